@@ -2,6 +2,7 @@
 // the name indexes) and finding each child by name. Flat means the same time per control at 1,000 and at 4,000.
 #include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/standard_control.h"
 #include "core/streams/memory_stream.h"
 #include "support/bench.h"

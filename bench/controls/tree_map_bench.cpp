@@ -6,6 +6,7 @@
 #include <stdio.h>
 
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/simple/tree_map/tree_map.h"
 #include "support/bench.h"
 

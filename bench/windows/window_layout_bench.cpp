@@ -2,10 +2,13 @@
 // have native windows: all move in one deferred batch. Flat means the same time per control at 500 and at 2,000.
 #include "bridge/context/application_context.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
 #include "controls/base/standard_control.h"
 #include "support/bench.h"
 #include "windows/window/window.h"
+#include "windows/window/window_size.h"
 
 namespace {
 

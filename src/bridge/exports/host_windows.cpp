@@ -11,6 +11,8 @@
 #include "functions/opening/window_opening_by_name.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_opening.h"
 
 namespace {
 

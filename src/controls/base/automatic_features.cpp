@@ -6,6 +6,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/context/registered_formats.h"
 #include "controls/base/control.h"
+#include "controls/base/control_hierarchy.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/numbers/number_text.h"

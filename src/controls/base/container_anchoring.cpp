@@ -7,6 +7,8 @@
 #include "controls/base/container_control.h"
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/system/deferred_window_positions.h"

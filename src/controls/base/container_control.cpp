@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "controls/base/container_child_fields.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "controls/base/controller.h"

@@ -1,5 +1,6 @@
 #include "controls/base/control.h"
 
+#include <memory>
 #include <new>
 #include <utility>
 
@@ -7,10 +8,17 @@
 #include "bridge/values/value.h"
 #include "controls/base/clickable_zones.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_interceptions.h"
+#include "controls/base/control_measure.h"
+#include "controls/base/control_property_fields.h"
 #include "controls/base/control_search.h"
+#include "controls/base/control_transparency.h"
 #include "controls/base/control_view.h"
 #include "controls/base/controller.h"
+#include "controls/base/event_raising.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/mouse_cursor.h"
@@ -24,7 +32,27 @@ void* CChamp::operator new(size_t nOctets) {
 
 void CChamp::operator delete(void* pBloc) { LibereTas(pBloc); }
 
-CChamp::CChamp() = default;
+// The control's state by concern: one block, made with the control and gone with it.
+struct CChamp::Concerns {
+  ox::ControlGeometry geometrie;
+  ox::DisplayState etat;
+  ox::ControlHierarchy hierarchie;
+  ox::PaintState peinture;
+  ox::ScaleTableHolder tableEchelle;
+  ox::PropertyFields proprietes;
+  ox::ControlEvents evenements;
+};
+
+CChamp::CChamp()
+    : m_concerns(std::make_unique<Concerns>()),
+      m_geometrie(m_concerns->geometrie),
+      m_etat(m_concerns->etat),
+      m_hierarchie(m_concerns->hierarchie),
+      m_peinture(m_concerns->peinture),
+      m_tableEchelle(m_concerns->tableEchelle),
+      m_nGenreRepetition(ox::kRepetitionUnknown),
+      m_proprietes(m_concerns->proprietes),
+      m_evenements(m_concerns->evenements) {}
 
 CChamp::~CChamp() {
   // The interface object dies with its control: whoever held it held a reference of the control.

@@ -11,21 +11,14 @@
 
 #include <ox220obj/events.h>
 
-#include "controls/base/control_anchoring.h"
-#include "controls/base/control_display_state.h"
-#include "controls/base/control_geometry.h"
-#include "controls/base/control_hierarchy.h"
-#include "controls/base/control_measure.h"
-#include "controls/base/control_property_fields.h"
-#include "controls/base/control_transparency.h"
 #include "controls/base/control_type.h"
-#include "controls/base/event_raising.h"
 #include "controls/base/native_window.h"
 #include "controls/base/paint_options.h"
 #include "controls/base/root_object.h"
 #include "core/geometry/rectangle.h"
 
 class CChampJauge;
+class CConteneurChamps;
 class IInterfaceProgression;
 class CChampListe;
 class CChampStandard;
@@ -77,8 +70,22 @@ class ISourceProcedureVM;
 class CCadre;
 
 namespace ox {
+struct Anchoring;
+struct AnchoringPositions;
+struct ControlEvents;
+struct ControlGeometry;
+struct ControlHierarchy;
+struct DisplayState;
+struct PaintState;
+struct PropertyFields;
+class ScaleTableHolder;
 class InterceptionTable;
-class ParentWindow;
+class WindowEventHost;
+class WindowHelp;
+class WindowInput;
+class WindowMenuHost;
+class WindowOptions;
+class WindowPaintHost;
 struct InputEvent;
 struct InterceptionRecord;
 }  // namespace ox
@@ -95,6 +102,11 @@ inline constexpr int32_t kEndOfMessageList = 0;
 inline constexpr int32_t kCompanionKindOwn = 1;
 // Result code of a style element that could not be made.
 inline constexpr HRESULT kStyleNotMade = E_FAIL;
+// Options of `CChamp::AppliqueOrdreEmpilement`.
+enum StackingApplyOption : uint32_t {
+  kStackingRepaint = 0x1,       // the control and the controls that cover it repaint
+  kStackingKeepOverlaps = 0x2,  // the caller pairs the control's overlaps again itself
+};
 }  // namespace ox
 
 // The control interface: one object per control or window, carrying the root (`CObjet`: count, name,
@@ -102,9 +114,11 @@ inline constexpr HRESULT kStyleNotMade = E_FAIL;
 // spine is `CChamp` -> `CChampStandard` (every ordinary control) -> `CChampWin32` (controls with a native window
 // of their own) -> the control; the window `CFenetre` and the internal tool windows stand on `CChamp` directly.
 //
-// State lives in member structs by concern, each in its own header: geometry, display state, hierarchy here;
-// anchoring, focus order, transparency, stacking and the remembered value in the ordinary layer. A concern that
-// only a few classes use stays in its own object, made on first need (clickable zones, the DPI scale table).
+// State lives in member structs by concern, each in its own header: geometry, display state, hierarchy, painting,
+// property fields and events here; anchoring, focus order, transparency, stacking and the remembered value in the
+// ordinary layer. This header holds none of their definitions: the control's concerns live in one block made with
+// the control (`Concerns`, in control.cpp), so that a change to one concern rebuilds only the code that includes
+// its header. A concern that only a few classes use stays in its own object, made on first need (clickable zones).
 //
 // Companions: a control makes its view (`pclCreeVue`, which paints into any drawing context, with or without a
 // native window) and its controller (`pclCreeControleur`, which turns messages into actions) on first need and
@@ -120,10 +134,8 @@ inline constexpr HRESULT kStyleNotMade = E_FAIL;
 // `pclGetChampWin32`, `pclGetChampListe`, `pclGetChampTable`, `pclGetChampLibelle`: the object when it belongs
 // to the family, else null), the type number, or a virtual.
 //
-// Operations: every operation below has its place in the shape; each is declared once, here, and built by its
-// own folder. An operation without `virtual` and without a body is still to be built: the commit that builds it
-// gives the common layer's body and, when a class replaces it, makes it virtual (inner tables keep no order).
-// Where the common layer's answer is plain (0, false, null or nothing), that is the body to give.
+// Operations: each is declared once, here, with its body in the source file of its concern; one that a class
+// replaces is virtual (inner tables keep no order). An operation is declared when its body is written.
 class CChamp : public CObjet, public CFenetreWin {
  public:
   // Every control block comes from the library's private heap.
@@ -165,9 +177,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // Relatives and hierarchy.
   virtual void SetFenetreMere(CChamp* pclFenetre);
   void SetConteneur(CConteneurChamps* pclConteneur);
-  CConteneurChamps* pclGetConteneur() const { return m_hierarchie.pclConteneur; }
+  CConteneurChamps* pclGetConteneur() const;
   // The name of the control this one was copied from (the first of a chain of copies); empty for no copy.
-  const wchar_t* pszGetNomModele() const { return m_hierarchie.sNomModele.pszOuVide(); }
+  const wchar_t* pszGetNomModele() const;
   // The container of the object's own children: windows, container controls and the elements that hold
   // controls answer theirs; null for every other control.
   virtual CConteneurChamps* pclGetConteneurEnfants() { return nullptr; }
@@ -284,12 +296,10 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void OublieChevauchementsEnfants() {}
   // The window that holds the control (the window itself has none).
   CFenetre* pclGetFenetreMere();
-  CChamp* pclGetChampFenetreMere() const { return m_hierarchie.pclFenetreMere; }
+  CChamp* pclGetChampFenetreMere() const;
   // The window's answers to its controls (null for a control); `pclGetServicesAffichageMere` asks the parent window.
   virtual ox::WindowDisplayServices* pclGetServicesAffichage() { return nullptr; }
-  ox::WindowDisplayServices* pclGetServicesAffichageMere() {
-    return m_hierarchie.pclFenetreMere ? m_hierarchie.pclFenetreMere->pclGetServicesAffichage() : nullptr;
-  }
+  ox::WindowDisplayServices* pclGetServicesAffichageMere();
   // The object whose scale applies; a table zoomed away from 100 answers its window's answer.
   virtual CChamp* pclGetObjetEchelle();
   // The start of the whole object, for code that holds only the control interface.
@@ -346,9 +356,21 @@ class CChamp : public CObjet, public CFenetreWin {
   bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override;
   // The common layer's message map; each class's map answers its own messages and falls back to its base's.
   Traitement pfnGetTraitement(UINT nMessage) override;
-  // The window whose services the control uses: its parent window's, or none. A window answers itself.
-  virtual ox::ParentWindow* pclGetServicesFenetre() { return nullptr; }
-  ox::ParentWindow* pclGetServicesFenetreMere();
+  // The roles that a window plays for the controls it holds, each for one kind of caller: input (keys, shortcuts,
+  // the wheel's zoom, tooltip notifications), menus, help, events, painting and the description's options. A
+  // window answers itself, any other control null; the `...Mere` forms ask the control's parent window.
+  virtual ox::WindowInput* pclGetSaisieFenetre() { return nullptr; }
+  virtual ox::WindowMenuHost* pclGetMenusFenetre() { return nullptr; }
+  virtual ox::WindowHelp* pclGetAideFenetre() { return nullptr; }
+  virtual ox::WindowEventHost* pclGetEvenementsFenetre() { return nullptr; }
+  virtual ox::WindowPaintHost* pclGetHotePeinture() { return nullptr; }
+  virtual ox::WindowOptions* pclGetOptionsFenetre() { return nullptr; }
+  ox::WindowInput* pclGetSaisieFenetreMere();
+  ox::WindowMenuHost* pclGetMenusFenetreMere();
+  ox::WindowHelp* pclGetAideFenetreMere();
+  ox::WindowEventHost* pclGetEvenementsFenetreMere();
+  ox::WindowPaintHost* pclGetHotePeintureMere();
+  ox::WindowOptions* pclGetOptionsFenetreMere();
 
   // The filter that runs before a control's own handling of a message: the pre-processing (the end of a table's
   // in-place edit on a click elsewhere, the application's interceptions, blocked input), then the owner control's
@@ -693,7 +715,9 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void RestreintAuxLimites(CListeMajDifferee& /*maj*/) {}
   // A control that this splitter may hold leaves its container: the splitter lets it go.
   virtual void OublieControle(CChamp* /*pclChamp*/) {}
-  int32_t nGetHauteur96() const { return m_geometrie.nHauteur96; }
+  // A copy made at run time joined this splitter's container: the splitter takes it on the side where it lies.
+  virtual void ControleAjoute(CChamp& /*champ*/) {}
+  int32_t nGetHauteur96() const;
   void SetRectangle(const CRectangle& rc, uint32_t nOptions);
   void GetOrigineClient(POINT& point);
   // Limits at 96 dpi; 0 is no minimum, 0x7FFFFFFF no maximum. Each answers the value stored. A window keeps the
@@ -708,7 +732,7 @@ class CChamp : public CObjet, public CFenetreWin {
   void SetTailleEtPosition();
   void GetTailleDpi(int32_t& nLargeur, int32_t& nHauteur);
   void GetPositionDpi(int32_t& x, int32_t& y);
-  int32_t nGetHauteurReference() const { return m_geometrie.nHauteurReference; }
+  int32_t nGetHauteurReference() const;
   // {0, 0, outer width, outer height} less the frame's drawing (from the 96-dpi size without a window).
   void GetRectangleContenu(RECT& rc);
   // The client rectangle with a window, else the frame's content moved to the origin.
@@ -726,7 +750,6 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void GetDecalageParent(POINT& decalage);
   void RetireOrigineDessin(POINT& point);
   void AjouteOrigineDessin(RECT& rc);
-  void GetRectContenu(CRectangle& rc);
   void GetRectangleClientLocal(CRectangle& rc);
   void AgranditPourCadre(RECT& rc);
   void AjusteRectCadre(RECT& rc);
@@ -770,7 +793,6 @@ class CChamp : public CObjet, public CFenetreWin {
   // Mode 1 lets the control place itself through its window-side placement; any other mode moves its window.
   void Deplace(int32_t x, int32_t y, int32_t nMode);
   virtual void PlaceFenetre(int32_t x, int32_t y);
-  void GetDecalageConteneur(POINT& decalage);
   int32_t nGetBordureX();
   int32_t nGetBordureY();
   bool bPointDansControle(int32_t x, int32_t y);
@@ -780,7 +802,6 @@ class CChamp : public CObjet, public CFenetreWin {
   void SetEtatBase(int32_t nEtat);
   // The focus leaves a control that hides or greys, unless the window's focus lock holds it.
   void DeplaceFocusAilleurs();
-  void MetAJourEtat();
   // The restriction level only rises; the effective state is capped by it.
   void EleveRestriction(int32_t nNiveau);
   int32_t nEtatSelonRestriction(int32_t nEtat);
@@ -810,7 +831,6 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bASauver();
   bool bAffichageDiffere();
   bool bCreationDiffereePossible();
-  bool bEtatValide(int32_t nEtat) const { return ox::bEtatValide(nEtat); }
   void SetVisible(bool bVisible, HDWP* phLot, HWND hParent);
   bool bEstVisibleRelais();
   bool bEstActif();
@@ -818,7 +838,7 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bEstSansSaisie();
   bool bSaisieAutorisee();
   void SetSuspendu(bool bSuspendu);
-  bool bEstSuspendu() const { return (m_etat.nDrapeauxChamp & ox::kControlFlagSuspended) != 0; }
+  bool bEstSuspendu() const;
   virtual void SetRedessinBloque(bool bBloque);
   virtual bool bRedessinDemande();
   virtual bool bSourisDessus();
@@ -919,10 +939,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual CInfoBulle* pclGetInfoBulle() { return nullptr; }
   virtual bool bInfoBulleGardeMouvement() { return false; }
   bool bAFocus();
-  // Focus. Two bodies share the name: (mode, control out) passes the focus to a child by tab order; (mode,
-  // window, control losing the focus, source) gives the keyboard focus.
+  // Focus: (mode, control out) passes the focus to a child by tab order.
   virtual bool DonneFocus(int32_t nMode, CChamp** ppclCible);
-  bool DonneFocus(int32_t nMode, HWND hWnd, CChamp* pclPerdant, CObjet* pclSource);
   virtual bool bPeutPrendreFocus();
   // The entry checks: a control that is not visible or is greyed refuses (with a warning) unless it lies in a
   // table's or looper's row; the enclosing structure may refuse too. Reason 9 skips the after-focus updates.
@@ -1142,7 +1160,6 @@ class CChamp : public CObjet, public CFenetreWin {
   void RedessineFreres();
   void InvalideEnfantsVisibles();
   void NoteMiseAJour(uint32_t nDrapeaux);
-  void InvalideAvecDecorations();
   void DemandeRedessin();
   // Property 131: painting suspended while false.
   void SetAffichageActif(bool bActif);
@@ -1179,7 +1196,7 @@ class CChamp : public CObjet, public CFenetreWin {
   // property of a control moves over a time; the kind and duration of a numbered animation setting, -1 for none.
   bool bCaptureAvantTransition(int32_t nIndice, const RECT& rect, int32_t nCodePeinture = ox::kTransitionPaintCode,
                                const CValeur* pValeurPeinture = nullptr);
-  bool bCaptureEnCours() const { return m_peinture.pclImageTransition != nullptr; }
+  bool bCaptureEnCours() const;
   void JoueTransition(ox::EnregAnimation& enregistrement);
   void AnnuleCaptureTransition();
   bool bAnimeZone(const RECT& rect, ox::EnregAnimation& enregistrement);
@@ -1255,8 +1272,6 @@ class CChamp : public CObjet, public CFenetreWin {
   int32_t nGetPositionBarreVerticale();
   int32_t nGetPositionBarreHorizontale();
   void SetPositionBarre(int32_t nGenre, int32_t nPosition);
-  int32_t nGetPlageBarreVerticale();
-  int32_t nGetPlageBarreHorizontale();
 
   // Context menus and automatic-feature menus (property 6 names the control's menu).
   LRESULT bTraiteMenuContextuel(WPARAM wParam, LPARAM lParam);
@@ -1269,7 +1284,6 @@ class CChamp : public CObjet, public CFenetreWin {
   const CChaine& sGetNomMenuContextuel() const { return m_sMenuContextuel; }
   // What the class's automatic-feature menu holds; the common layer has none.
   virtual bool bAMenuAutomatique() { return false; }
-  void* pclGetMenuContextuel();
   // The options of the class's automatic-feature menu, then the options that every class with such a menu
   // shares; the common layer adds none of either.
   virtual void AjouteOptionsAutomatiques(HMENU /*hMenu*/) {}
@@ -1286,7 +1300,6 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bFonctionnaliteAutorisee(int32_t nCommande);
   // Removes the command's features from the control's own blocked set (allow) or adds them.
   virtual void Autorise(int32_t nCommande, bool bAutorise);
-  int32_t nGetStyleMenuFenetre();
   void MemoriseAppelantMenu();
   // The text of an automatic option: the host's, replaced by the application's, replaced by the control's.
   void ChargeTexteOption(int32_t nIdentifiantTexte, UINT nCommande, CChaine& sTexte);
@@ -1353,10 +1366,10 @@ class CChamp : public CObjet, public CFenetreWin {
   // What a window answers of its own scales; a control asks its parent window. The common layer's answers are
   // those of no window: no zoom, no font zoom (0 takes 100), the plain 96-dpi reference, no code page (-1), no
   // fixed scale, the application's character set.
-  virtual int32_t nGetZoomPropre() { return ox::kZoomNone; }
+  virtual int32_t nGetZoomPropre();
   virtual int32_t nGetZoomPolicePropre() { return 0; }
-  virtual int32_t nGetReferenceEchellePropre() { return ox::kDesignDpi; }
-  virtual int32_t nGetPageCodePropre() { return ox::kCodePageNone; }
+  virtual int32_t nGetReferenceEchellePropre();
+  virtual int32_t nGetPageCodePropre();
   virtual int32_t nGetEchelleFixePropre() { return 0; }
   virtual int32_t nGetJeuCaracteresPropre();
   // The code page of the control's texts (it replaces the root's for controls): the application's when set,
@@ -1372,7 +1385,7 @@ class CChamp : public CObjet, public CFenetreWin {
   void AdapteRectDpi(int32_t* pnChamps, const stEchelle& changement);
   void AdapteGeometrieDpi(const stEchelle& changement);
   // Whether the table of remembered lengths exists: a DPI change takes new remembered values only without one.
-  bool bATableEchelle() const { return m_tableEchelle.bExiste(); }
+  bool bATableEchelle() const;
   // A zoom or DPI change of the control's window: the lengths are rescaled through the table of remembered values
   // and the native window takes its new place. The standard layer rescales its text and frame as well.
   virtual void ChangeEchelle(const stEchelle& changement);
@@ -1386,7 +1399,6 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void SetJeuCaracteres(int32_t nJeu);
 
   // Context services. The execution context is the runtime interface of the window (`ox::ContexteExecution`).
-  void* pclGetObjetContexte();
   void* pclGetContexteOuDefaut();
   void* pclGetModuleImage();
   // b when the control's context runs its special mode, else a.
@@ -1469,8 +1481,6 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bSelectionneFichier(const wchar_t* pszTexte, const wchar_t* pszExtension, CChaine& sChemin,
                            const wchar_t* pszNomBase, void* pclContexte, uint32_t nDrapeaux, CValeur* pMotDePasse);
   void Active();
-  int32_t nGetInfoApplication();
-  int32_t nGetProprieteHote();
   bool bMesureTexte(const wchar_t* pszTexte, SIZE& taille, bool bRetourLigne);
   void GetNomCompletChemin(CChaine& sTexte);
   void GetChecksumTexte(CChaine& sTexte);
@@ -1554,8 +1564,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual int32_t nGetModeMemorisation() { return 0; }
   virtual void SetModeMemorisation(int32_t /*nMode*/) {}
   // Made at run time by a container: such a control writes no identifier and its checksum is its type's alone.
-  bool bCreeALExecution() const { return m_etat.bCreeEnExecution; }
-  void SetCreeALExecution(bool bCree) { m_etat.bCreeEnExecution = bCree; }
+  bool bCreeALExecution() const;
+  void SetCreeALExecution(bool bCree);
   void SauveParametreTexte(const wchar_t* pszCle, const wchar_t* pszNom, const wchar_t* pszTexte);
   void SauveParametreEntier(const wchar_t* pszCle, const wchar_t* pszNom, int32_t nValeur);
   // Non-zero when the value was found; the text is set only then.
@@ -1722,23 +1732,27 @@ class CChamp : public CObjet, public CFenetreWin {
   void SetStyle(CElementStyle* pclStyle);
 
  private:
-  ox::ControlGeometry m_geometrie;
-  ox::DisplayState m_etat;
-  ox::ControlHierarchy m_hierarchie;
-  ox::PaintState m_peinture;
+  // The state of each concern, in one block made with the control, so that this header needs none of their
+  // definitions: each member below names its part of the block.
+  struct Concerns;
+  std::unique_ptr<Concerns> m_concerns;
+  ox::ControlGeometry& m_geometrie;
+  ox::DisplayState& m_etat;
+  ox::ControlHierarchy& m_hierarchie;
+  ox::PaintState& m_peinture;
   CElementStyle* m_pclStyle = nullptr;  // made by `hrCreeStyle`, released by `LibereRendu`
   std::unique_ptr<CVueChamp> m_pclVue;
   std::unique_ptr<CControleur> m_pclControleur;
   std::unique_ptr<CZonesActives> m_pclZones;                                 // made on the first zone
   std::unique_ptr<ox::NamedTexts, ox::NamedTextsDeleter> m_pclTextesNommes;  // made on the first named text
   std::unique_ptr<CMesureChamp> m_pclMesure;                                 // made on the first request
-  ox::ScaleTableHolder m_tableEchelle;                  // the DPI scale table, made on the first DPI change
-  int32_t m_nGenreRepetition = ox::kRepetitionUnknown;  // computed once; -1 until then
-  ox::PropertyFields m_proprietes;
+  ox::ScaleTableHolder& m_tableEchelle;  // the DPI scale table, made on the first DPI change
+  int32_t m_nGenreRepetition;            // computed once; ox::kRepetitionUnknown until then
+  ox::PropertyFields& m_proprietes;
   std::unique_ptr<CRechercheChamp> m_pclRecherche;            // made by the first search
   std::unique_ptr<CCurseurSouris> m_pclCurseur;               // the mouse-cursor record, made on first use
   std::unique_ptr<ox::InterceptionTable> m_pclInterceptions;  // made by the first interception
-  ox::ControlEvents m_evenements;
+  ox::ControlEvents& m_evenements;
   CChaine m_sMessageAide;
   CChaine m_sNomFenetreLiee;  // the window that `OuvreFenetreLiee` opens
   CChaine m_sTitreAide;

@@ -7,6 +7,8 @@
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_description.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/standard_control.h"
 #include "core/system/deferred_window_positions.h"
 #include "draw/services/deferred_updates.h"

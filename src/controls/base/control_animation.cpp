@@ -5,6 +5,9 @@
 #include "bridge/context/application_context.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_transparency.h"
 #include "controls/base/window_display_services.h"
 #include "core/colours/colour.h"
 #include "core/graphics/blending.h"
@@ -178,6 +181,8 @@ bool CChamp::bCaptureAvantTransition(int32_t, const RECT& rect, int32_t nCodePei
   m_peinture.rcTransition = rect;
   return true;
 }
+
+bool CChamp::bCaptureEnCours() const { return m_peinture.pclImageTransition != nullptr; }
 
 void CChamp::AnnuleCaptureTransition() { delete std::exchange(m_peinture.pclImageTransition, nullptr); }
 

@@ -1,6 +1,7 @@
 // The default and background colours that a control gives its text style.
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_hierarchy.h"
 #include "core/colours/colour.h"
 #include "draw/text/text_style.h"
 

@@ -103,6 +103,9 @@ class IProprietaireConteneur {
   virtual void AjouteOrigineClient(POINT& point) = 0;
   // The displacement the owner applies to its children (a scrolled container: the opposite of its position).
   virtual void GetDecalageOrigine(POINT& point) { point = POINT{}; }
+  // The native scroll positions {horizontal, vertical} of an owner that scrolls its own content with scroll bars
+  // (a window); {0, 0} for any other.
+  virtual void GetPositionsDefilement(POINT& point) { point = POINT{}; }
   // The container in which the owner itself sits, for index propagation; null for a window.
   virtual CConteneurChamps* pclGetConteneurParent() { return nullptr; }
   // Roles of the owner that settings keys and enclosing-object questions ask about: the control that owns the

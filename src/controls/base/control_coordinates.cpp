@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "controls/base/control.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_type.h"
 #include "draw/elements/style_element.h"

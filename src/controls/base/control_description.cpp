@@ -9,6 +9,8 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_type.h"
 #include "controls/base/data_link.h"

@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/standard_control.h"
 #include "draw/drag_drop/data_source.h"

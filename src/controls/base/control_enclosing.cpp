@@ -4,10 +4,11 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
 #include "controls/base/interface_thread.h"
-#include "controls/base/parent_window.h"
 #include "controls/base/standard_control.h"
+#include "controls/base/window_menu_host.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr uint32_t kMemoireSansObjet = 0x1;
 }  // namespace
 
 void CChamp::MemoriseAppelantMenu() {
-  if (ox::ParentWindow* pclServices = pclGetServicesFenetreMere()) pclServices->SetChampMenuContextuel(this);
+  if (ox::WindowMenuHost* pclServices = pclGetMenusFenetreMere()) pclServices->SetChampMenuContextuel(this);
   // A control held by another one (a table's column, a container) lets its owner answer, except in a looper.
   CChamp* pclProprietaire = Hierarchie().pclProprietaire;
   if (pclProprietaire && pclProprietaire != this && pclProprietaire->nGetTypeChamp() != kTypeBoucle) {

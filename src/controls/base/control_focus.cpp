@@ -7,12 +7,14 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_display_services.h"
+#include "core/objects/counted_reference.h"
 
 namespace {
 

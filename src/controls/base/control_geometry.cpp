@@ -8,6 +8,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
 #include "controls/base/standard_control.h"
 #include "core/containers/hash_table.h"
@@ -52,6 +53,18 @@ CCompteurRef& ScaleTableHolder::Table() {
 }  // namespace ox
 
 // DPI and scales.
+
+int32_t CChamp::nGetHauteur96() const { return m_geometrie.nHauteur96; }
+
+int32_t CChamp::nGetHauteurReference() const { return m_geometrie.nHauteurReference; }
+
+bool CChamp::bATableEchelle() const { return m_tableEchelle.bExiste(); }
+
+int32_t CChamp::nGetZoomPropre() { return ox::kZoomNone; }
+
+int32_t CChamp::nGetReferenceEchellePropre() { return ox::kDesignDpi; }
+
+int32_t CChamp::nGetPageCodePropre() { return ox::kCodePageNone; }
 
 int32_t CChamp::nGetDpi(int32_t nMode) {
   // A control that stands for a model takes the model's DPI.

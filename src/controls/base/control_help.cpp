@@ -5,8 +5,9 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_services.h"
-#include "controls/base/parent_window.h"
+#include "controls/base/window_help.h"
 #include "core/strings/wide_string.h"
 
 namespace ox {
@@ -66,7 +67,7 @@ void CChamp::AideAuPoint(int32_t x, int32_t y) {
 }
 
 void CChamp::AfficheAideContexte(int32_t nContexte) {
-  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  ox::WindowHelp* pclFenetre = pclGetAideFenetreMere();
   if (nContexte == 0 || !pclFenetre) return;
   const wchar_t* pszFichier = pclFenetre->pszGetFichierAide();
   // An MDI child without a help file of its own takes the one of the application's first active window.
@@ -120,7 +121,7 @@ void CChamp::SetMessageAide(const wchar_t* pszMessage, const wchar_t* pszTitre) 
 }
 
 bool CChamp::bAfficheMessageAide() {
-  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  ox::WindowHelp* pclFenetre = pclGetAideFenetreMere();
   CChamp* pclWindow = pclGetChampFenetreMere();
   if (m_sMessageAide.bVide() || !pclFenetre || !pclWindow) return false;
   const wchar_t* pszTitre = m_sTitreAide.bVide() ? pclFenetre->pszGetTitre() : m_sTitreAide.pszOuVide();

@@ -7,6 +7,16 @@
 
 void CChamp::SetFenetreMere(CChamp* pclFenetre) { m_hierarchie.pclFenetreMere = pclFenetre; }
 
+CChamp* CChamp::pclGetChampFenetreMere() const { return m_hierarchie.pclFenetreMere; }
+
+CConteneurChamps* CChamp::pclGetConteneur() const { return m_hierarchie.pclConteneur; }
+
+const wchar_t* CChamp::pszGetNomModele() const { return m_hierarchie.sNomModele.pszOuVide(); }
+
+ox::WindowDisplayServices* CChamp::pclGetServicesAffichageMere() {
+  return m_hierarchie.pclFenetreMere ? m_hierarchie.pclFenetreMere->pclGetServicesAffichage() : nullptr;
+}
+
 CChamp* CChamp::pclGetChampParent() {
   // TODO(containers): with a host container, its own answer, the first hosting element that names a control, and
   // the host's other holders come first.

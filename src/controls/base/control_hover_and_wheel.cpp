@@ -5,8 +5,8 @@
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/controller.h"
 #include "controls/base/event_raising.h"
-#include "controls/base/parent_window.h"
 #include "controls/base/standard_control.h"
+#include "controls/base/window_event_host.h"
 #include "controls/base/windowed_control.h"
 
 namespace {
@@ -27,7 +27,7 @@ void CChamp::NotifieSortie() {
 }
 
 bool CChamp::bNotificationEntreeSortie() {
-  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  ox::WindowEventHost* pclFenetre = pclGetEvenementsFenetreMere();
   return pclFenetre &&
          (pclFenetre->bACodeEvenement(ox::kEventHoverEnter) || pclFenetre->bACodeEvenement(ox::kEventHoverLeave));
 }

@@ -8,6 +8,7 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_images.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/window_display_services.h"

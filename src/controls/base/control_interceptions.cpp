@@ -14,12 +14,15 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/clickable_zones.h"
 #include "controls/base/control.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_services.h"
+#include "controls/base/control_transparency.h"
 #include "controls/base/control_type.h"
 #include "controls/base/controller.h"
+#include "controls/base/event_raising.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/keep_alive.h"
-#include "controls/base/parent_window.h"
+#include "controls/base/window_event_host.h"
 #include "core/system/clock.h"
 
 namespace ox {
@@ -384,7 +387,7 @@ bool CChamp::TraiteInterceptions(UINT nMessage, WPARAM wParam, LPARAM lParam, LR
 bool CChamp::AppelleProcedureInterception(ox::InterceptionRecord& enregistrement, UINT nMessage, WPARAM wParam,
                                           LPARAM lParam, LRESULT& lResultat) {
   IMachineVirtuelle* pclRuntime = ox::ContexteExecution(*this);
-  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  ox::WindowEventHost* pclFenetre = pclGetEvenementsFenetreMere();
   if (!pclRuntime || !pclFenetre) return false;
   const ox::KeepAlive alive(*this);
   const HWND hWnd = hGetHwnd();

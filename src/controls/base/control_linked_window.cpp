@@ -5,6 +5,7 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/keep_alive.h"
+#include "core/objects/counted_reference.h"
 #include "core/strings/wide_string.h"
 
 namespace {

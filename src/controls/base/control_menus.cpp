@@ -10,7 +10,8 @@
 #include "controls/base/control_type.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/keep_alive.h"
-#include "controls/base/parent_window.h"
+#include "controls/base/window_event_host.h"
+#include "controls/base/window_menu_host.h"
 #include "core/errors/error.h"
 #include "core/system/owned_handle.h"
 #include "core/text/host_texts.h"
@@ -106,7 +107,7 @@ LRESULT CChamp::bTraiteMenuContextuel(WPARAM wParam, LPARAM lParam) {
 LRESULT CChamp::bAfficheMenuControle(WPARAM wParam, LPARAM lParam) {
   const int32_t x = static_cast<int16_t>(LOWORD(lParam));
   const int32_t y = static_cast<int16_t>(HIWORD(lParam));
-  if (ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere()) {
+  if (ox::WindowEventHost* pclFenetre = pclGetEvenementsFenetreMere()) {
     pclFenetre->EvenementCourant() = ox::CurrentEventRecord{hGetHwnd(), pszGetNom(), WM_CONTEXTMENU, wParam, lParam};
   }
   const HWND hDemande = reinterpret_cast<HWND>(wParam);
@@ -133,8 +134,8 @@ int32_t CChamp::AfficheMenuContextuel(int32_t x, int32_t y) {
   // (-1, -1) is a request from the keyboard: the menu opens at the control's centre.
   if (x == -1 && y == -1) GetPointMenuDefaut(point);
   // A window is its own controls' window: its services answer for its own menu too.
-  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
-  if (!pclFenetre) pclFenetre = pclGetServicesFenetre();
+  ox::WindowMenuHost* pclFenetre = pclGetMenusFenetreMere();
+  if (!pclFenetre) pclFenetre = pclGetMenusFenetre();
   const ox::MenuChoice choix =
       ox::ChoixMenuContextuel(m_sMenuContextuel.pszOuVide(), bAMenuAutomatique(), pclFenetre != nullptr, 0);
   if (choix == ox::MenuChoice::kNone || !pclFenetre) return 0;
@@ -170,7 +171,7 @@ void CChamp::SetMenuContextuel(CValeur& valeur) {
   CValeur porteur;
   const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
   if (!pszTexte) pszTexte = L"";
-  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  ox::WindowMenuHost* pclFenetre = pclGetMenusFenetreMere();
   // A number of at least 1 names a popup menu of the window by its identifier.
   const int32_t nNumero = static_cast<int32_t>(wcstol(pszTexte, nullptr, 10));
   if (pszTexte[0] >= L'0' && pszTexte[0] <= L'9' && nNumero >= 1) {

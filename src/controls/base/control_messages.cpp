@@ -3,12 +3,18 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_messages.h"
 #include "controls/base/control_type.h"
 #include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/mouse_cursor.h"
-#include "controls/base/parent_window.h"
+#include "controls/base/window_event_host.h"
+#include "controls/base/window_help.h"
+#include "controls/base/window_input.h"
+#include "controls/base/window_menu_host.h"
+#include "controls/base/window_options.h"
+#include "controls/base/window_paint_host.h"
 #include "draw/elements/style_element.h"
 #include "draw/frames/frame_caption.h"
 #include "draw/rich_text/rich_text_editor.h"
@@ -51,9 +57,34 @@ CFenetreWin::Traitement Traitement(Handler pfn) {
 }
 }  // namespace
 
-ox::ParentWindow* CChamp::pclGetServicesFenetreMere() {
+ox::WindowInput* CChamp::pclGetSaisieFenetreMere() {
   CChamp* pclFenetre = pclGetChampFenetreMere();
-  return pclFenetre ? pclFenetre->pclGetServicesFenetre() : nullptr;
+  return pclFenetre ? pclFenetre->pclGetSaisieFenetre() : nullptr;
+}
+
+ox::WindowMenuHost* CChamp::pclGetMenusFenetreMere() {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  return pclFenetre ? pclFenetre->pclGetMenusFenetre() : nullptr;
+}
+
+ox::WindowHelp* CChamp::pclGetAideFenetreMere() {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  return pclFenetre ? pclFenetre->pclGetAideFenetre() : nullptr;
+}
+
+ox::WindowEventHost* CChamp::pclGetEvenementsFenetreMere() {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  return pclFenetre ? pclFenetre->pclGetEvenementsFenetre() : nullptr;
+}
+
+ox::WindowPaintHost* CChamp::pclGetHotePeintureMere() {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  return pclFenetre ? pclFenetre->pclGetHotePeinture() : nullptr;
+}
+
+ox::WindowOptions* CChamp::pclGetOptionsFenetreMere() {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  return pclFenetre ? pclFenetre->pclGetOptionsFenetre() : nullptr;
 }
 
 CFenetreWin::Traitement CChamp::pfnGetTraitement(UINT nMessage) {
@@ -193,7 +224,7 @@ LRESULT CChamp::nTraiteCadreModifie(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CChamp::bTraiteRaccourciFenetre(WPARAM wParam, LPARAM lParam) {
-  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  ox::WindowInput* pclFenetre = pclGetSaisieFenetreMere();
   return pclFenetre && pclFenetre->bTraiteRaccourci(wParam, lParam) ? 1 : 0;
 }
 
@@ -209,8 +240,8 @@ LRESULT CChamp::nTraiteDessinElement(WPARAM wParam, LPARAM lParam) {
   auto* pDessin = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
   if (!pDessin) return 0;
   if (pDessin->CtlType == ODT_MENU) {
-    ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
-    if (!pclFenetre) pclFenetre = pclGetServicesFenetre();
+    ox::WindowMenuHost* pclFenetre = pclGetMenusFenetreMere();
+    if (!pclFenetre) pclFenetre = pclGetMenusFenetre();
     return pclFenetre && pclFenetre->bDessineElementMenu(*pDessin) ? 1 : 0;
   }
   if (pDessin->hwndItem) SendMessageW(pDessin->hwndItem, ox::kMessageReflectDrawItem, wParam, lParam);
@@ -221,8 +252,8 @@ LRESULT CChamp::nTraiteMesureElement(WPARAM wParam, LPARAM lParam) {
   auto* pMesure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
   if (!pMesure) return 0;
   if (pMesure->CtlType == ODT_MENU) {
-    ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
-    if (!pclFenetre) pclFenetre = pclGetServicesFenetre();
+    ox::WindowMenuHost* pclFenetre = pclGetMenusFenetreMere();
+    if (!pclFenetre) pclFenetre = pclGetMenusFenetre();
     return pclFenetre && pclFenetre->bMesureElementMenu(*pMesure) ? 1 : 0;
   }
   // The first child, in z-order, whose identifier is the one the message names.
@@ -256,8 +287,8 @@ LRESULT CChamp::nTraiteNotification(WPARAM wParam, LPARAM lParam) {
   if (nCode == ox::kNotifyTooltipText || nCode == ox::kNotifyTooltipShow) {
     LRESULT lResultat = 0;
     // The tooltip notifies the window that owns its tools: a window answers for its own tooltip.
-    ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
-    if (!pclFenetre) pclFenetre = dynamic_cast<ox::ParentWindow*>(this);
+    ox::WindowInput* pclFenetre = pclGetSaisieFenetreMere();
+    if (!pclFenetre) pclFenetre = dynamic_cast<ox::WindowInput*>(this);
     if (pclFenetre && pclFenetre->bInfoBulleRepond(*pEntete, lResultat)) return lResultat;
     return renvoieAEditionHtml();
   }
@@ -279,7 +310,7 @@ bool CChamp::bTexteHtml() { return false; }
 
 LRESULT CChamp::nTraiteTouche(WPARAM wParam, LPARAM lParam) {
   const ox::KeepAlive alive(*this);
-  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  ox::WindowInput* pclFenetre = pclGetSaisieFenetreMere();
   if (pclFenetre && pclFenetre->bTraiteTouche(wParam, lParam, 0)) return 0;
   if (!alive.Continue()) return 0;
   return nTransmetSaisie(wParam, lParam, WM_KEYDOWN);
@@ -287,7 +318,7 @@ LRESULT CChamp::nTraiteTouche(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CChamp::nTraiteToucheSysteme(WPARAM wParam, LPARAM lParam) {
   const ox::KeepAlive alive(*this);
-  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  ox::WindowInput* pclFenetre = pclGetSaisieFenetreMere();
   if (pclFenetre && pclFenetre->bTraiteTouche(wParam, lParam, 0)) return 0;
   if (!alive.Continue()) return 0;
   return nTransmetSaisie(wParam, lParam, WM_SYSKEYDOWN);
@@ -295,8 +326,8 @@ LRESULT CChamp::nTraiteToucheSysteme(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CChamp::nTraiteToucheSystemeRelachee(WPARAM wParam, LPARAM lParam) {
   // A window that holds the focus itself handles the key as its controls would have it handled.
-  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
-  if (!pclFenetre) pclFenetre = pclGetServicesFenetre();
+  ox::WindowInput* pclFenetre = pclGetSaisieFenetreMere();
+  if (!pclFenetre) pclFenetre = pclGetSaisieFenetre();
   if (pclFenetre && pclFenetre->bTraiteToucheSysteme(wParam, lParam)) return 0;
   return ProcDefaut(hGetHwnd(), WM_SYSKEYUP, wParam, lParam);
 }
@@ -327,13 +358,13 @@ LRESULT CChamp::nTraiteCommande(WPARAM wParam, LPARAM lParam) {
 LRESULT CChamp::nExecuteCommande(WPARAM wParam, LPARAM lParam) {
   const UINT nCommande = static_cast<UINT>(wParam);
   // A window's own commands (its menu bar's) are its own to look up.
-  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
-  if (!pclFenetre) pclFenetre = pclGetServicesFenetre();
+  ox::WindowMenuHost* pclFenetre = pclGetMenusFenetreMere();
+  if (!pclFenetre) pclFenetre = pclGetMenusFenetre();
   if (pclFenetre) {
     if (CChamp* pclAppelant = pclFenetre->pclPrendChampMenuContextuel()) {
       if (pclAppelant->bTraiteCommandeMenu(nCommande)) return 0;
       if (LOWORD(nCommande) == ox::kCommandNote) {
-        if (ox::ParentWindow* pclFenetreAppelant = pclAppelant->pclGetServicesFenetreMere())
+        if (ox::WindowMenuHost* pclFenetreAppelant = pclAppelant->pclGetMenusFenetreMere())
           pclFenetreAppelant->AjouteNote(*pclAppelant);
         return 0;
       }
@@ -362,7 +393,7 @@ bool CChamp::bEstCommandeInterne(UINT nCommande) {
 }
 
 LRESULT CChamp::nTraiteSelectionMenu(WPARAM wParam, LPARAM lParam) {
-  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  ox::WindowMenuHost* pclFenetre = pclGetMenusFenetreMere();
   if (!pclFenetre) return 0;
   if ((wParam & 0xFFFFFFFF) == ox::kMenuClosed && lParam == 0) return 0;
   const UINT nElement = LOWORD(wParam);
@@ -381,8 +412,8 @@ uint32_t ox::nCodeRaccourciMenu(wchar_t cCaractere) {
 }
 
 LRESULT CChamp::nTraiteCaractereMenu(WPARAM wParam, LPARAM lParam) {
-  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
-  if (!pclFenetre) pclFenetre = pclGetServicesFenetre();
+  ox::WindowMenuHost* pclFenetre = pclGetMenusFenetreMere();
+  if (!pclFenetre) pclFenetre = pclGetMenusFenetre();
   if (!pclFenetre) return 0;
   const int32_t nIndice = pclFenetre->nChercheCaractereMenu(reinterpret_cast<HMENU>(lParam), LOWORD(wParam));
   return nIndice < 0 ? 0 : MAKELRESULT(nIndice, MNC_EXECUTE);
@@ -412,7 +443,7 @@ LRESULT CChamp::nTraiteBoutonDroitRelache(WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   const wchar_t* pszAction = pszGetActionClicDroit();
-  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  ox::WindowMenuHost* pclFenetre = pclGetMenusFenetreMere();
   if ((!pszAction || !*pszAction) && pclFenetre && nGetTypeChamp() != static_cast<int32_t>(ox::ControlType::TreeView)) {
     const wchar_t* pszDefaut = pclFenetre->pszGetChampClicDroitDefaut();
     CChamp* pclWindow = pclGetChampFenetreMere();
@@ -437,17 +468,19 @@ LRESULT CChamp::nFiltreMessage(WPARAM, LPARAM lParam) {
   const auto* pMessage = reinterpret_cast<const MSG*>(lParam);
   if (!pMessage) return 0;
   CChamp* pclFenetre = pclGetChampFenetreMere();
-  ox::ParentWindow* pclServices = pclGetServicesFenetreMere();
+  ox::WindowPaintHost* pclPeinture = pclGetHotePeintureMere();
   switch (pMessage->message) {
     case WM_PAINT:
     case WM_NCPAINT:
     case WM_ERASEBKGND:
-      if (bEstSuspendu() || (pclFenetre && pclFenetre->bEstSuspendu()) || (pclServices && pclServices->bEnCapture()))
+      if (bEstSuspendu() || (pclFenetre && pclFenetre->bEstSuspendu()) || (pclPeinture && pclPeinture->bEnCapture()))
         return ox::kFilterSwallow;
       if (pMessage->message == WM_PAINT && bPeintureBloquee()) return ox::kFilterSwallow;
       return 0;
     case WM_SYSCOMMAND:
-      if (pclServices && !pclServices->bEnFermeture() && pclServices->bACodeEvenement(ox::kWindowEventSystemCommand))
+      if (ox::WindowEventHost* pclEvenements = pclGetEvenementsFenetreMere();
+          pclPeinture && !pclPeinture->bEnFermeture() && pclEvenements &&
+          pclEvenements->bACodeEvenement(ox::kWindowEventSystemCommand))
         return ox::kFilterSwallow;
       return 0;
     default:

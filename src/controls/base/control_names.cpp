@@ -3,6 +3,7 @@
 
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
 #include "controls/base/name_index.h"
 #include "core/strings/wide_string.h"

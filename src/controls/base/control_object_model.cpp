@@ -6,6 +6,9 @@
 
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_measure.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -71,6 +74,12 @@ CChampListe* CChamp::pclGetChampListe() { return nullptr; }
 CChampTable* CChamp::pclGetChampTable() { return nullptr; }
 CChamp* CChamp::pclGetChampLibelle() { return nullptr; }
 bool CChamp::bEstAscenseur() { return false; }
+
+bool CChamp::bEstSuspendu() const { return (m_etat.nDrapeauxChamp & ox::kControlFlagSuspended) != 0; }
+
+bool CChamp::bCreeALExecution() const { return m_etat.bCreeEnExecution; }
+
+void CChamp::SetCreeALExecution(bool bCree) { m_etat.bCreeEnExecution = bCree; }
 
 void CChamp::SetSuspendu(bool bSuspendu) {
   if (bSuspendu)

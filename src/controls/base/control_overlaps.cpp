@@ -5,6 +5,9 @@
 
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/base/control_transparency.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_display_services.h"
 

@@ -7,12 +7,15 @@
 
 #include "bridge/values/value.h"
 #include "controls/base/control.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_messages.h"
+#include "controls/base/control_transparency.h"
 #include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
 #include "controls/base/keep_alive.h"
-#include "controls/base/parent_window.h"
 #include "controls/base/window_display_services.h"
+#include "controls/base/window_paint_host.h"
 #include "core/colours/colour.h"
 #include "core/system/clock.h"
 #include "draw/context/drawing_context.h"
@@ -48,8 +51,8 @@ constexpr uint32_t kOptionsHeritees = ox::kPaintFrameOption | ox::kPaintDeviceCo
 
 bool CChamp::bFenetreEnCapture() {
   // A window that has no window above it answers for itself: it may be drawn for a capture while it is hidden.
-  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
-  if (!pclFenetre) pclFenetre = pclGetServicesFenetre();
+  ox::WindowPaintHost* pclFenetre = pclGetHotePeintureMere();
+  if (!pclFenetre) pclFenetre = pclGetHotePeinture();
   return pclFenetre && pclFenetre->bEnCapture();
 }
 
@@ -125,7 +128,7 @@ void CChamp::PeintAvecOptions(CContexteDessin& contexte, uint32_t nOptions, cons
   } else if (nGetTypeChamp() == kTypeWindow) {
     // An MDI parent paints its client area here.
     // TODO(windows): and a window with a toolbar window paints it too, once windows keep one.
-    ox::ParentWindow* pclServicesFenetre = pclGetServicesFenetre();
+    ox::WindowPaintHost* pclServicesFenetre = pclGetHotePeinture();
     if (const HWND hClient = pclServicesFenetre ? pclServicesFenetre->hGetClientMDI() : nullptr)
       PeintFenetreEnfant(contexte, hClient, pclGetChampParHwnd(hClient), 0, 0, nOptions);
   }
@@ -618,7 +621,7 @@ void CChamp::SetAffichageActif(bool bActif) {
   if (!bActif || !bAFenetreSysteme()) return;
   if (nGetTypeChamp() == kTypeWindow) {
     InvalideFenetre(nullptr, ox::kUpdateWhole);
-    if (ox::ParentWindow* pclServices = pclGetServicesFenetre()) pclServices->Redessine(nullptr);
+    if (ox::WindowPaintHost* pclServices = pclGetHotePeinture()) pclServices->Redessine(nullptr);
     return;
   }
   if (!bEstVisible()) {

@@ -1,6 +1,7 @@
 #include "controls/base/control_rectangles.h"
 
 #include "controls/base/control.h"
+#include "controls/base/control_geometry.h"
 
 namespace {
 

@@ -4,11 +4,14 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_interceptions.h"
 #include "controls/base/control_services.h"
 #include "controls/base/control_type.h"
 #include "controls/base/controller.h"
-#include "controls/base/parent_window.h"
+#include "controls/base/window_options.h"
 #include "controls/base/windowed_control.h"
 #include "draw/tooltips/tooltip.h"
 
@@ -122,7 +125,7 @@ bool CChamp::bPeutAfficherMessage() {
   for (const wchar_t* pszVue : ox::kAppointmentViewWindows) {
     if (pclFenetre->bEstNomme(pszVue)) return false;
   }
-  ox::ParentWindow* pclServices = pclFenetre->pclGetServicesFenetre();
+  ox::WindowOptions* pclServices = pclFenetre->pclGetOptionsFenetre();
   return !pclServices || !pclServices->bRefuseMessagesChamps();
 }
 

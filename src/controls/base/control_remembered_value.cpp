@@ -18,6 +18,7 @@
 #include "controls/base/automatic_features.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/standard_control.h"
 #include "core/containers/growable_array.h"
 #include "core/strings/wide_string.h"

@@ -4,7 +4,10 @@
 #include <algorithm>
 
 #include "controls/base/control.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
 #include "controls/base/controller.h"
 #include "controls/base/standard_control.h"

@@ -18,6 +18,7 @@
 #include "controls/base/box_entry.h"
 #include "controls/base/clickable_zones.h"
 #include "controls/base/control.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_menu_names.h"
 #include "controls/base/control_view.h"
 #include "controls/base/controller.h"

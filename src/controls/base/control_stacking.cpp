@@ -8,6 +8,7 @@
 
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "controls/base/standard_control.h"
 #include "controls/base/window_display_services.h"

@@ -4,6 +4,9 @@
 
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_panes.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_stacking.h"

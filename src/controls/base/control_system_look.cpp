@@ -1,5 +1,6 @@
 // Whether a control draws with the system's look (its themed parts).
 #include "controls/base/control.h"
+#include "controls/base/control_hierarchy.h"
 #include "draw/elements/style_element.h"
 
 bool CChamp::bUtiliseThemeSysteme() {

@@ -6,6 +6,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/standard_control.h"
 #include "controls/base/windowed_control.h"
 #include "core/strings/wide_string.h"

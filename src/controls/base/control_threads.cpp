@@ -3,6 +3,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "controls/base/control.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_messages.h"
 #include "controls/base/keep_alive.h"
 #include "core/errors/error.h"

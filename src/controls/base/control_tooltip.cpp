@@ -2,6 +2,7 @@
 #include <wchar.h>
 
 #include "controls/base/control.h"
+#include "controls/base/control_display_state.h"
 #include "draw/tooltips/tooltip.h"
 
 namespace {

@@ -6,6 +6,8 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/window_display_services.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"

@@ -46,11 +46,6 @@ enum PaintStateBit : uint32_t {
   kPaintDirect = 0x8,         // never through a memory buffer; also keeps the window's greying off the control
   kPaintBufferOnce = 0x10,    // the next painting goes through a buffer, and clears the bit
 };
-// Options of `CChamp::AppliqueOrdreEmpilement`.
-enum StackingApplyOption : uint32_t {
-  kStackingRepaint = 0x1,       // the control and the controls that cover it repaint
-  kStackingKeepOverlaps = 0x2,  // the caller pairs the control's overlaps again itself
-};
 // Veil modes: 0 none, 2 and 3 fixed tints, any other the application's veil.
 inline constexpr int32_t kVeilNone = 0;
 inline constexpr int32_t kVeilRed = 2;

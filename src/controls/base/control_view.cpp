@@ -8,6 +8,8 @@
 #include "bridge/values/value.h"
 #include "controls/base/control.h"
 #include "controls/base/control_animation.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "draw/elements/style_element.h"

@@ -10,7 +10,8 @@
 #include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
 #include "controls/base/interface_thread.h"
-#include "controls/base/parent_window.h"
+#include "controls/base/window_input.h"
+#include "controls/base/window_menu_host.h"
 #include "controls/base/windowed_control.h"
 
 namespace ox {
@@ -114,8 +115,10 @@ class ControleTenu {
   CChamp* m_pclChamp;
 };
 
-ox::ParentWindow* pclServicesFenetre(CChamp* pclChamp) {
-  return pclChamp ? pclChamp->pclGetServicesFenetreMere() : nullptr;
+// A role of the window that holds the control, or null without a control or a window.
+template <typename Role>
+Role* pclRoleFenetre(CChamp* pclChamp, Role* (CChamp::*pfnRole)()) {
+  return pclChamp ? (pclChamp->*pfnRole)() : nullptr;
 }
 }  // namespace
 
@@ -398,15 +401,15 @@ int32_t CControleur::OnBoutonDroitEnfonce(ox::MouseEvent&) {
 bool CControleur::bOnMoletteAvant(ox::WheelEvent& evenement) {
   const bool bCtrl = evenement.nTouche == ox::kModifierCtrl || (evenement.nModificateurs & ox::kModifierCtrl) != 0;
   if (!bCtrl) return false;
-  ox::ParentWindow* pclFenetre = pclServicesFenetre(m_pclChamp);
+  ox::WindowInput* pclFenetre = pclRoleFenetre(m_pclChamp, &CChamp::pclGetSaisieFenetreMere);
   return pclFenetre && pclFenetre->bZoomMolette(evenement);
 }
 
 bool CControleur::bTraiteToucheParFenetre(ox::KeyEvent& evenement) {
-  ox::ParentWindow* pclFenetre = pclServicesFenetre(m_pclChamp);
+  ox::WindowInput* pclFenetre = pclRoleFenetre(m_pclChamp, &CChamp::pclGetSaisieFenetreMere);
   // A window that holds the focus itself, having no control that takes it, runs its own keys (its shortcuts, the
   // automatic features' keys) as it would for one of its controls.
-  if (!pclFenetre && m_pclChamp) pclFenetre = m_pclChamp->pclGetServicesFenetre();
+  if (!pclFenetre && m_pclChamp) pclFenetre = m_pclChamp->pclGetSaisieFenetre();
   return pclFenetre && pclFenetre->bTraiteTouche(evenement.wParam, evenement.lParam, 0);
 }
 
@@ -748,12 +751,13 @@ LRESULT CControleur::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CControleur::OnRaccourciFenetre(WPARAM wParam, LPARAM lParam) {
-  ox::ParentWindow* pclFenetre = pclServicesFenetre(m_pclChamp);
+  ox::WindowInput* pclFenetre = pclRoleFenetre(m_pclChamp, &CChamp::pclGetSaisieFenetreMere);
   return pclFenetre && pclFenetre->bTraiteRaccourci(wParam, lParam) ? 1 : 0;
 }
 
 LRESULT CControleur::OnExitMenuLoop(WPARAM wParam, LPARAM lParam) {
-  if (ox::ParentWindow* pclFenetre = pclServicesFenetre(m_pclChamp)) pclFenetre->EffaceAideMenu();
+  if (ox::WindowMenuHost* pclFenetre = pclRoleFenetre(m_pclChamp, &CChamp::pclGetMenusFenetreMere))
+    pclFenetre->EffaceAideMenu();
   return nProcDefaut(WM_EXITMENULOOP, wParam, lParam);
 }
 

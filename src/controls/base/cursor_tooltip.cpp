@@ -1,6 +1,8 @@
 #include "controls/base/cursor_tooltip.h"
 
 #include "bridge/lifecycle/process_lifecycle.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"

@@ -9,7 +9,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
-#include "controls/base/parent_window.h"
+#include "controls/base/window_event_host.h"
 #include "core/errors/error.h"
 
 namespace {
@@ -45,7 +45,7 @@ void bProcedureFenetreEvenement(int32_t nEvenement, CChamp* pclChamp, IMachineVi
   bStop = false;
   if (!pclChamp || !pclRuntime) return;
   CChamp* pclFenetre = pclChamp->pclGetChampFenetreMere();
-  ox::ParentWindow* pclServices = pclChamp->pclGetServicesFenetreMere();
+  ox::WindowEventHost* pclServices = pclChamp->pclGetEvenementsFenetreMere();
   if (!pclFenetre || !pclServices) return;
   const HWND hFenetre = pclFenetre->hGetHwnd();
   if (nMode == ox::kWindowProcedureAfter && !hFenetre) return;
@@ -86,7 +86,7 @@ void NotifieChamp(int32_t nEvenement, CChamp* pclChamp, IMachineVirtuelle* pclRu
     OXPFN_ObservateurEvenement pfnObservateur = pclContexte->pfnObservateurEvenement;
     int32_t nDrapeau = 0;
     CChamp* pclFenetre = pclChamp->pclGetChampFenetreMere();
-    if (ox::ParentWindow* pclServices = pclChamp->pclGetServicesFenetreMere()) {
+    if (ox::WindowEventHost* pclServices = pclChamp->pclGetEvenementsFenetreMere()) {
       if (OXPFN_ObservateurEvenement pfnFenetre = pclServices->pfnGetObservateurEvenement(nDrapeau))
         pfnObservateur = pfnFenetre;
     }

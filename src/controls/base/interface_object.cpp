@@ -3,7 +3,9 @@
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control.h"
 #include "controls/base/control_description.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_focus.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/standard_control.h"
 #include "core/strings/wide_string.h"
 

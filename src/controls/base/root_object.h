@@ -64,9 +64,7 @@ inline constexpr uint32_t kKeepColour = ox::kCouleurNonFixee;
 //
 // The root is never created alone: a derived class completes it and makes its interface object.
 //
-// Virtual operations: a function is virtual when a class overrides it. An operation declared here without
-// `virtual` and without a body is one that its own folder still has to build; the commit that builds its first
-// override makes the declaration virtual and gives the root's body.
+// Virtual operations: a function is virtual when a class overrides it.
 class CObjet : public IObjetRacine {
  public:
   CObjet(const CObjet&) = delete;

@@ -7,8 +7,8 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_type.h"
 #include "controls/base/control_type_kinds.h"
-#include "controls/base/parent_window.h"
 #include "controls/base/standard_control.h"
+#include "controls/base/window_options.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/objects/counted_reference.h"
@@ -70,7 +70,7 @@ void CConteneurChamps::ChargeChamps(CFluxMemoire& flux, bool bTolerant) {
   uint32_t nOptions = bTolerant ? ox::kLoadTolerant : 0;
   // A window made to load a style template skips the types that this build lacks.
   if (CChamp* pclFenetre = m_proprietaire.pclGetFenetre()) {
-    if (ox::ParentWindow* pclServices = pclFenetre->pclGetServicesFenetre();
+    if (ox::WindowOptions* pclServices = pclFenetre->pclGetOptionsFenetre();
         pclServices && pclServices->bChargeGabaritStyle())
       nOptions |= ox::kLoadSkipUnknown;
   }

@@ -5,6 +5,9 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/automatic_features.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
 #include "controls/base/formatting_rules.h"
@@ -33,7 +36,20 @@ constexpr int32_t kType43 = ox::nIdType(ox::ControlType::Type43);
 
 }  // namespace
 
-CChampStandard::CChampStandard() : m_ensembleBloque(EnsembleVide()) {}
+CChampStandard::CChampStandard() : m_ensembleBloque(EnsembleVide()), m_nZoom(ox::kZoomNone) {}
+
+bool CChampStandard::bRedessinDemande() { return bDrapeauFenetre(ox::kWindowFlagRedraw); }
+
+bool CChampStandard::bEstSousChamp() { return bDrapeauFenetre(ox::kWindowFlagSubControl); }
+
+void CChampStandard::SetSurvol(bool bSurvol) {
+  if (bSurvol)
+    EtatAffichage().nDrapeauxFenetre |= ox::kWindowFlagHover;
+  else
+    EtatAffichage().nDrapeauxFenetre &= static_cast<uint8_t>(~ox::kWindowFlagHover);
+}
+
+bool CChampStandard::bDrapeauFenetre(uint8_t nBit) const { return (EtatAffichage().nDrapeauxFenetre & nBit) != 0; }
 
 CChampStandard::~CChampStandard() {
   // The view and the controller die with the common layer, which still reaches this one while they go.

@@ -87,15 +87,10 @@ class CChampStandard : public CChamp {
   int32_t nGetZoom() const { return m_nZoom; }
 
   // The window-flag bits that only ordinary controls keep: redraw asked, sub-control, hover.
-  bool bRedessinDemande() override { return bDrapeauFenetre(ox::kWindowFlagRedraw); }
-  bool bEstSousChamp() override { return bDrapeauFenetre(ox::kWindowFlagSubControl); }
-  void SetSurvol(bool bSurvol) override {
-    if (bSurvol)
-      EtatAffichage().nDrapeauxFenetre |= ox::kWindowFlagHover;
-    else
-      EtatAffichage().nDrapeauxFenetre &= static_cast<uint8_t>(~ox::kWindowFlagHover);
-  }
-  bool bDrapeauFenetre(uint8_t nBit) const { return (EtatAffichage().nDrapeauxFenetre & nBit) != 0; }
+  bool bRedessinDemande() override;
+  bool bEstSousChamp() override;
+  void SetSurvol(bool bSurvol) override;
+  bool bDrapeauFenetre(uint8_t nBit) const;
 
   // Anchoring (the pass itself is `CChamp::AppliqueAncrage`).
   ox::Anchoring* pclGetAncrage() override { return &m_ancrage; }
@@ -229,7 +224,7 @@ class CChampStandard : public CChamp {
   CChaine m_sNomFenetreGlisser;  // the window's name that the records of the control's drags point at
   int32_t m_nModeSource = 0;     // ox::DragDropMode
   int32_t m_nModeCible = 0;
-  int32_t m_nZoom = ox::kZoomNone;
+  int32_t m_nZoom;  // ox::kZoomNone until the window zooms the control
   int32_t m_nEchelleFixe = ox::kFixedScaleUnknown;
 };
 

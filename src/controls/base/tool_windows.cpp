@@ -1,6 +1,7 @@
 // The floating frame of a dockable bar and the popup of the formatting toolbar.
 #include "controls/base/tool_windows.h"
 
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_display_services.h"
 

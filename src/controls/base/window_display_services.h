@@ -11,13 +11,15 @@ class CContexteDessin;
 
 namespace ox {
 
-// The window's answers to its controls' painting, display and focus questions (the message-time services are
-// `ox::ParentWindow`'s). The window object gives it (`CChamp::pclGetServicesAffichage`); base code asks it and never
-// includes the window's class. Every answer here is the one of a window that does nothing particular.
+// The window's answers to its controls' painting, display and focus questions (the message-time services are the
+// other roles': `ox::WindowInput`, `ox::WindowMenuHost`, `ox::WindowHelp`, `ox::WindowEventHost`,
+// `ox::WindowPaintHost`, `ox::WindowOptions`). The window object gives it (`CChamp::pclGetServicesAffichage`); base
+// code asks it and never includes the window's class. Every answer here is the one of a window that does nothing
+// particular.
 class WindowDisplayServices {
  public:
   // Painting.
-  // While the window records a capture (`ox::ParentWindow::bEnCapture`), the application's capture service may
+  // While the window records a capture (`ox::WindowPaintHost::bEnCapture`), the application's capture service may
   // answer for the context: the control then paints as usual.
   virtual bool bCaptureServie() { return false; }
   // The capture also paints the hidden children.

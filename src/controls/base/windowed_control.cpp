@@ -6,6 +6,8 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_view.h"
 #include "controls/base/keep_alive.h"

@@ -15,6 +15,7 @@
 #include "functions/frame/families.h"
 #include "functions/frame/lookups.h"
 #include "windows/window/window.h"
+#include "windows/window/window_validation.h"
 
 namespace {
 

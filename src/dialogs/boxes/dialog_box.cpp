@@ -13,12 +13,15 @@
 #include "bridge/values/value.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "controls/simple/button/button.h"
 #include "core/errors/error.h"
 #include "dialogs/boxes/message_box.h"
 #include "windows/window/monitors.h"
 #include "windows/window/window.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_opening.h"
 
 namespace {
 

@@ -17,7 +17,9 @@
 #include "draw/markup/markup_drawing.h"
 #include "functions/frame/lookups.h"
 #include "windows/window/window.h"
+#include "windows/window/window_closing.h"
 #include "windows/window/window_modal.h"
+#include "windows/window/window_title.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "core/objects/reference_snapshot.h"
 #include "windows/protection/export_protection.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
 
 namespace {
 // The edit field: its own code page gives its ANSI value.

@@ -21,6 +21,10 @@
 #include "windows/menu/menu.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_menus.h"
 
 namespace {
 // The loading of a language version: made unseen, its identifier asked of the VM being the language; the window's

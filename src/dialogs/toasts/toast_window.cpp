@@ -17,6 +17,10 @@
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/window/open_windows.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_opening.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "bridge/context/context_errors.h"
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control.h"
+#include "controls/base/control_transparency.h"
 #include "core/geometry/rectangle.h"
 #include "core/system/clock.h"
 #include "core/system/desktop_composition.h"

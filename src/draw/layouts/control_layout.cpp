@@ -14,6 +14,7 @@
 #include "bridge/vm/vm_string_buffer.h"
 #include "controls/base/control.h"
 #include "controls/base/control_anchoring.h"
+#include "controls/base/control_geometry.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/layouts/layout_host.h"

@@ -10,6 +10,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
 #include "controls/base/control_anchoring.h"
+#include "controls/base/control_geometry.h"
 #include "core/streams/memory_stream.h"
 #include "draw/layouts/control_layout.h"
 #include "draw/layouts/layout_host.h"

@@ -12,6 +12,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
 #include "controls/base/control_animation.h"
+#include "controls/base/control_transparency.h"
 #include "controls/base/keep_alive.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"

@@ -5,6 +5,7 @@
 #include <ox220obj/vm_runtime.h>
 
 #include "controls/base/control.h"
+#include "controls/base/control_cloning.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_type_kinds.h"
 #include "functions/controls/control_cloning.h"
@@ -227,10 +228,10 @@ void ChangeFenetreInterne(CObjetComposante& appelant, CObjet* pclObjet, OXMOT /*
 
 // 197: the three syntaxes give the copy no place (x and y -1), x alone, or x and y.
 IReferenceChamp* pclDuplique1(CObjetComposante& a, IReferenceChamp* r, const wchar_t* n) {
-  return pclDupliqueObjet(a, r, n, ox::fn::kPositionSource, ox::fn::kPositionSource);
+  return pclDupliqueObjet(a, r, n, ox::kPositionSource, ox::kPositionSource);
 }
 IReferenceChamp* pclDuplique2(CObjetComposante& a, IReferenceChamp* r, const wchar_t* n, int32_t x) {
-  return pclDupliqueObjet(a, r, n, x, ox::fn::kPositionSource);
+  return pclDupliqueObjet(a, r, n, x, ox::kPositionSource);
 }
 IReferenceChamp* pclDuplique3(CObjetComposante& a, IReferenceChamp* r, const wchar_t* n, int32_t x, int32_t y) {
   return pclDupliqueObjet(a, r, n, x, y);

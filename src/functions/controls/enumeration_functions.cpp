@@ -23,6 +23,8 @@
 #include "windows/menu/menu.h"
 #include "windows/menu/menu_option.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_menus.h"
 
 namespace {
 

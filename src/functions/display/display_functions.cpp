@@ -25,6 +25,10 @@
 #include "windows/window/monitors.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_description.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_modal.h"
 #include "windows/window/window_size.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
 #include "windows/window/window.h"
+#include "windows/window/window_opening.h"
 
 namespace {
 

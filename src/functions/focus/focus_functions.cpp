@@ -19,6 +19,7 @@
 #include "functions/frame/families.h"
 #include "functions/frame/lookups.h"
 #include "windows/window/window.h"
+#include "windows/window/window_mdi.h"
 
 namespace {
 

@@ -14,6 +14,10 @@
 #include "functions/opening/window_opening_by_name.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_remembered.h"
+#include "windows/window/window_size.h"
 
 namespace {
 

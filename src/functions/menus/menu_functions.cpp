@@ -17,6 +17,8 @@
 #include "functions/frame/lookups.h"
 #include "windows/menu/menu.h"
 #include "windows/window/window.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
 
 namespace {
 

@@ -4,7 +4,11 @@
 #include <wchar.h>
 #include <wctype.h>
 
+#include "controls/base/control_geometry.h"
 #include "windows/window/window.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_remembered.h"
+#include "windows/window/window_size.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "bridge/component/component_object.h"
 #include "bridge/context/application_context.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
@@ -23,6 +24,10 @@
 #include "functions/opening/window_designation.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_remembered.h"
 
 namespace {
 

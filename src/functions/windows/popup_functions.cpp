@@ -15,6 +15,7 @@
 #include "functions/frame/lookups.h"
 #include "functions/opening/window_opening_by_name.h"
 #include "windows/window/window.h"
+#include "windows/window/window_links.h"
 
 namespace {
 

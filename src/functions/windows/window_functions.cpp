@@ -7,6 +7,7 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
 #include "core/system/remote_session.h"
 #include "core/system/windows_probes.h"
@@ -19,7 +20,13 @@
 #include "functions/opening/window_opening_by_name.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_closing.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_links.h"
 #include "windows/window/window_mdi.h"
+#include "windows/window/window_modal.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_remembered.h"
 #include "windows/window/window_shadow.h"
 
 namespace {

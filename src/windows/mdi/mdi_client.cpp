@@ -6,6 +6,8 @@
 #include <ox220obj/painter_image.h>
 
 #include "bridge/lifecycle/process_lifecycle.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_hierarchy.h"
 #include "core/colours/colour.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/window_elements.h"
@@ -13,6 +15,10 @@
 #include "draw/frames/nine_zone_image.h"
 #include "windows/menu/menu.h"
 #include "windows/window/window.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_size.h"
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include "draw/frames/frame_style.h"
 #include "draw/styles/versioned_record.h"
 #include "windows/window/window.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_size.h"
 
 namespace {
 // Versions of the menu's record that add a field.

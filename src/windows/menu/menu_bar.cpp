@@ -5,11 +5,13 @@
 #include <algorithm>
 
 #include "controls/base/control.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
 #include "draw/images/theme_loader.h"
 #include "windows/menu/menu.h"
 #include "windows/window/window.h"
 #include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
 
 namespace {
 // The bar keeps this much room at its right edge before it wraps.

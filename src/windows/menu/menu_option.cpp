@@ -11,6 +11,7 @@
 #include "bridge/values/value_readers.h"
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/property_not_implemented.h"
 #include "core/colours/colour.h"
 #include "core/streams/memory_stream.h"

@@ -252,8 +252,6 @@ class COptionMenu : public CObjetElement {
  protected:
   void SauveOption(CFluxMemoire& flux);
   void ChargeOption(CFluxMemoire& flux);
-  // The native item: removed by identifier, inserted again at the option's native position when visible.
-  void RemplaceItemNatif(bool bRetire);
   void RafraichitBarre();
 
  private:

@@ -15,6 +15,8 @@
 #include "windows/message_bar/message_bar.h"
 #include "windows/message_bar/status_bar_pane.h"
 #include "windows/window/window.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_menus.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control.h"
+#include "controls/base/control_display_state.h"
 #include "windows/menu/menu.h"
 #include "windows/popup_menu/popup_menu.h"
 #include "windows/window/open_windows.h"

@@ -24,6 +24,7 @@
 #include "core/text/host_texts.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_links.h"
 
 namespace {
 // SetWindowDisplayAffinity's values.

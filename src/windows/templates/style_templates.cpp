@@ -21,6 +21,8 @@
 #include "core/system/product_registry.h"
 #include "draw/services/module_buffer.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_links.h"
 
 namespace {
 // The hierarchical table and the table stand for each other as models.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "windows/window/window.h"
+#include "windows/window/window_links.h"
 
 class CXError;
 class IMachineVirtuelle;

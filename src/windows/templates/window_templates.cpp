@@ -14,6 +14,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_services.h"
 #include "controls/base/control_type.h"
 #include "controls/base/control_warnings.h"
@@ -30,6 +31,11 @@
 #include "windows/templates/style_templates.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_description.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_menus.h"
 
 using ox::GabaritTenu;
 

@@ -15,6 +15,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/keep_alive.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"

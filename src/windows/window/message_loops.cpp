@@ -7,6 +7,7 @@
 #include "controls/base/native_window.h"
 #include "windows/window/window.h"
 #include "windows/window/window_modal.h"
+#include "windows/window/window_opening.h"
 
 int32_t gbToucheNonTraduite = 0;
 HWND ghIgnoreDeplacementSouris = nullptr;

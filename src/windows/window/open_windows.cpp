@@ -19,6 +19,10 @@
 #include "core/strings/text_compare.h"
 #include "draw/tooltips/tooltip.h"
 #include "windows/window/window.h"
+#include "windows/window/window_closing.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_mdi.h"
 
 namespace {
 

@@ -5,11 +5,13 @@
 
 #include <wctype.h>
 
+#include <memory>
 #include <utility>
 
 #include <ox220obj/activity_module.h>
 #include <ox220obj/painter_image.h>
 
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "controls/simple/window_controls/window_controls.h"
 #include "core/colours/colour.h"
@@ -21,8 +23,28 @@
 #include "windows/menu/menu.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/window/open_windows.h"
+#include "windows/window/window_closing.h"
+#include "windows/window/window_description.h"
+#include "windows/window/window_effects.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_frame.h"
 #include "windows/window/window_interface.h"
+#include "windows/window/window_keyboard.h"
+#include "windows/window/window_layout_set.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_messages.h"
+#include "windows/window/window_modal.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_painting.h"
+#include "windows/window/window_remembered.h"
+#include "windows/window/window_scrolling.h"
 #include "windows/window/window_shadow.h"
+#include "windows/window/window_size.h"
+#include "windows/window/window_taskbar.h"
+#include "windows/window/window_title.h"
+#include "windows/window/window_validation.h"
 
 namespace {
 
@@ -51,7 +73,53 @@ Pointeur pfnCherche(const char* pszNom) {
 
 }  // namespace
 
-CFenetre::CFenetre(bool /*bDescription*/) : m_conteneur(*this) {
+// The window's state by concern: one block, made with the window and gone with it.
+struct CFenetre::Concerns {
+  ox::WindowOpening ouverture;
+  ox::WindowDescription description;
+  ox::WindowSize taille;
+  ox::WindowScrolling defilement;
+  ox::WindowModal modal;
+  ox::WindowClosing fermeture;
+  ox::WindowTitle titre;
+  ox::WindowPainting peinture;
+  ox::WindowFrame cadre;
+  ox::WindowMenus menus;
+  ox::WindowMessages messages;
+  ox::WindowKeyboard clavier;
+  ox::WindowFocus focus;
+  ox::WindowRemembered memorisation;
+  ox::WindowLinks liens;
+  ox::WindowMdi mdi;
+  ox::WindowTaskbar barreTaches;
+  ox::WindowValidation validation;
+  ox::WindowEffects effets;
+  ox::WindowLayouts agencements;
+};
+
+CFenetre::CFenetre(bool /*bDescription*/)
+    : m_conteneur(*this),
+      m_concerns(std::make_unique<Concerns>()),
+      m_ouverture(m_concerns->ouverture),
+      m_description(m_concerns->description),
+      m_taille(m_concerns->taille),
+      m_defilement(m_concerns->defilement),
+      m_modal(m_concerns->modal),
+      m_fermeture(m_concerns->fermeture),
+      m_titre(m_concerns->titre),
+      m_peinture(m_concerns->peinture),
+      m_cadre(m_concerns->cadre),
+      m_menus(m_concerns->menus),
+      m_messages(m_concerns->messages),
+      m_clavier(m_concerns->clavier),
+      m_focus(m_concerns->focus),
+      m_memorisation(m_concerns->memorisation),
+      m_liens(m_concerns->liens),
+      m_mdi(m_concerns->mdi),
+      m_barreTaches(m_concerns->barreTaches),
+      m_validation(m_concerns->validation),
+      m_effets(m_concerns->effets),
+      m_agencements(m_concerns->agencements) {
   InitializeCriticalSection(&m_sectionEffet);
   // The window reads the screen's resolution once for the process; 96 when it cannot be read.
   const int32_t nDpi = nGetDpiSysteme(0);
@@ -179,7 +247,17 @@ bool CFenetre::bEnDestruction() { return m_fermeture.bEnDestruction != 0; }
 
 ox::WindowDisplayServices* CFenetre::pclGetServicesAffichage() { return this; }
 
-ox::ParentWindow* CFenetre::pclGetServicesFenetre() { return this; }
+ox::WindowInput* CFenetre::pclGetSaisieFenetre() { return this; }
+
+ox::WindowMenuHost* CFenetre::pclGetMenusFenetre() { return this; }
+
+ox::WindowHelp* CFenetre::pclGetAideFenetre() { return this; }
+
+ox::WindowEventHost* CFenetre::pclGetEvenementsFenetre() { return this; }
+
+ox::WindowPaintHost* CFenetre::pclGetHotePeinture() { return this; }
+
+ox::WindowOptions* CFenetre::pclGetOptionsFenetre() { return this; }
 
 CChamp& CFenetre::ChampProprietaire() { return *this; }
 

@@ -8,6 +8,7 @@
 #include <stdint.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "bridge/context/feature_set.h"
@@ -15,33 +16,44 @@
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/default_element.h"
-#include "controls/base/parent_window.h"
 #include "controls/base/window_display_services.h"
-#include "windows/window/window_closing.h"
-#include "windows/window/window_description.h"
-#include "windows/window/window_effects.h"
-#include "windows/window/window_focus.h"
-#include "windows/window/window_frame.h"
-#include "windows/window/window_keyboard.h"
-#include "windows/window/window_layout_set.h"
-#include "windows/window/window_links.h"
-#include "windows/window/window_mdi.h"
-#include "windows/window/window_menus.h"
-#include "windows/window/window_messages.h"
-#include "windows/window/window_modal.h"
-#include "windows/window/window_opening.h"
-#include "windows/window/window_painting.h"
-#include "windows/window/window_remembered.h"
-#include "windows/window/window_scrolling.h"
-#include "windows/window/window_size.h"
-#include "windows/window/window_taskbar.h"
-#include "windows/window/window_title.h"
-#include "windows/window/window_validation.h"
+#include "controls/base/window_event_host.h"
+#include "controls/base/window_help.h"
+#include "controls/base/window_input.h"
+#include "controls/base/window_menu_host.h"
+#include "controls/base/window_options.h"
+#include "controls/base/window_paint_host.h"
 
+namespace ox {
+struct EtatProtectionTitre;
+struct RepaintEntry;
+struct WindowClosing;
+struct WindowDescription;
+struct WindowEffects;
+struct WindowFocus;
+struct WindowFrame;
+struct WindowKeyboard;
+struct WindowLayouts;
+struct WindowLinks;
+struct WindowMdi;
+struct WindowMenus;
+struct WindowMessages;
+struct WindowModal;
+struct WindowOpening;
+struct WindowPainting;
+struct WindowRemembered;
+struct WindowScrolling;
+struct WindowSize;
+struct WindowTaskbar;
+struct WindowTitle;
+struct WindowValidation;
+}  // namespace ox
 class CCadreFenetre;
+class CEffet;
 class CContexteDessin;
 class CDCMemoire;
 namespace ox {
+class ControlFilter;
 class IModalLoopHook;
 }  // namespace ox
 class CFluxMemoire;
@@ -86,14 +98,18 @@ class CVisiteurLitMemoriserValeur : public ox::ControlVisitor {
 // container, and the answer to its controls' questions through the role interfaces below.
 //
 // Operations are grouped by concern; the bodies of each concern go in the source file named in its heading (see
-// docs/windows.md). As in the control layer, an operation without `virtual` and without a body is still to be
-// built. One marked "replaces the control layer's" has the same name and signature as a non-virtual operation of
-// `CChamp`: the commit that gives the window's body makes the base `virtual` and this one `override`.
+// docs/windows.md). One marked "replaces the control layer's" has the same name and signature as a non-virtual
+// operation of `CChamp`, which it hides: a call through the window reaches it, a call through the control does not.
 class CFenetreToast;
 class IUtilisateurGroupware;
 
 class CFenetre : public CChamp,
-                 public ox::ParentWindow,
+                 public ox::WindowInput,
+                 public ox::WindowMenuHost,
+                 public ox::WindowHelp,
+                 public ox::WindowEventHost,
+                 public ox::WindowPaintHost,
+                 public ox::WindowOptions,
                  public ox::WindowDisplayServices,
                  public ox::IProprietaireConteneur,
                  public ox::IGroupesFenetre {
@@ -174,7 +190,12 @@ class CFenetre : public CChamp,
   CConteneurChamps* pclGetConteneurEnfants() override;
   bool bEnDestruction() override;
   ox::WindowDisplayServices* pclGetServicesAffichage() override;
-  ox::ParentWindow* pclGetServicesFenetre() override;
+  ox::WindowInput* pclGetSaisieFenetre() override;
+  ox::WindowMenuHost* pclGetMenusFenetre() override;
+  ox::WindowHelp* pclGetAideFenetre() override;
+  ox::WindowEventHost* pclGetEvenementsFenetre() override;
+  ox::WindowPaintHost* pclGetHotePeinture() override;
+  ox::WindowOptions* pclGetOptionsFenetre() override;
   bool bInfoBulleGardeMouvement() override;
   void SetRaisonFocus(int32_t nRaison) override;
   void SetChampFocusDemande(CChamp* pclChamp) override;
@@ -223,7 +244,7 @@ class CFenetre : public CChamp,
   virtual void FermeToast() {}
   // Whether the window never becomes the application's current window (a toast).
   virtual bool bRefuseFenetreCourante() { return false; }
-  void* pclGetBoiteDialogue() override { return m_liens.pclBoiteDialogue; }
+  void* pclGetBoiteDialogue() override;
   // The window's message map.
   Traitement pfnGetTraitement(UINT nMessage) override;
 
@@ -257,9 +278,6 @@ class CFenetre : public CChamp,
   // Shows the window. Bit 0: called back by the end of the opening effect; bit 1: show and activate; bit 2: the
   // system default show; with neither bit 1 nor 2, shown without activation.
   void Affiche(uint32_t nDrapeaux);
-  // (x, path, y, width, height, source or null).
-  void AjouteImageFichier(int32_t, const wchar_t*, int32_t, int32_t, int32_t, int32_t);
-  void AjouteImageMemoire();
   // (argument: 1 at the end of the opening, else 0; mode `ox::ContentSizeMode` bits) fits the window to the size that
   // its anchored controls' contents ask for (window_content_size.cpp).
   void AjusteTailleContenu(int32_t nArgument, int32_t nMode);
@@ -337,8 +355,6 @@ class CFenetre : public CChamp,
   // or nAffichageRestaure is 0 and the effective opening state is 4.
   bool bOuvreAgrandie();
   bool bQRVActif();
-  // (key, lParam).
-  bool bRaccourciClavierPris(int32_t, LPARAM);
   // False, after giving it the focus, when an edit control of the window is mandatory and empty; true otherwise.
   bool bVerifieSaisiesObligatoires();
   // Each edit control of the window checks its input, in the window's order; false at the first that fails.
@@ -433,7 +449,6 @@ class CFenetre : public CChamp,
   // (suspended, flags) freezes or resumes the drawing of the window, its controls and, for an MDI parent, of its MDI
   // client and children.
   void SuspendDessinEx(bool, uint32_t);
-  void TransmetDpiChamp(CChamp*);
   // (step) adds the step to the zoom.
   void ZoomParPas(int32_t);
   // (record) rescales the window's own lengths, controls, menus, grip and tooltip.
@@ -492,7 +507,6 @@ class CFenetre : public CChamp,
   // interface's client-size-changed operation.
   void OnTailleClientChangee(int32_t, int32_t);
   void RecalculeZonesAncrage();
-  void ReplaceBarreXevRTF();
   // (stream) description reading.
   void SauteBlocAgencements(CFluxMemoire&);
   // (new window type) nothing when the type does not change.
@@ -653,7 +667,6 @@ class CFenetre : public CChamp,
   CChamp* pclGetLibelleTitre();
   // A window of frame kind 2 (no caption) has its title label.
   bool bTitreParLibelle() override;
-  void* pclGetProjet();
 
   // Painting, background and invalidation (window_painting.cpp).
   // (enabled) for each control of the window's list that shows internal windows in panes, the native window of each
@@ -701,7 +714,7 @@ class CFenetre : public CChamp,
   bool bPrepareEffetPlan(int32_t, int32_t);
 
   // The window's own marked flag: the control layer's `bFenetreMarquee` asks about a control's window instead.
-  bool bEstMarquee() const { return m_liens.bFenetreMarquee != 0; }
+  bool bEstMarquee() const;
   // The window's paint operation: its background, the caption and menu bar drawn in the client area, the size grip
   // and the MDI tab bar (the `Peint` override above). Greyed painting goes through a buffer painted by `PeintDansDC`.
   // The control part's background operation for a window: the frame of its style element over the rectangle.
@@ -839,28 +852,15 @@ class CFenetre : public CChamp,
   // Styles, frame handling and frame commands (window_frame.cpp).
   // The window's controller is its frame handler (`CCadreFenetre`).
   CControleur* pclCreeControleur(int32_t nGenre) override;
-  // Replaces the control layer's.
-  void Active();
   // Enables the native window, through its own thread when another thread owns it.
   void ActiveFenetre();
-  // Replaces the control layer's.
-  void ActualiseBarresDefilement(bool bHorizontale);
   // Gives the native window the shape's region again (after the system's frame took it away).
   void ActualiseRegion();
-  void AffichePostIts();
   // (proposed window rectangle, in/out) a titled window that is not already narrower than the system's minimum
   // width is kept at least that wide, by its right edge.
   void AjusteContraintesTaille(RECT& rcPropose);
   // Replaces the control layer's: the minimum width of a titled window, then the control's own limits.
   void LimiteRectangle(RECT& rc) override;
-  void AjusteRectDimensionnement();
-  void AppliqueActivation();
-  void DiffuseEtatBarres();
-  void FermeListesDeroulantes();
-  void FermePopupsBoutons();
-  void Fermeture();
-  void ForceStyleVisible();
-  void GetRectClientMDI();
   // (rect out) the caption band above the client area, in window coordinates.
   void GetRectTitre(RECT& rect);
   // (parameter of the minimise command) a window with a parent window is minimised through that parent.
@@ -871,23 +871,15 @@ class CFenetre : public CChamp,
   // (hidden) an MDI parent hides (true) or shows (false) its MDI client's drawing, and with it its children's, through
   // an empty window region; a window whose drawing is suspended keeps the client hidden.
   void MasqueClientMDI(bool bMasque);
-  void MemoriseDebutBlocage();
   // (menu handle).
   void MetAJourMenuSysteme(HMENU);
   // Walks the chain of parent windows; each one that belongs to the same thread and process as the window gets
   // UpdateWindow.
   void MetAJourParents();
-  void PlaceControlesInitial();
-  void PlaceVolets();
-  void PrepareMenuSysteme();
   // (maximising) the maximise marker; a visible borderless window wears a caption while the system maximises it.
   void SetAgrandissementEnCours(bool bEnCours);
   // (restoring, minimised when the restore began) the restore marker.
   void SetEtatRestauration(bool bRestauration, bool bIconisee);
-  void SignaleActivationMDI();
-  void SuitDeplacement();
-  void TermineAttente();
-  void TraiteDeplacement();
   // Nonzero when nCadre is 2, the frame does not extend into the client area and a margin of the drawn frame is set.
   bool bAMargesPropres();
   // True when the window is laid out right to left.
@@ -900,7 +892,6 @@ class CFenetre : public CChamp,
   bool bFermeSurActivationDe(HWND hAutre);
   // Nonzero when nCadre is 2, the frame does not extend into the client area and the window is maximised.
   bool bMaximiseeSansCadre();
-  bool bOuvertureAgrandie();
   // 0 unless the window is resizable, nCadre is 2, bPoigneeTaille is set, the frame does not extend into the client
   // area, the window is not a child window, a tool window or a popup; otherwise whether the point (window
   // coordinates) lies above the inner rectangle of the glass frame.
@@ -953,7 +944,6 @@ class CFenetre : public CChamp,
   // (data) only for data of more than 520 bytes: release the source, make a source from the bytes, attach it when
   // shown, rebuild the region with recomputation; true when a source was made.
   bool bChargeImageCadreMemoire(const void* pDonnees, uint32_t nTaille);
-  void* pclGetHoteImageCadre();
 
   // Menus: automatic menu, help menu, drawn menu bar, non-client painting (window_menus.cpp).
   // (rect in/out) control-interface operation that grows a client rectangle into the window rectangle.
@@ -985,7 +975,6 @@ class CFenetre : public CChamp,
   void GetRectIconeFille(int32_t, RECT&);
   // (rect out, bCoordonneesFenetre) the rectangle of the menu bar.
   void GetRectZoneClient(RECT&, bool);
-  void LibereDoubleTampons();
   // (hdc, nOptions).
   void PeintBarreMenuClient(HDC, int32_t);
   // (hdc, couleur).
@@ -997,7 +986,6 @@ class CFenetre : public CChamp,
   void PeintNonClient(HRGN hRegion, HDC hdc);
   // (hdc or null for the window's own) what the library paints over the system's non-client painting: the bar.
   void PeintAjoutsNonClient(HDC hdc);
-  void PeintNonClientDC();
   // Fills the "OmbrixHelp" option again.
   void RafraichitMenuAide();
   // The actions and tests behind the size options and the Vista frame option; replaces the control layer's.
@@ -1026,7 +1014,6 @@ class CFenetre : public CChamp,
   bool bMenuDansForme();
   bool bMenuDessine();
   bool bMenuNonNatif();
-  bool bNomConnuDuProjet();
   bool bPeintBarreMenu();
   bool bPeutAjusterAuContenu();
   bool bPeutRestaurerTaille();
@@ -1117,7 +1104,7 @@ class CFenetre : public CChamp,
   // (code).
   bool bTraiteRaccourciMenuPrincipal(int32_t nCode);
   // Whether the window claims the key, so that the control that has the focus leaves it.
-  bool bVeutTouche(WPARAM nTouche, LPARAM nDonneesTouche) override;
+  bool bVeutTouche(WPARAM nTouche, LPARAM nDonneesTouche);
   // The union of the application's blocked set and the window's own, valid until the next call.
   CEnsemble128* pclGetEnsembleBloque();
   const wchar_t* pszNomFenetreRecherche();
@@ -1161,26 +1148,19 @@ class CFenetre : public CChamp,
   // Walks, queries and lookups over the window's objects; groups; planes (window_walks.cpp).
   // (name) appends the name followed by a carriage return and a line feed unless it is already present or empty.
   void AjouteGroupe(const wchar_t*);
-  // (name, argument) calls on every member the member operation that takes that argument.
-  void AppliqueGroupe(const wchar_t*, int32_t);
   // With a native window: when the menu bar is laid out inside the custom shape.
   void AppliqueMenu();
   // (int new plane) applies a displayed plane.
   void ChangePlan(int32_t);
   // Makes the window's tooltip with the application's tooltip colours and switch.
   void CreeInfoBulle();
-  // (report) the window's part of the language's memory report.
-  void DeclareMemoire(int32_t);
   void DetruitBarreMenu();
   // (target window) copies the window into another window object through its saved block.
   void DupliqueDans(CFenetre* pclCible);
-  void IgnoreMotOrthographe();
   // (text in/out) appends to the text one line for each button of lstChamps, in list order: the button's full name, a
   // tab, the button's shortcut code from its description, a tab, and the shortcut key that the user gave the button.
   void ListeBoutons(CChaine&);
   void MetAJourBarreMenu();
-  void MetAJourBarresFlottantes();
-  void NotifieBarresFlottantes();
   // Forgets every control's tooltip registration; called by the tooltip object when it creates its native tooltip
   // window.
   void OublieOutilsInfoBulle();
@@ -1191,10 +1171,6 @@ class CFenetre : public CChamp,
   void VisitePanneaux(ox::ObjectVisitor& visiteur);
   // (visitor, mode) the walk (`ox::WalkMode`).
   void ParcourtObjets(ox::ObjectVisitor& visiteur, ox::WalkMode nMode);
-  // (device context, control) paints the window's rich-text bar into a control's painting.
-  void PeintBarreXevDansChamp(HDC, CChamp*);
-  // The window's answer to the control-interface formula refresh.
-  void RecalculeFormule();
   // (options) every control takes its initial value back; the options go to each control unchanged.
   void ReinitialiseChamps(int32_t nOptions);
   // (group name, options) the same for the controls of one of the window's groups.
@@ -1221,32 +1197,22 @@ class CFenetre : public CChamp,
   // (it has a parent and is no pop-up).
   bool bEstFenetreIncluse();
   bool bAFenetreFilleVisible();
-  // (name pattern, code context) apply the control's data-link operation from the link to the control or from the
-  // control to the link to each matching control.
-  bool bChampsVersSource(const wchar_t*, void*);
   bool bContientChampXAML();
   // (file name, int plane) displays the plane, draws the window and saves the drawing to the file.
   bool bEnregistreImagePlan(const wchar_t*, int32_t);
   bool bEstAffichee();
   // (name) false when the window has no group names; otherwise true when the name is one of the lines.
   bool bEstGroupe(const wchar_t*);
-  // (window, out control or null) true when W's child container holds exactly one control, that control is an
-  // internal-window control and that control's hold flag is set; the control is then written to C when C is given.
-  bool bFenInterneRetenue(CFenetre*, CChamp*);
   // (reason) the first control of the window that had a pop-up to close closes it.
   bool bFermePopupChamps(int32_t nRaison);
   // (name).
   bool bRetireMenuSupplementaire(const wchar_t* pszNom);
-  // (name pattern, code context, int mode).
-  bool bSourceVersChamps(const wchar_t*, void*, int32_t);
   // False when the window lost its native window on the way.
   bool bTermineOuvertureChamps();
   // (members).
   HWND hParentGroupe(const std::vector<CChamp*>& membres);
   // A window's search asks each of its controls (not itself) and answers the sum of their occurrences.
   int32_t nRechercheTexte(RequeteRecherche& requete) override;
-  // Creates the native window and saves one image per plane; answers the number of files written.
-  int32_t nEnregistreImages();
   // Highest plane used by the window's controls, 0 when none uses a plane.
   int32_t nGetPlanMax();
   // (name, owner).
@@ -1266,10 +1232,8 @@ class CFenetre : public CChamp,
   CListeOccurrences* pclGetResultatsRecherche();
   void DetruitResultatsRecherche();
   CChamp* pclGetBoutonFermeture();
-  CChamp* pclGetChampMolette();
   CChamp* pclGetComboOuverte();
   CConteneurChamps* pclGetConteneurChamps();
-  CChamp* pclGetImageBoutonChargee();
   // (name) a field of the first control of lstChamps that belongs to the group, or null.
   CChamp* pclPremierMembreDe(const wchar_t*);
   // (index) the group name at that position of the list, or null; the answer is kept in one library-wide string that
@@ -1283,59 +1247,32 @@ class CFenetre : public CChamp,
   // another window finds that image: the text of the value, redirected as this window redirects its own images.
   void TraduitNomImage(const CValeur& valeur, CChaine& sNom);
 
-  // Remembered size and position, stored end-user modifications (window_remembered.cpp).
-  void ActiveModeModification(bool);
-  void AnnuleModifications();
-  // Called once per opening, when the opening completes.
-  void ChargeModifUtilisateur();
-  // Creates the set when missing.
-  void CreeModifications();
-  // Writes the go file.
-  void EcritFichierModifGo();
-  // (control, old rectangle, new rectangle) records a move or resize: both rectangles are brought to 96 DPI; the
-  // record takes the control's identity from the host interface, the old and new rectangles and the margins between
-  // them; it is applied, and added to the set unless applying it reported a failure.
-  void EnregistreDeplacement(CChamp*, RECT&, RECT&);
-  // Records a change of the control's property 73 with the value 0.
-  void EnregistreModifPropriete(CChamp*);
+  // Remembered size and position (window_remembered.cpp).
   // (size out, client width, client height) the outer size for a client size; before the native window exists the
   // frame offsets are recorded too.
   void GetTailleFenetrePourClient(SIZE& taille, int32_t nLargeurClient, int32_t nHauteurClient);
-  // (position record) asks the set to place a note at a position.
-  void PlaceNote(int32_t);
-  // The same at the position remembered by W's frame handler, or at the cursor when none is remembered.
-  void PlaceNoteCurseur();
   // Asks every control to save its remembered layout and configuration, without the window's own record.
   void SauveEtatChamps();
   // The save at closing; runs once per window object.
   void SauveEtatFermeture();
-  // (save name).
-  void SauveModifUtilisateur(const wchar_t*);
   // Writes the record of this window (and of its MDI children), with or without the controls' configurations.
   void SauveTaillePosition(bool bSansConfigurations);
-  // (block, mode, result out, error).
-  bool bChargeModifications(CTampon&, int32_t, int32_t&, int32_t);
   // (save name, int in/out DPI) the third field of "TailleOuverture" when it lies in 96..1000.
   bool bLitDPISauvegarde(const wchar_t*, int32_t&);
   // (RECT in/out, int out maximised, HWND native parent, int DPI) reads the record and, when it returns true, the
   // caller uses the rectangle and the maximised state.
   bool bRestaureTaillePosition(RECT&, int32_t&, HWND, int32_t);
-  // (buffer, mode, error).
-  bool bSerialiseModifications(CTampon&, int32_t, int32_t);
   // True when the window remembers its size and position, is not in internal use, is not marked, and a
   // "TailleOuverture" value exists for its save name.
   bool bTailleOuvertureMemorisee();
   // (HWND native parent).
   HWND hGetFenetreReference(HWND);
-  int32_t nGetDroitsModification();
   // The height correction for collapsible zones.
   int32_t nGetEcartZonesRepliees();
   // The save name.
   const wchar_t* pszGetNomSauvegarde();
   // (text out) the standard-variant checksum text: of the design size, the identifier and the window kind.
   CChaine sGetChecksumTaille(CChaine&);
-  // (text out).
-  CChaine sGetRepertoireProjet(CChaine&);
 
   // Message handling (window_messages.cpp).
   // (character set) gives the window the caption font of the system in that character set.
@@ -1369,8 +1306,6 @@ class CFenetre : public CChamp,
   LRESULT ProcDefaut(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
   // (width, height).
   void RedimensionneAvecAscenseurs(int32_t, int32_t);
-  // (device context).
-  void RemplitBandesImage(HDC);
   // (identifier low, identifier high, options, value).
   void RetireChampQRV(uint32_t nIdBas, uint32_t nIdHaut, uint32_t nOptions, int32_t nValeur);
   // Called by the frame handler around WM_SYSCOMMAND.
@@ -1380,8 +1315,6 @@ class CFenetre : public CChamp,
   bool bAjusteRectQRV(CChamp*, const RECT&, RECT&);
   // (identifier low, identifier high).
   bool bChampQRVEnregistre(uint32_t nIdBas, uint32_t nIdHaut);
-  // (erase context) control-interface operation.
-  bool bEffaceFond(void*);
   // (identifier low, identifier high, a, b, int out).
   bool bLitValeurQRV(uint32_t nIdBas, uint32_t nIdHaut, int32_t a, int32_t b, int32_t& nValeur);
   bool bPeutAgrandir();
@@ -1439,7 +1372,6 @@ class CFenetre : public CChamp,
   bool bModeleCorrespond(CChamp*, const wchar_t*);
   // (name, value out or none) the project's groupware manager says the rights do not concern the name.
   bool bNomHorsDroits(const wchar_t*, CValeur*);
-  bool bObjetProprietaireProjet();
   bool bSupportFenInterne();
   bool bSupportFenInterne42();
   // The window carries the name that a window showing one internal window takes.
@@ -1470,8 +1402,6 @@ class CFenetre : public CChamp,
   void* pclGetInterfaceVMParente();
   // By style, else by type in mode 1, else by type in mode 0.
   CChamp* pclGetModele(CChamp*);
-  // The project's owner object and its name, used as the window name for the groupware rights.
-  const wchar_t* pszGetNomProprietaireProjet();
 
   // Parent window, dependent windows and MDI (window_mdi.cpp).
   // (child) sends WM_MDIACTIVATE to the MDI client with the child's native window.
@@ -1594,7 +1524,7 @@ class CFenetre : public CChamp,
   // Scrolls vertically so that the control is at the top of the client area.
   void DefileVersChamp(CChamp*);
   // (point out) the native scroll positions {horizontal, vertical}, or {0, 0} when scroll bars are not allowed.
-  void GetPositionsDefilement(POINT&);
+  void GetPositionsDefilement(POINT&) override;
   // Shows, hides and sets the bars after a change of the client size.
   void MetAJourAscenseurs();
   // Redraws the whole window off-screen and copies it.
@@ -1609,16 +1539,6 @@ class CFenetre : public CChamp,
   // The window scrolls its own content.
   bool bDefilementActif() { return bAscenseursActifs(); }
 
-  // Usage statistics (window_statistics.cpp).
-  void CumuleInactivite();
-  void DemarreChronoOuverture();
-  void DemarreMesureInactivite();
-  void DemarreStatistiques();
-  void FinOuvertureStatistiques();
-  void TermineStatistiques();
-  void TopStatistiques();
-  bool bStatistiquesActives();
-
   // Answers to the control layer, properties and further services (window_services.cpp).
   void AppliqueDroiteAGauche();
   // (percent p).
@@ -1632,7 +1552,6 @@ class CFenetre : public CChamp,
   void CopieFormulaire();
   // Whether an enabled control of the window takes part in a copy of the form.
   bool bAChampCopiable();
-  void CreeRendu();
   // (opener control, options word, anchor control) stores the options in nOptionsPopup, the opener in
   // pclChampOuvreur, sets bFenetrePopup to 1 and stores the anchor in pclChampAncre.
   void DeclarePopup(CChamp*, uint32_t, CChamp*);
@@ -1656,8 +1575,6 @@ class CFenetre : public CChamp,
   RECT GetRectLibre(int32_t nLargeur, int32_t nHauteur);
   // (out rectangle, mode).
   void GetRectZoneUtile(RECT&, int32_t);
-  // (array).
-  void ListeFenetresControles(int32_t);
   // (gauge control or null, flags `ox::kTaskbarGauge...`) a gauge changed or ended: when the window's gauge choice
   // designates it (or the status-bar gauge), its progress goes to the taskbar button; true when the button was
   // updated.
@@ -1669,36 +1586,20 @@ class CFenetre : public CChamp,
   // (rectangle, keep-direction flag) the rectangle gives the popup's size as right - left and bottom - top; on return
   // it holds the popup's screen rectangle, which is also copied into rcPopup.
   void PlacePopup(RECT&, bool);
-  // (drawing context).
-  void RemplitFondClient(void*);
   // Stores the alias with every "." replaced by "_".
   void SetAlias(const wchar_t* pszAlias);
-  // Stores the window's description word that selects its high-resolution drawing; when the window's text style
-  // thereby switches between its 192-DPI drawing and the normal one, every control of the window is told and the main
-  // menu receives the new state.
-  void SetModeHauteResolution(CValeur&);
   // (code page).
   void SetPageCodeBrut(int32_t);
-  // (w, h).
-  void SetTailleContenuAscenseurs(int32_t, int32_t);
   // (w, h) stores the content's width and height, and does nothing else.
   void SetTailleContenuBrute(int32_t, int32_t);
-  // (w, h).
-  void SetTailleLayout(int32_t, int32_t);
   // (w, h) the reference client size of the layout, and the size grip's reference place in its corner.
   void SetTailleReference(int32_t nLargeur, int32_t nHauteur);
-  // Whether a visible control of the window answers true to a control operation.
-  bool bAChampActifSpecial();
   // Whether the window holds a note.
   bool bAPostIt();
-  // (gauge object) true when the gauge object is the last one, in the window's control order, among the controls
-  // whose gauge object exists and is shown.
-  bool bEstDerniereJaugeVisible(int32_t);
   // The window is one of the application's own: not a window of the runtime, an error window, a built-in box, a
   // print preview of another thread or an internal window; and it belongs to the application's main thread.
   bool bEstFenetreApplication();
   bool bEstFenetreErreur();
-  bool bGetRemplacementRepertoire();
   // (image value) an image object is built from the value's bytes and size; when none can be built the answer is 0.
   bool bIconeDepuisImage(CValeur&);
   bool bModeAffichageStandard();
@@ -1711,8 +1612,6 @@ class CFenetre : public CChamp,
   int32_t nGetLargeurUtile();
   // (name, language) the window of that name loaded unseen in that language, or null; the caller releases it.
   CFenetre* pclChargeVersionLangue(const wchar_t* pszNom, int32_t nLangue);
-  CChamp* pclGetChampEtatActif();
-  void* pclGetInterfaceForme();
   CObjet* pclGetObjetChampFocusDemande();
   void* pclGetProtectionApplicable();
   void* pclGetProtectionExport();
@@ -1722,7 +1621,7 @@ class CFenetre : public CChamp,
   // Roles that the window plays for its controls and its container. Each body goes in the file of the concern it
   // serves (keys in window_keyboard.cpp, paint answers in window_painting.cpp...); what is left of
   // ox::IProprietaireConteneur goes in window_container.cpp, of ox::WindowDisplayServices in window_display.cpp.
-  // ox::ParentWindow.
+  // ox::WindowInput, ox::WindowMenuHost, ox::WindowHelp, ox::WindowEventHost, ox::WindowPaintHost, ox::WindowOptions.
   bool bTraiteTouche(WPARAM nTouche, LPARAM nDonnees, int32_t nMode) override;
   bool bTraiteToucheSysteme(WPARAM nTouche, LPARAM nDonnees) override;
   bool bTraiteRaccourci(WPARAM nTouche, LPARAM nDonnees) override;
@@ -1810,28 +1709,32 @@ class CFenetre : public CChamp,
 
  private:
   CConteneurChamps m_conteneur;
-  ox::WindowOpening m_ouverture;
-  ox::WindowDescription m_description;
-  ox::WindowSize m_taille;
-  ox::WindowScrolling m_defilement;
-  ox::WindowModal m_modal;
-  ox::WindowClosing m_fermeture;
-  ox::WindowTitle m_titre;
+  // The state of each concern, in one block made with the window, so that this header needs none of their
+  // definitions: each member below names its part of the block.
+  struct Concerns;
+  std::unique_ptr<Concerns> m_concerns;
+  ox::WindowOpening& m_ouverture;
+  ox::WindowDescription& m_description;
+  ox::WindowSize& m_taille;
+  ox::WindowScrolling& m_defilement;
+  ox::WindowModal& m_modal;
+  ox::WindowClosing& m_fermeture;
+  ox::WindowTitle& m_titre;
   CChaine m_sTexteFond;
   int32_t m_nGenreTexteFond = 0;
-  ox::WindowPainting m_peinture;
-  ox::WindowFrame m_cadre;
-  ox::WindowMenus m_menus;
-  ox::WindowMessages m_messages;
-  ox::WindowKeyboard m_clavier;
-  ox::WindowFocus m_focus;
-  ox::WindowRemembered m_memorisation;
-  ox::WindowLinks m_liens;
-  ox::WindowMdi m_mdi;
-  ox::WindowTaskbar m_barreTaches;
-  ox::WindowValidation m_validation;
-  ox::WindowEffects m_effets;
-  ox::WindowLayouts m_agencements;
+  ox::WindowPainting& m_peinture;
+  ox::WindowFrame& m_cadre;
+  ox::WindowMenus& m_menus;
+  ox::WindowMessages& m_messages;
+  ox::WindowKeyboard& m_clavier;
+  ox::WindowFocus& m_focus;
+  ox::WindowRemembered& m_memorisation;
+  ox::WindowLinks& m_liens;
+  ox::WindowMdi& m_mdi;
+  ox::WindowTaskbar& m_barreTaches;
+  ox::WindowValidation& m_validation;
+  ox::WindowEffects& m_effets;
+  ox::WindowLayouts& m_agencements;
   CInfoBulle* m_pclInfoBulle = nullptr;  // made on first use
   CEnsemble128 m_ensOptions;
   CEnsemble128 m_ensBloqueCombine;  // the last combination handed out by pclGetEnsembleBloque

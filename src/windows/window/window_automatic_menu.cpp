@@ -18,6 +18,15 @@
 #include "core/system/windows_version.h"
 #include "windows/menu/menu.h"
 #include "windows/window/window.h"
+#include "windows/window/window_closing.h"
+#include "windows/window/window_description.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_remembered.h"
+#include "windows/window/window_size.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "windows/mdi/mdi_client.h"
 #include "windows/window/window.h"
+#include "windows/window/window_mdi.h"
 
 namespace {
 

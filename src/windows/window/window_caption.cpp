@@ -8,6 +8,7 @@
 #include <ox220obj/activity_module.h>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "core/colours/colour.h"
 #include "core/system/desktop_composition.h"
@@ -17,6 +18,14 @@
 #include "draw/markup/markup_drawing.h"
 #include "draw/text/text_style.h"
 #include "windows/window/window.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_messages.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_remembered.h"
+#include "windows/window/window_title.h"
 
 namespace {
 

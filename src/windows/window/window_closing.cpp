@@ -12,6 +12,8 @@
 #include <ox220obj/vm_window_listener.h>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
 #include "core/objects/reference_snapshot.h"
@@ -21,7 +23,16 @@
 #include "windows/window/message_events.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_closing.h"
+#include "windows/window/window_effects.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_opening.h"
 #include "windows/window/window_shadow.h"
+#include "windows/window/window_taskbar.h"
+#include "windows/window/window_validation.h"
 
 namespace {
 

@@ -3,8 +3,10 @@
 #include <windows.h>
 
 #include "controls/base/control_container.h"
+#include "controls/base/control_display_state.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/window/window.h"
+#include "windows/window/window_links.h"
 
 // A window's children are visible as far as the window goes: the window's own visible flag, whether or not its
 // native window is on screen yet.

@@ -11,13 +11,18 @@
 #include <vector>
 
 #include "controls/base/control_anchoring.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
 #include "core/geometry/rectangle.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/window/monitors.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
 #include "windows/window/window_frame_handler.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_remembered.h"
+#include "windows/window/window_size.h"
 
 namespace {
 

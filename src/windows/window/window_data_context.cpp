@@ -11,12 +11,19 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_services.h"
 #include "controls/base/control_type.h"
 #include "controls/base/standard_control.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/window/window.h"
+#include "windows/window/window_description.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_size.h"
 
 namespace {
 

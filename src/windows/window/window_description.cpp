@@ -7,6 +7,8 @@
 #include <memory>
 #include <utility>
 
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_transparency.h"
 #include "controls/base/stream_group_element.h"
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
@@ -21,6 +23,19 @@
 #include "windows/message_bar/message_bar.h"
 #include "windows/message_bar/status_bar_pane.h"
 #include "windows/window/window.h"
+#include "windows/window/window_description.h"
+#include "windows/window/window_effects.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_painting.h"
+#include "windows/window/window_remembered.h"
+#include "windows/window/window_size.h"
+#include "windows/window/window_title.h"
+#include "windows/window/window_validation.h"
 
 namespace {
 

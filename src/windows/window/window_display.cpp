@@ -1,6 +1,8 @@
 // The window's answers to its controls' painting and display questions (`ox::WindowDisplayServices`), and to the
-// capture question of `ox::ParentWindow`.
+// capture question of `ox::WindowPaintHost`.
 #include "windows/window/window.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_painting.h"
 
 bool CFenetre::bEnCapture() { return Ouverture().bCaptureEnCours != 0; }
 

@@ -22,6 +22,13 @@
 #include "windows/window/message_loops.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_description.h"
+#include "windows/window/window_effects.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_painting.h"
 
 namespace {
 

@@ -19,7 +19,14 @@
 #include "core/objects/reference_snapshot.h"
 #include "functions/focus/focus_functions.h"
 #include "windows/window/window.h"
+#include "windows/window/window_closing.h"
+#include "windows/window/window_description.h"
+#include "windows/window/window_effects.h"
+#include "windows/window/window_focus.h"
 #include "windows/window/window_frame_handler.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_messages.h"
 
 namespace {
 

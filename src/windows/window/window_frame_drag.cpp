@@ -9,7 +9,9 @@
 #include "windows/menu/menu.h"
 #include "windows/window/message_loops.h"
 #include "windows/window/window.h"
+#include "windows/window/window_frame.h"
 #include "windows/window/window_frame_handler.h"
+#include "windows/window/window_menus.h"
 #include "windows/window/window_shadow.h"
 
 namespace {

@@ -4,9 +4,14 @@
 #include <windows.h>
 #include <windowsx.h>
 
+#include "controls/base/control_geometry.h"
 #include "windows/menu/menu.h"
 #include "windows/window/window.h"
+#include "windows/window/window_closing.h"
+#include "windows/window/window_frame.h"
 #include "windows/window/window_frame_handler.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_opening.h"
 
 namespace {
 

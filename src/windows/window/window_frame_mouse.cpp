@@ -10,6 +10,8 @@
 #include "controls/base/scroll_requests.h"
 #include "windows/window/window.h"
 #include "windows/window/window_frame_handler.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_scrolling.h"
 
 namespace {
 

@@ -5,9 +5,15 @@
 #include <shellapi.h>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_geometry.h"
 #include "windows/window/monitors.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_effects.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_opening.h"
 
 namespace {
 

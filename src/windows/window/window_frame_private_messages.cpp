@@ -3,13 +3,20 @@
 #include <windows.h>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
 #include "core/listeners/listener_list.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/menu/menu.h"
 #include "windows/window/window.h"
+#include "windows/window/window_closing.h"
+#include "windows/window/window_effects.h"
+#include "windows/window/window_focus.h"
 #include "windows/window/window_frame_handler.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_opening.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "core/colours/colour.h"
 #include "core/system/desktop_composition.h"
@@ -15,6 +16,14 @@
 #include "draw/elements/window_elements.h"
 #include "draw/images/theme_loader.h"
 #include "windows/window/window.h"
+#include "windows/window/window_description.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_painting.h"
+#include "windows/window/window_size.h"
 
 namespace {
 // The copy of what lies under the window is this much larger on each side.

@@ -12,6 +12,8 @@
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_panes.h"
 #include "controls/base/control_services.h"
 #include "controls/base/control_type.h"
@@ -20,6 +22,11 @@
 #include "core/objects/reference_snapshot.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_modal.h"
+#include "windows/window/window_painting.h"
+#include "windows/window/window_remembered.h"
 
 namespace {
 

@@ -7,9 +7,15 @@
 #include <utility>
 
 #include "controls/base/control_container.h"
+#include "controls/base/control_geometry.h"
 #include "controls/simple/window_controls/window_controls.h"
 #include "windows/menu/menu.h"
 #include "windows/window/window.h"
+#include "windows/window/window_description.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_scrolling.h"
 #include "windows/window/window_size.h"
 
 namespace {

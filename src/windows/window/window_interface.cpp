@@ -12,6 +12,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_geometry.h"
 #include "controls/simple/window_controls/window_controls.h"
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
@@ -26,6 +27,19 @@
 #include "windows/message_bar/status_bar_pane.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_description.h"
+#include "windows/window/window_effects.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_layout_set.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_painting.h"
+#include "windows/window/window_remembered.h"
+#include "windows/window/window_size.h"
+#include "windows/window/window_title.h"
+#include "windows/window/window_validation.h"
 
 namespace {
 constexpr uint32_t kComparaisonNoms = 3;

@@ -13,6 +13,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_services.h"
 #include "controls/base/control_type.h"
 #include "controls/base/controller.h"
@@ -25,6 +26,12 @@
 #include "windows/menu/menu.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_keyboard.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_validation.h"
 
 namespace {
 

@@ -6,12 +6,22 @@
 #include <algorithm>
 
 #include "controls/base/control_anchoring.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_transparency.h"
 #include "controls/base/control_type.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/system/deferred_window_positions.h"
 #include "draw/services/deferred_updates.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_painting.h"
+#include "windows/window/window_size.h"
 
 namespace {
 

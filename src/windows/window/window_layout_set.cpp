@@ -10,6 +10,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/context/display_services.h"
 #include "controls/base/control_animation.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
@@ -18,6 +19,10 @@
 #include "draw/layouts/window_layouts.h"
 #include "draw/styles/versioned_record.h"
 #include "windows/window/window.h"
+#include "windows/window/window_description.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_size.h"
 
 namespace {
 // The presence word of the layout block: the set follows.

@@ -9,6 +9,7 @@
 #include <ox220obj/vm_window_object.h>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_type.h"
 #include "controls/base/stream_group_element.h"
 #include "core/errors/error.h"
@@ -17,7 +18,13 @@
 #include "core/text/host_texts.h"
 #include "draw/styles/style_list.h"
 #include "windows/window/window.h"
+#include "windows/window/window_description.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_opening.h"
 #include "windows/window/window_text_format.h"
+#include "windows/window/window_validation.h"
 
 namespace {
 
@@ -54,6 +61,10 @@ int32_t ox::ObjetsLiens::nEnregistre(IObjetVM* pclObjet) {
 }
 
 // ---- The virtual machine's object of the window
+
+void* CFenetre::pclGetBoiteDialogue() { return m_liens.pclBoiteDialogue; }
+
+bool CFenetre::bEstMarquee() const { return m_liens.bFenetreMarquee != 0; }
 
 void* CFenetre::pclGetInterfaceVMParente() {
   if (m_liens.bFenetreMarquee) return nullptr;

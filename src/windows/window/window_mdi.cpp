@@ -5,12 +5,16 @@
 #include <utility>
 #include <vector>
 
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/mdi/mdi_client.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_closing.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_mdi.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
 #include "core/colours/colour.h"
@@ -15,6 +16,10 @@
 #include "draw/images/theme_loader.h"
 #include "windows/menu/menu.h"
 #include "windows/window/window.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
 
 namespace {
 // The commands that a window handles itself through WM_COMMAND.

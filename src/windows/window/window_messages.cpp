@@ -12,6 +12,8 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/windowed_control.h"
 #include "core/objects/reference_snapshot.h"
@@ -22,8 +24,20 @@
 #include "windows/mdi/mdi_client.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/window/window.h"
+#include "windows/window/window_closing.h"
+#include "windows/window/window_effects.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_frame.h"
 #include "windows/window/window_frame_handler.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_messages.h"
+#include "windows/window/window_modal.h"
+#include "windows/window/window_opening.h"
 #include "windows/window/window_shadow.h"
+#include "windows/window/window_size.h"
+#include "windows/window/window_title.h"
 
 namespace {
 

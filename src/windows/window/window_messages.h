@@ -6,7 +6,7 @@
 
 #include <stdint.h>
 
-#include "controls/base/parent_window.h"
+#include "controls/base/window_event_host.h"
 #include "draw/fonts/font.h"
 
 namespace ox {

@@ -14,6 +14,10 @@
 #include "windows/window/message_loops.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_modal.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_painting.h"
 
 namespace {
 

@@ -5,12 +5,19 @@
 #include <vector>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_geometry.h"
 #include "core/system/windows_version.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_frame.h"
 #include "windows/window/window_frame_handler.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_painting.h"
 #include "windows/window/window_scrolling.h"
 #include "windows/window/window_shadow.h"
+#include "windows/window/window_size.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "windows/window/window_remembered.h"
 
 const wchar_t* CFenetre::pszGetNomOuAlias() {
   const CChaine& sAlias = Memorisation().sAlias;

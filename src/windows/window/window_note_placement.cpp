@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "windows/window/monitors.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_size.h"
 
 namespace {
 

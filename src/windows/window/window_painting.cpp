@@ -8,6 +8,8 @@
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
 #include "controls/base/interface_thread.h"
@@ -23,6 +25,15 @@
 #include "draw/images/theme_loader.h"
 #include "windows/window/message_loops.h"
 #include "windows/window/window.h"
+#include "windows/window/window_description.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_painting.h"
+#include "windows/window/window_remembered.h"
+#include "windows/window/window_size.h"
 
 namespace {
 // Paint options of the window's content: into a double buffer, and directly.

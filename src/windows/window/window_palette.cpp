@@ -16,6 +16,11 @@
 #include "windows/mdi/mdi_client.h"
 #include "windows/menu/menu.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_painting.h"
+#include "windows/window/window_remembered.h"
 
 namespace {
 

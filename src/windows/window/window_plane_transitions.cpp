@@ -8,9 +8,11 @@
 
 #include "controls/base/control_animation.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_stacking.h"
 #include "core/geometry/rectangle.h"
 #include "windows/window/window.h"
+#include "windows/window/window_painting.h"
 
 namespace {
 

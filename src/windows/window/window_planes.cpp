@@ -15,6 +15,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_stacking.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/paint_options.h"
@@ -24,6 +25,9 @@
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_painting.h"
 
 namespace {
 

@@ -4,9 +4,15 @@
 
 #include <algorithm>
 
+#include "controls/base/control_geometry.h"
 #include "controls/simple/window_controls/window_controls.h"
 #include "windows/window/monitors.h"
 #include "windows/window/window.h"
+#include "windows/window/window_effects.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_opening.h"
 
 void CFenetre::DeclarePopup(CChamp* pclOuvreur, uint32_t nOptions, CChamp* pclAncre) {
   m_ouverture.nOptionsPopup = nOptions;

@@ -13,6 +13,9 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_property_fields.h"
 #include "controls/base/property.h"
 #include "core/colours/colour.h"
 #include "core/objects/reference_snapshot.h"
@@ -22,6 +25,18 @@
 #include "windows/mdi/mdi_client.h"
 #include "windows/menu/menu.h"
 #include "windows/window/window.h"
+#include "windows/window/window_description.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_painting.h"
+#include "windows/window/window_remembered.h"
+#include "windows/window/window_size.h"
+#include "windows/window/window_taskbar.h"
+#include "windows/window/window_title.h"
 
 namespace {
 

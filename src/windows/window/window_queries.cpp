@@ -15,6 +15,7 @@
 #include <ox220obj/vm_window_listener.h>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/key_routing.h"
@@ -23,6 +24,11 @@
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_remembered.h"
+#include "windows/window/window_size.h"
 
 namespace {
 // The button kind that validates the window.

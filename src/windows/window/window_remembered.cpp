@@ -13,11 +13,22 @@
 #include <ox220obj/vm_window_listener.h>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_remembered_value.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/menu/menu.h"
 #include "windows/window/monitors.h"
 #include "windows/window/window.h"
+#include "windows/window/window_closing.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_layout_set.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_remembered.h"
+#include "windows/window/window_size.h"
 
 namespace {
 

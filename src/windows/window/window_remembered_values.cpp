@@ -9,6 +9,7 @@
 #include "controls/base/root_object.h"
 #include "core/strings/wide_string.h"
 #include "windows/window/window.h"
+#include "windows/window/window_links.h"
 
 namespace {
 

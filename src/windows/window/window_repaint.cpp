@@ -7,10 +7,16 @@
 #include <vector>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "core/graphics/blending.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_modal.h"
+#include "windows/window/window_painting.h"
 
 namespace {
 // Factory types left out of the collection, and those whose own child windows are redrawn with them.

@@ -15,6 +15,9 @@
 #include "controls/base/keep_alive.h"
 #include "core/strings/wide_string.h"
 #include "windows/window/window.h"
+#include "windows/window/window_description.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_links.h"
 
 namespace {
 // The login window that the box-opening function asks to keep whole.

@@ -6,12 +6,19 @@
 #include <algorithm>
 #include <utility>
 
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "core/objects/reference_snapshot.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_painting.h"
+#include "windows/window/window_scrolling.h"
+#include "windows/window/window_size.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include "core/objects/reference_snapshot.h"
 #include "draw/highlight/occurrence_list.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_links.h"
 
 int32_t CFenetre::nRechercheTexte(RequeteRecherche& requete) {
   int32_t nTotal = 0;

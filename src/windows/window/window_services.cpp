@@ -10,11 +10,20 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/keep_alive.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/menu/menu.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_size.h"
 
 namespace {
 

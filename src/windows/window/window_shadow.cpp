@@ -11,10 +11,17 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/lifecycle/process_lifecycle.h"
+#include "controls/base/control_display_state.h"
 #include "core/system/desktop_composition.h"
 #include "core/system/windows_version.h"
 #include "draw/services/device_context.h"
 #include "windows/window/window.h"
+#include "windows/window/window_closing.h"
+#include "windows/window/window_effects.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_painting.h"
+#include "windows/window/window_remembered.h"
 
 namespace {
 

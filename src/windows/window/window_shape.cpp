@@ -14,6 +14,7 @@
 #include <ox220obj/painter_image.h>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "controls/base/control_warnings.h"
 #include "core/colours/colour.h"
@@ -27,6 +28,15 @@
 #include "draw/images/image_parameters.h"
 #include "windows/mdi/mdi_client.h"
 #include "windows/window/window.h"
+#include "windows/window/window_description.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_messages.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_remembered.h"
+#include "windows/window/window_size.h"
 
 namespace {
 

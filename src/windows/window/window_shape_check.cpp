@@ -3,11 +3,21 @@
 #include <type_traits>
 
 #include "windows/window/window.h"
+#include "windows/window/window_closing.h"
+#include "windows/window/window_description.h"
+#include "windows/window/window_effects.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_size.h"
 
 namespace {
 
 static_assert(std::is_base_of_v<CChamp, CFenetre>);
-static_assert(std::is_base_of_v<ox::ParentWindow, CFenetre>);
+static_assert(std::is_base_of_v<ox::WindowInput, CFenetre>);
+static_assert(std::is_base_of_v<ox::WindowMenuHost, CFenetre>);
+static_assert(std::is_base_of_v<ox::WindowHelp, CFenetre>);
+static_assert(std::is_base_of_v<ox::WindowEventHost, CFenetre>);
+static_assert(std::is_base_of_v<ox::WindowPaintHost, CFenetre>);
+static_assert(std::is_base_of_v<ox::WindowOptions, CFenetre>);
 static_assert(std::is_base_of_v<ox::WindowDisplayServices, CFenetre>);
 static_assert(std::is_base_of_v<ox::IProprietaireConteneur, CFenetre>);
 static_assert(std::is_base_of_v<ox::IGroupesFenetre, CFenetre>);

@@ -9,6 +9,7 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/automatic_features.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_type.h"
 #include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
@@ -19,6 +20,10 @@
 #include "windows/menu/menu_option.h"
 #include "windows/popup_menu/popup_menu.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_keyboard.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_size.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_geometry.h"
 #include "core/geometry/rectangle.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/system/windows_version.h"
@@ -13,6 +14,16 @@
 #include "windows/window/monitors.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_layout_set.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_modal.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_remembered.h"
+#include "windows/window/window_size.h"
 
 namespace {
 

@@ -10,6 +10,10 @@
 #include "windows/message_bar/message_bar.h"
 #include "windows/message_bar/status_bar_pane.h"
 #include "windows/window/window.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_size.h"
 
 namespace {
 

@@ -17,6 +17,8 @@
 #include "windows/message_bar/message_bar.h"
 #include "windows/message_bar/status_bar_pane.h"
 #include "windows/window/window.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_size.h"
 
 namespace {
 

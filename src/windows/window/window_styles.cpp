@@ -2,8 +2,15 @@
 #include <windows.h>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_geometry.h"
 #include "windows/window/window.h"
+#include "windows/window/window_effects.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
 #include "windows/window/window_opening.h"
+#include "windows/window/window_painting.h"
+#include "windows/window/window_size.h"
 
 namespace {
 

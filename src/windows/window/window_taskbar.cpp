@@ -5,6 +5,10 @@
 #include "controls/simple/progress_bar/progress_bar.h"
 #include "core/system/windows_version.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_taskbar.h"
 
 namespace {
 

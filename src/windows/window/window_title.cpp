@@ -6,6 +6,7 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/images/icon_files.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "controls/base/property.h"
 #include "core/errors/error.h"
@@ -18,6 +19,13 @@
 #include "draw/services/library_module.h"
 #include "draw/text/text_style.h"
 #include "windows/window/window.h"
+#include "windows/window/window_description.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_painting.h"
+#include "windows/window/window_title.h"
 
 namespace {
 // The escape character that starts a mark-up in a text.

@@ -5,6 +5,7 @@
 #include "bridge/context/application_context.h"
 #include "draw/tooltips/tooltip.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
 
 CInfoBulle* CFenetre::pclGetInfoBulle() {
   if (!m_pclInfoBulle) CreeInfoBulle();

@@ -7,10 +7,13 @@
 
 #include <stdint.h>
 
+#include "bridge/values/value.h"
 #include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
 #include "core/system/clock.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_validation.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "controls/base/container_control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_description.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_type.h"
 #include "controls/base/default_element.h"
 #include "controls/base/keep_alive.h"
@@ -33,6 +34,12 @@
 #include "windows/message_bar/status_bar_pane.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_description.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_size.h"
 
 namespace {
 

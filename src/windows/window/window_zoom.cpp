@@ -9,6 +9,7 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
 #include "core/geometry/rectangle.h"
@@ -18,6 +19,13 @@
 #include "windows/menu/menu.h"
 #include "windows/window/monitors.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_remembered.h"
+#include "windows/window/window_size.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/automatic_features.h"
+#include "controls/base/control_hierarchy.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "standard_fixture.h"

@@ -9,6 +9,7 @@
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_receiver.h"
 #include "bridge/vm/vm_string.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/default_element.h"
 #include "controls/base/interface_object.h"

@@ -7,6 +7,7 @@
 #include "container_fixture.h"
 #include "controls/base/container_element_interface.h"
 #include "controls/base/control_anchoring.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/name_index.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "container_fixture.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/data_link.h"
 #include "controls/base/mouse_cursor.h"
 #include "core/containers/growable_array.h"

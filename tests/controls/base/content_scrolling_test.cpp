@@ -4,6 +4,8 @@
 
 #include "controls/base/content_scrolling.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "geometry_fixture.h"
 #include "support/pump.h"
 

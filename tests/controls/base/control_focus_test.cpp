@@ -7,6 +7,9 @@
 #include <limits>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/window_display_services.h"
 #include "draw/context/drawing_context.h"

@@ -2,6 +2,7 @@
 // snapshots and weak references around application code that destroys things.
 #include <gtest/gtest.h>
 
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/keep_alive.h"
 #include "core/objects/counted_reference.h"

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "controls/base/control_container.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/paint_options.h"
 #include "draw/services/deferred_updates.h"
 #include "paint_fixture.h"

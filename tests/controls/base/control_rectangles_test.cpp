@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "controls/base/control_geometry.h"
 #include "paint_fixture.h"
 
 namespace ox::test {

@@ -15,6 +15,8 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/clickable_zones.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_images.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/controller.h"

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "controls/base/control_display_state.h"
 #include "draw/tooltips/tooltip.h"
 #include "standard_fixture.h"
 

@@ -5,6 +5,9 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/paint_options.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"

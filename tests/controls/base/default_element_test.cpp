@@ -10,6 +10,7 @@
 #include "bridge/support/test_vm_services.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_type.h"
 #include "controls/base/default_element.h"

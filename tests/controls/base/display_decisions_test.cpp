@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "controls/base/control_container.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/window_display_services.h"
 #include "standard_fixture.h"
 

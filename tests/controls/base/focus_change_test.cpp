@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/focus_change.h"
 #include "test_control.h"
 

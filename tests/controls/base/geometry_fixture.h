@@ -7,6 +7,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/standard_control.h"
 
 namespace ox::test {

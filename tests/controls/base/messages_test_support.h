@@ -14,20 +14,36 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
 #include "controls/base/control_type.h"
-#include "controls/base/parent_window.h"
 #include "controls/base/standard_controller.h"
+#include "controls/base/window_event_host.h"
+#include "controls/base/window_help.h"
+#include "controls/base/window_input.h"
+#include "controls/base/window_menu_host.h"
+#include "controls/base/window_options.h"
+#include "controls/base/window_paint_host.h"
 
 inline bool operator==(const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; }
 
 namespace ox::test {
 
 // A top-level window object of the library's class, with the window services.
-class FenetreTest : public CChamp, public ox::ParentWindow {
+class FenetreTest : public CChamp,
+                    public ox::WindowInput,
+                    public ox::WindowMenuHost,
+                    public ox::WindowHelp,
+                    public ox::WindowEventHost,
+                    public ox::WindowPaintHost,
+                    public ox::WindowOptions {
  public:
   FenetreTest() { SetNom(L"FEN_Test"); }
   int32_t nGetType() const override { return static_cast<int32_t>(ox::ControlType::Window); }
   int32_t nGetIdTexteType() const override { return 737; }
-  ox::ParentWindow* pclGetServicesFenetre() override { return this; }
+  ox::WindowInput* pclGetSaisieFenetre() override { return this; }
+  ox::WindowMenuHost* pclGetMenusFenetre() override { return this; }
+  ox::WindowHelp* pclGetAideFenetre() override { return this; }
+  ox::WindowEventHost* pclGetEvenementsFenetre() override { return this; }
+  ox::WindowPaintHost* pclGetHotePeinture() override { return this; }
+  ox::WindowOptions* pclGetOptionsFenetre() override { return this; }
   // The window's runtime interface is its controls' execution context.
   void* pclGetContexteExecution() override { return runtime; }
   IMachineVirtuelle* runtime = nullptr;
@@ -41,7 +57,7 @@ class FenetreTest : public CChamp, public ox::ParentWindow {
     return hGetHwnd() != nullptr;
   }
 
-  // ParentWindow
+  // The window roles
   bool bTraiteTouche(WPARAM nTouche, LPARAM, int32_t) override {
     touches.push_back(nTouche);
     return nTouche == toucheConsommee;

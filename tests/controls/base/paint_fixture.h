@@ -9,6 +9,9 @@
 
 #include <vector>
 
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_view.h"
 #include "controls/base/window_display_services.h"
 #include "controls/base/windowed_control.h"

@@ -8,6 +8,7 @@
 #include "bridge/support/test_vm_services.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_panes.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"

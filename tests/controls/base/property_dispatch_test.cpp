@@ -7,7 +7,9 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_property_fields.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/property_not_implemented.h"
 #include "controls/base/property_table.h"

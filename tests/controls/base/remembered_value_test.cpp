@@ -11,6 +11,7 @@
 #include "bridge/context/context_fakes.h"
 #include "controls/base/automatic_features.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_remembered_value.h"
 #include "standard_fixture.h"
 #include "support/processes.h"

@@ -18,6 +18,7 @@
 #include "bridge/values/vm_calc_binding.h"
 #include "controls/base/broadcaster.h"
 #include "controls/base/component_call_scope.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/integer_hash_table.h"
 #include "controls/base/property_not_implemented.h"
 #include "controls/base/root_accessors.h"

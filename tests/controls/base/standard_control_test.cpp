@@ -4,6 +4,9 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_view.h"
 #include "controls/base/formatting_rules.h"
 #include "core/colours/colour.h"

@@ -15,6 +15,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/standard_control.h"
 
 namespace ox::test {

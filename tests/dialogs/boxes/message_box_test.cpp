@@ -23,6 +23,7 @@
 #include "dialogs/boxes/message_box.h"
 #include "functions/frame/function_table.h"
 #include "windows/window/window.h"
+#include "windows/window/window_title.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "windows/window/description_fixture.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_links.h"
 
 namespace {
 

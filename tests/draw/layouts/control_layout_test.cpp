@@ -11,6 +11,7 @@
 #include "bridge/vm/vm_string.h"
 #include "bridge/vm/vm_string_buffer.h"
 #include "controls/base/container_fixture.h"
+#include "controls/base/control_geometry.h"
 #include "core/streams/memory_stream.h"
 #include "draw/layouts/control_layout.h"
 #include "draw/layouts/layout_host.h"

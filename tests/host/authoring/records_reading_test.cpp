@@ -8,6 +8,7 @@
 
 #include "control_records.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/simple/label/label.h"
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
@@ -19,6 +20,9 @@
 #include "style_records.h"
 #include "window_records.h"
 #include "windows/window/window.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_size.h"
+#include "windows/window/window_title.h"
 
 namespace ox::authoring {
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/property.h"
 #include "draw/palette/palette_colours.h"
 #include "support/input.h"
@@ -18,6 +19,11 @@
 #include "windows/mdi/mdi_client.h"
 #include "windows/menu/menu.h"
 #include "windows/popup_menu/popup_menu.h"
+#include "windows/window/window_closing.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_title.h"
 
 namespace ox::test {
 namespace {

@@ -7,12 +7,15 @@
 
 #include <vector>
 
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/simple/window_controls/window_controls.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
 #include "windows/menu/menu.h"
 #include "windows/window/window_fixture.h"
+#include "windows/window/window_menus.h"
 
 namespace ox::test {
 namespace {

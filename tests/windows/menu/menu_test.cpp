@@ -24,6 +24,7 @@
 #include "windows/menu/menu.h"
 #include "windows/menu/menu_interface.h"
 #include "windows/window/window.h"
+#include "windows/window/window_menus.h"
 
 namespace ox::test {
 namespace {

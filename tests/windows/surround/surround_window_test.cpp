@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/base/control.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
 #include "support/pump.h"
 #include "windows/surround/surround_window.h"

@@ -23,6 +23,9 @@
 #include "draw/images/image_parameters.h"
 #include "windows/menu/menu.h"
 #include "windows/templates/style_templates.h"
+#include "windows/window/window_description.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_menus.h"
 
 namespace ox::test {
 namespace {

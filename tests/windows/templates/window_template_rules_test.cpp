@@ -13,6 +13,7 @@
 #include "bridge/context/context_fakes.h"
 // clang-format on
 #include "bridge/values/value.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/property.h"
 #include "controls/simple/button/button.h"
 #include "controls/simple/options/check_box.h"
@@ -21,6 +22,7 @@
 #include "draw/elements/button_element.h"
 #include "draw/elements/check_box_element.h"
 #include "windows/templates/style_templates.h"
+#include "windows/window/window_links.h"
 
 namespace ox::test {
 namespace {

@@ -11,9 +11,12 @@
 #include "bridge/context/context_fakes.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
 #include "core/system/clock.h"
 #include "support/pump.h"
 #include "windows/window/open_windows.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_links.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "draw/text/text_style.h"
 #include "windows/menu/menu.h"
 #include "windows/window/window.h"
+#include "windows/window/window_menus.h"
 
 namespace ox::test {
 

@@ -10,6 +10,7 @@
 
 #include "window_fixture.h"
 
+#include "controls/base/control_hierarchy.h"
 #include "windows/window/hosted_window_relay.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 #include "windows/window/window_fixture.h"
+#include "windows/window/window_links.h"
 
 namespace ox::test {
 namespace {

@@ -6,10 +6,15 @@
 #include <vector>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_display_state.h"
 #include "core/text/host_texts.h"
 #include "window_fixture.h"
 #include "windows/protection/export_protection.h"
 #include "windows/window/window.h"
+#include "windows/window/window_description.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_remembered.h"
+#include "windows/window/window_size.h"
 
 namespace ox::test {
 namespace {

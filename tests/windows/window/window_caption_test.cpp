@@ -8,6 +8,11 @@
 
 #include "support/pump.h"
 #include "window_fixture.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_messages.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_title.h"
 
 namespace {
 

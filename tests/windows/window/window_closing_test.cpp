@@ -8,9 +8,15 @@
 
 #include <ox220obj/database_manager.h>
 
+#include "controls/base/control_geometry.h"
 #include "support/pump.h"
 #include "window_fixture.h"
 #include "windows/window/open_windows.h"
+#include "windows/window/window_closing.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_modal.h"
+#include "windows/window/window_opening.h"
 
 namespace {
 

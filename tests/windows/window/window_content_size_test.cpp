@@ -9,7 +9,13 @@
 #include "window_fixture.h"
 
 #include "controls/base/control_anchoring.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "windows/window/monitors.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_size.h"
 
 namespace {
 

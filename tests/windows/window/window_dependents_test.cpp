@@ -7,8 +7,12 @@
 #include <atomic>
 #include <thread>
 
+#include "controls/base/control_hierarchy.h"
 #include "support/pump.h"
 #include "window_fixture.h"
+#include "windows/window/window_closing.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
 
 namespace ox::test {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "controls/base/container_fixture.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "controls/base/stream_group_element.h"
 #include "core/containers/growable_array.h"
@@ -21,6 +22,16 @@
 #include "windows/message_bar/status_bar_pane.h"
 #include "windows/window/description_fixture.h"
 #include "windows/window/window.h"
+#include "windows/window/window_description.h"
+#include "windows/window/window_effects.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_painting.h"
+#include "windows/window/window_remembered.h"
+#include "windows/window/window_size.h"
+#include "windows/window/window_title.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "bridge/context/application_context.h"
 #include "window_fixture.h"
 #include "windows/window/window.h"
+#include "windows/window/window_effects.h"
 
 namespace ox::test {
 namespace {

@@ -11,9 +11,12 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
 #include "controls/base/standard_control.h"
 #include "windows/window/window.h"
+#include "windows/window/window_size.h"
 
 namespace ox::test {
 
@@ -95,10 +98,12 @@ class WindowTest : public testing::Test {
     if (!gpclContexteApplication) CContexteApplication::pclCree();
     CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr));
   }
+  // The windows go in the reverse order of their making: a window that a test made the dependent of an earlier one
+  // goes before its parent, as the library closes a parent's dependents first, and never reaches a dead parent.
   void TearDown() override {
-    for (CFenetre* fenetre : fenetres) {
-      Oublie(fenetre);
-      fenetre->nLibereReference();
+    for (auto it = fenetres.rbegin(); it != fenetres.rend(); ++it) {
+      Oublie(*it);
+      (*it)->nLibereReference();
     }
     fenetres.clear();
   }

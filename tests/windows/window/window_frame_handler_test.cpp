@@ -8,6 +8,9 @@
 
 #include "support/input.h"
 #include "support/pump.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_opening.h"
 
 namespace {
 

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "controls/base/control_geometry.h"
 #include "support/pump.h"
 #include "window_fixture.h"
+#include "windows/window/window_frame.h"
 #include "windows/window/window_frame_handler.h"
+#include "windows/window/window_opening.h"
 
 namespace {
 

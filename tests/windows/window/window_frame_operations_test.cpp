@@ -2,9 +2,14 @@
 // window minimised through its parent.
 #include <gtest/gtest.h>
 
+#include "controls/base/control_geometry.h"
 #include "support/pump.h"
 #include "window_fixture.h"
 #include "windows/window/open_windows.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_size.h"
 
 namespace {
 

@@ -26,6 +26,10 @@
 #include "windows/window/description_fixture.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_remembered.h"
 
 namespace {
 

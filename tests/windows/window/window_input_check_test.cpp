@@ -3,7 +3,11 @@
 // windows were opened over stays disabled until they go.
 #include <gtest/gtest.h>
 
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_hierarchy.h"
 #include "window_fixture.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_title.h"
 
 namespace {
 

@@ -4,13 +4,20 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "draw/elements/window_elements.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/message_bar/status_bar_pane.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_description.h"
+#include "windows/window/window_effects.h"
 #include "windows/window/window_interface.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_size.h"
+#include "windows/window/window_title.h"
 
 namespace {
 
@@ -33,7 +40,12 @@ TEST(WindowLifetime, TheFactoryMakesAWindowWithItsDefaults) {
   EXPECT_EQ(fenetre->pclGetConteneurEnfants(), &fenetre->Conteneur());
   EXPECT_EQ(&fenetre->Conteneur().ChampProprietaire(), fenetre);
   EXPECT_FALSE(fenetre->bEnDestruction());
-  EXPECT_EQ(fenetre->pclGetServicesFenetre(), static_cast<ox::ParentWindow*>(fenetre));
+  EXPECT_EQ(fenetre->pclGetSaisieFenetre(), static_cast<ox::WindowInput*>(fenetre));
+  EXPECT_EQ(fenetre->pclGetMenusFenetre(), static_cast<ox::WindowMenuHost*>(fenetre));
+  EXPECT_EQ(fenetre->pclGetAideFenetre(), static_cast<ox::WindowHelp*>(fenetre));
+  EXPECT_EQ(fenetre->pclGetEvenementsFenetre(), static_cast<ox::WindowEventHost*>(fenetre));
+  EXPECT_EQ(fenetre->pclGetHotePeinture(), static_cast<ox::WindowPaintHost*>(fenetre));
+  EXPECT_EQ(fenetre->pclGetOptionsFenetre(), static_cast<ox::WindowOptions*>(fenetre));
   EXPECT_EQ(fenetre->pclGetServicesAffichage(), static_cast<ox::WindowDisplayServices*>(fenetre));
 
   auto* style = dynamic_cast<CElementStyleFondFenetre*>(fenetre->pclGetStyle());

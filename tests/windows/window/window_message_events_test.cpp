@@ -9,6 +9,7 @@
 #include "window_fixture.h"
 
 #include "bridge/context/context_fakes.h"
+#include "controls/base/control_hierarchy.h"
 #include "windows/window/message_events.h"
 
 namespace {

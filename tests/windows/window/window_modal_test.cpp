@@ -8,6 +8,9 @@
 #include "support/pump.h"
 #include "window_fixture.h"
 #include "windows/window/message_loops.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_modal.h"
+#include "windows/window/window_opening.h"
 
 namespace {
 

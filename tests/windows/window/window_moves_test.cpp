@@ -2,8 +2,10 @@
 // follow the frame options, and the drawing suspension reaches the window's controls.
 #include <gtest/gtest.h>
 
+#include "controls/base/control_geometry.h"
 #include "support/pump.h"
 #include "window_fixture.h"
+#include "windows/window/window_frame.h"
 #include "windows/window/window_frame_handler.h"
 
 namespace {

@@ -4,8 +4,11 @@
 
 #include <vector>
 
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "window_fixture.h"
 #include "windows/window/window.h"
+#include "windows/window/window_size.h"
 
 namespace ox::test {
 namespace {

@@ -14,6 +14,8 @@
 #include "bridge/context/application_context.h"
 #include "bridge/context/context_fakes.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
 #include "controls/base/standard_control.h"
 #include "core/errors/error.h"
@@ -23,7 +25,16 @@
 #include "windows/window/description_fixture.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_description.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_painting.h"
+#include "windows/window/window_size.h"
 #include "windows/window/window_text_format.h"
+#include "windows/window/window_title.h"
 
 namespace {
 

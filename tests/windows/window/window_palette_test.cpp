@@ -10,6 +10,7 @@
 #include "draw/palette/palette_colours.h"
 #include "window_fixture.h"
 #include "windows/window/compact_date.h"
+#include "windows/window/window_remembered.h"
 
 namespace ox::test {
 namespace {

@@ -9,9 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/property.h"
 #include "support/pump.h"
 #include "window_fixture.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_painting.h"
 
 namespace {
 

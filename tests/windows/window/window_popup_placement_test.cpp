@@ -5,9 +5,12 @@
 #include <windows.h>
 
 #include "bridge/values/value.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/property.h"
 #include "support/pump.h"
 #include "window_fixture.h"
+#include "windows/window/window_effects.h"
+#include "windows/window/window_frame.h"
 #include "windows/window/window_opening.h"
 
 namespace ox::test {

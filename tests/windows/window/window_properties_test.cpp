@@ -6,6 +6,7 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/property.h"
 #include "core/colours/colour.h"
 #include "draw/fonts/font.h"
@@ -13,6 +14,13 @@
 #include "support/pump.h"
 #include "window_fixture.h"
 #include "windows/menu/menu.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_remembered.h"
+#include "windows/window/window_scrolling.h"
+#include "windows/window/window_size.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "window_fixture.h"
 // After the fixture, whose own names would otherwise meet the fakes' namespace.
 #include "bridge/context/context_fakes.h"
+#include "windows/window/window_links.h"
 
 namespace ox::test {
 namespace {

@@ -4,6 +4,11 @@
 
 #include "core/system/desktop_composition.h"
 #include "window_fixture.h"
+#include "windows/window/window_effects.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_painting.h"
+#include "windows/window/window_remembered.h"
 #include "windows/window/window_shadow.h"
 
 namespace ox::test {

@@ -6,7 +6,11 @@
 
 #include <vector>
 
+#include "controls/base/control_geometry.h"
 #include "window_fixture.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_remembered.h"
 
 namespace ox::test {
 namespace {

@@ -7,10 +7,13 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/automatic_features.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/key_routing.h"
 #include "controls/base/shortcut_code.h"
 #include "core/objects/counted_reference.h"
 #include "window_fixture.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_links.h"
 
 namespace {
 

@@ -5,9 +5,14 @@
 
 #include <utility>
 
+#include "controls/base/control_geometry.h"
 #include "support/pump.h"
 #include "window_fixture.h"
 #include "windows/window/monitors.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_size.h"
 
 namespace {
 

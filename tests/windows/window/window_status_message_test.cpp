@@ -11,6 +11,8 @@
 #include "window_fixture.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/message_bar/status_bar_pane.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
 
 namespace ox::test {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "../../controls/base/event_recorder.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
 #include "controls/base/event_raising.h"
 #include "controls/simple/button/button.h"
@@ -13,6 +14,9 @@
 #include "core/text/host_texts.h"
 #include "window_fixture.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_validation.h"
 
 namespace ox::test {
 namespace {

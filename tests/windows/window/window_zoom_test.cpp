@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "bridge/values/value.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/property.h"
 #include "window_fixture.h"
+#include "windows/window/window_size.h"
 
 namespace ox::test {
 namespace {

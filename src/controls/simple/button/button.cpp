@@ -9,6 +9,7 @@
 #include "bridge/component/component_description.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property_table.h"
 #include "controls/simple/button/button_controller.h"

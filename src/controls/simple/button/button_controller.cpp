@@ -6,8 +6,8 @@
 
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
-#include "controls/base/parent_window.h"
 #include "controls/base/window_display_services.h"
+#include "controls/base/window_input.h"
 #include "controls/simple/button/button.h"
 #include "controls/simple/button/button_view.h"
 #include "draw/drag_drop/drag_control.h"
@@ -260,7 +260,7 @@ int32_t CControleurBouton::OnToucheEnfoncee(ox::KeyEvent& evenement) {
     }
   } else if (nTouche == VK_RIGHT || nTouche == VK_LEFT) {
     // Right moves to the next control and Left to the previous one, the other way round when laid out right to left.
-    if (ox::ParentWindow* pclFenetre = bouton.pclGetServicesFenetreMere())
+    if (ox::WindowInput* pclFenetre = bouton.pclGetSaisieFenetreMere())
       pclFenetre->bDeplaceFocusClavier((nTouche == VK_LEFT) != bDroiteAGauche, false);
   } else if (nTouche == VK_PRIOR || nTouche == VK_NEXT) {
     // TODO(containers): Page Up and Page Down scroll the window's first scrollable container.

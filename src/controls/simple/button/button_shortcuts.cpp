@@ -15,6 +15,7 @@
 #include "core/errors/error.h"
 #include "core/strings/wide_string.h"
 #include "windows/window/window.h"
+#include "windows/window/window_validation.h"
 
 namespace {
 // Commands of the button's automatic menu, and the message identifiers of their captions.

@@ -12,13 +12,15 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/action_stopwatch.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_images.h"
 #include "controls/base/control_services.h"
 #include "controls/base/controller.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
-#include "controls/base/parent_window.h"
 #include "controls/base/window_display_services.h"
+#include "controls/base/window_menu_host.h"
 #include "controls/simple/button/button.h"
 #include "controls/simple/button/button_view.h"
 #include "core/errors/error.h"
@@ -31,6 +33,7 @@
 #include "draw/images/image_parameters.h"
 #include "windows/menu/menu.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
 
 namespace {
 constexpr int32_t kKindStopwatchClick = 18;
@@ -303,7 +306,7 @@ void CChampBouton::Clic() {
   if (m_pclOptionRefletee) {
     // A mirrored option's click is the option's: it runs as when chosen from its menu.
     if (m_pclOptionRefletee->bEstInactive()) return;
-    if (ox::ParentWindow* pclServices = pclGetServicesFenetreMere()) {
+    if (ox::WindowMenuHost* pclServices = pclGetMenusFenetreMere()) {
       pclServices->SetChampMenuContextuel(this);
       pclServices->ExecuteCommandeMenu(m_pclOptionRefletee->nGetIdOption());
     }
@@ -537,7 +540,7 @@ void CChampBouton::OuvreMenuAssocie() {
     point.x = rect.right;
     nDrapeaux |= TPM_RIGHTALIGN;
   }
-  ox::ParentWindow* pclServices = pclGetServicesFenetreMere();
+  ox::WindowMenuHost* pclServices = pclGetMenusFenetreMere();
   if (pclServices) pclServices->SetChampMenuContextuel(this);
   const UINT nCommande =
       UINT(TrackPopupMenu(pclMenu->hGetMenuNatif(), nDrapeaux, point.x, point.y, 0, pclFenetre->hGetHwnd(), nullptr));

@@ -7,6 +7,7 @@
 #include <ox220obj/painter.h>
 #include <ox220obj/painter_image.h>
 
+#include "controls/base/control_geometry.h"
 #include "controls/simple/button/button.h"
 #include "core/colours/colour.h"
 #include "draw/context/drawing_context.h"

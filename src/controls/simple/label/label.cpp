@@ -9,13 +9,15 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_animation.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/mouse_cursor.h"
 #include "controls/base/native_window.h"
 #include "controls/base/object_creator.h"
-#include "controls/base/parent_window.h"
 #include "controls/base/property_not_implemented.h"
+#include "controls/base/window_options.h"
 #include "controls/simple/label/label_controller.h"
 #include "controls/simple/label/label_effects.h"
 #include "controls/simple/label/label_interface.h"
@@ -241,7 +243,7 @@ bool CChampLibelle::bEstTitreRAD() {
   // TODO(base): a label in group mode (the group flag that a group gives its members) is never a title, and skips
   // the truncation check and the effect restart.
   if (!bEstNomme(L"RADTITRE") && !bEstNomme(L"RADTITLE")) return false;
-  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  ox::WindowOptions* pclFenetre = pclGetOptionsFenetreMere();
   return pclFenetre && pclFenetre->bTitreParLibelle();
 }
 

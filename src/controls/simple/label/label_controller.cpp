@@ -1,7 +1,7 @@
 #include "controls/simple/label/label_controller.h"
 
 #include "controls/base/keep_alive.h"
-#include "controls/base/parent_window.h"
+#include "controls/base/window_options.h"
 #include "controls/simple/label/label.h"
 #include "controls/simple/label/label_effects.h"
 
@@ -34,7 +34,7 @@ LRESULT CControleurLibelle::OnAppuiGauche(WPARAM wParam, LPARAM lParam) {
   const ox::KeepAlive vivant(libelle);
   const bool bTraite = libelle.bEnvoieEvenement(WM_LBUTTONDOWN);
   if (!vivant.Continue() || !libelle.bAFenetreSysteme()) return 0;
-  ox::ParentWindow* pclFenetre = libelle.pclGetServicesFenetreMere();
+  ox::WindowOptions* pclFenetre = libelle.pclGetOptionsFenetreMere();
   CChamp* pclMere = libelle.pclGetChampFenetreMere();
   if (bTraite && pclFenetre && pclMere && pclMere->bAFenetreSysteme() && pclFenetre->bDeplaceParLibelles()) {
     // The window is dragged by its labels: it gets the press at the same place of its own client area.

@@ -5,7 +5,7 @@
 #include "bridge/values/value_receiver.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
-#include "controls/base/parent_window.h"
+#include "controls/base/window_input.h"
 #include "controls/simple/options/check_box.h"
 #include "controls/simple/options/radio_button.h"
 #include "controls/simple/options/recorded_action.h"
@@ -265,7 +265,7 @@ LRESULT CControleurInterrupteur::OnKillFocus(WPARAM wParam, LPARAM lParam) {
 // ---- Keyboard
 
 bool CControleurInterrupteur::bToucheAFenetre(ox::KeyEvent& evenement, int32_t nMode) {
-  ox::ParentWindow* pclFenetre = m_pclChamp ? m_pclChamp->pclGetServicesFenetreMere() : nullptr;
+  ox::WindowInput* pclFenetre = m_pclChamp ? m_pclChamp->pclGetSaisieFenetreMere() : nullptr;
   return pclFenetre && pclFenetre->bTraiteTouche(evenement.wParam, evenement.lParam, nMode);
 }
 

@@ -11,6 +11,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
 #include "controls/base/interface_object.h"

@@ -12,6 +12,7 @@
 
 #include <ox220obj/painter_image.h>
 
+#include "controls/base/control_geometry.h"
 #include "controls/simple/progress_bar/progress_bar.h"
 #include "controls/simple/progress_bar/progress_bar_element.h"
 #include "core/colours/colour.h"

@@ -10,6 +10,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
 #include "controls/simple/range_scroll_bar/range_scroll_bar_controller.h"

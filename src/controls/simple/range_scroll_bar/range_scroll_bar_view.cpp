@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/base/control_geometry.h"
 #include "controls/simple/range_scroll_bar/range_scroll_bar.h"
 #include "core/colours/colour.h"
 #include "draw/context/drawing_context.h"

@@ -16,7 +16,7 @@
 #include "controls/base/interface_object.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
-#include "controls/base/parent_window.h"
+#include "controls/base/window_event_host.h"
 #include "controls/simple/rating/rating_controller.h"
 #include "controls/simple/rating/rating_interface.h"
 #include "controls/simple/rating/rating_view.h"
@@ -206,7 +206,7 @@ bool CChampNotation::bTexteBulleValeur(CChaine& sTexte, double v) {
 // ---- Hover event
 
 OXMOT CChampNotation::nGetProcedureSurvol() {
-  ox::ParentWindow* pclServices = pclGetServicesFenetreMere();
+  ox::WindowEventHost* pclServices = pclGetEvenementsFenetreMere();
   return pclServices ? pclServices->nGetProcedureEvenement(*this, ox::kEventRatingHover, 0) : 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/scroll_requests.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bridge/lifecycle/process_lifecycle.h"
+#include "controls/base/control_geometry.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
 #include "core/colours/colour.h"
 #include "draw/context/drawing_context.h"

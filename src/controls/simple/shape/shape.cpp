@@ -12,6 +12,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_images.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/object_creator.h"

@@ -3,6 +3,7 @@
 #include <ox220obj/painter.h>
 #include <ox220obj/painter_image.h>
 
+#include "controls/base/control_geometry.h"
 #include "controls/simple/slider/slider.h"
 #include "core/colours/colour.h"
 #include "draw/canvas/drawing_primitives.h"

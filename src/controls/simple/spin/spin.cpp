@@ -7,6 +7,8 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/action_stopwatch.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_property_fields.h"
 #include "controls/base/control_view.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/keyboard_repeat.h"

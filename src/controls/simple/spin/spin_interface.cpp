@@ -1,5 +1,6 @@
 #include "controls/simple/spin/spin_interface.h"
 
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/focus_change.h"
 #include "controls/simple/spin/spin.h"
 

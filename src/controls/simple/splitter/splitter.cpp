@@ -14,6 +14,7 @@
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/mouse_cursor.h"
 #include "controls/base/object_creator.h"
 #include "controls/simple/splitter/splitter_interface.h"

@@ -101,6 +101,7 @@ class CChampSeparateur : public CChampWin32 {
   void PrepareRedimensionnement() override;
   void RestreintAuxLimites(CListeMajDifferee& maj) override;
   void OublieControle(CChamp* pclChamp) override;
+  void ControleAjoute(CChamp& champ) override;
   // The remembered position.
   void SauvePosition(uint32_t nDrapeaux);
   bool bChargePosition();

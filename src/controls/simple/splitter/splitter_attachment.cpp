@@ -4,6 +4,7 @@
 
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "controls/base/standard_control.h"
 #include "controls/simple/splitter/splitter.h"
@@ -125,6 +126,11 @@ void CChampSeparateur::CollecteControles(int32_t nMode) {
     c->SetSeparateurAncrage(nAxe, nLien, this);
     pclAncrage->nDrapeaux |= nMarque;
   }
+}
+
+void CChampSeparateur::ControleAjoute(CChamp& /*champ*/) {
+  CollecteControles(ox::kSplitterSideBefore);
+  CollecteControles(ox::kSplitterSideAfter);
 }
 
 void CChampSeparateur::OublieControle(CChamp* pclChamp) {

@@ -7,6 +7,7 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/action_stopwatch.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
 #include "controls/simple/splitter/splitter.h"
 #include "draw/context/drawing_context.h"

@@ -13,7 +13,6 @@
 #include "controls/base/control_view.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/object_creator.h"
-#include "controls/base/parent_window.h"
 #include "controls/simple/tree_map/tree_map_controller.h"
 #include "controls/simple/tree_map/tree_map_element.h"
 #include "controls/simple/tree_map/tree_map_interface.h"

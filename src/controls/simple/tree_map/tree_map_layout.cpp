@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "controls/base/control_geometry.h"
 #include "controls/simple/tree_map/tree_map.h"
 #include "controls/simple/tree_map/tree_map_view.h"
 

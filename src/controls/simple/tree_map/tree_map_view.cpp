@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/base/control_geometry.h"
 #include "controls/base/paint_options.h"
 #include "controls/simple/tree_map/tree_map.h"
 #include "core/colours/colour.h"

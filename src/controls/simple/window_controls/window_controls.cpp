@@ -11,6 +11,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_anchoring.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/mouse_cursor.h"
 #include "core/colours/colour.h"
 #include "draw/context/drawing_context.h"
@@ -18,6 +19,9 @@
 #include "draw/images/theme_loader.h"
 #include "windows/menu/menu.h"
 #include "windows/window/window.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_size.h"
 
 namespace {
 constexpr wchar_t kClasse[] = L"OmbrixObject";

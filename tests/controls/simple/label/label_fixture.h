@@ -15,6 +15,8 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/simple/label/label.h"
 #include "controls/simple/label/label_view.h"
 #include "core/errors/error.h"

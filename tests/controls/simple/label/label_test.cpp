@@ -3,6 +3,7 @@
 #include "label_fixture.h"
 
 #include "bridge/context/application_texts.h"
+#include "controls/base/control_display_state.h"
 #include "controls/simple/label/label_effects.h"
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"

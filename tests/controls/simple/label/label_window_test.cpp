@@ -4,11 +4,14 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
 #include "core/system/clock.h"
 #include "draw/elements/style_element.h"
 #include "support/stepped_clock.h"
 #include "windows/window/window.h"
+#include "windows/window/window_frame.h"
 
 namespace ox::test {
 namespace {

@@ -13,6 +13,8 @@
 #include "../../base/event_recorder.h"
 #include "../../base/paint_fixture.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/event_raising.h"
 #include "controls/simple/slider/rotary_slider.h"
 #include "controls/simple/slider/slider.h"

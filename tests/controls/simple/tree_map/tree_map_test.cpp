@@ -10,6 +10,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/simple/tree_map/tree_map.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"

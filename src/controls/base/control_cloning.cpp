@@ -1,0 +1,168 @@
+#include "controls/base/control_cloning.h"
+
+#include <algorithm>
+
+#include "controls/base/container_child_fields.h"
+#include "controls/base/control.h"
+#include "controls/base/control_container.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/base/control_messages.h"
+#include "controls/base/standard_control.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+#include "core/objects/counted_reference.h"
+#include "core/streams/memory_stream.h"
+
+namespace {
+
+// Placed after its preceding sibling, with no move, no size, no redraw, no activation and no owner change.
+constexpr UINT kPlacementEmpilement = SWP_NOSIZE | SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+
+// Creation options of each mode when the copy is read from the stream.
+uint32_t nOptionsLecture(int32_t nMode) {
+  switch (nMode) {
+    case ox::kCopieSousChamp:
+      return ox::kLoadNoIndex | ox::kLoadRepeated | ox::kLoadRepeatedByRow;
+    case ox::kCopieRangee:
+      return ox::kLoadNoIndex | ox::kLoadRepeated;
+    case ox::kCopieListe:
+      return 0;
+    case ox::kCopieTransition:
+      return ox::kLoadStackingIsCount | ox::kLoadNoIndex;
+    default:
+      return ox::kLoadNoIndex;
+  }
+}
+
+template <typename... Args>
+void Signale(CXError* pclErreur, uint32_t nNumero, const Args&... arguments) {
+  if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, nNumero, arguments...);
+}
+
+// Takes the copy out of its container again when a later step failed: no half-made copy stays visible.
+void RetireCopie(CConteneurChamps& conteneur, CChamp* pclCopie) {
+  if (pclCopie->bAFenetreSysteme()) pclCopie->CFenetreWin::Detruit();
+  if (conteneur.bContient(pclCopie)) conteneur.RetireArborescence(pclCopie, ox::kOptionStrict);
+}
+
+// The child that comes before the copy in its container's list, or null.
+CChamp* pclPrecedent(CConteneurChamps& conteneur, CChamp* pclCopie) {
+  CChamp* pclAvant = nullptr;
+  for (int32_t i = 0; i < conteneur.nGetNbChamps(); ++i) {
+    CChamp* pclEnfant = conteneur.pclGetChampI(i);
+    if (pclEnfant == pclCopie) return pclAvant;
+    pclAvant = pclEnfant;
+  }
+  return pclAvant;
+}
+
+}  // namespace
+
+CChamp* pclDupliqueChamp(CChamp& source, const CDemandeDuplication& demande, CXError* pclErreur) {
+  const int32_t nMode = demande.nMode;
+  // The source's container; a control that none holds is not copied, and that is no error.
+  CConteneurChamps* pclConteneurSource = source.pclGetConteneur();
+  if (pclConteneurSource == nullptr) return nullptr;
+  CConteneurChamps& cible = demande.pclConteneur != nullptr ? *demande.pclConteneur : *pclConteneurSource;
+  if (nMode != ox::kCopieTransition && demande.pszNom != nullptr && demande.pszNom[0] != L'\0' &&
+      cible.pclChercheParNom(demande.pszNom) != nullptr) {
+    Signale(pclErreur, ox::kErrorNameAlreadyUsed, demande.pszNom);
+    return nullptr;
+  }
+
+  CFluxMemoire flux;
+  CChamp* pclCopie = nullptr;
+  try {
+    source.SauveEnregistrement(flux);
+    flux.nRembobine();
+    pclCopie = cible.pclCreeChampType(flux, nOptionsLecture(nMode), cible.nGetNbChamps() + 1);
+  } catch (const CXError& erreur) {
+    if (pclErreur) pclErreur->Affecte(erreur);
+    return nullptr;
+  }
+  if (pclCopie == nullptr) return nullptr;
+  const ox::Reference<CChamp> garde(pclCopie);
+
+  // A copy of a copy names the first control of the chain.
+  pclCopie->Hierarchie().sNomModele.Affecte(source.pszGetNomModele()[0] != L'\0' ? source.pszGetNomModele()
+                                                                                 : pclCopie->pszGetNom());
+  if (demande.pclFenetreProprietaire != nullptr) pclCopie->SetFenetreMere(demande.pclFenetreProprietaire);
+  if (nMode == ox::kCopieRangee && source.pclGetChampFenetreMere() != nullptr)
+    pclCopie->SetFenetreMere(source.pclGetChampFenetreMere());
+  if (demande.pszNom != nullptr && demande.pszNom[0] != L'\0') pclCopie->SetNom(demande.pszNom);
+  if (nMode != ox::kCopieSousChamp && nMode != ox::kCopieRangee && nMode != ox::kCopieListe)
+    cible.IndexeChamp(pclCopie);
+
+  // Position: the container's offset of the source comes off when the copy stays beside it.
+  if (demande.x != ox::kPositionSource && demande.y != ox::kPositionSource) {
+    int32_t x = demande.x, y = demande.y;
+    if (nMode == ox::kCopieLangage && &cible == pclConteneurSource) {
+      POINT decalage{};
+      pclConteneurSource->Proprietaire().GetDecalageOrigine(decalage);
+      x -= decalage.x;
+      y -= decalage.y;
+    }
+    pclCopie->SetPositionDpi(x, y, 0);
+  }
+
+  // Navigation order: after the last child that takes part in it.
+  if (ox::bDansOrdreTab(*pclCopie)) {
+    int32_t nMax = -1;
+    for (int32_t i = 0; i < cible.nGetNbChamps(); ++i) {
+      CChamp* pclEnfant = cible.pclGetChampI(i);
+      if (pclEnfant != pclCopie && ox::bDansOrdreTab(*pclEnfant)) nMax = std::max(nMax, ox::nNumeroOrdre(*pclEnfant));
+    }
+    ox::FixeNumeroOrdre(*pclCopie, ox::kTabNumberOutside);
+    ox::FixeNumeroOrdre(*pclCopie, nMax + 1);
+  }
+  if (nMode != ox::kCopieListe) pclCopie->SetOrdreEmpilement(cible.nGetNbChamps() + 1, false);
+
+  // The parent of the copy's native window.
+  HWND hParent = demande.hParent;
+  if (hParent == nullptr && (nMode == ox::kCopieSousChamp || nMode == ox::kCopieRangee)) {
+    if (CChamp* pclHote = source.pclGetRangeeHote()) hParent = pclHote->hGetHwnd();
+  }
+  if (hParent == nullptr && source.hGetHwnd() != nullptr) hParent = GetParent(source.hGetHwnd());
+
+  pclCopie->InitialiseApresCreation();
+  if (CChampStandard* pclStandard = pclCopie->pclGetSupport()) pclStandard->AppliqueDPI();
+  if (hParent != nullptr) {
+    if (source.bThreadDifferent()) {
+      SendMessageW(hParent, ox::kMessageRemoteWindowCreation, reinterpret_cast<WPARAM>(pclCopie), 1);
+    } else {
+      CChaine sRaison;
+      if (!pclCopie->bCreeFenetre(hParent, 1, &sRaison, nullptr)) {
+        Signale(pclErreur, ox::kErrorWindowNotCreated, demande.pszNom != nullptr ? demande.pszNom : L"",
+                sRaison.pszOuVide());
+        RetireCopie(cible, pclCopie);
+        return nullptr;
+      }
+    }
+    // Stacked after the child that precedes it.
+    if (pclCopie->hGetHwnd() != nullptr) {
+      CChamp* pclAvant = pclPrecedent(cible, pclCopie);
+      const HWND hApres = pclAvant != nullptr && pclAvant->hGetHwnd() != nullptr ? pclAvant->hGetHwnd() : HWND_TOP;
+      SetWindowPos(pclCopie->hGetHwnd(), hApres, 0, 0, 0, 0, kPlacementEmpilement);
+    }
+    // Every splitter of the container takes the copy on the side where it lies.
+    for (int32_t i = 0; i < cible.nGetNbChamps(); ++i) {
+      CChamp* pclEnfant = cible.pclGetChampI(i);
+      if (pclEnfant != nullptr && pclEnfant != pclCopie) pclEnfant->ControleAjoute(*pclCopie);
+    }
+  }
+  // In a scrolled window the copy stands where its place is in the scrolled content.
+  if (pclCopie->hGetHwnd() != nullptr) {
+    POINT defilement{};
+    cible.Proprietaire().GetPositionsDefilement(defilement);
+    if (defilement.x != 0 || defilement.y != 0) pclCopie->DeplacePourDefilement(defilement.x, defilement.y, false);
+  }
+  // The copy takes the source's size.
+  if (nMode != ox::kCopieListe) {
+    int32_t nLargeur = 0, nHauteur = 0;
+    source.GetTailleDpi(nLargeur, nHauteur);
+    pclCopie->SetTailleDpi(nLargeur, nHauteur);
+  }
+  if (nMode != ox::kCopieSousChamp && nMode != ox::kCopieRangee) pclCopie->RestaureEtatMemorise();
+  // TODO(usermodif): the window's end-user edit layer comes back above the controls.
+  return pclCopie;
+}

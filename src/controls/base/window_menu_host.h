@@ -1,0 +1,69 @@
+// What a control asks of the window that holds it about menus: its context menu, commands and menu messages.
+#ifndef CONTROLS_BASE_WINDOW_MENU_HOST_H_
+#define CONTROLS_BASE_WINDOW_MENU_HOST_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+class CChamp;
+
+namespace ox {
+
+// Menu characters as shortcut codes: a Ctrl+letter code, or a letter (upper-cased) with the letter bit.
+inline constexpr uint32_t kShortcutCtrlLetter = 0x20000040;
+inline constexpr uint32_t kShortcutLetter = 0x10000000;
+// The mode of a menu's shortcut lookup for a typed character.
+inline constexpr int32_t kShortcutLookupMenuChar = 25;
+// The window's lookup of WM_MENUCHAR: the menu's own mnemonic first, then this code with mode 25.
+uint32_t nCodeRaccourciMenu(wchar_t cCaractere);
+
+// What became of a menu or accelerator command that the window looked up among its menus' options.
+enum class MenuCommandOutcome {
+  kNoOption,  // no option has the command: the control's default procedure handles it
+  kRefused,   // the option is disabled or hidden
+  kExecuted,  // the option's action ran
+};
+
+// The window's menus as its controls use them: the control of the last context menu, the commands of the menus'
+// options, the popup menus by identifier and name, a control's native context menu, notes, and the menu messages
+// that reach a control (help text, menu characters, owner-drawn items). The window object implements it and
+// answers it through `CChamp::pclGetMenusFenetre`. Each answer here is what a window without that feature answers.
+class WindowMenuHost {
+ public:
+  // The control of the last context menu, kept until the next command; `pclPrendChampMenuContextuel` reads and
+  // clears it.
+  virtual void SetChampMenuContextuel(CChamp* pclChamp) = 0;
+  virtual CChamp* pclPrendChampMenuContextuel() = 0;
+  // Looks the command up among the options of the window's menus and runs the option's action.
+  virtual MenuCommandOutcome ExecuteCommandeMenu(UINT nCommande) = 0;
+  // The popup menus of the window (and of the internal window that holds the control): the name of the one
+  // with that identifier, or null; whether one has that name.
+  virtual const wchar_t* pszNomMenuPopup(int32_t nIdentifiant) = 0;
+  virtual bool bAMenuPopup(const CChamp& champ, const wchar_t* pszNom) = 0;
+  // Shows the native menu's options as the control's context menu at a screen point, in the window's menu look,
+  // and tracks it until it closes; the chosen option reaches the control's native window as WM_COMMAND. False
+  // when nothing was shown.
+  virtual bool bAfficheMenuNatif(CChamp& /*champ*/, HMENU /*hMenu*/, POINT /*point*/) { return false; }
+  // Attaches a note to the control (the note option of its context menu).
+  virtual void AjouteNote(CChamp& champ) = 0;
+  // Shows the help text of the menu item in the status bar; false when no option answers the item.
+  virtual bool bAfficheAideMenu(UINT nElement, UINT nDrapeaux, HMENU hMenu) = 0;
+  // Clears the status bar's help text when a menu loop ends.
+  virtual void EffaceAideMenu() = 0;
+  // The index of the menu option that a typed character chooses in the native menu, or -1.
+  virtual int32_t nChercheCaractereMenu(HMENU hMenu, wchar_t cCaractere) = 0;
+  // An owner-drawn item of one of the window's native menus measures or draws itself; false when the item is none
+  // of the window's options.
+  virtual bool bMesureElementMenu(MEASUREITEMSTRUCT& /*mesure*/) { return false; }
+  virtual bool bDessineElementMenu(const DRAWITEMSTRUCT& /*dessin*/) { return false; }
+  // The name of the window's default right-button control.
+  virtual const wchar_t* pszGetChampClicDroitDefaut() = 0;
+
+ protected:
+  ~WindowMenuHost() = default;
+};
+
+}  // namespace ox
+
+#endif  // CONTROLS_BASE_WINDOW_MENU_HOST_H_
