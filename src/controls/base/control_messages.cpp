@@ -55,36 +55,24 @@ template <typename Handler>
 CFenetreWin::Traitement Traitement(Handler pfn) {
   return static_cast<CFenetreWin::Traitement>(pfn);
 }
+
+// A role of the control's parent window, or null without one.
+template <typename Role>
+Role* pclRoleFenetreMere(const CChamp& champ, Role* (CChamp::*pfnRole)()) {
+  CChamp* pclFenetre = champ.pclGetChampFenetreMere();
+  return pclFenetre ? (pclFenetre->*pfnRole)() : nullptr;
+}
 }  // namespace
 
-ox::WindowInput* CChamp::pclGetSaisieFenetreMere() {
-  CChamp* pclFenetre = pclGetChampFenetreMere();
-  return pclFenetre ? pclFenetre->pclGetSaisieFenetre() : nullptr;
-}
-
-ox::WindowMenuHost* CChamp::pclGetMenusFenetreMere() {
-  CChamp* pclFenetre = pclGetChampFenetreMere();
-  return pclFenetre ? pclFenetre->pclGetMenusFenetre() : nullptr;
-}
-
-ox::WindowHelp* CChamp::pclGetAideFenetreMere() {
-  CChamp* pclFenetre = pclGetChampFenetreMere();
-  return pclFenetre ? pclFenetre->pclGetAideFenetre() : nullptr;
-}
-
+ox::WindowInput* CChamp::pclGetSaisieFenetreMere() { return pclRoleFenetreMere(*this, &CChamp::pclGetSaisieFenetre); }
+ox::WindowMenuHost* CChamp::pclGetMenusFenetreMere() { return pclRoleFenetreMere(*this, &CChamp::pclGetMenusFenetre); }
+ox::WindowHelp* CChamp::pclGetAideFenetreMere() { return pclRoleFenetreMere(*this, &CChamp::pclGetAideFenetre); }
 ox::WindowEventHost* CChamp::pclGetEvenementsFenetreMere() {
-  CChamp* pclFenetre = pclGetChampFenetreMere();
-  return pclFenetre ? pclFenetre->pclGetEvenementsFenetre() : nullptr;
+  return pclRoleFenetreMere(*this, &CChamp::pclGetEvenementsFenetre);
 }
-
-ox::WindowPaintHost* CChamp::pclGetHotePeintureMere() {
-  CChamp* pclFenetre = pclGetChampFenetreMere();
-  return pclFenetre ? pclFenetre->pclGetHotePeinture() : nullptr;
-}
-
+ox::WindowPaintHost* CChamp::pclGetHotePeintureMere() { return pclRoleFenetreMere(*this, &CChamp::pclGetHotePeinture); }
 ox::WindowOptions* CChamp::pclGetOptionsFenetreMere() {
-  CChamp* pclFenetre = pclGetChampFenetreMere();
-  return pclFenetre ? pclFenetre->pclGetOptionsFenetre() : nullptr;
+  return pclRoleFenetreMere(*this, &CChamp::pclGetOptionsFenetre);
 }
 
 CFenetreWin::Traitement CChamp::pfnGetTraitement(UINT nMessage) {
