@@ -12,6 +12,7 @@
 #include "controls/base/window_display_services.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 
 namespace {
@@ -252,14 +253,11 @@ void CChampConteneur::Invalide(const RECT* pRect, uint32_t nDrapeaux) {
 
 void CChampConteneur::PeintEnfantsDecoupes(CContexteDessin& contexte, const RECT& rect, uint32_t nDrapeaux) {
   const HDC hdc = contexte.hDC;
-  int32_t nEtat = 0;
-  if ((nDrapeaux & ox::kPaintClipped) && hdc) {
-    nEtat = SaveDC(hdc);
-    IntersectClipRect(hdc, rect.left, rect.top, rect.right, rect.bottom);
-  }
+  const bool bDecoupe = (nDrapeaux & ox::kPaintClipped) && hdc;
+  const ox::ScopedDcState etat(bDecoupe ? hdc : nullptr);
+  if (bDecoupe) IntersectClipRect(hdc, rect.left, rect.top, rect.right, rect.bottom);
   Peint(contexte, false, nullptr);
   m_conteneur.PeintEnfants(contexte, 0, 0, nDrapeaux & ox::kPaintChildrenBit);
-  if (nEtat) RestoreDC(hdc, nEtat);
 }
 
 // ---- The record

@@ -11,6 +11,7 @@
 #include "controls/base/window_display_services.h"
 #include "core/colours/colour.h"
 #include "core/graphics/blending.h"
+#include "core/system/owned_handle.h"
 #include "draw/elements/style_element.h"
 #include "draw/transitions/flip_transition.h"
 #include "draw/transitions/transition_settings.h"
@@ -41,7 +42,9 @@ HDC CHoteTransitionChamp::hGetDC() {
   return hWnd ? GetDCEx(hWnd, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS) : nullptr;
 }
 
-void CHoteTransitionChamp::LibereDC(HDC hdc) { ReleaseDC(m_champ.hGetHwnd(), hdc); }
+void CHoteTransitionChamp::LibereDC(HDC hdc) {
+  ox::WindowDc(m_champ.hGetHwnd(), hdc).reset();  // the context goes back to the window that lent it
+}
 
 void CHoteTransitionChamp::PeintDans(HDC hdc, const RECT& rect, intptr_t) {
   // Under the frame: the control's background colour, then what its background paints, as it stands behind the
@@ -172,10 +175,7 @@ bool CChamp::bCaptureAvantTransition(int32_t, const RECT& rect, int32_t nCodePei
   const HWND hWnd = hGetHwnd();
   if (!hWnd || IsRectEmpty(&rect)) return false;
   auto image = std::make_unique<CDCMemoire>();
-  const HDC hdc = GetDC(hWnd);
-  const bool bCree = image->bCree(hdc, rect.right - rect.left, rect.bottom - rect.top, 0, 0);
-  ReleaseDC(hWnd, hdc);
-  if (!bCree) return false;
+  if (!image->bCree(ox::WindowDc(hWnd).get(), rect.right - rect.left, rect.bottom - rect.top, 0, 0)) return false;
   PeintPourTransition(image->hDC, -rect.left, -rect.top, nCodePeinture, pValeurPeinture ? *pValeurPeinture : CValeur());
   m_peinture.pclImageTransition = image.release();
   m_peinture.rcTransition = rect;
@@ -202,10 +202,12 @@ void CChamp::JoueTransition(ox::EnregAnimation& enregistrement) {
   runner.SetDuree(uint32_t(enregistrement.nDuree));
   runner.AjouteTransition(pclTransition);
   // The old look as captured, the new one painted now, and the background for the kinds that pass through it.
-  const HDC hdc = GetDC(hWnd);
   CDCMemoire& apres = *pclTransition->pclImageApres();
-  const bool bPret = pclTransition->pclImageAvant()->bCree(hdc, w, h, 0, 0) && apres.bCree(hdc, w, h, 0, 0);
-  ReleaseDC(hWnd, hdc);
+  bool bPret = false;
+  {
+    const ox::WindowDc hdc(hWnd);
+    bPret = pclTransition->pclImageAvant()->bCree(hdc.get(), w, h, 0, 0) && apres.bCree(hdc.get(), w, h, 0, 0);
+  }
   if (!bPret) {
     RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     return;
@@ -213,10 +215,7 @@ void CChamp::JoueTransition(ox::EnregAnimation& enregistrement) {
   BitBlt(pclTransition->pclImageAvant()->hDC, 0, 0, w, h, avant->hDC, 0, 0, SRCCOPY);
   PeintPourTransition(apres.hDC, -rect.left, -rect.top, enregistrement.nCodeApres, enregistrement.valeurApres);
   if (CDCMemoire* pclTierce = pclTransition->pclImageTierce()) {
-    const HDC hdcTierce = GetDC(hWnd);
-    const bool bTierce = pclTierce->bCree(hdcTierce, w, h, 0, 0);
-    ReleaseDC(hWnd, hdcTierce);
-    if (bTierce) {
+    if (pclTierce->bCree(ox::WindowDc(hWnd).get(), w, h, 0, 0)) {
       CHoteTransitionChamp* pclFond = new CHoteTransitionChamp(*this, true);
       pclFond->PeintDans(pclTierce->hDC, rect, 0);
       pclFond->Release();

@@ -10,6 +10,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_transparency.h"
 #include "controls/base/window_display_services.h"
+#include "core/system/owned_handle.h"
 #include "draw/elements/style_element.h"
 #include "draw/frames/frame_style.h"
 
@@ -168,8 +169,9 @@ int32_t CChamp::RedessineCadreRegion(intptr_t nModeOuRegion) {
   // Painted by the parent window's frame: nothing to do here.
   if (bPeintParFenetreParente(0) && !bServiceActif && F && F->bCadrePeintEnfants()) return 0;
   const bool bEstRegion = nModeOuRegion >= kPremiereRegion;
-  HDC hdc = hGetDCFenetre(bEstRegion ? 2 : static_cast<int32_t>(nModeOuRegion),
-                          bEstRegion ? reinterpret_cast<HRGN>(nModeOuRegion) : nullptr);
+  const ox::WindowDc dc(hGetHwnd(), hGetDCFenetre(bEstRegion ? 2 : static_cast<int32_t>(nModeOuRegion),
+                                                  bEstRegion ? reinterpret_cast<HRGN>(nModeOuRegion) : nullptr));
+  const HDC hdc = dc.get();
   if (!hdc) return 0;
   if (!ox::ghRegionCadres && (!pclFenetre || !bServiceActif || !bAccepteEffetsFenetre(0))) {
     PeintNonClient(hdc, 0, 0);
@@ -178,9 +180,9 @@ int32_t CChamp::RedessineCadreRegion(intptr_t nModeOuRegion) {
     if (GetClipRgn(hdc, ox::ghRegionCadres) != 1) {
       RECT rc{};
       GetWindowRect(hGetHwnd(), &rc);
-      HRGN hEntier = CreateRectRgn(0, 0, rc.right - rc.left, rc.bottom - rc.top);
-      CombineRgn(ox::ghRegionCadres, hEntier, nullptr, RGN_COPY);
-      DeleteObject(hEntier);
+      CombineRgn(ox::ghRegionCadres,
+                 ox::GdiObject<HRGN>(CreateRectRgn(0, 0, rc.right - rc.left, rc.bottom - rc.top)).get(), nullptr,
+                 RGN_COPY);
     }
     POINT decalage{};
     GetDecalageCadre(decalage);
@@ -191,7 +193,6 @@ int32_t CChamp::RedessineCadreRegion(intptr_t nModeOuRegion) {
     if (bFenetreDroiteAGauche && !bDroiteAGauche) dx = Geometrie().nLargeur - decalage.x - Geometrie().nLargeurClient;
     OffsetRgn(ox::ghRegionCadres, -dx, -decalage.y);
   }
-  ReleaseDC(hGetHwnd(), hdc);
   return 0;
 }
 

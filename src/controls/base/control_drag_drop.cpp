@@ -13,6 +13,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/standard_control.h"
+#include "core/system/owned_handle.h"
 #include "draw/drag_drop/data_source.h"
 #include "draw/drag_drop/drag_control.h"
 #include "draw/drag_drop/drag_source.h"
@@ -125,16 +126,16 @@ class CibleDepotChamp : public CCibleDeposer {
 bool CChampStandard::bEnregistreCible() {
   HWND hWnd = hGetHwnd();
   if (!m_nModeCible || !hWnd) return false;
-  if (!m_pclCibleDepot) m_pclCibleDepot = new ox::CibleDepotChamp(*this);
-  return static_cast<ox::CibleDepotChamp*>(m_pclCibleDepot)->bEnregistre();
+  if (!m_cibleDepot) m_cibleDepot = ox::ComPtr<IDropTarget>(new ox::CibleDepotChamp(*this));
+  return static_cast<ox::CibleDepotChamp*>(m_cibleDepot.get())->bEnregistre();
 }
 
 void CChampStandard::RevoqueCible() {
-  if (!m_pclCibleDepot) return;
-  auto* pclCible = static_cast<ox::CibleDepotChamp*>(std::exchange(m_pclCibleDepot, nullptr));
+  if (!m_cibleDepot) return;
+  const ox::ComPtr<IDropTarget> cible = std::move(m_cibleDepot);
+  auto* pclCible = static_cast<ox::CibleDepotChamp*>(cible.get());
   pclCible->Revoque();
   pclCible->Oublie();
-  pclCible->Release();
 }
 
 void CChampStandard::SetAccepteDepot(bool bAccepte) { SetModeCible(bAccepte ? ox::kDragDropProgrammed : 0); }
@@ -143,7 +144,7 @@ void CChampStandard::SetModeCible(int32_t nMode) {
   m_nModeCible = nMode;
   if (!hGetHwnd()) return;
   if (nMode) {
-    if (!m_pclCibleDepot) bEnregistreCible();
+    if (!m_cibleDepot) bEnregistreCible();
   } else {
     RevoqueCible();
   }
@@ -247,7 +248,8 @@ bool CChampStandard::bLanceGlisser(POINT point, DWORD nEffetsPermis, DWORD* pnEf
   enregistrement.pszFenetreSource = pszNomFenetreSource();
   enregistrement.pclSource = this;
   enregistrement.point = point;
-  auto* pclDonnees = new CSourceDonnees(this);
+  ox::ComPtr<CSourceDonnees> donnees(new CSourceDonnees(this));
+  CSourceDonnees* const pclDonnees = donnees.get();
   HGLOBAL hEnregistrement = nullptr;
   if (nFormatGlisser() && bCreeHGlobal(&hEnregistrement, &enregistrement, sizeof enregistrement))
     pclAjouteFormatHGlobal(pclDonnees, nFormatGlisser(), hEnregistrement);
@@ -256,7 +258,7 @@ bool CChampStandard::bLanceGlisser(POINT point, DWORD nEffetsPermis, DWORD* pnEf
   // The press becomes a drag once the mouse leaves its square or the button is held long enough; the end step
   // runs only for a control whose window outlived the drop's code.
   DWORD nEffet = source.nFaitGlisser(pclDonnees, hGetHwnd(), nullptr, nEffetsPermis, point.x, point.y);
-  pclDonnees->Release();
+  donnees.reset();
   if (pbCommence) *pbCommence = nEffet != ox::kGlisserNonCommence;
   if (nEffet == ox::kGlisserNonCommence || !alive.Continue()) nEffet = DROPEFFECT_NONE;
   if (pnEffet) *pnEffet = nEffet;

@@ -9,6 +9,7 @@
 #include "controls/base/interface_thread.h"
 #include "controls/base/standard_control.h"
 #include "controls/base/window_menu_host.h"
+#include "core/system/owned_handle.h"
 
 namespace {
 
@@ -107,12 +108,11 @@ bool CChamp::bEstPartiellementMasque() {
     GetWindowRect(pclDessus->hGetHwnd(), &autre);
     if (IntersectRect(&inter, &propre, &autre)) return true;
   }
-  HDC hdc = GetDC(hWnd);
+  const ox::WindowDc hdc(hWnd);
   if (!hdc) return false;
   // Otherwise the device context's clip: a complex region, or a box smaller than the client area.
   RECT boite{};
-  const int nGenre = GetClipBox(hdc, &boite);
-  ReleaseDC(hWnd, hdc);
+  const int nGenre = GetClipBox(hdc.get(), &boite);
   RECT client{};
   GetClientRect(hWnd, &client);
   if (nGenre == COMPLEXREGION) return true;

@@ -27,6 +27,7 @@
 #include "core/files/file_system.h"
 #include "core/system/clock.h"
 #include "core/system/desktop_composition.h"
+#include "core/system/owned_handle.h"
 #include "core/text/host_texts.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/style_element.h"
@@ -621,7 +622,8 @@ bool CChamp::bMesureTexte(const wchar_t* pszTexte, SIZE& taille, bool bRetourLig
   style.Copie(source);
   const int32_t nMode = bRetourLigne ? kMesureRetourLigne : kMesureUneLigne;
   const HWND hWnd = hGetHwnd();
-  const HDC hdc = GetDC(hWnd);
+  const ox::WindowDc dc(hWnd);
+  const HDC hdc = dc.get();
   if (!hdc) return false;
   {
     CContexteDessin contexte(hdc, POINT{}, 0);
@@ -644,7 +646,6 @@ bool CChamp::bMesureTexte(const wchar_t* pszTexte, SIZE& taille, bool bRetourLig
       style.MesureDC(&contexte, pszMesure, nMode, bRetourLigne ? m_geometrie.nLargeurClient : 0, &taille);
     }
   }
-  ReleaseDC(hWnd, hdc);
   return true;
 }
 

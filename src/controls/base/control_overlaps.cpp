@@ -10,6 +10,7 @@
 #include "controls/base/control_transparency.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_display_services.h"
+#include "core/system/owned_handle.h"
 
 namespace {
 // RedrawWindow flags of a whole control with its frame.
@@ -215,12 +216,10 @@ void CChamp::RedessineRect(const RECT& rect, uint32_t nDrapeaux) {
     RedrawWindow(hWnd, &rect, nullptr, kRedessinCadre);
   } else {
     // Only what lies outside the control's own opaque client area.
-    HRGN hRegion = CreateRectRgnIndirect(&rect);
-    HRGN hClient = CreateRectRgn(0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient);
-    if (CombineRgn(hRegion, hRegion, hClient, RGN_DIFF) != NULLREGION)
-      RedrawWindow(hWnd, nullptr, hRegion, kRedessinCadre);
-    DeleteObject(hClient);
-    DeleteObject(hRegion);
+    const ox::GdiObject<HRGN> region(CreateRectRgnIndirect(&rect));
+    const ox::GdiObject<HRGN> client(CreateRectRgn(0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient));
+    if (CombineRgn(region.get(), region.get(), client.get(), RGN_DIFF) != NULLREGION)
+      RedrawWindow(hWnd, nullptr, region.get(), kRedessinCadre);
   }
   NoteMiseAJour(nDrapeaux);
   if ((nDrapeaux & ox::kInvalidateBufferedWindow) && !(nDrapeaux & ox::kInvalidateBufferedNoEffect))

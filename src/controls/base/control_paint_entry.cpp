@@ -18,6 +18,7 @@
 #include "controls/base/window_paint_host.h"
 #include "core/colours/colour.h"
 #include "core/system/clock.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "draw/timers/timer.h"
@@ -112,9 +113,10 @@ void CChamp::PeintAvecOptions(CContexteDessin& contexte, uint32_t nOptions, cons
   const int32_t nClipCellule = 0;
 
   if (nOptions & ox::kPaintClient) {
-    const int32_t nEtat = (nOptions & ox::kPaintDeviceContextAsIs) ? 0 : SaveDC(hdc);
-    Peint(contexte, false, nullptr);
-    if (nEtat) RestoreDC(hdc, nEtat);
+    {
+      const ox::ScopedDcState etat((nOptions & ox::kPaintDeviceContextAsIs) ? nullptr : hdc);
+      Peint(contexte, false, nullptr);
+    }
     const int32_t nType = nGetTypeChamp();
     if (nType == kTypeCombo || nType == kTypeChildrenAlways ||
         (!(nOptions & ox::kPaintCallerPaintsChildren) &&
@@ -144,14 +146,13 @@ void CChamp::PeintNonClient(HDC hdc, int32_t x, int32_t y) {
   OffsetWindowOrgEx(hdc, -x, -y, &origine);
   if (m_pclStyle) {
     // Only the frame strips: the client area is left out, in the outer corner's coordinates.
-    const int32_t nEtat = nEtatClip(hdc);
+    const ox::ScopedDcState etat(hdc, nEtatClip(hdc));
     // The frame is laid out from the client origin.
     POINT cadre{};
     GetDecalageCadre(cadre);
     OffsetWindowOrgEx(hdc, -cadre.x, -cadre.y, nullptr);
     CContexteDessin contexte(hdc, POINT{}, 0);
     PeintCadre(contexte);
-    if (nEtat) RestoreDC(hdc, nEtat);
   }
   SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
 }
@@ -422,7 +423,7 @@ HDC CChamp::hGetDC() {
 }
 
 void CChamp::LibereDC(HDC hdc) {
-  if (hdc) ReleaseDC(hGetHwnd(), hdc);
+  ox::WindowDc(hGetHwnd(), hdc).reset();  // the context goes back to the window that lent it
 }
 
 void CChamp::DebutDessin(int32_t nBut, ox::DrawingRecord& enregistrement) {
@@ -441,10 +442,9 @@ void CChamp::DebutDessin(int32_t nBut, ox::DrawingRecord& enregistrement) {
   if ((nStyle & WS_CLIPCHILDREN) && nBut != ox::kDrawPurposeWhole && nBut != ox::kDrawPurposeUnclipped) {
     // Only the control's visible part: the controls above it are left out.
     enregistrement.nEtat = SaveDC(enregistrement.hdc);
-    HRGN hRegion = CreateRectRgn(0, 0, 0, 0);
-    CombineRegionRecouverts(enregistrement.hdc, hRegion);
-    enregistrement.nClip = ExtSelectClipRgn(enregistrement.hdc, hRegion, RGN_DIFF);
-    DeleteObject(hRegion);
+    const ox::GdiObject<HRGN> region(CreateRectRgn(0, 0, 0, 0));
+    CombineRegionRecouverts(enregistrement.hdc, region.get());
+    enregistrement.nClip = ExtSelectClipRgn(enregistrement.hdc, region.get(), RGN_DIFF);
   }
 }
 
@@ -523,17 +523,15 @@ HRGN CChamp::hCreeRegionCadre() {
   POINT cadre{};
   GetDecalageCadre(cadre);
   HRGN hExterieur = CreateRectRgn(-cadre.x, -cadre.y, m_geometrie.nLargeur - cadre.x, m_geometrie.nHauteur - cadre.y);
-  HRGN hClient = CreateRectRgn(0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient);
-  CombineRgn(hExterieur, hExterieur, hClient, RGN_DIFF);
-  DeleteObject(hClient);
+  CombineRgn(hExterieur, hExterieur,
+             ox::GdiObject<HRGN>(CreateRectRgn(0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient)).get(),
+             RGN_DIFF);
   return hExterieur;
 }
 
 void CChamp::RedessineCadre() {
   if (!bAFenetreSysteme()) return;
-  HRGN hRegion = hCreeRegionCadre();
-  RedrawWindow(hGetHwnd(), nullptr, hRegion, kRedrawFrame);
-  DeleteObject(hRegion);
+  RedrawWindow(hGetHwnd(), nullptr, ox::GdiObject<HRGN>(hCreeRegionCadre()).get(), kRedrawFrame);
 }
 
 // Background and focus.
@@ -557,9 +555,7 @@ void CChamp::RemplitFond(HDC hdc, const RECT& rect, uint32_t nCouleur) {
     rgb = (GetDeviceCaps(hdc, RASTERCAPS) & RC_PALETTE)
               ? PALETTERGB(GetRValue(nCouleur), GetGValue(nCouleur), GetBValue(nCouleur))
               : COLORREF(nCouleur);
-  HBRUSH hBrosse = CreateSolidBrush(rgb);
-  FillRect(hdc, &rect, hBrosse);
-  DeleteObject(hBrosse);
+  FillRect(hdc, &rect, ox::GdiObject<HBRUSH>(CreateSolidBrush(rgb)).get());
 }
 
 void CChamp::DessineRectFocus(CContexteDessin& contexte, int32_t nRetrait) {
@@ -746,12 +742,10 @@ void CChamp::RedessineApresAnimation(int32_t nGenre, bool bImmediat) {
   }
   // What lies outside the control's interior is redrawn; inside, the animation left the final image.
   RECT client{0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient};
-  HRGN hHors = CreateRectRgnIndirect(&m_peinture.rcAnime);
-  HRGN hClient = CreateRectRgnIndirect(&client);
-  if (CombineRgn(hHors, hHors, hClient, RGN_DIFF) != NULLREGION)
-    RedrawWindow(hWnd, nullptr, hHors, kRedrawWithChildren);
-  DeleteObject(hClient);
-  DeleteObject(hHors);
+  const ox::GdiObject<HRGN> hors(CreateRectRgnIndirect(&m_peinture.rcAnime));
+  const ox::GdiObject<HRGN> zoneClient(CreateRectRgnIndirect(&client));
+  if (CombineRgn(hors.get(), hors.get(), zoneClient.get(), RGN_DIFF) != NULLREGION)
+    RedrawWindow(hWnd, nullptr, hors.get(), kRedrawWithChildren);
   InvalideFenetre(nullptr, ox::kUpdateWhole);
   RedrawWindow(hWnd, &m_peinture.rcAnime, nullptr, kValideAvecEnfants);
   SetSuspendu(false);

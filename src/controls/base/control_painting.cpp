@@ -16,6 +16,7 @@
 #include "controls/base/standard_control.h"
 #include "controls/base/window_display_services.h"
 #include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
 #include "core/system/windows_version.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
@@ -104,6 +105,7 @@ void CChamp::PeintFenetre(HDC hdc, bool bPrepare, CDoubleTampon* pclTampon) {
   PaletteChoisie palette(hdc, pclServices);
   int32_t nEtat = nEtatClip(hdc);
   if (!bPrepare) nEtat = PeintFondTransparent(hdc, nullptr, kFondClient, nEtat, nullptr);
+  const ox::ScopedDcState etat(hdc, nEtat);
 
   const bool bGrise = bVoileFenetre();
   const int32_t nVoile = nGetModeVoile();
@@ -119,9 +121,8 @@ void CChamp::PeintFenetre(HDC hdc, bool bPrepare, CDoubleTampon* pclTampon) {
   CContexteDessin contexte(hdc, POINT{}, 0);
   if (!bTampon) {
     if (bFondTransparent() && !pclTampon) {
-      const int32_t nBarres = ExclutBarres(hdc);
+      const ox::ScopedDcState barres(hdc, ExclutBarres(hdc));
       PeintFondParentFenetre(contexte, 0);
-      if (nBarres) RestoreDC(hdc, nBarres);
     }
     PeintContenuDefaut(contexte);
   } else {
@@ -155,7 +156,6 @@ void CChamp::PeintFenetre(HDC hdc, bool bPrepare, CDoubleTampon* pclTampon) {
       if (pclServices) pclServices->DessineMarquesSelection(*this, hdc);
     }
   }
-  if (nEtat) RestoreDC(hdc, nEtat);
 }
 
 // Into a drawing context.
@@ -169,25 +169,17 @@ void CChamp::Peint(CContexteDessin& contexte, bool bPrepare, HRGN hRegion) {
   ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
   PaletteChoisie palette(hdc, pclServices);
 
-  int32_t nEtat = 0;
-  if (!bPrepare) {
-    const POINT origine{contexte.nOrigineX, contexte.nOrigineY};
-    nEtat = PeintFondTransparent(hdc, nullptr, kFondClient, 0, &origine);
-    if (!contexte.bRectVisible(&client)) {
-      if (nEtat) RestoreDC(hdc, nEtat);
-      return;
-    }
-  }
+  const POINT origine{contexte.nOrigineX, contexte.nOrigineY};
+  const ox::ScopedDcState etat(hdc, bPrepare ? 0 : PeintFondTransparent(hdc, nullptr, kFondClient, 0, &origine));
+  if (!bPrepare && !contexte.bRectVisible(&client)) return;
   bool bTampon = bPeintureTamponnee();
   if (nGetModeVoile() != ox::kVeilNone && !bRefuseVoile()) bTampon = true;
 
   if (bFenetreMarquee() && bAFenetreSysteme()) {
     SIZE taille{nLargeur, nHauteur};
     if (SendMessageW(hGetHwnd(), kMessagePeintureMarquee, reinterpret_cast<WPARAM>(hdc),
-                     reinterpret_cast<LPARAM>(&taille)) == 1) {
-      if (nEtat) RestoreDC(hdc, nEtat);
+                     reinterpret_cast<LPARAM>(&taille)) == 1)
       return;
-    }
   }
 
   if (!bTampon) {
@@ -202,10 +194,9 @@ void CChamp::Peint(CContexteDessin& contexte, bool bPrepare, HRGN hRegion) {
       bPeintFond(contexte);
     RECT zone = client;
     contexte.DecaleRect(zone);
-    const int32_t nClip = SaveDC(hdc);
+    const ox::ScopedDcState clip(hdc);
     IntersectClipRect(hdc, zone.left, zone.top, zone.right, zone.bottom);
     PeintContenu(contexte);
-    RestoreDC(hdc, nClip);
   } else {
     PeintTampon(contexte, nullptr);
   }
@@ -213,7 +204,6 @@ void CChamp::Peint(CContexteDessin& contexte, bool bPrepare, HRGN hRegion) {
   if (!bDansHoteFenetreInterne() && bAFocus() && !bEstSuspendu()) DessineRectFocus(contexte, 0);
   if (pclServices) pclServices->DessineMarquesSelection(*this, hdc);
   if (m_peinture.pclObservateur) m_peinture.pclObservateur->Peint(hdc, nLargeur, nHauteur);
-  if (nEtat) RestoreDC(hdc, nEtat);
 }
 
 void CChamp::PeintTampon(CContexteDessin& contexte, CDoubleTampon* pclTampon) {
@@ -226,9 +216,9 @@ void CChamp::PeintTampon(CContexteDessin& contexte, CDoubleTampon* pclTampon) {
   const bool bTranslucent = bTranslucide() && bOmbrageAlpha(hdc);
   const bool bGrise = bVoileFenetre();
   const int32_t nVoile = bRefuseVoile() ? ox::kVeilNone : nGetModeVoile();
-  int32_t nClip = 0;
-  if (bGrise || bTranslucent || nVoile != ox::kVeilNone) {
-    nClip = SaveDC(hdc);
+  const bool bRestreint = bGrise || bTranslucent || nVoile != ox::kVeilNone;
+  const ox::ScopedDcState clip(bRestreint ? hdc : nullptr);
+  if (bRestreint) {
     IntersectClipRect(hdc, zone.left, zone.top, zone.right, zone.bottom);
     ElargitAuPas(zone);
   }
@@ -278,7 +268,6 @@ void CChamp::PeintTampon(CContexteDessin& contexte, CDoubleTampon* pclTampon) {
       tampon.Restitue();
     }
   }
-  if (nClip) RestoreDC(hdc, nClip);
 }
 
 void CChamp::PeintCadre(CContexteDessin& contexte) {
@@ -306,9 +295,10 @@ void CChamp::PeintContenuDefaut(CContexteDessin& contexte) {
     pclVue->PeintContenuDefaut(contexte);
     return;
   }
-  const int32_t nEtat = ExclutBarres(contexte.hDC);
-  PeintCadreEtTexte(contexte);
-  if (nEtat) RestoreDC(contexte.hDC, nEtat);
+  {
+    const ox::ScopedDcState barres(contexte.hDC, ExclutBarres(contexte.hDC));
+    PeintCadreEtTexte(contexte);
+  }
   PeintBarreVerticale(contexte);
   PeintBarreHorizontale(contexte);
 }
@@ -413,7 +403,7 @@ void CChamp::PeintDepuisParent(CContexteDessin& contexte, const RECT& rect, int3
   }
   POINT origine{};
   GetWindowOrgEx(hdc, &origine);
-  const int32_t nEtat = SaveDC(hdc);
+  const ox::ScopedDcState etat(hdc);
   RECT zone = rect;
   contexte.DecaleRect(zone);
   if (pDecalage) OffsetRect(&zone, pDecalage->x, pDecalage->y);
@@ -446,7 +436,6 @@ void CChamp::PeintDepuisParent(CContexteDessin& contexte, const RECT& rect, int3
     nOptionsRecouvert |= nOptions & (ox::kPaintForCapture | ox::kPaintNoVisibilityTest | ox::kPaintDeviceContextAsIs);
     PeintChampRecouvert(contexte, pclRecouvert, zone, nOptionsRecouvert);
   }
-  RestoreDC(hdc, nEtat);
   SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
 }
 
@@ -550,7 +539,7 @@ void CChamp::PeintChampRecouvert(CContexteDessin& contexte, CChamp* pclRecouvert
   RECT commun{};
   if (!IntersectRect(&commun, &rect, &zone) || !RectVisible(hdc, &commun)) return;
   const ox::Reference<CChamp> recouvert(pclRecouvert);
-  const int32_t nEtat = SaveDC(hdc);
+  const ox::ScopedDcState etat(hdc);
   IntersectClipRect(hdc, commun.left, commun.top, commun.right, commun.bottom);
   POINT origine{};
   OffsetWindowOrgEx(hdc, -rect.left, -rect.top, &origine);
@@ -561,7 +550,6 @@ void CChamp::PeintChampRecouvert(CContexteDessin& contexte, CChamp* pclRecouvert
   pclRecouvert->PeintAvecOptions(copie, nOptions, nullptr);
   pclRecouvert->m_peinture.bPeintPourAutre = bAncien;
   SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
-  RestoreDC(hdc, nEtat);
 }
 
 // Painting a control elsewhere.
@@ -654,9 +642,7 @@ void CChamp::CombineRegionRecouverts(HDC, HRGN hRegion) {
     RECT rect{};
     GetWindowRect(pclDessus->hGetHwnd(), &rect);
     MapWindowPoints(nullptr, hGetHwnd(), reinterpret_cast<POINT*>(&rect), 2);
-    HRGN hRect = CreateRectRgnIndirect(&rect);
-    CombineRgn(hRegion, hRegion, hRect, RGN_OR);
-    DeleteObject(hRect);
+    CombineRgn(hRegion, hRegion, ox::GdiObject<HRGN>(CreateRectRgnIndirect(&rect)).get(), RGN_OR);
   }
 }
 

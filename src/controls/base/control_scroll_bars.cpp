@@ -12,6 +12,7 @@
 #include "controls/base/controller.h"
 #include "controls/base/standard_control.h"
 #include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
 
@@ -369,10 +370,9 @@ void RedessineBarre(CChamp& champ, CChamp* pclBarre) {
     InvalidateRect(hWnd, nullptr, FALSE);
     return;
   }
-  HDC hdc = GetWindowDC(hWnd);
-  CContexteDessin contexte(hdc, POINT{0, 0}, 0);
+  const ox::WindowDc hdc = ox::WindowDc::Whole(hWnd);
+  CContexteDessin contexte(hdc.get(), POINT{0, 0}, 0);
   champ.PeintBarre(contexte, pclBarre);
-  ReleaseDC(hWnd, hdc);
 }
 
 }  // namespace

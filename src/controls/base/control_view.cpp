@@ -10,6 +10,7 @@
 #include "controls/base/control_animation.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "draw/elements/style_element.h"
@@ -148,10 +149,7 @@ void CVueChamp::DessineMosaique(CContexteDessin& contexte, IImagePeintre* pclIma
 bool CVueChamp::bCaptureControle(CChamp* pclChamp, const RECT& rect, CDCMemoire& image) {
   if (!pclChamp || !pclChamp->bAFenetreSysteme()) return false;
   const HWND hWnd = pclChamp->hGetHwnd();
-  const HDC hdcFenetre = GetDC(hWnd);
-  const bool bCree = image.bCree(hdcFenetre, rect.right - rect.left, rect.bottom - rect.top, 0, 0);
-  ReleaseDC(hWnd, hdcFenetre);
-  if (!bCree) return false;
+  if (!image.bCree(ox::WindowDc(hWnd).get(), rect.right - rect.left, rect.bottom - rect.top, 0, 0)) return false;
   CContexteDessin contexte(image.hDC, POINT{}, kContexteCapture);
   if (!pclChamp->bPeintFond(contexte) && pclChamp->pclGetSupport()) {
     // Nothing was painted (the default colour or none): what lies behind the control shows instead.
@@ -300,9 +298,10 @@ void CVueChamp_Win32::RedessineTout(Property nPropriete, intptr_t, uint32_t nDra
 
 void CVueChamp_Win32::PeintContenuDefaut(CContexteDessin& contexte) {
   if (!m_pclChamp) return;
-  const int32_t nEtat = contexte.hDC ? m_pclChamp->ExclutBarres(contexte.hDC) : 0;
-  m_pclChamp->PeintCadreEtTexte(contexte);
-  if (nEtat) RestoreDC(contexte.hDC, nEtat);
+  {
+    const ox::ScopedDcState barres(contexte.hDC, contexte.hDC ? m_pclChamp->ExclutBarres(contexte.hDC) : 0);
+    m_pclChamp->PeintCadreEtTexte(contexte);
+  }
   m_pclChamp->PeintBarreVerticale(contexte);
   m_pclChamp->PeintBarreHorizontale(contexte);
 }
@@ -320,11 +319,8 @@ void CVueChamp_Win32::DemarreAnimation(const ox::AnimationDescription& descripti
   if (CDCMemoire* pclAvant = pclEffet->pclImageAvant()) {
     if (bCaptureControle(m_pclChamp, rect, *pclAvant)) {
       if (description.nDrapeaux & ox::kAnimationBeforeFromScreen) {
-        const HWND hWnd = m_pclChamp->hGetHwnd();
-        const HDC hdcFenetre = GetDC(hWnd);
-        BitBlt(pclAvant->hDC, 0, 0, rect.right - rect.left, rect.bottom - rect.top, hdcFenetre, rect.left, rect.top,
-               SRCCOPY);
-        ReleaseDC(hWnd, hdcFenetre);
+        BitBlt(pclAvant->hDC, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
+               ox::WindowDc(m_pclChamp->hGetHwnd()).get(), rect.left, rect.top, SRCCOPY);
       } else {
         m_pclChamp->PeintPourTransition(pclAvant->hDC, -rect.left, -rect.top, int32_t(description.dValeur1), CValeur());
       }

@@ -54,13 +54,12 @@ RECT CInfoCurseur::CalculeRect(int32_t nLargeur) {
   m_cadre.styleLibelle.SetRect(RECT{0, 0, nLargeur, 0});
   int32_t nHauteur = 0;
   {
-    HDC hdc = GetDC(m_hProprietaire);
-    CContexteDessin contexte(hdc, POINT{}, 0);
+    const ox::WindowDc hdc(m_hProprietaire);
+    CContexteDessin contexte(hdc.get(), POINT{}, 0);
     int32_t nLargeurTexte = 0;
     m_cadre.styleLibelle.Mesure(&contexte, m_sTexte.bVide() ? L" " : m_sTexte.pszOuVide(), &nLargeurTexte, &nHauteur,
                                 ox::kMesureCoupe);
     if (m_sTexte.bVide()) nHauteur = m_cadre.styleLibelle.nHauteurLigne(&contexte);
-    ReleaseDC(m_hProprietaire, hdc);
   }
   const int32_t nBords = 2 * ox::kCursorTipBorder;
   RECT rect = {p.x, p.y, p.x + nLargeur + nBords, p.y + nHauteur + nBords};

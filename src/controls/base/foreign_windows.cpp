@@ -1,6 +1,7 @@
 #include "controls/base/foreign_windows.h"
 
 #include "controls/base/control.h"
+#include "core/system/owned_handle.h"
 
 namespace {
 
@@ -39,10 +40,9 @@ HRGN hRegionFenetreDansParent(HWND hFenetre, HWND hAncetre) {
   if (CChamp* pclChamp = CChamp::pclGetChampParHwnd(hFenetre)) pclChamp->FormeRegion(GetParent(hFenetre), hRegion);
   for (HWND hEntre = GetParent(hFenetre); hEntre && hEntre != hAncetre; hEntre = GetParent(hEntre)) {
     const RECT limite = RectangleDans(hEntre, hAncetre);
-    HRGN hLimite = CreateRectRgnIndirect(&limite);
-    if (hLimite == nullptr) continue;
-    CombineRgn(hRegion, hRegion, hLimite, RGN_AND);
-    DeleteObject(hLimite);
+    const ox::GdiObject<HRGN> zoneLimite(CreateRectRgnIndirect(&limite));
+    if (!zoneLimite) continue;
+    CombineRgn(hRegion, hRegion, zoneLimite.get(), RGN_AND);
   }
   return hRegion;
 }
@@ -54,9 +54,7 @@ void RetireFenetresEtrangeres(HWND hAncetre, HWND hFenetre, HRGN hRegion) {
       RetireFenetresEtrangeres(hAncetre, hEnfant, hRegion);
       continue;
     }
-    if (HRGN hEtrangere = hRegionFenetreDansParent(hEnfant, hAncetre)) {
-      CombineRgn(hRegion, hRegion, hEtrangere, RGN_DIFF);
-      DeleteObject(hEtrangere);
-    }
+    if (const ox::GdiObject<HRGN> etrangere{hRegionFenetreDansParent(hEnfant, hAncetre)})
+      CombineRgn(hRegion, hRegion, etrangere.get(), RGN_DIFF);
   }
 }

@@ -11,12 +11,13 @@
 #include "controls/base/control.h"
 #include "controls/base/interface_object.h"
 #include "core/streams/memory_stream.h"
+#include "core/system/owned_handle.h"
 #include "core/system/windows_version.h"
 
 namespace {
 // The library-wide cursor: set only on the windows' threads.
 HCURSOR ghCurseurChamp = nullptr;
-bool gbCurseurChampPossede = false;
+ox::NativeCursor gCurseurChampPropre;  // ghCurseurChamp when it was loaded from the library
 
 // Type codes of numeric values (2 to 15), which give a cursor number.
 constexpr uint8_t kFirstNumericCode = 2;
@@ -27,11 +28,7 @@ constexpr int32_t kHitClient = HTCLIENT;
 HCURSOR hCurseurSysteme(uint16_t nNumero) { return LoadCursorW(nullptr, MAKEINTRESOURCEW(nNumero)); }
 }  // namespace
 
-void CCurseurSouris::LibereCurseur() {
-  if (m_hCurseur && m_bPossede) DestroyCursor(m_hCurseur);
-  m_hCurseur = nullptr;
-  m_bPossede = false;
-}
+void CCurseurSouris::LibereCurseur() { SetCurseur(nullptr, false); }
 
 void CCurseurSouris::Libere() {
   LibereCurseur();
@@ -61,8 +58,7 @@ void CCurseurSouris::SetFichier(const wchar_t* pszFichier, void* pclObjetVM, int
     hCurseur =
         static_cast<HCURSOR>(gpclContexteApplication->nChargeCurseur(pszNom, ox::kKindCursor, pclObjetVM, &bPartage));
   if (hCurseur) {
-    m_hCurseur = hCurseur;
-    m_bPossede = !bPartage;
+    SetCurseur(hCurseur, !bPartage);
     if (nMode == ox::kCursorFileHandleOnly) return;
   } else if (nMode != ox::kCursorFileKeepName) {
     return;
@@ -77,11 +73,7 @@ void CCurseurSouris::SetDescription(uint16_t nIdentifiant, const wchar_t* pszFic
   m_sFichier.Affecte(pszFichier ? pszFichier : L"");
 }
 
-void CCurseurSouris::SetHandle(HCURSOR hCurseur) {
-  LibereCurseur();
-  m_hCurseur = hCurseur;
-  m_bPossede = false;
-}
+void CCurseurSouris::SetHandle(HCURSOR hCurseur) { SetCurseur(hCurseur, false); }
 
 void CCurseurSouris::GetValeur(CValeur& valeur) const {
   if (m_nIdentifiant == ox::kCursorFromFile)
@@ -99,32 +91,29 @@ void CCurseurSouris::Charge(void* pclObjetVM) {
     case ox::kCursorFromFile: {
       if (!gpclContexteApplication || m_sFichier.bVide()) return;
       int32_t bPartage = 0;
-      m_hCurseur = static_cast<HCURSOR>(
+      const auto hCurseur = static_cast<HCURSOR>(
           gpclContexteApplication->nChargeCurseur(m_sFichier.pszOuVide(), ox::kKindCursor, pclObjetVM, &bPartage));
-      m_bPossede = m_hCurseur && !bPartage;
+      SetCurseur(hCurseur, !bPartage);
       return;
     }
     case ox::kCursorLibraryHand:
-      m_hCurseur = LoadCursorW(ghModuleBibliotheque, MAKEINTRESOURCEW(ox::kCursorResourceHand));
-      m_bPossede = m_hCurseur != nullptr;
+      SetCurseur(LoadCursorW(ghModuleBibliotheque, MAKEINTRESOURCEW(ox::kCursorResourceHand)), true);
       return;
     default:
-      m_hCurseur = hCurseurSysteme(m_nIdentifiant);
-      m_bPossede = false;
+      SetCurseur(hCurseurSysteme(m_nIdentifiant), false);
   }
 }
 
 void LibereCurseurChamp() {
-  if (ghCurseurChamp && gbCurseurChampPossede) DestroyCursor(ghCurseurChamp);
+  gCurseurChampPropre.reset();
   ghCurseurChamp = nullptr;
-  gbCurseurChampPossede = false;
 }
 
 void SetCurseurChamp(uint32_t nNumero) {
   LibereCurseurChamp();
   if (nNumero > 0 && nNumero < ox::kCursorSystemArrow) {
     ghCurseurChamp = LoadCursorW(ghModuleBibliotheque, MAKEINTRESOURCEW(static_cast<uint16_t>(nNumero)));
-    gbCurseurChampPossede = ghCurseurChamp != nullptr;
+    gCurseurChampPropre.reset(ghCurseurChamp);
   } else {
     ghCurseurChamp = LoadCursorW(nullptr, MAKEINTRESOURCEW(static_cast<uint16_t>(nNumero)));
   }

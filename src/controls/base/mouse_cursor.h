@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include "core/strings/wide_string.h"
+#include "core/system/owned_handle.h"
 
 class CValeur;
 
@@ -43,7 +44,7 @@ class CCurseurSouris {
   uint16_t nGetIdentifiant() const { return m_nIdentifiant; }
   const CChaine& sGetFichier() const { return m_sFichier; }
   HCURSOR hGetCurseur() const { return m_hCurseur; }
-  bool bPossede() const { return m_bPossede; }
+  bool bPossede() const { return static_cast<bool>(m_propre); }
   // False for no cursor, and for a file cursor without a file name.
   bool bEstDefini() const {
     return m_nIdentifiant != ox::kCursorNone && !(m_nIdentifiant == ox::kCursorFromFile && m_sFichier.bVide());
@@ -71,8 +72,14 @@ class CCurseurSouris {
  private:
   uint16_t m_nIdentifiant = ox::kCursorNone;
   CChaine m_sFichier;
+  // The handle, and the same when it was loaded from a file or from the library: destroyed with the description.
+  void SetCurseur(HCURSOR hCurseur, bool bPossede) {
+    m_hCurseur = hCurseur;
+    m_propre.reset(bPossede ? hCurseur : nullptr);
+  }
+
   HCURSOR m_hCurseur = nullptr;
-  bool m_bPossede = false;  // loaded from a file or from the library: destroyed with the description
+  ox::NativeCursor m_propre;
 };
 
 // The library-wide cursor: a library cursor resource (numbers 1 to 0x7EFF) or a system cursor, shown at once.

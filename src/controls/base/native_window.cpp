@@ -224,7 +224,7 @@ DWORD CFenetreWin::bCreeEx(const wchar_t* pszTitre, DWORD nStyle, HWND hParent, 
   const DWORD nResultat = GetLastError();
 
   // No window of the object's class was seen: the hook is still there.
-  if (enregistrement.hCrochet) RetireCrochet(enregistrement);
+  if (enregistrement.crochet) RetireCrochet(enregistrement);
   SetEnregistrementCourant(pExterieur);
   return nResultat;
 }
@@ -233,12 +233,11 @@ void CFenetreWin::InstalleCrochet(CFenetreWin* pclObjet, EnregistrementCreation&
   SetEnregistrementCourant(&enregistrement);
   enregistrement.pclObjet = pclObjet;
   enregistrement.bApparie = false;
-  enregistrement.hCrochet = SetWindowsHookExW(WH_CBT, CrochetCBT, nullptr, GetCurrentThreadId());
+  enregistrement.crochet.reset(SetWindowsHookExW(WH_CBT, CrochetCBT, nullptr, GetCurrentThreadId()));
 }
 
 void CFenetreWin::RetireCrochet(EnregistrementCreation& enregistrement) {
-  if (enregistrement.hCrochet) UnhookWindowsHookEx(enregistrement.hCrochet);
-  enregistrement.hCrochet = nullptr;
+  enregistrement.crochet.reset();
   enregistrement.pclObjet = nullptr;
 }
 
@@ -248,12 +247,12 @@ LRESULT CALLBACK CFenetreWin::CrochetCBT(int nCode, WPARAM wParam, LPARAM lParam
   if (pEnregistrement->bApparie) {
     if (gbTransmissionEnCours) return 0;
     gbTransmissionEnCours = true;
-    const LRESULT lSuivant = CallNextHookEx(pEnregistrement->hCrochet, nCode, wParam, lParam);
+    const LRESULT lSuivant = CallNextHookEx(pEnregistrement->crochet.get(), nCode, wParam, lParam);
     gbTransmissionEnCours = false;
     return lSuivant;
   }
   if (nCode != HCBT_CREATEWND || !pEnregistrement->pclObjet)
-    return CallNextHookEx(pEnregistrement->hCrochet, nCode, wParam, lParam);
+    return CallNextHookEx(pEnregistrement->crochet.get(), nCode, wParam, lParam);
 
   const HWND hWnd = reinterpret_cast<HWND>(wParam);
   wchar_t szClasse[kClassNameCapacity] = {};
@@ -262,13 +261,12 @@ LRESULT CALLBACK CFenetreWin::CrochetCBT(int nCode, WPARAM wParam, LPARAM lParam
   // Someone else's window, such as one that a system component creates first. Class names ignore case, as the
   // system's own do: a control that wraps "BUTTON" gets a window whose class reads "Button".
   if (!pszAttendue || _wcsicmp(szClasse, pszAttendue) != 0)
-    return CallNextHookEx(pEnregistrement->hCrochet, nCode, wParam, lParam);
+    return CallNextHookEx(pEnregistrement->crochet.get(), nCode, wParam, lParam);
 
   pEnregistrement->pclObjet->SousClasse(hWnd);
   pEnregistrement->bApparie = true;
-  const LRESULT lSuivant = CallNextHookEx(pEnregistrement->hCrochet, nCode, wParam, lParam);
-  UnhookWindowsHookEx(pEnregistrement->hCrochet);
-  pEnregistrement->hCrochet = nullptr;
+  const LRESULT lSuivant = CallNextHookEx(pEnregistrement->crochet.get(), nCode, wParam, lParam);
+  pEnregistrement->crochet.reset();
   pEnregistrement->pclObjet = nullptr;
   return lSuivant;
 }

@@ -9,6 +9,8 @@
 #include <ox220obj/abi.h>
 #include <ox220obj/private_messages.h>
 
+#include "core/system/owned_handle.h"
+
 namespace ox {
 class WindowThunk;
 
@@ -103,7 +105,7 @@ class CFenetreWin {
   // The hook half of creation, for callers that create a window of the object's class themselves.
   struct EnregistrementCreation {
     CFenetreWin* pclObjet;
-    HHOOK hCrochet;
+    ox::WindowsHook crochet;
     bool bApparie;
   };
   static void InstalleCrochet(CFenetreWin* pclObjet, EnregistrementCreation& enregistrement);

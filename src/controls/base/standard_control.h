@@ -16,6 +16,7 @@
 #include "controls/base/control_transparency.h"
 #include "controls/base/data_link.h"
 #include "core/objects/counted_reference.h"
+#include "core/system/owned_handle.h"
 
 class CReglesMef;
 class IReglesMef;
@@ -220,7 +221,7 @@ class CChampStandard : public CChamp {
   // Scroll-bar sub-controls, one reference each.
   CChamp* m_pclBarreVerticale = nullptr;
   CChamp* m_pclBarreHorizontale = nullptr;
-  IDropTarget* m_pclCibleDepot = nullptr;
+  ox::ComPtr<IDropTarget> m_cibleDepot;
   CChaine m_sNomFenetreGlisser;  // the window's name that the records of the control's drags point at
   int32_t m_nModeSource = 0;     // ox::DragDropMode
   int32_t m_nModeCible = 0;

@@ -2,6 +2,8 @@
 // area.
 #include "controls/base/standard_control.h"
 
+#include "core/system/owned_handle.h"
+
 CFenetreWin::Traitement CChampStandard::pfnGetTraitement(UINT nMessage) {
   if (nMessage == WM_NCPAINT) return static_cast<Traitement>(&CChampStandard::nTraitePeintureNonClient);
   return CChamp::pfnGetTraitement(nMessage);
@@ -12,9 +14,8 @@ LRESULT CChampStandard::nTraitePeintureNonClient(WPARAM wParam, LPARAM lParam) {
   // The system paints its own parts first (scroll bars, a system border); the control's frame goes over them.
   const LRESULT nResultat = ProcDefaut(hWnd, WM_NCPAINT, wParam, lParam);
   if (bSansCadre()) return nResultat;
-  HDC hdc = GetWindowDC(hWnd);
+  const ox::WindowDc hdc = ox::WindowDc::Whole(hWnd);
   if (!hdc) return nResultat;
-  PeintNonClient(hdc, 0, 0);
-  ReleaseDC(hWnd, hdc);
+  PeintNonClient(hdc.get(), 0, 0);
   return 0;
 }

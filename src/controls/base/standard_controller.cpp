@@ -11,6 +11,7 @@
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/standard_control.h"
 #include "controls/base/windowed_control.h"
+#include "core/system/owned_handle.h"
 #include "draw/frames/frame_style.h"
 
 namespace ox {
@@ -48,13 +49,12 @@ bool bFonctionThreadEnregistree(LPARAM pfnFonction) {
 
 void DemandeSortieSouris(HWND hWnd) {
   // Looked up at every call, as the system may not offer it.
-  const HMODULE hUser = LoadLibraryW(L"User32.dll");
-  if (!hUser) return;
-  if (auto pfn = reinterpret_cast<PfnTrackMouseEvent>(GetProcAddress(hUser, "TrackMouseEvent"))) {
+  const ox::LoadedModule user(LoadLibraryW(L"User32.dll"));
+  if (!user) return;
+  if (auto pfn = reinterpret_cast<PfnTrackMouseEvent>(GetProcAddress(user.get(), "TrackMouseEvent"))) {
     TRACKMOUSEEVENT demande{sizeof(TRACKMOUSEEVENT), TME_LEAVE, hWnd, 0};
     pfn(&demande);
   }
-  FreeLibrary(hUser);
 }
 
 }  // namespace ox

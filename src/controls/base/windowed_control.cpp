@@ -13,6 +13,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/paint_options.h"
 #include "core/errors/error.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 
 namespace {
@@ -276,28 +277,25 @@ void ox::AfficheFenetreSysteme(HWND hWnd, bool bAffiche) { ShowWindow(hWnd, bAff
 bool ox::bCopieTexteDansPressePapier(const wchar_t* pszTexte) {
   if (!OpenClipboard(nullptr)) return false;
   const size_t nLongueur = pszTexte ? wcslen(pszTexte) : 0;
-  HGLOBAL hBloc = GlobalAlloc(GMEM_MOVEABLE, (nLongueur + 1) * sizeof(wchar_t));
+  ox::GlobalMemory bloc(GlobalAlloc(GMEM_MOVEABLE, (nLongueur + 1) * sizeof(wchar_t)));
   bool bPlace = false;
-  if (hBloc) {
-    if (auto* pDestination = static_cast<wchar_t*>(GlobalLock(hBloc))) {
+  if (bloc) {
+    if (auto* pDestination = static_cast<wchar_t*>(GlobalLock(bloc.get()))) {
       if (nLongueur) wmemcpy(pDestination, pszTexte, nLongueur);
       pDestination[nLongueur] = L'\0';
-      GlobalUnlock(hBloc);
+      GlobalUnlock(bloc.get());
       EmptyClipboard();
-      bPlace = SetClipboardData(CF_UNICODETEXT, hBloc) != nullptr;
+      bPlace = SetClipboardData(CF_UNICODETEXT, bloc.get()) != nullptr;
     }
     // The clipboard owns the block once it accepted it.
-    if (!bPlace) GlobalFree(hBloc);
+    if (bPlace) static_cast<void>(bloc.release());
   }
   CloseClipboard();
   return bPlace;
 }
 
-CContexteFenetre::CContexteFenetre(HWND hWnd) : m_hWnd(hWnd), m_hdc(GetWindowDC(hWnd)) {
-  m_pclContexte = std::make_unique<CContexteDessin>(m_hdc, POINT{}, 0);
+CContexteFenetre::CContexteFenetre(HWND hWnd) : m_dc(ox::WindowDc::Whole(hWnd)) {
+  m_pclContexte = std::make_unique<CContexteDessin>(m_dc.get(), POINT{}, 0);
 }
 
-CContexteFenetre::~CContexteFenetre() {
-  m_pclContexte.reset();
-  if (m_hdc) ReleaseDC(m_hWnd, m_hdc);
-}
+CContexteFenetre::~CContexteFenetre() = default;

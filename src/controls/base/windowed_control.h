@@ -10,6 +10,7 @@
 
 #include "controls/base/controller.h"
 #include "controls/base/standard_control.h"
+#include "core/system/owned_handle.h"
 
 class CContexteDessin;
 
@@ -76,13 +77,12 @@ class CContexteFenetre {
   CContexteFenetre& operator=(const CContexteFenetre&) = delete;
   ~CContexteFenetre();
 
-  HDC hGetDC() const { return m_hdc; }
+  HDC hGetDC() const { return m_dc.get(); }
   CContexteDessin& Contexte() { return *m_pclContexte; }
 
  private:
-  HWND m_hWnd;
-  HDC m_hdc;
-  std::unique_ptr<CContexteDessin> m_pclContexte;
+  ox::WindowDc m_dc;
+  std::unique_ptr<CContexteDessin> m_pclContexte;  // goes before the device context
 };
 
 // Small native-window helpers shared by the control classes.

@@ -103,6 +103,11 @@ struct NativeCursorTraits {
   static Type Invalid() { return nullptr; }
   static void Close(Type cursor) { DestroyCursor(cursor); }
 };
+struct WindowsHookTraits {
+  using Type = HHOOK;
+  static Type Invalid() { return nullptr; }
+  static void Close(Type hook) { UnhookWindowsHookEx(hook); }
+};
 struct EnhancedMetafileTraits {
   using Type = HENHMETAFILE;
   static Type Invalid() { return nullptr; }
@@ -120,6 +125,7 @@ using NativeMenu = Owned<NativeMenuTraits>;
 using NativeIcon = Owned<NativeIconTraits>;
 using NativeCursor = Owned<NativeCursorTraits>;
 using EnhancedMetafile = Owned<EnhancedMetafileTraits>;
+using WindowsHook = Owned<WindowsHookTraits>;
 
 // A device context borrowed from a window, given back to it (ReleaseDC) by the holder's end. A null window
 // borrows the screen's.
@@ -179,10 +185,13 @@ class ScopedSelect {
 };
 
 // The whole state of a device context (objects, clip, modes, colours, origins), saved for the guard's life
-// (SaveDC) and restored at its end (RestoreDC).
+// (SaveDC) and restored at its end (RestoreDC). A null context saves nothing.
 class ScopedDcState {
  public:
-  explicit ScopedDcState(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
+  explicit ScopedDcState(HDC dc) : dc_(dc), saved_(dc ? SaveDC(dc) : 0) {}
+  // Takes over a state that was saved already (SaveDC's answer, handed back by a function that changes the
+  // context for its caller), or none (0).
+  ScopedDcState(HDC dc, int saved) : dc_(dc), saved_(saved) {}
   ~ScopedDcState() {
     if (saved_ != 0) RestoreDC(dc_, saved_);
   }

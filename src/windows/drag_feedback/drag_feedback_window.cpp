@@ -216,7 +216,8 @@ void CFenetreFantome::CreeFenetre() {
 void CFenetreFantome::Deplace(const RECT* pRect, HRGN hRegion, void* pArgument) {
   if (!pRect || EqualRect(pRect, &m_rcAffiche)) return;
   const RECT rect = *pRect;
-  HDC hdcEcran = GetDC(nullptr);
+  const ox::WindowDc ecran(nullptr);
+  const HDC hdcEcran = ecran.get();
   if (!hdcEcran) return;
   const int32_t nMode = nGetMode();
   if (nMode == ox::kGhostLayeredOpaque || nMode == ox::kGhostLayeredTranslucentMode) {
@@ -230,7 +231,6 @@ void CFenetreFantome::Deplace(const RECT* pRect, HRGN hRegion, void* pArgument) 
     DeplaceImage(hdcEcran, rect, pArgument);
   }
   m_nModeAffiche = nMode;
-  ReleaseDC(nullptr, hdcEcran);
 }
 
 void CFenetreFantome::DeplaceEnCouche(HDC hdcEcran, const RECT& rect, HRGN hRegion, void* pArgument) {
@@ -256,17 +256,14 @@ void CFenetreFantome::DeplaceEnCouche(HDC hdcEcran, const RECT& rect, HRGN hRegi
     }
     // The window owns the region it is given, so it always receives a region of its own: the caller's stays
     // the caller's.
-    HRGN hForme = nullptr;
+    ox::GdiObject<HRGN> forme;
     if (hRegion) {
-      hForme = CreateRectRgn(0, 0, 0, 0);
-      if (hForme && CombineRgn(hForme, hRegion, nullptr, RGN_COPY) == ERROR) {
-        DeleteObject(hForme);
-        hForme = nullptr;
-      }
+      forme.reset(CreateRectRgn(0, 0, 0, 0));
+      if (forme && CombineRgn(forme.get(), hRegion, nullptr, RGN_COPY) == ERROR) forme.reset();
     } else if (m_nOptions & ox::kGhostShapedByContent) {
-      hForme = ox::hRegionHorsCouleur(pclImage->hDC, nLargeur(dessin), nHauteur(dessin), nCouleurRGB(kCouleurCle));
+      forme.reset(ox::hRegionHorsCouleur(pclImage->hDC, nLargeur(dessin), nHauteur(dessin), nCouleurRGB(kCouleurCle)));
     }
-    if (hForme && !SetWindowRgn(hWnd, hForme, FALSE)) DeleteObject(hForme);
+    if (forme && SetWindowRgn(hWnd, forme.get(), FALSE)) static_cast<void>(forme.release());
     // The window shows the new picture; the old one is freed once it no longer does.
     m_pclFenetreImage->hdcMemoire = pclImage->hDC;
     m_pclFenetreImage->nLargeur = nLargeur(dessin);
@@ -337,7 +334,8 @@ void CFenetreFantome::DessineContour(HDC hdc, const RECT& rect) const {
 
 void CFenetreFantome::Efface() {
   if (!m_bAffiche) return;
-  HDC hdcEcran = GetDC(nullptr);
+  ox::WindowDc ecran(nullptr);
+  const HDC hdcEcran = ecran.get();
   if (m_nModeAffiche == ox::kGhostLayeredOpaque || m_nModeAffiche == ox::kGhostLayeredTranslucentMode) {
     if (hdcEcran) CacheAutres(hdcEcran);
     if (const HWND hWnd = hGetFenetre()) ShowWindow(hWnd, SW_HIDE);
@@ -358,7 +356,7 @@ void CFenetreFantome::Efface() {
   m_dcFond.reset();
   m_dcImageEcran.reset();
   m_rcAffiche = RECT{};
-  if (hdcEcran) ReleaseDC(nullptr, hdcEcran);
+  ecran.reset();
   m_bAffiche = false;
 }
 

@@ -9,6 +9,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_hierarchy.h"
 #include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/window_elements.h"
 #include "draw/frames/frame_style.h"
@@ -176,10 +177,9 @@ CCadre* CFenetreMDI::pclCadreParent() {
 LRESULT CFenetreMDI::OnNcPaint(WPARAM, LPARAM) {
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return 0;
-  const HDC hdc = GetWindowDC(hWnd);
+  const ox::WindowDc hdc = ox::WindowDc::Whole(hWnd);
   if (!hdc) return 0;
-  PeintNonClientMDI(hdc);
-  ReleaseDC(hWnd, hdc);
+  PeintNonClientMDI(hdc.get());
   return 0;
 }
 

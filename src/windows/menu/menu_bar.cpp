@@ -7,6 +7,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
+#include "core/system/owned_handle.h"
 #include "draw/images/theme_loader.h"
 #include "windows/menu/menu.h"
 #include "windows/window/window.h"
@@ -66,7 +67,8 @@ int32_t CMenu::nParcourtBarre(int32_t nMode, DemandeBarre& demande) {
   HDC hdc = demande.hdc;
   const bool bMesure = !m_bTaillesValides || m_tailles.size() != m_tabOptions.size();
   const bool bDCPropre = !hdc && (bMesure || nMode == kParcoursDessin);
-  if (bDCPropre) hdc = GetDC(hFenetre);
+  const ox::WindowDc propre = bDCPropre ? ox::WindowDc(hFenetre) : ox::WindowDc();
+  if (bDCPropre) hdc = propre.get();
   // The options are measured once, together, and kept until something changes their sizes: hovering, hit tests
   // and repaints walk the kept sizes.
   if (bMesure) {
@@ -122,7 +124,6 @@ int32_t CMenu::nParcourtBarre(int32_t nMode, DemandeBarre& demande) {
     x += 3 * GetSystemMetrics(SM_CXMENUSIZE) - 2;
     if (x > nLimite) ++demande.nLignes;
   }
-  if (bDCPropre) ReleaseDC(hFenetre, hdc);
   if (nMode == kParcoursMesure) return demande.nLignes;
   if (nMode == kParcoursTest) demande.nIndice = nResultat;
   return nResultat;

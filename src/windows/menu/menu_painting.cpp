@@ -13,6 +13,7 @@
 #include "controls/base/control.h"
 #include "core/colours/colour.h"
 #include "core/graphics/blending.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/menu_option_element.h"
 #include "draw/frames/frame_style.h"
@@ -69,23 +70,14 @@ TexteDecoupe Decoupe(const COptionMenu& option) {
 // A one-colour frame: the fill, then a line of one pixel around the rectangle.
 void DessineCadreUni(HDC hdc, const RECT& rc, uint32_t nFond, uint32_t nLigne) {
   if (rc.right <= rc.left || rc.bottom <= rc.top) return;
-  if (!bCouleurParDefaut(nFond)) {
-    HBRUSH hFond = CreateSolidBrush(nCouleurRGB(nFond));
-    FillRect(hdc, &rc, hFond);
-    DeleteObject(hFond);
-  }
-  if (!bCouleurParDefaut(nLigne)) {
-    HBRUSH hLigne = CreateSolidBrush(nCouleurRGB(nLigne));
-    FrameRect(hdc, &rc, hLigne);
-    DeleteObject(hLigne);
-  }
+  if (!bCouleurParDefaut(nFond)) FillRect(hdc, &rc, ox::GdiObject<HBRUSH>(CreateSolidBrush(nCouleurRGB(nFond))).get());
+  if (!bCouleurParDefaut(nLigne))
+    FrameRect(hdc, &rc, ox::GdiObject<HBRUSH>(CreateSolidBrush(nCouleurRGB(nLigne))).get());
 }
 
 void Remplit(HDC hdc, const RECT& rc, uint32_t nCouleur) {
   if (bCouleurParDefaut(nCouleur) || rc.right <= rc.left || rc.bottom <= rc.top) return;
-  HBRUSH hBrosse = CreateSolidBrush(nCouleurRGB(nCouleur));
-  FillRect(hdc, &rc, hBrosse);
-  DeleteObject(hBrosse);
+  FillRect(hdc, &rc, ox::GdiObject<HBRUSH>(CreateSolidBrush(nCouleurRGB(nCouleur))).get());
 }
 
 // The gradient of "Msimg32.dlL", looked up once per process.
@@ -319,24 +311,23 @@ void COptionMenu::MesureDC(CChamp* pclProprietaire, HDC hdc, int32_t& nLargeur, 
     return;
   }
   const HWND hFenetre = pclProprietaire ? pclProprietaire->hGetHwnd() : nullptr;
-  const HDC hdcFenetre = GetDC(hFenetre);
-  Mesure(hdcFenetre, nLargeur, nHauteur, false);
-  ReleaseDC(hFenetre, hdcFenetre);
+  Mesure(ox::WindowDc(hFenetre).get(), nLargeur, nHauteur, false);
 }
 
 void CMenu::GetTaillePopup(CChamp* pclProprietaire, SIZE& taille, bool bBordures) {
   taille = SIZE{0, 0};
   const HWND hFenetre = pclProprietaire ? pclProprietaire->hGetHwnd() : nullptr;
   // One device context for every option: the menu is measured once.
-  const HDC hdc = GetDC(hFenetre);
-  for (COptionMenu* pclOption : m_tabOptions) {
-    if (!pclOption->bEstVisible()) continue;
-    int32_t w = 0, h = 0;
-    pclOption->MesureDC(pclProprietaire, hdc, w, h);
-    taille.cx = std::max<LONG>(taille.cx, w);
-    taille.cy += h;
+  {
+    const ox::WindowDc hdc(hFenetre);
+    for (COptionMenu* pclOption : m_tabOptions) {
+      if (!pclOption->bEstVisible()) continue;
+      int32_t w = 0, h = 0;
+      pclOption->MesureDC(pclProprietaire, hdc.get(), w, h);
+      taille.cx = std::max<LONG>(taille.cx, w);
+      taille.cy += h;
+    }
   }
-  ReleaseDC(hFenetre, hdc);
   if (bBordures) {
     taille.cx += 20;
     taille.cy += 4;

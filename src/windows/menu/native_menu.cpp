@@ -22,18 +22,18 @@ std::wstring TexteItem(const COptionMenu& option) {
 CMenuNatif::~CMenuNatif() { Detruit(); }
 
 bool CMenuNatif::bCree(bool bPopup) {
-  if (m_hMenu) return true;
-  m_hMenu = bPopup ? CreatePopupMenu() : CreateMenu();
-  return m_hMenu != nullptr;
+  if (m_menu) return true;
+  m_menu.reset(bPopup ? CreatePopupMenu() : CreateMenu());
+  return static_cast<bool>(m_menu);
 }
 
 bool CMenuNatif::bInsere(COptionMenu& option, int32_t nPosition) {
-  if (!m_hMenu || !option.bEstVisible()) return false;
+  if (!m_menu || !option.bEstVisible()) return false;
   MENUITEMINFOW info{};
   const std::wstring texte = TexteItem(option);
   if (!option.bRemplitInfoItem(info, texte)) return false;
-  const UINT nAvant = nPosition < 0 ? UINT(GetMenuItemCount(m_hMenu)) : UINT(nPosition);
-  const bool bInsere = InsertMenuItemW(m_hMenu, nAvant, TRUE, &info) != FALSE;
+  const UINT nAvant = nPosition < 0 ? UINT(GetMenuItemCount(m_menu.get())) : UINT(nPosition);
+  const bool bInsere = InsertMenuItemW(m_menu.get(), nAvant, TRUE, &info) != FALSE;
   // The picture is loaded again so that measuring and drawing the item find it.
   option.ChargeImageNom();
   return bInsere;
@@ -47,29 +47,28 @@ void CMenuNatif::AfficheEnPopup(CChamp* pclProprietaire, CMenu& menu, POINT poin
   if (menu.nGetAspect() != 0 || (pclFenetre && pclFenetre->bMenuDessine())) {
     CMenu::AfficheMenuContextuel(&menu, pclProprietaire, hProprietaire, point.x, point.y);
   } else {
-    if (!m_hMenu) menu.bCreeMenuNatif(intptr_t(hProprietaire), 0);
+    if (!m_menu) menu.bCreeMenuNatif(intptr_t(hProprietaire), 0);
     // TODO(bridge): the application context's automation observer is asked first with the menu's name, and a
     // choice it makes is posted as WM_COMMAND instead of showing the menu.
-    if (m_hMenu) TrackPopupMenu(m_hMenu, TPM_RIGHTBUTTON, point.x, point.y, 0, hProprietaire, nullptr);
+    if (m_menu) TrackPopupMenu(m_menu.get(), TPM_RIGHTBUTTON, point.x, point.y, 0, hProprietaire, nullptr);
     OublieAppelantSansCommande();
   }
   pclProprietaire->nLibereReference();
 }
 
 void CMenuNatif::RetireId(uint16_t nIdentifiant) {
-  if (m_hMenu) RemoveMenu(m_hMenu, nIdentifiant, MF_BYCOMMAND);
+  if (m_menu) RemoveMenu(m_menu.get(), nIdentifiant, MF_BYCOMMAND);
 }
 
 void CMenuNatif::RetirePosition(int32_t nPosition) {
-  if (m_hMenu && nPosition >= 0) RemoveMenu(m_hMenu, UINT(nPosition), MF_BYPOSITION);
+  if (m_menu && nPosition >= 0) RemoveMenu(m_menu.get(), UINT(nPosition), MF_BYPOSITION);
 }
 
 void CMenuNatif::Detruit() {
-  if (!m_hMenu) return;
+  if (!m_menu) return;
   // The sub-menus' native menus belong to their own menus: detached first so that they survive this one.
-  while (GetMenuItemCount(m_hMenu) > 0) RemoveMenu(m_hMenu, 0, MF_BYPOSITION);
-  DestroyMenu(m_hMenu);
-  m_hMenu = nullptr;
+  while (GetMenuItemCount(m_menu.get()) > 0) RemoveMenu(m_menu.get(), 0, MF_BYPOSITION);
+  m_menu.reset();
 }
 
-int32_t CMenuNatif::nGetNbItems() const { return m_hMenu ? GetMenuItemCount(m_hMenu) : 0; }
+int32_t CMenuNatif::nGetNbItems() const { return m_menu ? GetMenuItemCount(m_menu.get()) : 0; }

@@ -7,6 +7,8 @@
 
 #include <stdint.h>
 
+#include "core/system/owned_handle.h"
+
 class CChamp;
 class CMenu;
 class COptionMenu;
@@ -18,8 +20,8 @@ class CMenuNatif {
   CMenuNatif& operator=(const CMenuNatif&) = delete;
   virtual ~CMenuNatif();
 
-  HMENU hGetMenu() const { return m_hMenu; }
-  bool bExiste() const { return m_hMenu != nullptr; }
+  HMENU hGetMenu() const { return m_menu.get(); }
+  bool bExiste() const { return static_cast<bool>(m_menu); }
   // Makes the empty native menu: a menu bar, or a popup menu.
   bool bCree(bool bPopup);
   // Inserts the option's item at a native position (-1 appends): its text, identifier, state and check mark; a
@@ -36,7 +38,7 @@ class CMenuNatif {
   int32_t nGetNbItems() const;
 
  private:
-  HMENU m_hMenu = nullptr;
+  ox::NativeMenu m_menu;
 };
 
 #endif  // WINDOWS_MENU_NATIVE_MENU_H_

@@ -11,6 +11,7 @@
 #include "controls/base/control_messages.h"
 #include "controls/base/keep_alive.h"
 #include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
 #include "draw/fonts/dpi_source.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/message_bar/status_bar_pane.h"
@@ -302,11 +303,8 @@ void CBarreMessage::DessinePartie(const DRAWITEMSTRUCT& dessin) {
       if (nPartieVisible(i) == static_cast<int32_t>(dessin.itemID)) pclCase = m_cases[i];
     if (!pclCase) return;
     const uint32_t nFond = pclCase->styleTexte.nGetCouleurFond();
-    if (!bCouleurParDefaut(nFond)) {
-      HBRUSH hPinceau = CreateSolidBrush(nCouleurRGB(nFond));
-      FillRect(dessin.hDC, &dessin.rcItem, hPinceau);
-      DeleteObject(hPinceau);
-    }
+    if (!bCouleurParDefaut(nFond))
+      FillRect(dessin.hDC, &dessin.rcItem, ox::GdiObject<HBRUSH>(CreateSolidBrush(nCouleurRGB(nFond))).get());
     pszTexte = pclCase->sTexte.pszOuVide();
     pclStyle = &pclCase->styleTexte;
   } else {
@@ -332,15 +330,15 @@ void CBarreMessage::PeintTampon() {
   HDC hdc = BeginPaint(hBarre, &ps);
   RECT client{};
   GetClientRect(hBarre, &client);
-  HDC hTampon = CreateCompatibleDC(hdc);
-  HBITMAP hImage = CreateCompatibleBitmap(hdc, std::max<LONG>(client.right, 1), std::max<LONG>(client.bottom, 1));
-  HGDIOBJ hAncienne = SelectObject(hTampon, hImage);
-  SendMessageW(hBarre, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hTampon), 0);
-  SendMessageW(hBarre, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hTampon), PRF_CLIENT | PRF_ERASEBKGND);
-  BitBlt(hdc, 0, 0, client.right, client.bottom, hTampon, 0, 0, SRCCOPY);
-  SelectObject(hTampon, hAncienne);
-  DeleteObject(hImage);
-  DeleteDC(hTampon);
+  {
+    const ox::MemoryDc tampon(CreateCompatibleDC(hdc));
+    const ox::GdiObject<HBITMAP> image(
+        CreateCompatibleBitmap(hdc, std::max<LONG>(client.right, 1), std::max<LONG>(client.bottom, 1)));
+    const ox::ScopedSelect selection(tampon.get(), image.get());
+    SendMessageW(hBarre, WM_ERASEBKGND, reinterpret_cast<WPARAM>(tampon.get()), 0);
+    SendMessageW(hBarre, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(tampon.get()), PRF_CLIENT | PRF_ERASEBKGND);
+    BitBlt(hdc, 0, 0, client.right, client.bottom, tampon.get(), 0, 0, SRCCOPY);
+  }
   EndPaint(hBarre, &ps);
 }
 

@@ -18,6 +18,7 @@
 #include "controls/base/type_labels.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
+#include "core/system/owned_handle.h"
 #include "core/text/host_texts.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/message_bar/status_bar_pane.h"
@@ -159,12 +160,10 @@ int32_t CCaseBarreEtat::nGetLargeurContenu() {
     return pclReference ? pclReference->nDpiDepuis96(ox::kPaneGaugeWidth96) : ox::kPaneGaugeWidth96;
   const HWND hBarre = hBarreDe(*this);
   if (!hBarre) return 0;
-  HDC hdc = GetDC(hBarre);
   int32_t nLargeurTexte = 0;
   int32_t nHauteurTexte = 0;
   pclBarre->MetADpi(styleTexte);
-  styleTexte.MesureHDC(hdc, sTexte.pszOuVide(), &nLargeurTexte, &nHauteurTexte);
-  ReleaseDC(hBarre, hdc);
+  styleTexte.MesureHDC(ox::WindowDc(hBarre).get(), sTexte.pszOuVide(), &nLargeurTexte, &nHauteurTexte);
   if (nLargeurTexte < 0) return 0;
   const int32_t nMarge = pclReference ? pclReference->nDpiDepuis96(kMargeContenu96) : kMargeContenu96;
   // TODO(windows): a pane's image adds its width once the bar loads pane images.

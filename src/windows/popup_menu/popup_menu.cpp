@@ -11,6 +11,7 @@
 #include "controls/base/controller.h"
 #include "core/colours/colour.h"
 #include "core/graphics/blending.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "windows/menu/menu.h"
 #include "windows/menu/menu_painting.h"
@@ -276,7 +277,8 @@ void CMenuContextuel::CaptureOmbre(const RECT& rcFenetre) {
   if (pclProtection) pclProtection->LeveProtectionMenu(true);
   const int32_t nLargeur = rcFenetre.right - rcFenetre.left;
   const int32_t nHauteur = rcFenetre.bottom - rcFenetre.top;
-  const HDC hEcran = GetDC(nullptr);
+  const ox::WindowDc ecran(nullptr);
+  const HDC hEcran = ecran.get();
   constexpr int32_t o = ox::kLargeurOmbreMenu;
   m_ombreBas.Libere();
   m_ombreCote.Libere();
@@ -297,7 +299,6 @@ void CMenuContextuel::CaptureOmbre(const RECT& rcFenetre) {
     Assombrit(m_ombreCote, false, bDroiteAGauche());
   }
   if (pclProtection) pclProtection->LeveProtectionMenu(false);
-  ReleaseDC(nullptr, hEcran);
 }
 
 bool CMenuContextuel::bAffiche(int32_t x, int32_t y, HWND hParent, uint32_t nDrapeaux) {
@@ -384,12 +385,8 @@ void CMenuContextuel::DessineFleche(HDC hdc, bool bHaut) {
                           : RECT{1, nBasCorps - ox::kHauteurFlecheDefilement, nCorps - 1, nBasCorps};
   const bool bEnfonce = m_nMinuterieDefilement >= 0 && (m_bDefileHaut != 0) == bHaut;
   const uint32_t nFond = bEnfonce ? nCouleurXP(3) : nCouleurXP(2);
-  HBRUSH hFond = CreateSolidBrush(nFond);
-  FillRect(hdc, &zone, hFond);
-  DeleteObject(hFond);
-  HBRUSH hLigne = CreateSolidBrush(nCouleurXP(5));
-  FrameRect(hdc, &zone, hLigne);
-  DeleteObject(hLigne);
+  FillRect(hdc, &zone, ox::GdiObject<HBRUSH>(CreateSolidBrush(nFond)).get());
+  FrameRect(hdc, &zone, ox::GdiObject<HBRUSH>(CreateSolidBrush(nCouleurXP(5))).get());
   const bool bInactive = bHaut ? m_nDecalage == 0 : m_nDecalage + m_nHauteurVisible >= m_nHauteurContenu;
   UINT nEtat = DFCS_FLAT | (bHaut ? DFCS_SCROLLUP : DFCS_SCROLLDOWN);
   if (bInactive) nEtat |= DFCS_INACTIVE;
@@ -416,34 +413,29 @@ void CMenuContextuel::Dessine(HDC hdc) {
   RECT client{};
   GetClientRect(hGetHwnd(), &client);
   const RECT corps{0, 0, client.right - ox::kLargeurOmbreMenu, client.bottom - ox::kLargeurOmbreMenu};
-  HBRUSH hFond = CreateSolidBrush(nCouleurXP(2));
-  FillRect(hdc, &corps, hFond);
-  DeleteObject(hFond);
-  HBRUSH hLigne = CreateSolidBrush(nCouleurXP(5));
-  FrameRect(hdc, &corps, hLigne);
-  DeleteObject(hLigne);
+  FillRect(hdc, &corps, ox::GdiObject<HBRUSH>(CreateSolidBrush(nCouleurXP(2))).get());
+  FrameRect(hdc, &corps, ox::GdiObject<HBRUSH>(CreateSolidBrush(nCouleurXP(5))).get());
   if (m_pclParent && m_pclParent->m_bBarre) {
     // The drop-down looks joined to the bar option that opened it.
     RECT rcOption{};
     if (m_pclParent->bRectOption(m_nIndiceParent, rcOption)) {
       const RECT joint{1, 0, rcOption.right - rcOption.left - 1, 1};
-      HBRUSH hJoint = CreateSolidBrush(nCouleurXP(1));
-      FillRect(hdc, &joint, hJoint);
-      DeleteObject(hJoint);
+      FillRect(hdc, &joint, ox::GdiObject<HBRUSH>(CreateSolidBrush(nCouleurXP(1))).get());
     }
   }
-  const int32_t nEtat = SaveDC(hdc);
-  if (m_bDefilement)
-    IntersectClipRect(hdc, 1, ox::kHauteurFlecheDefilement, corps.right - 1,
-                      corps.bottom - ox::kHauteurFlecheDefilement);
-  DemandeBarre demande;
-  demande.pclFenetre = pclFenetreProprietaire();
-  demande.hdc = hdc;
-  demande.rc = RectOptions();
-  demande.bRetour = false;
-  demande.nSelection = m_nOptionCourante;
-  m_pclMenu->nParcourtBarre(kParcoursDessin, demande);
-  RestoreDC(hdc, nEtat);
+  {
+    const ox::ScopedDcState etat(hdc);
+    if (m_bDefilement)
+      IntersectClipRect(hdc, 1, ox::kHauteurFlecheDefilement, corps.right - 1,
+                        corps.bottom - ox::kHauteurFlecheDefilement);
+    DemandeBarre demande;
+    demande.pclFenetre = pclFenetreProprietaire();
+    demande.hdc = hdc;
+    demande.rc = RectOptions();
+    demande.bRetour = false;
+    demande.nSelection = m_nOptionCourante;
+    m_pclMenu->nParcourtBarre(kParcoursDessin, demande);
+  }
   if (m_bDefilement) {
     DessineFleche(hdc, true);
     DessineFleche(hdc, false);
@@ -462,9 +454,7 @@ void CMenuContextuel::DessineBarre(HDC hdc) {
     nCouleur = uint32_t(n);
   }
   if (bCouleurParDefaut(nCouleur)) nCouleur = ox::kCouleurFondMenu;
-  HBRUSH hFond = CreateSolidBrush(nCouleurRGB(nCouleur));
-  FillRect(hdc, &client, hFond);
-  DeleteObject(hFond);
+  FillRect(hdc, &client, ox::GdiObject<HBRUSH>(CreateSolidBrush(nCouleurRGB(nCouleur))).get());
   if (pclFenetre && pclFenetre->bFilleMDIAgrandie()) {
     CContexteDessin contexte(hdc, POINT{0, 0}, 0);
     pclFenetre->DessineIconeFille(contexte, 1);

@@ -2,6 +2,7 @@
 
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control.h"
+#include "core/system/owned_handle.h"
 #include "core/system/windows_version.h"
 #include "draw/effects/off_screen_buffers.h"
 
@@ -64,21 +65,18 @@ void CFenImage::Affiche() {
     RECT rcEcran{};
     GetWindowRect(hProprietaire, &rcEcran);
     InflateRect(&rcEcran, m_nMargeX, m_nMargeY);
-    const HDC hEcran = GetDC(nullptr);
-    m_pclCapture = std::make_unique<CDoubleTampon>(hEcran, nLargeur, nHauteur);
-    BitBlt(m_pclCapture->hDC, 0, 0, nLargeur, nHauteur, hEcran, rcEcran.left, rcEcran.top, kCopieEcran);
-    ReleaseDC(nullptr, hEcran);
+    const ox::WindowDc ecran(nullptr);
+    m_pclCapture = std::make_unique<CDoubleTampon>(ecran.get(), nLargeur, nHauteur);
+    BitBlt(m_pclCapture->hDC, 0, 0, nLargeur, nHauteur, ecran.get(), rcEcran.left, rcEcran.top, kCopieEcran);
   }
 
   // The ring: the window less the owner's rectangle.
-  HRGN hRegion = CreateRectRgn(0, 0, nLargeur, nHauteur);
-  HRGN hTrou = CreateRectRgn(m_nMargeX, m_nMargeY, nLargeur - m_nMargeX, nHauteur - m_nMargeY);
-  CombineRgn(hRegion, hRegion, hTrou, RGN_DIFF);
-  DeleteObject(hTrou);
-  if (SetWindowRgn(hWnd, hRegion, FALSE))
-    m_hRegion = hRegion;
-  else
-    DeleteObject(hRegion);
+  ox::GdiObject<HRGN> region(CreateRectRgn(0, 0, nLargeur, nHauteur));
+  CombineRgn(region.get(), region.get(),
+             ox::GdiObject<HRGN>(CreateRectRgn(m_nMargeX, m_nMargeY, nLargeur - m_nMargeX, nHauteur - m_nMargeY)).get(),
+             RGN_DIFF);
+  // The window owns the region once it takes it.
+  if (SetWindowRgn(hWnd, region.get(), FALSE)) m_hRegion = region.release();
 
   // Just above the owner: after the window that precedes it.
   HWND hApres = GetWindow(hProprietaire, GW_HWNDPREV);

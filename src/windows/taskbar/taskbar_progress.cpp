@@ -14,6 +14,8 @@ constexpr DWORD kContexteClasse =
 constexpr ULONGLONG kTotal = 100;
 }  // namespace
 
+CBarreTachesProgression::CBarreTachesProgression() = default;
+
 CBarreTachesProgression::~CBarreTachesProgression() { Libere(); }
 
 bool CBarreTachesProgression::bInitialise() {
@@ -25,45 +27,41 @@ bool CBarreTachesProgression::bInitialise() {
   if (!pclContexte || !pclContexte->bInitialiseCOM(nullptr, 0)) return false;
 
   bool bResultat = false;
-  void* pListe = nullptr;
-  if (SUCCEEDED(CoCreateInstance(ox::kClsidTaskbarList, nullptr, kContexteClasse, ox::kIidTaskbarList3, &pListe)) &&
-      pListe) {
-    m_pclListe = static_cast<ITaskbarList3*>(pListe);
-    bResultat = SUCCEEDED(m_pclListe->HrInit());
-  }
-  HMODULE hModule = nullptr;
-  if (m_pclListe) hModule = LoadLibraryW(ox::kModuleTaskbar);
-  m_hModule = hModule;
+  if (SUCCEEDED(CoCreateInstance(ox::kClsidTaskbarList, nullptr, kContexteClasse, ox::kIidTaskbarList3,
+                                 m_liste.put_void())) &&
+      m_liste)
+    bResultat = SUCCEEDED(m_liste->HrInit());
+  m_module.reset(m_liste ? LoadLibraryW(ox::kModuleTaskbar) : nullptr);
   if (!bResultat) {
     // What this attempt obtained goes back; the next use tries again.
-    if (ITaskbarList3* pclListe = std::exchange(m_pclListe, nullptr)) pclListe->Release();
-    if (HMODULE h = std::exchange(m_hModule, nullptr)) FreeLibrary(h);
+    m_liste.reset();
+    m_module.reset();
   }
   m_bInitialise = bResultat ? 1 : 0;
   return bResultat;
 }
 
 bool CBarreTachesProgression::bSetValeur(uint32_t nValeur, uint32_t /*nInutilise*/) {
-  if (!bInitialise() || !m_hFenetre || !m_pclListe) return false;
-  m_pclListe->SetProgressState(m_hFenetre, TBPF_NORMAL);
-  m_pclListe->SetProgressValue(m_hFenetre, ULONGLONG(nValeur), kTotal);
+  if (!bInitialise() || !m_hFenetre || !m_liste) return false;
+  m_liste->SetProgressState(m_hFenetre, TBPF_NORMAL);
+  m_liste->SetProgressValue(m_hFenetre, ULONGLONG(nValeur), kTotal);
   // An empty and a full gauge show nothing on the button.
-  if (nValeur == 0 || nValeur == kTotal) m_pclListe->SetProgressState(m_hFenetre, TBPF_NOPROGRESS);
+  if (nValeur == 0 || nValeur == kTotal) m_liste->SetProgressState(m_hFenetre, TBPF_NOPROGRESS);
   return true;
 }
 
 bool CBarreTachesProgression::bSetIndetermine(bool bIndetermine) {
-  if (!bInitialise() || !m_hFenetre || !m_pclListe) return false;
-  m_pclListe->SetProgressState(m_hFenetre, bIndetermine ? TBPF_INDETERMINATE : TBPF_NOPROGRESS);
+  if (!bInitialise() || !m_hFenetre || !m_liste) return false;
+  m_liste->SetProgressState(m_hFenetre, bIndetermine ? TBPF_INDETERMINATE : TBPF_NOPROGRESS);
   return true;
 }
 
 void CBarreTachesProgression::Libere() {
-  if (m_bInitialise && m_pclListe) {
+  if (m_bInitialise && m_liste) {
     m_bInitialise = 0;
-    if (m_hFenetre) m_pclListe->SetProgressState(m_hFenetre, TBPF_NOPROGRESS);
-    std::exchange(m_pclListe, nullptr)->Release();
-    if (HMODULE h = std::exchange(m_hModule, nullptr)) FreeLibrary(h);
+    if (m_hFenetre) m_liste->SetProgressState(m_hFenetre, TBPF_NOPROGRESS);
+    m_liste.reset();
+    m_module.reset();
   }
   m_hFenetre = nullptr;
 }

@@ -9,6 +9,8 @@
 
 #include <stdint.h>
 
+#include "core/system/owned_handle.h"
+
 struct ITaskbarList3;
 
 namespace ox {
@@ -22,7 +24,8 @@ inline constexpr wchar_t kModuleTaskbar[] = L"ExplorerFrame.dll";
 
 class CBarreTachesProgression {
  public:
-  CBarreTachesProgression() = default;
+  // Out of line, where the list's interface is known.
+  CBarreTachesProgression();
   CBarreTachesProgression(const CBarreTachesProgression&) = delete;
   CBarreTachesProgression& operator=(const CBarreTachesProgression&) = delete;
   virtual ~CBarreTachesProgression();
@@ -41,13 +44,13 @@ class CBarreTachesProgression {
   void SetFenetre(HWND hFenetre) { m_hFenetre = hFenetre; }
   HWND hGetFenetre() const { return m_hFenetre; }
   bool bInitialisee() const { return m_bInitialise != 0; }
-  bool bAListe() const { return m_pclListe != nullptr; }
+  bool bAListe() const { return static_cast<bool>(m_liste); }
 
  private:
   int32_t m_bInitialise = 0;
-  ITaskbarList3* m_pclListe = nullptr;  // one reference
+  ox::ComPtr<ITaskbarList3> m_liste;
   HWND m_hFenetre = nullptr;
-  HMODULE m_hModule = nullptr;  // one load, while the list is held
+  ox::LoadedModule m_module;  // one load, while the list is held
 };
 
 #endif  // WINDOWS_TASKBAR_TASKBAR_PROGRESS_H_

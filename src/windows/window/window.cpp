@@ -164,11 +164,10 @@ CFenetre::~CFenetre() {
   delete m_pclInfoBulle;
   m_pclInfoBulle = nullptr;
   DetruitResultatsRecherche();
-  if (m_titre.bGrandeIconePropre && m_titre.hGrandeIcone) DestroyIcon(m_titre.hGrandeIcone);
-  if (m_titre.bPetiteIconePropre && m_titre.hPetiteIcone) DestroyIcon(m_titre.hPetiteIcone);
-  m_titre.hGrandeIcone = m_titre.hPetiteIcone = nullptr;
+  m_titre.SetGrandeIcone(nullptr, false);
+  m_titre.SetPetiteIcone(nullptr, false);
   m_cadre.ptsForme.clear();
-  if (m_cadre.hRegionFenetre) DeleteObject(std::exchange(m_cadre.hRegionFenetre, nullptr));
+  m_cadre.regionFenetre.reset();
   if (auto* pclOmbre = static_cast<COmbreFenetre*>(std::exchange(m_effets.pclOmbre, nullptr))) {
     pclOmbre->Arrete();
     pclOmbre->SetFenetre(nullptr);

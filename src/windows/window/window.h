@@ -23,6 +23,7 @@
 #include "controls/base/window_menu_host.h"
 #include "controls/base/window_options.h"
 #include "controls/base/window_paint_host.h"
+#include "core/system/owned_handle.h"
 
 namespace ox {
 struct EtatProtectionTitre;
@@ -912,11 +913,11 @@ class CFenetre : public CChamp,
 
   // Shape and frame image (window_shape.cpp).
   // (region in/out) operation of the window interface that completes a region.
-  void AjusteRegion(HRGN& hRegion);
+  void AjusteRegion(ox::GdiObject<HRGN>& region);
   // (mode) operation of the window interface: loads sImageCadre.
   void ChargeImageCadre(int32_t);
   // (region in/out).
-  void EtendPourBoutonsDecoupes(HRGN& hRegion);
+  void EtendPourBoutonsDecoupes(ox::GdiObject<HRGN>& region);
   // (points out) the shape's points scaled from its reference size to the current client size.
   void GetPointsForme(std::vector<POINT>& points);
   // (array out) the visible buttons whose image is cut out.

@@ -15,6 +15,7 @@
 #include "controls/base/control_menu_names.h"
 #include "controls/base/keep_alive.h"
 #include "core/objects/reference_snapshot.h"
+#include "core/system/owned_handle.h"
 #include "core/system/windows_version.h"
 #include "windows/menu/menu.h"
 #include "windows/window/window.h"
@@ -197,11 +198,7 @@ void CFenetre::RemplitMenuAutomatique(HMENU hMenu) {
   const auto bMembreBloque = [pclBloque](int32_t n) { return pclBloque && pclBloque->bContient(n); };
   if (bGrisageOffert) {
     bool bFondu = bEstWindowsVista();
-    if (!bFondu && hGetHwnd()) {
-      const HDC hdc = GetDC(hGetHwnd());
-      bFondu = GetDeviceCaps(hdc, SHADEBLENDCAPS) != 0;
-      ReleaseDC(hGetHwnd(), hdc);
-    }
+    if (!bFondu && hGetHwnd()) bFondu = GetDeviceCaps(ox::WindowDc(hGetHwnd()).get(), SHADEBLENDCAPS) != 0;
     const bool bCoche = m_description.bDZRActif && bFondu;
     bAjouteOptionMenu(hMenu, kTexteGrisage, kGrisage, true, bCoche);
     if (!bMembreBloque(kMembreTaux)) {
@@ -394,10 +391,7 @@ void CFenetre::RedessineCadre() {
   }
   ShowWindow(hWnd, SW_HIDE);
   MetAJourParents();
-  if (const HDC hdc = GetDC(hWnd)) {
-    InitialiseArrierePlan(hdc, false);
-    ReleaseDC(hWnd, hdc);
-  }
+  if (const ox::WindowDc hdc{hWnd}) InitialiseArrierePlan(hdc.get(), false);
   CaptureArrierePlan(true);
   ShowWindow(hWnd, SW_SHOW);
 }

@@ -12,6 +12,7 @@
 #include "controls/base/control_type.h"
 #include "core/colours/colour.h"
 #include "core/system/desktop_composition.h"
+#include "core/system/owned_handle.h"
 #include "core/system/windows_version.h"
 #include "draw/context/drawing_context.h"
 #include "draw/images/theme_loader.h"
@@ -102,7 +103,7 @@ bool CFenetre::bTitreBalise() {
 bool CFenetre::bFormeSansTitre() {
   const HWND hWnd = hGetHwnd();
   const bool bSansTitre = !Cadre().bBarreTitre || Cadre().bSansBordure();
-  return Cadre().hRegionFenetre && bSansTitre && hWnd && !IsIconic(hWnd);
+  return Cadre().regionFenetre && bSansTitre && hWnd && !IsIconic(hWnd);
 }
 
 void CFenetre::GetRectTexteTitre(RECT& rect) {
@@ -149,7 +150,7 @@ void CFenetre::DessineTitreBalise(HDC hdc) {
   if (bEstWindowsVista() && !bRenduNonClientDWM()) zone.left += IsZoomed(hWnd) ? 6 : 2;
   if (bEstWindows7()) zone.top += 3;
 
-  const int nSauvegarde = SaveDC(hdc);
+  const ox::ScopedDcState sauvegarde(hdc);
   IntersectClipRect(hdc, zone.left, zone.top, zone.right, zone.bottom);
   // The caption's background under the text, except on Windows Vista itself, whose caption takes no overdrawing.
   if (::bThemeActif() && (!bEstWindowsVista() || bEstWindows7())) {
@@ -167,14 +168,13 @@ void CFenetre::DessineTitreBalise(HDC hdc) {
   CContexteDessin contexte(hdc, POINT{}, 0);
   dessin.Dessine(&contexte, kGenreTexteTitre, 0, &zone);
   contexte.LiberePeintre();
-  RestoreDC(hdc, nSauvegarde);
 }
 
 void CFenetre::PeintAjoutsTitre(HDC hdc) {
   const HWND hWnd = hGetHwnd();
   if (!hWnd || bFormeSansTitre()) return;
-  const HDC hdcPropre = hdc ? nullptr : GetWindowDC(hWnd);
-  const HDC hCible = hdc ? hdc : hdcPropre;
+  const ox::WindowDc propre = hdc ? ox::WindowDc() : ox::WindowDc::Whole(hWnd);
+  const HDC hCible = hdc ? hdc : propre.get();
   if (!hCible) return;
   // A lone internal window shown in the window paints its own caption.
   const CChamp* pclInterne = pclGetFenInterneSupportee();
@@ -185,7 +185,6 @@ void CFenetre::PeintAjoutsTitre(HDC hdc) {
       nCadre != static_cast<int32_t>(ox::WindowFrameKind::kBorderless) && !bInterneSeule)
     DessineTitreBalise(hCible);
   if (bBoutonQRVNonClient()) DessineBoutonQRV(hCible, true);
-  if (hdcPropre) ReleaseDC(hWnd, hdcPropre);
 }
 
 void CFenetre::RepeintTitre(HRGN hRegion) {
@@ -221,21 +220,20 @@ LRESULT CFenetre::nTraiteDefautProtege(UINT nMessage, WPARAM wParam, LPARAM lPar
       (nStyle(hWnd) & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) && Cadre().bSansBordure();
   if (bFormeSansTitre() && !IsZoomed(hWnd) && !bFormeAvecBoutons) return ProcDefaut(hWnd, nMessage, wParam, lParam);
   const bool bProtection = (bEstSuspendu() && !bModeCadreEtendu()) ||
-                           (!Cadre().hRegionFenetre && bTitreParBibliotheque()) || bBoutonQRVNonClient() ||
+                           (!Cadre().regionFenetre && bTitreParBibliotheque()) || bBoutonQRVNonClient() ||
                            bPeintBarreMenu() || bMaximiseeSansCadre() || bFormeAvecBoutons;
   if (!bProtection) return ProcDefaut(hWnd, nMessage, wParam, lParam);
 
   // What waits to be painted now is painted after the default processing, whatever the protection hid meanwhile.
-  HRGN hMiseAJour = CreateRectRgn(0, 0, 0, 0);
-  GetUpdateRgn(hWnd, hMiseAJour, FALSE);
+  const ox::GdiObject<HRGN> miseAJour(CreateRectRgn(0, 0, 0, 0));
+  GetUpdateRgn(hWnd, miseAJour.get(), FALSE);
   ox::EtatProtectionTitre etat;
   const bool bProtege = bProtegeTitre(etat, nMessage);
   const int32_t bAvant = std::exchange(TitreIcones().bPeintureNonClientEnCours, 1);
   const LRESULT lResultat = ProcDefaut(hWnd, nMessage, wParam, lParam);
   TitreIcones().bPeintureNonClientEnCours = bAvant;
   if (bProtege) RestaureTitre(etat);
-  if (IsWindow(hWnd)) InvalidateRgn(hWnd, hMiseAJour, FALSE);
-  DeleteObject(hMiseAJour);
+  if (IsWindow(hWnd)) InvalidateRgn(hWnd, miseAJour.get(), FALSE);
   bDefautSeul = false;
   return lResultat;
 }
@@ -256,7 +254,7 @@ bool CFenetre::bProtegeTitre(ox::EtatProtectionTitre& etat, UINT nMessage) {
   SetSuspendu(true);
   etat.nStyle = static_cast<LONG_PTR>(nStyle(hWnd));
   const bool bZoom = IsZoomed(hWnd) != 0;
-  const HRGN hRegion = Cadre().hRegionFenetre;
+  const HRGN hRegion = Cadre().regionFenetre.get();
   const bool bCadreSysteme = Cadre().nCadre == static_cast<int32_t>(ox::WindowFrameKind::kNormal);
   if ((bEstWindowsVista() && bRenduNonClientDWM() && bCadreSysteme) ||
       (bModeCadreEtendu() && bPeintBarreMenu() && bMenuDessine() && !bMenuDansForme())) {
@@ -272,12 +270,9 @@ bool CFenetre::bProtegeTitre(ox::EtatProtectionTitre& etat, UINT nMessage) {
     etat.bTitreARepeindre = 1;
   } else if (Cadre().bSansBordure() && !bModeCadreEtendu()) {
     // The window's region is limited to its client area for the time of it.
-    HRGN hPrecedente = CreateRectRgn(0, 0, fenetre.right - fenetre.left, fenetre.bottom - fenetre.top);
+    ox::GdiObject<HRGN> precedente(CreateRectRgn(0, 0, fenetre.right - fenetre.left, fenetre.bottom - fenetre.top));
     const bool bIconiqueAuDebut = EtatMessages().bCommandeSystemeEnCours && EtatMessages().bCommandeIconique;
-    if (GetWindowRgn(hWnd, hPrecedente) == ERROR || bIconiqueAuDebut) {
-      DeleteObject(hPrecedente);
-      hPrecedente = nullptr;
-    }
+    if (GetWindowRgn(hWnd, precedente.get()) == ERROR || bIconiqueAuDebut) precedente.reset();
     // During a restore from the minimised state the window keeps its region: only its caption is repainted.
     if (!bIconiqueAuDebut) {
       const POINT origine = OrigineClient(hWnd);
@@ -285,14 +280,12 @@ bool CFenetre::bProtegeTitre(ox::EtatProtectionTitre& etat, UINT nMessage) {
                   origine.y + Geometrie().nHauteurClient + Memorisation().nExtensionHauteur};
       if (bEstWindowsVista() && Cadre().bFormePersonnalisee)
         InflateRect(&client, -GetSystemMetrics(SM_CXSIZEFRAME), -GetSystemMetrics(SM_CXSIZEFRAME));
-      HRGN hTemporaire = CreateRectRgnIndirect(&client);
-      if (hPrecedente) CombineRgn(hTemporaire, hTemporaire, hPrecedente, RGN_AND);
+      ox::GdiObject<HRGN> temporaire(CreateRectRgnIndirect(&client));
+      if (precedente) CombineRgn(temporaire.get(), temporaire.get(), precedente.get(), RGN_AND);
       // The system owns the region from here on.
-      SetWindowRgn(hWnd, hTemporaire, FALSE);
+      if (SetWindowRgn(hWnd, temporaire.get(), FALSE)) static_cast<void>(temporaire.release());
       etat.bRegionChangee = 1;
-      etat.hRegionPrecedente = hPrecedente;
-    } else if (hPrecedente) {
-      DeleteObject(hPrecedente);
+      etat.regionPrecedente = std::move(precedente);
     }
     etat.bTitreARepeindre = 1;
   }
@@ -306,12 +299,12 @@ void CFenetre::RestaureTitre(ox::EtatProtectionTitre& etat) {
   SetSuspendu(etat.bSuspendu != 0);
   if (hWnd && etat.bRegionChangee) {
     // The region before, or the custom shape's, or none; the system takes it.
-    HRGN hRegion = std::exchange(etat.hRegionPrecedente, nullptr);
-    if (!hRegion && Cadre().bFormePersonnalisee) hRegion = hCopieRegion(Cadre().hRegionFenetre);
-    SetWindowRgn(hWnd, hRegion, FALSE);
+    ox::GdiObject<HRGN> region = std::move(etat.regionPrecedente);
+    if (!region && Cadre().bFormePersonnalisee) region.reset(hCopieRegion(Cadre().regionFenetre.get()));
+    if (SetWindowRgn(hWnd, region.get(), FALSE)) static_cast<void>(region.release());
     // TODO(windows): what depends on the window's region (its shaped controls) follows the restored region.
   }
-  if (etat.hRegionPrecedente) DeleteObject(std::exchange(etat.hRegionPrecedente, nullptr));
+  etat.regionPrecedente.reset();
   if (hWnd && etat.bStyleChange) SetStyleFenetre(static_cast<DWORD>(etat.nStyle));
   if (etat.bMiseAJourVerrouillee) LockWindowUpdate(nullptr);
   if (hWnd && etat.bTitreARepeindre) {
@@ -418,11 +411,7 @@ bool CFenetre::bDessineFondBoutonQRVTheme(HDC hdc, const RECT* pRect, bool bEnfo
   RECT glyphe = *pRect;
   InflateRect(&glyphe, -4, -3);
   const COLORREF nFace = GetPixel(hdc, glyphe.right - 1, glyphe.top);
-  if (nFace != CLR_INVALID) {
-    HBRUSH hBrosse = CreateSolidBrush(nFace);
-    FillRect(hdc, &glyphe, hBrosse);
-    DeleteObject(hBrosse);
-  }
+  if (nFace != CLR_INVALID) FillRect(hdc, &glyphe, ox::GdiObject<HBRUSH>(CreateSolidBrush(nFace)).get());
   return true;
 }
 
@@ -449,9 +438,7 @@ void CFenetre::DessineBoutonQRV(HDC hdc, bool bDansTitre) {
     DrawFrameControl(hdc, &rc, DFC_CAPTION, DFCS_CAPTIONRESTORE | (bPresse ? DFCS_PUSHED : 0));
     RECT face = rc;
     InflateRect(&face, -2, -2);
-    HBRUSH hBrosse = CreateSolidBrush(nCouleurRGB(kCouleurFaceBouton));
-    FillRect(hdc, &face, hBrosse);
-    DeleteObject(hBrosse);
+    FillRect(hdc, &face, ox::GdiObject<HBRUSH>(CreateSolidBrush(nCouleurRGB(kCouleurFaceBouton))).get());
   }
   pclQRV->DessineBouton(hdc, &rc, 0);
 }

@@ -14,6 +14,7 @@
 #include "controls/base/keep_alive.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/system/desktop_composition.h"
+#include "core/system/owned_handle.h"
 #include "core/system/remote_session.h"
 #include "core/system/windows_version.h"
 #include "draw/effects/off_screen_buffers.h"
@@ -235,13 +236,10 @@ bool CFenetre::bCaptureImage(CDCMemoire& capture, int32_t& nLargeur, int32_t& nH
   const int32_t w = rect.right - rect.left;
   const int32_t h = rect.bottom - rect.top;
   if (w <= 0 || h <= 0) return false;
-  const HWND hBureau = GetDesktopWindow();
-  const HDC hEcran = GetDC(hBureau);
+  const ox::WindowDc ecran(GetDesktopWindow());
+  const HDC hEcran = ecran.get();
   if (!hEcran) return false;
-  if (!capture.bCree(hEcran, w, h, GetDeviceCaps(hEcran, BITSPIXEL), 0)) {
-    ReleaseDC(hBureau, hEcran);
-    return false;
-  }
+  if (!capture.bCree(hEcran, w, h, GetDeviceCaps(hEcran, BITSPIXEL), 0)) return false;
   const HDC hdc = capture.hDC;
   const bool bForme = m_cadre.bFormePersonnalisee != 0;
   const bool bTheme = bThemeActif();
@@ -249,37 +247,34 @@ bool CFenetre::bCaptureImage(CDCMemoire& capture, int32_t& nLargeur, int32_t& nH
   if (bForme || bTheme) BitBlt(hdc, 0, 0, w, h, hEcran, rect.left, rect.top, kCopieEcran);
   const bool bDroiteAGauche = (GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
   if (bDroiteAGauche) SetLayout(hdc, LAYOUT_RTL);
-  const int nEtat = SaveDC(hdc);
-  if (bForme) {
-    HRGN hForme = CreateRectRgn(0, 0, 0, 0);
-    if (GetWindowRgn(hWnd, hForme) != ERROR) ExtSelectClipRgn(hdc, hForme, RGN_COPY);
-    DeleteObject(hForme);
-  } else if (bTheme) {
-    CTheme theme;
-    if (bOuvreTheme(theme, hWnd, L"WINDOW") && ox::gTheme.GetThemeBackgroundRegion) {
-      const RECT zone{0, 0, w, h};
-      HRGN hRegion = nullptr;
-      if (SUCCEEDED(
-              ox::gTheme.GetThemeBackgroundRegion(theme.hTheme, hdc, kPartieFenetre, kEtatFenetre, &zone, &hRegion)) &&
-          hRegion) {
-        ExtSelectClipRgn(hdc, hRegion, RGN_COPY);
-        DeleteObject(hRegion);
+  {
+    const ox::ScopedDcState etat(hdc);
+    if (bForme) {
+      const ox::GdiObject<HRGN> forme(CreateRectRgn(0, 0, 0, 0));
+      if (GetWindowRgn(hWnd, forme.get()) != ERROR) ExtSelectClipRgn(hdc, forme.get(), RGN_COPY);
+    } else if (bTheme) {
+      CTheme theme;
+      if (bOuvreTheme(theme, hWnd, L"WINDOW") && ox::gTheme.GetThemeBackgroundRegion) {
+        const RECT zone{0, 0, w, h};
+        ox::GdiObject<HRGN> region;
+        if (SUCCEEDED(ox::gTheme.GetThemeBackgroundRegion(theme.hTheme, hdc, kPartieFenetre, kEtatFenetre, &zone,
+                                                          region.put())) &&
+            region)
+          ExtSelectClipRgn(hdc, region.get(), RGN_COPY);
       }
     }
+    // The window draws itself while it may still be hidden: its frame by the system, its content by the library.
+    m_ouverture.bCaptureEnCours = 1;
+    SendMessageW(hWnd, WM_PRINT, reinterpret_cast<WPARAM>(hdc), PRF_NONCLIENT | PRF_ERASEBKGND);
+    POINT origine{0, 0};
+    ClientToScreen(hWnd, &origine);
+    POINT avant{};
+    SetViewportOrgEx(hdc, origine.x - rect.left, origine.y - rect.top, &avant);
+    PeintDansDC(hdc, 0, nullptr);
+    SetViewportOrgEx(hdc, avant.x, avant.y, nullptr);
+    m_ouverture.bCaptureEnCours = 0;
   }
-  // The window draws itself while it may still be hidden: its frame by the system, its content by the library.
-  m_ouverture.bCaptureEnCours = 1;
-  SendMessageW(hWnd, WM_PRINT, reinterpret_cast<WPARAM>(hdc), PRF_NONCLIENT | PRF_ERASEBKGND);
-  POINT origine{0, 0};
-  ClientToScreen(hWnd, &origine);
-  POINT avant{};
-  SetViewportOrgEx(hdc, origine.x - rect.left, origine.y - rect.top, &avant);
-  PeintDansDC(hdc, 0, nullptr);
-  SetViewportOrgEx(hdc, avant.x, avant.y, nullptr);
-  m_ouverture.bCaptureEnCours = 0;
-  RestoreDC(hdc, nEtat);
   if (bDroiteAGauche) SetLayout(hdc, 0);
-  ReleaseDC(hBureau, hEcran);
   nLargeur = w;
   nHauteur = h;
   return true;
@@ -378,8 +373,8 @@ void CFenetre::JoueEffet(bool bOuverture) {
   transfert->info = std::move(info);
   transfert->pclEffet = effet.get();
   m_effets.bExecutionEffet.store(1);
-  const HANDLE hThread = CreateThread(nullptr, 0, ThreadJoueEffetFenetre, transfert.get(), 0, nullptr);
-  if (!hThread) {
+  const ox::KernelHandle thread(CreateThread(nullptr, 0, ThreadJoueEffetFenetre, transfert.get(), 0, nullptr));
+  if (!thread) {
     // Without its thread the effect never plays: everything goes back so that waits end and the window shows.
     m_effets.bExecutionEffet.store(0);
     SetNbTraitementsEnCours(0);
@@ -389,7 +384,6 @@ void CFenetre::JoueEffet(bool bOuverture) {
   // The thread owns them from here: it frees the transfer, and the effect is run and freed by ExecuteEffet.
   static_cast<void>(transfert.release());
   static_cast<void>(effet.release());
-  CloseHandle(hThread);
 }
 
 void CFenetre::ExecuteEffet(CEffet* pclEffet, bool bOuverture) {

@@ -753,7 +753,7 @@ LRESULT CCadreFenetre::nIconise(LPARAM lParam) {
     return 0;
   }
   // A shaped window is minimised with the system's frame: its region goes and the caption styles come back.
-  if (cadre.hRegionFenetre) {
+  if (cadre.regionFenetre) {
     SetWindowRgn(hFenetre, nullptr, TRUE);
     SetWindowLongPtrW(hFenetre, GWL_STYLE, GetWindowLongPtrW(hFenetre, GWL_STYLE) | kStylesIconisation);
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/strings/wide_string.h"
+#include "core/system/owned_handle.h"
 #include "draw/frames/nine_zone_image.h"
 
 namespace ox {
@@ -70,8 +71,8 @@ struct WindowFrame {
   // the library lays out, the window is restored only with all the application's windows.
   int32_t bRestaureParSysteme = 1;
 
-  // The region last given to the native window by the custom shape (null: none), which the window owns.
-  HRGN hRegionFenetre = nullptr;
+  // The region last given to the native window by the custom shape (none: no shape), which the window owns.
+  ox::GdiObject<HRGN> regionFenetre;
   // Set while the region is being rebuilt.
   int32_t bRegionEnCours = 0;
   // The window's drawing size: its outer size less the extension for its shaped buttons

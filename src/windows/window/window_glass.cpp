@@ -11,6 +11,7 @@
 #include "controls/base/control_type.h"
 #include "core/colours/colour.h"
 #include "core/system/desktop_composition.h"
+#include "core/system/owned_handle.h"
 #include "core/system/windows_version.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/window_elements.h"
@@ -68,9 +69,8 @@ RECT RectEcranFenetre(HWND hFenetre) {
 
 std::unique_ptr<CDCMemoire> CreeMemoire(int32_t nLargeur, int32_t nHauteur) {
   auto memoire = std::make_unique<CDCMemoire>();
-  const HDC hEcran = GetDC(nullptr);
-  const bool bCree = nLargeur > 0 && nHauteur > 0 && memoire->bCree(hEcran, nLargeur, nHauteur, 32, 0);
-  ReleaseDC(nullptr, hEcran);
+  const bool bCree =
+      nLargeur > 0 && nHauteur > 0 && memoire->bCree(ox::WindowDc(nullptr).get(), nLargeur, nHauteur, 32, 0);
   if (!bCree) memoire->Libere();
   return memoire;
 }
@@ -197,12 +197,9 @@ void CFenetre::CaptureArrierePlan(bool bDepuisEcran) {
   RECT source = RectEcranFenetre(hFenetre);
   OffsetRect(&source, -kBordArrierePlan, -kBordArrierePlan);
   const bool bSuperpose = (GetWindowLongW(hFenetre, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
-  if (bSuperpose || bDepuisEcran) {
-    const HDC hEcran = GetDC(nullptr);
-    BitBlt(pclCopie->hDC, 0, 0, pclCopie->nLargeur, pclCopie->nHauteur, hEcran, source.left, source.top,
-           bDepuisEcran ? kCopieEcran : SRCCOPY);
-    ReleaseDC(nullptr, hEcran);
-  }
+  if (bSuperpose || bDepuisEcran)
+    BitBlt(pclCopie->hDC, 0, 0, pclCopie->nLargeur, pclCopie->nHauteur, ox::WindowDc(nullptr).get(), source.left,
+           source.top, bDepuisEcran ? kCopieEcran : SRCCOPY);
   if (!bDepuisEcran) DessineParentDansTampon(pclCopie->hDC);
 }
 
@@ -242,7 +239,8 @@ void CFenetre::DeplaceArrierePlan(int32_t dx, int32_t dy) {
   ScrollDC(copie.hDC, -dx, -dy, nullptr, nullptr, nullptr, nullptr);
   RECT ecran = RectEcranFenetre(hGetHwnd());
   OffsetRect(&ecran, -kBordArrierePlan, -kBordArrierePlan);
-  const HDC hEcran = GetDC(nullptr);
+  ox::WindowDc ecranDc(nullptr);
+  const HDC hEcran = ecranDc.get();
   const auto copieBande = [&](int32_t x, int32_t y, int32_t l, int32_t h) {
     if (l > 0 && h > 0) BitBlt(copie.hDC, x, y, l, h, hEcran, ecran.left + x, ecran.top + y, kCopieEcran);
   };
@@ -252,7 +250,7 @@ void CFenetre::DeplaceArrierePlan(int32_t dx, int32_t dy) {
   if (dx < 0) copieBande(0, 0, bandeX, nHauteur);
   if (dy > 0) copieBande(0, nHauteur - bandeY, nLargeur, bandeY);
   if (dy < 0) copieBande(0, 0, nLargeur, bandeY);
-  ReleaseDC(nullptr, hEcran);
+  ecranDc.reset();
   m_peinture.pclCompositeVerre.reset();
   if (m_peinture.pixFondFenetre.empty()) {
     std::unique_ptr<CDCMemoire> fond = CreeMemoire(nLargeur, nHauteur);
@@ -288,14 +286,14 @@ void CFenetre::RedimensionneArrierePlan(int32_t dw, int32_t dh) {
            ancienne.hDC, 0, 0, SRCCOPY);
     RECT ecran = RectEcranFenetre(hGetHwnd());
     OffsetRect(&ecran, -kBordArrierePlan, -kBordArrierePlan);
-    const HDC hEcran = GetDC(nullptr);
+    const ox::WindowDc ecranDc(nullptr);
+    const HDC hEcran = ecranDc.get();
     if (nLargeur > ancienne.nLargeur)
       BitBlt(nouvelle->hDC, ancienne.nLargeur, 0, nLargeur - ancienne.nLargeur, nHauteur, hEcran,
              ecran.left + ancienne.nLargeur, ecran.top, kCopieEcran);
     if (nHauteur > ancienne.nHauteur)
       BitBlt(nouvelle->hDC, 0, ancienne.nHauteur, nLargeur, nHauteur - ancienne.nHauteur, hEcran, ecran.left,
              ecran.top + ancienne.nHauteur, kCopieEcran);
-    ReleaseDC(nullptr, hEcran);
   }
   m_peinture.pclArrierePlan = std::move(nouvelle);
   m_peinture.pclCompositeVerre.reset();

@@ -22,6 +22,7 @@
 #include "controls/base/key_routing.h"
 #include "controls/base/shortcut_code.h"
 #include "core/errors/error.h"
+#include "core/system/owned_handle.h"
 #include "core/text/host_texts.h"
 #include "windows/menu/menu.h"
 #include "windows/window/open_windows.h"
@@ -492,13 +493,12 @@ void CFenetre::ArreteEnregistrementVM() {
     if (nChoix == 2 && OpenClipboard(hGetHwnd())) {
       EmptyClipboard();
       const size_t nOctets = (static_cast<size_t>(sChemin.nLongueur()) + 1) * sizeof(wchar_t);
-      if (HGLOBAL hTexte = GlobalAlloc(GMEM_MOVEABLE, nOctets)) {
-        if (void* pTexte = GlobalLock(hTexte)) {
+      if (ox::GlobalMemory texte{GlobalAlloc(GMEM_MOVEABLE, nOctets)}) {
+        if (void* pTexte = GlobalLock(texte.get())) {
           memcpy(pTexte, sChemin.pszOuVide(), nOctets);
-          GlobalUnlock(hTexte);
-          if (!SetClipboardData(CF_UNICODETEXT, hTexte)) GlobalFree(hTexte);
-        } else {
-          GlobalFree(hTexte);
+          GlobalUnlock(texte.get());
+          // The clipboard owns the block once it takes it.
+          if (SetClipboardData(CF_UNICODETEXT, texte.get())) static_cast<void>(texte.release());
         }
       }
       CloseClipboard();

@@ -10,6 +10,7 @@
 #include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
 #include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "draw/elements/menu_option_element.h"
@@ -312,11 +313,8 @@ void CFenetre::PeintBarreMenuClient(HDC hdc, int32_t nOptions) {
   int32_t nCouleur = 0;
   GetCouleurBarreMenu(nCouleur);
   const uint32_t nFond = !bCouleurParDefaut(uint32_t(nCouleur)) ? uint32_t(nCouleur) : kCouleurBarreDefaut;
-  if (!bCouleurParDefaut(uint32_t(nCouleur)) || !bMenuDansForme()) {
-    HBRUSH hFond = CreateSolidBrush(nCouleurRGB(nFond));
-    FillRect(hdc, &rc, hFond);
-    DeleteObject(hFond);
-  }
+  if (!bCouleurParDefaut(uint32_t(nCouleur)) || !bMenuDansForme())
+    FillRect(hdc, &rc, ox::GdiObject<HBRUSH>(CreateSolidBrush(nCouleurRGB(nFond))).get());
   pclMenu->DessineBarre(this, hdc, rc);
 }
 
@@ -327,9 +325,7 @@ void CFenetre::PeintBarreMenuNonClient(HDC hdc, int32_t nCouleur) {
   CDoubleTampon tampon(hdc, rc);
   const HDC hTampon = tampon.hDC ? tampon.hDC : hdc;
   const uint32_t nFond = !bCouleurParDefaut(uint32_t(nCouleur)) ? uint32_t(nCouleur) : kCouleurBarreDefaut;
-  HBRUSH hFond = CreateSolidBrush(nCouleurRGB(nFond));
-  FillRect(hTampon, &rc, hFond);
-  DeleteObject(hFond);
+  FillRect(hTampon, &rc, ox::GdiObject<HBRUSH>(CreateSolidBrush(nCouleurRGB(nFond))).get());
   if (CMenu* pclMenu = Menus().pclMenuPrincipal) pclMenu->DessineBarre(this, hTampon, rc);
   if (Mdi().bParentMdi() && bFilleMDIAgrandie()) DessineBoutonsFilleSousSouris(hTampon);
   if (tampon.hDC) tampon.Restitue();
@@ -344,17 +340,15 @@ void CFenetre::PeintDefautSansBarreMenu(HRGN hRegion, HDC hdc) {
   }
   RECT fenetre{};
   GetWindowRect(hWnd, &fenetre);
-  HRGN hTout = (hRegion == reinterpret_cast<HRGN>(1) || !hRegion) ? CreateRectRgnIndirect(&fenetre) : nullptr;
+  const ox::GdiObject<HRGN> tout((hRegion == reinterpret_cast<HRGN>(1) || !hRegion) ? CreateRectRgnIndirect(&fenetre)
+                                                                                    : nullptr);
   RECT barre{};
   GetRectZoneClient(barre, true);
   OffsetRect(&barre, fenetre.left, fenetre.top);
-  HRGN hBarre = CreateRectRgnIndirect(&barre);
-  HRGN hReste = CreateRectRgn(0, 0, 0, 0);
-  CombineRgn(hReste, hTout ? hTout : hRegion, hBarre, RGN_DIFF);
-  ProcDefaut(hWnd, WM_NCPAINT, WPARAM(hReste), 0);
-  DeleteObject(hReste);
-  DeleteObject(hBarre);
-  if (hTout) DeleteObject(hTout);
+  const ox::GdiObject<HRGN> zoneBarre(CreateRectRgnIndirect(&barre));
+  const ox::GdiObject<HRGN> reste(CreateRectRgn(0, 0, 0, 0));
+  CombineRgn(reste.get(), tout ? tout.get() : hRegion, zoneBarre.get(), RGN_DIFF);
+  ProcDefaut(hWnd, WM_NCPAINT, WPARAM(reste.get()), 0);
 }
 
 void CFenetre::PeintNonClient(HRGN hRegion, HDC hdc) {
@@ -379,8 +373,8 @@ void CFenetre::PeintNonClient(HRGN hRegion, HDC hdc) {
 void CFenetre::PeintAjoutsNonClient(HDC hdc) {
   const HWND hWnd = hGetHwnd();
   if (!hWnd || !bPeintBarreMenu()) return;
-  const HDC hdcPropre = hdc ? nullptr : GetWindowDC(hWnd);
-  const HDC hCible = hdc ? hdc : hdcPropre;
+  const ox::WindowDc propre = hdc ? ox::WindowDc() : ox::WindowDc::Whole(hWnd);
+  const HDC hCible = hdc ? hdc : propre.get();
   if (!hCible) return;
   const HPALETTE hPalette = SelectionnePalette(hCible);
   if (!bMenuDessine()) {
@@ -392,7 +386,6 @@ void CFenetre::PeintAjoutsNonClient(HDC hdc) {
     if (Mdi().bParentMdi() && bFilleMDIAgrandie()) DessineBoutonsFilleSousSouris(hCible);
   }
   RestaurePalette(hCible, hPalette);
-  if (hdcPropre) ReleaseDC(hWnd, hdcPropre);
 }
 
 // The window interface's non-client painting: without a device context the system has painted the frame already
@@ -669,9 +662,7 @@ void CFenetre::DessineBoutonsFille(HDC hdc, bool bEnfonce, int32_t x, int32_t y)
   int32_t nCouleur = 0;
   GetCouleurBarreMenu(nCouleur);
   const uint32_t nFond = !bCouleurParDefaut(uint32_t(nCouleur)) ? uint32_t(nCouleur) : kCouleurBarreDefaut;
-  HBRUSH hFond = CreateSolidBrush(nCouleurRGB(nFond));
-  FillRect(hdc, &bloc, hFond);
-  DeleteObject(hFond);
+  FillRect(hdc, &bloc, ox::GdiObject<HBRUSH>(CreateSolidBrush(nCouleurRGB(nFond))).get());
   if (!Menus().pclBarreMenu) {
     CContexteDessin contexte(hdc, POINT{0, 0}, 0);
     DessineIconeFille(contexte, 0);
@@ -703,12 +694,11 @@ void CFenetre::DessineBoutonsFilleSousSouris(HDC hdc) {
   // A greyed window draws the buttons without hover and without pressed state, greyed.
   RECT bloc{};
   GetRectBoutonsFille(bloc);
-  const int32_t nEtat = SaveDC(hdc);
+  const ox::ScopedDcState etat(hdc);
   IntersectClipRect(hdc, bloc.left, bloc.top, bloc.right, bloc.bottom);
   CDoubleTampon tampon(hdc, bloc);
   DessineBoutonsFille(tampon.hDC ? tampon.hDC : hdc, false, -1, -1);
   if (tampon.hDC) tampon.RestitueGrise();
-  RestoreDC(hdc, nEtat);
 }
 
 void CFenetre::CliqueBoutonsFille(int32_t x, int32_t y) {

@@ -18,6 +18,7 @@
 #include "controls/base/windowed_control.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/system/desktop_composition.h"
+#include "core/system/owned_handle.h"
 #include "core/system/windows_version.h"
 #include "draw/fonts/font.h"
 #include "draw/tooltips/tooltip.h"
@@ -485,18 +486,16 @@ bool CFenetre::bPeutAgrandir() {
 
 void CFenetre::MetAJourIcones() {
   ox::WindowTitle& titre = TitreIcones();
-  if (titre.bGrandeIconePropre && titre.hGrandeIcone) DestroyIcon(titre.hGrandeIcone);
-  if (titre.bPetiteIconePropre && titre.hPetiteIcone) DestroyIcon(titre.hPetiteIcone);
-  titre.hGrandeIcone = titre.hPetiteIcone = nullptr;
-  titre.bGrandeIconePropre = titre.bPetiteIconePropre = 0;
+  titre.SetGrandeIcone(nullptr, false);
+  titre.SetPetiteIcone(nullptr, false);
 
   const bool bVista = bEstWindowsVista();
   int32_t bPropre = 0;
-  titre.hGrandeIcone = hChargeIcone(bPropre, kIconSizeLarge);
-  titre.bGrandeIconePropre = bPropre;
+  HICON hIcone = hChargeIcone(bPropre, kIconSizeLarge);
+  titre.SetGrandeIcone(hIcone, bPropre != 0);
   if (bVista) {
-    titre.hPetiteIcone = hChargeIcone(bPropre, kIconSizeSmall);
-    titre.bPetiteIconePropre = bPropre;
+    hIcone = hChargeIcone(bPropre, kIconSizeSmall);
+    titre.SetPetiteIcone(hIcone, bPropre != 0);
   }
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return;
@@ -510,11 +509,11 @@ void CFenetre::MetAJourIcones() {
       ProcDefaut(hWnd, WM_SETICON, ICON_BIG, 0);
       return;
     }
-    titre.hGrandeIcone = hGetIconeDefaut(bVista ? kIconSizeLarge : kIconSizeOlderSystems, bPropre);
-    titre.bGrandeIconePropre = bPropre;
+    HICON hDefaut = hGetIconeDefaut(bVista ? kIconSizeLarge : kIconSizeOlderSystems, bPropre);
+    titre.SetGrandeIcone(hDefaut, bPropre != 0);
     if (bVista && !titre.hPetiteIcone) {
-      titre.hPetiteIcone = hGetIconeDefaut(kIconSizeSmall, bPropre);
-      titre.bPetiteIconePropre = bPropre;
+      hDefaut = hGetIconeDefaut(kIconSizeSmall, bPropre);
+      titre.SetPetiteIcone(hDefaut, bPropre != 0);
     }
   }
   ProcDefaut(hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(titre.hGrandeIcone));
@@ -606,10 +605,8 @@ LRESULT CFenetre::OnNcPaint(WPARAM wParam, LPARAM lParam) {
     // The bar that the library draws goes over the system's frame, in the region that was to be painted.
     const HRGN hRegion = reinterpret_cast<HRGN>(wParam);
     const bool bTout = !hRegion || hRegion == reinterpret_cast<HRGN>(1) || IsZoomed(hWnd);
-    if (const HDC hdc = bTout ? GetWindowDC(hWnd) : GetDCEx(hWnd, hRegion, DCX_WINDOW | DCX_INTERSECTRGN)) {
-      PeintAjoutsNonClient(hdc);
-      ReleaseDC(hWnd, hdc);
-    }
+    if (const ox::WindowDc hdc{hWnd, bTout ? GetWindowDC(hWnd) : GetDCEx(hWnd, hRegion, DCX_WINDOW | DCX_INTERSECTRGN)})
+      PeintAjoutsNonClient(hdc.get());
   }
   return lResultat;
 }

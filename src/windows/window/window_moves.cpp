@@ -6,6 +6,7 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_geometry.h"
+#include "core/system/owned_handle.h"
 #include "core/system/windows_version.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "windows/window/window.h"
@@ -111,8 +112,10 @@ void CFenetre::DeplaceAvecImage(int32_t x, int32_t y) {
 
     RECT client{};
     GetClientRect(hWnd, &client);
-    const HDC hEcran = GetDC(nullptr);
-    const HDC hFenetre = GetDC(hWnd);
+    ox::WindowDc ecran(nullptr);
+    ox::WindowDc fenetre(hWnd);
+    const HDC hEcran = ecran.get();
+    const HDC hFenetre = fenetre.get();
     CDCMemoire memoire;
     if (hEcran && hFenetre && memoire.bCree(hFenetre, client.right, client.bottom, 0, 0)) {
       // What was visible of the client area at the old place, in the client's new coordinates.
@@ -133,8 +136,8 @@ void CFenetre::DeplaceAvecImage(int32_t x, int32_t y) {
       BitBlt(hFenetre, 0, 0, client.right, client.bottom, memoire.hDC, 0, 0, SRCCOPY);
       ValidateRect(hWnd, nullptr);
     }
-    if (hFenetre) ReleaseDC(hWnd, hFenetre);
-    if (hEcran) ReleaseDC(nullptr, hEcran);
+    fenetre.reset();
+    ecran.reset();
 
     SuspendDessin(true);
     SetWindowPos(hWnd, nullptr, ancienne.x, ancienne.y, 0, 0, kMoveBackSilently);
@@ -257,7 +260,7 @@ void CFenetre::AppliqueStyles() {
   MetAJourIcones();
   CalculeTailleDescription();
   // The frame change dropped nothing of the shape, but the region follows the new frame from the points it has.
-  if (Cadre().bFormePersonnalisee && Cadre().hRegionFenetre) MetAJourRegion(false);
+  if (Cadre().bFormePersonnalisee && Cadre().regionFenetre) MetAJourRegion(false);
   if (bEstMarquee()) {
     RECT apres{};
     GetClientRect(hWnd, &apres);

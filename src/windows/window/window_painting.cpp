@@ -17,6 +17,7 @@
 #include "core/colours/colour.h"
 #include "core/graphics/blending.h"
 #include "core/system/desktop_composition.h"
+#include "core/system/owned_handle.h"
 #include "core/system/windows_version.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
@@ -120,7 +121,7 @@ bool bContientFenetreEtrangere(HWND hFenetre) {
 // The native window's style, and a device context with WS_CLIPCHILDREN taken off while the window is visible.
 struct DCSansClipEnfants {
   HWND hFenetre = nullptr;
-  HDC hdc = nullptr;
+  ox::WindowDc contexte;
   DWORD nStyle = 0;
   bool bRetire = false;
 };
@@ -132,7 +133,7 @@ DCSansClipEnfants OuvreSansClipEnfants(HWND hFenetre, bool bFenetreEntiere) {
     SetWindowLongW(hFenetre, GWL_STYLE, LONG(dc.nStyle & ~WS_CLIPCHILDREN));
     dc.bRetire = true;
   }
-  dc.hdc = bFenetreEntiere ? GetWindowDC(hFenetre) : GetDC(hFenetre);
+  dc.contexte = bFenetreEntiere ? ox::WindowDc::Whole(hFenetre) : ox::WindowDc(hFenetre);
   return dc;
 }
 }  // namespace
@@ -163,21 +164,22 @@ void CFenetre::Peint(CContexteDessin& contexte, bool bPrepare, HRGN /*hRegion*/)
     ElargitAuPas(grise);
     const HWND hFenetre = hGetHwnd();
     DCSansClipEnfants dc = OuvreSansClipEnfants(hFenetre, false);
-    if (dc.hdc) {
+    if (const HDC hdcFenetre = dc.contexte.get()) {
       if (Mdi().bParentMdi()) {
         if (const HWND hClient = hClientMdi(hFenetre)) {
           const RECT rc = RectDans(hClient, hFenetre);
-          ExcludeClipRect(dc.hdc, rc.left, rc.top, rc.right, rc.bottom);
+          ExcludeClipRect(hdcFenetre, rc.left, rc.top, rc.right, rc.bottom);
         }
       }
-      CDoubleTampon tampon(dc.hdc, grise);
+      CDoubleTampon tampon(hdcFenetre, grise);
       if (tampon.hDC) {
-        const int32_t nEtat = SaveDC(tampon.hDC);
-        PeintDansDC(tampon.hDC, ox::kPaintWithRegion, nullptr);
-        RestoreDC(tampon.hDC, nEtat);
+        {
+          const ox::ScopedDcState etat(tampon.hDC);
+          PeintDansDC(tampon.hDC, ox::kPaintWithRegion, nullptr);
+        }
         tampon.RestitueGrise();
       }
-      ReleaseDC(hFenetre, dc.hdc);
+      dc.contexte.reset();
     }
     if (dc.bRetire) RestaureClipEnfants(dc.nStyle);
   } else {
@@ -221,18 +223,14 @@ void CFenetre::PeintDansDC(HDC hdc, uint32_t nDrapeaux, HRGN hRegion) {
     CDoubleTampon tampon(hdc, zone);
     if (tampon.hDC) {
       // The target's clip, within the client area, becomes the buffer's, in the buffer's own device coordinates.
-      HRGN hClip = CreateRectRgn(0, 0, 0, 0);
-      if (GetClipRgn(hdc, hClip) == 1) {
+      if (const ox::GdiObject<HRGN> clip(CreateRectRgn(0, 0, 0, 0)); GetClipRgn(hdc, clip.get()) == 1) {
         POINT origine{};
         GetWindowOrgEx(hdc, &origine);
-        OffsetRgn(hClip, origine.x, origine.y);
-        HRGN hClient = CreateRectRgn(0, 0, nLargeur, nHauteur);
-        CombineRgn(hClip, hClip, hClient, RGN_AND);
-        DeleteObject(hClient);
-        OffsetRgn(hClip, -zone.left, -zone.top);
-        ExtSelectClipRgn(tampon.hDC, hClip, RGN_COPY);
+        OffsetRgn(clip.get(), origine.x, origine.y);
+        CombineRgn(clip.get(), clip.get(), ox::GdiObject<HRGN>(CreateRectRgn(0, 0, nLargeur, nHauteur)).get(), RGN_AND);
+        OffsetRgn(clip.get(), -zone.left, -zone.top);
+        ExtSelectClipRgn(tampon.hDC, clip.get(), RGN_COPY);
       }
-      DeleteObject(hClip);
       CContexteDessin contexte(tampon.hDC, POINT{}, kContexteTampon);
       PeintAvecOptions(contexte, kOptionsContenuTampon, nullptr);
       contexte.LiberePeintre();
@@ -270,14 +268,13 @@ void CFenetre::RafraichitFenetresEnfants(HRGN hRegion) {
     const RECT rc = RectDans(hChamp, hFenetre);
     OffsetRgn(hRegion, -rc.left, -rc.top);
     const RECT interieur{0, 0, champ->Geometrie().nLargeur, champ->Geometrie().nHauteur};
-    HRGN hInter = CreateRectRgnIndirect(&interieur);
-    if (CombineRgn(hInter, hInter, hRegion, RGN_AND) > NULLREGION) {
-      if (RectInRegion(hInter, &interieur))
+    const ox::GdiObject<HRGN> inter(CreateRectRgnIndirect(&interieur));
+    if (CombineRgn(inter.get(), inter.get(), hRegion, RGN_AND) > NULLREGION) {
+      if (RectInRegion(inter.get(), &interieur))
         RedrawWindow(hChamp, nullptr, nullptr, kValideEnfants);
       else
-        ValidateRgn(hChamp, hInter);
+        ValidateRgn(hChamp, inter.get());
     }
-    DeleteObject(hInter);
     OffsetRgn(hRegion, rc.left, rc.top);
   }
   if (CChamp* pclPoignee = Menus().pclPoignee) {
@@ -308,8 +305,8 @@ void CFenetre::RedessineEntree(const ox::RepaintEntry& entree) {
     pclChamp->Peinture().bPeinturePendante = false;
     pclChamp->EtatAffichage().nDemandeRepeint = kRaisonPeintureFenetre;
   }
-  if (entree.hRegion) ValidateRgn(entree.hFenetre, entree.hRegion);
-  RedrawWindow(entree.hFenetre, nullptr, entree.hRegion, RDW_NOFRAME);
+  if (entree.region) ValidateRgn(entree.hFenetre, entree.region.get());
+  RedrawWindow(entree.hFenetre, nullptr, entree.region.get(), RDW_NOFRAME);
   InvalideDescendantsNonPeints(entree.hFenetre);
 }
 
@@ -326,10 +323,7 @@ void CFenetre::InvalideEntrees(const std::vector<ox::RepaintEntry>& entrees) {
 }
 
 void CFenetre::LibereRegionsEntrees(std::vector<ox::RepaintEntry>& entrees) {
-  for (ox::RepaintEntry& entree : entrees) {
-    if (entree.hRegion) DeleteObject(entree.hRegion);
-    entree.hRegion = nullptr;
-  }
+  for (ox::RepaintEntry& entree : entrees) entree.region.reset();
 }
 
 void CFenetre::PeintChampsSansFenetre(HDC hdc) {
@@ -600,11 +594,12 @@ void CFenetre::DessineImmediatement(bool bGrise, uint32_t nDrapeaux) {
     return;
   }
   DCSansClipEnfants dc = OuvreSansClipEnfants(hFenetre, true);
-  if (dc.hdc) {
-    const int32_t nEtat = nExclutControlesDC(dc.hdc, true);
-    DessineDansDC(dc.hdc, bGrise, true, nullptr);
-    if (nEtat) RestoreDC(dc.hdc, nEtat);
-    ReleaseDC(hFenetre, dc.hdc);
+  if (const HDC hdcFenetre = dc.contexte.get()) {
+    {
+      const ox::ScopedDcState etat(hdcFenetre, nExclutControlesDC(hdcFenetre, true));
+      DessineDansDC(hdcFenetre, bGrise, true, nullptr);
+    }
+    dc.contexte.reset();
   }
   if (dc.bRetire) RestaureClipEnfants(dc.nStyle);
 
@@ -681,9 +676,10 @@ void CFenetre::DessinePourEffet(CContexteDessin& contexte, int32_t x, int32_t y,
   }
   CDCMemoire memoire;
   if (!memoire.bCree(contexte.hDC, nLargeur, nHauteur, 0, 0)) return;
-  const int32_t nEtat = SaveDC(memoire.hDC);
-  PeintDansDC(memoire.hDC, ox::kPaintWithRegion, nullptr);
-  RestoreDC(memoire.hDC, nEtat);
+  {
+    const ox::ScopedDcState etat(memoire.hDC);
+    PeintDansDC(memoire.hDC, ox::kPaintWithRegion, nullptr);
+  }
   BitBlt(contexte.hDC, x, y, nLargeur, nHauteur, memoire.hDC, 0, 0, SRCCOPY);
 }
 

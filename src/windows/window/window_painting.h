@@ -13,6 +13,7 @@
 
 #include "controls/base/control_transparency.h"
 #include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "draw/fills/fill.h"
 
@@ -21,11 +22,11 @@ class CChamp;
 namespace ox {
 
 // One child window whose pending region the immediate repaint collected: its native window, its control (null for a
-// window without one) and its region, which the list owns.
+// window without one) and its region.
 struct RepaintEntry {
   HWND hFenetre = nullptr;
   CChamp* pclChamp = nullptr;
-  HRGN hRegion = nullptr;
+  ox::GdiObject<HRGN> region;
 };
 
 // Flags of `CFenetre::PeintDansDC`.
@@ -81,8 +82,8 @@ struct WindowPainting {
   // The window refuses transition effects; it plays them even while it moves.
   int32_t bRefuseEffets = 0;
   int32_t bEffetsEnDeplacement = 0;
-  // The window's palette on 256-colour displays, or null.
-  HPALETTE hPalette = nullptr;
+  // The window's palette on 256-colour displays, or none.
+  ox::GdiObject<HPALETTE> palette;
   // The excluded zone, in client coordinates.
   int32_t bZoneExclue = 0;
   int32_t bZoneExclueSuspendue = 0;

@@ -11,6 +11,7 @@
 #include "core/colours/colour.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/records/drawing_descriptions.h"
+#include "core/system/owned_handle.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "draw/palette/palette_colours.h"
 #include "windows/mdi/mdi_client.h"
@@ -35,9 +36,7 @@ constexpr int32_t kPaletteModuleImage = 1;
 void CFenetre::CreePalette() {
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return;
-  const HDC hdc = GetDC(hWnd);
-  const int32_t nCouleurs = GetDeviceCaps(hdc, NUMCOLORS);
-  ReleaseDC(hWnd, hdc);
+  const int32_t nCouleurs = GetDeviceCaps(ox::WindowDc(hWnd).get(), NUMCOLORS);
   // A true-colour display answers -1: no palette.
   if (nCouleurs < 0 || nCouleurs > kMaxCouleursPalette) return;
   // 1. An MDI child has its parent build the palette again.
@@ -57,11 +56,11 @@ void CFenetre::CreePalette() {
   CollecteCouleurs(liste, true);
   liste.AjouteCubeCouleurs();
   LiberePalette();
-  PeintureFenetre().hPalette = liste.hCreePalette();
+  PeintureFenetre().palette.reset(liste.hCreePalette());
   // 4. The application's pictures are drawn in it too.
-  if (!PeintureFenetre().hPalette || !gpclContexteApplication) return;
+  if (!PeintureFenetre().palette || !gpclContexteApplication) return;
   if (IModuleImage* pclModule = gpclContexteApplication->pclGetModuleImage())
-    pclModule->SetPalette(kPaletteModuleImage, PeintureFenetre().hPalette);
+    pclModule->SetPalette(kPaletteModuleImage, PeintureFenetre().palette.get());
 }
 
 void CFenetre::CollecteCouleurs(CListeCouleursPalette& liste, bool bEnfants) {
@@ -111,14 +110,12 @@ void CFenetre::CollecteCouleurs(CListeCouleursPalette& liste, bool bEnfants) {
 HPALETTE CFenetre::hGetPalette() {
   CFenetre* pclFenetre = this;
   while (pclFenetre && pclFenetre->Mdi().bFilleMdi()) pclFenetre = pclFenetre->Mdi().pclFenetreParente;
-  return pclFenetre ? pclFenetre->PeintureFenetre().hPalette : nullptr;
+  return pclFenetre ? pclFenetre->PeintureFenetre().palette.get() : nullptr;
 }
 
 bool CFenetre::bAPalette() { return hGetPalette() != nullptr; }
 
-void CFenetre::LiberePalette() {
-  if (HPALETTE hPalette = std::exchange(PeintureFenetre().hPalette, nullptr)) DeleteObject(hPalette);
-}
+void CFenetre::LiberePalette() { PeintureFenetre().palette.reset(); }
 
 void CFenetre::SetAlias(const wchar_t* pszAlias) {
   CChaine sAlias(pszAlias ? pszAlias : L"");

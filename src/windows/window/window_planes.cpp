@@ -22,6 +22,7 @@
 #include "core/errors/error.h"
 #include "core/files/path_split.h"
 #include "core/objects/reference_snapshot.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "windows/window/window.h"
@@ -160,7 +161,8 @@ bool CFenetre::bEnregistreImagePlan(const wchar_t* pszFichier, int32_t nPlan) {
   if (!vivante.Continue() || !hWnd) return false;
   RECT rc{};
   GetWindowRect(hWnd, &rc);
-  const HDC hdcFenetre = GetWindowDC(hWnd);
+  const ox::WindowDc fenetre = ox::WindowDc::Whole(hWnd);
+  const HDC hdcFenetre = fenetre.get();
   if (!hdcFenetre) return false;
   bool bEcrit = false;
   {
@@ -194,7 +196,6 @@ bool CFenetre::bEnregistreImagePlan(const wchar_t* pszFichier, int32_t nPlan) {
       memoire.hAncien = SelectObject(memoire.hDC, memoire.hBitmap);
     }
   }
-  ReleaseDC(hWnd, hdcFenetre);
   return bEcrit;
 }
 

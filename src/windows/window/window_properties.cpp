@@ -20,6 +20,7 @@
 #include "core/colours/colour.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/elements/window_elements.h"
 #include "windows/mdi/mdi_client.h"
@@ -486,39 +487,32 @@ bool CFenetre::bIconeDepuisImage(CValeur& valeur) {
   const int32_t nLargeur = pclImage->nGetLargeur();
   const int32_t nHauteur = pclImage->nGetHauteur();
   ICompagnonImage* pclCompagnon = pclImage->pclGetCompagnon();
-  HBITMAP hBitmap = nullptr;
+  ox::GdiObject<HBITMAP> bitmap;
   if (pclCompagnon && nLargeur > 0 && nHauteur > 0) {
     // The picture drawn once into a bitmap of its own size, which the icon takes both as its colours and its mask.
-    const HDC hEcran = GetDC(nullptr);
-    const HDC hMemoire = CreateCompatibleDC(hEcran);
-    hBitmap = CreateCompatibleBitmap(hEcran, nLargeur, nHauteur);
-    if (hMemoire && hBitmap) {
-      const HGDIOBJ hAncien = SelectObject(hMemoire, hBitmap);
+    const ox::WindowDc ecran(nullptr);
+    const ox::MemoryDc memoire(CreateCompatibleDC(ecran.get()));
+    bitmap.reset(CreateCompatibleBitmap(ecran.get(), nLargeur, nHauteur));
+    if (memoire && bitmap) {
+      const ox::ScopedSelect selection(memoire.get(), bitmap.get());
       const RectPeintre zone{0, 0, nLargeur, nHauteur};
-      pclCompagnon->DessineZone(hMemoire, &zone, &zone, nullptr);
-      SelectObject(hMemoire, hAncien);
+      pclCompagnon->DessineZone(memoire.get(), &zone, &zone, nullptr);
     }
-    if (hMemoire) DeleteDC(hMemoire);
-    ReleaseDC(nullptr, hEcran);
   }
   pclImage->nLibere();
-  if (!hBitmap) return true;
+  if (!bitmap) return true;
   ICONINFO info{};
   info.fIcon = TRUE;
-  info.hbmMask = hBitmap;
-  info.hbmColor = hBitmap;
+  info.hbmMask = bitmap.get();
+  info.hbmColor = bitmap.get();
   const HICON hIcone = CreateIconIndirect(&info);
-  DeleteObject(hBitmap);
+  bitmap.reset();
   // A picture the system refuses as an icon leaves the window's icons as they were.
   if (!hIcone) return true;
   ox::WindowTitle& titre = m_titre;
-  if (titre.bGrandeIconePropre && titre.hGrandeIcone) DestroyIcon(titre.hGrandeIcone);
-  if (titre.bPetiteIconePropre && titre.hPetiteIcone && titre.hPetiteIcone != titre.hGrandeIcone)
-    DestroyIcon(titre.hPetiteIcone);
   // One icon serves both sizes; the window owns it once, as its large icon.
-  titre.hGrandeIcone = titre.hPetiteIcone = hIcone;
-  titre.bGrandeIconePropre = 1;
-  titre.bPetiteIconePropre = 0;
+  titre.SetGrandeIcone(hIcone, true);
+  titre.SetPetiteIcone(hIcone, false);
   if (const HWND hWnd = hGetHwnd()) {
     ProcDefaut(hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hIcone));
     ProcDefaut(hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(hIcone));

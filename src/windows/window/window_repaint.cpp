@@ -10,6 +10,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "core/graphics/blending.h"
+#include "core/system/owned_handle.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "windows/window/window.h"
 #include "windows/window/window_focus.h"
@@ -61,14 +62,12 @@ RECT RectChampDansFenetre(CChamp& champ, HWND hFenetre) {
   return rect;
 }
 
-// The repaint list owns its regions.
-struct ListeRepeint {
-  std::vector<ox::RepaintEntry> entrees;
-  ~ListeRepeint() {
-    for (ox::RepaintEntry& entree : entrees)
-      if (entree.hRegion) DeleteObject(entree.hRegion);
-  }
-};
+// A copy of the region, for a repaint entry.
+ox::GdiObject<HRGN> CopieRegion(HRGN hRegion) {
+  ox::GdiObject<HRGN> copie(CreateRectRgn(0, 0, 0, 0));
+  CombineRgn(copie.get(), hRegion, nullptr, RGN_COPY);
+  return copie;
+}
 }  // namespace
 
 bool CFenetre::RedessineMaintenant(CChamp* pclChamp) {
@@ -85,21 +84,20 @@ bool CFenetre::RedessineMaintenant(CChamp* pclChamp) {
     OnDemandeActivation(message.wParam);
     return true;
   }
-  ListeRepeint liste;
-  HRGN hRegion = hCollecteRegionAttente(liste.entrees);
-  if (!hRegion) return false;
+  std::vector<ox::RepaintEntry> entrees;
+  const ox::GdiObject<HRGN> region(hCollecteRegionAttente(entrees));
+  if (!region) return false;
   bool bPeint = false;
   if (!pclChamp) {
-    bPeint = bPeintRegion(hRegion, liste.entrees);
+    bPeint = bPeintRegion(region.get(), entrees);
   } else {
     bool bTrouve = false;
-    for (const ox::RepaintEntry& entree : liste.entrees) bTrouve = bTrouve || entree.pclChamp == pclChamp;
+    for (const ox::RepaintEntry& entree : entrees) bTrouve = bTrouve || entree.pclChamp == pclChamp;
     if (bTrouve)
-      bPeint = bPeintRegion(hRegion, liste.entrees);
+      bPeint = bPeintRegion(region.get(), entrees);
     else
-      RedessineEntrees(liste.entrees);
+      RedessineEntrees(entrees);
   }
-  DeleteObject(hRegion);
   return bPeint;
 }
 
@@ -107,95 +105,76 @@ bool CFenetre::RedessineZoneChamp(CChamp* pclChamp, intptr_t nRegionOuCode) {
   if (m_peinture.bPeintureSuspendue || bEstSuspendu() || !bThreadPrincipal() || !bAFenetreSysteme() || !pclChamp ||
       !pclChamp->bAFenetreSysteme())
     return false;
-  ListeRepeint liste;
-  HRGN hTotal = hCollecteRegionAttente(liste.entrees);
-  if (!hTotal) hTotal = CreateRectRgn(0, 0, 0, 0);
+  std::vector<ox::RepaintEntry> entrees;
+  ox::GdiObject<HRGN> total(hCollecteRegionAttente(entrees));
+  if (!total) total.reset(CreateRectRgn(0, 0, 0, 0));
   const HWND hChamp = pclChamp->hGetHwnd();
-  HRGN hZone = nullptr;
+  ox::GdiObject<HRGN> zone;
   if (nRegionOuCode == kZoneEntiereA || nRegionOuCode == kZoneEntiereB || nRegionOuCode == kZoneEntiereC) {
     RECT client{};
     GetClientRect(hChamp, &client);
-    hZone = CreateRectRgnIndirect(&client);
+    zone.reset(CreateRectRgnIndirect(&client));
   } else {
-    hZone = CreateRectRgn(0, 0, 0, 0);
-    CombineRgn(hZone, reinterpret_cast<HRGN>(nRegionOuCode), nullptr, RGN_COPY);
+    zone = CopieRegion(reinterpret_cast<HRGN>(nRegionOuCode));
     POINT cadre{};
     pclChamp->GetDecalageCadre(cadre);
-    OffsetRgn(hZone, -cadre.x, -cadre.y);
+    OffsetRgn(zone.get(), -cadre.x, -cadre.y);
   }
-  HRGN hCopie = CreateRectRgn(0, 0, 0, 0);
-  CombineRgn(hCopie, hZone, nullptr, RGN_COPY);
-  liste.entrees.push_back(ox::RepaintEntry{hChamp, pclChamp, hCopie});
+  entrees.push_back(ox::RepaintEntry{hChamp, pclChamp, CopieRegion(zone.get())});
   const POINT origine = OrigineDans(hChamp, hGetHwnd());
-  OffsetRgn(hZone, origine.x, origine.y);
-  CombineRgn(hTotal, hTotal, hZone, RGN_OR);
-  DeleteObject(hZone);
+  OffsetRgn(zone.get(), origine.x, origine.y);
+  CombineRgn(total.get(), total.get(), zone.get(), RGN_OR);
   const RECT rcClient = RectClient();
-  HRGN hClient = CreateRectRgnIndirect(&rcClient);
-  CombineRgn(hTotal, hTotal, hClient, RGN_AND);
-  DeleteObject(hClient);
-  const bool bPeint = bPeintRegion(hTotal, liste.entrees);
-  DeleteObject(hTotal);
-  return bPeint;
+  CombineRgn(total.get(), total.get(), ox::GdiObject<HRGN>(CreateRectRgnIndirect(&rcClient)).get(), RGN_AND);
+  return bPeintRegion(total.get(), entrees);
 }
 
 HRGN CFenetre::hCollecteRegionAttente(std::vector<ox::RepaintEntry>& entrees) {
   if (!bThreadPrincipal() || !bAFenetreSysteme()) return nullptr;
   const HWND hFenetre = hGetHwnd();
   SuspendPeinture(true);
-  HRGN hTotal = CreateRectRgn(0, 0, 0, 0);
-  CollecteRegionsEnfants(hTotal, hFenetre, entrees, hFenetre);
+  ox::GdiObject<HRGN> total(CreateRectRgn(0, 0, 0, 0));
+  CollecteRegionsEnfants(total.get(), hFenetre, entrees, hFenetre);
   if (Mdi().bParentMdi()) {
     if (const HWND hClient = hClientMdi(hFenetre)) {
       RECT rect{};
       GetWindowRect(hClient, &rect);
       MapWindowPoints(nullptr, hFenetre, reinterpret_cast<POINT*>(&rect), 2);
-      HRGN hClientRgn = CreateRectRgnIndirect(&rect);
-      CombineRgn(hTotal, hTotal, hClientRgn, RGN_DIFF);
-      DeleteObject(hClientRgn);
+      CombineRgn(total.get(), total.get(), ox::GdiObject<HRGN>(CreateRectRgnIndirect(&rect)).get(), RGN_DIFF);
     }
   }
   SuspendPeinture(false);
   RECT boite{};
-  if (GetRgnBox(hTotal, &boite) == NULLREGION) {
-    DeleteObject(hTotal);
-    return nullptr;
-  }
-  return hTotal;
+  if (GetRgnBox(total.get(), &boite) == NULLREGION) return nullptr;
+  return total.release();  // the caller's
 }
 
 void CFenetre::CollecteRegionsEnfants(HRGN hTotal, HWND hFenetre, std::vector<ox::RepaintEntry>& entrees, HWND hHaut) {
   if (hFenetre == hHaut) {
-    HRGN hPropre = CreateRectRgn(0, 0, 0, 0);
-    if (GetUpdateRgn(hHaut, hPropre, FALSE) > NULLREGION) CombineRgn(hTotal, hTotal, hPropre, RGN_OR);
-    DeleteObject(hPropre);
+    const ox::GdiObject<HRGN> propre(CreateRectRgn(0, 0, 0, 0));
+    if (GetUpdateRgn(hHaut, propre.get(), FALSE) > NULLREGION) CombineRgn(hTotal, hTotal, propre.get(), RGN_OR);
   }
   for (HWND hEnfant = GetWindow(hFenetre, GW_CHILD); hEnfant; hEnfant = GetWindow(hEnfant, GW_HWNDNEXT)) {
     if (!IsWindowVisible(hEnfant)) continue;
     CChamp* pclChamp = CChamp::pclGetChampParHwnd(hEnfant);
     // A native-window object of the library that is no control paints itself.
     if (!pclChamp && CFenetreWin::pclGetObjetFenetre(hEnfant)) continue;
-    HRGN hRegion = CreateRectRgn(0, 0, 0, 0);
+    ox::GdiObject<HRGN> region(CreateRectRgn(0, 0, 0, 0));
     bool bEffacement = false;
-    const int32_t nGenre = nLitRegionAttente(hEnfant, hRegion, bEffacement);
+    const int32_t nGenre = nLitRegionAttente(hEnfant, region.get(), bEffacement);
     if (nGenre == NULLREGION || nGenre == ERROR) {
-      DeleteObject(hRegion);
+      region.reset();
       CollecteRegionsEnfants(hTotal, hEnfant, entrees, hHaut);
       continue;
     }
-    if (pclChamp && (pclChamp->nGetTypeChamp() == kTypeActiveX || pclChamp->nGetTypeChamp() == kTypeHtml)) {
-      DeleteObject(hRegion);
-      continue;
-    }
-    HRGN hCopie = CreateRectRgn(0, 0, 0, 0);
-    CombineRgn(hCopie, hRegion, nullptr, RGN_COPY);
-    entrees.push_back(ox::RepaintEntry{hEnfant, pclChamp, hCopie});
+    if (pclChamp && (pclChamp->nGetTypeChamp() == kTypeActiveX || pclChamp->nGetTypeChamp() == kTypeHtml)) continue;
+    entrees.push_back(ox::RepaintEntry{hEnfant, pclChamp, CopieRegion(region.get())});
     POINT origine = OrigineDans(hEnfant, hHaut);
     if (CChamp::bFenetreDroiteAGauche(hHaut) && !CChamp::bFenetreDroiteAGauche(hEnfant) && pclChamp)
       origine.x -= pclChamp->Geometrie().nLargeur;
-    OffsetRgn(hRegion, origine.x, origine.y);
-    CombineRgn(hTotal, hTotal, hRegion, RGN_OR);
-    DeleteObject(hRegion);
+    OffsetRgn(region.get(), origine.x, origine.y);
+    CombineRgn(hTotal, hTotal, region.get(), RGN_OR);
+    region.reset();
     CollecteRegionsEnfants(hTotal, hEnfant, entrees, hHaut);
   }
 }
@@ -210,7 +189,8 @@ bool CFenetre::bPeintRegion(HRGN hRegion, const std::vector<ox::RepaintEntry>& e
   if (bEstSuspendu() || !bAFenetreSysteme() || !IsWindowVisible(hGetHwnd())) return false;
   const HWND hFenetre = hGetHwnd();
   SuspendPeinture(true);
-  const HDC hdc = GetDC(hFenetre);
+  ox::WindowDc dc(hFenetre);
+  const HDC hdc = dc.get();
   if (!hdc) {
     SuspendPeinture(false);
     return false;
@@ -230,17 +210,16 @@ bool CFenetre::bPeintRegion(HRGN hRegion, const std::vector<ox::RepaintEntry>& e
         nAjusteAuPas(boite, kPasTampon);
         CDoubleTampon tampon(hdc, boite);
         if (tampon.hDC) {
-          const int32_t nEtat = SaveDC(tampon.hDC);
-          PeintDansDC(tampon.hDC, kPeintureTampon, nullptr);
-          RestoreDC(tampon.hDC, nEtat);
+          {
+            const ox::ScopedDcState etat(tampon.hDC);
+            PeintDansDC(tampon.hDC, kPeintureTampon, nullptr);
+          }
           tampon.Restitue();
         }
       } else {
         PeintDansDC(hdc, kPeintureDirecte, hRegion);
       }
-      HRGN hBoite = CreateRectRgnIndirect(&boite);
-      CombineRgn(hRegion, hRegion, hBoite, RGN_AND);
-      DeleteObject(hBoite);
+      CombineRgn(hRegion, hRegion, ox::GdiObject<HRGN>(CreateRectRgnIndirect(&boite)).get(), RGN_AND);
       RedessineEntrees(entrees);
     }
     if (bFocusIci) ShowCaret(hFocus);
@@ -248,7 +227,7 @@ bool CFenetre::bPeintRegion(HRGN hRegion, const std::vector<ox::RepaintEntry>& e
     RedessineEntrees(entrees);
   }
   RestaurePalette(hdc, hAncienne);
-  ReleaseDC(hFenetre, hdc);
+  dc.reset();
 
   CChamp* pclFocus = nullptr;
   ExclutChampsTouches(hRegion, pclFocus);
@@ -270,9 +249,7 @@ void CFenetre::ExclutChampsTouches(HRGN hRegion, CChamp*& pclFocus) {
     if (pclChamp->bDessineDansFenetre(bDoitEtrePeinteGrisee())) continue;
     const RECT rect = RectChampDansFenetre(*pclChamp, hFenetre);
     if (!RectInRegion(hRegion, &rect)) continue;
-    HRGN hChamp = CreateRectRgnIndirect(&rect);
-    CombineRgn(hRegion, hRegion, hChamp, RGN_DIFF);
-    DeleteObject(hChamp);
+    CombineRgn(hRegion, hRegion, ox::GdiObject<HRGN>(CreateRectRgnIndirect(&rect)).get(), RGN_DIFF);
     const bool bAFocus = pclChamp->hGetHwnd() == hFocus || pclChamp == FocusFenetre().pclChampEnCours;
     if (bAFocus && pclChamp->bEstVisible() && !pclChamp->bEstInactif()) pclFocus = pclChamp;
   }
@@ -360,19 +337,16 @@ void CFenetre::Invalide(const RECT* pRect, uint32_t nDrapeaux) {
 void CFenetre::InvalideSansEnfants(const RECT& rect, bool bEfface) {
   if (!bAFenetreSysteme()) return;
   const HWND hFenetre = hGetHwnd();
-  HRGN hRegion = CreateRectRgnIndirect(&rect);
+  const ox::GdiObject<HRGN> region(CreateRectRgnIndirect(&rect));
   for (HWND hEnfant = GetWindow(hFenetre, GW_CHILD); hEnfant; hEnfant = GetWindow(hEnfant, GW_HWNDNEXT)) {
     if (!IsWindowVisible(hEnfant)) continue;
     RECT rc{};
     GetWindowRect(hEnfant, &rc);
     MapWindowPoints(nullptr, hFenetre, reinterpret_cast<POINT*>(&rc), 2);
-    HRGN hEnfantRgn = CreateRectRgnIndirect(&rc);
-    CombineRgn(hRegion, hRegion, hEnfantRgn, RGN_DIFF);
-    DeleteObject(hEnfantRgn);
+    CombineRgn(region.get(), region.get(), ox::GdiObject<HRGN>(CreateRectRgnIndirect(&rc)).get(), RGN_DIFF);
   }
-  RedrawWindow(hFenetre, nullptr, hRegion,
+  RedrawWindow(hFenetre, nullptr, region.get(),
                bEfface ? (RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN) : (RDW_INVALIDATE | RDW_NOCHILDREN));
-  DeleteObject(hRegion);
 }
 
 void CFenetre::InvalideChampPropre(CChamp* pclChamp, const RECT* pRect, uint32_t nDrapeaux) {

@@ -9,6 +9,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "core/objects/reference_snapshot.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "windows/message_bar/message_bar.h"
@@ -141,7 +142,8 @@ void CFenetre::RedessineApresDefilement() {
   const LONG_PTR nStyle = GetWindowLongPtrW(hWnd, GWL_STYLE);
   const bool bVisible = IsWindowVisible(hWnd) != 0;
   if (bVisible) SetWindowLongPtrW(hWnd, GWL_STYLE, nStyle & ~LONG_PTR(WS_CLIPCHILDREN));
-  if (const HDC hdc = GetDC(hWnd)) {
+  if (const ox::WindowDc dc{hWnd}) {
+    const HDC hdc = dc.get();
     POINT cadre{};
     GetDecalageCadre(cadre);
     POINT ancienne{};
@@ -155,7 +157,6 @@ void CFenetre::RedessineApresDefilement() {
       if (tampon.hDC) tampon.Restitue();
     }
     SetWindowOrgEx(hdc, ancienne.x, ancienne.y, nullptr);
-    ReleaseDC(hWnd, hdc);
   }
   if (bVisible) SetWindowLongPtrW(hWnd, GWL_STYLE, nStyle);
   // What was just drawn stands: no second paint follows.

@@ -13,6 +13,7 @@
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_display_state.h"
 #include "core/system/desktop_composition.h"
+#include "core/system/owned_handle.h"
 #include "core/system/windows_version.h"
 #include "draw/services/device_context.h"
 #include "windows/window/window.h"
@@ -58,19 +59,18 @@ bool bSurBureauCourant(HWND hWnd) {
   pclContexte->SetFiltreCOMOccupe(true);
   pclContexte->SignaleAppelCOM(1);
   bool bIci = true;
-  IServiceProvider* pclFournisseur = nullptr;
-  if (SUCCEEDED(CoCreateInstance(kClsidShellImmersif, nullptr, CLSCTX_LOCAL_SERVER, IID_IServiceProvider,
-                                 reinterpret_cast<void**>(&pclFournisseur))) &&
-      pclFournisseur) {
-    IGestionnaireBureauxVirtuels* pclGestionnaire = nullptr;
-    if (SUCCEEDED(pclFournisseur->QueryService(kServiceBureauxVirtuels, kServiceBureauxVirtuels,
-                                               reinterpret_cast<void**>(&pclGestionnaire))) &&
-        pclGestionnaire) {
+  // The references go before COM is left.
+  if (ox::ComPtr<IServiceProvider> fournisseur;
+      SUCCEEDED(CoCreateInstance(kClsidShellImmersif, nullptr, CLSCTX_LOCAL_SERVER, IID_IServiceProvider,
+                                 fournisseur.put_void())) &&
+      fournisseur) {
+    ox::ComPtr<IGestionnaireBureauxVirtuels> gestionnaire;
+    if (SUCCEEDED(
+            fournisseur->QueryService(kServiceBureauxVirtuels, kServiceBureauxVirtuels, gestionnaire.put_void())) &&
+        gestionnaire) {
       BOOL bSur = TRUE;
-      if (SUCCEEDED(pclGestionnaire->IsWindowOnCurrentVirtualDesktop(hWnd, &bSur)) && !bSur) bIci = false;
-      pclGestionnaire->Release();
+      if (SUCCEEDED(gestionnaire->IsWindowOnCurrentVirtualDesktop(hWnd, &bSur)) && !bSur) bIci = false;
     }
-    pclFournisseur->Release();
   }
   pclContexte->SignaleAppelCOM(0);
   pclContexte->SetFiltreCOMOccupe(false);
@@ -237,12 +237,13 @@ void COmbreFenetre::Peint(const RECT& rect) {
       reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"USER32.DLL"), "UpdateLayeredWindowIndirect")));
   if (!pfnMiseAJour) return;
   // 1. A 32-bit picture cleared to zero.
-  const HDC hEcran = GetDC(nullptr);
-  const HDC hMemoire = CreateCompatibleDC(hEcran);
+  const ox::WindowDc ecran(nullptr);
+  const ox::MemoryDc memoire(CreateCompatibleDC(ecran.get()));
+  const HDC hMemoire = memoire.get();
   void* pBits = nullptr;
-  const HBITMAP hImage = hCreeDIBSection(hEcran, w, -h, ox::kBitsCouleursAlpha, &pBits);
-  if (hImage && hMemoire && pBits) {
-    const HGDIOBJ hAncien = SelectObject(hMemoire, hImage);
+  const ox::GdiObject<HBITMAP> image(hCreeDIBSection(ecran.get(), w, -h, ox::kBitsCouleursAlpha, &pBits));
+  if (image && hMemoire && pBits) {
+    const ox::ScopedSelect selection(hMemoire, image.get());
     auto* pixels = static_cast<uint32_t*>(pBits);
     std::fill(pixels, pixels + size_t(w) * h, 0u);
     // 2. Ten rings along the right and bottom edges; only the alpha byte is written.
@@ -263,11 +264,7 @@ void COmbreFenetre::Peint(const RECT& rect) {
     const MiseAJourCouche miseAJour{
         kTailleMiseAJourCouche, nullptr, &destination, &taille, hMemoire, &source, 0, &melange, ULW_ALPHA, nullptr};
     pfnMiseAJour(hGetHwnd(), &miseAJour);
-    SelectObject(hMemoire, hAncien);
   }
-  if (hImage) DeleteObject(hImage);
-  if (hMemoire) DeleteDC(hMemoire);
-  ReleaseDC(nullptr, hEcran);
 }
 
 bool COmbreFenetre::bFiltrePositionFenetre(WINDOWPOS& position) {

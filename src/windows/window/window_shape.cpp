@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <ox220obj/painter_image.h>
@@ -20,6 +21,7 @@
 #include "core/colours/colour.h"
 #include "core/geometry/rectangle.h"
 #include "core/objects/reference_snapshot.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/effects/off_screen_buffers.h"
@@ -55,36 +57,31 @@ constexpr UINT kPositionExtensionMiroir = 0x614;
 // The top-left corner of a maximised window's region clipped to its monitor.
 constexpr int32_t kCoinRegionAgrandie = 2;
 
-// The union of the two regions in a new one that replaces the first; a null first region is the second alone.
-void AjouteRegion(HRGN& hRegion, HRGN hAjout) {
+// The union of the two regions in a new one that replaces the first; no first region is the second alone.
+void AjouteRegion(ox::GdiObject<HRGN>& region, HRGN hAjout) {
   if (!hAjout) return;
-  if (!hRegion) {
-    hRegion = CreateRectRgn(0, 0, 0, 0);
-    CombineRgn(hRegion, hAjout, nullptr, RGN_COPY);
-    return;
-  }
-  HRGN hUnion = CreateRectRgn(0, 0, 0, 0);
-  CombineRgn(hUnion, hRegion, hAjout, RGN_OR);
-  DeleteObject(hRegion);
-  hRegion = hUnion;
+  ox::GdiObject<HRGN> resultat(CreateRectRgn(0, 0, 0, 0));
+  if (region)
+    CombineRgn(resultat.get(), region.get(), hAjout, RGN_OR);
+  else
+    CombineRgn(resultat.get(), hAjout, nullptr, RGN_COPY);
+  region = std::move(resultat);
 }
 
-void AjouteRectangle(HRGN& hRegion, const RECT& rc) {
+void AjouteRectangle(ox::GdiObject<HRGN>& region, const RECT& rc) {
   if (rc.right <= rc.left || rc.bottom <= rc.top) return;
-  HRGN hRect = CreateRectRgnIndirect(&rc);
-  AjouteRegion(hRegion, hRect);
-  DeleteObject(hRect);
+  AjouteRegion(region, ox::GdiObject<HRGN>(CreateRectRgnIndirect(&rc)).get());
 }
 
-// The polygon of the points moved by an offset; null without points.
-HRGN hPolygone(const std::vector<POINT>& points, POINT decalage) {
-  if (points.size() < 3) return nullptr;
+// The polygon of the points moved by an offset; none without points.
+ox::GdiObject<HRGN> Polygone(const std::vector<POINT>& points, POINT decalage) {
+  if (points.size() < 3) return {};
   std::vector<POINT> deplaces(points);
   for (POINT& pt : deplaces) {
     pt.x += decalage.x;
     pt.y += decalage.y;
   }
-  return CreatePolygonRgn(deplaces.data(), int(deplaces.size()), WINDING);
+  return ox::GdiObject<HRGN>(CreatePolygonRgn(deplaces.data(), int(deplaces.size()), WINDING));
 }
 
 // The outline of the opaque pixels of what the memory context holds.
@@ -137,7 +134,7 @@ void CFenetre::SetFormePersonnalisee(bool bForme) {
   if (!bForme) {
     cadre.ptsForme.clear();
     if (const HWND hWnd = hGetHwnd()) SetWindowRgn(hWnd, nullptr, TRUE);
-    if (cadre.hRegionFenetre) DeleteObject(std::exchange(cadre.hRegionFenetre, nullptr));
+    cadre.regionFenetre.reset();
   } else if (hGetHwnd()) {
     MetAJourRegion(true);
   }
@@ -150,12 +147,12 @@ void CFenetre::MetAJourRegion(bool bRecalcule) {
   const HWND hWnd = hGetHwnd();
   if (!cadre.bFormePersonnalisee || !hWnd || bModeCadreEtendu()) return;
   // 1. A window away from 96 DPI takes its first region from its image at its own DPI.
-  if (bSuitDpiMoniteur() && Taille().nDpiX != ox::kDesignDpi && !cadre.hRegionFenetre) bRecalcule = true;
+  if (bSuitDpiMoniteur() && Taille().nDpiX != ox::kDesignDpi && !cadre.regionFenetre) bRecalcule = true;
   // 2.
   const RebuildMark marque(cadre.bRegionEnCours);
   MetAJourTailleDessin();
   const POINT decalage = DecalageClient(hWnd);
-  HRGN hRegion = nullptr;
+  ox::GdiObject<HRGN> region;
   if (!pclSource(cadre)) {
     // 3.
     cadre.ptsForme.clear();
@@ -163,12 +160,12 @@ void CFenetre::MetAJourRegion(bool bRecalcule) {
     // 4.
     std::vector<POINT> points;
     GetPointsForme(points);
-    hRegion = hPolygone(points, decalage);
+    region = Polygone(points, decalage);
   } else {
     // 5.
     std::vector<POINT> points;
     if (bCalculeFormeDepuisImage(points)) {
-      hRegion = hPolygone(points, decalage);
+      region = Polygone(points, decalage);
       cadre.ptsForme = std::move(points);
       RECT client{};
       GetClientRect(hWnd, &client);
@@ -176,47 +173,42 @@ void CFenetre::MetAJourRegion(bool bRecalcule) {
     }
   }
   // 6.
-  AjusteRegion(hRegion);
+  AjusteRegion(region);
   // 7. An unchanged region is not installed again.
-  if (hRegion && cadre.hRegionFenetre && EqualRgn(hRegion, cadre.hRegionFenetre)) {
-    DeleteObject(hRegion);
-    return;
-  }
-  if (!hRegion && !cadre.hRegionFenetre) return;
+  if (region && cadre.regionFenetre && EqualRgn(region.get(), cadre.regionFenetre.get())) return;
+  if (!region && !cadre.regionFenetre) return;
   const bool bSuspenduAvant = bEstSuspendu();
   SuspendDessinEx(true, 0);
   const bool bRestauration = EtatMessages().bCommandeSystemeEnCours && EtatMessages().bCommandeRestauration;
-  if (hRegion && (IsZoomed(hWnd) || Ouverture().bCreationAgrandie) && !bRestauration) {
+  if (region && (IsZoomed(hWnd) || Ouverture().bCreationAgrandie) && !bRestauration) {
     RECT moniteur{};
     GetRectMoniteurRestaure(moniteur);
     OffsetRect(&moniteur, kCoinRegionAgrandie - moniteur.left, kCoinRegionAgrandie - moniteur.top);
-    HRGN hMoniteur = CreateRectRgnIndirect(&moniteur);
-    CombineRgn(hRegion, hRegion, hMoniteur, RGN_AND);
-    DeleteObject(hMoniteur);
+    const ox::GdiObject<HRGN> zoneMoniteur(CreateRectRgnIndirect(&moniteur));
+    CombineRgn(region.get(), region.get(), zoneMoniteur.get(), RGN_AND);
   }
-  SetRegion(hRegion, !bSuspenduAvant);
+  SetRegion(region.get(), !bSuspenduAvant);
   SuspendDessinEx(bSuspenduAvant, 0);
   // 8.
-  if (cadre.hRegionFenetre) DeleteObject(cadre.hRegionFenetre);
-  cadre.hRegionFenetre = hRegion;
+  cadre.regionFenetre = std::move(region);
 }
 
 void CFenetre::SetRegion(HRGN hRegion, bool bRedessine) {
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return;
-  HRGN hCopie = nullptr;
+  ox::GdiObject<HRGN> copie;
   if (hRegion) {
-    hCopie = CreateRectRgn(0, 0, 0, 0);
-    CombineRgn(hCopie, hRegion, nullptr, RGN_COPY);
+    copie.reset(CreateRectRgn(0, 0, 0, 0));
+    CombineRgn(copie.get(), hRegion, nullptr, RGN_COPY);
   }
   // The system takes the copy; it is not ours to delete once it is taken.
-  if (!SetWindowRgn(hWnd, hCopie, bRedessine ? TRUE : FALSE) && hCopie) DeleteObject(hCopie);
+  if (SetWindowRgn(hWnd, copie.get(), bRedessine ? TRUE : FALSE)) static_cast<void>(copie.release());
 }
 
 void CFenetre::ActualiseRegion() {
   const HWND hWnd = hGetHwnd();
-  if (!hWnd || !Cadre().bFormePersonnalisee || !Cadre().hRegionFenetre || IsZoomed(hWnd)) return;
-  SetRegion(Cadre().hRegionFenetre, true);
+  if (!hWnd || !Cadre().bFormePersonnalisee || !Cadre().regionFenetre || IsZoomed(hWnd)) return;
+  SetRegion(Cadre().regionFenetre.get(), true);
 }
 
 bool CFenetre::bCalculeFormeDepuisImage(std::vector<POINT>& points) {
@@ -229,16 +221,11 @@ bool CFenetre::bCalculeFormeDepuisImage(std::vector<POINT>& points) {
   const int32_t h = client.bottom;
   if (w <= 0 || h <= 0) return false;
   // 1. A memory context of the client size, filled with the transparent colour.
-  const HDC hdcFenetre = GetDC(hWnd);
   CDCMemoire memoire;
-  const bool bCree = memoire.bCree(hdcFenetre, w, h, 32, 0);
-  ReleaseDC(hWnd, hdcFenetre);
-  if (!bCree) return false;
+  if (!memoire.bCree(ox::WindowDc(hWnd).get(), w, h, 32, 0)) return false;
   const HPALETTE hPalette = SelectionnePalette(memoire.hDC);
-  HBRUSH hFond = CreateSolidBrush(kCouleurTransparente);
   const RECT tout{0, 0, w, h};
-  FillRect(memoire.hDC, &tout, hFond);
-  DeleteObject(hFond);
+  FillRect(memoire.hDC, &tout, ox::GdiObject<HBRUSH>(CreateSolidBrush(kCouleurTransparente)).get());
   // 2. The frame image over it, as the window's background draws it.
   {
     ox::WindowFrame& cadre = Cadre();
@@ -279,7 +266,7 @@ void CFenetre::GetPointsForme(std::vector<POINT>& points) {
   }
 }
 
-void CFenetre::AjusteRegion(HRGN& hRegion) {
+void CFenetre::AjusteRegion(ox::GdiObject<HRGN>& region) {
   const HWND hWnd = hGetHwnd();
   const ox::WindowFrame& cadre = Cadre();
   const POINT decalage = hWnd ? DecalageClient(hWnd) : POINT{};
@@ -288,16 +275,16 @@ void CFenetre::AjusteRegion(HRGN& hRegion) {
   const int32_t nLargeurDessin = cadre.tailleDessin.cx;
   const int32_t nHauteurDessin = cadre.tailleDessin.cy;
   // The strips complete a shape: a window without any keeps no region at all rather than the strips alone.
-  if (!hRegion) return;
+  if (!region) return;
   // 1. The title strip.
   if (hWnd && ((cadre.bBarreTitre && !cadre.bSansBordure()) || Mdi().bFilleMdi()))
-    AjouteRectangle(hRegion, RECT{0, 0, nLargeurDessin, decalage.y});
+    AjouteRectangle(region, RECT{0, 0, nLargeurDessin, decalage.y});
   // 2. The status bar.
   const bool bBarreInseree = bBarreEtatAvecMarges();
   const HWND hBarre = Menus().hBarreEtat;
   if (hBarre && IsWindowVisible(hBarre) && !bBarreInseree) {
     const int32_t nBarre = nGetHauteurBarreEtat();
-    AjouteRectangle(hRegion, RECT{0, decalage.y + client.bottom - nBarre, nLargeurDessin, nHauteurDessin});
+    AjouteRectangle(region, RECT{0, decalage.y + client.bottom - nBarre, nLargeurDessin, nHauteurDessin});
   }
   // 3. The grip's triangle, when the grip paints itself.
   CChamp* pclPoignee = Menus().pclPoignee;
@@ -308,12 +295,10 @@ void CFenetre::AjusteRegion(HRGN& hRegion) {
     OffsetRect(&poignee, decalage.x, decalage.y);
     const POINT triangle[] = {
         {poignee.left, poignee.bottom}, {poignee.right, poignee.bottom}, {poignee.right, poignee.top}};
-    HRGN hTriangle = CreatePolygonRgn(triangle, 3, WINDING);
-    AjouteRegion(hRegion, hTriangle);
-    DeleteObject(hTriangle);
+    AjouteRegion(region, ox::GdiObject<HRGN>(CreatePolygonRgn(triangle, 3, WINDING)).get());
   }
   // 4.
-  EtendPourBoutonsDecoupes(hRegion);
+  EtendPourBoutonsDecoupes(region);
 }
 
 void CFenetre::ListeBoutonsDecoupes(std::vector<CChamp*>& boutons) {
@@ -323,7 +308,7 @@ void CFenetre::ListeBoutonsDecoupes(std::vector<CChamp*>& boutons) {
       boutons.push_back(pclChamp);
 }
 
-void CFenetre::EtendPourBoutonsDecoupes(HRGN& hRegion) {
+void CFenetre::EtendPourBoutonsDecoupes(ox::GdiObject<HRGN>& region) {
   const HWND hWnd = hGetHwnd();
   if (!hWnd || bEnCreation()) return;
   // 1.
@@ -382,32 +367,26 @@ void CFenetre::EtendPourBoutonsDecoupes(HRGN& hRegion) {
     // The button's own shape: the outline of its opaque pixels, else its rectangle.
     const int32_t w = nLargeur(rc);
     const int32_t h = nHauteur(rc);
-    HRGN hBoutonRegion = nullptr;
+    ox::GdiObject<HRGN> formeBouton;
     if (w > 0 && h > 0) {
-      const HDC hdcFenetre = GetDC(hWnd);
       CDCMemoire memoire;
-      const bool bCree = memoire.bCree(hdcFenetre, w, h, 32, 0);
-      ReleaseDC(hWnd, hdcFenetre);
-      if (bCree) {
-        HBRUSH hFond = CreateSolidBrush(kCouleurTransparente);
+      if (memoire.bCree(ox::WindowDc(hWnd).get(), w, h, 32, 0)) {
         const RECT tout{0, 0, w, h};
-        FillRect(memoire.hDC, &tout, hFond);
-        DeleteObject(hFond);
+        FillRect(memoire.hDC, &tout, ox::GdiObject<HBRUSH>(CreateSolidBrush(kCouleurTransparente)).get());
         CContexteDessin contexte(memoire.hDC, POINT{}, 0);
         pclBouton->Peint(contexte, false, nullptr);
         contexte.LiberePeintre();
         std::vector<POINT> points;
         if (bTraceContour(memoire.hDC, w, h, points))
-          hBoutonRegion = hPolygone(points, POINT{rc.left + decalage.x, rc.top + decalage.y});
+          formeBouton = Polygone(points, POINT{rc.left + decalage.x, rc.top + decalage.y});
       }
     }
-    if (!hBoutonRegion) {
+    if (!formeBouton) {
       RECT place = rc;
       OffsetRect(&place, decalage.x, decalage.y);
-      hBoutonRegion = CreateRectRgnIndirect(&place);
+      formeBouton.reset(CreateRectRgnIndirect(&place));
     }
-    AjouteRegion(hRegion, hBoutonRegion);
-    DeleteObject(hBoutonRegion);
+    AjouteRegion(region, formeBouton.get());
   }
   MetAJourTailleDessin();
 }

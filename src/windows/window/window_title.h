@@ -7,19 +7,30 @@
 #include <stdint.h>
 
 #include "core/strings/wide_string.h"
+#include "core/system/owned_handle.h"
 
 namespace ox {
 
 // Title texts and icons; an icon the window loaded itself is destroyed with it, one handed in is left alone.
 struct WindowTitle {
+  // The icon shown, and whether the window made it (then it is destroyed when replaced or at the end).
+  void SetGrandeIcone(HICON hIcone, bool bPropre) {
+    hGrandeIcone = hIcone;
+    grandeIconePropre.reset(bPropre ? hIcone : nullptr);
+  }
+  void SetPetiteIcone(HICON hIcone, bool bPropre) {
+    hPetiteIcone = hIcone;
+    petiteIconePropre.reset(bPropre ? hIcone : nullptr);
+  }
+
   CChaine sTitreDescription;
   CChaine sTitre;  // shown in the caption
   CChaine sTitreSecondaire;
   CChaine sIcone;
   HICON hGrandeIcone = nullptr;
-  int32_t bGrandeIconePropre = 0;
+  ox::NativeIcon grandeIconePropre;  // hGrandeIcone when the window made it
   HICON hPetiteIcone = nullptr;
-  int32_t bPetiteIconePropre = 0;
+  ox::NativeIcon petiteIconePropre;  // hPetiteIcone when the window made it
   // The window is marked modified (an MDI child's title then ends with " *"); a recording started from the keyboard
   // runs for the window (its caption then says so).
   int32_t bModifie = 0;
@@ -43,7 +54,7 @@ struct EtatProtectionTitre {
   LONG_PTR nStyle = 0;
   int32_t bSuspendu = 0;
   int32_t bRegionChangee = 0;
-  HRGN hRegionPrecedente = nullptr;  // a copy of the window's region before, or null when it had none
+  ox::GdiObject<HRGN> regionPrecedente;  // a copy of the window's region before, or none when it had none
   int32_t bStyleChange = 0;
   int32_t bMiseAJourVerrouillee = 0;
   int32_t bTitreARepeindre = 0;

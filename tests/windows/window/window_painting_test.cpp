@@ -1192,8 +1192,8 @@ TEST_F(WindowPaintingTest, APicturesBytesBecomeTheWindowsIcon) {
   EXPECT_TRUE(titre.sIcone.bVide());
   ASSERT_NE(titre.hGrandeIcone, nullptr);
   EXPECT_EQ(titre.hPetiteIcone, titre.hGrandeIcone);
-  EXPECT_EQ(titre.bGrandeIconePropre, 1);
-  EXPECT_EQ(titre.bPetiteIconePropre, 0);
+  EXPECT_EQ(titre.grandeIconePropre.get(), titre.hGrandeIcone);
+  EXPECT_FALSE(titre.petiteIconePropre);
   const HWND hWnd = window->hGetHwnd();
   EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(hWnd, WM_GETICON, ICON_BIG, 0)), titre.hGrandeIcone);
   ICONINFO info{};

@@ -29,7 +29,7 @@ TEST_F(WindowShapeBookkeeping, ARebuildWithoutAFrameImageStopsWithoutItsMarkerOr
   CFenetre* fenetre = Fenetre(200, 100, WS_POPUP | WS_VISIBLE);
   fenetre->SetFormePersonnalisee(true);
   EXPECT_EQ(fenetre->Cadre().bRegionEnCours, 0);
-  EXPECT_EQ(fenetre->Cadre().hRegionFenetre, nullptr);
+  EXPECT_FALSE(fenetre->Cadre().regionFenetre);
   EXPECT_FALSE(bARegion(fenetre->hGetHwnd()));
 }
 
@@ -42,9 +42,9 @@ TEST_F(WindowShapeBookkeeping, TheWindowKeepsItsOwnCopyOfTheRegionItGaveTheSyste
   EXPECT_EQ(GetRgnBox(region, &boite), COMPLEXREGION);
   EXPECT_TRUE(bARegion(fenetre->hGetHwnd()));
   fenetre->Cadre().bFormePersonnalisee = 1;
-  fenetre->Cadre().hRegionFenetre = region;
+  fenetre->Cadre().regionFenetre.reset(region);
   fenetre->SetFormePersonnalisee(false);
-  EXPECT_EQ(fenetre->Cadre().hRegionFenetre, nullptr);
+  EXPECT_FALSE(fenetre->Cadre().regionFenetre);
   EXPECT_FALSE(bARegion(fenetre->hGetHwnd()));
 }
 
@@ -82,7 +82,7 @@ TEST_F(WindowShapeBookkeeping, AShapedButtonBeyondTheClientAreaWidensTheWindowBy
   for (int rebuild = 0; rebuild < 2; ++rebuild) {
     // As a rebuild of the region does.
     fenetre->MetAJourTailleDessin();
-    HRGN region = CreateRectRgn(0, 0, 10, 10);
+    ox::GdiObject<HRGN> region(CreateRectRgn(0, 0, 10, 10));
     fenetre->EtendPourBoutonsDecoupes(region);
     RECT apres{};
     GetWindowRect(hWnd, &apres);
@@ -94,8 +94,7 @@ TEST_F(WindowShapeBookkeeping, AShapedButtonBeyondTheClientAreaWidensTheWindowBy
     ClientToScreen(hWnd, &dedans);
     RECT fenetreRc{};
     GetWindowRect(hWnd, &fenetreRc);
-    EXPECT_TRUE(PtInRegion(region, dedans.x - fenetreRc.left, dedans.y - fenetreRc.top)) << rebuild;
-    DeleteObject(region);
+    EXPECT_TRUE(PtInRegion(region.get(), dedans.x - fenetreRc.left, dedans.y - fenetreRc.top)) << rebuild;
   }
 }
 

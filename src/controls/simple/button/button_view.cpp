@@ -10,6 +10,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/simple/button/button.h"
 #include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/button_element.h"
 #include "draw/frames/nine_zone_image.h"
@@ -425,13 +426,10 @@ void CVueChampBouton_Win32::DessineCadreDefaut(CContexteDessin& contexte) {
   const uint32_t nCouleur = Bouton().pclGetStyleBouton()->nCouleurContour;
   if (bCouleurParDefaut(nCouleur)) return;
   const RECT r = Decale(contexte, m_rcFace);
-  HPEN hStylo = CreatePen(PS_SOLID, 1, COLORREF(nCouleur & 0xFFFFFF));
-  const HGDIOBJ hAncienStylo = SelectObject(contexte.hDC, hStylo);
-  const HGDIOBJ hAncienneBrosse = SelectObject(contexte.hDC, GetStockObject(NULL_BRUSH));
+  const ox::GdiObject<HPEN> stylo(CreatePen(PS_SOLID, 1, COLORREF(nCouleur & 0xFFFFFF)));
+  const ox::ScopedSelect selectionStylo(contexte.hDC, stylo.get());
+  const ox::ScopedSelect selectionBrosse(contexte.hDC, GetStockObject(NULL_BRUSH));
   Rectangle(contexte.hDC, r.left, r.top, r.right, r.bottom);
-  SelectObject(contexte.hDC, hAncienneBrosse);
-  SelectObject(contexte.hDC, hAncienStylo);
-  DeleteObject(hStylo);
 }
 
 void CVueChampBouton_Win32::RecouvreRect(CContexteDessin& contexte, const RECT& rect) {
@@ -439,15 +437,12 @@ void CVueChampBouton_Win32::RecouvreRect(CContexteDessin& contexte, const RECT& 
   const RECT r = Decale(contexte, rect);
   const int32_t w = r.right - r.left, h = r.bottom - r.top;
   if (w <= 0 || h <= 0) return;
-  HDC hMemoire = CreateCompatibleDC(contexte.hDC);
-  HBITMAP hBitmap = CreateCompatibleBitmap(contexte.hDC, 1, 1);
-  const HGDIOBJ hAncien = SelectObject(hMemoire, hBitmap);
-  SetPixel(hMemoire, 0, 0, RGB(0, 0, 0x80));
+  const ox::MemoryDc memoire(CreateCompatibleDC(contexte.hDC));
+  const ox::GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(contexte.hDC, 1, 1));
+  const ox::ScopedSelect selection(memoire.get(), bitmap.get());
+  SetPixel(memoire.get(), 0, 0, RGB(0, 0, 0x80));
   const BLENDFUNCTION melange{AC_SRC_OVER, 0, 0x40, 0};
-  GdiAlphaBlend(contexte.hDC, r.left, r.top, w, h, hMemoire, 0, 0, 1, 1, melange);
-  SelectObject(hMemoire, hAncien);
-  DeleteObject(hBitmap);
-  DeleteDC(hMemoire);
+  GdiAlphaBlend(contexte.hDC, r.left, r.top, w, h, memoire.get(), 0, 0, 1, 1, melange);
 }
 
 void CVueChampBouton_Win32::DessineImageBouton(CContexteDessin& contexte, int32_t nDrapeau, int32_t x, int32_t y,
@@ -478,25 +473,24 @@ void CVueChampBouton_Win32::DessineImageBouton(CContexteDessin& contexte, int32_
     DessineImageBoutonEtat(contexte, ox::kAnimationNormal, 0, cible);
     const RECT r = Decale(contexte, inactif);
     const RECT t = Decale(contexte, cible);
-    const int32_t sauve = SaveDC(contexte.hDC);
-    ExcludeClipRect(contexte.hDC, r.left, r.top, r.right, r.bottom);
-    DessineImageBoutonEtat(contexte, nEtat, 0, cible);
-    RestoreDC(contexte.hDC, sauve);
+    {
+      const ox::ScopedDcState sauve(contexte.hDC);
+      ExcludeClipRect(contexte.hDC, r.left, r.top, r.right, r.bottom);
+      DessineImageBoutonEtat(contexte, nEtat, 0, cible);
+    }
     // The inactive part: the state at 20 % over what is there.
     const int32_t w = t.right - t.left, h = t.bottom - t.top;
     if (w > 0 && h > 0) {
-      HDC hMemoire = CreateCompatibleDC(contexte.hDC);
-      HBITMAP hBitmap = CreateCompatibleBitmap(contexte.hDC, w, h);
-      const HGDIOBJ hAncien = SelectObject(hMemoire, hBitmap);
+      const ox::MemoryDc memoire(CreateCompatibleDC(contexte.hDC));
+      const ox::GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(contexte.hDC, w, h));
+      const ox::ScopedSelect selection(memoire.get(), bitmap.get());
+      const HDC hMemoire = memoire.get();
       BitBlt(hMemoire, 0, 0, w, h, contexte.hDC, t.left, t.top, SRCCOPY);
       CContexteDessin tampon(hMemoire, POINT{-t.left + contexte.nOrigineX, -t.top + contexte.nOrigineY}, 0);
       DessineImageBoutonEtat(tampon, nEtat, 0, cible);
       const BLENDFUNCTION melange{AC_SRC_OVER, 0, kPartialOpacity, 0};
       GdiAlphaBlend(contexte.hDC, r.left, r.top, r.right - r.left, r.bottom - r.top, hMemoire, r.left - t.left,
                     r.top - t.top, r.right - r.left, r.bottom - r.top, melange);
-      SelectObject(hMemoire, hAncien);
-      DeleteObject(hBitmap);
-      DeleteDC(hMemoire);
     }
     return;
   }
@@ -668,11 +662,10 @@ void CVueChampBouton_Win32::DessineContenu(CContexteDessin& contexte) {
   }
   const RECT r = Decale(contexte, image);
   const RECT c = Decale(contexte, clip);
-  const int32_t sauve = SaveDC(contexte.hDC);
+  const ox::ScopedDcState sauve(contexte.hDC);
   IntersectClipRect(contexte.hDC, c.left, c.top, c.right, c.bottom);
   const RectPeintre destination{r.left, r.top, r.right - r.left, r.bottom - r.top};
   pclPeintre->DessineImage(pclImage, &parametres, &destination);
-  RestoreDC(contexte.hDC, sauve);
 }
 
 void CVueChampBouton_Win32::DessineSeparateur(CContexteDessin& contexte) {
@@ -680,8 +673,8 @@ void CVueChampBouton_Win32::DessineSeparateur(CContexteDessin& contexte) {
   const uint32_t nCouleur = bouton.pclGetStyleBouton()->nCouleurSeparateur;
   if (bCouleurParDefaut(nCouleur)) return;
   const int32_t nCode = nGetPlacementFleche();
-  HPEN hStylo = CreatePen(PS_SOLID, 1, COLORREF(nCouleur & 0xFFFFFF));
-  const HGDIOBJ hAncien = SelectObject(contexte.hDC, hStylo);
+  const ox::GdiObject<HPEN> stylo(CreatePen(PS_SOLID, 1, COLORREF(nCouleur & 0xFFFFFF)));
+  const ox::ScopedSelect selection(contexte.hDC, stylo.get());
   RECT m = Decale(contexte, m_rcMenu);
   if (nCode == ox::kArrowStrip || nCode == ox::kArrowAfterText || nCode == ox::kArrowImageStrip) {
     const int32_t x = bouton.bEstDroiteAGauche() ? m.right - 1 : m.left;
@@ -691,8 +684,6 @@ void CVueChampBouton_Win32::DessineSeparateur(CContexteDessin& contexte) {
     MoveToEx(contexte.hDC, m.left + 2, m.top, nullptr);
     LineTo(contexte.hDC, m.right - 2, m.top);
   }
-  SelectObject(contexte.hDC, hAncien);
-  DeleteObject(hStylo);
 }
 
 void CVueChampBouton_Win32::DessineMenuAssocie(CContexteDessin& contexte) {
@@ -703,10 +694,9 @@ void CVueChampBouton_Win32::DessineMenuAssocie(CContexteDessin& contexte) {
   if (bouton.nGetModeMenu() == ox::kMenuSplit) {
     if (bouton.bEstSurvole() || bouton.bEstActif()) {
       const RECT r = Decale(contexte, menu);
-      const int32_t sauve = SaveDC(contexte.hDC);
+      const ox::ScopedDcState sauve(contexte.hDC);
       IntersectClipRect(contexte.hDC, r.left, r.top, r.right, r.bottom);
       DessineArrierePlan(contexte, 1);
-      RestoreDC(contexte.hDC, sauve);
     }
     DessineSeparateur(contexte);
   }
@@ -718,15 +708,11 @@ void CVueChampBouton_Win32::DessineMenuAssocie(CContexteDessin& contexte) {
   const int32_t cx = (g.left + g.right) / 2, cy = (g.top + g.bottom) / 2;
   const int32_t d = std::max(nDpi(3), 2);
   const POINT triangle[] = {{cx - d, cy - d / 2}, {cx + d + 1, cy - d / 2}, {cx, cy + d / 2 + 1}};
-  HBRUSH hBrosse = CreateSolidBrush(COLORREF(nCouleur & 0xFFFFFF));
-  HPEN hStylo = CreatePen(PS_SOLID, 1, COLORREF(nCouleur & 0xFFFFFF));
-  const HGDIOBJ hAncienneBrosse = SelectObject(contexte.hDC, hBrosse);
-  const HGDIOBJ hAncienStylo = SelectObject(contexte.hDC, hStylo);
+  const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(COLORREF(nCouleur & 0xFFFFFF)));
+  const ox::GdiObject<HPEN> stylo(CreatePen(PS_SOLID, 1, COLORREF(nCouleur & 0xFFFFFF)));
+  const ox::ScopedSelect selectionBrosse(contexte.hDC, brosse.get());
+  const ox::ScopedSelect selectionStylo(contexte.hDC, stylo.get());
   Polygon(contexte.hDC, triangle, 3);
-  SelectObject(contexte.hDC, hAncienStylo);
-  SelectObject(contexte.hDC, hAncienneBrosse);
-  DeleteObject(hStylo);
-  DeleteObject(hBrosse);
 }
 
 void CVueChampBouton_Win32::DessineTexte(CContexteDessin& contexte) {

@@ -28,6 +28,7 @@
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/window_elements.h"
 #include "draw/fills/fill.h"
@@ -277,9 +278,7 @@ void CChampLibelle::SetValeur(CValeur& valeur) {
              L"H")) {
     CDessinTexteBalise balise(&pclGetStyleLibelle()->cadre().styleLibelle, sTexte.pszOuVide());
     int32_t nLargeur = 0, nHauteur = 0;
-    const HDC hEcran = GetDC(nullptr);
-    balise.Mesure(hEcran, &nLargeur, &nHauteur);
-    ReleaseDC(nullptr, hEcran);
+    balise.Mesure(ox::WindowDc(nullptr).get(), &nLargeur, &nHauteur);
   }
   Description().sTexteAffiche.Affecte(sTexte.pszOuVide());
   m_bNull = bNull;
@@ -310,13 +309,12 @@ void CChampLibelle::VerifieTroncature() {
   if (!EtatAffichage().bVisible || g.nLargeur <= 0 || g.nHauteur <= 0) return;
   const wchar_t* pszTexte = pszGetTexteAffiche();
   if (!pszTexte || !*pszTexte) return;
-  const HDC hdc = GetDC(hGetHwnd());
   SIZE taille{};
   {
-    CContexteDessin contexte(hdc, POINT{}, 0);
+    const ox::WindowDc hdc(hGetHwnd());
+    CContexteDessin contexte(hdc.get(), POINT{}, 0);
     pclStyle->cadre().styleLibelle.MesureDC(&contexte, pszTexte, 1, g.nLargeur, &taille);
   }
-  ReleaseDC(hGetHwnd(), hdc);
   if (taille.cx > g.nLargeur || taille.cy > g.nHauteur + 1) ErreurAvertissement(this, true, ox::kWarningTextCut);
 }
 
@@ -326,13 +324,12 @@ bool CChampLibelle::bProposeTailleContenu(SIZE& taille, int32_t /*nLargeurMax*/,
   CElementStyleFenetre* pclStyle = pclGetStyleLibelle();
   const wchar_t* pszTexte = pszGetTexteAffiche();
   if (!pclStyle || !pszTexte || !*pszTexte) return false;
-  const HDC hdc = GetDC(hGetHwnd());
   SIZE mesure{};
   {
-    CContexteDessin contexte(hdc, POINT{}, 0);
+    const ox::WindowDc hdc(hGetHwnd());
+    CContexteDessin contexte(hdc.get(), POINT{}, 0);
     pclStyle->cadre().styleLibelle.MesureDC(&contexte, pszTexte, 1, taille.cx, &mesure);
   }
-  ReleaseDC(hGetHwnd(), hdc);
   const LONG nHauteur = std::min<LONG>(mesure.cy, nHauteurMax);
   if (nHauteur <= 0 || nHauteur == taille.cy) return false;
   taille.cy = nHauteur;
@@ -627,14 +624,13 @@ void CChampLibelle::CalculeRectsValides(const RECT& ancienClient, const RECT& no
   if ((style.nGetAlignementH() != ox::kGauche && bLargeur) || (style.nGetAlignementV() != ox::kHaut && bHauteur))
     return;
   if (style.bMultiligne() && bAFenetreSysteme()) {
-    const HDC hdc = GetDC(hGetHwnd());
     int32_t nAvant = 0, nApres = 0;
     {
-      CContexteDessin contexte(hdc, POINT{}, 0);
+      const ox::WindowDc hdc(hGetHwnd());
+      CContexteDessin contexte(hdc.get(), POINT{}, 0);
       nAvant = style.nNombreLignes(&contexte, pszTexte, ancienClient.right - ancienClient.left);
       nApres = style.nNombreLignes(&contexte, pszTexte, nouveauClient.right - nouveauClient.left);
     }
-    ReleaseDC(hGetHwnd(), hdc);
     if (nAvant != nApres || nAvant > 1) return;
   }
   CChampStandard::CalculeRectsValides(ancienClient, nouveauClient, destination, source);

@@ -7,6 +7,7 @@
 #include "controls/simple/label/label_effects.h"
 #include "controls/simple/label/label_scrolling.h"
 #include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/window_elements.h"
 #include "draw/frames/frame_caption.h"
@@ -133,11 +134,7 @@ void CVueChampLibelle_Win32::DessineHorsEcran(CContexteDessin& contexte) {
   const int32_t nLargeur = client.right - client.left;
   const int32_t nHauteur = client.bottom - client.top;
   if (!cache.hDC) {
-    const HWND hFenetre = libelle.hGetHwnd();
-    const HDC hReference = GetDC(hFenetre);
-    const bool bCree = cache.bCree(hReference, nLargeur, nHauteur, 0, 0);
-    ReleaseDC(hFenetre, hReference);
-    if (!bCree) return;
+    if (!cache.bCree(ox::WindowDc(libelle.hGetHwnd()).get(), nLargeur, nHauteur, 0, 0)) return;
     CElementStyleFenetre* pclStyle = libelle.pclGetStyleLibelle();
     if (libelle.bEstDroiteAGauche() && pclStyle) pclStyle->cadre().SetDroiteAGauche(true);
     CContexteDessin image(cache.hDC, POINT{}, ox::kContextOffScreen);

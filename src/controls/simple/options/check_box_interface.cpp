@@ -5,6 +5,7 @@
 
 #include "controls/simple/options/check_box.h"
 #include "controls/simple/options/radio_button.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/check_box_element.h"
 
@@ -122,12 +123,9 @@ void COperationsOptions::DisposeMaintenant() {
     champ.GetRectangleContenu(client);
     OffsetRect(&client, -client.left, -client.top);
   }
-  const HDC hdc = GetDC(champ.hGetHwnd());
-  {
-    CContexteDessin contexte(hdc, POINT{}, 0);
-    champ.DisposeOptions(&contexte, client);
-  }
-  ReleaseDC(champ.hGetHwnd(), hdc);
+  const ox::WindowDc hdc(champ.hGetHwnd());
+  CContexteDessin contexte(hdc.get(), POINT{}, 0);
+  champ.DisposeOptions(&contexte, client);
 }
 void COperationsOptions::GetRectInterieur1(int32_t nIndice, RECT* prc) {
   DisposeMaintenant();

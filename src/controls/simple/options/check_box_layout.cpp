@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controls/simple/options/check_box.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/check_box_element.h"
 #include "draw/text/text_style.h"
@@ -375,12 +376,11 @@ void CChampInterrupteur::PositionneOptions(bool bRedessine, bool bForce) {
     GetRectangleContenu(client);
     OffsetRect(&client, -client.left, -client.top);
   }
-  const HDC hdc = GetDC(hWnd);
   {
-    CContexteDessin contexte(hdc, POINT{}, 0);
+    const ox::WindowDc hdc(hWnd);
+    CContexteDessin contexte(hdc.get(), POINT{}, 0);
     DisposeOptions(&contexte, client);
   }
-  ReleaseDC(hWnd, hdc);
   if ((bRedessine || bForce) && hWnd && !bEstSuspendu()) InvalidateRect(hWnd, nullptr, FALSE);
 }
 
@@ -393,8 +393,8 @@ void CChampInterrupteur::GetTailleIdeale(SIZE& taille) {
   const int32_t C = nGetNbColonnes();
   const int32_t Rp = nArrondiHaut(n, C);
   const HWND hWnd = hGetHwnd();
-  const HDC hdc = GetDC(hWnd);
-  CContexteDessin contexte(hdc, POINT{}, 0);
+  ox::WindowDc hdc(hWnd);
+  CContexteDessin contexte(hdc.get(), POINT{}, 0);
   int32_t nLargeurColonne = 0, nHauteurColonne = kPasIdeal, nTotal = 0, nPlusLarge = 0, nPlusHaute = kPasIdeal;
   int32_t nColonnes = 0, nDansColonne = 0;
   const auto Ferme = [&](bool bDerniere) {
@@ -414,7 +414,7 @@ void CChampInterrupteur::GetTailleIdeale(SIZE& taille) {
     if (++nDansColonne == Rp) Ferme(false);
   }
   if (n > 0) Ferme(true);
-  ReleaseDC(hWnd, hdc);
+  hdc.reset();
   if (!m_bColonnesAuContenu) nTotal = C * (nPlusLarge + kPasIdeal);
   RECT cadre{};
   AgranditPourCadre(cadre);

@@ -8,6 +8,7 @@
 #include "controls/simple/options/option.h"
 #include "core/colours/colour.h"
 #include "core/geometry/rectangle.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/check_box_element.h"
 #include "draw/images/image_parameters.h"
@@ -178,12 +179,10 @@ int32_t COptionInterrupteur::nGetLargeurIdeale() {
   if (!m_pclProprietaire) return 0;
   CElementStyleInterrupteur* pclStyle = m_pclProprietaire->pclGetStyleInterrupteur();
   if (!pclStyle) return 0;
-  const HWND hWnd = m_pclProprietaire->hGetHwnd();
-  const HDC hdc = GetDC(hWnd);
-  CContexteDessin contexte(hdc, POINT{}, 0);
+  const ox::WindowDc hdc(m_pclProprietaire->hGetHwnd());
+  CContexteDessin contexte(hdc.get(), POINT{}, 0);
   SIZE taille{};
   Mesure(taille, &contexte, *pclStyle, kLargeurIdeale, ox::kMeasureNominalGlyph);
-  ReleaseDC(hWnd, hdc);
   return taille.cx;
 }
 
@@ -307,12 +306,10 @@ void COptionInterrupteur::DessineCocheImage(CContexteDessin& contexte, const REC
   if (!GetObjectW(hBitmap, sizeof info, &info)) return;
   const int32_t nCellule = info.bmWidth / ox::kGlyphColumns;
   const int32_t nLignes = std::max<int32_t>(1, info.bmHeight / std::max(nCellule, 1));
-  const HDC hMemoire = CreateCompatibleDC(contexte.hDC);
-  const HGDIOBJ hAncien = SelectObject(hMemoire, hBitmap);
-  TransparentBlt(contexte.hDC, cible.left, cible.top, nLargeur(cible), nHauteur(cible), hMemoire, nColonne * nCellule,
-                 std::clamp(nLigne, 0, nLignes - 1) * nCellule, nCellule, nCellule, kTransparent);
-  SelectObject(hMemoire, hAncien);
-  DeleteDC(hMemoire);
+  const ox::MemoryDc memoire(CreateCompatibleDC(contexte.hDC));
+  const ox::ScopedSelect selection(memoire.get(), hBitmap);
+  TransparentBlt(contexte.hDC, cible.left, cible.top, nLargeur(cible), nHauteur(cible), memoire.get(),
+                 nColonne * nCellule, std::clamp(nLigne, 0, nLignes - 1) * nCellule, nCellule, nCellule, kTransparent);
 }
 
 void COptionInterrupteur::DessineCocheTheme(CContexteDessin& contexte, HTHEME_OX hTheme, int32_t nPartie,

@@ -105,19 +105,20 @@ CVueChampJaugeCirculaire_Win32::CVueChampJaugeCirculaire_Win32(CChampJauge* pclJ
 CVueChampJaugeCirculaire_Win32::~CVueChampJaugeCirculaire_Win32() { LibereImageCumul(); }
 
 bool CVueChampJaugeCirculaire_Win32::bCreeImageCumul(HDC hEcran, HDC hMemoire, SIZE taille) {
-  m_hImageCumul = CreateCompatibleBitmap(hEcran, taille.cx, taille.cy);
-  if (!m_hImageCumul) return false;
+  m_imageCumul.reset(CreateCompatibleBitmap(hEcran, taille.cx, taille.cy));
+  if (!m_imageCumul) return false;
   m_tailleCumul = taille;
-  const HGDIOBJ hAvant = SelectObject(hMemoire, m_hImageCumul);
-  CContexteDessin contexte(hMemoire, POINT{0, 0}, 0);
-  Jauge().Peint(contexte, false, nullptr);
-  SelectObject(hMemoire, hAvant);
+  {
+    const ox::ScopedSelect selection(hMemoire, m_imageCumul.get());
+    CContexteDessin contexte(hMemoire, POINT{0, 0}, 0);
+    Jauge().Peint(contexte, false, nullptr);
+  }
   m_bCumulValide = true;
   return true;
 }
 
 void CVueChampJaugeCirculaire_Win32::LibereImageCumul() {
-  if (m_hImageCumul) DeleteObject(std::exchange(m_hImageCumul, nullptr));
+  m_imageCumul.reset();
   m_tailleCumul = SIZE{};
   m_bCumulValide = false;
 }
@@ -228,11 +229,10 @@ void CVueChampJaugeCirculaire_Win32::DessineCadran(CContexteDessin& contexte) {
   const RectPeintre tout{client.left, client.top, client.right - client.left, client.bottom - client.top};
   IPeintre* pclPeintre = contexte.pclGetPeintre();
   if (IImagePeintre* pclFace = pclElement->imageFace.hGetImage(); pclFace && pclPeintre && contexte.hDC) {
-    const int32_t nEtat = SaveDC(contexte.hDC);
+    const ox::ScopedDcState etat(contexte.hDC);
     const ox::GdiObject<HRGN> region(CreateEllipticRgnIndirect(&cercle));
     ExtSelectClipRgn(contexte.hDC, region.get(), RGN_AND);
     pclPeintre->DessineImage(pclFace, &pclElement->imageFace.parametres, &tout);
-    RestoreDC(contexte.hDC, nEtat);
   }
   if (!pclElement->imageDevant.bDefini()) {
     if (pclElement->cadreCadran.nGenre == kGenreCercle && contexte.hDC) {
@@ -383,13 +383,12 @@ void CVueChampJaugeCirculaire_Win32::DessineFormeAiguille(CContexteDessin& conte
   TRIVERTEX sommets[] = {sommet(p0, nAiguille), sommet(p1, nAiguille), sommet(p3, nClair),
                          sommet(p3, nClair),    sommet(p1, nAiguille), sommet(p2, nClair)};
   GRADIENT_TRIANGLE triangles[] = {{0, 1, 2}, {3, 4, 5}};
-  const int32_t nEtat = SaveDC(contexte.hDC);
+  const ox::ScopedDcState etat(contexte.hDC);
   BeginPath(contexte.hDC);
   Polygon(contexte.hDC, points.data(), int32_t(points.size()));
   EndPath(contexte.hDC);
   SelectClipPath(contexte.hDC, RGN_AND);
   GradientFill(contexte.hDC, sommets, 6, triangles, 2, GRADIENT_FILL_TRIANGLE);
-  RestoreDC(contexte.hDC, nEtat);
 }
 
 void CVueChampJaugeCirculaire_Win32::DessineAiguille(CContexteDessin& contexte) {
@@ -484,29 +483,27 @@ bool CVueChampJaugeCirculaire_Win32::bDessineIncrement() {
   }
   const SIZE taille{jauge.Geometrie().nLargeurClient, jauge.Geometrie().nHauteurClient};
   if (taille.cx <= 0 || taille.cy <= 0) return false;
-  if (m_hImageCumul && (m_tailleCumul.cx != taille.cx || m_tailleCumul.cy != taille.cy)) LibereImageCumul();
-  HDC hEcran = GetDC(hWnd);
+  if (m_imageCumul && (m_tailleCumul.cx != taille.cx || m_tailleCumul.cy != taille.cy)) LibereImageCumul();
+  const ox::WindowDc ecran(hWnd);
+  const HDC hEcran = ecran.get();
   if (!hEcran) return false;
-  const HDC hMemoire = CreateCompatibleDC(hEcran);
+  const ox::MemoryDc memoire(CreateCompatibleDC(hEcran));
+  const HDC hMemoire = memoire.get();
   bool bFait = false;
   if (hMemoire) {
-    if (!m_hImageCumul) {
+    if (!m_imageCumul) {
       bCreeImageCumul(hEcran, hMemoire, taille);
     } else {
-      const HGDIOBJ hAvant = SelectObject(hMemoire, m_hImageCumul);
+      const ox::ScopedSelect selection(hMemoire, m_imageCumul.get());
       CContexteDessin contexte(hMemoire, POINT{0, 0}, 0);
       DessineBandeCumul(contexte, m_dDernierCumul, jauge.dGetValeur());
-      SelectObject(hMemoire, hAvant);
     }
-    if (m_hImageCumul && m_bCumulValide) {
+    if (m_imageCumul && m_bCumulValide) {
       m_dDernierCumul = jauge.dGetValeur();
-      const HGDIOBJ hAvant = SelectObject(hMemoire, m_hImageCumul);
+      const ox::ScopedSelect selection(hMemoire, m_imageCumul.get());
       BitBlt(hEcran, 0, 0, taille.cx, taille.cy, hMemoire, 0, 0, SRCCOPY);
-      SelectObject(hMemoire, hAvant);
       bFait = true;
     }
-    DeleteDC(hMemoire);
   }
-  ReleaseDC(hWnd, hEcran);
   return bFait;
 }

@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include "controls/simple/progress_bar/progress_bar_view.h"
+#include "core/system/owned_handle.h"
 
 // A face with its optional pictures, graduations with their labels, an optional band that fills as the value
 // grows (a cumulative dial, which has no needle and grows by drawing only its new slices into an off-screen
@@ -55,7 +56,7 @@ class CVueChampJaugeCirculaire_Win32 : public CVueChampJauge_Win32 {
   bool bCreeImageCumul(HDC hEcran, HDC hMemoire, SIZE taille);
   void LibereImageCumul();
 
-  HBITMAP m_hImageCumul = nullptr;
+  ox::GdiObject<HBITMAP> m_imageCumul;
   SIZE m_tailleCumul{};
   double m_dDernierCumul = 0.0;
   bool m_bCumulValide = false;

@@ -362,13 +362,12 @@ void CVueChampJauge_Win32::DessineTexte(CContexteDessin& contexte, const wchar_t
   auto dessineDans = [&](RECT decoupe, bool bInverseCouleur) {
     if (IsRectEmpty(&decoupe)) return;
     contexte.DecaleRect(decoupe);
-    const int32_t nEtat = SaveDC(hdc);
+    const ox::ScopedDcState etat(hdc);
     IntersectClipRect(hdc, decoupe.left, decoupe.top, decoupe.right, decoupe.bottom);
     const uint32_t nAvant = style.nGetCouleur();
     if (bInverseCouleur) style.SetCouleur(~nCouleurRGB(nAvant) & 0x00FFFFFF);
     style.Dessine(&contexte, pszTexte, false);
     style.SetCouleur(nAvant);
-    RestoreDC(hdc, nEtat);
   };
   dessineDans(bNormal ? RECT{c.left, c.top, b.right, c.bottom} : b, true);
   if (bNormal) {

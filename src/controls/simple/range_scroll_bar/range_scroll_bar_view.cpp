@@ -5,6 +5,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/simple/range_scroll_bar/range_scroll_bar.h"
 #include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/images/theme_loader.h"
 
@@ -108,7 +109,7 @@ bool CVueChampType72_Win32::bDessinePoigneesTheme(CContexteDessin& contexte) {
 void CVueChampType72_Win32::DessinePoigneesSimples(CContexteDessin& contexte, CElementStyleAscenseurPlage& style) {
   CChampAscenseurPlage& p = Plage();
   if (!contexte.hDC) return;
-  const int32_t nEtat = SaveDC(contexte.hDC);
+  const ox::ScopedDcState etat(contexte.hDC);
   style.poignee.Copie(style.fleche1);
   const RECT poignees[2] = {GetPoignee(0), GetPoignee(1)};
   if (style.bANomImage(true)) {
@@ -144,7 +145,6 @@ void CVueChampType72_Win32::DessinePoigneesSimples(CContexteDessin& contexte, CE
     }
     contexte.RestaureDC(nRestriction, 0);
   }
-  RestoreDC(contexte.hDC, nEtat);
 }
 
 void CVueChampType72_Win32::DessinePoigneeImage(CContexteDessin& contexte, CCadre& curseur, const RECT& poignee) {

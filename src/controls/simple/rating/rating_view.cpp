@@ -11,6 +11,7 @@
 #include "controls/base/control_images.h"
 #include "controls/simple/rating/rating.h"
 #include "controls/simple/rating/rating_controller.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 
 namespace {
@@ -239,10 +240,9 @@ void CVueChampNotation_Win32::DessineMarque(CContexteDessin& contexte, const REC
     // Over another background the star is drawn where it stands, clipped to its part.
     RECT carre = destination;
     contexte.DecaleRect(carre);
-    const int32_t nSauve = SaveDC(contexte.hDC);
+    const ox::ScopedDcState sauve(contexte.hDC);
     IntersectClipRect(contexte.hDC, ecran.left, ecran.top, ecran.right, ecran.bottom);
     DessineEtoile(contexte.hDC, carre, nEtat);
-    RestoreDC(contexte.hDC, nSauve);
     return;
   }
 
@@ -284,10 +284,8 @@ void CVueChampNotation_Win32::PrepareBande(CContexteDessin& contexte, const RECT
   contexte.DecaleRect(coin);
   m_nFondBande = GetPixel(contexte.hDC, coin.left, coin.top);
   const COLORREF nFond = m_nFondBande == CLR_INVALID ? GetSysColor(COLOR_BTNFACE) : m_nFondBande;
-  const HBRUSH hFond = CreateSolidBrush(nFond);
   const RECT tout{0, 0, m_nLargeurBande, h};
-  FillRect(m_bande.hDC, &tout, hFond);
-  DeleteObject(hFond);
+  FillRect(m_bande.hDC, &tout, ox::GdiObject<HBRUSH>(CreateSolidBrush(nFond)).get());
   m_nFondBande = GetPixel(m_bande.hDC, 0, 0);
   for (int32_t i = 0; i < nSousImages; ++i) {
     const RECT carre{i * nCote, 0, i * nCote + nCote, nCote};
@@ -311,15 +309,11 @@ void CVueChampNotation_Win32::DessineEtoile(HDC hdc, const RECT& carre, int32_t 
     points[i] = POINT{LONG(lround(cx + r * cos(angle))), LONG(lround(cy + r * sin(angle)))};
   }
   const int32_t e = std::clamp(nEtat, 0, ox::kRatingBuiltInStates - 1);
-  const HBRUSH hBrosse = CreateSolidBrush(kFondsEtoile[e]);
-  const HPEN hStylo = CreatePen(PS_SOLID, std::max(1, nCote / 24), kTraitsEtoile[e]);
-  const HGDIOBJ hAncienneBrosse = SelectObject(hdc, hBrosse);
-  const HGDIOBJ hAncienStylo = SelectObject(hdc, hStylo);
+  const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(kFondsEtoile[e]));
+  const ox::GdiObject<HPEN> stylo(CreatePen(PS_SOLID, std::max(1, nCote / 24), kTraitsEtoile[e]));
+  const ox::ScopedSelect selectionBrosse(hdc, brosse.get());
+  const ox::ScopedSelect selectionStylo(hdc, stylo.get());
   const int nModeAncien = SetPolyFillMode(hdc, WINDING);
   Polygon(hdc, points, 10);
   SetPolyFillMode(hdc, nModeAncien);
-  SelectObject(hdc, hAncienneBrosse);
-  SelectObject(hdc, hAncienStylo);
-  DeleteObject(hBrosse);
-  DeleteObject(hStylo);
 }

@@ -7,6 +7,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/scroll_requests.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
+#include "core/system/owned_handle.h"
 
 namespace {
 bool bBoutonGaucheBas() { return GetKeyState(VK_LBUTTON) < 0; }
@@ -213,10 +214,7 @@ void CControleurAscenseur::PasRepetition() {
   bool bRepete = true;
   int32_t nNouvelle = nPosition;
   const auto inverse = [&](const RECT& rect) {
-    if (HDC hdc = GetDC(hWnd)) {
-      InvertRect(hdc, &rect);
-      ReleaseDC(hWnd, hdc);
-    }
+    if (const ox::WindowDc hdc{hWnd}) InvertRect(hdc.get(), &rect);
   };
   switch (a.nGetSuivi()) {
     case ox::kTrackingSecondArrow:

@@ -6,6 +6,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
 #include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/scroll_bar_element.h"
 #include "draw/images/system_colour_bitmaps.h"
@@ -218,18 +219,15 @@ void CVueChampAscenseur_Win32::RempliMotif(CContexteDessin& contexte, HBITMAP hM
   if (bRectVide(rect) || !contexte.hDC) return;
   RECT decale = rect;
   contexte.DecaleRect(decale);
-  HBRUSH hPinceau = hMotif ? CreatePatternBrush(hMotif) : nullptr;
-  if (!hPinceau) {
+  const ox::GdiObject<HBRUSH> motif(hMotif ? CreatePatternBrush(hMotif) : nullptr);
+  if (!motif) {
     // Without the pattern, the track's fill colour alone.
-    const HBRUSH hUni = CreateSolidBrush(Ascenseur().pnGetCouleurs()[0]);
-    FillRect(contexte.hDC, &decale, hUni);
-    DeleteObject(hUni);
+    FillRect(contexte.hDC, &decale, ox::GdiObject<HBRUSH>(CreateSolidBrush(Ascenseur().pnGetCouleurs()[0])).get());
     return;
   }
   // The pattern stays put whatever the origin of the drawing.
   SetBrushOrgEx(contexte.hDC, contexte.nOrigineX, contexte.nOrigineY, nullptr);
-  FillRect(contexte.hDC, &decale, hPinceau);
-  DeleteObject(hPinceau);
+  FillRect(contexte.hDC, &decale, motif.get());
 }
 
 void CVueChampAscenseur_Win32::DessineFleche(CContexteDessin& contexte, const CCadre& cadre, int32_t nDirection,
@@ -247,7 +245,7 @@ void CVueChampAscenseur_Win32::DessineFleche(CContexteDessin& contexte, const CC
   nTaille = std::min(nTaille, Ascenseur().nDpiDepuis96(kGlyphMax));
   const int32_t nLignes = (nTaille + 1) / 2;
   if (nLignes <= 0) return;
-  const HBRUSH hPinceau = CreateSolidBrush(nCouleurRGB(nCouleur));
+  const ox::GdiObject<HBRUSH> pinceau(CreateSolidBrush(nCouleurRGB(nCouleur)));
   // The base is nTaille long; each line towards the tip loses one pixel at each end.
   const int32_t cx = r.left + w / 2 + nDecalage, cy = r.top + h / 2 + nDecalage;
   for (int32_t i = 0; i < nLignes; ++i) {
@@ -270,9 +268,8 @@ void CVueChampAscenseur_Win32::DessineFleche(CContexteDessin& contexte, const CC
         break;
     }
     contexte.DecaleRect(ligne);
-    FillRect(contexte.hDC, &ligne, hPinceau);
+    FillRect(contexte.hDC, &ligne, pinceau.get());
   }
-  DeleteObject(hPinceau);
 }
 
 void CVueChampAscenseur_Win32::DessineSimple(CContexteDessin& contexte) {

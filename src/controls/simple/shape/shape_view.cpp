@@ -9,6 +9,7 @@
 
 #include "controls/simple/shape/shape.h"
 #include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/style_element.h"
 
@@ -56,12 +57,10 @@ std::vector<POINT> CVueChampForme_Win32::PointsPolygone() const {
 }
 
 void CVueChampForme_Win32::DessineLigne(HDC hdc, POINT a, POINT b, int32_t nLargeur, COLORREF couleur) {
-  const HPEN hStylo = CreatePen(PS_SOLID, std::max(1, nLargeur), couleur);
-  const HGDIOBJ hAncien = SelectObject(hdc, hStylo);
+  const ox::GdiObject<HPEN> stylo(CreatePen(PS_SOLID, std::max(1, nLargeur), couleur));
+  const ox::ScopedSelect selection(hdc, stylo.get());
   MoveToEx(hdc, a.x, a.y, nullptr);
   LineTo(hdc, b.x, b.y);
-  SelectObject(hdc, hAncien);
-  DeleteObject(hStylo);
 }
 
 void CVueChampForme_Win32::DessineFleche(HDC hdc, POINT p, POINT q, int32_t nLargeur, COLORREF couleur) {
@@ -84,8 +83,8 @@ void CVueChampForme_Win32::DessineLegendeLigne(HDC hdc, POINT a, POINT b, int32_
   const double l = sqrt(dx * dx + dy * dy);
   const double ux = dx / l, uy = dy / l;
   police.lfEscapement = police.lfOrientation = LONG(lround(atan2(dy, dx) * kDegresParRadian * -10));
-  const HFONT hPolice = CreateFontIndirectW(&police);
-  const HGDIOBJ hAncienne = SelectObject(hdc, hPolice);
+  const ox::GdiObject<HFONT> policeInclinee(CreateFontIndirectW(&police));
+  const ox::ScopedSelect selection(hdc, policeInclinee.get());
   SIZE taille{};
   GetTextExtentPoint32W(hdc, sTexte.psz(), sTexte.nLongueur(), &taille);
   const double d = nLargeurNonMiseAEchelle * 0.5 + taille.cy + 2.0;
@@ -94,8 +93,6 @@ void CVueChampForme_Win32::DessineLegendeLigne(HDC hdc, POINT a, POINT b, int32_
   SetBkMode(hdc, TRANSPARENT);
   SetTextColor(hdc, pclStyle ? nCouleurRGB(pclStyle->cadre().styleLibelle.nGetCouleur()) : 0);
   TextOutW(hdc, int32_t(lround(ox)), int32_t(lround(oy)), sTexte.psz(), sTexte.nLongueur());
-  SelectObject(hdc, hAncienne);
-  DeleteObject(hPolice);
 }
 
 void CVueChampForme_Win32::DessineLegende(HDC hdc, const RECT& client, HRGN hDecoupe) {
@@ -105,17 +102,14 @@ void CVueChampForme_Win32::DessineLegende(HDC hdc, const RECT& client, HRGN hDec
   if (sTexte.bVide() || !pclStyle) return;
   LOGFONTW police{};
   pclStyle->cadre().styleLibelle.GetLogFont(police);
-  const HFONT hPolice = CreateFontIndirectW(&police);
-  const int32_t nEtat = SaveDC(hdc);
+  const ox::GdiObject<HFONT> policeLegende(CreateFontIndirectW(&police));
+  const ox::ScopedDcState etat(hdc);
   if (hDecoupe) ExtSelectClipRgn(hdc, hDecoupe, RGN_AND);
-  const HGDIOBJ hAncienne = SelectObject(hdc, hPolice);
+  const ox::ScopedSelect selection(hdc, policeLegende.get());
   SetBkMode(hdc, TRANSPARENT);
   SetTextColor(hdc, nCouleurRGB(pclStyle->cadre().styleLibelle.nGetCouleur()));
   RECT r = client;
   DrawTextW(hdc, sTexte.psz(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  SelectObject(hdc, hAncienne);
-  RestoreDC(hdc, nEtat);
-  DeleteObject(hPolice);
 }
 
 void CVueChampForme_Win32::PeintContenu(CContexteDessin& contexte) {
@@ -124,7 +118,12 @@ void CVueChampForme_Win32::PeintContenu(CContexteDessin& contexte) {
   CElementStyle* pclStyle = forme.pclGetStyle();
   if (!pclStyle) return;
   const HDC hdc = contexte.hDC;
-  const int32_t nEtat = SaveDC(hdc);
+  // Before the saved state: restoring it deselects them before they are deleted.
+  ox::GdiObject<HRGN> figure;
+  ox::GdiObject<HRGN> figureEcran;
+  ox::GdiObject<HBRUSH> brosse;
+  ox::GdiObject<HPEN> stylo;
+  const ox::ScopedDcState etat(hdc);
   OffsetViewportOrgEx(hdc, contexte.nOrigineX, contexte.nOrigineY, nullptr);
   RECT client{};
   GetRectClient(client);
@@ -134,52 +133,46 @@ void CVueChampForme_Win32::PeintContenu(CContexteDessin& contexte) {
   const COLORREF fond = bFond ? nCouleurRGB(nFond) : 0, ligne = bLigne ? nCouleurRGB(nLigne) : 0;
 
   // The figure's outline, as a region, clips the background image.
-  HRGN hFigure = nullptr;
   const int32_t nGenre = forme.nGetGenre();
   const std::vector<POINT> points =
       nGenre == ox::kShapeDiamond || nGenre == ox::kShapePolygon ? PointsPolygone() : std::vector<POINT>{};
   if (nGenre == ox::kShapeEllipse)
-    hFigure = CreateEllipticRgn(client.left, client.top, client.right + 1, client.bottom + 1);
+    figure.reset(CreateEllipticRgn(client.left, client.top, client.right + 1, client.bottom + 1));
   else if (!points.empty())
-    hFigure = CreatePolygonRgn(points.data(), int32_t(points.size()), WINDING);
+    figure.reset(CreatePolygonRgn(points.data(), int32_t(points.size()), WINDING));
   else if (nGenre == ox::kShapeRectangle || nGenre == ox::kShapeRoundRectangle) {
     const int32_t nCoin =
         forme.nDpiDepuis96(nGenre == ox::kShapeRoundRectangle ? std::max(1, forme.GetValeur(5)) : kCoinRectangle);
-    hFigure = CreateRoundRectRgn(client.left, client.top, client.right + 1, client.bottom + 1, nCoin, nCoin);
+    figure.reset(CreateRoundRectRgn(client.left, client.top, client.right + 1, client.bottom + 1, nCoin, nCoin));
   }
   if (IImagePeintre* pclImage = forme.pclGetImage()) {
     if (IPeintre* pclPeintre = contexte.pclGetPeintre()) {
-      const int32_t nClip = SaveDC(hdc);
-      if (hFigure && !(nGenre == ox::kShapeRectangle && forme.GetValeur(5) != 0)) {
-        HRGN hDecale = CreateRectRgn(0, 0, 0, 0);
-        CombineRgn(hDecale, hFigure, nullptr, RGN_COPY);
-        OffsetRgn(hDecale, contexte.nOrigineX, contexte.nOrigineY);
-        ExtSelectClipRgn(hdc, hDecale, RGN_AND);
-        DeleteObject(hDecale);
+      const ox::ScopedDcState clip(hdc);
+      if (figure && !(nGenre == ox::kShapeRectangle && forme.GetValeur(5) != 0)) {
+        const ox::GdiObject<HRGN> decale(CreateRectRgn(0, 0, 0, 0));
+        CombineRgn(decale.get(), figure.get(), nullptr, RGN_COPY);
+        OffsetRgn(decale.get(), contexte.nOrigineX, contexte.nOrigineY);
+        ExtSelectClipRgn(hdc, decale.get(), RGN_AND);
       }
       // The painter draws in device pixels of the context.
       OffsetViewportOrgEx(hdc, -contexte.nOrigineX, -contexte.nOrigineY, nullptr);
       const RectPeintre destination{contexte.nOrigineX, contexte.nOrigineY, client.right, client.bottom};
       pclPeintre->DessineImage(pclImage, nullptr, &destination);
-      RestoreDC(hdc, nClip);
     }
   }
 
   // Clip regions are in device pixels: the figure moved by the context's origin.
-  HRGN hFigureEcran = nullptr;
-  if (hFigure) {
-    hFigureEcran = CreateRectRgn(0, 0, 0, 0);
-    CombineRgn(hFigureEcran, hFigure, nullptr, RGN_COPY);
-    OffsetRgn(hFigureEcran, contexte.nOrigineX, contexte.nOrigineY);
+  if (figure) {
+    figureEcran.reset(CreateRectRgn(0, 0, 0, 0));
+    CombineRgn(figureEcran.get(), figure.get(), nullptr, RGN_COPY);
+    OffsetRgn(figureEcran.get(), contexte.nOrigineX, contexte.nOrigineY);
   }
-  const HBRUSH hBrosse = bFond ? CreateSolidBrush(fond) : nullptr;
+  if (bFond) brosse.reset(CreateSolidBrush(fond));
   auto selectionne = [&](int32_t nLargeur) {
-    const HPEN hStylo = bLigne ? CreatePen(PS_INSIDEFRAME, std::max(1, nLargeur), ligne) : nullptr;
-    SelectObject(hdc, hStylo ? HGDIOBJ(hStylo) : GetStockObject(NULL_PEN));
-    SelectObject(hdc, hBrosse ? HGDIOBJ(hBrosse) : GetStockObject(NULL_BRUSH));
-    return hStylo;
+    stylo.reset(bLigne ? CreatePen(PS_INSIDEFRAME, std::max(1, nLargeur), ligne) : nullptr);
+    SelectObject(hdc, stylo ? HGDIOBJ(stylo.get()) : GetStockObject(NULL_PEN));
+    SelectObject(hdc, brosse ? HGDIOBJ(brosse.get()) : GetStockObject(NULL_BRUSH));
   };
-  HPEN hStylo = nullptr;
   switch (nGenre) {
     case ox::kShapeLine:
     case ox::kShapeArrow: {
@@ -218,17 +211,14 @@ void CVueChampForme_Win32::PeintContenu(CContexteDessin& contexte) {
                                 : RECT{0, client.bottom / 2 - 1, client.right, client.bottom / 2};
       const RECT r2 = bVertical ? RECT{client.right / 2, 0, client.right / 2 + 1, client.bottom}
                                 : RECT{0, client.bottom / 2, client.right, client.bottom / 2 + 1};
-      for (const auto& [r, c] : {std::pair{r1, sombre}, std::pair{r2, clair}}) {
-        const HBRUSH h = CreateSolidBrush(c);
-        FillRect(hdc, &r, h);
-        DeleteObject(h);
-      }
+      for (const auto& [r, c] : {std::pair{r1, sombre}, std::pair{r2, clair}})
+        FillRect(hdc, &r, ox::GdiObject<HBRUSH>(CreateSolidBrush(c)).get());
       break;
     }
     case ox::kShapeRectangle:
     case ox::kShapeRoundRectangle: {
       const int32_t w = forme.nDpiDepuis96(forme.GetValeur(4));
-      hStylo = selectionne(w);
+      selectionne(w);
       const bool bArrondi = forme.GetValeur(5) != 0;
       const int32_t nCoin =
           forme.nDpiDepuis96(nGenre == ox::kShapeRoundRectangle ? std::max(1, forme.GetValeur(5)) : kCoinRectangle);
@@ -240,24 +230,19 @@ void CVueChampForme_Win32::PeintContenu(CContexteDessin& contexte) {
       break;
     }
     case ox::kShapeEllipse:
-      hStylo = selectionne(forme.nDpiDepuis96(forme.GetValeur(4)));
+      selectionne(forme.nDpiDepuis96(forme.GetValeur(4)));
       Ellipse(hdc, client.left, client.top, client.right, client.bottom);
-      DessineLegende(hdc, client, hFigureEcran);
+      DessineLegende(hdc, client, figureEcran.get());
       break;
     case ox::kShapeDiamond:
     case ox::kShapePolygon:
       if (points.empty()) break;
-      hStylo = selectionne(forme.nDpiDepuis96(forme.GetValeur(0)));
+      selectionne(forme.nDpiDepuis96(forme.GetValeur(0)));
       SetPolyFillMode(hdc, WINDING);
       Polygon(hdc, points.data(), int32_t(points.size()));
-      DessineLegende(hdc, client, hFigureEcran);
+      DessineLegende(hdc, client, figureEcran.get());
       break;
     default:
       break;
   }
-  RestoreDC(hdc, nEtat);
-  if (hStylo) DeleteObject(hStylo);
-  if (hBrosse) DeleteObject(hBrosse);
-  if (hFigure) DeleteObject(hFigure);
-  if (hFigureEcran) DeleteObject(hFigureEcran);
 }

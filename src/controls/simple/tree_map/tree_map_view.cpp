@@ -12,6 +12,7 @@
 #include "controls/base/paint_options.h"
 #include "controls/simple/tree_map/tree_map.h"
 #include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "masks/numeric_mask.h"
 
@@ -158,12 +159,10 @@ int32_t CVueChampTreeMap_Win32::nHauteurPoliceAjustee(HDC hdc, int32_t h0, const
     for (const wchar_t* psz : {pszTexte, pszSeconde}) {
       if (!psz || !*psz) continue;
       const int32_t hLigne = psz == pszTexte ? h : (std::abs(h / 2) > std::abs(h0) ? h / 2 : h0);
-      HFONT hPolice = hCreePolice(hLigne);
-      HGDIOBJ hAncienne = SelectObject(hdc, hPolice);
+      const ox::GdiObject<HFONT> police(hCreePolice(hLigne));
+      const ox::ScopedSelect selection(hdc, police.get());
       RECT calcul{0, 0, std::max(1, nLargeur - 4), 0};
       DrawTextW(hdc, psz, -1, &calcul, DT_CALCRECT | DT_NOPREFIX | (wcsstr(psz, L"\r\n") ? DT_WORDBREAK : 0));
-      SelectObject(hdc, hAncienne);
-      DeleteObject(hPolice);
       bloc.cx = std::max(bloc.cx, calcul.right - calcul.left);
       bloc.cy += calcul.bottom - calcul.top;
     }
@@ -194,8 +193,8 @@ bool CVueChampTreeMap_Win32::bLegendeNoeud(const CNoeudTreeMap& noeud, int32_t n
 
 void CVueChampTreeMap_Win32::CalculeLibelles() {
   CChampTreeMap& treeMap = TreeMap();
-  const HWND hWnd = treeMap.hGetHwnd();
-  const HDC hdc = GetDC(hWnd);
+  ox::WindowDc dc(treeMap.hGetHwnd());
+  const HDC hdc = dc.get();
   if (!hdc) return;
   LOGFONTW police{};
   treeMap.pclGetStyleTreeMap()->cadreElement.styleLibelle.GetLogFont(police);
@@ -225,7 +224,7 @@ void CVueChampTreeMap_Win32::CalculeLibelles() {
       entrees.push_back({item->dValeurItem, item->nHauteurPolice, &item->nHauteurPolice});
     }
   }
-  ReleaseDC(hWnd, hdc);
+  dc.reset();
   if (entrees.empty()) return;
   std::sort(entrees.begin(), entrees.end(), [](const Entree& a, const Entree& b) { return a.dValeur > b.dValeur; });
   // A smaller value never gets a larger label than a bigger one.
@@ -269,10 +268,8 @@ void CVueChampTreeMap_Win32::PrepareImage() {
   CChampTreeMap& treeMap = TreeMap();
   const int32_t nLargeur = treeMap.Geometrie().nLargeurClient, nHauteur = treeMap.Geometrie().nHauteurClient;
   if (nLargeur <= 0 || nHauteur <= 0) return;
-  const HWND hWnd = treeMap.hGetHwnd();
-  const HDC hdc = GetDC(hWnd);
-  const bool bCree = m_image.bCree(hdc, nLargeur, nHauteur, 32, ox::kMemoryDeviceDib | ox::kMemoryTopDown);
-  ReleaseDC(hWnd, hdc);
+  const bool bCree = m_image.bCree(ox::WindowDc(treeMap.hGetHwnd()).get(), nLargeur, nHauteur, 32,
+                                   ox::kMemoryDeviceDib | ox::kMemoryTopDown);
   if (!bCree || !m_image.pBits) {
     m_image.Libere();
     return;
@@ -376,16 +373,16 @@ void CVueChampTreeMap_Win32::DessineElement(CContexteDessin& contexte, CItemTree
   SetTextColor(contexte.hDC, encre);
   const bool bLibelle =
       treeMap.nGetModeLibelle() == ox::kTreeMapItemLabels && bTaillePourLibelle(r) && !item.sLibelle.bVide();
-  HFONT hPoliceBase = hCreePolice(0);
+  const ox::GdiObject<HFONT> policeBase(hCreePolice(0));
   TEXTMETRICW mesure{};
-  HGDIOBJ hAncienne = SelectObject(contexte.hDC, hPoliceBase);
+  HGDIOBJ hAncienne = SelectObject(contexte.hDC, policeBase.get());
   GetTextMetricsW(contexte.hDC, &mesure);
   const int32_t nHauteurLigneBase = mesure.tmHeight;
   SelectObject(contexte.hDC, hAncienne);
   int32_t nHauteurLigne = nHauteurLigneBase;
   if (bLibelle) {
-    HFONT hPolice = hCreePolice(item.nHauteurPolice);
-    hAncienne = SelectObject(contexte.hDC, hPolice);
+    const ox::GdiObject<HFONT> police(hCreePolice(item.nHauteurPolice));
+    const ox::ScopedSelect selection(contexte.hDC, police.get());
     GetTextMetricsW(contexte.hDC, &mesure);
     nHauteurLigne = mesure.tmHeight;
     RECT texte = r;
@@ -393,13 +390,11 @@ void CVueChampTreeMap_Win32::DessineElement(CContexteDessin& contexte, CItemTree
     const bool bMultiligne = wcsstr(item.sLibelle.psz(), L"\r\n") != nullptr;
     DrawTextW(contexte.hDC, item.sLibelle.psz(), -1, &texte,
               DT_NOPREFIX | DT_CENTER | (bMultiligne ? DT_WORDBREAK : (DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS)));
-    SelectObject(contexte.hDC, hAncienne);
-    DeleteObject(hPolice);
   }
   if (r.right - r.left > kTailleMinLibelle && r.bottom - r.top > nHauteurLigneBase + 2 * nHauteurLigne) {
     CChaine sValeur;
     TexteValeur(item, sValeur);
-    hAncienne = SelectObject(contexte.hDC, hPoliceBase);
+    hAncienne = SelectObject(contexte.hDC, policeBase.get());
     SIZE taille{};
     GetTextExtentPoint32W(contexte.hDC, sValeur.pszOuVide(), sValeur.nLongueur(), &taille);
     if (!sValeur.bVide() && taille.cx <= r.right - r.left - 6) {
@@ -408,7 +403,6 @@ void CVueChampTreeMap_Win32::DessineElement(CContexteDessin& contexte, CItemTree
     }
     SelectObject(contexte.hDC, hAncienne);
   }
-  DeleteObject(hPoliceBase);
 
   // The selection frame: a line in the selection colour inside the item.
   if (bSelectionne || bSurSelection) {
@@ -437,14 +431,12 @@ void CVueChampTreeMap_Win32::DessineCadreNoeud(CContexteDessin& contexte, CNoeud
                          {r.right - 1, r.top, r.right, r.bottom}};
   for (const RECT& b : bords) Remplit(b, ligne, 110);
   if (!pszLegende || !*pszLegende) return;
-  HFONT hPolice = hCreePolice(noeud.nHauteurPolice);
-  HGDIOBJ hAncienne = SelectObject(contexte.hDC, hPolice);
+  const ox::GdiObject<HFONT> police(hCreePolice(noeud.nHauteurPolice));
+  const ox::ScopedSelect selection(contexte.hDC, police.get());
   SetBkMode(contexte.hDC, TRANSPARENT);
   SetTextColor(contexte.hDC, nCouleurRGB(ox::kCouleurTexteFenetre));
   RECT texte = r;
   InflateRect(&texte, -2, -2);
   DrawTextW(contexte.hDC, pszLegende, -1, &texte,
             DT_NOPREFIX | DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-  SelectObject(contexte.hDC, hAncienne);
-  DeleteObject(hPolice);
 }

@@ -14,6 +14,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/mouse_cursor.h"
 #include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/window_elements.h"
 #include "draw/images/theme_loader.h"
@@ -43,12 +44,12 @@ CFenetre* pclFenetreDe(CChamp& champ) {
 }
 // The library's grip picture as a 32-bit bitmap whose magenta pixels are transparent, so that the window shows
 // between the studs whatever the image module makes of a bitmap.
-HBITMAP hBitmapGripTransparente(HMODULE hModule) {
-  const HANDLE hSource =
-      LoadImageW(hModule, MAKEINTRESOURCEW(ox::kBitmapPoignee), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
-  if (!hSource) return nullptr;
+ox::GdiObject<HBITMAP> BitmapGripTransparente(HMODULE hModule) {
+  const ox::GdiObject<HBITMAP> source(static_cast<HBITMAP>(
+      LoadImageW(hModule, MAKEINTRESOURCEW(ox::kBitmapPoignee), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+  if (!source) return {};
   BITMAP infos{};
-  GetObjectW(hSource, sizeof(infos), &infos);
+  GetObjectW(source.get(), sizeof(infos), &infos);
   const int32_t w = infos.bmWidth;
   const int32_t h = infos.bmHeight;
   BITMAPINFO format{};
@@ -59,18 +60,17 @@ HBITMAP hBitmapGripTransparente(HMODULE hModule) {
   format.bmiHeader.biBitCount = 32;
   format.bmiHeader.biCompression = BI_RGB;
   void* pBits = nullptr;
-  HBITMAP hCible = w > 0 && h > 0 ? CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &pBits, nullptr, 0) : nullptr;
-  HDC hdc = hCible ? CreateCompatibleDC(nullptr) : nullptr;
-  if (hdc && GetDIBits(hdc, static_cast<HBITMAP>(hSource), 0, UINT(h), pBits, &format, DIB_RGB_COLORS) == h) {
+  ox::GdiObject<HBITMAP> cible(w > 0 && h > 0 ? CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &pBits, nullptr, 0)
+                                              : nullptr);
+  const ox::MemoryDc dc(cible ? CreateCompatibleDC(nullptr) : nullptr);
+  if (dc && GetDIBits(dc.get(), source.get(), 0, UINT(h), pBits, &format, DIB_RGB_COLORS) == h) {
     auto* pPixels = static_cast<uint32_t*>(pBits);
     for (int32_t i = 0; i < w * h; ++i)
       pPixels[i] = (pPixels[i] & 0xFFFFFF) == kCleGrip ? 0 : (pPixels[i] | 0xFF000000);
-  } else if (hCible) {
-    DeleteObject(std::exchange(hCible, nullptr));
+  } else {
+    cible.reset();
   }
-  if (hdc) DeleteDC(hdc);
-  DeleteObject(hSource);
-  return hCible;
+  return cible;
 }
 
 }  // namespace
@@ -129,10 +129,8 @@ void CPoigneeFenetre::ChargeImageGrip() {
   IModuleImage* pclModule = gpclContexteApplication ? gpclContexteApplication->pclGetModuleImage() : nullptr;
   if (!pclModule) return;
   const HMODULE hModule = ghModuleBibliotheque ? ghModuleBibliotheque : GetModuleHandleW(nullptr);
-  if (const HBITMAP hBitmap = hBitmapGripTransparente(hModule)) {
-    m_pclImage = pclModule->pclCreeImageBitmap(hBitmap);
-    DeleteObject(hBitmap);
-  }
+  if (const ox::GdiObject<HBITMAP> bitmap = BitmapGripTransparente(hModule))
+    m_pclImage = pclModule->pclCreeImageBitmap(bitmap.get());
 }
 
 void CPoigneeFenetre::Dessine(HDC hdc, const RECT& rc) {
@@ -234,11 +232,8 @@ void CBarreMenuFenetre::Peint(CContexteDessin& contexte, bool /*bPrepare*/, HRGN
   uint32_t nFond = ox::kCouleurDefaut;
   if (auto* pclStyle = dynamic_cast<CElementStyleFondFenetre*>(static_cast<CChamp*>(m_pclFenetre)->pclGetStyle()))
     nFond = pclStyle->fond.nCouleurFond;
-  if (nFond != ox::kCouleurDefaut && nFond != ox::kSansCouleur) {
-    HBRUSH hFond = CreateSolidBrush(nCouleurRGB(nFond));
-    FillRect(contexte.hDC, &rc, hFond);
-    DeleteObject(hFond);
-  }
+  if (nFond != ox::kCouleurDefaut && nFond != ox::kSansCouleur)
+    FillRect(contexte.hDC, &rc, ox::GdiObject<HBRUSH>(CreateSolidBrush(nCouleurRGB(nFond))).get());
   if (CMenu* pclMenu = m_pclFenetre->Menus().pclMenuPrincipal) pclMenu->DessineBarre(m_pclFenetre, contexte.hDC, rc);
 }
 
