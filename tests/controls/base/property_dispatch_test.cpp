@@ -1,4 +1,4 @@
-// Properties by number: each class's table or switch, its base's, the effects of a write, and the root's refusal
+// Properties by number: each class's table, its base's, the effects of a write, and the root's refusal
 // of what no class has.
 #include <gtest/gtest.h>
 

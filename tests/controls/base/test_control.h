@@ -1,5 +1,5 @@
 // A small concrete control for the white-box tests of the control base: a type number, a state that its own
-// property switch handles, and counters of its destruction.
+// property table answers, and counters of its destruction.
 #pragma once
 
 #include <functional>
@@ -7,6 +7,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/property_table.h"
 
 namespace ox::test {
 
@@ -24,21 +25,8 @@ class ControleTest : public CChamp {
   int32_t nGetType() const override { return kType; }
   int32_t nGetIdTexteType() const override { return kTexteType; }
 
-  // This class's own switch: the state (22), then its base's.
-  void SetProprieteParId(Property nPropriete, CValeur& valeur) override {
-    if (nPropriete == Property::State) {
-      m_nEtat = nValeurEntier(valeur);
-      return;
-    }
-    CChamp::SetProprieteParId(nPropriete, valeur);
-  }
-  void GetProprieteParId(Property nPropriete, CValeur& resultat) override {
-    if (nPropriete == Property::State) {
-      resultat.SetEntier(m_nEtat);
-      return;
-    }
-    CChamp::GetProprieteParId(nPropriete, resultat);
-  }
+  // This class's own table: the state (22) over its base's.
+  OX_PROPERTY_TABLE
 
   void CompteDestructions(int* pnCompteur) { m_pnDestructions = pnCompteur; }
   void SurDestruction(std::function<void(ControleTest&)> action) { m_surDestruction = std::move(action); }
@@ -49,5 +37,15 @@ class ControleTest : public CChamp {
   int* m_pnDestructions = &m_nDestructionsLocales;
   std::function<void(ControleTest&)> m_surDestruction;
 };
+
+inline const ox::PropertyTable& ControleTest::ProprietesClasse() {
+  static const ox::PropertyTable table = ox::PropertyTable::De<ControleTest>(
+      CChamp::ProprietesClasse(),
+      {
+          {Property::State, [](ControleTest& champ, CValeur& resultat) { resultat.SetEntier(champ.m_nEtat); },
+           [](ControleTest& champ, CValeur& valeur) { champ.m_nEtat = nValeurEntier(valeur); }},
+      });
+  return table;
+}
 
 }  // namespace ox::test

@@ -16,7 +16,7 @@
 #include "controls/base/mouse_cursor.h"
 #include "controls/base/native_window.h"
 #include "controls/base/object_creator.h"
-#include "controls/base/property_not_implemented.h"
+#include "controls/base/property_table.h"
 #include "controls/base/window_options.h"
 #include "controls/simple/label/label_controller.h"
 #include "controls/simple/label/label_effects.h"
@@ -366,12 +366,16 @@ void CChampLibelle::GetTexteMasque(CChaine& sTexte) {
   if (!m_pclMasque->bGetMasque(sTexte)) sTexte.Vide();
 }
 
-void CChampLibelle::SetTexteMasque(const wchar_t* pszTexte) {
-  if (!m_pclMasque || !bEstTypeDateHeure(nGetTypeValeurMasque())) return;
+bool CChampLibelle::bRetientTexteMasque(const wchar_t* pszTexte) {
+  if (!m_pclMasque || !bEstTypeDateHeure(nGetTypeValeurMasque())) return false;
   m_pclMasque->SetMasques(pszTexte, pszTexte);
   m_pclMasque->SetContexte(m_pclMasque->pclGetContexte(), bMasqueMonetaire() ? kOptionsMasqueMonetaire : kOptionsMasque,
                            nGetPageCodeLibelle());
-  if (bAFenetreSysteme()) Repeint(false);
+  return true;
+}
+
+void CChampLibelle::SetTexteMasque(const wchar_t* pszTexte) {
+  if (bRetientTexteMasque(pszTexte)) Repeint(false);
 }
 
 void CChampLibelle::LibereMasque() { m_pclMasque.reset(); }
@@ -420,7 +424,6 @@ void CChampLibelle::SetMasqueAffichage(const CValeur& valeur) {
   if (m_nGenreMasque == ox::kMasqueAucun && bVide) {
     m_masque.Vide();
     LibereMasque();
-    if (CVueChamp* pclVue = pclGetVue()) pclVue->Redessine(Property::InputMask, 0, 0);
     return;
   }
   const CChaine sLibelle(pszGetLibelle());
@@ -432,7 +435,6 @@ void CChampLibelle::SetMasqueAffichage(const CValeur& valeur) {
     throw erreur;
   }
   if (bAFenetreSysteme()) SetLibelle(sLibelle.pszOuVide(), false);
-  if (CVueChamp* pclVue = pclGetVue()) pclVue->Redessine(Property::InputMask, 0, 0);
 }
 
 void CChampLibelle::SetGenreMasque(int32_t nGenre) {
@@ -448,7 +450,6 @@ void CChampLibelle::SetGenreMasque(int32_t nGenre) {
     LibereMasque();
     SetMasqueAffichage(CValeur(defaut.pszMasque));
   }
-  if (CVueChamp* pclVue = pclGetVue()) pclVue->Redessine(Property::InputType, 0, 0);
 }
 
 // ---- Text effects
@@ -641,11 +642,6 @@ void CChampLibelle::CalculeRectsValides(const RECT& ancienClient, const RECT& no
   }
 }
 
-void CChampLibelle::SetFlagAffichage(int32_t& nChamp, const CValeur& valeur, bool bRepeint) {
-  nChamp = bValeurBooleen(valeur) ? 1 : 0;
-  if (bRepeint) Repeint(false);
-}
-
 LONG* CChampLibelle::pnMarge(Property nPropriete) const {
   CElementStyleFenetre* pclStyle = pclGetStyleLibelle();
   if (!pclStyle) return nullptr;
@@ -662,179 +658,178 @@ LONG* CChampLibelle::pnMarge(Property nPropriete) const {
   }
 }
 
-void CChampLibelle::SetMarge(Property nPropriete, const CValeur& valeur) {
-  LONG* pnValeur = pnMarge(nPropriete);
-  if (!pnValeur) return;
-  *pnValeur = nValeurEnLongueur(valeur, 0);
-  MetAJourDisposition();
-  if (CVueChamp* pclVue = pclGetVue()) pclVue->Redessine(nPropriete, 0, 0);
-}
-
 // ---- Properties
 
-void CChampLibelle::SetProprieteParId(Property nPropriete, CValeur& valeur) {
-  CElementStyleFenetre* pclStyle = pclGetStyleLibelle();
-  CVueChamp* pclVue = pclGetVue();
-  switch (nPropriete) {
-    case Property::Value:
-    case Property::Caption:
-      SetValeur(valeur);
-      return;
-    case Property::InputMask:
-      SetMasqueAffichage(valeur);
-      return;
-    case Property::HorizontalAlignment:
-      if (pclStyle) {
-        pclStyle->cadre().styleLibelle.SetAlignement(ox::kAlignementInchange, uint32_t(nValeurEntier(valeur)));
-        pclStyle->cadre().CalculeDisposition();
-      }
-      if (pclVue) pclVue->Redessine(nPropriete, 0, 0);
-      return;
-    case Property::VerticalAlignment:
-      if (pclStyle) pclStyle->cadre().SetAlignement(uint32_t(nValeurEntier(valeur)), ox::kAlignementInchange);
-      if (pclVue) pclVue->Redessine(nPropriete, 0, 0);
-      return;
-    case Property::RichText: {
-      if (!pclStyle) return;
-      const bool bRiche = bValeurBooleen(valeur) != 0;
-      if (bRiche == bTexteRiche()) return;
-      pclStyle->cadre().styleLibelle.SetRTF(bRiche ? 1 : 0, this);
-      if (bAFenetreSysteme()) {
-        CValeur libelle(pszGetLibelle());
-        RecreeFenetre(nullptr);
-        Description().sTexteAffiche.Vide();
-        SetValeur(libelle);
-      }
-      return;
-    }
-    case Property::InputType:
-      SetGenreMasque(nValeurEntier(valeur));
-      return;
-    case Property::Options: {
-      CChampStandard::SetProprieteParId(nPropriete, valeur);
-      const bool bHorsEcran = (nValeurEntier(valeur) & ox::kOptionHorsEcran) != 0;
-      if (bHorsEcran != m_bHorsEcran) {
-        m_bHorsEcran = bHorsEcran;
-        m_cache.Libere();
-        if (m_bHorsEcran) ArreteEffet();
-        Repeint(false);
-      }
-      return;
-    }
-    case Property::DisplayFormat: {
-      CValeur porteur;
-      SetTexteMasque(pszValeurEnChaine(valeur, porteur));
-      return;
-    }
-    case Property::Animated: {
-      const bool bActive = bValeurBooleen(valeur) != 0;
-      if (bActive != m_bEffetActif) ActiveEffet(bActive);
-      return;
-    }
-    case Property::InitialAnimation:
-      m_bEffetDecrit = bValeurBooleen(valeur) != 0;
-      return;
-    case Property::Ellipsis: {
-      const int32_t nMode = nValeurEntier(valeur);
-      if (nMode != ox::kEllipseAucune && nMode != ox::kEllipseFin && nMode != ox::kEllipseChemin &&
-          nMode != ox::kEllipseMot)
-        return;
-      if (pclStyle) pclStyle->cadre().styleLibelle.SetFormatSupplementaire(uint32_t(nMode));
-      if (pclVue) pclVue->Redessine(nPropriete, 0, 0);
-      return;
-    }
-    case Property::RichTextSwitch:
-      SetFlagAffichage(m_bDrapeau142, valeur, bAFenetreSysteme());
-      return;
-    case Property::CellProperty303:
-      SetFlagAffichage(m_bDrapeau303, valeur, true);
-      return;
-    case Property::StyleLength:
-    case Property::TextMarginTop:
-    case Property::Spacing:
-    case Property::TextMarginBottom:
-      SetMarge(nPropriete, valeur);
-      return;
-    case Property::PopupMenu:
-    case Property::UserValue:
-    case Property::TabNumber:
-      throw CXPropNomImplemente(nPropriete);
-    default:
-      CChampStandard::SetProprieteParId(nPropriete, valeur);
-  }
-}
+const ox::PropertyTable& CChampLibelle::ProprietesClasse() {
+  using ox::PropertyChange;
+  using ox::PropertyEffect;
+  // The value and the caption write the label's value, which shows at once (and plays its change animation).
+  const auto setValeur = [](CChampLibelle& libelle, CValeur& valeur) { libelle.SetValeur(valeur); };
+  // The text margins of the frame, in the application's length unit; without a style they read 0 and a write
+  // changes nothing.
+  const auto getMarge = [](CChampLibelle& libelle, Property nPropriete, CValeur& resultat) {
+    const LONG* pnValeur = libelle.pnMarge(nPropriete);
+    libelle.SetLongueurDansValeur(resultat, pnValeur ? *pnValeur : 0);
+  };
+  const auto setMarge = [](CChampLibelle& libelle, Property nPropriete, CValeur& valeur) {
+    LONG* pnValeur = libelle.pnMarge(nPropriete);
+    if (!pnValeur) return PropertyChange::Unchanged;
+    *pnValeur = libelle.nValeurEnLongueur(valeur, 0);
+    return PropertyChange::Changed;
+  };
 
-void CChampLibelle::GetProprieteParId(Property nPropriete, CValeur& resultat) {
-  CElementStyleFenetre* pclStyle = pclGetStyleLibelle();
-  switch (nPropriete) {
-    case Property::Value:
-      GetValeur(resultat);
-      return;
-    case Property::Caption:
-      resultat.SetChaine(pszGetLibelle());
-      return;
-    case Property::InputMask:
-      if (bMasqueDefini())
-        resultat.Affecte(m_masque);
-      else
-        resultat.SetEntier(0);
-      return;
-    case Property::HorizontalAlignment:
-      resultat.SetEntier(pclStyle ? pclStyle->cadre().styleLibelle.nGetAlignementH() : 0);
-      return;
-    case Property::VerticalAlignment:
-      resultat.SetEntier(pclStyle ? pclStyle->cadre().styleLibelle.nGetAlignementV() : 0);
-      return;
-    case Property::RichText:
-      resultat.SetType1(bTexteRiche() ? 1 : 0);
-      return;
-    case Property::DisplayedValue:
-      SetTexteDansValeur(resultat, pszGetTexteAffiche());
-      return;
-    case Property::InputType:
-      resultat.SetEntier(m_nGenreMasque);
-      return;
-    case Property::Options:
-      CChampStandard::GetProprieteParId(nPropriete, resultat);
-      if (m_bHorsEcran) resultat.SetEntier(nValeurEntier(resultat) | ox::kOptionHorsEcran);
-      return;
-    case Property::DisplayFormat: {
-      CChaine sTexte;
-      GetTexteMasque(sTexte);
-      resultat.SetChaine(sTexte.pszOuVide());
-      return;
-    }
-    case Property::Animated:
-      resultat.SetType1(m_bEffetActif ? 1 : 0);
-      return;
-    case Property::InitialAnimation:
-      resultat.SetType1(m_bEffetDecrit ? 1 : 0);
-      return;
-    case Property::Ellipsis:
-      resultat.SetEntier(pclStyle ? int32_t(pclStyle->cadre().styleLibelle.nGetFormatSupplementaire()) : 0);
-      return;
-    case Property::RichTextSwitch:
-      resultat.SetType1(m_bDrapeau142);
-      return;
-    case Property::CellProperty303:
-      resultat.SetType1(m_bDrapeau303);
-      return;
-    case Property::StyleLength:
-    case Property::TextMarginTop:
-    case Property::Spacing:
-    case Property::TextMarginBottom: {
-      const LONG* pnValeur = pnMarge(nPropriete);
-      const int32_t n = pnValeur ? *pnValeur : 0;
-      SetLongueurDansValeur(resultat, n);
-      return;
-    }
-    case Property::PopupMenu:
-    case Property::UserValue:
-    case Property::TabNumber:
-      throw CXPropNomImplemente(nPropriete);
-    default:
-      CChampStandard::GetProprieteParId(nPropriete, resultat);
-  }
+  static const ox::PropertyTable table = [&] {
+    // The text's layout in its frame, then the view's redraw for the property written.
+    ox::PropertyTable proprietes = ox::PropertyTable::De<CChampLibelle>(
+        CChampStandard::ProprietesClasse(), [](CChampLibelle& libelle) { libelle.MetAJourDisposition(); },
+        [](CChampLibelle& libelle, Property nPropriete) {
+          if (CVueChamp* pclVue = libelle.pclGetVue()) pclVue->Redessine(nPropriete, 0, 0);
+        },
+        {
+            {Property::Value, [](CChampLibelle& libelle, CValeur& resultat) { libelle.GetValeur(resultat); },
+             setValeur},
+            {Property::Caption,
+             [](CChampLibelle& libelle, CValeur& resultat) { resultat.SetChaine(libelle.pszGetLibelle()); }, setValeur},
+            {Property::DisplayedValue,
+             [](CChampLibelle& libelle, CValeur& resultat) {
+               libelle.SetTexteDansValeur(resultat, libelle.pszGetTexteAffiche());
+             },
+             nullptr},
+            // The display mask: 0 reads for none. A mask that cannot be built is refused, the old one kept.
+            {Property::InputMask,
+             [](CChampLibelle& libelle, CValeur& resultat) {
+               if (libelle.bMasqueDefini())
+                 resultat.Affecte(libelle.m_masque);
+               else
+                 resultat.SetEntier(0);
+             },
+             [](CChampLibelle& libelle, CValeur& valeur) { libelle.SetMasqueAffichage(valeur); },
+             PropertyEffect::Repaint},
+            // The kind of mask; a new kind starts from its default mask and text, and turns rich text off.
+            {Property::InputType,
+             [](CChampLibelle& libelle, CValeur& resultat) { resultat.SetEntier(libelle.m_nGenreMasque); },
+             [](CChampLibelle& libelle, CValeur& valeur) { libelle.SetGenreMasque(nValeurEntier(valeur)); },
+             PropertyEffect::Repaint},
+            // The alignments lay the text out in its frame as they are set.
+            {Property::HorizontalAlignment,
+             [](CChampLibelle& libelle, CValeur& resultat) {
+               CElementStyleFenetre* pclStyle = libelle.pclGetStyleLibelle();
+               resultat.SetEntier(pclStyle ? pclStyle->cadre().styleLibelle.nGetAlignementH() : 0);
+             },
+             [](CChampLibelle& libelle, CValeur& valeur) {
+               if (CElementStyleFenetre* pclStyle = libelle.pclGetStyleLibelle())
+                 pclStyle->cadre().SetAlignement(ox::kAlignementInchange, uint32_t(nValeurEntier(valeur)));
+             },
+             PropertyEffect::Repaint},
+            {Property::VerticalAlignment,
+             [](CChampLibelle& libelle, CValeur& resultat) {
+               CElementStyleFenetre* pclStyle = libelle.pclGetStyleLibelle();
+               resultat.SetEntier(pclStyle ? pclStyle->cadre().styleLibelle.nGetAlignementV() : 0);
+             },
+             [](CChampLibelle& libelle, CValeur& valeur) {
+               if (CElementStyleFenetre* pclStyle = libelle.pclGetStyleLibelle())
+                 pclStyle->cadre().SetAlignement(uint32_t(nValeurEntier(valeur)), ox::kAlignementInchange);
+             },
+             PropertyEffect::Repaint},
+            // The caption's ellipsis: a mode that is not among the accepted ones changes nothing.
+            {Property::Ellipsis,
+             [](CChampLibelle& libelle, CValeur& resultat) {
+               CElementStyleFenetre* pclStyle = libelle.pclGetStyleLibelle();
+               resultat.SetEntier(pclStyle ? int32_t(pclStyle->cadre().styleLibelle.nGetFormatSupplementaire()) : 0);
+             },
+             [](CChampLibelle& libelle, CValeur& valeur) {
+               const int32_t nMode = nValeurEntier(valeur);
+               if (nMode != ox::kEllipseAucune && nMode != ox::kEllipseFin && nMode != ox::kEllipseChemin &&
+                   nMode != ox::kEllipseMot)
+                 return PropertyChange::Unchanged;
+               if (CElementStyleFenetre* pclStyle = libelle.pclGetStyleLibelle())
+                 pclStyle->cadre().styleLibelle.SetFormatSupplementaire(uint32_t(nMode));
+               return PropertyChange::Changed;
+             },
+             PropertyEffect::Repaint},
+            {Property::StyleLength, getMarge, setMarge, PropertyEffect::LayoutAndRepaint},
+            {Property::TextMarginTop, getMarge, setMarge, PropertyEffect::LayoutAndRepaint},
+            {Property::Spacing, getMarge, setMarge, PropertyEffect::LayoutAndRepaint},
+            {Property::TextMarginBottom, getMarge, setMarge, PropertyEffect::LayoutAndRepaint},
+
+            // Rich text: the window is made again for it, and the caption written again into the new one.
+            {Property::RichText,
+             [](CChampLibelle& libelle, CValeur& resultat) { resultat.SetType1(libelle.bTexteRiche() ? 1 : 0); },
+             [](CChampLibelle& libelle, CValeur& valeur) {
+               CElementStyleFenetre* pclStyle = libelle.pclGetStyleLibelle();
+               if (!pclStyle) return;
+               const bool bRiche = bValeurBooleen(valeur) != 0;
+               if (bRiche == libelle.bTexteRiche()) return;
+               pclStyle->cadre().styleLibelle.SetRTF(bRiche ? 1 : 0, &libelle);
+               if (!libelle.bAFenetreSysteme()) return;
+               CValeur libelleCourant(libelle.pszGetLibelle());
+               libelle.RecreeFenetre(nullptr);
+               libelle.Description().sTexteAffiche.Vide();
+               libelle.SetValeur(libelleCourant);
+             }},
+            // The text effect runs while the property is on; starting and stopping it repaint as they need.
+            {Property::Animated,
+             [](CChampLibelle& libelle, CValeur& resultat) { resultat.SetType1(libelle.m_bEffetActif ? 1 : 0); },
+             [](CChampLibelle& libelle, CValeur& valeur) {
+               const bool bActive = bValeurBooleen(valeur) != 0;
+               if (bActive != libelle.m_bEffetActif) libelle.ActiveEffet(bActive);
+             }},
+            {Property::InitialAnimation,
+             [](CChampLibelle& libelle, CValeur& resultat) { resultat.SetType1(libelle.m_bEffetDecrit ? 1 : 0); },
+             [](CChampLibelle& libelle, CValeur& valeur) { libelle.m_bEffetDecrit = bValeurBooleen(valeur) != 0; }},
+            // A label has no popup menu, user value or tab number.
+            {Property::PopupMenu, ox::kRefused, ox::kRefused},
+            {Property::UserValue, ox::kRefused, ox::kRefused},
+            {Property::TabNumber, ox::kRefused, ox::kRefused},
+        });
+
+    // The label repainted whole, its off-screen picture drawn again.
+    proprietes.DeclareEffets<CChampLibelle>([](CChampLibelle&) {},
+                                            [](CChampLibelle& libelle) { libelle.Repeint(false); });
+    proprietes.Declare<CChampLibelle>({
+        // The common options, with the off-screen rendering bit that the label keeps itself; the effect stops
+        // while it renders off-screen.
+        {Property::Options,
+         [](CChampLibelle& libelle, Property nPropriete, CValeur& resultat) {
+           CChampStandard::ProprietesClasse().Lit(libelle, nPropriete, resultat);
+           if (libelle.m_bHorsEcran) resultat.SetEntier(nValeurEntier(resultat) | ox::kOptionHorsEcran);
+         },
+         [](CChampLibelle& libelle, Property nPropriete, CValeur& valeur) {
+           CChampStandard::ProprietesClasse().Ecrit(libelle, nPropriete, valeur);
+           const bool bHorsEcran = (nValeurEntier(valeur) & ox::kOptionHorsEcran) != 0;
+           if (bHorsEcran == libelle.m_bHorsEcran) return PropertyChange::Unchanged;
+           libelle.m_bHorsEcran = bHorsEcran;
+           libelle.m_cache.Libere();
+           if (libelle.m_bHorsEcran) libelle.ArreteEffet();
+           return PropertyChange::Changed;
+         },
+         PropertyEffect::Repaint},
+        // The text of the mask of a date or time; another mask changes nothing.
+        {Property::DisplayFormat,
+         [](CChampLibelle& libelle, CValeur& resultat) {
+           CChaine sTexte;
+           libelle.GetTexteMasque(sTexte);
+           resultat.SetChaine(sTexte.pszOuVide());
+         },
+         [](CChampLibelle& libelle, CValeur& valeur) {
+           CValeur porteur;
+           return libelle.bRetientTexteMasque(pszValeurEnChaine(valeur, porteur)) ? PropertyChange::Changed
+                                                                                  : PropertyChange::Unchanged;
+         },
+         PropertyEffect::Repaint},
+        // Two flags of the display description.
+        {Property::RichTextSwitch,
+         [](CChampLibelle& libelle, CValeur& resultat) { resultat.SetType1(libelle.m_bDrapeau142); },
+         [](CChampLibelle& libelle, CValeur& valeur) { libelle.m_bDrapeau142 = bValeurBooleen(valeur) ? 1 : 0; },
+         PropertyEffect::Repaint},
+        {Property::CellProperty303,
+         [](CChampLibelle& libelle, CValeur& resultat) { resultat.SetType1(libelle.m_bDrapeau303); },
+         [](CChampLibelle& libelle, CValeur& valeur) { libelle.m_bDrapeau303 = bValeurBooleen(valeur) ? 1 : 0; },
+         PropertyEffect::Repaint},
+    });
+    return proprietes;
+  }();
+  return table;
 }
 
 // ---- Description record

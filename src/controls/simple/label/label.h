@@ -92,9 +92,10 @@ class CChampLibelle : public CChampStandard {
   // its current width.
   bool bProposeTailleContenu(SIZE& taille, int32_t nLargeurMax, int32_t nHauteurMax, int32_t nReserve) override;
 
-  // Properties.
-  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
-  void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
+  // Properties: the label's table over the common layer's (`label.cpp`). Its layout puts the frame in the client
+  // rectangle again; its repaint is the view's redraw for the property, or for the options, the display format and
+  // the display flags, the whole label's repaint.
+  OX_PROPERTY_TABLE
 
   // Value and text.
   void SetValeur(CValeur& valeur);
@@ -110,7 +111,7 @@ class CChampLibelle : public CChampStandard {
   bool bNull() const { return m_bNull; }
   uint32_t nGetPageCodeLibelle();
 
-  // Display mask.
+  // Display mask. Neither repaints: the properties' effect redraws the view.
   void SetMasqueAffichage(const CValeur& valeur);
   void SetGenreMasque(int32_t nGenre);
   int32_t nGetGenreMasque() const { return m_nGenreMasque; }
@@ -122,6 +123,7 @@ class CChampLibelle : public CChampStandard {
   int32_t nGetTypeValeurMasque() const;
   bool bMasqueMonetaire() const { return m_nGenreMasque == ox::kMasqueMonetaire; }
   void GetTexteMasque(CChaine& sTexte);
+  // The date or time mask's text, and a repaint; nothing for another mask.
   void SetTexteMasque(const wchar_t* pszTexte);
   void LibereMasque();
   void RemplaceMasque(CMasque* pclMasque);
@@ -184,8 +186,8 @@ class CChampLibelle : public CChampStandard {
   // style-run list of its text and "plain text present".
 
  private:
-  void SetFlagAffichage(int32_t& nChamp, const CValeur& valeur, bool bRepeint);
-  void SetMarge(Property nPropriete, const CValeur& valeur);
+  // The date or time mask's text kept, without repainting; false for another mask, which keeps no text.
+  bool bRetientTexteMasque(const wchar_t* pszTexte);
   // The text margin (at 96 dpi) that a margin property names, in the frame's record.
   LONG* pnMarge(Property nPropriete) const;
   void CreeEffet();

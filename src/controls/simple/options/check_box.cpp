@@ -10,6 +10,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
+#include "controls/base/property_table.h"
 #include "controls/simple/options/check_box_controller.h"
 #include "controls/simple/options/check_box_interface.h"
 #include "controls/simple/options/check_box_view.h"
@@ -390,97 +391,115 @@ void CChampInterrupteur::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
   Repositionne();
 }
 
-void CChampInterrupteur::SetProprieteParId(Property nPropriete, CValeur& valeur) {
-  CValeur porteur;
-  CElementStyleInterrupteur* pclStyle = pclGetStyleInterrupteur();
-  switch (nPropriete) {
-    case Property::Value:
-      SetValeur(valeur);
-      return;
-    case Property::Tooltip:
-      SetBulleControle(pszValeurEnChaine(valeur, porteur));
-      return;
-    case Property::HorizontalAlignment:
-      pclStyle->style1.SetAlignement(ox::kAlignementInchange, uint32_t(nValeurEntier(valeur)));
-      Repositionne();
-      return;
-    case Property::VerticalAlignment:
-      if (pclStyle->style1.nGetRTF() == 2) return;
-      pclStyle->style1.SetAlignement(uint32_t(nValeurEntier(valeur)), ox::kAlignementInchange);
-      Repositionne();
-      return;
-    case Property::Image:
-      pclStyle->sImage.Affecte(pszValeurEnChaine(valeur, porteur));
-      if (hGetHwnd()) ChargeImageCoche();
-      return;
-    case Property::ImageStateCount: {
-      const int32_t n = std::max(1, nValeurEntier(valeur));
-      if (m_bCocheOptionEntiere) {
-        pclStyle->image.SetNombreDessins(n, pclStyle->image.nDessinsY);
-        return;
-      }
-      if (bMiseAJourRetenue() && pclGetChampFenetreMere()) return;
-      SetLignesImageCoche(n);
-      return;
-    }
-    case Property::ThreeState:
-      SetTroisEtats(bValeurBooleen(valeur) != 0);
-      return;
-    case Property::ColumnCount: {
-      const int32_t n = nValeurEntier(valeur);
-      if (n < 1 || n >= nGetNbOptions()) return;
-      SetNbColonnes(n);
-      Repositionne();
-      return;
-    }
-    case Property::Caption:
-      SetLibellesDepuisTexte(pszValeurEnChaine(valeur, porteur), false);
-      return;
-    case Property::NullValue:
-      m_bNull = bValeurBooleen(valeur) != 0;
-      return;
-    case Property::ZeroIsEmpty:
-      m_bCelluleDecochee = bValeurBooleen(valeur) != 0;
-      return;
-    default:
-      CChampWin32::SetProprieteParId(nPropriete, valeur);
-  }
-}
-
-void CChampInterrupteur::GetProprieteParId(Property nPropriete, CValeur& resultat) {
-  CElementStyleInterrupteur* pclStyle = pclGetStyleInterrupteur();
-  switch (nPropriete) {
-    case Property::Tooltip:
-      SetTexteDansValeur(resultat, m_sBulleControle.pszOuVide());
-      return;
-    case Property::Caption:
-      SetTexteDansValeur(resultat, Description().sTexteAffiche.pszOuVide());
-      return;
-    case Property::HorizontalAlignment:
-      resultat.SetEntier(pclStyle->style1.nGetAlignementH());
-      return;
-    case Property::VerticalAlignment:
-      resultat.SetEntier(pclStyle->style1.nGetAlignementV());
-      return;
-    case Property::Image:
-      SetTexteDansValeur(resultat, pclStyle->sImage.pszOuVide());
-      return;
-    case Property::ImageStateCount:
-      resultat.SetEntier(m_bCocheOptionEntiere ? pclStyle->image.nDessinsX : m_nLignesImage);
-      return;
-    case Property::ThreeState:
-      resultat.SetType1(m_bTroisEtats ? 1 : 0);
-      return;
-    case Property::ColumnCount:
-      resultat.SetEntier(bMiseAJourRetenue() ? std::max(1, m_nColonnes) : nGetNbColonnes());
-      return;
-    case Property::NullValue:
-      resultat.SetType1(m_bNull ? 1 : 0);
-      return;
-    case Property::ZeroIsEmpty:
-      resultat.SetType1(m_bCelluleDecochee ? 1 : 0);
-      return;
-    default:
-      CChampWin32::GetProprieteParId(nPropriete, resultat);
-  }
+const ox::PropertyTable& CChampInterrupteur::ProprietesClasse() {
+  using ox::PropertyChange;
+  using ox::PropertyEffect;
+  static const ox::PropertyTable table = ox::PropertyTable::De<CChampInterrupteur>(
+      CChampWin32::ProprietesClasse(), [](CChampInterrupteur& interrupteur) { interrupteur.Repositionne(); },
+      [](CChampInterrupteur& interrupteur) { interrupteur.InvalideTout(0, ox::kRedrawOptionWhole); },
+      {
+          // The value goes to the options, each of which repaints itself.
+          {Property::Value, nullptr,
+           [](CChampInterrupteur& interrupteur, CValeur& valeur) { interrupteur.SetValeur(valeur); }},
+          {Property::Tooltip,
+           [](CChampInterrupteur& interrupteur, CValeur& resultat) {
+             interrupteur.SetTexteDansValeur(resultat, interrupteur.m_sBulleControle.pszOuVide());
+           },
+           [](CChampInterrupteur& interrupteur, CValeur& valeur) {
+             CValeur porteur;
+             interrupteur.SetBulleControle(pszValeurEnChaine(valeur, porteur));
+           }},
+          // The caption, or the options' captions when the text is cut into lines or tabs; the options lay
+          // themselves out again as they take theirs.
+          {Property::Caption,
+           [](CChampInterrupteur& interrupteur, CValeur& resultat) {
+             interrupteur.SetTexteDansValeur(resultat, interrupteur.Description().sTexteAffiche.pszOuVide());
+           },
+           [](CChampInterrupteur& interrupteur, CValeur& valeur) {
+             CValeur porteur;
+             interrupteur.SetLibellesDepuisTexte(pszValeurEnChaine(valeur, porteur), false);
+           }},
+          {Property::HorizontalAlignment,
+           [](CChampInterrupteur& interrupteur, CValeur& resultat) {
+             resultat.SetEntier(interrupteur.pclGetStyleInterrupteur()->style1.nGetAlignementH());
+           },
+           [](CChampInterrupteur& interrupteur, CValeur& valeur) {
+             interrupteur.pclGetStyleInterrupteur()->style1.SetAlignement(ox::kAlignementInchange,
+                                                                          uint32_t(nValeurEntier(valeur)));
+           },
+           PropertyEffect::Layout},
+          // Rich text of kind 2 keeps its own vertical alignment.
+          {Property::VerticalAlignment,
+           [](CChampInterrupteur& interrupteur, CValeur& resultat) {
+             resultat.SetEntier(interrupteur.pclGetStyleInterrupteur()->style1.nGetAlignementV());
+           },
+           [](CChampInterrupteur& interrupteur, CValeur& valeur) {
+             CElementStyleInterrupteur* pclStyle = interrupteur.pclGetStyleInterrupteur();
+             if (pclStyle->style1.nGetRTF() == 2) return PropertyChange::Unchanged;
+             pclStyle->style1.SetAlignement(uint32_t(nValeurEntier(valeur)), ox::kAlignementInchange);
+             return PropertyChange::Changed;
+           },
+           PropertyEffect::Layout},
+          // The glyph image; loading it lays the options out around it.
+          {Property::Image,
+           [](CChampInterrupteur& interrupteur, CValeur& resultat) {
+             interrupteur.SetTexteDansValeur(resultat, interrupteur.pclGetStyleInterrupteur()->sImage.pszOuVide());
+           },
+           [](CChampInterrupteur& interrupteur, CValeur& valeur) {
+             CValeur porteur;
+             interrupteur.pclGetStyleInterrupteur()->sImage.Affecte(pszValeurEnChaine(valeur, porteur));
+             if (interrupteur.hGetHwnd()) interrupteur.ChargeImageCoche();
+           }},
+          // The drawings of the whole-option image, or the rows of the glyph image (loaded again), which wait
+          // while the window that the control belongs to has none of its own.
+          {Property::ImageStateCount,
+           [](CChampInterrupteur& interrupteur, CValeur& resultat) {
+             CElementStyleInterrupteur* pclStyle = interrupteur.pclGetStyleInterrupteur();
+             resultat.SetEntier(interrupteur.m_bCocheOptionEntiere ? pclStyle->image.nDessinsX
+                                                                   : interrupteur.m_nLignesImage);
+           },
+           [](CChampInterrupteur& interrupteur, CValeur& valeur) {
+             const int32_t n = std::max(1, nValeurEntier(valeur));
+             CElementStyleInterrupteur* pclStyle = interrupteur.pclGetStyleInterrupteur();
+             if (interrupteur.m_bCocheOptionEntiere) {
+               pclStyle->image.SetNombreDessins(n, pclStyle->image.nDessinsY);
+               return;
+             }
+             if (interrupteur.bMiseAJourRetenue() && interrupteur.pclGetChampFenetreMere()) return;
+             interrupteur.SetLignesImageCoche(n);
+           }},
+          {Property::ThreeState,
+           [](CChampInterrupteur& interrupteur, CValeur& resultat) {
+             resultat.SetType1(interrupteur.m_bTroisEtats ? 1 : 0);
+           },
+           [](CChampInterrupteur& interrupteur, CValeur& valeur) {
+             interrupteur.SetTroisEtats(bValeurBooleen(valeur) != 0);
+           }},
+          // The number of columns, from 1 to one fewer than the options; another number changes nothing.
+          {Property::ColumnCount,
+           [](CChampInterrupteur& interrupteur, CValeur& resultat) {
+             resultat.SetEntier(interrupteur.bMiseAJourRetenue() ? std::max(1, interrupteur.m_nColonnes)
+                                                                 : interrupteur.nGetNbColonnes());
+           },
+           [](CChampInterrupteur& interrupteur, CValeur& valeur) {
+             const int32_t n = nValeurEntier(valeur);
+             if (n < 1 || n >= interrupteur.nGetNbOptions()) return PropertyChange::Unchanged;
+             interrupteur.SetNbColonnes(n);
+             return PropertyChange::Changed;
+           },
+           PropertyEffect::Layout},
+          {Property::NullValue,
+           [](CChampInterrupteur& interrupteur, CValeur& resultat) { resultat.SetType1(interrupteur.m_bNull ? 1 : 0); },
+           [](CChampInterrupteur& interrupteur, CValeur& valeur) {
+             interrupteur.m_bNull = bValeurBooleen(valeur) != 0;
+           }},
+          {Property::ZeroIsEmpty,
+           [](CChampInterrupteur& interrupteur, CValeur& resultat) {
+             resultat.SetType1(interrupteur.m_bCelluleDecochee ? 1 : 0);
+           },
+           [](CChampInterrupteur& interrupteur, CValeur& valeur) {
+             interrupteur.m_bCelluleDecochee = bValeurBooleen(valeur) != 0;
+           }},
+      });
+  return table;
 }

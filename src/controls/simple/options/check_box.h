@@ -210,9 +210,9 @@ class CChampInterrupteur : public CChampWin32 {
   // The type under which descriptions name the control.
   virtual int32_t nGetTypeDescription() { return nGetType(); }
 
-  // Properties and fonts.
-  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
-  void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
+  // Properties: the check box's table over the common layer's (`check_box.cpp`), which the radio button shares. Its
+  // layout places the options again, its repaint invalidates them all, both only with a window.
+  OX_PROPERTY_TABLE
   CPolice* pclGetPolice() override;
   void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
   int32_t nGetNombreElements() override { return nGetNbOptions(); }

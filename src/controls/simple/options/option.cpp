@@ -10,7 +10,7 @@
 #include "bridge/values/value_receiver.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/object_creator.h"
-#include "controls/base/property_not_implemented.h"
+#include "controls/base/property_table.h"
 #include "controls/simple/options/check_box.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
@@ -101,13 +101,15 @@ void COptionInterrupteur::SetLibelle(const wchar_t* pszLibelle) { m_sLibelle.Aff
 void COptionInterrupteur::SetSecondaire(const wchar_t* pszTexte) { m_sSecondaire.Affecte(pszTexte); }
 
 void COptionInterrupteur::SetNomImage(const wchar_t* pszNom) {
+  RetientNomImage(pszNom);
+  if (m_pclProprietaire && m_pclProprietaire->hGetHwnd()) m_pclProprietaire->InvalideTout(0, ox::kRedrawOptionWhole);
+}
+
+void COptionInterrupteur::RetientNomImage(const wchar_t* pszNom) {
   m_sNomImage.Affecte(pszNom);
   m_bImageEssayee = false;
   LibereImage();
-  if (m_pclProprietaire && m_pclProprietaire->hGetHwnd()) {
-    ChargeImage();
-    m_pclProprietaire->InvalideTout(0, ox::kRedrawOptionWhole);
-  }
+  if (m_pclProprietaire && m_pclProprietaire->hGetHwnd()) ChargeImage();
 }
 
 void COptionInterrupteur::LibereImage() {
@@ -156,12 +158,16 @@ bool COptionInterrupteur::bValeurVersEtat(const CValeur& valeur, int32_t& nEtat)
 }
 
 void COptionInterrupteur::SetValeurPropriete(const CValeur& valeur) {
+  if (bRetientValeur(valeur)) Invalide();
+}
+
+bool COptionInterrupteur::bRetientValeur(const CValeur& valeur) {
   int32_t nEtat = ox::kOptionUnchecked;
-  if (!bValeurVersEtat(valeur, nEtat)) return;
+  if (!bValeurVersEtat(valeur, nEtat)) return false;
   m_bNull = valeur.bNull();
   m_nValeur = nEtat;
   nGetEtatDessin(false, m_bEnfonce, false);
-  Invalide();
+  return true;
 }
 
 void COptionInterrupteur::ApresChangementEtat() {
@@ -197,133 +203,157 @@ void COptionInterrupteur::SetTroisEtatsPropriete(bool bTroisEtats) {
 
 // ---- Properties
 
-void COptionInterrupteur::SetProprieteParId(Property nPropriete, CValeur& valeur) {
-  CValeur porteur;
-  CElementStyleInterrupteur* pclStyle = m_pclProprietaire ? m_pclProprietaire->pclGetStyleInterrupteur() : nullptr;
-  switch (nPropriete) {
-    case Property::Value:
-      SetValeurPropriete(valeur);
-      return;
-    case Property::Tooltip:
-      m_sBulle.Affecte(pszValeurEnChaine(valeur, porteur));
-      return;
-    case Property::Caption:
-      m_sLibelle.Affecte(pszValeurEnChaine(valeur, porteur));
-      RelayoutProprietaire();
-      return;
-    case Property::Height:
-      if (!m_pclProprietaire) {
-        m_nHauteur = nValeurEntier(valeur);
-        return;
-      }
-      m_nHauteur = m_pclProprietaire->nValeurEnLongueur(valeur, 0);
-      if (m_pclProprietaire->hGetHwnd() && !m_pclProprietaire->bMiseAJourRetenue()) {
-        m_pclProprietaire->SetHauteurUnique(false);
-        m_pclProprietaire->Repositionne();
-      }
-      return;
-    case Property::TextColour: {
-      if (!pclStyle) return;
-      const int32_t n = nValeurEntier(valeur);
-      pclStyle->style1.SetCouleur(n == kCouleurRestauree ? m_pclProprietaire->nCouleurArgument(n, false) : uint32_t(n));
-      m_pclProprietaire->InvalideTout(0, ox::kRedrawOptionWhole);
-      return;
-    }
-    case Property::BackgroundColour: {
-      if (!pclStyle) return;
-      const int32_t n = nValeurEntier(valeur);
-      pclStyle->style1.SetCouleurFond(n == kCouleurRestauree ? m_pclProprietaire->nCouleurArgument(n, true)
-                                                             : uint32_t(n));
-      m_pclProprietaire->InvalideTout(0, ox::kRedrawOptionWhole);
-      return;
-    }
-    case Property::State:
-      SetEtatPropriete(nValeurEntier(valeur));
-      return;
-    case Property::ReturnedValue:
-      m_sValeurRenvoyee.Affecte(pszValeurEnChaine(valeur, porteur));
-      return;
-    case Property::Image:
-      SetNomImage(pszValeurEnChaine(valeur, porteur));
-      return;
-    case Property::Visible: {
-      int32_t bConverti = 0;
-      const int32_t bVisible = bValeurBooleenEx(valeur, &bConverti);
-      if (bConverti) SetVisiblePropriete(bVisible != 0);
-      return;
-    }
-    case Property::ThreeState: {
-      int32_t bConverti = 0;
-      const int32_t bTrois = bValeurBooleenEx(valeur, &bConverti);
-      if (bConverti) SetTroisEtatsPropriete(bTrois != 0);
-      return;
-    }
-    case Property::StoredInteger134:
-      m_nNombre134 = nValeurEntier(valeur);
-      return;
-    case Property::SecondLine:
-      m_sSecondaire.Affecte(pszValeurEnChaine(valeur, porteur));
-      RelayoutProprietaire();
-      return;
-    case Property::Name:
-      throw CXPropNomImplemente(nPropriete);
-    default:
-      CObjetElement::SetProprieteParId(nPropriete, valeur);
-  }
+const ox::PropertyTable& COptionInterrupteur::ProprietesClasse() {
+  using ox::PropertyChange;
+  using ox::PropertyEffect;
+  // The colours of the owner's text style; -3 restores the owner's own. Without an owner there is no style: they
+  // read as no colour and a write changes nothing.
+  const auto getCouleur = [](COptionInterrupteur& option, Property nPropriete, CValeur& resultat) {
+    CElementStyleInterrupteur* pclStyle =
+        option.m_pclProprietaire ? option.m_pclProprietaire->pclGetStyleInterrupteur() : nullptr;
+    if (!pclStyle) return resultat.SetEntier(kCouleurAbsente);
+    const bool bFond = nPropriete == Property::BackgroundColour;
+    resultat.SetEntier(nCouleurVersEntier(bFond ? pclStyle->style1.nGetCouleurFond() : pclStyle->style1.nGetCouleur()));
+  };
+  const auto setCouleur = [](COptionInterrupteur& option, Property nPropriete, CValeur& valeur) {
+    CElementStyleInterrupteur* pclStyle =
+        option.m_pclProprietaire ? option.m_pclProprietaire->pclGetStyleInterrupteur() : nullptr;
+    if (!pclStyle) return PropertyChange::Unchanged;
+    const bool bFond = nPropriete == Property::BackgroundColour;
+    const int32_t n = nValeurEntier(valeur);
+    const uint32_t nCouleur =
+        n == kCouleurRestauree ? option.m_pclProprietaire->nCouleurArgument(n, bFond) : uint32_t(n);
+    if (bFond)
+      pclStyle->style1.SetCouleurFond(nCouleur);
+    else
+      pclStyle->style1.SetCouleur(nCouleur);
+    return PropertyChange::Changed;
+  };
+
+  static const ox::PropertyTable table = [&] {
+    // The owner lays its options out again, or repaints them all.
+    ox::PropertyTable proprietes = ox::PropertyTable::De<COptionInterrupteur>(
+        CObjetElement::ProprietesClasse(), [](COptionInterrupteur& option) { option.RelayoutProprietaire(); },
+        [](COptionInterrupteur& option) {
+          if (option.m_pclProprietaire) option.m_pclProprietaire->InvalideTout(0, ox::kRedrawOptionWhole);
+        },
+        {
+            {Property::Tooltip,
+             [](COptionInterrupteur& option, CValeur& resultat) {
+               SetTexte(option.m_pclProprietaire, resultat, option.m_sBulle);
+             },
+             [](COptionInterrupteur& option, CValeur& valeur) {
+               CValeur porteur;
+               option.m_sBulle.Affecte(pszValeurEnChaine(valeur, porteur));
+             }},
+            {Property::Caption,
+             [](COptionInterrupteur& option, CValeur& resultat) {
+               SetTexte(option.m_pclProprietaire, resultat, option.m_sLibelle);
+             },
+             [](COptionInterrupteur& option, CValeur& valeur) {
+               CValeur porteur;
+               option.m_sLibelle.Affecte(pszValeurEnChaine(valeur, porteur));
+             },
+             PropertyEffect::Layout},
+            {Property::SecondLine,
+             [](COptionInterrupteur& option, CValeur& resultat) {
+               SetTexte(option.m_pclProprietaire, resultat, option.m_sSecondaire);
+             },
+             [](COptionInterrupteur& option, CValeur& valeur) {
+               CValeur porteur;
+               option.m_sSecondaire.Affecte(pszValeurEnChaine(valeur, porteur));
+             },
+             PropertyEffect::Layout},
+            // The height, in the owner's length unit (raw without an owner). The owner gives up its single
+            // height and lays its options out again, but only while its window takes updates: the setter does it.
+            {Property::Height,
+             [](COptionInterrupteur& option, CValeur& resultat) {
+               if (option.m_pclProprietaire)
+                 option.m_pclProprietaire->SetLongueurDansValeur(resultat, option.m_nHauteur);
+               else
+                 resultat.SetEntier(option.m_nHauteur);
+             },
+             [](COptionInterrupteur& option, CValeur& valeur) {
+               CChampInterrupteur* pclProprietaire = option.m_pclProprietaire;
+               if (!pclProprietaire) {
+                 option.m_nHauteur = nValeurEntier(valeur);
+                 return;
+               }
+               option.m_nHauteur = pclProprietaire->nValeurEnLongueur(valeur, 0);
+               if (pclProprietaire->hGetHwnd() && !pclProprietaire->bMiseAJourRetenue()) {
+                 pclProprietaire->SetHauteurUnique(false);
+                 pclProprietaire->Repositionne();
+               }
+             }},
+            {Property::TextColour, getCouleur, setCouleur, PropertyEffect::Repaint},
+            {Property::BackgroundColour, getCouleur, setCouleur, PropertyEffect::Repaint},
+            // A change of state or visibility repaints the option before the owner checks its selection, which
+            // may move it to another option: `ApresChangementEtat` does both, in that order.
+            {Property::State,
+             [](COptionInterrupteur& option, CValeur& resultat) { resultat.SetEntier(option.m_nEtat); },
+             [](COptionInterrupteur& option, CValeur& valeur) { option.SetEtatPropriete(nValeurEntier(valeur)); }},
+            {Property::Visible,
+             [](COptionInterrupteur& option, CValeur& resultat) { resultat.SetType1(option.bAffichee() ? 1 : 0); },
+             [](COptionInterrupteur& option, CValeur& valeur) {
+               int32_t bConverti = 0;
+               const int32_t bVisible = bValeurBooleenEx(valeur, &bConverti);
+               if (bConverti) option.SetVisiblePropriete(bVisible != 0);
+             }},
+            {Property::ReturnedValue,
+             [](COptionInterrupteur& option, CValeur& resultat) {
+               SetTexte(option.m_pclProprietaire, resultat, option.m_sValeurRenvoyee);
+             },
+             [](COptionInterrupteur& option, CValeur& valeur) {
+               CValeur porteur;
+               option.m_sValeurRenvoyee.Affecte(pszValeurEnChaine(valeur, porteur));
+             }},
+            // The image beside the caption, loaded at once when the owner has a window.
+            {Property::Image,
+             [](COptionInterrupteur& option, CValeur& resultat) {
+               SetTexte(option.m_pclProprietaire, resultat, option.m_sNomImage);
+             },
+             [](COptionInterrupteur& option, CValeur& valeur) {
+               CValeur porteur;
+               option.RetientNomImage(pszValeurEnChaine(valeur, porteur));
+             },
+             PropertyEffect::Repaint},
+            {Property::ThreeState,
+             [](COptionInterrupteur& option, CValeur& resultat) { resultat.SetType1(option.m_bTroisEtats ? 1 : 0); },
+             [](COptionInterrupteur& option, CValeur& valeur) {
+               int32_t bConverti = 0;
+               const int32_t bTrois = bValeurBooleenEx(valeur, &bConverti);
+               if (bConverti) option.SetTroisEtatsPropriete(bTrois != 0);
+             }},
+            {Property::StoredInteger134,
+             [](COptionInterrupteur& option, CValeur& resultat) { resultat.SetEntier(option.m_nNombre134); },
+             [](COptionInterrupteur& option, CValeur& valeur) { option.m_nNombre134 = nValeurEntier(valeur); }},
+            // An option is named by its owner and index.
+            {Property::Name, ox::kRefused, ox::kRefused},
+        });
+
+    // The option's own rectangle in its owner, repainted.
+    proprietes.DeclareEffets<COptionInterrupteur>([](COptionInterrupteur&) {},
+                                                  [](COptionInterrupteur& option) { option.Invalide(); });
+    proprietes.Declare<COptionInterrupteur>({
+        // The check state; a value that does not convert changes nothing.
+        {Property::Value, nullptr,
+         [](COptionInterrupteur& option, CValeur& valeur) {
+           return option.bRetientValeur(valeur) ? PropertyChange::Changed : PropertyChange::Unchanged;
+         },
+         PropertyEffect::Repaint},
+    });
+    return proprietes;
+  }();
+  return table;
 }
 
-void COptionSelecteur::SetProprieteParId(Property nPropriete, CValeur& valeur) {
-  if (nPropriete == Property::Value) throw CXPropNomImplemente(nPropriete);
-  COptionInterrupteur::SetProprieteParId(nPropriete, valeur);
-}
-
-void COptionInterrupteur::GetProprieteParId(Property nPropriete, CValeur& resultat) {
-  CElementStyleInterrupteur* pclStyle = m_pclProprietaire ? m_pclProprietaire->pclGetStyleInterrupteur() : nullptr;
-  switch (nPropriete) {
-    case Property::Tooltip:
-      SetTexte(m_pclProprietaire, resultat, m_sBulle);
-      return;
-    case Property::Caption:
-      SetTexte(m_pclProprietaire, resultat, m_sLibelle);
-      return;
-    case Property::Height:
-      if (m_pclProprietaire)
-        m_pclProprietaire->SetLongueurDansValeur(resultat, m_nHauteur);
-      else
-        resultat.SetEntier(m_nHauteur);
-      return;
-    case Property::TextColour:
-      resultat.SetEntier(pclStyle ? nCouleurVersEntier(pclStyle->style1.nGetCouleur()) : kCouleurAbsente);
-      return;
-    case Property::BackgroundColour:
-      resultat.SetEntier(pclStyle ? nCouleurVersEntier(pclStyle->style1.nGetCouleurFond()) : kCouleurAbsente);
-      return;
-    case Property::State:
-      resultat.SetEntier(m_nEtat);
-      return;
-    case Property::ReturnedValue:
-      SetTexte(m_pclProprietaire, resultat, m_sValeurRenvoyee);
-      return;
-    case Property::Image:
-      SetTexte(m_pclProprietaire, resultat, m_sNomImage);
-      return;
-    case Property::Visible:
-      resultat.SetType1(bAffichee() ? 1 : 0);
-      return;
-    case Property::ThreeState:
-      resultat.SetType1(m_bTroisEtats ? 1 : 0);
-      return;
-    case Property::StoredInteger134:
-      resultat.SetEntier(m_nNombre134);
-      return;
-    case Property::SecondLine:
-      SetTexte(m_pclProprietaire, resultat, m_sSecondaire);
-      return;
-    case Property::Name:
-      throw CXPropNomImplemente(nPropriete);
-    default:
-      CObjetElement::GetProprieteParId(nPropriete, resultat);
-  }
+// The radio button's options are checked through their owner only.
+const ox::PropertyTable& COptionSelecteur::ProprietesClasse() {
+  static const ox::PropertyTable table = ox::PropertyTable::De<COptionSelecteur>(
+      COptionInterrupteur::ProprietesClasse(), {
+                                                   {Property::Value, nullptr, ox::kRefused},
+                                               });
+  return table;
 }
 
 // ---- Description record

@@ -115,8 +115,9 @@ class COptionInterrupteur : public CObjetElement {
   bool bEstVisible() override;
   int32_t nGetEtat() override { return m_nEtat; }
   int32_t nGetHauteur() override;
-  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
-  void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
+  // Properties: the option's table (`option.cpp`). Its layout and repaint are the owner's, of all its options;
+  // its value's repaint is the option's own rectangle.
+  OX_PROPERTY_TABLE
 
   // The owner.
   CChampInterrupteur* pclGetProprietaire() const { return m_pclProprietaire; }
@@ -151,6 +152,7 @@ class COptionInterrupteur : public CObjetElement {
   const CChaine& sGetSecondaire() const { return m_sSecondaire; }
   void SetSecondaire(const wchar_t* pszTexte);
   const CChaine& sGetNomImage() const { return m_sNomImage; }
+  // The image's name; the image loads at once and the owner repaints when the owner has a window.
   void SetNomImage(const wchar_t* pszNom);
   // The radio option's return value (property 45).
   const CChaine& sGetValeurRenvoyee() const { return m_sValeurRenvoyee; }
@@ -218,6 +220,10 @@ class COptionInterrupteur : public CObjetElement {
                    const wchar_t* pszTexte, int32_t nLargeur, SIZE& taille);
   void ChargeImage();
   void LibereImage();
+  // The image's name kept, and the image loaded when the owner has a window, without repainting.
+  void RetientNomImage(const wchar_t* pszNom);
+  // The check state of a value kept, without repainting; false when the value does not convert.
+  bool bRetientValeur(const CValeur& valeur);
   // After a change of state or visibility: the drawing, a redraw and the owner's selection check.
   void ApresChangementEtat();
   void RelayoutProprietaire();
@@ -258,7 +264,7 @@ class COptionSelecteur : public COptionInterrupteur {
   int32_t nGetType() const override { return ox::kRadioOptionType; }
   int32_t nGetIdTexteType() const override { return ox::kRadioOptionKindText; }
   int32_t nGetGenreOption() const override { return 1; }
-  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
+  OX_PROPERTY_TABLE
 };
 
 // The interface object of an option: the common element table, then the option's own operations.

@@ -16,7 +16,7 @@
 #include "controls/base/control_images.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/object_creator.h"
-#include "controls/base/property_not_implemented.h"
+#include "controls/base/property_table.h"
 #include "controls/simple/shape/shape_interface.h"
 #include "controls/simple/shape/shape_view.h"
 #include "core/streams/memory_stream.h"
@@ -84,6 +84,12 @@ int32_t CChampForme::GetValeur(int32_t i) const {
 }
 
 bool CChampForme::SetValeur(int32_t i, int32_t nValeur) {
+  if (!bRetientValeur(i, nValeur)) return false;
+  Redessine();
+  return true;
+}
+
+bool CChampForme::bRetientValeur(int32_t i, int32_t nValeur) {
   if (i < 0 || i >= ox::kShapeValuesHighest) return false;
   if (i < ox::kShapeFixedValues) {
     m_anValeurs[i] = nValeur;
@@ -92,7 +98,6 @@ bool CChampForme::SetValeur(int32_t i, int32_t nValeur) {
     if (k >= m_valeurs.size()) m_valeurs.resize(k + 1, 0);
     m_valeurs[k] = nValeur;
   }
-  Redessine();
   return true;
 }
 
@@ -118,8 +123,7 @@ void CChampForme::SetTexteValeur(const wchar_t* pszTexte) {
   m_nGenre = champ(0);
   m_anValeurs[1] = champ(2);
   const int32_t n = nNombreValeurs();
-  for (int32_t i = 0; i < n; ++i) SetValeur(i, champ(size_t(i) + 1));
-  Redessine();
+  for (int32_t i = 0; i < n; ++i) bRetientValeur(i, champ(size_t(i) + 1));
 }
 
 void CChampForme::DevientPolygone(const POINT* pPoints, int32_t n) {
@@ -173,44 +177,36 @@ void CChampForme::ChargeImage() {
 
 // ---- Properties
 
-void CChampForme::SetProprieteParId(Property nPropriete, CValeur& valeur) {
-  CValeur porteur;
-  switch (nPropriete) {
-    case Property::Value:
-    case Property::UserValue:
-      SetTexteValeur(pszValeurEnChaine(valeur, porteur));
-      return;
-    case Property::ButtonImage:
-      m_sNomImage.Affecte(pszValeurEnChaine(valeur, porteur));
-      if (hGetHwnd()) {
-        ChargeImage();
-        Redessine();
-      }
-      return;
-    case Property::PopupMenu:
-      throw CXPropNomImplemente(nPropriete);
-    default:
-      CChampWin32::SetProprieteParId(nPropriete, valeur);
-  }
-}
-
-void CChampForme::GetProprieteParId(Property nPropriete, CValeur& resultat) {
-  switch (nPropriete) {
-    case Property::Value:
-    case Property::UserValue: {
-      CChaine sTexte;
-      GetTexteValeur(sTexte);
-      resultat.SetChaine(sTexte.pszOuVide());
-      return;
-    }
-    case Property::ButtonImage:
-      resultat.SetChaine(m_sNomImage.pszOuVide());
-      return;
-    case Property::PopupMenu:
-      throw CXPropNomImplemente(nPropriete);
-    default:
-      CChampWin32::GetProprieteParId(nPropriete, resultat);
-  }
+const ox::PropertyTable& CChampForme::ProprietesClasse() {
+  // The value and the user value are both the figure as a text: its kind, then its values.
+  const auto getTexte = [](CChampForme& forme, CValeur& resultat) {
+    CChaine sTexte;
+    forme.GetTexteValeur(sTexte);
+    resultat.SetChaine(sTexte.pszOuVide());
+  };
+  const auto setTexte = [](CChampForme& forme, CValeur& valeur) {
+    CValeur porteur;
+    forme.SetTexteValeur(pszValeurEnChaine(valeur, porteur));
+  };
+  static const ox::PropertyTable table = ox::PropertyTable::De<CChampForme>(
+      CChampWin32::ProprietesClasse(),
+      // No entry of the shape lays it out.
+      [](CChampForme&) {}, [](CChampForme& forme) { forme.Redessine(); },
+      {
+          {Property::Value, getTexte, setTexte, ox::PropertyEffect::Repaint},
+          {Property::UserValue, getTexte, setTexte, ox::PropertyEffect::Repaint},
+          // The background image; without a window it is loaded when the window comes.
+          {Property::ButtonImage,
+           [](CChampForme& forme, CValeur& resultat) { resultat.SetChaine(forme.m_sNomImage.pszOuVide()); },
+           [](CChampForme& forme, CValeur& valeur) {
+             CValeur porteur;
+             forme.m_sNomImage.Affecte(pszValeurEnChaine(valeur, porteur));
+             if (forme.hGetHwnd()) forme.ChargeImage();
+           },
+           ox::PropertyEffect::Repaint},
+          {Property::PopupMenu, ox::kRefused, ox::kRefused},
+      });
+  return table;
 }
 
 // ---- Description record

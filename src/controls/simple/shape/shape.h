@@ -70,6 +70,7 @@ class CChampForme : public CChampWin32 {
   // Stores the value and repaints; an index past the most values a figure can have is refused.
   bool SetValeur(int32_t i, int32_t nValeur);
   void GetTexteValeur(CChaine& sTexte) const;
+  // The figure from its text (kind, then values), without repainting: the value property's effect repaints.
   void SetTexteValeur(const wchar_t* pszTexte);
   // The figure becomes a polygon of the points, keeping its border width.
   void DevientPolygone(const POINT* pPoints, int32_t n);
@@ -84,13 +85,16 @@ class CChampForme : public CChampWin32 {
   void Redessine();
   void CadreModifie(int32_t dx, int32_t dy) override;
 
-  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
-  void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
+  // Properties: the shape's table over the common layer's (`shape.cpp`); its repaint invalidates the window.
+  OX_PROPERTY_TABLE
 
   void SauveDescriptionType(CFluxMemoire& flux) override;
   void ChargeDescriptionType(CFluxMemoire& flux) override;
 
  private:
+  // Stores the value alone; false for an index past the most values a figure can have.
+  bool bRetientValeur(int32_t i, int32_t nValeur);
+
   int32_t m_nGenre = ox::kShapeSeparator;
   int32_t m_anValeurs[ox::kShapeFixedValues] = {};
   std::vector<int32_t> m_valeurs;  // values 8 and after

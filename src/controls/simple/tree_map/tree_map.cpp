@@ -13,6 +13,7 @@
 #include "controls/base/control_view.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/object_creator.h"
+#include "controls/base/property_table.h"
 #include "controls/simple/tree_map/tree_map_controller.h"
 #include "controls/simple/tree_map/tree_map_element.h"
 #include "controls/simple/tree_map/tree_map_interface.h"
@@ -338,37 +339,35 @@ void CChampTreeMap::SetBulleCourante(const wchar_t* pszTexte) { m_sBulleCourante
 
 // ---- Properties
 
-void CChampTreeMap::SetProprieteParId(Property nPropriete, CValeur& valeur) {
-  CValeur porteur;
-  switch (nPropriete) {
-    case Property::Value: {
-      const int32_t n = nValeurEntier(valeur);
-      if (n == 0 || n == -1)
-        Selectionne(-1, false);
-      else if (n >= 1 && n <= nGetNombre())
-        Selectionne(n - 1, false);
-      return;
-    }
-    case Property::InputMask:
-      m_sMasque.Affecte(pszValeurEnChaine(valeur, porteur));
-      if (CVueChamp* pclVue = pclGetVue()) pclVue->Redessine(Property::InputMask, 0, 0);
-      return;
-    default:
-      CChampSelectionnable::SetProprieteParId(nPropriete, valeur);
-  }
-}
-
-void CChampTreeMap::GetProprieteParId(Property nPropriete, CValeur& resultat) {
-  switch (nPropriete) {
-    case Property::Value:
-      resultat.SetEntier(nGetIndiceSelectionne() + 1);
-      return;
-    case Property::InputMask:
-      resultat.SetChaine(m_sMasque.pszOuVide());
-      return;
-    default:
-      CChampSelectionnable::GetProprieteParId(nPropriete, resultat);
-  }
+const ox::PropertyTable& CChampTreeMap::ProprietesClasse() {
+  static const ox::PropertyTable table = ox::PropertyTable::De<CChampTreeMap>(
+      CChampSelectionnable::ProprietesClasse(),
+      // No entry of the tree map lays it out; its view redraws for the property written.
+      [](CChampTreeMap&) {},
+      [](CChampTreeMap& treeMap, Property nPropriete) {
+        if (CVueChamp* pclVue = treeMap.pclGetVue()) pclVue->Redessine(nPropriete, 0, 0);
+      },
+      {
+          // The selected item's number, 0 for none; 0 and -1 select none, a number past the items changes
+          // nothing. The selection shows itself.
+          {Property::Value,
+           [](CChampTreeMap& treeMap, CValeur& resultat) { resultat.SetEntier(treeMap.nGetIndiceSelectionne() + 1); },
+           [](CChampTreeMap& treeMap, CValeur& valeur) {
+             const int32_t n = nValeurEntier(valeur);
+             if (n == 0 || n == -1)
+               treeMap.Selectionne(-1, false);
+             else if (n >= 1 && n <= treeMap.nGetNombre())
+               treeMap.Selectionne(n - 1, false);
+           }},
+          {Property::InputMask,
+           [](CChampTreeMap& treeMap, CValeur& resultat) { resultat.SetChaine(treeMap.m_sMasque.pszOuVide()); },
+           [](CChampTreeMap& treeMap, CValeur& valeur) {
+             CValeur porteur;
+             treeMap.m_sMasque.Affecte(pszValeurEnChaine(valeur, porteur));
+           },
+           ox::PropertyEffect::Repaint},
+      });
+  return table;
 }
 
 // ---- Description record

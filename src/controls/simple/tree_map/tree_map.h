@@ -207,9 +207,9 @@ class CChampTreeMap : public CChampSelectionnable {
   const wchar_t* pszBulleCourante() const;
   void SetBulleCourante(const wchar_t* pszTexte);
 
-  // Properties.
-  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
-  void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
+  // Properties: the tree map's table over the common layer's (`tree_map.cpp`); its repaint is the view's redraw
+  // for the property written.
+  OX_PROPERTY_TABLE
 
   // Description record.
   void SauveDescriptionType(CFluxMemoire& flux) override;

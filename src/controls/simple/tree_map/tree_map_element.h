@@ -5,6 +5,7 @@
 #include <stdint.h>
 
 #include "controls/base/element.h"
+#include "controls/base/property_table.h"
 #include "controls/simple/tree_map/tree_map.h"
 #include "core/objects/weak_reference.h"
 
@@ -16,14 +17,18 @@ class CElementTreeMap : public CObjetElement {
   ~CElementTreeMap() override;
   int32_t nGetType() const override { return ox::kTreeMapElementType; }
   int32_t nGetIdTexteType() const override { return ox::kTreeMapElementTypeText; }
-  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
-  void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
+  // Properties: the item's table (`tree_map_element.cpp`). Its layout lays the whole control out again, its
+  // repaint redraws the item.
+  OX_PROPERTY_TABLE
 
  private:
   // The item, or null when the control or the item is gone.
   CItemTreeMap* pclItem() const;
-  // A property of the item changed: the control repaints it, or lays everything out again for its value.
-  void Notifie(Property nPropriete);
+  // A property of the item changed: the control repaints it.
+  void RedessineItem(Property nPropriete);
+  // A text of the item, read (empty once the item is gone) or written (unchanged then).
+  void LitTexte(CChaine CItemTreeMap::* pTexte, CValeur& resultat) const;
+  ox::PropertyChange EcritTexte(CChaine CItemTreeMap::* pTexte, CValeur& valeur);
 
   ox::WeakReference<CChampTreeMap> m_treeMap;
   int32_t m_nIndice;

@@ -336,6 +336,39 @@ TEST_F(LabelScreen, ACaptionSetAtRunTimeIsRepaintedAtOnce) {
   EXPECT_FALSE(GetUpdateRect(l.hGetHwnd(), nullptr, FALSE));
 }
 
+TEST_F(LabelScreen, AWriteAsksForARepaintOnlyWhenItChangesWhatIsShown) {
+  struct Case {
+    Property property;
+    int32_t value;
+    bool repaints;
+  };
+  const Case cases[] = {
+      {Property::HorizontalAlignment, ox::kDroite, true},
+      {Property::VerticalAlignment, ox::kBas, true},
+      {Property::Ellipsis, ox::kEllipseFin, true},
+      {Property::Ellipsis, 7, false},  // not a mode
+      {Property::TextMarginTop, 4, true},
+      {Property::RichTextSwitch, 1, true},
+      {Property::CellProperty303, 1, true},
+      {Property::Options, ox::kOptionHorsEcran, true},
+      {Property::InitialAnimation, 1, false},
+  };
+  CChampLibelle& l = Add(RECT{10, 20, 310, 50}, L"Moved about");
+  for (const Case& c : cases) {
+    Settle();
+    ValidateRect(l.hGetHwnd(), nullptr);
+    Ecrit(l, c.property, c.value);
+    EXPECT_EQ(GetUpdateRect(l.hGetHwnd(), nullptr, FALSE) != FALSE, c.repaints)
+        << "property " << int(c.property) << " = " << c.value;
+  }
+  // Right-aligned and at the bottom, the text has left the label's left half.
+  Ecrit(l, Property::Options, 0);
+  Repaint();
+  auto shot = Shot();
+  EXPECT_EQ(Ink(*shot, RECT{10, 20, 150, 50}), 0);
+  EXPECT_GT(Ink(*shot, RECT{160, 20, 310, 50}), 40);
+}
+
 TEST_F(LabelScreen, AGreyedLabelDrawsItsTextGreyed) {
   CChampLibelle& actif = Add(RECT{10, 20, 300, 50}, L"Same text");
   CChampLibelle& grise = Add(RECT{10, 70, 300, 100}, L"Same text");

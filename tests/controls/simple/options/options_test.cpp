@@ -198,6 +198,38 @@ TEST_P(OptionsLayout, AHiddenOptionTakesNoPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Dpi, OptionsLayout, testing::Values(96, 144));
 
+TEST_F(OptionsTest, WritesLayOutOrRepaintOnlyWhenTheyChangeSomething) {
+  Open();
+  CChampInterrupteur& box = Add(ox::kCheckBoxType, {L"A", L"B", L"C", L"D"}, RECT{10, 10, 300, 90}, 2);
+  COptionInterrupteur& option = *box.pclGetOption(1);
+  const auto left = [&](int32_t i) { return box.pclGetOption(i)->GetRectCoche().left; };
+  const auto write = [&](CObjet& object, Property property, CValeur value) {
+    Settle();
+    ValidateRect(box.hGetHwnd(), nullptr);
+    object.SetProprieteParId(property, value);
+    RECT update{};
+    GetUpdateRect(box.hGetHwnd(), &update, FALSE);
+    return update;
+  };
+  // A column count that the options cannot fill changes nothing; one that they can lays them out again.
+  write(box, Property::ColumnCount, CValeur(4));
+  EXPECT_NE(left(2), left(0));
+  write(box, Property::ColumnCount, CValeur(1));
+  EXPECT_EQ(left(2), left(0));
+  // The option's check state repaints its own rectangle, a value that does not convert nothing; a colour repaints
+  // the whole control.
+  const RECT checked = write(option, Property::Value, CValeur(1));
+  EXPECT_TRUE(EqualRect(&checked, &option.GetRectOption()));
+  const RECT refused = write(option, Property::Value, CValeur(L"maybe"));
+  EXPECT_TRUE(IsRectEmpty(&refused));
+  const RECT colour = write(option, Property::TextColour, CValeur(int32_t(RGB(200, 0, 0))));
+  EXPECT_EQ(colour.right - colour.left, box.Geometrie().nLargeurClient);
+  // A longer caption lays the options out again around it.
+  const LONG before = option.GetRectLibelle().right;
+  write(option, Property::Caption, CValeur(L"A much longer caption"));
+  EXPECT_GT(option.GetRectLibelle().right, before);
+}
+
 TEST_F(OptionsTest, ColumnSearchesStepByTheRowsOfAColumn) {
   Open();
   CChampInterrupteur& box =
