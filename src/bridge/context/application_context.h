@@ -13,6 +13,8 @@
 
 #include <stdint.h>
 
+#include <utility>
+
 #include <ox220obj/abi.h>
 #include <ox220obj/context_interface.h>
 #include <ox220obj/event_observer.h>
@@ -131,6 +133,9 @@ inline constexpr int32_t kFocusRequestNow = 3;
 
 class CCrochetBoites;
 class CCompteRebours;
+namespace ox {
+class WindowListLock;
+}  // namespace ox
 
 class CContexteApplication : public ox::ApplicationContextSlots, public CDestructible {
  public:
@@ -363,38 +368,90 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // Ends the wait cursor at once: nesting cleared and the saved cursor put back.
   void AnnuleSablier();
 
+  // ---- Open windows, the current window and the next window's creation. Setters of the values that callers
+  // swap answer the value they replace.
+  // The open windows, for a walk or a count that does without the lock; changes go through `ox::WindowListLock`.
+  const CListeChainee<CFenetre*>& lstGetFenetres() const { return lstFenetres; }
+  // The application's current window (it holds one reference). The raw exchange leaves both windows' references
+  // as they are: the caller moves the context's reference itself.
+  CFenetre* pclGetFenetreEnCours() const { return pclFenetreEnCours; }
+  CFenetre* pclRemplaceFenetreEnCours(CFenetre* pclFenetre) { return std::exchange(pclFenetreEnCours, pclFenetre); }
+  // The window object that the next opening takes instead of making one.
+  CFenetre* pclGetFenetreCreee() const { return pclFenetreCreee; }
+  CFenetre* SetFenetreCreee(CFenetre* pclFenetre) { return std::exchange(pclFenetreCreee, pclFenetre); }
+  CObjetReference* pclGetProtectionExport() const { return pclProtectionExport; }
+  CObjetReference* SetProtectionExport(CObjetReference* pclProtection) {
+    return std::exchange(pclProtectionExport, pclProtection);
+  }
+  HWND hGetParentForce() const { return hParentForce; }
+  void SetParentForce(HWND hParent) { hParentForce = hParent; }
+  int32_t bGetCreerEnfant() const { return bCreerEnfant; }
+  void SetCreerEnfant(int32_t bEnfant) { bCreerEnfant = bEnfant; }
+  IObjetRacine* pclGetObjetTransmis() const { return pclObjetTransmis; }
+  IObjetRacine* SetObjetTransmis(IObjetRacine* pclObjet) { return std::exchange(pclObjetTransmis, pclObjet); }
+  int32_t SetValeurTransmise(int32_t nValeur) { return std::exchange(nValeurTransmise, nValeur); }
+  int32_t nGetGenreForce() const { return nGenreForce; }
+  void SetGenreForce(int32_t nGenre) { nGenreForce = nGenre; }
+  int32_t bEstEnCreation() const { return bEnCreation; }
+  void SetEnCreation(int32_t bCreation) { bEnCreation = bCreation; }
+  int32_t bEstActivationSuspendue() const { return bActivationSuspendue; }
+  int32_t bEstFermetureParDesactivation() const { return bFermetureParDesactivation; }
+  void SetFermetureParDesactivation(int32_t bFermeture) { bFermetureParDesactivation = bFermeture; }
+  void SetDroitEnfonceACreation(int32_t bEnfonce) { bDroitEnfonceACreation = bEnfonce; }
+  void* pclGetContexteDonneesDefaut() const { return pclContexteDonneesDefaut; }
+  void SetContexteDonneesDefaut(void* pclDonnees) { pclContexteDonneesDefaut = pclDonnees; }
+  void* pclGetContexteDonneesSuivant() const { return pclContexteDonneesSuivant; }
+  void* SetContexteDonneesSuivant(void* pclDonnees) { return std::exchange(pclContexteDonneesSuivant, pclDonnees); }
+  CChamp* pclGetChampSousSouris() const { return pclChampSousSouris; }
+  void SetChampSousSouris(CChamp* pclChamp) { pclChampSousSouris = pclChamp; }
+  int32_t bGetAucuneFenetre() const { return bAucuneFenetre; }
+  void SetAucuneFenetre(int32_t bAucune) { bAucuneFenetre = bAucune; }
+  const CChaine& sGetNomPremiereFenetre() const { return sNomPremiereFenetre; }
+  void SetNomPremiereFenetre(const wchar_t* pszNom) { sNomPremiereFenetre.Affecte(pszNom); }
+  const CChaine& sGetNomPrincipaleAvantOuverture() const { return sNomPrincipaleAvantOuverture; }
+  void SetNomPrincipaleAvantOuverture(const wchar_t* pszNom) { sNomPrincipaleAvantOuverture.Affecte(pszNom); }
+  void SetDernierContexteCodeFenetre(int32_t nIdentifiant) { nDernierContexteCodeFenetre = nIdentifiant; }
+  int32_t nGetEtatFenetres() const { return nEtatFenetres; }
+  const CChaine& sGetNomImpose() const { return sNomImpose; }
+  int32_t bEstNomImpose() const { return bNomImpose; }
+
+  // ---- The windows' titles, closing, modal runs and shared switches
+  void SetTitreApplication(const wchar_t* pszTitre) { sTitreApplication.Affecte(pszTitre); }
+  const CChaine& sGetTitreFenetresEtoile() const { return sTitreFenetresEtoile; }
+  void SetTitreFenetresEtoile(const wchar_t* pszTitre) { sTitreFenetresEtoile.Affecte(pszTitre); }
+  int32_t bEstTitresBalisesForces() const { return bTitresBalisesForces; }
+  int32_t bEstSansProtectionTitre() const { return bSansProtectionTitre; }
+  int32_t bEstFermetureGenerale() const { return bFermetureGenerale; }
+  void SetFermetureGenerale(int32_t bGenerale) { bFermetureGenerale = bGenerale; }
+  void SetFilleMDIEnFermeture(CFenetre* pclFille) { pclFilleMDIEnFermeture = pclFille; }
+  void* pclGetAnnulationFermeture() const { return pclAnnulationFermeture; }
+  void SetAnnulationFermeture(void* pclObjet, uint32_t nValeur) {
+    pclAnnulationFermeture = pclObjet;
+    nAnnulationFermeture = nValeur;
+  }
+  ox::IModalLoopHook* pclGetCrochetBoucle() const { return pclCrochetBoucle; }
+  void SetCrochetBoucle(ox::IModalLoopHook* pclCrochet) { pclCrochetBoucle = pclCrochet; }
+  int32_t bEstModeGo() const { return bModeGo; }
+  void SetModeGo(int32_t bGo) { bModeGo = bGo; }
+  int32_t bEstAttenteAvecMessages() const { return bAttenteAvecMessages; }
+  int32_t SetAttenteAvecMessages(int32_t bAttente) { return std::exchange(bAttenteAvecMessages, bAttente); }
+  int32_t bEstRestaurationEnsemble() const { return bRestaurationEnsemble; }
+  void SetRestaurationEnsemble(int32_t bEnsemble) { bRestaurationEnsemble = bEnsemble; }
+  int32_t bEstFenetresInternesHebergees() const { return bFenetresInternesHebergees; }
+  int32_t SetFenetresInternesHebergees(int32_t bHebergees) {
+    return std::exchange(bFenetresInternesHebergees, bHebergees);
+  }
+  int32_t bEstInfoBullesActives() const { return bInfoBullesActives; }
+  void SetInfoBullesActives(int32_t bActives) { bInfoBullesActives = bActives; }
+  void SetChangementBloque(int32_t bBloque) { bChangementBloque = bBloque; }
+  void SetValeurApplicationFenetres(int32_t nValeur) { nValeurApplicationFenetres = nValeur; }
+  // The drag-feedback windows of the application, which the drag-feedback code keeps.
+  CTableau<void*>& tabGetFenetresFantomes() { return tabFenetresFantomes; }
+  // The message events registered for kinds of objects, which the windows' message-event code keeps.
+  CTableau<CEnregistrementEvenement*>& tabGetEvenements() { return tabEvenements; }
+
   // ---- Fields. Read and written directly by the windows, controls and language functions.
   CInterfaceContexte* pclInterface = nullptr;
-  int32_t bNomImpose = 0;
-  CChaine sNomImpose;
-
-  // Open windows (the window code adds, removes and copies under `csFenetres`).
-  CListeChainee<CFenetre*> lstFenetres;
-  // The application's export and capture protection (a `CProtectionExport`), made on first request; released
-  // with the context.
-  CObjetReference* pclProtectionExport = nullptr;
-  CRITICAL_SECTION csFenetres;
-  CFenetre* pclFenetreCreee = nullptr;
-  CFenetre* pclFenetreEnCours = nullptr;  // holds one reference
-  // One-shot values of the next window creation, which consumes them.
-  HWND hParentForce = nullptr;               // the native parent to use
-  int32_t bCreerEnfant = 0;                  // create the window as a child window
-  IObjetRacine* pclObjetTransmis = nullptr;  // an object that the next window takes over (one reference)
-  int32_t nValeurTransmise = 0;              // a value copied into the next window
-  int32_t nGenreForce = 0;                   // the kind of description wanted instead of the caller's, when not 0
-  int32_t bEnCreation = 0;                   // 1 while a window is being created
-  // While set, a window's activation only records it as the current window.
-  int32_t bActivationSuspendue = 0;
-  // A window that closes when it loses the activation is being closed for it.
-  int32_t bFermetureParDesactivation = 0;
-  // The right mouse button was down when the last window was created.
-  int32_t bDroitEnfonceACreation = 0;
-  // The data context of windows that have none of their own, and the one handed over to the next window that is
-  // created (taken and cleared by it). The host's database manager owns both.
-  void* pclContexteDonneesDefaut = nullptr;
-  void* pclContexteDonneesSuivant = nullptr;
-  // The control under the mouse (no reference): a control that leaves its window is forgotten here.
-  CChamp* pclChampSousSouris = nullptr;
 
   IMachineVirtuelle* pclRuntimeVM = nullptr;  // no reference held
   void* pclObjetHoteDefaut = nullptr;
@@ -438,10 +495,8 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   HCURSOR hCurseurAvantSablier = nullptr;
   CRITICAL_SECTION csSablier;
 
-  int32_t bInfoBullesActives = 1;
   // Set while a splitter that the user drags moves its neighbours.
   int32_t bDeplacementEnCours = 0;
-  CChaine sNomFenetreDefaut;
   CTableau<STMinuterieContexte> tabMinuteries{1};
   CChaine tabTextesDebordement[4];  // "+++++", "#####", "###", ""
   CChaine sNomChampCourant;
@@ -458,11 +513,6 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   void(OXSTDCALL* pfnRappelStatutHote)(void* pDonnees, int32_t nOption, const wchar_t* pszTexte) = nullptr;
   void* pDonneesRappelStatutHote = nullptr;
   HWND hProprietaireToasts = nullptr;
-  // Restoring one window restores every window of the application together.
-  int32_t bRestaurationEnsemble = 0;
-  // Every title is drawn as a tagged text; the caption's protected default processing is switched off.
-  int32_t bTitresBalisesForces = 0;
-  int32_t bSansProtectionTitre = 0;
   uint32_t nValeurHote2 = 0;
   uint32_t nValeurHote3 = 0;
   uint32_t bFenetreHote = 0;
@@ -471,8 +521,6 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   uint32_t nValeurHote4 = 0;
   int32_t nValeurFonction = 0;
   int32_t bAppelInterne = 0;
-  // Set once a window carries an internal window of the application on its own (its support window).
-  int32_t bFenetresInternesHebergees = 0;
   int32_t nDelaiBoiteMessage = 0;  // the countdown of the next built-in box, in milliseconds (0: none)
   // Built-in boxes: the host's hook (`CCrochetBoites`, not owned), the one-shot owner of the next box and its
   // companion word, the countdown of the box on screen, whether the library's own box window is being opened,
@@ -523,17 +571,9 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t bInfoBulleInitialisee = 0;
   uint32_t nContexteInfoBulle = 0;
 
-  int32_t bAucuneFenetre = 1;
-  CChaine sNomPremiereFenetre;
-  // The main window's name (its alias when it has one) just before the latest window opening.
-  CChaine sNomPrincipaleAvantOuverture;
-  // The identifier of the latest window-code context that opened a window from its code.
-  int32_t nDernierContexteCodeFenetre = 0;
   HMODULE hRichEdit = nullptr;
   HMODULE hInkEdit = nullptr;
   uint32_t nRichEditDisponible = 0;
-  CChaine sTitreApplication;
-  CChaine sTitreFenetresEtoile;
   CChaine sTitreProjet;
   CChaine sTitreProjetDefaut;
   int32_t bInfosProjetLues = 0;
@@ -544,17 +584,6 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   OXPFN_SortieTrace pfnSortieTrace = nullptr;
   OXMOT nSortieTrace = 0;
   int32_t bSelecteurCouleur = 0;
-  int32_t bFermetureGenerale = 0;
-  // Windows: the MDI child being closed, the modal-loop hook, and the marker that the language's close cancellation
-  // sets to a window. The application's current (active) window is `pclFenetreEnCours`.
-  CFenetre* pclFilleMDIEnFermeture = nullptr;
-  ox::IModalLoopHook* pclCrochetBoucle = nullptr;
-  void* pclAnnulationFermeture = nullptr;
-  uint32_t nAnnulationFermeture = 0;
-  // The application runs in go mode: the idle step of every modal loop is on from its start.
-  int32_t bModeGo = 0;
-  // A language-level wait pumps messages on the interface thread: the windows swallow every key meanwhile.
-  int32_t bAttenteAvecMessages = 0;
   // A window has the VM record the application's run (Win+Shift+F10): one recording at a time.
   int32_t bEnregistrementVM = 0;
   int32_t bOuvertureModaleHote = 0;
@@ -641,21 +670,13 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   CTableau<JourCalendrier> tabJoursCalendrier{7};
   int32_t bJoursCalendrier = 0;
   int32_t nVersionHote = 0;
-  CTableau<void*> tabFenetresFantomes{20};
-  CTableau<void*> tabObjetsFenetre{20};
-  // The message events registered for kinds of objects, in registration order (owned).
-  CTableau<CEnregistrementEvenement*> tabEvenements{20};
   void* pclFiltreMessagesCOM = nullptr;
   int32_t bDansMinuterie = 0;
   int32_t nValeurHote6 = 0;
-  int32_t nCompteurFenetres = 0;
   int32_t nOption30000 = 4;
   CChaine sTexteMotDePasse;
   CChaine sTexteRecherche;
   int32_t bQualitePoliceForcee = 0;
-  // Guards of the change of the windows' language (`AppliqueValeurFenetres`).
-  int32_t bChangementEnCours = 0;
-  int32_t bChangementBloque = 0;
   int32_t nValeurHote7 = 0;
   CChaine sTexteAide;
   struct TexteRemplace {
@@ -668,8 +689,6 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   ox::Stopwatch chronoApplication;
   uint64_t nTickDerniereSaisie = 0;  // the tick count of the last mouse or key message that a control received
   int32_t nValeurHote8 = 0;
-  // The application-wide value that a window's interface object was last given (its slot 267).
-  int32_t nValeurApplicationFenetres = 0;
   void* pclChampNotifie = nullptr;
   // Style templates: the fallback name (taken when the application template is empty); the application template,
   // taken by every window; the automatic-features template; the template of the windows that already use one.
@@ -696,7 +715,6 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   IOXCanevasDessin* pclCanevasDessin = nullptr;
   void (*pfnDetruitCanevasDessin)(IOXCanevasDessin*) = nullptr;
   int32_t bBibliothequeChargee2 = 0;
-  int32_t nEtatFenetres = -1;
   RECT rectEcran = {-1, -1, -1, -1};
   // Members that the folders using them bring:
   // The caches of the drawing code's recoloured resource pictures are the drawing code's own process-wide tables
@@ -731,7 +749,102 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   void ArreteMinuteries();
 
   LONG m_nReferences = 1;
+
+  friend class CInterfaceContexte;  // the context's companion, which the virtual machine drives
+  friend class ox::WindowListLock;
+
+  // ---- Open windows, the current window and the next window's creation
+  // Open windows (the window code adds and removes them under `csFenetres`, through `ox::WindowListLock`).
+  CListeChainee<CFenetre*> lstFenetres;
+  CRITICAL_SECTION csFenetres;
+  CFenetre* pclFenetreCreee = nullptr;
+  CFenetre* pclFenetreEnCours = nullptr;  // holds one reference
+  // The application's export and capture protection (a `CProtectionExport`), made on first request; released
+  // with the context.
+  CObjetReference* pclProtectionExport = nullptr;
+  // One-shot values of the next window creation, which consumes them.
+  HWND hParentForce = nullptr;               // the native parent to use
+  int32_t bCreerEnfant = 0;                  // create the window as a child window
+  IObjetRacine* pclObjetTransmis = nullptr;  // an object that the next window takes over (one reference)
+  int32_t nValeurTransmise = 0;              // a value copied into the next window
+  int32_t nGenreForce = 0;                   // the kind of description wanted instead of the caller's, when not 0
+  int32_t bEnCreation = 0;                   // 1 while a window is being created
+  // While set, a window's activation only records it as the current window.
+  int32_t bActivationSuspendue = 0;
+  // A window that closes when it loses the activation is being closed for it.
+  int32_t bFermetureParDesactivation = 0;
+  // The right mouse button was down when the last window was created.
+  int32_t bDroitEnfonceACreation = 0;
+  // The data context of windows that have none of their own, and the one handed over to the next window that is
+  // created (taken and cleared by it). The host's database manager owns both.
+  void* pclContexteDonneesDefaut = nullptr;
+  void* pclContexteDonneesSuivant = nullptr;
+  // The control under the mouse (no reference): a control that leaves its window is forgotten here.
+  CChamp* pclChampSousSouris = nullptr;
+  int32_t bAucuneFenetre = 1;
+  CChaine sNomPremiereFenetre;
+  // The main window's name (its alias when it has one) just before the latest window opening.
+  CChaine sNomPrincipaleAvantOuverture;
+  // The identifier of the latest window-code context that opened a window from its code.
+  int32_t nDernierContexteCodeFenetre = 0;
+  int32_t nEtatFenetres = -1;
+  int32_t nCompteurFenetres = 0;
+  CChaine sNomFenetreDefaut;
+  int32_t bNomImpose = 0;
+  CChaine sNomImpose;
+
+  // ---- The windows' titles, closing, modal runs and shared switches
+  CChaine sTitreApplication;
+  CChaine sTitreFenetresEtoile;
+  // Every title is drawn as a tagged text; the caption's protected default processing is switched off.
+  int32_t bTitresBalisesForces = 0;
+  int32_t bSansProtectionTitre = 0;
+  int32_t bFermetureGenerale = 0;
+  // The MDI child being closed, the modal-loop hook, and the marker that the language's close cancellation sets to
+  // a window.
+  CFenetre* pclFilleMDIEnFermeture = nullptr;
+  ox::IModalLoopHook* pclCrochetBoucle = nullptr;
+  void* pclAnnulationFermeture = nullptr;
+  uint32_t nAnnulationFermeture = 0;
+  // The application runs in go mode: the idle step of every modal loop is on from its start.
+  int32_t bModeGo = 0;
+  // A language-level wait pumps messages on the interface thread: the windows swallow every key meanwhile.
+  int32_t bAttenteAvecMessages = 0;
+  // Restoring one window restores every window of the application together.
+  int32_t bRestaurationEnsemble = 0;
+  // Set once a window carries an internal window of the application on its own (its support window).
+  int32_t bFenetresInternesHebergees = 0;
+  int32_t bInfoBullesActives = 1;
+  // Guards of the change of the windows' language (`AppliqueValeurFenetres`).
+  int32_t bChangementEnCours = 0;
+  int32_t bChangementBloque = 0;
+  // The application-wide value that a window's interface object was last given (its slot 267).
+  int32_t nValeurApplicationFenetres = 0;
+  CTableau<void*> tabFenetresFantomes{20};
+  CTableau<void*> tabObjetsFenetre{20};
+  // The message events registered for kinds of objects, in registration order (owned).
+  CTableau<CEnregistrementEvenement*> tabEvenements{20};
 };
+
+namespace ox {
+// Holds the lock of the application's open windows for a scope, on any thread, and reaches the list meanwhile:
+// windows join and leave it from their own threads.
+class WindowListLock {
+ public:
+  explicit WindowListLock(CContexteApplication& contexte) : m_contexte(contexte) {
+    EnterCriticalSection(&m_contexte.csFenetres);
+  }
+  ~WindowListLock() { LeaveCriticalSection(&m_contexte.csFenetres); }
+  WindowListLock(const WindowListLock&) = delete;
+  WindowListLock& operator=(const WindowListLock&) = delete;
+
+  // The open windows, the newest last.
+  CListeChainee<CFenetre*>& Windows() const { return m_contexte.lstFenetres; }
+
+ private:
+  CContexteApplication& m_contexte;
+};
+}  // namespace ox
 
 // The process's application context: null before start-up and once destruction has begun.
 extern CContexteApplication* gpclContexteApplication;

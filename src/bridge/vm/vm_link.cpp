@@ -85,7 +85,7 @@ bool CLienVM::bLieTypesVM(void* pContexteVM) {
 
 bool CLienVM::bParcourtFenetres(void* pVisiteur) {
   if (pVisiteur == nullptr || gpclContexteApplication == nullptr) return false;
-  for (CFenetre* pFenetre : gpclContexteApplication->lstFenetres)
+  for (CFenetre* pFenetre : gpclContexteApplication->lstGetFenetres())
     if (gpfnParcoursFenetrePourVM != nullptr) gpfnParcoursFenetrePourVM(pFenetre, pVisiteur);
   return true;
 }

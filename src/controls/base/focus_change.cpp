@@ -100,7 +100,7 @@ bool CChamp::bPrendFocus(int32_t nRaison, HWND H, CChamp* P, CChamp* S) {
   }
 
   // The window of C becomes the application's current window.
-  CChamp* A = pclContexte ? pclChampDeFenetre(pclContexte->pclFenetreEnCours) : nullptr;
+  CChamp* A = pclContexte ? pclChampDeFenetre(pclContexte->pclGetFenetreEnCours()) : nullptr;
   CChamp* W2 = C.pclGetChampFenetreMere();
   if (W2 && (!W2->bDevientFenetreCourante() || !W2->hGetHwnd())) return false;
 

@@ -245,12 +245,12 @@ int32_t pclCreeBoiteDialogue(CObjetComposante& appelant, IMachineVirtuelle* pclV
   if (pclFenetre != nullptr) {
     pclFenetre->Liens().pclBoiteDialogue = &param;
     pclFenetre->AjouteReference();
-    CFenetre* pclPreparee = std::exchange(pclContexte->pclFenetreCreee, pclFenetre);
+    CFenetre* pclPreparee = pclContexte->SetFenetreCreee(pclFenetre);
     pclContexte->pclBoiteEnConstruction = pclFenetre;
     auto pfnCrochetAvant = std::exchange(pclContexte->pfnCrochetEvenementsFenetre, CrochetBoiteDialogue);
     nEchec = pclVM->nAppelleFonction(kFamilleOuverture, kFonctionOuverture, pclVM->nGetModeChaine(), 1, &erreur);
     pclContexte->pfnCrochetEvenementsFenetre = pfnCrochetAvant;
-    if (CFenetre* pclRestee = std::exchange(pclContexte->pclFenetreCreee, pclPreparee)) pclRestee->nLibereReference();
+    if (CFenetre* pclRestee = pclContexte->SetFenetreCreee(pclPreparee)) pclRestee->nLibereReference();
     // The record lives on this stack: a window that outlives the call no longer reaches it.
     pclFenetre->Liens().pclBoiteDialogue = nullptr;
   }

@@ -67,9 +67,9 @@ class FenetreTenue {
 
 // The context's current window (holds one reference).
 void SetFenetreCourante(CContexteApplication& contexte, CFenetre* pclFenetre) {
-  if (contexte.pclFenetreEnCours == pclFenetre) return;
+  if (contexte.pclGetFenetreEnCours() == pclFenetre) return;
   if (pclFenetre != nullptr) pclFenetre->AjouteReference();
-  CFenetre* pclAncienne = std::exchange(contexte.pclFenetreEnCours, pclFenetre);
+  CFenetre* pclAncienne = contexte.pclRemplaceFenetreEnCours(pclFenetre);
   if (pclAncienne != nullptr) pclAncienne->nLibereReference();
 }
 
@@ -222,7 +222,7 @@ int32_t nBoiteMessage(CObjetComposante& appelant, const wchar_t* pszTexte, uint3
   bool bCouranteChangee = false;
   if (pclContexte != nullptr && pclFenetre != nullptr) {
     // TODO(windows): only a window that is not hosted becomes current, and it leaves the masked state.
-    pclCouranteAvant = pclContexte->pclFenetreEnCours;
+    pclCouranteAvant = pclContexte->pclGetFenetreEnCours();
     if (pclCouranteAvant != nullptr) pclCouranteAvant->AjouteReference();
     SetFenetreCourante(*pclContexte, pclFenetre);
     bCouranteChangee = true;
@@ -234,7 +234,7 @@ int32_t nBoiteMessage(CObjetComposante& appelant, const wchar_t* pszTexte, uint3
     pclContexte->pclCompteReboursCourant = &compteRebours;
     pclChampEnAttente = std::exchange(pclContexte->pclChampFocusEnAttente, nullptr);
   }
-  FenetreTenue courante(pclContexte != nullptr ? pclContexte->pclFenetreEnCours : nullptr);
+  FenetreTenue courante(pclContexte != nullptr ? pclContexte->pclGetFenetreEnCours() : nullptr);
 
   // 11. The VM that runs the box: the window's own, unless the box runs on another thread than the window's.
   IMachineVirtuelle* pclVM = pclVMAppelant;

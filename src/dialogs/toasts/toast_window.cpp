@@ -88,8 +88,8 @@ void CFenetreToast::Affiche(IMachineVirtuelle* pclVM) {
     // The owner, else the current window, else a window of the application's thread takes the request.
     HWND hCible = hProprietaire;
     CContexteApplication* pclContexte = gpclContexteApplication;
-    if (hCible == nullptr && pclContexte != nullptr && pclContexte->pclFenetreEnCours != nullptr)
-      hCible = pclContexte->pclFenetreEnCours->hGetHwnd();
+    if (hCible == nullptr && pclContexte != nullptr && pclContexte->pclGetFenetreEnCours() != nullptr)
+      hCible = pclContexte->pclGetFenetreEnCours()->hGetHwnd();
     if (hCible == nullptr) {
       if (CFenetre* pclPrincipale = pclFenetreThreadPrincipal()) hCible = pclPrincipale->hGetHwnd();
     }
@@ -137,10 +137,10 @@ void CFenetreToast::AfficheSurFilPrincipal(IMachineVirtuelle* pclVM) {
 
   // The opening takes this object, with a reference of its own, as the new window's object.
   AjouteReference();
-  CFenetre* pclAvant = std::exchange(pclContexte->pclFenetreCreee, this);
+  CFenetre* pclAvant = pclContexte->SetFenetreCreee(this);
   const int32_t nEchec =
       pclVM->nAppelleFonction(kFamilleOuverture, kFonctionOuvertureSansAttente, 0, kParametresToast, &erreur);
-  if (CFenetre* pclRestee = std::exchange(pclContexte->pclFenetreCreee, pclAvant)) pclRestee->nLibereReference();
+  if (CFenetre* pclRestee = pclContexte->SetFenetreCreee(pclAvant)) pclRestee->nLibereReference();
   portee.Sort();
   // A failed opening is not reported.
   if (nEchec != 0 || erreur.bEchec()) return;

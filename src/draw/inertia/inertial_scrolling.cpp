@@ -208,7 +208,7 @@ void CDefilementInertie::Lance(POINT r) {
         const uint64_t nFin = nMaintenant() + 500;
         while (nMaintenant() < nFin) {
           Sleep(1);
-          if (gpclContexteApplication && gpclContexteApplication->bAttenteAvecMessages) PompeMessages();
+          if (gpclContexteApplication && gpclContexteApplication->bEstAttenteAvecMessages()) PompeMessages();
         }
         pclTire->AfficheTirage(0);
       }

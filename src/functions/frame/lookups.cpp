@@ -161,8 +161,8 @@ CChamp* pclChercheChampDepuisCode(CObjetComposante& appelant, const wchar_t* psz
 }
 
 CFenetre* pclGetFenetrePrincipale() {
-  if (gpclContexteApplication == nullptr || gpclContexteApplication->sNomPremiereFenetre.bVide()) return nullptr;
-  const wchar_t* pszPremiere = gpclContexteApplication->sNomPremiereFenetre.pszOuVide();
+  if (gpclContexteApplication == nullptr || gpclContexteApplication->sGetNomPremiereFenetre().bVide()) return nullptr;
+  const wchar_t* pszPremiere = gpclContexteApplication->sGetNomPremiereFenetre().pszOuVide();
   return pclPremiereFenetre([&](CFenetre* f) { return bNomsEgaux(f->pszGetNom(), pszPremiere); });
 }
 

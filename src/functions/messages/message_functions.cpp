@@ -71,10 +71,8 @@ bool bEmetBipFrequence(CObjetComposante&, int32_t nFrequence, int32_t nMilliseco
 int32_t nCompteFenetresOuvertes(CObjetComposante&) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (pclContexte == nullptr) return 0;
-  EnterCriticalSection(&pclContexte->csFenetres);
-  const int32_t nNombre = pclContexte->lstFenetres.nNombre();
-  LeaveCriticalSection(&pclContexte->csFenetres);
-  return nNombre;
+  const ox::WindowListLock verrou(*pclContexte);
+  return verrou.Windows().nNombre();
 }
 
 // ---- The table

@@ -95,7 +95,7 @@ CFenetre* pclCreeObjetFenetre(IMachineVirtuelle* pclSource, const wchar_t* pszNo
 
   int32_t nGenre = static_cast<int32_t>((nOptions & ox::kCreateInternalWindow) ? ox::DescriptionKind::kInternalWindow
                                                                                : ox::DescriptionKind::kWindow);
-  if (pclContexte && pclContexte->nGenreForce != 0) nGenre = pclContexte->nGenreForce;
+  if (pclContexte && pclContexte->nGetGenreForce() != 0) nGenre = pclContexte->nGetGenreForce();
   uint32_t nDrapeaux = ox::kRequestOrdinary;
   if (nOptions & ox::kCreateRuntimeWindow) nDrapeaux = ox::kRequestRuntimeWindows;
   if (nOptions & ox::kCreateAlternateName) nDrapeaux = ox::kRequestAlternateName;
@@ -178,8 +178,8 @@ CFenetre* pclCreeObjetFenetre(IMachineVirtuelle* pclSource, const wchar_t* pszNo
   }
 
   CFenetre* pclFenetre = nullptr;
-  if (pclContexte && pclContexte->pclFenetreCreee) {
-    pclFenetre = std::exchange(pclContexte->pclFenetreCreee, nullptr);
+  if (pclContexte && pclContexte->pclGetFenetreCreee()) {
+    pclFenetre = pclContexte->SetFenetreCreee(nullptr);
   } else {
     CObjet* pclObjet = nullptr;
     if (FAILED(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &pclObjet)) || !pclObjet)
@@ -293,10 +293,10 @@ void OuvreObjetFenetre(CObjetComposante* pclAppelant, CFenetre& fenetre, int32_t
   }
   // A forced internal-window kind makes the window the support of the internal window it holds.
   if (pclContexte) {
-    const int32_t nForce = pclContexte->nGenreForce;
+    const int32_t nForce = pclContexte->nGetGenreForce();
     if (nForce == static_cast<int32_t>(ox::DescriptionKind::kInternalWindow) || nForce == kGenreFenetreInterneBis)
       fenetre.PrepareSupportFenInterne();
-    pclContexte->nGenreForce = 0;
+    pclContexte->SetGenreForce(0);
   }
   if (pclAppelant) {
     // The new window takes the running window's code context when it has none of its own, and remembers the
@@ -308,7 +308,7 @@ void OuvreObjetFenetre(CObjetComposante* pclAppelant, CFenetre& fenetre, int32_t
     fenetre.Ouverture().pclChampOuvreur = pclGetChampCourant(*pclAppelant, ox::fn::kChampSeul);
   }
   // The main window as it was before this opening; the previous main window's name is answered from it.
-  if (pclContexte) pclContexte->sNomPrincipaleAvantOuverture.Affecte(pszGetNomFenetrePrincipale());
+  if (pclContexte) pclContexte->SetNomPrincipaleAvantOuverture(pszGetNomFenetrePrincipale());
   IEcouteurFenetresVM* pclEcouteur = pclSource ? pclSource->pclGetEcouteur() : nullptr;
   if (pclEcouteur) pclEcouteur->Notifie(fenetre.pszGetNom(), ox::kListenerWindowOpening, fenetre.pszGetNom(), 0);
   struct LibereEcouteur {
@@ -391,7 +391,7 @@ void RemplaceToutesFenetres(CObjetComposante* pclAppelant, const wchar_t* pszDes
     pclFenetre->NotifieFermeture();
     pclFenetre->DetruitFenetre();
   }
-  if (gpclContexteApplication) gpclContexteApplication->sNomPremiereFenetre.Vide();
+  if (gpclContexteApplication) gpclContexteApplication->SetNomPremiereFenetre(L"");
 }
 
 bool bDescriptionFenetreTrouvee(const wchar_t* pszNom, IMachineVirtuelle* pclSource) {

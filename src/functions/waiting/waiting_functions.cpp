@@ -115,9 +115,9 @@ void AttenteMessagesMarquee(CObjetComposante& appelant, int32_t d) {
     AttenteMessages(appelant, -d);
     return;
   }
-  const int32_t bAvant = std::exchange(pclContexte->bAttenteAvecMessages, 1);
+  const int32_t bAvant = pclContexte->SetAttenteAvecMessages(1);
   AttenteMessages(appelant, -d);
-  pclContexte->bAttenteAvecMessages = bAvant;
+  pclContexte->SetAttenteAvecMessages(bAvant);
 }
 
 bool bEstMessageSaisie(UINT n) {

@@ -61,7 +61,7 @@ void RetientContexteCode(CObjetComposante& appelant) {
   IContexteCode* pclCode = pclVM != nullptr ? pclVM->pclGetContexteCode() : nullptr;
   if (pclCode == nullptr || gpclContexteApplication == nullptr) return;
   if (pclCode->nGetGenre() == kGenreContexteFenetre)
-    gpclContexteApplication->nDernierContexteCodeFenetre = pclCode->nGetIdentifiant();
+    gpclContexteApplication->SetDernierContexteCodeFenetre(pclCode->nGetIdentifiant());
 }
 
 // ---- Opening and closing
@@ -110,7 +110,7 @@ void OuvreFenetreModale(CObjetComposante& appelant, CValeur& resultat, CChaineVM
     return;
   }
   CContexteApplication* pclContexte = gpclContexteApplication;
-  if (pclContexte != nullptr && pclContexte->bFermetureGenerale != 0) return;
+  if (pclContexte != nullptr && pclContexte->bEstFermetureGenerale() != 0) return;
   CFenetre* pclParent = pclGetFenetreCourante(appelant);
   if (pclParent == nullptr && pclContexte != nullptr && pclContexte->hFenetreHote != nullptr) {
     // Code that runs without a window of its own, in a host program built on the MFC runtime: the host's library
@@ -137,15 +137,15 @@ void OuvreFenetreModale(CObjetComposante& appelant, CValeur& resultat, CChaineVM
   }
   if (!pclFenetre->hGetHwnd()) {
     // A window that went is no longer the application's current one.
-    if (pclContexte != nullptr && pclContexte->pclFenetreEnCours == pclFenetre) SetFenetreEnCours(nullptr);
+    if (pclContexte != nullptr && pclContexte->pclGetFenetreEnCours() == pclFenetre) SetFenetreEnCours(nullptr);
   } else {
     // A wait that opened the window must not make it swallow the user's keys while it runs.
     const HWND hFocusSauve = pclContexte != nullptr ? pclContexte->hFocusForce : nullptr;
-    const int32_t bAttenteSauvee = pclContexte != nullptr ? std::exchange(pclContexte->bAttenteAvecMessages, 0) : 0;
+    const int32_t bAttenteSauvee = pclContexte != nullptr ? pclContexte->SetAttenteAvecMessages(0) : 0;
     pclFenetre->BoucleModale();
     if (pclContexte != nullptr) {
       if (hFocusSauve != nullptr && pclContexte->hFocusForce == nullptr) pclContexte->hFocusForce = hFocusSauve;
-      pclContexte->bAttenteAvecMessages = bAttenteSauvee & 1;
+      pclContexte->SetAttenteAvecMessages(bAttenteSauvee & 1);
     }
   }
   resultat = pclFenetre->Liens().valeurFenetre;
@@ -226,7 +226,7 @@ void RemplaceFenetres(CObjetComposante& appelant, CChaineVM sNom) {
 // a null string otherwise.
 void sNomFenetrePrecedente(CObjetComposante&, CChaineVM& sResultat) {
   if (gpclContexteApplication == nullptr) return;
-  const wchar_t* pszNom = gpclContexteApplication->sNomPrincipaleAvantOuverture.pszOuVide();
+  const wchar_t* pszNom = gpclContexteApplication->sGetNomPrincipaleAvantOuverture().pszOuVide();
   if (pszNom[0] != L'\0' && pclTrouveFenetre(pszNom) != nullptr) sResultat.nAffecte(pszNom);
 }
 

@@ -45,7 +45,7 @@ PfnAttributsCouche pfnAttributsCouche() {
 
 // The live ghosts of the process: the application context's list.
 CTableau<void*>* pTableauFantomes() {
-  return gpclContexteApplication ? &gpclContexteApplication->tabFenetresFantomes : nullptr;
+  return gpclContexteApplication ? &gpclContexteApplication->tabGetFenetresFantomes() : nullptr;
 }
 
 std::unique_ptr<CDCMemoire> pclDCMemoire(HDC hdcReference, int32_t nL, int32_t nH) {

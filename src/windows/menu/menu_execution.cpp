@@ -130,7 +130,7 @@ void COptionMenu::Execute(CChamp* pclDonne) {
   CChronoAction chrono;
   chrono.Demarre(pclDonne);
   CContexteApplication* pclContexte = gpclContexteApplication;
-  CFenetre* pclFenetreCourante = pclContexte ? pclContexte->pclFenetreEnCours : nullptr;
+  CFenetre* pclFenetreCourante = pclContexte ? pclContexte->pclGetFenetreEnCours() : nullptr;
   // TODO(bridge): the application context's automation observer is told the identifier and the name.
 
   const uint16_t nId = m_nIdentifiant;
@@ -177,7 +177,7 @@ void COptionMenu::Execute(CChamp* pclDonne) {
   }
   SetProprietaireExecution(nullptr);
   // The control that had the focus gets it back when nothing else took the window or the focus meanwhile.
-  CFenetre* pclFenetreApres = pclContexte ? pclContexte->pclFenetreEnCours : nullptr;
+  CFenetre* pclFenetreApres = pclContexte ? pclContexte->pclGetFenetreEnCours() : nullptr;
   if (pclChampEnCours && pclFenetreApres == pclFenetreCourante && pclChampEnCoursDe(*pclFenetre) == pclChampEnCours) {
     const HWND hChamp = pclChampEnCours->hGetHwnd();
     if (hChamp && IsWindow(hChamp) && GetFocus() != hChamp) SetFocus(hChamp);

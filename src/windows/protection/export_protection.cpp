@@ -201,14 +201,14 @@ void CProtectionExport::LeveProtectionMenu(bool bLeve) {
 CProtectionExport* ox::pclProtectionApplication() {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (!pclContexte) return nullptr;
-  if (!pclContexte->pclProtectionExport) pclContexte->pclProtectionExport = new CProtectionExport;
-  return static_cast<CProtectionExport*>(pclContexte->pclProtectionExport);
+  if (!pclContexte->pclGetProtectionExport()) pclContexte->SetProtectionExport(new CProtectionExport);
+  return static_cast<CProtectionExport*>(pclContexte->pclGetProtectionExport());
 }
 
 CProtectionExport* ox::pclProtectionApplicable(CChamp* pclChamp) {
   if (pclChamp) return static_cast<CProtectionExport*>(pclChamp->pclGetProtectionDonnees());
   CContexteApplication* pclContexte = gpclContexteApplication;
-  return pclContexte ? static_cast<CProtectionExport*>(pclContexte->pclProtectionExport) : nullptr;
+  return pclContexte ? static_cast<CProtectionExport*>(pclContexte->pclGetProtectionExport()) : nullptr;
 }
 
 bool ox::bEstCommandeExport(UINT nCommande, int32_t& bConditionnel) {
@@ -235,7 +235,7 @@ void* CChamp::pclGetProtectionDonnees() {
   if (auto* pclFenetre = dynamic_cast<CFenetre*>(this)) return pclFenetre->pclGetProtectionApplicable();
   if (m_pclProtectionDonnees) return static_cast<CProtectionExport*>(m_pclProtectionDonnees);
   if (CFenetre* pclFenetre = pclGetFenetreMere()) return pclFenetre->pclGetProtectionApplicable();
-  return gpclContexteApplication ? static_cast<CProtectionExport*>(gpclContexteApplication->pclProtectionExport)
+  return gpclContexteApplication ? static_cast<CProtectionExport*>(gpclContexteApplication->pclGetProtectionExport())
                                  : nullptr;
 }
 
@@ -253,7 +253,7 @@ void* CFenetre::pclGetProtectionExport() {
 
 void* CFenetre::pclGetProtectionApplicable() {
   if (m_liens.pclProtectionExport) return static_cast<CProtectionExport*>(m_liens.pclProtectionExport);
-  return gpclContexteApplication ? static_cast<CProtectionExport*>(gpclContexteApplication->pclProtectionExport)
+  return gpclContexteApplication ? static_cast<CProtectionExport*>(gpclContexteApplication->pclGetProtectionExport())
                                  : nullptr;
 }
 

@@ -56,7 +56,7 @@ void AjouteEvenement(int32_t nGenre, CFenetre* pclFenetre, UINT nMessage, const 
   pclEnregistrement->nThread = GetCurrentThreadId();
   if (nGenre == static_cast<int32_t>(ox::MessageEventKind::kGroupControls) && pszGroupe)
     pclEnregistrement->pszGroupe = _wcsdup(pszGroupe);
-  pclContexte->tabEvenements.Ajoute(pclEnregistrement);
+  pclContexte->tabGetEvenements().Ajoute(pclEnregistrement);
 }
 
 bool pclChercheEvenement(CObjet* pclObjet, UINT nMessage, int32_t n, BlocProcedure& bloc) {
@@ -65,7 +65,7 @@ bool pclChercheEvenement(CObjet* pclObjet, UINT nMessage, int32_t n, BlocProcedu
   if (nMessage == 0 || !pclObjet || !pclContexte || n < 1) return false;
   const DWORD nThread = GetCurrentThreadId();
   int32_t nTrouves = 0;
-  for (const CEnregistrementEvenement* pclEnregistrement : pclContexte->tabEvenements) {
+  for (const CEnregistrementEvenement* pclEnregistrement : pclContexte->tabGetEvenements()) {
     if (pclEnregistrement->nMessage != nMessage && pclEnregistrement->nMessage != 0) continue;
     if (pclEnregistrement->nThread != nThread || !bConcerne(*pclEnregistrement, *pclObjet)) continue;
     if (++nTrouves == n) {
@@ -79,7 +79,7 @@ bool pclChercheEvenement(CObjet* pclObjet, UINT nMessage, int32_t n, BlocProcedu
 bool bSupprimeEvenementFenetre(CFenetre* pclFenetre) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (!pclContexte || !pclFenetre) return false;
-  CTableau<CEnregistrementEvenement*>& tableau = pclContexte->tabEvenements;
+  CTableau<CEnregistrementEvenement*>& tableau = pclContexte->tabGetEvenements();
   for (int32_t i = 0; i < tableau.nNombre(); ++i) {
     CEnregistrementEvenement* pclEnregistrement = tableau[i];
     bool bConcerneFenetre = false;

@@ -73,7 +73,7 @@ int32_t TraiteMessage(const MSG& message) {
       break;
     case WM_MOUSEACTIVATE: {
       // A click into a foreign window closes the application's pop-up, unless the window hangs below it.
-      CFenetre* pclActive = gpclContexteApplication ? gpclContexteApplication->pclFenetreEnCours : nullptr;
+      CFenetre* pclActive = gpclContexteApplication ? gpclContexteApplication->pclGetFenetreEnCours() : nullptr;
       if (pclActive && pclActive->Ouverture().bFenetrePopup && !CFenetreWin::pclGetObjetFenetre(message.hwnd)) {
         const HWND hPopup = pclActive->hGetHwnd();
         if (hPopup && GetParent(message.hwnd) != hPopup) SendMessageW(hPopup, WM_CLOSE, 0, 0);

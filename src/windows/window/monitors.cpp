@@ -83,8 +83,8 @@ void GetRectTravailMoniteur(HWND hFenetre, RECT& rc, bool bSansBarreTaches) {
     rc = RectEcranPrincipal();
     return;
   }
-  if (!hFenetre && gpclContexteApplication && gpclContexteApplication->pclFenetreEnCours)
-    hFenetre = gpclContexteApplication->pclFenetreEnCours->hGetHwnd();
+  if (!hFenetre && gpclContexteApplication && gpclContexteApplication->pclGetFenetreEnCours())
+    hFenetre = gpclContexteApplication->pclGetFenetreEnCours()->hGetHwnd();
   HMONITOR hMoniteur = nullptr;
   if (!hFenetre || !IsWindow(hFenetre)) {
     if (const auto pfnMonitorFromPoint = pfnUser32<PfnMonitorFromPoint>("MonitorFromPoint"))

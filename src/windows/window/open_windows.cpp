@@ -32,20 +32,6 @@ constexpr uint32_t kAfficheActive = 0x2;
 // Names compare without regard to case and to non-spacing marks.
 constexpr uint32_t kComparaisonNoms = 3;
 
-// Holds the windows' lock for a scope.
-class VerrouFenetres {
- public:
-  explicit VerrouFenetres(CContexteApplication& contexte) : m_contexte(contexte) {
-    EnterCriticalSection(&m_contexte.csFenetres);
-  }
-  VerrouFenetres(const VerrouFenetres&) = delete;
-  VerrouFenetres& operator=(const VerrouFenetres&) = delete;
-  ~VerrouFenetres() { LeaveCriticalSection(&m_contexte.csFenetres); }
-
- private:
-  CContexteApplication& m_contexte;
-};
-
 bool bNomsEgaux(const wchar_t* pszA, const wchar_t* pszB) {
   return pszA && *pszA && nCompareTexteVM(pszA, pszB, kComparaisonNoms) == 0;
 }
@@ -55,8 +41,8 @@ bool bNomsEgaux(const wchar_t* pszA, const wchar_t* pszB) {
 void AjouteFenetreOuverte(CFenetre& fenetre) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (!pclContexte || bContientFenetre(&fenetre)) return;
-  const VerrouFenetres verrou(*pclContexte);
-  CListeChainee<CFenetre*>& liste = pclContexte->lstFenetres;
+  const ox::WindowListLock verrou(*pclContexte);
+  CListeChainee<CFenetre*>& liste = verrou.Windows();
   if (liste.nNombre() > 0) liste.pVaA(liste.nNombre() - 1);
   liste.pInsere(&fenetre, false);
 }
@@ -64,15 +50,15 @@ void AjouteFenetreOuverte(CFenetre& fenetre) {
 void RetireFenetre(CFenetre& fenetre) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (!pclContexte) return;
-  const VerrouFenetres verrou(*pclContexte);
-  CListeChainee<CFenetre*>& liste = pclContexte->lstFenetres;
+  const ox::WindowListLock verrou(*pclContexte);
+  CListeChainee<CFenetre*>& liste = verrou.Windows();
   for (int32_t i = 0; i < liste.nNombre(); ++i) {
     if (*liste.pVaA(i) == &fenetre) {
       liste.SupprimeCourant();
       break;
     }
   }
-  if (pclContexte->pclFenetreCreee == &fenetre) pclContexte->pclFenetreCreee = nullptr;
+  if (pclContexte->pclGetFenetreCreee() == &fenetre) pclContexte->SetFenetreCreee(nullptr);
   // A window that closes while the application sleeps is not woken: its object may be gone by then.
   CListeChainee<CFenetre*>& endormies = pclContexte->lstFenetresEndormies;
   for (int32_t i = endormies.nNombre(); i-- > 0;) {
@@ -80,8 +66,8 @@ void RetireFenetre(CFenetre& fenetre) {
   }
   if (pclContexte->pclFenetreIconeVeille == &fenetre) pclContexte->pclFenetreIconeVeille = nullptr;
   // A window that leaves is current no more; a window being destroyed has no reference left to give back.
-  if (pclContexte->pclFenetreEnCours == &fenetre) {
-    pclContexte->pclFenetreEnCours = nullptr;
+  if (pclContexte->pclGetFenetreEnCours() == &fenetre) {
+    pclContexte->pclRemplaceFenetreEnCours(nullptr);
     if (!fenetre.bEnDestruction()) fenetre.nLibereReference();
   }
 }
@@ -89,14 +75,14 @@ void RetireFenetre(CFenetre& fenetre) {
 bool bContientFenetre(const CFenetre* pclFenetre) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (!pclContexte || !pclFenetre) return false;
-  const VerrouFenetres verrou(*pclContexte);
-  for (CFenetre* pclOuverte : pclContexte->lstFenetres)
+  const ox::WindowListLock verrou(*pclContexte);
+  for (CFenetre* pclOuverte : verrou.Windows())
     if (pclOuverte == pclFenetre) return true;
   return false;
 }
 
 void CContexteApplication::CopieListe(ox::ReferenceSnapshot<CFenetre>& destination, const CFenetre* exclue) {
-  const VerrouFenetres verrou(*this);
+  const ox::WindowListLock verrou(*this);
   // A window being destroyed has no reference left to give: it is not copied.
   for (CFenetre* pclFenetre : lstFenetres)
     if (pclFenetre != exclue && !pclFenetre->bEnDestruction()) destination.Add(pclFenetre);
@@ -163,8 +149,7 @@ void SetFenetreEnCours(CFenetre* pclFenetre) {
   if (!pclContexte) return;
   if (pclFenetre && (pclFenetre->bEnDestruction() || pclFenetre->bRefuseFenetreCourante())) return;
   if (pclFenetre) pclFenetre->AjouteReference();
-  if (CFenetre* pclAncienne = std::exchange(pclContexte->pclFenetreEnCours, pclFenetre))
-    pclAncienne->nLibereReference();
+  if (CFenetre* pclAncienne = pclContexte->pclRemplaceFenetreEnCours(pclFenetre)) pclAncienne->nLibereReference();
 }
 
 CFenetre* pclFenetreThreadPrincipal() {
@@ -174,7 +159,7 @@ CFenetre* pclFenetreThreadPrincipal() {
     return pclFenetre && pclFenetre->hGetHwnd() &&
            GetWindowThreadProcessId(pclFenetre->hGetHwnd(), nullptr) == pclContexte->nThreadPrincipal;
   };
-  if (bDuThreadPrincipal(pclContexte->pclFenetreEnCours)) return pclContexte->pclFenetreEnCours;
+  if (bDuThreadPrincipal(pclContexte->pclGetFenetreEnCours())) return pclContexte->pclGetFenetreEnCours();
   ox::ReferenceSnapshot<CFenetre> fenetres;
   InstantaneFenetres(fenetres);
   for (CFenetre* pclFenetre : fenetres)
@@ -185,7 +170,7 @@ CFenetre* pclFenetreThreadPrincipal() {
 void SetInfoBullesActives(bool bActives) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (!pclContexte) return;
-  pclContexte->bInfoBullesActives = bActives ? 1 : 0;
+  pclContexte->SetInfoBullesActives(bActives ? 1 : 0);
   ox::ReferenceSnapshot<CFenetre> fenetres;
   InstantaneFenetres(fenetres);
   for (CFenetre* pclFenetre : fenetres) {
@@ -198,7 +183,7 @@ void SetInfoBullesActives(bool bActives) {
 void FermeToutesFenetres() {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (!pclContexte) return;
-  pclContexte->bFermetureGenerale = 1;
+  pclContexte->SetFermetureGenerale(1);
   // The style template that the windows shared goes, with its name.
   if (pclContexte->pfnLibereGabarit) pclContexte->pfnLibereGabarit();
   pclContexte->sGabarit.Vide();
@@ -206,8 +191,8 @@ void FermeToutesFenetres() {
   // The native windows are collected first: closing one may close or open others.
   std::vector<HWND> fenetres;
   {
-    const VerrouFenetres verrou(*pclContexte);
-    for (CFenetre* pclFenetre : pclContexte->lstFenetres)
+    const ox::WindowListLock verrou(*pclContexte);
+    for (CFenetre* pclFenetre : verrou.Windows())
       if (pclFenetre->hGetHwnd()) fenetres.push_back(pclFenetre->hGetHwnd());
   }
   for (HWND hWnd : fenetres) {
@@ -221,7 +206,7 @@ void FermeToutesFenetres() {
     else
       SendMessageW(hWnd, WM_CLOSE, 0, 0);
   }
-  pclContexte->bFermetureGenerale = 0;
+  pclContexte->SetFermetureGenerale(0);
 }
 
 namespace {
@@ -313,11 +298,11 @@ const bool gServicesDonnes = [] {
     return nOuvreFenetreModale(static_cast<ITampon*>(pDescription), pfnRappel, nArgument);
   };
   services.pfnInterfaceCourante = []() -> void* {
-    CFenetre* pclFenetre = gpclContexteApplication ? gpclContexteApplication->pclFenetreEnCours : nullptr;
+    CFenetre* pclFenetre = gpclContexteApplication ? gpclContexteApplication->pclGetFenetreEnCours() : nullptr;
     return pclFenetre ? pclFenetre->pclGetInterface() : nullptr;
   };
   services.pfnHwndCourante = []() -> HWND {
-    CFenetre* pclFenetre = gpclContexteApplication ? gpclContexteApplication->pclFenetreEnCours : nullptr;
+    CFenetre* pclFenetre = gpclContexteApplication ? gpclContexteApplication->pclGetFenetreEnCours() : nullptr;
     return pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
   };
   services.pfnHwndThreadPrincipal = []() -> HWND {

@@ -90,12 +90,12 @@ bool CFenetre::bPageCodeTitre() {
 }
 
 bool CFenetre::bTitreParBibliotheque() {
-  const bool bForces = gpclContexteApplication && gpclContexteApplication->bTitresBalisesForces;
+  const bool bForces = gpclContexteApplication && gpclContexteApplication->bEstTitresBalisesForces();
   return TitreIcones().sTitre.nChercheCaractere(kEchappement) >= 0 || (bForces && !::bThemeActif()) || bPageCodeTitre();
 }
 
 bool CFenetre::bTitreBalise() {
-  const bool bForces = gpclContexteApplication && gpclContexteApplication->bTitresBalisesForces;
+  const bool bForces = gpclContexteApplication && gpclContexteApplication->bEstTitresBalisesForces();
   return TitreIcones().sTitre.nChercheCaractere(kEchappement) >= 0 || (bForces && !::bThemeActif()) ||
          bPeintBarreMenu();
 }
@@ -242,7 +242,7 @@ bool CFenetre::bProtegeTitre(ox::EtatProtectionTitre& etat, UINT nMessage) {
   etat = ox::EtatProtectionTitre{};
   const HWND hWnd = hGetHwnd();
   ox::WindowTitle& titre = TitreIcones();
-  if ((gpclContexteApplication && gpclContexteApplication->bSansProtectionTitre) || bEnCreation() || !hWnd ||
+  if ((gpclContexteApplication && gpclContexteApplication->bEstSansProtectionTitre()) || bEnCreation() || !hWnd ||
       !IsWindowVisible(hWnd) || titre.bProtectionEnCours)
     return false;
   RECT fenetre{};

@@ -51,10 +51,8 @@ void CopieFenetresPossedees(const CFenetre& proprietaire, ox::ReferenceSnapshot<
 
 int32_t nNombreFenetres() {
   if (!gpclContexteApplication) return 0;
-  EnterCriticalSection(&gpclContexteApplication->csFenetres);
-  const int32_t nNombre = gpclContexteApplication->lstFenetres.nNombre();
-  LeaveCriticalSection(&gpclContexteApplication->csFenetres);
-  return nNombre;
+  const ox::WindowListLock verrou(*gpclContexteApplication);
+  return verrou.Windows().nNombre();
 }
 
 bool bNomEgal(const CFenetre& fenetre, const wchar_t* pszNom) {
@@ -122,15 +120,14 @@ bool CFenetre::bAccepteFermeture(bool bSiDetruite) {
 
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (pclContexte) {
-    pclContexte->pclAnnulationFermeture = nullptr;
-    pclContexte->nAnnulationFermeture = 0;
+    pclContexte->SetAnnulationFermeture(nullptr, 0);
   }
   // TODO(bridge): the value that the window returns is read from the window's runtime interface here, and copied
   // into valeurFenetre after the event when it has a type, once that interface can read it.
   const ox::KeepAlive garde(*this);
   nEnvoieNotification(kNotificationFermeture);
   if (!hGetHwnd()) return bSiDetruite;
-  if (pclContexte && pclContexte->pclAnnulationFermeture == this) return false;
+  if (pclContexte && pclContexte->pclGetAnnulationFermeture() == this) return false;
   // TODO(bridge): the window's execution context hands the text "__ESC__" to the window's runtime interface as the
   // returned text, once that interface takes a window's returned text.
   if (!hGetHwnd()) return bSiDetruite;
@@ -199,12 +196,12 @@ void CFenetre::TraiteFermeture(bool& bRefuse) {
   }
 
   CContexteApplication* pclContexte = gpclContexteApplication;
-  if (pclContexte && pclContexte->pclFenetreEnCours == this) SetFenetreEnCours(nullptr);
+  if (pclContexte && pclContexte->pclGetFenetreEnCours() == this) SetFenetreEnCours(nullptr);
   if (m_ouverture.bModale()) ReactiveFenetresDesactivees();
-  if (pclContexte && m_mdi.bFilleMdi()) pclContexte->pclFilleMDIEnFermeture = this;
+  if (pclContexte && m_mdi.bFilleMdi()) pclContexte->SetFilleMDIEnFermeture(this);
   RafraichitBoutons(nullptr);
   if (!m_ouverture.bFenetrePopup) CacheAvantFermeture();
-  if (pclContexte) pclContexte->pclFilleMDIEnFermeture = nullptr;
+  if (pclContexte) pclContexte->SetFilleMDIEnFermeture(nullptr);
   if (hGetHwnd()) m_focus.pclChampFocusDemande = nullptr;
   // bTraitementFermeture stays set: the window is on its way out.
 }
@@ -363,7 +360,7 @@ void CFenetre::OnDestroy(UINT) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   // The runtime object is told that the window closes, detached and released.
   LibereObjetVM();
-  if (pclContexte && pclContexte->pclFenetreEnCours == this) SetFenetreEnCours(nullptr);
+  if (pclContexte && pclContexte->pclGetFenetreEnCours() == this) SetFenetreEnCours(nullptr);
 
   CFenetre* pclProprietaire = m_mdi.pclFenetreParente;
   if (m_ouverture.bModale() && pclProprietaire) pclProprietaire->DecrementeFenetresPrincipales();

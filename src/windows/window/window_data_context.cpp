@@ -40,8 +40,8 @@ void CFenetre::InitialiseContexteDonnees() {
   CContexteApplication* pclContexte = gpclContexteApplication;
   ox::WindowLinks& liens = Liens();
   // A context handed over for the next window wins over everything, the window's own wish included.
-  if (pclContexte && pclContexte->pclContexteDonneesSuivant) {
-    liens.pclContexteDonnees = std::exchange(pclContexte->pclContexteDonneesSuivant, nullptr);
+  if (pclContexte && pclContexte->pclGetContexteDonneesSuivant()) {
+    liens.pclContexteDonnees = pclContexte->SetContexteDonneesSuivant(nullptr);
     return;
   }
   if (Mdi().pclFenetreParente && !liens.pclContexteDonnees)
@@ -52,7 +52,7 @@ void CFenetre::InitialiseContexteDonnees() {
     static_cast<IContexteDonnees*>(liens.pclContexteDonnees)->AttacheFenetre();
     liens.bContexteDonneesPropre = 1;
   }
-  if (!liens.pclContexteDonnees && pclContexte) liens.pclContexteDonnees = pclContexte->pclContexteDonneesDefaut;
+  if (!liens.pclContexteDonnees && pclContexte) liens.pclContexteDonnees = pclContexte->pclGetContexteDonneesDefaut();
 }
 
 void CFenetre::CreeContexteIndependant() {
@@ -93,7 +93,7 @@ void* CFenetre::pclGetContexteDonnees() {
   // A window that serves a capture works with no data.
   if (Ouverture().bCaptureEnCours) return nullptr;
   if (Liens().pclContexteDonnees) return Liens().pclContexteDonnees;
-  return gpclContexteApplication ? gpclContexteApplication->pclContexteDonneesDefaut : nullptr;
+  return gpclContexteApplication ? gpclContexteApplication->pclGetContexteDonneesDefaut() : nullptr;
 }
 
 // ---- Windows that host one internal window
@@ -120,7 +120,7 @@ void CFenetre::PrepareSupportFenInterne() {
   // The window takes the control's name as its title and a name of its own.
   SetTitre(pclInterne->pszGetNom());
   SetNom(kNomSupportFenInterne);
-  if (gpclContexteApplication) gpclContexteApplication->bFenetresInternesHebergees = 1;
+  if (gpclContexteApplication) gpclContexteApplication->SetFenetresInternesHebergees(1);
 
   ox::ControlGeometry& g = Geometrie();
   const ox::ControlGeometry& gInterne = pclInterne->Geometrie();

@@ -173,8 +173,8 @@ void CFenetre::OublieReferencesChamp(CChamp* pclChamp, CChamp* pclAncienChampEnC
   if (focus.pclChampPrecedent == pclChamp) focus.pclChampPrecedent = nullptr;
   if (focus.pclChampFocusDemande == pclChamp) focus.pclChampFocusDemande = nullptr;
   if (focus.pclDernierChampFocus == pclChamp) focus.pclDernierChampFocus = nullptr;
-  if (gpclContexteApplication && gpclContexteApplication->pclChampSousSouris == pclChamp)
-    gpclContexteApplication->pclChampSousSouris = nullptr;
+  if (gpclContexteApplication && gpclContexteApplication->pclGetChampSousSouris() == pclChamp)
+    gpclContexteApplication->SetChampSousSouris(nullptr);
 
   ox::ReferenceSnapshot<CChamp> champs(focus.lstChamps);
   for (CChamp* pclAutre : champs) pclAutre->OnChampRetire(pclChamp);
@@ -261,18 +261,17 @@ bool CFenetre::bDevientFenetreCourante() {
   // TODO(dialogs): the voice-command manager follows the window that becomes current.
 
   const auto DevientCourante = [&] {
-    CFenetre*& pclCourante = pclContexte->pclFenetreEnCours;
-    if (pclCourante == this || bRefuseFenetreCourante()) return;
+    if (pclContexte->pclGetFenetreEnCours() == this || bRefuseFenetreCourante()) return;
     AjouteReference();
-    CFenetre* pclAncienne = std::exchange(pclCourante, this);
+    CFenetre* pclAncienne = pclContexte->pclRemplaceFenetreEnCours(this);
     if (pclAncienne) pclAncienne->nLibereReference();
   };
 
-  const ox::Reference<CFenetre> precedente(pclContexte->pclFenetreEnCours);
+  const ox::Reference<CFenetre> precedente(pclContexte->pclGetFenetreEnCours());
   CFenetre* P = precedente.Get();
   const bool bAutreThread =
       P && P->hGetHwnd() && GetWindowThreadProcessId(P->hGetHwnd(), nullptr) != GetCurrentThreadId();
-  if (pclContexte->bActivationSuspendue || bAutreThread) {
+  if (pclContexte->bEstActivationSuspendue() || bAutreThread) {
     DevientCourante();
     return true;
   }
@@ -281,25 +280,25 @@ bool CFenetre::bDevientFenetreCourante() {
   const ox::KeepAlive alive(*this);
   if (P && !P->FocusFenetre().bSansNotificationPerte && !bNomEgal(pszGetNom(), kColourSelectorWindow)) {
     if (!bGestionnaireDonneesOccupe()) P->nEnvoieNotification(kNotificationLostCurrent);
-    if (!hGetHwnd() || pclContexte->pclFenetreEnCours != P) return false;
+    if (!hGetHwnd() || pclContexte->pclGetFenetreEnCours() != P) return false;
   }
   DevientCourante();
 
   const bool bRestaurationSousPrincipales =
       EtatMessages().bCommandeRestauration && FocusFenetre().nNbFenetresPrincipalesDescendantes > 0;
   if (!bRestaurationSousPrincipales && !bGestionnaireDonneesOccupe()) nEnvoieNotification(kNotificationBecameCurrent);
-  if (!alive.Continue() && pclContexte->pclFenetreEnCours == this) {
-    pclContexte->pclFenetreEnCours = nullptr;
+  if (!alive.Continue() && pclContexte->pclGetFenetreEnCours() == this) {
+    pclContexte->pclRemplaceFenetreEnCours(nullptr);
     nLibereReference();
   }
-  return hGetHwnd() != nullptr && pclContexte->pclFenetreEnCours == this;
+  return hGetHwnd() != nullptr && pclContexte->pclGetFenetreEnCours() == this;
 }
 
 void CFenetre::OnActivation(int32_t nArgument, bool bMdi) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   const HWND hWnd = hGetHwnd();
   if (!pclContexte || !hWnd) return;
-  if (pclContexte->bActivationSuspendue) {
+  if (pclContexte->bEstActivationSuspendue()) {
     PostMessageW(hWnd, ox::kMessageActivationRendue, 0, 0);
     return;
   }

@@ -214,7 +214,7 @@ LRESULT CCadreFenetre::OnActivate(WPARAM wParam, LPARAM lParam) {
 void CCadreFenetre::RegleDesactivation(HWND hAutre) {
   CFenetre* pclFenetre = this->pclFenetre();
   CContexteApplication* pclContexte = gpclContexteApplication;
-  if (!pclFenetre || (pclContexte && pclContexte->bActivationSuspendue)) return;
+  if (!pclFenetre || (pclContexte && pclContexte->bEstActivationSuspendue())) return;
   CChamp* pclAutre = hAutre ? CChamp::pclGetChampParHwnd(hAutre) : nullptr;
   if (pclAutre && pclAutre->nGetTypeChamp() != pclFenetre->nGetType()) pclAutre = nullptr;
   // The colour selector counts as no window: a window that closes on deactivation stays open while it shows.
@@ -225,18 +225,18 @@ void CCadreFenetre::RegleDesactivation(HWND hAutre) {
     // The activation left the application: a window that closes on deactivation closes.
     if (bFermeSurDesactivation && !hAutre && hFenetre && IsWindowEnabled(hFenetre) &&
         pclFenetre->bFermeSurActivationDe(hAutre) && !pclFenetre->bEnDestruction()) {
-      const int32_t bAvant = pclContexte ? pclContexte->bFermetureParDesactivation : 0;
-      if (pclContexte) pclContexte->bFermetureParDesactivation = 1;
+      const int32_t bAvant = pclContexte ? pclContexte->bEstFermetureParDesactivation() : 0;
+      if (pclContexte) pclContexte->SetFermetureParDesactivation(1);
       SendMessageW(hFenetre, WM_CLOSE, 0, 0);
-      if (pclContexte) pclContexte->bFermetureParDesactivation = bAvant;
+      if (pclContexte) pclContexte->SetFermetureParDesactivation(bAvant);
     }
     return;
   }
   const ox::KeepAlive garde(*pclFenetre);
-  if (pclContexte && pclContexte->pclFenetreEnCours == pclFenetre) {
+  if (pclContexte && pclContexte->pclGetFenetreEnCours() == pclFenetre) {
     pclFenetre->nEnvoieNotification(kNotificationPlusCourante);
-    if (!garde.Continue() || pclContexte->pclFenetreEnCours != pclFenetre) return;
-    pclContexte->pclFenetreEnCours = nullptr;
+    if (!garde.Continue() || pclContexte->pclGetFenetreEnCours() != pclFenetre) return;
+    pclContexte->pclRemplaceFenetreEnCours(nullptr);
     pclFenetre->nLibereReference();
   }
   if (bFermeSurDesactivation && pclFenetre->bFermeSurActivationDe(hAutre)) {
@@ -265,7 +265,7 @@ LRESULT CCadreFenetre::OnEnable(WPARAM wParam, LPARAM) {
     pclFenetre->RetablitStyleVisible();
     // TODO(containers): the floating dockable bars of the window follow its state (0x36D with 0x10 or 0x20).
     if (CInfoBulle* pclBulle = pclFenetre->pclGetInfoBulle()) {
-      if (gpclContexteApplication && gpclContexteApplication->bInfoBullesActives && pclBulle->hGetFenetre())
+      if (gpclContexteApplication && gpclContexteApplication->bEstInfoBullesActives() && pclBulle->hGetFenetre())
         SendMessageW(pclBulle->hGetFenetre(), TTM_ACTIVATE, bActive, 0);
     }
     // A window that closes on deactivation stands for its owner: the owner follows its state.
@@ -804,7 +804,7 @@ LRESULT CCadreFenetre::nRestaure(WPARAM wParam, LPARAM lParam) {
       if (pclAutre != pclFenetre && pclAutre->hGetHwnd())
         SendMessageW(pclAutre->hGetHwnd(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
   };
-  const bool bEnsemble = gpclContexteApplication && gpclContexteApplication->bRestaurationEnsemble;
+  const bool bEnsemble = gpclContexteApplication && gpclContexteApplication->bEstRestaurationEnsemble();
 
   if (cadre.nFenetresIconiseesAvec < 1 || bEnsemble) {
     Agrandit();

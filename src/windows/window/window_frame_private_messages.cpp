@@ -123,7 +123,7 @@ LRESULT CCadreFenetre::OnMessagePrive(WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case kMessageEstActive:
-      return gpclContexteApplication && gpclContexteApplication->pclFenetreEnCours == pclFenetre ? 1 : 0;
+      return gpclContexteApplication && gpclContexteApplication->pclGetFenetreEnCours() == pclFenetre ? 1 : 0;
     // Until their receivers exist, these are answered as any other message is.
     // TODO(dialogs): the trace window shows the text that another thread sent.
     case kMessageTrace:

@@ -167,7 +167,7 @@ void CFenetre::ChangeActivation(int32_t bActive) {
   // before, painted not greyed, over the client area.
   bool bEffet = false;
   const bool bForce = PeintureFenetre().bGrisageForce != 0;
-  if (!bActive && !gpclContexteApplication->pclFenetreEnCours && !bForce && !bEstApercuAutreThread()) {
+  if (!bActive && !gpclContexteApplication->pclGetFenetreEnCours() && !bForce && !bEstApercuAutreThread()) {
     if (nGenreAnimation(ox::kTransitionGreying, nullptr) != ox::kNoTransition) {
       RECT client{};
       GetClientRect(hWnd, &client);

@@ -642,7 +642,7 @@ void CInterfaceFenetre::SetValeurLibre(int32_t nValeur) {
 int32_t CInterfaceFenetre::nGetValeurLibre() { return Fenetre().Liens().nValeurLibre; }
 
 void CInterfaceFenetre::SetValeurApplication(int32_t nValeur) {
-  if (CContexteApplication* pclContexte = gpclContexteApplication) pclContexte->nValeurApplicationFenetres = nValeur;
+  if (CContexteApplication* pclContexte = gpclContexteApplication) pclContexte->SetValeurApplicationFenetres(nValeur);
 }
 
 void CInterfaceFenetre::Neutre4(intptr_t) {}

@@ -93,7 +93,7 @@ ox::KeyRouting* pclRoutage(CChamp* pclChamp) { return pclChamp ? ox::pclRoutageT
 CFenetre* pclCadreMdiApplication() {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (!pclContexte) return nullptr;
-  for (CFenetre* pclFenetre : pclContexte->lstFenetres)
+  for (CFenetre* pclFenetre : pclContexte->lstGetFenetres())
     if (pclFenetre && pclFenetre->Mdi().bParentMdi()) return pclFenetre;
   return nullptr;
 }
@@ -186,7 +186,7 @@ bool CFenetre::bPreTraiteTouche(int32_t nToucheEntree, int32_t nDonneesEntree, i
   const uint32_t nDonnees = static_cast<uint32_t>(nDonneesEntree);
   CContexteApplication* pclContexte = gpclContexteApplication;
   // 1. A language-level wait that pumps messages swallows every key.
-  if (pclContexte && pclContexte->bAttenteAvecMessages) return true;
+  if (pclContexte && pclContexte->bEstAttenteAvecMessages()) return true;
 
   const ox::KeepAlive alive(*this);
   // 2. Any key stops the automatic validation's count-down.
@@ -255,7 +255,7 @@ bool CFenetre::bPreTraiteTouche(int32_t nToucheEntree, int32_t nDonneesEntree, i
       ArreteEnregistrementVM();
       return false;
     } else if (nTouche == kToucheT && m.bCtrl && m.bWindows && pclContexte &&
-               pclContexte->bModeGo) {  // NOLINT(bugprone-branch-clone): the order of the tests matters
+               pclContexte->bEstModeGo()) {  // NOLINT(bugprone-branch-clone): the order of the tests matters
       // TODO(dialogs): the window's usage-telemetry capture is started, or stopped when one runs.
       return false;
     } else if (nTouche == VK_TAB && !m.bAlt) {

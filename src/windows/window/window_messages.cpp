@@ -197,12 +197,14 @@ LRESULT CFenetre::OnCreate(WPARAM wParam, LPARAM lParam) {
 
   if (!Ouverture().bCaptureEnCours && gpclContexteApplication) {
     CContexteApplication& contexte = *gpclContexteApplication;
-    EnterCriticalSection(&contexte.csFenetres);
-    CFenetre* pclMoi = this;
-    if (contexte.lstFenetres.nNombre() > 0) contexte.lstFenetres.pVaA(contexte.lstFenetres.nNombre() - 1);
-    contexte.lstFenetres.pInsere(pclMoi, false);
-    LeaveCriticalSection(&contexte.csFenetres);
-    if (GetKeyState(VK_RBUTTON) < 0) contexte.bDroitEnfonceACreation = 1;
+    {
+      const ox::WindowListLock verrou(contexte);
+      CListeChainee<CFenetre*>& fenetres = verrou.Windows();
+      CFenetre* pclMoi = this;
+      if (fenetres.nNombre() > 0) fenetres.pVaA(fenetres.nNombre() - 1);
+      fenetres.pInsere(pclMoi, false);
+    }
+    if (GetKeyState(VK_RBUTTON) < 0) contexte.SetDroitEnfonceACreation(1);
   }
 
   if (Ouverture().bModale()) {
@@ -550,7 +552,7 @@ void CFenetre::GetTitreAffiche(CChaine& sTitre, int32_t nMode) {
   const ox::WindowTitle& titre = TitreIcones();
   const bool bBalise = titre.sTitre.nChercheCaractere(kTagCharacter) >= 0;
   const bool bForce =
-      (gpclContexteApplication && gpclContexteApplication->bTitresBalisesForces) || titre.bTitreBaliseForce;
+      (gpclContexteApplication && gpclContexteApplication->bEstTitresBalisesForces()) || titre.bTitreBaliseForce;
   if (!bBalise && !bForce) {
     GetTitreComplet(sTitre);
     return;

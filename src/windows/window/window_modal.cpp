@@ -167,14 +167,14 @@ CFenetre* CFenetre::pclAutreFenetreMemeBoucle() {
 
 ox::IModalLoopHook* CFenetre::pclCrochetBoucle() {
   if (m_modal.bSansCrochetModal || !gpclContexteApplication) return nullptr;
-  return gpclContexteApplication->pclCrochetBoucle;
+  return gpclContexteApplication->pclGetCrochetBoucle();
 }
 
 // ---- The modal run
 
 void CFenetre::DevientCourante() {
   if (!gpclContexteApplication) return;
-  CFenetre* pclCourante = gpclContexteApplication->pclFenetreEnCours;
+  CFenetre* pclCourante = gpclContexteApplication->pclGetFenetreEnCours();
   if (pclCourante == this) return;
   // The window that was current comes back when this one's modal run ends.
   m_modal.pclFenetreCourantePrecedente = pclCourante;
@@ -196,10 +196,10 @@ void CFenetre::BoucleModale() {
   // The run of the application's first window is announced; the built-in boxes and the login window neither
   // announce theirs nor count as the first window.
   const bool bPremiere = pclContexte && !bEstBoiteMessage() && !bEstFenetreLogin();
-  if (bPremiere && (pclContexte->bAucuneFenetre || m_ouverture.bPremiereFenetre)) {
+  if (bPremiere && (pclContexte->bGetAucuneFenetre() || m_ouverture.bPremiereFenetre)) {
     if (HWND hWnd = hGetHwnd()) PostMessageW(hWnd, ox::kMessageDebutBoucleModale, 0, 0);
   }
-  if (bPremiere && pclContexte->bAucuneFenetre) pclContexte->bAucuneFenetre = 0;
+  if (bPremiere && pclContexte->bGetAucuneFenetre()) pclContexte->SetAucuneFenetre(0);
   // A modal run starts the application's inactivity period again.
   if (pclContexte) pclContexte->FenetreActivee(this);
   // An opening effect that still plays on its worker thread ends before the loop takes input.
@@ -258,7 +258,7 @@ void CFenetre::TransfereModalite(CFenetre* pclAutre, HWND hFenetreCourantePreced
 
 void CFenetre::BoucleMessages() {
   const ox::KeepAlive garde(*this);
-  bool bInactivite = gpclContexteApplication && gpclContexteApplication->bModeGo;
+  bool bInactivite = gpclContexteApplication && gpclContexteApplication->bEstModeGo();
   MSG message{};
   for (;;) {
     if (GetMessageW(&message, nullptr, 0, 0) <= 0) return;  // WM_QUIT
@@ -273,7 +273,7 @@ void CFenetre::BoucleMessages() {
 
 void CFenetre::BoucleMessagesAttente() {
   const ox::KeepAlive garde(*this);
-  bool bInactivite = gpclContexteApplication && gpclContexteApplication->bModeGo;
+  bool bInactivite = gpclContexteApplication && gpclContexteApplication->bEstModeGo();
   MSG message{};
   MSG dernier{};
   for (;;) {
@@ -295,7 +295,7 @@ bool CFenetre::TraiteInactivite(const MSG& dernier) {
   const HWND hWnd = hGetHwnd();
   if (GetQueueStatus(QS_ALLINPUT | QS_ALLPOSTMESSAGE) == 0) {
     if (IObjetFenetreVM* pclObjet = pclObjetVM(m_liens)) {
-      CFenetre* pclActive = gpclContexteApplication ? gpclContexteApplication->pclFenetreEnCours : nullptr;
+      CFenetre* pclActive = gpclContexteApplication ? gpclContexteApplication->pclGetFenetreEnCours() : nullptr;
       pclObjet->Inactivite(pclActive ? pclActive->hGetHwnd() : nullptr);
     }
   }

@@ -114,7 +114,8 @@ HWND CFenetre::hGetParentNatif() {
     hParent = hClient ? hClient : pclParente->hGetHwnd();
   }
   // The parent that the application imposes on the next window wins over the window's own.
-  if (CContexteApplication* pclCtx = pclContexte(); pclCtx && pclCtx->hParentForce) hParent = pclCtx->hParentForce;
+  if (CContexteApplication* pclCtx = pclContexte(); pclCtx && pclCtx->hGetParentForce())
+    hParent = pclCtx->hGetParentForce();
   // A window opened by a control inside an enclosing container lives in that control, so that it moves with it.
   CChamp* pclOuvreur = m_ouverture.pclChampOuvreur;
   if (pclOuvreur && pclOuvreur->hGetHwnd() && pclOuvreur->pclGetConteneurControleEnglobant(true, nullptr))
@@ -161,13 +162,13 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
         fenetre.SuspendDessin(bSuspensionPrecedente);
       }
       if (pclCtx) {
-        pclCtx->hParentForce = nullptr;
-        pclCtx->bCreerEnfant = 0;
-        pclCtx->bEnCreation = 0;
+        pclCtx->SetParentForce(nullptr);
+        pclCtx->SetCreerEnfant(0);
+        pclCtx->SetEnCreation(0);
       }
     }
   } fin{*this, pclCtx};
-  if (pclCtx) pclCtx->bEnCreation = 1;
+  if (pclCtx) pclCtx->SetEnCreation(1);
   m_ouverture.bFenetrePrincipale = bFenetrePrincipale ? 1 : 0;
 
   // The window whose modal loop this one joins.
@@ -181,7 +182,7 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
     } else if (m_mdi.pclFenetreParente) {
       m_modal.pclFenetreBoucle = m_mdi.pclFenetreParente->Modal().pclFenetreBoucle;
     } else {
-      CFenetre* pclBoucle = pclCtx ? pclCtx->pclFenetreEnCours : nullptr;
+      CFenetre* pclBoucle = pclCtx ? pclCtx->pclGetFenetreEnCours() : nullptr;
       if (pclParentNatif && pclParentNatif != pclBoucle) pclBoucle = pclParentNatif;
       m_modal.pclFenetreBoucle = pclBoucle;
     }
@@ -215,11 +216,11 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
 
   const HWND hParent = hGetParentNatif();
   if (pclCtx) {
-    if (pclCtx->pclObjetTransmis) {
+    if (pclCtx->pclGetObjetTransmis()) {
       if (m_liens.pclObjetTransmis) m_liens.pclObjetTransmis->nLibereReference();
-      m_liens.pclObjetTransmis = std::exchange(pclCtx->pclObjetTransmis, nullptr);
+      m_liens.pclObjetTransmis = pclCtx->SetObjetTransmis(nullptr);
     }
-    m_liens.nValeurTransmise = std::exchange(pclCtx->nValeurTransmise, 0);
+    m_liens.nValeurTransmise = pclCtx->SetValeurTransmise(0);
   }
   // The user's remembered choices of the automatic menu come first: remembering size and position is one of them.
   ChargeOptionsUtilisateur();
@@ -251,8 +252,8 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
     SetWindowLongW(hGetHwnd(), GWL_STYLE, GetWindowLongW(hGetHwnd(), GWL_STYLE) | WS_CLIPCHILDREN);
   }
   if (pclCtx) {
-    pclCtx->hParentForce = nullptr;
-    pclCtx->bCreerEnfant = 0;
+    pclCtx->SetParentForce(nullptr);
+    pclCtx->SetCreerEnfant(0);
   }
   if (!hGetHwnd()) {
     if (nErreur != 0) throw _CXErrorModule1(ox::kErrorWindowNotCreated, pszGetNom(), sMessageSysteme(nErreur).psz());
@@ -291,7 +292,7 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
   // creation gives them their designed state.
   if (m_menus.pclMenuPrincipal) AppliqueDroitsGroupware(nullptr, 0, true);
   if (!hGetHwnd()) return;
-  if (pclCtx) pclCtx->bEnCreation = 0;
+  if (pclCtx) pclCtx->SetEnCreation(0);
   SendMessageW(hGetHwnd(), ox::kMessageDisposition, 1, 0);
   if (!hGetHwnd()) return;
   if (bOuvreAgrandie()) MetAJourBoutonAgrandir();
@@ -302,7 +303,7 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
   if (!hGetHwnd()) return;
   m_focus.pclChampEnCours = nullptr;
   if (bFenetrePrincipale) {
-    if (pclCtx) pclCtx->bAucuneFenetre = 0;
+    if (pclCtx) pclCtx->SetAucuneFenetre(0);
     DevientCourante();
   }
   ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
@@ -459,7 +460,7 @@ void CFenetre::Affiche(uint32_t nDrapeaux) {
     }
     gbFenetreAffichee = true;
     m_ouverture.bPremiereFenetre = 1;
-    if (CContexteApplication* pclCtx = pclContexte()) pclCtx->bAucuneFenetre = 0;
+    if (CContexteApplication* pclCtx = pclContexte()) pclCtx->SetAucuneFenetre(0);
   }
 
   const auto AjouteClipEnfants = [this] {

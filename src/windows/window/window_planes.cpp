@@ -120,8 +120,8 @@ void CFenetre::SetPlan(CValeur& valeur) {
   if (!hGetHwnd()) return;
   // 3. A window that only carries an internal window hands the plane to it and changes nothing of its own, unless
   // its control is of kind 42, which the window's own planes show and hide.
-  if (gpclContexteApplication && gpclContexteApplication->bFenetresInternesHebergees && bNommeSupportFenInterne() &&
-      !bSupportFenInterne42()) {
+  if (gpclContexteApplication && gpclContexteApplication->bEstFenetresInternesHebergees() &&
+      bNommeSupportFenInterne() && !bSupportFenInterne42()) {
     if (CChamp* pclInterne = pclGetFenInterneSupportee()) {
       const ox::KeepAlive interne(*pclInterne);
       pclInterne->SetProprieteParId(Property::Planes, valeur);

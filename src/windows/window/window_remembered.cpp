@@ -446,7 +446,7 @@ bool CFenetre::bRestaureTaillePosition(RECT& rc, int32_t& nAgrandie, HWND hParen
       y -= origine.y;
     }
     if (gpclContexteApplication) {
-      for (CFenetre* pclFenetre : gpclContexteApplication->lstFenetres) {
+      for (CFenetre* pclFenetre : gpclContexteApplication->lstGetFenetres()) {
         if (!pclFenetre->m_mdi.bParentMdi()) continue;
         RECT client{};
         if (const HWND hClient = pclFenetre->hGetClientMDI()) GetClientRect(hClient, &client);

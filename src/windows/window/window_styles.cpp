@@ -137,7 +137,7 @@ void CFenetre::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
     nStyleEtendu |= WS_EX_LAYOUTRTL | WS_EX_NOINHERITLAYOUT | WS_EX_RTLREADING;
   else
     nStyleEtendu &= ~static_cast<DWORD>(WS_EX_LAYOUTRTL | WS_EX_RTLREADING);
-  if (CContexteApplication* pclContexte = gpclContexteApplication; pclContexte && pclContexte->bCreerEnfant) {
+  if (CContexteApplication* pclContexte = gpclContexteApplication; pclContexte && pclContexte->bGetCreerEnfant()) {
     nStyle &= ~static_cast<DWORD>(WS_POPUP | WS_CHILD | WS_CLIPSIBLINGS);
     nStyle |= WS_CHILD | WS_CLIPSIBLINGS;
   }

@@ -33,7 +33,7 @@ void CFenetre::CreeInfoBulle() {
     m_pclInfoBulle->SetDelai(true, pclContexte->nDelaiInfoBulle1);
   if (pclContexte->nDelaiInfoBulle2 != ox::kTooltipDelayDefault)
     m_pclInfoBulle->SetDelai(false, pclContexte->nDelaiInfoBulle2);
-  if (!pclContexte->bInfoBullesActives) m_pclInfoBulle->Active(false);
+  if (!pclContexte->bEstInfoBullesActives()) m_pclInfoBulle->Active(false);
 }
 
 bool CFenetre::bInfoBulleRepond(const NMHDR& entete, LRESULT& lResultat) {

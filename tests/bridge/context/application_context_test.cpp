@@ -109,9 +109,9 @@ TEST_F(ContextTest, StartsWithTheDocumentedValues) {
   EXPECT_EQ(contexte->nDelaiInfoBulle2, -1);
   EXPECT_EQ(contexte->nTailleInfoBulle, 8u);
   EXPECT_EQ(contexte->nLargeurInfoBulle, 640u);
-  EXPECT_EQ(contexte->bAucuneFenetre, 1);
+  EXPECT_EQ(contexte->bGetAucuneFenetre(), 1);
   EXPECT_EQ(contexte->nOption30000, 4);
-  EXPECT_EQ(contexte->nEtatFenetres, -1);
+  EXPECT_EQ(contexte->nGetEtatFenetres(), -1);
   EXPECT_EQ(contexte->delais[1].nDelaiMs, 100);
   EXPECT_EQ(contexte->delais[2].nDelaiMs, 50);
   EXPECT_EQ(contexte->nReglageVM2, 50);
@@ -127,8 +127,8 @@ TEST_F(ContextTest, CompanionKeepsTheHostsValues) {
   EXPECT_EQ(i->nSetValeurHote(7), 7);
   EXPECT_EQ(contexte->nValeurHote, 7u);
   i->SetNomImpose(L"Impose");
-  EXPECT_EQ(contexte->bNomImpose, 1);
-  EXPECT_STREQ(contexte->sNomImpose.pszOuVide(), L"Impose");
+  EXPECT_EQ(contexte->bEstNomImpose(), 1);
+  EXPECT_STREQ(contexte->sGetNomImpose().pszOuVide(), L"Impose");
   i->SetTexteHote2(L"Projet");
   EXPECT_STREQ(contexte->sTexteHote2.pszOuVide(), L"Projet");
   const HWND fenetre = reinterpret_cast<HWND>(0x1234);
@@ -521,7 +521,7 @@ namespace {
 
 TEST_F(ContextTest, TheApplicationsTitleComesFirstAndEachListenerContainerIsNew) {
   EXPECT_STREQ(contexte->pszNom(), L"");
-  contexte->sTitreFenetresEtoile.Affecte(L"Commun");
+  contexte->SetTitreFenetresEtoile(L"Commun");
   EXPECT_STREQ(contexte->pszNom(), L"Commun");
   EXPECT_TRUE(contexte->bSetTitreApplication(L"Gestion"));
   EXPECT_STREQ(contexte->pszNom(), L"Gestion");

@@ -116,9 +116,9 @@ TEST_F(LienTest, OpenWindowsAreDescribedInOrderToAVisitorOfTheLink) {
   // Window objects are only handed on here: any distinct addresses do.
   int fenetres[2];
   for (int& f : fenetres) {
-    if (gpclContexteApplication->lstFenetres.nNombre() > 0)
-      gpclContexteApplication->lstFenetres.pVaA(gpclContexteApplication->lstFenetres.nNombre() - 1);
-    gpclContexteApplication->lstFenetres.pInsere(reinterpret_cast<CFenetre*>(&f), false);
+    const ox::WindowListLock verrou(*gpclContexteApplication);
+    if (verrou.Windows().nNombre() > 0) verrou.Windows().pVaA(verrou.Windows().nNombre() - 1);
+    verrou.Windows().pInsere(reinterpret_cast<CFenetre*>(&f), false);
   }
   gVisites.clear();
   gpfnParcoursFenetrePourVM = VisiteFenetre;
@@ -129,7 +129,7 @@ TEST_F(LienTest, OpenWindowsAreDescribedInOrderToAVisitorOfTheLink) {
                                                             {reinterpret_cast<CFenetre*>(&fenetres[1]), &visiteur}};
   EXPECT_EQ(gVisites, attendu);
   gpfnParcoursFenetrePourVM = nullptr;
-  gpclContexteApplication->lstFenetres.Vide();
+  ox::WindowListLock(*gpclContexteApplication).Windows().Vide();
   gpclContexteApplication->nLibereReference();
 }
 

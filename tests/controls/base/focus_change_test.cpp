@@ -157,12 +157,12 @@ TEST_F(FocusChange, AnEntryThatMovesTheFocusLeavesItThere) {
 }
 
 TEST_F(FocusChange, ARefusedEntryGivesTheCurrentWindowBack) {
-  gpclContexteApplication->pclFenetreEnCours = reinterpret_cast<CFenetre*>(static_cast<CChamp*>(other));
+  gpclContexteApplication->pclRemplaceFenetreEnCours(reinterpret_cast<CFenetre*>(static_cast<CChamp*>(other)));
   b->entree = [] { return false; };
   EXPECT_FALSE(b->bPrendFocus(ox::kFocusReasonClick, b->hGetHwnd(), a, a));
   EXPECT_EQ(other->courante, 1);
   EXPECT_EQ(GetFocus(), a->hGetHwnd());
-  gpclContexteApplication->pclFenetreEnCours = nullptr;
+  gpclContexteApplication->pclRemplaceFenetreEnCours(nullptr);
 }
 
 TEST_F(FocusChange, AnOrdinaryMoveRunsTheExitOnlyForAnotherRequester) {

@@ -150,10 +150,10 @@ TEST_F(LanguageChange, NothingChangesWithoutAVersionAProjectThatAllowsItOrDuring
   Change(kAnglais);
   EXPECT_EQ(Titre(), L"Order") << "a recent project that does not allow the change";
   projet.changementLangue = 1;
-  gpclContexteApplication->bChangementBloque = 1;
+  gpclContexteApplication->SetChangementBloque(1);
   Change(kAnglais);
   EXPECT_EQ(Titre(), L"Order");
-  gpclContexteApplication->bChangementBloque = 0;
+  gpclContexteApplication->SetChangementBloque(0);
   vm.projet = nullptr;
   Change(kAnglais);
   EXPECT_EQ(Titre(), L"Order") << "no project";

@@ -292,13 +292,13 @@ TEST_F(Ghost, ARegionGivenByTheCallerStaysTheCallers) {
 }
 
 TEST_F(Ghost, EveryLiveGhostIsListedUntilItGoes) {
-  const int32_t before = gpclContexteApplication->tabFenetresFantomes.nNombre();
+  const int32_t before = gpclContexteApplication->tabGetFenetresFantomes().nNombre();
   auto* ghost = new CFenetreFantome;
-  EXPECT_EQ(gpclContexteApplication->tabFenetresFantomes.nNombre(), before + 1);
+  EXPECT_EQ(gpclContexteApplication->tabGetFenetresFantomes().nNombre(), before + 1);
   ghost->AjouteReference();
   EXPECT_EQ(ghost->nLibereReference(), 1);
   EXPECT_EQ(ghost->nLibereReference(), 0);
-  EXPECT_EQ(gpclContexteApplication->tabFenetresFantomes.nNombre(), before);
+  EXPECT_EQ(gpclContexteApplication->tabGetFenetresFantomes().nNombre(), before);
 }
 
 }  // namespace

@@ -453,9 +453,9 @@ TEST_F(MdiFrame, TheNativeParentIsTheFramesClientUnlessTheApplicationImposesOne)
   EXPECT_EQ(fille->hGetParentNatif(), cadre->hGetHwnd()) << "a window opened from the frame";
   fille->Mdi().nTypeFenetre = static_cast<int32_t>(WindowKind::kMdiChild);
   EXPECT_EQ(fille->hGetParentNatif(), cadre->hGetClientMDI());
-  gpclContexteApplication->hParentForce = autre->hGetHwnd();
+  gpclContexteApplication->SetParentForce(autre->hGetHwnd());
   EXPECT_EQ(fille->hGetParentNatif(), autre->hGetHwnd());
-  gpclContexteApplication->hParentForce = nullptr;
+  gpclContexteApplication->SetParentForce(nullptr);
   fille->Mdi().pclFenetreParente = nullptr;
   fille->nLibereReference();
 }

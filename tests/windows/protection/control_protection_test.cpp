@@ -16,7 +16,7 @@ namespace {
 class ControlProtection : public WindowTest {
  protected:
   void TearDown() override {
-    if (CObjetReference* p = std::exchange(gpclContexteApplication->pclProtectionExport, nullptr)) p->Release();
+    if (CObjetReference* p = gpclContexteApplication->SetProtectionExport(nullptr)) p->Release();
     WindowTest::TearDown();
   }
   static int32_t Mode(CChamp* champ) { return champ->nGetModeProtectionDonnees(); }

@@ -173,7 +173,7 @@ TEST_F(ApplicationLock, AnActivationReadsTheProjectsDelayAndStartsTheInactivityT
   EXPECT_TRUE(contexte->bVeilleActive);
   EXPECT_EQ(contexte->nDelaiVeille, 5 * 60000);
   EXPECT_NE(contexte->nIdMinuterieVeille, 0u);
-  EXPECT_EQ(contexte->sNomPremiereFenetre.pszOuVide(), std::wstring(L"Main"));
+  EXPECT_EQ(contexte->sGetNomPremiereFenetre().pszOuVide(), std::wstring(L"Main"));
 
   // The application's own choice holds over the project's delay.
   vm.record[16] = 0;

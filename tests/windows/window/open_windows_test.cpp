@@ -39,8 +39,8 @@ class OpenWindowsTest : public WindowTest {
   void TearDown() override {
     // The windows let their objects go before the objects do.
     WindowTest::TearDown();
-    gpclContexteApplication->sTitreFenetresEtoile.Vide();
-    gpclContexteApplication->sTitreApplication.Vide();
+    gpclContexteApplication->SetTitreFenetresEtoile(L"");
+    gpclContexteApplication->SetTitreApplication(L"");
   }
   CInterfaceContexte& Contexte() { return *gpclContexteApplication->pclGetInterfaceContexte(); }
 
@@ -76,7 +76,7 @@ TEST_F(OpenWindowsTest, TheCommonTitleGoesOnlyToTheWindowsThatTakeIt) {
 
   // An empty common title is kept but changes no window.
   EXPECT_EQ(Contexte().bSetTitreFenetresEtoile(L""), OXTRUE);
-  EXPECT_TRUE(gpclContexteApplication->sTitreFenetresEtoile.bVide());
+  EXPECT_TRUE(gpclContexteApplication->sGetTitreFenetresEtoile().bVide());
   EXPECT_EQ(Titre(commune), L"Orders 2027");
 }
 

@@ -202,10 +202,10 @@ TEST_F(WindowClosing, TheDestructionTakesTheWindowOutOfTheApplicationAndEnablesI
   modale->OnDestroy(0);
   EXPECT_TRUE(IsWindowEnabled(parent->hGetHwnd()));
   EXPECT_EQ(parent->Modal().nNiveauModal, 0);
-  EXPECT_EQ(gpclContexteApplication->pclFenetreEnCours, nullptr);
+  EXPECT_EQ(gpclContexteApplication->pclGetFenetreEnCours(), nullptr);
   EXPECT_EQ(modale->EtatFermeture().bEtatSauve, 1);
   bool bListee = false;
-  for (CFenetre* fenetre : gpclContexteApplication->lstFenetres) bListee |= fenetre == modale;
+  for (CFenetre* fenetre : gpclContexteApplication->lstGetFenetres()) bListee |= fenetre == modale;
   EXPECT_FALSE(bListee);
   DestroyWindow(hModale);
   ox::test::PumpPending();

@@ -151,15 +151,18 @@ class WindowTest : public testing::Test {
   }
 
   static void Oublie(CFenetre* fenetre) {
-    CListeChainee<CFenetre*>& liste = gpclContexteApplication->lstFenetres;
-    for (int32_t i = 0; i < liste.nNombre(); ++i) {
-      if (*liste.pVaA(i) == fenetre) {
-        liste.SupprimeCourant();
-        break;
+    {
+      const ox::WindowListLock verrou(*gpclContexteApplication);
+      CListeChainee<CFenetre*>& liste = verrou.Windows();
+      for (int32_t i = 0; i < liste.nNombre(); ++i) {
+        if (*liste.pVaA(i) == fenetre) {
+          liste.SupprimeCourant();
+          break;
+        }
       }
     }
-    if (gpclContexteApplication->pclFenetreEnCours == fenetre) {
-      gpclContexteApplication->pclFenetreEnCours = nullptr;
+    if (gpclContexteApplication->pclGetFenetreEnCours() == fenetre) {
+      gpclContexteApplication->pclRemplaceFenetreEnCours(nullptr);
       fenetre->nLibereReference();
     }
   }

@@ -83,12 +83,12 @@ TEST_F(FrameHandler, OtherCodeFindsAControlsWindowByItsIdentifierAndAsksWhetherT
   EXPECT_EQ(reinterpret_cast<HWND>(SendMessageW(hWnd, kMessageHandleChamp, 0x12345678, 0x0A)), champ->hGetHwnd());
   EXPECT_EQ(SendMessageW(hWnd, kMessageHandleChamp, 0x12345678, 0x0B), 0);
 
-  CFenetre* avant = gpclContexteApplication->pclFenetreEnCours;
-  gpclContexteApplication->pclFenetreEnCours = fenetre;
+  CFenetre* avant = gpclContexteApplication->pclGetFenetreEnCours();
+  gpclContexteApplication->pclRemplaceFenetreEnCours(fenetre);
   EXPECT_EQ(SendMessageW(hWnd, kMessageEstActive, 0, 0), 1);
-  gpclContexteApplication->pclFenetreEnCours = nullptr;
+  gpclContexteApplication->pclRemplaceFenetreEnCours(nullptr);
   EXPECT_EQ(SendMessageW(hWnd, kMessageEstActive, 0, 0), 0);
-  gpclContexteApplication->pclFenetreEnCours = avant;
+  gpclContexteApplication->pclRemplaceFenetreEnCours(avant);
 }
 
 TEST_F(FrameHandler, AWindowSetToFollowItsBackgroundIsDraggedByIt) {

@@ -107,10 +107,10 @@ TEST_F(FrameHandling, AMaximisedWindowWithoutTheSystemsRestoreIsRestoredOnlyWith
   fenetre->Cadre().bRestaureParSysteme = 0;
   SendMessageW(hWnd, WM_SYSCOMMAND, SC_RESTORE, 0);
   EXPECT_TRUE(IsZoomed(hWnd));
-  gpclContexteApplication->bRestaurationEnsemble = 1;
+  gpclContexteApplication->SetRestaurationEnsemble(1);
   SendMessageW(hWnd, WM_SYSCOMMAND, SC_RESTORE, 0);
   EXPECT_FALSE(IsZoomed(hWnd));
-  gpclContexteApplication->bRestaurationEnsemble = 0;
+  gpclContexteApplication->SetRestaurationEnsemble(0);
   // With the setting, the system restores it.
   fenetre->Cadre().bRestaureParSysteme = 1;
   ShowWindow(hWnd, SW_MAXIMIZE);

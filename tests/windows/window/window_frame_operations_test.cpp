@@ -90,7 +90,7 @@ TEST_F(WindowFrameOperations, AWindowMinimisesThroughItsParentAndBecomesTheCurre
   ox::test::PumpPending();
   EXPECT_TRUE(IsIconic(parente->hGetHwnd()));
   EXPECT_EQ(parente->Cadre().bIconisationParEnfant, 0);
-  EXPECT_EQ(gpclContexteApplication->pclFenetreEnCours, fenetre);
+  EXPECT_EQ(gpclContexteApplication->pclGetFenetreEnCours(), fenetre);
 
   // A parent already minimised is restored first, then minimised again.
   fenetre->IconiseAvecParent(0);

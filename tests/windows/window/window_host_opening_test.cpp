@@ -268,9 +268,9 @@ TEST_F(HostOpening, ClosingEveryWindowClosesEachOpenWindow) {
   EXPECT_EQ(pclFenetreThreadPrincipal(), nullptr);
   // The tooltips switch holds for the open windows and the ones to come.
   SetInfoBullesActives(false);
-  EXPECT_EQ(gpclContexteApplication->bInfoBullesActives, 0);
+  EXPECT_EQ(gpclContexteApplication->bEstInfoBullesActives(), 0);
   SetInfoBullesActives(true);
-  EXPECT_EQ(gpclContexteApplication->bInfoBullesActives, 1);
+  EXPECT_EQ(gpclContexteApplication->bEstInfoBullesActives(), 1);
   FermeToutesFenetres();
   ox::test::PumpPending();
   EXPECT_EQ(ZLE_hHandle(0, L"FEN_Commande"), nullptr);

@@ -20,9 +20,9 @@ using ox::test::WindowTest;
 class MessageEvents : public WindowTest {
  protected:
   void TearDown() override {
-    for (CEnregistrementEvenement* record : gpclContexteApplication->tabEvenements)
+    for (CEnregistrementEvenement* record : gpclContexteApplication->tabGetEvenements())
       LibereEnregistrementEvenement(record);
-    gpclContexteApplication->tabEvenements.Libere();
+    gpclContexteApplication->tabGetEvenements().Libere();
     WindowTest::TearDown();
   }
   BlocProcedure Bloc(uint32_t number) {
@@ -101,14 +101,14 @@ TEST_F(MessageEvents, AClosingWindowTakesTheRecordsOfItsControlsAndLeavesThoseOf
   EXPECT_TRUE(bSupprimeEvenementFenetre(closing));
   EXPECT_TRUE(bSupprimeEvenementFenetre(closing));
   EXPECT_FALSE(bSupprimeEvenementFenetre(closing));
-  ASSERT_EQ(gpclContexteApplication->tabEvenements.nNombre(), 1);
-  EXPECT_EQ(gpclContexteApplication->tabEvenements[0]->pclFenetre, staying);
+  ASSERT_EQ(gpclContexteApplication->tabGetEvenements().nNombre(), 1);
+  EXPECT_EQ(gpclContexteApplication->tabGetEvenements()[0]->pclFenetre, staying);
   EXPECT_EQ(procedure.references, 2) << "the removed records released their procedure";
 
   // Destroying a window's native window removes its records too.
   Ajoute(MessageEventKind::kWindowControls, closing, WM_LBUTTONDOWN, Bloc(5));
   DestroyWindow(closing->hGetHwnd());
-  EXPECT_EQ(gpclContexteApplication->tabEvenements.nNombre(), 1);
+  EXPECT_EQ(gpclContexteApplication->tabGetEvenements().nNombre(), 1);
 }
 
 }  // namespace

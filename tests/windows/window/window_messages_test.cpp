@@ -187,7 +187,7 @@ TEST_F(WindowMessagesTest, TheFocusThatTheWindowReceivesGoesToItsCurrentControl)
 TEST_F(WindowMessagesTest, CreationPutsTheWindowInTheApplicationsListAndDestructionTakesItOut) {
   CreeFenetreNative();
   auto EstListee = [&] {
-    for (CFenetre* pclFenetre : gpclContexteApplication->lstFenetres)
+    for (CFenetre* pclFenetre : gpclContexteApplication->lstGetFenetres())
       if (pclFenetre == fenetre) return true;
     return false;
   };
@@ -259,14 +259,14 @@ TEST_F(WindowMessagesTest, ARemovedControlIsForgottenEverywhereAndTheOthersAreTo
   fenetre->SetChampEnCours(a);
   fenetre->SetChampEnCours(b);
   fenetre->SetChampFocusDemande(b);
-  gpclContexteApplication->pclChampSousSouris = b;
+  gpclContexteApplication->SetChampSousSouris(b);
 
   b->AjouteReference();
   fenetre->OnChampSupprime(b);
   EXPECT_EQ(focus.pclChampEnCours, nullptr);
   EXPECT_EQ(focus.pclChampPrecedent, a);
   EXPECT_EQ(focus.pclChampFocusDemande, nullptr);
-  EXPECT_EQ(gpclContexteApplication->pclChampSousSouris, nullptr);
+  EXPECT_EQ(gpclContexteApplication->pclGetChampSousSouris(), nullptr);
   EXPECT_EQ(Liste(), (std::vector<CChamp*>{a, c}));
   EXPECT_FALSE(fenetre->Conteneur().bContient(b));
   EXPECT_EQ(b->pclGetChampFenetreMere(), nullptr);
@@ -732,13 +732,13 @@ TEST_F(WindowMessagesTest, PicturesWithTransparencyByExtensionOrSignature) {
 TEST_F(WindowMessagesTest, TheWindowBecomesTheApplicationsCurrentWindowOnce) {
   CreeFenetreNative();
   EXPECT_TRUE(fenetre->bDevientFenetreCourante());
-  EXPECT_EQ(gpclContexteApplication->pclFenetreEnCours, fenetre);
+  EXPECT_EQ(gpclContexteApplication->pclGetFenetreEnCours(), fenetre);
   // The current window holds a reference to it.
   EXPECT_EQ(fenetre->nGetReferences(), 2);
   EXPECT_TRUE(fenetre->bDevientFenetreCourante());
   EXPECT_EQ(fenetre->nGetReferences(), 2);
   DestroyWindow(fenetre->hGetHwnd());
-  EXPECT_EQ(gpclContexteApplication->pclFenetreEnCours, nullptr);
+  EXPECT_EQ(gpclContexteApplication->pclGetFenetreEnCours(), nullptr);
   EXPECT_EQ(fenetre->nGetReferences(), 1);
 }
 

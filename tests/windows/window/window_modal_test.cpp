@@ -19,7 +19,7 @@ using ox::test::WindowTest;
 class ModalRun : public WindowTest {
  protected:
   void TearDown() override {
-    gpclContexteApplication->pclCrochetBoucle = nullptr;
+    gpclContexteApplication->SetCrochetBoucle(nullptr);
     WindowTest::TearDown();
   }
   // An owned popup window of the parent, listed as a window of the application.
@@ -150,13 +150,13 @@ class CrochetSondage : public ox::IModalLoopHook {
 TEST_F(ModalRun, BothLoopsEndOnQuitAndOnTheEndOfTheLastNestingLevel) {
   CrochetSondage crochet;
   for (bool bSondee : {false, true}) {
-    gpclContexteApplication->pclCrochetBoucle = bSondee ? &crochet : nullptr;
+    gpclContexteApplication->SetCrochetBoucle(bSondee ? &crochet : nullptr);
     CFenetre* fenetre = Fenetre(200, 100);
     // WM_QUIT ends the run; the window's own closing is not the loop's business.
     PostQuitMessage(0);
     fenetre->BoucleModale();
     EXPECT_TRUE(IsWindow(fenetre->hGetHwnd())) << bSondee;
-    EXPECT_EQ(gpclContexteApplication->pclFenetreEnCours, nullptr);
+    EXPECT_EQ(gpclContexteApplication->pclGetFenetreEnCours(), nullptr);
 
     // The end of a nesting level while another window is still in the loop is swallowed; the last one ends it.
     fenetre->Modal().nNiveauModal = 1;
@@ -225,7 +225,7 @@ TEST_F(ModalRun, TheVMObjectHearsTheRunItsIdleStepsAndThePostedTasks) {
   ox::test::ObjetFenetreTest objet;
   CFenetre* fenetre = Fenetre(200, 100);
   fenetre->Liens().pclProjet = &objet;
-  gpclContexteApplication->bModeGo = 1;
+  gpclContexteApplication->SetModeGo(1);
   PostThreadMessageW(GetCurrentThreadId(), ox::kMessageTacheInactivite, 0, 42);
   struct Fin {
     static void CALLBACK Minuterie(HWND h, UINT, UINT_PTR id, DWORD) {
@@ -235,7 +235,7 @@ TEST_F(ModalRun, TheVMObjectHearsTheRunItsIdleStepsAndThePostedTasks) {
   };
   SetTimer(fenetre->hGetHwnd(), 1, 30, Fin::Minuterie);
   fenetre->BoucleModale();
-  gpclContexteApplication->bModeGo = 0;
+  gpclContexteApplication->SetModeGo(0);
   fenetre->Liens().pclProjet = nullptr;
   EXPECT_EQ(objet.nDebuts, 1);
   EXPECT_EQ(objet.nFins, 1);
@@ -263,13 +263,13 @@ TEST_F(ModalRun, OnlyTheFirstWindowsRunIsAnnounced) {
   for (const auto& c : cas) {
     CFenetre* fenetre = Fenetre(200, 100);
     fenetre->Ouverture().bPremiereFenetre = c.bPremiereFenetre;
-    gpclContexteApplication->bAucuneFenetre = c.bAucuneFenetre;
+    gpclContexteApplication->SetAucuneFenetre(c.bAucuneFenetre);
     gAnnonces = 0;
     PostQuitMessage(0);  // taken once the announcement, posted by the run, has gone through
     fenetre->BoucleModale();
     EXPECT_EQ(gAnnonces, c.nAnnonces) << c.bAucuneFenetre << c.bPremiereFenetre;
     // The first run marks that a window was shown.
-    EXPECT_EQ(gpclContexteApplication->bAucuneFenetre, 0);
+    EXPECT_EQ(gpclContexteApplication->bGetAucuneFenetre(), 0);
   }
   UnhookWindowsHookEx(hCrochet);
 }

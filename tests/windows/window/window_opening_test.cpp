@@ -85,7 +85,7 @@ TEST_F(WindowOpening, ALoadedWindowBecomesAHiddenCentredNativeWindowThenShows) {
   const HWND hWnd = w.hGetHwnd();
   ASSERT_TRUE(IsWindow(hWnd));
   EXPECT_FALSE(IsWindowVisible(hWnd));
-  EXPECT_EQ(gpclContexteApplication->bEnCreation, 0);
+  EXPECT_EQ(gpclContexteApplication->bEstEnCreation(), 0);
   wchar_t titre[32] = {};
   GetWindowTextW(hWnd, titre, 32);
   EXPECT_STREQ(titre, L"A window");
@@ -136,7 +136,7 @@ TEST_F(WindowOpening, TheNativeWindowHasItsMenuBarAndDataContextAndTheListenerHe
   CFenetre& w = Nouvelle(L"FEN_Menu", 300, 200);
   w.Menus().pclMenuPrincipal->pclAjouteOption(L"&File", 1, false, 0);
   int contexteDefaut = 0;
-  gpclContexteApplication->pclContexteDonneesDefaut = &contexteDefaut;
+  gpclContexteApplication->SetContexteDonneesDefaut(&contexteDefaut);
   RuntimeEcoute runtime;
   gpclContexteApplication->pclRuntimeVM = &runtime;
 
@@ -157,7 +157,7 @@ TEST_F(WindowOpening, TheNativeWindowHasItsMenuBarAndDataContextAndTheListenerHe
   w.FinOuverture();
   w.DetruitFenetre();
   gpclContexteApplication->pclRuntimeVM = nullptr;
-  gpclContexteApplication->pclContexteDonneesDefaut = nullptr;
+  gpclContexteApplication->SetContexteDonneesDefaut(nullptr);
 }
 
 // A control that counts the restores of its remembered value.
@@ -196,11 +196,11 @@ TEST_F(WindowOpening, TheOpeningRestoresRememberedValuesUnlessUnnamedOrTakenOver
     CFenetre& w = Nouvelle(c.nom, 200, 100);
     w.Menus().pclMenuPrincipal->pclAjouteOption(L"&File", 1, false, 0);
     CrochetOuverture crochet;
-    gpclContexteApplication->pclCrochetBoucle = c.bCrochet ? &crochet : nullptr;
+    gpclContexteApplication->SetCrochetBoucle(c.bCrochet ? &crochet : nullptr);
     RuntimeEcoute runtime;
     gpclContexteApplication->pclRuntimeVM = &runtime;
     int contexteDefaut = 0;
-    gpclContexteApplication->pclContexteDonneesDefaut = &contexteDefaut;
+    gpclContexteApplication->SetContexteDonneesDefaut(&contexteDefaut);
     w.bCree(false, nullptr, false, nullptr);
     w.ExecuteInitialisation();
     auto* champ = new ChampMemorise;
@@ -221,9 +221,9 @@ TEST_F(WindowOpening, TheOpeningRestoresRememberedValuesUnlessUnnamedOrTakenOver
     EXPECT_EQ(w.Ouverture().bOuvertureTraitee, c.bCrochet ? 0 : 1);
 
     w.FinOuverture();
-    gpclContexteApplication->pclCrochetBoucle = nullptr;
+    gpclContexteApplication->SetCrochetBoucle(nullptr);
     gpclContexteApplication->pclRuntimeVM = nullptr;
-    gpclContexteApplication->pclContexteDonneesDefaut = nullptr;
+    gpclContexteApplication->SetContexteDonneesDefaut(nullptr);
     champ->nLibereReference();
     fenetre->DetruitFenetre();
     fenetre->nLibereReference();
@@ -315,7 +315,7 @@ TEST_F(WindowOpening, AWindowOfOpacity50IsLayeredWithAlpha127) {
 TEST_F(WindowOpening, AFailedCreationLeavesNoCreationUnderWayAndNoDrawingSuspended) {
   CFenetre& w = Nouvelle(L"FEN_Enfant", 120, 80);
   w.Mdi().nTypeFenetre = static_cast<int32_t>(ox::WindowKind::kMdiChild);
-  gpclContexteApplication->hParentForce = reinterpret_cast<HWND>(static_cast<intptr_t>(0x7FFF0));
+  gpclContexteApplication->SetParentForce(reinterpret_cast<HWND>(static_cast<intptr_t>(0x7FFF0)));
   uint32_t erreur = 0;
   try {
     w.bCree(false, nullptr, false, nullptr);
@@ -324,8 +324,8 @@ TEST_F(WindowOpening, AFailedCreationLeavesNoCreationUnderWayAndNoDrawingSuspend
   }
   EXPECT_EQ(erreur, static_cast<uint32_t>(ox::kErrorWindowNotCreated));
   EXPECT_EQ(w.hGetHwnd(), nullptr);
-  EXPECT_EQ(gpclContexteApplication->bEnCreation, 0);
-  EXPECT_EQ(gpclContexteApplication->hParentForce, nullptr);
+  EXPECT_EQ(gpclContexteApplication->bEstEnCreation(), 0);
+  EXPECT_EQ(gpclContexteApplication->hGetParentForce(), nullptr);
   EXPECT_FALSE(w.bEstSuspendu());
   EXPECT_FALSE(bContientFenetre(&w));
 }

@@ -302,7 +302,7 @@ TEST_F(WindowPaintingTest, DisabledWhileNoWindowIsActiveItFadesToItsGreyedLook) 
   const HWND hWnd = window->hGetHwnd();
   window->Description().bDZRActif = 1;
   const int32_t bGrisageAvant = std::exchange(gpclContexteApplication->bGrisageFenetres, 1);
-  CFenetre* pclActive = std::exchange(gpclContexteApplication->pclFenetreEnCours, nullptr);
+  CFenetre* pclActive = gpclContexteApplication->pclRemplaceFenetreEnCours(nullptr);
   window.Settle();
   ASSERT_NE(window->nGenreAnimation(ox::kTransitionGreying, nullptr), ox::kNoTransition);
   {
@@ -321,7 +321,7 @@ TEST_F(WindowPaintingTest, DisabledWhileNoWindowIsActiveItFadesToItsGreyedLook) 
   RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   EXPECT_TRUE(Near(Capture::Window(hWnd).Pixel(POINT{kLargeur / 2, kHauteur / 2}), grise, 3));
   EnableWindow(hWnd, TRUE);
-  gpclContexteApplication->pclFenetreEnCours = pclActive;
+  gpclContexteApplication->pclRemplaceFenetreEnCours(pclActive);
   gpclContexteApplication->bGrisageFenetres = bGrisageAvant;
 }
 
@@ -936,7 +936,7 @@ TEST_F(FrameLayoutTest, AWindowThatClosesOnDeactivationClosesWhenTheActivationLe
   EnableWindow(hVolante, TRUE);
   SendMessageW(hVolante, WM_ACTIVATE, WA_INACTIVE, 0);
   EXPECT_FALSE(IsWindow(hVolante));
-  EXPECT_EQ(gpclContexteApplication->bFermetureParDesactivation, 0);
+  EXPECT_EQ(gpclContexteApplication->bEstFermetureParDesactivation(), 0);
 }
 
 TEST_F(FrameLayoutTest, AWindowMinimisedWithItsOwnerMinimisesTheOwnerInItsPlace) {
@@ -954,7 +954,7 @@ TEST_F(FrameLayoutTest, AWindowMinimisedWithItsOwnerMinimisesTheOwnerInItsPlace)
   EXPECT_TRUE(IsIconic(hProprietaire));
   EXPECT_TRUE(IsWindowEnabled(hProprietaire));
   EXPECT_EQ(proprietaire->Cadre().bIconiseeAvecEnfant, 0);
-  EXPECT_EQ(gpclContexteApplication->pclFenetreEnCours, fille);
+  EXPECT_EQ(gpclContexteApplication->pclGetFenetreEnCours(), fille);
   // Without the setting the window minimises alone.
   ShowWindow(hProprietaire, SW_RESTORE);
   ShowWindow(hFille, SW_SHOWNA);

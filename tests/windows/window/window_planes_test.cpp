@@ -148,17 +148,17 @@ TEST_F(SupportWindowPlanes, TheInternalWindowTakesThePlaneOfTheWindowThatCarries
   CFenetre* support = Fenetre(300, 200);
   auto* interne = AjouteChamp(support, new FenetreInterneTest, 0, 0, 300, 200);
   support->SetNom(L"_SupportFenInterne_");
-  const int32_t bAvant = std::exchange(gpclContexteApplication->bFenetresInternesHebergees, 1);
+  const int32_t bAvant = gpclContexteApplication->SetFenetresInternesHebergees(1);
   CValeur deux(2);
   support->SetPlan(deux);
   EXPECT_EQ(interne->plans, std::vector<int32_t>{2});
   EXPECT_EQ(support->PeintureFenetre().nPlanAffiche, 0) << "the window keeps its own plane";
-  gpclContexteApplication->bFenetresInternesHebergees = 0;
+  gpclContexteApplication->SetFenetresInternesHebergees(0);
   CValeur trois(3);
   support->SetPlan(trois);
   EXPECT_EQ(interne->plans.size(), 1u);
   EXPECT_EQ(support->PeintureFenetre().nPlanAffiche, 3) << "without hosted internal windows the plane is its own";
-  gpclContexteApplication->bFenetresInternesHebergees = bAvant;
+  gpclContexteApplication->SetFenetresInternesHebergees(bAvant);
 }
 
 class ChampValeur : public ChampTest {
