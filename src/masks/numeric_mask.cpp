@@ -18,7 +18,7 @@ SpecialTextProvider gSpecialTexts = nullptr;
 // The application's texts when the application context exists, else the same texts of our own.
 const wchar_t* DefaultSpecialText(int32_t index) {
   if (gpclContexteApplication && index >= 0 && index < 4)
-    return gpclContexteApplication->tabTextesDebordement[index].pszOuVide();
+    return gpclContexteApplication->sGetTexteDebordement(index).pszOuVide();
   switch (index) {
     case 0:
       return L"+++++";

@@ -48,14 +48,13 @@ class HostStatusCallback : public ::testing::Test {
 
 TEST_F(HostStatusCallback, AMessageWithoutAWindowGoesToTheHostsCallbackWhileItIsSet) {
   int data = 0;
-  gpclContexteApplication->pfnRappelStatutHote = &Receive;
-  gpclContexteApplication->pDonneesRappelStatutHote = &data;
+  gpclContexteApplication->SetRappelStatutHote(&Receive, &data);
   const wchar_t* text = L"Saving";
   // The callback is registered but not switched on: nothing goes.
   EXPECT_EQ(Call(14, 2, {&text}), 0);
   EXPECT_TRUE(gReceived.empty());
 
-  gpclContexteApplication->bRappelStatutHote = 1;
+  gpclContexteApplication->SetRappelStatutHoteActif(1);
   EXPECT_EQ(Call(14, 2, {&text}), 0);
   EXPECT_EQ(Call(14, 1, {}), 0);
   ASSERT_EQ(gReceived.size(), 2u);

@@ -3,5 +3,5 @@
 #include "bridge/context/application_context.h"
 
 IEnregistreurActions* pclGetEnregistreurActions() {
-  return gpclContexteApplication ? gpclContexteApplication->pclEnregistreurActions : nullptr;
+  return gpclContexteApplication ? gpclContexteApplication->pclGetEnregistreurActions() : nullptr;
 }

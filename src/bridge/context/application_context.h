@@ -450,15 +450,82 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // The message events registered for kinds of objects, which the windows' message-event code keeps.
   CTableau<CEnregistrementEvenement*>& tabGetEvenements() { return tabEvenements; }
 
-  // ---- Fields. Read and written directly by the windows, controls and language functions.
-  CInterfaceContexte* pclInterface = nullptr;
+  // ---- The virtual machine, the host and its modules. The raw exchanges leave aside the rules of the operations
+  // above (`SetRuntimeVM`, `SetGestionnaireModules`, `pclGetModuleImage`) and answer what they replace.
+  IMachineVirtuelle* pclGetRuntimeVM() const { return pclRuntimeVM; }
+  IMachineVirtuelle* pclRemplaceRuntimeVM(IMachineVirtuelle* pclRuntime) {
+    return std::exchange(pclRuntimeVM, pclRuntime);
+  }
+  IGestionnaireModules* pclGetGestionnaireModules() const { return pclGestionnaireModules; }
+  IGestionnaireModules* pclRemplaceGestionnaireModules(IGestionnaireModules* pclGestionnaire) {
+    return std::exchange(pclGestionnaireModules, pclGestionnaire);
+  }
+  IModuleImage* pclRemplaceModuleImage(IModuleImage* pclModule) { return std::exchange(pclModuleImage, pclModule); }
+  IObjetVM* pclGetModuleVerif() const { return pclModuleVerif; }
+  void* pclGetObjetApplication() const { return pclObjetApplication; }
+  void* pclGetObjetHoteDefaut() const { return pclObjetHoteDefaut; }
+  void* pclGetFiltreMessagesCOM() const { return pclFiltreMessagesCOM; }
+  // The thread of the application's interface, which the host gives at start.
+  uint32_t nGetThreadPrincipal() const { return nThreadPrincipal; }
+  uint32_t SetThreadPrincipal(uint32_t nThread) { return std::exchange(nThreadPrincipal, nThread); }
+  HWND hGetFenetreHote() const { return hFenetreHote; }
+  HWND SetFenetreHote(HWND hFenetre) { return std::exchange(hFenetreHote, hFenetre); }
+  uint32_t bEstFenetreHote() const { return bFenetreHote; }
+  HWND hGetProprietaireToasts() const { return hProprietaireToasts; }
+  using PFN_RappelStatutHote = void(OXSTDCALL*)(void* pDonnees, int32_t nOption, const wchar_t* pszTexte);
+  PFN_RappelStatutHote pfnGetRappelStatutHote() const { return pfnRappelStatutHote; }
+  void* pGetDonneesRappelStatutHote() const { return pDonneesRappelStatutHote; }
+  void SetRappelStatutHote(PFN_RappelStatutHote pfnRappel, void* pDonnees) {
+    pfnRappelStatutHote = pfnRappel;
+    pDonneesRappelStatutHote = pDonnees;
+  }
+  int32_t bEstRappelStatutHoteActif() const { return bRappelStatutHote; }
+  void SetRappelStatutHoteActif(int32_t bActif) { bRappelStatutHote = bActif; }
+  uint32_t nGetValeurHote() const { return nValeurHote; }
+  int32_t nGetValeurHote6() const { return nValeurHote6; }
+  void SetValeurHote6(int32_t nValeur) { nValeurHote6 = nValeur; }
+  const CChaine& sGetTexteHote2() const { return sTexteHote2; }
+  void SetTexteHote2(const wchar_t* pszTexte) { sTexteHote2.Affecte(pszTexte); }
+  int32_t bEstOuvertureModaleHote() const { return bOuvertureModaleHote; }
+  void SetOuvertureModaleHote(int32_t bOuverture) { bOuvertureModaleHote = bOuverture; }
+  void SetAppelComposant(int32_t bAppel) { bAppelComposant = bAppel; }
+  void SetAppelInterne(int32_t bAppel) { bAppelInterne = bAppel; }
+  void SetAppelExterne(int32_t bAppel) { bAppelExterne = bAppel; }
+  void SetAppelCOM(int32_t bAppel) { bAppelCOM = bAppel; }
+  int32_t bEstEnregistrementVM() const { return bEnregistrementVM; }
+  void SetEnregistrementVM(int32_t bEnregistrement) { bEnregistrementVM = bEnregistrement; }
+  IEnregistreurActions* pclGetEnregistreurActions() const { return pclEnregistreurActions; }
+  void SetEnregistreurActions(IEnregistreurActions* pclEnregistreur) { pclEnregistreurActions = pclEnregistreur; }
+  void SetBibliothequeChargee1(int32_t bChargee) { bBibliothequeChargee1 = bChargee; }
+  HMODULE hGetRichEdit() const { return hRichEdit; }
+  uint32_t nGetRichEditDisponible() const { return nRichEditDisponible; }
 
-  IMachineVirtuelle* pclRuntimeVM = nullptr;  // no reference held
-  void* pclObjetHoteDefaut = nullptr;
-  // 1 while a component-call scope runs the library's own compiled code (`CPorteeAppelComposant`).
-  int32_t bAppelComposant = 0;
-  // The folder that file choices for end-user files start in (empty for none).
-  CChaine sRepertoireFichiersUtilisateur;
+  // ---- The run time's settings and the application's options
+  int32_t bEstVeilleVM() const { return bVeilleVM; }
+  int32_t nGetReglageVM1() const { return nReglageVM1; }
+  int32_t nGetReglageVM2() const { return nReglageVM2; }
+  int32_t bEstOptionVM1() const { return bOptionVM1; }
+  int32_t bEstOptionVM2() const { return bOptionVM2; }
+  int32_t bEstOptionVM3() const { return bOptionVM3; }
+  int32_t bEstOptionVM4() const { return bOptionVM4; }
+  int32_t nGetOption30000() const { return nOption30000; }
+  const CChaine& sGetLangue() const { return sLangue; }
+  const CChaine& sGetLangueMin() const { return sLangueMin; }
+  // The automatic features that the whole application refuses.
+  const CEnsemble128& ensGetFonctionsAutoInterdites() const { return ensFonctionsAutoInterdites; }
+  void SetFonctionsAutoInterdites(const CEnsemble128& ensemble) { ensFonctionsAutoInterdites = ensemble; }
+  void InterditFonctionsAuto(const CEnsemble128& ensemble) { ensFonctionsAutoInterdites.Union(ensemble); }
+  int32_t bEstFonctionsAutoRestreintes() const { return bFonctionsAutoRestreintes; }
+  int32_t bEstJoursCalendrier() const { return bJoursCalendrier; }
+  // The texts that a value too wide for its mask shows, by index: "+++++", "#####", "###", "".
+  const CChaine& sGetTexteDebordement(int32_t nIndice) const { return tabTextesDebordement[nIndice]; }
+  const CChaine& sGetRepertoireFichiersUtilisateur() const { return sRepertoireFichiersUtilisateur; }
+  void SetRepertoireFichiersUtilisateur(const wchar_t* pszRepertoire) {
+    sRepertoireFichiersUtilisateur.Affecte(pszRepertoire);
+  }
+
+  // ---- Fields. Read and written directly by the windows, controls and language functions.
+
   // Focus changes between controls: the native window being focused while an entry event runs, and the pending
   // state that other code sets (a flag and a state value; state 3 lets a focus moved onto the target count).
   // The application's pending action: an object and a code (0 without object); `PrendActionEnAttente` moves it
@@ -477,17 +544,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   CChamp* pclChampGlisser = nullptr;
   int32_t bEtatEnAttente = 0;
   int32_t nEtatEnAttente = 0;
-  void* pclObjetApplication = nullptr;  // the application's root object (IObjetRacine), one reference held
-  uint32_t nValeurHote = 0;
   ox::EventSource sourceEvenement;
-  void* pclFenetreTrace = nullptr;
-  IGestionnaireModules* pclGestionnaireModules = nullptr;
-  void* pclModuleOLE = nullptr;
-  IModuleImage* pclModuleImage = nullptr;
-  void* pclConvertisseurHtmlRtf = nullptr;
-  CChaine sTexteHote1;
-  CChaine sTexteHote2;  // the project name
-  CChaine sTexteHote3;
 
   // Wait cursor, guarded by `csSablier`.
   int32_t bSablier = 0;
@@ -498,29 +555,9 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // Set while a splitter that the user drags moves its neighbours.
   int32_t bDeplacementEnCours = 0;
   CTableau<STMinuterieContexte> tabMinuteries{1};
-  CChaine tabTextesDebordement[4];  // "+++++", "#####", "###", ""
   CChaine sNomChampCourant;
   CChamp* pclChampCourant = nullptr;  // the caller of the last context menu or menu shortcut; no reference
-  // The application's action recorder (`pclGetEnregistreurActions`), none unless the application records its
-  // user's actions; no reference held.
-  IEnregistreurActions* pclEnregistreurActions = nullptr;
   int32_t nIndiceChampCourant = 0;
-  HWND hFenetreHote = nullptr;
-  // A host program that runs the application without windows receives the status-bar messages through its callback
-  // (its data, 1, the text) while the flag is set. The owner that every toast takes once code hosted in another
-  // window showed one (null until then).
-  int32_t bRappelStatutHote = 0;
-  void(OXSTDCALL* pfnRappelStatutHote)(void* pDonnees, int32_t nOption, const wchar_t* pszTexte) = nullptr;
-  void* pDonneesRappelStatutHote = nullptr;
-  HWND hProprietaireToasts = nullptr;
-  uint32_t nValeurHote2 = 0;
-  uint32_t nValeurHote3 = 0;
-  uint32_t bFenetreHote = 0;
-  void* pclObjetHoteSuivant = nullptr;
-  int32_t nModeOuvertureHote = 0;
-  uint32_t nValeurHote4 = 0;
-  int32_t nValeurFonction = 0;
-  int32_t bAppelInterne = 0;
   int32_t nDelaiBoiteMessage = 0;  // the countdown of the next built-in box, in milliseconds (0: none)
   // Built-in boxes: the host's hook (`CCrochetBoites`, not owned), the one-shot owner of the next box and its
   // companion word, the countdown of the box on screen, whether the library's own box window is being opened,
@@ -556,7 +593,6 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
     nMotProprietaireBoite = nMot;
   }
   HWND hFocusForce = nullptr;
-  uint32_t nThreadPrincipal = 0;
   uint32_t nEtatSouris = 0;
 
   // Tooltips of every open window.
@@ -571,25 +607,9 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t bInfoBulleInitialisee = 0;
   uint32_t nContexteInfoBulle = 0;
 
-  HMODULE hRichEdit = nullptr;
-  HMODULE hInkEdit = nullptr;
-  uint32_t nRichEditDisponible = 0;
-  CChaine sTitreProjet;
-  CChaine sTitreProjetDefaut;
-  int32_t bInfosProjetLues = 0;
-  int32_t nOptionProjet = 0;
   int32_t bMinuteriesSuspendues = 0;
-  int32_t bVeilleVM = 0;
   int32_t nBoutonSouris = 0;
-  OXPFN_SortieTrace pfnSortieTrace = nullptr;
-  OXMOT nSortieTrace = 0;
   int32_t bSelecteurCouleur = 0;
-  // A window has the VM record the application's run (Win+Shift+F10): one recording at a time.
-  int32_t bEnregistrementVM = 0;
-  int32_t bOuvertureModaleHote = 0;
-  int32_t bBibliothequeChargee1 = 0;
-  // TODO(usermodif): the application's end-user modification state (`clModifUtilisateur`).
-  IPersistance* pclPersistance = nullptr;  // released through its slot 7
 
   // The transition-effect settings 1 to 3 {effect code, milliseconds, text}: the run time's settings give them
   // first (see `ChargeReglagesVM`), the program may change them.
@@ -607,15 +627,6 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // Inactive windows are animated (the remembered "AnimationFenInactif").
   int32_t bAnimationFenInactif = 0;
   int32_t nFrequenceEffets = 0;
-  int32_t nReglageVM1 = 0;
-  int32_t nReglageVM2 = 50;
-  int32_t bFonctionsAutoRestreintes = 0;
-  // TODO(dialogs): the voice-command state (`clCommandeVocale`).
-  void* pclCorrecteurOrtho = nullptr;  // released through its slot 6
-  int32_t bOptionVM1 = 0;
-  int32_t bOptionVM2 = 0;
-  int32_t bOptionVM3 = 0;
-  int32_t bOptionVM4 = 0;
   int32_t bGrisageFenetres = 1;
   int32_t bMenusClassiques = 0;  // menus are drawn in the classic look even where they ask for the XP look
   // Windows always paint through a double buffer; transition effects are switched off.
@@ -631,22 +642,8 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   void CoupeAnimations(bool bCoupe) { bAnimationsCoupeesApplication = bCoupe ? 1 : 0; }
   int32_t nTauxGrisage = 18;
   int32_t bOptionAffichage2 = 0;
-  CEnsemble128 ensFonctionsAutoInterdites;
-  IInterception* pclInterception = nullptr;
   int32_t bOptionAffichage0 = 1;
   int32_t bCadreVista = 1;
-  int32_t bCorrectionOrthographe = 1;
-  CChaine sLangue;
-  CChaine sLangueMin;
-  int32_t nLangueOrthographe = 5;
-  CDestructible* pclObjetAide = nullptr;
-  int32_t bAppelExterne = 0;
-  int32_t bAppelCOM = 0;
-  int32_t bOptionDotNet = 0;
-  int32_t nOptionExport1 = 0;
-  int32_t nOptionExport2 = 0;
-  int32_t nOption31906 = 0;
-  int32_t nOptionImpression = 0;
 
   // Inactivity sleep.
   int32_t bVeilleActive = 0;
@@ -667,28 +664,14 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   struct JourCalendrier {
     wchar_t szCode[9];  // at most 8 characters, held in place
   };
-  CTableau<JourCalendrier> tabJoursCalendrier{7};
-  int32_t bJoursCalendrier = 0;
-  int32_t nVersionHote = 0;
-  void* pclFiltreMessagesCOM = nullptr;
   int32_t bDansMinuterie = 0;
-  int32_t nValeurHote6 = 0;
-  int32_t nOption30000 = 4;
-  CChaine sTexteMotDePasse;
-  CChaine sTexteRecherche;
-  int32_t bQualitePoliceForcee = 0;
-  int32_t nValeurHote7 = 0;
-  CChaine sTexteAide;
   struct TexteRemplace {
     uint32_t nIdentifiant;
     wchar_t* pszTexte;  // a C-runtime block of the context's
   };
-  CTableau<TexteRemplace> tabTextesRemplaces{20};
-  IObjetVM* pclModuleVerif = nullptr;  // released through its slot 1
   int32_t nSecondesApplication = 0;
   ox::Stopwatch chronoApplication;
   uint64_t nTickDerniereSaisie = 0;  // the tick count of the last mouse or key message that a control received
-  int32_t nValeurHote8 = 0;
   void* pclChampNotifie = nullptr;
   // Style templates: the fallback name (taken when the application template is empty); the application template,
   // taken by every window; the automatic-features template; the template of the windows that already use one.
@@ -714,15 +697,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // request together with the routine that destroys it with the context.
   IOXCanevasDessin* pclCanevasDessin = nullptr;
   void (*pfnDetruitCanevasDessin)(IOXCanevasDessin*) = nullptr;
-  int32_t bBibliothequeChargee2 = 0;
   RECT rectEcran = {-1, -1, -1, -1};
-  // Members that the folders using them bring:
-  // The caches of the drawing code's recoloured resource pictures are the drawing code's own process-wide tables
-  // (draw/images/system_colour_bitmaps), keyed by the picture and its seven replacement colours.
-  // TODO(media): the shared background worker (`pclTacheFond`) to which `PosteTache` hands tasks.
-  // The screen-capture protection of the windows is the export protection object's (`pclProtectionExport`).
-  // TODO(hosted): the map control's keys (`sCleCarte`, `sCleCarte2`).
-  // TODO(functions): the named pairs of texts that a language function fills (`htTextesNommes`).
 
   // Raising controls' events: the host's observer, the interface of the event being run, the focus that event
   // code asked for (applied after it) and a cursor to put back after it.
@@ -824,6 +799,110 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   CTableau<void*> tabObjetsFenetre{20};
   // The message events registered for kinds of objects, in registration order (owned).
   CTableau<CEnregistrementEvenement*> tabEvenements{20};
+
+  // ---- The virtual machine, the host and its modules
+  CInterfaceContexte* pclInterface = nullptr;
+  IMachineVirtuelle* pclRuntimeVM = nullptr;  // no reference held
+  void* pclObjetHoteDefaut = nullptr;
+  void* pclObjetApplication = nullptr;  // the application's root object (IObjetRacine), one reference held
+  IGestionnaireModules* pclGestionnaireModules = nullptr;
+  void* pclModuleOLE = nullptr;
+  IModuleImage* pclModuleImage = nullptr;
+  void* pclConvertisseurHtmlRtf = nullptr;
+  IObjetVM* pclModuleVerif = nullptr;      // released through its slot 1
+  void* pclCorrecteurOrtho = nullptr;      // released through its slot 6
+  IPersistance* pclPersistance = nullptr;  // released through its slot 7
+  // TODO(usermodif): the application's end-user modification state (`clModifUtilisateur`).
+  // TODO(dialogs): the voice-command state (`clCommandeVocale`).
+  IInterception* pclInterception = nullptr;
+  void* pclFiltreMessagesCOM = nullptr;
+  CDestructible* pclObjetAide = nullptr;
+  void* pclFenetreTrace = nullptr;
+  OXPFN_SortieTrace pfnSortieTrace = nullptr;
+  OXMOT nSortieTrace = 0;
+  uint32_t nThreadPrincipal = 0;
+  HWND hFenetreHote = nullptr;
+  uint32_t bFenetreHote = 0;
+  void* pclObjetHoteSuivant = nullptr;
+  int32_t nModeOuvertureHote = 0;
+  int32_t bOuvertureModaleHote = 0;
+  // A host program that runs the application without windows receives the status-bar messages through its callback
+  // (its data, 1, the text) while the flag is set. The owner that every toast takes once code hosted in another
+  // window showed one (null until then).
+  int32_t bRappelStatutHote = 0;
+  PFN_RappelStatutHote pfnRappelStatutHote = nullptr;
+  void* pDonneesRappelStatutHote = nullptr;
+  HWND hProprietaireToasts = nullptr;
+  uint32_t nValeurHote = 0;
+  uint32_t nValeurHote2 = 0;
+  uint32_t nValeurHote3 = 0;
+  uint32_t nValeurHote4 = 0;
+  int32_t nValeurHote6 = 0;
+  int32_t nValeurHote7 = 0;
+  int32_t nValeurHote8 = 0;
+  int32_t nVersionHote = 0;
+  int32_t nValeurFonction = 0;
+  CChaine sTexteHote1;
+  CChaine sTexteHote2;  // the project name
+  CChaine sTexteHote3;
+  // 1 while a component-call scope runs the library's own compiled code (`CPorteeAppelComposant`).
+  int32_t bAppelComposant = 0;
+  int32_t bAppelInterne = 0;
+  int32_t bAppelExterne = 0;
+  int32_t bAppelCOM = 0;
+  // A window has the VM record the application's run (Win+Shift+F10): one recording at a time.
+  int32_t bEnregistrementVM = 0;
+  // The application's action recorder (`pclGetEnregistreurActions`), none unless the application records its
+  // user's actions; no reference held.
+  IEnregistreurActions* pclEnregistreurActions = nullptr;
+  int32_t bBibliothequeChargee1 = 0;
+  int32_t bBibliothequeChargee2 = 0;
+  HMODULE hRichEdit = nullptr;
+  HMODULE hInkEdit = nullptr;
+  uint32_t nRichEditDisponible = 0;
+  CChaine sTitreProjet;
+  CChaine sTitreProjetDefaut;
+  int32_t bInfosProjetLues = 0;
+  int32_t nOptionProjet = 0;
+
+  // ---- The run time's settings and the application's options
+  int32_t bVeilleVM = 0;
+  int32_t nReglageVM1 = 0;
+  int32_t nReglageVM2 = 50;
+  int32_t bOptionVM1 = 0;
+  int32_t bOptionVM2 = 0;
+  int32_t bOptionVM3 = 0;
+  int32_t bOptionVM4 = 0;
+  int32_t bOptionDotNet = 0;
+  int32_t nOptionExport1 = 0;
+  int32_t nOptionExport2 = 0;
+  int32_t nOption31906 = 0;
+  int32_t nOption30000 = 4;
+  int32_t nOptionImpression = 0;
+  int32_t bQualitePoliceForcee = 0;
+  CEnsemble128 ensFonctionsAutoInterdites;
+  int32_t bFonctionsAutoRestreintes = 0;
+  int32_t bCorrectionOrthographe = 1;
+  CChaine sLangue;
+  CChaine sLangueMin;
+  int32_t nLangueOrthographe = 5;
+  CTableau<JourCalendrier> tabJoursCalendrier{7};
+  int32_t bJoursCalendrier = 0;
+  CTableau<TexteRemplace> tabTextesRemplaces{20};
+  CChaine tabTextesDebordement[4];  // "+++++", "#####", "###", ""
+  // The folder that file choices for end-user files start in (empty for none).
+  CChaine sRepertoireFichiersUtilisateur;
+  CChaine sTexteMotDePasse;
+  CChaine sTexteRecherche;
+  CChaine sTexteAide;
+
+  // Members that the folders using them bring:
+  // The caches of the drawing code's recoloured resource pictures are the drawing code's own process-wide tables
+  // (draw/images/system_colour_bitmaps), keyed by the picture and its seven replacement colours.
+  // TODO(media): the shared background worker (`pclTacheFond`) to which `PosteTache` hands tasks.
+  // The screen-capture protection of the windows is the export protection object's (`pclProtectionExport`).
+  // TODO(hosted): the map control's keys (`sCleCarte`, `sCleCarte2`).
+  // TODO(functions): the named pairs of texts that a language function fills (`htTextesNommes`).
 };
 
 namespace ox {

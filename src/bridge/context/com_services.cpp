@@ -70,11 +70,11 @@ class CFiltreMessagesCOM final : public IMessageFilter {
   DWORD STDMETHODCALLTYPE RetryRejectedCall(HTASK, DWORD, DWORD) override { return static_cast<DWORD>(-1); }
   DWORD STDMETHODCALLTYPE MessagePending(HTASK tache, DWORD temps, DWORD type) override {
     if (bPeintureEnCours == 0 && m_precedent && temps < kDelaiAppelEnAttente) {
-      m_contexte.bAppelExterne = 1;
+      m_contexte.SetAppelExterne(1);
       m_contexte.SignaleAppelCOM(1);
       const DWORD reponse = m_precedent->MessagePending(tache, temps, type);
       m_contexte.SignaleAppelCOM(0);
-      m_contexte.bAppelExterne = 0;
+      m_contexte.SetAppelExterne(0);
       return reponse;
     }
     return PENDINGMSG_WAITDEFPROCESS;
@@ -170,7 +170,7 @@ bool CContexteApplication::bChargeRichEdit() {
 bool bRichEdit41Disponible() {
   CContexteApplication* contexte = gpclContexteApplication;
   if (!contexte || !contexte->bChargeRichEdit()) return false;
-  return (contexte->nRichEditDisponible & kRichEdit41) != 0;
+  return (contexte->nGetRichEditDisponible() & kRichEdit41) != 0;
 }
 
 namespace {

@@ -46,7 +46,7 @@ int32_t nChangeJeuCaracteres(uint32_t nJeuCaracteres, CXError* pErreur) {
   const int32_t precedent = nJeuCaracteresPolices;
   CContexteApplication* contexte = gpclContexteApplication;
   const bool modeAnsi =
-      contexte && contexte->pclRuntimeVM && contexte->pclRuntimeVM->nGetModeExecution() == ox::kRunModeAnsi;
+      contexte && contexte->pclGetRuntimeVM() && contexte->pclGetRuntimeVM()->nGetModeExecution() == ox::kRunModeAnsi;
   if (!modeAnsi)
     nJeuCaracteresPolices =
         nJeuCaracteres == kPageCodeUTF8 ? kJeuCaracteresPropre : static_cast<uint8_t>(nJeuCaracteres & 0xFF);

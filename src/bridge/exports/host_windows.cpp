@@ -66,7 +66,7 @@ CFenetre* pclParentHote(HWND hParent) {
   if (CChamp* pclChamp = CChamp::pclGetChampParHwnd(hParent)) {
     if (auto* pclFenetre = dynamic_cast<CFenetre*>(pclChamp->pclGetChampFenetreMere())) return pclFenetre;
   }
-  if (gpclContexteApplication) gpclContexteApplication->hFenetreHote = hParent;
+  if (gpclContexteApplication) gpclContexteApplication->SetFenetreHote(hParent);
   return nullptr;
 }
 
@@ -86,7 +86,7 @@ OXBOOL bOuvreFenetreHote(ZLE_Resultat* pResultat, const wchar_t* pszFenetre, HWN
   InitialiseResultat(resultat);
   CContexteApplication* pclContexte = gpclContexteApplication;
   IMachineVirtuelle* pclRuntime =
-      resultat.pclRuntimeVM ? resultat.pclRuntimeVM : (pclContexte ? pclContexte->pclRuntimeVM : nullptr);
+      resultat.pclRuntimeVM ? resultat.pclRuntimeVM : (pclContexte ? pclContexte->pclGetRuntimeVM() : nullptr);
   void* pclArgument = reinterpret_cast<void*>(resultat.nArgumentOuverture);
   resultat.nArgumentOuverture = 0;
   try {

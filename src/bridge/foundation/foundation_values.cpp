@@ -56,5 +56,5 @@ void ChaineVMAffecte(CChaineVM& destination, const CChaineVM& source) {
 
 const wchar_t* pszTexteDebordement(int32_t index) {
   if (gpclContexteApplication == nullptr || index < 0 || index > 3) return L"";
-  return gpclContexteApplication->tabTextesDebordement[index].pszOuVide();
+  return gpclContexteApplication->sGetTexteDebordement(index).pszOuVide();
 }

@@ -31,7 +31,8 @@ int32_t nLangueVM(IMachineVirtuelle* runtime) {
 }
 
 bool bModuleAutorise(int32_t numero) {
-  IGestionnaireModules* modules = gpclContexteApplication ? gpclContexteApplication->pclGestionnaireModules : nullptr;
+  IGestionnaireModules* modules =
+      gpclContexteApplication ? gpclContexteApplication->pclGetGestionnaireModules() : nullptr;
   return modules == nullptr || modules->bModuleAutorise(numero, 0) != 0;
 }
 

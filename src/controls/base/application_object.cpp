@@ -10,8 +10,8 @@ namespace {
 // Type 0: the application's object, no new one.
 HRESULT CreeObjetApplication(CObjet** ppObjet) {
   *ppObjet = nullptr;
-  if (!gpclContexteApplication || !gpclContexteApplication->pclObjetApplication) return E_FAIL;
-  auto* pclObjet = static_cast<CObjet*>(static_cast<IObjetRacine*>(gpclContexteApplication->pclObjetApplication));
+  if (!gpclContexteApplication || !gpclContexteApplication->pclGetObjetApplication()) return E_FAIL;
+  auto* pclObjet = static_cast<CObjet*>(static_cast<IObjetRacine*>(gpclContexteApplication->pclGetObjetApplication()));
   pclObjet->AjouteReference();
   *ppObjet = pclObjet;
   return S_OK;

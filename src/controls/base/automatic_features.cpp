@@ -104,7 +104,7 @@ bool bInterditFonctionnaliteGlobale(int32_t nCommande, CXError* pclErreur) {
     }
     return false;
   }
-  if (gpclContexteApplication) gpclContexteApplication->ensFonctionsAutoInterdites.Union(ensemble);
+  if (gpclContexteApplication) gpclContexteApplication->InterditFonctionsAuto(ensemble);
   return true;
 }
 

@@ -29,13 +29,13 @@ void CPorteeAppelComposant::Entre() {
   if (!m_pclVM) return;
   m_pclVM->SetAppelComposant(1);
   m_nReponse = bAppelleFonction(0);
-  if (gpclContexteApplication) gpclContexteApplication->bAppelComposant = 1;
+  if (gpclContexteApplication) gpclContexteApplication->SetAppelComposant(1);
   m_bActive = 1;
 }
 
 void CPorteeAppelComposant::Sort() {
   if (!m_pclVM || !m_bActive) return;
-  if (gpclContexteApplication) gpclContexteApplication->bAppelComposant = 0;
+  if (gpclContexteApplication) gpclContexteApplication->SetAppelComposant(0);
   m_pclVM->SetAppelComposant(0);
   bAppelleFonction(m_nReponse);
   m_bActive = 0;

@@ -306,7 +306,7 @@ bool CChamp::bMemoriserValeurDisponible() {
 void CChamp::SauveParametreTexte(const wchar_t* pszCle, const wchar_t* pszNom, const wchar_t* pszTexte) {
   if (!gpclContexteApplication) return;
   void* pclContexte = pclGetContexteExecution();
-  if (!pclContexte) pclContexte = gpclContexteApplication->pclObjetHoteDefaut;
+  if (!pclContexte) pclContexte = gpclContexteApplication->pclGetObjetHoteDefaut();
   const wchar_t* pszValeur = pszTexte ? pszTexte : L"";
   // A context that runs with 8-bit strings stores the text in the control's ANSI code page.
   if (bFenetreActive(this)) {

@@ -115,7 +115,7 @@ void CChamp::GetRectangleClientLocal(CRectangle& rc) {
 void* CChamp::pclGetContexteOuDefaut() {
   if (void* pclContexte = pclGetContexteExecution()) return pclContexte;
   // A window without a context of its own runs in the application's.
-  if (pclGetChampFenetreMere() && gpclContexteApplication) return gpclContexteApplication->pclRuntimeVM;
+  if (pclGetChampFenetreMere() && gpclContexteApplication) return gpclContexteApplication->pclGetRuntimeVM();
   return nullptr;
 }
 
@@ -170,8 +170,9 @@ bool CChamp::bSelectionneFichier(const wchar_t* pszTexte, const wchar_t* pszExte
   sPropose += L".";
   if (pszExtension) sPropose += pszExtension;
   const bool bMotDePasse = (nDrapeaux & kFileChoicePassword) != 0;
-  if (!bMotDePasse && gpclContexteApplication && !gpclContexteApplication->sRepertoireFichiersUtilisateur.bVide())
-    sPropose = std::wstring(gpclContexteApplication->sRepertoireFichiersUtilisateur.pszOuVide()) + L"\\" + sPropose;
+  if (!bMotDePasse && gpclContexteApplication && !gpclContexteApplication->sGetRepertoireFichiersUtilisateur().bVide())
+    sPropose =
+        std::wstring(gpclContexteApplication->sGetRepertoireFichiersUtilisateur().pszOuVide()) + L"\\" + sPropose;
 
   const bool bEcriture = (nDrapeaux & kFileChoiceSave) != 0;
   CChaine sTitre;

@@ -23,7 +23,7 @@ bool CChamp::bThreadDifferent() {
 bool CChamp::bHorsThreadPrincipal() {
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return false;
-  const DWORD nPrincipal = gpclContexteApplication ? gpclContexteApplication->nThreadPrincipal : 0;
+  const DWORD nPrincipal = gpclContexteApplication ? gpclContexteApplication->nGetThreadPrincipal() : 0;
   return GetWindowThreadProcessId(hWnd, nullptr) != nPrincipal;
 }
 

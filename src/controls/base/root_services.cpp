@@ -18,7 +18,7 @@ void CObjet::ErreurNonDisponible() const { throw _CXErrorModule1(ox::kErrorNotAv
 void* CObjet::pclGetContexteDonnees() {
   CObjet* pclParent = pclGetParent();
   if (pclParent && pclParent != this) return pclParent->pclGetContexteDonnees();
-  return gpclContexteApplication ? gpclContexteApplication->pclObjetHoteDefaut : nullptr;
+  return gpclContexteApplication ? gpclContexteApplication->pclGetObjetHoteDefaut() : nullptr;
 }
 
 void CObjet::GetNomDansFenetre(CChaineVM& sDestination) {

@@ -239,8 +239,8 @@ int32_t nBoiteMessage(CObjetComposante& appelant, const wchar_t* pszTexte, uint3
   // 11. The VM that runs the box: the window's own, unless the box runs on another thread than the window's.
   IMachineVirtuelle* pclVM = pclVMAppelant;
   if (pclFenetre != nullptr) {
-    const bool bAutreThread = (pclContexte != nullptr && pclContexte->nThreadPrincipal != 0 &&
-                               GetCurrentThreadId() != pclContexte->nThreadPrincipal) ||
+    const bool bAutreThread = (pclContexte != nullptr && pclContexte->nGetThreadPrincipal() != 0 &&
+                               GetCurrentThreadId() != pclContexte->nGetThreadPrincipal()) ||
                               (pclFenetre->hGetHwnd() != nullptr &&
                                GetWindowThreadProcessId(pclFenetre->hGetHwnd(), nullptr) != GetCurrentThreadId());
     if (!bAutreThread) {

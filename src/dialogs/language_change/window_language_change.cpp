@@ -99,7 +99,7 @@ void CChamp::ChangeLangueChamp(CChamp* pclAncien, CChamp* pclNouveau, int32_t /*
 
 CFenetre* CFenetre::pclChargeVersionLangue(const wchar_t* pszNom, int32_t nLangue) {
   IMachineVirtuelle* pclVM = ox::ContexteExecution(*this);
-  if (!pclVM && gpclContexteApplication) pclVM = gpclContexteApplication->pclRuntimeVM;
+  if (!pclVM && gpclContexteApplication) pclVM = gpclContexteApplication->pclGetRuntimeVM();
   if (!pclVM || !pszNom) return nullptr;
   const bool bPropre = pszGetNom() && _wcsicmp(pszNom, pszGetNom()) == 0;
   try {

@@ -60,8 +60,8 @@ void AfficheToast(CObjetComposante& appelant, const wchar_t* pszTexte, int32_t n
   CFenetre* pclCourante = pclGetFenetreCouranteOuProjet(appelant);
   pclToast->hProprietaire = hProprietaireToast(pclCourante);
   // The owner that hosted code gave the toasts once wins.
-  if (gpclContexteApplication != nullptr && gpclContexteApplication->hProprietaireToasts != nullptr)
-    pclToast->hProprietaire = gpclContexteApplication->hProprietaireToasts;
+  if (gpclContexteApplication != nullptr && gpclContexteApplication->hGetProprietaireToasts() != nullptr)
+    pclToast->hProprietaire = gpclContexteApplication->hGetProprietaireToasts();
   // Without a colour, a toast over a window of the windows' default background, with no colour of its own, takes
   // that background as a plain colour; otherwise the toast keeps its own.
   if (nCouleur == kAbsent && pclCourante != nullptr && !pclCourante->bCouleurFondPropre()) {

@@ -40,8 +40,8 @@ int32_t gnCompteurToasts = 0;
 
 bool bFilApplication() {
   CContexteApplication* pclContexte = gpclContexteApplication;
-  return pclContexte == nullptr || pclContexte->nThreadPrincipal == 0 ||
-         pclContexte->nThreadPrincipal == GetCurrentThreadId();
+  return pclContexte == nullptr || pclContexte->nGetThreadPrincipal() == 0 ||
+         pclContexte->nGetThreadPrincipal() == GetCurrentThreadId();
 }
 
 // The toasts posted to the application's thread and not handled yet. A posted message carries a bare pointer that

@@ -220,7 +220,7 @@ CContexteDessinEcran::~CContexteDessinEcran() {
 
 CContexteMesureEcran::CContexteMesureEcran() {
   CContexteApplication* pclContexte = gpclContexteApplication;
-  if (pclContexte && GetCurrentThreadId() == pclContexte->nThreadPrincipal) hDC = pclContexte->hGetDCEcran();
+  if (pclContexte && GetCurrentThreadId() == pclContexte->nGetThreadPrincipal()) hDC = pclContexte->hGetDCEcran();
   if (hDC) return;
   m_propre = ox::WindowDc::Whole(GetDesktopWindow());
   hDC = m_propre.get();

@@ -20,9 +20,9 @@ void ox::RemplaceSourceModuleDessin(DrawingModuleSource source) { gSource = sour
 
 IFabriquePeintre* pclGetFabriquePeintre(CXError* pErreur) {
   if (gSource) return gSource();
-  if (!gpclContexteApplication || !gpclContexteApplication->pclGestionnaireModules) return nullptr;
+  if (!gpclContexteApplication || !gpclContexteApplication->pclGetGestionnaireModules()) return nullptr;
   CXError erreurLocale;  // a missing module is only a null answer
-  return static_cast<IFabriquePeintre*>(gpclContexteApplication->pclGestionnaireModules->pclGetInterface(
+  return static_cast<IFabriquePeintre*>(gpclContexteApplication->pclGetGestionnaireModules()->pclGetInterface(
       ox::kModuleDrawing.nNombre1, ox::kModuleDrawing.nNombre2, ox::kModuleDrawing.pszCle,
       pErreur ? pErreur : &erreurLocale));
 }

@@ -46,7 +46,7 @@ constexpr int32_t kArrowUp = 0, kArrowLeft = 1, kArrowDown = 2;
 
 // The host may ask for gradient frames without a background colour to fade into black rather than into the
 // face colour: that is the drawing code's host value of the application context.
-bool bDegradeNoirParDefaut() { return gpclContexteApplication && gpclContexteApplication->nValeurHote6 != 0; }
+bool bDegradeNoirParDefaut() { return gpclContexteApplication && gpclContexteApplication->nGetValeurHote6() != 0; }
 
 DescStylo Stylo(uint32_t couleur, int32_t largeur, uint32_t drapeau = 0, uint8_t alpha = ox::kOpaque) {
   DescStylo stylo{};

@@ -14,9 +14,9 @@ ox::ModelModuleSource gSource = nullptr;
 
 IModuleModele* pclGetModuleModele() {
   if (gSource) return gSource();
-  if (!gpclContexteApplication || !gpclContexteApplication->pclGestionnaireModules) return nullptr;
+  if (!gpclContexteApplication || !gpclContexteApplication->pclGetGestionnaireModules()) return nullptr;
   CXError erreur;  // a missing module is only a null answer
-  return static_cast<IModuleModele*>(gpclContexteApplication->pclGestionnaireModules->pclGetInterface(
+  return static_cast<IModuleModele*>(gpclContexteApplication->pclGetGestionnaireModules()->pclGetInterface(
       ox::kModuleModel.nNombre1, ox::kModuleModel.nNombre2, ox::kModuleModel.pszCle, &erreur));
 }
 

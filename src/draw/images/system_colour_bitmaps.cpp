@@ -163,9 +163,9 @@ uint8_t* pbChargeFichierRecolorie(HINSTANCE hInstance, uint32_t nIdentifiant, co
 }
 
 bool bPartageImagesAutorise() {
-  if (!gpclContexteApplication || !gpclContexteApplication->pclGestionnaireModules) return false;
+  if (!gpclContexteApplication || !gpclContexteApplication->pclGetGestionnaireModules()) return false;
   CXError erreur;  // a missing module only forbids sharing
-  auto* module = static_cast<IModuleImage*>(gpclContexteApplication->pclGestionnaireModules->pclGetInterface(
+  auto* module = static_cast<IModuleImage*>(gpclContexteApplication->pclGetGestionnaireModules()->pclGetInterface(
       ox::kModuleImage.nNombre1, ox::kModuleImage.nNombre2, ox::kModuleImage.pszCle, &erreur));
   if (!module) return false;
   const bool allowed = module->nRefusePartage() == 0;

@@ -15,9 +15,9 @@ namespace {
 constexpr int32_t kBitmapFileFormat = 2;  // the drawing module's format number of a bitmap file in memory
 
 IModuleImage* ModuleImage() {
-  if (!gpclContexteApplication || !gpclContexteApplication->pclGestionnaireModules) return nullptr;
+  if (!gpclContexteApplication || !gpclContexteApplication->pclGetGestionnaireModules()) return nullptr;
   CXError erreur;  // no module is only a null answer
-  return static_cast<IModuleImage*>(gpclContexteApplication->pclGestionnaireModules->pclGetInterface(
+  return static_cast<IModuleImage*>(gpclContexteApplication->pclGetGestionnaireModules()->pclGetInterface(
       ox::kModuleImage.nNombre1, ox::kModuleImage.nNombre2, ox::kModuleImage.pszCle, &erreur));
 }
 

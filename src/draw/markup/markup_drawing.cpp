@@ -70,8 +70,8 @@ bool bNomImageAdaptable(const std::wstring& name) {
 // The source through which the runtime resolves the names of pictures.
 void* pclSourceImages() {
   // TODO(windows): the window's runtime link answers it first.
-  if (!gpclContexteApplication || !gpclContexteApplication->pclRuntimeVM) return nullptr;
-  return reinterpret_cast<void*>(gpclContexteApplication->pclRuntimeVM->nGetValeurImages());
+  if (!gpclContexteApplication || !gpclContexteApplication->pclGetRuntimeVM()) return nullptr;
+  return reinterpret_cast<void*>(gpclContexteApplication->pclGetRuntimeVM()->nGetValeurImages());
 }
 }  // namespace
 

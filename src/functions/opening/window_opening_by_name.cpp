@@ -85,7 +85,7 @@ CFenetre* pclCreeObjetFenetre(IMachineVirtuelle* pclSource, const wchar_t* pszNo
   CContexteApplication* pclContexte = gpclContexteApplication;
   CChaine sNom;
   sNom.Affecte(pszNomDemande);
-  IMachineVirtuelle* pclVMContexte = pclContexte ? pclContexte->pclRuntimeVM : nullptr;
+  IMachineVirtuelle* pclVMContexte = pclContexte ? pclContexte->pclGetRuntimeVM() : nullptr;
   if (pclVMContexte && (pclVMContexte->nGetOptions() & ox::kVmOptionTrimWindowNames)) {
     int32_t n = sNom.nLongueur();
     while (n > 0 && sNom.pszOuVide()[n - 1] == L' ') --n;
@@ -380,7 +380,7 @@ void RemplaceToutesFenetres(CObjetComposante* pclAppelant, const wchar_t* pszDes
   OptionsOuverture options;
   AnalyseNomOuverture(pszDesignation, sNom, options);
   IMachineVirtuelle* pclSource = pclAppelant ? pclAppelant->pclGetVM() : nullptr;
-  if (!pclSource && gpclContexteApplication) pclSource = gpclContexteApplication->pclRuntimeVM;
+  if (!pclSource && gpclContexteApplication) pclSource = gpclContexteApplication->pclGetRuntimeVM();
   if (!pclSource || !bDescriptionFenetreExiste(pclAppelant, sNom.pszOuVide(), true, pclSource)) return;
   // TODO(bridge): the application context's automation hook is told the name too.
   pclSource->AnnonceFenetre(sNom.pszOuVide());

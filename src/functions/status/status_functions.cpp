@@ -46,8 +46,10 @@ void AfficheMessageBarre(CObjetComposante& appelant, const wchar_t* pszTexte) {
   }
   // Without a window, a host that runs the application without windows receives the message.
   CContexteApplication* pclContexte = gpclContexteApplication;
-  if (pclContexte != nullptr && pclContexte->bRappelStatutHote && pclContexte->pfnRappelStatutHote != nullptr)
-    pclContexte->pfnRappelStatutHote(pclContexte->pDonneesRappelStatutHote, kOptionMessageHote, pszOuVide(pszTexte));
+  if (pclContexte != nullptr && pclContexte->bEstRappelStatutHoteActif() &&
+      pclContexte->pfnGetRappelStatutHote() != nullptr)
+    pclContexte->pfnGetRappelStatutHote()(pclContexte->pGetDonneesRappelStatutHote(), kOptionMessageHote,
+                                          pszOuVide(pszTexte));
 }
 
 void EffaceMessageBarre(CObjetComposante& appelant) { AfficheMessageBarre(appelant, L""); }

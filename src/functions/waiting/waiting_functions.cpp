@@ -56,8 +56,8 @@ bool bDepasse(DWORD nDebut, int32_t nLimite) { return GetTickCount() - nDebut > 
 
 bool bThreadPrincipal() {
   CContexteApplication* pclContexte = gpclContexteApplication;
-  return pclContexte == nullptr || pclContexte->nThreadPrincipal == 0 ||
-         pclContexte->nThreadPrincipal == GetCurrentThreadId();
+  return pclContexte == nullptr || pclContexte->nGetThreadPrincipal() == 0 ||
+         pclContexte->nGetThreadPrincipal() == GetCurrentThreadId();
 }
 
 // Runs the application's timers of this thread whose period has elapsed.

@@ -112,10 +112,10 @@ void OuvreFenetreModale(CObjetComposante& appelant, CValeur& resultat, CChaineVM
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (pclContexte != nullptr && pclContexte->bEstFermetureGenerale() != 0) return;
   CFenetre* pclParent = pclGetFenetreCourante(appelant);
-  if (pclParent == nullptr && pclContexte != nullptr && pclContexte->hFenetreHote != nullptr) {
+  if (pclParent == nullptr && pclContexte != nullptr && pclContexte->hGetFenetreHote() != nullptr) {
     // Code that runs without a window of its own, in a host program built on the MFC runtime: the host's library
     // window is the parent.
-    CFenetre* pclHote = pclGetFenetreParente(pclContexte->hFenetreHote);
+    CFenetre* pclHote = pclGetFenetreParente(pclContexte->hGetFenetreHote());
     if (pclHote != nullptr && pclHote->Ouverture().bOuverteParHote && bMFCChargee()) pclParent = pclHote;
   }
   if (pclParent != nullptr && !pclParent->hGetHwnd() && pclParent->Liens().pclProjet == nullptr) pclParent = nullptr;
@@ -165,7 +165,7 @@ void LaisseFenetreOuverte(CFenetre* pclFenetre) {
 void OuvreFenetreNonModale(CObjetComposante& appelant, CChaineVM sNom) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   CFenetre* pclParent =
-      pclContexte != nullptr && pclContexte->hFenetreHote != nullptr ? nullptr : pclGetFenetreCourante(appelant);
+      pclContexte != nullptr && pclContexte->hGetFenetreHote() != nullptr ? nullptr : pclGetFenetreCourante(appelant);
   const ox::Reference<CFenetre> parent(pclParent);
   CFenetre* pclFenetre = pclOuvreFenetreAppel(appelant, sNom.pszTexte(), pclParent, ox::kOpenFlag2);
   if (pclParent != nullptr && pclParent->hGetHwnd()) RetientContexteCode(appelant);

@@ -134,7 +134,7 @@ bool CProtectionExport::bDemandeMotDePasse(CChamp& champ) {
 
 bool CProtectionExport::bSaisitMotDePasse(CChamp& champ, CChaine& sMotDePasse) {
   IMachineVirtuelle* pclVM = ox::ContexteExecution(champ);
-  if (!pclVM && gpclContexteApplication) pclVM = gpclContexteApplication->pclRuntimeVM;
+  if (!pclVM && gpclContexteApplication) pclVM = gpclContexteApplication->pclGetRuntimeVM();
   // Without the automatic features' library the password cannot be asked: the export is refused.
   if (!pclVM || !gpclContexteApplication || !gpclContexteApplication->bChargeRessourceBibliotheque()) return false;
   CFenetre* pclFenetre = champ.pclGetFenetreMere();

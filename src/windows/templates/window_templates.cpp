@@ -105,7 +105,7 @@ const wchar_t* pszNomStyle(CChamp& champ) {
 // The virtual machine that serves the window's templates: its own, else the application's runtime.
 IMachineVirtuelle* pclSourceGabarits(CFenetre& fenetre) {
   if (IMachineVirtuelle* pclVM = ox::ContexteExecution(fenetre)) return pclVM;
-  return gpclContexteApplication ? gpclContexteApplication->pclRuntimeVM : nullptr;
+  return gpclContexteApplication ? gpclContexteApplication->pclGetRuntimeVM() : nullptr;
 }
 // Whether the user sizes the window through its message bar: a resizable window without border that wants a size
 // grip, and is not maximised.

@@ -157,7 +157,7 @@ CFenetre* pclFenetreThreadPrincipal() {
   if (!pclContexte) return nullptr;
   const auto bDuThreadPrincipal = [pclContexte](CFenetre* pclFenetre) {
     return pclFenetre && pclFenetre->hGetHwnd() &&
-           GetWindowThreadProcessId(pclFenetre->hGetHwnd(), nullptr) == pclContexte->nThreadPrincipal;
+           GetWindowThreadProcessId(pclFenetre->hGetHwnd(), nullptr) == pclContexte->nGetThreadPrincipal();
   };
   if (bDuThreadPrincipal(pclContexte->pclGetFenetreEnCours())) return pclContexte->pclGetFenetreEnCours();
   ox::ReferenceSnapshot<CFenetre> fenetres;
@@ -250,8 +250,8 @@ int32_t nOuvreFenetreModale(ITampon* pclDescription, OXPFN_RappelFenetreModale p
   if (!pclContexte || !pclDescription) return 0;
   struct OuvertureHote {
     CContexteApplication& contexte;
-    explicit OuvertureHote(CContexteApplication& c) : contexte(c) { contexte.bOuvertureModaleHote = 1; }
-    ~OuvertureHote() { contexte.bOuvertureModaleHote = 0; }
+    explicit OuvertureHote(CContexteApplication& c) : contexte(c) { contexte.SetOuvertureModaleHote(1); }
+    ~OuvertureHote() { contexte.SetOuvertureModaleHote(0); }
   } ouverture(*pclContexte);
   CObjet* pclObjet = nullptr;
   if (FAILED(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &pclObjet)) || !pclObjet) return 0;

@@ -303,7 +303,7 @@ void CFenetre::OnActivation(int32_t nArgument, bool bMdi) {
     return;
   }
   // The running application may ask that its windows' activations be left alone for a while.
-  if (IMachineVirtuelle* pclRuntime = pclContexte->pclRuntimeVM;
+  if (IMachineVirtuelle* pclRuntime = pclContexte->pclGetRuntimeVM();
       pclRuntime && pclRuntime->bInterrogeEtat(ox::kQueryStateIgnoreActivation, 0))
     return;
   AfficheGroupeCadreMDI(1);

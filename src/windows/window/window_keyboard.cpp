@@ -455,7 +455,7 @@ bool CFenetre::bDeplaceFocusClavier(bool bArriere, bool bCtrl) {
 
 void CFenetre::DemarreEnregistrementVM() {
   CContexteApplication* pclContexte = gpclContexteApplication;
-  if (Clavier().bEnregistrementVM || !pclContexte || pclContexte->bEnregistrementVM) return;
+  if (Clavier().bEnregistrementVM || !pclContexte || pclContexte->bEstEnregistrementVM()) return;
   if (bEstBoiteMessage() || !Liens().pclProjet) return;
   IMachineVirtuelle* pclVM = ox::ContexteExecution(*this);
   if (!pclVM) return;
@@ -470,7 +470,7 @@ void CFenetre::DemarreEnregistrementVM() {
   pclVM->bEmpileParametre(&chemin, &erreur);
   pclVM->nAppelleFonction(0, kCodeDemarreEnregistrement, 1, 1, &erreur);
   Clavier().bEnregistrementVM = 1;
-  pclContexte->bEnregistrementVM = 1;
+  pclContexte->SetEnregistrementVM(1);
   nBoiteMessage(sTexteHote(kMessageEnregistrementDemarre, sChemin.pszOuVide()).pszOuVide(), MB_ICONINFORMATION, 0);
 }
 
@@ -510,7 +510,7 @@ void CFenetre::ArreteEnregistrementVM() {
   }
   Clavier().sFichierEnregistrement.Vide();
   Clavier().bEnregistrementVM = 0;
-  if (pclContexte) pclContexte->bEnregistrementVM = 0;
+  if (pclContexte) pclContexte->SetEnregistrementVM(0);
 }
 
 const wchar_t* CFenetre::pszNomFenetreRecherche() {

@@ -43,7 +43,7 @@ constexpr const wchar_t* kNomsPatience[] = {L"Patience", L"OX_Patience"};
 bool bAutreThreadQueInterface(HWND hWnd) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (!hWnd) return true;  // before its native window exists such a window always counts as one
-  return pclContexte && GetWindowThreadProcessId(hWnd, nullptr) != pclContexte->nThreadPrincipal;
+  return pclContexte && GetWindowThreadProcessId(hWnd, nullptr) != pclContexte->nGetThreadPrincipal();
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ bool CFenetre::bEstMarquee() const { return m_liens.bFenetreMarquee != 0; }
 void* CFenetre::pclGetInterfaceVMParente() {
   if (m_liens.bFenetreMarquee) return nullptr;
   if (m_mdi.pclFenetreParente) return m_mdi.pclFenetreParente->pclGetInterfaceVMParente();
-  return gpclContexteApplication ? gpclContexteApplication->pclRuntimeVM : nullptr;
+  return gpclContexteApplication ? gpclContexteApplication->pclGetRuntimeVM() : nullptr;
 }
 
 bool CFenetre::bEstPatienceAutreThread() {
@@ -155,7 +155,7 @@ void CFenetre::CreeListeStyles() {
 
 CChamp* CFenetre::pclChercheBoutonParCode(int32_t nCode) {
   CContexteApplication* pclContexte = gpclContexteApplication;
-  IGestionnaireModules* pclModules = pclContexte ? pclContexte->pclGestionnaireModules : nullptr;
+  IGestionnaireModules* pclModules = pclContexte ? pclContexte->pclGetGestionnaireModules() : nullptr;
   if (!pclModules || !pclModules->bModuleAutorise(kFonctionnaliteActionsBoutons, 0) || !pclGetInterfaceVMParente())
     return nullptr;
   for (CChamp* pclChamp : m_focus.lstChamps) {

@@ -132,7 +132,7 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
   CContexteApplication* pclCtx = pclContexte();
   const ox::KeepAlive vivante(*this);
   // A window of another thread than the interface thread needs that thread's mouse hook.
-  if (hGetHwnd() && pclCtx && GetWindowThreadProcessId(hGetHwnd(), nullptr) != pclCtx->nThreadPrincipal)
+  if (hGetHwnd() && pclCtx && GetWindowThreadProcessId(hGetHwnd(), nullptr) != pclCtx->nGetThreadPrincipal())
     PoseCrochetSouris();
   GetRectOrigineEffet(m_effets.rectOrigineEffet);
   m_ouverture.bChampsInitialises = 0;

@@ -428,7 +428,7 @@ bool CFenetre::bPeintureDoubleTampon() {
 bool CFenetre::bEstApercuAutreThread() {
   if (!Ouverture().bApercu && _wcsicmp(pszGetNom(), L"Apercu") != 0) return false;
   if (!bAFenetreSysteme() || !gpclContexteApplication) return false;
-  return GetWindowThreadProcessId(hGetHwnd(), nullptr) != gpclContexteApplication->nThreadPrincipal;
+  return GetWindowThreadProcessId(hGetHwnd(), nullptr) != gpclContexteApplication->nGetThreadPrincipal();
 }
 
 bool CFenetre::bGrisageApplicable() {

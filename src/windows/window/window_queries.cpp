@@ -173,7 +173,7 @@ bool CFenetre::bEstFenetreApplication() {
   if (bEstFenetreErreur() || bEstBoiteMessage() || bEstApercuAutreThread() || bSupportFenInterne()) return false;
   const HWND hWnd = hGetHwnd();
   if (!hWnd || !gpclContexteApplication) return true;
-  return GetWindowThreadProcessId(hWnd, nullptr) == gpclContexteApplication->nThreadPrincipal;
+  return GetWindowThreadProcessId(hWnd, nullptr) == gpclContexteApplication->nGetThreadPrincipal();
 }
 
 void CFenetre::SetTailleReference(int32_t nLargeur, int32_t nHauteur) {

@@ -41,8 +41,8 @@ constexpr uint32_t kInvalideFocusApresRepeint = 0x101000;
 constexpr int32_t kPasTampon = 8;
 
 bool bThreadPrincipal() {
-  return !gpclContexteApplication || !gpclContexteApplication->nThreadPrincipal ||
-         gpclContexteApplication->nThreadPrincipal == GetCurrentThreadId();
+  return !gpclContexteApplication || !gpclContexteApplication->nGetThreadPrincipal() ||
+         gpclContexteApplication->nGetThreadPrincipal() == GetCurrentThreadId();
 }
 
 using ox::hClientMdi;

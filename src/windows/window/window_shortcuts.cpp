@@ -263,7 +263,7 @@ bool CFenetre::bTraiteRaccourciMenuContextuel(int32_t nCodeEntree) {
 
 CEnsemble128* CFenetre::pclGetEnsembleBloque() {
   m_ensBloqueCombine = m_ensOptions;
-  if (gpclContexteApplication) m_ensBloqueCombine.Union(gpclContexteApplication->ensFonctionsAutoInterdites);
+  if (gpclContexteApplication) m_ensBloqueCombine.Union(gpclContexteApplication->ensGetFonctionsAutoInterdites());
   return &m_ensBloqueCombine;
 }
 
@@ -273,7 +273,7 @@ bool CFenetre::bEstAutorise(int32_t nCommande) {
   const CEnsemble128& fonction = *GetEnsembleFonctionnalite(nCommande);
   if (fonction.bIntersecte(m_ensOptions)) return false;
   if (bEstMarquee() || !gpclContexteApplication) return true;
-  return !fonction.bIntersecte(gpclContexteApplication->ensFonctionsAutoInterdites);
+  return !fonction.bIntersecte(gpclContexteApplication->ensGetFonctionsAutoInterdites());
 }
 
 void CFenetre::Autorise(int32_t nCommande, bool bAutorise) {

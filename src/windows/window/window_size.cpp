@@ -303,7 +303,7 @@ void CFenetre::CalculeRectOuverture(HWND hParent, RECT& rc) {
 
   // A window whose bottom falls below the usable area moves up, when its top stays inside it; not over the host's
   // main window while that one is hidden or a child.
-  const HWND hPrincipale = gpclContexteApplication ? gpclContexteApplication->hFenetreHote : nullptr;
+  const HWND hPrincipale = gpclContexteApplication ? gpclContexteApplication->hGetFenetreHote() : nullptr;
   const bool bParentVisible =
       hParent && IsWindowVisible(hParent) && !(GetWindowLongPtrW(hParent, GWL_STYLE) & WS_CHILD);
   if (!bHorsEcran && (!hParent || hParent != hPrincipale || bParentVisible)) {

@@ -98,25 +98,25 @@ TEST_F(ContextTest, CountsAreInterlockedWhenTheMachineRunsSeveralThreads) {
 }
 
 TEST_F(ContextTest, StartsWithTheDocumentedValues) {
-  EXPECT_STREQ(contexte->tabTextesDebordement[0].pszOuVide(), L"+++++");
-  EXPECT_STREQ(contexte->tabTextesDebordement[1].pszOuVide(), L"#####");
-  EXPECT_STREQ(contexte->tabTextesDebordement[2].pszOuVide(), L"###");
-  EXPECT_STREQ(contexte->tabTextesDebordement[3].pszOuVide(), L"");
+  EXPECT_STREQ(contexte->sGetTexteDebordement(0).pszOuVide(), L"+++++");
+  EXPECT_STREQ(contexte->sGetTexteDebordement(1).pszOuVide(), L"#####");
+  EXPECT_STREQ(contexte->sGetTexteDebordement(2).pszOuVide(), L"###");
+  EXPECT_STREQ(contexte->sGetTexteDebordement(3).pszOuVide(), L"");
   EXPECT_EQ(contexte->bGrisageFenetres, GetSystemMetrics(SM_REMOTESESSION) ? 0 : 1);
   EXPECT_EQ(contexte->nTauxGrisage, 18);
-  EXPECT_EQ(contexte->nThreadPrincipal, GetCurrentThreadId());
+  EXPECT_EQ(contexte->nGetThreadPrincipal(), GetCurrentThreadId());
   EXPECT_EQ(contexte->nCouleurInfoBulle1, 0xFBADC0DEu);
   EXPECT_EQ(contexte->nDelaiInfoBulle2, -1);
   EXPECT_EQ(contexte->nTailleInfoBulle, 8u);
   EXPECT_EQ(contexte->nLargeurInfoBulle, 640u);
   EXPECT_EQ(contexte->bGetAucuneFenetre(), 1);
-  EXPECT_EQ(contexte->nOption30000, 4);
+  EXPECT_EQ(contexte->nGetOption30000(), 4);
   EXPECT_EQ(contexte->nGetEtatFenetres(), -1);
   EXPECT_EQ(contexte->delais[1].nDelaiMs, 100);
   EXPECT_EQ(contexte->delais[2].nDelaiMs, 50);
-  EXPECT_EQ(contexte->nReglageVM2, 50);
-  EXPECT_STREQ(contexte->sLangue.pszOuVide(), L"FR");
-  EXPECT_STREQ(contexte->sLangueMin.pszOuVide(), L"fr");
+  EXPECT_EQ(contexte->nGetReglageVM2(), 50);
+  EXPECT_STREQ(contexte->sGetLangue().pszOuVide(), L"FR");
+  EXPECT_STREQ(contexte->sGetLangueMin().pszOuVide(), L"fr");
   EXPECT_EQ(contexte->tabMinuteries.nPas(), 4);
 }
 
@@ -125,18 +125,18 @@ TEST_F(ContextTest, CompanionKeepsTheHostsValues) {
   EXPECT_EQ(i->nConstante32(), 32);
   EXPECT_EQ(i->nConstante44(), 44);
   EXPECT_EQ(i->nSetValeurHote(7), 7);
-  EXPECT_EQ(contexte->nValeurHote, 7u);
+  EXPECT_EQ(contexte->nGetValeurHote(), 7u);
   i->SetNomImpose(L"Impose");
   EXPECT_EQ(contexte->bEstNomImpose(), 1);
   EXPECT_STREQ(contexte->sGetNomImpose().pszOuVide(), L"Impose");
   i->SetTexteHote2(L"Projet");
-  EXPECT_STREQ(contexte->sTexteHote2.pszOuVide(), L"Projet");
+  EXPECT_STREQ(contexte->sGetTexteHote2().pszOuVide(), L"Projet");
   const HWND fenetre = reinterpret_cast<HWND>(0x1234);
   i->SetFenetreHoteGeree(fenetre);
   EXPECT_EQ(i->hGetFenetreHote(), fenetre);
-  EXPECT_EQ(contexte->bFenetreHote, 1u);
+  EXPECT_EQ(contexte->bEstFenetreHote(), 1u);
   i->SetFenetreHote(nullptr);
-  EXPECT_EQ(contexte->bFenetreHote, 0u);
+  EXPECT_EQ(contexte->bEstFenetreHote(), 0u);
   EXPECT_EQ(i->nSetModeOuvertureHote(8), 8);
   EXPECT_EQ(i->nGetModeOuvertureHote(), 8);
   EXPECT_EQ(i->nSetVersionHote(3), 3);
@@ -155,7 +155,7 @@ TEST_F(ContextTest, CompanionKeepsTheHostsValues) {
   EXPECT_EQ(i->hGetFenetreEnCours(), nullptr);
   EXPECT_STREQ(i->pszGetExtensionsMedia(), L".avi\t.wmv\t.mpg\t.mpa\t.dat\t.mov\t.wav\t.mp3\t");
   EXPECT_EQ(i->bAppelExterne(), 0);
-  contexte->bAppelCOM = 1;
+  contexte->SetAppelCOM(1);
   EXPECT_EQ(i->bAppelExterne(), 1);
 }
 
@@ -173,8 +173,8 @@ TEST_F(ContextTest, ARestrictingInterceptionForbidsAllButTheBasicFeatures) {
     OXBOOL OXSTDCALL bRestreintFonctionsAuto() override { return 1; }
   } interception;
   Companion()->SetInterception(&interception);
-  EXPECT_EQ(contexte->bFonctionsAutoRestreintes, 1);
-  const CEnsemble128& interdites = contexte->ensFonctionsAutoInterdites;
+  EXPECT_EQ(contexte->bEstFonctionsAutoRestreintes(), 1);
+  const CEnsemble128& interdites = contexte->ensGetFonctionsAutoInterdites();
   for (int membre : {0, 1, 2, 15, 16, 17, 18, 45, 52}) EXPECT_FALSE(interdites.bContient(membre)) << membre;
   for (int membre : {3, 14, 19, 44, 53, 64, 127}) EXPECT_TRUE(interdites.bContient(membre)) << membre;
   CEnsemble128 operation;
@@ -190,13 +190,13 @@ TEST_F(ContextTest, RuntimeInterfaceIsAskedForTheIdleHookEachTimeItIsGiven) {
   runtime.veille = 2;
   IInterfaceContexte* i = Companion();
   i->SetRuntimeVM(&runtime);
-  EXPECT_EQ(contexte->bVeilleVM, 1);
+  EXPECT_EQ(contexte->bEstVeilleVM(), 1);
   runtime.veille = 0;
   i->SetRuntimeVM(&runtime);
-  EXPECT_EQ(contexte->bVeilleVM, 0);
+  EXPECT_EQ(contexte->bEstVeilleVM(), 0);
   EXPECT_EQ(runtime.veilleAsked, 2);
   i->SetRuntimeVM(nullptr);
-  EXPECT_EQ(contexte->pclRuntimeVM, nullptr);
+  EXPECT_EQ(contexte->pclGetRuntimeVM(), nullptr);
   EXPECT_EQ(runtime.veilleAsked, 2);
 }
 
@@ -211,13 +211,13 @@ TEST_F(ContextTest, SettingsOfTheRunTimeAreReadOncePerProcess) {
   EXPECT_EQ(contexte->delais[1].nValeur, 7);
   EXPECT_EQ(contexte->delais[1].nDelaiMs, 80);
   EXPECT_EQ(contexte->delais[2].nDelaiMs, 100);
-  EXPECT_EQ(contexte->nReglageVM1, 5);
-  EXPECT_EQ(contexte->nReglageVM2, 60);
+  EXPECT_EQ(contexte->nGetReglageVM1(), 5);
+  EXPECT_EQ(contexte->nGetReglageVM2(), 60);
   EXPECT_EQ(contexte->bGrisageFenetres, 0);
-  EXPECT_EQ(contexte->bOptionVM1, 1);
-  EXPECT_EQ(contexte->bOptionVM2, 0);
-  EXPECT_EQ(contexte->bOptionVM3, 1);
-  EXPECT_EQ(contexte->bOptionVM4, 0);
+  EXPECT_EQ(contexte->bEstOptionVM1(), 1);
+  EXPECT_EQ(contexte->bEstOptionVM2(), 0);
+  EXPECT_EQ(contexte->bEstOptionVM3(), 1);
+  EXPECT_EQ(contexte->bEstOptionVM4(), 0);
 
   reglages[0] = 99;
   contexte->ChargeReglagesVM();
@@ -241,12 +241,12 @@ TEST_F(ContextTest, ARunWithoutDelaysAndAnOldRecordKeepTheirValues) {
   nTypeExecutionVM = typeAvant;
   EXPECT_EQ(contexte->delais[0].nValeur, 0);
   EXPECT_EQ(contexte->delais[1].nDelaiMs, 100);
-  EXPECT_EQ(contexte->nReglageVM2, 50);
+  EXPECT_EQ(contexte->nGetReglageVM2(), 50);
   // Version 0: greying and options stay as they were.
   EXPECT_EQ(contexte->bGrisageFenetres, GetSystemMetrics(SM_REMOTESESSION) ? 0 : 1);
-  EXPECT_EQ(contexte->bOptionVM1, 0);
-  EXPECT_TRUE(contexte->ensFonctionsAutoInterdites.bContient(4));
-  EXPECT_FALSE(contexte->ensFonctionsAutoInterdites.bContient(5));
+  EXPECT_EQ(contexte->bEstOptionVM1(), 0);
+  EXPECT_TRUE(contexte->ensGetFonctionsAutoInterdites().bContient(4));
+  EXPECT_FALSE(contexte->ensGetFonctionsAutoInterdites().bContient(5));
 }
 
 TEST_F(ContextTest, ModuleLookups) {
@@ -255,7 +255,7 @@ TEST_F(ContextTest, ModuleLookups) {
   contexte->SetGestionnaireModules(&gestionnaire);
   FakeModuleManager autre;
   contexte->SetGestionnaireModules(&autre);
-  EXPECT_EQ(contexte->pclGestionnaireModules, &gestionnaire);
+  EXPECT_EQ(contexte->pclGetGestionnaireModules(), &gestionnaire);
 
   EXPECT_EQ(contexte->pclGetModuleOLE(), nullptr);
   EXPECT_EQ(contexte->pclGetModuleOLE(), nullptr);
@@ -303,7 +303,7 @@ TEST_F(ContextTest, KeptObjectIsTakenAndThePreviousOneLetGo) {
   EXPECT_EQ(premier.pris, 1);
   EXPECT_EQ(premier.relache, 1);
   EXPECT_EQ(second.relache, 1);
-  EXPECT_EQ(contexte->pclModuleVerif, nullptr);
+  EXPECT_EQ(contexte->pclGetModuleVerif(), nullptr);
 }
 
 TEST_F(ContextTest, WaitCursorNests) {
@@ -365,12 +365,12 @@ TEST_F(ContextTest, ComIsUndoneOnlyWhenTheLibraryDidIt) {
   });
   SurUnThread([&] {
     EXPECT_TRUE(contexte->bInitialiseCOM(nullptr, CContexteApplication::kCOMFiltreMessages));
-    void* filtre = contexte->pclFiltreMessagesCOM;
+    void* filtre = contexte->pclGetFiltreMessagesCOM();
     EXPECT_NE(filtre, nullptr);
     EXPECT_TRUE(contexte->bInitialiseCOM(nullptr, CContexteApplication::kCOMFiltreMessages));
-    EXPECT_EQ(contexte->pclFiltreMessagesCOM, filtre);
+    EXPECT_EQ(contexte->pclGetFiltreMessagesCOM(), filtre);
     contexte->TermineCOM();
-    EXPECT_EQ(contexte->pclFiltreMessagesCOM, nullptr);
+    EXPECT_EQ(contexte->pclGetFiltreMessagesCOM(), nullptr);
     // Only the latest start is the library's to undo: the second one answered S_FALSE.
     EXPECT_TRUE(bCOMInitialise());
     CoUninitialize();
@@ -391,10 +391,10 @@ TEST_F(ContextTest, ComIsUndoneOnlyWhenTheLibraryDidIt) {
 
 TEST_F(ContextTest, RichEditIsLoadedOnce) {
   EXPECT_TRUE(contexte->bChargeRichEdit());
-  const HMODULE charge = contexte->hRichEdit;
+  const HMODULE charge = contexte->hGetRichEdit();
   EXPECT_TRUE(contexte->bChargeRichEdit());
-  EXPECT_EQ(contexte->hRichEdit, charge);
-  EXPECT_EQ(bRichEdit41Disponible(), (contexte->nRichEditDisponible & 2) != 0);
+  EXPECT_EQ(contexte->hGetRichEdit(), charge);
+  EXPECT_EQ(bRichEdit41Disponible(), (contexte->nGetRichEditDisponible() & 2) != 0);
 }
 
 }  // namespace
@@ -485,7 +485,7 @@ TEST_F(ContextTest, DayCodesAreAddedOnceEachAndAWrongLengthStopsTheCall) {
   EXPECT_FALSE(contexte->bAjouteJoursCalendrier(L"", &erreur));  // the empty line too
   contexte->VideJoursCalendrier();
   EXPECT_STREQ(contexte->sJoursCalendrier().pszOuVide(), L"");
-  EXPECT_EQ(contexte->bJoursCalendrier, 1);
+  EXPECT_EQ(contexte->bEstJoursCalendrier(), 1);
 }
 
 }  // namespace

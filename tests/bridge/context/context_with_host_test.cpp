@@ -259,11 +259,11 @@ TEST(ImagesWithHost, PicturesByNameComeFromTheImageModule) {
   EXPECT_EQ(taille.cx, 6);
   EXPECT_EQ(taille.cy, 4);
   // With flags on an internal call, and through a picture source; the image held before is released each time.
-  hote.contexte->bAppelInterne = 1;
+  hote.contexte->SetAppelInterne(1);
   ASSERT_EQ(hote.contexte->nChargeImage(nullptr, fichier.chemin.c_str(), &image, nullptr, 0x10000), 1);
   int source = 0;
   ASSERT_EQ(hote.contexte->nChargeImage(&source, fichier.chemin.c_str(), &image, &taille, 4), 1);
-  hote.contexte->bAppelInterne = 0;
+  hote.contexte->SetAppelInterne(0);
   EXPECT_EQ(taille.cx, 6);
   // A name that loads nothing, and an empty one, leave the out image null.
   EXPECT_EQ(hote.contexte->nChargeImage(nullptr, L"Z:\\no\\such\\picture.bmp", &image, &taille, 0), 0);
@@ -370,9 +370,9 @@ TEST(ImagesWithHost, RecordsThroughTheImageModuleAnswerItsDescription) {
   // Without the module, a new image object loads the record and the host's message describes it.
   CContexteApplication& contexte = *hote.contexte;
   contexte.pclGetModuleImage()->Libere();
-  contexte.pclModuleImage = nullptr;
+  contexte.pclRemplaceModuleImage(nullptr);
   GestionnaireSansImages sansImages;
-  IGestionnaireModules* gestionnaire = std::exchange(contexte.pclGestionnaireModules, &sansImages);
+  IGestionnaireModules* gestionnaire = contexte.pclRemplaceGestionnaireModules(&sansImages);
   const PFN_CHARGE_TEXTE_HOTE avant = pfnChargeTexteHote;
   pfnChargeTexteHote = &TexteHote1092;
   texte.Vide();
@@ -384,7 +384,7 @@ TEST(ImagesWithHost, RecordsThroughTheImageModuleAnswerItsDescription) {
   int source = 0;
   EXPECT_EQ(contexte.nChargeImageModule(parNom, &source, texte), 0);
   pfnChargeTexteHote = avant;
-  contexte.pclGestionnaireModules = gestionnaire;
+  contexte.pclRemplaceGestionnaireModules(gestionnaire);
 }
 
 }  // namespace

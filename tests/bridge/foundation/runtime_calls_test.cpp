@@ -78,13 +78,13 @@ TEST_F(RuntimeCallsTest, ModulesAreAllowedByTheModuleManager) {
   ASSERT_NE(CContexteApplication::pclCree(), nullptr);
   EXPECT_TRUE(bModuleAutorise(21));  // a context without a manager
   ox::testing::FakeModuleManager modules;
-  gpclContexteApplication->pclGestionnaireModules = &modules;
+  gpclContexteApplication->pclRemplaceGestionnaireModules(&modules);
   modules.allowed = 0;
   EXPECT_FALSE(bModuleAutorise(46));
   modules.allowed = 1;
   EXPECT_TRUE(bModuleAutorise(53));
   EXPECT_EQ(modules.allowedAsked, (std::vector<int32_t>{46, 53}));
-  gpclContexteApplication->pclGestionnaireModules = nullptr;
+  gpclContexteApplication->pclRemplaceGestionnaireModules(nullptr);
   gpclContexteApplication->nLibereReference();
   EXPECT_EQ(gpclContexteApplication, nullptr);
 }

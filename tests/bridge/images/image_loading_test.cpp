@@ -92,7 +92,7 @@ class ImageModuleLoadingTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_NE(CContexteApplication::pclCree(), nullptr);
     gestionnaire.modules[ox::kModuleImage.pszCle] = &module;
-    gpclContexteApplication->pclGestionnaireModules = &gestionnaire;
+    gpclContexteApplication->pclRemplaceGestionnaireModules(&gestionnaire);
   }
   void TearDown() override {
     gpclContexteApplication->nLibereReference();
@@ -124,7 +124,7 @@ TEST_F(ImageModuleLoadingTest, NamesReachTheOperationThatTheFlagsAndTheSourceCho
       {true, &source, 4, L"61 a.png 4 source"},
   };
   for (const Cas& c : cas) {
-    contexte.bAppelInterne = c.interne;
+    contexte.SetAppelInterne(c.interne);
     module.appels.clear();
     ASSERT_EQ(contexte.nChargeImage(c.source, L"a.png", &image, &taille, c.drapeaux), 1);
     ASSERT_EQ(module.appels.size(), 1u);
@@ -135,7 +135,7 @@ TEST_F(ImageModuleLoadingTest, NamesReachTheOperationThatTheFlagsAndTheSourceCho
     EXPECT_EQ(module.derniere->rect.nHauteur, 8);
     EXPECT_EQ(taille.cx, 12);
   }
-  contexte.bAppelInterne = 0;
+  contexte.SetAppelInterne(0);
   module.repond = false;
   EXPECT_EQ(contexte.nChargeImage(nullptr, L"a.png", &image, nullptr, 0), 0);
   EXPECT_EQ(image, nullptr);

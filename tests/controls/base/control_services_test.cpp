@@ -166,7 +166,7 @@ TEST_F(ControlServices, TheStringModeOfTheContextChoosesTheTextType) {
 
 TEST_F(ControlServices, AFileChoiceProposesASafeNameAndAsksTheVm) {
   gpclContexteApplication = new CContexteApplication();
-  gpclContexteApplication->sRepertoireFichiersUtilisateur.Affecte(L"C:\\Modifs");
+  gpclContexteApplication->SetRepertoireFichiersUtilisateur(L"C:\\Modifs");
   contexte.reponse = L"C:\\Modifs\\choisi.txt";
   CChaine chemin;
   EXPECT_TRUE(champ->bSelectionneFichier(L"Choose", L"txt", chemin, L"a:b?c", &contexte, 0, nullptr));
@@ -385,7 +385,7 @@ class ModuleImages : public IModuleImage {
 TEST_F(ControlServices, AMissingPictureWarnsExceptForAnEmptyNameOrAnSvgFile) {
   gpclContexteApplication = new CContexteApplication();
   ModuleImages module;
-  gpclContexteApplication->pclModuleImage = &module;
+  gpclContexteApplication->pclRemplaceModuleImage(&module);
   IImageChargee* image = nullptr;
   SIZE size{};
   champ->ChargeImageChamp(L"logo.png", image, &size, 0, -1);
@@ -412,7 +412,7 @@ TEST_F(ControlServices, AMissingPictureWarnsExceptForAnEmptyNameOrAnSvgFile) {
   loaded->nLibere();
   EXPECT_EQ(ChargeImageModule(L"absent.png", 0, size, 0), nullptr);
   EXPECT_EQ(size.cx, 0);
-  gpclContexteApplication->pclModuleImage = nullptr;
+  gpclContexteApplication->pclRemplaceModuleImage(nullptr);
   delete gpclContexteApplication;
 }
 
@@ -563,7 +563,7 @@ TEST(ImageScale, APictureReportsItsSizeAtTheControlsDpiWhateverItWasMadeFor) {
   ox::test::Allocateur();
   gpclContexteApplication = new CContexteApplication();
   ModuleImages module;
-  gpclContexteApplication->pclModuleImage = &module;
+  gpclContexteApplication->pclRemplaceModuleImage(&module);
   auto* window = new Fenetre192;
   auto* champ = new ControleTest;
   champ->Hierarchie().pclFenetreMere = window;
@@ -583,7 +583,7 @@ TEST(ImageScale, APictureReportsItsSizeAtTheControlsDpiWhateverItWasMadeFor) {
   EXPECT_EQ(size.cx, 0);
   champ->nLibereReference();
   window->nLibereReference();
-  gpclContexteApplication->pclModuleImage = nullptr;
+  gpclContexteApplication->pclRemplaceModuleImage(nullptr);
   delete gpclContexteApplication;
 }
 

@@ -305,7 +305,7 @@ TEST_F(RememberedValue, TheFeatureIsOfferedUnlessSomethingBlocksIt) {
   form.fenetre->memorisationDesactivee = false;
   ASSERT_TRUE(bInterditFonctionnaliteGlobale(ox::kRememberValueCommand, nullptr));
   EXPECT_FALSE(form.champ->bMemoriserValeurDisponible());
-  gpclContexteApplication->ensFonctionsAutoInterdites.Vide();
+  gpclContexteApplication->SetFonctionsAutoInterdites(CEnsemble128());
   EXPECT_TRUE(form.champ->bMemoriserValeurDisponible());
 }
 

@@ -75,7 +75,7 @@ class LanguageChange : public ::testing::Test {
   void SetUp() override {
     ASSERT_NE(CContexteApplication::pclCree(), nullptr);
     gpclContexteApplication->bEffetsTransitionDesactives = 1;
-    gpclContexteApplication->pclRuntimeVM = &vm;
+    gpclContexteApplication->pclRemplaceRuntimeVM(&vm);
     vm.projet = &projet;
     // The window opens in its design language (asked as 0), which is French.
     vm.versions[{L"FEN_Commande", 0}] = ox::test::Fixture();
@@ -95,7 +95,7 @@ class LanguageChange : public ::testing::Test {
     for (CFenetre* ouverte : ouvertes) ouverte->DetruitFenetre();
     ouvertes.Clear();
     ox::test::PumpPending();
-    gpclContexteApplication->pclRuntimeVM = nullptr;
+    gpclContexteApplication->pclRemplaceRuntimeVM(nullptr);
     gpclContexteApplication->nLibereReference();
   }
   std::wstring Titre() const {

@@ -161,7 +161,7 @@ TEST_F(FrameDrawingTest, LinesGradientsAndRoundedKinds) {
   Draw(faded, RECT{150, 10, 160, 110});
   EXPECT_NEAR(GetGValue(bitmap.Pixel(155, 109)), GetGValue(GetSysColor(COLOR_BTNFACE)), 8) << "the face colour";
   ASSERT_NE(CContexteApplication::pclCree(), nullptr);
-  gpclContexteApplication->nValeurHote6 = 1;
+  gpclContexteApplication->SetValeurHote6(1);
   Draw(faded, RECT{150, 10, 160, 110});
   gpclContexteApplication->nLibereReference();
   EXPECT_LT(GetRValue(bitmap.Pixel(155, 109)), 10) << "black at the bottom";

@@ -108,11 +108,11 @@ class SystemBitmapTest : public ::testing::Test {
   void SetUp() override {
     if (!HostModules()) GTEST_SKIP() << "no stand-in host";
     ASSERT_NE(CContexteApplication::pclCree(), nullptr);
-    gpclContexteApplication->pclGestionnaireModules = &modules;
+    gpclContexteApplication->pclRemplaceGestionnaireModules(&modules);
   }
   void TearDown() override {
     if (!gpclContexteApplication) return;
-    gpclContexteApplication->pclGestionnaireModules = nullptr;
+    gpclContexteApplication->pclRemplaceGestionnaireModules(nullptr);
     gpclContexteApplication->nLibereReference();
   }
   HostModuleManager modules;

@@ -51,10 +51,10 @@ constexpr int32_t kEtatBarreMenu = 1;
 
 class WindowTemplateLook : public WindowTest {
  protected:
-  void SetUp() override { gpclContexteApplication->pclRuntimeVM = &vm; }
+  void SetUp() override { gpclContexteApplication->pclRemplaceRuntimeVM(&vm); }
   void TearDown() override {
     LibereGabaritGarde();
-    gpclContexteApplication->pclRuntimeVM = nullptr;
+    gpclContexteApplication->pclRemplaceRuntimeVM(nullptr);
     gpclContexteApplication->bMenusClassiques = 0;
     WindowTest::TearDown();
   }

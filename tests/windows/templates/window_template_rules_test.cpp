@@ -48,9 +48,9 @@ class SansGabarits : public ox::testing::FakeRuntime {
 
 class WindowTemplateRules : public ox::test::WindowTest {
  protected:
-  void SetUp() override { gpclContexteApplication->pclRuntimeVM = &vm; }
+  void SetUp() override { gpclContexteApplication->pclRemplaceRuntimeVM(&vm); }
   void TearDown() override {
-    gpclContexteApplication->pclRuntimeVM = nullptr;
+    gpclContexteApplication->pclRemplaceRuntimeVM(nullptr);
     gpclContexteApplication->sGabaritApplication.Vide();
     WindowTest::TearDown();
   }

@@ -57,17 +57,17 @@ class ApplicationLock : public WindowTest {
  protected:
   void SetUp() override {
     contexte = gpclContexteApplication;
-    contexte->pclRuntimeVM = &vm;
-    contexte->nThreadPrincipal = GetCurrentThreadId();
-    contexte->bBibliothequeChargee1 = 1;
+    contexte->pclRemplaceRuntimeVM(&vm);
+    contexte->SetThreadPrincipal(GetCurrentThreadId());
+    contexte->SetBibliothequeChargee1(1);
   }
   void TearDown() override {
     contexte->Reveille();
     contexte->ArreteMinuterieVeille();
     contexte->bVeilleActive = 0;
     contexte->bVeilleImposee = 0;
-    contexte->pclRuntimeVM = nullptr;
-    contexte->bBibliothequeChargee1 = 0;
+    contexte->pclRemplaceRuntimeVM(nullptr);
+    contexte->SetBibliothequeChargee1(0);
     WindowTest::TearDown();
   }
   CFenetre* Montree(DWORD style, const wchar_t* nom) {
@@ -246,9 +246,9 @@ TEST_F(ApplicationLock, TheSessionMayEndUnlessTheWindowsCodeReturnedFalse) {
   EXPECT_EQ(SendMessageW(hWnd, WM_QUERYENDSESSION, 0, 0), 1);
   // Without the virtual machine the window has no say.
   valeur.SetEntier(0);
-  contexte->pclRuntimeVM = nullptr;
+  contexte->pclRemplaceRuntimeVM(nullptr);
   EXPECT_EQ(SendMessageW(hWnd, WM_QUERYENDSESSION, 0, 0), 1);
-  contexte->pclRuntimeVM = &vm;
+  contexte->pclRemplaceRuntimeVM(&vm);
   // A session that goes on changes nothing.
   EXPECT_EQ(SendMessageW(hWnd, WM_ENDSESSION, 0, 0), 0);
   EXPECT_TRUE(IsWindow(hWnd));

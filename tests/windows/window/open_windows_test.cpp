@@ -124,11 +124,11 @@ TEST_F(OpenWindowsTest, PendingPaintIsDoneAtOnceExceptInAWindowWhoseDrawingIsSus
   for (CFenetre* fenetre : {libre, suspendue}) InvalidateRect(fenetre->hGetHwnd(), nullptr, FALSE);
   // As from a thread other than the main one, which leaves the desktop's other windows alone (on the main thread,
   // the desktop's own update repaints every top-level window of the thread).
-  const uint32_t principal = std::exchange(gpclContexteApplication->nThreadPrincipal, 0u);
+  const uint32_t principal = gpclContexteApplication->SetThreadPrincipal(0u);
 
   gpclContexteApplication->MetAJourFenetres();
 
-  gpclContexteApplication->nThreadPrincipal = principal;
+  gpclContexteApplication->SetThreadPrincipal(principal);
   EXPECT_FALSE(GetUpdateRect(libre->hGetHwnd(), nullptr, FALSE));
   EXPECT_TRUE(GetUpdateRect(suspendue->hGetHwnd(), nullptr, FALSE));
   suspendue->SetSuspendu(false);

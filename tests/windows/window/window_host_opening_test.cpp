@@ -76,7 +76,7 @@ class HostOpening : public ::testing::Test {
     ASSERT_NE(CContexteApplication::pclCree(), nullptr);
     // The description's transition effects are not what these tests look at: the windows show at once.
     gpclContexteApplication->bEffetsTransitionDesactives = 1;
-    gpclContexteApplication->pclRuntimeVM = &vm;
+    gpclContexteApplication->pclRemplaceRuntimeVM(&vm);
     vm.descriptions[L"FEN_Commande"] = ox::test::Fixture();
   }
   void TearDown() override {
@@ -85,7 +85,7 @@ class HostOpening : public ::testing::Test {
     for (CFenetre* fenetre : ouvertes) fenetre->DetruitFenetre();
     ouvertes.Clear();
     ox::test::PumpPending();
-    gpclContexteApplication->pclRuntimeVM = nullptr;
+    gpclContexteApplication->pclRemplaceRuntimeVM(nullptr);
     gpclContexteApplication->nLibereReference();
   }
 
@@ -262,9 +262,9 @@ TEST_F(HostOpening, ClosingEveryWindowClosesEachOpenWindow) {
   InstantaneFenetres(ouvertes);
   EXPECT_EQ(ouvertes.Count(), 2);
   ouvertes.Clear();
-  gpclContexteApplication->nThreadPrincipal = GetCurrentThreadId();
+  gpclContexteApplication->SetThreadPrincipal(GetCurrentThreadId());
   EXPECT_NE(pclFenetreThreadPrincipal(), nullptr);
-  gpclContexteApplication->nThreadPrincipal = GetCurrentThreadId() + 1;
+  gpclContexteApplication->SetThreadPrincipal(GetCurrentThreadId() + 1);
   EXPECT_EQ(pclFenetreThreadPrincipal(), nullptr);
   // The tooltips switch holds for the open windows and the ones to come.
   SetInfoBullesActives(false);
@@ -351,7 +351,7 @@ class ParametresVM : public DescriptionsVM {
 TEST_F(HostOpening, AWindowWithACodeObjectTakesTheCallsArgumentsBeforeItsInitialisation) {
   ParametresVM machine;
   machine.descriptions[L"FEN_Commande"] = ox::test::Fixture();
-  gpclContexteApplication->pclRuntimeVM = &machine;
+  gpclContexteApplication->pclRemplaceRuntimeVM(&machine);
   auto* pclAppelant = static_cast<CObjetComposante*>(pclCreeObjetComposante());
   CFenetre* fenetre = pclOuvreFenetre(pclAppelant, 3, &machine, L"FEN_Commande", nullptr, 0, nullptr, 0);
   ASSERT_NE(fenetre, nullptr);
@@ -363,7 +363,7 @@ TEST_F(HostOpening, AWindowWithACodeObjectTakesTheCallsArgumentsBeforeItsInitial
   fenetre->DetruitFenetre();
   fenetre->nLibereReference();
   pclAppelant->Detruit(1);
-  gpclContexteApplication->pclRuntimeVM = &vm;
+  gpclContexteApplication->pclRemplaceRuntimeVM(&vm);
 }
 
 TEST_F(HostOpening, ReplacingEveryWindowNeedsAWindowThatExists) {
@@ -393,7 +393,7 @@ TEST_F(HostOpening, TheContextOpensADescriptionModallyForTheHost) {
   SetTimer(nullptr, 0, 20, &FermeAvecValeur);
   EXPECT_EQ(nOuvreFenetreModale(&description, &CompteRappel, 0), 1);
   EXPECT_EQ(gRappels, 2);
-  EXPECT_EQ(gpclContexteApplication->bOuvertureModaleHote, 0);
+  EXPECT_EQ(gpclContexteApplication->bEstOuvertureModaleHote(), 0);
   EXPECT_EQ(ZLE_hHandle(0, L"FEN_Commande"), nullptr);
   // Bytes that are no description open nothing.
   description.Alloue(3);

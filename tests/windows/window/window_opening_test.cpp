@@ -138,7 +138,7 @@ TEST_F(WindowOpening, TheNativeWindowHasItsMenuBarAndDataContextAndTheListenerHe
   int contexteDefaut = 0;
   gpclContexteApplication->SetContexteDonneesDefaut(&contexteDefaut);
   RuntimeEcoute runtime;
-  gpclContexteApplication->pclRuntimeVM = &runtime;
+  gpclContexteApplication->pclRemplaceRuntimeVM(&runtime);
 
   w.bCree(false, nullptr, false, nullptr);
   const HWND hWnd = w.hGetHwnd();
@@ -156,7 +156,7 @@ TEST_F(WindowOpening, TheNativeWindowHasItsMenuBarAndDataContextAndTheListenerHe
   EXPECT_EQ(std::count(runtime.ecouteur.entendus.begin(), runtime.ecouteur.entendus.end(), ouverture), 1);
   w.FinOuverture();
   w.DetruitFenetre();
-  gpclContexteApplication->pclRuntimeVM = nullptr;
+  gpclContexteApplication->pclRemplaceRuntimeVM(nullptr);
   gpclContexteApplication->SetContexteDonneesDefaut(nullptr);
 }
 
@@ -198,7 +198,7 @@ TEST_F(WindowOpening, TheOpeningRestoresRememberedValuesUnlessUnnamedOrTakenOver
     CrochetOuverture crochet;
     gpclContexteApplication->SetCrochetBoucle(c.bCrochet ? &crochet : nullptr);
     RuntimeEcoute runtime;
-    gpclContexteApplication->pclRuntimeVM = &runtime;
+    gpclContexteApplication->pclRemplaceRuntimeVM(&runtime);
     int contexteDefaut = 0;
     gpclContexteApplication->SetContexteDonneesDefaut(&contexteDefaut);
     w.bCree(false, nullptr, false, nullptr);
@@ -222,7 +222,7 @@ TEST_F(WindowOpening, TheOpeningRestoresRememberedValuesUnlessUnnamedOrTakenOver
 
     w.FinOuverture();
     gpclContexteApplication->SetCrochetBoucle(nullptr);
-    gpclContexteApplication->pclRuntimeVM = nullptr;
+    gpclContexteApplication->pclRemplaceRuntimeVM(nullptr);
     gpclContexteApplication->SetContexteDonneesDefaut(nullptr);
     champ->nLibereReference();
     fenetre->DetruitFenetre();
@@ -262,7 +262,7 @@ TEST_F(WindowOpening, AWindowJoinsTheActivityModuleUnlessItIsInternalOrAsksNot) 
   ModuleActiviteTest module;
   ox::testing::FakeModuleManager modules;
   modules.modules[L"MainQRV"] = &module;
-  gpclContexteApplication->pclGestionnaireModules = &modules;
+  gpclContexteApplication->pclRemplaceGestionnaireModules(&modules);
   const struct {
     const wchar_t* nom;
     int32_t actif;
@@ -284,7 +284,7 @@ TEST_F(WindowOpening, AWindowJoinsTheActivityModuleUnlessItIsInternalOrAsksNot) 
     EXPECT_EQ(module.fenetre.nLiberations - liberationsAvant, c.rejoint ? 1 : 0);
   }
   EXPECT_EQ(module.nLiberations, 1);
-  gpclContexteApplication->pclGestionnaireModules = nullptr;
+  gpclContexteApplication->pclRemplaceGestionnaireModules(nullptr);
 }
 
 // The frame handler comes with the window's view: a window that has none answers null, and no other kind of

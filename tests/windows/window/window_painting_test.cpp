@@ -508,7 +508,7 @@ TEST_F(WindowPaintingTest, WithoutAVisualStyleTheGripDrawsTheLibrarysPicture) {
   auto* images = static_cast<IModuleImage*>(
       modules->pclGetInterface(ox::kModuleImage.nNombre1, ox::kModuleImage.nNombre2, ox::kModuleImage.pszCle, &erreur));
   ASSERT_NE(images, nullptr);
-  IModuleImage* const imagesAvant = std::exchange(gpclContexteApplication->pclModuleImage, images);
+  IModuleImage* const imagesAvant = gpclContexteApplication->pclRemplaceModuleImage(images);
   ChargeUxTheme();
   const auto precedent = ox::gTheme.OpenThemeData;
   ox::gTheme.OpenThemeData = &AucunStyle;
@@ -520,7 +520,7 @@ TEST_F(WindowPaintingTest, WithoutAVisualStyleTheGripDrawsTheLibrarysPicture) {
   const Capture client = Capture::Window(window->hGetHwnd());
   ox::gTheme.OpenThemeData = precedent;
   window.Screenshot(L"window_grip_picture");
-  gpclContexteApplication->pclModuleImage = imagesAvant;
+  gpclContexteApplication->pclRemplaceModuleImage(imagesAvant);
   // The last stud of the bottom row: its light corner, its shade, and the window beyond it.
   EXPECT_TRUE(Near(client.Pixel(POINT{kLargeur - 4, kHauteur - 4}), RGB(255, 255, 255), 8))
       << std::hex << client.Pixel(POINT{kLargeur - 4, kHauteur - 4});
@@ -1062,12 +1062,11 @@ TEST_F(WindowPaintingTest, AWindowWithoutCaptionShowsItsTitleInItsTitleLabel) {
 
 TEST_F(WindowPaintingTest, ProjectNameTokensTakeTheProjectsNameInTheirExactCase) {
   ASSERT_NE(gpclContexteApplication, nullptr);
-  CChaine& projet = gpclContexteApplication->sTexteHote2;
-  projet.Affecte(L"Ledger");
+  gpclContexteApplication->SetTexteHote2(L"Ledger");
   Window window;
   window->SetTitre(L"[%Project Name%] - [%Nom du Projet%] - [%project name%]");
   EXPECT_STREQ(window->pszGetTitre(), L"Ledger - Ledger - [%project name%]");
-  projet.Vide();
+  gpclContexteApplication->SetTexteHote2(L"");
 }
 
 TEST_F(WindowPaintingTest, WindowsWithoutProjectGetTheLibrarysIconOwnedByTheCaller) {

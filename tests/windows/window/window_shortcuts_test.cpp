@@ -68,16 +68,15 @@ TEST_F(WindowShortcuts, AFeatureBlockedForTheWindowOrTheApplicationIsRefused) {
   fenetre->Autorise(kFermeVolet, true);
   EXPECT_TRUE(fenetre->bEstAutorise(kFermeVolet));
 
-  CEnsemble128& application = gpclContexteApplication->ensFonctionsAutoInterdites;
-  const CEnsemble128 avant = application;
-  application.Union(*GetEnsembleFonctionnalite(kFermeVolet));
+  const CEnsemble128 avant = gpclContexteApplication->ensGetFonctionsAutoInterdites();
+  gpclContexteApplication->InterditFonctionsAuto(*GetEnsembleFonctionnalite(kFermeVolet));
   EXPECT_FALSE(fenetre->bEstAutorise(kFermeVolet));
   EXPECT_TRUE(fenetre->pclGetEnsembleBloque()->bIntersecte(*GetEnsembleFonctionnalite(kFermeVolet)));
   // A marked window answers for its own set alone.
   fenetre->Liens().bFenetreMarquee = 1;
   EXPECT_TRUE(fenetre->bEstAutorise(kFermeVolet));
   fenetre->Liens().bFenetreMarquee = 0;
-  application = avant;
+  gpclContexteApplication->SetFonctionsAutoInterdites(avant);
 }
 
 TEST_F(WindowShortcuts, TheGreyingRateKeysMoveTheRateByTwoUnlessBlocked) {

@@ -217,13 +217,13 @@ TEST_F(OpeningRectangle, ABottomBelowTheWorkAreaMovesUpUnlessItOpensOverTheHosts
   // The host's main window, hidden, leaves the window where it asked to be; shown, it no longer does.
   const HWND hote =
       CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  const HWND avant = std::exchange(gpclContexteApplication->hFenetreHote, hote);
+  const HWND avant = gpclContexteApplication->SetFenetreHote(hote);
   fenetre->CalculeRectOuverture(hote, rc);
   EXPECT_EQ(rc.top, haut);
   ShowWindow(hote, SW_SHOWNOACTIVATE);
   fenetre->CalculeRectOuverture(hote, rc);
   EXPECT_EQ(rc.bottom, utile.bottom);
-  gpclContexteApplication->hFenetreHote = avant;
+  gpclContexteApplication->SetFenetreHote(avant);
   DestroyWindow(hote);
 }
 

@@ -194,7 +194,7 @@ OXBOOL CModuleOX::bOuvreTrace(DemandeTrace* pDemande, CXError* pErreur) {
   // A runtime interface of another thread cannot be called from here.
   if (nThread != GetCurrentThreadId()) pDemande->pclRuntimeVM = nullptr;
 
-  pclContexte->nThreadPrincipal = nThread;
+  pclContexte->SetThreadPrincipal(nThread);
   pclContexte->SetGestionnaireModules(pDemande->pclGestionnaireModules);
   if (pDemande->pclRuntimeVM) {
     pclContexte->SetRuntimeVM(pDemande->pclRuntimeVM);

@@ -140,7 +140,7 @@ bool CChampBouton::bDelaiCompteARebours(const wchar_t* pszReponse, int32_t& nDel
 void CChampBouton::LanceCompteARebours() {
   auto* pclFenetre = dynamic_cast<CFenetre*>(pclGetChampFenetreMere());
   CContexteApplication* pclContexte = gpclContexteApplication;
-  IMachineVirtuelle* pclVM = pclContexte ? pclContexte->pclRuntimeVM : nullptr;
+  IMachineVirtuelle* pclVM = pclContexte ? pclContexte->pclGetRuntimeVM() : nullptr;
   if (!pclFenetre || !pclVM) return;
   const ox::KeepAlive garde(*this);
   pclFenetre->ArreteDecompte();

@@ -359,7 +359,7 @@ TEST_P(OptionsInput, TheActionRecorderHearsOfEachToggleAndSelection) {
   box.SetTroisEtats(true);
   auto& radio = Add<CChampSelecteur>(ox::kRadioButtonType, {L"Small", L"Large"}, RECT{10, 70, 200, 120});
   gpclContexteApplication = new CContexteApplication();
-  gpclContexteApplication->pclEnregistreurActions = &recorder;
+  gpclContexteApplication->SetEnregistreurActions(&recorder);
   mouse.Click(Glyph(box, 1));
   EXPECT_TRUE(PumpUntil([&] { return recorder.entries.size() == 1; }));
   keyboard.Press(VK_SPACE);
