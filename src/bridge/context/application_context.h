@@ -524,6 +524,79 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
     sRepertoireFichiersUtilisateur.Affecte(pszRepertoire);
   }
 
+  // ---- Display of every window: tooltips, transition effects, greying, frames, style templates, drawing
+  uint32_t nGetCouleurInfoBulle1() const { return nCouleurInfoBulle1; }
+  uint32_t nGetCouleurInfoBulle2() const { return nCouleurInfoBulle2; }
+  void SetCouleursInfoBulle(uint32_t nCouleur1, uint32_t nCouleur2) {
+    nCouleurInfoBulle1 = nCouleur1;
+    nCouleurInfoBulle2 = nCouleur2;
+  }
+  int32_t nGetDelaiInfoBulle1() const { return nDelaiInfoBulle1; }
+  int32_t nGetDelaiInfoBulle2() const { return nDelaiInfoBulle2; }
+  uint32_t nGetTailleInfoBulle() const { return nTailleInfoBulle; }
+  uint32_t nGetLargeurInfoBulle() const { return nLargeurInfoBulle; }
+  int32_t bEstInfoBulleFigee() const { return bInfoBulleFigee; }
+  // The transition-effect settings 1 to 3 (by index 0 to 2; `SetEffet1` to `SetEffet3` change them), and the closing
+  // effect of the application's first window.
+  const ox::DelaySetting& EffetTransition(int32_t nIndice) const { return delais[nIndice]; }
+  const ox::DelaySetting& EffetFermeturePremiere() const { return effetFermeturePremiere; }
+  int32_t bEstSansEffetOuverture() const { return bSansEffetOuverture; }
+  int32_t bEstSansEffetFermeture() const { return bSansEffetFermeture; }
+  int32_t bEstSansEffetOuverturePremiere() const { return bSansEffetOuverturePremiere; }
+  int32_t bEstSansEffetFermeturePremiere() const { return bSansEffetFermeturePremiere; }
+  int32_t nGetModeFrequenceEffets() const { return nModeFrequenceEffets; }
+  int32_t nGetFrequenceEffets() const { return nFrequenceEffets; }
+  int32_t bEstAnimationFenInactif() const { return bAnimationFenInactif; }
+  void SetAnimationFenInactif(int32_t bAnimation) { bAnimationFenInactif = bAnimation; }
+  int32_t bEstEffetsTransitionDesactives() const { return bEffetsTransitionDesactives; }
+  void SetEffetsTransitionDesactives(int32_t bDesactives) { bEffetsTransitionDesactives = bDesactives; }
+  // The application's switch of animated changes (on at start), the lowest frame rate below which a view
+  // transition gives up and shows its end (0: none), and the flag set while a view paints itself for a
+  // transition's frame.
+  bool bAnimationsCoupees() const { return bAnimationsCoupeesApplication != 0; }
+  void CoupeAnimations(bool bCoupe) { bAnimationsCoupeesApplication = bCoupe ? 1 : 0; }
+  int32_t nGetCadenceMinimaleTransitions() const { return nCadenceMinimaleTransitions; }
+  void SetCadenceMinimaleTransitions(int32_t nCadence) { nCadenceMinimaleTransitions = nCadence; }
+  void SetPeintureEnTransition(int32_t bEnTransition) { bPeintureEnTransition = bEnTransition; }
+  // The greying of inaccessible windows: the switch, and the rate (`SetIntensiteGrisage` changes it).
+  int32_t bEstGrisageFenetres() const { return bGrisageFenetres; }
+  int32_t SetGrisageFenetres(int32_t bGrisage) { return std::exchange(bGrisageFenetres, bGrisage); }
+  int32_t nGetTauxGrisage() const { return nTauxGrisage; }
+  int32_t bEstCadreVista() const { return bCadreVista; }
+  int32_t SetCadreVista(int32_t bVista) { return std::exchange(bCadreVista, bVista); }
+  int32_t bEstMenusClassiques() const { return bMenusClassiques; }
+  void SetMenusClassiques(int32_t bClassiques) { bMenusClassiques = bClassiques; }
+  int32_t bEstPeintureDoubleTamponForcee() const { return bPeintureDoubleTamponForcee; }
+  int32_t bEstPeintureParFenetresParentes() const { return bPeintureParFenetresParentes; }
+  const CChaine& sGetGabarit() const { return sGabarit; }
+  void SetGabarit(const wchar_t* pszGabarit) { sGabarit.Affecte(pszGabarit); }
+  const CChaine& sGetGabaritApplication() const { return sGabaritApplication; }
+  void SetGabaritApplication(const wchar_t* pszGabarit) { sGabaritApplication.Affecte(pszGabarit); }
+  void SetGabaritAutomatique(const wchar_t* pszGabarit) { sGabaritAutomatique.Affecte(pszGabarit); }
+  const CChaine& sGetGabaritFenetresGabarit() const { return sGabaritFenetresGabarit; }
+  void SetGabaritFenetresGabarit(const wchar_t* pszGabarit) { sGabaritFenetresGabarit.Affecte(pszGabarit); }
+  // The current template: the first non-empty of the application, automatic-features and templated-windows
+  // templates, else the empty text.
+  const wchar_t* pszGabaritCourant() const {
+    if (!sGabaritApplication.bVide()) return sGabaritApplication.pszOuVide();
+    if (!sGabaritAutomatique.bVide()) return sGabaritAutomatique.pszOuVide();
+    return sGabaritFenetresGabarit.pszOuVide();
+  }
+  // Routines that the windows' code hands over: one forgets the style template that it keeps (called when the context
+  // ends), one has every open window and its controls drop what they keep painted and redraw (called when the
+  // greying rate changes).
+  using PFN_Routine = void (*)();
+  PFN_Routine pfnGetLibereGabarit() const { return pfnLibereGabarit; }
+  void SetLibereGabarit(PFN_Routine pfnLibere) { pfnLibereGabarit = pfnLibere; }
+  void SetRedessineFenetresGrisees(PFN_Routine pfnRedessine) { pfnRedessineFenetresGrisees = pfnRedessine; }
+  // The drawing canvas of the virtual machine's drawing functions, kept with the routine that destroys it.
+  using PFN_DetruitCanevas = void (*)(IOXCanevasDessin*);
+  IOXCanevasDessin* pclGetCanevasDessin() const { return pclCanevasDessin; }
+  void SetCanevasDessin(IOXCanevasDessin* pclCanevas, PFN_DetruitCanevas pfnDetruit) {
+    pclCanevasDessin = pclCanevas;
+    pfnDetruitCanevasDessin = pfnDetruit;
+  }
+
   // ---- Fields. Read and written directly by the windows, controls and language functions.
 
   // Focus changes between controls: the native window being focused while an entry event runs, and the pending
@@ -537,8 +610,6 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // The stamp of the event being processed (0 for none), set by the entry and exit notifications of controls and
   // by a notification recorded as the current event; a stamp whose high word is 1 marks an event of kind 1.
   uint64_t nEstampilleEvenement = 0;
-  // Controls are painted through their parent windows' frames whenever they may be.
-  int32_t bPeintureParFenetresParentes = 0;
   // The drag whose drag-and-drop event runs, and its control; null between events.
   ox::DragRecord* pclGlisserCourant = nullptr;
   CChamp* pclChampGlisser = nullptr;
@@ -595,55 +666,8 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   HWND hFocusForce = nullptr;
   uint32_t nEtatSouris = 0;
 
-  // Tooltips of every open window.
-  uint32_t nCouleurInfoBulle1 = kCouleurNonDefinie;
-  uint32_t nCouleurInfoBulle2 = kCouleurNonDefinie;
-  int32_t nDelaiInfoBulle1 = -1;
-  int32_t nDelaiInfoBulle2 = -1;
-  uint32_t nTailleInfoBulle = 8;
-  uint32_t nLargeurInfoBulle = 640;
-  int32_t bInfoBulleFigee = 0;  // the tooltip windows keep their place and size
-  void* pclChampEnAffichage = nullptr;
-  int32_t bInfoBulleInitialisee = 0;
-  uint32_t nContexteInfoBulle = 0;
-
   int32_t bMinuteriesSuspendues = 0;
   int32_t nBoutonSouris = 0;
-  int32_t bSelecteurCouleur = 0;
-
-  // The transition-effect settings 1 to 3 {effect code, milliseconds, text}: the run time's settings give them
-  // first (see `ChargeReglagesVM`), the program may change them.
-  ox::DelaySetting delais[3];
-  // The closing effect of the application's first window {effect code, milliseconds}, and the switches that keep
-  // windows from playing effects: none at opening, none at closing, none for the first window at either.
-  ox::DelaySetting effetFermeturePremiere;
-  int32_t bSansEffetOuverture = 0;
-  int32_t bSansEffetFermeture = 0;
-  int32_t bSansEffetOuverturePremiere = 0;
-  int32_t bSansEffetFermeturePremiere = 0;
-  // How often the every-window effects play, from the project's description {mode, N}: 0 every time, 1 one time in
-  // 10, 2 one time in 30, any other mode one time in N.
-  int32_t nModeFrequenceEffets = 0;
-  // Inactive windows are animated (the remembered "AnimationFenInactif").
-  int32_t bAnimationFenInactif = 0;
-  int32_t nFrequenceEffets = 0;
-  int32_t bGrisageFenetres = 1;
-  int32_t bMenusClassiques = 0;  // menus are drawn in the classic look even where they ask for the XP look
-  // Windows always paint through a double buffer; transition effects are switched off.
-  int32_t bPeintureDoubleTamponForcee = 0;
-  int32_t bEffetsTransitionDesactives = 0;
-  // The application's switch of animated changes (on at start), the lowest frame rate below which a view
-  // transition gives up and shows its end (0: none), and the flag set while a view paints itself for a
-  // transition's frame.
-  int32_t bAnimationsCoupeesApplication = 0;
-  int32_t nCadenceMinimaleTransitions = 0;
-  int32_t bPeintureEnTransition = 0;
-  bool bAnimationsCoupees() const { return bAnimationsCoupeesApplication != 0; }
-  void CoupeAnimations(bool bCoupe) { bAnimationsCoupeesApplication = bCoupe ? 1 : 0; }
-  int32_t nTauxGrisage = 18;
-  int32_t bOptionAffichage2 = 0;
-  int32_t bOptionAffichage0 = 1;
-  int32_t bCadreVista = 1;
 
   // Inactivity sleep.
   int32_t bVeilleActive = 0;
@@ -659,8 +683,6 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   uint32_t nStyleFenetreIconeVeille = 0;
   int32_t bDeverrouillageEnCours = 0;
 
-  int32_t bFenetresTransparentes = 1;
-  int32_t bOptionAffichage3 = 0;
   struct JourCalendrier {
     wchar_t szCode[9];  // at most 8 characters, held in place
   };
@@ -673,31 +695,6 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   ox::Stopwatch chronoApplication;
   uint64_t nTickDerniereSaisie = 0;  // the tick count of the last mouse or key message that a control received
   void* pclChampNotifie = nullptr;
-  // Style templates: the fallback name (taken when the application template is empty); the application template,
-  // taken by every window; the automatic-features template; the template of the windows that already use one.
-  CChaine sGabarit;
-  CChaine sGabaritApplication;
-  CChaine sGabaritAutomatique;
-  CChaine sGabaritFenetresGabarit;
-  // The current template: the first non-empty of the application, automatic-features and templated-windows
-  // templates, else the empty text.
-  const wchar_t* pszGabaritCourant() const {
-    if (!sGabaritApplication.bVide()) return sGabaritApplication.pszOuVide();
-    if (!sGabaritAutomatique.bVide()) return sGabaritAutomatique.pszOuVide();
-    return sGabaritFenetresGabarit.pszOuVide();
-  }
-  // Forgets the style template kept by the windows' code; set once one is kept, called when the context ends.
-  void (*pfnLibereGabarit)() = nullptr;
-  // Has every open window and its controls drop what they keep painted and redraw; set by the windows' code when a
-  // window is made, called when the greying rate changes.
-  void (*pfnRedessineFenetresGrisees)() = nullptr;
-  CChaine sTexteEdition;
-  CContexteDessinEcran* pclContexteDessinEcran = nullptr;  // the whole screen, made at the first request
-  // The drawing canvas that the virtual machine's drawing functions draw with, made by the drawing code at the first
-  // request together with the routine that destroys it with the context.
-  IOXCanevasDessin* pclCanevasDessin = nullptr;
-  void (*pfnDetruitCanevasDessin)(IOXCanevasDessin*) = nullptr;
-  RECT rectEcran = {-1, -1, -1, -1};
 
   // Raising controls' events: the host's observer, the interface of the event being run, the focus that event
   // code asked for (applied after it) and a cursor to put back after it.
@@ -895,6 +892,67 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   CChaine sTexteMotDePasse;
   CChaine sTexteRecherche;
   CChaine sTexteAide;
+
+  // ---- Display of every window
+  // Tooltips of every open window.
+  uint32_t nCouleurInfoBulle1 = kCouleurNonDefinie;
+  uint32_t nCouleurInfoBulle2 = kCouleurNonDefinie;
+  int32_t nDelaiInfoBulle1 = -1;
+  int32_t nDelaiInfoBulle2 = -1;
+  uint32_t nTailleInfoBulle = 8;
+  uint32_t nLargeurInfoBulle = 640;
+  int32_t bInfoBulleFigee = 0;  // the tooltip windows keep their place and size
+  void* pclChampEnAffichage = nullptr;
+  int32_t bInfoBulleInitialisee = 0;
+  uint32_t nContexteInfoBulle = 0;
+  // The transition-effect settings 1 to 3 {effect code, milliseconds, text}: the run time's settings give them
+  // first (see `ChargeReglagesVM`), the program may change them.
+  ox::DelaySetting delais[3];
+  // The closing effect of the application's first window {effect code, milliseconds}, and the switches that keep
+  // windows from playing effects: none at opening, none at closing, none for the first window at either.
+  ox::DelaySetting effetFermeturePremiere;
+  int32_t bSansEffetOuverture = 0;
+  int32_t bSansEffetFermeture = 0;
+  int32_t bSansEffetOuverturePremiere = 0;
+  int32_t bSansEffetFermeturePremiere = 0;
+  // How often the every-window effects play, from the project's description {mode, N}: 0 every time, 1 one time in
+  // 10, 2 one time in 30, any other mode one time in N.
+  int32_t nModeFrequenceEffets = 0;
+  int32_t nFrequenceEffets = 0;
+  // Inactive windows are animated (the remembered "AnimationFenInactif").
+  int32_t bAnimationFenInactif = 0;
+  // Windows always paint through a double buffer; transition effects are switched off.
+  int32_t bPeintureDoubleTamponForcee = 0;
+  int32_t bEffetsTransitionDesactives = 0;
+  int32_t bAnimationsCoupeesApplication = 0;
+  int32_t nCadenceMinimaleTransitions = 0;
+  int32_t bPeintureEnTransition = 0;
+  int32_t bGrisageFenetres = 1;
+  int32_t nTauxGrisage = 18;
+  int32_t bCadreVista = 1;
+  int32_t bMenusClassiques = 0;  // menus are drawn in the classic look even where they ask for the XP look
+  // Controls are painted through their parent windows' frames whenever they may be.
+  int32_t bPeintureParFenetresParentes = 0;
+  int32_t bFenetresTransparentes = 1;
+  int32_t bOptionAffichage0 = 1;
+  int32_t bOptionAffichage2 = 0;
+  int32_t bOptionAffichage3 = 0;
+  int32_t bSelecteurCouleur = 0;
+  // Style templates: the fallback name (taken when the application template is empty); the application template,
+  // taken by every window; the automatic-features template; the template of the windows that already use one.
+  CChaine sGabarit;
+  CChaine sGabaritApplication;
+  CChaine sGabaritAutomatique;
+  CChaine sGabaritFenetresGabarit;
+  PFN_Routine pfnLibereGabarit = nullptr;
+  PFN_Routine pfnRedessineFenetresGrisees = nullptr;
+  CChaine sTexteEdition;
+  CContexteDessinEcran* pclContexteDessinEcran = nullptr;  // the whole screen, made at the first request
+  // The drawing canvas that the virtual machine's drawing functions draw with, made by the drawing code at the first
+  // request together with the routine that destroys it with the context.
+  IOXCanevasDessin* pclCanevasDessin = nullptr;
+  PFN_DetruitCanevas pfnDetruitCanevasDessin = nullptr;
+  RECT rectEcran = {-1, -1, -1, -1};
 
   // Members that the folders using them bring:
   // The caches of the drawing code's recoloured resource pictures are the drawing code's own process-wide tables

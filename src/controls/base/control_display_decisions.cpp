@@ -121,7 +121,7 @@ bool CChamp::bPeintParFenetreParente(uint32_t nOptions) {
   uint64_t nCle = 0;
   if (!bTrouveDansRepetition(pEntree, nCle) && pclGetCellule()) return false;
   if (bVoileFenetre() && !bAfficheHorsFenetre()) return true;
-  if (gpclContexteApplication && gpclContexteApplication->bPeintureParFenetresParentes) return true;
+  if (gpclContexteApplication && gpclContexteApplication->bEstPeintureParFenetresParentes()) return true;
   const uint32_t nDemande = EtatAffichage().nDemandeRepeint;
   if (nDemande == kRepeintType89) {
     CChamp* pclType89 = pclGetPartieType89();

@@ -15,11 +15,10 @@ void DetruitCanevas(IOXCanevasDessin* pclCanevas) { delete static_cast<CCanevasD
 CCanevasDessin* pclCanevasApplication() {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (!pclContexte) return nullptr;
-  if (!pclContexte->pclCanevasDessin) {
-    pclContexte->pclCanevasDessin = new CCanevasDessin;
-    pclContexte->pfnDetruitCanevasDessin = &DetruitCanevas;
+  if (!pclContexte->pclGetCanevasDessin()) {
+    pclContexte->SetCanevasDessin(new CCanevasDessin, &DetruitCanevas);
   }
-  return static_cast<CCanevasDessin*>(pclContexte->pclCanevasDessin);
+  return static_cast<CCanevasDessin*>(pclContexte->pclGetCanevasDessin());
 }
 
 CCanevasDessin::~CCanevasDessin() {

@@ -203,6 +203,6 @@ void CDoubleTampon::RestitueTeinte(uint32_t couleur, int32_t pourcentage) {
 }
 
 void CDoubleTampon::RestitueGrise() {
-  const int32_t taux = gpclContexteApplication ? gpclContexteApplication->nTauxGrisage : kDefaultDimming;
+  const int32_t taux = gpclContexteApplication ? gpclContexteApplication->nGetTauxGrisage() : kDefaultDimming;
   RestitueTeinte(ox::gnCouleurGrisage, taux);
 }

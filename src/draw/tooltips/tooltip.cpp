@@ -47,8 +47,8 @@ bool bCouleurDefinie(uint32_t nCouleur) {
 
 CContexteApplication* Contexte() { return gpclContexteApplication; }
 
-uint32_t nFondApplication() { return Contexte() ? Contexte()->nCouleurInfoBulle2 : ox::kCouleurNonFixee; }
-uint32_t nTexteApplication() { return Contexte() ? Contexte()->nCouleurInfoBulle1 : ox::kCouleurNonFixee; }
+uint32_t nFondApplication() { return Contexte() ? Contexte()->nGetCouleurInfoBulle2() : ox::kCouleurNonFixee; }
+uint32_t nTexteApplication() { return Contexte() ? Contexte()->nGetCouleurInfoBulle1() : ox::kCouleurNonFixee; }
 
 // The work area of the window's monitor: its rectangle less the taskbar.
 RECT TravailFenetre(HWND hFenetre) {
@@ -154,14 +154,14 @@ CChamp* CInfoBulle::pclChampProprietaire() const {
 }
 
 int32_t CInfoBulle::nLargeurCadre() const {
-  const int32_t n = Contexte() ? int32_t(Contexte()->nTailleInfoBulle) : 8;
+  const int32_t n = Contexte() ? int32_t(Contexte()->nGetTailleInfoBulle()) : 8;
   if (n <= 0) return 0;
   CChamp* pclChamp = pclChampProprietaire();
   return pclChamp ? pclChamp->nDpiDepuis96(n) : n;
 }
 
 int32_t CInfoBulle::nLargeurMax() const {
-  const int32_t n = Contexte() ? int32_t(Contexte()->nLargeurInfoBulle) : 640;
+  const int32_t n = Contexte() ? int32_t(Contexte()->nGetLargeurInfoBulle()) : 640;
   return m_apparence.nDpiDepuis96(n);
 }
 
@@ -360,7 +360,7 @@ LRESULT CInfoBulle::OnGetDispInfo(NMTTDISPINFOW& info) {
   m_hOutil = hOutil;
   const int32_t nCadre = nLargeurCadre();
   int32_t nLimiteLargeur =
-      pclChamp->nDpiDepuis96(Contexte() ? int32_t(Contexte()->nLargeurInfoBulle) : 640) + 2 * nCadre;
+      pclChamp->nDpiDepuis96(Contexte() ? int32_t(Contexte()->nGetLargeurInfoBulle()) : 640) + 2 * nCadre;
   m_sTexteAffiche.Affecte(pclChamp->pszGetBulle());
   const RECT travailBulle = TravailFenetre(m_hInfoBulle);
   const int32_t nLimiteHauteur = (travailBulle.bottom - travailBulle.top) / 2 - kMargeEcran;
@@ -442,7 +442,7 @@ bool CInfoBulle::bTraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRE
   switch (nMessage) {
     case WM_WINDOWPOSCHANGING:
     case WM_WINDOWPOSCHANGED: {
-      if (Contexte() && Contexte()->bInfoBulleFigee) {
+      if (Contexte() && Contexte()->bEstInfoBulleFigee()) {
         lResultat = 1;
         return true;
       }

@@ -115,7 +115,7 @@ bool CMinuterieRappels::bCompteImage() {
   ++m_nImages;
   m_dPrecedente = m_dProgression;
   if (m_nEcoule >= 1) m_dImagesParSeconde = m_nImages * 1000.0 / m_nEcoule;
-  const int32_t nMinimum = gpclContexteApplication ? gpclContexteApplication->nCadenceMinimaleTransitions : 0;
+  const int32_t nMinimum = gpclContexteApplication ? gpclContexteApplication->nGetCadenceMinimaleTransitions() : 0;
   return !(nMinimum > 0 && m_nImages >= 3 && nMinimum > m_dImagesParSeconde);
 }
 
@@ -141,9 +141,9 @@ void CMinuterieRappels::DessineImage() {
       m_pclHote->RedessineEnfants();
     } else if (!m_image.hDC) {
       CContexteApplication* pclContexte = gpclContexteApplication;
-      if (pclContexte) pclContexte->bPeintureEnTransition = 1;
+      if (pclContexte) pclContexte->SetPeintureEnTransition(1);
       m_pclHote->PeintMaintenant(m_nParametrePeinture);
-      if (pclContexte) pclContexte->bPeintureEnTransition = 0;
+      if (pclContexte) pclContexte->SetPeintureEnTransition(0);
     } else {
       if (const HDC hdc = m_pclHote->hGetDC()) {
         BitBlt(hdc, m_rect.left, m_rect.top, m_image.nLargeur, m_image.nHauteur, m_image.hDC, 0, 0, SRCCOPY);

@@ -74,8 +74,8 @@ constexpr int32_t kTauxMax = 100;
 bool bGrisageApplicationSeul(CObjetComposante&, bool bGrisage) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (pclContexte == nullptr) return false;
-  const bool bPrecedent = pclContexte->bGrisageFenetres != 0;
-  pclContexte->bGrisageFenetres = bGrisage ? 1 : 0;
+  const bool bPrecedent = pclContexte->bEstGrisageFenetres() != 0;
+  pclContexte->SetGrisageFenetres(bGrisage ? 1 : 0);
   return bPrecedent;
 }
 
@@ -109,7 +109,7 @@ bool bGrisageFenetre(CObjetComposante& appelant, CChaineVM sNom, bool bGrisage) 
 
 // 293 and 299: the rate, and a new one when the argument is not negative.
 int32_t nTauxGrisageCourant(CObjetComposante&) {
-  return gpclContexteApplication != nullptr ? gpclContexteApplication->nTauxGrisage : 0;
+  return gpclContexteApplication != nullptr ? gpclContexteApplication->nGetTauxGrisage() : 0;
 }
 int32_t nTauxGrisage(CObjetComposante& appelant, int32_t nTaux) {
   const int32_t nPrecedent = nTauxGrisageCourant(appelant);

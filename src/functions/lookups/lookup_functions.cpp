@@ -174,8 +174,7 @@ void MetAJourFenetreNommee(CObjetComposante& appelant, CChaineVM sFenetre) {
 void SetCouleursInfoBulles(CObjetComposante&, int32_t nTexte, int32_t nFond) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (pclContexte == nullptr) return;
-  pclContexte->nCouleurInfoBulle1 = static_cast<uint32_t>(nTexte);
-  pclContexte->nCouleurInfoBulle2 = static_cast<uint32_t>(nFond);
+  pclContexte->SetCouleursInfoBulle(static_cast<uint32_t>(nTexte), static_cast<uint32_t>(nFond));
   ox::ReferenceSnapshot<CFenetre> fenetres;
   pclContexte->CopieListe(fenetres, nullptr);
   for (CFenetre* pclFenetre : fenetres)

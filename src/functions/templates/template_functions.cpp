@@ -92,14 +92,14 @@ bool bChangeGabarit(CObjetComposante& appelant, const wchar_t* pszCible, const w
   // Without a name, the application template, or the fallback one; the automatic features' own windows take the
   // current template. An empty name for all windows clears the template they take.
   if (sNom.empty() && !sCible.empty()) {
-    sNom =
-        !pclCtx->sGabaritApplication.bVide() ? pclCtx->sGabaritApplication.pszOuVide() : pclCtx->sGabarit.pszOuVide();
+    sNom = !pclCtx->sGetGabaritApplication().bVide() ? pclCtx->sGetGabaritApplication().pszOuVide()
+                                                     : pclCtx->sGetGabarit().pszOuVide();
     for (const wchar_t* pszFenetre : kFenetresGabaritCourant)
       if (sCible == pszFenetre) sNom = pclCtx->pszGabaritCourant();
   }
   if (sCible.empty()) return ox::bAppliqueGabaritTout(sNom.c_str(), false);
   if (sCible == kCibleAutomatique) {
-    pclCtx->sGabaritAutomatique.Affecte(sNom.c_str());
+    pclCtx->SetGabaritAutomatique(sNom.c_str());
     return true;
   }
   if (sCible[0] == L'*') return ox::bAppliqueGabaritTout(sNom.c_str(), true);

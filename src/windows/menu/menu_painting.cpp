@@ -151,7 +151,7 @@ int32_t COptionMenu::nGetEtatDessin(bool bSelection) const {
 
 bool COptionMenu::bApparenceXP() const {
   if (!m_pclParent) return false;
-  if (gpclContexteApplication && gpclContexteApplication->bMenusClassiques) return false;
+  if (gpclContexteApplication && gpclContexteApplication->bEstMenusClassiques()) return false;
   return m_pclParent->nGetAspect() != 0;
 }
 

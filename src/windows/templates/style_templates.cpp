@@ -165,7 +165,7 @@ CFenetre* pclGetGabarit(IMachineVirtuelle* pclVM, const wchar_t* pszNom, CXError
   pclGabarit->AjouteReference();  // the caller's
   if (CFenetre* pclAncien = std::exchange(garde.pclGabarit, pclGabarit)) pclAncien->nLibereReference();
   garde.sNom = sNom;
-  if (gpclContexteApplication) gpclContexteApplication->pfnLibereGabarit = &LibereGabaritGarde;
+  if (gpclContexteApplication) gpclContexteApplication->SetLibereGabarit(&LibereGabaritGarde);
   return pclGabarit;
 }
 

@@ -120,7 +120,7 @@ bool bTailleParBarreMessage(CFenetre& fenetre) {
 // application forces the classic menus).
 void DonneStyleMenu(CMenu& menu, CMenu& modele) {
   menu.CopieStyle(modele.Style());
-  const bool bClassiques = gpclContexteApplication && gpclContexteApplication->bMenusClassiques;
+  const bool bClassiques = gpclContexteApplication && gpclContexteApplication->bEstMenusClassiques();
   menu.SetEtatStyle(bClassiques ? 0 : modele.nGetAspect());
 }
 
@@ -138,7 +138,7 @@ void AppliqueStyleMenus(CFenetre& fenetre, CFenetre& gabarit, bool bAutres) {
   const HWND hWnd = fenetre.hGetHwnd();
   if (!hWnd || !pclMenu || pclMenu->nGetNbOptions() == 0) return;
   // The bar may change from the system's to the library's, or back.
-  if (gpclContexteApplication && gpclContexteApplication->bMenusClassiques) fenetre.AppliqueMenu();
+  if (gpclContexteApplication && gpclContexteApplication->bEstMenusClassiques()) fenetre.AppliqueMenu();
   DrawMenuBar(hWnd);
   RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE);
 }
@@ -309,10 +309,10 @@ void CFenetre::AppliqueGabaritApplication() {
   CContexteApplication* pclCtx = gpclContexteApplication;
   if (!pclCtx) return;
   pclCtx->LitOptionBoites();
-  if (pclSourceGabarits(*this) && !pclCtx->sGabaritApplication.bVide()) {
-    AppliqueGabarit(pclCtx->sGabaritApplication.pszOuVide(), 0, nullptr, nullptr);
-  } else if (!pclCtx->sGabarit.bVide()) {
-    AppliqueGabarit(pclCtx->sGabarit.pszOuVide(), 0, nullptr, nullptr);
+  if (pclSourceGabarits(*this) && !pclCtx->sGetGabaritApplication().bVide()) {
+    AppliqueGabarit(pclCtx->sGetGabaritApplication().pszOuVide(), 0, nullptr, nullptr);
+  } else if (!pclCtx->sGetGabarit().bVide()) {
+    AppliqueGabarit(pclCtx->sGetGabarit().pszOuVide(), 0, nullptr, nullptr);
   } else if (bEstFenetreInterne() && *pclCtx->pszGabaritCourant()) {
     AppliqueGabarit(pclCtx->pszGabaritCourant(), kGabaritLeger, nullptr, nullptr);
   }
@@ -421,7 +421,10 @@ bool CFenetre::AppliqueGabarit(const wchar_t* pszGabarit, int32_t nDrapeaux, con
 bool ox::bAppliqueGabaritTout(const wchar_t* pszGabarit, bool bFenetresGabarit) {
   CContexteApplication* pclCtx = gpclContexteApplication;
   if (!pclCtx) return false;
-  (bFenetresGabarit ? pclCtx->sGabaritFenetresGabarit : pclCtx->sGabaritApplication).Affecte(pszGabarit);
+  if (bFenetresGabarit)
+    pclCtx->SetGabaritFenetresGabarit(pszGabarit);
+  else
+    pclCtx->SetGabaritApplication(pszGabarit);
   if (!pszGabarit || !*pszGabarit) return true;
   ox::ReferenceSnapshot<CFenetre> fenetres;
   InstantaneFenetres(fenetres);

@@ -185,8 +185,8 @@ void FermeToutesFenetres() {
   if (!pclContexte) return;
   pclContexte->SetFermetureGenerale(1);
   // The style template that the windows shared goes, with its name.
-  if (pclContexte->pfnLibereGabarit) pclContexte->pfnLibereGabarit();
-  pclContexte->sGabarit.Vide();
+  if (pclContexte->pfnGetLibereGabarit()) pclContexte->pfnGetLibereGabarit()();
+  pclContexte->SetGabarit(L"");
   // TODO(dialogs): the voice commands stop.
   // The native windows are collected first: closing one may close or open others.
   std::vector<HWND> fenetres;

@@ -145,9 +145,9 @@ void CFenetre::ChargeOptionsUtilisateur() {
   if (bLitEntier(*this, sCle.pszOuVide(), kParamMemorise, n)) m_memorisation.bMemoriseTaillePosition = n != 0;
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (pclContexte) {
-    if (bLitEntier(*this, kCleProjet, kParamAnimation, n)) pclContexte->bAnimationFenInactif = n != 0;
+    if (bLitEntier(*this, kCleProjet, kParamAnimation, n)) pclContexte->SetAnimationFenInactif(n != 0);
     if (bLitEntier(*this, kCleProjet, kParamTaux, n) && n >= 0 && n <= 100) pclContexte->SetIntensiteGrisage(n);
-    if (bLitEntier(*this, kCleProjet, kParamCadreVista, n)) pclContexte->bCadreVista = n == 0;
+    if (bLitEntier(*this, kCleProjet, kParamCadreVista, n)) pclContexte->SetCadreVista(n == 0);
   }
   if (bLitEntier(*this, sCle.pszOuVide(), kParamRaccourcis, n)) m_menus.bBoutonAvecRaccourci = n != 0;
 }
@@ -178,7 +178,7 @@ bool CFenetre::bAjouteMenuNotes(HMENU hMenu) {
 void CFenetre::RemplitMenuAutomatique(HMENU hMenu) {
   if (!hMenu) return;
   CContexteApplication* pclContexte = gpclContexteApplication;
-  const bool bGrisageOffert = pclContexte && pclContexte->bGrisageFenetres && !m_liens.bFenetreMarquee &&
+  const bool bGrisageOffert = pclContexte && pclContexte->bEstGrisageFenetres() && !m_liens.bFenetreMarquee &&
                               !bContientChampXAML() && bFonctionnaliteAutorisee(kGrisage);
   if (bModeModificationActif()) {
     // TODO(usermodif): a modification set with a menu of its own puts only that menu here.
@@ -226,10 +226,11 @@ void CFenetre::RemplitMenuAutomatique(HMENU hMenu) {
     AjouteSeparateurFinal(hMenu);
     bAjouteOptionMenu(hMenu, kTexteZoom, kZoom100, true, false);
   }
-  bAjouteOptionMenu(hMenu, kTexteAnimation, kAnimationInactif, true, pclContexte && pclContexte->bAnimationFenInactif);
+  bAjouteOptionMenu(hMenu, kTexteAnimation, kAnimationInactif, true,
+                    pclContexte && pclContexte->bEstAnimationFenInactif());
   if (m_description.bCadreVista)
     bAjouteOptionMenu(hMenu, kTexteCadreVista, kCadreVista, bEstWindows2000(),
-                      pclContexte && !pclContexte->bCadreVista);
+                      pclContexte && !pclContexte->bEstCadreVista());
   if (bRechercheDisponible() && !bMembreBloque(kMembreRecherche)) {
     AjouteSeparateurFinal(hMenu);
     bAjouteOptionMenu(hMenu, kTexteRecherche, kRecherche, true, false);
@@ -263,8 +264,8 @@ bool CFenetre::bExecuteCommandeAuto(int32_t nCommandeComplete) {
       return true;
     case kAnimationInactif:
       if (!pclContexte) return false;
-      pclContexte->bAnimationFenInactif = !pclContexte->bAnimationFenInactif;
-      SauveParametreEntier(kCleProjet, kParamAnimation, pclContexte->bAnimationFenInactif);
+      pclContexte->SetAnimationFenInactif(!pclContexte->bEstAnimationFenInactif());
+      SauveParametreEntier(kCleProjet, kParamAnimation, pclContexte->bEstAnimationFenInactif());
       return true;
     case kMemoriseTaille:
       m_memorisation.bMemoriseTaillePosition = !m_memorisation.bMemoriseTaillePosition;
@@ -278,9 +279,9 @@ bool CFenetre::bExecuteCommandeAuto(int32_t nCommandeComplete) {
       return true;
     case kCadreVista:
       if (!pclContexte) return false;
-      pclContexte->bCadreVista = !pclContexte->bCadreVista;
+      pclContexte->SetCadreVista(!pclContexte->bEstCadreVista());
       RedessineCadre();
-      if (garde.Continue()) SauveParametreEntier(kCleProjet, kParamCadreVista, pclContexte->bCadreVista ? 0 : 1);
+      if (garde.Continue()) SauveParametreEntier(kCleProjet, kParamCadreVista, pclContexte->bEstCadreVista() ? 0 : 1);
       return true;
     case kAugmenteTaux:
     case kDiminueTaux:
@@ -289,7 +290,7 @@ bool CFenetre::bExecuteCommandeAuto(int32_t nCommandeComplete) {
         AugmenteTauxDZR();
       else
         DiminueTauxDZR();
-      SauveParametreEntier(kCleProjet, kParamTaux, pclContexte->nTauxGrisage);
+      SauveParametreEntier(kCleProjet, kParamTaux, pclContexte->nGetTauxGrisage());
       return true;
     case kModificationA:
     case kModificationB:

@@ -110,12 +110,7 @@ struct ChoixEffet {
   bool bApplication = false;
 };
 
-void VideFenetreSuivante(CContexteApplication& contexte) {
-  ox::DelaySetting& suivante = contexte.delais[0];
-  suivante.nValeur = 0;
-  suivante.nDelaiMs = 0;
-  suivante.sTexte.Vide();
-}
+void VideFenetreSuivante(CContexteApplication& contexte) { contexte.SetEffet1(0, 0, L""); }
 
 }  // namespace
 
@@ -143,8 +138,8 @@ void CFenetre::GetParamEffetOuverture(int32_t& nGenre, int32_t& nDuree, CChaine&
   sSon.Vide();
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (!pclContexte) return;
-  const ox::DelaySetting* pclSlot = &pclContexte->delais[0];
-  if (pclSlot->nValeur == 0 && pclContexte->delais[1].nValeur > 0) pclSlot = &pclContexte->delais[1];
+  const ox::DelaySetting* pclSlot = &pclContexte->EffetTransition(0);
+  if (pclSlot->nValeur == 0 && pclContexte->EffetTransition(1).nValeur > 0) pclSlot = &pclContexte->EffetTransition(1);
   if (pclSlot->nValeur <= 0) return;
   nGenre = pclSlot->nValeur;
   nDuree = pclSlot->nDelaiMs;
@@ -156,20 +151,22 @@ bool CFenetre::bEffetOuvertureAJouer() {
       m_effets.nEffetOuverture == kJamaisEffet)
     return false;
   CContexteApplication* pclContexte = gpclContexteApplication;
-  if (!pclContexte || pclContexte->bEffetsTransitionDesactives || pclContexte->bSansEffetOuverture) return false;
-  if (m_ouverture.bPremiereFenetre && pclContexte->bSansEffetOuverturePremiere) return false;
+  if (!pclContexte || pclContexte->bEstEffetsTransitionDesactives() || pclContexte->bEstSansEffetOuverture())
+    return false;
+  if (m_ouverture.bPremiereFenetre && pclContexte->bEstSansEffetOuverturePremiere()) return false;
   CFenetre* pclParente = m_mdi.pclFenetreParente;
   if ((pclParente && pclParente->bEstApercuAutreThread()) || bSessionDistante() || bEstApercuAutreThread())
     return false;
 
   int32_t nGenre = 0;
-  if (pclContexte->delais[0].nValeur > 0) {
-    nGenre = pclContexte->delais[0].nValeur;
-  } else if (pclContexte->delais[1].nValeur > 0) {
+  if (pclContexte->EffetTransition(0).nValeur > 0) {
+    nGenre = pclContexte->EffetTransition(0).nValeur;
+  } else if (pclContexte->EffetTransition(1).nValeur > 0) {
     // An every-window effect plays for a window that the application's code runs, and as often as its rule says.
-    if (!m_liens.pclProjet || !bTirageFrequence(pclContexte->nModeFrequenceEffets, pclContexte->nFrequenceEffets))
+    if (!m_liens.pclProjet ||
+        !bTirageFrequence(pclContexte->nGetModeFrequenceEffets(), pclContexte->nGetFrequenceEffets()))
       return false;
-    nGenre = pclContexte->delais[1].nValeur;
+    nGenre = pclContexte->EffetTransition(1).nValeur;
   } else {
     nGenre = m_effets.nEffetOuverture;
     if (nGenre == 0) return false;
@@ -195,23 +192,24 @@ bool CFenetre::bEffetFermetureAJouer() {
       m_effets.nEffetFermeture == kJamaisEffet)
     return false;
   CContexteApplication* pclContexte = gpclContexteApplication;
-  if (!pclContexte || bSessionDistante() || pclContexte->bEffetsTransitionDesactives ||
-      pclContexte->bSansEffetFermeture)
+  if (!pclContexte || bSessionDistante() || pclContexte->bEstEffetsTransitionDesactives() ||
+      pclContexte->bEstSansEffetFermeture())
     return false;
   CFenetre* pclParente = m_mdi.pclFenetreParente;
   if ((pclParente && pclParente->bEstApercuAutreThread()) || bEstApercuAutreThread()) return false;
-  if (m_ouverture.bPremiereFenetre && pclContexte->bSansEffetFermeturePremiere) return false;
+  if (m_ouverture.bPremiereFenetre && pclContexte->bEstSansEffetFermeturePremiere()) return false;
   const HWND hWnd = hGetHwnd();
   if (!hWnd || !IsWindowVisible(hWnd) || IsIconic(hWnd)) return false;
 
-  int32_t nGenre = pclContexte->delais[0].nValeur > 0 ? pclContexte->delais[0].nValeur : 0;
-  if (pclContexte->delais[2].nValeur > 0) {
-    if (!m_liens.pclProjet || !bTirageFrequence(pclContexte->nModeFrequenceEffets, pclContexte->nFrequenceEffets))
+  int32_t nGenre = pclContexte->EffetTransition(0).nValeur > 0 ? pclContexte->EffetTransition(0).nValeur : 0;
+  if (pclContexte->EffetTransition(2).nValeur > 0) {
+    if (!m_liens.pclProjet ||
+        !bTirageFrequence(pclContexte->nGetModeFrequenceEffets(), pclContexte->nGetFrequenceEffets()))
       return false;
-    if (nGenre == 0) nGenre = pclContexte->delais[2].nValeur;
+    if (nGenre == 0) nGenre = pclContexte->EffetTransition(2).nValeur;
   }
-  if (m_ouverture.bPremiereFenetre && pclContexte->effetFermeturePremiere.nValeur > 0)
-    nGenre = pclContexte->effetFermeturePremiere.nValeur;
+  if (m_ouverture.bPremiereFenetre && pclContexte->EffetFermeturePremiere().nValeur > 0)
+    nGenre = pclContexte->EffetFermeturePremiere().nValeur;
   if (nGenre == 0) nGenre = m_effets.nEffetFermeture;
   if (nGenre == 0) return false;
   if (bFamilleDix(nGenre))
@@ -312,15 +310,15 @@ void CFenetre::JoueEffet(bool bOuverture) {
   ChoixEffet choix;
   const ox::DelaySetting* pclSlot = nullptr;
   if (pclContexte) {
-    pclSlot = &pclContexte->delais[0];
-    const ox::DelaySetting& chaque = pclContexte->delais[bOuverture ? 1 : 2];
+    pclSlot = &pclContexte->EffetTransition(0);
+    const ox::DelaySetting& chaque = pclContexte->EffetTransition(bOuverture ? 1 : 2);
     if (pclSlot->nValeur == 0 && chaque.nValeur > 0) pclSlot = &chaque;
   }
   bool bPropre = false;
   if (!bOuverture && m_ouverture.bPremiereFenetre && (!pclSlot || pclSlot->nValeur == 0)) {
-    if (pclContexte && pclContexte->effetFermeturePremiere.nValeur > 0) {
-      choix.nGenre = pclContexte->effetFermeturePremiere.nValeur;
-      choix.nDuree = pclContexte->effetFermeturePremiere.nDelaiMs;
+    if (pclContexte && pclContexte->EffetFermeturePremiere().nValeur > 0) {
+      choix.nGenre = pclContexte->EffetFermeturePremiere().nValeur;
+      choix.nDuree = pclContexte->EffetFermeturePremiere().nDelaiMs;
       choix.bApplication = choix.nDuree > 0;
       pclSlot = nullptr;
       bPropre = !choix.bApplication;

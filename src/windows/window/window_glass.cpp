@@ -141,7 +141,8 @@ bool LitPixelsBitmap(HDC hdc, HBITMAP hBitmap, int32_t nLargeur, int32_t nHauteu
 }  // namespace ox
 
 bool CFenetre::bCadreVerreEmule(uint32_t nDrapeaux) {
-  if (!Description().bCadreVista || !gpclContexteApplication || !gpclContexteApplication->bCadreVista) return false;
+  if (!Description().bCadreVista || !gpclContexteApplication || !gpclContexteApplication->bEstCadreVista())
+    return false;
   if (!bEstWindows2000() && !bVersionWindowsMin(5, 0)) return false;
   const HWND hFenetre = hGetHwnd();
   if (!(nDrapeaux & ox::kGlassIgnoreMaximised)) {

@@ -72,7 +72,7 @@ void RedessineFenetresGrisees() {
 }  // namespace
 
 void ox::InscritRedessinGrisage() {
-  if (gpclContexteApplication) gpclContexteApplication->pfnRedessineFenetresGrisees = &RedessineFenetresGrisees;
+  if (gpclContexteApplication) gpclContexteApplication->SetRedessineFenetresGrisees(&RedessineFenetresGrisees);
 }
 
 // ---- The greying rate.
@@ -82,20 +82,20 @@ void CFenetre::SetTauxDZR(int32_t nTaux) {
   if (!pclContexte) return;
   const int32_t nBorne = std::clamp(nTaux, 0, kTauxMax);
   pclContexte->SetIntensiteGrisage(nBorne);
-  SauveParametreEntier(ox::kGroupeParametresProjet, ox::kParametreTauxGrisage, pclContexte->nTauxGrisage);
+  SauveParametreEntier(ox::kGroupeParametresProjet, ox::kParametreTauxGrisage, pclContexte->nGetTauxGrisage());
 }
 
 void CFenetre::AugmenteTauxDZR() {
   CEnsemble128* pclBloque = pclGetEnsembleBloque();
   if (!gpclContexteApplication || (pclBloque && pclBloque->bTesteBas(kMasqueFonctionnaliteTaux, 0))) return;
-  SetTauxDZR(gpclContexteApplication->nTauxGrisage + kPasTaux);
+  SetTauxDZR(gpclContexteApplication->nGetTauxGrisage() + kPasTaux);
   AfficheTauxDZR();
 }
 
 void CFenetre::DiminueTauxDZR() {
   CEnsemble128* pclBloque = pclGetEnsembleBloque();
   if (!gpclContexteApplication || (pclBloque && pclBloque->bTesteBas(kMasqueFonctionnaliteTaux, 0))) return;
-  SetTauxDZR(gpclContexteApplication->nTauxGrisage - kPasTaux);
+  SetTauxDZR(gpclContexteApplication->nGetTauxGrisage() - kPasTaux);
   AfficheTauxDZR();
 }
 
@@ -103,7 +103,7 @@ void CFenetre::AfficheTauxDZR() {
   CEnsemble128* pclBloque = pclGetEnsembleBloque();
   CContexteApplication* pclContexte = gpclContexteApplication;
   if ((pclBloque && pclBloque->bTesteBas(kMasqueFonctionnaliteTaux, 0)) || !pclContexte ||
-      !pclContexte->bGrisageFenetres || !pclGetContexteExecution() || !pclContexte->bChargeRessourceBibliotheque())
+      !pclContexte->bEstGrisageFenetres() || !pclGetContexteExecution() || !pclContexte->bChargeRessourceBibliotheque())
     return;
   // The runtime's rate window runs in the window's execution context; when it answers that the rate changed, the
   // rate is saved.
@@ -124,7 +124,8 @@ void CFenetre::AfficheTauxDZR() {
                                                  int32_t(1 + std::size(kArgumentsFenetreTaux)), &erreur);
   if (!garde.Continue() || nEchec != 0 || erreur.bEchec() || nValeurEntier(resultat) == 0) return;
   if (gpclContexteApplication)
-    SauveParametreEntier(ox::kGroupeParametresProjet, ox::kParametreTauxGrisage, gpclContexteApplication->nTauxGrisage);
+    SauveParametreEntier(ox::kGroupeParametresProjet, ox::kParametreTauxGrisage,
+                         gpclContexteApplication->nGetTauxGrisage());
 }
 
 void CFenetre::OublieImagesGrisees() {

@@ -106,7 +106,7 @@ void WindowLayouts::GetTailleCourante(int32_t& nLargeur, int32_t& nHauteur) {
 }
 
 bool WindowLayouts::bAnimationsPermises() {
-  return !(gpclContexteApplication && gpclContexteApplication->bEffetsTransitionDesactives);
+  return !(gpclContexteApplication && gpclContexteApplication->bEstEffetsTransitionDesactives());
 }
 
 int32_t WindowLayouts::nRequeteAnimation(int32_t nRequete, int32_t& nValeur) {

@@ -408,7 +408,7 @@ int32_t CFenetre::nGetNbChampsSpeciaux() {
 }
 
 bool CFenetre::bPeintureDoubleTampon() {
-  if (gpclContexteApplication && gpclContexteApplication->bPeintureDoubleTamponForcee) return true;
+  if (gpclContexteApplication && gpclContexteApplication->bEstPeintureDoubleTamponForcee()) return true;
   const bool bFondPret = !Cadre().bImageCadre || Cadre().pclSourceImageCadre;
   if (bFondPret && EtatAffichage().nDemandeRepeint != kRaisonRepeintTotal) {
     const int32_t nChamps = int32_t(FocusFenetre().lstChamps.nNombre());
@@ -434,7 +434,8 @@ bool CFenetre::bEstApercuAutreThread() {
 bool CFenetre::bGrisageApplicable() {
   if (bEstMarquee()) return false;
   if (m_peinture.bGrisageForce) return true;
-  if (!Description().bDZRActif || !gpclContexteApplication || !gpclContexteApplication->bGrisageFenetres) return false;
+  if (!Description().bDZRActif || !gpclContexteApplication || !gpclContexteApplication->bEstGrisageFenetres())
+    return false;
   if (bEstDroiteAGauche() && bEstApercuAutreThread()) return false;
   return true;
 }
@@ -452,7 +453,7 @@ bool CFenetre::bDoitEtrePeinteGrisee() {
 }
 
 bool CFenetre::bEffetsTransitionPermis(bool bDrapeau) {
-  if (gpclContexteApplication && gpclContexteApplication->bEffetsTransitionDesactives) return false;
+  if (gpclContexteApplication && gpclContexteApplication->bEstEffetsTransitionDesactives()) return false;
   if (m_peinture.bRefuseEffets) return false;
   if (!bEstMarquee()) {
     const int64_t nPixels = int64_t(Geometrie().nLargeur) * Geometrie().nHauteur;

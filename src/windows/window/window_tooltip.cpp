@@ -24,15 +24,15 @@ void CFenetre::CreeInfoBulle() {
   m_pclInfoBulle = new CInfoBulle(hGetHwnd(), this);
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (!pclContexte) return;
-  const uint32_t nTexte = pclContexte->nCouleurInfoBulle1;
-  const uint32_t nFond = pclContexte->nCouleurInfoBulle2;
+  const uint32_t nTexte = pclContexte->nGetCouleurInfoBulle1();
+  const uint32_t nFond = pclContexte->nGetCouleurInfoBulle2();
   // Both colours or none: with either left unset the tips keep the system's colours.
   if (nTexte != CContexteApplication::kCouleurNonDefinie && nFond != CContexteApplication::kCouleurNonDefinie)
     m_pclInfoBulle->SetCouleurs(nFond, nTexte);
-  if (pclContexte->nDelaiInfoBulle1 != ox::kTooltipDelayDefault)
-    m_pclInfoBulle->SetDelai(true, pclContexte->nDelaiInfoBulle1);
-  if (pclContexte->nDelaiInfoBulle2 != ox::kTooltipDelayDefault)
-    m_pclInfoBulle->SetDelai(false, pclContexte->nDelaiInfoBulle2);
+  if (pclContexte->nGetDelaiInfoBulle1() != ox::kTooltipDelayDefault)
+    m_pclInfoBulle->SetDelai(true, pclContexte->nGetDelaiInfoBulle1());
+  if (pclContexte->nGetDelaiInfoBulle2() != ox::kTooltipDelayDefault)
+    m_pclInfoBulle->SetDelai(false, pclContexte->nGetDelaiInfoBulle2());
   if (!pclContexte->bEstInfoBullesActives()) m_pclInfoBulle->Active(false);
 }
 

@@ -102,18 +102,18 @@ TEST_F(ContextTest, StartsWithTheDocumentedValues) {
   EXPECT_STREQ(contexte->sGetTexteDebordement(1).pszOuVide(), L"#####");
   EXPECT_STREQ(contexte->sGetTexteDebordement(2).pszOuVide(), L"###");
   EXPECT_STREQ(contexte->sGetTexteDebordement(3).pszOuVide(), L"");
-  EXPECT_EQ(contexte->bGrisageFenetres, GetSystemMetrics(SM_REMOTESESSION) ? 0 : 1);
-  EXPECT_EQ(contexte->nTauxGrisage, 18);
+  EXPECT_EQ(contexte->bEstGrisageFenetres(), GetSystemMetrics(SM_REMOTESESSION) ? 0 : 1);
+  EXPECT_EQ(contexte->nGetTauxGrisage(), 18);
   EXPECT_EQ(contexte->nGetThreadPrincipal(), GetCurrentThreadId());
-  EXPECT_EQ(contexte->nCouleurInfoBulle1, 0xFBADC0DEu);
-  EXPECT_EQ(contexte->nDelaiInfoBulle2, -1);
-  EXPECT_EQ(contexte->nTailleInfoBulle, 8u);
-  EXPECT_EQ(contexte->nLargeurInfoBulle, 640u);
+  EXPECT_EQ(contexte->nGetCouleurInfoBulle1(), 0xFBADC0DEu);
+  EXPECT_EQ(contexte->nGetDelaiInfoBulle2(), -1);
+  EXPECT_EQ(contexte->nGetTailleInfoBulle(), 8u);
+  EXPECT_EQ(contexte->nGetLargeurInfoBulle(), 640u);
   EXPECT_EQ(contexte->bGetAucuneFenetre(), 1);
   EXPECT_EQ(contexte->nGetOption30000(), 4);
   EXPECT_EQ(contexte->nGetEtatFenetres(), -1);
-  EXPECT_EQ(contexte->delais[1].nDelaiMs, 100);
-  EXPECT_EQ(contexte->delais[2].nDelaiMs, 50);
+  EXPECT_EQ(contexte->EffetTransition(1).nDelaiMs, 100);
+  EXPECT_EQ(contexte->EffetTransition(2).nDelaiMs, 50);
   EXPECT_EQ(contexte->nGetReglageVM2(), 50);
   EXPECT_STREQ(contexte->sGetLangue().pszOuVide(), L"FR");
   EXPECT_STREQ(contexte->sGetLangueMin().pszOuVide(), L"fr");
@@ -206,14 +206,14 @@ TEST_F(ContextTest, SettingsOfTheRunTimeAreReadOncePerProcess) {
   runtime.reglages = reglages;
   contexte->SetRuntimeVM(&runtime);
   contexte->ChargeReglagesVM();
-  EXPECT_EQ(contexte->delais[0].nValeur, 3);
-  EXPECT_EQ(contexte->delais[0].nDelaiMs, 40);
-  EXPECT_EQ(contexte->delais[1].nValeur, 7);
-  EXPECT_EQ(contexte->delais[1].nDelaiMs, 80);
-  EXPECT_EQ(contexte->delais[2].nDelaiMs, 100);
+  EXPECT_EQ(contexte->EffetTransition(0).nValeur, 3);
+  EXPECT_EQ(contexte->EffetTransition(0).nDelaiMs, 40);
+  EXPECT_EQ(contexte->EffetTransition(1).nValeur, 7);
+  EXPECT_EQ(contexte->EffetTransition(1).nDelaiMs, 80);
+  EXPECT_EQ(contexte->EffetTransition(2).nDelaiMs, 100);
   EXPECT_EQ(contexte->nGetReglageVM1(), 5);
   EXPECT_EQ(contexte->nGetReglageVM2(), 60);
-  EXPECT_EQ(contexte->bGrisageFenetres, 0);
+  EXPECT_EQ(contexte->bEstGrisageFenetres(), 0);
   EXPECT_EQ(contexte->bEstOptionVM1(), 1);
   EXPECT_EQ(contexte->bEstOptionVM2(), 0);
   EXPECT_EQ(contexte->bEstOptionVM3(), 1);
@@ -221,7 +221,7 @@ TEST_F(ContextTest, SettingsOfTheRunTimeAreReadOncePerProcess) {
 
   reglages[0] = 99;
   contexte->ChargeReglagesVM();
-  EXPECT_EQ(contexte->delais[0].nValeur, 3);
+  EXPECT_EQ(contexte->EffetTransition(0).nValeur, 3);
 }
 
 TEST_F(ContextTest, ARunWithoutDelaysAndAnOldRecordKeepTheirValues) {
@@ -239,11 +239,11 @@ TEST_F(ContextTest, ARunWithoutDelaysAndAnOldRecordKeepTheirValues) {
   contexte->SetRuntimeVM(&runtime);
   contexte->ChargeReglagesVM();
   nTypeExecutionVM = typeAvant;
-  EXPECT_EQ(contexte->delais[0].nValeur, 0);
-  EXPECT_EQ(contexte->delais[1].nDelaiMs, 100);
+  EXPECT_EQ(contexte->EffetTransition(0).nValeur, 0);
+  EXPECT_EQ(contexte->EffetTransition(1).nDelaiMs, 100);
   EXPECT_EQ(contexte->nGetReglageVM2(), 50);
   // Version 0: greying and options stay as they were.
-  EXPECT_EQ(contexte->bGrisageFenetres, GetSystemMetrics(SM_REMOTESESSION) ? 0 : 1);
+  EXPECT_EQ(contexte->bEstGrisageFenetres(), GetSystemMetrics(SM_REMOTESESSION) ? 0 : 1);
   EXPECT_EQ(contexte->bEstOptionVM1(), 0);
   EXPECT_TRUE(contexte->ensGetFonctionsAutoInterdites().bContient(4));
   EXPECT_FALSE(contexte->ensGetFonctionsAutoInterdites().bContient(5));
@@ -444,9 +444,9 @@ namespace {
 
 TEST_F(ContextTest, GreyingRateStaysWithinAHundred) {
   contexte->SetIntensiteGrisage(101);
-  EXPECT_EQ(contexte->nTauxGrisage, 18);
+  EXPECT_EQ(contexte->nGetTauxGrisage(), 18);
   contexte->SetIntensiteGrisage(40);
-  EXPECT_EQ(contexte->nTauxGrisage, 40);
+  EXPECT_EQ(contexte->nGetTauxGrisage(), 40);
   contexte->MetAJourFenetres();  // from another thread it touches no foreign window
   std::thread([&] { contexte->MetAJourFenetres(); }).join();
 }

@@ -74,7 +74,7 @@ class LanguageChange : public ::testing::Test {
   static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
   void SetUp() override {
     ASSERT_NE(CContexteApplication::pclCree(), nullptr);
-    gpclContexteApplication->bEffetsTransitionDesactives = 1;
+    gpclContexteApplication->SetEffetsTransitionDesactives(1);
     gpclContexteApplication->pclRemplaceRuntimeVM(&vm);
     vm.projet = &projet;
     // The window opens in its design language (asked as 0), which is French.

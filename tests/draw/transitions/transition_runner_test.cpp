@@ -140,7 +140,7 @@ TEST(TransitionRunner, AClickCutsAPlayShortOnItsFinalFrame) {
 TEST(TransitionRunner, ARunSlowerThanTheApplicationAllowsEndsAfterThreeFrames) {
   ASSERT_NE(CContexteApplication::pclCree(), nullptr);
   for (int32_t minimum : {25, 5}) {
-    gpclContexteApplication->nCadenceMinimaleTransitions = minimum;
+    gpclContexteApplication->SetCadenceMinimaleTransitions(minimum);
     Playing run(true, 3000, 100);  // a frame every 100 ms: 10 frames a second
     ASSERT_TRUE(run.runner->bJoue());
     EXPECT_EQ(run.seen.back(), 1.0) << minimum;

@@ -55,7 +55,7 @@ class WindowTemplateLook : public WindowTest {
   void TearDown() override {
     LibereGabaritGarde();
     gpclContexteApplication->pclRemplaceRuntimeVM(nullptr);
-    gpclContexteApplication->bMenusClassiques = 0;
+    gpclContexteApplication->SetMenusClassiques(0);
     WindowTest::TearDown();
   }
   // The template: a window object set up by `regle`, written as its description block.
@@ -150,7 +150,7 @@ TEST_F(WindowTemplateLook, AWindowLosesItsOutlineAndItsRegionToATemplateWithout)
 }
 
 TEST_F(WindowTemplateLook, AWindowThatDrawsItsOwnFrameGivesItUpWhenTheTemplatesWindowsDoNot) {
-  const int32_t bCadreVista = std::exchange(gpclContexteApplication->bCadreVista, 1);
+  const int32_t bCadreVista = gpclContexteApplication->SetCadreVista(1);
   // The frame is drawn by the window where the desktop is composed.
   const ox::ScopedComposition composition(true);
   for (const int32_t bGabarit : {1, 0}) {
@@ -162,7 +162,7 @@ TEST_F(WindowTemplateLook, AWindowThatDrawsItsOwnFrameGivesItUpWhenTheTemplatesW
     ASSERT_TRUE(fenetre->AppliqueGabarit(L"Look", kGarde, nullptr, nullptr));
     EXPECT_EQ(fenetre->Description().bCadreVista, bGabarit);
   }
-  gpclContexteApplication->bCadreVista = bCadreVista;
+  gpclContexteApplication->SetCadreVista(bCadreVista);
 }
 
 TEST_F(WindowTemplateLook, TheMenusTakeTheTemplatesMenuLook) {
@@ -180,7 +180,7 @@ TEST_F(WindowTemplateLook, TheMenusTakeTheTemplatesMenuLook) {
   EXPECT_EQ(principal->nGetAspect(), 1) << "drawn by the library, as the template's";
 
   // An application that forces the classic menus keeps the system's drawing, with the template's colours.
-  gpclContexteApplication->bMenusClassiques = 1;
+  gpclContexteApplication->SetMenusClassiques(1);
   CFenetre* classique = Fenetre(200, 100);
   ASSERT_TRUE(classique->AppliqueGabarit(L"Look", kGarde, nullptr, nullptr));
   EXPECT_EQ(classique->Menus().pclMenuPrincipal->nGetAspect(), 0);

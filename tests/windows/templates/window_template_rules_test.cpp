@@ -51,7 +51,7 @@ class WindowTemplateRules : public ox::test::WindowTest {
   void SetUp() override { gpclContexteApplication->pclRemplaceRuntimeVM(&vm); }
   void TearDown() override {
     gpclContexteApplication->pclRemplaceRuntimeVM(nullptr);
-    gpclContexteApplication->sGabaritApplication.Vide();
+    gpclContexteApplication->SetGabaritApplication(L"");
     WindowTest::TearDown();
   }
   SansGabarits vm;
@@ -109,7 +109,7 @@ TEST_F(WindowTemplateRules, InternalWindowsAreTheRuntimesOwnByKindOrByNameFromIt
 }
 
 TEST_F(WindowTemplateRules, AWindowOfKindTwoAsksForNoTemplateWhenMade) {
-  gpclContexteApplication->sGabaritApplication.Affecte(L"Blue");
+  gpclContexteApplication->SetGabaritApplication(L"Blue");
   CFenetre* fenetre = Fenetre(200, 100);
   fenetre->Liens().nGenreGabarit = ox::kTemplateKindNone;
   fenetre->AppliqueGabaritApplication();

@@ -16,7 +16,9 @@ namespace {
 class EffectsTest : public WindowTest {
  protected:
   void TearDown() override {
-    for (ox::DelaySetting& slot : gpclContexteApplication->delais) CContexteApplication::SetEffet(slot, 0, 0, L"");
+    gpclContexteApplication->SetEffet1(0, 0, L"");
+    gpclContexteApplication->SetEffet2(0, 0, L"");
+    gpclContexteApplication->SetEffet3(0, 0, L"");
     WindowTest::TearDown();
   }
 };
@@ -39,7 +41,7 @@ TEST_F(EffectsTest, AWindowThatNeverPlaysEffectsLeavesTheNextWindowsEffectForThe
   gpclContexteApplication->SetEffet1(0x1001, 400, L"");
   jamais->Effets().nEffetOuverture = -1;
   EXPECT_FALSE(jamais->bEffetOuvertureAJouer());
-  EXPECT_EQ(gpclContexteApplication->delais[0].nValeur, 0x1001);
+  EXPECT_EQ(gpclContexteApplication->EffetTransition(0).nValeur, 0x1001);
   CFenetre* autre = Fenetre(200, 100);
   EXPECT_TRUE(autre->bEffetOuvertureAJouer());
   int32_t genre = 0;
@@ -62,8 +64,8 @@ TEST_F(EffectsTest, TheNextWindowsEffectPlaysOnceAndIsThenEmpty) {
   ASSERT_TRUE(fenetre->bEffetFermetureAJouer());
   fenetre->JoueEffet(false);  // a closing effect plays on the calling thread
   EXPECT_EQ(fenetre->nGetNbTraitementsEnCours(), 0);
-  EXPECT_EQ(gpclContexteApplication->delais[0].nValeur, 0);
-  EXPECT_EQ(gpclContexteApplication->delais[0].nDelaiMs, 0);
+  EXPECT_EQ(gpclContexteApplication->EffetTransition(0).nValeur, 0);
+  EXPECT_EQ(gpclContexteApplication->EffetTransition(0).nDelaiMs, 0);
   EXPECT_FALSE(fenetre->bEffetFermetureAJouer());
   // A hidden or minimised window plays no closing effect.
   fenetre->Effets().nEffetFermeture = 0x1001;

@@ -29,18 +29,18 @@ class WindowGreyingTest : public WindowTest {};
 
 TEST_F(WindowGreyingTest, TheRateStepsByTwoAndStaysWithinZeroAndAHundred) {
   CFenetre* fenetre = Fenetre(200, 100, WS_POPUP | WS_VISIBLE);
-  const int32_t nAvant = gpclContexteApplication->nTauxGrisage;
+  const int32_t nAvant = gpclContexteApplication->nGetTauxGrisage();
   fenetre->SetTauxDZR(99);
   fenetre->AugmenteTauxDZR();
-  EXPECT_EQ(gpclContexteApplication->nTauxGrisage, 100);
+  EXPECT_EQ(gpclContexteApplication->nGetTauxGrisage(), 100);
   fenetre->AugmenteTauxDZR();
-  EXPECT_EQ(gpclContexteApplication->nTauxGrisage, 100);
+  EXPECT_EQ(gpclContexteApplication->nGetTauxGrisage(), 100);
   fenetre->SetTauxDZR(1);
   fenetre->DiminueTauxDZR();
-  EXPECT_EQ(gpclContexteApplication->nTauxGrisage, 0);
+  EXPECT_EQ(gpclContexteApplication->nGetTauxGrisage(), 0);
   fenetre->SetTauxDZR(40);
   fenetre->DiminueTauxDZR();
-  EXPECT_EQ(gpclContexteApplication->nTauxGrisage, 38);
+  EXPECT_EQ(gpclContexteApplication->nGetTauxGrisage(), 38);
   fenetre->SetTauxDZR(nAvant);
 }
 

@@ -75,7 +75,7 @@ class HostOpening : public ::testing::Test {
   void SetUp() override {
     ASSERT_NE(CContexteApplication::pclCree(), nullptr);
     // The description's transition effects are not what these tests look at: the windows show at once.
-    gpclContexteApplication->bEffetsTransitionDesactives = 1;
+    gpclContexteApplication->SetEffetsTransitionDesactives(1);
     gpclContexteApplication->pclRemplaceRuntimeVM(&vm);
     vm.descriptions[L"FEN_Commande"] = ox::test::Fixture();
   }

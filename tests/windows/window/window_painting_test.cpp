@@ -301,7 +301,7 @@ TEST_F(WindowPaintingTest, DisabledWhileNoWindowIsActiveItFadesToItsGreyedLook) 
   window->CreeVue();  // its frame handler hears the change of its enabled state
   const HWND hWnd = window->hGetHwnd();
   window->Description().bDZRActif = 1;
-  const int32_t bGrisageAvant = std::exchange(gpclContexteApplication->bGrisageFenetres, 1);
+  const int32_t bGrisageAvant = gpclContexteApplication->SetGrisageFenetres(1);
   CFenetre* pclActive = gpclContexteApplication->pclRemplaceFenetreEnCours(nullptr);
   window.Settle();
   ASSERT_NE(window->nGenreAnimation(ox::kTransitionGreying, nullptr), ox::kNoTransition);
@@ -322,7 +322,7 @@ TEST_F(WindowPaintingTest, DisabledWhileNoWindowIsActiveItFadesToItsGreyedLook) 
   EXPECT_TRUE(Near(Capture::Window(hWnd).Pixel(POINT{kLargeur / 2, kHauteur / 2}), grise, 3));
   EnableWindow(hWnd, TRUE);
   gpclContexteApplication->pclRemplaceFenetreEnCours(pclActive);
-  gpclContexteApplication->bGrisageFenetres = bGrisageAvant;
+  gpclContexteApplication->SetGrisageFenetres(bGrisageAvant);
 }
 
 // A new greying rate repaints a greyed window at once in its new strength, without anyone invalidating it.
@@ -334,7 +334,7 @@ TEST_F(WindowPaintingTest, ANewGreyingRateRepaintsAGreyedWindow) {
   window->PeintureFenetre().bGrisageForce = 1;
   EnableWindow(hWnd, FALSE);
   window.Settle();
-  const int32_t nAvant = gpclContexteApplication->nTauxGrisage;
+  const int32_t nAvant = gpclContexteApplication->nGetTauxGrisage();
   const POINT centre{kLargeur / 2, kHauteur / 2};
   const COLORREF avant = Capture::Window(hWnd).Pixel(centre);
   window->SetTauxDZR(nAvant >= 50 ? nAvant - 40 : nAvant + 40);

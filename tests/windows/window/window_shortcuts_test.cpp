@@ -80,15 +80,15 @@ TEST_F(WindowShortcuts, AFeatureBlockedForTheWindowOrTheApplicationIsRefused) {
 }
 
 TEST_F(WindowShortcuts, TheGreyingRateKeysMoveTheRateByTwoUnlessBlocked) {
-  const int32_t nAvant = gpclContexteApplication->nTauxGrisage;
+  const int32_t nAvant = gpclContexteApplication->nGetTauxGrisage();
   const int32_t nPlus = 0x6000006B;
   EXPECT_TRUE(fenetre->bTraiteRaccourci(nPlus));
-  EXPECT_EQ(gpclContexteApplication->nTauxGrisage, nAvant + 2);
+  EXPECT_EQ(gpclContexteApplication->nGetTauxGrisage(), nAvant + 2);
   EXPECT_TRUE(fenetre->bTraiteRaccourci(0x6000006D));
-  EXPECT_EQ(gpclContexteApplication->nTauxGrisage, nAvant);
+  EXPECT_EQ(gpclContexteApplication->nGetTauxGrisage(), nAvant);
   fenetre->Options().Ajoute(22);
   EXPECT_FALSE(fenetre->bTraiteRaccourci(nPlus));
-  EXPECT_EQ(gpclContexteApplication->nTauxGrisage, nAvant);
+  EXPECT_EQ(gpclContexteApplication->nGetTauxGrisage(), nAvant);
   fenetre->Options().Retire(22);
   // A code of 0 and a plain key that nothing takes are not taken.
   EXPECT_FALSE(fenetre->bTraiteRaccourci(0));
