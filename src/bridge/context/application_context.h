@@ -597,25 +597,105 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
     pfnDetruitCanevasDessin = pfnDetruit;
   }
 
-  // ---- Fields. Read and written directly by the windows, controls and language functions.
-
-  // Focus changes between controls: the native window being focused while an entry event runs, and the pending
-  // state that other code sets (a flag and a state value; state 3 lets a focus moved onto the target count).
+  // ---- Events, focus, input, menus and built-in boxes
+  // The stamp of the event being processed (0 for none); a stamp whose high word is 1 marks an event of kind 1.
+  uint64_t nGetEstampilleEvenement() const { return nEstampilleEvenement; }
+  void SetEstampilleEvenement(uint64_t nEstampille) { nEstampilleEvenement = nEstampille; }
+  // The event source pair (`pclPrendSourceEvenement` takes it), kept and put back around a message's event code.
+  const ox::EventSource& SourceEvenement() const { return sourceEvenement; }
+  void SetSourceEvenement(const ox::EventSource& source) { sourceEvenement = source; }
   // The application's pending action: an object and a code (0 without object); `PrendActionEnAttente` moves it
   // into the caller's pair and clears it.
-  void* pclActionEnAttente = nullptr;
-  int32_t nCodeActionEnAttente = 0;
+  void SetActionEnAttente(void* pclObjet, int32_t nCode) {
+    pclActionEnAttente = pclObjet;
+    nCodeActionEnAttente = nCode;
+  }
   void PrendActionEnAttente(void*& pclObjet, int32_t& nCode);
-  HWND hFocusEnAttente = nullptr;
-  // The stamp of the event being processed (0 for none), set by the entry and exit notifications of controls and
-  // by a notification recorded as the current event; a stamp whose high word is 1 marks an event of kind 1.
-  uint64_t nEstampilleEvenement = 0;
-  // The drag whose drag-and-drop event runs, and its control; null between events.
-  ox::DragRecord* pclGlisserCourant = nullptr;
-  CChamp* pclChampGlisser = nullptr;
-  int32_t bEtatEnAttente = 0;
-  int32_t nEtatEnAttente = 0;
-  ox::EventSource sourceEvenement;
+  int32_t nGetCodeActionEnAttente() const { return nCodeActionEnAttente; }
+  // Focus changes between controls: the native window being focused while an entry event runs, and the pending
+  // state that other code sets (a flag and a state value; state 3 lets a focus moved onto the target count).
+  HWND hGetFocusEnAttente() const { return hFocusEnAttente; }
+  void SetFocusEnAttente(HWND hFenetre) { hFocusEnAttente = hFenetre; }
+  int32_t bEstEtatEnAttente() const { return bEtatEnAttente; }
+  int32_t nGetEtatEnAttente() const { return nEtatEnAttente; }
+  HWND hGetFocusForce() const { return hFocusForce; }
+  void SetFocusForce(HWND hFenetre) { hFocusForce = hFenetre; }
+  // What the focus functions last asked for: the object, how (`nGenreDemandeFocus`) and the deferred target.
+  CChamp* pclGetChampFocusEnAttente() const { return pclChampFocusEnAttente; }
+  CChamp* SetChampFocusEnAttente(CChamp* pclChamp) { return std::exchange(pclChampFocusEnAttente, pclChamp); }
+  int32_t nGetGenreDemandeFocus() const { return nGenreDemandeFocus; }
+  void SetGenreDemandeFocus(int32_t nGenre) { nGenreDemandeFocus = nGenre; }
+  CChamp* pclGetCibleFocusDifferee() const { return pclCibleFocusDifferee; }
+  void SetCibleFocusDifferee(CChamp* pclChamp) { pclCibleFocusDifferee = pclChamp; }
+  // Raising controls' events: the host's observer, the interface of the event being run, the focus that event
+  // code asked for (applied after it) and a cursor to put back after it.
+  OXPFN_ObservateurEvenement pfnGetObservateurEvenement() const { return pfnObservateurEvenement; }
+  void SetObservateurEvenement(OXPFN_ObservateurEvenement pfnObservateur) { pfnObservateurEvenement = pfnObservateur; }
+  IMachineVirtuelle* pclGetRuntimeEvenement() const { return pclRuntimeEvenement; }
+  void SetRuntimeEvenement(IMachineVirtuelle* pclRuntime) { pclRuntimeEvenement = pclRuntime; }
+  HWND hGetDemandeFocus() const { return hDemandeFocus; }
+  HWND SetDemandeFocus(HWND hFenetre) { return std::exchange(hDemandeFocus, hFenetre); }
+  int32_t bEstCurseurARestaurer() const { return bCurseurARestaurer; }
+  HCURSOR hGetCurseurARestaurer() const { return hCurseurARestaurer; }
+  void OublieCurseurARestaurer() {
+    bCurseurARestaurer = 0;
+    hCurseurARestaurer = nullptr;
+  }
+  // The drag whose drag-and-drop event runs, and its control.
+  ox::DragRecord* pclGetGlisserCourant() const { return pclGlisserCourant; }
+  ox::DragRecord* SetGlisserCourant(ox::DragRecord* pclGlisser) { return std::exchange(pclGlisserCourant, pclGlisser); }
+  CChamp* pclGetChampGlisser() const { return pclChampGlisser; }
+  CChamp* SetChampGlisser(CChamp* pclChamp) { return std::exchange(pclChampGlisser, pclChamp); }
+  int32_t SetDeplacementEnCours(int32_t bDeplacement) { return std::exchange(bDeplacementEnCours, bDeplacement); }
+  uint64_t nGetTickDerniereSaisie() const { return nTickDerniereSaisie; }
+  void SetTickDerniereSaisie(uint64_t nTick) { nTickDerniereSaisie = nTick; }
+  int32_t bEstIgnoreRelachementDroit() const { return bIgnoreRelachementDroit; }
+  void SetIgnoreRelachementDroit(int32_t bIgnore) { bIgnoreRelachementDroit = bIgnore; }
+  uint32_t nGetSaisieBloquee() const { return nSaisieBloquee; }
+  void SetSaisieBloquee(uint32_t nBloquee) { nSaisieBloquee = nBloquee; }
+  CInterceptionsGlobales* pclGetInterceptionsGlobales() const { return pclInterceptionsGlobales; }
+  // The caller of the last context menu or menu shortcut, and the control whose context menu opened last.
+  CChamp* pclGetChampCourant() const { return pclChampCourant; }
+  CChamp* SetChampCourant(CChamp* pclChamp) { return std::exchange(pclChampCourant, pclChamp); }
+  const CChaine& sGetNomChampCourant() const { return sNomChampCourant; }
+  void SetNomChampCourant(const wchar_t* pszNom) { sNomChampCourant.Affecte(pszNom); }
+  CChamp* pclGetAppelantMenu() const { return pclAppelantMenu; }
+  void SetAppelantMenu(CChamp* pclChamp) { pclAppelantMenu = pclChamp; }
+  const CChaine& sGetNomAppelantMenu() const { return sNomAppelantMenu; }
+  void SetNomAppelantMenu(const wchar_t* pszNom) { sNomAppelantMenu.Affecte(pszNom); }
+  // Built-in boxes: the host's hook, the countdown of the next box, the one-shot owner of the next box and its
+  // companion word, the countdown of the box on screen, and whether the library's own box window is being opened.
+  CCrochetBoites* pclGetCrochetBoites() const { return pclCrochetBoites; }
+  void SetCrochetBoites(CCrochetBoites* pclCrochet) { pclCrochetBoites = pclCrochet; }
+  int32_t nGetDelaiBoiteMessage() const { return nDelaiBoiteMessage; }
+  int32_t SetDelaiBoiteMessage(int32_t nDelai) { return std::exchange(nDelaiBoiteMessage, nDelai); }
+  HWND hGetProprietaireBoite() const { return hProprietaireBoite; }
+  void SetProprietaireBoite(HWND hProprietaire, OXMOT nMot) {
+    hProprietaireBoite = hProprietaire;
+    nMotProprietaireBoite = nMot;
+  }
+  void SetCompteReboursCourant(CCompteRebours* pclCompteRebours) { pclCompteReboursCourant = pclCompteRebours; }
+  int32_t bEstOuvertureBoite() const { return bOuvertureBoite; }
+  void SetOuvertureBoite(int32_t bOuverture) { bOuvertureBoite = bOuverture; }
+  // Reads once from the project whether the application has its own box windows (`nBoitesPropres`).
+  void LitOptionBoites();
+  bool bBoitesPropres() {
+    LitOptionBoites();
+    return nBoitesPropres == 1;
+  }
+  void SetBoitesPropres(int32_t nPropres) { nBoitesPropres = nPropres; }
+  // Dialog boxes: the window-event hook (name, notification, box record) and the box window under construction.
+  using PFN_CrochetEvenementsFenetre = void (*)(const wchar_t* pszNom, int32_t nNotification, void* pclBoite);
+  PFN_CrochetEvenementsFenetre pfnGetCrochetEvenementsFenetre() const { return pfnCrochetEvenementsFenetre; }
+  PFN_CrochetEvenementsFenetre SetCrochetEvenementsFenetre(PFN_CrochetEvenementsFenetre pfnCrochet) {
+    return std::exchange(pfnCrochetEvenementsFenetre, pfnCrochet);
+  }
+  void SetBoiteEnConstruction(CFenetre* pclBoite) { pclBoiteEnConstruction = pclBoite; }
+  // Pop-ups of the language's pop-up functions: being created, and whether one may open without a calling window.
+  void SetCreationPopup(int32_t bCreation) { bCreationPopup = bCreation; }
+  int32_t bEstOuvertureSansFenetre() const { return bOuvertureSansFenetre; }
+
+  // ---- Fields. Read and written directly by the windows, controls and language functions.
 
   // Wait cursor, guarded by `csSablier`.
   int32_t bSablier = 0;
@@ -623,51 +703,9 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   HCURSOR hCurseurAvantSablier = nullptr;
   CRITICAL_SECTION csSablier;
 
-  // Set while a splitter that the user drags moves its neighbours.
-  int32_t bDeplacementEnCours = 0;
   CTableau<STMinuterieContexte> tabMinuteries{1};
-  CChaine sNomChampCourant;
-  CChamp* pclChampCourant = nullptr;  // the caller of the last context menu or menu shortcut; no reference
-  int32_t nIndiceChampCourant = 0;
-  int32_t nDelaiBoiteMessage = 0;  // the countdown of the next built-in box, in milliseconds (0: none)
-  // Built-in boxes: the host's hook (`CCrochetBoites`, not owned), the one-shot owner of the next box and its
-  // companion word, the countdown of the box on screen, whether the library's own box window is being opened,
-  // whether the application has its own box windows (-1 until read), and the control that the focus functions
-  // remember, put aside while a box is shown.
-  CCrochetBoites* pclCrochetBoites = nullptr;
-  HWND hProprietaireBoite = nullptr;
-  OXMOT nMotProprietaireBoite = 0;
-  CCompteRebours* pclCompteReboursCourant = nullptr;
-  int32_t bOuvertureBoite = 0;
-  int32_t nBoitesPropres = -1;
-  CChamp* pclChampFocusEnAttente = nullptr;
-  // How the focus functions last asked for the focus (1 at once then stop, 2 deferred, 3 at once), and the deferred
-  // target that the window gives the focus to when its own focus processing runs.
-  int32_t nGenreDemandeFocus = 0;
-  CChamp* pclCibleFocusDifferee = nullptr;
-  // Set while the native window of a pop-up opened by the language's pop-up functions is created; and the setting
-  // that lets those functions open a pop-up when no window runs the calling code (off).
-  int32_t bCreationPopup = 0;
-  int32_t bOuvertureSansFenetre = 0;
-  // Dialog boxes: the window-event hook (name, notification, box record) and the box window under construction.
-  void (*pfnCrochetEvenementsFenetre)(const wchar_t* pszNom, int32_t nNotification, void* pclBoite) = nullptr;
-  CFenetre* pclBoiteEnConstruction = nullptr;
-  // Reads once from the project whether the application has its own box windows (`nBoitesPropres`).
-  void LitOptionBoites();
-  bool bBoitesPropres() {
-    LitOptionBoites();
-    return nBoitesPropres == 1;
-  }
-  // The one-shot owner of the next box and its companion word.
-  void SetProprietaireBoite(HWND hProprietaire, OXMOT nMot) {
-    hProprietaireBoite = hProprietaire;
-    nMotProprietaireBoite = nMot;
-  }
-  HWND hFocusForce = nullptr;
-  uint32_t nEtatSouris = 0;
 
   int32_t bMinuteriesSuspendues = 0;
-  int32_t nBoutonSouris = 0;
 
   // Inactivity sleep.
   int32_t bVeilleActive = 0;
@@ -693,25 +731,6 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   };
   int32_t nSecondesApplication = 0;
   ox::Stopwatch chronoApplication;
-  uint64_t nTickDerniereSaisie = 0;  // the tick count of the last mouse or key message that a control received
-  void* pclChampNotifie = nullptr;
-
-  // Raising controls' events: the host's observer, the interface of the event being run, the focus that event
-  // code asked for (applied after it) and a cursor to put back after it.
-  OXPFN_ObservateurEvenement pfnObservateurEvenement = nullptr;
-  IMachineVirtuelle* pclRuntimeEvenement = nullptr;
-  HWND hDemandeFocus = nullptr;  // the window of the control asked for: a control that died since leaves a stale handle
-  int32_t bCurseurARestaurer = 0;
-  HCURSOR hCurseurARestaurer = nullptr;
-  // The control whose context menu opened last, by full name and pointer, until the next menu command.
-  CChaine sNomAppelantMenu;
-  CChamp* pclAppelantMenu = nullptr;
-  // Set to swallow the next right-button release.
-  int32_t bIgnoreRelachementDroit = 0;
-  // Blocked input: bit 0 blocks the user's input to every window, bit 1 still lets the close button work.
-  uint32_t nSaisieBloquee = 0;
-  // Interceptions that are bound to no one control (made by the language functions), or null.
-  CInterceptionsGlobales* pclInterceptionsGlobales = nullptr;
 
   static constexpr uint32_t kCouleurNonDefinie = ox::kCouleurNonFixee;
   static constexpr int32_t kTauxGrisageDefaut = 18;
@@ -953,6 +972,65 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   IOXCanevasDessin* pclCanevasDessin = nullptr;
   PFN_DetruitCanevas pfnDetruitCanevasDessin = nullptr;
   RECT rectEcran = {-1, -1, -1, -1};
+
+  // ---- Events, focus, input, menus and built-in boxes
+  // The stamp of the event being processed (0 for none), set by the entry and exit notifications of controls and
+  // by a notification recorded as the current event; a stamp whose high word is 1 marks an event of kind 1.
+  uint64_t nEstampilleEvenement = 0;
+  ox::EventSource sourceEvenement;
+  void* pclActionEnAttente = nullptr;
+  int32_t nCodeActionEnAttente = 0;
+  HWND hFocusEnAttente = nullptr;
+  int32_t bEtatEnAttente = 0;
+  int32_t nEtatEnAttente = 0;
+  HWND hFocusForce = nullptr;
+  CChamp* pclChampFocusEnAttente = nullptr;
+  // How the focus functions last asked for the focus (1 at once then stop, 2 deferred, 3 at once), and the deferred
+  // target that the window gives the focus to when its own focus processing runs.
+  int32_t nGenreDemandeFocus = 0;
+  CChamp* pclCibleFocusDifferee = nullptr;
+  OXPFN_ObservateurEvenement pfnObservateurEvenement = nullptr;
+  IMachineVirtuelle* pclRuntimeEvenement = nullptr;
+  HWND hDemandeFocus = nullptr;  // the window of the control asked for: a control that died since leaves a stale handle
+  int32_t bCurseurARestaurer = 0;
+  HCURSOR hCurseurARestaurer = nullptr;
+  // The drag whose drag-and-drop event runs, and its control; null between events.
+  ox::DragRecord* pclGlisserCourant = nullptr;
+  CChamp* pclChampGlisser = nullptr;
+  // Set while a splitter that the user drags moves its neighbours.
+  int32_t bDeplacementEnCours = 0;
+  uint64_t nTickDerniereSaisie = 0;  // the tick count of the last mouse or key message that a control received
+  uint32_t nEtatSouris = 0;
+  int32_t nBoutonSouris = 0;
+  // Set to swallow the next right-button release.
+  int32_t bIgnoreRelachementDroit = 0;
+  // Blocked input: bit 0 blocks the user's input to every window, bit 1 still lets the close button work.
+  uint32_t nSaisieBloquee = 0;
+  // Interceptions that are bound to no one control (made by the language functions), or null.
+  CInterceptionsGlobales* pclInterceptionsGlobales = nullptr;
+  void* pclChampNotifie = nullptr;
+  CChamp* pclChampCourant = nullptr;  // the caller of the last context menu or menu shortcut; no reference
+  CChaine sNomChampCourant;
+  int32_t nIndiceChampCourant = 0;
+  // The control whose context menu opened last, by full name and pointer, until the next menu command.
+  CChaine sNomAppelantMenu;
+  CChamp* pclAppelantMenu = nullptr;
+  // Built-in boxes: the host's hook (`CCrochetBoites`, not owned), the one-shot owner of the next box and its
+  // companion word, the countdown of the box on screen, whether the library's own box window is being opened,
+  // whether the application has its own box windows (-1 until read).
+  CCrochetBoites* pclCrochetBoites = nullptr;
+  int32_t nDelaiBoiteMessage = 0;  // the countdown of the next built-in box, in milliseconds (0: none)
+  HWND hProprietaireBoite = nullptr;
+  OXMOT nMotProprietaireBoite = 0;
+  CCompteRebours* pclCompteReboursCourant = nullptr;
+  int32_t bOuvertureBoite = 0;
+  int32_t nBoitesPropres = -1;
+  PFN_CrochetEvenementsFenetre pfnCrochetEvenementsFenetre = nullptr;
+  CFenetre* pclBoiteEnConstruction = nullptr;
+  // Set while the native window of a pop-up opened by the language's pop-up functions is created; and the setting
+  // that lets those functions open a pop-up when no window runs the calling code (off).
+  int32_t bCreationPopup = 0;
+  int32_t bOuvertureSansFenetre = 0;
 
   // Members that the folders using them bring:
   // The caches of the drawing code's recoloured resource pictures are the drawing code's own process-wide tables

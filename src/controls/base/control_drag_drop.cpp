@@ -158,13 +158,13 @@ int32_t CChampStandard::EvenementGlisserDeposer(ox::DragDropEvent nEvenement, vo
   auto* pAppelant = static_cast<ox::DragRecord*>(pEnregistrement);
   // The application's code reads and changes the record of the current drag through the application context.
   ox::DragRecord enregistrement = pAppelant ? *pAppelant : ox::DragRecord{};
-  ox::DragRecord* pPrecedent = std::exchange(gpclContexteApplication->pclGlisserCourant, &enregistrement);
-  CChamp* pclChampPrecedent = std::exchange(gpclContexteApplication->pclChampGlisser, this);
+  ox::DragRecord* pPrecedent = gpclContexteApplication->SetGlisserCourant(&enregistrement);
+  CChamp* pclChampPrecedent = gpclContexteApplication->SetChampGlisser(this);
   EtatAffichage().nDrapeauxFenetre |= ox::kWindowFlagSubControl;
   const bool bCode = bEnvoieEvenement(ox::kDragDropEventNumbers[nEvenement]);
   if (gpclContexteApplication) {
-    gpclContexteApplication->pclGlisserCourant = pPrecedent;
-    gpclContexteApplication->pclChampGlisser = pclChampPrecedent;
+    gpclContexteApplication->SetGlisserCourant(pPrecedent);
+    gpclContexteApplication->SetChampGlisser(pclChampPrecedent);
   }
   if (!alive.Continue()) return 0;
   EtatAffichage().nDrapeauxFenetre &= uint8_t(~ox::kWindowFlagSubControl);

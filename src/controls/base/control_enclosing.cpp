@@ -34,22 +34,19 @@ void CChamp::MemoriseAppelantMenu() {
     return;
   }
   if (!gpclContexteApplication) return;
-  gpclContexteApplication->pclChampCourant = this;
-  CChaine& sNom = gpclContexteApplication->sNomChampCourant;
+  gpclContexteApplication->SetChampCourant(this);
+  CChaine sNom;
+  CChamp* pclBase = nullptr;
   if (bDansHoteFenetreInterne()) {
     GetNomComplet(sNom);
-    return;
-  }
-  CChamp* pclBase = pclGetChampConteneurBaseEnglobant();
-  if (!pclBase) {
+  } else if (!(pclBase = pclGetChampConteneurBaseEnglobant())) {
     sNom.Affecte(pszGetNom());
-    return;
-  }
-  if (CObjet* pclElement = pclBase->pclGetElementEnglobant()) {
+  } else if (CObjet* pclElement = pclBase->pclGetElementEnglobant()) {
     sNom.Formate(L"%s.%s.%s", CObjet::pszGetNomDe(pclElement->pclGetParent()), pclElement->pszGetNom(), pszGetNom());
-    return;
+  } else {
+    sNom.Formate(L"%s.%s", pclBase->pszGetNom(), pszGetNom());
   }
-  sNom.Formate(L"%s.%s", pclBase->pszGetNom(), pszGetNom());
+  gpclContexteApplication->SetNomChampCourant(sNom.pszOuVide());
 }
 
 bool CChamp::bEstFenetreDuChamp(HWND hWnd) {

@@ -99,8 +99,8 @@ bool CChamp::bNotifieEntree() {
   if (!alive.Continue() || !hGetHwnd()) return false;
   m_bEntreeEnCours = false;
   if (!gpclContexteApplication) return true;
-  if (gpclContexteApplication->nEstampilleEvenement != 0) return false;
-  gpclContexteApplication->nEstampilleEvenement = nEstampille;
+  if (gpclContexteApplication->nGetEstampilleEvenement() != 0) return false;
+  gpclContexteApplication->SetEstampilleEvenement(nEstampille);
   return true;
 }
 
@@ -114,9 +114,9 @@ bool CChamp::bNotifieSortie() {
   if (!alive.Continue() || nGetReferences() <= 1 || (pclFenetre && !pclFenetre->hGetHwnd())) return false;
   m_bSortieEnCours = false;
   if (!gpclContexteApplication) return true;
-  uint64_t& nCourante = gpclContexteApplication->nEstampilleEvenement;
+  const uint64_t nCourante = gpclContexteApplication->nGetEstampilleEvenement();
   if (nCourante == 0) {
-    nCourante = nEstampille;
+    gpclContexteApplication->SetEstampilleEvenement(nEstampille);
     return true;
   }
   return !bATexte() && !bGenre1(nCourante);
@@ -125,8 +125,8 @@ bool CChamp::bNotifieSortie() {
 bool CChamp::bNotifie(int32_t nNotification, uint32_t nDrapeaux, int32_t nArguments, const OXMOT* pArguments) {
   const ox::KeepAlive alive(*this);
   if ((nDrapeaux & kNotifieEvenementCourant) && gpclContexteApplication &&
-      !bGenre1(gpclContexteApplication->nEstampilleEvenement))
-    gpclContexteApplication->nEstampilleEvenement = GenereIdUnique();
+      !bGenre1(gpclContexteApplication->nGetEstampilleEvenement()))
+    gpclContexteApplication->SetEstampilleEvenement(GenereIdUnique());
   const int32_t nReponse = nArguments >= 1 ? nEnvoieNotificationArgs(nNotification, nArguments, pArguments)
                                            : nEnvoieNotification(nNotification);
   if ((nDrapeaux & kNotifieReponseBooleenne) && nReponse == 0) return false;

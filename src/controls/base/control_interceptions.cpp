@@ -211,7 +211,7 @@ void CChamp::LibereInterceptions() { m_pclInterceptions.reset(); }
 bool CChamp::bEstIntercepte(UINT nMessage) {
   if (m_pclInterceptions && m_pclInterceptions->bContient(nMessage)) return true;
   CInterceptionsGlobales* pclGlobales =
-      gpclContexteApplication ? gpclContexteApplication->pclInterceptionsGlobales : nullptr;
+      gpclContexteApplication ? gpclContexteApplication->pclGetInterceptionsGlobales() : nullptr;
   return pclGlobales && pclGlobales->bCorrespond(*this, nMessage);
 }
 
@@ -262,7 +262,7 @@ bool CChamp::bFiltreMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT
     }
   }
   if (bMessageSaisie(nMessage)) {
-    if (gpclContexteApplication) gpclContexteApplication->nTickDerniereSaisie = ox::Horloge().TickCount();
+    if (gpclContexteApplication) gpclContexteApplication->SetTickDerniereSaisie(ox::Horloge().TickCount());
     // TODO(windows): a mouse or key message closes the parent window's running time measure.
     // TODO(table): a left click on a control held in a table column tells the column's table.
   }
@@ -315,7 +315,7 @@ void CChamp::RelaieInfoBulle(UINT nMessage, WPARAM wParam, LPARAM lParam) {
 bool CChamp::PretraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
   if (nMessage == WM_LBUTTONDOWN || nMessage == WM_NCLBUTTONDOWN) TermineSaisieTableSurClic(nMessage, wParam);
   if (TraiteInterceptions(nMessage, wParam, lParam, lResultat)) return true;
-  const uint32_t nBloque = gpclContexteApplication ? gpclContexteApplication->nSaisieBloquee : 0;
+  const uint32_t nBloque = gpclContexteApplication ? gpclContexteApplication->nGetSaisieBloquee() : 0;
   if ((nBloque & ox::kInputBlocked) && bEstSaisieBloquee(nMessage, wParam, lParam, nBloque)) {
     lResultat = 0;
     return true;
@@ -377,7 +377,7 @@ bool CChamp::TraiteInterceptions(UINT nMessage, WPARAM wParam, LPARAM lParam, LR
     }
   }
   CInterceptionsGlobales* pclGlobales =
-      gpclContexteApplication ? gpclContexteApplication->pclInterceptionsGlobales : nullptr;
+      gpclContexteApplication ? gpclContexteApplication->pclGetInterceptionsGlobales() : nullptr;
   if (!pclGlobales) return false;
   return pclGlobales->bPourChaque(*this, nMessage, [&](ox::InterceptionRecord& enregistrement) {
     return AppelleProcedureInterception(enregistrement, nMessage, wParam, lParam, lResultat);
@@ -401,7 +401,7 @@ bool CChamp::AppelleProcedureInterception(ox::InterceptionRecord& enregistrement
   if (bEvenementsMessage && bArret) return true;
   if (!enregistrement.pclProcedure) return false;
 
-  const ox::EventSource sourceAvant = gpclContexteApplication->sourceEvenement;
+  const ox::EventSource sourceAvant = gpclContexteApplication->SourceEvenement();
   if (nMessage == WM_DROPFILES) MemorisePointDepot(reinterpret_cast<HDROP>(wParam));
   const bool bGaucheAvant = ox::bToucheEnfoncee(VK_LBUTTON);
 
@@ -425,8 +425,8 @@ bool CChamp::AppelleProcedureInterception(ox::InterceptionRecord& enregistrement
   }
   if (nMessage == WM_LBUTTONDOWN && bGaucheAvant && !ox::bToucheEnfoncee(VK_LBUTTON)) bTraite = true;
 
-  const void* pclGarde = gpclContexteApplication->sourceEvenement.pclSource;
-  gpclContexteApplication->sourceEvenement = sourceAvant;
+  const void* pclGarde = gpclContexteApplication->SourceEvenement().pclSource;
+  gpclContexteApplication->SetSourceEvenement(sourceAvant);
   ApresInterception(nMessage, wParam, lParam, bTraite);
   if (ox::bMessageAValeurGardee(nMessage) && pclGarde) bTraite = true;
   if (!hWnd || !IsWindow(hWnd) || alive.ObjectGone()) return true;

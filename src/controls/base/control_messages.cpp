@@ -337,8 +337,8 @@ LRESULT CChamp::nTraiteCommande(WPARAM wParam, LPARAM lParam) {
   const ox::KeepAlive alive(*this);
   const LRESULT lResultat = nExecuteCommande(wParam, lParam);
   if (gpclContexteApplication) {
-    gpclContexteApplication->sNomAppelantMenu.Vide();
-    gpclContexteApplication->pclAppelantMenu = nullptr;
+    gpclContexteApplication->SetNomAppelantMenu(L"");
+    gpclContexteApplication->SetAppelantMenu(nullptr);
   }
   return lResultat;
 }
@@ -426,8 +426,8 @@ LRESULT CChamp::nTraiteBoutonDroitEnfonce(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CChamp::nTraiteBoutonDroitRelache(WPARAM wParam, LPARAM lParam) {
   if (bEstInactif()) return 0;
-  if (gpclContexteApplication && gpclContexteApplication->bIgnoreRelachementDroit) {
-    gpclContexteApplication->bIgnoreRelachementDroit = 0;
+  if (gpclContexteApplication && gpclContexteApplication->bEstIgnoreRelachementDroit()) {
+    gpclContexteApplication->SetIgnoreRelachementDroit(0);
     return 0;
   }
   const wchar_t* pszAction = pszGetActionClicDroit();

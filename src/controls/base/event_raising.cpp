@@ -35,7 +35,7 @@ class InterfaceTenue {
 
 // Gives the keyboard focus that event code asked for, and clears the request.
 void AppliqueDemandeFocus(CContexteApplication& contexte) {
-  const HWND hCible = std::exchange(contexte.hDemandeFocus, nullptr);
+  const HWND hCible = contexte.SetDemandeFocus(nullptr);
   if (hCible && IsWindow(hCible)) SetFocus(hCible);
 }
 }  // namespace
@@ -82,8 +82,8 @@ void NotifieChamp(int32_t nEvenement, CChamp* pclChamp, IMachineVirtuelle* pclRu
 
   const InterfaceTenue interfaceObjet(*pclChamp);
   CContexteApplication* pclContexte = gpclContexteApplication;
-  if (pclContexte && pclContexte->pfnObservateurEvenement) {
-    OXPFN_ObservateurEvenement pfnObservateur = pclContexte->pfnObservateurEvenement;
+  if (pclContexte && pclContexte->pfnGetObservateurEvenement()) {
+    OXPFN_ObservateurEvenement pfnObservateur = pclContexte->pfnGetObservateurEvenement();
     int32_t nDrapeau = 0;
     CChamp* pclFenetre = pclChamp->pclGetChampFenetreMere();
     if (ox::WindowEventHost* pclServices = pclChamp->pclGetEvenementsFenetreMere()) {
@@ -94,12 +94,12 @@ void NotifieChamp(int32_t nEvenement, CChamp* pclChamp, IMachineVirtuelle* pclRu
     if (pclFenetre && !pclFenetre->bAFenetreSysteme()) return;
   }
   // While the library opens one of its dialog boxes, the box's window and its buttons notify its hook.
-  if (pclContexte && pclContexte->pfnCrochetEvenementsFenetre) {
+  if (pclContexte && pclContexte->pfnGetCrochetEvenementsFenetre()) {
     CChamp* pclFenetre = pclChamp->nGetType() == static_cast<int32_t>(ox::ControlType::Window)
                              ? pclChamp
                              : pclChamp->pclGetChampFenetreMere();
     if (void* pclBoite = pclFenetre ? pclFenetre->pclGetBoiteDialogue() : nullptr) {
-      pclContexte->pfnCrochetEvenementsFenetre(pclChamp->pszGetNom(), nEvenement, pclBoite);
+      pclContexte->pfnGetCrochetEvenementsFenetre()(pclChamp->pszGetNom(), nEvenement, pclBoite);
       if (alive.ObjectGone() || !pclChamp->bAFenetreSysteme()) return;
     }
   }
@@ -112,16 +112,16 @@ void NotifieChamp(int32_t nEvenement, CChamp* pclChamp, IMachineVirtuelle* pclRu
     if (bStop) return;
   }
 
-  const bool bCurseurAvant = pclContexte->bCurseurARestaurer != 0;
-  const HWND hFocusAvant = pclContexte->hDemandeFocus;
+  const bool bCurseurAvant = pclContexte->bEstCurseurARestaurer() != 0;
+  const HWND hFocusAvant = pclContexte->hGetDemandeFocus();
 
   pclRuntime->DebutAppel();
-  pclContexte->pclRuntimeEvenement = pclRuntime;
+  pclContexte->SetRuntimeEvenement(pclRuntime);
   pclRuntime->SetObjetCourant(interfaceObjet.pclGet());
   pclRuntime->nExecuteCodeChamp(nIdentifiantBas(*pclChamp), nIdentifiantHaut(*pclChamp), static_cast<OXMOT>(nEvenement),
                                 pclChamp->Evenements().nCode, nValeurB, nValeurA, 0);
 
-  if (const HWND hFocusApres = pclContexte->hDemandeFocus) {
+  if (const HWND hFocusApres = pclContexte->hGetDemandeFocus()) {
     const bool bDejaDemande = hFocusApres == hFocusAvant;
     // The initialisation's and the closing's code may ask again for the control that was already asked for.
     if (!bDejaDemande || nEvenement == ox::kEventInitialise || nEvenement == ox::kEventClosing)
@@ -133,11 +133,10 @@ void NotifieChamp(int32_t nEvenement, CChamp* pclChamp, IMachineVirtuelle* pclRu
     bProcedureFenetreEvenement(nEvenement, pclChamp, pclRuntime, ox::kWindowProcedureAfter, bStop);
   }
 
-  pclContexte->pclRuntimeEvenement = nullptr;
+  pclContexte->SetRuntimeEvenement(nullptr);
   pclRuntime->FinAppel();
-  if (!bCurseurAvant && pclContexte->bCurseurARestaurer) {
-    SetCursor(pclContexte->hCurseurARestaurer);
-    pclContexte->bCurseurARestaurer = 0;
-    pclContexte->hCurseurARestaurer = nullptr;
+  if (!bCurseurAvant && pclContexte->bEstCurseurARestaurer()) {
+    SetCursor(pclContexte->hGetCurseurARestaurer());
+    pclContexte->OublieCurseurARestaurer();
   }
 }

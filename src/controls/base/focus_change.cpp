@@ -26,8 +26,8 @@ bool bSortieNavigation(CChamp& C, CChamp& P, CChamp* S, bool bS2) {
   if (S && S->nGetType() == ox::kFocusNeverExitType) return false;
   if (bS2 && (&P == &C || S == &C)) return false;
   CContexteApplication* pclContexte = gpclContexteApplication;
-  if (pclContexte && pclContexte->hFocusEnAttente && gpclDerniereSortie == &P && S &&
-      S->hGetHwnd() == pclContexte->hFocusEnAttente)
+  if (pclContexte && pclContexte->hGetFocusEnAttente() && gpclDerniereSortie == &P && S &&
+      S->hGetHwnd() == pclContexte->hGetFocusEnAttente())
     return false;
   if (CChamp* pclPilote = C.pclGetConteneurPilote()) {
     CChamp* pclFenetrePilote = pclPilote->pclGetChampFenetreMere();
@@ -92,8 +92,8 @@ bool CChamp::bPrendFocus(int32_t nRaison, HWND H, CChamp* P, CChamp* S) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (bDeplace) {
     gpclDerniereSortie = nullptr;
-    if (F1 == H && pclContexte && pclContexte->bEtatEnAttente &&
-        pclContexte->nEtatEnAttente == ox::kFocusPendingStateTaken)
+    if (F1 == H && pclContexte && pclContexte->bEstEtatEnAttente() &&
+        pclContexte->nGetEtatEnAttente() == ox::kFocusPendingStateTaken)
       return true;
     OublieDemande();
     return false;
@@ -105,12 +105,12 @@ bool CChamp::bPrendFocus(int32_t nRaison, HWND H, CChamp* P, CChamp* S) {
   if (W2 && (!W2->bDevientFenetreCourante() || !W2->hGetHwnd())) return false;
 
   // The entry event of C.
-  if (pclContexte) pclContexte->hFocusEnAttente = H;
+  if (pclContexte) pclContexte->SetFocusEnAttente(H);
   const HWND F2 = GetFocus();
   const bool bEntree = C.bEvenementEntree(nRaison);
   OublieDemande();
   gpclDerniereSortie = nullptr;
-  if (pclContexte) pclContexte->hFocusEnAttente = nullptr;
+  if (pclContexte) pclContexte->SetFocusEnAttente(nullptr);
   if (!bEntree) {
     if (A && A != W2 && W2 && A->hGetHwnd()) A->bDevientFenetreCourante();
     return false;

@@ -55,8 +55,8 @@ CChampStandard::~CChampStandard() {
   // The view and the controller die with the common layer, which still reaches this one while they go.
   RevoqueCible();
   // The application context must not keep a dead control as the caller of its last menu.
-  if (gpclContexteApplication && gpclContexteApplication->pclChampCourant == this)
-    gpclContexteApplication->pclChampCourant = nullptr;
+  if (gpclContexteApplication && gpclContexteApplication->pclGetChampCourant() == this)
+    gpclContexteApplication->SetChampCourant(nullptr);
   if (CListeDecorations* pclDecorations = std::exchange(m_pclDecorations, nullptr)) pclDecorations->Release();
   // The built-in scroll bars go with their control; one that someone else still holds no longer names it.
   for (CChamp** ppclBarre : {&m_pclBarreVerticale, &m_pclBarreHorizontale}) {
@@ -251,13 +251,13 @@ bool CChampStandard::bEvenementSortie() {
   // The exit code refuses the exit by asking the focus for its own control at once, the language's way of keeping
   // the user in a control: the focus does not move then, so only the request tells the refusal.
   CContexteApplication* pclContexte = gpclContexteApplication;
-  CChamp* pclDemandeAvant = pclContexte ? std::exchange(pclContexte->pclChampFocusEnAttente, nullptr) : nullptr;
+  CChamp* pclDemandeAvant = pclContexte ? pclContexte->SetChampFocusEnAttente(nullptr) : nullptr;
   nEnvoieNotification(ox::kEventExit);
   bool bRefus = false;
   if (pclContexte) {
-    bRefus =
-        pclContexte->pclChampFocusEnAttente == this && pclContexte->nGenreDemandeFocus != ox::kFocusRequestDeferred;
-    if (!pclContexte->pclChampFocusEnAttente) pclContexte->pclChampFocusEnAttente = pclDemandeAvant;
+    bRefus = pclContexte->pclGetChampFocusEnAttente() == this &&
+             pclContexte->nGetGenreDemandeFocus() != ox::kFocusRequestDeferred;
+    if (!pclContexte->pclGetChampFocusEnAttente()) pclContexte->SetChampFocusEnAttente(pclDemandeAvant);
   }
   CChamp* pclFenetre = pclGetChampFenetreMere();
   return alive.Continue() && hGetHwnd() && (!pclFenetre || pclFenetre->hGetHwnd()) && !bRefus;

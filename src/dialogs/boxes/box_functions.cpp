@@ -57,10 +57,10 @@ int32_t nBoiteSimple(CObjetComposante& appelant, const wchar_t* pszTexte, uint32
 template <typename Boite>
 void AvecDelai(int32_t nCentiemes, Boite&& boite) {
   CContexteApplication* pclContexte = gpclContexteApplication;
-  const int32_t nAncien = pclContexte != nullptr ? pclContexte->nDelaiBoiteMessage : 0;
-  if (pclContexte != nullptr) pclContexte->nDelaiBoiteMessage = nMillisecondes(nCentiemes);
+  const int32_t nAncien = pclContexte != nullptr ? pclContexte->nGetDelaiBoiteMessage() : 0;
+  if (pclContexte != nullptr) pclContexte->SetDelaiBoiteMessage(nMillisecondes(nCentiemes));
   boite();
-  if (pclContexte != nullptr) pclContexte->nDelaiBoiteMessage = nAncien;
+  if (pclContexte != nullptr) pclContexte->SetDelaiBoiteMessage(nAncien);
 }
 
 // The text of the VM's current error.
@@ -168,13 +168,13 @@ void BoiteInformationDelai(CObjetComposante& appelant, int32_t nCentiemes, const
 int32_t nCompteAReboursBoites(CObjetComposante&) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (pclContexte == nullptr) return 0;
-  return std::exchange(pclContexte->nDelaiBoiteMessage, 0) / kMillisecondesParCentieme;
+  return pclContexte->SetDelaiBoiteMessage(0) / kMillisecondesParCentieme;
 }
 
 int32_t nChangeCompteAReboursBoites(CObjetComposante&, int32_t nCentiemes) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (pclContexte == nullptr) return 0;
-  return std::exchange(pclContexte->nDelaiBoiteMessage, nMillisecondes(nCentiemes)) / kMillisecondesParCentieme;
+  return pclContexte->SetDelaiBoiteMessage(nMillisecondes(nCentiemes)) / kMillisecondesParCentieme;
 }
 
 // The countdown of a window on one of its controls: the previous one in hundredths of a second.

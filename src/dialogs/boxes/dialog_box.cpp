@@ -109,7 +109,7 @@ void InitialiseBoite(CParamBoiteDialogue& param) {
   const bool bAnnulationValide = nAnnulation >= 0 && nAnnulation < nBoutons;
   const int32_t nValeurAnnulation =
       bAnnulationValide ? description.nValeurBouton(nAnnulation) : (nBoutons > 0 ? description.nValeurBouton(0) : 0);
-  const int32_t nDelai = gpclContexteApplication != nullptr ? gpclContexteApplication->nDelaiBoiteMessage : 0;
+  const int32_t nDelai = gpclContexteApplication != nullptr ? gpclContexteApplication->nGetDelaiBoiteMessage() : 0;
   const bool bRempli =
       bAppelleProcedureBoite(fenetre, kProcedureInit, kComposantInit, [&](CAppelProcedureVM& appel, CXError& erreur) {
         return appel.bAjouteTexte(param.pszNomFenetre, &erreur) &&
@@ -232,7 +232,7 @@ int32_t pclCreeBoiteDialogue(CObjetComposante& appelant, IMachineVirtuelle* pclV
   CValeur resultat;
   pclVM->PrepareResultat(&resultat);
   if (hProprietaire != nullptr) pclContexte->SetProprietaireBoite(hProprietaire, 0);
-  pclContexte->bOuvertureBoite = 1;
+  pclContexte->SetOuvertureBoite(1);
 
   // The library makes the box's window object itself; the opening takes it, with a reference of its own, instead
   // of making one.
@@ -246,17 +246,17 @@ int32_t pclCreeBoiteDialogue(CObjetComposante& appelant, IMachineVirtuelle* pclV
     pclFenetre->Liens().pclBoiteDialogue = &param;
     pclFenetre->AjouteReference();
     CFenetre* pclPreparee = pclContexte->SetFenetreCreee(pclFenetre);
-    pclContexte->pclBoiteEnConstruction = pclFenetre;
-    auto pfnCrochetAvant = std::exchange(pclContexte->pfnCrochetEvenementsFenetre, CrochetBoiteDialogue);
+    pclContexte->SetBoiteEnConstruction(pclFenetre);
+    auto pfnCrochetAvant = pclContexte->SetCrochetEvenementsFenetre(CrochetBoiteDialogue);
     nEchec = pclVM->nAppelleFonction(kFamilleOuverture, kFonctionOuverture, pclVM->nGetModeChaine(), 1, &erreur);
-    pclContexte->pfnCrochetEvenementsFenetre = pfnCrochetAvant;
+    pclContexte->SetCrochetEvenementsFenetre(pfnCrochetAvant);
     if (CFenetre* pclRestee = pclContexte->SetFenetreCreee(pclPreparee)) pclRestee->nLibereReference();
     // The record lives on this stack: a window that outlives the call no longer reaches it.
     pclFenetre->Liens().pclBoiteDialogue = nullptr;
   }
   pclContexte->SetProprietaireBoite(nullptr, 0);
-  pclContexte->bOuvertureBoite = 0;
-  pclContexte->pclBoiteEnConstruction = nullptr;
+  pclContexte->SetOuvertureBoite(0);
+  pclContexte->SetBoiteEnConstruction(nullptr);
   if (pclFenetre != nullptr) pclFenetre->nLibereReference();
   appelant.sLibelleCaseEnAttente.Libere();
   if (appelant.pclMasqueSaisieEnAttente != nullptr) appelant.pclMasqueSaisieEnAttente->AjouteDrapeaux(VAL_NULL);

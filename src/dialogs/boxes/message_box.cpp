@@ -126,11 +126,11 @@ int32_t pclCreeBoiteMessage(IMachineVirtuelle* pclVM, const wchar_t* pszTitre, c
   CValeur resultat;
   pclVM->PrepareResultat(&resultat);
   if (hProprietaire != nullptr) pclContexte->SetProprietaireBoite(hProprietaire, 0);
-  pclContexte->bOuvertureBoite = 1;
+  pclContexte->SetOuvertureBoite(1);
   const int32_t nEchec = pclVM->nAppelleFonction(kFamilleOuverture, kFonctionOuverture, pclVM->nGetModeChaine(),
                                                  kParametresBoiteMessage, &erreur);
   pclContexte->SetProprietaireBoite(nullptr, 0);
-  pclContexte->bOuvertureBoite = 0;
+  pclContexte->SetOuvertureBoite(0);
   if (nEchec != 0 || erreur.bEchec()) return ox::kBoiteNonAffichee;
   return nEntierRetourneBoite(resultat);
 }
@@ -152,13 +152,13 @@ int32_t nBoiteMessage(CObjetComposante& appelant, const wchar_t* pszTexte, uint3
   IMachineVirtuelle* pclVMAppelant = appelant.pclGetVM();
 
   // 1. A host hook may answer in the user's place.
-  if (pclContexte != nullptr && pclContexte->pclCrochetBoites != nullptr) {
+  if (pclContexte != nullptr && pclContexte->pclGetCrochetBoites() != nullptr) {
     const int32_t nCode = pclDescription == nullptr          ? static_cast<int32_t>(nStyle)
                           : bDialogueSaisie(*pclDescription) ? CCrochetBoites::kDialogueSaisie
                                                              : CCrochetBoites::kDialogue;
     int32_t nReponse = 0;
     try {
-      if (pclContexte->pclCrochetBoites->bIntercepteBoite(nCode, pclVMAppelant, &nReponse) != 0) return nReponse;
+      if (pclContexte->pclGetCrochetBoites()->bIntercepteBoite(nCode, pclVMAppelant, &nReponse) != 0) return nReponse;
     } catch (const CXError& e) {
       if (CXError* pclErreur = appelant.pclGetErreur()) pclErreur->Affecte(e);
       return nReponse;
@@ -190,17 +190,17 @@ int32_t nBoiteMessage(CObjetComposante& appelant, const wchar_t* pszTexte, uint3
     }
   } else if (pclContexte != nullptr) {
     sTitre.Affecte(pclContexte->pszNom());
-    if (pclContexte->hProprietaireBoite != nullptr) {
+    if (pclContexte->hGetProprietaireBoite() != nullptr) {
       wchar_t szTexte[512] = {};
-      GetWindowTextW(pclContexte->hProprietaireBoite, szTexte, 512);
+      GetWindowTextW(pclContexte->hGetProprietaireBoite(), szTexte, 512);
       sTitre.Affecte(szTexte);
     }
   }
 
   // 5. The owner.
-  const bool bProprietaireUnique = pclContexte != nullptr && pclContexte->hProprietaireBoite != nullptr;
+  const bool bProprietaireUnique = pclContexte != nullptr && pclContexte->hGetProprietaireBoite() != nullptr;
   HWND hProprietaireBoite = hProprietaire != nullptr ? hProprietaire
-                            : bProprietaireUnique    ? pclContexte->hProprietaireBoite
+                            : bProprietaireUnique    ? pclContexte->hGetProprietaireBoite()
                                                      : hProvisoire;
 
   // 6. Caption overrides: the calling object's pending caption, then the explicit one.
@@ -214,8 +214,8 @@ int32_t nBoiteMessage(CObjetComposante& appelant, const wchar_t* pszTexte, uint3
 
   // 8. The countdown.
   CCompteRebours compteRebours;
-  const bool bCompteRebours = pclContexte != nullptr && pclContexte->nDelaiBoiteMessage != 0;
-  if (bCompteRebours) compteRebours.Demarre(pclContexte->nDelaiBoiteMessage);
+  const bool bCompteRebours = pclContexte != nullptr && pclContexte->nGetDelaiBoiteMessage() != 0;
+  if (bCompteRebours) compteRebours.Demarre(pclContexte->nGetDelaiBoiteMessage());
 
   // 9. The box's window becomes the current window.
   CFenetre* pclCouranteAvant = nullptr;
@@ -231,8 +231,8 @@ int32_t nBoiteMessage(CObjetComposante& appelant, const wchar_t* pszTexte, uint3
   // 10. The box's countdown, the pending control put aside, the current window held.
   CChamp* pclChampEnAttente = nullptr;
   if (pclContexte != nullptr) {
-    pclContexte->pclCompteReboursCourant = &compteRebours;
-    pclChampEnAttente = std::exchange(pclContexte->pclChampFocusEnAttente, nullptr);
+    pclContexte->SetCompteReboursCourant(&compteRebours);
+    pclChampEnAttente = pclContexte->SetChampFocusEnAttente(nullptr);
   }
   FenetreTenue courante(pclContexte != nullptr ? pclContexte->pclGetFenetreEnCours() : nullptr);
 
@@ -261,11 +261,10 @@ int32_t nBoiteMessage(CObjetComposante& appelant, const wchar_t* pszTexte, uint3
   // 14. The context as it was.
   SuspendChronoCourant();
   if (pclContexte != nullptr) {
-    pclContexte->pclChampFocusEnAttente = pclChampEnAttente;
-    pclContexte->pclCompteReboursCourant = nullptr;
+    pclContexte->SetChampFocusEnAttente(pclChampEnAttente);
+    pclContexte->SetCompteReboursCourant(nullptr);
     if (bProprietaireUnique) {
-      pclContexte->hProprietaireBoite = nullptr;
-      pclContexte->nMotProprietaireBoite = 0;
+      pclContexte->SetProprietaireBoite(nullptr, 0);
     }
     if (courante.get() != nullptr && IsWindow(courante.get()->hGetHwnd()))
       SetFenetreCourante(*pclContexte, courante.get());
@@ -299,8 +298,8 @@ int32_t nBoiteMessage(CObjetComposante& appelant, const wchar_t* pszTexte, uint3
   if (pclCouranteAvant != nullptr) pclCouranteAvant->nLibereReference();
 
   // 19. The hook learns the outcome.
-  if (pclContexte != nullptr && pclContexte->pclCrochetBoites != nullptr)
-    pclContexte->pclCrochetBoites->ResultatBoite(nStyle, nResultat);
+  if (pclContexte != nullptr && pclContexte->pclGetCrochetBoites() != nullptr)
+    pclContexte->pclGetCrochetBoites()->ResultatBoite(nStyle, nResultat);
   return nResultat;
 }
 

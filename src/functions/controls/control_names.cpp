@@ -72,7 +72,8 @@ void* pclCreeResultatNomReference(CObjetComposante& appelant, const wchar_t* psz
 
 CChamp* pclGetChampFocus() {
   CContexteApplication* pclContexte = gpclContexteApplication;
-  HWND hFocus = pclContexte != nullptr && pclContexte->hFocusForce != nullptr ? pclContexte->hFocusForce : GetFocus();
+  HWND hFocus =
+      pclContexte != nullptr && pclContexte->hGetFocusForce() != nullptr ? pclContexte->hGetFocusForce() : GetFocus();
   CFenetre* pclPrincipale = pclGetFenetrePrincipale();
   if (hFocus == nullptr) return pclPrincipale != nullptr ? pclPrincipale->pclGetChampEnCours() : nullptr;
   if (CChamp* pclChamp = CChamp::pclGetChampParHwnd(hFocus)) return pclChamp;
@@ -84,7 +85,8 @@ void NomChampFocus(CObjetComposante& appelant, CChaine& sNom, CChamp*& pclChamp)
   sNom.Vide();
   pclChamp = nullptr;
   CContexteApplication* pclContexte = gpclContexteApplication;
-  HWND hFocus = pclContexte != nullptr && pclContexte->hFocusForce != nullptr ? pclContexte->hFocusForce : GetFocus();
+  HWND hFocus =
+      pclContexte != nullptr && pclContexte->hGetFocusForce() != nullptr ? pclContexte->hGetFocusForce() : GetFocus();
   CFenetre* pclCourante = pclGetFenetreCourante(appelant);
   CChamp* pclTrouve = nullptr;
   if (hFocus == nullptr) {

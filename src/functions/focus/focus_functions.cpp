@@ -94,7 +94,7 @@ CChamp* pclGetChampActifFenetre(CFenetre* pclFenetre) {
 }
 
 void DonneFocusObjet(CChamp& objet, CObjet* pclSource, CObjetComposante* pclAppelant) {
-  if (gpclContexteApplication != nullptr) gpclContexteApplication->pclCibleFocusDifferee = nullptr;
+  if (gpclContexteApplication != nullptr) gpclContexteApplication->SetCibleFocusDifferee(nullptr);
   if (ox::IVoletOnglet* pclVolet = pclGetVoletDeChamp(objet)) {
     ox::IOngletVolets* pclOnglet = pclVolet->pclGetOnglet();
     if (pclOnglet != nullptr && pclOnglet->nGetVoletAffiche() != pclVolet->nGetIndiceVolet()) {
@@ -156,8 +156,8 @@ CChamp* pclObjetFocus(CObjetComposante& appelant, IReferenceChamp* pclReference)
 void RetientCible(CChamp& objet, int32_t nGenre) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (pclContexte == nullptr) return;
-  pclContexte->pclChampFocusEnAttente = &objet;
-  pclContexte->nGenreDemandeFocus = nGenre;
+  pclContexte->SetChampFocusEnAttente(&objet);
+  pclContexte->SetGenreDemandeFocus(nGenre);
 }
 
 // 42: the focus now, then the running processing ends.
@@ -174,7 +174,7 @@ void DonneFocusCodeEtInterrompt(CObjetComposante& appelant) { DonneFocusEtInterr
 // 128: the object becomes the deferred focus target; nothing moves now.
 void DonneFocusChampDiffere(CChamp& objet) {
   RetientCible(objet, kDemandeDifferee);
-  if (gpclContexteApplication != nullptr) gpclContexteApplication->pclCibleFocusDifferee = &objet;
+  if (gpclContexteApplication != nullptr) gpclContexteApplication->SetCibleFocusDifferee(&objet);
 }
 void DonneFocusDiffere(CObjetComposante& appelant, IReferenceChamp* pclReference) {
   if (CChamp* pclObjet = pclObjetFocus(appelant, pclReference)) DonneFocusChampDiffere(*pclObjet);

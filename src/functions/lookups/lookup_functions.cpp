@@ -46,8 +46,9 @@ CChamp* pclChampDuType(CObjetComposante& appelant, CObjet* pclObjet, int32_t nTy
 // 120: the text and the control that the application context holds.
 void* pclChampRetenu(CObjetComposante& appelant) {
   CContexteApplication* pclContexte = gpclContexteApplication;
-  return pclCreeResultatNomReference(appelant, pclContexte != nullptr ? pclContexte->sNomChampCourant.pszOuVide() : L"",
-                                     pclContexte != nullptr ? pclContexte->pclChampCourant : nullptr);
+  return pclCreeResultatNomReference(appelant,
+                                     pclContexte != nullptr ? pclContexte->sGetNomChampCourant().pszOuVide() : L"",
+                                     pclContexte != nullptr ? pclContexte->pclGetChampCourant() : nullptr);
 }
 
 // 126: the name of the window of the running code.

@@ -593,8 +593,10 @@ void AfficheMenuContextuel(CObjetComposante& appelant, IReferenceChamp* pclRefer
   if (pclChamp == nullptr) pclChamp = pclFenetre;
   if (pclChamp != static_cast<CChamp*>(pclFenetre) && gpclContexteApplication != nullptr) {
     pclFenetre->SetChampMenuContextuel(pclChamp);
-    gpclContexteApplication->pclAppelantMenu = pclChamp;
-    pclChamp->GetNomComplet(gpclContexteApplication->sNomAppelantMenu);
+    gpclContexteApplication->SetAppelantMenu(pclChamp);
+    CChaine sNom;
+    pclChamp->GetNomComplet(sNom);
+    gpclContexteApplication->SetNomAppelantMenu(sNom.pszOuVide());
   }
   CMenu* pclMenu = nullptr;
   if (pclReference == nullptr) {

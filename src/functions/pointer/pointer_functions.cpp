@@ -134,7 +134,7 @@ CChamp* pclChampDeLaPosition(CObjetComposante& appelant) {
   if (CChamp* pclChamp = pclGetChampCourant(appelant, ox::fn::kChampSeul)) return pclChamp;
   auto* pclOption = dynamic_cast<COptionMenu*>(pclGetMenuCourant(appelant));
   if (pclOption == nullptr || !pclOption->bDansMenuContextuel() || gpclContexteApplication == nullptr) return nullptr;
-  CChamp* pclAppelant = gpclContexteApplication->pclAppelantMenu;
+  CChamp* pclAppelant = gpclContexteApplication->pclGetAppelantMenu();
   return pclAppelant != nullptr && pclAppelant->hGetHwnd() != nullptr ? pclAppelant : nullptr;
 }
 

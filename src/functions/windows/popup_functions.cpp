@@ -67,7 +67,7 @@ void OuvreFenetrePopupSur(CObjetComposante& appelant, CValeur& resultat, const w
     pclFenetre = pclGetFenetreCourante(appelant);
   }
   CContexteApplication* pclContexte = gpclContexteApplication;
-  if (pclFenetre == nullptr && (pclContexte == nullptr || !pclContexte->bOuvertureSansFenetre)) {
+  if (pclFenetre == nullptr && (pclContexte == nullptr || !pclContexte->bEstOuvertureSansFenetre())) {
     if (bAncreInconnue) {
       CChaine sTexte;
       if (!bFormateMessageHote(&gstDescripteurModule, kMessageAncreInconnue, &sTexte, pszAncre)) sTexte.Vide();
@@ -85,15 +85,15 @@ void OuvreFenetrePopupSur(CObjetComposante& appelant, CValeur& resultat, const w
   pclPopup->DeclarePopup(pclOuvreur, nOptions, pclAncre);
   const ox::Reference<CChamp> ouvreur(pclOuvreur);
   // TODO(edit): the opener is told that its pop-up is open, and then closed (an edit or a combo box shows it).
-  if (pclContexte != nullptr) pclContexte->bCreationPopup = 1;
+  if (pclContexte != nullptr) pclContexte->SetCreationPopup(1);
   try {
     OuvreObjetFenetre(&appelant, *pclPopup, nPremierParametre, appelant.pclGetVM(), false);
   } catch (...) {
-    if (gpclContexteApplication != nullptr) gpclContexteApplication->bCreationPopup = 0;
+    if (gpclContexteApplication != nullptr) gpclContexteApplication->SetCreationPopup(0);
     pclPopup->nLibereReference();
     throw;
   }
-  if (gpclContexteApplication != nullptr) gpclContexteApplication->bCreationPopup = 0;
+  if (gpclContexteApplication != nullptr) gpclContexteApplication->SetCreationPopup(0);
   if (pclPopup->hGetHwnd()) pclPopup->BoucleModale();
   resultat = pclPopup->Liens().valeurFenetre;
   pclPopup->nLibereReference();

@@ -140,11 +140,11 @@ void OuvreFenetreModale(CObjetComposante& appelant, CValeur& resultat, CChaineVM
     if (pclContexte != nullptr && pclContexte->pclGetFenetreEnCours() == pclFenetre) SetFenetreEnCours(nullptr);
   } else {
     // A wait that opened the window must not make it swallow the user's keys while it runs.
-    const HWND hFocusSauve = pclContexte != nullptr ? pclContexte->hFocusForce : nullptr;
+    const HWND hFocusSauve = pclContexte != nullptr ? pclContexte->hGetFocusForce() : nullptr;
     const int32_t bAttenteSauvee = pclContexte != nullptr ? pclContexte->SetAttenteAvecMessages(0) : 0;
     pclFenetre->BoucleModale();
     if (pclContexte != nullptr) {
-      if (hFocusSauve != nullptr && pclContexte->hFocusForce == nullptr) pclContexte->hFocusForce = hFocusSauve;
+      if (hFocusSauve != nullptr && pclContexte->hGetFocusForce() == nullptr) pclContexte->SetFocusForce(hFocusSauve);
       pclContexte->SetAttenteAvecMessages(bAttenteSauvee & 1);
     }
   }

@@ -76,10 +76,10 @@ CChamp* COptionMenu::pclGetCibleEvenement(CChamp* pclProprietaire, CChamp* pclCh
   if (!bDansMenuContextuel()) return pclProprietaire;
   CContexteApplication* pclContexte = gpclContexteApplication;
   CChamp* pclCandidat = nullptr;
-  if (pclContexte && pclContexte->pclAppelantMenu) {
-    pclCandidat = pclContexte->pclAppelantMenu;
-  } else if (pclContexte && !pclContexte->sNomAppelantMenu.bVide()) {
-    CObjet* pclTrouve = pclProprietaire->pclChercheObjet(pclContexte->sNomAppelantMenu.psz(), 0);
+  if (pclContexte && pclContexte->pclGetAppelantMenu()) {
+    pclCandidat = pclContexte->pclGetAppelantMenu();
+  } else if (pclContexte && !pclContexte->sGetNomAppelantMenu().bVide()) {
+    CObjet* pclTrouve = pclProprietaire->pclChercheObjet(pclContexte->sGetNomAppelantMenu().psz(), 0);
     pclCandidat = pclTrouve ? pclTrouve->pclGetChamp() : nullptr;
   }
   if (!pclCandidat) pclCandidat = pclProprietaire;

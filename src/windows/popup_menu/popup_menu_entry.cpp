@@ -37,8 +37,8 @@ void OublieAppelantSansCommande() {
   // No option will be processed: the control the menu was shown for is forgotten now rather than at a command.
   MSG msg;
   if (PeekMessageW(&msg, nullptr, WM_COMMAND, WM_COMMAND, PM_NOREMOVE) || !gpclContexteApplication) return;
-  gpclContexteApplication->sNomAppelantMenu.Vide();
-  gpclContexteApplication->pclAppelantMenu = nullptr;
+  gpclContexteApplication->SetNomAppelantMenu(L"");
+  gpclContexteApplication->SetAppelantMenu(nullptr);
 }
 
 // ---- A native menu for the export

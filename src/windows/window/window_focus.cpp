@@ -342,7 +342,7 @@ void CFenetre::AfficheGroupeCadreMDI(int32_t nAfficher) {
 // it is used once it is found among the window's controls).
 CChamp* CFenetre::pclCibleFocusDiffereeDeFenetre() {
   CContexteApplication* pclContexte = gpclContexteApplication;
-  CChamp* pclCible = pclContexte != nullptr ? pclContexte->pclCibleFocusDifferee : nullptr;
+  CChamp* pclCible = pclContexte != nullptr ? pclContexte->pclGetCibleFocusDifferee() : nullptr;
   if (pclCible == nullptr) return nullptr;
   for (CChamp* pclChamp : m_focus.lstChamps)
     if (pclChamp == pclCible) return pclCible;

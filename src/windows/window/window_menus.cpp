@@ -121,12 +121,12 @@ ox::MenuCommandOutcome CFenetre::ExecuteCommandeMenu(UINT nCommande) {
 }
 
 void CFenetre::SetChampMenuContextuel(CChamp* pclChamp) {
-  if (gpclContexteApplication) gpclContexteApplication->pclChampCourant = pclChamp;
+  if (gpclContexteApplication) gpclContexteApplication->SetChampCourant(pclChamp);
 }
 
 CChamp* CFenetre::pclPrendChampMenuContextuel() {
   if (!gpclContexteApplication) return nullptr;
-  return std::exchange(gpclContexteApplication->pclChampCourant, nullptr);
+  return gpclContexteApplication->SetChampCourant(nullptr);
 }
 
 // ---- Native or drawn menu bar

@@ -145,20 +145,20 @@ TEST_F(DragDrop, TheApplicationsCodeDecidesTheEffectThroughTheCurrentDrag) {
   // The code of the hover event (104) asks for a copy; the control is told during the event that it runs one.
   bool bPendant = false;
   fenetre->runtime.codeEvenement = [&](int32_t nEvenement) {
-    ox::DragRecord* enregistrement = gpclContexteApplication->pclGlisserCourant;
-    bPendant = gpclContexteApplication->pclChampGlisser == champ && champ->bEstSousChamp();
+    ox::DragRecord* enregistrement = gpclContexteApplication->pclGetGlisserCourant();
+    bPendant = gpclContexteApplication->pclGetChampGlisser() == champ && champ->bEstSousChamp();
     if (nEvenement == 104 && enregistrement) enregistrement->nEffet = DROPEFFECT_COPY;
     return true;
   };
   EXPECT_EQ(champ->nSurvolDepot(nullptr, 0, POINT{}, tous), static_cast<DWORD>(DROPEFFECT_COPY));
   EXPECT_TRUE(bPendant);
   EXPECT_FALSE(champ->bEstSousChamp());
-  EXPECT_EQ(gpclContexteApplication->pclGlisserCourant, nullptr);
+  EXPECT_EQ(gpclContexteApplication->pclGetGlisserCourant(), nullptr);
   champ->FinSurvolDepot();
   EXPECT_EQ(fenetre->runtime.evenements, (std::vector<int32_t>{104, 105}));
   // Code that leaves the effect undecided refuses the hover; a drop it refuses keeps nothing.
   fenetre->runtime.codeEvenement = [&](int32_t nEvenement) {
-    if (nEvenement == 102) gpclContexteApplication->pclGlisserCourant->nEffet = DROPEFFECT_NONE;
+    if (nEvenement == 102) gpclContexteApplication->pclGetGlisserCourant()->nEffet = DROPEFFECT_NONE;
     return true;
   };
   EXPECT_EQ(champ->nSurvolDepot(nullptr, 0, POINT{}, tous), static_cast<DWORD>(DROPEFFECT_NONE));
@@ -177,7 +177,7 @@ TEST_F(DragDrop, AnEventThatReleasesItsControlEndsQuietly) {
     return true;
   };
   EXPECT_EQ(autre->nDeplacementDepot(nullptr, 0, POINT{}, DROPEFFECT_MOVE), static_cast<DWORD>(DROPEFFECT_MOVE));
-  EXPECT_EQ(gpclContexteApplication->pclGlisserCourant, nullptr);
+  EXPECT_EQ(gpclContexteApplication->pclGetGlisserCourant(), nullptr);
   gpclContexteApplication->nLibereReference();
 }
 
@@ -186,8 +186,8 @@ TEST_F(DragDrop, ADragFromTheControlRaisesItsStartAndEndEvents) {
   champ->Attache(hWnd);
   ox::DragRecord vu;
   fenetre->runtime.codeEvenement = [&](int32_t nEvenement) {
-    vu = *gpclContexteApplication->pclGlisserCourant;
-    if (nEvenement == 101) gpclContexteApplication->pclGlisserCourant->nReponse = ox::kDragRefused;
+    vu = *gpclContexteApplication->pclGetGlisserCourant();
+    if (nEvenement == 101) gpclContexteApplication->pclGetGlisserCourant()->nReponse = ox::kDragRefused;
     return true;
   };
   EXPECT_FALSE(champ->bDebutGlisser(POINT{3, 4}));
@@ -230,7 +230,7 @@ TEST_F(DragDrop, APressStartsADragOnlyInADragSourceMode) {
   // A start that the application refuses is no drag.
   champ->SetModeSource(ox::kDragDropProgrammed);
   fenetre->runtime.codeEvenement = [](int32_t nEvenement) {
-    if (nEvenement == 101) gpclContexteApplication->pclGlisserCourant->nReponse = ox::kDragRefused;
+    if (nEvenement == 101) gpclContexteApplication->pclGetGlisserCourant()->nReponse = ox::kDragRefused;
     return true;
   };
   EXPECT_FALSE(champ->bDemarreGlisser(POINT{5, 5}));

@@ -201,26 +201,26 @@ TEST_F(ControlFocus, ARefusedEntryLeavesTheFocusWhereItIs) {
 
 TEST_F(ControlFocus, TheFirstNotificationOfAnEventKeepsItsStamp) {
   EXPECT_TRUE(a->bNotifieEntree());
-  const uint64_t estampille = gpclContexteApplication->nEstampilleEvenement;
+  const uint64_t estampille = gpclContexteApplication->nGetEstampilleEvenement();
   EXPECT_NE(estampille, 0u);
   // Another notification of the same event answers false and keeps the first stamp.
   EXPECT_FALSE(b->bNotifieEntree());
-  EXPECT_EQ(gpclContexteApplication->nEstampilleEvenement, estampille);
+  EXPECT_EQ(gpclContexteApplication->nGetEstampilleEvenement(), estampille);
   // An exit with a stamp held answers true unless the stamp is of kind 1 (or the control has a caption).
   EXPECT_TRUE(a->bNotifieSortie());
-  gpclContexteApplication->nEstampilleEvenement = (uint64_t{1} << 32) | 5;
+  gpclContexteApplication->SetEstampilleEvenement((uint64_t{1} << 32) | 5);
   EXPECT_FALSE(a->bNotifieSortie());
   // A notification recorded as the current event does not replace a kind-1 stamp, and replaces any other.
   EXPECT_TRUE(a->bNotifie(17, 2, 0, nullptr));
-  EXPECT_EQ(gpclContexteApplication->nEstampilleEvenement, (uint64_t{1} << 32) | 5);
-  gpclContexteApplication->nEstampilleEvenement = 7;
+  EXPECT_EQ(gpclContexteApplication->nGetEstampilleEvenement(), (uint64_t{1} << 32) | 5);
+  gpclContexteApplication->SetEstampilleEvenement(7);
   EXPECT_TRUE(a->bNotifie(17, 2, 0, nullptr));
-  EXPECT_NE(gpclContexteApplication->nEstampilleEvenement, 7u);
+  EXPECT_NE(gpclContexteApplication->nGetEstampilleEvenement(), 7u);
   // Without a native window the entry has nothing to notify.
   auto* sansFenetre = new FocusControl();
-  gpclContexteApplication->nEstampilleEvenement = 0;
+  gpclContexteApplication->SetEstampilleEvenement(0);
   EXPECT_TRUE(sansFenetre->bNotifieEntree());
-  EXPECT_EQ(gpclContexteApplication->nEstampilleEvenement, 0u);
+  EXPECT_EQ(gpclContexteApplication->nGetEstampilleEvenement(), 0u);
   sansFenetre->nLibereReference();
 }
 

@@ -522,18 +522,17 @@ TEST_F(ControlServices, AttributesOfTheCompiledCodeNeedFourBytes) {
 TEST(PendingAction, IsTakenOnceAndClearedWithItsCode) {
   CContexteApplication contexte;
   int objet = 0;
-  contexte.pclActionEnAttente = &objet;
-  contexte.nCodeActionEnAttente = 5;
+  contexte.SetActionEnAttente(&objet, 5);
   void* pris = nullptr;
   int32_t code = 0;
   contexte.PrendActionEnAttente(pris, code);
   EXPECT_EQ(pris, &objet);
   EXPECT_EQ(code, 5);
-  contexte.nCodeActionEnAttente = 9;  // a code without object
+  contexte.SetActionEnAttente(nullptr, 9);  // a code without object
   contexte.PrendActionEnAttente(pris, code);
   EXPECT_EQ(pris, nullptr);
   EXPECT_EQ(code, 0);
-  EXPECT_EQ(contexte.nCodeActionEnAttente, 0);
+  EXPECT_EQ(contexte.nGetCodeActionEnAttente(), 0);
 }
 
 }  // namespace

@@ -157,10 +157,10 @@ TEST_F(MessagesTest, AnOwnerControlSeesTheMessagesOfTheControlsItHostsFirst) {
   const LPARAM point = MAKELPARAM(5, 5);
   Envoie(WM_LBUTTONDOWN, MK_LBUTTON, point);
   EXPECT_TRUE(champ->Controleur().clics.empty()) << "the owner took the press";
-  gpclContexteApplication->nTickDerniereSaisie = 0;
+  gpclContexteApplication->SetTickDerniereSaisie(0);
   Envoie(WM_KEYDOWN, 'A', 0);
   EXPECT_EQ(champ->Controleur().touches.size(), 1u) << "what the owner leaves goes on";
-  EXPECT_NE(gpclContexteApplication->nTickDerniereSaisie, 0u) << "an input message marks the time";
+  EXPECT_NE(gpclContexteApplication->nGetTickDerniereSaisie(), 0u) << "an input message marks the time";
   EXPECT_EQ(hote.vus, (std::vector<UINT>{WM_LBUTTONDOWN, WM_KEYDOWN}));
 
   // The owner's code may destroy the hosted control's window: the message ends there.
@@ -476,7 +476,7 @@ void OXCDECL Observateur(const wchar_t* pszNom, int32_t nEvenement, int32_t) {
 
 TEST_F(MessagesTest, HoverRaisesEnterThenLeaveOnceEach) {
   gEvenementsObserves.clear();
-  gpclContexteApplication->pfnObservateurEvenement = Observateur;
+  gpclContexteApplication->SetObservateurEvenement(Observateur);
   ox::test::Mouse souris;
   RECT rectFenetre{};
   GetWindowRect(fenetre->hGetHwnd(), &rectFenetre);
@@ -498,7 +498,7 @@ TEST_F(MessagesTest, HoverRaisesEnterThenLeaveOnceEach) {
   const std::vector<std::pair<std::wstring, int32_t>> attendus{{L"BTN_Test", ox::kEventHoverEnter},
                                                                {L"BTN_Test", ox::kEventHoverLeave}};
   EXPECT_EQ(gEvenementsObserves, attendus);
-  gpclContexteApplication->pfnObservateurEvenement = nullptr;
+  gpclContexteApplication->SetObservateurEvenement(nullptr);
 }
 
 // A runtime that records the event runs and runs a test's event code.
@@ -523,7 +523,7 @@ class RuntimeEvenements : public ox::testing::FakeRuntime {
 TEST_F(MessagesTest, RaisingAnEventRunsTheControlsCodeBetweenTheWindowsProcedures) {
   RuntimeEvenements runtime;
   gEvenementsObserves.clear();
-  gpclContexteApplication->pfnObservateurEvenement = Observateur;
+  gpclContexteApplication->SetObservateurEvenement(Observateur);
   champ->Evenements().bProceduresFenetre = true;
   fenetre->evenementAvecProcedure = 18;
 
@@ -533,7 +533,7 @@ TEST_F(MessagesTest, RaisingAnEventRunsTheControlsCodeBetweenTheWindowsProcedure
   EXPECT_EQ(runtime.executes, (std::vector<OXMOT>{0x1001, 18, 0x1000}));
   EXPECT_EQ(runtime.debuts, 1);
   EXPECT_EQ(runtime.fins, 1);
-  EXPECT_EQ(gpclContexteApplication->pclRuntimeEvenement, nullptr);
+  EXPECT_EQ(gpclContexteApplication->pclGetRuntimeEvenement(), nullptr);
 
   // A "before" procedure that returns a value stops the event.
   runtime.executes.clear();
@@ -547,7 +547,7 @@ TEST_F(MessagesTest, RaisingAnEventRunsTheControlsCodeBetweenTheWindowsProcedure
   gEvenementsObserves.clear();
   NotifieChamp(7, champ, nullptr, 0, 0);
   EXPECT_EQ(gEvenementsObserves, (std::vector<std::pair<std::wstring, int32_t>>{{L"BTN_Test", 7}}));
-  gpclContexteApplication->pfnObservateurEvenement = nullptr;
+  gpclContexteApplication->SetObservateurEvenement(nullptr);
 }
 
 TEST_F(MessagesTest, HoverEventsAreNotificationsOfTheWindow) {
@@ -572,18 +572,18 @@ TEST_F(MessagesTest, FocusAskedByEventCodeIsGivenAfterIt) {
   SetFocus(champ->hGetHwnd());
   HWND hPendantLeCode = nullptr;
   runtime.code = [&](OXMOT, CValeur*) {
-    gpclContexteApplication->hDemandeFocus = autre->hGetHwnd();
+    gpclContexteApplication->SetDemandeFocus(autre->hGetHwnd());
     hPendantLeCode = GetFocus();
   };
   NotifieChamp(ox::kEventClick, champ, &runtime, 0, 0);
   EXPECT_EQ(hPendantLeCode, champ->hGetHwnd());  // not during the code
   EXPECT_EQ(GetFocus(), autre->hGetHwnd());
-  EXPECT_EQ(gpclContexteApplication->hDemandeFocus, nullptr);
+  EXPECT_EQ(gpclContexteApplication->hGetDemandeFocus(), nullptr);
 
   // A request already pending before the code is given after the closing event, not after other events.
   SetFocus(champ->hGetHwnd());
   runtime.code = nullptr;
-  gpclContexteApplication->hDemandeFocus = autre->hGetHwnd();
+  gpclContexteApplication->SetDemandeFocus(autre->hGetHwnd());
   NotifieChamp(ox::kEventClick, champ, &runtime, 0, 0);
   EXPECT_EQ(GetFocus(), champ->hGetHwnd());
   NotifieChamp(ox::kEventClosing, champ, &runtime, 0, 0);
@@ -751,11 +751,11 @@ TEST_F(MessagesTest, BlockedInputSwallowsUserInputButTheCaption) {
     SCOPED_TRACE(cas.message);
     EXPECT_EQ(champ->bEstSaisieBloquee(cas.message, 0, 0, ox::kInputBlocked), cas.bloque);
   }
-  gpclContexteApplication->nSaisieBloquee = ox::kInputBlocked;
+  gpclContexteApplication->SetSaisieBloquee(ox::kInputBlocked);
   champ->messages.clear();
   EXPECT_EQ(Envoie(WM_KEYDOWN, 'A', 1), 0);
   EXPECT_TRUE(champ->Controleur().touches.empty());
-  gpclContexteApplication->nSaisieBloquee = 0;
+  gpclContexteApplication->SetSaisieBloquee(0);
 }
 
 // ---- Help

@@ -193,8 +193,8 @@ class BaseOwner : public ox::IProprietaireConteneur {
 
 TEST_F(MenuTest, TheCallerOfAMenuIsNamedInTheApplicationContext) {
   champ->MemoriseAppelantMenu();
-  EXPECT_EQ(gpclContexteApplication->pclChampCourant, champ);
-  EXPECT_STREQ(gpclContexteApplication->sNomChampCourant.pszOuVide(), L"Client");
+  EXPECT_EQ(gpclContexteApplication->pclGetChampCourant(), champ);
+  EXPECT_STREQ(gpclContexteApplication->sGetNomChampCourant().pszOuVide(), L"Client");
   // Inside a container-base control the name is qualified by it.
   auto* interne = new ChampStandardTest(86);
   interne->SetNom(L"FI");
@@ -202,22 +202,22 @@ TEST_F(MenuTest, TheCallerOfAMenuIsNamedInTheApplicationContext) {
   CConteneurChamps conteneur(proprietaire);
   champ->Hierarchie().pclConteneur = &conteneur;
   champ->MemoriseAppelantMenu();
-  EXPECT_STREQ(gpclContexteApplication->sNomChampCourant.pszOuVide(), L"FI.Client");
+  EXPECT_STREQ(gpclContexteApplication->sGetNomChampCourant().pszOuVide(), L"FI.Client");
   champ->Hierarchie().pclConteneur = nullptr;
   // A control held by a table lets the table be the caller; in a looper the control stays the caller.
   auto* table = new ChampStandardTest(9);
   table->SetNom(L"Table");
   champ->Hierarchie().pclProprietaire = table;
   champ->MemoriseAppelantMenu();
-  EXPECT_EQ(gpclContexteApplication->pclChampCourant, table);
+  EXPECT_EQ(gpclContexteApplication->pclGetChampCourant(), table);
   table->m_nType = 30;
   champ->MemoriseAppelantMenu();
-  EXPECT_EQ(gpclContexteApplication->pclChampCourant, champ);
+  EXPECT_EQ(gpclContexteApplication->pclGetChampCourant(), champ);
   champ->Hierarchie().pclProprietaire = nullptr;
   // A control that dies is no caller any more.
   table->MemoriseAppelantMenu();
   table->nLibereReference();
-  EXPECT_EQ(gpclContexteApplication->pclChampCourant, nullptr);
+  EXPECT_EQ(gpclContexteApplication->pclGetChampCourant(), nullptr);
   interne->nLibereReference();
 }
 

@@ -94,7 +94,7 @@ class MessageBoxTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NE(CContexteApplication::pclCree(), nullptr);
-    gpclContexteApplication->nBoitesPropres = 1;  // the application has its own box windows
+    gpclContexteApplication->SetBoitesPropres(1);  // the application has its own box windows
     caller = static_cast<CObjetComposante*>(pclCreeObjetComposante());
     context.pclVM = &vm;
     caller->pclSetContexteAppel(&context);
@@ -138,7 +138,7 @@ TEST_F(MessageBoxTest, TheOwnBoxWindowGetsItsNameCaptionTextKindAndDefaultButton
   EXPECT_EQ(vm.family, 1);
   EXPECT_EQ(vm.number, 1);
   EXPECT_EQ(vm.count, 5);
-  EXPECT_EQ(gpclContexteApplication->bOuvertureBoite, 0);
+  EXPECT_EQ(gpclContexteApplication->bEstOuvertureBoite(), 0);
 }
 
 TEST_F(MessageBoxTest, ExplicitCaptionWinsOverThePendingOneWhichIsUsedOnce) {
@@ -177,26 +177,26 @@ TEST_F(MessageBoxTest, AWindowsBoxHasTheWindowsTitleWithoutItsMarkup) {
 TEST_F(MessageBoxTest, ALongTextIsCutAndTheOneShotOwnerIsUsedOnce) {
   const std::wstring text(5000, L'x');
   HWND owner = GetDesktopWindow();
-  gpclContexteApplication->hProprietaireBoite = owner;
+  gpclContexteApplication->SetProprietaireBoite(owner, 0);
   Show(text.c_str(), 0x40);
   EXPECT_EQ(vm.pushed[2].size(), 4096u);
-  EXPECT_EQ(gpclContexteApplication->hProprietaireBoite, nullptr);
+  EXPECT_EQ(gpclContexteApplication->hGetProprietaireBoite(), nullptr);
 }
 
 TEST_F(MessageBoxTest, AWindowThatAnswersNothingUsableGivesZero) {
   vm.answer = 0;
   EXPECT_EQ(Show(L"a", 0x40), 0);
   vm.opens = false;
-  gpclContexteApplication->nBoitesPropres = 1;
+  gpclContexteApplication->SetBoitesPropres(1);
   EXPECT_EQ(pclCreeBoiteMessage(&vm, L"", L"", 0x40, nullptr), ox::kBoiteNonAffichee);
-  gpclContexteApplication->nBoitesPropres = 0;
+  gpclContexteApplication->SetBoitesPropres(0);
   EXPECT_EQ(pclCreeBoiteMessage(&vm, L"", L"", 0x40, nullptr), ox::kBoiteNonAffichee);
   EXPECT_EQ(pclCreeBoiteMessage(nullptr, L"", L"", 0x40, nullptr), ox::kBoiteNonAffichee);
 }
 
 TEST_F(MessageBoxTest, AHostHookAnswersBeforeAnythingElseAndLearnsEveryOutcome) {
   Hook hook;
-  gpclContexteApplication->pclCrochetBoites = &hook;
+  gpclContexteApplication->SetCrochetBoites(&hook);
   hook.answers = true;
   hook.answer = 7;
   caller->sTitreBoiteEnAttente.Affecte(L"Pending");
@@ -210,7 +210,7 @@ TEST_F(MessageBoxTest, AHostHookAnswersBeforeAnythingElseAndLearnsEveryOutcome) 
   EXPECT_EQ(Show(L"a", 0x40), 6);
   ASSERT_EQ(hook.outcomes.size(), 1u);
   EXPECT_EQ(hook.outcomes[0], std::make_pair(0x40u, 6));
-  gpclContexteApplication->pclCrochetBoites = nullptr;
+  gpclContexteApplication->SetCrochetBoites(nullptr);
 }
 
 TEST_F(MessageBoxTest, AControlsMessageTakesTheSameRoad) {
@@ -266,7 +266,7 @@ TEST_F(MessageBoxTest, TheNextWindowTitleIsKeptForTheNextWindow) {
 
 TEST_F(MessageBoxTest, ADialogBoxFormatsItsTextsAndGoesToTheHook) {
   Hook hook;
-  gpclContexteApplication->pclCrochetBoites = &hook;
+  gpclContexteApplication->SetCrochetBoites(&hook);
   hook.answers = true;
   hook.answer = 2;
   const wchar_t* message = L"Replace %1?";
@@ -279,7 +279,7 @@ TEST_F(MessageBoxTest, ADialogBoxFormatsItsTextsAndGoesToTheHook) {
   EXPECT_EQ(vm.number, 0x51);
   ASSERT_EQ(vm.pushed.size(), 3u);
   EXPECT_EQ(vm.pushed[0], L"Replace %1?");
-  gpclContexteApplication->pclCrochetBoites = nullptr;
+  gpclContexteApplication->SetCrochetBoites(nullptr);
 }
 
 // An array or a list of values of the VM: a missing element is none, an empty one a value without content.
@@ -299,7 +299,7 @@ class FakeArray final : public IObjetTableauVM {
 TEST_F(MessageBoxTest, ADialogBoxTakesItsButtonsFromAnArrayOrAListOfValues) {
   ox::test::Allocateur();  // the buttons' captions are strings of the VM
   Hook hook;
-  gpclContexteApplication->pclCrochetBoites = &hook;
+  gpclContexteApplication->SetCrochetBoites(&hook);
   hook.answers = true;
   hook.answer = 3;
   FakeArray buttons;
@@ -333,7 +333,7 @@ TEST_F(MessageBoxTest, ADialogBoxTakesItsButtonsFromAnArrayOrAListOfValues) {
   vm.pushed.clear();
   EXPECT_EQ(Call(265, 2, {&message, &none}), 0);
   EXPECT_EQ(vm.pushed.size(), 3u);
-  gpclContexteApplication->pclCrochetBoites = nullptr;
+  gpclContexteApplication->SetCrochetBoites(nullptr);
 }
 
 // Function 284 syntax 2 with an array third (type 0x1022): one button an element, then the default, cancel and icon
@@ -341,7 +341,7 @@ TEST_F(MessageBoxTest, ADialogBoxTakesItsButtonsFromAnArrayOrAListOfValues) {
 TEST_F(MessageBoxTest, AnInputBoxTakesItsButtonsFromAnArrayGivenThird) {
   ox::test::Allocateur();  // the buttons' captions are strings of the VM
   Hook hook;
-  gpclContexteApplication->pclCrochetBoites = &hook;
+  gpclContexteApplication->SetCrochetBoites(&hook);
   hook.answers = true;
   hook.answer = 2;
   FakeArray buttons;
@@ -367,7 +367,7 @@ TEST_F(MessageBoxTest, AnInputBoxTakesItsButtonsFromAnArrayGivenThird) {
   vm.pushed.clear();
   EXPECT_EQ(Call(284, 2, {&message, &noValue}), 0);
   EXPECT_EQ(vm.pushed.size(), 3u);
-  gpclContexteApplication->pclCrochetBoites = nullptr;
+  gpclContexteApplication->SetCrochetBoites(nullptr);
 }
 
 TEST_F(MessageBoxTest, ADialogBoxOfAnUnknownIdentifierIsError10200) {

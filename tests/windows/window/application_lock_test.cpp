@@ -202,14 +202,14 @@ TEST_F(ApplicationLock, TheApplicationSleepsOnceTheDelayHasPassedSinceTheLastAct
   Tic(299999);
   EXPECT_FALSE(contexte->bEnVeille);
   // A key pressed a minute before the delay ends puts it off.
-  contexte->nTickDerniereSaisie = horloge.tick - 60000;
+  contexte->SetTickDerniereSaisie(horloge.tick - 60000);
   Tic(1);
   EXPECT_FALSE(contexte->bEnVeille);
   Tic(240000);
   EXPECT_TRUE(contexte->bEnVeille);
   EXPECT_TRUE(IsIconic(principale->hGetHwnd()));
   EXPECT_EQ(contexte->nIdMinuterieVeille, 0u);
-  contexte->nTickDerniereSaisie = 0;
+  contexte->SetTickDerniereSaisie(0);
 }
 
 }  // namespace

@@ -240,14 +240,14 @@ void FermeALInitialisation(const wchar_t* pszNom, int32_t nEvenement, int32_t) {
 }
 
 TEST_F(HostOpening, AWindowClosedByItsOwnInitialisationCodeOpensNothingAndLeaksNothing) {
-  gpclContexteApplication->pfnObservateurEvenement = &FermeALInitialisation;
+  gpclContexteApplication->SetObservateurEvenement(&FermeALInitialisation);
   ZLE_Resultat resultat{};
   EXPECT_TRUE(ZLE_bOuvre2(&resultat, L"FEN_Commande", nullptr, OXFALSE));
   EXPECT_EQ(ZLE_hHandle(0, L"FEN_Commande"), nullptr);
   ZLE_Resultat modal{};
   EXPECT_TRUE(ZLE_bOuvre(&modal, L"FEN_Commande", nullptr));
   EXPECT_EQ(modal.nGenreRetour, 0);
-  gpclContexteApplication->pfnObservateurEvenement = nullptr;
+  gpclContexteApplication->SetObservateurEvenement(nullptr);
 }
 
 }  // namespace

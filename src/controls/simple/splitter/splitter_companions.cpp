@@ -118,10 +118,9 @@ int32_t CControleurSeparateur::OnSourisDeplacee(ox::MouseEvent& evenement) {
   if (x == g.nX && y == g.nY) return ox::kEventStop;
   const ox::KeepAlive alive(separateur);
   {
-    int32_t* pbDeplacement = gpclContexteApplication ? &gpclContexteApplication->bDeplacementEnCours : nullptr;
-    const int32_t bAvant = pbDeplacement ? std::exchange(*pbDeplacement, 1) : 0;
+    const int32_t bAvant = gpclContexteApplication ? gpclContexteApplication->SetDeplacementEnCours(1) : 0;
     separateur.SetPosition(x, y, true, false);
-    if (pbDeplacement) *pbDeplacement = bAvant;
+    if (gpclContexteApplication) gpclContexteApplication->SetDeplacementEnCours(bAvant);
   }
   if (!alive.Continue() || !separateur.hGetHwnd()) return ox::kEventStop;
   separateur.nEnvoieNotification(ox::kEventSplitterMoved);
