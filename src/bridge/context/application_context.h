@@ -367,6 +367,9 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   void FinSablier();
   // Ends the wait cursor at once: nesting cleared and the saved cursor put back.
   void AnnuleSablier();
+  // Ends the wait cursor whatever its nesting, under its lock: the cursor remembered at its last first level is set
+  // again, also when no wait cursor is shown.
+  void TermineSablier();
 
   // ---- Open windows, the current window and the next window's creation. Setters of the values that callers
   // swap answer the value they replace.
@@ -695,42 +698,35 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   void SetCreationPopup(int32_t bCreation) { bCreationPopup = bCreation; }
   int32_t bEstOuvertureSansFenetre() const { return bOuvertureSansFenetre; }
 
-  // ---- Fields. Read and written directly by the windows, controls and language functions.
-
-  // Wait cursor, guarded by `csSablier`.
-  int32_t bSablier = 0;
-  int32_t nNiveauSablier = 0;
-  HCURSOR hCurseurAvantSablier = nullptr;
-  CRITICAL_SECTION csSablier;
-
-  CTableau<STMinuterieContexte> tabMinuteries{1};
-
-  int32_t bMinuteriesSuspendues = 0;
-
-  // Inactivity sleep.
-  int32_t bVeilleActive = 0;
-  int32_t bVeilleImposee = 0;
-  uint32_t nDebutInactivite = 0;
-  int32_t nDelaiVeille = 0;
-  int32_t bEnVeille = 0;
-  int32_t bMiseEnVeilleEnCours = 0;
-  int32_t bReveilEnCours = 0;
-  uintptr_t nIdMinuterieVeille = 0;
-  CListeChainee<CFenetre*> lstFenetresEndormies;
-  CFenetre* pclFenetreIconeVeille = nullptr;
-  uint32_t nStyleFenetreIconeVeille = 0;
-  int32_t bDeverrouillageEnCours = 0;
+  // ---- Timers, the wait cursor and the inactivity sleep
+  const CTableau<STMinuterieContexte>& tabGetMinuteries() const { return tabMinuteries; }
+  int32_t bEstDansMinuterie() const { return bDansMinuterie; }
+  void SetDansMinuterie(int32_t bDans) { bDansMinuterie = bDans; }
+  void SetSecondesApplication(int32_t nSecondes) { nSecondesApplication = nSecondes; }
+  void SetChronoApplication(const ox::Stopwatch& chrono) { chronoApplication = chrono; }
+  int32_t bEstSablier() const { return bSablier; }
+  int32_t nGetNiveauSablier() const { return nNiveauSablier; }
+  HCURSOR hGetCurseurAvantSablier() const { return hCurseurAvantSablier; }
+  int32_t bEstVeilleActive() const { return bVeilleActive; }
+  void SetVeilleActive(int32_t bActive) { bVeilleActive = bActive; }
+  void SetVeilleImposee(int32_t bImposee) { bVeilleImposee = bImposee; }
+  int32_t nGetDelaiVeille() const { return nDelaiVeille; }
+  int32_t bEstEnVeille() const { return bEnVeille; }
+  void SetEnVeille(int32_t bVeille) { bEnVeille = bVeille; }
+  uintptr_t nGetIdMinuterieVeille() const { return nIdMinuterieVeille; }
+  // The windows put away by the sleep, and the one of them that stands minimised for all; a window that closes
+  // while the application sleeps is forgotten, never woken.
+  const CListeChainee<CFenetre*>& lstGetFenetresEndormies() const { return lstFenetresEndormies; }
+  CFenetre* pclGetFenetreIconeVeille() const { return pclFenetreIconeVeille; }
+  void OublieFenetreEndormie(const CFenetre& fenetre);
 
   struct JourCalendrier {
     wchar_t szCode[9];  // at most 8 characters, held in place
   };
-  int32_t bDansMinuterie = 0;
   struct TexteRemplace {
     uint32_t nIdentifiant;
     wchar_t* pszTexte;  // a C-runtime block of the context's
   };
-  int32_t nSecondesApplication = 0;
-  ox::Stopwatch chronoApplication;
 
   static constexpr uint32_t kCouleurNonDefinie = ox::kCouleurNonFixee;
   static constexpr int32_t kTauxGrisageDefaut = 18;
@@ -1031,6 +1027,31 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // that lets those functions open a pop-up when no window runs the calling code (off).
   int32_t bCreationPopup = 0;
   int32_t bOuvertureSansFenetre = 0;
+
+  // ---- Timers, the wait cursor and the inactivity sleep
+  CTableau<STMinuterieContexte> tabMinuteries{1};
+  int32_t bMinuteriesSuspendues = 0;
+  int32_t bDansMinuterie = 0;
+  int32_t nSecondesApplication = 0;
+  ox::Stopwatch chronoApplication;
+  // Wait cursor, guarded by `csSablier`.
+  int32_t bSablier = 0;
+  int32_t nNiveauSablier = 0;
+  HCURSOR hCurseurAvantSablier = nullptr;
+  CRITICAL_SECTION csSablier;
+  // Inactivity sleep.
+  int32_t bVeilleActive = 0;
+  int32_t bVeilleImposee = 0;
+  uint32_t nDebutInactivite = 0;
+  int32_t nDelaiVeille = 0;
+  int32_t bEnVeille = 0;
+  int32_t bMiseEnVeilleEnCours = 0;
+  int32_t bReveilEnCours = 0;
+  uintptr_t nIdMinuterieVeille = 0;
+  CListeChainee<CFenetre*> lstFenetresEndormies;
+  CFenetre* pclFenetreIconeVeille = nullptr;
+  uint32_t nStyleFenetreIconeVeille = 0;
+  int32_t bDeverrouillageEnCours = 0;
 
   // Members that the folders using them bring:
   // The caches of the drawing code's recoloured resource pictures are the drawing code's own process-wide tables

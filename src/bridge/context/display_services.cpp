@@ -89,6 +89,13 @@ void CContexteApplication::FinSablier() {
   LeaveCriticalSection(&csSablier);
 }
 
+void CContexteApplication::TermineSablier() {
+  EnterCriticalSection(&csSablier);
+  nNiveauSablier = 1;
+  FinSablier();
+  LeaveCriticalSection(&csSablier);
+}
+
 void CContexteApplication::AnnuleSablier() {
   if (nNiveauSablier == 0) return;
   nNiveauSablier = 0;

@@ -26,8 +26,8 @@ int32_t nChercheMinuterie(const CTableau<STMinuterieContexte>& minuteries, uintp
 // alive for the run, and nothing of the record is read after it.
 void ExecuteProcedure(CContexteApplication& contexte, IProcedureVM* procedure, uintptr_t valeurUtilisateur) {
   if (!procedure) return;
-  const int32_t dansMinuterie = contexte.bDansMinuterie;
-  contexte.bDansMinuterie = 1;
+  const int32_t dansMinuterie = contexte.bEstDansMinuterie();
+  contexte.SetDansMinuterie(1);
   procedure->nAjouteReference();
   try {
     procedure->nExecute(static_cast<OXMOT>(valeurUtilisateur), 0, 0, 0);
@@ -35,7 +35,7 @@ void ExecuteProcedure(CContexteApplication& contexte, IProcedureVM* procedure, u
     // An exception never leaves a timer's run: the application's error has been reported by the machine.
   }
   procedure->nLibere();
-  contexte.bDansMinuterie = dansMinuterie;
+  contexte.SetDansMinuterie(dansMinuterie);
 }
 
 }  // namespace

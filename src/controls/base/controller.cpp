@@ -654,7 +654,7 @@ LRESULT CControleur::OnSetCursor(WPARAM wParam, LPARAM lParam) {
   if (m_pclChamp->nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::Window)) {
     if (CChamp* pclParent = m_pclChamp->pclGetChampFenetreMere()) return pclParent->nTraiteCurseur(wParam, lParam);
   }
-  if (gpclContexteApplication && gpclContexteApplication->bSablier) {
+  if (gpclContexteApplication && gpclContexteApplication->bEstSablier()) {
     SetCursor(LoadCursorW(nullptr, IDC_WAIT));
     return 1;
   }

@@ -182,7 +182,7 @@ bool CChamp::bAppliqueCurseur(int32_t nZone) {
 }
 
 LRESULT CChamp::nTraiteCurseur(WPARAM wParam, LPARAM lParam) {
-  if (gpclContexteApplication && gpclContexteApplication->bSablier) {
+  if (gpclContexteApplication && gpclContexteApplication->bEstSablier()) {
     SetCurseurChamp(ox::kCursorSystemWait);
     return 1;
   }

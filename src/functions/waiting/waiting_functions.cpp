@@ -230,7 +230,7 @@ void AttenteBoutonAnnuler(CObjetComposante& appelant, int32_t d) {
 void AttendAvecMessages(CObjetComposante& appelant, int32_t n) {
   IMachineVirtuelle* pclVM = appelant.pclGetVM();
   if (!bThreadPrincipal()) SignaleAvertissementVM(pclVM, ox::kWarningWaitOffMainThread);
-  if (gpclContexteApplication != nullptr && gpclContexteApplication->bDansMinuterie)
+  if (gpclContexteApplication != nullptr && gpclContexteApplication->bEstDansMinuterie())
     SignaleAvertissementVM(pclVM, ox::kWarningWaitInTimer);
   if (n == 0) {
     ExecuteMinuteriesDues();
@@ -318,10 +318,7 @@ void AfficheSablier(CObjetComposante&, int32_t n) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (pclContexte == nullptr) return;
   if (n == kFinSablierTotale) {
-    EnterCriticalSection(&pclContexte->csSablier);
-    pclContexte->nNiveauSablier = 1;
-    pclContexte->FinSablier();
-    LeaveCriticalSection(&pclContexte->csSablier);
+    pclContexte->TermineSablier();
   } else if (n != 0) {
     pclContexte->DebutSablier();
   } else {

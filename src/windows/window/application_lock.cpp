@@ -188,6 +188,13 @@ void CContexteApplication::Reveille() {
   bReveilEnCours = 0;
 }
 
+void CContexteApplication::OublieFenetreEndormie(const CFenetre& fenetre) {
+  for (int32_t i = lstFenetresEndormies.nNombre(); i-- > 0;) {
+    if (*lstFenetresEndormies.pVaA(i) == &fenetre) lstFenetresEndormies.SupprimeCourant();
+  }
+  if (pclFenetreIconeVeille == &fenetre) pclFenetreIconeVeille = nullptr;
+}
+
 // ---- The lock window
 
 bool CContexteApplication::bActivationBloquee(CFenetre* pclFenetre) {

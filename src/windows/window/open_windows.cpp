@@ -59,12 +59,7 @@ void RetireFenetre(CFenetre& fenetre) {
     }
   }
   if (pclContexte->pclGetFenetreCreee() == &fenetre) pclContexte->SetFenetreCreee(nullptr);
-  // A window that closes while the application sleeps is not woken: its object may be gone by then.
-  CListeChainee<CFenetre*>& endormies = pclContexte->lstFenetresEndormies;
-  for (int32_t i = endormies.nNombre(); i-- > 0;) {
-    if (*endormies.pVaA(i) == &fenetre) endormies.SupprimeCourant();
-  }
-  if (pclContexte->pclFenetreIconeVeille == &fenetre) pclContexte->pclFenetreIconeVeille = nullptr;
+  pclContexte->OublieFenetreEndormie(fenetre);
   // A window that leaves is current no more; a window being destroyed has no reference left to give back.
   if (pclContexte->pclGetFenetreEnCours() == &fenetre) {
     pclContexte->pclRemplaceFenetreEnCours(nullptr);

@@ -789,7 +789,7 @@ LRESULT CCadreFenetre::nRestaure(WPARAM wParam, LPARAM lParam) {
   // own restore, which this one, already restoring, refused: it is restored now.
   if (bVerrouIgnoreFenetre()) {
     const CContexteApplication* pclContexte = gpclContexteApplication;
-    if (!garde.Continue() || !pclContexte || pclContexte->bEnVeille || !IsIconic(hFenetre)) return 0;
+    if (!garde.Continue() || !pclContexte || pclContexte->bEstEnVeille() || !IsIconic(hFenetre)) return 0;
   }
   ox::WindowFrame& cadre = pclFenetre->Cadre();
   // TODO(usermodif): the window's post-its are shown again.

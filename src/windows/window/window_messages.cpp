@@ -618,7 +618,7 @@ LRESULT CFenetre::OnNcPaint(WPARAM wParam, LPARAM lParam) {
 // The window's object in the activity module is in use while the window's option asks for it.
 bool CFenetre::bQRVActif() {
   // While the application has put its windows away, the module is not in use.
-  const bool bEnVeille = gpclContexteApplication && gpclContexteApplication->bEnVeille;
+  const bool bEnVeille = gpclContexteApplication && gpclContexteApplication->bEstEnVeille();
   return Liens().bActiveQRV && Liens().pclFenetreQRV && !bEnVeille;
 }
 

@@ -117,7 +117,7 @@ TEST_F(ContextTest, StartsWithTheDocumentedValues) {
   EXPECT_EQ(contexte->nGetReglageVM2(), 50);
   EXPECT_STREQ(contexte->sGetLangue().pszOuVide(), L"FR");
   EXPECT_STREQ(contexte->sGetLangueMin().pszOuVide(), L"fr");
-  EXPECT_EQ(contexte->tabMinuteries.nPas(), 4);
+  EXPECT_EQ(contexte->tabGetMinuteries().nPas(), 4);
 }
 
 TEST_F(ContextTest, CompanionKeepsTheHostsValues) {
@@ -161,10 +161,9 @@ TEST_F(ContextTest, CompanionKeepsTheHostsValues) {
 
 TEST_F(ContextTest, SecondsAreTheAccumulatedOnesUntilTheStopwatchStarts) {
   IInterfaceContexte* i = Companion();
-  contexte->nSecondesApplication = 12;
+  contexte->SetSecondesApplication(12);
   EXPECT_EQ(i->nGetSecondesApplication(), 12);
-  contexte->chronoApplication.nDebut = 1000;
-  contexte->chronoApplication.nFin = 4500;
+  contexte->SetChronoApplication({1000, 4500});
   EXPECT_EQ(i->nGetSecondesApplication(), 15);
 }
 
@@ -312,17 +311,17 @@ TEST_F(ContextTest, WaitCursorNests) {
   contexte->DebutSablier();
   contexte->DebutSablier();
   contexte->FinSablier();
-  EXPECT_EQ(contexte->bSablier, 1);
-  EXPECT_EQ(contexte->nNiveauSablier, 1);
+  EXPECT_EQ(contexte->bEstSablier(), 1);
+  EXPECT_EQ(contexte->nGetNiveauSablier(), 1);
   contexte->FinSablier();
-  EXPECT_EQ(contexte->bSablier, 0);
-  EXPECT_EQ(contexte->hCurseurAvantSablier, avant);
+  EXPECT_EQ(contexte->bEstSablier(), 0);
+  EXPECT_EQ(contexte->hGetCurseurAvantSablier(), avant);
   contexte->FinSablier();
-  EXPECT_EQ(contexte->nNiveauSablier, 0);
+  EXPECT_EQ(contexte->nGetNiveauSablier(), 0);
   contexte->DebutSablier();
   contexte->AnnuleSablier();
-  EXPECT_EQ(contexte->bSablier, 0);
-  EXPECT_EQ(contexte->nNiveauSablier, 0);
+  EXPECT_EQ(contexte->bEstSablier(), 0);
+  EXPECT_EQ(contexte->nGetNiveauSablier(), 0);
 }
 
 TEST_F(ContextTest, CharacterSetAndLinkColours) {

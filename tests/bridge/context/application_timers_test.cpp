@@ -60,7 +60,7 @@ TEST_F(TimerTest, SystemTimerRunsTheProcedureFromTheMessageLoopUntilRemoved) {
   EXPECT_EQ(procedure.runs[0], 77);
   companion->SupprimeMinuterie(identifiant);
   EXPECT_EQ(procedure.references, 1);
-  EXPECT_EQ(contexte->tabMinuteries.nNombre(), 0);
+  EXPECT_EQ(contexte->tabGetMinuteries().nNombre(), 0);
   const size_t runs = procedure.runs.size();
   ox::test::PumpFor(std::chrono::milliseconds(60));
   EXPECT_EQ(procedure.runs.size(), runs);
@@ -94,13 +94,13 @@ TEST_F(TimerTest, AWorkerThreadIsRefusedUnlessItsProcedureMayRunThere) {
   const ox::ErrorText message = erreurThread.pszMessage;
   ASSERT_NE(message.psz, nullptr);
   EXPECT_NE(wcsstr(message.psz, L"thread"), nullptr) << message.psz;
-  EXPECT_EQ(contexte->tabMinuteries.nNombre(), 0);
+  EXPECT_EQ(contexte->tabGetMinuteries().nNombre(), 0);
   EXPECT_EQ(procedure.references, 1);
 
   procedure.offMainThread = 1;
   std::thread(demander).join();
   EXPECT_NE(identifiant, 0);
-  EXPECT_EQ(contexte->tabMinuteries.nNombre(), 1);
+  EXPECT_EQ(contexte->tabGetMinuteries().nNombre(), 1);
 }
 
 TEST_F(TimerTest, PolledTimersCountFromOneAndRunOnlyWhenDue) {
@@ -130,7 +130,7 @@ TEST_F(TimerTest, ATimerThatRemovesItselfDoesNotMakeTheWalkSkipTheNext) {
   PollAfter(2);
   EXPECT_EQ(premier.runs.size(), 1u);
   EXPECT_EQ(suivant.runs.size(), 1u);
-  EXPECT_EQ(contexte->tabMinuteries.nNombre(), 1);
+  EXPECT_EQ(contexte->tabGetMinuteries().nNombre(), 1);
   // The procedure that removed its timer was kept alive for its run, then let go.
   EXPECT_EQ(premier.references, 1);
 }
@@ -149,7 +149,7 @@ TEST_F(TimerTest, ATimerThatRemovesItselfAndAnEarlierOneDoesNotMakeTheWalkSkipTh
   PollAfter(2);
   EXPECT_EQ(deuxieme.runs.size(), 1u);
   EXPECT_EQ(troisieme.runs.size(), 1u);
-  EXPECT_EQ(contexte->tabMinuteries.nNombre(), 1);
+  EXPECT_EQ(contexte->tabGetMinuteries().nNombre(), 1);
 }
 
 TEST_F(TimerTest, AWaitCursorShownByAPolledTimerDoesNotOutliveItsRun) {
@@ -157,8 +157,8 @@ TEST_F(TimerTest, AWaitCursorShownByAPolledTimerDoesNotOutliveItsRun) {
   Polled(procedure, 1);
   procedure.onRun = [&](OXMOT) { contexte->DebutSablier(); };
   PollAfter(2);
-  EXPECT_EQ(contexte->bSablier, 0);
-  EXPECT_EQ(contexte->nNiveauSablier, 0);
+  EXPECT_EQ(contexte->bEstSablier(), 0);
+  EXPECT_EQ(contexte->nGetNiveauSablier(), 0);
 }
 
 TEST_F(TimerTest, TimersStopWithTheContext) {
@@ -178,7 +178,7 @@ TEST_F(TimerTest, RemovingAnUnknownTimerDoesNothing) {
   FakeTimerProcedure& procedure = NewProcedure();
   Polled(procedure, 1);
   companion->SupprimeMinuterie(12345);
-  EXPECT_EQ(contexte->tabMinuteries.nNombre(), 1);
+  EXPECT_EQ(contexte->tabGetMinuteries().nNombre(), 1);
 }
 
 }  // namespace

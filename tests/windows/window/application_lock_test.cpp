@@ -64,8 +64,8 @@ class ApplicationLock : public WindowTest {
   void TearDown() override {
     contexte->Reveille();
     contexte->ArreteMinuterieVeille();
-    contexte->bVeilleActive = 0;
-    contexte->bVeilleImposee = 0;
+    contexte->SetVeilleActive(0);
+    contexte->SetVeilleImposee(0);
     contexte->pclRemplaceRuntimeVM(nullptr);
     contexte->SetBibliothequeChargee1(0);
     WindowTest::TearDown();
@@ -90,16 +90,16 @@ TEST_F(ApplicationLock, AWindowWithAMinimiseBoxIsMinimisedAndADialogHiddenThenBo
   CFenetre* dialogue = Montree(kDialogue, L"Dialog");
 
   contexte->MetEnVeille();
-  EXPECT_TRUE(contexte->bEnVeille);
+  EXPECT_TRUE(contexte->bEstEnVeille());
   EXPECT_TRUE(IsIconic(principale->hGetHwnd()));
   EXPECT_FALSE(IsWindowVisible(dialogue->hGetHwnd()));
-  EXPECT_EQ(contexte->pclFenetreIconeVeille, nullptr);
+  EXPECT_EQ(contexte->pclGetFenetreIconeVeille(), nullptr);
 
   contexte->Reveille();
-  EXPECT_FALSE(contexte->bEnVeille);
+  EXPECT_FALSE(contexte->bEstEnVeille());
   EXPECT_FALSE(IsIconic(principale->hGetHwnd()));
   EXPECT_TRUE(IsWindowVisible(dialogue->hGetHwnd()));
-  EXPECT_EQ(contexte->lstFenetresEndormies.nNombre(), 0);
+  EXPECT_EQ(contexte->lstGetFenetresEndormies().nNombre(), 0);
 }
 
 TEST_F(ApplicationLock, WhenNoWindowCanBeMinimisedOneStaysAsAnIconAndGetsItsStyleBack) {
@@ -107,7 +107,7 @@ TEST_F(ApplicationLock, WhenNoWindowCanBeMinimisedOneStaysAsAnIconAndGetsItsStyl
   CFenetre* second = Montree(kDialogue, L"Second");
 
   contexte->MetEnVeille();
-  ASSERT_EQ(contexte->pclFenetreIconeVeille, premier);
+  ASSERT_EQ(contexte->pclGetFenetreIconeVeille(), premier);
   EXPECT_TRUE(IsIconic(premier->hGetHwnd()));
   EXPECT_TRUE(GetWindowLongW(premier->hGetHwnd(), GWL_STYLE) & WS_MINIMIZEBOX);
   EXPECT_FALSE(IsWindowVisible(second->hGetHwnd()));
@@ -120,7 +120,7 @@ TEST_F(ApplicationLock, WhenNoWindowCanBeMinimisedOneStaysAsAnIconAndGetsItsStyl
 
 TEST_F(ApplicationLock, ActivatingASleepingWindowRunsTheLockWindowWhichWakesTheApplicationOnlyWhenItSaysSo) {
   CFenetre* principale = Montree(WS_OVERLAPPEDWINDOW, L"Main");
-  contexte->bVeilleActive = 1;
+  contexte->SetVeilleActive(1);
   contexte->MetEnVeille();
   ASSERT_TRUE(IsIconic(principale->hGetHwnd()));
 
@@ -131,27 +131,27 @@ TEST_F(ApplicationLock, ActivatingASleepingWindowRunsTheLockWindowWhichWakesTheA
   ASSERT_EQ(vm.appels.size(), 1u);
   ASSERT_EQ(vm.appels[0].size(), 2u);
   EXPECT_EQ(vm.appels[0][0], L"OmbrixLockApp");
-  EXPECT_TRUE(contexte->bEnVeille);
+  EXPECT_TRUE(contexte->bEstEnVeille());
   EXPECT_TRUE(IsIconic(principale->hGetHwnd()));
 
   // It says yes: the windows come back and the inactivity timer runs again.
   vm.deverrouille = true;
   SendMessageW(principale->hGetHwnd(), WM_ACTIVATE, WA_ACTIVE, 0);
   EXPECT_EQ(vm.appels.size(), 2u);
-  EXPECT_FALSE(contexte->bEnVeille);
+  EXPECT_FALSE(contexte->bEstEnVeille());
   EXPECT_FALSE(IsIconic(principale->hGetHwnd()));
-  EXPECT_NE(contexte->nIdMinuterieVeille, 0u);
+  EXPECT_NE(contexte->nGetIdMinuterieVeille(), 0u);
 }
 
 TEST_F(ApplicationLock, TheLockWindowAndTheMessageBoxesMayBeActivatedWhileTheApplicationSleeps) {
   CFenetre* verrou = Montree(kDialogue, L"ombrixlockapp");
   CFenetre* boite = Montree(kDialogue, L"OmbrixMessageBox");
   CFenetre* autre = Montree(kDialogue, L"Other");
-  contexte->bEnVeille = 1;
+  contexte->SetEnVeille(1);
   EXPECT_FALSE(contexte->bActivationBloquee(verrou));
   EXPECT_FALSE(contexte->bActivationBloquee(boite));
   EXPECT_TRUE(contexte->bActivationBloquee(autre));
-  contexte->bEnVeille = 0;
+  contexte->SetEnVeille(0);
   EXPECT_FALSE(contexte->bActivationBloquee(autre));
 }
 
@@ -159,27 +159,27 @@ TEST_F(ApplicationLock, AWindowClosedWhileTheApplicationSleepsIsNotWoken) {
   Montree(WS_OVERLAPPEDWINDOW, L"Main");
   CFenetre* fermee = Montree(kDialogue, L"Closed");
   contexte->MetEnVeille();
-  ASSERT_EQ(contexte->lstFenetresEndormies.nNombre(), 2);
+  ASSERT_EQ(contexte->lstGetFenetresEndormies().nNombre(), 2);
   RetireFenetre(*fermee);
-  EXPECT_EQ(contexte->lstFenetresEndormies.nNombre(), 1);
+  EXPECT_EQ(contexte->lstGetFenetresEndormies().nNombre(), 1);
   contexte->Reveille();
-  EXPECT_FALSE(contexte->bEnVeille);
+  EXPECT_FALSE(contexte->bEstEnVeille());
 }
 
 TEST_F(ApplicationLock, AnActivationReadsTheProjectsDelayAndStartsTheInactivityTimer) {
   CFenetre* principale = Montree(WS_OVERLAPPEDWINDOW, L"Main");
   vm.record[16] = 5;
   contexte->FenetreActivee(principale);
-  EXPECT_TRUE(contexte->bVeilleActive);
-  EXPECT_EQ(contexte->nDelaiVeille, 5 * 60000);
-  EXPECT_NE(contexte->nIdMinuterieVeille, 0u);
+  EXPECT_TRUE(contexte->bEstVeilleActive());
+  EXPECT_EQ(contexte->nGetDelaiVeille(), 5 * 60000);
+  EXPECT_NE(contexte->nGetIdMinuterieVeille(), 0u);
   EXPECT_EQ(contexte->sGetNomPremiereFenetre().pszOuVide(), std::wstring(L"Main"));
 
   // The application's own choice holds over the project's delay.
   vm.record[16] = 0;
-  contexte->bVeilleImposee = 1;
+  contexte->SetVeilleImposee(1);
   contexte->FenetreActivee(principale);
-  EXPECT_TRUE(contexte->bVeilleActive);
+  EXPECT_TRUE(contexte->bEstVeilleActive());
 }
 
 // A clock that the test moves.
@@ -197,18 +197,18 @@ TEST_F(ApplicationLock, TheApplicationSleepsOnceTheDelayHasPassedSinceTheLastAct
   contexte->FenetreActivee(principale);
   const auto Tic = [&](uint64_t ms) {
     horloge.tick += ms;
-    CContexteApplication::MinuterieVeille(nullptr, WM_TIMER, contexte->nIdMinuterieVeille, 0);
+    CContexteApplication::MinuterieVeille(nullptr, WM_TIMER, contexte->nGetIdMinuterieVeille(), 0);
   };
   Tic(299999);
-  EXPECT_FALSE(contexte->bEnVeille);
+  EXPECT_FALSE(contexte->bEstEnVeille());
   // A key pressed a minute before the delay ends puts it off.
   contexte->SetTickDerniereSaisie(horloge.tick - 60000);
   Tic(1);
-  EXPECT_FALSE(contexte->bEnVeille);
+  EXPECT_FALSE(contexte->bEstEnVeille());
   Tic(240000);
-  EXPECT_TRUE(contexte->bEnVeille);
+  EXPECT_TRUE(contexte->bEstEnVeille());
   EXPECT_TRUE(IsIconic(principale->hGetHwnd()));
-  EXPECT_EQ(contexte->nIdMinuterieVeille, 0u);
+  EXPECT_EQ(contexte->nGetIdMinuterieVeille(), 0u);
   contexte->SetTickDerniereSaisie(0);
 }
 
@@ -219,7 +219,7 @@ TEST_F(ApplicationLock, ASleepingWindowStaysMinimisedWhenAskedToOpenOrRestoredAn
   const HWND hWnd = principale->hGetHwnd();
   // Awake, a minimised window may open.
   EXPECT_EQ(SendMessageW(hWnd, WM_QUERYOPEN, 0, 0), 1);
-  contexte->bVeilleActive = 1;
+  contexte->SetVeilleActive(1);
   contexte->MetEnVeille();
   ASSERT_TRUE(IsIconic(hWnd));
 
