@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include <ox220obj/number_names.h>
+
 #include "support/message_sequence.h"
 
 namespace ox::test {
@@ -235,11 +237,6 @@ constexpr NamedMessage kSystemMessages[] = {
 };
 #undef OX_MESSAGE
 
-// The library's private messages, which it keeps between WM_USER and WM_APP. This is the one place where their
-// names come in: until the library's list of private message numbers gives its name function, they are printed
-// in hex.
-const char* PrivateMessageName(UINT) { return nullptr; }
-
 std::string Hex(UINT message) {
   char text[16];
   std::snprintf(text, sizeof text, "0x%X", message);
@@ -251,10 +248,9 @@ std::string Hex(UINT message) {
 std::string MessageName(UINT message) {
   for (const NamedMessage& named : kSystemMessages)
     if (named.message == message) return named.name;
-  if (message >= WM_USER && message < WM_APP) {
-    if (const char* name = PrivateMessageName(message)) return name;
-    return Hex(message);
-  }
+  // The library's private messages, by the names of their constants (a few lie below WM_USER).
+  if (const char* name = ox::PrivateMessageName(message)) return std::string("kMessage") + name;
+  if (message >= WM_USER && message < WM_APP) return "WM_USER+" + std::to_string(message - WM_USER);
   if (message >= WM_APP && message < 0xC000) return "WM_APP+" + std::to_string(message - WM_APP);
   // A registered message's number is an atom of the same table as the clipboard's formats.
   char registered[128];

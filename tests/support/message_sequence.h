@@ -60,8 +60,8 @@ enum class SequenceMatch {
   kContains,    // the expected ones in this order, anything between and around them
 };
 
-// A message's name: WM_* by name, the library's private messages by theirs, WM_USER+n, WM_APP+n, a registered
-// message by its string, anything else in hex.
+// A message's name: WM_* by name, the library's private messages by their constants' (kMessageQueryObject...),
+// WM_USER+n, WM_APP+n, a registered message by its string, anything else in hex.
 std::string MessageName(UINT message);
 
 // Records the messages that reach the watched windows of the thread that made it, until it is destroyed.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <ox220obj/private_messages.h>
+
 #include "support/message_sequence.h"
 #include "support/pump.h"
 
@@ -143,23 +145,29 @@ TEST(MessageSequences, CompareAsTheirMatchSays) {
 
 TEST(MessageSequences, AFailureShowsBothSequencesByName) {
   MessageRecorder recorder;
-  for (UINT message : {UINT(WM_CREATE), UINT(WM_SHOWWINDOW), UINT(WM_MOVE), UINT(0x76E)})
+  for (UINT message : {UINT(WM_CREATE), UINT(WM_SHOWWINDOW), UINT(WM_MOVE), ox::kMessageRemotePropertyWrite})
     recorder.Record(nullptr, message, message == WM_SHOWWINDOW ? 0 : 1, 0);
-  const std::string report =
-      recorder.Matches({{WM_CREATE, kSent}, {WM_SHOWWINDOW, kSent | kWParam, TRUE}, {0x76E}, {WM_DESTROY}}).message();
+  const std::string report = recorder
+                                 .Matches({{WM_CREATE, kSent},
+                                           {WM_SHOWWINDOW, kSent | kWParam, TRUE},
+                                           {ox::kMessageRemotePropertyWrite},
+                                           {WM_DESTROY}})
+                                 .message();
   SCOPED_TRACE(report);
   EXPECT_NE(report.find("= WM_CREATE sent"), std::string::npos);
   EXPECT_NE(report.find("~ WM_SHOWWINDOW sent w=0x1"), std::string::npos);
   EXPECT_NE(report.find("WM_SHOWWINDOW sent w=0x0"), std::string::npos);
   EXPECT_NE(report.find("+ -"), std::string::npos) << "WM_MOVE came and was not expected";
-  EXPECT_NE(report.find("= 0x76E"), std::string::npos);
+  EXPECT_NE(report.find("= kMessageRemotePropertyWrite"), std::string::npos);
   EXPECT_NE(report.find("- WM_DESTROY"), std::string::npos);
 }
 
 TEST(MessageSequences, MessagesAreNamed) {
   EXPECT_EQ(MessageName(WM_NCCREATE), "WM_NCCREATE");
   EXPECT_EQ(MessageName(WM_CTLCOLORSTATIC), "WM_CTLCOLORSTATIC");
-  EXPECT_EQ(MessageName(0x76E), "0x76E");
+  EXPECT_EQ(MessageName(ox::kMessageRemotePropertyWrite), "kMessageRemotePropertyWrite");
+  EXPECT_EQ(MessageName(ox::kMessageFloatingFrameCommand), "kMessageFloatingFrameCommand") << "below WM_USER";
+  EXPECT_EQ(MessageName(WM_USER + 11), "WM_USER+11");
   EXPECT_EQ(MessageName(WM_APP + 7), "WM_APP+7");
   const UINT registered = RegisterWindowMessageW(L"OxRecorderTestMessage");
   EXPECT_EQ(MessageName(registered), "\"OxRecorderTestMessage\"");
