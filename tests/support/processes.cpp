@@ -2,12 +2,42 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace ox::test {
 
 // The runner (cmake/wine/run) says so in the environment when it starts the program under qemu.
 bool CanStartChildProcesses() {
   wchar_t value[8];
   return GetEnvironmentVariableW(L"OX_TEST_EMULATED", value, 8) == 0;
+}
+
+::testing::AssertionResult RunThisProgram(const wchar_t* filter, const wchar_t* variable, const wchar_t* value,
+                                          std::chrono::milliseconds timeout) {
+  wchar_t program[MAX_PATH];
+  GetModuleFileNameW(nullptr, program, MAX_PATH);
+  std::wstring line = L"\"" + std::wstring(program) + L"\" --gtest_filter=" + filter;
+  // The child inherits the environment as it stands when it starts: the variable is set for that moment only.
+  SetEnvironmentVariableW(variable, value);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  const BOOL started =
+      CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process);
+  const DWORD startError = GetLastError();
+  SetEnvironmentVariableW(variable, nullptr);
+  if (!started) return ::testing::AssertionFailure() << "the child could not start: error " << startError;
+  CloseHandle(process.hThread);
+  const bool ended = WaitForSingleObject(process.hProcess, DWORD(timeout.count())) == WAIT_OBJECT_0;
+  DWORD code = 1;
+  if (ended)
+    GetExitCodeProcess(process.hProcess, &code);
+  else
+    TerminateProcess(process.hProcess, 1);
+  CloseHandle(process.hProcess);
+  if (!ended) return ::testing::AssertionFailure() << "the child ran past " << timeout.count() << " ms and was ended";
+  if (code != 0) return ::testing::AssertionFailure() << "the child ended with " << code;
+  return ::testing::AssertionSuccess();
 }
 
 void NoteStarted() {

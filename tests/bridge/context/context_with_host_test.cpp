@@ -89,23 +89,7 @@ TEST(SettingsRestart, SettingsWrittenByOneProcessAreReadByTheNext) {
   DeleteFileW(fichier.c_str());
   RegDeleteTreeW(HKEY_CURRENT_USER, kRacine);
 
-  wchar_t programme[MAX_PATH];
-  GetModuleFileNameW(nullptr, programme, MAX_PATH);
-  std::wstring ligne = L"\"" + std::wstring(programme) + L"\" --gtest_filter=SettingsRestartChild.*";
-  SetEnvironmentVariableW(kEnfant, fichier.c_str());
-  STARTUPINFOW demarrage = {};
-  demarrage.cb = sizeof demarrage;
-  PROCESS_INFORMATION processus = {};
-  const BOOL lance =
-      CreateProcessW(nullptr, ligne.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &demarrage, &processus);
-  SetEnvironmentVariableW(kEnfant, nullptr);
-  ASSERT_TRUE(lance) << GetLastError();
-  WaitForSingleObject(processus.hProcess, 60000);
-  DWORD sortie = 1;
-  GetExitCodeProcess(processus.hProcess, &sortie);
-  CloseHandle(processus.hThread);
-  CloseHandle(processus.hProcess);
-  ASSERT_EQ(sortie, 0u);
+  ASSERT_TRUE(ox::test::RunThisProgram(L"SettingsRestartChild.*", kEnfant, fichier.c_str()));
 
   {
     HostedContext registre;

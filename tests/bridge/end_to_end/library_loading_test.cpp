@@ -15,6 +15,7 @@
 
 #include "host.h"
 #include "support/input.h"
+#include "support/message_sequence.h"
 #include "support/pump.h"
 
 namespace {
@@ -247,19 +248,14 @@ TEST(Bibliotheque, DescribesItselfAndRefusesUnknownObjects) {
   EXPECT_EQ(pFabrique->Release(), 0u);
 }
 
-// A window that records the notices of the library's mouse hook: the windows that the mouse went on to.
+// The notice that the library's mouse hook posts to the window that the mouse left, with the window it went on to.
 constexpr UINT kMessageSourisPartie = ox::kMessageMouseLeft;
-std::vector<std::pair<HWND, HWND>> gNoticesSouris;
-LRESULT CALLBACK ProcFenetreSouris(HWND hFenetre, UINT nMessage, WPARAM wParam, LPARAM lParam) {
-  if (nMessage == kMessageSourisPartie) gNoticesSouris.emplace_back(hFenetre, reinterpret_cast<HWND>(lParam));
-  return DefWindowProcW(hFenetre, nMessage, wParam, lParam);
-}
 
 TEST(Bibliotheque, TheStartingThreadsWindowsAreToldWhenTheMouseLeavesThem) {
   Library bibliotheque;
   ASSERT_TRUE(bibliotheque.Load(kBibliotheque)) << bibliotheque.Failure();
   WNDCLASSW classe = {};
-  classe.lpfnWndProc = ProcFenetreSouris;
+  classe.lpfnWndProc = DefWindowProcW;
   classe.hInstance = GetModuleHandleW(nullptr);
   classe.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   classe.lpszClassName = L"OxTestMouseNotices";
@@ -272,14 +268,18 @@ TEST(Bibliotheque, TheStartingThreadsWindowsAreToldWhenTheMouseLeavesThem) {
   HWND hDroite = Cree(200);
   ASSERT_NE(hGauche, nullptr);
   ASSERT_NE(hDroite, nullptr);
-  gNoticesSouris.clear();
+  ox::test::MessageRecorder notices;
+  notices.Watch(hGauche, "left");
+  notices.Watch(hDroite, "right");
+  notices.Only({kMessageSourisPartie});
   ox::test::Mouse souris;
   souris.MoveTo({150, 150});
   ox::test::PumpPending();
   souris.MoveTo({250, 150});
-  const std::pair<HWND, HWND> attendu = {hGauche, hDroite};
-  EXPECT_TRUE(ox::test::PumpUntil(
-      [&] { return std::find(gNoticesSouris.begin(), gNoticesSouris.end(), attendu) != gNoticesSouris.end(); }));
+  const ox::test::ExpectedMessage leftForTheRight{kMessageSourisPartie, ox::test::kPosted | ox::test::kLParam, 0,
+                                                  reinterpret_cast<LPARAM>(hDroite), hGauche};
+  ox::test::PumpUntil([&] { return bool(notices.Matches({leftForTheRight}, ox::test::SequenceMatch::kContains)); });
+  EXPECT_TRUE(notices.Matches({leftForTheRight}, ox::test::SequenceMatch::kContains));
   DestroyWindow(hGauche);
   DestroyWindow(hDroite);
   UnregisterClassW(classe.lpszClassName, classe.hInstance);

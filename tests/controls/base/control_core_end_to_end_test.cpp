@@ -169,67 +169,9 @@ COLORREF ShownAt(HWND hwnd, POINT client) {
   return ox::test::Screen::Pixel(client);
 }
 
-TEST_F(ControlsThroughTheModule, HalfOpacityBlendsAControlWithItsWindowOnScreen) {
-  const COLORREF blue = RGB(0, 0, 200), red = RGB(220, 0, 0), half = RGB(110, 0, 100);
-  OpenWindow& window = Open(Window(L"Voiles")
-                                .Size(240, 100)
-                                .Background(blue)
-                                .Add(Label(L"Opaque").Background(red).At(20, 20, 80, 60))
-                                .Add(Label(L"Voile").Background(red).At(130, 20, 80, 60)));
-  window[L"Voile"].Set(Property::kOpacity, 50);
-  EXPECT_EQ(window[L"Voile"].Text(Property::kOpacity), L"50");
-  EXPECT_EQ(window[L"Opaque"].Text(Property::kOpacity), L"100");
-  const HWND hwnd = window.Hwnd();
-  auto onScreen = [&](POINT client) { return ShownAt(hwnd, client); };
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(onScreen(POINT{170, 50}), half, kColourTolerance); }))
-      << std::hex << onScreen(POINT{170, 50});
-  EXPECT_TRUE(Near(onScreen(POINT{60, 50}), red, kColourTolerance)) << std::hex << onScreen(POINT{60, 50});
-  EXPECT_TRUE(Near(onScreen(POINT{115, 50}), blue, kColourTolerance)) << std::hex << onScreen(POINT{115, 50});
-  RECT client;
-  GetClientRect(hwnd, &client);
-  ox::test::MemoryBitmap shown(client.right, client.bottom);
-  POINT origin{0, 0};
-  ClientToScreen(hwnd, &origin);
-  HDC screen = GetDC(nullptr);
-  BitBlt(shown.Dc(), 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
-  ReleaseDC(nullptr, screen);
-  EXPECT_TRUE(ox::test::SaveSheet(shown, L"half_opacity_screen"));
-}
-
-TEST_F(ControlsThroughTheModule, ATransparentControlShowsTheControlsBelowItAndTheWindow) {
-  const COLORREF blue = RGB(0, 0, 200), green = RGB(0, 160, 0), red = RGB(220, 0, 0);
-  OpenWindow& window = Open(Window(L"Vitres")
-                                .Size(320, 120)
-                                .Background(blue)
-                                .Add(Label(L"Fond").Background(green).At(20, 20, 100, 60))
-                                .Add(Label(L"Vitre").At(70, 30, 120, 40))
-                                .Add(Label(L"Voile").Background(red).At(210, 20, 80, 60)));
-  window[L"Voile"].Set(Property::kOpacity, 50);
-  EXPECT_EQ(window[L"Voile"].Text(Property::kOpacity), L"50");
-  const HWND hwnd = window.Hwnd();
-  // Points of the client area: the glass over the lower label, the glass over the window alone, the veiled label.
-  const POINT overSibling{90, 50}, overParent{160, 50}, veiled{250, 50}, sibling{30, 70};
-  const COLORREF half = RGB(110, 0, 100);
-  auto onScreen = [&](POINT client) { return ShownAt(hwnd, client); };
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(onScreen(overSibling), green, kColourTolerance); }))
-      << std::hex << onScreen(overSibling);
-  EXPECT_TRUE(Near(onScreen(overParent), blue, kColourTolerance)) << std::hex << onScreen(overParent);
-  EXPECT_TRUE(Near(onScreen(sibling), green, kColourTolerance)) << std::hex << onScreen(sibling);
-  EXPECT_TRUE(Near(onScreen(veiled), half, kColourTolerance)) << std::hex << onScreen(veiled);
-
-  RECT client;
-  GetClientRect(hwnd, &client);
-  ox::test::MemoryBitmap shown(client.right, client.bottom);
-  POINT origin{0, 0};
-  ClientToScreen(hwnd, &origin);
-  HDC screen = GetDC(nullptr);
-  BitBlt(shown.Dc(), 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
-  ReleaseDC(nullptr, screen);
-  EXPECT_TRUE(ox::test::SaveSheet(shown, L"transparency_screen"));
-}
-
-// The window printed whole (frame, client and children) and its client area printed alone give the pixels that the
-// screen shows: a half-opaque label over the coloured window, a transparent one over a sibling and over the window.
+// A half-opaque label blends with the coloured window on the screen, a transparent one shows the label below it and
+// the window; the window printed whole (frame, client and children) and its client area printed alone give the
+// pixels that the screen shows.
 TEST_F(ControlsThroughTheModule, PrintingAWindowGivesThePixelsOfTheScreen) {
   const COLORREF blue = RGB(0, 0, 200), green = RGB(0, 160, 0), red = RGB(220, 0, 0), half = RGB(110, 0, 100);
   OpenWindow& window = Open(Window(L"Epreuves")
@@ -239,6 +181,8 @@ TEST_F(ControlsThroughTheModule, PrintingAWindowGivesThePixelsOfTheScreen) {
                                 .Add(Label(L"Vitre").At(70, 30, 120, 40))
                                 .Add(Label(L"Voile").Background(red).At(210, 20, 80, 60)));
   window[L"Voile"].Set(Property::kOpacity, 50);
+  EXPECT_EQ(window[L"Voile"].Text(Property::kOpacity), L"50");
+  EXPECT_EQ(window[L"Fond"].Text(Property::kOpacity), L"100");
   const HWND hwnd = window.Hwnd();
   struct Point {
     POINT client;
@@ -255,6 +199,7 @@ TEST_F(ControlsThroughTheModule, PrintingAWindowGivesThePixelsOfTheScreen) {
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Near(onScreen(POINT{250, 50}), half, kColourTolerance); }))
       << std::hex << onScreen(POINT{250, 50});
   for (const Point& p : points) EXPECT_TRUE(Near(onScreen(p.client), p.expected, kColourTolerance)) << p.what;
+  EXPECT_TRUE(ox::test::SaveWindowSheet(hwnd, L"transparency_screen"));
 
   RECT outer, client;
   GetWindowRect(hwnd, &outer);

@@ -23,6 +23,7 @@
 #include "controls/rating.h"
 #include "host/authoring/running_code_fixture.h"
 #include "support/input.h"
+#include "support/message_sequence.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -238,15 +239,6 @@ TEST_F(ControlsAtRunTime, ClickCodeThatClosesItsWindowDoesNoHarm) {
 
 // ---- Threads
 
-// The messages that the window's thread received, recorded by a hook of that thread.
-std::vector<std::pair<HWND, UINT>>* gReceived = nullptr;
-LRESULT CALLBACK RecordSent(int code, WPARAM wParam, LPARAM lParam) {
-  const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
-  if (code == HC_ACTION && gReceived && message->message == kRemotePropertyWrite)
-    gReceived->emplace_back(message->hwnd, message->message);
-  return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
 TEST_F(ControlsAtRunTime, APropertyWrittenByAWorkerThreadRunsOnTheWindowsThreadAndShows) {
   const COLORREF paper = RGB(255, 255, 255), ink = RGB(0, 0, 0);
   OpenWindow& window = Open(Window(L"Ouvriers")
@@ -263,10 +255,10 @@ TEST_F(ControlsAtRunTime, APropertyWrittenByAWorkerThreadRunsOnTheWindowsThreadA
   };
   ASSERT_TRUE(ox::test::PumpUntil([&] { return inkShown() == 0; }));
 
-  std::vector<std::pair<HWND, UINT>> received;
-  gReceived = &received;
-  HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, RecordSent, nullptr, GetCurrentThreadId());
-  ASSERT_NE(hook, nullptr);
+  ox::test::MessageRecorder received;
+  received.Watch(window.Hwnd(), "window");
+  received.Watch(labelWindow, "label");
+  received.Only({kRemotePropertyWrite});
   std::atomic<bool> done{false};
   std::atomic<DWORD> workerThread{0};
   std::thread worker([&] {
@@ -277,11 +269,9 @@ TEST_F(ControlsAtRunTime, APropertyWrittenByAWorkerThreadRunsOnTheWindowsThreadA
   // The window's thread keeps its messages flowing while the worker waits on it.
   EXPECT_TRUE(ox::test::PumpUntil([&] { return done.load(); }));
   worker.join();
-  UnhookWindowsHookEx(hook);
-  gReceived = nullptr;
 
   EXPECT_NE(workerThread.load(), GetCurrentThreadId());
-  EXPECT_EQ(received, (std::vector<std::pair<HWND, UINT>>{{labelWindow, kRemotePropertyWrite}}));
+  EXPECT_TRUE(received.Matches({{kRemotePropertyWrite, ox::test::kSent, 0, 0, labelWindow}}));
   EXPECT_EQ(label.Text(Property::kCaption), L"Written by the worker");
   EXPECT_TRUE(ox::test::PumpUntil([&] { return inkShown() > 20; })) << inkShown();
 }

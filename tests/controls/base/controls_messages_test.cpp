@@ -25,10 +25,13 @@
 #include "core/streams/memory_stream.h"
 #include "messages_test_support.h"
 #include "support/input.h"
+#include "support/message_sequence.h"
 #include "support/pump.h"
 
 using ox::test::ControleMessages;
 using ox::test::FenetreTest;
+using ox::test::kPosted;
+using ox::test::kSent;
 
 namespace {
 
@@ -139,14 +142,15 @@ TEST_F(MessagesTest, CommonAnswersOfTheControllerAndTheMap) {
 class HoteMessages : public ControleMessages {
  public:
   using ControleMessages::ControleMessages;
-  bool bTraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM, LPARAM, LRESULT& lResultat) override {
-    vus.push_back(nMessage);
+  bool bTraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam, LPARAM lParam,
+                                     LRESULT& lResultat) override {
+    vus.Record(hControle, nMessage, wParam, lParam);
     if (nMessage != WM_LBUTTONDOWN) return false;
     if (surPression) surPression(hControle);
     lResultat = 0;
     return true;
   }
-  std::vector<UINT> vus;
+  ox::test::MessageRecorder vus;
   std::function<void(HWND)> surPression;
 };
 
@@ -161,7 +165,7 @@ TEST_F(MessagesTest, AnOwnerControlSeesTheMessagesOfTheControlsItHostsFirst) {
   Envoie(WM_KEYDOWN, 'A', 0);
   EXPECT_EQ(champ->Controleur().touches.size(), 1u) << "what the owner leaves goes on";
   EXPECT_NE(gpclContexteApplication->nGetTickDerniereSaisie(), 0u) << "an input message marks the time";
-  EXPECT_EQ(hote.vus, (std::vector<UINT>{WM_LBUTTONDOWN, WM_KEYDOWN}));
+  EXPECT_TRUE(hote.vus.Matches({{WM_LBUTTONDOWN, 0, 0, 0, champ->hGetHwnd()}, {WM_KEYDOWN}}));
 
   // The owner's code may destroy the hosted control's window: the message ends there.
   bool clique = false;
@@ -183,9 +187,9 @@ TEST_F(MessagesTest, ColourMessagesGoToTheChildAndNeverBackToTheControl) {
     SCOPED_TRACE(nMessage);
     EXPECT_EQ(Envoie(nMessage, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(hTemoin)), 0x5151);
     // Its own window: answered 0 at once, WM_CTLCOLORBTN included, instead of sending itself the message again.
-    champ->messages.clear();
+    champ->messages.Clear();
     EXPECT_EQ(Envoie(nMessage, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(champ->hGetHwnd())), 0);
-    EXPECT_EQ(champ->messages, std::vector<UINT>{nMessage});
+    EXPECT_TRUE(champ->messages.Matches({{nMessage}}));
   }
   ReleaseDC(champ->hGetHwnd(), hdc);
   DestroyWindow(hTemoin);
@@ -259,10 +263,10 @@ TEST_F(MessagesTest, ScrollBarsFollowTheControlAndReceiveItsMessages) {
   EXPECT_TRUE(defilant->bBarreHorizontaleVisible());
 
   // A message for a bar: the point carried from the control's client area into the bar's.
-  defilant->verticale->messages.clear();
+  defilant->verticale->messages.Clear();
   static_cast<CControleurStandard*>(defilant->pclGetControleur())
       ->EnvoieABarreDefilement(kMessageDeBarre, 0, MAKELPARAM(110, 5), true);
-  ASSERT_EQ(defilant->verticale->messages, std::vector<UINT>{kMessageDeBarre});
+  ASSERT_TRUE(defilant->verticale->messages.Matches({{kMessageDeBarre}}));
 
   // Shown while it is not displayed: the bars are hidden with it.
   defilant->EtatAffichage().bVisible = false;
@@ -454,17 +458,18 @@ TEST_F(MessagesTest, AWorkerThreadsPropertyWriteRunsOnTheWindowsThread) {
 
 TEST_F(MessagesTest, DeferredRefreshIsPostedOnceForAnyNumberOfRequests) {
   ox::test::PumpPending();
-  champ->messages.clear();
+  ox::test::MessageRecorder recorder;
+  recorder.Watch(champ->hGetHwnd());
+  recorder.Only({kMessageDeferredRefresh, WM_NCCALCSIZE});
   for (int i = 0; i < 3; ++i) champ->PosteMessageUnique();
   ox::test::PumpPending();
-  EXPECT_EQ(std::count(champ->messages.begin(), champ->messages.end(), kMessageDeferredRefresh), 1);
   // The refresh recomputes the frame.
-  EXPECT_EQ(std::count(champ->messages.begin(), champ->messages.end(), UINT(WM_NCCALCSIZE)), 1);
+  EXPECT_TRUE(recorder.Matches({{kMessageDeferredRefresh, kPosted}, {WM_NCCALCSIZE, kSent}}));
   // Once it ran, the next request posts again.
-  champ->messages.clear();
+  recorder.Clear();
   champ->PosteMessageUnique();
   ox::test::PumpPending();
-  EXPECT_EQ(std::count(champ->messages.begin(), champ->messages.end(), kMessageDeferredRefresh), 1);
+  EXPECT_TRUE(recorder.Matches({{kMessageDeferredRefresh, kPosted}, {WM_NCCALCSIZE, kSent}}));
 }
 
 // ---- Hovering and events
@@ -752,7 +757,7 @@ TEST_F(MessagesTest, BlockedInputSwallowsUserInputButTheCaption) {
     EXPECT_EQ(champ->bEstSaisieBloquee(cas.message, 0, 0, ox::kInputBlocked), cas.bloque);
   }
   gpclContexteApplication->SetSaisieBloquee(ox::kInputBlocked);
-  champ->messages.clear();
+  champ->messages.Clear();
   EXPECT_EQ(Envoie(WM_KEYDOWN, 'A', 1), 0);
   EXPECT_TRUE(champ->Controleur().touches.empty());
   gpclContexteApplication->SetSaisieBloquee(0);

@@ -21,6 +21,7 @@
 #include "controls/base/window_menu_host.h"
 #include "controls/base/window_options.h"
 #include "controls/base/window_paint_host.h"
+#include "support/message_sequence.h"
 
 inline bool operator==(const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; }
 
@@ -159,7 +160,7 @@ class ControleMessages : public CChamp {
 
   // Records the messages that reach the filter stage, and the threads that write properties.
   bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override {
-    messages.push_back(nMessage);
+    messages.Record(hGetHwnd(), nMessage, wParam, lParam);
     return CChamp::TraiteMessage(nMessage, wParam, lParam, lResultat);
   }
   void SetProprieteParId(Property nPropriete, CValeur& valeur) override {
@@ -181,7 +182,7 @@ class ControleMessages : public CChamp {
   bool bTraiteCommandeMenu(UINT nCommande) override { return nCommande == commandePropre; }
   void DoubleClic(int32_t x, int32_t y) override { doubleClics.push_back(POINT{x, y}); }
 
-  std::vector<UINT> messages;
+  ox::test::MessageRecorder messages;
   std::vector<POINT> doubleClics;
   std::atomic<DWORD> threadEcriture{0};
   std::atomic<DWORD> threadLecture{0};

@@ -12,6 +12,7 @@
 #include "controls/base/native_window.h"
 #include "controls/base/window_thunk.h"
 #include "support/leak_check.h"
+#include "support/message_sequence.h"
 #include "support/pump.h"
 
 namespace {
@@ -44,7 +45,7 @@ class FenetreEnregistree : public CFenetreWinAutonome {
     if (m_destructions) ++*m_destructions;
   }
 
-  std::vector<UINT> filtered;
+  ox::test::MessageRecorder filtered;
   std::vector<WPARAM> mapped;
   // Made from WM_CREATE, to check nested creations.
   FenetreEnregistree* child = nullptr;
@@ -55,7 +56,7 @@ class FenetreEnregistree : public CFenetreWinAutonome {
   bool bCreeAnsi() const override { return m_ansi; }
 
   bool TraiteMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
-    filtered.push_back(message);
+    filtered.Record(hGetHwnd(), message, wParam, lParam);
     switch (message) {
       case kHandledByFilter:
         result = kFilterAnswer;
@@ -67,7 +68,7 @@ class FenetreEnregistree : public CFenetreWinAutonome {
         Detruit();
         nLibereReference();
         // Still safe to touch: the window procedure holds the object until the call is over.
-        filtered.push_back(message);
+        filtered.Record(nullptr, message, wParam, lParam);
         return true;
       case WM_NCDESTROY:
         return handlesNcDestroy;
@@ -117,13 +118,12 @@ TEST_F(NativeWindowTest, CreationBindsTheWindowBeforeItsFirstMessage) {
   EXPECT_EQ(objet->pfnGetProcedurePrecedente(), nullptr);  // the library's own class ends in DefWindowProcW
   EXPECT_FALSE(objet->bSousClasseeParAutre());
 
-  const std::vector<UINT> first{WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE};
-  ASSERT_GE(objet->filtered.size(), first.size());
-  EXPECT_EQ(std::vector<UINT>(objet->filtered.begin(), objet->filtered.begin() + first.size()), first);
+  EXPECT_TRUE(objet->filtered.Matches({{WM_GETMINMAXINFO}, {WM_NCCREATE}, {WM_NCCALCSIZE}, {WM_CREATE}},
+                                      ox::test::SequenceMatch::kStartsWith));
 
   DestroyWindow(hWnd);
   EXPECT_EQ(objet->hGetHwnd(), nullptr);
-  EXPECT_EQ(objet->filtered.back(), UINT(WM_NCDESTROY));
+  EXPECT_EQ(objet->filtered.Messages().back(), UINT(WM_NCDESTROY));
   objet->nLibereReference();
 }
 
@@ -132,19 +132,20 @@ TEST_F(NativeWindowTest, MessagesGoToTheFilterThenTheMapThenTheDefault) {
   Cree(*objet);
   const HWND hWnd = objet->hGetHwnd();
   ASSERT_NE(hWnd, nullptr);
-  objet->filtered.clear();
+  objet->filtered.Clear();
 
   EXPECT_EQ(SendMessageW(hWnd, kHandledByFilter, 1, 0), kFilterAnswer);
   EXPECT_TRUE(objet->mapped.empty());  // handled by the filter: the map never sees it
   EXPECT_EQ(SendMessageW(hWnd, kMapped, 2, 0), kMapAnswer);
   EXPECT_EQ(objet->mapped, std::vector<WPARAM>{2});
   EXPECT_EQ(SendMessageW(hWnd, kUnknown, 3, 0), 0);  // DefWindowProcW's answer
-  EXPECT_EQ(objet->filtered, (std::vector<UINT>{kHandledByFilter, kMapped, kUnknown}));
+  using ox::test::kWParam;
+  EXPECT_TRUE(objet->filtered.Matches({{kHandledByFilter, kWParam, 1}, {kMapped, kWParam, 2}, {kUnknown, kWParam, 3}}));
 
   // The query answers the object and reaches no handler.
   EXPECT_EQ(SendMessageW(hWnd, ox::kMessageQueryObject, 0, 0), reinterpret_cast<LRESULT>(objet));
   EXPECT_EQ(CFenetreWin::pclGetObjetFenetre(hWnd), objet);
-  EXPECT_EQ(objet->filtered.size(), 3u);
+  EXPECT_EQ(objet->filtered.Recorded().size(), 3u);
 
   objet->nLibereReference();  // the destructor destroys the window that is still there
   EXPECT_FALSE(IsWindow(hWnd));
@@ -368,7 +369,7 @@ TEST_F(NativeWindowTest, DestroyingFromAnotherThreadAsksTheOwningThreadToClose) 
   });
   EXPECT_TRUE(ox::test::PumpUntil([&] { return done.load(); }));
   autre.join();
-  EXPECT_NE(std::find(objet->filtered.begin(), objet->filtered.end(), UINT(WM_CLOSE)), objet->filtered.end());
+  EXPECT_TRUE(objet->filtered.Matches({{WM_CLOSE}}, ox::test::SequenceMatch::kContains));
   EXPECT_FALSE(IsWindow(hWnd));  // DefWindowProcW destroyed it on this thread
   objet->nLibereReference();
 }

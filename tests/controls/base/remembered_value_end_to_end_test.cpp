@@ -48,24 +48,9 @@ TEST_F(RememberedAcrossRuns, ChildTicksTheOptionAndCloses) {
   CloseAndWait(window);
 }
 
-bool RunChild(const std::wstring& store) {
-  wchar_t program[MAX_PATH];
-  GetModuleFileNameW(nullptr, program, MAX_PATH);
-  std::wstring line = L"\"" + std::wstring(program) + L"\" --gtest_filter=RememberedAcrossRuns.Child*";
-  SetEnvironmentVariableW(kStoreVariable, store.c_str());
-  STARTUPINFOW startup = {};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process = {};
-  const BOOL started =
-      CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process);
-  SetEnvironmentVariableW(kStoreVariable, nullptr);
-  if (!started) return false;
-  WaitForSingleObject(process.hProcess, 120000);
-  DWORD code = 1;
-  GetExitCodeProcess(process.hProcess, &code);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  return code == 0;
+::testing::AssertionResult RunChild(const std::wstring& store) {
+  return ox::test::RunThisProgram(L"RememberedAcrossRuns.Child*", kStoreVariable, store.c_str(),
+                                  std::chrono::seconds(120));
 }
 
 TEST_F(RememberedAcrossRuns, AnOptionTickedInOneRunIsTickedInTheNextUnlessItsIdentifierChanged) {

@@ -353,24 +353,8 @@ TEST(RememberedValueChild, StoresTheValue) {
   form.champ->SauveValeur();
 }
 
-bool RunChild(const wchar_t* valeur) {
-  wchar_t programme[MAX_PATH];
-  GetModuleFileNameW(nullptr, programme, MAX_PATH);
-  std::wstring ligne = L"\"" + std::wstring(programme) + L"\" --gtest_filter=RememberedValueChild.*";
-  SetEnvironmentVariableW(kEnfant, valeur);
-  STARTUPINFOW demarrage = {};
-  demarrage.cb = sizeof demarrage;
-  PROCESS_INFORMATION processus = {};
-  const BOOL lance =
-      CreateProcessW(nullptr, ligne.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &demarrage, &processus);
-  SetEnvironmentVariableW(kEnfant, nullptr);
-  if (!lance) return false;
-  WaitForSingleObject(processus.hProcess, 60000);
-  DWORD sortie = 1;
-  GetExitCodeProcess(processus.hProcess, &sortie);
-  CloseHandle(processus.hThread);
-  CloseHandle(processus.hProcess);
-  return sortie == 0;
+::testing::AssertionResult RunChild(const wchar_t* valeur) {
+  return ox::test::RunThisProgram(L"RememberedValueChild.*", kEnfant, valeur);
 }
 
 TEST_F(RememberedValue, AValueStoredByOneRunIsRestoredByTheNext) {

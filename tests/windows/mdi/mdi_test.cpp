@@ -13,6 +13,7 @@
 #include "controls/base/property.h"
 #include "draw/palette/palette_colours.h"
 #include "support/input.h"
+#include "support/message_sequence.h"
 #include "support/pump.h"
 #include "support/screen.h"
 #include "window_fixture.h"
@@ -213,16 +214,6 @@ TEST_F(MdiFrame, ChildrenAreWalkedInWindowOrderAndActivatedThroughTheClient) {
   EXPECT_EQ(cadre->pclGetFilleMDIActive(false), b);
 }
 
-// The messages shown to a window, seen by a hook of the thread.
-HWND gSurveillee = nullptr;
-std::vector<WPARAM> gAffichages;
-LRESULT CALLBACK SurveilleAffichage(int code, WPARAM wParam, LPARAM lParam) {
-  const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
-  if (code == HC_ACTION && message->hwnd == gSurveillee && message->message == WM_SHOWWINDOW)
-    gAffichages.push_back(message->wParam);
-  return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
 TEST_F(MdiFrame, AChildTakingTheMaximisedOnesPlaceHidesItMeanwhileAndLeavesItShownAndTheClientWhole) {
   CFenetre* cadre = Cadre();
   CFenetre* a = Fille(cadre, L"A");
@@ -235,17 +226,19 @@ TEST_F(MdiFrame, AChildTakingTheMaximisedOnesPlaceHidesItMeanwhileAndLeavesItSho
     PumpPending();
     ASSERT_TRUE(IsZoomed(b->hGetHwnd()));
     b->EtatFermeture().bFermetureEnCours = closing ? 1 : 0;
-    gSurveillee = b->hGetHwnd();
-    gAffichages.clear();
-    HHOOK crochet = SetWindowsHookExW(WH_CALLWNDPROC, SurveilleAffichage, nullptr, GetCurrentThreadId());
+    MessageRecorder affichages;
+    affichages.Watch(b->hGetHwnd());
+    affichages.Only({WM_SHOWWINDOW});
     SendMessageW(client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(a->hGetHwnd()), 0);
     PumpPending();
-    UnhookWindowsHookEx(crochet);
     b->EtatFermeture().bFermetureEnCours = 0;
     EXPECT_EQ(cadre->pclGetFilleMDIActive(false), a) << closing;
     EXPECT_TRUE(IsZoomed(a->hGetHwnd())) << closing;
     EXPECT_FALSE(IsZoomed(b->hGetHwnd())) << closing;
-    EXPECT_EQ(gAffichages, closing ? std::vector<WPARAM>{} : (std::vector<WPARAM>{FALSE, TRUE}));
+    EXPECT_TRUE(affichages.Matches(closing ? std::vector<ExpectedMessage>{}
+                                           : std::vector<ExpectedMessage>{{WM_SHOWWINDOW, kSent | kWParam, FALSE},
+                                                                          {WM_SHOWWINDOW, kSent | kWParam, TRUE}}))
+        << closing;
     EXPECT_TRUE(GetWindowLongW(b->hGetHwnd(), GWL_STYLE) & WS_VISIBLE) << closing;
     HRGN region = CreateRectRgn(0, 0, 0, 0);
     EXPECT_EQ(GetWindowRgn(client, region), ERROR) << "the client is drawn whole again";

@@ -4,13 +4,12 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "window_fixture.h"
 
 #include "controls/base/control_hierarchy.h"
+#include "support/message_sequence.h"
 #include "windows/window/hosted_window_relay.h"
 
 namespace {
@@ -23,14 +22,14 @@ constexpr UINT kMessageHote = WM_APP + 7;
 class ChampHote : public ox::test::ChampTest {
  public:
   bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override {
-    messages.push_back(nMessage);
+    messages.Record(hGetHwnd(), nMessage, wParam, lParam);
     if (nMessage == kMessageHote) {
       lResultat = 42;
       return true;
     }
     return ox::test::ChampTest::TraiteMessage(nMessage, wParam, lParam, lResultat);
   }
-  std::vector<UINT> messages;
+  ox::test::MessageRecorder messages;
 };
 
 class HostedWindowRelay : public WindowTest {
@@ -64,7 +63,7 @@ TEST_F(HostedWindowRelay, TheHostingControlSeesTheWindowsMessagesAndWhatItLeaves
   EXPECT_EQ(SendMessageW(etrangere, kMessageHote, 0, 0), 42);
   SetWindowTextW(etrangere, L"after");
   EXPECT_EQ(Texte(etrangere), L"after") << "the window's own procedure still runs";
-  EXPECT_NE(std::find(hote->messages.begin(), hote->messages.end(), UINT(WM_SETTEXT)), hote->messages.end());
+  EXPECT_TRUE(hote->messages.Matches({{kMessageHote}, {WM_SETTEXT}}, ox::test::SequenceMatch::kContains));
 
   // The foreign window's destruction detaches the relay, which its owner then deletes.
   DestroyWindow(etrangere);

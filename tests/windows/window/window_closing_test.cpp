@@ -9,6 +9,7 @@
 #include <ox220obj/database_manager.h>
 
 #include "controls/base/control_geometry.h"
+#include "support/message_sequence.h"
 #include "support/pump.h"
 #include "window_fixture.h"
 #include "windows/window/open_windows.h"
@@ -96,33 +97,26 @@ TEST_F(WindowClosing, ARefusedCloseKeepsTheWindowOpenAndCanBeAskedAgain) {
 }
 
 // The owner's redrawing is frozen while the closing window leaves it, unless the owner defers its layout itself.
-HWND ghProprietaireGele = nullptr;
-int gGels = 0;
-LRESULT CALLBACK CompteGels(int nCode, WPARAM wParam, LPARAM lParam) {
-  const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
-  if (nCode == HC_ACTION && message->message == WM_SETREDRAW && message->hwnd == ghProprietaireGele) ++gGels;
-  return CallNextHookEx(nullptr, nCode, wParam, lParam);
-}
-
 TEST_F(WindowClosing, TheOwnerIsFrozenWhileTheWindowHidesUnlessItDefersItsLayout) {
-  const HHOOK hCrochet = SetWindowsHookExW(WH_CALLWNDPROC, CompteGels, nullptr, GetCurrentThreadId());
-  ASSERT_NE(hCrochet, nullptr);
+  using ox::test::ExpectedMessage;
   for (const bool bDiffere : {false, true}) {
     CFenetre* parent = Fenetre(400, 300);
     CFenetre* modale = Modale(parent);
-    ghProprietaireGele = parent->hGetHwnd();
-    gGels = 0;
     if (bDiffere) parent->SetSuspendu(true);
-    const int nAvant = gGels;
+    ox::test::MessageRecorder gels;
+    gels.Watch(parent->hGetHwnd());
+    gels.Only({WM_SETREDRAW});
     bool bRefuse = false;
     modale->TraiteFermeture(bRefuse);
     EXPECT_FALSE(bRefuse);
-    EXPECT_EQ(gGels - nAvant, bDiffere ? 0 : 2) << bDiffere;
+    const unsigned kRedraw = ox::test::kSent | ox::test::kWParam;
+    EXPECT_TRUE(gels.Matches(
+        bDiffere ? std::vector<ExpectedMessage>{}
+                 : std::vector<ExpectedMessage>{{WM_SETREDRAW, kRedraw, FALSE}, {WM_SETREDRAW, kRedraw, TRUE}}))
+        << bDiffere;
     EXPECT_EQ(parent->bEstSuspendu(), bDiffere);
     if (bDiffere) parent->SetSuspendu(false);
   }
-  UnhookWindowsHookEx(hCrochet);
-  ghProprietaireGele = nullptr;
 }
 
 // A data context that records what it is handed back with.

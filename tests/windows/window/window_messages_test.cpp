@@ -24,6 +24,7 @@
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
 #include "support/input.h"
+#include "support/message_sequence.h"
 #include "support/pump.h"
 #include "windows/menu/menu.h"
 #include "windows/menu/menu_option.h"
@@ -83,9 +84,9 @@ class Saisie : public CChamp {
                                          GetModuleHandleW(nullptr), nullptr);
     Attache(hSaisie);
   }
-  bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM, LRESULT& lResultat) override {
+  bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override {
     if (nMessage != kMessageReflectCommand) return false;
-    notifications.push_back(HIWORD(wParam));
+    notifications.Record(hGetHwnd(), nMessage, wParam, lParam);
     lResultat = 0;
     return true;
   }
@@ -95,7 +96,7 @@ class Saisie : public CChamp {
     GetWindowRect(hGetHwnd(), &rc);
     return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
   }
-  std::vector<WORD> notifications;
+  ox::test::MessageRecorder notifications;
 };
 
 // Records every object a walk hands it, by name, and may act on each.
@@ -167,9 +168,10 @@ TEST_F(WindowMessagesTest, AClickOnAChildComesBackToItThroughTheWindowOnce) {
   // control, and to nothing else.
   ox::test::Mouse souris;
   souris.Click(saisie->Centre());
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return !saisie->notifications.empty(); }));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !saisie->notifications.Recorded().empty(); }));
   ox::test::PumpPending();
-  EXPECT_EQ(saisie->notifications, std::vector<WORD>{EN_SETFOCUS});
+  EXPECT_TRUE(saisie->notifications.Matches(
+      {{kMessageReflectCommand, ox::test::kWParam, MAKEWPARAM(kEditIdentifier, EN_SETFOCUS)}}));
   EXPECT_EQ(GetFocus(), saisie->hGetHwnd());
 }
 

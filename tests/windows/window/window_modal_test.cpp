@@ -5,6 +5,7 @@
 #include <atomic>
 #include <thread>
 
+#include "support/message_sequence.h"
 #include "support/pump.h"
 #include "window_fixture.h"
 #include "windows/window/message_loops.h"
@@ -245,16 +246,8 @@ TEST_F(ModalRun, TheVMObjectHearsTheRunItsIdleStepsAndThePostedTasks) {
 
 // The start of the run is announced for the application's first window, whether the opening marked it or no
 // window has been shown yet, and for no other.
-int gAnnonces = 0;
-LRESULT CALLBACK CompteAnnonces(int nCode, WPARAM wParam, LPARAM lParam) {
-  const auto* message = reinterpret_cast<const MSG*>(lParam);
-  if (nCode == HC_ACTION && message->message == ox::kMessageDebutBoucleModale) ++gAnnonces;
-  return CallNextHookEx(nullptr, nCode, wParam, lParam);
-}
-
 TEST_F(ModalRun, OnlyTheFirstWindowsRunIsAnnounced) {
-  const HHOOK hCrochet = SetWindowsHookExW(WH_GETMESSAGE, CompteAnnonces, nullptr, GetCurrentThreadId());
-  ASSERT_NE(hCrochet, nullptr);
+  using ox::test::ExpectedMessage;
   const struct {
     int32_t bAucuneFenetre;
     int32_t bPremiereFenetre;
@@ -264,14 +257,17 @@ TEST_F(ModalRun, OnlyTheFirstWindowsRunIsAnnounced) {
     CFenetre* fenetre = Fenetre(200, 100);
     fenetre->Ouverture().bPremiereFenetre = c.bPremiereFenetre;
     gpclContexteApplication->SetAucuneFenetre(c.bAucuneFenetre);
-    gAnnonces = 0;
+    ox::test::MessageRecorder annonces;
+    annonces.Watch(fenetre->hGetHwnd());
+    annonces.Only({ox::kMessageDebutBoucleModale});
     PostQuitMessage(0);  // taken once the announcement, posted by the run, has gone through
     fenetre->BoucleModale();
-    EXPECT_EQ(gAnnonces, c.nAnnonces) << c.bAucuneFenetre << c.bPremiereFenetre;
+    EXPECT_TRUE(annonces.Matches(
+        std::vector<ExpectedMessage>(c.nAnnonces, ExpectedMessage{ox::kMessageDebutBoucleModale, ox::test::kPosted})))
+        << c.bAucuneFenetre << c.bPremiereFenetre;
     // The first run marks that a window was shown.
     EXPECT_EQ(gpclContexteApplication->bGetAucuneFenetre(), 0);
   }
-  UnhookWindowsHookEx(hCrochet);
 }
 
 TEST_F(ModalRun, TheRunEndsWhenItsWindowIsDestroyed) {

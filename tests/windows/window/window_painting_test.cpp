@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "../../controls/base/event_recorder.h"
 #include "../../controls/base/paint_fixture.h"
 #include "../../draw/frames/frame_fixture.h"
 #include "bridge/support/test_vm_services.h"
@@ -26,7 +25,6 @@
 #include "core/system/clock.h"
 #include "core/system/desktop_composition.h"
 #include "core/system/windows_version.h"
-#include "core/text/host_texts.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/elements/window_elements.h"
@@ -810,15 +808,7 @@ TEST_F(WindowFrameTest, TheCloseMessageRunsTheClosingAndDestroysTheWindow) {
   EXPECT_FALSE(IsWindow(hWnd));
 }
 
-// The host's format of the seconds left on a count-down button.
-int32_t TexteDecompte(uint32_t nIdTexte, wchar_t* pBuffer, int32_t nCapacite) {
-  constexpr wchar_t kFormat[] = L" (%d)";
-  if (nIdTexte != 7532 || nCapacite < int32_t(std::size(kFormat))) return 0;
-  wcscpy(pBuffer, kFormat);
-  return int32_t(std::size(kFormat)) - 1;
-}
-
-// A clock that the countdown tests move.
+// A clock that the countdown test moves.
 class HorlogeDecompte : public ox::Clock {
  public:
   uint64_t TickCount() const override { return tick; }
@@ -839,46 +829,6 @@ TEST_F(WindowFrameTest, AnEndedCountdownWithoutButtonClosesTheWindow) {
   horloge.tick += 1500;
   SendMessageW(hWnd, WM_TIMER, ox::kValidationTimer, 0);
   EXPECT_FALSE(IsWindow(hWnd));
-}
-
-// Counts the clicks that a button raises.
-TEST_F(WindowFrameTest, TheCountdownShowsInItsButtonAndClicksItAtTheEnd) {
-  SansThemeActif sansTheme;
-  ox::RemplaceSourceModuleDessin(&HostDrawingModule);
-  CChampBouton* bouton = Bouton(window, L"OK", RECT{20, 20, 140, 48});
-  bouton->SetNom(L"Valider");
-  CListeChainee<CChamp*>& champs = window->FocusFenetre().lstChamps;
-  champs.pInsere(bouton, false);
-  EventRecorder clics;
-  bouton->Evenements().pclCrochet = &clics;
-  window->Ouverture().bChampsInitialises = 1;
-  // The button shows its caption, then the seconds left in the host's words.
-  pfnChargeTexteHote = TexteDecompte;
-  const auto libelle = [&] {
-    return std::wstring(bouton->sGetLibelle().pszOuVide()) + bouton->sGetSuffixe().pszOuVide();
-  };
-  HorlogeDecompte horloge;
-  const ox::ScopedClock garde(horloge);
-  const HWND hWnd = window->hGetHwnd();
-  window->SetValidationAuto(L"Valider", 5000);
-  window->DemarreDecompte();
-  EXPECT_EQ(libelle(), L"OK (5)");
-  horloge.tick += 1500;
-  SendMessageW(hWnd, WM_TIMER, ox::kValidationTimer, 0);
-  EXPECT_EQ(libelle(), L"OK (4)");
-  EXPECT_EQ(clics.Count(ox::kEventClick), 0);
-  horloge.tick += 3500;
-  SendMessageW(hWnd, WM_TIMER, ox::kValidationTimer, 0);
-  EXPECT_EQ(libelle(), L"OK");
-  EXPECT_EQ(clics.Count(ox::kEventClick), 1);
-  EXPECT_TRUE(IsWindow(hWnd));
-  EXPECT_EQ(window->Validation().nIdMinuterieValidation, 0u);
-  pfnChargeTexteHote = nullptr;
-  champs.Vide();
-  bouton->Evenements().pclCrochet = nullptr;
-  bouton->Detruit();
-  bouton->nLibereReference();
-  ox::RemplaceSourceModuleDessin(nullptr);
 }
 
 TEST_F(WindowFrameTest, SystemCommandsMarkTheWindowWhileTheyRun) {

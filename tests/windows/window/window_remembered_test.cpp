@@ -37,25 +37,7 @@ RECT ClientOnScreen(HWND window) {
   return rc;
 }
 
-bool RunChild() {
-  wchar_t program[MAX_PATH];
-  GetModuleFileNameW(nullptr, program, MAX_PATH);
-  std::wstring line = L"\"" + std::wstring(program) + L"\" --gtest_filter=RememberedWindowChild.*";
-  SetEnvironmentVariableW(kChild, L"1");
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  const BOOL started =
-      CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process);
-  SetEnvironmentVariableW(kChild, nullptr);
-  if (!started) return false;
-  WaitForSingleObject(process.hProcess, 60000);
-  DWORD code = 1;
-  GetExitCodeProcess(process.hProcess, &code);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  return code == 0;
-}
+::testing::AssertionResult RunChild() { return ox::test::RunThisProgram(L"RememberedWindowChild.*", kChild, L"1"); }
 
 class RememberedWindowChild : public AuthoredWindowTest {};
 

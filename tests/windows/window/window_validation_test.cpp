@@ -28,7 +28,7 @@ int32_t TexteDecompte(uint32_t nIdTexte, wchar_t* pBuffer, int32_t nCapacite) {
   return int32_t(std::size(kFormat)) - 1;
 }
 
-// Counts the clicks that a button raises.
+// A clock that the count-down tests move.
 class HorlogeTest : public ox::Clock {
  public:
   uint64_t TickCount() const override { return tick; }
@@ -125,6 +125,7 @@ TEST_F(ValidationTest, TheCountdownShowsWholeSecondsAndPressesTheButtonWhenTheDe
   EXPECT_EQ(Affiche(ok), L"OK");
   EXPECT_EQ(Affiche(autre), L"Other");
   EXPECT_EQ(clics.Count(ox::kEventClick), 1);
+  EXPECT_TRUE(IsWindow(hWnd)) << "the button's press leaves the window to its code";
   ok->Evenements().pclCrochet = nullptr;
   // Stopped, the setting stays for a restart.
   EXPECT_STREQ(fenetre->Validation().sBoutonValidationAuto.pszOuVide(), L"btn_ok");

@@ -11,8 +11,7 @@
 
 #include "../../../draw/drag_drop/fake_control.h"
 #include "../../../draw/frames/frame_fixture.h"
-#include "../../base/event_recorder.h"
-#include "../../base/paint_fixture.h"
+#include "../../base/dpi_fixture.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
@@ -40,14 +39,6 @@
 namespace ox::test {
 namespace {
 
-// Records the events that the button raises, in order.
-// The test window at a chosen DPI.
-class ButtonWindow : public TestWindow {
- public:
-  int32_t nGetDpi(int32_t) override { return dpi; }
-  int32_t dpi = 96;
-};
-
 // A picture strip of five cells, one colour each, written where the test can name it.
 std::wstring WriteStrip(const COLORREF (&colours)[5], int cell) {
   MemoryBitmap strip(cell * 5, cell);
@@ -67,76 +58,26 @@ std::wstring WriteStrip(const COLORREF (&colours)[5], int cell) {
 // How far, per channel, a colour may stand from the one expected.
 constexpr int kColourTolerance = 23;
 
-class ButtonTest : public testing::Test {
+class ButtonTest : public ControlsAtDpi<CChampBouton> {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
-    RemplaceSourceModuleDessin(&HostDrawingModule);
-  }
-  static void TearDownTestSuite() {
-    RemplaceSourceModuleDessin(nullptr);
-    CFenetreWin::TermineFenetresWin();
-  }
-
-  void Open(int dpi = 96) {
-    window->dpi = dpi;
-    window->Open(POINT{60, 60});
-  }
-
-  void TearDown() override {
-    for (CChampBouton* button : buttons) {
-      button->Detruit();
-      button->nLibereReference();
-    }
-    window->Detruit();
-    window->nLibereReference();
-  }
-
   // A button of the window at a rectangle given at 96 dpi.
   CChampBouton& Add(const wchar_t* caption, RECT rect96) {
-    CObjet* object = nullptr;
-    EXPECT_EQ(pclCreeChampParType(ox::kButtonType, &object), S_OK);
-    auto* button = static_cast<CChampBouton*>(object);
-    button->Hierarchie().pclFenetreMere = window;
-    auto& g = button->Geometrie();
-    g.nX96 = rect96.left;
-    g.nY96 = rect96.top;
-    g.nLargeur96 = rect96.right - rect96.left;
-    g.nHauteur96 = rect96.bottom - rect96.top;
-    const int x = button->nDpiDepuis96(g.nX96), y = button->nDpiDepuis96(g.nY96);
-    g.nX = x;
-    g.nY = y;
-    g.nLargeur = g.nLargeurClient = button->nDpiDepuis96(g.nLargeur96);
-    g.nHauteur = g.nHauteurClient = button->nDpiDepuis96(g.nHauteur96);
-    button->SetLibelle(caption);
-    // The font a description gives, at 96 dpi.
-    LOGFONTW font{};
-    font.lfHeight = -12;
-    font.lfCharSet = DEFAULT_CHARSET;
-    wcscpy_s(font.lfFaceName, L"Tahoma");
-    button->SetPolice(font, 0xFBADC0DE);
-    button->Evenements().pclCrochet = &recorder;
-    const CRectangle rc(x, y, g.nLargeur, g.nHauteur);
-    EXPECT_TRUE(button->bCreeFenetre(window->hGetHwnd(), 1, nullptr, &rc));
-    SetWindowPos(button->hGetHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    buttons.push_back(button);
+    CChampBouton& button = Make(ox::kButtonType);
+    const CRectangle place = Place(button, rect96);
+    button.SetLibelle(caption);
+    GiveDescriptionFont(button, 0xFBADC0DE);
+    Show(button, place, true);
     Settle();
-    return *button;
+    return button;
   }
 
   void Settle() {
-    RedrawWindow(window->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    PumpPending();
+    Repaint();
     PumpUntil([&] { return !GetUpdateRect(window->hGetHwnd(), nullptr, FALSE); });
     PumpPending();
   }
 
-  // A point of the button in screen coordinates, from its client coordinates.
-  POINT At(CChampBouton& button, int x, int y) {
-    POINT point{x, y};
-    ClientToScreen(button.hGetHwnd(), &point);
-    return point;
-  }
+  POINT At(CChampBouton& button, int x, int y) { return ControlsAtDpi::At(button, x, y); }
   POINT Centre(CChampBouton& button) {
     return At(button, button.Geometrie().nLargeurClient / 2, button.Geometrie().nHauteurClient / 2);
   }
@@ -149,9 +90,6 @@ class ButtonTest : public testing::Test {
     return Capture::Window(button.hGetHwnd());
   }
 
-  ButtonWindow* window = new ButtonWindow;
-  std::vector<CChampBouton*> buttons;
-  EventRecorder recorder;
   Mouse mouse;
   Keyboard keyboard;
 };

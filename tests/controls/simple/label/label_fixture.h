@@ -67,6 +67,17 @@ inline void Ecrit(CChampLibelle& libelle, Property propriete, int32_t n) {
   libelle.SetProprieteParId(propriete, valeur);
 }
 
+// Places a label at the rectangle, the same at 96 dpi and on the screen; answers the rectangle of its window.
+inline CRectangle PlaceLabel(CChampLibelle& libelle, RECT rect) {
+  auto& g = libelle.Geometrie();
+  g.nX = g.nX96 = rect.left;
+  g.nY = g.nY96 = rect.top;
+  g.nLargeur = g.nLargeur96 = g.nLargeurClient = rect.right - rect.left;
+  g.nHauteur = g.nHauteur96 = g.nHauteurClient = rect.bottom - rect.top;
+  return CRectangle{int32_t(rect.left), int32_t(rect.top), int32_t(rect.right - rect.left),
+                    int32_t(rect.bottom - rect.top)};
+}
+
 // Labels on a plain window on screen: each is a child of the window at a rectangle, its native window made.
 class LabelOnScreen : public ::testing::Test {
  protected:
@@ -90,14 +101,8 @@ class LabelOnScreen : public ::testing::Test {
     Libelle libelle = NouveauLibelle();
     CChampLibelle& l = *libelle;
     l.Hierarchie().pclFenetreMere = window;
-    auto& g = l.Geometrie();
-    g.nX = g.nX96 = rect.left;
-    g.nY = g.nY96 = rect.top;
-    g.nLargeur = g.nLargeur96 = g.nLargeurClient = rect.right - rect.left;
-    g.nHauteur = g.nHauteur96 = g.nHauteurClient = rect.bottom - rect.top;
+    const CRectangle rc = PlaceLabel(l, rect);
     Ecrit(l, Property::Caption, texte);
-    const CRectangle rc{int32_t(rect.left), int32_t(rect.top), int32_t(rect.right - rect.left),
-                        int32_t(rect.bottom - rect.top)};
     EXPECT_TRUE(l.bCreeFenetre(window->hGetHwnd(), 1, nullptr, &rc));
     labels.push_back(std::move(libelle));
     return l;

@@ -47,14 +47,8 @@ class LabelInWindow : public ::testing::Test {
     CChampLibelle& l = *libelle;
     l.Hierarchie().pclFenetreMere = fenetre;
     fenetre->Conteneur().AjouteChamp(&l, 0);
-    auto& g = l.Geometrie();
-    g.nX = g.nX96 = rect.left;
-    g.nY = g.nY96 = rect.top;
-    g.nLargeur = g.nLargeur96 = g.nLargeurClient = rect.right - rect.left;
-    g.nHauteur = g.nHauteur96 = g.nHauteurClient = rect.bottom - rect.top;
+    const CRectangle rc = PlaceLabel(l, rect);
     Ecrit(l, Property::Caption, texte);
-    const CRectangle rc{int32_t(rect.left), int32_t(rect.top), int32_t(rect.right - rect.left),
-                        int32_t(rect.bottom - rect.top)};
     EXPECT_TRUE(l.bCreeFenetre(fenetre->hGetHwnd(), 1, nullptr, &rc));
     static_cast<void>(libelle.release());  // the container holds it
     l.nLibereReference();

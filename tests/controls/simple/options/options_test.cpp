@@ -11,8 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../../base/event_recorder.h"
-#include "../../base/paint_fixture.h"
+#include "../../base/dpi_fixture.h"
 #include "bridge/context/action_recorder.h"
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
@@ -41,97 +40,42 @@
 namespace ox::test {
 namespace {
 
-class OptionsWindow : public TestWindow {
- public:
-  int32_t nGetDpi(int32_t) override { return dpi; }
-  int32_t dpi = 96;
-};
-
 int32_t Value(CObjet& object) {
   CValeur value;
   object.GetProprieteParId(Property::Value, value);
   return nValeurEntier(value);
 }
 
-class OptionsTest : public testing::Test {
+class OptionsTest : public ControlsAtDpi<CChampInterrupteur, testing::Test, Drawing::kLibraryAlone> {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
-  static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
-
-  void Open(int dpi = 96) {
-    window->dpi = dpi;
-    window->Open(POINT{60, 60});
-  }
-
-  void TearDown() override {
-    for (CChampInterrupteur* control : controls) {
-      control->Detruit();
-      control->nLibereReference();
-    }
-    if (window->hGetHwnd()) window->Detruit();
-    window->nLibereReference();
-  }
-
   // A check box (type 5) or radio button (type 6) of the window with options, at a rectangle given at 96 dpi.
   template <class T = CChampInterrupteur>
   T& Add(int32_t type, std::vector<const wchar_t*> captions, RECT rect96, int32_t columns = 1) {
-    CObjet* object = nullptr;
-    EXPECT_EQ(pclCreeChampParType(type, &object), S_OK);
-    auto* control = static_cast<CChampInterrupteur*>(object);
-    control->Hierarchie().pclFenetreMere = window;
-    control->SetNom(L"CB1");
-    auto& g = control->Geometrie();
-    g.nX96 = rect96.left;
-    g.nY96 = rect96.top;
-    g.nLargeur96 = rect96.right - rect96.left;
-    g.nHauteur96 = rect96.bottom - rect96.top;
-    const int x = control->nDpiDepuis96(g.nX96), y = control->nDpiDepuis96(g.nY96);
-    g.nX = x;
-    g.nY = y;
-    g.nLargeur = g.nLargeurClient = control->nDpiDepuis96(g.nLargeur96);
-    g.nHauteur = g.nHauteurClient = control->nDpiDepuis96(g.nHauteur96);
-    control->SetNbOptions(int32_t(captions.size()));
-    for (size_t i = 0; i < captions.size(); ++i) control->pclGetOption(int32_t(i))->SetLibelle(captions[i]);
-    control->SetNbColonnes(columns);
-    LOGFONTW font{};
-    font.lfHeight = -12;
-    font.lfCharSet = DEFAULT_CHARSET;
-    wcscpy_s(font.lfFaceName, L"Tahoma");
-    control->SetPolice(font, 0);
-    control->Evenements().pclCrochet = &recorder;
-    const CRectangle rc(x, y, g.nLargeur, g.nHauteur);
-    EXPECT_TRUE(control->bCreeFenetre(window->hGetHwnd(), 1, nullptr, &rc));
-    SetWindowPos(control->hGetHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    control->PositionneOptions(true, false);
-    controls.push_back(control);
+    CChampInterrupteur& control = Make(type);
+    control.SetNom(L"CB1");
+    const CRectangle place = Place(control, rect96);
+    control.SetNbOptions(int32_t(captions.size()));
+    for (size_t i = 0; i < captions.size(); ++i) control.pclGetOption(int32_t(i))->SetLibelle(captions[i]);
+    control.SetNbColonnes(columns);
+    GiveDescriptionFont(control, 0);
+    Show(control, place, true);
+    control.PositionneOptions(true, false);
     Settle();
-    return static_cast<T&>(*control);
+    return static_cast<T&>(control);
   }
 
-  void Settle() {
-    RedrawWindow(window->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    PumpPending();
-  }
+  void Settle() { Repaint(); }
 
   // The middle of an option's glyph, on the screen.
   POINT Glyph(CChampInterrupteur& control, int32_t option) {
     const RECT& glyph = control.pclGetOption(option)->GetRectCoche();
-    POINT point{(glyph.left + glyph.right) / 2, (glyph.top + glyph.bottom) / 2};
-    ClientToScreen(control.hGetHwnd(), &point);
-    return point;
+    return At(control, (glyph.left + glyph.right) / 2, (glyph.top + glyph.bottom) / 2);
   }
-  POINT Outside(CChampInterrupteur& control) {
-    POINT point{control.Geometrie().nLargeurClient + 40, -30};
-    ClientToScreen(control.hGetHwnd(), &point);
-    return point;
-  }
+  POINT Outside(CChampInterrupteur& control) { return At(control, control.Geometrie().nLargeurClient + 40, -30); }
   int32_t OptionValue(CChampInterrupteur& control, int32_t number) {
     return int32_t(SendMessageW(control.hGetHwnd(), ox::kMessageOptionValue, WPARAM(number), 0));
   }
 
-  OptionsWindow* window = new OptionsWindow;
-  std::vector<CChampInterrupteur*> controls;
-  EventRecorder recorder;
   Mouse mouse;
   Keyboard keyboard;
 };

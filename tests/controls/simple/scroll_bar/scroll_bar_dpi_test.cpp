@@ -8,9 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "../../../draw/frames/frame_fixture.h"
-#include "../../base/event_recorder.h"
-#include "../../base/paint_fixture.h"
+#include "../../base/dpi_fixture.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
@@ -19,90 +17,38 @@
 #include "controls/simple/label/label.h"
 #include "controls/simple/range_scroll_bar/range_scroll_bar.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
-#include "draw/context/drawing_module_request.h"
 #include "support/input.h"
+#include "support/message_sequence.h"
 #include "support/pump.h"
 
 namespace ox::test {
 namespace {
 
-// The scroll codes that a control receives from its built-in bar, through a procedure put before its own.
-std::vector<WORD>* gScrollCodes = nullptr;
-WNDPROC gOwnerProcedure = nullptr;
-LRESULT CALLBACK RecordScrolls(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_VSCROLL && gScrollCodes) gScrollCodes->push_back(LOWORD(wParam));
-  return CallWindowProcW(gOwnerProcedure, hWnd, message, wParam, lParam);
-}
-
-class DpiWindow : public TestWindow {
- public:
-  int32_t nGetDpi(int32_t) override { return dpi; }
-  int32_t dpi = 96;
-};
-
-class ScrollBarAtDpi : public testing::TestWithParam<int> {
+class ScrollBarAtDpi : public ControlsAtDpi<CChampAscenseur, testing::TestWithParam<int>> {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    ControlsAtDpi::SetUpTestSuite();
     ASSERT_TRUE(CFenetreWin::bEnregistreClasse(GetModuleHandleW(nullptr), ox::kScrollBarClass, 0));
-    RemplaceSourceModuleDessin(&HostDrawingModule);
   }
   static void TearDownTestSuite() {
-    RemplaceSourceModuleDessin(nullptr);
     UnregisterClassW(ox::kScrollBarClass, GetModuleHandleW(nullptr));
-    CFenetreWin::TermineFenetresWin();
+    ControlsAtDpi::TearDownTestSuite();
   }
-  void SetUp() override {
-    window->dpi = GetParam();
-    window->Open(POINT{60, 60});
-  }
-  void TearDown() override {
-    for (CChampAscenseur* bar : bars) {
-      bar->Detruit();
-      bar->nLibereReference();
-    }
-    window->Detruit();
-    window->nLibereReference();
-  }
+  void SetUp() override { Open(GetParam()); }
 
   // A bar of the window at a rectangle given at 96 dpi.
   template <class T>
   T& Add(int32_t nType, RECT rect96, bool vertical, bool embedded = false) {
-    CObjet* object = nullptr;
-    EXPECT_EQ(pclCreeChampParType(nType, &object), S_OK);
-    auto* bar = static_cast<T*>(object);
-    bar->Hierarchie().pclFenetreMere = window;
-    if (embedded) bar->PrepareBarreIntegree(vertical);
-    bar->SetOrientation(vertical);
-    auto& g = bar->Geometrie();
-    g.nX96 = rect96.left;
-    g.nY96 = rect96.top;
-    g.nLargeur96 = rect96.right - rect96.left;
-    g.nHauteur96 = rect96.bottom - rect96.top;
-    const CRectangle rc(bar->nDpiDepuis96(g.nX96), bar->nDpiDepuis96(g.nY96), bar->nDpiDepuis96(g.nLargeur96),
-                        bar->nDpiDepuis96(g.nHauteur96));
-    g.nLargeur = g.nLargeurClient = rc.nLargeur;
-    g.nHauteur = g.nHauteurClient = rc.nHauteur;
-    bar->Evenements().pclCrochet = &recorder;
-    CChaine reason;
-    EXPECT_TRUE(bar->bCreeFenetre(window->hGetHwnd(), 1, &reason, &rc))
-        << "the bar's window could not be made: " << reason.pszOuVide();
-    bars.push_back(bar);
-    RedrawWindow(window->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    PumpPending();
-    return *bar;
+    T& bar = Make<T>(nType);
+    if (embedded) bar.PrepareBarreIntegree(vertical);
+    bar.SetOrientation(vertical);
+    Show(bar, Place(bar, rect96), false);
+    Repaint();
+    return bar;
   }
 
-  POINT At(CChamp& bar, int x, int y) {
-    POINT point{x, y};
-    ClientToScreen(bar.hGetHwnd(), &point);
-    return point;
-  }
   int Scaled(int n) const { return MulDiv(n, GetParam(), 96); }
 
-  DpiWindow* window = new DpiWindow;
-  std::vector<CChampAscenseur*> bars;
-  EventRecorder recorder;
   Mouse mouse;
 };
 
@@ -117,7 +63,7 @@ TEST_P(WarmUp, BarsOfEachKindPaint) {
   const auto paint = [](CChampAscenseur* bar) {
     RedrawWindow(bar->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   };
-  for (CChampAscenseur* bar : bars) {
+  for (CChampAscenseur* bar : controls) {
     bar->SetEtat(ox::kStateGreyed);
     paint(bar);
     bar->SetEtat(ox::kStateActive);
@@ -140,7 +86,7 @@ TEST_P(WarmUp, BarsOfEachKindPaint) {
     paint(bar);
   }
   // A real press, move and release on a thumb.
-  CChampAscenseur& vertical = *bars[1];
+  CChampAscenseur& vertical = *controls[1];
   const int x = vertical.Geometrie().nLargeur / 2, y = vertical.nGetDecalageCurseur() + 2;
   mouse.MoveTo(At(vertical, x, y));
   mouse.Press(At(vertical, x, y));
@@ -253,10 +199,9 @@ TEST_P(ScrollBarAtDpi, AControlsBuiltInBarIsEmbeddedAndTakesTheControlsScrollInf
   EXPECT_EQ(back.nPos, 30);
 
   // A click on its second arrow scrolls the control: a line down, then the end of the scroll.
-  std::vector<WORD> received;
-  gScrollCodes = &received;
-  gOwnerProcedure =
-      reinterpret_cast<WNDPROC>(SetWindowLongPtrW(owner, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordScrolls)));
+  MessageRecorder received;
+  received.Watch(owner);
+  received.Only({WM_VSCROLL});
   SetWindowPos(bar->hGetHwnd(), HWND_TOP, 183, 0, 17, 120, SWP_SHOWWINDOW | SWP_NOACTIVATE);
   bar->Geometrie().nLargeur = 17;
   bar->Geometrie().nHauteur = 120;
@@ -264,12 +209,9 @@ TEST_P(ScrollBarAtDpi, AControlsBuiltInBarIsEmbeddedAndTakesTheControlsScrollInf
   const POINT arrow = At(*bar, 8, 120 - 4);
   mouse.MoveTo(arrow);
   mouse.Click(arrow);
-  ASSERT_TRUE(PumpUntil([&] { return received.size() >= 2; }));
-  EXPECT_EQ(received.front(), SB_LINEDOWN);
-  EXPECT_EQ(received.back(), SB_ENDSCROLL);
+  ASSERT_TRUE(PumpUntil([&] { return received.Count(WM_VSCROLL) >= 2; }));
+  EXPECT_TRUE(received.Matches({{WM_VSCROLL, kWParam, SB_LINEDOWN}, {WM_VSCROLL, kWParam, SB_ENDSCROLL}}));
   EXPECT_EQ(bar->nGetPosition(), 31);
-  SetWindowLongPtrW(owner, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(gOwnerProcedure));
-  gScrollCodes = nullptr;
   label->DetruitFenetre();
   label->nLibereReference();
 }

@@ -9,85 +9,38 @@
 #include <set>
 #include <vector>
 
-#include "../../../draw/frames/frame_fixture.h"
-#include "../../base/event_recorder.h"
-#include "../../base/paint_fixture.h"
+#include "../../base/dpi_fixture.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/event_raising.h"
 #include "controls/simple/slider/rotary_slider.h"
 #include "controls/simple/slider/slider.h"
-#include "draw/context/drawing_module_request.h"
 #include "support/input.h"
 #include "support/pump.h"
 
 namespace ox::test {
 namespace {
 
-class DpiWindow : public TestWindow {
- public:
-  int32_t nGetDpi(int32_t) override { return dpi; }
-  int32_t dpi = 96;
-};
-
-class SliderAtDpi : public testing::TestWithParam<int> {
+class SliderAtDpi : public ControlsAtDpi<CChampPotentiometre, testing::TestWithParam<int>> {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
-    RemplaceSourceModuleDessin(&HostDrawingModule);
-  }
-  static void TearDownTestSuite() {
-    RemplaceSourceModuleDessin(nullptr);
-    CFenetreWin::TermineFenetresWin();
-  }
-  void SetUp() override {
-    window->dpi = GetParam();
-    window->Open(POINT{60, 60});
-  }
-  void TearDown() override {
-    for (CChampPotentiometre* slider : sliders) {
-      slider->Detruit();
-      slider->nLibereReference();
-    }
-    window->Detruit();
-    window->nLibereReference();
-  }
+  void SetUp() override { Open(GetParam()); }
 
   // A slider of the window at a rectangle given at 96 dpi.
   template <class T>
   T& Add(int32_t nType, RECT rect96) {
-    CObjet* object = nullptr;
-    EXPECT_EQ(pclCreeChampParType(nType, &object), S_OK);
-    auto* slider = static_cast<T*>(object);
-    slider->Hierarchie().pclFenetreMere = window;
-    auto& g = slider->Geometrie();
-    g.nX96 = rect96.left;
-    g.nY96 = rect96.top;
-    g.nLargeur96 = rect96.right - rect96.left;
-    g.nHauteur96 = rect96.bottom - rect96.top;
-    const CRectangle rc(slider->nDpiDepuis96(g.nX96), slider->nDpiDepuis96(g.nY96), slider->nDpiDepuis96(g.nLargeur96),
-                        slider->nDpiDepuis96(g.nHauteur96));
-    g.nLargeur = g.nLargeurClient = rc.nLargeur;
-    g.nHauteur = g.nHauteurClient = rc.nHauteur;
-    slider->Evenements().pclCrochet = &recorder;
-    recorder.onEvent = [this, slider](int32_t event) {
-      if (event == ox::kEventSliderChange) values.insert(slider->nGetValeur());
+    T& slider = Make<T>(nType);
+    const CRectangle place = Place(slider, rect96);
+    recorder.onEvent = [this, &slider](int32_t event) {
+      if (event == ox::kEventSliderChange) values.insert(slider.nGetValeur());
     };
-    slider->TailleCurseurDefaut();
-    EXPECT_TRUE(slider->bCreeFenetre(window->hGetHwnd(), 1, nullptr, &rc));
-    slider->CalculeDisposition();
-    sliders.push_back(slider);
-    RedrawWindow(window->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    PumpPending();
-    return *slider;
+    slider.TailleCurseurDefaut();
+    Show(slider, place, false);
+    slider.CalculeDisposition();
+    Repaint();
+    return slider;
   }
 
-  POINT At(CChamp& control, int x, int y) {
-    POINT point{x, y};
-    ClientToScreen(control.hGetHwnd(), &point);
-    return point;
-  }
   int Scaled(int n) const { return MulDiv(n, GetParam(), 96); }
 
   void DragSlider() {
@@ -103,9 +56,6 @@ class SliderAtDpi : public testing::TestWithParam<int> {
     EXPECT_TRUE(PumpUntil([&] { return slider.nGetValeur() == 100; }));
   }
 
-  DpiWindow* window = new DpiWindow;
-  std::vector<CChampPotentiometre*> sliders;
-  EventRecorder recorder;
   std::set<int32_t> values;  // the values that the last slider added held at its changes
   Mouse mouse;
 };
@@ -122,7 +72,7 @@ TEST_P(SliderAtDpi, TheThumbScalesAndADragRaises28OnceForEachChange) {
   EXPECT_EQ(*values.rbegin(), 100);
   // Setting the value raises nothing.
   const int before = recorder.Count(ox::kEventSliderChange);
-  sliders.back()->SetValeur(3);
+  controls.back()->SetValeur(3);
   EXPECT_EQ(recorder.Count(ox::kEventSliderChange), before);
 }
 
