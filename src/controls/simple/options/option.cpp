@@ -350,9 +350,7 @@ const ox::PropertyTable& COptionInterrupteur::ProprietesClasse() {
 // The radio button's options are checked through their owner only.
 const ox::PropertyTable& COptionSelecteur::ProprietesClasse() {
   static const ox::PropertyTable table = ox::PropertyTable::De<COptionSelecteur>(
-      COptionInterrupteur::ProprietesClasse(), {
-                                                   {Property::Value, nullptr, ox::kRefused},
-                                               });
+      COptionInterrupteur::ProprietesClasse(), {{Property::Value, nullptr, ox::kRefused}});
   return table;
 }
 
