@@ -679,10 +679,12 @@ const ox::PropertyTable& CChampLibelle::ProprietesClasse() {
   };
 
   static const ox::PropertyTable table = [&] {
-    // The text's layout in its frame, then the view's redraw for the property written.
+    // The text's layout in its frame, then the view's redraw for the property written. An off-screen label draws
+    // from its cache, which would show the picture from before the change: it is drawn again.
     ox::PropertyTable proprietes = ox::PropertyTable::De<CChampLibelle>(
         CChampStandard::ProprietesClasse(), [](CChampLibelle& libelle) { libelle.MetAJourDisposition(); },
         [](CChampLibelle& libelle, Property nPropriete) {
+          if (libelle.m_bHorsEcran) libelle.m_cache.Libere();
           if (CVueChamp* pclVue = libelle.pclGetVue()) pclVue->Redessine(nPropriete, 0, 0);
         },
         {

@@ -407,6 +407,27 @@ TEST_F(LabelScreen, AnOffScreenLabelIsDrawnFromItsCacheAndIsOpaque) {
   EXPECT_EQ(l.CacheHorsEcran().hDC, nullptr) << "a change frees the cache, so that it is drawn again";
 }
 
+TEST_F(LabelScreen, AnOffScreenLabelShowsANewAlignment) {
+  CChampLibelle& l = Add(RECT{10, 20, 310, 50}, L"Left");
+  Ecrit(l, Property::Options, ox::kOptionHorsEcran);
+  Repaint();
+  // The text's pixels: those that differ from the cache's background, read at the label's corner.
+  const auto text = [&](RECT rect) {
+    auto shot = Shot();
+    const COLORREF background = shot->Pixel(11, 21);
+    int n = 0;
+    for (int y = rect.top; y < rect.bottom; ++y)
+      for (int x = rect.left; x < rect.right; ++x) n += shot->Pixel(x, y) != background;
+    return n;
+  };
+  EXPECT_GT(text(RECT{10, 20, 160, 50}), 0);
+  EXPECT_EQ(text(RECT{160, 20, 310, 50}), 0);
+  Ecrit(l, Property::HorizontalAlignment, ox::kDroite);
+  Settle();
+  EXPECT_EQ(text(RECT{10, 20, 160, 50}), 0) << "the old picture was kept";
+  EXPECT_GT(text(RECT{160, 20, 310, 50}), 0);
+}
+
 TEST_F(LabelScreen, ABackgroundColourFillsTheLabel) {
   CChampLibelle& l = Add(RECT{10, 20, 200, 60}, L"On green");
   CValeur vert(static_cast<int32_t>(kGreen));
