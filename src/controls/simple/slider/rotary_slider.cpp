@@ -10,7 +10,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/object_creator.h"
-#include "controls/base/property_not_implemented.h"
+#include "controls/base/property_table.h"
 #include "controls/simple/slider/rotary_slider_interface.h"
 #include "controls/simple/slider/rotary_slider_view.h"
 #include "core/streams/memory_stream.h"
@@ -79,37 +79,25 @@ void CChampPotentiometreRotatif::LimiteRectangle(RECT& rc) {
   CChampWin32::LimiteRectangle(rc);  // NOLINT(bugprone-parent-virtual-call): past the linear slider's limits
 }
 
-void CChampPotentiometreRotatif::SetProprieteParId(Property nPropriete, CValeur& valeur) {
-  switch (nPropriete) {
-    case Property::Image:
-    case Property::ImageStateCount:
-    case Property::ButtonImage:
-    case Property::Vertical:
-      throw CXPropNomImplemente(nPropriete);
-    default:
-      CChampPotentiometre::SetProprieteParId(nPropriete, valeur);
-  }
-}
-
-void CChampPotentiometreRotatif::GetProprieteParId(Property nPropriete, CValeur& resultat) {
-  switch (nPropriete) {
-    case Property::Image:
-    case Property::ImageStateCount:
-    case Property::ButtonImage:
-    case Property::Vertical:
-      throw CXPropNomImplemente(nPropriete);
-    default:
-      CChampPotentiometre::GetProprieteParId(nPropriete, resultat);
-  }
+// A dial has neither a thumb's picture, a track's background nor an orientation.
+const ox::PropertyTable& CChampPotentiometreRotatif::ProprietesClasse() {
+  static const ox::PropertyTable table = ox::PropertyTable::De<CChampPotentiometreRotatif>(
+      CChampPotentiometre::ProprietesClasse(), {
+                                                   {Property::Image, ox::kRefused, ox::kRefused},
+                                                   {Property::ImageStateCount, ox::kRefused, ox::kRefused},
+                                                   {Property::ButtonImage, ox::kRefused, ox::kRefused},
+                                                   {Property::Vertical, ox::kRefused, ox::kRefused},
+                                               });
+  return table;
 }
 
 // ---- Angles
 
 int32_t CChampPotentiometreRotatif::nAngleDepuisValeur(int64_t nValeur) const {
-  if (m_nMaximum == m_nMinimum) return m_nAngleDebut;
+  if (m_plage.Maximum() == m_plage.Minimum()) return m_nAngleDebut;
   // In 64 bits: the sweep times the distance from the minimum overflows 32 bits for wide ranges.
-  const int64_t nAngle64 = m_nAngleDebut + (int64_t(m_nAngleFin) - m_nAngleDebut) * (nValeur - m_nMinimum) /
-                                               (int64_t(m_nMaximum) - m_nMinimum);
+  const int64_t nAngle64 = m_nAngleDebut + (int64_t(m_nAngleFin) - m_nAngleDebut) * (nValeur - m_plage.Minimum()) /
+                                               (int64_t(m_plage.Maximum()) - m_plage.Minimum());
   int64_t nAngle = nAngle64;
   const int64_t nHaut = int64_t(m_nAngleDebut) + kTour;
   if (nAngle > nHaut) nAngle -= (nAngle - nHaut + kTour - 1) / kTour * kTour;
@@ -118,10 +106,10 @@ int32_t CChampPotentiometreRotatif::nAngleDepuisValeur(int64_t nValeur) const {
 }
 
 int64_t CChampPotentiometreRotatif::nValeurDepuisAngle(double dAngle) const {
-  if (m_nAngleFin == m_nAngleDebut) return m_nMinimum;
-  const double dProduit = double(int64_t(m_nMaximum) - m_nMinimum) * (dAngle - m_nAngleDebut);
+  if (m_nAngleFin == m_nAngleDebut) return m_plage.Minimum();
+  const double dProduit = double(int64_t(m_plage.Maximum()) - m_plage.Minimum()) * (dAngle - m_nAngleDebut);
   const int64_t nProduit = static_cast<int64_t>(std::clamp(dProduit, -9.0e18, 9.0e18));
-  return m_nMinimum + nProduit / (int64_t(m_nAngleFin) - m_nAngleDebut);
+  return m_plage.Minimum() + nProduit / (int64_t(m_nAngleFin) - m_nAngleDebut);
 }
 
 double CChampPotentiometreRotatif::dAngleSouris(int32_t x, int32_t y) const {
@@ -148,14 +136,14 @@ void CChampPotentiometreRotatif::CalculeDisposition(int32_t W, int32_t H) {
   m_nCentreX = W / 2;
   m_nCentreY = H / 2;
   const int32_t r = (std::min(W, H) - 2) / 2;
-  m_nAngleValeur = nAngleDepuisValeur(m_nValeur);
+  m_nAngleValeur = nAngleDepuisValeur(m_plage.Valeur());
   m_nLongueurGraduation = (m_bGraduationsAvant || m_bGraduationsApres) ? static_cast<int32_t>(r * kPartGraduations) : 0;
   m_nRayon = r - m_nLongueurGraduation;
 }
 
 void CChampPotentiometreRotatif::InvalideCurseur() {
   if (!hGetHwnd()) return;
-  m_nAngleValeur = nAngleDepuisValeur(m_nValeur);
+  m_nAngleValeur = nAngleDepuisValeur(m_plage.Valeur());
   InvalideTout(0, kRedessinIndicateur);
 }
 

@@ -39,8 +39,7 @@ class CChampPotentiometreRotatif : public CChampPotentiometre {
   CElementStyleCurseurRotatif* pclGetStyleRotatif() const;
   void LimiteRectangle(RECT& rc) override;
 
-  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
-  void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
+  OX_PROPERTY_TABLE
 
   // Angles.
   int32_t nAngleDepuisValeur(int64_t nValeur) const;
@@ -61,7 +60,7 @@ class CChampPotentiometreRotatif : public CChampPotentiometre {
   int32_t nGetCentreY() const { return m_nCentreY; }
   int32_t nGetRayon() const { return m_nRayon; }
   int32_t nGetLongueurGraduation() const { return m_nLongueurGraduation; }
-  void RecalculeAngleValeur() { m_nAngleValeur = nAngleDepuisValeur(m_nValeur); }
+  void RecalculeAngleValeur() { m_nAngleValeur = nAngleDepuisValeur(m_plage.Valeur()); }
 
   using CChampPotentiometre::CalculeDisposition;
   void CalculeDisposition(int32_t nLargeur, int32_t nHauteur) override;

@@ -141,7 +141,7 @@ void CVueChampPotentiometreRotatif_Win32::PeintContenu(CContexteDessin& contexte
     if (nPas == 0) nPas = 1;
     const int nCouleurs = GetDeviceCaps(hdc, NUMCOLORS);
     const bool bPalette = nCouleurs >= 0 && nCouleurs <= kCouleursPalette;
-    const int32_t nPremier = bPalette ? 0 : bouton.nAngleDepuisValeur(bouton.nGetValeur()) % nPas;
+    const int32_t nPremier = bPalette ? 0 : bouton.nAngleDepuisValeur(bouton.Plage().Valeur()) % nPas;
     const COLORREF premier = nCouleurRGB(piste.nCouleurLigne), second = nCouleurRGB(piste.nCouleur2);
     const Stylo contour(PS_SOLID, second, bTransparent);
     for (int32_t a = nPremier; a < nPremier + 360; a += nPas) {
@@ -201,8 +201,8 @@ void CVueChampPotentiometreRotatif_Win32::PeintContenu(CContexteDessin& contexte
     MoveToEx(hdc, p1.x, p1.y, nullptr);
     LineTo(hdc, p2.x, p2.y);
   };
-  const int64_t nMin = bouton.nGetMinimum(), nMax = bouton.nGetMaximum(), nPas = bouton.nGetPas();
-  const int64_t nValeur = bouton.nGetValeur();
+  const int64_t nMin = bouton.Plage().Minimum(), nMax = bouton.Plage().Maximum(), nPas = bouton.Plage().Pas();
+  const int64_t nValeur = bouton.Plage().Valeur();
   for (const bool bDehors : {true, false}) {
     if (bDehors ? !bouton.bGraduationsAvant() : !bouton.bGraduationsApres()) continue;
     if (nPas != 0) {
@@ -254,11 +254,11 @@ int32_t CControleurPotentiometreRotatif::OnBoutonGaucheEnfonce(ox::MouseEvent& e
   }
   SetCapture(hWnd);
   const double a = bouton.dAngleSouris(evenement.x, evenement.y);
-  const int32_t c = bouton.nAngleDepuisValeur(bouton.nGetValeur());
+  const int32_t c = bouton.nAngleDepuisValeur(bouton.Plage().Valeur());
   if (fabs(a - c) >= ox::kKnobStepAngle) {
     m_nDirection = a < c ? -1 : 1;
     m_nCible = static_cast<int32_t>(
-        std::clamp<int64_t>(bouton.nValeurDepuisAngle(a), bouton.nGetMinimum(), bouton.nGetMaximum()));
+        std::clamp<int64_t>(bouton.nValeurDepuisAngle(a), bouton.Plage().Minimum(), bouton.Plage().Maximum()));
     DemarreRepetition(bouton.nGetDelaiInitial());
   } else {
     m_bGlisse = true;
@@ -274,9 +274,9 @@ int32_t CControleurPotentiometreRotatif::OnSourisDeplacee(ox::MouseEvent& evenem
     CChampPotentiometreRotatif& bouton = Bouton();
     const double a = bouton.dAngleSouris(evenement.x, evenement.y);
     if (m_bRepetition) {
-      m_nDirection = a < bouton.nAngleDepuisValeur(bouton.nGetValeur()) ? -1 : 1;
+      m_nDirection = a < bouton.nAngleDepuisValeur(bouton.Plage().Valeur()) ? -1 : 1;
       m_nCible = static_cast<int32_t>(
-          std::clamp<int64_t>(bouton.nValeurDepuisAngle(a), bouton.nGetMinimum(), bouton.nGetMaximum()));
+          std::clamp<int64_t>(bouton.nValeurDepuisAngle(a), bouton.Plage().Minimum(), bouton.Plage().Maximum()));
     }
     if (m_bGlisse) {
       const ox::KeepAlive alive(bouton);

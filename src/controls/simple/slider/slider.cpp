@@ -17,6 +17,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/keyboard_repeat.h"
 #include "controls/base/object_creator.h"
+#include "controls/base/property_table.h"
 #include "controls/simple/slider/slider_controller.h"
 #include "controls/simple/slider/slider_interface.h"
 #include "controls/simple/slider/slider_view.h"
@@ -179,76 +180,70 @@ IImagePeintre* CChampPotentiometre::pclChargeImageNom(const wchar_t* pszNom) {
   return pclImage;
 }
 
-void CChampPotentiometre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
-  switch (nPropriete) {
-    case Property::Value:
-      SetValeur(nValeurEntier(valeur));
-      return;
-    case Property::Image: {
-      CValeur porteur;
-      m_sNomImageCurseur.Affecte(pszValeurEnChaine(valeur, porteur));
-      if (!hGetHwnd()) return;
-      ChargeImageCurseur();
-      CalculeDisposition();
-      InvalideRect(nullptr, true);
-      return;
-    }
-    case Property::ImageStateCount: {
-      m_nEtatsImageCurseur = std::clamp(nValeurEntier(valeur), 1, 2);
-      if (CElementStyleCurseur* pclStyle = pclGetStyleCurseur())
-        pclStyle->imageCurseur.SetNombreDessins(m_nEtatsImageCurseur, 1);
-      m_curseur.SetDeuxEtats(m_nEtatsImageCurseur == 2);
-      if (m_curseur.bAImage()) m_curseur.TailleDepuisImage();
-      return;
-    }
-    case Property::ButtonImage: {
-      CValeur porteur;
-      m_sNomImageFond.Affecte(pszValeurEnChaine(valeur, porteur));
-      if (!hGetHwnd()) return;
-      ChargeImageFond();
-      InvalideRect(nullptr, true);
-      return;
-    }
-    case Property::Minimum:
-      SetMinimum(nValeurEntier(valeur));
-      return;
-    case Property::Maximum:
-      SetMaximum(nValeurEntier(valeur));
-      return;
-    case Property::Vertical:
-      SetOrientation(bValeurBooleen(valeur));
-      return;
-    default:
-      CChampWin32::SetProprieteParId(nPropriete, valeur);
-  }
-}
-
-void CChampPotentiometre::GetProprieteParId(Property nPropriete, CValeur& resultat) {
-  switch (nPropriete) {
-    case Property::Value:
-      resultat.SetEntier(m_nValeur);
-      return;
-    case Property::Image:
-      resultat.SetChaine(m_sNomImageCurseur.pszOuVide());
-      return;
-    case Property::ImageStateCount:
-      resultat.SetEntier(m_nEtatsImageCurseur);
-      return;
-    case Property::ButtonImage:
-      resultat.SetChaine(m_sNomImageFond.pszOuVide());
-      return;
-    case Property::Minimum:
-      resultat.SetEntier(m_nMinimum);
-      return;
-    case Property::Maximum:
-      resultat.SetEntier(m_nMaximum);
-      return;
-    case Property::Vertical:
-      resultat.SetType1(bVertical() ? 1 : 0);
-      return;
-    default:
-      CChampWin32::GetProprieteParId(nPropriete, resultat);
-  }
+const ox::PropertyTable& CChampPotentiometre::ProprietesClasse() {
+  using ox::PropertyEffect;
+  static const ox::PropertyTable table = ox::PropertyTable::De<CChampPotentiometre>(
+      CChampWin32::ProprietesClasse(), [](CChampPotentiometre& curseur) { curseur.CalculeDisposition(); },
+      [](CChampPotentiometre& curseur) { curseur.InvalideRect(nullptr, true); },
+      {
+          // The value and the bounds move the thumb themselves (`SetValeur`, `ApresBornes`): code that holds the
+          // slider sets them the same way.
+          {Property::Value,
+           [](CChampPotentiometre& curseur, CValeur& resultat) { resultat.SetEntier(curseur.m_plage.Valeur()); },
+           [](CChampPotentiometre& curseur, CValeur& valeur) { curseur.SetValeur(nValeurEntier(valeur)); }},
+          {Property::Minimum,
+           [](CChampPotentiometre& curseur, CValeur& resultat) { resultat.SetEntier(curseur.m_plage.Minimum()); },
+           [](CChampPotentiometre& curseur, CValeur& valeur) { curseur.SetMinimum(nValeurEntier(valeur)); }},
+          {Property::Maximum,
+           [](CChampPotentiometre& curseur, CValeur& resultat) { resultat.SetEntier(curseur.m_plage.Maximum()); },
+           [](CChampPotentiometre& curseur, CValeur& valeur) { curseur.SetMaximum(nValeurEntier(valeur)); }},
+          // Without a window only the name is kept: the picture loads, and lays out, as the window is made.
+          {Property::Image,
+           [](CChampPotentiometre& curseur, CValeur& resultat) {
+             resultat.SetChaine(curseur.m_sNomImageCurseur.pszOuVide());
+           },
+           [](CChampPotentiometre& curseur, CValeur& valeur) {
+             CValeur porteur;
+             curseur.m_sNomImageCurseur.Affecte(pszValeurEnChaine(valeur, porteur));
+             if (!curseur.hGetHwnd()) return ox::PropertyChange::Unchanged;
+             curseur.ChargeImageCurseur();
+             return ox::PropertyChange::Changed;
+           },
+           PropertyEffect::LayoutAndRepaint},
+          {Property::ImageStateCount,
+           [](CChampPotentiometre& curseur, CValeur& resultat) { resultat.SetEntier(curseur.m_nEtatsImageCurseur); },
+           [](CChampPotentiometre& curseur, CValeur& valeur) {
+             curseur.m_nEtatsImageCurseur = std::clamp(nValeurEntier(valeur), 1, 2);
+             if (CElementStyleCurseur* pclStyle = curseur.pclGetStyleCurseur())
+               pclStyle->imageCurseur.SetNombreDessins(curseur.m_nEtatsImageCurseur, 1);
+             curseur.m_curseur.SetDeuxEtats(curseur.m_nEtatsImageCurseur == 2);
+             if (curseur.m_curseur.bAImage()) curseur.m_curseur.TailleDepuisImage();
+           }},
+          {Property::ButtonImage,
+           [](CChampPotentiometre& curseur, CValeur& resultat) {
+             resultat.SetChaine(curseur.m_sNomImageFond.pszOuVide());
+           },
+           [](CChampPotentiometre& curseur, CValeur& valeur) {
+             CValeur porteur;
+             curseur.m_sNomImageFond.Affecte(pszValeurEnChaine(valeur, porteur));
+             if (!curseur.hGetHwnd()) return ox::PropertyChange::Unchanged;
+             curseur.ChargeImageFond();
+             return ox::PropertyChange::Changed;
+           },
+           PropertyEffect::Repaint},
+          // The orientation lays out also without a window: the thumb's default size follows it.
+          {Property::Vertical,
+           [](CChampPotentiometre& curseur, CValeur& resultat) { resultat.SetType1(curseur.bVertical() ? 1 : 0); },
+           [](CChampPotentiometre& curseur, CValeur& valeur) {
+             const bool bVertical = bValeurBooleen(valeur);
+             if (bVertical == curseur.bVertical()) return ox::PropertyChange::Unchanged;
+             curseur.m_nOrientation = bVertical ? 1 : 0;
+             if (!curseur.m_curseur.bAImage()) curseur.TailleCurseurDefaut();
+             return ox::PropertyChange::Changed;
+           },
+           PropertyEffect::LayoutAndRepaint},
+      });
+  return table;
 }
 
 bool CChampPotentiometre::bRestaureValeur() {
@@ -261,14 +256,13 @@ bool CChampPotentiometre::bRestaureValeur() {
 // ---- The value model
 
 void CChampPotentiometre::SetValeur(int32_t nValeur) {
-  m_nValeur = nBorne(nValeur, m_nMinimum, m_nMaximum);
+  m_plage.SetValeur(nValeur);
   if (!hGetHwnd()) return;
   PlaceCurseur();
   InvalideCurseur();
 }
 
 void CChampPotentiometre::ApresBornes() {
-  m_nValeur = nBorne(m_nValeur, m_nMinimum, m_nMaximum);
   if (!hGetHwnd()) return;
   PlaceCurseur();
   InvalideCurseur();
@@ -277,33 +271,23 @@ void CChampPotentiometre::ApresBornes() {
 }
 
 void CChampPotentiometre::SetMinimum(int32_t nMinimum) {
-  m_nMinimum = nMinimum;
-  if (m_nMaximum < nMinimum) m_nMaximum = nMinimum;
+  m_plage.SetMinimum(nMinimum);
   ApresBornes();
 }
 
 void CChampPotentiometre::SetMaximum(int32_t nMaximum) {
-  m_nMaximum = nMaximum;
-  if (m_nMinimum > nMaximum) m_nMinimum = nMaximum;
+  m_plage.SetMaximum(nMaximum);
   ApresBornes();
 }
 
-void CChampPotentiometre::SetOrientation(bool bVertical) {
-  if (bVertical == this->bVertical()) return;
-  m_nOrientation = bVertical ? 1 : 0;
-  if (!m_curseur.bAImage()) TailleCurseurDefaut();
-  CalculeDisposition();
-  if (hGetHwnd()) InvalideRect(nullptr, true);
-}
-
 void CChampPotentiometre::ModifieValeur(int64_t nDemande) {
-  const int32_t nValeur = nBorne(nDemande, m_nMinimum, m_nMaximum);
-  if (nValeur == m_nValeur) return;
+  const int32_t nValeur = m_plage.Borne(nDemande);
+  if (nValeur == m_plage.Valeur()) return;
   CChronoAction chrono;
   chrono.nCodeAction = ox::kEventSliderChange;
   chrono.nCodeSecond = kGenreChronoChangement;
   chrono.Demarre(this);
-  m_nValeur = nValeur;
+  m_plage.SetValeur(nValeur);
   const ox::KeepAlive alive(*this);
   if (CFenetre* pclFenetre = pclGetFenetreMere()) pclFenetre->SignaleModificationChamp(this, 0);
   nEnvoieNotification(ox::kEventSliderChange);
@@ -330,24 +314,25 @@ void CChampPotentiometre::SetDelais(int32_t nDelaiInitial, int32_t nIntervalle) 
 
 // ---- Geometry
 
-int32_t CChampPotentiometre::nPositionDepuisValeur() const { return nPositionDepuisValeur(m_nValeur); }
+int32_t CChampPotentiometre::nPositionDepuisValeur() const { return nPositionDepuisValeur(m_plage.Valeur()); }
 
 int32_t CChampPotentiometre::nPositionDepuisValeur(int64_t nValeur) const {
-  if (m_nMaximum == m_nMinimum || m_nFinPiste <= m_nDebutPiste) return m_nDebutPiste;
+  if (m_plage.Maximum() == m_plage.Minimum() || m_nFinPiste <= m_nDebutPiste) return m_nDebutPiste;
   // In single precision, as the pixels have always been placed; the differences are taken in 64 bits so that a
   // range wider than the integers does not wrap round.
-  const float s =
-      float(nValeur - m_nMinimum) * float(m_nFinPiste - m_nDebutPiste) / float(int64_t(m_nMaximum) - m_nMinimum);
+  const float s = float(nValeur - m_plage.Minimum()) * float(m_nFinPiste - m_nDebutPiste) /
+                  float(int64_t(m_plage.Maximum()) - m_plage.Minimum());
   return m_nDebutPiste + static_cast<int32_t>(ceil(double(s)));
 }
 
 int32_t CChampPotentiometre::nValeurDepuisPosition(int32_t nPosition) const {
-  if (m_nFinPiste == m_nDebutPiste) return m_nMinimum;
-  const double d = double(int64_t(m_nMaximum) - m_nMinimum) * double(nPosition - m_nDebutPiste) /
+  if (m_nFinPiste == m_nDebutPiste) return m_plage.Minimum();
+  const double d = double(int64_t(m_plage.Maximum()) - m_plage.Minimum()) * double(nPosition - m_nDebutPiste) /
                        double(m_nFinPiste - m_nDebutPiste) +
                    0.5;
   // Outside the track the value may lie beyond the bounds, and beyond the integers: the callers clamp.
-  return nBorne(int64_t(m_nMinimum) + int64_t(floor(std::clamp(d, -4294967296.0, 4294967296.0))), INT32_MIN, INT32_MAX);
+  return nBorne(int64_t(m_plage.Minimum()) + int64_t(floor(std::clamp(d, -4294967296.0, 4294967296.0))), INT32_MIN,
+                INT32_MAX);
 }
 
 int32_t CChampPotentiometre::nLongueurCurseur() const {
@@ -464,7 +449,7 @@ void CChampPotentiometre::SauveDescriptionType(CFluxMemoire& flux) {
 }
 
 void CChampPotentiometre::EcritPartiePotentiometre(CFluxMemoire& flux) {
-  for (const int32_t nMot : {kVersionCurseur, m_nMaximum, m_nMinimum, m_nOrientation, m_nPas,
+  for (const int32_t nMot : {kVersionCurseur, m_plage.Maximum(), m_plage.Minimum(), m_nOrientation, m_plage.Pas(),
                              int32_t(m_bGraduationsAvant), int32_t(m_bGraduationsApres)})
     flux.EcritEntier(uint32_t(nMot));
   flux.EcritChaineUTF8(m_sNomImageFond.psz(), true);
@@ -483,10 +468,10 @@ void CChampPotentiometre::ChargeDescriptionType(CFluxMemoire& flux) {
 
 void CChampPotentiometre::LitPartiePotentiometre(CFluxMemoire& flux) {
   const int32_t nVersion = nLitVersionSignee(flux, kVersionCurseurMin, kVersionCurseurMax);
-  m_nMaximum = ox::nLitMotSigne(flux);
-  m_nMinimum = ox::nLitMotSigne(flux);
+  const int32_t nMaximum = ox::nLitMotSigne(flux);
+  m_plage.RestaureBornes(ox::nLitMotSigne(flux), nMaximum);
   m_nOrientation = ox::nLitMotSigne(flux);
-  m_nPas = ox::nLitMotSigne(flux);
+  m_plage.SetPas(ox::nLitMotSigne(flux));
   m_bGraduationsAvant = ox::nLitMot(flux) != 0;
   m_bGraduationsApres = ox::nLitMot(flux) != 0;
   CElementStyleCurseur* pclStyle = pclGetStyleCurseur();

@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include "controls/base/control_type.h"
+#include "controls/base/range_model.h"
 #include "controls/base/windowed_control.h"
 #include "controls/simple/slider/slider_thumb.h"
 #include "core/strings/wide_string.h"
@@ -64,22 +65,18 @@ class CChampPotentiometre : public CChampWin32 {
   bool bFondTransparent() override;
 
   // Properties.
-  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
-  void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
+  OX_PROPERTY_TABLE
   bool bRestaureValeur() override;
   void FermetureFenetre() override { SauveValeur(); }
 
   // The value model.
-  int32_t nGetValeur() const { return m_nValeur; }
-  int32_t nGetMaximum() const { return m_nMaximum; }
-  int32_t nGetMinimum() const { return m_nMinimum; }
-  int32_t nGetPas() const { return m_nPas; }
+  const ox::RangeModel<int32_t>& Plage() const { return m_plage; }
   bool bVertical() const { return m_nOrientation != 0; }
   bool bGraduationsAvant() const { return m_bGraduationsAvant; }
   bool bGraduationsApres() const { return m_bGraduationsApres; }
   void SetGraduationsAvant(bool b) { m_bGraduationsAvant = b; }
   void SetGraduationsApres(bool b) { m_bGraduationsApres = b; }
-  void SetPas(int32_t nPas) { m_nPas = nPas; }
+  void SetPas(int32_t nPas) { m_plage.SetPas(nPas); }
   int32_t nGetTypeCurseur() const { return m_nTypeCurseur; }
   int32_t nGetOptionA() const { return m_nOptionA; }
   void SetOptionA(int32_t n) { m_nOptionA = n; }
@@ -96,7 +93,6 @@ class CChampPotentiometre : public CChampWin32 {
   void SetValeur(int32_t nValeur);
   void SetMinimum(int32_t nMinimum);
   void SetMaximum(int32_t nMaximum);
-  void SetOrientation(bool bVertical);
   // The user's change: within the bounds, and when it changes the value, event 28 once.
   void ModifieValeur(int64_t nValeur);
   // The two delays of the auto-repeat; below 1 asks the system keyboard's.
@@ -136,11 +132,9 @@ class CChampPotentiometre : public CChampWin32 {
   void LitPartiePotentiometre(CFluxMemoire& flux);
 
  protected:
-  int32_t m_nValeur = 0;
-  int32_t m_nMaximum = 100;
-  int32_t m_nMinimum = 0;
+  // The value is always within the bounds; a bound set past the other brings it along. The step is the keys'.
+  ox::RangeModel<int32_t> m_plage{0, 100, 10};
   int32_t m_nOrientation = 0;
-  int32_t m_nPas = 10;
   bool m_bGraduationsAvant = true;
   bool m_bGraduationsApres = true;
 

@@ -89,7 +89,7 @@ int32_t CControleurPotentiometre::OnBoutonGaucheEnfonce(ox::MouseEvent& evenemen
       evenement.x >= r.left && evenement.x < r.right && evenement.y >= r.top && evenement.y < r.bottom;
   if (!bSurCurseur) {
     const int32_t nValeurPoint = curseur.nValeurDepuisPosition(p);
-    const int32_t nValeur = curseur.nGetValeur();
+    const int32_t nValeur = curseur.Plage().Valeur();
     m_nCible = nValeurPoint;
     DemarreRepetition(curseur.nGetDelaiInitial());
     if (p < curseur.nPositionDepuisValeur() && nValeurPoint < nValeur) {
@@ -145,7 +145,7 @@ int32_t CControleurPotentiometre::OnSourisDeplacee(ox::MouseEvent& evenement) {
     const int32_t p = nPositionAxe(evenement);
     if (m_bRepetition) {
       const int32_t t = curseur.nValeurDepuisPosition(p);
-      if ((m_nDirection > 0 && t < curseur.nGetValeur()) || (m_nDirection < 0 && t > curseur.nGetValeur()))
+      if ((m_nDirection > 0 && t < curseur.Plage().Valeur()) || (m_nDirection < 0 && t > curseur.Plage().Valeur()))
         m_nDirection = -m_nDirection;
       m_nCible = t;
     }
@@ -154,9 +154,9 @@ int32_t CControleurPotentiometre::OnSourisDeplacee(ox::MouseEvent& evenement) {
       const int32_t q = p - curseur.nGetDecalagePrise();
       int32_t nValeur;
       if (q <= curseur.nGetDebutPiste())
-        nValeur = curseur.nGetMinimum();
+        nValeur = curseur.Plage().Minimum();
       else if (q >= curseur.nGetFinPiste())
-        nValeur = curseur.nGetMaximum();
+        nValeur = curseur.Plage().Maximum();
       else
         nValeur = curseur.nValeurDepuisPosition(q);
       curseur.ModifieValeur(nValeur);
@@ -188,7 +188,7 @@ int32_t CControleurPotentiometre::OnMolette(ox::WheelEvent& evenement) {
   }
   if (GetCapture() == hWnd) return ox::kEventStop;
   const int64_t s = evenement.nDelta > 0 ? 1 : -1;
-  curseur.ModifieValeur(int64_t(curseur.nGetValeur()) - s * curseur.nGetPas());
+  curseur.ModifieValeur(int64_t(curseur.Plage().Valeur()) - s * curseur.Plage().Pas());
   return ox::kEventStop;
 }
 
@@ -196,7 +196,7 @@ int32_t CControleurPotentiometre::OnToucheEnfoncee(ox::KeyEvent& evenement) {
   if (!m_pclChamp || !m_pclChamp->bSaisieAutorisee()) return ox::kEventContinue;
   CChampPotentiometre& curseur = Curseur();
   // In 64 bits: a page step near either end of the integers must reach the bound, not wrap round.
-  const int64_t v = curseur.nGetValeur();
+  const int64_t v = curseur.Plage().Valeur();
   const bool bVertical = curseur.bVertical();
   const int64_t nSens = curseur.bEstDroiteAGauche() ? -1 : 1;
   switch (evenement.nCodeTouche) {
@@ -213,16 +213,16 @@ int32_t CControleurPotentiometre::OnToucheEnfoncee(ox::KeyEvent& evenement) {
       if (bVertical) curseur.ModifieValeur(v + 1);
       break;
     case VK_HOME:
-      curseur.ModifieValeur(curseur.nGetMinimum());
+      curseur.ModifieValeur(curseur.Plage().Minimum());
       break;
     case VK_END:
-      curseur.ModifieValeur(curseur.nGetMaximum());
+      curseur.ModifieValeur(curseur.Plage().Maximum());
       break;
     case VK_PRIOR:
-      curseur.ModifieValeur(v - curseur.nGetPas());
+      curseur.ModifieValeur(v - curseur.Plage().Pas());
       break;
     case VK_NEXT:
-      curseur.ModifieValeur(v + curseur.nGetPas());
+      curseur.ModifieValeur(v + curseur.Plage().Pas());
       break;
     default:
       break;
@@ -243,7 +243,7 @@ int32_t CControleurPotentiometre::OnMinuterie(ox::StateEvent& evenement) {
     ox::MouseEvent vide;
     return OnBoutonGaucheRelache(vide);
   }
-  const int64_t v = curseur.nGetValeur();
+  const int64_t v = curseur.Plage().Valeur();
   if ((m_nDirection > 0 && v + 1 <= m_nCible) || (m_nDirection < 0 && v - 1 >= m_nCible)) {
     DemarreRepetition(curseur.nGetIntervalle());
     curseur.ModifieValeur(v + m_nDirection);

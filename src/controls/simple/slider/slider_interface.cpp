@@ -10,7 +10,7 @@ CChampPotentiometre& CInterfaceChampPotentiometre::Curseur() const {
 
 OXBOOL CInterfaceChampPotentiometre::bGetGraduationsAvant() { return Curseur().bGraduationsAvant() ? OXTRUE : OXFALSE; }
 OXBOOL CInterfaceChampPotentiometre::bGetGraduationsApres() { return Curseur().bGraduationsApres() ? OXTRUE : OXFALSE; }
-int32_t CInterfaceChampPotentiometre::nGetPas() { return Curseur().nGetPas(); }
+int32_t CInterfaceChampPotentiometre::nGetPas() { return Curseur().Plage().Pas(); }
 void CInterfaceChampPotentiometre::SetGraduationsAvant(OXBOOL b) { Curseur().SetGraduationsAvant(b != OXFALSE); }
 void CInterfaceChampPotentiometre::SetGraduationsApres(OXBOOL b) { Curseur().SetGraduationsApres(b != OXFALSE); }
 

@@ -77,8 +77,8 @@ void CVueChampPotentiometre_Win32::DessineGraduations(CContexteDessin& contexte,
   };
   const int32_t nDebut = curseur.nGetDebutPiste(), nFin = curseur.nGetFinPiste();
   // In 64 bits: the range and the steps of a slider over the whole integers overflow 32.
-  const int64_t n = int64_t(curseur.nGetMaximum()) - curseur.nGetMinimum();
-  const int64_t nPas = curseur.nGetPas();
+  const int64_t n = int64_t(curseur.Plage().Maximum()) - curseur.Plage().Minimum();
+  const int64_t nPas = curseur.Plage().Pas();
   if (n > 0) {
     for (int64_t i = 0; i < n; i += nPas) {
       trait(nDebut + static_cast<int32_t>(int64_t(nFin - nDebut) * i / n));

@@ -13,6 +13,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/keyboard_repeat.h"
 #include "controls/base/object_creator.h"
+#include "controls/base/property_table.h"
 #include "controls/simple/spin/spin_controller.h"
 #include "controls/simple/spin/spin_interface.h"
 #include "core/colours/colour.h"
@@ -123,68 +124,84 @@ void CChampSpin::OnFenetreCreee() {
 
 // ---- Properties
 
-void CChampSpin::SetProprieteParId(Property nPropriete, CValeur& valeur) {
-  switch (nPropriete) {
-    case Property::Value:
-      SetValeur(nValeurEntier(valeur));
-      return;
-    case Property::Page:
-      m_nPas = nValeurEntier(valeur);
-      if (hGetHwnd()) {
-        Redessine(ox::kSpinRedraw);
-        UpdateWindow(hGetHwnd());
-      }
-      return;
-    case Property::Minimum:
-      SetMinimum(nEntierPropriete(valeur));
-      return;
-    case Property::Maximum:
-      SetMaximum(nEntierPropriete(valeur));
-      return;
-    case Property::Vertical:
-      SetOrientation(bValeurBooleen(valeur) ? 1 : 0);
-      return;
-    case Property::TextColour:
-      if (CElementStyleSpin* pclStyle = pclGetStyleSpin()) {
-        pclStyle->nCouleur4 = nCouleurArgument(nEntierPropriete(valeur), false);
-        AppliqueCouleursStyle();
-      }
-      if (hGetHwnd()) Invalide(nullptr, 0);
-      return;
-    default:
-      CChampWin32::SetProprieteParId(nPropriete, valeur);
-  }
-}
-
-void CChampSpin::GetProprieteParId(Property nPropriete, CValeur& resultat) {
-  switch (nPropriete) {
-    case Property::Value:
-      resultat.SetEntier(m_nValeur);
-      return;
-    case Property::Page:
-      resultat.SetEntier(m_nPas);
-      return;
-    case Property::Minimum:
-      resultat.SetEntier(m_nMinimum);
-      return;
-    case Property::Maximum:
-      resultat.SetEntier(m_nMaximum);
-      return;
-    case Property::Vertical:
-      resultat.SetType1(bVertical() ? 1 : 0);
-      return;
-    case Property::TextColour:
-      resultat.SetEntier(static_cast<int32_t>(pclGetStyleSpin() ? pclGetStyleSpin()->nCouleur4 : ox::kCouleurDefaut));
-      return;
-    case Property::BackgroundColour: {
-      const uint32_t nCouleur = nGetCouleurFondSpin();
-      resultat.SetEntier(bCouleurParDefaut(nCouleur) ? ox::kColourReadDefault
-                                                     : static_cast<int32_t>(nCouleurRGB(nCouleur)));
-      return;
-    }
-    default:
-      CChampWin32::GetProprieteParId(nPropriete, resultat);
-  }
+const ox::PropertyTable& CChampSpin::ProprietesClasse() {
+  static const ox::PropertyTable table =
+      ox::PropertyTable::
+          De<CChampSpin>(CChampWin32::ProprietesClasse(), {
+                                                              // The value, the bounds and the step change no picture:
+                                                              // the spin shows none of them.
+                                                              {Property::Value,
+                                                               [](CChampSpin& spin, CValeur& resultat) {
+                                                                 resultat.SetEntier(spin.m_plage.Valeur());
+                                                               },
+                                                               [](CChampSpin& spin, CValeur& valeur) {
+                                                                 spin.m_plage.SetValeur(nValeurEntier(valeur));
+                                                               }},
+                                                              {Property::Minimum,
+                                                               [](CChampSpin& spin, CValeur& resultat) {
+                                                                 resultat.SetEntier(spin.m_plage.Minimum());
+                                                               },
+                                                               [](CChampSpin& spin, CValeur& valeur) {
+                                                                 spin.m_plage.SetMinimum(spin.nEntierPropriete(valeur));
+                                                               }},
+                                                              {Property::Maximum,
+                                                               [](CChampSpin& spin, CValeur& resultat) {
+                                                                 resultat.SetEntier(spin.m_plage.Maximum());
+                                                               },
+                                                               [](CChampSpin& spin, CValeur& valeur) {
+                                                                 spin.m_plage.SetMaximum(spin.nEntierPropriete(valeur));
+                                                               }},
+                                                              // The step is the spin's page; its buttons are painted
+                                                              // again at once.
+                                                              {
+                                                                  Property::Page,
+                                                                  [](CChampSpin& spin, CValeur& resultat) {
+                                                                    resultat.SetEntier(spin.m_plage.Pas());
+                                                                  },
+                                                                  [](CChampSpin& spin, CValeur& valeur) {
+                                                                    spin.m_plage.SetPas(nValeurEntier(valeur));
+                                                                    if (!spin.hGetHwnd()) return;
+                                                                    spin.Redessine(ox::kSpinRedraw);
+                                                                    UpdateWindow(spin.hGetHwnd());
+                                                                  }},
+                                                              // `SetOrientation`, which the interface calls too, lays
+                                                              // the buttons out and repaints them.
+                                                              {Property::Vertical,
+                                                               [](CChampSpin& spin, CValeur& resultat) {
+                                                                 resultat.SetType1(spin.bVertical() ? 1 : 0);
+                                                               },
+                                                               [](CChampSpin& spin, CValeur& valeur) {
+                                                                 spin.SetOrientation(bValeurBooleen(valeur) ? 1 : 0);
+                                                               }},
+                                                              // The glyphs' colour invalidates the whole window, not
+                                                              // only the buttons.
+                                                              {Property::TextColour,
+                                                               [](CChampSpin& spin, CValeur& resultat) {
+                                                                 resultat.SetEntier(static_cast<int32_t>(
+                                                                     spin.pclGetStyleSpin()
+                                                                         ? spin.pclGetStyleSpin()->nCouleur4
+                                                                         : ox::kCouleurDefaut));
+                                                               },
+                                                               [](CChampSpin& spin, CValeur& valeur) {
+                                                                 if (CElementStyleSpin* pclStyle =
+                                                                         spin.pclGetStyleSpin()) {
+                                                                   pclStyle->nCouleur4 = spin.nCouleurArgument(
+                                                                       spin.nEntierPropriete(valeur), false);
+                                                                   spin.AppliqueCouleursStyle();
+                                                                 }
+                                                                 if (spin.hGetHwnd()) spin.Invalide(nullptr, 0);
+                                                               }},
+                                                              {Property::BackgroundColour,
+                                                               [](CChampSpin& spin, CValeur& resultat) {
+                                                                 const uint32_t nCouleur = spin.nGetCouleurFondSpin();
+                                                                 resultat.SetEntier(
+                                                                     bCouleurParDefaut(nCouleur)
+                                                                         ? ox::kColourReadDefault
+                                                                         : static_cast<int32_t>(nCouleurRGB(nCouleur)));
+                                                               },
+                                                               nullptr},
+                                                          });
+  return table;
 }
 
 uint32_t CChampSpin::nGetCouleurFondSpin() const {
@@ -201,38 +218,9 @@ void CChampSpin::SetCouleurFond(uint32_t nCouleur) {
 
 // ---- The value model
 
-void CChampSpin::SetValeur(int32_t nValeur) {
-  m_nValeur = nValeur;
-  Borne();
-}
-
-void CChampSpin::SetMaximum(int32_t nMaximum) {
-  m_nMaximum = nMaximum;
-  if (m_nMinimum > nMaximum) m_nMinimum = nMaximum;
-  Borne();
-}
-
-void CChampSpin::SetMinimum(int32_t nMinimum) {
-  m_nMinimum = nMinimum;
-  if (m_nMaximum < nMinimum) m_nMaximum = nMinimum;
-  Borne();
-}
-
-void CChampSpin::Borne() {
-  if (m_nValeur > m_nMaximum) m_nValeur = m_nMaximum;
-  if (m_nValeur < m_nMinimum) m_nValeur = m_nMinimum;
-}
-
 void CChampSpin::Pas(int32_t nQuantite) {
-  if (m_bBorneAvantPas) Borne();
-  // In 64 bits: a step near either end of the integers must reach the bound, not wrap round the integers.
-  const int64_t nNouvelle = int64_t(m_nValeur) + nQuantite;
-  if (nNouvelle < m_nMinimum)
-    m_nValeur = m_bBoucle ? m_nMaximum : m_nMinimum;
-  else if (nNouvelle > m_nMaximum)
-    m_nValeur = m_bBoucle ? m_nMinimum : m_nMaximum;
-  else
-    m_nValeur = static_cast<int32_t>(nNouvelle);
+  if (m_bBorneAvantPas) m_plage.SetValeur(m_plage.Valeur());
+  m_plage.Avance(nQuantite, m_bBoucle);
 }
 
 void CChampSpin::Augmente() { Etape(true); }
@@ -246,7 +234,7 @@ void CChampSpin::Etape(bool bAugmente) {
   chrono.nCodeSecond = kGenreChronoPas;
   chrono.Demarre(this);
   // The step negated in 64 bits: the most negative step must not stay negative.
-  const int64_t nPas = bAugmente ? int64_t(m_nPas) : -int64_t(m_nPas);
+  const int64_t nPas = bAugmente ? int64_t(m_plage.Pas()) : -int64_t(m_plage.Pas());
   Pas(static_cast<int32_t>(std::clamp<int64_t>(nPas, INT32_MIN, INT32_MAX)));
   const ox::KeepAlive alive(*this);
   nEnvoieNotification(nEvenement);
@@ -411,8 +399,8 @@ void CChampSpin::DessineBouton(CContexteDessin& contexte, CCadreFlecheSpin& cadr
 
 void CChampSpin::SauveDescriptionType(CFluxMemoire& flux) {
   SauveDescription(flux, this);
-  for (const int32_t nMot : {m_nDirectionAugmentation, m_nDirectionDiminution, m_nMaximum, m_nMinimum, m_nPas,
-                             m_nDelaiReglage, m_nIntervalleReglage, m_nOrientation})
+  for (const int32_t nMot : {m_nDirectionAugmentation, m_nDirectionDiminution, m_plage.Maximum(), m_plage.Minimum(),
+                             m_plage.Pas(), m_nDelaiReglage, m_nIntervalleReglage, m_nOrientation})
     flux.EcritEntier(uint32_t(nMot));
   flux.EcritEntier(uint32_t(kVersionSpin));
   flux.EcritEntier(kMotReserve);
@@ -428,9 +416,8 @@ void CChampSpin::ChargeDescriptionType(CFluxMemoire& flux) {
   ox::LitOctets(flux, anMots, sizeof(anMots));
   m_nDirectionAugmentation = anMots[0];
   m_nDirectionDiminution = anMots[1];
-  m_nMaximum = anMots[2];
-  m_nMinimum = anMots[3];
-  m_nPas = anMots[4];
+  m_plage.RestaureBornes(anMots[3], anMots[2]);
+  m_plage.SetPas(anMots[4]);
   m_nDelaiReglage = anMots[5];
   m_nIntervalleReglage = anMots[6];
   m_nOrientation = anMots[7];

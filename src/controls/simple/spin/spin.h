@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include "controls/base/control_type.h"
+#include "controls/base/range_model.h"
 #include "controls/base/windowed_control.h"
 #include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
@@ -72,30 +73,22 @@ class CChampSpin : public CChampWin32 {
   void OnFenetreCreee() override;
 
   // Properties.
-  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
-  void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
+  OX_PROPERTY_TABLE
   uint32_t nGetCouleurDefaut() override { return ox::kCouleurDefaut; }
   // The fill colour of the style, which its frame takes too; the text colour is the glyphs'.
   uint32_t nGetCouleurFondSpin() const;
   void SetCouleurFond(uint32_t nCouleur) override;
 
   // The value model.
-  int32_t nGetValeur() const { return m_nValeur; }
-  int32_t nGetMaximum() const { return m_nMaximum; }
-  int32_t nGetMinimum() const { return m_nMinimum; }
-  int32_t nGetPas() const { return m_nPas; }
+  // The value, within the bounds; a bound set past the other brings it along. The step is a click's.
+  ox::RangeModel<int32_t>& Plage() { return m_plage; }
+  const ox::RangeModel<int32_t>& Plage() const { return m_plage; }
   bool bGetBoucle() const { return m_bBoucle; }
   bool bGetBorneAvantPas() const { return m_bBorneAvantPas; }
   bool bVertical() const { return m_nOrientation != 0; }
   int32_t nGetOrientation() const { return m_nOrientation; }
   int32_t nGetReserve() const { return m_nReserve; }
   const CChaine& sGetTexte() const { return m_sTexte; }
-  // Stores the value, then brings it into the bounds.
-  void SetValeur(int32_t nValeur);
-  // A maximum below the minimum lowers the minimum to it; a minimum above the maximum raises the maximum.
-  void SetMaximum(int32_t nMaximum);
-  void SetMinimum(int32_t nMinimum);
-  void SetPas(int32_t nPas) { m_nPas = nPas; }
   void SetBoucle(bool bBoucle) { m_bBoucle = bBoucle; }
   void SetBorneAvantPas(bool bBorne) { m_bBorneAvantPas = bBorne; }
   void SetOrientation(int32_t nOrientation);
@@ -106,8 +99,6 @@ class CChampSpin : public CChampWin32 {
   int32_t nGetIntervalleRepetitionReglage() const { return m_nIntervalleReglage; }
   int32_t nGetDelaiRepetition() const { return m_nDelai; }
   int32_t nGetIntervalleRepetition() const { return m_nIntervalle; }
-  // The value brought into the bounds: lowered to the maximum, then raised to the minimum.
-  void Borne();
   // Adds the amount; past one end the value goes to the other end when it wraps, else stays at the end.
   void Pas(int32_t nQuantite);
   // One step up or down: event 26 or 27, then the window and the embedding owner are told unless the event's
@@ -160,9 +151,7 @@ class CChampSpin : public CChampWin32 {
 
   int32_t m_nDirectionAugmentation = ox::kSpinHaut;
   int32_t m_nDirectionDiminution = ox::kSpinHaut;
-  int32_t m_nMaximum = 100;
-  int32_t m_nMinimum = 0;
-  int32_t m_nPas = 1;
+  ox::RangeModel<int32_t> m_plage{0, 100, 1};
   int32_t m_nDelaiReglage = ox::kSpinDefaultDelay;
   int32_t m_nIntervalleReglage = ox::kSpinDefaultInterval;
   int32_t m_nOrientation = 0;
@@ -179,7 +168,6 @@ class CChampSpin : public CChampWin32 {
   CCadreFlecheSpin m_cadreDiminution;
   bool m_bRepetition = false;  // the repeat timer runs
   bool m_bAspectInactif = false;
-  int32_t m_nValeur = 0;
   int32_t m_nDelai = ox::kSpinDefaultDelay;
   int32_t m_nIntervalle = ox::kSpinDefaultInterval;
   CChaine m_sTexte;  // a text of the description, kept and exchanged; the spin does not use it

@@ -13,10 +13,10 @@ CInterfaceChampSpin::CInterfaceChampSpin(CChampSpin& spin) : CInterfaceChamp(spi
 
 CChampSpin& CInterfaceChampSpin::Spin() const { return static_cast<CChampSpin&>(Champ()); }
 
-int32_t CInterfaceChampSpin::nGetValeur() { return Spin().nGetValeur(); }
-int32_t CInterfaceChampSpin::nGetMaximum() { return Spin().nGetMaximum(); }
-int32_t CInterfaceChampSpin::nGetMinimum() { return Spin().nGetMinimum(); }
-int32_t CInterfaceChampSpin::nGetPas() { return Spin().nGetPas(); }
+int32_t CInterfaceChampSpin::nGetValeur() { return Spin().Plage().Valeur(); }
+int32_t CInterfaceChampSpin::nGetMaximum() { return Spin().Plage().Maximum(); }
+int32_t CInterfaceChampSpin::nGetMinimum() { return Spin().Plage().Minimum(); }
+int32_t CInterfaceChampSpin::nGetPas() { return Spin().Plage().Pas(); }
 OXBOOL CInterfaceChampSpin::bGetBoucle() { return Spin().bGetBoucle() ? OXTRUE : OXFALSE; }
 int32_t CInterfaceChampSpin::nGetDelaiRepetition() { return Spin().nGetDelaiRepetitionReglage(); }
 int32_t CInterfaceChampSpin::nGetIntervalleRepetition() { return Spin().nGetIntervalleRepetitionReglage(); }
@@ -25,10 +25,10 @@ int32_t CInterfaceChampSpin::nGetRequete1() { return 0; }
 int32_t CInterfaceChampSpin::nGetRequete2() { return 0; }
 int32_t CInterfaceChampSpin::nGetReserve() { return Spin().nGetReserve(); }
 int32_t CInterfaceChampSpin::nGetOrientation() { return Spin().nGetOrientation(); }
-void CInterfaceChampSpin::SetValeur(int32_t nValeur) { Spin().SetValeur(nValeur); }
-void CInterfaceChampSpin::SetMaximum(int32_t nMaximum) { Spin().SetMaximum(nMaximum); }
-void CInterfaceChampSpin::SetMinimum(int32_t nMinimum) { Spin().SetMinimum(nMinimum); }
-void CInterfaceChampSpin::SetPas(int32_t nPas) { Spin().SetPas(nPas); }
+void CInterfaceChampSpin::SetValeur(int32_t nValeur) { Spin().Plage().SetValeur(nValeur); }
+void CInterfaceChampSpin::SetMaximum(int32_t nMaximum) { Spin().Plage().SetMaximum(nMaximum); }
+void CInterfaceChampSpin::SetMinimum(int32_t nMinimum) { Spin().Plage().SetMinimum(nMinimum); }
+void CInterfaceChampSpin::SetPas(int32_t nPas) { Spin().Plage().SetPas(nPas); }
 void CInterfaceChampSpin::SetBoucle(OXBOOL bBoucle) { Spin().SetBoucle(bBoucle != OXFALSE); }
 void CInterfaceChampSpin::SetDelaiRepetition(int32_t nDelai) { Spin().SetDelaiRepetition(nDelai); }
 void CInterfaceChampSpin::SetIntervalleRepetition(int32_t nIntervalle) { Spin().SetIntervalleRepetition(nIntervalle); }

@@ -32,7 +32,7 @@ class SliderAtDpi : public ControlsAtDpi<CChampPotentiometre, testing::TestWithP
     T& slider = Make<T>(nType);
     const CRectangle place = Place(slider, rect96);
     recorder.onEvent = [this, &slider](int32_t event) {
-      if (event == ox::kEventSliderChange) values.insert(slider.nGetValeur());
+      if (event == ox::kEventSliderChange) values.insert(slider.Plage().Valeur());
     };
     slider.TailleCurseurDefaut();
     Show(slider, place, false);
@@ -53,7 +53,7 @@ class SliderAtDpi : public ControlsAtDpi<CChampPotentiometre, testing::TestWithP
     mouse.Press(At(slider, x, y));
     for (; x < slider.Geometrie().nLargeurClient + 20; x += Scaled(7)) mouse.MoveTo(At(slider, x, y));
     mouse.Release(At(slider, x, y));
-    EXPECT_TRUE(PumpUntil([&] { return slider.nGetValeur() == 100; }));
+    EXPECT_TRUE(PumpUntil([&] { return slider.Plage().Valeur() == 100; }));
   }
 
   std::set<int32_t> values;  // the values that the last slider added held at its changes
@@ -93,8 +93,8 @@ TEST_P(SliderAtDpi, AKnobFollowsTheAngle) {
   };
   for (const Step step : {Step{180, 45}, Step{270, 135}, Step{0, 225}}) {
     mouse.MoveTo(point(step.screen));
-    EXPECT_TRUE(PumpUntil([&] { return std::abs(knob.nGetValeur() - step.value) <= 2; }))
-        << GetParam() << " dpi, at " << step.screen << " degrees: " << knob.nGetValeur();
+    EXPECT_TRUE(PumpUntil([&] { return std::abs(knob.Plage().Valeur() - step.value) <= 2; }))
+        << GetParam() << " dpi, at " << step.screen << " degrees: " << knob.Plage().Valeur();
   }
   mouse.Release(point(0));
   PumpPending();

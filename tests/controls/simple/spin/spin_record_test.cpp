@@ -25,14 +25,14 @@ CChampSpin* NewSpin() {
 
 TEST(SpinRecord, TheDescriptionKeepsBoundsStepTimingOrientationAndWrapButNotTheValue) {
   CChampSpin* pclSpin = NewSpin();
-  pclSpin->SetMinimum(-5);
-  pclSpin->SetMaximum(40);
-  pclSpin->SetPas(3);
+  pclSpin->Plage().SetMinimum(-5);
+  pclSpin->Plage().SetMaximum(40);
+  pclSpin->Plage().SetPas(3);
   pclSpin->SetBoucle(true);
   pclSpin->SetOrientation(1);
   pclSpin->SetDelaiRepetition(120);
   pclSpin->SetIntervalleRepetition(0);
-  pclSpin->SetValeur(7);
+  pclSpin->Plage().SetValeur(7);
   CFluxMemoire flux;
   pclSpin->SauveDescriptionType(flux);
   flux.nRembobine();
@@ -44,15 +44,15 @@ TEST(SpinRecord, TheDescriptionKeepsBoundsStepTimingOrientationAndWrapButNotTheV
   } catch (CXError& erreur) {
     FAIL() << "error " << erreur.nIdentifiant << " at " << flux.nPosition() << " of " << flux.nReste();
   }
-  EXPECT_EQ(pclLu->nGetMinimum(), -5);
-  EXPECT_EQ(pclLu->nGetMaximum(), 40);
-  EXPECT_EQ(pclLu->nGetPas(), 3);
+  EXPECT_EQ(pclLu->Plage().Minimum(), -5);
+  EXPECT_EQ(pclLu->Plage().Maximum(), 40);
+  EXPECT_EQ(pclLu->Plage().Pas(), 3);
   EXPECT_TRUE(pclLu->bGetBoucle());
   EXPECT_TRUE(pclLu->bVertical());
   EXPECT_EQ(pclLu->nGetDelaiRepetition(), 120);
   EXPECT_EQ(pclLu->nGetIntervalleRepetitionReglage(), kSpinSystemRepeat);
   EXPECT_GT(pclLu->nGetIntervalleRepetition(), 0);
-  EXPECT_EQ(pclLu->nGetValeur(), 0);
+  EXPECT_EQ(pclLu->Plage().Valeur(), 0);
   pclSpin->nLibereReference();
   pclLu->nLibereReference();
 }
@@ -60,9 +60,9 @@ TEST(SpinRecord, TheDescriptionKeepsBoundsStepTimingOrientationAndWrapButNotTheV
 // A saved record of a wrapping spin, with its version word replaced; versions below 2 lose the trailing block.
 std::vector<uint8_t> RecordOfVersion(int32_t nVersion) {
   CChampSpin* pclSpin = NewSpin();
-  pclSpin->SetMaximum(4321);
-  pclSpin->SetMinimum(-1234);
-  pclSpin->SetPas(77);
+  pclSpin->Plage().SetMaximum(4321);
+  pclSpin->Plage().SetMinimum(-1234);
+  pclSpin->Plage().SetPas(77);
   pclSpin->SetBoucle(true);
   CFluxMemoire flux;
   pclSpin->SauveDescriptionType(flux);
@@ -120,8 +120,8 @@ TEST(SpinRecord, OlderVersionsReadWithoutTheirBlockAndUnknownOnesAreRefused) {
     }
     EXPECT_EQ(nErreur, c.nErreur);
     if (c.nErreur == 0) {
-      EXPECT_EQ(pclLu->nGetMaximum(), 4321);
-      EXPECT_EQ(pclLu->nGetPas(), 77);
+      EXPECT_EQ(pclLu->Plage().Maximum(), 4321);
+      EXPECT_EQ(pclLu->Plage().Pas(), 77);
       EXPECT_EQ(pclLu->bGetBoucle(), c.bBoucle);
       EXPECT_EQ(flux.nReste(), 0u);
       EXPECT_EQ(pclLu->pclGetStyleSpin()->bAncienneDescription, c.bAncienAspect);

@@ -1,0 +1,165 @@
+// ox::RangeModel: the value, bounds, step and page that the range controls share.
+#ifndef CONTROLS_BASE_RANGE_MODEL_H_
+#define CONTROLS_BASE_RANGE_MODEL_H_
+
+#include <stdint.h>
+
+#include <algorithm>
+#include <type_traits>
+
+namespace ox {
+
+// What a write to a range changed, for its control to repaint or notify accordingly.
+enum class RangeChange : uint8_t {
+  None = 0,
+  Value = 1,
+  Bounds = 2,
+  ValueAndBounds = 3,
+};
+
+inline constexpr bool bValeurChangee(RangeChange change) {
+  return (uint8_t(change) & uint8_t(RangeChange::Value)) != 0;
+}
+inline constexpr bool bBornesChangees(RangeChange change) {
+  return (uint8_t(change) & uint8_t(RangeChange::Bounds)) != 0;
+}
+inline constexpr RangeChange operator|(RangeChange a, RangeChange b) { return RangeChange(uint8_t(a) | uint8_t(b)); }
+
+// Where the value may lie: always within the bounds (a bound that passes it brings it along), or wherever it is
+// set (a progress bar's, which may run past its bounds); the user's steps are bounded either way.
+enum class RangeValueRule : uint8_t {
+  Clamped,
+  Free,
+};
+
+// What a bound set past the other does: the other follows it (a minimum above the maximum raises the maximum to
+// it, and the reverse), or both are kept as given.
+enum class RangeOrderRule : uint8_t {
+  Follow,
+  Keep,
+};
+
+// Which bound a number is brought to when a record left the minimum above the maximum.
+enum class RangeInvertedRule : uint8_t {
+  MinimumWins,
+  MaximumWins,
+};
+
+// One range: a value between a minimum and a maximum, with the step of a user's change and a page where the
+// control has them. The rules are the control's; each write answers what it changed. The description records
+// read and write the fields as they stand (`Restaure...`), without the rules, as the records always kept them.
+template <class T>
+class RangeModel {
+  static_assert(std::is_arithmetic_v<T>, "a range holds numbers");
+
+ public:
+  struct Rules {
+    RangeValueRule valeur = RangeValueRule::Clamped;
+    RangeOrderRule ordre = RangeOrderRule::Follow;
+    RangeInvertedRule inverse = RangeInvertedRule::MinimumWins;
+  };
+
+  constexpr RangeModel(T minimum, T maximum, T pas = T(1), T page = T(0), Rules regles = {})
+      : m_minimum(minimum), m_maximum(maximum), m_pas(pas), m_page(page), m_regles(regles) {}
+
+  T Valeur() const { return m_valeur; }
+  T Minimum() const { return m_minimum; }
+  T Maximum() const { return m_maximum; }
+  T Pas() const { return m_pas; }
+  T Page() const { return m_page; }
+  const Rules& Regles() const { return m_regles; }
+  // The extent between the bounds, in a type that does not overflow.
+  auto Etendue() const { return Large(m_maximum) - Large(m_minimum); }
+
+  // A number brought within the bounds.
+  template <class U>
+  T Borne(U valeur) const {
+    using W = decltype(Large(T{}) + U{});
+    if (m_regles.inverse == RangeInvertedRule::MaximumWins)
+      return static_cast<T>(std::min(std::max(W(valeur), W(m_minimum)), W(m_maximum)));
+    return static_cast<T>(std::max(std::min(W(valeur), W(m_maximum)), W(m_minimum)));
+  }
+
+  // The value, under the value rule.
+  RangeChange SetValeur(T valeur) {
+    if (m_regles.valeur == RangeValueRule::Clamped) valeur = Borne(valeur);
+    return Stocke(valeur);
+  }
+  // The value brought within the bounds whatever the rule: a user's change.
+  template <class U>
+  RangeChange SetValeurBornee(U valeur) {
+    return Stocke(Borne(valeur));
+  }
+  // A step of `delta` from the value, within the bounds; past a bound it stops there, or goes round to the other
+  // bound when `bBoucle`.
+  RangeChange Avance(int64_t delta, bool bBoucle) {
+    const auto nouvelle = Large(m_valeur) + delta;
+    if (nouvelle < Large(m_minimum)) return Stocke(bBoucle ? m_maximum : m_minimum);
+    if (nouvelle > Large(m_maximum)) return Stocke(bBoucle ? m_minimum : m_maximum);
+    return Stocke(static_cast<T>(nouvelle));
+  }
+
+  RangeChange SetMinimum(T minimum) {
+    RangeChange change = minimum != m_minimum ? RangeChange::Bounds : RangeChange::None;
+    m_minimum = minimum;
+    if (m_regles.ordre == RangeOrderRule::Follow && m_maximum < minimum) {
+      m_maximum = minimum;
+      change = RangeChange::Bounds;
+    }
+    return change | ApresBornes();
+  }
+  RangeChange SetMaximum(T maximum) {
+    RangeChange change = maximum != m_maximum ? RangeChange::Bounds : RangeChange::None;
+    m_maximum = maximum;
+    if (m_regles.ordre == RangeOrderRule::Follow && m_minimum > maximum) {
+      m_minimum = maximum;
+      change = RangeChange::Bounds;
+    }
+    return change | ApresBornes();
+  }
+  // Both bounds at once, under the order rule applied to the maximum.
+  RangeChange SetBornes(T minimum, T maximum) {
+    const RangeChange change = minimum != m_minimum || maximum != m_maximum ? RangeChange::Bounds : RangeChange::None;
+    m_minimum = minimum;
+    m_maximum = maximum;
+    if (m_regles.ordre == RangeOrderRule::Follow && m_maximum < m_minimum) m_maximum = m_minimum;
+    return change | ApresBornes();
+  }
+  void SetPas(T pas) { m_pas = pas; }
+  void SetPage(T page) { m_page = page; }
+
+  // The fields as a record or the system gives them, without the rules.
+  void RestaureValeur(T valeur) { m_valeur = valeur; }
+  void RestaureBornes(T minimum, T maximum) {
+    m_minimum = minimum;
+    m_maximum = maximum;
+  }
+
+ private:
+  static auto Large(T v) {
+    if constexpr (std::is_floating_point_v<T>)
+      return double(v);
+    else
+      return int64_t(v);
+  }
+  RangeChange Stocke(T valeur) {
+    if (valeur == m_valeur) return RangeChange::None;
+    m_valeur = valeur;
+    return RangeChange::Value;
+  }
+  RangeChange ApresBornes() {
+    if (m_regles.valeur != RangeValueRule::Clamped) return RangeChange::None;
+    return Stocke(Borne(m_valeur));
+  }
+
+  T m_valeur{};
+  T m_minimum;
+  T m_maximum;
+  T m_pas;
+  T m_page;
+  Rules m_regles;
+};
+
+}  // namespace ox
+
+#endif  // CONTROLS_BASE_RANGE_MODEL_H_

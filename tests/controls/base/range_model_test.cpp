@@ -1,0 +1,66 @@
+// The range that the range controls share: its bounds' order, its value against them, and what each write says.
+#include "controls/base/range_model.h"
+
+#include <gtest/gtest.h>
+
+#include <stdint.h>
+
+namespace {
+
+using ox::RangeChange;
+using Plage = ox::RangeModel<int32_t>;
+
+TEST(RangeModel, ABoundSetPastTheOtherBringsItAndTheValueAlong) {
+  Plage plage{0, 100, 10};
+  EXPECT_EQ(plage.SetValeur(500), RangeChange::Value);
+  EXPECT_EQ(plage.Valeur(), 100);
+  EXPECT_EQ(plage.SetMinimum(120), RangeChange::ValueAndBounds);
+  EXPECT_EQ(plage.Maximum(), 120);
+  EXPECT_EQ(plage.Valeur(), 120);
+  EXPECT_EQ(plage.SetMaximum(-5), RangeChange::ValueAndBounds);
+  EXPECT_EQ(plage.Minimum(), -5);
+  EXPECT_EQ(plage.Valeur(), -5);
+  EXPECT_EQ(plage.SetMaximum(-5), RangeChange::None);
+}
+
+TEST(RangeModel, AFreeValueStaysWhereItIsSetButAUsersChangeIsBounded) {
+  Plage plage{0, 10, 1, 0, {ox::RangeValueRule::Free, ox::RangeOrderRule::Keep}};
+  plage.SetValeur(25);
+  EXPECT_EQ(plage.Valeur(), 25);
+  EXPECT_EQ(plage.SetMaximum(-3), RangeChange::Bounds);
+  EXPECT_EQ(plage.Minimum(), 0);
+  EXPECT_EQ(plage.Valeur(), 25);
+  plage.SetMaximum(10);
+  EXPECT_EQ(plage.SetValeurBornee(int64_t(40)), RangeChange::Value);
+  EXPECT_EQ(plage.Valeur(), 10);
+}
+
+TEST(RangeModel, AStepStopsAtABoundOrGoesRoundWithoutOverflowing) {
+  struct Cas {
+    int32_t minimum, maximum, depart;
+    int64_t pas;
+    bool bBoucle;
+    int32_t attendu;
+  };
+  for (const Cas& c : {Cas{0, 10, 9, 3, false, 10}, Cas{0, 10, 9, 3, true, 0}, Cas{0, 10, 1, -3, true, 10},
+                       Cas{INT32_MIN, INT32_MAX, INT32_MAX, 1, false, INT32_MAX},
+                       Cas{INT32_MIN, INT32_MAX, INT32_MIN, -int64_t(INT32_MAX), false, INT32_MIN}}) {
+    Plage plage{c.minimum, c.maximum};
+    plage.SetValeur(c.depart);
+    plage.Avance(c.pas, c.bBoucle);
+    EXPECT_EQ(plage.Valeur(), c.attendu) << c.depart << " + " << c.pas;
+  }
+}
+
+TEST(RangeModel, ARecordsInvertedBoundsBringANumberToTheBoundItsControlChose) {
+  Plage minimum{0, 0};
+  minimum.RestaureBornes(50, 10);
+  EXPECT_EQ(minimum.Borne(30), 50);
+  Plage maximum{
+      0, 0, 1, 0, {ox::RangeValueRule::Clamped, ox::RangeOrderRule::Keep, ox::RangeInvertedRule::MaximumWins}};
+  maximum.RestaureBornes(50, 10);
+  EXPECT_EQ(maximum.Borne(30), 10);
+  EXPECT_EQ(ox::RangeModel<double>(0.0, 1.0).Borne(1.5), 1.0);
+}
+
+}  // namespace
