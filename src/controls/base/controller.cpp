@@ -10,6 +10,7 @@
 #include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
 #include "controls/base/interface_thread.h"
+#include "controls/base/keep_alive.h"
 #include "controls/base/window_input.h"
 #include "controls/base/window_menu_host.h"
 #include "controls/base/windowed_control.h"
@@ -95,25 +96,6 @@ void CalculeLignesMolette(WheelEvent& evenement) {
 
 namespace {
 using ox::kEventContinue;
-
-// Holds a control for a handler that may run application code: a reference while the control lives, and the
-// test that its window is still there before each further step.
-class ControleTenu {
- public:
-  explicit ControleTenu(CChamp* pclChamp) : m_pclChamp(pclChamp && !pclChamp->bAbandonne() ? pclChamp : nullptr) {
-    if (m_pclChamp) m_pclChamp->AjouteReference();
-  }
-  ControleTenu(const ControleTenu&) = delete;
-  ControleTenu& operator=(const ControleTenu&) = delete;
-  ~ControleTenu() {
-    if (m_pclChamp) m_pclChamp->nLibereReference();
-  }
-  explicit operator bool() const { return m_pclChamp != nullptr; }
-  bool bAFenetre() const { return m_pclChamp && m_pclChamp->bAFenetreSysteme(); }
-
- private:
-  CChamp* m_pclChamp;
-};
 
 // A role of the window that holds the control, or null without a control or a window.
 template <typename Role>
@@ -464,13 +446,13 @@ LRESULT CControleur::OnTimer(WPARAM wParam, LPARAM lParam) {
 // ---- Keyboard
 
 LRESULT CControleur::OnKeyDown(WPARAM wParam, LPARAM lParam) {
-  const ControleTenu tenu(m_pclChamp);
+  const ox::KeepAlive alive(m_pclChamp);
   ox::KeyEvent evenement = ox::EvenementTouche(WM_KEYDOWN, wParam, lParam);
   if (bTraiteToucheAvant(evenement)) return 0;
   // Each step may run application code that destroys the window.
-  if (tenu.bAFenetre() && bTraiteToucheParFenetre(evenement)) return 0;
-  if (!tenu.bAFenetre()) return 0;
-  if (OnToucheEnfoncee(evenement) == ox::kEventStop || !tenu.bAFenetre()) return 0;
+  if (alive.HasNativeWindow() && bTraiteToucheParFenetre(evenement)) return 0;
+  if (!alive.HasNativeWindow()) return 0;
+  if (OnToucheEnfoncee(evenement) == ox::kEventStop || !alive.HasNativeWindow()) return 0;
   return nProcDefaut(WM_KEYDOWN, wParam, lParam);
 }
 
@@ -490,24 +472,24 @@ LRESULT CControleur::OnKeyUp(WPARAM wParam, LPARAM lParam) {
 // ---- Mouse buttons
 
 LRESULT CControleur::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
-  const ControleTenu tenu(m_pclChamp);
+  const ox::KeepAlive alive(m_pclChamp);
   ox::MouseEvent evenement = ox::EvenementSouris(WM_LBUTTONDOWN, wParam, lParam);
   if (m_pclChamp && !m_pclChamp->bFiltreEntree(WM_LBUTTONDOWN, evenement)) return 0;
   // TODO(list): a sub-control of a row of a list-based control gives the list the press first.
   if (ox::InputRelay* pclRelais = pclGetRelaisSaisie(); pclRelais && !pclRelais->bBoutonGaucheEnfonce(evenement))
     return 0;
-  if (tenu.bAFenetre()) OnBoutonGaucheEnfonce(evenement);
+  if (alive.HasNativeWindow()) OnBoutonGaucheEnfonce(evenement);
   return 0;
 }
 
 LRESULT CControleur::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
-  const ControleTenu tenu(m_pclChamp);
+  const ox::KeepAlive alive(m_pclChamp);
   ox::MouseEvent evenement = ox::EvenementSouris(WM_LBUTTONUP, wParam, lParam);
   if (m_pclChamp && !m_pclChamp->bFiltreEntree(WM_LBUTTONUP, evenement)) return 0;
   // TODO(list): a sub-control of a row of a list-based control gives the list the release first.
   if (ox::InputRelay* pclRelais = pclGetRelaisSaisie(); pclRelais && !pclRelais->bBoutonGaucheRelache(evenement))
     return 0;
-  if (tenu.bAFenetre()) OnBoutonGaucheRelache(evenement);
+  if (alive.HasNativeWindow()) OnBoutonGaucheRelache(evenement);
   return 0;
 }
 
@@ -572,7 +554,7 @@ LRESULT CControleur::OnLButtonDblClk(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CControleur::OnMouseMove(WPARAM wParam, LPARAM lParam) {
-  const ControleTenu tenu(m_pclChamp);
+  const ox::KeepAlive alive(m_pclChamp);
   ox::MouseEvent evenement = ox::EvenementSouris(WM_MOUSEMOVE, wParam, lParam);
   if (m_pclChamp && !m_pclChamp->bFiltreEntree(WM_MOUSEMOVE, evenement)) return 0;
   OnSourisDeplacee(evenement);
@@ -617,7 +599,7 @@ LRESULT CControleur::OnSortieSourisPrive(WPARAM, LPARAM) {
 // ---- Non-client mouse, hit test, cursor
 
 LRESULT CControleur::OnNcMouseMove(WPARAM wParam, LPARAM lParam) {
-  const ControleTenu tenu(m_pclChamp);
+  const ox::KeepAlive alive(m_pclChamp);
   if (!m_pclChamp) return 0;
   ox::MouseEvent evenement = ox::EvenementSourisNonClient(WM_NCMOUSEMOVE, wParam, lParam);
   if (!m_pclChamp->bFiltreEntree(WM_NCMOUSEMOVE, evenement)) return 0;
@@ -643,8 +625,8 @@ LRESULT CControleur::OnNcHitTest(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CControleur::OnSetCursor(WPARAM wParam, LPARAM lParam) {
-  const ControleTenu tenu(m_pclChamp);
-  if (!tenu) return 0;
+  const ox::KeepAlive alive(m_pclChamp);
+  if (alive.ObjectGone()) return 0;
   ox::MouseEvent evenement;
   evenement.wParam = wParam;
   evenement.lParam = lParam;
@@ -662,7 +644,7 @@ LRESULT CControleur::OnSetCursor(WPARAM wParam, LPARAM lParam) {
   GetCursorPos(&curseur);
   if (const HWND hWnd = hGetHwnd()) ScreenToClient(hWnd, &curseur);
   if (bCurseurEnPoint(curseur.x, curseur.y)) return 1;
-  if (!tenu.bAFenetre()) return 0;
+  if (!alive.HasNativeWindow()) return 0;
   if (m_pclChamp->bAppliqueCurseur(LOWORD(lParam))) return 1;
   return nProcDefaut(WM_SETCURSOR, wParam, lParam);
 }

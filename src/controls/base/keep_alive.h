@@ -11,14 +11,21 @@ namespace ox {
 // to go on. Application code may destroy anything during any event: a control that closes its own window, a
 // handler that deletes the control that raised it. The guard holds one reference on the object and one on its
 // window, so that neither is freed before the guard dies; `ObjectGone` and `WindowGone` then tell whether their
-// owners let them go (`CObjet::bAbandonne`) while the call ran.
+// owners let them go (`CObjet::bAbandonne`) while the call ran, and `HasNativeWindow` whether the control still
+// has the native window that the call may have destroyed (the object itself then lives on).
 //
 //   const KeepAlive alive(m_button);
 //   m_button.nEnvoieNotification(Event::Click);
-//   if (!alive.Continue()) return;
+//   if (!alive.Continue() || !alive.HasNativeWindow()) return;
+//
+// It is the one guard of the library: controllers, whose control may be missing or let go already when a message
+// comes, hold it from a pointer, and then hold nothing and say stop.
 class KeepAlive {
  public:
   explicit KeepAlive(CObjet& objet);
+  // Holds a control that may be null, or let go already: then it holds nothing, `ObjectGone` is true and
+  // `HasNativeWindow` false.
+  explicit KeepAlive(CChamp* pclChamp);
   KeepAlive(const KeepAlive&) = delete;
   KeepAlive& operator=(const KeepAlive&) = delete;
   ~KeepAlive();
@@ -26,9 +33,11 @@ class KeepAlive {
   bool ObjectGone() const;
   bool WindowGone() const;
   bool Continue() const { return !ObjectGone() && !WindowGone(); }
+  // Whether the held object is a control that has its native window now.
+  bool HasNativeWindow() const;
 
  private:
-  CObjet* m_objet;
+  CObjet* m_objet;    // null when nothing is held
   CChamp* m_fenetre;  // the window's control interface, or null
 };
 

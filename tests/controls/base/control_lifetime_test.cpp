@@ -99,6 +99,37 @@ TEST(ControlLifetime, KeepAliveAlsoHoldsTheWindow) {
   champ->nLibereReference();
 }
 
+TEST(ControlLifetime, KeepAliveOfAMissingOrLetGoControlHoldsNothingAndSaysStop) {
+  const ox::KeepAlive none(nullptr);
+  EXPECT_TRUE(none.ObjectGone());
+  EXPECT_FALSE(none.Continue());
+  EXPECT_FALSE(none.HasNativeWindow());
+
+  auto* champ = new ControleTest;
+  champ->MarqueAbandonne();
+  {
+    const ox::KeepAlive alive(champ);
+    EXPECT_EQ(champ->nGetReferences(), 1);  // nothing was taken
+    EXPECT_FALSE(alive.Continue());
+  }
+  champ->nLibereReference();
+}
+
+TEST(ControlLifetime, KeepAliveSaysWhetherTheControlStillHasItsNativeWindow) {
+  auto* champ = new ControleTest;
+  const HWND hWnd = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 20, 20, nullptr, nullptr, nullptr, nullptr);
+  champ->Attache(hWnd);
+  {
+    const ox::KeepAlive alive(champ);
+    EXPECT_TRUE(alive.HasNativeWindow());
+    // The event's code closes the control's window; the control itself lives on.
+    DestroyWindow(hWnd);
+    EXPECT_FALSE(alive.HasNativeWindow());
+    EXPECT_TRUE(alive.Continue());
+  }
+  champ->nLibereReference();
+}
+
 TEST(ControlLifetime, SnapshotKeepsEveryObjectOfTheWalk) {
   int destructions = 0;
   std::vector<ControleTest*> controls;

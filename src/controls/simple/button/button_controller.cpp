@@ -19,9 +19,6 @@ constexpr LRESULT kDialogDefault = DLGC_BUTTON | DLGC_DEFPUSHBUTTON | DLGC_WANTA
 constexpr LRESULT kDialogUndefault =
     DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON | DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTARROWS;
 constexpr LRESULT kNotHandled = 1;
-
-// The button's window is gone when the click's code closed it: stop before touching anything else.
-bool bDisparue(HWND hWnd) { return !hWnd || !IsWindow(hWnd); }
 }  // namespace
 
 CControleurBouton::CControleurBouton(CChampBouton* pclBouton) : CControleurStandard(pclBouton) {}
@@ -100,12 +97,14 @@ int32_t CControleurBouton::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
   bouton.SetTraite(true);
   m_precedent.Reset();
   const HWND hWnd = bouton.hGetHwnd();
+  // Taking the focus and offering a drag run application code, which may close the button's window.
+  const ox::KeepAlive alive(bouton);
   if (bouton.bPrendFocusAuClic() && !bouton.bAFocus()) {
     ox::WindowDisplayServices* pclServices = bouton.pclGetServicesAffichageMere();
     CChamp* pclCourant = pclServices ? pclServices->pclGetChampEnCours() : nullptr;
     ox::Reference<CChamp> courant(pclCourant && pclCourant != &bouton ? pclCourant : nullptr);
     const bool bPris = bouton.DonneFocus(ox::kFocusReasonFunction, nullptr);
-    if (bDisparue(hWnd)) return 0;
+    if (!alive.HasNativeWindow()) return 0;
     if (!bPris) {
       bouton.SetTraite(false);
       return 0;
@@ -125,8 +124,7 @@ int32_t CControleurBouton::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     // released before it became a drag leaves its release in the queue: the button clicks as usual.
     if (bouton.nGetModeGlisser() == ox::kDragDropProgrammed) {
       UpdateWindow(hWnd);
-      const ox::KeepAlive alive(bouton);
-      if (bouton.bDemarreGlisser(point) && alive.Continue() && !bDisparue(hWnd)) {
+      if (bouton.bDemarreGlisser(point) && alive.Continue() && alive.HasNativeWindow()) {
         if (GetCapture() == hWnd) ReleaseCapture();
         bouton.SetTraite(false);
         bouton.MetAJourEtatSouris(ox::kVisualNormal, nullptr);
@@ -163,7 +161,7 @@ int32_t CControleurBouton::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
     pclBouton->ClicFleche();
   else
     pclBouton->Clic();
-  if (!alive.Continue() || bDisparue(hWnd)) return 0;
+  if (!alive.Continue() || !alive.HasNativeWindow()) return 0;
   if (CChamp* pclFenetre = pclBouton->pclGetChampFenetreMere();
       pclFenetre && pclFenetre->hGetHwnd() && IsIconic(GetAncestor(pclFenetre->hGetHwnd(), GA_ROOT)))
     pclBouton->MetAJourEtatSouris(ox::kVisualNormal, nullptr);
@@ -283,7 +281,7 @@ int32_t CControleurBouton::OnToucheRelachee(ox::KeyEvent& evenement) {
   } else {
     pclBouton->Clic();
   }
-  if (!alive.Continue() || bDisparue(hWnd)) return 0;
+  if (!alive.Continue() || !alive.HasNativeWindow()) return 0;
   pclBouton->Redessine(ox::kRedrawWhole);
   return 0;
 }
