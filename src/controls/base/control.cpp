@@ -73,19 +73,19 @@ void* CChamp::pclCreeInterface() { return new CInterfaceChamp(*this); }
 
 IReferenceChamp* CChamp::pclGetReference() { return pclGetInterfaceChamp()->pclGetReference(); }
 
-bool CChamp::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
+ox::Handled CChamp::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
   // A handler may run application code that destroys the control: the guard keeps it until the dispatch ends.
   const ox::KeepAlive alive(*this);
-  if (bFiltreMessage(nMessage, wParam, lParam, lResultat)) return true;
+  if (FiltreMessage(nMessage, wParam, lParam, lResultat) == ox::Handled::Yes) return ox::Handled::Yes;
   // The filter's procedures may have destroyed the window: its remaining messages go to the default procedure.
-  if (!hGetHwnd()) return false;
-  if (m_pclControleur && m_pclControleur->bTraiteMessage(nMessage, wParam, lParam, lResultat)) return true;
-  if (const Traitement pfnTraitement = pfnGetTraitement(nMessage)) {
-    // A handler may serve several messages and send others to the same window: each keeps its own number.
-    const UINT nPrecedent = std::exchange(m_nMessageCourant, nMessage);
-    lResultat = (this->*pfnTraitement)(wParam, lParam);
-    m_nMessageCourant = nPrecedent;
-    return true;
-  }
-  return false;
+  if (!hGetHwnd()) return ox::Handled::No;
+  if (m_pclControleur && m_pclControleur->TraiteMessage(nMessage, wParam, lParam, lResultat) == ox::Handled::Yes)
+    return ox::Handled::Yes;
+  const Traitement pfnTraitement = pfnGetTraitement(nMessage);
+  if (!pfnTraitement) return ox::Handled::No;
+  // A handler may serve several messages and send others to the same window: each keeps its own number.
+  const UINT nPrecedent = std::exchange(m_nMessageCourant, nMessage);
+  lResultat = (this->*pfnTraitement)(wParam, lParam);
+  m_nMessageCourant = nPrecedent;
+  return ox::Handled::Yes;
 }

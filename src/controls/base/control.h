@@ -126,7 +126,7 @@ enum StackingApplyOption : uint32_t {
 // control, which forwards its references to the control's count.
 //
 // Messages of its native window go, in this order, to the filter of intercepted messages, to the controller, to
-// the class's message map (`pfnGetTraitement`, each class's switch falling back to its base's), and last to the
+// the class's message map (`CarteMessages`, each class's table over its base's, looked up once), and last to the
 // previous procedure. Handlers may run application code, which may destroy anything: they hold the control with
 // a `KeepAlive` and stop when it says so.
 //
@@ -352,10 +352,11 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bEstMessageSaisie(UINT nMessage);
   bool bEstDansListe0(int32_t n) { return bEstDansListe(n, ox::kIdentifierListFirst); }
 
-  // Messages: the filter, the controller, the class's map; false leaves the message to the previous procedure.
-  bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override;
-  // The common layer's message map; each class's map answers its own messages and falls back to its base's.
-  Traitement pfnGetTraitement(UINT nMessage) override;
+  // Messages: the filter, the controller, the class's map; `Handled::No` leaves the message to the previous
+  // procedure.
+  ox::Handled TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override;
+  // The common layer's message map; each class's map holds its own entries over its base's.
+  const Carte& CarteMessages() const override;
   // The roles that a window plays for the controls it holds, each for one kind of caller: input (keys, shortcuts,
   // the wheel's zoom, tooltip notifications), menus, help, events, painting and the description's options. A
   // window answers itself, any other control null; the `...Mere` forms ask the control's parent window.
@@ -375,18 +376,18 @@ class CChamp : public CObjet, public CFenetreWin {
   // The filter that runs before a control's own handling of a message: the pre-processing (the end of a table's
   // in-place edit on a click elsewhere, the application's interceptions, blocked input), then the owner control's
   // interceptions and inner-control hook, the time of the last input, and the relay to the window's tooltip.
-  // True when the message was taken, with its result.
-  bool bFiltreMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
-  // The owner control's part of the filter; true when the owner took the message.
-  bool bFiltreParProprietaire(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
+  // The result is in lResultat when the message was taken.
+  ox::Handled FiltreMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
+  // The owner control's part of the filter: handled when the owner took the message.
+  ox::Handled FiltreParProprietaire(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
   // An owner control's hook on the messages of the controls it hosts (the hosted control's window is given);
-  // true when it took the message. The common layer takes none.
-  virtual bool bTraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam, LPARAM lParam,
-                                             LRESULT& lResultat);
+  // handled when it took the message. The common layer takes none.
+  virtual ox::Handled TraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam, LPARAM lParam,
+                                                   LRESULT& lResultat);
   // Mouse messages go to the window's tooltip when the control relays them itself (`ox::kPaintRelaysTooltip`).
   void RelaieInfoBulle(UINT nMessage, WPARAM wParam, LPARAM lParam);
-  bool PretraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
-  bool TraiteInterceptions(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
+  ox::Handled PretraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
+  ox::Handled TraiteInterceptions(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
   void TermineSaisieTableSurClic(UINT nMessage, WPARAM wParam);
   bool bEstSaisieBloquee(UINT nMessage, WPARAM wParam, LPARAM lParam, uint32_t nDrapeaux);
   // Interceptions: the application's procedures for a message of this control (message 0: every message).
@@ -395,8 +396,8 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bSupprimeInterception(int32_t nIdentifiant);
   void LibereInterceptions();
   bool bEstIntercepte(UINT nMessage);
-  bool AppelleProcedureInterception(ox::InterceptionRecord& enregistrement, UINT nMessage, WPARAM wParam, LPARAM lParam,
-                                    LRESULT& lResultat);
+  ox::Handled AppelleProcedureInterception(ox::InterceptionRecord& enregistrement, UINT nMessage, WPARAM wParam,
+                                           LPARAM lParam, LRESULT& lResultat);
   // A class whose unnamed controls still run interceptions answers true.
   virtual bool bInterceptionSansNom() { return false; }
   // After an application procedure ran for a message.

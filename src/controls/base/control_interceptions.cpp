@@ -248,9 +248,9 @@ bool bMessageZones(UINT nMessage) {
 }
 }  // namespace
 
-bool CChamp::bFiltreMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
-  if (PretraiteMessage(nMessage, wParam, lParam, lResultat)) return true;
-  if (bFiltreParProprietaire(nMessage, wParam, lParam, lResultat)) return true;
+ox::Handled CChamp::FiltreMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
+  if (PretraiteMessage(nMessage, wParam, lParam, lResultat) == ox::Handled::Yes) return ox::Handled::Yes;
+  if (FiltreParProprietaire(nMessage, wParam, lParam, lResultat) == ox::Handled::Yes) return ox::Handled::Yes;
   if (m_pclZones && bMessageZones(nMessage)) {
     // The clickable zones see the mouse first; a message that they take goes no further. The cursor and
     // mouse-left messages carry no point.
@@ -258,7 +258,7 @@ bool CChamp::bFiltreMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT
     const POINT point = bPoint ? POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)} : POINT{-1, -1};
     if (!bZoneNonTraitee(nMessage, point)) {
       lResultat = nMessage == WM_SETCURSOR ? TRUE : 0;
-      return true;
+      return ox::Handled::Yes;
     }
   }
   if (bMessageSaisie(nMessage)) {
@@ -268,19 +268,19 @@ bool CChamp::bFiltreMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT
   }
   RelaieInfoBulle(nMessage, wParam, lParam);
   // TODO(windows): the parent window's message observer receives the mouse messages of controls with a view.
-  return false;
+  return ox::Handled::No;
 }
 
-bool CChamp::bFiltreParProprietaire(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
+ox::Handled CChamp::FiltreParProprietaire(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
   CChamp* pclProprietaire = m_hierarchie.pclProprietaire;
-  if (!pclProprietaire || nGetTypeChamp() == kTypeAscenseur) return false;
+  if (!pclProprietaire || nGetTypeChamp() == kTypeAscenseur) return ox::Handled::No;
   // A control of a repeated row goes to its owner only with its mouse messages, and then only for the owner's
   // interceptions, unless it lies in a caret-and-selection element.
   CChamp* pclElement = nullptr;
   const bool bRangee =
       pclProprietaire->pclGetRangeeHote() != nullptr && !bDansElementSelection(kModeSansRepetes, pclElement);
   const bool bSouris = bMessageSourisClient(nMessage) || bMessageSourisNonClient(nMessage);
-  if (bRangee && !bSouris) return false;
+  if (bRangee && !bSouris) return ox::Handled::No;
   // An edit control that stands for a column's cell goes to the column's own owner.
   CChamp* pclCible = pclProprietaire;
   CChamp* pclModele = nullptr;
@@ -298,29 +298,31 @@ bool CChamp::bFiltreParProprietaire(UINT nMessage, WPARAM wParam, LPARAM lParam,
   }
   const ox::KeepAlive alive(*this);
   const ox::Reference<CChamp> cible(pclCible);
-  if (pclCible->TraiteInterceptions(nMessage, wParam, lParamCible, lResultat)) return true;
-  if (!hWnd || !IsWindow(hWnd)) return true;  // the owner's code destroyed the control's window
-  if (bRangee) return false;
-  if (pclCible->bTraiteMessageControleInterne(hWnd, nMessage, wParam, lParam, lResultat)) return true;
-  return !IsWindow(hWnd);
+  if (pclCible->TraiteInterceptions(nMessage, wParam, lParamCible, lResultat) == ox::Handled::Yes)
+    return ox::Handled::Yes;
+  if (!hWnd || !IsWindow(hWnd)) return ox::Handled::Yes;  // the owner's code destroyed the control's window
+  if (bRangee) return ox::Handled::No;
+  if (pclCible->TraiteMessageControleInterne(hWnd, nMessage, wParam, lParam, lResultat) == ox::Handled::Yes)
+    return ox::Handled::Yes;
+  return IsWindow(hWnd) ? ox::Handled::No : ox::Handled::Yes;
 }
 
-bool CChamp::bTraiteMessageControleInterne(HWND, UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+ox::Handled CChamp::TraiteMessageControleInterne(HWND, UINT, WPARAM, LPARAM, LRESULT&) { return ox::Handled::No; }
 
 void CChamp::RelaieInfoBulle(UINT nMessage, WPARAM wParam, LPARAM lParam) {
   if (nMessage < WM_MOUSEMOVE || nMessage > kDernierMessageSourisRelaye) return;
   if (m_peinture.nOptionsPeinture & ox::kPaintRelaysTooltip) RelaieMessageBulle(nMessage, wParam, lParam);
 }
 
-bool CChamp::PretraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
+ox::Handled CChamp::PretraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
   if (nMessage == WM_LBUTTONDOWN || nMessage == WM_NCLBUTTONDOWN) TermineSaisieTableSurClic(nMessage, wParam);
-  if (TraiteInterceptions(nMessage, wParam, lParam, lResultat)) return true;
+  if (TraiteInterceptions(nMessage, wParam, lParam, lResultat) == ox::Handled::Yes) return ox::Handled::Yes;
   const uint32_t nBloque = gpclContexteApplication ? gpclContexteApplication->nGetSaisieBloquee() : 0;
   if ((nBloque & ox::kInputBlocked) && bEstSaisieBloquee(nMessage, wParam, lParam, nBloque)) {
     lResultat = 0;
-    return true;
+    return ox::Handled::Yes;
   }
-  return false;
+  return ox::Handled::No;
 }
 
 void CChamp::TermineSaisieTableSurClic(UINT nMessage, WPARAM wParam) {
@@ -364,31 +366,34 @@ bool CChamp::bEstSaisieBloquee(UINT nMessage, WPARAM wParam, LPARAM lParam, uint
   }
 }
 
-bool CChamp::TraiteInterceptions(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
-  if (pszGetNom()[0] == L'\0' && !bInterceptionSansNom()) return false;
+ox::Handled CChamp::TraiteInterceptions(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
+  if (pszGetNom()[0] == L'\0' && !bInterceptionSansNom()) return ox::Handled::No;
   if (m_pclInterceptions && !m_pclInterceptions->bVide()) {
     if (ox::InterceptionRecord* pclDernier = m_pclInterceptions->pclDernier(nMessage)) {
-      if (AppelleProcedureInterception(*pclDernier, nMessage, wParam, lParam, lResultat)) return true;
+      if (AppelleProcedureInterception(*pclDernier, nMessage, wParam, lParam, lResultat) == ox::Handled::Yes)
+        return ox::Handled::Yes;
     }
   }
   if (m_pclInterceptions) {
     if (ox::InterceptionRecord* pclPremier = m_pclInterceptions->pclPremier(ox::kEveryMessage)) {
-      if (AppelleProcedureInterception(*pclPremier, nMessage, wParam, lParam, lResultat)) return true;
+      if (AppelleProcedureInterception(*pclPremier, nMessage, wParam, lParam, lResultat) == ox::Handled::Yes)
+        return ox::Handled::Yes;
     }
   }
   CInterceptionsGlobales* pclGlobales =
       gpclContexteApplication ? gpclContexteApplication->pclGetInterceptionsGlobales() : nullptr;
-  if (!pclGlobales) return false;
-  return pclGlobales->bPourChaque(*this, nMessage, [&](ox::InterceptionRecord& enregistrement) {
-    return AppelleProcedureInterception(enregistrement, nMessage, wParam, lParam, lResultat);
+  if (!pclGlobales) return ox::Handled::No;
+  const bool bPrise = pclGlobales->bPourChaque(*this, nMessage, [&](ox::InterceptionRecord& enregistrement) {
+    return AppelleProcedureInterception(enregistrement, nMessage, wParam, lParam, lResultat) == ox::Handled::Yes;
   });
+  return bPrise ? ox::Handled::Yes : ox::Handled::No;
 }
 
-bool CChamp::AppelleProcedureInterception(ox::InterceptionRecord& enregistrement, UINT nMessage, WPARAM wParam,
-                                          LPARAM lParam, LRESULT& lResultat) {
+ox::Handled CChamp::AppelleProcedureInterception(ox::InterceptionRecord& enregistrement, UINT nMessage, WPARAM wParam,
+                                                 LPARAM lParam, LRESULT& lResultat) {
   IMachineVirtuelle* pclRuntime = ox::ContexteExecution(*this);
   ox::WindowEventHost* pclFenetre = pclGetEvenementsFenetreMere();
-  if (!pclRuntime || !pclFenetre) return false;
+  if (!pclRuntime || !pclFenetre) return ox::Handled::No;
   const ox::KeepAlive alive(*this);
   const HWND hWnd = hGetHwnd();
   bool bTraite = false;
@@ -398,8 +403,8 @@ bool CChamp::AppelleProcedureInterception(ox::InterceptionRecord& enregistrement
 
   bool bArret = false;
   const bool bEvenementsMessage = pclFenetre->bExecuteEvenementMessage(nMessage | 0x10000, *this, 1, bArret);
-  if (bEvenementsMessage && bArret) return true;
-  if (!enregistrement.pclProcedure) return false;
+  if (bEvenementsMessage && bArret) return ox::Handled::Yes;
+  if (!enregistrement.pclProcedure) return ox::Handled::No;
 
   const ox::EventSource sourceAvant = gpclContexteApplication->SourceEvenement();
   if (nMessage == WM_DROPFILES) MemorisePointDepot(reinterpret_cast<HDROP>(wParam));
@@ -429,13 +434,13 @@ bool CChamp::AppelleProcedureInterception(ox::InterceptionRecord& enregistrement
   gpclContexteApplication->SetSourceEvenement(sourceAvant);
   ApresInterception(nMessage, wParam, lParam, bTraite);
   if (ox::bMessageAValeurGardee(nMessage) && pclGarde) bTraite = true;
-  if (!hWnd || !IsWindow(hWnd) || alive.ObjectGone()) return true;
+  if (!hWnd || !IsWindow(hWnd) || alive.ObjectGone()) return ox::Handled::Yes;
   if (bEvenementsMessage) {
     bool bArretApres = false;
     pclFenetre->bExecuteEvenementMessage(nMessage | 0x10000, *this, 0, bArretApres);
     if (bArretApres) bTraite = true;
   }
-  return bTraite;
+  return bTraite ? ox::Handled::Yes : ox::Handled::No;
 }
 
 void CChamp::ApresInterception(UINT nMessage, WPARAM, LPARAM, bool) {

@@ -51,11 +51,6 @@ constexpr UINT kCommandNote = 32133;
 }  // namespace ox
 
 namespace {
-template <typename Handler>
-CFenetreWin::Traitement Traitement(Handler pfn) {
-  return static_cast<CFenetreWin::Traitement>(pfn);
-}
-
 // A role of the control's parent window, or null without one.
 template <typename Role>
 Role* pclRoleFenetreMere(const CChamp& champ, Role* (CChamp::*pfnRole)()) {
@@ -75,86 +70,50 @@ ox::WindowOptions* CChamp::pclGetOptionsFenetreMere() {
   return pclRoleFenetreMere(*this, &CChamp::pclGetOptionsFenetre);
 }
 
-CFenetreWin::Traitement CChamp::pfnGetTraitement(UINT nMessage) {
-  switch (nMessage) {
-    case WM_CREATE:
-      return Traitement(&CChamp::nTraiteCreation);
-    case WM_DESTROY:
-      return Traitement(&CChamp::nTraiteDestruction);
-    case WM_MOVE:
-      return Traitement(&CChamp::nTraiteDeplacement);
-    case WM_SIZE:
-      return Traitement(&CChamp::nTraiteTaille);
-    case WM_PAINT:
-      return Traitement(&CChamp::nTraitePeinture);
-    case WM_ERASEBKGND:
-      return Traitement(&CChamp::nTraiteFondEfface);
-    case WM_SETCURSOR:
-      return Traitement(&CChamp::nTraiteCurseur);
-    case WM_DRAWITEM:
-      return Traitement(&CChamp::nTraiteDessinElement);
-    case WM_MEASUREITEM:
-      return Traitement(&CChamp::nTraiteMesureElement);
-    case WM_WINDOWPOSCHANGING:
-      return Traitement(&CChamp::nTraitePositionEnCours);
-    case WM_WINDOWPOSCHANGED:
-      return Traitement(&CChamp::nTraitePositionChangee);
-    case WM_NOTIFY:
-      return Traitement(&CChamp::nTraiteNotification);
-    case WM_HELP:
-      return Traitement(&CChamp::nTraiteAide);
-    case WM_CONTEXTMENU:
-      return Traitement(&CChamp::bTraiteMenuContextuel);
-    case WM_GETDLGCODE:
-      return Traitement(&CChamp::nTraiteCodeDialogue);
-    case WM_KEYDOWN:
-      return Traitement(&CChamp::nTraiteTouche);
-    case WM_SYSKEYDOWN:
-      return Traitement(&CChamp::nTraiteToucheSysteme);
-    case WM_SYSKEYUP:
-      return Traitement(&CChamp::nTraiteToucheSystemeRelachee);
-    case WM_COMMAND:
-      return Traitement(&CChamp::nTraiteCommande);
-    case WM_MENUSELECT:
-      return Traitement(&CChamp::nTraiteSelectionMenu);
-    case WM_MENUCHAR:
-      return Traitement(&CChamp::nTraiteCaractereMenu);
-    case WM_UPDATEUISTATE:
-      return Traitement(&CChamp::nTraiteEtatInterface);
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORSTATIC:  // 312 (0x138)
-      return Traitement(&CChamp::nRenvoieCouleur);
-    case WM_RBUTTONDOWN:
-      return Traitement(&CChamp::nTraiteBoutonDroitEnfonce);
-    case WM_RBUTTONUP:
-      return Traitement(&CChamp::nTraiteBoutonDroitRelache);
-    case WM_PRINT:
-      return Traitement(&CChamp::nTraiteImpression);
-    case WM_PRINTCLIENT:
-      return Traitement(&CChamp::nTraiteImpressionClient);
-    case ox::kMessageFilterQuery:
-      return Traitement(&CChamp::nFiltreMessage);
-    case ox::kMessageFrameChanged:
-      return Traitement(&CChamp::nTraiteCadreModifie);
-    case ox::kMessageCreeSaisieRiche:
-      return Traitement(&CChamp::nCreeSaisieRiche);
-    case ox::kMessageWindowShortcut:
-      return Traitement(&CChamp::bTraiteRaccourciFenetre);
-    case ox::kMessageDeferredRefresh:
-      return Traitement(&CChamp::nTraiteMiseAJourDifferee);
-    case ox::kMessageRemotePropertyWrite:
-      return Traitement(&CChamp::nTraiteEcritureProprieteDistante);
-    case ox::kMessageRemoteWindowCreation:
-      return Traitement(&CChamp::nTraiteCreationFenetreDistante);
-    case ox::kMessageRemotePropertyRead:
-      return Traitement(&CChamp::nTraiteLectureProprieteDistante);
-    case ox::kMessageControlQuery:
-      return Traitement(&CChamp::nRenvoieObjet);
-    default:
-      return CFenetreWin::pfnGetTraitement(nMessage);
-  }
+const CFenetreWin::Carte& CChamp::CarteMessages() const {
+  static const Carte carte(CFenetreWin::CarteMessages(),
+                           {
+                               Entree(WM_CREATE, &CChamp::nTraiteCreation),
+                               Entree(WM_DESTROY, &CChamp::nTraiteDestruction),
+                               Entree(WM_MOVE, &CChamp::nTraiteDeplacement),
+                               Entree(WM_SIZE, &CChamp::nTraiteTaille),
+                               Entree(WM_PAINT, &CChamp::nTraitePeinture),
+                               Entree(WM_ERASEBKGND, &CChamp::nTraiteFondEfface),
+                               Entree(WM_SETCURSOR, &CChamp::nTraiteCurseur),
+                               Entree(WM_DRAWITEM, &CChamp::nTraiteDessinElement),
+                               Entree(WM_MEASUREITEM, &CChamp::nTraiteMesureElement),
+                               Entree(WM_WINDOWPOSCHANGING, &CChamp::nTraitePositionEnCours),
+                               Entree(WM_WINDOWPOSCHANGED, &CChamp::nTraitePositionChangee),
+                               Entree(WM_NOTIFY, &CChamp::nTraiteNotification),
+                               Entree(WM_HELP, &CChamp::nTraiteAide),
+                               Entree(WM_CONTEXTMENU, &CChamp::bTraiteMenuContextuel),
+                               Entree(WM_GETDLGCODE, &CChamp::nTraiteCodeDialogue),
+                               Entree(WM_KEYDOWN, &CChamp::nTraiteTouche),
+                               Entree(WM_SYSKEYDOWN, &CChamp::nTraiteToucheSysteme),
+                               Entree(WM_SYSKEYUP, &CChamp::nTraiteToucheSystemeRelachee),
+                               Entree(WM_COMMAND, &CChamp::nTraiteCommande),
+                               Entree(WM_MENUSELECT, &CChamp::nTraiteSelectionMenu),
+                               Entree(WM_MENUCHAR, &CChamp::nTraiteCaractereMenu),
+                               Entree(WM_UPDATEUISTATE, &CChamp::nTraiteEtatInterface),
+                               Entree(WM_CTLCOLOREDIT, &CChamp::nRenvoieCouleur),
+                               Entree(WM_CTLCOLORLISTBOX, &CChamp::nRenvoieCouleur),
+                               Entree(WM_CTLCOLORBTN, &CChamp::nRenvoieCouleur),
+                               Entree(WM_CTLCOLORSTATIC, &CChamp::nRenvoieCouleur),  // 312 (0x138)
+                               Entree(WM_RBUTTONDOWN, &CChamp::nTraiteBoutonDroitEnfonce),
+                               Entree(WM_RBUTTONUP, &CChamp::nTraiteBoutonDroitRelache),
+                               Entree(WM_PRINT, &CChamp::nTraiteImpression),
+                               Entree(WM_PRINTCLIENT, &CChamp::nTraiteImpressionClient),
+                               Entree(ox::kMessageFilterQuery, &CChamp::nFiltreMessage),
+                               Entree(ox::kMessageFrameChanged, &CChamp::nTraiteCadreModifie),
+                               Entree(ox::kMessageCreeSaisieRiche, &CChamp::nCreeSaisieRiche),
+                               Entree(ox::kMessageWindowShortcut, &CChamp::bTraiteRaccourciFenetre),
+                               Entree(ox::kMessageDeferredRefresh, &CChamp::nTraiteMiseAJourDifferee),
+                               Entree(ox::kMessageRemotePropertyWrite, &CChamp::nTraiteEcritureProprieteDistante),
+                               Entree(ox::kMessageRemoteWindowCreation, &CChamp::nTraiteCreationFenetreDistante),
+                               Entree(ox::kMessageRemotePropertyRead, &CChamp::nTraiteLectureProprieteDistante),
+                               Entree(ox::kMessageControlQuery, &CChamp::nRenvoieObjet),
+                           });
+  return carte;
 }
 
 CChamp* CChamp::pclGetChampParHwnd(HWND hWnd) {
@@ -323,7 +282,7 @@ LRESULT CChamp::nTraiteToucheSystemeRelachee(WPARAM wParam, LPARAM lParam) {
 LRESULT CChamp::nTransmetSaisie(WPARAM wParam, LPARAM lParam, UINT nMessage) {
   if (m_pclControleur && m_pclControleur->pclGetRelaisSaisie()) {
     LRESULT lResultat = 0;
-    if (m_pclControleur->bTraiteMessage(nMessage, wParam, lParam, lResultat)) return lResultat;
+    if (m_pclControleur->TraiteMessage(nMessage, wParam, lParam, lResultat) == ox::Handled::Yes) return lResultat;
   }
   return ProcDefaut(hGetHwnd(), nMessage, wParam, lParam);
 }

@@ -56,7 +56,7 @@ void CChamp::RelaieDoubleClic(int32_t x, int32_t y) {
   CControleur* pclControleur = pclControleurRelais(*this);
   if (!pclControleur) return;
   LRESULT lResultat = 0;
-  if (PretraiteMessage(WM_LBUTTONDBLCLK, 0, nPoint(x, y), lResultat)) return;
+  if (PretraiteMessage(WM_LBUTTONDBLCLK, 0, nPoint(x, y), lResultat) == ox::Handled::Yes) return;
   pclControleur->OnLButtonDblClk(0, nPoint(x, y));
 }
 

@@ -95,7 +95,6 @@ void CalculeLignesMolette(WheelEvent& evenement) {
 }  // namespace ox
 
 namespace {
-using ox::kEventContinue;
 
 // A role of the window that holds the control, or null without a control or a window.
 template <typename Role>
@@ -126,16 +125,16 @@ void CControleur::Libere() {
   OnLiberation();
 }
 
-bool CControleur::bTraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
+ox::Handled CControleur::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
   const Gestionnaire pfnGestionnaire = pfnGetGestionnaire(nMessage);
-  if (!pfnGestionnaire) return false;
+  if (!pfnGestionnaire) return ox::Handled::No;
   // A handler may send other messages to the same window: each keeps its own number.
   const UINT nPrecedent = std::exchange(m_nMessageCourant, nMessage);
   ++m_nHandlersEnCours;
   lResultat = (this->*pfnGestionnaire)(wParam, lParam);
   m_nMessageCourant = nPrecedent;
   if (--m_nHandlersEnCours == 0 && m_bAbandonne) delete this;
-  return true;
+  return ox::Handled::Yes;
 }
 
 void CControleur::Libere(std::unique_ptr<CControleur>& pclControleur) {
@@ -147,188 +146,130 @@ void CControleur::Libere(std::unique_ptr<CControleur>& pclControleur) {
   pclControleur.reset();
 }
 
-CControleur::Gestionnaire CControleur::pfnGetGestionnaire(UINT nMessage) {
-  switch (nMessage) {
-    // Direct handlers.
-    case WM_MOVE:
-      return &CControleur::OnMove;
-    case WM_CLOSE:
-      return &CControleur::OnClose;
-    case WM_SETCURSOR:
-      return &CControleur::OnSetCursor;
-    case WM_MOUSEMOVE:
-      return &CControleur::OnMouseMove;
-    case WM_LBUTTONDOWN:
-      return &CControleur::OnLButtonDown;
-    case WM_LBUTTONUP:
-      return &CControleur::OnLButtonUp;
-    case WM_LBUTTONDBLCLK:
-      return &CControleur::OnLButtonDblClk;
-    case WM_RBUTTONDBLCLK:
-      return &CControleur::OnRButtonDblClk;
-    case WM_MBUTTONDOWN:
-      return &CControleur::OnMButtonDown;
-    case WM_MBUTTONUP:
-      return &CControleur::OnMButtonUp;
-    case WM_MBUTTONDBLCLK:
-      return &CControleur::OnMButtonDblClk;
-    case WM_MOUSEWHEEL:
-      return &CControleur::OnMouseWheel;
-    // Handlers.
-    case WM_NCCREATE:
-    case WM_QUERYENDSESSION:
-    case WM_ENDSESSION:
-    case WM_MOUSEACTIVATE:
-    case WM_CHAR:
-    case BM_SETSTYLE:
-    case WM_PARENTNOTIFY:
-    case WM_DROPFILES:
-    case WM_INITMENUPOPUP:
-    case WM_CAPTURECHANGED:
-    case WM_TOUCH:
-    case WM_SYSCOLORCHANGE:
-    case WM_DISPLAYCHANGE:
-    case WM_DEVICECHANGE:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_NCACTIVATE:
-    case WM_NCLBUTTONUP:
-    case WM_STYLECHANGED:
-    case WM_SETTEXT:
-    case WM_GETTEXT:
-    case WM_GETTEXTLENGTH:
-      return &CControleur::OnProcDefaut;
-    case WM_SIZE:
-      return &CControleur::OnSize;
-    case WM_RBUTTONDOWN:
-      return &CControleur::OnRButtonDown;
-    case WM_RBUTTONUP:
-      return &CControleur::OnRButtonUp;
-    case WM_TIMER:
-      return &CControleur::OnTimer;
-    case WM_KEYUP:
-      return &CControleur::OnKeyUp;
-    case WM_KEYDOWN:
-      return &CControleur::OnKeyDown;
-    case WM_SYSKEYDOWN:
-      return &CControleur::OnSysKeyDown;
-    case WM_ENABLE:
-      return &CControleur::OnEnable;
-    case WM_NCCALCSIZE:
-      return &CControleur::OnNcCalcSize;
-    case WM_NCMOUSEMOVE:
-      return &CControleur::OnNcMouseMove;
-    case WM_NCLBUTTONDBLCLK:
-      return &CControleur::OnNcLButtonDblClk;
-    case WM_NCHITTEST:
-      return &CControleur::OnNcHitTest;
-    case WM_WINDOWPOSCHANGING:
-      return &CControleur::OnWindowPosChanging;
-    case WM_WINDOWPOSCHANGED:
-      return &CControleur::OnWindowPosChanged;
-    case WM_SHOWWINDOW:
-      return &CControleur::OnShowWindow;
-    case ox::kMessageMouseLeft:
-      return &CControleur::OnSortieSourisPrive;
-    case WM_MOUSELEAVE:
-      return &CControleur::OnMouseLeave;
-    case WM_NCLBUTTONDOWN:
-      return &CControleur::OnNcLButtonDown;
-    case ox::kMessageContextTask:
-      return &CControleur::OnTacheContexte;
-    case WM_CONTEXTMENU:
-      return &CControleur::OnContextMenu;
-    case ox::kMessageConstrainSize:
-      return &CControleur::OnContraintTaille;
-    case WM_SETFOCUS:
-      return &CControleur::OnSetFocus;
-    case WM_KILLFOCUS:
-      return &CControleur::OnKillFocus;
-    case WM_SETREDRAW:
-      return &CControleur::OnSetRedraw;
-    case ox::kMessageScrollBarUpdate:
-      return &CControleur::OnMetAJourBarreDefilement;
-    case ox::kMessageReadValue:
-      return &CControleur::OnLitValeur;
-    case ox::kMessageReadText:
-      return &CControleur::OnLitTexte;
-    case ox::kMessageTextLength:
-      return &CControleur::OnLongueurTexte;
-    case ox::kMessageProtectedQuery:
-      return &CControleur::OnRequeteProtegee;
-    case ox::kMessageReadElementText:
-      return &CControleur::OnLitTexteElement;
-    case ox::kMessageElementTextLength:
-      return &CControleur::OnLongueurTexteElement;
-    case ox::kMessageUniqueIdentifier:
-      return &CControleur::OnIdentifiantUnique;
-    case ox::kMessageWriteOptions:
-      return &CControleur::OnEcritOptions;
-    case WM_GETDLGCODE:
-      return &CControleur::OnGetDlgCode;
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORSTATIC:
-      return &CControleur::OnCtlColor;
-    case WM_PRINT:
-    case WM_PRINTCLIENT:
-      return &CControleur::OnPrint;
-    case ox::kMessageHostedElement:
-      return &CControleur::OnHostedElement;
-    case WM_COMMAND:
-      return &CControleur::OnCommand;
-    case ox::kMessageWindowShortcut:
-      return &CControleur::OnRaccourciFenetre;
-    case WM_EXITMENULOOP:
-      return &CControleur::OnExitMenuLoop;
-    case ox::kMessageToast:
-      return &CControleur::OnAfficheToast;
-    case ox::kMessageCallOnThread:
-      return &CControleur::OnAppelFonction;
-    case ox::kMessageRememberValue:
-      return &CControleur::OnMemoriseValeur;
-    // Messages that the base swallows: derived controllers give them meaning.
-    case WM_ACTIVATEAPP:
-    case WM_GETMINMAXINFO:
-    case WM_ACTIVATE:
-    case WM_CHILDACTIVATE:
-    case WM_SIZING:
-    case WM_QUERYOPEN:
-    case WM_SYSCOMMAND:
-    case WM_MDIACTIVATE:
-    case WM_THEMECHANGED:
-    case WM_VSCROLL:
-    case WM_HSCROLL:
-    case WM_QUERYNEWPALETTE:
-    case WM_PALETTECHANGED:
-    case WM_ENTERSIZEMOVE:
-    case WM_EXITSIZEMOVE:
-    case WM_DPICHANGED:
-    case ox::kMessageLayout:
-    case ox::kMessageProgressMinimum:
-    case ox::kMessageProgressMaximum:
-    case ox::kMessageProgressValue:
-    case ox::kMessageActivationReturned:
-    case ox::kMessageTrace:
-    case ox::kMessageCloseQuestion:
-    case ox::kMessageBrowserInterface:
-    case ox::kMessageCreateGauge:
-    case ox::kMessageControlHandle:
-    case ox::kMessageEffectEnded:
-    case ox::kMessageDeferredCall:
-    case ox::kMessageUnknown74E:
-    case ox::kMessageOptionsHandle:
-    case ox::kMessageIsCurrent:
-    case ox::kMessageVoiceCommand:
-    case ox::kMessageSpeechRecognition:
-    case ox::kMessageFocusMove:
-    case ox::kMessageHideFormatToolbar:
-    case ox::kMessageInputAssistance:
-    case ox::kMessageNotifyListeners:
-    case ox::kMessageHookBrowserWindows:
-      return &CControleur::OnZero;
-    default:
-      return nullptr;
-  }
+const CControleur::Carte& CControleur::CarteMessages() const {
+  static const Carte carte({
+      // Direct handlers.
+      Entree(WM_MOVE, &CControleur::OnMove),
+      Entree(WM_CLOSE, &CControleur::OnClose),
+      Entree(WM_SETCURSOR, &CControleur::OnSetCursor),
+      Entree(WM_MOUSEMOVE, &CControleur::OnMouseMove),
+      Entree(WM_LBUTTONDOWN, &CControleur::OnLButtonDown),
+      Entree(WM_LBUTTONUP, &CControleur::OnLButtonUp),
+      Entree(WM_LBUTTONDBLCLK, &CControleur::OnLButtonDblClk),
+      Entree(WM_RBUTTONDBLCLK, &CControleur::OnRButtonDblClk),
+      Entree(WM_MBUTTONDOWN, &CControleur::OnMButtonDown),
+      Entree(WM_MBUTTONUP, &CControleur::OnMButtonUp),
+      Entree(WM_MBUTTONDBLCLK, &CControleur::OnMButtonDblClk),
+      Entree(WM_MOUSEWHEEL, &CControleur::OnMouseWheel),
+      // Handlers.
+      Entree(WM_NCCREATE, &CControleur::OnProcDefaut),
+      Entree(WM_QUERYENDSESSION, &CControleur::OnProcDefaut),
+      Entree(WM_ENDSESSION, &CControleur::OnProcDefaut),
+      Entree(WM_MOUSEACTIVATE, &CControleur::OnProcDefaut),
+      Entree(WM_CHAR, &CControleur::OnProcDefaut),
+      Entree(BM_SETSTYLE, &CControleur::OnProcDefaut),
+      Entree(WM_PARENTNOTIFY, &CControleur::OnProcDefaut),
+      Entree(WM_DROPFILES, &CControleur::OnProcDefaut),
+      Entree(WM_INITMENUPOPUP, &CControleur::OnProcDefaut),
+      Entree(WM_CAPTURECHANGED, &CControleur::OnProcDefaut),
+      Entree(WM_TOUCH, &CControleur::OnProcDefaut),
+      Entree(WM_SYSCOLORCHANGE, &CControleur::OnProcDefaut),
+      Entree(WM_DISPLAYCHANGE, &CControleur::OnProcDefaut),
+      Entree(WM_DEVICECHANGE, &CControleur::OnProcDefaut),
+      Entree(WM_NCRBUTTONDOWN, &CControleur::OnProcDefaut),
+      Entree(WM_NCRBUTTONUP, &CControleur::OnProcDefaut),
+      Entree(WM_NCACTIVATE, &CControleur::OnProcDefaut),
+      Entree(WM_NCLBUTTONUP, &CControleur::OnProcDefaut),
+      Entree(WM_STYLECHANGED, &CControleur::OnProcDefaut),
+      Entree(WM_SETTEXT, &CControleur::OnProcDefaut),
+      Entree(WM_GETTEXT, &CControleur::OnProcDefaut),
+      Entree(WM_GETTEXTLENGTH, &CControleur::OnProcDefaut),
+      Entree(WM_SIZE, &CControleur::OnSize),
+      Entree(WM_RBUTTONDOWN, &CControleur::OnRButtonDown),
+      Entree(WM_RBUTTONUP, &CControleur::OnRButtonUp),
+      Entree(WM_TIMER, &CControleur::OnTimer),
+      Entree(WM_KEYUP, &CControleur::OnKeyUp),
+      Entree(WM_KEYDOWN, &CControleur::OnKeyDown),
+      Entree(WM_SYSKEYDOWN, &CControleur::OnSysKeyDown),
+      Entree(WM_ENABLE, &CControleur::OnEnable),
+      Entree(WM_NCCALCSIZE, &CControleur::OnNcCalcSize),
+      Entree(WM_NCMOUSEMOVE, &CControleur::OnNcMouseMove),
+      Entree(WM_NCLBUTTONDBLCLK, &CControleur::OnNcLButtonDblClk),
+      Entree(WM_NCHITTEST, &CControleur::OnNcHitTest),
+      Entree(WM_WINDOWPOSCHANGING, &CControleur::OnWindowPosChanging),
+      Entree(WM_WINDOWPOSCHANGED, &CControleur::OnWindowPosChanged),
+      Entree(WM_SHOWWINDOW, &CControleur::OnShowWindow),
+      Entree(ox::kMessageMouseLeft, &CControleur::OnSortieSourisPrive),
+      Entree(WM_MOUSELEAVE, &CControleur::OnMouseLeave),
+      Entree(WM_NCLBUTTONDOWN, &CControleur::OnNcLButtonDown),
+      Entree(ox::kMessageContextTask, &CControleur::OnTacheContexte),
+      Entree(WM_CONTEXTMENU, &CControleur::OnContextMenu),
+      Entree(ox::kMessageConstrainSize, &CControleur::OnContraintTaille),
+      Entree(WM_SETFOCUS, &CControleur::OnSetFocus),
+      Entree(WM_KILLFOCUS, &CControleur::OnKillFocus),
+      Entree(WM_SETREDRAW, &CControleur::OnSetRedraw),
+      Entree(ox::kMessageScrollBarUpdate, &CControleur::OnMetAJourBarreDefilement),
+      Entree(ox::kMessageReadValue, &CControleur::OnLitValeur),
+      Entree(ox::kMessageReadText, &CControleur::OnLitTexte),
+      Entree(ox::kMessageTextLength, &CControleur::OnLongueurTexte),
+      Entree(ox::kMessageProtectedQuery, &CControleur::OnRequeteProtegee),
+      Entree(ox::kMessageReadElementText, &CControleur::OnLitTexteElement),
+      Entree(ox::kMessageElementTextLength, &CControleur::OnLongueurTexteElement),
+      Entree(ox::kMessageUniqueIdentifier, &CControleur::OnIdentifiantUnique),
+      Entree(ox::kMessageWriteOptions, &CControleur::OnEcritOptions),
+      Entree(WM_GETDLGCODE, &CControleur::OnGetDlgCode),
+      Entree(WM_CTLCOLOREDIT, &CControleur::OnCtlColor),
+      Entree(WM_CTLCOLORSTATIC, &CControleur::OnCtlColor),
+      Entree(WM_PRINT, &CControleur::OnPrint),
+      Entree(WM_PRINTCLIENT, &CControleur::OnPrint),
+      Entree(ox::kMessageHostedElement, &CControleur::OnHostedElement),
+      Entree(WM_COMMAND, &CControleur::OnCommand),
+      Entree(ox::kMessageWindowShortcut, &CControleur::OnRaccourciFenetre),
+      Entree(WM_EXITMENULOOP, &CControleur::OnExitMenuLoop),
+      Entree(ox::kMessageToast, &CControleur::OnAfficheToast),
+      Entree(ox::kMessageCallOnThread, &CControleur::OnAppelFonction),
+      Entree(ox::kMessageRememberValue, &CControleur::OnMemoriseValeur),
+      // Messages that the base swallows: derived controllers give them meaning.
+      Entree(WM_ACTIVATEAPP, &CControleur::OnZero),
+      Entree(WM_GETMINMAXINFO, &CControleur::OnZero),
+      Entree(WM_ACTIVATE, &CControleur::OnZero),
+      Entree(WM_CHILDACTIVATE, &CControleur::OnZero),
+      Entree(WM_SIZING, &CControleur::OnZero),
+      Entree(WM_QUERYOPEN, &CControleur::OnZero),
+      Entree(WM_SYSCOMMAND, &CControleur::OnZero),
+      Entree(WM_MDIACTIVATE, &CControleur::OnZero),
+      Entree(WM_THEMECHANGED, &CControleur::OnZero),
+      Entree(WM_VSCROLL, &CControleur::OnZero),
+      Entree(WM_HSCROLL, &CControleur::OnZero),
+      Entree(WM_QUERYNEWPALETTE, &CControleur::OnZero),
+      Entree(WM_PALETTECHANGED, &CControleur::OnZero),
+      Entree(WM_ENTERSIZEMOVE, &CControleur::OnZero),
+      Entree(WM_EXITSIZEMOVE, &CControleur::OnZero),
+      Entree(WM_DPICHANGED, &CControleur::OnZero),
+      Entree(ox::kMessageLayout, &CControleur::OnZero),
+      Entree(ox::kMessageProgressMinimum, &CControleur::OnZero),
+      Entree(ox::kMessageProgressMaximum, &CControleur::OnZero),
+      Entree(ox::kMessageProgressValue, &CControleur::OnZero),
+      Entree(ox::kMessageActivationReturned, &CControleur::OnZero),
+      Entree(ox::kMessageTrace, &CControleur::OnZero),
+      Entree(ox::kMessageCloseQuestion, &CControleur::OnZero),
+      Entree(ox::kMessageBrowserInterface, &CControleur::OnZero),
+      Entree(ox::kMessageCreateGauge, &CControleur::OnZero),
+      Entree(ox::kMessageControlHandle, &CControleur::OnZero),
+      Entree(ox::kMessageEffectEnded, &CControleur::OnZero),
+      Entree(ox::kMessageDeferredCall, &CControleur::OnZero),
+      Entree(ox::kMessageUnknown74E, &CControleur::OnZero),
+      Entree(ox::kMessageOptionsHandle, &CControleur::OnZero),
+      Entree(ox::kMessageIsCurrent, &CControleur::OnZero),
+      Entree(ox::kMessageVoiceCommand, &CControleur::OnZero),
+      Entree(ox::kMessageSpeechRecognition, &CControleur::OnZero),
+      Entree(ox::kMessageFocusMove, &CControleur::OnZero),
+      Entree(ox::kMessageHideFormatToolbar, &CControleur::OnZero),
+      Entree(ox::kMessageInputAssistance, &CControleur::OnZero),
+      Entree(ox::kMessageNotifyListeners, &CControleur::OnZero),
+      Entree(ox::kMessageHookBrowserWindows, &CControleur::OnZero),
+  });
+  return carte;
 }
 
 // ---- Shared bodies
@@ -374,10 +315,10 @@ bool CControleur::bChampSansSaisie() const { return m_pclChamp && m_pclChamp->bE
 
 // ---- Event operations with a body
 
-int32_t CControleur::OnBoutonDroitEnfonce(ox::MouseEvent&) {
-  if (!m_pclChamp) return kEventContinue;
-  if (m_pclChamp->bEstInactif()) return ox::kEventStop;
-  return m_pclChamp->bExecuteActionClicDroit() ? ox::kEventStop : kEventContinue;
+ox::Handled CControleur::OnBoutonDroitEnfonce(ox::MouseEvent&) {
+  if (!m_pclChamp) return ox::Handled::No;
+  if (m_pclChamp->bEstInactif()) return ox::Handled::Yes;
+  return m_pclChamp->bExecuteActionClicDroit() ? ox::Handled::Yes : ox::Handled::No;
 }
 
 bool CControleur::bOnMoletteAvant(ox::WheelEvent& evenement) {
@@ -399,7 +340,7 @@ void CControleur::AppliquePlan(int32_t, int32_t, uint32_t, HDWP*) {}
 
 bool CControleur::bSimuleTouche(WPARAM wParam, LPARAM lParam, UINT nMessage) {
   ox::KeyEvent evenement = ox::EvenementTouche(nMessage, wParam, lParam);
-  return OnToucheEnfoncee(evenement) != kEventContinue;
+  return OnToucheEnfoncee(evenement) == ox::Handled::Yes;
 }
 
 // ---- Size, move, close, timer
@@ -413,9 +354,9 @@ LRESULT CControleur::OnSize(WPARAM wParam, LPARAM lParam) {
   evenement.nSecond = static_cast<int16_t>(HIWORD(lParam));
   const RECT rectClient{0, 0, evenement.nPremier, evenement.nSecond};
   m_pclChamp->SignaleTaille(evenement.nPremier, evenement.nSecond);
-  const int32_t nSuite = OnTaille(evenement);
+  const ox::Handled nSuite = OnTaille(evenement);
   m_pclChamp->NotifieTailleVue(rectClient, SIZE{evenement.nPremier, evenement.nSecond}, m_pclChamp->bEnCreation());
-  return nSuite ? m_pclChamp->nTraiteTaille(wParam, lParam) : 0;
+  return nSuite == ox::Handled::No ? m_pclChamp->nTraiteTaille(wParam, lParam) : 0;
 }
 
 LRESULT CControleur::OnMove(WPARAM wParam, LPARAM lParam) {
@@ -424,7 +365,7 @@ LRESULT CControleur::OnMove(WPARAM wParam, LPARAM lParam) {
   evenement.lParam = lParam;
   evenement.nPremier = static_cast<int16_t>(LOWORD(lParam));
   evenement.nSecond = static_cast<int16_t>(HIWORD(lParam));
-  if (!OnDeplacement(evenement) || !m_pclChamp) return 0;
+  if (OnDeplacement(evenement) == ox::Handled::Yes || !m_pclChamp) return 0;
   return m_pclChamp->nTraiteDeplacement(wParam, lParam);
 }
 
@@ -432,7 +373,7 @@ LRESULT CControleur::OnClose(WPARAM wParam, LPARAM lParam) {
   ox::InputEvent evenement;
   evenement.wParam = wParam;
   evenement.lParam = lParam;
-  return OnFermeture(evenement) ? nProcDefaut(WM_CLOSE, wParam, lParam) : 0;
+  return OnFermeture(evenement) == ox::Handled::No ? nProcDefaut(WM_CLOSE, wParam, lParam) : 0;
 }
 
 LRESULT CControleur::OnTimer(WPARAM wParam, LPARAM lParam) {
@@ -440,7 +381,7 @@ LRESULT CControleur::OnTimer(WPARAM wParam, LPARAM lParam) {
   evenement.wParam = wParam;
   evenement.lParam = lParam;
   evenement.nValeur = static_cast<intptr_t>(wParam);
-  return OnMinuterie(evenement) == kEventContinue ? nProcDefaut(WM_TIMER, wParam, lParam) : 0;
+  return OnMinuterie(evenement) == ox::Handled::No ? nProcDefaut(WM_TIMER, wParam, lParam) : 0;
 }
 
 // ---- Keyboard
@@ -452,7 +393,7 @@ LRESULT CControleur::OnKeyDown(WPARAM wParam, LPARAM lParam) {
   // Each step may run application code that destroys the window.
   if (alive.HasNativeWindow() && bTraiteToucheParFenetre(evenement)) return 0;
   if (!alive.HasNativeWindow()) return 0;
-  if (OnToucheEnfoncee(evenement) == ox::kEventStop || !alive.HasNativeWindow()) return 0;
+  if (OnToucheEnfoncee(evenement) == ox::Handled::Yes || !alive.HasNativeWindow()) return 0;
   return nProcDefaut(WM_KEYDOWN, wParam, lParam);
 }
 
@@ -460,13 +401,13 @@ LRESULT CControleur::OnSysKeyDown(WPARAM wParam, LPARAM lParam) {
   ox::KeyEvent evenement = ox::EvenementTouche(WM_SYSKEYDOWN, wParam, lParam);
   if (bTraiteToucheAvant(evenement)) return 0;
   if (m_pclChamp && bTraiteToucheParFenetre(evenement)) return 0;
-  if (OnToucheEnfoncee(evenement) == ox::kEventStop) return 0;
+  if (OnToucheEnfoncee(evenement) == ox::Handled::Yes) return 0;
   return nProcDefaut(WM_SYSKEYDOWN, wParam, lParam);
 }
 
 LRESULT CControleur::OnKeyUp(WPARAM wParam, LPARAM lParam) {
   ox::KeyEvent evenement = ox::EvenementTouche(WM_KEYUP, wParam, lParam);
-  return OnToucheRelachee(evenement) == kEventContinue ? nProcDefaut(WM_KEYUP, wParam, lParam) : 0;
+  return OnToucheRelachee(evenement) == ox::Handled::No ? nProcDefaut(WM_KEYUP, wParam, lParam) : 0;
 }
 
 // ---- Mouse buttons
@@ -496,14 +437,14 @@ LRESULT CControleur::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
 LRESULT CControleur::OnRButtonDown(WPARAM wParam, LPARAM lParam) {
   ox::MouseEvent evenement = ox::EvenementSouris(WM_RBUTTONDOWN, wParam, lParam);
   if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->bBoutonDroitEnfonce(evenement);
-  if (!OnBoutonDroitEnfonce(evenement) || !m_pclChamp) return 0;
+  if (OnBoutonDroitEnfonce(evenement) == ox::Handled::Yes || !m_pclChamp) return 0;
   return m_pclChamp->nTraiteBoutonDroitEnfonce(wParam, lParam);
 }
 
 LRESULT CControleur::OnRButtonUp(WPARAM wParam, LPARAM lParam) {
   ox::MouseEvent evenement = ox::EvenementSouris(WM_RBUTTONUP, wParam, lParam);
   if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->bBoutonDroitRelache(evenement);
-  if (!OnBoutonDroitRelache(evenement) || !m_pclChamp) return 0;
+  if (OnBoutonDroitRelache(evenement) == ox::Handled::Yes || !m_pclChamp) return 0;
   return m_pclChamp->nTraiteBoutonDroitRelache(wParam, lParam);
 }
 
@@ -537,7 +478,7 @@ LRESULT CControleur::OnMButtonDblClk(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CControleur::OnLButtonDblClk(WPARAM wParam, LPARAM lParam) {
   ox::MouseEvent evenement = ox::EvenementSouris(WM_LBUTTONDBLCLK, wParam, lParam);
-  if (!OnDoubleClicGauche(evenement)) return 0;
+  if (OnDoubleClicGauche(evenement) == ox::Handled::Yes) return 0;
   const HWND hWnd = hGetHwnd();
   if (!m_pclChamp || !hWnd || !IsWindow(hWnd)) return 0;
   RECT rectClient;
@@ -579,7 +520,7 @@ LRESULT CControleur::OnMouseWheel(WPARAM wParam, LPARAM lParam) {
   if ((nCles & MK_CONTROL) && (nCles & MK_SHIFT)) evenement.nModificateurs = ox::kModifierCtrl | ox::kModifierShift;
   ox::CalculeLignesMolette(evenement);
   if (ox::InputRelay* pclRelais = pclGetRelaisSaisie(); pclRelais && !pclRelais->bMolette(evenement)) return 0;
-  if (!OnMolette(evenement) || !m_pclChamp) return 0;
+  if (OnMolette(evenement) == ox::Handled::Yes || !m_pclChamp) return 0;
   return m_pclChamp->ActiveMolette(wParam, lParam);
 }
 
@@ -671,7 +612,7 @@ LRESULT CControleur::OnSetFocus(WPARAM wParam, LPARAM lParam) {
   evenement.wParam = wParam;
   evenement.lParam = lParam;
   evenement.nValeur = 1;
-  return OnFocusRecu(evenement) ? nProcDefaut(WM_SETFOCUS, wParam, lParam) : 0;
+  return OnFocusRecu(evenement) == ox::Handled::No ? nProcDefaut(WM_SETFOCUS, wParam, lParam) : 0;
 }
 
 LRESULT CControleur::OnKillFocus(WPARAM wParam, LPARAM lParam) {
@@ -679,7 +620,7 @@ LRESULT CControleur::OnKillFocus(WPARAM wParam, LPARAM lParam) {
   evenement.wParam = wParam;
   evenement.lParam = lParam;
   evenement.nValeur = 0;
-  return OnFocusPerdu(evenement) ? nProcDefaut(WM_KILLFOCUS, wParam, lParam) : 0;
+  return OnFocusPerdu(evenement) == ox::Handled::No ? nProcDefaut(WM_KILLFOCUS, wParam, lParam) : 0;
 }
 
 LRESULT CControleur::OnSetRedraw(WPARAM wParam, LPARAM lParam) {

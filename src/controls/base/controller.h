@@ -10,6 +10,8 @@
 
 #include <ox220obj/private_messages.h>
 
+#include "core/containers/message_map.h"
+
 class CChamp;
 
 namespace ox {
@@ -21,9 +23,6 @@ enum InputModifier : uint32_t {
 };
 // Whether a key or a mouse button is down, in this thread's key state.
 bool bToucheEnfoncee(int nTouche);
-// What an event operation answers: go on with the default processing, or stop.
-inline constexpr int32_t kEventContinue = 1;
-inline constexpr int32_t kEventStop = 0;
 
 // The common head of the input event records that the controller's handlers build and pass to its event
 // operations: the message triple, a single key or modifier, and the modifiers when two or more are down.
@@ -107,17 +106,24 @@ void CalculeLignesMolette(WheelEvent& evenement);
 }  // namespace ox
 
 // The base of every controller: mouse, capture, cursor, keyboard, hover and context menu handling. Its message
-// table maps a message number to the controller's handler (`pfnGetGestionnaire`, each class's switch falling back
-// to its base's); the handler's result is the message's result and the message counts as handled. Made by its
-// control (`CChamp::pclCreeControleur` with kind 1) and destroyed with it; it holds the control without a
-// reference and checks it for null before use.
+// map (`CarteMessages`, each class's table of {message, handler} over its base's, looked up once) gives the
+// controller's handler of a message; the handler's result is the message's result and the message counts as
+// handled. Made by its control (`CChamp::pclCreeControleur` with kind 1) and destroyed with it; it holds the
+// control without a reference and checks it for null before use.
 //
-// Event operations (`OnBoutonGaucheEnfonce`, `OnTaille`...) receive the records above and answer
-// `ox::kEventContinue` to let the default processing go on, `ox::kEventStop` to stop it. Handlers that may run
-// application code hold the control and check, before each further step, that its window still exists.
+// Event operations (`OnBoutonGaucheEnfonce`, `OnTaille`...) receive the records above and answer whether they
+// handled the event: `ox::Handled::Yes` stops the message there, `ox::Handled::No` lets the default processing go
+// on. Handlers that may run application code hold the control with an `ox::KeepAlive` and check, before each
+// further step, that its window still exists.
 class CControleur {
  public:
   using Gestionnaire = LRESULT (CControleur::*)(WPARAM, LPARAM);
+  using Carte = ox::MessageMap<Gestionnaire>;
+  // An entry of a class's map, from a handler of that class.
+  template <typename Classe>
+  static ox::MessageEntry<Gestionnaire> Entree(UINT nMessage, LRESULT (Classe::*pfnHandler)(WPARAM, LPARAM)) {
+    return {nMessage, static_cast<Gestionnaire>(pfnHandler)};
+  }
 
   explicit CControleur(CChamp* pclChamp) : m_pclChamp(pclChamp) {}
   CControleur(const CControleur&) = delete;
@@ -134,10 +140,12 @@ class CControleur {
   // from inside the handler, which tore the views down) is deleted when that handler returns, not under it.
   static void Libere(std::unique_ptr<CControleur>& pclControleur);
 
+  // The class's message map: its own entries over its base's.
+  virtual const Carte& CarteMessages() const;
   // The handler of a message, or null.
-  virtual Gestionnaire pfnGetGestionnaire(UINT nMessage);
-  // Runs the message's handler when there is one; true when handled, with the result.
-  bool bTraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
+  Gestionnaire pfnGetGestionnaire(UINT nMessage) const { return CarteMessages().pfnCherche(nMessage); }
+  // Runs the message's handler when there is one, with the result in lResultat.
+  ox::Handled TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
 
   // Life with the native window.
   virtual void OnInitialisation() {}
@@ -148,28 +156,28 @@ class CControleur {
   void Libere();
 
   // Event operations.
-  virtual int32_t OnBoutonGaucheEnfonce(ox::MouseEvent&) { return ox::kEventContinue; }
-  virtual int32_t OnBoutonGaucheRelache(ox::MouseEvent&) { return ox::kEventContinue; }
-  virtual int32_t OnBoutonDroitEnfonce(ox::MouseEvent& evenement);
-  virtual int32_t OnBoutonDroitRelache(ox::MouseEvent&) { return ox::kEventContinue; }
-  virtual int32_t OnBoutonMilieuEnfonce(ox::MouseEvent&) { return ox::kEventContinue; }
-  virtual int32_t OnBoutonMilieuRelache(ox::MouseEvent&) { return ox::kEventContinue; }
-  virtual int32_t OnSourisDeplacee(ox::MouseEvent&) { return ox::kEventContinue; }
-  virtual int32_t OnDoubleClicGauche(ox::MouseEvent&) { return ox::kEventContinue; }
-  virtual int32_t OnDoubleClicDroit(ox::MouseEvent&) { return ox::kEventContinue; }
-  virtual int32_t OnDoubleClicMilieu(ox::MouseEvent&) { return ox::kEventContinue; }
-  virtual int32_t OnMolette(ox::WheelEvent&) { return ox::kEventContinue; }
-  virtual int32_t OnSourisSortie() { return ox::kEventContinue; }
-  virtual int32_t OnToucheEnfoncee(ox::KeyEvent&) { return ox::kEventContinue; }
-  virtual int32_t OnToucheRelachee(ox::KeyEvent&) { return ox::kEventContinue; }
-  virtual int32_t OnMinuterie(ox::StateEvent&) { return ox::kEventContinue; }
-  virtual int32_t OnTaille(ox::SizeEvent&) { return ox::kEventContinue; }
-  virtual int32_t OnDeplacement(ox::SizeEvent&) { return ox::kEventContinue; }
-  virtual int32_t OnFermeture(ox::InputEvent&) { return ox::kEventContinue; }
-  virtual int32_t OnFocusRecu(ox::StateEvent&) { return ox::kEventContinue; }
-  virtual int32_t OnFocusPerdu(ox::StateEvent&) { return ox::kEventContinue; }
+  virtual ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent&) { return ox::Handled::No; }
+  virtual ox::Handled OnBoutonGaucheRelache(ox::MouseEvent&) { return ox::Handled::No; }
+  virtual ox::Handled OnBoutonDroitEnfonce(ox::MouseEvent& evenement);
+  virtual ox::Handled OnBoutonDroitRelache(ox::MouseEvent&) { return ox::Handled::No; }
+  virtual ox::Handled OnBoutonMilieuEnfonce(ox::MouseEvent&) { return ox::Handled::No; }
+  virtual ox::Handled OnBoutonMilieuRelache(ox::MouseEvent&) { return ox::Handled::No; }
+  virtual ox::Handled OnSourisDeplacee(ox::MouseEvent&) { return ox::Handled::No; }
+  virtual ox::Handled OnDoubleClicGauche(ox::MouseEvent&) { return ox::Handled::No; }
+  virtual ox::Handled OnDoubleClicDroit(ox::MouseEvent&) { return ox::Handled::No; }
+  virtual ox::Handled OnDoubleClicMilieu(ox::MouseEvent&) { return ox::Handled::No; }
+  virtual ox::Handled OnMolette(ox::WheelEvent&) { return ox::Handled::No; }
+  virtual ox::Handled OnSourisSortie() { return ox::Handled::No; }
+  virtual ox::Handled OnToucheEnfoncee(ox::KeyEvent&) { return ox::Handled::No; }
+  virtual ox::Handled OnToucheRelachee(ox::KeyEvent&) { return ox::Handled::No; }
+  virtual ox::Handled OnMinuterie(ox::StateEvent&) { return ox::Handled::No; }
+  virtual ox::Handled OnTaille(ox::SizeEvent&) { return ox::Handled::No; }
+  virtual ox::Handled OnDeplacement(ox::SizeEvent&) { return ox::Handled::No; }
+  virtual ox::Handled OnFermeture(ox::InputEvent&) { return ox::Handled::No; }
+  virtual ox::Handled OnFocusRecu(ox::StateEvent&) { return ox::Handled::No; }
+  virtual ox::Handled OnFocusPerdu(ox::StateEvent&) { return ox::Handled::No; }
   // Whether the context menu may be shown.
-  virtual int32_t bMenuContextuelPermis() { return ox::kEventContinue; }
+  virtual bool bMenuContextuelPermis() { return true; }
   // Whether the control hands the wheel to its window (`CChamp::bRelaieMolette`).
   virtual bool bRelaieMolette() { return false; }
   // Ctrl+wheel: the window's zoom takes it.

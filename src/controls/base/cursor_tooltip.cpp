@@ -33,16 +33,12 @@ void CInfoCurseur::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
   nStyleEtendu |= kStyleEtenduInfo;
 }
 
-CFenetreWin::Traitement CInfoCurseur::pfnGetTraitement(UINT nMessage) {
-  const auto handler = [](auto pfn) { return static_cast<Traitement>(pfn); };
-  switch (nMessage) {
-    case WM_PAINT:
-      return handler(&CInfoCurseur::nTraitePeinture);
-    case WM_ERASEBKGND:
-      return handler(&CInfoCurseur::nTraiteFond);
-    default:
-      return CChampWin32::pfnGetTraitement(nMessage);
-  }
+const CFenetreWin::Carte& CInfoCurseur::CarteMessages() const {
+  static const Carte carte(CChampWin32::CarteMessages(), {
+                                                             Entree(WM_PAINT, &CInfoCurseur::nTraitePeinture),
+                                                             Entree(WM_ERASEBKGND, &CInfoCurseur::nTraiteFond),
+                                                         });
+  return carte;
 }
 
 RECT CInfoCurseur::CalculeRect(int32_t nLargeur) {

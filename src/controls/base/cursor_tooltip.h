@@ -31,7 +31,7 @@ class CInfoCurseur : public CChampWin32 {
   int32_t nGetIdTexteType() const override { return 0; }
   // A disabled popup, topmost tool window.
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
-  Traitement pfnGetTraitement(UINT nMessage) override;
+  const Carte& CarteMessages() const override;
 
   // Shows the text at the cursor, wrapped at the width.
   void Affiche(const wchar_t* pszTexte, int32_t nLargeur);

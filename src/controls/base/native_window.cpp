@@ -284,13 +284,8 @@ LRESULT CALLBACK CFenetreWin::ProcFenetre(CFenetreWin* pclObjet, HWND hWnd, UINT
   LRESULT lResultat = 0;
   bool bTraite = false;
   try {
-    bTraite = pclObjet->TraiteMessage(nMessage, wParam, lParam, lResultat);
-    if (!bTraite) {
-      if (const Traitement pfnTraitement = pclObjet->pfnGetTraitement(nMessage))
-        lResultat = (pclObjet->*pfnTraitement)(wParam, lParam);
-      else
-        lResultat = pclObjet->ProcDefaut(hWnd, nMessage, wParam, lParam);
-    }
+    bTraite = pclObjet->TraiteMessage(nMessage, wParam, lParam, lResultat) == ox::Handled::Yes;
+    if (!bTraite) lResultat = pclObjet->ProcDefaut(hWnd, nMessage, wParam, lParam);
   } catch (...) {
     // No exception crosses a window procedure: the system's frames below cannot unwind. The message counts as
     // answered with 0; the window's last message still unbinds it below.
@@ -389,9 +384,17 @@ void CFenetreWin::DessineFocus(HDC hdc, int32_t nRetrait) {
   DrawFocusRect(hdc, &rect);
 }
 
-bool CFenetreWin::TraiteMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+ox::Handled CFenetreWin::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
+  const Traitement pfnTraitement = pfnGetTraitement(nMessage);
+  if (!pfnTraitement) return ox::Handled::No;
+  lResultat = (this->*pfnTraitement)(wParam, lParam);
+  return ox::Handled::Yes;
+}
 
-CFenetreWin::Traitement CFenetreWin::pfnGetTraitement(UINT) { return nullptr; }
+const CFenetreWin::Carte& CFenetreWin::CarteMessages() const {
+  static const Carte carte;
+  return carte;
+}
 
 const wchar_t* CFenetreWin::pszGetNom() const { return L"?"; }
 

@@ -9,6 +9,7 @@
 #include <ox220obj/abi.h>
 #include <ox220obj/private_messages.h>
 
+#include "core/containers/message_map.h"
 #include "core/system/owned_handle.h"
 
 namespace ox {
@@ -32,12 +33,19 @@ inline constexpr int kWindowClassExtraBytes = 4;
 // it handles a message and to drop the reference it holds on itself after WM_NCDESTROY when asked to.
 //
 // Messages: `ProcFenetre` hands each message to `TraiteMessage`; what that leaves goes to `ProcDefaut`, the
-// previous procedure. A class's message map is `pfnGetTraitement`, a switch on the message number that answers a
-// member handler and falls back to its base's.
+// previous procedure. A class's message map is `CarteMessages`, the class's table of {message, handler} over its
+// base's (`ox::MessageMap`), in which a message is found with one search.
 class CFenetreWin {
  public:
-  // A message handler of a class's map: takes wParam and lParam, answers the message's result.
+  // A message handler of a class's map: takes wParam and lParam, answers the message's result. A message that
+  // has a handler in the map is handled.
   using Traitement = LRESULT (CFenetreWin::*)(WPARAM, LPARAM);
+  using Carte = ox::MessageMap<Traitement>;
+  // An entry of a class's map, from a handler of that class.
+  template <typename Classe>
+  static ox::MessageEntry<Traitement> Entree(UINT nMessage, LRESULT (Classe::*pfnHandler)(WPARAM, LPARAM)) {
+    return {nMessage, static_cast<Traitement>(pfnHandler)};
+  }
 
   CFenetreWin(const CFenetreWin&) = delete;
   CFenetreWin& operator=(const CFenetreWin&) = delete;
@@ -80,10 +88,13 @@ class CFenetreWin {
   void DessineFocus(HDC hdc, int32_t nRetrait);
 
   // Messages.
-  // The object's own handling; true when handled, with the result in lResultat. The base handles nothing.
-  virtual bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
-  // The class's message map; the base has none.
-  virtual Traitement pfnGetTraitement(UINT nMessage);
+  // The object's own handling, with the result in lResultat when handled. The base runs the handler of the
+  // class's map.
+  virtual ox::Handled TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
+  // The class's message map: its own entries over its base's. The base's map is empty.
+  virtual const Carte& CarteMessages() const;
+  // The handler of a message in the class's map, or null.
+  Traitement pfnGetTraitement(UINT nMessage) const { return CarteMessages().pfnCherche(nMessage); }
   // The previous procedure, or DefWindowProcW; the window object adds the MDI procedures.
   virtual LRESULT ProcDefaut(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
   // For messages: the object's name; "?" in the base.

@@ -189,7 +189,7 @@ class CChampStandard : public CChamp {
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
 
   // The message map: the common layer's, plus WM_NCPAINT, which paints the control's frame.
-  Traitement pfnGetTraitement(UINT nMessage) override;
+  const Carte& CarteMessages() const override;
   LRESULT nTraitePeintureNonClient(WPARAM wParam, LPARAM lParam);
 
   // The ordinary layer's list 1 of numbers: the hover events 152 and 153.

@@ -4,9 +4,9 @@
 
 #include "core/system/owned_handle.h"
 
-CFenetreWin::Traitement CChampStandard::pfnGetTraitement(UINT nMessage) {
-  if (nMessage == WM_NCPAINT) return static_cast<Traitement>(&CChampStandard::nTraitePeintureNonClient);
-  return CChamp::pfnGetTraitement(nMessage);
+const CFenetreWin::Carte& CChampStandard::CarteMessages() const {
+  static const Carte carte(CChamp::CarteMessages(), {Entree(WM_NCPAINT, &CChampStandard::nTraitePeintureNonClient)});
+  return carte;
 }
 
 LRESULT CChampStandard::nTraitePeintureNonClient(WPARAM wParam, LPARAM lParam) {

@@ -88,16 +88,16 @@ bool CControleurStandard::bRepeintSurvol() {
   return pclCadre && pclCadre->bAPlusieursEtats();
 }
 
-int32_t CControleurStandard::SurvolDebut() {
-  if (!m_pclChamp || m_pclChamp->bEstInactif() || bSurvolee(*m_pclChamp)) return ox::kEventStop;
+ox::Handled CControleurStandard::SurvolDebut() {
+  if (!m_pclChamp || m_pclChamp->bEstInactif() || bSurvolee(*m_pclChamp)) return ox::Handled::Yes;
   const HWND hWnd = m_pclChamp->hGetHwnd();
   SetSurvolee(*m_pclChamp, true);
   m_pclChamp->NotifieEntree();
   // The entry event may have destroyed the window.
-  if (!m_pclChamp->bAFenetreSysteme()) return ox::kEventStop;
+  if (!m_pclChamp->bAFenetreSysteme()) return ox::Handled::Yes;
   if (bRepeintSurvol()) m_pclChamp->RafraichitMaintenant();
   if (hWnd && IsWindow(hWnd)) ox::DemandeSortieSouris(hWnd);
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
 void CControleurStandard::FinSurvol() {
@@ -107,9 +107,9 @@ void CControleurStandard::FinSurvol() {
   if (m_pclChamp->bAFenetreSysteme() && bRepeintSurvol()) m_pclChamp->RafraichitMaintenant();
 }
 
-int32_t CControleurStandard::OnSourisSortie() {
+ox::Handled CControleurStandard::OnSourisSortie() {
   FinSurvol();
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
 LRESULT CControleurStandard::OnSortieSourisPrive(WPARAM, LPARAM) {
@@ -136,45 +136,45 @@ LRESULT CControleurStandard::OnNcMouseMove(WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
-int32_t CControleurStandard::RouteMolette(ox::WheelEvent& evenement) {
-  if (bOnMoletteAvant(evenement)) return ox::kEventStop;
-  if (!m_pclChamp) return ox::kEventStop;
+ox::Handled CControleurStandard::RouteMolette(ox::WheelEvent& evenement) {
+  if (bOnMoletteAvant(evenement)) return ox::Handled::Yes;
+  if (!m_pclChamp) return ox::Handled::Yes;
   CChamp* pclFenetre = m_pclChamp->pclGetChampFenetreMere();
-  if (!pclFenetre) return ox::kEventStop;
+  if (!pclFenetre) return ox::Handled::Yes;
   if (!m_pclChamp->bAFocus() && !m_pclChamp->bRelaieMolette()) {
     nProcDefaut(WM_MOUSEWHEEL, evenement.wParam, evenement.lParam);
   } else if (CControleur* pclControleurFenetre = pclFenetre->pclGetControleur()) {
     pclControleurFenetre->OnMouseWheel(evenement.wParam, evenement.lParam);
   }
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurStandard::TransmetBoutonGauche(ox::MouseEvent& evenement) {
+ox::Handled CControleurStandard::TransmetBoutonGauche(ox::MouseEvent& evenement) {
   const UINT nMessage = evenement.nMessage == WM_LBUTTONUP ? WM_LBUTTONUP : WM_LBUTTONDOWN;
   nProcDefaut(nMessage, evenement.wParam, evenement.lParam);
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurStandard::OnTaille(ox::SizeEvent& evenement) {
-  if (!m_pclChamp) return ox::kEventContinue;
+ox::Handled CControleurStandard::OnTaille(ox::SizeEvent& evenement) {
+  if (!m_pclChamp) return ox::Handled::No;
   m_pclChamp->nTraiteTaille(evenement.wParam, evenement.lParam);
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurStandard::OnDeplacement(ox::SizeEvent& evenement) {
-  if (!m_pclChamp) return ox::kEventContinue;
+ox::Handled CControleurStandard::OnDeplacement(ox::SizeEvent& evenement) {
+  if (!m_pclChamp) return ox::Handled::No;
   m_pclChamp->nTraiteDeplacement(evenement.wParam, evenement.lParam);
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurStandard::bMenuContextuelPermis() {
+bool CControleurStandard::bMenuContextuelPermis() {
   // An application procedure that intercepts the context menu decides instead of the menu.
   if (m_pclChamp && m_pclChamp->bEstIntercepte(WM_CONTEXTMENU)) {
     LRESULT lResultat = 0;
     m_pclChamp->TraiteInterceptions(WM_CONTEXTMENU, 0, 0, lResultat);
-    return ox::kEventStop;
+    return false;
   }
-  return ox::kEventContinue;
+  return true;
 }
 
 bool CControleurStandard::bCurseurEnPoint(int32_t, int32_t) { return false; }

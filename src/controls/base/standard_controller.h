@@ -27,10 +27,10 @@ class CControleurStandard : public CControleur {
  public:
   using CControleur::CControleur;
 
-  int32_t OnSourisSortie() override;
-  int32_t OnTaille(ox::SizeEvent& evenement) override;
-  int32_t OnDeplacement(ox::SizeEvent& evenement) override;
-  int32_t bMenuContextuelPermis() override;
+  ox::Handled OnSourisSortie() override;
+  ox::Handled OnTaille(ox::SizeEvent& evenement) override;
+  ox::Handled OnDeplacement(ox::SizeEvent& evenement) override;
+  bool bMenuContextuelPermis() override;
   bool bCurseurEnPoint(int32_t x, int32_t y) override;
   void AppliquePlan(int32_t nAncien, int32_t nNouveau, uint32_t nDrapeaux, HDWP* phDiffere) override;
 
@@ -63,11 +63,11 @@ class CControleurStandard : public CControleur {
  protected:
   // Bodies that some derived controllers take.
   // Hover start: the mouse-over flag, the mouse-enter notification, a hover repaint, the mouse-leave request.
-  int32_t SurvolDebut();
+  ox::Handled SurvolDebut();
   // Wheel routing: Ctrl+wheel to the zoom, then to the control or its window.
-  int32_t RouteMolette(ox::WheelEvent& evenement);
+  ox::Handled RouteMolette(ox::WheelEvent& evenement);
   // The left button's press or release given to the control's default procedure.
-  int32_t TransmetBoutonGauche(ox::MouseEvent& evenement);
+  ox::Handled TransmetBoutonGauche(ox::MouseEvent& evenement);
 
  private:
   // Whether the control repaints when hovered: active or focused, with a frame that has a hover look.

@@ -55,24 +55,17 @@ void CCadreBarreFlottante::AjusteRectangle(RECT& rect) {
   AdjustWindowRectEx(&rect, nStyle, FALSE, nStyleEtendu);
 }
 
-CFenetreWin::Traitement CCadreBarreFlottante::pfnGetTraitement(UINT nMessage) {
-  const auto handler = [](auto pfn) { return static_cast<Traitement>(pfn); };
-  switch (nMessage) {
-    case WM_ACTIVATE:
-      return handler(&CCadreBarreFlottante::nTraiteActivation);
-    case WM_CLOSE:
-      return handler(&CCadreBarreFlottante::nTraiteFermeture);
-    case WM_NCACTIVATE:
-      return handler(&CCadreBarreFlottante::nTraiteActivationNonClient);
-    case WM_SYSCOMMAND:
-      return handler(&CCadreBarreFlottante::nTraiteCommandeSysteme);
-    case WM_SIZING:
-      return handler(&CCadreBarreFlottante::nTraiteRedimensionnement);
-    case ox::kMessageFloatingFrameCommand:
-      return handler(&CCadreBarreFlottante::nTraiteCommande);
-    default:
-      return CChamp::pfnGetTraitement(nMessage);
-  }
+const CFenetreWin::Carte& CCadreBarreFlottante::CarteMessages() const {
+  static const Carte carte(CChamp::CarteMessages(),
+                           {
+                               Entree(WM_ACTIVATE, &CCadreBarreFlottante::nTraiteActivation),
+                               Entree(WM_CLOSE, &CCadreBarreFlottante::nTraiteFermeture),
+                               Entree(WM_NCACTIVATE, &CCadreBarreFlottante::nTraiteActivationNonClient),
+                               Entree(WM_SYSCOMMAND, &CCadreBarreFlottante::nTraiteCommandeSysteme),
+                               Entree(WM_SIZING, &CCadreBarreFlottante::nTraiteRedimensionnement),
+                               Entree(ox::kMessageFloatingFrameCommand, &CCadreBarreFlottante::nTraiteCommande),
+                           });
+  return carte;
 }
 
 LRESULT CCadreBarreFlottante::nTraiteActivation(WPARAM wParam, LPARAM lParam) {
@@ -168,18 +161,14 @@ void CFenetreBarreTexte::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
     nStyleEtendu |= kStyleEtenduMiroir;
 }
 
-CFenetreWin::Traitement CFenetreBarreTexte::pfnGetTraitement(UINT nMessage) {
-  const auto handler = [](auto pfn) { return static_cast<Traitement>(pfn); };
-  switch (nMessage) {
-    case WM_ACTIVATE:
-      return handler(&CFenetreBarreTexte::nTraiteActivation);
-    case WM_CLOSE:
-      return handler(&CFenetreBarreTexte::nTraiteFermeture);
-    case WM_NCACTIVATE:
-      return handler(&CFenetreBarreTexte::nTraiteActivationNonClient);
-    default:
-      return CChamp::pfnGetTraitement(nMessage);
-  }
+const CFenetreWin::Carte& CFenetreBarreTexte::CarteMessages() const {
+  static const Carte carte(CChamp::CarteMessages(),
+                           {
+                               Entree(WM_ACTIVATE, &CFenetreBarreTexte::nTraiteActivation),
+                               Entree(WM_CLOSE, &CFenetreBarreTexte::nTraiteFermeture),
+                               Entree(WM_NCACTIVATE, &CFenetreBarreTexte::nTraiteActivationNonClient),
+                           });
+  return carte;
 }
 
 LRESULT CFenetreBarreTexte::nTraiteActivation(WPARAM wParam, LPARAM lParam) {

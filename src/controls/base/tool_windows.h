@@ -66,7 +66,7 @@ class CCadreBarreFlottante : public CChamp {
   void CadreModifie(int32_t dx, int32_t dy) override;
   // Adds the frame's non-client thickness to a client rectangle.
   void AjusteRectangle(RECT& rect);
-  Traitement pfnGetTraitement(UINT nMessage) override;
+  const Carte& CarteMessages() const override;
 
   LRESULT nTraiteActivation(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteFermeture(WPARAM wParam, LPARAM lParam);
@@ -89,7 +89,7 @@ class CFenetreBarreTexte : public CChamp {
   int32_t nGetType() const override { return 0; }
   int32_t nGetIdTexteType() const override { return 0; }
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
-  Traitement pfnGetTraitement(UINT nMessage) override;
+  const Carte& CarteMessages() const override;
 
   LRESULT nTraiteActivation(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteFermeture(WPARAM wParam, LPARAM lParam);

@@ -34,43 +34,27 @@ constexpr UINT kCoucheMontreSansRedessin = kCoucheMontre | SWP_NOACTIVATE | SWP_
 
 // Message map.
 
-CFenetreWin::Traitement CChampWin32::pfnGetTraitement(UINT nMessage) {
-  const auto handler = [](auto pfn) { return static_cast<Traitement>(pfn); };
-  switch (nMessage) {
-    case WM_SETFOCUS:
-      return handler(&CChampWin32::nTraiteFocusRecu);
-    case WM_KILLFOCUS:
-      return handler(&CChampWin32::nTraiteFocusPerdu);
-    case WM_ENABLE:
-      return handler(&CChampWin32::nTraiteActivation);
-    case WM_SETREDRAW:
-      return handler(&CChampWin32::nTraiteRedessin);
-    case WM_NCCALCSIZE:
-      return handler(&CChampWin32::nTraiteZoneNonClient);
-    case WM_NCMOUSEMOVE:
-    case WM_MOUSEMOVE:
-      return handler(&CChampWin32::nTraiteSurvol);
-    case WM_MOUSEWHEEL:
-      return handler(&CChamp::ActiveMolette);
-    case ox::kMessageConstrainSize:
-      return handler(&CChampWin32::nTraiteAgrandissement);
-    case ox::kMessageMouseLeft:
-      return handler(&CChampWin32::nTraiteSortieSouris);
-    case ox::kMessageScrollBarUpdate:
-      return handler(&CChampWin32::nTraiteBarreDefilement);
-    case ox::kMessageReadValue:
-      return handler(&CChampWin32::nTraiteLectureValeur);
-    case ox::kMessageProtectedQuery:
-      return handler(&CChampWin32::nTraiteRequeteProtegee);
-    case ox::kMessageUniqueIdentifier:
-      return handler(&CChampWin32::nTraiteIdentifiant);
-    case ox::kMessageWriteOptions:
-      return handler(&CChampWin32::nTraiteEcritureValeur);
-    case ox::kMessageRememberValue:
-      return handler(&CChampWin32::nTraiteMemoriseValeur);
-    default:
-      return CChampStandard::pfnGetTraitement(nMessage);
-  }
+const CFenetreWin::Carte& CChampWin32::CarteMessages() const {
+  static const Carte carte(CChampStandard::CarteMessages(),
+                           {
+                               Entree(WM_SETFOCUS, &CChampWin32::nTraiteFocusRecu),
+                               Entree(WM_KILLFOCUS, &CChampWin32::nTraiteFocusPerdu),
+                               Entree(WM_ENABLE, &CChampWin32::nTraiteActivation),
+                               Entree(WM_SETREDRAW, &CChampWin32::nTraiteRedessin),
+                               Entree(WM_NCCALCSIZE, &CChampWin32::nTraiteZoneNonClient),
+                               Entree(WM_NCMOUSEMOVE, &CChampWin32::nTraiteSurvol),
+                               Entree(WM_MOUSEMOVE, &CChampWin32::nTraiteSurvol),
+                               Entree(WM_MOUSEWHEEL, &CChamp::ActiveMolette),
+                               Entree(ox::kMessageConstrainSize, &CChampWin32::nTraiteAgrandissement),
+                               Entree(ox::kMessageMouseLeft, &CChampWin32::nTraiteSortieSouris),
+                               Entree(ox::kMessageScrollBarUpdate, &CChampWin32::nTraiteBarreDefilement),
+                               Entree(ox::kMessageReadValue, &CChampWin32::nTraiteLectureValeur),
+                               Entree(ox::kMessageProtectedQuery, &CChampWin32::nTraiteRequeteProtegee),
+                               Entree(ox::kMessageUniqueIdentifier, &CChampWin32::nTraiteIdentifiant),
+                               Entree(ox::kMessageWriteOptions, &CChampWin32::nTraiteEcritureValeur),
+                               Entree(ox::kMessageRememberValue, &CChampWin32::nTraiteMemoriseValeur),
+                           });
+  return carte;
 }
 
 void CChampWin32::SurFocus(bool) { InvalideFenetre(nullptr, kInvalideFocus); }

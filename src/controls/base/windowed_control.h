@@ -23,7 +23,7 @@ class CChampWin32 : public CChampStandard {
  public:
   CChampWin32* pclGetChampWin32() override { return this; }
   // The layer's message map; any other message goes to the ordinary layer's.
-  Traitement pfnGetTraitement(UINT nMessage) override;
+  const Carte& CarteMessages() const override;
 
   // Shows or hides the native window when the window's current layer changes; with a deferred-position handle
   // the change joins the deferral. Nothing happens for a control on neither layer, or on both.

@@ -9,7 +9,7 @@ void CFenetreImage::Copie(HDC hdc) const {
   if (hdc && hdcMemoire) BitBlt(hdc, 0, 0, nLargeur, nHauteur, hdcMemoire, 0, 0, SRCCOPY);
 }
 
-bool CFenetreImage::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM, LRESULT& lResultat) {
+ox::Handled CFenetreImage::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM, LRESULT& lResultat) {
   switch (nMessage) {
     case WM_PAINT: {
       PAINTSTRUCT ps;
@@ -17,17 +17,17 @@ bool CFenetreImage::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM, LRESULT&
       Copie(wParam ? reinterpret_cast<HDC>(wParam) : hdc);
       EndPaint(hGetHwnd(), &ps);
       lResultat = 0;
-      return true;
+      return ox::Handled::Yes;
     }
     case WM_ERASEBKGND:
       lResultat = 1;  // the image covers the window: nothing to erase
-      return true;
+      return ox::Handled::Yes;
     case WM_PRINT:
     case WM_PRINTCLIENT:
       Copie(reinterpret_cast<HDC>(wParam));
       lResultat = 0;
-      return true;
+      return ox::Handled::Yes;
     default:
-      return false;
+      return ox::Handled::No;
   }
 }

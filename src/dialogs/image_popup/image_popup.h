@@ -19,7 +19,7 @@ class CFenetreImage : public CFenetreWinAutonome {
 
   // A popup with the extended style of the field.
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
-  bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override;
+  ox::Handled TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override;
 
   HDC hdcMemoire = nullptr;
   int32_t nLargeur = 0;

@@ -87,17 +87,17 @@ class CFenetreBulle : public CFenetreWinAutonome {
  public:
   explicit CFenetreBulle(CInfoBulle& bulle) : m_bulle(bulle) {}
   ~CFenetreBulle() override = default;
-  bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override {
+  ox::Handled TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override {
     if (nMessage == WM_DESTROY) {
       lResultat = ProcDefaut(hGetHwnd(), nMessage, wParam, lParam);
       Detache();
-      return true;
+      return ox::Handled::Yes;
     }
     if (nMessage == ox::kMessageBulleNeutre) {
       lResultat = 0;
-      return true;
+      return ox::Handled::Yes;
     }
-    return m_bulle.bTraiteMessage(nMessage, wParam, lParam, lResultat);
+    return m_bulle.TraiteMessage(nMessage, wParam, lParam, lResultat);
   }
 
  private:
@@ -438,13 +438,13 @@ void CInfoBulle::GardeSurEcran(WINDOWPOS& position) const {
   position.y = std::max<int>(position.y, travail.top);
 }
 
-bool CInfoBulle::bTraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
+ox::Handled CInfoBulle::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
   switch (nMessage) {
     case WM_WINDOWPOSCHANGING:
     case WM_WINDOWPOSCHANGED: {
       if (Contexte() && Contexte()->bEstInfoBulleFigee()) {
         lResultat = 1;
-        return true;
+        return ox::Handled::Yes;
       }
       auto* position = reinterpret_cast<WINDOWPOS*>(lParam);
       if (nMessage == WM_WINDOWPOSCHANGING && position && m_nLargeurPerso > 0 && !(position->flags & SWP_NOSIZE)) {
@@ -458,28 +458,28 @@ bool CInfoBulle::bTraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRE
         position->cy = m_nHauteurPerso + (bordure.bottom - bordure.top);
         if (!(position->flags & SWP_NOMOVE) && !m_bSurControle) GardeSurEcran(*position);
       }
-      return false;
+      return ox::Handled::No;
     }
     case TTM_WINDOWFROMPOINT:
       // TODO(table): the control shown in the cell under the point of a table-like container answers for it.
-      return false;
+      return ox::Handled::No;
     case WM_PAINT: {
-      if (!bDessinPerso(nullptr)) return false;
+      if (!bDessinPerso(nullptr)) return ox::Handled::No;
       PAINTSTRUCT ps;
       HDC hdc = BeginPaint(m_pclEnveloppe->hGetHwnd(), &ps);
       Dessine(wParam ? reinterpret_cast<HDC>(wParam) : hdc);
       EndPaint(m_pclEnveloppe->hGetHwnd(), &ps);
       lResultat = 0;
-      return true;
+      return ox::Handled::Yes;
     }
     case WM_PRINTCLIENT:
-      if (!bDessinPerso(nullptr)) return false;
+      if (!bDessinPerso(nullptr)) return ox::Handled::No;
       Dessine(reinterpret_cast<HDC>(wParam));
       lResultat = 0;
-      return true;
+      return ox::Handled::Yes;
     case WM_MOUSEMOVE:
     case WM_TIMER: {
-      if (!m_bSurControle || !IsWindowVisible(m_hInfoBulle)) return false;
+      if (!m_bSurControle || !IsWindowVisible(m_hInfoBulle)) return ox::Handled::No;
       if (nMessage == WM_MOUSEMOVE && m_hOutil) {
         POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         ClientToScreen(m_hInfoBulle, &point);
@@ -491,19 +491,19 @@ bool CInfoBulle::bTraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRE
         }
       }
       lResultat = 0;
-      return true;
+      return ox::Handled::Yes;
     }
     case WM_NCHITTEST:
       if (m_bSurControle && ((GetAsyncKeyState(VK_LBUTTON) | GetAsyncKeyState(VK_RBUTTON)) & 0x8000)) {
         lResultat = HTTRANSPARENT;
-        return true;
+        return ox::Handled::Yes;
       }
-      return false;
+      return ox::Handled::No;
     case ox::kMessageBulleVide:
       if (m_bSurControle && m_hOutil) MajOutil(m_hOutil, L"", 0);
-      return false;
+      return ox::Handled::No;
     default:
-      return false;
+      return ox::Handled::No;
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include <ox220obj/private_messages.h>
 
+#include "core/containers/message_map.h"
 #include "core/strings/wide_string.h"
 #include "draw/frames/frame_caption.h"
 
@@ -74,8 +75,8 @@ class CInfoBulle {
   // The text of the tool being shown, as the last notification found it.
   const CChaine& sGetTexteAffiche() const { return m_sTexteAffiche; }
 
-  // The wrapper hands every message of the tooltip window here; true when handled.
-  bool bTraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
+  // The wrapper hands every message of the tooltip window here; the result is in lResultat when handled.
+  ox::Handled TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
   // Whether the text (null: the shown text) must be painted here rather than by the system's tooltip.
   bool bDessinPerso(const wchar_t* pszTexte);
   // The size of the text as painted here, frame included unless told otherwise.

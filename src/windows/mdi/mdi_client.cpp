@@ -113,22 +113,16 @@ LRESULT CFenetreMDI::ProcDefaut(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM 
   return DefFrameProcW(hWnd, hWnd, nMessage, wParam, lParam);
 }
 
-CFenetreWin::Traitement CFenetreMDI::pfnGetTraitement(UINT nMessage) {
-  switch (nMessage) {
-    case WM_PAINT:
-      return Traitement(&CFenetreMDI::OnPaint);
-    case WM_NCCALCSIZE:
-      return Traitement(&CFenetreMDI::OnNcCalcSize);
-    case WM_NCPAINT:
-      return Traitement(&CFenetreMDI::OnNcPaint);
-    case WM_HSCROLL:
-    case WM_VSCROLL:
-      return Traitement(&CFenetreMDI::OnScroll);
-    case WM_MDIACTIVATE:
-      return Traitement(&CFenetreMDI::OnMdiActivate);
-    default:
-      return CChamp::pfnGetTraitement(nMessage);
-  }
+const CFenetreWin::Carte& CFenetreMDI::CarteMessages() const {
+  static const Carte carte(CChamp::CarteMessages(), {
+                                                        Entree(WM_PAINT, &CFenetreMDI::OnPaint),
+                                                        Entree(WM_NCCALCSIZE, &CFenetreMDI::OnNcCalcSize),
+                                                        Entree(WM_NCPAINT, &CFenetreMDI::OnNcPaint),
+                                                        Entree(WM_HSCROLL, &CFenetreMDI::OnScroll),
+                                                        Entree(WM_VSCROLL, &CFenetreMDI::OnScroll),
+                                                        Entree(WM_MDIACTIVATE, &CFenetreMDI::OnMdiActivate),
+                                                    });
+  return carte;
 }
 
 // ---- Painting

@@ -47,7 +47,7 @@ class CFenetreMDI : public CChamp {
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
   void* pGetParamCreation() override;
   LRESULT ProcDefaut(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
-  Traitement pfnGetTraitement(UINT nMessage) override;
+  const Carte& CarteMessages() const override;
 
   // Painting.
   void Peint(CContexteDessin& contexte, bool bPrepare, HRGN hRegion) override;

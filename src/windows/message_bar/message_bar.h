@@ -94,7 +94,7 @@ class CBarreMessage : public CFenetreWinAutonome {
   // Puts a cell's text style at the owning window's DPI, so that its text is measured and drawn at the window's size.
   void MetADpi(CStyleTexte& style) const;
 
-  bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override;
+  ox::Handled TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override;
   const wchar_t* pszGetNom() const override { return L"StatusBar"; }
 
   // The record of the cells in the window's description; reading replaces the cells.

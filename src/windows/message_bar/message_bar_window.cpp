@@ -362,16 +362,16 @@ bool CBarreMessage::bPlaceeParFenetre() const {
 
 // ---- Messages
 
-bool CBarreMessage::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
+ox::Handled CBarreMessage::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
   const HWND hBarre = hGetHwnd();
   switch (nMessage) {
     case WM_SIZE:
     case WM_WINDOWPOSCHANGING:
     case WM_WINDOWPOSCHANGED:
       // The window places its bar itself: the native bar must not move back to the bottom edge.
-      if (!bPlaceeParFenetre()) return false;
+      if (!bPlaceeParFenetre()) return ox::Handled::No;
       lResultat = DefWindowProcW(hBarre, nMessage, wParam, lParam);
-      return true;
+      return ox::Handled::Yes;
     case WM_MOUSEMOVE:
       if (const HWND hFenetre = hFenetreTailleParBarre()) {
         POINT ecran{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
@@ -380,51 +380,51 @@ bool CBarreMessage::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, L
         if (bCodeTaille(nCode)) {
           SendMessageW(hFenetre, WM_SETCURSOR, reinterpret_cast<WPARAM>(hBarre), MAKELPARAM(nCode, WM_NCMOUSEMOVE));
           lResultat = 0;
-          return true;
+          return ox::Handled::Yes;
         }
       }
-      return false;
+      return ox::Handled::No;
     case WM_NCLBUTTONDOWN: {
       const HWND hFenetre = hFenetreTailleParBarre();
-      if (!hFenetre) return false;
+      if (!hFenetre) return ox::Handled::No;
       auto* pclFenetre = static_cast<CFenetre*>(m_pclFenetre);
       LRESULT nCode = SendMessageW(hFenetre, WM_NCHITTEST, 0, lParam);
       if (wParam == HTBOTTOMRIGHT || wParam == HTBOTTOMLEFT)
         nCode = pclFenetre->bDroiteAGauche() ? HTBOTTOMLEFT : HTBOTTOMRIGHT;
-      if (!bCodeTaille(nCode)) return false;
+      if (!bCodeTaille(nCode)) return ox::Handled::No;
       // The press point goes with the request: the system's sizing loop measures the drag from it.
       SendMessageW(hFenetre, WM_NCLBUTTONDOWN, static_cast<WPARAM>(nCode), lParam);
       lResultat = 0;
-      return true;
+      return ox::Handled::Yes;
     }
     case SB_SETTEXTW: {
-      if (LOWORD(wParam) != 0) return false;
+      if (LOWORD(wParam) != 0) return ox::Handled::No;
       const wchar_t* psz = reinterpret_cast<const wchar_t*>(lParam);
       const wchar_t* pszNouveau = psz ? psz : L"";
       // The same text in part 0 twice makes one native update.
       const bool bProprietaire = (wParam & SBT_OWNERDRAW) != 0;
       if (!bProprietaire && wcscmp(m_sTexte.pszOuVide(), pszNouveau) == 0) {
         lResultat = TRUE;
-        return true;
+        return ox::Handled::Yes;
       }
       m_sTexte.Affecte(pszNouveau);
       lResultat = CallWindowProcW(pfnGetProcedurePrecedente(), hBarre, SB_SETTEXTW, wParam,
                                   reinterpret_cast<LPARAM>(m_sTexte.pszOuVide()));
-      return true;
+      return ox::Handled::Yes;
     }
     case ox::kMessageReflectDrawItem:  // the draw-item request that the window reflects to the bar
       if (lParam) DessinePartie(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       lResultat = TRUE;
-      return true;
+      return ox::Handled::Yes;
     case WM_PAINT:
-      if (!m_bDessinPropre || wParam) return false;
+      if (!m_bDessinPropre || wParam) return ox::Handled::No;
       PeintTampon();
       lResultat = 0;
-      return true;
+      return ox::Handled::Yes;
     case WM_ERASEBKGND:
-      if (!m_bDessinPropre && IsThemeActive()) return false;
+      if (!m_bDessinPropre && IsThemeActive()) return ox::Handled::No;
       lResultat = 1;
-      return true;
+      return ox::Handled::Yes;
     case WM_PRINTCLIENT:
       if (lParam & PRF_ERASEBKGND) {
         RECT rc{};
@@ -433,12 +433,12 @@ bool CBarreMessage::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, L
       }
       lResultat =
           CallWindowProcW(pfnGetProcedurePrecedente(), hBarre, WM_PRINTCLIENT, wParam, lParam & ~PRF_ERASEBKGND);
-      return true;
+      return ox::Handled::Yes;
     case WM_TIMER:
-      if (wParam != ox::kMessageBarTimer) return false;
+      if (wParam != ox::kMessageBarTimer) return ox::Handled::No;
       ActualiseCases();
       lResultat = 0;
-      return true;
+      return ox::Handled::Yes;
     case WM_LBUTTONDOWN: {
       if (const HWND hFenetre = hFenetreTailleParBarre()) {
         POINT ecran{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
@@ -447,22 +447,22 @@ bool CBarreMessage::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, L
         if (bCodeTaille(nCode)) {
           SendMessageW(hFenetre, WM_NCLBUTTONDOWN, static_cast<WPARAM>(nCode), MAKELPARAM(ecran.x, ecran.y));
           lResultat = 0;
-          return true;
+          return ox::Handled::Yes;
         }
       }
       const int32_t nCase = nCaseEnPoint(static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam)));
-      if (nCase < 0) return false;
+      if (nCase < 0) return ox::Handled::No;
       CCaseBarreEtat* pclCase = m_cases[nCase];
       pclCase->AjouteReference();
       pclCase->DeclencheEvenement(ox::kCellNoticeClick);
       pclCase->nLibereReference();
       lResultat = 0;
-      return true;
+      return ox::Handled::Yes;
     }
     case WM_NCDESTROY:
       if (m_nIdMinuterie) KillTimer(hBarre, std::exchange(m_nIdMinuterie, 0));
-      return false;
+      return ox::Handled::No;
     default:
-      return false;
+      return ox::Handled::No;
   }
 }

@@ -156,32 +156,22 @@ void CMenuContextuel::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
   if (bDroiteAGauche()) nStyleEtendu |= WS_EX_LAYOUTRTL;
 }
 
-CFenetreWin::Traitement CMenuContextuel::pfnGetTraitement(UINT nMessage) {
-  switch (nMessage) {
-    case WM_DESTROY:
-      return Traitement(&CMenuContextuel::OnDestroy);
-    case WM_PAINT:
-      return Traitement(&CMenuContextuel::OnPaint);
-    case WM_PRINT:
-    case WM_PRINTCLIENT:
-      return Traitement(&CMenuContextuel::OnPrint);
-    case WM_KEYDOWN:
-      return Traitement(&CMenuContextuel::OnKeyDown);
-    case WM_SYSKEYDOWN:
-      return Traitement(&CMenuContextuel::OnSysKeyDown);
-    case WM_TIMER:
-      return Traitement(&CMenuContextuel::OnTimer);
-    case WM_MOUSEMOVE:
-      return Traitement(&CMenuContextuel::OnMouseMove);
-    case WM_LBUTTONDOWN:
-      return Traitement(&CMenuContextuel::OnLButtonDown);
-    case WM_LBUTTONUP:
-      return Traitement(&CMenuContextuel::OnLButtonUp);
-    case WM_RBUTTONDOWN:
-      return Traitement(&CMenuContextuel::OnRButtonDown);
-    default:
-      return CFenetreWinAutonome::pfnGetTraitement(nMessage);
-  }
+const CFenetreWin::Carte& CMenuContextuel::CarteMessages() const {
+  static const Carte carte(CFenetreWinAutonome::CarteMessages(),
+                           {
+                               Entree(WM_DESTROY, &CMenuContextuel::OnDestroy),
+                               Entree(WM_PAINT, &CMenuContextuel::OnPaint),
+                               Entree(WM_PRINT, &CMenuContextuel::OnPrint),
+                               Entree(WM_PRINTCLIENT, &CMenuContextuel::OnPrint),
+                               Entree(WM_KEYDOWN, &CMenuContextuel::OnKeyDown),
+                               Entree(WM_SYSKEYDOWN, &CMenuContextuel::OnSysKeyDown),
+                               Entree(WM_TIMER, &CMenuContextuel::OnTimer),
+                               Entree(WM_MOUSEMOVE, &CMenuContextuel::OnMouseMove),
+                               Entree(WM_LBUTTONDOWN, &CMenuContextuel::OnLButtonDown),
+                               Entree(WM_LBUTTONUP, &CMenuContextuel::OnLButtonUp),
+                               Entree(WM_RBUTTONDOWN, &CMenuContextuel::OnRButtonDown),
+                           });
+  return carte;
 }
 
 // ---- Geometry

@@ -78,7 +78,7 @@ class CMenuContextuel : public CFenetreWinAutonome {
  protected:
   ~CMenuContextuel() override;
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
-  Traitement pfnGetTraitement(UINT nMessage) override;
+  const Carte& CarteMessages() const override;
 
  private:
   LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);

@@ -92,23 +92,17 @@ void CFenImage::Masque() {
     RedrawWindow(hFenetre, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
-CFenetreWin::Traitement CFenImage::pfnGetTraitement(UINT nMessage) {
-  switch (nMessage) {
-    case WM_PAINT:
-      return Traitement(&CFenImage::nTraitePeinture);
-    case WM_ERASEBKGND:
-      return Traitement(&CFenImage::nTraiteFond);
-    case WM_WINDOWPOSCHANGING:
-      return Traitement(&CFenImage::nTraitePositionEnCours);
-    case WM_WINDOWPOSCHANGED:
-      return Traitement(&CFenImage::nTraitePositionChangee);
-    case WM_NCHITTEST:
-      return Traitement(&CFenImage::nTraiteTestZone);
-    case WM_DESTROY:
-      return Traitement(&CFenImage::nTraiteDestruction);
-    default:
-      return CFenetreWinAutonome::pfnGetTraitement(nMessage);
-  }
+const CFenetreWin::Carte& CFenImage::CarteMessages() const {
+  static const Carte carte(CFenetreWinAutonome::CarteMessages(),
+                           {
+                               Entree(WM_PAINT, &CFenImage::nTraitePeinture),
+                               Entree(WM_ERASEBKGND, &CFenImage::nTraiteFond),
+                               Entree(WM_WINDOWPOSCHANGING, &CFenImage::nTraitePositionEnCours),
+                               Entree(WM_WINDOWPOSCHANGED, &CFenImage::nTraitePositionChangee),
+                               Entree(WM_NCHITTEST, &CFenImage::nTraiteTestZone),
+                               Entree(WM_DESTROY, &CFenImage::nTraiteDestruction),
+                           });
+  return carte;
 }
 
 LRESULT CFenImage::nTraitePeinture(WPARAM wParam, LPARAM) {

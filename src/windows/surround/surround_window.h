@@ -33,7 +33,7 @@ class CFenImage : public CFenetreWinAutonome {
   int32_t nGetMargeY() const { return m_nMargeY; }
 
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
-  Traitement pfnGetTraitement(UINT nMessage) override;
+  const Carte& CarteMessages() const override;
 
  private:
   LRESULT nTraitePeinture(WPARAM wParam, LPARAM lParam);

@@ -24,7 +24,7 @@ class CRelaisFenetreHote : public CFenetreWinAutonome {
   CRelaisFenetreHote(CChamp* pclChamp, ox::RelayMode nMode);
   ~CRelaisFenetreHote() override = default;
 
-  bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override;
+  ox::Handled TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override;
 
  private:
   CChamp* m_pclChamp;

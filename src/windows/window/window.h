@@ -228,7 +228,7 @@ class CFenetre : public CChamp,
   void Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions) override;
   // The client area changed size (WM_SIZE): the background repaint after the change, then the layout.
   void CadreModifie(int32_t dx, int32_t dy) override;
-  bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override;
+  ox::Handled TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override;
   bool bAMenuAutomatique() override;
   void AjouteOptionsAutomatiques(HMENU hMenu) override { RemplitMenuAutomatique(hMenu); }
   bool bAccepteNotification(CChamp* pclChamp, int32_t nCode) override;
@@ -247,7 +247,7 @@ class CFenetre : public CChamp,
   virtual bool bRefuseFenetreCourante() { return false; }
   void* pclGetBoiteDialogue() override;
   // The window's message map.
-  Traitement pfnGetTraitement(UINT nMessage) override;
+  const Carte& CarteMessages() const override;
 
   // Description and loading (window_description.cpp).
   // Reads a whole window block from description bytes; error 10013 when the buffer is empty.

@@ -377,10 +377,10 @@ bool CFenetre::DonneFocus(int32_t /*nMode*/, CChamp** ppclCible) {
   return true;
 }
 
-int32_t CCadreFenetre::OnFocusRecu(ox::StateEvent& /*evenement*/) {
+ox::Handled CCadreFenetre::OnFocusRecu(ox::StateEvent& /*evenement*/) {
   if (CChamp* pclChamp = pclGetChamp(); pclChamp && pclChamp->pclGetServicesAffichage())
     static_cast<CFenetre*>(pclChamp)->DonneFocus(0, nullptr);
-  return ox::kEventContinue;
+  return ox::Handled::No;
 }
 
 bool CFenetre::bAccepteActivationDepuis(HWND hWnd) {

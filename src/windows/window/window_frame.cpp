@@ -98,85 +98,49 @@ LRESULT CCadreFenetre::nDefaut(UINT nMessage, WPARAM wParam, LPARAM lParam) {
   return pclFenetre->ProcDefaut(pclFenetre->hGetHwnd(), nMessage, wParam, lParam);
 }
 
-CControleur::Gestionnaire CCadreFenetre::pfnGetGestionnaire(UINT nMessage) {
-  switch (nMessage) {
-    case WM_MOVE:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnDeplace);
-    case WM_SIZE:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnTailleFenetre);
-    case WM_ACTIVATE:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnActivate);
-    case WM_ENABLE:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnEnable);
-    case WM_SETTEXT:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnSetText);
-    case WM_GETTEXT:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnGetText);
-    case WM_GETTEXTLENGTH:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnGetTextLength);
-    case WM_CLOSE:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnFerme);
-    case WM_QUERYENDSESSION:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnQueryEndSession);
-    case WM_QUERYOPEN:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnQueryOpen);
-    case WM_ENDSESSION:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnEndSession);
-    case WM_SHOWWINDOW:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnShowWindow);
-    case WM_ACTIVATEAPP:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnActivateApp);
-    case WM_CHILDACTIVATE:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnChildActivate);
-    case WM_GETMINMAXINFO:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnGetMinMaxInfo);
-    case WM_STYLECHANGED:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnStyleChanged);
-    case WM_NCCALCSIZE:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnNcCalcSize);
-    case WM_NCHITTEST:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnTestPosition);
-    case WM_NCACTIVATE:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnNcActivate);
-    case WM_SYSCOMMAND:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnSysCommand);
-    case WM_TIMER:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnMinuterieDecompte);
-    case WM_SIZING:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnSizing);
-    case WM_MDIACTIVATE:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnMdiActivate);
-    case WM_ENTERSIZEMOVE:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnEnterSizeMove);
-    case WM_EXITSIZEMOVE:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnExitSizeMove);
-    case WM_THEMECHANGED:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnThemeChanged);
-    case ox::kMessageDisposition:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnDisposition);
-    case WM_VSCROLL:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnVScroll);
-    case WM_HSCROLL:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnHScroll);
-    case WM_MOUSEWHEEL:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnMouseWheel);
-    case WM_MOUSEACTIVATE:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnMouseActivate);
-    case WM_CONTEXTMENU:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnMenuContextuel);
-    case WM_DPICHANGED:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnDpiChange);
-    case WM_QUERYNEWPALETTE:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnQueryNewPalette);
-    case WM_WINDOWPOSCHANGING:
-    case WM_WINDOWPOSCHANGED:
-    case WM_COMMAND:
-      // The window's own position and command handlers, in its message map, take these.
-      return nullptr;
-    default:
-      if (bEstMessagePrive(nMessage)) return static_cast<Gestionnaire>(&CCadreFenetre::OnMessagePrive);
-      return CControleur::pfnGetGestionnaire(nMessage);
-  }
+const CControleur::Carte& CCadreFenetre::CarteMessages() const {
+  static const Carte carte(CarteMessagesPrivees(),
+                           {
+                               Entree(WM_MOVE, &CCadreFenetre::OnDeplace),
+                               Entree(WM_SIZE, &CCadreFenetre::OnTailleFenetre),
+                               Entree(WM_ACTIVATE, &CCadreFenetre::OnActivate),
+                               Entree(WM_ENABLE, &CCadreFenetre::OnEnable),
+                               Entree(WM_SETTEXT, &CCadreFenetre::OnSetText),
+                               Entree(WM_GETTEXT, &CCadreFenetre::OnGetText),
+                               Entree(WM_GETTEXTLENGTH, &CCadreFenetre::OnGetTextLength),
+                               Entree(WM_CLOSE, &CCadreFenetre::OnFerme),
+                               Entree(WM_QUERYENDSESSION, &CCadreFenetre::OnQueryEndSession),
+                               Entree(WM_QUERYOPEN, &CCadreFenetre::OnQueryOpen),
+                               Entree(WM_ENDSESSION, &CCadreFenetre::OnEndSession),
+                               Entree(WM_SHOWWINDOW, &CCadreFenetre::OnShowWindow),
+                               Entree(WM_ACTIVATEAPP, &CCadreFenetre::OnActivateApp),
+                               Entree(WM_CHILDACTIVATE, &CCadreFenetre::OnChildActivate),
+                               Entree(WM_GETMINMAXINFO, &CCadreFenetre::OnGetMinMaxInfo),
+                               Entree(WM_STYLECHANGED, &CCadreFenetre::OnStyleChanged),
+                               Entree(WM_NCCALCSIZE, &CCadreFenetre::OnNcCalcSize),
+                               Entree(WM_NCHITTEST, &CCadreFenetre::OnTestPosition),
+                               Entree(WM_NCACTIVATE, &CCadreFenetre::OnNcActivate),
+                               Entree(WM_SYSCOMMAND, &CCadreFenetre::OnSysCommand),
+                               Entree(WM_TIMER, &CCadreFenetre::OnMinuterieDecompte),
+                               Entree(WM_SIZING, &CCadreFenetre::OnSizing),
+                               Entree(WM_MDIACTIVATE, &CCadreFenetre::OnMdiActivate),
+                               Entree(WM_ENTERSIZEMOVE, &CCadreFenetre::OnEnterSizeMove),
+                               Entree(WM_EXITSIZEMOVE, &CCadreFenetre::OnExitSizeMove),
+                               Entree(WM_THEMECHANGED, &CCadreFenetre::OnThemeChanged),
+                               Entree(ox::kMessageDisposition, &CCadreFenetre::OnDisposition),
+                               Entree(WM_VSCROLL, &CCadreFenetre::OnVScroll),
+                               Entree(WM_HSCROLL, &CCadreFenetre::OnHScroll),
+                               Entree(WM_MOUSEWHEEL, &CCadreFenetre::OnMouseWheel),
+                               Entree(WM_MOUSEACTIVATE, &CCadreFenetre::OnMouseActivate),
+                               Entree(WM_CONTEXTMENU, &CCadreFenetre::OnMenuContextuel),
+                               Entree(WM_DPICHANGED, &CCadreFenetre::OnDpiChange),
+                               Entree(WM_QUERYNEWPALETTE, &CCadreFenetre::OnQueryNewPalette),
+                               // The window's own position and command handlers, in its message map, take these.
+                               {WM_WINDOWPOSCHANGING, nullptr},
+                               {WM_WINDOWPOSCHANGED, nullptr},
+                               {WM_COMMAND, nullptr},
+                           });
+  return carte;
 }
 
 // ---- Activation and enabling.

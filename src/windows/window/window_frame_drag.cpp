@@ -34,12 +34,12 @@ void CCadreFenetre::TermineGlissement() {
   if (pclFenetre && pclFenetre->hGetHwnd()) pclFenetre->MetAJourOmbre(0);
 }
 
-int32_t CCadreFenetre::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
+ox::Handled CCadreFenetre::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
   CFenetre* pclFenetre = this->pclFenetre();
-  if (!pclFenetre || !pclFenetre->hGetHwnd()) return ox::kEventStop;
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) return ox::Handled::Yes;
   const HWND hWnd = pclFenetre->hGetHwnd();
   const ox::KeepAlive garde(*pclFenetre);
-  if (pclFenetre->bPresseBoutonsFilleMDI(evenement.x, evenement.y)) return ox::kEventStop;
+  if (pclFenetre->bPresseBoutonsFilleMDI(evenement.x, evenement.y)) return ox::Handled::Yes;
 
   // The caption band of a drawn frame: the system moves the window as it moves a captioned one.
   if (pclFenetre->bDansBarreTitre(evenement.x, evenement.y) && !IsZoomed(hWnd)) {
@@ -48,14 +48,14 @@ int32_t CCadreFenetre::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     ClientToScreen(hWnd, &ecran);
     m_bRenvoi = true;
     SendMessageW(hWnd, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(ecran.x, ecran.y));
-    if (!garde.Continue()) return ox::kEventStop;
+    if (!garde.Continue()) return ox::Handled::Yes;
     m_bRenvoi = false;
-    return ox::kEventStop;
+    return ox::Handled::Yes;
   }
 
   // TODO(list): a window used as a combo box's drop-down list, pressed outside itself, closes the list.
   pclFenetre->bFermePopupChamps(kRaisonClicFenetre);
-  if (!garde.Continue()) return ox::kEventStop;
+  if (!garde.Continue()) return ox::Handled::Yes;
   if (pclFenetre->Cadre().bDeplacementParFond && !IsZoomed(hWnd) && !pclFenetre->Cadre().bFermeSurDesactivation) {
     POINT curseur{evenement.x, evenement.y};
     ClientToScreen(hWnd, &curseur);
@@ -75,22 +75,22 @@ int32_t CCadreFenetre::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
       SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, kPremierPlanSansActivation);
   }
   pclFenetre->bEnfonceBoutonTitre(evenement.x, evenement.y);
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
-int32_t CCadreFenetre::OnSourisDeplacee(ox::MouseEvent& evenement) {
+ox::Handled CCadreFenetre::OnSourisDeplacee(ox::MouseEvent& evenement) {
   CFenetre* pclFenetre = this->pclFenetre();
-  if (!pclFenetre || !pclFenetre->hGetHwnd()) return ox::kEventStop;
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) return ox::Handled::Yes;
   const HWND hWnd = pclFenetre->hGetHwnd();
   // A move that the library caused itself (a window shown under a still cursor) is no move of the user's.
   if (ghIgnoreDeplacementSouris) {
     ghIgnoreDeplacementSouris = nullptr;
-    return ox::kEventStop;
+    return ox::Handled::Yes;
   }
   // A maximised window without a frame of the system's covers an auto-hidden taskbar: the screen edge wakes it.
   if (pclFenetre->bCadreDessine() && IsZoomed(hWnd)) {
     pclFenetre->bReveleBarreTachesMasquee(evenement.x, evenement.y);
-    return ox::kEventStop;
+    return ox::Handled::Yes;
   }
   // TODO(list): a window used as a combo box's drop-down list lets the mouse go once the cursor is over it.
   CMenu* pclMenu = pclFenetre->Menus().pclMenuPrincipal;
@@ -101,12 +101,12 @@ int32_t CCadreFenetre::OnSourisDeplacee(ox::MouseEvent& evenement) {
     ClientToScreen(hWnd, &ecran);
     pclMenu->bSurvoleBarre(pclFenetre, ecran.x, ecran.y, barre);
   }
-  if (pclFenetre->bSurvoleBoutonsFilleMDI(evenement.x, evenement.y)) return ox::kEventStop;
+  if (pclFenetre->bSurvoleBoutonsFilleMDI(evenement.x, evenement.y)) return ox::Handled::Yes;
 
   if (m_bGlissement) {
     if (!ox::bToucheEnfoncee(VK_LBUTTON)) {
       TermineGlissement();
-      return ox::kEventStop;
+      return ox::Handled::Yes;
     }
     POINT curseur{evenement.x, evenement.y};
     ClientToScreen(hWnd, &curseur);
@@ -115,31 +115,31 @@ int32_t CCadreFenetre::OnSourisDeplacee(ox::MouseEvent& evenement) {
                         m_ptFenetreDebut.y + curseur.y - m_ptCurseurDebut.y, 0);
     if (garde.Continue()) pclFenetre->MetAJourParents();
   }
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
-int32_t CCadreFenetre::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
+ox::Handled CCadreFenetre::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
   CFenetre* pclFenetre = this->pclFenetre();
-  if (!pclFenetre || !pclFenetre->hGetHwnd()) return ox::kEventStop;
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) return ox::Handled::Yes;
   // TODO(list): a window used as a combo box's drop-down list keeps the capture that its list holds.
   TermineGlissement();
-  if (pclFenetre->bRelacheBoutonTitre(evenement.x, evenement.y)) return ox::kEventStop;
+  if (pclFenetre->bRelacheBoutonTitre(evenement.x, evenement.y)) return ox::Handled::Yes;
   pclFenetre->CliqueBoutonsFilleMDI(evenement.x, evenement.y);
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
-int32_t CCadreFenetre::OnDoubleClicGauche(ox::MouseEvent& evenement) {
+ox::Handled CCadreFenetre::OnDoubleClicGauche(ox::MouseEvent& evenement) {
   CFenetre* pclFenetre = this->pclFenetre();
-  if (!pclFenetre || !pclFenetre->hGetHwnd()) return ox::kEventStop;
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) return ox::Handled::Yes;
   // Elsewhere than on the caption band the window's own double click runs.
-  if (!pclFenetre->bDansBarreTitre(evenement.x, evenement.y)) return ox::kEventContinue;
+  if (!pclFenetre->bDansBarreTitre(evenement.x, evenement.y)) return ox::Handled::No;
   const HWND hWnd = pclFenetre->hGetHwnd();
   if (CChamp* pclBouton = pclFenetre->pclChercheBoutonParCode(kCodeDoubleClicTitre)) {
     pclBouton->nEnvoieNotification(ox::kEventClick);
-    return ox::kEventStop;
+    return ox::Handled::Yes;
   }
   SendMessageW(hWnd, WM_SYSCOMMAND, IsZoomed(hWnd) ? SC_RESTORE : SC_MAXIMIZE, 0);
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
 LRESULT CCadreFenetre::OnMouseActivate(WPARAM wParam, LPARAM lParam) {

@@ -31,7 +31,10 @@ class CCadreFenetre : public CControleur {
   // The frame handler of a window, when its controller is one.
   static CCadreFenetre* pclDe(CChamp& fenetre);
 
-  Gestionnaire pfnGetGestionnaire(UINT nMessage) override;
+  const Carte& CarteMessages() const override;
+  // The entries of the window's private messages, under the frame handler's others
+  // (window_frame_private_messages.cpp).
+  const Carte& CarteMessagesPrivees() const;
 
   // Shows the system menu at a screen point, with the caption styles the menu needs for the time of it.
   void AfficheMenuSysteme(int32_t x, int32_t y);
@@ -89,24 +92,30 @@ class CCadreFenetre : public CControleur {
   LRESULT OnMouseWheel(WPARAM wParam, LPARAM lParam);
   // The client-area mouse (window_frame_drag.cpp): the caption band of a library-drawn frame and the drag by the
   // background, the caption buttons, the double click on the caption band; mouse activation and the context menu.
-  int32_t OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
-  int32_t OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
-  int32_t OnSourisDeplacee(ox::MouseEvent& evenement) override;
-  int32_t OnDoubleClicGauche(ox::MouseEvent& evenement) override;
+  ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
+  ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
+  ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
+  ox::Handled OnDoubleClicGauche(ox::MouseEvent& evenement) override;
   LRESULT OnMouseActivate(WPARAM wParam, LPARAM lParam);
   LRESULT OnMenuContextuel(WPARAM wParam, LPARAM lParam);
   // A change of DPI and of palette, and the private messages through which other code and other threads have work
   // done on the window's thread (window_frame_private_messages.cpp).
   LRESULT OnDpiChange(WPARAM wParam, LPARAM lParam);
   LRESULT OnQueryNewPalette(WPARAM wParam, LPARAM lParam);
-  LRESULT OnMessagePrive(WPARAM wParam, LPARAM lParam);
-  // Whether the frame handler takes a private message of the window.
-  static bool bEstMessagePrive(UINT nMessage);
+  LRESULT OnSourisHorsControle(WPARAM wParam, LPARAM lParam);
+  LRESULT OnMinimumJauge(WPARAM wParam, LPARAM lParam);
+  LRESULT OnMaximumJauge(WPARAM wParam, LPARAM lParam);
+  LRESULT OnValeurJauge(WPARAM wParam, LPARAM lParam);
+  LRESULT OnRestaureFocus(WPARAM wParam, LPARAM lParam);
+  LRESULT OnHandleChamp(WPARAM wParam, LPARAM lParam);
+  LRESULT OnFinEffet(WPARAM wParam, LPARAM lParam);
+  LRESULT OnEstActive(WPARAM wParam, LPARAM lParam);
+  LRESULT OnEcouteurs(WPARAM wParam, LPARAM lParam);
   // The point of the last context-menu request, in client coordinates; (-1, -1) for one made from the keyboard.
   POINT PointMenuContextuel() const { return m_ptCurseurDebut; }
   bool bGlissementEnCours() const { return m_bGlissement; }
   // The window's native window received the keyboard focus: the window hands it on (window_focus.cpp).
-  int32_t OnFocusRecu(ox::StateEvent& evenement) override;
+  ox::Handled OnFocusRecu(ox::StateEvent& evenement) override;
 
  private:
   CFenetre* pclFenetre() const;

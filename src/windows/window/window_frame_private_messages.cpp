@@ -44,101 +44,110 @@ constexpr uint32_t kAffichageFinEffet = 1;
 
 }  // namespace
 
-bool CCadreFenetre::bEstMessagePrive(UINT nMessage) {
-  switch (nMessage) {
-    case kMessageSourisHorsControle:
-    case kMessageMinimumJauge:
-    case kMessageMaximumJauge:
-    case kMessageValeurJauge:
-    case kMessageRestaureFocus:
-    case kMessageTrace:
-    case kMessageHandleChamp:
-    case kMessageFinEffet:
-    case kMessageAppelDiffere:
-    case kMessageHandleOptions:
-    case kMessageEstActive:
-    case kMessageCommandeVocale:
-    case kMessageReconnaissanceVocale:
-    case kMessageAssistanceSaisie:
-    case kMessageEcouteurs:
-      return true;
-    default:
-      return false;
-  }
+const CControleur::Carte& CCadreFenetre::CarteMessagesPrivees() const {
+  static const Carte carte(CControleur::CarteMessages(),
+                           {
+                               Entree(kMessageSourisHorsControle, &CCadreFenetre::OnSourisHorsControle),
+                               Entree(kMessageMinimumJauge, &CCadreFenetre::OnMinimumJauge),
+                               Entree(kMessageMaximumJauge, &CCadreFenetre::OnMaximumJauge),
+                               Entree(kMessageValeurJauge, &CCadreFenetre::OnValeurJauge),
+                               Entree(kMessageRestaureFocus, &CCadreFenetre::OnRestaureFocus),
+                               Entree(kMessageHandleChamp, &CCadreFenetre::OnHandleChamp),
+                               Entree(kMessageFinEffet, &CCadreFenetre::OnFinEffet),
+                               Entree(kMessageEstActive, &CCadreFenetre::OnEstActive),
+                               Entree(kMessageEcouteurs, &CCadreFenetre::OnEcouteurs),
+                               // Until their receivers exist, these are answered as any other message is.
+                               // TODO(dialogs): the trace window shows the text that another thread sent.
+                               Entree(kMessageTrace, &CCadreFenetre::OnZero),
+                               // TODO(functions): the window's execution context runs the VM's deferred call.
+                               Entree(kMessageAppelDiffere, &CCadreFenetre::OnZero),
+                               // TODO(windows): the window's option object receives the window's handle.
+                               Entree(kMessageHandleOptions, &CCadreFenetre::OnZero),
+                               // TODO(dialogs): the voice-command object runs its command or its recognition results.
+                               Entree(kMessageCommandeVocale, &CCadreFenetre::OnZero),
+                               Entree(kMessageReconnaissanceVocale, &CCadreFenetre::OnZero),
+                               // TODO(edit): the window's edit controls refresh their input assistance.
+                               Entree(kMessageAssistanceSaisie, &CCadreFenetre::OnZero),
+                           });
+  return carte;
 }
 
-LRESULT CCadreFenetre::OnMessagePrive(WPARAM wParam, LPARAM lParam) {
-  CFenetre* pclFenetre = this->pclFenetre();
-  const UINT nMessage = nMessageCourant();
+LRESULT CCadreFenetre::OnEcouteurs(WPARAM wParam, LPARAM) {
   // The listeners are notified even by a window that is going: their container holds a reference to drop.
-  if (nMessage == kMessageEcouteurs) {
-    CListeEcouteursApplication::TraiteMessage(wParam);
-    return 0;
-  }
+  CListeEcouteursApplication::TraiteMessage(wParam);
+  return 0;
+}
+
+LRESULT CCadreFenetre::OnSourisHorsControle(WPARAM, LPARAM) {
+  CFenetre* pclFenetre = this->pclFenetre();
   if (!pclFenetre || !pclFenetre->hGetHwnd()) return 0;
-  const HWND hWnd = pclFenetre->hGetHwnd();
-  switch (nMessage) {
-    case kMessageSourisHorsControle: {
-      // TODO(list): a window used as a combo box's drop-down list takes the mouse back while the cursor is outside.
-      CMenu* pclMenu = pclFenetre->Menus().pclMenuPrincipal;
-      if (pclMenu && pclFenetre->bMenuDessine() && !pclFenetre->bMenuDansForme()) {
-        RECT barre{};
-        pclFenetre->GetRectZoneClient(barre, true);
-        pclMenu->bSurvoleBarre(pclFenetre, -1, -1, barre);
-      }
-      return 0;
-    }
-    case kMessageMinimumJauge:
-      pclFenetre->SetMinimumJauge(static_cast<int32_t>(wParam));
-      return 0;
-    case kMessageMaximumJauge:
-      pclFenetre->SetMaximumJauge(static_cast<int32_t>(wParam));
-      return 0;
-    case kMessageValeurJauge:
-      pclFenetre->SetValeurJauge(static_cast<int32_t>(wParam));
-      return 0;
-    case kMessageRestaureFocus:
-      // While the system's menu loop runs the focus stays where the menu left it.
-      if (GetFocus() == hWnd && !m_bMenuSouris) {
-        CChamp* pclCourant = pclFenetre->pclGetChampEnCours();
-        if (pclCourant && pclCourant != pclFenetre && pclCourant->hGetHwnd() &&
-            IsWindowVisible(pclCourant->hGetHwnd()) && IsWindowEnabled(pclCourant->hGetHwnd()))
-          pclCourant->PrendFocusNatif(pclCourant->hGetHwnd());
-      }
-      return 0;
-    case kMessageHandleChamp: {
-      const uint64_t nIdentifiant =
-          (static_cast<uint64_t>(static_cast<uint32_t>(lParam)) << 32) | static_cast<uint32_t>(wParam);
-      for (CChamp* pclChamp : pclFenetre->FocusFenetre().lstChamps)
-        if (pclChamp->bAIdentifiant(nIdentifiant)) return reinterpret_cast<LRESULT>(pclChamp->hGetHwnd());
-      return 0;
-    }
-    case kMessageFinEffet: {
-      // A thread that waits for the effect shows the window itself; a window that goes is not shown.
-      if (pclFenetre->Effets().bAttenteEffet.load() || pclFenetre->EtatFermeture().bFenetreEnDestruction) return 0;
-      const ox::KeepAlive garde(*pclFenetre);
-      if (!pclFenetre->Ouverture().bAffichageEnCours && pclFenetre->EtatAffichage().bVisible)
-        pclFenetre->Affiche(kAffichageFinEffet);
-      if (garde.Continue() && gpclContexteApplication) gpclContexteApplication->MetAJourFenetres();
-      return 0;
-    }
-    case kMessageEstActive:
-      return gpclContexteApplication && gpclContexteApplication->pclGetFenetreEnCours() == pclFenetre ? 1 : 0;
-    // Until their receivers exist, these are answered as any other message is.
-    // TODO(dialogs): the trace window shows the text that another thread sent.
-    case kMessageTrace:
-    // TODO(functions): the window's execution context runs the VM's deferred call.
-    case kMessageAppelDiffere:
-    // TODO(windows): the window's option object receives the window's handle.
-    case kMessageHandleOptions:
-    // TODO(dialogs): the voice-command object runs its command or its recognition results.
-    case kMessageCommandeVocale:
-    case kMessageReconnaissanceVocale:
-    // TODO(edit): the window's edit controls refresh their input assistance.
-    case kMessageAssistanceSaisie:
-    default:
-      return 0;
+  // TODO(list): a window used as a combo box's drop-down list takes the mouse back while the cursor is outside.
+  CMenu* pclMenu = pclFenetre->Menus().pclMenuPrincipal;
+  if (pclMenu && pclFenetre->bMenuDessine() && !pclFenetre->bMenuDansForme()) {
+    RECT barre{};
+    pclFenetre->GetRectZoneClient(barre, true);
+    pclMenu->bSurvoleBarre(pclFenetre, -1, -1, barre);
   }
+  return 0;
+}
+
+LRESULT CCadreFenetre::OnMinimumJauge(WPARAM wParam, LPARAM) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (pclFenetre && pclFenetre->hGetHwnd()) pclFenetre->SetMinimumJauge(static_cast<int32_t>(wParam));
+  return 0;
+}
+
+LRESULT CCadreFenetre::OnMaximumJauge(WPARAM wParam, LPARAM) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (pclFenetre && pclFenetre->hGetHwnd()) pclFenetre->SetMaximumJauge(static_cast<int32_t>(wParam));
+  return 0;
+}
+
+LRESULT CCadreFenetre::OnValeurJauge(WPARAM wParam, LPARAM) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (pclFenetre && pclFenetre->hGetHwnd()) pclFenetre->SetValeurJauge(static_cast<int32_t>(wParam));
+  return 0;
+}
+
+LRESULT CCadreFenetre::OnRestaureFocus(WPARAM, LPARAM) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) return 0;
+  // While the system's menu loop runs the focus stays where the menu left it.
+  if (GetFocus() == pclFenetre->hGetHwnd() && !m_bMenuSouris) {
+    CChamp* pclCourant = pclFenetre->pclGetChampEnCours();
+    if (pclCourant && pclCourant != pclFenetre && pclCourant->hGetHwnd() && IsWindowVisible(pclCourant->hGetHwnd()) &&
+        IsWindowEnabled(pclCourant->hGetHwnd()))
+      pclCourant->PrendFocusNatif(pclCourant->hGetHwnd());
+  }
+  return 0;
+}
+
+LRESULT CCadreFenetre::OnHandleChamp(WPARAM wParam, LPARAM lParam) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) return 0;
+  const uint64_t nIdentifiant =
+      (static_cast<uint64_t>(static_cast<uint32_t>(lParam)) << 32) | static_cast<uint32_t>(wParam);
+  for (CChamp* pclChamp : pclFenetre->FocusFenetre().lstChamps)
+    if (pclChamp->bAIdentifiant(nIdentifiant)) return reinterpret_cast<LRESULT>(pclChamp->hGetHwnd());
+  return 0;
+}
+
+LRESULT CCadreFenetre::OnFinEffet(WPARAM, LPARAM) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) return 0;
+  // A thread that waits for the effect shows the window itself; a window that goes is not shown.
+  if (pclFenetre->Effets().bAttenteEffet.load() || pclFenetre->EtatFermeture().bFenetreEnDestruction) return 0;
+  const ox::KeepAlive garde(*pclFenetre);
+  if (!pclFenetre->Ouverture().bAffichageEnCours && pclFenetre->EtatAffichage().bVisible)
+    pclFenetre->Affiche(kAffichageFinEffet);
+  if (garde.Continue() && gpclContexteApplication) gpclContexteApplication->MetAJourFenetres();
+  return 0;
+}
+
+LRESULT CCadreFenetre::OnEstActive(WPARAM, LPARAM) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) return 0;
+  return gpclContexteApplication && gpclContexteApplication->pclGetFenetreEnCours() == pclFenetre ? 1 : 0;
 }
 
 LRESULT CCadreFenetre::OnDpiChange(WPARAM wParam, LPARAM lParam) {

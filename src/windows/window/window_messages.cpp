@@ -89,7 +89,7 @@ class InterfaceActivite {
 
 // ---- The message handler
 
-bool CFenetre::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
+ox::Handled CFenetre::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
   // The activity module hears the user's mouse activity before any handler takes the message: the map below
   // answers the mouse messages itself.
   if (const HWND hWnd = hGetHwnd(); hWnd && bQRVActif() && bMessageActivite(nMessage)) {
@@ -106,52 +106,44 @@ bool CFenetre::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESUL
   // window that depends on another.
   if (nMessage == ox::kMessageCreateGauge && hGetHwnd()) {
     lResultat = CreeJaugeBarreEtat();
-    return true;
+    return ox::Handled::Yes;
   }
   if (nMessage == ox::kMessageCloseQuestion && hGetHwnd()) {
     if (wParam == ox::kCloseQuestionAskOnly) {
       lResultat = bAccepteFermeture(true) ? 1 : 0;
-      return true;
+      return ox::Handled::Yes;
     }
     // TODO(bridge): the window's own execution context, when it has one, is ended (notification 13), reset,
     // released and forgotten first.
     lResultat = 0;
     SendMessageW(hGetHwnd(), WM_CLOSE, 0, 0);
-    return true;
+    return ox::Handled::Yes;
   }
 
   // The control layer: its filter, its controller, then the map (the window's own entries and the control layer's),
   // so that a message taken there goes no further.
-  if (CChamp::TraiteMessage(nMessage, wParam, lParam, lResultat)) return true;
-  if (!hGetHwnd()) return false;
+  if (CChamp::TraiteMessage(nMessage, wParam, lParam, lResultat) == ox::Handled::Yes) return ox::Handled::Yes;
+  if (!hGetHwnd()) return ox::Handled::No;
 
   if (nMessage == nMessageBoutonBarreTaches()) {
     // TODO(windows): the window's taskbar object is told that its button was re-created.
   }
-  return false;
+  return ox::Handled::No;
 }
 
-CFenetreWin::Traitement CFenetre::pfnGetTraitement(UINT nMessage) {
-  switch (nMessage) {
-    case WM_CREATE:
-      return Traitement(&CFenetre::OnCreate);
-    case WM_DESTROY:
-      return Traitement(&CFenetre::nTraiteDestructionFenetre);
-    case WM_WINDOWPOSCHANGING:
-      return Traitement(&CFenetre::OnPositionChange);
-    case WM_WINDOWPOSCHANGED:
-      return Traitement(&CFenetre::OnPositionChangee);
-    case WM_NCPAINT:
-      return Traitement(&CFenetre::OnNcPaint);
-    case WM_COMMAND:
-      return Traitement(&CFenetre::OnCommande);
-    case ox::kMessageDemandeActivation:
-      return Traitement(&CFenetre::nTraiteDemandeActivation);
-    default:
-      // Paint, print client, draw item and the context menu are the control layer's entries, which reach the
-      // window's own painting and menus through its virtuals.
-      return CChamp::pfnGetTraitement(nMessage);
-  }
+const CFenetreWin::Carte& CFenetre::CarteMessages() const {
+  static const Carte carte(
+      CChamp::CarteMessages(),
+      {
+          Entree(WM_CREATE, &CFenetre::OnCreate), Entree(WM_DESTROY, &CFenetre::nTraiteDestructionFenetre),
+          Entree(WM_WINDOWPOSCHANGING, &CFenetre::OnPositionChange),
+          Entree(WM_WINDOWPOSCHANGED, &CFenetre::OnPositionChangee), Entree(WM_NCPAINT, &CFenetre::OnNcPaint),
+          Entree(WM_COMMAND, &CFenetre::OnCommande),
+          Entree(ox::kMessageDemandeActivation, &CFenetre::nTraiteDemandeActivation),
+          // Paint, print client, draw item and the context menu are the control layer's entries, which reach the
+          // window's own painting and menus through its virtuals.
+      });
+  return carte;
 }
 
 LRESULT CFenetre::nTraiteDestructionFenetre(WPARAM wParam, LPARAM lParam) {

@@ -284,19 +284,15 @@ bool COmbreFenetre::bFiltrePositionFenetre(WINDOWPOS& position) {
   return true;
 }
 
-CFenetreWin::Traitement COmbreFenetre::pfnGetTraitement(UINT nMessage) {
-  switch (nMessage) {
-    case WM_ACTIVATE:
-      return Traitement(&COmbreFenetre::nTraiteActivation);
-    case WM_NCACTIVATE:
-      return Traitement(&COmbreFenetre::nTraiteActivationNonClient);
-    case WM_NCHITTEST:
-      return Traitement(&COmbreFenetre::nTraiteTestZone);
-    case WM_TIMER:
-      return Traitement(&COmbreFenetre::nTraiteMinuterie);
-    default:
-      return CFenetreWinAutonome::pfnGetTraitement(nMessage);
-  }
+const CFenetreWin::Carte& COmbreFenetre::CarteMessages() const {
+  static const Carte carte(CFenetreWinAutonome::CarteMessages(),
+                           {
+                               Entree(WM_ACTIVATE, &COmbreFenetre::nTraiteActivation),
+                               Entree(WM_NCACTIVATE, &COmbreFenetre::nTraiteActivationNonClient),
+                               Entree(WM_NCHITTEST, &COmbreFenetre::nTraiteTestZone),
+                               Entree(WM_TIMER, &COmbreFenetre::nTraiteMinuterie),
+                           });
+  return carte;
 }
 
 LRESULT COmbreFenetre::nTraiteActivation(WPARAM wParam, LPARAM lParam) {

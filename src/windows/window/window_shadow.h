@@ -52,7 +52,7 @@ class COmbreFenetre : public CFenetreWinAutonome {
   int32_t bGelZOrdre = 0;
 
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
-  Traitement pfnGetTraitement(UINT nMessage) override;
+  const Carte& CarteMessages() const override;
 
  private:
   LRESULT nTraiteActivation(WPARAM wParam, LPARAM lParam);

@@ -217,9 +217,9 @@ class ControleurQuiSeDetruit : public CControleur {
     m_bDetruit = true;
     m_bPendantHandler = m_bDansHandler;
   }
-  Gestionnaire pfnGetGestionnaire(UINT nMessage) override {
-    return nMessage == kMessage ? static_cast<Gestionnaire>(&ControleurQuiSeDetruit::OnMessage)
-                                : CControleur::pfnGetGestionnaire(nMessage);
+  const Carte& CarteMessages() const override {
+    static const Carte carte(CControleur::CarteMessages(), {Entree(kMessage, &ControleurQuiSeDetruit::OnMessage)});
+    return carte;
   }
   LRESULT OnMessage(WPARAM, LPARAM) {
     m_bDansHandler = true;
@@ -247,7 +247,7 @@ TEST_F(ControlServices, AControllerLetGoByItsOwnHandlerGoesWhenTheHandlerReturns
   CControleur* controleur = controle->pclGetControleur();
   ASSERT_NE(controleur, nullptr);
   LRESULT resultat = 0;
-  EXPECT_TRUE(controleur->bTraiteMessage(ControleurQuiSeDetruit::kMessage, 0, 0, resultat));
+  EXPECT_EQ(controleur->TraiteMessage(ControleurQuiSeDetruit::kMessage, 0, 0, resultat), ox::Handled::Yes);
   EXPECT_EQ(resultat, 42);
   EXPECT_EQ(controle->pclGetControleur(), nullptr);
   EXPECT_TRUE(controle->bDetruit);

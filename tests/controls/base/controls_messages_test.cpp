@@ -142,13 +142,13 @@ TEST_F(MessagesTest, CommonAnswersOfTheControllerAndTheMap) {
 class HoteMessages : public ControleMessages {
  public:
   using ControleMessages::ControleMessages;
-  bool bTraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam, LPARAM lParam,
-                                     LRESULT& lResultat) override {
+  ox::Handled TraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam, LPARAM lParam,
+                                          LRESULT& lResultat) override {
     vus.Record(hControle, nMessage, wParam, lParam);
-    if (nMessage != WM_LBUTTONDOWN) return false;
+    if (nMessage != WM_LBUTTONDOWN) return ox::Handled::No;
     if (surPression) surPression(hControle);
     lResultat = 0;
-    return true;
+    return ox::Handled::Yes;
   }
   ox::test::MessageRecorder vus;
   std::function<void(HWND)> surPression;
@@ -210,7 +210,7 @@ TEST_F(MessagesTest, KeysGoToTheWindowFirstThenToTheController) {
 
   // A controller that stops the key keeps it from the default procedure; one whose event code closes the
   // control's window ends there too.
-  champ->Controleur().reponseTouche = ox::kEventStop;
+  champ->Controleur().reponseTouche = ox::Handled::Yes;
   EXPECT_EQ(Envoie(WM_KEYDOWN, 'B', 1), 0);
 }
 

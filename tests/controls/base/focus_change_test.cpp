@@ -20,10 +20,10 @@ class ControleFocus : public ControleTest {
   // An edit control (type 2): buttons never make the losing control's exit event run on an ordinary move.
   int32_t nGetType() const override { return 2; }
   // What the message layer answers: the control of its window.
-  bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override {
+  ox::Handled TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override {
     if (nMessage == ox::kMessageControlOfWindow) {
       lResultat = reinterpret_cast<LRESULT>(static_cast<CChamp*>(this));
-      return true;
+      return ox::Handled::Yes;
     }
     return ControleTest::TraiteMessage(nMessage, wParam, lParam, lResultat);
   }

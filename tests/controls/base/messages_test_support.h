@@ -115,21 +115,21 @@ class FenetreTest : public CChamp,
 class ControleurTest : public CControleurStandard {
  public:
   using CControleurStandard::CControleurStandard;
-  int32_t OnSourisDeplacee(ox::MouseEvent&) override { return SurvolDebut(); }
-  int32_t OnToucheEnfoncee(ox::KeyEvent& evenement) override {
+  ox::Handled OnSourisDeplacee(ox::MouseEvent&) override { return SurvolDebut(); }
+  ox::Handled OnToucheEnfoncee(ox::KeyEvent& evenement) override {
     touches.push_back(evenement);
     return reponseTouche;
   }
-  int32_t OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override {
+  ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override {
     clics.push_back(evenement);
     if (surClic) surClic();
-    return ox::kEventContinue;
+    return ox::Handled::No;
   }
 
   std::vector<ox::KeyEvent> touches;
   std::vector<ox::MouseEvent> clics;
   std::function<void()> surClic;
-  int32_t reponseTouche = ox::kEventContinue;
+  ox::Handled reponseTouche = ox::Handled::No;
 };
 
 // A child control of the library's class with the test controller.
@@ -159,7 +159,7 @@ class ControleMessages : public CChamp {
   }
 
   // Records the messages that reach the filter stage, and the threads that write properties.
-  bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override {
+  ox::Handled TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override {
     messages.Record(hGetHwnd(), nMessage, wParam, lParam);
     return CChamp::TraiteMessage(nMessage, wParam, lParam, lResultat);
   }

@@ -55,12 +55,12 @@ class FenetreEnregistree : public CFenetreWinAutonome {
   const wchar_t* pszGetNomClasse() const override { return m_classe; }
   bool bCreeAnsi() const override { return m_ansi; }
 
-  bool TraiteMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
+  ox::Handled TraiteMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
     filtered.Record(hGetHwnd(), message, wParam, lParam);
     switch (message) {
       case kHandledByFilter:
         result = kFilterAnswer;
-        return true;
+        return ox::Handled::Yes;
       case kThrows:
         throw std::runtime_error("handler failed");
       case kDestroysItself:
@@ -69,23 +69,23 @@ class FenetreEnregistree : public CFenetreWinAutonome {
         nLibereReference();
         // Still safe to touch: the window procedure holds the object until the call is over.
         filtered.Record(nullptr, message, wParam, lParam);
-        return true;
+        return ox::Handled::Yes;
       case WM_NCDESTROY:
-        return handlesNcDestroy;
+        return handlesNcDestroy ? ox::Handled::Yes : ox::Handled::No;
       case WM_CREATE:
         if (createsChild) {
           child = new FenetreEnregistree;
           child->bCreeEx(L"child", WS_CHILD, hGetHwnd(), nullptr, GetModuleHandleW(nullptr), RECT{0, 0, 20, 20});
         }
-        return false;
+        return ox::Handled::No;
       default:
         return CFenetreWin::TraiteMessage(message, wParam, lParam, result);
     }
   }
 
-  Traitement pfnGetTraitement(UINT message) override {
-    if (message == kMapped) return static_cast<Traitement>(&FenetreEnregistree::SurMessageCarte);
-    return CFenetreWin::pfnGetTraitement(message);
+  const Carte& CarteMessages() const override {
+    static const Carte carte(CFenetreWin::CarteMessages(), {Entree(kMapped, &FenetreEnregistree::SurMessageCarte)});
+    return carte;
   }
 
  private:

@@ -68,18 +68,15 @@ class ColourView : public CVueChamp_Win32 {
 template <typename Base>
 class PaintsItself : public Base {
  public:
-  CFenetreWin::Traitement pfnGetTraitement(UINT message) override {
-    switch (message) {
-      case WM_PAINT:
-        return static_cast<CFenetreWin::Traitement>(&CChamp::nTraitePeinture);
-      case WM_PRINT:
-      case WM_PRINTCLIENT:
-        return static_cast<CFenetreWin::Traitement>(&CChamp::nTraiteImpression);
-      case WM_ERASEBKGND:
-        return static_cast<CFenetreWin::Traitement>(&PaintsItself::nFondEfface);
-      default:
-        return Base::pfnGetTraitement(message);
-    }
+  const CFenetreWin::Carte& CarteMessages() const override {
+    static const CFenetreWin::Carte carte(Base::CarteMessages(),
+                                          {
+                                              CFenetreWin::Entree(WM_PAINT, &CChamp::nTraitePeinture),
+                                              CFenetreWin::Entree(WM_PRINT, &CChamp::nTraiteImpression),
+                                              CFenetreWin::Entree(WM_PRINTCLIENT, &CChamp::nTraiteImpression),
+                                              CFenetreWin::Entree(WM_ERASEBKGND, &PaintsItself::nFondEfface),
+                                          });
+    return carte;
   }
   LRESULT nFondEfface(WPARAM, LPARAM) { return 1; }
   bool bEstVisible() override { return this->EtatAffichage().bVisible; }

@@ -21,11 +21,11 @@ constexpr UINT kMessageHote = WM_APP + 7;
 // A hosting control that records the messages its own handling receives and takes one of them.
 class ChampHote : public ox::test::ChampTest {
  public:
-  bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override {
+  ox::Handled TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override {
     messages.Record(hGetHwnd(), nMessage, wParam, lParam);
     if (nMessage == kMessageHote) {
       lResultat = 42;
-      return true;
+      return ox::Handled::Yes;
     }
     return ox::test::ChampTest::TraiteMessage(nMessage, wParam, lParam, lResultat);
   }

@@ -84,13 +84,13 @@ class Saisie : public CChamp {
                                          GetModuleHandleW(nullptr), nullptr);
     Attache(hSaisie);
   }
-  bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override {
-    if (nMessage != kMessageReflectCommand) return false;
+  ox::Handled TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override {
+    if (nMessage != kMessageReflectCommand) return ox::Handled::No;
     notifications.Record(hGetHwnd(), nMessage, wParam, lParam);
     lResultat = 0;
-    return true;
+    return ox::Handled::Yes;
   }
-  Traitement pfnGetTraitement(UINT) override { return nullptr; }
+  const Carte& CarteMessages() const override { return CFenetreWin::CarteMessages(); }
   POINT Centre() const {
     RECT rc{};
     GetWindowRect(hGetHwnd(), &rc);

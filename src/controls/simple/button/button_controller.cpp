@@ -18,7 +18,6 @@ namespace {
 constexpr LRESULT kDialogDefault = DLGC_BUTTON | DLGC_DEFPUSHBUTTON | DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTARROWS;
 constexpr LRESULT kDialogUndefault =
     DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON | DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTARROWS;
-constexpr LRESULT kNotHandled = 1;
 }  // namespace
 
 CControleurBouton::CControleurBouton(CChampBouton* pclBouton) : CControleurStandard(pclBouton) {}
@@ -39,31 +38,22 @@ bool CControleurBouton::bDansFace(int32_t x, int32_t y) const {
   return PtInRect(&face, POINT{x, y}) != FALSE;
 }
 
-CControleur::Gestionnaire CControleurBouton::pfnGetGestionnaire(UINT nMessage) {
-  switch (nMessage) {
-    case WM_NCHITTEST:
-      return static_cast<Gestionnaire>(&CControleurBouton::OnHitTestBouton);
-    case WM_SETTEXT:
-      return static_cast<Gestionnaire>(&CControleurBouton::OnSetText);
-    case WM_GETTEXT:
-      return static_cast<Gestionnaire>(&CControleurBouton::OnGetText);
-    case WM_GETTEXTLENGTH:
-      return static_cast<Gestionnaire>(&CControleurBouton::OnGetTextLength);
-    case WM_WINDOWPOSCHANGING:
-      return static_cast<Gestionnaire>(&CControleurBouton::OnPositionEnCours);
-    case WM_GETDLGCODE:
-      return static_cast<Gestionnaire>(&CControleurBouton::OnCodeDialogue);
-    case WM_CHAR:
-      return static_cast<Gestionnaire>(&CControleurBouton::OnIgnore);
-    case BM_SETSTYLE:
-      return static_cast<Gestionnaire>(&CControleurBouton::OnSetStyle);
-    // The system class's own state changes would paint its look over the library's.
-    case BM_SETSTATE:
-    case BM_SETCHECK:
-      return static_cast<Gestionnaire>(&CControleurBouton::OnIgnore);
-    default:
-      return CControleurStandard::pfnGetGestionnaire(nMessage);
-  }
+const CControleur::Carte& CControleurBouton::CarteMessages() const {
+  static const Carte carte(CControleurStandard::CarteMessages(),
+                           {
+                               Entree(WM_NCHITTEST, &CControleurBouton::OnHitTestBouton),
+                               Entree(WM_SETTEXT, &CControleurBouton::OnSetText),
+                               Entree(WM_GETTEXT, &CControleurBouton::OnGetText),
+                               Entree(WM_GETTEXTLENGTH, &CControleurBouton::OnGetTextLength),
+                               Entree(WM_WINDOWPOSCHANGING, &CControleurBouton::OnPositionEnCours),
+                               Entree(WM_GETDLGCODE, &CControleurBouton::OnCodeDialogue),
+                               Entree(WM_CHAR, &CControleurBouton::OnIgnore),
+                               Entree(BM_SETSTYLE, &CControleurBouton::OnSetStyle),
+                               // The system class's own state changes would paint its look over the library's.
+                               Entree(BM_SETSTATE, &CControleurBouton::OnIgnore),
+                               Entree(BM_SETCHECK, &CControleurBouton::OnIgnore),
+                           });
+  return carte;
 }
 
 // ---- Start and end of service
@@ -90,9 +80,9 @@ void CControleurBouton::OnLiberation() {
 
 // ---- Mouse
 
-int32_t CControleurBouton::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
+ox::Handled CControleurBouton::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
   CChampBouton& bouton = Bouton();
-  if (!bouton.CChamp::bEstActif()) return 0;
+  if (!bouton.CChamp::bEstActif()) return ox::Handled::Yes;
   bouton.ArreteCompteARebours();
   bouton.SetTraite(true);
   m_precedent.Reset();
@@ -104,10 +94,10 @@ int32_t CControleurBouton::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     CChamp* pclCourant = pclServices ? pclServices->pclGetChampEnCours() : nullptr;
     ox::Reference<CChamp> courant(pclCourant && pclCourant != &bouton ? pclCourant : nullptr);
     const bool bPris = bouton.DonneFocus(ox::kFocusReasonFunction, nullptr);
-    if (!alive.HasNativeWindow()) return 0;
+    if (!alive.HasNativeWindow()) return ox::Handled::Yes;
     if (!bPris) {
       bouton.SetTraite(false);
-      return 0;
+      return ox::Handled::Yes;
     }
     m_precedent = std::move(courant);
     // The button was released while the focus moved: its release still counts.
@@ -132,18 +122,18 @@ int32_t CControleurBouton::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
       }
     }
   }
-  return 0;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurBouton::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
+ox::Handled CControleurBouton::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
   CChampBouton& bouton = Bouton();
-  if (!pclGetVue()) return 0;
+  if (!pclGetVue()) return ox::Handled::Yes;
   bouton.SetTraite(false);
-  if (!bouton.CChamp::bEstActif()) return 0;
+  if (!bouton.CChamp::bEstActif()) return ox::Handled::Yes;
   const HWND hWnd = bouton.hGetHwnd();
   if (GetCapture() != hWnd) {
     m_precedent.Reset();
-    return 0;
+    return ox::Handled::Yes;
   }
   ReleaseCapture();
   const POINT point{evenement.x, evenement.y};
@@ -154,14 +144,14 @@ int32_t CControleurBouton::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
   if (!bDansFace(point.x, point.y)) {
     pclBouton->MetAJourEtatSouris(ox::kVisualNormal, nullptr);
     pclBouton->Redessine(ox::kRedrawPress);
-    return 0;
+    return ox::Handled::Yes;
   }
   pclBouton->MetAJourEtatSouris(ox::kVisualHover, &point);
   if (pclBouton->bEstActif() && pclBouton->bFlecheSurvolee())
     pclBouton->ClicFleche();
   else
     pclBouton->Clic();
-  if (!alive.Continue() || !alive.HasNativeWindow()) return 0;
+  if (!alive.Continue() || !alive.HasNativeWindow()) return ox::Handled::Yes;
   if (CChamp* pclFenetre = pclBouton->pclGetChampFenetreMere();
       pclFenetre && pclFenetre->hGetHwnd() && IsIconic(GetAncestor(pclFenetre->hGetHwnd(), GA_ROOT)))
     pclBouton->MetAJourEtatSouris(ox::kVisualNormal, nullptr);
@@ -170,21 +160,21 @@ int32_t CControleurBouton::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
   if (pclBouton->bAFocus() && pclBouton->nGetGenre() == ox::kButtonNormal && !pclBouton->bGardeFocus() && precedent &&
       precedent.Get() != pclBouton && precedent->hGetHwnd())
     precedent->DonneFocus(ox::kFocusReasonForced9, nullptr);
-  return 0;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurBouton::OnDoubleClicGauche(ox::MouseEvent& evenement) {
-  if (!Bouton().CChamp::bEstActif()) return 0;
+ox::Handled CControleurBouton::OnDoubleClicGauche(ox::MouseEvent& evenement) {
+  if (!Bouton().CChamp::bEstActif()) return ox::Handled::Yes;
   return OnBoutonGaucheEnfonce(evenement);
 }
 
-int32_t CControleurBouton::OnSourisDeplacee(ox::MouseEvent& evenement) {
+ox::Handled CControleurBouton::OnSourisDeplacee(ox::MouseEvent& evenement) {
   CChampBouton& bouton = Bouton();
   const POINT point{evenement.x, evenement.y};
   const bool bBouge = point.x != m_dernierPoint.x || point.y != m_dernierPoint.y;
   m_dernierPoint = point;
   CVueChampBouton_Win32* pclVue = pclGetVue();
-  if (!pclVue || !bouton.CChamp::bEstActif()) return 0;
+  if (!pclVue || !bouton.CChamp::bEstActif()) return ox::Handled::Yes;
   const HWND hWnd = bouton.hGetHwnd();
   const bool bDedans = bDansFace(point.x, point.y);
   const bool bBoutonBas = (evenement.wParam & MK_LBUTTON) != 0;
@@ -199,8 +189,8 @@ int32_t CControleurBouton::OnSourisDeplacee(ox::MouseEvent& evenement) {
     GetCursorPos(&curseur);
     ScreenToClient(hWnd, &curseur);
     const RECT& face = pclVue->GetRectFace();
-    if (!bouton.bModeGroupe() && !PtInRect(&face, curseur)) return 0;
-    if (bouton.bEstInterrupteur() && bouton.bModeGroupe()) return 0;
+    if (!bouton.bModeGroupe() && !PtInRect(&face, curseur)) return ox::Handled::Yes;
+    if (bouton.bEstInterrupteur() && bouton.bModeGroupe()) return ox::Handled::Yes;
     bouton.MetAJourEtatSouris(GetCapture() == hWnd ? ox::kVisualPressed : ox::kVisualHover, &point);
     if (!bSansRedessin) bouton.Redessine(ox::kRedrawMove);
   } else if (bDedans && s == ox::kVisualHover) {
@@ -226,10 +216,10 @@ int32_t CControleurBouton::OnSourisDeplacee(ox::MouseEvent& evenement) {
     }
   }
   ox::DemandeSortieSouris(hWnd);
-  return 0;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurBouton::OnSourisSortie() {
+ox::Handled CControleurBouton::OnSourisSortie() {
   CChampBouton& bouton = Bouton();
   if (GetCapture() != bouton.hGetHwnd() && bouton.nGetEtatVisuel(ox::kRequestFace) != ox::kVisualNormal) {
     bouton.MetAJourEtatSouris(ox::kVisualNormal, nullptr);
@@ -241,7 +231,7 @@ int32_t CControleurBouton::OnSourisSortie() {
 
 // ---- Keyboard
 
-int32_t CControleurBouton::OnToucheEnfoncee(ox::KeyEvent& evenement) {
+ox::Handled CControleurBouton::OnToucheEnfoncee(ox::KeyEvent& evenement) {
   CChampBouton& bouton = Bouton();
   const uint32_t nTouche = evenement.nCodeTouche;
   const bool bDroiteAGauche = bouton.bEstDroiteAGauche();
@@ -263,27 +253,27 @@ int32_t CControleurBouton::OnToucheEnfoncee(ox::KeyEvent& evenement) {
   } else if (nTouche == VK_PRIOR || nTouche == VK_NEXT) {
     // TODO(containers): Page Up and Page Down scroll the window's first scrollable container.
   }
-  return 0;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurBouton::OnToucheRelachee(ox::KeyEvent& evenement) {
+ox::Handled CControleurBouton::OnToucheRelachee(ox::KeyEvent& evenement) {
   CChampBouton& bouton = Bouton();
-  if (evenement.nCodeTouche != VK_SPACE) return kNotHandled;
-  if (!bouton.CChamp::bEstActif()) return 0;
+  if (evenement.nCodeTouche != VK_SPACE) return ox::Handled::No;
+  if (!bouton.CChamp::bEstActif()) return ox::Handled::Yes;
   const HWND hWnd = bouton.hGetHwnd();
   CChampBouton* pclBouton = &bouton;
   const ox::KeepAlive alive(*pclBouton);
   if (!pclBouton->bEstInterrupteur()) {
-    if (GetCapture() != hWnd) return 0;
+    if (GetCapture() != hWnd) return ox::Handled::Yes;
     ReleaseCapture();
     pclBouton->MetAJourEtatSouris(ox::kVisualNormal, nullptr);
     pclBouton->Clic();
   } else {
     pclBouton->Clic();
   }
-  if (!alive.Continue() || !alive.HasNativeWindow()) return 0;
+  if (!alive.Continue() || !alive.HasNativeWindow()) return ox::Handled::Yes;
   pclBouton->Redessine(ox::kRedrawWhole);
-  return 0;
+  return ox::Handled::Yes;
 }
 
 // ---- Focus, enabling, timers
@@ -303,14 +293,14 @@ LRESULT CControleurBouton::OnKillFocus(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CControleurBouton::OnEnable(WPARAM, LPARAM) { return 0; }
 
-int32_t CControleurBouton::OnMinuterie(ox::StateEvent& evenement) {
+ox::Handled CControleurBouton::OnMinuterie(ox::StateEvent& evenement) {
   CChampBouton& bouton = Bouton();
   CChamp* pclFenetre = bouton.pclGetChampFenetreMere();
-  if (pclFenetre && pclFenetre->hGetHwnd() && !IsWindowEnabled(pclFenetre->hGetHwnd())) return ox::kEventStop;
+  if (pclFenetre && pclFenetre->hGetHwnd() && !IsWindowEnabled(pclFenetre->hGetHwnd())) return ox::Handled::Yes;
   // The animated button image steps on this window's timer.
   const uint32_t nIdentifiant = uint32_t(evenement.wParam);
-  if (bouton.ImageAnimee().bOnTimer(nIdentifiant, bouton.nGetEtatAnimation(ox::kRequestFace))) return ox::kEventStop;
-  return ox::kEventContinue;
+  if (bouton.ImageAnimee().bOnTimer(nIdentifiant, bouton.nGetEtatAnimation(ox::kRequestFace))) return ox::Handled::Yes;
+  return ox::Handled::No;
 }
 
 // ---- Window queries

@@ -26,17 +26,17 @@ class CControleurBouton : public CControleurStandard {
   // The button's view, or null when the control's view is not a button's.
   CVueChampBouton_Win32* pclGetVue() const;
 
-  Gestionnaire pfnGetGestionnaire(UINT nMessage) override;
+  const Carte& CarteMessages() const override;
   void OnInitialisation() override;
   void OnLiberation() override;
-  int32_t OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
-  int32_t OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
-  int32_t OnDoubleClicGauche(ox::MouseEvent& evenement) override;
-  int32_t OnSourisDeplacee(ox::MouseEvent& evenement) override;
-  int32_t OnSourisSortie() override;
-  int32_t OnToucheEnfoncee(ox::KeyEvent& evenement) override;
-  int32_t OnToucheRelachee(ox::KeyEvent& evenement) override;
-  int32_t OnMinuterie(ox::StateEvent& evenement) override;
+  ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
+  ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
+  ox::Handled OnDoubleClicGauche(ox::MouseEvent& evenement) override;
+  ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
+  ox::Handled OnSourisSortie() override;
+  ox::Handled OnToucheEnfoncee(ox::KeyEvent& evenement) override;
+  ox::Handled OnToucheRelachee(ox::KeyEvent& evenement) override;
+  ox::Handled OnMinuterie(ox::StateEvent& evenement) override;
   LRESULT OnEnable(WPARAM wParam, LPARAM lParam) override;
   LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam) override;
   LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam) override;

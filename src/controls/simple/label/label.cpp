@@ -192,12 +192,6 @@ void CChampLibelle::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM
   DemarreEffet();
 }
 
-CFenetreWin::Traitement CChampLibelle::pfnGetTraitement(UINT nMessage) {
-  // The system class would answer the text messages from its own copy of the caption, which the label does not
-  // keep: those go to the default window procedure's empty text.
-  return CChampStandard::pfnGetTraitement(nMessage);
-}
-
 void CChampLibelle::LibereObjets() {
   m_sDernierTexte.Vide();
   ArreteEffet();

@@ -86,7 +86,6 @@ class CChampLibelle : public CChampStandard {
   const wchar_t* pszGetNomClasse() const override;
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
   void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) override;
-  Traitement pfnGetTraitement(UINT nMessage) override;
   bool bPeutPrendreFocus() override { return false; }
   // A window fitted to its contents: a label whose height follows the window wants the height of all its lines at
   // its current width.

@@ -9,17 +9,14 @@ CControleurLibelle::CControleurLibelle(CChampLibelle* pclLibelle) : CControleurS
 
 CChampLibelle& CControleurLibelle::Libelle() const { return *static_cast<CChampLibelle*>(pclGetChamp()); }
 
-CControleur::Gestionnaire CControleurLibelle::pfnGetGestionnaire(UINT nMessage) {
-  switch (nMessage) {
-    case WM_NCHITTEST:
-      return static_cast<Gestionnaire>(&CControleurLibelle::OnTestZone);
-    case WM_LBUTTONDOWN:
-      return static_cast<Gestionnaire>(&CControleurLibelle::OnAppuiGauche);
-    case WM_NCPAINT:
-      return static_cast<Gestionnaire>(&CControleurLibelle::OnPeintureNonClient);
-    default:
-      return CControleurStandard::pfnGetGestionnaire(nMessage);
-  }
+const CControleur::Carte& CControleurLibelle::CarteMessages() const {
+  static const Carte carte(CControleurStandard::CarteMessages(),
+                           {
+                               Entree(WM_NCHITTEST, &CControleurLibelle::OnTestZone),
+                               Entree(WM_LBUTTONDOWN, &CControleurLibelle::OnAppuiGauche),
+                               Entree(WM_NCPAINT, &CControleurLibelle::OnPeintureNonClient),
+                           });
+  return carte;
 }
 
 LRESULT CControleurLibelle::OnTestZone(WPARAM wParam, LPARAM lParam) {
@@ -48,7 +45,7 @@ LRESULT CControleurLibelle::OnAppuiGauche(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CControleurLibelle::OnPeintureNonClient(WPARAM, LPARAM) { return 0; }
 
-int32_t CControleurLibelle::OnMinuterie(ox::StateEvent& evenement) {
+ox::Handled CControleurLibelle::OnMinuterie(ox::StateEvent& evenement) {
   CChampLibelle& libelle = Libelle();
   CEffetTexte* pclEffet = libelle.pclEffet();
   if (!libelle.bEffetActif() || !pclEffet) return CControleurStandard::OnMinuterie(evenement);
@@ -56,5 +53,5 @@ int32_t CControleurLibelle::OnMinuterie(ox::StateEvent& evenement) {
   if (!pclEffet->bOnTimerSiActif(uint32_t(evenement.nValeur), &libelle))
     return CControleurStandard::OnMinuterie(evenement);
   if (vivant.Continue()) libelle.Repeint(false);
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }

@@ -12,8 +12,8 @@ class CControleurLibelle : public CControleurStandard {
  public:
   explicit CControleurLibelle(CChampLibelle* pclLibelle);
 
-  Gestionnaire pfnGetGestionnaire(UINT nMessage) override;
-  int32_t OnMinuterie(ox::StateEvent& evenement) override;
+  const Carte& CarteMessages() const override;
+  ox::Handled OnMinuterie(ox::StateEvent& evenement) override;
 
   LRESULT OnTestZone(WPARAM wParam, LPARAM lParam);
   LRESULT OnAppuiGauche(WPARAM wParam, LPARAM lParam);

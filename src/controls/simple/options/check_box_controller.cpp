@@ -27,30 +27,22 @@ CControleurInterrupteur::~CControleurInterrupteur() = default;
 
 CChampInterrupteur& CControleurInterrupteur::Champ() const { return *static_cast<CChampInterrupteur*>(m_pclChamp); }
 
-CControleur::Gestionnaire CControleurInterrupteur::pfnGetGestionnaire(UINT nMessage) {
-  switch (nMessage) {
-    case BM_GETCHECK:
-      return static_cast<Gestionnaire>(&CControleurInterrupteur::OnGetCheck);
-    case BM_SETCHECK:
-      return static_cast<Gestionnaire>(&CControleurInterrupteur::OnSetCheck);
-    case ox::kMessageOptionState:
-      return static_cast<Gestionnaire>(&CControleurInterrupteur::OnEtatOption);
-    case ox::kMessageOptionShown:
-      return static_cast<Gestionnaire>(&CControleurInterrupteur::OnOptionAffichee);
-    case ox::kMessageOptionValue:
-      return static_cast<Gestionnaire>(&CControleurInterrupteur::OnValeurOption);
-    case WM_GETDLGCODE:
-      return static_cast<Gestionnaire>(&CControleurInterrupteur::OnCodeDialogue);
-    case WM_CONTEXTMENU:
-      return static_cast<Gestionnaire>(&CControleurInterrupteur::OnMenuContextuel);
-    // The system class would toggle and paint its own look on these.
-    case WM_CHAR:
-    case BM_SETSTATE:
-    case BM_CLICK:
-      return static_cast<Gestionnaire>(&CControleurInterrupteur::OnIgnore);
-    default:
-      return CControleurStandard::pfnGetGestionnaire(nMessage);
-  }
+const CControleur::Carte& CControleurInterrupteur::CarteMessages() const {
+  static const Carte carte(CControleurStandard::CarteMessages(),
+                           {
+                               Entree(BM_GETCHECK, &CControleurInterrupteur::OnGetCheck),
+                               Entree(BM_SETCHECK, &CControleurInterrupteur::OnSetCheck),
+                               Entree(ox::kMessageOptionState, &CControleurInterrupteur::OnEtatOption),
+                               Entree(ox::kMessageOptionShown, &CControleurInterrupteur::OnOptionAffichee),
+                               Entree(ox::kMessageOptionValue, &CControleurInterrupteur::OnValeurOption),
+                               Entree(WM_GETDLGCODE, &CControleurInterrupteur::OnCodeDialogue),
+                               Entree(WM_CONTEXTMENU, &CControleurInterrupteur::OnMenuContextuel),
+                               // The system class would toggle and paint its own look on these.
+                               Entree(WM_CHAR, &CControleurInterrupteur::OnIgnore),
+                               Entree(BM_SETSTATE, &CControleurInterrupteur::OnIgnore),
+                               Entree(BM_CLICK, &CControleurInterrupteur::OnIgnore),
+                           });
+  return carte;
 }
 
 // ---- Messages of other modules
@@ -113,8 +105,8 @@ void CControleurInterrupteur::OnInitialisation() {
   champ.PositionneOptions(true, false);
 }
 
-int32_t CControleurInterrupteur::OnTaille(ox::SizeEvent& evenement) {
-  const int32_t nResultat = CControleurStandard::OnTaille(evenement);
+ox::Handled CControleurInterrupteur::OnTaille(ox::SizeEvent& evenement) {
+  const ox::Handled nResultat = CControleurStandard::OnTaille(evenement);
   if (m_pclChamp && m_pclChamp->hGetHwnd()) Champ().PositionneOptions(true, false);
   return nResultat;
 }
@@ -139,19 +131,19 @@ bool CControleurInterrupteur::bCurseurEnPoint(int32_t x, int32_t y) {
 
 // ---- Mouse
 
-int32_t CControleurInterrupteur::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
+ox::Handled CControleurInterrupteur::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
   CChampInterrupteur& champ = Champ();
-  if (!champ.CChamp::bEstActif()) return 0;
+  if (!champ.CChamp::bEstActif()) return ox::Handled::Yes;
   const HWND hWnd = champ.hGetHwnd();
   if (champ.Focus().bFocusAuClic && !champ.bAFocus()) {
     const ox::KeepAlive alive(champ);
     const bool bPris = champ.DonneFocus(ox::kFocusReasonFunction, nullptr);
-    if (!alive.Continue() || !IsWindow(hWnd) || !bPris) return 0;
+    if (!alive.Continue() || !IsWindow(hWnd) || !bPris) return ox::Handled::Yes;
   }
   SetCapture(hWnd);
   const int32_t nOption = champ.nOptionSousPoint(evenement.x, evenement.y, false);
   if (nOption != ox::kNoOption) champ.SetOptionCourante(nOption, true, true);
-  return 0;
+  return ox::Handled::Yes;
 }
 
 bool CControleurInterrupteur::bDebutRelache() {
@@ -163,36 +155,36 @@ bool CControleurInterrupteur::bDebutRelache() {
   return false;
 }
 
-int32_t CControleurInterrupteur::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
+ox::Handled CControleurInterrupteur::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
   CChampInterrupteur* pclChamp = &Champ();
   const ox::KeepAlive alive(*pclChamp);
   const HWND hWnd = pclChamp->hGetHwnd();
-  if (!bDebutRelache()) return 0;
+  if (!bDebutRelache()) return ox::Handled::Yes;
   const int32_t nOption = pclChamp->nOptionSousPoint(evenement.x, evenement.y, false);
   if (nOption != ox::kNoOption) {
     pclChamp->ClicOption(nOption);
-    if (!alive.Continue() || !IsWindow(hWnd)) return 0;
+    if (!alive.Continue() || !IsWindow(hWnd)) return ox::Handled::Yes;
   }
   const int32_t nCourante = pclChamp->nGetOptionCourante();
   if (COptionInterrupteur* pclOption = pclChamp->pclGetOption(nCourante)) {
     pclOption->SetEnfonce(false);
     if (pclOption->nGetEtatDessin(false, false, true)) pclChamp->RedessineOption(nCourante, ox::kRedrawOptionPress);
   }
-  return 0;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurInterrupteur::OnDoubleClicGauche(ox::MouseEvent& evenement) {
+ox::Handled CControleurInterrupteur::OnDoubleClicGauche(ox::MouseEvent& evenement) {
   CChampInterrupteur& champ = Champ();
-  if (!champ.CChamp::bEstActif()) return 0;
+  if (!champ.CChamp::bEstActif()) return ox::Handled::Yes;
   const ox::KeepAlive alive(champ);
   const HWND hWnd = champ.hGetHwnd();
-  const int32_t nResultat = OnBoutonGaucheEnfonce(evenement);
+  const ox::Handled nResultat = OnBoutonGaucheEnfonce(evenement);
   if (!alive.Continue() || !IsWindow(hWnd)) return nResultat;
   if (champ.CChamp::bEstActif() || champ.bEstSansSaisie()) champ.DoubleClic(evenement.x, evenement.y);
   return nResultat;
 }
 
-int32_t CControleurInterrupteur::OnSourisDeplacee(ox::MouseEvent& evenement) {
+ox::Handled CControleurInterrupteur::OnSourisDeplacee(ox::MouseEvent& evenement) {
   CChampInterrupteur& champ = Champ();
   const bool bActif = champ.CChamp::bEstActif();
   int32_t nSurvol = bActif ? champ.nOptionSousPoint(evenement.x, evenement.y, false) : ox::kNoOption;
@@ -217,10 +209,10 @@ int32_t CControleurInterrupteur::OnSourisDeplacee(ox::MouseEvent& evenement) {
     if (pclCourante->nGetEtatDessin(bDedans, true, true)) champ.RedessineOption(nCourante, ox::kRedrawOptionPress);
   }
   ox::DemandeSortieSouris(champ.hGetHwnd());
-  return 0;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurInterrupteur::OnSourisSortie() {
+ox::Handled CControleurInterrupteur::OnSourisSortie() {
   CChampInterrupteur& champ = Champ();
   const int32_t nSurvol = champ.nGetOptionSurvolee();
   if (COptionInterrupteur* pclOption = champ.pclGetOption(nSurvol)) {
@@ -330,19 +322,19 @@ bool CControleurInterrupteur::bTraiteToucheAvant(ox::KeyEvent& evenement) {
   }
 }
 
-int32_t CControleurInterrupteur::OnToucheRelachee(ox::KeyEvent& evenement) {
+ox::Handled CControleurInterrupteur::OnToucheRelachee(ox::KeyEvent& evenement) {
   CChampInterrupteur* pclChamp = &Champ();
-  if (evenement.nCodeTouche != VK_SPACE) return ox::kEventStop;
+  if (evenement.nCodeTouche != VK_SPACE) return ox::Handled::Yes;
   const int32_t nCourante = pclChamp->nGetOptionCourante();
   COptionInterrupteur* pclOption = pclChamp->pclGetOption(nCourante);
-  if (!pclOption || !pclOption->bEnfonce()) return ox::kEventStop;
+  if (!pclOption || !pclOption->bEnfonce()) return ox::Handled::Yes;
   const ox::KeepAlive alive(*pclChamp);
   pclOption->SetEnfonce(false);
   pclChamp->BasculeOption(nCourante);
   pclOption->nGetEtatDessin(pclChamp->bSourisDansOption(nCourante), false, false);
   pclChamp->RedessineOption(nCourante, ox::kRedrawOptionPress);
   pclChamp->SignaleModification();
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
 // ---- The radio button
@@ -351,34 +343,34 @@ CControleurSelecteur::CControleurSelecteur(CChampSelecteur* pclChamp) : CControl
 
 CChampSelecteur& CControleurSelecteur::Selecteur() const { return *static_cast<CChampSelecteur*>(m_pclChamp); }
 
-int32_t CControleurSelecteur::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
+ox::Handled CControleurSelecteur::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
   CChampSelecteur* pclChamp = &Selecteur();
   const ox::KeepAlive alive(*pclChamp);
   const HWND hWnd = pclChamp->hGetHwnd();
-  if (!bDebutRelache()) return 0;
+  if (!bDebutRelache()) return ox::Handled::Yes;
   const int32_t nOption = pclChamp->nOptionSousPoint(evenement.x, evenement.y, false);
   if (pclChamp->pclGetOption(nOption)) {
     CActionEnregistree action(ox::kRecordedRadioSelection, pclChamp, nOption);
     EnregistreActionUtilisateur(action);
   }
   pclChamp->SelectionneOption(nOption, true);
-  if (!alive.Continue() || !IsWindow(hWnd)) return 0;
+  if (!alive.Continue() || !IsWindow(hWnd)) return ox::Handled::Yes;
   if (pclChamp->bALiaison()) {
     pclChamp->InvalideTout(0, ox::kRedrawOptionPress);
     pclChamp->MetAJourFenetre();
   }
-  return 0;
+  return ox::Handled::Yes;
 }
 
 bool CControleurSelecteur::bTraiteToucheAvant(ox::KeyEvent&) { return false; }
 
-int32_t CControleurSelecteur::OnToucheEnfoncee(ox::KeyEvent& evenement) {
+ox::Handled CControleurSelecteur::OnToucheEnfoncee(ox::KeyEvent& evenement) {
   CChampSelecteur& champ = Selecteur();
-  if (!champ.CChamp::bEstActif()) return ox::kEventContinue;
-  return champ.bTraiteClavier(evenement) ? ox::kEventStop : ox::kEventContinue;
+  if (!champ.CChamp::bEstActif()) return ox::Handled::No;
+  return champ.bTraiteClavier(evenement) ? ox::Handled::Yes : ox::Handled::No;
 }
 
-int32_t CControleurSelecteur::OnToucheRelachee(ox::KeyEvent&) { return ox::kEventStop; }
+ox::Handled CControleurSelecteur::OnToucheRelachee(ox::KeyEvent&) { return ox::Handled::Yes; }
 
 LRESULT CControleurSelecteur::OnSetFocus(WPARAM wParam, LPARAM lParam) {
   CChampSelecteur& champ = Selecteur();

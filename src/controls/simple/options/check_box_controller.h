@@ -22,17 +22,17 @@ class CControleurInterrupteur : public CControleurStandard {
 
   CChampInterrupteur& Champ() const;
 
-  Gestionnaire pfnGetGestionnaire(UINT nMessage) override;
+  const Carte& CarteMessages() const override;
   // Its window made: the glyph image loaded and the options laid out; and again on each size change.
   void OnInitialisation() override;
-  int32_t OnTaille(ox::SizeEvent& evenement) override;
-  int32_t OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
-  int32_t OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
-  int32_t OnDoubleClicGauche(ox::MouseEvent& evenement) override;
-  int32_t OnSourisDeplacee(ox::MouseEvent& evenement) override;
-  int32_t OnSourisSortie() override;
+  ox::Handled OnTaille(ox::SizeEvent& evenement) override;
+  ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
+  ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
+  ox::Handled OnDoubleClicGauche(ox::MouseEvent& evenement) override;
+  ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
+  ox::Handled OnSourisSortie() override;
   bool bTraiteToucheAvant(ox::KeyEvent& evenement) override;
-  int32_t OnToucheRelachee(ox::KeyEvent& evenement) override;
+  ox::Handled OnToucheRelachee(ox::KeyEvent& evenement) override;
   LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam) override;
   LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam) override;
   // The smallest rectangle keeps every shown glyph in sight.
@@ -68,10 +68,10 @@ class CControleurSelecteur : public CControleurInterrupteur {
 
   CChampSelecteur& Selecteur() const;
 
-  int32_t OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
+  ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
   bool bTraiteToucheAvant(ox::KeyEvent& evenement) override;
-  int32_t OnToucheEnfoncee(ox::KeyEvent& evenement) override;
-  int32_t OnToucheRelachee(ox::KeyEvent& evenement) override;
+  ox::Handled OnToucheEnfoncee(ox::KeyEvent& evenement) override;
+  ox::Handled OnToucheRelachee(ox::KeyEvent& evenement) override;
   LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam) override;
 };
 

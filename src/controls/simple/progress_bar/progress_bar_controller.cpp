@@ -6,19 +6,15 @@ CControleurJauge::CControleurJauge(CChampJauge* pclJauge) : CControleurStandard(
 
 CChampJauge& CControleurJauge::Jauge() const { return *static_cast<CChampJauge*>(m_pclChamp); }
 
-CControleur::Gestionnaire CControleurJauge::pfnGetGestionnaire(UINT nMessage) {
-  switch (nMessage) {
-    case ox::kMessageProgressMinimum:
-      return static_cast<Gestionnaire>(&CControleurJauge::OnMinimum);
-    case ox::kMessageProgressMaximum:
-      return static_cast<Gestionnaire>(&CControleurJauge::OnMaximum);
-    case ox::kMessageProgressValue:
-      return static_cast<Gestionnaire>(&CControleurJauge::OnValeur);
-    case WM_NCHITTEST:
-      return static_cast<Gestionnaire>(&CControleurJauge::OnTestZone);
-    default:
-      return CControleurStandard::pfnGetGestionnaire(nMessage);
-  }
+const CControleur::Carte& CControleurJauge::CarteMessages() const {
+  static const Carte carte(CControleurStandard::CarteMessages(),
+                           {
+                               Entree(ox::kMessageProgressMinimum, &CControleurJauge::OnMinimum),
+                               Entree(ox::kMessageProgressMaximum, &CControleurJauge::OnMaximum),
+                               Entree(ox::kMessageProgressValue, &CControleurJauge::OnValeur),
+                               Entree(WM_NCHITTEST, &CControleurJauge::OnTestZone),
+                           });
+  return carte;
 }
 
 LRESULT CControleurJauge::OnMinimum(WPARAM wParam, LPARAM) {
@@ -41,12 +37,12 @@ LRESULT CControleurJauge::OnTestZone(WPARAM, LPARAM) {
   return Jauge().bTransparentSouris() ? HTTRANSPARENT : HTCLIENT;
 }
 
-int32_t CControleurJauge::OnMinuterie(ox::StateEvent& evenement) {
-  if (!m_pclChamp) return ox::kEventContinue;
+ox::Handled CControleurJauge::OnMinuterie(ox::StateEvent& evenement) {
+  if (!m_pclChamp) return ox::Handled::No;
   if (static_cast<UINT_PTR>(evenement.nValeur) == CChampJauge::kMinuterieRepeintDiffere) {
     Jauge().RepeintDiffere();
-    return ox::kEventStop;
+    return ox::Handled::Yes;
   }
   // TODO(draw): the style's animated fill picture steps here once fills carry an animated picture.
-  return ox::kEventContinue;
+  return ox::Handled::No;
 }

@@ -12,8 +12,8 @@ class CControleurJauge : public CControleurStandard {
  public:
   explicit CControleurJauge(CChampJauge* pclJauge);
 
-  Gestionnaire pfnGetGestionnaire(UINT nMessage) override;
-  int32_t OnMinuterie(ox::StateEvent& evenement) override;
+  const Carte& CarteMessages() const override;
+  ox::Handled OnMinuterie(ox::StateEvent& evenement) override;
 
   LRESULT OnMinimum(WPARAM wParam, LPARAM lParam);
   LRESULT OnMaximum(WPARAM wParam, LPARAM lParam);

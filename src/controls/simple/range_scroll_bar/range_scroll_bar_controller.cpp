@@ -79,8 +79,8 @@ bool CControleurType72::bCurseurEnPoint(int32_t x, int32_t y) {
   return true;
 }
 
-int32_t CControleurType72::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
-  if (!bSaisiePermise()) return 0;
+ox::Handled CControleurType72::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
+  if (!bSaisiePermise()) return ox::Handled::Yes;
   const int32_t nPoignee = nTestPoignees(evenement.x, evenement.y);
   if (nPoignee == ox::kHandleDragNone) {
     ArreteGlisse();
@@ -91,21 +91,21 @@ int32_t CControleurType72::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
   m_hCaptureAvant = hAvant != hWnd ? hAvant : nullptr;
   SetCapture(hWnd);
   CommenceGlisse(Plage().nCoordonnee(evenement.x, evenement.y), nPoignee);
-  return 0;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurType72::OnSourisDeplacee(ox::MouseEvent& evenement) {
+ox::Handled CControleurType72::OnSourisDeplacee(ox::MouseEvent& evenement) {
   if (m_nMode == ox::kHandleDragNone) return CControleurAscenseur::OnSourisDeplacee(evenement);
   CChampAscenseurPlage& p = Plage();
   // A bar that became inactive during the drag stops following the mouse.
   if (!bSaisiePermise()) {
     ArreteGlisse();
     p.TermineSuivi();
-    return 0;
+    return ox::Handled::Yes;
   }
   const double s = p.dGetPixelsParValeur();
   // An empty range has no scale: nothing to move.
-  if (s <= 0.0) return 0;
+  if (s <= 0.0) return ox::Handled::Yes;
   const int32_t c = p.nCoordonnee(evenement.x, evenement.y);
   const double d = double(m_nCoordonneeDepart) - c;
   const int64_t nDebut = p.nGetDebut();
@@ -114,30 +114,30 @@ int32_t CControleurType72::OnSourisDeplacee(ox::MouseEvent& evenement) {
   const int64_t nNombreMin = p.nGetNbValeursMin();
   if (m_nMode == ox::kHandleDragStart) {
     int64_t nNouveau = nTronque(double(m_nDebutDepart) - d / s);
-    if (nDebut + nNombre - nNouveau < nNombreMin || nDebut - nNouveau + nNombre > nMaxFin) return 0;
+    if (nDebut + nNombre - nNouveau < nNombreMin || nDebut - nNouveau + nNombre > nMaxFin) return ox::Handled::Yes;
     nNouveau = std::max<int64_t>(nNouveau, p.nGetMinimum());
     p.SetPosition(int32_t(nNouveau));
     if (p.nGetDebut() != nDebut) p.NotifieChangement(ox::kRangeStartDragged);
-    return 0;
+    return ox::Handled::Yes;
   }
   const int64_t nDemande = nTronque(double(m_nFinDepart) - d / s);
-  if (nDemande - nDebut < nNombreMin) return 0;
+  if (nDemande - nDebut < nNombreMin) return ox::Handled::Yes;
   int64_t nFin = nDemande;
   if (nFin - nDebut > nMaxFin) nFin = nDebut + nMaxFin;
   if (nFin > nMaxFin) nFin = nMaxFin;
   p.SetFin(int32_t(std::clamp<int64_t>(nFin, INT32_MIN, INT32_MAX)));
   if (nDemande != nDebut + nNombre) p.NotifieChangement(ox::kRangeEndDragged);
-  return 0;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurType72::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
+ox::Handled CControleurType72::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
   CChampAscenseurPlage& p = Plage();
   // A bar made inactive or greyed during the press gives the capture back and raises nothing.
   if (!bSaisiePermise()) {
     ArreteGlisse();
     p.SetCaptureSauvee(std::exchange(m_hCaptureAvant, nullptr));
     p.TermineSuivi();
-    return 0;
+    return ox::Handled::Yes;
   }
   const bool bGlisse = m_nMode != ox::kHandleDragNone;
   // After a handle drag the capture goes back to the window that held it before the press on the handle.
@@ -146,20 +146,20 @@ int32_t CControleurType72::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
   const ox::KeepAlive alive(p);
   const HWND hWnd = p.hGetHwnd();
   CControleurAscenseur::OnBoutonGaucheRelache(evenement);
-  if (!alive.Continue() || !IsWindow(hWnd)) return 0;
+  if (!alive.Continue() || !IsWindow(hWnd)) return ox::Handled::Yes;
   if (bGlisse) {
     p.NotifieChangement(ox::kRangeDragEnded);
-    if (!alive.Continue() || !IsWindow(hWnd)) return 0;
+    if (!alive.Continue() || !IsWindow(hWnd)) return ox::Handled::Yes;
   }
   ArreteGlisse();
-  return 0;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurType72::OnDoubleClicGauche(ox::MouseEvent& evenement) {
-  if (!bSaisiePermise()) return 0;
+ox::Handled CControleurType72::OnDoubleClicGauche(ox::MouseEvent& evenement) {
+  if (!bSaisiePermise()) return ox::Handled::Yes;
   CChampAscenseurPlage& p = Plage();
   CElementStyleEtats* pclStyle = p.pclGetStyleEtats();
-  if (!pclStyle || !bDansRect(pclStyle->curseur.GetRect(), evenement.x, evenement.y)) return 0;
+  if (!pclStyle || !bDansRect(pclStyle->curseur.GetRect(), evenement.x, evenement.y)) return ox::Handled::Yes;
   const int64_t nDebut = p.nGetDebut();
   const int64_t nMaxFin = int64_t(p.nGetMaximum()) + 1;
   if (nDebut == p.nGetMinimum() && nDebut + p.nGetNbValeurs() == nMaxFin) {
@@ -176,9 +176,9 @@ int32_t CControleurType72::OnDoubleClicGauche(ox::MouseEvent& evenement) {
     p.SetFin(int32_t(std::min<int64_t>(nMaxFin, INT32_MAX)));
   }
   p.NotifieChangement(ox::kRangeSwitched);
-  return 0;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurType72::OnMolette(ox::WheelEvent& evenement) {
-  return bOnMoletteAvant(evenement) ? ox::kEventStop : ox::kEventContinue;
+ox::Handled CControleurType72::OnMolette(ox::WheelEvent& evenement) {
+  return bOnMoletteAvant(evenement) ? ox::Handled::Yes : ox::Handled::No;
 }

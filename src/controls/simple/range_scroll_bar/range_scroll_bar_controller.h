@@ -30,11 +30,11 @@ class CControleurType72 : public CControleurAscenseur {
   CVueChampType72_Win32* pclGetPeintre() const;
 
   void OnInitialisation() override;
-  int32_t OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
-  int32_t OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
-  int32_t OnSourisDeplacee(ox::MouseEvent& evenement) override;
-  int32_t OnDoubleClicGauche(ox::MouseEvent& evenement) override;
-  int32_t OnMolette(ox::WheelEvent& evenement) override;
+  ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
+  ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
+  ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
+  ox::Handled OnDoubleClicGauche(ox::MouseEvent& evenement) override;
+  ox::Handled OnMolette(ox::WheelEvent& evenement) override;
   bool bCurseurEnPoint(int32_t x, int32_t y) override;
 
   // 1 on the start handle, 2 on the end handle, 0 elsewhere (edges included).

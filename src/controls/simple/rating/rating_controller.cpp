@@ -43,49 +43,49 @@ void CControleurNotation::SetBulleCourante(const CChaine& sTexte) {
 
 // ---- Mouse
 
-int32_t CControleurNotation::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
-  if (!m_pclChamp || !bSaisiePermise()) return ox::kEventContinue;
+ox::Handled CControleurNotation::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
+  if (!m_pclChamp || !bSaisiePermise()) return ox::Handled::No;
   CChampNotation& notation = Notation();
   const ox::KeepAlive alive(notation);
   if (notation.Focus().bFocusAuClic && !notation.bAFocus()) {
     const bool bPris = notation.DonneFocus(ox::kFocusReasonClick, nullptr);
-    if (!alive.Continue() || !bPris) return ox::kEventStop;
+    if (!alive.Continue() || !bPris) return ox::Handled::Yes;
   }
   CVueChampNotation_Win32* pclVue = notation.pclGetVueNotation();
   const double v = pclVue ? pclVue->ValeurAuPoint(evenement.x, evenement.y) : -1.0;
-  if (v < 0) return ox::kEventStop;
+  if (v < 0) return ox::Handled::Yes;
   m_bGlisse = 1;
   // The pointer may leave the marks while the button is held: the release still ends the drag.
   if (const HWND hWnd = notation.hGetHwnd()) SetCapture(hWnd);
   m_sBulleCourante.Vide();
   SuitValeur(v);
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurNotation::OnSourisDeplacee(ox::MouseEvent& evenement) {
-  if (!m_pclChamp) return ox::kEventContinue;
+ox::Handled CControleurNotation::OnSourisDeplacee(ox::MouseEvent& evenement) {
+  if (!m_pclChamp) return ox::Handled::No;
   SurvolDebut();
   if (m_bGlisse) {
     if (GetKeyState(VK_LBUTTON) >= 0) {
       FinSuivi();
-      return ox::kEventContinue;
+      return ox::Handled::No;
     }
     CVueChampNotation_Win32* pclVue = Notation().pclGetVueNotation();
     const double v = pclVue ? pclVue->ValeurAuPoint(evenement.x, evenement.y) : -1.0;
-    if (v < 0) return ox::kEventContinue;
+    if (v < 0) return ox::Handled::No;
     SuitValeur(v);
   }
   MetAJourBulle(evenement.x, evenement.y);
-  return ox::kEventContinue;
+  return ox::Handled::No;
 }
 
-int32_t CControleurNotation::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
-  if (!m_pclChamp || !m_bGlisse) return ox::kEventContinue;
+ox::Handled CControleurNotation::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
+  if (!m_pclChamp || !m_bGlisse) return ox::Handled::No;
   CVueChampNotation_Win32* pclVue = Notation().pclGetVueNotation();
   const double v = pclVue ? pclVue->ValeurAuPoint(evenement.x, evenement.y) : -1.0;
   FinSuivi();
   if (v >= 0) Notation().SetValeurUtilisateur(v);
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
 void CControleurNotation::MetAJourBulle(int32_t x, int32_t y) {
@@ -132,8 +132,8 @@ void CControleurNotation::FinSuivi() {
 
 // ---- Keys
 
-int32_t CControleurNotation::OnToucheEnfoncee(ox::KeyEvent& evenement) {
-  if (!m_pclChamp || !bSaisiePermise()) return ox::kEventContinue;
+ox::Handled CControleurNotation::OnToucheEnfoncee(ox::KeyEvent& evenement) {
+  if (!m_pclChamp || !bSaisiePermise()) return ox::Handled::No;
   CChampNotation& notation = Notation();
   UINT nTouche = evenement.nCodeTouche;
   if (notation.bEstDroiteAGauche()) {
@@ -144,7 +144,7 @@ int32_t CControleurNotation::OnToucheEnfoncee(ox::KeyEvent& evenement) {
   }
   if (nTouche == VK_ESCAPE && m_bGlisse) {
     FinSuivi();
-    return ox::kEventContinue;
+    return ox::Handled::No;
   }
   const double y = notation.ArrondiValeur(notation.dGetValeur());
   const bool bEntiers = notation.nGetModeValeur() == ox::kRatingWhole;
@@ -163,5 +163,5 @@ int32_t CControleurNotation::OnToucheEnfoncee(ox::KeyEvent& evenement) {
     default:
       break;
   }
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }

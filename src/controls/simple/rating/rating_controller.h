@@ -16,10 +16,10 @@ class CControleurNotation : public CControleurStandard {
  public:
   explicit CControleurNotation(CChampNotation* pclNotation);
 
-  int32_t OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
-  int32_t OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
-  int32_t OnSourisDeplacee(ox::MouseEvent& evenement) override;
-  int32_t OnToucheEnfoncee(ox::KeyEvent& evenement) override;
+  ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
+  ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
+  ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
+  ox::Handled OnToucheEnfoncee(ox::KeyEvent& evenement) override;
 
   bool bGlisse() const { return m_bGlisse != 0; }
   double dGetSurvol() const { return m_dSurvol; }

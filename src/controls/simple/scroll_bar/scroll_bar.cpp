@@ -532,31 +532,20 @@ void CChampAscenseur::PrepareBarreIntegree(bool bVerticale) {
 
 // ---- Messages of the bar's own window
 
-CFenetreWin::Traitement CChampAscenseur::pfnGetTraitement(UINT nMessage) {
-  const auto handler = [](auto pfn) { return static_cast<Traitement>(pfn); };
-  switch (nMessage) {
-    case WM_SYSCOLORCHANGE:
-      return handler(&CChampAscenseur::nTraiteCouleursSysteme);
-    case SBM_SETSCROLLINFO:
-      return handler(&CChampAscenseur::nTraiteSetScrollInfo);
-    case SBM_GETSCROLLINFO:
-      return handler(&CChampAscenseur::nTraiteGetScrollInfo);
-    case SBM_SETPOS:
-      return handler(&CChampAscenseur::nTraiteSetPos);
-    case SBM_GETPOS:
-      return handler(&CChampAscenseur::nTraiteGetPos);
-    case SBM_GETRANGE:
-      return handler(&CChampAscenseur::nTraiteGetRange);
-    case WM_CTLCOLORSCROLLBAR:
-      return handler(&CChampAscenseur::nTraiteCouleurAscenseur);
-    case WM_CAPTURECHANGED:
-      return handler(&CChampAscenseur::nTraiteCaptureChangee);
-    case WM_PRINTCLIENT:
-      if (!m_bAutonome) return handler(&CChampAscenseur::nTraiteImpressionClient);
-      return CChampWin32::pfnGetTraitement(nMessage);
-    default:
-      return CChampWin32::pfnGetTraitement(nMessage);
-  }
+const CFenetreWin::Carte& CChampAscenseur::CarteMessages() const {
+  static const Carte carte(CChampWin32::CarteMessages(),
+                           {
+                               Entree(WM_SYSCOLORCHANGE, &CChampAscenseur::nTraiteCouleursSysteme),
+                               Entree(SBM_SETSCROLLINFO, &CChampAscenseur::nTraiteSetScrollInfo),
+                               Entree(SBM_GETSCROLLINFO, &CChampAscenseur::nTraiteGetScrollInfo),
+                               Entree(SBM_SETPOS, &CChampAscenseur::nTraiteSetPos),
+                               Entree(SBM_GETPOS, &CChampAscenseur::nTraiteGetPos),
+                               Entree(SBM_GETRANGE, &CChampAscenseur::nTraiteGetRange),
+                               Entree(WM_CTLCOLORSCROLLBAR, &CChampAscenseur::nTraiteCouleurAscenseur),
+                               Entree(WM_CAPTURECHANGED, &CChampAscenseur::nTraiteCaptureChangee),
+                               Entree(WM_PRINTCLIENT, &CChampAscenseur::nTraiteImpressionClient),
+                           });
+  return carte;
 }
 
 LRESULT CChampAscenseur::nTraiteCouleursSysteme(WPARAM, LPARAM) {
@@ -639,7 +628,11 @@ LRESULT CChampAscenseur::nTraiteCaptureChangee(WPARAM, LPARAM lParam) {
   return 0;
 }
 
-LRESULT CChampAscenseur::nTraiteImpressionClient(WPARAM, LPARAM) { return 0; }
+LRESULT CChampAscenseur::nTraiteImpressionClient(WPARAM wParam, LPARAM lParam) {
+  // A bar of its own prints as every control does; a control's scroll bar is printed by its control.
+  if (m_bAutonome) return CChampWin32::nTraiteImpressionClient(wParam, lParam);
+  return 0;
+}
 
 // ---- Properties
 

@@ -107,7 +107,7 @@ class CChampAscenseur : public CChampWin32 {
   CControleur* pclCreeControleur(int32_t nGenre) override;
   bool bEstAscenseur() override { return true; }
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
-  Traitement pfnGetTraitement(UINT nMessage) override;
+  const Carte& CarteMessages() const override;
   CElementStyleEtats* pclGetStyleEtats() const;
   CVueChampAscenseur_Win32* pclGetVueAscenseur() const;
   // Takes the style element of the control that embeds the bar (one reference).

@@ -23,14 +23,13 @@ CControleurAscenseur::~CControleurAscenseur() = default;
 
 CChampAscenseur& CControleurAscenseur::Ascenseur() const { return *static_cast<CChampAscenseur*>(m_pclChamp); }
 
-CControleur::Gestionnaire CControleurAscenseur::pfnGetGestionnaire(UINT nMessage) {
-  switch (nMessage) {
-    case WM_VSCROLL:
-    case WM_HSCROLL:
-      return static_cast<Gestionnaire>(&CControleurAscenseur::OnCommandeDefilement);
-    default:
-      return CControleurStandard::pfnGetGestionnaire(nMessage);
-  }
+const CControleur::Carte& CControleurAscenseur::CarteMessages() const {
+  static const Carte carte(CControleurStandard::CarteMessages(),
+                           {
+                               Entree(WM_VSCROLL, &CControleurAscenseur::OnCommandeDefilement),
+                               Entree(WM_HSCROLL, &CControleurAscenseur::OnCommandeDefilement),
+                           });
+  return carte;
 }
 
 // ---- Window life
@@ -55,15 +54,15 @@ void CControleurAscenseur::OnLiberation() {
 
 // ---- Mouse
 
-int32_t CControleurAscenseur::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
+ox::Handled CControleurAscenseur::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
   CChampAscenseur& a = Ascenseur();
   a.SetDernierPoint(POINT{evenement.x, evenement.y});
-  if (!a.bAccepteSaisie()) return 0;
+  if (!a.bAccepteSaisie()) return ox::Handled::Yes;
   const HWND hWnd = a.hGetHwnd();
   if (a.Focus().bFocusAuClic && !a.bAFocus()) {
     const ox::KeepAlive alive(a);
     const bool bPris = a.DonneFocus(ox::kFocusReasonFunction, nullptr);
-    if (!alive.Continue() || !IsWindow(hWnd) || !bPris) return 0;
+    if (!alive.Continue() || !IsWindow(hWnd) || !bPris) return ox::Handled::Yes;
   }
   a.ArreteClignotement();
   a.SetPhaseClignotement(false);
@@ -95,17 +94,19 @@ int32_t CControleurAscenseur::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
       m_nCorrectionPosition = a.nGetPosition() - nDepuisDebut;
       if (a.bNotifieProprietaireActif()) a.NotifieProprietaire(SB_THUMBTRACK, a.nGetPosition());
       a.Redessine(ox::kScrollRedrawWhole);
-      return 0;
+      return ox::Handled::Yes;
     }
     default:
-      return 0;
+      return ox::Handled::Yes;
   }
   PasRepetition();
   if (IsWindow(hWnd) && a.nGetSuivi() != ox::kTrackingNone) a.LanceRepetition(UINT(a.nGetDelaiEffectif()));
-  return 0;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurAscenseur::OnDoubleClicGauche(ox::MouseEvent& evenement) { return OnBoutonGaucheEnfonce(evenement); }
+ox::Handled CControleurAscenseur::OnDoubleClicGauche(ox::MouseEvent& evenement) {
+  return OnBoutonGaucheEnfonce(evenement);
+}
 
 int32_t CControleurAscenseur::nPositionSousSouris() {
   CChampAscenseur& a = Ascenseur();
@@ -117,11 +118,11 @@ int32_t CControleurAscenseur::nPositionSousSouris() {
   return nBorne(n, a.nGetMinimum(), a.nGetPositionMax());
 }
 
-int32_t CControleurAscenseur::OnSourisDeplacee(ox::MouseEvent& evenement) {
+ox::Handled CControleurAscenseur::OnSourisDeplacee(ox::MouseEvent& evenement) {
   CChampAscenseur& a = Ascenseur();
   a.SetDernierPoint(POINT{evenement.x, evenement.y});
   CControleurStandard::OnSourisDeplacee(evenement);
-  if (!m_pclChamp || !a.hGetHwnd()) return 0;
+  if (!m_pclChamp || !a.hGetHwnd()) return ox::Handled::Yes;
   const HWND hWnd = a.hGetHwnd();
   const int32_t nZone = a.nGetZone(evenement.x, evenement.y);
   if (nZone != a.nGetPartieSurvolee()) {
@@ -136,33 +137,33 @@ int32_t CControleurAscenseur::OnSourisDeplacee(ox::MouseEvent& evenement) {
         a.StockePosition(nPosition);
         bool bDetruite = false;
         a.NotifieModification(ox::kEventScrollChange, bDetruite);
-        if (bDetruite) return 0;
+        if (bDetruite) return ox::Handled::Yes;
         a.SetPosition(a.nGetPosition(), true);
         a.ActualiseDisposition();
         a.Redessine(ox::kScrollRedrawWhole);
         if (a.bNotifieProprietaireActif()) a.NotifieProprietaire(SB_THUMBTRACK, a.nGetPosition());
       }
     }
-    return 0;
+    return ox::Handled::Yes;
   }
   if (a.nGetSuivi() != ox::kTrackingNone || GetCapture() == hWnd) return OnBoutonGaucheRelache(evenement);
-  return 0;
+  return ox::Handled::Yes;
 }
 
 void CControleurAscenseur::AbandonneSuivi() { Ascenseur().TermineSuivi(); }
 
-int32_t CControleurAscenseur::OnBoutonGaucheRelache(ox::MouseEvent&) {
+ox::Handled CControleurAscenseur::OnBoutonGaucheRelache(ox::MouseEvent&) {
   CChampAscenseur& a = Ascenseur();
   const HWND hWnd = a.hGetHwnd();
   if (!hWnd || GetCapture() != hWnd) {
     a.SetSuivi(ox::kTrackingNone);
     a.ArreteRepetition();
-    return 0;
+    return ox::Handled::Yes;
   }
   // A bar made inactive while it was pressed still gives the capture back, but raises nothing.
   if (!a.bAccepteSaisie()) {
     AbandonneSuivi();
-    return 0;
+    return ox::Handled::Yes;
   }
   a.ArreteRepetition();
   a.RendCapture();
@@ -171,17 +172,17 @@ int32_t CControleurAscenseur::OnBoutonGaucheRelache(ox::MouseEvent&) {
   a.SetSuivi(ox::kTrackingNone);
   bool bDetruite = false;
   a.NotifieModification(ox::kEventScrollEnd, bDetruite);
-  if (bDetruite) return 0;
+  if (bDetruite) return ox::Handled::Yes;
   a.ChangementUtilisateur();
-  if (!IsWindow(hWnd)) return 0;
+  if (!IsWindow(hWnd)) return ox::Handled::Yes;
   if (GetFocus() == hWnd) a.LanceClignotement();
   a.Redessine(ox::kScrollRedrawWhole);
   a.PeintMaintenant();
   if (a.bNotifieProprietaireActif()) a.NotifieProprietaire(SB_ENDSCROLL, 0);
-  return 0;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurAscenseur::OnSourisSortie() {
+ox::Handled CControleurAscenseur::OnSourisSortie() {
   CChampAscenseur& a = Ascenseur();
   // Only a part that was hot, on a bar that shows it, needs repainting.
   const int32_t nAvant = a.nGetPartieSurvolee();
@@ -190,8 +191,8 @@ int32_t CControleurAscenseur::OnSourisSortie() {
   return CControleurStandard::OnSourisSortie();
 }
 
-int32_t CControleurAscenseur::OnTaille(ox::SizeEvent& evenement) {
-  const int32_t nReponse = CControleurStandard::OnTaille(evenement);
+ox::Handled CControleurAscenseur::OnTaille(ox::SizeEvent& evenement) {
+  const ox::Handled nReponse = CControleurStandard::OnTaille(evenement);
   if (m_pclChamp) Ascenseur().ActualiseDisposition();
   return nReponse;
 }
@@ -276,7 +277,7 @@ void CControleurAscenseur::PasRepetition() {
   if (bRepete) a.LanceRepetition(UINT(a.nGetIntervalleEffectif()));
 }
 
-int32_t CControleurAscenseur::OnMinuterie(ox::StateEvent& evenement) {
+ox::Handled CControleurAscenseur::OnMinuterie(ox::StateEvent& evenement) {
   CChampAscenseur& a = Ascenseur();
   switch (evenement.nValeur) {
     case ox::kTimerBlink:
@@ -284,16 +285,16 @@ int32_t CControleurAscenseur::OnMinuterie(ox::StateEvent& evenement) {
       a.SetPhaseClignotement(!a.bPhaseClignotement());
       a.Redessine(ox::kScrollRedrawWhole);
       a.LanceClignotement();
-      return ox::kEventStop;
+      return ox::Handled::Yes;
     case ox::kTimerRepeat:
       PasRepetition();
-      return ox::kEventStop;
+      return ox::Handled::Yes;
     default:
-      return ox::kEventContinue;
+      return ox::Handled::No;
   }
 }
 
-int32_t CControleurAscenseur::OnFocusRecu(ox::StateEvent& evenement) {
+ox::Handled CControleurAscenseur::OnFocusRecu(ox::StateEvent& evenement) {
   CChampAscenseur& a = Ascenseur();
   if (a.bAccepteSaisie() && a.Focus().bFocusAuClic) {
     a.SetPhaseClignotement(true);
@@ -302,7 +303,7 @@ int32_t CControleurAscenseur::OnFocusRecu(ox::StateEvent& evenement) {
   return CControleurStandard::OnFocusRecu(evenement);
 }
 
-int32_t CControleurAscenseur::OnFocusPerdu(ox::StateEvent& evenement) {
+ox::Handled CControleurAscenseur::OnFocusPerdu(ox::StateEvent& evenement) {
   CChampAscenseur& a = Ascenseur();
   a.SetPhaseClignotement(false);
   a.ArreteClignotement();
@@ -311,9 +312,9 @@ int32_t CControleurAscenseur::OnFocusPerdu(ox::StateEvent& evenement) {
 
 // ---- Keyboard, wheel and scroll commands
 
-int32_t CControleurAscenseur::OnToucheEnfoncee(ox::KeyEvent& evenement) {
+ox::Handled CControleurAscenseur::OnToucheEnfoncee(ox::KeyEvent& evenement) {
   CChampAscenseur& a = Ascenseur();
-  if (!a.bAccepteSaisie()) return ox::kEventContinue;
+  if (!a.bAccepteSaisie()) return ox::Handled::No;
   const int32_t p = a.nGetPositionMax();
   const int32_t nMin = a.nGetMinimum();
   const int64_t nPosition = a.nGetPosition();
@@ -341,7 +342,7 @@ int32_t CControleurAscenseur::OnToucheEnfoncee(ox::KeyEvent& evenement) {
       nNouvelle = std::min<int64_t>(nPosition + a.nGetPas(), p);
       break;
     default:
-      return ox::kEventContinue;
+      return ox::Handled::No;
   }
   a.ArreteClignotement();
   a.SetPhaseClignotement(true);
@@ -349,19 +350,19 @@ int32_t CControleurAscenseur::OnToucheEnfoncee(ox::KeyEvent& evenement) {
   a.StockePosition(int32_t(std::clamp<int64_t>(nNouvelle, INT32_MIN, INT32_MAX)));
   bool bDetruite = false;
   a.NotifieModification(ox::kEventScrollEnd, bDetruite);
-  if (bDetruite) return ox::kEventStop;
+  if (bDetruite) return ox::Handled::Yes;
   a.ChangementUtilisateur();
-  if (!IsWindow(hWnd)) return ox::kEventStop;
+  if (!IsWindow(hWnd)) return ox::Handled::Yes;
   a.SetPosition(a.nGetPosition(), true);
   a.ActualiseDisposition();
   a.Redessine(ox::kScrollRedrawWhole);
   if (GetFocus() == hWnd) a.LanceClignotement();
   if (a.bNotifieProprietaireActif()) a.NotifieProprietaire(SB_THUMBPOSITION, a.nGetPosition());
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurAscenseur::OnMolette(ox::WheelEvent& evenement) {
-  if (bOnMoletteAvant(evenement)) return ox::kEventStop;
+ox::Handled CControleurAscenseur::OnMolette(ox::WheelEvent& evenement) {
+  if (bOnMoletteAvant(evenement)) return ox::Handled::Yes;
   CChampAscenseur& a = Ascenseur();
   const HWND hWnd = a.hGetHwnd();
   const int64_t nLignes = evenement.bParPage ? int64_t(evenement.nLignes) * a.nGetPage() : evenement.nLignes;
@@ -374,9 +375,9 @@ int32_t CControleurAscenseur::OnMolette(ox::WheelEvent& evenement) {
   if (a.bNotifieProprietaireActif()) a.NotifieProprietaire(SB_THUMBPOSITION, a.nGetPosition());
   bool bDetruite = false;
   a.NotifieModification(ox::kEventScrollChange, bDetruite);
-  if (bDetruite) return ox::kEventStop;
+  if (bDetruite) return ox::Handled::Yes;
   a.ChangementUtilisateur();
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
 LRESULT CControleurAscenseur::OnCommandeDefilement(WPARAM wParam, LPARAM) {

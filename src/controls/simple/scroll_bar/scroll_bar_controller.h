@@ -22,21 +22,21 @@ class CControleurAscenseur : public CControleurStandard {
 
   CChampAscenseur& Ascenseur() const;
 
-  Gestionnaire pfnGetGestionnaire(UINT nMessage) override;
+  const Carte& CarteMessages() const override;
   void OnInitialisation() override;
   void OnLiberation() override;
-  int32_t OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
-  int32_t OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
-  int32_t OnSourisDeplacee(ox::MouseEvent& evenement) override;
-  int32_t OnDoubleClicGauche(ox::MouseEvent& evenement) override;
-  int32_t OnMolette(ox::WheelEvent& evenement) override;
-  int32_t OnToucheEnfoncee(ox::KeyEvent& evenement) override;
-  int32_t OnMinuterie(ox::StateEvent& evenement) override;
-  int32_t OnFocusRecu(ox::StateEvent& evenement) override;
-  int32_t OnFocusPerdu(ox::StateEvent& evenement) override;
-  int32_t OnSourisSortie() override;
+  ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
+  ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
+  ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
+  ox::Handled OnDoubleClicGauche(ox::MouseEvent& evenement) override;
+  ox::Handled OnMolette(ox::WheelEvent& evenement) override;
+  ox::Handled OnToucheEnfoncee(ox::KeyEvent& evenement) override;
+  ox::Handled OnMinuterie(ox::StateEvent& evenement) override;
+  ox::Handled OnFocusRecu(ox::StateEvent& evenement) override;
+  ox::Handled OnFocusPerdu(ox::StateEvent& evenement) override;
+  ox::Handled OnSourisSortie() override;
   // A new size lays the arrows and the thumb out again.
-  int32_t OnTaille(ox::SizeEvent& evenement) override;
+  ox::Handled OnTaille(ox::SizeEvent& evenement) override;
   LRESULT OnCommandeDefilement(WPARAM wParam, LPARAM lParam);
 
   // One step of the auto-repeat (also the first step of a press).

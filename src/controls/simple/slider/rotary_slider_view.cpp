@@ -242,15 +242,15 @@ CChampPotentiometreRotatif& CControleurPotentiometreRotatif::Bouton() const {
   return *static_cast<CChampPotentiometreRotatif*>(m_pclChamp);
 }
 
-int32_t CControleurPotentiometreRotatif::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
-  if (!m_pclChamp || !m_pclChamp->bSaisieAutorisee()) return ox::kEventStop;
+ox::Handled CControleurPotentiometreRotatif::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
+  if (!m_pclChamp || !m_pclChamp->bSaisieAutorisee()) return ox::Handled::Yes;
   CChampPotentiometreRotatif& bouton = Bouton();
   const HWND hWnd = bouton.hGetHwnd();
-  if (!hWnd) return ox::kEventStop;
+  if (!hWnd) return ox::Handled::Yes;
   const ox::KeepAlive alive(bouton);
   if (bouton.bPeutPrendreFocus() && !bouton.bAFocus()) {
-    if (!bouton.DonneFocus(ox::kFocusReasonFunction, nullptr)) return ox::kEventStop;
-    if (!alive.Continue() || !IsWindow(hWnd)) return ox::kEventStop;
+    if (!bouton.DonneFocus(ox::kFocusReasonFunction, nullptr)) return ox::Handled::Yes;
+    if (!alive.Continue() || !IsWindow(hWnd)) return ox::Handled::Yes;
   }
   SetCapture(hWnd);
   const double a = bouton.dAngleSouris(evenement.x, evenement.y);
@@ -265,11 +265,11 @@ int32_t CControleurPotentiometreRotatif::OnBoutonGaucheEnfonce(ox::MouseEvent& e
   }
   bouton.InvalideRect(nullptr, true);
   UpdateWindow(hWnd);
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurPotentiometreRotatif::OnSourisDeplacee(ox::MouseEvent& evenement) {
-  if (!m_pclChamp) return ox::kEventStop;
+ox::Handled CControleurPotentiometreRotatif::OnSourisDeplacee(ox::MouseEvent& evenement) {
+  if (!m_pclChamp) return ox::Handled::Yes;
   if (m_pclChamp->bSaisieAutorisee() && m_pclChamp->hGetHwnd()) {
     CChampPotentiometreRotatif& bouton = Bouton();
     const double a = bouton.dAngleSouris(evenement.x, evenement.y);
@@ -281,9 +281,9 @@ int32_t CControleurPotentiometreRotatif::OnSourisDeplacee(ox::MouseEvent& evenem
     if (m_bGlisse) {
       const ox::KeepAlive alive(bouton);
       bouton.ModifieValeur(bouton.nValeurDepuisAngle(a));
-      if (!alive.Continue() || !bouton.hGetHwnd()) return ox::kEventStop;
+      if (!alive.Continue() || !bouton.hGetHwnd()) return ox::Handled::Yes;
     }
   }
   SurvolDebut();
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }

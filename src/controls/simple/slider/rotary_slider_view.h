@@ -36,8 +36,8 @@ class CControleurPotentiometreRotatif : public CControleurPotentiometre {
   explicit CControleurPotentiometreRotatif(CChampPotentiometreRotatif* pclBouton);
   ~CControleurPotentiometreRotatif() override;
 
-  int32_t OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
-  int32_t OnSourisDeplacee(ox::MouseEvent& evenement) override;
+  ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
+  ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
 
  private:
   CChampPotentiometreRotatif& Bouton() const;

@@ -17,22 +17,18 @@ CChampPotentiometre& CControleurPotentiometre::Curseur() const {
   return *static_cast<CChampPotentiometre*>(m_pclChamp);
 }
 
-CControleur::Gestionnaire CControleurPotentiometre::pfnGetGestionnaire(UINT nMessage) {
-  switch (nMessage) {
-    case WM_ERASEBKGND:
-      return static_cast<Gestionnaire>(&CControleurPotentiometre::OnEffaceFond);
-    case WM_GETDLGCODE:
-      return static_cast<Gestionnaire>(&CControleurPotentiometre::OnCodeDialogue);
-    case WM_SYSCOLORCHANGE:
-      return static_cast<Gestionnaire>(&CControleurPotentiometre::OnCouleursSysteme);
-    case WM_CHAR:
-    case BM_SETSTATE:
-    case BM_SETCHECK:
-    case BM_SETSTYLE:
-      return static_cast<Gestionnaire>(&CControleurPotentiometre::OnIgnore);
-    default:
-      return CControleurStandard::pfnGetGestionnaire(nMessage);
-  }
+const CControleur::Carte& CControleurPotentiometre::CarteMessages() const {
+  static const Carte carte(CControleurStandard::CarteMessages(),
+                           {
+                               Entree(WM_ERASEBKGND, &CControleurPotentiometre::OnEffaceFond),
+                               Entree(WM_GETDLGCODE, &CControleurPotentiometre::OnCodeDialogue),
+                               Entree(WM_SYSCOLORCHANGE, &CControleurPotentiometre::OnCouleursSysteme),
+                               Entree(WM_CHAR, &CControleurPotentiometre::OnIgnore),
+                               Entree(BM_SETSTATE, &CControleurPotentiometre::OnIgnore),
+                               Entree(BM_SETCHECK, &CControleurPotentiometre::OnIgnore),
+                               Entree(BM_SETSTYLE, &CControleurPotentiometre::OnIgnore),
+                           });
+  return carte;
 }
 
 LRESULT CControleurPotentiometre::OnIgnore(WPARAM, LPARAM) { return 0; }
@@ -72,15 +68,15 @@ void CControleurPotentiometre::Abandonne() {
   if (bEtaitEnfonce && hWnd) InvalidateRect(hWnd, nullptr, TRUE);
 }
 
-int32_t CControleurPotentiometre::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
-  if (!m_pclChamp || !m_pclChamp->bSaisieAutorisee()) return ox::kEventStop;
+ox::Handled CControleurPotentiometre::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
+  if (!m_pclChamp || !m_pclChamp->bSaisieAutorisee()) return ox::Handled::Yes;
   CChampPotentiometre& curseur = Curseur();
   const HWND hWnd = curseur.hGetHwnd();
-  if (!hWnd) return ox::kEventStop;
+  if (!hWnd) return ox::Handled::Yes;
   const ox::KeepAlive alive(curseur);
   if (curseur.bPeutPrendreFocus() && !curseur.bAFocus()) {
-    if (!curseur.DonneFocus(ox::kFocusReasonFunction, nullptr)) return ox::kEventStop;
-    if (!alive.Continue() || !IsWindow(hWnd)) return ox::kEventStop;
+    if (!curseur.DonneFocus(ox::kFocusReasonFunction, nullptr)) return ox::Handled::Yes;
+    if (!alive.Continue() || !IsWindow(hWnd)) return ox::Handled::Yes;
   }
   const int32_t p = nPositionAxe(evenement);
   SetCapture(hWnd);
@@ -100,7 +96,7 @@ int32_t CControleurPotentiometre::OnBoutonGaucheEnfonce(ox::MouseEvent& evenemen
       curseur.ModifieValeur(int64_t(nValeur) + 1);
     }
     // The event's code may have closed the window, or let the slider go.
-    if (!alive.Continue() || !curseur.hGetHwnd()) return ox::kEventStop;
+    if (!alive.Continue() || !curseur.hGetHwnd()) return ox::Handled::Yes;
   } else {
     m_bGlisse = true;
     curseur.SetDecalagePrise(p - curseur.nPositionDepuisValeur());
@@ -108,11 +104,11 @@ int32_t CControleurPotentiometre::OnBoutonGaucheEnfonce(ox::MouseEvent& evenemen
   // Greyed by the event's code: the press is over.
   if (!curseur.bSaisieAutorisee()) {
     Abandonne();
-    return ox::kEventStop;
+    return ox::Handled::Yes;
   }
   curseur.InvalideRect(nullptr, true);
   UpdateWindow(hWnd);
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
 void CControleurPotentiometre::Relache() {
@@ -127,19 +123,19 @@ void CControleurPotentiometre::Relache() {
   }
 }
 
-int32_t CControleurPotentiometre::OnBoutonGaucheRelache(ox::MouseEvent&) {
-  if (!m_pclChamp) return ox::kEventStop;
+ox::Handled CControleurPotentiometre::OnBoutonGaucheRelache(ox::MouseEvent&) {
+  if (!m_pclChamp) return ox::Handled::Yes;
   // A control that lost its input still lets the mouse go.
   if (!m_pclChamp->bSaisieAutorisee()) {
     Abandonne();
-    return ox::kEventStop;
+    return ox::Handled::Yes;
   }
   Relache();
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurPotentiometre::OnSourisDeplacee(ox::MouseEvent& evenement) {
-  if (!m_pclChamp) return ox::kEventStop;
+ox::Handled CControleurPotentiometre::OnSourisDeplacee(ox::MouseEvent& evenement) {
+  if (!m_pclChamp) return ox::Handled::Yes;
   if (m_pclChamp->bSaisieAutorisee() && m_pclChamp->hGetHwnd()) {
     CChampPotentiometre& curseur = Curseur();
     const int32_t p = nPositionAxe(evenement);
@@ -160,40 +156,40 @@ int32_t CControleurPotentiometre::OnSourisDeplacee(ox::MouseEvent& evenement) {
       else
         nValeur = curseur.nValeurDepuisPosition(q);
       curseur.ModifieValeur(nValeur);
-      if (!alive.Continue() || !curseur.hGetHwnd()) return ox::kEventStop;
+      if (!alive.Continue() || !curseur.hGetHwnd()) return ox::Handled::Yes;
     }
   }
   SurvolDebut();
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurPotentiometre::OnMolette(ox::WheelEvent& evenement) {
-  if (!m_pclChamp || !m_pclChamp->bSaisieAutorisee()) return ox::kEventStop;
-  if (bOnMoletteAvant(evenement)) return ox::kEventStop;
+ox::Handled CControleurPotentiometre::OnMolette(ox::WheelEvent& evenement) {
+  if (!m_pclChamp || !m_pclChamp->bSaisieAutorisee()) return ox::Handled::Yes;
+  if (bOnMoletteAvant(evenement)) return ox::Handled::Yes;
   CChampPotentiometre& curseur = Curseur();
   const HWND hWnd = curseur.hGetHwnd();
-  if (!hWnd) return ox::kEventStop;
+  if (!hWnd) return ox::Handled::Yes;
   RECT interieur{};
   GetClientRect(hWnd, &interieur);
   const POINT point{evenement.x, evenement.y};
   if (!PtInRect(&interieur, point)) {
-    if (m_bTransmission) return ox::kEventStop;
+    if (m_bTransmission) return ox::Handled::Yes;
     const ox::KeepAlive alive(curseur);
     m_bTransmission = true;
     CChamp* pclFenetre = curseur.pclGetChampFenetreMere();
     if (CControleur* pclControleur = pclFenetre ? pclFenetre->pclGetControleur() : nullptr)
       pclControleur->OnMouseWheel(evenement.wParam, evenement.lParam);
     if (alive.Continue()) m_bTransmission = false;
-    return ox::kEventStop;
+    return ox::Handled::Yes;
   }
-  if (GetCapture() == hWnd) return ox::kEventStop;
+  if (GetCapture() == hWnd) return ox::Handled::Yes;
   const int64_t s = evenement.nDelta > 0 ? 1 : -1;
   curseur.ModifieValeur(int64_t(curseur.Plage().Valeur()) - s * curseur.Plage().Pas());
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurPotentiometre::OnToucheEnfoncee(ox::KeyEvent& evenement) {
-  if (!m_pclChamp || !m_pclChamp->bSaisieAutorisee()) return ox::kEventContinue;
+ox::Handled CControleurPotentiometre::OnToucheEnfoncee(ox::KeyEvent& evenement) {
+  if (!m_pclChamp || !m_pclChamp->bSaisieAutorisee()) return ox::Handled::No;
   CChampPotentiometre& curseur = Curseur();
   // In 64 bits: a page step near either end of the integers must reach the bound, not wrap round.
   const int64_t v = curseur.Plage().Valeur();
@@ -227,16 +223,16 @@ int32_t CControleurPotentiometre::OnToucheEnfoncee(ox::KeyEvent& evenement) {
     default:
       break;
   }
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurPotentiometre::OnMinuterie(ox::StateEvent& evenement) {
-  if (!m_pclChamp || static_cast<UINT_PTR>(evenement.nValeur) != ox::kSliderRepeatTimer) return ox::kEventContinue;
+ox::Handled CControleurPotentiometre::OnMinuterie(ox::StateEvent& evenement) {
+  if (!m_pclChamp || static_cast<UINT_PTR>(evenement.nValeur) != ox::kSliderRepeatTimer) return ox::Handled::No;
   if (!m_pclChamp->bSaisieAutorisee()) {
     Abandonne();
-    return ox::kEventStop;
+    return ox::Handled::Yes;
   }
-  if (!m_bRepetition) return ox::kEventStop;
+  if (!m_bRepetition) return ox::Handled::Yes;
   CChampPotentiometre& curseur = Curseur();
   const HWND hWnd = curseur.hGetHwnd();
   if (GetCapture() != hWnd || GetKeyState(VK_LBUTTON) >= 0) {
@@ -250,11 +246,11 @@ int32_t CControleurPotentiometre::OnMinuterie(ox::StateEvent& evenement) {
   } else {
     curseur.ModifieValeur(m_nCible);
   }
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurPotentiometre::OnTaille(ox::SizeEvent& evenement) {
-  const int32_t nResultat = CControleurStandard::OnTaille(evenement);
+ox::Handled CControleurPotentiometre::OnTaille(ox::SizeEvent& evenement) {
+  const ox::Handled nResultat = CControleurStandard::OnTaille(evenement);
   if (m_pclChamp) Curseur().CalculeDisposition();
   return nResultat;
 }

@@ -18,15 +18,15 @@ class CControleurPotentiometre : public CControleurStandard {
   explicit CControleurPotentiometre(CChampPotentiometre* pclCurseur);
   ~CControleurPotentiometre() override;
 
-  Gestionnaire pfnGetGestionnaire(UINT nMessage) override;
-  int32_t OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
-  int32_t OnDoubleClicGauche(ox::MouseEvent& evenement) override { return OnBoutonGaucheEnfonce(evenement); }
-  int32_t OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
-  int32_t OnSourisDeplacee(ox::MouseEvent& evenement) override;
-  int32_t OnMolette(ox::WheelEvent& evenement) override;
-  int32_t OnToucheEnfoncee(ox::KeyEvent& evenement) override;
-  int32_t OnMinuterie(ox::StateEvent& evenement) override;
-  int32_t OnTaille(ox::SizeEvent& evenement) override;
+  const Carte& CarteMessages() const override;
+  ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
+  ox::Handled OnDoubleClicGauche(ox::MouseEvent& evenement) override { return OnBoutonGaucheEnfonce(evenement); }
+  ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
+  ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
+  ox::Handled OnMolette(ox::WheelEvent& evenement) override;
+  ox::Handled OnToucheEnfoncee(ox::KeyEvent& evenement) override;
+  ox::Handled OnMinuterie(ox::StateEvent& evenement) override;
+  ox::Handled OnTaille(ox::SizeEvent& evenement) override;
   LRESULT OnCouleursSysteme(WPARAM wParam, LPARAM lParam);
   LRESULT OnIgnore(WPARAM wParam, LPARAM lParam);
   LRESULT OnEffaceFond(WPARAM wParam, LPARAM lParam);

@@ -11,20 +11,17 @@ CControleurSpin::CControleurSpin(CChampSpin* pclSpin) : CControleurStandard(pclS
 
 CChampSpin& CControleurSpin::Spin() const { return *static_cast<CChampSpin*>(m_pclChamp); }
 
-CControleur::Gestionnaire CControleurSpin::pfnGetGestionnaire(UINT nMessage) {
-  switch (nMessage) {
-    case WM_ERASEBKGND:
-      return static_cast<Gestionnaire>(&CControleurSpin::OnEffaceFond);
-    case WM_GETDLGCODE:
-      return static_cast<Gestionnaire>(&CControleurSpin::OnCodeDialogue);
-    case WM_CHAR:
-    case BM_SETSTATE:
-    case BM_SETCHECK:
-    case BM_SETSTYLE:
-      return static_cast<Gestionnaire>(&CControleurSpin::OnIgnore);
-    default:
-      return CControleurStandard::pfnGetGestionnaire(nMessage);
-  }
+const CControleur::Carte& CControleurSpin::CarteMessages() const {
+  static const Carte carte(CControleurStandard::CarteMessages(),
+                           {
+                               Entree(WM_ERASEBKGND, &CControleurSpin::OnEffaceFond),
+                               Entree(WM_GETDLGCODE, &CControleurSpin::OnCodeDialogue),
+                               Entree(WM_CHAR, &CControleurSpin::OnIgnore),
+                               Entree(BM_SETSTATE, &CControleurSpin::OnIgnore),
+                               Entree(BM_SETCHECK, &CControleurSpin::OnIgnore),
+                               Entree(BM_SETSTYLE, &CControleurSpin::OnIgnore),
+                           });
+  return carte;
 }
 
 LRESULT CControleurSpin::OnIgnore(WPARAM, LPARAM) { return 0; }
@@ -35,50 +32,50 @@ void CControleurSpin::OnInitialisation() {
   if (m_pclChamp) Spin().Dispose();
 }
 
-int32_t CControleurSpin::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
+ox::Handled CControleurSpin::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
   if (m_pclChamp) Spin().BoutonEnfonce(POINT{evenement.x, evenement.y});
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurSpin::OnDoubleClicGauche(ox::MouseEvent& evenement) { return OnBoutonGaucheEnfonce(evenement); }
+ox::Handled CControleurSpin::OnDoubleClicGauche(ox::MouseEvent& evenement) { return OnBoutonGaucheEnfonce(evenement); }
 
-int32_t CControleurSpin::OnBoutonGaucheRelache(ox::MouseEvent&) {
+ox::Handled CControleurSpin::OnBoutonGaucheRelache(ox::MouseEvent&) {
   if (m_pclChamp) Spin().BoutonRelache();
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurSpin::OnSourisDeplacee(ox::MouseEvent& evenement) {
-  if (!m_pclChamp) return ox::kEventStop;
+ox::Handled CControleurSpin::OnSourisDeplacee(ox::MouseEvent& evenement) {
+  if (!m_pclChamp) return ox::Handled::Yes;
   SurvolDebut();
-  if (!m_pclChamp->bAFenetreSysteme()) return ox::kEventStop;
+  if (!m_pclChamp->bAFenetreSysteme()) return ox::Handled::Yes;
   Spin().SourisDeplacee(POINT{evenement.x, evenement.y});
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurSpin::OnSourisSortie() {
+ox::Handled CControleurSpin::OnSourisSortie() {
   CControleurStandard::OnSourisSortie();
   if (m_pclChamp && m_pclChamp->bAFenetreSysteme()) Spin().SourisSortie();
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurSpin::OnMinuterie(ox::StateEvent& evenement) {
-  if (!m_pclChamp || static_cast<UINT_PTR>(evenement.nValeur) != ox::kSpinRepeatTimer) return ox::kEventContinue;
+ox::Handled CControleurSpin::OnMinuterie(ox::StateEvent& evenement) {
+  if (!m_pclChamp || static_cast<UINT_PTR>(evenement.nValeur) != ox::kSpinRepeatTimer) return ox::Handled::No;
   Spin().Minuterie();
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurSpin::OnToucheEnfoncee(ox::KeyEvent& evenement) {
-  if (!m_pclChamp) return ox::kEventContinue;
-  return Spin().bToucheEnfoncee(evenement.nCodeTouche) ? ox::kEventStop : ox::kEventContinue;
+ox::Handled CControleurSpin::OnToucheEnfoncee(ox::KeyEvent& evenement) {
+  if (!m_pclChamp) return ox::Handled::No;
+  return Spin().bToucheEnfoncee(evenement.nCodeTouche) ? ox::Handled::Yes : ox::Handled::No;
 }
 
-int32_t CControleurSpin::OnToucheRelachee(ox::KeyEvent& evenement) {
-  if (!m_pclChamp) return ox::kEventContinue;
-  return Spin().bToucheRelachee(evenement.nCodeTouche) ? ox::kEventStop : ox::kEventContinue;
+ox::Handled CControleurSpin::OnToucheRelachee(ox::KeyEvent& evenement) {
+  if (!m_pclChamp) return ox::Handled::No;
+  return Spin().bToucheRelachee(evenement.nCodeTouche) ? ox::Handled::Yes : ox::Handled::No;
 }
 
-int32_t CControleurSpin::OnTaille(ox::SizeEvent& evenement) {
-  const int32_t nResultat = CControleurStandard::OnTaille(evenement);
+ox::Handled CControleurSpin::OnTaille(ox::SizeEvent& evenement) {
+  const ox::Handled nResultat = CControleurStandard::OnTaille(evenement);
   if (m_pclChamp) Spin().Dispose();
   return nResultat;
 }

@@ -12,17 +12,17 @@ class CControleurSpin : public CControleurStandard {
  public:
   explicit CControleurSpin(CChampSpin* pclSpin);
 
-  Gestionnaire pfnGetGestionnaire(UINT nMessage) override;
+  const Carte& CarteMessages() const override;
   void OnInitialisation() override;
-  int32_t OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
-  int32_t OnDoubleClicGauche(ox::MouseEvent& evenement) override;
-  int32_t OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
-  int32_t OnSourisDeplacee(ox::MouseEvent& evenement) override;
-  int32_t OnSourisSortie() override;
-  int32_t OnMinuterie(ox::StateEvent& evenement) override;
-  int32_t OnToucheEnfoncee(ox::KeyEvent& evenement) override;
-  int32_t OnToucheRelachee(ox::KeyEvent& evenement) override;
-  int32_t OnTaille(ox::SizeEvent& evenement) override;
+  ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
+  ox::Handled OnDoubleClicGauche(ox::MouseEvent& evenement) override;
+  ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
+  ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
+  ox::Handled OnSourisSortie() override;
+  ox::Handled OnMinuterie(ox::StateEvent& evenement) override;
+  ox::Handled OnToucheEnfoncee(ox::KeyEvent& evenement) override;
+  ox::Handled OnToucheRelachee(ox::KeyEvent& evenement) override;
+  ox::Handled OnTaille(ox::SizeEvent& evenement) override;
 
   // The system's button would paint its own face and take the focus state.
   LRESULT OnIgnore(WPARAM wParam, LPARAM lParam);

@@ -158,10 +158,10 @@ class CControleurSeparateur : public CControleur {
  public:
   explicit CControleurSeparateur(CChampSeparateur* pclSeparateur) : CControleur(pclSeparateur) {}
   ~CControleurSeparateur() override;
-  Gestionnaire pfnGetGestionnaire(UINT nMessage) override;
-  int32_t OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
-  int32_t OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
-  int32_t OnSourisDeplacee(ox::MouseEvent& evenement) override;
+  const Carte& CarteMessages() const override;
+  ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
+  ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
+  ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
   LRESULT OnIgnore(WPARAM wParam, LPARAM lParam);
   LRESULT OnEffaceFond(WPARAM wParam, LPARAM lParam);
   LRESULT OnCurseur(WPARAM wParam, LPARAM lParam);

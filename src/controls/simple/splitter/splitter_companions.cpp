@@ -44,22 +44,18 @@ CControleurSeparateur::~CControleurSeparateur() = default;
 
 CChampSeparateur& CControleurSeparateur::Separateur() const { return *static_cast<CChampSeparateur*>(m_pclChamp); }
 
-CControleur::Gestionnaire CControleurSeparateur::pfnGetGestionnaire(UINT nMessage) {
-  switch (nMessage) {
-    case WM_ERASEBKGND:
-      return static_cast<Gestionnaire>(&CControleurSeparateur::OnEffaceFond);
-    case WM_SETCURSOR:
-      return static_cast<Gestionnaire>(&CControleurSeparateur::OnCurseur);
-    case ox::kMessageSplitterApply:
-      return static_cast<Gestionnaire>(&CControleurSeparateur::OnAppliquePosition);
-    case WM_CHAR:
-    case BM_SETSTATE:
-    case BM_SETCHECK:
-    case BM_SETSTYLE:
-      return static_cast<Gestionnaire>(&CControleurSeparateur::OnIgnore);
-    default:
-      return CControleur::pfnGetGestionnaire(nMessage);
-  }
+const CControleur::Carte& CControleurSeparateur::CarteMessages() const {
+  static const Carte carte(CControleur::CarteMessages(),
+                           {
+                               Entree(WM_ERASEBKGND, &CControleurSeparateur::OnEffaceFond),
+                               Entree(WM_SETCURSOR, &CControleurSeparateur::OnCurseur),
+                               Entree(ox::kMessageSplitterApply, &CControleurSeparateur::OnAppliquePosition),
+                               Entree(WM_CHAR, &CControleurSeparateur::OnIgnore),
+                               Entree(BM_SETSTATE, &CControleurSeparateur::OnIgnore),
+                               Entree(BM_SETCHECK, &CControleurSeparateur::OnIgnore),
+                               Entree(BM_SETSTYLE, &CControleurSeparateur::OnIgnore),
+                           });
+  return carte;
 }
 
 LRESULT CControleurSeparateur::OnIgnore(WPARAM, LPARAM) { return 0; }
@@ -78,11 +74,11 @@ LRESULT CControleurSeparateur::OnCurseur(WPARAM wParam, LPARAM lParam) {
   return TRUE;
 }
 
-int32_t CControleurSeparateur::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
-  if (!m_pclChamp || m_pclChamp->bEstInactif() || !m_pclChamp->bSaisieAutorisee()) return ox::kEventStop;
+ox::Handled CControleurSeparateur::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
+  if (!m_pclChamp || m_pclChamp->bEstInactif() || !m_pclChamp->bSaisieAutorisee()) return ox::Handled::Yes;
   CChampSeparateur& separateur = Separateur();
   const HWND hWnd = separateur.hGetHwnd();
-  if (!hWnd) return ox::kEventStop;
+  if (!hWnd) return ox::Handled::Yes;
   POINT point{evenement.x, evenement.y};
   ClientToScreen(hWnd, &point);
   m_ptAppui = point;
@@ -90,18 +86,18 @@ int32_t CControleurSeparateur::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) 
   separateur.CalculeLimites(0);
   m_bGlisse = true;
   SetCapture(hWnd);
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurSeparateur::OnSourisDeplacee(ox::MouseEvent& evenement) {
-  if (!m_pclChamp || !m_bGlisse) return ox::kEventStop;
+ox::Handled CControleurSeparateur::OnSourisDeplacee(ox::MouseEvent& evenement) {
+  if (!m_pclChamp || !m_bGlisse) return ox::Handled::Yes;
   CChampSeparateur& separateur = Separateur();
   const HWND hWnd = separateur.hGetHwnd();
-  if (!hWnd) return ox::kEventStop;
+  if (!hWnd) return ox::Handled::Yes;
   if (!(evenement.wParam & MK_LBUTTON)) {
     m_bGlisse = false;
     if (GetCapture() == hWnd) ReleaseCapture();
-    return ox::kEventStop;
+    return ox::Handled::Yes;
   }
   POINT point{evenement.x, evenement.y};
   ClientToScreen(hWnd, &point);
@@ -115,20 +111,20 @@ int32_t CControleurSeparateur::OnSourisDeplacee(ox::MouseEvent& evenement) {
     y = std::max(std::min(y, separateur.nGetMaximum()), separateur.nGetMinimum());
   }
   const ox::ControlGeometry& g = separateur.Geometrie();
-  if (x == g.nX && y == g.nY) return ox::kEventStop;
+  if (x == g.nX && y == g.nY) return ox::Handled::Yes;
   const ox::KeepAlive alive(separateur);
   {
     const int32_t bAvant = gpclContexteApplication ? gpclContexteApplication->SetDeplacementEnCours(1) : 0;
     separateur.SetPosition(x, y, true, false);
     if (gpclContexteApplication) gpclContexteApplication->SetDeplacementEnCours(bAvant);
   }
-  if (!alive.Continue() || !separateur.hGetHwnd()) return ox::kEventStop;
+  if (!alive.Continue() || !separateur.hGetHwnd()) return ox::Handled::Yes;
   separateur.nEnvoieNotification(ox::kEventSplitterMoved);
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurSeparateur::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
-  if (!m_pclChamp) return ox::kEventStop;
+ox::Handled CControleurSeparateur::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
+  if (!m_pclChamp) return ox::Handled::Yes;
   const HWND hWnd = Separateur().hGetHwnd();
   if (m_bGlisse && hWnd) {
     // A drag that moved the bar is timed as one action of the window's statistics.
@@ -144,5 +140,5 @@ int32_t CControleurSeparateur::OnBoutonGaucheRelache(ox::MouseEvent& evenement) 
   }
   m_bGlisse = false;
   if (hWnd && GetCapture() == hWnd) ReleaseCapture();
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }

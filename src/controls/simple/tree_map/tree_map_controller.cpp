@@ -11,9 +11,10 @@ CControleurTreeMap::CControleurTreeMap(CChampTreeMap* pclTreeMap) : CControleurS
 
 CChampTreeMap& CControleurTreeMap::TreeMap() const { return *static_cast<CChampTreeMap*>(m_pclChamp); }
 
-CControleur::Gestionnaire CControleurTreeMap::pfnGetGestionnaire(UINT nMessage) {
-  if (nMessage == ox::kMessageTreeMapDeferred) return static_cast<Gestionnaire>(&CControleurTreeMap::OnDessinDiffere);
-  return CControleurStandard::pfnGetGestionnaire(nMessage);
+const CControleur::Carte& CControleurTreeMap::CarteMessages() const {
+  static const Carte carte(CControleurStandard::CarteMessages(),
+                           {Entree(ox::kMessageTreeMapDeferred, &CControleurTreeMap::OnDessinDiffere)});
+  return carte;
 }
 
 bool CControleurTreeMap::bElementEnPoint(int32_t x, int32_t y, int32_t& nIndice) {
@@ -21,22 +22,22 @@ bool CControleurTreeMap::bElementEnPoint(int32_t x, int32_t y, int32_t& nIndice)
   return nIndice >= 0;
 }
 
-int32_t CControleurTreeMap::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
-  if (!m_pclChamp) return ox::kEventContinue;
+ox::Handled CControleurTreeMap::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
+  if (!m_pclChamp) return ox::Handled::No;
   CChampTreeMap& treeMap = TreeMap();
-  if (!treeMap.CChamp::bEstActif() || !treeMap.bSaisieAutorisee()) return ox::kEventContinue;
+  if (!treeMap.CChamp::bEstActif() || !treeMap.bSaisieAutorisee()) return ox::Handled::No;
   const ox::KeepAlive alive(treeMap);
   if (treeMap.Focus().bFocusAuClic && !treeMap.bAFocus()) {
     treeMap.DonneFocus(ox::kFocusReasonClick, nullptr);
-    if (!alive.Continue()) return ox::kEventStop;
+    if (!alive.Continue()) return ox::Handled::Yes;
   }
   int32_t nIndice = -1;
   if (bElementEnPoint(evenement.x, evenement.y, nIndice)) treeMap.Selectionne(nIndice, true);
-  return ox::kEventStop;
+  return ox::Handled::Yes;
 }
 
-int32_t CControleurTreeMap::OnSourisDeplacee(ox::MouseEvent& evenement) {
-  if (!m_pclChamp) return ox::kEventContinue;
+ox::Handled CControleurTreeMap::OnSourisDeplacee(ox::MouseEvent& evenement) {
+  if (!m_pclChamp) return ox::Handled::No;
   CChampTreeMap& treeMap = TreeMap();
   if (treeMap.CChamp::bEstActif() && treeMap.bSaisieAutorisee()) {
     const wchar_t* pszTexte = nullptr;
@@ -54,7 +55,7 @@ int32_t CControleurTreeMap::OnSourisDeplacee(ox::MouseEvent& evenement) {
     }
   }
   SurvolDebut();
-  return ox::kEventContinue;
+  return ox::Handled::No;
 }
 
 LRESULT CControleurTreeMap::OnDessinDiffere(WPARAM, LPARAM) {

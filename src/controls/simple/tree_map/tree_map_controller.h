@@ -15,9 +15,9 @@ class CControleurTreeMap : public CControleurStandard {
  public:
   explicit CControleurTreeMap(CChampTreeMap* pclTreeMap);
 
-  Gestionnaire pfnGetGestionnaire(UINT nMessage) override;
-  int32_t OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
-  int32_t OnSourisDeplacee(ox::MouseEvent& evenement) override;
+  const Carte& CarteMessages() const override;
+  ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
+  ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
   // Whether an item lies under the point, and which.
   bool bElementEnPoint(int32_t x, int32_t y, int32_t& nIndice);
   LRESULT OnDessinDiffere(WPARAM wParam, LPARAM lParam);

@@ -94,15 +94,13 @@ void CPoigneeFenetre::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
   if (bEstDroiteAGauche()) nStyleEtendu |= WS_EX_LAYOUTRTL;
 }
 
-CFenetreWin::Traitement CPoigneeFenetre::pfnGetTraitement(UINT nMessage) {
-  switch (nMessage) {
-    case WM_LBUTTONDOWN:
-      return Traitement(&CPoigneeFenetre::OnLButtonDown);
-    case WM_SETCURSOR:
-      return Traitement(&CPoigneeFenetre::OnSetCursor);
-    default:
-      return CChampPropreFenetre::pfnGetTraitement(nMessage);
-  }
+const CFenetreWin::Carte& CPoigneeFenetre::CarteMessages() const {
+  static const Carte carte(CChampPropreFenetre::CarteMessages(),
+                           {
+                               Entree(WM_LBUTTONDOWN, &CPoigneeFenetre::OnLButtonDown),
+                               Entree(WM_SETCURSOR, &CPoigneeFenetre::OnSetCursor),
+                           });
+  return carte;
 }
 
 void CPoigneeFenetre::LibereImageGrip() {
@@ -209,17 +207,14 @@ void CBarreMenuFenetre::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
     nStyleEtendu &= ~DWORD(WS_EX_LAYOUTRTL);
 }
 
-CFenetreWin::Traitement CBarreMenuFenetre::pfnGetTraitement(UINT nMessage) {
-  switch (nMessage) {
-    case WM_MOUSEMOVE:
-      return Traitement(&CBarreMenuFenetre::OnMouseMove);
-    case WM_LBUTTONDOWN:
-      return Traitement(&CBarreMenuFenetre::OnLButtonDown);
-    case WM_LBUTTONUP:
-      return Traitement(&CBarreMenuFenetre::OnLButtonUp);
-    default:
-      return CChampPropreFenetre::pfnGetTraitement(nMessage);
-  }
+const CFenetreWin::Carte& CBarreMenuFenetre::CarteMessages() const {
+  static const Carte carte(CChampPropreFenetre::CarteMessages(),
+                           {
+                               Entree(WM_MOUSEMOVE, &CBarreMenuFenetre::OnMouseMove),
+                               Entree(WM_LBUTTONDOWN, &CBarreMenuFenetre::OnLButtonDown),
+                               Entree(WM_LBUTTONUP, &CBarreMenuFenetre::OnLButtonUp),
+                           });
+  return carte;
 }
 
 void CBarreMenuFenetre::Peint(CContexteDessin& contexte, bool /*bPrepare*/, HRGN /*hRegion*/) {

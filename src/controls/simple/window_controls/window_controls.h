@@ -51,7 +51,7 @@ class CPoigneeFenetre : public CChampPropreFenetre {
 
   const wchar_t* pszGetNomClasse() const override;
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
-  Traitement pfnGetTraitement(UINT nMessage) override;
+  const Carte& CarteMessages() const override;
   void Peint(CContexteDessin& contexte, bool bPrepare, HRGN hRegion) override;
 
  private:
@@ -76,7 +76,7 @@ class CBarreMenuFenetre : public CChampPropreFenetre {
 
   const wchar_t* pszGetNomClasse() const override;
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
-  Traitement pfnGetTraitement(UINT nMessage) override;
+  const Carte& CarteMessages() const override;
   void Peint(CContexteDessin& contexte, bool bPrepare, HRGN hRegion) override;
 
  private:
