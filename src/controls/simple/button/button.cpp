@@ -212,8 +212,9 @@ void CChampBouton::SetCoche(bool bCoche) {
   if (!bCoche && hGetHwnd() && m_imageAnimee.nGetEtatPrecedent() != ox::kAnimationNone)
     m_imageAnimee.SetEtatPrecedent(0);
   m_bCoche = bCoche;
-  SetEtatVisuel(bCoche ? ox::kVisualPressed : ox::kVisualNormal);
-  Redessine(ox::kRedrawToggle);
+  MetAJourEtatSouris({.nEtat = bCoche ? ox::kVisualPressed : ox::kVisualNormal,
+                      .regle = ox::ButtonStateRule::kAsGiven,
+                      .nRedessin = ox::kRedrawToggle});
 }
 
 void CChampBouton::Dispose() {

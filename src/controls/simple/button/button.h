@@ -76,6 +76,31 @@ enum ButtonRedraw : uint32_t {
   kRedrawStateImages = 0x2000000,
 };
 
+// How a change of the visual state reads the state it is given (`CChampBouton::MetAJourEtatSouris`).
+enum class ButtonStateRule : int32_t {
+  // The mouse-state rules: a checked toggle and a captured button stay pressed, and a split button's arrow hover
+  // follows the point; the look follows when the state changes.
+  kMouse,
+  // The state as given; the look follows when it changes.
+  kAsGiven,
+  // The state as given; the look follows even when it does not change.
+  kForced,
+  // The input is lost: the capture, the held and arrow-hover flags and the handled flag are cleared and the state
+  // becomes the one given, without the look following before the declared repaint.
+  kForget,
+};
+
+// A change of a push button's visual state: the wanted state (normal, hover or pressed), the mouse's point in
+// client coordinates when the mouse gave it, the rule, and the repaint that the change declares, made once the
+// state is set: the view's redraw flags (`ButtonRedraw`, 0 for none) and whether the halo window repaints too.
+struct ButtonStateChange {
+  int32_t nEtat = kVisualNormal;
+  const POINT* pPoint = nullptr;
+  ButtonStateRule regle = ButtonStateRule::kMouse;
+  uint32_t nRedessin = 0;
+  bool bHalo = false;
+};
+
 // Limits of the button's image counts.
 inline constexpr int32_t kMaxImageStates = 5;
 inline constexpr int32_t kMaxImageFrames = 500;
@@ -186,8 +211,11 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
 
   // Visual state and mouse (the controller drives these).
   int32_t nGetEtatVisuel(int32_t nRequete);
-  void SetEtatVisuel(int32_t nEtat);
-  void MetAJourEtatSouris(int32_t nEtat, const POINT* pPoint);
+  // The one operation through which the pressed, hover and arrow state changes, with the repaint that the change
+  // declares; the mouse, the keys, a click, a check, the held and captured flags and a lost input all go through
+  // it. The layout, the animated images and the state images follow a change of the state.
+  void MetAJourEtatSouris(const ox::ButtonStateChange& changement);
+  // The captured and held flags, which the mouse-state rules read; each then changes the state accordingly.
   void SetCapture(bool bCapture);
   void SetEnfonce(bool bEnfonce);
   // Despite its name: whether the arrow zone of a split button is the active part (held, or hovered while the

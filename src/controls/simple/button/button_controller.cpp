@@ -107,9 +107,8 @@ ox::Handled CControleurBouton::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) 
   if (nEtat == ox::kVisualNormal || nEtat == ox::kVisualHover || bouton.bEstInterrupteur()) {
     SetCapture(hWnd);
     const POINT point{evenement.x, evenement.y};
-    bouton.MetAJourEtatSouris(ox::kVisualPressed, &point);
-    bouton.Redessine(ox::kRedrawPress);
-    bouton.RedessineHalo();
+    bouton.MetAJourEtatSouris(
+        {.nEtat = ox::kVisualPressed, .pPoint = &point, .nRedessin = ox::kRedrawPress, .bHalo = true});
     // A button that may be dragged offers a drag from its press, its pressed look already on the screen. A press
     // released before it became a drag leaves its release in the queue: the button clicks as usual.
     if (bouton.nGetModeGlisser() == ox::kDragDropProgrammed) {
@@ -117,8 +116,7 @@ ox::Handled CControleurBouton::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) 
       if (bouton.bDemarreGlisser(point) && alive.Continue() && alive.HasNativeWindow()) {
         if (GetCapture() == hWnd) ReleaseCapture();
         bouton.SetTraite(false);
-        bouton.MetAJourEtatSouris(ox::kVisualNormal, nullptr);
-        bouton.Redessine(ox::kRedrawPress);
+        bouton.MetAJourEtatSouris({.nEtat = ox::kVisualNormal, .nRedessin = ox::kRedrawPress});
       }
     }
   }
@@ -142,11 +140,10 @@ ox::Handled CControleurBouton::OnBoutonGaucheRelache(ox::MouseEvent& evenement) 
   CChampBouton* pclBouton = &bouton;
   const ox::KeepAlive alive(*pclBouton);
   if (!bDansFace(point.x, point.y)) {
-    pclBouton->MetAJourEtatSouris(ox::kVisualNormal, nullptr);
-    pclBouton->Redessine(ox::kRedrawPress);
+    pclBouton->MetAJourEtatSouris({.nEtat = ox::kVisualNormal, .nRedessin = ox::kRedrawPress});
     return ox::Handled::Yes;
   }
-  pclBouton->MetAJourEtatSouris(ox::kVisualHover, &point);
+  pclBouton->MetAJourEtatSouris({.nEtat = ox::kVisualHover, .pPoint = &point});
   if (pclBouton->bEstActif() && pclBouton->bFlecheSurvolee())
     pclBouton->ClicFleche();
   else
@@ -154,7 +151,8 @@ ox::Handled CControleurBouton::OnBoutonGaucheRelache(ox::MouseEvent& evenement) 
   if (!alive.Continue() || !alive.HasNativeWindow()) return ox::Handled::Yes;
   if (CChamp* pclFenetre = pclBouton->pclGetChampFenetreMere();
       pclFenetre && pclFenetre->hGetHwnd() && IsIconic(GetAncestor(pclFenetre->hGetHwnd(), GA_ROOT)))
-    pclBouton->MetAJourEtatSouris(ox::kVisualNormal, nullptr);
+    pclBouton->MetAJourEtatSouris({.nEtat = ox::kVisualNormal});
+  // What the click's code changed shows.
   pclBouton->Redessine(ox::kRedrawPress);
   pclBouton->RedessineHalo();
   if (pclBouton->bAFocus() && pclBouton->nGetGenre() == ox::kButtonNormal && !pclBouton->bGardeFocus() && precedent &&
@@ -191,19 +189,19 @@ ox::Handled CControleurBouton::OnSourisDeplacee(ox::MouseEvent& evenement) {
     const RECT& face = pclVue->GetRectFace();
     if (!bouton.bModeGroupe() && !PtInRect(&face, curseur)) return ox::Handled::Yes;
     if (bouton.bEstInterrupteur() && bouton.bModeGroupe()) return ox::Handled::Yes;
-    bouton.MetAJourEtatSouris(GetCapture() == hWnd ? ox::kVisualPressed : ox::kVisualHover, &point);
-    if (!bSansRedessin) bouton.Redessine(ox::kRedrawMove);
+    bouton.MetAJourEtatSouris({.nEtat = GetCapture() == hWnd ? ox::kVisualPressed : ox::kVisualHover,
+                               .pPoint = &point,
+                               .nRedessin = bSansRedessin ? 0u : uint32_t(ox::kRedrawMove)});
   } else if (bDedans && s == ox::kVisualHover) {
-    bouton.MetAJourEtatSouris(GetCapture() == hWnd ? ox::kVisualPressed : ox::kVisualHover, &point);
+    bouton.MetAJourEtatSouris(
+        {.nEtat = GetCapture() == hWnd ? ox::kVisualPressed : ox::kVisualHover, .pPoint = &point});
   }
   if (bouton.nGetEtatVisuel(ox::kRequestFace) == ox::kVisualPressed && !bDedans) {
-    bouton.MetAJourEtatSouris(ox::kVisualNormal, &point);
-    bouton.Redessine(ox::kRedrawMove);
+    bouton.MetAJourEtatSouris({.nEtat = ox::kVisualNormal, .pPoint = &point, .nRedessin = ox::kRedrawMove});
   } else if (bouton.nGetEtatVisuel(ox::kRequestFace) != ox::kVisualPressed && bDedans && GetCapture() == hWnd &&
              !bouton.bEnfonce()) {
     // Back inside with the button still held: pressed again.
-    bouton.MetAJourEtatSouris(ox::kVisualPressed, &point);
-    bouton.Redessine(ox::kRedrawMove);
+    bouton.MetAJourEtatSouris({.nEtat = ox::kVisualPressed, .pPoint = &point, .nRedessin = ox::kRedrawMove});
   }
   if (bouton.bHaloVoulu() && bouton.pclGetHalo() && bouton.pclGetHalo()->hGetHwnd()) {
     const RECT& face = pclVue->GetRectFace();
@@ -221,10 +219,8 @@ ox::Handled CControleurBouton::OnSourisDeplacee(ox::MouseEvent& evenement) {
 
 ox::Handled CControleurBouton::OnSourisSortie() {
   CChampBouton& bouton = Bouton();
-  if (GetCapture() != bouton.hGetHwnd() && bouton.nGetEtatVisuel(ox::kRequestFace) != ox::kVisualNormal) {
-    bouton.MetAJourEtatSouris(ox::kVisualNormal, nullptr);
-    bouton.Redessine(ox::kRedrawMouse);
-  }
+  if (GetCapture() != bouton.hGetHwnd() && bouton.nGetEtatVisuel(ox::kRequestFace) != ox::kVisualNormal)
+    bouton.MetAJourEtatSouris({.nEtat = ox::kVisualNormal, .nRedessin = ox::kRedrawMouse});
   if (bouton.bHaloVoulu()) bouton.MetAJourHalo();
   return CControleurStandard::OnSourisSortie();
 }
@@ -239,12 +235,13 @@ ox::Handled CControleurBouton::OnToucheEnfoncee(ox::KeyEvent& evenement) {
     if (!bouton.bEstInterrupteur()) {
       if (bouton.nGetEtatVisuel(ox::kRequestFace) != ox::kVisualPressed) {
         SetCapture(bouton.hGetHwnd());
-        bouton.MetAJourEtatSouris(ox::kVisualPressed, nullptr);
-        bouton.Redessine(ox::kRedrawEnabled);
+        bouton.MetAJourEtatSouris({.nEtat = ox::kVisualPressed, .nRedessin = ox::kRedrawEnabled});
       }
     } else {
-      bouton.SetEtatVisuel(bouton.bEstCoche() ? ox::kVisualNormal : ox::kVisualPressed);
-      bouton.Redessine(uint32_t(ox::kRedrawWhole) | uint32_t(ox::kViewPaintNow));
+      // A toggle shows at once the look that the release will give it.
+      bouton.MetAJourEtatSouris({.nEtat = bouton.bEstCoche() ? ox::kVisualNormal : ox::kVisualPressed,
+                                 .regle = ox::ButtonStateRule::kAsGiven,
+                                 .nRedessin = uint32_t(ox::kRedrawWhole) | uint32_t(ox::kViewPaintNow)});
     }
   } else if (nTouche == VK_RIGHT || nTouche == VK_LEFT) {
     // Right moves to the next control and Left to the previous one, the other way round when laid out right to left.
@@ -266,7 +263,7 @@ ox::Handled CControleurBouton::OnToucheRelachee(ox::KeyEvent& evenement) {
   if (!pclBouton->bEstInterrupteur()) {
     if (GetCapture() != hWnd) return ox::Handled::Yes;
     ReleaseCapture();
-    pclBouton->MetAJourEtatSouris(ox::kVisualNormal, nullptr);
+    pclBouton->MetAJourEtatSouris({.nEtat = ox::kVisualNormal});
     pclBouton->Clic();
   } else {
     pclBouton->Clic();

@@ -15,7 +15,7 @@ void CInterfaceChampBouton::SetModeVue(int32_t nMode) { Bouton().SetModeVue(nMod
 int32_t CInterfaceChampBouton::nGetModeVue() { return Bouton().nGetModeVue(); }
 void CInterfaceChampBouton::SetGenre(int32_t nGenre) { Bouton().SetGenre(nGenre); }
 int32_t CInterfaceChampBouton::nGetGenre() { return Bouton().nGetGenre(); }
-void CInterfaceChampBouton::SetEtatSouris(int32_t nEtat) { Bouton().MetAJourEtatSouris(nEtat, nullptr); }
+void CInterfaceChampBouton::SetEtatSouris(int32_t nEtat) { Bouton().MetAJourEtatSouris({.nEtat = nEtat}); }
 int32_t CInterfaceChampBouton::nGetEtatForce() { return Bouton().nGetEtatForce(); }
 
 void CInterfaceChampBouton::SetInterrupteur(OXBOOL bInterrupteur) {

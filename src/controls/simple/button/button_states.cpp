@@ -135,34 +135,49 @@ int32_t CChampBouton::nGetEtatAnimation(int32_t nRequete) {
   return nCode;
 }
 
-void CChampBouton::SetEtatVisuel(int32_t nEtat) {
-  if (nEtat == m_nEtatForce) return;
-  m_nEtatForce = nEtat;
-  Dispose();
-  DessineImagesAnimees();
-  if (m_imagesEtats.bAttache()) m_imagesEtats.DemarreEtat(nGetEtatVisuel(ox::kRequestText), 0);
-}
-
-void CChampBouton::MetAJourEtatSouris(int32_t nEtat, const POINT* pPoint) {
-  if ((m_bInterrupteur && m_bCoche) || m_bCapture) nEtat = ox::kVisualPressed;
-  if (m_nModeMenu == ox::kMenuSplit) {
-    const bool bAvant = m_bFlecheSurvolee;
+void CChampBouton::MetAJourEtatSouris(const ox::ButtonStateChange& changement) {
+  int32_t nEtat = changement.nEtat;
+  bool bChange = nEtat != m_nEtatForce || changement.regle == ox::ButtonStateRule::kForced;
+  if (changement.regle == ox::ButtonStateRule::kForget) {
+    // A button that loses its input while pressed lets the mouse go and forgets the press.
+    const HWND hWnd = hGetHwnd();
+    if (hWnd && GetCapture() == hWnd) ReleaseCapture();
+    m_bCapture = false;
+    m_bEnfonce = false;
     m_bFlecheSurvolee = false;
-    CVueChampBouton_Win32* pclVue = pclGetVueBouton();
-    if (pclVue && pPoint) {
-      const RECT& menu = pclVue->GetRectMenu();
-      m_bFlecheSurvolee = PtInRect(&menu, *pPoint) != FALSE;
-    }
-    if (m_bFlecheSurvolee != bAvant) {
-      m_nEtatForce = nEtat;
-      Dispose();
-      Redessine(ox::kRedrawArrow);
-      ReinitialiseImagesAnimees();
-      DessineImagesAnimees();
-      return;
+    m_nEtatForce = nEtat;
+    m_nTraite = 0;
+    bChange = false;
+  } else if (changement.regle == ox::ButtonStateRule::kMouse) {
+    if ((m_bInterrupteur && m_bCoche) || m_bCapture) nEtat = ox::kVisualPressed;
+    bChange = nEtat != m_nEtatForce;
+    if (m_nModeMenu == ox::kMenuSplit) {
+      const bool bAvant = m_bFlecheSurvolee;
+      m_bFlecheSurvolee = false;
+      CVueChampBouton_Win32* pclVue = pclGetVueBouton();
+      if (pclVue && changement.pPoint) {
+        const RECT& menu = pclVue->GetRectMenu();
+        m_bFlecheSurvolee = PtInRect(&menu, *changement.pPoint) != FALSE;
+      }
+      if (m_bFlecheSurvolee != bAvant) {
+        // Entering or leaving the arrow: the whole face changes, its images start again.
+        m_nEtatForce = nEtat;
+        Dispose();
+        Redessine(ox::kRedrawArrow);
+        ReinitialiseImagesAnimees();
+        DessineImagesAnimees();
+        bChange = false;
+      }
     }
   }
-  SetEtatVisuel(nEtat);
+  if (bChange) {
+    m_nEtatForce = nEtat;
+    Dispose();
+    DessineImagesAnimees();
+    if (m_imagesEtats.bAttache()) m_imagesEtats.DemarreEtat(nGetEtatVisuel(ox::kRequestText), 0);
+  }
+  if (changement.nRedessin) Redessine(changement.nRedessin);
+  if (changement.bHalo) RedessineHalo();
 }
 
 void CChampBouton::SetCapture(bool bCapture) {
@@ -170,7 +185,7 @@ void CChampBouton::SetCapture(bool bCapture) {
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return;
   if (bCapture) {
-    MetAJourEtatSouris(ox::kVisualPressed, nullptr);
+    MetAJourEtatSouris({.nEtat = ox::kVisualPressed});
     return;
   }
   POINT curseur{};
@@ -178,16 +193,15 @@ void CChampBouton::SetCapture(bool bCapture) {
   ScreenToClient(hWnd, &curseur);
   RECT client{};
   GetClientRect(hWnd, &client);
-  MetAJourEtatSouris(PtInRect(&client, curseur) ? ox::kVisualHover : ox::kVisualNormal, nullptr);
+  MetAJourEtatSouris({.nEtat = PtInRect(&client, curseur) ? ox::kVisualHover : ox::kVisualNormal});
 }
 
 void CChampBouton::SetEnfonce(bool bEnfonce) {
   m_bEnfonce = bEnfonce;
-  MetAJourEtatSouris(bEnfonce ? ox::kVisualPressed : ox::kVisualNormal, nullptr);
-  if (!bEnfonce && m_nModeMenu == ox::kMenuSplit && !bEstActif()) {
-    m_nEtatForce = ox::kVisualPressed;
-    SetEtatVisuel(ox::kVisualNormal);
-  }
+  MetAJourEtatSouris({.nEtat = bEnfonce ? ox::kVisualPressed : ox::kVisualNormal});
+  // A split button let go outside its arrow shows its normal look again, whatever its state was.
+  if (!bEnfonce && m_nModeMenu == ox::kMenuSplit && !bEstActif())
+    MetAJourEtatSouris({.nEtat = ox::kVisualNormal, .regle = ox::ButtonStateRule::kForced});
 }
 
 void CChampBouton::SetEtat(int32_t nEtat) {
@@ -196,16 +210,8 @@ void CChampBouton::SetEtat(int32_t nEtat) {
   CChampStandard::SetEtat(nEtat);
   if (!alive.Continue()) return;
   const int32_t nNouveau = EtatAffichage().nEtat;
-  if (nNouveau != ox::kStateActive) {
-    // A button that loses its input while pressed lets the mouse go and forgets the press.
-    const HWND hWnd = hGetHwnd();
-    if (hWnd && GetCapture() == hWnd) ReleaseCapture();
-    m_bCapture = false;
-    m_bEnfonce = false;
-    m_bFlecheSurvolee = false;
-    m_nEtatForce = ox::kVisualNormal;
-    m_nTraite = 0;
-  }
+  if (nNouveau != ox::kStateActive)
+    MetAJourEtatSouris({.nEtat = ox::kVisualNormal, .regle = ox::ButtonStateRule::kForget});
   if (!hGetHwnd() || nNouveau == nAncien) return;
   if (nNouveau == ox::kStateActive) {
     if (bEstBoutonValidation()) {
@@ -315,7 +321,7 @@ void CChampBouton::Clic() {
   const CChronoPortee chrono(this, kKindStopwatchClick, 1, 0);
   if (m_bInterrupteur) {
     m_bCoche = !m_bCoche;
-    MetAJourEtatSouris(m_bCoche ? ox::kVisualPressed : ox::kVisualNormal, nullptr);
+    MetAJourEtatSouris({.nEtat = m_bCoche ? ox::kVisualPressed : ox::kVisualNormal});
   }
   nEnvoieNotification(ox::kEventClick);
   if (!alive.Continue() || !hGetHwnd()) return;
@@ -500,10 +506,8 @@ void CChampBouton::RedessineHalo() {
 
 void CChampBouton::MetAJourHalo() {
   if (!m_pclHalo || !m_pclHalo->hGetHwnd()) return;
-  if (nGetEtatVisuel(ox::kRequestFace) != ox::kVisualNormal) {
-    MetAJourEtatSouris(ox::kVisualNormal, nullptr);
-    Redessine(ox::kRedrawMouse);
-  }
+  if (nGetEtatVisuel(ox::kRequestFace) != ox::kVisualNormal)
+    MetAJourEtatSouris({.nEtat = ox::kVisualNormal, .nRedessin = ox::kRedrawMouse});
   DessineImagesAnimees();
   // TODO(media): the halo window hides itself here (its capture of the screen goes with it).
   DessineImagesAnimees();

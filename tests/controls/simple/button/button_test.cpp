@@ -762,6 +762,26 @@ TEST(ButtonProperties, AToggleClickedTwiceIsUncheckedAgain) {
   button->nLibereReference();
 }
 
+TEST(ButtonProperties, AStateChangeReadsItsStateByItsRule) {
+  CChampBouton* button = NewButton();
+  button->SetInterrupteur(true);
+  button->SetCoche(true);
+  // Under the mouse rules a checked toggle stays pressed; Space shows at once the look that its release gives.
+  button->MetAJourEtatSouris({.nEtat = ox::kVisualHover});
+  EXPECT_EQ(button->nGetEtatForce(), ox::kVisualPressed);
+  button->MetAJourEtatSouris({.nEtat = ox::kVisualNormal, .regle = ox::ButtonStateRule::kAsGiven});
+  EXPECT_EQ(button->nGetEtatForce(), ox::kVisualNormal);
+  // A lost input forgets the held flag and the press.
+  button->SetEnfonce(true);
+  button->SetTraite(true);
+  EXPECT_EQ(button->nGetEtatVisuel(ox::kRequestFace), ox::kVisualPressed);
+  button->MetAJourEtatSouris({.nEtat = ox::kVisualNormal, .regle = ox::ButtonStateRule::kForget});
+  EXPECT_FALSE(button->bEnfonce());
+  EXPECT_FALSE(button->bTraite());
+  EXPECT_EQ(button->nGetEtatForce(), ox::kVisualNormal);
+  button->nLibereReference();
+}
+
 TEST(ButtonProperties, ACaptionOrAPictureNameAsValue) {
   CChampBouton* button = NewButton();
   struct {
