@@ -5,25 +5,26 @@
 #include <stdint.h>
 
 #include <algorithm>
+#include <limits>
 #include <type_traits>
 
 namespace ox {
 
 // What a write to a range changed, for its control to repaint or notify accordingly.
-enum class RangeChange : uint8_t {
+enum class RangeUpdate : uint8_t {
   None = 0,
   Value = 1,
   Bounds = 2,
   ValueAndBounds = 3,
 };
 
-inline constexpr bool bValeurChangee(RangeChange change) {
-  return (uint8_t(change) & uint8_t(RangeChange::Value)) != 0;
+inline constexpr bool bValeurChangee(RangeUpdate change) {
+  return (uint8_t(change) & uint8_t(RangeUpdate::Value)) != 0;
 }
-inline constexpr bool bBornesChangees(RangeChange change) {
-  return (uint8_t(change) & uint8_t(RangeChange::Bounds)) != 0;
+inline constexpr bool bBornesChangees(RangeUpdate change) {
+  return (uint8_t(change) & uint8_t(RangeUpdate::Bounds)) != 0;
 }
-inline constexpr RangeChange operator|(RangeChange a, RangeChange b) { return RangeChange(uint8_t(a) | uint8_t(b)); }
+inline constexpr RangeUpdate operator|(RangeUpdate a, RangeUpdate b) { return RangeUpdate(uint8_t(a) | uint8_t(b)); }
 
 // Where the value may lie: always within the bounds (a bound that passes it brings it along), or wherever it is
 // set (a progress bar's, which may run past its bounds); the user's steps are bounded either way.
@@ -33,10 +34,12 @@ enum class RangeValueRule : uint8_t {
 };
 
 // What a bound set past the other does: the other follows it (a minimum above the maximum raises the maximum to
-// it, and the reverse), or both are kept as given.
+// it, and the reverse), or both are kept as given. `Successor` follows as `Follow` for one bound, and makes the
+// maximum the minimum's successor when both are given with the maximum below (a scroll bar's).
 enum class RangeOrderRule : uint8_t {
   Follow,
   Keep,
+  Successor,
 };
 
 // Which bound a number is brought to when a record left the minimum above the maximum.
@@ -46,8 +49,9 @@ enum class RangeInvertedRule : uint8_t {
 };
 
 // One range: a value between a minimum and a maximum, with the step of a user's change and a page where the
-// control has them. The rules are the control's; each write answers what it changed. The description records
-// read and write the fields as they stand (`Restaure...`), without the rules, as the records always kept them.
+// control has them; the value starts at the minimum. The rules are the control's; each write answers what it changed.
+// The description records read and write the fields as they stand (`Restaure...`), without the rules, as the records
+// always kept them.
 template <class T>
 class RangeModel {
   static_assert(std::is_arithmetic_v<T>, "a range holds numbers");
@@ -60,7 +64,7 @@ class RangeModel {
   };
 
   constexpr RangeModel(T minimum, T maximum, T pas = T(1), T page = T(0), Rules regles = {})
-      : m_minimum(minimum), m_maximum(maximum), m_pas(pas), m_page(page), m_regles(regles) {}
+      : m_valeur(minimum), m_minimum(minimum), m_maximum(maximum), m_pas(pas), m_page(page), m_regles(regles) {}
 
   T Valeur() const { return m_valeur; }
   T Minimum() const { return m_minimum; }
@@ -81,48 +85,53 @@ class RangeModel {
   }
 
   // The value, under the value rule.
-  RangeChange SetValeur(T valeur) {
+  RangeUpdate SetValeur(T valeur) {
     if (m_regles.valeur == RangeValueRule::Clamped) valeur = Borne(valeur);
     return Stocke(valeur);
   }
   // The value brought within the bounds whatever the rule: a user's change.
   template <class U>
-  RangeChange SetValeurBornee(U valeur) {
+  RangeUpdate SetValeurBornee(U valeur) {
     return Stocke(Borne(valeur));
   }
   // A step of `delta` from the value, within the bounds; past a bound it stops there, or goes round to the other
   // bound when `bBoucle`.
-  RangeChange Avance(int64_t delta, bool bBoucle) {
+  RangeUpdate Avance(int64_t delta, bool bBoucle) {
     const auto nouvelle = Large(m_valeur) + delta;
     if (nouvelle < Large(m_minimum)) return Stocke(bBoucle ? m_maximum : m_minimum);
     if (nouvelle > Large(m_maximum)) return Stocke(bBoucle ? m_minimum : m_maximum);
     return Stocke(static_cast<T>(nouvelle));
   }
 
-  RangeChange SetMinimum(T minimum) {
-    RangeChange change = minimum != m_minimum ? RangeChange::Bounds : RangeChange::None;
+  RangeUpdate SetMinimum(T minimum) {
+    RangeUpdate change = minimum != m_minimum ? RangeUpdate::Bounds : RangeUpdate::None;
     m_minimum = minimum;
-    if (m_regles.ordre == RangeOrderRule::Follow && m_maximum < minimum) {
+    if (m_regles.ordre != RangeOrderRule::Keep && m_maximum < minimum) {
       m_maximum = minimum;
-      change = RangeChange::Bounds;
+      change = RangeUpdate::Bounds;
     }
     return change | ApresBornes();
   }
-  RangeChange SetMaximum(T maximum) {
-    RangeChange change = maximum != m_maximum ? RangeChange::Bounds : RangeChange::None;
+  RangeUpdate SetMaximum(T maximum) {
+    RangeUpdate change = maximum != m_maximum ? RangeUpdate::Bounds : RangeUpdate::None;
     m_maximum = maximum;
-    if (m_regles.ordre == RangeOrderRule::Follow && m_minimum > maximum) {
+    if (m_regles.ordre != RangeOrderRule::Keep && m_minimum > maximum) {
       m_minimum = maximum;
-      change = RangeChange::Bounds;
+      change = RangeUpdate::Bounds;
     }
     return change | ApresBornes();
   }
-  // Both bounds at once, under the order rule applied to the maximum.
-  RangeChange SetBornes(T minimum, T maximum) {
-    const RangeChange change = minimum != m_minimum || maximum != m_maximum ? RangeChange::Bounds : RangeChange::None;
+  // Both bounds at once; a maximum below the minimum is mended under the order rule.
+  RangeUpdate SetBornes(T minimum, T maximum) {
+    const RangeUpdate change = minimum != m_minimum || maximum != m_maximum ? RangeUpdate::Bounds : RangeUpdate::None;
     m_minimum = minimum;
     m_maximum = maximum;
-    if (m_regles.ordre == RangeOrderRule::Follow && m_maximum < m_minimum) m_maximum = m_minimum;
+    if (m_maximum < m_minimum) {
+      if (m_regles.ordre == RangeOrderRule::Follow)
+        m_maximum = m_minimum;
+      else if (m_regles.ordre == RangeOrderRule::Successor)
+        m_maximum = m_minimum == std::numeric_limits<T>::max() ? m_minimum : static_cast<T>(m_minimum + 1);
+    }
     return change | ApresBornes();
   }
   void SetPas(T pas) { m_pas = pas; }
@@ -142,17 +151,17 @@ class RangeModel {
     else
       return int64_t(v);
   }
-  RangeChange Stocke(T valeur) {
-    if (valeur == m_valeur) return RangeChange::None;
+  RangeUpdate Stocke(T valeur) {
+    if (valeur == m_valeur) return RangeUpdate::None;
     m_valeur = valeur;
-    return RangeChange::Value;
+    return RangeUpdate::Value;
   }
-  RangeChange ApresBornes() {
-    if (m_regles.valeur != RangeValueRule::Clamped) return RangeChange::None;
+  RangeUpdate ApresBornes() {
+    if (m_regles.valeur != RangeValueRule::Clamped) return RangeUpdate::None;
     return Stocke(Borne(m_valeur));
   }
 
-  T m_valeur{};
+  T m_valeur;
   T m_minimum;
   T m_maximum;
   T m_pas;

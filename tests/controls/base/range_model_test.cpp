@@ -7,31 +7,31 @@
 
 namespace {
 
-using ox::RangeChange;
+using ox::RangeUpdate;
 using Plage = ox::RangeModel<int32_t>;
 
 TEST(RangeModel, ABoundSetPastTheOtherBringsItAndTheValueAlong) {
   Plage plage{0, 100, 10};
-  EXPECT_EQ(plage.SetValeur(500), RangeChange::Value);
+  EXPECT_EQ(plage.SetValeur(500), RangeUpdate::Value);
   EXPECT_EQ(plage.Valeur(), 100);
-  EXPECT_EQ(plage.SetMinimum(120), RangeChange::ValueAndBounds);
+  EXPECT_EQ(plage.SetMinimum(120), RangeUpdate::ValueAndBounds);
   EXPECT_EQ(plage.Maximum(), 120);
   EXPECT_EQ(plage.Valeur(), 120);
-  EXPECT_EQ(plage.SetMaximum(-5), RangeChange::ValueAndBounds);
+  EXPECT_EQ(plage.SetMaximum(-5), RangeUpdate::ValueAndBounds);
   EXPECT_EQ(plage.Minimum(), -5);
   EXPECT_EQ(plage.Valeur(), -5);
-  EXPECT_EQ(plage.SetMaximum(-5), RangeChange::None);
+  EXPECT_EQ(plage.SetMaximum(-5), RangeUpdate::None);
 }
 
 TEST(RangeModel, AFreeValueStaysWhereItIsSetButAUsersChangeIsBounded) {
   Plage plage{0, 10, 1, 0, {ox::RangeValueRule::Free, ox::RangeOrderRule::Keep}};
   plage.SetValeur(25);
   EXPECT_EQ(plage.Valeur(), 25);
-  EXPECT_EQ(plage.SetMaximum(-3), RangeChange::Bounds);
+  EXPECT_EQ(plage.SetMaximum(-3), RangeUpdate::Bounds);
   EXPECT_EQ(plage.Minimum(), 0);
   EXPECT_EQ(plage.Valeur(), 25);
   plage.SetMaximum(10);
-  EXPECT_EQ(plage.SetValeurBornee(int64_t(40)), RangeChange::Value);
+  EXPECT_EQ(plage.SetValeurBornee(int64_t(40)), RangeUpdate::Value);
   EXPECT_EQ(plage.Valeur(), 10);
 }
 

@@ -18,6 +18,7 @@
 #include "controls/base/mouse_cursor.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property_not_implemented.h"
+#include "controls/base/property_table.h"
 #include "controls/simple/progress_bar/progress_bar_controller.h"
 #include "controls/simple/progress_bar/progress_bar_dial.h"
 #include "controls/simple/progress_bar/progress_bar_element.h"
@@ -163,130 +164,102 @@ void CChampJauge::SetImage(CChaine& sNom, IImagePeintre*& pclImage, const CValeu
 
 // ---- Properties
 
-void CChampJauge::SetProprieteParId(Property nPropriete, CValeur& valeur) {
-  CElementStyleJauge* pclStyle = pclGetStyleJauge();
-  switch (nPropriete) {
-    case Property::Value:
-      SetValeurReelle(rValeurReel(valeur));
-      return;
-    case Property::InputMask: {
-      CValeur porteur;
-      m_sMasque.Affecte(pszValeurEnChaine(valeur, porteur));
-      TransmetMessageVue(nPropriete, 0);
-      return;
-    }
-    case Property::HorizontalAlignment:
-      if (pclStyle)
-        pclStyle->styleTexte.SetAlignement(pclStyle->styleTexte.nGetAlignementV(), uint32_t(nValeurEntier(valeur)));
-      TransmetMessageVue(nPropriete, 0);
-      return;
-    case Property::VerticalAlignment:
-      if (pclStyle)
-        pclStyle->styleTexte.SetAlignement(uint32_t(nValeurEntier(valeur)), pclStyle->styleTexte.nGetAlignementH());
-      TransmetMessageVue(nPropriete, 0);
-      return;
-    case Property::Image:
-      SetImage(m_sNomImageBarre, m_pclImageBarre, valeur);
-      TransmetMessageVue(nPropriete, 0);
-      return;
-    case Property::ButtonImage:
-      SetImage(m_sNomImageFond, m_pclImageFond, valeur);
-      TransmetMessageVue(nPropriete, 0);
-      return;
-    case Property::Minimum:
-      bSetMinimum(rValeurReel(valeur));
-      TransmetMessageVue(nPropriete, ox::kProgressNoticePaint);
-      return;
-    case Property::Maximum: {
-      const double dMaximum = rValeurReel(valeur);
-      if (dMaximum == m_dMaximum) return;
-      bSetMaximum(dMaximum);
-      TransmetMessageVue(nPropriete, ox::kProgressNoticePaint);
-      return;
-    }
-    case Property::Vertical:
-      SetOrientation(bValeurBooleen(valeur) ? 1 : 0);
-      return;
-    case Property::Animated:
-      m_bAnimation = bValeurBooleen(valeur);
-      return;
-    case Property::InitialAnimation:
-      m_bAnimationDecrite = bValeurBooleen(valeur);
-      return;
-    case Property::TextTemplate: {
-      CValeur porteur;
-      m_sModeleTexte.Affecte(pszValeurEnChaine(valeur, porteur));
-      if (!m_bOptionGroupe) m_bAfficheValeur = m_sModeleTexte.bVide() ? 0 : 1;
-      TransmetMessageVue(nPropriete, 0);
-      return;
-    }
-    case Property::CellInteger175: {
-      const int32_t nCouleur = nValeurEntier(valeur);
-      SetCouleurBarre(nCouleur == kCouleurInitiale ? m_nCouleurBarreInitiale : uint32_t(nCouleur));
-      TransmetMessageVue(nPropriete, 0);
-      return;
-    }
-    case Property::AnimatedImageStrip:
-      SetGenreVue(nValeurEntier(valeur));
-      return;
-    case Property::PopupMenu:
-      // A progress bar has no menu of its own.
-      throw CXPropNomImplemente(nPropriete);
-    default:
-      CChampWin32::SetProprieteParId(nPropriete, valeur);
-  }
-}
-
-void CChampJauge::GetProprieteParId(Property nPropriete, CValeur& resultat) {
-  CElementStyleJauge* pclStyle = pclGetStyleJauge();
-  switch (nPropriete) {
-    case Property::Value:
-      resultat.SetType12(m_dValeur);
-      return;
-    case Property::InputMask:
-      resultat.SetChaine(m_sMasque.pszOuVide());
-      return;
-    case Property::HorizontalAlignment:
-      resultat.SetEntier(pclStyle ? pclStyle->styleTexte.nGetAlignementH() : 0);
-      return;
-    case Property::VerticalAlignment:
-      resultat.SetEntier(pclStyle ? pclStyle->styleTexte.nGetAlignementV() : 0);
-      return;
-    case Property::Image:
-      resultat.SetChaine(m_sNomImageBarre.pszOuVide());
-      return;
-    case Property::ButtonImage:
-      resultat.SetChaine(m_sNomImageFond.pszOuVide());
-      return;
-    case Property::Minimum:
-      resultat.SetType12(m_dMinimum);
-      return;
-    case Property::Maximum:
-      resultat.SetType12(m_dMaximum);
-      return;
-    case Property::Vertical:
-      resultat.SetType1(bVertical() ? 1 : 0);
-      return;
-    case Property::Animated:
-      resultat.SetType1(m_bAnimation);
-      return;
-    case Property::InitialAnimation:
-      resultat.SetType1(m_bAnimationDecrite);
-      return;
-    case Property::TextTemplate:
-      resultat.SetChaine(m_sModeleTexte.pszOuVide());
-      return;
-    case Property::CellInteger175:
-      resultat.SetEntier(int32_t(GetCouleurBarre()));
-      return;
-    case Property::AnimatedImageStrip:
-      resultat.SetEntier(m_nGenreVue);
-      return;
-    case Property::PopupMenu:
-      throw CXPropNomImplemente(nPropriete);
-    default:
-      CChampWin32::GetProprieteParId(nPropriete, resultat);
-  }
+const ox::PropertyTable& CChampJauge::ProprietesClasse() {
+  using ox::PropertyEffect;
+  static const ox::PropertyTable table = ox::PropertyTable::De<CChampJauge>(
+      CChampWin32::ProprietesClasse(), [](CChampJauge&) {},
+      // The view is told which property changed; the bounds repaint the bar at once.
+      [](CChampJauge& jauge, Property propriete) {
+        const bool bBorne = propriete == Property::Minimum || propriete == Property::Maximum;
+        jauge.TransmetMessageVue(propriete, bBorne ? ox::kProgressNoticePaint : 0);
+      },
+      {
+          // The value, the orientation and the kind of view repaint themselves (`SetValeurReelle`,
+          // `SetOrientation`, `SetGenreVue`), as the window's and the status bar's writers need.
+          {Property::Value, [](CChampJauge& jauge, CValeur& resultat) { resultat.SetType12(jauge.m_dValeur); },
+           [](CChampJauge& jauge, CValeur& valeur) { jauge.SetValeurReelle(rValeurReel(valeur)); }},
+          {Property::Vertical,
+           [](CChampJauge& jauge, CValeur& resultat) { resultat.SetType1(jauge.bVertical() ? 1 : 0); },
+           [](CChampJauge& jauge, CValeur& valeur) { jauge.SetOrientation(bValeurBooleen(valeur) ? 1 : 0); }},
+          {Property::AnimatedImageStrip,
+           [](CChampJauge& jauge, CValeur& resultat) { resultat.SetEntier(jauge.m_nGenreVue); },
+           [](CChampJauge& jauge, CValeur& valeur) { jauge.SetGenreVue(nValeurEntier(valeur)); }},
+          {Property::Minimum, [](CChampJauge& jauge, CValeur& resultat) { resultat.SetType12(jauge.m_dMinimum); },
+           [](CChampJauge& jauge, CValeur& valeur) { jauge.bSetMinimum(rValeurReel(valeur)); },
+           PropertyEffect::Repaint},
+          {Property::Maximum, [](CChampJauge& jauge, CValeur& resultat) { resultat.SetType12(jauge.m_dMaximum); },
+           [](CChampJauge& jauge, CValeur& valeur) {
+             const double dMaximum = rValeurReel(valeur);
+             if (dMaximum == jauge.m_dMaximum) return ox::PropertyChange::Unchanged;
+             jauge.bSetMaximum(dMaximum);
+             return ox::PropertyChange::Changed;
+           },
+           PropertyEffect::Repaint},
+          {Property::InputMask,
+           [](CChampJauge& jauge, CValeur& resultat) { resultat.SetChaine(jauge.m_sMasque.pszOuVide()); },
+           [](CChampJauge& jauge, CValeur& valeur) {
+             CValeur porteur;
+             jauge.m_sMasque.Affecte(pszValeurEnChaine(valeur, porteur));
+           },
+           PropertyEffect::Repaint},
+          {Property::HorizontalAlignment,
+           [](CChampJauge& jauge, CValeur& resultat) {
+             CElementStyleJauge* pclStyle = jauge.pclGetStyleJauge();
+             resultat.SetEntier(pclStyle ? pclStyle->styleTexte.nGetAlignementH() : 0);
+           },
+           [](CChampJauge& jauge, CValeur& valeur) {
+             if (CElementStyleJauge* pclStyle = jauge.pclGetStyleJauge())
+               pclStyle->styleTexte.SetAlignement(pclStyle->styleTexte.nGetAlignementV(),
+                                                  uint32_t(nValeurEntier(valeur)));
+           },
+           PropertyEffect::Repaint},
+          {Property::VerticalAlignment,
+           [](CChampJauge& jauge, CValeur& resultat) {
+             CElementStyleJauge* pclStyle = jauge.pclGetStyleJauge();
+             resultat.SetEntier(pclStyle ? pclStyle->styleTexte.nGetAlignementV() : 0);
+           },
+           [](CChampJauge& jauge, CValeur& valeur) {
+             if (CElementStyleJauge* pclStyle = jauge.pclGetStyleJauge())
+               pclStyle->styleTexte.SetAlignement(uint32_t(nValeurEntier(valeur)),
+                                                  pclStyle->styleTexte.nGetAlignementH());
+           },
+           PropertyEffect::Repaint},
+          {Property::Image,
+           [](CChampJauge& jauge, CValeur& resultat) { resultat.SetChaine(jauge.m_sNomImageBarre.pszOuVide()); },
+           [](CChampJauge& jauge, CValeur& valeur) {
+             jauge.SetImage(jauge.m_sNomImageBarre, jauge.m_pclImageBarre, valeur);
+           },
+           PropertyEffect::Repaint},
+          {Property::ButtonImage,
+           [](CChampJauge& jauge, CValeur& resultat) { resultat.SetChaine(jauge.m_sNomImageFond.pszOuVide()); },
+           [](CChampJauge& jauge, CValeur& valeur) {
+             jauge.SetImage(jauge.m_sNomImageFond, jauge.m_pclImageFond, valeur);
+           },
+           PropertyEffect::Repaint},
+          {Property::Animated, [](CChampJauge& jauge, CValeur& resultat) { resultat.SetType1(jauge.m_bAnimation); },
+           [](CChampJauge& jauge, CValeur& valeur) { jauge.m_bAnimation = bValeurBooleen(valeur); }},
+          {Property::InitialAnimation,
+           [](CChampJauge& jauge, CValeur& resultat) { resultat.SetType1(jauge.m_bAnimationDecrite); },
+           [](CChampJauge& jauge, CValeur& valeur) { jauge.m_bAnimationDecrite = bValeurBooleen(valeur); }},
+          {Property::TextTemplate,
+           [](CChampJauge& jauge, CValeur& resultat) { resultat.SetChaine(jauge.m_sModeleTexte.pszOuVide()); },
+           [](CChampJauge& jauge, CValeur& valeur) {
+             CValeur porteur;
+             jauge.m_sModeleTexte.Affecte(pszValeurEnChaine(valeur, porteur));
+             if (!jauge.m_bOptionGroupe) jauge.m_bAfficheValeur = jauge.m_sModeleTexte.bVide() ? 0 : 1;
+           },
+           PropertyEffect::Repaint},
+          {Property::CellInteger175,
+           [](CChampJauge& jauge, CValeur& resultat) { resultat.SetEntier(int32_t(jauge.GetCouleurBarre())); },
+           [](CChampJauge& jauge, CValeur& valeur) {
+             const int32_t nCouleur = nValeurEntier(valeur);
+             jauge.SetCouleurBarre(nCouleur == kCouleurInitiale ? jauge.m_nCouleurBarreInitiale : uint32_t(nCouleur));
+           },
+           PropertyEffect::Repaint},
+          // A progress bar has no menu of its own.
+          {Property::PopupMenu, ox::kRefused, ox::kRefused},
+      });
+  return table;
 }
 
 uint32_t CChampJauge::GetCouleurBarre() {

@@ -85,8 +85,7 @@ class CChampJauge : public CChampWin32 {
   CVueChampJaugeCirculaire_Win32* pclGetVueCirculaire() const;
 
   // Properties.
-  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
-  void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
+  OX_PROPERTY_TABLE
   uint32_t nGetCouleurDefaut() override { return ox::kCouleurDefaut; }
   void SetCouleurFond(uint32_t nCouleur) override;
   void GetCouleurTrait(uint32_t& nCouleur) override;

@@ -13,6 +13,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
+#include "controls/base/property_table.h"
 #include "controls/simple/range_scroll_bar/range_scroll_bar_controller.h"
 #include "controls/simple/range_scroll_bar/range_scroll_bar_view.h"
 #include "core/streams/memory_stream.h"
@@ -42,7 +43,7 @@ HRESULT CChampAscenseurPlage::pclCreeAscenseurPlage(CObjet** ppObjet) {
 CChampAscenseurPlage::CChampAscenseurPlage(int32_t nOrientation) : CChampAscenseur(nOrientation) {
   SetAutonome(false);
   // The page is the count: the whole range until a count is set.
-  m_nPage = nGetNbValeurs();
+  m_plage.SetPage(nGetNbValeurs());
 }
 
 CChampAscenseurPlage::~CChampAscenseurPlage() = default;
@@ -92,11 +93,11 @@ void CChampAscenseurPlage::FenetrePlageCreee() {
 
 int32_t CChampAscenseurPlage::nGetNbValeurs() const {
   if (m_bNombreExplicite) return m_nNombre;
-  return nBorne32(int64_t(m_nMaximum) - m_nMinimum + 1);
+  return nBorne32(int64_t(m_plage.Maximum()) - m_plage.Minimum() + 1);
 }
 
 int32_t CChampAscenseurPlage::nGetDebut() const {
-  if (int64_t(m_nMaximum) - nGetNbValeurs() + 1 == 0) return 0;
+  if (int64_t(m_plage.Maximum()) - nGetNbValeurs() + 1 == 0) return 0;
   return nGetPosition();
 }
 
@@ -109,7 +110,7 @@ void CChampAscenseurPlage::AppliqueBornes(int32_t nMinimum, int32_t nMaximum) {
 void CChampAscenseurPlage::SetNombre(int32_t nNombre) {
   m_nNombre = std::max(nNombre, 1);
   m_bNombreExplicite = true;
-  SetBornes(m_nMinimum, m_nMaximum, m_nNombre);
+  SetBornes(m_plage.Minimum(), m_plage.Maximum(), m_nNombre);
 }
 
 void CChampAscenseurPlage::SetPosition(int32_t nDebut) {
@@ -134,7 +135,7 @@ void CChampAscenseurPlage::SetPlage(int32_t nPremiere, int32_t nFin) {
 }
 
 double CChampAscenseurPlage::dGetPixelsParValeur() {
-  const int64_t n = int64_t(m_nMaximum) - m_nMinimum + 1;
+  const int64_t n = int64_t(m_plage.Maximum()) - m_plage.Minimum() + 1;
   if (n <= 0) return 0.0;
   const double d = double(nGetLongueurPiste()) / double(n);
   return d == 0.0 ? 1.0 : d;
@@ -147,7 +148,7 @@ int32_t CChampAscenseurPlage::nGetNbValeursMin() {
   const double dSeuil = double(kPoigneesMin) * nGetEpaisseurPoignee();
   const double n = floor(dSeuil / dParValeur) + 1.0;
   const int32_t nPremier = n < 0.0 ? 0 : int32_t(std::min(n, double(INT32_MAX)));
-  return nPremier <= m_nMaximum ? nPremier : 1;
+  return nPremier <= m_plage.Maximum() ? nPremier : 1;
 }
 
 void CChampAscenseurPlage::NotifieChangement(int32_t nCode) {
@@ -183,16 +184,17 @@ void CChampAscenseurPlage::CalculeGeometrieCurseur(int32_t nLongueurPiste) {
     SetDecalageCurseur(0);
     return;
   }
-  const int64_t n = int64_t(m_nMaximum) - m_nMinimum + 1;
+  const int64_t n = int64_t(m_plage.Maximum()) - m_plage.Minimum() + 1;
   if (n <= 0) return;
   int64_t nVisible = std::min<int64_t>(nGetNbValeurs(), n);
-  if (m_nMaximum == m_nMinimum && m_nPage > 0) nVisible = 1;
+  if (m_plage.Maximum() == m_plage.Minimum() && m_plage.Page() > 0) nVisible = 1;
   const int64_t nLongueur =
       std::max<int64_t>(ox::nMulDivArrondi(nLongueurPiste, nVisible, n), nGetLongueurMinCurseur());
   SetLongueurCurseur(nBorne32(nLongueur));
   // Each value covers the track's length divided by the count of values, whatever the thumb's length.
   const int64_t nDecalage =
-      int64_t(ox::nMulDivArrondi(int64_t(nGetPosition()) - m_nMinimum, nLongueurPiste, n)) + nGetLongueurFleche();
+      int64_t(ox::nMulDivArrondi(int64_t(nGetPosition()) - m_plage.Minimum(), nLongueurPiste, n)) +
+      nGetLongueurFleche();
   SetDecalageCurseur(nBorne32(nDecalage));
   SetNombrePositions(nBorne32(std::max<int64_t>(n - nGetNbValeurs(), 1)));
 }
@@ -208,51 +210,50 @@ const RECT& CChampAscenseurPlage::GetZone(int32_t nZone) const {
 
 // ---- Properties
 
-void CChampAscenseurPlage::SetProprieteParId(Property nPropriete, CValeur& valeur) {
-  switch (nPropriete) {
-    case Property::Page:
-    case Property::StepCount:
-      SetNombre(nValeurEntier(valeur));
-      break;
-    case Property::Minimum: {
-      const int32_t n = nValeurEntier(valeur);
-      AppliqueBornes(n, std::max(m_nMaximum, n));
-      break;
-    }
-    case Property::Maximum: {
-      const int32_t nMaximum = nBorne32(int64_t(nValeurEntier(valeur)) + nGetNbValeurs() - 1);
-      AppliqueBornes(std::min(m_nMinimum, nMaximum), nMaximum);
-      break;
-    }
-    case Property::ValueCount:
-      AppliqueBornes(m_nMinimum, nBorne32(int64_t(m_nMinimum) + nValeurEntier(valeur) - 1));
-      break;
-    default:
-      CChampAscenseur::SetProprieteParId(nPropriete, valeur);
-      return;
-  }
-  if (hGetHwnd()) {
-    ActualiseDisposition();
-    Redessine(ox::kScrollRedrawWhole);
-    PeintMaintenant();
-  }
-}
-
-void CChampAscenseurPlage::GetProprieteParId(Property nPropriete, CValeur& resultat) {
-  switch (nPropriete) {
-    case Property::Page:
-    case Property::StepCount:
-      resultat.SetEntier(nGetNbValeurs());
-      return;
-    case Property::Maximum:
-      resultat.SetEntier(nBorne32(int64_t(m_nMaximum) - nGetNbValeurs() + 1));
-      return;
-    case Property::ValueCount:
-      resultat.SetEntier(nBorne32(int64_t(m_nMaximum) - m_nMinimum + 1));
-      return;
-    default:
-      CChampAscenseur::GetProprieteParId(nPropriete, resultat);
-  }
+// The bar shows a run of values: its page is their count, and its maximum the first value of the last run.
+const ox::PropertyTable& CChampAscenseurPlage::ProprietesClasse() {
+  using ox::PropertyEffect;
+  const auto nombre = [](CChampAscenseurPlage& barre, CValeur& resultat) { resultat.SetEntier(barre.nGetNbValeurs()); };
+  const auto setNombre = [](CChampAscenseurPlage& barre, CValeur& valeur) { barre.SetNombre(nValeurEntier(valeur)); };
+  static const ox::PropertyTable table = ox::PropertyTable::De<CChampAscenseurPlage>(
+      CChampAscenseur::ProprietesClasse(),
+      [](CChampAscenseurPlage& barre) {
+        if (barre.hGetHwnd()) barre.ActualiseDisposition();
+      },
+      [](CChampAscenseurPlage& barre) {
+        if (!barre.hGetHwnd()) return;
+        barre.Redessine(ox::kScrollRedrawWhole);
+        barre.PeintMaintenant();
+      },
+      {
+          {Property::Page, nombre, setNombre, PropertyEffect::LayoutAndRepaint},
+          {Property::StepCount, nombre, setNombre, PropertyEffect::LayoutAndRepaint},
+          {Property::Minimum, nullptr,
+           [](CChampAscenseurPlage& barre, CValeur& valeur) {
+             const int32_t n = nValeurEntier(valeur);
+             barre.AppliqueBornes(n, std::max(barre.m_plage.Maximum(), n));
+           },
+           PropertyEffect::LayoutAndRepaint},
+          {Property::Maximum,
+           [](CChampAscenseurPlage& barre, CValeur& resultat) {
+             resultat.SetEntier(nBorne32(int64_t(barre.m_plage.Maximum()) - barre.nGetNbValeurs() + 1));
+           },
+           [](CChampAscenseurPlage& barre, CValeur& valeur) {
+             const int32_t nMaximum = nBorne32(int64_t(nValeurEntier(valeur)) + barre.nGetNbValeurs() - 1);
+             barre.AppliqueBornes(std::min(barre.m_plage.Minimum(), nMaximum), nMaximum);
+           },
+           PropertyEffect::LayoutAndRepaint},
+          {Property::ValueCount,
+           [](CChampAscenseurPlage& barre, CValeur& resultat) {
+             resultat.SetEntier(nBorne32(int64_t(barre.m_plage.Maximum()) - barre.m_plage.Minimum() + 1));
+           },
+           [](CChampAscenseurPlage& barre, CValeur& valeur) {
+             barre.AppliqueBornes(barre.m_plage.Minimum(),
+                                  nBorne32(int64_t(barre.m_plage.Minimum()) + nValeurEntier(valeur) - 1));
+           },
+           PropertyEffect::LayoutAndRepaint},
+      });
+  return table;
 }
 
 // ---- Description record
@@ -290,5 +291,5 @@ void CChampAscenseurPlage::ChargeDescriptionPlage(CFluxMemoire& flux) {
   m_nNombre = std::max(nNombre, 1);
   m_bNombreExplicite = bExplicite;
   // The page is the count.
-  m_nPage = bExplicite ? m_nNombre : std::max(entete.nPage, 1);
+  m_plage.SetPage(bExplicite ? m_nNombre : std::max(entete.nPage, 1));
 }

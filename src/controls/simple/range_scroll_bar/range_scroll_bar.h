@@ -108,8 +108,7 @@ class CChampAscenseurPlage : public CChampAscenseur {
   const RECT& GetZone(int32_t nZone) const;
 
   // Properties and description record.
-  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
-  void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
+  OX_PROPERTY_TABLE
   void SauveDescriptionType(CFluxMemoire& flux) override;
   void ChargeDescriptionType(CFluxMemoire& flux) override;
   void SauveDescriptionPlage(CFluxMemoire& flux);

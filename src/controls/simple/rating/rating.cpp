@@ -16,6 +16,7 @@
 #include "controls/base/interface_object.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
+#include "controls/base/property_table.h"
 #include "controls/base/window_event_host.h"
 #include "controls/simple/rating/rating_controller.h"
 #include "controls/simple/rating/rating_interface.h"
@@ -222,69 +223,61 @@ void CChampNotation::DeclencheSurvol(double v, double dPrecedent, OXMOT nProcedu
 
 // ---- Properties
 
-void CChampNotation::SetProprieteParId(Property nPropriete, CValeur& valeur) {
-  CValeur porteur;
-  switch (nPropriete) {
-    case Property::Value:
-      SetValeurApplication(rValeurReel(valeur));
-      return;
-    case Property::Image:
-      m_sNomImage.Affecte(pszValeurEnChaine(valeur, porteur));
-      TransmetVue(Property::Image);
-      return;
-    case Property::ImageStateCount:
-      m_nNombreEtats = std::clamp(nValeurEntier(valeur), 1, ox::kRatingStatesHighest);
-      TransmetVue(Property::ImageStateCount);
-      return;
-    case Property::Minimum: {
-      const int32_t nMinimum = nValeurEntier(valeur);
-      if (nMinimum != 0 && nMinimum != 1)
-        throw _CXErrorModule1(ox::kErrorNumberNotValid, nMinimum, CObjet::pszGetNom());
-      m_nMinimum = nMinimum;
-      if (m_dValeur < m_nMinimum) m_dValeur = m_nMinimum;
-      TransmetVue(Property::Minimum, ox::kViewPaintNow);
-      return;
-    }
-    case Property::Maximum:
-      SetNombreMarques(nValeurEntier(valeur));
-      TransmetVue(Property::Maximum, ox::kViewPaintNow);
-      return;
-    case Property::Factor:
-      SetFacteur(rValeurReel(valeur));
-      return;
-    default:
-      CChampStandard::SetProprieteParId(nPropriete, valeur);
-  }
-}
-
-void CChampNotation::GetProprieteParId(Property nPropriete, CValeur& resultat) {
-  switch (nPropriete) {
-    case Property::Value: {
-      const double dValeur = ArrondiValeur(m_dValeur) * m_dFacteur;
-      if (m_nModeValeur == ox::kRatingWhole)
-        resultat.SetEntier(int32_t(dValeur));
-      else
-        resultat.SetType12(dValeur);
-      return;
-    }
-    case Property::Image:
-      resultat.SetChaine(m_sNomImage.pszOuVide());
-      return;
-    case Property::ImageStateCount:
-      resultat.SetEntier(m_nNombreEtats);
-      return;
-    case Property::Minimum:
-      resultat.SetEntier(m_nMinimum);
-      return;
-    case Property::Maximum:
-      resultat.SetEntier(m_nNombreMarques);
-      return;
-    case Property::Factor:
-      resultat.SetType12(m_dFacteur);
-      return;
-    default:
-      CChampStandard::GetProprieteParId(nPropriete, resultat);
-  }
+const ox::PropertyTable& CChampNotation::ProprietesClasse() {
+  using ox::PropertyEffect;
+  static const ox::PropertyTable table = ox::PropertyTable::De<CChampNotation>(
+      CChampStandard::ProprietesClasse(), [](CChampNotation&) {},
+      // The view is told which property changed; the bounds change the marks at once.
+      [](CChampNotation& notation, Property propriete) {
+        const bool bBorne = propriete == Property::Minimum || propriete == Property::Maximum;
+        notation.TransmetVue(propriete, bBorne ? uint32_t(ox::kViewPaintNow) : 0u);
+      },
+      {
+          // The value and the factor tell the view themselves (`SetValeurApplication`, `SetFacteur`), as the
+          // interface's writers do.
+          {Property::Value,
+           [](CChampNotation& notation, CValeur& resultat) {
+             const double dValeur = notation.ArrondiValeur(notation.m_dValeur) * notation.m_dFacteur;
+             if (notation.m_nModeValeur == ox::kRatingWhole)
+               resultat.SetEntier(int32_t(dValeur));
+             else
+               resultat.SetType12(dValeur);
+           },
+           [](CChampNotation& notation, CValeur& valeur) { notation.SetValeurApplication(rValeurReel(valeur)); }},
+          {Property::Factor,
+           [](CChampNotation& notation, CValeur& resultat) { resultat.SetType12(notation.m_dFacteur); },
+           [](CChampNotation& notation, CValeur& valeur) { notation.SetFacteur(rValeurReel(valeur)); }},
+          {Property::Image,
+           [](CChampNotation& notation, CValeur& resultat) { resultat.SetChaine(notation.m_sNomImage.pszOuVide()); },
+           [](CChampNotation& notation, CValeur& valeur) {
+             CValeur porteur;
+             notation.m_sNomImage.Affecte(pszValeurEnChaine(valeur, porteur));
+           },
+           PropertyEffect::Repaint},
+          {Property::ImageStateCount,
+           [](CChampNotation& notation, CValeur& resultat) { resultat.SetEntier(notation.m_nNombreEtats); },
+           [](CChampNotation& notation, CValeur& valeur) {
+             notation.m_nNombreEtats = std::clamp(nValeurEntier(valeur), 1, ox::kRatingStatesHighest);
+           },
+           PropertyEffect::Repaint},
+          // The lowest value is 0 or 1.
+          {Property::Minimum,
+           [](CChampNotation& notation, CValeur& resultat) { resultat.SetEntier(notation.m_nMinimum); },
+           [](CChampNotation& notation, CValeur& valeur) {
+             const int32_t nMinimum = nValeurEntier(valeur);
+             if (nMinimum != 0 && nMinimum != 1)
+               throw _CXErrorModule1(ox::kErrorNumberNotValid, nMinimum, notation.CObjet::pszGetNom());
+             notation.m_nMinimum = nMinimum;
+             if (notation.m_dValeur < notation.m_nMinimum) notation.m_dValeur = notation.m_nMinimum;
+           },
+           PropertyEffect::Repaint},
+          // The maximum is the number of marks.
+          {Property::Maximum,
+           [](CChampNotation& notation, CValeur& resultat) { resultat.SetEntier(notation.m_nNombreMarques); },
+           [](CChampNotation& notation, CValeur& valeur) { notation.SetNombreMarques(nValeurEntier(valeur)); },
+           PropertyEffect::Repaint},
+      });
+  return table;
 }
 
 // ---- Description record

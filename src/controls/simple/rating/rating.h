@@ -55,8 +55,7 @@ class CChampNotation : public CChampStandard {
   CControleurNotation* pclGetControleurNotation() const;
 
   // Properties.
-  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
-  void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
+  OX_PROPERTY_TABLE
 
   // The value model, in marks.
   double dGetValeur() const { return m_dValeur; }

@@ -16,7 +16,7 @@
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/object_creator.h"
-#include "controls/base/property_not_implemented.h"
+#include "controls/base/property_table.h"
 #include "controls/simple/scroll_bar/scroll_bar_controller.h"
 #include "controls/simple/scroll_bar/scroll_bar_interface.h"
 #include "controls/simple/scroll_bar/scroll_bar_view.h"
@@ -129,22 +129,20 @@ void CChampAscenseur::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
 // ---- Bounds, position, orientation, timing
 
 int32_t CChampAscenseur::nGetPositionMax() const {
-  if (m_bAutonome) return m_nMaximum;
-  const int64_t nMax = int64_t(m_nMaximum) - m_nPage + 1;
-  return int32_t(std::clamp<int64_t>(nMax, m_nMinimum, INT32_MAX));
+  if (m_bAutonome) return m_plage.Maximum();
+  const int64_t nMax = int64_t(m_plage.Maximum()) - m_plage.Page() + 1;
+  return int32_t(std::clamp<int64_t>(nMax, m_plage.Minimum(), INT32_MAX));
 }
 
 void CChampAscenseur::SetBornes(int32_t nMinimum, int32_t nMaximum, int32_t nPage) {
   if (nPage == 0) nPage = 1;
-  if (nMinimum == m_nMinimum && nMaximum == m_nMaximum && nPage == m_nPage) return;
-  const int32_t nAncienMaximum = m_nMaximum;
-  m_nMinimum = nMinimum;
-  m_nMaximum = nMaximum;
-  m_nPage = nPage;
-  if (m_nMaximum < m_nMinimum) m_nMaximum = m_nMinimum == INT32_MAX ? INT32_MAX : m_nMinimum + 1;
+  if (nMinimum == m_plage.Minimum() && nMaximum == m_plage.Maximum() && nPage == m_plage.Page()) return;
+  const int32_t nAncienMaximum = m_plage.Maximum();
+  m_plage.SetBornes(nMinimum, nMaximum);
+  m_plage.SetPage(nPage);
   // A list that grows by one row at a time does not redraw its bar for every row.
-  if (m_nMinimum == 0 && int64_t(m_nMaximum) == int64_t(nAncienMaximum) + 1 && m_nPage > 0 &&
-      nAncienMaximum / m_nPage > Geometrie().nHauteur)
+  if (m_plage.Minimum() == 0 && int64_t(m_plage.Maximum()) == int64_t(nAncienMaximum) + 1 && m_plage.Page() > 0 &&
+      nAncienMaximum / m_plage.Page() > Geometrie().nHauteur)
     return;
   if (!hGetHwnd()) return;
   if (m_bAutonome) AppliqueBornesFenetre(nMaximum);
@@ -156,17 +154,17 @@ void CChampAscenseur::AppliqueBornesFenetre(int32_t nMaximumDonne) {
   if (!hWnd) return;
   // The window's own scroll information is this object's: the echo of these calls is not applied again.
   const bool bAncien = std::exchange(m_bAppliqueFenetre, true);
-  if (m_nPage == kSansPage) {
-    SetScrollRange(hWnd, SB_CTL, m_nMinimum, nMaximumDonne, TRUE);
+  if (m_plage.Page() == kSansPage) {
+    SetScrollRange(hWnd, SB_CTL, m_plage.Minimum(), nMaximumDonne, TRUE);
   } else {
-    SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE, m_nMinimum, 0, 0, 0, 0};
-    const int64_t nMax = int64_t(m_nMaximum) - m_nPage;
-    if (nMax < m_nMinimum) {
-      info.nMax = m_nMinimum;
-      info.nPage = UINT(std::max<int64_t>(int64_t(m_nMaximum) - m_nMinimum, 0));
+    SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE, m_plage.Minimum(), 0, 0, 0, 0};
+    const int64_t nMax = int64_t(m_plage.Maximum()) - m_plage.Page();
+    if (nMax < m_plage.Minimum()) {
+      info.nMax = m_plage.Minimum();
+      info.nPage = UINT(std::max<int64_t>(int64_t(m_plage.Maximum()) - m_plage.Minimum(), 0));
     } else {
       info.nMax = int32_t(nMax);
-      info.nPage = UINT(m_nPage);
+      info.nPage = UINT(m_plage.Page());
     }
     SetScrollInfo(hWnd, SB_CTL, &info, TRUE);
   }
@@ -175,24 +173,24 @@ void CChampAscenseur::AppliqueBornesFenetre(int32_t nMaximumDonne) {
 
 void CChampAscenseur::AppliqueEtatFenetre() {
   if (!hGetHwnd()) return;
-  if (m_bAutonome) AppliqueBornesFenetre(m_nMaximum);
+  if (m_bAutonome) AppliqueBornesFenetre(m_plage.Maximum());
   ActualiseDisposition();
-  SetPosition(m_nPosition, true);
+  SetPosition(m_plage.Valeur(), true);
 }
 
 void CChampAscenseur::GetBornes(int32_t& nMinimum, int32_t& nMaximum, int32_t& nPage) const {
-  nMinimum = m_nMinimum;
-  nMaximum = m_nMaximum;
-  nPage = m_nPage;
+  nMinimum = m_plage.Minimum();
+  nMaximum = m_plage.Maximum();
+  nPage = m_plage.Page();
 }
 
 void CChampAscenseur::SetPosition(int32_t nPosition, bool bRedessine) {
   // The maximum bounds it, also for an embedded bar.
-  m_nPosition = std::min(std::max(nPosition, m_nMinimum), m_nMaximum);
+  m_plage.SetValeurBornee(nPosition);
   ActualiseDisposition();
   if (const HWND hWnd = hGetHwnd()) {
     const bool bAncien = std::exchange(m_bAppliqueFenetre, true);
-    SetScrollPos(hWnd, SB_CTL, m_nPosition, bRedessine ? TRUE : FALSE);
+    SetScrollPos(hWnd, SB_CTL, m_plage.Valeur(), bRedessine ? TRUE : FALSE);
     m_bAppliqueFenetre = bAncien;
   }
 }
@@ -234,7 +232,7 @@ void CChampAscenseur::GetRepetition(int32_t& nDelai, int32_t& nIntervalle) const
 }
 
 void CChampAscenseur::SetPas(int32_t nPas) {
-  if (nPas >= 1) m_nPas = nPas;
+  if (nPas >= 1) m_plage.SetPas(nPas);
 }
 
 // ---- Geometry
@@ -252,9 +250,9 @@ int32_t CChampAscenseur::nGetLongueurMinCurseur() {
 }
 
 void CChampAscenseur::CalculeCurseur(int32_t nLongueurPiste) {
-  const int64_t nPlage = int64_t(m_nMaximum) - m_nMinimum;
-  int64_t nVisible = std::min<int64_t>(m_nPage, nPlage);
-  if (nPlage == 0 && m_nPage > 0) nVisible = 1;
+  const int64_t nPlage = int64_t(m_plage.Maximum()) - m_plage.Minimum();
+  int64_t nVisible = std::min<int64_t>(m_plage.Page(), nPlage);
+  if (nPlage == 0 && m_plage.Page() > 0) nVisible = 1;
   if (nLongueurPiste <= kPisteSansCurseur) {
     m_nLongueurCurseur = 0;
     m_nDecalageCurseur = nGetLongueurFleche();
@@ -264,9 +262,9 @@ void CChampAscenseur::CalculeCurseur(int32_t nLongueurPiste) {
   m_nLongueurCurseur = std::max(ox::nMulDivArrondi(nLongueurPiste, nVisible, nPlage + 1), nGetLongueurMinCurseur());
   const int64_t nPositions = m_bAutonome ? nPlage : nPlage - nVisible + 1;
   m_nNombrePositions = int32_t(std::clamp<int64_t>(nPositions, 1, INT32_MAX));
-  m_nDecalageCurseur =
-      ox::nMulDivArrondi(int64_t(m_nPosition) - m_nMinimum, nLongueurPiste - m_nLongueurCurseur, m_nNombrePositions) +
-      nGetLongueurFleche();
+  m_nDecalageCurseur = ox::nMulDivArrondi(int64_t(m_plage.Valeur()) - m_plage.Minimum(),
+                                          nLongueurPiste - m_nLongueurCurseur, m_nNombrePositions) +
+                       nGetLongueurFleche();
 }
 
 int32_t CChampAscenseur::nGetZone(int32_t x, int32_t y) {
@@ -287,8 +285,8 @@ int32_t CChampAscenseur::nPositionDepuisPoint(int32_t x, int32_t y) {
   const int32_t a = nGetLongueurFleche();
   const int32_t nUtile = std::max(nGetLongueur() - 2 * a - m_nLongueurCurseur, 1);
   const int32_t p = ox::nMulDivArrondi(std::max(c - a, 0), m_nNombrePositions, nUtile);
-  const int64_t nPosition = int64_t(m_nMinimum) + p;
-  return int32_t(std::clamp<int64_t>(nPosition, m_nMinimum, std::max(nGetPositionMax(), m_nMinimum)));
+  const int64_t nPosition = int64_t(m_plage.Minimum()) + p;
+  return int32_t(std::clamp<int64_t>(nPosition, m_plage.Minimum(), std::max(nGetPositionMax(), m_plage.Minimum())));
 }
 
 void CChampAscenseur::ActualiseDisposition() {
@@ -558,23 +556,22 @@ LRESULT CChampAscenseur::nTraiteSetScrollInfo(WPARAM wParam, LPARAM lParam) {
   if (!pInfo || m_bAppliqueFenetre) return ProcDefaut(hGetHwnd(), SBM_SETSCROLLINFO, wParam, lParam);
   bool bChange = false;
   if (pInfo->fMask & SIF_RANGE) {
-    const int64_t nMax = int64_t(pInfo->nMax) + (m_bMaximumDirect ? 0 : m_nPage);
+    const int64_t nMax = int64_t(pInfo->nMax) + (m_bMaximumDirect ? 0 : m_plage.Page());
     const int32_t nMaximum = int32_t(std::clamp<int64_t>(nMax, INT32_MIN, INT32_MAX));
-    bChange |= pInfo->nMin != m_nMinimum || nMaximum != m_nMaximum;
-    m_nMinimum = pInfo->nMin;
-    m_nMaximum = nMaximum;
+    bChange |= pInfo->nMin != m_plage.Minimum() || nMaximum != m_plage.Maximum();
+    m_plage.RestaureBornes(pInfo->nMin, nMaximum);
   }
-  if ((pInfo->fMask & SIF_PAGE) && int32_t(pInfo->nPage) != m_nPage) {
+  if ((pInfo->fMask & SIF_PAGE) && int32_t(pInfo->nPage) != m_plage.Page()) {
     const int32_t nPage = std::max(int32_t(std::min<UINT>(pInfo->nPage, INT32_MAX)), 1);
     if (!m_bMaximumDirect) {
-      const int64_t nMax = int64_t(m_nMaximum) - m_nPage + nPage;
-      m_nMaximum = int32_t(std::clamp<int64_t>(nMax, INT32_MIN, INT32_MAX));
+      const int64_t nMax = int64_t(m_plage.Maximum()) - m_plage.Page() + nPage;
+      m_plage.RestaureBornes(m_plage.Minimum(), int32_t(std::clamp<int64_t>(nMax, INT32_MIN, INT32_MAX)));
     }
-    m_nPage = nPage;
+    m_plage.SetPage(nPage);
     bChange = true;
   }
-  if ((pInfo->fMask & SIF_POS) && pInfo->nPos != m_nPosition) {
-    m_nPosition = pInfo->nPos;
+  if ((pInfo->fMask & SIF_POS) && pInfo->nPos != m_plage.Valeur()) {
+    m_plage.RestaureValeur(pInfo->nPos);
     bChange = true;
   }
   if (bChange) {
@@ -588,28 +585,29 @@ LRESULT CChampAscenseur::nTraiteGetScrollInfo(WPARAM, LPARAM lParam) {
   auto* pInfo = reinterpret_cast<SCROLLINFO*>(lParam);
   if (!pInfo) return FALSE;
   // The inverse of what SBM_SETSCROLLINFO reads: a reader that gives the answer back keeps the bounds.
-  const int32_t nPage = std::max(m_nPage, 0);
+  const int32_t nPage = std::max(m_plage.Page(), 0);
   if (pInfo->fMask & SIF_RANGE) {
-    pInfo->nMin = m_nMinimum;
-    pInfo->nMax = m_bMaximumDirect ? m_nMaximum : int32_t(std::max<int64_t>(int64_t(m_nMaximum) - nPage, INT32_MIN));
+    pInfo->nMin = m_plage.Minimum();
+    pInfo->nMax = m_bMaximumDirect ? m_plage.Maximum()
+                                   : int32_t(std::max<int64_t>(int64_t(m_plage.Maximum()) - nPage, INT32_MIN));
   }
   if (pInfo->fMask & SIF_PAGE) pInfo->nPage = UINT(nPage);
-  if (pInfo->fMask & SIF_POS) pInfo->nPos = m_nPosition;
-  if (pInfo->fMask & SIF_TRACKPOS) pInfo->nTrackPos = m_nPosition;
+  if (pInfo->fMask & SIF_POS) pInfo->nPos = m_plage.Valeur();
+  if (pInfo->fMask & SIF_TRACKPOS) pInfo->nTrackPos = m_plage.Valeur();
   return TRUE;
 }
 
 LRESULT CChampAscenseur::nTraiteSetPos(WPARAM wParam, LPARAM lParam) {
-  const int32_t nAncienne = m_nPosition;
+  const int32_t nAncienne = m_plage.Valeur();
   if (!m_bAppliqueFenetre) {
-    m_nPosition = std::min(std::max(int32_t(wParam), m_nMinimum), m_nMaximum);
+    m_plage.SetValeurBornee(int32_t(wParam));
     ActualiseDisposition();
     if (lParam) Redessine(ox::kScrollRedrawWhole);
   }
   return nAncienne;
 }
 
-LRESULT CChampAscenseur::nTraiteGetPos(WPARAM, LPARAM) { return m_nPosition; }
+LRESULT CChampAscenseur::nTraiteGetPos(WPARAM, LPARAM) { return m_plage.Valeur(); }
 
 LRESULT CChampAscenseur::nTraiteGetRange(WPARAM wParam, LPARAM lParam) {
   SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE, 0, 0, 0, 0, 0};
@@ -636,84 +634,71 @@ LRESULT CChampAscenseur::nTraiteImpressionClient(WPARAM wParam, LPARAM lParam) {
 
 // ---- Properties
 
-void CChampAscenseur::SetProprieteParId(Property nPropriete, CValeur& valeur) {
-  switch (nPropriete) {
-    case Property::Value:
-      SetPosition(nValeurEntier(valeur), true);
-      if (hGetHwnd()) {
-        ActualiseDisposition();
-        Redessine(ox::kScrollRedrawValue);
-        PeintMaintenant();
-      }
-      return;
-    case Property::Page:
-      SetBornes(m_nMinimum, m_nMaximum, nValeurEntier(valeur));
-      break;
-    case Property::Minimum: {
-      const int32_t n = nValeurEntier(valeur);
-      SetBornes(n, std::max(m_nMaximum, n), m_nPage);
-      break;
-    }
-    case Property::Maximum: {
-      const int32_t n = nValeurEntier(valeur);
-      SetBornes(std::min(m_nMinimum, n), n, m_nPage);
-      break;
-    }
-    case Property::Vertical:
-      SetOrientation(bValeurBooleen(valeur) != 0);
-      if (hGetHwnd()) Redessine(ox::kScrollRedrawWhole);
-      return;
-    case Property::LineStep:
-      SetPas(nValeurEntier(valeur));
-      return;
-    case Property::TextColour:
-      SetCouleurTexte(uint32_t(nValeurEntier(valeur)));
-      Redessine(ox::kScrollRedrawWhole);
-      return;
-    case Property::BackgroundColour:
-      SetCouleurFond(uint32_t(nValeurEntier(valeur)));
-      return;
-    default:
-      CChampWin32::SetProprieteParId(nPropriete, valeur);
-      return;
-  }
-  // The bounds changed: the layout and the window follow at once.
-  if (hGetHwnd()) {
-    ActualiseDisposition();
-    Redessine(ox::kScrollRedrawWhole);
-    PeintMaintenant();
-  }
-}
-
-void CChampAscenseur::GetProprieteParId(Property nPropriete, CValeur& resultat) {
-  switch (nPropriete) {
-    case Property::Value:
-      resultat.SetEntier(m_nPosition);
-      return;
-    case Property::Page:
-      resultat.SetEntier(m_nPage);
-      return;
-    case Property::Minimum:
-      resultat.SetEntier(m_nMinimum);
-      return;
-    case Property::Maximum:
-      resultat.SetEntier(m_nMaximum);
-      return;
-    case Property::Vertical:
-      resultat.SetType1(bEstVerticale() ? 1 : 0);
-      return;
-    case Property::LineStep:
-      resultat.SetEntier(m_nPas);
-      return;
-    case Property::TextColour:
-      resultat.SetEntier(int32_t(nGetCouleurTexte()));
-      return;
-    case Property::BackgroundColour:
-      resultat.SetEntier(int32_t(nGetCouleurFondPiste()));
-      return;
-    default:
-      CChampWin32::GetProprieteParId(nPropriete, resultat);
-  }
+const ox::PropertyTable& CChampAscenseur::ProprietesClasse() {
+  using ox::PropertyEffect;
+  static const ox::PropertyTable table = [] {
+    // The position and the bounds: the layout and the window follow at once.
+    ox::PropertyTable t = ox::PropertyTable::De<CChampAscenseur>(
+        CChampWin32::ProprietesClasse(),
+        [](CChampAscenseur& barre) {
+          if (barre.hGetHwnd()) barre.ActualiseDisposition();
+        },
+        [](CChampAscenseur& barre, Property propriete) {
+          if (!barre.hGetHwnd()) return;
+          barre.Redessine(propriete == Property::Value ? ox::kScrollRedrawValue : ox::kScrollRedrawWhole);
+          barre.PeintMaintenant();
+        },
+        {
+            {Property::Value,
+             [](CChampAscenseur& barre, CValeur& resultat) { resultat.SetEntier(barre.m_plage.Valeur()); },
+             [](CChampAscenseur& barre, CValeur& valeur) { barre.SetPosition(nValeurEntier(valeur), true); },
+             PropertyEffect::LayoutAndRepaint},
+            {Property::Page,
+             [](CChampAscenseur& barre, CValeur& resultat) { resultat.SetEntier(barre.m_plage.Page()); },
+             [](CChampAscenseur& barre, CValeur& valeur) {
+               barre.SetBornes(barre.m_plage.Minimum(), barre.m_plage.Maximum(), nValeurEntier(valeur));
+             },
+             PropertyEffect::LayoutAndRepaint},
+            {Property::Minimum,
+             [](CChampAscenseur& barre, CValeur& resultat) { resultat.SetEntier(barre.m_plage.Minimum()); },
+             [](CChampAscenseur& barre, CValeur& valeur) {
+               const int32_t n = nValeurEntier(valeur);
+               barre.SetBornes(n, std::max(barre.m_plage.Maximum(), n), barre.m_plage.Page());
+             },
+             PropertyEffect::LayoutAndRepaint},
+            {Property::Maximum,
+             [](CChampAscenseur& barre, CValeur& resultat) { resultat.SetEntier(barre.m_plage.Maximum()); },
+             [](CChampAscenseur& barre, CValeur& valeur) {
+               const int32_t n = nValeurEntier(valeur);
+               barre.SetBornes(std::min(barre.m_plage.Minimum(), n), n, barre.m_plage.Page());
+             },
+             PropertyEffect::LayoutAndRepaint},
+        });
+    // The look: repainted whole, and an embedded bar's colours through its host (its orientation is only the
+    // window's); the background colour's setter repaints itself, as every caller of `SetCouleurFond` needs.
+    t.DeclareEffets<CChampAscenseur>([](CChampAscenseur&) {},
+                                     [](CChampAscenseur& barre, Property propriete) {
+                                       if (propriete == Property::Vertical && !barre.hGetHwnd()) return;
+                                       barre.Redessine(ox::kScrollRedrawWhole);
+                                     });
+    t.Declare<CChampAscenseur>({
+        {Property::Vertical,
+         [](CChampAscenseur& barre, CValeur& resultat) { resultat.SetType1(barre.bEstVerticale() ? 1 : 0); },
+         [](CChampAscenseur& barre, CValeur& valeur) { barre.SetOrientation(bValeurBooleen(valeur) != 0); },
+         PropertyEffect::Repaint},
+        {Property::LineStep, [](CChampAscenseur& barre, CValeur& resultat) { resultat.SetEntier(barre.m_plage.Pas()); },
+         [](CChampAscenseur& barre, CValeur& valeur) { barre.SetPas(nValeurEntier(valeur)); }},
+        {Property::TextColour,
+         [](CChampAscenseur& barre, CValeur& resultat) { resultat.SetEntier(int32_t(barre.nGetCouleurTexte())); },
+         [](CChampAscenseur& barre, CValeur& valeur) { barre.SetCouleurTexte(uint32_t(nValeurEntier(valeur))); },
+         PropertyEffect::Repaint},
+        {Property::BackgroundColour,
+         [](CChampAscenseur& barre, CValeur& resultat) { resultat.SetEntier(int32_t(barre.nGetCouleurFondPiste())); },
+         [](CChampAscenseur& barre, CValeur& valeur) { barre.SetCouleurFond(uint32_t(nValeurEntier(valeur))); }},
+    });
+    return t;
+  }();
+  return table;
 }
 
 // ---- Description record
@@ -731,9 +716,9 @@ void CChampAscenseur::ChargeDescriptionType(CFluxMemoire& flux) {
 void CChampAscenseur::EcritEnTete(CFluxMemoire& flux, uint32_t nVersion) {
   flux.EcritEntier(nVersion);
   flux.EcritEntier(uint32_t(m_nOrientation));
-  flux.EcritEntier(uint32_t(m_nMinimum));
-  flux.EcritEntier(uint32_t(m_nMaximum));
-  flux.EcritEntier(uint32_t(m_nPage));
+  flux.EcritEntier(uint32_t(m_plage.Minimum()));
+  flux.EcritEntier(uint32_t(m_plage.Maximum()));
+  flux.EcritEntier(uint32_t(m_plage.Page()));
   flux.EcritEntier(uint32_t(m_nDelai));
   flux.EcritEntier(uint32_t(m_nIntervalle));
   flux.EcritEntier(kMotReserve);
@@ -753,18 +738,17 @@ CChampAscenseur::EnTeteDescription CChampAscenseur::LitEnTete(CFluxMemoire& flux
 
 void CChampAscenseur::AppliqueEnTete(const EnTeteDescription& e) {
   m_nOrientation = e.nOrientation;
-  m_nMinimum = e.nMinimum;
-  m_nMaximum = std::max(e.nMaximum, e.nMinimum);
-  m_nPage = e.nPage;
+  m_plage.RestaureBornes(e.nMinimum, std::max(e.nMaximum, e.nMinimum));
+  m_plage.SetPage(e.nPage);
   SetRepetition(e.nDelai, e.nIntervalle);
-  m_nPosition = std::min(std::max(m_nPosition, m_nMinimum), m_nMaximum);
+  m_plage.SetValeurBornee(m_plage.Valeur());
 }
 
 void CChampAscenseur::SauveDescriptionAscenseur(CFluxMemoire& flux) {
-  const bool bAvecPas = m_nPas != 1;
+  const bool bAvecPas = m_plage.Pas() != 1;
   EcritEnTete(flux, bAvecPas ? ox::kScrollBarVersionLineStep : ox::kScrollBarVersionBlock);
   ox::BlocEcrit bloc(flux);
-  if (bAvecPas) flux.EcritEntier(uint32_t(m_nPas));
+  if (bAvecPas) flux.EcritEntier(uint32_t(m_plage.Pas()));
 }
 
 void CChampAscenseur::ChargeDescriptionAscenseur(CFluxMemoire& flux) {
@@ -779,5 +763,5 @@ void CChampAscenseur::ChargeDescriptionAscenseur(CFluxMemoire& flux) {
     if (bloc.nTaille() != 0) bloc.Ferme();
   }
   AppliqueEnTete(entete);
-  m_nPas = nPas >= 1 ? nPas : 1;
+  m_plage.SetPas(nPas >= 1 ? nPas : 1);
 }

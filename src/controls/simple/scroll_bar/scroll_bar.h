@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/base/control_type.h"
+#include "controls/base/range_model.h"
 #include "controls/base/windowed_control.h"
 
 class CElementStyleEtats;
@@ -118,18 +119,18 @@ class CChampAscenseur : public CChampWin32 {
   void GetBornes(int32_t& nMinimum, int32_t& nMaximum, int32_t& nPage) const;
   void SetPosition(int32_t nPosition, bool bRedessine);
   // Stores a position that the user's action computed; `SetPosition` then applies it to the layout and window.
-  void StockePosition(int32_t nPosition) { m_nPosition = nPosition; }
+  void StockePosition(int32_t nPosition) { m_plage.RestaureValeur(nPosition); }
   // Gives the window the bounds and the position that were set before it existed.
   void AppliqueEtatFenetre();
-  int32_t nGetPosition() const { return m_nPosition; }
+  int32_t nGetPosition() const { return m_plage.Valeur(); }
   void SetOrientation(bool bVerticale);
   bool bEstVerticale() const { return m_nOrientation != 0; }
   void SetRepetition(int32_t nDelai, int32_t nIntervalle);
   void GetRepetition(int32_t& nDelai, int32_t& nIntervalle) const;
-  int32_t nGetMinimum() const { return m_nMinimum; }
-  int32_t nGetMaximum() const { return m_nMaximum; }
-  int32_t nGetPage() const { return m_nPage; }
-  int32_t nGetPas() const { return m_nPas; }
+  int32_t nGetMinimum() const { return m_plage.Minimum(); }
+  int32_t nGetMaximum() const { return m_plage.Maximum(); }
+  int32_t nGetPage() const { return m_plage.Page(); }
+  int32_t nGetPas() const { return m_plage.Pas(); }
   void SetPas(int32_t nPas);
   // The largest position: the maximum stand-alone, maximum - page + 1 embedded.
   int32_t nGetPositionMax() const;
@@ -223,8 +224,7 @@ class CChampAscenseur : public CChampWin32 {
   bool bAfficheTexte() override;
 
   // Properties and colours.
-  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
-  void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
+  OX_PROPERTY_TABLE
   void SetCouleurFond(uint32_t nCouleur) override;
   void SetCouleurTexte(uint32_t nCouleur);
   uint32_t nGetCouleurTexte();
@@ -275,18 +275,18 @@ class CChampAscenseur : public CChampWin32 {
   void AppliqueBornesFenetre(int32_t nMaximumDonne);
 
   int32_t m_nOrientation;
-  int32_t m_nMinimum = 1;
-  int32_t m_nMaximum = 100;
-  int32_t m_nPage = 10;
+  // The position is stored as the system or the user's action gives it; a position that this bar is asked for
+  // is brought within the bounds, the maximum winning over a minimum above it. Bounds given together keep the
+  // maximum above the minimum.
+  ox::RangeModel<int32_t> m_plage{
+      1, 100, 1, 10, {ox::RangeValueRule::Free, ox::RangeOrderRule::Successor, ox::RangeInvertedRule::MaximumWins}};
 
  private:
   void DefinitStyleVertical(bool bVerticale);
 
   int32_t m_nDelai = 300;      // the setting; -1 for the system value
   int32_t m_nIntervalle = 50;  // the setting; -1 for the system value
-  int32_t m_nPas = 1;
   HWND m_hCaptureSauvee = nullptr;
-  int32_t m_nPosition = 1;
   int32_t m_nLongueurCurseur = 0;
   int32_t m_nNombrePositions = 0;
   int32_t m_nDecalageCurseur = 0;

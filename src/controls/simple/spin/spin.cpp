@@ -126,81 +126,80 @@ void CChampSpin::OnFenetreCreee() {
 
 const ox::PropertyTable& CChampSpin::ProprietesClasse() {
   static const ox::PropertyTable table =
-      ox::PropertyTable::
-          De<CChampSpin>(CChampWin32::ProprietesClasse(), {
-                                                              // The value, the bounds and the step change no picture:
-                                                              // the spin shows none of them.
-                                                              {Property::Value,
-                                                               [](CChampSpin& spin, CValeur& resultat) {
-                                                                 resultat.SetEntier(spin.m_plage.Valeur());
-                                                               },
-                                                               [](CChampSpin& spin, CValeur& valeur) {
-                                                                 spin.m_plage.SetValeur(nValeurEntier(valeur));
-                                                               }},
-                                                              {Property::Minimum,
-                                                               [](CChampSpin& spin, CValeur& resultat) {
-                                                                 resultat.SetEntier(spin.m_plage.Minimum());
-                                                               },
-                                                               [](CChampSpin& spin, CValeur& valeur) {
-                                                                 spin.m_plage.SetMinimum(spin.nEntierPropriete(valeur));
-                                                               }},
-                                                              {Property::Maximum,
-                                                               [](CChampSpin& spin, CValeur& resultat) {
-                                                                 resultat.SetEntier(spin.m_plage.Maximum());
-                                                               },
-                                                               [](CChampSpin& spin, CValeur& valeur) {
-                                                                 spin.m_plage.SetMaximum(spin.nEntierPropriete(valeur));
-                                                               }},
-                                                              // The step is the spin's page; its buttons are painted
-                                                              // again at once.
-                                                              {
-                                                                  Property::Page,
-                                                                  [](CChampSpin& spin, CValeur& resultat) {
-                                                                    resultat.SetEntier(spin.m_plage.Pas());
-                                                                  },
-                                                                  [](CChampSpin& spin, CValeur& valeur) {
-                                                                    spin.m_plage.SetPas(nValeurEntier(valeur));
-                                                                    if (!spin.hGetHwnd()) return;
-                                                                    spin.Redessine(ox::kSpinRedraw);
-                                                                    UpdateWindow(spin.hGetHwnd());
-                                                                  }},
-                                                              // `SetOrientation`, which the interface calls too, lays
-                                                              // the buttons out and repaints them.
-                                                              {Property::Vertical,
-                                                               [](CChampSpin& spin, CValeur& resultat) {
-                                                                 resultat.SetType1(spin.bVertical() ? 1 : 0);
-                                                               },
-                                                               [](CChampSpin& spin, CValeur& valeur) {
-                                                                 spin.SetOrientation(bValeurBooleen(valeur) ? 1 : 0);
-                                                               }},
-                                                              // The glyphs' colour invalidates the whole window, not
-                                                              // only the buttons.
-                                                              {Property::TextColour,
-                                                               [](CChampSpin& spin, CValeur& resultat) {
-                                                                 resultat.SetEntier(static_cast<int32_t>(
-                                                                     spin.pclGetStyleSpin()
-                                                                         ? spin.pclGetStyleSpin()->nCouleur4
-                                                                         : ox::kCouleurDefaut));
-                                                               },
-                                                               [](CChampSpin& spin, CValeur& valeur) {
-                                                                 if (CElementStyleSpin* pclStyle =
-                                                                         spin.pclGetStyleSpin()) {
-                                                                   pclStyle->nCouleur4 = spin.nCouleurArgument(
-                                                                       spin.nEntierPropriete(valeur), false);
-                                                                   spin.AppliqueCouleursStyle();
-                                                                 }
-                                                                 if (spin.hGetHwnd()) spin.Invalide(nullptr, 0);
-                                                               }},
-                                                              {Property::BackgroundColour,
-                                                               [](CChampSpin& spin, CValeur& resultat) {
-                                                                 const uint32_t nCouleur = spin.nGetCouleurFondSpin();
-                                                                 resultat.SetEntier(
-                                                                     bCouleurParDefaut(nCouleur)
-                                                                         ? ox::kColourReadDefault
-                                                                         : static_cast<int32_t>(nCouleurRGB(nCouleur)));
-                                                               },
-                                                               nullptr},
-                                                          });
+      ox::PropertyTable::De<
+          CChampSpin>(CChampWin32::ProprietesClasse(), {
+                                                           // The value, the bounds and the step change no picture:
+                                                           // the spin shows none of them.
+                                                           {Property::Value,
+                                                            [](CChampSpin& spin, CValeur& resultat) {
+                                                              resultat.SetEntier(spin.m_plage.Valeur());
+                                                            },
+                                                            [](CChampSpin& spin, CValeur& valeur) {
+                                                              spin.m_plage.SetValeur(nValeurEntier(valeur));
+                                                            }},
+                                                           {Property::Minimum,
+                                                            [](CChampSpin& spin, CValeur& resultat) {
+                                                              resultat.SetEntier(spin.m_plage.Minimum());
+                                                            },
+                                                            [](CChampSpin& spin, CValeur& valeur) {
+                                                              spin.m_plage.SetMinimum(spin.nEntierPropriete(valeur));
+                                                            }},
+                                                           {Property::Maximum,
+                                                            [](CChampSpin& spin, CValeur& resultat) {
+                                                              resultat.SetEntier(spin.m_plage.Maximum());
+                                                            },
+                                                            [](CChampSpin& spin, CValeur& valeur) {
+                                                              spin.m_plage.SetMaximum(spin.nEntierPropriete(valeur));
+                                                            }},
+                                                           // The step is the spin's page; its buttons are painted
+                                                           // again at once.
+                                                           {Property::Page,
+                                                            [](CChampSpin& spin, CValeur& resultat) {
+                                                              resultat.SetEntier(spin.m_plage.Pas());
+                                                            },
+                                                            [](CChampSpin& spin, CValeur& valeur) {
+                                                              spin.m_plage.SetPas(nValeurEntier(valeur));
+                                                              if (!spin.hGetHwnd()) return;
+                                                              spin.Redessine(ox::kSpinRedraw);
+                                                              UpdateWindow(spin.hGetHwnd());
+                                                            }},
+                                                           // `SetOrientation`, which the interface calls too, lays
+                                                           // the buttons out and repaints them.
+                                                           {Property::Vertical,
+                                                            [](CChampSpin& spin, CValeur& resultat) {
+                                                              resultat.SetType1(spin.bVertical() ? 1 : 0);
+                                                            },
+                                                            [](CChampSpin& spin, CValeur& valeur) {
+                                                              spin.SetOrientation(bValeurBooleen(valeur) ? 1 : 0);
+                                                            }},
+                                                           // The glyphs' colour invalidates the whole window, not
+                                                           // only the buttons.
+                                                           {Property::TextColour,
+                                                            [](CChampSpin& spin, CValeur& resultat) {
+                                                              resultat.SetEntier(static_cast<int32_t>(
+                                                                  spin.pclGetStyleSpin()
+                                                                      ? spin.pclGetStyleSpin()->nCouleur4
+                                                                      : ox::kCouleurDefaut));
+                                                            },
+                                                            [](CChampSpin& spin, CValeur& valeur) {
+                                                              if (CElementStyleSpin* pclStyle =
+                                                                      spin.pclGetStyleSpin()) {
+                                                                pclStyle->nCouleur4 = spin.nCouleurArgument(
+                                                                    spin.nEntierPropriete(valeur), false);
+                                                                spin.AppliqueCouleursStyle();
+                                                              }
+                                                              if (spin.hGetHwnd()) spin.Invalide(nullptr, 0);
+                                                            }},
+                                                           {Property::BackgroundColour,
+                                                            [](CChampSpin& spin, CValeur& resultat) {
+                                                              const uint32_t nCouleur = spin.nGetCouleurFondSpin();
+                                                              resultat.SetEntier(
+                                                                  bCouleurParDefaut(nCouleur)
+                                                                      ? ox::kColourReadDefault
+                                                                      : static_cast<int32_t>(nCouleurRGB(nCouleur)));
+                                                            },
+                                                            nullptr},
+                                                       });
   return table;
 }
 

@@ -17,6 +17,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/mouse_cursor.h"
 #include "controls/base/object_creator.h"
+#include "controls/base/property_table.h"
 #include "controls/simple/splitter/splitter_interface.h"
 #include "core/colours/colour.h"
 #include "core/streams/memory_stream.h"
@@ -139,46 +140,69 @@ void CChampSeparateur::OnFenetreCreee() {
 
 // ---- Properties
 
-void CChampSeparateur::SetProprieteParId(Property nPropriete, CValeur& valeur) {
-  switch (nPropriete) {
-    case Property::Value: {
-      CalculeLimites(0);
-      int32_t p = nValeurEntier(valeur);
-      p = std::min(p, m_nMaximum);
-      p = std::max(p, m_nMinimum);
-      const ox::ControlGeometry& g = Geometrie();
-      SetPosition(bVertical() ? p : g.nX, bVertical() ? g.nY : p, true, true);
-      return;
-    }
-    case Property::Image: {
-      CValeur porteur;
-      m_sNomImage.Affecte(pszValeurEnChaine(valeur, porteur));
-      LibereImage();
-      if (hGetHwnd()) {
-        pclGetImage();
-        InvalideRect(nullptr, true);
-      }
-      return;
-    }
-    case Property::Minimum:
-      m_nMinimumFixe = nDpiDepuis96(nValeurEntier(valeur));
-      return;
-    case Property::Maximum:
-      m_nMaximumFixe = nDpiDepuis96(nValeurEntier(valeur));
-      return;
-    case Property::Vertical:
-      m_nOrientation = bValeurBooleen(valeur) ? 1 : 0;
-      if (hGetHwnd()) InvalideRect(nullptr, true);
-      return;
-    case Property::Anchoring: {
-      const uint16_t nAvant = Ancrage().nDrapeaux & ox::kAnchorEdgeMask;
-      CChampWin32::SetProprieteParId(nPropriete, valeur);
-      if ((Ancrage().nDrapeaux & ox::kAnchorEdgeMask) != nAvant) Rattache();
-      return;
-    }
-    default:
-      CChampWin32::SetProprieteParId(nPropriete, valeur);
-  }
+const ox::PropertyTable& CChampSeparateur::ProprietesClasse() {
+  using ox::PropertyEffect;
+  // A bound reads as the fixed one while the bar has no window to move in, else as the one its window computed;
+  // -1 is no bound.
+  const auto borne = [](CChampSeparateur& barre, int32_t nFixe, int32_t nCalcule, CValeur& resultat) {
+    const int32_t n = (!barre.pclGetFenetreMere() || barre.bFenetreSuspendue()) ? nFixe : nCalcule;
+    resultat.SetEntier(n == -1 ? -1 : barre.nDpiVers96(n));
+  };
+  (void)borne;
+  static const ox::PropertyTable table = ox::PropertyTable::De<CChampSeparateur>(
+      CChampWin32::ProprietesClasse(), [](CChampSeparateur&) {},
+      [](CChampSeparateur& barre) {
+        if (barre.hGetHwnd()) barre.InvalideRect(nullptr, true);
+      },
+      {
+          // The value is the bar's place, within the bounds that its window computes now; the move lays the
+          // controls on either side out.
+          {Property::Value,
+           [](CChampSeparateur& barre, CValeur& resultat) { resultat.SetEntier(barre.nGetPosition()); },
+           [](CChampSeparateur& barre, CValeur& valeur) {
+             barre.CalculeLimites(0);
+             int32_t p = nValeurEntier(valeur);
+             p = std::min(p, barre.m_nMaximum);
+             p = std::max(p, barre.m_nMinimum);
+             const ox::ControlGeometry& g = barre.Geometrie();
+             barre.SetPosition(barre.bVertical() ? p : g.nX, barre.bVertical() ? g.nY : p, true, true);
+           }},
+          {Property::Image,
+           [](CChampSeparateur& barre, CValeur& resultat) { resultat.SetChaine(barre.m_sNomImage.pszOuVide()); },
+           [](CChampSeparateur& barre, CValeur& valeur) {
+             CValeur porteur;
+             barre.m_sNomImage.Affecte(pszValeurEnChaine(valeur, porteur));
+             barre.LibereImage();
+             if (barre.hGetHwnd()) barre.pclGetImage();
+           },
+           PropertyEffect::Repaint},
+          {Property::Minimum,
+           [](CChampSeparateur& barre, CValeur& resultat) {
+             decltype(borne){}(barre, barre.m_nMinimumFixe, barre.m_nMinimum, resultat);
+           },
+           [](CChampSeparateur& barre, CValeur& valeur) {
+             barre.m_nMinimumFixe = barre.nDpiDepuis96(nValeurEntier(valeur));
+           }},
+          {Property::Maximum,
+           [](CChampSeparateur& barre, CValeur& resultat) {
+             decltype(borne){}(barre, barre.m_nMaximumFixe, barre.m_nMaximum, resultat);
+           },
+           [](CChampSeparateur& barre, CValeur& valeur) {
+             barre.m_nMaximumFixe = barre.nDpiDepuis96(nValeurEntier(valeur));
+           }},
+          {Property::Vertical,
+           [](CChampSeparateur& barre, CValeur& resultat) { resultat.SetType1(barre.bVertical() ? 1 : 0); },
+           [](CChampSeparateur& barre, CValeur& valeur) { barre.m_nOrientation = bValeurBooleen(valeur) ? 1 : 0; },
+           PropertyEffect::Repaint},
+          // A change of the edges that the bar is anchored to gathers the controls on either side again.
+          {Property::Anchoring, nullptr,
+           [](CChampSeparateur& barre, Property propriete, CValeur& valeur) {
+             const uint16_t nAvant = barre.Ancrage().nDrapeaux & ox::kAnchorEdgeMask;
+             CChampWin32::ProprietesClasse().Ecrit(barre, propriete, valeur);
+             if ((barre.Ancrage().nDrapeaux & ox::kAnchorEdgeMask) != nAvant) barre.Rattache();
+           }},
+      });
+  return table;
 }
 
 void CChampSeparateur::Rattache() {
@@ -199,32 +223,6 @@ void CChampSeparateur::Rattache() {
   Detache();
   CollecteControles(ox::kSplitterSideBefore);
   CollecteControles(ox::kSplitterSideAfter);
-}
-
-void CChampSeparateur::GetProprieteParId(Property nPropriete, CValeur& resultat) {
-  switch (nPropriete) {
-    case Property::Value:
-      resultat.SetEntier(nGetPosition());
-      return;
-    case Property::Image:
-      resultat.SetChaine(m_sNomImage.pszOuVide());
-      return;
-    case Property::Minimum: {
-      const int32_t n = (!pclGetFenetreMere() || bFenetreSuspendue()) ? m_nMinimumFixe : m_nMinimum;
-      resultat.SetEntier(n == -1 ? -1 : nDpiVers96(n));
-      return;
-    }
-    case Property::Maximum: {
-      const int32_t n = (!pclGetFenetreMere() || bFenetreSuspendue()) ? m_nMaximumFixe : m_nMaximum;
-      resultat.SetEntier(n == -1 ? -1 : nDpiVers96(n));
-      return;
-    }
-    case Property::Vertical:
-      resultat.SetType1(bVertical() ? 1 : 0);
-      return;
-    default:
-      CChampWin32::GetProprieteParId(nPropriete, resultat);
-  }
 }
 
 // ---- Moving

@@ -64,8 +64,7 @@ class CChampSeparateur : public CChampWin32 {
   void Rattache();
   bool bRestaureValeur() override;
 
-  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
-  void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
+  OX_PROPERTY_TABLE
 
   bool bVertical() const { return m_nOrientation != 0; }
   int32_t nGetPosition() const;
