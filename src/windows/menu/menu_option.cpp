@@ -13,6 +13,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/property_not_implemented.h"
+#include "controls/base/property_table.h"
 #include "core/colours/colour.h"
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_module_request.h"
@@ -139,89 +140,68 @@ void COptionMenu::GetNomComplet(CChaine& sDestination) {
 
 // ---- Properties
 
-void COptionMenu::SetProprieteParId(Property nPropriete, CValeur& valeur) {
-  CValeur porteur;
-  switch (nPropriete) {
-    case Property::SecondText:
-      m_sTexte2.Affecte(pszValeurEnChaine(valeur, porteur));
-      return;
-    case Property::Caption:
-      SetLibelle(pszValeurEnChaine(valeur, porteur));
-      return;
-    case Property::TextColour:
-      SetCouleurTexte(valeur);
-      return;
-    case Property::BackgroundColour:
-      SetCouleurFondOption(valeur);
-      return;
-    case Property::State:
-    case Property::InitialState:
-      SetEtat(valeur);
-      return;
-    case Property::Image:
-      SetNomImage(pszValeurEnChaine(valeur, porteur));
-      return;
-    case Property::Visible:
-      SetVisible(valeur);
-      return;
-    case Property::InitialVisible:
-      m_nVisibiliteStockee = nValeurEntier(valeur);
-      m_nVisibilite = (m_nNiveauAcces != ox::kAccesInvisible && m_nVisibiliteStockee == 1) ? 1 : 0;
-      return;
-    case Property::Alias:
-      m_sAlias.Affecte(pszValeurEnChaine(valeur, porteur));
-      return;
-    case Property::MenuChecked:
-      SetCoche(valeur);
-      return;
-    default:
-      CObjetElement::SetProprieteParId(nPropriete, valeur);
-  }
+const ox::PropertyTable& COptionMenu::ProprietesClasse() {
+  // Each setter is the option's own operation, which refreshes what it changed.
+  static const ox::PropertyTable table = ox::PropertyTable::De<COptionMenu>(
+      CObjetElement::ProprietesClasse(),
+      {
+          {Property::Value, [](COptionMenu& option, CValeur& resultat) { resultat.SetEntier(option.m_nIdentifiant); },
+           nullptr},
+          {Property::Type, [](COptionMenu&, CValeur& resultat) { resultat.SetEntier(ox::kTypeOptionMenuPropriete); },
+           nullptr},
+          {Property::SecondText,
+           [](COptionMenu& option, CValeur& resultat) { resultat.SetChaine(option.m_sTexte2.pszOuVide()); },
+           [](COptionMenu& option, CValeur& valeur) {
+             CValeur porteur;
+             option.m_sTexte2.Affecte(pszValeurEnChaine(valeur, porteur));
+           }},
+          {Property::Caption,
+           [](COptionMenu& option, CValeur& resultat) { resultat.SetChaine(option.m_sTexte.pszOuVide()); },
+           [](COptionMenu& option, CValeur& valeur) {
+             CValeur porteur;
+             option.SetLibelle(pszValeurEnChaine(valeur, porteur));
+           }},
+          {Property::TextColour, [](COptionMenu& option, CValeur& resultat) { option.LitCouleur(false, resultat); },
+           [](COptionMenu& option, CValeur& valeur) { option.SetCouleurTexte(valeur); }},
+          {Property::BackgroundColour,
+           [](COptionMenu& option, CValeur& resultat) { option.LitCouleur(true, resultat); },
+           [](COptionMenu& option, CValeur& valeur) { option.SetCouleurFondOption(valeur); }},
+          {Property::State, [](COptionMenu& option, CValeur& resultat) { resultat.SetEntier(option.m_nEtat); },
+           [](COptionMenu& option, CValeur& valeur) { option.SetEtat(valeur); }},
+          {Property::InitialState, [](COptionMenu& option, CValeur& resultat) { resultat.SetEntier(option.m_nEtat); },
+           [](COptionMenu& option, CValeur& valeur) { option.SetEtat(valeur); }},
+          {Property::Image,
+           [](COptionMenu& option, CValeur& resultat) { resultat.SetChaine(option.m_sNomImage.pszOuVide()); },
+           [](COptionMenu& option, CValeur& valeur) {
+             CValeur porteur;
+             option.SetNomImage(pszValeurEnChaine(valeur, porteur));
+           }},
+          {Property::Visible, [](COptionMenu& option, CValeur& resultat) { resultat.SetType1(option.m_nVisibilite); },
+           [](COptionMenu& option, CValeur& valeur) { option.SetVisible(valeur); }},
+          {Property::InitialVisible,
+           [](COptionMenu& option, CValeur& resultat) { resultat.SetEntier(option.m_nVisibiliteStockee); },
+           [](COptionMenu& option, CValeur& valeur) {
+             option.m_nVisibiliteStockee = nValeurEntier(valeur);
+             option.m_nVisibilite =
+                 (option.m_nNiveauAcces != ox::kAccesInvisible && option.m_nVisibiliteStockee == 1) ? 1 : 0;
+           }},
+          {Property::Alias,
+           [](COptionMenu& option, CValeur& resultat) { resultat.SetChaine(option.m_sAlias.pszOuVide()); },
+           [](COptionMenu& option, CValeur& valeur) {
+             CValeur porteur;
+             option.m_sAlias.Affecte(pszValeurEnChaine(valeur, porteur));
+           }},
+          {Property::MenuChecked, [](COptionMenu& option, CValeur& resultat) { resultat.SetType1(option.m_bCoche); },
+           [](COptionMenu& option, CValeur& valeur) { option.SetCoche(valeur); }},
+      });
+  return table;
 }
 
-void COptionMenu::GetProprieteParId(Property nPropriete, CValeur& resultat) {
-  switch (nPropriete) {
-    case Property::Value:
-      resultat.SetEntier(m_nIdentifiant);
-      return;
-    case Property::Type:
-      resultat.SetEntier(ox::kTypeOptionMenuPropriete);
-      return;
-    case Property::SecondText:
-      resultat.SetChaine(m_sTexte2.pszOuVide());
-      return;
-    case Property::Caption:
-      resultat.SetChaine(m_sTexte.pszOuVide());
-      return;
-    case Property::TextColour:
-    case Property::BackgroundColour: {
-      CStyleTexte& style = m_pclStyle->etat(kEtatNormalBarre);
-      const uint32_t nCouleur = nPropriete == Property::TextColour ? style.nGetCouleur() : style.nGetCouleurFond();
-      resultat.SetEntier(bCouleurMenuParDefaut(nCouleur) ? kCouleurAucune : int32_t(nCouleur));
-      return;
-    }
-    case Property::State:
-    case Property::InitialState:
-      resultat.SetEntier(m_nEtat);
-      return;
-    case Property::Image:
-      resultat.SetChaine(m_sNomImage.pszOuVide());
-      return;
-    case Property::Visible:
-      resultat.SetType1(m_nVisibilite);
-      return;
-    case Property::InitialVisible:
-      resultat.SetEntier(m_nVisibiliteStockee);
-      return;
-    case Property::Alias:
-      resultat.SetChaine(m_sAlias.pszOuVide());
-      return;
-    case Property::MenuChecked:
-      resultat.SetType1(m_bCoche);
-      return;
-    default:
-      CObjetElement::GetProprieteParId(nPropriete, resultat);
-  }
+// The colour of the normal state's text or background; a default menu colour reads as none.
+void COptionMenu::LitCouleur(bool bFond, CValeur& resultat) {
+  CStyleTexte& style = m_pclStyle->etat(kEtatNormalBarre);
+  const uint32_t nCouleur = bFond ? style.nGetCouleurFond() : style.nGetCouleur();
+  resultat.SetEntier(bCouleurMenuParDefaut(nCouleur) ? kCouleurAucune : int32_t(nCouleur));
 }
 
 // ---- State, visibility, check mark, colours, access level

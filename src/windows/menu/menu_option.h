@@ -90,8 +90,7 @@ class COptionMenu : public CObjetElement {
   // The font of the normal state; setting it gives every state the font, and the colour unless it is not set.
   CPolice* pclGetPolice() override;
   void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
-  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
-  void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
+  OX_PROPERTY_TABLE
   CObjet* pclCommeMenu() override { return this; }
   // TODO(base): the option's code page, its event test and event
   // table (event 32) and the search highlight come with the root's operations for them. TODO(draw): the style
@@ -255,6 +254,8 @@ class COptionMenu : public CObjetElement {
   void RafraichitBarre();
 
  private:
+  // The colour of the normal state's text or background, as the properties read it.
+  void LitCouleur(bool bFond, CValeur& resultat);
   void PartageProcedure(const std::shared_ptr<ISourceProcedureVM>& pclProcedure, const CValeur* pParametre);
   void SetProprietaireExecution(CChamp* pclProprietaire);
   // The control whose DPI and zoom scale the option: the executing owner, else the window, up the parents.
