@@ -9,6 +9,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/object_creator.h"
+#include "controls/base/property_table.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/menu_option_element.h"
 #include "draw/frames/frame_style.h"
@@ -452,35 +453,49 @@ CCadre& CMenu::CadreSelection() {
 
 // ---- Properties
 
-void CMenu::SetProprieteParId(Property nPropriete, CValeur& valeur) {
-  switch (nPropriete) {
-    case Property::Visible: {
-      const bool bVisible = bValeurBooleen(valeur) != 0;
-      if (bVisible == bEstVisible()) return;
-      COptionMenu::SetProprieteParId(nPropriete, valeur);
-      if (pclGetParentMenu()) return;
-      for (COptionMenu* pclOption : m_tabOptions) {
-        CValeur copie(bVisible ? 1 : 0);
-        pclOption->SetProprieteParId(Property::Visible, copie);
-      }
-      // The window lays its client area out again for the bar that came or went.
-      if (CFenetre* pclFenetre = pclGetFenetre()) pclFenetre->AppliqueMenu();
-      RafraichitStructure();
-      return;
-    }
-    case Property::BackgroundColour:
-      COptionMenu::SetProprieteParId(nPropriete, valeur);
-      for (COptionMenu* pclOption : m_tabOptions) {
-        CValeur copie(valeur);
-        pclOption->SetProprieteParId(nPropriete, copie);
-      }
-      Rafraichit();
-      if (CChamp* pclFenetre = pclGetFenetre() ? static_cast<CChamp*>(pclGetFenetre()) : nullptr)
-        pclFenetre->InvalideTout(1, 0);
-      return;
-    default:
-      COptionMenu::SetProprieteParId(nPropriete, valeur);
-  }
+const ox::PropertyTable& CMenu::ProprietesClasse() {
+  using ox::PropertyChange;
+  using ox::PropertyEffect;
+  // Laying a menu out: the window lays its client area out again for the bar that came or went (a submenu's
+  // place is its parent's). Repainting: the menu and the whole window, whose bar shows it.
+  static const ox::PropertyTable table = ox::PropertyTable::De<CMenu>(
+      COptionMenu::ProprietesClasse(),
+      [](CMenu& menu) {
+        if (menu.pclGetParentMenu()) return;
+        if (CFenetre* pclFenetre = menu.pclGetFenetre()) pclFenetre->AppliqueMenu();
+        menu.RafraichitStructure();
+      },
+      [](CMenu& menu) {
+        menu.Rafraichit();
+        if (CChamp* pclFenetre = menu.pclGetFenetre() ? static_cast<CChamp*>(menu.pclGetFenetre()) : nullptr)
+          pclFenetre->InvalideTout(1, 0);
+      },
+      {
+          // The bar shows or hides its options with it.
+          {Property::Visible, nullptr,
+           [](CMenu& menu, CValeur& valeur) {
+             const bool bVisible = bValeurBooleen(valeur) != 0;
+             if (bVisible == menu.bEstVisible()) return PropertyChange::Unchanged;
+             COptionMenu::ProprietesClasse().Ecrit(menu, Property::Visible, valeur);
+             if (menu.pclGetParentMenu()) return PropertyChange::Changed;
+             for (COptionMenu* pclOption : menu.m_tabOptions) {
+               CValeur copie(bVisible ? 1 : 0);
+               pclOption->SetProprieteParId(Property::Visible, copie);
+             }
+             return PropertyChange::Changed;
+           },
+           PropertyEffect::Layout},
+          {Property::BackgroundColour, nullptr,
+           [](CMenu& menu, CValeur& valeur) {
+             COptionMenu::ProprietesClasse().Ecrit(menu, Property::BackgroundColour, valeur);
+             for (COptionMenu* pclOption : menu.m_tabOptions) {
+               CValeur copie(valeur);
+               pclOption->SetProprieteParId(Property::BackgroundColour, copie);
+             }
+           },
+           PropertyEffect::Repaint},
+      });
+  return table;
 }
 
 // ---- Listings

@@ -80,7 +80,7 @@ class CMenu : public COptionMenu {
   int32_t nGetIdTexteType() const override;
   CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nGenre) override;
   int32_t nGetNombreElements() override { return nGetNbOptions(); }
-  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
+  OX_PROPERTY_TABLE
 
   // The tree's operations.
   bool bEstMenu() const override { return true; }
