@@ -79,8 +79,7 @@ class CCaseBarreEtat : public CObjetElement {
 
   int32_t nGetLargeur() override;
   bool bEstVisible() override { return bVisible != 0; }
-  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
-  void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
+  OX_PROPERTY_TABLE
 
   void Ecrit(CFluxMemoire& flux);
   // Reads a record of versions 1 to 101 (10014 below, 10084 above); a record cut anywhere is an error.
@@ -104,6 +103,13 @@ class CCaseBarreEtat : public CObjetElement {
   std::unique_ptr<CParamImage> pclParamImage;  // made on first use
   uint32_t nCouleurTexteDescription = ox::kCouleurNonFixee;
   uint32_t nCouleurFondDescription = ox::kCouleurNonFixee;
+
+ private:
+  // The text, as `Value` and `Caption` read and write it.
+  void LitTexte(CValeur& resultat) const;
+  void EcritTexte(CValeur& valeur);
+  // The colour that a written value stands for: the description's, the default shade or the value itself.
+  uint32_t nCouleurEcrite(CValeur& valeur, uint32_t nCouleurDescription) const;
 };
 
 #endif  // WINDOWS_MESSAGE_BAR_STATUS_BAR_PANE_H_

@@ -15,6 +15,7 @@
 #include "controls/base/control_services.h"
 #include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/property_table.h"
 #include "controls/base/type_labels.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
@@ -199,112 +200,93 @@ void CCaseBarreEtat::DeclencheEvenement(int32_t nEvenement) {
 
 // ---- Properties
 
-void CCaseBarreEtat::GetProprieteParId(Property nPropriete, CValeur& resultat) {
-  switch (nPropriete) {
-    case Property::Value:
-    case Property::Caption:
-      resultat.SetChaine(sTexte.pszOuVide());
-      return;
-    case Property::Type:
-      resultat.SetEntier(ox::kPanePropertyType);
-      return;
-    case Property::Width:
-      resultat.SetEntier(nGetLargeur());
-      return;
-    case Property::TextColour:
-      resultat.SetEntier(nLitCouleur(styleTexte.nGetCouleur()));
-      return;
-    case Property::BackgroundColour:
-      resultat.SetEntier(nLitCouleur(styleTexte.nGetCouleurFond()));
-      return;
-    case Property::InitialWidth:
-      resultat.SetEntier(nLargeurInitiale);
-      return;
-    case Property::UserValue:
-      resultat.SetChaine(sTexteInitial.pszOuVide());
-      return;
-    case Property::Image:
-      resultat.SetChaine(sImage.pszOuVide());
-      return;
-    case Property::Visible:
-      resultat.SetEntier(bVisible ? 1 : 0);
-      return;
-    case Property::InitialVisible:
-      resultat.SetEntier(bVisibleInitial ? 1 : 0);
-      return;
-    case Property::WidthRate:
-      resultat.SetEntier(nPoids);
-      return;
-    default:
-      CObjetElement::GetProprieteParId(nPropriete, resultat);
-  }
+const ox::PropertyTable& CCaseBarreEtat::ProprietesClasse() {
+  using ox::PropertyEffect;
+  // Laying a pane out lays its bar's panes out again; repainting it repaints the bar. Neither happens before the
+  // bar has its window. An image changes the width only of a pane sized by its content.
+  static const ox::PropertyTable table = ox::PropertyTable::De<CCaseBarreEtat>(
+      CObjetElement::ProprietesClasse(),
+      [](CCaseBarreEtat& cellule, Property nPropriete) {
+        if (!hBarreDe(cellule)) return;
+        if (nPropriete == Property::Image && cellule.nModeLargeur != static_cast<int32_t>(ox::PaneWidthMode::kContent))
+          return;
+        cellule.pclBarre->Dispose();
+      },
+      [](CCaseBarreEtat& cellule) {
+        if (HWND hBarre = hBarreDe(cellule)) InvalidateRect(hBarre, nullptr, TRUE);
+      },
+      {
+          {Property::Value, [](CCaseBarreEtat& cellule, CValeur& resultat) { cellule.LitTexte(resultat); },
+           [](CCaseBarreEtat& cellule, CValeur& valeur) { cellule.EcritTexte(valeur); }},
+          {Property::Caption, [](CCaseBarreEtat& cellule, CValeur& resultat) { cellule.LitTexte(resultat); },
+           [](CCaseBarreEtat& cellule, CValeur& valeur) { cellule.EcritTexte(valeur); }},
+          {Property::Type, [](CCaseBarreEtat&, CValeur& resultat) { resultat.SetEntier(ox::kPanePropertyType); },
+           nullptr},
+          {Property::Width,
+           [](CCaseBarreEtat& cellule, CValeur& resultat) { resultat.SetEntier(cellule.nGetLargeur()); },
+           [](CCaseBarreEtat& cellule, CValeur& valeur) { cellule.nLargeur = std::max(0, nValeurEntier(valeur)); },
+           PropertyEffect::Layout},
+          {Property::TextColour,
+           [](CCaseBarreEtat& cellule, CValeur& resultat) {
+             resultat.SetEntier(nLitCouleur(cellule.styleTexte.nGetCouleur()));
+           },
+           [](CCaseBarreEtat& cellule, CValeur& valeur) {
+             cellule.styleTexte.SetCouleur(cellule.nCouleurEcrite(valeur, cellule.nCouleurTexteDescription));
+           },
+           PropertyEffect::Repaint},
+          {Property::BackgroundColour,
+           [](CCaseBarreEtat& cellule, CValeur& resultat) {
+             resultat.SetEntier(nLitCouleur(cellule.styleTexte.nGetCouleurFond()));
+           },
+           [](CCaseBarreEtat& cellule, CValeur& valeur) {
+             cellule.styleTexte.SetCouleurFond(cellule.nCouleurEcrite(valeur, cellule.nCouleurFondDescription));
+           },
+           PropertyEffect::LayoutAndRepaint},
+          {Property::InitialWidth,
+           [](CCaseBarreEtat& cellule, CValeur& resultat) { resultat.SetEntier(cellule.nLargeurInitiale); },
+           [](CCaseBarreEtat& cellule, CValeur& valeur) { cellule.nLargeurInitiale = nValeurEntier(valeur); }},
+          {Property::UserValue,
+           [](CCaseBarreEtat& cellule, CValeur& resultat) { resultat.SetChaine(cellule.sTexteInitial.pszOuVide()); },
+           [](CCaseBarreEtat& cellule, CValeur& valeur) {
+             CValeur porteur;
+             const wchar_t* psz = pszValeurEnChaine(valeur, porteur);
+             cellule.sTexteInitial.Affecte(psz ? psz : L"");
+           }},
+          {Property::Image,
+           [](CCaseBarreEtat& cellule, CValeur& resultat) { resultat.SetChaine(cellule.sImage.pszOuVide()); },
+           [](CCaseBarreEtat& cellule, CValeur& valeur) {
+             CValeur porteur;
+             const wchar_t* psz = pszValeurEnChaine(valeur, porteur);
+             cellule.sImage.Affecte(psz ? psz : L"");
+           },
+           PropertyEffect::LayoutAndRepaint},
+          {Property::Visible,
+           [](CCaseBarreEtat& cellule, CValeur& resultat) { resultat.SetEntier(cellule.bVisible ? 1 : 0); },
+           [](CCaseBarreEtat& cellule, CValeur& valeur) { cellule.bVisible = bValeurBooleen(valeur) ? 1 : 0; },
+           PropertyEffect::Layout},
+          {Property::InitialVisible,
+           [](CCaseBarreEtat& cellule, CValeur& resultat) { resultat.SetEntier(cellule.bVisibleInitial ? 1 : 0); },
+           [](CCaseBarreEtat& cellule, CValeur& valeur) { cellule.bVisibleInitial = bValeurBooleen(valeur) ? 1 : 0; }},
+          {Property::WidthRate, [](CCaseBarreEtat& cellule, CValeur& resultat) { resultat.SetEntier(cellule.nPoids); },
+           [](CCaseBarreEtat& cellule, CValeur& valeur) {
+             const int32_t nValeur = nValeurEntier(valeur);
+             if (nValeur >= 0) cellule.nPoids = nValeur;
+           }},
+      });
+  return table;
 }
 
-void CCaseBarreEtat::SetProprieteParId(Property nPropriete, CValeur& valeur) {
-  const bool bFenetre = hBarreDe(*this) != nullptr;
-  switch (nPropriete) {
-    case Property::Value:
-    case Property::Caption: {
-      CValeur porteur;
-      const wchar_t* psz = pszValeurEnChaine(valeur, porteur);
-      SetTexte(psz ? psz : L"");
-      return;
-    }
-    case Property::Width:
-      nLargeur = std::max(0, nValeurEntier(valeur));
-      if (bFenetre) pclBarre->Dispose();
-      return;
-    case Property::TextColour:
-    case Property::BackgroundColour: {
-      const bool bTexte = nPropriete == Property::TextColour;
-      const int32_t nValeur = nValeurEntier(valeur);
-      uint32_t nCouleur = static_cast<uint32_t>(nValeur);
-      if (nValeur == ox::kPaneColourDescription)
-        nCouleur = bTexte ? nCouleurTexteDescription : nCouleurFondDescription;
-      else if (nValeur == ox::kPaneColourDefault)
-        nCouleur = ox::kPaneDefaultShade;
-      if (bTexte)
-        styleTexte.SetCouleur(nCouleur);
-      else
-        styleTexte.SetCouleurFond(nCouleur);
-      if (bFenetre) {
-        if (!bTexte) pclBarre->Dispose();
-        InvalidateRect(pclBarre->hGetHwnd(), nullptr, TRUE);
-      }
-      return;
-    }
-    case Property::InitialWidth:
-      nLargeurInitiale = nValeurEntier(valeur);
-      return;
-    case Property::UserValue: {
-      CValeur porteur;
-      const wchar_t* psz = pszValeurEnChaine(valeur, porteur);
-      sTexteInitial.Affecte(psz ? psz : L"");
-      return;
-    }
-    case Property::Image: {
-      CValeur porteur;
-      const wchar_t* psz = pszValeurEnChaine(valeur, porteur);
-      sImage.Affecte(psz ? psz : L"");
-      if (bFenetre) {
-        InvalidateRect(pclBarre->hGetHwnd(), nullptr, TRUE);
-        if (nModeLargeur == static_cast<int32_t>(ox::PaneWidthMode::kContent)) pclBarre->Dispose();
-      }
-      return;
-    }
-    case Property::Visible:
-      bVisible = bValeurBooleen(valeur) ? 1 : 0;
-      if (bFenetre) pclBarre->Dispose();
-      return;
-    case Property::InitialVisible:
-      bVisibleInitial = bValeurBooleen(valeur) ? 1 : 0;
-      return;
-    case Property::WidthRate: {
-      const int32_t nValeur = nValeurEntier(valeur);
-      if (nValeur >= 0) nPoids = nValeur;
-      return;
-    }
-    default:
-      CObjetElement::SetProprieteParId(nPropriete, valeur);
-  }
+void CCaseBarreEtat::LitTexte(CValeur& resultat) const { resultat.SetChaine(sTexte.pszOuVide()); }
+
+void CCaseBarreEtat::EcritTexte(CValeur& valeur) {
+  CValeur porteur;
+  const wchar_t* psz = pszValeurEnChaine(valeur, porteur);
+  SetTexte(psz ? psz : L"");
+}
+
+uint32_t CCaseBarreEtat::nCouleurEcrite(CValeur& valeur, uint32_t nCouleurDescription) const {
+  const int32_t nValeur = nValeurEntier(valeur);
+  if (nValeur == ox::kPaneColourDescription) return nCouleurDescription;
+  if (nValeur == ox::kPaneColourDefault) return ox::kPaneDefaultShade;
+  return static_cast<uint32_t>(nValeur);
 }
