@@ -178,8 +178,7 @@ class CFenetre : public CChamp,
   const int32_t* pnGetListeIdentifiants1() const override;
   const int32_t* pnGetListeIdentifiants2() const override;
   // The window's own properties (window_properties.cpp): its title (35); the others are the control's.
-  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
-  void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
+  OX_PROPERTY_TABLE
   // The window's state as read at once: 16 while it is parked off screen, else its display state.
   int32_t nGetEtat() override;
 

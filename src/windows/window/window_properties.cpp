@@ -17,6 +17,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_property_fields.h"
 #include "controls/base/property.h"
+#include "controls/base/property_table.h"
 #include "core/colours/colour.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
@@ -118,327 +119,316 @@ uint32_t CFenetre::GetCouleurFondMDI() {
   return pnCouleur ? *pnCouleur : 0;
 }
 
-void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
-  switch (nPropriete) {
-    case Property::Value:
-    case Property::Caption:
-    case Property::Captions:
-    case Property::Title: {
-      m_titre.sTitreDescription = sTexteDe(valeur, int32_t(nGetPageCode()));
-      SetTitre(m_titre.sTitreDescription.pszOuVide());
-      return;
-    }
-    case Property::Visible:
-      // From another thread the write runs on the window's own.
-      if (bRedirigeEcriture(nPropriete, valeur)) return;
-      CChamp::SetProprieteParId(nPropriete, valeur);
-      return;
-    case Property::X:
-    case Property::Y: {
-      const PlacementPopupSuspendu suspendu(m_ouverture);
-      CChamp::SetProprieteParId(nPropriete, valeur);
-      return;
-    }
-    case Property::Image:
-      // Only an MDI frame keeps a frame image under this property.
-      if (!Mdi().bParentMdi()) return;
-      m_cadre.sImageCadre = sTexteDe(valeur, int32_t(nGetPageCode()));
-      if (hGetHwnd()) {
-        ChargeImageCadre(kImageCadreAvecRegion);
-        Invalide(nullptr, ox::kInvalidateErase);
-      }
-      return;
-    case Property::ButtonImage: {
-      if (Mdi().bParentMdi()) {
-        // An MDI frame's image is its MDI client's background.
-        m_mdi.sImageMDI = sTexteDe(valeur, int32_t(nGetPageCode()));
-        if (CFenetreMDI* pclClient = m_mdi.pclClientMDI; pclClient && pclClient->hGetHwnd()) {
-          pclClient->ChargeImageFond(m_mdi.sImageMDI.pszOuVide());
-          InvalidateRect(pclClient->hGetHwnd(), nullptr, TRUE);
-        }
-        return;
-      }
-      // A picture's bytes become the frame image at once; any other value names the image's file.
-      if (valeur.nCode() == kCodeOctets && !bEstMarquee()) {
-        const void* pOctets = nullptr;
-        uint32_t nTaille = 0;
-        valeur.Conv().nGetAdresseDonnees(&pOctets);
-        valeur.Conv().nGetTailleDonnees(&nTaille);
-        if (bChargeImageCadreMemoire(pOctets, nTaille)) {
-          m_cadre.sImageCadre.Vide();
-          return;
-        }
-      }
-      m_cadre.sImageCadre = sTexteDe(valeur, int32_t(nGetPageCode()));
-      if (hGetHwnd()) {
-        ChargeImageCadre(kImageCadreAvecRegion);
-        Invalide(nullptr, ox::kInvalidateErase);
-      }
-      return;
-    }
-    case Property::Unknown123:  // the status bar shown
-      SetBarreEtat(bValeurBooleen(valeur));
-      return;
-    case Property::State: {
-      const int32_t nEtat = nEntierPropriete(valeur);
-      if (nEtat == kEtatHorsEcran) {
-        RangeHorsEcran();
-        return;
-      }
-      if (nEtat == kEtatActif) ReplaceDepuisHorsEcran();
-      CChamp::SetProprieteParId(nPropriete, valeur);
-      return;
-    }
-    case Property::Planes:
-      SetPlan(valeur);
-      return;
-    case Property::Zoom:
-      SetZoomPropriete(valeur);
-      return;
-    case Property::InitialWidth:
-    case Property::InitialHeight:
-      // The grip follows the new corner.
-      CChamp::SetProprieteParId(nPropriete, valeur);
-      if (!bEstMarquee()) PlacePoignee();
-      return;
-    case Property::ReturnedValue:
-      m_liens.valeurFenetre.Affecte(valeur);
-      return;
-    case Property::Source:
-      m_description.sTexte1Version7024 = sTexteDe(valeur, int32_t(nGetPageCode()));
-      return;
-    case Property::BrowseItem:
-      m_description.sTexte2Version7024 = sTexteDe(valeur, int32_t(nGetPageCode()));
-      return;
-    case Property::Options: {
-      const uint32_t nStyle = static_cast<uint32_t>(nEntierPropriete(valeur));
-      m_menus.bBarreEtat = (nStyle & kStyleBarreEtatEcrite) ? 1 : 0;
-      m_cadre.bBarreTitre = (nStyle & kStyleBarreTitre) ? 1 : 0;
-      m_taille.bAscenseurs = (nStyle & kStyleAscenseurs) ? 1 : 0;
-      m_cadre.bRedimensionnable = (nStyle & kStyleRedimensionnable) ? 1 : 0;
-      const ox::WindowKind nType = (nStyle & kStyleParentMdi)  ? ox::WindowKind::kMdiParent
-                                   : (nStyle & kStyleFilleMdi) ? ox::WindowKind::kMdiChild
-                                                               : ox::WindowKind::kOrdinary;
-      SetTypeMDI(static_cast<int32_t>(nType));
-      return;
-    }
-    case Property::Text67: {
-      CChaine sAlias = sTexteDe(valeur, 1252);
-      if (wcscmp(sAlias.pszOuVide(), m_memorisation.sAlias.pszOuVide()) == 0) return;
-      m_memorisation.bAliasGenere = 0;
-      SetAlias(sAlias.pszOuVide());
-      return;
-    }
-    case Property::Opacity: {
-      if (bRedirigeEcriture(nPropriete, valeur)) return;
-      const HWND hWnd = hGetHwnd();
-      m_peinture.nOpacite = std::clamp(nEntierPropriete(valeur), 0, kOpaciteMax);
-      if (hWnd && !m_liens.bFenetreMarquee && !(GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD))
-        AppliqueOpacite(m_peinture.nOpacite);
-      return;
-    }
-    case Property::ReadingOrder:
-      m_cadre.nSensForce = nEntierPropriete(valeur);
-      AppliqueDroiteAGauche();
-      return;
-    case Property::Unknown140:
-      m_description.nOptionB = bValeurBooleen(valeur) ? 1 : 0;
-      return;
-    case Property::TaskbarGauge:  // the taskbar gauge choice
-      SetJaugeBarreTaches(sTexteDe(valeur, int32_t(nGetPageCode())).pszOuVide());
-      return;
-    case Property::Unknown182:
-      m_description.bZonesAncrage = bValeurBooleen(valeur) ? 1 : 0;
-      if (m_description.bZonesAncrage) RecalculeZonesAncrage();
-      return;
-    case Property::Unknown126:
-    case Property::Unknown127:
-    case Property::Integer128:
-    case Property::Unknown129: {
-      if (!Mdi().bParentMdi()) return;
-      const int32_t n = nEntierPropriete(valeur);
-      RECT& rc = m_taille.rcZoneChamps;
-      if (nPropriete == Property::Unknown126) rc.left = n;
-      if (nPropriete == Property::Integer128) rc.top = n;
-      if (nPropriete == Property::Unknown127) rc.right = std::max(n, 0);
-      if (nPropriete == Property::Unknown129) rc.bottom = std::max(n, 0);
-      if (const HWND hClient = hGetClientMDI()) {
-        RECT zone{};
-        GetRectZoneChamps(zone);
-        SetWindowPos(hClient, nullptr, zone.left, zone.top, zone.right - zone.left, zone.bottom - zone.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-        InvalidateRect(hClient, nullptr, TRUE);
-      }
-      if (hGetHwnd()) Invalide(nullptr, ox::kInvalidateErase);
-      return;
-    }
-    case Property::PixelScrolling: {  // for a window, 201 is its icon
-      uint32_t nTaille = 0;
-      valeur.Conv().nGetTailleDonnees(&nTaille);
-      if (nTaille > kTailleNomIconeMax && bIconeDepuisImage(valeur)) {
-        m_titre.sIcone.Vide();
-        return;
-      }
-      m_titre.sIcone = sTexteDe(valeur, int32_t(nGetPageCode()));
-      if (hGetHwnd()) MetAJourIcones();
-      return;
-    }
-    case Property::ContentHeight:
-      // The content keeps its width; the scroll bars follow the new height.
-      SetTailleContenu(m_taille.nLargeurDescriptionDpi, nValeurEnLongueurEchelle(valeur));
-      return;
-    case Property::ModificationRights:
-      m_liens.nDroitsModification = nEntierPropriete(valeur);
-      return;
-    case Property::ModificationAllowed:
-      m_liens.bModificationPermise = bValeurBooleen(valeur) ? 1 : 0;
-      return;
-    case Property::TextColour:
-      // Only an MDI parent keeps a colour of its own here.
-      if (!Mdi().bParentMdi()) return;
-      if (uint32_t* pnCouleur = pnPremiereCouleur(*this))
-        *pnCouleur = nCouleurArgument(nEntierPropriete(valeur), false);
-      if (hGetHwnd()) Invalide(nullptr, ox::kInvalidateErase);
-      return;
-    case Property::BackgroundColour: {
-      uint32_t* pnCouleur = Mdi().bParentMdi() ? pnSecondeCouleur(*this) : pnPremiereCouleur(*this);
-      if (pnCouleur) *pnCouleur = nCouleurArgument(nEntierPropriete(valeur), true);
-      if (Mdi().bParentMdi()) {
-        if (const HWND hClient = hGetClientMDI()) InvalidateRect(hClient, nullptr, TRUE);
-      } else if (hGetHwnd()) {
-        Invalide(nullptr, ox::kInvalidateErase);
-      }
-      return;
-    }
-    case Property::Colour323:
-    case Property::ColourCode334: {
-      const uint32_t nCouleur = nCouleurArgument(nEntierPropriete(valeur), true);
-      (nPropriete == Property::Colour323 ? m_peinture.nCouleurFenetre1 : m_peinture.nCouleurFenetre2) = nCouleur;
-      if (hGetHwnd()) Invalide(nullptr, ox::kInvalidateErase);
-      return;
-    }
-    default:
-      CChamp::SetProprieteParId(nPropriete, valeur);
-  }
-}
+const ox::PropertyTable& CFenetre::ProprietesClasse() {
+  // Built once, on first use: two groups of entries, each with its own meaning of laying out.
+  static const ox::PropertyTable kTable =
+      [] {
+        using ox::PropertyChange;
+        using ox::PropertyEffect;
+        // Repainting a window repaints it with its background; nothing is painted while it has no native window.
+        const auto redessin = [](CFenetre& fenetre) {
+          if (fenetre.hGetHwnd()) fenetre.Invalide(nullptr, ox::kInvalidateErase);
+        };
+        const auto getTexte = [](CFenetre& fenetre, CValeur& resultat) {
+          resultat.SetChaine(fenetre.m_titre.sTitreDescription.pszOuVide());
+        };
+        const auto setTexte = [](CFenetre& fenetre, CValeur& valeur) {
+          fenetre.m_titre.sTitreDescription = sTexteDe(valeur, int32_t(fenetre.nGetPageCode()));
+          fenetre.SetTitre(fenetre.m_titre.sTitreDescription.pszOuVide());
+        };
+        // X and Y: a popup window's placement against its anchor is kept off while they are set.
+        const auto setPosition = [](CFenetre& fenetre, Property nPropriete, CValeur& valeur) {
+          const PlacementPopupSuspendu suspendu(fenetre.m_ouverture);
+          CChamp::ProprietesClasse().Ecrit(fenetre, nPropriete, valeur);
+        };
+        const auto setTaille = [](CFenetre& fenetre, Property nPropriete, CValeur& valeur) {
+          CChamp::ProprietesClasse().Ecrit(fenetre, nPropriete, valeur);
+        };
+        const auto setChamp = [](CFenetre& fenetre, Property nPropriete, CValeur& valeur) {
+          if (!fenetre.Mdi().bParentMdi()) return PropertyChange::Unchanged;
+          const int32_t n = fenetre.nEntierPropriete(valeur);
+          RECT& rc = fenetre.m_taille.rcZoneChamps;
+          if (nPropriete == Property::Unknown126) rc.left = n;
+          if (nPropriete == Property::Integer128) rc.top = n;
+          if (nPropriete == Property::Unknown127) rc.right = std::max(n, 0);
+          if (nPropriete == Property::Unknown129) rc.bottom = std::max(n, 0);
+          return PropertyChange::Changed;
+        };
+        const auto getChamp = [](CFenetre& fenetre, Property nPropriete, CValeur& resultat) {
+          const RECT& rc = fenetre.m_taille.rcZoneChamps;
+          int32_t n = 0;
+          if (fenetre.Mdi().bParentMdi()) {
+            if (nPropriete == Property::Unknown126) n = rc.left;
+            if (nPropriete == Property::Integer128) n = rc.top;
+            if (nPropriete == Property::Unknown127) n = rc.right;
+            if (nPropriete == Property::Unknown129) n = rc.bottom;
+          }
+          resultat.SetEntier(n);
+        };
+        const auto getCouleurFenetre = [](CFenetre& fenetre, Property nPropriete, CValeur& resultat) {
+          const uint32_t nCouleur = nPropriete == Property::Colour323 ? fenetre.m_peinture.nCouleurFenetre1
+                                                                      : fenetre.m_peinture.nCouleurFenetre2;
+          // The default colour and no colour are answered as they are stored, and so is 334's own default.
+          const bool bTelQuel =
+              bCouleurParDefaut(nCouleur) || (nPropriete == Property::ColourCode334 && nCouleur == kCouleurDefaut334);
+          resultat.SetEntier(static_cast<int32_t>(bTelQuel ? nCouleur : nCouleurRGB(nCouleur)));
+        };
+        const auto setCouleurFenetre = [](CFenetre& fenetre, Property nPropriete, CValeur& valeur) {
+          const uint32_t nCouleur = fenetre.nCouleurArgument(fenetre.nEntierPropriete(valeur), true);
+          (nPropriete == Property::Colour323 ? fenetre.m_peinture.nCouleurFenetre1
+                                             : fenetre.m_peinture.nCouleurFenetre2) = nCouleur;
+        };
 
-void CFenetre::GetProprieteParId(Property nPropriete, CValeur& resultat) {
-  switch (nPropriete) {
-    case Property::Type:
-      resultat.SetEntier(1);
-      return;
-    case Property::Caption:
-    case Property::Captions:
-    case Property::Title:
-      resultat.SetChaine(m_titre.sTitreDescription.pszOuVide());
-      return;
-    case Property::Planes:
-      GetPlan(resultat);
-      return;
-    case Property::Zoom:
-      GetZoomPropriete(resultat);
-      return;
-    case Property::Image:
-      SetTexteAnsiDansValeur(resultat, Mdi().bParentMdi() ? m_cadre.sImageCadre.pszOuVide() : L"");
-      return;
-    case Property::ButtonImage:
-      resultat.SetChaine(Mdi().bParentMdi() ? m_mdi.sImageMDI.pszOuVide() : m_cadre.sImageCadre.pszOuVide());
-      return;
-    case Property::Unknown123:
-      resultat.SetType1(m_menus.bBarreEtat != 0);
-      return;
-    case Property::ReturnedValue:
-      resultat.Affecte(m_liens.valeurFenetre);
-      return;
-    case Property::Source:
-      resultat.SetChaine(m_description.sTexte1Version7024.pszOuVide());
-      return;
-    case Property::BrowseItem:
-      resultat.SetChaine(m_description.sTexte2Version7024.pszOuVide());
-      return;
-    case Property::Options: {
-      uint32_t nStyle = 0;
-      if (m_menus.bBarreEtat) nStyle |= kStyleBarreEtatLue;
-      if (m_cadre.bBarreTitre) nStyle |= kStyleBarreTitre;
-      if (Mdi().bFilleMdi()) nStyle |= kStyleFilleMdi;
-      if (Mdi().bParentMdi()) nStyle |= kStyleParentMdi;
-      if (m_taille.bAscenseurs) nStyle |= kStyleAscenseurs;
-      if (m_cadre.bRedimensionnable) nStyle |= kStyleRedimensionnable;
-      resultat.SetEntier(static_cast<int32_t>(nStyle));
-      return;
-    }
-    case Property::Text67:
-      resultat.SetChaine(m_memorisation.sAlias.pszOuVide());
-      return;
-    case Property::Opacity:
-      resultat.SetEntier(m_peinture.nOpacite);
-      return;
-    case Property::ReadingOrder:
-      resultat.SetEntier(m_cadre.nSensForce);
-      return;
-    case Property::Unknown140:
-      resultat.SetType1(m_description.nOptionB != 0);
-      return;
-    case Property::ReadOnlyFlag162:
-      resultat.SetType1(bDroiteAGauche());
-      return;
-    case Property::Unknown182:
-      resultat.SetType1(m_description.bZonesAncrage != 0);
-      return;
-    case Property::TaskbarGauge:
-      resultat.SetChaine(m_barreTaches.sChoixJauge.pszOuVide());
-      return;
-    case Property::Unknown126:
-    case Property::Unknown127:
-    case Property::Integer128:
-    case Property::Unknown129: {
-      const RECT& rc = m_taille.rcZoneChamps;
-      int32_t n = 0;
-      if (Mdi().bParentMdi()) {
-        if (nPropriete == Property::Unknown126) n = rc.left;
-        if (nPropriete == Property::Integer128) n = rc.top;
-        if (nPropriete == Property::Unknown127) n = rc.right;
-        if (nPropriete == Property::Unknown129) n = rc.bottom;
-      }
-      resultat.SetEntier(n);
-      return;
-    }
-    case Property::PixelScrolling:
-      SetTexteAnsiDansValeur(resultat, m_titre.sIcone.pszOuVide());
-      return;
-    case Property::ContentHeight:
-      SetEcranDansValeur(resultat, m_taille.nHauteurDescriptionDpi);
-      return;
-    case Property::ModificationRights:
-      resultat.SetEntier(m_liens.nDroitsModification);
-      return;
-    case Property::ModificationAllowed:
-      resultat.SetType1(m_liens.bModificationPermise != 0);
-      return;
-    case Property::TextColour: {
-      const uint32_t* pnCouleur = Mdi().bParentMdi() ? pnPremiereCouleur(*this) : nullptr;
-      resultat.SetEntier(pnCouleur ? nCouleurLue(*pnCouleur) : 0);
-      return;
-    }
-    case Property::BackgroundColour: {
-      uint32_t nCouleur = kCouleurDefautFenetre;
-      GetCouleurFond(nCouleur);
-      resultat.SetEntier(Liens().bFenetreMarquee ? static_cast<int32_t>(nCouleur) : nCouleurLue(nCouleur));
-      return;
-    }
-    case Property::Colour323:
-    case Property::ColourCode334: {
-      const uint32_t nCouleur =
-          nPropriete == Property::Colour323 ? m_peinture.nCouleurFenetre1 : m_peinture.nCouleurFenetre2;
-      // The default colour and no colour are answered as they are stored, and so is 334's own default.
-      const bool bTelQuel =
-          bCouleurParDefaut(nCouleur) || (nPropriete == Property::ColourCode334 && nCouleur == kCouleurDefaut334);
-      resultat.SetEntier(static_cast<int32_t>(bTelQuel ? nCouleur : nCouleurRGB(nCouleur)));
-      return;
-    }
-    default:
-      CChamp::GetProprieteParId(nPropriete, resultat);
-  }
+        // Laying a window out, for its size: the grip follows the new corner.
+        ox::PropertyTable table = ox::PropertyTable::De<CFenetre>(
+        CChamp::ProprietesClasse(),
+        [](CFenetre& fenetre) {
+          if (!fenetre.bEstMarquee()) fenetre.PlacePoignee();
+        },
+        redessin,
+        {
+            {Property::Type, [](CFenetre&, CValeur& resultat) { resultat.SetEntier(1); }, nullptr},
+            {Property::Value, nullptr, setTexte},
+            {Property::Caption, getTexte, setTexte},
+            {Property::Captions, getTexte, setTexte},
+            {Property::Title, getTexte, setTexte},
+            {Property::Visible, nullptr,
+             [](CFenetre& fenetre, CValeur& valeur) {
+               // From another thread the write runs on the window's own.
+               if (fenetre.bRedirigeEcriture(Property::Visible, valeur)) return;
+               CChamp::ProprietesClasse().Ecrit(fenetre, Property::Visible, valeur);
+             }},
+            {Property::X, nullptr, setPosition},
+            {Property::Y, nullptr, setPosition},
+            // Only an MDI frame keeps a frame image under this property.
+            {Property::Image,
+             [](CFenetre& fenetre, CValeur& resultat) {
+               fenetre.SetTexteAnsiDansValeur(resultat,
+                                              fenetre.Mdi().bParentMdi() ? fenetre.m_cadre.sImageCadre.pszOuVide() : L"");
+             },
+             [](CFenetre& fenetre, CValeur& valeur) {
+               if (!fenetre.Mdi().bParentMdi()) return PropertyChange::Unchanged;
+               fenetre.m_cadre.sImageCadre = sTexteDe(valeur, int32_t(fenetre.nGetPageCode()));
+               if (fenetre.hGetHwnd()) fenetre.ChargeImageCadre(kImageCadreAvecRegion);
+               return PropertyChange::Changed;
+             },
+             PropertyEffect::Repaint},
+            // An MDI frame's image is its MDI client's background, which the client repaints; a picture's bytes
+            // become an ordinary window's frame image at once, which repaints nothing here. The setter repaints
+            // what its branch changed.
+            {Property::ButtonImage,
+             [](CFenetre& fenetre, CValeur& resultat) {
+               resultat.SetChaine(fenetre.Mdi().bParentMdi() ? fenetre.m_mdi.sImageMDI.pszOuVide()
+                                                             : fenetre.m_cadre.sImageCadre.pszOuVide());
+             },
+             [](CFenetre& fenetre, CValeur& valeur) {           if (fenetre.Mdi().bParentMdi()) {
+               fenetre.m_mdi.sImageMDI = sTexteDe(valeur, int32_t(fenetre.nGetPageCode()));
+               if (CFenetreMDI* pclClient = fenetre.m_mdi.pclClientMDI; pclClient && pclClient->hGetHwnd()) {
+                 pclClient->ChargeImageFond(fenetre.m_mdi.sImageMDI.pszOuVide());
+                 InvalidateRect(pclClient->hGetHwnd(), nullptr, TRUE);
+               }
+               return;
+             }
+             // A picture's bytes become the frame image at once; any other value names the image's file.
+             if (valeur.nCode() == kCodeOctets && !fenetre.bEstMarquee()) {
+               const void* pOctets = nullptr;
+               uint32_t nTaille = 0;
+               valeur.Conv().nGetAdresseDonnees(&pOctets);
+               valeur.Conv().nGetTailleDonnees(&nTaille);
+               if (fenetre.bChargeImageCadreMemoire(pOctets, nTaille)) {
+                 fenetre.m_cadre.sImageCadre.Vide();
+                 return;
+               }
+             }
+             fenetre.m_cadre.sImageCadre = sTexteDe(valeur, int32_t(fenetre.nGetPageCode()));
+             if (fenetre.hGetHwnd()) {
+               fenetre.ChargeImageCadre(kImageCadreAvecRegion);
+               fenetre.Invalide(nullptr, ox::kInvalidateErase);
+             }
+             }},
+            // The status bar shown.
+            {Property::Unknown123,
+             [](CFenetre& fenetre, CValeur& resultat) { resultat.SetType1(fenetre.m_menus.bBarreEtat != 0); },
+             [](CFenetre& fenetre, CValeur& valeur) { fenetre.SetBarreEtat(bValeurBooleen(valeur)); }},
+            {Property::State, nullptr,
+             [](CFenetre& fenetre, CValeur& valeur) {
+               const int32_t nEtat = fenetre.nEntierPropriete(valeur);
+               if (nEtat == kEtatHorsEcran) {
+                 fenetre.RangeHorsEcran();
+                 return;
+               }
+               if (nEtat == kEtatActif) fenetre.ReplaceDepuisHorsEcran();
+               CChamp::ProprietesClasse().Ecrit(fenetre, Property::State, valeur);
+             }},
+            {Property::Planes, [](CFenetre& fenetre, CValeur& resultat) { fenetre.GetPlan(resultat); },
+             [](CFenetre& fenetre, CValeur& valeur) { fenetre.SetPlan(valeur); }},
+            {Property::Zoom, [](CFenetre& fenetre, CValeur& resultat) { fenetre.GetZoomPropriete(resultat); },
+             [](CFenetre& fenetre, CValeur& valeur) { fenetre.SetZoomPropriete(valeur); }},
+            {Property::InitialWidth, nullptr, setTaille, PropertyEffect::Layout},
+            {Property::InitialHeight, nullptr, setTaille, PropertyEffect::Layout},
+            {Property::ReturnedValue,
+             [](CFenetre& fenetre, CValeur& resultat) { resultat.Affecte(fenetre.m_liens.valeurFenetre); },
+             [](CFenetre& fenetre, CValeur& valeur) { fenetre.m_liens.valeurFenetre.Affecte(valeur); }},
+            {Property::Source,
+             [](CFenetre& fenetre, CValeur& resultat) {
+               resultat.SetChaine(fenetre.m_description.sTexte1Version7024.pszOuVide());
+             },
+             [](CFenetre& fenetre, CValeur& valeur) {
+               fenetre.m_description.sTexte1Version7024 = sTexteDe(valeur, int32_t(fenetre.nGetPageCode()));
+             }},
+            {Property::BrowseItem,
+             [](CFenetre& fenetre, CValeur& resultat) {
+               resultat.SetChaine(fenetre.m_description.sTexte2Version7024.pszOuVide());
+             },
+             [](CFenetre& fenetre, CValeur& valeur) {
+               fenetre.m_description.sTexte2Version7024 = sTexteDe(valeur, int32_t(fenetre.nGetPageCode()));
+             }},
+            {Property::Options,
+             [](CFenetre& fenetre, CValeur& resultat) {
+               uint32_t nStyle = 0;
+               if (fenetre.m_menus.bBarreEtat) nStyle |= kStyleBarreEtatLue;
+               if (fenetre.m_cadre.bBarreTitre) nStyle |= kStyleBarreTitre;
+               if (fenetre.Mdi().bFilleMdi()) nStyle |= kStyleFilleMdi;
+               if (fenetre.Mdi().bParentMdi()) nStyle |= kStyleParentMdi;
+               if (fenetre.m_taille.bAscenseurs) nStyle |= kStyleAscenseurs;
+               if (fenetre.m_cadre.bRedimensionnable) nStyle |= kStyleRedimensionnable;
+               resultat.SetEntier(static_cast<int32_t>(nStyle));
+             },
+             [](CFenetre& fenetre, CValeur& valeur) {
+               const uint32_t nStyle = static_cast<uint32_t>(fenetre.nEntierPropriete(valeur));
+               fenetre.m_menus.bBarreEtat = (nStyle & kStyleBarreEtatEcrite) ? 1 : 0;
+               fenetre.m_cadre.bBarreTitre = (nStyle & kStyleBarreTitre) ? 1 : 0;
+               fenetre.m_taille.bAscenseurs = (nStyle & kStyleAscenseurs) ? 1 : 0;
+               fenetre.m_cadre.bRedimensionnable = (nStyle & kStyleRedimensionnable) ? 1 : 0;
+               const ox::WindowKind nType = (nStyle & kStyleParentMdi)  ? ox::WindowKind::kMdiParent
+                                            : (nStyle & kStyleFilleMdi) ? ox::WindowKind::kMdiChild
+                                                                        : ox::WindowKind::kOrdinary;
+               fenetre.SetTypeMDI(static_cast<int32_t>(nType));
+             }},
+            {Property::Text67,
+             [](CFenetre& fenetre, CValeur& resultat) { resultat.SetChaine(fenetre.m_memorisation.sAlias.pszOuVide()); },
+             [](CFenetre& fenetre, CValeur& valeur) {
+               CChaine sAlias = sTexteDe(valeur, 1252);
+               if (wcscmp(sAlias.pszOuVide(), fenetre.m_memorisation.sAlias.pszOuVide()) == 0) return;
+               fenetre.m_memorisation.bAliasGenere = 0;
+               fenetre.SetAlias(sAlias.pszOuVide());
+             }},
+            {Property::Opacity, [](CFenetre& fenetre, CValeur& resultat) { resultat.SetEntier(fenetre.m_peinture.nOpacite); },
+             [](CFenetre& fenetre, CValeur& valeur) {
+               if (fenetre.bRedirigeEcriture(Property::Opacity, valeur)) return;
+               const HWND hWnd = fenetre.hGetHwnd();
+               fenetre.m_peinture.nOpacite = std::clamp(fenetre.nEntierPropriete(valeur), 0, kOpaciteMax);
+               if (hWnd && !fenetre.m_liens.bFenetreMarquee && !(GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD))
+                 fenetre.AppliqueOpacite(fenetre.m_peinture.nOpacite);
+             }},
+            {Property::ReadingOrder,
+             [](CFenetre& fenetre, CValeur& resultat) { resultat.SetEntier(fenetre.m_cadre.nSensForce); },
+             [](CFenetre& fenetre, CValeur& valeur) {
+               fenetre.m_cadre.nSensForce = fenetre.nEntierPropriete(valeur);
+               fenetre.AppliqueDroiteAGauche();
+             }},
+            {Property::Unknown140,
+             [](CFenetre& fenetre, CValeur& resultat) { resultat.SetType1(fenetre.m_description.nOptionB != 0); },
+             [](CFenetre& fenetre, CValeur& valeur) { fenetre.m_description.nOptionB = bValeurBooleen(valeur) ? 1 : 0; }},
+            {Property::ReadOnlyFlag162,
+             [](CFenetre& fenetre, CValeur& resultat) { resultat.SetType1(fenetre.bDroiteAGauche()); }, nullptr},
+            // The taskbar gauge choice.
+            {Property::TaskbarGauge,
+             [](CFenetre& fenetre, CValeur& resultat) { resultat.SetChaine(fenetre.m_barreTaches.sChoixJauge.pszOuVide()); },
+             [](CFenetre& fenetre, CValeur& valeur) {
+               fenetre.SetJaugeBarreTaches(sTexteDe(valeur, int32_t(fenetre.nGetPageCode())).pszOuVide());
+             }},
+            {Property::Unknown182,
+             [](CFenetre& fenetre, CValeur& resultat) { resultat.SetType1(fenetre.m_description.bZonesAncrage != 0); },
+             [](CFenetre& fenetre, CValeur& valeur) {
+               fenetre.m_description.bZonesAncrage = bValeurBooleen(valeur) ? 1 : 0;
+               if (fenetre.m_description.bZonesAncrage) fenetre.RecalculeZonesAncrage();
+             }},
+            // For a window, 201 is its icon.
+            {Property::PixelScrolling,
+             [](CFenetre& fenetre, CValeur& resultat) {
+               fenetre.SetTexteAnsiDansValeur(resultat, fenetre.m_titre.sIcone.pszOuVide());
+             },
+             [](CFenetre& fenetre, CValeur& valeur) {
+               uint32_t nTaille = 0;
+               valeur.Conv().nGetTailleDonnees(&nTaille);
+               if (nTaille > kTailleNomIconeMax && fenetre.bIconeDepuisImage(valeur)) {
+                 fenetre.m_titre.sIcone.Vide();
+                 return;
+               }
+               fenetre.m_titre.sIcone = sTexteDe(valeur, int32_t(fenetre.nGetPageCode()));
+               if (fenetre.hGetHwnd()) fenetre.MetAJourIcones();
+             }},
+            // The content keeps its width; the scroll bars follow the new height.
+            {Property::ContentHeight,
+             [](CFenetre& fenetre, CValeur& resultat) {
+               fenetre.SetEcranDansValeur(resultat, fenetre.m_taille.nHauteurDescriptionDpi);
+             },
+             [](CFenetre& fenetre, CValeur& valeur) {
+               fenetre.SetTailleContenu(fenetre.m_taille.nLargeurDescriptionDpi, fenetre.nValeurEnLongueurEchelle(valeur));
+             }},
+            {Property::ModificationRights,
+             [](CFenetre& fenetre, CValeur& resultat) { resultat.SetEntier(fenetre.m_liens.nDroitsModification); },
+             [](CFenetre& fenetre, CValeur& valeur) { fenetre.m_liens.nDroitsModification = fenetre.nEntierPropriete(valeur); }},
+            {Property::ModificationAllowed,
+             [](CFenetre& fenetre, CValeur& resultat) { resultat.SetType1(fenetre.m_liens.bModificationPermise != 0); },
+             [](CFenetre& fenetre, CValeur& valeur) {
+               fenetre.m_liens.bModificationPermise = bValeurBooleen(valeur) ? 1 : 0;
+             }},
+            // Only an MDI parent keeps a text colour of its own.
+            {Property::TextColour,
+             [](CFenetre& fenetre, CValeur& resultat) {
+               const uint32_t* pnCouleur = fenetre.Mdi().bParentMdi() ? pnPremiereCouleur(fenetre) : nullptr;
+               resultat.SetEntier(pnCouleur ? nCouleurLue(*pnCouleur) : 0);
+             },
+             [](CFenetre& fenetre, CValeur& valeur) {
+               if (!fenetre.Mdi().bParentMdi()) return PropertyChange::Unchanged;
+               if (uint32_t* pnCouleur = pnPremiereCouleur(fenetre))
+                 *pnCouleur = fenetre.nCouleurArgument(fenetre.nEntierPropriete(valeur), false);
+               return PropertyChange::Changed;
+             },
+             PropertyEffect::Repaint},
+            // An MDI parent's background is its MDI client's, which repaints it; the setter repaints the one it set.
+            {Property::BackgroundColour,
+             [](CFenetre& fenetre, CValeur& resultat) {
+               uint32_t nCouleur = kCouleurDefautFenetre;
+               fenetre.GetCouleurFond(nCouleur);
+               resultat.SetEntier(fenetre.Liens().bFenetreMarquee ? static_cast<int32_t>(nCouleur) : nCouleurLue(nCouleur));
+             },
+             [](CFenetre& fenetre, CValeur& valeur) {
+               const bool bParentMdi = fenetre.Mdi().bParentMdi();
+               uint32_t* pnCouleur = bParentMdi ? pnSecondeCouleur(fenetre) : pnPremiereCouleur(fenetre);
+               if (pnCouleur) *pnCouleur = fenetre.nCouleurArgument(fenetre.nEntierPropriete(valeur), true);
+               if (bParentMdi) {
+                 if (const HWND hClient = fenetre.hGetClientMDI()) InvalidateRect(hClient, nullptr, TRUE);
+               } else if (fenetre.hGetHwnd()) {
+                 fenetre.Invalide(nullptr, ox::kInvalidateErase);
+               }
+             }},
+            {Property::Colour323, getCouleurFenetre, setCouleurFenetre, PropertyEffect::Repaint},
+            {Property::ColourCode334, getCouleurFenetre, setCouleurFenetre, PropertyEffect::Repaint},
+        });
+        // The margins of an MDI parent's field zone: laying them out places its MDI client in the zone again.
+        table.DeclareEffets<CFenetre>(
+            [](CFenetre& fenetre) {
+              const HWND hClient = fenetre.hGetClientMDI();
+              if (!hClient) return;
+              RECT zone{};
+              fenetre.GetRectZoneChamps(zone);
+              SetWindowPos(hClient, nullptr, zone.left, zone.top, zone.right - zone.left, zone.bottom - zone.top,
+                           SWP_NOZORDER | SWP_NOACTIVATE);
+              InvalidateRect(hClient, nullptr, TRUE);
+            },
+            redessin);
+        table.Declare<CFenetre>({
+            {Property::Unknown126, getChamp, setChamp, PropertyEffect::LayoutAndRepaint},
+            {Property::Unknown127, getChamp, setChamp, PropertyEffect::LayoutAndRepaint},
+            {Property::Integer128, getChamp, setChamp, PropertyEffect::LayoutAndRepaint},
+            {Property::Unknown129, getChamp, setChamp, PropertyEffect::LayoutAndRepaint},
+        });
+        return table;
+      }();
+  return kTable;
 }
 
 int32_t CFenetre::nGetEtat() {
