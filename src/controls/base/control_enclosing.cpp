@@ -1,6 +1,8 @@
 // Where a control sits, as the menus, the native-window tests and the memory report of the ordinary layer ask it.
 #include <windows.h>
 
+#include <wchar.h>
+
 #include "bridge/context/application_context.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
@@ -68,7 +70,7 @@ bool CChamp::bPlaceParCellule() {
 int32_t CChampStandard::nGetTailleMemoire(uint32_t nDrapeaux) {
   int32_t nTaille = CChamp::nGetTailleMemoire(nDrapeaux | kMemoireSansObjet);
   if (!(nDrapeaux & kMemoireSansObjet)) nTaille += kOctetsCoucheOrdinaire;
-  nTaille += CChaine(pszGetBulle()).nLongueur();
+  nTaille += int32_t(wcslen(pszGetBulle()));
   for (int32_t nGenre : kBarres)
     if (pclGetBarreDefilement(nGenre)) nTaille += kOctetsSousElement;
   return nTaille;

@@ -118,7 +118,8 @@ bool CFenetre::bAPalette() { return hGetPalette() != nullptr; }
 void CFenetre::LiberePalette() { PeintureFenetre().palette.reset(); }
 
 void CFenetre::SetAlias(const wchar_t* pszAlias) {
-  CChaine sAlias(pszAlias ? pszAlias : L"");
+  CChaine sAlias;
+  sAlias.Affecte(pszAlias);
   sAlias.Remplace(L".", L"_");
   Memorisation().sAlias = sAlias;
 }

@@ -84,6 +84,8 @@ TEST_F(WindowPalette, ATrueColourDisplayMakesNoPaletteAndTheAliasTakesNoDots) {
   ReleaseDC(fenetre->hGetHwnd(), dc);
   fenetre->SetAlias(L"Client.Fiche");
   EXPECT_STREQ(fenetre->Memorisation().sAlias.pszOuVide(), L"Client_Fiche");
+  fenetre->SetAlias(L"100 %% [%d %s]");
+  EXPECT_STREQ(fenetre->Memorisation().sAlias.pszOuVide(), L"100 %% [%d %s]") << "an alias is no format";
 }
 
 }  // namespace

@@ -244,7 +244,9 @@ bool CChampLibelle::bEstTitreRAD() {
 
 void CChampLibelle::SetValeur(CValeur& valeur) {
   CValeur porteur;
-  CChaine sTexte(pszValeurEnChaine(valeur, porteur, int32_t(nGetPageCodeLibelle())));
+  // The value is text to show, never a format: a caption "100 %%" shows as typed.
+  CChaine sTexte;
+  sTexte.Affecte(pszValeurEnChaine(valeur, porteur, int32_t(nGetPageCodeLibelle())));
   const uint8_t nCode = valeur.nCode();
   if (nCode >= kCodeNombrePremier && nCode <= kCodeNombreDernier && nGetTypeValeurMasque() == ox::kMasqueNumerique &&
       !(valeur.nType() & VAL_BLANC)) {
@@ -420,7 +422,8 @@ void CChampLibelle::SetMasqueAffichage(const CValeur& valeur) {
     LibereMasque();
     return;
   }
-  const CChaine sLibelle(pszGetLibelle());
+  CChaine sLibelle;
+  sLibelle.Affecte(pszGetLibelle());
   CValeur ancien(m_masque);
   m_masque.Affecte(valeur);
   CXError erreur;
