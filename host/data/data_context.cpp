@@ -199,6 +199,26 @@ OXBOOL OXSTDCALL Context::bInformation(int32_t* pnMot, int32_t nInformation) {
     case kQfInfoLastError:
       *pnMot = static_cast<int32_t>(error_.nIdentifiant);
       return 1;
+    case kQfInfoSearchMatch: {
+      *pnMot = 1;
+      if (!last_ || !last_->searched || last_->out || last_->current < 0) return 1;
+      Source source;
+      for (const auto& [name, cursor] : cursors_) {
+        if (&cursor != last_ || !Database::Instance().Find(name, source)) continue;
+        const uint32_t record = static_cast<uint32_t>(cursor.current);
+        if (!source.file->Exists(record)) {
+          *pnMot = 0;
+        } else if (cursor.searchBetween) {
+          *pnMot = source.file->CompareRecordTo(cursor.searchItem, record, cursor.searchLow) >= 0 &&
+                   source.file->CompareRecordTo(cursor.searchItem, record, cursor.searchHigh) <= 0;
+        } else if (cursor.searchPrefix) {
+          *pnMot = source.file->RecordStartsWith(cursor.searchItem, record, cursor.searchLow) ? 1 : 0;
+        } else {
+          *pnMot = source.file->CompareRecordTo(cursor.searchItem, record, cursor.searchLow) == 0 ? 1 : 0;
+        }
+      }
+      return 1;
+    }
     case kQfInfoRecordState: {
       // The state of the source that was used last: 0 when a record is current.
       *pnMot = 1;
@@ -324,6 +344,7 @@ bool Context::ReadFirst(const wchar_t* pszSource, const wchar_t* pszRubrique, bo
   if (!Open(pszSource, source, cursor) || !ItemOf(source, pszRubrique, item)) return false;
   const Order& order = Database::Instance().OrderOf(source, item);
   const int64_t count = static_cast<int64_t>(order.records.size());
+  cursor->searched = false;
   Land(*cursor, source, FirstFrom(source, *cursor, order, last ? count - 1 : 0, last ? -1 : 1), pszRubrique);
   Succeed();
   return true;
@@ -426,6 +447,14 @@ bool Context::Search(const wchar_t* pszSource, const wchar_t* pszRubrique, const
   }
   if (found >= 0 && (exact || prefix || between) && !matches(static_cast<uint32_t>(found))) found = -1;
   const std::wstring keep = cursor->order;
+  if (exact) {
+    cursor->searched = true;
+    cursor->searchPrefix = prefix;
+    cursor->searchBetween = between;
+    cursor->searchItem = item;
+    cursor->searchLow = low;
+    cursor->searchHigh = high;
+  }
   Land(*cursor, source, found, pszRubrique);
   if (nOptions & kQfSearchKeepOrder) cursor->order = keep;
   Succeed();
@@ -1021,6 +1050,16 @@ OXBOOL OXSTDCALL Context::bAccepteFenetre(const wchar_t*) {
   if (Injected(L"bAccepteFenetre")) return 0;
   Succeed();
   return 1;
+}
+
+const wchar_t* OXSTDCALL Context::pszOrdreCourant(const wchar_t* pszSource) {
+  Source source;
+  Cursor* cursor = nullptr;
+  text_.clear();
+  if (!Open(pszSource, source, cursor)) return text_.c_str();
+  text_ = cursor->order;
+  Succeed();
+  return text_.c_str();
 }
 
 }  // namespace ox::host::data

@@ -32,6 +32,12 @@ struct Cursor {
   int filterItem = -1;
   Datum low, high;
   std::wstring filterText;
+  // The criterion of the last exact search, which `kQfInfoSearchMatch` tests on the current record.
+  bool searched = false;
+  bool searchPrefix = false;
+  bool searchBetween = false;
+  int searchItem = -1;
+  Datum searchLow, searchHigh;
   // The write bracket.
   bool writing = false;
   bool adding = false;
@@ -115,6 +121,7 @@ class Context final : public CContexteQF {
   OXBOOL OXSTDCALL bPrepareParcours(const wchar_t* pszSource, int32_t nOption1, int32_t nOption2) override;
   OXBOOL OXSTDCALL bFinParcours(const wchar_t* pszSource, uint32_t nOptions) override;
   OXBOOL OXSTDCALL bAccepteFenetre(const wchar_t* pszFenetre) override;
+  const wchar_t* OXSTDCALL pszOrdreCourant(const wchar_t* pszSource) override;
 
   // Used by the items it hands out.
   bool ItemCell(const std::wstring& source, int item, bool stored, uint32_t& record, File*& file, bool& buffered);

@@ -26,6 +26,10 @@ inline constexpr uint32_t kContextCopyAll = 0x1F;
 // Information numbers of `CContexteQF::bInformation`.
 inline constexpr int32_t kQfInfoRecordState = 0;   // 0 when the last read, search or move left a record current
 inline constexpr int32_t kQfInfoLastError = 2000;  // the error number of the last failed call, 0 after a success
+// 1 when the current record of the source used last matches the value of its last exact search (`bCherche`,
+// `bChercheDernier` with kQfSearchExact), which the walks after it may leave; 1 too when no such search was made
+// since its last first or last read.
+inline constexpr int32_t kQfInfoSearchMatch = 1;
 // Information numbers of `CContexteQF::bInformationSource` (the index is -1 for the source itself).
 inline constexpr int32_t kQfSourceInfoKind = 12;        // the source's kind, an integer
 inline constexpr int32_t kQfSourceInfoFilterLow = 103;  // the bounds of the source's active filter
@@ -314,7 +318,9 @@ class CContexteQF : public IContexteDonnees {
   OX_SLOT(52) virtual OXBOOL OXSTDCALL bFinParcours(const wchar_t* pszSource, uint32_t nOptions) = 0;
   // Whether a window may use the context.
   OX_SLOT(53) virtual OXBOOL OXSTDCALL bAccepteFenetre(const wchar_t* pszFenetre) = 0;
-  OX_SLOTS_END(54);
+  // The item whose order the source's last read, search or restore used (empty: the order of addition).
+  OX_SLOT(54) virtual const wchar_t* OXSTDCALL pszOrdreCourant(const wchar_t* pszSource) = 0;
+  OX_SLOTS_END(55);
 
   OX_INTERFACE_BODY(CContexteQF)
 };
