@@ -386,6 +386,14 @@ bool StoreDatum(void* value, const Datum& datum, uint8_t code, uint16_t flags) {
     Replace<EmptyConverter>(static_cast<CValeur*>(value), flags);
     return code == kEmptyCode;
   }
+  if (code == kTextCode) {
+    // UTF-16 texts take the converter that serves their text views.
+    std::wstring text;
+    const bool converted = datum.kind == Datum::Kind::kText || TextOf(datum, text) == kDone;
+    Replace<TextConverter>(static_cast<CValeur*>(value), static_cast<uint16_t>(code | flags))
+        .EcritTexteWsz(datum.kind == Datum::Kind::kText ? datum.text.c_str() : text.c_str());
+    return converted;
+  }
   AreaConverter& target = Replace<AreaConverter>(static_cast<CValeur*>(value), static_cast<uint16_t>(code | flags));
   if (WriteArea(datum, code, target.abDonnee, ConversionOptions{}) == kDone) return true;
   memset(target.abDonnee, 0, sizeof target.abDonnee);

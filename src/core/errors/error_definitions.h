@@ -134,6 +134,9 @@ enum ErrorNumber : uint32_t {
   kWarningItemUnread = 10603,           // %1 item, %2 file, %3 the engine's error text
   kWarningLinkedRecordMissing = 10604,  // %1 control name, %2 key text, %3 linked file, %4 item
   kWarningLinkedKeyEmpty = 10605,       // %1 control name, %2 linked file, %3 item
+  kWarningTotalsSlow = 10639,           // %1 seconds ("%1.3f"), %2 rows read
+  kErrorNoFreeCalculation = 10744,      // every line of custom calculations is in use
+  kErrorCalculationNameUsed = 10746,    // %1 calculation name, %2 column name
   kErrorLast = 10757,
 };
 

@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "../standard_fixture.h"
 #include "bound_list.h"
 #include "core/errors/error_definitions.h"
 #include "data/data_engine.h"
 #include "support/leak_check.h"
 #include "support/pump.h"
+
+// After the painting fixture, which names the test framework unqualified.
+#include "../standard_fixture.h"
 
 namespace ox::test {
 namespace {
