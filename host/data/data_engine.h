@@ -30,6 +30,9 @@ struct ItemSpec {
   std::wstring defaultValue;
 };
 
+// The value type code that reads of an item type deliver; 0 for a type the engine does not have.
+OX_HOST_API uint8_t ValueCodeOfType(QfType type);
+
 // Files and queries. Names are compared without case. A failure answers false with the reason in `error`.
 OX_HOST_API bool CreateDataFile(const std::wstring& name, const std::vector<ItemSpec>& items,
                                 std::wstring* error = nullptr);

@@ -93,6 +93,8 @@ void FailCall(const std::wstring& operation, int32_t number, const std::wstring&
 
 void ClearFailures() { Failures().clear(); }
 
+uint8_t ValueCodeOfType(QfType type) { return ValueCodeOf(type); }
+
 CContexteQF* DefaultContext() {
   if (!Default()) Default() = new Context;
   return Default();
