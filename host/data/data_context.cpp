@@ -263,6 +263,9 @@ bool Context::ItemOf(Source& source, const wchar_t* name, int& item) {
 
 bool Context::Passes(Source& source, const Cursor& cursor, uint32_t record) const {
   if (!source.file->Exists(record)) return false;
+  if (cursor.ranged && (source.file->CompareRecordTo(cursor.rangeItem, record, cursor.rangeLow) < 0 ||
+                        source.file->CompareRecordTo(cursor.rangeItem, record, cursor.rangeHigh) > 0))
+    return false;
   if (!cursor.filtered || cursor.suspended || cursor.filterItem < 0) return true;
   return source.file->CompareRecordTo(cursor.filterItem, record, cursor.low) >= 0 &&
          source.file->CompareRecordTo(cursor.filterItem, record, cursor.high) <= 0;
@@ -399,6 +402,8 @@ bool Context::Search(const wchar_t* pszSource, const wchar_t* pszRubrique, const
   const bool between = pHigh != nullptr;
   if (between && !source.file->Normalise(item, LoadDatum(pHigh), high))
     return Fail(kQfErrorConversion, L"The upper bound does not suit the item.");
+  // A search positions by value anew: outside the range of an earlier range search.
+  cursor->ranged = false;
   const bool exact = (nOptions & kQfSearchExact) != 0;
   const bool prefix = (nOptions & kQfSearchPrefix) != 0 && low.kind == Datum::Kind::kText;
   const Order& order = Database::Instance().OrderOf(source, item);
@@ -447,6 +452,12 @@ bool Context::Search(const wchar_t* pszSource, const wchar_t* pszRubrique, const
   }
   if (found >= 0 && (exact || prefix || between) && !matches(static_cast<uint32_t>(found))) found = -1;
   const std::wstring keep = cursor->order;
+  if (between && (nOptions & kQfSearchRange)) {
+    cursor->ranged = true;
+    cursor->rangeItem = item;
+    cursor->rangeLow = low;
+    cursor->rangeHigh = high;
+  }
   if (exact) {
     cursor->searched = true;
     cursor->searchPrefix = prefix;
@@ -657,6 +668,10 @@ OXBOOL OXSTDCALL Context::bSauvePosition(int32_t* pnPosition, const wchar_t* psz
   position.record = static_cast<uint32_t>(cursor->current);
   position.version = source.file->Version(position.record);
   position.order = Text(pszRubrique);
+  position.ranged = cursor->ranged;
+  position.rangeItem = cursor->rangeItem;
+  position.rangeLow = cursor->rangeLow;
+  position.rangeHigh = cursor->rangeHigh;
   *pnPosition = nextPosition_++;
   positions_[*pnPosition] = position;
   ++Database::Instance().counts.livePositions;
@@ -693,6 +708,10 @@ OXBOOL OXSTDCALL Context::bRestaurePosition(int32_t nPosition, uint32_t nOptions
   cursor->version = source.file->Version(position.record);
   cursor->order = position.order;
   cursor->out = false;
+  cursor->ranged = position.ranged;
+  cursor->rangeItem = position.rangeItem;
+  cursor->rangeLow = position.rangeLow;
+  cursor->rangeHigh = position.rangeHigh;
   if (nOptions & kQfRestoreReread) ++Database::Instance().counts.reads;
   Succeed();
   return 1;
@@ -1033,6 +1052,7 @@ OXBOOL OXSTDCALL Context::bPrepareParcours(const wchar_t* pszSource, int32_t, in
   Cursor* cursor = nullptr;
   if (!Open(pszSource, source, cursor)) return 0;
   cursor->markSet = false;
+  cursor->ranged = false;
   Succeed();
   return 1;
 }
@@ -1042,6 +1062,7 @@ OXBOOL OXSTDCALL Context::bFinParcours(const wchar_t* pszSource, uint32_t) {
   Cursor* cursor = nullptr;
   if (!Open(pszSource, source, cursor)) return 0;
   cursor->markSet = false;
+  cursor->ranged = false;
   Succeed();
   return 1;
 }

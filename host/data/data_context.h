@@ -38,6 +38,10 @@ struct Cursor {
   bool searchBetween = false;
   int searchItem = -1;
   Datum searchLow, searchHigh;
+  // The range of the last range search, which the reads that follow keep to.
+  bool ranged = false;
+  int rangeItem = -1;
+  Datum rangeLow, rangeHigh;
   // The write bracket.
   bool writing = false;
   bool adding = false;
@@ -138,6 +142,9 @@ class Context final : public CContexteQF {
     uint32_t record = 0;
     uint32_t version = 0;
     std::wstring order;
+    bool ranged = false;
+    int rangeItem = -1;
+    Datum rangeLow, rangeHigh;
   };
 
   // The source and this context's cursor on it; false with the error set.

@@ -49,6 +49,10 @@ inline constexpr uint32_t kQfRestoreCheck = 0x4000;  // a record that changed si
 inline constexpr uint32_t kQfSearchExact = 0x1000;        // only a record whose item equals the value is found
 inline constexpr uint32_t kQfSearchPrefix = 0x4000;       // texts: a record whose item starts with the value matches
 inline constexpr uint32_t kQfSearchKeepOrder = 0x200000;  // the browse order of the source is not changed
+// Of `CContexteQF::bChercheEntre`: the reads of the source that follow deliver only the records between the
+// bounds, until another search, a new browse (`bPrepareParcours`, `bFinParcours`) or the restore of a position
+// saved without it; a position saved meanwhile keeps the range, and restoring it puts the range back.
+inline constexpr uint32_t kQfSearchRange = 0x10000;
 
 // Options of the moves by proportion (`CContexteQF::bPositionneProportion`, `bGetProportion`): per mille 1 to
 // 1000, 1000 at the first record of the order.

@@ -1647,6 +1647,9 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bLiaisonCorrespond(const wchar_t* pszTexte);
   // Resets the control's value (mode 3, or 2): the initial value of its description.
   virtual void ReinitialiseValeur(int32_t nMode);
+  // Whether a data context (the control's own one when none is given) may serve the control: its parent window's
+  // name must be accepted by the context; false without a context, true without a parent window.
+  bool bAutoriseParSource(CContexteQF* pclContexte);
   // Whether the control keeps a null value as it is (edit-like controls), and whether its value is null now.
   virtual bool bAccepteValeurNulle() { return false; }
   virtual bool bValeurNulle() { return false; }

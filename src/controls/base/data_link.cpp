@@ -567,3 +567,10 @@ bool CChamp::bLiaisonCorrespond(const wchar_t* pszTexte) {
 void CChamp::ReinitialiseValeur(int32_t) {
   if (CChampStandard* pclStandard = pclGetSupport()) pclStandard->bAppliqueValeurInitiale();
 }
+
+bool CChamp::bAutoriseParSource(CContexteQF* pclContexte) {
+  if (!pclContexte) pclContexte = ox::ContexteQF(*this);
+  if (!pclContexte) return false;
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  return !pclFenetre || pclContexte->bAccepteFenetre(pclFenetre->pszGetNom()) != 0;
+}

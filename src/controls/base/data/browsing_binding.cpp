@@ -11,6 +11,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/data/binding_request.h"
+#include "controls/base/data/hierarchical_fill.h"
 #include "core/errors/error_definitions.h"
 
 namespace {
@@ -97,14 +98,15 @@ const wchar_t* CLiaisonParcours::pszGetSource() {
 }
 
 const wchar_t* CLiaisonParcours::pszGetRubrique() {
-  if (bProgrammeEnCours()) return m_sRubriqueProgramme.bVide() ? nullptr : m_sRubriqueProgramme.psz();
+  if (bProgrammeEnCours()) return nullptr;
   if (!m_sRubrique.bVide()) return m_sRubrique.psz();
   return m_pclListe ? m_pclListe->pszGetRubriqueParcours() : nullptr;
 }
 
 const wchar_t* CLiaisonParcours::pszRubriqueOuMarqueur(bool bSansRubrique) {
   if (bSansRubrique) return L"";
-  const wchar_t* pszRubrique = pszGetRubrique();
+  // In programmed reads the item that the source gave stands for the item.
+  const wchar_t* pszRubrique = bProgrammeEnCours() ? m_sRubriqueProgramme.psz() : pszGetRubrique();
   return pszRubrique && pszRubrique[0] ? pszRubrique : kMarqueurOrdre;
 }
 
@@ -201,6 +203,10 @@ void CLiaisonParcours::Ferme() {
   OubliePlaces(true);
   LibereMarqueurs();
   RetireFiltre();
+  if (m_pEtatSauve) {
+    LibereNiveaux(*m_pEtatSauve);
+    m_pEtatSauve.reset();
+  }
   SetContexte(nullptr);
   m_bLie = 0;
 }

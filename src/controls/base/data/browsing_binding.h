@@ -7,6 +7,8 @@
 
 #include <stdint.h>
 
+#include <ox220obj/private_messages.h>
+
 #include <vector>
 
 #include "bridge/values/value.h"
@@ -20,8 +22,6 @@ namespace ox {
 // The progressive loading's timer on the control's window.
 inline constexpr UINT_PTR kLoadingTimer = 7899;
 inline constexpr UINT kLoadingPeriod = 50;
-// Posted to the control's window: wParam 1 more rows are pending, 0 loading finished.
-inline constexpr UINT kMessageLoadingDone = 0x6D7;
 // The control's content mode that holds every row itself.
 inline constexpr int32_t kContentModeMemory = 2;
 inline constexpr int32_t kContentModeFile = 1;

@@ -9,6 +9,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_type.h"
 #include "controls/base/data/browsing_binding.h"
+#include "controls/base/data/hierarchical_fill.h"
 #include "core/errors/error_definitions.h"
 
 namespace {
@@ -50,8 +51,9 @@ void CALLBACK CLiaisonParcours::ProcTimer(HWND hWnd, UINT, UINT_PTR, DWORD) {
   const auto trouve = Chargements().find(hWnd);
   if (trouve == Chargements().end() || !trouve->second->m_pclListe) return;
   ox::BoundList* pclListe = trouve->second->m_pclListe;
-  if (!pclChamp->pclGetChampFenetreMere() || pclListe->bFenetreOccupee()) return;
-  if (!IsWindowEnabled(hWnd)) return;
+  CChamp* pclFenetre = pclChamp->pclGetChampFenetreMere();
+  if (!pclFenetre || pclListe->bFenetreOccupee()) return;
+  if (const HWND hFenetre = pclFenetre->hGetHwnd(); hFenetre && !IsWindowEnabled(hFenetre)) return;
   bool& bEnCours = pclListe->bChargementEnCours();
   if (bEnCours) return;
   bEnCours = true;
@@ -207,7 +209,7 @@ bool CLiaisonParcours::bLieEtRemplit(ox::BoundList* pclListe, uint32_t nOptions,
   m_bLie = 0;
   if (!bLie(pclListe, &pclListe->Proprietaire(), nOptions, pclSource, pclErreur)) return false;
   m_bLie = 1;
-  if (m_bModeMemoire) return bRemplitMemoire(nMode, pclErreur);
+  if (m_bModeMemoire) return bEstArbre(pclListe) ? bRemplitHierarchie(0, pclErreur) : bRemplitMemoire(nMode, pclErreur);
   CalculeBesoinChargement();
   if (!m_bBesoinChargement || pclListe->bChargeADemande()) {
     if (const HWND hWnd = pclListe->Champ().hGetHwnd()) PostMessageW(hWnd, ox::kMessageLoadingDone, 0, 0);
@@ -385,6 +387,29 @@ int32_t CLiaisonParcours::nChargeBloc() {
   if (m_bModeMemoire) {
     if (!bEcritElement(std::exchange(m_nPositionChargement, -1), ox::kQfRestoreRelease, 0)) {
       ArreteTimer();
+    } else if (bEstArbre(m_pclListe)) {
+      // A tree goes on with the walk that its fill limit stopped, for b more elements.
+      if (m_pEtatSauve) {
+        CEtatParcoursHierarchie etat = *m_pEtatSauve;
+        etat.nLimite = etat.nTotal + b;
+        bool bTronque = false;
+        int32_t nPosition = -1;
+        const bool bFait = bParcourtNiveaux(etat, bTronque, nPosition, nullptr);
+        if (nPosition != -1) bEcritElement(nPosition, ox::kQfRestoreRelease, 0);
+        m_pEtatSauve->niveaux = etat.niveaux;
+        *m_pEtatSauve = etat;
+        if (bFait && bTronque) {
+          SauvePositionChargement();
+          m_nLimiteRemplissage = nAdapteBloc(b, GetTickCount() - nDebut);
+          nResultat = 1;
+        } else {
+          LibereNiveaux(*m_pEtatSauve);
+          m_pEtatSauve.reset();
+          ArreteTimer();
+        }
+      } else {
+        ArreteTimer();
+      }
     } else if (bChargeLignesMemoire(b, nullptr)) {
       SauvePositionChargement();
       m_nLimiteRemplissage = nAdapteBloc(b, GetTickCount() - nDebut);

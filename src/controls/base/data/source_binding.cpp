@@ -5,6 +5,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_array.h"
 #include "controls/base/data/binding_request.h"
+#include "controls/base/data/hierarchical_fill.h"
 #include "core/errors/error_definitions.h"
 #include "masks/numeric_mask.h"
 
@@ -31,7 +32,12 @@ constexpr wchar_t kMasqueLimite[] = L"999 999 999 999 999";
 
 }  // namespace
 
-CLiaisonSource::~CLiaisonSource() { SetContexte(nullptr); }
+CLiaisonSource::CLiaisonSource() = default;
+
+CLiaisonSource::~CLiaisonSource() {
+  if (m_pEtatSauve) LibereNiveaux(*m_pEtatSauve);
+  SetContexte(nullptr);
+}
 
 void CLiaisonSource::SetContexte(CContexteQF* pclContexte) {
   if (pclContexte == m_pclContexte) return;
@@ -206,16 +212,20 @@ bool CLiaisonSource::bLie(CProprietaireLiaison* pclProprietaire, uint32_t nMode,
   return bRempli;
 }
 
-bool CLiaisonSource::bLieVariable(const wchar_t* pszNom, CXError*) {
-  // The stand-in host's virtual machine finds no variable of the application by name: a binding to a variable
-  // has nothing to walk, and stays unbound.
+bool CLiaisonSource::bLieVariable(const wchar_t* pszNom, CXError* pclErreur) {
   m_sNomVariable.Affecte(pszNom);
-  m_nModeRemplissage = 0;
-  return m_pclProprietaire && m_pclProprietaire->pclGetMachine() == nullptr;
+  if (!m_pclProprietaire || !m_pclProprietaire->pclGetMachine()) return m_pclProprietaire != nullptr;
+  // TODO(bridge): the virtual machine's runtime interface finds a variable by name; until it offers that, no
+  // variable is found and the binding stays unbound.
+  if (pclErreur)
+    CXError::SetMessage(pclErreur, &gstDescripteurModule, ox::kMessageVariableNotFound, pszNom ? pszNom : L"",
+                        m_pclProprietaire->pszGetNomChamp());
+  return false;
 }
 
 bool CLiaisonSource::bRemplit(int32_t, CXError* pclErreur) {
   if (!m_pclProprietaire) return false;
+  if (m_pclProprietaire->pclGetDescriptionHierarchie()) return bRemplitHierarchie(0, pclErreur);
   if (!bLitPremierEtAjoute(2, pclErreur)) {
     FinRemplissage(true);
     return !pclErreur || pclErreur->bVide();

@@ -11,11 +11,14 @@
 #include "core/strings/wide_string.h"
 #include "core/text/message_arguments.h"
 
+#include <memory>
+
 class CTableauValeurs;
 class CValeur;
 class COXUnknown;
 class IMachineVirtuelle;
 class CDescriptionHierarchie;
+class CEtatParcoursHierarchie;
 
 namespace ox {
 // Write-back flags of `CProprietaireLiaison::nGetEcritureAuto`.
@@ -103,7 +106,7 @@ class CProprietaireLiaison {
 // a 32-bit identifier of the context, -1 for none; every operation on one does nothing for -1 or without context.
 class CLiaisonSource {
  public:
-  CLiaisonSource() = default;
+  CLiaisonSource();
   CLiaisonSource(const CLiaisonSource&) = delete;
   CLiaisonSource& operator=(const CLiaisonSource&) = delete;
   virtual ~CLiaisonSource();
@@ -118,7 +121,12 @@ class CLiaisonSource {
   virtual bool bLitSuivantEtAjoute(int64_t nLigne, CXError* pclErreur);
   virtual void FinRemplissage(bool /*bVide*/) {}
   virtual bool bFiltreActif() { return false; }
+  // The first or next element of a level read and, unless option 8, added under the parent row.
+  virtual bool bLitPremierElementNiveau(uint32_t nOptions, int64_t nParent, int64_t& nLigne, CXError* pclErreur);
+  virtual bool bLitSuivantElementNiveau(uint32_t nOptions, int64_t nParent, int64_t& nLigne, CXError* pclErreur);
   virtual void ContinueRemplissage(int32_t /*nLus*/) {}
+  // Whether the elements of a level are added; this class accepts all.
+  virtual void AccepteElement(int32_t /*nNiveau*/, int32_t& bAccepte) { bAccepte = 1; }
 
   void SetContexte(CContexteQF* pclContexte);
   CContexteQF* pclGetContexte() const { return m_pclContexte; }
@@ -145,6 +153,18 @@ class CLiaisonSource {
   void SurLigneSupprimee(int64_t nLigne);
   bool bEstDerniereLigne(int64_t nLigne);
   bool bSourceATexte();
+  // The hierarchical fill of a tree-like owner and its parts.
+  bool bRemplitHierarchie(uint32_t nOptions, CXError* pclErreur);
+  bool bParcourtNiveaux(CEtatParcoursHierarchie& etat, bool& bTronque, int32_t& nPosition, CXError* pclErreur);
+  int32_t nLitElementNiveau(CEtatParcoursHierarchie& etat, int64_t& nLigne, CXError* pclErreur);
+  bool bDescendNiveau(CEtatParcoursHierarchie& etat, int64_t nLigne, CXError* pclErreur);
+  void RemonteNiveau(CEtatParcoursHierarchie& etat);
+  bool bAEnfants(CEtatParcoursHierarchie& etat, int64_t nLigne, CXError* pclErreur);
+  void DeveloppeLigne(CEtatParcoursHierarchie& etat, int64_t nLigne);
+  void LibereNiveaux(CEtatParcoursHierarchie& etat);
+  // Whether an item type of the engine is numeric.
+  static bool bRubriqueNumerique(int32_t nType);
+  const CEtatParcoursHierarchie* pclGetEtatSauve() const { return m_pEtatSauve.get(); }
   // Error 10164 with the limit formatted "999 999 999 999 999".
   static void SignaleTropDElements(CXError* pclErreur, int64_t nLimite);
   // The count of records of a source, 0 on failure.
@@ -164,6 +184,11 @@ class CLiaisonSource {
   void CopieErreurContexte(CXError* pclErreur);
   bool bEtatEnregistrement();
   bool bLieVariable(const wchar_t* pszNom, CXError* pclErreur);
+  bool bDebutParcours(CEtatParcoursHierarchie& etat, int32_t& nPosition, CXError* pclErreur);
+  bool bNommeNiveau(CEtatParcoursHierarchie& etat, int32_t nNiveau);
+  bool bLitPremierEnfant(int32_t nNiveau, const CValeur& cle, int32_t& nPosition, CXError* pclErreur);
+  int64_t AjouteElementNiveau(int64_t nParent, CTableauValeurs& valeurs, int32_t nValeurs);
+  std::unique_ptr<CEtatParcoursHierarchie> m_pEtatSauve;
 
   CProprietaireLiaison* m_pclProprietaire = nullptr;
   int32_t m_bLie = 0;

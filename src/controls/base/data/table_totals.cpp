@@ -351,6 +351,17 @@ void CTotauxTable::GetTexte(int32_t nGenre, int32_t nColonne, const CValeur& val
   if (m_pclTable) m_pclTable->FormateTotal(nColonne, valeur, sMasque.pszOuVide(), sTexte);
 }
 
+RECT CTotauxTable::GetRectZone() {
+  if (!m_pclTable) return RECT{};
+  const bool bFixe = m_pclTable->bZoneTotauxFixe();
+  RECT rect = m_pclTable->GetRectTotaux(bFixe);
+  if (!bFixe) OffsetRect(&rect, -m_pclTable->nGetDecalageHorizontal(), 0);
+  return rect;
+}
+
+// TODO(table): the totals area is drawn (its background, the table painter's separators and the lines' cells) and
+// its labels placed beside the first column that carries their kind, by the table's painter and column geometry.
+
 void CTotauxTable::Invalide() {
   if (!m_pclTable) return;
   CCalculTable calcul;

@@ -72,6 +72,8 @@ class CTotauxTable {
   void GetMasque(int32_t nGenre, int32_t nColonne, CChaine& sMasque);
   void GetTexte(int32_t nGenre, int32_t nColonne, const CValeur& valeur, CChaine& sTexte);
   void Invalide();
+  // The totals area: the table's rectangle of it, moved back by its scroll offset when the area is not fixed.
+  RECT GetRectZone();
   // The total of a kind in a column.
   const CValeur* pclGetTotal(int32_t nGenre, int32_t nColonne) const;
 

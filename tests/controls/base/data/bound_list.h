@@ -219,7 +219,7 @@ class BoundListControl : public PaintsItself<CChampWin32>, public ox::BoundList,
   const wchar_t* pszGetSource(int64_t, int64_t) override { return source_.c_str(); }
   const wchar_t* pszGetRubrique() override { return order.c_str(); }
   bool bOrdreInverse() override { return reverse; }
-  bool bAccepteContexte(CContexteQF*) override { return true; }
+  bool bAccepteContexte(CContexteQF* context) override { return bAutoriseParSource(context); }
   void LitEnregistrement(CContexteQF* context, CTableauValeurs& values, int32_t, int32_t) override {
     LitValeurs(values, context);
   }

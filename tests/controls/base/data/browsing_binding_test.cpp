@@ -243,8 +243,14 @@ TEST_F(BrowsingBinding, FailsToBindWithTheEnginesErrorAndRunsTheRecordFilter) {
   EXPECT_FALSE(opened_);
   EXPECT_EQ(openError_, uint32_t(kQfErrorUnknownSource));
   Close();
-
+  // A context that refuses the control's window binds nothing.
   ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 200, 9));
+  data::FailCall(L"bAccepteFenetre");
+  Open(L"ORDERS", {L"ID"}, L"ID");
+  EXPECT_FALSE(opened_);
+  EXPECT_FALSE(list_->binding.bEstLiee());
+  Close();
+
   // The application's record filter keeps the even orders and stops at 40.
   int calls = 0;
   BoundListControl& list = Open(L"ORDERS", {L"ID"}, L"ID", [&](BoundListControl& control) {
