@@ -341,8 +341,9 @@ bool CFormuleLiee::bAffecteParLiens(CValeur& valeur, CContexteQF* pclContexte, C
     if (!bLitParLien(pclChamp, pclContexte, sFichier, i == 1 ? m_sRubrique2 : m_sRubrique1, i == 1 ? m_sCle2 : m_sCle1,
                      -1, valeur, &nPosition, kLienSansErreurs)) {
       pclContexte->bLiberePosition(nPosition);
-      CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorDisplayedValueUnknown, sTexte.pszOuVide(),
-                         sFichier.pszOuVide(), (i == 1 ? m_sRubrique2 : m_sRubrique1).pszOuVide());
+      if (pclErreur)
+        CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorDisplayedValueUnknown, sTexte.pszOuVide(),
+                           sFichier.pszOuVide(), (i == 1 ? m_sRubrique2 : m_sRubrique1).pszOuVide());
       return false;
     }
     if (nPosition != -1) pclContexte->bLiberePosition(nPosition);

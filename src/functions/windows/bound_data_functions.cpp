@@ -60,7 +60,7 @@ void ReinitialiseFenetre(CObjetComposante& appelant, bool bDemande) {
   CFenetre* pclFenetre = pclGetFenetreCouranteOuProjet(appelant);
   if (!pclFenetre) {
     CXError* pclErreur = appelant.pclGetErreur();
-    CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNoRunningWindow);
+    if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNoRunningWindow);
     if (pclErreur) pclErreur->SetNiveau(ox::kErrorLevelMinor);
     return;
   }
@@ -72,7 +72,8 @@ void ReinitialiseChampsDe(CObjetComposante& appelant, IReferenceChamp* pclRefere
   const int32_t nMode = bDemande ? kReinitialisationDemandee : kReinitialisationNormale;
   CChamp* pclChamp = pclChampDeReference(pclReference);
   if (!pclChamp) {
-    CXError::SetErreur(appelant.pclGetErreur(), &gstDescripteurModule, kErreurReferenceVide, L"?");
+    if (CXError* pclErreur = appelant.pclGetErreur())
+      CXError::SetErreur(pclErreur, &gstDescripteurModule, kErreurReferenceVide, L"?");
     return;
   }
   // An internal window or a container resets every control that it holds; any other control resets itself.

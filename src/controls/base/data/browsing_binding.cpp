@@ -181,7 +181,7 @@ bool CLiaisonParcours::bLie(ox::BoundList* pclListe, CProprietaireLiaison* pclPr
     }
   }
   if (bProgrammeEnCours() && pclListe && !pclListe->bACodeEvenement(ox::kEventProgrammedBrowse)) {
-    CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNoBrowseProcess);
+    if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNoBrowseProcess);
     return false;
   }
   if (m_nNombreSource > 0) m_pclContexte->bNombreSource(m_sNomSource.psz(), m_nNombreSource);
@@ -274,7 +274,6 @@ bool CLiaisonParcours::bLitPremier(uint32_t nOptions, CXError* pclErreur) {
   bool bTrouve = false;
   if (bProgrammeEnCours()) {
     bTrouve = bLitProgramme(bInverse ? ox::kProgrammedLast : ox::kProgrammedFirst);
-    bAppel = true;
   } else {
     uint32_t nMot = ox::kReadOptionBase;
     if (nOptions & 1) nMot |= ox::kReadOptionMode1;
@@ -887,12 +886,13 @@ bool CLiaisonParcours::bAtteintDernier() {
 bool CLiaisonParcours::bSupprimeLigne(int64_t nLigne, int32_t* pbRecule, CXError* pclErreur) {
   if (pbRecule) *pbRecule = 0;
   if (!m_pclContexte) {
-    CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNoSource);
+    if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNoSource);
     return false;
   }
   if (!m_bModeMemoire && (!m_bLie || !pclGetEntree(nLigne, 0))) {
-    CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNoSuchRow, nLigne + 1,
-                       m_pclListe ? m_pclListe->pszGetNomVisible() : L"");
+    if (pclErreur)
+      CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNoSuchRow, nLigne + 1,
+                         m_pclListe ? m_pclListe->pszGetNomVisible() : L"");
     return false;
   }
   const bool bSupprime = bRestaureLigne(nLigne) && m_pclContexte->bSupprime(pszGetSource());

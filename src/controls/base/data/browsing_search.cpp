@@ -91,7 +91,7 @@ int32_t CLiaisonParcours::nFiltreEnregistrement(CXError* pclErreur) {
   }
   if (!bRetour) return ox::kFilterKeep;
   if (nRetour == ox::kFilterKeep || nRetour == ox::kFilterSkip || nRetour == ox::kFilterStop) return nRetour;
-  CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorFilterAnswer, nRetour);
+  if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorFilterAnswer, nRetour);
   return ox::kFilterError;
 }
 

@@ -195,7 +195,7 @@ bool CLiaisonSource::bDescendNiveau(CEtatParcoursHierarchie& etat, int64_t nLign
     etat.sChemin = garde.sChemin;
   };
   if (parent.sCle.bVide()) {
-    CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorLevelWithoutKey, nParent);
+    if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorLevelWithoutKey, nParent);
     recule();
     return false;
   }
@@ -285,7 +285,7 @@ bool CLiaisonSource::bParcourtNiveaux(CEtatParcoursHierarchie& etat, bool& bTron
         pclDescription->AttacheDeveloppement(nLigne, new CDeveloppementDiffere(this, etat));
       }
     } else if (etat.bRecursive) {
-      CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorRecursionTooDeep, etat.nNiveau);
+      if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorRecursionTooDeep, etat.nNiveau);
       return false;
     }
     if (nResultat == kResultatLimite) {

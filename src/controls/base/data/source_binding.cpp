@@ -218,8 +218,9 @@ bool CLiaisonSource::bLieVariable(const wchar_t* pszNom, CXError* pclErreur) {
   // TODO(bridge): the virtual machine's runtime interface finds a variable by name; until it offers that, no
   // variable is found and the binding stays unbound.
   if (pclErreur)
-    CXError::SetMessage(pclErreur, &gstDescripteurModule, ox::kMessageVariableNotFound, pszNom ? pszNom : L"",
-                        m_pclProprietaire->pszGetNomChamp());
+    if (pclErreur)
+      CXError::SetMessage(pclErreur, &gstDescripteurModule, ox::kMessageVariableNotFound, pszNom ? pszNom : L"",
+                          m_pclProprietaire->pszGetNomChamp());
   return false;
 }
 
@@ -383,7 +384,7 @@ void CLiaisonSource::SignaleTropDElements(CXError* pclErreur, int64_t nLimite) {
   CMasqueNumerique masque(kMasqueLimite);
   CChaine sTexte;
   masque.bFormateAffichage(sNombre.pszOuVide(), sTexte, nullptr);
-  CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorTooManyRows, sTexte.pszOuVide());
+  if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorTooManyRows, sTexte.pszOuVide());
 }
 
 int64_t CLiaisonSource::nNombreEnregistrements(CContexteQF* pclContexte, const wchar_t* pszSource) {

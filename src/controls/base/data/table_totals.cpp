@@ -418,11 +418,12 @@ int64_t CTotauxTable::nTrouveLigneCalcul(const wchar_t* pszNom, int32_t nColonne
     if (!ligne.bActive) return ox::nLigneTotal(k);
     if (!ligne.sLibelle.bEgal(pszNom ? pszNom : L"")) continue;
     if (pclColonne && !pclColonne->pclGetCalcul(ox::nLigneTotal(k))) return ox::nLigneTotal(k);
-    CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorCalculationNameUsed, pszNom ? pszNom : L"",
-                       pclColonne ? pclColonne->pszGetNom() : L"");
+    if (pclErreur)
+      CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorCalculationNameUsed, pszNom ? pszNom : L"",
+                         pclColonne ? pclColonne->pszGetNom() : L"");
     return -1;
   }
-  CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNoFreeCalculation);
+  if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNoFreeCalculation);
   return -1;
 }
 
