@@ -192,6 +192,16 @@ Control& Control::Hidden() {
   return *this;
 }
 
+Control& Control::DataLink(std::wstring link) {
+  common_.boundText = std::move(link);
+  return *this;
+}
+
+Control& Control::InitialValue(std::wstring value) {
+  common_.initialValue = std::move(value);
+  return *this;
+}
+
 Control& Control::Kind(ButtonKind kind) {
   button_.kind = static_cast<int32_t>(kind);
   return *this;

@@ -93,6 +93,10 @@ class Control {
   Control& StretchWidth();
   Control& StretchHeight();
   Control& Hidden();
+  // The data item that the control shows: "FILE.ITEM", "FILE.ITEM[index]", then linked files after tabs.
+  Control& DataLink(std::wstring link);
+  // The value that the description gives the control, to which a reset of its value comes back.
+  Control& InitialValue(std::wstring value);
   // Buttons.
   Control& Kind(ButtonKind kind);
   Control& Toggle();

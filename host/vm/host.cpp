@@ -14,6 +14,7 @@
 #include <ox220obj/vm_calc.h>
 #include <ox220obj/vm_execution.h>
 
+#include "data/data_engine.h"
 #include "runtime/host_runtime.h"
 #include "services/module_registry.h"
 #include "strings/vm_string.h"
@@ -75,6 +76,7 @@ void RegisterLeakCounters(void (*registrar)(const char* name, long (*count)())) 
   registrar("VM number objects", &LiveNumbersCount);
   registrar("VM type service objects", &LiveTypeObjectsCount);
   registrar("VM window objects", &LiveWindowObjectsCount);
+  registrar("data engine positions", [] { return static_cast<long>(data::EngineCounts().livePositions); });
 }
 
 void* MakeVmString(const std::wstring& text) { return NewVmStringW(text); }

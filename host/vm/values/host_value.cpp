@@ -15,6 +15,7 @@
 #include "strings/vm_string.h"
 #include "value_codes.h"
 #include "values/value_area.h"
+#include "values/value_transfer.h"
 
 namespace ox::host {
 
@@ -378,6 +379,33 @@ IConvertisseurValeur& MakeValue(unsigned char* storage, uint8_t code) {
 }
 
 }  // namespace
+
+bool StoreDatum(void* value, const Datum& datum, uint8_t code, uint16_t flags) {
+  flags &= kFlags;
+  if (code == kEmptyCode || !IsKnownCode(code)) {
+    Replace<EmptyConverter>(static_cast<CValeur*>(value), flags);
+    return code == kEmptyCode;
+  }
+  if (code == kTextCode) {
+    // UTF-16 texts take the converter that serves their text views.
+    std::wstring text;
+    const bool converted = datum.kind == Datum::Kind::kText || TextOf(datum, text) == kDone;
+    Replace<TextConverter>(static_cast<CValeur*>(value), static_cast<uint16_t>(code | flags))
+        .EcritTexteWsz(datum.kind == Datum::Kind::kText ? datum.text.c_str() : text.c_str());
+    return converted;
+  }
+  AreaConverter& target = Replace<AreaConverter>(static_cast<CValeur*>(value), static_cast<uint16_t>(code | flags));
+  if (WriteArea(datum, code, target.abDonnee, ConversionOptions{}) == kDone) return true;
+  memset(target.abDonnee, 0, sizeof target.abDonnee);
+  return false;
+}
+
+Datum LoadDatum(const void* value, uint16_t* typeWord) {
+  DispositionValeur layout;
+  memcpy(&layout, value, sizeof layout);
+  if (typeWord) *typeWord = layout.nType;
+  return ReadArea(layout.abDonnee, static_cast<uint8_t>(layout.nType & kTypeCodeMask));
+}
 
 HostValue::HostValue() { MakeValue(storage_, kEmptyCode); }
 

@@ -189,6 +189,9 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // The host's database manager, asked every time (the caller releases it), or null; and whether it is busy.
   IGestionnaireDonnees* pclGetGestionnaireDonnees(CXError* pErreur);
   bool bGestionnaireDonneesOccupe();
+  // The data context of windows that have none of their own: the one kept here, else the database manager's
+  // default one, asked once; null without a manager.
+  void* pclGetContexteDonneesDefaut();
   bool bModuleProjetEstHote();
 
   // ---- Timers
@@ -401,7 +404,6 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t bEstFermetureParDesactivation() const { return bFermetureParDesactivation; }
   void SetFermetureParDesactivation(int32_t bFermeture) { bFermetureParDesactivation = bFermeture; }
   void SetDroitEnfonceACreation(int32_t bEnfonce) { bDroitEnfonceACreation = bEnfonce; }
-  void* pclGetContexteDonneesDefaut() const { return pclContexteDonneesDefaut; }
   void SetContexteDonneesDefaut(void* pclDonnees) { pclContexteDonneesDefaut = pclDonnees; }
   void* pclGetContexteDonneesSuivant() const { return pclContexteDonneesSuivant; }
   void* SetContexteDonneesSuivant(void* pclDonnees) { return std::exchange(pclContexteDonneesSuivant, pclDonnees); }

@@ -66,6 +66,17 @@ IGestionnaireDonnees* CContexteApplication::pclGetGestionnaireDonnees(CXError* p
       pclGestionnaireModules->pclGetInterface(cle.nNombre1, cle.nNombre2, cle.pszCle, pErreur));
 }
 
+void* CContexteApplication::pclGetContexteDonneesDefaut() {
+  if (pclContexteDonneesDefaut) return pclContexteDonneesDefaut;
+  CXError erreur;
+  IGestionnaireDonnees* pclGestionnaire = pclGetGestionnaireDonnees(&erreur);
+  if (!pclGestionnaire) return nullptr;
+  // The manager keeps the default context; the application only points at it.
+  pclContexteDonneesDefaut = static_cast<IContexteDonnees*>(pclGestionnaire->pclGetContexteDefaut());
+  pclGestionnaire->Libere();
+  return pclContexteDonneesDefaut;
+}
+
 bool CContexteApplication::bGestionnaireDonneesOccupe() {
   CXError erreur;
   IGestionnaireDonnees* pclGestionnaire = pclGetGestionnaireDonnees(&erreur);

@@ -25,6 +25,7 @@ class CChampStandard;
 class CChampTable;
 class CChampWin32;
 class CContexteDessin;
+class CContexteQF;
 class CControleur;
 class CDoubleTampon;
 class CCurseurSouris;
@@ -1630,6 +1631,29 @@ class CChamp : public CObjet, public CFenetreWin {
   // Whether a name designates the named link or its first component (":" in front optional), ignoring case and
   // accents.
   bool bEstLieA(const wchar_t* pszNom);
+  // File-to-screen and screen-to-file of the control's links: its data link, then its named link; false, with
+  // message 5898 and the control's name in the record, when the named link refused.
+  virtual bool bFichierVersEcran(int32_t nInutilise, CXError* pclErreur);
+  virtual bool bEcranVersFichier(CXError* pclErreur);
+  // File-to-screen when a name concerns the control (its data link's file or its named link); true otherwise.
+  bool bConcerne(const wchar_t* pszNom, int32_t nInutilise, CXError* pclErreur);
+  // File-to-screen of the data link alone, from a given context.
+  void RafraichitLien(CContexteQF* pclContexte);
+  // The bound data moved into the control and back, for the window's walks and the language functions.
+  bool bLitDonnee(CXError* pclErreur, int32_t nDrapeau) { return bFichierVersEcran(nDrapeau, pclErreur); }
+  bool bEcritDonnee(CXError* pclErreur) { return bEcranVersFichier(pclErreur); }
+  // The bound item, "FILE.ITEM", and whether a selection text designates it (equal, or its first component; ":"
+  // in front optional); comparisons ignore case.
+  bool bAUneLiaison();
+  bool bLiaisonCorrespond(const wchar_t* pszTexte);
+  // Resets the control's value (mode 3, or 2): the initial value of its description.
+  virtual void ReinitialiseValeur(int32_t nMode);
+  // Whether a data context (the control's own one when none is given) may serve the control: its parent window's
+  // name must be accepted by the context; false without a context, true without a parent window.
+  bool bAutoriseParSource(CContexteQF* pclContexte);
+  // Whether the control keeps a null value as it is (edit-like controls), and whether its value is null now.
+  virtual bool bAccepteValeurNulle() { return false; }
+  virtual bool bValeurNulle() { return false; }
   void SetCurseurHandle(HCURSOR hCurseur);
 
   // Shared operations. The control's text (property 5) for another thread, into a buffer of `nCapacite` bytes:

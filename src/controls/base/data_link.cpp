@@ -1,5 +1,13 @@
 #include "controls/base/data_link.h"
 
+#include <algorithm>
+
+#include <ox220obj/database_manager.h>
+#include <ox220obj/error.h>
+
+#include "bridge/values/value_readers.h"
+#include "bridge/vm/vm_string.h"
+#include "controls/base/control_warnings.h"
 #include "controls/base/name_index.h"
 #include "controls/base/standard_control.h"
 #include "core/errors/error.h"
@@ -79,11 +87,13 @@ bool CFormuleLiee::bAnalyseLien(CXError* pclErreur) {
 }
 
 bool CFormuleLiee::SetTexteLien(const wchar_t* pszTexte, CXError* pclErreur) {
+  LibereRubrique();
   m_sTexte.Affecte(pszTexte);
   return bAnalyseLien(pclErreur);
 }
 
 void CFormuleLiee::SetLien(const wchar_t* pszFichier, const wchar_t* pszRubrique, int32_t nIndice) {
+  LibereRubrique();
   VideFichiersLies();
   m_sFichier.Affecte(pszFichier);
   m_sRubrique.Affecte(pszRubrique);
@@ -96,6 +106,7 @@ void CFormuleLiee::SetLien(const wchar_t* pszFichier, const wchar_t* pszRubrique
 }
 
 void CFormuleLiee::RenommeFichier(const wchar_t* pszNouveau) {
+  LibereRubrique();
   if (m_sTexte.bVide() || m_sFichier.bEgal(pszNouveau)) return;
   m_sTexte.RemplacePlage(0, m_sFichier.nLongueur(), pszNouveau);
   m_sFichier.Affecte(pszNouveau);
@@ -122,6 +133,7 @@ void CFormuleLiee::Charge(CFluxMemoire& flux, CChamp* pclChamp) {
     bAnalyseLien(nullptr);
     return;
   }
+  LibereRubrique();
   ox::LitTexte(flux, m_sTexte);
   auto pExpression = std::make_unique<Expression>();
   pExpression->nNumero = 1;
@@ -132,6 +144,344 @@ void CFormuleLiee::Charge(CFluxMemoire& flux, CChamp* pclChamp) {
   pExpression->nNumero = ox::nLitMotSigne(flux);
   bloc.Ferme();
   m_pExpression = std::move(pExpression);
+}
+
+// ---- Reading and writing through the database context
+
+namespace {
+
+constexpr uint32_t kOptionRechercheLien = ox::kQfSearchExact | ox::kQfSearchKeepOrder;
+constexpr uint32_t kOptionRechercheAjoutee = 0x2000;
+constexpr uint32_t kLienSansErreurs = 0x2;
+constexpr uint16_t kCodeTexteVM = 16;
+constexpr uint16_t kCodeTexte = 19;
+
+const wchar_t* pszTexteErreur(CContexteQF* pclContexte) {
+  const wchar_t* pszTexte = pclContexte ? ox::ErrorFields(pclContexte->pclGetErreur()).pszMessage.psz : nullptr;
+  return pszTexte ? pszTexte : L"";
+}
+
+// An empty key, or a key of 0: no record is expected for it.
+bool bCleVide(const CValeur& valeur) {
+  if ((valeur.nType() & (VAL_NULL | VAL_BLANC)) || valeur.nCode() == 0) return true;
+  if (valeur.bEstChaine()) return bValeurTexteVide(valeur) != 0;
+  return valeur.bEstNumerique() && bValeurNumeriqueNulle(valeur);
+}
+
+}  // namespace
+
+CContexteQF* ox::ContexteQF(CChamp& champ) {
+  return static_cast<CContexteQF*>(static_cast<IContexteDonnees*>(champ.pclGetContexteDonnees()));
+}
+
+CFormuleLiee::~CFormuleLiee() { LibereRubrique(); }
+
+void CFormuleLiee::LibereRubrique() {
+  if (m_pclRubrique) m_pclRubrique->nLibere();
+  m_pclRubrique = nullptr;
+  m_pclContexteRubrique = nullptr;
+}
+
+IRubriqueQF* CFormuleLiee::pclGetRubrique(CContexteQF* pclContexte, bool bAutreAccesseur) {
+  if (bAutreAccesseur) return pclContexte->pclGetRubriqueStockee(m_sFichier.psz(), m_sRubrique.psz());
+  if (m_pclRubrique && (m_pclContexteRubrique != pclContexte || !m_pclRubrique->bValide())) LibereRubrique();
+  if (!m_pclRubrique) {
+    m_pclRubrique = pclContexte->pclGetRubrique(m_sFichier.psz(), m_sRubrique.psz());
+    m_pclContexteRubrique = m_pclRubrique ? pclContexte : nullptr;
+  }
+  if (!m_pclRubrique) return nullptr;
+  // The caller's reference is the cache's: the cache keeps it, and the caller gives nothing back.
+  return m_pclRubrique;
+}
+
+bool CFormuleLiee::bLitValeur(CChamp* pclChamp, CContexteQF* pclContexte, CValeur& valeur, int32_t* pnPositions,
+                              bool bAutreAccesseur) {
+  if (m_sFichier.bVide() || m_sRubrique.bVide() || !pclContexte) {
+    valeur.SetChaine(ox::kLinkUnread);
+    ErreurAvertissement(pclChamp, false, ox::kWarningItemUnread, m_sRubrique.pszOuVide(), m_sFichier.pszOuVide(), L"");
+    return false;
+  }
+  IRubriqueQF* pclRubrique = pclGetRubrique(pclContexte, bAutreAccesseur);
+  if (!pclRubrique) {
+    valeur.SetChaine(ox::kLinkUnread);
+    ErreurAvertissement(pclChamp, false, ox::kWarningItemUnread, m_sRubrique.pszOuVide(), m_sFichier.pszOuVide(),
+                        pszTexteErreur(pclContexte));
+    return false;
+  }
+  CXError erreur;
+  const bool bLu = pclRubrique->bLitValeur(&valeur, m_nIndice == -1 ? 1 : m_nIndice, &erreur) != 0;
+  if (bAutreAccesseur) pclRubrique->nLibere();
+  if (!bLu) {
+    valeur.SetChaine(ox::kLinkUnread);
+    const wchar_t* pszTexte = erreur.pszMessage.psz ? erreur.pszMessage.psz : pszTexteErreur(pclContexte);
+    ErreurAvertissement(pclChamp, false, ox::kWarningItemUnread, m_sRubrique.pszOuVide(), m_sFichier.pszOuVide(),
+                        pszTexte);
+    return false;
+  }
+  if (!m_sFichier1.bVide() && !bLitParLien(pclChamp, pclContexte, m_sFichier1, m_sCle1, m_sRubrique1, m_nIndice1,
+                                           valeur, pnPositions ? &pnPositions[0] : nullptr, 0))
+    return false;
+  if (!m_sFichier2.bVide() && !bLitParLien(pclChamp, pclContexte, m_sFichier2, m_sCle2, m_sRubrique2, m_nIndice2,
+                                           valeur, pnPositions ? &pnPositions[1] : nullptr, 0))
+    return false;
+  return true;
+}
+
+bool CFormuleLiee::bLitParLien(CChamp* pclChamp, CContexteQF* pclContexte, const CChaine& sFichier, const CChaine& sCle,
+                               const CChaine& sRubrique, int32_t nIndice, CValeur& valeur, int32_t* pnPosition,
+                               uint32_t nOptions) {
+  const bool bSignale = !(nOptions & kLienSansErreurs);
+  const wchar_t* pszNom = pclChamp ? pclChamp->pszGetNom() : L"";
+  if (valeur.bEstChaine() && bValeurTexteVide(valeur)) {
+    valeur.SetChaine(ox::kLinkMissing);
+    if (bSignale)
+      ErreurAvertissement(pclChamp, false, ox::kWarningLinkedKeyEmpty, pszNom, sFichier.pszOuVide(),
+                          sRubrique.pszOuVide());
+    return false;
+  }
+  int32_t nPosition = -1;
+  if (!pclContexte->bSauvePosition(&nPosition, sFichier.psz(), L"")) nPosition = -1;
+  if (pnPosition) *pnPosition = nPosition;
+  auto rendPosition = [&] {
+    if (!pnPosition && nPosition != -1) pclContexte->bRestaurePosition(nPosition, ox::kQfRestoreRelease);
+  };
+  const wchar_t* pszFiltre = nullptr;
+  const bool bFiltre = pclContexte->bTexteFiltre(sFichier.psz(), &pszFiltre) && pszFiltre && pszFiltre[0];
+  if (bFiltre) pclContexte->bSuspendFiltre(sFichier.psz(), sCle.psz(), 1);
+  const uint32_t nRecherche = kOptionRechercheLien | ((nOptions & 1) ? kOptionRechercheAjoutee : 0);
+  int32_t nEtat = 1;
+  const bool bTrouve = pclContexte->bCherche(sFichier.psz(), sCle.psz(), &valeur, nRecherche) &&
+                       pclContexte->bInformation(&nEtat, ox::kQfInfoRecordState) && nEtat == 0;
+  if (bFiltre) pclContexte->bSuspendFiltre(sFichier.psz(), sCle.psz(), 0);
+  if (!bTrouve) {
+    int32_t nErreur = 0;
+    pclContexte->bInformation(&nErreur, ox::kQfInfoLastError);
+    rendPosition();
+    if (bCleVide(valeur)) {
+      valeur.Vide();
+      valeur.ChangeType(kCodeTexteVM);
+      return false;
+    }
+    CChaine sCleTexte;
+    nTexteValeur(sCleTexte, &valeur);
+    if (bSignale)
+      ErreurAvertissement(pclChamp, false, ox::kWarningLinkedRecordMissing, pszNom, sCleTexte.pszOuVide(),
+                          sFichier.pszOuVide(), sRubrique.pszOuVide());
+    valeur.SetChaine(ox::kLinkMissing);
+    return false;
+  }
+  IRubriqueQF* pclRubrique = pclContexte->pclGetRubrique(sFichier.psz(), sRubrique.psz());
+  if (!pclRubrique) {
+    valeur.SetChaine(ox::kLinkUnread);
+    if (bSignale)
+      ErreurAvertissement(pclChamp, false, ox::kWarningItemUnread, sRubrique.pszOuVide(), sFichier.pszOuVide(),
+                          pszTexteErreur(pclContexte));
+    rendPosition();
+    return false;
+  }
+  CXError erreur;
+  if (!pclRubrique->bLitValeur(&valeur, nIndice == -1 ? 1 : nIndice, &erreur)) {
+    valeur.SetChaine(ox::kLinkUnread);
+    if (bSignale)
+      ErreurAvertissement(pclChamp, false, ox::kWarningItemUnread, sRubrique.pszOuVide(), sFichier.pszOuVide(),
+                          erreur.pszMessage.psz ? erreur.pszMessage.psz : L"");
+  }
+  pclRubrique->nLibere();
+  rendPosition();
+  return true;
+}
+
+void CFormuleLiee::FichierVersChamp(CChamp* pclChamp, CContexteQF* pclContexte) {
+  if (m_sFichier.bVide() || !pclChamp) return;
+  if (!pclContexte) pclContexte = ox::ContexteQF(*pclChamp);
+  if (!pclContexte) return;
+  int32_t anPositions[2] = {-1, -1};
+  CValeur valeur;
+  bLitValeur(pclChamp, pclContexte, valeur, anPositions, false);
+  if ((valeur.nType() & VAL_BLANC) && !pclChamp->bAccepteValeurNulle())
+    valeur.FixeType(static_cast<uint16_t>(valeur.nType() & ~VAL_BLANC));
+  pclChamp->SetProprieteParId(static_cast<Property>(m_nPropriete), valeur);
+  // A linked file that is the base file itself goes back to the record it stood on.
+  const CChaine* apsFichiers[2] = {&m_sFichier1, &m_sFichier2};
+  for (int32_t i = 0; i < 2; ++i) {
+    if (anPositions[i] == -1) continue;
+    if (_wcsicmp(apsFichiers[i]->pszOuVide(), m_sFichier.pszOuVide()) == 0)
+      pclContexte->bRestaurePosition(anPositions[i], ox::kQfRestoreRelease);
+    else
+      pclContexte->bLiberePosition(anPositions[i]);
+  }
+}
+
+void CFormuleLiee::ChampVersFichier(CChamp* pclChamp) {
+  if (m_sFichier.bVide() || bALienIntermediaire() || !pclChamp) return;
+  CContexteQF* pclContexte = ox::ContexteQF(*pclChamp);
+  if (!pclContexte) return;
+  IRubriqueQF* pclRubrique = pclGetRubrique(pclContexte, false);
+  if (!pclRubrique) {
+    int32_t nErreur = 0;
+    pclContexte->bInformation(&nErreur, ox::kQfInfoLastError);
+    return;
+  }
+  CValeur valeur;
+  pclChamp->GetProprieteParId(static_cast<Property>(m_nPropriete), valeur);
+  if (valeur.nCode() == 0) return;
+  pclRubrique->bEcritValeur(&valeur, m_nIndice == -1 ? 1 : m_nIndice, nullptr);
+  if ((valeur.nType() & VAL_BLANC) || pclChamp->bValeurNulle()) pclRubrique->bSetAttribut(ox::kQfAttributeNull, 1);
+}
+
+bool CFormuleLiee::bAffecteParLiens(CValeur& valeur, CContexteQF* pclContexte, CChamp* pclChamp, CXError* pclErreur) {
+  if (!pclContexte || valeur.nCode() == 0 || (valeur.bEstChaine() && bValeurTexteVide(valeur))) return false;
+  for (int32_t i = 1; i >= 0; --i) {
+    const CChaine& sFichier = i == 1 ? m_sFichier2 : m_sFichier1;
+    if (sFichier.bVide()) continue;
+    CChaine sTexte;
+    nTexteValeur(sTexte, &valeur);
+    int32_t nPosition = -1;
+    // The value item leads to the record; its key item is what the base item keeps.
+    if (!bLitParLien(pclChamp, pclContexte, sFichier, i == 1 ? m_sRubrique2 : m_sRubrique1, i == 1 ? m_sCle2 : m_sCle1,
+                     -1, valeur, &nPosition, kLienSansErreurs)) {
+      pclContexte->bLiberePosition(nPosition);
+      if (pclErreur)
+        CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorDisplayedValueUnknown, sTexte.pszOuVide(),
+                           sFichier.pszOuVide(), (i == 1 ? m_sRubrique2 : m_sRubrique1).pszOuVide());
+      return false;
+    }
+    if (nPosition != -1) pclContexte->bLiberePosition(nPosition);
+  }
+  return bEcritValeur(valeur, pclContexte);
+}
+
+bool CFormuleLiee::bEcritValeur(CValeur& valeur, CContexteQF* pclContexte) {
+  IRubriqueQF* pclRubrique = pclContexte ? pclGetRubrique(pclContexte, false) : nullptr;
+  if (!pclRubrique) {
+    int32_t nErreur = 0;
+    if (pclContexte) pclContexte->bInformation(&nErreur, ox::kQfInfoLastError);
+    return false;
+  }
+  const int32_t nCode = nTypeLangage(pclRubrique->nGetType());
+  const bool bNulle = (valeur.nType() & VAL_BLANC) != 0;
+  if (nCode != 0 && nCode != valeur.nCode()) {
+    CValeur copie(valeur);
+    if (copie.nConvertitType(static_cast<uint16_t>(nCode), nullptr, 1) != 0) return false;
+    pclRubrique->bEcritValeur(&copie, m_nIndice == -1 ? 1 : m_nIndice, nullptr);
+  } else {
+    pclRubrique->bEcritValeur(&valeur, m_nIndice == -1 ? 1 : m_nIndice, nullptr);
+  }
+  if (bNulle) pclRubrique->bSetAttribut(ox::kQfAttributeNull, 1);
+  return true;
+}
+
+bool CFormuleLiee::bLitValeurDescription(CContexteQF* pclContexte, CValeur* pValeur) {
+  if (m_pExpression) {
+    // The stand-in host runs no expression of the application: an expression link gives no value.
+    return false;
+  }
+  if (m_sFichier.bVide() || m_sRubrique.bVide() || !pclContexte || !pValeur) return false;
+  IRubriqueQF* pclRubrique = pclGetRubrique(pclContexte, false);
+  return pclRubrique && pclRubrique->bLitValeurDescription(pValeur, m_nIndice == -1 ? 1 : m_nIndice);
+}
+
+int32_t CFormuleLiee::nTypeLangage(int32_t nTypeMoteur) {
+  switch (nTypeMoteur) {
+    case 1:
+    case 19:
+      return 9;
+    case 2:
+    case 15:
+    case 21:
+      return 18;
+    case 3:
+      return 7;
+    case 4:
+      return 6;
+    case 5:
+    case 28:
+      return 8;
+    case 6:
+      return 11;
+    case 7:
+    case 13:
+      return 12;
+    case 8:
+    case 20:
+      return 5;
+    case 9:
+      return 3;
+    case 10:
+    case 14:
+      return 128;
+    case 11:
+      return 129;
+    case 12:
+      return 2;
+    case 16:
+    case 18:
+    case 23:
+      return 28;
+    case 17:
+      return 10;
+    case 22:
+      return 4;
+    case 24:
+      return 26;
+    case 25:
+      return 27;
+    case 26:
+      return 17;
+    case 27:
+      return 1;
+    case 29:
+    case 30:
+      return 110;
+    case 31:
+      return 13;
+    case 32:
+      return 135;
+    case 33:
+      return 136;
+    default:
+      return 0;
+  }
+}
+
+int32_t CFormuleLiee::nGetTypeLangage(CContexteQF* pclContexte) {
+  if (!pclContexte || m_sFichier.bVide() || m_sRubrique.bVide()) return 0;
+  IRubriqueQF* pclRubrique = pclGetRubrique(pclContexte, false);
+  return pclRubrique ? nTypeLangage(pclRubrique->nGetType()) : 0;
+}
+
+bool CFormuleLiee::bDecomposeCle(CContexteQF* pclContexte, CValeur& valeur, CChaine& sTexte) {
+  sTexte.Vide();
+  IRubriqueQF* pclRubrique = pclContexte ? pclGetRubrique(pclContexte, false) : nullptr;
+  const int32_t nParties = pclRubrique ? pclRubrique->nGetNbParties() : 0;
+  CChaineVMA octets;
+  if (nParties <= 0 || valeur.nGetTamponVM(octets) != 0 || octets.nLongueur() == 0) return false;
+  const auto* p = reinterpret_cast<const uint8_t*>(octets.pszTexte());
+  const int64_t nOctets = octets.nLongueur();
+  int64_t nLu = 0;
+  for (int32_t i = 0; i < nParties; ++i) {
+    ox::QfPart partie{};
+    if (!pclRubrique->bGetPartie(i, &partie)) break;
+    const int32_t nType = nTypeLangage(partie.nType);
+    int64_t nTaille = nType == 110 ? int64_t(partie.nTaille) * 2 : partie.nTaille;
+    if (partie.bVariable && nLu + 2 <= nOctets) {
+      uint16_t nLongueur = 0;
+      memcpy(&nLongueur, p + nLu, 2);
+      nLu += 2;
+      nTaille = nLongueur;
+    }
+    nTaille = std::min(nTaille, nOctets - nLu);
+    if (nTaille < 0) break;
+    CValeur morceau;
+    morceau.LitOctets(static_cast<uint16_t>(nType), p + nLu, static_cast<uint32_t>(nTaille));
+    nLu += nTaille;
+    if (nType != 16 && nType != 20 && nType != 81 && nType != 110) morceau.nConvertitType(kCodeTexte, nullptr, 1);
+    CChaine sMorceau;
+    nTexteValeur(sMorceau, &morceau);
+    if (i > 0) sTexte.AjouteCaractere(L',');
+    sTexte.Ajoute(sMorceau.pszOuVide());
+  }
+  return true;
 }
 
 // ---- The control's side
@@ -171,4 +521,57 @@ bool CChamp::bEstLieA(const wchar_t* pszNom) {
   const int32_t nLongueur = static_cast<int32_t>(wcslen(pszNom));
   if (sLien.nLongueur() <= nLongueur || sLien.cCaractere(nLongueur) != L'.') return false;
   return ox::bNomsEgaux(sLien.Gauche(nLongueur).pszOuVide(), pszNom);
+}
+
+// A named link moves its values through the object attached to it; no code attaches one yet, which counts as
+// success, so that neither transfer refuses.
+bool CChamp::bFichierVersEcran(int32_t, CXError*) {
+  if (CChampStandard* pclStandard = pclGetSupport()) pclStandard->FormuleLiee().FichierVersChamp(this, nullptr);
+  return true;
+}
+
+bool CChamp::bEcranVersFichier(CXError*) {
+  if (CChampStandard* pclStandard = pclGetSupport()) pclStandard->FormuleLiee().ChampVersFichier(this);
+  return true;
+}
+
+bool CChamp::bConcerne(const wchar_t* pszNom, int32_t nInutilise, CXError* pclErreur) {
+  CChampStandard* pclStandard = pclGetSupport();
+  if (pszNom && pszNom[0]) {
+    const bool bFichier = pclStandard && ox::bNomsEgaux(pclStandard->FormuleLiee().sFichier().pszOuVide(), pszNom);
+    if (!bFichier && !bEstLieA(pszNom)) return true;
+  }
+  return bFichierVersEcran(nInutilise, pclErreur);
+}
+
+void CChamp::RafraichitLien(CContexteQF* pclContexte) {
+  if (CChampStandard* pclStandard = pclGetSupport()) pclStandard->FormuleLiee().FichierVersChamp(this, pclContexte);
+}
+
+bool CChamp::bAUneLiaison() {
+  CChampStandard* pclStandard = pclGetSupport();
+  return pclStandard && pclStandard->FormuleLiee().bALien();
+}
+
+bool CChamp::bLiaisonCorrespond(const wchar_t* pszTexte) {
+  if (!pszTexte || !pszTexte[0] || !bAUneLiaison()) return false;
+  const CFormuleLiee& lien = pclGetSupport()->FormuleLiee();
+  CChaine sLiaison;
+  sLiaison.Formate(L"%s.%s", lien.sFichier().pszOuVide(), lien.sRubrique().pszOuVide());
+  if (pszTexte[0] == L':' && sLiaison.cCaractere(0) != L':') sLiaison.InsereCaractereDebut(L':');
+  if (sLiaison.bEgalSansCasse(pszTexte)) return true;
+  const int32_t nLongueur = static_cast<int32_t>(wcslen(pszTexte));
+  return sLiaison.nLongueur() > nLongueur && sLiaison.cCaractere(nLongueur) == L'.' &&
+         sLiaison.Gauche(nLongueur).bEgalSansCasse(pszTexte);
+}
+
+void CChamp::ReinitialiseValeur(int32_t) {
+  if (CChampStandard* pclStandard = pclGetSupport()) pclStandard->bAppliqueValeurInitiale();
+}
+
+bool CChamp::bAutoriseParSource(CContexteQF* pclContexte) {
+  if (!pclContexte) pclContexte = ox::ContexteQF(*this);
+  if (!pclContexte) return false;
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  return !pclFenetre || pclContexte->bAccepteFenetre(pclFenetre->pszGetNom()) != 0;
 }

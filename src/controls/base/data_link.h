@@ -9,8 +9,11 @@
 #include "core/strings/wide_string.h"
 
 class CChamp;
+class CContexteQF;
 class CFluxMemoire;
+class CValeur;
 class CXError;
+class IRubriqueQF;
 
 namespace ox {
 // The text that introduces an expression link in a description.
@@ -20,6 +23,11 @@ inline constexpr uint32_t kExpressionRecordVersion = 1000;
 inline constexpr uint32_t kExpressionRecordOldest = 900;
 // The property of the control that the link moves: the value.
 inline constexpr int32_t kLinkedPropertyValue = 1;
+// The texts that a value shows when it could not be read, and when its linked record is missing.
+inline constexpr wchar_t kLinkUnread[] = L"#####";
+inline constexpr wchar_t kLinkMissing[] = L"###";
+// The data context of an object (the window's, else the application's default one), as the engine's context.
+CContexteQF* ContexteQF(CChamp& champ);
 }  // namespace ox
 
 // The data link of an ordinary control or a table column: a file, an item and an optional array index, reached
@@ -40,6 +48,7 @@ class CFormuleLiee {
   CFormuleLiee() = default;
   CFormuleLiee(const CFormuleLiee&) = delete;
   CFormuleLiee& operator=(const CFormuleLiee&) = delete;
+  ~CFormuleLiee();
 
   // Stores and analyses a link text; false (with 10075 in the record when there is one) when it is invalid, and
   // then the link has no file.
@@ -53,6 +62,27 @@ class CFormuleLiee {
   // The link's piece of the description: the link text, or the marker, the expression text and its record.
   void Sauve(CFluxMemoire& flux) const;
   void Charge(CFluxMemoire& flux, CChamp* pclChamp);
+
+  // The value of the link from the current record (through the linked files); false, with "#####" or "###" in
+  // the value and the warning reported, when it cannot be read. The linked files' saved positions go into the two
+  // words when they are given.
+  bool bLitValeur(CChamp* pclChamp, CContexteQF* pclContexte, CValeur& valeur, int32_t* pnPositions,
+                  bool bAutreAccesseur);
+  // File-to-screen and screen-to-file of the control's value property.
+  void FichierVersChamp(CChamp* pclChamp, CContexteQF* pclContexte);
+  void ChampVersFichier(CChamp* pclChamp);
+  // A displayed value of a linked file written back as the key it stands for.
+  bool bAffecteParLiens(CValeur& valeur, CContexteQF* pclContexte, CChamp* pclChamp, CXError* pclErreur);
+  bool bEcritValeur(CValeur& valeur, CContexteQF* pclContexte);
+  // The value of an expression link, or the one that the base item's description holds for the index.
+  bool bLitValeurDescription(CContexteQF* pclContexte, CValeur* pValeur);
+  // The language type of the base item; 0 without context or item.
+  int32_t nGetTypeLangage(CContexteQF* pclContexte);
+  static int32_t nTypeLangage(int32_t nTypeMoteur);
+  // The value of a composite base item as the texts of its parts joined by ",".
+  bool bDecomposeCle(CContexteQF* pclContexte, CValeur& valeur, CChaine& sTexte);
+  // The bound item, "FILE.ITEM"; empty without a link.
+  bool bALien() const { return !m_sFichier.bVide(); }
 
   const CChaine& sTexteLien() const { return m_sTexte; }
   const CChaine& sFichier() const { return m_sFichier; }
@@ -69,6 +99,10 @@ class CFormuleLiee {
  private:
   bool bAnalyseLien(CXError* pclErreur);
   void VideFichiersLies();
+  void LibereRubrique();
+  IRubriqueQF* pclGetRubrique(CContexteQF* pclContexte, bool bAutreAccesseur);
+  bool bLitParLien(CChamp* pclChamp, CContexteQF* pclContexte, const CChaine& sFichier, const CChaine& sCle,
+                   const CChaine& sRubrique, int32_t nIndice, CValeur& valeur, int32_t* pnPosition, uint32_t nOptions);
 
   CChaine m_sTexte;
   CChaine m_sFichier;
@@ -84,6 +118,9 @@ class CFormuleLiee {
   int32_t m_nIndice2 = -1;
   std::unique_ptr<Expression> m_pExpression;
   int32_t m_nPropriete = ox::kLinkedPropertyValue;
+  // The engine's item of the base item, kept between reads with the context it came from.
+  IRubriqueQF* m_pclRubrique = nullptr;
+  CContexteQF* m_pclContexteRubrique = nullptr;
 };
 
 #endif  // CONTROLS_BASE_DATA_LINK_H_

@@ -124,8 +124,26 @@ enum ErrorNumber : uint32_t {
   kErrorNotInTab = 10668,              // a pane number for a control outside any tab
   kErrorDescriptionBuffer = 10677,     // a description buffer of another type of control, or no buffer
   kErrorNewPaneRefused = 10702,
-  kErrorCreationRefused = 10733,  // the running code's context refuses creations
+  kErrorCreationRefused = 10733,        // the running code's context refuses creations
+  kErrorNoSource = 10039,               // the binding has no data source
+  kErrorNoSuchRow = 10068,              // %1 row number, %2 control name
+  kErrorNoBrowseProcess = 10123,        // the control browses by program and has no code for it
+  kErrorTooManyRows = 10164,            // %1 the maximum, "999 999 999 999 999"
+  kErrorFilterAnswer = 10165,           // %1 the number that the record filter answered
+  kErrorDisplayedValueUnknown = 10175,  // %1 the value's text, %2 file, %3 item
+  kWarningItemUnread = 10603,           // %1 item, %2 file, %3 the engine's error text
+  kWarningLinkedRecordMissing = 10604,  // %1 control name, %2 key text, %3 linked file, %4 item
+  kWarningLinkedKeyEmpty = 10605,       // %1 control name, %2 linked file, %3 item
+  kWarningTotalsSlow = 10639,           // %1 seconds ("%1.3f"), %2 rows read
+  kErrorNoFreeCalculation = 10744,      // every line of custom calculations is in use
+  kErrorCalculationNameUsed = 10746,    // %1 calculation name, %2 column name
   kErrorLast = 10757,
+};
+
+// Messages of the module's table that errors take in place of their own.
+enum MessageNumber : uint32_t {
+  kMessageVariableNotFound = 5842,  // %1 variable name, %2 control name
+  kMessageTransferFailed = 5898,    // %1 control name: its bound data could not be moved
 };
 
 }  // namespace ox

@@ -59,6 +59,8 @@ extern const Famille kFamilleCopieFormulaire;
 extern const Famille kFamilleDefilement;
 // Window messages sent and posted, beeps and system sounds, the count of open windows (functions/messages).
 extern const Famille kFamilleMessages;
+// Bound data moved between windows and their data items, and control values reset.
+extern const Famille kFamilleDonneesLiees;
 }  // namespace ox::fn
 
 #endif  // FUNCTIONS_FRAME_FAMILIES_H

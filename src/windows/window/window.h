@@ -1362,6 +1362,12 @@ class CFenetre : public CChamp,
   void ResoutCheminImageGabarit(CValeur&, CChaine&);
   // (context).
   void SetContexteDonnees(void*);
+  // The bound data of the window's controls, in the window's order: into the controls (flag passed on), from
+  // them, or every value reset (mode 3, or 2). A selection text keeps the controls of that name or whose bound
+  // item it designates; a control that fails stops the walk with false, the controls after it untouched.
+  bool bLitDonneesChamps(const wchar_t* pszSelection, CXError* pclErreur, int32_t nDrapeau);
+  bool bEcritDonneesChamps(const wchar_t* pszSelection, CXError* pclErreur);
+  void ReinitialiseValeurs(int32_t nMode);
   // (control, model name, argument, error) copies the style of the named model control of the template.
   bool bAppliqueModeleNomme(CChamp* pclChamp, const wchar_t* pszModele, const wchar_t* pszArgument, CXError* pclErreur);
   bool bEstApercuAutreThread();

@@ -170,6 +170,7 @@ class CChampInterrupteur : public CChampWin32 {
   virtual void SetValeur(CValeur& valeur);
   void GetValeurChamp(CValeur& valeur) override;
   void SetValeurChamp(CValeur& valeur) override;
+  using CChamp::ReinitialiseValeur;
   virtual void ReinitialiseValeur();
   virtual void BasculeOption(int32_t nIndice);
   void ClicOption(int32_t nIndice);

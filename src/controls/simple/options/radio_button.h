@@ -49,6 +49,7 @@ class CChampSelecteur : public CChampInterrupteur {
   void SynchroniseOptions();
   void SelectionneOption(int32_t nIndice, bool bParUtilisateur);
   bool bTraiteClavier(ox::KeyEvent& evenement);
+  using CChamp::ReinitialiseValeur;
   void ReinitialiseValeur() override;
   void PositionneOptions(bool bRedessine, bool bForce) override;
   void GetValeurChamp(CValeur& valeur) override;

@@ -1,0 +1,438 @@
+#include "controls/base/data/table_totals.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "bridge/values/value_readers.h"
+#include "controls/base/control.h"
+#include "controls/base/control_warnings.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+#include "core/streams/memory_stream.h"
+#include "draw/styles/versioned_record.h"
+#include "masks/numeric_mask.h"
+
+namespace {
+
+constexpr uint32_t kVersion = 1;
+constexpr uint32_t kVersionMaximum = 101;
+constexpr uint32_t kLignesSansCalcul = 5;
+constexpr uint32_t kLignesAvecCalcul = 10;
+constexpr int32_t kModeDonneesFichier = 1;
+constexpr DWORD kCalculLent = 1000;
+constexpr uint8_t kCodeEntier = 8;
+constexpr uint8_t kCodeMonetaire = 10;
+constexpr uint8_t kCodeDuree = 27;
+constexpr wchar_t kTotalExemple[] = L"999";
+constexpr wchar_t kDureeExemple[] = L"00095959990";
+constexpr wchar_t kMasqueCompte[] = L"999 999 999 999 999";
+
+bool bCodeTexte(uint8_t nCode) { return (nCode >= 16 && nCode <= 23) || nCode == 81 || nCode == 110 || nCode == 134; }
+
+// The start value of a sum or an average in a column: the integer 0 in the column's type.
+void ValeurDepart(ox::TotalledColumn& colonne, CValeur& valeur) {
+  valeur.SetEntier(0);
+  if (colonne.bSaisieDuree()) {
+    valeur.nConvertitType(kCodeDuree, nullptr, 1);
+    return;
+  }
+  uint8_t nType = colonne.nGetTypeValeur();
+  if (nType == 1 || nType == 6 || nType == 7) nType = kCodeEntier;
+  if (!bCodeTexte(nType) && nType != 0) valeur.nConvertitType(nType, nullptr, 1);
+}
+
+}  // namespace
+
+void CLigneTotal::Initialise(ox::TotalledTable* pclTableau, int32_t nGenre) {
+  pclTable = pclTableau;
+  nType = nGenre;
+  tabColonnes.clear();
+  tabColonnes.resize(pclTableau ? static_cast<size_t>(std::max(pclTableau->nGetNbColonnes(), 0)) : 0);
+}
+
+void CTotauxTable::Initialise(ox::TotalledTable* pclTableau) {
+  m_pclTable = pclTableau;
+  for (int32_t k = 0; k < ox::kTotalKinds; ++k) m_lignes[k].Initialise(pclTableau, k);
+  bActualiseActifs();
+}
+
+void CTotauxTable::LibereColonnes() {
+  for (CLigneTotal& ligne : m_lignes) {
+    for (CTotalColonne& total : ligne.tabColonnes)
+      if (ox::CustomTotal* pclObjet = std::exchange(total.pclObjet, nullptr)) pclObjet->Detruit();
+    ligne.tabColonnes.clear();
+  }
+}
+
+bool CTotauxTable::bActualiseActifs() {
+  bool bUn = false;
+  for (int32_t k = 0; k < ox::kTotalKinds; ++k) {
+    m_lignes[k].bActive = bTypeAColonne(k) ? 1 : 0;
+    bUn = bUn || m_lignes[k].bActive;
+  }
+  return bUn;
+}
+
+bool CTotauxTable::bTypeAColonne(int32_t nGenre) {
+  if (!m_pclTable) return false;
+  for (int32_t c = 0; c < m_pclTable->nGetNbColonnes(); ++c)
+    if (bColonneDeGenre(m_pclTable->pclGetColonne(c), nGenre)) return true;
+  return false;
+}
+
+bool CTotauxTable::bTypeAffiche(int32_t nGenre) {
+  if (!m_pclTable) return false;
+  const uint32_t nBit = ox::nBitTotal(nGenre);
+  for (int32_t c = 0; c < m_pclTable->nGetNbColonnes(); ++c) {
+    ox::TotalledColumn* pclColonne = m_pclTable->pclGetColonne(c);
+    if (!pclColonne || !(pclColonne->nGetTotauxActifs() & nBit) || (pclColonne->nGetTotauxCaches() & nBit)) continue;
+    if (bCodeTexte(pclColonne->nGetTypeValeur()) && !pclColonne->bSaisieDuree() && nGenre != ox::kTotalCount &&
+        nGenre < ox::kTotalFirstCustom)
+      continue;
+    return true;
+  }
+  return false;
+}
+
+bool CTotauxTable::bAuMoinsUnType() {
+  for (int32_t k = 0; k < ox::kTotalKinds; ++k)
+    if (bTypeAColonne(k)) return true;
+  return false;
+}
+
+bool CTotauxTable::bColonneEligible(int32_t nColonne) {
+  for (int32_t k = 0; k < ox::kTotalKinds; ++k)
+    if (bColonneDeGenre(m_pclTable->pclGetColonne(nColonne), k)) return true;
+  return false;
+}
+
+void CTotauxTable::SetAutomatique(bool bAutomatique) {
+  m_bDiffere = bAutomatique ? 0 : 1;
+  if (bAutomatique) RecalculeColonne(-1);
+}
+
+// ---- Computing
+
+void CTotauxTable::RecalculeColonne(int32_t nColonne) {
+  if (!m_pclTable || !m_pclTable->bFenetreSysteme() || !bAuMoinsUnType()) return;
+  if (nColonne >= 0 && !bColonneEligible(nColonne)) return;
+  if (m_bDiffere) {
+    m_pclTable->bTotauxEnAttente() = true;
+    Calcule(nColonne, false);
+    return;
+  }
+  Calcule(nColonne, true);
+  if (nColonne == -1) m_pclTable->bTotauxEnAttente() = false;
+}
+
+void CTotauxTable::RecalculeTout() {
+  if (!m_pclTable || !m_pclTable->bFenetreSysteme() || !bAuMoinsUnType()) return;
+  if (m_bDiffere) {
+    m_pclTable->bTotauxEnAttente() = true;
+    Calcule(-1, false);
+    return;
+  }
+  if (!m_pclTable->bTotauxEnAttente()) Calcule(-1, true);
+}
+
+void CTotauxTable::Calcule(int32_t nColonne, bool bCalcule) {
+  const int32_t n = m_pclTable->nGetNbColonnes();
+  std::vector<CValeur> totaux(static_cast<size_t>(n) * ox::kTotalKinds);
+  std::vector<CValeur> comptes(static_cast<size_t>(n) * ox::kTotalKinds);
+  std::vector<DemandeTotal> demandes;
+  for (int32_t k = 0; k < ox::kTotalKinds; ++k)
+    for (int32_t c = 0; c < n; ++c) {
+      if (nColonne != -1 && c != nColonne) continue;
+      ox::TotalledColumn* pclColonne = m_pclTable->pclGetColonne(c);
+      if (!bColonneDeGenre(pclColonne, k)) continue;
+      const size_t i = static_cast<size_t>(k) * size_t(n) + size_t(c);
+      demandes.push_back({c, k, &totaux[i], &comptes[i], pclColonne});
+    }
+  if (bCalcule) CalculeDemandes(demandes);
+  for (const DemandeTotal& demande : demandes) {
+    CLigneTotal& ligne = m_lignes[demande.nGenre];
+    if (demande.nColonne >= static_cast<int32_t>(ligne.tabColonnes.size())) continue;
+    ligne.tabColonnes[static_cast<size_t>(demande.nColonne)].valTotal.Affecte(*demande.pTotal);
+    if (ligne.bActive) {
+      CCalculTable calcul;
+      calcul.pclTable = m_pclTable;
+      calcul.RedessineTotaux();
+    }
+  }
+}
+
+void CTotauxTable::CalculeDemandes(std::vector<DemandeTotal>& demandes) {
+  if (m_pclTable->bSansFenetreMere() || m_pclTable->bTotauxExemple()) {
+    for (DemandeTotal& demande : demandes) {
+      if (demande.nGenre != ox::kTotalCount && demande.pclColonne->bSaisieDuree()) {
+        demande.pTotal->SetChaine(kDureeExemple);
+        demande.pTotal->nConvertitType(kCodeDuree, nullptr, 1);
+      } else {
+        demande.pTotal->SetChaine(kTotalExemple);
+      }
+    }
+    return;
+  }
+  if (m_pclTable->bEnRemplissage() ||
+      (m_pclTable->nGetModeDonnees() == kModeDonneesFichier && !m_pclTable->bSourceDefinie()))
+    return;
+  const DWORD nDebut = GetTickCount();
+  for (DemandeTotal& demande : demandes) {
+    demande.pCompte->SetEntier(0);
+    if (demande.nGenre >= ox::kTotalFirstCustom) {
+      if (ox::CustomTotal* pclCalcul = demande.pclColonne->pclGetCalcul(ox::nLigneTotal(demande.nGenre)))
+        pclCalcul->Demarre();
+    } else if (demande.nGenre == ox::kTotalMinimum || demande.nGenre == ox::kTotalMaximum) {
+      demande.pTotal->Vide();
+    } else if (demande.nGenre == ox::kTotalCount) {
+      demande.pTotal->SetEntier(0);
+    } else {
+      ValeurDepart(*demande.pclColonne, *demande.pTotal);
+    }
+  }
+  if (const HWND hWnd = m_pclTable->Champ().hGetHwnd()) UpdateWindow(hWnd);
+  m_pclTable->bCalculEnCours() = true;
+  int64_t nLignes = 0;
+  CValeur valeur;
+  CValeur convertie;
+  for (int64_t nLigne = 0; m_pclTable->bPremiereLigne(nLigne);) {
+    do {
+      if (m_pclTable->bLigneExclue(nLigne)) continue;
+      ++nLignes;
+      for (DemandeTotal& demande : demandes) {
+        m_pclTable->GetValeurCellule(nLigne, demande.nColonne, valeur);
+        const CValeur* pValeur = &valeur;
+        if (demande.nGenre != ox::kTotalCount) {
+          if (demande.pclColonne->bSaisieDuree() && (valeur.bEstChaine() || valeur.bEstNumerique())) {
+            if (demande.pclColonne->bLitDuree(valeur, convertie)) pValeur = &convertie;
+          } else if (valeur.bEstChaine() && demande.pclColonne->bNumerique()) {
+            convertie.Affecte(valeur);
+            convertie.nConvertitType(kCodeMonetaire, nullptr, 1);
+            pValeur = &convertie;
+          }
+        }
+        switch (demande.nGenre) {
+          case ox::kTotalSum:
+            CumuleSomme(*pValeur, *demande.pTotal);
+            break;
+          case ox::kTotalCount:
+            CumuleCompte(demande.pclColonne, *pValeur, *demande.pTotal);
+            break;
+          case ox::kTotalAverage:
+            CumuleMoyenne(*pValeur, *demande.pTotal, *demande.pCompte);
+            break;
+          case ox::kTotalMinimum:
+            CumuleMinimum(*pValeur, *demande.pTotal);
+            break;
+          case ox::kTotalMaximum:
+            CumuleMaximum(*pValeur, *demande.pTotal);
+            break;
+          default:
+            if (ox::CustomTotal* pclCalcul = demande.pclColonne->pclGetCalcul(ox::nLigneTotal(demande.nGenre)))
+              pclCalcul->Cumule(*demande.pTotal, *pValeur);
+            break;
+        }
+      }
+    } while (m_pclTable->bLigneSuivante(nLigne));
+    break;
+  }
+  m_pclTable->bCalculEnCours() = false;
+  for (DemandeTotal& demande : demandes) {
+    if (demande.nGenre == ox::kTotalAverage) TermineMoyenne(*demande.pTotal, *demande.pCompte);
+    if (demande.nGenre >= ox::kTotalFirstCustom)
+      if (ox::CustomTotal* pclCalcul = demande.pclColonne->pclGetCalcul(ox::nLigneTotal(demande.nGenre)))
+        pclCalcul->Termine(*demande.pTotal);
+  }
+  const DWORD nEcoule = GetTickCount() - nDebut;
+  if (m_pclTable->nGetModeDonnees() == kModeDonneesFichier &&
+      bDiagnosticActif(m_pclTable->Champ().pclGetChampFenetreMere()) && nEcoule > kCalculLent) {
+    CChaine sSecondes;
+    sSecondes.Formate(L"%1.3f", double(nEcoule) / 1000.0);
+    ErreurAvertissement(&m_pclTable->Champ(), false, ox::kWarningTotalsSlow, sSecondes.pszOuVide(), nLignes);
+  }
+}
+
+std::vector<CValeur> CTotauxTable::pclCopieLigne(int64_t nLigne) {
+  std::vector<CValeur> valeurs;
+  if (!m_pclTable || !m_pclTable->bALigne(nLigne)) return valeurs;
+  valeurs.resize(static_cast<size_t>(m_pclTable->nGetNbColonnes()));
+  for (size_t c = 0; c < valeurs.size(); ++c) m_pclTable->GetValeurCellule(nLigne, static_cast<int32_t>(c), valeurs[c]);
+  return valeurs;
+}
+
+const CValeur* CTotauxTable::pclGetTotal(int32_t nGenre, int32_t nColonne) const {
+  if (nGenre < 0 || nGenre >= ox::kTotalKinds || nColonne < 0) return nullptr;
+  const CLigneTotal& ligne = m_lignes[nGenre];
+  return nColonne < static_cast<int32_t>(ligne.tabColonnes.size()) ? &ligne.tabColonnes[size_t(nColonne)].valTotal
+                                                                   : nullptr;
+}
+
+// ---- Lines, heights and masks
+
+const wchar_t* CTotauxTable::pszGetLibelle(int32_t nGenre) const {
+  if (nGenre < 0 || nGenre >= ox::kTotalKinds) return L"";
+  return m_lignes[nGenre].sLibelle.pszOuVide();
+}
+
+void CTotauxTable::SetLibelle(int32_t nGenre, const wchar_t* pszLibelle) {
+  if (nGenre >= 0 && nGenre < ox::kTotalKinds) m_lignes[nGenre].sLibelle.Affecte(pszLibelle);
+}
+
+int32_t CTotauxTable::nGetHauteurLigne(int32_t nGenre) {
+  if (nGenre < 0 || nGenre >= ox::kTotalKinds || m_lignes[nGenre].nHauteur == ox::kDefaultTotalHeight || !m_pclTable)
+    return ox::kDefaultTotalHeight;
+  return MulDiv(m_lignes[nGenre].nHauteur, m_pclTable->nGetDpi(), 96);
+}
+
+int32_t CTotauxTable::nGetHauteurDefaut() {
+  const int32_t h = m_pclTable->nGetHauteurLigne();
+  const int32_t f = m_pclTable->nGetHauteurPolice();
+  return h > 2 * f ? f + 2 : h;
+}
+
+int32_t CTotauxTable::nGetHauteurZone() {
+  if (!m_pclTable) return 0;
+  int32_t nHauteur = 0;
+  for (int32_t k = 0; k < ox::kTotalKinds; ++k) {
+    if (!bTypeAffiche(k)) continue;
+    const int32_t h = nGetHauteurLigne(k);
+    nHauteur += h == ox::kDefaultTotalHeight ? nGetHauteurDefaut() : h;
+  }
+  return nHauteur + 2 + (m_pclTable->bZoneTotauxFixe() ? 1 : 0);
+}
+
+int32_t CTotauxTable::nGetNbLignes() {
+  int32_t n = 0;
+  for (int32_t k = 0; k < ox::kTotalKinds; ++k)
+    if (bTypeAffiche(k)) ++n;
+  return n;
+}
+
+int64_t CTotauxTable::nLigneSousPoint(const RECT& zone, POINT point) {
+  int32_t y = zone.top + 1;
+  for (int32_t k = 0; k < ox::kTotalKinds; ++k) {
+    if (!bTypeAffiche(k)) continue;
+    const int32_t h = nGetHauteurLigne(k);
+    const RECT ligne{zone.left, y, zone.right, y + (h == ox::kDefaultTotalHeight ? m_pclTable->nGetHauteurLigne() : h)};
+    if (PtInRect(&ligne, point)) return ox::nLigneTotal(k);
+    y = ligne.bottom;
+  }
+  return -1;
+}
+
+void CTotauxTable::GetMasque(int32_t nGenre, int32_t nColonne, CChaine& sMasque) {
+  sMasque.Vide();
+  ox::TotalledColumn* pclColonne = m_pclTable ? m_pclTable->pclGetColonne(nColonne) : nullptr;
+  if (!pclColonne) return;
+  CChaine sTotaux, sPropre;
+  pclColonne->GetMasques(sTotaux, sPropre);
+  const CChaine& m = sTotaux.bVide() ? sPropre : sTotaux;
+  if (nGenre == ox::kTotalCount) {
+    sMasque.Affecte(kMasqueCompte);
+    return;
+  }
+  if (pclColonne->bSaisieDuree() || m.bEgal(L"MoneySystemMask") || m.bEgal(L"MoneySystemMask$") ||
+      m.bEgal(L"DiskSize") || nGenre >= ox::kTotalMinimum) {
+    sMasque = m;
+    return;
+  }
+  CMasqueNumerique masque(m.pszOuVide());
+  masque.sGetMasqueElargi(sMasque);
+}
+
+void CTotauxTable::GetTexte(int32_t nGenre, int32_t nColonne, const CValeur& valeur, CChaine& sTexte) {
+  if (nGenre >= ox::kTotalFirstCustom && valeur.bEstChaine()) {
+    nTexteValeur(sTexte, &valeur);
+    return;
+  }
+  CChaine sMasque;
+  GetMasque(nGenre, nColonne, sMasque);
+  if (m_pclTable) m_pclTable->FormateTotal(nColonne, valeur, sMasque.pszOuVide(), sTexte);
+}
+
+RECT CTotauxTable::GetRectZone() {
+  if (!m_pclTable) return RECT{};
+  const bool bFixe = m_pclTable->bZoneTotauxFixe();
+  RECT rect = m_pclTable->GetRectTotaux(bFixe);
+  if (!bFixe) OffsetRect(&rect, -m_pclTable->nGetDecalageHorizontal(), 0);
+  return rect;
+}
+
+// TODO(table): the totals area is drawn (its background, the table painter's separators and the lines' cells) and
+// its labels placed beside the first column that carries their kind, by the table's painter and column geometry.
+
+void CTotauxTable::Invalide() {
+  if (!m_pclTable) return;
+  CCalculTable calcul;
+  calcul.pclTable = m_pclTable;
+  calcul.RedessineTotaux();
+}
+
+// ---- The saved form
+
+void CTotauxTable::Ecrit(CFluxMemoire& flux) const {
+  flux.EcritEntier(kVersion);
+  ox::BlocEcrit bloc(flux);
+  bool bCalcul = false;
+  if (m_pclTable)
+    for (int32_t c = 0; c < m_pclTable->nGetNbColonnes(); ++c) {
+      ox::TotalledColumn* pclColonne = m_pclTable->pclGetColonne(c);
+      const uint32_t nBit = ox::nBitTotal(ox::kTotalFirstCustom);
+      if (pclColonne && (pclColonne->nGetTotauxActifs() & nBit) && !(pclColonne->nGetTotauxCaches() & nBit))
+        bCalcul = true;
+    }
+  flux.EcritEntier(bCalcul ? kLignesAvecCalcul : kLignesSansCalcul);
+  for (const CLigneTotal& ligne : m_lignes) {
+    flux.EcritEntier(kVersion);
+    flux.EcritChaineUTF8(ligne.sLibelle.psz(), true);
+    ox::BlocEcrit blocLigne(flux);
+  }
+}
+
+void CTotauxTable::Lit(CFluxMemoire& flux) {
+  nLitVersion(flux, kVersion, kVersionMaximum);
+  const uint32_t nDebut = flux.nPosition();
+  const uint32_t nTaille = ox::nLitMot(flux);
+  const uint32_t nLignes = std::min<uint32_t>(ox::nLitMot(flux), ox::kTotalKinds);
+  for (uint32_t k = 0; k < nLignes; ++k) {
+    nLitVersion(flux, kVersion, kVersionMaximum);
+    CLigneTotal& ligne = m_lignes[k];
+    if (ligne.pclTable)
+      ligne.pclTable->LitTexte(flux, ligne.sLibelle);
+    else
+      flux.LitChaine(ligne.sLibelle);
+    const uint32_t nDebutLigne = flux.nPosition();
+    const uint32_t nTailleLigne = ox::nLitMot(flux);
+    if (nTailleLigne != 0) flux.FinBloc(nDebutLigne, nTailleLigne);
+  }
+  if (nTaille != 0) flux.FinBloc(nDebut, nTaille);
+}
+
+// ---- Custom calculations
+
+int64_t CTotauxTable::nTrouveLigneCalcul(const wchar_t* pszNom, int32_t nColonne, CXError* pclErreur) {
+  ox::TotalledColumn* pclColonne = m_pclTable ? m_pclTable->pclGetColonne(nColonne) : nullptr;
+  for (int32_t k = ox::kTotalFirstCustom; k <= ox::kTotalLastCustom; ++k) {
+    const CLigneTotal& ligne = m_lignes[k];
+    if (!ligne.bActive) return ox::nLigneTotal(k);
+    if (!ligne.sLibelle.bEgal(pszNom ? pszNom : L"")) continue;
+    if (pclColonne && !pclColonne->pclGetCalcul(ox::nLigneTotal(k))) return ox::nLigneTotal(k);
+    if (pclErreur)
+      CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorCalculationNameUsed, pszNom ? pszNom : L"",
+                         pclColonne ? pclColonne->pszGetNom() : L"");
+    return -1;
+  }
+  if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNoFreeCalculation);
+  return -1;
+}
+
+int64_t CTotauxTable::nAjouteCalcul(const wchar_t* pszNom, int32_t nColonne, ox::CustomTotal* pclCalcul,
+                                    CXError* pclErreur) {
+  const int64_t nLigne = nTrouveLigneCalcul(pszNom, nColonne, pclErreur);
+  if (nLigne == -1) return -1;
+  ox::TotalledColumn* pclColonne = m_pclTable->pclGetColonne(nColonne);
+  if (pclColonne) pclColonne->SetCalcul(nLigne, pclCalcul);
+  m_lignes[nLigne - ox::kFirstTotalRow].sLibelle.Affecte(pszNom);
+  return nLigne;
+}

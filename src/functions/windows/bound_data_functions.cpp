@@ -1,0 +1,127 @@
+// The language functions that move bound data between a window's controls and their data items (all of them,
+// those that a text selects, or one control) and reset the values of controls.
+#include <ox220obj/functions.h>
+
+#include "bridge/component/component_object.h"
+#include "controls/base/control.h"
+#include "controls/base/control_container.h"
+#include "controls/base/control_type.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+#include "core/objects/reference_snapshot.h"
+#include "functions/frame/adapters.h"
+#include "functions/frame/families.h"
+#include "functions/frame/lookups.h"
+#include "windows/window/window.h"
+
+namespace {
+
+using ox::fn::Fonction;
+using ox::fn::Syntaxe;
+
+// The reset modes: 2 when the call asks for it, else 3.
+constexpr int32_t kReinitialisationDemandee = 2;
+constexpr int32_t kReinitialisationNormale = 3;
+constexpr int32_t kLectureSimple = 0;
+constexpr int32_t kLectureOption = 1;
+constexpr uint32_t kErreurReferenceVide = 10144;
+
+template <int32_t Drapeau>
+void LitDonnees(CObjetComposante& appelant, CChaineVM sNom, const wchar_t* pszSelection) {
+  // TODO(containers): without a window name, an internal-window control that runs the code reads for its own
+  // source first.
+  if (CFenetre* pclFenetre = pclFenetreNommee(appelant, sNom.pszTexte()))
+    pclFenetre->bLitDonneesChamps(pszSelection, appelant.pclGetErreur(), Drapeau);
+}
+template <int32_t Drapeau>
+void LitDonneesNommees(CObjetComposante& appelant, CChaineVM sNom) {
+  LitDonnees<Drapeau>(appelant, std::move(sNom), L"");
+}
+template <int32_t Drapeau>
+void LitDonneesCourantes(CObjetComposante& appelant) {
+  LitDonnees<Drapeau>(appelant, CChaineVM(), L"");
+}
+
+void EcritDonnees(CObjetComposante& appelant, CChaineVM sNom, const wchar_t* pszSelection) {
+  if (CFenetre* pclFenetre = pclFenetreNommee(appelant, sNom.pszTexte()))
+    pclFenetre->bEcritDonneesChamps(pszSelection, appelant.pclGetErreur());
+}
+void EcritDonneesNommees(CObjetComposante& appelant, CChaineVM sNom) { EcritDonnees(appelant, std::move(sNom), L""); }
+void EcritDonneesCourantes(CObjetComposante& appelant) { EcritDonnees(appelant, CChaineVM(), L""); }
+
+void EcritChampVersDonnee(CObjetComposante& appelant, CObjet* pclObjet) {
+  CChamp* pclChamp = pclObjet ? pclObjet->pclCommeChamp() : pclGetChampCourant(appelant, ox::fn::kChampSeul);
+  // The whole object of an ordinary control; a window has no bound item of its own.
+  if (pclChamp && pclChamp->pclGetSupport()) pclChamp->bEcritDonnee(appelant.pclGetErreur());
+}
+void EcritChampCourantVersDonnee(CObjetComposante& appelant) { EcritChampVersDonnee(appelant, nullptr); }
+
+void ReinitialiseFenetre(CObjetComposante& appelant, bool bDemande) {
+  CFenetre* pclFenetre = pclGetFenetreCouranteOuProjet(appelant);
+  if (!pclFenetre) {
+    CXError* pclErreur = appelant.pclGetErreur();
+    if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNoRunningWindow);
+    if (pclErreur) pclErreur->SetNiveau(ox::kErrorLevelMinor);
+    return;
+  }
+  pclFenetre->ReinitialiseValeurs(bDemande ? kReinitialisationDemandee : kReinitialisationNormale);
+}
+void ReinitialiseFenetreNormale(CObjetComposante& appelant) { ReinitialiseFenetre(appelant, false); }
+
+void ReinitialiseChampsDe(CObjetComposante& appelant, IReferenceChamp* pclReference, bool bDemande) {
+  const int32_t nMode = bDemande ? kReinitialisationDemandee : kReinitialisationNormale;
+  CChamp* pclChamp = pclChampDeReference(pclReference);
+  if (!pclChamp) {
+    if (CXError* pclErreur = appelant.pclGetErreur())
+      CXError::SetErreur(pclErreur, &gstDescripteurModule, kErreurReferenceVide, L"?");
+    return;
+  }
+  // An internal window or a container resets every control that it holds; any other control resets itself.
+  if (CConteneurChamps* pclConteneur = pclChamp->pclGetConteneur()) {
+    ox::ReferenceSnapshot<CChamp> champs;
+    pclConteneur->CopieListeChamps(champs);
+    for (CChamp* pclEnfant : champs) pclEnfant->ReinitialiseValeur(nMode);
+    return;
+  }
+  pclChamp->ReinitialiseValeur(nMode);
+}
+void ReinitialiseChampsDeNormale(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  ReinitialiseChampsDe(appelant, pclReference, false);
+}
+
+constexpr uint32_t kRien = ox::arg::kNone, kBooleen = ox::arg::kBoolean, kNom = ox::arg::kWindowName,
+                   kTexte = ox::arg::kText74, kReference = ox::arg::kControlReference,
+                   kChamp = ox::arg::kControlDesignation;
+
+constexpr DescSyntaxe k4[] = {
+    Syntaxe<Fonction::kReadDataIntoWindow, LitDonneesCourantes<kLectureSimple>, kRien>(),
+    Syntaxe<Fonction::kReadDataIntoWindow, LitDonneesNommees<kLectureSimple>, kRien, kNom>(),
+    Syntaxe<Fonction::kReadDataIntoWindow, LitDonnees<kLectureSimple>, kRien, kNom, kTexte>()};
+constexpr DescSyntaxe k381[] = {
+    Syntaxe<Fonction::kReadDataIntoWindowWithOption, LitDonneesCourantes<kLectureOption>, kRien>(),
+    Syntaxe<Fonction::kReadDataIntoWindowWithOption, LitDonneesNommees<kLectureOption>, kRien, kNom>(),
+    Syntaxe<Fonction::kReadDataIntoWindowWithOption, LitDonnees<kLectureOption>, kRien, kNom, kTexte>()};
+constexpr DescSyntaxe k5[] = {Syntaxe<Fonction::kWriteWindowToData, EcritDonneesCourantes, kRien>(),
+                              Syntaxe<Fonction::kWriteWindowToData, EcritDonneesNommees, kRien, kNom>(),
+                              Syntaxe<Fonction::kWriteWindowToData, EcritDonnees, kRien, kNom, kTexte>()};
+constexpr DescSyntaxe k382[] = {Syntaxe<Fonction::kWriteWindowToDataToo, EcritDonneesCourantes, kRien>(),
+                                Syntaxe<Fonction::kWriteWindowToDataToo, EcritDonneesNommees, kRien, kNom>(),
+                                Syntaxe<Fonction::kWriteWindowToDataToo, EcritDonnees, kRien, kNom, kTexte>()};
+constexpr DescSyntaxe k6[] = {Syntaxe<Fonction::kResetControls, ReinitialiseFenetreNormale, kRien>(),
+                              Syntaxe<Fonction::kResetControls, ReinitialiseFenetre, kRien, kBooleen>(),
+                              Syntaxe<Fonction::kResetControls, ReinitialiseChampsDeNormale, kRien, kReference>(),
+                              Syntaxe<Fonction::kResetControls, ReinitialiseChampsDe, kRien, kReference, kBooleen>()};
+constexpr DescSyntaxe k623[] = {Syntaxe<Fonction::kWriteControlToData, EcritChampCourantVersDonnee, kRien>(),
+                                Syntaxe<Fonction::kWriteControlToData, EcritChampVersDonnee, kRien, kChamp>()};
+
+constexpr ox::fn::LigneFonction kLignes[] = {
+    ox::fn::Ligne(Fonction::kReadDataIntoWindow, k4),     ox::fn::Ligne(Fonction::kWriteWindowToData, k5),
+    ox::fn::Ligne(Fonction::kResetControls, k6),          ox::fn::Ligne(Fonction::kReadDataIntoWindowWithOption, k381),
+    ox::fn::Ligne(Fonction::kWriteWindowToDataToo, k382), ox::fn::Ligne(Fonction::kWriteControlToData, k623),
+};
+
+}  // namespace
+
+namespace ox::fn {
+extern const Famille kFamilleDonneesLiees = {"bound data", kLignes};
+}  // namespace ox::fn

@@ -1,0 +1,298 @@
+// A list-like control bound to the stand-in host's data engine through its browsing binding: what it reads to
+// show and scroll its pages, searches and filters, records that go behind its back, progressive loading on its
+// window's timer, and edits written back.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bound_list.h"
+#include "core/errors/error_definitions.h"
+#include "data/data_engine.h"
+#include "support/leak_check.h"
+#include "support/pump.h"
+
+// After the painting fixture, which names the test framework unqualified.
+#include "../standard_fixture.h"
+
+namespace ox::test {
+namespace {
+
+using namespace std::chrono_literals;
+namespace data = ox::host::data;
+
+const bool countersRegistered = (ox::host::RegisterLeakCounters(&RegisterLeakCounter), true);
+
+constexpr int32_t kPage = 20;
+
+std::vector<std::wstring> Numbers(int64_t from, int64_t to) {
+  std::vector<std::wstring> numbers;
+  for (int64_t n = from; n <= to; ++n) numbers.push_back(std::to_wstring(n));
+  return numbers;
+}
+
+class BrowsingBinding : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
+  static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+
+  void SetUp() override {
+    ASSERT_TRUE(BindHostValues());
+    data::ResetDatabase();
+    context_ = data::NewContext();
+    window_->Open(POINT{40, 40});
+  }
+  void TearDown() override {
+    Close();
+    window_->Detruit();
+    window_->nLibereReference();
+    context_->nLibereReference();
+    data::ResetDatabase();
+  }
+
+  BoundListControl& Open(const wchar_t* source, std::vector<std::wstring> items, const wchar_t* order,
+                         std::function<void(BoundListControl&)> prepare = {}) {
+    list_ = new BoundListControl(source, std::move(items), kPage);
+    list_->order = order;
+    if (prepare) prepare(*list_);
+    CXError error;
+    opened_ = list_->Open(*window_, context_, &error);
+    openError_ = error.nIdentifiant;
+    return *list_;
+  }
+  void Close() {
+    if (!list_) return;
+    list_->Detruit();
+    list_->nLibereReference();
+    list_ = nullptr;
+  }
+
+  CContexteQF* context_ = nullptr;
+  TestWindow* window_ = new TestWindow;
+  BoundListControl* list_ = nullptr;
+  bool opened_ = false;
+  uint32_t openError_ = 0;
+};
+
+TEST_F(BrowsingBinding, ShowsItsFirstPageAndScrollsToTheEndAndBackReadingOnlyWhatItShows) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 12345, 3));
+  data::ResetCounts();
+  BoundListControl& list = Open(L"ORDERS", {L"ID", L"CUSTOMER"}, L"ID");
+  ASSERT_TRUE(opened_) << openError_;
+  EXPECT_EQ(list.Shown(), Numbers(1, kPage));
+  EXPECT_EQ(list.binding.nGetNbEnregistrements(), 12345);
+  EXPECT_FALSE(list.binding.bChargementActif());  // a data file counts its records without a walk
+
+  // Page by page, then to the end at once, and back to the top.
+  list.Down(kPage);
+  list.Down(kPage);
+  EXPECT_EQ(list.Shown(), Numbers(2 * kPage + 1, 3 * kPage));
+  list.Up(kPage);
+  EXPECT_EQ(list.Shown(), Numbers(kPage + 1, 2 * kPage));
+  list.End();
+  EXPECT_EQ(list.First(), 12345 - kPage);
+  EXPECT_EQ(list.Shown(), Numbers(12345 - kPage + 1, 12345));
+  list.Down(kPage);  // nothing after the last record
+  EXPECT_EQ(list.Shown().back(), L"12345");
+  list.Home();
+  EXPECT_EQ(list.Shown(), Numbers(1, kPage));
+  EXPECT_LE(data::EngineCounts().reads, 8 * kPage);
+  EXPECT_GT(list.redraws, 0);
+}
+
+TEST_F(BrowsingBinding, FindsWhatASearchOrAFilterAsksAndPlacesTheWindowOnIt) {
+  std::wstring error;
+  ASSERT_GT(data::LoadCountries(L"COUNTRY", &error), 240) << error;
+  BoundListControl& list = Open(L"COUNTRY", {L"NAME", L"ALPHA2"}, L"NAME");
+  ASSERT_TRUE(opened_) << openError_;
+  EXPECT_EQ(list.Shown().front(), L"Afghanistan");
+
+  // A search by value places the window on the record found and gives its row.
+  CValeur france(L"France");
+  int64_t first = -1;
+  data::ResetCounts();
+  const int64_t row = list.binding.nCherche(L"NAME", france, 0, &first);
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(first, row);
+  EXPECT_EQ(list.Shown().front(), L"France");
+  EXPECT_EQ(list.Shown(1).front(), L"FR");
+  // A row near the start is counted exactly, by reading back to the first record.
+  EXPECT_LE(data::EngineCounts().reads, row + 3 * kPage);
+  // Mode 0x81 only says whether it is there; the window stays.
+  CValeur nowhere(L"Atlantis");
+  EXPECT_EQ(list.binding.nCherche(L"NAME", nowhere, 0x81, nullptr), -1);
+  EXPECT_EQ(list.binding.nCherche(L"NAME", france, 0x81, nullptr), 1);
+  EXPECT_EQ(list.Shown().front(), L"France");
+  // Near the end of the order the row is counted from the end; the window ends on the last record.
+  const std::wstring lastName = data::ReadItem(L"COUNTRY", data::RecordNumbers(L"COUNTRY", L"NAME").back(), L"NAME");
+  CValeur lastValue(lastName.c_str());
+  data::ResetCounts();
+  const int64_t last = list.binding.nCherche(L"NAME", lastValue, 0, &first);
+  EXPECT_EQ(last, data::RecordCount(L"COUNTRY") - 1);
+  EXPECT_EQ(first, last - kPage + 1);
+  EXPECT_EQ(list.Shown().back(), lastName);
+  EXPECT_LE(data::EngineCounts().reads, 3 * kPage);
+
+  // A filter value: only the names that start with it.
+  CValeur prefix(L"Ma");
+  list.binding.SetFiltre(prefix);
+  list.Home();
+  const std::vector<std::wstring> shown = list.Shown();
+  ASSERT_FALSE(shown.empty());
+  for (const std::wstring& name : shown) EXPECT_EQ(name.substr(0, 2), L"Ma") << name;
+  CValeur none;
+  list.binding.SetFiltre(none);
+  list.Home();
+  EXPECT_EQ(list.Shown().front(), L"Afghanistan");
+}
+
+TEST_F(BrowsingBinding, ARecordDeletedBehindItsBackIsSkippedNotShownTwice) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 100, 5));
+  BoundListControl& list = Open(L"ORDERS", {L"ID"}, L"ID");
+  ASSERT_TRUE(opened_);
+  // Another program deletes the record of the last row shown and of one further on.
+  ASSERT_TRUE(data::DeleteRecord(L"ORDERS", kPage));
+  ASSERT_TRUE(data::DeleteRecord(L"ORDERS", kPage + 5));
+  // What a page shows is a run of the records that are left, each once.
+  std::vector<std::wstring> left;
+  for (int64_t id = 1; id <= 100; ++id)
+    if (id != kPage && id != kPage + 5) left.push_back(std::to_wstring(id));
+  auto isRunOfLeft = [&](const std::vector<std::wstring>& shown) {
+    const auto start = std::find(left.begin(), left.end(), shown.front());
+    return left.end() - start >= std::ptrdiff_t(shown.size()) && std::equal(shown.begin(), shown.end(), start);
+  };
+  list.Down(kPage);
+  std::vector<std::wstring> shown = list.Shown();
+  ASSERT_EQ(shown.size(), size_t(kPage));
+  EXPECT_TRUE(isRunOfLeft(shown)) << ::testing::PrintToString(shown);
+  list.Up(kPage);
+  shown = list.Shown();
+  EXPECT_EQ(shown, std::vector<std::wstring>(left.begin(), left.begin() + kPage));
+  // A row whose record went cannot be made current: its position is refused.
+  ASSERT_TRUE(data::DeleteRecord(L"ORDERS", std::stoll(list.Shown()[3])));
+  EXPECT_FALSE(list.binding.bSetLigneCourante(list.First() + 3, 0));
+  EXPECT_TRUE(list.binding.bSetLigneCourante(list.First() + 4, 0));
+  // Deleting through the binding: the window closes up on the next record.
+  const std::wstring fifth = list.Shown()[5];
+  int32_t movedBack = 0;
+  CXError error;
+  ASSERT_TRUE(list.binding.bSupprimeLigne(list.First() + 5, &movedBack, &error));
+  shown = list.Shown();
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), fifth), 0);
+  EXPECT_FALSE(list.binding.bSupprimeLigne(999999, &movedBack, &error));
+  EXPECT_EQ(error.nIdentifiant, uint32_t(ox::kErrorNoSuchRow));
+}
+
+TEST_F(BrowsingBinding, LoadsAQueryProgressivelyOnItsWindowsTimerAndStopsWhenItGoes) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 12345, 11));
+  ASSERT_TRUE(data::CreateQuery(L"BIG", L"ORDERS", L"QUANTITY", L"1", L"60", L"", false));
+  const int64_t expected = data::RecordCount(L"BIG");
+  BoundListControl& list = Open(L"BIG", {L"ID"}, L"", [](BoundListControl& control) { control.blockSize = 10; });
+  ASSERT_TRUE(opened_) << openError_;
+  // The first block is shown at once; the count grows in blocks from the window's idle time.
+  EXPECT_TRUE(list.binding.bChargementActif());
+  EXPECT_NE(list.binding.nGetTimer(), 0u);
+  EXPECT_FALSE(list.Shown().empty());
+  const int64_t atStart = list.binding.nGetNbEnregistrements();
+  EXPECT_LT(atStart, expected);
+  ASSERT_TRUE(PumpUntil([&] { return list.binding.nGetTimer() == 0; }, 20s));
+  EXPECT_GT(list.blocks, 1);
+  EXPECT_EQ(list.binding.nGetNbEnregistrements(), expected);
+  EXPECT_TRUE(list.binding.bComptageFinal());
+
+  // Closed in the middle of a loading: the timer goes with it, and nothing reads the binding afterwards.
+  Close();
+  BoundListControl& again = Open(L"BIG", {L"ID"}, L"", [](BoundListControl& control) { control.blockSize = 10; });
+  ASSERT_TRUE(opened_);
+  ASSERT_NE(again.binding.nGetTimer(), 0u);
+  PumpFor(120ms);
+  Close();
+  PumpFor(200ms);
+  EXPECT_EQ(data::EngineCounts().livePositions, 0);
+}
+
+TEST_F(BrowsingBinding, AnEditReachesTheEngineInsideAWriteBracketAndAnErrorKeepsBothSides) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 50, 2));
+  BoundListControl& list = Open(L"ORDERS", {L"ID", L"CUSTOMER"}, L"ID");
+  ASSERT_TRUE(opened_);
+  data::ResetCounts();
+  list.Edit(3, 1, L"NEWNAME");
+  EXPECT_EQ(data::ReadItem(L"ORDERS", 4, L"CUSTOMER"), L"NEWNAME");
+  EXPECT_EQ(data::EngineCounts().writes, 1);
+  EXPECT_TRUE(list.reported.empty());
+
+  const std::wstring before = data::ReadItem(L"ORDERS", 6, L"CUSTOMER");
+  data::FailCall(L"bModifie", 71234, L"The record is locked by another user.");
+  list.Edit(5, 1, L"REFUSED");
+  ASSERT_EQ(list.reported.size(), 1u);
+  EXPECT_EQ(list.reported[0].number, 71234u);
+  EXPECT_EQ(list.reported[0].text, L"The record is locked by another user.");
+  EXPECT_EQ(data::ReadItem(L"ORDERS", 6, L"CUSTOMER"), before);
+  EXPECT_EQ(list.Shown(1)[5], L"REFUSED");
+  // The bracket was closed: the next write is a plain one again.
+  list.Edit(5, 1, L"ACCEPTED");
+  EXPECT_EQ(data::ReadItem(L"ORDERS", 6, L"CUSTOMER"), L"ACCEPTED");
+}
+
+TEST_F(BrowsingBinding, FailsToBindWithTheEnginesErrorAndRunsTheRecordFilter) {
+  Open(L"NOWHERE", {L"ID"}, L"");
+  EXPECT_FALSE(opened_);
+  EXPECT_EQ(openError_, uint32_t(kQfErrorUnknownSource));
+  Close();
+  // A context that refuses the control's window binds nothing.
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 200, 9));
+  data::FailCall(L"bAccepteFenetre");
+  Open(L"ORDERS", {L"ID"}, L"ID");
+  EXPECT_FALSE(opened_);
+  EXPECT_FALSE(list_->binding.bEstLiee());
+  Close();
+
+  // The application's record filter keeps the even orders and stops at 40.
+  int calls = 0;
+  BoundListControl& list = Open(L"ORDERS", {L"ID"}, L"ID", [&](BoundListControl& control) {
+    control.filter = [&calls, &control] {
+      ++calls;
+      CValeur id;
+      control.binding.LitValeurRubrique(id, L"ID", 0);
+      const int32_t n = nValeurEntier(id);
+      return n > 40 ? ox::kFilterStop : n % 2 == 0 ? ox::kFilterKeep : ox::kFilterSkip;
+    };
+  });
+  ASSERT_TRUE(opened_);
+  EXPECT_EQ(list.Shown(),
+            (std::vector<std::wstring>{L"2",  L"4",  L"6",  L"8",  L"10", L"12", L"14", L"16", L"18", L"20",
+                                       L"22", L"24", L"26", L"28", L"30", L"32", L"34", L"36", L"38", L"40"}));
+  EXPECT_GT(calls, 0);
+  EXPECT_TRUE(list.binding.bChargementActif());  // records filtered one by one cannot be counted at once
+}
+
+TEST(BoundRowPosition, KeepsItsEntryAndRowByItsOwnRules) {
+  CIndicePaire position;
+  position.Set(5);
+  EXPECT_EQ(position.nGetLigne(), -1);  // only its owner makes it valid
+  position.SetLigneDirecte(5);
+  EXPECT_TRUE(position.bEgal(5));
+  EXPECT_FALSE(position.bEgal(-1));
+  EXPECT_EQ(position.nGetIdentifiant(), -1);  // no entry
+  position.Set(-1);
+  EXPECT_FALSE(position.bEstValide());
+}
+
+TEST(BlockSize, GrowsWhenTicksAreFastAndShrinksWhenTheyAreSlow) {
+  struct Case {
+    int32_t block;
+    uint32_t elapsed;
+    int32_t expected;
+  } const cases[] = {{100, 0, 1000}, {100, 5, 1000}, {100, 20, 200},
+                     {100, 25, 100}, {100, 50, 100}, {100, 120, 50},
+                     {100, 500, 10}, {1, 5000, 1},   {0x3FFFFFFF, 0, 0x3FFFFFFF}};
+  for (const Case& c : cases)
+    EXPECT_EQ(CLiaisonParcours::nAdapteBloc(c.block, c.elapsed), c.expected) << c.block << " " << c.elapsed;
+}
+
+}  // namespace
+}  // namespace ox::test
