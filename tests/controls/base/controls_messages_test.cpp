@@ -143,7 +143,7 @@ class HoteMessages : public ControleMessages {
  public:
   using ControleMessages::ControleMessages;
   ox::Handled TraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam, LPARAM lParam,
-                                          LRESULT& lResultat) override {
+                                           LRESULT& lResultat) override {
     vus.Record(hControle, nMessage, wParam, lParam);
     if (nMessage != WM_LBUTTONDOWN) return ox::Handled::No;
     if (surPression) surPression(hControle);

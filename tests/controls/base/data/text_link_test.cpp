@@ -24,19 +24,15 @@ class LinkField : public PaintsItself<CChampWin32>, public ox::LinkedTextField {
  public:
   int32_t nGetType() const override { return 2; }
   int32_t nGetIdTexteType() const override { return 738; }
-  CFenetreWin::Traitement pfnGetTraitement(UINT message) override {
-    switch (message) {
-      case WM_MOUSEMOVE:
-        return static_cast<CFenetreWin::Traitement>(&LinkField::nSouris<WM_MOUSEMOVE>);
-      case WM_LBUTTONDOWN:
-        return static_cast<CFenetreWin::Traitement>(&LinkField::nSouris<WM_LBUTTONDOWN>);
-      case WM_LBUTTONUP:
-        return static_cast<CFenetreWin::Traitement>(&LinkField::nSouris<WM_LBUTTONUP>);
-      case ox::kMessageLinkClicked:
-        return static_cast<CFenetreWin::Traitement>(&LinkField::nClic);
-      default:
-        return PaintsItself<CChampWin32>::pfnGetTraitement(message);
-    }
+  const CFenetreWin::Carte& CarteMessages() const override {
+    static const CFenetreWin::Carte carte(PaintsItself<CChampWin32>::CarteMessages(),
+                                          {
+                                              CFenetreWin::Entree(WM_MOUSEMOVE, &LinkField::nSouris<WM_MOUSEMOVE>),
+                                              CFenetreWin::Entree(WM_LBUTTONDOWN, &LinkField::nSouris<WM_LBUTTONDOWN>),
+                                              CFenetreWin::Entree(WM_LBUTTONUP, &LinkField::nSouris<WM_LBUTTONUP>),
+                                              CFenetreWin::Entree(ox::kMessageLinkClicked, &LinkField::nClic),
+                                          });
+    return carte;
   }
   template <UINT Message>
   LRESULT nSouris(WPARAM, LPARAM lParam) {
