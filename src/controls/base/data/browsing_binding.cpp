@@ -891,7 +891,7 @@ bool CLiaisonParcours::bSupprimeLigne(int64_t nLigne, int32_t* pbRecule, CXError
   }
   if (!m_bModeMemoire && (!m_bLie || !pclGetEntree(nLigne, 0))) {
     if (pclErreur)
-      CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNoSuchRow, nLigne + 1,
+      CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNoSuchRow, static_cast<int32_t>(nLigne + 1),
                          m_pclListe ? m_pclListe->pszGetNomVisible() : L"");
     return false;
   }

@@ -249,7 +249,8 @@ void CTotauxTable::CalculeDemandes(std::vector<DemandeTotal>& demandes) {
       bDiagnosticActif(m_pclTable->Champ().pclGetChampFenetreMere()) && nEcoule > kCalculLent) {
     CChaine sSecondes;
     sSecondes.Formate(L"%1.3f", double(nEcoule) / 1000.0);
-    ErreurAvertissement(&m_pclTable->Champ(), false, ox::kWarningTotalsSlow, sSecondes.pszOuVide(), nLignes);
+    ErreurAvertissement(&m_pclTable->Champ(), false, ox::kWarningTotalsSlow, sSecondes.pszOuVide(),
+                        static_cast<int32_t>(nLignes));
   }
 }
 
