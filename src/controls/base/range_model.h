@@ -35,11 +35,13 @@ enum class RangeValueRule : uint8_t {
 
 // What a bound set past the other does: the other follows it (a minimum above the maximum raises the maximum to
 // it, and the reverse), or both are kept as given. `Successor` follows as `Follow` for one bound, and makes the
-// maximum the minimum's successor when both are given with the maximum below (a scroll bar's).
+// maximum the minimum's successor when both are given with the maximum below (a scroll bar's). `Strict` refuses a
+// bound that would not leave the other strictly beyond it: the write changes nothing (a progress bar's).
 enum class RangeOrderRule : uint8_t {
   Follow,
   Keep,
   Successor,
+  Strict,
 };
 
 // Which bound a number is brought to when a record left the minimum above the maximum.
@@ -103,19 +105,25 @@ class RangeModel {
     return Stocke(static_cast<T>(nouvelle));
   }
 
+  // Whether a bound is taken under the order rule: only `Strict` refuses one.
+  bool bAccepteMinimum(T minimum) const { return m_regles.ordre != RangeOrderRule::Strict || minimum < m_maximum; }
+  bool bAccepteMaximum(T maximum) const { return m_regles.ordre != RangeOrderRule::Strict || maximum > m_minimum; }
+
   RangeUpdate SetMinimum(T minimum) {
+    if (!bAccepteMinimum(minimum)) return RangeUpdate::None;
     RangeUpdate change = minimum != m_minimum ? RangeUpdate::Bounds : RangeUpdate::None;
     m_minimum = minimum;
-    if (m_regles.ordre != RangeOrderRule::Keep && m_maximum < minimum) {
+    if (bSuit() && m_maximum < minimum) {
       m_maximum = minimum;
       change = RangeUpdate::Bounds;
     }
     return change | ApresBornes();
   }
   RangeUpdate SetMaximum(T maximum) {
+    if (!bAccepteMaximum(maximum)) return RangeUpdate::None;
     RangeUpdate change = maximum != m_maximum ? RangeUpdate::Bounds : RangeUpdate::None;
     m_maximum = maximum;
-    if (m_regles.ordre != RangeOrderRule::Keep && m_minimum > maximum) {
+    if (bSuit() && m_minimum > maximum) {
       m_minimum = maximum;
       change = RangeUpdate::Bounds;
     }
@@ -151,6 +159,7 @@ class RangeModel {
     else
       return int64_t(v);
   }
+  bool bSuit() const { return m_regles.ordre == RangeOrderRule::Follow || m_regles.ordre == RangeOrderRule::Successor; }
   RangeUpdate Stocke(T valeur) {
     if (valeur == m_valeur) return RangeUpdate::None;
     m_valeur = valeur;

@@ -35,6 +35,16 @@ TEST(RangeModel, AFreeValueStaysWhereItIsSetButAUsersChangeIsBounded) {
   EXPECT_EQ(plage.Valeur(), 10);
 }
 
+TEST(RangeModel, AStrictRangeRefusesABoundThatWouldNotLeaveTheOtherBeyondIt) {
+  ox::RangeModel<double> plage{0.0, 100.0, 1.0, 0.0, {ox::RangeValueRule::Free, ox::RangeOrderRule::Strict}};
+  EXPECT_FALSE(plage.bAccepteMinimum(100.0));
+  EXPECT_EQ(plage.SetMinimum(100.0), RangeUpdate::None);
+  EXPECT_EQ(plage.SetMaximum(-1.0), RangeUpdate::None);
+  EXPECT_EQ(plage.Minimum(), 0.0);
+  EXPECT_EQ(plage.Maximum(), 100.0);
+  EXPECT_EQ(plage.SetMinimum(99.5), RangeUpdate::Bounds);
+}
+
 TEST(RangeModel, AStepStopsAtABoundOrGoesRoundWithoutOverflowing) {
   struct Cas {
     int32_t minimum, maximum, depart;

@@ -176,7 +176,7 @@ const ox::PropertyTable& CChampJauge::ProprietesClasse() {
       {
           // The value, the orientation and the kind of view repaint themselves (`SetValeurReelle`,
           // `SetOrientation`, `SetGenreVue`), as the window's and the status bar's writers need.
-          {Property::Value, [](CChampJauge& jauge, CValeur& resultat) { resultat.SetType12(jauge.m_dValeur); },
+          {Property::Value, [](CChampJauge& jauge, CValeur& resultat) { resultat.SetType12(jauge.m_plage.Valeur()); },
            [](CChampJauge& jauge, CValeur& valeur) { jauge.SetValeurReelle(rValeurReel(valeur)); }},
           {Property::Vertical,
            [](CChampJauge& jauge, CValeur& resultat) { resultat.SetType1(jauge.bVertical() ? 1 : 0); },
@@ -184,13 +184,15 @@ const ox::PropertyTable& CChampJauge::ProprietesClasse() {
           {Property::AnimatedImageStrip,
            [](CChampJauge& jauge, CValeur& resultat) { resultat.SetEntier(jauge.m_nGenreVue); },
            [](CChampJauge& jauge, CValeur& valeur) { jauge.SetGenreVue(nValeurEntier(valeur)); }},
-          {Property::Minimum, [](CChampJauge& jauge, CValeur& resultat) { resultat.SetType12(jauge.m_dMinimum); },
+          {Property::Minimum,
+           [](CChampJauge& jauge, CValeur& resultat) { resultat.SetType12(jauge.m_plage.Minimum()); },
            [](CChampJauge& jauge, CValeur& valeur) { jauge.bSetMinimum(rValeurReel(valeur)); },
            PropertyEffect::Repaint},
-          {Property::Maximum, [](CChampJauge& jauge, CValeur& resultat) { resultat.SetType12(jauge.m_dMaximum); },
+          {Property::Maximum,
+           [](CChampJauge& jauge, CValeur& resultat) { resultat.SetType12(jauge.m_plage.Maximum()); },
            [](CChampJauge& jauge, CValeur& valeur) {
              const double dMaximum = rValeurReel(valeur);
-             if (dMaximum == jauge.m_dMaximum) return ox::PropertyChange::Unchanged;
+             if (dMaximum == jauge.m_plage.Maximum()) return ox::PropertyChange::Unchanged;
              jauge.bSetMaximum(dMaximum);
              return ox::PropertyChange::Changed;
            },
@@ -342,22 +344,22 @@ void CChampJauge::SetGenreVue(int32_t nGenre) {
 // ---- The value model
 
 bool CChampJauge::bSetMinimum(double dMinimum) {
-  if (!(dMinimum < m_dMaximum)) return false;
-  m_dMinimum = dMinimum;
+  if (!m_plage.bAccepteMinimum(dMinimum)) return false;
+  m_plage.SetMinimum(dMinimum);
   nCalculePourcentage();
   return true;
 }
 
 bool CChampJauge::bSetMaximum(double dMaximum) {
-  if (!(dMaximum > m_dMinimum)) return false;
-  m_dMaximum = dMaximum;
+  if (!m_plage.bAccepteMaximum(dMaximum)) return false;
+  m_plage.SetMaximum(dMaximum);
   nCalculePourcentage();
   return true;
 }
 
 bool CChampJauge::bSetPlage(double dMinimum, double dMaximum) {
   if (!(dMinimum < dMaximum)) return false;
-  if (dMinimum >= m_dMaximum) {
+  if (dMinimum >= m_plage.Maximum()) {
     bSetMaximum(dMaximum);
     bSetMinimum(dMinimum);
   } else {
@@ -369,24 +371,24 @@ bool CChampJauge::bSetPlage(double dMinimum, double dMaximum) {
 }
 
 void CChampJauge::StockeValeur(double dValeur) {
-  m_dValeur = dValeur;
+  m_plage.SetValeur(dValeur);
   nCalculePourcentage();
 }
 
 int32_t CChampJauge::nCalculePourcentage() {
-  const double dMinimum = m_dMinimum, dMaximum = m_dMaximum;
-  if (m_dValeur > dMaximum) m_dValeur = dMaximum;
+  const double dMinimum = m_plage.Minimum(), dMaximum = m_plage.Maximum();
+  // Below the minimum, a centred bar goes as far as above it.
   const double dBas = m_nMode == ox::kProgressNormal ? dMinimum : 2 * dMinimum - dMaximum;
-  if (m_dValeur < dBas) m_dValeur = dBas;
+  m_plage.RestaureValeur(std::max(std::min(m_plage.Valeur(), dMaximum), dBas));
   // Bounds read from a description may meet: an empty range shows an empty bar, never a division by zero.
   const double dPlage = dMaximum - dMinimum;
   if (!(dPlage > 0)) {
     m_nPourcentage = 0;
     return m_nPourcentage;
   }
-  double dPourcentage = std::min(trunc((m_dValeur - dMinimum) * 100.0 / dPlage), 100.0);
+  double dPourcentage = std::min(trunc((m_plage.Valeur() - dMinimum) * 100.0 / dPlage), 100.0);
   if (m_nMode == ox::kProgressCentred) {
-    if (dMinimum < 0) dPourcentage = std::min(trunc(m_dValeur * 100.0 / dPlage), 100.0);
+    if (dMinimum < 0) dPourcentage = std::min(trunc(m_plage.Valeur() * 100.0 / dPlage), 100.0);
     dPourcentage = std::max(dPourcentage, -100.0);
   } else {
     dPourcentage = std::max(dPourcentage, 0.0);
@@ -396,23 +398,23 @@ int32_t CChampJauge::nCalculePourcentage() {
 }
 
 int32_t CChampJauge::nPourcentagePour(double dValeur) const {
-  const double dPlage = m_dMaximum - m_dMinimum;
+  const double dPlage = m_plage.Maximum() - m_plage.Minimum();
   if (!(dPlage > 0)) return 0;
-  dValeur = std::clamp(dValeur, 2 * m_dMinimum - m_dMaximum, m_dMaximum);
-  return int32_t(trunc((dValeur - m_dMinimum) * 100.0 / dPlage));
+  dValeur = std::clamp(dValeur, 2 * m_plage.Minimum() - m_plage.Maximum(), m_plage.Maximum());
+  return int32_t(trunc((dValeur - m_plage.Minimum()) * 100.0 / dPlage));
 }
 
 bool CChampJauge::bChangementVisible(double dNouvelle) {
-  if (dNouvelle == m_dValeur) return false;
+  if (dNouvelle == m_plage.Valeur()) return false;
   if (bVueCirculaire()) {
     CVueChampJaugeCirculaire_Win32* pclVue = pclGetVueCirculaire();
-    return !pclVue || !pclVue->bMemePointeAiguille(m_dValeur, dNouvelle);
+    return !pclVue || !pclVue->bMemePointeAiguille(m_plage.Valeur(), dNouvelle);
   }
   const int32_t p = nPourcentagePour(dNouvelle);
   CElementStyleJauge* pclStyle = pclGetStyleJauge();
   const bool bSurimpression = pclStyle && pclStyle->bSurimpression;
   if (p == m_nPourcentage) {
-    const double dBornee = std::clamp(dNouvelle, 2 * m_dMinimum - m_dMaximum, m_dMaximum);
+    const double dBornee = std::clamp(dNouvelle, 2 * m_plage.Minimum() - m_plage.Maximum(), m_plage.Maximum());
     return bSurimpression && dBornee - p >= kEcartTexteVisible;
   }
   RECT actuel{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
@@ -496,14 +498,14 @@ double CChampJauge::dValeurVersAngle(double dValeur) const {
   const CElementStyleJauge* pclStyle = pclGetStyleJauge();
   if (!pclStyle) return 0.0;
   const double dDebut = pclStyle->dAngleDebut, dFin = pclStyle->dAngleFin;
-  const double dPlage = m_dMaximum - m_dMinimum;
+  const double dPlage = m_plage.Maximum() - m_plage.Minimum();
   if (dPlage == 0 || !(dFin - dDebut > 0)) return dDebut;
-  const double t = std::clamp((dValeur - m_dMinimum) / dPlage, 0.0, 1.0);
+  const double t = std::clamp((dValeur - m_plage.Minimum()) / dPlage, 0.0, 1.0);
   return dDebut + t * (dFin - dDebut);
 }
 
 void CChampJauge::SetValeurReelle(double dValeur) {
-  const double dAncienne = m_dValeur;
+  const double dAncienne = m_plage.Valeur();
   bool bVisible = bChangementVisible(dValeur);
   CElementStyleJauge* pclStyle = pclGetStyleJauge();
   bool bDiffere = false;
@@ -527,7 +529,7 @@ void CChampJauge::SetValeurReelle(double dValeur) {
   }
   if (bVisible) {
     if (m_bOptionGroupe) return;
-    if (bAnimationPermise() && !bAnimationEnCours()) AnimeChangement(dAncienne, m_dValeur);
+    if (bAnimationPermise() && !bAnimationEnCours()) AnimeChangement(dAncienne, m_plage.Valeur());
     TransmetMessageVue(Property::Value, ox::kProgressNoticePaint);
     SignaleActivite();
   }
@@ -548,7 +550,7 @@ bool CChampJauge::bAnimationPermise() {
 
 void CChampJauge::AnimeChangement(double dAncienne, double dNouvelle) {
   CVueChamp* pclVue = pclGetVue();
-  const double dPlage = m_dMaximum - m_dMinimum;
+  const double dPlage = m_plage.Maximum() - m_plage.Minimum();
   if (m_bAnimationEnCours || bAnimationEnCours() || !pclVue || !(dPlage > 0)) return;
   double dDuree = fabs(dNouvelle - dAncienne) / dPlage * ox::kProgressAnimationFullRange;
   // The application's duration for a value change replaces the one that follows the size of the change.
@@ -622,9 +624,9 @@ void CChampJauge::SauveDescriptionType(CFluxMemoire& flux) {
   flux.EcritChaineUTF8(m_sNomImageBarre.psz(), true);
   flux.EcritEntier(uint32_t(m_bAfficheValeur));
   flux.EcritEntier(uint32_t(m_bInverse));
-  ox::EcritReel(flux, m_dMaximum);
-  ox::EcritReel(flux, m_dMinimum);
-  ox::EcritReel(flux, m_dValeur);
+  ox::EcritReel(flux, m_plage.Maximum());
+  ox::EcritReel(flux, m_plage.Minimum());
+  ox::EcritReel(flux, m_plage.Valeur());
   {
     ox::BlocEcrit bloc(flux);
     for (const int32_t nMot : {m_bImageEtiree, m_bAfficheValeur, m_bSansTexteAZero, m_nGenreVue, m_bAnimationDecrite,
@@ -643,9 +645,9 @@ void CChampJauge::ChargeDescriptionType(CFluxMemoire& flux) {
   LitTexte(flux, m_sNomImageBarre);
   ox::nLitMot(flux);  // the value text's flag again, which the block holds
   m_bInverse = ox::nLitMotSigne(flux);
-  m_dMaximum = ox::dLitReel(flux);
-  m_dMinimum = ox::dLitReel(flux);
-  m_dValeur = ox::dLitReel(flux);
+  const double dMaximum = ox::dLitReel(flux);
+  m_plage.RestaureBornes(ox::dLitReel(flux), dMaximum);
+  m_plage.RestaureValeur(ox::dLitReel(flux));
   if (nVersion >= kVersionBloc) {
     ox::BlocLu bloc(flux);
     bloc.Ouvre();

@@ -9,6 +9,7 @@
 #include <ox220obj/progress_interface.h>
 
 #include "controls/base/control_type.h"
+#include "controls/base/range_model.h"
 #include "controls/base/windowed_control.h"
 #include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
@@ -96,9 +97,7 @@ class CChampJauge : public CChampWin32 {
   bool bTransparentSouris();
 
   // The value model.
-  double dGetValeur() const { return m_dValeur; }
-  double dGetMinimum() const { return m_dMinimum; }
-  double dGetMaximum() const { return m_dMaximum; }
+  const ox::RangeModel<double>& Plage() const { return m_plage; }
   int32_t nGetPourcentage() const { return m_nPourcentage; }
   // Sets the value as the language does: clamped, repainted when a pixel changes, animated when asked.
   void SetValeurReelle(double dValeur);
@@ -189,9 +188,10 @@ class CChampJauge : public CChampWin32 {
   void SetImage(CChaine& sNom, IImagePeintre*& pclImage, const CValeur& valeur);
 
   CInterfaceProgression m_progression;
-  double m_dValeur = 0.0;
-  double m_dMinimum = 0.0;
-  double m_dMaximum = 100.0;
+  // The value may lie below the minimum (a centred bar's, as far below as the maximum is above), and a record's
+  // stands as read: the bar bounds it itself (`nCalculePourcentage`). A bound that would not leave the other
+  // strictly beyond it is refused.
+  ox::RangeModel<double> m_plage{0.0, 100.0, 1.0, 0.0, {ox::RangeValueRule::Free, ox::RangeOrderRule::Strict}};
   int32_t m_nPourcentage = 0;
   IImagePeintre* m_pclImageFond = nullptr;  // one reference
   CChaine m_sNomImageFond;

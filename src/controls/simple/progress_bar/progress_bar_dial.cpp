@@ -160,7 +160,7 @@ int32_t CVueChampJaugeCirculaire_Win32::nLongueurGraduation() const {
 }
 
 double CVueChampJaugeCirculaire_Win32::dPasGraduation() const {
-  const double d = Jauge().dGetMaximum() - Jauge().dGetMinimum();
+  const double d = Jauge().Plage().Maximum() - Jauge().Plage().Minimum();
   if (!(d > 0)) return 1;
   const double e = floor(log10(d));
   const double dBase = pow(10.0, e) / 10.0;
@@ -209,7 +209,7 @@ void CVueChampJaugeCirculaire_Win32::PeintContenu(CContexteDessin& contexte) {
   pclElement->cadreBarre.Dessine(contexte);
   pclElement->cadreBarre.GetRectInterieurPropre(&m_rectContenu);
   DessineCadran(contexte);
-  if (bCumulatif) DessineBandeCumul(contexte, jauge.dGetMinimum(), jauge.dGetValeur());
+  if (bCumulatif) DessineBandeCumul(contexte, jauge.Plage().Minimum(), jauge.Plage().Valeur());
   DessineGraduations(contexte);
   if (bCumulatif) return;
   // TODO(windows): the controls that lie over the dial in the window's painting order, up to the needle layer
@@ -266,7 +266,7 @@ void CVueChampJaugeCirculaire_Win32::DessineGraduations(CContexteDessin& context
   CChampJauge& jauge = Jauge();
   CElementStyleJauge* pclElement = pclStyle();
   const uint32_t o = pclElement->nOptionsCadran;
-  const double dMin = jauge.dGetMinimum(), dMax = jauge.dGetMaximum();
+  const double dMin = jauge.Plage().Minimum(), dMax = jauge.Plage().Maximum();
   const double r = dRayon();
   const double dRayonGraduation = dRatioGraduation() * r;
   const int32_t nLongueur = nLongueurGraduation();
@@ -394,7 +394,7 @@ void CVueChampJaugeCirculaire_Win32::DessineFormeAiguille(CContexteDessin& conte
 void CVueChampJaugeCirculaire_Win32::DessineAiguille(CContexteDessin& contexte) {
   CChampJauge& jauge = Jauge();
   CElementStyleJauge* pclElement = pclStyle();
-  const double a = jauge.dValeurVersAngle(jauge.dGetValeur());
+  const double a = jauge.dValeurVersAngle(jauge.Plage().Valeur());
   const double l = pclElement->dLongueurAiguille * dRayon();
   const double t = pclElement->dQueueAiguille * l;
   if (l < 0) return;
@@ -433,7 +433,7 @@ void CVueChampJaugeCirculaire_Win32::DessineMoyeu(CContexteDessin& contexte) {
 void CVueChampJaugeCirculaire_Win32::DessineBandeCumul(CContexteDessin& contexte, double dDebut, double dFin) {
   CChampJauge& jauge = Jauge();
   CElementStyleJauge* pclElement = pclStyle();
-  const double dMin = jauge.dGetMinimum(), d = jauge.dGetMaximum() - dMin;
+  const double dMin = jauge.Plage().Minimum(), d = jauge.Plage().Maximum() - dMin;
   if (!(d > 0)) return;
   double dSousPas = dPasGraduation() / kSousPasBande;
   for (const int32_t nLargeur : kLargeursFinesse)
@@ -476,7 +476,7 @@ bool CVueChampJaugeCirculaire_Win32::bDessineIncrement() {
   CChampJauge& jauge = Jauge();
   const HWND hWnd = jauge.hGetHwnd();
   if (!jauge.nGetCadranCumulatif() || !hWnd) return false;
-  if (jauge.dGetValeur() < m_dDernierCumul) {
+  if (jauge.Plage().Valeur() < m_dDernierCumul) {
     m_dDernierCumul = 0;
     LibereImageCumul();
     return false;
@@ -496,10 +496,10 @@ bool CVueChampJaugeCirculaire_Win32::bDessineIncrement() {
     } else {
       const ox::ScopedSelect selection(hMemoire, m_imageCumul.get());
       CContexteDessin contexte(hMemoire, POINT{0, 0}, 0);
-      DessineBandeCumul(contexte, m_dDernierCumul, jauge.dGetValeur());
+      DessineBandeCumul(contexte, m_dDernierCumul, jauge.Plage().Valeur());
     }
     if (m_imageCumul && m_bCumulValide) {
-      m_dDernierCumul = jauge.dGetValeur();
+      m_dDernierCumul = jauge.Plage().Valeur();
       const ox::ScopedSelect selection(hMemoire, m_imageCumul.get());
       BitBlt(hEcran, 0, 0, taille.cx, taille.cy, hMemoire, 0, 0, SRCCOPY);
       bFait = true;

@@ -121,12 +121,12 @@ void CVueChampJauge_Win32::DessineImageFond(CContexteDessin& contexte) {
 
 double CVueChampJauge_Win32::dRatioTexte() const {
   const CChampJauge& jauge = Jauge();
-  const double dPlage = jauge.dGetMaximum() - jauge.dGetMinimum();
+  const double dPlage = jauge.Plage().Maximum() - jauge.Plage().Minimum();
   if (!(dPlage > 0)) return 0.0;
   // The text tells how full the bar is: the distance from the minimum, or, in centred mode over a range that
   // crosses zero, the distance from zero, as the bar itself is measured.
-  double dRatio = (jauge.dGetValeur() - jauge.dGetMinimum()) / dPlage;
-  if (jauge.nGetMode() != ox::kProgressNormal && jauge.dGetMinimum() < 0) dRatio = jauge.dGetValeur() / dPlage;
+  double dRatio = (jauge.Plage().Valeur() - jauge.Plage().Minimum()) / dPlage;
+  if (jauge.nGetMode() != ox::kProgressNormal && jauge.Plage().Minimum() < 0) dRatio = jauge.Plage().Valeur() / dPlage;
   dRatio = std::min(dRatio, 1.0);
   return jauge.nGetMode() == ox::kProgressNormal ? std::max(dRatio, 0.0) : std::max(dRatio, -1.0);
 }
@@ -135,7 +135,7 @@ void CVueChampJauge_Win32::ConstruitTexte(RECT& rectBarre, CChaine& sTexte) {
   sTexte.Vide();
   CChampJauge& jauge = Jauge();
   CElementStyleJauge* pclElement = pclStyle();
-  if (!(jauge.dGetMaximum() - jauge.dGetMinimum() != 0)) return;
+  if (!(jauge.Plage().Maximum() - jauge.Plage().Minimum() != 0)) return;
   const double dRatio = dRatioTexte();
   if (jauge.bSansTexteAZero() && dRatio == 0.0) return;
   wchar_t szNombre[32];

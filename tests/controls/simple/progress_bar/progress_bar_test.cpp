@@ -52,7 +52,7 @@ TEST(ProgressBarValue, ValuesAreClampedAndThePercentageFollowsTheMode) {
     bar->bSetMaximum(c.maximum);
     bar->bSetMinimum(c.minimum);
     bar->StockeValeur(c.value);
-    EXPECT_EQ(bar->dGetValeur(), c.readBack) << c.mode << " " << c.value;
+    EXPECT_EQ(bar->Plage().Valeur(), c.readBack) << c.mode << " " << c.value;
     EXPECT_EQ(bar->nGetPourcentage(), c.percentage) << c.mode << " " << c.value;
   }
 }
@@ -89,18 +89,18 @@ TEST(ProgressBarGeometry, TheBarGrowsFromItsEndOrFromTheMiddle) {
 TEST(ProgressBarValue, BoundsThatWouldCrossAreRefused) {
   Bar bar;
   EXPECT_FALSE(bar->bSetMinimum(150));
-  EXPECT_EQ(bar->dGetMinimum(), 0);
+  EXPECT_EQ(bar->Plage().Minimum(), 0);
   EXPECT_FALSE(bar->bSetMaximum(0));
-  EXPECT_EQ(bar->dGetMaximum(), 100);
+  EXPECT_EQ(bar->Plage().Maximum(), 100);
   // Both at once move past the old bounds in either direction.
   EXPECT_TRUE(bar->bSetPlage(200, 300));
-  EXPECT_EQ(bar->dGetMinimum(), 200);
-  EXPECT_EQ(bar->dGetMaximum(), 300);
+  EXPECT_EQ(bar->Plage().Minimum(), 200);
+  EXPECT_EQ(bar->Plage().Maximum(), 300);
   EXPECT_TRUE(bar->bSetPlage(-10, 10));
-  EXPECT_EQ(bar->dGetMinimum(), -10);
-  EXPECT_EQ(bar->dGetMaximum(), 10);
+  EXPECT_EQ(bar->Plage().Minimum(), -10);
+  EXPECT_EQ(bar->Plage().Maximum(), 10);
   EXPECT_FALSE(bar->bSetPlage(5, 5));
-  EXPECT_EQ(bar->dGetMaximum(), 10);
+  EXPECT_EQ(bar->Plage().Maximum(), 10);
 }
 
 TEST(ProgressBarDial, OnlyADialWithItsNeedleLaterPaintsItApart) {
@@ -162,9 +162,9 @@ TEST(ProgressBarRecord, TheDescriptionKeepsBoundsValueViewAndStyle) {
   bar->pclGetStyleJauge()->dRatioLargeurBande = 0.2;
   bar->pclGetStyleJauge()->nCouleurNegative = 0x123456;
   RoundTrip(*bar, *read);
-  EXPECT_EQ(read->dGetMaximum(), 80);
-  EXPECT_EQ(read->dGetMinimum(), -20);
-  EXPECT_EQ(read->dGetValeur(), 30);
+  EXPECT_EQ(read->Plage().Maximum(), 80);
+  EXPECT_EQ(read->Plage().Minimum(), -20);
+  EXPECT_EQ(read->Plage().Valeur(), 30);
   EXPECT_TRUE(read->bVueCirculaire());
   EXPECT_EQ(read->nGetMode(), kProgressCentred);
   EXPECT_EQ(read->nGetDecalageAiguille(), 0);
@@ -203,7 +203,7 @@ TEST(ProgressBarRecord, EqualBoundsFromADescriptionDivideNothing) {
   ASSERT_TRUE(patched);
   EXPECT_EQ(nLitMot(flux), uint32_t(kProgressBarType));
   read->ChargeDescriptionType(flux);
-  EXPECT_EQ(read->dGetMaximum(), read->dGetMinimum());
+  EXPECT_EQ(read->Plage().Maximum(), read->Plage().Minimum());
   read->StockeValeur(40);
   EXPECT_EQ(read->nGetPourcentage(), 0);
   RECT rect{0, 0, 200, 20};
