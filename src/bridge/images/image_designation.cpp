@@ -113,7 +113,7 @@ void CDesignationImage::Copie(const CDesignationImage& other) {
 
 CDesignationImage* pclDesignationDepuisValeur(const CValeur& valeur) {
   if (valeur.nCode() == uint8_t(ox::TypeCode::kLibraryObject)) {
-    // TODO(draw): the image object that a library-object value refers to.
+    // TODO(media): the record that an image object held by a library-object value provides.
     return nullptr;
   }
   auto* pDesignation = new CDesignationImage;

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include <ox220obj/database_manager.h>
 #include <ox220obj/error.h>
 
 namespace {
@@ -38,4 +39,14 @@ CPtrObjet& CPtrObjet::Affecte(COXUnknown* pObjet) {
   if (m_pObjet != nullptr) m_pObjet->Release();
   m_pObjet = pObjet;
   return *this;
+}
+
+CPtrObjetVM::~CPtrObjetVM() {
+  if (m_pObjet != nullptr) m_pObjet->nLibere();
+}
+
+const wchar_t* pszGetMessageErreurSource(CContexteQF* pclSource) {
+  CXError* pclErreur = pclSource != nullptr ? pclSource->pclGetErreur() : nullptr;
+  const wchar_t* pszTexte = pclErreur != nullptr ? ox::ErrorFields(pclErreur).pszMessage.psz : nullptr;
+  return pszTexte != nullptr ? pszTexte : L"";
 }

@@ -8,6 +8,8 @@
 #include "bridge/values/value.h"
 
 class COXUnknown;
+class CContexteQF;
+class IRubriqueQF;
 
 // Typed values for a count known at construction (argument lists, rows read from a data source). Up to 128
 // values live inline; more live in one heap block that records its own count.
@@ -65,5 +67,25 @@ class CPtrObjet {
  private:
   COXUnknown* m_pObjet = nullptr;
 };
+
+// Holds one object that a data source of the database engine handed over (an item's description), and
+// releases it through that object's own release operation.
+class CPtrObjetVM {
+ public:
+  CPtrObjetVM() = default;
+  explicit CPtrObjetVM(IRubriqueQF* pObjet) : m_pObjet(pObjet) {}
+  ~CPtrObjetVM();
+  CPtrObjetVM(const CPtrObjetVM&) = delete;
+  CPtrObjetVM& operator=(const CPtrObjetVM&) = delete;
+
+  IRubriqueQF* pObjet() const { return m_pObjet; }
+  IRubriqueQF* operator->() const { return m_pObjet; }
+
+ private:
+  IRubriqueQF* m_pObjet = nullptr;
+};
+
+// The message of a data source's last error; the empty text without a source, an error or a message.
+const wchar_t* pszGetMessageErreurSource(CContexteQF* pclSource);
 
 #endif  // BRIDGE_VALUES_VALUE_ARRAY_H

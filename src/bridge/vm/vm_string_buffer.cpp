@@ -10,6 +10,7 @@
 #include "bridge/values/value_result.h"
 #include "bridge/vm/vm_string.h"
 #include "bridge/vm/vm_string_block.h"
+#include "core/strings/wide_string.h"
 
 using ox::EnteteDe;
 using ox::kResultNoView;
@@ -17,6 +18,10 @@ using ox::kResultOk;
 using ox::kResultSizeOutOfRange;
 
 CChaineVMA* gpclCibleCaptureMemoire = nullptr;
+
+namespace {
+constexpr uint32_t kPageCode1252 = 1252;
+}  // namespace
 
 void ChaineVMCopieRef(void** ppDestination, void* pSource) {
   *ppDestination = pSource;
@@ -146,12 +151,18 @@ int32_t nChaineVMAffecteDepuisCP(void** ppVariable, const char* pszTexte, int64_
   if (n == -1) n = static_cast<int64_t>(strlen(pszTexte));
   if (n <= 0) return kResultOk;
   if (ox::bTailleHorsLimite(n)) return kResultSizeOutOfRange;
-  const int nBesoin = MultiByteToWideChar(nCodePage, 0, pszTexte, static_cast<int>(n), nullptr, 0);
+  // Code page 1252 is the library's own table, which gives the five bytes that the code page leaves undefined
+  // their own code points; the others are the system's.
+  const bool b1252 = nCodePage == kPageCode1252;
+  const int nBesoin =
+      b1252 ? static_cast<int>(n) : MultiByteToWideChar(nCodePage, 0, pszTexte, static_cast<int>(n), nullptr, 0);
   if (nBesoin <= 0) return kResultNoView;
   CChaineVM chaine;
   const int32_t nCode = chaine.nAlloue(int64_t{nBesoin} + std::max<int64_t>(nExtra, 0) + 1, nullptr, 0);
   if (nCode != kResultOk) return nCode;
-  const int nConverti = MultiByteToWideChar(nCodePage, 0, pszTexte, static_cast<int>(n), chaine.pTexte(), nBesoin);
+  const int nConverti =
+      b1252 ? nConvertitDepuis1252(pszTexte, static_cast<int32_t>(n), chaine.pTexte(), nBesoin)
+            : MultiByteToWideChar(nCodePage, 0, pszTexte, static_cast<int>(n), chaine.pTexte(), nBesoin);
   if (nConverti <= 0) return kResultNoView;
   ox::BlocFixeLongueur(chaine.pTexte(), static_cast<uint32_t>(nConverti * 2));
   LibereChaineVM(*ppVariable);

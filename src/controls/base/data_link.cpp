@@ -5,6 +5,7 @@
 #include <ox220obj/database_manager.h>
 #include <ox220obj/error.h>
 
+#include "bridge/values/value_array.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control_warnings.h"
@@ -156,11 +157,6 @@ constexpr uint32_t kLienSansErreurs = 0x2;
 constexpr uint16_t kCodeTexteVM = 16;
 constexpr uint16_t kCodeTexte = 19;
 
-const wchar_t* pszTexteErreur(CContexteQF* pclContexte) {
-  const wchar_t* pszTexte = pclContexte ? ox::ErrorFields(pclContexte->pclGetErreur()).pszMessage.psz : nullptr;
-  return pszTexte ? pszTexte : L"";
-}
-
 // An empty key, or a key of 0: no record is expected for it.
 bool bCleVide(const CValeur& valeur) {
   if ((valeur.nType() & (VAL_NULL | VAL_BLANC)) || valeur.nCode() == 0) return true;
@@ -205,7 +201,7 @@ bool CFormuleLiee::bLitValeur(CChamp* pclChamp, CContexteQF* pclContexte, CValeu
   if (!pclRubrique) {
     valeur.SetChaine(ox::kLinkUnread);
     ErreurAvertissement(pclChamp, false, ox::kWarningItemUnread, m_sRubrique.pszOuVide(), m_sFichier.pszOuVide(),
-                        pszTexteErreur(pclContexte));
+                        pszGetMessageErreurSource(pclContexte));
     return false;
   }
   CXError erreur;
@@ -213,7 +209,7 @@ bool CFormuleLiee::bLitValeur(CChamp* pclChamp, CContexteQF* pclContexte, CValeu
   if (bAutreAccesseur) pclRubrique->nLibere();
   if (!bLu) {
     valeur.SetChaine(ox::kLinkUnread);
-    const wchar_t* pszTexte = erreur.pszMessage.psz ? erreur.pszMessage.psz : pszTexteErreur(pclContexte);
+    const wchar_t* pszTexte = erreur.pszMessage.psz ? erreur.pszMessage.psz : pszGetMessageErreurSource(pclContexte);
     ErreurAvertissement(pclChamp, false, ox::kWarningItemUnread, m_sRubrique.pszOuVide(), m_sFichier.pszOuVide(),
                         pszTexte);
     return false;
@@ -275,7 +271,7 @@ bool CFormuleLiee::bLitParLien(CChamp* pclChamp, CContexteQF* pclContexte, const
     valeur.SetChaine(ox::kLinkUnread);
     if (bSignale)
       ErreurAvertissement(pclChamp, false, ox::kWarningItemUnread, sRubrique.pszOuVide(), sFichier.pszOuVide(),
-                          pszTexteErreur(pclContexte));
+                          pszGetMessageErreurSource(pclContexte));
     rendPosition();
     return false;
   }

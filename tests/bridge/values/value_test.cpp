@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include <ox220obj/database_manager.h>
+
 #include "bridge/lifecycle/private_heap.h"
 #include "bridge/support/test_vm_services.h"
 #include "bridge/values/value.h"
@@ -297,6 +299,31 @@ TEST_F(ValeurTest, ValueArraysStayInlineUpTo128Values) {
   CTableauValeurs negatif(-1);
   EXPECT_EQ(negatif.nNombre(), 0);
   EXPECT_EQ(negatif.begin(), negatif.end());
+}
+
+struct RubriqueComptee : IRubriqueQF {
+  int32_t OXSTDCALL nLibere() override { return --nReferences; }
+  OXBOOL OXSTDCALL bValide() override { return 1; }
+  OXBOOL OXSTDCALL bLitValeur(CValeur*, int32_t, CXError*) override { return 0; }
+  OXBOOL OXSTDCALL bEcritValeur(const CValeur*, int32_t, CXError*) override { return 0; }
+  int32_t OXSTDCALL nGetType() override { return 0; }
+  OXBOOL OXSTDCALL bSetAttribut(int32_t, int32_t) override { return 0; }
+  OXBOOL OXSTDCALL bLitValeurDescription(CValeur*, int32_t) override { return 0; }
+  int32_t OXSTDCALL nGetNbParties() override { return 0; }
+  OXBOOL OXSTDCALL bGetPartie(int32_t, ox::QfPart*) override { return 0; }
+  int32_t nReferences = 1;
+};
+
+TEST_F(ValeurTest, AnItemHolderReleasesItsItemOnceAndNoSourceHasAnEmptyErrorText) {
+  RubriqueComptee rubrique;
+  {
+    const CPtrObjetVM tenu(&rubrique);
+  }
+  EXPECT_EQ(rubrique.nReferences, 0);
+  {
+    const CPtrObjetVM vide;
+  }
+  EXPECT_STREQ(pszGetMessageErreurSource(nullptr), L"");
 }
 
 TEST_F(ValeurTest, TheReceiverStoresWhatItIsHanded) {

@@ -145,6 +145,9 @@ TEST_F(ChaineVMTest, ByteHelpersResizeConvertAndAppendToTheCapture) {
   CChaineVM large;
   EXPECT_EQ(nChaineVMAffecteDepuisCP(large.ppVariable(), "\xe9t\xe9", -1, 0, 1252), 0);
   EXPECT_EQ(Texte(large), L"\u00e9t\u00e9");
+  // The euro sign and a byte that the code page leaves undefined, which keeps its own code point.
+  EXPECT_EQ(nChaineVMAffecteDepuisCP(large.ppVariable(), "\x80\x81\x9d", 3, 0, 1252), 0);
+  EXPECT_EQ(Texte(large), L"\u20ac\u0081\u009d");
 
   CChaineVMA capture;
   capture.nAffecte("ab", 2);
