@@ -12,6 +12,7 @@
 #include "controls/base/native_window.h"
 #include "controls/base/window_thunk.h"
 #include "core/system/owned_handle.h"
+#include "support/compatible_bitmap.h"
 #include "support/leak_check.h"
 #include "support/message_sequence.h"
 #include "support/pump.h"
@@ -239,15 +240,8 @@ TEST_F(NativeWindowTest, TheFocusRectangleIsInsetOnEverySide) {
   Cree(*objet, WS_POPUP);
   const HWND hWnd = objet->hGetHwnd();
   SetWindowPos(hWnd, nullptr, 0, 0, kFocusWidth, kFocusHeight, SWP_NOZORDER | SWP_NOACTIVATE);
-  ox::MemoryDc dcMemoire;
-  ox::GdiObject<HBITMAP> image;
-  {
-    const ox::WindowDc ecran(nullptr);
-    dcMemoire.reset(CreateCompatibleDC(ecran.get()));
-    image.reset(CreateCompatibleBitmap(ecran.get(), kFocusWidth, kFocusHeight));
-  }
-  const HDC memoire = dcMemoire.get();
-  const ox::ScopedSelect selection(memoire, image.get());
+  const ox::test::CompatibleBitmap image(kFocusWidth, kFocusHeight);
+  const HDC memoire = image.Dc();
   PatBlt(memoire, 0, 0, kFocusWidth, kFocusHeight, WHITENESS);
   objet->DessineFocus(memoire, kFocusInset);
 

@@ -11,6 +11,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/simple/window_controls/window_controls.h"
 #include "core/system/owned_handle.h"
+#include "support/compatible_bitmap.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -86,13 +87,8 @@ class DrawnMenuBar : public WindowTest {
     chaud->nLibereReference();
     DestroyWindow(hProprietaire);
     // And the glyphs of menus, which the system draws from a font it makes on first use.
-    const ox::WindowDc ecranDc(nullptr);
-    const HDC ecran = ecranDc.get();
-    const ox::MemoryDc memoireHeld(CreateCompatibleDC(ecran));
-    const HDC memoire = memoireHeld.get();
-    const ox::GdiObject<HBITMAP> imageHeld(CreateCompatibleBitmap(ecran, 16, 16));
-    const HBITMAP image = imageHeld.get();
-    const ox::ScopedSelect ancienne(memoire, image);
+    const ox::test::CompatibleBitmap image(16, 16);
+    const HDC memoire = image.Dc();
     RECT glyphe{0, 0, 16, 16};
     DrawFrameControl(memoire, &glyphe, DFC_MENU, DFCS_MENUARROW);
     DrawFrameControl(memoire, &glyphe, DFC_MENU, DFCS_MENUCHECK);

@@ -7,6 +7,7 @@
 #include "authoring.h"
 #include "client_top.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/compatible_bitmap.h"
 #include "support/holders.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -27,13 +28,8 @@ int32_t MenuFontRows(const wchar_t* text) {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return 0;
-  const ox::WindowDc screenDc(nullptr);
-  const HDC screen = screenDc.get();
-  const ox::MemoryDc memoryHeld(CreateCompatibleDC(screen));
-  const HDC memory = memoryHeld.get();
-  const ox::GdiObject<HBITMAP> bitmapHeld(CreateCompatibleBitmap(screen, 200, 100));
-  const HBITMAP bitmap = bitmapHeld.get();
-  const ox::ScopedSelect previousBitmap(memory, bitmap);
+  const ox::test::CompatibleBitmap bitmap(200, 100);
+  const HDC memory = bitmap.Dc();
   const ox::GdiObject<HFONT> fontHeld(CreateFontIndirectW(&metrics.lfMenuFont));
   const HFONT font = fontHeld.get();
   const ox::ScopedSelect previousFont(memory, font);

@@ -14,6 +14,7 @@
 
 #include "authoring.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/compatible_bitmap.h"
 #include "support/holders.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -123,13 +124,8 @@ class PopupMenuExport : public AuthoredWindowTest {
     if (track) track(menu, 0, 50, 50, 0, warm.Hwnd());
     DestroyMenu(menu);
     // And the glyphs of the scroll arrows, which the system draws from a font it makes on first use.
-    const ox::WindowDc screenDc(nullptr);
-    const HDC screen = screenDc.get();
-    const ox::MemoryDc memoryHeld(CreateCompatibleDC(screen));
-    const HDC memory = memoryHeld.get();
-    const ox::GdiObject<HBITMAP> bitmapHeld(CreateCompatibleBitmap(screen, 16, 16));
-    const HBITMAP bitmap = bitmapHeld.get();
-    const ox::ScopedSelect old(memory, bitmap);
+    const ox::test::CompatibleBitmap bitmap(16, 16);
+    const HDC memory = bitmap.Dc();
     RECT glyph{0, 0, 16, 16};
     DrawFrameControl(memory, &glyph, DFC_SCROLL, DFCS_SCROLLDOWN | DFCS_FLAT | DFCS_INACTIVE);
     DrawFrameControl(memory, &glyph, DFC_SCROLL, DFCS_SCROLLUP | DFCS_FLAT);

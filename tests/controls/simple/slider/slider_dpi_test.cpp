@@ -17,6 +17,7 @@
 #include "controls/simple/slider/rotary_slider.h"
 #include "controls/simple/slider/slider.h"
 #include "core/system/owned_handle.h"
+#include "support/compatible_bitmap.h"
 #include "support/input.h"
 #include "support/pump.h"
 
@@ -128,15 +129,8 @@ TEST_P(SliderAtDpi, TheKnobsDottedFocusCircleLeavesItsGapsUnpainted) {
   PumpPending();
   ASSERT_EQ(GetFocus(), knob.hGetHwnd());
   const int w = knob.Geometrie().nLargeurClient, h = knob.Geometrie().nHauteurClient;
-  ox::MemoryDc memory;
-  ox::GdiObject<HBITMAP> bitmap;
-  {
-    const ox::WindowDc screen(nullptr);
-    memory.reset(CreateCompatibleDC(screen.get()));
-    bitmap.reset(CreateCompatibleBitmap(screen.get(), w, h));
-  }
-  const HDC dc = memory.get();
-  const ox::ScopedSelect selected(dc, bitmap.get());
+  const ox::test::CompatibleBitmap bitmap(w, h);
+  const HDC dc = bitmap.Dc();
   const RECT all{0, 0, w, h};
   FillRect(dc, &all, ox::GdiObject<HBRUSH>(CreateSolidBrush(kGreen)).get());
   SetBkMode(dc, OPAQUE);
