@@ -9,6 +9,7 @@
 
 #include "data/data_engine.h"
 #include "data/data_store.h"
+#include "drawing/gdi_holders.h"
 #include "values/calendar.h"
 
 namespace ox::host::data {
@@ -25,18 +26,19 @@ bool Fails(const std::wstring& reason, std::wstring* error) {
 
 // The whole file as UTF-16 (from UTF-8, a byte-order mark dropped); false when it cannot be read.
 bool ReadText(const std::wstring& path, std::wstring& text, std::wstring* error) {
-  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return Fails(L"The file " + path + L" cannot be opened.", error);
+  ox::host::OwnedFile file(
+      CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+  if (!file) return Fails(L"The file " + path + L" cannot be opened.", error);
   LARGE_INTEGER size{};
   std::string bytes;
-  bool read = GetFileSizeEx(file, &size) && size.QuadPart < (int64_t(1) << 31);
+  bool read = GetFileSizeEx(file.get(), &size) && size.QuadPart < (int64_t(1) << 31);
   if (read) {
     bytes.resize(static_cast<size_t>(size.QuadPart));
     DWORD got = 0;
     read = bytes.empty() ||
-           (ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) && got == bytes.size());
+           (ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) && got == bytes.size());
   }
-  CloseHandle(file);
+  file.reset();
   if (!read) return Fails(L"The file " + path + L" cannot be read.", error);
   size_t start = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
   const int units = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data() + start,

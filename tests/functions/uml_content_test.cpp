@@ -9,6 +9,7 @@
 
 #include "calls/function_calls.h"
 #include "function_fixture.h"
+#include "support/holders.h"
 
 namespace ox::host::test {
 namespace {
@@ -73,10 +74,11 @@ class UmlContent : public LoadedFunctions {
     wchar_t folder[MAX_PATH] = {};
     GetTempPathW(MAX_PATH, folder);
     const std::wstring path = std::wstring(folder) + name;
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD written = 0;
-    WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr);
-    CloseHandle(file);
+    {
+      const ox::FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+      DWORD written = 0;
+      WriteFile(file.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr);
+    }
     files_.push_back(path);
     return path;
   }

@@ -10,6 +10,7 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "support/holders.h"
 #include "support/leak_check.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -253,10 +254,11 @@ struct BitmapFile {
 };
 BitmapFile ReadBitmap(const std::wstring& path) {
   BitmapFile file;
-  auto* bitmap = static_cast<HBITMAP>(LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
-  if (bitmap == nullptr) return file;
+  const ox::GdiObject<HBITMAP> bitmap(
+      static_cast<HBITMAP>(LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
+  if (!bitmap) return file;
   BITMAP info{};
-  GetObjectW(bitmap, sizeof(info), &info);
+  GetObjectW(bitmap.get(), sizeof(info), &info);
   file.width = info.bmWidth;
   file.height = info.bmHeight;
   BITMAPINFO header{};
@@ -267,10 +269,7 @@ BitmapFile ReadBitmap(const std::wstring& path) {
   header.bmiHeader.biBitCount = 32;
   header.bmiHeader.biCompression = BI_RGB;
   std::vector<uint32_t> bits(static_cast<size_t>(file.width) * file.height);
-  const HDC dc = GetDC(nullptr);
-  GetDIBits(dc, bitmap, 0, file.height, bits.data(), &header, DIB_RGB_COLORS);
-  ReleaseDC(nullptr, dc);
-  DeleteObject(bitmap);
+  GetDIBits(ox::WindowDc(nullptr).get(), bitmap.get(), 0, file.height, bits.data(), &header, DIB_RGB_COLORS);
   for (uint32_t bgr : bits) file.pixels.push_back(RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF));
   return file;
 }

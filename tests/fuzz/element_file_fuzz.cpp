@@ -10,6 +10,7 @@
 #include "core/files/project_element_file.h"
 #include "core/files/project_element_layout.h"
 #include "core/streams/memory_stream.h"
+#include "core/system/owned_handle.h"
 #include "support/fuzz.h"
 
 namespace {
@@ -46,11 +47,12 @@ constexpr uint32_t kVersionsAsked = 4;  // the newest (0), then versions 1 to 3
 
 OX_FUZZ(ReadingAnElementFile) {
   static ScratchFile scratch;
-  const HANDLE file = CreateFileW(scratch.path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return;
-  DWORD written = 0;
-  WriteFile(file, data, DWORD(size), &written, nullptr);
-  CloseHandle(file);
+  {
+    const ox::FileHandle file(CreateFileW(scratch.path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    if (!file) return;
+    DWORD written = 0;
+    WriteFile(file.get(), data, DWORD(size), &written, nullptr);
+  }
   for (uint32_t version = 0; version < kVersionsAsked; ++version) {
     CEltProjetFile elements;
     elements.nVersionDemandee = version;

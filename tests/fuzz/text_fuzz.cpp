@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/errors/error.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/markup/markup_drawing.h"
 #include "draw/text/text_style.h"
@@ -79,9 +80,10 @@ void FeedAMask(InputReader& in) {
 // A marked-up text measured, drawn into a bitmap and stripped to its plain text.
 void DrawMarkup(InputReader& in) {
   const std::wstring text = in.Text(1024);
-  const HDC dc = CreateCompatibleDC(nullptr);
-  const HBITMAP bitmap = CreateCompatibleBitmap(dc, 200, 60);
-  const HGDIOBJ previous = SelectObject(dc, bitmap);
+  const ox::MemoryDc memory(CreateCompatibleDC(nullptr));
+  const HDC dc = memory.get();
+  const ox::GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(dc, 200, 60));
+  const ox::ScopedSelect selected(dc, bitmap.get());
   auto* style = new CStyleTexte;
   LOGFONTW font{};
   font.lfHeight = -13;
@@ -99,9 +101,6 @@ void DrawMarkup(InputReader& in) {
     CDessinTexteBalise::ExtraitTexte(text.c_str(), plain, ox::kExtraitSansSeparateurs);
   }
   nLibereReference(style);
-  SelectObject(dc, previous);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include "support/holders.h"
+
 namespace ox::test {
 
 namespace {
@@ -48,11 +50,12 @@ std::wstring WriteTemporaryFile(const std::wstring& name, const std::vector<uint
   const std::wstring stem = dot == std::wstring::npos ? name : name.substr(0, dot);
   const std::wstring extension = dot == std::wstring::npos ? L"" : name.substr(dot);
   const std::wstring path = folder + stem + L"_" + std::to_wstring(GetCurrentProcessId()) + extension;
-  const HANDLE out = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  if (out == INVALID_HANDLE_VALUE) return {};
+  FileHandle out(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  if (!out) return {};
   DWORD written = 0;
-  const bool whole = WriteFile(out, bytes.data(), DWORD(bytes.size()), &written, nullptr) && written == bytes.size();
-  CloseHandle(out);
+  const bool whole =
+      WriteFile(out.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr) && written == bytes.size();
+  out.reset();
   if (whole) return path;
   DeleteFileW(path.c_str());
   return {};

@@ -26,6 +26,7 @@
 
 #include "support/crash_report.h"
 #include "support/fuzz.h"
+#include "support/holders.h"
 #include "support/leak_check.h"
 #include "support/processes.h"
 
@@ -290,7 +291,7 @@ int Worker(const Options& options) {
   test::SetCrashHook(ReportCrash);
   DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &inputThread, 0, FALSE,
                   DUPLICATE_SAME_ACCESS);
-  CloseHandle(CreateThread(nullptr, 0, Watchdog, nullptr, 0, nullptr));
+  const KernelHandle watchdog(CreateThread(nullptr, 0, Watchdog, nullptr, 0, nullptr));
   const std::vector<const Fuzzer*> fuzzers = Matching(options.filter);
   for (void (*setUp)() : SetUps()) setUp();
 
@@ -378,22 +379,23 @@ int Watch(const Options& options, const std::vector<const Fuzzer*>& fuzzers) {
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     const auto inheritable = [](DWORD which) {
-      HANDLE copy = nullptr;
-      DuplicateHandle(GetCurrentProcess(), GetStdHandle(which), GetCurrentProcess(), &copy, 0, TRUE,
+      KernelHandle copy;
+      DuplicateHandle(GetCurrentProcess(), GetStdHandle(which), GetCurrentProcess(), copy.put(), 0, TRUE,
                       DUPLICATE_SAME_ACCESS);
       return copy;
     };
-    startup.hStdInput = inheritable(STD_INPUT_HANDLE);
-    startup.hStdOutput = inheritable(STD_OUTPUT_HANDLE);
-    startup.hStdError = inheritable(STD_ERROR_HANDLE);
+    KernelHandle input = inheritable(STD_INPUT_HANDLE), output = inheritable(STD_OUTPUT_HANDLE),
+                 error = inheritable(STD_ERROR_HANDLE);
+    startup.hStdInput = input.get();
+    startup.hStdOutput = output.get();
+    startup.hStdError = error.get();
     PROCESS_INFORMATION worker{};
     if (!CreateProcessW(program, line, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &worker)) {
       fprintf(stderr, "ox-fuzz: cannot start a worker (error %lu)\n", GetLastError());
       return 1;
     }
-    CloseHandle(worker.hThread);
-    for (HANDLE copy : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
-      if (copy) CloseHandle(copy);
+    const KernelHandle workerThread(worker.hThread), workerProcess(worker.hProcess);
+    for (KernelHandle* copy : {&input, &output, &error}) copy->reset();
     // The worker's own watchdog ends a hang; this is the net under it.
     const DWORD limit = static_cast<DWORD>(left * 1000) + 2 * kHangMilliseconds + 60'000;
     DWORD status = 1;
@@ -405,7 +407,6 @@ int Watch(const Options& options, const std::vector<const Fuzzer*>& fuzzers) {
     } else {
       GetExitCodeProcess(worker.hProcess, &status);
     }
-    CloseHandle(worker.hProcess);
     inputs += block->inputs;
     ownSeeds = false;
     if (status == 0) continue;

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/holders.h"
 #include "support/pump.h"
 
 namespace ox::test {
@@ -187,12 +188,12 @@ DWORD WINAPI EndSizingDrag(void* parameter) {
 bool DragThroughSizingLoop(POINT from, POINT to) {
   Mouse().MoveTo(from);
   SizingDrag drag{GetCurrentThreadId(), to, false};
-  const HANDLE ender = CreateThread(nullptr, 0, EndSizingDrag, &drag, 0, nullptr);
+  const KernelHandle ender(CreateThread(nullptr, 0, EndSizingDrag, &drag, 0, nullptr));
   if (!ender) return false;
+  const HANDLE waited = ender.get();
   // The press runs the sizing loop inside this pump, until the release that the other thread sends.
   Send({MouseInput(MOUSEEVENTF_LEFTDOWN)});
-  while (MsgWaitForMultipleObjects(1, &ender, FALSE, 5000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) PumpPending();
-  CloseHandle(ender);
+  while (MsgWaitForMultipleObjects(1, &waited, FALSE, 5000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) PumpPending();
   PumpPending();
   return drag.loopRan;
 }

@@ -9,26 +9,30 @@
 #include "drawing/gdiplus_encoders.h"
 
 namespace ox::test {
+namespace {
 
-MemoryBitmap::MemoryBitmap(int width, int height, COLORREF fill) : width_(width), height_(height) {
+HBITMAP TopDownSection(int width, int height, uint32_t** bits) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
   info.bmiHeader.biWidth = width;
   info.bmiHeader.biHeight = -height;
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  bits_ = static_cast<uint32_t*>(bits);
-  dc_ = CreateCompatibleDC(nullptr);
-  previous_ = SelectObject(dc_, bitmap_);
-  Fill(fill);
+  void* pixels = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+  *bits = static_cast<uint32_t*>(pixels);
+  return bitmap;
 }
 
-MemoryBitmap::~MemoryBitmap() {
-  SelectObject(dc_, previous_);
-  DeleteDC(dc_);
-  DeleteObject(bitmap_);
+}  // namespace
+
+MemoryBitmap::MemoryBitmap(int width, int height, COLORREF fill)
+    : width_(width),
+      height_(height),
+      bitmap_(TopDownSection(width, height, &bits_)),
+      dc_(CreateCompatibleDC(nullptr)),
+      selected_(dc_.get(), bitmap_.get()) {
+  Fill(fill);
 }
 
 uint32_t MemoryBitmap::Raw(int x, int y) const {

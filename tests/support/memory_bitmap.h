@@ -6,6 +6,8 @@
 
 #include <stdint.h>
 
+#include "support/holders.h"
+
 namespace ox::test {
 
 class MemoryBitmap {
@@ -13,9 +15,8 @@ class MemoryBitmap {
   MemoryBitmap(int width, int height, COLORREF fill = RGB(255, 255, 255));
   MemoryBitmap(const MemoryBitmap&) = delete;
   MemoryBitmap& operator=(const MemoryBitmap&) = delete;
-  ~MemoryBitmap();
 
-  HDC Dc() const { return dc_; }
+  HDC Dc() const { return dc_.get(); }
   int Width() const { return width_; }
   int Height() const { return height_; }
   // The colour at a point as 0x00BBGGRR.
@@ -33,9 +34,9 @@ class MemoryBitmap {
  private:
   int width_, height_;
   uint32_t* bits_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HDC dc_ = nullptr;
-  HGDIOBJ previous_ = nullptr;
+  GdiObject<HBITMAP> bitmap_;
+  MemoryDc dc_;
+  ScopedSelect selected_;
 };
 
 // Writes the bitmap as NAME.png into the folder that OX_SHEET_DIR names, for a person to look at; nothing without

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <sstream>
 
+#include "support/holders.h"
+
 namespace ox::test {
 namespace {
 
@@ -14,8 +16,8 @@ namespace {
 // a posted one when the thread's loop takes it from the queue. A recorder may end on another thread than its own.
 struct ThreadHooks {
   std::vector<MessageRecorder*> recorders;
-  HHOOK sent = nullptr;
-  HHOOK posted = nullptr;
+  ox::WindowsHook sent;
+  ox::WindowsHook posted;
 };
 std::mutex gHooksLock;
 std::map<DWORD, ThreadHooks> gHooks;
@@ -77,9 +79,7 @@ MessageRecorder::~MessageRecorder() {
   ThreadHooks& hooks = gHooks[thread_];
   std::erase(hooks.recorders, this);
   if (!hooks.recorders.empty()) return;
-  if (hooks.sent) UnhookWindowsHookEx(hooks.sent);
-  if (hooks.posted) UnhookWindowsHookEx(hooks.posted);
-  gHooks.erase(thread_);
+  gHooks.erase(thread_);  // unhooks both
 }
 
 void MessageRecorder::Watch(HWND window, const char* label) {
@@ -90,10 +90,10 @@ void MessageRecorder::Watch(HWND window, const char* label) {
     const std::lock_guard lock(gHooksLock);
     ThreadHooks& hooks = gHooks[thread_];
     if (hooks.recorders.empty()) {
-      hooks.sent = SetWindowsHookExW(WH_CALLWNDPROC, &OnSent, nullptr, thread_);
-      hooks.posted = SetWindowsHookExW(WH_GETMESSAGE, &OnPosted, nullptr, thread_);
-      EXPECT_NE(hooks.sent, nullptr) << "the recorder's hook of sent messages: error " << GetLastError();
-      EXPECT_NE(hooks.posted, nullptr) << "the recorder's hook of posted messages: error " << GetLastError();
+      hooks.sent.reset(SetWindowsHookExW(WH_CALLWNDPROC, &OnSent, nullptr, thread_));
+      hooks.posted.reset(SetWindowsHookExW(WH_GETMESSAGE, &OnPosted, nullptr, thread_));
+      EXPECT_NE(hooks.sent.get(), nullptr) << "the recorder's hook of sent messages: error " << GetLastError();
+      EXPECT_NE(hooks.posted.get(), nullptr) << "the recorder's hook of posted messages: error " << GetLastError();
     }
     hooks.recorders.push_back(this);
   }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/holders.h"
+
 namespace ox::test {
 
 // The runner (cmake/wine/run) says so in the environment when it starts the program under qemu.
@@ -27,14 +29,13 @@ bool CanStartChildProcesses() {
   const DWORD startError = GetLastError();
   SetEnvironmentVariableW(variable, nullptr);
   if (!started) return ::testing::AssertionFailure() << "the child could not start: error " << startError;
-  CloseHandle(process.hThread);
-  const bool ended = WaitForSingleObject(process.hProcess, DWORD(timeout.count())) == WAIT_OBJECT_0;
+  const ox::KernelHandle thread(process.hThread), child(process.hProcess);
+  const bool ended = WaitForSingleObject(child.get(), DWORD(timeout.count())) == WAIT_OBJECT_0;
   DWORD code = 1;
   if (ended)
-    GetExitCodeProcess(process.hProcess, &code);
+    GetExitCodeProcess(child.get(), &code);
   else
-    TerminateProcess(process.hProcess, 1);
-  CloseHandle(process.hProcess);
+    TerminateProcess(child.get(), 1);
   if (!ended) return ::testing::AssertionFailure() << "the child ran past " << timeout.count() << " ms and was ended";
   if (code != 0) return ::testing::AssertionFailure() << "the child ended with " << code;
   return ::testing::AssertionSuccess();
@@ -44,8 +45,8 @@ void NoteStarted() {
   wchar_t path[MAX_PATH];
   const DWORD length = GetEnvironmentVariableW(L"OX_STARTED", path, MAX_PATH);
   if (length == 0 || length >= MAX_PATH) return;
-  const HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  // Made and closed at once: the file's being there is the note.
+  ox::FileHandle(CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)).reset();
 }
 
 }  // namespace ox::test

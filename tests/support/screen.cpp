@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "support/holders.h"
 #include "support/memory_bitmap.h"
 
 #include <algorithm>
@@ -33,18 +34,14 @@ bool Near(COLORREF a, COLORREF b, int tolerance) {
 }
 
 COLORREF Screen::Pixel(POINT point) {
-  HDC screen = GetDC(nullptr);
-  const COLORREF colour = GetPixel(screen, point.x, point.y);
-  ReleaseDC(nullptr, screen);
-  return colour;
+  const WindowDc screen(nullptr);
+  return GetPixel(screen.get(), point.x, point.y);
 }
 
 int Screen::Dpi() {
   static const int dpi = [] {
-    const HDC screen = GetDC(nullptr);
-    const int value = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
-    return value;
+    const WindowDc screen(nullptr);
+    return GetDeviceCaps(screen.get(), LOGPIXELSX);
   }();
   return dpi;
 }
@@ -58,8 +55,8 @@ Capture Capture::Screen(RECT rectangle) {
   capture.pixels_.resize(static_cast<size_t>(capture.width_) * capture.height_);
   if (capture.pixels_.empty()) return capture;
 
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
+  const WindowDc screen(nullptr);
+  const MemoryDc memory(CreateCompatibleDC(screen.get()));
   BITMAPINFO format{};
   format.bmiHeader.biSize = sizeof(format.bmiHeader);
   format.bmiHeader.biWidth = capture.width_;
@@ -68,17 +65,13 @@ Capture Capture::Screen(RECT rectangle) {
   format.bmiHeader.biBitCount = 32;
   format.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(memory, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ previous = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, capture.width_, capture.height_, screen, rectangle.left, rectangle.top, SRCCOPY);
+  const GdiObject<HBITMAP> bitmap(CreateDIBSection(memory.get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+  const ScopedSelect selected(memory.get(), bitmap.get());
+  BitBlt(memory.get(), 0, 0, capture.width_, capture.height_, screen.get(), rectangle.left, rectangle.top, SRCCOPY);
   GdiFlush();
   const auto* source = static_cast<const uint32_t*>(bits);
   std::transform(source, source + capture.pixels_.size(), capture.pixels_.begin(),
                  [](uint32_t pixel) { return pixel & 0x00FFFFFF; });
-  SelectObject(memory, previous);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
   return capture;
 }
 
@@ -115,9 +108,8 @@ bool Capture::SameAs(RECT region, const Capture& other, POINT otherOrigin, int t
 bool SaveScreenSheet(RECT rectangle, const wchar_t* name) {
   if (!getenv("OX_SHEET_DIR") || rectangle.right <= rectangle.left || rectangle.bottom <= rectangle.top) return true;
   MemoryBitmap image(rectangle.right - rectangle.left, rectangle.bottom - rectangle.top);
-  const HDC screen = GetDC(nullptr);
-  BitBlt(image.Dc(), 0, 0, image.Width(), image.Height(), screen, rectangle.left, rectangle.top, SRCCOPY);
-  ReleaseDC(nullptr, screen);
+  const WindowDc screen(nullptr);
+  BitBlt(image.Dc(), 0, 0, image.Width(), image.Height(), screen.get(), rectangle.left, rectangle.top, SRCCOPY);
   return SaveSheet(image, name);
 }
 

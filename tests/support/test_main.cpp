@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "support/crash_report.h"
+#include "support/holders.h"
 #include "support/input.h"
 #include "support/leak_check.h"
 #include "support/processes.h"
@@ -47,10 +48,9 @@ void DrawThemedGripper(HWND window) {
   const auto close = reinterpret_cast<Close>(reinterpret_cast<void*>(GetProcAddress(theme, "CloseThemeData")));
   if (open && draw && close) {
     if (HANDLE data = open(window, L"STATUS")) {
-      HDC dc = GetDC(window);
+      const ox::WindowDc dc(window);
       const RECT corner{0, 0, 16, 16};
-      draw(data, dc, 3, 0, &corner, nullptr);  // the gripper part
-      ReleaseDC(window, dc);
+      draw(data, dc.get(), 3, 0, &corner, nullptr);  // the gripper part
       close(data);
     }
   }
@@ -89,14 +89,13 @@ bool WarmUp() {
   keyboard.Chord({VK_SHIFT, VK_HOME});
   keyboard.Press(VK_DELETE);
   ox::test::PumpFor(std::chrono::milliseconds(100));
-  HDC screen = GetDC(nullptr);
-  GetPixel(screen, 0, 0);
-  ReleaseDC(nullptr, screen);
+  GetPixel(ox::WindowDc(nullptr).get(), 0, 0);
   // Wine keeps the device contexts that GetDC hands out in a cache that grows to the most a program has held at
   // once and never shrinks: a window opening while another is open holds several at a time.
-  HDC held[kHeldDeviceContexts];
-  for (HDC& dc : held) dc = GetDC(window);
-  for (HDC dc : held) ReleaseDC(window, dc);
+  {
+    ox::WindowDc held[kHeldDeviceContexts];
+    for (ox::WindowDc& dc : held) dc = ox::WindowDc(window);
+  }
   // The system makes each standard cursor's picture the first time it is shown.
   for (LPCWSTR cursor : {IDC_SIZEWE, IDC_SIZENS, IDC_SIZENWSE, IDC_SIZENESW, IDC_SIZEALL, IDC_HAND, IDC_IBEAM})
     SetCursor(LoadCursorW(nullptr, cursor));

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "support/holders.h"
+
 #if defined(__i386__)
 // The lookup of libgcc's DWARF unwinder (exported by libgcc_s_dw2-1.dll, declared in no installed header): the
 // unwind entry that covers an address, or null, with the start of its function.
@@ -21,22 +23,19 @@ namespace {
 
 class PackagingTest : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_NE(library_, nullptr) << "error " << GetLastError(); }
-  void TearDown() override {
-    if (library_) FreeLibrary(library_);
-  }
-  HMODULE library_ = LoadLibraryW(L"ox220obj.dll");
+  void SetUp() override { ASSERT_NE(library_.get(), nullptr) << "error " << GetLastError(); }
+  const ox::LoadedModule library_{LoadLibraryW(L"ox220obj.dll")};
 };
 
 TEST_F(PackagingTest, AnswersItsInterfaceVersion) {
-  const auto checkVersion = reinterpret_cast<int(__cdecl*)()>(GetProcAddress(library_, "CheckVersion"));
+  const auto checkVersion = reinterpret_cast<int(__cdecl*)()>(GetProcAddress(library_.get(), "CheckVersion"));
   ASSERT_NE(checkVersion, nullptr);
   EXPECT_EQ(checkVersion(), 22);
 }
 
 TEST_F(PackagingTest, CarriesItsVersionResource) {
   wchar_t path[MAX_PATH];
-  ASSERT_GT(GetModuleFileNameW(library_, path, MAX_PATH), 0u);
+  ASSERT_GT(GetModuleFileNameW(library_.get(), path, MAX_PATH), 0u);
   DWORD ignored = 0;
   const DWORD size = GetFileVersionInfoSizeW(path, &ignored);
   ASSERT_GT(size, 0u);
@@ -51,13 +50,13 @@ TEST_F(PackagingTest, CarriesItsVersionResource) {
 
 TEST_F(PackagingTest, ItsManifestMakesAnActivationContextWithCommonControls6) {
   wchar_t path[MAX_PATH];
-  ASSERT_GT(GetModuleFileNameW(library_, path, MAX_PATH), 0u);
+  ASSERT_GT(GetModuleFileNameW(library_.get(), path, MAX_PATH), 0u);
   ACTCTXW request{};
   request.cbSize = sizeof request;
   request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID | ACTCTX_FLAG_HMODULE_VALID;
   request.lpSource = path;
   request.lpResourceName = L"MANIFEST";
-  request.hModule = library_;
+  request.hModule = library_.get();
   HANDLE context = CreateActCtxW(&request);
   ASSERT_NE(context, INVALID_HANDLE_VALUE) << "error " << GetLastError();
 
@@ -89,14 +88,14 @@ TEST_F(PackagingTest, TheUnwinderFindsTheCodeOfTheProgramTheLibraryAndTheHost) {
 #if !defined(__i386__)
   GTEST_SKIP() << "x86_64 unwinds through each module's own SEH tables";
 #else
-  HMODULE host = LoadLibraryW(L"ox220vm.dll");
-  ASSERT_NE(host, nullptr) << "error " << GetLastError();
+  const ox::LoadedModule host(LoadLibraryW(L"ox220vm.dll"));
+  ASSERT_NE(host.get(), nullptr) << "error " << GetLastError();
   const struct {
     const char* module;
     void* function;
   } code[] = {{"the program", reinterpret_cast<void*>(&OwnFunction)},
-              {"ox220obj.dll", reinterpret_cast<void*>(GetProcAddress(library_, "CheckVersion"))},
-              {"ox220vm.dll", reinterpret_cast<void*>(GetProcAddress(host, "Execution"))}};
+              {"ox220obj.dll", reinterpret_cast<void*>(GetProcAddress(library_.get(), "CheckVersion"))},
+              {"ox220vm.dll", reinterpret_cast<void*>(GetProcAddress(host.get(), "Execution"))}};
   // Twice: the first lookups sort the tables that the modules registered as they were loaded.
   for (int round = 1; round <= 2; ++round) {
     for (const auto& c : code) {
@@ -106,7 +105,6 @@ TEST_F(PackagingTest, TheUnwinderFindsTheCodeOfTheProgramTheLibraryAndTheHost) {
       EXPECT_EQ(bases.func, c.function) << c.module << ", round " << round;
     }
   }
-  FreeLibrary(host);
 #endif
 }
 

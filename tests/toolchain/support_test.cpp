@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "support/holders.h"
 #include "support/input.h"
 #include "support/processes.h"
 #include "support/pump.h"
@@ -26,16 +27,16 @@ LRESULT CALLBACK CountClicks(HWND window, UINT message, WPARAM wParam, LPARAM lP
 class SupportTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    brush_ = CreateSolidBrush(kBackground);
+    brush_.reset(CreateSolidBrush(kBackground));
     const WNDCLASSW windowClass{.lpfnWndProc = CountClicks,
                                 .hInstance = GetModuleHandleW(nullptr),
-                                .hbrBackground = brush_,
+                                .hbrBackground = brush_.get(),
                                 .lpszClassName = L"OxSupportTest"};
     RegisterClassW(&windowClass);
   }
   static void TearDownTestSuite() {
     UnregisterClassW(L"OxSupportTest", GetModuleHandleW(nullptr));
-    DeleteObject(brush_);
+    brush_.reset();
   }
 
   void SetUp() override {
@@ -67,14 +68,14 @@ class SupportTest : public testing::Test {
     return text;
   }
 
-  static HBRUSH brush_;
+  static ox::GdiObject<HBRUSH> brush_;
   HWND window_ = nullptr;
   HWND button_ = nullptr;
   HWND edit_ = nullptr;
   ox::test::Mouse mouse_;
   ox::test::Keyboard keyboard_;
 };
-HBRUSH SupportTest::brush_ = nullptr;
+ox::GdiObject<HBRUSH> SupportTest::brush_;
 
 TEST_F(SupportTest, AClickReachesTheButtonAndFocusesIt) {
   mouse_.Click(Centre(button_));
@@ -115,11 +116,10 @@ TEST(Processes, AChildRunsWhereTheSupportSaysItCan) {
   STARTUPINFOW startup{.cb = sizeof(STARTUPINFOW)};
   PROCESS_INFORMATION child{};
   ASSERT_TRUE(CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child));
-  WaitForSingleObject(child.hProcess, 30'000);
+  const ox::KernelHandle thread(child.hThread), process(child.hProcess);
+  WaitForSingleObject(process.get(), 30'000);
   DWORD status = 0;
-  GetExitCodeProcess(child.hProcess, &status);
-  CloseHandle(child.hThread);
-  CloseHandle(child.hProcess);
+  GetExitCodeProcess(process.get(), &status);
   EXPECT_EQ(status, 7u);
 }
 

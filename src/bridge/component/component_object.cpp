@@ -4,14 +4,14 @@
 
 #include "bridge/component/component_description.h"
 #include "core/errors/error.h"
+#include "core/objects/counted_reference.h"
+#include "core/system/owned_handle.h"
 
 CObjetComposanteBase::CObjetComposanteBase() : m_pclErreur(new CXError()) {
   InterlockedIncrement(reinterpret_cast<volatile LONG*>(&m_pclErreur->nRef));
 }
 
-CObjetComposanteBase::~CObjetComposanteBase() {
-  if (m_pclErreur != nullptr) m_pclErreur->Release();
-}
+CObjetComposanteBase::~CObjetComposanteBase() { ox::Reference<CXError>::Adopt(m_pclErreur).Reset(); }
 
 int32_t CObjetComposanteBase::nDetruitObjet(IObjetComposante* pObjet) {
   if (pObjet != nullptr) pObjet->Detruit(1);
@@ -101,8 +101,7 @@ int32_t CObjetComposante::nGetIndiceFonction() const {
 void CObjetComposante::LibereRessources() {
   if (hModuleAideHtml != nullptr) {
     if (pfnAideHtml != nullptr) pfnAideHtml(nullptr, nullptr, kAideHtmlTermine, nCookieAideHtml);
-    FreeLibrary(hModuleAideHtml);
-    hModuleAideHtml = nullptr;
+    ox::LoadedModule(std::exchange(hModuleAideHtml, nullptr)).reset();
     pfnAideHtml = nullptr;
   }
   if (pclAideHebergee != nullptr) {

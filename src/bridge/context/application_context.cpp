@@ -15,7 +15,9 @@
 #include "bridge/direct3d/shared_direct3d.h"
 #include "bridge/vm/vm_services.h"
 #include "core/listeners/listener_list.h"
+#include "core/objects/counted_reference.h"
 #include "core/objects/reference_counted.h"
+#include "core/system/owned_handle.h"
 #include "core/system/remote_session.h"
 #include "draw/context/drawing_context.h"
 
@@ -68,7 +70,7 @@ CContexteApplication::~CContexteApplication() {
   tabEvenements.Libere();
   DeleteCriticalSection(&csFenetres);
   lstFenetres.Vide();
-  if (CObjetReference* pclProtection = std::exchange(pclProtectionExport, nullptr)) pclProtection->Release();
+  ox::Reference<CObjetReference>::Adopt(std::exchange(pclProtectionExport, nullptr)).Reset();
   if (void (*pfnLibere)() = std::exchange(pfnLibereGabarit, nullptr)) pfnLibere();
 }
 
@@ -96,13 +98,11 @@ void CContexteApplication::LibereRessources() {
     pclConvertisseurHtmlRtf = nullptr;
   }
   if (hRichEdit) {
-    FreeLibrary(hRichEdit);
-    hRichEdit = nullptr;
+    ox::LoadedModule(std::exchange(hRichEdit, nullptr)).reset();
     nRichEditDisponible = 0;
   }
   if (hInkEdit) {
-    FreeLibrary(hInkEdit);
-    hInkEdit = nullptr;
+    ox::LoadedModule(std::exchange(hInkEdit, nullptr)).reset();
     nRichEditDisponible = 0;
   }
   if (pclPersistance) {

@@ -1,6 +1,7 @@
 #include "bridge/lifecycle/mouse_hook.h"
 
 #include "bridge/lifecycle/process_lifecycle.h"
+#include "core/system/owned_handle.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ void PoseCrochetSouris() {
 }
 
 void RetireCrochetSouris() {
-  HHOOK hCrochet = hCrochetSouris();
-  if (hCrochet == nullptr) return;
-  UnhookWindowsHookEx(hCrochet);
+  // The thread's slot holds the hook: the holder unhooks it as the slot is emptied.
+  const ox::WindowsHook hCrochet(hCrochetSouris());
+  if (!hCrochet) return;
   TlsSetValue(gnTlsCrochetSouris, nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "bridge/lifecycle/private_heap.h"
 #include "bridge/vm/vm_link.h"
 #include "controls/base/native_window.h"
+#include "core/system/owned_handle.h"
 #include "core/system/windows_probes.h"
 #include "core/system/windows_version.h"
 #include "draw/images/theme_loader.h"
@@ -115,20 +116,17 @@ BOOL TermineProcessus() {
   UnregisterClassW(kClasseAscenseur, ghModuleBibliotheque);
   if (gpclContexteApplication != nullptr) gpclContexteApplication->nLibereReference();
   LibereUxTheme();
-  if (ghBibliothequeControlesCommuns != nullptr) {
-    FreeLibrary(ghBibliothequeControlesCommuns);
-    // A stale handle would keep the next start-up from loading the library again, and its shutdown would
-    // then free a reference that this library never took.
-    ghBibliothequeControlesCommuns = nullptr;
-  }
+  // A stale handle would keep the next start-up from loading the library again, and its shutdown would then free a
+  // reference that this library never took: the holder empties the global as it frees the library.
+  ox::LoadedModule(std::exchange(ghBibliothequeControlesCommuns, nullptr)).reset();
   DetruitTasPrive();
   // TODO(media): free the video-capture library when the camera code loaded it.
   if (bEstWindows8() && GetModuleHandleW(L"vnchooks.dll") != nullptr) {
     // That hook library keeps USER32 loaded past the process's use of it.
     for (int i = 0; i < kLiberationsUser32Maximum; ++i) {
-      HMODULE hUser32 = GetModuleHandleW(L"USER32.DLL");
-      if (hUser32 == nullptr) break;
-      FreeLibrary(hUser32);
+      // Each turn gives back one of the references that the hook library took.
+      ox::LoadedModule hUser32(GetModuleHandleW(L"USER32.DLL"));
+      if (!hUser32) break;
     }
   }
   return TRUE;

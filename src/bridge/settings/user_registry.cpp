@@ -6,14 +6,6 @@
 
 #include "core/strings/wide_string.h"
 
-namespace ox {
-
-RegistryKey::~RegistryKey() {
-  if (m_key && m_key != HKEY_CURRENT_USER) RegCloseKey(m_key);
-}
-
-}  // namespace ox
-
 HKEY hOuvreCleUtilisateur(const wchar_t* pszSousCle, bool bEcriture) {
   if (!pszSousCle || !pszSousCle[0]) return HKEY_CURRENT_USER;
   HKEY cle = nullptr;
@@ -31,12 +23,9 @@ bool bCreeCleUtilisateur(const wchar_t* pszChemin) {
   const size_t separateur = chemin.rfind(L'\\');
   if (separateur == std::wstring::npos) return false;
   if (!bCreeCleUtilisateur(chemin.substr(0, separateur).c_str())) return false;
-  HKEY cle = nullptr;
-  if (RegCreateKeyExW(HKEY_CURRENT_USER, pszChemin, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &cle, nullptr) !=
-      ERROR_SUCCESS)
-    return false;
-  RegCloseKey(cle);
-  return true;
+  ox::RegistryKey cle;
+  return RegCreateKeyExW(HKEY_CURRENT_USER, pszChemin, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, cle.put(), nullptr) ==
+         ERROR_SUCCESS;
 }
 
 void LitTexteRegistre(const wchar_t* pszSousCle, const wchar_t* pszNom, CChaine& sTexte) {

@@ -6,6 +6,8 @@
 
 #include <stdint.h>
 
+#include "core/system/owned_handle.h"  // IWYU pragma: export (ox::RegistryKey, which holds the keys it opens)
+
 class CChaine;
 
 // Opens a key below HKEY_CURRENT_USER, with every right when bEcriture is set, for reading otherwise; null when
@@ -17,23 +19,5 @@ bool bCreeCleUtilisateur(const wchar_t* pszChemin);
 void LitTexteRegistre(const wchar_t* pszSousCle, const wchar_t* pszNom, CChaine& sTexte);
 // Writes the text as REG_SZ when the key opens for writing.
 void EcritTexteRegistre(const wchar_t* pszSousCle, const wchar_t* pszNom, const wchar_t* pszTexte);
-
-namespace ox {
-
-// Closes a registry key when it goes out of scope (HKEY_CURRENT_USER itself is never closed).
-class RegistryKey {
- public:
-  explicit RegistryKey(HKEY key) : m_key(key) {}
-  ~RegistryKey();
-  RegistryKey(const RegistryKey&) = delete;
-  RegistryKey& operator=(const RegistryKey&) = delete;
-  HKEY get() const { return m_key; }
-  explicit operator bool() const { return m_key != nullptr; }
-
- private:
-  HKEY m_key;
-};
-
-}  // namespace ox
 
 #endif  // BRIDGE_SETTINGS_USER_REGISTRY_H_

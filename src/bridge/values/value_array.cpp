@@ -5,6 +5,8 @@
 #include <ox220obj/database_manager.h>
 #include <ox220obj/error.h>
 
+#include "core/objects/counted_reference.h"
+
 namespace {
 
 // The heap block: a count word, then the values (aligned as a value).
@@ -30,14 +32,11 @@ CTableauValeurs::~CTableauValeurs() {
   }
 }
 
-CPtrObjet::~CPtrObjet() {
-  if (m_pObjet != nullptr) m_pObjet->Release();
-}
+CPtrObjet::~CPtrObjet() { ox::Reference<COXUnknown>::Adopt(m_pObjet).Reset(); }
 
 CPtrObjet& CPtrObjet::Affecte(COXUnknown* pObjet) {
   if (pObjet == m_pObjet) return *this;
-  if (m_pObjet != nullptr) m_pObjet->Release();
-  m_pObjet = pObjet;
+  ox::Reference<COXUnknown>::Adopt(std::exchange(m_pObjet, pObjet)).Reset();
   return *this;
 }
 

@@ -20,6 +20,7 @@
 #include "bridge/vm/vm_string_block.h"
 #include "bridge/vm/vm_string_buffer.h"
 #include "core/numbers/currency.h"
+#include "core/objects/counted_reference.h"
 #include "core/system/owned_handle.h"
 
 using ox::kResultNoValue;
@@ -788,7 +789,7 @@ class CConvertisseurObjet : public CConvertisseurPointeur {
   static void Relache(void* p) {
     if (p == nullptr) return;
     if constexpr (eGenre == GenreObjet::kOX || eGenre == GenreObjet::kOXOuNul) {
-      static_cast<COXUnknown*>(p)->Release();
+      ox::Reference<COXUnknown>::Adopt(static_cast<COXUnknown*>(p)).Reset();  // the value's reference ends here
     } else if constexpr (eGenre == GenreObjet::kCOM) {
       ox::ComPtr<IUnknown>(static_cast<IUnknown*>(p)).reset();  // the value's reference ends here
     } else {

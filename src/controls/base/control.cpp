@@ -22,6 +22,7 @@
 #include "controls/base/interface_object.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/mouse_cursor.h"
+#include "core/objects/counted_reference.h"
 #include "core/objects/reference_counted.h"
 
 void* CChamp::operator new(size_t nOctets) {
@@ -66,7 +67,7 @@ CChamp::~CChamp() {
   m_pclZones.reset();
   LibereRendu();
   AnnuleCaptureTransition();
-  if (CObjetReference* pclProtection = std::exchange(m_pclProtectionDonnees, nullptr)) pclProtection->Release();
+  ox::Reference<CObjetReference>::Adopt(std::exchange(m_pclProtectionDonnees, nullptr)).Reset();
 }
 
 void* CChamp::pclCreeInterface() { return new CInterfaceChamp(*this); }

@@ -11,6 +11,7 @@
 #include "controls/base/window_display_services.h"
 #include "core/colours/colour.h"
 #include "core/graphics/blending.h"
+#include "core/objects/counted_reference.h"
 #include "core/system/owned_handle.h"
 #include "draw/elements/style_element.h"
 #include "draw/transitions/flip_transition.h"
@@ -216,9 +217,8 @@ void CChamp::JoueTransition(ox::EnregAnimation& enregistrement) {
   PeintPourTransition(apres.hDC, -rect.left, -rect.top, enregistrement.nCodeApres, enregistrement.valeurApres);
   if (CDCMemoire* pclTierce = pclTransition->pclImageTierce()) {
     if (pclTierce->bCree(ox::WindowDc(hWnd).get(), w, h, 0, 0)) {
-      CHoteTransitionChamp* pclFond = new CHoteTransitionChamp(*this, true);
-      pclFond->PeintDans(pclTierce->hDC, rect, 0);
-      pclFond->Release();
+      ox::Reference<CHoteTransitionChamp>::Adopt(new CHoteTransitionChamp(*this, true))
+          ->PeintDans(pclTierce->hDC, rect, 0);
     }
   }
   // The runner lives here: the references that its frames take and drop never reach its last one. It ends on the
@@ -256,7 +256,7 @@ bool CChamp::bAnimeZone(const RECT& rect, ox::EnregAnimation& enregistrement) {
     pclTransition = new CTransitionProprieteReel(pclCibleAnimee, enregistrement.nCible,
                                                  rValeurReel(enregistrement.debut), rValeurReel(enregistrement.fin), 0);
   }
-  pclCibleAnimee->Release();
+  ox::Reference<CHoteTransitionChamp>::Adopt(pclCibleAnimee).Reset();
   auto* pclRunner = new CMinuterieRappels;
   pclRunner->SetHote(new CHoteTransitionChamp(*pclCible, false));
   pclRunner->SetRect(rect);
@@ -266,6 +266,6 @@ bool CChamp::bAnimeZone(const RECT& rect, ox::EnregAnimation& enregistrement) {
   pclCible->SetAnimationCourante(pclRunner);
   const bool bDemarre = pclRunner->bDemarre();
   if (!bDemarre) pclCible->LibereImage();
-  pclRunner->Release();
+  ox::Reference<CMinuterieRappels>::Adopt(pclRunner).Reset();
   return bDemarre;
 }

@@ -37,9 +37,9 @@ bool bLitEnregistrementGlisser(IDataObject* pclDonnees, ox::DragRecord& enregist
   STGMEDIUM support = {};
   if (pclDonnees->GetData(&format, &support) != S_OK) return false;
   bool bLu = false;
-  if (const void* pOctets = GlobalLock(support.hGlobal)) {
+  if (const ox::LockedGlobal<const void> pOctets(support.hGlobal); pOctets) {
     if (GlobalSize(support.hGlobal) >= sizeof enregistrement) {
-      memcpy(&enregistrement, pOctets, sizeof enregistrement);
+      memcpy(&enregistrement, pOctets.get(), sizeof enregistrement);
       bLu = true;
       // A drag from another process: its pointers mean nothing here.
       if (enregistrement.nProcessus != GetCurrentProcessId()) {
@@ -47,7 +47,6 @@ bool bLitEnregistrementGlisser(IDataObject* pclDonnees, ox::DragRecord& enregist
         enregistrement.pclSource = nullptr;
       }
     }
-    GlobalUnlock(support.hGlobal);
   }
   ReleaseStgMedium(&support);
   return bLu;

@@ -5,6 +5,7 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/automatic_features.h"
 #include "core/errors/error.h"
+#include "core/objects/counted_reference.h"
 #include "core/streams/memory_stream.h"
 #include "core/text/host_texts.h"
 #include "draw/styles/versioned_record.h"
@@ -50,7 +51,7 @@ CListeFonctionnalitesChamp::CListeFonctionnalitesChamp(ox::IEtatFonctionnalites*
     : m_pclEtat(pclEtat ? pclEtat : this) {}
 
 CListeFonctionnalitesChamp::~CListeFonctionnalitesChamp() {
-  for (CFonctionnaliteChamp* pclEntree : m_tabEntrees) pclEntree->Release();
+  for (CFonctionnaliteChamp* pclEntree : m_tabEntrees) ox::Reference<CFonctionnaliteChamp>::Adopt(pclEntree).Reset();
 }
 
 CListeFonctionnalitesChamp* CListeFonctionnalitesChamp::pclConstruit(const ox::FeatureRow* pTable,
@@ -92,7 +93,7 @@ void CListeFonctionnalitesChamp::Supprime(int32_t nNumero) {
     CFonctionnaliteChamp* pclEntree = m_tabEntrees[i];
     if (pclEntree->nGetNumero() != nNumero) continue;
     m_tabEntrees.Supprime(i);
-    pclEntree->Release();
+    ox::Reference<CFonctionnaliteChamp>::Adopt(pclEntree).Reset();
     return;
   }
 }

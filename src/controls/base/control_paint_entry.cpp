@@ -17,6 +17,7 @@
 #include "controls/base/window_display_services.h"
 #include "controls/base/window_paint_host.h"
 #include "core/colours/colour.h"
+#include "core/objects/counted_reference.h"
 #include "core/system/clock.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
@@ -693,7 +694,7 @@ void CChamp::AnnuleAnimation() { AnnuleCollecteAnimation(); }
 
 void CChamp::SetAnimationCourante(IMinuterie* pclAnimation) {
   if (pclAnimation) pclAnimation->AjouteReference();
-  if (IMinuterie* pclAncienne = std::exchange(m_peinture.pclAnimation, pclAnimation)) pclAncienne->Release();
+  ox::Reference<IMinuterie>::Adopt(std::exchange(m_peinture.pclAnimation, pclAnimation)).Reset();
 }
 
 bool CChamp::bAnimationEnCours() { return m_peinture.pclAnimation || m_peinture.pclAnimationAttente; }
@@ -701,17 +702,18 @@ bool CChamp::bAnimationEnCours() { return m_peinture.pclAnimation || m_peinture.
 void CChamp::TermineAnimationCourante(const RECT& rect) {
   if (!m_peinture.pclAnimation) return;
   FinCollecteAnimation();
-  std::exchange(m_peinture.pclAnimation, nullptr)->Release();
+  ox::Reference<IMinuterie>::Adopt(std::exchange(m_peinture.pclAnimation, nullptr)).Reset();
   InvalideEnfantsVisibles();
   CChamp* pclFenetre = pclGetChampFenetreMere();
   if (rect.right - rect.left > m_geometrie.nLargeur && pclFenetre) pclFenetre->InvalideFenetre(nullptr, 1);
 }
 
 void CChamp::LibereImage() {
-  IMinuterie* pclAnimation = std::exchange(m_peinture.pclAnimation, nullptr);
-  if (!pclAnimation) return;
-  pclAnimation->Arrete();
-  pclAnimation->Release();
+  {
+    const auto pclAnimation = ox::Reference<IMinuterie>::Adopt(std::exchange(m_peinture.pclAnimation, nullptr));
+    if (!pclAnimation) return;
+    pclAnimation->Arrete();
+  }
   InvalideFenetre(nullptr, 1);
   AnnuleCollecteAnimation();
 }

@@ -7,6 +7,7 @@
 #include "controls/base/control.h"
 #include "controls/base/property.h"
 #include "core/errors/error.h"
+#include "core/objects/counted_reference.h"
 #include "draw/elements/style_element.h"
 #include "draw/text/text_style.h"
 
@@ -15,8 +16,7 @@ CRechercheChamp::~CRechercheChamp() { SetSurlignage(nullptr); }
 void CRechercheChamp::SetSurlignage(CSurlignageRecherche* pclSurlignage) {
   CSurlignageRecherche* pclAncien = std::exchange(m_pclSurlignage, pclSurlignage);
   if (pclAncien == pclSurlignage || !pclAncien) return;
-  pclAncien->Libere();
-  pclAncien->Release();
+  ox::Reference<CSurlignageRecherche>::Adopt(pclAncien)->Libere();
 }
 
 void CRechercheChamp::AjouteReferenceOccurrences() { m_champ.AjouteReference(); }

@@ -10,6 +10,7 @@
 #include "controls/base/control_animation.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
+#include "core/objects/counted_reference.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
@@ -62,11 +63,10 @@ CVueChamp::~CVueChamp() { ArreteAnimation(); }
 CVueChamp_Win32::~CVueChamp_Win32() = default;
 
 void CVueChamp::ArreteAnimation() {
-  if (IMinuterie* pclAnimation = std::exchange(m_pclAnimation, nullptr)) {
+  if (const auto pclAnimation = ox::Reference<IMinuterie>::Adopt(std::exchange(m_pclAnimation, nullptr))) {
     // Whoever still holds the run (a frame under way) no longer reaches this view, which may be going.
     pclAnimation->AttacheRappel(nullptr);
     pclAnimation->Arrete();
-    pclAnimation->Release();
   }
 }
 
@@ -193,19 +193,15 @@ CTransitionVue* CVueChamp::pclCreeEffet(const ox::AnimationDescription& descript
         const int32_t n = int32_t(d);
         return bCouleurs ? n : m_pclChamp->nDpiDepuis96(n);
       };
-      auto* pclControle = new CHoteTransitionChamp(*m_pclChamp, false);
-      CTransitionVue* pclEffet =
-          new CTransitionPropriete(pclControle, description.nSousGenre, valeur(description.dValeur1),
-                                   valeur(description.dValeur2), bCouleurs ? ox::kPropertyColours : 0);
-      pclControle->Release();
-      return pclEffet;
+      // The transition takes its own reference to the control.
+      const auto pclControle = ox::Reference<CHoteTransitionChamp>::Adopt(new CHoteTransitionChamp(*m_pclChamp, false));
+      return new CTransitionPropriete(pclControle.Get(), description.nSousGenre, valeur(description.dValeur1),
+                                      valeur(description.dValeur2), bCouleurs ? ox::kPropertyColours : 0);
     }
     case ox::kEffectValue: {
-      auto* pclControle = new CHoteTransitionChamp(*m_pclChamp, false);
-      CTransitionVue* pclEffet = new CTransitionProprieteReel(pclControle, description.nSousGenre, description.dValeur1,
-                                                              description.dValeur2, 0);
-      pclControle->Release();
-      return pclEffet;
+      const auto pclControle = ox::Reference<CHoteTransitionChamp>::Adopt(new CHoteTransitionChamp(*m_pclChamp, false));
+      return new CTransitionProprieteReel(pclControle.Get(), description.nSousGenre, description.dValeur1,
+                                          description.dValeur2, 0);
     }
     default:
       // The 3D flips need the control's window; every other kind is drawn with blits at the rectangle's size.
@@ -243,9 +239,7 @@ void CVueChamp::DemarreAnimation(const ox::AnimationDescription& description, co
   CMinuterieRappels* pclAnimation = pclCreeAnimation(description, rect);
   if (!pclAnimation) return;
   // The view steps after every frame: a control without a window of its own repaints through its parent.
-  auto* pclClient = new ClientAnimationVue(*this);
-  pclAnimation->AttacheRappel(pclClient);
-  pclClient->Release();
+  pclAnimation->AttacheRappel(ox::Reference<ClientAnimationVue>::Adopt(new ClientAnimationVue(*this)).Get());
   m_pclAnimation = pclAnimation;
   if (!pclAnimation->bDemarre()) ArreteAnimation();
 }
@@ -354,11 +348,11 @@ void CVueChamp_Win32::DemarreAnimation(const ox::AnimationDescription& descripti
     CChamp* pclChamp = m_pclChamp;
     pclChamp->AjouteReference();
     pclAnimation->bJoue();
-    pclAnimation->Release();
+    ox::Reference<CMinuterieRappels>::Adopt(pclAnimation).Reset();
     pclChamp->nLibereReference();
     return;
   }
-  pclAnimation->Release();
+  ox::Reference<CMinuterieRappels>::Adopt(pclAnimation).Reset();
 }
 
 void CVueChamp_Win32::DessineFocus(CContexteDessin& contexte) {

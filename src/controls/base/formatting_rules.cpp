@@ -10,6 +10,7 @@
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/numbers/number_text.h"
+#include "core/objects/counted_reference.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
 
@@ -40,7 +41,7 @@ void VideReferences(CTableau<T*>& tableau) {
   // The array is emptied first: a release never finds itself in it.
   CTableau<T*> objets(std::move(tableau));
   tableau = CTableau<T*>(objets.nPas());
-  for (T* pclObjet : objets) pclObjet->Release();
+  for (T* pclObjet : objets) ox::Reference<T>::Adopt(pclObjet).Reset();
 }
 
 // The object at the index with a new reference, or null outside the array.
@@ -211,7 +212,7 @@ bool CRegleMef::bSupprimeCondition(IConditionMef* pclInterface) {
     CConditionMef* pclPresente = m_tabConditions[i];
     if (!pclPresente->bEgale(*pclCondition)) continue;
     m_tabConditions.Supprime(i);
-    pclPresente->Release();
+    ox::Reference<CConditionMef>::Adopt(pclPresente).Reset();
     return true;
   }
   return false;
@@ -235,7 +236,7 @@ bool CRegleMef::bSupprimeAction(IActionMef* pclInterface) {
   for (int32_t i = 0; i < m_tabActions.nNombre(); ++i) {
     if (m_tabActions[i] != pclAction) continue;
     m_tabActions.Supprime(i);
-    pclAction->Release();
+    ox::Reference<CActionMef>::Adopt(pclAction).Reset();
     return true;
   }
   return false;
@@ -316,7 +317,7 @@ bool CReglesMef::bSupprimeRegle(IRegleMef* pclInterface) {
     CRegleMef* pclPresente = m_tabRegles[i];
     if (!pclPresente->bEgale(pclInterface)) continue;
     m_tabRegles.Supprime(i);
-    pclPresente->Release();
+    ox::Reference<CRegleMef>::Adopt(pclPresente).Reset();
     return true;
   }
   return false;

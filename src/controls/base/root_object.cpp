@@ -21,6 +21,7 @@
 #include "controls/base/property_table.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "core/objects/counted_reference.h"
 #include "core/objects/reference_counted.h"
 #include "core/objects/weak_reference.h"
 #include "core/system/clock.h"
@@ -65,10 +66,7 @@ CObjet::CObjet() : m_nIdentifiant(GenereIdUnique()) { ox::NoteCountedObjectBorn(
 
 CObjet::~CObjet() {
   delete m_pclServices;
-  if (m_pclAncre) {
-    m_pclAncre->Clear();
-    m_pclAncre->Release();
-  }
+  if (const auto pclAncre = ox::Reference<ox::WeakAnchor>::Adopt(m_pclAncre)) pclAncre->Clear();
   ox::NoteCountedObjectDied();
 }
 

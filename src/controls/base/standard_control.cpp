@@ -12,6 +12,7 @@
 #include "controls/base/control_view.h"
 #include "controls/base/formatting_rules.h"
 #include "controls/base/keep_alive.h"
+#include "core/objects/counted_reference.h"
 #include "draw/elements/style_element.h"
 #include "draw/fonts/font.h"
 
@@ -57,7 +58,7 @@ CChampStandard::~CChampStandard() {
   // The application context must not keep a dead control as the caller of its last menu.
   if (gpclContexteApplication && gpclContexteApplication->pclGetChampCourant() == this)
     gpclContexteApplication->SetChampCourant(nullptr);
-  if (CListeDecorations* pclDecorations = std::exchange(m_pclDecorations, nullptr)) pclDecorations->Release();
+  ox::Reference<CListeDecorations>::Adopt(std::exchange(m_pclDecorations, nullptr)).Reset();
   // The built-in scroll bars go with their control; one that someone else still holds no longer names it.
   for (CChamp** ppclBarre : {&m_pclBarreVerticale, &m_pclBarreHorizontale}) {
     if (CChamp* pclBarre = std::exchange(*ppclBarre, nullptr)) {

@@ -264,10 +264,10 @@ bool ox::bCopieTexteDansPressePapier(const wchar_t* pszTexte) {
   ox::GlobalMemory bloc(GlobalAlloc(GMEM_MOVEABLE, (nLongueur + 1) * sizeof(wchar_t)));
   bool bPlace = false;
   if (bloc) {
-    if (auto* pDestination = static_cast<wchar_t*>(GlobalLock(bloc.get()))) {
-      if (nLongueur) wmemcpy(pDestination, pszTexte, nLongueur);
-      pDestination[nLongueur] = L'\0';
-      GlobalUnlock(bloc.get());
+    if (ox::LockedGlobal<wchar_t> pDestination(bloc.get()); pDestination) {
+      if (nLongueur) wmemcpy(pDestination.get(), pszTexte, nLongueur);
+      pDestination.get()[nLongueur] = L'\0';
+      pDestination.reset();
       EmptyClipboard();
       bPlace = SetClipboardData(CF_UNICODETEXT, bloc.get()) != nullptr;
     }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/errors/error_definitions.h"
+#include "core/objects/counted_reference.h"
 #include "core/strings/wide_string.h"
 #include "core/system/owned_handle.h"
 #include "core/text/host_texts.h"
@@ -398,7 +399,7 @@ void CXError::LibereInfo(ox::ErrorInfoItem& item) {
       break;
     }
     case ItemKind::kLibraryObject:
-      if (auto* object = static_cast<COXUnknown*>(PointerOf(item))) object->Release();
+      ox::Reference<COXUnknown>::Adopt(static_cast<COXUnknown*>(PointerOf(item))).Reset();
       break;
     case ItemKind::kComInterface:
       // The item's reference ends here.

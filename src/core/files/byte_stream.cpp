@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/errors/error.h"
+#include "core/objects/counted_reference.h"
 #include "core/strings/text_format.h"
 
 CFluxCommun::CFluxCommun() {
@@ -14,7 +15,7 @@ CFluxCommun::CFluxCommun() {
   pclErreurFlux->AjouteReference();
 }
 
-CFluxCommun::~CFluxCommun() { pclErreurFlux->Release(); }
+CFluxCommun::~CFluxCommun() { ox::Reference<CXError>::Adopt(pclErreurFlux).Reset(); }
 
 int32_t CFluxCommun::Release() {
   const int32_t reste = InterlockedDecrement(reinterpret_cast<volatile LONG*>(&nRef));

@@ -6,6 +6,7 @@
 
 #include "core/files/block_copy.h"
 #include "core/files/file.h"
+#include "core/objects/counted_reference.h"
 #include "core/system/owned_handle.h"
 
 namespace {
@@ -68,8 +69,7 @@ CEnveloppeObjet::CEnveloppeObjet(IXStream* flux) : pclObjet(flux) {
 CEnveloppeObjet::~CEnveloppeObjet() { LibereObjet(); }
 
 void CEnveloppeObjet::LibereObjet() {
-  if (pclObjet) pclObjet->Release();
-  pclObjet = nullptr;
+  ox::Reference<IXStream>::Adopt(std::exchange(pclObjet, nullptr)).Reset();
   bCree = 0;
 }
 
@@ -171,7 +171,7 @@ OXBOOL CEnveloppeObjet::bCopieVers(CEnveloppeObjet& destination, int64_t n) {
 
 CFluxIStream::CFluxIStream(IXStream* flux) : m_pclFlux(flux) { AjouteReferenceFlux(m_pclFlux); }
 
-CFluxIStream::~CFluxIStream() { m_pclFlux->Release(); }
+CFluxIStream::~CFluxIStream() { ox::Reference<IXStream>::Adopt(m_pclFlux).Reset(); }
 
 HRESULT CFluxIStream::QueryInterface(REFIID iid, void** objet) {
   if (objet == nullptr) return E_POINTER;

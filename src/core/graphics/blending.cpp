@@ -1,5 +1,6 @@
 #include "core/graphics/blending.h"
 
+#include <optional>
 #include <vector>
 
 #include "core/colours/colour.h"
@@ -125,12 +126,12 @@ void DessineControleCadre(HDC destination, UINT type, UINT etat, uint32_t couleu
   if (largeur <= 0 || hauteur <= 0) return;
   ox::MemoryDc dcs[3];
   ox::GdiObject<HBITMAP> images[3];
-  HGDIOBJ anciennes[3] = {};
+  std::optional<ox::ScopedSelect> selections[3];
   for (int i = 0; i < 3; ++i) {
     dcs[i].reset(CreateCompatibleDC(destination));
     images[i].reset(CreateCompatibleBitmap(destination, largeur, hauteur));
     if (!dcs[i] || !images[i]) return;
-    anciennes[i] = SelectObject(dcs[i].get(), images[i].get());
+    selections[i].emplace(dcs[i].get(), images[i].get());
   }
   RECT local{0, 0, largeur, hauteur};
   DrawFrameControl(dcs[0].get(), &local, type, etat);
@@ -146,7 +147,6 @@ void DessineControleCadre(HDC destination, UINT type, UINT etat, uint32_t couleu
   BitBlt(dcs[2].get(), 0, 0, largeur, hauteur, dcs[1].get(), 0, 0, SRCERASE);
   BitBlt(dcs[0].get(), 0, 0, largeur, hauteur, dcs[2].get(), 0, 0, SRCPAINT);
   BitBlt(destination, gauche, haut, largeur, hauteur, dcs[0].get(), 0, 0, avecFond ? SRCCOPY : SRCAND);
-  for (int i = 0; i < 3; ++i) SelectObject(dcs[i].get(), anciennes[i]);
 }
 
 int nLargeurBitmapDC(HDC dc) {

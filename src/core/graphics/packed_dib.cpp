@@ -47,38 +47,33 @@ HGLOBAL hDIBDepuisBitmap(HBITMAP bitmap, WORD nBitsParPixel) {
   HPALETTE palette = SelectPalette(ecran.get(), static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), FALSE);
   RealizePalette(ecran.get());
   const DWORD tableau = nTailleTableCouleurs(entete);
-  HGLOBAL bloc = GlobalAlloc(GMEM_MOVEABLE, kTailleEnteteDIB + tableau);
+  ox::GlobalMemory bloc(GlobalAlloc(GMEM_MOVEABLE, kTailleEnteteDIB + tableau));
   bool copie = false;
   if (bloc) {
-    auto* tete = static_cast<BITMAPINFOHEADER*>(GlobalLock(bloc));
-    *tete = entete;
-    GetDIBits(ecran.get(), bitmap, 0, UINT(infos.bmHeight), nullptr, reinterpret_cast<BITMAPINFO*>(tete),
-              DIB_RGB_COLORS);
-    if (tete->biSizeImage == 0)
-      tete->biSizeImage = DWORD(nPasLigneDIB(infos.bmWidth, nBitsParPixel)) * DWORD(infos.bmHeight);
-    entete = *tete;
-    GlobalUnlock(bloc);
-    HGLOBAL agrandi = GlobalReAlloc(bloc, kTailleEnteteDIB + tableau + entete.biSizeImage, GMEM_MOVEABLE);
-    if (agrandi == nullptr) {
-      GlobalFree(bloc);
-      bloc = nullptr;
-    } else {
-      bloc = agrandi;
-      auto* tete2 = static_cast<BITMAPINFOHEADER*>(GlobalLock(bloc));
-      auto* bits = reinterpret_cast<uint8_t*>(tete2) + kTailleEnteteDIB + tableau;
+    {
+      const ox::LockedGlobal<BITMAPINFOHEADER> tete(bloc.get());
+      *tete.get() = entete;
+      GetDIBits(ecran.get(), bitmap, 0, UINT(infos.bmHeight), nullptr, reinterpret_cast<BITMAPINFO*>(tete.get()),
+                DIB_RGB_COLORS);
+      if (tete.get()->biSizeImage == 0)
+        tete.get()->biSizeImage = DWORD(nPasLigneDIB(infos.bmWidth, nBitsParPixel)) * DWORD(infos.bmHeight);
+      entete = *tete.get();
+    }
+    // The block grows in place of the old one, which the holder gives up only when the system took it over.
+    if (HGLOBAL agrandi = GlobalReAlloc(bloc.get(), kTailleEnteteDIB + tableau + entete.biSizeImage, GMEM_MOVEABLE)) {
+      bloc.release();
+      bloc.reset(agrandi);
+      const ox::LockedGlobal<BITMAPINFOHEADER> tete2(bloc.get());
+      auto* bits = reinterpret_cast<uint8_t*>(tete2.get()) + kTailleEnteteDIB + tableau;
       // Always through GetDIBits, even for a DIB section of the same depth: the section's own bits may run top
       // down, and the system does not always say so (its header can report a positive height).
-      copie = GetDIBits(ecran.get(), bitmap, 0, UINT(infos.bmHeight), bits, reinterpret_cast<BITMAPINFO*>(tete2),
+      copie = GetDIBits(ecran.get(), bitmap, 0, UINT(infos.bmHeight), bits, reinterpret_cast<BITMAPINFO*>(tete2.get()),
                         DIB_RGB_COLORS) != 0;
-      GlobalUnlock(bloc);
     }
   }
   SelectPalette(ecran.get(), palette, FALSE);
-  if (bloc && !copie) {
-    GlobalFree(bloc);
-    bloc = nullptr;
-  }
-  return bloc;
+  if (!copie) bloc.reset();
+  return bloc.release();  // the caller's
 }
 
 HGLOBAL hBitmapVersDIB(HBITMAP bitmap) {

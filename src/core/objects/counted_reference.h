@@ -7,7 +7,8 @@
 namespace ox {
 
 // Holds one reference to a counted object of the library (`CObjet`, `CChamp`, `CFenetreWin` and whatever has
-// `AjouteReference` and `nLibereReference`), dropped when the holder dies or lets go. `Adopt` takes over a
+// `AjouteReference` and `nLibereReference`; the small shared objects, `CObjetReference` and the interfaces with
+// `AjouteReference` and `Release`), dropped when the holder dies or lets go. `Adopt` takes over a
 // reference that the caller already owns (a creator's result, `pclGetInterface`'s reference); the constructor
 // from a pointer takes a new one.
 template <typename T>
@@ -31,7 +32,12 @@ class Reference {
   ~Reference() { Reset(); }
 
   void Reset() {
-    if (T* object = std::exchange(m_object, nullptr)) object->nLibereReference();
+    if (T* object = std::exchange(m_object, nullptr)) {
+      if constexpr (requires { object->nLibereReference(); })
+        object->nLibereReference();
+      else
+        object->Release();
+    }
   }
   // Gives the reference up to the caller.
   T* Detach() { return std::exchange(m_object, nullptr); }

@@ -5,6 +5,7 @@
 #include <ox220obj/drawing_module.h>
 #include <ox220obj/error.h>
 
+#include "core/objects/counted_reference.h"
 #include "core/records/drawing_descriptions.h"
 
 namespace {
@@ -83,7 +84,7 @@ CBordure::~CBordure() {
   // Present or not (elements made but never all four), every element made is ours to release.
   Libere(pCotes);
   Libere(pCoins);
-  if (pclObjet) pclObjet->Release();
+  ox::Reference<COXUnknown>::Adopt(pclObjet).Reset();
 }
 
 template <typename T>

@@ -4,23 +4,22 @@
 
 #include <cwchar>
 
+#include "core/system/owned_handle.h"
+
 void CopieTexteClipboard(const wchar_t* texte) {
   if (texte == nullptr) texte = L"";
   const size_t longueur = wcslen(texte);
   // The ANSI form may need two bytes for a character: the block takes the size the conversion asks for.
   const int octets = WideCharToMultiByte(CP_ACP, 0, texte, -1, nullptr, 0, nullptr, nullptr);
   if (octets > 0) {
-    if (HGLOBAL ansi = GlobalAlloc(GMEM_MOVEABLE, size_t(octets))) {
-      auto* p = static_cast<char*>(GlobalLock(ansi));
-      WideCharToMultiByte(CP_ACP, 0, texte, -1, p, octets, nullptr, nullptr);
-      GlobalUnlock(ansi);
-      if (!SetClipboardData(CF_TEXT, ansi)) GlobalFree(ansi);
+    if (ox::GlobalMemory ansi(GlobalAlloc(GMEM_MOVEABLE, size_t(octets))); ansi) {
+      WideCharToMultiByte(CP_ACP, 0, texte, -1, ox::LockedGlobal<char>(ansi.get()).get(), octets, nullptr, nullptr);
+      if (SetClipboardData(CF_TEXT, ansi.get())) ansi.release();  // the clipboard's now
     }
   }
-  if (HGLOBAL large = GlobalAlloc(GMEM_MOVEABLE, (longueur + 1) * sizeof(wchar_t))) {
-    wmemcpy(static_cast<wchar_t*>(GlobalLock(large)), texte, longueur + 1);
-    GlobalUnlock(large);
-    if (!SetClipboardData(CF_UNICODETEXT, large)) GlobalFree(large);
+  if (ox::GlobalMemory large(GlobalAlloc(GMEM_MOVEABLE, (longueur + 1) * sizeof(wchar_t))); large) {
+    wmemcpy(ox::LockedGlobal<wchar_t>(large.get()).get(), texte, longueur + 1);
+    if (SetClipboardData(CF_UNICODETEXT, large.get())) large.release();  // the clipboard's now
   }
   CloseClipboard();
 }

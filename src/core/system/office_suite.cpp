@@ -4,6 +4,7 @@
 
 #include "core/files/file_system.h"
 #include "core/strings/wide_string.h"
+#include "core/system/owned_handle.h"
 
 namespace {
 constexpr DWORD kTailleValeur = 260;
@@ -22,11 +23,8 @@ bool bGestionnaire(const wchar_t* extension, CChaine& identifiant) {
 
 // The office suite registered itself under the extension's OpenWithProgIDs.
 bool bEnregistree(const wchar_t* sousCle, const wchar_t* valeur) {
-  HKEY cle = hOuvre(HKEY_CLASSES_ROOT, sousCle);
-  if (cle == nullptr) return false;
-  const bool present = RegQueryValueExW(cle, valeur, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
-  RegCloseKey(cle);
-  return present;
+  const ox::RegistryKey cle(hOuvre(HKEY_CLASSES_ROOT, sousCle));
+  return cle && RegQueryValueExW(cle.get(), valeur, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
 }
 
 bool bInstallee() {
@@ -36,20 +34,16 @@ bool bInstallee() {
 }  // namespace
 
 bool bLitValeurCle(const wchar_t* nom, CChaine& texte, HKEY cle) {
+  const ox::RegistryKey lue(cle);
   wchar_t valeur[kTailleValeur + 1] = {};
   DWORD taille = kTailleValeur * sizeof(wchar_t);
   const bool ok =
       RegQueryValueExW(cle, nom, nullptr, nullptr, reinterpret_cast<BYTE*>(valeur), &taille) == ERROR_SUCCESS;
-  RegCloseKey(cle);
   if (ok) texte.Affecte(valeur);
   return ok;
 }
 
-bool bCleMachineExiste(const wchar_t* sousCle) {
-  HKEY cle = hOuvre(HKEY_LOCAL_MACHINE, sousCle);
-  if (cle) RegCloseKey(cle);
-  return cle != nullptr;
-}
+bool bCleMachineExiste(const wchar_t* sousCle) { return bool(ox::RegistryKey(hOuvre(HKEY_LOCAL_MACHINE, sousCle))); }
 
 bool bCheminSuiteBureautique(CChaine& chemin) {
   for (HKEY racine : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {

@@ -5,7 +5,9 @@
 //   ox::WindowDc screen(nullptr);  ox::MemoryDc memory(CreateCompatibleDC(screen.get()));
 //   const ox::ScopedSelect select(memory.get(), bitmap.get());
 //   ox::ComPtr<IStream> stream;  CreateStreamOnHGlobal(nullptr, TRUE, stream.put());
-//   const ox::ScopeExit unhook([&] { UnhookWindowsHookEx(hook); });
+//   const ox::LockedGlobal<wchar_t> text(block);
+//   ox::RegistryKey key;  RegOpenKeyExW(root, name, 0, KEY_READ, key.put());
+//   const ox::ScopeExit restore([&] { SetCursor(previous); });
 //
 // Where ownership passes on (to the system, to another owner, to a caller), `release()` (`detach()` for a COM
 // reference) gives the resource up, and a comment there says who owns it now.
@@ -108,6 +110,17 @@ struct WindowsHookTraits {
   static Type Invalid() { return nullptr; }
   static void Close(Type hook) { UnhookWindowsHookEx(hook); }
 };
+// A registry key opened or created by the caller. The predefined roots (HKEY_CURRENT_USER and the rest), which
+// an opening may answer for an empty subkey, are the system's and never closed.
+struct RegistryKeyTraits {
+  using Type = HKEY;
+  static Type Invalid() { return nullptr; }
+  static void Close(Type key) {
+    for (HKEY root : {HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, HKEY_USERS, HKEY_CURRENT_CONFIG})
+      if (key == root) return;
+    RegCloseKey(key);
+  }
+};
 struct EnhancedMetafileTraits {
   using Type = HENHMETAFILE;
   static Type Invalid() { return nullptr; }
@@ -126,6 +139,7 @@ using NativeIcon = Owned<NativeIconTraits>;
 using NativeCursor = Owned<NativeCursorTraits>;
 using EnhancedMetafile = Owned<EnhancedMetafileTraits>;
 using WindowsHook = Owned<WindowsHookTraits>;
+using RegistryKey = Owned<RegistryKeyTraits>;
 
 // A device context borrowed from a window, given back to it (ReleaseDC) by the holder's end. A null window
 // borrows the screen's.
@@ -166,6 +180,29 @@ class WindowDc {
  private:
   HWND window_ = nullptr;
   HDC dc_ = nullptr;
+};
+
+// The bytes of a movable memory block, locked for the guard's life (GlobalLock) and unlocked at its end
+// (GlobalUnlock), or earlier by `reset()`, before the block is handed on. `get()` is null when the block could not
+// be locked (or for a null block), and then nothing is unlocked. The block itself stays its owner's.
+template <typename T = void>
+class LockedGlobal {
+ public:
+  explicit LockedGlobal(HGLOBAL memory)
+      : memory_(memory), data_(memory ? static_cast<T*>(GlobalLock(memory)) : nullptr) {}
+  ~LockedGlobal() { reset(); }
+  LockedGlobal(const LockedGlobal&) = delete;
+  LockedGlobal& operator=(const LockedGlobal&) = delete;
+
+  T* get() const { return data_; }
+  explicit operator bool() const { return data_ != nullptr; }
+  void reset() {
+    if (std::exchange(data_, nullptr)) GlobalUnlock(memory_);
+  }
+
+ private:
+  HGLOBAL memory_;
+  T* data_;
 };
 
 // Selects an object into a device context for the guard's life; the previous one comes back at its end. A null

@@ -1,5 +1,7 @@
 #include "core/system/product_registry.h"
 
+#include "core/system/owned_handle.h"
+
 void CCleRegistreProduit::Reinitialise() {
   hLogiciel = hEditeur = hProduit = hVersion = hCommun = hDossiers = hCourante = nullptr;
 }
@@ -46,8 +48,9 @@ bool CCleRegistreProduit::bLitModeles(wchar_t* dossier) const {
 }
 
 void CCleRegistreProduit::FermeTout() {
-  for (HKEY cle : {hDossiers, hCommun, hVersion, hProduit, hEditeur, hLogiciel})
-    if (cle) RegCloseKey(cle);
+  for (HKEY cle : {hDossiers, hCommun, hVersion, hProduit, hEditeur, hLogiciel}) {
+    const ox::RegistryKey fermee(cle);  // closed at the end of the turn, the innermost first
+  }
   Reinitialise();
 }
 

@@ -6,6 +6,7 @@
 
 #include <cwchar>
 
+#include "core/system/owned_handle.h"
 #include "core/system/windows_version.h"
 
 namespace {
@@ -30,10 +31,11 @@ bool bCalculeSessionDistante() {
 }
 
 bool bSuiteTerminalServer() {
-  HKEY cle = nullptr;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"System\\CurrentControlSet\\Control\\ProductOptions", 0, KEY_READ, &cle) !=
-      ERROR_SUCCESS)
+  ox::RegistryKey cleOptions;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"System\\CurrentControlSet\\Control\\ProductOptions", 0, KEY_READ,
+                    cleOptions.put()) != ERROR_SUCCESS)
     return false;
+  const HKEY cle = cleOptions.get();
   bool trouve = false;
   DWORD taille = 0, type = 0;
   if (RegQueryValueExW(cle, L"ProductSuite", nullptr, nullptr, nullptr, &taille) == ERROR_SUCCESS && taille > 0) {
@@ -48,6 +50,5 @@ bool bSuiteTerminalServer() {
     }
     LocalFree(liste);
   }
-  RegCloseKey(cle);
   return trouve;
 }

@@ -14,6 +14,7 @@
 #include "controls/base/control_type.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
+#include "core/system/owned_handle.h"
 #include "windows/protection/export_protection.h"
 #include "windows/window/window.h"
 #include "windows/window/window_focus.h"
@@ -51,22 +52,21 @@ std::string sVersAnsi(const std::wstring& sTexte, UINT nPageCode) {
 
 // A movable global block holding the bytes and a terminator of the given size, or null.
 HGLOBAL hBloc(const void* pOctets, size_t nOctets, size_t nTerminateur) {
-  HGLOBAL hBloc = GlobalAlloc(GMEM_MOVEABLE, nOctets + nTerminateur);
-  if (!hBloc) return nullptr;
-  auto* p = static_cast<uint8_t*>(GlobalLock(hBloc));
-  if (!p) {
-    GlobalFree(hBloc);
-    return nullptr;
+  ox::GlobalMemory bloc(GlobalAlloc(GMEM_MOVEABLE, nOctets + nTerminateur));
+  if (!bloc) return nullptr;
+  {
+    const ox::LockedGlobal<uint8_t> p(bloc.get());
+    if (!p) return nullptr;
+    if (nOctets) memcpy(p.get(), pOctets, nOctets);
+    memset(p.get() + nOctets, 0, nTerminateur);
   }
-  if (nOctets) memcpy(p, pOctets, nOctets);
-  memset(p + nOctets, 0, nTerminateur);
-  GlobalUnlock(hBloc);
-  return hBloc;
+  return bloc.release();  // the caller's
 }
 
 // Hands a block to the open clipboard, which then owns it; frees it when the clipboard refuses it.
 void PoseBloc(UINT nFormat, HGLOBAL hDonnees) {
-  if (hDonnees && !SetClipboardData(nFormat, hDonnees)) GlobalFree(hDonnees);
+  ox::GlobalMemory bloc(hDonnees);
+  if (bloc && SetClipboardData(nFormat, bloc.get())) bloc.release();  // the clipboard's now
 }
 
 void PoseTextesPressePapier(const std::string& sAnsi, const std::wstring& sUnicode) {
@@ -147,12 +147,11 @@ void CCopieFormulaire::Colle() {
   std::wstring sTexte;
   bool bTrouve = false;
   if (HANDLE hDonnees = GetClipboardData(gnFormatCopieFormulaire)) {
-    if (const auto* psz = static_cast<const wchar_t*>(GlobalLock(hDonnees))) {
+    if (const ox::LockedGlobal<const wchar_t> psz(hDonnees); psz) {
       // The block may hold no terminator: read no further than its size.
       const size_t nMax = GlobalSize(hDonnees) / sizeof(wchar_t);
-      sTexte.assign(psz, wcsnlen(psz, nMax));
+      sTexte.assign(psz.get(), wcsnlen(psz.get(), nMax));
       bTrouve = true;
-      GlobalUnlock(hDonnees);
     }
   }
   CloseClipboard();

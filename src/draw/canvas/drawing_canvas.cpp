@@ -6,6 +6,7 @@
 #include <ox220obj/painter_image.h>
 
 #include "bridge/context/application_context.h"
+#include "core/objects/counted_reference.h"
 #include "draw/context/drawing_context.h"
 
 namespace {
@@ -23,10 +24,7 @@ CCanevasDessin* pclCanevasApplication() {
 
 CCanevasDessin::~CCanevasDessin() {
   LibereObjetPeintre();
-  if (pclCible) {
-    pclCible->SetCanvas(nullptr);
-    pclCible->Release();
-  }
+  if (const auto cible = ox::Reference<ox::CanvasTarget>::Adopt(pclCible)) cible->SetCanvas(nullptr);
 }
 
 bool CCanevasDessin::bValide() { return hDC || pclObjetPeintre || pclCible; }
@@ -120,7 +118,7 @@ void CCanevasDessin::Termine(OXBOOL bRepeint) {
   pPixels = nullptr;
   memset(anDescription, 0, sizeof anDescription);
   pclCible = nullptr;
-  cible->Release();
+  ox::Reference<ox::CanvasTarget>::Adopt(cible).Reset();
 }
 
 void CCanevasDessin::SetCible(ox::CanvasTarget* pCible) {
@@ -129,10 +127,7 @@ void CCanevasDessin::SetCible(ox::CanvasTarget* pCible) {
     pCible->AddRef();
     pCible->SetCanvas(this);
   }
-  if (pclCible) {
-    pclCible->SetCanvas(nullptr);
-    pclCible->Release();
-  }
+  if (const auto ancienne = ox::Reference<ox::CanvasTarget>::Adopt(pclCible)) ancienne->SetCanvas(nullptr);
   pclCible = pCible;
 }
 

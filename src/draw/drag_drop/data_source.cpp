@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "core/system/owned_handle.h"
 #include "draw/drag_drop/com_answers.h"
 #include "functions/drag_drop/drag_drop_data.h"
 
@@ -223,11 +224,11 @@ HGLOBAL CopieHGlobal(HGLOBAL hDestination, HGLOBAL hSource) {
   } else if (GlobalSize(hCible) < nTaille) {
     return nullptr;
   }
-  const void* pSource = GlobalLock(hSource);
-  void* pCible = GlobalLock(hCible);
-  if (pSource && pCible && nTaille) memcpy(pCible, pSource, nTaille);
-  if (pCible) GlobalUnlock(hCible);
-  if (pSource) GlobalUnlock(hSource);
+  {
+    const ox::LockedGlobal<const void> pSource(hSource);
+    const ox::LockedGlobal<void> pCible(hCible);
+    if (pSource && pCible && nTaille) memcpy(pCible.get(), pSource.get(), nTaille);
+  }
   return hCible;
 }
 
@@ -248,18 +249,16 @@ bool bCopieMedium(CLIPFORMAT nFormat, STGMEDIUM* pDestination, const STGMEDIUM* 
         pDestination->pUnkForRelease = nullptr;
         return true;
       case TYMED_MFPICT: {
-        HGLOBAL hBloc = CopieHGlobal(nullptr, pSource->hMetaFilePict);
+        ox::GlobalMemory hBloc(CopieHGlobal(nullptr, pSource->hMetaFilePict));
         if (!hBloc) return false;
-        auto* pImage = static_cast<METAFILEPICT*>(GlobalLock(hBloc));
-        HMETAFILE hCopie = pImage ? CopyMetaFileW(pImage->hMF, nullptr) : nullptr;
-        if (pImage) pImage->hMF = hCopie;
-        if (pImage) GlobalUnlock(hBloc);
-        if (!hCopie) {
-          GlobalFree(hBloc);
-          return false;
+        HMETAFILE hCopie = nullptr;
+        if (const ox::LockedGlobal<METAFILEPICT> pImage(hBloc.get()); pImage) {
+          hCopie = CopyMetaFileW(pImage.get()->hMF, nullptr);
+          pImage.get()->hMF = hCopie;
         }
+        if (!hCopie) return false;
         pDestination->tymed = TYMED_MFPICT;
-        pDestination->hMetaFilePict = hBloc;
+        pDestination->hMetaFilePict = hBloc.release();  // the destination's
         pDestination->pUnkForRelease = nullptr;
         return true;
       }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/graphics/packed_dib.h"
+#include "core/system/owned_handle.h"
 
 namespace {
 constexpr int32_t kFullPercent = 100;
@@ -13,14 +14,7 @@ constexpr int32_t kChannels = 3;  // blue, green, red
 // A locked view of a packed DIB: its header and the start of its bits.
 class VueDIB {
  public:
-  explicit VueDIB(HGLOBAL bloc) : m_bloc(bloc) {
-    if (bloc) m_entete = static_cast<BITMAPINFOHEADER*>(GlobalLock(bloc));
-  }
-  VueDIB(const VueDIB&) = delete;
-  VueDIB& operator=(const VueDIB&) = delete;
-  ~VueDIB() {
-    if (m_entete) GlobalUnlock(m_bloc);
-  }
+  explicit VueDIB(HGLOBAL bloc) : m_verrou(bloc), m_entete(m_verrou.get()) {}
   bool bValide() const { return m_entete && m_entete->biBitCount == ox::kBitsCouleursVraies && m_entete->biHeight > 0; }
   uint8_t* pBits() const {
     return reinterpret_cast<uint8_t*>(m_entete) + m_entete->biSize + nTailleTableCouleurs(*m_entete);
@@ -32,8 +26,8 @@ class VueDIB {
   uint8_t* pLigne(int32_t y) const { return pBits() + size_t(nHauteur() - 1 - y) * nPas(); }
 
  private:
-  HGLOBAL m_bloc;
-  BITMAPINFOHEADER* m_entete = nullptr;
+  const ox::LockedGlobal<BITMAPINFOHEADER> m_verrou;
+  BITMAPINFOHEADER* const m_entete;
 };
 }  // namespace
 

@@ -127,24 +127,23 @@ void COmbrePortee::Dessine(HDC dc, int32_t x, int32_t y) {
     BitBlt(m.hDC(), h, h, W, H, masque->hDCMasque.get(), 0, 0, SRCCOPY);
   }
 
-  HGLOBAL dibA = hBitmapVersDIB(a.get());
-  HGLOBAL dibB = hBitmapVersDIB(b.get());
-  FloutageBoite(dibA, dibB, W, H, nTailleFlou);
+  const ox::GlobalMemory dibA(hBitmapVersDIB(a.get()));
+  const ox::GlobalMemory dibB(hBitmapVersDIB(b.get()));
+  FloutageBoite(dibA.get(), dibB.get(), W, H, nTailleFlou);
 
   // The background under the shadow, darkened through the soft silhouette.
   {
     const ox::ScopedSelect select(m.hDC(), b.get());
     BitBlt(m.hDC(), 0, 0, W, H, dc, x + ox, y + nDecalageY, SRCCOPY);
   }
-  HGLOBAL fond = hBitmapVersDIB(b.get());
-  AssombritParMasque(fond, dibB, RECT{0, 0, W, H}, nIntensite);
+  const ox::GlobalMemory fond(hBitmapVersDIB(b.get()));
+  AssombritParMasque(fond.get(), dibB.get(), RECT{0, 0, W, H}, nIntensite);
 
   ox::GdiObject<HBITMAP> c;
-  if (fond) {
-    auto* info = static_cast<BITMAPINFOHEADER*>(GlobalLock(fond));
+  if (const ox::LockedGlobal<BITMAPINFOHEADER> vue(fond.get()); vue) {
+    BITMAPINFOHEADER* info = vue.get();
     const uint8_t* bits = reinterpret_cast<const uint8_t*>(info) + info->biSize + nTailleTableCouleurs(*info);
     c.reset(CreateDIBitmap(dc, info, CBM_INIT, bits, reinterpret_cast<BITMAPINFO*>(info), DIB_RGB_COLORS));
-    GlobalUnlock(fond);
   }
   if (disposition) SetLayout(dc, disposition == LAYOUT_RTL ? kLayoutRtlPreserved : disposition);
   if (c) {
@@ -152,9 +151,6 @@ void COmbrePortee::Dessine(HDC dc, int32_t x, int32_t y) {
     BitBlt(dc, x + ox, y + nDecalageY, W, H, m.hDC(), 0, 0, SRCCOPY);
   }
   DessineContenu(dc, x, y, false);
-
-  for (HGLOBAL bloc : {dibA, dibB, fond})
-    if (bloc) GlobalFree(bloc);
   delete masque;
 }
 

@@ -91,10 +91,9 @@ int32_t CCadreLibelle::nLargeurLibelle() const {
 int32_t CCadreLibelle::nHauteurTexte() {
   if (!bLibelleVisible) return 0;
   CContexteMesureEcran ecran;
-  HGDIOBJ ancienne = SelectObject(ecran.hDC, styleLibelle.police().hGetFont());
+  const ox::ScopedSelect ancienne(ecran.hDC, styleLibelle.police().hGetFont());
   TEXTMETRICW mesures{};
   GetTextMetricsW(ecran.hDC, &mesures);
-  SelectObject(ecran.hDC, ancienne);
   return mesures.tmHeight;
 }
 

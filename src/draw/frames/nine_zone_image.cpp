@@ -279,7 +279,7 @@ uint32_t CImageCadre::nCouleurCentre(int32_t colonne, uint32_t couleur) const {
     bitmap.reset(CreateCompatibleBitmap(ecran.get(), largeur, hauteur));
   }
   if (!dc || !bitmap) return 0;
-  const HGDIOBJ ancien = SelectObject(dc.get(), bitmap.get());
+  const ox::ScopedSelect ancien(dc.get(), bitmap.get());
   const COLORREF fond = bCouleurParDefaut(couleur) ? nCouleurRGB(ox::kBlanc) : nCouleurRGB(couleur);
   const RECT tout{0, 0, largeur, hauteur};
   ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(fond));
@@ -290,7 +290,6 @@ uint32_t CImageCadre::nCouleurCentre(int32_t colonne, uint32_t couleur) const {
   const RectPeintre destination{0, 0, largeur, hauteur};
   m_compagnon->DessineZone(dc.get(), &source, &destination, &param);
   const COLORREF pixel = GetPixel(dc.get(), largeur / 2, hauteur / 2);
-  SelectObject(dc.get(), ancien);
   return pixel == CLR_INVALID ? 0 : uint32_t(pixel);
 }
 

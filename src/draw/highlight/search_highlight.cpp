@@ -8,6 +8,7 @@
 #include <ox220obj/painter_records.h>
 
 #include "core/colours/colour.h"
+#include "core/objects/counted_reference.h"
 #include "core/strings/text_compare.h"
 #include "core/system/clock.h"
 #include "draw/context/drawing_context.h"
@@ -77,11 +78,9 @@ CSurlignageRecherche::CSurlignageRecherche(uint32_t nDrapeaux, uint32_t nCouleur
 CSurlignageRecherche::~CSurlignageRecherche() { Libere(); }
 
 void CSurlignageRecherche::Libere() {
-  if (IRedessinSurlignage* pclProprietaire = std::exchange(m_pclProprietaire, nullptr)) pclProprietaire->Release();
-  if (CHorlogeAnimation* pclAnimation = std::exchange(m_pclAnimation, nullptr)) {
+  ox::Reference<IRedessinSurlignage>::Adopt(std::exchange(m_pclProprietaire, nullptr)).Reset();
+  if (const auto pclAnimation = ox::Reference<CHorlogeAnimation>::Adopt(std::exchange(m_pclAnimation, nullptr)))
     pclAnimation->bArrete();
-    pclAnimation->Release();
-  }
   delete std::exchange(m_pclPulsation, nullptr);
 }
 
@@ -193,7 +192,7 @@ int32_t nCreeSurlignageRecherche(const wchar_t* pszTexte, const DescRechercheTex
   auto* pclNouveau = new CSurlignageRecherche(recherche.nDrapeaux, recherche.nCouleur, pclProprietaire);
   const int32_t nNombre = pclNouveau->nCherche(pszTexte, recherche.sTexte.psz());
   if (nNombre <= 0 && !(recherche.nDrapeaux & ox::kSearchPulse)) {
-    pclNouveau->Release();
+    ox::Reference<CSurlignageRecherche>::Adopt(pclNouveau).Reset();
     return 0;
   }
   if (recherche.pclEcouteur) recherche.pclEcouteur->Surlignage(nValeur1, pclNouveau, nValeur2);

@@ -4,6 +4,7 @@
 
 #include <ox220obj/painter_image.h>
 
+#include "core/objects/counted_reference.h"
 #include "draw/images/animation_frames.h"
 
 namespace {
@@ -47,7 +48,7 @@ CImageAnimee::CImageAnimee() : m_pclAnimation(new CAnimationImage) {}
 
 CImageAnimee::~CImageAnimee() {
   m_pclAnimation->Arrete();
-  m_pclAnimation->Release();
+  ox::Reference<CAnimationImage>::Adopt(m_pclAnimation).Reset();
 }
 
 int32_t CImageAnimee::nDelaiEtape(int32_t nEtat, bool) {

@@ -4,6 +4,7 @@
 
 #include <gdiplus.h>
 
+#include "core/system/owned_handle.h"
 #include "core/system/windows_version.h"
 
 namespace {
@@ -72,8 +73,7 @@ bool ChargeGdiPlus() {
   for (const char* nom : kEntries) complet = complet && GetProcAddress(ghGdiPlus, nom) != nullptr;
   if (!complet) {
     // An incomplete library may be replaced: a later call tries again.
-    FreeLibrary(ghGdiPlus);
-    ghGdiPlus = nullptr;
+    ox::LoadedModule(std::exchange(ghGdiPlus, nullptr)).reset();
     return false;
   }
   gpfnStartup = reinterpret_cast<StartupFunction>(GetProcAddress(ghGdiPlus, "GdiplusStartup"));
@@ -85,8 +85,7 @@ bool ChargeGdiPlus() {
 void LibereGdiPlus() {
   if (gnReferences <= 0) return;
   if (--gnReferences == 0 && ghGdiPlus) {
-    FreeLibrary(ghGdiPlus);
-    ghGdiPlus = nullptr;
+    ox::LoadedModule(std::exchange(ghGdiPlus, nullptr)).reset();
     gpfnStartup = nullptr;
     gpfnShutdown = nullptr;
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/colours/colour.h"
+#include "core/objects/counted_reference.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
 
@@ -28,7 +29,7 @@ int32_t nBorneDessins(int32_t n) { return std::clamp(n, 1, ox::kMaximumDrawings)
 }  // namespace
 
 CParamImage::~CParamImage() {
-  if (nIndexAttache < 0 && pclAttache) pclAttache->Release();
+  if (nIndexAttache < 0) ox::Reference<COXUnknown>::Adopt(pclAttache).Reset();
 }
 
 void CParamImage::Init() {

@@ -1,5 +1,7 @@
 #include "draw/images/theme_loader.h"
 
+#include "core/system/owned_handle.h"
+
 namespace ox {
 ThemeEntries gTheme = {};
 }  // namespace ox
@@ -45,8 +47,7 @@ bool ChargeUxTheme() {
 
 void LibereUxTheme() {
   if (!ghUxTheme) return;
-  FreeLibrary(ghUxTheme);
-  ghUxTheme = nullptr;
+  ox::LoadedModule(std::exchange(ghUxTheme, nullptr)).reset();
   ox::gTheme = {};
   gbThemeCharge = false;
   gbActifConnu = false;

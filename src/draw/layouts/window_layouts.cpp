@@ -11,6 +11,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_geometry.h"
+#include "core/objects/counted_reference.h"
 #include "core/streams/memory_stream.h"
 #include "draw/layouts/control_layout.h"
 #include "draw/layouts/layout_host.h"
@@ -65,9 +66,9 @@ CListeAgencements::CListeAgencements(ox::IHoteAgencements* pclHote)
 
 CListeAgencements::~CListeAgencements() {
   LibereTransitions();
-  for (CDispositionChamps* pclAgencement : m_tabAgencements) {
+  for (CDispositionChamps* pclTenu : m_tabAgencements) {
+    const auto pclAgencement = ox::Reference<CDispositionChamps>::Adopt(pclTenu);
     pclAgencement->SetGestionnaire(nullptr);
-    pclAgencement->Release();
   }
 }
 
@@ -98,10 +99,11 @@ CDispositionChamps* CListeAgencements::pclNouvelAgencement() {
 
 void CListeAgencements::SupprimeAgencement(int32_t nIndice) {
   if (nIndice < 0 || nIndice >= nNombre()) return;
-  CDispositionChamps* pclAgencement = m_tabAgencements[nIndice];
-  m_tabAgencements.Supprime(nIndice);
-  pclAgencement->SetGestionnaire(nullptr);
-  pclAgencement->Release();
+  {
+    const auto pclAgencement = ox::Reference<CDispositionChamps>::Adopt(m_tabAgencements[nIndice]);
+    m_tabAgencements.Supprime(nIndice);
+    pclAgencement->SetGestionnaire(nullptr);
+  }
   if (m_nCourant == nIndice) m_nCourant = -1;
   if (m_nCourant > nIndice) --m_nCourant;
 }
@@ -230,22 +232,19 @@ void CListeAgencements::Ecrit(CFluxMemoire& flux) const {
 void CListeAgencements::Lit(CFluxMemoire& flux) {
   const uint32_t nVersion = nLitVersion(flux, ox::kVersionListeMin, ox::kLayoutListRecordVersion);
   const uint32_t nNombreLu = ox::nLitNombre(flux, ox::kOctetsMinAgencement);
-  struct Relache {
-    void operator()(CDispositionChamps* p) const { p->Release(); }
-  };
-  std::vector<std::unique_ptr<CDispositionChamps, Relache>> lus;
+  std::vector<ox::Reference<CDispositionChamps>> lus;
   for (uint32_t i = 0; i < nNombreLu; ++i) {
-    lus.emplace_back(new CDispositionChamps(m_pclHote, this));
+    lus.push_back(ox::Reference<CDispositionChamps>::Adopt(new CDispositionChamps(m_pclHote, this)));
     lus.back()->Lit(flux);
   }
   int32_t nCourant = -1;
   if (nVersion >= ox::kLayoutListWithCurrent) nCourant = ox::nLitMotSigne(flux);
-  for (CDispositionChamps* pclAgencement : m_tabAgencements) {
+  for (CDispositionChamps* pclTenu : m_tabAgencements) {
+    const auto pclAgencement = ox::Reference<CDispositionChamps>::Adopt(pclTenu);
     pclAgencement->SetGestionnaire(nullptr);
-    pclAgencement->Release();
   }
   m_tabAgencements.Libere();
-  for (auto& pclAgencement : lus) m_tabAgencements.Ajoute(pclAgencement.release());
+  for (auto& pclAgencement : lus) m_tabAgencements.Ajoute(pclAgencement.Detach());
   m_nCourant = nCourant >= -1 && nCourant < nNombre() ? nCourant : -1;
 }
 

@@ -4,13 +4,14 @@
 
 #include "controls/base/control.h"
 #include "core/colours/colour.h"
+#include "core/objects/counted_reference.h"
 #include "draw/context/drawing_context.h"
 #include "draw/rich_text/rich_text_editor.h"
 #include "draw/services/library_module.h"
 #include "draw/text/text_style.h"
 
 void CStyleTexte::LibereEditeurRiche() {
-  if (CEditeurTexteRiche* editeur = std::exchange(m_editeurRTF, nullptr)) editeur->Release();
+  ox::Reference<CEditeurTexteRiche>::Adopt(std::exchange(m_editeurRTF, nullptr)).Reset();
 }
 
 HWND CStyleTexte::hGetFenetreParente() {
@@ -44,12 +45,9 @@ void CStyleTexte::CreeSaisieRiche() {
   config.bDroite = m_alignementH == ox::kDroite;
   config.nCouleurFond = m_couleurFond;
   config.nPageCode = m_pageCode;
-  auto* editeur = new CEditeurTexteRiche;
-  if (!editeur->bCree(hParent, config)) {
-    editeur->Release();
-    return;
-  }
-  m_editeurRTF = editeur;
+  auto editeur = ox::Reference<CEditeurTexteRiche>::Adopt(new CEditeurTexteRiche);
+  if (!editeur->bCree(hParent, config)) return;
+  m_editeurRTF = editeur.Detach();  // the style's reference
 }
 
 void CStyleTexte::ChargeSiChange(const wchar_t* text) {

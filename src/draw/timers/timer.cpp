@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/containers/hash_table.h"
+#include "core/objects/counted_reference.h"
 
 namespace {
 // A key of the timer table: (window, identifier).
@@ -90,8 +91,7 @@ int32_t CMinuterie::Release() {
 }
 
 void CMinuterie::SetRappel(IRappelMinuterie* callback) {
-  if (m_rappel) m_rappel->Release();
-  m_rappel = callback;
+  ox::Reference<IRappelMinuterie>::Adopt(std::exchange(m_rappel, callback)).Reset();
 }
 
 void CMinuterie::AttacheRappel(IRappelMinuterie* callback) {
@@ -125,10 +125,8 @@ void CALLBACK ProcMinuterie(HWND window, UINT, UINT_PTR identifier, DWORD) {
   if (!timer) return;
   // Nothing touches the timer after the call: the callback may stop, restart or destroy it. The callback
   // object is held for the call, since destroying the timer releases the timer's reference to it.
-  if (IRappelMinuterie* callback = timer->m_rappel) {
-    callback->AjouteReference();
+  if (const ox::Reference<IRappelMinuterie> callback(timer->m_rappel); callback) {
     callback->SurMinuterie();
-    callback->Release();
   } else if (timer->pclCible && timer->pfnFonction) {
     (timer->pclCible->*timer->pfnFonction)(timer->m_argument);
   }

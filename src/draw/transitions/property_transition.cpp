@@ -3,6 +3,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "core/colours/colour.h"
+#include "core/objects/counted_reference.h"
 
 CTransitionPropriete::CTransitionPropriete(ox::AnimatedControl* pclChamp, int32_t nPropriete, int32_t nDebut,
                                            int32_t nFin, uint32_t nDrapeaux)
@@ -10,9 +11,7 @@ CTransitionPropriete::CTransitionPropriete(ox::AnimatedControl* pclChamp, int32_
   if (m_pclChamp) m_pclChamp->AjouteReference();
 }
 
-CTransitionPropriete::~CTransitionPropriete() {
-  if (m_pclChamp) m_pclChamp->Release();
-}
+CTransitionPropriete::~CTransitionPropriete() { ox::Reference<ox::AnimatedControl>::Adopt(m_pclChamp).Reset(); }
 
 bool CTransitionPropriete::bDemarre() {
   if (!m_pclChamp) return false;
@@ -48,9 +47,7 @@ CTransitionProprieteReel::CTransitionProprieteReel(ox::AnimatedControl* pclChamp
   if (m_pclChamp) m_pclChamp->AjouteReference();
 }
 
-CTransitionProprieteReel::~CTransitionProprieteReel() {
-  if (m_pclChamp) m_pclChamp->Release();
-}
+CTransitionProprieteReel::~CTransitionProprieteReel() { ox::Reference<ox::AnimatedControl>::Adopt(m_pclChamp).Reset(); }
 
 bool CTransitionProprieteReel::bDemarre() {
   if (!m_pclChamp) return false;

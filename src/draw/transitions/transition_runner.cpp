@@ -4,6 +4,7 @@
 
 #include "bridge/context/application_context.h"
 #include "core/colours/colour.h"
+#include "core/objects/counted_reference.h"
 #include "core/system/clock.h"
 #include "core/system/owned_handle.h"
 #include "core/system/remote_session.h"
@@ -38,8 +39,8 @@ CMinuterieRappels::~CMinuterieRappels() {
   m_minuterie.SetRappel(nullptr);
   delete m_pclRappelMinuterie;
   for (CTransitionVue* pclTransition : m_tabTransitions) delete pclTransition;
-  if (m_pclRappel) m_pclRappel->Release();
-  if (m_pclHote) m_pclHote->Release();
+  ox::Reference<IRappelMinuterie>::Adopt(m_pclRappel).Reset();
+  ox::Reference<ox::TransitionHost>::Adopt(m_pclHote).Reset();
 }
 
 void CMinuterieRappels::AjouteReference() { InterlockedIncrement(&m_nReferences); }
@@ -52,13 +53,11 @@ int32_t CMinuterieRappels::Release() {
 
 void CMinuterieRappels::AttacheRappel(IRappelMinuterie* pclRappel) {
   if (pclRappel) pclRappel->AjouteReference();
-  if (m_pclRappel) m_pclRappel->Release();
-  m_pclRappel = pclRappel;
+  ox::Reference<IRappelMinuterie>::Adopt(std::exchange(m_pclRappel, pclRappel)).Reset();
 }
 
 void CMinuterieRappels::SetHote(ox::TransitionHost* pclHote) {
-  if (m_pclHote) m_pclHote->Release();
-  m_pclHote = pclHote;
+  ox::Reference<ox::TransitionHost>::Adopt(std::exchange(m_pclHote, pclHote)).Reset();
 }
 
 void CMinuterieRappels::AjouteTransition(CTransitionVue* pclTransition) {
@@ -151,12 +150,8 @@ void CMinuterieRappels::DessineImage() {
       }
     }
   }
-  if (IRappelMinuterie* pclRappel = m_pclRappel) {
-    // The callback may detach itself (its view forgets the run): it lives until it returns.
-    pclRappel->AjouteReference();
-    pclRappel->SurMinuterie();
-    pclRappel->Release();
-  }
+  // The callback may detach itself (its view forgets the run): it lives until it returns.
+  if (const ox::Reference<IRappelMinuterie> pclRappel(m_pclRappel); pclRappel) pclRappel->SurMinuterie();
 }
 
 void CMinuterieRappels::RedessineFenetres() {

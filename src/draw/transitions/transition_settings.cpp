@@ -5,6 +5,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "core/containers/growable_array.h"
+#include "core/objects/counted_reference.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
 
@@ -180,9 +181,7 @@ bool CValeurTransition::bSetPropriete(int32_t nIndice, const CValeur& valeur) {
   return true;
 }
 
-CEntreeTransition::~CEntreeTransition() {
-  if (m_pclValeur) m_pclValeur->Release();
-}
+CEntreeTransition::~CEntreeTransition() { ox::Reference<CValeurTransition>::Adopt(m_pclValeur).Reset(); }
 
 CValeurTransition* CEntreeTransition::pclGetValeur() const {
   if (m_pclValeur) m_pclValeur->AjouteReference();
@@ -191,8 +190,7 @@ CValeurTransition* CEntreeTransition::pclGetValeur() const {
 
 void CEntreeTransition::SetValeur(CValeurTransition* pclValeur) {
   if (pclValeur) pclValeur->AjouteReference();
-  if (m_pclValeur) m_pclValeur->Release();
-  m_pclValeur = pclValeur;
+  ox::Reference<CValeurTransition>::Adopt(std::exchange(m_pclValeur, pclValeur)).Reset();
 }
 
 void CEntreeTransition::Ecrit(CFluxMemoire& flux) const {
@@ -220,7 +218,7 @@ CEntreeTransition* CEntreeTransition::pclLit(CFluxMemoire& flux) {
   try {
     bloc.Ferme();
   } catch (...) {
-    pclEntree->Release();
+    ox::Reference<CEntreeTransition>::Adopt(pclEntree).Reset();
     throw;
   }
   return pclEntree;
@@ -236,7 +234,7 @@ CEntreeTransition* CListeSituations::pclGetEntree(int32_t nIndice) const {
 }
 
 void CListeSituations::Vide() {
-  for (CEntreeTransition* pclEntree : m_tabEntrees) pclEntree->Release();
+  for (CEntreeTransition* pclEntree : m_tabEntrees) ox::Reference<CEntreeTransition>::Adopt(pclEntree).Reset();
   m_tabEntrees.clear();
 }
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/system/owned_handle.h"
 #include "draw/drag_drop/data_source.h"
 
 namespace {
@@ -62,10 +63,7 @@ HGLOBAL hGetDonneesFormat(IDataObject* pclDonnees, CLIPFORMAT nFormat) {
 bool bCreeHGlobal(HGLOBAL* phBloc, const void* pOctets, size_t nTaille) {
   *phBloc = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, nTaille);
   if (!*phBloc) return false;
-  if (void* pCible = GlobalLock(*phBloc)) {
-    if (nTaille) memcpy(pCible, pOctets, nTaille);
-    GlobalUnlock(*phBloc);
-  }
+  if (const ox::LockedGlobal<void> pCible(*phBloc); pCible && nTaille) memcpy(pCible.get(), pOctets, nTaille);
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include "controls/base/control_type.h"
 #include "controls/simple/window_controls/window_controls.h"
 #include "core/colours/colour.h"
+#include "core/objects/counted_reference.h"
 #include "core/objects/reference_counted.h"
 #include "draw/elements/window_elements.h"
 #include "draw/layouts/window_layouts.h"
@@ -197,7 +198,7 @@ CFenetre::~CFenetre() {
   if (CBarreMessage* pclBarre = std::exchange(m_menus.pclBarreEtat, nullptr)) pclBarre->nLibereReference();
   delete std::exchange(m_description.pclListeStyles, nullptr);
   m_agencements.TermineTransition();
-  if (CObjetReference* pclProtection = std::exchange(m_liens.pclProtectionExport, nullptr)) pclProtection->Release();
+  ox::Reference<CObjetReference>::Adopt(std::exchange(m_liens.pclProtectionExport, nullptr)).Reset();
   delete std::exchange(m_description.pclSousBloc, nullptr);
   if (IObjetRacine* pclTransmis = std::exchange(m_liens.pclObjetTransmis, nullptr)) pclTransmis->nLibereReference();
   if (IFenetreActivite* pclActivite = std::exchange(m_liens.pclFenetreQRV, nullptr)) pclActivite->Libere();

@@ -1,6 +1,7 @@
 // The background text of a window: a text drawn centred in the client area, under the controls.
 #include <windows.h>
 
+#include "core/system/owned_handle.h"
 #include "windows/mdi/mdi_client.h"
 #include "windows/window/window.h"
 #include "windows/window/window_mdi.h"
@@ -27,7 +28,7 @@ void CFenetre::DessineTexteFond(HDC hdc, const RECT& rcClient) {
   if (m_sTexteFond.bVide() || hdc == nullptr) return;
   RECT rc = rcClient;
   InflateRect(&rc, -kMargeTexteFond, -kMargeTexteFond);
-  const HGDIOBJ hAnciennePolice = SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
+  const ox::ScopedSelect hAnciennePolice(hdc, GetStockObject(DEFAULT_GUI_FONT));
   const int nAncienMode = SetBkMode(hdc, TRANSPARENT);
   const COLORREF nAncienneCouleur = SetTextColor(hdc, kCouleurTexteFond);
   RECT mesure = rc;
@@ -37,5 +38,4 @@ void CFenetre::DessineTexteFond(HDC hdc, const RECT& rcClient) {
   DrawTextW(hdc, m_sTexteFond.pszOuVide(), -1, &rc, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
   SetTextColor(hdc, nAncienneCouleur);
   SetBkMode(hdc, nAncienMode);
-  SelectObject(hdc, hAnciennePolice);
 }

@@ -494,9 +494,9 @@ void CFenetre::ArreteEnregistrementVM() {
       EmptyClipboard();
       const size_t nOctets = (static_cast<size_t>(sChemin.nLongueur()) + 1) * sizeof(wchar_t);
       if (ox::GlobalMemory texte{GlobalAlloc(GMEM_MOVEABLE, nOctets)}) {
-        if (void* pTexte = GlobalLock(texte.get())) {
-          memcpy(pTexte, sChemin.pszOuVide(), nOctets);
-          GlobalUnlock(texte.get());
+        if (ox::LockedGlobal<void> pTexte(texte.get()); pTexte) {
+          memcpy(pTexte.get(), sChemin.pszOuVide(), nOctets);
+          pTexte.reset();
           // The clipboard owns the block once it takes it.
           if (SetClipboardData(CF_UNICODETEXT, texte.get())) static_cast<void>(texte.release());
         }

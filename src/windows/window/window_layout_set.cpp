@@ -12,6 +12,7 @@
 #include "controls/base/control_animation.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
+#include "core/objects/counted_reference.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
 #include "core/system/clock.h"
@@ -234,14 +235,15 @@ int32_t CFenetre::nChoisitAgencement(int32_t nMode) {
 
 bool CFenetre::bGetTailleAgencement(int32_t nMode, SIZE& taille) {
   const int32_t nIndice = nChoisitAgencement(nMode);
-  CDispositionChamps* pclAgencement = nIndice >= 0 ? m_description.pclSousBloc->pclAgencement(nIndice) : nullptr;
-  if (!pclAgencement) return false;
   int32_t nLargeur = 0;
   int32_t nHauteur = 0;
-  pclAgencement->GetTailleReference(&nLargeur, &nHauteur);
-  const bool bTaille = pclAgencement->nGetLargeur() != 0;
-  pclAgencement->Release();
-  if (!bTaille) return false;
+  {
+    const auto pclAgencement = ox::Reference<CDispositionChamps>::Adopt(
+        nIndice >= 0 ? m_description.pclSousBloc->pclAgencement(nIndice) : nullptr);
+    if (!pclAgencement) return false;
+    pclAgencement->GetTailleReference(&nLargeur, &nHauteur);
+    if (pclAgencement->nGetLargeur() == 0) return false;
+  }
   taille = SIZE{nLargeur, nHauteur};
   return true;
 }
@@ -254,7 +256,7 @@ void CFenetre::ChangeAgencement(int32_t nIndice, int32_t nMode, int32_t& bChange
   m_agencements.pclFenetre = this;
   liste.SetHote(&m_agencements);
   liste.Prepare();
-  CDispositionChamps* pclAgencement = liste.pclAgencement(nIndice);
+  auto pclAgencement = ox::Reference<CDispositionChamps>::Adopt(liste.pclAgencement(nIndice));
   if (!pclAgencement) return;
   const int32_t nAncien = liste.nGetCourant();
   // A change under way ends first, so that the new one starts from the controls' real places.
@@ -273,7 +275,7 @@ void CFenetre::ChangeAgencement(int32_t nIndice, int32_t nMode, int32_t& bChange
   m_agencements.bChangement = 0;
   bChange = 1;
   if (!garde.Continue()) {
-    pclAgencement->Release();
+    pclAgencement.Reset();  // before the guard lets the window go
     return;
   }
   if (nMode == ox::kAgencementOuverture && !m_agencements.bGardeTaille && pclAgencement->nGetLargeur() != 0) {
@@ -289,7 +291,7 @@ void CFenetre::ChangeAgencement(int32_t nIndice, int32_t nMode, int32_t& bChange
   if (bAnime && garde.Continue()) liste.Transition(nAncien, nIndice);
   // A change that moved the controls, or played nothing, leaves no capture behind.
   if (garde.Continue() && bCaptureEnCours()) AnnuleCaptureTransition();
-  pclAgencement->Release();
+  pclAgencement.Reset();
 }
 
 void CFenetre::AppliqueAgencementOptimal(int32_t nMode) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bridge/animation/animation_clock.h"
+#include "core/objects/counted_reference.h"
 
 namespace {
 
@@ -47,10 +48,10 @@ struct Animation : ox::ClockedAnimation {
 
 TEST(AnimationClock, HandsTheProgressThenEndsTheRun) {
   gMaintenant = 1000;
-  CHorlogeAnimation* horloge = new CHorlogeAnimation(NewTimer, Maintenant);
+  const auto horloge = ox::Reference<CHorlogeAnimation>::Adopt(new CHorlogeAnimation(NewTimer, Maintenant));
   Animation animation;
   ASSERT_TRUE(horloge->bDemarre(&animation));
-  EXPECT_EQ(gTimer.client, horloge);
+  EXPECT_EQ(gTimer.client, horloge.Get());
   EXPECT_EQ(gTimer.interval, 15u);
   EXPECT_EQ(animation.started, 1);
   Animation autre;
@@ -63,7 +64,6 @@ TEST(AnimationClock, HandsTheProgressThenEndsTheRun) {
   EXPECT_FALSE(horloge->bEnCours());
   EXPECT_EQ(gTimer.released, 1);
   EXPECT_FALSE(horloge->bArrete());
-  horloge->Release();
 }
 
 TEST(AnimationClock, ZeroDurationEndsAtTheFirstTickAndARepeatingOneLoops) {

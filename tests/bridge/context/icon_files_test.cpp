@@ -11,6 +11,7 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/images/icon_files.h"
+#include "core/system/owned_handle.h"
 
 namespace {
 
@@ -74,21 +75,20 @@ TEST(IconFiles, TheEntryChosenSuitsTheScreen) {
 TEST(IconFiles, IconsAndCursorsAreMadeFromTheirFiles) {
   int32_t partage = 0;
   const auto icone = FichierIcone(1, {{32, 32, 32}});
-  HANDLE handle = hCreeCurseurOuIcone(Copie(icone), static_cast<uint32_t>(icone.size()), nullptr, 1, &partage);
-  ASSERT_NE(handle, nullptr);
+  const ox::NativeIcon icon(
+      static_cast<HICON>(hCreeCurseurOuIcone(Copie(icone), static_cast<uint32_t>(icone.size()), nullptr, 1, &partage)));
+  ASSERT_TRUE(icon);
   EXPECT_EQ(partage, 1);
-  DestroyIcon(static_cast<HICON>(handle));
 
   const auto curseur = FichierIcone(2, {{32, 32, 32}});
-  handle = hCreeCurseurOuIcone(Copie(curseur), static_cast<uint32_t>(curseur.size()), nullptr, 0, &partage);
-  ASSERT_NE(handle, nullptr);
+  const ox::NativeCursor cursor(static_cast<HCURSOR>(
+      hCreeCurseurOuIcone(Copie(curseur), static_cast<uint32_t>(curseur.size()), nullptr, 0, &partage)));
+  ASSERT_TRUE(cursor);
   ICONINFO info = {};
-  ASSERT_TRUE(GetIconInfo(static_cast<HICON>(handle), &info));
+  ASSERT_TRUE(GetIconInfo(cursor.get(), &info));
+  const ox::GdiObject<HBITMAP> mask(info.hbmMask), colour(info.hbmColor);
   EXPECT_EQ(info.xHotspot, 3u);
   EXPECT_EQ(info.yHotspot, 5u);
-  if (info.hbmMask) DeleteObject(info.hbmMask);
-  if (info.hbmColor) DeleteObject(info.hbmColor);
-  DestroyCursor(static_cast<HCURSOR>(handle));
 }
 
 TEST(IconFiles, WordsThatDoNotFitTheFileAreRefused) {
@@ -125,14 +125,15 @@ TEST(IconFiles, AShortFileIsRefusedWithoutCreatingAnything) {
   const std::wstring chemin = std::wstring(dossier) + L"ox_court.cur";
   const auto bon = FichierIcone(2, {{32, 32, 32}});
   for (const size_t taille : {size_t{21}, bon.size()}) {
-    HANDLE fichier = CreateFileW(chemin.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD ecrits = 0;
-    WriteFile(fichier, bon.data(), static_cast<DWORD>(taille), &ecrits, nullptr);
-    CloseHandle(fichier);
+    {
+      const ox::FileHandle fichier(CreateFileW(chemin.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+      DWORD ecrits = 0;
+      WriteFile(fichier.get(), bon.data(), static_cast<DWORD>(taille), &ecrits, nullptr);
+    }
     int32_t partage = 0;
-    HANDLE curseur = gpclContexteApplication->nChargeCurseur(chemin.c_str(), 0, nullptr, &partage);
-    EXPECT_EQ(curseur != nullptr, taille != 21) << taille;
-    if (curseur) DestroyCursor(static_cast<HCURSOR>(curseur));
+    const ox::NativeCursor curseur(
+        static_cast<HCURSOR>(gpclContexteApplication->nChargeCurseur(chemin.c_str(), 0, nullptr, &partage)));
+    EXPECT_EQ(bool(curseur), taille != 21) << taille;
   }
   EXPECT_EQ(gpclContexteApplication->nChargeCurseur(L"", 0, nullptr, nullptr), nullptr);
   DeleteFileW(chemin.c_str());

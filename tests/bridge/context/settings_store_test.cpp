@@ -12,6 +12,7 @@
 #include "context_fakes.h"
 #include "core/containers/growable_array.h"
 #include "core/strings/wide_string.h"
+#include "core/system/owned_handle.h"
 
 namespace {
 
@@ -89,14 +90,16 @@ TEST_F(SettingsTest, FullKeyJoinsTheRootAndTheRelativeKey) {
 
 TEST_F(SettingsTest, WritingCreatesEveryMissingLevelAndStoresUtf16Text) {
   contexte->EcritParametre(nullptr, L"Fenetre\\Champ", L"Nom", L"Valeur \u00e9t\u00e9");
-  HKEY cle = nullptr;
-  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\OmbrixSettingsTest\\App\\Fenetre\\Champ", 0, KEY_READ, &cle),
-            ERROR_SUCCESS);
+  ox::RegistryKey cle;
+  ASSERT_EQ(
+      RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\OmbrixSettingsTest\\App\\Fenetre\\Champ", 0, KEY_READ, cle.put()),
+      ERROR_SUCCESS);
   wchar_t texte[64] = {};
   DWORD type = 0;
   DWORD taille = sizeof texte;
-  EXPECT_EQ(RegQueryValueExW(cle, L"Nom", nullptr, &type, reinterpret_cast<BYTE*>(texte), &taille), ERROR_SUCCESS);
-  RegCloseKey(cle);
+  EXPECT_EQ(RegQueryValueExW(cle.get(), L"Nom", nullptr, &type, reinterpret_cast<BYTE*>(texte), &taille),
+            ERROR_SUCCESS);
+  cle.reset();
   EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
   EXPECT_EQ(taille, (wcslen(L"Valeur \u00e9t\u00e9") + 1) * sizeof(wchar_t));
   EXPECT_STREQ(texte, L"Valeur \u00e9t\u00e9");
@@ -115,10 +118,11 @@ TEST_F(SettingsTest, RegistryRulesForMissingAndEmptyValues) {
   EXPECT_TRUE(trouve);
   // A value of another type reads as absent.
   contexte->EcritParametre(nullptr, L"Fenetre", L"Autre", L"x");
-  HKEY cle = nullptr;
-  RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\OmbrixSettingsTest\\App\\Fenetre", 0, KEY_ALL_ACCESS, &cle);
-  RegSetValueExW(cle, L"Etendu", 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(L"%PATH%"), 14);
-  RegCloseKey(cle);
+  {
+    ox::RegistryKey cle;
+    RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\OmbrixSettingsTest\\App\\Fenetre", 0, KEY_ALL_ACCESS, cle.put());
+    RegSetValueExW(cle.get(), L"Etendu", 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(L"%PATH%"), 14);
+  }
   Read(L"Fenetre", L"Etendu", &trouve);
   EXPECT_FALSE(trouve);
 }

@@ -15,6 +15,7 @@
 #include "bridge/vm/vm_string.h"
 #include "core/files/file_system.h"
 #include "core/strings/wide_string.h"
+#include "core/system/owned_handle.h"
 
 namespace {
 
@@ -26,10 +27,11 @@ class FoundationValuesTest : public ::testing::Test {
 TEST_F(FoundationValuesTest, AWholeFileIntoAByteString) {
   wchar_t nom[MAX_PATH];
   ASSERT_TRUE(bNomFichierTemporaire(nom, L"oxv"));
-  HANDLE h = CreateFileW(nom, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  DWORD ecrits = 0;
-  WriteFile(h, "bytes\0here", 10, &ecrits, nullptr);
-  CloseHandle(h);
+  {
+    const ox::FileHandle h(CreateFileW(nom, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    DWORD ecrits = 0;
+    WriteFile(h.get(), "bytes\0here", 10, &ecrits, nullptr);
+  }
   {
     CChaineVMA octets;
     ASSERT_TRUE(bChargeFichierChaineVMA(octets, nom));
@@ -93,18 +95,15 @@ void DeviceEtTexture() {
   EXPECT_TRUE(bFenetreDansMoniteur(fenetre));
   EXPECT_EQ(pCreePeripherique(fenetre), nullptr);  // no use of Direct3D taken yet
   if (bAcquiertDirect3D()) {
-    if (IDirect3DDevice9* peripherique = pCreePeripheriqueProtege(fenetre)) {
-      HDC dc = GetDC(fenetre);
-      IDirect3DTexture9* texture = nullptr;
-      if (nCreeTextureDepuisDC(peripherique, dc, 100, 40, &texture) == 0) {
+    if (const ox::ComPtr<IDirect3DDevice9> peripherique(pCreePeripheriqueProtege(fenetre)); peripherique) {
+      const ox::WindowDc dc(fenetre);
+      ox::ComPtr<IDirect3DTexture9> texture;
+      if (nCreeTextureDepuisDC(peripherique.get(), dc.get(), 100, 40, texture.put()) == 0) {
         D3DSURFACE_DESC desc{};
         texture->GetLevelDesc(0, &desc);
         EXPECT_EQ(desc.Width, 128u);
         EXPECT_EQ(desc.Height, 64u);
-        texture->Release();
       }
-      ReleaseDC(fenetre, dc);
-      peripherique->Release();
     }
   }
   LibereDirect3D();

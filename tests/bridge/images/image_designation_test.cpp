@@ -8,6 +8,7 @@
 #include "bridge/support/test_vm_services.h"
 #include "bridge/values/value.h"
 #include "bridge/vm/vm_string.h"
+#include "core/objects/counted_reference.h"
 
 namespace {
 
@@ -80,8 +81,7 @@ TEST_F(DesignationTest, TheValueComesFromTheFirstSourceThatHasOne) {
 
 TEST_F(DesignationTest, CopiesDuplicateTextsAndTakeReferences) {
   Provider b(1, L"b"), c(1, L"c");
-  CDesignationImage* source = new CDesignationImage;
-  source->AjouteReference();
+  ox::Reference<CDesignationImage> source(new CDesignationImage);
   source->SetTexte1(L"one");
   source->SetTexte5(L"five");
   source->SetNombre2(2);
@@ -92,8 +92,7 @@ TEST_F(DesignationTest, CopiesDuplicateTextsAndTakeReferences) {
   CChaineVM bytes(L"bytes");
   source->SetValeur(bytes);
 
-  CDesignationImage* copy = new CDesignationImage;
-  copy->AjouteReference();
+  ox::Reference<CDesignationImage> copy(new CDesignationImage);
   copy->Copie(*source);
   source->SetTexte1(L"changed");
   EXPECT_STREQ(copy->pszTexte(1), L"one");
@@ -106,8 +105,8 @@ TEST_F(DesignationTest, CopiesDuplicateTextsAndTakeReferences) {
   EXPECT_EQ(b.references, 3);
   EXPECT_EQ(c.references, 3);
   EXPECT_EQ(Value(*copy), L"bytes");
-  copy->Release();
-  source->Release();
+  copy.Reset();
+  source.Reset();
   EXPECT_EQ(b.references, 1);
   EXPECT_EQ(c.references, 1);
 }
@@ -117,22 +116,19 @@ TEST_F(DesignationTest, ATypedValueGivesANewDesignationOfItsBytesOrOfItsText) {
   bytes.nAffecte("\x89PNG", 4);
   CValeur picture;
   picture.SetType28(bytes);
-  CDesignationImage* fromBytes = pclDesignationDepuisValeur(picture);
-  ASSERT_NE(fromBytes, nullptr);
-  EXPECT_EQ(fromBytes->nReferences(), 0);
-  fromBytes->AjouteReference();
+  CDesignationImage* made = pclDesignationDepuisValeur(picture);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->nReferences(), 0);
+  const ox::Reference<CDesignationImage> fromBytes(made);
   EXPECT_TRUE(fromBytes->nDrapeaux() & ox::kDesignationValueSet);
   // The designation shares the value's buffer: the bytes are not copied.
   EXPECT_EQ(static_cast<const void*>(fromBytes->pValeur()->pTexte()), static_cast<const void*>(bytes.pTexte()));
   EXPECT_EQ(fromBytes->pszTexte(1), nullptr);
-  fromBytes->Release();
 
-  CDesignationImage* fromText = pclDesignationDepuisValeur(CValeur(L"photo.png"));
-  ASSERT_NE(fromText, nullptr);
-  fromText->AjouteReference();
+  const ox::Reference<CDesignationImage> fromText(pclDesignationDepuisValeur(CValeur(L"photo.png")));
+  ASSERT_TRUE(fromText);
   EXPECT_EQ(std::wstring(fromText->pszTexte(1)), L"photo.png");
   EXPECT_FALSE(fromText->nDrapeaux() & ox::kDesignationValueSet);
-  fromText->Release();
 }
 
 }  // namespace

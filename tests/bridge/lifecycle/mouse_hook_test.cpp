@@ -4,6 +4,7 @@
 
 #include "bridge/lifecycle/mouse_hook.h"
 #include "bridge/lifecycle/process_lifecycle.h"
+#include "core/system/owned_handle.h"
 
 namespace {
 
@@ -61,12 +62,11 @@ TEST_F(MouseHookTest, IsInstalledOncePerThreadAndRemovedAgain) {
   EXPECT_EQ(hCrochetSouris(), hook);
 
   HHOOK otherThreads = nullptr;
-  HANDLE thread = CreateThread(nullptr, 0, HookOfAnotherThread, &otherThreads, 0, nullptr);
-  ASSERT_NE(thread, nullptr);
-  WaitForSingleObject(thread, INFINITE);
+  const ox::KernelHandle thread(CreateThread(nullptr, 0, HookOfAnotherThread, &otherThreads, 0, nullptr));
+  ASSERT_TRUE(thread);
+  WaitForSingleObject(thread.get(), INFINITE);
   DWORD exitCode = 1;
-  GetExitCodeThread(thread, &exitCode);
-  CloseHandle(thread);
+  GetExitCodeThread(thread.get(), &exitCode);
   EXPECT_NE(otherThreads, nullptr);
   EXPECT_NE(otherThreads, hook);
   EXPECT_EQ(exitCode, 0u);

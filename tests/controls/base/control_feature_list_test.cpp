@@ -7,6 +7,7 @@
 #include "controls/base/control_feature_list.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "core/objects/counted_reference.h"
 
 namespace {
 
@@ -60,26 +61,23 @@ class FeatureList : public ::testing::Test {
   // 31904 is member 0, 32162 member 90, 31926 member 8.
   const ox::FeatureRow table[4] = {{31904, 0, 0}, {32162, 0, 0}, {31926, 0, 0}, {0, 0, 0}};
   State state;
-  CListeFonctionnalitesChamp* liste = CListeFonctionnalitesChamp::pclConstruit(table, &state);
-  ~FeatureList() override {
-    if (liste) liste->Release();
-  }
+  const ox::Reference<CListeFonctionnalitesChamp> liste =
+      ox::Reference<CListeFonctionnalitesChamp>::Adopt(CListeFonctionnalitesChamp::pclConstruit(table, &state));
 };
 
 TEST_F(FeatureList, IsBuiltFromTheTypesTableForItsStateHolder) {
-  ASSERT_NE(liste, nullptr);
+  ASSERT_TRUE(liste);
   EXPECT_EQ(liste->nGetNombre(), 3);
   EXPECT_EQ(CListeFonctionnalitesChamp::pclConstruit(nullptr, &state), nullptr);
   EXPECT_EQ(CListeFonctionnalitesChamp::pclConstruit(table, nullptr), nullptr);
-  CFonctionnaliteChamp* entree = liste->pclGetEntree(1);
-  ASSERT_NE(entree, nullptr);
+  const auto entree = ox::Reference<CFonctionnaliteChamp>::Adopt(liste->pclGetEntree(1));
+  ASSERT_TRUE(entree);
   EXPECT_EQ(entree->nGetNumero(), 32162);
   EXPECT_STREQ(entree->pszGetLibelle(), L"");
   EXPECT_EQ(entree->pclGetObjetImage(), nullptr);
   entree->SetActive(false);
   EXPECT_TRUE(state.off.count(32162));
   EXPECT_FALSE(entree->bEstActive());
-  entree->Release();
   EXPECT_EQ(liste->pclGetEntree(3), nullptr);
   EXPECT_EQ(liste->pclCherche(31926)->nGetNumero(), 31926);
   liste->Supprime(31926);
@@ -113,22 +111,23 @@ TEST_F(FeatureList, LoadingAppliesTheSetToEveryEntry) {
 TEST_F(FeatureList, CompleteAddsOnlyWhatTheOtherListLacks) {
   State autreEtat;
   const ox::FeatureRow autreTable[2] = {{32162, 0, 0}, {0, 0, 0}};
-  CListeFonctionnalitesChamp* autre = CListeFonctionnalitesChamp::pclConstruit(autreTable, &autreEtat);
-  CFonctionnaliteChamp* gardee = autre->pclCherche(32162);
-  liste->Complete(*autre);
-  EXPECT_EQ(autre->nGetNombre(), 3);
-  EXPECT_EQ(autre->pclCherche(32162), gardee);
-  autre->Release();
+  {
+    const auto autre = ox::Reference<CListeFonctionnalitesChamp>::Adopt(
+        CListeFonctionnalitesChamp::pclConstruit(autreTable, &autreEtat));
+    CFonctionnaliteChamp* gardee = autre->pclCherche(32162);
+    liste->Complete(*autre);
+    EXPECT_EQ(autre->nGetNombre(), 3);
+    EXPECT_EQ(autre->pclCherche(32162), gardee);
+  }
 
   // A clone keeps its state itself.
   state.off = {31904};
-  CListeFonctionnalitesChamp* clone = liste->pclClone();
+  const auto clone = ox::Reference<CListeFonctionnalitesChamp>::Adopt(liste->pclClone());
   EXPECT_EQ(clone->nGetNombre(), 3);
   clone->pclCherche(31926)->SetActive(false);
   EXPECT_FALSE(clone->pclCherche(31926)->bEstActive());
   EXPECT_TRUE(clone->pclCherche(31904)->bEstActive());
   EXPECT_EQ(state.off, std::set<int32_t>{31904});
-  clone->Release();
 }
 
 }  // namespace

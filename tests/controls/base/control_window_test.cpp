@@ -12,6 +12,7 @@
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/system/clock.h"
+#include "core/system/owned_handle.h"
 #include "draw/elements/style_element.h"
 #include "draw/frames/frame_style.h"
 #include "paint_fixture.h"
@@ -321,7 +322,8 @@ TEST_F(WindowTest, OpacityAndDisplayActiveAsProperties) {
 
 TEST_F(WindowTest, BackgroundColourOfTheStyleElement) {
   TestControl& control = Add(kRed, false, RECT{10, 10, 60, 40}, 1);
-  HDC screen = GetDC(control.hGetHwnd());
+  const ox::WindowDc clientDc(control.hGetHwnd());
+  const HDC screen = clientDc.get();
   CContexteDessin context(screen, POINT{}, 0);
   const RECT client{0, 0, 50, 30};
   // Without a style element, and with the default colour or no colour, nothing is filled.
@@ -336,7 +338,6 @@ TEST_F(WindowTest, BackgroundColourOfTheStyleElement) {
   EXPECT_TRUE(control.bPeintCouleurFond(context, client));
   EXPECT_FALSE(control.bFondParDefaut());
   EXPECT_EQ(GetPixel(screen, 5, 5), RGB(10, 20, 30));
-  ReleaseDC(control.hGetHwnd(), screen);
 }
 
 TEST_F(WindowTest, TextIsMeasuredInTheControlsStyle) {

@@ -23,6 +23,7 @@
 #include "controls/base/mouse_cursor.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "core/system/owned_handle.h"
 #include "messages_test_support.h"
 #include "support/input.h"
 #include "support/message_sequence.h"
@@ -182,7 +183,8 @@ TEST_F(MessagesTest, AnOwnerControlSeesTheMessagesOfTheControlsItHostsFirst) {
 TEST_F(MessagesTest, ColourMessagesGoToTheChildAndNeverBackToTheControl) {
   const HWND hTemoin = CreeTemoin(champ->hGetHwnd());
   ASSERT_NE(hTemoin, nullptr);
-  const HDC hdc = GetDC(champ->hGetHwnd());
+  const ox::WindowDc dc(champ->hGetHwnd());
+  const HDC hdc = dc.get();
   for (const UINT nMessage : {WM_CTLCOLOREDIT, WM_CTLCOLORLISTBOX, WM_CTLCOLORBTN, WM_CTLCOLORSTATIC}) {
     SCOPED_TRACE(nMessage);
     EXPECT_EQ(Envoie(nMessage, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(hTemoin)), 0x5151);
@@ -191,7 +193,6 @@ TEST_F(MessagesTest, ColourMessagesGoToTheChildAndNeverBackToTheControl) {
     EXPECT_EQ(Envoie(nMessage, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(champ->hGetHwnd())), 0);
     EXPECT_TRUE(champ->messages.Matches({{nMessage}}));
   }
-  ReleaseDC(champ->hGetHwnd(), hdc);
   DestroyWindow(hTemoin);
 }
 

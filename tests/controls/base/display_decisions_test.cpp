@@ -8,6 +8,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/window_display_services.h"
+#include "core/system/owned_handle.h"
 #include "standard_fixture.h"
 
 namespace {
@@ -140,7 +141,8 @@ TEST_F(DisplayDecisions, OnlyADockBarShowsAControlOutsideItsWindow) {
 }
 
 TEST_F(DisplayDecisions, ExclusionsSaveTheDeviceContextOnceAndLeaveTheRectangleOut) {
-  HDC hdc = GetDC(hFenetre);
+  const ox::WindowDc dc(hFenetre);
+  const HDC hdc = dc.get();
   const int32_t nAvant = SaveDC(hdc);
   RestoreDC(hdc, nAvant);
   int32_t nEtat = 0;
@@ -158,7 +160,6 @@ TEST_F(DisplayDecisions, ExclusionsSaveTheDeviceContextOnceAndLeaveTheRectangleO
   EXPECT_TRUE(PtVisible(hdc, 30, 35));
   RestoreDC(hdc, nEtat);
   EXPECT_TRUE(PtVisible(hdc, 45, 35));
-  ReleaseDC(hFenetre, hdc);
   champ->Detache();
   DestroyWindow(hChamp);
 }

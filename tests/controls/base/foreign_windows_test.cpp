@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/system/owned_handle.h"
 #include "paint_fixture.h"
 
 namespace ox::test {
@@ -56,22 +57,21 @@ TEST_F(ForeignWindowsTest, TheRegionLeftToTheLibraryExcludesForeignWindowsClippe
   HWND direct = Foreign(window->hGetHwnd(), RECT{200, 100, 240, 140});
   Foreign(direct, RECT{5, 5, 15, 15});  // under a foreign window: not visited, already inside it
 
-  HRGN clipped = hRegionFenetreDansParent(foreign[0], window->hGetHwnd());
+  const ox::GdiObject<HRGN> clipped(hRegionFenetreDansParent(foreign[0], window->hGetHwnd()));
   RECT box{};
-  ASSERT_NE(GetRgnBox(clipped, &box), ERROR);
+  ASSERT_NE(GetRgnBox(clipped.get(), &box), ERROR);
   EXPECT_EQ(box.left, 90);
   EXPECT_EQ(box.right, 110);  // the host's right edge
   EXPECT_EQ(box.top, 30);
-  DeleteObject(clipped);
 
-  HRGN region = CreateRectRgn(0, 0, TestWindow::kWidth, TestWindow::kHeight);
+  const ox::GdiObject<HRGN> rectangle(CreateRectRgn(0, 0, TestWindow::kWidth, TestWindow::kHeight));
+  const HRGN region = rectangle.get();
   RetireFenetresEtrangeres(window->hGetHwnd(), window->hGetHwnd(), region);
   EXPECT_FALSE(PtInRegion(region, 100, 40));  // the foreign child of the control
   EXPECT_TRUE(PtInRegion(region, 120, 40));   // outside the control, where its child does not show
   EXPECT_TRUE(PtInRegion(region, 50, 70));    // the library's control
   EXPECT_FALSE(PtInRegion(region, 220, 120));
   EXPECT_TRUE(PtInRegion(region, 250, 120));
-  DeleteObject(region);
 }
 
 TEST_F(ForeignWindowsTest, InvalidatingReachesOnlyTheForeignWindows) {

@@ -11,6 +11,8 @@
 
 #include "controls/base/native_window.h"
 #include "controls/base/window_thunk.h"
+#include "core/system/owned_handle.h"
+#include "support/compatible_bitmap.h"
 #include "support/leak_check.h"
 #include "support/message_sequence.h"
 #include "support/pump.h"
@@ -238,11 +240,8 @@ TEST_F(NativeWindowTest, TheFocusRectangleIsInsetOnEverySide) {
   Cree(*objet, WS_POPUP);
   const HWND hWnd = objet->hGetHwnd();
   SetWindowPos(hWnd, nullptr, 0, 0, kFocusWidth, kFocusHeight, SWP_NOZORDER | SWP_NOACTIVATE);
-  const HDC ecran = GetDC(nullptr);
-  const HDC memoire = CreateCompatibleDC(ecran);
-  const HBITMAP image = CreateCompatibleBitmap(ecran, kFocusWidth, kFocusHeight);
-  ReleaseDC(nullptr, ecran);
-  const HGDIOBJ ancienne = SelectObject(memoire, image);
+  const ox::test::CompatibleBitmap image(kFocusWidth, kFocusHeight);
+  const HDC memoire = image.Dc();
   PatBlt(memoire, 0, 0, kFocusWidth, kFocusHeight, WHITENESS);
   objet->DessineFocus(memoire, kFocusInset);
 
@@ -267,9 +266,6 @@ TEST_F(NativeWindowTest, TheFocusRectangleIsInsetOnEverySide) {
   EXPECT_EQ(colonne(kFocusWidth - kFocusInset), 0);
   EXPECT_LE(rangee(kFocusHeight / 2), 2);  // the two sides at most: nothing inside
 
-  SelectObject(memoire, ancienne);
-  DeleteObject(image);
-  DeleteDC(memoire);
   objet->nLibereReference();
 }
 

@@ -15,6 +15,7 @@
 #include "controls/base/control_view.h"
 #include "controls/base/window_display_services.h"
 #include "controls/base/windowed_control.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "support/pump.h"
 
@@ -34,9 +35,7 @@ inline constexpr int kMark = 10;
 
 inline void Fill(CContexteDessin& contexte, RECT rect, COLORREF colour) {
   contexte.DecaleRect(rect);
-  HBRUSH brush = CreateSolidBrush(colour);
-  FillRect(contexte.hDC, &rect, brush);
-  DeleteObject(brush);
+  FillRect(contexte.hDC, &rect, ox::GdiObject<HBRUSH>(CreateSolidBrush(colour)).get());
 }
 
 // Paints what the test asks into the client area.

@@ -27,6 +27,7 @@
 #include "controls/base/value_conversion.h"
 #include "core/records/drawing_descriptions.h"
 #include "core/streams/memory_stream.h"
+#include "core/system/owned_handle.h"
 #include "draw/fonts/font.h"
 #include "test_control.h"
 
@@ -356,9 +357,10 @@ TEST_F(RootFonts, TheFontObjectCarriesTheDescriptionAndTheColour) {
   LOGFONTW description{};
   description.lfHeight = -20;
   wcscpy(description.lfFaceName, L"Courier New");
-  HFONT handle = CreateFontIndirectW(&description);
-  Set(Property::Font, CValeur(static_cast<int32_t>(reinterpret_cast<intptr_t>(handle))));
-  DeleteObject(handle);
+  {
+    const ox::GdiObject<HFONT> handle(CreateFontIndirectW(&description));
+    Set(Property::Font, CValeur(static_cast<int32_t>(reinterpret_cast<intptr_t>(handle.get()))));
+  }
   EXPECT_STREQ(champ->LogFont().lfFaceName, L"Courier New");
   EXPECT_EQ(champ->LogFont().lfHeight, -20);
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "controls/base/control_view.h"
+#include "core/objects/counted_reference.h"
 #include "core/system/clock.h"
 #include "draw/transitions/transition_runner.h"
 #include "support/stepped_clock.h"
@@ -107,9 +108,8 @@ TEST(WindowlessViewGoing, AViewThatGoesDuringAFrameEndsItsRunHarmlessly) {
   description.nPeriode = 400;
   description.dValeur2 = 100;
   vue->DemarreAnimation(description, RECT{0, 0, 40, 20});
-  auto* runner = dynamic_cast<CMinuterieRappels*>(vue->pclGetAnimation());
-  ASSERT_NE(runner, nullptr);
-  runner->AjouteReference();
+  ox::Reference<CMinuterieRappels> runner(dynamic_cast<CMinuterieRappels*>(vue->pclGetAnimation()));
+  ASSERT_TRUE(runner);
   champ->m_surEtat = [&] {
     if (champ->m_nEtat > 0 && vue) delete std::exchange(vue, nullptr);
   };
@@ -123,7 +123,7 @@ TEST(WindowlessViewGoing, AViewThatGoesDuringAFrameEndsItsRunHarmlessly) {
   runner->Etape();
   EXPECT_EQ(champ->m_nEtat, 50);
   champ->m_surEtat = nullptr;
-  runner->Release();
+  runner.Reset();
   champ->nLibereReference();
   EXPECT_EQ(destructions, 1);
 }

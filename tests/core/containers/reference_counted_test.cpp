@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/objects/counted_reference.h"
 #include "core/objects/margin_relay.h"
 #include "core/objects/owning_pointer.h"
 #include "support/leak_check.h"
@@ -130,10 +131,9 @@ TEST(MarginRelay, SendsMarginsInMicrometresAtNinetySixDots) {
   EXPECT_EQ(relay->Release(), 0);
   EXPECT_EQ(target.references, 0);  // destroying the relay releases its target
 
-  auto* idle = new CRelaisMarges(nullptr, nullptr);
+  const auto idle = ox::Reference<CRelaisMarges>::Adopt(new CRelaisMarges(nullptr, nullptr));
   idle->EnvoieMarges(RECT{}, RECT{1, 1, 1, 1});
   EXPECT_FALSE(idle->bEstActif());
-  idle->Release();
 }
 
 struct SharedObject final : CObjetPartage {

@@ -12,6 +12,7 @@
 #include "core/graphics/blending.h"
 #include "core/graphics/packed_dib.h"
 #include "core/strings/wide_string.h"
+#include "core/system/owned_handle.h"
 #include "draw/frames/frame_fixture.h"
 #include "support/memory_bitmap.h"
 
@@ -185,70 +186,60 @@ TEST(Colours, CodesOfRectangleDescriptions) {
 }
 
 TEST(PackedDib, TwentyFourBitCopiesOfBitmaps) {
-  HDC ecran = GetDC(nullptr);
-  HBITMAP ddb = CreateCompatibleBitmap(ecran, 3, 2);
-  ReleaseDC(nullptr, ecran);
-  HGLOBAL dib = hDIBDepuisBitmap(ddb);
-  ASSERT_NE(dib, nullptr);
-  const auto* entete = static_cast<const BITMAPINFOHEADER*>(GlobalLock(dib));
-  EXPECT_EQ(entete->biBitCount, 24);
-  EXPECT_EQ(entete->biHeight, 2);       // bottom-up
-  EXPECT_EQ(entete->biSizeImage, 24u);  // rows of 12 bytes
-  EXPECT_GE(GlobalSize(dib), 40u + 24u);
-  GlobalUnlock(dib);
-  GlobalFree(dib);
-  DeleteObject(ddb);
+  {
+    const ox::GdiObject<HBITMAP> ddb(CreateCompatibleBitmap(ox::WindowDc(nullptr).get(), 3, 2));
+    const ox::GlobalMemory dib(hDIBDepuisBitmap(ddb.get()));
+    ASSERT_TRUE(dib);
+    const ox::LockedGlobal<const BITMAPINFOHEADER> entete(dib.get());
+    EXPECT_EQ(entete.get()->biBitCount, 24);
+    EXPECT_EQ(entete.get()->biHeight, 2);       // bottom-up
+    EXPECT_EQ(entete.get()->biSizeImage, 24u);  // rows of 12 bytes
+    EXPECT_GE(GlobalSize(dib.get()), 40u + 24u);
+  }
 
   BITMAPINFO infos{};
   infos.bmiHeader = {sizeof(BITMAPINFOHEADER), 3, 2, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
   uint8_t* bits = nullptr;
-  HBITMAP section = CreateDIBSection(nullptr, &infos, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
+  const ox::GdiObject<HBITMAP> section(
+      CreateDIBSection(nullptr, &infos, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0));
   for (int i = 0; i < 24; ++i) bits[i] = uint8_t(i * 7);
-  dib = hDIBDepuisBitmap(section);
-  ASSERT_NE(dib, nullptr);
-  const auto* octets = static_cast<const uint8_t*>(GlobalLock(dib));
-  // The pixels of both rows, 9 bytes each; the padding after them is not the picture's.
-  EXPECT_EQ(std::memcmp(octets + 40, bits, 9), 0);
-  EXPECT_EQ(std::memcmp(octets + 40 + 12, bits + 12, 9), 0);
-  GlobalUnlock(dib);
-  GlobalFree(dib);
-  DeleteObject(section);
+  const ox::GlobalMemory dib(hDIBDepuisBitmap(section.get()));
+  ASSERT_TRUE(dib);
+  {
+    const ox::LockedGlobal<const uint8_t> octets(dib.get());
+    // The pixels of both rows, 9 bytes each; the padding after them is not the picture's.
+    EXPECT_EQ(std::memcmp(octets.get() + 40, bits, 9), 0);
+    EXPECT_EQ(std::memcmp(octets.get() + 40 + 12, bits + 12, 9), 0);
+  }
   EXPECT_EQ(hDIBDepuisBitmap(nullptr), nullptr);
 }
 
 TEST(PackedDib, AtAnotherDepthCarriesItsColourTable) {
-  HDC ecran = GetDC(nullptr);
-  HBITMAP ddb = CreateCompatibleBitmap(ecran, 5, 3);
-  ReleaseDC(nullptr, ecran);
-  HGLOBAL dib = hDIBDepuisBitmap(ddb, 8);
-  ASSERT_NE(dib, nullptr);
-  const auto* entete = static_cast<const BITMAPINFOHEADER*>(GlobalLock(dib));
-  EXPECT_EQ(entete->biBitCount, 8);
-  EXPECT_EQ(entete->biSizeImage, 24u);  // rows of 5 bytes padded to 8
-  EXPECT_GE(GlobalSize(dib), 40u + nTailleTableCouleurs(*entete) + 24u);
-  GlobalUnlock(dib);
-  GlobalFree(dib);
-  DeleteObject(ddb);
+  const ox::GdiObject<HBITMAP> ddb(CreateCompatibleBitmap(ox::WindowDc(nullptr).get(), 5, 3));
+  const ox::GlobalMemory dib(hDIBDepuisBitmap(ddb.get(), 8));
+  ASSERT_TRUE(dib);
+  const ox::LockedGlobal<const BITMAPINFOHEADER> entete(dib.get());
+  EXPECT_EQ(entete.get()->biBitCount, 8);
+  EXPECT_EQ(entete.get()->biSizeImage, 24u);  // rows of 5 bytes padded to 8
+  EXPECT_GE(GlobalSize(dib.get()), 40u + nTailleTableCouleurs(*entete.get()) + 24u);
 }
 
 TEST(PackedDib, TopDownSectionComesOutBottomUp) {
   BITMAPINFO infos{};
   infos.bmiHeader = {sizeof(BITMAPINFOHEADER), 1, -2, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
   uint8_t* bits = nullptr;
-  HBITMAP section = CreateDIBSection(nullptr, &infos, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
-  ASSERT_NE(section, nullptr);
+  const ox::GdiObject<HBITMAP> section(
+      CreateDIBSection(nullptr, &infos, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0));
+  ASSERT_TRUE(section);
   const uint8_t haut[4] = {1, 2, 3, 0}, bas[4] = {4, 5, 6, 0};
   std::memcpy(bits, haut, 4);
   std::memcpy(bits + 4, bas, 4);
-  HGLOBAL dib = hDIBDepuisBitmap(section);
-  ASSERT_NE(dib, nullptr);
-  const auto* octets = static_cast<const uint8_t*>(GlobalLock(dib));
-  EXPECT_EQ(reinterpret_cast<const BITMAPINFOHEADER*>(octets)->biHeight, 2);
-  EXPECT_EQ(std::memcmp(octets + 40, bas, 3), 0);  // the first row of a packed DIB is the bottom one
-  EXPECT_EQ(std::memcmp(octets + 44, haut, 3), 0);
-  GlobalUnlock(dib);
-  GlobalFree(dib);
-  DeleteObject(section);
+  const ox::GlobalMemory dib(hDIBDepuisBitmap(section.get()));
+  ASSERT_TRUE(dib);
+  const ox::LockedGlobal<const uint8_t> octets(dib.get());
+  EXPECT_EQ(reinterpret_cast<const BITMAPINFOHEADER*>(octets.get())->biHeight, 2);
+  EXPECT_EQ(std::memcmp(octets.get() + 40, bas, 3), 0);  // the first row of a packed DIB is the bottom one
+  EXPECT_EQ(std::memcmp(octets.get() + 44, haut, 3), 0);
 }
 
 TEST(PackedDib, ColourTableSizes) {
@@ -276,27 +267,21 @@ TEST(PackedDib, ColourTableSizes) {
 // The drop shadow's DIBs keep the bitmap's depth: true colour for a screen bitmap, one bit and its two colours for a
 // monochrome one.
 TEST(PackedDib, AtTheDepthOfTheBitmap) {
-  HDC screen = GetDC(nullptr);
-  HBITMAP colour = CreateCompatibleBitmap(screen, 4, 2);
-  ReleaseDC(nullptr, screen);
-  HBITMAP mono = CreateBitmap(4, 2, 1, 1, nullptr);
+  const ox::GdiObject<HBITMAP> colour(CreateCompatibleBitmap(ox::WindowDc(nullptr).get(), 4, 2));
+  const ox::GdiObject<HBITMAP> mono(CreateBitmap(4, 2, 1, 1, nullptr));
   struct Case {
     HBITMAP bitmap;
     WORD bits;
     SIZE_T table;
   };
-  for (const Case& c : {Case{colour, 24, 0}, Case{mono, 1, 8}}) {
-    HGLOBAL dib = hBitmapVersDIB(c.bitmap);
-    ASSERT_NE(dib, nullptr) << c.bits;
-    const auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(dib));
-    EXPECT_EQ(header->biBitCount, c.bits);
-    EXPECT_EQ(header->biHeight, 2);
-    EXPECT_GE(GlobalSize(dib), sizeof(BITMAPINFOHEADER) + c.table + header->biSizeImage);
-    GlobalUnlock(dib);
-    GlobalFree(dib);
+  for (const Case& c : {Case{colour.get(), 24, 0}, Case{mono.get(), 1, 8}}) {
+    const ox::GlobalMemory dib(hBitmapVersDIB(c.bitmap));
+    ASSERT_TRUE(dib) << c.bits;
+    const ox::LockedGlobal<const BITMAPINFOHEADER> header(dib.get());
+    EXPECT_EQ(header.get()->biBitCount, c.bits);
+    EXPECT_EQ(header.get()->biHeight, 2);
+    EXPECT_GE(GlobalSize(dib.get()), sizeof(BITMAPINFOHEADER) + c.table + header.get()->biSizeImage);
   }
-  DeleteObject(colour);
-  DeleteObject(mono);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/files/file_system.h"
 #include "core/files/memory_file.h"
 #include "core/strings/wide_string.h"
+#include "core/system/owned_handle.h"
 
 namespace {
 
@@ -57,10 +58,9 @@ class FileTest : public testing::Test {
   // A file holding these bytes.
   std::wstring Fichier(const wchar_t* nom, const void* octets, size_t n) {
     const std::wstring chemin = Nom(nom);
-    HANDLE h = CreateFileW(chemin.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    const ox::FileHandle h(CreateFileW(chemin.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
     DWORD ecrits = 0;
-    WriteFile(h, octets, DWORD(n), &ecrits, nullptr);
-    CloseHandle(h);
+    WriteFile(h.get(), octets, DWORD(n), &ecrits, nullptr);
     return chemin;
   }
   std::wstring Texte(const wchar_t* nom, const std::wstring& texte) {

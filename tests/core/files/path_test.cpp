@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/files/file_system.h"
+#include "core/system/owned_handle.h"
 
 namespace {
 
@@ -100,9 +101,7 @@ TEST(FileSystem, ExistenceAndFolders) {
   EXPECT_FALSE(bFichierExiste(base.c_str()));
 
   const std::wstring fichier = base + L"\\file.txt";
-  HANDLE h = CreateFileW(fichier.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  ASSERT_NE(h, INVALID_HANDLE_VALUE);
-  CloseHandle(h);
+  ASSERT_TRUE(ox::FileHandle(CreateFileW(fichier.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr)));
   EXPECT_TRUE(bFichierExiste(fichier.c_str()));
   EXPECT_FALSE(bRepertoireExiste(fichier.c_str()));
   EXPECT_FALSE(bCreeRepertoire((fichier + L"\\sub").c_str()));  // its parent is a file

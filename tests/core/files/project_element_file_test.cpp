@@ -12,6 +12,7 @@
 #include "core/files/file_system.h"
 #include "core/files/project_element_layout.h"
 #include "core/streams/memory_stream.h"
+#include "core/system/owned_handle.h"
 
 namespace {
 
@@ -27,10 +28,11 @@ class ProjectFileTest : public testing::Test {
   std::wstring Ecrit(const Octets& o) {
     wchar_t nom[MAX_PATH];
     EXPECT_TRUE(bNomFichierTemporaire(nom, L"oxp"));
-    HANDLE h = CreateFileW(nom, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD ecrits = 0;
-    WriteFile(h, o.v.data(), DWORD(o.v.size()), &ecrits, nullptr);
-    CloseHandle(h);
+    {
+      const ox::FileHandle h(CreateFileW(nom, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+      DWORD ecrits = 0;
+      WriteFile(h.get(), o.v.data(), DWORD(o.v.size()), &ecrits, nullptr);
+    }
     fichiers_.push_back(nom);
     return nom;
   }

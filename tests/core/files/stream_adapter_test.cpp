@@ -12,6 +12,7 @@
 
 #include "core/files/file_system.h"
 #include "core/files/memory_file.h"
+#include "core/system/owned_handle.h"
 
 namespace {
 
@@ -93,30 +94,29 @@ TEST(StreamAdapter, ReadsSeeksCopiesAndAnswersWhatItIs) {
   EXPECT_EQ(lu[0], 100);
 
   // CopyTo with more than remains copies to the end.
-  IStream* memoire = nullptr;
-  ASSERT_EQ(CreateStreamOnHGlobal(nullptr, TRUE, &memoire), S_OK);
+  ox::ComPtr<IStream> memoire;
+  ASSERT_EQ(CreateStreamOnHGlobal(nullptr, TRUE, memoire.put()), S_OK);
   ULARGE_INTEGER n{}, lus{}, ecrits{};
   n.QuadPart = 1'000'000;
-  ASSERT_EQ(flux->CopyTo(memoire, n, &lus, &ecrits), S_OK);
+  ASSERT_EQ(flux->CopyTo(memoire.get(), n, &lus, &ecrits), S_OK);
   EXPECT_EQ(lus.QuadPart, 150'000u - 104);
   EXPECT_EQ(ecrits.QuadPart, lus.QuadPart);
-  memoire->Release();
+  memoire.reset();
 
   // A destination that refuses the bytes makes CopyTo fail.
   auto* pleine = new DestinationPleine();
   pleine->bOuvre(L"full", GENERIC_WRITE, 0, CREATE_ALWAYS, 0, nullptr);
-  auto* cible = new CFluxIStream(pleine);
-  cible->AddRef();
+  auto cible = ox::ComPtr<CFluxIStream>::Share(new CFluxIStream(pleine));
   flux->Seek(LARGE_INTEGER{}, STREAM_SEEK_SET, nullptr);
   n.QuadPart = 1000;
-  EXPECT_TRUE(FAILED(flux->CopyTo(cible, n, &lus, &ecrits)));
+  EXPECT_TRUE(FAILED(flux->CopyTo(cible.get(), n, &lus, &ecrits)));
   EXPECT_EQ(ecrits.QuadPart, 500u);
-  cible->Release();
+  cible.reset();
 
   IUnknown* autre = nullptr;
   EXPECT_EQ(flux->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&autre)), E_NOINTERFACE);
-  IAccesTamponFlux* acces = nullptr;
-  ASSERT_EQ(flux->QueryInterface(IID_IAccesTamponFlux, reinterpret_cast<void**>(&acces)), S_OK);
+  ox::ComPtr<IAccesTamponFlux> acces;
+  ASSERT_EQ(flux->QueryInterface(IID_IAccesTamponFlux, acces.put_void()), S_OK);
   ULONG taille = 0;
   EXPECT_EQ(acces->Taille(&taille), S_OK);
   EXPECT_EQ(taille, 150'000u);
@@ -127,7 +127,7 @@ TEST(StreamAdapter, ReadsSeeksCopiesAndAnswersWhatItIs) {
   EXPECT_EQ(static_cast<uint8_t*>(bloc)[0], uint8_t(1000));
   acces->LibereBloc(bloc);
   EXPECT_EQ(acces->LitBloc(3, 200'000, &bloc), E_INVALIDARG);
-  acces->Release();
+  acces.reset();
   EXPECT_EQ(flux->Release(), 0u);
 }
 

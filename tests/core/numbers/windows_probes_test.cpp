@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/system/owned_handle.h"
 #include "core/system/windows_version.h"
 
 namespace {
@@ -80,11 +81,10 @@ TEST(WindowsProbes, TopLevelWindowsAndMenuStates) {
   EXPECT_EQ(GetMenuState(menu, 42, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED), 0u);
   DestroyMenu(menu);
 
-  HDC screen = GetDC(nullptr);
-  EXPECT_FALSE(bAffichage8BitsOuMoins(screen));
+  const ox::WindowDc screen(nullptr);
+  EXPECT_FALSE(bAffichage8BitsOuMoins(screen.get()));
   EXPECT_FALSE(bAffichage8BitsOuMoins(nullptr));
-  EXPECT_FALSE(bDCAOrigineDecalee(screen));
-  ReleaseDC(nullptr, screen);
+  EXPECT_FALSE(bDCAOrigineDecalee(screen.get()));
   EXPECT_FALSE(bMFCChargee());
 }
 

@@ -8,6 +8,7 @@
 #include "core/records/drawing_descriptions.h"
 #include "core/strings/bstr_holder.h"
 #include "core/system/clipboard_text.h"
+#include "core/system/owned_handle.h"
 #include "core/system/product_registry.h"
 #include "core/system/remote_session.h"
 
@@ -19,18 +20,19 @@ TEST(ProductRegistry, TheTemplatesFolder) {
   RegDeleteTreeW(HKEY_CURRENT_USER, L"SOFTWARE\\Brantwick");
   wchar_t dossier[CCleRegistreProduit::kTailleDossier];
   EXPECT_FALSE(bDossierModeles(dossier));
-  HKEY cle = nullptr;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kChaine, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &cle, nullptr),
-            ERROR_SUCCESS);
-  const wchar_t valeur[] = L"C:\\Templates";
-  RegSetValueExW(cle, L"Templates", 0, REG_SZ, reinterpret_cast<const BYTE*>(valeur), sizeof valeur);
-  ASSERT_TRUE(bDossierModeles(dossier));
-  EXPECT_STREQ(dossier, valeur);
-  const std::wstring longue(300, L'x');
-  RegSetValueExW(cle, L"Templates", 0, REG_SZ, reinterpret_cast<const BYTE*>(longue.c_str()),
-                 DWORD((longue.size() + 1) * 2));
-  EXPECT_FALSE(bDossierModeles(dossier));  // more than 522 bytes
-  RegCloseKey(cle);
+  {
+    ox::RegistryKey cle;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kChaine, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, cle.put(), nullptr),
+              ERROR_SUCCESS);
+    const wchar_t valeur[] = L"C:\\Templates";
+    RegSetValueExW(cle.get(), L"Templates", 0, REG_SZ, reinterpret_cast<const BYTE*>(valeur), sizeof valeur);
+    ASSERT_TRUE(bDossierModeles(dossier));
+    EXPECT_STREQ(dossier, valeur);
+    const std::wstring longue(300, L'x');
+    RegSetValueExW(cle.get(), L"Templates", 0, REG_SZ, reinterpret_cast<const BYTE*>(longue.c_str()),
+                   DWORD((longue.size() + 1) * 2));
+    EXPECT_FALSE(bDossierModeles(dossier));  // more than 522 bytes
+  }
   CCleRegistreProduit produit;
   ASSERT_NE(produit.hOuvreVersion(), nullptr);
   ASSERT_NE(produit.hOuvreVersion(), nullptr);  // the first chain is closed before the second
@@ -57,13 +59,10 @@ TEST(ClipboardText, PutInBothFormats) {
     ASSERT_TRUE(OpenClipboard(nullptr));
     HANDLE large = GetClipboardData(CF_UNICODETEXT);
     ASSERT_NE(large, nullptr);
-    EXPECT_STREQ(static_cast<const wchar_t*>(GlobalLock(large)), texte);
-    GlobalUnlock(large);
+    EXPECT_STREQ(ox::LockedGlobal<const wchar_t>(large).get(), texte);
     HANDLE ansi = GetClipboardData(CF_TEXT);
     ASSERT_NE(ansi, nullptr);
-    const char* octets = static_cast<const char*>(GlobalLock(ansi));
-    EXPECT_EQ(strlen(octets), wcslen(texte));
-    GlobalUnlock(ansi);
+    EXPECT_EQ(strlen(ox::LockedGlobal<const char>(ansi).get()), wcslen(texte));
     CloseClipboard();
   }
 }
@@ -90,10 +89,9 @@ TEST(FontRecord, MediumWeightConversion) {
 namespace {
 
 void Ecrit(HKEY racine, const wchar_t* cle, const wchar_t* nom, const wchar_t* valeur) {
-  HKEY h = nullptr;
-  ASSERT_EQ(RegCreateKeyExW(racine, cle, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h, nullptr), ERROR_SUCCESS);
-  RegSetValueExW(h, nom, 0, REG_SZ, reinterpret_cast<const BYTE*>(valeur), DWORD((wcslen(valeur) + 1) * 2));
-  RegCloseKey(h);
+  ox::RegistryKey h;
+  ASSERT_EQ(RegCreateKeyExW(racine, cle, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, h.put(), nullptr), ERROR_SUCCESS);
+  RegSetValueExW(h.get(), nom, 0, REG_SZ, reinterpret_cast<const BYTE*>(valeur), DWORD((wcslen(valeur) + 1) * 2));
 }
 
 TEST(OfficeSuite, DecidesFromTheRegistry) {

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "core/system/owned_handle.h"
+
 namespace {
 
 std::atomic<int> gTours{0};
@@ -56,11 +58,11 @@ TEST(WorkerThread, ARoutineThatEndsAtOnceOrThrowsIsSeenAsEnded) {
 }
 
 TEST(Semaphores, ReleaseCodesAndBackOff) {
-  HANDLE semaphore = nullptr;
-  ASSERT_EQ(nCreeSemaphore(&semaphore, 1), 0u);
-  EXPECT_EQ(nLibereSemaphore(semaphore), ox::kSemaphoreReleased);
-  EXPECT_EQ(nLibereSemaphore(semaphore), ox::kSemaphoreAtMaximum);
-  CloseHandle(semaphore);
+  ox::KernelHandle semaphore;
+  ASSERT_EQ(nCreeSemaphore(semaphore.put(), 1), 0u);
+  EXPECT_EQ(nLibereSemaphore(semaphore.get()), ox::kSemaphoreReleased);
+  EXPECT_EQ(nLibereSemaphore(semaphore.get()), ox::kSemaphoreAtMaximum);
+  semaphore.reset();
   stAttenteProgressive attente;
   for (int i = 0; i < 101; ++i) AttenteProgressive(attente);
   EXPECT_EQ(attente.nDelai, 1u);

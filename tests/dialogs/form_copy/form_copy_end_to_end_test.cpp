@@ -13,6 +13,7 @@
 #include "controls/sliders.h"
 #include "host/authoring/running_code_fixture.h"
 #include "runtime/host_runtime.h"
+#include "support/holders.h"
 #include "support/input.h"
 #include "support/pump.h"
 
@@ -35,12 +36,11 @@ std::wstring ClipboardText(UINT format) {
   if (!OpenClipboard(nullptr)) return L"<closed>";
   if (HANDLE data = GetClipboardData(format)) {
     if (format == CF_TEXT) {
-      const char* p = static_cast<const char*>(GlobalLock(data));
-      if (p) text.assign(p, p + strlen(p));
-    } else if (const auto* p = static_cast<const wchar_t*>(GlobalLock(data))) {
-      text = p;
+      const ox::LockedGlobal<const char> p(data);
+      if (p) text.assign(p.get(), p.get() + strlen(p.get()));
+    } else if (const ox::LockedGlobal<const wchar_t> p(data); p) {
+      text = p.get();
     }
-    GlobalUnlock(data);
   } else {
     text = L"<none>";
   }
@@ -52,8 +52,7 @@ void PutPrivateText(const std::wstring& text) {
   ASSERT_TRUE(OpenClipboard(nullptr));
   EmptyClipboard();
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-  memcpy(GlobalLock(block), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
-  GlobalUnlock(block);
+  memcpy(ox::LockedGlobal<void>(block).get(), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
   SetClipboardData(PrivateFormat(), block);
   CloseClipboard();
 }
@@ -203,8 +202,7 @@ TEST_F(FormCopyEndToEnd, AWindowWithoutCopiedControlsPutsTheHeaderAloneAndKeepsO
   ASSERT_TRUE(OpenClipboard(nullptr));
   EmptyClipboard();
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 4);
-  memcpy(GlobalLock(block), "bmp", 4);
-  GlobalUnlock(block);
+  memcpy(ox::LockedGlobal<void>(block).get(), "bmp", 4);
   SetClipboardData(CF_DIF, block);
   CloseClipboard();
   Call(kCopyFunction, L"Empty");

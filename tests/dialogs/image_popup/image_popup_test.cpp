@@ -3,6 +3,7 @@
 #include "dialogs/image_popup/image_popup.h"
 
 #include "core/system/desktop_composition.h"
+#include "core/system/owned_handle.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +18,16 @@ class ImagePopup : public ::testing::Test {
 };
 
 TEST_F(ImagePopup, ShowsTheOwnersBitmapAndNeverErases) {
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, 40, 20);
-  ReleaseDC(nullptr, screen);
-  HGDIOBJ previous = SelectObject(memory, bitmap);
+  ox::MemoryDc memory;
+  ox::GdiObject<HBITMAP> bitmap;
+  {
+    const ox::WindowDc screen(nullptr);
+    memory.reset(CreateCompatibleDC(screen.get()));
+    bitmap.reset(CreateCompatibleBitmap(screen.get(), 40, 20));
+  }
+  const ox::ScopedSelect selected(memory.get(), bitmap.get());
   const RECT all = {0, 0, 40, 20};
-  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
-  FillRect(memory, &all, red);
-  DeleteObject(red);
+  FillRect(memory.get(), &all, ox::GdiObject<HBRUSH>(CreateSolidBrush(RGB(255, 0, 0))).get());
 
   auto* popup = new CFenetreImage;
   popup->nStyleEtendu = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
@@ -35,11 +37,10 @@ TEST_F(ImagePopup, ShowsTheOwnersBitmapAndNeverErases) {
   EXPECT_EQ(GetWindowLongW(window, GWL_STYLE) & WS_POPUP, WS_POPUP);
   EXPECT_TRUE(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
   // Before its fields are set it erases nothing and paints nothing.
-  HDC target = CreateCompatibleDC(nullptr);
-  EXPECT_EQ(SendMessageW(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(target), 0), 1);
-  DeleteDC(target);
+  const ox::MemoryDc target(CreateCompatibleDC(nullptr));
+  EXPECT_EQ(SendMessageW(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(target.get()), 0), 1);
 
-  popup->hdcMemoire = memory;
+  popup->hdcMemoire = memory.get();
   popup->nLargeur = 40;
   popup->nHauteur = 20;
   SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
@@ -50,9 +51,6 @@ TEST_F(ImagePopup, ShowsTheOwnersBitmapAndNeverErases) {
   }));
   DestroyWindow(window);
   popup->nLibereReference();
-  SelectObject(memory, previous);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
 }
 
 struct Counted {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/system/owned_handle.h"
 #include "functions/drag_drop/drag_drop_data.h"
 
 namespace {
@@ -18,10 +19,8 @@ HGLOBAL Block(const std::string& bytes) {
 }
 
 std::string Read(HGLOBAL h) {
-  const char* p = static_cast<const char*>(GlobalLock(h));
-  std::string bytes(p, GlobalSize(h));
-  GlobalUnlock(h);
-  return bytes;
+  const ox::LockedGlobal<const char> p(h);
+  return std::string(p.get(), GlobalSize(h));
 }
 
 FORMATETC Format(CLIPFORMAT format, DWORD tymed = TYMED_HGLOBAL) {
@@ -99,12 +98,12 @@ TEST_F(DataSource, GetDataHereFillsTheConsumersBlockWhenItIsLargeEnough) {
   EXPECT_EQ(data->GetDataHere(&format, &medium), S_OK);
   EXPECT_EQ(medium.hGlobal, own);
   EXPECT_EQ(Read(own).substr(0, 3), "abc");
-  GlobalFree(own);
+  ox::GlobalMemory(own).reset();
   // Too small a block takes nothing.
   medium.hGlobal = Block("..");
   EXPECT_EQ(data->GetDataHere(&format, &medium), DV_E_FORMATETC);
   EXPECT_EQ(Read(medium.hGlobal), "..");
-  GlobalFree(medium.hGlobal);
+  ox::GlobalMemory(medium.hGlobal).reset();
 }
 
 TEST_F(DataSource, StreamsAreSharedOrCopiedIntoTheConsumersStream) {
@@ -126,10 +125,10 @@ TEST_F(DataSource, StreamsAreSharedOrCopiedIntoTheConsumersStream) {
   EXPECT_EQ(medium.pstm, stream);
   ReleaseStgMedium(&medium);
 
-  IStream* own = nullptr;
-  ASSERT_EQ(CreateStreamOnHGlobal(nullptr, TRUE, &own), S_OK);
+  ox::ComPtr<IStream> own;
+  ASSERT_EQ(CreateStreamOnHGlobal(nullptr, TRUE, own.put()), S_OK);
   medium = STGMEDIUM{TYMED_ISTREAM, {}, nullptr};
-  medium.pstm = own;
+  medium.pstm = own.get();
   ASSERT_EQ(data->GetDataHere(&asked, &medium), S_OK);
   char text[8] = {};
   ULONG read = 0;
@@ -140,8 +139,7 @@ TEST_F(DataSource, StreamsAreSharedOrCopiedIntoTheConsumersStream) {
   medium.hGlobal = Block("................");
   asked.tymed = TYMED_ISTREAM | TYMED_HGLOBAL;
   EXPECT_EQ(data->GetDataHere(&asked, &medium), DV_E_FORMATETC);
-  GlobalFree(medium.hGlobal);
-  own->Release();
+  ox::GlobalMemory(medium.hGlobal).reset();
 }
 
 TEST_F(DataSource, DelayedFormatsAreRenderedOnlyByDerivedObjects) {
@@ -151,7 +149,7 @@ TEST_F(DataSource, DelayedFormatsAreRenderedOnlyByDerivedObjects) {
   STGMEDIUM medium = {};
   EXPECT_EQ(data->GetData(&format, &medium), DV_E_FORMATETC);
 
-  auto* rendering = new Rendering();
+  const ox::ComPtr<Rendering> rendering(new Rendering());
   rendering->DiffereFormat(CF_TEXT);
   ASSERT_EQ(rendering->GetData(&format, &medium), S_OK);
   EXPECT_EQ(Read(medium.hGlobal), "rendered");
@@ -159,7 +157,6 @@ TEST_F(DataSource, DelayedFormatsAreRenderedOnlyByDerivedObjects) {
   EXPECT_EQ(rendering->renders, 1);
   rendering->RetireFormat(CF_TEXT);
   EXPECT_EQ(rendering->QueryGetData(&format), DV_E_FORMATETC);
-  rendering->Release();
 }
 
 TEST_F(DataSource, TheCacheGrowsAndClosesItsGaps) {
@@ -203,10 +200,9 @@ class DataSourceLifetime : public ::testing::Test {
  protected:
   // The first use of the clipboard makes its window for good.
   static void SetUpTestSuite() {
-    auto* data = new CSourceDonnees();
-    OleSetClipboard(data);
+    const ox::ComPtr<CSourceDonnees> data(new CSourceDonnees());
+    OleSetClipboard(data.get());
     OleSetClipboard(nullptr);
-    data->Release();
   }
 };
 
@@ -243,14 +239,13 @@ TEST_F(DataSourceLifetime, AnObjectDestroyedOnTheClipboardLeavesItsDataThere) {
   ASSERT_TRUE(OpenClipboard(nullptr));
   HANDLE h = GetClipboardData(CF_UNICODETEXT);
   ASSERT_NE(h, nullptr);
-  EXPECT_STREQ(static_cast<const wchar_t*>(GlobalLock(h)), L"kept");
-  GlobalUnlock(h);
+  EXPECT_STREQ(ox::LockedGlobal<const wchar_t>(h).get(), L"kept");
   EmptyClipboard();
   CloseClipboard();
 }
 
 TEST(DragDropData, TextGoesInAsUnicodeOrInTheCodePage) {
-  auto* data = new CSourceDonnees();
+  const ox::ComPtr<CSourceDonnees> data(new CSourceDonnees());
   struct Case {
     const wchar_t* text;
     bool ansi;
@@ -263,14 +258,12 @@ TEST(DragDropData, TextGoesInAsUnicodeOrInTheCodePage) {
       {L"ab", false, CF_UNICODETEXT, std::string("a\0b\0\0\0", 6)},
   };
   for (const auto& c : cases) {
-    AjouteTexteHGlobal(data, c.text, c.ansi, 1252);
-    HGLOBAL h = hGetDonneesFormat(data, c.format);
-    ASSERT_NE(h, nullptr);
-    EXPECT_EQ(Read(h), c.bytes);
-    GlobalFree(h);
+    AjouteTexteHGlobal(data.get(), c.text, c.ansi, 1252);
+    const ox::GlobalMemory h(hGetDonneesFormat(data.get(), c.format));
+    ASSERT_TRUE(h);
+    EXPECT_EQ(Read(h.get()), c.bytes);
   }
   EXPECT_EQ(data->nGetNombre(), 2);
-  data->Release();
 }
 
 TEST(DragDropData, TheSetUpReadsTheDefaultsAndRegistersTheFormats) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "controls/base/native_window.h"
+#include "core/system/owned_handle.h"
 #include "draw/drag_drop/data_source.h"
 #include "draw/drag_drop/drag_source.h"
 #include "draw/drag_drop/drop_target.h"
@@ -115,11 +116,9 @@ void RecordGhost() {
 
 std::wstring gDropped;
 void ReadText(IDataObject* data) {
-  HGLOBAL h = hGetDonneesFormat(data, CF_UNICODETEXT);
+  const ox::GlobalMemory h(hGetDonneesFormat(data, CF_UNICODETEXT));
   if (!h) return;
-  gDropped = static_cast<const wchar_t*>(GlobalLock(h));
-  GlobalUnlock(h);
-  GlobalFree(h);
+  gDropped = ox::LockedGlobal<const wchar_t>(h.get()).get();
 }
 
 HWND Window(POINT origin) {
@@ -138,14 +137,14 @@ class DragLoop : public ::testing::Test {
     targetControl.onDrop = ReadText;
     targetControl.effect = DROPEFFECT_MOVE;
     EXPECT_TRUE(dropTarget->bEnregistre());
-    AjouteTexteHGlobal(data, L"payload", false, CP_ACP);
+    AjouteTexteHGlobal(data.get(), L"payload", false, CP_ACP);
     gStaticProc =
         reinterpret_cast<WNDPROC>(SetWindowLongPtrW(source, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SourceProc)));
     SetForegroundWindow(source);
     ox::test::PumpPending();
     gDropped.clear();
     gDragSource = &dragSource;
-    gDragData = data;
+    gDragData = data.get();
     gDragEffect = 0;
     gDragRan = false;
     gDetectOnly = false;
@@ -158,23 +157,23 @@ class DragLoop : public ::testing::Test {
     HWND window = Window(kTargetOrigin);
     FakeDragControl control;
     control.window = window;
-    auto* target = new CCibleDeposer(&control);
+    ox::ComPtr<CCibleDeposer> target(new CCibleDeposer(&control));
     target->bEnregistre();
     SetCursorPos(kTargetOrigin.x + 20, kTargetOrigin.y + 20);
-    auto* data = new CSourceDonnees();
+    ox::ComPtr<CSourceDonnees> data(new CSourceDonnees());
     DropAtOnce source;
     DWORD effect = 0;
-    DoDragDrop(data, &source, DROPEFFECT_COPY | DROPEFFECT_MOVE, &effect);
-    data->Release();
+    DoDragDrop(data.get(), &source, DROPEFFECT_COPY | DROPEFFECT_MOVE, &effect);
+    data.reset();
     target->Revoque();
-    target->Release();
+    target.reset();
     DestroyWindow(window);
   }
   ~DragLoop() override {
     gDragSource = nullptr;
     dropTarget->Revoque();
-    dropTarget->Release();
-    data->Release();
+    dropTarget.reset();
+    data.reset();
     DestroyWindow(source);
     DestroyWindow(target);
     if (GetKeyState(VK_LBUTTON) < 0) mouse.Release(POINT{50, 50});
@@ -195,8 +194,8 @@ class DragLoop : public ::testing::Test {
   FakeDragControl sourceControl;
   FakeDragControl targetControl;
   CSourceGlisser dragSource{&sourceControl};
-  CCibleDeposer* dropTarget = new CCibleDeposer(&targetControl);
-  CSourceDonnees* data = new CSourceDonnees();
+  ox::ComPtr<CCibleDeposer> dropTarget{new CCibleDeposer(&targetControl)};
+  ox::ComPtr<CSourceDonnees> data{new CSourceDonnees()};
 };
 
 TEST_F(DragLoop, ADropOnTheOtherWindowDeliversTheDataAfterItsSteps) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/system/clock.h"
+#include "core/system/owned_handle.h"
 #include "draw/drag_drop/data_source.h"
 #include "draw/drag_drop/drag_source.h"
 #include "fake_control.h"
@@ -62,7 +63,7 @@ class DropTarget : public ::testing::Test {
     pclAjouteFormatHGlobal(data, ox::ReglagesGlisserDeposer().nFormatChamp, GlobalAlloc(GMEM_MOVEABLE, 4));
   }
   ~DropTarget() override {
-    target->Release();
+    target.reset();
     EXPECT_EQ(data->Release(), 0u);
     DestroyWindow(window);
   }
@@ -71,7 +72,7 @@ class DropTarget : public ::testing::Test {
 
   HWND window;
   FakeDragControl control;
-  CCibleDeposer* target = new CCibleDeposer(&control);
+  ox::ComPtr<CCibleDeposer> target{new CCibleDeposer(&control)};
   CSourceDonnees* data = new CSourceDonnees();
 };
 
@@ -204,7 +205,7 @@ TEST_F(DropTarget, TheEdgeTestNamesTheBandsAlongTheInsideOfTheClientArea) {
 TEST_F(DropTarget, HoldingThePointInTheBandScrollsAtIntervalsAndSaysSo) {
   StillClock clock;
   const ox::ScopedClock useClock(clock);
-  auto* scrolling = new ScrollingTarget(&control);
+  const ox::ComPtr<ScrollingTarget> scrolling(new ScrollingTarget(&control));
   DWORD effect = DROPEFFECT_MOVE;
   scrolling->DragEnter(data, 0, Screen(100, 145), &effect);
   effect = DROPEFFECT_MOVE;
@@ -231,7 +232,6 @@ TEST_F(DropTarget, HoldingThePointInTheBandScrollsAtIntervalsAndSaysSo) {
   scrolling->DragOver(0, Screen(100, 75), &effect);
   EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_MOVE));
   scrolling->DragLeave();
-  scrolling->Release();
 }
 
 TEST_F(DropTarget, RegistrationFollowsTheWindow) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/system/owned_handle.h"
 #include "draw/drag_drop/drag_control.h"
 
 namespace ox::test {
@@ -55,9 +56,7 @@ class FakeDragControl : public ox::DragDropControl {
     return !IsRectEmpty(&picture);
   }
   void DessineImageGlisser(HDC hdc, const RECT& rect) override {
-    HBRUSH brush = CreateSolidBrush(pictureColour);
-    FillRect(hdc, &rect, brush);
-    DeleteObject(brush);
+    FillRect(hdc, &rect, ox::GdiObject<HBRUSH>(CreateSolidBrush(pictureColour)).get());
   }
 
   HWND window = nullptr;

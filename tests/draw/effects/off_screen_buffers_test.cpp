@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/system/owned_handle.h"
 #include "support/memory_bitmap.h"
 
 #include "draw/context/drawing_context.h"
@@ -13,9 +14,7 @@ namespace {
 using Target = ox::test::MemoryBitmap;
 
 void Fill(HDC dc, const RECT& rect, COLORREF colour) {
-  HBRUSH brush = CreateSolidBrush(colour);
-  FillRect(dc, &rect, brush);
-  DeleteObject(brush);
+  FillRect(dc, &rect, ox::GdiObject<HBRUSH>(CreateSolidBrush(colour)).get());
 }
 
 TEST(MemoryImage, KindsOfBitmap) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/system/owned_handle.h"
 #include "support/memory_bitmap.h"
 
 namespace {
@@ -15,18 +16,13 @@ class Picture : public ox::test::MemoryBitmap {
  public:
   Picture(int width, int height) : MemoryBitmap(width, height, kMagenta) {}
   void Fill(const RECT& rect, COLORREF colour) {
-    HBRUSH brush = CreateSolidBrush(colour);
-    FillRect(Dc(), &rect, brush);
-    DeleteObject(brush);
+    FillRect(Dc(), &rect, ox::GdiObject<HBRUSH>(CreateSolidBrush(colour)).get());
   }
   void Disc(const RECT& rect, COLORREF colour) {
-    HBRUSH brush = CreateSolidBrush(colour);
-    HGDIOBJ oldBrush = SelectObject(Dc(), brush);
-    HGDIOBJ oldPen = SelectObject(Dc(), GetStockObject(NULL_PEN));
+    const ox::GdiObject<HBRUSH> brush(CreateSolidBrush(colour));
+    const ox::ScopedSelect withBrush(Dc(), brush.get());
+    const ox::ScopedSelect withoutPen(Dc(), GetStockObject(NULL_PEN));
     Ellipse(Dc(), rect.left, rect.top, rect.right + 1, rect.bottom + 1);
-    SelectObject(Dc(), oldBrush);
-    SelectObject(Dc(), oldPen);
-    DeleteObject(brush);
   }
 };
 
@@ -46,10 +42,10 @@ TEST(PictureOutline, OpaquePictureFollowsItsSidesOnePixelOut) {
     const bool onSide = p.x == 0 || p.y == 0 || p.x == 40 || p.y == 30;
     EXPECT_TRUE(onSide) << p.x << "," << p.y;
   }
-  HRGN region = CreatePolygonRgn(points.data(), int(points.size()), WINDING);
+  const ox::GdiObject<HRGN> outline(CreatePolygonRgn(points.data(), int(points.size()), WINDING));
+  const HRGN region = outline.get();
   EXPECT_TRUE(PtInRegion(region, 1, 1));
   EXPECT_TRUE(PtInRegion(region, 39, 29)) << "the bottom-right pixel is inside";
-  DeleteObject(region);
 }
 
 TEST(PictureOutline, NothingToOutline) {
@@ -71,12 +67,12 @@ TEST(PictureOutline, DiscIsApproximated) {
     const POINT a = points[i], b = points[(i + 1) % points.size()];
     EXPECT_FALSE(a.x == b.x && a.y == b.y) << "two equal points at " << i;
   }
-  HRGN region = CreatePolygonRgn(points.data(), int(points.size()), WINDING);
+  const ox::GdiObject<HRGN> outline(CreatePolygonRgn(points.data(), int(points.size()), WINDING));
+  const HRGN region = outline.get();
   EXPECT_TRUE(PtInRegion(region, 30, 30));
   EXPECT_TRUE(PtInRegion(region, 30, 12));
   EXPECT_FALSE(PtInRegion(region, 12, 12)) << "the corner of the square is outside the disc";
   EXPECT_FALSE(PtInRegion(region, 5, 30));
-  DeleteObject(region);
 }
 
 }  // namespace

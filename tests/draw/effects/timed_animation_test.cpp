@@ -9,18 +9,17 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "core/containers/growable_array.h"
+#include "core/objects/counted_reference.h"
 #include "core/streams/memory_stream.h"
 #include "core/strings/wide_string.h"
 
 namespace {
 
 // Releases the animation at the end of the test.
+// A new animation of the test's own, released with the holder.
 template <typename T>
-struct Held {
-  Held() : p(new T) {}
-  ~Held() { p->Release(); }
-  T* operator->() { return p; }
-  T* p;
+struct Held : ox::Reference<T> {
+  Held() : ox::Reference<T>(ox::Reference<T>::Adopt(new T)) {}
 };
 
 class Window {
@@ -51,7 +50,7 @@ TEST(TimedAnimation, StepOrdersOfEveryOption) {
     strip->SetParametre(1, CValeur(c.reverse));
     strip->SetParametre(2, CValeur(c.twoWays));
     strip->SetParametre(4, CValeur(4));
-    EXPECT_EQ(Steps(*strip.p, 8), c.expected) << c.loop << c.reverse << c.twoWays;
+    EXPECT_EQ(Steps(*strip, 8), c.expected) << c.loop << c.reverse << c.twoWays;
     EXPECT_EQ(strip->bTermine(), c.loop == 0);
   }
 }

@@ -13,6 +13,7 @@
 #include "controls/base/native_window.h"
 #include "core/errors/error.h"
 #include "core/system/clock.h"
+#include "core/system/owned_handle.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "support/memory_bitmap.h"
 #include "support/screen.h"
@@ -31,14 +32,10 @@ struct Scene {
   explicit Scene(uint32_t code, RECT area = RECT{100, 100, 300, 240},
                  RECT target = RECT{150, 130, 150 + kW, 130 + kH}) {
     EXPECT_TRUE(image.bCree(nullptr, kW, kH, 32, ox::kMemoryDeviceDib | ox::kMemoryTopDown));
-    HBRUSH brush = CreateSolidBrush(kImage);
     RECT all{0, 0, kW, kH};
-    FillRect(image.hDC, &all, brush);
-    DeleteObject(brush);
-    brush = CreateSolidBrush(kMark);
+    FillRect(image.hDC, &all, ox::GdiObject<HBRUSH>(CreateSolidBrush(kImage)).get());
     RECT mark{4, 4, 24, 20};  // the image's top-left corner
-    FillRect(image.hDC, &mark, brush);
-    DeleteObject(brush);
+    FillRect(image.hDC, &mark, ox::GdiObject<HBRUSH>(CreateSolidBrush(kMark)).get());
     info.pclCapture = &image;
     info.nLargeur = kW;
     info.nHauteur = kH;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/frames/frame_caption.h"
 #include "draw/markup/markup_drawing.h"
@@ -196,12 +197,11 @@ TEST(CaptionMeasure, StyleModeMeasuresLinesOfAMultilineCaption) {
   Caption(frame, RECT{0, 0, 300, 200});
   frame.styleLibelle.SetMultiligne(true);
   frame.styleLibelle.SetRect(RECT{0, 0, 300, 200});
-  HDC screen = GetDC(nullptr);
-  CContexteDessin context(screen, POINT{0, 0}, 0);
+  const ox::WindowDc screen(nullptr);
+  CContexteDessin context(screen.get(), POINT{0, 0}, 0);
   int32_t oneW = 0, oneH = 0, twoW = 0, twoH = 0;
   frame.MesureLibelle(context, L"one", kMesureLibelleStyle, &oneW, &oneH);
   frame.MesureLibelle(context, L"one\r\ntwo", kMesureLibelleStyle, &twoW, &twoH);
-  ReleaseDC(nullptr, screen);
   EXPECT_GT(oneW, 0);
   EXPECT_GE(twoH, 2 * oneH);
 }

@@ -12,6 +12,7 @@
 #include "bridge/support/test_vm_services.h"
 #include "bridge/values/value.h"
 #include "bridge/vm/vm_string.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/effects/drop_shadow.h"
@@ -174,9 +175,7 @@ TEST_F(SheetTest, Gradients) {
   EXPECT_EQ(sheet.Pixel(up + kWidth / 2, top + kHeight * 70 / 100), RGB(0, 255, 0));
 
   const RECT ground{kGap, kGap + 2 * (kHeight + kGap), kGap + 4 * (kWidth + kGap), kGap + 3 * (kHeight + kGap)};
-  HBRUSH brush = CreateSolidBrush(kGround);
-  FillRect(sheet.Dc(), &ground, brush);
-  DeleteObject(brush);
+  FillRect(sheet.Dc(), &ground, ox::GdiObject<HBRUSH>(CreateSolidBrush(kGround)).get());
   CFond fill;
   fill.SetDescription(L"255,65535,90,4,65280,30,16711680,70");
   const RECT rounded{ground.left + kGap, ground.top + 6, ground.left + kGap + kWidth, ground.top + 6 + kHeight - 12};
@@ -253,9 +252,7 @@ TEST_F(SheetTest, DropShadows) {
   constexpr COLORREF kGround = RGB(235, 240, 250);
   constexpr int kWidth = 80, kHeight = 50, kGap = 30;
   const RECT ground{0, 0, 5 * (kWidth + kGap), kHeight + 2 * kGap};
-  HBRUSH brush = CreateSolidBrush(kGround);
-  FillRect(sheet.Dc(), &ground, brush);
-  DeleteObject(brush);
+  FillRect(sheet.Dc(), &ground, ox::GdiObject<HBRUSH>(CreateSolidBrush(kGround)).get());
   IImagePeintre* picture =
       Picture(kWidth, kHeight, {{{0, 0, kWidth, kHeight}, RGB(40, 90, 170)}, {{6, 6, 30, 20}, RGB(250, 220, 120)}});
   ASSERT_NE(picture, nullptr);

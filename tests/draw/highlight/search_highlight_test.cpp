@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/objects/counted_reference.h"
 #include "core/system/clock.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/highlight/occurrence_list.h"
 #include "draw/text/canvas.h"
@@ -93,7 +95,7 @@ TEST(SearchHighlight, IsMadeOnlyWhenSomethingIsFoundUnlessItPulses) {
   EXPECT_EQ(listener.value2, 5);
   EXPECT_EQ(highlight->nGetCouleur(), ox::kHighlightDefaultColour);
   EXPECT_EQ(owner.references, 2);
-  highlight->Release();
+  ox::Reference<CSurlignageRecherche>::Adopt(highlight).Reset();
   EXPECT_EQ(owner.references, 1);
 }
 
@@ -125,7 +127,7 @@ TEST(SearchHighlight, PulseFollowsTheClockAndRedrawsItsOwner) {
   highlight->Libere();
   EXPECT_FALSE(highlight->bPulsationEnCours());
   EXPECT_EQ(owner.references, 1);
-  highlight->Release();
+  ox::Reference<CSurlignageRecherche>::Adopt(highlight).Reset();
 }
 
 LOGFONTW Tahoma() {
@@ -236,8 +238,8 @@ TEST(HighlightLayout, RightAlignedLinesKeepTheirInkWithinTheRectangle) {
     ASSERT_EQ(highlight.nCherche(text, L"order"), 4);
     const auto segments = Layout(highlight, style, text, canvas.Dc());
     ASSERT_FALSE(segments.empty());
-    HFONT hFont = CreateFontIndirectW(&font);
-    const HGDIOBJ previous = SelectObject(canvas.Dc(), hFont);
+    const ox::GdiObject<HFONT> hFont(CreateFontIndirectW(&font));
+    const ox::ScopedSelect selected(canvas.Dc(), hFont.get());
     size_t first = 0;
     int lines = 0;
     while (first < segments.size()) {
@@ -267,8 +269,6 @@ TEST(HighlightLayout, RightAlignedLinesKeepTheirInkWithinTheRectangle) {
       first = end;
     }
     EXPECT_GE(lines, 3);
-    SelectObject(canvas.Dc(), previous);
-    DeleteObject(hFont);
   }
 }
 

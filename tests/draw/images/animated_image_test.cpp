@@ -10,6 +10,7 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "core/objects/counted_reference.h"
 #include "core/strings/wide_string.h"
 #include "support/fake_picture.h"
 
@@ -22,11 +23,9 @@ class Window {
   HWND hwnd;
 };
 
-struct Held {
-  Held() : p(new CAnimationImage) {}
-  ~Held() { p->Release(); }
-  CAnimationImage* operator->() { return p; }
-  CAnimationImage* p;
+// A new animation of the test's own, released with the holder.
+struct Held : ox::Reference<CAnimationImage> {
+  Held() : Reference(Adopt(new CAnimationImage)) {}
 };
 
 TEST(ImageAnimation, ParametersByIndexAndByNameInAnyCase) {

@@ -10,6 +10,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/context/context_fakes.h"
 #include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
 #include "draw/images/system_colour_bitmaps.h"
 #include "draw/images/system_image_caches.h"
 
@@ -35,11 +36,9 @@ HINSTANCE Self() { return GetModuleHandleW(nullptr); }
 
 std::vector<COLORREF> Row(HBITMAP bitmap) {
   std::vector<COLORREF> row;
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ previous = SelectObject(dc, bitmap);
-  for (int x = 0; x < kStripWidth; ++x) row.push_back(GetPixel(dc, x, 1));
-  SelectObject(dc, previous);
-  DeleteDC(dc);
+  const ox::MemoryDc dc(CreateCompatibleDC(nullptr));
+  const ox::ScopedSelect selected(dc.get(), bitmap);
+  for (int x = 0; x < kStripWidth; ++x) row.push_back(GetPixel(dc.get(), x, 1));
   return row;
 }
 

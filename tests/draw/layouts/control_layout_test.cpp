@@ -12,6 +12,7 @@
 #include "bridge/vm/vm_string_buffer.h"
 #include "controls/base/container_fixture.h"
 #include "controls/base/control_geometry.h"
+#include "core/objects/counted_reference.h"
 #include "core/streams/memory_stream.h"
 #include "draw/layouts/control_layout.h"
 #include "draw/layouts/layout_host.h"
@@ -125,7 +126,7 @@ class LayoutTest : public ::testing::Test {
 TEST_F(LayoutTest, TheVersion6RecordReadsItsFieldsAndWritesTheSameBytes) {
   const Bytes octets = Version6(7);
   CFluxMemoire flux = Flux(octets);
-  CDispositionChamps* d = liste.pclNouvelAgencement();
+  const auto d = ox::Reference<CDispositionChamps>::Adopt(liste.pclNouvelAgencement());
   d->Lit(flux);
   EXPECT_EQ(flux.nReste(), 0u);
   EXPECT_STREQ(d->pszGetNom(), L"Wide");
@@ -149,7 +150,6 @@ TEST_F(LayoutTest, TheVersion6RecordReadsItsFieldsAndWritesTheSameBytes) {
   CFluxMemoire ecrit;
   d->Ecrit(ecrit);
   EXPECT_EQ(Contenu(ecrit), Version6(0)) << "the same bytes, but the reserved word, which a layout read holds as 0";
-  d->Release();
 }
 
 TEST_F(LayoutTest, OlderRecordsTranslateTheirKindAndKeepWhatTheyLack) {
@@ -177,19 +177,18 @@ TEST_F(LayoutTest, OlderRecordsTranslateTheirKindAndKeepWhatTheyLack) {
     }
     b.push_back(0x5A);  // what follows the record
     CFluxMemoire flux = Flux(b);
-    CDispositionChamps* d = liste.pclNouvelAgencement();
+    const auto d = ox::Reference<CDispositionChamps>::Adopt(liste.pclNouvelAgencement());
     d->Lit(flux);
     EXPECT_EQ(d->nGetOptions(), c.nOptions) << "version " << c.nVersion;
     EXPECT_EQ(d->nGetModeAnimation(), c.nVersion >= 3 ? 5 : 2) << "version " << c.nVersion;
     EXPECT_EQ(flux.nReste(), 1u) << "version " << c.nVersion;
-    d->Release();
   }
 }
 
 TEST_F(LayoutTest, AValueSetTwiceIsKeptOnceAndANewControlJoinsEveryLayout) {
   Champ a(1), b(2);
-  CDispositionChamps* large = liste.pclNouvelAgencement();
-  CDispositionChamps* etroit = liste.pclNouvelAgencement();
+  const auto large = ox::Reference<CDispositionChamps>::Adopt(liste.pclNouvelAgencement());
+  const auto etroit = ox::Reference<CDispositionChamps>::Adopt(liste.pclNouvelAgencement());
   const CValeur dix(10), vingt(20);
   large->SetValeur(a.p, ox::kCleX, &dix);
   large->SetValeur(a.p, ox::kCleX, &vingt);
@@ -204,18 +203,15 @@ TEST_F(LayoutTest, AValueSetTwiceIsKeptOnceAndANewControlJoinsEveryLayout) {
   EXPECT_NE(large->pclChercheChamp(b.p), nullptr);
   liste.SupprimePropriete(a.p, ox::kCleX);
   EXPECT_EQ(large->pclChercheChamp(a.p), nullptr) << "a record left empty goes";
-  large->Release();
-  etroit->Release();
 }
 
 TEST_F(LayoutTest, TheChoiceTakesTheLayoutThatSuitsTheSize) {
   auto cree = [&](std::initializer_list<SIZE> tailles) {
     while (liste.nNombre()) liste.SupprimeAgencement(0);
     for (SIZE t : tailles) {
-      CDispositionChamps* d = liste.pclNouvelAgencement();
+      const auto d = ox::Reference<CDispositionChamps>::Adopt(liste.pclNouvelAgencement());
       // Reference sizes given as outer sizes: the frame of the host is taken off.
       d->SetTaille96(t.cx ? t.cx - 16 : 0, t.cy ? t.cy - 39 : 0);
-      d->Release();
     }
   };
   cree({{800, 600}});
@@ -255,7 +251,7 @@ TEST_F(LayoutTest, ApplyingPlacesTheControlsAndTellsTheHost) {
   a.p->SetPosition(5, 5);
   a.p->SetTaille(50, 20);
   hote.champs[1] = a.p;
-  CDispositionChamps* d = liste.pclNouvelAgencement();
+  const auto d = ox::Reference<CDispositionChamps>::Adopt(liste.pclNouvelAgencement());
   for (auto [nCle, n] : {std::pair{ox::kCleX, 100}, {ox::kCleY, 40}, {ox::kCleLargeur, 200}}) {
     const CValeur v(n);
     d->SetValeur(a.p, nCle, &v);
@@ -268,15 +264,14 @@ TEST_F(LayoutTest, ApplyingPlacesTheControlsAndTellsTheHost) {
   EXPECT_EQ(liste.nGetCourant(), 0);
   EXPECT_EQ(hote.nReplacements, 1);
   EXPECT_FALSE(liste.bApplique());
-  d->Release();
 }
 
 TEST_F(LayoutTest, TheAnimatedChangeMovesControlsStepByStepAndHidesWhatLeaves) {
   Champ a(1);
   a.p->SetTaille(50, 20);
   hote.champs[1] = a.p;
-  CDispositionChamps* de = liste.pclNouvelAgencement();
-  CDispositionChamps* vers = liste.pclNouvelAgencement();
+  const auto de = ox::Reference<CDispositionChamps>::Adopt(liste.pclNouvelAgencement());
+  const auto vers = ox::Reference<CDispositionChamps>::Adopt(liste.pclNouvelAgencement());
   for (auto [d, x, visible] : {std::tuple{de, 0, 1}, {vers, 200, 0}}) {
     const CValeur vx(x), vv(visible);
     d->SetValeur(a.p, ox::kCleX, &vx);
@@ -302,8 +297,6 @@ TEST_F(LayoutTest, TheAnimatedChangeMovesControlsStepByStepAndHidesWhatLeaves) {
   const int nAvant = hote.nReplacements;
   liste.Transition(1, 0);
   EXPECT_EQ(hote.nReplacements, nAvant + 1) << "no effect: laid out at once";
-  de->Release();
-  vers->Release();
 }
 
 }  // namespace

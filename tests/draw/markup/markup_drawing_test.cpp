@@ -9,6 +9,7 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/lifecycle/process_lifecycle.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/frames/frame_fixture.h"
@@ -143,11 +144,12 @@ TEST_F(MarkupDrawing, NamedPicturesLoadOnceAndLeaveWithTheirText) {
   wchar_t folder[MAX_PATH];
   GetTempPathW(MAX_PATH, folder);
   const std::wstring path = std::wstring(folder) + L"ox_markup_named.png";
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  ASSERT_NE(file, INVALID_HANDLE_VALUE);
-  DWORD written = 0;
-  WriteFile(file, png.pDonnees, png.nTaille, &written, nullptr);
-  CloseHandle(file);
+  {
+    const ox::FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    ASSERT_TRUE(file);
+    DWORD written = 0;
+    WriteFile(file.get(), png.pDonnees, png.nTaille, &written, nullptr);
+  }
 
   ASSERT_NE(CContexteApplication::pclCree(), nullptr);
   ox::RemplaceSourceModuleDessin(&ox::test::HostDrawingModule);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/system/owned_handle.h"
+
 namespace {
 
 class Label : public ox::LabelBufferOwner {
@@ -16,7 +18,8 @@ class Label : public ox::LabelBufferOwner {
 TEST(LabelBuffers, RemadeOnlyWhenTheLabelsSizeChanges) {
   Label label;
   CTamponsLibelle buffers(label);
-  HDC screen = GetDC(nullptr);
+  const ox::WindowDc screenDc(nullptr);
+  const HDC screen = screenDc.get();
   buffers.Prepare(screen);
   ASSERT_NE(buffers.premier.hDC, nullptr);
   ASSERT_NE(buffers.second.hDC, nullptr);
@@ -33,7 +36,6 @@ TEST(LabelBuffers, RemadeOnlyWhenTheLabelsSizeChanges) {
   buffers.Prepare(screen);
   EXPECT_EQ(buffers.premier.nLargeur, 50);
   EXPECT_EQ(buffers.nHauteurSeconde, 12);
-  ReleaseDC(nullptr, screen);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
 #include "draw/services/byte_strings.h"
 #include "draw/services/device_context.h"
 #include "draw/services/scaling_memory.h"
@@ -10,7 +11,8 @@
 namespace {
 
 TEST(DeviceContext, LayoutCodesRoundTrip) {
-  HDC dc = CreateCompatibleDC(nullptr);
+  const ox::MemoryDc memory(CreateCompatibleDC(nullptr));
+  const HDC dc = memory.get();
   for (int32_t code : {0, 1, 2}) {
     SetLayoutDC(dc, code);
     EXPECT_EQ(nGetLayoutDC(dc), code);
@@ -21,37 +23,32 @@ TEST(DeviceContext, LayoutCodesRoundTrip) {
   SetLayoutDC(dc, 0);
 
   void* bits = nullptr;
-  HBITMAP bitmap = hCreeDIBSection(dc, 4, -3, 24, &bits);
-  ASSERT_NE(bitmap, nullptr);
+  const ox::GdiObject<HBITMAP> bitmap(hCreeDIBSection(dc, 4, -3, 24, &bits));
+  ASSERT_TRUE(bitmap);
   EXPECT_NE(bits, nullptr);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  EXPECT_EQ(nBitsParPixelDC(dc), 24);
-  SetPixel(dc, 0, 0, RGB(255, 0, 0));
-  GdiFlush();
-  EXPECT_EQ(static_cast<uint8_t*>(bits)[2], 255) << "top-down: the first line is the top one";
-  SelectObject(dc, old);
-  DeleteObject(bitmap);
-  HBITMAP noBits = hCreeDIBSection(dc, 4, 4, 32, nullptr);
-  EXPECT_NE(noBits, nullptr);
-  DeleteObject(noBits);
-  DeleteDC(dc);
+  {
+    const ox::ScopedSelect selected(dc, bitmap.get());
+    EXPECT_EQ(nBitsParPixelDC(dc), 24);
+    SetPixel(dc, 0, 0, RGB(255, 0, 0));
+    GdiFlush();
+    EXPECT_EQ(static_cast<uint8_t*>(bits)[2], 255) << "top-down: the first line is the top one";
+  }
+  EXPECT_TRUE(ox::GdiObject<HBITMAP>(hCreeDIBSection(dc, 4, 4, 32, nullptr)));
   EXPECT_FALSE(bCouleurParDefaut(0xFBADC0DE));
   EXPECT_FALSE(bCouleurParDefaut(0xFF000001));
 }
 
 TEST(DeviceContext, AnExcludedRectangleIsNoLongerPaintable) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP bitmap = CreateCompatibleBitmap(dc, 20, 20);
-  HGDIOBJ previous = SelectObject(dc, bitmap);
+  const ox::MemoryDc memory(CreateCompatibleDC(nullptr));
+  const HDC dc = memory.get();
+  const ox::GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(dc, 20, 20));
+  const ox::ScopedSelect selected(dc, bitmap.get());
   EXPECT_EQ(ExclutRectClip(dc, RECT{5, 5, 10, 10}), COMPLEXREGION);
   EXPECT_TRUE(PtVisible(dc, 4, 4));
   EXPECT_FALSE(PtVisible(dc, 5, 5));
   EXPECT_FALSE(PtVisible(dc, 9, 9));
   EXPECT_TRUE(PtVisible(dc, 10, 10)) << "right and bottom are outside";
   EXPECT_EQ(ExclutRectClip(dc, RECT{0, 0, 20, 20}), NULLREGION);
-  SelectObject(dc, previous);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
 }
 
 TEST(ByteStrings, TextIsConvertedAndTheBlockResized) {
@@ -102,7 +99,6 @@ TEST(ScalingMemory, RescalingSnapsBackToTheRememberedValue) {
 
 #include <vector>
 
-#include "core/system/owned_handle.h"
 #include "draw/services/deferred_updates.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "bridge/support/test_vm_services.h"
 #include "bridge/values/value.h"
 #include "bridge/vm/vm_string.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/frames/frame_fixture.h"
 #include "draw/services/standard_icons.h"
@@ -64,11 +65,12 @@ TEST_F(StandardIconTest, AnIconIsItsCellSavedInTheFormat) {
   painter->DessinePartieImage(decoded, &zone, &zone, nullptr);
   decoded->nLibere();
 
-  HBITMAP strip = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kBitmapIconesStandard),
-                                                  IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-  ASSERT_NE(strip, nullptr);
-  HDC stripDc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(stripDc, strip);
+  const ox::GdiObject<HBITMAP> strip(static_cast<HBITMAP>(LoadImageW(
+      GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kBitmapIconesStandard), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+  ASSERT_TRUE(strip);
+  const ox::MemoryDc stripMemory(CreateCompatibleDC(nullptr));
+  const HDC stripDc = stripMemory.get();
+  const ox::ScopedSelect selected(stripDc, strip.get());
   int same = 0, drawn = 0;
   for (int y = 0; y < 16; ++y) {
     for (int x = 0; x < 16; ++x) {
@@ -78,9 +80,6 @@ TEST_F(StandardIconTest, AnIconIsItsCellSavedInTheFormat) {
       if (bitmap.Pixel(x, y) == expected) ++same;
     }
   }
-  SelectObject(stripDc, old);
-  DeleteDC(stripDc);
-  DeleteObject(strip);
   EXPECT_GT(drawn, 20);
   EXPECT_EQ(same, drawn);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/system/clock.h"
+#include "core/system/owned_handle.h"
 #include "draw/transitions/transition_runner.h"
 #include "support/memory_bitmap.h"
 #include "support/screen.h"
@@ -25,13 +26,9 @@ constexpr COLORREF kMark = RGB(250, 230, 120);
 
 void Paint(CDCMemoire& picture, COLORREF colour, const RECT& mark) {
   ASSERT_TRUE(picture.bCree(nullptr, kW, kH, 32, ox::kMemoryDeviceDib | ox::kMemoryTopDown));
-  HBRUSH brush = CreateSolidBrush(colour);
   RECT all{0, 0, kW, kH};
-  FillRect(picture.hDC, &all, brush);
-  DeleteObject(brush);
-  brush = CreateSolidBrush(kMark);
-  FillRect(picture.hDC, &mark, brush);
-  DeleteObject(brush);
+  FillRect(picture.hDC, &all, ox::GdiObject<HBRUSH>(CreateSolidBrush(colour)).get());
+  FillRect(picture.hDC, &mark, ox::GdiObject<HBRUSH>(CreateSolidBrush(kMark)).get());
 }
 
 // A flip of the whole rectangle of a window-less view, its pictures filled as a view fills them.
@@ -155,7 +152,7 @@ class Host : public ox::TransitionHost {
   bool bEstVue() override { return true; }
   HWND hGetFenetre() override { return window; }
   HDC hGetDC() override { return GetDC(window); }
-  void LibereDC(HDC hdc) override { ReleaseDC(window, hdc); }
+  void LibereDC(HDC hdc) override { ox::WindowDc(window, hdc).reset(); }
   void PeintDans(HDC, const RECT&, intptr_t) override {}
   void PeintMaintenant(intptr_t) override {}
   void Invalide(const RECT&, uint32_t) override {}

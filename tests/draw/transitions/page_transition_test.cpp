@@ -7,7 +7,9 @@
 
 #include <string>
 
+#include "core/objects/counted_reference.h"
 #include "core/system/clock.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "support/memory_bitmap.h"
 #include "support/stepped_clock.h"
@@ -36,9 +38,7 @@ class Owner : public ox::SwipeOwner {
     return kind;
   }
   void RemplitFond(HDC hdc, const RECT& rect, uint32_t colour) override {
-    HBRUSH brush = CreateSolidBrush(colour);
-    FillRect(hdc, &rect, brush);
-    DeleteObject(brush);
+    FillRect(hdc, &rect, ox::GdiObject<HBRUSH>(CreateSolidBrush(colour)).get());
   }
   RECT RectVolets() override { return RECT{0, 20, kW, kH}; }
 
@@ -54,20 +54,16 @@ class Page : public ox::SwipePage {
   void Dessine(int32_t index, CContexteDessin& context, int32_t x, int32_t y) override {
     const SIZE size = owner->Taille();
     RECT rect{x, y, x + size.cx, y + size.cy};
-    HBRUSH brush = CreateSolidBrush(kPages[index]);
-    FillRect(context.hDC, &rect, brush);
-    DeleteObject(brush);
+    FillRect(context.hDC, &rect, ox::GdiObject<HBRUSH>(CreateSolidBrush(kPages[index])).get());
     RECT mark{x + 4, y + 4, x + 14, y + 14};
-    brush = CreateSolidBrush(RGB(250, 230, 120));
-    FillRect(context.hDC, &mark, brush);
-    DeleteObject(brush);
+    FillRect(context.hDC, &mark, ox::GdiObject<HBRUSH>(CreateSolidBrush(RGB(250, 230, 120))).get());
   }
   Owner* owner = nullptr;
 };
 
 // An effect whose strip holds the previous, the current and the next page.
-CEffetTransition* NewEffect(Owner& owner) {
-  auto* effect = new CEffetTransition(&owner);
+ox::Reference<CEffetTransition> NewEffect(Owner& owner) {
+  auto effect = ox::Reference<CEffetTransition>::Adopt(new CEffetTransition(&owner));
   const int32_t s = effect->nTaillePage();
   effect->Initialise(3 * s, s, kBackground);
   Page page;
@@ -86,7 +82,7 @@ constexpr int32_t kKinds[] = {-1, 22, 23, 24, 25, 26, 27, 28, 29};
 
 TEST(SwipeEffect, TheEndsArePlainSlidesForEveryKind) {
   Owner owner;
-  CEffetTransition* effect = NewEffect(owner);
+  const auto effect = NewEffect(owner);
   for (int32_t kind : kKinds) {
     owner.kind = kind;
     EXPECT_EQ(Frame(*effect, kW, 40, 40), kPages[1]) << kind;
@@ -95,7 +91,6 @@ TEST(SwipeEffect, TheEndsArePlainSlidesForEveryKind) {
     EXPECT_EQ(Frame(*effect, 2 * kW, 8, 8), RGB(250, 230, 120)) << kind;
   }
   effect->Termine();
-  effect->Release();
 }
 
 struct Midway {
@@ -128,7 +123,7 @@ const Midway kMidway[] = {
 
 TEST(SwipeEffect, EachKindDrawsItsOwnGeometryOnTheWay) {
   Owner owner;
-  CEffetTransition* effect = NewEffect(owner);
+  const auto effect = NewEffect(owner);
   for (const Midway& c : kMidway) {
     owner.kind = c.kind;
     const COLORREF seen = Frame(*effect, c.p, int(c.point.x), int(c.point.y));
@@ -139,13 +134,12 @@ TEST(SwipeEffect, EachKindDrawsItsOwnGeometryOnTheWay) {
     }
   }
   effect->Termine();
-  effect->Release();
 }
 
 TEST(SwipeEffect, AVerticalSwipeExchangesTheAxes) {
   Owner owner;
   owner.vertical = true;
-  CEffetTransition* effect = NewEffect(owner);
+  const auto effect = NewEffect(owner);
   ASSERT_EQ(effect->nTaillePage(), kW) << "the page size is the height";
   owner.kind = 28;
   MemoryBitmap target(kH, kW);
@@ -153,13 +147,12 @@ TEST(SwipeEffect, AVerticalSwipeExchangesTheAxes) {
   EXPECT_EQ(target.Pixel(30, 20), kPages[1]) << "the current page slides up";
   EXPECT_EQ(target.Pixel(30, 70), kPages[2]);
   effect->Termine();
-  effect->Release();
 }
 
 TEST(SwipeEffect, PlayingAnimatesUnlessFollowingAndTheStyleComesBack) {
   Owner owner;
   const LONG style = GetWindowLongW(owner.window, GWL_STYLE);
-  CEffetTransition* effect = NewEffect(owner);
+  const auto effect = NewEffect(owner);
   EXPECT_EQ(GetWindowLongW(owner.window, GWL_STYLE) & WS_CLIPCHILDREN, 0) << "frames paint over the children";
   ox::test::SteppedClock clock(30);
   const ox::ScopedClock scoped(clock);
@@ -174,12 +167,11 @@ TEST(SwipeEffect, PlayingAnimatesUnlessFollowingAndTheStyleComesBack) {
   EXPECT_EQ(clock.reads, 0) << "animations switched off";
   effect->Termine();
   EXPECT_EQ(GetWindowLongW(owner.window, GWL_STYLE), style);
-  effect->Release();
 }
 
 TEST(SwipeEffect, ATabSlidesItsPaneAreaOnly) {
   Owner owner;
-  auto* effect = new CEffetTransitionOnglet(&owner);
+  const auto effect = ox::Reference<CEffetTransitionOnglet>::Adopt(new CEffetTransitionOnglet(&owner));
   effect->Initialise(3 * kW, kW, kBackground);
   Page page;
   page.owner = &owner;
@@ -191,12 +183,11 @@ TEST(SwipeEffect, ATabSlidesItsPaneAreaOnly) {
   EXPECT_EQ(target.Pixel(20, 40), kPages[1]);
   EXPECT_EQ(target.Pixel(70, 40), kPages[2]) << "a plain slide, whatever the kind";
   effect->Termine();
-  effect->Release();
 }
 
 TEST(SwipeEffect, SheetOfEveryKind) {
   Owner owner;
-  CEffetTransition* effect = NewEffect(owner);
+  const auto effect = NewEffect(owner);
   constexpr int kGap = 8, kLabel = 40, kColumns = 7;
   MemoryBitmap sheet(kLabel + kColumns * (kW + kGap), 2 * int(std::size(kKinds)) * (kH + kGap) + kGap,
                      RGB(236, 238, 242));
@@ -219,7 +210,6 @@ TEST(SwipeEffect, SheetOfEveryKind) {
   }
   EXPECT_TRUE(ox::test::SaveSheet(sheet, L"swipe_transitions"));
   effect->Termine();
-  effect->Release();
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "bridge/context/application_context.h"
+#include "core/objects/counted_reference.h"
 #include "core/system/clock.h"
+#include "core/system/owned_handle.h"
 #include "draw/transitions/view_transition.h"
 #include "support/pump.h"
 #include "support/stepped_clock.h"
@@ -39,7 +41,7 @@ class Host : public ox::TransitionHost {
   bool bEstVue() override { return view_; }
   HWND hGetFenetre() override { return window; }
   HDC hGetDC() override { return GetDC(window); }
-  void LibereDC(HDC hdc) override { ReleaseDC(window, hdc); }
+  void LibereDC(HDC hdc) override { ox::WindowDc(window, hdc).reset(); }
   void PeintDans(HDC, const RECT&, intptr_t) override { ++paints; }
   void PeintMaintenant(intptr_t) override { ++paints; }
   void Invalide(const RECT&, uint32_t flags) override { invalidated = flags; }
@@ -58,8 +60,8 @@ class Host : public ox::TransitionHost {
 };
 
 // A runner over the host's window with one recording transition; the runner holds one reference on the host.
-CMinuterieRappels* NewRunner(Host& host, std::vector<double>& seen, uint32_t duration) {
-  auto* runner = new CMinuterieRappels;
+ox::Reference<CMinuterieRappels> NewRunner(Host& host, std::vector<double>& seen, uint32_t duration) {
+  auto runner = ox::Reference<CMinuterieRappels>::Adopt(new CMinuterieRappels);
   host.AjouteReference();
   runner->SetHote(&host);
   runner->SetRect(RECT{0, 0, 40, 30});
@@ -77,7 +79,7 @@ struct Playing {
   const ox::ScopedClock scoped{clock};
   Host host;
   std::vector<double> seen;
-  CMinuterieRappels* runner = nullptr;
+  ox::Reference<CMinuterieRappels> runner;
 };
 
 TEST(TransitionRunner, PlaysToTheEndAtOnceAndEndsExactlyOnOne) {
@@ -90,7 +92,7 @@ TEST(TransitionRunner, PlaysToTheEndAtOnceAndEndsExactlyOnOne) {
   EXPECT_EQ(run.host.marks, int(run.seen.size())) << "the control is told of each frame";
   EXPECT_EQ(run.host.childInvalidations, 1);
   EXPECT_FALSE(run.runner->bEnMarche());
-  run.runner->Release();
+  run.runner.Reset();
   EXPECT_EQ(run.host.references, 1);
 }
 
@@ -102,7 +104,7 @@ TEST(TransitionRunner, ThereAndBackReversedGoesFromOneToZeroAndBack) {
   EXPECT_NEAR(run.seen.front(), 1.0, 0.15);
   EXPECT_EQ(*std::min_element(run.seen.begin(), run.seen.end()), 0.0);
   EXPECT_EQ(run.seen.back(), 1.0);
-  run.runner->Release();
+  run.runner.Reset();
 }
 
 TEST(TransitionRunner, DurationsOutOfRangeDoNotRun) {
@@ -111,17 +113,16 @@ TEST(TransitionRunner, DurationsOutOfRangeDoNotRun) {
   Host host(true);
   for (uint32_t duration : {5u, 70000u}) {
     std::vector<double> seen;
-    CMinuterieRappels* runner = NewRunner(host, seen, duration);
+    const ox::Reference<CMinuterieRappels> runner = NewRunner(host, seen, duration);
     EXPECT_FALSE(runner->bJoue()) << duration;
     EXPECT_FALSE(runner->bDemarre()) << duration;
     EXPECT_TRUE(seen.empty());
-    runner->Release();
   }
   std::vector<double> seen;
-  CMinuterieRappels* empty = NewRunner(host, seen, 100);
+  ox::Reference<CMinuterieRappels> empty = NewRunner(host, seen, 100);
   empty->SetRect(RECT{});
   EXPECT_FALSE(empty->bJoue()) << "a view with nothing to animate";
-  empty->Release();
+  empty.Reset();
   EXPECT_EQ(host.references, 1);
 }
 
@@ -134,7 +135,7 @@ TEST(TransitionRunner, AClickCutsAPlayShortOnItsFinalFrame) {
   MSG msg;
   EXPECT_TRUE(PeekMessageW(&msg, run.host.window, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE))
       << "the click stays queued";
-  run.runner->Release();
+  run.runner.Reset();
 }
 
 TEST(TransitionRunner, ARunSlowerThanTheApplicationAllowsEndsAfterThreeFrames) {
@@ -148,7 +149,7 @@ TEST(TransitionRunner, ARunSlowerThanTheApplicationAllowsEndsAfterThreeFrames) {
       EXPECT_EQ(run.seen.size(), 4u) << "three frames, then the end at once";
     else
       EXPECT_GT(run.seen.size(), 20u) << "fast enough: the run goes on";
-    run.runner->Release();
+    run.runner.Reset();
   }
   gpclContexteApplication->nLibereReference();
 }
@@ -156,11 +157,12 @@ TEST(TransitionRunner, ARunSlowerThanTheApplicationAllowsEndsAfterThreeFrames) {
 TEST(TransitionRunner, ATimedRunStepsToItsEndAndLetsItselfGo) {
   Playing run(false, 100, 0);
   ASSERT_TRUE(run.runner->bDemarre());
-  run.runner->Release();  // the timed run keeps its own reference
-  EXPECT_TRUE(run.runner->bEnMarche());
+  CMinuterieRappels* const runner = run.runner.Get();
+  run.runner.Reset();  // the timed run keeps its own reference
+  EXPECT_TRUE(runner->bEnMarche());
   for (int n = 0; n < 4; ++n) {
     run.clock.now += 30;
-    run.runner->Etape();
+    runner->Etape();
   }
   EXPECT_EQ(run.seen.back(), 1.0);
   EXPECT_EQ(run.host.ended, 1);
@@ -180,7 +182,7 @@ TEST(TransitionRunner, StoppingATimedRunMidwayDrawsNoMoreAndReleasesIt) {
   run.clock.now += 100;
   run.runner->Etape();
   EXPECT_EQ(run.seen.size(), frames);
-  run.runner->Release();
+  run.runner.Reset();
   EXPECT_EQ(run.host.references, 1);
   EXPECT_EQ(run.host.ended, 0);
 }
@@ -194,7 +196,7 @@ TEST(TransitionRunner, InterruptingATimedRunShowsItsEnd) {
   EXPECT_EQ(run.host.invalidated, ox::kTransitionInvalidateFlag);
   EXPECT_EQ(run.seen.back(), 1.0);
   EXPECT_EQ(run.host.ended, 1);
-  run.runner->Release();
+  run.runner.Reset();
   EXPECT_EQ(run.host.references, 1);
 }
 

@@ -9,16 +9,14 @@
 #include "bridge/values/value_readers.h"
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
+#include "core/objects/counted_reference.h"
 #include "core/streams/memory_stream.h"
 
 namespace {
 
-// A settings object that the test releases.
-struct Settings {
-  explicit Settings(int32_t host = 0) : p(new CParametresTransition(host)) {}
-  ~Settings() { p->Release(); }
-  CParametresTransition* operator->() { return p; }
-  CParametresTransition* p;
+// A settings object of the test's own, released with the holder.
+struct Settings : ox::Reference<CParametresTransition> {
+  explicit Settings(int32_t host = 0) : Reference(Adopt(new CParametresTransition(host))) {}
 };
 
 void Words(CFluxMemoire& stream, std::initializer_list<uint32_t> words) {
@@ -56,14 +54,13 @@ TEST(TransitionSettings, CategoriesAndAllowedKinds) {
   EXPECT_EQ(ox::nGenrePermis(5, 10), 10);
   EXPECT_EQ(ox::nGenrePermis(5, 33), ox::kTransitionListEnd);
   Settings settings;
-  CListeSituations* list = settings->pclListeCategorie(4);
-  ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->nNombre(), 4);
-  CEntreeTransition* entry = list->pclGetEntree(0);
-  EXPECT_EQ(entry->nSituation, 5);
-  entry->Release();
-  EXPECT_EQ(list->pclGetEntree(4), nullptr);
-  list->Release();
+  {
+    const auto list = ox::Reference<CListeSituations>::Adopt(settings->pclListeCategorie(4));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->nNombre(), 4);
+    EXPECT_EQ(ox::Reference<CEntreeTransition>::Adopt(list->pclGetEntree(0))->nSituation, 5);
+    EXPECT_EQ(list->pclGetEntree(4), nullptr);
+  }
   EXPECT_EQ(settings->pclListeCategorie(17), nullptr);
 }
 
@@ -135,29 +132,29 @@ TEST(TransitionSettings, ThroughACallersBufferAndTheDurationAsAProperty) {
   EXPECT_EQ(read->pclCherche(20)->nGenre, 1202) << "the saved table, not the host's defaults";
 
   // A list of one category goes through a buffer too; an empty buffer reads nothing.
-  CListeSituations* flips = settings->pclListeCategorie(7);
-  CTampon listed;
-  flips->Sauve(listed);
-  auto* copy = new CListeSituations;
-  copy->Charge(CTampon());
-  EXPECT_EQ(copy->nNombre(), 0);
-  copy->Charge(listed);
-  ASSERT_EQ(copy->nNombre(), 2);
-  EXPECT_EQ(copy->Entree(1)->nSituation, 19);
-  copy->Release();
-  flips->Release();
+  {
+    const auto flips = ox::Reference<CListeSituations>::Adopt(settings->pclListeCategorie(7));
+    CTampon listed;
+    flips->Sauve(listed);
+    const auto copy = ox::Reference<CListeSituations>::Adopt(new CListeSituations);
+    copy->Charge(CTampon());
+    EXPECT_EQ(copy->nNombre(), 0);
+    copy->Charge(listed);
+    ASSERT_EQ(copy->nNombre(), 2);
+    EXPECT_EQ(copy->Entree(1)->nSituation, 19);
+  }
 
   // A value with a transition shows its duration as its one property.
-  CEntreeTransition* entry = settings->Liste().pclGetEntree(2);
-  CValeurTransition* value = entry->pclGetValeur();
   CValeur duration;
-  ASSERT_TRUE(value->bGetPropriete(0, duration));
-  EXPECT_EQ(nValeurEntier(duration), 1500);
-  EXPECT_TRUE(value->bSetPropriete(0, CValeur(900)));
-  EXPECT_EQ(settings->pclCherche(3)->nDuree, 900);
-  EXPECT_FALSE(value->bGetPropriete(1, duration));
-  value->Release();
-  entry->Release();
+  {
+    const auto entry = ox::Reference<CEntreeTransition>::Adopt(settings->Liste().pclGetEntree(2));
+    const auto value = ox::Reference<CValeurTransition>::Adopt(entry->pclGetValeur());
+    ASSERT_TRUE(value->bGetPropriete(0, duration));
+    EXPECT_EQ(nValeurEntier(duration), 1500);
+    EXPECT_TRUE(value->bSetPropriete(0, CValeur(900)));
+    EXPECT_EQ(settings->pclCherche(3)->nDuree, 900);
+    EXPECT_FALSE(value->bGetPropriete(1, duration));
+  }
   EXPECT_FALSE(settings->pclCherche(2)->bGetPropriete(0, duration)) << "no transition, no duration";
 }
 

@@ -11,6 +11,7 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "core/system/owned_handle.h"
 #include "draw/transitions/flip_transition.h"
 #include "draw/transitions/property_transition.h"
 #include "support/memory_bitmap.h"
@@ -26,9 +27,7 @@ constexpr COLORREF kOld = RGB(200, 30, 30), kNew = RGB(30, 60, 200), kThird = RG
 constexpr COLORREF kUntouched = RGB(255, 255, 255);
 
 void Fill(HDC hdc, const RECT& rect, COLORREF colour) {
-  HBRUSH brush = CreateSolidBrush(colour);
-  FillRect(hdc, &rect, brush);
-  DeleteObject(brush);
+  FillRect(hdc, &rect, ox::GdiObject<HBRUSH>(CreateSolidBrush(colour)).get());
 }
 
 // A solid picture with a light mark in one quarter, so that the sheet shows which way a picture turns.

@@ -14,6 +14,7 @@
 #include "authoring.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "runtime/host_runtime.h"
+#include "support/holders.h"
 #include "support/input.h"
 #include "support/leak_check.h"
 #include "support/memory_bitmap.h"
@@ -38,9 +39,7 @@ TEST_F(Opening, AWindowShowsCentredWithItsTitleClientSizeAndColour) {
   EXPECT_STREQ(title, L"A plain window");
   RECT client{};
   GetClientRect(native, &client);
-  const HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-  ReleaseDC(nullptr, screen);
+  const int dpi = GetDeviceCaps(ox::WindowDc(nullptr).get(), LOGPIXELSX);
   EXPECT_EQ(client.right, MulDiv(300, dpi, 96));
   EXPECT_EQ(client.bottom, MulDiv(200, dpi, 96));
   RECT outer{}, work{};

@@ -14,6 +14,7 @@
 
 #include "data/data_engine.h"
 #include "host.h"
+#include "support/holders.h"
 #include "support/leak_check.h"
 
 namespace ox::host::data {
@@ -414,10 +415,11 @@ TEST_F(Engine, LoadsTheSystemsCountriesAndCsvFiles) {
   GetTempPathW(MAX_PATH, folder);
   const std::wstring path = std::wstring(folder) + L"ox_notes.csv";
   const char csv[] = "PAGES,TITLE\r\n12,\"Hello, \"\"world\"\"\"\n3,\"two\nlines\"\n";
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  DWORD written = 0;
-  WriteFile(file, csv, sizeof csv - 1, &written, nullptr);
-  CloseHandle(file);
+  {
+    const ox::FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    DWORD written = 0;
+    WriteFile(file.get(), csv, sizeof csv - 1, &written, nullptr);
+  }
   EXPECT_EQ(LoadCsv(L"NOTES", path, &error), 2) << error;
   EXPECT_EQ(ReadItem(L"NOTES", 1, L"TITLE"), L"Hello, \"world\"");
   EXPECT_EQ(ReadItem(L"NOTES", 2, L"TITLE"), L"two\nlines");

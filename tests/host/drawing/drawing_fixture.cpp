@@ -12,6 +12,7 @@
 #include "drawing/gdiplus_encoders.h"
 #include "host.h"
 #include "support/bmp_file.h"
+#include "support/holders.h"
 #include "support/leak_check.h"
 
 namespace ox::host::test {
@@ -70,8 +71,8 @@ std::vector<uint8_t> MakePng(int width, int height, uint32_t (*pixel)(int x, int
     Gdiplus::Bitmap image(width, height, width * 4, PixelFormat32bppARGB, reinterpret_cast<BYTE*>(pixels.data()));
     CLSID png{};
     EXPECT_TRUE(ox::host::FindImageEncoder(L"image/png", &png));
-    IStream* stream = SHCreateMemStream(nullptr, 0);
-    if (image.Save(stream, &png, nullptr) == Gdiplus::Ok) {
+    const ox::ComPtr<IStream> stream(SHCreateMemStream(nullptr, 0));
+    if (image.Save(stream.get(), &png, nullptr) == Gdiplus::Ok) {
       STATSTG stat{};
       stream->Stat(&stat, STATFLAG_NONAME);
       bytes.resize(static_cast<size_t>(stat.cbSize.QuadPart));
@@ -80,7 +81,6 @@ std::vector<uint8_t> MakePng(int width, int height, uint32_t (*pixel)(int x, int
       ULONG read = 0;
       stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read);
     }
-    stream->Release();
   }
   return bytes;
 }

@@ -10,6 +10,7 @@
 
 #include "drawing_fixture.h"
 #include "runtime/host_runtime.h"
+#include "support/holders.h"
 
 namespace ox::host::test {
 namespace {
@@ -365,21 +366,16 @@ TEST_F(PictureTest, ImageModuleMakesPicturesFromBitmaps) {
   EXPECT_EQ(ModuleManager()->pclGetInterface(1, 24, L"MainIMG", nullptr), nullptr);
   EXPECT_EQ(images->nRefusePartage(), 0);
   // A device-dependent bitmap, as a recoloured resource gives it.
-  HDC screen = GetDC(nullptr);
-  HBITMAP handle = CreateCompatibleBitmap(screen, 8, 6);
-  ReleaseDC(nullptr, screen);
+  ox::GdiObject<HBITMAP> handle(CreateCompatibleBitmap(ox::WindowDc(nullptr).get(), 8, 6));
   {
-    HDC memory = CreateCompatibleDC(nullptr);
-    HGDIOBJ previous = SelectObject(memory, handle);
-    HBRUSH red = CreateSolidBrush(kRed);
+    const ox::MemoryDc memory(CreateCompatibleDC(nullptr));
+    const ox::ScopedSelect selected(memory.get(), handle.get());
+    const ox::GdiObject<HBRUSH> red(CreateSolidBrush(kRed));
     const RECT all{0, 0, 8, 6};
-    FillRect(memory, &all, red);
-    DeleteObject(red);
-    SelectObject(memory, previous);
-    DeleteDC(memory);
+    FillRect(memory.get(), &all, red.get());
   }
-  Held<IImagePeintre> picture(images->pclCreeImageBitmap(handle));
-  DeleteObject(handle);  // the picture has its own copy
+  Held<IImagePeintre> picture(images->pclCreeImageBitmap(handle.get()));
+  handle.reset();  // the picture has its own copy
   ASSERT_NE(picture.get(), nullptr);
   EXPECT_EQ(picture->nGetLargeur(), 8);
   EXPECT_EQ(picture->nGetHauteur(), 6);

@@ -6,6 +6,7 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/native_window.h"
+#include "core/system/owned_handle.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -28,9 +29,7 @@ class Painter : public IDessinateurFantome {
     lastRect = *rect;
     RECT fill = *rect;
     if (leftHalfOnly) fill.right = fill.left + (fill.right - fill.left) / 2;
-    HBRUSH brush = CreateSolidBrush(colour_);
-    FillRect(hdc, &fill, brush);
-    DeleteObject(brush);
+    FillRect(hdc, &fill, ox::GdiObject<HBRUSH>(CreateSolidBrush(colour_)).get());
   }
   int32_t OXTHISCALL AjouteReference() override { return ++references; }
   int32_t OXTHISCALL nLibereReference() override { return --references; }
@@ -100,10 +99,10 @@ class Ghost : public ::testing::Test {
 
   // The ghosts that paint on the screen paint over whatever is there: here, a white stretch of the bare screen.
   Ghost() {
-    HDC screen = GetDC(nullptr);
+    const ox::WindowDc screenDc(nullptr);
+    const HDC screen = screenDc.get();
     const RECT area = {100, 100, 500, 400};
     FillRect(screen, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    ReleaseDC(nullptr, screen);
   }
 
   static COLORREF At(int x, int y) { return ox::test::Screen::Pixel(POINT{x, y}); }
@@ -253,14 +252,14 @@ TEST_F(Ghost, AShapedGhostTakesTheShapeOfWhatIsDrawn) {
   ghost->SetDessinateur(&red);
   const RECT place = {150, 150, 250, 180};
   ghost->Affiche(&place, nullptr);
-  HRGN shape = CreateRectRgn(0, 0, 0, 0);
+  const ox::GdiObject<HRGN> shapeHeld(CreateRectRgn(0, 0, 0, 0));
+  const HRGN shape = shapeHeld.get();
   ASSERT_NE(GetWindowRgn(ghost->hGetFenetre(), shape), ERROR);
   RECT box;
   GetRgnBox(shape, &box);
   EXPECT_EQ(box.left, 0);
   EXPECT_EQ(box.right, 50);
   EXPECT_EQ(box.bottom, 30);
-  DeleteObject(shape);
   ghost->nLibereReference();
 }
 
@@ -272,7 +271,8 @@ TEST_F(Ghost, ARegionGivenByTheCallerStaysTheCallers) {
   HRGN mine = CreateRectRgn(0, 0, 20, 10);
   const RECT place = {150, 150, 200, 180};
   ghost->Deplace(&place, mine, nullptr);
-  HRGN shape = CreateRectRgn(0, 0, 0, 0);
+  const ox::GdiObject<HRGN> shapeHeld(CreateRectRgn(0, 0, 0, 0));
+  const HRGN shape = shapeHeld.get();
   ASSERT_NE(GetWindowRgn(ghost->hGetFenetre(), shape), ERROR);
   EXPECT_TRUE(EqualRgn(shape, mine));
   // The caller's region is still a live object of the caller's.
@@ -287,7 +287,6 @@ TEST_F(Ghost, ARegionGivenByTheCallerStaysTheCallers) {
   ASSERT_NE(GetWindowRgn(ghost->hGetFenetre(), shape), ERROR);
   GetRgnBox(shape, &box);
   EXPECT_EQ(box.right, 30);
-  DeleteObject(shape);
   ghost->nLibereReference();
 }
 

@@ -11,6 +11,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/property.h"
+#include "core/system/owned_handle.h"
 #include "draw/palette/palette_colours.h"
 #include "support/input.h"
 #include "support/message_sequence.h"
@@ -118,14 +119,16 @@ class MdiFrame : public WindowTest {
   // and counts the pixels of the corner that show the face colour and that colour.
   static void CompteCoin(CFenetre* cadre, const RECT& fenetre, const RECT& coin, int32_t& face, int32_t& temoin) {
     constexpr COLORREF kTemoin = RGB(255, 0, 255);
-    const HDC ecran = GetDC(nullptr);
-    const HDC memoire = CreateCompatibleDC(ecran);
-    const HBITMAP image = CreateCompatibleBitmap(ecran, fenetre.right, fenetre.bottom);
-    ReleaseDC(nullptr, ecran);
-    const HGDIOBJ ancienne = SelectObject(memoire, image);
-    const HBRUSH brosse = CreateSolidBrush(kTemoin);
+    const ox::WindowDc ecranDc(nullptr);
+    const HDC ecran = ecranDc.get();
+    const ox::MemoryDc memoireHeld(CreateCompatibleDC(ecran));
+    const HDC memoire = memoireHeld.get();
+    const ox::GdiObject<HBITMAP> imageHeld(CreateCompatibleBitmap(ecran, fenetre.right, fenetre.bottom));
+    const HBITMAP image = imageHeld.get();
+    const ox::ScopedSelect ancienne(memoire, image);
+    const ox::GdiObject<HBRUSH> brosseHeld(CreateSolidBrush(kTemoin));
+    const HBRUSH brosse = brosseHeld.get();
     FillRect(memoire, &fenetre, brosse);
-    DeleteObject(brosse);
     cadre->Mdi().pclClientMDI->PeintNonClientMDI(memoire);
     for (int32_t y = coin.top; y < coin.bottom; ++y)
       for (int32_t x = coin.left; x < coin.right; ++x) {
@@ -133,9 +136,6 @@ class MdiFrame : public WindowTest {
         face += pixel == GetSysColor(COLOR_3DFACE);
         temoin += pixel == kTemoin;
       }
-    SelectObject(memoire, ancienne);
-    DeleteObject(image);
-    DeleteDC(memoire);
   }
 
   ObjetFenetreTest m_projet;
@@ -240,9 +240,9 @@ TEST_F(MdiFrame, AChildTakingTheMaximisedOnesPlaceHidesItMeanwhileAndLeavesItSho
                                                                           {WM_SHOWWINDOW, kSent | kWParam, TRUE}}))
         << closing;
     EXPECT_TRUE(GetWindowLongW(b->hGetHwnd(), GWL_STYLE) & WS_VISIBLE) << closing;
-    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    const ox::GdiObject<HRGN> regionHeld(CreateRectRgn(0, 0, 0, 0));
+    const HRGN region = regionHeld.get();
     EXPECT_EQ(GetWindowRgn(client, region), ERROR) << "the client is drawn whole again";
-    DeleteObject(region);
   }
 }
 

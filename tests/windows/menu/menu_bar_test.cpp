@@ -10,6 +10,8 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/simple/window_controls/window_controls.h"
+#include "core/system/owned_handle.h"
+#include "support/compatible_bitmap.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -85,17 +87,11 @@ class DrawnMenuBar : public WindowTest {
     chaud->nLibereReference();
     DestroyWindow(hProprietaire);
     // And the glyphs of menus, which the system draws from a font it makes on first use.
-    HDC ecran = GetDC(nullptr);
-    HDC memoire = CreateCompatibleDC(ecran);
-    HBITMAP image = CreateCompatibleBitmap(ecran, 16, 16);
-    HGDIOBJ ancienne = SelectObject(memoire, image);
+    const ox::test::CompatibleBitmap image(16, 16);
+    const HDC memoire = image.Dc();
     RECT glyphe{0, 0, 16, 16};
     DrawFrameControl(memoire, &glyphe, DFC_MENU, DFCS_MENUARROW);
     DrawFrameControl(memoire, &glyphe, DFC_MENU, DFCS_MENUCHECK);
-    SelectObject(memoire, ancienne);
-    DeleteObject(image);
-    DeleteDC(memoire);
-    ReleaseDC(nullptr, ecran);
   }
   // A window whose main menu the library draws, with options named A to F.
   CFenetre* FenetreAvecBarre(int32_t w) {

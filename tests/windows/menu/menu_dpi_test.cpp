@@ -7,6 +7,8 @@
 #include "authoring.h"
 #include "client_top.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/compatible_bitmap.h"
+#include "support/holders.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -26,13 +28,11 @@ int32_t MenuFontRows(const wchar_t* text) {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return 0;
-  const HDC screen = GetDC(nullptr);
-  const HDC memory = CreateCompatibleDC(screen);
-  const HBITMAP bitmap = CreateCompatibleBitmap(screen, 200, 100);
-  ReleaseDC(nullptr, screen);
-  const HGDIOBJ previousBitmap = SelectObject(memory, bitmap);
-  const HFONT font = CreateFontIndirectW(&metrics.lfMenuFont);
-  const HGDIOBJ previousFont = SelectObject(memory, font);
+  const ox::test::CompatibleBitmap bitmap(200, 100);
+  const HDC memory = bitmap.Dc();
+  const ox::GdiObject<HFONT> fontHeld(CreateFontIndirectW(&metrics.lfMenuFont));
+  const HFONT font = fontHeld.get();
+  const ox::ScopedSelect previousFont(memory, font);
   RECT all{0, 0, 200, 100};
   FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   SetTextColor(memory, RGB(0, 0, 0));
@@ -44,11 +44,6 @@ int32_t MenuFontRows(const wchar_t* text) {
     for (int x = 0; x < 200 && !inked; ++x) inked = GetRValue(GetPixel(memory, x, y)) < 128;
     rows += inked ? 1 : 0;
   }
-  SelectObject(memory, previousFont);
-  DeleteObject(font);
-  SelectObject(memory, previousBitmap);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
   return rows;
 }
 

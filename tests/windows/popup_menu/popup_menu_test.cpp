@@ -14,6 +14,8 @@
 
 #include "authoring.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/compatible_bitmap.h"
+#include "support/holders.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -122,17 +124,11 @@ class PopupMenuExport : public AuthoredWindowTest {
     if (track) track(menu, 0, 50, 50, 0, warm.Hwnd());
     DestroyMenu(menu);
     // And the glyphs of the scroll arrows, which the system draws from a font it makes on first use.
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, 16, 16);
-    HGDIOBJ old = SelectObject(memory, bitmap);
+    const ox::test::CompatibleBitmap bitmap(16, 16);
+    const HDC memory = bitmap.Dc();
     RECT glyph{0, 0, 16, 16};
     DrawFrameControl(memory, &glyph, DFC_SCROLL, DFCS_SCROLLDOWN | DFCS_FLAT | DFCS_INACTIVE);
     DrawFrameControl(memory, &glyph, DFC_SCROLL, DFCS_SCROLLUP | DFCS_FLAT);
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
     warm.Close();
     ox::test::PumpUntil([&] { return !warm.IsOpen(); });
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 // The window fixture first: it names the test framework's namespace before the fakes' own `ox::testing` exists.
+#include "core/objects/counted_reference.h"
 #include "windows/window/window_fixture.h"
 // clang-format off
 #include "bridge/context/application_context.h"
@@ -16,7 +17,7 @@ namespace {
 class ControlProtection : public WindowTest {
  protected:
   void TearDown() override {
-    if (CObjetReference* p = gpclContexteApplication->SetProtectionExport(nullptr)) p->Release();
+    ox::Reference<CObjetReference>::Adopt(gpclContexteApplication->SetProtectionExport(nullptr)).Reset();
     WindowTest::TearDown();
   }
   static int32_t Mode(CChamp* champ) { return champ->nGetModeProtectionDonnees(); }

@@ -15,6 +15,7 @@
 #include "calls/function_calls.h"
 #include "host/authoring/running_code_fixture.h"
 #include "runtime/host_runtime.h"
+#include "support/holders.h"
 #include "support/input.h"
 #include "support/pump.h"
 
@@ -113,8 +114,7 @@ class ExportProtectionEndToEnd : public RunningCodeTest {
       EmptyClipboard();
       const wchar_t marque[] = L"before";
       HGLOBAL bloc = GlobalAlloc(GMEM_MOVEABLE, sizeof marque);
-      memcpy(GlobalLock(bloc), marque, sizeof marque);
-      GlobalUnlock(bloc);
+      memcpy(ox::LockedGlobal<void>(bloc).get(), marque, sizeof marque);
       SetClipboardData(CF_UNICODETEXT, bloc);
       CloseClipboard();
     }

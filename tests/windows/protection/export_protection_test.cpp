@@ -6,13 +6,14 @@
 
 #include "windows/protection/export_protection.h"
 
+#include "core/objects/counted_reference.h"
+
 namespace {
 
 // A protection to configure without any window: the capture part then has nothing to change.
 struct Protection {
-  Protection() = default;
-  ~Protection() { p->Release(); }
-  CProtectionExport* p = new CProtectionExport;
+  const ox::Reference<CProtectionExport> held = ox::Reference<CProtectionExport>::Adopt(new CProtectionExport);
+  CProtectionExport* const p = held.Get();
 };
 
 TEST(ExportProtection, APasswordIsCheckedByItsDigestAndAnEmptyOneLiftsTheProtection) {

@@ -7,6 +7,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
+#include "core/system/owned_handle.h"
 #include "support/pump.h"
 #include "windows/surround/surround_window.h"
 
@@ -74,14 +75,14 @@ TEST_F(SurroundTest, TheRingLiesAroundTheControlWithAHoleWhereItIs) {
   EXPECT_TRUE(IsWindowVisible(hAnneau));
   EXPECT_FALSE(IsWindowEnabled(hAnneau));
 
-  HRGN hRegion = CreateRectRgn(0, 0, 0, 0);
+  const ox::GdiObject<HRGN> hRegionHeld(CreateRectRgn(0, 0, 0, 0));
+  const HRGN hRegion = hRegionHeld.get();
   ASSERT_NE(GetWindowRgn(hAnneau, hRegion), ERROR);
   EXPECT_TRUE(PtInRegion(hRegion, 2, 2));
   EXPECT_TRUE(PtInRegion(hRegion, 90, 30));
   EXPECT_FALSE(PtInRegion(hRegion, 6, 4));
   EXPECT_FALSE(PtInRegion(hRegion, 85, 27));
   EXPECT_TRUE(PtInRegion(hRegion, 86, 28));
-  DeleteObject(hRegion);
 
   // The owner paints its surroundings with its top-left corner at the margins.
   UpdateWindow(hAnneau);

@@ -16,6 +16,7 @@
 #include "calls/function_calls.h"
 #include "controls/progress.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/holders.h"
 #include "support/pump.h"
 
 namespace ox::authoring {
@@ -104,10 +105,7 @@ class Factory : public IClassFactory {
   ULONG STDMETHODCALLTYPE Release() override { return 1; }
   HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
     if (outer) return CLASS_E_NOAGGREGATION;
-    auto* list = new RecordingTaskbarList;
-    const HRESULT result = list->QueryInterface(iid, out);
-    list->Release();
-    return result;
+    return ox::ComPtr<RecordingTaskbarList>(new RecordingTaskbarList)->QueryInterface(iid, out);
   }
   HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
 };

@@ -12,6 +12,7 @@
 #include <ox220obj/window_description_request.h>
 
 // The window fixture first: it names the test framework's namespace before the fakes' own `ox::testing` exists.
+#include "core/system/owned_handle.h"
 #include "windows/window/window_fixture.h"
 // clang-format off
 #include "bridge/context/context_fakes.h"
@@ -144,9 +145,9 @@ TEST_F(WindowTemplateLook, AWindowLosesItsOutlineAndItsRegionToATemplateWithout)
   SetWindowRgn(fenetre->hGetHwnd(), CreateRectRgn(0, 0, 50, 50), FALSE);
   ASSERT_TRUE(fenetre->AppliqueGabarit(L"Look", kGarde, nullptr, nullptr));
   EXPECT_EQ(fenetre->Cadre().bFormePersonnalisee, 0);
-  const HRGN region = CreateRectRgn(0, 0, 0, 0);
+  const ox::GdiObject<HRGN> regionHeld(CreateRectRgn(0, 0, 0, 0));
+  const HRGN region = regionHeld.get();
   EXPECT_EQ(GetWindowRgn(fenetre->hGetHwnd(), region), ERROR) << "the region goes with the outline";
-  DeleteObject(region);
 }
 
 TEST_F(WindowTemplateLook, AWindowThatDrawsItsOwnFrameGivesItUpWhenTheTemplatesWindowsDoNot) {

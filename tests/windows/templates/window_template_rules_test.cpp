@@ -19,6 +19,7 @@
 #include "controls/simple/options/check_box.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "core/system/owned_handle.h"
 #include "draw/elements/button_element.h"
 #include "draw/elements/check_box_element.h"
 #include "windows/templates/style_templates.h"
@@ -70,8 +71,8 @@ TEST_F(WindowTemplateRules, InTestsAPictureThatTheApplicationKnowsButTheTemplate
   wchar_t dossier[MAX_PATH]{};
   GetTempPathW(MAX_PATH, dossier);
   const std::wstring present = std::wstring(dossier) + L"template-rules-present.bmp";
-  const HANDLE fichier = CreateFileW(present.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  CloseHandle(fichier);
+  // An empty file, closed at once.
+  ox::FileHandle(CreateFileW(present.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr)).reset();
   auto* gabarit = new CFenetreGabarit;
   gabarit->Liens().sTexteDescription.Affecte((std::wstring(dossier) + L"Blue").c_str());
   struct Cas {

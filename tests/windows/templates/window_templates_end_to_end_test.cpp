@@ -14,6 +14,7 @@
 #include "host/authoring/running_code_fixture.h"
 #include "runtime/host_runtime.h"
 #include "support/bmp_file.h"
+#include "support/holders.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -243,14 +244,16 @@ TEST_F(WindowTemplatesEndToEnd, ATemplateIsReadFromTheInstallationsTemplatesFold
   CreateDirectoryW(folder.c_str(), nullptr);
   const std::wstring file = folder + L"\\Sky.OXY";
   const std::vector<uint8_t> bytes = BlueTemplate().Bytes();
-  HANDLE h = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  DWORD written = 0;
-  WriteFile(h, bytes.data(), DWORD(bytes.size()), &written, nullptr);
-  CloseHandle(h);
-  HKEY key = nullptr;
+  {
+    const ox::FileHandle h(CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    DWORD written = 0;
+    WriteFile(h.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr);
+  }
+  ox::RegistryKey folders;
   ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\Brantwick\\OMBRIX\\22.0\\Common\\Folders", 0, nullptr, 0,
-                            KEY_ALL_ACCESS, nullptr, &key, nullptr),
+                            KEY_ALL_ACCESS, nullptr, folders.put(), nullptr),
             ERROR_SUCCESS);
+  const HKEY key = folders.get();
   const std::wstring templates = root + L"\\Templates";
   RegSetValueExW(key, L"Templates", 0, REG_SZ, reinterpret_cast<const BYTE*>(templates.c_str()),
                  DWORD((templates.size() + 1) * sizeof(wchar_t)));
@@ -262,7 +265,7 @@ TEST_F(WindowTemplatesEndToEnd, ATemplateIsReadFromTheInstallationsTemplatesFold
   EXPECT_GT(Count(window.Hwnd(), kBackground, kBlue), 100 * 100 * 9 / 10);
 
   RegDeleteValueW(key, L"Templates");
-  RegCloseKey(key);
+  folders.reset();
   DeleteFileW(file.c_str());
   for (const std::wstring& f : {folder, root + L"\\Templates\\OX", root + L"\\Templates", root})
     RemoveDirectoryW(f.c_str());

@@ -14,6 +14,7 @@
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "core/system/owned_handle.h"
 #include "draw/elements/style_element.h"
 #include "draw/text/text_style.h"
 #include "windows/menu/menu.h"
@@ -24,9 +25,9 @@ namespace ox::test {
 
 // The screen's resolution, which the window's design sizes are scaled to.
 inline int nDpiEcran() {
-  const HDC hdc = GetDC(nullptr);
+  const ox::WindowDc hdcDc(nullptr);
+  const HDC hdc = hdcDc.get();
   const int dpi = GetDeviceCaps(hdc, LOGPIXELSX);
-  ReleaseDC(nullptr, hdc);
   return dpi;
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <ox220obj/activity_module.h>
 
+#include "core/system/owned_handle.h"
 #include "support/pump.h"
 #include "window_fixture.h"
 #include "windows/window/window_frame.h"
@@ -35,12 +36,12 @@ class ActiviteTest : public IFenetreActivite {
 
 RECT BoiteRegion(HWND hWnd) {
   RECT boite{};
-  HRGN hRegion = CreateRectRgn(0, 0, 0, 0);
+  const ox::GdiObject<HRGN> hRegionHeld(CreateRectRgn(0, 0, 0, 0));
+  const HRGN hRegion = hRegionHeld.get();
   if (GetWindowRgn(hWnd, hRegion) == ERROR)
     boite = RECT{-1, -1, -1, -1};
   else
     GetRgnBox(hRegion, &boite);
-  DeleteObject(hRegion);
   return boite;
 }
 

@@ -13,6 +13,7 @@
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "core/objects/counted_reference.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/style_element.h"
 #include "draw/layouts/control_layout.h"
@@ -178,11 +179,10 @@ TEST(WindowDescription, APackedSaveReadsBackWithTheSameFieldsAndChildren) {
   child->nLibereReference();  // the container keeps the only reference
   auto* layouts = new CListeAgencements;
   for (int32_t width : {800, 1280}) {
-    CDispositionChamps* layout = layouts->pclNouvelAgencement();
+    const auto layout = ox::Reference<CDispositionChamps>::Adopt(layouts->pclNouvelAgencement());
     layout->SetTaille96(width, width * 3 / 4);
     const CValeur x(width / 10);
     layout->SetValeur(child, ox::kCleX, &x);
-    layout->Release();
   }
   layouts->SetCourant(1);
   s.Description().pclSousBloc = layouts;
@@ -210,11 +210,10 @@ TEST(WindowDescription, APackedSaveReadsBackWithTheSameFieldsAndChildren) {
   ASSERT_EQ(c.Description().pclSousBloc->nNombre(), 2);
   EXPECT_EQ(c.Description().pclSousBloc->nGetCourant(), 1);
   {
-    CDispositionChamps* layout = c.Description().pclSousBloc->pclAgencement(1);
+    const auto layout = ox::Reference<CDispositionChamps>::Adopt(c.Description().pclSousBloc->pclAgencement(1));
     EXPECT_EQ(layout->nGetLargeur(), 1280);
     ASSERT_EQ(layout->nGetNbChamps(), 1);
     EXPECT_EQ(layout->pclGetChamp(0)->nIdentifiant, 0x00A0000000000042ull);
-    layout->Release();
   }
   ASSERT_EQ(c.Conteneur().nGetNbChamps(), 1);
   EXPECT_STREQ(c.Conteneur().pclGetChamp(0)->pszGetNom(), L"Child");

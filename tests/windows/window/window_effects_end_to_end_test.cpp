@@ -12,6 +12,7 @@
 
 #include "authoring.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/holders.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -24,14 +25,14 @@ constexpr wchar_t kLibraryClass[] = L"OmbrixObject";
 constexpr int32_t kEffect = 0x1001;
 
 int ThreadsOfThisProcess() {
-  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-  if (snapshot == INVALID_HANDLE_VALUE) return -1;
+  const ox::FileHandle held(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+  if (!held) return -1;
+  const HANDLE snapshot = held.get();
   THREADENTRY32 entry{};
   entry.dwSize = sizeof entry;
   int count = 0;
   for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
     if (entry.th32OwnerProcessID == GetCurrentProcessId()) ++count;
-  CloseHandle(snapshot);
   return count;
 }
 

@@ -11,6 +11,7 @@
 
 #include "authoring.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/holders.h"
 #include "support/input.h"
 #include "support/pump.h"
 
@@ -158,14 +159,14 @@ class SystemMenuWatch {
  public:
   explicit SystemMenuWatch(HWND window) : window_(window) {
     watch_ = this;
-    hook_ = SetWindowsHookExW(WH_CALLWNDPROC, &SystemMenuWatch::Hook, nullptr, GetCurrentThreadId());
+    hook_.reset(SetWindowsHookExW(WH_CALLWNDPROC, &SystemMenuWatch::Hook, nullptr, GetCurrentThreadId()));
     // A menu that missed its key would hold the test in its loop: it is closed after a while.
     timer_ = SetTimer(nullptr, 0, 3000, &SystemMenuWatch::CloseMenu);
   }
   static void CALLBACK CloseMenu(HWND, UINT, UINT_PTR, DWORD) { EndMenu(); }
   ~SystemMenuWatch() {
     KillTimer(nullptr, timer_);
-    UnhookWindowsHookEx(hook_);
+    hook_.reset();
     watch_ = nullptr;
   }
   bool opened = false;
@@ -192,7 +193,7 @@ class SystemMenuWatch {
   }
   static inline SystemMenuWatch* watch_ = nullptr;
   HWND window_;
-  HHOOK hook_ = nullptr;
+  ox::WindowsHook hook_;
   UINT_PTR timer_ = 0;
 };
 

@@ -10,6 +10,7 @@
 
 #include "authoring.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/holders.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -131,7 +132,8 @@ struct Echantillonneur {
 
   static DWORD WINAPI Boucle(void* parametre) {
     auto& e = *static_cast<Echantillonneur*>(parametre);
-    const HDC ecran = GetDC(nullptr);
+    const ox::WindowDc ecranDc(nullptr);
+    const HDC ecran = ecranDc.get();
     const COLORREF premiere = GetPixel(ecran, e.point.x, e.point.y);
     bool bGardee = false;
     while (!e.arret.load()) {
@@ -143,7 +145,6 @@ struct Echantillonneur {
       }
       Sleep(2);
     }
-    ReleaseDC(nullptr, ecran);
     return 0;
   }
 };
@@ -164,7 +165,8 @@ TEST_F(WindowLayoutsEndToEnd, WithACrossFadeTheOldLookFadesIntoTheNewOne) {
   echantillons.fenetre.right += 220;  // the window grows to the right
   const COLORREF avant = ox::test::Capture::Window(window.Hwnd()).Pixel(POINT{30, 44});
   ASSERT_EQ(avant, kFondSombre);
-  const HANDLE thread = CreateThread(nullptr, 0, &Echantillonneur::Boucle, &echantillons, 0, nullptr);
+  const ox::KernelHandle threadHeld(CreateThread(nullptr, 0, &Echantillonneur::Boucle, &echantillons, 0, nullptr));
+  const HANDLE thread = threadHeld.get();
   ASSERT_NE(thread, nullptr);
   TailleClient(window.Hwnd(), 420, 220);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return bA(window, L"Send", {20, 20, 120, 30}); }))
@@ -173,7 +175,6 @@ TEST_F(WindowLayoutsEndToEnd, WithACrossFadeTheOldLookFadesIntoTheNewOne) {
   ox::test::PumpPending();
   echantillons.arret = true;
   WaitForSingleObject(thread, INFINITE);
-  CloseHandle(thread);
   const COLORREF apres = ox::test::Capture::Window(window.Hwnd()).Pixel(POINT{30, 44});
   EXPECT_NE(apres, kFondSombre) << "the button stands there now";
   // Between the two looks the screen showed a blend of them: a colour that is neither, lying between both.

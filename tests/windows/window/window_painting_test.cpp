@@ -24,6 +24,7 @@
 #include "core/errors/error.h"
 #include "core/system/clock.h"
 #include "core/system/desktop_composition.h"
+#include "core/system/owned_handle.h"
 #include "core/system/windows_version.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
@@ -426,11 +427,11 @@ TEST_F(WindowPaintingTest, RedrawInvalidatesTheWindowAndItsFrameButNotItsChildre
   window.Settle();
   // The window's own invalidation with the children flag leaves the child windows' area alone.
   window->InvalideSansEnfants(RECT{0, 0, kLargeur, kHauteur}, false);
-  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  const ox::GdiObject<HRGN> regionHeld(CreateRectRgn(0, 0, 0, 0));
+  const HRGN region = regionHeld.get();
   GetUpdateRgn(hWnd, region, FALSE);
   EXPECT_TRUE(PtInRegion(region, 100, 100));
   EXPECT_FALSE(PtInRegion(region, 20, 15));
-  DeleteObject(region);
   DestroyWindow(child);
 }
 
@@ -624,9 +625,9 @@ TEST_F(WindowPaintingTest, ABorderlessWindowWithGlassBlurWhatLiesUnderItsFrameBa
   // (A copy too small to blur.)
   verre->PeintureFenetre().pclCompositeVerre.reset();
   auto petite = std::make_unique<CDCMemoire>();
-  const HDC ecran = GetDC(nullptr);
+  const ox::WindowDc ecranDc(nullptr);
+  const HDC ecran = ecranDc.get();
   ASSERT_TRUE(petite->bCree(ecran, 3, 3, 32, 0));
-  ReleaseDC(nullptr, ecran);
   verre->PeintureFenetre().pclArrierePlan = std::move(petite);
   verre->Invalide(nullptr, 0);
   verre.Settle();
@@ -1023,17 +1024,15 @@ TEST_F(WindowPaintingTest, WindowsWithoutProjectGetTheLibrarysIconOwnedByTheCall
   Window window;
   for (const auto& [kind, size] : {std::pair{1, 48}, std::pair{2, 16}, std::pair{4, 16}}) {
     int32_t owned = 0;
-    const HICON icon = window->hGetIconeDefaut(kind, owned);
-    ASSERT_NE(icon, nullptr) << kind;
+    const ox::NativeIcon icon(window->hGetIconeDefaut(kind, owned));
+    ASSERT_TRUE(icon) << kind;
     EXPECT_EQ(owned, 1);
     ICONINFO info{};
-    ASSERT_TRUE(GetIconInfo(icon, &info));
+    ASSERT_TRUE(GetIconInfo(icon.get(), &info));
+    const ox::GdiObject<HBITMAP> colour(info.hbmColor), mask(info.hbmMask);
     BITMAP bitmap{};
     GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
     EXPECT_EQ(bitmap.bmWidth, size) << kind;
-    if (info.hbmColor) DeleteObject(info.hbmColor);
-    DeleteObject(info.hbmMask);
-    DestroyIcon(icon);
   }
   // A window that names no icon gets none from its description.
   int32_t owned = 1;
@@ -1094,13 +1093,11 @@ TEST_F(WindowPaintingTest, TheGlassInsetsComeFromTheMarginsOrTheirDefaults) {
 // A 32-bit memory image filled with a colour, for the composition.
 std::unique_ptr<CDCMemoire> Image(int width, int height, COLORREF colour) {
   auto image = std::make_unique<CDCMemoire>();
-  const HDC screen = GetDC(nullptr);
+  const ox::WindowDc screenDc(nullptr);
+  const HDC screen = screenDc.get();
   EXPECT_TRUE(image->bCree(screen, width, height, 32, 0));
-  ReleaseDC(nullptr, screen);
   const RECT all{0, 0, width, height};
-  HBRUSH brush = CreateSolidBrush(colour);
-  FillRect(image->hDC, &all, brush);
-  DeleteObject(brush);
+  FillRect(image->hDC, &all, ox::GdiObject<HBRUSH>(CreateSolidBrush(colour)).get());
   return image;
 }
 
@@ -1147,11 +1144,10 @@ TEST_F(WindowPaintingTest, APicturesBytesBecomeTheWindowsIcon) {
   EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(hWnd, WM_GETICON, ICON_BIG, 0)), titre.hGrandeIcone);
   ICONINFO info{};
   ASSERT_TRUE(GetIconInfo(titre.hGrandeIcone, &info));
+  const ox::GdiObject<HBITMAP> bitsCouleur(info.hbmColor), masque(info.hbmMask);
   BITMAP couleurs{};
   GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof couleurs, &couleurs);
   EXPECT_EQ(couleurs.bmWidth, kCote);
-  if (info.hbmColor) DeleteObject(info.hbmColor);
-  if (info.hbmMask) DeleteObject(info.hbmMask);
 
   CValeur nom(L"orders.ico");
   window->SetProprieteParId(Property::PixelScrolling, nom);

@@ -8,6 +8,7 @@
 
 #include "drawing/drawing.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/holders.h"
 
 namespace ox::authoring {
 namespace {
@@ -18,9 +19,9 @@ constexpr int32_t kPaletteModeWindow = 1;
 class WindowPaletteEndToEnd : public AuthoredWindowTest {};
 
 TEST_F(WindowPaletteEndToEnd, APaletteDisplayGivesTheWindowAPaletteOfItsColoursForItsPictures) {
-  const HDC screen = GetDC(nullptr);
+  const ox::WindowDc screenDc(nullptr);
+  const HDC screen = screenDc.get();
   const int colours = GetDeviceCaps(screen, NUMCOLORS);
-  ReleaseDC(nullptr, screen);
   OpenWindow& window = Open(Window(L"Palette")
                                 .Size(240, 120)
                                 .Background(Rgb(10, 120, 200))

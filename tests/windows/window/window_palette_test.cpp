@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/system/owned_handle.h"
 #include "draw/palette/palette_colours.h"
 #include "window_fixture.h"
 #include "windows/window/compact_date.h"
@@ -56,7 +57,8 @@ TEST(PaletteColours, DarkerColoursFillUpwardsAndBrighterDownwardsAroundTheReserv
   CListeCouleursPalette liste = ListeSysteme();
   for (int i = 0; i < ox::kPaletteColourCount; ++i) liste.Ajoute(RGB(i + 2, 3, 3));
   ASSERT_EQ(liste.nNombre, ox::kPaletteColourCount);
-  HPALETTE palette = liste.hCreePalette();
+  const ox::GdiObject<HPALETTE> heldPalette(liste.hCreePalette());
+  const HPALETTE palette = heldPalette.get();
   ASSERT_NE(palette, nullptr);
   PALETTEENTRY entrees[ox::kPaletteEntryCount]{};
   ASSERT_EQ(GetPaletteEntries(palette, 0, ox::kPaletteEntryCount, entrees), UINT(ox::kPaletteEntryCount));
@@ -68,7 +70,6 @@ TEST(PaletteColours, DarkerColoursFillUpwardsAndBrighterDownwardsAroundTheReserv
     EXPECT_EQ(entrees[i].peRed, BYTE(i)) << "system colour kept at " << i;
     EXPECT_EQ(entrees[i].peBlue, 1) << i;
   }
-  DeleteObject(palette);
 }
 
 class WindowPalette : public WindowTest {};
@@ -77,11 +78,11 @@ TEST_F(WindowPalette, ATrueColourDisplayMakesNoPaletteAndTheAliasTakesNoDots) {
   CFenetre* fenetre = Fenetre(200, 100);
   fenetre->CreePalette();
   EXPECT_FALSE(fenetre->bAPalette());
-  HDC dc = GetDC(fenetre->hGetHwnd());
+  const ox::WindowDc dcDc(fenetre->hGetHwnd());
+  const HDC dc = dcDc.get();
   const HGDIOBJ avant = GetCurrentObject(dc, OBJ_PAL);
   EXPECT_EQ(fenetre->SelectionnePalette(dc), nullptr);
   EXPECT_EQ(GetCurrentObject(dc, OBJ_PAL), avant);
-  ReleaseDC(fenetre->hGetHwnd(), dc);
   fenetre->SetAlias(L"Client.Fiche");
   EXPECT_STREQ(fenetre->Memorisation().sAlias.pszOuVide(), L"Client_Fiche");
   fenetre->SetAlias(L"100 %% [%d %s]");

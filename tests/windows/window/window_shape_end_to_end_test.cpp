@@ -10,6 +10,7 @@
 
 #include "host/authoring/authored_window_fixture.h"
 #include "support/bmp_file.h"
+#include "support/holders.h"
 #include "support/pump.h"
 
 namespace ox::authoring {
@@ -45,14 +46,14 @@ class WindowShape : public AuthoredWindowTest {
   }
   // Whether the point of the client area belongs to the window's region.
   static bool bDansForme(HWND fenetre, POINT client) {
-    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    const ox::GdiObject<HRGN> regionHeld(CreateRectRgn(0, 0, 0, 0));
+    const HRGN region = regionHeld.get();
     const int genre = GetWindowRgn(fenetre, region);
     POINT ecran = client;
     ClientToScreen(fenetre, &ecran);
     RECT rc{};
     GetWindowRect(fenetre, &rc);
     const bool dedans = genre != ERROR && PtInRegion(region, ecran.x - rc.left, ecran.y - rc.top);
-    DeleteObject(region);
     return dedans;
   }
 };
@@ -61,9 +62,9 @@ TEST_F(WindowShape, TheWindowTakesTheOutlineOfTheImagesOpaquePixels) {
   OpenWindow& window = OuvreFenetreForme(L"ShapeKeyed");
   ox::test::PumpPending();
   const HWND h = window.Hwnd();
-  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  const ox::GdiObject<HRGN> regionHeld(CreateRectRgn(0, 0, 0, 0));
+  const HRGN region = regionHeld.get();
   const int genre = GetWindowRgn(h, region);
-  DeleteObject(region);
   ASSERT_NE(genre, ERROR) << "the window has a region";
   const struct {
     POINT point;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/base/control_geometry.h"
+#include "core/system/owned_handle.h"
 #include "window_fixture.h"
 #include "windows/window/window_focus.h"
 #include "windows/window/window_frame.h"
@@ -18,9 +19,9 @@ namespace {
 class WindowShapeBookkeeping : public WindowTest {
  protected:
   static bool bARegion(HWND h) {
-    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    const ox::GdiObject<HRGN> regionHeld(CreateRectRgn(0, 0, 0, 0));
+    const HRGN region = regionHeld.get();
     const bool bRegion = GetWindowRgn(h, region) != ERROR;
-    DeleteObject(region);
     return bRegion;
   }
 };

@@ -13,6 +13,7 @@
 #include "controls/base/data/binding_request.h"
 #include "controls/base/data/hierarchical_fill.h"
 #include "core/errors/error_definitions.h"
+#include "core/objects/counted_reference.h"
 
 namespace {
 
@@ -172,9 +173,8 @@ bool CLiaisonParcours::bLie(ox::BoundList* pclListe, CProprietaireLiaison* pclPr
   {
     CChaine sRubrique(L"%s", pszGetRubrique() ? pszGetRubrique() : L"");
     CDescLiaison description(m_sNomSource.psz(), sRubrique.psz(), ox::kBindingRequestConstant, nOptions, 0);
-    COXUnknown* pclObjet = pclProprietaire->pclGetObjetLiaison();
-    const bool bDeclaree = m_pclContexte->bDeclareSource(pclObjet, &description) != 0;
-    if (pclObjet) pclObjet->Release();
+    const auto pclObjet = ox::Reference<COXUnknown>::Adopt(pclProprietaire->pclGetObjetLiaison());
+    const bool bDeclaree = m_pclContexte->bDeclareSource(pclObjet.Get(), &description) != 0;
     if (!bDeclaree) {
       CopieErreurContexte(pclErreur);
       return false;

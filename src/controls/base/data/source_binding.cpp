@@ -7,6 +7,7 @@
 #include "controls/base/data/binding_request.h"
 #include "controls/base/data/hierarchical_fill.h"
 #include "core/errors/error_definitions.h"
+#include "core/objects/counted_reference.h"
 #include "masks/numeric_mask.h"
 
 namespace {
@@ -191,9 +192,8 @@ bool CLiaisonSource::bLie(CProprietaireLiaison* pclProprietaire, uint32_t nMode,
     CDescLiaison description(sSource.psz(), sRubrique.psz(), ox::kBindingRequestConstant,
                              (nMode & ox::kBindOption8) ? 1 : 0,
                              pclProprietaire->nGetEcritureAuto() ? ox::kBindingRequestWritesBack : 0);
-    COXUnknown* pclObjet = pclProprietaire->pclGetObjetLiaison();
-    const bool bDeclaree = pclContexte->bDeclareSource(pclObjet, &description) != 0;
-    if (pclObjet) pclObjet->Release();
+    const auto pclObjet = ox::Reference<COXUnknown>::Adopt(pclProprietaire->pclGetObjetLiaison());
+    const bool bDeclaree = pclContexte->bDeclareSource(pclObjet.Get(), &description) != 0;
     if (!bDeclaree) {
       CopieErreurContexte(pclErreur);
       return false;

@@ -27,6 +27,7 @@
 #include "core/containers/identifier_allocator.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "core/objects/counted_reference.h"
 #include "core/streams/memory_stream.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
@@ -139,7 +140,7 @@ CChampLibelle::~CChampLibelle() {
   DetruitFenetre();
   m_pclAuxiliaire.reset();
   ArreteEffet();
-  if (CEffetTexte* pclEffet = std::exchange(m_pclEffet, nullptr)) pclEffet->Release();
+  ox::Reference<CEffetTexte>::Adopt(std::exchange(m_pclEffet, nullptr)).Reset();
   m_pclDefilement.reset();
   m_pclMasque.reset();
   m_cache.Libere();
@@ -456,7 +457,7 @@ void CChampLibelle::CreeEffet() {
   if (m_nGenreEffet == ox::kEffetDefilant) pclNouveau = new CEffetTexteDefilant;
   if (m_nGenreEffet == ox::kEffetClignotant) pclNouveau = new CEffetTexteClignotant;
   if (pclNouveau) {
-    if (CEffetTexte* pclAncien = std::exchange(m_pclEffet, pclNouveau)) pclAncien->Release();
+    ox::Reference<CEffetTexte>::Adopt(std::exchange(m_pclEffet, pclNouveau)).Reset();
     m_pclDefilement = std::make_unique<CDefilementLibelle>();
   }
   if (m_pclEffet) m_nGenreEffet = m_pclEffet->nGetGenre() + 1;

@@ -42,23 +42,20 @@ class Stylo {
 // the background mode that its transparency asks for.
 class Outils {
  public:
-  Outils(HDC hdc, HPEN hStylo, HBRUSH hBrosse)
-      : m_hdc(hdc), m_hAncienStylo(SelectObject(hdc, hStylo)), m_hAncienneBrosse(SelectObject(hdc, hBrosse)) {}
+  Outils(HDC hdc, HPEN hStylo, HBRUSH hBrosse) : m_hdc(hdc), m_stylo(hdc, hStylo), m_brosse(hdc, hBrosse) {}
   Outils(HDC hdc, const Stylo& stylo, HBRUSH hBrosse) : Outils(hdc, stylo.hGet(), hBrosse) {
     m_nAncienMode = SetBkMode(hdc, stylo.bTransparent() ? TRANSPARENT : OPAQUE);
   }
   ~Outils() {
     if (m_nAncienMode != 0) SetBkMode(m_hdc, m_nAncienMode);
-    SelectObject(m_hdc, m_hAncienStylo);
-    SelectObject(m_hdc, m_hAncienneBrosse);
   }
   Outils(const Outils&) = delete;
   Outils& operator=(const Outils&) = delete;
 
  private:
   HDC m_hdc;
-  HGDIOBJ m_hAncienStylo;
-  HGDIOBJ m_hAncienneBrosse;
+  const ox::ScopedSelect m_stylo;
+  const ox::ScopedSelect m_brosse;
   int m_nAncienMode = 0;
 };
 

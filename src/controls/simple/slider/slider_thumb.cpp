@@ -42,9 +42,8 @@ Pointe nPointe(int32_t nRessource) {
 
 void Trait(HDC hdc, COLORREF couleur, const POINT* points, int nPoints) {
   const ox::GdiObject<HPEN> stylo(CreatePen(PS_SOLID, 1, couleur));
-  const HGDIOBJ ancien = SelectObject(hdc, stylo.get());
+  const ox::ScopedSelect ancien(hdc, stylo.get());
   Polyline(hdc, points, nPoints);
-  SelectObject(hdc, ancien);
 }
 }  // namespace
 
@@ -165,11 +164,9 @@ void CCadreCurseur::DessineImageInterne(CContexteDessin& contexte, bool bEnfonce
   {
     const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(m_anCouleurs[bEnfonce ? kClairDoux : kFace]));
     const ox::GdiObject<HPEN> stylo(CreatePen(PS_SOLID, 1, m_anCouleurs[kOmbre]));
-    const HGDIOBJ ancienneBrosse = SelectObject(hdc, brosse.get());
-    const HGDIOBJ ancienStylo = SelectObject(hdc, stylo.get());
+    const ox::ScopedSelect ancienneBrosse(hdc, brosse.get());
+    const ox::ScopedSelect ancienStylo(hdc, stylo.get());
     Polygon(hdc, p, 5);
-    SelectObject(hdc, ancienStylo);
-    SelectObject(hdc, ancienneBrosse);
   }
   // The outline in the shadow colour; the edges away from the light darker still, unless pressed.
   const COLORREF clair = m_anCouleurs[bEnfonce ? kTexte : kOmbre];

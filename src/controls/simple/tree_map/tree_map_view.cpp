@@ -375,10 +375,11 @@ void CVueChampTreeMap_Win32::DessineElement(CContexteDessin& contexte, CItemTree
       treeMap.nGetModeLibelle() == ox::kTreeMapItemLabels && bTaillePourLibelle(r) && !item.sLibelle.bVide();
   const ox::GdiObject<HFONT> policeBase(hCreePolice(0));
   TEXTMETRICW mesure{};
-  HGDIOBJ hAncienne = SelectObject(contexte.hDC, policeBase.get());
-  GetTextMetricsW(contexte.hDC, &mesure);
+  {
+    const ox::ScopedSelect base(contexte.hDC, policeBase.get());
+    GetTextMetricsW(contexte.hDC, &mesure);
+  }
   const int32_t nHauteurLigneBase = mesure.tmHeight;
-  SelectObject(contexte.hDC, hAncienne);
   int32_t nHauteurLigne = nHauteurLigneBase;
   if (bLibelle) {
     const ox::GdiObject<HFONT> police(hCreePolice(item.nHauteurPolice));
@@ -394,14 +395,13 @@ void CVueChampTreeMap_Win32::DessineElement(CContexteDessin& contexte, CItemTree
   if (r.right - r.left > kTailleMinLibelle && r.bottom - r.top > nHauteurLigneBase + 2 * nHauteurLigne) {
     CChaine sValeur;
     TexteValeur(item, sValeur);
-    hAncienne = SelectObject(contexte.hDC, policeBase.get());
+    const ox::ScopedSelect base(contexte.hDC, policeBase.get());
     SIZE taille{};
     GetTextExtentPoint32W(contexte.hDC, sValeur.pszOuVide(), sValeur.nLongueur(), &taille);
     if (!sValeur.bVide() && taille.cx <= r.right - r.left - 6) {
       RECT place{r.left, r.top + 2, r.right - 2, r.bottom};
       DrawTextW(contexte.hDC, sValeur.psz(), -1, &place, DT_NOPREFIX | DT_RIGHT | DT_TOP | DT_SINGLELINE);
     }
-    SelectObject(contexte.hDC, hAncienne);
   }
 
   // The selection frame: a line in the selection colour inside the item.

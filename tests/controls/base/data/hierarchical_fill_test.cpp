@@ -12,6 +12,7 @@
 #include "controls/base/data/hierarchical_fill.h"
 #include "controls/base/data/source_binding.h"
 #include "core/errors/error.h"
+#include "core/objects/counted_reference.h"
 #include "data/data_engine.h"
 
 // After the fixtures that name the test framework unqualified.
@@ -31,17 +32,13 @@ class TreeOwner : public CProprietaireLiaison, public CDescriptionHierarchie {
  public:
   TreeOwner(CLiaisonSource& binding, std::vector<Level> levels, bool recursive)
       : binding_(binding), levels_(std::move(levels)), recursive_(recursive) {}
-  ~TreeOwner() {
-    for (CDeveloppementDiffere* expansion : expansions)
-      if (expansion) expansion->Release();
-  }
 
   struct Node {
     int64_t parent;
     std::wstring name;
   };
   std::vector<Node> nodes;
-  std::vector<CDeveloppementDiffere*> expansions;  // by row
+  std::vector<ox::Reference<CDeveloppementDiffere>> expansions;  // by row
   bool onDemand = false;
   int64_t limit = 1000;
   std::vector<uint32_t> warnings;
@@ -74,12 +71,12 @@ class TreeOwner : public CProprietaireLiaison, public CDescriptionHierarchie {
     nTexteValeur(name, &values[0]);
     nodes.push_back({parent, name.pszOuVide()});
     positions_.push_back(position);
-    expansions.push_back(nullptr);
+    expansions.emplace_back();
     return static_cast<int64_t>(nodes.size()) - 1;
   }
   bool bDeveloppementADemande() override { return onDemand; }
   void AttacheDeveloppement(int64_t row, CDeveloppementDiffere* expansion) override {
-    expansions[static_cast<size_t>(row)] = expansion;
+    expansions[static_cast<size_t>(row)] = ox::Reference<CDeveloppementDiffere>::Adopt(expansion);
   }
   void FreePositions() {
     for (int32_t position : positions_) binding_.pclLitElement(position);
@@ -199,10 +196,10 @@ TEST_F(HierarchicalFill, LinkedFilesGiveEachRecordItsChildrenAtOnceOrWhenItOpens
   owner.onDemand = true;
   ASSERT_TRUE(binding.bLie(&owner, 0, context_, nullptr));
   EXPECT_EQ(owner.Names(), (std::vector<std::wstring>{L"Germany", L"France", L"Italy"}));
-  EXPECT_EQ(owner.expansions[0], nullptr)
-      << owner.expansions.size() << (owner.expansions[1] != nullptr) << (owner.expansions[2] != nullptr);
-  ASSERT_NE(owner.expansions[1], nullptr);
-  ASSERT_NE(owner.expansions[2], nullptr);
+  EXPECT_FALSE(owner.expansions[0]) << owner.expansions.size() << bool(owner.expansions[1])
+                                    << bool(owner.expansions[2]);
+  ASSERT_TRUE(owner.expansions[1]);
+  ASSERT_TRUE(owner.expansions[2]);
   owner.expansions[1]->Developpe(1);
   EXPECT_EQ(owner.Names(), (std::vector<std::wstring>{L"Germany", L"France", L"Italy", L"Paris", L"Lyon"}));
   EXPECT_EQ(owner.nodes[3].parent, 1);

@@ -24,6 +24,7 @@
 #include "controls/simple/button/button_view.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/drag_drop/data_source.h"
 #include "draw/drag_drop/drag_source.h"
@@ -43,10 +44,9 @@ namespace {
 std::wstring WriteStrip(const COLORREF (&colours)[5], int cell) {
   MemoryBitmap strip(cell * 5, cell);
   for (int i = 0; i < 5; ++i) {
-    HBRUSH brush = CreateSolidBrush(colours[i]);
+    const ox::GdiObject<HBRUSH> brush(CreateSolidBrush(colours[i]));
     const RECT r{i * cell, 0, (i + 1) * cell, cell};
-    FillRect(strip.Dc(), &r, brush);
-    DeleteObject(brush);
+    FillRect(strip.Dc(), &r, brush.get());
   }
   wchar_t folder[MAX_PATH];
   GetTempPathW(MAX_PATH, folder);
@@ -201,7 +201,7 @@ TEST_F(WarmUp, ADraggedButton) {
                                 nullptr, nullptr, nullptr, nullptr);
   FakeDragControl control;
   control.window = window;
-  auto* target = new CCibleDeposer(&control);
+  ox::ComPtr<CCibleDeposer> target(new CCibleDeposer(&control));
   EXPECT_TRUE(target->bEnregistre());
   Later({Move(600, 100), Move(620, 100)});
   Later({Button(MOUSEEVENTF_LEFTUP)});
@@ -211,7 +211,7 @@ TEST_F(WarmUp, ADraggedButton) {
   gesture.Send();
   EXPECT_TRUE(PumpUntil([&] { return !control.steps.empty() && control.steps.back() == "drop"; }));
   target->Revoque();
-  target->Release();
+  target.reset();
   DestroyWindow(window);
   PumpPending();
 }
@@ -230,7 +230,7 @@ class ButtonDragTest : public ButtonTest {
   }
   ~ButtonDragTest() override {
     dropTarget->Revoque();
-    dropTarget->Release();
+    dropTarget.reset();
     DestroyWindow(target);
     if (GetKeyState(VK_LBUTTON) < 0) mouse.Release(POINT{20, 20});
   }
@@ -244,7 +244,7 @@ class ButtonDragTest : public ButtonTest {
 
   HWND target = TargetWindow();
   FakeDragControl targetControl;
-  CCibleDeposer* dropTarget = new CCibleDeposer(&targetControl);
+  ox::ComPtr<CCibleDeposer> dropTarget{new CCibleDeposer(&targetControl)};
 };
 
 TEST_F(ButtonDragTest, APressThatMovesAwayDragsTheButtonToAnotherWindow) {
@@ -493,10 +493,8 @@ TEST_F(ButtonTest, AFiveStateStripShowsTheCellOfEachState) {
 // A picture of one cell: a red border 10 pixels wide around a green centre.
 std::wstring WriteFramedCell() {
   MemoryBitmap cell(30, 30, RGB(200, 0, 0));
-  HBRUSH green = CreateSolidBrush(RGB(0, 160, 0));
   const RECT centre{10, 10, 20, 20};
-  FillRect(cell.Dc(), &centre, green);
-  DeleteObject(green);
+  FillRect(cell.Dc(), &centre, ox::GdiObject<HBRUSH>(CreateSolidBrush(RGB(0, 160, 0))).get());
   wchar_t folder[MAX_PATH];
   GetTempPathW(MAX_PATH, folder);
   std::wstring path = std::wstring(folder) + L"ox_button_cell.png";

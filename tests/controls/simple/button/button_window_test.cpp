@@ -14,6 +14,7 @@
 #include "controls/splitter.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "runtime/host_runtime.h"
+#include "support/holders.h"
 #include "support/input.h"
 #include "support/leak_check.h"
 #include "support/memory_bitmap.h"
@@ -63,10 +64,9 @@ TEST_F(ButtonOnAWindow, AFiveStatePictureShowsTheCellOfTheState) {
   const COLORREF colours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200), RGB(230, 200, 0)};
   ox::test::MemoryBitmap strip(150, 30);
   for (int i = 0; i < 5; ++i) {
-    HBRUSH brush = CreateSolidBrush(colours[i]);
+    const ox::GdiObject<HBRUSH> brush(CreateSolidBrush(colours[i]));
     const RECT cell{i * 30, 0, (i + 1) * 30, 30};
-    FillRect(strip.Dc(), &cell, brush);
-    DeleteObject(brush);
+    FillRect(strip.Dc(), &cell, brush.get());
   }
   wchar_t folder[MAX_PATH];
   GetTempPathW(MAX_PATH, folder);

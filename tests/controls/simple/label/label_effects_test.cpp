@@ -5,6 +5,7 @@
 #include "controls/simple/label/label_effects.h"
 #include "controls/simple/label/label_interface.h"
 #include "core/containers/identifier_allocator.h"
+#include "core/objects/counted_reference.h"
 
 namespace ox::test {
 namespace {
@@ -26,12 +27,13 @@ TEST_F(LabelEffects, AskingTheInterfaceForTheEffectMakesABlinkingOne) {
   Libelle l = NouveauLibelle();
   // Called by place, as the language functions do.
   auto* face = static_cast<IInterfaceChampLibelle*>(l->pclGetInterface());
-  auto* effet = static_cast<CEffetTexte*>(face->pclGetEffet());
-  ASSERT_NE(effet, nullptr);
-  EXPECT_EQ(l->nGetGenreEffet(), ox::kEffetClignotant);
-  EXPECT_EQ(effet->nGetGenre(), ox::kAnimationClignotement);
-  EXPECT_EQ(effet->nGetPeriode(), ox::kPeriodeClignotement);
-  effet->Release();
+  {
+    const auto effet = ox::Reference<CEffetTexte>::Adopt(static_cast<CEffetTexte*>(face->pclGetEffet()));
+    ASSERT_TRUE(effet);
+    EXPECT_EQ(l->nGetGenreEffet(), ox::kEffetClignotant);
+    EXPECT_EQ(effet->nGetGenre(), ox::kAnimationClignotement);
+    EXPECT_EQ(effet->nGetPeriode(), ox::kPeriodeClignotement);
+  }
   // The interface counts kinds from 0: its 1 is the scrolling text, and a kind of no effect keeps the effect.
   face->SetGenreEffet(1);
   EXPECT_EQ(l->nGetGenreEffet(), ox::kEffetDefilant);

@@ -20,6 +20,7 @@
 #include "controls/simple/label/label.h"
 #include "controls/simple/label/label_view.h"
 #include "core/errors/error.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/elements/window_elements.h"
 #include "draw/frames/frame_caption.h"
@@ -125,9 +126,8 @@ class LabelOnScreen : public ::testing::Test {
   // The window's pixels as the screen shows them.
   std::unique_ptr<MemoryBitmap> Shot() {
     auto shot = std::make_unique<MemoryBitmap>(TestWindow::kWidth, TestWindow::kHeight);
-    const HDC screen = GetDC(window->hGetHwnd());
-    BitBlt(shot->Dc(), 0, 0, TestWindow::kWidth, TestWindow::kHeight, screen, 0, 0, SRCCOPY);
-    ReleaseDC(window->hGetHwnd(), screen);
+    const ox::WindowDc screen(window->hGetHwnd());
+    BitBlt(shot->Dc(), 0, 0, TestWindow::kWidth, TestWindow::kHeight, screen.get(), 0, 0, SRCCOPY);
     return shot;
   }
 

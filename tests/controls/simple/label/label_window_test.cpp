@@ -8,6 +8,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
 #include "core/system/clock.h"
+#include "core/system/owned_handle.h"
 #include "draw/elements/style_element.h"
 #include "support/stepped_clock.h"
 #include "windows/window/window.h"
@@ -65,9 +66,7 @@ class LabelInWindow : public ::testing::Test {
     RECT r{};
     GetClientRect(l.hGetHwnd(), &r);
     MemoryBitmap image(r.right, r.bottom);
-    const HDC ecran = GetDC(l.hGetHwnd());
-    BitBlt(image.Dc(), 0, 0, r.right, r.bottom, ecran, 0, 0, SRCCOPY);
-    ReleaseDC(l.hGetHwnd(), ecran);
+    BitBlt(image.Dc(), 0, 0, r.right, r.bottom, ox::WindowDc(l.hGetHwnd()).get(), 0, 0, SRCCOPY);
     if (sheet) EXPECT_TRUE(SaveSheet(image, sheet));
     const COLORREF fond = image.Pixel(0, 0);
     int n = 0;

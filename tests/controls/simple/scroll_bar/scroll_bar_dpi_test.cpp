@@ -17,6 +17,7 @@
 #include "controls/simple/label/label.h"
 #include "controls/simple/range_scroll_bar/range_scroll_bar.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
+#include "core/system/owned_handle.h"
 #include "support/input.h"
 #include "support/message_sequence.h"
 #include "support/pump.h"
@@ -124,7 +125,8 @@ TEST_P(ScrollBarAtDpi, TheArrowGlyphGrowsWithTheDpi) {
   bar.pclGetStyle()->SetOption(false);
   RedrawWindow(bar.hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   const int arrow = bar.nGetLongueurFleche();
-  HDC dc = GetDC(bar.hGetHwnd());
+  const ox::WindowDc barDc(bar.hGetHwnd());
+  const HDC dc = barDc.get();
   int dark = 0;
   for (int y = 0; y < bar.Geometrie().nHauteur; ++y) {
     for (int x = 0; x < arrow; ++x) {
@@ -132,7 +134,6 @@ TEST_P(ScrollBarAtDpi, TheArrowGlyphGrowsWithTheDpi) {
       if (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 120) ++dark;
     }
   }
-  ReleaseDC(bar.hGetHwnd(), dc);
   EXPECT_EQ(dark, GetParam() == 144 ? 25 : 9);
 }
 

@@ -16,6 +16,8 @@
 #include "controls/base/event_raising.h"
 #include "controls/simple/slider/rotary_slider.h"
 #include "controls/simple/slider/slider.h"
+#include "core/system/owned_handle.h"
+#include "support/compatible_bitmap.h"
 #include "support/input.h"
 #include "support/pump.h"
 
@@ -127,15 +129,10 @@ TEST_P(SliderAtDpi, TheKnobsDottedFocusCircleLeavesItsGapsUnpainted) {
   PumpPending();
   ASSERT_EQ(GetFocus(), knob.hGetHwnd());
   const int w = knob.Geometrie().nLargeurClient, h = knob.Geometrie().nHauteurClient;
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
-  ReleaseDC(nullptr, screen);
-  HGDIOBJ previous = SelectObject(dc, bitmap);
+  const ox::test::CompatibleBitmap bitmap(w, h);
+  const HDC dc = bitmap.Dc();
   const RECT all{0, 0, w, h};
-  HBRUSH green = CreateSolidBrush(kGreen);
-  FillRect(dc, &all, green);
-  DeleteObject(green);
+  FillRect(dc, &all, ox::GdiObject<HBRUSH>(CreateSolidBrush(kGreen)).get());
   SetBkMode(dc, OPAQUE);
   SetBkColor(dc, kRed);
   {
@@ -151,9 +148,6 @@ TEST_P(SliderAtDpi, TheKnobsDottedFocusCircleLeavesItsGapsUnpainted) {
       black += pixel == kBlack;
     }
   }
-  SelectObject(dc, previous);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
   EXPECT_EQ(red, 0);
   EXPECT_GT(black, 0);
 }
