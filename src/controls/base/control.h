@@ -18,6 +18,7 @@
 #include "core/geometry/rectangle.h"
 
 class CChampJauge;
+class CTableImagesFenetre;
 class CConteneurChamps;
 class IInterfaceProgression;
 class CChampListe;
@@ -1380,6 +1381,10 @@ class CChamp : public CObjet, public CFenetreWin {
   uint32_t nGetPageCodeParent();
   uint32_t nGetPageCodeFenetre();
   int32_t nGetJeuCaracteres();
+  // The table of the pictures that the marked-up texts of the control's window show, and whether that window
+  // draws them scaled to its resolution: the window answers for its controls; none without a window.
+  virtual CTableImagesFenetre* pclGetTableImages();
+  virtual bool bImagesALEchelle();
   // DPI change: each field is rescaled from the value remembered for it, so that changes never pile up
   // rounding.
   void AdapteValeurDpi(int32_t& nChamp, const stEchelle& changement);

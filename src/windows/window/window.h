@@ -463,6 +463,9 @@ class CFenetre : public CChamp,
   bool bDpiNonStandard();
   // For a derived window class that asks for it, the zoom differs from 100; otherwise the DPI differs from 96.
   bool bEstMisALEchelle();
+  // The window keeps the pictures of its controls' marked-up texts, and draws them at its scale when it is scaled.
+  CTableImagesFenetre* pclGetTableImages() override;
+  bool bImagesALEchelle() override;
   bool bParentEstEnfant();
   // Nonzero when the window is neither maximised nor minimised and a control of the window's list of all its controls
   // qualifies and its bProposeTailleContenu, given its client size.
