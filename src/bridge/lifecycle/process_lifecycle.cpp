@@ -24,6 +24,7 @@ HMODULE ghBibliothequeControlesCommuns = nullptr;
 namespace {
 
 int32_t gnDemarrages = 0;
+bool gbEnArret = false;
 
 constexpr DWORD kToutesClassesControlesCommuns = 0xFF;
 constexpr DWORD kPoliceExceptionsUtilisateur = 0;
@@ -103,7 +104,10 @@ BOOL InitialiseProcessus(HMODULE hModule) {
   return TRUE;
 }
 
+bool bBibliothequeEnArret() { return gbEnArret; }
+
 BOOL TermineProcessus() {
+  gbEnArret = true;
   // A link that is closed or has no entry is left as it is.
   if (bAnnonceDepartVM()) DetruitLienVM();
   RetireCrochetSouris();
@@ -131,6 +135,7 @@ BOOL TermineProcessus() {
       FreeLibrary(hUser32);
     }
   }
+  gbEnArret = false;
   return TRUE;
 }
 

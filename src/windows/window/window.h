@@ -1679,6 +1679,12 @@ class CFenetre : public CChamp,
   void FermeListeDeroulante() override;
   CChamp* pclGetChampEnCours() override;
   void SetChampEnCours(CChamp* pclChamp) override;
+  CChamp* pclGetChampDistingue() override;
+  ox::MessageObserver* pclGetObservateurMessages() override;
+  // The observer of the messages of the window's controls (null: none); not owned.
+  void SetObservateurMessages(ox::MessageObserver* pclObservateur);
+  // Singles a control out (null: none): it takes no part in the window's greying and tooltip relay.
+  void SetChampDistingue(CChamp* pclChamp);
   CChamp* pclGetDernierChampFocus() override;
   void EnregistreChamp(CChamp* pclChamp) override;
   void OublieChamp(CChamp* pclChamp) override;
