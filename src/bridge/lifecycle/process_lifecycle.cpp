@@ -25,6 +25,7 @@ HMODULE ghBibliothequeControlesCommuns = nullptr;
 namespace {
 
 int32_t gnDemarrages = 0;
+bool gbEnArret = false;
 
 constexpr DWORD kToutesClassesControlesCommuns = 0xFF;
 constexpr DWORD kPoliceExceptionsUtilisateur = 0;
@@ -104,7 +105,10 @@ BOOL InitialiseProcessus(HMODULE hModule) {
   return TRUE;
 }
 
+bool bBibliothequeEnArret() { return gbEnArret; }
+
 BOOL TermineProcessus() {
+  gbEnArret = true;
   // A link that is closed or has no entry is left as it is.
   if (bAnnonceDepartVM()) DetruitLienVM();
   RetireCrochetSouris();
@@ -129,6 +133,7 @@ BOOL TermineProcessus() {
       if (!hUser32) break;
     }
   }
+  gbEnArret = false;
   return TRUE;
 }
 

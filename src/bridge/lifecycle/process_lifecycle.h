@@ -36,6 +36,10 @@ void ArreteBibliotheque();
 void DetacheProcessus();
 void DetacheThread();
 
+// True while the last shutdown takes the process down: windows that still receive messages then do nothing
+// with them.
+bool bBibliothequeEnArret();
+
 // The steps, in their order.
 BOOL InitialiseProcessus(HMODULE hModule);
 BOOL TermineProcessus();

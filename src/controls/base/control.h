@@ -18,6 +18,7 @@
 #include "core/geometry/rectangle.h"
 
 class CChampJauge;
+class CTableImagesFenetre;
 class CConteneurChamps;
 class IInterfaceProgression;
 class CChampListe;
@@ -379,6 +380,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // interceptions and inner-control hook, the time of the last input, and the relay to the window's tooltip.
   // The result is in lResultat when the message was taken.
   ox::Handled FiltreMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
+  // The message entry of the control's primary interface: the filter, for callers that name the window first (the
+  // handle is not used).
+  ox::Handled FiltreMessageInterface(HWND hInutilise, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
   // The owner control's part of the filter: handled when the owner took the message.
   ox::Handled FiltreParProprietaire(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
   // An owner control's hook on the messages of the controls it hosts (the hosted control's window is given);
@@ -592,6 +596,9 @@ class CChamp : public CObjet, public CFenetreWin {
   void SetNomFenetreLiee(const wchar_t* pszNom) { m_sNomFenetreLiee.Affecte(pszNom ? pszNom : L""); }
   const wchar_t* pszGetNomFenetreLiee() const { return m_sNomFenetreLiee.pszOuVide(); }
   bool bProcedureFenetreInterne();
+  // No foreign procedure subclasses the control's window or the window of a control above it that overlaps it
+  // (or the parent window answers that of itself).
+  bool bSansSousClassementExterne();
   void AjusteStylesEtendus(DWORD& nStyle, DWORD& nStyleEtendu);
   bool bCreeFenetreChamp(HWND hParent, int32_t nMode, CChaine* psErreur, const CRectangle* prc);
   virtual bool CreeFenetreSysteme(bool bVisible, HWND hParent, HWND hInsereApres);
@@ -638,6 +645,10 @@ class CChamp : public CObjet, public CFenetreWin {
   void RecalculeChevauchementsPropres();
   // Adds the client origins of every container up to the parent window.
   void GetOrigineConteneurs(POINT& point);
+  // x and y become the control's client origin in its parent.
+  void AjouteOrigineParent(int32_t& x, int32_t& y);
+  // A container control up the chain lets what lies behind it show through.
+  bool bConteneurTransparent();
   void PointVersConteneur(POINT& point);
   void RectVersConteneur(RECT& rc);
   void GetDecalageConteneurs(POINT& decalage);
@@ -1380,6 +1391,10 @@ class CChamp : public CObjet, public CFenetreWin {
   uint32_t nGetPageCodeParent();
   uint32_t nGetPageCodeFenetre();
   int32_t nGetJeuCaracteres();
+  // The table of the pictures that the marked-up texts of the control's window show, and whether that window
+  // draws them scaled to its resolution: the window answers for its controls; none without a window.
+  virtual CTableImagesFenetre* pclGetTableImages();
+  virtual bool bImagesALEchelle();
   // DPI change: each field is rescaled from the value remembered for it, so that changes never pile up
   // rounding.
   void AdapteValeurDpi(int32_t& nChamp, const stEchelle& changement);
@@ -1482,6 +1497,10 @@ class CChamp : public CObjet, public CFenetreWin {
   // another title and mode, bit 2 adds a password entry (filled into pMotDePasse). True with the chosen path.
   bool bSelectionneFichier(const wchar_t* pszTexte, const wchar_t* pszExtension, CChaine& sChemin,
                            const wchar_t* pszNomBase, void* pclContexte, uint32_t nDrapeaux, CValeur* pMotDePasse);
+  // Sending data by e-mail through the host's service: whether the service can send, and the sending, owned by
+  // the control's parent window (nothing without one, or without the service).
+  bool bExportVersMailDisponible();
+  void ExportVersMail(const CValeur& donnees);
   void Active();
   bool bMesureTexte(const wchar_t* pszTexte, SIZE& taille, bool bRetourLigne);
   void GetNomCompletChemin(CChaine& sTexte);

@@ -209,6 +209,16 @@ uint32_t CChamp::nGetPageCodeParent() {
 
 uint32_t CChamp::nGetPageCodeFenetre() { return nGetPageCodeParent(); }
 
+CTableImagesFenetre* CChamp::pclGetTableImages() {
+  CChamp* pclFenetre = m_hierarchie.pclFenetreMere;
+  return pclFenetre && pclFenetre != this ? pclFenetre->pclGetTableImages() : nullptr;
+}
+
+bool CChamp::bImagesALEchelle() {
+  CChamp* pclFenetre = m_hierarchie.pclFenetreMere;
+  return pclFenetre && pclFenetre != this && pclFenetre->bImagesALEchelle();
+}
+
 int32_t CChamp::nGetJeuCaracteres() {
   CChamp* pclFenetre = pclGetChampFenetreMere();
   return pclFenetre ? pclFenetre->nGetJeuCaracteresPropre() : nJeuCaracteresPolices;

@@ -10,6 +10,7 @@
 #include <ox220obj/vm_runtime.h>
 
 #include "bridge/context/application_context.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/clickable_zones.h"
@@ -22,6 +23,7 @@
 #include "controls/base/event_raising.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/window_display_services.h"
 #include "controls/base/window_event_host.h"
 #include "core/system/clock.h"
 
@@ -228,8 +230,10 @@ constexpr UINT kDernierMessageSourisRelaye = 0x20D;
 
 bool bMessageSourisClient(UINT nMessage) { return nMessage >= WM_MOUSEMOVE && nMessage <= WM_MOUSEWHEEL; }
 bool bMessageSourisNonClient(UINT nMessage) { return nMessage >= WM_NCMOUSEMOVE && nMessage <= WM_NCXBUTTONDBLCLK; }
+// The keyboard messages that count as input: WM_KEYDOWN to WM_UNICHAR.
+constexpr UINT kDernierMessageClavierSaisie = 0x109;
 bool bMessageSaisie(UINT nMessage) {
-  return bMessageSourisClient(nMessage) || (nMessage >= WM_KEYDOWN && nMessage <= WM_SYSDEADCHAR);
+  return bMessageSourisClient(nMessage) || (nMessage >= WM_KEYDOWN && nMessage <= kDernierMessageClavierSaisie);
 }
 // The messages that the clickable zones handle.
 bool bMessageZones(UINT nMessage) {
@@ -248,7 +252,14 @@ bool bMessageZones(UINT nMessage) {
 }
 }  // namespace
 
+ox::Handled CChamp::FiltreMessageInterface(HWND /*hInutilise*/, UINT nMessage, WPARAM wParam, LPARAM lParam,
+                                           LRESULT& lResultat) {
+  return FiltreMessage(nMessage, wParam, lParam, lResultat);
+}
+
 ox::Handled CChamp::FiltreMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
+  // A library that is shutting down leaves the message to the window's own handling.
+  if (bBibliothequeEnArret()) return ox::Handled::No;
   if (PretraiteMessage(nMessage, wParam, lParam, lResultat) == ox::Handled::Yes) return ox::Handled::Yes;
   if (FiltreParProprietaire(nMessage, wParam, lParam, lResultat) == ox::Handled::Yes) return ox::Handled::Yes;
   if (m_pclZones && bMessageZones(nMessage)) {
@@ -267,7 +278,16 @@ ox::Handled CChamp::FiltreMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, L
     // TODO(table): a left click on a control held in a table column tells the column's table.
   }
   RelaieInfoBulle(nMessage, wParam, lParam);
-  // TODO(windows): the parent window's message observer receives the mouse messages of controls with a view.
+  // The parent window's message observer sees the mouse messages of the controls that have a view.
+  if ((nMessage >= WM_MOUSEMOVE && nMessage <= kDernierMessageSourisRelaye) || nMessage == ox::kMessageMouseLeft) {
+    ox::WindowDisplayServices* pclServices = pclGetVue() ? pclGetServicesAffichageMere() : nullptr;
+    if (ox::MessageObserver* pclObservateur = pclServices ? pclServices->pclGetObservateurMessages() : nullptr) {
+      const uintptr_t enregistrement[ox::MessageObserver::kRecordWords] = {
+          reinterpret_cast<uintptr_t>(hGetHwnd()),           nMessage, wParam, static_cast<uintptr_t>(lParam),
+          static_cast<uintptr_t>(ox::Horloge().TickCount()), 0,        0};
+      pclObservateur->Observe(*this, enregistrement);
+    }
+  }
   return ox::Handled::No;
 }
 

@@ -21,6 +21,8 @@ class CMesureChamp : public CSourceDPI {
   int32_t nGetDPI(int32_t nMode = 0) const override;
   int32_t nGetPageCode() const override;
   bool bGereEchelle(int32_t /*reserve*/ = 0) const override { return false; }
+  CTableImagesFenetre* pclGetTableImages() const override;
+  bool bImagesALEchelle() const override;
 
  private:
   CChamp& m_champ;

@@ -15,6 +15,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_scroll_bars.h"
+#include "controls/base/control_transparency.h"
 #include "controls/base/control_view.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/controller.h"
@@ -696,6 +697,17 @@ void CChamp::ChargeImageAvecTaille(const wchar_t* pszNom, intptr_t a, intptr_t b
 bool CChamp::bProcedureFenetreInterne() {
   const HWND hWnd = hGetHwnd();
   return hWnd && bProcedureBibliotheque(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hWnd, GWLP_WNDPROC)));
+}
+
+bool CChamp::bSansSousClassementExterne() {
+  CChamp* pclFenetre = m_hierarchie.pclFenetreMere;
+  if (pclFenetre && pclFenetre != this && pclFenetre->bSansSousClassementExterne()) return true;
+  // A native window whose procedure is none of the library's is subclassed by someone else.
+  const auto bEtrangere = [](CChamp& champ) { return champ.hGetHwnd() && !champ.bProcedureFenetreInterne(); };
+  if (bEtrangere(*this)) return false;
+  for (const ox::Reference<CChamp>& dessus : m_peinture.tabDessus)
+    if (dessus && bEtrangere(*dessus)) return false;
+  return true;
 }
 
 bool CChamp::bRenduNCActif() const { return ::bRenduNCActif(hGetHwnd()); }

@@ -52,6 +52,10 @@ int32_t CMesureChamp::nGetDPI(int32_t nMode) const { return m_champ.nGetDpi(nMod
 
 int32_t CMesureChamp::nGetPageCode() const { return static_cast<int32_t>(m_champ.nGetPageCodeFenetre()); }
 
+CTableImagesFenetre* CMesureChamp::pclGetTableImages() const { return m_champ.pclGetTableImages(); }
+
+bool CMesureChamp::bImagesALEchelle() const { return m_champ.bImagesALEchelle(); }
+
 void CChamp::LibereRendu() {
   if (CElementStyle* pclStyle = std::exchange(m_pclStyle, nullptr)) pclStyle->nLibereReference();
 }

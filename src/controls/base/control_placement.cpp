@@ -7,6 +7,7 @@
 #include "controls/base/control_description.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_transparency.h"
 #include "controls/base/control_type.h"
 #include "controls/base/standard_control.h"
 #include "controls/base/window_display_services.h"
@@ -81,6 +82,22 @@ void CChamp::RectVersConteneur(RECT& rc) {
   POINT decalage{};
   GetDecalageConteneurs(decalage);
   OffsetRect(&rc, -decalage.x, -decalage.y);
+}
+
+void CChamp::AjouteOrigineParent(int32_t& x, int32_t& y) {
+  POINT origine{};
+  GetOrigineClient(origine);
+  x = origine.x;
+  y = origine.y;
+}
+
+bool CChamp::bConteneurTransparent() {
+  for (CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur; pclConteneur;
+       pclConteneur = pclConteneur->Proprietaire().pclGetConteneurParent()) {
+    CChamp* pclControle = pclConteneur->Proprietaire().pclGetChampConteneur();
+    if (pclControle && pclControle != this && pclControle->m_peinture.bTransparent) return true;
+  }
+  return false;
 }
 
 bool CChamp::bFenetreVisible() {
@@ -159,8 +176,9 @@ void CChamp::SetTaille(int32_t nLargeur, int32_t nHauteur) {
   GetWindowRect(hWnd, &actuel);
   if (actuel.right - actuel.left == g.nLargeur && actuel.bottom - actuel.top == g.nHauteur) return;
   UINT nDrapeaux = kResizeFlags;
-  // TODO(windows): a parent window that holds its redraw back sizes its controls without redrawing them.
-  const bool bSansRedessin = bEstSuspendu();
+  // A control, or a parent window, whose redraw is held back is sized without being redrawn.
+  CChamp* pclFenetre = m_hierarchie.pclFenetreMere;
+  const bool bSansRedessin = bEstSuspendu() || (pclFenetre && pclFenetre != this && pclFenetre->bEstSuspendu());
   const bool bRetrecit = g.nLargeur < nAncienneLargeur || g.nHauteur < nAncienneHauteur;
   if (bSansRedessin) {
     nDrapeaux |= SWP_NOREDRAW;

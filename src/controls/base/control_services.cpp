@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <ox220obj/mail_export.h>
+#include <ox220obj/module_manager.h>
 #include <ox220obj/vm_runtime.h>
 
 #include "bridge/context/application_context.h"
@@ -396,4 +398,33 @@ void CChamp::CopieTexteDansPressePapier(const wchar_t* pszTexte) {
   const bool bSensible = nLongueur > size_t(ox::kProtectedValueLength) || (pszTexte && wcschr(pszTexte, L'\n'));
   if (bSensible && ox::gpfnExportAutorise && !ox::gpfnExportAutorise(*this)) return;
   ox::bCopieTexteDansPressePapier(pszTexte);
+}
+
+// ---- Sending by e-mail
+
+namespace {
+// The host's e-mail service, with a reference that the caller releases; null when the host has none.
+IExportVersMail* pclServiceExportMail() {
+  IGestionnaireModules* pclModules =
+      gpclContexteApplication ? gpclContexteApplication->pclGetGestionnaireModules() : nullptr;
+  if (!pclModules) return nullptr;
+  CXError erreur;  // a missing service is only a null answer
+  return static_cast<IExportVersMail*>(pclModules->pclGetInterface(
+      ox::kModuleMailExport.nNombre1, ox::kModuleMailExport.nNombre2, ox::kModuleMailExport.pszCle, &erreur));
+}
+}  // namespace
+
+bool CChamp::bExportVersMailDisponible() {
+  IExportVersMail* pclService = pclServiceExportMail();
+  if (!pclService) return false;
+  const bool bDisponible = pclService->bDisponible() != 0;
+  pclService->Libere();
+  return bDisponible;
+}
+
+void CChamp::ExportVersMail(const CValeur& donnees) {
+  IExportVersMail* pclService = pclServiceExportMail();
+  if (!pclService) return;
+  if (CChamp* pclFenetre = pclGetChampFenetreMere()) pclService->Exporte(&donnees, pclFenetre->hGetHwnd());
+  pclService->Libere();
 }

@@ -155,13 +155,16 @@ bool CChamp::bCreationDiffereePossible() {
   if (!bHorsCoucheCourante()) return true;
   CChamp* pclFenetre = m_hierarchie.pclFenetreMere;
   if (!pclFenetre) return false;
+  // An owner control decides for the controls it hosts.
   CChamp* pclProprietaire = m_hierarchie.pclProprietaire;
   if (pclProprietaire && pclProprietaire != this && pclProprietaire != pclFenetre)
-    return pclProprietaire->bCreationDiffereePossible() && bCouchesContiennent(pclFenetre->nGetCoucheCourantePropre());
-  if (m_hierarchie.pclConteneur) {
-    CChamp& parent = m_hierarchie.pclConteneur->Proprietaire().ChampProprietaire();
-    if (&parent != this && &parent != pclFenetre && !parent.bCreationDiffereePossible()) return false;
-  }
+    return pclProprietaire->bCreationDiffereePossible();
+  // Inside an internal window, the layer that counts is the internal window's.
+  CChamp* pclInterne = nullptr;
+  if (pclGetProprietaireLecture(0, pclInterne) && pclInterne && pclInterne != this)
+    return bCouchesContiennent(pclInterne->nGetCoucheCourantePropre());
+  CChamp* pclEnglobant = pclGetConteneurControleEnglobant(true, nullptr);
+  if (pclEnglobant && pclEnglobant != this && !pclEnglobant->bCreationDiffereePossible()) return false;
   return bCouchesContiennent(pclFenetre->nGetCoucheCourantePropre());
 }
 
@@ -189,6 +192,9 @@ bool CChamp::bEstInactif() {
 bool CChamp::bEstSansSaisie() {
   if (!bCreationDiffereePossible()) return false;
   if (m_hierarchie.pclConteneur && m_hierarchie.pclConteneur->Proprietaire().bProprietaireSansSaisie()) return true;
+  // An input-only owner keeps the controls it hosts out of that state.
+  CChamp* pclProprietaire = m_hierarchie.pclProprietaire;
+  if (pclProprietaire && pclProprietaire != this && pclProprietaire->bEstSansSaisie()) return false;
   const int32_t nEtat = m_etat.nEtat;
   return nEtat == ox::kStateNoInput || nEtat == ox::kStateNoInputGreyed || nEtat == kStateInputOnlyFive;
 }
@@ -197,7 +203,10 @@ bool CChamp::bEstVisible() {
   if (!m_etat.bVisible) return false;
   if (bEstEnModeRangee(hGetHwnd() ? kWhichFirst : kWhichAfresh)) return false;
   if (!bCreationDiffereePossible()) return false;
-  return !m_hierarchie.pclConteneur || m_hierarchie.pclConteneur->Proprietaire().bProprietaireVisible();
+  // A container that has an auxiliary object of its own does not show the control.
+  CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur;
+  return !pclConteneur || (pclConteneur->Proprietaire().bProprietaireVisible() &&
+                           !pclConteneur->Proprietaire().pclGetObjetAuxiliaire(false));
 }
 
 bool CChamp::bPeutRecevoirSaisie() { return bEstActif() && bEstVisible() && !bEstSansSaisie(); }

@@ -26,7 +26,13 @@ bool CChamp::bMisAPartParFenetre() {
   CChamp* pclFenetre = m_hierarchie.pclFenetreMere;
   CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur;
   if (!pclFenetre || !pclConteneur) return false;
-  // TODO(windows): the control that the window singles out, or the container base that holds it.
+  // The control that the window singles out, or the container base that holds the control.
+  if (ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere()) {
+    if (CChamp* pclDistingue = pclServices->pclGetChampDistingue();
+        pclDistingue &&
+        (pclDistingue == this || pclDistingue == pclConteneur->Proprietaire().pclGetChampConteneurBase()))
+      return true;
+  }
   CConteneurChamps* pclConteneurFenetre = pclFenetre->pclGetConteneurEnfants();
   if (pclConteneur == pclConteneurFenetre) return false;
   // A control of a dock bar that floats in a window of its own is set apart.
@@ -40,9 +46,10 @@ bool CChamp::bMisAPartParFenetre() {
 }
 
 bool CChamp::bAccepteEffetsFenetre(uint32_t nOptions) {
-  // TODO(base): bit 0x100000 of the second option word keeps the control out unless options bit 0 is set, and
-  // bit 0x40 of the first always, once the option words are kept.
-  // TODO(windows): a parent window whose zoom handler is busy keeps its controls out.
+  if ((m_peinture.nOptionsSecondaires & ox::kPaintNoTooltipUnlessAsked) && !(nOptions & kEffetsFenetre)) return false;
+  // TODO(windows): a parent window whose zoom handler is busy keeps its controls out, once windows keep one.
+  // A control whose redraw is held back takes no part.
+  if (bEstSuspendu()) return false;
   if (bAncreVolet() && !(nOptions & kEffetsFenetre)) return false;
   if (bMisAPartParFenetre()) return false;
   // A control that reads right to left takes part only in a window that reads right to left.

@@ -46,6 +46,10 @@ enum PaintStateBit : uint32_t {
   kPaintDirect = 0x8,         // never through a memory buffer; also keeps the window's greying off the control
   kPaintBufferOnce = 0x10,    // the next painting goes through a buffer, and clears the bit
 };
+// Bits of the second option word (`PaintState::nOptionsSecondaires`).
+enum PaintSecondBit : uint32_t {
+  kPaintNoTooltipUnlessAsked = 0x100000,  // no window-level tooltip relay or greying unless the caller asks for them
+};
 // Veil modes: 0 none, 2 and 3 fixed tints, any other the application's veil.
 inline constexpr int32_t kVeilNone = 0;
 inline constexpr int32_t kVeilRed = 2;
@@ -82,6 +86,8 @@ class OverlayPainter {
 struct PaintState {
   bool bTransparent = false;      // the control lets what lies behind it show through
   uint32_t nOptionsPeinture = 0;  // PaintStateBit
+  // The second option word (PaintSecondBit).
+  uint32_t nOptionsSecondaires = 0;
   int32_t nModeVoile = kVeilNone;
   bool bJamaisVoile = false;          // never veiled, whatever its container says
   int32_t nOpacite = kOpaquePercent;  // the control's own opacity, in percent

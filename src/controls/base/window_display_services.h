@@ -11,6 +11,17 @@ class CContexteDessin;
 
 namespace ox {
 
+// Watches the messages of a window's controls: each mouse message (and the mouse-left message) that a control with
+// a view receives, as the record {window, message, wParam, lParam, tick count, 0, 0}.
+class MessageObserver {
+ public:
+  static constexpr int kRecordWords = 7;
+  virtual void Observe(CChamp& champ, const uintptr_t (&record)[kRecordWords]) = 0;
+
+ protected:
+  ~MessageObserver() = default;
+};
+
 // The window's answers to its controls' painting, display and focus questions (the message-time services are the
 // other roles': `ox::WindowInput`, `ox::WindowMenuHost`, `ox::WindowHelp`, `ox::WindowEventHost`,
 // `ox::WindowPaintHost`, `ox::WindowOptions`). The window object gives it (`CChamp::pclGetServicesAffichage`); base
@@ -67,6 +78,10 @@ class WindowDisplayServices {
   // Focus: the current control and the control that takes the focus in place of one that goes.
   virtual CChamp* pclGetChampEnCours() { return nullptr; }
   virtual void SetChampEnCours(CChamp* /*pclChamp*/) {}
+  // The window's message observer, or null.
+  virtual MessageObserver* pclGetObservateurMessages() { return nullptr; }
+  // The one control that the window singles out, which it keeps out of its window-level effects; null for none.
+  virtual CChamp* pclGetChampDistingue() { return nullptr; }
   // The control that had the focus last in the window.
   virtual CChamp* pclGetDernierChampFocus() { return nullptr; }
   // The window's list of every control it holds, at any depth: a control that gets the window as its parent

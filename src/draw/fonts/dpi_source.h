@@ -13,6 +13,8 @@ constexpr int32_t kZoomReference = 100;
 constexpr int32_t kPageCodeInconnue = -1;
 }  // namespace ox
 
+class CTableImagesFenetre;
+
 // A resolution source. `bGereEchelle` answers true when the source scales fonts itself: its fonts are then
 // neither scaled by DPI nor given substitute faces.
 class CSourceDPI {
@@ -23,6 +25,10 @@ class CSourceDPI {
   virtual bool bGereEchelle(int32_t reserve = 0) const = 0;
   // True when records written for this source carry the double-size mark of their fonts.
   virtual bool bMarqueEchelle() const { return false; }
+  // The table of the pictures that the source's marked-up texts show (its window's), or null.
+  virtual CTableImagesFenetre* pclGetTableImages() const { return nullptr; }
+  // Whether those pictures are drawn scaled to the source's resolution (its window asks for it).
+  virtual bool bImagesALEchelle() const { return false; }
 
  protected:
   ~CSourceDPI() = default;

@@ -11,11 +11,15 @@
 
 #include "bridge/context/application_context.h"
 #include "draw/context/drawing_context.h"
+#include "draw/fonts/dpi_source.h"
 #include "draw/images/image_parameters.h"
+#include "draw/images/picture_scaling.h"
 
 namespace {
 // The layout kind of the display parameters of every entry.
 constexpr int32_t kGenreTable = 2;
+// The argument with which the window's current resolution is asked.
+constexpr int32_t kDpiFenetreCourant = 2;
 // The painter flags of the copy of the context that draws pictures without a renderer of their own.
 constexpr uint32_t kDrapeauxPeintreImages = 10;
 
@@ -112,6 +116,17 @@ IImagePeintre* CTableImagesFenetre::pclCherche(const ox::DescriptionImageNommee&
   Entree& entry = m_entries.back();
   if (parametres) *parametres = entry.parametres;
   return entry.image;
+}
+
+bool CTableImagesFenetre::ChargeVectorielle(const ox::DescriptionImageNommee& description,
+                                            CImageVectorielle& adaptateur, const CSourceDPI* fenetre, RECT* position) {
+  if (!fenetre || !fenetre->bImagesALEchelle()) return false;
+  CParamImage* parametres = nullptr;
+  IImagePeintre* image = pclCherche(description, &parametres);
+  if (!image) return false;
+  adaptateur.nOptions |= ox::kScaleHandDestination;
+  adaptateur.bCharge(image, fenetre->nGetDPI(kDpiFenetreCourant), parametres, position);
+  return true;
 }
 
 void CTableImagesFenetre::Supprime(const wchar_t* name) {

@@ -13,7 +13,9 @@
 #include <ox220obj/abi.h>
 
 class CContexteDessin;
+class CImageVectorielle;
 class CParamImage;
+class CSourceDPI;
 class CParamImagePartage;
 class IImagePeintre;
 
@@ -63,6 +65,12 @@ class CTableImagesFenetre {
   // The image of the last entry of that name, with its display parameters (no reference added); loaded at the
   // end of the table when there is none. Null when it cannot be loaded.
   IImagePeintre* pclCherche(const ox::DescriptionImageNommee& description, CParamImage** parametres);
+  // For a window that draws its pictures at its scale: finds (or loads) the named picture and loads the adapter
+  // with it at the window's resolution, for a drawing at `position` (which the adapter may change). False, with
+  // the adapter untouched, without a window, when the window does not scale its pictures or when the picture
+  // cannot be had.
+  bool ChargeVectorielle(const ox::DescriptionImageNommee& description, CImageVectorielle& adaptateur,
+                         const CSourceDPI* fenetre, RECT* position);
   // Releases and removes the last entry of that name.
   void Supprime(const wchar_t* name);
   // Draw (or, with a null rectangle, measure) a picture found by name (its first sub-picture), or sub-picture

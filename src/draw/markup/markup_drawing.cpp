@@ -78,6 +78,9 @@ void* pclSourceImages() {
 CDessinTexteBalise::CDessinTexteBalise(CStyleTexte* style, const wchar_t* text)
     : m_texte(text ? text : L""), m_style(style ? style->police().pclGetSourceDPI() : nullptr), m_styleAppelant(style) {
   if (style) m_style.Copie(*style);
+  // The pictures of a control's text are its window's.
+  if (const CSourceDPI* source = style ? style->police().pclGetSourceDPI() : nullptr)
+    m_images = source->pclGetTableImages();
 }
 
 CDessinTexteBalise::~CDessinTexteBalise() = default;

@@ -169,5 +169,7 @@ bool CMiseEnPageMots::Dispose() {
   }
   if (x > full) Justifie(m_nombreMots, x);
   m_nombreLignes = m_nombreMots == 0 ? 0 : line + (x != 0 ? 1 : 0);
+  // The height is now the laid-out one, which may pass the rectangle's.
+  m_hauteur = nYLigne(m_nombreLignes);
   return true;
 }

@@ -46,6 +46,7 @@ class CMiseEnPageMots {
 
   int32_t nNombreMots() const { return m_nombreMots; }
   int32_t nNombreLignes() const { return m_nombreLignes; }
+  // The rectangle's height until `Dispose`, then the height of the laid-out lines.
   int32_t nHauteur() const { return m_hauteur; }
   const MotPlace& mot(int32_t i) const { return m_mots[size_t(i)]; }
 

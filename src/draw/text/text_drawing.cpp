@@ -476,6 +476,9 @@ void CStyleTexte::DessineJustifie(CContexteDessin* ctx, const wchar_t* text, REC
     }
     m_multiligne = multiline;
   }
+  // The style's rectangle takes the laid-out height, so that its caller learns how tall the text is, also when
+  // it needs more lines than the rectangle had.
+  m_rect.bottom = m_rect.top + layout.nHauteur();
 }
 
 // ---- Background around the text

@@ -597,7 +597,10 @@ void CInfoBulle::CalculeBulle(CChamp& champ, bool bRiche, RECT& rect, CCadreLibe
   const int32_t f = nLargeurCadre();
   w += 2 * f;
   h += 2 * f;
-  w = std::clamp<int32_t>(w, champ.nDpiDepuis96(kLargeurMinBulle), std::max<int32_t>(travail.right - travail.left, 1));
+  // At least the least width, but never wider than the work area: on a work area narrower than the least width
+  // at the control's DPI, the work area's width wins.
+  w = std::min<int32_t>(std::max<int32_t>(w, champ.nDpiDepuis96(kLargeurMinBulle)),
+                        std::max<int32_t>(travail.right - travail.left, 1));
   rect = RECT{x, y, x + w + champ.nDpiDepuis96(kMargeBulleX), y + h + champ.nDpiDepuis96(kMargeBulleY)};
   if (rect.right > travail.right) OffsetRect(&rect, travail.right - rect.right, 0);
   if (rect.left < travail.left) OffsetRect(&rect, travail.left - rect.left, 0);

@@ -19,6 +19,7 @@
 #include "core/objects/reference_counted.h"
 #include "draw/elements/window_elements.h"
 #include "draw/layouts/window_layouts.h"
+#include "draw/markup/image_table.h"
 #include "draw/styles/style_list.h"
 #include "draw/tooltips/tooltip.h"
 #include "windows/menu/menu.h"
@@ -96,7 +97,13 @@ struct CFenetre::Concerns {
   ox::WindowValidation validation;
   ox::WindowEffects effets;
   ox::WindowLayouts agencements;
+  // The pictures of the marked-up texts of the window's controls; released with the window.
+  CTableImagesFenetre images;
 };
+
+CTableImagesFenetre* CFenetre::pclGetTableImages() { return &m_concerns->images; }
+
+bool CFenetre::bImagesALEchelle() { return bEstMisALEchelle(); }
 
 CFenetre::CFenetre(bool /*bDescription*/)
     : m_conteneur(*this),

@@ -463,6 +463,9 @@ class CFenetre : public CChamp,
   bool bDpiNonStandard();
   // For a derived window class that asks for it, the zoom differs from 100; otherwise the DPI differs from 96.
   bool bEstMisALEchelle();
+  // The window keeps the pictures of its controls' marked-up texts, and draws them at its scale when it is scaled.
+  CTableImagesFenetre* pclGetTableImages() override;
+  bool bImagesALEchelle() override;
   bool bParentEstEnfant();
   // Nonzero when the window is neither maximised nor minimised and a control of the window's list of all its controls
   // qualifies and its bProposeTailleContenu, given its client size.
@@ -1676,6 +1679,12 @@ class CFenetre : public CChamp,
   void FermeListeDeroulante() override;
   CChamp* pclGetChampEnCours() override;
   void SetChampEnCours(CChamp* pclChamp) override;
+  CChamp* pclGetChampDistingue() override;
+  ox::MessageObserver* pclGetObservateurMessages() override;
+  // The observer of the messages of the window's controls (null: none); not owned.
+  void SetObservateurMessages(ox::MessageObserver* pclObservateur);
+  // Singles a control out (null: none): it takes no part in the window's greying and tooltip relay.
+  void SetChampDistingue(CChamp* pclChamp);
   CChamp* pclGetDernierChampFocus() override;
   void EnregistreChamp(CChamp* pclChamp) override;
   void OublieChamp(CChamp* pclChamp) override;

@@ -103,6 +103,16 @@ void CFenetre::SetChampEnCours(CChamp* pclChamp) {
   focus.pclChampEnCours = pclChamp;
 }
 
+ox::MessageObserver* CFenetre::pclGetObservateurMessages() { return EtatMessages().pclObservateur; }
+
+void CFenetre::SetObservateurMessages(ox::MessageObserver* pclObservateur) {
+  EtatMessages().pclObservateur = pclObservateur;
+}
+
+CChamp* CFenetre::pclGetChampDistingue() { return FocusFenetre().pclChampDistingue; }
+
+void CFenetre::SetChampDistingue(CChamp* pclChamp) { FocusFenetre().pclChampDistingue = pclChamp; }
+
 CChamp* CFenetre::pclGetChampEnCours() {
   CChamp* pclChamp = FocusFenetre().pclChampEnCours;
   return pclChamp && !pclChamp->bAFenetreSysteme() ? nullptr : pclChamp;
@@ -143,6 +153,7 @@ void CFenetre::OnChampSupprime(CChamp* pclChamp) {
 
   CChamp* pclAncienEnCours = FocusFenetre().pclChampEnCours;
   if (bDansChamp(pclAncienEnCours, pclChamp)) FocusFenetre().pclChampEnCours = nullptr;
+  if (bDansChamp(FocusFenetre().pclChampDistingue, pclChamp)) FocusFenetre().pclChampDistingue = nullptr;
   // TODO(draw): the automatic rich-text toolbar is detached and hidden when it is attached to the control or to a
   // control inside it.
   OublieReferencesChamp(pclChamp, pclAncienEnCours, true);

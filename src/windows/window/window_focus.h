@@ -21,6 +21,8 @@ struct WindowFocus {
   CChamp* pclChampFocusDemande = nullptr;
   int32_t nRaisonFocus = 0;  // reason of the last focus change
   CChamp* pclDernierChampFocus = nullptr;
+  // The control that the window singles out (`CFenetre::SetChampDistingue`); forgotten with the control.
+  CChamp* pclChampDistingue = nullptr;
   // Every control of the window, in any container, in order of registration.
   CListeChainee<CChamp*> lstChamps;
   // Windows below this one (at any depth, through their parent link) that were created with the main-window flag

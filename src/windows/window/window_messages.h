@@ -6,6 +6,7 @@
 
 #include <stdint.h>
 
+#include "controls/base/window_display_services.h"
 #include "controls/base/window_event_host.h"
 #include "draw/fonts/font.h"
 
@@ -27,6 +28,7 @@ class ThumbnailButtons {
 // `CFenetre::DebutCommandeSysteme` and `CFenetre::SetCommandeSystemeEnCours`, and a caption-less window wears a
 // caption for the command's time.
 struct WindowMessages {
+  MessageObserver* pclObservateur = nullptr;  // not owned
   int32_t bCommandeSystemeEnCours = 0;
   int32_t bTitreAjoute = 0;  // the caption was put on for the command's time
   int32_t bCommandeRestauration = 0;

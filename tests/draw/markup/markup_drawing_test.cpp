@@ -12,8 +12,10 @@
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
+#include "draw/fonts/dpi_source.h"
 #include "draw/frames/frame_fixture.h"
 #include "draw/images/image_parameters.h"
+#include "draw/images/picture_scaling.h"
 #include "draw/markup/image_table.h"
 #include "draw/markup/markup_drawing.h"
 #include "draw/services/module_buffer.h"
@@ -204,6 +206,26 @@ TEST_F(MarkupDrawing, NamedPicturesLoadOnceAndLeaveWithTheirText) {
     numbered.Dessine(&ctx, 0, 0, nullptr);
     EXPECT_EQ(table.pclParametres(2)->nGetOptions(), options);
     EXPECT_EQ(table.pclParametres(2)->nGetGenre(), 2);
+
+    // The DPI adapter of a named picture is loaded only for a window that draws its pictures at its scale.
+    struct Fenetre : CSourceDPI {
+      int32_t nGetDPI(int32_t) const override { return 192; }
+      bool bGereEchelle(int32_t) const override { return false; }
+      bool bImagesALEchelle() const override { return scaled; }
+      bool scaled = false;
+    } fenetre;
+    const ox::DescriptionImageNommee named{nullptr, path.c_str()};
+    RECT position{0, 0, 10, 8};
+    CImageVectorielle adaptateur;
+    EXPECT_FALSE(table.ChargeVectorielle(named, adaptateur, nullptr, &position)) << "no window";
+    EXPECT_FALSE(table.ChargeVectorielle(named, adaptateur, &fenetre, &position));
+    EXPECT_EQ(adaptateur.pclImage, nullptr);
+    fenetre.scaled = true;
+    EXPECT_TRUE(table.ChargeVectorielle(named, adaptateur, &fenetre, &position));
+    EXPECT_NE(adaptateur.pclImage, nullptr);
+    EXPECT_TRUE(adaptateur.nOptions & ox::kScaleHandDestination);
+    EXPECT_FALSE(
+        table.ChargeVectorielle(ox::DescriptionImageNommee{nullptr, L"no such.png"}, adaptateur, &fenetre, &position));
   }
   ghModuleBibliotheque = module;
   ox::RemplaceSourceModuleDessin(nullptr);

@@ -296,6 +296,22 @@ TEST_F(DrawFixture, JustifiedTextIsFlushRight) {
   EXPECT_GT(Height(canvas.Ink()), 2 * line);
 }
 
+TEST_F(DrawFixture, JustifiedTextTallerThanItsRectangleReportsItsHeight) {
+  style.SetMultiligne(true);
+  style.SetAlignement(ox::kHaut, ox::kJustifie);
+  const int32_t line = style.nHauteurLigne(&ctx);
+  const wchar_t* text = L"Justified lines end at the right edge when they are well filled with words of text";
+  style.SetRect(RECT{10, 10, 110, 10 + line});
+  style.Dessine(&ctx, text, false);
+  EXPECT_EQ(style.rect().top, 10);
+  EXPECT_GE(style.rect().bottom - style.rect().top, 4 * line);
+  EXPECT_EQ((style.rect().bottom - style.rect().top) % line, 0);
+  // A text of one short line gives back the height of that line.
+  style.SetRect(RECT{10, 10, 110, 10 + 5 * line});
+  style.Dessine(&ctx, L"Short", false);
+  EXPECT_EQ(style.rect().bottom, 10 + line);
+}
+
 TEST_F(DrawFixture, GreyedReliefAndRotatedTextLandAtTheirOffsets) {
   style.SetRect(RECT{20, 20, 200, 60});
   style.Dessine(&ctx, L"Offsets", false);
@@ -439,6 +455,7 @@ TEST(JustifiedLayout, FullLinesEndAtTheRightEdgeAndBreaksCount) {
     layout.Dispose();
     EXPECT_EQ(layout.mot(1).y, 24);  // CR LF: two lines down
     EXPECT_EQ(layout.mot(2).y, 36);
+    EXPECT_EQ(layout.nHauteur(), 48);  // the laid-out height, past the rectangle's when it must
   }
   {
     measure.prefixCalls = 0;
