@@ -166,12 +166,12 @@ bool COptionInterrupteur::bRetientValeur(const CValeur& valeur) {
   if (!bValeurVersEtat(valeur, nEtat)) return false;
   m_bNull = valeur.bNull();
   m_nValeur = nEtat;
-  nGetEtatDessin(false, m_bEnfonce, false);
+  MetAJourEtat({});
   return true;
 }
 
 void COptionInterrupteur::ApresChangementEtat() {
-  nGetEtatDessin(false, m_bEnfonce, false);
+  MetAJourEtat({});
   Invalide();
   if (m_pclProprietaire) m_pclProprietaire->VerifieSelection();
 }
