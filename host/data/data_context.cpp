@@ -787,26 +787,24 @@ Datum& Context::BufferCell(const std::wstring& name, int item, int32_t index, ui
   return cursor.buffer.values[cell];
 }
 
-IRubriqueQF* OXSTDCALL Context::pclGetRubrique(const wchar_t* pszSource, const wchar_t* pszRubrique) {
-  if (Injected(L"pclGetRubrique")) return nullptr;
+IRubriqueQF* Context::ItemObjectOf(const wchar_t* operation, const wchar_t* pszSource, const wchar_t* pszRubrique,
+                                   bool stored) {
+  if (Injected(operation)) return nullptr;
   Source source;
   Cursor* cursor = nullptr;
   int item = 0;
   if (!Open(pszSource, source, cursor) || !ItemOf(source, pszRubrique, item)) return nullptr;
   if (item < 0) return Fail(kQfErrorUnknownItem, L"An item needs a name."), nullptr;
   Succeed();
-  return new ItemObject(*this, Text(pszSource), item, source.Identity(), false);
+  return new ItemObject(*this, Text(pszSource), item, source.Identity(), stored);
+}
+
+IRubriqueQF* OXSTDCALL Context::pclGetRubrique(const wchar_t* pszSource, const wchar_t* pszRubrique) {
+  return ItemObjectOf(L"pclGetRubrique", pszSource, pszRubrique, false);
 }
 
 IRubriqueQF* OXSTDCALL Context::pclGetRubriqueStockee(const wchar_t* pszSource, const wchar_t* pszRubrique) {
-  if (Injected(L"pclGetRubriqueStockee")) return nullptr;
-  Source source;
-  Cursor* cursor = nullptr;
-  int item = 0;
-  if (!Open(pszSource, source, cursor) || !ItemOf(source, pszRubrique, item)) return nullptr;
-  if (item < 0) return Fail(kQfErrorUnknownItem, L"An item needs a name."), nullptr;
-  Succeed();
-  return new ItemObject(*this, Text(pszSource), item, source.Identity(), true);
+  return ItemObjectOf(L"pclGetRubriqueStockee", pszSource, pszRubrique, true);
 }
 
 OXBOOL OXSTDCALL Context::bDecritRubrique(const wchar_t* pszSource, const wchar_t* pszRubrique, int32_t* pnType,

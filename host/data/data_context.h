@@ -147,6 +147,9 @@ class Context final : public CContexteQF {
     Datum rangeLow, rangeHigh;
   };
 
+  // The item object of a source's item, read as the current record or as stored; null with the error set.
+  IRubriqueQF* ItemObjectOf(const wchar_t* operation, const wchar_t* pszSource, const wchar_t* pszRubrique,
+                            bool stored);
   // The source and this context's cursor on it; false with the error set.
   bool Open(const wchar_t* name, Source& source, Cursor*& cursor);
   // The item's index in the source's file (-2 for an empty name); false with the error set for an unknown one.

@@ -35,8 +35,8 @@ class CZonesActives : public ox::IActionZone, public ox::ZoneControl {
   CZoneCliquable* pclChercheZone(const wchar_t* pszCle);
   void Notifie(int32_t nGenre, void* pArgument);
   CZoneCliquable* pclZoneEnPoint(int32_t x, int32_t y) { return m_liste.pclTrouveZonePoint(x, y); }
-  // True when the message was not handled.
-  bool bTraiteMessage(UINT nMessage, POINT point) { return m_liste.bTraiteSouris(nMessage, point, *this); }
+  // Whether a zone took the message.
+  ox::Handled TraiteMessage(UINT nMessage, POINT point) { return m_liste.TraiteSouris(nMessage, point, *this); }
   bool bVide() const { return m_liste.Zones().nNombre() == 0; }
   CListeZonesCliquables& Liste() { return m_liste; }
 

@@ -436,7 +436,8 @@ class CChamp : public CObjet, public CFenetreWin {
   LRESULT nExecuteCommande(WPARAM wParam, LPARAM lParam);
   virtual bool bExecuteActionClicDroit();
   const wchar_t* pszGetActionClicDroit();
-  bool bZoneNonTraitee(UINT nMessage, POINT point);
+  // Gives the mouse message to the clickable zones: whether one took it.
+  ox::Handled TraiteZones(UINT nMessage, POINT point);
   virtual void DoubleClic(int32_t x, int32_t y);
 
   // Private messages and calls from other threads: a property write or read from another thread

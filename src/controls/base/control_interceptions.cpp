@@ -267,7 +267,7 @@ ox::Handled CChamp::FiltreMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, L
     // mouse-left messages carry no point.
     const bool bPoint = nMessage != WM_SETCURSOR && nMessage != ox::kZoneMouseLeft;
     const POINT point = bPoint ? POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)} : POINT{-1, -1};
-    if (!bZoneNonTraitee(nMessage, point)) {
+    if (TraiteZones(nMessage, point) == ox::Handled::Yes) {
       lResultat = nMessage == WM_SETCURSOR ? TRUE : 0;
       return ox::Handled::Yes;
     }

@@ -256,12 +256,12 @@ CZonesActives& CChamp::Zones() {
   return *m_pclZones;
 }
 
-bool CChamp::bZoneNonTraitee(UINT nMessage, POINT point) {
-  if (!m_pclZones) return true;
+ox::Handled CChamp::TraiteZones(UINT nMessage, POINT point) {
+  if (!m_pclZones) return ox::Handled::No;
   // A zone's action may close the window and let the control go: the control, and the zones with it, outlive
   // the list's handling of the message.
   const ox::KeepAlive alive(*this);
-  return m_pclZones->bTraiteMessage(nMessage, point);
+  return m_pclZones->TraiteMessage(nMessage, point);
 }
 
 // ---- Background

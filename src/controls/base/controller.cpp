@@ -417,7 +417,8 @@ LRESULT CControleur::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
   ox::MouseEvent evenement = ox::EvenementSouris(WM_LBUTTONDOWN, wParam, lParam);
   if (m_pclChamp && !m_pclChamp->bFiltreEntree(WM_LBUTTONDOWN, evenement)) return 0;
   // TODO(list): a sub-control of a row of a list-based control gives the list the press first.
-  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie(); pclRelais && !pclRelais->bBoutonGaucheEnfonce(evenement))
+  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie();
+      pclRelais && pclRelais->BoutonGaucheEnfonce(evenement) == ox::Handled::Yes)
     return 0;
   if (alive.HasNativeWindow()) OnBoutonGaucheEnfonce(evenement);
   return 0;
@@ -428,7 +429,8 @@ LRESULT CControleur::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
   ox::MouseEvent evenement = ox::EvenementSouris(WM_LBUTTONUP, wParam, lParam);
   if (m_pclChamp && !m_pclChamp->bFiltreEntree(WM_LBUTTONUP, evenement)) return 0;
   // TODO(list): a sub-control of a row of a list-based control gives the list the release first.
-  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie(); pclRelais && !pclRelais->bBoutonGaucheRelache(evenement))
+  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie();
+      pclRelais && pclRelais->BoutonGaucheRelache(evenement) == ox::Handled::Yes)
     return 0;
   if (alive.HasNativeWindow()) OnBoutonGaucheRelache(evenement);
   return 0;
@@ -436,14 +438,14 @@ LRESULT CControleur::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CControleur::OnRButtonDown(WPARAM wParam, LPARAM lParam) {
   ox::MouseEvent evenement = ox::EvenementSouris(WM_RBUTTONDOWN, wParam, lParam);
-  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->bBoutonDroitEnfonce(evenement);
+  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->BoutonDroitEnfonce(evenement);
   if (OnBoutonDroitEnfonce(evenement) == ox::Handled::Yes || !m_pclChamp) return 0;
   return m_pclChamp->nTraiteBoutonDroitEnfonce(wParam, lParam);
 }
 
 LRESULT CControleur::OnRButtonUp(WPARAM wParam, LPARAM lParam) {
   ox::MouseEvent evenement = ox::EvenementSouris(WM_RBUTTONUP, wParam, lParam);
-  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->bBoutonDroitRelache(evenement);
+  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->BoutonDroitRelache(evenement);
   if (OnBoutonDroitRelache(evenement) == ox::Handled::Yes || !m_pclChamp) return 0;
   return m_pclChamp->nTraiteBoutonDroitRelache(wParam, lParam);
 }
@@ -451,28 +453,28 @@ LRESULT CControleur::OnRButtonUp(WPARAM wParam, LPARAM lParam) {
 LRESULT CControleur::OnMButtonDown(WPARAM wParam, LPARAM lParam) {
   ox::MouseEvent evenement = ox::EvenementSouris(WM_MBUTTONDOWN, wParam, lParam);
   OnBoutonMilieuEnfonce(evenement);
-  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->bBoutonMilieuEnfonce(evenement);
+  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->BoutonMilieuEnfonce(evenement);
   return 0;
 }
 
 LRESULT CControleur::OnMButtonUp(WPARAM wParam, LPARAM lParam) {
   ox::MouseEvent evenement = ox::EvenementSouris(WM_MBUTTONUP, wParam, lParam);
   OnBoutonMilieuRelache(evenement);
-  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->bBoutonMilieuRelache(evenement);
+  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->BoutonMilieuRelache(evenement);
   return 0;
 }
 
 LRESULT CControleur::OnRButtonDblClk(WPARAM wParam, LPARAM lParam) {
   ox::MouseEvent evenement = ox::EvenementSouris(WM_RBUTTONDBLCLK, wParam, lParam);
   OnDoubleClicDroit(evenement);
-  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->bDoubleClicDroit(evenement);
+  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->DoubleClicDroit(evenement);
   return 0;
 }
 
 LRESULT CControleur::OnMButtonDblClk(WPARAM wParam, LPARAM lParam) {
   ox::MouseEvent evenement = ox::EvenementSouris(WM_MBUTTONDBLCLK, wParam, lParam);
   OnDoubleClicMilieu(evenement);
-  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->bDoubleClicMilieu(evenement);
+  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->DoubleClicMilieu(evenement);
   return 0;
 }
 
@@ -500,7 +502,7 @@ LRESULT CControleur::OnMouseMove(WPARAM wParam, LPARAM lParam) {
   if (m_pclChamp && !m_pclChamp->bFiltreEntree(WM_MOUSEMOVE, evenement)) return 0;
   OnSourisDeplacee(evenement);
   if (m_pclChamp && !m_pclChamp->bAFenetreSysteme()) return 0;
-  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->bSourisDeplacee(evenement);
+  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->SourisDeplacee(evenement);
   return 0;
 }
 
@@ -519,7 +521,8 @@ LRESULT CControleur::OnMouseWheel(WPARAM wParam, LPARAM lParam) {
   if (nCles & MK_SHIFT) evenement.nTouche = ox::kModifierShift;
   if ((nCles & MK_CONTROL) && (nCles & MK_SHIFT)) evenement.nModificateurs = ox::kModifierCtrl | ox::kModifierShift;
   ox::CalculeLignesMolette(evenement);
-  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie(); pclRelais && !pclRelais->bMolette(evenement)) return 0;
+  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie(); pclRelais && pclRelais->Molette(evenement) == ox::Handled::Yes)
+    return 0;
   if (OnMolette(evenement) == ox::Handled::Yes || !m_pclChamp) return 0;
   return m_pclChamp->ActiveMolette(wParam, lParam);
 }

@@ -69,19 +69,21 @@ struct WheelEvent : InputEvent {
   int32_t nLignes = 0;
 };
 
-// The mouse and wheel operations of a control's input relay; each answers false to stop the message.
+// The mouse and wheel operations of a control's input relay, each given the message before the controller; one
+// that answers `Handled::Yes` has taken the press, release or wheel turn, which then goes no further (a relay's
+// answer to the other messages is not asked).
 class InputRelay {
  public:
-  virtual bool bBoutonGaucheEnfonce(MouseEvent&) { return true; }
-  virtual bool bBoutonGaucheRelache(MouseEvent&) { return true; }
-  virtual bool bBoutonDroitEnfonce(MouseEvent&) { return true; }
-  virtual bool bBoutonDroitRelache(MouseEvent&) { return true; }
-  virtual bool bBoutonMilieuEnfonce(MouseEvent&) { return true; }
-  virtual bool bBoutonMilieuRelache(MouseEvent&) { return true; }
-  virtual bool bDoubleClicDroit(MouseEvent&) { return true; }
-  virtual bool bDoubleClicMilieu(MouseEvent&) { return true; }
-  virtual bool bSourisDeplacee(MouseEvent&) { return true; }
-  virtual bool bMolette(WheelEvent&) { return true; }
+  virtual Handled BoutonGaucheEnfonce(MouseEvent&) { return Handled::No; }
+  virtual Handled BoutonGaucheRelache(MouseEvent&) { return Handled::No; }
+  virtual Handled BoutonDroitEnfonce(MouseEvent&) { return Handled::No; }
+  virtual Handled BoutonDroitRelache(MouseEvent&) { return Handled::No; }
+  virtual Handled BoutonMilieuEnfonce(MouseEvent&) { return Handled::No; }
+  virtual Handled BoutonMilieuRelache(MouseEvent&) { return Handled::No; }
+  virtual Handled DoubleClicDroit(MouseEvent&) { return Handled::No; }
+  virtual Handled DoubleClicMilieu(MouseEvent&) { return Handled::No; }
+  virtual Handled SourisDeplacee(MouseEvent&) { return Handled::No; }
+  virtual Handled Molette(WheelEvent&) { return Handled::No; }
 
  protected:
   ~InputRelay() = default;

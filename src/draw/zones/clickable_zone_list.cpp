@@ -67,13 +67,13 @@ void CListeZonesCliquables::FinSurvol(ox::ZoneControl& controle) {
   Oublie(m_pclSurvolee);
 }
 
-bool CListeZonesCliquables::bTraiteSouris(UINT nMessage, POINT point, ox::ZoneControl& controle) {
+ox::Handled CListeZonesCliquables::TraiteSouris(UINT nMessage, POINT point, ox::ZoneControl& controle) {
   if (controle.bZonesInactives()) {
     if (nMessage == WM_LBUTTONUP && m_bCapture) {
       m_bCapture = 0;
       ReleaseCapture();
     }
-    return true;
+    return ox::Handled::No;
   }
   if (nMessage == WM_NCMOUSEMOVE || nMessage == WM_NCLBUTTONDOWN) {
     if (const HWND hWnd = controle.hGetFenetreZones()) ScreenToClient(hWnd, &point);
@@ -82,18 +82,18 @@ bool CListeZonesCliquables::bTraiteSouris(UINT nMessage, POINT point, ox::ZoneCo
   switch (nMessage) {
     case WM_MOUSEMOVE:
     case WM_NCMOUSEMOVE:
-      if (pclZone == m_pclSurvolee) return true;
+      if (pclZone == m_pclSurvolee) return ox::Handled::No;
       FinSurvol(controle);
-      if (!pclZone) return true;
+      if (!pclZone) return ox::Handled::No;
       pclZone->bSurvolee = 1;
       controle.SetCurseurMain();
       RedessineZone(*pclZone, controle);
       pclZone->AjouteReference();
       m_pclSurvolee = pclZone;
-      return false;
+      return ox::Handled::Yes;
     case WM_LBUTTONDOWN:
     case WM_NCLBUTTONDOWN:
-      if (!pclZone) return true;
+      if (!pclZone) return ox::Handled::No;
       pclZone->AjouteReference();
       Oublie(m_pclEnfoncee);
       m_pclEnfoncee = pclZone;
@@ -101,11 +101,11 @@ bool CListeZonesCliquables::bTraiteSouris(UINT nMessage, POINT point, ox::ZoneCo
       pclZone->bEnfoncee = 1;
       m_bCapture = 1;
       if (const HWND hWnd = controle.hGetFenetreZones()) SetCapture(hWnd);
-      return false;
+      return ox::Handled::Yes;
     case WM_LBUTTONUP: {
       if (!m_pclEnfoncee) {
         Oublie(m_pclSurvolee);
-        return true;
+        return ox::Handled::No;
       }
       m_bCapture = 0;
       ReleaseCapture();
@@ -115,17 +115,17 @@ bool CListeZonesCliquables::bTraiteSouris(UINT nMessage, POINT point, ox::ZoneCo
       if (pclZone == pclEnfoncee && pclEnfoncee->pclAction) pclEnfoncee->pclAction->ExecuteAction(*pclEnfoncee);
       pclEnfoncee->nLibereReference();
       Oublie(m_pclSurvolee);
-      return false;
+      return ox::Handled::Yes;
     }
     case WM_SETCURSOR:
-      if (!m_pclSurvolee) return true;
+      if (!m_pclSurvolee) return ox::Handled::No;
       controle.SetCurseurMain();
-      return false;
+      return ox::Handled::Yes;
     case ox::kZoneMouseLeft:
       FinSurvol(controle);
-      return true;
+      return ox::Handled::No;
     default:
-      return true;
+      return ox::Handled::No;
   }
 }
 

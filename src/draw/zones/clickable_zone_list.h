@@ -14,6 +14,7 @@
 
 #include "bridge/values/value.h"
 #include "core/containers/growable_array.h"
+#include "core/containers/message_map.h"
 #include "core/strings/wide_string.h"
 
 class CZoneCliquable;
@@ -127,9 +128,9 @@ class CListeZonesCliquables {
   // The action of the first zone of the key and that owner value, or null.
   ox::IActionZone* pclCherche(const ox::CleZone& cle, intptr_t nValeurProprietaire) const;
   CZoneCliquable* pclTrouveZonePoint(int32_t x, int32_t y) const;
-  // The zones' mouse handling: false when the message was consumed, true when the control goes on with it.
+  // The zones' mouse handling: `Handled::Yes` when a zone took the message, `No` when the control goes on with it.
   // The point is in client coordinates, in screen coordinates for the non-client move and press.
-  bool bTraiteSouris(UINT nMessage, POINT point, ox::ZoneControl& controle);
+  ox::Handled TraiteSouris(UINT nMessage, POINT point, ox::ZoneControl& controle);
 
   const CTableau<CZoneCliquable*>& Zones() const { return m_zones; }
   CZoneCliquable* pclGetSurvolee() const { return m_pclSurvolee; }

@@ -42,7 +42,7 @@ void SetPositionAscenseur(CChamp& champ, CChampAscenseur& barre, int32_t nBarre,
   barre.SetPosition(nPosition, true);
   if (const HWND hChamp = champ.hGetHwnd())
     SendMessageW(hChamp, nBarre == kBarreVerticale ? WM_VSCROLL : WM_HSCROLL,
-                 MAKEWPARAM(SB_THUMBPOSITION, WORD(barre.nGetPosition())), 0);
+                 MAKEWPARAM(SB_THUMBPOSITION, WORD(barre.Plage().Valeur())), 0);
 }
 
 // 318: the scrollable width and height of a window, -1 keeping a dimension.
@@ -67,7 +67,7 @@ int32_t nPositionAscenseurChange(CObjetComposante&, CObjet* pclObjet, int32_t nB
   if (pclChamp == nullptr) return 0;
   CChampAscenseur* pclBarre = pclAscenseurAttache(pclChamp, nBarre);
   if (pclBarre == nullptr) return 1;
-  const int32_t nAvant = pclBarre->nGetPosition() + 1;
+  const int32_t nAvant = pclBarre->Plage().Valeur() + 1;
   if (bChange) SetPositionAscenseur(*pclChamp, *pclBarre, nBarre, nNouvelle - 1);
   return nAvant;
 }
@@ -85,7 +85,7 @@ int32_t nSetPositionAscenseur(CObjetComposante& a, CObjet* pclObjet, int32_t nBa
 int32_t nNbPositionsAscenseurBarre(CObjetComposante&, CObjet* pclObjet, int32_t nBarre) {
   CChampAscenseur* pclBarre = pclAscenseurAttache(pclChampDe(pclObjet), nBarre);
   if (pclBarre == nullptr || !pclBarre->bEstVisible()) return 0;
-  return std::max(0, pclBarre->nGetMaximum() - pclBarre->nGetPage() + 1) + 1;
+  return std::max(0, pclBarre->Plage().Maximum() - pclBarre->Plage().Page() + 1) + 1;
 }
 int32_t nNbPositionsAscenseur(CObjetComposante& a, CObjet* pclObjet) {
   return nNbPositionsAscenseurBarre(a, pclObjet, kBarreVerticale);

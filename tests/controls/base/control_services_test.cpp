@@ -261,7 +261,7 @@ TEST_F(ControlServices, AControllerLetGoByItsOwnHandlerGoesWhenTheHandlerReturns
 }
 
 TEST_F(ControlServices, AZoneRunsItsActionWhenPressedAndReleasedOnIt) {
-  EXPECT_TRUE(champ->bZoneNonTraitee(WM_LBUTTONDOWN, POINT{5, 5}));  // no zones: not handled
+  EXPECT_EQ(champ->TraiteZones(WM_LBUTTONDOWN, POINT{5, 5}), ox::Handled::No);  // no zones: not handled
   const intptr_t valeurs[] = {7};
   int proprietaire = 0;
   champ->Zones().AjouteZone(CRectangle(0, 0, 10, 10), &proprietaire, L"lien", 3, valeurs, 1);
@@ -270,15 +270,15 @@ TEST_F(ControlServices, AZoneRunsItsActionWhenPressedAndReleasedOnIt) {
   EXPECT_EQ(champ->Zones().pclZoneEnPoint(25, 5)->nAction, 4);
   EXPECT_EQ(champ->Zones().pclZoneEnPoint(15, 5), nullptr);
 
-  EXPECT_FALSE(champ->bZoneNonTraitee(WM_MOUSEMOVE, POINT{5, 5}));
+  EXPECT_EQ(champ->TraiteZones(WM_MOUSEMOVE, POINT{5, 5}), ox::Handled::Yes);
   EXPECT_TRUE(champ->Zones().pclChercheZone(L"lien")->bSurvolee);
-  EXPECT_FALSE(champ->bZoneNonTraitee(WM_LBUTTONDOWN, POINT{5, 5}));
-  EXPECT_FALSE(champ->bZoneNonTraitee(WM_LBUTTONUP, POINT{25, 5}));  // released on another zone
+  EXPECT_EQ(champ->TraiteZones(WM_LBUTTONDOWN, POINT{5, 5}), ox::Handled::Yes);
+  EXPECT_EQ(champ->TraiteZones(WM_LBUTTONUP, POINT{25, 5}), ox::Handled::Yes);  // released on another zone
   EXPECT_TRUE(champ->actions.empty());
-  champ->bZoneNonTraitee(WM_LBUTTONDOWN, POINT{5, 5});
-  champ->bZoneNonTraitee(WM_LBUTTONUP, POINT{6, 6});
+  champ->TraiteZones(WM_LBUTTONDOWN, POINT{5, 5});
+  champ->TraiteZones(WM_LBUTTONUP, POINT{6, 6});
   EXPECT_EQ(champ->actions, (std::vector<int32_t>{3}));
-  EXPECT_TRUE(champ->bZoneNonTraitee(WM_LBUTTONUP, POINT{6, 6}));  // nothing captured any more
+  EXPECT_EQ(champ->TraiteZones(WM_LBUTTONUP, POINT{6, 6}), ox::Handled::No);  // nothing captured any more
 
   champ->Zones().SupprimeZones(&proprietaire);
   EXPECT_EQ(champ->Zones().pclChercheZone(L"lien"), nullptr);
@@ -304,9 +304,9 @@ TEST_F(ControlServices, AZoneActionThatLetsItsControlGoEndsQuietly) {
   auto* controle = new ControleQuiPart(parti);
   controle->Hierarchie().pclFenetreMere = window;
   controle->Zones().AjouteZone(CRectangle(0, 0, 10, 10), nullptr, L"fermer", 1, nullptr, 0);
-  controle->bZoneNonTraitee(WM_MOUSEMOVE, POINT{5, 5});
-  controle->bZoneNonTraitee(WM_LBUTTONDOWN, POINT{5, 5});
-  EXPECT_FALSE(controle->bZoneNonTraitee(WM_LBUTTONUP, POINT{5, 5}));
+  controle->TraiteZones(WM_MOUSEMOVE, POINT{5, 5});
+  controle->TraiteZones(WM_LBUTTONDOWN, POINT{5, 5});
+  EXPECT_EQ(controle->TraiteZones(WM_LBUTTONUP, POINT{5, 5}), ox::Handled::Yes);
   EXPECT_TRUE(parti) << "the last reference went with the action";
 }
 

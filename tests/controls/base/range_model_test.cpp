@@ -73,4 +73,39 @@ TEST(RangeModel, ARecordsInvertedBoundsBringANumberToTheBoundItsControlChose) {
   EXPECT_EQ(ox::RangeModel<double>(0.0, 1.0).Borne(1.5), 1.0);
 }
 
+TEST(RangeModel, EachControlsRulesPlaceAValueAndAPointAsThatControlDoes) {
+  using Regles = ox::RangeModel<double>::Rules;
+  struct Cas {
+    const char* controle;
+    Regles regles;
+    double minimum, maximum;  // given together, as a record or a computation gives them
+    double valeur, attendue;  // a value written, and where it stands
+    double point, borne;      // a user's point, and where it is brought
+  };
+  const Cas cas[] = {
+      // The rating's value stands where the application wrote it, past its marks too (it reads rounded to them).
+      {"rating", {ox::RangeValueRule::Free, ox::RangeOrderRule::Keep}, 1.0, 5.0, 7.5, 7.5, 6.0, 5.0},
+      // The splitter's computed bounds may cross: the minimum wins.
+      {"splitter", {ox::RangeValueRule::Clamped, ox::RangeOrderRule::Keep}, 40.0, 10.0, 25.0, 40.0, 5.0, 40.0},
+      {"splitter", {ox::RangeValueRule::Clamped, ox::RangeOrderRule::Keep}, 10.0, 40.0, 25.0, 25.0, 45.0, 40.0},
+      // The scroll bar's maximum wins over a minimum above it.
+      {"scroll bar",
+       {ox::RangeValueRule::Free, ox::RangeOrderRule::Successor, ox::RangeInvertedRule::MaximumWins},
+       40.0,
+       10.0,
+       25.0,
+       25.0,
+       5.0,
+       10.0},
+  };
+  for (const Cas& c : cas) {
+    ox::RangeModel<double> plage{0.0, 0.0, 1.0, 0.0, c.regles};
+    plage.RestaureBornes(c.minimum, c.maximum);
+    plage.SetValeur(c.valeur);
+    EXPECT_EQ(plage.Valeur(), c.attendue) << c.controle;
+    EXPECT_EQ(plage.Borne(c.point), c.borne) << c.controle;
+    EXPECT_EQ(plage.Minimum(), c.minimum) << c.controle;
+  }
+}
+
 }  // namespace

@@ -43,7 +43,7 @@ class Zones : public ::testing::Test {
     zones.pclAjoute(Key(1, 0, 1), 7, 20, 0, 30, 10, nullptr, 2, &control);
     zones.pclAjoute(Key(3), 8, 5, 0, 15, 10, nullptr, 3, &control);
   }
-  bool Mouse(UINT message, int x, int y) { return zones.bTraiteSouris(message, POINT{x, y}, control); }
+  ox::Handled Mouse(UINT message, int x, int y) { return zones.TraiteSouris(message, POINT{x, y}, control); }
 
   Control control;
   CListeZonesCliquables zones;
@@ -66,23 +66,23 @@ TEST_F(Zones, KeysFindZonesAndTheFirstAddedWinsAHitTest) {
 }
 
 TEST_F(Zones, AZoneLightsUnderTheMouseOnceAndGoesOutWhenLeft) {
-  EXPECT_TRUE(Mouse(WM_MOUSEMOVE, 50, 5));  // over no zone: the control goes on
-  EXPECT_FALSE(Mouse(WM_MOUSEMOVE, 2, 5));
+  EXPECT_EQ(Mouse(WM_MOUSEMOVE, 50, 5), ox::Handled::No);  // over no zone: the control goes on
+  EXPECT_EQ(Mouse(WM_MOUSEMOVE, 2, 5), ox::Handled::Yes);
   EXPECT_EQ(zones.pclGetSurvolee()->nElement, 1);
   EXPECT_EQ(zones.pclGetSurvolee()->bSurvolee, 1);
   EXPECT_EQ(control.handCursors, 1);
   // Within the same zone nothing is drawn again.
-  EXPECT_TRUE(Mouse(WM_MOUSEMOVE, 3, 6));
+  EXPECT_EQ(Mouse(WM_MOUSEMOVE, 3, 6), ox::Handled::No);
   EXPECT_EQ(control.redrawn.size(), 1u);
   // The cursor message keeps the hand while a zone is lit.
-  EXPECT_FALSE(Mouse(WM_SETCURSOR, 0, 0));
+  EXPECT_EQ(Mouse(WM_SETCURSOR, 0, 0), ox::Handled::Yes);
   EXPECT_EQ(control.handCursors, 2);
   CZoneCliquable* lit = zones.pclGetSurvolee();
-  EXPECT_TRUE(Mouse(ox::kZoneMouseLeft, 0, 0));
+  EXPECT_EQ(Mouse(ox::kZoneMouseLeft, 0, 0), ox::Handled::No);
   EXPECT_EQ(lit->bSurvolee, 0);
   EXPECT_EQ(zones.pclGetSurvolee(), nullptr);
   EXPECT_EQ(control.redrawn, (std::vector<LONG>{0, 0}));
-  EXPECT_TRUE(Mouse(WM_SETCURSOR, 0, 0));
+  EXPECT_EQ(Mouse(WM_SETCURSOR, 0, 0), ox::Handled::No);
 }
 
 TEST_F(Zones, OnlyAReleaseOnThePressedZoneRunsItsAction) {
@@ -96,11 +96,11 @@ TEST_F(Zones, OnlyAReleaseOnThePressedZoneRunsItsAction) {
   };
   for (const Case& c : cases) {
     control.actions.clear();
-    EXPECT_FALSE(Mouse(WM_MOUSEMOVE, 2, 2));
-    EXPECT_FALSE(Mouse(WM_LBUTTONDOWN, 2, 2));
+    EXPECT_EQ(Mouse(WM_MOUSEMOVE, 2, 2), ox::Handled::Yes);
+    EXPECT_EQ(Mouse(WM_LBUTTONDOWN, 2, 2), ox::Handled::Yes);
     EXPECT_TRUE(zones.bCapture());
     EXPECT_EQ(zones.pclGetEnfoncee()->bEnfoncee, 1);
-    EXPECT_FALSE(Mouse(WM_LBUTTONUP, c.release.x, c.release.y));
+    EXPECT_EQ(Mouse(WM_LBUTTONUP, c.release.x, c.release.y), ox::Handled::Yes);
     EXPECT_EQ(control.actions, c.actions) << c.release.x;
     // Both references are cleared whatever the release.
     EXPECT_EQ(zones.pclGetEnfoncee(), nullptr);
@@ -108,33 +108,33 @@ TEST_F(Zones, OnlyAReleaseOnThePressedZoneRunsItsAction) {
     EXPECT_FALSE(zones.bCapture());
   }
   // A release without a press goes on to the control.
-  EXPECT_TRUE(Mouse(WM_LBUTTONUP, 3, 3));
-  EXPECT_TRUE(Mouse(WM_LBUTTONDOWN, 50, 50));
+  EXPECT_EQ(Mouse(WM_LBUTTONUP, 3, 3), ox::Handled::No);
+  EXPECT_EQ(Mouse(WM_LBUTTONDOWN, 50, 50), ox::Handled::No);
 }
 
 TEST_F(Zones, AnActionMayRemoveEveryZone) {
   control.onAction = [this] { zones.SupprimeSi([](const CZoneCliquable&) { return true; }); };
   Mouse(WM_MOUSEMOVE, 2, 2);
   Mouse(WM_LBUTTONDOWN, 2, 2);
-  EXPECT_FALSE(Mouse(WM_LBUTTONUP, 2, 2));
+  EXPECT_EQ(Mouse(WM_LBUTTONUP, 2, 2), ox::Handled::Yes);
   EXPECT_EQ(control.actions, (std::vector<int32_t>{1}));
   EXPECT_EQ(zones.Zones().nNombre(), 0);
-  EXPECT_TRUE(Mouse(WM_MOUSEMOVE, 2, 2));
+  EXPECT_EQ(Mouse(WM_MOUSEMOVE, 2, 2), ox::Handled::No);
 }
 
 TEST_F(Zones, InactiveZonesOnlyEndACaptureAndZonesOfTheObjectKindRedrawTheObject) {
   Mouse(WM_LBUTTONDOWN, 2, 2);
   control.inactive = true;
-  EXPECT_TRUE(Mouse(WM_MOUSEMOVE, 25, 5));
+  EXPECT_EQ(Mouse(WM_MOUSEMOVE, 25, 5), ox::Handled::No);
   EXPECT_EQ(zones.pclGetSurvolee(), nullptr);
-  EXPECT_TRUE(Mouse(WM_LBUTTONUP, 2, 2));
+  EXPECT_EQ(Mouse(WM_LBUTTONUP, 2, 2), ox::Handled::No);
   EXPECT_FALSE(zones.bCapture());
   EXPECT_TRUE(control.actions.empty());
   control.inactive = false;
 
   CListeZonesCliquables drawn;
   drawn.pclAjoute(Key(ox::kZoneKindDrawnObject), 0, 0, 0, 10, 10, nullptr, 0, &control);
-  drawn.bTraiteSouris(WM_MOUSEMOVE, POINT{1, 1}, control);
+  drawn.TraiteSouris(WM_MOUSEMOVE, POINT{1, 1}, control);
   EXPECT_EQ(control.fullRedraws, 1);
 }
 

@@ -134,7 +134,8 @@ void CumuleMoyenne(const CValeur& valeur, CValeur& somme, CValeur& compte);
 void TermineMoyenne(CValeur& somme, CValeur& compte);
 void CumuleSomme(const CValeur& valeur, CValeur& somme);
 
-// The accumulator of one column for one kind.
+// The total of one column for one kind, as it accumulates and as a line of totals keeps it, with the column's
+// custom calculation object.
 struct CCumulColonne {
   CValeur valeur;
   ox::CustomTotal* pclCalcul = nullptr;

@@ -59,8 +59,8 @@ void CTotauxTable::Initialise(ox::TotalledTable* pclTableau) {
 
 void CTotauxTable::LibereColonnes() {
   for (CLigneTotal& ligne : m_lignes) {
-    for (CTotalColonne& total : ligne.tabColonnes)
-      if (ox::CustomTotal* pclObjet = std::exchange(total.pclObjet, nullptr)) pclObjet->Detruit();
+    for (CCumulColonne& total : ligne.tabColonnes)
+      if (ox::CustomTotal* pclCalcul = std::exchange(total.pclCalcul, nullptr)) pclCalcul->Detruit();
     ligne.tabColonnes.clear();
   }
 }
@@ -153,7 +153,7 @@ void CTotauxTable::Calcule(int32_t nColonne, bool bCalcule) {
   for (const DemandeTotal& demande : demandes) {
     CLigneTotal& ligne = m_lignes[demande.nGenre];
     if (demande.nColonne >= static_cast<int32_t>(ligne.tabColonnes.size())) continue;
-    ligne.tabColonnes[static_cast<size_t>(demande.nColonne)].valTotal.Affecte(*demande.pTotal);
+    ligne.tabColonnes[static_cast<size_t>(demande.nColonne)].valeur.Affecte(*demande.pTotal);
     if (ligne.bActive) {
       CCalculTable calcul;
       calcul.pclTable = m_pclTable;
@@ -265,7 +265,7 @@ std::vector<CValeur> CTotauxTable::pclCopieLigne(int64_t nLigne) {
 const CValeur* CTotauxTable::pclGetTotal(int32_t nGenre, int32_t nColonne) const {
   if (nGenre < 0 || nGenre >= ox::kTotalKinds || nColonne < 0) return nullptr;
   const CLigneTotal& ligne = m_lignes[nGenre];
-  return nColonne < static_cast<int32_t>(ligne.tabColonnes.size()) ? &ligne.tabColonnes[size_t(nColonne)].valTotal
+  return nColonne < static_cast<int32_t>(ligne.tabColonnes.size()) ? &ligne.tabColonnes[size_t(nColonne)].valeur
                                                                    : nullptr;
 }
 

@@ -19,14 +19,6 @@ inline constexpr int64_t nLigneTotal(int32_t nGenre) { return kFirstTotalRow + n
 inline constexpr int32_t kDefaultTotalHeight = -1;
 }  // namespace ox
 
-// The total of one column for one kind, and the column's custom calculation object.
-struct CTotalColonne {
-  CValeur valTotal;
-  ox::CustomTotal* pclObjet = nullptr;
-  int32_t nMot1 = 0;
-  int32_t nMot2 = 0;
-};
-
 // One line of totals: its kind, label, height at 96 dpi (-1 for the default) and a total per column.
 class CLigneTotal {
  public:
@@ -34,7 +26,7 @@ class CLigneTotal {
 
   int32_t bActive = 0;
   CChaine sLibelle;
-  std::vector<CTotalColonne> tabColonnes;
+  std::vector<CCumulColonne> tabColonnes;
   int32_t nHauteur = ox::kDefaultTotalHeight;
   ox::TotalledTable* pclTable = nullptr;
   int32_t nType = 0;

@@ -142,7 +142,7 @@ void CChampInterrupteur::SetTroisEtats(bool b) {
 void CChampInterrupteur::SetCocheOptionEntiere(bool b) {
   if (b == m_bCocheOptionEntiere) return;
   m_bCocheOptionEntiere = b;
-  for (COptionInterrupteur* pclOption : m_options) pclOption->nGetEtatDessin(false, pclOption->bEnfonce(), false);
+  for (COptionInterrupteur* pclOption : m_options) pclOption->MetAJourEtat({});
   Repositionne();
 }
 
@@ -305,7 +305,7 @@ void CChampInterrupteur::SetEtatOption(int32_t nIndice, int32_t nEtat) {
   COptionInterrupteur* pclOption = pclGetOption(nIndice);
   if (!pclOption) return;
   pclOption->SetEtatBrut(nEtat);
-  pclOption->nGetEtatDessin(false, pclOption->bEnfonce(), false);
+  pclOption->MetAJourEtat({});
   VerifieSelection();
   if (hGetHwnd()) InvalideTout(0, ox::kRedrawOptionWhole);
 }

@@ -63,8 +63,8 @@ LRESULT CControleurInterrupteur::OnSetCheck(WPARAM wParam, LPARAM) {
   COptionInterrupteur* pclOption = champ.pclGetOption(0);
   if (!pclOption) return 0;
   pclOption->SetValeur(wParam == BST_CHECKED ? ox::kOptionChecked : ox::kOptionUnchecked);
-  pclOption->nGetEtatDessin(champ.bSourisDansOption(0), pclOption->bEnfonce(), false);
-  champ.RedessineOption(0, ox::kRedrawOptionWhole);
+  pclOption->MetAJourEtat(
+      {.bSurvol = champ.bSourisDansOption(0), .nRedessin = ox::kRedrawOptionWhole, .bToujours = true});
   return 0;
 }
 
@@ -167,8 +167,7 @@ ox::Handled CControleurInterrupteur::OnBoutonGaucheRelache(ox::MouseEvent& evene
   }
   const int32_t nCourante = pclChamp->nGetOptionCourante();
   if (COptionInterrupteur* pclOption = pclChamp->pclGetOption(nCourante)) {
-    pclOption->SetEnfonce(false);
-    if (pclOption->nGetEtatDessin(false, false, true)) pclChamp->RedessineOption(nCourante, ox::kRedrawOptionPress);
+    pclOption->MetAJourEtat({.enfonce = false, .bRetient = true, .bSuivi = true, .nRedessin = ox::kRedrawOptionPress});
   }
   return ox::Handled::Yes;
 }
@@ -192,21 +191,18 @@ ox::Handled CControleurInterrupteur::OnSourisDeplacee(ox::MouseEvent& evenement)
   if (champ.bAvecTheme() && !champ.bCocheOptionEntiere()) nSurvol = ox::kNoOption;
   const int32_t nAncienne = champ.nGetOptionSurvolee();
   if (nSurvol != nAncienne) {
-    if (COptionInterrupteur* pclAncienne = champ.pclGetOption(nAncienne)) {
-      if (pclAncienne->nGetEtatDessin(false, pclAncienne->bEnfonce(), true))
-        champ.RedessineOption(nAncienne, ox::kRedrawOptionHot);
-    }
+    if (COptionInterrupteur* pclAncienne = champ.pclGetOption(nAncienne))
+      pclAncienne->MetAJourEtat({.bSuivi = true, .nRedessin = ox::kRedrawOptionHot});
     champ.SetOptionSurvolee(nSurvol);
   }
-  if (COptionInterrupteur* pclSurvol = champ.pclGetOption(champ.nGetOptionSurvolee())) {
-    if (pclSurvol->nGetEtatDessin(true, pclSurvol->bEnfonce(), true))
-      champ.RedessineOption(champ.nGetOptionSurvolee(), ox::kRedrawOptionHot);
-  }
+  if (COptionInterrupteur* pclSurvol = champ.pclGetOption(champ.nGetOptionSurvolee()))
+    pclSurvol->MetAJourEtat({.bSurvol = true, .bSuivi = true, .nRedessin = ox::kRedrawOptionHot});
   const int32_t nCourante = champ.nGetOptionCourante();
   COptionInterrupteur* pclCourante = champ.pclGetOption(nCourante);
   if (bActif && (evenement.wParam & MK_LBUTTON) && pclCourante && pclCourante->bEnfonce()) {
     const bool bDedans = champ.bDansOption(nCourante, POINT{evenement.x, evenement.y});
-    if (pclCourante->nGetEtatDessin(bDedans, true, true)) champ.RedessineOption(nCourante, ox::kRedrawOptionPress);
+    pclCourante->MetAJourEtat(
+        {.bSurvol = bDedans, .enfonce = true, .bSuivi = true, .nRedessin = ox::kRedrawOptionPress});
   }
   ox::DemandeSortieSouris(champ.hGetHwnd());
   return ox::Handled::Yes;
@@ -215,10 +211,8 @@ ox::Handled CControleurInterrupteur::OnSourisDeplacee(ox::MouseEvent& evenement)
 ox::Handled CControleurInterrupteur::OnSourisSortie() {
   CChampInterrupteur& champ = Champ();
   const int32_t nSurvol = champ.nGetOptionSurvolee();
-  if (COptionInterrupteur* pclOption = champ.pclGetOption(nSurvol)) {
-    if (pclOption->nGetEtatDessin(false, pclOption->bEnfonce(), true))
-      champ.RedessineOption(nSurvol, ox::kRedrawOptionHot);
-  }
+  if (COptionInterrupteur* pclOption = champ.pclGetOption(nSurvol))
+    pclOption->MetAJourEtat({.bSuivi = true, .nRedessin = ox::kRedrawOptionHot});
   champ.SetOptionSurvolee(ox::kNoOption);
   return CControleurStandard::OnSourisSortie();
 }
@@ -246,9 +240,11 @@ LRESULT CControleurInterrupteur::OnKillFocus(WPARAM wParam, LPARAM lParam) {
     for (int32_t i = 0; i < champ.nGetNbOptions(); ++i) {
       COptionInterrupteur& option = *champ.pclGetOption(i);
       if (!option.bEnfonce()) continue;
-      option.SetEnfonce(false);
-      option.nGetEtatDessin(champ.bSourisDansOption(i), false, false);
-      champ.RedessineOption(i, ox::kRedrawOptionWhole);
+      option.MetAJourEtat({.bSurvol = champ.bSourisDansOption(i),
+                           .enfonce = false,
+                           .bRetient = true,
+                           .nRedessin = ox::kRedrawOptionWhole,
+                           .bToujours = true});
     }
   }
   return CControleurStandard::OnKillFocus(wParam, lParam);
@@ -294,9 +290,11 @@ bool CControleurInterrupteur::bTraiteToucheAvant(ox::KeyEvent& evenement) {
     case VK_SPACE: {
       COptionInterrupteur* pclOption = champ.pclGetOption(nCourante);
       if (pclOption && !pclOption->bEnfonce()) {
-        pclOption->SetEnfonce(true);
-        pclOption->nGetEtatDessin(champ.bSourisDansOption(nCourante), true, false);
-        champ.RedessineOption(nCourante, ox::kRedrawOptionPress);
+        pclOption->MetAJourEtat({.bSurvol = champ.bSourisDansOption(nCourante),
+                                 .enfonce = true,
+                                 .bRetient = true,
+                                 .nRedessin = ox::kRedrawOptionPress,
+                                 .bToujours = true});
       }
       return true;
     }
@@ -331,8 +329,8 @@ ox::Handled CControleurInterrupteur::OnToucheRelachee(ox::KeyEvent& evenement) {
   const ox::KeepAlive alive(*pclChamp);
   pclOption->SetEnfonce(false);
   pclChamp->BasculeOption(nCourante);
-  pclOption->nGetEtatDessin(pclChamp->bSourisDansOption(nCourante), false, false);
-  pclChamp->RedessineOption(nCourante, ox::kRedrawOptionPress);
+  pclOption->MetAJourEtat(
+      {.bSurvol = pclChamp->bSourisDansOption(nCourante), .nRedessin = ox::kRedrawOptionPress, .bToujours = true});
   pclChamp->SignaleModification();
   return ox::Handled::Yes;
 }

@@ -88,8 +88,8 @@ void CChampInterrupteur::SetOptionCourante(int32_t nIndice, bool bEnfonce, bool 
     pclAncienne->SetFocus(false);
     pclAncienne->SetEnfonce(false);
     RedessineOption(nAncienne, ox::kRedrawOptionPress);
-    if (pclAncienne->nGetEtatDessin(bSurvol, false, bParUtilisateur) || bALiaison())
-      RedessineOption(nAncienne, ox::kRedrawOptionPress);
+    pclAncienne->MetAJourEtat(
+        {.bSurvol = bSurvol, .bSuivi = bParUtilisateur, .nRedessin = ox::kRedrawOptionPress, .bToujours = bALiaison()});
   }
   m_nCourante = nIndice;
   if (bParUtilisateur && nIndice != nAncienne && bALiaison()) {
@@ -101,8 +101,10 @@ void CChampInterrupteur::SetOptionCourante(int32_t nIndice, bool bEnfonce, bool 
   if (!pclOption) return;
   pclOption->SetEnfonce(bEnfonce);
   pclOption->SetFocus(true);
-  if (pclOption->nGetEtatDessin(bSourisDansOption(nIndice), bEnfonce, bParUtilisateur) || bAFocus())
-    RedessineOption(nIndice, ox::kRedrawOptionPress);
+  pclOption->MetAJourEtat({.bSurvol = bSourisDansOption(nIndice),
+                           .bSuivi = bParUtilisateur,
+                           .nRedessin = ox::kRedrawOptionPress,
+                           .bToujours = bAFocus()});
   if (bEstPartiellementMasque() && hGetHwnd()) InvalideTout(0, ox::kRedrawOptionWhole);
 }
 
@@ -122,8 +124,8 @@ void CChampInterrupteur::AnnulePression() {
   for (int32_t i = 0; i < nGetNbOptions(); ++i) {
     COptionInterrupteur& option = *m_options[size_t(i)];
     if (!option.bEnfonce()) continue;
-    option.SetEnfonce(false);
-    if (option.nGetEtatDessin(bSourisDansOption(i), false, false)) RedessineOption(i, ox::kRedrawOptionPress);
+    option.MetAJourEtat(
+        {.bSurvol = bSourisDansOption(i), .enfonce = false, .bRetient = true, .nRedessin = ox::kRedrawOptionPress});
   }
 }
 

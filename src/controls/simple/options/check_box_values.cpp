@@ -133,7 +133,7 @@ void CChampInterrupteur::SetEtatCoche(int32_t nIndice, int32_t nValeur) {
   COptionInterrupteur* pclOption = pclGetOption(nIndice);
   if (!pclOption) return;
   pclOption->SetValeur(nValeur);
-  pclOption->nGetEtatDessin(false, pclOption->bEnfonce(), false);
+  pclOption->MetAJourEtat({});
   if (hGetHwnd()) InvalideTout(0, ox::kRedrawOptionWhole);
 }
 
@@ -168,7 +168,7 @@ void CChampInterrupteur::ClicOption(int32_t nIndice) {
   if (!pclOption || !pclOption->bEnfonce()) return;
   const bool bTransition = bDemarreTransition(nIndice);
   BasculeOption(m_nCourante);
-  if (pclOption->nGetEtatDessin(true, true, true)) RedessineOption(nIndice, ox::kRedrawOptionPress);
+  pclOption->MetAJourEtat({.bSurvol = true, .enfonce = true, .bSuivi = true, .nRedessin = ox::kRedrawOptionPress});
   if (bTransition) TermineTransition();
   SignaleModification();
 }
@@ -295,6 +295,6 @@ void CChampInterrupteur::CopieStyle(CChampInterrupteur& source, uint32_t nDrapea
   pclStyle->nMot4 = pclSource->nMot4;
   pclStyle->nMot5 = pclSource->nMot5;
   pclStyle->nMot6 = pclSource->nMot6;
-  for (COptionInterrupteur* pclOption : m_options) pclOption->nGetEtatDessin(false, pclOption->bEnfonce(), false);
+  for (COptionInterrupteur* pclOption : m_options) pclOption->MetAJourEtat({});
   Repositionne();
 }

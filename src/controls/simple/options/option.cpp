@@ -38,6 +38,21 @@ void SetTexte(CChampInterrupteur* pclProprietaire, CValeur& resultat, const CCha
     resultat.SetChaine(sTexte.pszOuVide());
 }
 
+// The table entry of an option's text: kept as written, read in the owner's text form.
+template <CChaine COptionInterrupteur::* pTexte>
+ox::PropertyEntry<COptionInterrupteur> EntreeTexte(Property propriete,
+                                                   ox::PropertyEffect effet = ox::PropertyEffect::None) {
+  return {propriete,
+          [](COptionInterrupteur& option, CValeur& resultat) {
+            SetTexte(option.pclGetProprietaire(), resultat, option.*pTexte);
+          },
+          [](COptionInterrupteur& option, CValeur& valeur) {
+            CValeur porteur;
+            (option.*pTexte).Affecte(pszValeurEnChaine(valeur, porteur));
+          },
+          effet};
+}
+
 int32_t nCouleurVersEntier(uint32_t nCouleur) {
   if (nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur || nCouleur == ox::kCouleurDefaut2)
     return kCouleurAbsente;
@@ -166,12 +181,12 @@ bool COptionInterrupteur::bRetientValeur(const CValeur& valeur) {
   if (!bValeurVersEtat(valeur, nEtat)) return false;
   m_bNull = valeur.bNull();
   m_nValeur = nEtat;
-  nGetEtatDessin(false, m_bEnfonce, false);
+  MetAJourEtat({});
   return true;
 }
 
 void COptionInterrupteur::ApresChangementEtat() {
-  nGetEtatDessin(false, m_bEnfonce, false);
+  MetAJourEtat({});
   Invalide();
   if (m_pclProprietaire) m_pclProprietaire->VerifieSelection();
 }
@@ -238,32 +253,9 @@ const ox::PropertyTable& COptionInterrupteur::ProprietesClasse() {
           if (option.m_pclProprietaire) option.m_pclProprietaire->InvalideTout(0, ox::kRedrawOptionWhole);
         },
         {
-            {Property::Tooltip,
-             [](COptionInterrupteur& option, CValeur& resultat) {
-               SetTexte(option.m_pclProprietaire, resultat, option.m_sBulle);
-             },
-             [](COptionInterrupteur& option, CValeur& valeur) {
-               CValeur porteur;
-               option.m_sBulle.Affecte(pszValeurEnChaine(valeur, porteur));
-             }},
-            {Property::Caption,
-             [](COptionInterrupteur& option, CValeur& resultat) {
-               SetTexte(option.m_pclProprietaire, resultat, option.m_sLibelle);
-             },
-             [](COptionInterrupteur& option, CValeur& valeur) {
-               CValeur porteur;
-               option.m_sLibelle.Affecte(pszValeurEnChaine(valeur, porteur));
-             },
-             PropertyEffect::Layout},
-            {Property::SecondLine,
-             [](COptionInterrupteur& option, CValeur& resultat) {
-               SetTexte(option.m_pclProprietaire, resultat, option.m_sSecondaire);
-             },
-             [](COptionInterrupteur& option, CValeur& valeur) {
-               CValeur porteur;
-               option.m_sSecondaire.Affecte(pszValeurEnChaine(valeur, porteur));
-             },
-             PropertyEffect::Layout},
+            EntreeTexte<&COptionInterrupteur::m_sBulle>(Property::Tooltip),
+            EntreeTexte<&COptionInterrupteur::m_sLibelle>(Property::Caption, PropertyEffect::Layout),
+            EntreeTexte<&COptionInterrupteur::m_sSecondaire>(Property::SecondLine, PropertyEffect::Layout),
             // The height, in the owner's length unit (raw without an owner). The owner gives up its single
             // height and lays its options out again, but only while its window takes updates: the setter does it.
             {Property::Height,
@@ -299,14 +291,7 @@ const ox::PropertyTable& COptionInterrupteur::ProprietesClasse() {
                const int32_t bVisible = bValeurBooleenEx(valeur, &bConverti);
                if (bConverti) option.SetVisiblePropriete(bVisible != 0);
              }},
-            {Property::ReturnedValue,
-             [](COptionInterrupteur& option, CValeur& resultat) {
-               SetTexte(option.m_pclProprietaire, resultat, option.m_sValeurRenvoyee);
-             },
-             [](COptionInterrupteur& option, CValeur& valeur) {
-               CValeur porteur;
-               option.m_sValeurRenvoyee.Affecte(pszValeurEnChaine(valeur, porteur));
-             }},
+            EntreeTexte<&COptionInterrupteur::m_sValeurRenvoyee>(Property::ReturnedValue),
             // The image beside the caption, loaded at once when the owner has a window.
             {Property::Image,
              [](COptionInterrupteur& option, CValeur& resultat) {

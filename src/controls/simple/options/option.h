@@ -7,6 +7,8 @@
 
 #include <stdint.h>
 
+#include <optional>
+
 #include "controls/base/control_type.h"
 #include "controls/base/element.h"
 #include "controls/base/object_reference.h"
@@ -43,6 +45,20 @@ enum OptionValue : int32_t {
   kOptionChecked = 1,
   kOptionUnchecked = 2,
   kOptionThirdState = 3,
+};
+
+// A change of an option's visual state: whether the mouse is over it, whether it shows pressed (its held flag
+// unless given, which `bRetient` makes the held flag first), whether the user's press is being followed (a
+// pressed option the mouse left then looks hot), and the repaint that the change declares: the owner's redraw
+// flags for the option (`OptionRedraw`, 0 for none), made when the drawing state changed, or in any case with
+// `bToujours`.
+struct OptionStateChange {
+  bool bSurvol = false;
+  std::optional<bool> enfonce;
+  bool bRetient = false;
+  bool bSuivi = false;
+  uint32_t nRedessin = 0;
+  bool bToujours = false;
 };
 
 // Drawing states: a group of four for each check state, in the order normal, pressed, disabled, hot.
@@ -176,8 +192,10 @@ class COptionInterrupteur : public CObjetElement {
   void Lit(CFluxMemoire& flux);
 
   // Drawing state, measuring, layout and drawing.
-  // Recomputes the drawing state; 1 when the owner must redraw the option, else 0.
-  int32_t nGetEtatDessin(bool bSurvol, bool bEnfonce, bool bSuivi);
+  // The one operation through which the pressed and hover look changes: the held flag when asked, the drawing
+  // state, then the repaint that the change declares. Answers whether the drawing state changed in a way that
+  // shows.
+  bool MetAJourEtat(const ox::OptionStateChange& changement);
   int32_t nGetTailleCoche(int32_t nDimension);
   void AjusteRectCoche();
   void Mesure(SIZE& taille, CContexteDessin* pContexte, CElementStyleInterrupteur& style, int32_t nLargeur,
@@ -213,6 +231,8 @@ class COptionInterrupteur : public CObjetElement {
   static int32_t nEtatTheme(int32_t nPartie, int32_t nEtatDessin);
 
  private:
+  // Recomputes the drawing state; 1 when the owner must redraw the option, else 0.
+  int32_t nGetEtatDessin(bool bSurvol, bool bEnfonce, bool bSuivi);
   void PositionneCoche(CContexteDessin* pContexte, const RECT& interieur, CElementStyleInterrupteur& style,
                        int32_t nDecalage);
   void PositionneLibelle(CContexteDessin* pContexte, const RECT& interieur, CElementStyleInterrupteur& style);

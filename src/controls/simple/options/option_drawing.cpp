@@ -92,6 +92,15 @@ int32_t COptionInterrupteur::nGetEtatDessin(bool bSurvol, bool bEnfonce, bool bS
   return 1;
 }
 
+bool COptionInterrupteur::MetAJourEtat(const ox::OptionStateChange& changement) {
+  if (changement.bRetient && changement.enfonce) m_bEnfonce = *changement.enfonce;
+  const bool bChange =
+      nGetEtatDessin(changement.bSurvol, changement.enfonce.value_or(m_bEnfonce), changement.bSuivi) != 0;
+  if (changement.nRedessin && (bChange || changement.bToujours) && m_pclProprietaire)
+    m_pclProprietaire->RedessineOption(m_nIndice, changement.nRedessin);
+  return bChange;
+}
+
 int32_t COptionInterrupteur::nGetEtatCadre() {
   if (m_nEtatDessin == ox::kDrawUncheckedNormal || m_nEtatDessin == ox::kDrawUncheckedDisabled) return -1;
   if (m_nEtat == ox::kOptionGreyed || (m_pclProprietaire && m_pclProprietaire->bEstInactif())) return 2;

@@ -57,7 +57,7 @@ void CChampSelecteur::AppliqueSelection(bool bReinitialiseEtats) {
     COptionInterrupteur& option = *m_options[size_t(i)];
     if (bReinitialiseEtats) option.SetEtatBrut(ox::kOptionActive);
     option.SetValeur(i == m_nCourante ? ox::kOptionChecked : ox::kOptionUnchecked);
-    option.nGetEtatDessin(false, option.bEnfonce(), false);
+    option.MetAJourEtat({});
   }
 }
 
@@ -144,7 +144,7 @@ void CChampSelecteur::SynchroniseOptions() {
   for (int32_t i = 0; i < nGetNbOptions(); ++i) {
     COptionInterrupteur& option = *m_options[size_t(i)];
     option.SetValeur(i == m_nCourante ? ox::kOptionChecked : ox::kOptionUnchecked);
-    option.nGetEtatDessin(bSurvolPossible && bDansOption(i, souris), option.bEnfonce(), false);
+    option.MetAJourEtat({.bSurvol = bSurvolPossible && bDansOption(i, souris)});
   }
 }
 
@@ -170,8 +170,11 @@ void CChampSelecteur::SelectionneOption(int32_t nIndice, bool bParUtilisateur) {
           bParUtilisateur && pclSelection && bDemarreAnimation(ox::kTransitionChecking, pclSelection->GetRectOption());
       if (COptionInterrupteur* pclAncienne = pclGetOption(nAncienne)) {
         pclAncienne->SetValeur(ox::kOptionUnchecked);
-        pclAncienne->nGetEtatDessin(nAncienne == nGetOptionSurvolee(), false, bParUtilisateur);
-        if (pclAncienne->bAffichee()) RedessineOption(nAncienne, ox::kRedrawOptionPress);
+        pclAncienne->MetAJourEtat({.bSurvol = nAncienne == nGetOptionSurvolee(),
+                                   .enfonce = false,
+                                   .bSuivi = bParUtilisateur,
+                                   .nRedessin = pclAncienne->bAffichee() ? uint32_t(ox::kRedrawOptionPress) : 0u,
+                                   .bToujours = true});
       }
       if (pclSelection) pclSelection->SetValeur(ox::kOptionChecked);
       if (bTransition) TermineTransition();
@@ -179,11 +182,10 @@ void CChampSelecteur::SelectionneOption(int32_t nIndice, bool bParUtilisateur) {
       SignaleModification();
       if (!alive.Continue() || !hGetHwnd()) return;
     }
-    if (COptionInterrupteur* pclSelection = pclGetOption(m_nCourante)) {
-      if (pclSelection->nGetEtatDessin(m_nCourante == nGetOptionSurvolee(), pclSelection->bEnfonce() && bParUtilisateur,
-                                       false))
-        RedessineOption(m_nCourante, ox::kRedrawOptionHot);
-    }
+    if (COptionInterrupteur* pclSelection = pclGetOption(m_nCourante))
+      pclSelection->MetAJourEtat({.bSurvol = m_nCourante == nGetOptionSurvolee(),
+                                  .enfonce = pclSelection->bEnfonce() && bParUtilisateur,
+                                  .nRedessin = ox::kRedrawOptionHot});
   }
   if (COptionInterrupteur* pclSelection = pclGetOption(m_nCourante)) pclSelection->SetEnfonce(false);
 }

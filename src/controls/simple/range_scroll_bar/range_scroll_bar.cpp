@@ -98,7 +98,7 @@ int32_t CChampAscenseurPlage::nGetNbValeurs() const {
 
 int32_t CChampAscenseurPlage::nGetDebut() const {
   if (int64_t(m_plage.Maximum()) - nGetNbValeurs() + 1 == 0) return 0;
-  return nGetPosition();
+  return m_plage.Valeur();
 }
 
 void CChampAscenseurPlage::AppliqueBornes(int32_t nMinimum, int32_t nMaximum) {
@@ -115,11 +115,11 @@ void CChampAscenseurPlage::SetNombre(int32_t nNombre) {
 
 void CChampAscenseurPlage::SetPosition(int32_t nDebut) {
   // The start reads 0 over the whole range from 0 whatever the position holds: both must already agree.
-  if (nDebut == nGetDebut() && nDebut == nGetPosition()) return;
+  if (nDebut == nGetDebut() && nDebut == m_plage.Valeur()) return;
   const int64_t nFin = int64_t(nGetDebut()) + nGetNbValeurs();
   CChampAscenseur::SetPosition(nDebut, false);
   // The end stays where it was; a start past it leaves a window of one value.
-  SetNombre(nBorne32(std::max<int64_t>(nFin - nGetPosition(), 1)));
+  SetNombre(nBorne32(std::max<int64_t>(nFin - m_plage.Valeur(), 1)));
   if (hGetHwnd()) Redessine(ox::kScrollRedrawWhole);
 }
 
@@ -193,7 +193,7 @@ void CChampAscenseurPlage::CalculeGeometrieCurseur(int32_t nLongueurPiste) {
   SetLongueurCurseur(nBorne32(nLongueur));
   // Each value covers the track's length divided by the count of values, whatever the thumb's length.
   const int64_t nDecalage =
-      int64_t(ox::nMulDivArrondi(int64_t(nGetPosition()) - m_plage.Minimum(), nLongueurPiste, n)) +
+      int64_t(ox::nMulDivArrondi(int64_t(m_plage.Valeur()) - m_plage.Minimum(), nLongueurPiste, n)) +
       nGetLongueurFleche();
   SetDecalageCurseur(nBorne32(nDecalage));
   SetNombrePositions(nBorne32(std::max<int64_t>(n - nGetNbValeurs(), 1)));

@@ -110,12 +110,12 @@ ox::Handled CControleurType72::OnSourisDeplacee(ox::MouseEvent& evenement) {
   const double d = double(m_nCoordonneeDepart) - c;
   const int64_t nDebut = p.nGetDebut();
   const int64_t nNombre = p.nGetNbValeurs();
-  const int64_t nMaxFin = int64_t(p.nGetMaximum()) + 1;
+  const int64_t nMaxFin = int64_t(p.Plage().Maximum()) + 1;
   const int64_t nNombreMin = p.nGetNbValeursMin();
   if (m_nMode == ox::kHandleDragStart) {
     int64_t nNouveau = nTronque(double(m_nDebutDepart) - d / s);
     if (nDebut + nNombre - nNouveau < nNombreMin || nDebut - nNouveau + nNombre > nMaxFin) return ox::Handled::Yes;
-    nNouveau = std::max<int64_t>(nNouveau, p.nGetMinimum());
+    nNouveau = std::max<int64_t>(nNouveau, p.Plage().Minimum());
     p.SetPosition(int32_t(nNouveau));
     if (p.nGetDebut() != nDebut) p.NotifieChangement(ox::kRangeStartDragged);
     return ox::Handled::Yes;
@@ -161,8 +161,8 @@ ox::Handled CControleurType72::OnDoubleClicGauche(ox::MouseEvent& evenement) {
   CElementStyleEtats* pclStyle = p.pclGetStyleEtats();
   if (!pclStyle || !bDansRect(pclStyle->curseur.GetRect(), evenement.x, evenement.y)) return ox::Handled::Yes;
   const int64_t nDebut = p.nGetDebut();
-  const int64_t nMaxFin = int64_t(p.nGetMaximum()) + 1;
-  if (nDebut == p.nGetMinimum() && nDebut + p.nGetNbValeurs() == nMaxFin) {
+  const int64_t nMaxFin = int64_t(p.Plage().Maximum()) + 1;
+  if (nDebut == p.Plage().Minimum() && nDebut + p.nGetNbValeurs() == nMaxFin) {
     // The whole range shows: back to the window before the switch, at least the least count long.
     int64_t nFin = m_nFinSauve;
     if (nFin - m_nDebutSauve < p.nGetNbValeursMin()) nFin = int64_t(m_nDebutSauve) + p.nGetNbValeursMin();
@@ -172,7 +172,7 @@ ox::Handled CControleurType72::OnDoubleClicGauche(ox::MouseEvent& evenement) {
   } else {
     m_nDebutSauve = int32_t(nDebut);
     m_nFinSauve = int32_t(std::clamp<int64_t>(nDebut + p.nGetNbValeurs(), INT32_MIN, INT32_MAX));
-    p.SetPosition(p.nGetMinimum());
+    p.SetPosition(p.Plage().Minimum());
     p.SetFin(int32_t(std::min<int64_t>(nMaxFin, INT32_MAX)));
   }
   p.NotifieChangement(ox::kRangeSwitched);

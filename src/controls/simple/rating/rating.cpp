@@ -110,7 +110,7 @@ void CChampNotation::TransmetVue(Property nCode, uint32_t nDrapeaux) {
 // ---- The value model
 
 double CChampNotation::ArrondiValeur(double x) const {
-  const double y = std::min(double(m_nNombreMarques), std::max(0.0, x));
+  const double y = std::min(m_plage.Maximum(), std::max(0.0, x));
   switch (m_nModeValeur) {
     case ox::kRatingWhole:
       return floor(y);
@@ -137,7 +137,12 @@ void CChampNotation::SetMarqueUnique(bool bUnique) {
 }
 
 void CChampNotation::SetNombreMarques(int32_t nNombre) {
-  m_nNombreMarques = std::clamp(nNombre, ox::kRatingMarksLowest, ox::kRatingMarksHighest);
+  m_plage.SetMaximum(double(std::clamp(nNombre, ox::kRatingMarksLowest, ox::kRatingMarksHighest)));
+}
+
+void CChampNotation::SetMinimum(int32_t nMinimum) {
+  m_plage.SetMinimum(double(nMinimum));
+  if (m_plage.Valeur() < m_plage.Minimum()) m_plage.SetValeur(m_plage.Minimum());
 }
 
 void CChampNotation::SetFacteur(double dFacteur) {
@@ -146,15 +151,15 @@ void CChampNotation::SetFacteur(double dFacteur) {
 
 void CChampNotation::SetValeurApplication(double dValeur) {
   // The minimum holds for the value in marks, as it does for the user's input.
-  m_dValeur = std::max(double(m_nMinimum), dValeur / m_dFacteur);
+  m_plage.SetValeur(std::max(m_plage.Minimum(), dValeur / m_dFacteur));
   TransmetVue(Property::Value);
 }
 
 void CChampNotation::SetValeurUtilisateur(double v) {
   const ox::KeepAlive alive(*this);
-  const double dAncienne = ArrondiValeur(m_dValeur);
-  m_dValeur = std::max(ArrondiValeur(v), double(m_nMinimum));
-  if (ArrondiValeur(m_dValeur) == dAncienne) return;
+  const double dAncienne = ArrondiValeur(m_plage.Valeur());
+  m_plage.SetValeur(std::max(ArrondiValeur(v), m_plage.Minimum()));
+  if (ArrondiValeur(m_plage.Valeur()) == dAncienne) return;
   TransmetVue(Property::Value);
   // TODO(base): the control core's modification operation, the owner's value-changed operation and the parent
   // window's modified state are told here once the core has them.
@@ -194,10 +199,11 @@ bool CChampNotation::bTexteBulleValeur(CChaine& sTexte, double v) {
   const std::vector<CChaine> lignes = Lignes(pszBulle);
   const int32_t nLignes = int32_t(lignes.size());
   const int32_t n = int32_t(v);
-  if (nLignes == m_nNombreMarques) {
-    if (n >= 1 && n <= m_nNombreMarques) sTexte.Affecte(lignes[size_t(n - 1)].pszOuVide());
-  } else if (nLignes == m_nNombreMarques + 1) {
-    if (n >= 0 && n < m_nNombreMarques) sTexte.Affecte(lignes[size_t(n)].pszOuVide());
+  const int32_t nMarques = int32_t(m_plage.Maximum());
+  if (nLignes == nMarques) {
+    if (n >= 1 && n <= nMarques) sTexte.Affecte(lignes[size_t(n - 1)].pszOuVide());
+  } else if (nLignes == nMarques + 1) {
+    if (n >= 0 && n < nMarques) sTexte.Affecte(lignes[size_t(n)].pszOuVide());
   } else {
     sTexte.Affecte(pszBulle);
   }
@@ -237,7 +243,7 @@ const ox::PropertyTable& CChampNotation::ProprietesClasse() {
           // interface's writers do.
           {Property::Value,
            [](CChampNotation& notation, CValeur& resultat) {
-             const double dValeur = notation.ArrondiValeur(notation.m_dValeur) * notation.m_dFacteur;
+             const double dValeur = notation.ArrondiValeur(notation.m_plage.Valeur()) * notation.m_dFacteur;
              if (notation.m_nModeValeur == ox::kRatingWhole)
                resultat.SetEntier(int32_t(dValeur));
              else
@@ -262,18 +268,17 @@ const ox::PropertyTable& CChampNotation::ProprietesClasse() {
            PropertyEffect::Repaint},
           // The lowest value is 0 or 1.
           {Property::Minimum,
-           [](CChampNotation& notation, CValeur& resultat) { resultat.SetEntier(notation.m_nMinimum); },
+           [](CChampNotation& notation, CValeur& resultat) { resultat.SetEntier(int32_t(notation.m_plage.Minimum())); },
            [](CChampNotation& notation, CValeur& valeur) {
              const int32_t nMinimum = nValeurEntier(valeur);
              if (nMinimum != 0 && nMinimum != 1)
                throw _CXErrorModule1(ox::kErrorNumberNotValid, nMinimum, notation.CObjet::pszGetNom());
-             notation.m_nMinimum = nMinimum;
-             if (notation.m_dValeur < notation.m_nMinimum) notation.m_dValeur = notation.m_nMinimum;
+             notation.SetMinimum(nMinimum);
            },
            PropertyEffect::Repaint},
           // The maximum is the number of marks.
           {Property::Maximum,
-           [](CChampNotation& notation, CValeur& resultat) { resultat.SetEntier(notation.m_nNombreMarques); },
+           [](CChampNotation& notation, CValeur& resultat) { resultat.SetEntier(int32_t(notation.m_plage.Maximum())); },
            [](CChampNotation& notation, CValeur& valeur) { notation.SetNombreMarques(nValeurEntier(valeur)); },
            PropertyEffect::Repaint},
       });
@@ -286,13 +291,13 @@ void CChampNotation::SauveDescriptionType(CFluxMemoire& flux) {
   SauveDescription(flux, this);
   flux.EcritEntier(kVersionNotation);
   const ox::BlocEcrit bloc(flux);
-  flux.EcritEntier(uint32_t(m_nNombreMarques));
+  flux.EcritEntier(uint32_t(int32_t(m_plage.Maximum())));
   flux.EcritEntier(uint32_t(m_nModeValeur));
   flux.EcritChaineUTF8(m_sNomImage.psz(), true);
   flux.EcritEntier(uint32_t(m_nNombreEtats));
   flux.EcritEntier(uint32_t(m_bImageParMarque));
   flux.EcritEntier(uint32_t(m_bMarqueUnique));
-  flux.EcritEntier(uint32_t(m_nMinimum));
+  flux.EcritEntier(uint32_t(int32_t(m_plage.Minimum())));
   ox::EcritReel(flux, m_dFacteur);
 }
 
@@ -309,8 +314,7 @@ void CChampNotation::ChargeDescriptionType(CFluxMemoire& flux) {
     m_bImageParMarque = ox::nLitMotSigne(flux) != 0;
     m_bMarqueUnique = ox::nLitMotSigne(flux) != 0;
   }
-  if (nVersion >= kVersionMinimum) m_nMinimum = ox::nLitMotSigne(flux) == 1 ? 1 : 0;
+  if (nVersion >= kVersionMinimum) SetMinimum(ox::nLitMotSigne(flux) == 1 ? 1 : 0);
   if (nVersion >= kVersionFacteur) SetFacteur(ox::dLitReel(flux));
   if (bloc.nTaille() != 0) bloc.Ferme();
-  if (m_dValeur < m_nMinimum) m_dValeur = m_nMinimum;
 }

@@ -5,6 +5,7 @@
 #include <stdint.h>
 
 #include "controls/base/control_type.h"
+#include "controls/base/range_model.h"
 #include "controls/base/standard_control.h"
 #include "core/strings/wide_string.h"
 #include "draw/elements/style_element.h"
@@ -57,10 +58,8 @@ class CChampNotation : public CChampStandard {
   // Properties.
   OX_PROPERTY_TABLE
 
-  // The value model, in marks.
-  double dGetValeur() const { return m_dValeur; }
-  int32_t nGetNombreMarques() const { return m_nNombreMarques; }
-  int32_t nGetMinimum() const { return m_nMinimum; }
+  // The value model, in marks: the value, the lowest value (0 or 1) and the number of marks as the maximum.
+  const ox::RangeModel<double>& Plage() const { return m_plage; }
   int32_t nGetModeValeur() const { return m_nModeValeur; }
   double dGetFacteur() const { return m_dFacteur; }
   const CChaine& sGetNomImage() const { return m_sNomImage; }
@@ -72,6 +71,8 @@ class CChampNotation : public CChampStandard {
   void SetImageParMarque(bool bParMarque);
   void SetMarqueUnique(bool bUnique);
   void SetNombreMarques(int32_t nNombre);
+  // The lowest value, 0 or 1; a value below it is raised to it.
+  void SetMinimum(int32_t nMinimum);
   void SetFacteur(double dFacteur);
   // The value written by the application, in its own unit; never below the minimum.
   void SetValeurApplication(double dValeur);
@@ -95,9 +96,10 @@ class CChampNotation : public CChampStandard {
   void ChargeDescriptionType(CFluxMemoire& flux) override;
 
  private:
-  double m_dValeur = 0.0;
-  int32_t m_nNombreMarques = ox::kRatingMarksDefault;
-  int32_t m_nMinimum = 0;
+  // The value stands where it is written (above the marks, too: it reads rounded to them), never below the
+  // lowest value, which a bound's write brings it up to; the bounds never cross (0 or 1, and 2 marks or more).
+  ox::RangeModel<double> m_plage{
+      0.0, double(ox::kRatingMarksDefault), 1.0, 0.0, {ox::RangeValueRule::Free, ox::RangeOrderRule::Keep}};
   int32_t m_nModeValeur = ox::kRatingWhole;
   CChaine m_sNomImage;
   int32_t m_nNombreEtats = 1;

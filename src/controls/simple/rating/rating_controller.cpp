@@ -97,7 +97,7 @@ void CControleurNotation::MetAJourBulle(int32_t x, int32_t y) {
     if (v >= 0) notation.TexteValeur(v, sTexte);
   } else {
     sTexte.Affecte(pszBulleDecrite());
-    notation.bTexteBulleValeur(sTexte, notation.ArrondiValeur(notation.dGetValeur()));
+    notation.bTexteBulleValeur(sTexte, notation.ArrondiValeur(notation.Plage().Valeur()));
   }
   if (wcscmp(sTexte.pszOuVide(), m_sBulleCourante.pszOuVide()) != 0) SetBulleCourante(sTexte);
 }
@@ -108,7 +108,7 @@ void CControleurNotation::SuitValeur(double v) {
   if (v == m_dSurvol) return;
   CChampNotation& notation = Notation();
   const ox::KeepAlive alive(notation);
-  const double dPrecedent = m_dSurvol == kSansSurvol ? notation.ArrondiValeur(notation.dGetValeur()) : m_dSurvol;
+  const double dPrecedent = m_dSurvol == kSansSurvol ? notation.ArrondiValeur(notation.Plage().Valeur()) : m_dSurvol;
   if (dPrecedent != v) {
     if (const OXMOT nProcedure = notation.nGetProcedureSurvol()) notation.DeclencheSurvol(v, dPrecedent, nProcedure);
     if (!alive.Continue()) return;
@@ -146,9 +146,9 @@ ox::Handled CControleurNotation::OnToucheEnfoncee(ox::KeyEvent& evenement) {
     FinSuivi();
     return ox::Handled::No;
   }
-  const double y = notation.ArrondiValeur(notation.dGetValeur());
+  const double y = notation.ArrondiValeur(notation.Plage().Valeur());
   const bool bEntiers = notation.nGetModeValeur() == ox::kRatingWhole;
-  const double dMarques = notation.nGetNombreMarques();
+  const double dMarques = notation.Plage().Maximum();
   switch (nTouche) {
     case VK_UP:
     case VK_RIGHT:

@@ -45,7 +45,7 @@ int32_t CVueChampNotation_Win32::nNombreEtats() const {
 }
 
 int32_t CVueChampNotation_Win32::nNombreJeux() const {
-  return Notation().bImageParMarque() ? Notation().nGetNombreMarques() : 1;
+  return Notation().bImageParMarque() ? int32_t(Notation().Plage().Maximum()) : 1;
 }
 
 int32_t CVueChampNotation_Win32::nEtatPartie(int32_t nPartie) const {
@@ -122,7 +122,7 @@ SIZE CVueChampNotation_Win32::GetTailleImage() {
 double CVueChampNotation_Win32::ValeurAuPoint(int32_t x, int32_t y) const {
   if (!m_pclChamp) return -1.0;
   const CChampNotation& notation = Notation();
-  const int32_t n = notation.nGetNombreMarques();
+  const int32_t n = int32_t(notation.Plage().Maximum());
   RECT client{};
   GetRectClient(client);
   if (n <= 0 || x < client.left || y < client.top || x >= client.right || y >= client.bottom) return -1.0;
@@ -147,7 +147,7 @@ void CVueChampNotation_Win32::PeintContenu(CContexteDessin& contexte) {
   CChampNotation& notation = Notation();
   RECT client{};
   GetRectClient(client);
-  double y = notation.ArrondiValeur(notation.dGetValeur());
+  double y = notation.ArrondiValeur(notation.Plage().Valeur());
   Dessine(contexte, 0, client, y);
   m_bPeinture = false;
 }
@@ -164,7 +164,7 @@ void CVueChampNotation_Win32::Dessine(CContexteDessin& contexte, uint32_t, const
   if (bImageIntegree() && (!m_bande.hDC || nLargeur != m_nLargeurRect || nHauteur != m_nHauteurRect))
     PrepareBande(contexte, r);
 
-  const double n = notation.nGetNombreMarques();
+  const double n = notation.Plage().Maximum();
   CControleurNotation* pclControleur = notation.pclGetControleurNotation();
   bool bSurvol = false;
   double h = 0;
@@ -188,7 +188,7 @@ void CVueChampNotation_Win32::Dessine(CContexteDessin& contexte, uint32_t, const
 void CVueChampNotation_Win32::DessinePasse(CContexteDessin& contexte, const RECT& rect, double a, double b,
                                            int32_t nPartie, double dValeur) {
   if (a > b) return;
-  const int32_t n = Notation().nGetNombreMarques();
+  const int32_t n = int32_t(Notation().Plage().Maximum());
   const int32_t c = (rect.right - rect.left) / n;
   if (c <= 0) return;
   RECT decoupe = rect;
@@ -267,7 +267,7 @@ void CVueChampNotation_Win32::DessineMarque(CContexteDessin& contexte, const REC
 
 void CVueChampNotation_Win32::PrepareBande(CContexteDessin& contexte, const RECT& rect) {
   LibereBande();
-  const int32_t n = Notation().nGetNombreMarques();
+  const int32_t n = int32_t(Notation().Plage().Maximum());
   const int32_t c = (rect.right - rect.left) / n;
   const int32_t h = rect.bottom - rect.top;
   const int32_t nCote = std::min(c, h);

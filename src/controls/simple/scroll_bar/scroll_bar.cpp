@@ -178,12 +178,6 @@ void CChampAscenseur::AppliqueEtatFenetre() {
   SetPosition(m_plage.Valeur(), true);
 }
 
-void CChampAscenseur::GetBornes(int32_t& nMinimum, int32_t& nMaximum, int32_t& nPage) const {
-  nMinimum = m_plage.Minimum();
-  nMaximum = m_plage.Maximum();
-  nPage = m_plage.Page();
-}
-
 void CChampAscenseur::SetPosition(int32_t nPosition, bool bRedessine) {
   // The maximum bounds it, also for an embedded bar.
   m_plage.SetValeurBornee(nPosition);

@@ -116,21 +116,17 @@ class CChampAscenseur : public CChampWin32 {
 
   // Bounds, position, orientation and timing.
   void SetBornes(int32_t nMinimum, int32_t nMaximum, int32_t nPage);
-  void GetBornes(int32_t& nMinimum, int32_t& nMaximum, int32_t& nPage) const;
   void SetPosition(int32_t nPosition, bool bRedessine);
   // Stores a position that the user's action computed; `SetPosition` then applies it to the layout and window.
   void StockePosition(int32_t nPosition) { m_plage.RestaureValeur(nPosition); }
   // Gives the window the bounds and the position that were set before it existed.
   void AppliqueEtatFenetre();
-  int32_t nGetPosition() const { return m_plage.Valeur(); }
   void SetOrientation(bool bVerticale);
   bool bEstVerticale() const { return m_nOrientation != 0; }
   void SetRepetition(int32_t nDelai, int32_t nIntervalle);
   void GetRepetition(int32_t& nDelai, int32_t& nIntervalle) const;
-  int32_t nGetMinimum() const { return m_plage.Minimum(); }
-  int32_t nGetMaximum() const { return m_plage.Maximum(); }
-  int32_t nGetPage() const { return m_plage.Page(); }
-  int32_t nGetPas() const { return m_plage.Pas(); }
+  // The position, bounds, page and line step.
+  const ox::RangeModel<int32_t>& Plage() const { return m_plage; }
   void SetPas(int32_t nPas);
   // The largest position: the maximum stand-alone, maximum - page + 1 embedded.
   int32_t nGetPositionMax() const;

@@ -91,8 +91,8 @@ ox::Handled CControleurAscenseur::OnBoutonGaucheEnfonce(ox::MouseEvent& evenemen
       // The thumb does not jump when it is grabbed.
       const int32_t nDepuisDebut =
           a.bEstVerticale() ? a.nPositionDepuisPoint(0, nDebut) : a.nPositionDepuisPoint(nDebut, 0);
-      m_nCorrectionPosition = a.nGetPosition() - nDepuisDebut;
-      if (a.bNotifieProprietaireActif()) a.NotifieProprietaire(SB_THUMBTRACK, a.nGetPosition());
+      m_nCorrectionPosition = a.Plage().Valeur() - nDepuisDebut;
+      if (a.bNotifieProprietaireActif()) a.NotifieProprietaire(SB_THUMBTRACK, a.Plage().Valeur());
       a.Redessine(ox::kScrollRedrawWhole);
       return ox::Handled::Yes;
     }
@@ -115,7 +115,7 @@ int32_t CControleurAscenseur::nPositionSousSouris() {
   const int32_t y = a.bEstVerticale() ? p.y - m_nDecalagePrise : p.y;
   const int64_t n = int64_t(a.nPositionDepuisPoint(x, y)) + std::exchange(m_nCorrectionPosition, 0);
   // The correction never takes the position out of the range that the event code sees.
-  return nBorne(n, a.nGetMinimum(), a.nGetPositionMax());
+  return nBorne(n, a.Plage().Minimum(), a.nGetPositionMax());
 }
 
 ox::Handled CControleurAscenseur::OnSourisDeplacee(ox::MouseEvent& evenement) {
@@ -133,15 +133,15 @@ ox::Handled CControleurAscenseur::OnSourisDeplacee(ox::MouseEvent& evenement) {
   if (GetCapture() == hWnd && bBoutonGaucheBas() && a.bAccepteSaisie()) {
     if (a.nGetSuivi() == ox::kTrackingThumb) {
       const int32_t nPosition = nPositionSousSouris();
-      if (nPosition != a.nGetPosition()) {
+      if (nPosition != a.Plage().Valeur()) {
         a.StockePosition(nPosition);
         bool bDetruite = false;
         a.NotifieModification(ox::kEventScrollChange, bDetruite);
         if (bDetruite) return ox::Handled::Yes;
-        a.SetPosition(a.nGetPosition(), true);
+        a.SetPosition(a.Plage().Valeur(), true);
         a.ActualiseDisposition();
         a.Redessine(ox::kScrollRedrawWhole);
-        if (a.bNotifieProprietaireActif()) a.NotifieProprietaire(SB_THUMBTRACK, a.nGetPosition());
+        if (a.bNotifieProprietaireActif()) a.NotifieProprietaire(SB_THUMBTRACK, a.Plage().Valeur());
       }
     }
     return ox::Handled::Yes;
@@ -168,7 +168,7 @@ ox::Handled CControleurAscenseur::OnBoutonGaucheRelache(ox::MouseEvent&) {
   a.ArreteRepetition();
   a.RendCapture();
   if (a.nGetSuivi() == ox::kTrackingThumb && a.bNotifieProprietaireActif())
-    a.NotifieProprietaire(SB_THUMBPOSITION, a.nGetPosition());
+    a.NotifieProprietaire(SB_THUMBPOSITION, a.Plage().Valeur());
   a.SetSuivi(ox::kTrackingNone);
   bool bDetruite = false;
   a.NotifieModification(ox::kEventScrollEnd, bDetruite);
@@ -208,9 +208,9 @@ void CControleurAscenseur::PasRepetition() {
   const int32_t q = nPositionSousSouris();
   const POINT point = a.GetDernierPoint();
   const int32_t h = a.nGetZone(point.x, point.y);
-  const int32_t nPosition = a.nGetPosition();
-  const int32_t nMin = a.nGetMinimum();
-  const int64_t nPage = a.nGetPage();
+  const int32_t nPosition = a.Plage().Valeur();
+  const int32_t nMin = a.Plage().Minimum();
+  const int64_t nPage = a.Plage().Page();
   const bool bOwner = a.bNotifieProprietaireActif();
   bool bRepete = true;
   int32_t nNouvelle = nPosition;
@@ -221,7 +221,7 @@ void CControleurAscenseur::PasRepetition() {
     case ox::kTrackingSecondArrow:
       if (h != ox::kPartSecondArrow) break;
       if (nPosition < p)
-        nNouvelle = nBorne(int64_t(nPosition) + a.nGetPas(), nMin, p);
+        nNouvelle = nBorne(int64_t(nPosition) + a.Plage().Pas(), nMin, p);
       else
         bRepete = false;
       if (bOwner) a.NotifieProprietaire(SB_LINEDOWN, 0);
@@ -229,7 +229,7 @@ void CControleurAscenseur::PasRepetition() {
     case ox::kTrackingFirstArrow:
       if (h != ox::kPartFirstArrow) break;
       if (nPosition > nMin)
-        nNouvelle = int32_t(std::max<int64_t>(int64_t(nPosition) - a.nGetPas(), nMin));
+        nNouvelle = int32_t(std::max<int64_t>(int64_t(nPosition) - a.Plage().Pas(), nMin));
       else
         bRepete = false;
       if (bOwner) a.NotifieProprietaire(SB_LINEUP, 0);
@@ -271,7 +271,7 @@ void CControleurAscenseur::PasRepetition() {
   if (bDetruite) return;
   a.ChangementUtilisateur();
   if (!IsWindow(hWnd)) return;
-  a.SetPosition(a.nGetPosition(), true);
+  a.SetPosition(a.Plage().Valeur(), true);
   a.ActualiseDisposition();
   a.Redessine(ox::kScrollRedrawWhole);
   if (bRepete) a.LanceRepetition(UINT(a.nGetIntervalleEffectif()));
@@ -316,9 +316,9 @@ ox::Handled CControleurAscenseur::OnToucheEnfoncee(ox::KeyEvent& evenement) {
   CChampAscenseur& a = Ascenseur();
   if (!a.bAccepteSaisie()) return ox::Handled::No;
   const int32_t p = a.nGetPositionMax();
-  const int32_t nMin = a.nGetMinimum();
-  const int64_t nPosition = a.nGetPosition();
-  const int64_t nPas = std::min<int64_t>(a.nGetPage(), int64_t(a.nGetMaximum()) - nMin);
+  const int32_t nMin = a.Plage().Minimum();
+  const int64_t nPosition = a.Plage().Valeur();
+  const int64_t nPas = std::min<int64_t>(a.Plage().Page(), int64_t(a.Plage().Maximum()) - nMin);
   int64_t nNouvelle = 0;
   switch (evenement.nCodeTouche) {
     case VK_PRIOR:
@@ -335,11 +335,11 @@ ox::Handled CControleurAscenseur::OnToucheEnfoncee(ox::KeyEvent& evenement) {
       break;
     case VK_LEFT:
     case VK_UP:
-      nNouvelle = std::max<int64_t>(nPosition - a.nGetPas(), nMin);
+      nNouvelle = std::max<int64_t>(nPosition - a.Plage().Pas(), nMin);
       break;
     case VK_RIGHT:
     case VK_DOWN:
-      nNouvelle = std::min<int64_t>(nPosition + a.nGetPas(), p);
+      nNouvelle = std::min<int64_t>(nPosition + a.Plage().Pas(), p);
       break;
     default:
       return ox::Handled::No;
@@ -353,11 +353,11 @@ ox::Handled CControleurAscenseur::OnToucheEnfoncee(ox::KeyEvent& evenement) {
   if (bDetruite) return ox::Handled::Yes;
   a.ChangementUtilisateur();
   if (!IsWindow(hWnd)) return ox::Handled::Yes;
-  a.SetPosition(a.nGetPosition(), true);
+  a.SetPosition(a.Plage().Valeur(), true);
   a.ActualiseDisposition();
   a.Redessine(ox::kScrollRedrawWhole);
   if (GetFocus() == hWnd) a.LanceClignotement();
-  if (a.bNotifieProprietaireActif()) a.NotifieProprietaire(SB_THUMBPOSITION, a.nGetPosition());
+  if (a.bNotifieProprietaireActif()) a.NotifieProprietaire(SB_THUMBPOSITION, a.Plage().Valeur());
   return ox::Handled::Yes;
 }
 
@@ -365,14 +365,14 @@ ox::Handled CControleurAscenseur::OnMolette(ox::WheelEvent& evenement) {
   if (bOnMoletteAvant(evenement)) return ox::Handled::Yes;
   CChampAscenseur& a = Ascenseur();
   const HWND hWnd = a.hGetHwnd();
-  const int64_t nLignes = evenement.bParPage ? int64_t(evenement.nLignes) * a.nGetPage() : evenement.nLignes;
+  const int64_t nLignes = evenement.bParPage ? int64_t(evenement.nLignes) * a.Plage().Page() : evenement.nLignes;
   if (!hWnd || GetCapture() != hWnd) {
-    const int64_t n = int64_t(a.nGetPosition()) - nLignes;
-    a.StockePosition(nBorne(std::min<int64_t>(n, a.nGetPositionMax()), a.nGetMinimum(), a.nGetPositionMax()));
+    const int64_t n = int64_t(a.Plage().Valeur()) - nLignes;
+    a.StockePosition(nBorne(std::min<int64_t>(n, a.nGetPositionMax()), a.Plage().Minimum(), a.nGetPositionMax()));
   }
-  a.SetPosition(a.nGetPosition(), true);
+  a.SetPosition(a.Plage().Valeur(), true);
   a.Redessine(ox::kScrollRedrawWhole);
-  if (a.bNotifieProprietaireActif()) a.NotifieProprietaire(SB_THUMBPOSITION, a.nGetPosition());
+  if (a.bNotifieProprietaireActif()) a.NotifieProprietaire(SB_THUMBPOSITION, a.Plage().Valeur());
   bool bDetruite = false;
   a.NotifieModification(ox::kEventScrollChange, bDetruite);
   if (bDetruite) return ox::Handled::Yes;
@@ -384,10 +384,10 @@ LRESULT CControleurAscenseur::OnCommandeDefilement(WPARAM wParam, LPARAM) {
   CChampAscenseur& a = Ascenseur();
   const HWND hWnd = a.hGetHwnd();
   const int32_t nCode = LOWORD(wParam);
-  const int64_t nPosition = a.nGetPosition();
-  const int32_t nMin = a.nGetMinimum();
-  const int32_t nMax = a.nGetMaximum();
-  const int64_t nPas = std::min<int64_t>(a.nGetPage(), int64_t(nMax) - nMin);
+  const int64_t nPosition = a.Plage().Valeur();
+  const int32_t nMin = a.Plage().Minimum();
+  const int32_t nMax = a.Plage().Maximum();
+  const int64_t nPas = std::min<int64_t>(a.Plage().Page(), int64_t(nMax) - nMin);
   // Past 16 bits the position comes from the last mouse point, not from the message.
   const auto depuisMessage = [&]() -> int64_t {
     if (nMax <= 0xFFFF) return HIWORD(wParam);
@@ -396,7 +396,7 @@ LRESULT CControleurAscenseur::OnCommandeDefilement(WPARAM wParam, LPARAM) {
     return std::min<int64_t>(MulDiv(a.nCoordonnee(p.x, p.y), nMax, nLongueur), nMax);
   };
   const bool bPouce = nCode == SB_THUMBPOSITION || nCode == SB_THUMBTRACK;
-  const ox::PasDefilement pas{a.nGetPas(), nPas, bPouce ? depuisMessage() : 0};
+  const ox::PasDefilement pas{a.Plage().Pas(), nPas, bPouce ? depuisMessage() : 0};
   a.SetPosition(int32_t(nPositionDefilementDemandee(nCode, nPosition, pas, nMin, nMax)), true);
   bool bDetruite = false;
   a.NotifieModification(nCode == SB_ENDSCROLL ? ox::kEventScrollEnd : ox::kEventScrollChange, bDetruite);

@@ -13,7 +13,7 @@ void CInterfaceChampAscenseur::SetBornes(int32_t nMinimum, int32_t nMaximum, int
   Ascenseur().SetBornes(nMinimum, nMaximum, nPage);
 }
 
-int32_t CInterfaceChampAscenseur::nGetPositionAscenseur() { return Ascenseur().nGetPosition(); }
+int32_t CInterfaceChampAscenseur::nGetPositionAscenseur() { return Ascenseur().Plage().Valeur(); }
 
 void CInterfaceChampAscenseur::SetPositionAscenseur(int32_t nPosition, OXBOOL bRedessine) {
   Ascenseur().SetPosition(nPosition, bRedessine != OXFALSE);
@@ -31,11 +31,10 @@ void CInterfaceChampAscenseur::GetRepetition(int32_t* pnDelai, int32_t* pnInterv
 }
 
 void CInterfaceChampAscenseur::GetBornes(int32_t* pnMinimum, int32_t* pnMaximum, int32_t* pnPage) {
-  int32_t nMinimum = 0, nMaximum = 0, nPage = 0;
-  Ascenseur().GetBornes(nMinimum, nMaximum, nPage);
-  if (pnMinimum) *pnMinimum = nMinimum;
-  if (pnMaximum) *pnMaximum = nMaximum;
-  if (pnPage) *pnPage = nPage;
+  const ox::RangeModel<int32_t>& plage = Ascenseur().Plage();
+  if (pnMinimum) *pnMinimum = plage.Minimum();
+  if (pnMaximum) *pnMaximum = plage.Maximum();
+  if (pnPage) *pnPage = plage.Page();
 }
 
 int32_t CInterfaceChampAscenseur::nGetZone(int32_t x, int32_t y) { return Ascenseur().nGetZone(x, y); }

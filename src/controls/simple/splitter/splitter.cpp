@@ -161,9 +161,7 @@ const ox::PropertyTable& CChampSeparateur::ProprietesClasse() {
            [](CChampSeparateur& barre, CValeur& resultat) { resultat.SetEntier(barre.nGetPosition()); },
            [](CChampSeparateur& barre, CValeur& valeur) {
              barre.CalculeLimites(0);
-             int32_t p = nValeurEntier(valeur);
-             p = std::min(p, barre.m_nMaximum);
-             p = std::max(p, barre.m_nMinimum);
+             const int32_t p = barre.m_plage.Borne(nValeurEntier(valeur));
              const ox::ControlGeometry& g = barre.Geometrie();
              barre.SetPosition(barre.bVertical() ? p : g.nX, barre.bVertical() ? g.nY : p, true, true);
            }},
@@ -178,14 +176,14 @@ const ox::PropertyTable& CChampSeparateur::ProprietesClasse() {
            PropertyEffect::Repaint},
           {Property::Minimum,
            [](CChampSeparateur& barre, CValeur& resultat) {
-             decltype(borne){}(barre, barre.m_nMinimumFixe, barre.m_nMinimum, resultat);
+             decltype(borne){}(barre, barre.m_nMinimumFixe, barre.m_plage.Minimum(), resultat);
            },
            [](CChampSeparateur& barre, CValeur& valeur) {
              barre.m_nMinimumFixe = barre.nDpiDepuis96(nValeurEntier(valeur));
            }},
           {Property::Maximum,
            [](CChampSeparateur& barre, CValeur& resultat) {
-             decltype(borne){}(barre, barre.m_nMaximumFixe, barre.m_nMaximum, resultat);
+             decltype(borne){}(barre, barre.m_nMaximumFixe, barre.m_plage.Maximum(), resultat);
            },
            [](CChampSeparateur& barre, CValeur& valeur) {
              barre.m_nMaximumFixe = barre.nDpiDepuis96(nValeurEntier(valeur));
@@ -317,20 +315,20 @@ void CChampSeparateur::AppliquePosition() {
   CalculeLimites(0);
   const int32_t t = bVertical() ? m_nRestaureX : m_nRestaureY;
   // A neighbour that lies in the way takes its own remembered place first.
-  if (t > m_nMaximum) {
+  if (t > m_plage.Maximum()) {
     if (auto* pclVoisinApres = static_cast<CChampSeparateur*>(pclVoisin(ox::kSplitterSideAfter));
         pclVoisinApres && pclVoisinApres->bMemorisePosition())
       pclVoisinApres->AppliquePosition();
-    m_nMaximum = nPositionMax(0);
-  } else if (t < m_nMinimum) {
+    m_plage.RestaureBornes(m_plage.Minimum(), nPositionMax(0));
+  } else if (t < m_plage.Minimum()) {
     if (auto* pclVoisinAvant = static_cast<CChampSeparateur*>(pclVoisin(ox::kSplitterSideBefore));
         pclVoisinAvant && pclVoisinAvant->bMemorisePosition())
       pclVoisinAvant->AppliquePosition();
-    m_nMinimum = nPositionMin(0);
+    m_plage.RestaureBornes(nPositionMin(0), m_plage.Maximum());
   }
   const ox::ControlGeometry& g = Geometrie();
   const int32_t xAvant = g.nX, yAvant = g.nY;
-  const int32_t p = std::max(std::min(t, m_nMaximum), m_nMinimum);
+  const int32_t p = m_plage.Borne(t);
   SetPosition(bVertical() ? p : g.nX, bVertical() ? g.nY : p, false, false);
   if (m_nRestaureDeplacement != 0 && m_nRestaureDeplacement != m_nDeplacement)
     SetPosition(xAvant, yAvant, false, false);

@@ -11,6 +11,7 @@
 #include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
 #include "controls/base/controller.h"
+#include "controls/base/range_model.h"
 #include "controls/base/windowed_control.h"
 #include "core/strings/wide_string.h"
 #include "draw/images/image_parameters.h"
@@ -69,8 +70,8 @@ class CChampSeparateur : public CChampWin32 {
   bool bVertical() const { return m_nOrientation != 0; }
   int32_t nGetPosition() const;
   int32_t nGetDeplacement() const { return m_nDeplacement; }
-  int32_t nGetMaximum() const { return m_nMaximum; }
-  int32_t nGetMinimum() const { return m_nMinimum; }
+  // The bounds of the bar's place that its window computed (`CalculeLimites`); a place is brought within them.
+  const ox::RangeModel<int32_t>& Plage() const { return m_plage; }
   bool bMemorisePosition() const { return m_bMemorise; }
   void SetMemorisePosition(bool b) { m_bMemorise = b; }
   const std::vector<CChamp*>& ChampsAvant() const { return m_lstAvant; }
@@ -126,8 +127,9 @@ class CChampSeparateur : public CChampWin32 {
   std::vector<CChamp*> m_lstAvant;
   std::vector<CChamp*> m_lstApres;
   int32_t m_nDeplacement = 0;
-  int32_t m_nMaximum = 0;
-  int32_t m_nMinimum = 0;
+  // The bounds are kept as computed; the bar's place, its geometry, is brought within them, the minimum winning
+  // over a maximum below it.
+  ox::RangeModel<int32_t> m_plage{0, 0, 1, 0, {ox::RangeValueRule::Clamped, ox::RangeOrderRule::Keep}};
   bool m_bRestaure = false;
   int32_t m_nRestaureX = 0;
   int32_t m_nRestaureY = 0;

@@ -277,8 +277,8 @@ int32_t CChampSeparateur::nPositionMin(uint32_t nDrapeaux) {
 }
 
 void CChampSeparateur::CalculeLimites(uint32_t nDrapeaux) {
-  m_nMaximum = nPositionMax(nDrapeaux);
-  m_nMinimum = nPositionMin(nDrapeaux);
+  const int32_t nMaximum = nPositionMax(nDrapeaux);
+  m_plage.RestaureBornes(nPositionMin(nDrapeaux), nMaximum);
 }
 
 void CChampSeparateur::AppliqueAncrage(const CParamAncrage& parametres) {
@@ -313,8 +313,8 @@ void CChampSeparateur::RestreintAuxLimites(CListeMajDifferee& maj) {
   GetCroissance(gx, gy);
   const int32_t nAncree = nPositionInitiale() + nDecalageAncrage(bVertical() ? gx : gy);
   CalculeLimites(ox::kLimitsRoomOnly);
-  if (m_nMaximum < m_nMinimum) return;
-  const int32_t p = std::max(std::min(nAncree, m_nMaximum), m_nMinimum);
+  if (m_plage.Maximum() < m_plage.Minimum()) return;
+  const int32_t p = m_plage.Borne(nAncree);
   if (p == nAncree) return;
   const ox::ControlGeometry& g = Geometrie();
   SetPosition(bVertical() ? p : g.nX, bVertical() ? g.nY : p, false, false);

@@ -105,10 +105,10 @@ ox::Handled CControleurSeparateur::OnSourisDeplacee(ox::MouseEvent& evenement) {
   if (separateur.bVertical()) {
     const int32_t dx = point.x - m_ptAppui.x;
     x += separateur.bEstDroiteAGauche() ? -dx : dx;
-    x = std::max(std::min(x, separateur.nGetMaximum()), separateur.nGetMinimum());
+    x = separateur.Plage().Borne(x);
   } else {
     y += point.y - m_ptAppui.y;
-    y = std::max(std::min(y, separateur.nGetMaximum()), separateur.nGetMinimum());
+    y = separateur.Plage().Borne(y);
   }
   const ox::ControlGeometry& g = separateur.Geometrie();
   if (x == g.nX && y == g.nY) return ox::Handled::Yes;

@@ -174,6 +174,34 @@ TEST_F(OptionsTest, WritesLayOutOrRepaintOnlyWhenTheyChangeSomething) {
   EXPECT_GT(option.GetRectLibelle().right, before);
 }
 
+TEST_F(OptionsTest, AnOptionsStateChangeRepaintsAsItDeclaresOnlyWhenItsLookChanges) {
+  Open();
+  CChampInterrupteur& box = Add(ox::kCheckBoxType, {L"A", L"B"}, RECT{10, 10, 300, 60});
+  COptionInterrupteur& option = *box.pclGetOption(1);
+  const auto change = [&](const ox::OptionStateChange& changement, bool& bChange) {
+    Settle();
+    ValidateRect(box.hGetHwnd(), nullptr);
+    bChange = option.MetAJourEtat(changement);
+    RECT update{};
+    GetUpdateRect(box.hGetHwnd(), &update, FALSE);
+    return !IsRectEmpty(&update);
+  };
+  bool bChange = false;
+  // Pressed and held: the look changes and the option repaints.
+  EXPECT_TRUE(change({.enfonce = true, .bRetient = true, .nRedessin = ox::kRedrawOptionPress}, bChange));
+  EXPECT_TRUE(bChange);
+  EXPECT_TRUE(option.bEnfonce());
+  // The same again changes nothing and repaints nothing, unless the change asks for it in any case.
+  EXPECT_FALSE(change({.nRedessin = ox::kRedrawOptionPress}, bChange));
+  EXPECT_FALSE(bChange);
+  EXPECT_TRUE(change({.nRedessin = ox::kRedrawOptionPress, .bToujours = true}, bChange));
+  // A look shown without being held leaves the held flag, and a change that declares no repaint makes none.
+  EXPECT_FALSE(change({.bSurvol = true, .enfonce = false}, bChange));
+  EXPECT_TRUE(bChange);
+  EXPECT_TRUE(option.bEnfonce());
+  EXPECT_EQ(option.nGetEtatDessinCourant(), ox::kDrawUncheckedHot);
+}
+
 TEST_F(OptionsTest, ColumnSearchesStepByTheRowsOfAColumn) {
   Open();
   CChampInterrupteur& box =

@@ -53,7 +53,7 @@ TEST_F(Rating, TheValueIsRoundedAsTheModeSaysAndScaledByTheFactor) {
   rating->SetModeValeur(kRatingWhole);
   Set(Property::Factor, CValeur(20.0));
   Set(Property::Value, CValeur(60.0));
-  EXPECT_DOUBLE_EQ(rating->dGetValeur(), 3.0);
+  EXPECT_DOUBLE_EQ(rating->Plage().Valeur(), 3.0);
   EXPECT_DOUBLE_EQ(Read(Property::Value), 60.0);
   // A factor of 0 or below is ignored rather than divided by.
   Set(Property::Factor, CValeur(0.0));
@@ -63,9 +63,9 @@ TEST_F(Rating, TheValueIsRoundedAsTheModeSaysAndScaledByTheFactor) {
 
 TEST_F(Rating, CountsAreClampedAndAMinimumOtherThanZeroOrOneIsRefused) {
   Set(Property::Maximum, CValeur(1));
-  EXPECT_EQ(rating->nGetNombreMarques(), 2);
+  EXPECT_EQ(int32_t(rating->Plage().Maximum()), 2);
   Set(Property::Maximum, CValeur(500));
-  EXPECT_EQ(rating->nGetNombreMarques(), 100);
+  EXPECT_EQ(int32_t(rating->Plage().Maximum()), 100);
   Set(Property::ImageStateCount, CValeur(9));
   EXPECT_EQ(rating->nGetNombreEtats(), 5);
   Set(Property::ImageStateCount, CValeur(0));
@@ -77,12 +77,12 @@ TEST_F(Rating, CountsAreClampedAndAMinimumOtherThanZeroOrOneIsRefused) {
   } catch (CXError& error) {
     EXPECT_EQ(error.nIdentifiant, 10015u);
   }
-  EXPECT_EQ(rating->nGetMinimum(), 0);
+  EXPECT_EQ(rating->Plage().Minimum(), 0);
   Set(Property::Minimum, CValeur(1));
-  EXPECT_DOUBLE_EQ(rating->dGetValeur(), 1.0);
+  EXPECT_DOUBLE_EQ(rating->Plage().Valeur(), 1.0);
   // The user's 0 is raised to the minimum.
   rating->SetValeurUtilisateur(0);
-  EXPECT_DOUBLE_EQ(rating->dGetValeur(), 1.0);
+  EXPECT_DOUBLE_EQ(rating->Plage().Valeur(), 1.0);
 }
 
 TEST_F(Rating, TheValueTextIsTheTooltipsLineForTheMarkOrTheNumber) {
@@ -124,13 +124,13 @@ TEST_F(Rating, TheDescriptionKeepsEveryFieldAndOlderVersionsTakeTheDefaults) {
   ASSERT_EQ(pclCreeChampParType(kRatingType, &pclObjet), S_OK);
   auto* read = static_cast<CChampNotation*>(pclObjet->pclGetChamp());
   read->ChargeDescriptionType(flux);
-  EXPECT_EQ(read->nGetNombreMarques(), 7);
+  EXPECT_EQ(int32_t(read->Plage().Maximum()), 7);
   EXPECT_EQ(read->nGetModeValeur(), kRatingHalves);
   EXPECT_STREQ(read->sGetNomImage().psz(), L"hearts.png");
   EXPECT_EQ(read->nGetNombreEtats(), 3);
   EXPECT_TRUE(read->bImageParMarque());
   EXPECT_TRUE(read->bMarqueUnique());
-  EXPECT_EQ(read->nGetMinimum(), 1);
+  EXPECT_EQ(read->Plage().Minimum(), 1);
   EXPECT_DOUBLE_EQ(read->dGetFacteur(), 2.5);
   EXPECT_EQ(flux.nReste(), 0u);
   read->nLibereReference();
@@ -169,12 +169,12 @@ TEST_F(Rating, ARecordOfTheFirstVersionLoadsWithTheDefaultsAndOthersOutsideTheRa
     }
     EXPECT_EQ(error, c.error) << c.version;
     if (c.error == 0) {
-      EXPECT_EQ(blank->nGetNombreMarques(), 6);
+      EXPECT_EQ(int32_t(blank->Plage().Maximum()), 6);
       EXPECT_EQ(blank->nGetModeValeur(), kRatingHalves);
       EXPECT_EQ(blank->nGetNombreEtats(), 2);
       EXPECT_FALSE(blank->bImageParMarque());
       EXPECT_FALSE(blank->bMarqueUnique());
-      EXPECT_EQ(blank->nGetMinimum(), 0);
+      EXPECT_EQ(blank->Plage().Minimum(), 0);
       EXPECT_DOUBLE_EQ(blank->dGetFacteur(), 1.0);
     }
     blank->nLibereReference();

@@ -109,12 +109,12 @@ TEST_P(ScrollBarAtDpi, ArrowsScaleAHeldArrowRepeatsAndTheReleaseRaises29) {
   const POINT arrow = At(bar, bar.Geometrie().nLargeur - Scaled(4), bar.Geometrie().nHauteur / 2);
   mouse.MoveTo(arrow);
   mouse.Press(arrow);
-  ASSERT_TRUE(PumpUntil([&] { return bar.nGetPosition() == 100; }));
+  ASSERT_TRUE(PumpUntil([&] { return bar.Plage().Valeur() == 100; }));
   EXPECT_EQ(recorder.Count(ox::kEventScrollEnd), 0);
   mouse.Release(arrow);
   ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventScrollEnd) == 1; }));
   EXPECT_GE(recorder.Count(ox::kEventScrollChange), 11);
-  EXPECT_EQ(bar.nGetPosition(), 100);
+  EXPECT_EQ(bar.Plage().Valeur(), 100);
 }
 
 // The arrow's glyph is a triangle whose inset and largest size are 96-dpi lengths: in a bar 17 pixels thick at
@@ -154,10 +154,10 @@ TEST_P(ScrollBarAtDpi, TheThumbDraggedPastTheEndStopsAtTheLargestPosition) {
     mouse.MoveTo(At(bar, middle, thumb));
     mouse.Press(At(bar, middle, thumb));
     for (int y = thumb; y < Scaled(400); y += Scaled(25)) mouse.MoveTo(At(bar, middle, y));
-    ASSERT_TRUE(PumpUntil([&] { return bar.nGetPosition() == c.largest; })) << c.embedded;
+    ASSERT_TRUE(PumpUntil([&] { return bar.Plage().Valeur() == c.largest; })) << c.embedded;
     mouse.Release(At(bar, middle, Scaled(400)));
     ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventScrollEnd) == 1; }));
-    EXPECT_EQ(bar.nGetPosition(), c.largest);
+    EXPECT_EQ(bar.Plage().Valeur(), c.largest);
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(bar.nGetDecalageCurseur() + bar.nGetLongueurCurseur(), bar.nGetLongueur() - bar.nGetLongueurFleche());
     ShowWindow(bar.hGetHwnd(), SW_HIDE);
@@ -189,10 +189,10 @@ TEST_P(ScrollBarAtDpi, AControlsBuiltInBarIsEmbeddedAndTakesTheControlsScrollInf
   SendMessageW(owner, ox::kMessageScrollBarUpdate, 1, 0);
   ASSERT_NE(bar->hGetHwnd(), nullptr);
   EXPECT_EQ(GetParent(bar->hGetHwnd()), owner);
-  EXPECT_EQ(bar->nGetMinimum(), 0);
-  EXPECT_EQ(bar->nGetMaximum(), 219);
-  EXPECT_EQ(bar->nGetPage(), 20);
-  EXPECT_EQ(bar->nGetPosition(), 30);
+  EXPECT_EQ(bar->Plage().Minimum(), 0);
+  EXPECT_EQ(bar->Plage().Maximum(), 219);
+  EXPECT_EQ(bar->Plage().Page(), 20);
+  EXPECT_EQ(bar->Plage().Valeur(), 30);
   // And reads back what the control gave it.
   SCROLLINFO back{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
   ASSERT_TRUE(GetScrollInfo(bar->hGetHwnd(), SB_CTL, &back));
@@ -212,7 +212,7 @@ TEST_P(ScrollBarAtDpi, AControlsBuiltInBarIsEmbeddedAndTakesTheControlsScrollInf
   mouse.Click(arrow);
   ASSERT_TRUE(PumpUntil([&] { return received.Count(WM_VSCROLL) >= 2; }));
   EXPECT_TRUE(received.Matches({{WM_VSCROLL, kWParam, SB_LINEDOWN}, {WM_VSCROLL, kWParam, SB_ENDSCROLL}}));
-  EXPECT_EQ(bar->nGetPosition(), 31);
+  EXPECT_EQ(bar->Plage().Valeur(), 31);
   label->DetruitFenetre();
   label->nLibereReference();
 }

@@ -86,11 +86,9 @@ int32_t Lit(CChamp& champ, Property propriete) {
 TEST(ScrollBar, BoundsKeepTheMaximumAboveTheMinimumAndAPageOfZeroIsOne) {
   auto barre = Nouveau<CChampAscenseur>(ox::kScrollBarType);
   barre->SetBornes(5, 3, 0);
-  int32_t nMin = 0, nMax = 0, nPage = 0;
-  barre->GetBornes(nMin, nMax, nPage);
-  EXPECT_EQ(nMin, 5);
-  EXPECT_EQ(nMax, 6);
-  EXPECT_EQ(nPage, 1);
+  EXPECT_EQ(barre->Plage().Minimum(), 5);
+  EXPECT_EQ(barre->Plage().Maximum(), 6);
+  EXPECT_EQ(barre->Plage().Page(), 1);
 }
 
 TEST(ScrollBar, TheLargestPositionOfAnEmbeddedBarLeavesRoomForItsPage) {
@@ -98,12 +96,12 @@ TEST(ScrollBar, TheLargestPositionOfAnEmbeddedBarLeavesRoomForItsPage) {
   barre->SetBornes(0, 100, 10);
   EXPECT_EQ(barre->nGetPositionMax(), 100);
   barre->SetPosition(1000, false);
-  EXPECT_EQ(barre->nGetPosition(), 100);
+  EXPECT_EQ(barre->Plage().Valeur(), 100);
   barre->SetAutonome(false);
   EXPECT_EQ(barre->nGetPositionMax(), 91);
   // The maximum bounds a position that is set, also embedded.
   barre->SetPosition(1000, false);
-  EXPECT_EQ(barre->nGetPosition(), 100);
+  EXPECT_EQ(barre->Plage().Valeur(), 100);
 }
 
 TEST(ScrollBar, PageDownAndTheWheelOfAnEmbeddedBarStopAtTheLargestPosition) {
@@ -116,12 +114,12 @@ TEST(ScrollBar, PageDownAndTheWheelOfAnEmbeddedBarStopAtTheLargestPosition) {
     touche.nCodeTouche = VK_NEXT;
     controleur.OnToucheEnfoncee(touche);
   }
-  EXPECT_EQ(barre->nGetPosition(), 91);
+  EXPECT_EQ(barre->Plage().Valeur(), 91);
   barre->SetPosition(0, false);
   ox::WheelEvent molette;
   molette.nLignes = -500;
   controleur.OnMolette(molette);
-  EXPECT_EQ(barre->nGetPosition(), 91);
+  EXPECT_EQ(barre->Plage().Valeur(), 91);
 }
 
 TEST(ScrollBar, ArrowStepsStopAtTheEndsWithoutOvershooting) {
@@ -133,15 +131,15 @@ TEST(ScrollBar, ArrowStepsStopAtTheEndsWithoutOvershooting) {
   ox::KeyEvent touche;
   touche.nCodeTouche = VK_RIGHT;
   controleur.OnToucheEnfoncee(touche);
-  EXPECT_EQ(barre->nGetPosition(), 100);
+  EXPECT_EQ(barre->Plage().Valeur(), 100);
   barre->SetPosition(2, false);
   touche.nCodeTouche = VK_LEFT;
   controleur.OnToucheEnfoncee(touche);
-  EXPECT_EQ(barre->nGetPosition(), 0);
+  EXPECT_EQ(barre->Plage().Valeur(), 0);
   // A line step of zero or less is ignored.
   barre->SetPas(0);
   barre->SetPas(-3);
-  EXPECT_EQ(barre->nGetPas(), 5);
+  EXPECT_EQ(barre->Plage().Pas(), 5);
 }
 
 TEST(ScrollBar, TheThumbSpansItsPageAndAShortTrackHasNone) {
@@ -202,14 +200,14 @@ TEST(ScrollBar, TheScrollInformationItReceivesAddsThePageToTheMaximum) {
   barre->SetBornes(1, 100, 10);
   SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE, 0, 90, 0, 0, 0};
   barre->nTraiteSetScrollInfo(FALSE, reinterpret_cast<LPARAM>(&info));
-  EXPECT_EQ(barre->nGetMinimum(), 0);
-  EXPECT_EQ(barre->nGetMaximum(), 100);
+  EXPECT_EQ(barre->Plage().Minimum(), 0);
+  EXPECT_EQ(barre->Plage().Maximum(), 100);
   // A new page replaces the old one in the maximum; a position is taken as it comes.
   info = SCROLLINFO{sizeof(SCROLLINFO), SIF_PAGE | SIF_POS, 0, 0, 20, 7, 0};
   barre->nTraiteSetScrollInfo(FALSE, reinterpret_cast<LPARAM>(&info));
-  EXPECT_EQ(barre->nGetPage(), 20);
-  EXPECT_EQ(barre->nGetMaximum(), 110);
-  EXPECT_EQ(barre->nGetPosition(), 7);
+  EXPECT_EQ(barre->Plage().Page(), 20);
+  EXPECT_EQ(barre->Plage().Maximum(), 110);
+  EXPECT_EQ(barre->Plage().Valeur(), 7);
   // What it answers reads back the same way.
   SCROLLINFO lue{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
   barre->nTraiteGetScrollInfo(0, reinterpret_cast<LPARAM>(&lue));
@@ -244,9 +242,9 @@ TEST(ScrollBarDescription, VersionFourAndFiveReadAndAreWrittenByteForByte) {
   CFluxMemoire& flux4 = flux4_.flux;
   barre->ChargeDescriptionAscenseur(flux4);
   EXPECT_TRUE(barre->bEstVerticale());
-  EXPECT_EQ(barre->nGetMaximum(), 50);
-  EXPECT_EQ(barre->nGetPage(), 5);
-  EXPECT_EQ(barre->nGetPas(), 1);
+  EXPECT_EQ(barre->Plage().Maximum(), 50);
+  EXPECT_EQ(barre->Plage().Page(), 5);
+  EXPECT_EQ(barre->Plage().Pas(), 1);
   CFluxMemoire ecrit4;
   barre->SauveDescriptionAscenseur(ecrit4);
   EXPECT_EQ(Octets(ecrit4), v4);
@@ -255,7 +253,7 @@ TEST(ScrollBarDescription, VersionFourAndFiveReadAndAreWrittenByteForByte) {
   CFluxMemoire& flux5 = flux5_.flux;
   barre->ChargeDescriptionAscenseur(flux5);
   EXPECT_FALSE(barre->bEstVerticale());
-  EXPECT_EQ(barre->nGetPas(), 3);
+  EXPECT_EQ(barre->Plage().Pas(), 3);
   int32_t nDelai = 0, nIntervalle = 0;
   barre->GetRepetition(nDelai, nIntervalle);
   EXPECT_EQ(nDelai, -1);
@@ -272,14 +270,14 @@ TEST(ScrollBarDescription, VersionsOutsideTheReadRangeAreRefusedAndChangeNothing
     Flux flux_(octets);
     CFluxMemoire& flux = flux_.flux;
     EXPECT_THROW(barre->ChargeDescriptionAscenseur(flux), CXError) << nVersion;
-    EXPECT_EQ(barre->nGetMaximum(), 100);
+    EXPECT_EQ(barre->Plage().Maximum(), 100);
   }
   // A record cut short is refused whole.
   const std::vector<uint8_t> coupe = Mots({5, 0, 7, 8, 1, 300});
   Flux flux_(coupe);
   CFluxMemoire& flux = flux_.flux;
   EXPECT_THROW(barre->ChargeDescriptionAscenseur(flux), CXError);
-  EXPECT_EQ(barre->nGetMinimum(), 1);
+  EXPECT_EQ(barre->Plage().Minimum(), 1);
 }
 
 class ScrollBarProperties : public ::testing::Test {
@@ -314,14 +312,14 @@ TEST_F(ScrollBarProperties, TheRangeCountsValuesFromItsProperties) {
   EXPECT_EQ(plage->nGetDebut(), 0);
   Ecrit(*plage, Property::Minimum, 10);
   Ecrit(*plage, Property::ValueCount, 50);
-  EXPECT_EQ(plage->nGetMaximum(), 59);
+  EXPECT_EQ(plage->Plage().Maximum(), 59);
   Ecrit(*plage, Property::StepCount, 0);
   EXPECT_EQ(Lit(*plage, Property::StepCount), 1);
   Ecrit(*plage, Property::StepCount, -4);
   EXPECT_EQ(plage->nGetNbValeurs(), 1);
   Ecrit(*plage, Property::StepCount, 10);
   Ecrit(*plage, Property::Maximum, 40);
-  EXPECT_EQ(plage->nGetMaximum(), 49);
+  EXPECT_EQ(plage->Plage().Maximum(), 49);
   EXPECT_EQ(Lit(*plage, Property::Maximum), 40);
 }
 
@@ -568,7 +566,7 @@ TEST(ScrollBarDescription, CutAndOversizedRecordsAreRefusedWhole) {
     try {
       barre->ChargeDescriptionAscenseur(flux.flux);
     } catch (const CXError&) {
-      EXPECT_EQ(barre->nGetMaximum(), 100) << n;
+      EXPECT_EQ(barre->Plage().Maximum(), 100) << n;
     }
     Flux fluxPlage(coupe);
     try {
