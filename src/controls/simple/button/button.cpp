@@ -503,13 +503,8 @@ void CChampBouton::ChargeDescriptionBouton(CFluxMemoire& flux) {
   if (m_nEtatsImageValeur < 1 || m_nEtatsImageValeur > ox::kMaxImageStates) m_nEtatsImageValeur = 1;
   if (v >= kVersionGenre) SetGenre(ox::nLitMotSigne(flux));
   AppliqueEtatsImages();
-  uint32_t nDebut = 0, nTaille = 0;
-  if (v >= kVersionTaille) {
-    nDebut = flux.nPosition();
-    nTaille = ox::nLitMot(flux);
-    if (nTaille != 0 && (nTaille < ox::kRecordWordSize || uint64_t(nDebut) + nTaille > flux.nTaille()))
-      ox::ThrowRecordCut(nTaille, flux.nTaille() - nDebut);
-  }
+  ox::BlocLu bloc(flux);
+  bloc.Ouvre(v >= kVersionTaille);
   if (v >= kVersionInterrupteur) m_bInterrupteur = ox::nLitMotSigne(flux) != 0;
   if (v >= kVersionEllipse) {
     const uint32_t nEllipse = ox::nLitMot(flux);
@@ -532,7 +527,7 @@ void CChampBouton::ChargeDescriptionBouton(CFluxMemoire& flux) {
     pclAnimations->Serialise(flux, 1);
     m_pclAnimationsEtats = std::move(pclAnimations);
   }
-  if (nTaille != 0) flux.FinBloc(nDebut, nTaille);
+  bloc.Ferme();
 }
 
 void CChampBouton::EcritBlocImage(CFluxMemoire& flux) {
@@ -554,6 +549,9 @@ bool CChampBouton::bLitBlocImage(CFluxMemoire& flux, uint32_t nDrapeaux) {
   m_imageFlecheAnimee.SetNombreEtats(nEtats);
   m_imageAnimee.SetNombreImages(nImages);
   m_imageFlecheAnimee.SetNombreImages(nImages);
+  // The common part starts with the saved type, which its reader leaves to whoever made the control: this block
+  // was written for the button that reads it, so the word is stepped over.
+  ox::nLitMot(flux);
   ChargeDescription(flux, this);
   pclGetStyleBouton()->image1.SetNombreDessins(std::max(nEtats, 1), 1);
   return true;

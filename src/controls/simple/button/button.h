@@ -206,7 +206,6 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   bool bEnfonce() const { return m_bEnfonce; }
   bool bCapture() const { return m_bCapture; }
   int32_t nGetEtatForce() const { return m_nEtatForce; }
-  bool bAnimationActive() const { return m_bAnimation; }
   void SetAnimationActive(bool bActive) { m_bAnimation = bActive; }
 
   // Visual state and mouse (the controller drives these).
@@ -225,8 +224,6 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   bool bFlecheMenuEnfoncee();
   int32_t nGetEtatTheme();
   int32_t nGetEtatAnimation(int32_t nRequete);
-  // Key 0 (normal) gives image state 1, key 2 (pressed) gives 2.
-  static int32_t nEtatVersEtatAnimation(int32_t nCle) { return nCle == ox::kVisualPressed ? 2 : 1; }
   bool bEstGrise();
   // The button is in a group of buttons (a toolbar) that manages its look.
   bool bModeGroupe() const { return m_bGroupe; }
@@ -317,6 +314,9 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   void ChargeDescriptionType(CFluxMemoire& flux) override;
   void SauveDescriptionBouton(CFluxMemoire& flux);
   void ChargeDescriptionBouton(CFluxMemoire& flux);
+  // The block that the window's image lists keep: the button image's name, state count and frame count, then the
+  // common part as `SauveDescription` writes it, saved type first. The reader answers false, counts unchanged,
+  // when a count is out of range; bit 0 of its flags keeps the current image name.
   void EcritBlocImage(CFluxMemoire& flux);
   bool bLitBlocImage(CFluxMemoire& flux, uint32_t nDrapeaux);
 

@@ -910,6 +910,61 @@ TEST(ButtonDescription, ANewerVersionSkipsWhatItAddsInsideItsBlock) {
   button->nLibereReference();
 }
 
+// The block that a window's image lists keep of a button: the button image's name, its state and frame counts,
+// then the common part as it is saved, starting with the saved type.
+TEST(ButtonDescription, TheImageBlockReadsWhatItWritesAndRefusesCountsOutOfRange) {
+  CChampBouton* source = NewButton();
+  source->SetNom(L"Print");
+  CFluxMemoire common;
+  source->SauveDescription(common, source);
+  source->nLibereReference();
+  common.nRembobine();
+  ASSERT_EQ(common.LitEntier(), uint32_t(ox::kButtonType));
+  Record record;
+  record.Text(L"print.png").Word(3).Word(2);
+  record.stream.Ecrit(common.pDonnees(), common.nTaille());
+  // The block's head as its writer must give it: the own fields, then the saved type and the common part's version.
+  Record head;
+  head.Text(L"print.png").Word(3).Word(2).Word(uint32_t(ox::kButtonType)).Word(621);
+  const std::vector<uint8_t> expected(head.stream.pDonnees(), head.stream.pDonnees() + head.stream.nTaille());
+
+  CChampBouton* button = NewButton();
+  record.stream.nRembobine();
+  ASSERT_TRUE(button->bLitBlocImage(record.stream, 0));
+  EXPECT_EQ(record.stream.nReste(), 0u);
+  EXPECT_STREQ(button->sGetNomImage().pszOuVide(), L"print.png");
+  EXPECT_EQ(button->nGetEtatsImage(), 3);
+  EXPECT_EQ(button->nGetImagesParEtat(), 2);
+  EXPECT_STREQ(button->pszGetNom(), L"Print");
+
+  CFluxMemoire written;
+  button->EcritBlocImage(written);
+  ASSERT_GT(written.nTaille(), expected.size());
+  EXPECT_EQ(std::vector<uint8_t>(written.pDonnees(), written.pDonnees() + expected.size()), expected);
+  // Bit 0 of the flags keeps the reader's own image name.
+  CChampBouton* copy = NewButton();
+  written.nRembobine();
+  ASSERT_TRUE(copy->bLitBlocImage(written, 1));
+  EXPECT_EQ(written.nReste(), 0u);
+  EXPECT_STREQ(copy->sGetNomImage().pszOuVide(), L"");
+  EXPECT_EQ(copy->nGetEtatsImage(), 3);
+  EXPECT_STREQ(copy->pszGetNom(), L"Print");
+
+  struct {
+    uint32_t states, frames;
+  } refused[] = {{6, 1}, {uint32_t(-1), 1}, {1, 501}};
+  for (auto c : refused) {
+    Record bad;
+    bad.Text(L"other.png").Word(c.states).Word(c.frames);
+    bad.stream.nRembobine();
+    EXPECT_FALSE(copy->bLitBlocImage(bad.stream, 0)) << c.states << " " << c.frames;
+    EXPECT_EQ(copy->nGetEtatsImage(), 3);
+    EXPECT_EQ(copy->nGetImagesParEtat(), 2);
+  }
+  button->nLibereReference();
+  copy->nLibereReference();
+}
+
 // ---- Count-down
 
 TEST(ButtonCountDown, TheDelayIsReadAsWholeSecondsOrRefused) {
