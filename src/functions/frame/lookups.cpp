@@ -168,5 +168,6 @@ CFenetre* pclGetFenetrePrincipale() {
 
 const wchar_t* pszGetNomFenetrePrincipale() {
   CFenetre* pclPrincipale = pclGetFenetrePrincipale();
-  return pclPrincipale != nullptr ? pclPrincipale->pszGetNomOuAlias() : L"";
+  // The name by which code designates it: an alias that an opening made up is no such name.
+  return pclPrincipale != nullptr ? pclPrincipale->pszGetNomOuAliasNonGenere() : L"";
 }
