@@ -142,6 +142,16 @@ TEST_F(StatusFunctions, TheGaugeShowsForEverySyntaxAndGoesWithTheMessagePaneBack
   ox::test::SaveScreenSheet(whole, L"status_gauge_restored");
 }
 
+TEST_F(StatusFunctions, EndingTheGaugeShowsTheWindowsMessageAgain) {
+  OpenWindow& window = OpenOrders();
+  functions->Call(kStatusMessage, {Argument::Text(L"Sending orders", arg::kOptional | arg::kTextValue)});
+  functions->Call(kGauge, {Argument::Integer(1, kOptionalInteger), Argument::Integer(3)});
+  ASSERT_TRUE(GaugeShows(window.Hwnd()));
+  functions->Call(kGauge);
+  EXPECT_FALSE(GaugeShows(window.Hwnd()));
+  EXPECT_EQ(PaneText(window, L"Messages"), L"Sending orders");
+}
+
 TEST_F(StatusFunctions, WithoutAWindowNothingHappensAndNothingFails) {
   host::SetRunningObject(nullptr);
   EXPECT_FALSE(functions->Call(kStatusMessage, {Argument::Text(L"Saved", arg::kOptional | arg::kTextValue)}).Failed());

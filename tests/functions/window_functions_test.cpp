@@ -185,6 +185,27 @@ TEST_F(WindowFunctions, AWindowOpensByNameWithoutWaitingAndCloses) {
   EXPECT_TRUE(functions.Call(12, {Argument::String(L"Unknown")}).Failed());
 }
 
+TEST_F(WindowFunctions, TwoCopiesOfAWindowAreStillNamedByTheirNameNotByTheirAutomaticAliases) {
+  TheHost().Register(Window(L"Copied").Size(240, 120));
+  host::Functions functions(TheHost().Library());
+  ASSERT_FALSE(functions.Call(12, {Argument::String(L"Copied")}).Failed());
+  ASSERT_FALSE(functions.Call(12, {Argument::String(L"Copied")}).Failed());
+  OpenWindow copy(TheHost(), L"Copied");
+  ASSERT_TRUE(copy.IsOpen());
+  EXPECT_EQ(functions.Call(78).integer, 2);
+  // Both copies carry an alias that the second opening made up; the main window's name and the running window's
+  // name are still the window's own.
+  EXPECT_EQ(functions.Call(20).text, L"COPIED");
+  RunIn(copy);
+  EXPECT_EQ(functions.Call(63).text, L"Copied");
+  host::SetRunningObject(nullptr);
+  for (int open = 2; open > 0; --open) {
+    functions.Call(3, {Argument::String(L"Copied")});
+    ox::test::PumpUntil([&] { return functions.Call(78).integer == open - 1; });
+  }
+  EXPECT_EQ(functions.Call(78).integer, 0);
+}
+
 TEST_F(WindowFunctions, ReplacingAllWindowsClosesThemOnlyWhenTheNewOneExists) {
   TheHost().Register(Window(L"Next").Size(200, 100));
   OpenWindow orders = TheHost().Open(Orders());

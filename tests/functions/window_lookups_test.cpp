@@ -169,5 +169,24 @@ TEST_F(WindowLookups, WithoutAReferenceTheControlWhoseCodeRunsIsMeant) {
   ox::test::PumpUntil([&] { return !window.IsOpen(); });
 }
 
+// The code of a control that has no native window of its own still acts in the window that holds it.
+TEST_F(WindowLookups, AControlWithoutANativeWindowActsInItsWindow) {
+  OpenWindow window =
+      TheHost().Open(Window(L"Orders").Size(320, 120).Add(Button(L"Print").Caption(L"Print").At(16, 16, 100, 28)));
+  ASSERT_TRUE(window.IsOpen());
+  host::Functions functions(TheHost().Library());
+  const HWND button = window[L"Print"].Hwnd();
+  void* face = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(button));
+  ASSERT_NE(face, nullptr);
+  DestroyWindow(button);
+  host::SetRunningObject(face);
+  EXPECT_EQ(functions.Call(63).text, L"Orders");
+
+  host::SetRunningObject(nullptr);
+  TheHost().Module()->LibereObjet(face);
+  window.Close();
+  ox::test::PumpUntil([&] { return !window.IsOpen(); });
+}
+
 }  // namespace
 }  // namespace ox::authoring

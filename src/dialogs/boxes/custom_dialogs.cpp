@@ -245,6 +245,16 @@ int32_t nAfficheDialogueSaisieTableau(CObjetComposante& appelant, const wchar_t*
                                       IObjetTableauVM* pclBoutons, int32_t nDefaut, int32_t nAnnulation,
                                       const wchar_t* pszIcone);
 
+// The two host buttons of a box that asks for a value: they answer 1 and 0.
+void AjouteBoutonsSaisie(CDescriptionDialogue& description) {
+  CChaine sOui;
+  CChaine sNon;
+  bChargeTexteHote(&gstDescripteurModule, kTexteBoutonOui, sOui);
+  bChargeTexteHote(&gstDescripteurModule, kTexteBoutonNon, sNon);
+  description.AjouteBouton(sOui.pszOuVide(), 1);
+  description.AjouteBouton(sNon.pszOuVide(), 0);
+}
+
 // The icon text of a further argument, or the default.
 void LitIcone(CObjetComposante& appelant, int32_t nIndice, CChaine& sIcone) {
   CValeur argument;
@@ -260,14 +270,8 @@ int32_t nAfficheDialogueSaisie(CObjetComposante& appelant, const wchar_t* pszMes
     SignaleErreur(appelant, ox::kErrorDialogValueNotSimple);
     return 0;
   }
-  // The two host buttons of a box that asks for a value answer 1 and 0.
   CDescriptionDialogue description;
-  CChaine sOui;
-  CChaine sNon;
-  bChargeTexteHote(&gstDescripteurModule, kTexteBoutonOui, sOui);
-  bChargeTexteHote(&gstDescripteurModule, kTexteBoutonNon, sNon);
-  description.AjouteBouton(sOui.pszOuVide(), 1);
-  description.AjouteBouton(sNon.pszOuVide(), 0);
+  AjouteBoutonsSaisie(description);
   if (pszMessage == nullptr) pszMessage = L"";
 
   CValeur troisieme;
@@ -317,6 +321,8 @@ int32_t nAfficheDialogueSaisieTableau(CObjetComposante& appelant, const wchar_t*
   constexpr int32_t kPremierArgument = 7;
   CDescriptionDialogue description;
   AjouteBoutonsTableau(description, pclBoutons);
+  // An empty array gives the box that asks for a value its own two buttons, which answer 1 and 0.
+  if (description.nNombreBoutons() == 0) AjouteBoutonsSaisie(description);
   return nPrepareDialogueTexte(appelant, description, pszMessage != nullptr ? pszMessage : L"", nDefaut, nAnnulation,
                                pszIcone, pclValeur, kPremierArgument);
 }

@@ -93,7 +93,7 @@ CChampBouton* pclBoutonBoite(CFenetre& fenetre, int32_t n) {
 void InitialiseBoite(CParamBoiteDialogue& param) {
   CFenetre& fenetre = *param.pclFenetre;
   CDescriptionDialogue& description = *param.pclDescription;
-  // TODO(dialogs): a box that asks for a typed value gets its input control, styled by the template's model or the
+  // TODO(edit): a box that asks for a typed value gets its input control, styled by the template's model or the
   // window's "OMBRIX_FONCTIONSAISIE" / "OMBRIX_INPUT" control and laid out under the message.
   // A box window that is a template window itself takes the application's template in its light form.
   if (fenetre.Liens().bGabarit && gpclContexteApplication && *gpclContexteApplication->pszGabaritCourant())
@@ -156,7 +156,7 @@ void CliqueBoite(CParamBoiteDialogue& param, const wchar_t* pszNom) {
   const int32_t n = _wcsicmp(pszNom, kBoutonEchap) == 0 ? description.nBoutonAnnulation() + 1
                                                         : _wtoi(pszNom + wcslen(kPrefixeBouton));
   if (n < 1 || n > nBoutons) return;
-  // TODO(dialogs): a box that asks for a typed value stores it into the variable first.
+  // TODO(edit): a box that asks for a typed value stores its input control's value into the variable first.
   const int32_t nValeur = description.nValeurBouton(n - 1);
   bAppelleProcedureBoite(*param.pclFenetre, kProcedureFerme, kComposantFerme,
                          [&](CAppelProcedureVM& appel, CXError&) { return appel.bAjouteEntier(nValeur); });

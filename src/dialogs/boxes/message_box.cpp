@@ -16,6 +16,7 @@
 #include "dialogs/boxes/dialog_box.h"
 #include "draw/markup/markup_drawing.h"
 #include "functions/frame/lookups.h"
+#include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 #include "windows/window/window_closing.h"
 #include "windows/window/window_modal.h"
@@ -168,7 +169,8 @@ int32_t nBoiteMessage(CObjetComposante& appelant, const wchar_t* pszTexte, uint3
   // 2, 3. The focused window, and the window that the box belongs to.
   HWND hFocus = GetFocus();
   if (pclFenetre == nullptr) pclFenetre = pclGetFenetreCourante(appelant);
-  // TODO(windows): the running code's hosting element, whose window becomes the provisional owner.
+  // TODO(containers): the running code's hosting element (an internal-window control), whose window becomes the
+  // provisional owner.
   HWND hProvisoire = nullptr;
 
   // 4. The caption: the window's title, else the application's (or the one-shot owner's text).
@@ -221,12 +223,13 @@ int32_t nBoiteMessage(CObjetComposante& appelant, const wchar_t* pszTexte, uint3
   CFenetre* pclCouranteAvant = nullptr;
   bool bCouranteChangee = false;
   if (pclContexte != nullptr && pclFenetre != nullptr) {
-    // TODO(windows): only a window that is not hosted becomes current, and it leaves the masked state.
+    // TODO(containers): only a window that no internal-window control hosts becomes current.
     pclCouranteAvant = pclContexte->pclGetFenetreEnCours();
     if (pclCouranteAvant != nullptr) pclCouranteAvant->AjouteReference();
     SetFenetreCourante(*pclContexte, pclFenetre);
     bCouranteChangee = true;
   }
+  if (pclFenetre != nullptr) pclFenetre->SetMasque(false);
 
   // 10. The box's countdown, the pending control put aside, the current window held.
   CChamp* pclChampEnAttente = nullptr;
@@ -251,7 +254,8 @@ int32_t nBoiteMessage(CObjetComposante& appelant, const wchar_t* pszTexte, uint3
 
   // 12, 13. The box.
   ReprendChronoCourant();
-  // TODO(windows): every window of the application leaves the masked state (`DemasqueFenetres`).
+  // A window masked while it changes would hide the box's owner: every window shows again.
+  DemasqueFenetres();
   int32_t nResultat =
       pclDescription != nullptr
           ? pclCreeBoiteDialogue(appelant, pclVM, sTitre.pszOuVide(), sTexte.pszOuVide(), hProprietaireBoite,

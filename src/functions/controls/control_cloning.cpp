@@ -43,12 +43,14 @@ IReferenceChamp* pclDupliqueObjet(CObjetComposante& appelant, IReferenceChamp* p
     SignaleErreur(appelant, ox::kErrorCopySourceInvalid, pszReference);
     return nullptr;
   }
+  // TODO(containers): a pane is copied into a new pane of its tab control (a name with a '.' is error 10469),
+  // captioned with the new name; no element is a pane yet.
   if (pszNom == nullptr || pszNom[0] == L'\0') {
     SignaleErreur(appelant, ox::kErrorCopyNameMissing);
     return nullptr;
   }
   if (pclElement->pclCommeColonne() != nullptr) {
-    // Table columns come with the tables.
+    // TODO(table): the table copies the column under the new name (a name with a '.' is error 10469).
     SignaleErreur(appelant, ox::kErrorNotAvailable, pszReference);
     return nullptr;
   }

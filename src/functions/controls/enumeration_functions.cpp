@@ -177,7 +177,8 @@ int32_t nNombreOccurrences(CObjetComposante& appelant, const wchar_t* pszNom) {
 // ---- 179 and 185
 
 int32_t nIndiceCourant(CObjetComposante& appelant) {
-  // TODO(table): a table, a looper or an org chart whose code runs answers its current row first.
+  // TODO(table): a table, a looper or an org chart whose code runs answers its current row first; so does a focused
+  // table, looper or org chart, and a focused control held in a looper's row or by a table.
   CChamp* pclFocus = pclGetChampFocus();
   if (pclFocus == nullptr) return 0;
   const int32_t nType = pclFocus->nGetTypeChamp();

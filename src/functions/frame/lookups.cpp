@@ -13,6 +13,7 @@
 #include "functions/frame/call_frame.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_links.h"
 
 namespace {
 
@@ -108,8 +109,12 @@ CObjet* pclGetMenuCourant(CObjetComposante& appelant) {
 
 CFenetre* pclGetFenetreCourante(CObjetComposante& appelant) {
   if (CChamp* pclChamp = pclGetChampCourant(appelant, ox::fn::kChampSeul)) {
-    // A control with no native window acts in no window: the menu and column steps are not tried.
-    return pclChamp->hGetHwnd() != nullptr ? pclFenetreDeChamp(pclChamp) : nullptr;
+    // A control acts in its window when it has a native window, or when its window has its object in the VM (a
+    // control drawn without a native window of its own); otherwise in no window, and the menu and column steps are
+    // not tried.
+    CFenetre* pclFenetre = pclFenetreDeChamp(pclChamp);
+    const bool bObjetVM = pclFenetre != nullptr && pclFenetre->Liens().pclProjet != nullptr;
+    return pclChamp->hGetHwnd() != nullptr || bObjetVM ? pclFenetre : nullptr;
   }
   if (CObjet* pclMenu = pclGetMenuCourant(appelant)) return pclFenetreDeChamp(pclMenu->pclGetFenetre());
   CObjet* pclObjet = pclObjetDeContexte(pclContexteCode(appelant));
@@ -168,5 +173,6 @@ CFenetre* pclGetFenetrePrincipale() {
 
 const wchar_t* pszGetNomFenetrePrincipale() {
   CFenetre* pclPrincipale = pclGetFenetrePrincipale();
-  return pclPrincipale != nullptr ? pclPrincipale->pszGetNomOuAlias() : L"";
+  // The name by which code designates it: an alias that an opening made up is no such name.
+  return pclPrincipale != nullptr ? pclPrincipale->pszGetNomOuAliasNonGenere() : L"";
 }

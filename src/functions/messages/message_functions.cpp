@@ -68,6 +68,7 @@ bool bEmetBipFrequence(CObjetComposante&, int32_t nFrequence, int32_t nMilliseco
 }
 
 // The windows of the application's list.
+// TODO(dialogs): the application's trace window, once it has a native window, is not counted.
 int32_t nCompteFenetresOuvertes(CObjetComposante&) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (pclContexte == nullptr) return 0;

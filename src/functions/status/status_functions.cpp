@@ -124,7 +124,11 @@ void SupprimeJaugeFenetre(CObjetComposante& appelant) {
   // The taskbar button's progress goes too.
   pclFenetre->MetAJourJaugeBarreTaches(nullptr, ox::kTaskbarGaugeFinished);
   pclFenetre->SupprimeJaugeBarreEtat();
-  pclFenetre->AfficheMessage(L"", true, kCaseMessages);
+  // The bar shows the window's own message again, where the gauge stood.
+  CFenetre* pclBarre = pclFenetre->pclFenetreBarreEtat();
+  CChaine sMessage;
+  if (pclBarre != nullptr) sMessage.AffecteChaine(pclBarre->Menus().sDernierMessage);
+  pclFenetre->AfficheMessage(sMessage.pszOuVide(), true, kCaseMessages);
 }
 
 void Jauge(CObjetComposante& a, int32_t v) { AfficheJaugeBarre(a, v, kMaximumJaugeDefaut, L"", ox::kCouleurNonFixee); }

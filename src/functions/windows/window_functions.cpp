@@ -213,8 +213,8 @@ void sNomFenetrePrincipale(CObjetComposante&, CChaineVM& sResultat) {
 void sNomFenetreCourante(CObjetComposante& appelant, CChaineVM& sResultat) {
   CFenetre* pclFenetre = pclGetFenetreCourante(appelant);
   if (pclFenetre == nullptr) return;
-  const wchar_t* pszAlias = pclFenetre->Memorisation().sAlias.pszOuVide();
-  sResultat.nAffecte(pszAlias[0] != L'\0' ? pszAlias : pclFenetre->pszGetNom());
+  // An alias that the opening of a second copy made up is not a name the code knows the window by.
+  sResultat.nAffecte(pclFenetre->pszGetNomOuAliasNonGenere());
 }
 
 // 74: when the named window exists, every open window closes.

@@ -175,6 +175,12 @@ void SetInfoBullesActives(bool bActives) {
   }
 }
 
+void DemasqueFenetres() {
+  ox::ReferenceSnapshot<CFenetre> fenetres;
+  InstantaneFenetres(fenetres);
+  for (CFenetre* pclFenetre : fenetres) pclFenetre->SetMasque(false);
+}
+
 void FermeToutesFenetres() {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (!pclContexte) return;

@@ -40,6 +40,8 @@ void ListeFenetresAgrandies(ox::ReferenceSnapshot<CFenetre>& fenetres);
 void RestaureFenetres();
 // Switches the tooltips of every open window on or off, and keeps the switch for the windows to come.
 void SetInfoBullesActives(bool bActives);
+// Every open window leaves the masked state.
+void DemasqueFenetres();
 // Closes every open window: those of this thread through their close, the others by a posted close message.
 void FermeToutesFenetres();
 

@@ -838,6 +838,9 @@ class CFenetre : public CChamp,
   bool RedessineZoneChamp(CChamp* pclChamp, intptr_t nRegionOuCode);
   // Sixth operation of the repaint interface: suspends (1) or resumes (0) painting.
   void SuspendPeinture(bool bSuspend);
+  // Masks (true) or unmasks the window and the windows inside it: a masked native window shows nothing (an empty
+  // window region) while it changes; unmasking gives it back its whole area and redraws it.
+  void SetMasque(bool bMasque);
   // The pending region of the window and its children; null when there is none.
   HRGN hCollecteRegionAttente(std::vector<ox::RepaintEntry>& entrees);
   void CollecteRegionsEnfants(HRGN hTotal, HWND hFenetre, std::vector<ox::RepaintEntry>& entrees, HWND hHaut);

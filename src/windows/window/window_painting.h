@@ -74,6 +74,7 @@ struct WindowPainting {
   // The window draws its image for a file: its controls, hidden ones too, paint as usual during the capture.
   int32_t bImageEnCours = 0;
   int32_t bPeintureSuspendue = 0;  // `CFenetre::SuspendPeinture`
+  int32_t bMasquee = 0;            // `CFenetre::SetMasque`
   // Greying: by the program; painted greyed now.
   int32_t bGrisageForce = 0;
   int32_t bGriseeEnCours = 0;

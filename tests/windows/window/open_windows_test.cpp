@@ -10,6 +10,7 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/context/context_interface.h"
+#include "core/system/owned_handle.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 #include "windows/window/window_fixture.h"
@@ -132,6 +133,24 @@ TEST_F(OpenWindowsTest, PendingPaintIsDoneAtOnceExceptInAWindowWhoseDrawingIsSus
   EXPECT_FALSE(GetUpdateRect(libre->hGetHwnd(), nullptr, FALSE));
   EXPECT_TRUE(GetUpdateRect(suspendue->hGetHwnd(), nullptr, FALSE));
   suspendue->SetSuspendu(false);
+}
+
+// The kind of region that the native window shows: ERROR when it has none (its whole area).
+int RegionDe(CFenetre* fenetre) {
+  const GdiObject<HRGN> region(CreateRectRgn(0, 0, 0, 0));
+  return GetWindowRgn(fenetre->hGetHwnd(), region.get());
+}
+
+TEST_F(OpenWindowsTest, AMaskedWindowShowsNothingUntilEveryWindowIsUnmasked) {
+  CFenetre* masquee = Fenetre(200, 100);
+  CFenetre* autre = Fenetre(200, 100);
+  masquee->SetMasque(true);
+  EXPECT_EQ(RegionDe(masquee), NULLREGION);
+  EXPECT_EQ(RegionDe(autre), ERROR);
+
+  DemasqueFenetres();
+  EXPECT_EQ(RegionDe(masquee), ERROR);
+  EXPECT_EQ(RegionDe(autre), ERROR);
 }
 
 }  // namespace
