@@ -6,6 +6,8 @@
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/control_elements.h"
+#include "draw/fills/fill.h"
+#include "draw/frames/nine_zone_image.h"
 
 namespace {
 constexpr int32_t kGenreSpin = 1;
@@ -43,11 +45,23 @@ void CCadreFlecheSpin::Dessine(CContexteDessin& ctx, const CElementStyleSpin* co
   }
   nGenre = kind;
   if (kind == ox::kFrameImage && pclProprietaire) {
+    // A button without a picture of its own shows the template's, with its margins.
+    const CImageCadre* modele = model ? model->pclImageCadre : nullptr;
+    if (modele && modele->pclGetSource() && (!pclImageCadre || !pclImageCadre->pclGetSource())) {
+      if (!pclImageCadre) pclImageCadre = new CImageCadre();
+      pclImageCadre->Copie(*modele);
+      pclImageCadre->SetSource(modele->pclGetSource());
+      bImageAbsente = 0;
+    }
     int32_t state = stateOption ? kEtatOrdinaire : kEtatSansOption;
     if (pressed) state = kEtatEnfonce;
     SetEtatImageCourant(state);
   }
-  if (model) SetAvecFond(model->bAvecFond != 0);
+  if (model) {
+    SetAvecFond(model->bAvecFond != 0);
+    // The template's gradient, not only its flag: a fill made here would start from the button's colour alone.
+    if (bAvecFond && model->pclFond && model->pclFond != pclFond) pclGetFond()->Copie(*model->pclFond);
+  }
   CCadre::Dessine(ctx);
   if (pressed) OffsetRect(&rect, 1, 1);
   if (disabled) {

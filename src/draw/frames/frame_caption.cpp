@@ -261,11 +261,6 @@ namespace {
 bool bPeutCouper(const wchar_t* texte) {
   return wcspbrk(texte, L" \t\r\n'") != nullptr || ox::nPageCodeExecution() == ox::kPageCodeChinoisSimplifie;
 }
-// The kind of the object that the caption's owner shows as its caption, 0 for none.
-int32_t nGenreObjetLibelle() {
-  // TODO(base): ask the owner's field for its caption object; until then a caption has none.
-  return 0;
-}
 }  // namespace
 
 void CCadreLibelle::MesureLibelleLimite(HDC dc, const wchar_t* texte, int32_t* largeur, int32_t* hauteur) {
@@ -279,7 +274,7 @@ void CCadreLibelle::MesureLibelleLimite(HDC dc, const wchar_t* texte, int32_t* l
       styleLibelle.MesureDC(&contexte, texte, kMeasureOneLine, 0, &taille);
       const RECT& libelle = styleLibelle.rect();
       const int32_t disponible = libelle.right - libelle.left;
-      const int32_t genre = nGenreObjetLibelle();
+      const int32_t genre = pclProprietaire ? pclProprietaire->nGenreObjetLibelle() : 0;
       if (styleLibelle.bCoupureMots() && taille.cx > disponible && bPeutCouper(texte) && genre != kCaptionObjectKindA &&
           genre != kCaptionObjectKindB)
         styleLibelle.MesureDC(&contexte, texte, kMeasureWrapped, disponible, &taille);

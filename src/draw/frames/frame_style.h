@@ -77,6 +77,9 @@ class FrameOwner {
   // Loads the named picture with the display parameters it will be drawn with; null when nothing was loaded.
   // The caller takes the reference.
   virtual IImagePeintre* pclChargeImage(const wchar_t* nom, CParamImage& parametres) const = 0;
+  // The kind of the object that the control shows as its caption, 0 when it shows none: a caption shown by an
+  // object of kind 2 or 3 is never wrapped. No control of this library shows one yet.
+  virtual int32_t nGenreObjetLibelle() const { return 0; }
 
  protected:
   ~FrameOwner() = default;

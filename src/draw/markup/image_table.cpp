@@ -4,6 +4,7 @@
 #include <wchar.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include <ox220obj/painter.h>
 #include <ox220obj/painter_image.h>
@@ -46,6 +47,29 @@ IImagePeintre* pclChargeImage(void* source, const ox::DemandeImage& demande) {
   return image;
 }
 }  // namespace
+
+int32_t ox::nClasseDpi(int32_t dpi) {
+  // The upper bounds of the classes, in DPI: 1.0, 1.5, 2.0, 3.0 and 4.0 times 96.
+  constexpr int32_t kBornes[] = {96, 144, 192, 288, 384};
+  for (int32_t classe = 0; classe < int32_t(std::size(kBornes)); ++classe)
+    if (dpi <= kBornes[classe]) return classe;
+  return 0;
+}
+
+ox::DescriptionImageNommee ox::DescriptionNommee(void* source, const wchar_t* nom, const CSourceDPI* fenetre) {
+  DescriptionImageNommee description;
+  description.source = source;
+  description.nom = nom;
+  bool adaptable = false;
+  if (const wchar_t* point = nom ? wcsrchr(nom, L'.') : nullptr)
+    adaptable = _wcsicmp(point, L".png") == 0 || _wcsicmp(point, L".ico") == 0;
+  if (fenetre) {
+    description.classeDpi = nClasseDpi(fenetre->nGetDPI(kDpiFenetreCourant));
+    adaptable = adaptable || fenetre->bImagesALEchelle();
+  }
+  description.bAdaptable = adaptable ? 1 : 0;
+  return description;
+}
 
 CTableImagesFenetre::~CTableImagesFenetre() {
   for (Entree& entry : m_entries) Libere(entry);

@@ -47,6 +47,14 @@ struct DescriptionImageNommee {
   int32_t classeDpi = 0;
   int32_t bAdaptable = 0;
 };
+
+// The scale class of a resolution: 0 up to 96 DPI, 1 up to 144, 2 up to 192, 3 up to 288, 4 up to 384, and 0
+// above.
+int32_t nClasseDpi(int32_t dpi);
+// The description of a picture named in a text of a control whose window is `fenetre` (the control's DPI source;
+// null for none): the window's scale class, and whether the picture may be scaled (a PNG or ICO name, or a window
+// that draws its pictures at its scale).
+DescriptionImageNommee DescriptionNommee(void* source, const wchar_t* nom, const CSourceDPI* fenetre);
 }  // namespace ox
 
 class CTableImagesFenetre {

@@ -59,14 +59,6 @@ void SauteSi(const wchar_t*& p, wchar_t c) {
 
 constexpr uint32_t kMasqueModeAffichage = 0xFFFF;
 
-// Pictures of these kinds may be scaled to the window's resolution.
-bool bNomImageAdaptable(const std::wstring& name) {
-  const size_t point = name.rfind(L'.');
-  if (point == std::wstring::npos) return false;
-  const wchar_t* extension = name.c_str() + point;
-  return _wcsicmp(extension, L".png") == 0 || _wcsicmp(extension, L".ico") == 0;
-}
-
 // The source through which the runtime resolves the names of pictures.
 void* pclSourceImages() {
   // TODO(windows): the window's runtime link answers it first.
@@ -394,11 +386,8 @@ void CDessinTexteBalise::Interprete(const wchar_t* text, int32_t mode, int32_t* 
           const wchar_t* start = q + 1;
           const wchar_t* open = wcschr(start, L'[');
           const std::wstring name(start, open ? open : start + wcslen(start));
-          ox::DescriptionImageNommee description;
-          description.source = pclSourceImages();
-          description.nom = name.c_str();
-          // TODO(windows): the window's scale class of its resolution, and its asking for scaled pictures.
-          description.bAdaptable = bNomImageAdaptable(name) ? 1 : 0;
+          const ox::DescriptionImageNommee description =
+              ox::DescriptionNommee(pclSourceImages(), name.c_str(), m_style.police().pclGetSourceDPI());
           width = m_images->nDessineNom(m_ctx, target, description, &height, m_renduImage);
         } else if (*q >= L'0' && *q <= L'9' && m_images) {
           const int32_t index = int32_t(wcstol(q, const_cast<wchar_t**>(&q), 10));

@@ -11,6 +11,7 @@
 #include "core/strings/wide_string.h"
 #include "draw/text/text_style.h"
 
+class CChaineVMA;
 class CContexteDessin;
 class CTableImagesFenetre;
 
@@ -142,6 +143,9 @@ class CDessinTexteBalise {
 inline void ExtraitTexteBalise(const wchar_t* text, CChaine& plain, void* /*window*/, uint32_t flags) {
   CDessinTexteBalise::ExtraitTexte(text, plain, flags);
 }
+// The same for an 8-bit text in the run time's code page, the plain text given back in that code page; the
+// window is not read. A text that the code page cannot convert gives an empty result.
+void ExtraitTexteBaliseA(const char* text, CChaineVMA& plain, void* window);
 // Makes the handler forget the links of the key, then adds those of the text.
 inline void EnregistreLiensTexteBalise(const wchar_t* text, const int32_t* key, CGestionLiensTexte* links) {
   CDessinTexteBalise::EnregistreLiens(text, key, links);

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "bridge/vm/vm_string.h"
+#include "bridge/vm/vm_string_buffer.h"
 #include "draw/markup/image_table.h"
 #include "draw/markup/markup_drawing.h"
 #include "draw/markup/markup_reading.h"
@@ -151,6 +153,22 @@ void CDessinTexteBalise::ExtraitTexte(const wchar_t* text, CChaine& plain, uint3
         out += inner.pszOuVide();
       });
   plain.Affecte(out.c_str());
+}
+
+void ExtraitTexteBaliseA(const char* text, CChaineVMA& plain, void* window) {
+  const uint32_t codePage = ox::nPageCodeExecution();
+  std::wstring wide;
+  if (text && text[0]) {
+    const int needed = MultiByteToWideChar(codePage, 0, text, -1, nullptr, 0);
+    if (needed > 1) {
+      wide.resize(size_t(needed));
+      MultiByteToWideChar(codePage, 0, text, -1, wide.data(), needed);
+      wide.resize(size_t(needed - 1));
+    }
+  }
+  CChaine extracted;
+  ExtraitTexteBalise(wide.c_str(), extracted, window, ox::kExtraitSansSeparateurs);
+  ChaineVMAffecteN(plain.ppVariable(), extracted.pszOuVide(), -1, 0, codePage);
 }
 
 void CDessinTexteBalise::LibereImages(const wchar_t* text) {

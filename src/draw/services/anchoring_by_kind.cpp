@@ -4,6 +4,8 @@
 #include "controls/base/control.h"
 
 namespace {
+constexpr int32_t kAppliedResult = 1;
+
 // Which of the control's four anchoring queries a kind of change asks (1 to 4).
 int32_t nRequeteAncrage(uint32_t genre) {
   switch (genre) {
@@ -21,18 +23,23 @@ int32_t nRequeteAncrage(uint32_t genre) {
 bool bSuitChangement(CChamp* champ, int32_t requete) { return champ->bSuitAncrageGenre(requete); }
 }  // namespace
 
-int32_t nAncrageSelonGenre(CChamp* champ, const void* changement) {
-  if (!champ || !changement) return 0;
-  const uint32_t genre = static_cast<const uint32_t*>(changement)[ox::kMotGenreChangement];
-  if (!bSuitChangement(champ, nRequeteAncrage(genre))) return 0;
-  // TODO(windows): the change record (`CChangementAncrage`) that a window builds from its previous and new sizes
-  // becomes the control's anchoring block (`CChamp::AppliqueAncrage`), and its result is answered; until windows
-  // build it, nothing is applied.
-  return 0;
+CChangementAncrage CChangementAncrage::Depuis(const ox::ValeursChangementAncrage& valeurs) {
+  CChangementAncrage changement;
+  changement.nGenre = ox::kChangementAncrage1;
+  changement.parametres = CParamAncrage{valeurs.pclDiffere, valeurs.hParent, valeurs.apres.cx - valeurs.avant.cx,
+                                        valeurs.apres.cy - valeurs.avant.cy, valeurs.pclMaj};
+  return changement;
 }
 
-void AppliqueAncrageGenre(CChamp* champ, const void* valeurs) {
+int32_t nAncrageSelonGenre(CChamp* champ, const CChangementAncrage* changement) {
+  if (!champ || !changement) return 0;
+  if (!bSuitChangement(champ, nRequeteAncrage(changement->nGenre))) return 0;
+  champ->AppliqueAncrage(changement->parametres);
+  return kAppliedResult;
+}
+
+void AppliqueAncrageGenre(CChamp* champ, const ox::ValeursChangementAncrage* valeurs) {
   if (!champ || !valeurs || !bSuitChangement(champ, 1)) return;
-  // TODO(windows): build the change record (`CChangementAncrage`) from the values and run it through
-  // `nAncrageSelonGenre`.
+  const CChangementAncrage changement = CChangementAncrage::Depuis(*valeurs);
+  nAncrageSelonGenre(champ, &changement);
 }

@@ -18,6 +18,7 @@
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/system/deferred_window_positions.h"
+#include "draw/services/anchoring_by_kind.h"
 #include "draw/services/deferred_updates.h"
 #include "draw/services/scaling_memory.h"
 #include "geometry_fixture.h"
@@ -235,6 +236,49 @@ TEST_F(Anchoring, SuspendedControlsStayAndMirroredParentsQueueTheirUpdate) {
   EXPECT_EQ(updates.nNombre(), 1) << "the control's rectangle is queued though nothing moves";
   SetParent(champ->hGetHwnd(), hParent);
   DestroyWindow(mirrored);
+}
+
+// A change record reaches only the controls that follow its kind: a horizontal one moves a control anchored on the
+// horizontal axis, and is refused by one anchored only vertically.
+TEST_F(Anchoring, AChangeByKindReachesOnlyTheControlsThatFollowIt) {
+  struct Case {
+    const char* what;
+    uint16_t flags;
+    uint32_t kind;
+    int32_t result;
+    LONG right;
+  };
+  const Case cases[] = {
+      {"horizontal change, width anchored", ox::kAnchorWidth, ox::kChangementAncrage2, 1, 210},
+      {"horizontal change, height anchored", ox::kAnchorHeight, ox::kChangementAncrage2, 0, 110},
+      {"vertical change, height anchored", ox::kAnchorHeight, ox::kChangementAncrage3, 1, 110},
+      {"a change of both axes, width anchored", ox::kAnchorWidth, ox::kChangementAncrage1, 1, 210},
+      {"another kind, not anchored", 0, 0x20000, 0, 110},
+  };
+  for (const Case& c : cases) {
+    Place(10, 20, 100, 40);
+    champ->Ancrage() = {};
+    champ->Ancrage().nDrapeaux = c.flags;
+    fenetre->Geometrie().nLargeurClient = 400;
+    fenetre->Geometrie().nHauteurClient = 250;
+    CDeferWindowPos differe(1);
+    CChangementAncrage changement;
+    changement.nGenre = c.kind;
+    changement.parametres = CParamAncrage{&differe, hParent, 100, 50, nullptr};
+    EXPECT_EQ(nAncrageSelonGenre(champ, &changement), c.result) << c.what;
+    differe.Applique();
+    EXPECT_EQ(Rect().right, c.right) << c.what;
+  }
+  EXPECT_EQ(nAncrageSelonGenre(nullptr, nullptr), 0);
+
+  Place(10, 20, 100, 40);
+  champ->Ancrage() = {};
+  champ->Ancrage().nDrapeaux = ox::kAnchorLeft;
+  CDeferWindowPos differe(1);
+  const ox::ValeursChangementAncrage valeurs{hParent, SIZE{300, 200}, SIZE{330, 200}, &differe, nullptr};
+  AppliqueAncrageGenre(champ, &valeurs);
+  differe.Applique();
+  EXPECT_EQ(Rect().left, 40) << "the values' change of width moves a left-anchored control";
 }
 
 // Setting the anchoring or a rate while the parent is already larger than its reference must leave the control

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "draw/context/drawing_context.h"
+#include "draw/fills/fill.h"
 #include "draw/text/canvas.h"
 
 namespace {
@@ -41,6 +42,21 @@ TEST(SpinFrame, ArrowLinesGrowByTwoFromTheApex) {
   plus.DessineFleche(ctx, ox::kSpinBas, RGB(0, 0, 255));
   const RECT minus = canvas.Ink();
   EXPECT_LT(minus.bottom - minus.top, sign.bottom - sign.top);
+}
+
+// A button drawn from a template whose frame has a gradient fill shows that gradient, not a fill of its own colour.
+TEST(SpinFrame, AButtonTakesItsTemplatesGradient) {
+  Canvas canvas(20, 40);
+  CContexteDessin ctx(canvas.Dc(), POINT{}, 0);
+  CCadre model(ox::kFrameRaised3D);
+  model.SetAvecFond(true);
+  model.pclGetFond()->SetDescription(L"255,16711680,90,2");  // red at the top, blue at the bottom
+  CCadreFlecheSpin frame;
+  frame.SetRect(RECT{0, 0, 20, 40});
+  frame.Dessine(ctx, nullptr, &model, ox::kSpinHaut, false, false, false);
+  const COLORREF top = canvas.Pixel(4, 3), bottom = canvas.Pixel(4, 36);
+  EXPECT_GT(GetRValue(top), GetBValue(top)) << "top " << std::hex << top;
+  EXPECT_GT(GetBValue(bottom), GetRValue(bottom)) << "bottom " << std::hex << bottom;
 }
 
 }  // namespace

@@ -95,6 +95,25 @@ TEST_F(CaptionDrawingTest, LimitedMeasureWrapsOnlyWhereItMay) {
   frame.MesureLibelleLimite(nullptr, L"ab cd", &w, &h);
   EXPECT_LE(w, 60);
   EXPECT_EQ(h, lineH);
+
+  // A caption that its control shows through an object of kind 2 or 3 is never wrapped; any other kind is.
+  class CaptionObjectOwner final : public FrameOwner {
+   public:
+    int32_t kind = 0;
+    int32_t nDpiDepuis96(int32_t length) const override { return length; }
+    bool bAFenetreSysteme() const override { return false; }
+    bool bResoutNomImage(CChaine&) const override { return false; }
+    IImagePeintre* pclChargeImage(const wchar_t*, CParamImage&) const override { return nullptr; }
+    int32_t nGenreObjetLibelle() const override { return kind; }
+  } owner;
+  frame.pclProprietaire = &owner;
+  for (const int32_t kind : {1, 2, 3, 4}) {
+    owner.kind = kind;
+    frame.MesureLibelleLimite(nullptr, words, &w, &h);
+    const bool unwrapped = kind == 2 || kind == 3;
+    EXPECT_EQ(h == lineH, unwrapped) << "caption object of kind " << kind;
+  }
+  frame.pclProprietaire = nullptr;
 }
 
 TEST_F(CaptionDrawingTest, MarkedUpCaptionPaintsInsideItsMeasuredBox) {

@@ -339,6 +339,7 @@ TEST_F(TabFrameTest, SelectedTabUsesItsFaceColour) {
 }  // namespace
 }  // namespace ox::test
 
+#include "draw/elements/spin_frame.h"
 #include "draw/frames/resource_image_frame.h"
 
 namespace ox::test {
@@ -389,6 +390,31 @@ TEST_F(FrameDrawingTest, ResourceImageFrameShowsTheStatesCell) {
   EXPECT_EQ(bitmap.Pixel(31, 31), RGB(0, 0, 255));
   EXPECT_EQ(bitmap.Pixel(49, 30), kLine) << "pressed: a single line of the line colour";
   EXPECT_EQ(frame.nGenre, kFrameRaised3D);
+}
+
+// A spin button whose template is an image frame shows the template's picture when it has none of its own.
+TEST_F(FrameDrawingTest, SpinButtonShowsItsTemplatesPicture) {
+  IImagePeintre* red = Picture(64, 16, [](IPeintre* p) {
+    const DescBrosse brush{nullptr, sizeof(DescBrosse), 0, kBrushFilled, RGB(255, 0, 0), 255};
+    const RectPeintre all{0, 0, 64, 16};
+    p->Rectangle(&brush, nullptr, &all);
+  });
+  ASSERT_NE(red, nullptr);
+  PictureOwner owner(red);
+  CCadre model;
+  model.SetGenre(kFrameImage);
+  model.pclProprietaire = &owner;
+  ASSERT_NE(model.pclGetImageCadre(), nullptr);
+  model.pclGetImageCadre()->SetSource(red);
+  CCadreFlecheSpin button;
+  button.pclProprietaire = &owner;
+  button.SetRect(RECT{10, 10, 40, 30});
+  CContexteDessin context(bitmap.Dc(), POINT{0, 0}, 0);
+  context.pclPeintreExterne = painter;
+  button.Dessine(context, nullptr, &model, kSpinHaut, false, false, false);
+  ASSERT_NE(button.pclGetImageCadre(), nullptr);
+  EXPECT_EQ(button.pclGetImageCadre()->pclGetSource(), red);
+  EXPECT_EQ(bitmap.Pixel(12, 12), RGB(255, 0, 0));
 }
 
 }  // namespace

@@ -233,4 +233,38 @@ TEST_F(MarkupDrawing, NamedPicturesLoadOnceAndLeaveWithTheirText) {
   DeleteFileW(path.c_str());
 }
 
+// A picture named in a text is asked of its window at the window's scale class, and may be scaled when its name
+// is a PNG or ICO file or when the window draws its pictures at its scale.
+TEST(MarkupPictureDescription, TheWindowGivesItsScaleClassAndItsScaling) {
+  struct Fenetre : CSourceDPI {
+    int32_t nGetDPI(int32_t) const override { return dpi; }
+    bool bGereEchelle(int32_t) const override { return false; }
+    bool bImagesALEchelle() const override { return scaled; }
+    int32_t dpi = 96;
+    bool scaled = false;
+  } fenetre;
+  struct Case {
+    int32_t dpi;
+    bool scaled;
+    const wchar_t* name;
+    int32_t classe;
+    int32_t adaptable;
+  } cases[] = {
+      {96, false, L"logo.bmp", 0, 0},  {120, false, L"logo.PNG", 1, 1}, {144, true, L"logo.bmp", 1, 1},
+      {168, false, L"logo.ico", 2, 1}, {192, false, L"logo", 2, 0},     {288, false, L"logo.gif", 3, 0},
+      {384, true, L"logo.gif", 4, 1},  {480, false, L"logo.gif", 0, 0},
+  };
+  for (const Case& c : cases) {
+    fenetre.dpi = c.dpi;
+    fenetre.scaled = c.scaled;
+    const ox::DescriptionImageNommee description = ox::DescriptionNommee(nullptr, c.name, &fenetre);
+    EXPECT_EQ(description.classeDpi, c.classe) << c.dpi;
+    EXPECT_EQ(description.bAdaptable, c.adaptable) << c.dpi << " " << (c.scaled ? "scaled" : "plain");
+    EXPECT_EQ(description.nom, c.name);
+  }
+  const ox::DescriptionImageNommee alone = ox::DescriptionNommee(nullptr, L"logo.png", nullptr);
+  EXPECT_EQ(alone.classeDpi, 0);
+  EXPECT_EQ(alone.bAdaptable, 1) << "without a window, the name alone decides";
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "bridge/support/test_vm_services.h"
+#include "bridge/vm/vm_string.h"
 #include "draw/context/drawing_context.h"
 #include "draw/markup/markup_reading.h"
 #include "draw/text/canvas.h"
@@ -115,6 +117,14 @@ TEST(Markup, PlainTextOfItems) {
     CDessinTexteBalise::ExtraitTexte(c.text, plain, ox::kExtraitSansSeparateurs);
     EXPECT_STREQ(plain.pszOuVide(), c.plain) << c.plain;
   }
+
+  // An 8-bit text in the run time's code page (1252) gives its plain text in that code page.
+  ox::test::Allocateur();
+  CChaineVMA plain8;
+  ExtraitTexteBaliseA("caf\xE9 \x1BTRrouge\x1BPG+!", plain8, nullptr);
+  EXPECT_STREQ(plain8.pszTexte(), "caf\xE9 rouge!");
+  ExtraitTexteBaliseA(nullptr, plain8, nullptr);
+  EXPECT_TRUE(plain8.bEstVide());
 }
 
 TEST(Markup, ColourReaderAndNumberReader) {
