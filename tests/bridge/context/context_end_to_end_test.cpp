@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "host.h"
+#include "support/holders.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ TEST(ContextEndToEnd, StartUpBuildsTheContextEachLoadCycle) {
 }
 
 TEST(ContextEndToEnd, TheLibraryCarriesItsCompiledLibraries) {
-  const HMODULE library = LoadLibraryW(L"ox220obj.dll");
+  const ox::LoadedModule loaded(LoadLibraryW(L"ox220obj.dll"));
+  const HMODULE library = loaded.get();
   ASSERT_NE(library, nullptr);
   for (const int identifiant : {6812, 9285, 26, 27}) {
     const HRSRC trouvee = FindResourceW(library, MAKEINTRESOURCEW(identifiant), L"RT_OXL");
@@ -29,7 +31,6 @@ TEST(ContextEndToEnd, TheLibraryCarriesItsCompiledLibraries) {
     ASSERT_GE(SizeofResource(library, trouvee), 4u);
     EXPECT_EQ(memcmp(octets, "BRW", 4), 0) << identifiant;
   }
-  FreeLibrary(library);
 }
 
 }  // namespace

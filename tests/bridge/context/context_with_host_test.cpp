@@ -22,6 +22,7 @@
 #include "bridge/images/image_record.h"
 #include "core/errors/error.h"
 #include "core/strings/wide_string.h"
+#include "core/system/owned_handle.h"
 #include "core/text/host_texts.h"
 #include "runtime/host_runtime.h"
 #include "support/bmp_file.h"
@@ -306,7 +307,8 @@ TEST(ImagesWithHost, BytesInMemoryAndHostStreamsLoadIntoImagesOfTheDrawingModule
 TEST(ImagesWithHost, AResourceDescriptionLoadsThePictureItNames) {
   HostedContext hote;
   // The common controls carry the bitmaps of their standard toolbar buttons.
-  const HMODULE controles = LoadLibraryW(L"comctl32.dll");
+  const ox::LoadedModule bibliotheque(LoadLibraryW(L"comctl32.dll"));
+  const HMODULE controles = bibliotheque.get();
   ASSERT_NE(controles, nullptr);
   constexpr OXMOT kBoutonsStandard = 120;
   IImagePeintre* image = nullptr;
@@ -315,7 +317,6 @@ TEST(ImagesWithHost, AResourceDescriptionLoadsThePictureItNames) {
   EXPECT_GT(image->nGetLargeur(), 0);
   EXPECT_EQ(hote.contexte->nChargeImageRessource(controles, 4660, ox::kImageResourceBitmap, 0, &image), 0);
   EXPECT_EQ(image, nullptr);
-  FreeLibrary(controles);
 }
 
 // The host's module manager, without the image module.
