@@ -40,18 +40,18 @@ struct Descriptions {
   std::map<std::wstring, Description, NoCase> byName;
   std::vector<DescriptionRequest> requests;
   // The last refusal: it belongs to the VM and stays valid until the next answer.
-  HostError* lastRefusal = nullptr;
+  OwnedHostError lastRefusal;
 };
 
+// Never destroyed: a refusal held at exit would be given back to a VM heap that may already be gone.
 Descriptions& TheDescriptions() {
-  static Descriptions descriptions;
+  static Descriptions& descriptions = *new Descriptions;
   return descriptions;
 }
 
 CXError* Refuse(Descriptions& state, DescriptionAnswer code, const std::wstring& message) {
-  if (state.lastRefusal) state.lastRefusal->Release();
-  state.lastRefusal = new HostError(static_cast<uint32_t>(code), message);
-  return reinterpret_cast<CXError*>(state.lastRefusal);
+  state.lastRefusal.reset(new HostError(static_cast<uint32_t>(code), message));
+  return reinterpret_cast<CXError*>(state.lastRefusal.get());
 }
 
 // Fills the buffer with a description found by name and kind; answers the refusal otherwise.
@@ -149,8 +149,7 @@ void ClearDescriptions() {
   Descriptions& state = TheDescriptions();
   std::lock_guard guard(state.lock);
   state.byName.clear();
-  if (state.lastRefusal) state.lastRefusal->Release();
-  state.lastRefusal = nullptr;
+  state.lastRefusal.reset();
 }
 
 std::vector<DescriptionRequest> DescriptionRequests() {

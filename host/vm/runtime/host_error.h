@@ -6,6 +6,7 @@
 
 #include <stdint.h>
 
+#include <memory>
 #include <string>
 
 #include <ox220obj/error.h>
@@ -61,6 +62,12 @@ class HostError final : public ErrorInterface {
   void FreeTexts();
 };
 #pragma pack(pop)
+
+// Owns one reference to a VM error object: the reference is given back when the holder goes or takes another.
+struct HostErrorRelease {
+  void operator()(HostError* error) const { error->Release(); }
+};
+using OwnedHostError = std::unique_ptr<HostError, HostErrorRelease>;
 
 }  // namespace ox::host
 
