@@ -1,6 +1,7 @@
 // The entry through which a control shows a message in the library's own box (the boxes set it; the control layer
-// does not know them): the text, the style, the owner window (or null), the control's window and the VM of the
-// control's code. Null until the boxes are linked in; a control then shows the system's box.
+// does not know them): the text, the style, the owner window (or null), the control's window, the VM of the
+// control's code and the title (null for the box's own). Null until the boxes are linked in; a control then shows the
+// system's box.
 #ifndef CONTROLS_BASE_BOX_ENTRY_H_
 #define CONTROLS_BASE_BOX_ENTRY_H_
 
@@ -13,7 +14,7 @@ class IMachineVirtuelle;
 
 namespace ox {
 using PFN_BoiteMessageChamp = int32_t (*)(const wchar_t* pszTexte, uint32_t nStyle, HWND hProprietaire,
-                                          CChamp* pclFenetre, IMachineVirtuelle* pclVM);
+                                          CChamp* pclFenetre, IMachineVirtuelle* pclVM, const wchar_t* pszTitre);
 extern PFN_BoiteMessageChamp gpfnBoiteMessageChamp;
 // Whether the export protection that applies to the control lets it export or copy data; it may ask the user for
 // the password. Null until the protection is linked in: then nothing is protected.

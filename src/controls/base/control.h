@@ -653,6 +653,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void PointVersConteneur(POINT& point);
   void RectVersConteneur(RECT& rc);
   void GetDecalageConteneurs(POINT& decalage);
+  // The displacement that the control's container applies to it; {0, 0} in the common layer.
+  virtual void GetDecalageConteneur(POINT& decalage) { decalage = POINT{}; }
   bool bFenetreVisible();
   // Shortcuts: 0xFFFF after masking with 0x08FFFFFF is none.
   bool bSansRaccourci();
@@ -1233,6 +1235,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void GetRectBarreHorizontale(RECT& rc);
   // -1 without the bar or when it is disabled, else its maximum minus its minimum plus 1 (never below 0).
   int32_t nGetPlageBarre(int32_t nGenre);
+  int32_t nGetPlageBarreVerticale();
+  int32_t nGetPlageBarreHorizontale();
   int32_t nLargeurBarreVerticale();
   int32_t nHauteurBarreHorizontale();
   // Reading order 2 reads right to left, 1 left to right; 0 asks the internal window or the window that holds
@@ -1314,6 +1318,8 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bFonctionnaliteAutorisee(int32_t nCommande);
   // Removes the command's features from the control's own blocked set (allow) or adds them.
   virtual void Autorise(int32_t nCommande, bool bAutorise);
+  // The look of the parent window's menus, 0 without a window.
+  int32_t nGetStyleMenuFenetre();
   void MemoriseAppelantMenu();
   // The text of an automatic option: the host's, replaced by the application's, replaced by the control's.
   void ChargeTexteOption(int32_t nIdentifiantTexte, UINT nCommande, CChaine& sTexte);
@@ -1323,6 +1329,13 @@ class CChamp : public CObjet, public CFenetreWin {
   // for it or the data-protection setting hides it; a restricted option shown carries the lock mark. Greyed unless
   // `bActive`, ticked with `bCochee`; true when the option was added.
   bool bAjouteOptionMenu(HMENU hMenu, int32_t nIdentifiantTexte, UINT nCommande, bool bActive, bool bCochee);
+  // Appends an option whose text quotes a value (the text under the mouse...): not when the control excludes its
+  // feature; no data-protection mark. True when the option was added.
+  bool bAjouteOptionMenuTexte(HMENU hMenu, int32_t nIdentifiantTexte, const wchar_t* pszValeur, UINT nCommande,
+                              bool bActive);
+  // Appends the "options" sub-menu (greyed unless `bActive`) and answers its native menu, which the caller fills;
+  // null when it could not be made. It belongs to the menu it was appended to.
+  HMENU hAjouteSousMenuOptions(HMENU hMenu, bool bActive);
   // The mode of the data-protection setting that applies to the control (0: nothing restricted).
   int32_t nGetModeProtectionDonnees();
   // The value an option would act on (the text under the mouse...); the common layer has none.

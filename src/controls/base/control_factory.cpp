@@ -85,8 +85,8 @@ HRESULT pclCreeChampParType(int32_t nType, CObjet** ppObjet) {
     throw _CXErrorModule1(ox::kErrorUnknownTypeId, sType.pszOuVide());
   }
   const FactoryRecord& record = Table().records[nType];
-  // TODO(base): each family registers its creators as its classes arrive; until then the type is not
-  // available here.
+  // Each family registers its creators from its own folder (`FactoryRegistration`); a known type whose family is
+  // not part of the library has none.
   if (!record.pfnCreateur) return E_FAIL;
   return CreeAvec(record, ppObjet);
 }

@@ -4,6 +4,7 @@
 #include "controls/base/control_help.h"
 
 #include "bridge/context/application_context.h"
+#include "controls/base/box_entry.h"
 #include "controls/base/control.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_services.h"
@@ -125,8 +126,13 @@ bool CChamp::bAfficheMessageAide() {
   CChamp* pclWindow = pclGetChampFenetreMere();
   if (m_sMessageAide.bVide() || !pclFenetre || !pclWindow) return false;
   const wchar_t* pszTitre = m_sTitreAide.bVide() ? pclFenetre->pszGetTitre() : m_sTitreAide.pszOuVide();
-  // TODO(dialogs): with the control's VM object and an owner window object the library's own message box shows
-  // it; until then the system's does.
+  // With the control's code and a window object the library's own box shows it, else the system's.
+  IMachineVirtuelle* pclVM = ox::ContexteExecution(*this);
+  if (pclVM && ox::gpfnBoiteMessageChamp) {
+    ox::gpfnBoiteMessageChamp(m_sMessageAide.pszOuVide(), MB_ICONINFORMATION, pclWindow->hGetHwnd(), pclWindow, pclVM,
+                              pszTitre);
+    return true;
+  }
   MessageBoxW(pclWindow->hGetHwnd(), m_sMessageAide.pszOuVide(), pszTitre, MB_ICONINFORMATION);
   return true;
 }

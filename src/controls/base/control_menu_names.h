@@ -33,6 +33,10 @@ inline constexpr int32_t kOptionValueLength = 25;
 inline constexpr UINT kCommandQuotedWithoutMarkup = 32070;
 CChaine sTexteOptionAvecValeur(const wchar_t* pszTexte, const wchar_t* pszValeur, UINT nCommande);
 
+// The "options" sub-menu of automatic-feature menus: its command and the host text of its caption.
+inline constexpr UINT kOptionsSubMenuCommand = 31975;
+inline constexpr int32_t kOptionsSubMenuText = 5535;
+
 // Whether a native menu's last item is a separator (false for an empty menu).
 bool bFinitParSeparateur(HMENU hMenu);
 

@@ -81,6 +81,18 @@ void RetireSeparateurFinal(HMENU hMenu) {
   if (ox::bFinitParSeparateur(hMenu)) DeleteMenu(hMenu, UINT(GetMenuItemCount(hMenu) - 1), MF_BYPOSITION);
 }
 
+// A sub-menu of another menu (the window's help menu) is detached before the automatic menu goes; the options
+// sub-menu is the automatic menu's own and goes with it.
+void DetacheSousMenusEtrangers(HMENU hMenu) {
+  for (int n = GetMenuItemCount(hMenu) - 1; n >= 0; --n) {
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_ID | MIIM_SUBMENU;
+    if (GetMenuItemInfoW(hMenu, UINT(n), TRUE, &info) && info.hSubMenu && info.wID != ox::kOptionsSubMenuCommand)
+      RemoveMenu(hMenu, UINT(n), MF_BYPOSITION);
+  }
+}
+
 // Windows 8 is version 6.2.
 bool bWindows8OuPlus() {
   OSVERSIONINFOW version{};
@@ -139,26 +151,23 @@ int32_t CChamp::AfficheMenuContextuel(int32_t x, int32_t y) {
   const ox::MenuChoice choix =
       ox::ChoixMenuContextuel(m_sMenuContextuel.pszOuVide(), bAMenuAutomatique(), pclFenetre != nullptr, 0);
   if (choix == ox::MenuChoice::kNone || !pclFenetre) return 0;
-  if (choix == ox::MenuChoice::kPopup) {
-    // TODO(windows): the window's popup menu of that name is shown once the window hands its popup menus to its
-    // controls (`bAMenuPopup` only says that one exists); until then no menu shows.
-    return 0;
-  }
+  const ox::KeepAlive garde(*this);
+  if (choix == ox::MenuChoice::kPopup)
+    return pclFenetre->bAfficheMenuPopup(*this, m_sMenuContextuel.pszOuVide(), point);
   ox::NativeMenu menu(CreatePopupMenu());
   if (!menu) return 0;
   AjouteOptionsAutomatiques(menu.get());
   AjouteOptionsCommunes(menu.get());
-  // TODO(windows): a name that merges ("+name" after the automatic options, "name+" before them) adds the
-  // window's popup menu of that name, once windows keep popup menus.
   RetireSeparateurFinal(menu.get());
-  // A menu without a visible option is not shown.
-  if (GetMenuItemCount(menu.get()) <= 0) return 0;
-  const ox::KeepAlive garde(*this);
-  MemoriseAppelantMenu();
-  pclFenetre->bAfficheMenuNatif(*this, menu.get(), point);
-  // A sub-menu (the window's help menu) belongs to its own menu: it is detached before this one goes.
-  while (GetMenuItemCount(menu.get()) > 0) RemoveMenu(menu.get(), 0, MF_BYPOSITION);
-  return 1;
+  // The window copies the options, merges the popup menu that a merging name designates, and shows the result.
+  const bool bMenu = pclFenetre->bAfficheMenuNatif(*this, menu.get(), point, m_sMenuContextuel.pszOuVide());
+  DetacheSousMenusEtrangers(menu.get());
+  return bMenu ? 1 : 0;
+}
+
+int32_t CChamp::nGetStyleMenuFenetre() {
+  ox::WindowMenuHost* pclFenetre = pclGetMenusFenetreMere();
+  return pclFenetre ? pclFenetre->nGetStyleMenu() : 0;
 }
 
 void CChamp::GetMenuContextuel(CValeur& valeur) { valeur.SetChaine(m_sMenuContextuel.pszOuVide()); }
@@ -237,6 +246,34 @@ bool CChamp::bAjouteOptionMenu(HMENU hMenu, int32_t nIdentifiantTexte, UINT nCom
   if (!bActive) nDrapeaux |= MF_GRAYED;
   if (bCochee) nDrapeaux |= MF_CHECKED;
   return AppendMenuW(hMenu, nDrapeaux, nCommande, sTexte.psz()) != FALSE;
+}
+
+bool CChamp::bAjouteOptionMenuTexte(HMENU hMenu, int32_t nIdentifiantTexte, const wchar_t* pszValeur, UINT nCommande,
+                                    bool bActive) {
+  if (!hMenu || !bFonctionnaliteAutorisee(static_cast<int32_t>(nCommande))) return false;
+  CChaine sTexte;
+  ChargeTexteOption(nIdentifiantTexte, nCommande, sTexte);
+  if (sTexte.bVide()) return false;
+  const CChaine sOption = ox::sTexteOptionAvecValeur(sTexte.pszOuVide(), pszValeur, nCommande);
+  return AppendMenuW(hMenu, bActive ? MF_STRING : MF_STRING | MF_GRAYED, nCommande, sOption.psz()) != FALSE;
+}
+
+HMENU CChamp::hAjouteSousMenuOptions(HMENU hMenu, bool bActive) {
+  if (!hMenu) return nullptr;
+  CChaine sTexte;
+  ChargeTexteOption(ox::kOptionsSubMenuText, ox::kOptionsSubMenuCommand, sTexte);
+  ox::NativeMenu sousMenu(CreatePopupMenu());
+  if (!sousMenu) return nullptr;
+  MENUITEMINFOW info{};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_ID | MIIM_SUBMENU | MIIM_STRING | MIIM_STATE;
+  info.wID = ox::kOptionsSubMenuCommand;
+  info.hSubMenu = sousMenu.get();
+  info.fState = bActive ? MFS_ENABLED : MFS_GRAYED;
+  info.dwTypeData = const_cast<wchar_t*>(sTexte.pszOuVide());
+  if (!InsertMenuItemW(hMenu, UINT(GetMenuItemCount(hMenu)), TRUE, &info)) return nullptr;
+  // The menu it was appended to destroys it with itself.
+  return sousMenu.release();
 }
 
 void CChamp::PrepareMenuAutomatique() {

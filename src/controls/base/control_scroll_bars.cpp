@@ -49,6 +49,10 @@ int32_t CChamp::nGetPlageBarre(int32_t nGenre) {
   return std::max(info.nMax - info.nMin + 1, 0);
 }
 
+int32_t CChamp::nGetPlageBarreVerticale() { return nGetPlageBarre(ox::kScrollBarVertical); }
+
+int32_t CChamp::nGetPlageBarreHorizontale() { return nGetPlageBarre(ox::kScrollBarHorizontal); }
+
 int32_t CChamp::nLargeurBarreVerticale() {
   CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical);
   if (pclBarre && pclBarre->bFenetreVisible()) return std::max(pclBarre->Geometrie().nLargeur, 0);

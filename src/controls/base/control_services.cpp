@@ -150,7 +150,8 @@ int32_t CChamp::nBoiteMessage(const wchar_t* pszTexte, UINT nStyle, intptr_t /*n
   HWND hParent = pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
   IMachineVirtuelle* pclVM = ox::ContexteExecution(*this);
   HWND hProprietaire = pclVM ? hGetFenetreProprietaire() : nullptr;
-  if (ox::gpfnBoiteMessageChamp) return ox::gpfnBoiteMessageChamp(pszTexte, nStyle, hProprietaire, pclFenetre, pclVM);
+  if (ox::gpfnBoiteMessageChamp)
+    return ox::gpfnBoiteMessageChamp(pszTexte, nStyle, hProprietaire, pclFenetre, pclVM, nullptr);
   return MessageBoxW(hProprietaire ? hProprietaire : hParent, pszTexte, L"", nStyle);
 }
 
@@ -335,7 +336,7 @@ void CChamp::AfficheMessageProprietaire(const wchar_t* pszTexte) {
   if (!hGetFenetreProprietaire()) return;
   CChamp* pclFenetre = pclGetChampFenetreMere();
   if (ox::gpfnBoiteMessageChamp) {
-    ox::gpfnBoiteMessageChamp(pszTexte, MB_OK, nullptr, pclFenetre, ox::ContexteExecution(*this));
+    ox::gpfnBoiteMessageChamp(pszTexte, MB_OK, nullptr, pclFenetre, ox::ContexteExecution(*this), nullptr);
     return;
   }
   MessageBoxW(pclFenetre ? pclFenetre->hGetHwnd() : nullptr, pszTexte, L"", MB_OK);

@@ -41,6 +41,15 @@ CChampStandard::CChampStandard() : m_ensembleBloque(EnsembleVide()), m_nZoom(ox:
 
 bool CChampStandard::bRedessinDemande() { return bDrapeauFenetre(ox::kWindowFlagRedraw); }
 
+void CChampStandard::GetDecalageConteneur(POINT& decalage) {
+  decalage = POINT{};
+  CConteneurChamps* pclConteneur = pclGetConteneur();
+  if (!pclConteneur || bFenetreMarquee()) return;
+  POINT positions{};
+  pclConteneur->Proprietaire().GetPositionsDefilement(positions);
+  decalage = POINT{-positions.x, -positions.y};
+}
+
 bool CChampStandard::bEstSousChamp() { return bDrapeauFenetre(ox::kWindowFlagSubControl); }
 
 void CChampStandard::SetSurvol(bool bSurvol) {

@@ -89,6 +89,9 @@ class CChampStandard : public CChamp {
 
   // The window-flag bits that only ordinary controls keep: redraw asked, sub-control, hover.
   bool bRedessinDemande() override;
+  // The opposite of the scroll position of the content that holds the control; {0, 0} with no container or in a
+  // marked window.
+  void GetDecalageConteneur(POINT& decalage) override;
   bool bEstSousChamp() override;
   void SetSurvol(bool bSurvol) override;
   bool bDrapeauFenetre(uint8_t nBit) const;

@@ -42,9 +42,17 @@ class WindowMenuHost {
   virtual const wchar_t* pszNomMenuPopup(int32_t nIdentifiant) = 0;
   virtual bool bAMenuPopup(const CChamp& champ, const wchar_t* pszNom) = 0;
   // Shows the native menu's options as the control's context menu at a screen point, in the window's menu look,
-  // and tracks it until it closes; the chosen option reaches the control's native window as WM_COMMAND. False
-  // when nothing was shown.
-  virtual bool bAfficheMenuNatif(CChamp& /*champ*/, HMENU /*hMenu*/, POINT /*point*/) { return false; }
+  // and tracks it until it closes; the chosen option reaches the control's native window as WM_COMMAND. A name
+  // that merges ("+name", "name+") adds the window's popup menu of that name after or before the options. False
+  // when no option was visible.
+  virtual bool bAfficheMenuNatif(CChamp& /*champ*/, HMENU /*hMenu*/, POINT /*point*/, const wchar_t* /*pszFusion*/) {
+    return false;
+  }
+  // Shows the window's popup menu of that name as the control's context menu; false when there is none or none of
+  // its options is visible.
+  virtual bool bAfficheMenuPopup(CChamp& /*champ*/, const wchar_t* /*pszNom*/, POINT /*point*/) { return false; }
+  // The look of the window's menus (0, the system's look, for a window without one).
+  virtual int32_t nGetStyleMenu() { return 0; }
   // Attaches a note to the control (the note option of its context menu).
   virtual void AjouteNote(CChamp& champ) = 0;
   // Shows the help text of the menu item in the status bar; false when no option answers the item.

@@ -322,7 +322,7 @@ namespace {
 
 // A control's message: the box of its window, run with a calling object of the control's VM.
 int32_t nBoiteMessageDeChamp(const wchar_t* pszTexte, uint32_t nStyle, HWND hProprietaire, CChamp* pclFenetre,
-                             IMachineVirtuelle* pclVM) {
+                             IMachineVirtuelle* pclVM, const wchar_t* pszTitre) {
   auto* pclAppelant = static_cast<CObjetComposante*>(pclCreeObjetComposante());
   CContexteAppel contexte{};
   contexte.pclVM = pclVM;
@@ -332,7 +332,7 @@ int32_t nBoiteMessageDeChamp(const wchar_t* pszTexte, uint32_t nStyle, HWND hPro
           ? static_cast<CFenetre*>(pclFenetre)
           : nullptr;
   const int32_t nResultat =
-      nBoiteMessage(*pclAppelant, pszTexte, nStyle, hProprietaire, pclFenetreBoite, nullptr, nullptr);
+      nBoiteMessage(*pclAppelant, pszTexte, nStyle, hProprietaire, pclFenetreBoite, nullptr, pszTitre);
   pclAppelant->pclSetContexteAppel(nullptr);
   pclAppelant->Detruit(1);
   return nResultat;
@@ -349,5 +349,5 @@ void BoiteInformationChamp(const wchar_t* pszTexte, CChamp* pclChamp) {
     pclFenetre = pclChamp;
   IMachineVirtuelle* pclVM =
       pclChamp != nullptr ? static_cast<IMachineVirtuelle*>(pclChamp->pclGetContexteExecution()) : nullptr;
-  nBoiteMessageDeChamp(pszTexte, MB_ICONINFORMATION, hProprietaire, pclFenetre, pclVM);
+  nBoiteMessageDeChamp(pszTexte, MB_ICONINFORMATION, hProprietaire, pclFenetre, pclVM, nullptr);
 }

@@ -1643,7 +1643,13 @@ class CFenetre : public CChamp,
   bool bEstCommandeInterne(UINT nCommande) override;
   const wchar_t* pszNomMenuPopup(int32_t nIdentifiant) override;
   bool bAMenuPopup(const CChamp& champ, const wchar_t* pszNom) override;
-  bool bAfficheMenuNatif(CChamp& champ, HMENU hMenu, POINT point) override;
+  bool bAfficheMenuNatif(CChamp& champ, HMENU hMenu, POINT point, const wchar_t* pszFusion) override;
+  bool bAfficheMenuPopup(CChamp& champ, const wchar_t* pszNom, POINT point) override;
+  int32_t nGetStyleMenu() override;
+  // The menu a control's context menu shows, with a reference for the caller: the popup menu of that name, or,
+  // given the native menu of a control's automatic options, a copy of them merged with the popup menu that a
+  // merging name designates. Null when none of its options is visible.
+  CMenu* pclMenuContextuel(HMENU hAutomatiques, const wchar_t* pszNom);
   void AjouteNote(CChamp& champ) override;
   bool bAfficheAideMenu(UINT nElement, UINT nDrapeaux, HMENU hMenu) override;
   void EffaceAideMenu() override;

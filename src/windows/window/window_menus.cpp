@@ -7,6 +7,7 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_menu_names.h"
 #include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
 #include "core/colours/colour.h"
@@ -47,16 +48,57 @@ constexpr int32_t kMenuContextuelChamp = 3;
 
 // ---- Context menus
 
-bool CFenetre::bAfficheMenuNatif(CChamp& champ, HMENU hMenu, POINT point) {
-  CMenu* pclMenu = pclCreeMenuDepuisNatif(hMenu);
+CMenu* CFenetre::pclMenuContextuel(HMENU hAutomatiques, const wchar_t* pszNom) {
+  CMenu* pclMenu = nullptr;
+  if (!hAutomatiques) {
+    // A control without automatic options finds the bare name of a merging one.
+    pclMenu = pszNom && *pszNom ? pclChercheMenuSupplementairePlus(pszNom, nullptr) : nullptr;
+    if (pclMenu) pclMenu->AjouteReference();
+  } else {
+    pclMenu = pclCreeMenuDepuisNatif(hAutomatiques);
+    if (!pclMenu) return nullptr;
+    // "+name" puts the popup's options after the automatic ones, "name+" before them.
+    if (ox::bEstNomMenuFusion(pszNom)) {
+      if (CMenu* pclPopup = pclChercheMenuSupplementairePlus(pszNom, nullptr))
+        pclMenu->FusionneMenu(pclPopup, pszNom[0] == L'+');
+    }
+    const int32_t nDerniere = pclMenu->nGetNbOptions() - 1;
+    if (nDerniere >= 0 && pclMenu->pclGetOption(nDerniere)->bSeparateur()) pclMenu->SupprimeOption(nDerniere);
+    // A control's context menu belongs to the control's window, whose menu look it takes.
+    pclMenu->SetFenetre(this, kMenuContextuelChamp);
+    if (const int32_t nStyle = nGetStyleMenu()) pclMenu->SetEtatStyle(nStyle);
+  }
+  if (pclMenu && pclMenu->nGetNbVisibles() == 0) {
+    pclMenu->nLibereReference();
+    return nullptr;
+  }
+  return pclMenu;
+}
+
+int32_t CFenetre::nGetStyleMenu() {
+  CMenu* pclPrincipal = Menus().pclMenuPrincipal;
+  return pclPrincipal ? pclPrincipal->nGetAspect() : 0;
+}
+
+namespace {
+// A disabled menu is not shown, but the control had one.
+bool bAfficheEtLibere(CMenu* pclMenu, CChamp& champ, POINT point) {
   if (!pclMenu) return false;
-  // A control's context menu belongs to the control's window, whose menu look it takes.
-  pclMenu->SetFenetre(this, kMenuContextuelChamp);
-  if (CMenu* pclPrincipal = Menus().pclMenuPrincipal; pclPrincipal && pclPrincipal->nGetAspect() != 0)
-    pclMenu->SetEtatStyle(pclPrincipal->nGetAspect());
-  pclMenu->AfficheEnPopup(&champ, point.x, point.y);
+  if (!pclMenu->bEstInactive()) {
+    champ.MemoriseAppelantMenu();
+    pclMenu->AfficheEnPopup(&champ, point.x, point.y);
+  }
   pclMenu->nLibereReference();
   return true;
+}
+}  // namespace
+
+bool CFenetre::bAfficheMenuNatif(CChamp& champ, HMENU hMenu, POINT point, const wchar_t* pszFusion) {
+  return hMenu && bAfficheEtLibere(pclMenuContextuel(hMenu, pszFusion), champ, point);
+}
+
+bool CFenetre::bAfficheMenuPopup(CChamp& champ, const wchar_t* pszNom, POINT point) {
+  return bAfficheEtLibere(pclMenuContextuel(nullptr, pszNom), champ, point);
 }
 
 // ---- Commands

@@ -381,6 +381,14 @@ TEST_F(MessagesTest, ContextMenuPropertyNamesAPopupMenuOrAMarker) {
   CValeur fusion(L"+MENU_Trois");
   champ->SetMenuContextuel(fusion);
   EXPECT_STREQ(champ->sGetNomMenuContextuel().pszOuVide(), L"+MENU_Trois");
+  // A plain name shows the window's popup menu of that name, at the control's centre for a keyboard request.
+  champ->SetMenuContextuel(valeur);
+  EXPECT_EQ(Envoie(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(champ->hGetHwnd()), MAKELPARAM(-1, -1)), 1);
+  EXPECT_EQ(fenetre->menusAffiches, std::vector<std::wstring>{L"MENU_Trois"});
+  RECT rc{};
+  GetWindowRect(champ->hGetHwnd(), &rc);
+  EXPECT_EQ(fenetre->pointMenu.x, rc.left + (rc.right - rc.left) / 2);
+  EXPECT_EQ(fenetre->pointMenu.y, rc.top + (rc.bottom - rc.top) / 2);
   CValeur aucun(L"<NO CONTEXT MENU>");
   champ->SetMenuContextuel(aucun);
   EXPECT_TRUE(champ->bMenuContextuelInterdit());

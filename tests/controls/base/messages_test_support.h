@@ -91,6 +91,11 @@ class FenetreTest : public CChamp,
   bool bRefuseMessagesChamps() override { return false; }
   const wchar_t* pszNomMenuPopup(int32_t nIdentifiant) override { return nIdentifiant == 3 ? L"MENU_Trois" : nullptr; }
   bool bAMenuPopup(const CChamp&, const wchar_t* pszNom) override { return wcscmp(pszNom, L"MENU_Trois") == 0; }
+  bool bAfficheMenuPopup(CChamp&, const wchar_t* pszNom, POINT point) override {
+    menusAffiches.push_back(pszNom);
+    pointMenu = point;
+    return wcscmp(pszNom, L"MENU_Trois") == 0;
+  }
   ox::CurrentEventRecord& EvenementCourant() override { return evenement; }
   bool bExecuteEvenementMessage(UINT, CChamp&, int32_t, bool&) override { return false; }
   OXPFN_ObservateurEvenement pfnGetObservateurEvenement(int32_t&) override { return nullptr; }
@@ -105,6 +110,8 @@ class FenetreTest : public CChamp,
   std::function<void(UINT)> actionCommande;
   ox::MenuCommandOutcome resultatCommande = ox::MenuCommandOutcome::kNoOption;
   std::vector<CChamp*> notes;
+  std::vector<std::wstring> menusAffiches;
+  POINT pointMenu{};
   uint32_t raccourciMenu = 0;
   int32_t indiceMenu = -1;
   ox::CurrentEventRecord evenement;

@@ -215,10 +215,15 @@ TEST_F(MessageBoxTest, AHostHookAnswersBeforeAnythingElseAndLearnsEveryOutcome) 
 
 TEST_F(MessageBoxTest, AControlsMessageTakesTheSameRoad) {
   ASSERT_NE(ox::gpfnBoiteMessageChamp, nullptr);
-  EXPECT_EQ(ox::gpfnBoiteMessageChamp(L"From a control", 0x30, nullptr, nullptr, &vm), 6);
+  EXPECT_EQ(ox::gpfnBoiteMessageChamp(L"From a control", 0x30, nullptr, nullptr, &vm, nullptr), 6);
   ASSERT_EQ(vm.pushed.size(), 5u);
   EXPECT_EQ(vm.pushed[2], L"From a control");
   EXPECT_EQ(vm.pushed[3], L"4");  // a warning
+  // A control's help message carries its own title.
+  vm.pushed.clear();
+  EXPECT_EQ(ox::gpfnBoiteMessageChamp(L"Help", 0x40, nullptr, nullptr, &vm, L"Help title"), 6);
+  ASSERT_EQ(vm.pushed.size(), 5u);
+  EXPECT_EQ(vm.pushed[1], L"Help title");
 }
 
 TEST_F(MessageBoxTest, YesNoCancelMapsTheButtons) {

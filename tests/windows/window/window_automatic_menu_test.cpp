@@ -7,6 +7,7 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_display_state.h"
+#include "core/errors/error.h"
 #include "core/text/host_texts.h"
 #include "window_fixture.h"
 #include "windows/protection/export_protection.h"
@@ -161,6 +162,29 @@ std::wstring TexteOptionMenu(HMENU hMenu, UINT nCommande) {
   wchar_t texte[128] = {};
   GetMenuStringW(hMenu, nCommande, texte, 128, MF_BYCOMMAND);
   return texte;
+}
+
+// An option that quotes a value shows its first 25 characters in bold markup where its text says "%1"; the options
+// sub-menu is greyed with its menu and is filled by the caller.
+TEST_F(AutomaticMenuTest, AnOptionQuotesItsValueAndTheOptionsSubMenuTakesOptions) {
+  CXError erreur;
+  ASSERT_TRUE(gpclContexteApplication->bRemplaceTexte(31902, L"Find \"%1\"", &erreur));
+  HMENU hOptions = CreatePopupMenu();
+  EXPECT_TRUE(fenetre->bAjouteOptionMenuTexte(hOptions, 5002, L"abcdefghijklmnopqrstuvwxyz0", 31902, false));
+  EXPECT_EQ(TexteOptionMenu(hOptions, 31902), L"Find \"<B>abcdefghijklmnopqrstuvwxy...</B>\"");
+  EXPECT_EQ(GetMenuState(hOptions, 31902, MF_BYCOMMAND) & MF_GRAYED, UINT(MF_GRAYED));
+  gpclContexteApplication->bRetireTexteRemplace(31902, &erreur);
+
+  const HMENU hSousMenu = fenetre->hAjouteSousMenuOptions(hOptions, false);
+  ASSERT_NE(hSousMenu, nullptr);
+  EXPECT_TRUE(fenetre->bAjouteOptionMenu(hSousMenu, 4650, 31941, true, false));
+  EXPECT_EQ(GetSubMenu(hOptions, 1), hSousMenu);
+  wchar_t szSousMenu[32] = {};
+  GetMenuStringW(hOptions, 1, szSousMenu, 32, MF_BYPOSITION);
+  EXPECT_STREQ(szSousMenu, L"T5535");
+  EXPECT_EQ(GetMenuState(hOptions, 1, MF_BYPOSITION) & MF_GRAYED, UINT(MF_GRAYED));
+  EXPECT_EQ(GetMenuItemCount(hSousMenu), 1);
+  DestroyMenu(hOptions);
 }
 
 // The data protection hides or lock-marks the export options it restricts, and a feature that the window

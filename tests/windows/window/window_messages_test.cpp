@@ -23,6 +23,7 @@
 #include "controls/base/windowed_control.h"
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
+#include "core/system/owned_handle.h"
 #include "support/input.h"
 #include "support/message_sequence.h"
 #include "support/pump.h"
@@ -484,6 +485,40 @@ TEST_F(WindowMessagesTest, PopupMenusAreFoundByIdentifierAndNameAndMenuItemsByTh
   EXPECT_TRUE(fenetre->bAfficheAideMenu(540, 0, nullptr));
   EXPECT_FALSE(fenetre->bAfficheAideMenu(999, 0, nullptr));
   EXPECT_FALSE(fenetre->bAfficheAideMenu(0, MF_POPUP, nullptr));
+
+  for (CMenu* pclMenu : fenetre->Menus().lstMenusSupplementaires) pclMenu->nLibereReference();
+  fenetre->Menus().lstMenusSupplementaires.Vide();
+}
+
+// A control's context menu is the popup menu its name designates, or its automatic options merged with that popup
+// menu on the side of the "+"; a menu without a visible option is none.
+TEST_F(WindowMessagesTest, AContextMenuNameMergesThePopupMenuOnTheSideOfThePlus) {
+  CMenu* popup = AjouteMenu(fenetre, L"MENU_Contexte", nullptr);
+  popup->pclAjouteOption(L"P1", 540, false, ox::kPositionFin);
+  popup->pclAjouteOption(L"P2", 541, false, ox::kPositionFin);
+  AjouteMenu(fenetre, L"MENU_Vide", nullptr);
+  ox::NativeMenu automatiques(CreatePopupMenu());
+  for (UINT n : {1u, 2u, 3u})
+    AppendMenuW(automatiques.get(), MF_STRING, 31900 + n, (L"A" + std::to_wstring(n)).c_str());
+
+  const auto Textes = [&](HMENU hAutomatiques, const wchar_t* pszNom) {
+    std::wstring sTextes;
+    CMenu* menu = fenetre->pclMenuContextuel(hAutomatiques, pszNom);
+    if (!menu) return std::wstring(L"(none)");
+    for (int32_t i = 0; i < menu->nGetNbOptions(); ++i)
+      sTextes += menu->pclGetOption(i)->bSeparateur() ? L"-" : menu->pclGetOption(i)->pszGetTexte();
+    menu->nLibereReference();
+    return sTextes;
+  };
+  EXPECT_EQ(Textes(nullptr, L"menu_contexte"), L"P1P2");
+  EXPECT_EQ(Textes(automatiques.get(), L"+MENU_Contexte"), L"A1A2A3-P1P2");
+  EXPECT_EQ(Textes(automatiques.get(), L"MENU_Contexte+"), L"P1P2-A1A2A3");
+  EXPECT_EQ(Textes(automatiques.get(), L""), L"A1A2A3");
+  EXPECT_EQ(Textes(nullptr, L"MENU_Vide"), L"(none)");
+  EXPECT_EQ(Textes(nullptr, L"MENU_Absent"), L"(none)");
+  ox::NativeMenu vide(CreatePopupMenu());
+  EXPECT_EQ(Textes(vide.get(), L"+MENU_Vide"), L"(none)");
+  EXPECT_EQ(Textes(vide.get(), L"+MENU_Contexte"), L"P1P2");
 
   for (CMenu* pclMenu : fenetre->Menus().lstMenusSupplementaires) pclMenu->nLibereReference();
   fenetre->Menus().lstMenusSupplementaires.Vide();
