@@ -16,6 +16,13 @@ namespace {
 
 constexpr wchar_t kSansFenetre[] = L"(_NULL)";
 
+// Member `nIndice` of a list becomes the control's reference (null without control); the list holds its own.
+void SetReferenceListe(IMachineVirtuelle& vm, void* pclListe, int32_t nIndice, CChamp* pclChamp) {
+  IReferenceChamp* pclReference = pclChamp != nullptr ? pclChamp->pclGetReference() : nullptr;
+  vm.SetValeurListe(pclListe, nIndice, &pclReference, ox::arg::kControlReference);
+  if (pclReference != nullptr) pclReference->nLibere();
+}
+
 // The control that owns the container holding the control, or null when the control lies in its window.
 CChamp* pclChampConteneur(CChamp& champ) {
   CConteneurChamps* pclConteneur = champ.pclGetConteneur();
@@ -63,10 +70,30 @@ void* pclCreeResultatNomReference(CObjetComposante& appelant, const wchar_t* psz
   void* pclListe = pclVM->pclCreeListeValeurs(appelant.nGetAppel(), 2);
   CChaineVM sNom(pszNom != nullptr ? pszNom : L"");
   pclVM->SetValeurListe(pclListe, 0, sNom.ppVariable(), ox::arg::kString79);
-  IReferenceChamp* pclReference = pclChamp != nullptr ? pclChamp->pclGetReference() : nullptr;
-  pclVM->SetValeurListe(pclListe, 1, &pclReference, ox::arg::kControlReference);
-  // The list holds its own reference now.
-  if (pclReference != nullptr) pclReference->nLibere();
+  SetReferenceListe(*pclVM, pclListe, 1, pclChamp);
+  return pclListe;
+}
+
+void* pclCreeListeDeuxReferences(CObjetComposante& appelant, CChamp* pclPremier, CChamp* pclSecond) {
+  IMachineVirtuelle* pclVM = appelant.pclGetVM();
+  if (pclVM == nullptr) return nullptr;
+  void* pclListe = pclVM->pclCreeListeReferences(appelant.nGetAppel(), 2);
+  if (pclListe == nullptr) return nullptr;
+  SetReferenceListe(*pclVM, pclListe, 0, pclPremier);
+  SetReferenceListe(*pclVM, pclListe, 1, pclSecond);
+  return pclListe;
+}
+
+void* pclCreeListeDeuxReferencesVides(CObjetComposante& appelant) {
+  return pclCreeListeDeuxReferences(appelant, nullptr, nullptr);
+}
+
+void* pclCreeListeUneReference(CObjetComposante& appelant, CChamp* pclChamp) {
+  IMachineVirtuelle* pclVM = appelant.pclGetVM();
+  if (pclVM == nullptr) return nullptr;
+  void* pclListe = pclVM->pclCreeListeValeurs(appelant.nGetAppel(), 1);
+  if (pclListe == nullptr) return nullptr;
+  SetReferenceListe(*pclVM, pclListe, 0, pclChamp);
   return pclListe;
 }
 
