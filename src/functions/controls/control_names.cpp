@@ -36,7 +36,15 @@ CChamp* pclChampConteneur(CChamp& champ) {
 
 void NomCompletChamp(CObjetComposante& appelant, CChamp& champ, CChaine& sNom) {
   sNom.Affecte(champ.pszGetNom());
+  // TODO(list): a control held by a combo box (types 14 and 70) is named as that combo box, which is then named
+  // in its own parent control.
+  // TODO(table): a control held by a table or tree table is named by the column whose own control it is, else by
+  // the table's name.
+  // TODO(containers): a container that belongs to a pane is passed over, the naming going on from the pane's tab
+  // control.
   if (CChamp* pclConteneur = pclChampConteneur(champ)) {
+    // TODO(tree): a container control that lies in a repeated row of a looper names the control by its own full
+    // name.
     const CChaine sBase(L"%s", sNom.pszOuVide());
     sNom.AffecteConcatenation(pclConteneur->pszGetNom(), L".", sBase.pszOuVide());
     // A bare name that designates another object of the program is not enough: the control's own full name.
