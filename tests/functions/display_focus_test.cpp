@@ -12,6 +12,7 @@
 #include "authoring.h"
 #include "calls/function_calls.h"
 #include "host/authoring/running_code_fixture.h"
+#include "support/input.h"
 #include "support/pump.h"
 
 namespace ox::authoring {
@@ -27,6 +28,7 @@ constexpr int32_t kGiveFocus = 42, kDeferredFocus = 128, kFocusNow = 264;
 constexpr int32_t kUnderCursor = 174, kAtPoint = 524, kRestart = 149;
 constexpr uint32_t kNoRunningWindow = 10034;
 constexpr int32_t kFocusedControl = 29, kParent = 123, kForbid = 260, kForbidTwin = 674;
+constexpr int32_t kFocusTarget = 126, kFirstControl = 204, kPreviousControl = 225;
 constexpr uint32_t kWindowNotFound = 10001, kInvalidValue = 10042, kIndexedControlMissing = 10074;
 
 Argument Reference(IReferenceChamp* reference) { return Argument::Object(reference, arg::kControlReference); }
@@ -316,6 +318,34 @@ TEST_F(FocusFunctions, AFeatureIsForbiddenOnTheObjectThatHoldsItOrRefused) {
   // Without an object the feature is forbidden for the application; a number without a feature is refused.
   EXPECT_FALSE(functions->Call(kForbid, {Argument::Integer(0x7D4D)}).Failed());
   EXPECT_EQ(functions->Call(kForbid, {Argument::Integer(5)}).error.number, kInvalidValue);
+}
+
+// The control about to get the focus is named while the one that loses it runs its exit code; the previous control
+// is designated once the focus moved; the first control in the tab order is named for a window given by its name.
+TEST_F(FocusFunctions, TheFocusTargetThePreviousAndTheFirstControlAreNamed) {
+  OpenWindow& window = OpenLines();
+  EXPECT_EQ(functions->Call(kFirstControl).text, L"Line");
+  EXPECT_EQ(functions->Call(kFirstControl, {Argument::String(L"Lines")}).text, L"Line");
+  const CallResult missing = functions->Call(kFirstControl, {Argument::String(L"Nowhere")});
+  EXPECT_EQ(missing.error.number, kWindowNotFound);
+  EXPECT_TRUE(missing.nullString);
+
+  functions->Call(kFocusNow, {Reference(Of(window, L"Other"))});
+  ASSERT_EQ(GetFocus(), window[L"Other"].Hwnd());
+  std::wstring target = L"<not run>";
+  window[L"Other"].On(Event::kExit, [&] { target = functions->Call(kFocusTarget).text; });
+  SetForegroundWindow(window.Hwnd());
+  RECT line{};
+  GetWindowRect(window[L"Line_2"].Hwnd(), &line);
+  ox::test::Mouse().Click(POINT{(line.left + line.right) / 2, (line.top + line.bottom) / 2});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window[L"Line_2"].Hwnd(); }));
+  EXPECT_EQ(target, L"Line_2");
+  EXPECT_EQ(functions->Call(kFocusTarget).text, L"") << "no focus change runs";
+
+  const CallResult previous = functions->Call(kPreviousControl);
+  ASSERT_EQ(previous.members.size(), 2u);
+  EXPECT_EQ(previous.members[0].text, L"Other");
+  EXPECT_NE(previous.members[1].pointer, nullptr);
 }
 
 TEST_F(FocusFunctions, RestartingTheRunningWindowGivesTheFocusToItsFirstControl) {

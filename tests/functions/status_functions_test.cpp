@@ -152,6 +152,23 @@ TEST_F(StatusFunctions, EndingTheGaugeShowsTheWindowsMessageAgain) {
   EXPECT_EQ(PaneText(window, L"Messages"), L"Sending orders");
 }
 
+TEST_F(StatusFunctions, WithoutATextTheGaugeShowsItsTruncatedPercentage) {
+  OpenWindow& window = OpenOrders();
+  const struct {
+    int32_t value, maximum;
+    const wchar_t* text;
+  } cases[] = {{1, 3, L"33 %"}, {2, 3, L"66 %"}, {150, 100, L"100 %"}, {-5, 100, L"0 %"}, {1, 0, L"100 %"}};
+  for (const auto& c : cases) {
+    EXPECT_FALSE(
+        functions->Call(kGauge, {Argument::Integer(c.value, kOptionalInteger), Argument::Integer(c.maximum)}).Failed());
+    EXPECT_EQ(PaneText(window, L"_StatusGaugeText"), c.text) << c.value << " of " << c.maximum;
+  }
+  // A text of the program's own is shown as typed, percent signs and all.
+  functions->Call(kGauge,
+                  {Argument::Integer(1, kOptionalInteger), Argument::Integer(3), Argument::Text(L"[%d %s] 5%")});
+  EXPECT_EQ(PaneText(window, L"_StatusGaugeText"), L"[%d %s] 5%");
+}
+
 TEST_F(StatusFunctions, WithoutAWindowNothingHappensAndNothingFails) {
   host::SetRunningObject(nullptr);
   EXPECT_FALSE(functions->Call(kStatusMessage, {Argument::Text(L"Saved", arg::kOptional | arg::kTextValue)}).Failed());

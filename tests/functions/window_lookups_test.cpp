@@ -44,7 +44,7 @@ TEST_F(WindowLookups, TheRunningWindowIsFoundByItsCodeAndByName) {
   void* face = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(window.Hwnd()));
   host::SetRunningObject(face);
 
-  EXPECT_EQ(functions.Call(126).text, L"Orders");
+  EXPECT_EQ(functions.Call(126).text, L"");  // no control is about to get the focus
   EXPECT_EQ(reinterpret_cast<HWND>(functions.Call(31).integer), window.Hwnd());
   EXPECT_EQ(functions.Call(130, {Argument::Text(L"Status", arg::kText)}).integer, 1);
   EXPECT_EQ(functions.Call(130, {Argument::Text(L"Orders", arg::kText)}).integer, 1);
@@ -67,7 +67,8 @@ TEST_F(WindowLookups, TheRunningWindowIsFoundByItsCodeAndByName) {
   EXPECT_EQ(functions.Call(193, {Argument::String(L"Orders")}).error.number, 10001u);
 }
 
-TEST_F(WindowLookups, TheFocusedControlsIndexIsReadFromItsName) {
+// Only a table column's name carries the index that 184 reads: a focused button answers -1 whatever its name.
+TEST_F(WindowLookups, TheFocusedControlsIndexIsReadOnlyFromAColumnsName) {
   OpenWindow window = TheHost().Open(Window(L"Lines")
                                          .Size(320, 120)
                                          .Add(Button(L"Print").Caption(L"Print").At(16, 16, 100, 28))
@@ -84,7 +85,7 @@ TEST_F(WindowLookups, TheFocusedControlsIndexIsReadFromItsName) {
   // The focus given as the code gives it.
   functions.Call(264, {Argument::Object(line, arg::kControlReference)});
   ASSERT_EQ(GetFocus(), window[L"Line_12"].Hwnd());
-  EXPECT_EQ(functions.Call(184).integer, 12);
+  EXPECT_EQ(functions.Call(184).integer, -1);  // a button is no column, "_12" or not
   functions.Call(264, {Argument::Object(print, arg::kControlReference)});
   ASSERT_EQ(GetFocus(), window[L"Print"].Hwnd());
   EXPECT_EQ(functions.Call(184).integer, -1);  // a name without an index

@@ -388,7 +388,9 @@ class HostRuntime final : public IMachineVirtuelle {
   }
   IContexteCode* OXSTDCALL pclGetContexteCode() override { return calls::CodeContext(); }
   IReferenceChamp* OXSTDCALL pclChercheReference(const wchar_t* /*pszNom*/) override { return {}; }
-  void* OXSTDCALL pclCreeListeReferences(OXMOT /*nAppel*/, int32_t /*nNombre*/) override { return {}; }
+  void* OXSTDCALL pclCreeListeReferences(OXMOT nAppel, int32_t nNombre) override {
+    return calls::BeginList(nAppel, nNombre);
+  }
   // The stand-in VM reads an argument as a typed value as it reads a further argument.
   OXBOOL OXSTDCALL bGetParametreValeur(int32_t nIndice, OXMOT nAppel, CValeur* pValeur, CXError* pErreur) override {
     return calls::GetFurtherArgument(nIndice, nAppel, pValeur, pErreur);

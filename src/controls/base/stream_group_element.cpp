@@ -3,8 +3,14 @@
 
 #include <wchar.h>
 
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "bridge/values/value_receiver.h"
+#include "controls/base/control.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/object_creator.h"
+#include "controls/base/property_table.h"
 #include "core/streams/memory_stream.h"
 #include "core/strings/text_compare.h"
 #include "draw/styles/versioned_record.h"
@@ -19,6 +25,8 @@ constexpr wchar_t kSeparateurNoms = L';';
 constexpr int32_t kMotsReserves = 5;
 // The smallest bytes that a name takes in the record (the compact empty text).
 constexpr uint32_t kOctetsMinNom = 1;
+// The stream controls that a group gathers.
+constexpr int32_t kTypeChampFlux = ox::nIdType(ox::ControlType::Stream);
 
 HRESULT CreeGroupeFlux(CObjet** ppObjet) {
   return ox::hrCreeObjet<CElementGroupeFlux>(ppObjet, nullptr, nullptr, nullptr);
@@ -36,6 +44,72 @@ CElementGroupeFlux::~CElementGroupeFlux() = default;
 int32_t CElementGroupeFlux::nGetIdTexteType() const { return kTexteTypeGroupeFlux; }
 
 int32_t CElementGroupeFlux::nGetNombreElements() { return m_pclFenetre ? static_cast<int32_t>(m_noms.size()) : 0; }
+
+void CElementGroupeFlux::LitValeur(CRecepteurValeur& recepteur) {
+  recepteur.SetEntier(static_cast<int32_t>(nIdSession));
+}
+
+CObjet* CElementGroupeFlux::pclGetParent() { return m_pclFenetre; }
+
+void* CElementGroupeFlux::pclGetContexteDonnees() {
+  return m_pclFenetre ? m_pclFenetre->pclGetContexteDonnees() : nullptr;
+}
+
+CChamp* CElementGroupeFlux::pclGetChampFlux(int32_t nIndice) const {
+  if (!m_pclFenetre || nIndice < 0 || nIndice >= static_cast<int32_t>(m_noms.size())) return nullptr;
+  CConteneurChamps* pclConteneur = m_pclFenetre->pclGetConteneurEnfants();
+  CChamp* pclChamp = pclConteneur ? pclConteneur->pclChercheParNom(m_noms[size_t(nIndice)].pszOuVide()) : nullptr;
+  return pclChamp && pclChamp->nGetTypeChamp() == kTypeChampFlux ? pclChamp : nullptr;
+}
+
+void CElementGroupeFlux::SetArrete(bool bArrete) {
+  const int32_t bVoulu = bArrete ? 0 : 1;
+  if (bVoulu == bEnCours) return;
+  // TODO(media): once a stream control has obtained the stream service, the group's first stream control
+  // (`pclGetChampFlux` (0)) stops or starts the stream, and the flag keeps the service's answer; without one,
+  // nothing changes. Until then no service exists, and the flag alone takes the wanted state.
+  bEnCours = bVoulu;
+}
+
+void CElementGroupeFlux::SetAdresse(const wchar_t* pszAdresse) {
+  // TODO(media): with a session identifier and the stream service obtained, the service closes that session first
+  // (its errors are not raised); after the change the group's first stream control connects again.
+  sAdresse.Affecte(pszAdresse);
+}
+
+const ox::PropertyTable& CElementGroupeFlux::ProprietesClasse() {
+  static const ox::PropertyTable table = ox::PropertyTable::De<CElementGroupeFlux>(
+      CObjetElement::ProprietesClasse(),
+      {
+          {Property::Type, [](CElementGroupeFlux&, CValeur& resultat) { resultat.SetEntier(ox::kStreamGroupType); },
+           nullptr},
+          {Property::Stopped,
+           [](CElementGroupeFlux& groupe, CValeur& resultat) { resultat.SetEntier(groupe.bEnCours ? 0 : 1); },
+           [](CElementGroupeFlux& groupe, CValeur& valeur) { groupe.SetArrete(nValeurEntier(valeur) != 0); }},
+          {Property::OptionWordA,
+           [](CElementGroupeFlux& groupe, CValeur& resultat) { resultat.SetEntier(int32_t(groupe.nOptionsA)); },
+           [](CElementGroupeFlux& groupe, CValeur& valeur) { groupe.nOptionsA = uint32_t(nValeurEntier(valeur)); }},
+          {Property::OptionWordB,
+           [](CElementGroupeFlux& groupe, CValeur& resultat) { resultat.SetEntier(int32_t(groupe.nOptionsB)); },
+           [](CElementGroupeFlux& groupe, CValeur& valeur) { groupe.nOptionsB = uint32_t(nValeurEntier(valeur)); }},
+          {Property::Address,
+           [](CElementGroupeFlux& groupe, CValeur& resultat) { resultat.SetChaine(groupe.sAdresse.pszOuVide()); },
+           [](CElementGroupeFlux& groupe, CValeur& valeur) {
+             CValeur porteur;
+             groupe.SetAdresse(pszValeurEnChaine(valeur, porteur));
+           }},
+          {Property::TimeLimit,
+           [](CElementGroupeFlux& groupe, CValeur& resultat) { resultat.SetEntier(groupe.nDelai); },
+           [](CElementGroupeFlux& groupe, CValeur& valeur) { groupe.nDelai = nValeurEntier(valeur); }},
+          {Property::SecondaryText,
+           [](CElementGroupeFlux& groupe, CValeur& resultat) { resultat.SetChaine(groupe.sTexte2.pszOuVide()); },
+           [](CElementGroupeFlux& groupe, CValeur& valeur) {
+             CValeur porteur;
+             groupe.sTexte2.Affecte(pszValeurEnChaine(valeur, porteur));
+           }},
+      });
+  return table;
+}
 
 void CElementGroupeFlux::AjouteNom(const wchar_t* pszNom) {
   if (!pszNom || !*pszNom) return;

@@ -30,9 +30,16 @@ class CElementGroupeFlux : public CObjetElement {
   CElementGroupeFlux(CChamp* pclFenetre, const wchar_t* pszNom);
   ~CElementGroupeFlux() override;
 
+  OX_PROPERTY_TABLE
+
   int32_t nGetType() const override { return ox::kStreamGroupType; }
   int32_t nGetIdTexteType() const override;
   int32_t nGetNombreElements() override;
+  // The group's value is its session identifier.
+  void LitValeur(CRecepteurValeur& recepteur) override;
+  // The group answers for its window: its parent and data context are the owner window's, none without one.
+  CObjet* pclGetParent() override;
+  void* pclGetContexteDonnees() override;
 
   // Adds a copy of the name unless it is empty or equal to a held one (the language's comparison).
   void AjouteNom(const wchar_t* pszNom);
@@ -43,6 +50,9 @@ class CElementGroupeFlux : public CObjetElement {
   // Keeps the text and adds each ";"-separated piece with `AjouteNom`.
   void SetNoms(const wchar_t* pszNoms);
   const std::vector<CChaine>& Noms() const { return m_noms; }
+  // The owner window's stream control of the name at that index; null without owner window, for an index out of
+  // range, or when the name designates no stream control.
+  CChamp* pclGetChampFlux(int32_t nIndice) const;
 
   // The record in the window's description; reading accepts versions 0 to 100.
   void EcritDescription(CFluxMemoire& flux);
@@ -62,6 +72,11 @@ class CElementGroupeFlux : public CObjetElement {
   int32_t bConnecteUneFois = 0;
 
  private:
+  // Property 97: the stream runs unless the value is 0.
+  void SetArrete(bool bArrete);
+  // Property 101: the address the stream connects to.
+  void SetAdresse(const wchar_t* pszAdresse);
+
   CChamp* m_pclFenetre;  // null for a group made by the factory
   std::vector<CChaine> m_noms;
   CChaine m_sNomsJoints;

@@ -29,11 +29,8 @@ int32_t Find(const wchar_t* text, const wchar_t* pattern, int32_t start) {
 
 }  // namespace
 
-CChaine::CChaine(const wchar_t* format, ...) {
-  va_list arguments;
-  va_start(arguments, format);
-  FormateListe(format, arguments);
-  va_end(arguments);
+CChaine::CChaine(const wchar_t* text) {
+  if (text) AffecteN(text, int32_t(wcslen(text)));
 }
 
 CChaine& CChaine::operator=(CChaine&& other) noexcept {

@@ -23,7 +23,15 @@
 class CChaine {
  public:
   CChaine() = default;
-  explicit CChaine(const wchar_t* format, ...);
+  // A copy of the text, percent signs and all: a text is never read as a format. The empty text gives the
+  // one-terminator form, null the null string.
+  explicit CChaine(const wchar_t* text);
+  // The text that a pattern makes of its arguments; only for a pattern that the code itself wrote.
+  template <typename... Args>
+    requires(sizeof...(Args) > 0)
+  explicit CChaine(const wchar_t* format, Args... args) {
+    Formate(format, args...);
+  }
   CChaine(const CChaine& other) { AffecteChaine(other); }
   CChaine(CChaine&& other) noexcept : m_psz(std::exchange(other.m_psz, nullptr)) {}
   // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): AffecteChaine returns at once on itself.

@@ -15,6 +15,7 @@
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/system/owned_handle.h"
+#include "draw/text/text_style.h"
 #include "windows/protection/export_protection.h"
 #include "windows/window/window.h"
 #include "windows/window/window_focus.h"
@@ -23,6 +24,8 @@ namespace {
 // The edit field: its own code page gives its ANSI value.
 constexpr int32_t kTypeSaisie = ox::nIdType(ox::ControlType::Edit);
 constexpr wchar_t kFinLigne[] = L"\r\n";
+// The runtime's code page when it names none.
+constexpr uint32_t kPageCodeAucun = 127;
 
 // The parts of a text cut at every occurrence of the separator: part 0 before the first, part i between
 // occurrence i and i + 1 (or the end).
@@ -106,8 +109,12 @@ bool CCopieFormulaire::bEcritChamp(CChamp& champ, std::wstring& sEnregistrement,
   sUnicode = sValeurChamp(champ);
   sEnregistrement = ox::sIdentifiantCopie(champ.nGetIdentifiant()) + ox::kSeparateurValeur + sChecksum.pszOuVide() +
                     ox::kSeparateurValeur + sUnicode;
-  // An edit field's text is in its own code page; every other value in the system's ANSI code page.
-  const UINT nPageCode = champ.nGetTypeChamp() == kTypeSaisie ? champ.nGetPageCode() : CP_ACP;
+  // An edit field's text is in its own code page; every other value in the runtime's, where 127 stands for the
+  // system's ANSI code page.
+  const uint32_t nPageCodeRuntime = ox::nPageCodeExecution();
+  const UINT nPageCode = champ.nGetTypeChamp() == kTypeSaisie ? champ.nGetPageCode()
+                         : nPageCodeRuntime == kPageCodeAucun ? CP_ACP
+                                                              : nPageCodeRuntime;
   sAnsi = sVersAnsi(sUnicode, nPageCode);
   return true;
 }

@@ -16,6 +16,13 @@ namespace {
 
 constexpr wchar_t kSansFenetre[] = L"(_NULL)";
 
+// Member `nIndice` of a list becomes the control's reference (null without control); the list holds its own.
+void SetReferenceListe(IMachineVirtuelle& vm, void* pclListe, int32_t nIndice, CChamp* pclChamp) {
+  IReferenceChamp* pclReference = pclChamp != nullptr ? pclChamp->pclGetReference() : nullptr;
+  vm.SetValeurListe(pclListe, nIndice, &pclReference, ox::arg::kControlReference);
+  if (pclReference != nullptr) pclReference->nLibere();
+}
+
 // The control that owns the container holding the control, or null when the control lies in its window.
 CChamp* pclChampConteneur(CChamp& champ) {
   CConteneurChamps* pclConteneur = champ.pclGetConteneur();
@@ -29,7 +36,15 @@ CChamp* pclChampConteneur(CChamp& champ) {
 
 void NomCompletChamp(CObjetComposante& appelant, CChamp& champ, CChaine& sNom) {
   sNom.Affecte(champ.pszGetNom());
+  // TODO(list): a control held by a combo box (types 14 and 70) is named as that combo box, which is then named
+  // in its own parent control.
+  // TODO(table): a control held by a table or tree table is named by the column whose own control it is, else by
+  // the table's name.
+  // TODO(containers): a container that belongs to a pane is passed over, the naming going on from the pane's tab
+  // control.
   if (CChamp* pclConteneur = pclChampConteneur(champ)) {
+    // TODO(tree): a container control that lies in a repeated row of a looper names the control by its own full
+    // name.
     const CChaine sBase(L"%s", sNom.pszOuVide());
     sNom.AffecteConcatenation(pclConteneur->pszGetNom(), L".", sBase.pszOuVide());
     // A bare name that designates another object of the program is not enough: the control's own full name.
@@ -63,10 +78,30 @@ void* pclCreeResultatNomReference(CObjetComposante& appelant, const wchar_t* psz
   void* pclListe = pclVM->pclCreeListeValeurs(appelant.nGetAppel(), 2);
   CChaineVM sNom(pszNom != nullptr ? pszNom : L"");
   pclVM->SetValeurListe(pclListe, 0, sNom.ppVariable(), ox::arg::kString79);
-  IReferenceChamp* pclReference = pclChamp != nullptr ? pclChamp->pclGetReference() : nullptr;
-  pclVM->SetValeurListe(pclListe, 1, &pclReference, ox::arg::kControlReference);
-  // The list holds its own reference now.
-  if (pclReference != nullptr) pclReference->nLibere();
+  SetReferenceListe(*pclVM, pclListe, 1, pclChamp);
+  return pclListe;
+}
+
+void* pclCreeListeDeuxReferences(CObjetComposante& appelant, CChamp* pclPremier, CChamp* pclSecond) {
+  IMachineVirtuelle* pclVM = appelant.pclGetVM();
+  if (pclVM == nullptr) return nullptr;
+  void* pclListe = pclVM->pclCreeListeReferences(appelant.nGetAppel(), 2);
+  if (pclListe == nullptr) return nullptr;
+  SetReferenceListe(*pclVM, pclListe, 0, pclPremier);
+  SetReferenceListe(*pclVM, pclListe, 1, pclSecond);
+  return pclListe;
+}
+
+void* pclCreeListeDeuxReferencesVides(CObjetComposante& appelant) {
+  return pclCreeListeDeuxReferences(appelant, nullptr, nullptr);
+}
+
+void* pclCreeListeUneReference(CObjetComposante& appelant, CChamp* pclChamp) {
+  IMachineVirtuelle* pclVM = appelant.pclGetVM();
+  if (pclVM == nullptr) return nullptr;
+  void* pclListe = pclVM->pclCreeListeValeurs(appelant.nGetAppel(), 1);
+  if (pclListe == nullptr) return nullptr;
+  SetReferenceListe(*pclVM, pclListe, 0, pclChamp);
   return pclListe;
 }
 

@@ -16,6 +16,10 @@ class CObjetComposante;
 void NomCompletChamp(CObjetComposante& appelant, CChamp& champ, CChaine& sNom);
 // The designation value {name, reference} (the reference null without control), handed as the result.
 void* pclCreeResultatNomReference(CObjetComposante& appelant, const wchar_t* pszNom, CChamp* pclChamp);
+// Lists of references handed as a result: two controls (each may be null), two null ones, or one control.
+void* pclCreeListeDeuxReferences(CObjetComposante& appelant, CChamp* pclPremier, CChamp* pclSecond);
+void* pclCreeListeDeuxReferencesVides(CObjetComposante& appelant);
+void* pclCreeListeUneReference(CObjetComposante& appelant, CChamp* pclChamp);
 // The control that has the focus: the forced-focus window's or the system's, else the main window's current one.
 CChamp* pclGetChampFocus();
 // The focused control as the running code names it: its full name and the control (empty and null when none).

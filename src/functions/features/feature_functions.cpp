@@ -14,7 +14,7 @@
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
 #include "windows/window/window.h"
-#include "windows/window/window_opening.h"
+#include "windows/window/window_remembered.h"
 
 namespace {
 
@@ -113,11 +113,12 @@ void Interdit(CChamp& objet, int32_t nEnsemble) { objet.Autorise(nEnsemble, fals
 
 void ErreurNumero(CObjetComposante& appelant, int32_t n) { SignaleErreur(appelant, ox::kErrorInvalidValue, n); }
 
-// A window's option word (the one its pop-up placement and sizing read) takes the bits of the feature; its
-// blocked set is left as it is.
+// A window's saving exclusions (what it leaves out when it remembers its size, position and control
+// configurations, and so which of those options its automatic menu offers) take the bits of the feature; its blocked
+// set is left as it is.
 void InterditDansOptionsFenetre(CFenetre& fenetre, int32_t n) {
   const uint32_t nBits = n == kFonctionOptions39 ? 0x39u : n == kFonctionOptions02 ? 0x02u : 0x800000u;
-  fenetre.Ouverture().nOptionsPopup |= nBits;
+  fenetre.Memorisation().nExclusionsMemorisation |= static_cast<int32_t>(nBits);
 }
 
 // 260 and 674 syntax 1: forbids the feature on the object that holds it.
@@ -136,8 +137,8 @@ void InterditFonctionnalite(CObjetComposante& appelant, IReferenceChamp* pclRefe
   }
   const int32_t nType = pclObjet->nGetType();
   CFenetre* pclFenetre = nType == kTypeFenetre ? dynamic_cast<CFenetre*>(pclObjet) : nullptr;
-  // An ordinary control lies in a window and is none itself.
-  const bool bChamp = pclFenetre == nullptr && pclObjet->pclGetChampFenetreMere() != nullptr;
+  // An ordinary control is any control that is not a window, whether or not it lies in one.
+  const bool bChamp = nType != kTypeFenetre;
 
   if (bFonctionTable(n)) {
     if (bEstTypeTable(nType)) Interdit(*pclObjet, n);

@@ -4,7 +4,6 @@
 #include <ox220obj/vm_runtime.h>
 
 #include <cwchar>
-#include <cwctype>
 
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
@@ -20,6 +19,7 @@
 #include "functions/frame/families.h"
 #include "functions/frame/lookups.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
 #include "windows/window/window_remembered.h"
 
 namespace {
@@ -51,10 +51,12 @@ void* pclChampRetenu(CObjetComposante& appelant) {
                                      pclContexte != nullptr ? pclContexte->pclGetChampCourant() : nullptr);
 }
 
-// 126: the name of the window of the running code.
-void sNomFenetreDuCode(CObjetComposante& appelant, CChaineVM& sResultat) {
-  CFenetre* pclFenetre = pclGetFenetreCourante(appelant);
-  sResultat.nAffecte(pclFenetre != nullptr ? pclFenetre->pszGetNom() : L"");
+// 126: the name of the control that the running code's window recorded as about to receive the focus (while the
+// control that loses it runs its exit code); the empty text when it records none, a null string without window.
+void sNomChampFocusCible(CObjetComposante& appelant, CChaineVM& sResultat) {
+  CFenetre* pclFenetre = pclGetFenetreCouranteOuProjet(appelant);
+  if (pclFenetre == nullptr) return;
+  sResultat.nAffecte(pszOuVide(pclFenetre->pszGetNomChampFocusDemande()));
 }
 
 // 130: whether the control or window of that name exists in the window of the running code.
@@ -130,17 +132,29 @@ int32_t nSetImageColonne(CObjetComposante& appelant, IReferenceChamp* pclReferen
   return 0;
 }
 
-// 184 syntax 1: the index of the control that has the focus in the window of the running code, read from its name
-// ("NAME[3]" or "NAME_3"); -1 when its name carries none, or without such a control.
-int32_t nIndiceChampFocus(CObjetComposante& appelant) {
-  CFenetre* pclFenetre = pclGetFenetreCourante(appelant);
-  CChamp* pclChamp = pclFenetre != nullptr ? pclFenetre->pclGetChampEnCours() : nullptr;
-  if (pclChamp == nullptr || pclChamp == static_cast<CChamp*>(pclFenetre)) return -1;
-  const wchar_t* pszNom = pszOuVide(pclChamp->pszGetNom());
+// The table column of the running code's window that a name designates; null for any other object.
+CObjet* pclColonneFenetreCourante(CObjetComposante&, const wchar_t*) {
+  // TODO(table): the window's child of that name (its look-up in mode 4) when it answers its column test.
+  return nullptr;
+}
+
+// The index that a column's full name carries: the decimal number after its first '[', else after its first '_';
+// 1 when it has neither.
+int32_t nIndiceDansNom(const wchar_t* pszNom) {
   const wchar_t* pszIndice = wcschr(pszNom, L'[');
-  if (pszIndice == nullptr) pszIndice = wcsrchr(pszNom, L'_');
-  if (pszIndice == nullptr || !iswdigit(pszIndice[1])) return -1;
+  if (pszIndice == nullptr) pszIndice = wcschr(pszNom, L'_');
+  if (pszIndice == nullptr) return 1;
   return static_cast<int32_t>(wcstol(pszIndice + 1, nullptr, 10));
+}
+
+// 184 syntax 1: the index of the focused control when its full name designates a table column of the running code's
+// window; -1 for any other control, or without one.
+int32_t nIndiceChampFocus(CObjetComposante& appelant) {
+  CChaine sNom;
+  CChamp* pclChamp = nullptr;
+  NomChampFocus(appelant, sNom, pclChamp);
+  if (sNom.bVide() || pclColonneFenetreCourante(appelant, sNom.pszOuVide()) == nullptr) return -1;
+  return nIndiceDansNom(sNom.pszOuVide());
 }
 
 // 184 syntax 2: the current column + 1 of a table or tree table; -1 for any other control.
@@ -183,21 +197,24 @@ void SetCouleursInfoBulles(CObjetComposante&, int32_t nTexte, int32_t nFond) {
       pclInfoBulle->SetCouleurs(static_cast<uint32_t>(nFond), static_cast<uint32_t>(nTexte));
 }
 
-// 204: the name of a window's current control.
-void sNomChampEnCours(CObjetComposante& appelant, CChaineVM& sResultat, const wchar_t* pszFenetre) {
+// 204: the name of a window's first control in the tab order (the running code's window for the empty name); a null
+// string when it has none.
+void sPremierChampFenetre(CObjetComposante& appelant, CChaineVM& sResultat, const wchar_t* pszFenetre) {
+  pszFenetre = pszOuVide(pszFenetre);
   CFenetre* pclFenetre = pclChercheFenetre(appelant, pszFenetre);
   if (pclFenetre == nullptr) {
     SignaleErreur(appelant, ox::kErrorWindowNotFound, pszFenetre);
     return;
   }
-  CChamp* pclChamp = pclFenetre->pclGetChampEnCours();
-  sResultat.nAffecte(pclChamp != nullptr ? pclChamp->pszGetNom() : L"");
+  CConteneurChamps* pclConteneur = pclFenetre->pclGetConteneurEnfants();
+  CChamp* pclPremier = pclConteneur != nullptr ? pclConteneur->pclGetPremierOrdre() : nullptr;
+  if (pclPremier != nullptr) sResultat.nAffecte(pszOuVide(pclPremier->pszGetNom()));
 }
-void sNomChampEnCoursCourante(CObjetComposante& appelant, CChaineVM& sResultat) {
-  sNomChampEnCours(appelant, sResultat, L"");
+void sPremierChampFenetreCourante(CObjetComposante& appelant, CChaineVM& sResultat) {
+  sPremierChampFenetre(appelant, sResultat, L"");
 }
-void sNomChampEnCoursNommee(CObjetComposante& appelant, CChaineVM& sResultat, CChaineVM sFenetre) {
-  sNomChampEnCours(appelant, sResultat, sFenetre.pszTexte());
+void sPremierChampFenetreNommee(CObjetComposante& appelant, CChaineVM& sResultat, CChaineVM sFenetre) {
+  sPremierChampFenetre(appelant, sResultat, sFenetre.pszTexte());
 }
 
 // 210 to 212: dockable bars; 213: HTML controls.
@@ -236,11 +253,23 @@ void CommandeHtml(CObjetComposante& appelant, CObjet* pclObjet, int32_t) {
   SignaleErreur(appelant, ox::kErrorNotAvailable, L"");
 }
 
-// 225: {name, reference} of the current control of the window of the running code.
-void* pclChampEnCoursDuCode(CObjetComposante& appelant) {
-  CFenetre* pclFenetre = pclGetFenetreCourante(appelant);
-  CChamp* pclChamp = pclFenetre != nullptr ? pclFenetre->pclGetChampEnCours() : nullptr;
-  return pclCreeResultatNomReference(appelant, pclChamp != nullptr ? pclChamp->pszGetNom() : L"", pclChamp);
+// 225: the control that had the focus before the current one in the running code's window, {its name, reference}.
+// While a window forces the focus, the current control stands for it, by its full name, when the application has a
+// main window.
+void* pclChampPrecedent(CObjetComposante& appelant) {
+  CFenetre* pclFenetre = pclGetFenetreCouranteOuProjet(appelant);
+  if (pclFenetre == nullptr) return pclCreeResultatNomReference(appelant, L"", nullptr);
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (pclContexte == nullptr || pclContexte->hGetFocusForce() == nullptr) {
+    CChamp* pclPrecedent = pclFenetre->FocusFenetre().pclChampPrecedent;
+    return pclCreeResultatNomReference(appelant, pclPrecedent != nullptr ? pszOuVide(pclPrecedent->pszGetNom()) : L"",
+                                       pclPrecedent);
+  }
+  CChamp* pclCourant = pclGetFenetrePrincipale() != nullptr ? pclFenetre->pclGetChampEnCours() : nullptr;
+  if (pclCourant == nullptr) return pclCreeResultatNomReference(appelant, L"", nullptr);
+  CChaine sNom;
+  NomCompletChamp(appelant, *pclCourant, sNom);
+  return pclCreeResultatNomReference(appelant, sNom.pszOuVide(), pclCourant);
 }
 
 // 31: the system window handle of the window of the running code (0 without one), or of a reference's element.
@@ -310,7 +339,7 @@ constexpr DescSyntaxe k31[] = {
     Syntaxe<Fonction::kWindowHandle, hFenetreDeReference, kPoignee, kControlReference1000>(),
     Syntaxe<Fonction::kWindowHandle, nGetHandlePartieChamp, kPoignee, kControlReference1000, kEntier>()};
 constexpr DescSyntaxe k120[] = {Syntaxe<Fonction::kPendingControl, pclChampRetenu, kListe>()};
-constexpr DescSyntaxe k126[] = {Syntaxe<Fonction::kRunningWindowName, sNomFenetreDuCode, kChaine>()};
+constexpr DescSyntaxe k126[] = {Syntaxe<Fonction::kFocusTargetName, sNomChampFocusCible, kChaine>()};
 constexpr DescSyntaxe k130[] = {Syntaxe<Fonction::kControlExists, bObjetExiste, kBooleen, kTexte>()};
 constexpr DescSyntaxe k180[] = {
     Syntaxe<Fonction::kControlFullName, nSetNomImage, kEntier, kControlReference, kTexte>(),
@@ -322,8 +351,8 @@ constexpr DescSyntaxe k184[] = {Syntaxe<Fonction::kControlIndex, nIndiceChampFoc
 constexpr DescSyntaxe k193[] = {Syntaxe<Fonction::kUpdateWindow, MetAJourFenetreCourante, kRien>(),
                                 Syntaxe<Fonction::kUpdateWindow, MetAJourFenetreNommee, kRien, kNom>()};
 constexpr DescSyntaxe k203[] = {Syntaxe<Fonction::kTooltipColours, SetCouleursInfoBulles, kRien, kEntier, kEntier>()};
-constexpr DescSyntaxe k204[] = {Syntaxe<Fonction::kWindowCurrentControl, sNomChampEnCoursCourante, kChaine>(),
-                                Syntaxe<Fonction::kWindowCurrentControl, sNomChampEnCoursNommee, kChaine, kNom>()};
+constexpr DescSyntaxe k204[] = {Syntaxe<Fonction::kFirstControl, sPremierChampFenetreCourante, kChaine>(),
+                                Syntaxe<Fonction::kFirstControl, sPremierChampFenetreNommee, kChaine, kNom>()};
 constexpr DescSyntaxe k210[] = {Syntaxe<Fonction::kDockableBarState, nEtatBarreAncrable, kEntier, kDesignation>()};
 constexpr DescSyntaxe k211[] = {
     Syntaxe<Fonction::kDockableBarDock, AncreBarre0, kRien, kDesignation>(),
@@ -335,17 +364,17 @@ constexpr DescSyntaxe k212[] = {
     Syntaxe<Fonction::kDockableBarPlace, PlaceBarre1, kRien, kDesignation, kEntier>(),
     Syntaxe<Fonction::kDockableBarPlace, PlaceBarre, kRien, kDesignation, kEntier, kEntier>()};
 constexpr DescSyntaxe k213[] = {Syntaxe<Fonction::kHtmlCommand, CommandeHtml, kRien, kDesignation, kEntier>()};
-constexpr DescSyntaxe k225[] = {Syntaxe<Fonction::kRunningCurrentControl, pclChampEnCoursDuCode, kListe>()};
+constexpr DescSyntaxe k225[] = {Syntaxe<Fonction::kPreviousControl, pclChampPrecedent, kListe>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
-    ox::fn::Ligne(Fonction::kWindowHandle, k31),          ox::fn::Ligne(Fonction::kPendingControl, k120),
-    ox::fn::Ligne(Fonction::kRunningWindowName, k126),    ox::fn::Ligne(Fonction::kControlExists, k130),
-    ox::fn::Ligne(Fonction::kControlFullName, k180),      ox::fn::Ligne(Fonction::kWindowAlias, k183),
-    ox::fn::Ligne(Fonction::kControlIndex, k184),         ox::fn::Ligne(Fonction::kUpdateWindow, k193),
-    ox::fn::Ligne(Fonction::kUpdateWindowTwin, k193),     ox::fn::Ligne(Fonction::kTooltipColours, k203),
-    ox::fn::Ligne(Fonction::kWindowCurrentControl, k204), ox::fn::Ligne(Fonction::kDockableBarState, k210),
-    ox::fn::Ligne(Fonction::kDockableBarDock, k211),      ox::fn::Ligne(Fonction::kDockableBarPlace, k212),
-    ox::fn::Ligne(Fonction::kHtmlCommand, k213),          ox::fn::Ligne(Fonction::kRunningCurrentControl, k225),
+    ox::fn::Ligne(Fonction::kWindowHandle, k31),      ox::fn::Ligne(Fonction::kPendingControl, k120),
+    ox::fn::Ligne(Fonction::kFocusTargetName, k126),  ox::fn::Ligne(Fonction::kControlExists, k130),
+    ox::fn::Ligne(Fonction::kControlFullName, k180),  ox::fn::Ligne(Fonction::kWindowAlias, k183),
+    ox::fn::Ligne(Fonction::kControlIndex, k184),     ox::fn::Ligne(Fonction::kUpdateWindow, k193),
+    ox::fn::Ligne(Fonction::kUpdateWindowTwin, k193), ox::fn::Ligne(Fonction::kTooltipColours, k203),
+    ox::fn::Ligne(Fonction::kFirstControl, k204),     ox::fn::Ligne(Fonction::kDockableBarState, k210),
+    ox::fn::Ligne(Fonction::kDockableBarDock, k211),  ox::fn::Ligne(Fonction::kDockableBarPlace, k212),
+    ox::fn::Ligne(Fonction::kHtmlCommand, k213),      ox::fn::Ligne(Fonction::kPreviousControl, k225),
 };
 
 }  // namespace

@@ -160,6 +160,12 @@ TEST(WideString, FormatsAndMessages) {
   s.FormateMessage(L"%1 and %2!d!", L"one", 2);
   EXPECT_EQ(Text(s), L"one and 2");
   EXPECT_EQ(s.Formate(L"%"), -1);  // a format that ends inside a conversion fails
+  // A text alone is copied as it is: only a pattern given with its arguments is formatted.
+  const wchar_t* texte = L"100 %% [%d %s]";
+  EXPECT_EQ(Text(CChaine(texte)), texte);
+  EXPECT_EQ(Text(CChaine(L"%s: %d", texte, 3)), L"100 %% [%d %s]: 3");
+  EXPECT_NE(CChaine(L"").psz(), nullptr);  // the empty text keeps its one-terminator form
+  EXPECT_EQ(CChaine(static_cast<const wchar_t*>(nullptr)).psz(), nullptr);
 }
 
 TEST(RawText, BoundedCopiesAndLengths) {

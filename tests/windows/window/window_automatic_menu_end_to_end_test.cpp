@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include <ox220obj/control_reference.h>
+#include <ox220obj/module_object.h>
+
 #include "authoring.h"
+#include "calls/function_calls.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "runtime/host_runtime.h"
 #include "support/context_menu.h"
@@ -253,6 +257,42 @@ TEST_F(AutomaticMenu, ARightClickOnTheWindowShowsItsOptionsAndTheChosenOneActs) 
   ASSERT_NE(MenuOnScreen::Find(kAnimation), nullptr);
   EXPECT_TRUE(MenuOnScreen::Find(kAnimation)->checked);
   EXPECT_EQ(Stored(L"GlobalAuProjet", L"AnimationFenInactif"), L"0");
+}
+
+// Forbidding a window's feature through the language leaves it out of what the window remembers of itself: the menu
+// stops offering to remember the size and position, and forbidding only the control configurations leaves it.
+TEST_F(AutomaticMenu, AForbiddenWindowFeatureIsNoLongerOffered) {
+  constexpr int32_t kForbidFeature = 260;
+  constexpr int32_t kNoControlConfigurations = 0x7CB6, kNoSizeAndPosition = 0x7CB5;
+  TheHost().Library().UseHostTexts(kOptionTexts);
+  OpenWindow& window = Open(Design());
+  host::Functions functions(TheHost().Library());
+  ASSERT_TRUE(functions.Ready());
+  void* face = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(window.Hwnd()));
+  ASSERT_NE(face, nullptr);
+  host::SetRunningObject(face);
+  auto* self = reinterpret_cast<IReferenceChamp*>(static_cast<void**>(face) + 1);
+  const auto forbid = [&](int32_t feature) {
+    const host::CallResult result =
+        functions.Call(kForbidFeature, {host::Argument::Object(self, arg::kControlReference),
+                                        host::Argument::Integer(feature, arg::kOptional | arg::kInteger)});
+    EXPECT_FALSE(result.Failed()) << feature;
+  };
+  const auto offered = [&] {
+    SetForegroundWindow(window.Hwnd());
+    ox::test::PumpPending();
+    MenuOnScreen::Choose(0);
+    ox::test::Mouse().Click(WindowCentre(window.Hwnd()), ox::test::MouseButton::Right);
+    EXPECT_TRUE(MenuOnScreen::WaitSeenAndClosed());
+    return MenuOnScreen::Find(kRememberSize) != nullptr;
+  };
+  EXPECT_TRUE(offered());
+  forbid(kNoControlConfigurations);
+  EXPECT_TRUE(offered()) << "the control configurations are another exclusion";
+  forbid(kNoSizeAndPosition);
+  EXPECT_FALSE(offered());
+  host::SetRunningObject(nullptr);
+  TheHost().Module()->LibereObjet(face);
 }
 
 TEST_F(AutomaticMenu, TheMenuKeyShowsTheMenuAtTheWindowsCentre) {

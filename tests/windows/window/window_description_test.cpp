@@ -3,8 +3,11 @@
 // refused with their errors.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
 #include "controls/base/container_fixture.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
@@ -266,6 +269,70 @@ TEST(WindowDescription, AWindowWithAStatusBarAndNoCellsGetsTheDefaultCell) {
   EXPECT_STREQ(cell.pszGetNom(), L"Case1");
   EXPECT_EQ(cell.nPoids, 1000);
   EXPECT_EQ(cell.nGetIdentifiant(), copy->nGetIdentifiant() + 2);
+}
+
+// A stream group answers its settings as properties; stopping or starting it before any stream control obtained the
+// stream service only changes its flag; it finds a stream control of its window by the name it holds.
+TEST(StreamGroup, PropertiesAndStreamControlsOfTheWindow) {
+  Fenetre f;
+  auto* group = static_cast<CElementGroupeFlux*>(f.p->pclAjouteElementNomme(L"Live"));
+  ASSERT_NE(group, nullptr);
+  const auto value = [&](Property property) {
+    CValeur value;
+    EXPECT_TRUE(group->bGetProprieteParId(property, value, nullptr)) << int(property);
+    return value;
+  };
+  const auto number = [&](Property property) { return nValeurEntier(value(property)); };
+  const auto text = [&](Property property) {
+    CValeur holder;
+    return std::wstring(pszValeurEnChaine(value(property), holder));
+  };
+  const auto write = [&](Property property, CValeur value) {
+    EXPECT_TRUE(group->bSetProprieteParId(property, value, nullptr)) << int(property);
+  };
+  EXPECT_EQ(number(Property::Type), 64);
+  EXPECT_EQ(number(Property::Stopped), 0) << "a new group runs";
+  EXPECT_EQ(number(Property::OptionWordA), 0x8008);
+  EXPECT_EQ(number(Property::TimeLimit), 120000);
+  write(Property::Stopped, CValeur(int32_t(1)));
+  EXPECT_EQ(number(Property::Stopped), 1);
+  EXPECT_EQ(group->bEnCours, 0);
+  write(Property::Stopped, CValeur(int32_t(0)));
+  EXPECT_EQ(group->bEnCours, 1);
+  write(Property::OptionWordB, CValeur(int32_t(7)));
+  write(Property::TimeLimit, CValeur(int32_t(500)));
+  write(Property::Address, CValeur(L"tcp://cameras/1"));
+  write(Property::SecondaryText, CValeur(L"100 %% [%d]"));
+  EXPECT_EQ(number(Property::OptionWordB), 7);
+  EXPECT_EQ(number(Property::TimeLimit), 500);
+  EXPECT_EQ(text(Property::Address), L"tcp://cameras/1");
+  EXPECT_EQ(text(Property::SecondaryText), L"100 %% [%d]");
+  group->nIdSession = 42;
+  EXPECT_EQ(number(Property::Value), 42) << "the group's value is its session";
+  EXPECT_EQ(group->pclGetParent(), static_cast<CObjet*>(f.p));
+
+  // Only a stream control of the window answers for a name the group holds.
+  auto* camera = new ChampSimple(ox::nIdType(ox::ControlType::Stream));
+  auto* button = new ChampSimple;
+  camera->SetNom(L"Camera");
+  button->SetNom(L"Send");
+  f.p->Conteneur().AjouteChamp(camera, ox::kOptionIndex);
+  f.p->Conteneur().AjouteChamp(button, ox::kOptionIndex);
+  group->SetNoms(L"Camera;;Send;camera");
+  ASSERT_EQ(group->Noms().size(), 2u);
+  EXPECT_EQ(group->pclGetChampFlux(0), camera);
+  EXPECT_EQ(group->pclGetChampFlux(1), nullptr) << "a button is no stream control";
+  EXPECT_EQ(group->pclGetChampFlux(2), nullptr);
+  EXPECT_EQ(group->pclGetChampFlux(-1), nullptr);
+  camera->nLibereReference();
+  button->nLibereReference();
+
+  // A group that the factory made belongs to no window.
+  CElementGroupeFlux unowned(nullptr, L"");
+  unowned.AjouteNom(L"Camera");
+  EXPECT_EQ(unowned.pclGetChampFlux(0), nullptr);
+  EXPECT_EQ(unowned.nGetNombreElements(), 0);
+  EXPECT_EQ(unowned.pclGetParent(), nullptr);
 }
 
 }  // namespace

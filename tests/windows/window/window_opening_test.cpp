@@ -417,6 +417,16 @@ TEST(WindowTextFormat, AHostTextIsNeverAFormat) {
       {L"trailing %", L"trailing %"},
   };
   for (const auto& c : cases) EXPECT_STREQ(ox::sFormateEntier(c.texte, 5).pszOuVide(), c.attendu) << c.texte;
+  // A text put in: only its first text conversion takes it, and the text put in is not read either.
+  const struct {
+    const wchar_t* texte;
+    const wchar_t* attendu;
+  } textes[] = {
+      {L"Shortcut: %s", L"Shortcut: F5 %d"}, {L"%d %ls then %s", L"%d F5 %d then %s"},
+      {L"50%% %-8ws", L"50% F5 %d"},         {L"no insert", L"no insert"},
+      {L"ends in %", L"ends in %"},
+  };
+  for (const auto& c : textes) EXPECT_STREQ(ox::sFormateTexte(c.texte, L"F5 %d").pszOuVide(), c.attendu) << c.texte;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/errors/error.h"
 #include "core/strings/wide_string.h"
 #include "windows/window/window.h"
+#include "windows/window/window_text_format.h"
 #include "windows/window/window_validation.h"
 
 namespace {
@@ -89,7 +90,8 @@ void CChampBouton::AjouteOptionsXev(HMENU hMenu) {
       CChaine sModele, sNom;
       ChargeTexteOption(kTexteRaccourciChoisi, kCommandeRaccourci, sModele);
       sGetNomTouche(m_nRaccourciUtilisateur, sNom);
-      if (!sModele.bVide()) sTexte = CChaine(sModele.psz(), sNom.pszOuVide());
+      // The host's wording takes the key's name where it asks for a text; it is never read as a format.
+      if (!sModele.bVide()) sTexte = ox::sFormateTexte(sModele.psz(), sNom.pszOuVide());
     }
     if (!sTexte.bVide())
       AppendMenuW(hMenu, MF_STRING | (m_nRaccourciUtilisateur != 0 ? MF_CHECKED : 0u), kCommandeRaccourci,
