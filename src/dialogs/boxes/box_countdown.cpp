@@ -74,9 +74,10 @@ void CCompteRebours::Demarre(int32_t nDelaiMs) {
 }
 
 void CCompteRebours::Arrete() {
-  if (m_nMinuterie == 0) return;
-  KillTimer(nullptr, m_nMinuterie);
+  if (m_nMinuterie != 0) KillTimer(nullptr, m_nMinuterie);
   m_nMinuterie = 0;
+  // A record whose timer could not start is still on the stack: it is popped all the same, or the stack would
+  // keep a record that is gone.
   // The record is normally the top; an outer record stopped first is unlinked where it stands.
   if (gpclSommetComptesRebours == this) {
     gpclSommetComptesRebours = pclPrecedent;

@@ -419,4 +419,20 @@ TEST(BoxCountdown, FinishingRestoresTheCaptionItReadAndTheOuterCountdownGoesOn) 
   DestroyWindow(button);
 }
 
+TEST(BoxCountdown, StoppingACountdownWhoseTimerNeverStartedMakesTheOuterOneCurrent) {
+  CCompteRebours outer;
+  outer.Demarre(5000);
+  {
+    CCompteRebours inner;
+    inner.Demarre(5000);
+    KillTimer(nullptr, inner.m_nMinuterie);
+    inner.m_nMinuterie = 0;  // as when the system gave no timer
+    inner.Arrete();
+    EXPECT_EQ(CCompteRebours::pclSommet(), &outer);
+  }
+  EXPECT_EQ(CCompteRebours::pclSommet(), &outer);
+  outer.Arrete();
+  EXPECT_EQ(CCompteRebours::pclSommet(), nullptr);
+}
+
 }  // namespace
