@@ -93,6 +93,8 @@ void CCompteRebours::Arrete() {
 }
 
 void CCompteRebours::Termine() {
+  // With no countdown running, the button's caption is its own again and is left alone.
+  if (gpclSommetComptesRebours == nullptr) return;
   // A caption never read (the button was not found yet) is not written over the button's own.
   if (!sTexteSauve.bVide() && hBouton != nullptr && IsWindow(hBouton))
     EcritTexteFenetre(hBouton, sTexteSauve.pszOuVide());

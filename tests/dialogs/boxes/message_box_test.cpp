@@ -419,7 +419,7 @@ TEST(BoxCountdown, FinishingRestoresTheCaptionItReadAndTheOuterCountdownGoesOn) 
   DestroyWindow(button);
 }
 
-TEST(BoxCountdown, StoppingACountdownWhoseTimerNeverStartedMakesTheOuterOneCurrent) {
+TEST(BoxCountdown, StoppingWithoutATimerStillPopsTheCountdownAndFinishingOnceNoneRunsChangesNothing) {
   CCompteRebours outer;
   outer.Demarre(5000);
   {
@@ -433,6 +433,16 @@ TEST(BoxCountdown, StoppingACountdownWhoseTimerNeverStartedMakesTheOuterOneCurre
   EXPECT_EQ(CCompteRebours::pclSommet(), &outer);
   outer.Arrete();
   EXPECT_EQ(CCompteRebours::pclSommet(), nullptr);
+  // Once no countdown runs, finishing one again leaves the button's caption as it now stands.
+  HWND button = CreateWindowW(L"BUTTON", L"Close", WS_POPUP, 0, 0, 80, 24, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(button, nullptr);
+  outer.hBouton = button;
+  outer.sTexteSauve.Affecte(L"OK");
+  outer.Termine();
+  wchar_t caption[32] = {};
+  GetWindowTextW(button, caption, 32);
+  EXPECT_STREQ(caption, L"Close");
+  DestroyWindow(button);
 }
 
 }  // namespace
