@@ -74,9 +74,10 @@ void CCompteRebours::Demarre(int32_t nDelaiMs) {
 }
 
 void CCompteRebours::Arrete() {
-  if (m_nMinuterie == 0) return;
-  KillTimer(nullptr, m_nMinuterie);
+  if (m_nMinuterie != 0) KillTimer(nullptr, m_nMinuterie);
   m_nMinuterie = 0;
+  // A record whose timer could not start is still on the stack: it is popped all the same, or the stack would
+  // keep a record that is gone.
   // The record is normally the top; an outer record stopped first is unlinked where it stands.
   if (gpclSommetComptesRebours == this) {
     gpclSommetComptesRebours = pclPrecedent;
@@ -92,6 +93,8 @@ void CCompteRebours::Arrete() {
 }
 
 void CCompteRebours::Termine() {
+  // With no countdown running, the button's caption is its own again and is left alone.
+  if (gpclSommetComptesRebours == nullptr) return;
   // A caption never read (the button was not found yet) is not written over the button's own.
   if (!sTexteSauve.bVide() && hBouton != nullptr && IsWindow(hBouton))
     EcritTexteFenetre(hBouton, sTexteSauve.pszOuVide());

@@ -21,9 +21,9 @@ class CCompteRebours {
 
   // Pushes the record and starts a thread timer of the system's shortest period.
   void Demarre(int32_t nDelai);
-  // Kills the timer and pops the record; nothing when it is not running.
+  // Kills the timer, when one runs, and pops the record when it is on the stack.
   void Arrete();
-  // Writes the button's caption back, then stops (for windows that close themselves).
+  // While a countdown runs: writes the button's caption back, then stops (for windows that close themselves).
   void Termine();
   bool bEnCours() const { return m_nMinuterie != 0; }
 

@@ -419,4 +419,30 @@ TEST(BoxCountdown, FinishingRestoresTheCaptionItReadAndTheOuterCountdownGoesOn) 
   DestroyWindow(button);
 }
 
+TEST(BoxCountdown, StoppingWithoutATimerStillPopsTheCountdownAndFinishingOnceNoneRunsChangesNothing) {
+  CCompteRebours outer;
+  outer.Demarre(5000);
+  {
+    CCompteRebours inner;
+    inner.Demarre(5000);
+    KillTimer(nullptr, inner.m_nMinuterie);
+    inner.m_nMinuterie = 0;  // as when the system gave no timer
+    inner.Arrete();
+    EXPECT_EQ(CCompteRebours::pclSommet(), &outer);
+  }
+  EXPECT_EQ(CCompteRebours::pclSommet(), &outer);
+  outer.Arrete();
+  EXPECT_EQ(CCompteRebours::pclSommet(), nullptr);
+  // Once no countdown runs, finishing one again leaves the button's caption as it now stands.
+  HWND button = CreateWindowW(L"BUTTON", L"Close", WS_POPUP, 0, 0, 80, 24, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(button, nullptr);
+  outer.hBouton = button;
+  outer.sTexteSauve.Affecte(L"OK");
+  outer.Termine();
+  wchar_t caption[32] = {};
+  GetWindowTextW(button, caption, 32);
+  EXPECT_STREQ(caption, L"Close");
+  DestroyWindow(button);
+}
+
 }  // namespace
