@@ -12,6 +12,10 @@
 
 namespace {
 
+// The mouse messages that the detection loops look at: up to the extra buttons, without the horizontal wheel,
+// which stays in the queue for the window.
+constexpr UINT kDernierMessageSouris = WM_XBUTTONDBLCLK;
+
 bool bBoutonSouris(UINT nMessage) {
   switch (nMessage) {
     case WM_LBUTTONDOWN:
@@ -164,7 +168,7 @@ bool CSourceGlisser::bDebutGlisser(HWND hFenetre, int32_t x, int32_t y) {
     if (PeekMessageW(&message, nullptr, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE)) {
       const POINT point = PointClient(message, hFenetre);
       if (!bDansCarre(m_rectDebut, point)) m_bCommence = true;
-    } else if (PeekMessageW(&message, nullptr, WM_LBUTTONDOWN, WM_MOUSELAST, PM_NOREMOVE)) {
+    } else if (PeekMessageW(&message, nullptr, WM_LBUTTONDOWN, kDernierMessageSouris, PM_NOREMOVE)) {
       // A press or release stays in the queue for the window.
       if (bBoutonSouris(message.message)) bArret = true;
     } else if (PeekMessageW(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
@@ -238,7 +242,7 @@ bool bDetecteGlisser(HWND hFenetre, int32_t x, int32_t y) {
   const uint64_t nDelai = static_cast<uint64_t>(ox::ReglagesGlisserDeposer().nDelai);
   while (GetCapture() == hFenetre) {
     MSG message;
-    if (PeekMessageW(&message, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE) ||
+    if (PeekMessageW(&message, nullptr, WM_MOUSEFIRST, kDernierMessageSouris, PM_REMOVE) ||
         PeekMessageW(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
       if (bBoutonSouris(message.message)) {
         PostMessageW(message.hwnd, message.message, message.wParam, message.lParam);

@@ -17,6 +17,8 @@ constexpr uint32_t kCurseurOuestEst = 32644;
 constexpr uint32_t kCurseurNordSud = 32645;
 constexpr uint32_t kCurseurTout = 32646;
 constexpr int32_t kTailleMinimale = 2;
+// A fractional length is scaled by the control's scale of this many units.
+constexpr int32_t kEchelleReelle = 100;
 
 bool bDansRect(const RECT& r, POINT p) {
   return p.x >= r.left && p.x < r.left + r.right && p.y >= r.top && p.y < r.top + r.bottom;
@@ -46,6 +48,13 @@ int32_t CHoteElement::nDepuis96(int32_t nLongueur) const {
 }
 int32_t CHoteElement::nVers96(int32_t nLongueur) const {
   return m_pclChamp ? m_pclChamp->nDpiVers96(nLongueur) : nLongueur;
+}
+float CHoteElement::rDepuis96(float rLongueur) const {
+  if (!m_pclChamp) return rLongueur;
+  return rLongueur * static_cast<float>(m_pclChamp->nDpiDepuis96(kEchelleReelle)) / kEchelleReelle;
+}
+float CHoteElement::rVers96(double rLongueur) const {
+  return m_pclChamp ? m_pclChamp->rDpiVers96(static_cast<float>(rLongueur)) : static_cast<float>(rLongueur);
 }
 int32_t CHoteElement::nGetDpi() const { return m_pclChamp ? m_pclChamp->nGetDpi(0) : USER_DEFAULT_SCREEN_DPI; }
 void CHoteElement::SetCurseur(uint32_t nIdentifiant) const { SetCurseurChamp(nIdentifiant); }

@@ -113,6 +113,9 @@ class CHoteElement {
   }
   int32_t nDepuis96(int32_t nLongueur) const;
   int32_t nVers96(int32_t nLongueur) const;
+  // The same for fractional lengths, by the control's scale of 100 (unchanged without a control).
+  float rDepuis96(float rLongueur) const;
+  float rVers96(double rLongueur) const;
   int32_t nGetDpi() const;
   void SetCurseur(uint32_t nIdentifiant) const;
   void RectVers96(RECT& rect) const;

@@ -34,11 +34,16 @@ bool gDragRan = false;
 bool gDetectOnly = false;
 bool gDetected = false;
 int gReleasesAfter = 0;
+// A horizontal wheel message queued as the detection starts, and how many reached the window after it.
+bool gTiltFirst = false;
+int gTiltsAfter = 0;
 WNDPROC gStaticProc = nullptr;
 LRESULT CALLBACK SourceProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_LBUTTONUP && gDragRan) ++gReleasesAfter;
+  if (message == WM_MOUSEHWHEEL && gDragRan) ++gTiltsAfter;
   if ((message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) && gDragSource && !gDragRan) {
     gDragRan = true;
+    if (gTiltFirst) PostMessageW(window, WM_MOUSEHWHEEL, MAKEWPARAM(0, WHEEL_DELTA), lParam);
     if (gDetectOnly) {
       gDetected = bDetecteGlisser(window, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
       if (GetCapture() == window) ReleaseCapture();
@@ -149,6 +154,8 @@ class DragLoop : public ::testing::Test {
     gDragRan = false;
     gDetectOnly = false;
     gReleasesAfter = 0;
+    gTiltFirst = false;
+    gTiltsAfter = 0;
   }
   // The first drag loop of a process over a target loads its cursors for good.
   static void SetUpTestSuite() {
@@ -307,6 +314,23 @@ TEST_F(DragLoop, TheStandAloneDetectionAnswersAMoveOutOfTheSquare) {
   Drag(gesture);
   EXPECT_TRUE(gDetected);
   ox::test::PumpPending();
+}
+
+TEST_F(DragLoop, BothDetectionsLeaveAHorizontalWheelToTheWindow) {
+  // Two presses far apart, so that the second is no double click.
+  for (const int x : {30, 80}) {
+    const bool detectOnly = x == 30;
+    SCOPED_TRACE(detectOnly ? "stand-alone detection" : "drag source");
+    gDragRan = false;
+    gDetectOnly = detectOnly;
+    gTiltFirst = true;
+    gTiltsAfter = 0;
+    ox::test::InputBatch gesture;
+    gesture.MoveTo(InSource(x, 50)).Press().MoveTo(InSource(x + 2, 52)).Release();
+    Drag(gesture);
+    ox::test::PumpPending();
+    EXPECT_EQ(gTiltsAfter, 1);
+  }
 }
 
 TEST_F(DragLoop, TheStandAloneDetectionGivesBackAReleaseInsideTheSquare) {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "../../controls/base/test_control.h"
 #include "../text/canvas.h"
 #include "core/colours/colour.h"
 #include "draw/context/drawing_context.h"
@@ -76,6 +77,26 @@ TEST_F(Tracker, AttachingMakesTheCompanions) {
   frame->Detache();
   EXPECT_EQ(frame->pclGetControleur(), nullptr);
   frame->Attache(nullptr);
+}
+
+// A control shown at 144 dpi.
+class Control144 : public ox::test::ControleTest {
+ public:
+  int32_t nGetDpi(int32_t) override { return 144; }
+};
+
+TEST_F(Tracker, TheHostScalesWholeAndFractionalLengthsByItsControlsDpi) {
+  CHoteElement* host = frame->pclGetHote();
+  ASSERT_NE(host, nullptr);
+  EXPECT_FLOAT_EQ(host->rDepuis96(2.5f), 2.5f);  // no control: lengths stay
+  EXPECT_FLOAT_EQ(host->rVers96(2.5), 2.5f);
+  Control144 control;
+  host->bLie(&control);
+  EXPECT_EQ(host->nDepuis96(10), 15);
+  EXPECT_EQ(host->nVers96(15), 10);
+  EXPECT_FLOAT_EQ(host->rDepuis96(2.5f), 3.75f);
+  EXPECT_FLOAT_EQ(host->rVers96(3.75), 2.5f);
+  host->bLie(nullptr);
 }
 
 TEST_F(Tracker, TheRightHandleDraggedPastTheLeftEdgeKeepsTheLastWidth) {
