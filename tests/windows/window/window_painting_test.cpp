@@ -634,6 +634,12 @@ TEST_F(WindowPaintingTest, ABorderlessWindowWithGlassBlurWhatLiesUnderItsFrameBa
   EXPECT_EQ(verre->Description().bCadreVista, 0);
   EXPECT_TRUE(
       Near(Capture::Window(verre->hGetHwnd()).Pixel(POINT{kLargeur / 2, inner.top / 2}), kVert, kColourTolerance));
+  // The copy and the composed frame go with the native window.
+  ASSERT_NE(verre->PeintureFenetre().pclArrierePlan, nullptr);
+  DestroyWindow(verre->hGetHwnd());
+  EXPECT_EQ(verre->PeintureFenetre().pclArrierePlan, nullptr);
+  EXPECT_EQ(verre->PeintureFenetre().pclCompositeVerre, nullptr);
+  EXPECT_TRUE(verre->PeintureFenetre().pixFondFenetre.empty());
 }
 
 // ---- The frame handler.
