@@ -194,7 +194,9 @@ CFenetre::~CFenetre() {
     pclPoignee->SetFenetreMere(nullptr);
     pclPoignee->nLibereReference();
   }
-  // TODO(windows): the drawing resources and the auxiliary object are released here as each arrives.
+  // The painting buffers of a window that lost its native window without its destruction message; the auxiliary
+  // object goes with its holder.
+  LibereDoubleTampons();
   // The menus forget the window first: a menu that others still hold never reaches it again.
   for (CMenu* pclMenu : m_menus.lstMenusSupplementaires) {
     pclMenu->SetFenetre(nullptr, 0);

@@ -351,6 +351,8 @@ class CFenetre : public CChamp,
   bool bImageAvecTransparence(const wchar_t*);
   // (code, text out, bool want).
   bool bNomRaccourci(int32_t, CChaine&, bool);
+  // (key, key data) whether a control of the window takes the key with the modifiers now held (Alt from the data).
+  bool bRaccourciClavierPris(int32_t, LPARAM);
   // True when the window is to open maximised: the window has its virtual-machine object and nAffichageRestaure is 1,
   // or nAffichageRestaure is 0 and the effective opening state is 4.
   bool bOuvreAgrandie();
@@ -794,6 +796,9 @@ class CFenetre : public CChamp,
   // The parent window's drawing into the copy's device context.
   void DessineParentDansTampon(HDC hdc);
   void LiberePixFond();
+  // Frees the copy of what lies under the window and the last composed glass frame, and the cached background
+  // pixels between them.
+  void LibereDoubleTampons();
   // The window's background colour: the application's default window colour when the window's colour is the
   // default colour and the window does not use its own colour, else the window's colour.
   void GetCouleurFondFenetre(uint32_t& nCouleur);

@@ -348,6 +348,7 @@ void CFenetre::OnDestroy(UINT) {
   const HWND hWnd = hGetHwnd();
   m_fermeture.bFenetreEnDestruction = 1;
   SauveEtatFermeture();
+  LibereDoubleTampons();
   m_barreTaches.progression.Libere();
   LiberePalette();
   // A running effect is done with the window before its native window goes.
@@ -355,7 +356,6 @@ void CFenetre::OnDestroy(UINT) {
   // The count-down's timer goes with the native window.
   if (m_validation.nIdMinuterieValidation && hWnd) KillTimer(hWnd, m_validation.nIdMinuterieValidation);
   m_validation.nIdMinuterieValidation = 0;
-  // TODO(windows): the off-screen painting buffers are released here as they arrive.
 
   CContexteApplication* pclContexte = gpclContexteApplication;
   // The runtime object is told that the window closes, detached and released.

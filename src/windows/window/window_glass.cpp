@@ -302,6 +302,12 @@ void CFenetre::RedimensionneArrierePlan(int32_t dw, int32_t dh) {
   gbCompositionEnCours = false;
 }
 
+void CFenetre::LibereDoubleTampons() {
+  m_peinture.pclArrierePlan.reset();
+  LiberePixFond();
+  m_peinture.pclCompositeVerre.reset();
+}
+
 void CFenetre::LiberePixFond() {
   m_peinture.pixFondFenetre.clear();
   m_peinture.pixFondFenetre.shrink_to_fit();

@@ -11,6 +11,7 @@
 #include "controls/base/control_type.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/system/deferred_window_positions.h"
+#include "draw/frames/nine_zone_image.h"
 #include "draw/services/deferred_updates.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/window/window.h"
@@ -301,6 +302,18 @@ void CFenetre::SetTypeMDI(int32_t nType) {
 
 // ---- Background repaint after a size change
 
+namespace {
+// What a frame image repaints of the window it is drawn on.
+class RepeintFenetre final : public ox::IRepaintTarget {
+ public:
+  explicit RepeintFenetre(CFenetre& fenetre) : m_fenetre(fenetre) {}
+  void Invalide(const RECT& rect, uint32_t nDrapeaux) override { m_fenetre.Invalide(&rect, nDrapeaux); }
+
+ private:
+  CFenetre& m_fenetre;
+};
+}  // namespace
+
 bool CFenetre::bGetRectARedessinerApresTaille(int32_t dx, int32_t dy, RECT& rc) {
   // TODO(windows): while the user moves the window with deferred repaints (a flag of the frame handler), the change
   // waits in deltaRedessinEnAttente; the off-screen buffer and the frame image repaint their bands (vertical changes
@@ -324,8 +337,16 @@ bool CFenetre::bGetRectARedessinerApresTaille(int32_t dx, int32_t dy, RECT& rc) 
       interieur.right -= dx;
     RedrawWindow(hWnd, &interieur, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
   }
-  // TODO(windows): a background image aligned to the bottom-right corner or stretched to the window repaints the
-  // part of it that moved.
+  if (m_cadre.bImageCadre) {
+    // The frame image repaints what the resize changed of it, above a status bar that stands outside it.
+    const int32_t nBarre = bBarreEtatAvecMarges() ? 0 : nGetHauteurBarreEtat();
+    RepeintFenetre cible(*this);
+    m_cadre.imageCadre.InvalideRedimension(cible, rcClient.right - dx, rcClient.bottom - nBarre - dy, rcClient.right,
+                                           rcClient.bottom - nBarre);
+    return false;
+  }
+  // TODO(draw): a background image aligned to the bottom-right corner or stretched to the window repaints the
+  // part of it that moved, once the window's background object is drawn.
   return false;
 }
 

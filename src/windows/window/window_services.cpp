@@ -12,7 +12,9 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/shortcut_code.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/menu/menu.h"
 #include "windows/window/open_windows.h"
@@ -243,7 +245,14 @@ void CFenetre::RedimensionneAvecAscenseurs(int32_t nLargeur, int32_t nHauteur) {
   AjusteDefilementHorizontal(rc, WMSZ_RIGHT, true);
 }
 
-// ---- Shortcut names
+// ---- Shortcuts
+
+bool CFenetre::bRaccourciClavierPris(int32_t nTouche, LPARAM nDonnees) {
+  const bool bAlt = (static_cast<uint32_t>(nDonnees) & (1u << 29)) != 0;
+  const uint32_t nCode = ox::nCodeRaccourci(static_cast<uint32_t>(nTouche), ox::bToucheEnfoncee(VK_SHIFT),
+                                            ox::bToucheEnfoncee(VK_CONTROL), bAlt);
+  return pclChercheChampRaccourci(static_cast<int32_t>(nCode), 0) != nullptr;
+}
 
 bool CFenetre::bNomRaccourci(int32_t nCode, CChaine& sNom, bool bNomVoulu) {
   // The control that takes the shortcut comes first, then the main menu's option that has it.

@@ -237,10 +237,13 @@ HICON CFenetre::hChargeIcone(int32_t& bPropre, int32_t nGenre) {
   // The application's icon loader reads the icon file for the size kind; the one icon of older systems is a large
   // one. Without an application context, nothing loads.
   if (!gpclContexteApplication) return nullptr;
+  // The name redirected as every picture name of the window is, when the redirection applies.
+  CChaine sResolu;
+  const wchar_t* pszIcone = bTraduitNomImage(sIcone.pszOuVide(), sResolu) ? sResolu.pszOuVide() : sIcone.pszOuVide();
   const int32_t nGenreFichier = nGenre == kIconePetite ? ox::kKindIconSmall : ox::kKindIconLargest;
   int32_t bAppelant = 0;
-  const HICON hIcone = static_cast<HICON>(
-      gpclContexteApplication->nChargeCurseur(sIcone.pszOuVide(), nGenreFichier, nullptr, &bAppelant));
+  const HICON hIcone =
+      static_cast<HICON>(gpclContexteApplication->nChargeCurseur(pszIcone, nGenreFichier, nullptr, &bAppelant));
   if (hIcone) bPropre = bAppelant;
   return hIcone;
 }

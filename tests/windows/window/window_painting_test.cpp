@@ -634,6 +634,38 @@ TEST_F(WindowPaintingTest, ABorderlessWindowWithGlassBlurWhatLiesUnderItsFrameBa
   EXPECT_EQ(verre->Description().bCadreVista, 0);
   EXPECT_TRUE(
       Near(Capture::Window(verre->hGetHwnd()).Pixel(POINT{kLargeur / 2, inner.top / 2}), kVert, kColourTolerance));
+  // The copy and the composed frame go with the native window.
+  ASSERT_NE(verre->PeintureFenetre().pclArrierePlan, nullptr);
+  DestroyWindow(verre->hGetHwnd());
+  EXPECT_EQ(verre->PeintureFenetre().pclArrierePlan, nullptr);
+  EXPECT_EQ(verre->PeintureFenetre().pclCompositeVerre, nullptr);
+  EXPECT_TRUE(verre->PeintureFenetre().pixFondFenetre.empty());
+}
+
+TEST_F(WindowPaintingTest, AWindowWithAFrameImageRepaintsWhatAResizeChangedOfIt) {
+  Window window;
+  window.Open(WS_POPUP | WS_VISIBLE);
+  window->Cadre().bImageCadre = 1;
+  const HWND hWnd = window->hGetHwnd();
+  RECT client{};
+  GetClientRect(hWnd, &client);
+  struct Cas {
+    int32_t dx, dy;
+    bool bDroite, bBas;  // the far column or the bottom row is repainted
+  };
+  for (const Cas& cas : {Cas{20, 0, true, false}, Cas{0, 16, false, true}, Cas{0, 0, false, false}}) {
+    ValidateRect(hWnd, nullptr);
+    RECT rc{};
+    EXPECT_FALSE(window->bGetRectARedessinerApresTaille(cas.dx, cas.dy, rc));
+    RECT repeint{};
+    const bool bRepeint = GetUpdateRect(hWnd, &repeint, FALSE) != FALSE;
+    EXPECT_EQ(bRepeint, cas.bDroite || cas.bBas) << cas.dx << "," << cas.dy;
+    if (cas.bDroite) EXPECT_EQ(repeint.right, client.right);
+    if (cas.bDroite) EXPECT_LT(repeint.left, client.right - cas.dx);
+    if (cas.bBas) EXPECT_EQ(repeint.bottom, client.bottom);
+    if (cas.bBas) EXPECT_LT(repeint.top, client.bottom - cas.dy);
+  }
+  window->Cadre().bImageCadre = 0;
 }
 
 // ---- The frame handler.

@@ -2,6 +2,8 @@
 // key, the developer keys' answers, and the automatic features that a window or the application blocks.
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <utility>
 #include <vector>
 
@@ -151,6 +153,29 @@ TEST_F(WindowShortcuts, AShortcutIsNamedAfterTheControlThatTakesIt) {
   ASSERT_TRUE(fenetre->bNomRaccourci(kCtrlS, nom, true));
   EXPECT_STREQ(nom.pszOuVide(), L"BTN_Send");
   EXPECT_FALSE(fenetre->bNomRaccourci(static_cast<int32_t>(ox::kShortcutCtrl | 'Q'), nom, false));
+}
+
+TEST_F(WindowShortcuts, AKeyIsTakenWithTheModifiersHeldAndAltFromItsData) {
+  auto* champ = AjouteChamp(fenetre, new ChampRaccourci, 10, 10, 60, 24);
+  constexpr LPARAM kAltDansDonnees = LPARAM(1) << 29;
+  champ->nCode = static_cast<int32_t>(ox::kShortcutAlt | 'S');
+  EXPECT_TRUE(fenetre->bRaccourciClavierPris('S', kAltDansDonnees));
+  EXPECT_FALSE(fenetre->bRaccourciClavierPris('S', 0));
+
+  // Ctrl comes from the thread's keyboard state.
+  champ->nCode = static_cast<int32_t>(ox::kShortcutCtrl | 'S');
+  BYTE etat[256]{};
+  ASSERT_TRUE(GetKeyboardState(etat));
+  BYTE avecCtrl[256];
+  memcpy(avecCtrl, etat, sizeof(etat));
+  avecCtrl[VK_CONTROL] = 0x80;
+  SetKeyboardState(avecCtrl);
+  const bool bPris = fenetre->bRaccourciClavierPris('S', 0);
+  const bool bPrisAvecAlt = fenetre->bRaccourciClavierPris('S', kAltDansDonnees);
+  SetKeyboardState(etat);
+  EXPECT_TRUE(bPris);
+  EXPECT_FALSE(bPrisAvecAlt);
+  EXPECT_FALSE(fenetre->bRaccourciClavierPris('S', 0));
 }
 
 class ChampPopup : public ox::test::ChampTest, public ox::KeyRouting {
