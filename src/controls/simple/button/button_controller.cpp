@@ -12,6 +12,7 @@
 #include "controls/simple/button/button_view.h"
 #include "draw/drag_drop/drag_control.h"
 #include "draw/elements/button_element.h"
+#include "windows/window/window.h"
 
 namespace {
 // What the dialog code answers for the button's window.
@@ -60,9 +61,10 @@ const CControleur::Carte& CControleurBouton::CarteMessages() const {
 
 void CControleurBouton::OnInitialisation() {
   CChampBouton& bouton = Bouton();
-  // TODO(windows): a window whose updates the runtime withholds (its animations switched off) leaves its buttons'
-  // animations off, once windows keep that flag.
-  bouton.SetAnimationActive(bouton.pclGetChampFenetreMere() != nullptr);
+  // A window whose updates the runtime withholds leaves its buttons' animations off.
+  CChamp* pclMere = bouton.pclGetChampFenetreMere();
+  const auto* pclFenetre = dynamic_cast<const CFenetre*>(pclMere);
+  bouton.SetAnimationActive(pclMere && !(pclFenetre && pclFenetre->bAnimationsInactives()));
   bouton.ChargeImages(1);
   bouton.SetCurseurHandle(LoadCursorW(nullptr, IDC_ARROW));
   if (bouton.bEstBoutonValidation()) bouton.DevientBoutonDefaut();

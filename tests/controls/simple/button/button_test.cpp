@@ -12,12 +12,14 @@
 #include "../../../draw/drag_drop/fake_control.h"
 #include "../../../draw/frames/frame_fixture.h"
 #include "../../base/dpi_fixture.h"
+#include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_type.h"
 #include "controls/base/event_raising.h"
 #include "controls/base/property_not_implemented.h"
 #include "controls/simple/button/button.h"
@@ -36,6 +38,7 @@
 #include "support/pump.h"
 #include "support/screen.h"
 #include "windows/menu/menu.h"
+#include "windows/window/window.h"
 
 namespace ox::test {
 namespace {
@@ -978,6 +981,41 @@ TEST(ButtonCountDown, TheDelayIsReadAsWholeSecondsOrRefused) {
     int32_t delay = 0;
     EXPECT_EQ(CChampBouton::bDelaiCompteARebours(c.answer, delay), c.taken) << c.answer;
     if (c.taken) EXPECT_EQ(delay, c.delay) << c.answer;
+  }
+}
+
+// A library window whose updates the runtime withholds leaves the animations of the buttons it holds off.
+class ButtonOnALibraryWindow : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!gpclContexteApplication) CContexteApplication::pclCree();
+    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  }
+  static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+};
+
+TEST_F(ButtonOnALibraryWindow, ItsAnimationsFollowTheWindowsWithheldUpdates) {
+  for (const bool withheld : {false, true}) {
+    CObjet* object = nullptr;
+    ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &object), S_OK);
+    auto* window = dynamic_cast<CFenetre*>(object);
+    ASSERT_NE(window, nullptr);
+    window->SetAnimationsInactives(withheld);
+    window->bCreeEx(L"Buttons", WS_POPUP, nullptr, nullptr, GetModuleHandleW(nullptr), RECT{60, 60, 260, 160});
+    CChampBouton* button = NewButton();
+    button->Hierarchie().pclFenetreMere = window;
+    auto& g = button->Geometrie();
+    g.nLargeur = g.nLargeurClient = 80;
+    g.nHauteur = g.nHauteurClient = 24;
+    const CRectangle place{10, 10, 80, 24};
+    ASSERT_TRUE(button->bCreeFenetre(window->hGetHwnd(), 1, nullptr, &place));
+    CValeur animated;
+    button->GetProprieteParId(Property::Animated, animated);
+    EXPECT_EQ(nValeurEntier(animated), withheld ? 0 : 1) << withheld;
+    button->DetruitFenetre();
+    button->nLibereReference();
+    window->Detruit();
+    window->nLibereReference();
   }
 }
 
