@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "controls/base/control_services.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_display_services.h"
+#include "controls/base/window_event_host.h"
 #include "controls/base/window_input.h"
 #include "controls/simple/button/button.h"
 #include "controls/simple/button/button_view.h"
@@ -37,6 +39,14 @@ bool CControleurBouton::bDansFace(int32_t x, int32_t y) const {
   if (!pclVue) return false;
   const RECT& face = pclVue->GetRectFace();
   return PtInRect(&face, POINT{x, y}) != FALSE;
+}
+
+void CControleurBouton::NoteRelache(POINT point) const {
+  CChampBouton& bouton = Bouton();
+  ox::WindowEventHost* pclFenetre = bouton.pclGetEvenementsFenetreMere();
+  if (!pclFenetre || !ox::ContexteExecution(bouton)) return;
+  pclFenetre->EvenementCourant() =
+      ox::CurrentEventRecord{bouton.hGetHwnd(), bouton.pszGetNom(), WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y)};
 }
 
 const CControleur::Carte& CControleurBouton::CarteMessages() const {
@@ -137,6 +147,7 @@ ox::Handled CControleurBouton::OnBoutonGaucheRelache(ox::MouseEvent& evenement) 
   }
   ReleaseCapture();
   const POINT point{evenement.x, evenement.y};
+  NoteRelache(point);
   // The click runs with this object's state taken out first: its code may destroy the window and this object.
   ox::Reference<CChamp> precedent = std::move(m_precedent);
   CChampBouton* pclBouton = &bouton;
@@ -174,7 +185,10 @@ ox::Handled CControleurBouton::OnSourisDeplacee(ox::MouseEvent& evenement) {
   const bool bBouge = point.x != m_dernierPoint.x || point.y != m_dernierPoint.y;
   m_dernierPoint = point;
   CVueChampBouton_Win32* pclVue = pclGetVue();
-  if (!pclVue || !bouton.CChamp::bEstActif()) return ox::Handled::Yes;
+  if (!pclVue) return ox::Handled::Yes;
+  // The language's queries about the last mouse event read the pointer's place from here as well.
+  NoteRelache(point);
+  if (!bouton.CChamp::bEstActif()) return ox::Handled::Yes;
   const HWND hWnd = bouton.hGetHwnd();
   const bool bDedans = bDansFace(point.x, point.y);
   const bool bBoutonBas = (evenement.wParam & MK_LBUTTON) != 0;
@@ -248,7 +262,7 @@ ox::Handled CControleurBouton::OnToucheEnfoncee(ox::KeyEvent& evenement) {
   } else if (nTouche == VK_RIGHT || nTouche == VK_LEFT) {
     // Right moves to the next control and Left to the previous one, the other way round when laid out right to left.
     if (ox::WindowInput* pclFenetre = bouton.pclGetSaisieFenetreMere())
-      pclFenetre->bDeplaceFocusClavier((nTouche == VK_LEFT) != bDroiteAGauche, false);
+      pclFenetre->bDeplaceFocusClavier((nTouche == VK_LEFT) != bDroiteAGauche, GetKeyState(VK_CONTROL) < 0);
   } else if (nTouche == VK_PRIOR || nTouche == VK_NEXT) {
     // TODO(containers): Page Up and Page Down scroll the window's first scrollable container.
   }

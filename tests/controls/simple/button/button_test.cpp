@@ -22,6 +22,7 @@
 #include "controls/base/control_type.h"
 #include "controls/base/event_raising.h"
 #include "controls/base/property_not_implemented.h"
+#include "controls/base/window_event_host.h"
 #include "controls/simple/button/button.h"
 #include "controls/simple/button/button_view.h"
 #include "core/errors/error.h"
@@ -39,6 +40,8 @@
 #include "support/screen.h"
 #include "windows/menu/menu.h"
 #include "windows/window/window.h"
+// Last: its namespace ox::testing hides gtest's inside ox.
+#include "../../../bridge/context/context_fakes.h"
 
 namespace ox::test {
 namespace {
@@ -420,7 +423,7 @@ struct LookCase {
   const wchar_t* sheet;
 };
 
-class ButtonLookTest : public ButtonTest, public testing::WithParamInterface<LookCase> {};
+class ButtonLookTest : public ButtonTest, public ::testing::WithParamInterface<LookCase> {};
 
 TEST_P(ButtonLookTest, NormalHoverPressedAndGreyedLookDifferent) {
   const LookCase& c = GetParam();
@@ -455,9 +458,9 @@ TEST_P(ButtonLookTest, NormalHoverPressedAndGreyedLookDifferent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, ButtonLookTest,
-                         testing::Values(LookCase{96, false, L"button_96"}, LookCase{144, false, L"button_144"},
-                                         LookCase{96, true, L"button_96_themed"},
-                                         LookCase{144, true, L"button_144_themed"}));
+                         ::testing::Values(LookCase{96, false, L"button_96"}, LookCase{144, false, L"button_144"},
+                                           LookCase{96, true, L"button_96_themed"},
+                                           LookCase{144, true, L"button_144_themed"}));
 
 TEST_F(ButtonTest, AFiveStateStripShowsTheCellOfEachState) {
   if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
@@ -994,7 +997,7 @@ class ButtonOnALibraryWindow : public ::testing::Test {
   static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
 };
 
-TEST_F(ButtonOnALibraryWindow, ItsAnimationsFollowTheWindowsWithheldUpdates) {
+TEST_F(ButtonOnALibraryWindow, ItsAnimationsFollowTheWindowsWithheldUpdatesAndTheWindowKeepsItsLastMouseEvent) {
   for (const bool withheld : {false, true}) {
     CObjet* object = nullptr;
     ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &object), S_OK);
@@ -1012,6 +1015,15 @@ TEST_F(ButtonOnALibraryWindow, ItsAnimationsFollowTheWindowsWithheldUpdates) {
     CValeur animated;
     button->GetProprieteParId(Property::Animated, animated);
     EXPECT_EQ(nValeurEntier(animated), withheld ? 0 : 1) << withheld;
+    // With a runtime, the window keeps the pointer's place over the button as the last mouse event.
+    ox::testing::FakeRuntime runtime;
+    IMachineVirtuelle* before = gpclContexteApplication->pclRemplaceRuntimeVM(&runtime);
+    SendMessageW(button->hGetHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(7, 9));
+    gpclContexteApplication->pclRemplaceRuntimeVM(before);
+    const ox::CurrentEventRecord& last = window->EvenementCourant();
+    EXPECT_EQ(last.hFenetre, button->hGetHwnd());
+    EXPECT_EQ(last.nMessage, UINT(WM_LBUTTONUP));
+    EXPECT_EQ(last.lParam, MAKELPARAM(7, 9));
     button->DetruitFenetre();
     button->nLibereReference();
     window->Detruit();
