@@ -843,6 +843,9 @@ class CFenetre : public CChamp,
   bool RedessineZoneChamp(CChamp* pclChamp, intptr_t nRegionOuCode);
   // Sixth operation of the repaint interface: suspends (1) or resumes (0) painting.
   void SuspendPeinture(bool bSuspend);
+  // The withheld-updates flag, which the runtime sets: while it holds, the window's controls play no animation.
+  bool bAnimationsInactives() const;
+  void SetAnimationsInactives(bool bInactives);
   // Masks (true) or unmasks the window and the windows inside it: a masked native window shows nothing (an empty
   // window region) while it changes; unmasking gives it back its whole area and redraws it.
   void SetMasque(bool bMasque);

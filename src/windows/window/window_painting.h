@@ -75,6 +75,8 @@ struct WindowPainting {
   int32_t bImageEnCours = 0;
   int32_t bPeintureSuspendue = 0;  // `CFenetre::SuspendPeinture`
   int32_t bMasquee = 0;            // `CFenetre::SetMasque`
+  // The runtime withholds the window's updates: its controls' animations stay off.
+  int32_t bAnimationsInactives = 0;
   // Greying: by the program; painted greyed now.
   int32_t bGrisageForce = 0;
   int32_t bGriseeEnCours = 0;

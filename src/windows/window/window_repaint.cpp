@@ -255,6 +255,10 @@ void CFenetre::ExclutChampsTouches(HRGN hRegion, CChamp*& pclFocus) {
   }
 }
 
+bool CFenetre::bAnimationsInactives() const { return m_peinture.bAnimationsInactives != 0; }
+
+void CFenetre::SetAnimationsInactives(bool bInactives) { m_peinture.bAnimationsInactives = bInactives ? 1 : 0; }
+
 void CFenetre::SuspendPeinture(bool bSuspend) {
   m_peinture.bPeintureSuspendue = bSuspend ? 1 : 0;
   // An enable that came while painting was suspended is carried out now.

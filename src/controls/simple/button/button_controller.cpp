@@ -4,14 +4,17 @@
 
 #include <algorithm>
 
+#include "controls/base/control_services.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_display_services.h"
+#include "controls/base/window_event_host.h"
 #include "controls/base/window_input.h"
 #include "controls/simple/button/button.h"
 #include "controls/simple/button/button_view.h"
 #include "draw/drag_drop/drag_control.h"
 #include "draw/elements/button_element.h"
+#include "windows/window/window.h"
 
 namespace {
 // What the dialog code answers for the button's window.
@@ -38,6 +41,14 @@ bool CControleurBouton::bDansFace(int32_t x, int32_t y) const {
   return PtInRect(&face, POINT{x, y}) != FALSE;
 }
 
+void CControleurBouton::NoteRelache(POINT point) const {
+  CChampBouton& bouton = Bouton();
+  ox::WindowEventHost* pclFenetre = bouton.pclGetEvenementsFenetreMere();
+  if (!pclFenetre || !ox::ContexteExecution(bouton)) return;
+  pclFenetre->EvenementCourant() =
+      ox::CurrentEventRecord{bouton.hGetHwnd(), bouton.pszGetNom(), WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y)};
+}
+
 const CControleur::Carte& CControleurBouton::CarteMessages() const {
   static const Carte carte(CControleurStandard::CarteMessages(),
                            {
@@ -60,9 +71,10 @@ const CControleur::Carte& CControleurBouton::CarteMessages() const {
 
 void CControleurBouton::OnInitialisation() {
   CChampBouton& bouton = Bouton();
-  // TODO(windows): a window whose updates the runtime withholds (its animations switched off) leaves its buttons'
-  // animations off, once windows keep that flag.
-  bouton.SetAnimationActive(bouton.pclGetChampFenetreMere() != nullptr);
+  // A window whose updates the runtime withholds leaves its buttons' animations off.
+  CChamp* pclMere = bouton.pclGetChampFenetreMere();
+  const auto* pclFenetre = dynamic_cast<const CFenetre*>(pclMere);
+  bouton.SetAnimationActive(pclMere && !(pclFenetre && pclFenetre->bAnimationsInactives()));
   bouton.ChargeImages(1);
   bouton.SetCurseurHandle(LoadCursorW(nullptr, IDC_ARROW));
   if (bouton.bEstBoutonValidation()) bouton.DevientBoutonDefaut();
@@ -135,6 +147,7 @@ ox::Handled CControleurBouton::OnBoutonGaucheRelache(ox::MouseEvent& evenement) 
   }
   ReleaseCapture();
   const POINT point{evenement.x, evenement.y};
+  NoteRelache(point);
   // The click runs with this object's state taken out first: its code may destroy the window and this object.
   ox::Reference<CChamp> precedent = std::move(m_precedent);
   CChampBouton* pclBouton = &bouton;
@@ -172,7 +185,10 @@ ox::Handled CControleurBouton::OnSourisDeplacee(ox::MouseEvent& evenement) {
   const bool bBouge = point.x != m_dernierPoint.x || point.y != m_dernierPoint.y;
   m_dernierPoint = point;
   CVueChampBouton_Win32* pclVue = pclGetVue();
-  if (!pclVue || !bouton.CChamp::bEstActif()) return ox::Handled::Yes;
+  if (!pclVue) return ox::Handled::Yes;
+  // The language's queries about the last mouse event read the pointer's place from here as well.
+  NoteRelache(point);
+  if (!bouton.CChamp::bEstActif()) return ox::Handled::Yes;
   const HWND hWnd = bouton.hGetHwnd();
   const bool bDedans = bDansFace(point.x, point.y);
   const bool bBoutonBas = (evenement.wParam & MK_LBUTTON) != 0;
@@ -246,7 +262,7 @@ ox::Handled CControleurBouton::OnToucheEnfoncee(ox::KeyEvent& evenement) {
   } else if (nTouche == VK_RIGHT || nTouche == VK_LEFT) {
     // Right moves to the next control and Left to the previous one, the other way round when laid out right to left.
     if (ox::WindowInput* pclFenetre = bouton.pclGetSaisieFenetreMere())
-      pclFenetre->bDeplaceFocusClavier((nTouche == VK_LEFT) != bDroiteAGauche, false);
+      pclFenetre->bDeplaceFocusClavier((nTouche == VK_LEFT) != bDroiteAGauche, GetKeyState(VK_CONTROL) < 0);
   } else if (nTouche == VK_PRIOR || nTouche == VK_NEXT) {
     // TODO(containers): Page Up and Page Down scroll the window's first scrollable container.
   }

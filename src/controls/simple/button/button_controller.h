@@ -53,6 +53,8 @@ class CControleurBouton : public CControleurStandard {
  private:
   // Whether the point lies in the view's face.
   bool bDansFace(int32_t x, int32_t y) const;
+  // Records in the owning window, for the language's queries about the last mouse event, a release at the point.
+  void NoteRelache(POINT point) const;
 
   ox::Reference<CChamp> m_precedent;  // the control that had the focus before a press took it
   POINT m_dernierPoint{-1, -1};

@@ -12,14 +12,17 @@
 #include "../../../draw/drag_drop/fake_control.h"
 #include "../../../draw/frames/frame_fixture.h"
 #include "../../base/dpi_fixture.h"
+#include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_type.h"
 #include "controls/base/event_raising.h"
 #include "controls/base/property_not_implemented.h"
+#include "controls/base/window_event_host.h"
 #include "controls/simple/button/button.h"
 #include "controls/simple/button/button_view.h"
 #include "core/errors/error.h"
@@ -36,6 +39,9 @@
 #include "support/pump.h"
 #include "support/screen.h"
 #include "windows/menu/menu.h"
+#include "windows/window/window.h"
+// Last: its namespace ox::testing hides gtest's inside ox.
+#include "../../../bridge/context/context_fakes.h"
 
 namespace ox::test {
 namespace {
@@ -417,7 +423,7 @@ struct LookCase {
   const wchar_t* sheet;
 };
 
-class ButtonLookTest : public ButtonTest, public testing::WithParamInterface<LookCase> {};
+class ButtonLookTest : public ButtonTest, public ::testing::WithParamInterface<LookCase> {};
 
 TEST_P(ButtonLookTest, NormalHoverPressedAndGreyedLookDifferent) {
   const LookCase& c = GetParam();
@@ -452,9 +458,9 @@ TEST_P(ButtonLookTest, NormalHoverPressedAndGreyedLookDifferent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, ButtonLookTest,
-                         testing::Values(LookCase{96, false, L"button_96"}, LookCase{144, false, L"button_144"},
-                                         LookCase{96, true, L"button_96_themed"},
-                                         LookCase{144, true, L"button_144_themed"}));
+                         ::testing::Values(LookCase{96, false, L"button_96"}, LookCase{144, false, L"button_144"},
+                                           LookCase{96, true, L"button_96_themed"},
+                                           LookCase{144, true, L"button_144_themed"}));
 
 TEST_F(ButtonTest, AFiveStateStripShowsTheCellOfEachState) {
   if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
@@ -978,6 +984,50 @@ TEST(ButtonCountDown, TheDelayIsReadAsWholeSecondsOrRefused) {
     int32_t delay = 0;
     EXPECT_EQ(CChampBouton::bDelaiCompteARebours(c.answer, delay), c.taken) << c.answer;
     if (c.taken) EXPECT_EQ(delay, c.delay) << c.answer;
+  }
+}
+
+// A library window whose updates the runtime withholds leaves the animations of the buttons it holds off.
+class ButtonOnALibraryWindow : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!gpclContexteApplication) CContexteApplication::pclCree();
+    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  }
+  static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+};
+
+TEST_F(ButtonOnALibraryWindow, ItsAnimationsFollowTheWindowsWithheldUpdatesAndTheWindowKeepsItsLastMouseEvent) {
+  for (const bool withheld : {false, true}) {
+    CObjet* object = nullptr;
+    ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &object), S_OK);
+    auto* window = dynamic_cast<CFenetre*>(object);
+    ASSERT_NE(window, nullptr);
+    window->SetAnimationsInactives(withheld);
+    window->bCreeEx(L"Buttons", WS_POPUP, nullptr, nullptr, GetModuleHandleW(nullptr), RECT{60, 60, 260, 160});
+    CChampBouton* button = NewButton();
+    button->Hierarchie().pclFenetreMere = window;
+    auto& g = button->Geometrie();
+    g.nLargeur = g.nLargeurClient = 80;
+    g.nHauteur = g.nHauteurClient = 24;
+    const CRectangle place{10, 10, 80, 24};
+    ASSERT_TRUE(button->bCreeFenetre(window->hGetHwnd(), 1, nullptr, &place));
+    CValeur animated;
+    button->GetProprieteParId(Property::Animated, animated);
+    EXPECT_EQ(nValeurEntier(animated), withheld ? 0 : 1) << withheld;
+    // With a runtime, the window keeps the pointer's place over the button as the last mouse event.
+    ox::testing::FakeRuntime runtime;
+    IMachineVirtuelle* before = gpclContexteApplication->pclRemplaceRuntimeVM(&runtime);
+    SendMessageW(button->hGetHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(7, 9));
+    gpclContexteApplication->pclRemplaceRuntimeVM(before);
+    const ox::CurrentEventRecord& last = window->EvenementCourant();
+    EXPECT_EQ(last.hFenetre, button->hGetHwnd());
+    EXPECT_EQ(last.nMessage, UINT(WM_LBUTTONUP));
+    EXPECT_EQ(last.lParam, MAKELPARAM(7, 9));
+    button->DetruitFenetre();
+    button->nLibereReference();
+    window->Detruit();
+    window->nLibereReference();
   }
 }
 
