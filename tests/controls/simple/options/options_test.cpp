@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/event_raising.h"
 #include "controls/base/property_not_implemented.h"
+#include "controls/base/standard_control.h"
 #include "controls/simple/options/check_box.h"
 #include "controls/simple/options/check_box_controller.h"
 #include "controls/simple/options/check_box_interface.h"
@@ -233,6 +235,25 @@ TEST_P(OptionsInput, EachClickTogglesOnceAndRaisesOneChange) {
   mouse.Click(Glyph(box, 0));
   ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventOptionChanged) == 3; }));
   EXPECT_EQ(Value(box), 0);
+}
+
+// A control owned by another (a table's cell control, a looper's row) tells its owner of the user's changes.
+TEST_P(OptionsInput, AUserChangeReachesTheOwner) {
+  Open(GetParam());
+  CChampInterrupteur& box = Add(ox::kCheckBoxType, {L"A", L"B"}, RECT{10, 10, 200, 60});
+  struct Owner : CChampStandard {
+    int32_t nGetType() const override { return 2; }
+    int32_t nGetIdTexteType() const override { return 738; }
+    void SousChampModifie(CChamp* changed, int32_t code) override { changes.push_back({changed, code}); }
+    std::vector<std::pair<CChamp*, int32_t>> changes;
+  };
+  const auto release = [](CChamp* control) { control->nLibereReference(); };
+  std::unique_ptr<Owner, decltype(release)> owner(new Owner, release);
+  box.Hierarchie().pclProprietaire = owner.get();
+  EXPECT_TRUE(box.bTraiteCommandeMenu(ox::kCommandCheckAll));
+  box.Hierarchie().pclProprietaire = nullptr;
+  const std::vector<std::pair<CChamp*, int32_t>> expected{{&box, ox::kEventOptionChanged}};
+  EXPECT_EQ(owner->changes, expected);
 }
 
 TEST_P(OptionsInput, APressReleasedOnAnotherOptionTogglesNothing) {
