@@ -178,8 +178,8 @@ void CChampInterrupteur::ClicOption(int32_t nIndice) {
 
 void CChampInterrupteur::SignaleModification() {
   CChronoAction chrono;
-  chrono.nCodeAction = kGenreChronoOption;
-  chrono.nCodeSecond = ox::kEventOptionChanged;
+  chrono.nCodeAction = ox::kEventOptionChanged;
+  chrono.nCodeSecond = kGenreChronoOption;
   chrono.Demarre(this);
   const ox::KeepAlive alive(*this);
   m_bNull = false;
