@@ -127,9 +127,10 @@ void CChampInterrupteur::SetValeurChamp(CValeur& valeur) {
   if (alive.Continue()) SignaleModification();
 }
 
-void CChampInterrupteur::ReinitialiseValeur() {
+void CChampInterrupteur::ReinitialiseValeur(int32_t nMode) {
   CValeur zero(0);
   for (COptionInterrupteur* pclOption : m_options) pclOption->SetValeurPropriete(zero);
+  CChampWin32::ReinitialiseValeur(nMode);
 }
 
 void CChampInterrupteur::SetEtatCoche(int32_t nIndice, int32_t nValeur) {

@@ -395,6 +395,22 @@ TEST_P(OptionsInput, TheAutomaticCommandsCheckAllNoneOrTheOptionUnderTheMenu) {
   EXPECT_FALSE(radio.bTraiteCommandeMenu(ox::kCommandCheckAll));
 }
 
+// The window's reset (and the language's) reaches every control through the common operation: a check box
+// unchecks all its options, a radio button selects its first one.
+TEST_P(OptionsInput, TheCommonResetUnchecksEveryOptionAndSelectsTheFirstRadioOption) {
+  Open(GetParam());
+  CChampInterrupteur& box = Add(ox::kCheckBoxType, {L"A", L"B", L"C"}, RECT{10, 10, 200, 80});
+  EXPECT_TRUE(box.bTraiteCommandeMenu(ox::kCommandCheckAll));
+  static_cast<CChamp&>(box).ReinitialiseValeur(0);
+  for (int32_t n = 1; n <= 3; ++n) EXPECT_EQ(OptionValue(box, n), 0) << n;
+  auto& radio = Add<CChampSelecteur>(ox::kRadioButtonType, {L"X", L"Y", L"Z"}, RECT{10, 90, 200, 160});
+  CValeur third(3);
+  radio.SetProprieteParId(Property::Value, third);
+  ASSERT_EQ(Value(radio), 3);
+  static_cast<CChamp&>(radio).ReinitialiseValeur(0);
+  EXPECT_EQ(Value(radio), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Dpi, OptionsInput, testing::Values(96, 144));
 
 // ---- Values
@@ -485,7 +501,7 @@ TEST_F(OptionsTest, ARadioButtonsValueIsItsSelection) {
   EXPECT_EQ(radio->nGetOptionCochee(), -1);
   radio->SetNull(false);
   EXPECT_EQ(Value(*radio), -1);
-  radio->ReinitialiseValeur();
+  radio->ReinitialiseValeur(0);
   EXPECT_EQ(Value(*radio), 1);
   // The return-value mode: the text selects the option whose return value it equals, case included.
   radio->SetModeValeurRenvoyee(true);
