@@ -170,8 +170,8 @@ class CChampInterrupteur : public CChampWin32 {
   virtual void SetValeur(CValeur& valeur);
   void GetValeurChamp(CValeur& valeur) override;
   void SetValeurChamp(CValeur& valeur) override;
-  using CChamp::ReinitialiseValeur;
-  virtual void ReinitialiseValeur();
+  // The reset of the window or of the language: every option unchecked, then the common reset.
+  void ReinitialiseValeur(int32_t nMode) override;
   virtual void BasculeOption(int32_t nIndice);
   void ClicOption(int32_t nIndice);
   // The animated change of an option's look around a click: started over the option's rectangle (checking or

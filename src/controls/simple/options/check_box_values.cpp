@@ -8,6 +8,7 @@
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_receiver.h"
 #include "controls/base/action_stopwatch.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_remembered_value.h"
 #include "controls/base/keep_alive.h"
 #include "controls/simple/options/check_box.h"
@@ -31,6 +32,8 @@ constexpr int32_t kEcartHauteurImage = 7;
 constexpr int32_t kTexteToutCocher = 8187;
 constexpr int32_t kTexteToutDecocher = 8188;
 constexpr int32_t kTexteEntreeCommune = 4670;
+// The kind of action that the stopwatch of an option's change reports.
+constexpr int32_t kGenreChronoOption = 3;
 
 wchar_t cMemo(int32_t nValeur) {
   return nValeur == ox::kOptionChecked ? kMemoCoche : nValeur == ox::kOptionThirdState ? kMemoTroisieme : kMemoDecoche;
@@ -124,9 +127,10 @@ void CChampInterrupteur::SetValeurChamp(CValeur& valeur) {
   if (alive.Continue()) SignaleModification();
 }
 
-void CChampInterrupteur::ReinitialiseValeur() {
+void CChampInterrupteur::ReinitialiseValeur(int32_t nMode) {
   CValeur zero(0);
   for (COptionInterrupteur* pclOption : m_options) pclOption->SetValeurPropriete(zero);
+  CChampWin32::ReinitialiseValeur(nMode);
 }
 
 void CChampInterrupteur::SetEtatCoche(int32_t nIndice, int32_t nValeur) {
@@ -175,11 +179,29 @@ void CChampInterrupteur::ClicOption(int32_t nIndice) {
 
 void CChampInterrupteur::SignaleModification() {
   CChronoAction chrono;
+  chrono.nCodeAction = ox::kEventOptionChanged;
+  chrono.nCodeSecond = kGenreChronoOption;
   chrono.Demarre(this);
   const ox::KeepAlive alive(*this);
   m_bNull = false;
   nEnvoieNotification(ox::kEventOptionChanged);
-  if (alive.Continue()) chrono.Arrete();
+  if (!alive.Continue()) {
+    chrono.Annule();
+    return;
+  }
+  // The control's owner, or else its window, hears that the user changed the control; either may run code that
+  // lets the control go.
+  if (hGetHwnd()) {
+    if (CChamp* pclProprietaire = Hierarchie().pclProprietaire)
+      pclProprietaire->SousChampModifie(this, ox::kEventOptionChanged);
+    else if (CFenetre* pclFenetre = pclGetFenetreMere())
+      pclFenetre->SignaleModificationChamp(this, ox::kChangeStarts);
+    if (!alive.Continue()) {
+      chrono.Annule();
+      return;
+    }
+  }
+  chrono.Arrete();
 }
 
 // ---- Automatic menu
@@ -197,8 +219,11 @@ void CChampInterrupteur::AjouteOptionsMenuXev(HMENU hMenu) {
     bAjouteOptionMenu(hMenu, kTexteToutDecocher, ox::kCommandUncheckAll, bActif, false);
   }
   if (bMemoriserValeurDisponible()) {
+    // While the end user rearranges the window, what the control remembers is not changed from its menu.
+    CFenetre* pclFenetre = pclGetFenetreMere();
+    const bool bMemoriserActif = bActif && !(pclFenetre && pclFenetre->bModeModificationActif());
     AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
-    bAjouteOptionMenu(hMenu, ox::kTextRememberValue, ox::kCommandRememberValue, bActif,
+    bAjouteOptionMenu(hMenu, ox::kTextRememberValue, ox::kCommandRememberValue, bMemoriserActif,
                       nGetModeMemorisation() != ox::kRememberNever);
   }
   (void)kTexteEntreeCommune;

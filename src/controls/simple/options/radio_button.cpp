@@ -123,7 +123,7 @@ void CChampSelecteur::SetValeurSelection(const CValeur& valeur, bool bDepuisRein
   MetAJourFenetre();
 }
 
-void CChampSelecteur::ReinitialiseValeur() {
+void CChampSelecteur::ReinitialiseValeur(int32_t) {
   SetNull(false);
   if (ValeurInitiale().nCode() != 0) {
     SetValeurSelection(ValeurInitiale(), true);

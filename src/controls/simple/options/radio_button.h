@@ -49,8 +49,7 @@ class CChampSelecteur : public CChampInterrupteur {
   void SynchroniseOptions();
   void SelectionneOption(int32_t nIndice, bool bParUtilisateur);
   bool bTraiteClavier(ox::KeyEvent& evenement);
-  using CChamp::ReinitialiseValeur;
-  void ReinitialiseValeur() override;
+  void ReinitialiseValeur(int32_t nMode) override;
   void PositionneOptions(bool bRedessine, bool bForce) override;
   void GetValeurChamp(CValeur& valeur) override;
   void SetValeurChamp(CValeur& valeur) override;

@@ -12,6 +12,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/action_stopwatch.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_view.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/keep_alive.h"
@@ -25,6 +26,7 @@
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
+#include "windows/window/window.h"
 
 namespace {
 // The rating's own part of its description.
@@ -161,14 +163,24 @@ void CChampNotation::SetValeurUtilisateur(double v) {
   m_plage.SetValeur(std::max(ArrondiValeur(v), m_plage.Minimum()));
   if (ArrondiValeur(m_plage.Valeur()) == dAncienne) return;
   TransmetVue(Property::Value);
-  // TODO(base): the control core's modification operation, the owner's value-changed operation and the parent
-  // window's modified state are told here once the core has them.
+  // TODO(base): the control core's modification operation is called here with 1 once the core has one.
+  // The owner (a table's cell control, a looper's row) hears of the change first; its code may let the rating go.
+  if (CChamp* pclProprietaire = Hierarchie().pclProprietaire) {
+    pclProprietaire->SousChampModifie(this, ox::kEventRatingChanged);
+    if (!alive.Continue()) return;
+  }
   if (!hGetHwnd()) return;
   CChronoAction chrono;
   chrono.nCodeAction = 14;
   chrono.nCodeSecond = ox::kEventRatingChanged;
   chrono.Demarre(this);
   nEnvoieNotification(ox::kEventRatingChanged);
+  if (!alive.Continue()) {
+    chrono.Annule();
+    return;
+  }
+  // The window hears that one of its controls was changed by the user, and may run code that closes it.
+  if (CFenetre* pclFenetre = pclGetFenetreMere()) pclFenetre->SignaleModificationChamp(this, ox::kChangeStarts);
   if (alive.Continue()) chrono.Arrete();
 }
 

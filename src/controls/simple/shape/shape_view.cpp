@@ -12,6 +12,7 @@
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/style_element.h"
+#include "draw/fills/fill.h"
 
 namespace {
 constexpr int32_t kCoinRectangle = 12;
@@ -167,7 +168,18 @@ void CVueChampForme_Win32::PeintContenu(CContexteDessin& contexte) {
     CombineRgn(figureEcran.get(), figure.get(), nullptr, RGN_COPY);
     OffsetRgn(figureEcran.get(), contexte.nOrigineX, contexte.nOrigineY);
   }
-  if (bFond) brosse.reset(CreateSolidBrush(fond));
+  // A frame with a fill of its own (a gradient, a pattern) fills the figure in place of the fill colour.
+  CCadre& cadre = pclStyle->cadre();
+  CFond* pclFondCadre = cadre.bAvecFond ? cadre.pclGetFond() : nullptr;
+  if (bFond && !pclFondCadre) brosse.reset(CreateSolidBrush(fond));
+  auto remplitParCadre = [&](HRGN hDecoupe) {
+    if (!pclFondCadre) return;
+    const ox::ScopedDcState clip(hdc);
+    if (hDecoupe) ExtSelectClipRgn(hdc, hDecoupe, RGN_AND);
+    // The fill draws in device pixels of the context, as the painter does.
+    OffsetViewportOrgEx(hdc, -contexte.nOrigineX, -contexte.nOrigineY, nullptr);
+    pclFondCadre->DessineDegrade(contexte, client);
+  };
   auto selectionne = [&](int32_t nLargeur) {
     stylo.reset(bLigne ? CreatePen(PS_INSIDEFRAME, std::max(1, nLargeur), ligne) : nullptr);
     SelectObject(hdc, stylo ? HGDIOBJ(stylo.get()) : GetStockObject(NULL_PEN));
@@ -222,6 +234,7 @@ void CVueChampForme_Win32::PeintContenu(CContexteDessin& contexte) {
       const bool bArrondi = forme.GetValeur(5) != 0;
       const int32_t nCoin =
           forme.nDpiDepuis96(nGenre == ox::kShapeRoundRectangle ? std::max(1, forme.GetValeur(5)) : kCoinRectangle);
+      remplitParCadre(nGenre == ox::kShapeRoundRectangle ? figureEcran.get() : nullptr);
       if (bArrondi)
         RoundRect(hdc, client.left, client.top, client.right, client.bottom, nCoin, nCoin);
       else
@@ -230,6 +243,7 @@ void CVueChampForme_Win32::PeintContenu(CContexteDessin& contexte) {
       break;
     }
     case ox::kShapeEllipse:
+      remplitParCadre(figureEcran.get());
       selectionne(forme.nDpiDepuis96(forme.GetValeur(4)));
       Ellipse(hdc, client.left, client.top, client.right, client.bottom);
       DessineLegende(hdc, client, figureEcran.get());
@@ -237,6 +251,7 @@ void CVueChampForme_Win32::PeintContenu(CContexteDessin& contexte) {
     case ox::kShapeDiamond:
     case ox::kShapePolygon:
       if (points.empty()) break;
+      remplitParCadre(figureEcran.get());
       selectionne(forme.nDpiDepuis96(forme.GetValeur(0)));
       SetPolyFillMode(hdc, WINDING);
       Polygon(hdc, points.data(), int32_t(points.size()));

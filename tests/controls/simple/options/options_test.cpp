@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/event_raising.h"
 #include "controls/base/property_not_implemented.h"
+#include "controls/base/standard_control.h"
 #include "controls/simple/options/check_box.h"
 #include "controls/simple/options/check_box_controller.h"
 #include "controls/simple/options/check_box_interface.h"
@@ -235,6 +237,25 @@ TEST_P(OptionsInput, EachClickTogglesOnceAndRaisesOneChange) {
   EXPECT_EQ(Value(box), 0);
 }
 
+// A control owned by another (a table's cell control, a looper's row) tells its owner of the user's changes.
+TEST_P(OptionsInput, AUserChangeReachesTheOwner) {
+  Open(GetParam());
+  CChampInterrupteur& box = Add(ox::kCheckBoxType, {L"A", L"B"}, RECT{10, 10, 200, 60});
+  struct Owner : CChampStandard {
+    int32_t nGetType() const override { return 2; }
+    int32_t nGetIdTexteType() const override { return 738; }
+    void SousChampModifie(CChamp* changed, int32_t code) override { changes.push_back({changed, code}); }
+    std::vector<std::pair<CChamp*, int32_t>> changes;
+  };
+  const auto release = [](CChamp* control) { control->nLibereReference(); };
+  std::unique_ptr<Owner, decltype(release)> owner(new Owner, release);
+  box.Hierarchie().pclProprietaire = owner.get();
+  EXPECT_TRUE(box.bTraiteCommandeMenu(ox::kCommandCheckAll));
+  box.Hierarchie().pclProprietaire = nullptr;
+  const std::vector<std::pair<CChamp*, int32_t>> expected{{&box, ox::kEventOptionChanged}};
+  EXPECT_EQ(owner->changes, expected);
+}
+
 TEST_P(OptionsInput, APressReleasedOnAnotherOptionTogglesNothing) {
   Open(GetParam());
   CChampInterrupteur& box = Add(ox::kCheckBoxType, {L"A", L"B"}, RECT{10, 10, 200, 60});
@@ -374,6 +395,22 @@ TEST_P(OptionsInput, TheAutomaticCommandsCheckAllNoneOrTheOptionUnderTheMenu) {
   EXPECT_FALSE(radio.bTraiteCommandeMenu(ox::kCommandCheckAll));
 }
 
+// The window's reset (and the language's) reaches every control through the common operation: a check box
+// unchecks all its options, a radio button selects its first one.
+TEST_P(OptionsInput, TheCommonResetUnchecksEveryOptionAndSelectsTheFirstRadioOption) {
+  Open(GetParam());
+  CChampInterrupteur& box = Add(ox::kCheckBoxType, {L"A", L"B", L"C"}, RECT{10, 10, 200, 80});
+  EXPECT_TRUE(box.bTraiteCommandeMenu(ox::kCommandCheckAll));
+  static_cast<CChamp&>(box).ReinitialiseValeur(0);
+  for (int32_t n = 1; n <= 3; ++n) EXPECT_EQ(OptionValue(box, n), 0) << n;
+  auto& radio = Add<CChampSelecteur>(ox::kRadioButtonType, {L"X", L"Y", L"Z"}, RECT{10, 90, 200, 160});
+  CValeur third(3);
+  radio.SetProprieteParId(Property::Value, third);
+  ASSERT_EQ(Value(radio), 3);
+  static_cast<CChamp&>(radio).ReinitialiseValeur(0);
+  EXPECT_EQ(Value(radio), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Dpi, OptionsInput, testing::Values(96, 144));
 
 // ---- Values
@@ -464,7 +501,7 @@ TEST_F(OptionsTest, ARadioButtonsValueIsItsSelection) {
   EXPECT_EQ(radio->nGetOptionCochee(), -1);
   radio->SetNull(false);
   EXPECT_EQ(Value(*radio), -1);
-  radio->ReinitialiseValeur();
+  radio->ReinitialiseValeur(0);
   EXPECT_EQ(Value(*radio), 1);
   // The return-value mode: the text selects the option whose return value it equals, case included.
   radio->SetModeValeurRenvoyee(true);

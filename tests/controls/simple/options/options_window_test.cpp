@@ -72,6 +72,8 @@ TEST_F(OptionsOnAWindow, AClickTogglesAThreeStateCheckBoxThroughItsStatesWithOne
     EXPECT_EQ(box.Text(Property::kValue), expected[i]) << i;
   }
   EXPECT_EQ(Count(box.Identifier(), Event::kOptionChanged), 3u);
+  // The window hears of each change the user made to one of its controls.
+  EXPECT_EQ(Count(window.Self().Identifier(), Event::kModified), 3u);
 }
 
 TEST_F(OptionsOnAWindow, ADesignedGreyedOptionIsSkippedByTheArrows) {

@@ -1,9 +1,15 @@
 // The rating's value model, properties and description record, without a window.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/base/standard_control.h"
 #include "controls/simple/rating/rating.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
@@ -83,6 +89,27 @@ TEST_F(Rating, CountsAreClampedAndAMinimumOtherThanZeroOrOneIsRefused) {
   // The user's 0 is raised to the minimum.
   rating->SetValeurUtilisateur(0);
   EXPECT_DOUBLE_EQ(rating->Plage().Valeur(), 1.0);
+}
+
+// A rating owned by another control (a table's cell control, a looper's row) tells its owner of each change the
+// user makes, and only of those.
+TEST_F(Rating, TheOwnerHearsOfEachChangeTheUserMakes) {
+  struct Owner : CChampStandard {
+    int32_t nGetType() const override { return 2; }
+    int32_t nGetIdTexteType() const override { return 738; }
+    void SousChampModifie(CChamp* changed, int32_t code) override { changes.push_back({changed, code}); }
+    std::vector<std::pair<CChamp*, int32_t>> changes;
+  };
+  const auto release = [](CChamp* control) { control->nLibereReference(); };
+  std::unique_ptr<Owner, decltype(release)> owner(new Owner, release);
+  rating->Hierarchie().pclProprietaire = owner.get();
+  rating->SetValeurUtilisateur(3);
+  rating->SetValeurUtilisateur(3);
+  Set(Property::Value, CValeur(1));
+  rating->SetValeurUtilisateur(2);
+  rating->Hierarchie().pclProprietaire = nullptr;
+  const std::vector<std::pair<CChamp*, int32_t>> expected{{rating, kEventRatingChanged}, {rating, kEventRatingChanged}};
+  EXPECT_EQ(owner->changes, expected);
 }
 
 TEST_F(Rating, TheValueTextIsTheTooltipsLineForTheMarkOrTheNumber) {

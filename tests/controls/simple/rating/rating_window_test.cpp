@@ -54,6 +54,8 @@ TEST_F(RatingOnAWindow, AHalfMarkRatingClickedInTheMiddleReadsTwoAndAHalfAndDraw
   ASSERT_TRUE(ox::test::PumpUntil([&] { return changes == 1; }));
   EXPECT_DOUBLE_EQ(Read(rating), 2.5);
   EXPECT_EQ(Count(rating.Identifier(), Event::kRatingChanged), 1u);
+  // The window hears that the user changed one of its controls.
+  EXPECT_EQ(Count(window.Self().Identifier(), Event::kModified), 1u);
 
   // The third star is filled up to its middle and empty after it; the second is whole, the fourth empty.
   ASSERT_TRUE(ox::test::PumpUntil([&] {

@@ -1,14 +1,19 @@
-// The shape's values, value text and description record, without a window.
+// The shape's values, value text and description record, without a window; and what a frame with a fill of its own
+// paints of a figure.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "../../base/dpi_fixture.h"
 #include "bridge/values/value.h"
 #include "controls/base/control_factory.h"
 #include "controls/simple/shape/shape.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "draw/elements/style_element.h"
+#include "draw/fills/fill.h"
 #include "draw/styles/versioned_record.h"
+#include "support/screen.h"
 
 namespace ox::test {
 namespace {
@@ -119,6 +124,34 @@ TEST_F(Shape, OlderRecordsLoadAndBadOnesAreRefused) {
     EXPECT_EQ(error, c.error) << c.version;
     if (c.text) EXPECT_EQ(Text(read), c.text);
     read->nLibereReference();
+  }
+}
+
+// A frame that has a fill of its own fills the figure with it, in place of the fill colour, inside the figure only.
+class ShapePainting : public ControlsAtDpi<CChampForme, testing::Test, Drawing::kLibraryAlone> {};
+
+TEST_F(ShapePainting, AFrameWithAFillOfItsOwnFillsTheFigureAndNothingAround) {
+  constexpr COLORREF kGradient = RGB(200, 30, 40);
+  constexpr COLORREF kColour = RGB(30, 120, 200);
+  Open();
+  for (const int32_t kind : {kShapeEllipse, kShapeRoundRectangle}) {
+    CChampForme& shape = Make(kShapeType);
+    shape.SetGenre(kind);
+    shape.SetValeur(5, kind == kShapeRoundRectangle ? 40 : 0);
+    CCadre& frame = shape.pclGetStyle()->cadre();
+    frame.nCouleurFond = kColour;
+    frame.nCouleurLigne = ox::kCouleurDefaut;
+    frame.SetAvecFond(true);
+    ASSERT_NE(frame.pclGetFond(), nullptr);
+    frame.pclGetFond()->SetCouleur1(kGradient);
+    frame.pclGetFond()->SetCouleur2(kGradient);
+    Show(shape, Place(shape, RECT{10, 10, 110, 90}), true);
+    Repaint();
+    const auto capture = Capture::Window(shape.hGetHwnd());
+    EXPECT_EQ(capture.Pixel(POINT{50, 40}), kGradient) << kind;
+    EXPECT_NE(capture.Pixel(POINT{1, 1}), kGradient) << kind;
+    EXPECT_NE(capture.Pixel(POINT{1, 1}), kColour) << kind;
+    shape.DetruitFenetre();
   }
 }
 
