@@ -829,6 +829,8 @@ class CChamp : public CObjet, public CFenetreWin {
   // Repetition: kind 0 none, 1 or 2 in row mode (its own row test, a repeated row holding it), 4 or 8
   // repeated. Computed once and kept; `which` 4 of `bEstEnModeRangee` computes afresh.
   int32_t nGetGenreRepetition();
+  // A copy made for a looper's row is told its kind (4 or 8) when it is read.
+  void SetGenreRepetition(int32_t nGenre) { m_nGenreRepetition = nGenre; }
   bool bEstEnModeRangee(int32_t nQuel);
   bool bRepeteRecursif(int32_t nQuel);
   // Layers: a control with layer number 0 is on every layer.

@@ -21,6 +21,9 @@ namespace {
 // A record of this type makes a control of the other.
 constexpr int32_t kTypeOptionAncien = ox::nIdType(ox::ControlType::CheckBoxOption);
 constexpr int32_t kTypeOptionRemplacant = ox::nIdType(ox::ControlType::ComboBoxVariant);
+// The repetition kinds that a looper's copies are read with.
+constexpr int32_t kRepeteParRangee = 4;
+constexpr int32_t kRepeteAutre = 8;
 // The smallest record: its size word.
 constexpr uint32_t kOctetsMot = 4;
 
@@ -127,7 +130,8 @@ CChamp* CConteneurChamps::pclCreeChampType(CFluxMemoire& flux, uint32_t nOptions
   }
   CChamp* pclChamp = pclObjet->pclGetChamp();
   ox::Reference<CChamp> creation = ox::Reference<CChamp>::Adopt(pclChamp);
-  // TODO(tree): with `kLoadRepeated` a looper's row marks the child's repetition kind (4 by row, else 8).
+  if (nOptions & ox::kLoadRepeated)
+    pclChamp->SetGenreRepetition(nOptions & ox::kLoadRepeatedByRow ? kRepeteParRangee : kRepeteAutre);
   ox::FixeNumeroOrdre(*pclChamp, ox::kTabNumberOutside);
   pclChamp->SetOrdreEmpilement(ox::kStackingOutside, false);
   try {

@@ -357,6 +357,27 @@ TEST_F(ContainerRecords, TypeIdsAreCheckedBeforeAControlIsMade) {
   EXPECT_EQ(c.pclGetChampI(0)->nGetTypeChamp(), 70);
 }
 
+TEST_F(ContainerRecords, ALoopersCopiesAreReadWithTheirRepetitionKind) {
+  const Octets bloc = Bloc1701({{4, "Ligne"}});
+  struct Cas {
+    uint32_t nOptions;
+    bool bParRangee;
+    bool bAutre;
+  };
+  for (const Cas& cas : {Cas{ox::kLoadRepeated | ox::kLoadRepeatedByRow, true, false},
+                         Cas{ox::kLoadRepeated, false, true}, Cas{0, false, false}}) {
+    c.LibereChamps(0);
+    CFluxMemoire flux;
+    flux.Ecrit(bloc.donnees().data(), uint32_t(bloc.donnees().size()));
+    flux.Positionne(16, ox::kSeekFromStart);
+    CChamp* pclCopie = c.pclCreeChampType(flux, cas.nOptions | ox::kLoadNoIndex, 1);
+    ASSERT_NE(pclCopie, nullptr) << cas.nOptions;
+    EXPECT_EQ(pclCopie->bEstRepete(1), cas.bParRangee) << cas.nOptions;
+    EXPECT_EQ(pclCopie->bEstRepete(2), cas.bAutre) << cas.nOptions;
+    EXPECT_EQ(pclCopie->bEstRepete(0), cas.bParRangee || cas.bAutre) << cas.nOptions;
+  }
+}
+
 TEST_F(ContainerRecords, AContainerControlSavesItsChildrenAfterItsDescription) {
   auto* zone = new ConteneurTest;
   zone->SetNom(L"Zone");
