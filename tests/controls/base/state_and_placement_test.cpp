@@ -14,6 +14,7 @@
 #include "controls/base/control_transparency.h"
 #include "controls/base/control_view.h"
 #include "controls/base/window_display_services.h"
+#include "controls/base/window_help.h"
 #include "core/system/clock.h"
 #include "standard_fixture.h"
 
@@ -50,11 +51,24 @@ class SingledOut : public ox::WindowDisplayServices {
   ox::MessageObserver* observer = nullptr;
 };
 
+class HelpOfWindow : public ox::WindowHelp {
+ public:
+  const wchar_t* pszGetFichierAide() override { return file; }
+  int32_t nGetGenreFenetre() override { return kind; }
+  const wchar_t* pszGetTitre() override { return L""; }
+  const wchar_t* pszGetFichierAidePremierActif() override { return firstActive; }
+  bool bAppelleHtmlHelp(HWND, const wchar_t*, UINT, DWORD_PTR) override { return false; }
+  const wchar_t* file = L"";
+  int32_t kind = 0;
+  const wchar_t* firstActive = nullptr;
+};
+
 // A window that shows one layer and holds its controls in its own container.
 class LayeredWindow : public FenetreTest, public ox::IProprietaireConteneur {
  public:
   LayeredWindow() : FenetreTest(L"Couches", nullptr), enfants(*this) {}
   ox::WindowDisplayServices* pclGetServicesAffichage() override { return &services; }
+  ox::WindowHelp* pclGetAideFenetre() override { return &help; }
   CConteneurChamps* pclGetConteneurEnfants() override { return &enfants; }
   int32_t nGetCoucheCourantePropre() override { return layer; }
   CChamp& ChampProprietaire() override { return *this; }
@@ -62,6 +76,7 @@ class LayeredWindow : public FenetreTest, public ox::IProprietaireConteneur {
   void AjouteOrigineClient(POINT&) override {}
   CChamp* pclGetFenetre() override { return this; }
   SingledOut services;
+  HelpOfWindow help;
   CConteneurChamps enfants;
   int32_t layer = 1;
 };
@@ -195,6 +210,55 @@ TEST_F(StateQueries, TheWindowsObserverSeesTheMouseMessagesOfControlsWithAView) 
   EXPECT_EQ(observer.lParam, MAKELPARAM(4, 5));
   fenetre->services.observer = nullptr;
   vu->nLibereReference();
+}
+
+TEST_F(StateQueries, TheSecondStateFlagHoldsWhileTheControlIsNotInactive) {
+  EXPECT_FALSE(champ->bSaisieSecondaire());
+  champ->Focus().bSecondDrapeauOrdre = true;
+  EXPECT_TRUE(champ->bSaisieSecondaire());
+  champ->Hierarchie().pclProprietaire = proprietaire;
+  proprietaire->EtatAffichage().nEtat = ox::kStateGreyed;
+  EXPECT_FALSE(champ->bSaisieSecondaire()) << "an inactive owner";
+  champ->Hierarchie().pclProprietaire = nullptr;
+  EXPECT_TRUE(champ->bSaisieSecondaire());
+  champ->EtatAffichage().nEtat = ox::kStateGreyed;
+  EXPECT_FALSE(champ->bSaisieSecondaire());
+}
+
+TEST_F(StateQueries, OutsideRowModeTheControlIsItsOwnCurrentInstance) {
+  EXPECT_EQ(champ->pclGetInstanceCourante(), champ);
+}
+
+TEST_F(StateQueries, TheHelpFileIsTheParentControlsOrTheWindowsOrTheFirstActiveWindowsForAnMdiChild) {
+  constexpr int32_t kMdiChild = 2;
+  const struct {
+    const wchar_t* file;
+    int32_t kind;
+    const wchar_t* firstActive;
+    const wchar_t* expected;
+  } cases[] = {
+      {L"aide.chm", 0, L"autre.chm", L"aide.chm"},
+      {L"", 0, L"autre.chm", nullptr},
+      {L"", kMdiChild, L"autre.chm", L"autre.chm"},
+      {nullptr, kMdiChild, nullptr, nullptr},
+  };
+  // The control sits in a container that the other control owns: its help is that control's, which is its window's.
+  AuxiliaryOwner owner(*proprietaire);
+  CConteneurChamps conteneur(owner);
+  for (const auto& c : cases) {
+    fenetre->help.file = c.file;
+    fenetre->help.kind = c.kind;
+    fenetre->help.firstActive = c.firstActive;
+    for (bool held : {false, true}) {
+      champ->Hierarchie().pclConteneur = held ? &conteneur : &fenetre->enfants;
+      const wchar_t* answer = champ->pclGetContexteAide();
+      if (c.expected)
+        EXPECT_STREQ(answer, c.expected) << held;
+      else
+        EXPECT_EQ(answer, nullptr) << held;
+    }
+  }
+  champ->Hierarchie().pclConteneur = &fenetre->enfants;
 }
 
 }  // namespace
