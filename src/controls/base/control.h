@@ -1255,6 +1255,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // the control.
   bool bLectureDroiteAGauche();
   void RetireBarreClient(RECT& rc, bool& bBarre);
+  // The frame's content rectangle for the control's size, less the room of the scroll bars that it needs; see
+  // `ox::ContentRectOption`.
+  void GetRectContenu(uint32_t nOptions, RECT& rc);
   // 6 (horizontal scroll) or 7 (vertical scroll) when a needed bar contains the point in window coordinates.
   int32_t nTestBarres(POINT point);
   // Making, placing, showing and enabling the bars.

@@ -9,7 +9,9 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_stacking.h"
 #include "controls/base/control_transparency.h"
 #include "controls/base/control_view.h"
@@ -259,6 +261,48 @@ TEST_F(StateQueries, TheHelpFileIsTheParentControlsOrTheWindowsOrTheFirstActiveW
     }
   }
   champ->Hierarchie().pclConteneur = &fenetre->enfants;
+}
+
+// A control that needs a vertical bar below a client height and a horizontal one below a client width.
+class BarredControl : public ChampStandardTest {
+ public:
+  bool bBesoinBarreVerticale(int32_t nHauteur) override { return nHauteur < verticalBelow; }
+  bool bBesoinBarreHorizontale(int32_t nLargeur) override { return nLargeur < horizontalBelow; }
+  int32_t verticalBelow = 0;
+  int32_t horizontalBelow = 0;
+};
+
+TEST(ContentRectangle, TheScrollBarsThatTheControlNeedsTakeTheirRoomOffItsContent) {
+  auto* champ = new BarredControl();
+  champ->Geometrie().nLargeur = 100;
+  champ->Geometrie().nHauteur = 100;
+  const LONG v = champ->nLargeurBarreVerticale();
+  const LONG h = champ->nHauteurBarreHorizontale();
+  ASSERT_GT(v, 0);
+  ASSERT_GT(h, 0);
+  const struct {
+    uint32_t options;
+    int32_t verticalBelow, horizontalBelow;
+    RECT expected;
+  } cases[] = {
+      // The vertical bar narrows the content, which then needs the horizontal one.
+      {0, 1000, 100, {0, 0, 100 - v, 100 - h}},
+      {ox::kContentKeepsVerticalBar, 1000, 100, {0, 0, 100, 100 - h}},
+      // The horizontal bar shortens the content, which then needs the vertical one when asked to look again.
+      {0, 100, 1000, {0, 0, 100, 100 - h}},
+      {ox::kContentRecheckVertical, 100, 1000, {0, 0, 100 - v, 100 - h}},
+      {ox::kContentRecheckVertical, 1000, 1000, {0, 0, 100 - v, 100 - h}},
+      {0, 0, 0, {0, 0, 100, 100}},
+  };
+  for (const auto& c : cases) {
+    champ->verticalBelow = c.verticalBelow;
+    champ->horizontalBelow = c.horizontalBelow;
+    RECT rc{};
+    champ->GetRectContenu(c.options, rc);
+    EXPECT_TRUE(EqualRect(&rc, &c.expected))
+        << c.options << " " << c.verticalBelow << " " << c.horizontalBelow << ": " << rc.right << "x" << rc.bottom;
+  }
+  champ->nLibereReference();
 }
 
 }  // namespace
