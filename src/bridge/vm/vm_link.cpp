@@ -73,7 +73,7 @@ bool CLienVM::bInitialise(HMODULE hModuleVM, IServiceModulesVM* pclServiceModule
   return bEstValide();
 }
 
-bool CLienVM::bLieTypesVM(void* pContexteVM) {
+bool CLienVM::bChargeTypes(void* pContexteVM) {
   if (pclServiceTypesVM == nullptr) return false;
   for (const TypeLangage& type : kTypesLangage) {
     void* pType = pclServiceTypesVM->pclGetType(type.pszDescripteur, pContexteVM);
@@ -83,7 +83,7 @@ bool CLienVM::bLieTypesVM(void* pContexteVM) {
   return true;
 }
 
-bool CLienVM::bParcourtFenetres(void* pVisiteur) {
+bool CLienVM::bRapporteFenetres(void* pVisiteur) {
   if (pVisiteur == nullptr || gpclContexteApplication == nullptr) return false;
   for (CFenetre* pFenetre : gpclContexteApplication->lstGetFenetres())
     if (gpfnParcoursFenetrePourVM != nullptr) gpfnParcoursFenetrePourVM(pFenetre, pVisiteur);
@@ -144,9 +144,9 @@ int32_t nExecuteCommandeLien(int32_t nCommande, void* pParametre) {
       if (pclServiceTypesVM == nullptr ||
           static_cast<uint32_t>(pclServiceTypesVM->nGetVersion()) < kVersionTypesAvecLangage)
         return 1;
-      return gpclLienVM != nullptr && gpclLienVM->bLieTypesVM(pParametre) ? 1 : 2;
+      return gpclLienVM != nullptr && gpclLienVM->bChargeTypes(pParametre) ? 1 : 2;
     case ox::LinkCommand::kVisitWindows:
-      return gpclLienVM != nullptr && gpclLienVM->bParcourtFenetres(pParametre) ? 1 : 0;
+      return gpclLienVM != nullptr && gpclLienVM->bRapporteFenetres(pParametre) ? 1 : 0;
   }
   return 0;
 }

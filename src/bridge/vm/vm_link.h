@@ -23,16 +23,16 @@ class CLienVMBase {
   virtual void Evenement1() {}
   virtual void Evenement2() {}
   virtual void Evenement3() {}
-  virtual bool bLieTypesVM(void*) { return true; }
-  virtual bool bParcourtFenetres(void*) { return false; }
+  virtual bool bChargeTypes(void*) { return true; }
+  virtual bool bRapporteFenetres(void*) { return false; }
 };
 
 class CLienVM : public CLienVMBase {
  public:
   // Keeps the module, looks its "Execution" entry up and asks for the services; false without the entry.
   bool bInitialise(HMODULE hModuleVM, IServiceModulesVM* pclServiceModules);
-  bool bLieTypesVM(void* pContexteVM) override;
-  bool bParcourtFenetres(void* pVisiteur) override;
+  bool bChargeTypes(void* pContexteVM) override;
+  bool bRapporteFenetres(void* pVisiteur) override;
 
   HMODULE hModule() const { return m_hModule; }
   // The virtual machine's "Execution" entry, null until bound.

@@ -539,6 +539,9 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bAfficheMessageAide();
   // Whether help can be shown for the control: a help message or context of its own, or its owner's.
   bool bAideDisponible();
+  // The help file that the control's help opens: its parent control's, else its window's (an MDI child without
+  // one takes the application's first active window's); null without one.
+  const wchar_t* pclGetContexteAide();
   int32_t nGetContexteAide() const { return m_nContexteAide; }
   void SetContexteAide(int32_t nContexte) { m_nContexteAide = nContexte; }
   void SetMessageAide(const wchar_t* pszMessage, const wchar_t* pszTitre);
@@ -615,6 +618,8 @@ class CChamp : public CObjet, public CFenetreWin {
 
   // Geometry and frame (device pixels unless named 96).
   void SetPosition(int32_t x, int32_t y);
+  // A position relative to the control's containers, placed in its window's coordinates.
+  void SetParentVolet(int32_t x, int32_t y);
   void SetTaille(int32_t nLargeur, int32_t nHauteur);
   // A control class that moves its window itself replaces it.
   virtual void SetTaille96(int32_t nLargeur, int32_t nHauteur);
@@ -833,6 +838,9 @@ class CChamp : public CObjet, public CFenetreWin {
   void SetGenreRepetition(int32_t nGenre) { m_nGenreRepetition = nGenre; }
   bool bEstEnModeRangee(int32_t nQuel);
   bool bRepeteRecursif(int32_t nQuel);
+  // The control whose events run now: the control itself outside row mode, else the instance of its cell's
+  // current row (none until rows exist).
+  CChamp* pclGetInstanceCourante();
   // Layers: a control with layer number 0 is on every layer.
   bool bHorsCoucheCourante();
   bool bMemesCouches(CChamp* pclAutre);
@@ -854,6 +862,8 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bEstActif();
   bool bEstInactif();
   bool bEstSansSaisie();
+  // The second state flag of the description, while the control is not inactive.
+  bool bSaisieSecondaire();
   bool bSaisieAutorisee();
   void SetSuspendu(bool bSuspendu);
   bool bEstSuspendu() const;
@@ -955,6 +965,8 @@ class CChamp : public CObjet, public CFenetreWin {
   // A window answers its tooltip, and whether a refresh of a tool's text keeps the pending mouse move (its kind 1,
   // and child windows of a non-MDI kind, do).
   virtual CInfoBulle* pclGetInfoBulle() { return nullptr; }
+  // The window's tooltip when it was made already; null otherwise (nothing is made).
+  virtual CInfoBulle* pclGetInfoBulleExistante() { return nullptr; }
   virtual bool bInfoBulleGardeMouvement() { return false; }
   bool bAFocus();
   // Focus: (mode, control out) passes the focus to a child by tab order.
@@ -1245,6 +1257,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // the control.
   bool bLectureDroiteAGauche();
   void RetireBarreClient(RECT& rc, bool& bBarre);
+  // The frame's content rectangle for the control's size, less the room of the scroll bars that it needs; see
+  // `ox::ContentRectOption`.
+  void GetRectContenu(uint32_t nOptions, RECT& rc);
   // 6 (horizontal scroll) or 7 (vertical scroll) when a needed bar contains the point in window coordinates.
   int32_t nTestBarres(POINT point);
   // Making, placing, showing and enabling the bars.

@@ -23,6 +23,14 @@ constexpr wchar_t kCompiledHelpExtension[] = L".CHM";
 constexpr size_t kExtensionLength = 4;
 constexpr wchar_t kLibraryExtension[] = L".oxl";
 constexpr wchar_t kTopicSeparator[] = L"::";
+
+// The window's help file; an MDI child without one of its own takes the application's first active window's.
+const wchar_t* pszFichierAideFenetre(WindowHelp& fenetre) {
+  const wchar_t* pszFichier = fenetre.pszGetFichierAide();
+  if ((!pszFichier || !pszFichier[0]) && fenetre.nGetGenreFenetre() == kWindowKindMdiChild)
+    pszFichier = fenetre.pszGetFichierAidePremierActif();
+  return pszFichier && pszFichier[0] ? pszFichier : nullptr;
+}
 }  // namespace
 
 bool bFichierAideCompile(const wchar_t* pszFichier) {
@@ -70,11 +78,8 @@ void CChamp::AideAuPoint(int32_t x, int32_t y) {
 void CChamp::AfficheAideContexte(int32_t nContexte) {
   ox::WindowHelp* pclFenetre = pclGetAideFenetreMere();
   if (nContexte == 0 || !pclFenetre) return;
-  const wchar_t* pszFichier = pclFenetre->pszGetFichierAide();
-  // An MDI child without a help file of its own takes the one of the application's first active window.
-  if ((!pszFichier || !pszFichier[0]) && pclFenetre->nGetGenreFenetre() == ox::kWindowKindMdiChild)
-    pszFichier = pclFenetre->pszGetFichierAidePremierActif();
-  if (!pszFichier || !pszFichier[0]) return;
+  const wchar_t* pszFichier = ox::pszFichierAideFenetre(*pclFenetre);
+  if (!pszFichier) return;
 
   HWND hWnd = hGetHwnd();
   int32_t nIdentifiant = hWnd ? GetDlgCtrlID(hWnd) : 0;
@@ -108,6 +113,14 @@ bool CChamp::bEmuleAideContexte(const wchar_t* pszFichierAide, int32_t nContexte
   // service, but its own operations (open a library file, find an entry by name, read it) have no slots on the host
   // boundary; until they do, the topic is not emulated and WinHelp is asked.
   return false;
+}
+
+const wchar_t* CChamp::pclGetContexteAide() {
+  // A control held by another control takes its holder's help; the window's own control answers for the window.
+  CChamp* pclParent = pclGetChampParent();
+  if (pclParent && pclParent != this && pclParent != pclGetChampFenetreMere()) return pclParent->pclGetContexteAide();
+  ox::WindowHelp* pclFenetre = pclGetAideFenetreMere();
+  return pclFenetre ? ox::pszFichierAideFenetre(*pclFenetre) : nullptr;
 }
 
 bool CChamp::bAideDisponible() {

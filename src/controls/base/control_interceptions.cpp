@@ -26,6 +26,7 @@
 #include "controls/base/window_display_services.h"
 #include "controls/base/window_event_host.h"
 #include "core/system/clock.h"
+#include "draw/tooltips/tooltip.h"
 
 namespace ox {
 
@@ -331,7 +332,16 @@ ox::Handled CChamp::TraiteMessageControleInterne(HWND, UINT, WPARAM, LPARAM, LRE
 
 void CChamp::RelaieInfoBulle(UINT nMessage, WPARAM wParam, LPARAM lParam) {
   if (nMessage < WM_MOUSEMOVE || nMessage > kDernierMessageSourisRelaye) return;
-  if (m_peinture.nOptionsPeinture & ox::kPaintRelaysTooltip) RelaieMessageBulle(nMessage, wParam, lParam);
+  if (m_peinture.nOptionsPeinture & ox::kPaintRelaysTooltip) {
+    RelaieMessageBulle(nMessage, wParam, lParam);
+    return;
+  }
+  // A tool of the window's tooltip has its mouse seen by the tooltip itself; over any other control, a tip that
+  // another tool shows or waits to show is dropped.
+  if (m_bBulleEnregistree) return;
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (CInfoBulle* pclInfoBulle = pclFenetre ? pclFenetre->pclGetInfoBulleExistante() : nullptr)
+    pclInfoBulle->LibereBulleEnAttente(hGetHwnd());
 }
 
 ox::Handled CChamp::PretraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {

@@ -15,6 +15,7 @@
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
+#include "draw/frames/frame_style.h"
 
 namespace {
 // Moves of a bar: no Z-order, activation or owner Z-order change, no redraw, no changing message.
@@ -115,6 +116,29 @@ void CChamp::RetireBarreClient(RECT& rc, bool& bBarre) {
   } else {
     rc.right -= nLargeur;
   }
+}
+
+void CChamp::GetRectContenu(uint32_t nOptions, RECT& rc) {
+  const RECT taille{0, 0, m_geometrie.nLargeur, m_geometrie.nHauteur};
+  if (const CCadre* pclCadre = pclGetCadre())
+    pclCadre->GetRectInterieur(taille, &rc);
+  else
+    rc = taille;
+  bool bVerticale = false;
+  int32_t nLargeur = 0;
+  if (nOptions & ox::kContentKeepsVerticalBar) {
+    RECT copie = rc;
+    RetireBarreClient(copie, bVerticale);
+    nLargeur = copie.right - copie.left;
+  } else {
+    RetireBarreClient(rc, bVerticale);
+    nLargeur = rc.right - rc.left;
+  }
+  if (!bBesoinBarreHorizontale(nLargeur)) return;
+  rc.bottom -= nHauteurBarreHorizontale();
+  // A bar already taken off is not taken off twice; the shorter height may call for one that was not needed.
+  if (!(nOptions & ox::kContentRecheckVertical) || (bVerticale && !(nOptions & ox::kContentKeepsVerticalBar))) return;
+  RetireBarreClient(rc, bVerticale);
 }
 
 int32_t CChamp::nTestBarres(POINT point) {

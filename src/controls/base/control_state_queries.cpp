@@ -95,6 +95,12 @@ bool CChamp::bEstEnModeRangee(int32_t nQuel) {
   }
 }
 
+CChamp* CChamp::pclGetInstanceCourante() {
+  if (!bEstEnModeRangee(kWhichAny)) return this;
+  // TODO(table): in row mode, the instance of the current row of the control's layout cell.
+  return nullptr;
+}
+
 bool CChamp::bRepeteRecursif(int32_t nQuel) {
   if (bEstRepete(nQuel)) return true;
   CChamp* pclProprietaire = m_hierarchie.pclProprietaire;
@@ -197,6 +203,12 @@ bool CChamp::bEstSansSaisie() {
   if (pclProprietaire && pclProprietaire != this && pclProprietaire->bEstSansSaisie()) return false;
   const int32_t nEtat = m_etat.nEtat;
   return nEtat == ox::kStateNoInput || nEtat == ox::kStateNoInputGreyed || nEtat == kStateInputOnlyFive;
+}
+
+bool CChamp::bSaisieSecondaire() {
+  // The application-wide option and the window's own block that also withhold it are not kept by anything yet.
+  CChampStandard* pclStandard = pclGetSupport();
+  return pclStandard && pclStandard->Focus().bSecondDrapeauOrdre && !bEstInactif();
 }
 
 bool CChamp::bEstVisible() {

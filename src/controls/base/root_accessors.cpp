@@ -5,10 +5,12 @@
 #include <wchar.h>
 
 #include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
 #include "bridge/values/vm_calc_binding.h"
 #include "controls/base/property_not_implemented.h"
 #include "controls/base/root_accessors.h"
 #include "controls/base/root_object.h"
+#include "core/colours/colour.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "core/strings/wide_string.h"
@@ -18,6 +20,9 @@ namespace {
 constexpr int32_t kStreamTextMode1252 = 1;
 constexpr uint32_t kCodePage1252 = 1252;
 constexpr int32_t kBitsPerByte = 8;
+// The values that stand for a default colour rather than a colour of their own.
+constexpr int32_t kColourValueDefaultGiven = -3;
+constexpr int32_t kColourValueLibraryDefault = -2;
 
 // Reads a property without letting a missing property or an error out.
 bool bLit(CObjet& objet, Property nPropriete, CValeur& valeur) {
@@ -61,6 +66,16 @@ bool bDansListeVirgules(const wchar_t* pszListe, const wchar_t* pszNom) {
     if (!pszFin) return false;
     pszElement = pszFin + 1;
   }
+}
+
+void nCouleurDepuisValeur(uint32_t& nCouleur, const CValeur& valeur, uint32_t nDefaut) {
+  const int32_t nValeur = nValeurEntier(valeur);
+  if (nValeur == kColourValueDefaultGiven)
+    nCouleur = nDefaut;
+  else if (nValeur == kColourValueLibraryDefault)
+    nCouleur = ox::kCouleur3DFace;
+  else
+    nCouleur = static_cast<uint32_t>(nValeur);
 }
 
 int32_t nTailleImage(int32_t nLargeur, int32_t nHauteur, int32_t nBitsParPixel) {

@@ -227,6 +227,13 @@ void CInfoBulle::SupprimeOutil(HWND hOutil) {
   m_bSurControle = false;
 }
 
+void CInfoBulle::LibereBulleEnAttente(HWND hFenetre) {
+  if (!m_hInfoBulle || !m_hOutil || m_hOutil == hFenetre) return;
+  // Over a tool's own child the tool's tip stays.
+  if (hFenetre && IsChild(m_hOutil, hFenetre)) return;
+  SendMessageW(m_hInfoBulle, TTM_POP, 0, 0);
+}
+
 bool CInfoBulle::bOutilExiste(HWND hOutil) {
   if (!m_hInfoBulle) return false;
   TTTOOLINFOW outil;

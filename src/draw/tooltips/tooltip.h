@@ -55,6 +55,9 @@ class CInfoBulle {
   // Removes the tool (0: the current one).
   void SupprimeOutil(HWND hOutil);
   bool bOutilExiste(HWND hOutil);
+  // The mouse went over a window that relays nothing to this tooltip: a tip that is shown, or waits for its delay,
+  // for another tool is dropped.
+  void LibereBulleEnAttente(HWND hFenetre);
   void Active(bool bActive);
   // Colour codes; kTooltipColourDefault for the system's tooltip colours.
   void SetCouleurs(uint32_t nFond, uint32_t nTexte);

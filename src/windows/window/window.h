@@ -236,6 +236,7 @@ class CFenetre : public CChamp,
   CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
   void* pclGetContexteDonnees() override;
   CInfoBulle* pclGetInfoBulle() override;
+  CInfoBulle* pclGetInfoBulleExistante() override { return m_pclInfoBulle; }
   // Completes the style and extended style just before the native window is created.
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
   // A toast answers itself (how toasts are found among the open windows); every other window null.

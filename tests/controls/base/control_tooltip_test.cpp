@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_transparency.h"
 #include "draw/tooltips/tooltip.h"
 #include "standard_fixture.h"
 
@@ -19,6 +20,7 @@ class TooltipWindow : public FenetreTest {
  public:
   explicit TooltipWindow(HWND hWnd) : FenetreTest(L"Aide", nullptr), infoBulle(hWnd) {}
   CInfoBulle* pclGetInfoBulle() override { return &infoBulle; }
+  CInfoBulle* pclGetInfoBulleExistante() override { return &infoBulle; }
   bool bEtatMarque() override { return marque; }
   CInfoBulle infoBulle;
   bool marque = false;
@@ -150,6 +152,49 @@ TEST_F(ControlTooltip, TheTipShownIsTheNotifiedToolsEvenAfterAnotherRegistered) 
   EXPECT_STREQ(fenetre->infoBulle.sGetTexteAffiche().pszOuVide(), L"Premier");
   montre.idFrom = reinterpret_cast<UINT_PTR>(hAutre);  // a tool without a control shows nothing of its own
   EXPECT_FALSE(fenetre->infoBulle.bOnShow(montre));
+}
+
+// Counts the messages that reach the tooltip window.
+struct TooltipMessages {
+  static inline WNDPROC previous = nullptr;
+  static inline int pops = 0;
+  static inline int relays = 0;
+  static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    if (m == TTM_POP) ++pops;
+    if (m == TTM_RELAYEVENT) ++relays;
+    return CallWindowProcW(previous, h, m, w, l);
+  }
+};
+
+TEST_F(ControlTooltip, TheMouseOverAControlThatIsNoToolDropsAnotherToolsPendingTip) {
+  champ->SetBulle(L"Premier", 0);
+  HWND hTip = fenetre->infoBulle.hGetFenetre();
+  ASSERT_NE(hTip, nullptr);
+  TooltipMessages::previous = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(hTip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TooltipMessages::Proc)));
+  TooltipMessages::pops = TooltipMessages::relays = 0;
+  HWND hAutre =
+      CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 80, 10, 50, 20, hFenetre, nullptr, nullptr, nullptr);
+  auto* autre = new ChampStandardTest();
+  autre->Place(*fenetre);
+  autre->Attache(hAutre);
+  LRESULT resultat = 0;
+  champ->FiltreMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5), resultat);
+  EXPECT_EQ(TooltipMessages::pops, 0) << "over the tool itself";
+  autre->FiltreMessage(WM_KEYDOWN, VK_SPACE, 0, resultat);
+  EXPECT_EQ(TooltipMessages::pops, 0) << "not a mouse message";
+  autre->FiltreMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5), resultat);
+  EXPECT_EQ(TooltipMessages::pops, 1);
+  EXPECT_EQ(TooltipMessages::relays, 0);
+  // A control that relays its mouse messages itself hands them over instead.
+  autre->Peinture().nOptionsPeinture |= ox::kPaintRelaysTooltip;
+  autre->SetBulle(L"Second", 0);
+  autre->FiltreMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5), resultat);
+  EXPECT_EQ(TooltipMessages::pops, 1);
+  EXPECT_EQ(TooltipMessages::relays, 1);
+  SetWindowLongPtrW(hTip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TooltipMessages::previous));
+  autre->Detache();
+  autre->nLibereReference();
 }
 
 TEST_F(ControlTooltip, DelaysAboveTheLargestAreCapped) {

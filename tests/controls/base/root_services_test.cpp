@@ -174,12 +174,23 @@ TEST(RootAccessors, ACopyHappensOnlyWhenTargetAndReferenceDiffer) {
   ox::gpfn_nEgaliteEx = before;
 }
 
-TEST(RootAccessors, CommaListsAndImageSizes) {
+TEST(RootAccessors, CommaListsColourValuesAndImageSizes) {
   EXPECT_TRUE(bDansListeVirgules(L"A,b,C", L"B"));
   EXPECT_TRUE(bDansListeVirgules(L"AB", L"ab"));
   EXPECT_FALSE(bDansListeVirgules(L"AB", L"A"));
   EXPECT_FALSE(bDansListeVirgules(L"A,,C", L"B"));
   EXPECT_TRUE(bDansListeVirgules(L"A,,C", L""));
+  const struct {
+    int32_t value;
+    uint32_t expected;
+  } colours[] = {{-3, 0x123456}, {-2, 0xF2000000}, {-1, 0xFFFFFFFF}, {0xFF, 0xFF}};
+  for (const auto& c : colours) {
+    uint32_t colour = 0;
+    CValeur value;
+    value.SetEntier(c.value);
+    nCouleurDepuisValeur(colour, value, 0x123456);
+    EXPECT_EQ(colour, c.expected) << c.value;
+  }
   EXPECT_EQ(nTailleImage(3, 3, 1), 1);
   EXPECT_EQ(nTailleImage(100, 50, 32), 20000);
 }

@@ -9,11 +9,14 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_stacking.h"
 #include "controls/base/control_transparency.h"
 #include "controls/base/control_view.h"
 #include "controls/base/window_display_services.h"
+#include "controls/base/window_help.h"
 #include "core/system/clock.h"
 #include "standard_fixture.h"
 
@@ -50,11 +53,24 @@ class SingledOut : public ox::WindowDisplayServices {
   ox::MessageObserver* observer = nullptr;
 };
 
+class HelpOfWindow : public ox::WindowHelp {
+ public:
+  const wchar_t* pszGetFichierAide() override { return file; }
+  int32_t nGetGenreFenetre() override { return kind; }
+  const wchar_t* pszGetTitre() override { return L""; }
+  const wchar_t* pszGetFichierAidePremierActif() override { return firstActive; }
+  bool bAppelleHtmlHelp(HWND, const wchar_t*, UINT, DWORD_PTR) override { return false; }
+  const wchar_t* file = L"";
+  int32_t kind = 0;
+  const wchar_t* firstActive = nullptr;
+};
+
 // A window that shows one layer and holds its controls in its own container.
 class LayeredWindow : public FenetreTest, public ox::IProprietaireConteneur {
  public:
   LayeredWindow() : FenetreTest(L"Couches", nullptr), enfants(*this) {}
   ox::WindowDisplayServices* pclGetServicesAffichage() override { return &services; }
+  ox::WindowHelp* pclGetAideFenetre() override { return &help; }
   CConteneurChamps* pclGetConteneurEnfants() override { return &enfants; }
   int32_t nGetCoucheCourantePropre() override { return layer; }
   CChamp& ChampProprietaire() override { return *this; }
@@ -62,6 +78,7 @@ class LayeredWindow : public FenetreTest, public ox::IProprietaireConteneur {
   void AjouteOrigineClient(POINT&) override {}
   CChamp* pclGetFenetre() override { return this; }
   SingledOut services;
+  HelpOfWindow help;
   CConteneurChamps enfants;
   int32_t layer = 1;
 };
@@ -195,6 +212,97 @@ TEST_F(StateQueries, TheWindowsObserverSeesTheMouseMessagesOfControlsWithAView) 
   EXPECT_EQ(observer.lParam, MAKELPARAM(4, 5));
   fenetre->services.observer = nullptr;
   vu->nLibereReference();
+}
+
+TEST_F(StateQueries, TheSecondStateFlagHoldsWhileTheControlIsNotInactive) {
+  EXPECT_FALSE(champ->bSaisieSecondaire());
+  champ->Focus().bSecondDrapeauOrdre = true;
+  EXPECT_TRUE(champ->bSaisieSecondaire());
+  champ->Hierarchie().pclProprietaire = proprietaire;
+  proprietaire->EtatAffichage().nEtat = ox::kStateGreyed;
+  EXPECT_FALSE(champ->bSaisieSecondaire()) << "an inactive owner";
+  champ->Hierarchie().pclProprietaire = nullptr;
+  EXPECT_TRUE(champ->bSaisieSecondaire());
+  champ->EtatAffichage().nEtat = ox::kStateGreyed;
+  EXPECT_FALSE(champ->bSaisieSecondaire());
+}
+
+TEST_F(StateQueries, OutsideRowModeTheControlIsItsOwnCurrentInstance) {
+  EXPECT_EQ(champ->pclGetInstanceCourante(), champ);
+}
+
+TEST_F(StateQueries, TheHelpFileIsTheParentControlsOrTheWindowsOrTheFirstActiveWindowsForAnMdiChild) {
+  constexpr int32_t kMdiChild = 2;
+  const struct {
+    const wchar_t* file;
+    int32_t kind;
+    const wchar_t* firstActive;
+    const wchar_t* expected;
+  } cases[] = {
+      {L"aide.chm", 0, L"autre.chm", L"aide.chm"},
+      {L"", 0, L"autre.chm", nullptr},
+      {L"", kMdiChild, L"autre.chm", L"autre.chm"},
+      {nullptr, kMdiChild, nullptr, nullptr},
+  };
+  // The control sits in a container that the other control owns: its help is that control's, which is its window's.
+  AuxiliaryOwner owner(*proprietaire);
+  CConteneurChamps conteneur(owner);
+  for (const auto& c : cases) {
+    fenetre->help.file = c.file;
+    fenetre->help.kind = c.kind;
+    fenetre->help.firstActive = c.firstActive;
+    for (bool held : {false, true}) {
+      champ->Hierarchie().pclConteneur = held ? &conteneur : &fenetre->enfants;
+      const wchar_t* answer = champ->pclGetContexteAide();
+      if (c.expected)
+        EXPECT_STREQ(answer, c.expected) << held;
+      else
+        EXPECT_EQ(answer, nullptr) << held;
+    }
+  }
+  champ->Hierarchie().pclConteneur = &fenetre->enfants;
+}
+
+// A control that needs a vertical bar below a client height and a horizontal one below a client width.
+class BarredControl : public ChampStandardTest {
+ public:
+  bool bBesoinBarreVerticale(int32_t nHauteur) override { return nHauteur < verticalBelow; }
+  bool bBesoinBarreHorizontale(int32_t nLargeur) override { return nLargeur < horizontalBelow; }
+  int32_t verticalBelow = 0;
+  int32_t horizontalBelow = 0;
+};
+
+TEST(ContentRectangle, TheScrollBarsThatTheControlNeedsTakeTheirRoomOffItsContent) {
+  auto* champ = new BarredControl();
+  champ->Geometrie().nLargeur = 100;
+  champ->Geometrie().nHauteur = 100;
+  const LONG v = champ->nLargeurBarreVerticale();
+  const LONG h = champ->nHauteurBarreHorizontale();
+  ASSERT_GT(v, 0);
+  ASSERT_GT(h, 0);
+  const struct {
+    uint32_t options;
+    int32_t verticalBelow, horizontalBelow;
+    RECT expected;
+  } cases[] = {
+      // The vertical bar narrows the content, which then needs the horizontal one.
+      {0, 1000, 100, {0, 0, 100 - v, 100 - h}},
+      {ox::kContentKeepsVerticalBar, 1000, 100, {0, 0, 100, 100 - h}},
+      // The horizontal bar shortens the content, which then needs the vertical one when asked to look again.
+      {0, 100, 1000, {0, 0, 100, 100 - h}},
+      {ox::kContentRecheckVertical, 100, 1000, {0, 0, 100 - v, 100 - h}},
+      {ox::kContentRecheckVertical, 1000, 1000, {0, 0, 100 - v, 100 - h}},
+      {0, 0, 0, {0, 0, 100, 100}},
+  };
+  for (const auto& c : cases) {
+    champ->verticalBelow = c.verticalBelow;
+    champ->horizontalBelow = c.horizontalBelow;
+    RECT rc{};
+    champ->GetRectContenu(c.options, rc);
+    EXPECT_TRUE(EqualRect(&rc, &c.expected))
+        << c.options << " " << c.verticalBelow << " " << c.horizontalBelow << ": " << rc.right << "x" << rc.bottom;
+  }
+  champ->nLibereReference();
 }
 
 }  // namespace
