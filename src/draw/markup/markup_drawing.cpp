@@ -77,8 +77,8 @@ int32_t nLitCoordonnee(const wchar_t*& p, int32_t defaut, const CSourceDPI* fene
 }
 
 // The source through which the runtime resolves the names of pictures.
-void* pclSourceImages() {
-  // TODO(windows): the window's runtime link answers it first.
+void* pclSourceImages(const CSourceDPI* fenetre) {
+  if (void* source = fenetre ? fenetre->pclGetChargeurImage() : nullptr) return source;
   if (!gpclContexteApplication || !gpclContexteApplication->pclGetRuntimeVM()) return nullptr;
   return reinterpret_cast<void*>(gpclContexteApplication->pclGetRuntimeVM()->nGetValeurImages());
 }
@@ -407,7 +407,7 @@ void CDessinTexteBalise::Interprete(const wchar_t* text, int32_t mode, int32_t* 
           const wchar_t* open = wcschr(start, L'[');
           const std::wstring name(start, open ? open : start + wcslen(start));
           const ox::DescriptionImageNommee description =
-              ox::DescriptionNommee(pclSourceImages(), name.c_str(), fenetre);
+              ox::DescriptionNommee(pclSourceImages(fenetre), name.c_str(), fenetre);
           if (!target) {
             width = m_images->nDessineNom(m_ctx, nullptr, description, &height, m_renduImage);
           } else {
