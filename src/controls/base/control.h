@@ -1449,6 +1449,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // Context services. The execution context is the runtime interface of the window (`ox::ContexteExecution`).
   void* pclGetContexteOuDefaut();
   void* pclGetModuleImage();
+  // The loader that the pictures the control loads from files are read with: the value that the runtime of the
+  // control's window (else the application's) hands out for it; null without a runtime.
+  void* pclGetChargeurImage();
   // b when the control's context runs its special mode, else a.
   int32_t nGetValeurSelonContexte(int32_t a, int32_t b);
   // Notifications: the application's code for the event runs when the parent window has a native window and its

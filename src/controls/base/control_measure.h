@@ -23,6 +23,7 @@ class CMesureChamp : public CSourceDPI {
   bool bGereEchelle(int32_t /*reserve*/ = 0) const override { return false; }
   CTableImagesFenetre* pclGetTableImages() const override;
   bool bImagesALEchelle() const override;
+  void* pclGetChargeurImage() const override;
 
  private:
   CChamp& m_champ;

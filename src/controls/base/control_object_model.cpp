@@ -56,6 +56,8 @@ CTableImagesFenetre* CMesureChamp::pclGetTableImages() const { return m_champ.pc
 
 bool CMesureChamp::bImagesALEchelle() const { return m_champ.bImagesALEchelle(); }
 
+void* CMesureChamp::pclGetChargeurImage() const { return m_champ.pclGetChargeurImage(); }
+
 void CChamp::LibereRendu() {
   if (CElementStyle* pclStyle = std::exchange(m_pclStyle, nullptr)) pclStyle->nLibereReference();
 }

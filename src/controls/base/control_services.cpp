@@ -121,6 +121,12 @@ void* CChamp::pclGetContexteOuDefaut() {
   return nullptr;
 }
 
+void* CChamp::pclGetChargeurImage() {
+  IMachineVirtuelle* pclVM = ox::ContexteExecution(*this);
+  if (!pclVM && gpclContexteApplication) pclVM = gpclContexteApplication->pclGetRuntimeVM();
+  return pclVM ? reinterpret_cast<void*>(pclVM->nGetValeurImages()) : nullptr;
+}
+
 int32_t CChamp::nGetValeurSelonContexte(int32_t a, int32_t b) {
   IMachineVirtuelle* pclVM = ox::ContexteExecution(*this);
   return pclVM && pclVM->bModeSpecial() ? b : a;

@@ -29,6 +29,8 @@ class CSourceDPI {
   virtual CTableImagesFenetre* pclGetTableImages() const { return nullptr; }
   // Whether those pictures are drawn scaled to the source's resolution (its window asks for it).
   virtual bool bImagesALEchelle() const { return false; }
+  // The image loader of the source's window runtime, or null (the application's runtime then answers).
+  virtual void* pclGetChargeurImage() const { return nullptr; }
 
  protected:
   ~CSourceDPI() = default;

@@ -11,6 +11,7 @@
 #include "core/graphics/blending.h"
 #include "core/records/drawing_descriptions.h"
 #include "draw/canvas/drawing_primitives.h"
+#include "draw/context/drawing_context.h"
 #include "draw/images/image_parameters.h"
 
 namespace {
@@ -215,4 +216,35 @@ int32_t CBarreElements::bClic(POINT point) {
   if (e == nullptr) return 1;
   e->Notifie();
   return 0;
+}
+
+namespace {
+class CVueBarreElements : public CPeintreElement {
+ public:
+  explicit CVueBarreElements(CBarreElements& barre) : CPeintreElement(barre), m_barre(barre) {}
+  void Dessine(CContexteDessin& contexte) override {
+    if (IPeintre* peintre = contexte.pclGetPeintre())
+      m_barre.Dessine(peintre, POINT{contexte.nOrigineX, contexte.nOrigineY});
+  }
+
+ private:
+  CBarreElements& m_barre;
+};
+
+class CControleurBarreElements : public CControleurElement {
+ public:
+  explicit CControleurBarreElements(CBarreElements& barre) : m_barre(barre) {}
+  bool bBoutonEnfonce(POINT point) override { return m_barre.bClic(point) != 0; }
+  bool bBoutonRelache(POINT point) override { return m_barre.bSurvol(point) != 0; }
+  bool bDeplacement(POINT point) override { return m_barre.bSurvol(point) != 0; }
+
+ private:
+  CBarreElements& m_barre;
+};
+}  // namespace
+
+std::unique_ptr<CPeintreElement> CBarreElements::pclCreePeintre() { return std::make_unique<CVueBarreElements>(*this); }
+
+std::unique_ptr<CControleurElement> CBarreElements::pclCreeControleur() {
+  return std::make_unique<CControleurBarreElements>(*this);
 }

@@ -15,6 +15,7 @@
 #include "core/containers/growable_array.h"
 #include "core/geometry/rectangle.h"
 #include "core/strings/wide_string.h"
+#include "draw/surface/surface_elements.h"
 
 class IImagePeintre;
 class IPeintre;
@@ -54,10 +55,9 @@ class CElementBarre {
   CRectangle rect;  // relative to the bar
 };
 
-// TODO(dialogs): the bar becomes a pane element of the automatic features, whose view (CVueBarreElements) draws it
-// with the painter and origin of its drawing context and whose controller (CControleurBarreElements) hands it the
-// pointer (bSurvol, bClic).
-class CBarreElements {
+// As an element, the bar's view draws it with the painter and origin of its drawing context, and its controller
+// hands it the pointer: a move asks whether it is over an item, a press clicks.
+class CBarreElements : public CElementSurface {
  public:
   static constexpr int32_t kMarge = 10;
   // How far around an item a pointer still counts as over it.
@@ -84,6 +84,10 @@ class CBarreElements {
   // 0 when the point is over an item (a click notifies it first), 1 otherwise.
   int32_t bSurvol(POINT point) const;
   int32_t bClic(POINT point);
+
+  std::unique_ptr<CPeintreElement> pclCreePeintre() override;
+  std::unique_ptr<CControleurElement> pclCreeControleur() override;
+  CHoteElement* pclCreeHote() override { return nullptr; }
 
   CRectangle rect;
   uint32_t nCouleurFond;

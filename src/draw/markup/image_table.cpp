@@ -169,6 +169,11 @@ CParamImage* CTableImagesFenetre::pclParametres(int32_t index) {
   return m_entries[size_t(index)].parametres;
 }
 
+IImagePeintre* CTableImagesFenetre::pclImage(int32_t index) const {
+  if (index < 0 || size_t(index) >= m_entries.size()) return nullptr;
+  return m_entries[size_t(index)].image;
+}
+
 int32_t CTableImagesFenetre::nDessineEntree(CContexteDessin* ctx, const RECT* rect, Entree& entry, int32_t picture,
                                             int32_t* height, bool rendu) {
   if (!entry.image) return 0;

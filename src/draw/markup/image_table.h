@@ -91,6 +91,8 @@ class CTableImagesFenetre {
                          bool rendu = false);
   // The display parameters of the entry at an index, or null.
   CParamImage* pclParametres(int32_t index);
+  // The image of the entry at an index (no reference added), or null.
+  IImagePeintre* pclImage(int32_t index) const;
   int32_t nNombre() const { return int32_t(m_entries.size()); }
 
  private:

@@ -14,12 +14,16 @@
 
 #include "bridge/context/application_context.h"
 #include "core/colours/colour.h"
+#include "core/graphics/blending.h"
 #include "core/records/drawing_descriptions.h"
 #include "draw/context/drawing_context.h"
 #include "draw/fills/fill.h"
+#include "draw/fonts/dpi_source.h"
 #include "draw/images/image_parameters.h"
+#include "draw/images/picture_scaling.h"
 #include "draw/markup/image_table.h"
 #include "draw/markup/markup_reading.h"
+#include "draw/services/device_context.h"
 #include "draw/text/forced_charset.h"
 
 namespace {
@@ -57,11 +61,24 @@ void SauteSi(const wchar_t*& p, wchar_t c) {
   if (*p == c) ++p;
 }
 
-constexpr uint32_t kMasqueModeAffichage = 0xFFFF;
+// The argument with which the window's current resolution is asked.
+constexpr int32_t kDpiFenetreCourant = 2;
+
+// A length at 96 DPI at the resolution of the window (none: unscaled).
+int32_t nDepuis96(int32_t longueur, const CSourceDPI* fenetre) {
+  return fenetre ? MulDiv(longueur, nDPIDeSource(fenetre), ox::kDpiReference) : longueur;
+}
+
+// A coordinate of an item: a value written in the text is a length at 96 DPI, a default stays as it is.
+int32_t nLitCoordonnee(const wchar_t*& p, int32_t defaut, const CSourceDPI* fenetre) {
+  const bool ecrite = *p >= L'0' && *p <= L'9';
+  const int32_t valeur = ox::nLitNombre(p, defaut, L')');
+  return ecrite ? nDepuis96(valeur, fenetre) : valeur;
+}
 
 // The source through which the runtime resolves the names of pictures.
-void* pclSourceImages() {
-  // TODO(windows): the window's runtime link answers it first.
+void* pclSourceImages(const CSourceDPI* fenetre) {
+  if (void* source = fenetre ? fenetre->pclGetChargeurImage() : nullptr) return source;
   if (!gpclContexteApplication || !gpclContexteApplication->pclGetRuntimeVM()) return nullptr;
   return reinterpret_cast<void*>(gpclContexteApplication->pclGetRuntimeVM()->nGetValeurImages());
 }
@@ -293,17 +310,17 @@ struct Forme {
   int32_t x1, y1, x2, y2;
   uint32_t fill = ox::kCouleurAbsente, outline = ox::kCouleurAbsente;
 };
-bool bLitForme(const wchar_t*& p, bool twoColours, Forme* shape, const CStyleTexte* caller) {
+bool bLitForme(const wchar_t*& p, bool twoColours, Forme* shape, const CStyleTexte* caller, const CSourceDPI* fenetre) {
   if (*p != L'(') return false;
   if (!wcschr(p, L')')) {
     ++p;
     return false;
   }
   ++p;
-  shape->x1 = ox::nLitNombre(p, 0, L')');
-  shape->y1 = ox::nLitNombre(p, 0, L')');
-  shape->x2 = ox::nLitNombre(p, 0, L')');
-  shape->y2 = ox::nLitNombre(p, 0, L')');
+  shape->x1 = nLitCoordonnee(p, 0, fenetre);
+  shape->y1 = nLitCoordonnee(p, 0, fenetre);
+  shape->x2 = nLitCoordonnee(p, 0, fenetre);
+  shape->y2 = nLitCoordonnee(p, 0, fenetre);
   if (*p && *p != L')') {
     shape->fill = ox::nLitCouleur(p, caller);
     SauteSi(p, L',');
@@ -326,6 +343,7 @@ void CDessinTexteBalise::Interprete(const wchar_t* text, int32_t mode, int32_t* 
   int32_t widest = 0, lineHeight = 0, runHeight = 0, runWidth = 0;
   IPeintre* painter = painting && m_ctx ? m_ctx->pclGetPeintre() : nullptr;
   const RECT R = rLayout();
+  const CSourceDPI* fenetre = m_style.police().pclGetSourceDPI();
   const wchar_t* p = text;
   for (;;) {
     const wchar_t* escape = wcschr(p, ox::kEchappement);
@@ -382,31 +400,65 @@ void CDessinTexteBalise::Interprete(const wchar_t* text, int32_t mode, int32_t* 
         int32_t width = 0, height = 0;
         const RECT place{m_x, m_y, m_x + 1, m_y + 1};
         const RECT* target = painting && draw ? &place : nullptr;
+        const bool aLEchelle = fenetre && fenetre->bImagesALEchelle();
+        HDC dc = target && m_ctx ? m_ctx->hDC : nullptr;
         if (*q == L'N' && m_images) {
           const wchar_t* start = q + 1;
           const wchar_t* open = wcschr(start, L'[');
           const std::wstring name(start, open ? open : start + wcslen(start));
           const ox::DescriptionImageNommee description =
-              ox::DescriptionNommee(pclSourceImages(), name.c_str(), m_style.police().pclGetSourceDPI());
-          width = m_images->nDessineNom(m_ctx, target, description, &height, m_renduImage);
+              ox::DescriptionNommee(pclSourceImages(fenetre), name.c_str(), fenetre);
+          if (!target) {
+            width = m_images->nDessineNom(m_ctx, nullptr, description, &height, m_renduImage);
+          } else {
+            // The adapter puts back what it changed when it ends, after the drawing.
+            CImageVectorielle adaptateur;
+            RECT position = place;
+            m_images->ChargeVectorielle(description, adaptateur, fenetre, &position);
+            const int32_t layout = nGetLayoutDC(dc);
+            if (layout == ox::kLayoutLeftToRight) {
+              width = m_images->nDessineNom(m_ctx, &position, description, &height, m_renduImage);
+            } else {
+              // A right-to-left context would turn the picture over: it is drawn unmirrored where the
+              // mirrored layout puts it.
+              SetLayout(dc, 0);
+              const int32_t measured = m_images->nDessineNom(m_ctx, nullptr, description, &height, m_renduImage);
+              const RECT span{m_x, position.top, m_x + nDepuis96(measured, fenetre), position.top + height};
+              RECT mirrored;
+              CorrigeRectangleMiroir(span, mirrored, dc, m_ctx->nLargeurMiroir);
+              width = m_images->nDessineNom(m_ctx, &mirrored, description, &height, m_renduImage);
+              SetLayoutDC(dc, layout);
+            }
+          }
         } else if (*q >= L'0' && *q <= L'9' && m_images) {
           const int32_t index = int32_t(wcstol(q, const_cast<wchar_t**>(&q), 10));
           int32_t picture = 1;
           if (*q == L'[') picture = std::max<int32_t>(int32_t(wcstol(q + 1, nullptr, 10)), 1);
+          CImageVectorielle adaptateur;
           // The item's display mode and setting hold for this drawing only.
           CParamImage* parametres = target ? m_images->pclParametres(index) : nullptr;
-          const uint32_t optionsAvant = parametres ? parametres->nGetOptions() : 0;
+          const int32_t modeAvant = parametres ? parametres->nGetModeAffichage() : 0;
           const int32_t genreAvant = parametres ? parametres->nGetGenre() : 0;
           if (parametres && modeAffichage != -1) {
-            parametres->SetOptions((optionsAvant & ~kMasqueModeAffichage) |
-                                   (uint32_t(modeAffichage) & kMasqueModeAffichage));
+            parametres->SetModeAffichage(modeAffichage);
             if (reglage != -1) parametres->SetGenre(reglage);
           }
-          width = m_images->nDessineIndice(m_ctx, target, index, picture, &height, m_renduImage);
+          RECT position = place;
+          IImagePeintre* image = target ? m_images->pclImage(index) : nullptr;
+          if (aLEchelle && image)
+            adaptateur.bCharge(image, fenetre->nGetDPI(kDpiFenetreCourant), parametres, &position);
+          const int32_t layout = nGetLayoutDC(dc);
+          if (layout != ox::kLayoutLeftToRight) SetLayout(dc, 0);
+          width = m_images->nDessineIndice(m_ctx, target ? &position : nullptr, index, picture, &height, m_renduImage);
+          if (layout != ox::kLayoutLeftToRight) SetLayoutDC(dc, layout);
           if (parametres) {
-            parametres->SetOptions(optionsAvant);
+            parametres->SetModeAffichage(modeAvant);
             parametres->SetGenre(genreAvant);
           }
+        }
+        if (aLEchelle) {
+          width = nDepuis96(width, fenetre);
+          height = nDepuis96(height, fenetre);
         }
         m_x += width;
         itemHeight = height;
@@ -440,10 +492,10 @@ void CDessinTexteBalise::Interprete(const wchar_t* text, int32_t mode, int32_t* 
         const std::wstring cellText(p, end);
         p = end + 1;
         SauteSi(p, L',');
-        const int32_t x = ox::nLitNombre(p, horizontal == L'X' ? m_x - R.left : 0, L')');
-        const int32_t y = ox::nLitNombre(p, vertical == L'Y' ? m_y - R.top : 0, L')');
-        const int32_t right = ox::nLitNombre(p, -1, L')');
-        const int32_t bottom = ox::nLitNombre(p, R.bottom - R.top, L')');
+        const int32_t x = nLitCoordonnee(p, horizontal == L'X' ? m_x - R.left : 0, fenetre);
+        const int32_t y = nLitCoordonnee(p, vertical == L'Y' ? m_y - R.top : 0, fenetre);
+        const int32_t right = nLitCoordonnee(p, -1, fenetre);
+        const int32_t bottom = nLitCoordonnee(p, R.bottom - R.top, fenetre);
         SauteSi(p, L')');
         const RECT cell{R.left + x, R.top + y, right >= 0 ? R.left + right : R.right, R.top + bottom};
         const int32_t beforeX = m_x;
@@ -487,7 +539,7 @@ void CDessinTexteBalise::Interprete(const wchar_t* text, int32_t mode, int32_t* 
       case L'E':
       case L'R': {
         Forme shape;
-        if (!bLitForme(p, code != L'D', &shape, m_styleAppelant)) break;
+        if (!bLitForme(p, code != L'D', &shape, m_styleAppelant, fenetre)) break;
         const RECT r{R.left + shape.x1, R.top + shape.y1, R.left + shape.x2, R.top + shape.y2};
         if (code == L'R') m_x = R.left + shape.x2 + 2;
         if (!painting || !painter) break;
@@ -618,6 +670,7 @@ void CDessinTexteBalise::Interprete(const wchar_t* text, int32_t mode, int32_t* 
         wchar_t sign;
         int32_t value;
         if (!bLitPosition(p, &sign, &value)) break;
+        value = nDepuis96(value, fenetre);
         int32_t& position = code == L'X' ? m_x : m_y;
         const int32_t origin = code == L'X' ? R.left : R.top;
         position = sign == L'+' ? position + value : sign == L'-' ? position - value : origin + value;

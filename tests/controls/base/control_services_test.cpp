@@ -22,6 +22,7 @@
 #include "controls/base/controller.h"
 #include "core/errors/error_definitions.h"
 #include "draw/elements/style_element.h"
+#include "draw/fonts/dpi_source.h"
 #include "test_control.h"
 
 using ox::test::ControleTest;
@@ -34,6 +35,7 @@ class Contexte : public ox::testing::FakeRuntime {
   OXBOOL OXSTDCALL bAvertissementsActifs() override { return avertissements; }
   OXBOOL OXSTDCALL bVerificationValeurs() override { return verification; }
   int32_t OXSTDCALL nGetModeChaine() override { return modeChaine; }
+  OXMOT OXSTDCALL nGetValeurImages() override { return valeurImages; }
   void OXSTDCALL SignaleErreurObjet(CXError* erreur, void*) override { Note(erreur, L"objet"); }
   void OXSTDCALL SignaleErreurDirecte(CXError* erreur) override { Note(erreur, L"direct"); }
   OXBOOL OXSTDCALL bEmpileParametre(const CValeur* valeur, CXError*) override {
@@ -92,6 +94,7 @@ class Contexte : public ox::testing::FakeRuntime {
   std::vector<std::wstring> parametres;
   std::vector<int32_t> appel;
   std::wstring reponse;
+  OXMOT valeurImages = 0;
   CValeur* resultat = nullptr;
 };
 
@@ -325,6 +328,16 @@ TEST_F(ControlServices, NamedTextsAndSmallAnswers) {
   EXPECT_EQ(champ->nGetTailleMemoire(0x1 | 0x2), champ->nGetTailleEstimee(0));
   EXPECT_EQ(champ->nGetTailleMemoire(0x2), champ->nGetTailleEstimee(0) + 296);
   EXPECT_EQ(champ->nGetValeurSelonContexte(1, 2), 1);
+}
+
+// The pictures a control loads from files are read with the loader that its window's runtime hands out.
+TEST_F(ControlServices, TheImageLoaderIsTheWindowRuntimes) {
+  contexte.valeurImages = 0x1234;
+  EXPECT_EQ(champ->pclGetChargeurImage(), reinterpret_cast<void*>(OXMOT(0x1234)));
+  EXPECT_EQ(champ->pclGetMesure()->pclGetChargeurImage(), reinterpret_cast<void*>(OXMOT(0x1234)))
+      << "what the control's marked-up texts load their pictures with";
+  champ->contexte = nullptr;
+  EXPECT_EQ(champ->pclGetChargeurImage(), nullptr) << "no runtime at all";
 }
 
 TEST_F(ControlServices, HelpIsAvailableFromTheControlsOwnContextOrMessageOrFromItsOwner) {

@@ -9,6 +9,7 @@
 
 #include "core/colours/colour.h"
 #include "draw/canvas/drawing_primitives.h"
+#include "draw/context/drawing_context.h"
 #include "draw/frames/frame_fixture.h"
 
 namespace ox::test {
@@ -62,6 +63,13 @@ TEST_F(ItemBarTest, PlacesTheThreeGroupsAndFindsItemsUnderThePointer) {
   EXPECT_EQ(bar.bSurvol(POINT{10 - 31, 5}), 1);
   EXPECT_EQ(bar.bClic(POINT{12, 5}), 0);
   EXPECT_EQ(clicks, 1);
+  // As an element, its controller takes a press on an item as a click and leaves the rest to others.
+  const std::unique_ptr<CControleurElement> controller = bar.pclCreeControleur();
+  EXPECT_FALSE(controller->bDeplacement(POINT{12, 5}));
+  EXPECT_TRUE(controller->bDeplacement(POINT{12, 100}));
+  EXPECT_FALSE(controller->bBoutonEnfonce(POINT{12, 5}));
+  EXPECT_TRUE(controller->bBoutonEnfonce(POINT{12, 100}));
+  EXPECT_EQ(clicks, 2);
 
   CElementBarre text(kItemText, kGroupLeft);
   text.sTexte.Affecte(L"Menu");
@@ -100,6 +108,14 @@ TEST_F(ItemBarTest, DrawsItsBackgroundAndTheMenuGlyph) {
   bar.Dessine(painter, POINT{100, 50});
   EXPECT_EQ(bitmap.Pixel(100 + 100, 50 + 20), RGB(255, 255, 255));
   EXPECT_EQ(bitmap.Pixel(100 + 20, 50 + 8 + 2), RGB(255, 255, 0));
+
+  // Its view draws it with the painter and origin of the drawing context.
+  bitmap.Fill(RGB(255, 255, 255));
+  CContexteDessin ctx(bitmap.Dc(), POINT{100, 50}, 0);
+  ctx.pclPeintreExterne = painter;
+  bar.pclCreePeintre()->Dessine(ctx);
+  EXPECT_EQ(bitmap.Pixel(100 + 20, 50 + 8 + 2), RGB(255, 255, 0));
+  EXPECT_EQ(bitmap.Pixel(20, 8 + 2), RGB(255, 255, 255));
 }
 
 TEST_F(ItemBarTest, APictureTakesTheTextColourAndTheOriginalIsLeftAsItWas) {

@@ -207,6 +207,22 @@ TEST_F(MarkupDrawing, NamedPicturesLoadOnceAndLeaveWithTheirText) {
     EXPECT_EQ(table.pclParametres(2)->nGetOptions(), options);
     EXPECT_EQ(table.pclParametres(2)->nGetGenre(), 2);
 
+    // On a right-to-left context a named picture is drawn unturned where the mirrored layout puts it.
+    bitmap.Fill(RGB(255, 255, 255));
+    SetLayout(bitmap.Dc(), LAYOUT_RTL);
+    const std::wstring alone =
+        L"\x1B"
+        L"BN" +
+        path + L"[]";
+    CDessinTexteBalise mirrored(&style, alone.c_str());
+    mirrored.SetTableImages(&table);
+    mirrored.Dessine(&ctx, 0, 0, nullptr);
+    EXPECT_EQ(GetLayout(bitmap.Dc()), DWORD(LAYOUT_RTL)) << "the layout is put back";
+    SetLayout(bitmap.Dc(), 0);
+    const RECT turned = BoxOf(bitmap, kGreen, 400, 300);
+    EXPECT_EQ(turned.left, 400 - 30);
+    EXPECT_EQ(turned.right, 400 - 20);
+
     // The DPI adapter of a named picture is loaded only for a window that draws its pictures at its scale.
     struct Fenetre : CSourceDPI {
       int32_t nGetDPI(int32_t) const override { return 192; }
@@ -231,6 +247,54 @@ TEST_F(MarkupDrawing, NamedPicturesLoadOnceAndLeaveWithTheirText) {
   ox::RemplaceSourceModuleDessin(nullptr);
   gpclContexteApplication->nLibereReference();
   DeleteFileW(path.c_str());
+}
+
+// The lengths written in items are at 96 DPI and follow the window's resolution; a picture's size does so when
+// the window draws its pictures at its scale.
+TEST_F(MarkupDrawing, ItemLengthsFollowTheWindowsResolution) {
+  if (!painter) GTEST_SKIP() << "no drawing module";
+  CTableImagesFenetre table;
+  struct Fenetre : CSourceDPI {
+    int32_t nGetDPI(int32_t) const override { return dpi; }
+    bool bGereEchelle(int32_t) const override { return false; }
+    CTableImagesFenetre* pclGetTableImages() const override { return images; }
+    bool bImagesALEchelle() const override { return scaled; }
+    int32_t dpi = 96;
+    bool scaled = false;
+    CTableImagesFenetre* images = nullptr;
+  } fenetre;
+  fenetre.images = &table;
+  ox::DemandeImage at0;
+  ASSERT_TRUE(table.SetImage(Solid(10, 8, kGreen), at0));
+  table.pclImage(0)->nAjouteReference();  // the fixture releases its own
+  struct Case {
+    const wchar_t* text;
+    int32_t dpi;
+    bool scaled;
+    int32_t width, height;
+  };
+  const Case cases[] = {
+      {L"\x1B"
+       L"B0[1]",
+       192, false, 10, 8},
+      {L"\x1B"
+       L"B0[1]",
+       192, true, 20, 16},
+      {L"\x1BX+12", 192, false, 24, -1},
+      {L"\x1BX+12", 96, false, 12, -1},
+      {L"\x1BR(10,10,20,20)", 192, false, 42, -1},
+  };
+  for (const Case& c : cases) {
+    fenetre.dpi = c.dpi;
+    fenetre.scaled = c.scaled;
+    CStyleTexte style(&fenetre);
+    style.SetRect(RECT{0, 0, 300, 200});
+    CDessinTexteBalise drawer(&style, c.text);
+    int32_t width = 0, height = 0;
+    drawer.Mesure(bitmap.Dc(), &width, &height);
+    EXPECT_EQ(width, c.width) << c.dpi << " " << c.scaled;
+    if (c.height >= 0) EXPECT_EQ(height, c.height) << c.dpi << " " << c.scaled;
+  }
 }
 
 // A picture named in a text is asked of its window at the window's scale class, and may be scaled when its name
