@@ -126,6 +126,9 @@ TEST_F(ProjectFileTest, DamagedFilesFailWithAnError) {
   signature.v[0] = 'X';
   Octets courte;
   EnteteGenerique(courte, 260, 19);
+  Octets sansMot;
+  EnteteGenerique(sansMot, 260);
+  sansMot.v.resize(ox::kTailleEnteteFichier);  // the file ends with its generic header
 
   struct Cas {
     const char* nom;
@@ -142,6 +145,7 @@ TEST_F(ProjectFileTest, DamagedFilesFailWithAnError) {
       {"count larger than the file", &compteEnorme, ox::kErrorLevelMinor, ox::kMessageProduit},
       {"signature", &signature, ox::kErrorLevelFailure, ox::kMessageSignature},
       {"header size 19", &courte, ox::kErrorLevelFailure, ox::kMessageTailleEntete},
+      {"no word after the generic header", &sansMot, ox::kErrorLevelMinor, ox::kMessageLectureMot},
   };
   for (const Cas& c : cas) {
     const std::wstring nom = Ecrit(*c.octets);
