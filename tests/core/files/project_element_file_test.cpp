@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/errors/error.h"
+#include "core/files/file.h"
 #include "core/files/file_system.h"
 #include "core/files/project_element_layout.h"
 #include "core/streams/memory_stream.h"
@@ -173,6 +174,27 @@ TEST_F(ProjectFileTest, AnElementPastTheEndIsRefused) {
   EXPECT_EQ(fichier.nTypeDemande, 2u);
   EXPECT_EQ(Element(fichier, 0), "<failed>");
   EXPECT_EQ(Messages(fichier), std::vector<uint32_t>{ox::kMessageElementIllisible});
+}
+
+// A file whose reads at a position fail, as a disk that gives way after the headers were read.
+class FichierSansLectureA : public CFichier {
+ public:
+  OXBOOL OXTHISCALL bLitA(uint64_t, void*, uint32_t, uint32_t*) override { return 0; }
+};
+class EltSansLectureA : public CEltProjetFile {
+ public:
+  IXStream* pclCreeFlux() override { return new FichierSansLectureA(); }
+};
+
+TEST_F(ProjectFileTest, AFailedElementReadSaysNothingOfBytesItNeverGot) {
+  Octets o;
+  EnteteGenerique(o, 2);
+  Bloc(o, {"abc"});
+  EltSansLectureA fichier;
+  ASSERT_TRUE(fichier.bOuvreLecture(Ecrit(o).c_str()));
+  EXPECT_EQ(Element(fichier, 0), "<failed>");
+  EXPECT_EQ(Messages(fichier), std::vector<uint32_t>{ox::kMessageElementIllisible});
+  EXPECT_EQ(Debug(fichier).find(L"Octet attendu"), std::wstring::npos) << Debug(fichier);
 }
 
 TEST_F(ProjectFileTest, VersionsAndTypesOfTheHeaders) {
