@@ -95,7 +95,6 @@ HRESULT nCreeTextureDepuisDC(IDirect3DDevice9* peripherique, HDC source, int lar
   if (FAILED(resultat)) return resultat;
   {
     const ox::ScopeExit rendu([&] { surface->ReleaseDC(dc); });
-    SetStretchBltMode(dc, HALFTONE);
     StretchBlt(dc, 0, 0, int(w), int(h), source, 0, 0, largeur, hauteur, SRCCOPY);
   }
   surface.reset();

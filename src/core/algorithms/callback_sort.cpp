@@ -18,9 +18,9 @@ void TrieParRappel(void* contexte, int32_t n, PFN_COMPARE_POSITIONS compare, PFN
     while (hi - lo > kSeuilInsertion) {
       echange(contexte, lo + ((hi - lo) >> 1), lo);
       if (compare(contexte, lo, hi - 1) > 0) echange(contexte, lo, hi - 1);
-      // Item hi - 1 stops the first scan of i and the pivot stops j; after an exchange, the exchanged items
-      // stop the next scans.
-      int32_t i = lo, j = hi;
+      // Item hi - 1, which does not sort before the pivot, stops the first scan of i and is never a candidate of
+      // j; the pivot stops j. After an exchange, the exchanged items stop the next scans.
+      int32_t i = lo, j = hi - 1;
       for (;;) {
         do ++i;
         while (compare(contexte, i, lo) < 0);

@@ -193,6 +193,11 @@ OXBOOL CFluxFournisseur::bOuvre(const wchar_t* name, DWORD access, DWORD, DWORD 
   SetNom(name);
   if (disposition != OPEN_EXISTING) return 0;
   m_nEtat = ox::kMemoryFileAttached;
+  // Nothing of an earlier opening is kept: a block the provider handed over then may be gone, and a fetch that
+  // fails must leave the stream unreadable.
+  m_nAcces = 0;
+  m_pDebut = m_pPosition = nullptr;
+  m_nTaille = 0;
   if (access == GENERIC_READ) {
     const void* data = nullptr;
     uint32_t taille = 0;

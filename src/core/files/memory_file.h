@@ -35,8 +35,8 @@ class CFichierMemoire : public CFluxCommun {
   ~CFichierMemoire();
 
   void OXTHISCALL Detruit(uint32_t flags) override;
-  // Opens the attached block (OPEN_EXISTING, after `bAttacheTampon`) or a new block of its own
-  // (CREATE_ALWAYS or CREATE_NEW).
+  // Opens the attached block (OPEN_EXISTING, after `bAttacheTampon`) or a new, empty block of its own
+  // (CREATE_ALWAYS); any other disposition fails.
   OXBOOL OXTHISCALL bOuvre(const wchar_t* name, DWORD access, DWORD share, DWORD disposition, DWORD flags,
                            OXBOOL* created) override;
   // State 0; a block of its own stays.

@@ -340,20 +340,25 @@ bool CEltProjetFile::bLitElement(int32_t index, CFluxMemoire& flux) {
   const uint32_t taille = nTailleElement(index);
   const uint64_t position = nPositionElement(index);
   uint32_t lus = 0;
-  bool ok = false;
-  // An element that would pass the end of the file is refused before anything is allocated for it.
+  bool ok = false, lectureEchouee = false;
+  // An element that would pass the end of the file is refused before anything is allocated for it, as a read
+  // that comes short.
   if (position + taille <= uint64_t(m_nTailleFichier)) {
     flux.Alloue(taille);
     ok = taille == 0 || bLitA(position, flux.pDonnees(), taille, &lus);
+    lectureEchouee = !ok;
     if (ok && taille == 0) return true;
   }
   if (ok && lus == taille) {
     flux.Positionne(0, ox::kSeekFromStart);
     return true;
   }
+  // Only a read that came short says how many bytes it got.
   wchar_t ligne[96];
-  const std::wstring debug = Ligne(ligne, 96, L"##(CEltProjetFile)-Octet attendu=<%u>, octet lu=<%u>##", taille, lus);
-  Signale(ox::kErrorLevelMinor, debug.c_str(), ox::kMessageElementIllisible, true, Nombre(uint32_t(index)).c_str());
+  const wchar_t* debug = lectureEchouee
+                             ? nullptr
+                             : Ligne(ligne, 96, L"##(CEltProjetFile)-Octet attendu=<%u>, octet lu=<%u>##", taille, lus);
+  Signale(ox::kErrorLevelMinor, debug, ox::kMessageElementIllisible, true, Nombre(uint32_t(index)).c_str());
   return false;
 }
 

@@ -69,7 +69,8 @@ void CListeEcouteurs::AjouteEcouteurB(IEcouteur* ecouteur) {
 }
 
 void CListeEcouteurs::DiffuseListe(CTableauPointeurs& liste) {
-  // A listener's notification may add listeners: the ones present when it started are notified now.
+  // A listener's notification may add listeners to this list: they are notified in this pass too, so that
+  // emptying the list afterwards drops none of them unnotified.
   for (int32_t i = 0; i < liste.nNombre; ++i) {
     auto* ecouteur = static_cast<IEcouteur*>(liste[i]);
     ecouteur->Notifie();

@@ -120,7 +120,7 @@ int32_t CThreadTravail::nDemarre(int32_t parametre) {
   for (int essai = 0; essai < kEssaisCreation; ++essai) {
     cree = _beginthreadex(nullptr, kTaillePile, &PointEntree, this, 0, nullptr);
     if (cree != 0) break;
-    Sleep(kPauseEssai);
+    if (essai + 1 < kEssaisCreation) Sleep(kPauseEssai);  // no pause after the last attempt
   }
   if (cree == 0) {
     m_nEtat = kArret;

@@ -15,6 +15,7 @@
 #include "controls/base/interface_object.h"
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
+#include "core/listeners/listener_list.h"
 #include "core/objects/counted_reference.h"
 #include "core/strings/text_compare.h"
 #include "draw/tooltips/tooltip.h"
@@ -161,6 +162,17 @@ CFenetre* pclFenetreThreadPrincipal() {
     if (bDuThreadPrincipal(pclFenetre)) return pclFenetre;
   return nullptr;
 }
+
+namespace {
+// The application's listener containers post their signals to the main thread's window, whose frame handler
+// notifies their listeners.
+HWND hFenetreThreadPrincipal() {
+  CFenetre* pclFenetre = pclFenetreThreadPrincipal();
+  return pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
+}
+[[maybe_unused]] const bool kEcouteursVersFenetrePrincipale =
+    (CListeEcouteursApplication::FixeFenetrePrincipale(&hFenetreThreadPrincipal), true);
+}  // namespace
 
 void SetInfoBullesActives(bool bActives) {
   CContexteApplication* pclContexte = gpclContexteApplication;

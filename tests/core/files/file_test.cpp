@@ -466,6 +466,14 @@ TEST(ProviderStream, WritesWholeBlocksAndReadsThemBack) {
   CFluxFournisseur absent(&fournisseur, L"images", L"none");
   EXPECT_FALSE(absent.bOuvre(nullptr, GENERIC_READ, 0, OPEN_EXISTING, 0, nullptr));
   EXPECT_FALSE(absent.bLit(&c, 1, nullptr));
+
+  // Opened again once the provider no longer has the block: nothing of the first opening is read.
+  lecture.Ferme();
+  fournisseur.cle.clear();
+  fournisseur.bloc.clear();
+  EXPECT_FALSE(lecture.bOuvre(nullptr, GENERIC_READ, 0, OPEN_EXISTING, 0, nullptr));
+  EXPECT_FALSE(lecture.bLit(&c, 1, nullptr));
+  EXPECT_EQ(lecture.nTaille(), 0);
 }
 
 }  // namespace

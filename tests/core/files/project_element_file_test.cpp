@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/errors/error.h"
+#include "core/files/file.h"
 #include "core/files/file_system.h"
 #include "core/files/project_element_layout.h"
 #include "core/streams/memory_stream.h"
@@ -126,6 +127,9 @@ TEST_F(ProjectFileTest, DamagedFilesFailWithAnError) {
   signature.v[0] = 'X';
   Octets courte;
   EnteteGenerique(courte, 260, 19);
+  Octets sansMot;
+  EnteteGenerique(sansMot, 260);
+  sansMot.v.resize(ox::kTailleEnteteFichier);  // the file ends with its generic header
 
   struct Cas {
     const char* nom;
@@ -142,6 +146,7 @@ TEST_F(ProjectFileTest, DamagedFilesFailWithAnError) {
       {"count larger than the file", &compteEnorme, ox::kErrorLevelMinor, ox::kMessageProduit},
       {"signature", &signature, ox::kErrorLevelFailure, ox::kMessageSignature},
       {"header size 19", &courte, ox::kErrorLevelFailure, ox::kMessageTailleEntete},
+      {"no word after the generic header", &sansMot, ox::kErrorLevelMinor, ox::kMessageLectureMot},
   };
   for (const Cas& c : cas) {
     const std::wstring nom = Ecrit(*c.octets);
@@ -169,6 +174,27 @@ TEST_F(ProjectFileTest, AnElementPastTheEndIsRefused) {
   EXPECT_EQ(fichier.nTypeDemande, 2u);
   EXPECT_EQ(Element(fichier, 0), "<failed>");
   EXPECT_EQ(Messages(fichier), std::vector<uint32_t>{ox::kMessageElementIllisible});
+}
+
+// A file whose reads at a position fail, as a disk that gives way after the headers were read.
+class FichierSansLectureA : public CFichier {
+ public:
+  OXBOOL OXTHISCALL bLitA(uint64_t, void*, uint32_t, uint32_t*) override { return 0; }
+};
+class EltSansLectureA : public CEltProjetFile {
+ public:
+  IXStream* pclCreeFlux() override { return new FichierSansLectureA(); }
+};
+
+TEST_F(ProjectFileTest, AFailedElementReadSaysNothingOfBytesItNeverGot) {
+  Octets o;
+  EnteteGenerique(o, 2);
+  Bloc(o, {"abc"});
+  EltSansLectureA fichier;
+  ASSERT_TRUE(fichier.bOuvreLecture(Ecrit(o).c_str()));
+  EXPECT_EQ(Element(fichier, 0), "<failed>");
+  EXPECT_EQ(Messages(fichier), std::vector<uint32_t>{ox::kMessageElementIllisible});
+  EXPECT_EQ(Debug(fichier).find(L"Octet attendu"), std::wstring::npos) << Debug(fichier);
 }
 
 TEST_F(ProjectFileTest, VersionsAndTypesOfTheHeaders) {

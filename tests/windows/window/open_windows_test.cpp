@@ -10,6 +10,7 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/context/context_interface.h"
+#include "core/listeners/listener_list.h"
 #include "core/system/owned_handle.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
@@ -151,6 +152,29 @@ TEST_F(OpenWindowsTest, AMaskedWindowShowsNothingUntilEveryWindowIsUnmasked) {
   DemasqueFenetres();
   EXPECT_EQ(RegionDe(masquee), ERROR);
   EXPECT_EQ(RegionDe(autre), ERROR);
+}
+
+// A listener that notes what the container does with it.
+struct EcouteurNote : IEcouteur {
+  void Prend() override { journal += L"take "; }
+  void Relache() override { journal += L"release "; }
+  void Notifie() override { journal += L"notify "; }
+  std::wstring journal;
+};
+
+TEST_F(OpenWindowsTest, AListenerIsNotifiedWhenTheMainThreadsWindowHandlesItsSignal) {
+  CFenetre* fenetre = Fenetre(200, 100);
+  CListeEcouteursApplication* liste = gpclContexteApplication->pclCreeConteneurEcouteurs();
+  EcouteurNote ecouteur;
+
+  liste->AjouteEcouteurA(&ecouteur);
+  EXPECT_EQ(ecouteur.journal, L"take ");
+  MSG message;
+  while (PeekMessageW(&message, fenetre->hGetHwnd(), 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+
+  EXPECT_EQ(ecouteur.journal, L"take notify release ");
+  EXPECT_EQ(liste->nReferences(), 1);
+  liste->LibereReference();
 }
 
 }  // namespace
