@@ -1590,6 +1590,9 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void ChargeEnregistrement(CFluxMemoire& flux);
   // The type under which the control is made again; the type number unless a class says otherwise.
   virtual int32_t nGetTypeSauvegarde();
+  // A label's record older than 608 holds the label's own part inside the common part's block; the common layer
+  // has none.
+  virtual void ChargeDescriptionAncienne(CFluxMemoire& flux);
   void FinChargeDescription();
   void LitTexte(CFluxMemoire& flux, CChaine& sTexte);
   // Remembered value ("Val", "ValForce", "QUID", "Checksum", "MemoriserValeur") and the settings of a control,
