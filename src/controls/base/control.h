@@ -1081,6 +1081,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void PeintChampsRecouverts(CContexteDessin& contexte, const RECT& rect);
   void PeintParentConteneur(CContexteDessin& contexte, const POINT& position, uint32_t nOptions);
   void PeintHoteMiroir(CContexteDessin& contexte, CChamp& hote, uint32_t nOptions);
+  // The part of a control that its owning combo box shows through it: the combo paints it at the control's place.
+  void PeintParentCombo(CContexteDessin& contexte, CChamp& combo, int32_t nMode, HDC hdc);
   // Window paint messages.
   bool bPeintureRedirigee();
   bool bPeintureGelee();
