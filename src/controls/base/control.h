@@ -1271,6 +1271,9 @@ class CChamp : public CObjet, public CFenetreWin {
   void MiseAJourBarreVerticale(bool bForce);
   void MasqueBarreVerticale();
   void ActualiseBarresDefilement(bool bHorizontale);
+  // Move the bar to its rectangle; a vertical bar already there stays unless forced.
+  void PlaceBarreVerticale(bool bForce);
+  void PlaceBarreHorizontale();
   void ActiveBarre(CChamp* pclBarre, int32_t nGenre, bool bActive);
   // Called after a description is read; list-like, edit and image controls and internal windows replace it.
   virtual void ChargeBarreDefilement(CChamp* pclBarre);
