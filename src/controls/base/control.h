@@ -1081,6 +1081,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void PeintChampsRecouverts(CContexteDessin& contexte, const RECT& rect);
   void PeintParentConteneur(CContexteDessin& contexte, const POINT& position, uint32_t nOptions);
   void PeintHoteMiroir(CContexteDessin& contexte, CChamp& hote, uint32_t nOptions);
+  // The part of a control that its owning combo box shows through it: the combo paints it at the control's place.
+  void PeintParentCombo(CContexteDessin& contexte, CChamp& combo, int32_t nMode, HDC hdc);
   // Window paint messages.
   bool bPeintureRedirigee();
   bool bPeintureGelee();
@@ -1269,6 +1271,9 @@ class CChamp : public CObjet, public CFenetreWin {
   void MiseAJourBarreVerticale(bool bForce);
   void MasqueBarreVerticale();
   void ActualiseBarresDefilement(bool bHorizontale);
+  // Move the bar to its rectangle; a vertical bar already there stays unless forced.
+  void PlaceBarreVerticale(bool bForce);
+  void PlaceBarreHorizontale();
   void ActiveBarre(CChamp* pclBarre, int32_t nGenre, bool bActive);
   // Called after a description is read; list-like, edit and image controls and internal windows replace it.
   virtual void ChargeBarreDefilement(CChamp* pclBarre);
@@ -1590,6 +1595,9 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void ChargeEnregistrement(CFluxMemoire& flux);
   // The type under which the control is made again; the type number unless a class says otherwise.
   virtual int32_t nGetTypeSauvegarde();
+  // A label's record older than 608 holds the label's own part inside the common part's block; the common layer
+  // has none.
+  virtual void ChargeDescriptionAncienne(CFluxMemoire& flux);
   void FinChargeDescription();
   void LitTexte(CFluxMemoire& flux, CChaine& sTexte);
   // Remembered value ("Val", "ValForce", "QUID", "Checksum", "MemoriserValeur") and the settings of a control,

@@ -148,6 +148,8 @@ void CChamp::LitTexte(CFluxMemoire& flux, CChaine& sTexte) {
   if (!flux.bLitChaineCP(sTexte, ox::kTextTaggedOrLegacy, nPageCode)) ox::ThrowRecordCut(1, flux.nReste());
 }
 
+void CChamp::ChargeDescriptionAncienne(CFluxMemoire&) {}
+
 void CChamp::FinChargeDescription() {
   // The control's scroll-bar sub-controls, when it has them, are handed to it: vertical, then horizontal.
   if (CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical)) ChargeBarreDefilement(pclBarre);
@@ -374,9 +376,8 @@ void CChamp::ChargeDescription(CFluxMemoire& flux, CChamp*) {
       a.nTauxHauteur = ox::nLitMotSigne(flux);
     }
     if (v < kVersionLibelleAncien && nGetTypeSauvegarde() == kTypeLibelle &&
-        (nTaille == 0 || flux.nPosition() < nDebut + nTaille)) {
-      // TODO(simple): the label reads its legacy part here; the end of the block skips it meanwhile.
-    }
+        (nTaille == 0 || flux.nPosition() < nDebut + nTaille))
+      ChargeDescriptionAncienne(flux);
     if (v >= kVersionMemorisation) champs.Memorisation().nMode = ox::nLitMotSigne(flux);
     if (v >= kVersionReserve) {
       uint8_t anReserve[kOctetsReserve];

@@ -81,8 +81,8 @@ void CChamp::CalculeZonesTaille(int32_t dw, int32_t dh, RECT& bas, RECT& droite)
 
 void CChamp::NotifieRedimensionnement(int32_t dw, int32_t dh, CListeMajDifferee* pclListe) {
   HWND hWnd = hGetHwnd();
-  if (!pclListe) return;
-  // TODO(table): a control that paints through another object leaves its repaint to that object.
+  // A control that paints through another object leaves its repaint to that object.
+  if (!pclListe || bPeintParDelegue()) return;
   ox::ControlGeometry& g = m_geometrie;
   const int32_t nAncienneLargeurClient = g.nLargeurClient;
   const int32_t nAncienneHauteurClient = g.nHauteurClient;
@@ -215,6 +215,9 @@ void CChamp::DeplaceAvecTaux(int32_t dx, int32_t dy, uint32_t nOptions) {
     }
   }
 }
+
+// TODO(edit): `AjusteRectSaisie` (element, flag, rectangle) corrects an edit field's or a combo box's rectangle by
+// the type's own rule, then moves it left by the element's margin when the element has one and the flag is 0.
 
 void CChamp::DeplacePourDefilement(int32_t dx, int32_t dy, bool /*bHtmlVisible*/) {
   ox::ControlGeometry& g = m_geometrie;

@@ -58,6 +58,20 @@ constexpr UINT kDiffereMontre = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_SHO
 constexpr UINT kDiffereSansChangement = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER;
 // Focus mode of a control that gives the focus away because it hides or greys.
 constexpr int32_t kFocusDepart = 6;
+// Bounds the walk up the container-base controls that enclose a control.
+constexpr int32_t kEnglobantsMax = 64;
+
+// The control, or one of the container-base controls that enclose it, asks to be repainted before it shows.
+bool bRepeintAvantAffichageDemande(CChamp& champ) {
+  CChamp* pclChamp = &champ;
+  for (int32_t n = 0; pclChamp && n < kEnglobantsMax; ++n) {
+    if (pclChamp->bRepeintAvantAffichage()) return true;
+    CChamp* pclEnglobant = pclChamp->pclGetChampConteneurBaseEnglobant();
+    if (pclEnglobant == pclChamp) break;
+    pclChamp = pclEnglobant;
+  }
+  return false;
+}
 // The invalidation of `RafraichitMaintenant`: the next painting goes through a buffer.
 constexpr uint32_t kInvalideTamponUnique = 0x10;
 // Measuring modes of a text: one line, or wrapped in the client width; the character that starts a mark-up.
@@ -255,7 +269,8 @@ void CChamp::SetEtat(int32_t nEtat) {
   ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
   if (bAFenetreSysteme() && m_etat.nEtat != nAncien &&
       (!pclFenetre || !pclFenetre->bAFenetreSysteme() || !pclServices || pclServices->bAfficheeUneFois())) {
-    // TODO(base): the control's refresh options are brought up to date (mode 5) first.
+    // The frame takes the look of the new state before the window repaints.
+    MetAJourStyle();
     m_etat.nDemandeRepeint = ox::kRepaintWhole;
     MetAJourFenetre();
     if (!bEstActif() && GetCapture() == hGetHwnd() && !bRedessinBloqueLocal) {
@@ -316,7 +331,7 @@ void CChamp::SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent) {
         nMode == SW_HIDE ? kDiffereCache : (nMode == SW_SHOW ? kDiffereMontre : kDiffereSansChangement);
     *phLot = DeferWindowPos(*phLot, hWnd, nullptr, 0, 0, 0, 0, nDrapeaux);
   } else {
-    if (bRepeintAvantAffichage()) Invalide(nullptr, 0);
+    if (bRepeintAvantAffichageDemande(*this)) Invalide(nullptr, 0);
     ShowWindow(hWnd, nMode);
   }
   if (nMode == SW_HIDE && !m_etat.bGardeFocusCache) {
@@ -330,15 +345,13 @@ void CChamp::SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent) {
   if (m_etat.pclObservateur) m_etat.pclObservateur->VisibiliteChange(*this);
 }
 
-bool CChamp::bRepeintAvantAffichage() {
-  // TODO(base): the control or an enclosing container-base control asks for a repaint before showing.
-  return false;
-}
+// The control's own wish; showing also asks the container-base controls that enclose it.
+bool CChamp::bRepeintAvantAffichage() { return false; }
 
 bool CChamp::bAffichageDiffere() {
   if (!m_etat.bVisible || !bCreationDiffereePossible()) return true;
-  // TODO(base): a control whose plane its container reports as not shown, and a control of a layout cell that
-  // accepts it, are shown later.
+  // TODO(containers): a control whose plane its container reports as not shown is shown later.
+  // TODO(table): a control of a layout cell that accepts it is shown by the cell, later.
   CChamp* pclType98 = nullptr;
   if (bDansChampType98(pclType98) && pclType98) return true;
   return false;
@@ -404,13 +417,13 @@ void CChamp::MetAJourFenetre() {
   }
   if (bEstSuspendu() || bEnMiseAJourGroupee() || bThreadDifferent()) return;
   UpdateWindow(hGetHwnd());
-  // TODO(base): each windowed sub-element receives the control's repaint request and is updated too.
+  // TODO(list): each windowed sub-element (column, button) receives the control's repaint request and is updated
+  // too, once controls keep such sub-elements.
 }
 
-bool CChamp::bEnMiseAJourGroupee() {
-  // TODO(base): the control's two bulk-update counters.
-  return false;
-}
+// Whether the control is inside a bulk update (its two counters are not 0). The common layer has no bulk update;
+// TODO(list): list-like controls count their bulk updates and answer here.
+bool CChamp::bEnMiseAJourGroupee() { return false; }
 
 void CChamp::RafraichitMaintenant() {
   if (bPeintParDelegue()) {

@@ -149,7 +149,8 @@ void CChamp::ValideTout() {
 void CChamp::InvalideFenetre(const RECT* pRect, uint32_t nDrapeaux) {
   if (!bAFenetreSysteme() || bEstSuspendu() || bDansHoteFenetreInterne() || bAbandonne()) return;
   NoteMiseAJour(nDrapeaux);
-  // TODO(base): the control's layout cell is told, and a pending end-user edit layer is refreshed.
+  // TODO(table): the control's layout cell is told.
+  // TODO(usermodif): a pending end-user edit layer refreshes its marks over the control.
   CFenetreWin::Invalide(pRect, nDrapeaux);
   InvalideVoisinsTransparents(pRect, nDrapeaux);
   if ((nDrapeaux & ox::kInvalidateBufferedWindow) && !(nDrapeaux & ox::kInvalidateBufferedNoEffect))

@@ -45,6 +45,20 @@ constexpr int32_t kTypeCombo = ox::nIdType(ox::ControlType::ComboBox);
 // The drawing mode of a combo box's part in a mirrored device context.
 constexpr uint32_t kOptionsNormales = 0x1100000;
 
+// Where a control's client origin (mode 0) or outer corner (mode 1) lies in another window's client area.
+POINT PlaceDans(HWND hWnd, HWND hAutre, int32_t nMode) {
+  POINT place{};
+  if (nMode == 0) {
+    ClientToScreen(hWnd, &place);
+  } else {
+    RECT fenetre{};
+    GetWindowRect(hWnd, &fenetre);
+    place = POINT{fenetre.left, fenetre.top};
+  }
+  if (hAutre) ScreenToClient(hAutre, &place);
+  return place;
+}
+
 int32_t nAuPas(int32_t n, bool bVersLeHaut) {
   if (bVersLeHaut) return (n + kGrain - 1) / kGrain * kGrain;
   return n >= 0 ? n / kGrain * kGrain : -((-n + kGrain - 1) / kGrain * kGrain);
@@ -81,16 +95,13 @@ class PaletteChoisie {
   HPALETTE m_hAncienne = nullptr;
 };
 
-// The application's veil: its colour and strength.
-constexpr uint32_t kVoileApplicationCouleur = 0x808080;
-constexpr int32_t kVoileApplicationForce = 50;
 void TeinteVoile(CDoubleTampon& tampon, int32_t nMode, bool bFenetre) {
   if (nMode == ox::kVeilRed || (nMode == ox::kVeilGreyedWindow && !bFenetre)) {
     tampon.RestitueTeinte(ox::kVeilColour, nMode == ox::kVeilRed ? ox::kVeilRedStrength : ox::kVeilGreyedStrength);
     return;
   }
-  // TODO(bridge): the application's veil colour and strength come from its settings.
-  tampon.RestitueTeinte(kVoileApplicationCouleur, kVoileApplicationForce);
+  // The application's veil: its greying colour at its greying rate.
+  tampon.RestitueGrise();
 }
 }  // namespace
 
@@ -398,7 +409,7 @@ void CChamp::PeintDepuisParent(CContexteDessin& contexte, const RECT& rect, int3
   CChamp* pclProprietaire = m_hierarchie.pclProprietaire;
   if (pclProprietaire && pclProprietaire->nGetTypeChamp() == kTypeCombo &&
       (bTranslucide() || (nMode == 1 && bFondTransparent()) || (nMode == 0 && bFondParDefaut()))) {
-    // TODO(list): the combo box that owns the control paints that part (`PeintParentCombo`).
+    PeintParentCombo(contexte, *pclProprietaire, nMode, hdc);
     return;
   }
   POINT origine{};
@@ -410,16 +421,7 @@ void CChamp::PeintDepuisParent(CContexteDessin& contexte, const RECT& rect, int3
   IntersectClipRect(hdc, zone.left, zone.top, zone.right, zone.bottom);
 
   // The control's place in its parent: its client origin (or its outer corner) in the parent's client area.
-  const HWND hParent = GetParent(hGetHwnd());
-  POINT position{};
-  if (nMode == 0) {
-    ClientToScreen(hGetHwnd(), &position);
-  } else {
-    RECT fenetre{};
-    GetWindowRect(hGetHwnd(), &fenetre);
-    position = POINT{fenetre.left, fenetre.top};
-  }
-  if (hParent) ScreenToClient(hParent, &position);
+  const POINT position = PlaceDans(hGetHwnd(), GetParent(hGetHwnd()), nMode);
   POINT decalage{position.x - contexte.nOrigineX, position.y - contexte.nOrigineY};
   if (pDecalage) {
     decalage.x -= pDecalage->x;
@@ -436,6 +438,34 @@ void CChamp::PeintDepuisParent(CContexteDessin& contexte, const RECT& rect, int3
     nOptionsRecouvert |= nOptions & (ox::kPaintForCapture | ox::kPaintNoVisibilityTest | ox::kPaintDeviceContextAsIs);
     PeintChampRecouvert(contexte, pclRecouvert, zone, nOptionsRecouvert);
   }
+  SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
+}
+
+void CChamp::PeintParentCombo(CContexteDessin& contexte, CChamp& combo, int32_t nMode, HDC hdc) {
+  const HWND hWnd = hGetHwnd();
+  const HWND hCombo = combo.hGetHwnd();
+  if (!hWnd || !hCombo) return;
+  // The control's place in the combo: its outer corner, or its client origin when the client area is painted.
+  const POINT place = PlaceDans(hWnd, hCombo, nMode);
+  POINT origine{};
+  OffsetWindowOrgEx(hdc, place.x, place.y, &origine);
+  // A mirrored context paints a left-to-right combo under a right-to-left control in its own order.
+  const DWORD nDisposition = GetLayout(hdc);
+  const bool bDisposition = (nDisposition & LAYOUT_RTL) && bEstDroiteAGauche() && !combo.bEstDroiteAGauche();
+  if (bDisposition) SetLayout(hdc, LAYOUT_RTL | LAYOUT_BITMAPORIENTATIONPRESERVED);
+  {
+    const ox::Reference<CChamp> garde(&combo);
+    if (!combo.bFondParDefaut() && !combo.bTranslucide()) {
+      const ox::ScopedDcState etat(hdc);
+      combo.Peint(contexte, true, nullptr);
+    } else {
+      // The origin already stands at the control's place: the combo paints what shows through it over its
+      // own client area, which the clip limits to the control's part.
+      const RECT client{0, 0, combo.Geometrie().nLargeurClient, combo.Geometrie().nHauteurClient};
+      combo.PeintDepuisParent(contexte, client, 0, nullptr, ox::kPaintDeviceContextAsIs, hdc);
+    }
+  }
+  if (bDisposition) SetLayout(hdc, nDisposition);
   SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
 }
 

@@ -101,9 +101,10 @@ void CChamp::SetLargeurLibelleCadre(int32_t nLargeur96) {
 }
 
 void CChamp::GetDescriptionBuffer(CValeur& resultat) {
-  // The description record starts with the control's type number, which the reading side checks.
+  // The description record starts with the control's type number, which the reading side checks, and holds the
+  // type's own parts after the common one.
   CFluxMemoire flux;
-  SauveDescription(flux, this);
+  SauveDescriptionType(flux);
   const uint32_t nOctets = flux.nRembobine();
   CChaineVMA sOctets;
   if (nOctets == 0 || sOctets.nAlloue(nOctets, reinterpret_cast<const char*>(flux.pDonnees()), nOctets) != 0) {
@@ -125,7 +126,7 @@ void CChamp::ChargeDescriptionBuffer(const CValeur& valeur, uint32_t nOptions) {
     throw _CXErrorModule1(ox::kErrorDescriptionBuffer);
   // The frame's caption width stays what it is across the read.
   const int32_t nLargeurLibelle = m_pclStyle ? m_pclStyle->cadre().nLargeurLibelleStockee : 0;
-  ChargeDescription(flux, this);
+  ChargeDescriptionType(flux);
   if (m_pclStyle) m_pclStyle->cadre().nLargeurLibelleStockee = nLargeurLibelle;
   if (!hGetHwnd()) return;
   constexpr uint32_t kOptionQuiet = 0x1;
@@ -737,7 +738,23 @@ const ox::PropertyTable& CChamp::ProprietesClasse() {
                                                                  champ.SetAffichageActif(nValeurEntier(valeur) != 0);
                                                                }},
 
-                                                              // Texts.
+                                                              // Texts. The caption is the text drawn in the
+                                                              // frame, laid out again at each painting.
+                                                              {Property::Caption,
+                                                               [](CChamp& champ, Property nPropriete,
+                                                                  CValeur& resultat) {
+                                                                 resultat.SetChaine(Support(champ, nPropriete)
+                                                                                        .Description()
+                                                                                        .sTexteAffiche.pszOuVide());
+                                                               },
+                                                               [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+                                                                 CValeur porteur;
+                                                                 Support(champ, nPropriete)
+                                                                     .Description()
+                                                                     .sTexteAffiche.Affecte(
+                                                                         pszValeurEnChaine(valeur, porteur));
+                                                               },
+                                                               PropertyEffect::Repaint},
                                                               {Property::Link,
                                                                [](CChamp& champ, Property nPropriete,
                                                                   CValeur& resultat) {

@@ -216,6 +216,12 @@ void CChamp::ActualiseBarreVerticale(bool bForce) {
     pclBarre->EtatAffichage().bVisible = true;
     if (HWND hBarre = pclBarre->hGetHwnd()) ShowWindow(hBarre, SW_SHOWNA);
   }
+  PlaceBarreVerticale(bForce);
+}
+
+void CChamp::PlaceBarreVerticale(bool bForce) {
+  CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical);
+  if (!pclBarre) return;
   RECT rc{};
   GetRectBarreVerticale(rc);
   ox::ControlGeometry& b = pclBarre->Geometrie();
@@ -273,6 +279,12 @@ void CChamp::ActualiseBarresDefilement(bool /*bHorizontale*/) {
   if (!pclBarre->hGetHwnd()) SendMessageW(hWnd, ox::kMessageScrollBarUpdate, 0, reinterpret_cast<LPARAM>(pclBarre));
   pclBarre->EtatAffichage().bVisible = true;
   ActiveBarre(pclBarre, SB_HORZ, bBarreHorizontaleActive(m_geometrie.nLargeurClient));
+  PlaceBarreHorizontale();
+}
+
+void CChamp::PlaceBarreHorizontale() {
+  CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarHorizontal);
+  if (!pclBarre) return;
   RECT rc{};
   GetRectBarreHorizontale(rc);
   ox::ControlGeometry& b = pclBarre->Geometrie();

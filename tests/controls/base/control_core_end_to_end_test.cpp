@@ -20,6 +20,7 @@
 #include <ox220obj/window_interface.h>
 
 #include "authoring.h"
+#include "controls/splitter.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "runtime/host_runtime.h"
 #include "support/leak_check.h"
@@ -103,6 +104,18 @@ TEST_F(ControlsThroughTheModule, TheCheckedSlotsReportRefusedAndAbsentProperties
   LibraryError none(TheHost().Library());
   EXPECT_TRUE(Module()->bGetProprieteControle(label, 5, static_cast<CValeur*>(caption.Raw()), none.Raw()));
   EXPECT_EQ(caption.Read().text, L"Ready");
+}
+
+// A control type without a caption of its own keeps the text of the control layer, under both numbers.
+TEST_F(ControlsThroughTheModule, AControlWithoutACaptionOfItsOwnKeepsTheCommonOne) {
+  OpenWindow& window = Open(Window(L"Legendes").Size(240, 120).Add(Splitter(L"SEP_Milieu").At(110, 8, 8, 100)));
+  ControlHandle splitter = window[L"SEP_Milieu"];
+  ASSERT_TRUE(splitter.Exists());
+  EXPECT_EQ(splitter.Text(Property::kCaption), L"");
+  splitter.Set(Property::kCaption, L"50 % <b>left</b>");
+  EXPECT_EQ(splitter.Text(Property::kCaption), L"50 % <b>left</b>");
+  splitter.Set(Property::kCaptions, L"Right");
+  EXPECT_EQ(splitter.Text(Property::kCaption), L"Right");
 }
 
 TEST_F(ControlsThroughTheModule, AnAccentedNameFindsItsControlAndRenamingReKeysTheWindowsIndex) {

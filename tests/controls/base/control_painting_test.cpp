@@ -8,6 +8,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/paint_options.h"
+#include "draw/elements/style_element.h"
 #include "draw/services/deferred_updates.h"
 #include "paint_fixture.h"
 #include "support/memory_bitmap.h"
@@ -250,6 +251,50 @@ TEST_F(PaintingTest, WindowGreyingVeilsBufferedControlsWithTheFixedTint) {
   const Capture screen = Capture::Window(window->hGetHwnd());
   // A tenth of the veil's colour (0xD04040 as a colour value: red 0x40, green 0x40, blue 0xD0) over red.
   EXPECT_PRED3(Near, screen.Pixel(POINT{60, 60}), RGB(236, 6, 21), 3);
+}
+
+// A veil of the control's own, other than the two fixed tints, is the application's: its greying colour at its
+// greying rate (18 % unless the application changed it).
+TEST_F(PaintingTest, AControlsOwnVeilIsTheApplicationsGreying) {
+  TestControl& control = Add(kRed, false, RECT{20, 20, 120, 100}, 1);
+  control.Peinture().nModeVoile = 1;
+  Settle();
+  const Capture screen = Capture::Window(window->hGetHwnd());
+  const COLORREF face = GetSysColor(COLOR_3DFACE);
+  const auto mix = [](int own, int veil) { return (own * 82 + veil * 18) / 100; };
+  EXPECT_PRED3(Near, screen.Pixel(POINT{60, 60}),
+               RGB(mix(255, GetRValue(face)), mix(0, GetGValue(face)), mix(0, GetBValue(face))), 3);
+}
+
+// A combo box: the test's control under the combo's type number, with a background colour of its own.
+class TestCombo : public TestControl {
+ public:
+  TestCombo() : TestControl(kGreen, false) {}
+  int32_t nGetType() const override { return 14; }
+};
+
+// A control that a combo box owns shows, where its own background is the default one, what the combo paints at
+// its place, not the window behind both.
+TEST_F(PaintingTest, AControlOfAComboShowsTheComboThroughItsDefaultBackground) {
+  auto* combo = new TestCombo;
+  combo->Place(*window, RECT{20, 20, 260, 140}, 1);
+  combo->rect = RECT{20, 20, 260, 140};
+  combo->AdopteStyle(new CElementStyle(nullptr));
+  combo->SetCouleurFond(kGreen);
+  controls.push_back(combo);
+  TestControl& part = Add(kBlack, true, RECT{60, 40, 200, 120}, 2);
+  part.Hierarchie().pclProprietaire = combo;
+  Settle();
+  const Capture screen = Capture::Window(window->hGetHwnd());
+  const Expected expected[] = {
+      {{80, 50}, kGreen, "the combo through the control"},
+      {{120, 50}, kGreen, "the combo where the window has its band"},
+      {{130, 80}, kBlack, "the control's own mark"},
+      {{240, 130}, kGreen, "the combo beside the control"},
+  };
+  for (const Expected& e : expected)
+    EXPECT_PRED3(Near, screen.Pixel(e.point), e.colour, 2) << e.what << " at " << e.point.x << "," << e.point.y;
+  part.Hierarchie().pclProprietaire = nullptr;
 }
 
 TEST_F(PaintingTest, PrintingAControlGivesWhatTheScreenShows) {

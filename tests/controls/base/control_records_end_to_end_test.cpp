@@ -88,9 +88,11 @@ void WriteBasePart(RecordWriter& out, const LabelFields& f, uint32_t version) {
 
 // A label's record of a version of the common part and of its base part, field by field as each version has
 // them: the type word, the common part in its block, and from version 607 the label's own block. A record of
-// version 606 carries the anchoring rates when `rates606` says so, as late writers of 606 did.
+// version 606 carries the anchoring rates when `rates606` says so, as late writers of 606 did. A record older than
+// 608 may hold the label's block inside the common part, where early writers put it (`legacy`).
 std::vector<uint8_t> LabelRecord(const LabelFields& f, uint32_t v = kCurrentVersion,
-                                 uint32_t baseVersion = kCurrentBaseVersion, bool rates606 = false) {
+                                 uint32_t baseVersion = kCurrentBaseVersion, bool rates606 = false,
+                                 const LabelPart* legacy = nullptr) {
   RecordWriter out;
   out.Signed(kLabelType);
   out.Word(v);
@@ -122,6 +124,7 @@ std::vector<uint8_t> LabelRecord(const LabelFields& f, uint32_t v = kCurrentVers
       out.Signed(1000);
       out.Signed(1000);
     }
+    if (legacy) legacy->Write(out);
     if (v >= 609) out.Signed(0);  // nothing remembered
     if (v >= 610) out.Word(0);    // reserved
     if (v >= 611) out.Text(L"");
@@ -300,6 +303,47 @@ TEST_F(ControlRecordsThroughTheModule, OlderRecordsLoadWithTheDefaultsOfWhatThey
     ASSERT_GE(saved[0].size(), 8u);
     memcpy(&version, saved[0].data() + 4, 4);
     EXPECT_EQ(version, kCurrentVersion);
+    window.Close();
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
+}
+
+// An early label's record keeps the label's own block inside the common part: the label reads it there, and the
+// record is saved again with the block after the common part.
+TEST_F(ControlRecordsThroughTheModule, AnEarlyLabelReadsItsOwnBlockFromInsideTheCommonPart) {
+  struct Early {
+    uint32_t version, baseVersion;
+  };
+  const Early earlies[] = {{602, 602}, {604, 604}, {605, 604}};
+  int round = 0;
+  for (const Early& early : earlies) {
+    SCOPED_TRACE(testing::Message() << "version " << early.version);
+    LabelFields autumn;
+    autumn.place = {16, 16, 120, 20};
+    autumn.caption = L"Autumn";
+    LabelPart legacy;
+    legacy.effectEnabled = 0;
+    legacy.displayFlag = 1;
+    OpenWindow& window = Open(
+        Window(L"Premiers" + std::to_wstring(++round))
+            .Size(300, 80)
+            .Add(Handwritten(
+                L"LIB_Automne",
+                [&](const LabelFields& f) { return LabelRecord(f, early.version, early.baseVersion, false, &legacy); },
+                autumn)));
+    ControlHandle label = window[L"LIB_Automne"];
+    ASSERT_TRUE(label.Exists());
+    EXPECT_EQ(label.Text(Property::kCaption), L"Autumn");
+    EXPECT_EQ(label.Text(Property::kRichTextSwitch), L"1");
+    EXPECT_EQ(label.Text(Property::kInitialAnimation), L"0");
+
+    const std::vector<std::vector<uint8_t>> saved = SplitBlock(SavedControls(window.Hwnd()));
+    ASSERT_EQ(saved.size(), 1u);
+    RecordWriter writer;
+    legacy.Write(writer);
+    const std::vector<uint8_t> block = writer.Take();
+    ASSERT_GE(saved[0].size(), block.size());
+    EXPECT_EQ(std::vector<uint8_t>(saved[0].end() - block.size(), saved[0].end()), block);
     window.Close();
     EXPECT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
   }

@@ -17,6 +17,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "core/streams/memory_stream.h"
 #include "core/system/deferred_window_positions.h"
 #include "draw/services/anchoring_by_kind.h"
 #include "draw/services/deferred_updates.h"
@@ -552,6 +553,29 @@ TEST_F(Anchoring, DescriptionBuffersCloneControlsOfTheSameTypeOnly) {
   clone->SetProprieteParId(Property::Description, description);
   EXPECT_EQ(clone->Geometrie().nLargeur96, 123);
   clone->nLibereReference();
+
+  // The buffer holds the type's own parts after the common one, and gives them back.
+  class AvecPartPropre : public ChampAncre {
+   public:
+    void SauveDescriptionType(CFluxMemoire& flux) override {
+      SauveDescription(flux, this);
+      flux.EcritEntier(uint32_t(nPropre));
+    }
+    void ChargeDescriptionType(CFluxMemoire& flux) override {
+      ChargeDescription(flux, this);
+      nPropre = int32_t(flux.LitEntier());
+    }
+    int32_t nPropre = 0;
+  };
+  auto* source = new AvecPartPropre;
+  source->nPropre = 77;
+  CValeur complete;
+  source->GetProprieteParId(Property::Description, complete);
+  auto* copy = new AvecPartPropre;
+  copy->SetProprieteParId(Property::Description, complete);
+  EXPECT_EQ(copy->nPropre, 77);
+  copy->nLibereReference();
+  source->nLibereReference();
 
   class AutreType : public ChampAncre {
    public:

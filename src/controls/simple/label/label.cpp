@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include "bridge/context/application_texts.h"
 #include "bridge/values/value_readers.h"
@@ -893,8 +894,17 @@ void CChampLibelle::ChargeDescriptionType(CFluxMemoire& flux) {
   if (CElementStyleFenetre* pclStyle = pclGetStyleLibelle())
     pclStyle->cadre().styleLibelle.SetRTF(pclStyle->cadre().styleLibelle.nGetRTF(), this);
   m_sDernierTexte.Affecte(pszGetLibelle());
-  if (nVersionCommune <= kVersionCommuneAvecBloc) return;
+  // A record that held its block inside the common part has no block after it.
+  if (nVersionCommune <= kVersionCommuneAvecBloc || std::exchange(m_bBlocDansPartieCommune, false)) return;
+  LitBlocTexteStatique(flux);
+}
 
+void CChampLibelle::ChargeDescriptionAncienne(CFluxMemoire& flux) {
+  LitBlocTexteStatique(flux);
+  m_bBlocDansPartieCommune = true;
+}
+
+void CChampLibelle::LitBlocTexteStatique(CFluxMemoire& flux) {
   ox::BlocLu bloc(flux);
   bloc.Ouvre();
   const uint32_t nVersion = nLitVersion(flux, kVersionBlocMin, kVersionBlocMax);

@@ -154,6 +154,8 @@ class CChampLibelle : public CChampStandard {
   // Description record.
   void SauveDescriptionType(CFluxMemoire& flux) override;
   void ChargeDescriptionType(CFluxMemoire& flux) override;
+  // Records older than 608 hold the label's block inside the common part.
+  void ChargeDescriptionAncienne(CFluxMemoire& flux) override;
 
   // Display: style element, off-screen rendering, colours, font.
   CElementStyleFenetre* pclGetStyleLibelle() const;
@@ -193,6 +195,8 @@ class CChampLibelle : public CChampStandard {
   void VerifieTroncature();
   void EcritValeurMasque(CFluxMemoire& flux) const;
   void LitValeurMasque(CFluxMemoire& flux);
+  // The label's block of its description: its effect, ellipsis, mask and auxiliary record.
+  void LitBlocTexteStatique(CFluxMemoire& flux);
 
   std::unique_ptr<CDefilementLibelle> m_pclDefilement;
   int32_t m_nGenreEffet = ox::kEffetAucun;
@@ -214,6 +218,7 @@ class CChampLibelle : public CChampStandard {
   bool m_bHorsEcran = false;
   CDCMemoire m_cache;
   bool m_bUtf8 = false;
+  bool m_bBlocDansPartieCommune = false;  // while a description is read: its block was inside the common part
 };
 
 #endif  // CONTROLS_SIMPLE_LABEL_LABEL_H_
