@@ -11,6 +11,7 @@
 #include "bridge/exports/module/property_table.h"
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_help.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_interceptions.h"
@@ -129,14 +130,20 @@ TEST_F(MessagesTest, CommonAnswersOfTheControllerAndTheMap) {
   EXPECT_TRUE(champ->bProcedureFenetreInterne());
 
   // The filter query of a window procedure: painting is swallowed while the control or its window is suspended.
+  const auto filtre = [&](MSG& message) {
+    return ox::nEnvoieRequete(champ->hGetHwnd(), ox::kMessageFilterQuery, 0, reinterpret_cast<LPARAM>(&message),
+                              &message);
+  };
   MSG peinture{champ->hGetHwnd(), WM_PAINT, 0, 0, 0, {0, 0}};
-  EXPECT_EQ(Envoie(ox::kMessageFilterQuery, 0, reinterpret_cast<LPARAM>(&peinture)), 0);
+  EXPECT_EQ(filtre(peinture), 0);
   fenetre->SetSuspendu(true);
-  EXPECT_EQ(Envoie(ox::kMessageFilterQuery, 0, reinterpret_cast<LPARAM>(&peinture)), ox::kFilterSwallow);
+  EXPECT_EQ(filtre(peinture), ox::kFilterSwallow);
+  // A record that no procedure of the library registered is never read.
+  EXPECT_EQ(Envoie(ox::kMessageFilterQuery, 0, reinterpret_cast<LPARAM>(&peinture)), 0);
   fenetre->SetSuspendu(false);
   MSG touche{champ->hGetHwnd(), WM_KEYDOWN, 0, 0, 0, {0, 0}};
   champ->SetSuspendu(true);
-  EXPECT_EQ(Envoie(ox::kMessageFilterQuery, 0, reinterpret_cast<LPARAM>(&touche)), 0);
+  EXPECT_EQ(filtre(touche), 0);
   champ->SetSuspendu(false);
 }
 
@@ -503,6 +510,15 @@ TEST_F(MessagesTest, APropertyRequestThatNoThreadOfTheLibrarySentIsIgnored) {
                                reinterpret_cast<LPARAM>(tampon), tampon),
             0);
   EXPECT_EQ(tampon[0], 'S');  // in the control's code page or in UTF-16, as the window reads texts
+
+  // The size constraint writes into its rectangles: a rectangle wider than the maximum width is clamped only when
+  // a request of the library registered it.
+  libelle->Geometrie().nLargeurMax96 = 50;
+  RECT forge{0, 0, 500, 20}, demande{0, 0, 500, 20};
+  EXPECT_EQ(SendMessageW(libelle->hGetHwnd(), ox::kMessageConstrainSize, reinterpret_cast<WPARAM>(&forge), 0), 0);
+  EXPECT_EQ(forge.right, 500);
+  ox::nEnvoieRequete(libelle->hGetHwnd(), ox::kMessageConstrainSize, reinterpret_cast<WPARAM>(&demande), 0, &demande);
+  EXPECT_LT(demande.right, 500);
   libelle->Detruit();
   libelle->nLibereReference();
 }
