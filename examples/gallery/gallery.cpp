@@ -1,20 +1,20 @@
-// The gallery: a page per family of controls (see pages.h), each a window of the library opened by name.
+// The gallery: a page per family of controls (see pages.h), each a window of the library opened by name, and the
+// index window whose buttons open them (gallery_index.h).
 //
-// usage: gallery                      opens and closes every page, and says what it did
-//        gallery --show               shows every page, until all of their windows are closed
-//        gallery --screenshots FOLDER writes each page to FOLDER\<page>.png, then ends
+// usage: gallery                      opens and closes the index and every page, and says what it did
+//        gallery --show               shows the index, which opens the pages, until the index is closed
+//        gallery --screenshots FOLDER writes each page to FOLDER\<page>.png and the index to FOLDER\index.png,
+//                                     then ends
 #include <windows.h>
 
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
-#include <deque>
-#include <exception>
-#include <memory>
 #include <string>
 
 #include "authoring.h"
 #include "drawing/gdi_holders.h"
+#include "gallery_index.h"
 #include "pages.h"
 #include "screenshot.h"
 
@@ -46,29 +46,54 @@ void WaitUntilShown(HWND window, COLORREF background) {
   GdiFlush();
 }
 
-// An open page: its window and the content whose event code refers to it.
-struct OpenPage {
-  ox::gallery::PageContent content;
-  std::unique_ptr<ox::authoring::OpenWindow> window;
-};
-
-bool Open(ox::authoring::Host& host, const ox::gallery::Page& page, OpenPage& open) {
-  page.build(open.content);
-  try {
-    open.window = std::make_unique<ox::authoring::OpenWindow>(host.Open(open.content.design));
-    if (open.content.events) open.content.events(*open.window);
-  } catch (const std::exception& failure) {
-    fprintf(stderr, "gallery: page %s: %s\n", page.name, failure.what());
-    return false;
-  }
-  const HWND window = open.window->Hwnd();
-  if (!window) return false;
+// Makes the window the foreground one and waits until it shows, to be captured.
+void BringForward(HWND window) {
   SetForegroundWindow(window);
   // Wine activates the first window of a process before it makes it the foreground window, and tells it so with a
   // WM_NCACTIVATE that draws an inactive caption; becoming the foreground window later repaints nothing.
   if (GetForegroundWindow() == window && GetActiveWindow() == window) SendMessageW(window, WM_NCACTIVATE, TRUE, 0);
   WaitUntilShown(window, ox::gallery::kPageColour);
+}
+
+bool Save(const wchar_t* folder, const char* name, HWND window) {
+  const std::wstring path = std::wstring(folder) + L"\\" + std::wstring(name, name + strlen(name)) + L".png";
+  if (!ox::gallery::SaveScreenshot(window, path.c_str())) return false;
+  printf("gallery: wrote %ls\n", path.c_str());
   return true;
+}
+
+// Each page alone on the screen, opened, captured when asked and closed again; then the index, the same way.
+int EveryPage(ox::authoring::Host& host, const wchar_t* screenshots) {
+  int status = 0;
+  for (const ox::gallery::Page& page : ox::gallery::Pages()) {
+    ox::gallery::OpenPage open;
+    if (!ox::gallery::OpenPageWindow(host, page, open)) {
+      status = 1;
+      continue;
+    }
+    printf("gallery: opened %s\n", page.name);
+    BringForward(open.window->Hwnd());
+    if (screenshots && !Save(screenshots, page.name, open.window->Hwnd())) status = 1;
+    open.window->Close();
+  }
+  ox::gallery::Index index(host);
+  if (!index.Open()) return 1;
+  printf("gallery: opened the index\n");
+  BringForward(index.Hwnd());
+  if (screenshots && !Save(screenshots, "index", index.Hwnd())) status = 1;
+  return status;
+}
+
+// The index on the screen, until the user closes it.
+int ShowIndex(ox::authoring::Host& host) {
+  ox::gallery::Index index(host);
+  if (!index.Open()) return 1;
+  BringForward(index.Hwnd());
+  while (index.IsOpen()) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+    PumpPending();
+  }
+  return 0;
 }
 
 int Run(int argc, wchar_t** argv) {
@@ -90,40 +115,7 @@ int Run(int argc, wchar_t** argv) {
     fprintf(stderr, "gallery: cannot start ox220obj.dll (%s)\n", host.Failure().c_str());
     return 1;
   }
-  int status = 0;
-  std::deque<OpenPage> pages;
-  for (const ox::gallery::Page& page : ox::gallery::Pages()) {
-    OpenPage& open = pages.emplace_back();
-    if (!Open(host, page, open)) {
-      status = 1;
-      continue;
-    }
-    printf("gallery: opened %s\n", page.name);
-    if (screenshots) {
-      // One at a time, each alone on the screen.
-      const std::wstring path =
-          std::wstring(screenshots) + L"\\" + std::wstring(page.name, page.name + strlen(page.name)) + L".png";
-      if (ox::gallery::SaveScreenshot(open.window->Hwnd(), path.c_str())) {
-        printf("gallery: wrote %ls\n", path.c_str());
-      } else {
-        status = 1;
-      }
-    }
-    if (!show) open.window->Close();
-  }
-  if (show) {
-    // Until every page's window is closed.
-    auto anyOpen = [&] {
-      for (const OpenPage& open : pages)
-        if (open.window && open.window->IsOpen()) return true;
-      return false;
-    };
-    while (anyOpen()) {
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
-      PumpPending();
-    }
-  }
-  return status;
+  return show ? ShowIndex(host) : EveryPage(host, screenshots);
 }
 
 }  // namespace

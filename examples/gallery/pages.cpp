@@ -1,5 +1,10 @@
 #include "pages.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+
 namespace ox::gallery {
 namespace {
 
@@ -11,11 +16,28 @@ std::vector<Page>& AllPages() {
 }  // namespace
 
 bool RegisterPage(const Page& page) {
-  AllPages().push_back(page);
+  // In the order of their names, whatever order the pages' files were linked in.
+  std::vector<Page>& pages = AllPages();
+  pages.insert(std::upper_bound(pages.begin(), pages.end(), page,
+                                [](const Page& a, const Page& b) { return strcmp(a.name, b.name) < 0; }),
+               page);
   return true;
 }
 
 const std::vector<Page>& Pages() { return AllPages(); }
+
+bool OpenPageWindow(authoring::Host& host, const Page& page, OpenPage& open) {
+  open.content = PageContent{};
+  page.build(open.content);
+  try {
+    open.window = std::make_unique<authoring::OpenWindow>(host.Open(open.content.design));
+    if (open.content.events) open.content.events(*open.window);
+  } catch (const std::exception& failure) {
+    fprintf(stderr, "gallery: page %s: %s\n", page.name, failure.what());
+    return false;
+  }
+  return open.window->Hwnd() != nullptr;
+}
 
 authoring::Control Heading(const wchar_t* name, const wchar_t* text, int32_t x, int32_t y, int32_t width) {
   constexpr int32_t kHeadingPoints = 14;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,15 @@ struct Page {
 
 bool RegisterPage(const Page& page);
 const std::vector<Page>& Pages();
+
+// An open page: its window and the content whose event code refers to it.
+struct OpenPage {
+  PageContent content;
+  std::unique_ptr<authoring::OpenWindow> window;
+};
+// Builds the page, opens its window and attaches its code. False, with the reason on standard error, when the
+// window does not open.
+bool OpenPageWindow(authoring::Host& host, const Page& page, OpenPage& open);
 
 // A page's heading and the line under it, in the gallery's look.
 authoring::Control Heading(const wchar_t* name, const wchar_t* text, int32_t x, int32_t y, int32_t width);

@@ -12,6 +12,7 @@
 #include "core/errors/error_definitions.h"
 #include "core/objects/counted_reference.h"
 #include "core/streams/memory_stream.h"
+#include "core/system/sent_requests.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ CChamp* pclDupliqueChamp(CChamp& source, const CDemandeDuplication& demande, CXE
   if (CChampStandard* pclStandard = pclCopie->pclGetSupport()) pclStandard->AppliqueDPI();
   if (hParent != nullptr) {
     if (source.bThreadDifferent()) {
-      SendMessageW(hParent, ox::kMessageRemoteWindowCreation, reinterpret_cast<WPARAM>(pclCopie), 1);
+      ox::nEnvoieRequete(hParent, ox::kMessageRemoteWindowCreation, reinterpret_cast<WPARAM>(pclCopie), 1, pclCopie);
     } else {
       CChaine sRaison;
       if (!pclCopie->bCreeFenetre(hParent, 1, &sRaison, nullptr)) {

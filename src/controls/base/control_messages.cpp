@@ -15,6 +15,7 @@
 #include "controls/base/window_menu_host.h"
 #include "controls/base/window_options.h"
 #include "controls/base/window_paint_host.h"
+#include "core/system/sent_requests.h"
 #include "draw/elements/style_element.h"
 #include "draw/frames/frame_caption.h"
 #include "draw/rich_text/rich_text_editor.h"
@@ -191,7 +192,7 @@ LRESULT CChamp::nTraiteDessinElement(WPARAM wParam, LPARAM lParam) {
     if (!pclFenetre) pclFenetre = pclGetMenusFenetre();
     return pclFenetre && pclFenetre->bDessineElementMenu(*pDessin) ? 1 : 0;
   }
-  if (pDessin->hwndItem) SendMessageW(pDessin->hwndItem, ox::kMessageReflectDrawItem, wParam, lParam);
+  if (pDessin->hwndItem) ox::nEnvoieRequete(pDessin->hwndItem, ox::kMessageReflectDrawItem, wParam, lParam, pDessin);
   return 1;
 }
 
@@ -207,7 +208,7 @@ LRESULT CChamp::nTraiteMesureElement(WPARAM wParam, LPARAM lParam) {
   const HWND hWnd = hGetHwnd();
   for (HWND hEnfant = hWnd ? GetWindow(hWnd, GW_CHILD) : nullptr; hEnfant; hEnfant = GetWindow(hEnfant, GW_HWNDNEXT)) {
     if (static_cast<WPARAM>(GetDlgCtrlID(hEnfant)) != wParam) continue;
-    SendMessageW(hEnfant, ox::kMessageReflectMeasureItem, wParam, lParam);
+    ox::nEnvoieRequete(hEnfant, ox::kMessageReflectMeasureItem, wParam, lParam, pMesure);
     break;
   }
   return 1;
@@ -412,8 +413,9 @@ void CChamp::DoubleClic(int32_t, int32_t) {}
 // ---- The filter query
 
 LRESULT CChamp::nFiltreMessage(WPARAM, LPARAM lParam) {
+  // The record is read: only one that the library's own procedure registered (`ox::nEnvoieRequete`).
   const auto* pMessage = reinterpret_cast<const MSG*>(lParam);
-  if (!pMessage) return 0;
+  if (!ox::bRequeteEnregistree(ox::kMessageFilterQuery, pMessage)) return 0;
   CChamp* pclFenetre = pclGetChampFenetreMere();
   ox::WindowPaintHost* pclPeinture = pclGetHotePeintureMere();
   switch (pMessage->message) {

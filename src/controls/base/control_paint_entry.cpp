@@ -20,6 +20,7 @@
 #include "core/objects/counted_reference.h"
 #include "core/system/clock.h"
 #include "core/system/owned_handle.h"
+#include "core/system/sent_requests.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "draw/timers/timer.h"
@@ -608,8 +609,8 @@ void CChamp::SetAffichageActif(bool bActif) {
   if (bThreadDifferent()) {
     CValeur valeur;
     valeur.SetType1(bActif);
-    SendMessageW(hGetHwnd(), ox::kMessageRemotePropertyWrite, WPARAM(Property::DisplayActive),
-                 reinterpret_cast<LPARAM>(&valeur));
+    ox::nEnvoieRequete(hGetHwnd(), ox::kMessageRemotePropertyWrite, WPARAM(Property::DisplayActive),
+                       reinterpret_cast<LPARAM>(&valeur), &valeur);
     return;
   }
   if (m_peinture.bAffichageActifApplique == !bActif) return;

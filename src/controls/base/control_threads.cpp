@@ -7,6 +7,7 @@
 #include "controls/base/control_messages.h"
 #include "controls/base/keep_alive.h"
 #include "core/errors/error.h"
+#include "core/system/sent_requests.h"
 #include "draw/text/text_style.h"
 
 namespace ox {
@@ -30,21 +31,24 @@ bool CChamp::bHorsThreadPrincipal() {
 bool CChamp::bRedirigeEcriture(Property nPropriete, CValeur& valeur) {
   if (!bThreadDifferent()) return false;
   // Sent, not posted: the value lives on the caller's stack until the window's thread is done with it.
-  SendMessageW(hGetHwnd(), ox::kMessageRemotePropertyWrite, static_cast<WPARAM>(nPropriete),
-               reinterpret_cast<LPARAM>(&valeur));
+  ox::nEnvoieRequete(hGetHwnd(), ox::kMessageRemotePropertyWrite, static_cast<WPARAM>(nPropriete),
+                     reinterpret_cast<LPARAM>(&valeur), &valeur);
   return true;
 }
 
 bool CChamp::bRedirigeLecture(Property nPropriete, CValeur& valeur) {
   if (!bThreadDifferent()) return false;
-  SendMessageW(hGetHwnd(), ox::kMessageRemotePropertyRead, static_cast<WPARAM>(nPropriete),
-               reinterpret_cast<LPARAM>(&valeur));
+  ox::nEnvoieRequete(hGetHwnd(), ox::kMessageRemotePropertyRead, static_cast<WPARAM>(nPropriete),
+                     reinterpret_cast<LPARAM>(&valeur), &valeur);
   return true;
 }
 
+// The handlers below serve only the requests that this process is sending (`ox::nEnvoieRequete`): the message
+// reaches the window from any program, with whatever address it holds.
+
 LRESULT CChamp::nTraiteEcritureProprieteDistante(WPARAM wParam, LPARAM lParam) {
   auto* pValeur = reinterpret_cast<CValeur*>(lParam);
-  if (!pValeur) return 0;
+  if (!ox::bRequeteEnregistree(ox::kMessageRemotePropertyWrite, pValeur)) return 0;
   // The caller's error stays with the guarded form's record; the writing thread sees the value changed.
   bSetProprieteParId(static_cast<Property>(wParam), *pValeur, nullptr);
   return 1;
@@ -52,19 +56,20 @@ LRESULT CChamp::nTraiteEcritureProprieteDistante(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CChamp::nTraiteLectureProprieteDistante(WPARAM wParam, LPARAM lParam) {
   auto* pValeur = reinterpret_cast<CValeur*>(lParam);
-  if (!pValeur) return 0;
+  if (!ox::bRequeteEnregistree(ox::kMessageRemotePropertyRead, pValeur)) return 0;
   return bGetProprieteParId(static_cast<Property>(wParam), *pValeur, nullptr) ? 1 : 0;
 }
 
 LRESULT CChamp::nTraiteCreationFenetreDistante(WPARAM wParam, LPARAM lParam) {
   auto* pclNouveau = reinterpret_cast<CChamp*>(wParam);
-  if (!pclNouveau) return 0;
+  if (!ox::bRequeteEnregistree(ox::kMessageRemoteWindowCreation, pclNouveau)) return 0;
   return pclNouveau->CreeFenetreSysteme(lParam != 0, hGetHwnd(), nullptr) ? 1 : 0;
 }
 
 LRESULT CChamp::nCreeSaisieRiche(WPARAM wParam, LPARAM) {
   auto* pclStyle = reinterpret_cast<CStyleTexte*>(wParam);
   if (!pclStyle) return 0;
+  if (!ox::bRequeteEnregistree(ox::kMessageCreateRichEditor, pclStyle)) return 1;
   // Only the thread that owns the style's parent window makes the editor there.
   const HWND hParent = pclStyle->hGetFenetreParente();
   if (hParent && GetWindowThreadProcessId(hParent, nullptr) == GetCurrentThreadId()) pclStyle->CreeSaisieRiche();

@@ -12,6 +12,7 @@
 #include "controls/base/standard_control.h"
 #include "controls/base/windowed_control.h"
 #include "core/system/owned_handle.h"
+#include "core/system/sent_requests.h"
 #include "draw/frames/frame_style.h"
 
 namespace ox {
@@ -228,8 +229,11 @@ LRESULT CControleurStandard::OnNcLButtonDown(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CControleurStandard::OnContraintTaille(WPARAM wParam, LPARAM lParam) {
   if (!m_pclChamp) return 0;
-  if (auto* prcCadre = reinterpret_cast<RECT*>(lParam)) m_pclChamp->AgranditPourCadre(*prcCadre);
-  if (auto* prcLimite = reinterpret_cast<RECT*>(wParam)) m_pclChamp->LimiteRectangle(*prcLimite);
+  // Each rectangle is written to: only one that this process registered for the request (`ox::RequeteEnvoyee`).
+  auto* prcCadre = reinterpret_cast<RECT*>(lParam);
+  auto* prcLimite = reinterpret_cast<RECT*>(wParam);
+  if (ox::bRequeteEnregistree(ox::kMessageConstrainSize, prcCadre)) m_pclChamp->AgranditPourCadre(*prcCadre);
+  if (ox::bRequeteEnregistree(ox::kMessageConstrainSize, prcLimite)) m_pclChamp->LimiteRectangle(*prcLimite);
   return 0;
 }
 
@@ -276,7 +280,10 @@ LRESULT CControleurStandard::OnLitValeur(WPARAM, LPARAM) {
 
 LRESULT CControleurStandard::OnLitTexte(WPARAM wParam, LPARAM lParam) {
   if (!m_pclChamp) return 0;
-  return m_pclChamp->nLitTexteDansTampon(reinterpret_cast<void*>(lParam), static_cast<int32_t>(wParam));
+  // The text is written into the buffer: only one that this process registered for the request.
+  auto* pTampon = reinterpret_cast<void*>(lParam);
+  if (!ox::bRequeteEnregistree(ox::kMessageReadText, pTampon)) return 0;
+  return m_pclChamp->nLitTexteDansTampon(pTampon, static_cast<int32_t>(wParam));
 }
 
 LRESULT CControleurStandard::OnLongueurTexte(WPARAM, LPARAM) {
@@ -291,7 +298,9 @@ LRESULT CControleurStandard::OnRequeteProtegee(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CControleurStandard::OnLitTexteElement(WPARAM wParam, LPARAM lParam) {
   if (!m_pclChamp) return 0;
-  return m_pclChamp->nLitTexteElement(reinterpret_cast<void*>(lParam), LOWORD(wParam), HIWORD(wParam));
+  auto* pTampon = reinterpret_cast<void*>(lParam);
+  if (!ox::bRequeteEnregistree(ox::kMessageReadElementText, pTampon)) return 0;
+  return m_pclChamp->nLitTexteElement(pTampon, LOWORD(wParam), HIWORD(wParam));
 }
 
 LRESULT CControleurStandard::OnLongueurTexteElement(WPARAM wParam, LPARAM) {

@@ -14,6 +14,7 @@
 #include "controls/base/paint_options.h"
 #include "core/errors/error.h"
 #include "core/system/owned_handle.h"
+#include "core/system/sent_requests.h"
 #include "draw/context/drawing_context.h"
 
 namespace {
@@ -104,8 +105,11 @@ LRESULT CChampWin32::nTraiteSurvol(WPARAM, LPARAM) {
 }
 
 LRESULT CChampWin32::nTraiteAgrandissement(WPARAM wParam, LPARAM lParam) {
-  if (lParam) AgranditPourCadre(*reinterpret_cast<RECT*>(lParam));
-  if (wParam) LimiteRectangle(*reinterpret_cast<RECT*>(wParam));
+  // Only rectangles that the library registered for the request are written to.
+  auto* prcCadre = reinterpret_cast<RECT*>(lParam);
+  auto* prcLimite = reinterpret_cast<RECT*>(wParam);
+  if (ox::bRequeteEnregistree(ox::kMessageConstrainSize, prcCadre)) AgranditPourCadre(*prcCadre);
+  if (ox::bRequeteEnregistree(ox::kMessageConstrainSize, prcLimite)) LimiteRectangle(*prcLimite);
   return 0;
 }
 

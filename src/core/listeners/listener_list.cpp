@@ -4,6 +4,8 @@
 #include <cstring>
 #include <new>
 
+#include "core/system/sent_requests.h"
+
 int32_t CTableauPointeurs::nAjoute(void* pointeur) {
   const int32_t index = nNombre;
   FixeNombre(nNombre + 1);
@@ -97,9 +99,13 @@ void CListeEcouteursApplication::Signale() {
   HWND fenetre = gFenetrePrincipale ? gFenetrePrincipale() : nullptr;
   if (fenetre == nullptr) return;
   AjouteReference();
-  if (!PostMessageW(fenetre, ox::kMessageDiffuseEcouteurs, reinterpret_cast<WPARAM>(this), 0)) LibereReference();
+  CListeEcouteurs* pclListe = this;
+  if (!ox::bPosteRequete(fenetre, ox::kMessageDiffuseEcouteurs, reinterpret_cast<WPARAM>(pclListe), 0, pclListe))
+    LibereReference();
 }
 
 void CListeEcouteursApplication::TraiteMessage(WPARAM conteneur) {
-  if (conteneur != 0) reinterpret_cast<CListeEcouteurs*>(conteneur)->Diffuse();
+  // Any program can post the message: only a list that this process posted is notified.
+  auto* pclListe = reinterpret_cast<CListeEcouteurs*>(conteneur);
+  if (ox::bRetireRequetePostee(ox::kMessageDiffuseEcouteurs, pclListe)) pclListe->Diffuse();
 }

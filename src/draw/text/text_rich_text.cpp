@@ -5,6 +5,7 @@
 #include "controls/base/control.h"
 #include "core/colours/colour.h"
 #include "core/objects/counted_reference.h"
+#include "core/system/sent_requests.h"
 #include "draw/context/drawing_context.h"
 #include "draw/rich_text/rich_text_editor.h"
 #include "draw/services/library_module.h"
@@ -37,7 +38,7 @@ void CStyleTexte::CreeSaisieRiche() {
   if (!hParent) return;
   if (GetWindowThreadProcessId(hParent, nullptr) != GetCurrentThreadId()) {
     // A window belongs to its thread: the parent's thread makes the editor, and this call waits for it.
-    SendMessageW(hParent, ox::kMessageCreeSaisieRiche, reinterpret_cast<WPARAM>(this), 0);
+    ox::nEnvoieRequete(hParent, ox::kMessageCreeSaisieRiche, reinterpret_cast<WPARAM>(this), 0, this);
     return;
   }
   ConfigEditeurRiche config;

@@ -12,6 +12,7 @@
 #include "controls/base/keep_alive.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
+#include "core/system/sent_requests.h"
 #include "draw/fonts/dpi_source.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/message_bar/status_bar_pane.h"
@@ -413,7 +414,9 @@ ox::Handled CBarreMessage::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lP
       return ox::Handled::Yes;
     }
     case ox::kMessageReflectDrawItem:  // the draw-item request that the window reflects to the bar
-      if (lParam) DessinePartie(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      // Only a request that the window reflected: another program's would hand over any address.
+      if (ox::bRequeteEnregistree(nMessage, reinterpret_cast<const void*>(lParam)))
+        DessinePartie(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       lResultat = TRUE;
       return ox::Handled::Yes;
     case WM_PAINT:

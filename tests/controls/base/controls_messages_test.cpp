@@ -11,6 +11,7 @@
 #include "bridge/exports/module/property_table.h"
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_help.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_interceptions.h"
@@ -24,6 +25,7 @@
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "core/system/owned_handle.h"
+#include "core/system/sent_requests.h"
 #include "messages_test_support.h"
 #include "support/input.h"
 #include "support/message_sequence.h"
@@ -128,14 +130,20 @@ TEST_F(MessagesTest, CommonAnswersOfTheControllerAndTheMap) {
   EXPECT_TRUE(champ->bProcedureFenetreInterne());
 
   // The filter query of a window procedure: painting is swallowed while the control or its window is suspended.
+  const auto filtre = [&](MSG& message) {
+    return ox::nEnvoieRequete(champ->hGetHwnd(), ox::kMessageFilterQuery, 0, reinterpret_cast<LPARAM>(&message),
+                              &message);
+  };
   MSG peinture{champ->hGetHwnd(), WM_PAINT, 0, 0, 0, {0, 0}};
-  EXPECT_EQ(Envoie(ox::kMessageFilterQuery, 0, reinterpret_cast<LPARAM>(&peinture)), 0);
+  EXPECT_EQ(filtre(peinture), 0);
   fenetre->SetSuspendu(true);
-  EXPECT_EQ(Envoie(ox::kMessageFilterQuery, 0, reinterpret_cast<LPARAM>(&peinture)), ox::kFilterSwallow);
+  EXPECT_EQ(filtre(peinture), ox::kFilterSwallow);
+  // A record that no procedure of the library registered is never read.
+  EXPECT_EQ(Envoie(ox::kMessageFilterQuery, 0, reinterpret_cast<LPARAM>(&peinture)), 0);
   fenetre->SetSuspendu(false);
   MSG touche{champ->hGetHwnd(), WM_KEYDOWN, 0, 0, 0, {0, 0}};
   champ->SetSuspendu(true);
-  EXPECT_EQ(Envoie(ox::kMessageFilterQuery, 0, reinterpret_cast<LPARAM>(&touche)), 0);
+  EXPECT_EQ(filtre(touche), 0);
   champ->SetSuspendu(false);
 }
 
@@ -463,6 +471,56 @@ TEST_F(MessagesTest, AWorkerThreadsPropertyWriteRunsOnTheWindowsThread) {
   EXPECT_NE(sansFenetre.threadEcriture.load(), principal);
   EXPECT_EQ(sansFenetre.etat, 4);
   sansFenetre.AjouteReference();  // on the stack: never destroyed by its count
+}
+
+// A control whose caption is a fixed text.
+class ControleLibelle : public ControleMessages {
+ public:
+  void GetProprieteParId(Property nPropriete, CValeur& resultat) override {
+    if (nPropriete == Property::Caption) {
+      resultat.Affecte(CValeur(L"Sent"));
+      return;
+    }
+    ControleMessages::GetProprieteParId(nPropriete, resultat);
+  }
+};
+
+// Any program can send these messages with any address: a value that no thread of the library is sending is
+// neither written nor read, and the request answers 0.
+TEST_F(MessagesTest, APropertyRequestThatNoThreadOfTheLibrarySentIsIgnored) {
+  champ->etat = 2;
+  CValeur forgee(5);
+  EXPECT_EQ(Envoie(ox::kMessageRemotePropertyWrite, WPARAM(Property::State), reinterpret_cast<LPARAM>(&forgee)), 0);
+  EXPECT_EQ(champ->etat, 2);
+  EXPECT_EQ(champ->threadEcriture.load(), 0u);
+  CValeur lue(-1);
+  EXPECT_EQ(Envoie(ox::kMessageRemotePropertyRead, WPARAM(Property::State), reinterpret_cast<LPARAM>(&lue)), 0);
+  EXPECT_EQ(champ->threadLecture.load(), 0u);
+  EXPECT_EQ(nValeurEntier(lue), -1);
+
+  // A text read writes into the buffer: only into one that a request of the library registered.
+  auto* libelle = new ControleLibelle;
+  ASSERT_TRUE(libelle->Cree(*fenetre, 150, 20, 100, 30));
+  char tampon[16];
+  memset(tampon, 'x', sizeof tampon);
+  EXPECT_EQ(SendMessageW(libelle->hGetHwnd(), ox::kMessageReadText, sizeof tampon, reinterpret_cast<LPARAM>(tampon)),
+            0);
+  EXPECT_EQ(tampon[0], 'x');
+  EXPECT_GT(ox::nEnvoieRequete(libelle->hGetHwnd(), ox::kMessageReadText, sizeof tampon,
+                               reinterpret_cast<LPARAM>(tampon), tampon),
+            0);
+  EXPECT_EQ(tampon[0], 'S');  // in the control's code page or in UTF-16, as the window reads texts
+
+  // The size constraint writes into its rectangles: a rectangle wider than the maximum width is clamped only when
+  // a request of the library registered it.
+  libelle->Geometrie().nLargeurMax96 = 50;
+  RECT forge{0, 0, 500, 20}, demande{0, 0, 500, 20};
+  EXPECT_EQ(SendMessageW(libelle->hGetHwnd(), ox::kMessageConstrainSize, reinterpret_cast<WPARAM>(&forge), 0), 0);
+  EXPECT_EQ(forge.right, 500);
+  ox::nEnvoieRequete(libelle->hGetHwnd(), ox::kMessageConstrainSize, reinterpret_cast<WPARAM>(&demande), 0, &demande);
+  EXPECT_LT(demande.right, 500);
+  libelle->Detruit();
+  libelle->nLibereReference();
 }
 
 TEST_F(MessagesTest, DeferredRefreshIsPostedOnceForAnyNumberOfRequests) {

@@ -29,6 +29,16 @@ LRESULT CALLBACK Procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
   return DefWindowProcW(h, m, w, l);
 }
 
+// The message-only window that stands for the main window.
+HWND CreeFenetre() {
+  WNDCLASSW classe{};
+  classe.lpfnWndProc = Procedure;
+  classe.hInstance = GetModuleHandleW(nullptr);
+  classe.lpszClassName = L"OxListenerTest";
+  RegisterClassW(&classe);  // fails harmlessly when a test registered it already
+  return CreateWindowW(L"OxListenerTest", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, classe.hInstance, nullptr);
+}
+
 int Pompe() {
   int traites = 0;
   MSG msg;
@@ -40,12 +50,7 @@ int Pompe() {
 }
 
 TEST(Listeners, NotifiedLaterOnTheMainWindowInTheirOrder) {
-  WNDCLASSW classe{};
-  classe.lpfnWndProc = Procedure;
-  classe.hInstance = GetModuleHandleW(nullptr);
-  classe.lpszClassName = L"OxListenerTest";
-  RegisterClassW(&classe);
-  gFenetre = CreateWindowW(L"OxListenerTest", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, classe.hInstance, nullptr);
+  gFenetre = CreeFenetre();
   ASSERT_NE(gFenetre, nullptr);
   CListeEcouteursApplication::FixeFenetrePrincipale([] { return gFenetre; });
 
@@ -68,6 +73,27 @@ TEST(Listeners, NotifiedLaterOnTheMainWindowInTheirOrder) {
   EXPECT_EQ(Pompe(), 0);
   liste->LibereReference();
   EXPECT_EQ(journal, (std::vector<std::string>{"take c", "release c"}));
+  DestroyWindow(gFenetre);
+}
+
+// Any program can post the message with any address: a list that the library did not post for is left alone.
+TEST(Listeners, AMessageThatTheLibraryDidNotPostNotifiesNothing) {
+  gFenetre = CreeFenetre();
+  ASSERT_NE(gFenetre, nullptr);
+  CListeEcouteursApplication::FixeFenetrePrincipale(nullptr);
+
+  std::vector<std::string> journal;
+  Ecouteur a(journal, "a");
+  auto* liste = new CListeEcouteursApplication();
+  liste->AjouteEcouteurA(&a);
+  CListeEcouteurs* pclListe = liste;
+  liste->AjouteReference();  // what a notification would release
+  ASSERT_TRUE(PostMessageW(gFenetre, ox::kMessageDiffuseEcouteurs, reinterpret_cast<WPARAM>(pclListe), 0));
+  EXPECT_EQ(Pompe(), 1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"take a"}));
+  EXPECT_EQ(liste->nReferences(), 2);
+  liste->LibereReference();
+  liste->LibereReference();
   DestroyWindow(gFenetre);
 }
 

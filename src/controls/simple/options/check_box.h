@@ -6,6 +6,7 @@
 
 #include <stdint.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "controls/base/control_type.h"
@@ -65,6 +66,31 @@ inline constexpr int32_t kTextRememberValue = 4637;
 // The animated changes of an option: checked from unchecked, and the others.
 inline constexpr int32_t kTransitionChecking = 18;
 inline constexpr int32_t kTransitionUnchecking = 19;
+
+// How options stand in columns, one rule for the layout, its measures and the arrow keys: n options in c columns
+// take R = ceil(n / c) rows; the first n mod c columns hold R options each (every column when n is a multiple of
+// c) and the others R - 1, filled column after column.
+class ColonnesOptions {
+ public:
+  ColonnesOptions(int32_t nOptions, int32_t nColonnes)
+      : m_c(nColonnes > 0 ? nColonnes : 1),
+        m_R((std::max(nOptions, 0) + m_c - 1) / m_c),
+        m_r(std::max(nOptions, 0) % m_c) {}
+  int32_t nLignes() const { return m_R; }
+  int32_t nLignesColonne(int32_t k) const { return m_r == 0 || k < m_r ? m_R : m_R - 1; }
+  // The place of column k's first option.
+  int32_t nPremiere(int32_t k) const { return k * m_R - (m_r == 0 ? 0 : std::max(0, k - m_r)); }
+  // The column of the option at place i (0 for a place before the first).
+  int32_t nColonne(int32_t i) const {
+    if (m_R == 0 || i < 0) return 0;
+    const int32_t nLongues = m_r == 0 ? m_c : m_r;  // the columns of R rows come first
+    if (i < nLongues * m_R) return i / m_R;
+    return m_R > 1 ? nLongues + (i - nLongues * m_R) / (m_R - 1) : m_c - 1;
+  }
+
+ private:
+  int32_t m_c, m_R, m_r;
+};
 }  // namespace ox
 
 // The check box: a list of options (`COptionInterrupteur`), laid out in columns inside the control, each with
@@ -277,6 +303,9 @@ class CChampInterrupteur : public CChampWin32 {
 
  private:
   void LibereImagesCoche();
+  // The option on the same row in the next column (nSens 1) or the previous one (-1), skipping those that
+  // cannot be selected.
+  int32_t nOptionColonneVoisine(int32_t i, int32_t nSens);
 
   int32_t m_nColonnes = 1;
   bool m_bColonnesAuContenu = true;

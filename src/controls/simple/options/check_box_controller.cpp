@@ -9,6 +9,7 @@
 #include "controls/simple/options/check_box.h"
 #include "controls/simple/options/radio_button.h"
 #include "controls/simple/options/recorded_action.h"
+#include "core/system/sent_requests.h"
 
 namespace {
 // What the dialog code answers: the control wants the arrows, Tab and Enter itself.
@@ -113,8 +114,11 @@ ox::Handled CControleurInterrupteur::OnTaille(ox::SizeEvent& evenement) {
 
 LRESULT CControleurInterrupteur::OnContraintTaille(WPARAM wParam, LPARAM lParam) {
   if (!m_pclChamp) return 0;
-  if (auto* prcCadre = reinterpret_cast<RECT*>(lParam)) m_pclChamp->AgranditPourCadre(*prcCadre);
-  if (auto* prcLimite = reinterpret_cast<RECT*>(wParam)) Champ().AjusteRectangleMin(*prcLimite);
+  // Only rectangles that the library registered for the request are written to.
+  auto* prcCadre = reinterpret_cast<RECT*>(lParam);
+  auto* prcLimite = reinterpret_cast<RECT*>(wParam);
+  if (ox::bRequeteEnregistree(ox::kMessageConstrainSize, prcCadre)) m_pclChamp->AgranditPourCadre(*prcCadre);
+  if (ox::bRequeteEnregistree(ox::kMessageConstrainSize, prcLimite)) Champ().AjusteRectangleMin(*prcLimite);
   return 0;
 }
 

@@ -25,8 +25,6 @@ constexpr int32_t kPasIdeal = 5;
 // Measuring modes: the glyph at its nominal width, or as the option's glyph rectangle now is.
 constexpr int32_t kModeNominal = 1;
 constexpr int32_t kModeCourant = 0;
-
-int32_t nArrondiHaut(int32_t a, int32_t b) { return b > 0 ? (a + b - 1) / b : 0; }
 }  // namespace
 
 namespace ox {
@@ -41,8 +39,8 @@ class DispositionOptions {
     }
     P = int32_t(m_placees.size());
     C = champ.nGetNbColonnes();
-    R = nArrondiHaut(P, C);
-    r = P % C;
+    m_colonnes = ColonnesOptions(P, C);
+    R = m_colonnes.nLignes();
   }
 
   void Simple(const RECT& rect);
@@ -54,8 +52,7 @@ class DispositionOptions {
     option.Mesure(taille, m_pContexte, m_style, nLargeur, nMode == kModeNominal ? ox::kMeasureNominalGlyph : 0);
     return taille;
   }
-  // The rows of the column k: R for the first r columns (all of them when r is 0), then R - 1.
-  int32_t nLignesColonne(int32_t k) const { return r == 0 || k < r ? R : R - 1; }
+  int32_t nLignesColonne(int32_t k) const { return m_colonnes.nLignesColonne(k); }
   // Replaces the height and the step by the option's own height, when it has one and rows are not distributed.
   void TailleFixe(COptionInterrupteur& option, int32_t& nHauteur, int32_t& nPas) {
     int32_t w = 0, h = 0;
@@ -88,7 +85,8 @@ class DispositionOptions {
   CContexteDessin* m_pContexte;
   CElementStyleInterrupteur& m_style;
   std::vector<COptionInterrupteur*> m_placees;
-  int32_t P = 0, C = 1, R = 0, r = 0;
+  int32_t P = 0, C = 1, R = 0;
+  ColonnesOptions m_colonnes{0, 1};
   // Results of measuring the columns.
   int32_t T = 0, S = 0, E = 0;
   SIZE m_derniere{};
@@ -138,8 +136,11 @@ int32_t DispositionOptions::nPasLignes(int32_t A) {
   const int32_t g = m_champ.nGetNbOptions() > 0 ? m_champ.pclGetOption(0)->nGetTailleCoche(0) : 0;
   const bool bSecondaire = bTexteSecondaire();
   int32_t nPlusHaute = 0;
-  for (int32_t k = R - 1; k < P; k += R)
-    nPlusHaute = std::max<int32_t>(nPlusHaute, Mesure(*m_placees[size_t(k)], kLargeurLibre, kModeCourant).cy);
+  // The options of the last row: the last of each column that has every row.
+  for (int32_t k = 0; k < C && nLignesColonne(k) == R; ++k) {
+    const int32_t i = m_colonnes.nPremiere(k) + R - 1;
+    nPlusHaute = std::max<int32_t>(nPlusHaute, Mesure(*m_placees[size_t(i)], kLargeurLibre, kModeCourant).cy);
+  }
   const int32_t L = std::max(bSecondaire ? nPlusHaute : nPlusHaute - 4, g);
   return std::max((A - ox::kColumnMargin - L - 4) / (R - 1), L);
 }
@@ -391,7 +392,7 @@ void CChampInterrupteur::GetTailleIdeale(SIZE& taille) {
   if (!hGetHwnd() && !m_pclParamImage && !pclStyle->sImage.bVide()) ChargeImageCoche();
   const int32_t n = nGetNbOptions();
   const int32_t C = nGetNbColonnes();
-  const int32_t Rp = nArrondiHaut(n, C);
+  const ox::ColonnesOptions colonnes(n, C);
   const HWND hWnd = hGetHwnd();
   ox::WindowDc hdc(hWnd);
   CContexteDessin contexte(hdc.get(), POINT{}, 0);
@@ -411,7 +412,7 @@ void CChampInterrupteur::GetTailleIdeale(SIZE& taille) {
     pclOption->Mesure(t, &contexte, *pclStyle, kLargeurLibre, 0);
     nLargeurColonne = std::max<int32_t>(nLargeurColonne, t.cx + 3);
     nHauteurColonne += kPasIdeal + t.cy;
-    if (++nDansColonne == Rp) Ferme(false);
+    if (++nDansColonne == colonnes.nLignesColonne(nColonnes)) Ferme(false);
   }
   if (n > 0) Ferme(true);
   hdc.reset();
@@ -427,7 +428,7 @@ void CChampInterrupteur::AjusteRectangleMin(RECT& rect) {
   AjusteRectCadre(client);
   const int32_t cw = client.right - client.left, ch = client.bottom - client.top;
   const int32_t n = nGetNbOptions();
-  const int32_t Rp = nArrondiHaut(n, nGetNbColonnes());
+  const ox::ColonnesOptions colonnes(n, nGetNbColonnes());
   int32_t nTotal = 0, nPlusHaute = kPasIdeal, nColonnes = 0, nDansColonne = 0;
   int32_t nLargeurColonne = 0, nHauteurColonne = n == 1 ? 0 : kPasIdeal;
   const auto Ferme = [&](bool bDerniere) {
@@ -443,7 +444,7 @@ void CChampInterrupteur::AjusteRectangleMin(RECT& rect) {
     const RECT& coche = pclOption->GetRectCoche();
     nLargeurColonne = std::max<int32_t>(nLargeurColonne, coche.right - coche.left);
     nHauteurColonne += pclOption->nGetTailleCoche(0) + (pclOption->nGetIndice() < n - 1 ? kPasIdeal : 0);
-    if (++nDansColonne == Rp) Ferme(false);
+    if (++nDansColonne == colonnes.nLignesColonne(nColonnes)) Ferme(false);
   }
   if (n > 0) Ferme(true);
   if (cw < nTotal) rect.right += nTotal - cw;

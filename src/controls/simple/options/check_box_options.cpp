@@ -1,6 +1,7 @@
 // The option-level operations of the check box that its controller and keyboard use: the hit test, the neighbour
 // searches, the current option, the redraw of one option and the tooltip of the option under the mouse.
 #include <algorithm>
+#include <vector>
 
 #include "controls/base/keep_alive.h"
 #include "controls/simple/options/check_box.h"
@@ -43,22 +44,29 @@ int32_t CChampInterrupteur::nOptionPrecedente(int32_t i) {
   return ox::kNoOption;
 }
 
-int32_t CChampInterrupteur::nOptionColonnePrecedente(int32_t i) {
-  const int32_t c = nGetNbColonnes();
-  const int32_t r = (nGetNbOptions() - 1 + c) / c;
-  if (c < 2 || r < 1 || i < r || i >= nGetNbOptions()) return ox::kNoOption;
-  for (int32_t j = i - r; j >= 0; j -= r)
-    if (m_options[size_t(j)]->bSelectionnable()) return j;
-  return ox::kNoOption;
-}
+int32_t CChampInterrupteur::nOptionColonnePrecedente(int32_t i) { return nOptionColonneVoisine(i, -1); }
 
-int32_t CChampInterrupteur::nOptionColonneSuivante(int32_t i) {
+int32_t CChampInterrupteur::nOptionColonneSuivante(int32_t i) { return nOptionColonneVoisine(i, 1); }
+
+int32_t CChampInterrupteur::nOptionColonneVoisine(int32_t i, int32_t nSens) {
   const int32_t c = nGetNbColonnes();
-  const int32_t n = nGetNbOptions();
-  const int32_t r = (n - 1 + c) / c;
-  if (c < 2 || r < 1 || i < 0 || i >= n - r) return ox::kNoOption;
-  for (int32_t j = i + r; j < n; j += r)
-    if (m_options[size_t(j)]->bSelectionnable()) return j;
+  if (c < 2 || !bOptionValide(i)) return ox::kNoOption;
+  // The options in the columns that the layout fills: the displayed ones alone when it places only those.
+  std::vector<int32_t> placees;
+  for (int32_t j = 0; j < nGetNbOptions(); ++j)
+    if (!m_bPlaceesSeules || m_options[size_t(j)]->bAffichee()) placees.push_back(j);
+  const auto place = std::find(placees.begin(), placees.end(), i);
+  if (place == placees.end()) return ox::kNoOption;
+  const ox::ColonnesOptions colonnes(int32_t(placees.size()), c);
+  const int32_t p = int32_t(place - placees.begin());
+  const int32_t k = colonnes.nColonne(p), nLigne = p - colonnes.nPremiere(k);
+  // The option beside it on the same row, or the next selectable one beyond; a column too short to reach the row
+  // ends the search.
+  for (int32_t j = k + nSens; j >= 0 && j < c && nLigne < colonnes.nLignesColonne(j); j += nSens) {
+    const int32_t nPlace = colonnes.nPremiere(j) + nLigne;
+    const int32_t nOption = placees[size_t(nPlace)];
+    if (m_options[size_t(nOption)]->bSelectionnable()) return nOption;
+  }
   return ox::kNoOption;
 }
 

@@ -154,8 +154,8 @@ void CChampPotentiometre::LimiteRectangle(RECT& rc) {
   if (CElementStyleCurseur* pclStyle = pclGetStyleCurseur()) pclStyle->cadre().GetRectInterieur(rc, &interieur);
   const int32_t nMargeDroite = rc.right - interieur.right, nMargeBas = rc.bottom - interieur.bottom;
   const int32_t L = nLongueurCurseur(), T = nEpaisseurCurseur();
-  const int32_t nTravers =
-      T + 4 + (m_bGraduationsAvant ? ox::kSliderTickRoom : 0) + (m_bGraduationsApres ? ox::kSliderTickRoom : 0);
+  const int32_t nPlace = nPlaceGraduations();
+  const int32_t nTravers = T + 4 + (m_bGraduationsAvant ? nPlace : 0) + (m_bGraduationsApres ? nPlace : 0);
   const int32_t nLongueurMin = L + 6;
   int32_t nLargeur = interieur.right - interieur.left, nHauteur = interieur.bottom - interieur.top;
   if (bVertical()) {
@@ -340,6 +340,12 @@ int32_t CChampPotentiometre::nLongueurCurseur() const {
   return bVertical() ? r.bottom - r.top : r.right - r.left;
 }
 
+int32_t CChampPotentiometre::nPlaceGraduations() { return nDpiDepuis96(ox::kSliderTickRoom); }
+
+int32_t CChampPotentiometre::nLongueurGraduation() { return nDpiDepuis96(ox::kSliderTickLength); }
+
+int32_t CChampPotentiometre::nEpaisseurPiste() { return nDpiDepuis96(ox::kSliderTrackThickness); }
+
 int32_t CChampPotentiometre::nEpaisseurCurseur() const {
   const RECT& r = m_curseur.rect;
   return bVertical() ? r.right - r.left : r.bottom - r.top;
@@ -358,10 +364,16 @@ void CChampPotentiometre::CalculeDisposition(int32_t W, int32_t H) {
   if (W == 0 || H == 0) return;
   CElementStyleCurseur* pclStyle = pclGetStyleCurseur();
   if (!pclStyle) return;
+  // A built-in thumb takes the DPI that the control has now: its screen may have changed.
+  if (m_curseur.nGetRessource()) {
+    m_curseur.SetDpi(nDpiDepuis96(ox::kDesignDpi));
+    m_curseur.TailleDepuisImage();
+  }
   const int32_t L = nLongueurCurseur();
-  const int32_t off = (m_bGraduationsAvant ? ox::kSliderTickRoom : 0) - (m_bGraduationsApres ? ox::kSliderTickRoom : 0);
+  const int32_t nPlace = nPlaceGraduations();
+  const int32_t off = (m_bGraduationsAvant ? nPlace : 0) - (m_bGraduationsApres ? nPlace : 0);
   m_nDebutPiste = L / 2 + 2;
-  const int32_t e = ox::kSliderTrackThickness;
+  const int32_t e = nEpaisseurPiste();
   if (bVertical()) {
     m_nFinPiste = H - L / 2 - 3;
     pclStyle->cadre1.SetRect((W - e + off) / 2, m_nDebutPiste - 1, (W + e + off) / 2, m_nFinPiste);
@@ -379,13 +391,13 @@ void CChampPotentiometre::PlaceCurseur() {
   const int32_t p = nPositionDepuisValeur() - L / 2;
   m_rectCurseurPrecedent = m_curseur.rect;
   const RECT& piste = pclStyle->cadre1.rect;
-  const int32_t c = (ox::kSliderTrackThickness - T) / 2 + (bVertical() ? piste.left : piste.top);
+  const int32_t c = (nEpaisseurPiste() - T) / 2 + (bVertical() ? piste.left : piste.top);
   if (bVertical())
     m_curseur.rect = RECT{c, p, c + T, p + L};
   else
     m_curseur.rect = RECT{p, c, p + L, c + T};
-  m_nLigneAvant = c - ox::kSliderTickRoom;
-  m_nLigneApres = c + T + 2;
+  m_nLigneAvant = c - nPlaceGraduations();
+  m_nLigneApres = c + T + nPlaceGraduations() - nLongueurGraduation();
 }
 
 void CChampPotentiometre::InvalideCurseur() {
@@ -403,9 +415,10 @@ void CChampPotentiometre::TailleCurseurDefaut() {
 
 void CChampPotentiometre::SetTypeCurseur(int32_t nType) {
   m_nTypeCurseur = nType;
-  if (const ox::BuiltInThumb* pclImage = ox::pclThumbPicture(nType))
+  if (const ox::BuiltInThumb* pclImage = ox::pclThumbPicture(nType)) {
+    m_curseur.SetDpi(nDpiDepuis96(ox::kDesignDpi));
     m_curseur.ChargeImageInterne(pclImage->nRessource);
-  else
+  } else
     SetImageCurseur(nullptr);
   CalculeDisposition();
 }

@@ -22,10 +22,10 @@ inline constexpr int32_t kSliderTypeText = 7366;
 inline constexpr UINT_PTR kSliderRepeatTimer = 1777;
 // A repeat setting stored as this asks the system keyboard's delay or speed.
 inline constexpr int32_t kSliderSystemRepeat = -1;
-// The distance across the track that a row of ticks takes, and a tick's length.
+// The distance across the track that a row of ticks takes, and a tick's length, at 96 dpi.
 inline constexpr int32_t kSliderTickRoom = 7;
 inline constexpr int32_t kSliderTickLength = 5;
-// The track is this many pixels thick.
+// The track is this many pixels thick at 96 dpi.
 inline constexpr int32_t kSliderTrackThickness = 5;
 // A row of ticks stops after this many.
 inline constexpr int64_t kSliderMostTicks = 2000;
@@ -104,6 +104,10 @@ class CChampPotentiometre : public CChampWin32 {
   int32_t nValeurDepuisPosition(int32_t nPosition) const;
   int32_t nLongueurCurseur() const;
   int32_t nEpaisseurCurseur() const;
+  // The room of a row of ticks across the track, a tick's length and the track's thickness, at the control's DPI.
+  int32_t nPlaceGraduations();
+  int32_t nLongueurGraduation();
+  int32_t nEpaisseurPiste();
   int32_t nGetDebutPiste() const { return m_nDebutPiste; }
   int32_t nGetFinPiste() const { return m_nFinPiste; }
   int32_t nGetLigneAvant() const { return m_nLigneAvant; }

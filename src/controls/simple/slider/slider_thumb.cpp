@@ -93,7 +93,9 @@ void CCadreCurseur::TailleDepuisImage() {
   int32_t nLargeur = 0, nHauteur = 0;
   if (m_nRessource) {
     for (const ox::BuiltInThumb& image : kImagesInternes)
-      if (image.nRessource == m_nRessource) nLargeur = image.nLargeur * 2, nHauteur = image.nHauteur;
+      if (image.nRessource == m_nRessource)
+        nLargeur = MulDiv(image.nLargeur, m_nDpi, ox::kDesignDpi) * 2,
+        nHauteur = MulDiv(image.nHauteur, m_nDpi, ox::kDesignDpi);
   } else if (m_pclImage) {
     if (ICompagnonImage* pclTaille = m_pclImage->pclGetCompagnon())
       pclTaille->GetTaille(&nLargeur, &nHauteur);

@@ -6,6 +6,7 @@
 
 #include <stdint.h>
 
+#include "controls/base/control_geometry.h"
 #include "draw/frames/frame_style.h"
 #include "draw/images/system_colour_bitmaps.h"
 
@@ -43,8 +44,10 @@ class CCadreCurseur : public CCadre {
   // Drops the current picture and takes the user's (one reference added); sizes the thumb from it.
   void SetImage(IImagePeintre* pclImage);
   void LibereImage();
-  // The thumb rectangle from its picture: one state wide when two-state.
+  // The thumb rectangle from its picture: one state wide when two-state. A built-in picture's sizes are designed at
+  // 96 dpi and taken at the DPI given here.
   void TailleDepuisImage();
+  void SetDpi(int32_t nDpi) { m_nDpi = nDpi; }
   // The system colours again, for a built-in picture after a colour change.
   void RechargeCouleurs();
   // Draws in the frame `modele` (the style's thumb frame) or the picture, pressed or not.
@@ -68,6 +71,7 @@ class CCadreCurseur : public CCadre {
   IImagePeintre* m_pclImage = nullptr;                // one reference, the user's picture
   bool m_bDeuxEtats = true;
   CParamImage* m_pclParam = nullptr;  // the style's thumb picture parameters, not owned
+  int32_t m_nDpi = ox::kDesignDpi;
 };
 
 #endif  // CONTROLS_SIMPLE_SLIDER_SLIDER_THUMB_H_

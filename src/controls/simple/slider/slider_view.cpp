@@ -67,13 +67,14 @@ void CVueChampPotentiometre_Win32::DessineGraduations(CContexteDessin& contexte,
   const DescStylo stylo = ox::StyloPrimitive(nCouleur, 1, 0);
   const int32_t ox = contexte.nOrigineX, oy = contexte.nOrigineY;
   const bool bVertical = curseur.bVertical();
+  const int32_t nLongueur = curseur.nLongueurGraduation();
   auto trait = [&](int32_t nPosition) {
     if (bVertical)
       pclPeintre->Ligne(&stylo, PointPeintre{ox + nLigne, oy + nPosition},
-                        PointPeintre{ox + nLigne + ox::kSliderTickLength, oy + nPosition});
+                        PointPeintre{ox + nLigne + nLongueur, oy + nPosition});
     else
       pclPeintre->Ligne(&stylo, PointPeintre{ox + nPosition, oy + nLigne},
-                        PointPeintre{ox + nPosition, oy + nLigne + ox::kSliderTickLength});
+                        PointPeintre{ox + nPosition, oy + nLigne + nLongueur});
   };
   const int32_t nDebut = curseur.nGetDebutPiste(), nFin = curseur.nGetFinPiste();
   // In 64 bits: the range and the steps of a slider over the whole integers overflow 32.

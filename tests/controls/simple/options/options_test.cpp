@@ -204,15 +204,25 @@ TEST_F(OptionsTest, AnOptionsStateChangeRepaintsAsItDeclaresOnlyWhenItsLookChang
   EXPECT_EQ(option.nGetEtatDessinCourant(), ox::kDrawUncheckedHot);
 }
 
-TEST_F(OptionsTest, ColumnSearchesStepByTheRowsOfAColumn) {
+TEST_F(OptionsTest, ColumnSearchesFindTheOptionBesideOnTheSameRow) {
   Open();
   CChampInterrupteur& box =
       Add(ox::kCheckBoxType, {L"1", L"2", L"3", L"4", L"5", L"6", L"7"}, RECT{10, 10, 310, 90}, 3);
-  // Seven options in three columns: three rows, and a column away is three options away.
-  EXPECT_EQ(box.nOptionColonneSuivante(0), 3);
-  EXPECT_EQ(box.nOptionColonneSuivante(4), -1);
-  EXPECT_EQ(box.nOptionColonnePrecedente(1), -1);
-  EXPECT_EQ(box.nOptionColonnePrecedente(6), 3);
+  // Seven options in three columns stand three, two and two to a column: Right and Left find the option on the
+  // same row of the next or previous column, where the layout placed it.
+  struct Case {
+    int32_t from, right, left;
+  } const cases[] = {{0, 3, -1}, {1, 4, -1}, {2, -1, -1}, {3, 5, 0}, {4, 6, 1}, {5, -1, 3}, {6, -1, 4}};
+  const auto rect = [&](int32_t i) { return box.pclGetOption(i)->GetRectOption(); };
+  for (const Case& c : cases) {
+    EXPECT_EQ(box.nOptionColonneSuivante(c.from), c.right) << "option " << c.from + 1;
+    EXPECT_EQ(box.nOptionColonnePrecedente(c.from), c.left) << "option " << c.from + 1;
+    for (const int32_t beside : {c.right, c.left}) {
+      if (beside < 0) continue;
+      EXPECT_EQ(rect(beside).top, rect(c.from).top) << "options " << c.from + 1 << " and " << beside + 1;
+      EXPECT_NE(rect(beside).left, rect(c.from).left) << "options " << c.from + 1 << " and " << beside + 1;
+    }
+  }
   // Stale indexes find nothing.
   EXPECT_EQ(box.nOptionColonnePrecedente(40), -1);
   EXPECT_EQ(box.nOptionSuivante(-5), 0);
@@ -278,12 +288,17 @@ TEST_P(OptionsInput, ArrowsSkipGreyedOptionsAndSpaceTogglesTheCurrentOne) {
   mouse.Click(Glyph(box, 0));
   ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventOptionChanged) == 1; }));
   ASSERT_TRUE(PumpUntil([&] { return box.bAFocus(); }));
-  // Right goes a column on, past the greyed fourth option; Down goes to the next selectable option.
+  // The columns hold 1-3, 4-5 and 6-7. Right goes along the row, past the greyed fourth option; Up and Down go
+  // to the previous or next selectable option.
+  keyboard.Press(VK_RIGHT);
+  ASSERT_TRUE(PumpUntil([&] { return box.nGetOptionCourante() == 5; }));
+  keyboard.Press(VK_UP);
+  ASSERT_TRUE(PumpUntil([&] { return box.nGetOptionCourante() == 4; }));
   keyboard.Press(VK_RIGHT);
   ASSERT_TRUE(PumpUntil([&] { return box.nGetOptionCourante() == 6; }));
-  keyboard.Press(VK_UP);
-  ASSERT_TRUE(PumpUntil([&] { return box.nGetOptionCourante() == 5; }));
   keyboard.Press(VK_LEFT);
+  ASSERT_TRUE(PumpUntil([&] { return box.nGetOptionCourante() == 4; }));
+  keyboard.Press(VK_UP);
   ASSERT_TRUE(PumpUntil([&] { return box.nGetOptionCourante() == 2; }));
   keyboard.Press(VK_UP);
   ASSERT_TRUE(PumpUntil([&] { return box.nGetOptionCourante() == 0; }));

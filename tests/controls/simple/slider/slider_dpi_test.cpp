@@ -58,13 +58,47 @@ class SliderAtDpi : public ControlsAtDpi<CChampPotentiometre, testing::TestWithP
     EXPECT_TRUE(PumpUntil([&] { return slider.Plage().Valeur() == 100; }));
   }
 
+  // A slider with a built-in thumb picture and both rows of ticks, painted: its thumb's and its first ticks' sizes.
+  void PaintBuiltInThumb() {
+    auto& slider = Add<CChampPotentiometre>(ox::kSliderType, RECT{10, 10, 220, 60});
+    slider.SetTypeCurseur(2);  // the picture pointing down, 11 by 22 at 96 dpi
+    slider.SetValeur(50);
+    slider.CalculeDisposition();
+    EXPECT_EQ(slider.nLongueurCurseur(), Scaled(11));
+    EXPECT_EQ(slider.nEpaisseurCurseur(), Scaled(22));
+
+    const int w = slider.Geometrie().nLargeurClient, h = slider.Geometrie().nHauteurClient;
+    const ox::test::CompatibleBitmap bitmap(w, h);
+    const HDC dc = bitmap.Dc();
+    const RECT all{0, 0, w, h};
+    FillRect(dc, &all, ox::GdiObject<HBRUSH>(CreateSolidBrush(kGreen)).get());
+    {
+      CContexteDessin contexte(dc, POINT{0, 0}, 0);
+      slider.pclGetVue()->PeintContenu(contexte);
+    }
+    // The first tick stands at the track's start: its column differs from one between two ticks, above and below
+    // the thumb's band, over the length of a tick on each side.
+    const int tick = slider.nGetDebutPiste();
+    const int between = tick + (slider.nGetFinPiste() - slider.nGetDebutPiste()) / 20;
+    const RECT thumb = slider.GetRectCurseur();
+    int before = 0, after = 0;
+    for (int y = 0; y < h; ++y) {
+      if (GetPixel(dc, tick, y) == GetPixel(dc, between, y)) continue;
+      if (y < thumb.top) ++before;
+      if (y >= thumb.bottom) ++after;
+    }
+    EXPECT_EQ(before, Scaled(5));
+    EXPECT_EQ(after, Scaled(5));
+  }
+
   std::set<int32_t> values;  // the values that the last slider added held at its changes
   Mouse mouse;
 };
 
-// The first drags fill the process's caches (the input path, pens, the thumb's frame).
+// The first drags and the first built-in thumb fill the process's caches (the input path, pens, the thumb's frame).
 using WarmUp = SliderAtDpi;
 TEST_P(WarmUp, ASliderIsDragged) { DragSlider(); }
+TEST_P(WarmUp, ABuiltInThumbIsPainted) { PaintBuiltInThumb(); }
 INSTANTIATE_TEST_SUITE_P(, WarmUp, testing::Values(96, 144));
 
 TEST_P(SliderAtDpi, TheThumbScalesAndADragRaises28OnceForEachChange) {
@@ -77,6 +111,9 @@ TEST_P(SliderAtDpi, TheThumbScalesAndADragRaises28OnceForEachChange) {
   controls.back()->SetValeur(3);
   EXPECT_EQ(recorder.Count(ox::kEventSliderChange), before);
 }
+
+// The built-in thumb pictures and the tick marks are designed at 96 dpi and drawn at the control's DPI.
+TEST_P(SliderAtDpi, BuiltInThumbsAndTickMarksScaleWithTheControl) { PaintBuiltInThumb(); }
 
 TEST_P(SliderAtDpi, AKnobFollowsTheAngle) {
   auto& knob = Add<CChampPotentiometreRotatif>(ox::kRotarySliderType, RECT{10, 10, 130, 130});

@@ -1,0 +1,72 @@
+// The gallery's index window: each of its buttons opens its page beside it, through the real library, and closing
+// the index closes the pages.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "authored_window_fixture.h"
+#include "gallery_index.h"
+#include "pages.h"
+#include "support/input.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+using GalleryIndex = AuthoredWindowTest;
+
+RECT FrameOf(HWND window) {
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  return frame;
+}
+
+// Closes the index and waits until its pages and itself are gone.
+bool CloseAll(ox::gallery::Index& index) {
+  index.Close();
+  return ox::test::PumpUntil([&] {
+    for (size_t i = 0; i < ox::gallery::Pages().size(); ++i)
+      if (index.PageWindow(i)) return false;
+    return !index.IsOpen();
+  });
+}
+
+// The first opening of the pages fills what the library and the system make once and keep: classes, fonts, caches.
+using WarmUp = AuthoredWindowTest;
+TEST_F(WarmUp, TheIndexOpensEveryPage) {
+  ox::gallery::Index index(TheHost());
+  ASSERT_TRUE(index.Open());
+  for (size_t i = 0; i < ox::gallery::Pages().size(); ++i) EXPECT_TRUE(index.ShowPage(i)) << i;
+  EXPECT_TRUE(CloseAll(index));
+}
+
+TEST_F(GalleryIndex, EveryButtonOpensItsPageBesideTheIndexOnce) {
+  ox::gallery::Index index(TheHost());
+  ASSERT_TRUE(index.Open());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(index.Hwnd()) != 0; }));
+  const std::vector<ox::gallery::Page>& pages = ox::gallery::Pages();
+  ASSERT_GE(pages.size(), 12u);
+  ox::test::Mouse mouse;
+  for (size_t i = 0; i < pages.size(); ++i) {
+    SetForegroundWindow(index.Hwnd());
+    mouse.Click(index.Button(i).Centre());
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(index.PageWindow(i)) != 0; })) << pages[i].name;
+    // Beside the index, whose buttons stay in sight.
+    RECT overlap{};
+    const RECT indexFrame = FrameOf(index.Hwnd()), pageFrame = FrameOf(index.PageWindow(i));
+    EXPECT_FALSE(IntersectRect(&overlap, &indexFrame, &pageFrame)) << pages[i].name;
+  }
+  // A page that is open already comes forward: no second window.
+  const HWND first = index.PageWindow(0);
+  SetForegroundWindow(index.Hwnd());
+  mouse.Click(index.Button(0).Centre());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetForegroundWindow() == first; }));
+  EXPECT_EQ(index.PageWindow(0), first);
+
+  EXPECT_TRUE(CloseAll(index));
+}
+
+}  // namespace
+}  // namespace ox::authoring
