@@ -377,6 +377,8 @@ MenuOptionRecord MenuOptionOf(const MenuItem& item) {
   option.checked = item.checked ? 1 : 0;
   option.state = item.state;
   option.visible = item.hidden ? 0 : 1;
+  option.imageName = item.image;
+  option.shortcut = item.shortcut;
   option.subMenu = !item.items.empty();
   for (const MenuItem& child : item.items) option.children.push_back(MenuOptionOf(child));
   return option;
@@ -406,8 +408,20 @@ Window& Window::Menu(const std::vector<MenuItem>& items, bool drawn) {
   return *this;
 }
 
+Window& Window::PopupMenu(std::wstring name, const std::vector<MenuItem>& items) {
+  MenuRecord menu;
+  menu.self.name = std::move(name);
+  menu.self.identifier = NewIdentifier();
+  for (const MenuItem& item : items) menu.options.push_back(MenuOptionOf(item));
+  record_.furtherMenus.push_back(std::move(menu));
+  return *this;
+}
+
 uint64_t Window::MenuIdentifier(const std::wstring& name) const {
-  return FindMenuIdentifier(record_.mainMenu.options, name);
+  if (const uint64_t found = FindMenuIdentifier(record_.mainMenu.options, name)) return found;
+  for (const MenuRecord& menu : record_.furtherMenus)
+    if (const uint64_t found = FindMenuIdentifier(menu.options, name)) return found;
+  return 0;
 }
 
 Window& Window::On(Event event, std::function<void()> code) {

@@ -150,6 +150,8 @@ struct MenuItem {
   bool checked = false;
   int32_t state = 0;  // 0 active, 1 inactive, 4 greyed
   bool hidden = false;
+  std::wstring image;    // the picture file drawn beside the text
+  int32_t shortcut = 0;  // the key code of the shortcut, with its modifier bits
 };
 MenuItem Option(std::wstring name, std::wstring text, uint16_t command);
 MenuItem SubMenu(std::wstring name, std::wstring text, std::vector<MenuItem> items);
@@ -186,6 +188,8 @@ class Window {
   // The main menu's items, which become the window's menu bar: the system's own bar, or, drawn, the library's bar,
   // which wraps onto more lines when the window is too narrow for it.
   Window& Menu(const std::vector<MenuItem>& items, bool drawn = false);
+  // A popup menu of the window, which a control's context-menu property names.
+  Window& PopupMenu(std::wstring name, const std::vector<MenuItem>& items);
   // An alternative layout: the client size it is meant for at 96 DPI, then for each control named its values by key
   // (30 x, 31 y, 32 width, 33 height, 74 visible). A window with two layouts or more switches between them as its
   // size changes.
@@ -193,7 +197,7 @@ class Window {
                  const std::vector<std::pair<std::wstring, std::vector<std::pair<int32_t, int32_t>>>>& values);
   // A status bar with these panes (none: the one pane that fills the bar).
   Window& StatusBar(std::vector<StatusPaneRecord> panes = {});
-  // The identifier of the main menu's option of that name, at any depth (0 when none).
+  // The identifier of the option of that name in the main menu or a popup menu, at any depth (0 when none).
   uint64_t MenuIdentifier(const std::wstring& name) const;
 
   const std::wstring& Name() const { return record_.base.name; }

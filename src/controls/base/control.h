@@ -35,6 +35,8 @@ class CEnsemble128;
 class CObjetReference;
 class CFenetre;
 class CFluxMemoire;
+class CMenu;
+class COptionMenu;
 class CInfoBulle;
 class CRechercheChamp;
 class CSurlignageRecherche;
@@ -428,8 +430,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bRevendiqueTouche(int32_t nTouche, intptr_t nDonnees);
   virtual void ActiveParClavier() {}
   // A shortcut that the current control takes for itself when no control, menu or window key took it (kinds with
-  // keys of their own answer; the common layer takes none).
-  virtual bool bTraiteRaccourciClavier(int32_t /*nCode*/) { return false; }
+  // keys of their own answer; the common layer takes the options of the control's own context menu).
+  virtual bool bTraiteRaccourciClavier(int32_t nCode) { return bTraiteRaccourciMenuContextuel(uint32_t(nCode)); }
   virtual void Clic() {}
   // Whether the control may be pressed by its window's automatic validation (only a button can).
   virtual bool bAccepteValidationAuto() { return false; }
@@ -1317,8 +1319,27 @@ class CChamp : public CObjet, public CFenetreWin {
   LRESULT bTraiteMenuContextuel(WPARAM wParam, LPARAM lParam);
   LRESULT bAfficheMenuControle(WPARAM wParam, LPARAM lParam);
   bool bMenuContextuelInterdit();
-  int32_t AfficheMenuContextuel(int32_t x, int32_t y);
+  // Shows the control's context menu at a point of the screen, (-1, -1) asking for it from the keyboard; 1 when the
+  // control had a menu. A class that offers a menu of its own replaces it.
+  virtual int32_t AfficheMenuContextuel(int32_t x, int32_t y);
   void GetPointMenuDefaut(POINT& point);
+  // The menu to show, with a reference that the caller releases; null when none, or none of its options is visible.
+  // With `kMenuFlagPopupOnly`, a merging name gives the popup menu alone. A control held by another asks it first.
+  virtual CMenu* pclGetMenuContextuel(uint32_t nDrapeaux);
+  // A new empty context menu for the control, attached to its window, with a reference.
+  CMenu* pclCreeMenu();
+  // The automatic-feature menu, merged with the window's popup menu that a merging name designates.
+  CMenu* pclConstruitMenuAutomatique(const wchar_t* pszNom);
+  // The popup menu of that name (a merging "+" at either end left out) of the control's window; no reference.
+  CMenu* pclChercheMenuFenetre(const wchar_t* pszNom);
+  // The window's services for the control's context menu: its window's, or a window's own for itself.
+  ox::WindowMenuHost* pclGetMenusPourMenuContextuel();
+  // A menu made for the control belongs to its window and takes the look of the window's menus.
+  void AdopteMenu(CMenu& menu);
+  // Readies a menu to show for the control; mode 1 gives it the look of the window's menus.
+  void PrepareMenu(CMenu& menu, int32_t nMode);
+  // The option of the control's own context menu whose shortcut is that key runs; false when none.
+  bool bTraiteRaccourciMenuContextuel(uint32_t nTouche);
   void SetMenuContextuel(CValeur& valeur);
   void GetMenuContextuel(CValeur& valeur);
   const CChaine& sGetNomMenuContextuel() const { return m_sMenuContextuel; }
@@ -1326,8 +1347,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bAMenuAutomatique() { return false; }
   // The options of the class's automatic-feature menu, then the options that every class with such a menu
   // shares; the common layer adds none of either.
-  virtual void AjouteOptionsAutomatiques(HMENU /*hMenu*/) {}
-  virtual void AjouteOptionsCommunes(HMENU /*hMenu*/) {}
+  virtual void AjouteOptionsAutomatiques(CMenu* /*pclMenu*/) {}
+  virtual void AjouteOptionsCommunes(CMenu* /*pclMenu*/) {}
   void PrepareMenuAutomatique();
   void* pclGetListeFonctionnalites();
   // Automatic features. The effective blocked set joins the library's default set, the control's own set, its
@@ -1347,17 +1368,23 @@ class CChamp : public CObjet, public CFenetreWin {
   void ChargeTexteOption(int32_t nIdentifiantTexte, UINT nCommande, CChaine& sTexte);
   // False when the data-protection setting hides the option; a restricted option shown gets a lock mark.
   bool bMarqueOptionProtegee(UINT nCommande, CChaine& sTexte);
-  // Appends an automatic option to a native menu: not when the control excludes its feature, the host has no text
-  // for it or the data-protection setting hides it; a restricted option shown carries the lock mark. Greyed unless
-  // `bActive`, ticked with `bCochee`; true when the option was added.
-  bool bAjouteOptionMenu(HMENU hMenu, int32_t nIdentifiantTexte, UINT nCommande, bool bActive, bool bCochee);
+  // Appends an automatic option to a menu: not when the control excludes its feature, the host has no text for it or
+  // the data-protection setting hides it; a restricted option shown carries the lock mark. Greyed unless `bActive`,
+  // with the library's bitmap `nImage` (0: none), ticked with `bCochee`; the new option, or null.
+  COptionMenu* AjouteOptionMenu(CMenu* pclMenu, int32_t nIdentifiantTexte, UINT nCommande, bool bActive, int32_t nImage,
+                                bool bCochee);
   // Appends an option whose text quotes a value (the text under the mouse...): not when the control excludes its
-  // feature; no data-protection mark. True when the option was added.
-  bool bAjouteOptionMenuTexte(HMENU hMenu, int32_t nIdentifiantTexte, const wchar_t* pszValeur, UINT nCommande,
-                              bool bActive);
-  // Appends the "options" sub-menu (greyed unless `bActive`) and answers its native menu, which the caller fills;
-  // null when it could not be made. It belongs to the menu it was appended to.
-  HMENU hAjouteSousMenuOptions(HMENU hMenu, bool bActive);
+  // feature; no data-protection mark. The new option, or null.
+  COptionMenu* AjouteOptionMenuTexte(CMenu* pclMenu, int32_t nIdentifiantTexte, const wchar_t* pszValeur,
+                                     UINT nCommande, bool bActive, int32_t nImage, bool bCochee);
+  // Appends an option of that text and command, greyed unless `bActive`, ticked with `bCochee`.
+  static COptionMenu* pclAjouteOptionTexte(CMenu* pclMenu, const wchar_t* pszTexte, UINT nCommande, bool bActive,
+                                           bool bCochee);
+  // Appends a separator.
+  static void AjouteSeparateurMenu(CMenu* pclMenu);
+  // Appends the "options" sub-menu (greyed unless `bActive`) and answers it, for the caller to fill; null when it
+  // could not be made. It belongs to the menu it was appended to.
+  CMenu* pclAjouteSousMenuOptions(CMenu* pclMenu, bool bActive);
   // The mode of the data-protection setting that applies to the control (0: nothing restricted).
   int32_t nGetModeProtectionDonnees();
   // The value an option would act on (the text under the mouse...); the common layer has none.

@@ -37,9 +37,6 @@ CChaine sTexteOptionAvecValeur(const wchar_t* pszTexte, const wchar_t* pszValeur
 inline constexpr UINT kOptionsSubMenuCommand = 31975;
 inline constexpr int32_t kOptionsSubMenuText = 5535;
 
-// Whether a native menu's last item is a separator (false for an empty menu).
-bool bFinitParSeparateur(HMENU hMenu);
-
 // The data-protection modes: nothing restricted, restricted options shown with a lock mark (1 and 3), or hidden.
 inline constexpr int32_t kDataProtectionNone = 0;
 inline constexpr int32_t kDataProtectionHidden = 2;

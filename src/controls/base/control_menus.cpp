@@ -6,6 +6,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_menu_names.h"
 #include "controls/base/control_type.h"
 #include "controls/base/control_warnings.h"
@@ -15,6 +16,7 @@
 #include "core/errors/error.h"
 #include "core/system/owned_handle.h"
 #include "core/text/host_texts.h"
+#include "windows/menu/menu.h"
 
 namespace ox {
 
@@ -37,15 +39,6 @@ MenuChoice ChoixMenuContextuel(const wchar_t* pszNom, bool bMenuAutomatique, boo
   if (!bFenetreMere) return MenuChoice::kNone;
   if (!bMenuAutomatique || bEstNomMenuSimple(pszTexte) || (nDrapeaux & kMenuFlagPopupOnly)) return MenuChoice::kPopup;
   return MenuChoice::kAutomatic;
-}
-
-bool bFinitParSeparateur(HMENU hMenu) {
-  const int n = GetMenuItemCount(hMenu);
-  if (n <= 0) return false;
-  MENUITEMINFOW info{};
-  info.cbSize = sizeof info;
-  info.fMask = MIIM_FTYPE;
-  return GetMenuItemInfoW(hMenu, UINT(n - 1), TRUE, &info) && (info.fType & MFT_SEPARATOR);
 }
 
 CChaine sTexteOptionAvecValeur(const wchar_t* pszTexte, const wchar_t* pszValeur, UINT nCommande) {
@@ -76,21 +69,25 @@ bool bEstClasseStatique(CChamp& champ) {
   return pszClasse && _wcsicmp(pszClasse, L"STATIC") == 0;
 }
 
+// The library's bitmap of the "options" sub-menu.
+constexpr int32_t kImageSousMenuOptions = 6826;
+// Default flags of a menu request, and the mode of a shortcut lookup.
+constexpr uint32_t kSansDrapeaux = 0;
+constexpr uint32_t kRaccourciExact = 0;
+
 // A separator that the automatic options leave at the end of the menu goes.
-void RetireSeparateurFinal(HMENU hMenu) {
-  if (ox::bFinitParSeparateur(hMenu)) DeleteMenu(hMenu, UINT(GetMenuItemCount(hMenu) - 1), MF_BYPOSITION);
+void RetireSeparateurFinal(CMenu& menu) {
+  const int32_t nDerniere = menu.nGetNbOptions() - 1;
+  if (nDerniere >= 0 && menu.pclGetOption(nDerniere)->bSeparateur()) menu.SupprimeOption(nDerniere);
 }
 
-// A sub-menu of another menu (the window's help menu) is detached before the automatic menu goes; the options
-// sub-menu is the automatic menu's own and goes with it.
-void DetacheSousMenusEtrangers(HMENU hMenu) {
-  for (int n = GetMenuItemCount(hMenu) - 1; n >= 0; --n) {
-    MENUITEMINFOW info{};
-    info.cbSize = sizeof info;
-    info.fMask = MIIM_ID | MIIM_SUBMENU;
-    if (GetMenuItemInfoW(hMenu, UINT(n), TRUE, &info) && info.hSubMenu && info.wID != ox::kOptionsSubMenuCommand)
-      RemoveMenu(hMenu, UINT(n), MF_BYPOSITION);
-  }
+// The name without the "+" that makes it merge, at either end.
+CChaine sNomSansFusion(const wchar_t* pszNom) {
+  CChaine sNom;
+  sNom.Affecte(pszNom ? pszNom : L"");
+  if (sNom.bCommencePar(L"+")) sNom.Supprime(0, 1);
+  if (sNom.nLongueur() > 0 && sNom.pszOuVide()[sNom.nLongueur() - 1] == L'+') sNom.Tronque(sNom.nLongueur() - 1);
+  return sNom;
 }
 
 // Windows 8 is version 6.2.
@@ -141,28 +138,113 @@ void CChamp::GetPointMenuDefaut(POINT& point) {
   point.y = rect.top + (rect.bottom - rect.top) / 2;
 }
 
+// The window's services answer for the window's own menu too: a window is its own controls' window.
+ox::WindowMenuHost* CChamp::pclGetMenusPourMenuContextuel() {
+  ox::WindowMenuHost* pclFenetre = pclGetMenusFenetreMere();
+  return pclFenetre ? pclFenetre : pclGetMenusFenetre();
+}
+
 int32_t CChamp::AfficheMenuContextuel(int32_t x, int32_t y) {
   POINT point{x, y};
-  // (-1, -1) is a request from the keyboard: the menu opens at the control's centre.
   if (x == -1 && y == -1) GetPointMenuDefaut(point);
-  // A window is its own controls' window: its services answer for its own menu too.
-  ox::WindowMenuHost* pclFenetre = pclGetMenusFenetreMere();
-  if (!pclFenetre) pclFenetre = pclGetMenusFenetre();
-  const ox::MenuChoice choix =
-      ox::ChoixMenuContextuel(m_sMenuContextuel.pszOuVide(), bAMenuAutomatique(), pclFenetre != nullptr, 0);
-  if (choix == ox::MenuChoice::kNone || !pclFenetre) return 0;
   const ox::KeepAlive garde(*this);
-  if (choix == ox::MenuChoice::kPopup)
-    return pclFenetre->bAfficheMenuPopup(*this, m_sMenuContextuel.pszOuVide(), point);
-  ox::NativeMenu menu(CreatePopupMenu());
-  if (!menu) return 0;
-  AjouteOptionsAutomatiques(menu.get());
-  AjouteOptionsCommunes(menu.get());
-  RetireSeparateurFinal(menu.get());
-  // The window copies the options, merges the popup menu that a merging name designates, and shows the result.
-  const bool bMenu = pclFenetre->bAfficheMenuNatif(*this, menu.get(), point, m_sMenuContextuel.pszOuVide());
-  DetacheSousMenusEtrangers(menu.get());
-  return bMenu ? 1 : 0;
+  CMenu* pclMenu = pclGetMenuContextuel(kSansDrapeaux);
+  if (!pclMenu) return 0;
+  if (!pclMenu->MenuNatif().bExiste()) pclMenu->bCreeMenuNatifSimple();
+  PrepareMenu(*pclMenu, 0);
+  // A disabled menu is not shown, but the control had one.
+  ox::WindowMenuHost* pclFenetre = pclGetMenusPourMenuContextuel();
+  if (pclFenetre && garde.Continue() && !pclMenu->bEstInactive()) {
+    MemoriseAppelantMenu();
+    pclFenetre->AfficheMenuChamp(*this, *pclMenu, point);
+  }
+  pclMenu->nLibereReference();
+  return 1;
+}
+
+CMenu* CChamp::pclGetMenuContextuel(uint32_t nDrapeaux) {
+  // A control held by another one (a container's, a table's column) lets its owner answer, except in a looper.
+  CChamp* pclProprietaire = Hierarchie().pclProprietaire;
+  if (pclProprietaire && pclProprietaire != this && !bEstDeType(pclProprietaire, ox::ControlType::Looper)) {
+    // TODO(tables): a table's column control records its column as the one of the pending menu, and answers its
+    // own menu, the merged automatic menu of an edit in a cell, or the table's menu; until tables exist a column
+    // answers its own.
+    if (!bEstDeType(pclProprietaire, ox::ControlType::Table)) return pclProprietaire->pclGetMenuContextuel(nDrapeaux);
+  }
+  const wchar_t* pszNom = m_sMenuContextuel.pszOuVide();
+  CMenu* pclMenu = nullptr;
+  switch (ox::ChoixMenuContextuel(pszNom, bAMenuAutomatique(), pclGetMenusPourMenuContextuel() != nullptr, nDrapeaux)) {
+    case ox::MenuChoice::kNone:
+      return nullptr;
+    case ox::MenuChoice::kPopup:
+      pclMenu = pclChercheMenuFenetre(pszNom);
+      if (pclMenu) pclMenu->AjouteReference();
+      break;
+    case ox::MenuChoice::kAutomatic:
+      pclMenu = pclConstruitMenuAutomatique(pszNom);
+      break;
+  }
+  if (pclMenu && pclMenu->nGetNbVisibles() == 0) {
+    pclMenu->nLibereReference();
+    return nullptr;
+  }
+  return pclMenu;
+}
+
+CMenu* CChamp::pclCreeMenu() {
+  auto* pclMenu = new CMenu(nullptr, L"", 1, nullptr);
+  AdopteMenu(*pclMenu);
+  return pclMenu;
+}
+
+void CChamp::AdopteMenu(CMenu& menu) {
+  if (ox::WindowMenuHost* pclFenetre = pclGetMenusPourMenuContextuel()) pclFenetre->AdopteMenuContextuel(menu);
+  if (const int32_t nStyle = nGetStyleMenuFenetre()) menu.SetEtatStyle(nStyle);
+}
+
+CMenu* CChamp::pclConstruitMenuAutomatique(const wchar_t* pszNom) {
+  CMenu* pclMenu = pclCreeMenu();
+  pclMenu->SetNom(pszNom ? pszNom : L"");
+  AjouteOptionsAutomatiques(pclMenu);
+  AjouteOptionsCommunes(pclMenu);
+  // A separator that the automatic options leave at their end goes before the merge adds its own.
+  RetireSeparateurFinal(*pclMenu);
+  // "+name" puts the popup menu's options after the automatic ones, "name+" before them.
+  if (ox::bEstNomMenuFusion(pszNom)) {
+    if (CMenu* pclPopup = pclChercheMenuFenetre(pszNom)) pclMenu->FusionneMenu(pclPopup, pszNom[0] == L'+');
+  }
+  RetireSeparateurFinal(*pclMenu);
+  // The merged options were copied after the menu was attached: they belong to the window too.
+  AdopteMenu(*pclMenu);
+  return pclMenu;
+}
+
+CMenu* CChamp::pclChercheMenuFenetre(const wchar_t* pszNom) {
+  ox::WindowMenuHost* pclFenetre = pclGetMenusPourMenuContextuel();
+  if (!pclFenetre) return nullptr;
+  const CChaine sNom = sNomSansFusion(pszNom);
+  return sNom.bVide() ? nullptr : pclFenetre->pclChercheMenuPopup(*this, sNom.pszOuVide());
+}
+
+void CChamp::PrepareMenu(CMenu& menu, int32_t nMode) {
+  // TODO(draw): with the application's styled menus the menu and its options take the window's menu style and look
+  // their styles up on the control; until menu styles exist a menu keeps its own.
+  if (nMode == 1) menu.SetEtatStyle(nGetStyleMenuFenetre());
+}
+
+bool CChamp::bTraiteRaccourciMenuContextuel(uint32_t nTouche) {
+  ox::WindowMenuHost* pclFenetre = pclGetMenusFenetreMere();
+  if (!pclFenetre || m_sMenuContextuel.bVide()) return false;
+  CMenu* pclMenu = pclGetMenuContextuel(ox::kMenuFlagPopupOnly);
+  if (!pclMenu) return false;
+  bool bTraite = false;
+  if (COptionMenu* pclOption = pclMenu->pclChercheRaccourci(nTouche, kRaccourciExact)) {
+    const ox::KeepAlive garde(*this);
+    MemoriseAppelantMenu();
+    bTraite = pclFenetre->bExecuteRaccourciMenu(*pclOption, nTouche);
+  }
+  pclMenu->nLibereReference();
+  return bTraite;
 }
 
 int32_t CChamp::nGetStyleMenuFenetre() {
@@ -237,50 +319,60 @@ bool CChamp::bMarqueOptionProtegee(UINT nCommande, CChaine& sTexte) {
   return true;
 }
 
-bool CChamp::bAjouteOptionMenu(HMENU hMenu, int32_t nIdentifiantTexte, UINT nCommande, bool bActive, bool bCochee) {
-  if (!hMenu || !bFonctionnaliteAutorisee(static_cast<int32_t>(nCommande))) return false;
-  CChaine sTexte;
-  ChargeTexteOption(nIdentifiantTexte, nCommande, sTexte);
-  if (sTexte.bVide() || !bMarqueOptionProtegee(nCommande, sTexte)) return false;
-  UINT nDrapeaux = MF_STRING;
-  if (!bActive) nDrapeaux |= MF_GRAYED;
-  if (bCochee) nDrapeaux |= MF_CHECKED;
-  return AppendMenuW(hMenu, nDrapeaux, nCommande, sTexte.psz()) != FALSE;
+COptionMenu* CChamp::pclAjouteOptionTexte(CMenu* pclMenu, const wchar_t* pszTexte, UINT nCommande, bool bActive,
+                                          bool bCochee) {
+  if (!pclMenu) return nullptr;
+  COptionMenu* pclOption = pclMenu->pclAjouteOption(pszTexte, nCommande, false, ox::kPositionFin);
+  if (!bActive) pclOption->SetEtat(CValeur(ox::kOptionGrisee));
+  if (bCochee) pclOption->SetCoche(CValeur(1));
+  return pclOption;
 }
 
-bool CChamp::bAjouteOptionMenuTexte(HMENU hMenu, int32_t nIdentifiantTexte, const wchar_t* pszValeur, UINT nCommande,
-                                    bool bActive) {
-  if (!hMenu || !bFonctionnaliteAutorisee(static_cast<int32_t>(nCommande))) return false;
+COptionMenu* CChamp::AjouteOptionMenu(CMenu* pclMenu, int32_t nIdentifiantTexte, UINT nCommande, bool bActive,
+                                      int32_t nImage, bool bCochee) {
+  if (!pclMenu || !bFonctionnaliteAutorisee(static_cast<int32_t>(nCommande))) return nullptr;
   CChaine sTexte;
   ChargeTexteOption(nIdentifiantTexte, nCommande, sTexte);
-  if (sTexte.bVide()) return false;
+  if (sTexte.bVide() || !bMarqueOptionProtegee(nCommande, sTexte)) return nullptr;
+  COptionMenu* pclOption = pclAjouteOptionTexte(pclMenu, sTexte.psz(), nCommande, bActive, bCochee);
+  if (nImage) pclOption->ChargeImage(nImage);
+  return pclOption;
+}
+
+COptionMenu* CChamp::AjouteOptionMenuTexte(CMenu* pclMenu, int32_t nIdentifiantTexte, const wchar_t* pszValeur,
+                                           UINT nCommande, bool bActive, int32_t nImage, bool bCochee) {
+  if (!pclMenu || !bFonctionnaliteAutorisee(static_cast<int32_t>(nCommande))) return nullptr;
+  CChaine sTexte;
+  ChargeTexteOption(nIdentifiantTexte, nCommande, sTexte);
+  if (sTexte.bVide()) return nullptr;
   const CChaine sOption = ox::sTexteOptionAvecValeur(sTexte.pszOuVide(), pszValeur, nCommande);
-  return AppendMenuW(hMenu, bActive ? MF_STRING : MF_STRING | MF_GRAYED, nCommande, sOption.psz()) != FALSE;
+  COptionMenu* pclOption = pclAjouteOptionTexte(pclMenu, sOption.psz(), nCommande, bActive, bCochee);
+  if (nImage) pclOption->ChargeImage(nImage);
+  return pclOption;
 }
 
-HMENU CChamp::hAjouteSousMenuOptions(HMENU hMenu, bool bActive) {
-  if (!hMenu) return nullptr;
+void CChamp::AjouteSeparateurMenu(CMenu* pclMenu) {
+  if (pclMenu) pclMenu->AjouteSeparateur(ox::kPositionFin);
+}
+
+CMenu* CChamp::pclAjouteSousMenuOptions(CMenu* pclMenu, bool bActive) {
+  if (!pclMenu) return nullptr;
   CChaine sTexte;
   ChargeTexteOption(ox::kOptionsSubMenuText, ox::kOptionsSubMenuCommand, sTexte);
-  ox::NativeMenu sousMenu(CreatePopupMenu());
-  if (!sousMenu) return nullptr;
-  MENUITEMINFOW info{};
-  info.cbSize = sizeof info;
-  info.fMask = MIIM_ID | MIIM_SUBMENU | MIIM_STRING | MIIM_STATE;
-  info.wID = ox::kOptionsSubMenuCommand;
-  info.hSubMenu = sousMenu.get();
-  info.fState = bActive ? MFS_ENABLED : MFS_GRAYED;
-  info.dwTypeData = const_cast<wchar_t*>(sTexte.pszOuVide());
-  if (!InsertMenuItemW(hMenu, UINT(GetMenuItemCount(hMenu)), TRUE, &info)) return nullptr;
-  // The menu it was appended to destroys it with itself.
-  return sousMenu.release();
+  COptionMenu* pclOption =
+      pclMenu->pclAjouteOption(sTexte.pszOuVide(), ox::kOptionsSubMenuCommand, true, ox::kPositionFin);
+  pclOption->ChargeImage(kImageSousMenuOptions);
+  if (!bActive) pclOption->SetEtat(CValeur(ox::kOptionGrisee));
+  return pclOption->pclGetMenu();
 }
 
 void CChamp::PrepareMenuAutomatique() {
   if (!bAMenuAutomatique()) return;
-  // TODO(windows): a menu object is made for the control, its automatic-feature options are added and the menu's
-  // interface operation prepares it. Its only user is the table control, which prepares its menu outside any display;
-  // until the table exists nothing here calls it, and controls build their menus natively when they show them.
+  CMenu* pclMenu = pclCreeMenu();
+  AjouteOptionsAutomatiques(pclMenu);
+  // Readied as it would be shown: its native menu made with every visible option.
+  pclMenu->bCreeMenuNatifSimple();
+  pclMenu->nLibereReference();
 }
 
 void* CChamp::pclGetListeFonctionnalites() {

@@ -600,6 +600,14 @@ const ox::PropertyTable& CChamp::ProprietesClasse() {
                                                                                      : n == 0 ? ox::kLimitSmallest
                                                                                               : n;
                                                                }},
+                                                              // The name of the control's context menu.
+                                                              {Property::PopupMenu,
+                                                               [](CChamp& champ, CValeur& resultat) {
+                                                                 champ.GetMenuContextuel(resultat);
+                                                               },
+                                                               [](CChamp& champ, CValeur& valeur) {
+                                                                 champ.SetMenuContextuel(valeur);
+                                                               }},
                                                               {Property::SecondText, getTexteDescription,
                                                                setTexteDescription},
                                                               {Property::ExtraText, getTexteDescription,

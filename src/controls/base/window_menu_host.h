@@ -7,6 +7,8 @@
 #include <stdint.h>
 
 class CChamp;
+class CMenu;
+class COptionMenu;
 
 namespace ox {
 
@@ -41,16 +43,15 @@ class WindowMenuHost {
   // with that identifier, or null; whether one has that name.
   virtual const wchar_t* pszNomMenuPopup(int32_t nIdentifiant) = 0;
   virtual bool bAMenuPopup(const CChamp& champ, const wchar_t* pszNom) = 0;
-  // Shows the native menu's options as the control's context menu at a screen point, in the window's menu look,
-  // and tracks it until it closes; the chosen option reaches the control's native window as WM_COMMAND. A name
-  // that merges ("+name", "name+") adds the window's popup menu of that name after or before the options. False
-  // when no option was visible.
-  virtual bool bAfficheMenuNatif(CChamp& /*champ*/, HMENU /*hMenu*/, POINT /*point*/, const wchar_t* /*pszFusion*/) {
-    return false;
-  }
-  // Shows the window's popup menu of that name as the control's context menu; false when there is none or none of
-  // its options is visible.
-  virtual bool bAfficheMenuPopup(CChamp& /*champ*/, const wchar_t* /*pszNom*/, POINT /*point*/) { return false; }
+  // The window's popup menu of that name, those of the internal window that holds the control first; no reference.
+  virtual CMenu* pclChercheMenuPopup(const CChamp& /*champ*/, const wchar_t* /*pszNom*/) { return nullptr; }
+  // A context menu made for one of the window's controls belongs to the window and takes the look of its menus.
+  virtual void AdopteMenuContextuel(CMenu& /*menu*/) {}
+  // Shows the menu as the control's context menu at a point of the screen and tracks it until it closes; the
+  // window draws its owner-drawn items meanwhile.
+  virtual void AfficheMenuChamp(CChamp& /*champ*/, CMenu& /*menu*/, POINT /*point*/) {}
+  // Runs the option whose shortcut was pressed, as the menu would; false when it refuses it.
+  virtual bool bExecuteRaccourciMenu(COptionMenu& /*option*/, uint32_t /*nTouche*/) { return false; }
   // The look of the window's menus (0, the system's look, for a window without one).
   virtual int32_t nGetStyleMenu() { return 0; }
   // Attaches a note to the control (the note option of its context menu).

@@ -230,6 +230,7 @@ enum class Fonction : int32_t {
   kMarkupLink = 645,
   kScrollBarPositions = 649,
   kForbidFeatureAlias = 674,
+  kMenuDescribeContextMenu = 681,
   kSetExportProtection = 713,
   kDeleteControlTwin = 734,
 };

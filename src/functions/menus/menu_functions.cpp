@@ -10,6 +10,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_container.h"
+#include "controls/base/keep_alive.h"
 #include "core/strings/text_compare.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
@@ -633,6 +634,21 @@ bool bMenuContientOption(CObjetComposante&, IReferenceChamp* m, const wchar_t* p
   return pclMenu != nullptr && pclMenu->pclChercheNom(pszOuVide(pszNom)) != nullptr;
 }
 
+// 681: the listing of the context menu that a control or window would show, built without showing it; the empty
+// text when it has none.
+void sDecritMenuContextuel(CObjetComposante&, CChaineVM& resultat, IReferenceChamp* pclReference) {
+  resultat.nAffecte(L"", -1);
+  CChamp* pclChamp = pclReference ? pclChampDeReference(pclReference) : nullptr;
+  if (!pclChamp) return;
+  // TODO(usermodif): while the window's end-user edit layer is active, the menu is the one it builds for the
+  // control. TODO(tables): a table's column lists its table's menu.
+  const ox::KeepAlive garde(*pclChamp);
+  CMenu* pclMenu = pclChamp->pclGetMenuContextuel(0);
+  if (!pclMenu) return;
+  pclMenu->ListeTexte(nullptr, 0, resultat);
+  pclMenu->nLibereReference();
+}
+
 // ---- The table
 
 using ox::fn::Syntaxe;
@@ -716,6 +732,8 @@ constexpr DescSyntaxe k366[] = {Syntaxe<F366, nAjouteSeparateur, kEntier, kRefer
 constexpr Fonction F367 = Fonction::kMenuInsertSeparator;
 constexpr DescSyntaxe k367[] = {Syntaxe<F367, InsereSeparateurAvant, kRien, kReference, kReference>(),
                                 Syntaxe<F367, InsereSeparateurPosition, kRien, kReference, kEntier>()};
+constexpr Fonction F681 = Fonction::kMenuDescribeContextMenu;
+constexpr DescSyntaxe k681[] = {Syntaxe<F681, sDecritMenuContextuel, kChaine, kReference>()};
 constexpr Fonction F434 = Fonction::kMenuHasOption;
 constexpr DescSyntaxe k434[] = {Syntaxe<F434, bMenuContientOption, kBooleen, kReference, kNom>()};
 
@@ -740,6 +758,7 @@ constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(F366, k366),
     ox::fn::Ligne(F367, k367),
     ox::fn::Ligne(F434, k434),
+    ox::fn::Ligne(F681, k681),
 };
 
 }  // namespace

@@ -367,6 +367,11 @@ void CMenu::DetruitMenuNatif() {
 
 bool CMenu::bCreeMenuNatif(intptr_t a, intptr_t b) {
   if (!m_pclNatif->bCree(m_bPopup != 0)) return false;
+  // The pictures first: one picture among the options makes every item of the menu drawn by the library, those
+  // before it too.
+  for (COptionMenu* pclOption : m_tabOptions)
+    if (pclOption->bEstVisible() && !pclOption->pclGetImage() && *pclOption->pszGetNomImage())
+      pclOption->ChargeImageNom();
   int32_t nPosition = 0;
   for (COptionMenu* pclOption : m_tabOptions) {
     if (!pclOption->bEstVisible()) continue;

@@ -566,9 +566,9 @@ void COptionMenu::ChargeImageNom() {
     pclChamp = static_cast<CChamp*>(m_pclFenetre);
   IImagePeintre* pclImage = nullptr;
   SIZE taille{};
-  if (pclChamp) {
-    pclChamp->ChargeImageAvecTaille(m_sNomImage.psz(), 0, 0, pclImage, taille);
-  } else if (gpclContexteApplication) {
+  if (pclChamp) pclChamp->ChargeImageAvecTaille(m_sNomImage.psz(), 0, 0, pclImage, taille);
+  // A picture file that the control's loader does not give is the application's to load.
+  if (!pclImage && gpclContexteApplication) {
     gpclContexteApplication->nChargeImageFichier(nullptr, m_sNomImage.psz(), 0, &pclImage, &taille, 0, 0);
     if (pclImage) taille = SIZE{pclImage->nGetLargeur(), pclImage->nGetHauteur()};
   }

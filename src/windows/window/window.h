@@ -229,7 +229,7 @@ class CFenetre : public CChamp,
   void CadreModifie(int32_t dx, int32_t dy) override;
   ox::Handled TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override;
   bool bAMenuAutomatique() override;
-  void AjouteOptionsAutomatiques(HMENU hMenu) override { RemplitMenuAutomatique(hMenu); }
+  void AjouteOptionsAutomatiques(CMenu* pclMenu) override { RemplitMenuAutomatique(pclMenu); }
   bool bAccepteNotification(CChamp* pclChamp, int32_t nCode) override;
   bool bDevientFenetreCourante() override;
   int32_t nGetDpi(int32_t nMode) override;
@@ -1006,7 +1006,7 @@ class CFenetre : public CChamp,
   // The actions and tests behind the size options and the Vista frame option; replaces the control layer's.
   void RedessineCadre();
   // (menu) control-interface operation that fills a menu being built with the options.
-  void RemplitMenuAutomatique(HMENU hMenu);
+  void RemplitMenuAutomatique(CMenu* pclMenu);
   void RestaureTailleInitiale();
   // (rectangle out) the opening rectangle as computed without the remembered size and position.
   void CalculeRectInitial(RECT& rect);
@@ -1015,10 +1015,10 @@ class CFenetre : public CChamp,
   // Removes the automatic help menu.
   void RetireMenuAide();
   // (menu) the window's modification rights are read.
-  bool bAjouteMenuModification(HMENU hMenu);
+  bool bAjouteMenuModification(CMenu* pclMenu);
   // (menu) when the rights hold 0x80 and feature 32142 is allowed, the sub-menu 8754 / 32142 with 8670 / 32126, 8734
   // / 32137, 8733 / 32136 and 8751 / 32139.
-  bool bAjouteMenuNotes(HMENU hMenu);
+  bool bAjouteMenuNotes(CMenu* pclMenu);
   // (hdc, x, y) with the visual style class "WINDOW": for each button the state is 1, or 2 when the point is inside
   // it and the left mouse button is up, 3 when it is down; the theme parts of the MDI minimise button.
   bool bDessineBoutonsFilleTheme(HDC, int32_t, int32_t);
@@ -1652,20 +1652,19 @@ class CFenetre : public CChamp,
   bool bEstCommandeInterne(UINT nCommande) override;
   const wchar_t* pszNomMenuPopup(int32_t nIdentifiant) override;
   bool bAMenuPopup(const CChamp& champ, const wchar_t* pszNom) override;
-  bool bAfficheMenuNatif(CChamp& champ, HMENU hMenu, POINT point, const wchar_t* pszFusion) override;
-  bool bAfficheMenuPopup(CChamp& champ, const wchar_t* pszNom, POINT point) override;
+  CMenu* pclChercheMenuPopup(const CChamp& champ, const wchar_t* pszNom) override;
+  void AdopteMenuContextuel(CMenu& menu) override;
+  void AfficheMenuChamp(CChamp& champ, CMenu& menu, POINT point) override;
+  bool bExecuteRaccourciMenu(COptionMenu& option, uint32_t nTouche) override;
   int32_t nGetStyleMenu() override;
-  // The menu a control's context menu shows, with a reference for the caller: the popup menu of that name, or,
-  // given the native menu of a control's automatic options, a copy of them merged with the popup menu that a
-  // merging name designates. Null when none of its options is visible.
-  CMenu* pclMenuContextuel(HMENU hAutomatiques, const wchar_t* pszNom);
   void AjouteNote(CChamp& champ) override;
   bool bAfficheAideMenu(UINT nElement, UINT nDrapeaux, HMENU hMenu) override;
   void EffaceAideMenu() override;
   int32_t nChercheCaractereMenu(HMENU hMenu, wchar_t cCaractere) override;
   bool bMesureElementMenu(MEASUREITEMSTRUCT& mesure) override;
   bool bDessineElementMenu(const DRAWITEMSTRUCT& dessin) override;
-  // The option of the window's menus whose address an owner-drawn item carries, or null when it is none of them.
+  // The option of the window's menus (the context menu being shown among them) whose address an owner-drawn item
+  // carries, or null when it is none of them.
   COptionMenu* pclOptionDeDonnee(ULONG_PTR nDonnee);
   bool bInfoBulleRepond(const NMHDR& entete, LRESULT& lResultat) override;
   bool bZoomMolette(ox::WheelEvent& evenement) override;

@@ -102,12 +102,6 @@ constexpr wchar_t kParamCadreVista[] = L"CadreVistaInactif";
 constexpr wchar_t kParamRaccourcis[] = L"BoutonAvecRaccourciXev";
 constexpr wchar_t kTexteAide[] = L"?";
 
-// A separator at the end, unless the menu is empty or already ends with one.
-void AjouteSeparateurFinal(HMENU hMenu) {
-  if (GetMenuItemCount(hMenu) <= 0 || ox::bFinitParSeparateur(hMenu)) return;
-  AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
-}
-
 bool bLitEntier(CChamp& champ, const wchar_t* pszCle, const wchar_t* pszNom, int32_t& nValeur) {
   CChaine sTexte;
   // A store may answer an empty text for a value that it does not hold: that is no value either.
@@ -154,7 +148,7 @@ void CFenetre::ChargeOptionsUtilisateur() {
 
 // ---- The menu
 
-bool CFenetre::bAjouteMenuModification(HMENU hMenu) {
+bool CFenetre::bAjouteMenuModification(CMenu* pclMenu) {
   const int32_t nDroits = m_liens.nDroitsModification;
   constexpr int32_t kDroitsNotes = 0x80;
   constexpr int32_t kDroitsModifier = 0x4;
@@ -163,35 +157,35 @@ bool CFenetre::bAjouteMenuModification(HMENU hMenu) {
   if (!(bAutorise || (nDroits & kDroitsNotes)) || nDroits == kAucunDroit || !(nDroits & kDroitsModifier)) return false;
   // TODO(usermodif): the sub-menu of end-user modification, with the mode switch and the modification files, is
   // added here from the window's modification set.
-  (void)hMenu;
+  (void)pclMenu;
   return false;
 }
 
-bool CFenetre::bAjouteMenuNotes(HMENU hMenu) {
+bool CFenetre::bAjouteMenuNotes(CMenu* pclMenu) {
   constexpr int32_t kDroitsNotes = 0x80;
   if (!(m_liens.nDroitsModification & kDroitsNotes) || !bFonctionnaliteAutorisee(kMenuNotes)) return false;
   // TODO(usermodif): the notes sub-menu (new note, the notes files) is added here from the window's notes.
-  (void)hMenu;
+  (void)pclMenu;
   return false;
 }
 
-void CFenetre::RemplitMenuAutomatique(HMENU hMenu) {
-  if (!hMenu) return;
+void CFenetre::RemplitMenuAutomatique(CMenu* pclMenu) {
+  if (!pclMenu) return;
   CContexteApplication* pclContexte = gpclContexteApplication;
   const bool bGrisageOffert = pclContexte && pclContexte->bEstGrisageFenetres() && !m_liens.bFenetreMarquee &&
                               !bContientChampXAML() && bFonctionnaliteAutorisee(kGrisage);
   if (bModeModificationActif()) {
     // TODO(usermodif): a modification set with a menu of its own puts only that menu here.
   }
-  if (!bAjouteMenuModification(hMenu) && m_liens.pclModifications) {
+  if (!bAjouteMenuModification(pclMenu) && m_liens.pclModifications) {
     // TODO(usermodif): the option that forgets the modifications shows once the modification set holds records.
   }
-  bAjouteMenuNotes(hMenu);
+  bAjouteMenuNotes(pclMenu);
 
   if (bFonctionnaliteAutorisee(kCopieFormulaire) && bAChampCopiable()) {
-    bAjouteOptionMenu(hMenu, kTexteCopieFormulaire, kCopieFormulaire, true, false);
-    bAjouteOptionMenu(hMenu, kTexteCollerFormulaire, kCollerFormulaire, true, false);
-    AjouteSeparateurFinal(hMenu);
+    AjouteOptionMenu(pclMenu, kTexteCopieFormulaire, kCopieFormulaire, true, 0, false);
+    AjouteOptionMenu(pclMenu, kTexteCollerFormulaire, kCollerFormulaire, true, 0, false);
+    pclMenu->AjouteSeparateurFinal();
   }
 
   CEnsemble128* pclBloque = pclGetEnsembleBloque();
@@ -200,47 +194,47 @@ void CFenetre::RemplitMenuAutomatique(HMENU hMenu) {
     bool bFondu = bEstWindowsVista();
     if (!bFondu && hGetHwnd()) bFondu = GetDeviceCaps(ox::WindowDc(hGetHwnd()).get(), SHADEBLENDCAPS) != 0;
     const bool bCoche = m_description.bDZRActif && bFondu;
-    bAjouteOptionMenu(hMenu, kTexteGrisage, kGrisage, true, bCoche);
+    AjouteOptionMenu(pclMenu, kTexteGrisage, kGrisage, true, 0, bCoche);
     if (!bMembreBloque(kMembreTaux)) {
       const bool bTaux = bFonctionnaliteAutorisee(kGrisage) && bCoche;
-      bAjouteOptionMenu(hMenu, kTexteAugmenteTaux, kAugmenteTaux, bTaux, false);
-      bAjouteOptionMenu(hMenu, kTexteDiminueTaux, kDiminueTaux, bTaux, false);
+      AjouteOptionMenu(pclMenu, kTexteAugmenteTaux, kAugmenteTaux, bTaux, 0, false);
+      AjouteOptionMenu(pclMenu, kTexteDiminueTaux, kDiminueTaux, bTaux, 0, false);
     }
-    AjouteSeparateurFinal(hMenu);
+    pclMenu->AjouteSeparateurFinal();
   }
 
   bool bMemorisationActive = false;
   if (!(m_memorisation.nExclusionsMemorisation & 1) && bFonctionnaliteAutorisee(kFonctionMemorisation)) {
     bMemorisationActive = _wcsicmp(pszGetNom() ? pszGetNom() : L"", ox::kNomBoiteMessage) != 0;
-    bAjouteOptionMenu(hMenu, kTexteMemorise, kMemoriseTaille, bMemorisationActive,
-                      m_memorisation.bMemoriseTaillePosition != 0);
+    AjouteOptionMenu(pclMenu, kTexteMemorise, kMemoriseTaille, bMemorisationActive, 0,
+                     m_memorisation.bMemoriseTaillePosition != 0);
   }
   if ((m_cadre.bRedimensionnable &&
        (bFonctionnaliteAutorisee(kAjusteContenu) || bFonctionnaliteAutorisee(kTailleInitiale))) ||
       bMemorisationActive) {
-    bAjouteOptionMenu(hMenu, kTexteAjuste, kAjusteContenu, bPeutAjusterAuContenu(), false);
-    bAjouteOptionMenu(hMenu, kTexteInitiale, kTailleInitiale, bPeutRestaurerTaille(), false);
-    AjouteSeparateurFinal(hMenu);
+    AjouteOptionMenu(pclMenu, kTexteAjuste, kAjusteContenu, bPeutAjusterAuContenu(), 0, false);
+    AjouteOptionMenu(pclMenu, kTexteInitiale, kTailleInitiale, bPeutRestaurerTaille(), 0, false);
+    pclMenu->AjouteSeparateurFinal();
   }
   if (m_taille.nZoom != kZoomPlein) {
-    AjouteSeparateurFinal(hMenu);
-    bAjouteOptionMenu(hMenu, kTexteZoom, kZoom100, true, false);
+    pclMenu->AjouteSeparateurFinal();
+    AjouteOptionMenu(pclMenu, kTexteZoom, kZoom100, true, 0, false);
   }
-  bAjouteOptionMenu(hMenu, kTexteAnimation, kAnimationInactif, true,
-                    pclContexte && pclContexte->bEstAnimationFenInactif());
+  AjouteOptionMenu(pclMenu, kTexteAnimation, kAnimationInactif, true, 0,
+                   pclContexte && pclContexte->bEstAnimationFenInactif());
   if (m_description.bCadreVista)
-    bAjouteOptionMenu(hMenu, kTexteCadreVista, kCadreVista, bEstWindows2000(),
-                      pclContexte && !pclContexte->bEstCadreVista());
+    AjouteOptionMenu(pclMenu, kTexteCadreVista, kCadreVista, bEstWindows2000(), 0,
+                     pclContexte && !pclContexte->bEstCadreVista());
   if (bRechercheDisponible() && !bMembreBloque(kMembreRecherche)) {
-    AjouteSeparateurFinal(hMenu);
-    bAjouteOptionMenu(hMenu, kTexteRecherche, kRecherche, true, false);
+    pclMenu->AjouteSeparateurFinal();
+    AjouteOptionMenu(pclMenu, kTexteRecherche, kRecherche, true, 0, false);
   }
   if (!bMembreBloque(kMembreAide)) {
-    if (CMenu* pclAide = pclGetMenuAide()) {
-      if (HMENU hAide = pclAide->hGetMenuNatif()) {
-        AjouteSeparateurFinal(hMenu);
-        AppendMenuW(hMenu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(hAide), kTexteAide);
-      }
+    if (CMenu* pclAide = pclGetMenuAide(); pclAide && pclAide->nGetNbOptions() > 0) {
+      // The help menu's options, copied into a sub-menu that keeps them linked to the help menu's own.
+      pclMenu->AjouteSeparateurFinal();
+      COptionMenu* pclOption = pclMenu->pclAjouteOption(kTexteAide, 0, true, ox::kPositionFin);
+      if (CMenu* pclSousMenu = pclOption->pclGetMenu()) pclSousMenu->CopieOptions(pclAide, -1, ox::kCopieLiee, nullptr);
     }
   }
 }

@@ -48,57 +48,30 @@ constexpr int32_t kMenuContextuelChamp = 3;
 
 // ---- Context menus
 
-CMenu* CFenetre::pclMenuContextuel(HMENU hAutomatiques, const wchar_t* pszNom) {
-  CMenu* pclMenu = nullptr;
-  if (!hAutomatiques) {
-    // A control without automatic options finds the bare name of a merging one.
-    pclMenu = pszNom && *pszNom ? pclChercheMenuSupplementairePlus(pszNom, nullptr) : nullptr;
-    if (pclMenu) pclMenu->AjouteReference();
-  } else {
-    pclMenu = pclCreeMenuDepuisNatif(hAutomatiques);
-    if (!pclMenu) return nullptr;
-    // "+name" puts the popup's options after the automatic ones, "name+" before them.
-    if (ox::bEstNomMenuFusion(pszNom)) {
-      if (CMenu* pclPopup = pclChercheMenuSupplementairePlus(pszNom, nullptr))
-        pclMenu->FusionneMenu(pclPopup, pszNom[0] == L'+');
-    }
-    const int32_t nDerniere = pclMenu->nGetNbOptions() - 1;
-    if (nDerniere >= 0 && pclMenu->pclGetOption(nDerniere)->bSeparateur()) pclMenu->SupprimeOption(nDerniere);
-    // A control's context menu belongs to the control's window, whose menu look it takes.
-    pclMenu->SetFenetre(this, kMenuContextuelChamp);
-    if (const int32_t nStyle = nGetStyleMenu()) pclMenu->SetEtatStyle(nStyle);
-  }
-  if (pclMenu && pclMenu->nGetNbVisibles() == 0) {
-    pclMenu->nLibereReference();
-    return nullptr;
-  }
-  return pclMenu;
+CMenu* CFenetre::pclChercheMenuPopup(const CChamp& /*champ*/, const wchar_t* pszNom) {
+  // TODO(containers): the popup menus of the internal window that holds the control are searched first, once an
+  // internal-window host keeps its window's menus.
+  return pszNom && *pszNom ? pclChercheMenuSupplementaire(pszNom, nullptr) : nullptr;
 }
+
+void CFenetre::AdopteMenuContextuel(CMenu& menu) { menu.SetFenetre(this, kMenuContextuelChamp); }
 
 int32_t CFenetre::nGetStyleMenu() {
   CMenu* pclPrincipal = Menus().pclMenuPrincipal;
   return pclPrincipal ? pclPrincipal->nGetAspect() : 0;
 }
 
-namespace {
-// A disabled menu is not shown, but the control had one.
-bool bAfficheEtLibere(CMenu* pclMenu, CChamp& champ, POINT point) {
-  if (!pclMenu) return false;
-  if (!pclMenu->bEstInactive()) {
-    champ.MemoriseAppelantMenu();
-    pclMenu->AfficheEnPopup(&champ, point.x, point.y);
-  }
-  pclMenu->nLibereReference();
-  return true;
-}
-}  // namespace
-
-bool CFenetre::bAfficheMenuNatif(CChamp& champ, HMENU hMenu, POINT point, const wchar_t* pszFusion) {
-  return hMenu && bAfficheEtLibere(pclMenuContextuel(hMenu, pszFusion), champ, point);
+void CFenetre::AfficheMenuChamp(CChamp& champ, CMenu& menu, POINT point) {
+  // The window draws the owner-drawn items of the menu while it shows; a menu shown from an option's code of
+  // another one puts the first back after it.
+  CMenu* pclAvant = std::exchange(Menus().pclMenuContextuelAffiche, &menu);
+  const ox::KeepAlive garde(*this);
+  menu.AfficheEnPopup(&champ, point.x, point.y);
+  if (garde.Continue()) Menus().pclMenuContextuelAffiche = pclAvant;
 }
 
-bool CFenetre::bAfficheMenuPopup(CChamp& champ, const wchar_t* pszNom, POINT point) {
-  return bAfficheEtLibere(pclMenuContextuel(nullptr, pszNom), champ, point);
+bool CFenetre::bExecuteRaccourciMenu(COptionMenu& option, uint32_t nTouche) {
+  return bTraiteRaccourciMenu(&option, static_cast<int32_t>(nTouche), 1, nullptr);
 }
 
 // ---- Commands
@@ -112,8 +85,8 @@ const wchar_t* CFenetre::pszNomMenuPopup(int32_t nIdentifiant) {
   return nullptr;
 }
 
-bool CFenetre::bAMenuPopup(const CChamp& /*champ*/, const wchar_t* pszNom) {
-  return pszNom && *pszNom && pclChercheMenuSupplementaire(pszNom, nullptr);
+bool CFenetre::bAMenuPopup(const CChamp& champ, const wchar_t* pszNom) {
+  return pclChercheMenuPopup(champ, pszNom) != nullptr;
 }
 
 bool CFenetre::bAfficheAideMenu(UINT nElement, UINT nDrapeaux, HMENU hMenu) {
@@ -562,6 +535,7 @@ COptionMenu* CFenetre::pclOptionDeDonnee(ULONG_PTR nDonnee) {
   };
   Cherche(Menus().pclMenuPrincipal);
   for (CMenu* pclMenu : Menus().lstMenusSupplementaires) Cherche(pclMenu);
+  Cherche(Menus().pclMenuContextuelAffiche);
   return pclTrouvee;
 }
 
@@ -601,6 +575,7 @@ int32_t CFenetre::nChercheCaractereMenu(HMENU hMenu, wchar_t cCaractere) {
   };
   Cherche(Menus().pclMenuPrincipal);
   for (CMenu* pclMenu : Menus().lstMenusSupplementaires) Cherche(pclMenu);
+  Cherche(Menus().pclMenuContextuelAffiche);
   if (!pclTrouve) return -1;
   const wchar_t cCherche = wchar_t(towupper(cCaractere));
   for (int32_t i = 0; i < pclTrouve->nGetNbOptions(); ++i) {

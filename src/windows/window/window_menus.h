@@ -20,6 +20,8 @@ namespace ox {
 struct WindowMenus {
   CMenu* pclMenuPrincipal = nullptr;  // made by the constructor, attached to the window
   CListeChainee<CMenu*> lstMenusSupplementaires;
+  // The context menu that a control of the window shows, while it shows; not a reference.
+  CMenu* pclMenuContextuelAffiche = nullptr;
   CChamp* pclBarreMenu = nullptr;  // the drawn menu bar control, when there is one
   int32_t bBarreEtat = 0;          // the description asks for a status bar
   HWND hBarreEtat = nullptr;

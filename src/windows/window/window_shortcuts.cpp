@@ -253,10 +253,14 @@ bool CFenetre::bTraiteRaccourciMenuContextuel(int32_t nCodeEntree) {
     const ox::KeepAlive courant(*pclCourant);
     if (pclCourant->bTraiteRaccourciClavier(static_cast<int32_t>(nCode))) return true;
   }
-  // 3. The window's context menu.
-  // TODO(windows): an option of the window's context menu whose shortcut matches runs through
-  // `bTraiteRaccourciMenu`, once the window keeps its popup menus by name.
-  return false;
+  // 3. An option of the window's own context menu whose shortcut matches.
+  CMenu* pclMenu = pclGetMenuContextuel(0);
+  if (!pclMenu) return false;
+  const ox::KeepAlive garde(*this);
+  COptionMenu* pclOption = pclMenu->pclChercheRaccourci(nCode, 0);
+  const bool bTraite = pclOption && bTraiteRaccourciMenu(pclOption, static_cast<int32_t>(nCode), 1, nullptr);
+  pclMenu->nLibereReference();
+  return bTraite;
 }
 
 // ---- Blocked automatic features

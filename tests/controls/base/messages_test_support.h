@@ -22,6 +22,7 @@
 #include "controls/base/window_options.h"
 #include "controls/base/window_paint_host.h"
 #include "support/message_sequence.h"
+#include "windows/menu/menu.h"
 
 inline bool operator==(const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; }
 
@@ -36,7 +37,12 @@ class FenetreTest : public CChamp,
                     public ox::WindowPaintHost,
                     public ox::WindowOptions {
  public:
-  FenetreTest() { SetNom(L"FEN_Test"); }
+  FenetreTest() {
+    SetNom(L"FEN_Test");
+    menuTrois->SetNom(L"MENU_Trois");
+    menuTrois->pclAjouteOption(L"Trois", 3001, false, ox::kPositionFin);
+  }
+  ~FenetreTest() override { menuTrois->nLibereReference(); }
   int32_t nGetType() const override { return static_cast<int32_t>(ox::ControlType::Window); }
   int32_t nGetIdTexteType() const override { return 737; }
   ox::WindowInput* pclGetSaisieFenetre() override { return this; }
@@ -91,10 +97,12 @@ class FenetreTest : public CChamp,
   bool bRefuseMessagesChamps() override { return false; }
   const wchar_t* pszNomMenuPopup(int32_t nIdentifiant) override { return nIdentifiant == 3 ? L"MENU_Trois" : nullptr; }
   bool bAMenuPopup(const CChamp&, const wchar_t* pszNom) override { return wcscmp(pszNom, L"MENU_Trois") == 0; }
-  bool bAfficheMenuPopup(CChamp&, const wchar_t* pszNom, POINT point) override {
-    menusAffiches.push_back(pszNom);
+  CMenu* pclChercheMenuPopup(const CChamp&, const wchar_t* pszNom) override {
+    return _wcsicmp(pszNom, L"MENU_Trois") == 0 ? menuTrois : nullptr;
+  }
+  void AfficheMenuChamp(CChamp&, CMenu& menu, POINT point) override {
+    menusAffiches.push_back(menu.pszGetNom());
     pointMenu = point;
-    return wcscmp(pszNom, L"MENU_Trois") == 0;
   }
   ox::CurrentEventRecord& EvenementCourant() override { return evenement; }
   bool bExecuteEvenementMessage(UINT, CChamp&, int32_t, bool&) override { return false; }
@@ -110,6 +118,8 @@ class FenetreTest : public CChamp,
   std::function<void(UINT)> actionCommande;
   ox::MenuCommandOutcome resultatCommande = ox::MenuCommandOutcome::kNoOption;
   std::vector<CChamp*> notes;
+  // The window's one popup menu, of one option.
+  CMenu* menuTrois = new CMenu(nullptr, L"", 1, nullptr);
   std::vector<std::wstring> menusAffiches;
   POINT pointMenu{};
   uint32_t raccourciMenu = 0;

@@ -2,6 +2,7 @@
 // separators go.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/errors/error.h"
 #include "core/text/host_texts.h"
 #include "window_fixture.h"
+#include "windows/menu/menu.h"
 #include "windows/protection/export_protection.h"
 #include "windows/window/window.h"
 #include "windows/window/window_description.h"
@@ -34,15 +36,24 @@ struct Option {
   bool bCochee;
 };
 
-std::vector<Option> Options(HMENU hMenu) {
+// A menu of the test's own, released with it.
+struct MenuTest {
+  MenuTest() : menu(new CMenu(nullptr, L"", 1, nullptr)) {}
+  ~MenuTest() { menu->nLibereReference(); }
+  MenuTest(const MenuTest&) = delete;
+  MenuTest& operator=(const MenuTest&) = delete;
+  CMenu* operator->() const { return menu; }
+  operator CMenu*() const { return menu; }
+  CMenu* menu;
+};
+
+std::vector<Option> Options(CMenu* pclMenu) {
   std::vector<Option> options;
-  for (int i = 0; i < GetMenuItemCount(hMenu); ++i) {
-    MENUITEMINFOW info{};
-    info.cbSize = sizeof info;
-    info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STATE;
-    GetMenuItemInfoW(hMenu, UINT(i), TRUE, &info);
-    const bool bSeparateur = (info.fType & MFT_SEPARATOR) != 0;
-    options.push_back({bSeparateur ? 0u : info.wID, !(info.fState & MFS_GRAYED), (info.fState & MFS_CHECKED) != 0});
+  for (int32_t i = 0; i < pclMenu->nGetNbOptions(); ++i) {
+    COptionMenu* pclOption = pclMenu->pclGetOption(i);
+    const bool bSeparateur = pclOption->bSeparateur();
+    options.push_back({bSeparateur ? 0u : pclOption->nGetIdOption(), pclOption->nGetEtat() != ox::kOptionGrisee,
+                       pclOption->bCoche()});
   }
   return options;
 }
@@ -58,21 +69,26 @@ class AutomaticMenuTest : public WindowTest {
   void SetUp() override {
     pfnChargeTexteHote = TexteOption;
     fenetre = Fenetre(300, 160);
-    hMenu = CreatePopupMenu();
+    menu = std::make_unique<MenuTest>();
+  }
+  // Fills a new menu with the window's automatic options.
+  CMenu* Remplit() {
+    menu = std::make_unique<MenuTest>();
+    fenetre->RemplitMenuAutomatique(*menu);
+    return *menu;
   }
   void TearDown() override {
-    DestroyMenu(hMenu);
+    menu.reset();
     pfnChargeTexteHote = nullptr;
     WindowTest::TearDown();
   }
   CFenetre* fenetre = nullptr;
-  HMENU hMenu = nullptr;
+  std::unique_ptr<MenuTest> menu;
 };
 
 TEST_F(AutomaticMenuTest, GreyingOffersItsRateOnlyWhileItIsOnAndSeparatorsNeverDouble) {
   fenetre->Description().bDZRActif = 0;
-  fenetre->RemplitMenuAutomatique(hMenu);
-  std::vector<Option> options = Options(hMenu);
+  std::vector<Option> options = Options(Remplit());
   const Option* grisage = Trouve(options, 31941);
   ASSERT_NE(grisage, nullptr);
   EXPECT_FALSE(grisage->bCochee);
@@ -88,11 +104,8 @@ TEST_F(AutomaticMenuTest, GreyingOffersItsRateOnlyWhileItIsOnAndSeparatorsNeverD
     EXPECT_FALSE(options[i].nCommande == 0 && options[i - 1].nCommande == 0) << "two separators at " << i;
 
   // Greying switched on: the rate options follow it.
-  DestroyMenu(hMenu);
-  hMenu = CreatePopupMenu();
   fenetre->Description().bDZRActif = 1;
-  fenetre->RemplitMenuAutomatique(hMenu);
-  options = Options(hMenu);
+  options = Options(Remplit());
   const bool bFondu = Trouve(options, 31941)->bCochee;
   EXPECT_EQ(Trouve(options, 31999)->bActive, bFondu);
 }
@@ -100,8 +113,7 @@ TEST_F(AutomaticMenuTest, GreyingOffersItsRateOnlyWhileItIsOnAndSeparatorsNeverD
 TEST_F(AutomaticMenuTest, TheMessageBoxShowsTheSizeOptionDisabledAndAZoomedWindowOffersTheReset) {
   fenetre->SetNom(L"OmbrixMessageBox");
   fenetre->Taille().nZoom = 150;
-  fenetre->RemplitMenuAutomatique(hMenu);
-  const std::vector<Option> options = Options(hMenu);
+  const std::vector<Option> options = Options(Remplit());
   ASSERT_NE(Trouve(options, 31943), nullptr);
   EXPECT_FALSE(Trouve(options, 31943)->bActive);
   ASSERT_NE(Trouve(options, 32105), nullptr);
@@ -110,22 +122,15 @@ TEST_F(AutomaticMenuTest, TheMessageBoxShowsTheSizeOptionDisabledAndAZoomedWindo
 
 TEST_F(AutomaticMenuTest, TheFormCopyIsOfferedOnlyWithAnEnabledControlWhoseValueIsCopied) {
   ChampTest* champ = Champ(fenetre, 10, 10, 80, 20, 0);
-  fenetre->RemplitMenuAutomatique(hMenu);
-  EXPECT_EQ(Trouve(Options(hMenu), 32012), nullptr) << "no control takes part";
+  EXPECT_EQ(Trouve(Options(Remplit()), 32012), nullptr) << "no control takes part";
   champ->bCopiable = true;
-  DestroyMenu(hMenu);
-  hMenu = CreatePopupMenu();
-  fenetre->RemplitMenuAutomatique(hMenu);
-  std::vector<Option> options = Options(hMenu);
+  std::vector<Option> options = Options(Remplit());
   ASSERT_GE(options.size(), 3u);
   EXPECT_EQ(options[0].nCommande, 32012u);
   EXPECT_EQ(options[1].nCommande, 32013u);
   EXPECT_EQ(options[2].nCommande, 0u) << "then a separator";
   champ->EtatAffichage().nEtat = 4;  // greyed
-  DestroyMenu(hMenu);
-  hMenu = CreatePopupMenu();
-  fenetre->RemplitMenuAutomatique(hMenu);
-  EXPECT_EQ(Trouve(Options(hMenu), 32012), nullptr) << "a greyed control does not count";
+  EXPECT_EQ(Trouve(Options(Remplit()), 32012), nullptr) << "a greyed control does not count";
 }
 
 // The initial size is offered while a control's layout left its designed one, and puts that control back too.
@@ -158,10 +163,9 @@ TEST_F(AutomaticMenuTest, CommandsActOnTheWindowAndUnknownOnesAreNotTaken) {
   EXPECT_FALSE(fenetre->bExecuteCommandeAuto(31000));
 }
 
-std::wstring TexteOptionMenu(HMENU hMenu, UINT nCommande) {
-  wchar_t texte[128] = {};
-  GetMenuStringW(hMenu, nCommande, texte, 128, MF_BYCOMMAND);
-  return texte;
+std::wstring TexteOptionMenu(CMenu* pclMenu, UINT nCommande) {
+  COptionMenu* pclOption = pclMenu->pclChercheId(nCommande);
+  return pclOption ? pclOption->pszGetTexte() : L"<none>";
 }
 
 // An option that quotes a value shows its first 25 characters in bold markup where its text says "%1"; the options
@@ -169,22 +173,27 @@ std::wstring TexteOptionMenu(HMENU hMenu, UINT nCommande) {
 TEST_F(AutomaticMenuTest, AnOptionQuotesItsValueAndTheOptionsSubMenuTakesOptions) {
   CXError erreur;
   ASSERT_TRUE(gpclContexteApplication->bRemplaceTexte(31902, L"Find \"%1\"", &erreur));
-  HMENU hOptions = CreatePopupMenu();
-  EXPECT_TRUE(fenetre->bAjouteOptionMenuTexte(hOptions, 5002, L"abcdefghijklmnopqrstuvwxyz0", 31902, false));
-  EXPECT_EQ(TexteOptionMenu(hOptions, 31902), L"Find \"<B>abcdefghijklmnopqrstuvwxy...</B>\"");
-  EXPECT_EQ(GetMenuState(hOptions, 31902, MF_BYCOMMAND) & MF_GRAYED, UINT(MF_GRAYED));
+  MenuTest options;
+  COptionMenu* pclCitee =
+      fenetre->AjouteOptionMenuTexte(options, 5002, L"abcdefghijklmnopqrstuvwxyz0", 31902, false, 0, true);
+  ASSERT_NE(pclCitee, nullptr);
+  EXPECT_EQ(TexteOptionMenu(options, 31902), L"Find \"<B>abcdefghijklmnopqrstuvwxy...</B>\"");
+  EXPECT_EQ(pclCitee->nGetEtat(), ox::kOptionGrisee);
+  EXPECT_TRUE(pclCitee->bCoche());
   gpclContexteApplication->bRetireTexteRemplace(31902, &erreur);
 
-  const HMENU hSousMenu = fenetre->hAjouteSousMenuOptions(hOptions, false);
-  ASSERT_NE(hSousMenu, nullptr);
-  EXPECT_TRUE(fenetre->bAjouteOptionMenu(hSousMenu, 4650, 31941, true, false));
-  EXPECT_EQ(GetSubMenu(hOptions, 1), hSousMenu);
-  wchar_t szSousMenu[32] = {};
-  GetMenuStringW(hOptions, 1, szSousMenu, 32, MF_BYPOSITION);
-  EXPECT_STREQ(szSousMenu, L"T5535");
-  EXPECT_EQ(GetMenuState(hOptions, 1, MF_BYPOSITION) & MF_GRAYED, UINT(MF_GRAYED));
-  EXPECT_EQ(GetMenuItemCount(hSousMenu), 1);
-  DestroyMenu(hOptions);
+  CMenu* pclSousMenu = fenetre->pclAjouteSousMenuOptions(options, false);
+  ASSERT_NE(pclSousMenu, nullptr);
+  EXPECT_NE(fenetre->AjouteOptionMenu(pclSousMenu, 4650, 31941, true, 0, false), nullptr);
+  COptionMenu* pclSousOption = options->pclGetOption(1);
+  EXPECT_EQ(pclSousOption->pclGetMenu(), pclSousMenu);
+  EXPECT_STREQ(pclSousOption->pszGetTexte(), L"T5535");
+  EXPECT_EQ(pclSousOption->nGetIdOption(), 31975);
+  EXPECT_EQ(pclSousOption->nGetEtat(), ox::kOptionGrisee);
+  // The options sub-menu shows the library's own picture.
+  EXPECT_STREQ(pclSousOption->pszGetNomImage(), ox::kNomImageRessource);
+  EXPECT_NE(FindResourceW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(6826), MAKEINTRESOURCEW(2)), nullptr);
+  EXPECT_EQ(pclSousMenu->nGetNbOptions(), 1);
 }
 
 // The data protection hides or lock-marks the export options it restricts, and a feature that the window
@@ -202,12 +211,12 @@ TEST_F(AutomaticMenuTest, OptionsFollowTheDataProtectionAndTheExcludedFeatures) 
   for (const Cas& cas : {Cas{0, true, false}, Cas{2, false, false}, Cas{1, true, true}, Cas{3, true, true}}) {
     SCOPED_TRACE(cas.nMode);
     protection->Configure(cas.nMode, L"secret", fenetre, nullptr);
-    HMENU hOptions = CreatePopupMenu();
-    EXPECT_EQ(fenetre->bAjouteOptionMenu(hOptions, 5000, kExportTable, true, false), cas.bExportVisible);
-    EXPECT_TRUE(fenetre->bAjouteOptionMenu(hOptions, 5001, kCopieTexte, true, false));
-    EXPECT_TRUE(fenetre->bAjouteOptionMenu(hOptions, 4650, 31941, true, false));
+    MenuTest menuCas;
+    EXPECT_EQ(fenetre->AjouteOptionMenu(menuCas, 5000, kExportTable, true, 0, false) != nullptr, cas.bExportVisible);
+    EXPECT_NE(fenetre->AjouteOptionMenu(menuCas, 5001, kCopieTexte, true, 0, false), nullptr);
+    EXPECT_NE(fenetre->AjouteOptionMenu(menuCas, 4650, 31941, true, 0, false), nullptr);
     if (cas.bExportVisible) {
-      const std::wstring sExport = TexteOptionMenu(hOptions, kExportTable);
+      const std::wstring sExport = TexteOptionMenu(menuCas, kExportTable);
       if (cas.bMarque)
         EXPECT_TRUE(sExport == L"T5000\t*" || sExport == L"T5000\t\U0001F512")
             << std::string(sExport.begin(), sExport.end());
@@ -215,29 +224,21 @@ TEST_F(AutomaticMenuTest, OptionsFollowTheDataProtectionAndTheExcludedFeatures) 
         EXPECT_EQ(sExport, L"T5000");
     }
     // The window's own value for a copy is empty: short, so never restricted.
-    EXPECT_EQ(TexteOptionMenu(hOptions, kCopieTexte), L"T5001");
-    EXPECT_EQ(TexteOptionMenu(hOptions, 31941), L"T4650");
-    DestroyMenu(hOptions);
+    EXPECT_EQ(TexteOptionMenu(menuCas, kCopieTexte), L"T5001");
+    EXPECT_EQ(TexteOptionMenu(menuCas, 31941), L"T4650");
   }
   protection->Configure(0, L"", fenetre, nullptr);
 
-  fenetre->RemplitMenuAutomatique(hMenu);
-  ASSERT_NE(Trouve(Options(hMenu), 31942), nullptr);
+  ASSERT_NE(Trouve(Options(Remplit()), 31942), nullptr);
   fenetre->Autorise(31942, false);
-  HMENU hSans = CreatePopupMenu();
-  fenetre->RemplitMenuAutomatique(hSans);
-  EXPECT_EQ(Trouve(Options(hSans), 31942), nullptr) << "an excluded feature is neither shown nor run";
-  DestroyMenu(hSans);
+  EXPECT_EQ(Trouve(Options(Remplit()), 31942), nullptr) << "an excluded feature is neither shown nor run";
   fenetre->Autorise(31942, true);
 
   // A host that knows none of the texts leaves every option out, and no separator stands alone.
   Champ(fenetre, 10, 10, 80, 20, 0)->bCopiable = true;
   pfnChargeTexteHote = [](uint32_t, wchar_t*, int32_t) { return int32_t(0); };
-  HMENU hMuet = CreatePopupMenu();
-  fenetre->RemplitMenuAutomatique(hMuet);
-  const std::vector<Option> restantes = Options(hMuet);
+  const std::vector<Option> restantes = Options(Remplit());
   EXPECT_TRUE(restantes.empty() || restantes.front().nCommande != 0) << "a separator first";
-  DestroyMenu(hMuet);
 }
 
 }  // namespace

@@ -100,6 +100,24 @@ class Saisie : public CChamp {
   ox::test::MessageRecorder notifications;
 };
 
+// A control whose automatic menu holds one option a text ("-" a separator), commands from 31901; none without texts.
+class ChampAutomatique : public CChamp {
+ public:
+  ChampAutomatique() { SetNom(L"CHA_Menu"); }
+  int32_t nGetType() const override { return static_cast<int32_t>(ox::ControlType::Label); }
+  int32_t nGetIdTexteType() const override { return 738; }
+  bool bAMenuAutomatique() override { return !automatiques.empty(); }
+  void AjouteOptionsAutomatiques(CMenu* pclMenu) override {
+    for (size_t i = 0; i < automatiques.size(); ++i) {
+      if (automatiques[i] == L"-")
+        AjouteSeparateurMenu(pclMenu);
+      else
+        pclAjouteOptionTexte(pclMenu, automatiques[i].c_str(), UINT(31901 + i), true, false);
+    }
+  }
+  std::vector<std::wstring> automatiques;
+};
+
 // Records every object a walk hands it, by name, and may act on each.
 class VisiteurNoms : public ox::ObjectVisitor {
  public:
@@ -497,28 +515,32 @@ TEST_F(WindowMessagesTest, AContextMenuNameMergesThePopupMenuOnTheSideOfThePlus)
   popup->pclAjouteOption(L"P1", 540, false, ox::kPositionFin);
   popup->pclAjouteOption(L"P2", 541, false, ox::kPositionFin);
   AjouteMenu(fenetre, L"MENU_Vide", nullptr);
-  ox::NativeMenu automatiques(CreatePopupMenu());
-  for (UINT n : {1u, 2u, 3u})
-    AppendMenuW(automatiques.get(), MF_STRING, 31900 + n, (L"A" + std::to_wstring(n)).c_str());
+  ChampAutomatique* champ = Ajoute(new ChampAutomatique);
 
-  const auto Textes = [&](HMENU hAutomatiques, const wchar_t* pszNom) {
+  const auto Textes = [&](std::vector<std::wstring> automatiques, const wchar_t* pszNom) {
+    champ->automatiques = std::move(automatiques);
+    CValeur nom(pszNom);
+    champ->SetMenuContextuel(nom);
     std::wstring sTextes;
-    CMenu* menu = fenetre->pclMenuContextuel(hAutomatiques, pszNom);
+    CMenu* menu = champ->pclGetMenuContextuel(0);
     if (!menu) return std::wstring(L"(none)");
     for (int32_t i = 0; i < menu->nGetNbOptions(); ++i)
       sTextes += menu->pclGetOption(i)->bSeparateur() ? L"-" : menu->pclGetOption(i)->pszGetTexte();
     menu->nLibereReference();
     return sTextes;
   };
-  EXPECT_EQ(Textes(nullptr, L"menu_contexte"), L"P1P2");
-  EXPECT_EQ(Textes(automatiques.get(), L"+MENU_Contexte"), L"A1A2A3-P1P2");
-  EXPECT_EQ(Textes(automatiques.get(), L"MENU_Contexte+"), L"P1P2-A1A2A3");
-  EXPECT_EQ(Textes(automatiques.get(), L""), L"A1A2A3");
-  EXPECT_EQ(Textes(nullptr, L"MENU_Vide"), L"(none)");
-  EXPECT_EQ(Textes(nullptr, L"MENU_Absent"), L"(none)");
-  ox::NativeMenu vide(CreatePopupMenu());
-  EXPECT_EQ(Textes(vide.get(), L"+MENU_Vide"), L"(none)");
-  EXPECT_EQ(Textes(vide.get(), L"+MENU_Contexte"), L"P1P2");
+  const std::vector<std::wstring> trois = {L"A1", L"A2", L"A3"};
+  EXPECT_EQ(Textes({}, L"menu_contexte"), L"P1P2");
+  EXPECT_EQ(Textes(trois, L"+MENU_Contexte"), L"A1A2A3-P1P2");
+  EXPECT_EQ(Textes(trois, L"MENU_Contexte+"), L"P1P2-A1A2A3");
+  EXPECT_EQ(Textes(trois, L""), L"A1A2A3");
+  EXPECT_EQ(Textes(trois, L"MENU_Contexte"), L"P1P2") << "a plain name shows the popup menu alone";
+  EXPECT_EQ(Textes({}, L"+MENU_Contexte"), L"P1P2") << "a control without automatic menu";
+  EXPECT_EQ(Textes({}, L"MENU_Vide"), L"(none)");
+  EXPECT_EQ(Textes({}, L"MENU_Absent"), L"(none)");
+  EXPECT_EQ(Textes(trois, L"<NO XEV MENU>"), L"(none)");
+  // A separator that the automatic options leave at their end gives way to the merge's own.
+  EXPECT_EQ(Textes({L"A1", L"-"}, L"+MENU_Contexte"), L"A1-P1P2");
 
   for (CMenu* pclMenu : fenetre->Menus().lstMenusSupplementaires) pclMenu->nLibereReference();
   fenetre->Menus().lstMenusSupplementaires.Vide();

@@ -322,11 +322,11 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
 
   // Automatic features: the user shortcut and the window's count-down.
   bool bAMenuAutomatique() override { return bAOptionsXev(); }
-  void AjouteOptionsAutomatiques(HMENU hMenu) override { AjouteOptionsXev(hMenu); }
+  void AjouteOptionsAutomatiques(CMenu* pclMenu) override { AjouteOptionsXev(pclMenu); }
   bool bTraiteCommandeMenu(UINT nCommande) override;
   void SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent) override;
   bool bAOptionsXev();
-  void AjouteOptionsXev(HMENU hMenu);
+  void AjouteOptionsXev(CMenu* pclMenu);
   bool bExecuteCommandeXev(uint16_t nCommande);
   bool bCompteAReboursPossible();
   bool bAccepteValidationAuto() override { return bCompteAReboursPossible(); }

@@ -68,8 +68,8 @@ bool CChampBouton::bRaccourciPossible() {
 
 bool CChampBouton::bAOptionsXev() { return CChamp::bEstActif() && (bCompteAReboursPossible() || bRaccourciPossible()); }
 
-void CChampBouton::AjouteOptionsXev(HMENU hMenu) {
-  if (!hMenu) return;
+void CChampBouton::AjouteOptionsXev(CMenu* pclMenu) {
+  if (!pclMenu) return;
   CChaine sTexte;
   if (bCompteAReboursPossible()) {
     // While the window counts down on this button, the entry is checked and the stop is offered.
@@ -78,11 +78,9 @@ void CChampBouton::AjouteOptionsXev(HMENU hMenu) {
         pclFenetre && pclFenetre->Validation().nIdMinuterieValidation != 0 &&
         pclFenetre->Validation().sBoutonValidationAuto.bEgalSansCasse(pszGetNom() ? pszGetNom() : L"");
     ChargeTexteOption(kTexteCompteARebours, kCommandeCompteARebours, sTexte);
-    if (!sTexte.bVide())
-      AppendMenuW(hMenu, MF_STRING | (bEnCours ? MF_CHECKED : 0u), kCommandeCompteARebours, sTexte.psz());
+    if (!sTexte.bVide()) pclAjouteOptionTexte(pclMenu, sTexte.psz(), kCommandeCompteARebours, true, bEnCours);
     ChargeTexteOption(kTexteArretCompteARebours, kCommandeArretCompteARebours, sTexte);
-    if (!sTexte.bVide())
-      AppendMenuW(hMenu, MF_STRING | (bEnCours ? 0u : MF_GRAYED), kCommandeArretCompteARebours, sTexte.psz());
+    if (!sTexte.bVide()) pclAjouteOptionTexte(pclMenu, sTexte.psz(), kCommandeArretCompteARebours, bEnCours, false);
   }
   if (bRaccourciPossible()) {
     ChargeTexteOption(kTexteRaccourci, kCommandeRaccourci, sTexte);
@@ -94,8 +92,7 @@ void CChampBouton::AjouteOptionsXev(HMENU hMenu) {
       if (!sModele.bVide()) sTexte = ox::sFormateTexte(sModele.psz(), sNom.pszOuVide());
     }
     if (!sTexte.bVide())
-      AppendMenuW(hMenu, MF_STRING | (m_nRaccourciUtilisateur != 0 ? MF_CHECKED : 0u), kCommandeRaccourci,
-                  sTexte.psz());
+      pclAjouteOptionTexte(pclMenu, sTexte.psz(), kCommandeRaccourci, true, m_nRaccourciUtilisateur != 0);
   }
 }
 

@@ -208,8 +208,8 @@ class CChampInterrupteur : public CChampWin32 {
   void SetEtatCoche(int32_t nIndice, int32_t nValeur);
   bool bAMenuAutomatique() override;
   bool bTraiteCommandeMenu(UINT nCommande) override;
-  virtual void AjouteOptionsMenuXev(HMENU hMenu);
-  void AjouteOptionsAutomatiques(HMENU hMenu) override { AjouteOptionsMenuXev(hMenu); }
+  virtual void AjouteOptionsMenuXev(CMenu* pclMenu);
+  void AjouteOptionsAutomatiques(CMenu* pclMenu) override { AjouteOptionsMenuXev(pclMenu); }
   bool bExecuteCommandeXev(uint16_t nCommande);
   // Whether a glyph image of that name is close enough in size to the current glyph.
   bool bImageCompatible(const wchar_t* pszNom);

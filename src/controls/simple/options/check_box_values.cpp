@@ -211,20 +211,20 @@ bool CChampInterrupteur::bAMenuAutomatique() {
   return bMemoriserValeurDisponible() || (nGetNbOptions() >= 2 && nGetType() == ox::kCheckBoxType);
 }
 
-void CChampInterrupteur::AjouteOptionsMenuXev(HMENU hMenu) {
-  if (!hMenu) return;
+void CChampInterrupteur::AjouteOptionsMenuXev(CMenu* pclMenu) {
+  if (!pclMenu) return;
   const bool bActif = CChamp::bEstActif() && !bEstInactif();
   if (nGetNbOptions() >= 2 && nGetType() == ox::kCheckBoxType) {
-    bAjouteOptionMenu(hMenu, kTexteToutCocher, ox::kCommandCheckAll, bActif, false);
-    bAjouteOptionMenu(hMenu, kTexteToutDecocher, ox::kCommandUncheckAll, bActif, false);
+    AjouteOptionMenu(pclMenu, kTexteToutCocher, ox::kCommandCheckAll, bActif, 0, false);
+    AjouteOptionMenu(pclMenu, kTexteToutDecocher, ox::kCommandUncheckAll, bActif, 0, false);
   }
   if (bMemoriserValeurDisponible()) {
     // While the end user rearranges the window, what the control remembers is not changed from its menu.
     CFenetre* pclFenetre = pclGetFenetreMere();
     const bool bMemoriserActif = bActif && !(pclFenetre && pclFenetre->bModeModificationActif());
-    AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
-    bAjouteOptionMenu(hMenu, ox::kTextRememberValue, ox::kCommandRememberValue, bMemoriserActif,
-                      nGetModeMemorisation() != ox::kRememberNever);
+    AjouteSeparateurMenu(pclMenu);
+    AjouteOptionMenu(pclMenu, ox::kTextRememberValue, ox::kCommandRememberValue, bMemoriserActif, 0,
+                     nGetModeMemorisation() != ox::kRememberNever);
   }
   (void)kTexteEntreeCommune;
 }

@@ -276,17 +276,16 @@ void CChampSelecteur::BasculeMemorisation() {
 
 bool CChampSelecteur::bAMenuAutomatique() { return !bALiaison() && bMemoriserValeurDisponible(); }
 
-void CChampSelecteur::AjouteOptionsMenuXev(HMENU hMenu) {
-  if (!hMenu || !bMemoriserValeurDisponible()) return;
+void CChampSelecteur::AjouteOptionsMenuXev(CMenu* pclMenu) {
+  if (!pclMenu || !bMemoriserValeurDisponible()) return;
   CChaine sCle;
   sGetCleSauvegarde(sCle);
   const bool bForce = bValForce();
   CChaine sTexte;
   ChargeTexteOption(ox::kTextRememberValue, ox::kCommandRememberValue, sTexte);
   if (!sTexte.bVide())
-    AppendMenuW(hMenu,
-                MF_STRING | (nGetModeMemorisation() != ox::kRememberNever && !bForce ? MF_CHECKED : MF_UNCHECKED),
-                ox::kCommandRememberValue, sTexte.psz());
+    pclAjouteOptionTexte(pclMenu, sTexte.psz(), ox::kCommandRememberValue, true,
+                         nGetModeMemorisation() != ox::kRememberNever && !bForce);
   int32_t nMemorisee = nGetOptionCochee();
   if (bForce) {
     CChaine sVal;
@@ -299,8 +298,7 @@ void CChampSelecteur::AjouteOptionsMenuXev(HMENU hMenu) {
   CChaine sEntree;
   sEntree.AffecteConcatenation(sTexte.psz(), L" ",
                                bValide ? m_options[size_t(nMemorisee)]->sGetLibelle().pszOuVide() : L"");
-  AppendMenuW(hMenu, MF_STRING | (bValide ? MF_ENABLED : MF_GRAYED) | (bForce ? MF_CHECKED : MF_UNCHECKED),
-              ox::kCommandForcedValue, sEntree.psz());
+  pclAjouteOptionTexte(pclMenu, sEntree.psz(), ox::kCommandForcedValue, bValide, bForce);
 }
 
 bool CChampSelecteur::bTraiteCommandeMenu(UINT nCommande) {

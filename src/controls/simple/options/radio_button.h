@@ -55,7 +55,7 @@ class CChampSelecteur : public CChampInterrupteur {
   void SetValeurChamp(CValeur& valeur) override;
   void SauveValeur() override;
   void BasculeMemorisation();
-  void AjouteOptionsMenuXev(HMENU hMenu) override;
+  void AjouteOptionsMenuXev(CMenu* pclMenu) override;
   bool bTraiteCommandeMenu(UINT nCommande) override;
   bool bAMenuAutomatique() override;
   void ChargeDescriptionType(CFluxMemoire& flux) override;
