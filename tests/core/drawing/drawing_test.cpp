@@ -175,6 +175,31 @@ TEST(Blending, TintMirrorStepsAndFrameControls) {
   EXPECT_GT(bleus, 100);  // on the background colour
 }
 
+TEST(Blending, APainterDrawsOffsetWhenTranslatedOrClippedAwayFromItsCorner) {
+  EXPECT_FALSE(bGraphiqueDecale(nullptr));
+  IFabriquePeintre* module = ox::test::HostDrawingModule();
+  if (!module) GTEST_SKIP() << "no drawing module";
+  ox::test::Bitmap bitmap(16, 16);
+  IPeintre* painter = module->pclCreePeintre(bitmap.Dc(), 0);
+  module->Libere();
+  ASSERT_NE(painter, nullptr);
+  EXPECT_FALSE(bGraphiqueDecale(painter));
+  painter->SauveEtat();
+  painter->Translate(0, 5);
+  EXPECT_TRUE(bGraphiqueDecale(painter));
+  painter->RestaureEtat();
+  EXPECT_FALSE(bGraphiqueDecale(painter));
+  const RectPeintre atCorner{0, 0, 8, 8}, inside{4, 2, 8, 8};
+  painter->SetDecoupe(&atCorner, 0);
+  EXPECT_FALSE(bGraphiqueDecale(painter));
+  painter->SetDecoupe(&inside, 0);
+  EXPECT_TRUE(bGraphiqueDecale(painter));
+  painter->SetDecoupe(nullptr, 0);
+  painter->SetOrigine(PointPeintre{3, 0});
+  EXPECT_TRUE(bGraphiqueDecale(painter));
+  painter->nLibere();
+}
+
 TEST(Colours, CodesOfRectangleDescriptions) {
   wchar_t buffer[ox::kColourCodeCapacity];
   EXPECT_STREQ(sCodeCouleur(0x000000, buffer), L"N");
