@@ -556,6 +556,11 @@ void Painter::Translate(double x, double y) {
   state_.translateY += y;
 }
 
+void Painter::GetDecalage(PointPeintre* translation, PointPeintre* clipCorner) {
+  if (translation) *translation = PointPeintre{int32_t(lround(OffsetX())), int32_t(lround(OffsetY()))};
+  if (clipCorner) *clipCorner = state_.clip ? PointPeintre{state_.clip->left, state_.clip->top} : PointPeintre{0, 0};
+}
+
 void Painter::DessinePartieImage(IImagePeintre* image, const RectPeintre* source, const RectPeintre* destination,
                                  IParamImage* parameters) {
   Picture* picture = Picture::From(image);

@@ -62,6 +62,7 @@ class Painter final : public IPeintre {
   void OXTHISCALL SetOrigine(PointPeintre origine) override;
   void OXTHISCALL SetObjetsDessin(const DescStylo* pStylo, const DescBrosse* pBrosse, IPolicePeintre* pPolice) override;
   void OXTHISCALL Translate(double dX, double dY) override;
+  void OXTHISCALL GetDecalage(PointPeintre* pTranslation, PointPeintre* pCoinDecoupe) override;
   void OXTHISCALL ContourRectangle(const DescStylo* pStylo, const RectPeintre* pRect) override;
   void OXTHISCALL RemplitChemin(const DescBrosse* pBrosse, const PointPeintre* pPoints, int32_t nPoints) override;
   void OXTHISCALL TraceChemin(const DescStylo* pStylo, const PointPeintre* pPoints, int32_t nPoints) override;

@@ -113,7 +113,10 @@ class IPeintre {
   OX_SLOT(65)
   virtual void OXTHISCALL DessineTexte(IPolicePeintre* pPolice, const DescBrosse* pBrosse, const wchar_t* pszTexte,
                                        int32_t nLongueur, const RectPeintre* pRect, uint32_t nFormat) = 0;
-  OX_SLOTS_END(66);
+  // Where the painter's drawing stands off its device context: the translation that its origin and transform add
+  // to what it draws, and the top-left corner of its clip ((0, 0) without one).
+  OX_SLOT(66) virtual void OXTHISCALL GetDecalage(PointPeintre* pTranslation, PointPeintre* pCoinDecoupe) = 0;
+  OX_SLOTS_END(67);
 
   OX_INTERFACE_BODY(IPeintre)
 };

@@ -71,7 +71,8 @@ void CContexteApplication::ChargeReglagesVM() {
   if (!projet) return;
   if (projet->pGetListeCollection(0)) {
     IObjetVM* objet = projet->pclGetObjetCollection();
-    // TODO(draw): fill the application's collection (`clCollection`) from the list and the object.
+    // TODO(draw): fill the application's collection (`clCollection`) from the list and the object, once the
+    // collection's contents are known.
     if (objet) objet->nLibereReference();
   }
   if (projet->nGetVersion() >= ox::kProjectVersionWithFeatureSet) {

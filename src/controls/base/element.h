@@ -23,4 +23,9 @@ class CObjetElement : public CObjet {
   ~CObjetElement() override;
 };
 
+// TODO(table): the cell element (type 54) finds a child by name through its owner and, for a child that answers a
+// member, makes a new element that names that member at the cell's two position words, handed out without a
+// reference (the caller takes the first); it gives its member's text as the table builds it from those words and its
+// column, 0 without a member source.
+
 #endif  // CONTROLS_BASE_ELEMENT_H_

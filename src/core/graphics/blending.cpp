@@ -1,5 +1,7 @@
 #include "core/graphics/blending.h"
 
+#include <ox220obj/painter.h>
+
 #include <optional>
 #include <vector>
 
@@ -208,4 +210,11 @@ void RedessineEnfants(HWND fenetre, const RECT& rect) {
     RedrawWindow(enfant, &local, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
     RedessineEnfants(enfant, local);
   }
+}
+
+bool bGraphiqueDecale(IPeintre* peintre) {
+  if (peintre == nullptr) return false;
+  PointPeintre translation{0, 0}, coinDecoupe{0, 0};
+  peintre->GetDecalage(&translation, &coinDecoupe);
+  return translation.x != 0 || translation.y != 0 || coinDecoupe.x != 0 || coinDecoupe.y != 0;
 }

@@ -9,6 +9,8 @@
 
 #include <stdint.h>
 
+class IPeintre;
+
 // AlphaBlend with the same size on both sides; BitBlt when the system has none.
 BOOL bAlphaBlend(HDC destination, int x, int y, int largeur, int hauteur, HDC source, int xSource, int ySource,
                  uint8_t alphaConstant, bool alphaParPixel);
@@ -34,6 +36,9 @@ int nAjusteAuPas(RECT& rect, int pas);
 void RedessineHorsRectangle(HWND fenetre, const RECT& rect);
 // Redraws the rectangle (in the window's client coordinates) in every child window, recursively.
 void RedessineEnfants(HWND fenetre, const RECT& rect);
+// Whether a painter draws off its device context's own coordinates: its clip does not start at (0, 0) or its
+// origin and transform translate what it draws. False without a painter.
+bool bGraphiqueDecale(IPeintre* peintre);
 
 namespace ox {
 // Replaces the system's blending and gradient entries, so that a test can take them away. Null restores

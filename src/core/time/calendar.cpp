@@ -16,7 +16,7 @@ bool bDateDansLaLacune(int jour, int mois, int annee) {
          jour <= ox::kDernierJourSaute;
 }
 
-bool bEstBissextile(int32_t annee) {
+bool bAnneeBissextileHistorique(int32_t annee) {
   if (annee % 4 != 0) return false;
   if (annee <= ox::kAnneeReforme) return true;
   return annee % 100 != 0 || annee % 400 == 0;
@@ -24,7 +24,7 @@ bool bEstBissextile(int32_t annee) {
 
 int nLongueurMois(int mois, int annee) {
   if (mois < 1 || mois > 12) return 0;
-  if (mois == 2 && bEstBissextile(annee)) return 29;
+  if (mois == 2 && bAnneeBissextileHistorique(annee)) return 29;
   return kJoursDesMois[mois - 1];
 }
 

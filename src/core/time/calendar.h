@@ -26,7 +26,7 @@ inline constexpr int32_t kDernierJourSaute = 14;
 
 // Leap years of the historical calendar: every year divisible by 4 up to 1582 (negative years included, -4 is
 // one); from 1583 on, not the centuries that 400 does not divide.
-bool bEstBissextile(int32_t annee);
+bool bAnneeBissextileHistorique(int32_t annee);
 // One of the days 5 to 14 October 1582, which the reform skipped.
 bool bDateDansLaLacune(int jour, int mois, int annee);
 // Days in the month (1-12) of the historical calendar; 0 for a month out of range.

@@ -67,10 +67,10 @@ TEST(DateChecks, DayNumbers) {
     EXPECT_FALSE(bNumeroJour(c.jour, c.mois, c.annee, numero));
     EXPECT_EQ(numero, 0);
   }
-  EXPECT_TRUE(bEstBissextile(-4));
-  EXPECT_FALSE(bEstBissextile(-3));
-  EXPECT_TRUE(bEstBissextile(1500));
-  EXPECT_FALSE(bEstBissextile(1900));
+  EXPECT_TRUE(bAnneeBissextileHistorique(-4));
+  EXPECT_FALSE(bAnneeBissextileHistorique(-3));
+  EXPECT_TRUE(bAnneeBissextileHistorique(1500));
+  EXPECT_FALSE(bAnneeBissextileHistorique(1900));
 }
 
 }  // namespace

@@ -175,6 +175,46 @@ TEST(Blending, TintMirrorStepsAndFrameControls) {
   EXPECT_GT(bleus, 100);  // on the background colour
 }
 
+TEST(Blending, RoundedClipCutsTheCornersInDeviceUnits) {
+  Toile toile(24, 24, 0x00FFFFFF);
+  const ox::GdiObject<HBRUSH> noir(CreateSolidBrush(RGB(0, 0, 0)));
+  const RECT tout{0, 0, 24, 24};
+  const ox::ScopedDcState etat(toile.Dc());
+  SetViewportOrgEx(toile.Dc(), 4, 0, nullptr);  // logical (0, 0) lands on the device's (4, 0)
+  ClipRectangleArrondi(toile.Dc(), RECT{0, 2, 16, 18}, 10, 10);
+  FillRect(toile.Dc(), &tout, noir.get());
+  EXPECT_EQ(toile.Pixel(12, 10), 0u);           // inside
+  EXPECT_EQ(toile.Pixel(4, 10), 0u);            // on the left edge, moved by the viewport
+  EXPECT_EQ(toile.Pixel(2, 10), 0x00FFFFFFu);   // left of it
+  EXPECT_EQ(toile.Pixel(4, 2), 0x00FFFFFFu);    // the rounded corner is cut
+  EXPECT_EQ(toile.Pixel(20, 18), 0x00FFFFFFu);  // outside, right and below
+}
+
+TEST(Blending, APainterDrawsOffsetWhenTranslatedOrClippedAwayFromItsCorner) {
+  EXPECT_FALSE(bGraphiqueDecale(nullptr));
+  IFabriquePeintre* module = ox::test::HostDrawingModule();
+  if (!module) GTEST_SKIP() << "no drawing module";
+  ox::test::Bitmap bitmap(16, 16);
+  IPeintre* painter = module->pclCreePeintre(bitmap.Dc(), 0);
+  module->Libere();
+  ASSERT_NE(painter, nullptr);
+  EXPECT_FALSE(bGraphiqueDecale(painter));
+  painter->SauveEtat();
+  painter->Translate(0, 5);
+  EXPECT_TRUE(bGraphiqueDecale(painter));
+  painter->RestaureEtat();
+  EXPECT_FALSE(bGraphiqueDecale(painter));
+  const RectPeintre atCorner{0, 0, 8, 8}, inside{4, 2, 8, 8};
+  painter->SetDecoupe(&atCorner, 0);
+  EXPECT_FALSE(bGraphiqueDecale(painter));
+  painter->SetDecoupe(&inside, 0);
+  EXPECT_TRUE(bGraphiqueDecale(painter));
+  painter->SetDecoupe(nullptr, 0);
+  painter->SetOrigine(PointPeintre{3, 0});
+  EXPECT_TRUE(bGraphiqueDecale(painter));
+  painter->nLibere();
+}
+
 TEST(Colours, CodesOfRectangleDescriptions) {
   wchar_t buffer[ox::kColourCodeCapacity];
   EXPECT_STREQ(sCodeCouleur(0x000000, buffer), L"N");

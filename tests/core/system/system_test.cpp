@@ -45,6 +45,31 @@ TEST(RemoteSession, KeptAnswerIsTheSystemMetric) {
   EXPECT_EQ(bSessionDistante(), GetSystemMetrics(SM_REMOTESESSION) > 0);
 }
 
+TEST(RemoteSession, TheTerminalServerSuiteIsFoundInTheProductSuiteWhateverItsCase) {
+  ox::RegistryKey cle;
+  if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, L"System\\CurrentControlSet\\Control\\ProductOptions", 0, nullptr, 0,
+                      KEY_ALL_ACCESS, nullptr, cle.put(), nullptr) != ERROR_SUCCESS)
+    GTEST_SKIP() << "the machine's product options cannot be written";
+  DWORD type = 0, taille = 0;
+  const bool avait = RegQueryValueExW(cle.get(), L"ProductSuite", nullptr, &type, nullptr, &taille) == ERROR_SUCCESS;
+  std::vector<BYTE> ancienne(taille);
+  if (avait) RegQueryValueExW(cle.get(), L"ProductSuite", nullptr, &type, ancienne.data(), &taille);
+  const auto ecrit = [&](const wchar_t* liste, size_t unites, DWORD genre) {
+    RegSetValueExW(cle.get(), L"ProductSuite", 0, genre, reinterpret_cast<const BYTE*>(liste),
+                   DWORD(unites * sizeof(wchar_t)));
+  };
+  ecrit(L"Enterprise\0terminal server\0", 28, REG_MULTI_SZ);
+  EXPECT_TRUE(bSuiteTerminalServer());
+  ecrit(L"Enterprise\0Terminal\0", 21, REG_MULTI_SZ);
+  EXPECT_FALSE(bSuiteTerminalServer());
+  ecrit(L"Terminal Server", 16, REG_SZ);  // a single text is no list
+  EXPECT_FALSE(bSuiteTerminalServer());
+  if (avait)
+    RegSetValueExW(cle.get(), L"ProductSuite", 0, type, ancienne.data(), taille);
+  else
+    RegDeleteValueW(cle.get(), L"ProductSuite");
+}
+
 TEST(BstrHolder, MakesTheTextsBstr) {
   const CChaineBSTR chaine(L"text");
   EXPECT_EQ(SysStringLen(chaine.bstr), 4u);

@@ -37,13 +37,14 @@ constexpr Property kAlwaysRefused[] = {
 constexpr ControlType kVerticalTypes[] = {ControlType::XamlList, ControlType::Table, ControlType::Planning,
                                           ControlType::OrgChart, ControlType::Looper};
 
-// The questions that the refusal rules ask of the control. TODO(base): each becomes the control's own
-// operation when its folder builds it; until then they answer as the common layer does (false, none).
-// Whether the control can hold several lines of text.
+// The questions that the refusal rules ask of the control. Until the controls that answer them are built, they
+// answer as the common layer does (false, none).
+// Whether the control can hold several lines of text. TODO(edit): the edit field answers it.
 bool bAccepteMultiligne(CChamp&) { return false; }
-// The control's displayed-value source, an HTML control when there is one.
+// The control's displayed-value source, an HTML control when there is one. TODO(hosted): the HTML control is it.
 CObjet* pclSourceValeurAffichee(CChamp&) { return nullptr; }
-// Whether the object that the control's initial content comes from accepts it (`bAccepteProprieteObjet`).
+// Whether the object that the control's initial content comes from accepts it (`bAccepteProprieteObjet`, which walks
+// that object's containers). TODO(table): the members that a control's content comes from answer it.
 bool bContenuInitialAccepte(CChamp&) { return false; }
 
 bool bEstDeType(const CObjet* pclObjet, ControlType type) {
