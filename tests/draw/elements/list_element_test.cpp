@@ -246,6 +246,23 @@ TEST(EditElement, HandMadeRecordsOfEveryForm) {
   EXPECT_EQ(full->nMotChamp, 9);
   EXPECT_EQ(full->cadreImage.nGenre, ox::kFrameBackground);
   EXPECT_STREQ(full->cadreImage.sImage.psz(), L"pic.png");
+
+  // The current form, written back byte for byte: the outer block's size word counts to the end.
+  Record current;
+  EditHead(current, 3);
+  Bars(current);
+  const size_t sizeWord = current.stream.nTaille();
+  current.Word(0).Word(0).Word(9);
+  CCadreAvecImage image;
+  CCadre::Ecrit(current.stream, image);
+  current.Word(130).Word(4 + name.stream.nTaille()).Text(L"pic.png");
+  Bytes patched = current.bytes();
+  const uint32_t size = uint32_t(patched.size() - sizeWord);
+  memcpy(patched.data() + sizeWord, &size, 4);
+  auto same = ReadBefore<CElementStyleSaisie>(patched);
+  CFluxMemoire out;
+  same->Ecrit(out);
+  EXPECT_EQ(BytesOf(out), patched);
 }
 
 TEST(EditElement, WrittenRecordsReadBackAndCutsFail) {

@@ -258,6 +258,29 @@ TEST(TreeViewElement, OlderVersions) {
   Record v7 = TreeView(7);
   v7.Word(5);
   EXPECT_EQ(ReadBefore<CElementStyleArbre>(v7.bytes())->nOption3, 5);
+
+  // The current form by hand, from a default element's parts, written back byte for byte.
+  CElementStyleArbre parts(nullptr);
+  Record v10;
+  parts.CElementStyle::Ecrit(v10.stream);
+  v10.Word(10).Word(1).Word(0).Word(1);
+  parts.styleEntete.police().Ecrit(v10.stream);
+  v10.Word(0xF4000000).Word(0xF4800000);
+  parts.ligne.styleSecond.police().Ecrit(v10.stream);
+  v10.Word(0xF5800000).Word(0xF5000000).Word(0xF4800000).Word(0xFBADC0DE);
+  CCadre::Ecrit(v10.stream, parts.cadreLigne);
+  parts.etats.Ecrit(v10.stream);
+  parts.interrupteurs.Ecrit(v10.stream);
+  v10.Word(15).Text(L"A").Frame().Frame().Word(0xF4800000).Word(0xF4800000).Word(0xF4000000).Word(0xF4000000);
+  v10.Word(2);
+  Record texts;
+  texts.Text(L"B").Text(L"C");
+  v10.Word(4 + texts.stream.nTaille() + 4).Text(L"B").Text(L"C").Word(6);
+  auto current = ReadBefore<CElementStyleArbre>(v10.bytes());
+  EXPECT_EQ(current->nMotArbre, 6);
+  EXPECT_EQ(current->nOption3, 2);
+  EXPECT_STREQ(current->sTexteC.psz(), L"C");
+  EXPECT_EQ(Written(*current), v10.bytes());
 }
 
 TEST(TreeViewElement, WrittenRecordReadsBackByteForByteAndCutsFail) {
