@@ -107,7 +107,10 @@ void CElementStyleListe::SetControleDPI(CSourceDPI* source, int32_t dpi) {
 
 int32_t CElementStyleListe::nGetHauteurLigne() const { return nDpiDepuis96(ligne.nHauteur); }
 
-void CElementStyleListe::SetHauteurLigne(int32_t height) { ligne.nHauteur = nDpiVers96(std::max(height, 1)); }
+void CElementStyleListe::SetHauteurLigne(int32_t height) {
+  ligne.nHauteur = nDpiVers96(std::max(height, 1));
+  // TODO(list): a list-like owner is told the old and the new row height at its resolution.
+}
 
 void CElementStyleListe::PourChaqueCadre(const std::function<void(CCadre&)>& visit) {
   CElementStyle::PourChaqueCadre(visit);

@@ -55,6 +55,7 @@ class CAttributsLigne {
   CStyleTexte styleSecond;
   int32_t nValeur = 0;
   int32_t nIndice = -1;
+  // TODO(containers): the internal window a row hosts, unloaded and released with the row.
   CChaine sNomImage;
   int32_t nDrapeau = 1;
   int32_t nIndice2 = -1;

@@ -88,6 +88,13 @@ void CElementStyleTable::PourChaqueStyleTexte(const std::function<void(CStyleTex
 
 const int32_t* CElementStyleTable::pnGetEvenementsAnimation() const { return kEvenementsTable; }
 
+void CElementStyleTable::RechargeImages() {
+  cadreEntete.LibereImages();
+  cadreEntete.bThemeCharge = 0;
+  cadreEntete.bThemeEtendu = 0;
+  CElementStyleListe::RechargeImages();
+}
+
 int32_t CElementStyleTable::SetMargeTexte(int32_t margin) {
   const int32_t scaled = nDpiDepuis96(margin);
   for (CStyleTexte* style : {&ligne.styleNormal, &ligne.styleSecond, &styleEntete, &styleEntete2})

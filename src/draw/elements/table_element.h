@@ -56,6 +56,8 @@ class CElementStyleTable : public CElementStyleListe {
   void PourChaqueCadre(const std::function<void(CCadre&)>& visit) override;
   void PourChaqueStyleTexte(const std::function<void(CStyleTexte&)>& visit) override;
   const int32_t* pnGetEvenementsAnimation() const override;
+  // The header frame's glyphs are loaded again on their next drawing, then the image frames reload.
+  void RechargeImages() override;
   // The margin goes to the two row and the two header text styles; the second header style's is answered.
   int32_t SetMargeTexte(int32_t margin) override;
   int32_t nGetMargeTexte() const override;

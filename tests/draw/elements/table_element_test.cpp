@@ -170,6 +170,14 @@ TEST(TableElement, MarginGoesToTheFourTextStyles) {
   EXPECT_EQ(table.cadre4.nGenre, ox::kFrameImage);
   table.cadre4.SetGenre(ox::kFrameLine);
   EXPECT_STREQ(table.sGetNomImageCadre4(), L"");
+
+  // Reloading the pictures lets the header frame load its glyphs again, the theme sheet's size judged afresh.
+  table.cadreEntete.bThemeCharge = 1;
+  table.cadreEntete.bThemeEtendu = 1;
+  table.RechargeImages();
+  EXPECT_EQ(table.cadreEntete.bThemeCharge, 0);
+  EXPECT_EQ(table.cadreEntete.bThemeEtendu, 0);
+  EXPECT_EQ(table.cadreEntete.glyphes[ox::kGlypheTri], nullptr);
 }
 
 TEST(TreeTableElement, RecordsBufferAndVersions) {
