@@ -311,6 +311,10 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   bool bRetireTexteRemplace(uint32_t nIdentifiant, CXError* pErreur);
   // The replacement text of the message, or null.
   const wchar_t* pszTexteRemplace(uint32_t nIdentifiant) const;
+  // The replacement text that stands for the message in a context: in context 4101 the copy command (31901)
+  // takes the copy-all command's text (32063) first; then the message's own; then the text of the message it
+  // falls back to (31901 to 32063, 31917 to 31901, 31916 to 31902, 31974 to 31929). Null when none has one.
+  const wchar_t* pszTexteDeRepli(uint32_t nIdentifiant, uint32_t nContexte) const;
   static constexpr uint32_t kPremierTexteRemplacable = 29900;
   static constexpr uint32_t kDernierTexteRemplacable = 32170;
 

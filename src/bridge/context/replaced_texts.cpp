@@ -55,3 +55,20 @@ const wchar_t* CContexteApplication::pszTexteRemplace(uint32_t nIdentifiant) con
     if (texte.nIdentifiant == nIdentifiant) return texte.pszTexte;
   return nullptr;
 }
+
+const wchar_t* CContexteApplication::pszTexteDeRepli(uint32_t nIdentifiant, uint32_t nContexte) const {
+  constexpr uint32_t kCopie = 31901, kCopieTout = 32063, kContexteCopie = 4101;
+  struct Repli {
+    uint32_t nSource, nCible;
+  };
+  constexpr Repli kReplis[] = {{kCopie, kCopieTout}, {31917, kCopie}, {31916, 31902}, {31974, 31929}};
+  if (nIdentifiant == kCopie && nContexte == kContexteCopie) {
+    if (const wchar_t* pszTexte = pszTexteRemplace(kCopieTout)) return pszTexte;
+  }
+  if (const wchar_t* pszTexte = pszTexteRemplace(nIdentifiant)) return pszTexte;
+  for (const Repli& repli : kReplis) {
+    if (repli.nSource != nIdentifiant) continue;
+    if (const wchar_t* pszTexte = pszTexteRemplace(repli.nCible)) return pszTexte;
+  }
+  return nullptr;
+}

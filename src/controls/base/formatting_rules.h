@@ -10,7 +10,11 @@
 #include "core/objects/reference_counted.h"
 
 class CActionMef;
+class CCibleMef;
 class CConditionMef;
+class CEffetMef;
+class CEffetsMefActifs;
+class CListeEffetsMef;
 class CFluxMemoire;
 class CRegleMef;
 class CReglesMef;
@@ -145,6 +149,8 @@ class CConditionMef : public CObjetReference, public IConditionMef {
   bool bEgale(CConditionMef& autre);
   // -1, 0 or 1: by kind, parameter, then for kind 1 by operator and value.
   int32_t nCompare(CConditionMef& autre);
+  // Whether the condition holds for the target; a read, conversion or comparison that fails makes it false.
+  bool bEvalue(CCibleMef& cible) const;
 
   void Sauve(CFluxMemoire& flux) const;
   void Charge(CFluxMemoire& flux);
@@ -172,6 +178,9 @@ class CActionMef : public CObjetReference, public IActionMef {
   void GetValeur(CValeur& valeur) override { valeur.Affecte(m_valeur); }
   // The parameter is read as an integer; kind 1 keeps the value it had.
   void Set(int32_t nGenre, const CValeur& parametre, const CValeur& valeur) override;
+  // The effect of the action on the target (one reference for the caller), or null for none.
+  CEffetMef* pclCreeEffet(CCibleMef* cible) const;
+  bool bEstImage() const;
 
   void Sauve(CFluxMemoire& flux) const;
   void Charge(CFluxMemoire& flux);
@@ -207,6 +216,11 @@ class CRegleMef : public CObjetReference, public IRegleMef {
   bool bSupprimeAction(IActionMef* pclAction) override;
   void SupprimeActions() override;
   bool bEgale(IRegleMef* pclRegle) override;
+  // True when the rule has conditions and all of them hold.
+  bool bConditionsVraies(CCibleMef& cible) const;
+  void CreeEffets(CCibleMef* cible, CListeEffetsMef& effets) const;
+  // Shows the image actions of the rule, its conditions untested.
+  void AfficheImages(CCibleMef* cible) const;
 
   int32_t nGetNbConditions() const { return m_tabConditions.nNombre(); }
   int32_t nGetNbActions() const { return m_tabActions.nNombre(); }
@@ -240,6 +254,11 @@ class CReglesMef : public CObjetReference, public IReglesMef {
   int32_t nGetNbRegles() override { return m_tabRegles.nNombre(); }
 
   void Vide();
+  // Puts in force the effects of every rule whose conditions hold, keeping the values that the effects already
+  // in force recorded, and takes back those that no rule asks for any more.
+  void Evalue(CCibleMef* cible, CEffetsMefActifs& enregistrement);
+  static void ReconcilieEffets(CEffetsMefActifs& enregistrement, CListeEffetsMef& nouveaux);
+  void AfficheImages(CCibleMef* cible);
   void Sauve(CFluxMemoire& flux) const;
   // Replaces the rules with those read. A record refused midway raises its error; the rules read before it
   // stay in the set.

@@ -103,7 +103,7 @@ class CElementStyle {
   // Gives every frame of the element the control that owns it; image frames load their picture again.
   virtual void SetChampProprietaire(ox::FrameOwner* proprietaire);
   // Image frames that have an owner and a picture name load their picture again.
-  void RechargeImages();
+  virtual void RechargeImages();
   // Hands the picture of the frame with caption's image frame, and its name, to the collector (may be null).
   void DeclareImages(ox::CollecteurImages* collecteur);
   virtual void Ecrit(CFluxMemoire& stream);

@@ -80,6 +80,9 @@ class FrameOwner {
   // The kind of the object that the control shows as its caption, 0 when it shows none: a caption shown by an
   // object of kind 2 or 3 is never wrapped. No control of this library shows one yet.
   virtual int32_t nGenreObjetLibelle() const { return 0; }
+  // Reports a warning of that number about a picture to the application; an owner without a control to report
+  // through reports nothing.
+  virtual void Avertit(uint32_t /*warning*/, const wchar_t* /*name*/) const {}
 
  protected:
   ~FrameOwner() = default;

@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include <algorithm>
+
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/numbers/number_text.h"
@@ -59,6 +61,15 @@ void LitOctets(CFluxMemoire& stream, void* destination, uint32_t n) {
 
 void LitTexte(CFluxMemoire& stream, CChaine& text) {
   stream.VerifieLecture(stream.nReste());
+  // A marked text whose declared size runs past the data was cut short: read as an 8-bit text, its bytes would
+  // shift every field after it.
+  const uint32_t left = stream.nReste();
+  uint32_t head[2] = {};
+  memcpy(head, stream.pDonnees() + stream.nPosition(), std::min<uint32_t>(left, sizeof head));
+  if (left >= kRecordWordSize && head[0] == kTextStartTag) {
+    if (left < sizeof head) ThrowRecordCut(sizeof head, left);
+    if (head[1] > left) ThrowRecordCut(head[1], left);
+  }
   if (!stream.bLitChaineCP(text, stream.nModeTexte(), kLegacyCodePage)) ThrowRecordCut(1, stream.nReste());
 }
 

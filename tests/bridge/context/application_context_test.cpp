@@ -469,6 +469,20 @@ TEST_F(ContextTest, RuntimeMessagesCanBeGivenTextsOfTheApplications) {
   EXPECT_EQ(contexte->pszTexteRemplace(32171), nullptr);
 }
 
+TEST_F(ContextTest, AMessageWithoutTextTakesTheTextOfTheMessageItFallsBackTo) {
+  CXError erreur;
+  EXPECT_EQ(contexte->pszTexteDeRepli(31917, 0), nullptr);
+  EXPECT_TRUE(contexte->bRemplaceTexte(31901, L"Copier", &erreur));
+  EXPECT_STREQ(contexte->pszTexteDeRepli(31917, 0), L"Copier");
+  EXPECT_STREQ(contexte->pszTexteDeRepli(31901, 4101), L"Copier");
+  EXPECT_TRUE(contexte->bRemplaceTexte(32063, L"Copier tout", &erreur));
+  EXPECT_STREQ(contexte->pszTexteDeRepli(31901, 4101), L"Copier tout");
+  EXPECT_STREQ(contexte->pszTexteDeRepli(31901, 0), L"Copier");
+  EXPECT_TRUE(contexte->bRemplaceTexte(31917, L"Propre", &erreur));
+  EXPECT_STREQ(contexte->pszTexteDeRepli(31917, 0), L"Propre");
+  EXPECT_EQ(contexte->pszTexteDeRepli(31974, 0), nullptr);
+}
+
 }  // namespace
 
 namespace {

@@ -1,0 +1,137 @@
+// The style of every list-like control: the default row (height and text styles), the row frame, the scroll
+// bars' style, three more frames and a text margin; the attributes a row may carry of its own; and the image
+// list view's style, built on the list's.
+#ifndef DRAW_ELEMENTS_LIST_ELEMENT_H_
+#define DRAW_ELEMENTS_LIST_ELEMENT_H_
+
+#include <stdint.h>
+#include <unknwn.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/colours/colour.h"
+#include "draw/elements/scroll_bar_element.h"
+#include "draw/frames/frame_caption.h"
+#include "draw/frames/frame_style.h"
+#include "draw/text/text_style.h"
+
+namespace ox {
+constexpr int32_t kVersionListe = 5;
+constexpr int32_t kVersionListeEtats = 2;
+constexpr int32_t kVersionListeBloc = 3;
+constexpr int32_t kVersionListeMarge = 5;
+// Words outside this window are not a version: the record was written before the list had one (version 1).
+constexpr int32_t kFenetreVersionListeMin = 2;
+constexpr int32_t kFenetreVersionListeMax = 102;
+constexpr int32_t kHauteurLigneDefaut = 15;
+constexpr uint32_t kVersionVueImages = 800;
+// The answer of `CAttributsLigne::nPlusPetitEntier` when the set holds nothing of use.
+constexpr int32_t kAucunEntier = -1;
+}  // namespace ox
+
+// What one row displays differently from the list's defaults.
+class CAttributsLigne {
+ public:
+  explicit CAttributsLigne(CSourceDPI* source);
+  CAttributsLigne(const CAttributsLigne&) = delete;
+  CAttributsLigne& operator=(const CAttributsLigne&) = delete;
+  virtual ~CAttributsLigne();
+
+  // Height, row word, both text styles and row value; the rest stays.
+  void Copie(const CAttributsLigne& source);
+  void AjouteEntier(int32_t n);
+  void RetireEntier(int32_t n);
+  int32_t nPlusPetitEntier() const;
+  // False without image name; else true and the name in `nom` when it is given.
+  bool bGetNomImage(CChaine* nom) const;
+  // The objects the row holds, each released with the row (the caller gives one reference).
+  void SetObjetAttache(IUnknown* object);
+  void SetObjetPartage(IUnknown* object);
+
+  int32_t nHauteur = ox::kHauteurLigneDefaut;
+  int32_t nMotLigne = 0;
+  CStyleTexte styleNormal;
+  CStyleTexte styleSecond;
+  int32_t nValeur = 0;
+  int32_t nIndice = -1;
+  // TODO(containers): the internal window a row hosts, unloaded and released with the row.
+  CChaine sNomImage;
+  int32_t nDrapeau = 1;
+  int32_t nIndice2 = -1;
+
+ private:
+  IUnknown* m_objetAttache = nullptr;
+  std::unique_ptr<std::vector<int32_t>> m_entiers;
+  IUnknown* m_objetPartage = nullptr;
+};
+
+class CElementStyleListe : public CElementStyle {
+ public:
+  explicit CElementStyleListe(CSourceDPI* source);
+
+  void SetOption(bool on) override;
+  void SetChampProprietaire(ox::FrameOwner* proprietaire) override;
+  void Ecrit(CFluxMemoire& stream) override;
+  void Lit(CFluxMemoire& stream) override;
+  void PourChaqueCadre(const std::function<void(CCadre&)>& visit) override;
+  void PourChaqueStyleTexte(const std::function<void(CStyleTexte&)>& visit) override;
+  // Stores the margin (96 DPI) and gives the row text styles their right margin at the owner's DPI, which it
+  // answers.
+  virtual int32_t SetMargeTexte(int32_t margin);
+  virtual int32_t nGetMargeTexte() const;
+  // Gives every font of the element the control as its DPI source, and the caption font the control's DPI.
+  virtual void SetControleDPI(CSourceDPI* source, int32_t dpi);
+
+  // The row height at the owner's DPI; set at the owner's DPI, kept at 96 (at least 1).
+  int32_t nGetHauteurLigne() const;
+  void SetHauteurLigne(int32_t height);
+
+  ox::FrameOwner* pclProprietaire() const { return m_proprietaire; }
+  // A 96-DPI length at the owner's DPI, and back (unscaled without owner).
+  int32_t nDpiDepuis96(int32_t length) const;
+  int32_t nDpiVers96(int32_t length) const;
+
+  CAttributsLigne ligne;
+  CCadre cadreLigne;
+  CElementStyleEtats etats;
+  int32_t nMargeTexte = 0;
+  CCadre cadre2;
+  CCadre cadre3;
+  CCadre cadre4;
+  int32_t bListeSeule = 0;
+
+ private:
+  ox::FrameOwner* m_proprietaire = nullptr;
+};
+
+// A frame with caption of the image list view's tiles: one more word, the tile setting.
+class CCadreLibelleVueImages : public CCadreLibelleMultiligne {
+ public:
+  explicit CCadreLibelleVueImages(CSourceDPI* source, uint32_t fontColour);
+  int32_t nChampTuiles = 1;
+};
+
+class CElementStyleVueImages : public CElementStyleListe {
+ public:
+  explicit CElementStyleVueImages(CSourceDPI* source);
+
+  // With the plain-list flag set, exactly the list's record; else the list's and the tiles', under version 800.
+  void Ecrit(CFluxMemoire& stream) override;
+  void Lit(CFluxMemoire& stream) override;
+  void PourChaqueCadre(const std::function<void(CCadre&)>& visit) override;
+  void Copie(const CElementStyleVueImages& source);
+  // Gives the three tile frames the value and makes their captions multi-line.
+  void SetChampTuiles(int32_t value);
+  int32_t nLargeurBordureMax() const;
+
+  CCadreLibelleVueImages tuile1;
+  CCadreLibelleVueImages tuile2;
+  CCadreLibelleVueImages tuile3;
+  uint32_t couleursA[2] = {ox::kCouleurFondFenetre, ox::kCouleurFondFenetre};
+  uint32_t nCouleurC = ox::kCouleurFondFenetre;
+  uint32_t nCouleurD = ox::kCouleurFondSelection;
+  uint32_t couleursE[2] = {ox::kCouleurTexteBouton, ox::kCouleurTexteBouton};
+};
+
+#endif  // DRAW_ELEMENTS_LIST_ELEMENT_H_

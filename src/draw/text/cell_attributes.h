@@ -1,0 +1,53 @@
+// What one table cell or column displays differently from its defaults: a whole text style, a display kind, a
+// fill of its own and further display properties by number.
+#ifndef DRAW_TEXT_CELL_ATTRIBUTES_H_
+#define DRAW_TEXT_CELL_ATTRIBUTES_H_
+
+#include <stdint.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "bridge/values/value.h"
+#include "draw/text/text_style.h"
+
+class CChamp;
+class CFond;
+
+namespace ox {
+// The kind of a cell with a fill of its own, and the kinds that give the button text colour to a cell whose font
+// colour is not set.
+constexpr int32_t kGenreCelluleFond = 3;
+constexpr int32_t kGenreCelluleBoutonPremier = 100;
+constexpr int32_t kGenreCelluleBoutonDernier = 105;
+}  // namespace ox
+
+class CInfoCellule : public CStyleTexte {
+ public:
+  explicit CInfoCellule(CSourceDPI* source);
+  ~CInfoCellule() override;
+
+  void SetGenre(int32_t kind);
+  int32_t nGetGenre() const { return m_genre; }
+  // The cell's own fill becomes a copy of the fill; the kind becomes 3.
+  void SetFond(const CFond& fill);
+  CFond* pclGetFond() const { return m_fond; }
+  // The text style, the kind and the second word; the fill is not copied (a kind 3 becomes 0).
+  void Copie(const CInfoCellule& source);
+  // One entry per property number, holding the last value given.
+  void SetPropriete(int32_t property, const CValeur& value);
+  const CValeur* pclGetPropriete(int32_t property) const;
+  int32_t nNombreProprietes() const { return m_proprietes ? int32_t(m_proprietes->size()) : 0; }
+  // The cell's own copy of the column's control.
+  CChamp* pclGetChamp(CChamp* columnControl);
+
+  int32_t nMot2 = -1;
+
+ private:
+  int32_t m_genre = 0;
+  CFond* m_fond = nullptr;
+  std::unique_ptr<std::vector<std::pair<int32_t, CValeur>>> m_proprietes;
+};
+
+#endif  // DRAW_TEXT_CELL_ATTRIBUTES_H_
