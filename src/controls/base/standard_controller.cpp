@@ -11,6 +11,7 @@
 #include "controls/base/control_interceptions.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_stacking.h"
+#include "controls/base/keep_alive.h"
 #include "controls/base/standard_control.h"
 #include "controls/base/windowed_control.h"
 #include "core/system/owned_handle.h"
@@ -254,9 +255,15 @@ LRESULT CControleurStandard::ChangementFocus(bool bRecu, WPARAM wParam, LPARAM l
   else
     OnFocusPerdu(evenement);
   if (!m_pclChamp) return 0;
-  // The ordinary layer repaints the whole control for its focus look.
-  m_pclChamp->MetAJourApresFocus();
-  return nProcDefaut(bRecu ? WM_SETFOCUS : WM_KILLFOCUS, wParam, lParam);
+  const UINT nMessage = bRecu ? WM_SETFOCUS : WM_KILLFOCUS;
+  // The windowed layer's focus hook, as its own handler of the message would run it: the ordinary layer repaints
+  // the whole control for its focus look. Its focus filter may then keep the message from the default procedure.
+  if (CChampWin32* pclWin32 = m_pclChamp->pclGetChampWin32()) {
+    const ox::KeepAlive alive(*m_pclChamp);
+    pclWin32->SurFocus(bRecu);
+    if (!alive.Continue() || !m_pclChamp->bAFenetreSysteme() || !pclWin32->bFiltreFocus(nMessage)) return 0;
+  }
+  return nProcDefaut(nMessage, wParam, lParam);
 }
 
 LRESULT CControleurStandard::OnSetFocus(WPARAM wParam, LPARAM lParam) { return ChangementFocus(true, wParam, lParam); }

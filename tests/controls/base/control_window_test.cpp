@@ -299,6 +299,22 @@ TEST_F(WindowTest, AChangeOfPlaneShowsAndHidesOnlyAControlOfItsOwnPlane) {
   EXPECT_FALSE(IsWindowVisible(hWnd));
 }
 
+TEST_F(WindowTest, TheFocusArrivingOrLeavingThroughTheControllerRepaintsTheControlsFocusLook) {
+  TestControl& control = Add(kRed, false, RECT{10, 10, 60, 40}, 1);
+  CControleurStandard controleur(&control);
+  const HWND hWnd = control.hGetHwnd();
+  for (const bool recu : {true, false}) {
+    SCOPED_TRACE(recu);
+    UpdateWindow(hWnd);
+    ASSERT_FALSE(GetUpdateRect(hWnd, nullptr, FALSE));
+    if (recu)
+      controleur.OnSetFocus(0, 0);
+    else
+      controleur.OnKillFocus(0, 0);
+    EXPECT_TRUE(GetUpdateRect(hWnd, nullptr, FALSE));
+  }
+}
+
 TEST_F(WindowTest, ViewRepaintsOnlyForPropertiesThatShow) {
   TestControl& control = Add(kRed, false, RECT{10, 10, 60, 40}, 1);
   auto& view = static_cast<CVueChamp_Win32&>(*control.pclGetVue());
