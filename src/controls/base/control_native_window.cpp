@@ -685,6 +685,8 @@ void CChamp::ChargeImageControle(const wchar_t* pszNom, IImageChargee*& pclImage
   if (pclImage) {
     const RectPeintre rect{0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient};
     pclImage->SetRectangle(&rect);
+    // TODO(bridge): a control that paints through a buffer (`bTamponRequis`) prepares the picture for buffered
+    // drawing, once the image module's picture offers that operation.
     return;
   }
   if (!*pszCharge) return;
