@@ -99,6 +99,14 @@ TEST_F(WindowTest, CreationRefusesAParentThatIsNoLongerAWindow) {
   EXPECT_EQ(control->pclGetVue(), nullptr);
 }
 
+TEST_F(WindowTest, AControlThatNoWindowHoldsActsAsInDesignMode) {
+  TestControl* seul = new TestControl(kRed, false);
+  controls.push_back(seul);
+  EXPECT_TRUE(seul->bFenetreMarquee());
+  // In a window, the window's own mark decides.
+  EXPECT_FALSE(Add(kRed, false, RECT{10, 10, 60, 40}, 1).bFenetreMarquee());
+}
+
 TEST_F(WindowTest, HiddenStateHidesAgainAControlShownAgain) {
   TestControl& control = Add(kRed, false, RECT{10, 10, 60, 40}, 1);
   control.SetEtatBase(kStateHidden);

@@ -42,6 +42,8 @@ TEST(WindowLifetime, TheFactoryMakesAWindowWithItsDefaults) {
   EXPECT_EQ(fenetre->pclGetConteneurEnfants(), &fenetre->Conteneur());
   EXPECT_EQ(&fenetre->Conteneur().ChampProprietaire(), fenetre);
   EXPECT_FALSE(fenetre->bEnDestruction());
+  // A window without a parent window is not in design mode.
+  EXPECT_FALSE(fenetre->bFenetreMarquee());
   EXPECT_EQ(fenetre->pclGetSaisieFenetre(), static_cast<ox::WindowInput*>(fenetre));
   EXPECT_EQ(fenetre->pclGetMenusFenetre(), static_cast<ox::WindowMenuHost*>(fenetre));
   EXPECT_EQ(fenetre->pclGetAideFenetre(), static_cast<ox::WindowHelp*>(fenetre));
