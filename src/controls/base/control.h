@@ -878,7 +878,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bEstSousChamp();
   virtual void SetSurvol(bool bSurvol);
   void SetMarque(bool bMarque);
-  // The parent window is in its marked state, which acts as design mode; true without a parent.
+  // The parent window is in its marked state, which acts as design mode; true for an ordinary control without a
+  // parent window, false for a window or a tool window without one.
   bool bFenetreMarquee();
   // A window answers whether it is in its marked state.
   virtual bool bEtatMarque() { return false; }

@@ -29,6 +29,7 @@
 #include "core/system/clock.h"
 #include "core/system/desktop_composition.h"
 #include "core/system/owned_handle.h"
+#include "core/system/windows_version.h"
 #include "core/text/host_texts.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/style_element.h"
@@ -608,6 +609,7 @@ CChamp* CChamp::pclGetCadreFenetreParente() {
 
 void CChamp::PurgeFileVista() {
   // Tells the system that the thread still reads its queue (Vista and later count a busy thread as hung).
+  if (!bEstWindowsVista()) return;
   MSG message;
   PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
 }
@@ -673,7 +675,8 @@ void CChamp::ChargeImageControle(const wchar_t* pszNom, IImageChargee*& pclImage
     if (IImageChargee* pclAncienne = std::exchange(pclImage, nullptr)) pclAncienne->nLibere();
     return;
   }
-  // TODO(base): the load is traced as an event of kind 0x30003 of the control's execution context.
+  // TODO(bridge): the load is traced as an event of kind 0x30003 of the control's execution context (or of the
+  // application's, when the window lends it), once the runtime interface gives its trace object.
   if (!gpclContexteApplication) return;
   const wchar_t* pszCharge = pszNom ? pszNom : L"";
   const uint64_t nDebut = ox::Horloge().TickCount();
@@ -682,6 +685,8 @@ void CChamp::ChargeImageControle(const wchar_t* pszNom, IImageChargee*& pclImage
   if (pclImage) {
     const RectPeintre rect{0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient};
     pclImage->SetRectangle(&rect);
+    // TODO(bridge): a control that paints through a buffer (`bTamponRequis`) prepares the picture for buffered
+    // drawing, once the image module's picture offers that operation.
     return;
   }
   if (!*pszCharge) return;

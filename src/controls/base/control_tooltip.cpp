@@ -12,7 +12,10 @@ constexpr uint32_t kBulleSurControle = 0x1;
 
 bool CChamp::bFenetreMarquee() {
   CChamp* pclFenetre = pclGetChampFenetreMere();
-  return !pclFenetre || pclFenetre->bEtatMarque();
+  // An ordinary control that no window holds yet acts as in design mode; a window or a tool window without a
+  // parent window is not marked.
+  if (!pclFenetre) return pclGetSupport() != nullptr;
+  return pclFenetre->bEtatMarque();
 }
 
 void CChamp::SetBulle(const wchar_t* pszTexte, uint32_t nDrapeaux) {

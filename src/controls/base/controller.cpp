@@ -5,6 +5,7 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/box_entry.h"
 #include "controls/base/control.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_messages.h"
 #include "controls/base/control_services.h"
 #include "controls/base/control_type.h"
@@ -305,8 +306,11 @@ void CControleur::LibereCapture() {
 }
 
 void CControleur::GetRectClient(RECT& rect) const {
+  // The control's own client size, which it keeps with or without a native window.
   rect = RECT{};
-  if (const HWND hWnd = hGetHwnd()) GetClientRect(hWnd, &rect);
+  if (!m_pclChamp) return;
+  const auto& geometrie = m_pclChamp->Geometrie();
+  rect = RECT{0, 0, geometrie.nLargeurClient, geometrie.nHauteurClient};
 }
 
 bool CControleur::bChampActif() const { return m_pclChamp && m_pclChamp->bEstActif(); }

@@ -6,9 +6,12 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_interceptions.h"
 #include "controls/base/control_scroll_bars.h"
+#include "controls/base/control_stacking.h"
+#include "controls/base/keep_alive.h"
 #include "controls/base/standard_control.h"
 #include "controls/base/windowed_control.h"
 #include "core/system/owned_handle.h"
@@ -36,6 +39,11 @@ constexpr Property kPropertyWrittenOptions = Property::Options;
 constexpr uint32_t kInvalidateWhole = ox::kInvalidateErase;
 
 using PfnTrackMouseEvent = BOOL(WINAPI*)(LPTRACKMOUSEEVENT);
+
+// The window positions of a change of plane: hide, show, and show without activating or repainting.
+constexpr UINT kPlaneHide = SWP_HIDEWINDOW | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE;
+constexpr UINT kPlaneShow = SWP_SHOWWINDOW | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE;
+constexpr UINT kPlaneShowWithoutRedraw = kPlaneShow | SWP_NOACTIVATE | SWP_NOREDRAW;
 }  // namespace
 
 void EnregistreFonctionThread(ControlThreadFunction pfnFonction) {
@@ -247,9 +255,15 @@ LRESULT CControleurStandard::ChangementFocus(bool bRecu, WPARAM wParam, LPARAM l
   else
     OnFocusPerdu(evenement);
   if (!m_pclChamp) return 0;
-  // The ordinary layer repaints the whole control for its focus look.
-  m_pclChamp->MetAJourApresFocus();
-  return nProcDefaut(bRecu ? WM_SETFOCUS : WM_KILLFOCUS, wParam, lParam);
+  const UINT nMessage = bRecu ? WM_SETFOCUS : WM_KILLFOCUS;
+  // The windowed layer's focus hook, as its own handler of the message would run it: the ordinary layer repaints
+  // the whole control for its focus look. Its focus filter may then keep the message from the default procedure.
+  if (CChampWin32* pclWin32 = m_pclChamp->pclGetChampWin32()) {
+    const ox::KeepAlive alive(*m_pclChamp);
+    pclWin32->SurFocus(bRecu);
+    if (!alive.Continue() || !m_pclChamp->bAFenetreSysteme() || !pclWin32->bFiltreFocus(nMessage)) return 0;
+  }
+  return nProcDefaut(nMessage, wParam, lParam);
 }
 
 LRESULT CControleurStandard::OnSetFocus(WPARAM wParam, LPARAM lParam) { return ChangementFocus(true, wParam, lParam); }
@@ -338,10 +352,50 @@ LRESULT CControleurStandard::OnMemoriseValeur(WPARAM wParam, LPARAM lParam) {
 }
 
 void CControleurStandard::AppliquePlan(int32_t nAncien, int32_t nNouveau, uint32_t nDrapeaux, HDWP* phDiffere) {
-  if (!m_pclChamp || !m_pclChamp->hGetHwnd()) return;
-  // The windowed layer shows or hides the native window for the change of plane, deferred when it may be.
-  if (CChampWin32* pclWin32 = m_pclChamp->pclGetChampWin32())
-    pclWin32->ChangeCouche(nAncien, nNouveau, phDiffere, nDrapeaux);
+  if (!m_pclChamp || !m_pclChamp->bAFenetreSysteme()) return;
+  CChamp& champ = *m_pclChamp;
+  // A control on every plane follows no change, unless the caller asks for it anyway.
+  const ox::Stacking* pclEmpilement = champ.pclGetEmpilement();
+  const bool bPlanPropre = pclEmpilement && pclEmpilement->nCouche != ox::kEveryLayer;
+  if (!bPlanPropre && !(nDrapeaux & ox::kPlaneChangeEvenOnEveryPlane)) return;
+  const HWND hWnd = champ.hGetHwnd();
+  champ.AppliqueStyleFenetre();
+  // A batch moves only a child window that still sits in its host's window: its container's, else its window's.
+  HWND hHote = nullptr;
+  if (CConteneurChamps* pclConteneur = champ.pclGetConteneur())
+    hHote = pclConteneur->Proprietaire().hGetHwndProprietaire();
+  if (!hHote)
+    if (CChamp* pclFenetre = champ.pclGetChampFenetreMere()) hHote = pclFenetre->hGetHwnd();
+  const bool bDiffere =
+      phDiffere && *phDiffere && GetParent(hWnd) == hHote && (GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD) != 0;
+  const bool bSurAncien = champ.bSurCouche(nAncien, false);
+  const bool bSurNouveau = champ.bSurCouche(nNouveau, false);
+  if (bSurAncien && !bSurNouveau) {
+    if (bDiffere)
+      *phDiffere = DeferWindowPos(*phDiffere, hWnd, nullptr, 0, 0, 0, 0, ox::kPlaneHide);
+    else
+      champ.MontreFenetre(SW_HIDE);
+    LibereCapture();
+    return;
+  }
+  if (!bSurNouveau || IsWindowVisible(hWnd)) return;
+  // Shown only when nothing else hides it: its own visibility and state, and every container up to the window.
+  const ox::DisplayState& etat = champ.EtatAffichage();
+  if (!etat.bVisible || etat.nEtat == ox::kStateHidden) return;
+  if (CConteneurChamps* pclConteneur = champ.pclGetConteneur())
+    if (!pclConteneur->Proprietaire().bProprietaireAffiche()) return;
+  if (bDiffere) {
+    *phDiffere = DeferWindowPos(*phDiffere, hWnd, nullptr, 0, 0, 0, 0, ox::kPlaneShow);
+    return;
+  }
+  CChamp* pclFenetre = champ.pclGetChampFenetreMere();
+  if (!champ.bEstSuspendu() && !(pclFenetre && pclFenetre->bEstSuspendu())) {
+    champ.MontreFenetre(SW_SHOW);
+    return;
+  }
+  // A control or window whose painting is suspended shows without a repaint, which comes when painting resumes.
+  SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, ox::kPlaneShowWithoutRedraw);
+  champ.InvalideTout(1, 0u);
 }
 
 void CControleurStandard::EnvoieABarreDefilement(UINT nMessage, WPARAM wParam, LPARAM lParam, bool bVerticale) {

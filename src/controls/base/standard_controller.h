@@ -16,6 +16,8 @@ void EnregistreFonctionThread(ControlThreadFunction pfnFonction);
 bool bFonctionThreadEnregistree(LPARAM pfnFonction);
 // Asks the system for a mouse-leave notification on the window (TrackMouseEvent, looked up by name).
 void DemandeSortieSouris(HWND hWnd);
+// Flag of `AppliquePlan`: a control that is on every plane follows the change too.
+inline constexpr uint32_t kPlaneChangeEvenOnEveryPlane = 0x2;
 }  // namespace ox
 
 // Between `CControleur` and the controllers of ordinary controls: bodies that know the ordinary control's state

@@ -168,6 +168,8 @@ void CFenetre::TraiteFermeture(bool& bRefuse) {
   // The message events registered for the window go before its code object does.
   while (bSupprimeEvenementFenetre(this)) {
   }
+  // So do the application's procedures registered for the window's own messages.
+  LibereInterceptions();
   SauveEtatFermeture();
   {
     // The windows that depend on this one save their state now: they close with it.
@@ -375,6 +377,8 @@ void CFenetre::OnDestroy(UINT) {
   // The message events registered for the window and its controls go with it.
   while (bSupprimeEvenementFenetre(this)) {
   }
+  // So do the application's procedures registered for the window's own messages.
+  LibereInterceptions();
   if (m_ouverture.bModale()) ReactiveFenetresDesactivees();
 
   // The menu bar leaves the native window, and the native menus go.

@@ -9,6 +9,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/paint_options.h"
+#include "controls/base/standard_controller.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/system/clock.h"
@@ -96,6 +97,14 @@ TEST_F(WindowTest, CreationRefusesAParentThatIsNoLongerAWindow) {
   EXPECT_FALSE(control->bCreeFenetreChamp(gone, 1, nullptr, nullptr));
   EXPECT_EQ(control->hGetHwnd(), nullptr);
   EXPECT_EQ(control->pclGetVue(), nullptr);
+}
+
+TEST_F(WindowTest, AControlThatNoWindowHoldsActsAsInDesignMode) {
+  TestControl* seul = new TestControl(kRed, false);
+  controls.push_back(seul);
+  EXPECT_TRUE(seul->bFenetreMarquee());
+  // In a window, the window's own mark decides.
+  EXPECT_FALSE(Add(kRed, false, RECT{10, 10, 60, 40}, 1).bFenetreMarquee());
 }
 
 TEST_F(WindowTest, HiddenStateHidesAgainAControlShownAgain) {
@@ -266,6 +275,52 @@ TEST_F(WindowTest, LayerChangeOnBothLayersNeitherShowsNorHides) {
   EXPECT_FALSE(IsWindowVisible(control.hGetHwnd()));
   control.ChangeCouche(5, 3, nullptr, 0);
   EXPECT_TRUE(IsWindowVisible(control.hGetHwnd()));
+}
+
+TEST_F(WindowTest, AChangeOfPlaneShowsAndHidesOnlyAControlOfItsOwnPlane) {
+  TestControl& control = Add(kRed, false, RECT{10, 10, 60, 40}, 1);
+  CControleurStandard controleur(&control);
+  const HWND hWnd = control.hGetHwnd();
+  // On every plane, the control follows no change unless asked to.
+  controleur.AppliquePlan(2, 3, 0, nullptr);
+  EXPECT_TRUE(IsWindowVisible(hWnd));
+
+  control.Empilement().nCouche = 2;
+  controleur.AppliquePlan(2, 3, 0, nullptr);
+  EXPECT_FALSE(IsWindowVisible(hWnd));
+  controleur.AppliquePlan(3, 2, 0, nullptr);
+  EXPECT_TRUE(IsWindowVisible(hWnd));
+
+  // With its painting suspended, it shows and its repaint waits in the update region.
+  controleur.AppliquePlan(2, 3, 0, nullptr);
+  control.SetSuspendu(true);
+  ValidateRect(hWnd, nullptr);
+  controleur.AppliquePlan(3, 2, 0, nullptr);
+  EXPECT_TRUE(IsWindowVisible(hWnd));
+  EXPECT_TRUE(GetUpdateRect(hWnd, nullptr, FALSE));
+  control.SetSuspendu(false);
+
+  // A control hidden for itself stays hidden on its plane.
+  controleur.AppliquePlan(2, 3, 0, nullptr);
+  control.EtatAffichage().bVisible = false;
+  controleur.AppliquePlan(3, 2, 0, nullptr);
+  EXPECT_FALSE(IsWindowVisible(hWnd));
+}
+
+TEST_F(WindowTest, TheFocusArrivingOrLeavingThroughTheControllerRepaintsTheControlsFocusLook) {
+  TestControl& control = Add(kRed, false, RECT{10, 10, 60, 40}, 1);
+  CControleurStandard controleur(&control);
+  const HWND hWnd = control.hGetHwnd();
+  for (const bool recu : {true, false}) {
+    SCOPED_TRACE(recu);
+    UpdateWindow(hWnd);
+    ASSERT_FALSE(GetUpdateRect(hWnd, nullptr, FALSE));
+    if (recu)
+      controleur.OnSetFocus(0, 0);
+    else
+      controleur.OnKillFocus(0, 0);
+    EXPECT_TRUE(GetUpdateRect(hWnd, nullptr, FALSE));
+  }
 }
 
 TEST_F(WindowTest, ViewRepaintsOnlyForPropertiesThatShow) {

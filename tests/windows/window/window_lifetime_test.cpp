@@ -2,6 +2,8 @@
 // native window bound to itself, and it goes with everything it made.
 #include <gtest/gtest.h>
 
+#include <ox220obj/procedure_call.h>
+
 #include "bridge/context/application_context.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
@@ -40,6 +42,8 @@ TEST(WindowLifetime, TheFactoryMakesAWindowWithItsDefaults) {
   EXPECT_EQ(fenetre->pclGetConteneurEnfants(), &fenetre->Conteneur());
   EXPECT_EQ(&fenetre->Conteneur().ChampProprietaire(), fenetre);
   EXPECT_FALSE(fenetre->bEnDestruction());
+  // A window without a parent window is not in design mode.
+  EXPECT_FALSE(fenetre->bFenetreMarquee());
   EXPECT_EQ(fenetre->pclGetSaisieFenetre(), static_cast<ox::WindowInput*>(fenetre));
   EXPECT_EQ(fenetre->pclGetMenusFenetre(), static_cast<ox::WindowMenuHost*>(fenetre));
   EXPECT_EQ(fenetre->pclGetAideFenetre(), static_cast<ox::WindowHelp*>(fenetre));
@@ -73,6 +77,40 @@ TEST(WindowLifetime, ItsNativeWindowIsBoundToItAndGoesWithIt) {
   // Releasing the last reference destroys the native window with the object.
   fenetre->nLibereReference();
   EXPECT_FALSE(IsWindow(hWnd));
+}
+
+// An application procedure that only counts how often it is let go.
+class ProcedureComptee : public ISourceProcedureVM {
+ public:
+  explicit ProcedureComptee(int& liberations) : m_liberations(liberations) {}
+  virtual ~ProcedureComptee() = default;
+  void OXTHISCALL Libere() override {
+    ++m_liberations;
+    delete this;
+  }
+  OXBOOL OXTHISCALL bUtilisable() override { return 1; }
+  int32_t OXTHISCALL nPrepare() override { return 0; }
+  IAppelVM* OXTHISCALL pclCreeAppel(CXError*) override { return nullptr; }
+
+ private:
+  int& m_liberations;
+};
+
+TEST(WindowLifetime, ClosingTheWindowLetsGoOfTheProceduresThatInterceptItsMessages) {
+  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  CFenetre* fenetre = pclNouvelleFenetre();
+  ASSERT_NE(fenetre, nullptr);
+  fenetre->bCreeEx(L"Window", WS_OVERLAPPEDWINDOW, nullptr, nullptr, GetModuleHandleW(nullptr), RECT{40, 40, 360, 240});
+  int liberations = 0;
+  fenetre->InterceptMessage(WM_KEYDOWN, new ProcedureComptee(liberations));
+  fenetre->InterceptMessage(WM_CHAR, new ProcedureComptee(liberations));
+  EXPECT_TRUE(fenetre->bEstIntercepte(WM_KEYDOWN));
+  // The object outlives its native window; the procedures go with the window.
+  DestroyWindow(fenetre->hGetHwnd());
+  EXPECT_EQ(liberations, 2);
+  EXPECT_FALSE(fenetre->bEstIntercepte(WM_KEYDOWN));
+  fenetre->nLibereReference();
+  EXPECT_EQ(liberations, 2);
 }
 
 TEST(WindowLifetime, GeneratedAliasesAreThePrefixAnUnderscoreAndSevenHexDigits) {
