@@ -51,6 +51,11 @@ void CChamp::SetConteneur(CConteneurChamps* pclConteneur) {
     pclVolets->SetVolet(pclConteneur ? pclConteneur->Proprietaire().pclGetVoletPropre() : nullptr);
 }
 
+bool CChamp::bModeInerte() {
+  CChamp* pclFenetre = Hierarchie().pclFenetreMere;
+  return pclFenetre == nullptr || pclFenetre->bModeInerte();
+}
+
 bool CChamp::bPeutPrendreFocus() {
   CChampStandard* pclStandard = pclGetSupport();
   return pclStandard && pclStandard->Focus().bDansOrdreTab && bEstVisible() && bEstActif();

@@ -1028,6 +1028,9 @@ class CFenetre : public CChamp,
   bool bFilleMDIAgrandie();
   bool bMenuDansForme();
   bool bMenuDessine();
+  // The window's inert flag, which its controls follow (`CChamp::bModeInerte`).
+  bool bModeInerte() override { return m_bModeInerte; }
+  void SetModeInerte(bool bInerte) { m_bModeInerte = bInerte; }
   bool bMenuNonNatif();
   bool bPeintBarreMenu();
   bool bPeutAjusterAuContenu();
@@ -1754,6 +1757,7 @@ class CFenetre : public CChamp,
   ox::WindowTitle& m_titre;
   CChaine m_sTexteFond;
   int32_t m_nGenreTexteFond = 0;
+  bool m_bModeInerte = false;
   ox::WindowPainting& m_peinture;
   ox::WindowFrame& m_cadre;
   ox::WindowMenus& m_menus;
