@@ -1482,6 +1482,13 @@ class CChamp : public CObjet, public CFenetreWin {
   // create nothing and pictures load through the application context. A control without a parent window is
   // inert; any other is as inert as its window, which answers its own flag.
   virtual bool bModeInerte();
+  // Whether the control's window is shown for the editing of its layout rather than run: true without a parent
+  // window, else the window's own answer (its edited-display flag, which the host sets). Controls then keep
+  // their described layout and read no remembered state.
+  virtual bool bFenetreAvecOrigine();
+  // The control that holds this one as a table's cell control or a looper's row control; null for a free
+  // control.
+  virtual CChamp* pclGetDetenteur();
   // Context services. The execution context is the runtime interface of the window (`ox::ContexteExecution`).
   void* pclGetContexteOuDefaut();
   void* pclGetModuleImage();

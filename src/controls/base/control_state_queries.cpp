@@ -56,6 +56,16 @@ bool CChamp::bModeInerte() {
   return pclFenetre == nullptr || pclFenetre->bModeInerte();
 }
 
+bool CChamp::bFenetreAvecOrigine() {
+  CChamp* pclFenetre = Hierarchie().pclFenetreMere;
+  return pclFenetre == nullptr || pclFenetre->bFenetreAvecOrigine();
+}
+
+CChamp* CChamp::pclGetDetenteur() {
+  // TODO(containers): a member control of a container answers the container that holds it.
+  return Hierarchie().pclProprietaire;
+}
+
 bool CChamp::bPeutPrendreFocus() {
   CChampStandard* pclStandard = pclGetSupport();
   return pclStandard && pclStandard->Focus().bDansOrdreTab && bEstVisible() && bEstActif();

@@ -1031,6 +1031,9 @@ class CFenetre : public CChamp,
   // The window's inert flag, which its controls follow (`CChamp::bModeInerte`).
   bool bModeInerte() override { return m_bModeInerte; }
   void SetModeInerte(bool bInerte) { m_bModeInerte = bInerte; }
+  // The edited-display flag: the window is shown for the editing of its layout, not run.
+  bool bFenetreAvecOrigine() override { return m_bAffichageEdition; }
+  void SetAffichageEdition(bool bEdition) { m_bAffichageEdition = bEdition; }
   bool bMenuNonNatif();
   bool bPeintBarreMenu();
   bool bPeutAjusterAuContenu();
@@ -1758,6 +1761,7 @@ class CFenetre : public CChamp,
   CChaine m_sTexteFond;
   int32_t m_nGenreTexteFond = 0;
   bool m_bModeInerte = false;
+  bool m_bAffichageEdition = false;
   ox::WindowPainting& m_peinture;
   ox::WindowFrame& m_cadre;
   ox::WindowMenus& m_menus;

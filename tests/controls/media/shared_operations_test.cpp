@@ -26,6 +26,22 @@ TEST_F(SharedOperationsTest, AControlIsInertWithoutAWindowOrWhenItsWindowIs) {
   EXPECT_TRUE(champ->bModeInerte());
 }
 
+TEST_F(SharedOperationsTest, AControlFollowsItsWindowShownForEditingAndAnswersItsHolder) {
+  ChampTest seul;
+  EXPECT_TRUE(seul.bFenetreAvecOrigine());
+  EXPECT_EQ(seul.pclGetDetenteur(), nullptr);
+  CFenetre* fenetre = Fenetre(120, 80);
+  ChampTest* table = AjouteChamp(fenetre, new ChampTest(), 4, 4, 40, 20);
+  ChampTest* cellule = AjouteChamp(fenetre, new ChampTest(), 4, 30, 40, 20);
+  EXPECT_FALSE(cellule->bFenetreAvecOrigine());
+  fenetre->SetAffichageEdition(true);
+  EXPECT_TRUE(cellule->bFenetreAvecOrigine());
+  EXPECT_EQ(cellule->pclGetDetenteur(), nullptr);
+  cellule->Hierarchie().pclProprietaire = table;
+  EXPECT_EQ(cellule->pclGetDetenteur(), table);
+  cellule->Hierarchie().pclProprietaire = nullptr;
+}
+
 std::wstring ClipboardText() {
   std::wstring texte;
   if (!OpenClipboard(nullptr)) return L"<closed>";

@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "core/containers/pointer_table.h"
 #include "core/errors/error.h"
 #include "core/files/file_extensions.h"
 #include "core/streams/memory_stream.h"
+#include "core/system/key_messages.h"
 #include "core/time/stopwatch.h"
 #include "support/stepped_clock.h"
 
@@ -70,6 +72,23 @@ TEST(MemoryStreamRecords, RectanglesAndRealsGoAsTheirBytes) {
   double real = 0;
   EXPECT_EQ(flux.nLit(&real, 8), 8u);
   EXPECT_EQ(real, 1.5);
+}
+
+TEST(PointerTable, FindsAnObjectByItsAddressOnly) {
+  CTablePointeurs table;
+  int a = 1, b = 1;
+  table.Ajoute(reinterpret_cast<uintptr_t>(&a), 10);
+  CTableHachage::Valeur found = 0;
+  EXPECT_TRUE(table.bChercheValeur(reinterpret_cast<uintptr_t>(&a), &found));
+  EXPECT_EQ(found, 10u);
+  EXPECT_FALSE(table.bChercheValeur(reinterpret_cast<uintptr_t>(&b), &found)) << "an equal object is another key";
+}
+
+TEST(KeyMessages, EnterIsTheReturnKeyPressedOrTyped) {
+  EXPECT_TRUE(bEstToucheEntree(MSG{nullptr, WM_KEYDOWN, VK_RETURN, 0, 0, {}}));
+  EXPECT_TRUE(bEstToucheEntree(MSG{nullptr, WM_CHAR, 13, 0, 0, {}}));
+  EXPECT_FALSE(bEstToucheEntree(MSG{nullptr, WM_KEYUP, VK_RETURN, 0, 0, {}}));
+  EXPECT_FALSE(bEstToucheEntree(MSG{nullptr, WM_CHAR, 10, 0, 0, {}}));
 }
 
 }  // namespace
