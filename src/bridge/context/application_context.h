@@ -298,7 +298,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // A new, empty listener container of the application, with one reference for the caller.
   CListeEcouteursApplication* pclCreeConteneurEcouteurs();
   // Hands the task to the application's background worker, made and started on first use; the worker takes a
-  // reference. Its completion comes back on the thread of the current window.
+  // reference. Its completion comes back on the main thread's window.
   void PosteTache(ITacheFond* pclTache);
   CTravailleurFond* pclGetTravailleurFond() const { return pclTacheFond; }
   // The project name that the virtual machine gave, else the project object's.

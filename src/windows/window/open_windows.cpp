@@ -322,8 +322,6 @@ const bool gServicesDonnes = [] {
     CFenetre* pclFenetre = pclFenetreThreadPrincipal();
     return pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
   };
-  // The application's call batches are run by the current window, whose frame handles their message.
-  CListeEcouteursApplication::FixeFenetrePrincipale(services.pfnHwndCourante);
   services.pfnRafraichitValeurs = &RafraichitValeursChamps;
   services.pfnDonneTitre = &bDonneTitreFenetres;
   services.pfnMetAJour = &MetAJourFenetresThread;

@@ -69,16 +69,20 @@ class BackgroundWorkerTest : public ox::test::WindowTest {
   void SetUp() override {
     fenetre = Fenetre(200, 100);
     SetFenetreEnCours(fenetre);
+    // Completions and posted calls run on the main thread's window.
+    threadPrincipal = gpclContexteApplication->SetThreadPrincipal(GetCurrentThreadId());
     champ = AjouteChamp(fenetre, new ChampTest(), 4, 4, 40, 20);
   }
   void TearDown() override {
     SetFenetreEnCours(nullptr);
+    gpclContexteApplication->SetThreadPrincipal(threadPrincipal);
     ox::test::WindowTest::TearDown();
   }
   size_t Count() { return journal.Copy().size(); }
 
   CFenetre* fenetre = nullptr;
   ChampTest* champ = nullptr;
+  uint32_t threadPrincipal = 0;
   Journal journal;
 };
 
@@ -160,7 +164,7 @@ TEST_F(BackgroundWorkerTest, DestroyingTheWorkerReleasesQueuedTasksUnrun) {
   CloseHandle(gate);
 }
 
-// A posted member call runs once the window's message loop takes the batch, after the code that posted it.
+// A posted member call runs once the main thread's window takes the batch, after the code that posted it.
 TEST_F(BackgroundWorkerTest, APostedCallRunsLaterOnTheCurrentWindow) {
   struct Target {
     void AjouteReference() { ++references; }

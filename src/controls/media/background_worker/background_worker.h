@@ -1,5 +1,5 @@
 // The application's background worker: one thread that takes tasks from a queue, runs the slow part of each
-// there, and brings each task's completion back to the window thread as a posted call on the task's control.
+// there, and brings each task's completion back to the main thread's window as a posted call.
 // Controls that need background work make the tasks (`ITacheFond`); the application context submits them
 // (`CContexteApplication::PosteTache`) and makes the worker on first use.
 #ifndef CONTROLS_MEDIA_BACKGROUND_WORKER_BACKGROUND_WORKER_H_
@@ -21,7 +21,7 @@ class ITacheFond {
   virtual void Libere() = 0;
   // The background part, on the worker thread: the result word that chooses the completion.
   virtual int32_t nExecute() = 0;
-  // Completions on the window thread: after a nonzero result word, after a zero one.
+  // Completions on the main thread: after a nonzero result word, after a zero one.
   virtual void TermineSucces() = 0;
   virtual void TermineEchec() = 0;
   // The control that the task belongs to; its completion is posted only while that control has a native window.
@@ -78,8 +78,8 @@ class CTravailleurFond {
   CFileTaches& File() { return *m_pclFile; }
   bool bEnCours() { return m_thread.bEnCours(); }
 
-  // Hands the result of a task's background part to the window thread of the task's control; without a native
-  // window on that control the result is dropped.
+  // Hands the result of a task's background part to the main thread's window; while the task's control has no
+  // native window the result is dropped.
   static void TermineTache(ITacheFond* pclTache, int32_t nResultat);
 
  private:
