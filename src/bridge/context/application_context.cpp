@@ -14,6 +14,7 @@
 #include "bridge/context/open_window_services.h"
 #include "bridge/direct3d/shared_direct3d.h"
 #include "bridge/vm/vm_services.h"
+#include "controls/media/background_worker/background_worker.h"
 #include "core/listeners/listener_list.h"
 #include "core/objects/counted_reference.h"
 #include "core/objects/reference_counted.h"
@@ -61,6 +62,8 @@ CContexteApplication::CContexteApplication() {
 }
 
 CContexteApplication::~CContexteApplication() {
+  // The worker's thread stops before anything that its tasks may reach goes.
+  if (CTravailleurFond* pclTravailleur = std::exchange(pclTacheFond, nullptr)) pclTravailleur->Libere();
   LibereRessources();
   DeleteCriticalSection(&csSablier);
   gpclContexteApplication = nullptr;
@@ -196,4 +199,9 @@ int32_t CContexteApplication::nSecondesEcoulees() const {
 
 CListeEcouteursApplication* CContexteApplication::pclCreeConteneurEcouteurs() {
   return new CListeEcouteursApplication();
+}
+
+void CContexteApplication::PosteTache(ITacheFond* pclTache) {
+  if (pclTacheFond == nullptr) pclTacheFond = new CTravailleurFond();
+  pclTacheFond->Soumet(pclTache);
 }

@@ -33,6 +33,8 @@ class CChamp;
 class CContexteDessinEcran;
 class CInterceptionsGlobales;
 class CListeEcouteursApplication;
+class CTravailleurFond;
+class ITacheFond;
 class CXError;
 class CFenetre;
 class CInterfaceContexte;
@@ -295,6 +297,10 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   bool bSetTitreFenetresEtoile(const wchar_t* pszTitre);
   // A new, empty listener container of the application, with one reference for the caller.
   CListeEcouteursApplication* pclCreeConteneurEcouteurs();
+  // Hands the task to the application's background worker, made and started on first use; the worker takes a
+  // reference. Its completion comes back on the main thread's window.
+  void PosteTache(ITacheFond* pclTache);
+  CTravailleurFond* pclGetTravailleurFond() const { return pclTacheFond; }
   // The project name that the virtual machine gave, else the project object's.
   CChaine pszNomProjet();
   // The run time's option flags; 0 without a runtime interface.
@@ -1056,13 +1062,14 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   uintptr_t nIdMinuterieVeille = 0;
   CListeChainee<CFenetre*> lstFenetresEndormies;
   CFenetre* pclFenetreIconeVeille = nullptr;
+  // The background worker, kept from its first task to the context's end.
+  CTravailleurFond* pclTacheFond = nullptr;
   uint32_t nStyleFenetreIconeVeille = 0;
   int32_t bDeverrouillageEnCours = 0;
 
   // Members that the folders using them bring:
   // The caches of the drawing code's recoloured resource pictures are the drawing code's own process-wide tables
   // (draw/images/system_colour_bitmaps), keyed by the picture and its seven replacement colours.
-  // TODO(media): the shared background worker (`pclTacheFond`) to which `PosteTache` hands tasks.
   // The screen-capture protection of the windows is the export protection object's (`pclProtectionExport`).
   // TODO(hosted): the map control's keys (`sCleCarte`, `sCleCarte2`).
   // TODO(functions): the named pairs of texts that a language function fills (`htTextesNommes`).

@@ -110,6 +110,8 @@ void CValeur::AdopteValeurVM(uint16_t nCode, const void* pZoneVM) {
 void CValeur::SetType1(int32_t nValeur) { Fixe(*this, Mot(TypeCode::kBoolean), &nValeur); }
 void CValeur::SetType4(uint32_t nValeur) { Fixe(*this, Mot(TypeCode::kUInt32), &nValeur); }
 void CValeur::SetEntier(int32_t nValeur) { Fixe(*this, Mot(TypeCode::kInt32), &nValeur); }
+void CValeur::SetEntier64(int64_t nValeur) { Fixe(*this, Mot(TypeCode::kInt64), &nValeur); }
+void CValeur::SetType30(COXUnknown* pObjet) { Fixe(*this, Mot(TypeCode::kLibraryObject), pObjet); }
 void CValeur::SetType12(double rValeur) { Fixe(*this, Mot(TypeCode::kReal64), &rValeur); }
 void CValeur::SetChaine(const wchar_t* pszTexte) { Fixe(*this, Mot(TypeCode::kHeapTextW), pszTexte); }
 void CValeur::SetType28(const CChaineVMA& chaine) { Fixe(*this, Mot(TypeCode::kVmBytes), &chaine); }
@@ -134,6 +136,13 @@ int32_t CValeur::nGetCodeGenreObjet(void** ppObjet) const {
   *ppObjet = nullptr;
   if (bNull()) return ox::kResultNullValue;
   if (nCode() != Mot(TypeCode::kVmObject)) return ox::kResultNoView;
+  return Conv().nLitStockage(ppObjet);
+}
+
+int32_t CValeur::nGetObjet6C(void** ppObjet) const {
+  *ppObjet = nullptr;
+  if (bNull()) return ox::kResultNullValue;
+  if (nCode() != Mot(TypeCode::kVmObject108)) return ox::kResultNoView;
   return Conv().nLitStockage(ppObjet);
 }
 

@@ -48,10 +48,14 @@ class CValeur {
   void SetType1(int32_t nValeur);
   void SetType4(uint32_t nValeur);
   void SetEntier(int32_t nValeur);
+  // A 64-bit integer (code 9): how row numbers reach the virtual machine.
+  void SetEntier64(int64_t nValeur);
   void SetType12(double rValeur);
   void SetChaine(const wchar_t* pszTexte);
   void SetType28(const CChaineVMA& chaine);  // shares the buffer
   void SetType6F(void* pObjet);
+  // A library object (code 30), with a reference of the value's own; a null object leaves the value empty of it.
+  void SetType30(COXUnknown* pObjet);
   void SetType16(const CChaineVM* pChaine);  // shares the buffer
   // Becomes type 16 holding the text's bytes (2 a character, no terminator; none for null), not null nor blank.
   void SetBufferChaine(const wchar_t* pszTexte);
@@ -70,6 +74,8 @@ class CValeur {
   int32_t nGetCodeGenre(COXUnknown** ppObjet) const;
   // The object of a virtual-machine object value (code 111), without a reference: 103 null, 105 another code.
   int32_t nGetCodeGenreObjet(void** ppObjet) const;
+  // The object of a language object value (code 108), without a reference: 103 null, 105 another code.
+  int32_t nGetObjet6C(void** ppObjet) const;
   bool bEstNumerique() const;
   bool bEstChaine() const;
   // Converts in place to the code through the virtual machine with the options record {nOption, 0, 0, 0}, errors

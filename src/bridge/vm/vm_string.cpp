@@ -349,3 +349,22 @@ int32_t CChaineVM::nConcateneNV(int32_t nTextes, va_list textes) {
   *this = static_cast<CChaineVM&&>(resultat);
   return ox::kResultOk;
 }
+
+void CChaineVMA::Tronque(int64_t n) {
+  if (m_pTexte == nullptr || n < 0 || n >= nLongueur()) return;
+  if (n == 0) {
+    Libere();
+    return;
+  }
+  if (nPrepareEcriture(n) != ox::kResultOk) return;  // the shared text stays whole when no copy can be made
+  ox::EnteteDe(m_pTexte)->nFlags &= ~ox::kVmStringMarker;
+  ox::BlocFixeLongueur(m_pTexte, static_cast<uint32_t>(n));
+  m_pTexte[n + 1] = 0;
+}
+
+void CChaineVMA::AjusteLongueur() {
+  if (m_pTexte == nullptr) return;
+  const int64_t nAncienne = nLongueur();
+  const void* pZero = memchr(m_pTexte, 0, static_cast<size_t>(nAncienne));
+  if (pZero != nullptr) Tronque(static_cast<const char*>(pZero) - m_pTexte);
+}

@@ -97,6 +97,14 @@ class CChaineVMA : public ox::ChaineVMBase<char> {
  public:
   using ChaineVMBase::ChaineVMBase;
   CChaineVMA() = default;
+
+  // Cuts the string to n bytes: nothing for an empty string, a negative n or one not below the length; a shared
+  // buffer is left whole to its other holders and this string gets a private copy of its first bytes; 0 empties
+  // the string. The marker is cleared.
+  void Tronque(int64_t n);
+  // After bytes were written into the buffer: the length becomes the count of bytes before the first zero byte,
+  // within the old length.
+  void AjusteLongueur();
 };
 
 // Releases one reference of a virtual-machine string given by its text pointer; the last one frees the buffer

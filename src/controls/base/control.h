@@ -1479,6 +1479,17 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual int32_t nGetRaccourciUtilisateur() const { return 0; }
   virtual void SetJeuCaracteres(int32_t nJeu);
 
+  // Whether the control stays passive, as it does in a window shown only to be looked at: hosted components
+  // create nothing and pictures load through the application context. A control without a parent window is
+  // inert; any other is as inert as its window, which answers its own flag.
+  virtual bool bModeInerte();
+  // Whether the control's window is shown for the editing of its layout rather than run: true without a parent
+  // window, else the window's own answer (its edited-display flag, which the host sets). Controls then keep
+  // their described layout and read no remembered state.
+  virtual bool bFenetreAvecOrigine();
+  // The control that holds this one as a table's cell control or a looper's row control; null for a free
+  // control.
+  virtual CChamp* pclGetDetenteur();
   // Context services. The execution context is the runtime interface of the window (`ox::ContexteExecution`).
   void* pclGetContexteOuDefaut();
   void* pclGetModuleImage();
@@ -1779,7 +1790,9 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bChoisitFichierExport(const wchar_t* pszTexte, const wchar_t* pszExtension, CChaine& sChemin,
                              const wchar_t* pszNom, void* pclContexte, uint32_t nDrapeaux, CValeur* pMotDePasse);
   // The text on the clipboard as Unicode text, unless the data protection refuses it.
-  void CopieTexteDansPressePapier(const wchar_t* pszTexte);
+  // Puts the text on the clipboard; a long or multi-line text goes only where the export protection that applies
+  // to the control lets it. True when the clipboard holds it.
+  bool CopieTextePressePapier(const wchar_t* pszTexte);
   // Between two versions a and b of a control (two languages): the control takes b's caption where its own still
   // equals a's, then the texts of properties 4, 124, 3, 7, 59, 153 and 16 are carried from a to b.
   void ReporteProprietes(CChamp* pclA, CChamp* pclB);

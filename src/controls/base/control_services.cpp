@@ -399,12 +399,12 @@ bool CChamp::bChoisitFichierExport(const wchar_t* pszTexte, const wchar_t* pszEx
   return bSelectionneFichier(pszTexte, pszExtension, sChemin, sBase.pszOuVide(), pclContexte, nDrapeaux, pMotDePasse);
 }
 
-void CChamp::CopieTexteDansPressePapier(const wchar_t* pszTexte) {
+bool CChamp::CopieTextePressePapier(const wchar_t* pszTexte) {
   // A long or multi-line text is data that the export protection may keep from the clipboard.
   const size_t nLongueur = pszTexte ? wcslen(pszTexte) : 0;
   const bool bSensible = nLongueur > size_t(ox::kProtectedValueLength) || (pszTexte && wcschr(pszTexte, L'\n'));
-  if (bSensible && ox::gpfnExportAutorise && !ox::gpfnExportAutorise(*this)) return;
-  ox::bCopieTexteDansPressePapier(pszTexte);
+  if (bSensible && ox::gpfnExportAutorise && !ox::gpfnExportAutorise(*this)) return false;
+  return ox::bCopieTexteDansPressePapier(pszTexte);
 }
 
 // ---- Sending by e-mail

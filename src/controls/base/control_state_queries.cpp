@@ -51,6 +51,21 @@ void CChamp::SetConteneur(CConteneurChamps* pclConteneur) {
     pclVolets->SetVolet(pclConteneur ? pclConteneur->Proprietaire().pclGetVoletPropre() : nullptr);
 }
 
+bool CChamp::bModeInerte() {
+  CChamp* pclFenetre = Hierarchie().pclFenetreMere;
+  return pclFenetre == nullptr || pclFenetre->bModeInerte();
+}
+
+bool CChamp::bFenetreAvecOrigine() {
+  CChamp* pclFenetre = Hierarchie().pclFenetreMere;
+  return pclFenetre == nullptr || pclFenetre->bFenetreAvecOrigine();
+}
+
+CChamp* CChamp::pclGetDetenteur() {
+  // TODO(containers): a member control of a container answers the container that holds it.
+  return Hierarchie().pclProprietaire;
+}
+
 bool CChamp::bPeutPrendreFocus() {
   CChampStandard* pclStandard = pclGetSupport();
   return pclStandard && pclStandard->Focus().bDansOrdreTab && bEstVisible() && bEstActif();

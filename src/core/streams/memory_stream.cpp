@@ -268,6 +268,25 @@ void CFluxMemoire::EcritEntier64(uint64_t value) {
   EcritEntier(uint32_t(value >> 32));
 }
 
+void CFluxMemoire::EcritDouble(double value) { Ecrit(&value, sizeof value); }
+
+void CFluxMemoire::EcritRect(const RECT& rect) {
+  for (LONG n : {rect.left, rect.top, rect.right, rect.bottom}) EcritEntier(uint32_t(n));
+}
+
+void CFluxMemoire::LitRect(RECT& rect) {
+  constexpr uint32_t kRectBytes = 4 * sizeof(int32_t);
+  VerifieLecture(kRectBytes);
+  if (nReste() < kRectBytes) {
+    wchar_t wanted[ox::kInteger64TextCapacity], left[ox::kInteger64TextCapacity];
+    throw _CXErrorModule1(ox::kErrorBlockOverrun, pszEntier64VersTexte(wanted, kRectBytes),
+                          pszEntier64VersTexte(left, nReste()));
+  }
+  int32_t words[4];
+  nLit(words, kRectBytes);
+  rect = RECT{words[0], words[1], words[2], words[3]};
+}
+
 uint32_t CFluxMemoire::LitEntier() {
   uint32_t value = 0;
   if (nLit(&value, sizeof value) != sizeof value) return 0;

@@ -102,6 +102,12 @@ class CFluxMemoire : public COXUnknown {
   uint32_t nLitJusqua4(void* destination);
   void EcritEntier(uint32_t value);
   void EcritEntier64(uint64_t value);
+  // A 64-bit real, 8 bytes.
+  void EcritDouble(double value);
+  // A rectangle: left, top, right, bottom as four signed 32-bit words. Reading it throws 10011 when fewer than
+  // 16 bytes remain, and then reads nothing.
+  void EcritRect(const RECT& rect);
+  void LitRect(RECT& rect);
   uint32_t LitEntier();
   uint64_t LitEntier64();
   // One 16-bit word: read when 2 bytes remain (else 0, the position kept); written growing the data as needed.

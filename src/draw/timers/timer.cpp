@@ -54,7 +54,8 @@ CTableMinuteries& Table() {
 
 uint32_t gnCompteurMinuteries = ox::kPremierIdentifiantMinuterie;
 
-constexpr uint32_t kIdentifiantsFixes[] = {ox::kMinuterieLiaisonDonnees, ox::kMinuterieTransition,
+constexpr uint32_t kIdentifiantsFixes[] = {ox::kMinuterieDefilementAuto, ox::kMinuterieChargementImages,
+                                           ox::kMinuterieLiaisonDonnees, ox::kMinuterieTransition,
                                            ox::kMinuterieChangementDisposition};
 }  // namespace
 

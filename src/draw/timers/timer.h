@@ -14,6 +14,10 @@ namespace ox {
 constexpr uint32_t kPremierIdentifiantMinuterie = 1400;
 // Identifiers that other timers of the library use on their own windows: the counter never hands them out.
 constexpr uint32_t kMinuterieLiaisonDonnees = 7899;
+// The automatic scrolling of a list during a drag, and the repeat of scroll bars and spin buttons.
+constexpr uint32_t kMinuterieDefilementAuto = 1;
+// The one-shot loading of an image list view's pictures.
+constexpr uint32_t kMinuterieChargementImages = 6174;
 constexpr uint32_t kMinuterieTransition = 140000;
 constexpr uint32_t kMinuterieChangementDisposition = 140020;
 }  // namespace ox

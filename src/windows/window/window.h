@@ -1028,6 +1028,12 @@ class CFenetre : public CChamp,
   bool bFilleMDIAgrandie();
   bool bMenuDansForme();
   bool bMenuDessine();
+  // The window's inert flag, which its controls follow (`CChamp::bModeInerte`).
+  bool bModeInerte() override { return m_bModeInerte; }
+  void SetModeInerte(bool bInerte) { m_bModeInerte = bInerte; }
+  // The edited-display flag: the window is shown for the editing of its layout, not run.
+  bool bFenetreAvecOrigine() override { return m_bAffichageEdition; }
+  void SetAffichageEdition(bool bEdition) { m_bAffichageEdition = bEdition; }
   bool bMenuNonNatif();
   bool bPeintBarreMenu();
   bool bPeutAjusterAuContenu();
@@ -1754,6 +1760,8 @@ class CFenetre : public CChamp,
   ox::WindowTitle& m_titre;
   CChaine m_sTexteFond;
   int32_t m_nGenreTexteFond = 0;
+  bool m_bModeInerte = false;
+  bool m_bAffichageEdition = false;
   ox::WindowPainting& m_peinture;
   ox::WindowFrame& m_cadre;
   ox::WindowMenus& m_menus;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <ox220obj/database_manager.h>
+#include <ox220obj/error.h>
 
 #include "bridge/lifecycle/private_heap.h"
 #include "bridge/support/test_vm_services.h"
@@ -72,6 +73,43 @@ TEST_F(ValeurTest, SettersClearTheFlagsAndAssignmentCopiesThem) {
   valeur.AjouteDrapeaux(VAL_NULL);
   valeur.Vide();
   EXPECT_EQ(valeur.nType(), 0);
+}
+
+// Row numbers reach the virtual machine as 64-bit integers; objects of the library and of the language ride in
+// values with a reference that the value holds and gives back.
+TEST_F(ValeurTest, SixtyFourBitIntegersAndObjectsAreStoredWithoutTheNullFlags) {
+  CValeur valeur;
+  valeur.AjouteDrapeaux(VAL_NULL | VAL_BLANC);
+  valeur.SetEntier64(int64_t{1} << 40);
+  EXPECT_EQ(valeur.nType(), 9);
+  EXPECT_EQ(Zone<int64_t>(valeur), int64_t{1} << 40);
+
+  struct Objet : COXUnknown {
+    void OXTHISCALL Detruit(uint32_t) override { ++destructions; }
+    int32_t OXTHISCALL Release() override {
+      if (--nRef == 0) Detruit(1);
+      return nRef;
+    }
+    int destructions = 0;
+  } objet;
+  objet.nRef = 1;
+  valeur.AjouteDrapeaux(VAL_NULL);
+  valeur.SetType30(&objet);
+  EXPECT_EQ(valeur.nType(), 30);
+  EXPECT_EQ(objet.nRef, 2);
+  COXUnknown* lu = nullptr;
+  EXPECT_EQ(valeur.nGetCodeGenre(&lu), 0);
+  EXPECT_EQ(lu, &objet);
+  void* objet6C = &objet;
+  EXPECT_EQ(valeur.nGetObjet6C(&objet6C), 105);
+  EXPECT_EQ(objet6C, nullptr);
+  valeur.Vide();
+  EXPECT_EQ(objet.nRef, 1);
+  EXPECT_EQ(objet.destructions, 0);
+
+  valeur.SetType6C(nullptr);
+  valeur.AjouteDrapeaux(VAL_NULL);
+  EXPECT_EQ(valeur.nGetObjet6C(&objet6C), 103);
 }
 
 TEST_F(ValeurTest, ChangeTypeKeepsTheContentOnlyWhenTheWholeTypeWordMatches) {

@@ -160,3 +160,46 @@ TEST_F(ChaineVMTest, ByteHelpersResizeConvertAndAppendToTheCapture) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Octets(const CChaineVMA& chaine) { return std::string(chaine.pszTexte(), chaine.nLongueur()); }
+
+TEST_F(ChaineVMTest, CuttingAByteStringLeavesItsOtherHoldersWhole) {
+  CChaineVMA a;
+  ASSERT_EQ(a.nAffecte("abcdef", 6), 0);
+  a.SetMarque(1);
+  CChaineVMA b(a);
+  b.Tronque(3);
+  EXPECT_EQ(Octets(a), "abcdef");
+  EXPECT_EQ(Octets(b), "abc");
+  EXPECT_EQ(b.pTexte()[3], 0);
+  EXPECT_EQ(b.pTexte()[4], 0);
+  EXPECT_EQ(b.nFlags() & 1u, 0u) << "the cut string loses the marker";
+  EXPECT_EQ(a.nFlags() & 1u, 1u);
+  EXPECT_EQ(nReferences(a.pTexte()), 1);
+
+  for (int64_t n : {int64_t{-1}, int64_t{6}, int64_t{9}}) {
+    a.Tronque(n);
+    EXPECT_EQ(Octets(a), "abcdef") << n;
+  }
+  a.Tronque(0);
+  EXPECT_EQ(a.pTexte(), nullptr);
+  CChaineVMA vide;
+  vide.Tronque(0);
+  vide.AjusteLongueur();
+  EXPECT_EQ(vide.pTexte(), nullptr);
+}
+
+TEST_F(ChaineVMTest, AdjustingTheLengthStopsAtTheFirstZeroByteWritten) {
+  CChaineVMA chaine;
+  ASSERT_EQ(chaine.nAffecte("........", 8), 0);
+  memcpy(chaine.pTexte(), "ab\0d", 4);
+  chaine.AjusteLongueur();
+  EXPECT_EQ(Octets(chaine), "ab");
+  ASSERT_EQ(chaine.nAffecte("xyz", 3), 0);
+  chaine.AjusteLongueur();
+  EXPECT_EQ(Octets(chaine), "xyz") << "no zero byte within the length: nothing changes";
+}
+
+}  // namespace

@@ -76,6 +76,7 @@ TEST(Timer, IdentifiersNeverRepeatOnAWindowNorMeetTheFixedOnes) {
   // The counter steps over the identifiers of the library's fixed timers.
   uint32_t id = 0;
   while ((id = ox::nIdentifiantMinuterieSuivant(nullptr)) < ox::kMinuterieLiaisonDonnees + 2) {
+    EXPECT_NE(id, ox::kMinuterieChargementImages);
     EXPECT_NE(id, ox::kMinuterieLiaisonDonnees);
   }
 }

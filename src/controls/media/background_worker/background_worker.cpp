@@ -1,0 +1,153 @@
+#include "controls/media/background_worker/background_worker.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "bridge/context/posted_calls.h"
+#include "controls/base/control.h"
+
+namespace {
+
+constexpr DWORD kPauseFileVide = 10;  // ms between two looks at an empty queue
+
+class SectionVerrouillee {
+ public:
+  explicit SectionVerrouillee(CRITICAL_SECTION& section) : m_section(section) { EnterCriticalSection(&m_section); }
+  ~SectionVerrouillee() { LeaveCriticalSection(&m_section); }
+  SectionVerrouillee(const SectionVerrouillee&) = delete;
+  SectionVerrouillee& operator=(const SectionVerrouillee&) = delete;
+
+ private:
+  CRITICAL_SECTION& m_section;
+};
+
+// The completion of one task, carried to the window thread of its control. It holds a reference on the task
+// until the completion has run, or until the posted call is dropped unrun.
+class CFinTache {
+ public:
+  CFinTache(ITacheFond* pclTache, int32_t nResultat) : m_pclTache(pclTache), m_nResultat(nResultat) {
+    m_pclTache->AjouteReference();
+  }
+  CFinTache(const CFinTache&) = delete;
+  CFinTache& operator=(const CFinTache&) = delete;
+
+  void AjouteReference() { InterlockedIncrement(&m_references); }
+  void Release() {
+    if (InterlockedDecrement(&m_references) == 0) delete this;
+  }
+  void Execute(int32_t /*nInutilise*/) {
+    ITacheFond* pclTache = std::exchange(m_pclTache, nullptr);
+    if (pclTache == nullptr) return;
+    if (m_nResultat != 0)
+      pclTache->TermineSucces();
+    else
+      pclTache->TermineEchec();
+    pclTache->Libere();
+  }
+
+ private:
+  ~CFinTache() {
+    if (m_pclTache) m_pclTache->Libere();
+  }
+
+  volatile LONG m_references = 1;
+  ITacheFond* m_pclTache;
+  int32_t m_nResultat;
+};
+
+}  // namespace
+
+CFileTaches::CFileTaches() { InitializeCriticalSection(&m_verrou); }
+
+CFileTaches::~CFileTaches() {
+  {
+    const SectionVerrouillee verrou(m_verrou);
+    for (ITacheFond* pclTache : m_taches) pclTache->Libere();
+    m_taches.Vide();
+  }
+  DeleteCriticalSection(&m_verrou);
+}
+
+void CFileTaches::Libere() {
+  if (InterlockedDecrement(&m_references) == 0) delete this;
+}
+
+void CFileTaches::Ajoute(ITacheFond* pclTache) {
+  if (pclTache == nullptr) return;
+  const SectionVerrouillee verrou(m_verrou);
+  pclTache->AjouteReference();
+  m_taches.pVaA(0);
+  m_taches.pInsere(pclTache, true);
+}
+
+ITacheFond* CFileTaches::pclPrend() {
+  const SectionVerrouillee verrou(m_verrou);
+  ITacheFond** ppclDerniere = m_taches.pVaA(m_taches.nNombre() - 1);
+  if (ppclDerniere == nullptr) return nullptr;
+  ITacheFond* pclTache = *ppclDerniere;
+  m_taches.SupprimeCourant();
+  return pclTache;
+}
+
+void CFileTaches::Reordonne(int32_t) {
+  const SectionVerrouillee verrou(m_verrou);
+  std::vector<ITacheFond*> taches(m_taches.begin(), m_taches.end());
+  std::sort(taches.begin(), taches.end(), [](ITacheFond* a, ITacheFond* b) {
+    const bool prioriteA = a->bPrioritaire() != 0;
+    const bool prioriteB = b->bPrioritaire() != 0;
+    if (prioriteA != prioriteB) return prioriteB;
+    return std::less<ITacheFond*>()(a, b);
+  });
+  m_taches.Vide();
+  for (ITacheFond* pclTache : taches) {
+    m_taches.pVaA(m_taches.nNombre() - 1);
+    m_taches.pInsere(pclTache, false);
+  }
+}
+
+int32_t CFileTaches::nNombre() {
+  const SectionVerrouillee verrou(m_verrou);
+  return m_taches.nNombre();
+}
+
+CTravailleurFond::CTravailleurFond() : m_pclFile(new CFileTaches()), m_thread(*this) {}
+
+CTravailleurFond::~CTravailleurFond() {
+  if (m_thread.bEnCours()) m_thread.Arrete();
+  m_pclFile->Libere();
+}
+
+void CTravailleurFond::Libere() {
+  if (InterlockedDecrement(&m_references) == 0) delete this;
+}
+
+void CTravailleurFond::Soumet(ITacheFond* pclTache) {
+  if (!m_thread.bEnCours()) m_thread.nDemarre(0);
+  m_pclFile->Ajoute(pclTache);
+}
+
+void CTravailleurFond::Boucle(CThreadTravail& thread) {
+  thread.ModifieEtat(CThreadTravail::kEnCours, CThreadTravail::kDemarrage);
+  CFileTaches* pclFile = static_cast<Thread&>(thread).owner.m_pclFile;
+  pclFile->AjouteReference();
+  while (!thread.bArretDemande()) {
+    if (ITacheFond* pclTache = pclFile->pclPrend()) {
+      TermineTache(pclTache, pclTache->nExecute());
+      pclTache->Libere();
+    } else {
+      WaitForSingleObject(thread.hSemaphoreReveil.get(), 0);
+      Sleep(kPauseFileVide);
+    }
+  }
+  pclFile->Libere();
+  thread.ModifieEtat(CThreadTravail::kArret, CThreadTravail::kEnCours);
+}
+
+void CTravailleurFond::TermineTache(ITacheFond* pclTache, int32_t nResultat) {
+  CChamp* pclChamp = pclTache->pclGetChamp();
+  if (pclChamp == nullptr || !pclChamp->bAFenetreSysteme()) return;
+  auto* pclFin = new CFinTache(pclTache, nResultat);
+  PosteAppelMembre(pclFin, &CFinTache::Execute, int32_t{0});
+  pclFin->Release();
+}

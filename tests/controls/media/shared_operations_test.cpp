@@ -1,0 +1,79 @@
+// Operations that every control shares: the inert mode it takes from its window, and copying a text to the
+// clipboard under the export protection.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "controls/base/box_entry.h"
+#include "windows/window/window_fixture.h"
+
+namespace {
+
+using ox::test::ChampTest;
+
+class SharedOperationsTest : public ox::test::WindowTest {};
+
+TEST_F(SharedOperationsTest, AControlIsInertWithoutAWindowOrWhenItsWindowIs) {
+  ChampTest seul;
+  EXPECT_TRUE(seul.bModeInerte());
+  CFenetre* fenetre = Fenetre(120, 80);
+  ChampTest* champ = AjouteChamp(fenetre, new ChampTest(), 4, 4, 40, 20);
+  EXPECT_FALSE(fenetre->bModeInerte());
+  EXPECT_FALSE(champ->bModeInerte());
+  fenetre->SetModeInerte(true);
+  EXPECT_TRUE(champ->bModeInerte());
+}
+
+TEST_F(SharedOperationsTest, AControlFollowsItsWindowShownForEditingAndAnswersItsHolder) {
+  ChampTest seul;
+  EXPECT_TRUE(seul.bFenetreAvecOrigine());
+  EXPECT_EQ(seul.pclGetDetenteur(), nullptr);
+  CFenetre* fenetre = Fenetre(120, 80);
+  ChampTest* table = AjouteChamp(fenetre, new ChampTest(), 4, 4, 40, 20);
+  ChampTest* cellule = AjouteChamp(fenetre, new ChampTest(), 4, 30, 40, 20);
+  EXPECT_FALSE(cellule->bFenetreAvecOrigine());
+  fenetre->SetAffichageEdition(true);
+  EXPECT_TRUE(cellule->bFenetreAvecOrigine());
+  EXPECT_EQ(cellule->pclGetDetenteur(), nullptr);
+  cellule->Hierarchie().pclProprietaire = table;
+  EXPECT_EQ(cellule->pclGetDetenteur(), table);
+  cellule->Hierarchie().pclProprietaire = nullptr;
+}
+
+std::wstring ClipboardText() {
+  std::wstring texte;
+  if (!OpenClipboard(nullptr)) return L"<closed>";
+  if (HANDLE bloc = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* psz = static_cast<const wchar_t*>(GlobalLock(bloc))) texte = psz;
+    GlobalUnlock(bloc);
+  }
+  CloseClipboard();
+  return texte;
+}
+
+TEST_F(SharedOperationsTest, TheExportProtectionDecidesOnlyForLongOrMultiLineTexts) {
+  static int questions = 0;
+  const auto previous = ox::gpfnExportAutorise;
+  ox::gpfnExportAutorise = [](CChamp&) {
+    ++questions;
+    return false;
+  };
+  ChampTest champ;
+  const std::wstring shortText(100, L'a'), longText(101, L'b');
+  EXPECT_TRUE(champ.CopieTextePressePapier(shortText.c_str()));
+  EXPECT_EQ(ClipboardText(), shortText);
+  EXPECT_EQ(questions, 0);
+  for (const wchar_t* refused : {longText.c_str(), L"two\nlines"}) {
+    EXPECT_FALSE(champ.CopieTextePressePapier(refused));
+    EXPECT_EQ(ClipboardText(), shortText) << "a refused copy leaves the clipboard as it was";
+  }
+  EXPECT_EQ(questions, 2);
+  ox::gpfnExportAutorise = [](CChamp&) { return true; };
+  EXPECT_TRUE(champ.CopieTextePressePapier(L"two\nlines"));
+  EXPECT_EQ(ClipboardText(), L"two\nlines");
+  ox::gpfnExportAutorise = previous;
+}
+
+}  // namespace
