@@ -41,7 +41,7 @@ class CInfoBulle;
 class CRechercheChamp;
 class CSurlignageRecherche;
 struct RequeteRecherche;
-class CInterfaceChamp;
+class CInterfaceChampTete;
 class CStyleTexte;
 class CSourceDPI;
 class CTampon;
@@ -156,7 +156,7 @@ class CChamp : public CObjet, public CFenetreWin {
   // Interface object: made by `pclCreeInterface` (a class with an interface type of its own makes its
   // `CInterfaceChamp` subclass there), kept until the control dies; each `pclGetInterface` adds a reference.
   void* OXTHISCALL pclCreeInterface() override;
-  CInterfaceChamp* pclGetInterfaceChamp() { return static_cast<CInterfaceChamp*>(pclGetInterface()); }
+  CInterfaceChampTete* pclGetInterfaceChamp() { return static_cast<CInterfaceChampTete*>(pclGetInterface()); }
   // The common table of the interface object, with one reference.
   IReferenceChamp* pclGetReference();
 
