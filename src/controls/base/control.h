@@ -625,6 +625,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void SetTaille(int32_t nLargeur, int32_t nHauteur);
   // A control class that moves its window itself replaces it.
   virtual void SetTaille96(int32_t nLargeur, int32_t nHauteur);
+  // Sizes from pixels of the control's resolution, kept at 96 dpi. It takes a size only: a placement in pixels of
+  // the resolution, with its flags, is `SetPositionDpi`.
   void SetTailleDpi(int32_t nLargeur, int32_t nHauteur);
   void SetTailleClient(int32_t nLargeur, int32_t nHauteur);
   void SetTailleDecalee(int32_t nLargeur, int32_t nHauteur);
