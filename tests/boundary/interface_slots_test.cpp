@@ -6,6 +6,7 @@
 #include <ox220obj/check_box_interface.h>
 #include <ox220obj/control_type_interface.h>
 #include <ox220obj/label_interface.h>
+#include <ox220obj/procedure_call.h>
 #include <ox220obj/progress_bar_interface.h>
 #include <ox220obj/rating_interface.h>
 #include <ox220obj/rotary_slider_interface.h>
@@ -16,6 +17,8 @@
 #include <ox220obj/splitter_interface.h>
 #include <ox220obj/style_element_interface.h>
 #include <ox220obj/tree_map_interface.h>
+#include <ox220obj/vm_array.h>
+#include <ox220obj/vm_runtime.h>
 #include <ox220obj/window_interface.h>
 
 #include "slot_of.h"
@@ -112,6 +115,33 @@ TEST(InterfaceSlots, TheChildTableAndTheStyleElementsSharedPartKeepTheirPlaces) 
       OX_SLOT_CASE(IElementStyle, DetruitInterface, 17),
       OX_SLOT_CASE(IElementStyleOnglet, pclGetInterfaceStyle, 17),
       OX_SLOT_CASE(IElementStyleOnglet, SetCouleurFondCadre, 20),
+  };
+  for (const Slot& slot : cases) EXPECT_EQ(slot.actual, slot.expected) << slot.name;
+}
+
+// The VM's runtime interface where the library prepares and runs calls, the call object, and an array of the VM.
+TEST(InterfaceSlots, TheRuntimeTheCallObjectAndTheArrayKeepTheirPlaces) {
+  const Slot cases[] = {
+      OX_SLOT_CASE(IMachineVirtuelle, bEmpileParametre, 55),
+      OX_SLOT_CASE(IMachineVirtuelle, SetObjetAppelant, 57),
+      OX_SLOT_CASE(IMachineVirtuelle, PrepareResultat, 58),
+      OX_SLOT_CASE(IMachineVirtuelle, pclResoutDesignation, 124),
+      OX_SLOT_CASE(IMachineVirtuelle, bEmpileTexte, 167),
+      OX_SLOT_CASE(IMachineVirtuelle, bEmpileEntierErreur, 168),
+      OX_SLOT_CASE(IMachineVirtuelle, bEmpileEntier, 169),
+      OX_SLOT_CASE(IMachineVirtuelle, nGetModeExecution, 238),
+      OX_SLOT_CASE(IAppelVM, Libere, 52),
+      OX_SLOT_CASE(IAppelVM, bAjouteValeur, 55),
+      OX_SLOT_CASE(IAppelVM, Debute, 56),
+      OX_SLOT_CASE(IAppelVM, SetValeurAppel, 58),
+      OX_SLOT_CASE(IAppelVM, nExecute, 132),
+      OX_SLOT_CASE(IAppelVM, bAjouteEntier, 168),
+      OX_SLOT_CASE(IAppelVM, bAjouteTexte, 251),
+      OX_SLOT_CASE(ISourceProcedureVM, pclCreeAppel, 9),
+      // Slot 2 releases the array.
+      OX_SLOT_CASE(IObjetTableauVM, nLibereReference, 1),
+      OX_SLOT_CASE(IObjetTableauVM, nNombreElements, 3),
+      OX_SLOT_CASE(IObjetTableauVM, bGetElement, 4),
   };
   for (const Slot& slot : cases) EXPECT_EQ(slot.actual, slot.expected) << slot.name;
 }
