@@ -8,8 +8,8 @@
 // slot 275 on: those numbers are our choice. Reserved slots are never called; of them, these have known places
 // that no code of the library calls yet: 81 (a name) a control object by name, 117 (a text, 0, 0, 0x400, 0)
 // whether a long computation may go on, 120 (a name, 0, an error) an object of the application by name, 216 (a
-// context, 1) a new array of the VM, 244 (family, number, optional arguments, arguments, error context) a
-// function of the VM run with an error context, 265 the error of a refusal.
+// context, 1) a new array of the VM, 223 (a value) its text, 244 (family, number, optional arguments, arguments,
+// error context) a function of the VM run with an error context, 265 the error of a refusal.
 #ifndef OX220OBJ_VM_RUNTIME_H
 #define OX220OBJ_VM_RUNTIME_H
 
