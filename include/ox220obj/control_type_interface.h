@@ -8,9 +8,10 @@
 // call it by place. Calling convention: stdcall with the object first (our choice, as the common table).
 //
 // Known places are kept: the empty slots 50 to 64, 96, 97 and 118 to 133, the slots 107 to 109 that answer 0, the
-// constants 32 and 44 at slots 80 and 81. Where only the set of operations of a range is known and not their
-// order, the order here is our choice and is marked so: slot 4 and 5 (the two forwarded primary operations), slots
-// 38 to 49 (the size setter, the direct reads and the notification that stand among the forwarded window
+// constants 32 and 44 at slots 80 and 81; slot 112, which hands out a new auxiliary object of the control layer,
+// stays reserved (it answers null) until that object is built. Where only the set of operations of a range is known and
+// not their order, the order here is our choice and is marked so: slot 4 and 5 (the two forwarded primary operations),
+// slots 38 to 49 (the size setter, the direct reads and the notification that stand among the forwarded window
 // operations) and the places of the other description operations between 65 and 117. Of the description range,
 // the places of the operations that forward to description bodies still to be built are reserved here and are
 // given out once, when those bodies arrive; docs/controls.md keeps the table.
@@ -175,6 +176,7 @@ inline constexpr int32_t kControlTypeConstantB = 44;
   R(109)                                                                                                    \
   R(110)                                                                                                    \
   R(111)                                                                                                    \
+  /* 112: a new auxiliary object of the control layer, once it is built. */                                 \
   R(112)                                                                                                    \
   R(113)                                                                                                    \
   R(114)                                                                                                    \
