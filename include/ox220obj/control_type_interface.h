@@ -1,21 +1,25 @@
 // IInterfaceChampType: the type table, the first interface, of the interface object CInterfaceChamp through which
 // the library hands one of its controls (or a window) to other modules. Every control type's table starts with the
-// same 118 slots listed here (identity, a few primary operations, the window, geometry and state operations, and
-// the description operations) and goes on from slot 118 with the type's own operations, which the type's own
-// interface header numbers (`IInterfaceChampBouton`, `IInterfaceFenetre`...). The library implements it
-// (controls/base: CInterfaceChamp and its subclasses); the VM and the language functions call it by place.
-// Calling convention: stdcall with the object first (our choice, as the common table).
+// same 134 slots listed here (identity, a few primary operations, the window, geometry and state operations, and
+// the description operations; 118 to 133 are empty) and goes on from slot 134 with the type's own operations, which
+// the type's own interface header numbers (`IInterfaceChampBouton`...). A window's table shares only the head, slots
+// 0 to 64 (`IInterfaceChampTete`), and goes on with the window's own operations from slot 65 (`IInterfaceFenetre`).
+// The library implements it (controls/base: CInterfaceChamp and its subclasses); the VM and the language functions
+// call it by place. Calling convention: stdcall with the object first (our choice, as the common table).
 //
-// Known places are kept. Where only the set of operations of a range is known and not their order, the order
-// here is our choice and is marked so: slot 4 and 5 (the two forwarded primary operations), slots 38 to 49 (the
-// size setter, the direct reads and the notification that stand among the forwarded window operations) and the
-// whole of slots 65 to 117. Slots 50 to 64 are reserved. Of the description range, the places of the operations
-// that forward to description bodies still to be built are reserved here and are given out once, when those
-// bodies arrive; docs/controls.md keeps the table.
+// Known places are kept: the empty slots 50 to 64, 96, 97 and 118 to 133, the slots 107 to 109 that answer 0, the
+// constants 32 and 44 at slots 80 and 81; slot 112, which hands out a new auxiliary object of the control layer,
+// stays reserved (it answers null) until that object is built. Where only the set of operations of a range is known and
+// not their order, the order here is our choice and is marked so: slot 4 and 5 (the two forwarded primary operations),
+// slots 38 to 49 (the size setter, the direct reads and the notification that stand among the forwarded window
+// operations) and the places of the other description operations between 65 and 117. Of the description range,
+// the places of the operations that forward to description bodies still to be built are reserved here and are
+// given out once, when those bodies arrive; docs/controls.md keeps the table.
 //
-// OX220OBJ_CONTROL_TYPE_SLOTS(X, R) lists every slot as X(slot, result, name, parameters, arguments) and every
-// reserved one as R(slot) (no argument, answers 0), so that the forwarders are generated from the same list; a
-// type's own interface continues the table with OX_SLOTS_CONTINUE(118).
+// OX220OBJ_CONTROL_HEAD_SLOTS(X, R) (0 to 64) and OX220OBJ_CONTROL_DESCRIPTION_SLOTS(X, R) (65 to 133) list every
+// slot as X(slot, result, name, parameters, arguments) and every reserved one as R(slot) (no argument, answers 0),
+// so that the forwarders are generated from the same lists; a type's own interface continues the table with
+// OX220OBJ_TYPE_OWN_SLOTS.
 #ifndef OX220OBJ_CONTROL_TYPE_INTERFACE_H
 #define OX220OBJ_CONTROL_TYPE_INTERFACE_H
 
@@ -29,14 +33,16 @@ class CXError;             // <ox220obj/error.h>
 class ISourceProcedureVM;  // <ox220obj/procedure_call.h>
 
 namespace ox {
-// The shared head of every control type's table; a type's own operations start at this slot.
-inline constexpr int32_t kControlTypeSharedSlotCount = 118;
-// The answers of the two constant description slots (65 and 66).
+// The head that a window's table shares with every control's; the window's own operations start at this slot.
+inline constexpr int32_t kControlHeadSlotCount = 65;
+// The shared part of every control type's table; a type's own operations start at this slot.
+inline constexpr int32_t kControlTypeSharedSlotCount = 134;
+// The answers of the two constant description slots (80 and 81).
 inline constexpr int32_t kControlTypeConstantA = 32;
 inline constexpr int32_t kControlTypeConstantB = 44;
 }  // namespace ox
 
-#define OX220OBJ_CONTROL_TYPE_SLOTS(X, R)                                                                       \
+#define OX220OBJ_CONTROL_HEAD_SLOTS(X, R)                                                                       \
   /* Deletes the interface object; the control lives on. */                                                     \
   X(0, void, Detruit, (), ())                                                                                   \
   /* Add and drop a reference of the control (the interface object has no count of its own). */                 \
@@ -112,93 +118,132 @@ inline constexpr int32_t kControlTypeConstantB = 44;
   R(61)                                                                                                         \
   R(62)                                                                                                         \
   R(63)                                                                                                         \
-  R(64)                                                                                                         \
-  /* Slots 65 to 117 (our order): the description operations. */                                                \
-  X(65, int32_t, nConstanteA, (), ())                                                                           \
-  X(66, int32_t, nConstanteB, (), ())                                                                           \
-  /* Whether the control keeps the focus after a click. */                                                      \
-  X(67, OXBOOL, bGetGardeFocus, (), ())                                                                         \
-  /* The control's key: its keyboard shortcut (0xFFFF for none). */                                             \
-  X(68, void, SetCle, (int32_t nCle), (nCle))                                                                   \
-  X(69, int32_t, nGetCle, (), ())                                                                               \
-  /* Four texts of the control's description; the getters answer the empty text for none. */                    \
-  X(70, void, SetTexteA, (const wchar_t* pszTexte), (pszTexte))                                                 \
-  X(71, const wchar_t*, pszGetTexteA, (), ())                                                                   \
-  X(72, void, SetTexteB, (const wchar_t* pszTexte), (pszTexte))                                                 \
-  X(73, const wchar_t*, pszGetTexteB, (), ())                                                                   \
-  /* Whether a click gives the control the focus. */                                                            \
-  X(74, void, SetPrendFocus, (OXBOOL bPrend), (bPrend))                                                         \
-  X(75, OXBOOL, bGetPrendFocus, (), ())                                                                         \
-  X(76, void, SetTexteC, (const wchar_t* pszTexte), (pszTexte))                                                 \
-  X(77, const wchar_t*, pszGetTexteC, (), ())                                                                   \
-  X(78, void, SetTexteD, (const wchar_t* pszTexte), (pszTexte))                                                 \
-  X(79, const wchar_t*, pszGetTexteD, (), ())                                                                   \
-  /* The remember-value flag, stored as 0 or 1. */                                                              \
-  X(80, void, SetMemoriseValeur, (OXBOOL bMemorise), (bMemorise))                                               \
-  X(81, OXBOOL, bGetMemoriseValeur, (), ())                                                                     \
-  /* A further number of the description (property 134's field). */                                             \
-  X(82, void, SetValeurDescription, (int32_t nValeur), (nValeur))                                               \
-  R(83)                                                                                                         \
-  R(84)                                                                                                         \
-  R(85)                                                                                                         \
-  R(86)                                                                                                         \
-  R(87)                                                                                                         \
-  R(88)                                                                                                         \
-  R(89)                                                                                                         \
-  R(90)                                                                                                         \
-  R(91)                                                                                                         \
-  R(92)                                                                                                         \
-  R(93)                                                                                                         \
-  R(94)                                                                                                         \
-  R(95)                                                                                                         \
-  R(96)                                                                                                         \
-  R(97)                                                                                                         \
-  R(98)                                                                                                         \
-  R(99)                                                                                                         \
-  R(100)                                                                                                        \
-  R(101)                                                                                                        \
-  R(102)                                                                                                        \
-  R(103)                                                                                                        \
-  R(104)                                                                                                        \
-  R(105)                                                                                                        \
-  R(106)                                                                                                        \
-  R(107)                                                                                                        \
-  R(108)                                                                                                        \
-  R(109)                                                                                                        \
-  R(110)                                                                                                        \
-  R(111)                                                                                                        \
-  R(112)                                                                                                        \
-  R(113)                                                                                                        \
-  R(114)                                                                                                        \
-  R(115)                                                                                                        \
-  R(116)                                                                                                        \
-  R(117)
+  R(64)
 
-// A type's own interface declares its slots, from 118 on, from its X list:
+#define OX220OBJ_CONTROL_DESCRIPTION_SLOTS(X, R)                                                            \
+  /* Slots 65 to 117: the description operations, in our order but for the known places. The remember-value \
+     flag, stored as 0 or 1. */                                                                             \
+  X(65, void, SetMemoriseValeur, (OXBOOL bMemorise), (bMemorise))                                           \
+  X(66, OXBOOL, bGetMemoriseValeur, (), ())                                                                 \
+  /* Whether the control keeps the focus after a click. */                                                  \
+  X(67, OXBOOL, bGetGardeFocus, (), ())                                                                     \
+  /* The control's key: its keyboard shortcut (0xFFFF for none). */                                         \
+  X(68, void, SetCle, (int32_t nCle), (nCle))                                                               \
+  X(69, int32_t, nGetCle, (), ())                                                                           \
+  /* Four texts of the control's description; the getters answer the empty text for none. */                \
+  X(70, void, SetTexteA, (const wchar_t* pszTexte), (pszTexte))                                             \
+  X(71, const wchar_t*, pszGetTexteA, (), ())                                                               \
+  X(72, void, SetTexteB, (const wchar_t* pszTexte), (pszTexte))                                             \
+  X(73, const wchar_t*, pszGetTexteB, (), ())                                                               \
+  /* Whether a click gives the control the focus. */                                                        \
+  X(74, void, SetPrendFocus, (OXBOOL bPrend), (bPrend))                                                     \
+  X(75, OXBOOL, bGetPrendFocus, (), ())                                                                     \
+  X(76, void, SetTexteC, (const wchar_t* pszTexte), (pszTexte))                                             \
+  X(77, const wchar_t*, pszGetTexteC, (), ())                                                               \
+  X(78, void, SetTexteD, (const wchar_t* pszTexte), (pszTexte))                                             \
+  X(79, const wchar_t*, pszGetTexteD, (), ())                                                               \
+  /* Two constants (known places and answers). */                                                           \
+  X(80, int32_t, nConstanteA, (), ())                                                                       \
+  X(81, int32_t, nConstanteB, (), ())                                                                       \
+  /* A further number of the description (property 134's field). */                                         \
+  X(82, void, SetValeurDescription, (int32_t nValeur), (nValeur))                                           \
+  R(83)                                                                                                     \
+  R(84)                                                                                                     \
+  R(85)                                                                                                     \
+  R(86)                                                                                                     \
+  R(87)                                                                                                     \
+  R(88)                                                                                                     \
+  R(89)                                                                                                     \
+  R(90)                                                                                                     \
+  R(91)                                                                                                     \
+  R(92)                                                                                                     \
+  R(93)                                                                                                     \
+  R(94)                                                                                                     \
+  R(95)                                                                                                     \
+  R(96)                                                                                                     \
+  R(97)                                                                                                     \
+  R(98)                                                                                                     \
+  R(99)                                                                                                     \
+  R(100)                                                                                                    \
+  R(101)                                                                                                    \
+  R(102)                                                                                                    \
+  R(103)                                                                                                    \
+  R(104)                                                                                                    \
+  R(105)                                                                                                    \
+  R(106)                                                                                                    \
+  R(107)                                                                                                    \
+  R(108)                                                                                                    \
+  R(109)                                                                                                    \
+  R(110)                                                                                                    \
+  R(111)                                                                                                    \
+  /* 112: a new auxiliary object of the control layer, once it is built. */                                 \
+  R(112)                                                                                                    \
+  R(113)                                                                                                    \
+  R(114)                                                                                                    \
+  R(115)                                                                                                    \
+  R(116)                                                                                                    \
+  R(117)                                                                                                    \
+  /* Slots 118 to 133: empty. */                                                                            \
+  R(118)                                                                                                    \
+  R(119)                                                                                                    \
+  R(120)                                                                                                    \
+  R(121)                                                                                                    \
+  R(122)                                                                                                    \
+  R(123)                                                                                                    \
+  R(124)                                                                                                    \
+  R(125)                                                                                                    \
+  R(126)                                                                                                    \
+  R(127)                                                                                                    \
+  R(128)                                                                                                    \
+  R(129)                                                                                                    \
+  R(130)                                                                                                    \
+  R(131)                                                                                                    \
+  R(132)                                                                                                    \
+  R(133)
+
+// Every slot that a control type's table shares, 0 to 133.
+#define OX220OBJ_CONTROL_TYPE_SLOTS(X, R) OX220OBJ_CONTROL_HEAD_SLOTS(X, R) OX220OBJ_CONTROL_DESCRIPTION_SLOTS(X, R)
+
+// A type's own interface declares its slots, from 134 on, from its X list:
 //   class IInterfaceChampBouton : public IInterfaceChampType {
 //    public:
-//     OX220OBJ_TYPE_OWN_SLOTS(OX220OBJ_BUTTON_TYPE_SLOTS, 149);
+//     OX220OBJ_TYPE_OWN_SLOTS(OX220OBJ_BUTTON_TYPE_SLOTS, 165);
 //     OX_INTERFACE_BODY(IInterfaceChampBouton)
 //   };
+// and a window's from 65 on, after the head: OX220OBJ_TYPE_OWN_SLOTS_FROM(65, LIST, COUNT).
 #define OX220OBJ_TYPE_SLOT_PURE_(slot, result, name, parameters, arguments) \
   OX_SLOT(slot) virtual result OXSTDCALL name parameters = 0;
-#define OX220OBJ_TYPE_OWN_SLOTS(LIST, COUNT) \
-  OX_SLOTS_CONTINUE(118);                    \
-  LIST(OX220OBJ_TYPE_SLOT_PURE_)             \
+#define OX220OBJ_TYPE_OWN_SLOTS_FROM(FIRST, LIST, COUNT) \
+  OX_SLOTS_CONTINUE(FIRST);                              \
+  LIST(OX220OBJ_TYPE_SLOT_PURE_)                         \
   OX_SLOTS_END(COUNT)
+#define OX220OBJ_TYPE_OWN_SLOTS(LIST, COUNT) OX220OBJ_TYPE_OWN_SLOTS_FROM(134, LIST, COUNT)
 
-class IInterfaceChampType {
- public:
-  OX_SLOTS_BEGIN();
 #define OX220OBJ_CONTROL_TYPE_SLOT_(slot, result, name, parameters, arguments) \
   OX_SLOT(slot) virtual result OXSTDCALL name parameters = 0;
 #define OX220OBJ_CONTROL_TYPE_RESERVED_(slot) OX_SLOT(slot) virtual intptr_t OXSTDCALL nReserveType##slot() = 0;
-  OX220OBJ_CONTROL_TYPE_SLOTS(OX220OBJ_CONTROL_TYPE_SLOT_, OX220OBJ_CONTROL_TYPE_RESERVED_)
-#undef OX220OBJ_CONTROL_TYPE_RESERVED_
-#undef OX220OBJ_CONTROL_TYPE_SLOT_
-  OX_SLOTS_END(118);
+
+// The head, slots 0 to 64, that every control's table and a window's share.
+class IInterfaceChampTete {
+ public:
+  OX_SLOTS_BEGIN();
+  OX220OBJ_CONTROL_HEAD_SLOTS(OX220OBJ_CONTROL_TYPE_SLOT_, OX220OBJ_CONTROL_TYPE_RESERVED_)
+  OX_SLOTS_END(65);
+
+  OX_INTERFACE_BODY(IInterfaceChampTete)
+};
+
+// The 134 slots that every control type's table shares.
+class IInterfaceChampType : public IInterfaceChampTete {
+ public:
+  OX_SLOTS_CONTINUE(65);
+  OX220OBJ_CONTROL_DESCRIPTION_SLOTS(OX220OBJ_CONTROL_TYPE_SLOT_, OX220OBJ_CONTROL_TYPE_RESERVED_)
+  OX_SLOTS_END(134);
 
   OX_INTERFACE_BODY(IInterfaceChampType)
 };
+
+#undef OX220OBJ_CONTROL_TYPE_RESERVED_
+#undef OX220OBJ_CONTROL_TYPE_SLOT_
 
 #endif  // OX220OBJ_CONTROL_TYPE_INTERFACE_H

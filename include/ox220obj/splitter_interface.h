@@ -1,6 +1,6 @@
-// IInterfaceChampSeparateur: the type table of a splitter's interface object. It starts with the 118 slots that
+// IInterfaceChampSeparateur: the type table of a splitter's interface object. It starts with the 134 slots that
 // every control type shares (<ox220obj/control_type_interface.h>) and goes on with the splitter's own operations
-// from slot 118; the last one deletes the interface object. The library implements it (controls/simple/splitter:
+// from slot 134; the last one deletes the interface object. The library implements it (controls/simple/splitter:
 // CInterfaceChampSeparateur). Calling convention: stdcall with the object first.
 #ifndef OX220OBJ_SPLITTER_INTERFACE_H
 #define OX220OBJ_SPLITTER_INTERFACE_H
@@ -12,16 +12,16 @@ class IParamImage;
 
 #define OX220OBJ_SPLITTER_TYPE_SLOTS(X)                                                       \
   /* Whether the bar's position is saved at closing and restored at the next opening. */      \
-  X(118, void, SetMemorisePosition, (OXBOOL bMemorise), (bMemorise))                          \
-  X(119, OXBOOL, bGetMemorisePosition, (), ())                                                \
+  X(134, void, SetMemorisePosition, (OXBOOL bMemorise), (bMemorise))                          \
+  X(135, OXBOOL, bGetMemorisePosition, (), ())                                                \
   /* The display parameters of the bar's picture, with a reference added. */                  \
-  X(120, IParamImage*, pclGetParamImage, (), ())                                              \
+  X(136, IParamImage*, pclGetParamImage, (), ())                                              \
   /* Deletes the interface object when bit 0 of the flags is set (slot 0 calls it with 1). */ \
-  X(121, void, DetruitInterface, (uint32_t nDrapeaux), (nDrapeaux))
+  X(137, void, DetruitInterface, (uint32_t nDrapeaux), (nDrapeaux))
 
 class IInterfaceChampSeparateur : public IInterfaceChampType {
  public:
-  OX220OBJ_TYPE_OWN_SLOTS(OX220OBJ_SPLITTER_TYPE_SLOTS, 122);
+  OX220OBJ_TYPE_OWN_SLOTS(OX220OBJ_SPLITTER_TYPE_SLOTS, 138);
 
   OX_INTERFACE_BODY(IInterfaceChampSeparateur)
 };

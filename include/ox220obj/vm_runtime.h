@@ -5,7 +5,11 @@
 // the library that needs the running application calls it. Calling convention: stdcall with the object first.
 //
 // Numbered slots are the VM's own. The operations that the VM names without a number are allotted once, from
-// slot 275 on: those numbers are our choice. Reserved slots are never called.
+// slot 275 on: those numbers are our choice. Reserved slots are never called; of them, these have known places
+// that no code of the library calls yet: 81 (a name) a control object by name, 117 (a text, 0, 0, 0x400, 0)
+// whether a long computation may go on, 120 (a name, 0, an error) an object of the application by name, 216 (a
+// context, 1) a new array of the VM, 223 (a value) its text, 244 (family, number, optional arguments, arguments,
+// error context) a function of the VM run with an error context, 265 the error of a refusal.
 #ifndef OX220OBJ_VM_RUNTIME_H
 #define OX220OBJ_VM_RUNTIME_H
 
@@ -112,9 +116,8 @@ class IMachineVirtuelle {
   // 0 as nMode, except for the component-call setting, which passes 1.
   OX_SLOT(55) virtual OXBOOL OXSTDCALL bEmpileParametre(const CValeur* pValeur, CXError* pErreur) = 0;
   OX_RESERVED_1(OXSTDCALL);  // 56
-  // Slots 57, 167, 168: names and values of the lock window, the edit control's links and the remote-control
-  // window (form our choice: a name and a value).
-  OX_SLOT(57) virtual OXMOT OXSTDCALL nNomValeur57(const wchar_t* pszNom, OXMOT nValeur) = 0;
+  // Sets the object on whose behalf the next call runs; the library passes null to prepare a call of its own.
+  OX_SLOT(57) virtual void OXSTDCALL SetObjetAppelant(void* pObjet) = 0;
   OX_SLOT(58) virtual void OXSTDCALL PrepareResultat(CValeur* pResultat) = 0;
   OX_RESERVED_4(OXSTDCALL);
   OX_RESERVED_1(OXSTDCALL);  // 59 to 63
@@ -177,8 +180,9 @@ class IMachineVirtuelle {
   OX_SLOT(149) virtual void OXSTDCALL SetResultat(OXMOT nAppel, const void* pValeur, uint32_t nTypeCode) = 0;
   OX_RESERVED_16(OXSTDCALL);
   OX_RESERVED_1(OXSTDCALL);  // 150 to 166
-  OX_SLOT(167) virtual OXMOT OXSTDCALL nNomValeur167(const wchar_t* pszNom, OXMOT nValeur) = 0;
-  OX_SLOT(168) virtual OXMOT OXSTDCALL nNomValeur168(const wchar_t* pszNom, OXMOT nValeur) = 0;
+  // Push a text and an integer argument for the next call; non-zero on success, else the failure in pErreur.
+  OX_SLOT(167) virtual OXBOOL OXSTDCALL bEmpileTexte(const wchar_t* pszTexte, CXError* pErreur) = 0;
+  OX_SLOT(168) virtual OXBOOL OXSTDCALL bEmpileEntierErreur(int32_t nValeur, CXError* pErreur) = 0;
   // Pushes an integer argument for the next function of slot 72; the library passes 0 as nZero.
   OX_SLOT(169) virtual OXBOOL OXSTDCALL bEmpileEntier(int32_t nValeur, int32_t nZero) = 0;
   OX_RESERVED_16(OXSTDCALL);

@@ -75,26 +75,12 @@
 #include <ox220obj/vm_write_record.h>
 #include <ox220obj/window_description_request.h>
 
+#include "slot_of.h"
+
 namespace {
 
-// The slot that a pointer to a virtual member designates. MinGW's C++ ABI stores 1 + the byte offset of the
-// slot in the table, followed by the this-adjustment.
-template <class Member>
-long SlotOf(Member member) {
-  static_assert(sizeof(Member) == 2 * sizeof(ptrdiff_t));
-  ptrdiff_t words[2];
-  std::memcpy(words, &member, sizeof words);
-  EXPECT_EQ(words[0] & 1, 1) << "not a virtual member";
-  return static_cast<long>((words[0] - 1) / static_cast<ptrdiff_t>(sizeof(void*)));
-}
-
-struct Slot {
-  const char* name;
-  long actual;
-  long expected;
-};
-#define OX_SLOT_CASE(type, member, number) \
-  Slot { #type "::" #member, SlotOf(&type::member), number }
+using ox::test::Slot;
+using ox::test::SlotOf;
 
 TEST(BoundarySlots, EveryContextInterfaceSlotIsAtItsNumber){
 #define OX_CHECK_CONTEXT_SLOT(slot, result, name, parameters, arguments) \
@@ -159,17 +145,17 @@ TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
       OX_SLOT_CASE(IModuleOX, Detruit, 0),
       OX_SLOT_CASE(IInterfaceProgression, SetValeur, 3),
       OX_SLOT_CASE(IInterfaceProgression, nLibere, 6),
-      OX_SLOT_CASE(IInterfaceChampSpin, nGetValeur, 118),
-      OX_SLOT_CASE(IInterfaceChampSpin, SetValeur, 130),
-      OX_SLOT_CASE(IInterfaceChampSpin, DetruitInterface, 143),
+      OX_SLOT_CASE(IInterfaceChampSpin, nGetValeur, 134),
+      OX_SLOT_CASE(IInterfaceChampSpin, SetValeur, 146),
+      OX_SLOT_CASE(IInterfaceChampSpin, DetruitInterface, 159),
       OX_SLOT_CASE(IInterfaceOptionMenu, SetIdentifiant, 102),
       OX_SLOT_CASE(IInterfaceOptionMenu, SetPageCodeOption, 122),
       OX_SLOT_CASE(IInterfaceOptionMenu, DetruitInterface, 136),
       OX_SLOT_CASE(IInterfaceMenu, bCreeMenuNatif, 136),
       OX_SLOT_CASE(IInterfaceMenu, pclGetOption, 144),
       OX_SLOT_CASE(IInterfaceMenu, DetruitInterface, 155),
-      OX_SLOT_CASE(IInterfaceChampJauge, SetValeur, 118),
-      OX_SLOT_CASE(IInterfaceChampJauge, DetruitInterface, 138),
+      OX_SLOT_CASE(IInterfaceChampJauge, SetValeur, 134),
+      OX_SLOT_CASE(IInterfaceChampJauge, DetruitInterface, 154),
       OX_SLOT_CASE(IImageCadre, SetMarges, 4),
       OX_SLOT_CASE(IImageCadre, GetZones, 13),
       OX_SLOT_CASE(IImageCadre, DetruitInterface, 14),

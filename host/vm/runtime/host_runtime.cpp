@@ -331,7 +331,7 @@ class HostRuntime final : public IMachineVirtuelle {
     TheState().pushedTexts.push_back(calls::TextOfValue(pValeur));
     return 1;
   }
-  OXMOT OXSTDCALL nNomValeur57(const wchar_t* /*pszNom*/, OXMOT /*nValeur*/) override { return {}; }
+  void OXSTDCALL SetObjetAppelant(void* /*pObjet*/) override {}
   void OXSTDCALL PrepareResultat(CValeur* pResultat) override { TheState().result = pResultat; }
   int32_t OXSTDCALL nOperation64(OXMOT /*nZero1*/, OXMOT /*nZero2*/, OXMOT /*nValeur*/) override { return {}; }
   int32_t OXSTDCALL nAppelleFonction(int32_t nFamille, int32_t nNumero, int32_t /*nMode*/, int32_t nArguments,
@@ -377,8 +377,8 @@ class HostRuntime final : public IMachineVirtuelle {
   void OXSTDCALL SetResultat(OXMOT nAppel, const void* pValeur, uint32_t nTypeCode) override {
     calls::SetResult(nAppel, pValeur, nTypeCode);
   }
-  OXMOT OXSTDCALL nNomValeur167(const wchar_t* /*pszNom*/, OXMOT /*nValeur*/) override { return {}; }
-  OXMOT OXSTDCALL nNomValeur168(const wchar_t* /*pszNom*/, OXMOT /*nValeur*/) override { return {}; }
+  OXBOOL OXSTDCALL bEmpileTexte(const wchar_t* /*pszTexte*/, CXError* /*pErreur*/) override { return {}; }
+  OXBOOL OXSTDCALL bEmpileEntierErreur(int32_t /*nValeur*/, CXError* /*pErreur*/) override { return {}; }
   OXBOOL OXSTDCALL bEmpileEntier(int32_t /*nValeur*/, int32_t /*nZero*/) override { return {}; }
   void* OXSTDCALL pclCreeListeValeurs(OXMOT nAppel, int32_t nMembres) override {
     return calls::BeginList(nAppel, nMembres);

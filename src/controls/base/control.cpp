@@ -57,7 +57,7 @@ CChamp::CChamp()
 
 CChamp::~CChamp() {
   // The interface object dies with its control: whoever held it held a reference of the control.
-  if (auto* pclInterface = static_cast<CInterfaceChamp*>(pclGetInterfaceExistante())) {
+  if (auto* pclInterface = static_cast<CInterfaceChampTete*>(pclGetInterfaceExistante())) {
     OublieInterface();
     pclInterface->Detruit();
   }

@@ -41,7 +41,7 @@ class CInfoBulle;
 class CRechercheChamp;
 class CSurlignageRecherche;
 struct RequeteRecherche;
-class CInterfaceChamp;
+class CInterfaceChampTete;
 class CStyleTexte;
 class CSourceDPI;
 class CTampon;
@@ -156,7 +156,7 @@ class CChamp : public CObjet, public CFenetreWin {
   // Interface object: made by `pclCreeInterface` (a class with an interface type of its own makes its
   // `CInterfaceChamp` subclass there), kept until the control dies; each `pclGetInterface` adds a reference.
   void* OXTHISCALL pclCreeInterface() override;
-  CInterfaceChamp* pclGetInterfaceChamp() { return static_cast<CInterfaceChamp*>(pclGetInterface()); }
+  CInterfaceChampTete* pclGetInterfaceChamp() { return static_cast<CInterfaceChampTete*>(pclGetInterface()); }
   // The common table of the interface object, with one reference.
   IReferenceChamp* pclGetReference();
 
@@ -625,6 +625,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void SetTaille(int32_t nLargeur, int32_t nHauteur);
   // A control class that moves its window itself replaces it.
   virtual void SetTaille96(int32_t nLargeur, int32_t nHauteur);
+  // Sizes from pixels of the control's resolution, kept at 96 dpi. It takes a size only: a placement in pixels of
+  // the resolution, with its flags, is `SetPositionDpi`.
   void SetTailleDpi(int32_t nLargeur, int32_t nHauteur);
   void SetTailleClient(int32_t nLargeur, int32_t nHauteur);
   void SetTailleDecalee(int32_t nLargeur, int32_t nHauteur);

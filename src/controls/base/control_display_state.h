@@ -21,11 +21,14 @@ enum DisplayStateValue : int32_t {
 
 // Bits of the control-flag byte.
 enum ControlFlag : uint8_t {
-  kControlFlagMouseOver = 1 << 0,        // the mouse is over the control (hover start and end)
-  kControlFlagStandardQuery = 1 << 1,    // answered by the ordinary layer's flag query
-  kControlFlagNonClientCalc = 1 << 3,    // the non-client size computation is running
-  kControlFlagSuspended = 1 << 6,        // painting is redirected (`SetSuspendu`, WM_SETREDRAW 0)
-  kControlFlagSavedWhenHidden = 1 << 7,  // property 155: a hidden control is still saved (`bASauver`)
+  kControlFlagMouseOver = 1 << 0,      // the mouse is over the control (hover start and end)
+  kControlFlagStandardQuery = 1 << 1,  // answered by the ordinary layer's flag query
+  kControlFlagNonClientCalc = 1 << 3,  // the non-client size computation is running
+  // The static display: the control's views draw its text themselves and skip live refreshes. An edit's loading
+  // and its UTF-8 texts are flags of the edit's own, not bits of this byte.
+  kControlFlagStaticDisplay = 1 << 5,
+  kControlFlagSuspended = 1 << 6,          // painting is redirected (`SetSuspendu`, WM_SETREDRAW 0)
+  kControlFlagUnsavedWhenHidden = 1 << 7,  // property 155: a hidden control is left out of saving (`bASauver`)
 };
 
 // Bits of the window-flag byte. Bits 2 and 3 guard the deferred frame refresh that another thread posts: bit 2

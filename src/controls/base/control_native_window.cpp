@@ -473,7 +473,7 @@ bool CChamp::bCreeEnExecutionMarque() {
   return m_etat.bCreeEnExecution && (m_etat.nDrapeauxAffichage & ox::kDisplayState6);
 }
 
-bool CChamp::bASauver() { return m_etat.bVisible || !(m_etat.nDrapeauxChamp & ox::kControlFlagSavedWhenHidden); }
+bool CChamp::bASauver() { return m_etat.bVisible || !(m_etat.nDrapeauxChamp & ox::kControlFlagUnsavedWhenHidden); }
 
 // Services.
 

@@ -697,10 +697,10 @@ const ox::PropertyTable& CChamp::ProprietesClasse() {
                                                                [](CChamp& champ, CValeur& valeur) {
                                                                  if (bValeurBooleen(valeur)) {
                                                                    champ.m_etat.nDrapeauxChamp |=
-                                                                       ox::kControlFlagSavedWhenHidden;
+                                                                       ox::kControlFlagUnsavedWhenHidden;
                                                                  } else {
                                                                    champ.m_etat.nDrapeauxChamp &= static_cast<uint8_t>(
-                                                                       ~ox::kControlFlagSavedWhenHidden);
+                                                                       ~ox::kControlFlagUnsavedWhenHidden);
                                                                  }
                                                                }},
 

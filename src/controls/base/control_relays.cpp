@@ -142,8 +142,8 @@ int32_t CChamp::bChangeVisibiliteUtilisateur(CValeur& valeur) {
   // A control that the end user hid is left out of saving while it stays hidden.
   auto& nDrapeaux = m_etat.nDrapeauxChamp;
   if (bValeurBooleen(valeur))
-    nDrapeaux &= ~ox::kControlFlagSavedWhenHidden;
+    nDrapeaux &= ~ox::kControlFlagUnsavedWhenHidden;
   else
-    nDrapeaux |= ox::kControlFlagSavedWhenHidden;
+    nDrapeaux |= ox::kControlFlagUnsavedWhenHidden;
   return 1;
 }

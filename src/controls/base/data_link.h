@@ -1,4 +1,5 @@
-// CFormuleLiee: the link of a control to an item of a data file, or to an expression.
+// CFormuleLiee: the link of a control to an item of a data file, or to an expression (a link zone of a text is
+// `CZoneLien`).
 #ifndef CONTROLS_BASE_DATA_LINK_H_
 #define CONTROLS_BASE_DATA_LINK_H_
 

@@ -32,118 +32,119 @@ void AffecteTexte(CChamp& champ, CChaine ox::DescriptionFields::* pTexte, const 
 
 }  // namespace
 
-CInterfaceChamp::CInterfaceChamp(CChamp& champ) : CReferenceObjet(champ) {}
+CInterfaceChampTete::CInterfaceChampTete(CChamp& champ) : CReferenceObjet(champ) {}
+CInterfaceChamp::CInterfaceChamp(CChamp& champ) : CInterfaceChampTete(champ) {}
 
-CChamp& CInterfaceChamp::Champ() const { return static_cast<CChamp&>(Objet()); }
+CChamp& CInterfaceChampTete::Champ() const { return static_cast<CChamp&>(Objet()); }
 
 // ---- Identity (both tables)
 
-void CInterfaceChamp::Detruit() { ox::DeleteInterfaceObject(this); }
-int32_t CInterfaceChamp::nAjouteReference() { return CReferenceObjet::nAjouteReference(); }
-int32_t CInterfaceChamp::nLibere() { return CReferenceObjet::nLibere(); }
-CObjet* CInterfaceChamp::pclGetElement() { return CReferenceObjet::pclGetElement(); }
+void CInterfaceChampTete::Detruit() { ox::DeleteInterfaceObject(this); }
+int32_t CInterfaceChampTete::nAjouteReference() { return CReferenceObjet::nAjouteReference(); }
+int32_t CInterfaceChampTete::nLibere() { return CReferenceObjet::nLibere(); }
+CObjet* CInterfaceChampTete::pclGetElement() { return CReferenceObjet::pclGetElement(); }
 
 // ---- Primary operations and type
 
-void CInterfaceChamp::NotifieTailleVue(const RECT* prc, int32_t nLargeur, int32_t nHauteur, OXBOOL bCreation) {
+void CInterfaceChampTete::NotifieTailleVue(const RECT* prc, int32_t nLargeur, int32_t nHauteur, OXBOOL bCreation) {
   const RECT rc = prc ? *prc : RECT{};
   Champ().NotifieTailleVue(rc, SIZE{nLargeur, nHauteur}, bCreation != OXFALSE);
 }
 
-void CInterfaceChamp::Invalide(const RECT* prc, uint32_t nDrapeaux) { Champ().Invalide(prc, nDrapeaux); }
-int32_t CInterfaceChamp::nGetTypeChamp() { return Champ().nGetTypeChamp(); }
+void CInterfaceChampTete::Invalide(const RECT* prc, uint32_t nDrapeaux) { Champ().Invalide(prc, nDrapeaux); }
+int32_t CInterfaceChampTete::nGetTypeChamp() { return Champ().nGetTypeChamp(); }
 
 // ---- Window operations, in the control's order
 
-HWND CInterfaceChamp::hGetHwnd() { return Champ().hGetHwnd(); }
-OXBOOL CInterfaceChamp::bCreeFenetreSimple(HWND hParent, int32_t nMode) {
+HWND CInterfaceChampTete::hGetHwnd() { return Champ().hGetHwnd(); }
+OXBOOL CInterfaceChampTete::bCreeFenetreSimple(HWND hParent, int32_t nMode) {
   return Booleen(Champ().bCreeFenetreSimple(hParent, nMode));
 }
-void CInterfaceChamp::SetPosition(int32_t x, int32_t y) { Champ().SetPosition(x, y); }
-void CInterfaceChamp::SetTaille(int32_t nLargeur, int32_t nHauteur) { Champ().SetTaille(nLargeur, nHauteur); }
-void CInterfaceChamp::SetTaille96(int32_t nLargeur, int32_t nHauteur) { Champ().SetTaille96(nLargeur, nHauteur); }
-int32_t CInterfaceChamp::nGetHauteur96() { return Champ().nGetHauteur96(); }
+void CInterfaceChampTete::SetPosition(int32_t x, int32_t y) { Champ().SetPosition(x, y); }
+void CInterfaceChampTete::SetTaille(int32_t nLargeur, int32_t nHauteur) { Champ().SetTaille(nLargeur, nHauteur); }
+void CInterfaceChampTete::SetTaille96(int32_t nLargeur, int32_t nHauteur) { Champ().SetTaille96(nLargeur, nHauteur); }
+int32_t CInterfaceChampTete::nGetHauteur96() { return Champ().nGetHauteur96(); }
 
-void CInterfaceChamp::GetOrigineClient(POINT* pPoint) {
+void CInterfaceChampTete::GetOrigineClient(POINT* pPoint) {
   if (pPoint) Champ().GetOrigineClient(*pPoint);
 }
 
-void CInterfaceChamp::MontreFenetre(int32_t nMode) { Champ().MontreFenetre(nMode); }
-void CInterfaceChamp::ActiveSaisieFenetre(OXBOOL bActive) { Champ().ActiveSaisieFenetre(bActive != OXFALSE); }
-OXBOOL CInterfaceChamp::bEstVisibleRelais() { return Booleen(Champ().bEstVisibleRelais()); }
-OXBOOL CInterfaceChamp::bSaisieFenetreActive() { return Booleen(Champ().bSaisieFenetreActive()); }
-void CInterfaceChamp::SetEtat(int32_t nEtat) { Champ().SetEtat(nEtat); }
-void CInterfaceChamp::SetCurseurHandle(HCURSOR hCurseur) { Champ().SetCurseurHandle(hCurseur); }
+void CInterfaceChampTete::MontreFenetre(int32_t nMode) { Champ().MontreFenetre(nMode); }
+void CInterfaceChampTete::ActiveSaisieFenetre(OXBOOL bActive) { Champ().ActiveSaisieFenetre(bActive != OXFALSE); }
+OXBOOL CInterfaceChampTete::bEstVisibleRelais() { return Booleen(Champ().bEstVisibleRelais()); }
+OXBOOL CInterfaceChampTete::bSaisieFenetreActive() { return Booleen(Champ().bSaisieFenetreActive()); }
+void CInterfaceChampTete::SetEtat(int32_t nEtat) { Champ().SetEtat(nEtat); }
+void CInterfaceChampTete::SetCurseurHandle(HCURSOR hCurseur) { Champ().SetCurseurHandle(hCurseur); }
 
-void CInterfaceChamp::GetRectangleContenu(RECT* prc) {
+void CInterfaceChampTete::GetRectangleContenu(RECT* prc) {
   if (prc) Champ().GetRectangleContenu(*prc);
 }
 
-void CInterfaceChamp::AgranditPourCadre(RECT* prc) {
+void CInterfaceChampTete::AgranditPourCadre(RECT* prc) {
   if (prc) Champ().AgranditPourCadre(*prc);
 }
 
-OXBOOL CInterfaceChamp::bEstDansListe0(int32_t n) { return Booleen(Champ().bEstDansListe0(n)); }
-void CInterfaceChamp::DemandeRedessin() { Champ().DemandeRedessin(); }
-void* CInterfaceChamp::pclGetObjetImage(CXError* pErreur) { return Champ().pclGetObjetImage(pErreur); }
-int32_t CInterfaceChamp::nGetValeurAssociee() { return Champ().nGetValeurAssociee(); }
-int32_t CInterfaceChamp::SetValeurAssociee(int32_t nValeur) { return Champ().SetValeurAssociee(nValeur); }
+OXBOOL CInterfaceChampTete::bEstDansListe0(int32_t n) { return Booleen(Champ().bEstDansListe0(n)); }
+void CInterfaceChampTete::DemandeRedessin() { Champ().DemandeRedessin(); }
+void* CInterfaceChampTete::pclGetObjetImage(CXError* pErreur) { return Champ().pclGetObjetImage(pErreur); }
+int32_t CInterfaceChampTete::nGetValeurAssociee() { return Champ().nGetValeurAssociee(); }
+int32_t CInterfaceChampTete::SetValeurAssociee(int32_t nValeur) { return Champ().SetValeurAssociee(nValeur); }
 
-void CInterfaceChamp::InterceptMessage(UINT nMessage, ISourceProcedureVM* pProcedure) {
+void CInterfaceChampTete::InterceptMessage(UINT nMessage, ISourceProcedureVM* pProcedure) {
   Champ().InterceptMessage(nMessage, pProcedure);
 }
 
-OXBOOL CInterfaceChamp::bMesureTexte(const wchar_t* pszTexte, SIZE* pTaille, OXBOOL bRetourLigne) {
+OXBOOL CInterfaceChampTete::bMesureTexte(const wchar_t* pszTexte, SIZE* pTaille, OXBOOL bRetourLigne) {
   if (!pTaille) return OXFALSE;
   return Booleen(Champ().bMesureTexte(pszTexte ? pszTexte : L"", *pTaille, bRetourLigne != OXFALSE));
 }
 
-void CInterfaceChamp::GetNomCompletChemin(CChaineVM* psTexte) {
+void CInterfaceChampTete::GetNomCompletChemin(CChaineVM* psTexte) {
   CChaine sTexte;
   Champ().GetNomCompletChemin(sTexte);
   CopieTexte(sTexte, psTexte);
 }
 
-void CInterfaceChamp::GetChecksumTexte(CChaineVM* psTexte) {
+void CInterfaceChampTete::GetChecksumTexte(CChaineVM* psTexte) {
   CChaine sTexte;
   Champ().GetChecksumTexte(sTexte);
   CopieTexte(sTexte, psTexte);
 }
 
-void CInterfaceChamp::PrepareMenuAutomatique() { Champ().PrepareMenuAutomatique(); }
-void CInterfaceChamp::Deplace(int32_t x, int32_t y, int32_t nMode) { Champ().Deplace(x, y, nMode); }
-void* CInterfaceChamp::pclGetListeFonctionnalites() { return Champ().pclGetListeFonctionnalites(); }
+void CInterfaceChampTete::PrepareMenuAutomatique() { Champ().PrepareMenuAutomatique(); }
+void CInterfaceChampTete::Deplace(int32_t x, int32_t y, int32_t nMode) { Champ().Deplace(x, y, nMode); }
+void* CInterfaceChampTete::pclGetListeFonctionnalites() { return Champ().pclGetListeFonctionnalites(); }
 
-OXBOOL CInterfaceChamp::bOperationImage(intptr_t a, intptr_t b, intptr_t c, CXError* pErreur) {
+OXBOOL CInterfaceChampTete::bOperationImage(intptr_t a, intptr_t b, intptr_t c, CXError* pErreur) {
   return Booleen(Champ().bOperationImage(a, b, c, pErreur));
 }
 
-OXBOOL CInterfaceChamp::bRedessinDemande() { return Booleen(Champ().bRedessinDemande()); }
+OXBOOL CInterfaceChampTete::bRedessinDemande() { return Booleen(Champ().bRedessinDemande()); }
 
-void CInterfaceChamp::GetNomComplet(CChaineVM* psTexte) {
+void CInterfaceChampTete::GetNomComplet(CChaineVM* psTexte) {
   CChaine sTexte;
   Champ().GetNomComplet(sTexte);
   CopieTexte(sTexte, psTexte);
 }
 
-OXBOOL CInterfaceChamp::bEditionEnCours() { return Booleen(Champ().bEditionEnCours()); }
+OXBOOL CInterfaceChampTete::bEditionEnCours() { return Booleen(Champ().bEditionEnCours()); }
 
 // ---- The resize, direct reads of the control's fields, the notification
 
-void CInterfaceChamp::Redimensionne(int32_t nLargeur, int32_t nHauteur) {
+void CInterfaceChampTete::Redimensionne(int32_t nLargeur, int32_t nHauteur) {
   Champ().Redimensionne(nLargeur, nHauteur, 0);
 }
-int32_t CInterfaceChamp::nGetXDirect() { return Champ().Geometrie().nX; }
-int32_t CInterfaceChamp::nGetYDirect() { return Champ().Geometrie().nY; }
-int32_t CInterfaceChamp::nGetLargeurDirecte() { return Champ().Geometrie().nLargeur; }
-int32_t CInterfaceChamp::nGetHauteurDirecte() { return Champ().Geometrie().nHauteur; }
-int32_t CInterfaceChamp::nGetLargeurClient() { return Champ().Geometrie().nLargeurClient; }
-int32_t CInterfaceChamp::nGetHauteurClient() { return Champ().Geometrie().nHauteurClient; }
-int32_t CInterfaceChamp::nGetX96() { return Champ().Geometrie().nX96; }
-int32_t CInterfaceChamp::nGetY96() { return Champ().Geometrie().nY96; }
-int32_t CInterfaceChamp::nGetLargeur96() { return Champ().Geometrie().nLargeur96; }
-int32_t CInterfaceChamp::nGetEtatDirect() { return Champ().EtatAffichage().nEtat; }
-int32_t CInterfaceChamp::nEnvoieNotification(int32_t nCode) { return Champ().nEnvoieNotification(nCode); }
+int32_t CInterfaceChampTete::nGetXDirect() { return Champ().Geometrie().nX; }
+int32_t CInterfaceChampTete::nGetYDirect() { return Champ().Geometrie().nY; }
+int32_t CInterfaceChampTete::nGetLargeurDirecte() { return Champ().Geometrie().nLargeur; }
+int32_t CInterfaceChampTete::nGetHauteurDirecte() { return Champ().Geometrie().nHauteur; }
+int32_t CInterfaceChampTete::nGetLargeurClient() { return Champ().Geometrie().nLargeurClient; }
+int32_t CInterfaceChampTete::nGetHauteurClient() { return Champ().Geometrie().nHauteurClient; }
+int32_t CInterfaceChampTete::nGetX96() { return Champ().Geometrie().nX96; }
+int32_t CInterfaceChampTete::nGetY96() { return Champ().Geometrie().nY96; }
+int32_t CInterfaceChampTete::nGetLargeur96() { return Champ().Geometrie().nLargeur96; }
+int32_t CInterfaceChampTete::nGetEtatDirect() { return Champ().EtatAffichage().nEtat; }
+int32_t CInterfaceChampTete::nEnvoieNotification(int32_t nCode) { return Champ().nEnvoieNotification(nCode); }
 
 // ---- Description operations
 

@@ -144,7 +144,7 @@ bool CProtectionExport::bSaisitMotDePasse(CChamp& champ, CChaine& sMotDePasse) {
   CValeur nom(ox::kFenetreMotDePasse);
   CValeur message(m_sMessage.pszOuVide());
   CValeur fenetre(pclFenetre && pclFenetre->pszGetNom() ? pclFenetre->pszGetNom() : L"");
-  pclVM->nNomValeur57(nullptr, 0);
+  pclVM->SetObjetAppelant(nullptr);
   pclVM->PrepareResultat(&resultat);
   pclVM->bEmpileParametre(&nom, &erreur);
   pclVM->bEmpileParametre(&message, &erreur);

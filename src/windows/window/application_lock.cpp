@@ -226,7 +226,7 @@ void CContexteApplication::DemandeDeverrouillage() {
   CValeur nom(kFenetreVerrou);
   const CChaine sProjet = pszNomProjet();
   CValeur projet(sProjet.pszOuVide());
-  pclVM->nNomValeur57(nullptr, 0);
+  pclVM->SetObjetAppelant(nullptr);
   pclVM->PrepareResultat(&resultat);
   pclVM->bEmpileParametre(&nom, &erreur);
   pclVM->bEmpileParametre(&projet, &erreur);

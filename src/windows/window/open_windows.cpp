@@ -276,7 +276,7 @@ int32_t nOuvreFenetreModale(ITampon* pclDescription, OXPFN_RappelFenetreModale p
     // TODO(containers): a window of an internal-window kind is prepared as the support of its internal window.
     const auto Rappelle = [&] {
       if (!pfnRappel) return;
-      CInterfaceChamp* pclInterface = pclFenetre->pclGetInterfaceChamp();
+      CInterfaceChampTete* pclInterface = pclFenetre->pclGetInterfaceChamp();
       pfnRappel(pclInterface, nArgument);
       pclInterface->nLibere();
     };

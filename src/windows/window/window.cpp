@@ -275,7 +275,7 @@ CChamp* CFenetre::pclGetFenetre() { return this; }
 void* CFenetre::pclCreeInterface() { return new CInterfaceFenetre(*this); }
 
 void* CFenetre::pclGetInterfaceConteneur() {
-  auto* pclFace = static_cast<CInterfaceFenetre*>(static_cast<CInterfaceChamp*>(pclGetInterface()));
+  auto* pclFace = static_cast<CInterfaceFenetre*>(static_cast<CInterfaceChampTete*>(pclGetInterface()));
   nLibereReference();  // the request's reference: the table is handed out without one
   return pclFace->pclGetConteneur();
 }

@@ -60,7 +60,7 @@ CFenetre* pclFenetreDe(void* pInterface) { return dynamic_cast<CFenetre*>(pclObj
 void AffecteTexte(CChaine& sChamp, const wchar_t* pszTexte) { sChamp.Affecte(pszTexte ? pszTexte : L""); }
 }  // namespace
 
-CInterfaceFenetre::CInterfaceFenetre(CFenetre& fenetre) : CInterfaceChamp(fenetre) {}
+CInterfaceFenetre::CInterfaceFenetre(CFenetre& fenetre) : CInterfaceChampTete(fenetre) {}
 
 CFenetre& CInterfaceFenetre::Fenetre() const { return static_cast<CFenetre&>(Champ()); }
 

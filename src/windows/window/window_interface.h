@@ -66,7 +66,7 @@ class CInterfaceConteneurFenetre : public IConteneurFenetre {
 // window's own (loading, opening and running it, the fields of its description, its menus, status-bar panes and
 // named sub-objects) in the slots of `IInterfaceFenetre`; then its container table over the child controls. It holds no
 // reference of its own and owns nothing: its references are the window's.
-class CInterfaceFenetre : public CInterfaceChamp {
+class CInterfaceFenetre : public CInterfaceChampTete {
  public:
   explicit CInterfaceFenetre(CFenetre& fenetre);
   CFenetre& Fenetre() const;
@@ -75,7 +75,7 @@ class CInterfaceFenetre : public CInterfaceChamp {
 
   void OXSTDCALL Detruit() override { DetruitInterface(1); }
 
-  OX_TYPE_OWN_SLOTS(OX220OBJ_WINDOW_TYPE_SLOTS, ox::kWindowTypeSlotCount);
+  OX_TYPE_OWN_SLOTS_FROM(ox::kControlHeadSlotCount, OX220OBJ_WINDOW_TYPE_SLOTS, ox::kWindowTypeSlotCount);
 
  private:
   // Recomputes the style and extended style; applies them at once to a native window.

@@ -60,7 +60,7 @@ class FakeRuntime : public IMachineVirtuelle {
   OXMOT OXSTDCALL nGetValeurImages() override { return {}; }
   int32_t OXSTDCALL nOperation52() override { return {}; }
   OXBOOL OXSTDCALL bEmpileParametre(const CValeur* /*pValeur*/, CXError* /*pErreur*/) override { return {}; }
-  OXMOT OXSTDCALL nNomValeur57(const wchar_t* /*pszNom*/, OXMOT /*nValeur*/) override { return {}; }
+  void OXSTDCALL SetObjetAppelant(void* /*pObjet*/) override {}
   void OXSTDCALL PrepareResultat(CValeur* /*pResultat*/) override {}
   int32_t OXSTDCALL nOperation64(OXMOT /*nZero1*/, OXMOT /*nZero2*/, OXMOT /*nValeur*/) override { return {}; }
   int32_t OXSTDCALL nAppelleFonction(int32_t /*nFamille*/, int32_t /*nNumero*/, int32_t /*nMode*/,
@@ -81,8 +81,8 @@ class FakeRuntime : public IMachineVirtuelle {
     return {};
   }
   void OXSTDCALL SetResultat(OXMOT /*nAppel*/, const void* /*pValeur*/, uint32_t /*nTypeCode*/) override {}
-  OXMOT OXSTDCALL nNomValeur167(const wchar_t* /*pszNom*/, OXMOT /*nValeur*/) override { return {}; }
-  OXMOT OXSTDCALL nNomValeur168(const wchar_t* /*pszNom*/, OXMOT /*nValeur*/) override { return {}; }
+  OXBOOL OXSTDCALL bEmpileTexte(const wchar_t* /*pszTexte*/, CXError* /*pErreur*/) override { return {}; }
+  OXBOOL OXSTDCALL bEmpileEntierErreur(int32_t /*nValeur*/, CXError* /*pErreur*/) override { return {}; }
   OXBOOL OXSTDCALL bEmpileEntier(int32_t /*nValeur*/, int32_t /*nZero*/) override { return {}; }
   void* OXSTDCALL pclCreeListeValeurs(OXMOT /*nAppel*/, int32_t /*nMembres*/) override { return {}; }
   void OXSTDCALL SetValeurListe(void* /*pListe*/, int32_t /*nIndice*/, const void* /*pValeur*/,

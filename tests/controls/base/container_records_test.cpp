@@ -392,7 +392,7 @@ TEST_F(ContainerRecords, AContainerControlSavesItsChildrenAfterItsDescription) {
   // A hidden child that leaves hidden controls out of saving is not written.
   auto* cache = new ChampSimple;
   cache->EtatAffichage().bVisible = false;
-  cache->EtatAffichage().nDrapeauxChamp |= ox::kControlFlagSavedWhenHidden;
+  cache->EtatAffichage().nDrapeauxChamp |= ox::kControlFlagUnsavedWhenHidden;
   zone->Conteneur().AjouteChamp(cache, 0);
   cache->nLibereReference();
 

@@ -20,8 +20,8 @@ TEST(ControlLifetime, InterfaceObjectSharesTheControlsCount) {
   champ->CompteDestructions(&destructions);
   EXPECT_EQ(champ->nGetReferences(), 1);
 
-  CInterfaceChamp* first = champ->pclGetInterfaceChamp();
-  CInterfaceChamp* second = champ->pclGetInterfaceChamp();
+  CInterfaceChampTete* first = champ->pclGetInterfaceChamp();
+  CInterfaceChampTete* second = champ->pclGetInterfaceChamp();
   EXPECT_EQ(first, second);
   EXPECT_EQ(champ->nGetReferences(), 3);
   EXPECT_EQ(&first->Champ(), champ);

@@ -429,11 +429,11 @@ TEST_F(MessagesTest, ContextMenuPropertyNamesAPopupMenuOrAMarker) {
 }
 
 TEST_F(MessagesTest, EndUserVisibilityMarksTheSavingFlag) {
-  champ->EtatAffichage().nDrapeauxChamp &= ~ox::kControlFlagSavedWhenHidden;
+  champ->EtatAffichage().nDrapeauxChamp &= ~ox::kControlFlagUnsavedWhenHidden;
   CValeur cache(0);
   // The common layer takes the visibility: a control that the end user hid is marked.
   EXPECT_EQ(champ->bChangeVisibiliteUtilisateur(cache), 1);
-  EXPECT_NE(champ->EtatAffichage().nDrapeauxChamp & ox::kControlFlagSavedWhenHidden, 0);
+  EXPECT_NE(champ->EtatAffichage().nDrapeauxChamp & ox::kControlFlagUnsavedWhenHidden, 0);
   // Rights: bit n + 1 grants right n.
   champ->SetDroitsModif(0x200);
   EXPECT_TRUE(champ->bDroitModif(8));

@@ -192,7 +192,7 @@ TEST_F(PropertyDispatch, GuardedFormsMakeTheUsersError) {
 }
 
 TEST_F(PropertyDispatch, TheInterfaceObjectChecksTheNumberAndSharesAccessors) {
-  CInterfaceChamp* interfaceObject = champ->pclGetInterfaceChamp();
+  CInterfaceChampTete* interfaceObject = champ->pclGetInterfaceChamp();
   CValeur value;
   EXPECT_THROW(interfaceObject->GetPropriete(ox::kPropertyCount, &value), CXPropNomImplemente);
   EXPECT_THROW(interfaceObject->GetPropriete(-1, &value), CXPropNomImplemente);

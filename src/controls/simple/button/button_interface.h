@@ -23,7 +23,7 @@ class CInterfaceChampBouton : public CInterfaceChamp {
 
   void OXSTDCALL Detruit() override { DetruitInterface(1); }
 
-  OX_TYPE_OWN_SLOTS(OX220OBJ_BUTTON_TYPE_SLOTS, 149);
+  OX_TYPE_OWN_SLOTS(OX220OBJ_BUTTON_TYPE_SLOTS, 165);
 };
 
 #endif  // CONTROLS_SIMPLE_BUTTON_BUTTON_INTERFACE_H_

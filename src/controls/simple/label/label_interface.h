@@ -18,7 +18,7 @@ class CInterfaceChampLibelle : public CInterfaceChamp {
 
   void OXSTDCALL Detruit() override { DetruitInterface(1); }
 
-  OX_TYPE_OWN_SLOTS(OX220OBJ_LABEL_TYPE_SLOTS, 124);
+  OX_TYPE_OWN_SLOTS(OX220OBJ_LABEL_TYPE_SLOTS, 140);
 
  private:
   CChampLibelle& Libelle() const;

@@ -89,7 +89,7 @@ class CInterfaceChampInterrupteur : public CInterfaceChamp {
 
   void OXSTDCALL Detruit() override { DetruitInterface(1); }
 
-  OX_TYPE_OWN_SLOTS(OX220OBJ_CHECK_BOX_TYPE_SLOTS, 170);
+  OX_TYPE_OWN_SLOTS(OX220OBJ_CHECK_BOX_TYPE_SLOTS, 186);
 };
 
 // The radio button's: the check box's option operations, then the selection, the check-box block in and out of a
@@ -101,7 +101,7 @@ class CInterfaceChampSelecteur : public CInterfaceChamp {
 
   void OXSTDCALL Detruit() override { DetruitInterface(1); }
 
-  OX_TYPE_OWN_SLOTS(OX220OBJ_RADIO_BUTTON_TYPE_SLOTS, 175);
+  OX_TYPE_OWN_SLOTS(OX220OBJ_RADIO_BUTTON_TYPE_SLOTS, 191);
 };
 
 #endif  // CONTROLS_SIMPLE_OPTIONS_CHECK_BOX_INTERFACE_H_

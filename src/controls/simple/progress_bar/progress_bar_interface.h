@@ -20,12 +20,12 @@ class CInterfaceChampJauge : public CInterfaceChamp {
 
   void OXSTDCALL Detruit() override { DetruitInterface(1); }
 
-  OX_SLOTS_CONTINUE(118);
+  OX_SLOTS_CONTINUE(134);
 #define OX_PROGRESS_BAR_TYPE_SLOT_(slot, result, name, parameters, arguments) \
   OX_SLOT(slot) virtual result OXSTDCALL name parameters;
   OX220OBJ_PROGRESS_BAR_TYPE_SLOTS(OX_PROGRESS_BAR_TYPE_SLOT_)
 #undef OX_PROGRESS_BAR_TYPE_SLOT_
-  OX_SLOTS_END(139);
+  OX_SLOTS_END(155);
 };
 
 #endif  // CONTROLS_SIMPLE_PROGRESS_BAR_PROGRESS_BAR_INTERFACE_H_

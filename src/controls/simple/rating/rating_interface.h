@@ -19,7 +19,7 @@ class CInterfaceChampNotation : public CInterfaceChamp {
 
   void OXSTDCALL Detruit() override { DetruitInterface(1); }
 
-  OX_TYPE_OWN_SLOTS(OX220OBJ_RATING_TYPE_SLOTS, 130);
+  OX_TYPE_OWN_SLOTS(OX220OBJ_RATING_TYPE_SLOTS, 146);
 };
 
 #endif  // CONTROLS_SIMPLE_RATING_RATING_INTERFACE_H_

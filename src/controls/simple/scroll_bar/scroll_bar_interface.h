@@ -22,12 +22,12 @@ class CInterfaceChampAscenseur : public CInterfaceChamp {
 
   void OXSTDCALL Detruit() override { DetruitInterface(1); }
 
-  OX_SLOTS_CONTINUE(118);
+  OX_SLOTS_CONTINUE(134);
 #define OX_SCROLL_BAR_TYPE_SLOT_(slot, result, name, parameters, arguments) \
   OX_SLOT(slot) virtual result OXSTDCALL name parameters;
   OX220OBJ_SCROLL_BAR_TYPE_SLOTS(OX_SCROLL_BAR_TYPE_SLOT_)
 #undef OX_SCROLL_BAR_TYPE_SLOT_
-  OX_SLOTS_END(130);
+  OX_SLOTS_END(146);
 };
 
 #endif  // CONTROLS_SIMPLE_SCROLL_BAR_SCROLL_BAR_INTERFACE_H_

@@ -19,7 +19,7 @@ class CInterfaceChampForme : public CInterfaceChamp {
 
   void OXSTDCALL Detruit() override { DetruitInterface(1); }
 
-  OX_TYPE_OWN_SLOTS(OX220OBJ_SHAPE_TYPE_SLOTS, 125);
+  OX_TYPE_OWN_SLOTS(OX220OBJ_SHAPE_TYPE_SLOTS, 141);
 };
 
 #endif  // CONTROLS_SIMPLE_SHAPE_SHAPE_INTERFACE_H_

@@ -18,12 +18,12 @@ class CInterfaceChampPotentiometreRotatif : public CInterfaceChampPotentiometre 
 
   void OXSTDCALL DetruitInterface(uint32_t nDrapeaux) override { DetruitInterfaceRotatif(nDrapeaux); }
 
-  OX_SLOTS_CONTINUE(135);
+  OX_SLOTS_CONTINUE(151);
 #define OX_ROTARY_SLIDER_TYPE_SLOT_(slot, result, name, parameters, arguments) \
   OX_SLOT(slot) virtual result OXSTDCALL name parameters;
   OX220OBJ_ROTARY_SLIDER_TYPE_SLOTS(OX_ROTARY_SLIDER_TYPE_SLOT_)
 #undef OX_ROTARY_SLIDER_TYPE_SLOT_
-  OX_SLOTS_END(148);
+  OX_SLOTS_END(164);
 };
 
 #endif  // CONTROLS_SIMPLE_SLIDER_ROTARY_SLIDER_INTERFACE_H_

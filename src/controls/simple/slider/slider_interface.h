@@ -19,12 +19,12 @@ class CInterfaceChampPotentiometre : public CInterfaceChamp {
 
   void OXSTDCALL Detruit() override { DetruitInterface(1); }
 
-  OX_SLOTS_CONTINUE(118);
+  OX_SLOTS_CONTINUE(134);
 #define OX_SLIDER_TYPE_SLOT_(slot, result, name, parameters, arguments) \
   OX_SLOT(slot) virtual result OXSTDCALL name parameters;
   OX220OBJ_SLIDER_TYPE_SLOTS(OX_SLIDER_TYPE_SLOT_)
 #undef OX_SLIDER_TYPE_SLOT_
-  OX_SLOTS_END(135);
+  OX_SLOTS_END(151);
 };
 
 #endif  // CONTROLS_SIMPLE_SLIDER_SLIDER_INTERFACE_H_

@@ -40,7 +40,7 @@ void CInterfaceChampSpin::SetOrientation(int32_t nOrientation) { Spin().SetOrien
 
 IInterfaceChampType* CInterfaceChampSpin::pclGetInterfaceProprietaire() {
   CChamp* pclProprietaire = Spin().Hierarchie().pclProprietaire;
-  return pclProprietaire ? static_cast<IInterfaceChampType*>(pclProprietaire->pclGetInterfaceChamp()) : nullptr;
+  return pclProprietaire ? static_cast<IInterfaceChampType*>(pclProprietaire->pclGetInterface()) : nullptr;
 }
 
 void CInterfaceChampSpin::DetruitInterface(uint32_t nDrapeaux) {

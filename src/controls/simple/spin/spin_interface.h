@@ -20,12 +20,12 @@ class CInterfaceChampSpin : public CInterfaceChamp {
 
   void OXSTDCALL Detruit() override { DetruitInterface(1); }
 
-  OX_SLOTS_CONTINUE(118);
+  OX_SLOTS_CONTINUE(134);
 #define OX_SPIN_TYPE_SLOT_(slot, result, name, parameters, arguments) \
   OX_SLOT(slot) virtual result OXSTDCALL name parameters;
   OX220OBJ_SPIN_TYPE_SLOTS(OX_SPIN_TYPE_SLOT_)
 #undef OX_SPIN_TYPE_SLOT_
-  OX_SLOTS_END(144);
+  OX_SLOTS_END(160);
 
   // Asks the spin to take the focus.
   void PrendFocus();

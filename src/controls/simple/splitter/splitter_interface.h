@@ -18,12 +18,12 @@ class CInterfaceChampSeparateur : public CInterfaceChamp {
 
   void OXSTDCALL Detruit() override { DetruitInterface(1); }
 
-  OX_SLOTS_CONTINUE(118);
+  OX_SLOTS_CONTINUE(134);
 #define OX_SPLITTER_TYPE_SLOT_(slot, result, name, parameters, arguments) \
   OX_SLOT(slot) virtual result OXSTDCALL name parameters;
   OX220OBJ_SPLITTER_TYPE_SLOTS(OX_SPLITTER_TYPE_SLOT_)
 #undef OX_SPLITTER_TYPE_SLOT_
-  OX_SLOTS_END(122);
+  OX_SLOTS_END(138);
 };
 
 #endif  // CONTROLS_SIMPLE_SPLITTER_SPLITTER_INTERFACE_H_

@@ -19,7 +19,7 @@ class CInterfaceChampTreeMap : public CInterfaceChamp {
 
   void OXSTDCALL Detruit() override { DetruitInterface(1); }
 
-  OX_TYPE_OWN_SLOTS(OX220OBJ_TREE_MAP_TYPE_SLOTS, 128);
+  OX_TYPE_OWN_SLOTS(OX220OBJ_TREE_MAP_TYPE_SLOTS, 144);
 };
 
 #endif  // CONTROLS_SIMPLE_TREE_MAP_TREE_MAP_INTERFACE_H_
