@@ -7,6 +7,7 @@
 #include "bridge/context/application_context.h"
 #include "core/colours/colour.h"
 #include "core/graphics/blending.h"
+#include "draw/canvas/drawing_primitives.h"
 #include "draw/context/drawing_module_request.h"
 
 namespace {
@@ -209,6 +210,96 @@ void CContexteDessin::RemplitRect(const RECT& rect, uint32_t couleur) {
     const RectPeintre zonePeintre{decale.left, decale.top, decale.right - decale.left, decale.bottom - decale.top};
     peintre->Rectangle(&brosse, nullptr, &zonePeintre);
   }
+}
+
+namespace {
+// The system's brush pattern of a hatch, or -1.
+int nMotifHachure(int32_t hachure) {
+  switch (hachure) {
+    case ox::kHachureCroix:
+      return HS_CROSS;
+    case ox::kHachureCroixDiagonale:
+      return HS_DIAGCROSS;
+    case ox::kHachureVerticale:
+      return HS_VERTICAL;
+    case ox::kHachureHorizontale:
+      return HS_HORIZONTAL;
+    case ox::kHachureDiagonaleAvant:
+      return HS_FDIAGONAL;
+    case ox::kHachureDiagonaleArriere:
+      return HS_BDIAGONAL;
+    default:
+      return -1;
+  }
+}
+
+COLORREF nRGBContexte(uint32_t couleur) {
+  return nCouleurRGB(couleur) | ((couleur >> 24) == 0 ? ox::gnDrapeauPalette : 0);
+}
+
+// The first multiple of the hatch step at or after the value.
+int32_t nPremierTrait(int32_t valeur) {
+  const int32_t reste = ((valeur % ox::kPasHachure) + ox::kPasHachure) % ox::kPasHachure;
+  return reste == 0 ? valeur : valeur + ox::kPasHachure - reste;
+}
+
+// The lines of a hatch over a rectangle (in device coordinates), each on the same grid as the system's hatch
+// brushes: every step from the device origin; the painter cuts them to the rectangle.
+void TraceHachures(IPeintre* peintre, const RECT& r, int motif, uint32_t couleur) {
+  const DescStylo stylo = ox::StyloPrimitive(couleur, 1, 0);
+  auto trait = [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    peintre->Ligne(&stylo, PointPeintre{x1, y1}, PointPeintre{x2, y2});
+  };
+  const bool verticales = motif == HS_VERTICAL || motif == HS_CROSS;
+  const bool horizontales = motif == HS_HORIZONTAL || motif == HS_CROSS;
+  const bool avant = motif == HS_FDIAGONAL || motif == HS_DIAGCROSS;
+  const bool arriere = motif == HS_BDIAGONAL || motif == HS_DIAGCROSS;
+  if (verticales)
+    for (int32_t x = nPremierTrait(r.left); x < r.right; x += ox::kPasHachure) trait(x, r.top, x, r.bottom);
+  if (horizontales)
+    for (int32_t y = nPremierTrait(r.top); y < r.bottom; y += ox::kPasHachure) trait(r.left, y, r.right, y);
+  // Lines x - y = c (forward) and x + y = c (backward), carried one pixel past both edges.
+  if (avant)
+    for (int32_t c = nPremierTrait(r.left - r.bottom); c < r.right - r.top; c += ox::kPasHachure)
+      trait(c + r.top - 1, r.top - 1, c + r.bottom + 1, r.bottom + 1);
+  if (arriere)
+    for (int32_t c = nPremierTrait(r.left + r.top); c < r.right + r.bottom; c += ox::kPasHachure)
+      trait(c - r.top + 1, r.top - 1, c - r.bottom - 1, r.bottom + 1);
+}
+}  // namespace
+
+bool CContexteDessin::RemplitHachures(const RECT& rect, int32_t hachure, uint32_t couleurFond, uint32_t couleurTrait) {
+  const int motif = nMotifHachure(hachure);
+  if (motif < 0) return false;
+  RECT zone = rect;
+  if (hDC && !bRectVisible(&zone)) return true;
+  if (rect.right <= rect.left || rect.bottom <= rect.top) return true;
+  RECT decale = rect;
+  DecaleRect(decale);
+  const bool fond = !bCouleurParDefaut(couleurFond);
+  const bool traits = !bCouleurParDefaut(couleurTrait);
+  if (hDC) {
+    if (fond) FillRect(hDC, &decale, ox::GdiObject<HBRUSH>(CreateSolidBrush(nRGBContexte(couleurFond))).get());
+    if (!traits) return true;
+    // Between the lines the background just drawn (or what lay there) shows through.
+    const int ancienMode = SetBkMode(hDC, TRANSPARENT);
+    FillRect(hDC, &decale, ox::GdiObject<HBRUSH>(CreateHatchBrush(motif, nRGBContexte(couleurTrait))).get());
+    SetBkMode(hDC, ancienMode);
+    return true;
+  }
+  IPeintre* peintre = pclGetPeintre();
+  if (!peintre) return true;
+  const RectPeintre zonePeintre{decale.left, decale.top, decale.right - decale.left, decale.bottom - decale.top};
+  if (fond) {
+    const DescBrosse brosse = BrosseDe(couleurFond);
+    peintre->Rectangle(&brosse, nullptr, &zonePeintre);
+  }
+  if (!traits) return true;
+  peintre->SauveEtat();
+  peintre->SetDecoupe(&zonePeintre, 0);
+  TraceHachures(peintre, decale, motif, couleurTrait);
+  peintre->RestaureEtat();
+  return true;
 }
 
 CContexteDessinEcran::CContexteDessinEcran() : m_ecran(ox::WindowDc::Whole(GetDesktopWindow())) { hDC = m_ecran.get(); }

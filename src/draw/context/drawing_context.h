@@ -24,6 +24,17 @@ constexpr uint32_t kRestorePainterToo = 1;
 enum DrawingFlag : uint32_t {
   kDrawOffScreenCapture = 8,
 };
+// Hatch patterns of `CContexteDessin::RemplitHachures`.
+enum Hachure : int32_t {
+  kHachureCroix = 100,
+  kHachureCroixDiagonale = 101,
+  kHachureVerticale = 102,
+  kHachureHorizontale = 103,
+  kHachureDiagonaleAvant = 104,    // lines from top left to bottom right
+  kHachureDiagonaleArriere = 105,  // lines from bottom left to top right
+};
+// Distance between two lines of a hatch, in pixels.
+constexpr int32_t kPasHachure = 8;
 // Mode of `CContexteDessinSansOrigine`: when the origin already is 0,0, leave everything as it is.
 constexpr int32_t kKeepWhenAtZero = 1;
 }  // namespace ox
@@ -69,6 +80,10 @@ class CContexteDessin {
 
   // Fills the rectangle with a colour; the default colour and no colour fill nothing.
   void RemplitRect(const RECT& rect, uint32_t couleur);
+  // Fills the rectangle with a hatch pattern (`ox::Hachure`): the background colour between lines of the line
+  // colour. A default or absent background leaves what lies under the lines; a default or absent line colour
+  // draws no lines. False for a pattern that is not a hatch (nothing drawn).
+  bool RemplitHachures(const RECT& rect, int32_t hachure, uint32_t couleurFond, uint32_t couleurTrait);
 
   HDC hDC = nullptr;
   HDC hDC2 = nullptr;
