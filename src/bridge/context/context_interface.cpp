@@ -144,7 +144,7 @@ OXBOOL OXTHISCALL CInterfaceContexte::bSetTitreFenetresEtoile(const wchar_t* psz
 void* OXTHISCALL CInterfaceContexte::pclTrouveFenetreDansThread(const wchar_t* pszNom, void* pAppelant) {
   // Without a calling object this is the lookup by name.
   if (!pAppelant) return pclTrouveFenetre(pszNom);
-  // TODO(windows): with a calling object, the search starts from the caller's main window (a qualified name from
+  // TODO(bridge): with a calling object, the search starts from the caller's main window (a qualified name from
   // the window that the caller answers for its first part) and climbs the caller's scopes. Those four answers (main
   // window, window by name, scope test, parent) are operations of the VM's code and scope objects whose interface
   // the host boundary does not declare; until it does, a caller finds no window rather than one outside its scope.

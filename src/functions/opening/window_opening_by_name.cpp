@@ -121,7 +121,8 @@ CFenetre* pclCreeObjetFenetre(IMachineVirtuelle* pclSource, const wchar_t* pszNo
     demande.d.nDrapeaux = nDrapeaux;
     demande.d.nIdentificationDemandeur = pclSource->nGetIdentification();
     if (nOptions & ox::kCreateCheckIdentifier) demande.d.nIdentifiantAttendu = nIdentifiant;
-    // TODO(windows): a parent window with a code object gives that object's identification.
+    // TODO(bridge): a parent window with a code object gives that object's identification, once the code object's
+    // interface declares it.
     (void)pclParent;
     pclReponse = pclSource->pclChercheDescription(&demande.d);
     if (!pclReponse && (nOptions & ox::kCreateCheckIdentifier) && demande.d.nIdentifiantTrouve != nIdentifiant)
@@ -270,8 +271,8 @@ int32_t ExecuteOuvertureFenetre(CObjetComposante& appelant, CFenetre& fenetre, i
   // receives.
   const int32_t nParametres =
       pclSource->nPrepareParametresFenetre(nPremierParametre, pclAppel, pclObjetCode, appelant.pclGetErreur());
-  // TODO(functions): with parameters, an internal-window control hosting the window records the calling object
-  // under a test run, and a pop-up window tells its code object.
+  // TODO(containers): with parameters, an internal-window control hosting the window records the calling object
+  // under a test run. TODO(bridge): a pop-up window tells its code object, once that object's interface declares it.
   if (pclAppel) pclSource->DebutTraitementImbrique(pclAppel);
   try {
     fenetre.ExecuteInitialisation();

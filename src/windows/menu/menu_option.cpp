@@ -305,9 +305,10 @@ void COptionMenu::SetFenetre(CFenetre* pclFenetre, int32_t nGenre) {
   const bool bProprietaire =
       pclFenetre && (nGenre == ox::kProprietaireFenetre || nGenre == ox::kProprietaireSousMenu || nGenre == 7);
   if (bProprietaire) m_pclProprietaireStyle = static_cast<CChamp*>(pclFenetre);
-  // The fonts of the options that a window owns take its DPI (it hands them its DPI again when it changes); an
+  // The fonts of the options of a window take its DPI (it hands them its DPI again when it changes), whatever the
+  // kind: a control's context menu and a window's copied menus are drawn at the window's size, as its bar is. An
   // option that leaves its window keeps nothing of it.
-  m_pclStyle->SetSourceDPI(bProprietaire ? static_cast<CChamp*>(pclFenetre)->pclGetMesure() : nullptr);
+  m_pclStyle->SetSourceDPI(pclFenetre ? static_cast<CChamp*>(pclFenetre)->pclGetMesure() : nullptr);
 }
 
 // ---- The native item

@@ -7,6 +7,9 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/control.h"
 #include "controls/base/control_display_state.h"
+#include "core/system/owned_handle.h"
+#include "draw/elements/menu_option_element.h"
+#include "draw/fonts/dpi_source.h"
 #include "windows/menu/menu.h"
 #include "windows/popup_menu/popup_menu.h"
 #include "windows/window/open_windows.h"
@@ -22,6 +25,22 @@ constexpr UINT kMasqueReduit = 0x3F;
 HWND hClientMDI(CFenetre& fenetre) {
   const HWND hCadre = static_cast<CChamp&>(fenetre).hGetHwnd();
   return hCadre ? FindWindowExW(hCadre, nullptr, L"MDICLIENT", nullptr) : nullptr;
+}
+
+// The resolution of the screen, for the fonts of a menu that no window owns: the system's menu font is read at the
+// screen's size and shown at it.
+class CSourceDPIEcran final : public CSourceDPI {
+ public:
+  int32_t nGetDPI(int32_t /*reserve*/) const override {
+    const ox::WindowDc ecran(nullptr);
+    return ecran.get() ? GetDeviceCaps(ecran.get(), LOGPIXELSY) : ox::kDpiReference;
+  }
+  bool bGereEchelle(int32_t /*reserve*/) const override { return false; }
+};
+
+CSourceDPI& SourceDPIEcran() {
+  static CSourceDPIEcran source;
+  return source;
 }
 
 // The n-th child window of an MDI client (from 1), in its z-order.
@@ -93,6 +112,9 @@ void CMenu::AfficheMenuContextuel(CMenu* pclMenu, CChamp* pclProprietaire, HWND 
   if (!pclMenu || !hProprietaire || !IsWindow(hProprietaire)) return;
   // TODO(bridge): the application's interception hook is offered the menu first and may take it.
   SendMessageW(hProprietaire, WM_INITMENUPOPUP, 0, 0);
+  // A menu of no window (a host's native menu shown in the library's look) draws its texts at the screen's size.
+  if (!pclMenu->pclGetFenetre())
+    pclMenu->ParcourtOptions([](COptionMenu& option) { option.Style().SetSourceDPI(&SourceDPIEcran()); }, true);
   auto* pclPopup = new CMenuContextuel(nullptr, pclMenu, pclProprietaire, -1, hProprietaire, false);
   pclMenu->SetOptionCourante(-1);
   if (pclPopup->bAffiche(x, y, nullptr, ox::kPopupAnime)) {

@@ -152,7 +152,7 @@ LRESULT CCadreFenetre::OnActivate(WPARAM wParam, LPARAM lParam) {
   const bool bActivation = nEtat == WA_ACTIVE || nEtat == WA_CLICKACTIVE;
   const HWND hAutre = reinterpret_cast<HWND>(lParam);
   const ox::KeepAlive garde(*pclFenetre);
-  // TODO(windows): deactivating closes the drop-down popups of the window's buttons.
+  // TODO(simple): deactivating closes the drop-down popups of the window's buttons, once buttons open them.
   // While the application sleeps, activating one of its windows brings the lock window forward instead.
   if (CContexteApplication* pclContexte = gpclContexteApplication;
       bActivation && pclContexte && pclContexte->bActivationBloquee(pclFenetre)) {
@@ -697,7 +697,7 @@ LRESULT CCadreFenetre::nIconise(LPARAM lParam) {
   CFenetre* pclFenetre = this->pclFenetre();
   const HWND hFenetre = pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
   if (!hFenetre) return 0;
-  // TODO(windows): the drop-down popups of the window's buttons close.
+  // TODO(simple): the drop-down popups of the window's buttons close, once buttons open them.
   ox::WindowFrame& cadre = pclFenetre->Cadre();
   const HWND hProprietaire = GetWindow(hFenetre, GW_OWNER);
   if (hProprietaire && (cadre.bIconiseAvecProprietaire || cadre.bIconiseeAvecEnfant)) {

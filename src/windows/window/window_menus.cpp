@@ -553,6 +553,10 @@ bool CFenetre::bDessineElementMenu(const DRAWITEMSTRUCT& dessin) {
   COptionMenu* pclOption = pclOptionDeDonnee(dessin.itemData);
   if (!pclOption) return false;
   pclOption->Dessine(dessin.hDC, dessin.rcItem, (dessin.itemState & ODS_SELECTED) != 0);
+  // The system draws its own arrow on an owner-drawn sub-menu item once the item is drawn: it would stand beside
+  // the option's own one wherever the two sizes differ (at any DPI but 96), so the item is closed to it.
+  if (pclOption->bEstMenu())
+    ExcludeClipRect(dessin.hDC, dessin.rcItem.left, dessin.rcItem.top, dessin.rcItem.right, dessin.rcItem.bottom);
   return true;
 }
 

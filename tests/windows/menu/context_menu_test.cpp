@@ -5,7 +5,9 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <ox220obj/control_reference.h>
@@ -14,6 +16,7 @@
 #include "calls/function_calls.h"
 #include "controls/options.h"
 #include "host/authoring/running_code_fixture.h"
+#include "menu_font_rows.h"
 #include "support/bmp_file.h"
 #include "support/context_menu.h"
 #include "support/input.h"
@@ -42,11 +45,13 @@ struct InTheMenu {
   static inline const wchar_t* sheet = nullptr;
   static inline int ticks = 0;
   static inline RECT shown{};
+  static inline std::optional<ox::test::Capture> seen;
   static void Press(std::vector<WORD> pressed, const wchar_t* name = nullptr) {
     keys = std::move(pressed);
     sheet = name;
     ticks = 0;
     shown = RECT{};
+    seen.reset();
     SetTimer(nullptr, 0, 50, &Tick);
   }
   static void CALLBACK Tick(HWND, UINT, UINT_PTR timer, DWORD) {
@@ -56,8 +61,9 @@ struct InTheMenu {
       keys = {VK_ESCAPE, VK_ESCAPE};
     } else {
       GetWindowRect(menu, &shown);
+      ox::test::PumpPending();
+      seen = ox::test::Capture::Screen(shown);
       if (sheet) {
-        ox::test::PumpPending();
         RECT around = shown;
         InflateRect(&around, 120, 40);
         ox::test::SaveScreenSheet(around, sheet);
@@ -229,6 +235,49 @@ TEST_F(ContextMenu, TheMenuKeyShowsItAtTheControlAndKeysChooseInTheSubMenu) {
   ox::test::Keyboard().Chord({VK_SHIFT, VK_F10});
   ASSERT_TRUE(ox::test::PumpUntil([&] { return hellos == 1; }));
   EXPECT_EQ(deeps, 1);
+}
+
+// The runs of consecutive rows (or columns) of a region of the capture that hold a pixel of the colour.
+std::vector<std::pair<int, int>> InkRuns(const ox::test::Capture& capture, RECT region, COLORREF ink, bool rows) {
+  std::vector<std::pair<int, int>> runs;
+  const int first = rows ? region.top : region.left, last = rows ? region.bottom : region.right;
+  for (int i = first; i < last; ++i) {
+    const RECT line = rows ? RECT{region.left, i, region.right, i + 1} : RECT{i, region.top, i + 1, region.bottom};
+    if (capture.Count(line, ink, 60) == 0) continue;
+    if (!runs.empty() && runs.back().second == i) {
+      ++runs.back().second;
+    } else {
+      runs.emplace_back(i, i + 1);
+    }
+  }
+  return runs;
+}
+
+// On a screen of any DPI the options' texts take the system's menu font of that screen, as the window's own texts
+// do, and the sub-menu's option shows one arrow.
+TEST_F(ContextMenu, ItsTextsTakeTheScreensMenuFontAndTheSubMenuShowsOneArrow) {
+  OpenWindow& window = Open(Design());
+  window[L"Flags"].Set(Property::kPopupMenu, L"+MnuCtx");
+  Foreground(window);
+  SetFocus(window[L"Flags"].Hwnd());
+  ox::test::PumpPending();
+  InTheMenu::Press({VK_ESCAPE});
+  ox::test::Keyboard().Press(VK_APPS);
+  ASSERT_TRUE(ox::test::PumpUntil([] { return InTheMenu::seen && FindWindowW(kMenuClass, nullptr) == nullptr; }));
+  const ox::test::Capture& menu = *InTheMenu::seen;
+  const COLORREF ink = GetSysColor(COLOR_MENUTEXT);
+  const RECT inside{3, 3, menu.Width() - 3, menu.Height() - 3};
+  // The first option, "Check all", is the first run of inked rows on the side of the texts.
+  const auto texts = InkRuns(menu, RECT{inside.left, inside.top, menu.Width() / 2, inside.bottom}, ink, true);
+  ASSERT_FALSE(texts.empty());
+  EXPECT_NEAR(texts.front().second - texts.front().first, ox::test::MenuFontRows(L"Check all"), 1)
+      << "DPI " << ox::test::Screen::Dpi();
+  // The last option, "More", holds the sub-menu: its text and the underline of its "M" are the last two runs, and
+  // one arrow stands on its right.
+  ASSERT_GE(texts.size(), 2u);
+  const auto& text = texts[texts.size() - 2];
+  const RECT more{menu.Width() / 2, text.first - 3, inside.right, texts.back().second};
+  EXPECT_EQ(InkRuns(menu, more, ink, false).size(), 1u) << "DPI " << ox::test::Screen::Dpi();
 }
 
 }  // namespace

@@ -7,8 +7,7 @@
 #include "authoring.h"
 #include "client_top.h"
 #include "host/authoring/authored_window_fixture.h"
-#include "support/compatible_bitmap.h"
-#include "support/holders.h"
+#include "menu_font_rows.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -20,30 +19,6 @@ int32_t InkRows(const ox::test::Capture& capture, COLORREF ink, int tolerance) {
   int32_t rows = 0;
   for (int y = 0; y < capture.Height(); ++y)
     rows += capture.Count(RECT{0, y, capture.Width(), y + 1}, ink, tolerance) > 0 ? 1 : 0;
-  return rows;
-}
-
-// The rows that the text takes in the system's menu font, drawn black on white.
-int32_t MenuFontRows(const wchar_t* text) {
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof metrics;
-  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return 0;
-  const ox::test::CompatibleBitmap bitmap(200, 100);
-  const HDC memory = bitmap.Dc();
-  const ox::GdiObject<HFONT> fontHeld(CreateFontIndirectW(&metrics.lfMenuFont));
-  const HFONT font = fontHeld.get();
-  const ox::ScopedSelect previousFont(memory, font);
-  RECT all{0, 0, 200, 100};
-  FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  SetTextColor(memory, RGB(0, 0, 0));
-  SetBkMode(memory, TRANSPARENT);
-  TextOutW(memory, 10, 10, text, static_cast<int>(wcslen(text)));
-  int32_t rows = 0;
-  for (int y = 0; y < 100; ++y) {
-    bool inked = false;
-    for (int x = 0; x < 200 && !inked; ++x) inked = GetRValue(GetPixel(memory, x, y)) < 128;
-    rows += inked ? 1 : 0;
-  }
   return rows;
 }
 
@@ -72,7 +47,7 @@ TEST_F(DrawnMenuBarDpi, ItsTextsAreInTheSystemsMenuFontOfTheScreenCentredInTheir
   // The bar's line, without the one-pixel edge below it.
   const ox::test::Capture line =
       ox::test::Capture::Screen(RECT{client.x, client.y - bar, client.x + clientRect.right, client.y - 1});
-  const int32_t expected = MenuFontRows(L"File Help");
+  const int32_t expected = ox::test::MenuFontRows(L"File Help");
   ASSERT_GT(expected, 0);
   const COLORREF ink = GetSysColor(COLOR_MENUTEXT);
   EXPECT_NEAR(InkRows(line, ink, 60), expected, 1) << "DPI " << ox::test::Screen::Dpi();

@@ -19,6 +19,7 @@
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
+#include "windows/menu/menu_font_rows.h"
 
 namespace ox::authoring {
 namespace {
@@ -221,7 +222,9 @@ TEST_F(PopupMenuExport, ShowsTicksGreyedOptionsAndAShadow) {
   // The shadow darkens the white window behind, along the right and the bottom edges.
   EXPECT_LT(Darkest(shot, RECT{w - 7, 20, w - 5, 24}), 0xB0);
   EXPECT_LT(Darkest(shot, RECT{20, h - 7, 24, h - 5}), 0xB0);
-  EXPECT_GT(Darkest(shot, RECT{w - 2, 20, w, 24}), 0xC0);
+  // The shadow fades towards its outer edge; on a screen of 96 DPI the edge is almost the window behind.
+  EXPECT_GT(Darkest(shot, RECT{w - 2, 20, w, 24}), Darkest(shot, RECT{w - 7, 20, w - 5, 24}) + 0x30);
+  if (ox::test::Screen::Dpi() == 96) EXPECT_GT(Darkest(shot, RECT{w - 2, 20, w, 24}), 0xC0);
   // The ticked option's check mark sits in a frame of the selection colour in the left column.
   const COLORREF line = GetSysColor(COLOR_HIGHLIGHT);
   EXPECT_GT(shot.Count(RECT{0, 0, 24, h - 7}, line, 40), 10);
@@ -231,6 +234,31 @@ TEST_F(PopupMenuExport, ShowsTicksGreyedOptionsAndAShadow) {
   EXPECT_LT(Darkest(shot, first), 0x40);
   EXPECT_GT(Darkest(shot, last), 0x60);
   EXPECT_LT(Darkest(shot, last), 0xE0);
+}
+// A host's menu has no window of the library: its texts take the system's menu font of the screen, at any DPI.
+TEST_F(PopupMenuExport, ItsTextsTakeTheScreensMenuFont) {
+  HMENU menu = NestedMenu();
+  ox::test::Capture shot = ox::test::Capture::Screen(RECT{0, 0, 1, 1});
+  WhileShown::look = [&] {
+    RECT window{};
+    GetWindowRect(Popups().front(), &window);
+    shot = ox::test::Capture::Screen(window);
+    PressKeys({VK_ESCAPE});
+  };
+  EXPECT_TRUE(Track(menu, POINT{150, 150}).empty());
+  ASSERT_GT(shot.Width(), 40);
+  // The rows of "Recent", the first run of black rows on the side of the texts, above the underline of its "R".
+  int first = -1, last = -1;
+  for (int y = 2; y < shot.Height() - 7; ++y) {
+    const bool inked = Darkest(shot, RECT{24, y, shot.Width() / 2, y + 1}) < 0x40;
+    if (inked && first < 0) first = y;
+    if (first >= 0 && !inked) {
+      last = y;
+      break;
+    }
+  }
+  ASSERT_GE(first, 0);
+  EXPECT_NEAR(last - first, ox::test::MenuFontRows(L"Recent"), 1) << "DPI " << ox::test::Screen::Dpi();
 }
 TEST_F(PopupMenuExport, AMenuTallerThanTheScreenScrollsWhileItsLowerArrowIsPressed) {
   menu_ = CreatePopupMenu();
