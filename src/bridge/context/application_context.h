@@ -136,6 +136,7 @@ inline constexpr int32_t kFocusRequestNow = 3;
 class CCrochetBoites;
 class CCompteRebours;
 namespace ox {
+class ControlVisitor;
 class WindowListLock;
 }  // namespace ox
 
@@ -354,6 +355,12 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // Paints at once what is pending: the library's windows of the calling thread, and from the main thread the
   // other top-level windows of the desktop that answer within 10 ms.
   void MetAJourFenetres();
+  // Hands every control of every open window, in list order, to the visitor; the second walk hands only the
+  // camera controls. Controls that close meanwhile are left out, those that open are not visited.
+  void PourChaqueChamp(ox::ControlVisitor& visiteur);
+  void PourChaqueCamera(ox::ControlVisitor& visiteur);
+  // Waits, window after window, until each open window has ended the processing calls that it runs.
+  void AttendTraitementsFenetres();
 
   // ---- Application lock and inactivity sleep. The windows stand above the context, so these bodies are the
   // window code's (windows/window/application_lock.cpp).

@@ -138,3 +138,15 @@ void CContexteApplication::MetAJourFenetres() {
       UpdateWindow(fenetre);
   }
 }
+
+void CContexteApplication::PourChaqueChamp(ox::ControlVisitor& visiteur) {
+  if (const auto pfnPourChaque = ox::ServicesFenetresOuvertes().pfnPourChaqueChamp) pfnPourChaque(visiteur);
+}
+
+void CContexteApplication::PourChaqueCamera(ox::ControlVisitor& visiteur) {
+  if (const auto pfnPourChaque = ox::ServicesFenetresOuvertes().pfnPourChaqueCamera) pfnPourChaque(visiteur);
+}
+
+void CContexteApplication::AttendTraitementsFenetres() {
+  if (const auto pfnAttend = ox::ServicesFenetresOuvertes().pfnAttendTraitements) pfnAttend();
+}

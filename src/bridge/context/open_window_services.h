@@ -7,7 +7,18 @@
 
 #include <ox220obj/context_interface.h>
 
+class CChamp;
+
 namespace ox {
+
+// What a walk over some controls (of a window, or of every open window) hands each of them to.
+class ControlVisitor {
+ public:
+  virtual void Visite(CChamp& champ) = 0;
+
+ protected:
+  ~ControlVisitor() = default;
+};
 
 struct OpenWindowServices {
   // The open window of that name: its interface object with one reference, or its root object; null when none.
@@ -30,6 +41,11 @@ struct OpenWindowServices {
   bool (*pfnDonneTitre)(const wchar_t* pszTitre, bool bTitreCommunSeulement) = nullptr;
   // Paints at once what is pending in the open windows of the calling thread that are visible and may be updated.
   void (*pfnMetAJour)() = nullptr;
+  // Every control of every open window, in list order, or only the camera controls, is handed to the visitor.
+  void (*pfnPourChaqueChamp)(ControlVisitor& visiteur) = nullptr;
+  void (*pfnPourChaqueCamera)(ControlVisitor& visiteur) = nullptr;
+  // Waits until every open window has ended the processing calls that it is running.
+  void (*pfnAttendTraitements)() = nullptr;
 };
 
 // The answers; each is null until the window code is there.

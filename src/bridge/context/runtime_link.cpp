@@ -10,6 +10,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/context/runtime_settings.h"
 #include "bridge/vm/vm_services.h"
+#include "core/errors/error.h"
 #include "core/system/remote_session.h"
 
 namespace {
@@ -95,8 +96,8 @@ void CContexteApplication::GardeObjet(IObjetVM* pclObjet) {
 
 void CContexteApplication::ReinitialiseAlias() {
   if (!pclRuntimeVM) return;
-  CXError* erreur = nullptr;
-  auto* reglages = static_cast<int32_t*>(pclRuntimeVM->pclGetService(ox::kRuntimeServiceSettings, erreur));
+  CXError erreur;  // the runtime reports into it; nothing reaches the caller
+  auto* reglages = static_cast<int32_t*>(pclRuntimeVM->pclGetService(ox::kRuntimeServiceSettings, &erreur));
   if (reglages) reglages[kMotAliasReglages] = 0;
   // TODO(containers): set the counter of automatic aliases ("ALIAS_%d") back to 1.
 }

@@ -64,6 +64,12 @@ bool CTableHachage::bSupprime(Cle key) {
   return true;
 }
 
+void CTableHachage::SupprimeA(uint32_t bucket, int32_t index) {
+  if (bucket >= m_bucketCount || !m_buckets[bucket].pVaA(index)) return;
+  m_buckets[bucket].SupprimeCourant();
+  --m_pairCount;
+}
+
 uint32_t CTableHachage::nTaillePremiere(uint32_t n) {
   for (;; ++n) {
     if (n == 2) return n;

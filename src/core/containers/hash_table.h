@@ -50,6 +50,8 @@ class CTableHachage {
   // The same search through a private view of the bucket: no cursor moves.
   bool bChercheValeur(Cle key, Valeur* value) const;
   bool bSupprime(Cle key);
+  // Removes the pair at that place of that bucket (a walk's current pair).
+  void SupprimeA(uint32_t bucket, int32_t index);
   void VerifieCroissance();
   // Moves every pair into a new array of n buckets; nothing for n <= 0 or the current count.
   void Redimensionne(int32_t n);

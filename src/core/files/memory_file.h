@@ -65,6 +65,8 @@ class CFichierMemoire : public CFluxCommun {
   OXBOOL OXTHISCALL bVerrouilleTout(OXBOOL, OXBOOL) override { return 1; }
   const wchar_t* OXTHISCALL pszLitLigne(wchar_t*, int32_t, CChaine*, const wchar_t*) override { return nullptr; }
   OXBOOL OXTHISCALL bPreAlloue(uint64_t) override { return 1; }
+  // A memory file answers no object here; a disk file answers itself.
+  IXStream* OXTHISCALL pclGetThis() override { return nullptr; }
 
   // Slots of the memory file's own.
   // Attaches the caller's block (only while closed; a block of its own is freed first).

@@ -32,3 +32,9 @@ void CParcoursTableHachage::Suivant() {
   }
   PremierDepuis(m_seau + 1);
 }
+
+void CParcoursTableHachage::SupprimeCourant() {
+  if (!pPaire()) return;
+  m_table.SupprimeA(m_seau, m_indice);
+  MarquePositionne();
+}

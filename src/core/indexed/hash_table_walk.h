@@ -17,6 +17,8 @@ class CParcoursTableHachage {
   void Suivant();
   // After the caller removed the current pair: the next Suivant only clears the mark.
   void MarquePositionne() { m_positionne = true; }
+  // Removes the current pair from the table; the next Suivant goes to the pair that followed it.
+  void SupprimeCourant();
 
  private:
   void PremierDepuis(uint32_t seau);

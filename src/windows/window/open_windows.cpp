@@ -244,6 +244,26 @@ bool bDonneTitreFenetres(const wchar_t* pszTitre, bool bTitreCommunSeulement) {
   return true;
 }
 
+// Hands the controls of every open window, in list order, to the visitor: all of them, or those of one type. A
+// visit may run the application's code, which may close windows or delete controls: both walks hold references.
+void VisiteChampsFenetres(ox::ControlVisitor& visiteur, bool bCamerasSeulement) {
+  ox::ReferenceSnapshot<CFenetre> fenetres;
+  InstantaneFenetres(fenetres);
+  for (CFenetre* pclFenetre : fenetres) {
+    const ox::ReferenceSnapshot<CChamp> champs(pclFenetre->FocusFenetre().lstChamps);
+    for (CChamp* pclChamp : champs)
+      if (!bCamerasSeulement || pclChamp->nGetType() == ox::nIdType(ox::ControlType::Camera))
+        visiteur.Visite(*pclChamp);
+  }
+}
+
+void AttendTraitementsFenetres() {
+  ox::ReferenceSnapshot<CFenetre> fenetres;
+  InstantaneFenetres(fenetres);
+  for (CFenetre* pclFenetre : fenetres)
+    if (pclFenetre->nGetNbTraitementsEnCours() != 0) pclFenetre->AttendFinTraitements();
+}
+
 void MetAJourFenetresThread() {
   ox::ReferenceSnapshot<CFenetre> fenetres;
   InstantaneFenetres(fenetres);
@@ -325,6 +345,9 @@ const bool gServicesDonnes = [] {
   services.pfnRafraichitValeurs = &RafraichitValeursChamps;
   services.pfnDonneTitre = &bDonneTitreFenetres;
   services.pfnMetAJour = &MetAJourFenetresThread;
+  services.pfnPourChaqueChamp = [](ox::ControlVisitor& visiteur) { VisiteChampsFenetres(visiteur, false); };
+  services.pfnPourChaqueCamera = [](ox::ControlVisitor& visiteur) { VisiteChampsFenetres(visiteur, true); };
+  services.pfnAttendTraitements = &AttendTraitementsFenetres;
   return true;
 }();
 

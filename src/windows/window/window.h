@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bridge/context/feature_set.h"
+#include "bridge/context/open_window_services.h"
 #include "controls/base/action_stopwatch.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
@@ -78,14 +79,6 @@ inline constexpr wchar_t kNomPostIt[] = L"Post_it_Open";
 inline constexpr uint32_t kChangeStarts = 0x1;
 inline constexpr uint32_t kChangeQuiet = 0x2;
 
-// What a walk over some of the window's controls hands each of them to.
-class ControlVisitor {
- public:
-  virtual void Visite(CChamp& champ) = 0;
-
- protected:
-  ~ControlVisitor() = default;
-};
 }  // namespace ox
 
 // Makes each control that it is handed read its remembered-value choice again.

@@ -305,6 +305,24 @@ TEST_F(ContextTest, KeptObjectIsTakenAndThePreviousOneLetGo) {
   EXPECT_EQ(contexte->pclGetModuleVerif(), nullptr);
 }
 
+TEST_F(ContextTest, RestartingTheAliasesClearsTheNinthWordOfTheRuntimesSettingsRecord) {
+  IInterfaceContexte* i = Companion();
+  int32_t record[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  FakeRuntime runtime;
+  runtime.reglagesService = record;
+
+  i->ReinitialiseAlias();  // without a runtime interface, nothing is asked
+  EXPECT_EQ(record[8], 8);
+
+  i->SetRuntimeVM(&runtime);
+  i->ReinitialiseAlias();
+  EXPECT_EQ(record[8], 0);
+  EXPECT_EQ(record[7], 7);
+  EXPECT_EQ(record[9], 9);
+  // The runtime is given an error object to report into.
+  EXPECT_NE(runtime.erreurService, nullptr);
+}
+
 TEST_F(ContextTest, WaitCursorNests) {
   const HCURSOR avant = LoadCursorW(nullptr, IDC_ARROW);
   SetCursor(avant);

@@ -41,7 +41,9 @@ class FakeRuntime : public IMachineVirtuelle {
   }
   const int32_t* OXSTDCALL pGetReglages(int32_t) override { return reglages; }
   IProjetVM* OXSTDCALL pclGetProjet(int32_t) override { return projet; }
-  void* OXSTDCALL pclGetService(int32_t service, CXError*) override {
+  CXError* erreurService = nullptr;
+  void* OXSTDCALL pclGetService(int32_t service, CXError* erreur) override {
+    erreurService = erreur;
     return service == ox::kRuntimeServiceModuleDirectory ? repertoire : reglagesService;
   }
   int32_t OXSTDCALL nChargeBibliotheque(const wchar_t*, DescRessourceBibliotheque ressource, ITampon*, OXMOT,

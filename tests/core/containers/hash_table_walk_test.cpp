@@ -33,4 +33,21 @@ TEST(HashTableWalk, VisitsEveryPairOnceInBucketOrder) {
   EXPECT_EQ(vus.size(), 50u);
 }
 
+TEST(HashTableWalk, RemovingPairsOnTheWayVisitsEveryOtherPairOnceAndKeepsTheCount) {
+  TableEntiers table(5);
+  table.Alloue();
+  // Several pairs a bucket, so that removals fall first, inside and last in their buckets.
+  for (uintptr_t k = 0; k < 40; ++k) table.Ajoute(k, k);
+  std::set<uintptr_t> vus;
+  for (CParcoursTableHachage parcours(table); !parcours.bFini(); parcours.Suivant()) {
+    const auto* paire = parcours.pPaire();
+    ASSERT_NE(paire, nullptr);
+    EXPECT_TRUE(vus.insert(paire->key).second);
+    if (paire->key % 3 == 0) parcours.SupprimeCourant();
+  }
+  EXPECT_EQ(vus.size(), 40u);
+  EXPECT_EQ(table.nNombre(), 40 - 14);
+  for (uintptr_t k = 0; k < 40; ++k) EXPECT_EQ(table.bChercheValeur(k, nullptr), k % 3 != 0) << k;
+}
+
 }  // namespace

@@ -349,6 +349,7 @@ TEST(MemoryFile, WideLinesFormattedTextAndStates) {
   EXPECT_FALSE(fichier.bEstOuvert());
   ASSERT_TRUE(fichier.bOuvre(L"w", GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS, 0, nullptr));
   EXPECT_EQ(fichier.nAcces(), uint32_t(GENERIC_READ | GENERIC_WRITE));
+  EXPECT_EQ(fichier.pclGetThis(), nullptr);
   ASSERT_TRUE(fichier.bEcritFormat(L"%s=%d\r\n", L"one", 1));
   ASSERT_TRUE(fichier.bEcritFormat(L"%s", L"two"));
   ASSERT_TRUE(fichier.bPositionne(0, ox::kStreamFromStart));

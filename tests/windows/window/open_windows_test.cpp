@@ -10,6 +10,8 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/context/context_interface.h"
+#include "bridge/context/open_window_services.h"
+#include "controls/base/control_type.h"
 #include "core/listeners/listener_list.h"
 #include "core/system/owned_handle.h"
 #include "windows/window/open_windows.h"
@@ -60,6 +62,36 @@ TEST_F(OpenWindowsTest, EveryControlOfEveryOpenWindowShowsItsValueAgainInListOrd
   Contexte().RafraichitValeursChamps();
 
   EXPECT_EQ(journal, (std::vector<ChampRafraichi*>{a, b, c}));
+}
+
+// A camera control, as far as the walks over the controls can tell.
+class ChampCamera : public ChampTest {
+ public:
+  int32_t nGetType() const override { return nIdType(ControlType::Camera); }
+};
+
+// Notes each control that a walk hands it.
+class VisiteurNote : public ControlVisitor {
+ public:
+  void Visite(CChamp& champ) override { visites.push_back(&champ); }
+  std::vector<CChamp*> visites;
+};
+
+TEST_F(OpenWindowsTest, WalksHandEveryControlOrOnlyTheCamerasOfEveryOpenWindowInListOrder) {
+  CFenetre* premiere = Fenetre(200, 100);
+  CFenetre* seconde = Fenetre(200, 100);
+  ChampTest* a = AjouteChamp(premiere, new ChampTest, 0, 0, 20, 20);
+  ChampCamera* b = AjouteChamp(premiere, new ChampCamera, 0, 30, 20, 20);
+  ChampCamera* c = AjouteChamp(seconde, new ChampCamera, 0, 0, 20, 20);
+  ChampTest* d = AjouteChamp(seconde, new ChampTest, 0, 30, 20, 20);
+
+  VisiteurNote tous;
+  gpclContexteApplication->PourChaqueChamp(tous);
+  VisiteurNote cameras;
+  gpclContexteApplication->PourChaqueCamera(cameras);
+
+  EXPECT_EQ(tous.visites, (std::vector<CChamp*>{a, b, c, d}));
+  EXPECT_EQ(cameras.visites, (std::vector<CChamp*>{b, c}));
 }
 
 TEST_F(OpenWindowsTest, TheCommonTitleGoesOnlyToTheWindowsThatTakeIt) {
