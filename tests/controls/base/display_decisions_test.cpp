@@ -290,3 +290,23 @@ TEST_F(DisplayDecisions, TheType88PaneComesFromTheOutermostType88Control) {
 }
 
 }  // namespace
+
+namespace {
+
+// A control in a type-88 control, found through its container, loses the rights 0x18.
+TEST_F(DisplayDecisions, AControlInAType88ControlLosesTwoRights) {
+  auto* type88 = new ChampStandardTest(88);
+  ZoneOwner proprietaire(*type88);
+  CConteneurChamps conteneur(proprietaire);
+  champ->Hierarchie().pclConteneur = &conteneur;
+  champ->SetDroitsModif(0x3FF);
+  EXPECT_EQ(champ->nGetDroitsModif(), 0x3FF);
+  proprietaire.type88 = type88;
+  EXPECT_EQ(champ->nGetDroitsModif(), 0x3FF & ~0x18);
+  EXPECT_TRUE(champ->bDroitModif(8));
+  EXPECT_FALSE(champ->bDroitModif(2));
+  champ->Hierarchie().pclConteneur = &fenetre->enfants;
+  type88->nLibereReference();
+}
+
+}  // namespace
