@@ -936,6 +936,12 @@ class CChamp : public CObjet, public CFenetreWin {
   int32_t nExclutSousElements(HDC hdc);
   bool bCadreAPlusieursEtats();
   bool bEtatCadreVariable();
+  // The style indicator that counts for the control: its own style's in a type-89 control, else its own ANDed
+  // with its parent window's (its own alone without a parent window).
+  bool bIndicateurStyleEffectif();
+  // True when one of the control's windowed sub-elements is an ActiveX control, else the answer of the
+  // container-base control around it.
+  bool bContientActiveX();
   // The style element takes the values of the control's current state.
   void MetAJourStyle();
   // The clickable zones, except for a control that a layout cell places without repeating it.

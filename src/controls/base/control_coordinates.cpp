@@ -147,6 +147,8 @@ void CChamp::RetireOrigineClient(POINT& point) {
 }
 
 HWND CChamp::hGetFenetreParente() {
+  // TODO(edit): a control in a caret-and-selection element whose host control is set answers the host's native
+  // window.
   HWND hWnd = hGetHwnd();
   if (!hWnd || (GetWindowLongW(hWnd, GWL_STYLE) & WS_POPUP)) return nullptr;
   return GetParent(hWnd);

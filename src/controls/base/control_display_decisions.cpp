@@ -9,6 +9,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_transparency.h"
+#include "controls/base/control_type.h"
 #include "controls/base/window_display_services.h"
 #include "core/system/owned_handle.h"
 #include "draw/elements/style_element.h"
@@ -35,6 +36,8 @@ constexpr int32_t kRepetitionListee = 8;
 constexpr uint32_t kPeintureSurFondParent = 0x0A30001E;
 // Invalidation flags of the neighbours over an animated rectangle once its animation is collected.
 constexpr uint32_t kInvalideApresAnimation = 0x2000000;
+constexpr int32_t kTypeActiveX = ox::nIdType(ox::ControlType::ActiveX);
+constexpr int32_t kTypeType89 = ox::nIdType(ox::ControlType::PaneContainerVariant);
 
 }  // namespace
 
@@ -241,6 +244,26 @@ bool CChamp::bCadreAPlusieursEtats() {
 }
 
 bool CChamp::bEtatCadreVariable() { return (bEstActif() || bAFocus()) && bCadreAPlusieursEtats(); }
+
+bool CChamp::bIndicateurStyleEffectif() {
+  CElementStyle* pclStyle = pclGetStyle();
+  const bool bPropre = pclStyle && pclStyle->bOption();
+  CChamp* pclProprietaire = Hierarchie().pclProprietaire;
+  if (bPropre && pclProprietaire && pclProprietaire->nGetTypeChamp() == kTypeType89) return true;
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (!pclFenetre || pclFenetre == this) return bPropre;
+  CElementStyle* pclStyleFenetre = pclFenetre->pclGetStyle();
+  return bPropre && pclStyleFenetre && pclStyleFenetre->bOption();
+}
+
+bool CChamp::bContientActiveX() {
+  for (int32_t nGenre : kBarres) {
+    CChamp* pclBarre = pclGetBarreDefilement(nGenre);
+    if (pclBarre && pclBarre != this && pclBarre->nGetTypeChamp() == kTypeActiveX) return true;
+  }
+  CChamp* pclBase = pclGetChampConteneurBaseEnglobant();
+  return pclBase && pclBase != this && pclBase->bContientActiveX();
+}
 
 void CChamp::PeintAvecFondParent(CContexteDessin& contexte) {
   PeintFondParentFenetre(contexte, 0);

@@ -37,7 +37,8 @@ enum WindowFlag : uint8_t {
   kWindowFlagFrameRefreshRunning = 1 << 2,
   kWindowFlagFrameRefreshPosted = 1 << 3,
   kWindowFlagRedraw = 1 << 4,      // `bRedessinDemande`: decorations asked a redraw before the window exists
-  kWindowFlagSubControl = 1 << 5,  // `bEstSousChamp`; also set while a drag-and-drop event runs
+  kWindowFlagDragEvent = 1 << 0,   // `bEvenementGlisserEnCours`: a drag-and-drop event's code runs
+  kWindowFlagSubControl = 1 << 5,  // `bEstSousChamp`
   kWindowFlagHover = 1 << 6,       // `SetSurvol`: a button paints its hot look
   kWindowFlagMark = 1 << 1,        // `SetMarque`
 };

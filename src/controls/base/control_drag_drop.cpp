@@ -159,14 +159,14 @@ int32_t CChampStandard::EvenementGlisserDeposer(ox::DragDropEvent nEvenement, vo
   ox::DragRecord enregistrement = pAppelant ? *pAppelant : ox::DragRecord{};
   ox::DragRecord* pPrecedent = gpclContexteApplication->SetGlisserCourant(&enregistrement);
   CChamp* pclChampPrecedent = gpclContexteApplication->SetChampGlisser(this);
-  EtatAffichage().nDrapeauxFenetre |= ox::kWindowFlagSubControl;
+  EtatAffichage().nDrapeauxFenetre |= ox::kWindowFlagDragEvent;
   const bool bCode = bEnvoieEvenement(ox::kDragDropEventNumbers[nEvenement]);
   if (gpclContexteApplication) {
     gpclContexteApplication->SetGlisserCourant(pPrecedent);
     gpclContexteApplication->SetChampGlisser(pclChampPrecedent);
   }
   if (!alive.Continue()) return 0;
-  EtatAffichage().nDrapeauxFenetre &= uint8_t(~ox::kWindowFlagSubControl);
+  EtatAffichage().nDrapeauxFenetre &= uint8_t(~ox::kWindowFlagDragEvent);
   // The record goes back to the caller when it still describes the same drag.
   if (pAppelant && enregistrement.pclSource == pAppelant->pclSource) *pAppelant = enregistrement;
   return bCode ? 1 : 0;

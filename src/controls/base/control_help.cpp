@@ -10,6 +10,7 @@
 #include "controls/base/control_services.h"
 #include "controls/base/window_help.h"
 #include "core/strings/wide_string.h"
+#include "core/system/windows_version.h"
 
 namespace ox {
 namespace {
@@ -94,11 +95,8 @@ void CChamp::AfficheAideContexte(int32_t nContexte) {
       pclFenetre->bAppelleHtmlHelp(hWnd, pszFichier, ox::kHtmlHelpWmHelp, reinterpret_cast<DWORD_PTR>(anPaire));
     return;
   }
-  OSVERSIONINFOW version{};
-  version.dwOSVersionInfoSize = sizeof version;
   // WinHelp files no longer open from Windows Vista on: the topic is looked for in a component library first.
-  const bool bVistaOuPlus = GetVersionExW(&version) && version.dwMajorVersion >= 6;
-  if (bVistaOuPlus && bEmuleAideContexte(pszFichier, nContexte)) return;
+  if (bEstWindowsVista() && bEmuleAideContexte(pszFichier, nContexte)) return;
   WinHelpW(hWnd, pszFichier, ox::kWinHelpContextPopup, static_cast<ULONG_PTR>(nContexte));
 }
 

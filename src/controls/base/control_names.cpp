@@ -209,6 +209,7 @@ void CConteneurChamps::GenereNomAuto(CChaine& sNom) {
 
 // ---- The control's side
 
+// TODO(containers): a repeated control is indexed under the repetition name of its looper row.
 const wchar_t* CChamp::pszGetNomIndex() { return pszGetNom(); }
 
 bool CChamp::bNomAvecIndice() { return false; }

@@ -101,14 +101,15 @@ void CChamp::RelaieMessageBulle(UINT nMessage, WPARAM wParam, LPARAM lParam) {
 }
 
 int32_t CChamp::nGetDroitsModif() {
-  int32_t nDroits = m_nDroitsModif;
-  for (CChamp* pclEnglobant = m_hierarchie.pclProprietaire; pclEnglobant;
-       pclEnglobant = pclEnglobant->Hierarchie().pclProprietaire) {
-    if (pclEnglobant->nGetTypeChamp() != ox::kControlType88) continue;
-    nDroits &= ~ox::kRightsClearedInType88;
-    break;
-  }
-  return nDroits;
+  // A control that lies in a type-88 control (its container answers one, or one of its owners is one) loses two
+  // rights.
+  CChamp* pclVolet = nullptr;
+  CChamp* pclType88 = nullptr;
+  bool bDansType88 = bDansChampType88(pclVolet, pclType88);
+  for (CChamp* pclEnglobant = m_hierarchie.pclProprietaire; pclEnglobant && !bDansType88;
+       pclEnglobant = pclEnglobant->Hierarchie().pclProprietaire)
+    bDansType88 = pclEnglobant->nGetTypeChamp() == ox::kControlType88;
+  return bDansType88 ? m_nDroitsModif & ~ox::kRightsClearedInType88 : m_nDroitsModif;
 }
 
 bool CChamp::bDroitModif(int32_t n) { return (nGetDroitsModif() & (2 << n)) != 0; }

@@ -52,6 +52,8 @@ void CChampStandard::GetDecalageConteneur(POINT& decalage) {
 
 bool CChampStandard::bEstSousChamp() { return bDrapeauFenetre(ox::kWindowFlagSubControl); }
 
+bool CChampStandard::bEvenementGlisserEnCours() const { return bDrapeauFenetre(ox::kWindowFlagDragEvent); }
+
 void CChampStandard::SetSurvol(bool bSurvol) {
   if (bSurvol)
     EtatAffichage().nDrapeauxFenetre |= ox::kWindowFlagHover;

@@ -93,6 +93,8 @@ class CChampStandard : public CChamp {
   // marked window.
   void GetDecalageConteneur(POINT& decalage) override;
   bool bEstSousChamp() override;
+  // True while the code of one of the control's drag-and-drop events runs.
+  bool bEvenementGlisserEnCours() const;
   void SetSurvol(bool bSurvol) override;
   bool bDrapeauFenetre(uint8_t nBit) const;
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/formatting_rules.h"
 #include "draw/drag_drop/drag_control.h"
 #include "standard_fixture.h"
@@ -142,17 +143,19 @@ TEST_F(DragDrop, AControlWithoutDragCodeAnswersTheDefaultEffects) {
 TEST_F(DragDrop, TheApplicationsCodeDecidesTheEffectThroughTheCurrentDrag) {
   CContexteApplication::pclCree();
   const DWORD tous = DROPEFFECT_COPY | DROPEFFECT_MOVE;
-  // The code of the hover event (104) asks for a copy; the control is told during the event that it runs one.
+  // The code of the hover event (104) asks for a copy; the control is told during the event that it runs one,
+  // and is no sub-control for it.
   bool bPendant = false;
   fenetre->runtime.codeEvenement = [&](int32_t nEvenement) {
     ox::DragRecord* enregistrement = gpclContexteApplication->pclGetGlisserCourant();
-    bPendant = gpclContexteApplication->pclGetChampGlisser() == champ && champ->bEstSousChamp();
+    bPendant = gpclContexteApplication->pclGetChampGlisser() == champ && champ->bEvenementGlisserEnCours() &&
+               !champ->bEstSousChamp();
     if (nEvenement == 104 && enregistrement) enregistrement->nEffet = DROPEFFECT_COPY;
     return true;
   };
   EXPECT_EQ(champ->nSurvolDepot(nullptr, 0, POINT{}, tous), static_cast<DWORD>(DROPEFFECT_COPY));
   EXPECT_TRUE(bPendant);
-  EXPECT_FALSE(champ->bEstSousChamp());
+  EXPECT_FALSE(champ->bEvenementGlisserEnCours());
   EXPECT_EQ(gpclContexteApplication->pclGetGlisserCourant(), nullptr);
   champ->FinSurvolDepot();
   EXPECT_EQ(fenetre->runtime.evenements, (std::vector<int32_t>{104, 105}));
@@ -163,6 +166,22 @@ TEST_F(DragDrop, TheApplicationsCodeDecidesTheEffectThroughTheCurrentDrag) {
   };
   EXPECT_EQ(champ->nSurvolDepot(nullptr, 0, POINT{}, tous), static_cast<DWORD>(DROPEFFECT_NONE));
   EXPECT_FALSE(champ->bDepot(nullptr, 0, POINT{}, tous));
+  gpclContexteApplication->nLibereReference();
+}
+
+// A sub-control (a control's scroll bar) stays one through its drag-and-drop events.
+TEST_F(DragDrop, ASubControlStaysOneAfterADragEvent) {
+  CContexteApplication::pclCree();
+  champ->EtatAffichage().nDrapeauxFenetre |= ox::kWindowFlagSubControl;
+  bool bPendant = false;
+  fenetre->runtime.codeEvenement = [&](int32_t) {
+    bPendant = champ->bEvenementGlisserEnCours() && champ->bEstSousChamp();
+    return true;
+  };
+  champ->FinSurvolDepot();
+  EXPECT_TRUE(bPendant);
+  EXPECT_TRUE(champ->bEstSousChamp());
+  EXPECT_FALSE(champ->bEvenementGlisserEnCours());
   gpclContexteApplication->nLibereReference();
 }
 

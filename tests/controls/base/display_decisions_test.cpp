@@ -9,6 +9,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/window_display_services.h"
 #include "core/system/owned_handle.h"
+#include "draw/elements/style_element.h"
 #include "standard_fixture.h"
 
 namespace {
@@ -287,6 +288,52 @@ TEST_F(DisplayDecisions, TheType88PaneComesFromTheOutermostType88Control) {
     c->Hierarchie().pclConteneur = nullptr;
     c->nLibereReference();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A control in a type-88 control, found through its container, loses the rights 0x18.
+TEST_F(DisplayDecisions, AControlInAType88ControlLosesTwoRights) {
+  auto* type88 = new ChampStandardTest(88);
+  ZoneOwner proprietaire(*type88);
+  CConteneurChamps conteneur(proprietaire);
+  champ->Hierarchie().pclConteneur = &conteneur;
+  champ->SetDroitsModif(0x3FF);
+  EXPECT_EQ(champ->nGetDroitsModif(), 0x3FF);
+  proprietaire.type88 = type88;
+  EXPECT_EQ(champ->nGetDroitsModif(), 0x3FF & ~0x18);
+  EXPECT_TRUE(champ->bDroitModif(8));
+  EXPECT_FALSE(champ->bDroitModif(2));
+  champ->Hierarchie().pclConteneur = &fenetre->enfants;
+  type88->nLibereReference();
+}
+
+}  // namespace
+
+namespace {
+
+// The style indicator that counts is the control's own and its window's, or its own alone in a type-89 control.
+TEST_F(DisplayDecisions, TheEffectiveStyleIndicatorIsTheControlsAndItsWindows) {
+  EXPECT_FALSE(champ->bIndicateurStyleEffectif());  // no style element
+  ASSERT_EQ(champ->hrInitialiseStyle(), S_OK);
+  ASSERT_EQ(fenetre->hrInitialiseStyle(), S_OK);
+  struct Case {
+    bool own, window, answer;
+  } cases[] = {{false, false, false}, {false, true, false}, {true, false, false}, {true, true, true}};
+  for (const Case& c : cases) {
+    champ->pclGetStyle()->SetOption(c.own);
+    fenetre->pclGetStyle()->SetOption(c.window);
+    EXPECT_EQ(champ->bIndicateurStyleEffectif(), c.answer) << c.own << c.window;
+  }
+  auto* type89 = new ChampStandardTest(89);
+  champ->SetProprietaire(type89);
+  champ->pclGetStyle()->SetOption(true);
+  fenetre->pclGetStyle()->SetOption(false);
+  EXPECT_TRUE(champ->bIndicateurStyleEffectif());
+  champ->SetProprietaire(nullptr);
+  type89->nLibereReference();
 }
 
 }  // namespace
