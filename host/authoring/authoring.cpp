@@ -158,6 +158,23 @@ Control& Control::Multiline() {
   return *this;
 }
 
+Control& Control::Scrolling(int32_t direction, int32_t step, int32_t period, bool running) {
+  label_.effectKind = 2;
+  label_.scrollDirection = direction;
+  label_.scrollStep = step;
+  label_.effectPeriod = period;
+  label_.effectEnabled = running ? 1 : 0;
+  return *this;
+}
+
+Control& Control::Blinking(uint32_t colour, int32_t period, bool running) {
+  label_.effectKind = 3;
+  label_.blinkColour = colour;
+  label_.effectPeriod = period;
+  label_.effectEnabled = running ? 1 : 0;
+  return *this;
+}
+
 Control& Control::Padding(int32_t horizontal, int32_t vertical) {
   labelStyle_.element.frame.captionMargins = {horizontal, vertical, horizontal, vertical};
   return *this;

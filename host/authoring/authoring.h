@@ -85,6 +85,10 @@ class Control {
   Control& RichText();
   // The caption wraps onto several lines.
   Control& Multiline();
+  // Labels: the caption scrolls in a direction (1 left, 2 right, 4 down, 8 up) by a step in pixels each period, or
+  // blinks in a colour each period; the effect runs from the opening unless `running` is false.
+  Control& Scrolling(int32_t direction, int32_t step, int32_t period, bool running = true);
+  Control& Blinking(uint32_t colour, int32_t period, bool running = true);
   // Labels: room between the frame and the text, on the left and right and at the top and bottom, at 96 DPI.
   Control& Padding(int32_t horizontal, int32_t vertical);
   // Anchoring: the control follows the parent's width or height change.

@@ -100,7 +100,26 @@ void LabelPart::Write(RecordWriter& out) const {
   const Block block(out);
   out.Word(kVersion);
   out.Signed(effectEnabled);
-  out.Word(0);  // no text effect
+  out.Signed(effectKind);
+  if (effectKind != 0) {
+    // The effect's block, then its animation's record: each a zero word and a size word before its fields.
+    out.Word(0);
+    const Block effect(out);
+    out.Word(0);
+    {
+      const Block animation(out);
+      out.Signed(0);  // there and back
+      out.Signed(0);  // loop
+      out.Signed(0);  // reversed
+      out.Signed(effectPeriod);
+    }
+    if (effectKind == 2) {
+      out.Signed(scrollDirection);
+      out.Signed(scrollStep);
+    } else {
+      out.Word(blinkColour);
+    }
+  }
   out.Signed(ellipsis);
   out.Signed(utf8);
   out.Signed(displayFlag);

@@ -113,6 +113,13 @@ struct LabelPart {
   int32_t ellipsis = 0;
   int32_t utf8 = 0;
   int32_t displayFlag = 0;
+  // The text effect: 0 none, 2 scrolling text, 3 blinking text; with its period in milliseconds, and for scrolling
+  // its direction (1 left, 2 right, 4 down, 8 up) and step in pixels, for blinking its colour.
+  int32_t effectKind = 0;
+  int32_t effectPeriod = 0;
+  int32_t scrollDirection = 1;
+  int32_t scrollStep = 3;
+  uint32_t blinkColour = 0xFF000000;
 
   void Write(RecordWriter& out) const;
 };

@@ -186,6 +186,8 @@ void CChamp::AffecteIdentifiantFenetre() {
 bool CChamp::CreeFenetreSysteme(bool bVisible, HWND hParent, HWND hInsereApres) {
   const int32_t nCreation = std::exchange(ox::g_nCreationFenetreEnCours, 1);
   PrepareCreationFenetre();
+  // A window made again gets its view and controller again: re-creation destroyed them with the old one.
+  CreeVue();
   RECT rect{m_geometrie.nX, m_geometrie.nY, m_geometrie.nX + m_geometrie.nLargeur,
             m_geometrie.nY + m_geometrie.nHauteur};
   // TODO(base): the rectangle is converted for a mirrored parent, and the control adjusts its fields first.

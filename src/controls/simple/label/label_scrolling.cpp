@@ -133,11 +133,14 @@ void CDefilementLibelle::Dessine(CContexteDessin& contexte, int32_t& nDecalage) 
   // 2. The text area of that background.
   BitBlt(m_surface2.hDC, 0, 0, R0.right, R0.bottom, m_surface1.hDC, R.left, R.top, SRCCOPY);
 
-  // 3. The text's extent, on one line for horizontal scrolling, wrapped for vertical scrolling.
+  // 3. The text's extent in the text area moved to the origin, on one line for horizontal scrolling, wrapped for
+  // vertical scrolling.
   const bool bMultiligne = style.bMultiligne();
   style.SetMultiligne(!m_bHorizontal);
   const wchar_t* pszTexte = m_pclLibelle->pszGetTexteAffiche();
   CContexteDessin texte(m_surface2.hDC, POINT{}, 0);
+  const RECT rAvant = style.rect();
+  style.SetRect(R0);
   RECT M = R0;
   style.CalculeRect(&texte, pszTexte, &M, 0);
   RECT D = R0;
@@ -155,7 +158,9 @@ void CDefilementLibelle::Dessine(CContexteDessin& contexte, int32_t& nDecalage) 
     D.top = M.top;
     D.bottom = M.bottom;
   } else {
-    // 5. Upwards the text leaves at the top and comes back from the bottom edge; downwards the other way.
+    // 5. Upwards the text leaves at the top and comes back from the bottom edge; downwards the other way. A rich
+    // text's rectangle is the whole area: its height is the one its content needs at the area's width.
+    if (style.nGetRTF() != 0) M.bottom = M.top + style.nHauteurRTF(m_surface2.hDC, pszTexte, M.right - M.left);
     const int32_t nHauteurTexte = M.bottom - M.top;
     if (!m_bInverse) {
       if (nDecalage >= nHauteurTexte) nDecalage = -m_nHauteur2;
@@ -169,7 +174,6 @@ void CDefilementLibelle::Dessine(CContexteDessin& contexte, int32_t& nDecalage) 
 
   // 6. The text, greyed with the label.
   const bool bGrise = m_pclLibelle->bEstInactif();
-  const RECT rAvant = style.rect();
   if (m_bHorizontal && wcschr(pszTexte, kEchappement)) {
     style.SetRect(D);
     CDessinTexteBalise balise(&style, pszTexte);

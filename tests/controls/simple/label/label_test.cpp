@@ -303,6 +303,10 @@ TEST_F(WarmUp, PaintsALabelOnce) {
   l.SetGenreEffet(ox::kEffetDefilant);
   Ecrit(l, Property::Animated, 1);
   Repaint();
+  // The first rich text loads the rich-edit library.
+  Ecrit(l, Property::RichText, 1);
+  Ecrit(l, Property::Caption, L"{\\rtf1 warm}");
+  Repaint();
 }
 
 using LabelScreen = LabelOnScreen;
@@ -500,6 +504,32 @@ TEST_F(LabelScreen, ScrollingMovesTheTextLeftAndBringsItBackFromTheRight) {
   SendMessageW(l.hGetHwnd(), WM_TIMER, l.nGetIdMinuterieEffet(), 0);
   Settle();
   EXPECT_GT(Ink(*Shot(), RECT{190, 20, 210, 50}), 0) << "its start shows at the right edge";
+}
+
+// Rich text makes the label's window again; the new window has the label's view, whose offset the effect moves,
+// and a rich text scrolling upwards comes round after the height of its content, not of the whole area.
+TEST_F(LabelScreen, ARichTextScrollsUpwardsAndComesRoundAfterItsOwnHeight) {
+  CChampLibelle& l = Add(RECT{10, 20, 210, 140}, L"plain");
+  Ecrit(l, Property::RichText, 1);
+  Ecrit(l, Property::Caption, L"{\\rtf1 one\\par two}");
+  ASSERT_TRUE(l.bTexteRiche());
+  ASSERT_NE(l.pclGetVueLibelle(), nullptr) << "the window made again for rich text has no view";
+  l.SetGenreEffet(ox::kEffetDefilant);
+  CValeur haut(ox::kVersHaut), lent(60000), pas(4);
+  l.SetParametreEffet(L"Sens", haut);
+  l.SetParametreEffet(L"Duration", lent);  // only the ticks that the test sends
+  l.SetParametreEffet(L"NombrePixel", pas);
+  Ecrit(l, Property::Animated, 1);
+  ASSERT_NE(l.nGetIdMinuterieEffet(), 0u);
+  Repaint();
+  EXPECT_GT(Ink(*Shot(), RECT{10, 20, 210, 140}), 0) << "the rich text shows at offset 0";
+  SendMessageW(l.hGetHwnd(), WM_TIMER, l.nGetIdMinuterieEffet(), 0);
+  EXPECT_EQ(l.pclGetVueLibelle()->nPhase, 4) << "the tick moves the view's offset";
+  // Two lines are far shorter than the 120 pixels of the area: an offset of 80 has taken them out at the top.
+  l.pclGetVueLibelle()->nPhase = 80;
+  Repaint();
+  EXPECT_LT(l.pclGetVueLibelle()->nPhase, -100) << "the offset wraps to minus the area's height";
+  EXPECT_EQ(Ink(*Shot(), RECT{10, 20, 210, 140}), 0) << "just below the area";
 }
 
 }  // namespace
