@@ -70,6 +70,8 @@ struct CParamAncrage;
 struct stEchelle;
 class IReferenceChamp;
 class IReglesMef;
+class CCibleMef;
+class CEffetsMefActifs;
 class ISourceProcedureVM;
 class CCadre;
 
@@ -1495,6 +1497,20 @@ class CChamp : public CObjet, public CFenetreWin {
   // window, else the window's own answer (its edited-display flag, which the host sets). Controls then keep
   // their described layout and read no remembered state.
   virtual bool bFenetreAvecOrigine();
+  // Whether the control's window shows its formatting rules rather than runs them: true without a parent window,
+  // else the window's own flag. While it is true the rules are not evaluated and every picture they name shows.
+  virtual bool bModeAffichageRegles();
+  // Formatting rules, kept by the ordinary control layer (a control without it has none and these do nothing).
+  // `CreeReglesMef` makes the rule set and its record of effects in force when absent. `EvalueReglesMef`
+  // evaluates the rules against a target into a record: reason 0 makes the control's rules live, and another
+  // reason does nothing until they are; nothing happens without rules, without the control's own record or
+  // while the rules are shown. `AppliqueReglesMef` evaluates them on the control itself, after a change that a
+  // condition may observe (value, focus, state). `AfficheImagesMef` removes the decoration picture and, while
+  // the rules are shown, shows every picture they name.
+  void CreeReglesMef();
+  void EvalueReglesMef(CCibleMef* pclCible, CEffetsMefActifs& enregistrement, int32_t nRaison);
+  void AppliqueReglesMef(int32_t nRaison);
+  void AfficheImagesMef();
   // The control that holds this one as a table's cell control or a looper's row control; null for a free
   // control.
   virtual CChamp* pclGetDetenteur();
@@ -1705,10 +1721,11 @@ class CChamp : public CObjet, public CFenetreWin {
   // Paints what the control draws outside its own rectangle (a glow, a shadow) into the device context of its
   // surround window, where the control's top-left corner lies at the origin given.
   virtual void DessineEntourage(HDC /*hdc*/, POINT /*ptOrigine*/) {}
-  // The control's companion object, with a reference: the decoration rules of the controls that have them.
-  virtual IReglesMef* pclGetCompagnon() { return nullptr; }
-  // A new, free-standing decoration-rule list, with its creation reference.
-  static IReglesMef* pclCreeCompagnon();
+  // The control's formatting rules, with a reference: those of the edits, combo boxes and type-70 controls, made
+  // with their record of effects on the first request; null for every other control.
+  virtual IReglesMef* pclGetReglesMef() { return nullptr; }
+  // A new, free-standing rule set, with its creation reference.
+  static IReglesMef* pclCreeReglesMef();
   // The window's usage statistics, with a reference; null when the window keeps none.
   virtual ox::IStatistiquesFenetre* pclGetStatistiques() { return nullptr; }
   // The window switched the remembering of values off for its controls.

@@ -6,6 +6,7 @@
 #include "controls/base/automatic_features.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_formatting.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
@@ -69,7 +70,9 @@ CChampStandard::~CChampStandard() {
   // The application context must not keep a dead control as the caller of its last menu.
   if (gpclContexteApplication && gpclContexteApplication->pclGetChampCourant() == this)
     gpclContexteApplication->SetChampCourant(nullptr);
+  // The rules go first, then the record of their effects, which are let go without being taken back.
   ox::Reference<CListeDecorations>::Adopt(std::exchange(m_pclDecorations, nullptr)).Reset();
+  delete std::exchange(m_pMef, nullptr);
   // The built-in scroll bars go with their control; one that someone else still holds no longer names it.
   for (CChamp** ppclBarre : {&m_pclBarreVerticale, &m_pclBarreHorizontale}) {
     if (CChamp* pclBarre = std::exchange(*ppclBarre, nullptr)) {
@@ -130,6 +133,8 @@ CListeDecorations* CChampStandard::pclCreeDecorations() {
     m_pclDecorations = new CReglesMef();
     m_bDecorationsEnAttente = false;
   }
+  ox::ControlFormatting& mef = Mef();
+  if (!mef.pEffets) mef.pEffets = new CEffetsMefActifs();
   return m_pclDecorations;
 }
 
@@ -146,9 +151,9 @@ void CChampStandard::InvalideAvecDecorations() {
   RedessineDecorations(false);
 }
 
-IReglesMef* CChamp::pclCreeCompagnon() { return new CReglesMef(); }
+IReglesMef* CChamp::pclCreeReglesMef() { return new CReglesMef(); }
 
-IReglesMef* CChampStandard::pclGetCompagnon() {
+IReglesMef* CChampStandard::pclGetReglesMef() {
   const int32_t nType = nGetTypeChamp();
   if (nType != kTypeSaisie && nType != kTypeCombo && nType != kType70) return nullptr;
   CListeDecorations* pclDecorations = pclCreeDecorations();

@@ -21,10 +21,13 @@
 class CReglesMef;
 class IReglesMef;
 using CListeDecorations = CReglesMef;  // the decorations of a control are those of its formatting rules
+class CCibleMefChamp;
+class CEffetsMefActifs;
 class IDataObject;
 class IDropTarget;
 
 namespace ox {
+struct ControlFormatting;
 // The six drag-and-drop events of a control, by slot, and the event numbers they raise.
 enum DragDropEvent : int32_t {
   kDragOver = 0,   // event 104
@@ -131,8 +134,14 @@ class CChampStandard : public CChamp {
   bool bGetEnglobant(CChamp*& pclEnglobant);
   bool bGetEnglobantModele(CChamp*& pclEnglobant, int32_t nMode);
 
-  // Decorations: the list and its pending-redraw flag are made on first use.
+  // Decorations: the list, its record of effects in force and its pending-redraw flag are made on first use.
   CListeDecorations* pclCreeDecorations();
+  // The record of the effects in force of the formatting rules, made with them; null before.
+  CEffetsMefActifs* pclGetEffetsMef() const;
+  // The control as its own formatting rules see it.
+  CCibleMefChamp& CibleMef();
+  // The preparation of the display at the window's opening makes the formatting rules live.
+  void PrepareAffichage() override;
   CListeDecorations* pclGetDecorations() const { return m_pclDecorations; }
   // With false, marks a redraw pending and redraws; with true, redraws only when one is pending.
   void RedessineDecorations(bool bSeulementEnAttente);
@@ -180,8 +189,8 @@ class CChampStandard : public CChamp {
   bool bAccepteGlisser() const { return m_nModeSource != 0; }
   bool bAccepteDepot() const { return m_nModeCible != 0; }
 
-  // Companion of edits, combo boxes and type-70 controls: the decoration list, with a reference.
-  IReglesMef* pclGetCompagnon() override;
+  // The formatting rules of edits, combo boxes and type-70 controls, with a reference.
+  IReglesMef* pclGetReglesMef() override;
 
   // Scroll-bar sub-controls: kind 0 horizontal, 1 vertical; null when the control has none.
   CChamp* pclGetBarreDefilement(int32_t nGenre) override;
@@ -222,6 +231,8 @@ class CChampStandard : public CChamp {
   ox::DescriptionFields m_description;
   CListeDecorations* m_pclDecorations = nullptr;  // made on first use, one reference
   bool m_bDecorationsEnAttente = false;
+  ox::ControlFormatting& Mef();
+  ox::ControlFormatting* m_pMef = nullptr;  // owned, made on first use
   ox::Reference<CObjet> m_apclEvenementsGlisser[ox::kDragDropEventCount];
   // Scroll-bar sub-controls, one reference each.
   CChamp* m_pclBarreVerticale = nullptr;

@@ -1027,6 +1027,9 @@ class CFenetre : public CChamp,
   // The edited-display flag: the window is shown for the editing of its layout, not run.
   bool bFenetreAvecOrigine() override { return m_bAffichageEdition; }
   void SetAffichageEdition(bool bEdition) { m_bAffichageEdition = bEdition; }
+  // The rules-display flag: the window's controls show their formatting rules' pictures instead of running them.
+  bool bModeAffichageRegles() override { return m_bAffichageRegles; }
+  void SetModeAffichageRegles(bool bAffichage) { m_bAffichageRegles = bAffichage; }
   bool bMenuNonNatif();
   bool bPeintBarreMenu();
   bool bPeutAjusterAuContenu();
@@ -1755,6 +1758,7 @@ class CFenetre : public CChamp,
   int32_t m_nGenreTexteFond = 0;
   bool m_bModeInerte = false;
   bool m_bAffichageEdition = false;
+  bool m_bAffichageRegles = false;
   ox::WindowPainting& m_peinture;
   ox::WindowFrame& m_cadre;
   ox::WindowMenus& m_menus;

@@ -267,17 +267,17 @@ TEST_F(DragDrop, TheDropTargetModeRegistersTheWindow) {
 }
 
 TEST_F(DragDrop, EditsKeepTheirDecorationListAsTheirCompanion) {
-  IReglesMef* compagnon = champ->pclGetCompagnon();  // type 2, an edit
+  IReglesMef* compagnon = champ->pclGetReglesMef();  // type 2, an edit
   ASSERT_NE(compagnon, nullptr);
   EXPECT_EQ(compagnon, static_cast<IReglesMef*>(champ->pclGetDecorations()));
-  IReglesMef* encore = champ->pclGetCompagnon();
+  IReglesMef* encore = champ->pclGetReglesMef();
   EXPECT_EQ(encore, compagnon);
   encore->nLibereReference();
   compagnon->nLibereReference();
   auto* bouton = new ChampStandardTest(4);
-  EXPECT_EQ(bouton->pclGetCompagnon(), nullptr);
+  EXPECT_EQ(bouton->pclGetReglesMef(), nullptr);
   bouton->nLibereReference();
-  IReglesMef* libre = CChamp::pclCreeCompagnon();
+  IReglesMef* libre = CChamp::pclCreeReglesMef();
   EXPECT_EQ(libre->nGetNbRegles(), 0);
   libre->nLibereReference();
 }

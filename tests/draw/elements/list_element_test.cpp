@@ -300,6 +300,17 @@ TEST(EditElement, SecondStyleImageNameAndSize) {
   EXPECT_EQ(edit.nTailleMemoire(0), CElementStyle(nullptr).nTailleMemoire(0) + 3 + 1876);
 }
 
+TEST(EditElement, DefaultPictureIsTheLibrarysSixteenPixelBitmap) {
+  const CElementStyleSaisie edit(nullptr);
+  const HBITMAP bitmap = LoadBitmapW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(edit.cadreImage.nIdImageDefaut));
+  ASSERT_NE(bitmap, nullptr);
+  BITMAP info{};
+  GetObjectW(bitmap, sizeof info, &info);
+  EXPECT_EQ(info.bmWidth, 16);
+  EXPECT_EQ(info.bmHeight, 16);
+  DeleteObject(bitmap);
+}
+
 TEST(ComboElement, OlderRecordsTheDropDownListAndOptions) {
   // An edit element's record alone: the combo's parts keep their defaults and the next record follows.
   CElementStyleSaisie edit(nullptr);

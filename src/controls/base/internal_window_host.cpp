@@ -1,0 +1,97 @@
+#include "controls/base/internal_window_host.h"
+
+#include <utility>
+
+#include "bridge/context/application_context.h"
+#include "bridge/lifecycle/process_lifecycle.h"
+#include "controls/base/control.h"
+#include "controls/base/control_container.h"
+
+namespace {
+// The cursor that the last host made current, one for the whole library, and whether the library loaded it.
+HCURSOR ghCurseurHote = nullptr;
+bool gbCurseurBibliotheque = false;
+}  // namespace
+
+CHoteFenInterne::CHoteFenInterne(const wchar_t* pszNomFenetre) { m_sNomFenetre.Affecte(pszNomFenetre); }
+
+CHoteFenInterne::~CHoteFenInterne() { Detruit(); }
+
+void CHoteFenInterne::AjouteReference() { InterlockedIncrement(reinterpret_cast<volatile LONG*>(&m_nReferences)); }
+
+int32_t CHoteFenInterne::nLibereReference() {
+  const int32_t nReste = InterlockedDecrement(reinterpret_cast<volatile LONG*>(&m_nReferences));
+  if (nReste == 0) delete this;
+  return nReste;
+}
+
+CChaine CHoteFenInterne::sNomControle() const {
+  CChaine sNom;
+  sNom.Formate(L"%s%p", pszPrefixeNom(), static_cast<const void*>(this));
+  return sNom;
+}
+
+bool CHoteFenInterne::bCree(CChamp* pclHote, const ox::InternalWindowPlacement& placement) {
+  m_pclHote = pclHote;
+  if (!pclHote || !pclHote->pclGetFenetreMere()) return false;
+  if (m_pclControle) return true;
+  if (!gpclContexteApplication || !gpclContexteApplication->bChargeRessourceBibliotheque()) return false;
+  (void)placement;
+  // TODO(containers): the internal-window control is made from the library's heap and prepared; unless
+  // `bPeutCreer` refuses it, it is named `sNomControle()` (flags 0x10000, frame kind 1), takes the placement's
+  // colour (the host's for `kCouleurPlacementNonDefinie`), the host's window and parent, and its names are indexed
+  // in the host's container (else the window's) unless the window is edited; then, in its own runtime context, it
+  // is placed at 96 DPI, its native window made with the placement's visibility, the named window loaded into it
+  // (errors kept to itself) and shown. Until then no host has an internal window.
+  return false;
+}
+
+void CHoteFenInterne::Affiche(const ox::InternalWindowPlacement& placement) {
+  if (!m_pclControle || !m_pclHote) return;
+  m_pclControle->SetVisible(placement.bVisible, nullptr, nullptr);
+  // TODO(containers): the host's content moves down by the placement's height when shown, up when hidden.
+  m_pclHote->InvalideRect(nullptr, true);
+}
+
+void CHoteFenInterne::Detruit() {
+  CChamp* pclControle = std::exchange(m_pclControle, nullptr);
+  if (!pclControle) return;
+  if (CConteneurChamps* pclConteneur = std::exchange(m_pclConteneur, nullptr))
+    pclConteneur->DesindexeChamp(pclControle);
+  if (pclControle->hGetHwnd()) pclControle->DetruitFenetre();
+  pclControle->nLibereReference();
+}
+
+int32_t CHoteFenInterne::nGetDpi() const { return m_pclHote ? m_pclHote->nGetDpi(1) : USER_DEFAULT_SCREEN_DPI; }
+
+int32_t CHoteFenInterne::nDpiDepuis96(int32_t nLongueur) const {
+  return m_pclHote ? MulDiv(nLongueur, nGetDpi(), USER_DEFAULT_SCREEN_DPI) : nLongueur;
+}
+
+float CHoteFenInterne::rDpiDepuis96(float rLongueur) const {
+  return rLongueur * static_cast<float>(nDpiDepuis96(100)) / 100.0f;
+}
+
+int32_t CHoteFenInterne::nDpiVers96(int32_t nLongueur) const {
+  const int32_t nEchelle = nDpiDepuis96(USER_DEFAULT_SCREEN_DPI);
+  return nEchelle ? MulDiv(nLongueur, USER_DEFAULT_SCREEN_DPI, nEchelle) : nLongueur;
+}
+
+void CHoteFenInterne::SetCurseur(int32_t nIdentifiant) {
+  if (!m_pclControle) return;
+  if (gbCurseurBibliotheque && ghCurseurHote) DestroyCursor(ghCurseurHote);
+  gbCurseurBibliotheque = nIdentifiant != 0 && nIdentifiant < ox::kPremierCurseurSysteme;
+  ghCurseurHote = gbCurseurBibliotheque ? LoadCursorW(ghModuleBibliotheque, MAKEINTRESOURCEW(nIdentifiant))
+                                        : LoadCursorW(nullptr, MAKEINTRESOURCEW(nIdentifiant));
+  SetCursor(ghCurseurHote);
+}
+
+void CHoteFenInterne::PointDansHote(POINT& sortie, ox::PlacementLink* pclChaine, POINT point) const {
+  sortie = point;
+  for (ox::PlacementLink* pclLien = pclChaine; pclLien; pclLien = pclLien->pclSuivant()) {
+    const POINT position = pclLien->Position();
+    sortie.x += position.x;
+    sortie.y += position.y;
+  }
+  if (m_pclHote) m_pclHote->AjouteOrigineClient(sortie);
+}

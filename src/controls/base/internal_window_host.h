@@ -1,0 +1,92 @@
+// The base of what shows a window of the runtime's compiled library inside a control (a formatting toolbar, a
+// ribbon pane): it makes the internal-window control for its host, names, places, shows and destroys it, converts
+// lengths between 96 DPI and the host's, and sets the mouse cursor while the internal window is used.
+#ifndef CONTROLS_BASE_INTERNAL_WINDOW_HOST_H_
+#define CONTROLS_BASE_INTERNAL_WINDOW_HOST_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "core/strings/wide_string.h"
+
+class CChamp;
+class CConteneurChamps;
+
+namespace ox {
+// The host's colour stands for a placement colour that is not set.
+inline constexpr uint32_t kCouleurPlacementNonDefinie = 0xFF000001;
+// The cursor identifiers below this one come from the library's own resources, the others from the system.
+inline constexpr int32_t kPremierCurseurSysteme = 0x7F00;
+
+// Where and how the internal window shows in its host, at 96 DPI.
+struct InternalWindowPlacement {
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t nLargeur = 0;
+  int32_t nHauteur = 0;
+  bool bVisible = true;
+  uint32_t nCouleur = kCouleurPlacementNonDefinie;
+};
+
+// One link of a chain of placements whose positions add up to a point in the host.
+class PlacementLink {
+ public:
+  virtual POINT Position() = 0;
+  virtual PlacementLink* pclSuivant() = 0;
+
+ protected:
+  ~PlacementLink() = default;
+};
+}  // namespace ox
+
+class CHoteFenInterne {
+ public:
+  explicit CHoteFenInterne(const wchar_t* pszNomFenetre);
+  CHoteFenInterne(const CHoteFenInterne&) = delete;
+  CHoteFenInterne& operator=(const CHoteFenInterne&) = delete;
+
+  void AjouteReference();
+  // Destroys the host at 0.
+  int32_t nLibereReference();
+
+  // Makes the internal-window control and loads the named window into it; true when it exists afterwards. False
+  // without a window holding the host, when the compiled library does not load or when the derived class refuses.
+  bool bCree(CChamp* pclHote, const ox::InternalWindowPlacement& placement);
+  // Shows or hides the internal window and moves the host's content by its height.
+  void Affiche(const ox::InternalWindowPlacement& placement);
+  // Takes the internal-window control out of its container's index and its window, and lets it go.
+  void Detruit();
+
+  // Lengths between 96 DPI and the host's DPI (96 without a host).
+  int32_t nGetDpi() const;
+  int32_t nDpiDepuis96(int32_t nLongueur) const;
+  float rDpiDepuis96(float rLongueur) const;
+  int32_t nDpiVers96(int32_t nLongueur) const;
+  // Makes a cursor current while the internal window exists: a library cursor for an identifier below 0x7F00
+  // other than 0 (destroyed on the next change), else a system one. The current cursor is one for all hosts.
+  void SetCurseur(int32_t nIdentifiant);
+  // The point plus the positions of the chain of placements, in the host's client coordinates.
+  void PointDansHote(POINT& sortie, ox::PlacementLink* pclChaine, POINT point) const;
+
+  // The name of the internal-window control: the derived class's prefix and this host's address.
+  CChaine sNomControle() const;
+  CChamp* pclGetControle() const { return m_pclControle; }
+  CChamp* pclGetHote() const { return m_pclHote; }
+  const CChaine& sNomFenetre() const { return m_sNomFenetre; }
+
+ protected:
+  virtual ~CHoteFenInterne();
+  // Whether the host lets the new internal-window control be made.
+  virtual bool bPeutCreer(CChamp* /*pclControle*/) { return true; }
+  virtual const wchar_t* pszPrefixeNom() const = 0;
+
+ private:
+  int32_t m_nReferences = 1;
+  CChamp* m_pclHote = nullptr;                 // not owned
+  CChamp* m_pclControle = nullptr;             // one reference, null until made
+  CConteneurChamps* m_pclConteneur = nullptr;  // where the control's names are indexed, null for none
+  CChaine m_sNomFenetre;
+};
+
+#endif  // CONTROLS_BASE_INTERNAL_WINDOW_HOST_H_
