@@ -92,7 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
                     PictureCase{L"$$999", L"12", L"$12", nullptr}, PictureCase{L"999 %", L"0.25", L"25 %", L"25"},
                     PictureCase{L"999 %%", L"25", L"25 %", nullptr},
                     PictureCase{L"[Rouge]999", L"5", L"[Rouge]5", nullptr}, PictureCase{L"99", L"123", L"++", nullptr},
-                    PictureCase{L"99999", L"123456", L"+++++", nullptr}));
+                    PictureCase{L"99999", L"123456", L"+++++", nullptr},
+                    // An empty section shows the number as it is; a "." before digit positions groups them.
+                    PictureCase{L"999;;0", L"-5", L"-5", nullptr},
+                    PictureCase{L"999.999,99", L"1234.5", L"1 234,50", L"1234,50"},
+                    PictureCase{L"9,99", L"0", L"0,00", nullptr}));
 
 TEST(NumericMaskTest, SectionsGiveTheirColour) {
   CMasqueNumerique mask(L"999;[Rouge](999);0");

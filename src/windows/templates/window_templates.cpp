@@ -361,8 +361,8 @@ bool CFenetre::AppliqueGabarit(const wchar_t* pszGabarit, int32_t nDrapeaux, con
   }
   // The size grip, and how the background picture is displayed.
   Menus().bPoigneeTaille = modele.Menus().bPoigneeTaille;
-  CParamImage* pclParamImage = pclGetParamImageFond();
-  CParamImage* pclParamImageModele = modele.pclGetParamImageFond();
+  CParamImage* pclParamImage = pclGetHoteImageCadre();
+  CParamImage* pclParamImageModele = modele.pclGetHoteImageCadre();
   if (pclParamImage && pclParamImageModele) pclParamImage->Copie(*pclParamImageModele);
 
   // A window that draws its own frame gives it up when the template's windows do not draw theirs.

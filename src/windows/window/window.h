@@ -948,7 +948,7 @@ class CFenetre : public CChamp,
   bool bChangeImageFond(const wchar_t*, int32_t);
   // The display settings of the background picture, in the window's style element: an MDI parent's, which its MDI
   // client draws with, or an ordinary window's. Null without the window's style element.
-  CParamImage* pclGetParamImageFond();
+  CParamImage* pclGetHoteImageCadre();
   // (data) only for data of more than 520 bytes: release the source, make a source from the bytes, attach it when
   // shown, rebuild the region with recomputation; true when a source was made.
   bool bChargeImageCadreMemoire(const void* pDonnees, uint32_t nTaille);

@@ -194,7 +194,7 @@ void CFenetre::ChangeActivation(int32_t bActive) {
       EnumChildWindows(hWnd, RedessineEnfant, reinterpret_cast<LPARAM>(&client));
     }
   }
-  // TODO(draw): the rich-text format bar of the window, when it shows, is refreshed and repainted.
+  // TODO(edit): the rich-text format bar of the window, when it shows, is refreshed and repainted.
   // 9.
   if (bEffet) LanceEffetGrisage();
 }

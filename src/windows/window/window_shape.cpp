@@ -466,7 +466,7 @@ void CFenetre::SetImageCadreActive(bool bActive) {
   ChargeImageCadre(1);
 }
 
-CParamImage* CFenetre::pclGetParamImageFond() {
+CParamImage* CFenetre::pclGetHoteImageCadre() {
   auto* pclStyle = dynamic_cast<CElementStyleFondFenetre*>(pclGetStyle());
   if (!pclStyle) return nullptr;
   return Mdi().bParentMdi() ? &pclStyle->image2 : &pclStyle->image1;
@@ -474,7 +474,7 @@ CParamImage* CFenetre::pclGetParamImageFond() {
 
 bool CFenetre::bChangeImageFond(const wchar_t* pszNom, int32_t nMode) {
   // The display mode goes first: the MDI client takes the parent's settings when it loads the picture.
-  if (CParamImage* pclParam = pclGetParamImageFond()) pclParam->SetModeAffichage(nMode);
+  if (CParamImage* pclParam = pclGetHoteImageCadre()) pclParam->SetModeAffichage(nMode);
   if (Mdi().bParentMdi()) {
     Mdi().sImageMDI.Affecte(pszNom ? pszNom : L"");
     // The MDI client shows the picture as its background.

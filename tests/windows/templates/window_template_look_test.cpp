@@ -90,8 +90,8 @@ TEST_F(WindowTemplateLook, AFullApplicationGivesTheSizingMarginsAndThePicturesDi
   const RECT marges{7, 60, 6, 30};
   Gabarit([&](CFenetre& g) {
     g.Cadre().rcMargesCadre = marges;
-    g.pclGetParamImageFond()->SetModeAffichage(3);
-    g.pclGetParamImageFond()->SetGenre(5);
+    g.pclGetHoteImageCadre()->SetModeAffichage(3);
+    g.pclGetHoteImageCadre()->SetGenre(5);
   });
   CFenetre* parBarre = SansBordure();
   CFenetre* encadree = Fenetre(200, 100);
@@ -104,8 +104,8 @@ TEST_F(WindowTemplateLook, AFullApplicationGivesTheSizingMarginsAndThePicturesDi
   EXPECT_TRUE(Egal(encadree->Cadre().rcMargesCadre, RECT{})) << "a window with a system frame keeps its own";
   EXPECT_TRUE(Egal(legere->Cadre().rcMargesCadre, RECT{})) << "the light application leaves the frame";
   for (CFenetre* fenetre : {parBarre, encadree, legere}) {
-    EXPECT_EQ(fenetre->pclGetParamImageFond()->nGetModeAffichage(), 3);
-    EXPECT_EQ(fenetre->pclGetParamImageFond()->nGetGenre(), 5);
+    EXPECT_EQ(fenetre->pclGetHoteImageCadre()->nGetModeAffichage(), 3);
+    EXPECT_EQ(fenetre->pclGetHoteImageCadre()->nGetGenre(), 5);
   }
 }
 
@@ -113,7 +113,7 @@ TEST_F(WindowTemplateLook, ACutOutTemplateShapesTheWindowsThatMayTakeItAndStretc
   Gabarit([](CFenetre& g) {
     g.Cadre().bFormePersonnalisee = 1;
     g.Cadre().sImageCadre.Affecte(L"template-picture.bmp");
-    g.pclGetParamImageFond()->SetModeAffichage(1);
+    g.pclGetHoteImageCadre()->SetModeAffichage(1);
   });
   struct Cas {
     int32_t nCadre;
@@ -133,7 +133,7 @@ TEST_F(WindowTemplateLook, ACutOutTemplateShapesTheWindowsThatMayTakeItAndStretc
     EXPECT_STREQ(fenetre->Cadre().sImageCadre.pszOuVide(), c.image) << c.nCadre << c.bDecoupee;
     EXPECT_EQ(fenetre->Cadre().bImageCadre, 0) << "the template's frame applies even where its picture does not";
     EXPECT_EQ(fenetre->Cadre().bFormePersonnalisee, c.bDecoupeeApres) << c.nCadre << c.bDecoupee;
-    EXPECT_EQ(fenetre->pclGetParamImageFond()->nGetModeAffichage(), 2) << "a picture shown at its size is fitted";
+    EXPECT_EQ(fenetre->pclGetHoteImageCadre()->nGetModeAffichage(), 2) << "a picture shown at its size is fitted";
   }
 }
 
