@@ -18,6 +18,7 @@
 #include "core/geometry/rectangle.h"
 
 class CChampJauge;
+class CInterfaceVueSaisie;
 class CTableImagesFenetre;
 class CConteneurChamps;
 class IInterfaceProgression;
@@ -412,9 +413,12 @@ class CChamp : public CObjet, public CFenetreWin {
   // After an application procedure ran for a message.
   void ApresInterception(UINT nMessage, WPARAM wParam, LPARAM lParam, bool bTraite);
   void MemorisePointDepot(HDROP hDepot);
-  // The controller's input filter: false stops a mouse or cursor message. The application's procedures have run
-  // in the filter already; classes that redirect input to sub-controls answer here.
-  virtual bool bFiltreEntree(UINT nMessage, ox::InputEvent& evenement);
+  // The controller's first look at a mouse or cursor message: false when it is consumed before the controller
+  // acts on it, as a left button press is while the window's end-user modification runs. The application's
+  // procedures have run already; classes that redirect input to sub-controls answer here.
+  virtual bool bPreTraiteSouris(UINT nMessage, ox::InputEvent& evenement);
+  // Whether the end-user modification of the layout runs in this window; a window answers its own state.
+  virtual bool bModeModificationActif() { return false; }
   // Table edits: whether a click on this control keeps a table's in-place edit going.
   virtual bool bGardeSaisieTable() { return false; }
   virtual bool bBloqueFinSaisieTable() { return false; }
@@ -814,6 +818,10 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bDefilementParRedessin() { return false; }
   // Has the system compute the native window's frame again (after a scroll bar of its own showed or hid).
   void RafraichitCadre();
+  // Brings the native window's place, size and frame up to date with the control. A call from another thread is
+  // run on the window's thread; a control whose native window is still to be made is only marked, and placed
+  // once the window exists; a call made while the update runs is ignored.
+  void ActualisePlacement();
   // (popup window, its popup options, anchor rectangle in/out) a control against which a popup window is placed may
   // move the screen rectangle that the popup is glued to; an ordinary control keeps its window rectangle.
   virtual void AjusteRectAncre(CFenetre* /*pclPopup*/, uint32_t /*nOptionsPopup*/, RECT& /*rect*/) {}
@@ -826,7 +834,7 @@ class CChamp : public CObjet, public CFenetreWin {
 
   // State and visibility. The display state is 0 to 4 (`ox::DisplayStateValue`).
   virtual void SetEtat(int32_t nEtat);
-  void SetEtatBase(int32_t nEtat);
+  void AppliqueEtatBase(int32_t nEtat);
   // The focus leaves a control that hides or greys, unless the window's focus lock holds it.
   void DeplaceFocusAilleurs();
   // The restriction level only rises; the effective state is capped by it.
@@ -1471,9 +1479,9 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bImagesALEchelle();
   // DPI change: each field is rescaled from the value remembered for it, so that changes never pile up
   // rounding.
-  void AdapteValeurDpi(int32_t& nChamp, const stEchelle& changement);
+  void SetZoneCle(int32_t& nChamp, const stEchelle& changement);
   void AdaptePaireDpi(int32_t* pnChamps, const stEchelle& changement);
-  void AdapteRectDpi(int32_t* pnChamps, const stEchelle& changement);
+  void SetZoneCleEtendue(int32_t* pnChamps, const stEchelle& changement);
   void AdapteGeometrieDpi(const stEchelle& changement);
   // Whether the table of remembered lengths exists: a DPI change takes new remembered values only without one.
   bool bATableEchelle() const;
@@ -1514,6 +1522,15 @@ class CChamp : public CObjet, public CFenetreWin {
   // The control that holds this one as a table's cell control or a looper's row control; null for a free
   // control.
   virtual CChamp* pclGetDetenteur();
+  // Tests the control's mode for what it remembers: 0 when its window is shown for editing (or it has none), 4
+  // when it is linked to a source control, else 1; controls still to come set modes 2 and 8. k = 0 asks for modes
+  // 4 and 8 (nothing of the control's layout is remembered), 1 for mode 4, 2 for mode 8; any other k is false.
+  bool bTesteMode(int32_t k);
+  // The runtime interface that keeps what the control remembers: its own settings context when it has one, else
+  // its window's; null when nothing of the control is to be remembered.
+  void* nGetContexteSauvegarde();
+  // The edit-view interface of the control's view: null without a view and for ordinary views.
+  CInterfaceVueSaisie* pclGetFenetreVue();
   // Context services. The execution context is the runtime interface of the window (`ox::ContexteExecution`).
   void* pclGetContexteOuDefaut();
   void* pclGetModuleImage();

@@ -85,6 +85,8 @@ struct DisplayState {
   bool bGardeFocusCache = false;     // keeps the focus while hidden or in another state
   bool bCreeEnExecution = false;     // made at run time rather than read from the window's description
   bool bEnregistreActivite = false;  // registered by the host's activity module, which the control's look shows
+  bool bPlacementDiffere = false;    // a placement update waits for the native window (`ActualisePlacement`)
+  bool bPlacementEnCours = false;    // a placement update runs
 };
 
 // A pending repaint of the whole control.

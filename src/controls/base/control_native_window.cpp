@@ -6,6 +6,7 @@
 
 #include <ox220obj/image_module.h>
 #include <ox220obj/painter_image.h>
+#include <ox220obj/private_messages.h>
 
 #include "bridge/context/application_context.h"
 #include "bridge/lifecycle/process_lifecycle.h"
@@ -22,6 +23,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/root_services.h"
 #include "controls/base/standard_control.h"
+#include "controls/base/standard_controller.h"
 #include "controls/base/window_display_services.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -201,7 +203,44 @@ bool CChamp::CreeFenetreSysteme(bool bVisible, HWND hParent, HWND hInsereApres) 
     EnregistreBulle();
   }
   ox::g_nCreationFenetreEnCours = nCreation;
+  if (bAFenetreSysteme() && m_etat.bPlacementDiffere) ActualisePlacement();
   return bAFenetreSysteme();
+}
+
+namespace {
+LRESULT ActualisePlacementSurThread(CChamp& champ, LPARAM) {
+  champ.ActualisePlacement();
+  return 0;
+}
+}  // namespace
+
+void CChamp::ActualisePlacement() {
+  const HWND hWnd = hGetHwnd();
+  if (hWnd && GetWindowThreadProcessId(hWnd, nullptr) != GetCurrentThreadId()) {
+    static const bool bEnregistree = (ox::EnregistreFonctionThread(&ActualisePlacementSurThread), true);
+    (void)bEnregistree;
+    // The function takes no argument, but the message carries a real address.
+    int32_t nSansArgument = 0;
+    SendMessageW(hWnd, ox::kMessageCallOnThread, reinterpret_cast<WPARAM>(&ActualisePlacementSurThread),
+                 reinterpret_cast<LPARAM>(&nSansArgument));
+    return;
+  }
+  if (m_etat.bPlacementEnCours) return;
+  if (!hWnd) {
+    m_etat.bPlacementDiffere = true;
+    return;
+  }
+  m_etat.bPlacementDiffere = false;
+  m_etat.bPlacementEnCours = true;
+  const ox::ControlGeometry& g = m_geometrie;
+  if (g.nX != ox::kPositionNotPlaced || g.nY != ox::kPositionNotPlaced) {
+    // The frame is computed again as well: what the control draws around its client area may have changed.
+    m_geometrie.nDrapeauxPlacement |= ox::kMovingItself;
+    SetWindowPos(hWnd, nullptr, g.nX, g.nY, g.nLargeur, g.nHauteur,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
+    m_geometrie.nDrapeauxPlacement &= ~ox::kMovingItself;
+  }
+  m_etat.bPlacementEnCours = false;
 }
 
 void CChamp::RecreeFenetre(HWND hParent) {
@@ -235,7 +274,7 @@ void CChamp::EleveRestriction(int32_t nNiveau) {
   if (nNiveau >= m_etat.nNiveauRestriction) m_etat.nNiveauRestriction = nNiveau;
 }
 
-void CChamp::SetEtatBase(int32_t nEtat) {
+void CChamp::AppliqueEtatBase(int32_t nEtat) {
   int32_t nAncien = m_etat.nEtat;
   const int32_t nNouveau = nEtatSelonRestriction(nEtat);
   m_etat.nEtat = nNouveau;
@@ -265,7 +304,7 @@ void CChamp::SetEtatBase(int32_t nEtat) {
 void CChamp::SetEtat(int32_t nEtat) {
   const int32_t nAncien = m_etat.nEtat;
   const ox::KeepAlive alive(*this);
-  SetEtatBase(nEtat);
+  AppliqueEtatBase(nEtat);
   if (bAbandonne()) return;
   const bool bRedessinBloqueLocal = (m_etat.nDrapeauxAffichage & ox::kDisplayRedrawBlocked) != 0;
   CChamp* pclFenetre = pclGetChampFenetreMere();

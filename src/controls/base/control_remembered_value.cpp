@@ -192,7 +192,7 @@ void CChamp::GetValeurChamp(CValeur& valeur) { GetProprieteParId(Property::Value
 void CChamp::SetValeurChamp(CValeur& valeur) { SetProprieteParId(Property::Value, valeur); }
 
 void CChamp::SauveValeur() {
-  if (nGetModeMemorisation() == ox::kRememberNever || !pclGetChampFenetreMere() || !pclGetContexteExecution()) return;
+  if (nGetModeMemorisation() == ox::kRememberNever || !pclGetChampFenetreMere() || !nGetContexteSauvegarde()) return;
   CChaine sCle;
   sGetCleSauvegarde(sCle);
   EcritIdentification();
@@ -204,7 +204,7 @@ void CChamp::SauveValeur() {
 }
 
 bool CChamp::bRestaureValeur() {
-  if (nGetModeMemorisation() == ox::kRememberNever || !pclGetChampFenetreMere() || !pclGetContexteExecution())
+  if (nGetModeMemorisation() == ox::kRememberNever || !pclGetChampFenetreMere() || !nGetContexteSauvegarde())
     return false;
   CChaine sCle;
   sGetCleSauvegarde(sCle);
@@ -305,7 +305,7 @@ bool CChamp::bMemoriserValeurDisponible() {
 
 void CChamp::SauveParametreTexte(const wchar_t* pszCle, const wchar_t* pszNom, const wchar_t* pszTexte) {
   if (!gpclContexteApplication) return;
-  void* pclContexte = pclGetContexteExecution();
+  void* pclContexte = nGetContexteSauvegarde();
   if (!pclContexte) pclContexte = gpclContexteApplication->pclGetObjetHoteDefaut();
   const wchar_t* pszValeur = pszTexte ? pszTexte : L"";
   // A context that runs with 8-bit strings stores the text in the control's ANSI code page.
@@ -321,7 +321,7 @@ void CChamp::SauveParametreTexte(const wchar_t* pszCle, const wchar_t* pszNom, c
 int32_t CChamp::nChargeParametreTexte(const wchar_t* pszCle, const wchar_t* pszNom, CChaine& sTexte) {
   if (!gpclContexteApplication) return 0;
   CChaine sLu;
-  void* pclContexte = pclGetContexteExecution();
+  void* pclContexte = nGetContexteSauvegarde();
   const bool bLu = bFenetreActive(this)
                        ? gpclContexteApplication->bLitParametreAnsi(pclContexte, nGetPageCode(), pszCle, pszNom, sLu)
                        : gpclContexteApplication->bLitParametre(pclContexte, pszCle, pszNom, sLu);
@@ -332,20 +332,20 @@ int32_t CChamp::nChargeParametreTexte(const wchar_t* pszCle, const wchar_t* pszN
 
 void CChamp::SauveParametreEntier(const wchar_t* pszCle, const wchar_t* pszNom, int32_t nValeur) {
   if (!gpclContexteApplication) return;
-  gpclContexteApplication->EcritParametreEntier(pclGetContexteExecution(), pszCle, pszNom, nValeur);
+  gpclContexteApplication->EcritParametreEntier(nGetContexteSauvegarde(), pszCle, pszNom, nValeur);
 }
 
 int32_t CChamp::nChargeParametreEntier(const wchar_t* pszCle, const wchar_t* pszNom, int32_t nDefaut) {
   if (!gpclContexteApplication) return 0;
-  return gpclContexteApplication->nLitParametreEntier(pclGetContexteExecution(), pszCle, pszNom, nDefaut);
+  return gpclContexteApplication->nLitParametreEntier(nGetContexteSauvegarde(), pszCle, pszNom, nDefaut);
 }
 
 void CChamp::SauveModifUser(const wchar_t* pszCle, const CTampon& tampon) {
   if (!gpclContexteApplication) return;
-  gpclContexteApplication->EcritModifUtilisateur(pclGetContexteExecution(), pszCle, nullptr, tampon);
+  gpclContexteApplication->EcritModifUtilisateur(nGetContexteSauvegarde(), pszCle, nullptr, tampon);
 }
 
 int32_t CChamp::nChargeModifUser(const wchar_t* pszCle, CTampon& tampon) {
   if (!gpclContexteApplication) return 0;
-  return gpclContexteApplication->bLitModifUtilisateur(pclGetContexteExecution(), pszCle, nullptr, tampon) ? 1 : 0;
+  return gpclContexteApplication->bLitModifUtilisateur(nGetContexteSauvegarde(), pszCle, nullptr, tampon) ? 1 : 0;
 }

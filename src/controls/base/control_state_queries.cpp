@@ -11,6 +11,7 @@
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_stacking.h"
 #include "controls/base/control_type.h"
+#include "controls/base/control_view.h"
 #include "controls/base/root_accessors.h"
 #include "controls/base/standard_control.h"
 
@@ -361,4 +362,29 @@ void CChamp::PointEcranVersClient(LPARAM nPoint, POINT& sortie) {
   sortie = POINT{static_cast<int16_t>(LOWORD(nPoint)), static_cast<int16_t>(HIWORD(nPoint))};
   if (HWND hWnd = hGetHwnd()) ScreenToClient(hWnd, &sortie);
   AjouteDecalageCadrePoint(sortie);
+}
+
+bool CChamp::bTesteMode(int32_t k) {
+  // TODO(clone): a control linked to the control it was copied from is in mode 4.
+  const int32_t nMode = bFenetreAvecOrigine() ? 0 : 1;
+  switch (k) {
+    case 0:
+      return nMode == 4 || nMode == 8;
+    case 1:
+      return nMode == 4;
+    case 2:
+      return nMode == 8;
+    default:
+      return false;
+  }
+}
+
+void* CChamp::nGetContexteSauvegarde() {
+  // TODO(containers): a control with a settings object of its own answers that object's context first.
+  return pclGetContexteExecution();
+}
+
+CInterfaceVueSaisie* CChamp::pclGetFenetreVue() {
+  CVueChamp* pclVue = pclGetVue();
+  return pclVue ? pclVue->pclGetInterfaceSaisie() : nullptr;
 }

@@ -11,6 +11,7 @@
 class CChamp;
 class CContexteDessin;
 class CDCMemoire;
+class CInterfaceVueSaisie;
 class CValeur;
 class IImagePeintre;
 class IMinuterie;
@@ -100,6 +101,10 @@ class CVueChamp {
   virtual void DemarreAnimation(const ox::AnimationDescription& description, const RECT& rect);
   // The view's answer to the control's question (`CChamp::nQuestionVue`).
   virtual intptr_t nQuestion() { return 0; }
+  // The edit-view interface through which edit controls and the controls that host one reach the text of the
+  // window; ordinary views have none.
+  // TODO(edit): the plain, rich-text and HTML edit views answer their edit-view interface.
+  virtual CInterfaceVueSaisie* pclGetInterfaceSaisie() { return nullptr; }
   // The new client rectangle (the controller passes it; views that lay out children use it).
   virtual void OnTailleClient(const RECT& /*rect*/, SIZE /*taille*/, bool /*bCreation*/) {}
   virtual void DessineFocus(CContexteDessin& /*contexte*/) {}

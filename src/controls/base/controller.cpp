@@ -419,7 +419,7 @@ LRESULT CControleur::OnKeyUp(WPARAM wParam, LPARAM lParam) {
 LRESULT CControleur::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
   const ox::KeepAlive alive(m_pclChamp);
   ox::MouseEvent evenement = ox::EvenementSouris(WM_LBUTTONDOWN, wParam, lParam);
-  if (m_pclChamp && !m_pclChamp->bFiltreEntree(WM_LBUTTONDOWN, evenement)) return 0;
+  if (m_pclChamp && !m_pclChamp->bPreTraiteSouris(WM_LBUTTONDOWN, evenement)) return 0;
   // TODO(list): a sub-control of a row of a list-based control gives the list the press first.
   if (ox::InputRelay* pclRelais = pclGetRelaisSaisie();
       pclRelais && pclRelais->BoutonGaucheEnfonce(evenement) == ox::Handled::Yes)
@@ -431,7 +431,7 @@ LRESULT CControleur::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
 LRESULT CControleur::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
   const ox::KeepAlive alive(m_pclChamp);
   ox::MouseEvent evenement = ox::EvenementSouris(WM_LBUTTONUP, wParam, lParam);
-  if (m_pclChamp && !m_pclChamp->bFiltreEntree(WM_LBUTTONUP, evenement)) return 0;
+  if (m_pclChamp && !m_pclChamp->bPreTraiteSouris(WM_LBUTTONUP, evenement)) return 0;
   // TODO(list): a sub-control of a row of a list-based control gives the list the release first.
   if (ox::InputRelay* pclRelais = pclGetRelaisSaisie();
       pclRelais && pclRelais->BoutonGaucheRelache(evenement) == ox::Handled::Yes)
@@ -503,7 +503,7 @@ LRESULT CControleur::OnLButtonDblClk(WPARAM wParam, LPARAM lParam) {
 LRESULT CControleur::OnMouseMove(WPARAM wParam, LPARAM lParam) {
   const ox::KeepAlive alive(m_pclChamp);
   ox::MouseEvent evenement = ox::EvenementSouris(WM_MOUSEMOVE, wParam, lParam);
-  if (m_pclChamp && !m_pclChamp->bFiltreEntree(WM_MOUSEMOVE, evenement)) return 0;
+  if (m_pclChamp && !m_pclChamp->bPreTraiteSouris(WM_MOUSEMOVE, evenement)) return 0;
   OnSourisDeplacee(evenement);
   if (m_pclChamp && !m_pclChamp->bAFenetreSysteme()) return 0;
   if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->SourisDeplacee(evenement);
@@ -550,14 +550,14 @@ LRESULT CControleur::OnNcMouseMove(WPARAM wParam, LPARAM lParam) {
   const ox::KeepAlive alive(m_pclChamp);
   if (!m_pclChamp) return 0;
   ox::MouseEvent evenement = ox::EvenementSourisNonClient(WM_NCMOUSEMOVE, wParam, lParam);
-  if (!m_pclChamp->bFiltreEntree(WM_NCMOUSEMOVE, evenement)) return 0;
+  if (!m_pclChamp->bPreTraiteSouris(WM_NCMOUSEMOVE, evenement)) return 0;
   if (CChampWin32* pclWin32 = m_pclChamp->pclGetChampWin32()) return pclWin32->nTraiteSurvol(wParam, lParam);
   return nProcDefaut(WM_NCMOUSEMOVE, wParam, lParam);
 }
 
 LRESULT CControleur::OnNcLButtonDown(WPARAM wParam, LPARAM lParam) {
   ox::MouseEvent evenement = ox::EvenementSourisNonClient(WM_NCLBUTTONDOWN, wParam, lParam);
-  if (m_pclChamp && !m_pclChamp->bFiltreEntree(WM_NCLBUTTONDOWN, evenement)) return 0;
+  if (m_pclChamp && !m_pclChamp->bPreTraiteSouris(WM_NCLBUTTONDOWN, evenement)) return 0;
   return nProcDefaut(WM_NCLBUTTONDOWN, wParam, lParam);
 }
 
@@ -579,7 +579,7 @@ LRESULT CControleur::OnSetCursor(WPARAM wParam, LPARAM lParam) {
   evenement.wParam = wParam;
   evenement.lParam = lParam;
   evenement.nMessage = WM_SETCURSOR;
-  if (!m_pclChamp->bFiltreEntree(WM_SETCURSOR, evenement)) return 0;
+  if (!m_pclChamp->bPreTraiteSouris(WM_SETCURSOR, evenement)) return 0;
   // A window with a parent window lets that window choose.
   if (m_pclChamp->nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::Window)) {
     if (CChamp* pclParent = m_pclChamp->pclGetChampFenetreMere()) return pclParent->nTraiteCurseur(wParam, lParam);
@@ -724,10 +724,14 @@ LRESULT CControleur::OnTacheContexte(WPARAM, LPARAM) {
   return 0;
 }
 
-bool CChamp::bFiltreEntree(UINT, ox::InputEvent&) {
-  // The application's procedures for the message ran in the filter, before the controller; the common layer
-  // has no redirection of its own.
-  return true;
+bool CChamp::bPreTraiteSouris(UINT nMessage, ox::InputEvent&) {
+  // The application's procedures for the message ran before, in the window procedure. A press while the
+  // window's layout is being modified belongs to the modification, not to the control.
+  // TODO(usermodif): the modification layer takes the press and selects the control.
+  // TODO(touch): a control with a gesture handler of its own gives it the message first.
+  if (nMessage != WM_LBUTTONDOWN) return true;
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  return pclFenetre == nullptr || pclFenetre == this || !pclFenetre->bModeModificationActif();
 }
 
 bool CChamp::bRelaieMolette() {

@@ -141,7 +141,7 @@ LRESULT CControleurStandard::OnNcMouseMove(WPARAM wParam, LPARAM lParam) {
     if (!m_pclChamp->bAFenetreSysteme()) return 0;
   }
   ox::MouseEvent evenement = ox::EvenementSourisNonClient(WM_NCMOUSEMOVE, wParam, lParam);
-  m_pclChamp->bFiltreEntree(WM_NCMOUSEMOVE, evenement);
+  m_pclChamp->bPreTraiteSouris(WM_NCMOUSEMOVE, evenement);
   return 0;
 }
 

@@ -1158,7 +1158,7 @@ class CFenetre : public CChamp,
   bool bAccepteActivationDepuis(HWND);
   // (objet).
   bool bEstObjetVMFenetre(void* pclObjet);
-  bool bModeModificationActif();
+  bool bModeModificationActif() override;
   // (other window or null) answers whether this window may take back the activation when the other window goes away.
   bool bPeutEtreReactivee(CFenetre*);
 

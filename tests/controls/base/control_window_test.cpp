@@ -40,7 +40,7 @@ TEST(DisplayState, RestrictionLevelCapsTheRequestedState) {
     TestControl control(kRed, false);
     control.EleveRestriction(c.level);
     EXPECT_EQ(control.nEtatSelonRestriction(c.requested), c.effective) << "level " << c.level;
-    control.SetEtatBase(c.requested);
+    control.AppliqueEtatBase(c.requested);
     EXPECT_EQ(control.EtatAffichage().nEtat, c.effective) << "level " << c.level;
   }
   TestControl control(kRed, false);
@@ -109,23 +109,23 @@ TEST_F(WindowTest, AControlThatNoWindowHoldsActsAsInDesignMode) {
 
 TEST_F(WindowTest, HiddenStateHidesAgainAControlShownAgain) {
   TestControl& control = Add(kRed, false, RECT{10, 10, 60, 40}, 1);
-  control.SetEtatBase(kStateHidden);
+  control.AppliqueEtatBase(kStateHidden);
   EXPECT_FALSE(IsWindowVisible(control.hGetHwnd()));
   EXPECT_FALSE(control.EtatAffichage().bVisible);
   // Shown again behind the state's back: the same state hides it again.
   control.EtatAffichage().bVisible = true;
   ShowWindow(control.hGetHwnd(), SW_SHOW);
-  control.SetEtatBase(kStateHidden);
+  control.AppliqueEtatBase(kStateHidden);
   EXPECT_FALSE(IsWindowVisible(control.hGetHwnd()));
   // The same state twice on a hidden control, or state 0 twice, changes nothing the second time.
   ValidateRect(control.hGetHwnd(), nullptr);
-  control.SetEtatBase(kStateActive);
+  control.AppliqueEtatBase(kStateActive);
   ValidateRect(control.hGetHwnd(), nullptr);
-  control.SetEtatBase(kStateActive);
+  control.AppliqueEtatBase(kStateActive);
   EXPECT_FALSE(GetUpdateRect(control.hGetHwnd(), nullptr, FALSE));
   // Greying disables nothing here but repaints; states 0 and 1 enable the window.
   EnableWindow(control.hGetHwnd(), FALSE);
-  control.SetEtatBase(kStateNoInput);
+  control.AppliqueEtatBase(kStateNoInput);
   EXPECT_TRUE(IsWindowEnabled(control.hGetHwnd()));
 }
 
@@ -189,7 +189,7 @@ TEST_F(WindowTest, HidingTheCurrentControlUnderTheFocusLockLeavesTheFocusAndTheO
   window->current = nullptr;
   control.SetVisibiliteFenetre(SW_HIDE, nullptr, nullptr);
   EXPECT_EQ(observer.visibility, 1);
-  control.SetEtatBase(kStateGreyed);
+  control.AppliqueEtatBase(kStateGreyed);
   EXPECT_EQ(observer.states, std::vector<int32_t>{kStateGreyed});
   control.EtatAffichage().pclObservateur = nullptr;
 }
