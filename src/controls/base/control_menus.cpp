@@ -166,7 +166,7 @@ CMenu* CChamp::pclGetMenuContextuel(uint32_t nDrapeaux) {
   // A control held by another one (a container's, a table's column) lets its owner answer, except in a looper.
   CChamp* pclProprietaire = Hierarchie().pclProprietaire;
   if (pclProprietaire && pclProprietaire != this && !bEstDeType(pclProprietaire, ox::ControlType::Looper)) {
-    // TODO(tables): a table's column control records its column as the one of the pending menu, and answers its
+    // TODO(table): a table's column control records its column as the one of the pending menu, and answers its
     // own menu, the merged automatic menu of an edit in a cell, or the table's menu; until tables exist a column
     // answers its own.
     if (!bEstDeType(pclProprietaire, ox::ControlType::Table)) return pclProprietaire->pclGetMenuContextuel(nDrapeaux);

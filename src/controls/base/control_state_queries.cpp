@@ -365,7 +365,7 @@ void CChamp::PointEcranVersClient(LPARAM nPoint, POINT& sortie) {
 }
 
 bool CChamp::bTesteMode(int32_t k) {
-  // TODO(clone): a control linked to the control it was copied from is in mode 4.
+  // TODO(functions): a control linked to the control it was copied from (a clone) is in mode 4.
   const int32_t nMode = bFenetreAvecOrigine() ? 0 : 1;
   switch (k) {
     case 0:

@@ -168,7 +168,7 @@ void CElementStyleTable::Ecrit(CFluxMemoire& stream) {
   ox::EcritTexteCompact(stream, imageName);
   cadreEntete.EcritPlacement(stream);
   ox::EcritTexteCompact(stream, sTexte1);
-  // TODO(planning): the planning cells' element is written here (flag 1, then its record) once it exists.
+  // TODO(schedule): the planning cells' element is written here (flag 1, then its record) once it exists.
   stream.EcritEntier(0);
   CCadre::Ecrit(stream, cadre4);
   ox::EcritTexteCompact(stream, sTexte2);
@@ -223,7 +223,7 @@ void CElementStyleTable::Lit(CFluxMemoire& stream) {
   if (version >= ox::kVersionTablePlacement) cadreEntete.LitPlacement(stream);
   if (version >= ox::kVersionTableTexte1) ox::LitTexte(stream, sTexte1);
   if (version >= ox::kVersionTableCellules && ox::nLitMot(stream) != 0) {
-    // TODO(planning): the planning cells' element reads its record here once it exists.
+    // TODO(schedule): the planning cells' element reads its record here once it exists.
     throw _CXErrorModule1(ox::kErrorNotAvailable, L"CElementStylePlanningAvancement");
   }
   if (version >= ox::kVersionTableCadre4) {

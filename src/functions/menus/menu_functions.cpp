@@ -641,7 +641,7 @@ void sDecritMenuContextuel(CObjetComposante&, CChaineVM& resultat, IReferenceCha
   CChamp* pclChamp = pclReference ? pclChampDeReference(pclReference) : nullptr;
   if (!pclChamp) return;
   // TODO(usermodif): while the window's end-user edit layer is active, the menu is the one it builds for the
-  // control. TODO(tables): a table's column lists its table's menu.
+  // control. TODO(table): a table's column lists its table's menu.
   const ox::KeepAlive garde(*pclChamp);
   CMenu* pclMenu = pclChamp->pclGetMenuContextuel(0);
   if (!pclMenu) return;
