@@ -29,6 +29,7 @@ using ox::test::Near;
 class ButtonOnAWindow : public AuthoredWindowTest {
  protected:
   ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
 };
 
 TEST_F(ButtonOnAWindow, ASplitButtonsArrowRaisesTheArrowClickAndItsFaceTheClick) {
@@ -144,6 +145,45 @@ TEST_F(ButtonOnAWindow, AClickRunsTheAssociatedProcedureForTheButton) {
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(caller, clicked) << "the procedure runs for the button, as its click code does";
   host::SetControlProcedure(L"GoNow", nullptr);
+}
+
+// The end user gives a button a key of its own from its automatic menu: the runtime's shortcut window is handed the
+// caption, the current key and the window's buttons with their keys, and the key it answers presses the button.
+TEST_F(ButtonOnAWindow, AKeyChosenFromTheAutomaticMenuPressesTheButton) {
+  constexpr wchar_t kShortcutWindow[] = L"OmbrixXev_RaccourciBtn";
+  constexpr WPARAM kChooseShortcut = 31997;
+  struct {
+    int32_t answer;
+    bool taken;
+  } cases[] = {{-1, false}, {'K', true}};
+  OpenWindow& window = Open(Window(L"Keys")
+                                .Size(260, 90)
+                                .Add(Button(L"Send").Caption(L"Send").At(16, 16, 100, 28))
+                                .Add(Button(L"Quit").Caption(L"Quit").At(130, 16, 100, 28)));
+  int clicks = 0;
+  window[L"Send"].On(Event::kClick, [&] { ++clicks; });
+  for (auto c : cases) {
+    std::vector<std::wstring> asked;
+    host::SetVmWindow(kShortcutWindow, [&](const host::VmWindowRun& run) {
+      asked = run.arguments;
+      host::VmWindowAnswer answer;
+      answer.opened = answer.returned = true;
+      answer.value = c.answer;
+      return answer;
+    });
+    SendMessageW(window[L"Send"].Hwnd(), WM_COMMAND, kChooseShortcut, 0);
+    host::SetVmWindow(kShortcutWindow, {});
+    ASSERT_EQ(asked.size(), 3u) << c.answer;
+    EXPECT_EQ(asked[0], L"Send");
+    EXPECT_EQ(asked[1], L"0") << "cancelled, the button keeps no key";
+    EXPECT_EQ(asked[2], L"Send\t65535\t0\r\nQuit\t65535\t0");
+
+    SetForegroundWindow(window.Hwnd());
+    ox::test::PumpPending();
+    keyboard.Press(WORD(c.answer == -1 ? 'K' : c.answer));
+    ox::test::PumpFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(clicks, c.taken ? 1 : 0) << c.answer;
+  }
 }
 
 }  // namespace
