@@ -403,7 +403,7 @@ void CChampBouton::ActiveParClavier() {
     precedent->DonneFocus(ox::kFocusReasonFunction, nullptr);
 }
 
-bool CChampBouton::bRevendiqueTouche(int32_t nTouche, intptr_t) {
+bool CChampBouton::bRevendiqueTouche(int32_t nTouche, intptr_t nDonnees) {
   if (nTouche == kKeyEnter && bEstBoutonDefautActif()) return true;
   if (nTouche == kKeyEscape && m_nGenre == ox::kButtonCancel) return true;
   if (nTouche == kKeyF1 && m_nGenre == ox::kButtonHelp) return true;
@@ -421,7 +421,7 @@ bool CChampBouton::bRevendiqueTouche(int32_t nTouche, intptr_t) {
   }
   if (m_nRaccourciUtilisateur != 0 && m_nRaccourciUtilisateur == nTouche && bFonctionnaliteAutorisee(kFeatureShortcut))
     return true;
-  return CChampStandard::bRevendiqueTouche(nTouche, 0);
+  return CChampStandard::bRevendiqueTouche(nTouche, nDonnees);
 }
 
 // ---- Default button
@@ -485,7 +485,7 @@ void CChampBouton::Montre(int32_t nMode) {
   CChamp* pclFenetre = pclGetChampFenetreMere();
   if (nMode == SW_SHOW && pclFenetre && !IsWindowVisible(hFenetreDe(pclFenetre)) && bEstBoutonValidation())
     DevientBoutonDefaut();
-  if (nMode == SW_SHOW && m_bDisposition) PoseMarquesCroissance();
+  if (nMode == SW_SHOW && m_bDisposition) RedisposeFenetreMere();
 }
 
 void CChampBouton::FenetreActivee() {
