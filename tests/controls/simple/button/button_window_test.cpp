@@ -147,6 +147,38 @@ TEST_F(ButtonOnAWindow, AClickRunsTheAssociatedProcedureForTheButton) {
   host::SetControlProcedure(L"GoNow", nullptr);
 }
 
+// A split button with a picture shows the state in full in the part under the mouse; the other part takes the
+// state faintly, at a fifth over what lies behind the button.
+TEST_F(ButtonOnAWindow, ASplitButtonsPartAwayFromTheMouseShowsTheStateFaintly) {
+  const COLORREF colours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200), RGB(0, 0, 0)};
+  ox::test::MemoryBitmap strip(500, 40);
+  for (int i = 0; i < 5; ++i) {
+    const ox::GdiObject<HBRUSH> brush(CreateSolidBrush(colours[i]));
+    const RECT cell{i * 100, 0, (i + 1) * 100, 40};
+    FillRect(strip.Dc(), &cell, brush.get());
+  }
+  wchar_t folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring path = std::wstring(folder) + L"ox_split_strip.png";
+  ASSERT_TRUE(strip.SavePng(path.c_str()));
+  Control split = Button(L"Split").SplitArrow(L"").At(16, 16, 100, 40);
+  split.ButtonOwnPart().imageName = path;
+  split.ButtonOwnPart().imageStates = 5;
+  OpenWindow& window = Open(Window(L"Faint").Size(200, 90).Background(Rgb(255, 255, 255)).Add(split));
+  const RECT rect = window[L"Split"].ScreenRect();
+  const POINT arrow{rect.right - 4, (rect.top + rect.bottom) / 2};
+  const POINT face{rect.left + 20, (rect.top + rect.bottom) / 2};
+  mouse.MoveTo(arrow);
+  COLORREF seen = 0;
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    seen = ox::test::Screen::Pixel(face);
+    return Near(seen, RGB(204, 204, 204), kColourTolerance);
+  })) << "the face at a fifth of the hover's black: "
+      << std::hex << seen;
+  mouse.MoveTo(POINT{rect.right + 60, rect.bottom + 30});
+  DeleteFileW(path.c_str());
+}
+
 // The end user gives a button a key of its own from its automatic menu: the runtime's shortcut window is handed the
 // caption, the current key and the window's buttons with their keys, and the key it answers presses the button.
 TEST_F(ButtonOnAWindow, AKeyChosenFromTheAutomaticMenuPressesTheButton) {
