@@ -161,6 +161,13 @@ bool CChampBouton::bPeutPrendreFocus() {
 void CChampBouton::RetientLibelle(const wchar_t* pszLibelle) {
   m_sLibelle.Affecte(pszLibelle);
   Description().sTexteAffiche.Affecte(pszLibelle);
+  SignaleLibelleRiche();
+}
+
+void CChampBouton::SignaleLibelleRiche() {
+  if (!pclGetStyleBouton()) return;
+  const int32_t nRiche = bLibelleRiche() ? 1 : 0;
+  for (int32_t n = 0; n < ox::kEtatsBouton; ++n) EtatStyle(n).style.SetRTF(nRiche, this);
 }
 
 void CChampBouton::SetLibelle(const wchar_t* pszLibelle) {
@@ -541,6 +548,7 @@ void CChampBouton::ChargeDescriptionBouton(CFluxMemoire& flux) {
     m_pclAnimationsEtats = std::move(pclAnimations);
   }
   bloc.Ferme();
+  SignaleLibelleRiche();
 }
 
 void CChampBouton::EcritBlocImage(CFluxMemoire& flux) {

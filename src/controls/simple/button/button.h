@@ -373,6 +373,8 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   void RedisposeFenetreMere();
   // The caption kept, as the caption property writes it; the property's effect lays it out and repaints it.
   void RetientLibelle(const wchar_t* pszLibelle);
+  // The four states' text styles are told whether the caption is rich text, which they then draw as such.
+  void SignaleLibelleRiche();
   bool bTransparenceImageBouton();
   void AppliquePoliceEtats(const LOGFONTW& police);
 

@@ -571,6 +571,7 @@ void CChampBouton::LanceProcedureAssociee() {
 // ---- Window life
 
 void CChampBouton::OnFenetreCreee() {
+  SignaleLibelleRiche();
   if (m_bDisposition) PoseMarquesCroissance();
   // A button set to mirror its menu shows the menu's first option.
   if (bPasPret() || !m_nOptionZone2 || m_sNomMenu.bVide()) return;

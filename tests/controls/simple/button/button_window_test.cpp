@@ -218,5 +218,40 @@ TEST_F(ButtonOnAWindow, AKeyChosenFromTheAutomaticMenuPressesTheButton) {
   }
 }
 
+// A caption in rich text: its coloured word in its colour, its markup never shown.
+const std::wstring kRichCaption = L"{\\rtf1{\\colortbl;\\red0\\green160\\blue0;}\\cf1\\b\\fs32 GREEN}";
+
+// The first rich text loads the rich-edit library, once for the process.
+class WarmUp : public AuthoredWindowTest {};
+TEST_F(WarmUp, DrawsARichCaptionOnce) {
+  OpenWindow& window =
+      Open(Window(L"Warm").Size(240, 60).Add(Button(L"Rich").Caption(kRichCaption).At(10, 10, 200, 40)));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  window.Close();
+}
+
+class ButtonRichCaption : public AuthoredWindowTest {};
+
+// A caption in rich text is drawn as rich text: its coloured word shows in its colour, whether the caption came
+// with the button's description or was set at run time.
+TEST_F(ButtonRichCaption, DrawsInItsOwnColours) {
+  constexpr COLORREF kGreen = RGB(0, 160, 0);
+  OpenWindow& window = Open(Window(L"Rich")
+                                .Size(300, 110)
+                                .Add(Button(L"Described").Caption(kRichCaption).At(16, 10, 200, 40))
+                                .Add(Button(L"Later").Caption(L"Plain").At(16, 60, 200, 40)));
+  window[L"Later"].Set(Property::kCaption, kRichCaption);
+  for (const wchar_t* name : {L"Described", L"Later"}) {
+    const RECT place = window[name].ScreenRect();
+    int green = 0;
+    EXPECT_TRUE(ox::test::PumpUntil([&] {
+      const ox::test::Capture capture = ox::test::Capture::Screen(place);
+      green = capture.Count(RECT{0, 0, capture.Width(), capture.Height()}, kGreen, 40);
+      return green > 10;
+    })) << name
+        << ": " << green << " green pixels";
+  }
+}
+
 }  // namespace
 }  // namespace ox::authoring
