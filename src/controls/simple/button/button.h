@@ -274,6 +274,8 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   // Associated menu and procedure.
   void OuvreMenuAssocie();
   void LanceProcedureAssociee();
+  // A key that no control, menu or window took: an option of the associated menu with that shortcut runs.
+  bool bTraiteRaccourciClavier(int32_t nCode) override;
 
   // Window life.
   // Its own window made (the controller's start of service), and every window of its window made.

@@ -45,6 +45,8 @@ constexpr const wchar_t* kMessageBoxes[] = {L"OmbrixMessageBox", L"OmbrixMobileM
 constexpr int32_t kKeyEnter = VK_RETURN, kKeyEscape = VK_ESCAPE, kKeyF1 = VK_F1;
 // The blocked feature of user shortcuts.
 constexpr uint32_t kFeatureShortcut = 0x100000;
+// A menu option answers the shortcut exactly as given.
+constexpr uint32_t kRaccourciExact = 0;
 // The longest value that can be an image's file name, in bytes.
 constexpr uint32_t kMaxNameBytes = 520;
 constexpr uint32_t kMaxNameCharacters = 260;
@@ -525,6 +527,18 @@ CMenu* CChampBouton::pclChercheMenuAssocie() {
   if (!pclObjet) pclObjet = pclChercheObjet(m_sNomMenu.psz(), ox::kFindOutward);
   COptionMenu* pclOption = pclObjet ? dynamic_cast<COptionMenu*>(pclObjet) : nullptr;
   return pclOption ? pclOption->pclGetMenu() : nullptr;
+}
+
+bool CChampBouton::bTraiteRaccourciClavier(int32_t nCode) {
+  // The options of the associated menu answer their shortcuts as the window's menus do, for the button.
+  ox::WindowMenuHost* pclServices = pclGetMenusFenetreMere();
+  CMenu* pclMenu = m_nModeMenu != ox::kMenuNone && pclServices ? pclChercheMenuAssocie() : nullptr;
+  if (COptionMenu* pclOption = pclMenu ? pclMenu->pclChercheRaccourci(uint32_t(nCode), kRaccourciExact) : nullptr) {
+    const ox::KeepAlive alive(*this);
+    pclServices->SetChampMenuContextuel(this);
+    return pclServices->bExecuteRaccourciMenu(*pclOption, uint32_t(nCode));
+  }
+  return CChampStandard::bTraiteRaccourciClavier(nCode);
 }
 
 void CChampBouton::OuvreMenuAssocie() {

@@ -179,6 +179,27 @@ TEST_F(ButtonOnAWindow, ASplitButtonsPartAwayFromTheMouseShowsTheStateFaintly) {
   DeleteFileW(path.c_str());
 }
 
+// The options of a button's associated menu answer their shortcuts while the button has the focus, as the
+// window's own menus do.
+TEST_F(ButtonOnAWindow, AnOptionOfTheAssociatedMenuAnswersItsShortcut) {
+  constexpr int32_t kCtrlP = 0x20000050;
+  MenuItem print = Option(L"OptPrint", L"&Print", 201);
+  print.shortcut = kCtrlP;
+  Control tools = Button(L"Tools").Caption(L"Tools").At(16, 16, 100, 28);
+  tools.ButtonOwnPart().menuMode = 1;
+  tools.ButtonOwnPart().menuName = L"MnuTools";
+  Window design = Window(L"ToolMenu").Size(240, 80).PopupMenu(L"MnuTools", {print}).Add(tools);
+  OpenWindow& window = Open(design);
+  SetForegroundWindow(window.Hwnd());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window[L"Tools"].Hwnd(); }));
+  int runs = 0;
+  ControlHandle(TheHost(), window.Name(), L"OptPrint", design.MenuIdentifier(L"OptPrint")).On(Event::kMenuOption, [&] {
+    ++runs;
+  });
+  keyboard.Chord({VK_CONTROL, 'P'});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return runs == 1; })) << runs;
+}
+
 // The end user gives a button a key of its own from its automatic menu: the runtime's shortcut window is handed the
 // caption, the current key and the window's buttons with their keys, and the key it answers presses the button.
 TEST_F(ButtonOnAWindow, AKeyChosenFromTheAutomaticMenuPressesTheButton) {
