@@ -5,6 +5,7 @@
 #include <new>
 
 #include <ox220obj/painter_image.h>
+#include <ox220obj/private_messages.h>
 
 #include "bridge/component/component_description.h"
 #include "bridge/values/value_readers.h"
@@ -160,6 +161,13 @@ bool CChampBouton::bPeutPrendreFocus() {
 void CChampBouton::RetientLibelle(const wchar_t* pszLibelle) {
   m_sLibelle.Affecte(pszLibelle);
   Description().sTexteAffiche.Affecte(pszLibelle);
+  SignaleLibelleRiche();
+}
+
+void CChampBouton::SignaleLibelleRiche() {
+  if (!pclGetStyleBouton()) return;
+  const int32_t nRiche = bLibelleRiche() ? 1 : 0;
+  for (int32_t n = 0; n < ox::kEtatsBouton; ++n) EtatStyle(n).style.SetRTF(nRiche, this);
 }
 
 void CChampBouton::SetLibelle(const wchar_t* pszLibelle) {
@@ -269,6 +277,17 @@ void CChampBouton::PoseMarquesCroissance() {
   if (!(nMot & kMarqueLargeurBloquee) && nDroite > pclFenetre->nGetLargeurMin()) nMot |= kMarqueLargeur;
 }
 
+void CChampBouton::RedisposeFenetreMere() {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (const HWND hFenetre = pclFenetre ? pclFenetre->hGetHwnd() : nullptr)
+    SendMessageW(hFenetre, ox::kMessageLayout, 0, 0);
+}
+
+void CChampBouton::Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions) {
+  if (m_bDisposition) RedisposeFenetreMere();
+  CChampStandard::Redimensionne(nLargeur, nHauteur, nOptions);
+}
+
 // ---- Properties
 
 const ox::PropertyTable& CChampBouton::ProprietesClasse() {
@@ -362,7 +381,7 @@ const ox::PropertyTable& CChampBouton::ProprietesClasse() {
                bouton.Dispose();
              }
              CChampStandard::ProprietesClasse().Ecrit(bouton, nPropriete, valeur);
-             if (bouton.hGetHwnd() && bouton.m_bDisposition) bouton.PoseMarquesCroissance();
+             if (bouton.hGetHwnd() && bouton.m_bDisposition) bouton.RedisposeFenetreMere();
            }},
           {Property::Animated, [](CChampBouton& bouton, CValeur& resultat) { resultat.SetType1(bouton.m_bAnimation); },
            [](CChampBouton& bouton, CValeur& valeur) {
@@ -437,6 +456,7 @@ const ox::PropertyTable& CChampBouton::ProprietesClasse() {
              if (bDisposition == bouton.m_bDisposition) return;
              bouton.m_bDisposition = bDisposition;
              if (bDisposition) bouton.PoseMarquesCroissance();
+             bouton.RedisposeFenetreMere();
            }},
           {Property::ButtonKind, [](CChampBouton& bouton, CValeur& resultat) { resultat.SetEntier(bouton.m_nGenre); },
            [](CChampBouton& bouton, CValeur& valeur) { bouton.SetGenre(nValeurEntier(valeur)); }},
@@ -528,6 +548,7 @@ void CChampBouton::ChargeDescriptionBouton(CFluxMemoire& flux) {
     m_pclAnimationsEtats = std::move(pclAnimations);
   }
   bloc.Ferme();
+  SignaleLibelleRiche();
 }
 
 void CChampBouton::EcritBlocImage(CFluxMemoire& flux) {
@@ -541,10 +562,11 @@ bool CChampBouton::bLitBlocImage(CFluxMemoire& flux, uint32_t nDrapeaux) {
   ReinitialiseImagesAnimees();
   CChaine sNom;
   LitTexte(flux, sNom);
+  // The name is taken before the counts are checked: a block with bad counts still names its image.
+  if (!(nDrapeaux & 1)) m_sNomImage = sNom;
   const int32_t nEtats = ox::nLitMotSigne(flux);
   const int32_t nImages = ox::nLitMotSigne(flux);
   if (nEtats < 0 || nEtats > ox::kMaxImageStates || nImages < 0 || nImages > ox::kMaxImageFrames) return false;
-  if (!(nDrapeaux & 1)) m_sNomImage = sNom;
   m_imageAnimee.SetNombreEtats(nEtats);
   m_imageFlecheAnimee.SetNombreEtats(nEtats);
   m_imageAnimee.SetNombreImages(nImages);

@@ -274,6 +274,8 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   // Associated menu and procedure.
   void OuvreMenuAssocie();
   void LanceProcedureAssociee();
+  // A key that no control, menu or window took: an option of the associated menu with that shortcut runs.
+  bool bTraiteRaccourciClavier(int32_t nCode) override;
 
   // Window life.
   // Its own window made (the controller's start of service), and every window of its window made.
@@ -292,6 +294,7 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   int32_t nGetEtatsImage() const { return m_imageAnimee.nGetNombreEtats(); }
   int32_t nGetImagesParEtat() const { return m_imageAnimee.nGetNombreImages(); }
   CImageAnimee& ImageAnimee() { return m_imageAnimee; }
+  CImageAnimee& ImageFlecheAnimee() { return m_imageFlecheAnimee; }
   IImagePeintre* pclValeurVersImage(const CValeur& valeur, SIZE& taille, uint32_t nTransparence);
   static bool bEstNomImage(const wchar_t* pszTexte);
   bool bEstImageEditeur(const wchar_t* pszNom);
@@ -324,6 +327,8 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   bool bAMenuAutomatique() override { return bAOptionsXev(); }
   void AjouteOptionsAutomatiques(CMenu* pclMenu) override { AjouteOptionsXev(pclMenu); }
   bool bTraiteCommandeMenu(UINT nCommande) override;
+  // With the layout flag, the parent window lays its controls out before the button is resized.
+  void Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions) override;
   void SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent) override;
   bool bAOptionsXev();
   void AjouteOptionsXev(CMenu* pclMenu);
@@ -366,8 +371,12 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   void ChargeImageValeur();
   void LibereImages();
   void PoseMarquesCroissance();
+  // A button that grows with its content has its parent window lay its controls out again.
+  void RedisposeFenetreMere();
   // The caption kept, as the caption property writes it; the property's effect lays it out and repaints it.
   void RetientLibelle(const wchar_t* pszLibelle);
+  // The four states' text styles are told whether the caption is rich text, which they then draw as such.
+  void SignaleLibelleRiche();
   bool bTransparenceImageBouton();
   void AppliquePoliceEtats(const LOGFONTW& police);
 

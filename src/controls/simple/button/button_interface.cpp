@@ -25,7 +25,9 @@ void CInterfaceChampBouton::SetInterrupteur(OXBOOL bInterrupteur) {
 OXBOOL CInterfaceChampBouton::bGetInterrupteur() { return Booleen(Bouton().bEstInterrupteur()); }
 
 void CInterfaceChampBouton::SetImagesParEtat(int32_t nImages) {
+  // The arrow image plays with the button image's frames: both holders keep the same counts.
   Bouton().ImageAnimee().SetNombreImages(nImages);
+  Bouton().ImageFlecheAnimee().SetNombreImages(nImages);
   Bouton().ReinitialiseImagesAnimees();
 }
 

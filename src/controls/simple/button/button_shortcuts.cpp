@@ -7,13 +7,18 @@
 #include <wchar.h>
 
 #include <ox220obj/vm_runtime.h>
+#include <ox220obj/window_description_request.h>
 
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_container.h"
 #include "controls/base/keep_alive.h"
 #include "controls/simple/button/button.h"
 #include "core/errors/error.h"
 #include "core/strings/wide_string.h"
+#include "draw/services/module_buffer.h"
+#include "windows/templates/style_templates.h"
 #include "windows/window/window.h"
 #include "windows/window/window_text_format.h"
 #include "windows/window/window_validation.h"
@@ -43,6 +48,21 @@ constexpr int32_t kAnnule = -1;
 constexpr int32_t kFamilleOuverture = 1;
 constexpr int32_t kFonctionOuverture = 1;
 constexpr int32_t kParametresMinuterie = 2;
+// The shortcut window's: the name, the button's caption, its current key and the list of the window's buttons.
+constexpr int32_t kParametresRaccourci = 4;
+
+// Whether the runtime's own windows hold one of that name.
+bool bFenetreRuntime(IMachineVirtuelle& vm, const wchar_t* pszNom) {
+  ox::TamponModule tampon;
+  DemandeDescription demande{};
+  demande.nTaille = sizeof demande;
+  demande.pszNom = pszNom;
+  demande.nGenre = static_cast<int32_t>(ox::DescriptionKind::kWindow);
+  demande.pclTampon = &tampon;
+  demande.nDrapeaux = ox::kRequestRuntimeWindows;
+  demande.nIdentificationDemandeur = vm.nGetIdentification();
+  return ox::bDemandeReussie(vm.pclChercheDescription(&demande));
+}
 
 bool bFenetreInterne(CChamp* pclFenetre) {
   const wchar_t* pszNom = pclFenetre ? pclFenetre->CObjet::pszGetNom() : nullptr;
@@ -171,8 +191,42 @@ void CChampBouton::ArreteCompteARebours() {
 }
 
 void CChampBouton::ChoisitRaccourci() {
-  // TODO(dialogs): the shortcut window of the automatic features asks for the key (caption, current key, the
-  // window's buttons); its answer, unless -1, goes to `SetRaccourci` and `SauveRaccourci`.
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  IMachineVirtuelle* pclVM = pclContexte ? pclContexte->pclGetRuntimeVM() : nullptr;
+  if (!pclVM) return;
+  const ox::KeepAlive garde(*this);
+  // The shortcut window comes with the runtime's windows of the automatic features; without them nothing happens.
+  if (!pclContexte->bChargeRessourceBibliotheque() || !garde.Continue()) return;
+  // The window shows the keys that the window's buttons already use: one line per button, in the window's order.
+  CChaine sBoutons;
+  if (auto* pclFenetre = dynamic_cast<CFenetre*>(pclGetChampFenetreMere())) {
+    const CConteneurChamps& conteneur = pclFenetre->Conteneur();
+    for (int32_t i = 0; i < conteneur.nGetNbChamps(); ++i) {
+      CChamp* pclChamp = conteneur.pclGetChamp(i);
+      if (!pclChamp || pclChamp->nGetType() != ox::kButtonType) continue;
+      auto* pclBouton = static_cast<CChampBouton*>(pclChamp);
+      if (!sBoutons.bVide()) sBoutons.Ajoute(L"\r\n");
+      sBoutons.AjouteFormate(L"%s\t%d\t%d", pclBouton->m_sLibelle.pszOuVide(), pclBouton->Description().nRaccourci,
+                             pclBouton->m_nRaccourciUtilisateur);
+    }
+  }
+  CXError erreur;
+  CValeur nom(bFenetreRuntime(*pclVM, kFenetreRaccourciAutre) ? kFenetreRaccourciAutre : kFenetreRaccourci);
+  CValeur libelle(m_sLibelle.pszOuVide());
+  CValeur touche(m_nRaccourciUtilisateur);
+  CValeur boutons(sBoutons.pszOuVide());
+  for (const CValeur* pclParametre : {&nom, &libelle, &touche, &boutons})
+    pclVM->bEmpileParametre(pclParametre, &erreur);
+  CValeur resultat;
+  pclVM->PrepareResultat(&resultat);
+  const int32_t nEchec = pclVM->nAppelleFonction(kFamilleOuverture, kFonctionOuverture, pclVM->nGetModeChaine(),
+                                                 kParametresRaccourci, &erreur);
+  if (!garde.Continue() || nEchec != 0 || erreur.bEchec()) return;
+  int32_t bLu = 0;
+  const int32_t nTouche = nValeurEntierEx(resultat, &bLu);
+  if (!bLu || nTouche == kAnnule) return;
+  SetRaccourci(nTouche);
+  SauveRaccourci();
 }
 
 void CChampBouton::SetRaccourci(int32_t nTouche) {
@@ -214,5 +268,6 @@ void CChampBouton::ChargeRaccourci() {
 
 void CChampBouton::sGetNomTouche(int32_t, CChaine& sNom) {
   sNom.Vide();
-  // TODO(dialogs): the key's name comes from the automatic features' component ("sGetChaineFromToucheEtFlag").
+  // TODO(bridge): the key's name comes from the automatic features' component ("sGetChaineFromToucheEtFlag" of
+  // "cdpOXOBJ", called with the key code), once a procedure call hands back a text result.
 }

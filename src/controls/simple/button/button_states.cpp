@@ -45,6 +45,8 @@ constexpr const wchar_t* kMessageBoxes[] = {L"OmbrixMessageBox", L"OmbrixMobileM
 constexpr int32_t kKeyEnter = VK_RETURN, kKeyEscape = VK_ESCAPE, kKeyF1 = VK_F1;
 // The blocked feature of user shortcuts.
 constexpr uint32_t kFeatureShortcut = 0x100000;
+// A menu option answers the shortcut exactly as given.
+constexpr uint32_t kRaccourciExact = 0;
 // The longest value that can be an image's file name, in bytes.
 constexpr uint32_t kMaxNameBytes = 520;
 constexpr uint32_t kMaxNameCharacters = 260;
@@ -403,7 +405,7 @@ void CChampBouton::ActiveParClavier() {
     precedent->DonneFocus(ox::kFocusReasonFunction, nullptr);
 }
 
-bool CChampBouton::bRevendiqueTouche(int32_t nTouche, intptr_t) {
+bool CChampBouton::bRevendiqueTouche(int32_t nTouche, intptr_t nDonnees) {
   if (nTouche == kKeyEnter && bEstBoutonDefautActif()) return true;
   if (nTouche == kKeyEscape && m_nGenre == ox::kButtonCancel) return true;
   if (nTouche == kKeyF1 && m_nGenre == ox::kButtonHelp) return true;
@@ -421,7 +423,7 @@ bool CChampBouton::bRevendiqueTouche(int32_t nTouche, intptr_t) {
   }
   if (m_nRaccourciUtilisateur != 0 && m_nRaccourciUtilisateur == nTouche && bFonctionnaliteAutorisee(kFeatureShortcut))
     return true;
-  return CChampStandard::bRevendiqueTouche(nTouche, 0);
+  return CChampStandard::bRevendiqueTouche(nTouche, nDonnees);
 }
 
 // ---- Default button
@@ -485,7 +487,7 @@ void CChampBouton::Montre(int32_t nMode) {
   CChamp* pclFenetre = pclGetChampFenetreMere();
   if (nMode == SW_SHOW && pclFenetre && !IsWindowVisible(hFenetreDe(pclFenetre)) && bEstBoutonValidation())
     DevientBoutonDefaut();
-  if (nMode == SW_SHOW && m_bDisposition) PoseMarquesCroissance();
+  if (nMode == SW_SHOW && m_bDisposition) RedisposeFenetreMere();
 }
 
 void CChampBouton::FenetreActivee() {
@@ -525,6 +527,18 @@ CMenu* CChampBouton::pclChercheMenuAssocie() {
   if (!pclObjet) pclObjet = pclChercheObjet(m_sNomMenu.psz(), ox::kFindOutward);
   COptionMenu* pclOption = pclObjet ? dynamic_cast<COptionMenu*>(pclObjet) : nullptr;
   return pclOption ? pclOption->pclGetMenu() : nullptr;
+}
+
+bool CChampBouton::bTraiteRaccourciClavier(int32_t nCode) {
+  // The options of the associated menu answer their shortcuts as the window's menus do, for the button.
+  ox::WindowMenuHost* pclServices = pclGetMenusFenetreMere();
+  CMenu* pclMenu = m_nModeMenu != ox::kMenuNone && pclServices ? pclChercheMenuAssocie() : nullptr;
+  if (COptionMenu* pclOption = pclMenu ? pclMenu->pclChercheRaccourci(uint32_t(nCode), kRaccourciExact) : nullptr) {
+    const ox::KeepAlive alive(*this);
+    pclServices->SetChampMenuContextuel(this);
+    return pclServices->bExecuteRaccourciMenu(*pclOption, uint32_t(nCode));
+  }
+  return CChampStandard::bTraiteRaccourciClavier(nCode);
 }
 
 void CChampBouton::OuvreMenuAssocie() {
@@ -571,6 +585,7 @@ void CChampBouton::LanceProcedureAssociee() {
 // ---- Window life
 
 void CChampBouton::OnFenetreCreee() {
+  SignaleLibelleRiche();
   if (m_bDisposition) PoseMarquesCroissance();
   // A button set to mirror its menu shows the menu's first option.
   if (bPasPret() || !m_nOptionZone2 || m_sNomMenu.bVide()) return;

@@ -34,6 +34,8 @@ constexpr uint32_t kColourSilver = 0x00C0C0C0;
 constexpr uint32_t kNoCaptionFlags = 0x22;
 // Opacity of the part of a split button that is not pressed.
 constexpr BYTE kPartialOpacity = 51;  // 20 %
+// The inactive part of a split button stands this far inside the edges of its picture.
+constexpr int32_t kRetraitPartieInactive = 2;
 
 RECT Decale(const CContexteDessin& contexte, RECT rect) {
   contexte.DecaleRect(rect);
@@ -459,8 +461,8 @@ void CVueChampBouton_Win32::DessineImageBouton(CContexteDessin& contexte, int32_
   if (nEtat > bouton.nGetEtatsImage()) nEtat = ox::kAnimationNormal;
   if (bouton.nGetModeMenu() == ox::kMenuSplit && (bouton.bEstActif() || bouton.bEstSurvole())) {
     if (nDrapeau == 1) return;
-    // The part that is not active shows the state faintly: the whole target in the state, then the inactive
-    // part blended back at 20 % over the normal cell.
+    // The part that is not active shows the state faintly: the whole target in the state but for that part,
+    // then the state blended into that part at 20 % over the background.
     RECT inactif = m_rcMenu;
     if (bouton.bEstActif()) {
       inactif = m_rcFace;
@@ -470,7 +472,11 @@ void CVueChampBouton_Win32::DessineImageBouton(CContexteDessin& contexte, int32_
         inactif.top = m_rcMenu.top > m_rcFace.top ? m_rcFace.top : inactif.top;
       if (m_rcMenu.top > m_rcFace.top && m_rcMenu.left <= m_rcFace.left) inactif.bottom = m_rcMenu.top;
     }
-    DessineImageBoutonEtat(contexte, ox::kAnimationNormal, 0, cible);
+    // The sides of the inactive part along the target's edges keep 2 pixels of the state's face.
+    if (inactif.left == cible.left) inactif.left += kRetraitPartieInactive;
+    if (inactif.top == cible.top) inactif.top += kRetraitPartieInactive;
+    if (inactif.right == cible.right) inactif.right -= kRetraitPartieInactive;
+    if (inactif.bottom == cible.bottom) inactif.bottom -= kRetraitPartieInactive;
     const RECT r = Decale(contexte, inactif);
     const RECT t = Decale(contexte, cible);
     {

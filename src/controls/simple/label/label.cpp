@@ -43,6 +43,7 @@
 #include "masks/mask.h"
 #include "masks/mask_choice.h"
 #include "masks/numeric_mask.h"
+#include "windows/window/window.h"
 
 namespace {
 // The animation setting of a change of the label's value.
@@ -568,6 +569,15 @@ void CChampLibelle::SetCouleurFond(uint32_t nCouleur) {
   Repeint(false);
 }
 
+void CChampLibelle::GetCouleurTrait(uint32_t& nCouleur) {
+  CElementStyleFenetre* pclStyle = pclGetStyleLibelle();
+  nCouleur = pclStyle ? pclStyle->cadre().styleLibelle.nGetCouleur() : ox::kCouleurDefaut;
+}
+
+void CChampLibelle::SetCouleurTrait(uint32_t nCouleur) {
+  if (CElementStyleFenetre* pclStyle = pclGetStyleLibelle()) pclStyle->cadre().styleLibelle.SetCouleur(nCouleur);
+}
+
 CPolice* CChampLibelle::pclGetPolice() {
   CElementStyleFenetre* pclStyle = pclGetStyleLibelle();
   return pclStyle ? &pclStyle->cadre().styleLibelle.police() : nullptr;
@@ -762,7 +772,9 @@ const ox::PropertyTable& CChampLibelle::ProprietesClasse() {
                const bool bRiche = bValeurBooleen(valeur) != 0;
                if (bRiche == libelle.bTexteRiche()) return;
                pclStyle->cadre().styleLibelle.SetRTF(bRiche ? 1 : 0, &libelle);
-               if (!libelle.bAFenetreSysteme()) return;
+               // A window whose updates the runtime withholds (or no window) keeps the label's native window.
+               auto* pclFenetre = dynamic_cast<CFenetre*>(libelle.pclGetChampFenetreMere());
+               if (!libelle.bAFenetreSysteme() || !pclFenetre || pclFenetre->bAnimationsInactives()) return;
                CValeur libelleCourant(libelle.pszGetLibelle());
                libelle.RecreeFenetre(nullptr);
                libelle.Description().sTexteAffiche.Vide();

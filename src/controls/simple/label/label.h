@@ -165,6 +165,9 @@ class CChampLibelle : public CChampStandard {
   bool bFondTransparent() override;
   bool bAfficheTexte() override { return true; }
   void SetCouleurFond(uint32_t nCouleur) override;
+  // A label's text colour is its font's colour, in which the text is drawn.
+  void GetCouleurTrait(uint32_t& nCouleur) override;
+  void SetCouleurTrait(uint32_t nCouleur) override;
   CPolice* pclGetPolice() override;
   void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
   bool bTransparentSourisLibelle();

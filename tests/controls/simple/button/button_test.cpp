@@ -964,6 +964,8 @@ TEST(ButtonDescription, TheImageBlockReadsWhatItWritesAndRefusesCountsOutOfRange
     bad.Text(L"other.png").Word(c.states).Word(c.frames);
     bad.stream.nRembobine();
     EXPECT_FALSE(copy->bLitBlocImage(bad.stream, 0)) << c.states << " " << c.frames;
+    // The name comes before the counts, and is taken even when they are refused.
+    EXPECT_STREQ(copy->sGetNomImage().pszOuVide(), L"other.png");
     EXPECT_EQ(copy->nGetEtatsImage(), 3);
     EXPECT_EQ(copy->nGetImagesParEtat(), 2);
   }

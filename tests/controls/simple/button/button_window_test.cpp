@@ -29,6 +29,7 @@ using ox::test::Near;
 class ButtonOnAWindow : public AuthoredWindowTest {
  protected:
   ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
 };
 
 TEST_F(ButtonOnAWindow, ASplitButtonsArrowRaisesTheArrowClickAndItsFaceTheClick) {
@@ -144,6 +145,133 @@ TEST_F(ButtonOnAWindow, AClickRunsTheAssociatedProcedureForTheButton) {
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(caller, clicked) << "the procedure runs for the button, as its click code does";
   host::SetControlProcedure(L"GoNow", nullptr);
+}
+
+// A split button with a picture shows the state in full in the part under the mouse; the other part takes the
+// state faintly, at a fifth over what lies behind the button.
+TEST_F(ButtonOnAWindow, ASplitButtonsPartAwayFromTheMouseShowsTheStateFaintly) {
+  const COLORREF colours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200), RGB(0, 0, 0)};
+  ox::test::MemoryBitmap strip(500, 40);
+  for (int i = 0; i < 5; ++i) {
+    const ox::GdiObject<HBRUSH> brush(CreateSolidBrush(colours[i]));
+    const RECT cell{i * 100, 0, (i + 1) * 100, 40};
+    FillRect(strip.Dc(), &cell, brush.get());
+  }
+  wchar_t folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring path = std::wstring(folder) + L"ox_split_strip.png";
+  ASSERT_TRUE(strip.SavePng(path.c_str()));
+  Control split = Button(L"Split").SplitArrow(L"").At(16, 16, 100, 40);
+  split.ButtonOwnPart().imageName = path;
+  split.ButtonOwnPart().imageStates = 5;
+  OpenWindow& window = Open(Window(L"Faint").Size(200, 90).Background(Rgb(255, 255, 255)).Add(split));
+  const RECT rect = window[L"Split"].ScreenRect();
+  const POINT arrow{rect.right - 4, (rect.top + rect.bottom) / 2};
+  const POINT face{rect.left + 20, (rect.top + rect.bottom) / 2};
+  mouse.MoveTo(arrow);
+  COLORREF seen = 0;
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    seen = ox::test::Screen::Pixel(face);
+    return Near(seen, RGB(204, 204, 204), kColourTolerance);
+  })) << "the face at a fifth of the hover's black: "
+      << std::hex << seen;
+  mouse.MoveTo(POINT{rect.right + 60, rect.bottom + 30});
+  DeleteFileW(path.c_str());
+}
+
+// The options of a button's associated menu answer their shortcuts while the button has the focus, as the
+// window's own menus do.
+TEST_F(ButtonOnAWindow, AnOptionOfTheAssociatedMenuAnswersItsShortcut) {
+  constexpr int32_t kCtrlP = 0x20000050;
+  MenuItem print = Option(L"OptPrint", L"&Print", 201);
+  print.shortcut = kCtrlP;
+  Control tools = Button(L"Tools").Caption(L"Tools").At(16, 16, 100, 28);
+  tools.ButtonOwnPart().menuMode = 1;
+  tools.ButtonOwnPart().menuName = L"MnuTools";
+  Window design = Window(L"ToolMenu").Size(240, 80).PopupMenu(L"MnuTools", {print}).Add(tools);
+  OpenWindow& window = Open(design);
+  SetForegroundWindow(window.Hwnd());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window[L"Tools"].Hwnd(); }));
+  int runs = 0;
+  ControlHandle(TheHost(), window.Name(), L"OptPrint", design.MenuIdentifier(L"OptPrint")).On(Event::kMenuOption, [&] {
+    ++runs;
+  });
+  keyboard.Chord({VK_CONTROL, 'P'});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return runs == 1; })) << runs;
+}
+
+// The end user gives a button a key of its own from its automatic menu: the runtime's shortcut window is handed the
+// caption, the current key and the window's buttons with their keys, and the key it answers presses the button.
+TEST_F(ButtonOnAWindow, AKeyChosenFromTheAutomaticMenuPressesTheButton) {
+  constexpr wchar_t kShortcutWindow[] = L"OmbrixXev_RaccourciBtn";
+  constexpr WPARAM kChooseShortcut = 31997;
+  struct {
+    int32_t answer;
+    bool taken;
+  } cases[] = {{-1, false}, {'K', true}};
+  OpenWindow& window = Open(Window(L"Keys")
+                                .Size(260, 90)
+                                .Add(Button(L"Send").Caption(L"Send").At(16, 16, 100, 28))
+                                .Add(Button(L"Quit").Caption(L"Quit").At(130, 16, 100, 28)));
+  int clicks = 0;
+  window[L"Send"].On(Event::kClick, [&] { ++clicks; });
+  for (auto c : cases) {
+    std::vector<std::wstring> asked;
+    host::SetVmWindow(kShortcutWindow, [&](const host::VmWindowRun& run) {
+      asked = run.arguments;
+      host::VmWindowAnswer answer;
+      answer.opened = answer.returned = true;
+      answer.value = c.answer;
+      return answer;
+    });
+    SendMessageW(window[L"Send"].Hwnd(), WM_COMMAND, kChooseShortcut, 0);
+    host::SetVmWindow(kShortcutWindow, {});
+    ASSERT_EQ(asked.size(), 3u) << c.answer;
+    EXPECT_EQ(asked[0], L"Send");
+    EXPECT_EQ(asked[1], L"0") << "cancelled, the button keeps no key";
+    EXPECT_EQ(asked[2], L"Send\t65535\t0\r\nQuit\t65535\t0");
+
+    SetForegroundWindow(window.Hwnd());
+    ox::test::PumpPending();
+    keyboard.Press(WORD(c.answer == -1 ? 'K' : c.answer));
+    ox::test::PumpFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(clicks, c.taken ? 1 : 0) << c.answer;
+  }
+}
+
+// A caption in rich text: its coloured word in its colour, its markup never shown.
+const std::wstring kRichCaption = L"{\\rtf1{\\colortbl;\\red0\\green160\\blue0;}\\cf1\\b\\fs32 GREEN}";
+
+// The first rich text loads the rich-edit library, once for the process.
+class WarmUp : public AuthoredWindowTest {};
+TEST_F(WarmUp, DrawsARichCaptionOnce) {
+  OpenWindow& window =
+      Open(Window(L"Warm").Size(240, 60).Add(Button(L"Rich").Caption(kRichCaption).At(10, 10, 200, 40)));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  window.Close();
+}
+
+class ButtonRichCaption : public AuthoredWindowTest {};
+
+// A caption in rich text is drawn as rich text: its coloured word shows in its colour, whether the caption came
+// with the button's description or was set at run time.
+TEST_F(ButtonRichCaption, DrawsInItsOwnColours) {
+  constexpr COLORREF kGreen = RGB(0, 160, 0);
+  OpenWindow& window = Open(Window(L"Rich")
+                                .Size(300, 110)
+                                .Add(Button(L"Described").Caption(kRichCaption).At(16, 10, 200, 40))
+                                .Add(Button(L"Later").Caption(L"Plain").At(16, 60, 200, 40)));
+  window[L"Later"].Set(Property::kCaption, kRichCaption);
+  for (const wchar_t* name : {L"Described", L"Later"}) {
+    const RECT place = window[name].ScreenRect();
+    int green = 0;
+    EXPECT_TRUE(ox::test::PumpUntil([&] {
+      const ox::test::Capture capture = ox::test::Capture::Screen(place);
+      green = capture.Count(RECT{0, 0, capture.Width(), capture.Height()}, kGreen, 40);
+      return green > 10;
+    })) << name
+        << ": " << green << " green pixels";
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 
 #include "authoring.h"
 #include "host/authoring/authored_window_fixture.h"
@@ -64,6 +65,32 @@ TEST_F(LabelFont, ABoldFontFromTheDescriptionDrawsHeavierThanTheSameTextRegular)
     window.Close();
     ox::test::PumpUntil([&] { return !window.IsOpen(); });
   }
+}
+
+// The text colour written at run time is the colour that the text is drawn in, and the one read back; the
+// background colour stays behind it.
+TEST_F(LabelFont, ATextColourSetAtRunTimeColoursTheText) {
+  constexpr COLORREF kRed = RGB(220, 0, 0);
+  OpenWindow& window = Open(Window(L"Colours")
+                                .Size(320, 80)
+                                .Background(Rgb(255, 255, 255))
+                                .Add(Label(L"Coloured")
+                                         .Caption(L"Coloured text")
+                                         .At(10, 10, 300, 40)
+                                         .Font(L"Arial", 18, true)
+                                         .TextColour(Rgb(0, 0, 0))
+                                         .Background(Rgb(255, 255, 255))));
+  ControlHandle label = window[L"Coloured"];
+  label.Set(Property::kTextColour, int32_t(kRed));
+  EXPECT_EQ(label.Text(Property::kTextColour), std::to_wstring(kRed));
+  const RECT place = label.ScreenRect();
+  int red = 0;
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    const ox::test::Capture capture = ox::test::Capture::Screen(place);
+    red = capture.Count(RECT{0, 0, capture.Width(), capture.Height()}, kRed, 40);
+    return red > 20;
+  })) << red
+      << " red pixels in the label";
 }
 
 }  // namespace
