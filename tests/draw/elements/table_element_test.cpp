@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/containers/growable_array.h"
+#include "draw/elements/edit_element.h"
 #include "draw/text/text_style.h"
 #include "element_records.h"
 
@@ -307,6 +308,31 @@ TEST(TreeViewElement, WrittenRecordReadsBackByteForByteAndCutsFail) {
   EXPECT_STREQ(read->sTexteB.psz(), L"b");
   EXPECT_EQ(read->nMotArbre, 6);
   EXPECT_EQ(read->cadreLigne.nCouleurFond, 0x222222u);
+}
+
+// The caption alignments (vertical, horizontal) that the kinds give their text styles.
+TEST(ListElementDefaults, CaptionAlignmentsOfTheKinds) {
+  CElementStyleTable table(nullptr);
+  CElementStyleArbre tree(nullptr);
+  CElementStyleVueImages images(nullptr);
+  CElementStyleCombo combo(nullptr);
+  struct Case {
+    const char* name;
+    const CStyleTexte& style;
+    int32_t vertical, horizontal;
+  };
+  const Case cases[] = {
+      {"table header caption", table.cadreEntete.styleLibelle, ox::kMilieu, ox::kCentre},
+      {"tree header", tree.styleEntete, ox::kMilieu, ox::kGauche},
+      {"tree second header", tree.styleEntete2, ox::kMilieu, ox::kGauche},
+      {"tree second row", tree.ligne.styleSecond, ox::kMilieu, ox::kGauche},
+      {"tile caption", images.tuile2.styleLibelle, ox::kMilieu, ox::kDroite},
+      {"closed combo caption", combo.cadre().styleLibelle, ox::kMilieu, ox::kGauche},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.style.nGetAlignementV(), c.vertical) << c.name;
+    EXPECT_EQ(c.style.nGetAlignementH(), c.horizontal) << c.name;
+  }
 }
 
 }  // namespace

@@ -191,10 +191,11 @@ class HeaderDrawing : public ::testing::Test {
     context.pclPeintreExterne = painter;
     return context;
   }
-  // A header frame as the table makes it: raised, caption inside, on a face background.
+  // A header frame as the table makes it: raised, caption inside and centred both ways, on a face background.
   static void Prepare(CCadreImages& frame, FrameOwner* owner, const RECT& rect) {
     frame.SetGenre(kFrameRaised3D);
     frame.nModeLibelle = kCaptionInside;
+    frame.styleLibelle.SetAlignement(kMilieu, kCentre);
     frame.nCouleurFond = RGB(0xE0, 0xE0, 0xE0);
     frame.styleLibelle.SetPrefixe(false);
     frame.SetProprietaire(owner, nullptr);
