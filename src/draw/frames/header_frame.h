@@ -125,6 +125,7 @@ class CCadreImages : public CCadreLibelle {
   static double dAngleOblique(const ox::ColonneEntete* column);
   static bool bOblique(const ox::ColonneEntete* column);
 
+  // Raised when the glyph placements are changed through the table style's interface object.
   int32_t nDrapeau = 1;
   CChaine sTheme;
   IImagePeintre* glyphes[ox::kNombreGlyphes] = {};
