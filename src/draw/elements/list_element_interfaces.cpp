@@ -1,8 +1,6 @@
 // The interface objects of the list-like style elements: the list's slots forward to the default row, the row
 // frame and the scroll bars; the table's add its headers, frames and cell kinds; the tree table's its settings
 // and buffer form; the tree view's and the combo box's are tables of their own.
-#include <string.h>
-
 #include <ox220obj/byte_buffer.h>
 #include <ox220obj/frame_interface.h>
 #include <ox220obj/list_element_interface.h>
@@ -204,34 +202,39 @@ class InterfaceTableDe : public InterfaceListeDe<Interface, Element> {
 
 using InterfaceTable = InterfaceTableDe<IElementStyleTable, CElementStyleTable>;
 
-class InterfaceArbreTable final : public InterfaceTableDe<IElementStyleArbreTable, CElementStyleArbreTable> {
+// The tree settings that the tree table's and the tree view's tables share.
+template <class Base>
+class ReglagesArbreDe : public Base {
  public:
-  using InterfaceTableDe::InterfaceTableDe;
-  void OXTHISCALL SetTexteA(const wchar_t* texte) override { m_element->sTexteA.Affecte(texte); }
-  const wchar_t* OXTHISCALL pszGetTexteA() override { return m_element->sTexteA.pszOuVide(); }
+  using Base::Base;
+  void OXTHISCALL SetTexteA(const wchar_t* texte) override { this->m_element->sTexteA.Affecte(texte); }
+  const wchar_t* OXTHISCALL pszGetTexteA() override { return this->m_element->sTexteA.pszOuVide(); }
+  int32_t OXTHISCALL nGetMotArbre() override { return this->m_element->nMotArbre; }
+  void OXTHISCALL SetMotArbre(int32_t mot) override { this->m_element->nMotArbre = mot; }
+  void OXTHISCALL SetTexteB(const wchar_t* texte) override { this->m_element->sTexteB.Affecte(texte); }
+  const wchar_t* OXTHISCALL pszGetTexteB() override { return this->m_element->sTexteB.pszOuVide(); }
+  void OXTHISCALL SetTexteC(const wchar_t* texte) override { this->m_element->sTexteC.Affecte(texte); }
+  const wchar_t* OXTHISCALL pszGetTexteC() override { return this->m_element->sTexteC.pszOuVide(); }
+};
+
+class InterfaceArbreTable final
+    : public ReglagesArbreDe<InterfaceTableDe<IElementStyleArbreTable, CElementStyleArbreTable>> {
+ public:
+  using ReglagesArbreDe::ReglagesArbreDe;
   void OXTHISCALL ChargeTampon(const ITampon* tampon) override {
     if (!tampon || !tampon->pDonnees) return;
     m_element->ChargeTampon(CTampon(tampon->pDonnees, tampon->nTaille));
   }
   void OXTHISCALL SauveTampon(ITampon* tampon) override {
-    if (!tampon) return;
     CTampon octets;
     m_element->SauveTampon(octets);
-    tampon->Alloue(octets.nTaille());
-    if (tampon->nTaille == octets.nTaille() && octets.nTaille() != 0)
-      memcpy(tampon->pDonnees, octets.pOctets(), octets.nTaille());
+    CopieVersTampon(octets, tampon);
   }
-  int32_t OXTHISCALL nGetMotArbre() override { return m_element->nMotArbre; }
-  void OXTHISCALL SetMotArbre(int32_t mot) override { m_element->nMotArbre = mot; }
-  void OXTHISCALL SetTexteB(const wchar_t* texte) override { m_element->sTexteB.Affecte(texte); }
-  const wchar_t* OXTHISCALL pszGetTexteB() override { return m_element->sTexteB.pszOuVide(); }
-  void OXTHISCALL SetTexteC(const wchar_t* texte) override { m_element->sTexteC.Affecte(texte); }
-  const wchar_t* OXTHISCALL pszGetTexteC() override { return m_element->sTexteC.pszOuVide(); }
 };
 
-class InterfaceArbre final : public InterfaceElementDe<IElementStyleArbre, CElementStyleArbre> {
+class InterfaceArbre final : public ReglagesArbreDe<InterfaceElementDe<IElementStyleArbre, CElementStyleArbre>> {
  public:
-  using InterfaceElementDe::InterfaceElementDe;
+  using ReglagesArbreDe::ReglagesArbreDe;
   int32_t OXTHISCALL nUn17() override { return 1; }
   void OXTHISCALL Neutre18() override {}
   int32_t OXTHISCALL nUn19() override { return 1; }
@@ -272,8 +275,6 @@ class InterfaceArbre final : public InterfaceElementDe<IElementStyleArbre, CElem
   IElementStyleInterrupteur* OXTHISCALL pclGetInterfaceInterrupteurs() override {
     return static_cast<IElementStyleInterrupteur*>(m_element->interrupteurs.pclGetInterface());
   }
-  void OXTHISCALL SetTexteA(const wchar_t* texte) override { m_element->sTexteA.Affecte(texte); }
-  const wchar_t* OXTHISCALL pszGetTexteA() override { return m_element->sTexteA.pszOuVide(); }
   int32_t OXTHISCALL nGetHauteurLigne() override { return m_element->nGetHauteurLigne(); }
   void OXTHISCALL SetHauteurLigne(int32_t hauteur) override { m_element->SetHauteurLigne(hauteur); }
   ICadre* OXTHISCALL pclGetInterfaceCadre2() override { return pclCadre(m_element->cadre2); }
@@ -290,12 +291,6 @@ class InterfaceArbre final : public InterfaceElementDe<IElementStyleArbre, CElem
   void OXTHISCALL SetOption3(int32_t option) override { m_element->nOption3 = option; }
   IStyleTexte* OXTHISCALL pclGetInterfaceStyleEntete() override { return pclStyle(m_element->styleEntete); }
   IStyleTexte* OXTHISCALL pclGetInterfaceStyleEntete2() override { return pclStyle(m_element->styleEntete2); }
-  int32_t OXTHISCALL nGetMotArbre() override { return m_element->nMotArbre; }
-  void OXTHISCALL SetMotArbre(int32_t mot) override { m_element->nMotArbre = mot; }
-  void OXTHISCALL SetTexteB(const wchar_t* texte) override { m_element->sTexteB.Affecte(texte); }
-  const wchar_t* OXTHISCALL pszGetTexteB() override { return m_element->sTexteB.pszOuVide(); }
-  void OXTHISCALL SetTexteC(const wchar_t* texte) override { m_element->sTexteC.Affecte(texte); }
-  const wchar_t* OXTHISCALL pszGetTexteC() override { return m_element->sTexteC.pszOuVide(); }
 };
 
 class InterfaceCombo final : public InterfaceElementDe<IElementStyleCombo, CElementStyleCombo> {
