@@ -6,6 +6,7 @@
 #include <ox220obj/check_box_interface.h>
 #include <ox220obj/control_type_interface.h>
 #include <ox220obj/label_interface.h>
+#include <ox220obj/list_element_interface.h>
 #include <ox220obj/procedure_call.h>
 #include <ox220obj/progress_bar_interface.h>
 #include <ox220obj/rating_interface.h>
@@ -115,6 +116,46 @@ TEST(InterfaceSlots, TheChildTableAndTheStyleElementsSharedPartKeepTheirPlaces) 
       OX_SLOT_CASE(IElementStyle, DetruitInterface, 17),
       OX_SLOT_CASE(IElementStyleOnglet, pclGetInterfaceStyle, 17),
       OX_SLOT_CASE(IElementStyleOnglet, SetCouleurFondCadre, 20),
+  };
+  for (const Slot& slot : cases) EXPECT_EQ(slot.actual, slot.expected) << slot.name;
+}
+
+// The list-like style elements: the list's part (shared by the image list view and the table), the table's
+// (shared by the tree table), and the tree view's and the combo box's own tables.
+TEST(InterfaceSlots, TheListLikeStyleElementsKeepTheirPlaces) {
+  const Slot cases[] = {
+      OX_SLOT_CASE(IElementStyleListe, pclGetInterfaceCadreLigne, 17),
+      OX_SLOT_CASE(IElementStyleListe, pclGetInterfaceEtats, 20),
+      OX_SLOT_CASE(IElementStyleListe, nGetMargeTexte, 24),
+      OX_SLOT_CASE(IElementStyleListe, DetruitInterface, 41),
+      OX_SLOT_CASE(IElementStyleVueImages, pclGetInterfaceTuile1, 41),
+      OX_SLOT_CASE(IElementStyleVueImages, nGetCouleurD, 51),
+      OX_SLOT_CASE(IElementStyleVueImages, DetruitInterface, 52),
+      OX_SLOT_CASE(IElementStyleTable, nGetHauteurLigne, 21),
+      OX_SLOT_CASE(IElementStyleTable, SetCouleursPoliceEntete, 41),
+      OX_SLOT_CASE(IElementStyleTable, pclGetInterfaceCadreEntete, 49),
+      OX_SLOT_CASE(IElementStyleTable, pclGetInterfaceJauges, 65),
+      OX_SLOT_CASE(IElementStyleTable, SetPlacementRechercheV, 73),
+      OX_SLOT_CASE(IElementStyleTable, nGetPlacementTriH, 84),
+      OX_SLOT_CASE(IElementStyleTable, pclGetInterfaceCellules, 87),
+      OX_SLOT_CASE(IElementStyleTable, pszGetTexte2, 92),
+      OX_SLOT_CASE(IElementStyleTable, DetruitInterface, 106),
+      OX_SLOT_CASE(IElementStyleArbreTable, pszGetTexte2, 92),
+      OX_SLOT_CASE(IElementStyleArbreTable, SetTexteA, 106),
+      OX_SLOT_CASE(IElementStyleArbreTable, SauveTampon, 109),
+      OX_SLOT_CASE(IElementStyleArbreTable, DetruitInterface, 116),
+      OX_SLOT_CASE(IElementStyleArbre, nUn17, 17),
+      OX_SLOT_CASE(IElementStyleArbre, SetLogFontEntete, 25),
+      OX_SLOT_CASE(IElementStyleArbre, pclGetInterfaceInterrupteurs, 39),
+      OX_SLOT_CASE(IElementStyleArbre, nGetHauteurLigne, 42),
+      OX_SLOT_CASE(IElementStyleArbre, SetOption3, 55),
+      OX_SLOT_CASE(IElementStyleArbre, DetruitInterface, 64),
+      OX_SLOT_CASE(IElementStyleCombo, SetLogFontSaisie, 17),
+      OX_SLOT_CASE(IElementStyleCombo, pclGetInterfaceStyleSecondaire, 29),
+      OX_SLOT_CASE(IElementStyleCombo, SetNomImage, 34),
+      OX_SLOT_CASE(IElementStyleCombo, nGetCouleurTexteSaisie, 40),
+      OX_SLOT_CASE(IElementStyleCombo, pclGetInterfaceSaisie, 47),
+      OX_SLOT_CASE(IElementStyleCombo, DetruitInterface, 48),
   };
   for (const Slot& slot : cases) EXPECT_EQ(slot.actual, slot.expected) << slot.name;
 }

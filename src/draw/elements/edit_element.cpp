@@ -154,6 +154,7 @@ CElementStyleCombo::CElementStyleCombo(CSourceDPI* source)
   cadreBouton.nCouleurFond = ox::kCouleur3DFace;
   cadreChamp.SetGenre(ox::kFrameSunken3D);
   cadreChamp.SetCouleur(ox::kCouleur3DFace);
+  cadre().styleLibelle.SetAlignement(ox::kMilieu, ox::kGauche);
   cadre().CalculeDisposition();
   cadre().styleLibelle.SetRect(RECT{});
 }

@@ -86,6 +86,7 @@ class CElementStyleCombo : public CElementStyleSaisie {
   explicit CElementStyleCombo(CSourceDPI* source);
   ~CElementStyleCombo() override;
 
+  IElementStyleCommun* CreeInterface() override;
   void SetOption(bool on) override;
   void SetChampProprietaire(ox::FrameOwner* proprietaire) override;
   void Ecrit(CFluxMemoire& stream) override;

@@ -1,11 +1,24 @@
 // The slots that every style element's interface object shares, for the element kinds to build their own
-// interface objects on, in this folder or in a control's.
+// interface objects on, in this folder or in a control's, and the copy of an element's bytes into the VM's buffer.
 #ifndef DRAW_ELEMENTS_ELEMENT_INTERFACE_BASE_H_
 #define DRAW_ELEMENTS_ELEMENT_INTERFACE_BASE_H_
 
+#include <string.h>
+
+#include <ox220obj/byte_buffer.h>
 #include <ox220obj/style_element_interface.h>
 
+#include "core/containers/growable_array.h"
+
 #include "draw/elements/style_element.h"
+
+// Gives the VM's buffer the bytes (a buffer whose allocation fails stays as it is).
+inline void CopieVersTampon(const CTampon& octets, ITampon* tampon) {
+  if (!tampon) return;
+  tampon->Alloue(octets.nTaille());
+  if (tampon->nTaille == octets.nTaille() && octets.nTaille() != 0)
+    memcpy(tampon->pDonnees, octets.pOctets(), octets.nTaille());
+}
 
 // The slots that every element's interface object has, forwarding to an element of class `Element`.
 template <class Interface, class Element>

@@ -130,9 +130,7 @@ class InterfaceOptionMenu final : public InterfaceElementDe<IElementStyleOptionM
     if (!tampon) return;
     CTampon octets;
     m_element->EcritTampon(octets);
-    tampon->Alloue(octets.nTaille());
-    if (tampon->nTaille == octets.nTaille() && octets.nTaille() != 0)
-      memcpy(tampon->pDonnees, octets.pOctets(), octets.nTaille());
+    CopieVersTampon(octets, tampon);
   }
   void OXTHISCALL LitTampon(const ITampon* tampon) override {
     if (!tampon || !tampon->pDonnees) return;

@@ -162,6 +162,7 @@ void CElementStyleListe::Lit(CFluxMemoire& stream) {
 CCadreLibelleVueImages::CCadreLibelleVueImages(CSourceDPI* source, uint32_t fontColour)
     : CCadreLibelleMultiligne(source) {
   styleLibelle.SetCouleur(fontColour);
+  styleLibelle.SetAlignement(ox::kMilieu, ox::kDroite);
 }
 
 CElementStyleVueImages::CElementStyleVueImages(CSourceDPI* source)

@@ -70,6 +70,7 @@ class CElementStyleListe : public CElementStyle {
  public:
   explicit CElementStyleListe(CSourceDPI* source);
 
+  IElementStyleCommun* CreeInterface() override;
   void SetOption(bool on) override;
   void SetChampProprietaire(ox::FrameOwner* proprietaire) override;
   void Ecrit(CFluxMemoire& stream) override;
@@ -116,6 +117,7 @@ class CElementStyleVueImages : public CElementStyleListe {
  public:
   explicit CElementStyleVueImages(CSourceDPI* source);
 
+  IElementStyleCommun* CreeInterface() override;
   // With the plain-list flag set, exactly the list's record; else the list's and the tiles', under version 800.
   void Ecrit(CFluxMemoire& stream) override;
   void Lit(CFluxMemoire& stream) override;

@@ -52,6 +52,7 @@ CElementStyleTable::CElementStyleTable(CSourceDPI* source)
   cadreEntete.SetGenre(ox::kFrameRaised3D);
   cadreEntete.nModeLibelle = ox::kCaptionInside;
   cadreEntete.styleLibelle.SetPrefixe(false);
+  cadreEntete.styleLibelle.SetAlignement(ox::kMilieu, ox::kCentre);
   cadreEntete.nCouleurFond = ox::kCouleur3DFace;
   cadre5.nCouleurFond = ox::kCouleur3DFace;
   cadreLibelle.SetGenre(ox::kFrameBackground);
@@ -291,9 +292,11 @@ CElementStyleArbre::CElementStyleArbre(CSourceDPI* source) : CElementStyleArbreT
   for (CStyleTexte* style : {&styleEntete, &styleEntete2}) {
     style->SetCouleurFond(ox::kCouleurFondFenetre);
     style->SetCouleur(ox::kCouleurTexteBouton);
+    style->SetAlignement(ox::kMilieu, ox::kGauche);
   }
   ligne.styleSecond.SetCouleurFond(ox::kCouleurFondSelection);
   ligne.styleSecond.SetCouleur(ox::kCouleurTexteSelection);
+  ligne.styleSecond.SetAlignement(ox::kMilieu, ox::kGauche);
   cadreLigne.SetGenre(ox::kFrameSunken3D);
   cadreLigne.nCouleurFond = ox::kCouleurFondFenetre;
   for (int32_t word : {0, 2, 3, 5}) motsDisposition[word] = 0;

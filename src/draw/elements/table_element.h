@@ -50,6 +50,7 @@ class CElementStyleTable : public CElementStyleListe {
  public:
   explicit CElementStyleTable(CSourceDPI* source);
 
+  IElementStyleCommun* CreeInterface() override;
   void SetChampProprietaire(ox::FrameOwner* proprietaire) override;
   void Ecrit(CFluxMemoire& stream) override;
   void Lit(CFluxMemoire& stream) override;
@@ -97,6 +98,7 @@ class CElementStyleTable : public CElementStyleListe {
 class CElementStyleArbreTable : public CElementStyleTable {
  public:
   explicit CElementStyleArbreTable(CSourceDPI* source) : CElementStyleTable(source) {}
+  IElementStyleCommun* CreeInterface() override;
   void Ecrit(CFluxMemoire& stream) override;
   void Lit(CFluxMemoire& stream) override;
   // The buffer form: the word 9, then the table's record. Loading empties tree text A and text 1.
@@ -112,6 +114,7 @@ class CElementStyleArbreTable : public CElementStyleTable {
 class CElementStyleArbre : public CElementStyleArbreTable {
  public:
   explicit CElementStyleArbre(CSourceDPI* source);
+  IElementStyleCommun* CreeInterface() override;
   void Ecrit(CFluxMemoire& stream) override;
   // No version is refused; each brought its fields.
   void Lit(CFluxMemoire& stream) override;

@@ -9,12 +9,15 @@
 #include <ox220obj/painter.h>
 #include <ox220obj/painter_image.h>
 
+#include "core/graphics/blending.h"
 #include "core/streams/memory_stream.h"
+#include "core/strings/wide_string.h"
 #include "draw/canvas/drawing_primitives.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/fonts/dpi_source.h"
 #include "draw/markup/markup_drawing.h"
+#include "draw/services/device_context.h"
 #include "draw/services/library_module.h"
 #include "draw/styles/versioned_record.h"
 #include "draw/text/text_style.h"
@@ -37,6 +40,8 @@ constexpr uint32_t kCleMagenta = 0xFF00FF;
 constexpr int32_t kEchelleRechercheGrande = 300;
 constexpr int32_t kCentPourcent = 100;
 constexpr int32_t kMesureUneLigne = 2;
+// The caption style's mode for rich-text captions.
+constexpr int32_t kModeRiche = 1;
 constexpr wchar_t kSeparateurGroupe = L'\t';
 
 // Theme sheet cells {left, top, right, bottom}.
@@ -331,6 +336,37 @@ void CCadreImages::CalculeRectLibelle(CContexteDessin& ctx, const wchar_t* capti
   if (inlineObject) r.left += inlineObject->Taille().cx + kEcartObjet;
 }
 
+bool CCadreImages::bAligneLibelleRiche(CContexteDessin& ctx, const wchar_t* caption) {
+  SIZE size{};
+  styleLibelle.MesureDC(&ctx, caption, kMesureUneLigne, 0, &size);
+  const RECT captionRect = styleLibelle.rect();
+  RECT aligned;
+  AligneRect(captionRect, styleLibelle.nAlignementEffectif(), styleLibelle.nGetAlignementV(), size.cx, size.cy,
+             &aligned);
+  styleLibelle.rect() = aligned;
+  return aligned.left < captionRect.left;
+}
+
+// Left of the caption, centred in the header's height; under a right-to-left layout the object draws itself on
+// a left-to-right device context at the mirrored place.
+void CCadreImages::DessineObjetEntete(CContexteDessin& ctx, ox::ObjetEntete& object, const RECT& inner) {
+  const SIZE size = object.Taille();
+  const int32_t left = std::max(inner.left, styleLibelle.rect().left - size.cx - kEcartObjet);
+  const int32_t top = inner.top + ((inner.bottom - inner.top) - size.cy) / 2;
+  const RECT box{left, top, left + size.cx, top + size.cy};
+  const int32_t layout = ctx.hDC ? nGetLayoutDC(ctx.hDC) : ox::kLayoutLeftToRight;
+  if (layout == ox::kLayoutLeftToRight) {
+    object.Dessine(ctx, box);
+    return;
+  }
+  SetLayoutDC(ctx.hDC, ox::kLayoutLeftToRight);
+  RECT mirrored;
+  CorrigeRectangleMiroir(box, mirrored, ctx.hDC, ctx.nLargeurMiroir);
+  OffsetRect(&mirrored, kEcartObjet, 0);
+  object.Dessine(ctx, mirrored);
+  SetLayoutDC(ctx.hDC, layout);
+}
+
 void CCadreImages::RectGlypheRecherche(const RECT& rect, RECT* result, const ox::ColonneEntete* column) {
   RECT inner;
   inner = RectInterieurCadre(rect);
@@ -385,6 +421,7 @@ void CCadreImages::DessineGlyphe(CContexteDessin& ctx, int32_t slot, int32_t dra
   RECT destination = box;
   ctx.DecaleRect(destination);
   const RectPeintre target = VersPeintre(destination);
+  if (column && column->bDessinDpi()) parametres[slot].SetOptions(kModeThemeDpi);
   if (bThemeUtilisable()) {
     const RECT cell = slot == ox::kGlypheTriable    ? kCelluleTriable
                       : slot == ox::kGlypheTri      ? CelluleTri(drawing)
@@ -397,7 +434,6 @@ void CCadreImages::DessineGlyphe(CContexteDessin& ctx, int32_t slot, int32_t dra
   CParamImage& display = parametres[slot];
   display.SetDessinCourant(drawing);
   display.SetCouleurTransparente(kCleMagenta);
-  if (column && column->bDessinDpi()) display.SetOptions(kModeThemeDpi);
   painter->DessineImage(image, &display, &target);
 }
 
@@ -529,8 +565,18 @@ void CCadreImages::DessineEntete(CContexteDessin& ctx, const wchar_t* caption, o
   const uint32_t savedColour = styleLibelle.nGetCouleur();
   if (column->nCouleurTexteEntete() != ox::kCouleurDefaut2) styleLibelle.SetCouleur(column->nCouleurTexteEntete());
 
-  // TODO(table): rich-text captions go through the caption style's rich-text mode with the table's control.
+  // A rich caption is laid out and drawn by the caption style's rich-text editor, under the table's window.
+  const bool rich = bEstTexteRTF(text.pszOuVide());
+  const int32_t savedRichMode = styleLibelle.nGetRTF();
+  CChamp* const savedRichOwner = styleLibelle.pclGetProprietaireRTF();
+  int32_t richClip = 0;
+  if (rich) {
+    styleLibelle.SetRTF(kModeRiche, column->pclGetChampTable());
+    CalculeDisposition();
+    if (bAligneLibelleRiche(ctx, text.pszOuVide()) && ctx.hDC) richClip = ctx.nRestreintRect(rectExterieur, 0);
+  }
   CalculeRectLibelle(ctx, text.pszOuVide(), glyphs, inlineObject);
+  if (rich) bAligneLibelleRiche(ctx, text.pszOuVide());
   RECT inner;
   inner = RectInterieurCadre(rectExterieur);
 
@@ -559,13 +605,10 @@ void CCadreImages::DessineEntete(CContexteDessin& ctx, const wchar_t* caption, o
   }
   if (slanted) styleLibelle.police().SetAngle(0);
   styleLibelle.SetCouleur(savedColour);
+  if (rich) styleLibelle.SetRTF(savedRichMode, savedRichOwner);
 
-  if (inlineObject) {
-    const SIZE size = inlineObject->Taille();
-    const int32_t left = std::max(inner.left, styleLibelle.rect().left - size.cx - kEcartObjet);
-    const int32_t top = inner.top + ((inner.bottom - inner.top) - size.cy) / 2;
-    inlineObject->Dessine(ctx, RECT{left, top, left + size.cx, top + size.cy});
-  }
+  if (inlineObject) DessineObjetEntete(ctx, *inlineObject, inner);
+  if (richClip) RestoreDC(ctx.hDC, richClip);
   if (slanted) SetRectExterieur(outer);
 
   RECT boxes[3];

@@ -11,6 +11,7 @@
 #include "draw/frames/frame_caption.h"
 #include "draw/images/image_parameters.h"
 
+class CChamp;
 class CContexteDessin;
 class CFluxMemoire;
 class IImagePeintre;
@@ -69,6 +70,8 @@ class ColonneEntete {
   virtual int32_t nLargeurControle() const = 0;
   // The left and right of the column shown `offset` display positions after this one; false when there is none.
   virtual bool bRectColonneDecalee(int32_t offset, RECT* rect) const = 0;
+  // The table's control, under whose window a rich-text caption is laid out (null: a hidden window of its own).
+  virtual CChamp* pclGetChampTable() const = 0;
 
  protected:
   ~ColonneEntete() = default;
@@ -122,6 +125,7 @@ class CCadreImages : public CCadreLibelle {
   static double dAngleOblique(const ox::ColonneEntete* column);
   static bool bOblique(const ox::ColonneEntete* column);
 
+  // Raised when the glyph placements are changed through the table style's interface object.
   int32_t nDrapeau = 1;
   CChaine sTheme;
   IImagePeintre* glyphes[ox::kNombreGlyphes] = {};
@@ -142,6 +146,10 @@ class CCadreImages : public CCadreLibelle {
   SIZE TailleGlyphe(int32_t slot);
   void CalculeRectLibelle(CContexteDessin& ctx, const wchar_t* caption, const Reserves& glyphs,
                           ox::ObjetEntete* inlineObject);
+  // Places a rich caption in the caption rectangle by the caption style's alignment; answers whether it starts
+  // left of that rectangle.
+  bool bAligneLibelleRiche(CContexteDessin& ctx, const wchar_t* caption);
+  void DessineObjetEntete(CContexteDessin& ctx, ox::ObjetEntete& object, const RECT& inner);
   void PlaceGlyphes(const RECT& inner, const Reserves& glyphs, bool slanted, double angle,
                     const ox::ColonneEntete* column, RECT boxes[3]);
   void DessineGlyphe(CContexteDessin& ctx, int32_t slot, int32_t drawing, const RECT& box,

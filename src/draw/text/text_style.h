@@ -112,6 +112,7 @@ class CStyleTexte {
     m_proprietaire = owner;
   }
   int32_t nGetRTF() const { return m_rtf; }
+  CChamp* pclGetProprietaireRTF() const { return m_proprietaire; }
   void SetRTFCouleurPolice(bool on) { m_rtfCouleurPolice = on ? 1 : 0; }
   void SetRTFZoom(int32_t numerator, int32_t denominator) {
     m_rtfZoomNumerateur = numerator;

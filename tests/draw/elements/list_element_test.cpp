@@ -344,6 +344,33 @@ TEST(ComboElement, OlderRecordsTheDropDownListAndOptions) {
   EXPECT_FALSE(images.liste().etats.bOption());
 }
 
+TEST(ComboElement, HandMadeRecordOfTheCurrentVersion) {
+  // The closed combo's edit record, the version, the edit part's and the list's records, the setting, the
+  // button frame and the arrow colour.
+  CElementStyleSaisie closed(nullptr);
+  closed.nMotChamp = 1;
+  CElementStyleSaisie edit(nullptr);
+  edit.nMotChamp = 2;
+  CElementStyleListe list(nullptr);
+  list.SetHauteurLigne(23);
+  Record record;
+  closed.Ecrit(record.stream);
+  record.Word(6001);
+  edit.Ecrit(record.stream);
+  list.Ecrit(record.stream);
+  record.Word(5).Frame(ox::kFrameBump).Word(0x0000FF);
+  auto combo = ReadBefore<CElementStyleCombo>(record.bytes());
+  EXPECT_EQ(combo->nMotChamp, 1);
+  EXPECT_EQ(combo->partieSaisie().nMotChamp, 2);
+  EXPECT_EQ(combo->liste().ligne.nHauteur, 23);
+  EXPECT_EQ(combo->nReglage, 5);
+  EXPECT_EQ(combo->cadreBouton.nGenre, ox::kFrameBump);
+  EXPECT_EQ(combo->nCouleurFleche, 0x0000FFu);
+  CFluxMemoire out;
+  combo->Ecrit(out);
+  EXPECT_EQ(BytesOf(out), record.bytes());
+}
+
 TEST(ComboElement, WrittenRecordsReadBackAndCutsFail) {
   CElementStyleCombo combo(nullptr);
   combo.partieSaisie().nMotChamp = 7;

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/containers/growable_array.h"
+#include "draw/elements/edit_element.h"
 #include "draw/text/text_style.h"
 #include "element_records.h"
 
@@ -85,6 +87,103 @@ TEST(TableElement, WrittenRecordReadsBackByteForByteAndCutsFail) {
   EXPECT_EQ(read->styleEntete.nGetCouleur(), 0x0000AAu);
   EXPECT_EQ(read->styleEntete2.nGetCouleur(), 0x00AA00u);
   EXPECT_TRUE(read->cadreEntete.styleLibelle.bPrefixe());
+}
+
+// The bytes that a part's own writer gives (each part's bytes are pinned by its own tests).
+Bytes PartOf(const std::function<void(CFluxMemoire&)>& write) {
+  CFluxMemoire out;
+  write(out);
+  return BytesOf(out);
+}
+Record& Append(Record& r, const Bytes& bytes) {
+  r.stream.Ecrit(bytes.data(), uint32_t(bytes.size()));
+  return r;
+}
+// A block: its size word (counting itself), then the bytes.
+Record& Block(Record& r, const Bytes& bytes) { return Append(r.Word(uint32_t(4 + bytes.size())), bytes); }
+
+// The current table record assembled field by field around the parts of a table element.
+Record TableRecord(CElementStyleTable& parts) {
+  Record r;
+  r.Word(621);
+  Append(r, PartOf([&](CFluxMemoire& out) { parts.CElementStyleListe::Ecrit(out); }));
+  Append(r, PartOf([&](CFluxMemoire& out) { parts.styleEntete.Ecrit(out); }));
+  Append(r, PartOf([&](CFluxMemoire& out) { parts.styleEntete2.Ecrit(out); }));
+  r.Word(11).Word(12).Word(0x0C0001).Word(13).Word(0x0C0002).Word(14).Word(15);
+  Append(r, PartOf([&](CFluxMemoire& out) { CCadreLibelle::Ecrit(out, parts.cadreEntete); }));
+  r.Word(16).Word(9).Text(L"header").Word(21);
+  Append(r, PartOf([&](CFluxMemoire& out) { CCadre::Ecrit(out, parts.cadre5); }));
+  r.Word(22);
+  Record block;
+  block.Word(500).Frame(ox::kFrameEtched).Frame(ox::kFrameBump).Text(L"field").Word(3);
+  Block(block, PartOf([&](CFluxMemoire& out) { parts.jauges.Ecrit(out); }));
+  Block(block, PartOf([&](CFluxMemoire& out) { parts.interrupteurs.Ecrit(out); }));
+  Append(block, PartOf([&](CFluxMemoire& out) { CCadreLibelle::Ecrit(out, parts.cadreLibelle); }));
+  Append(block, PartOf([&](CFluxMemoire& out) { CCadre::Ecrit(out, parts.cadre6); }));
+  block.Word(0x0C0004).Text(L"rows.png");
+  block.Word(14022).Word(32).Word(1).Word(0).Word(2).Word(1).Word(2).Word(0).Word(1);
+  block.Text(L"one").Word(0);
+  Append(block, PartOf([&](CFluxMemoire& out) { CCadre::Ecrit(out, parts.cadre4); }));
+  block.Text(L"two");
+  return Block(r, block.bytes());
+}
+
+TEST(TableElement, HandMadeRecordOfTheCurrentVersion) {
+  CElementStyleTable parts(nullptr);
+  parts.SetNomImageCadre4(L"rows.png");
+  parts.SetMargeTexte(3);
+  parts.jauges.cadre().nCouleurFond = 0x303030;
+  parts.interrupteurs.nCouleur1 = 0x202020;
+  Record record = TableRecord(parts);
+  auto read = ReadBefore<CElementStyleTable>(record.bytes());
+  EXPECT_EQ(read->motsDisposition[0] * 10 + read->motsDisposition[5], 126);
+  EXPECT_EQ(read->nCouleur2, 0x0C0002u);
+  EXPECT_EQ(read->nMotEntete, 9);
+  EXPECT_STREQ(read->sTexteEntete.psz(), L"header");
+  EXPECT_EQ(read->nMotA * 100 + read->nMotB, 2122);
+  EXPECT_EQ(read->nMotC, 500);
+  EXPECT_EQ(read->cadre2.nGenre, ox::kFrameEtched);
+  EXPECT_EQ(read->cadre3.nGenre, ox::kFrameBump);
+  EXPECT_STREQ(read->sTexteCadreEntete.psz(), L"field");
+  EXPECT_EQ(read->nGetMargeTexte(), 3);
+  EXPECT_EQ(read->jauges.cadre().nCouleurFond, 0x303030u);
+  EXPECT_EQ(read->interrupteurs.nCouleur1, 0x202020u);
+  EXPECT_EQ(read->nCouleur4, 0x0C0004u);
+  EXPECT_EQ(read->cadreEntete.placements[0] * 10 + read->cadreEntete.placements[2], 12);
+  EXPECT_EQ(read->cadreEntete.nVerrouPlacement, 1);
+  EXPECT_STREQ(read->sTexte1.psz(), L"one");
+  EXPECT_STREQ(read->sGetNomImageCadre4(), L"rows.png");
+  EXPECT_STREQ(read->sTexte2.psz(), L"two");
+  EXPECT_EQ(Written(*read), record.bytes());
+}
+
+TEST(TreeTableElement, HandMadeRecordOfTheCurrentVersion) {
+  CElementStyleTable parts(nullptr);
+  parts.SetNomImageCadre4(L"rows.png");
+  parts.SetMargeTexte(3);
+  Record record;
+  record.Word(3);
+  Append(record, TableRecord(parts).bytes());
+  Record texts;
+  texts.Text(L"a").Word(4).Text(L"b").Text(L"c");
+  Block(record, texts.bytes());
+  auto read = ReadBefore<CElementStyleArbreTable>(record.bytes());
+  EXPECT_STREQ(read->sTexteA.psz(), L"a");
+  EXPECT_EQ(read->nMotArbre, 4);
+  EXPECT_STREQ(read->sTexteC.psz(), L"c");
+  EXPECT_EQ(read->nMotC, 500);
+  EXPECT_EQ(Written(*read), record.bytes());
+
+  // Version 1 carries tree text A alone in its block.
+  Record v1;
+  v1.Word(1);
+  Append(v1, TableRecord(parts).bytes());
+  Record a;
+  a.Text(L"a");
+  Block(v1, a.bytes());
+  auto older = ReadBefore<CElementStyleArbreTable>(v1.bytes());
+  EXPECT_STREQ(older->sTexteA.psz(), L"a");
+  EXPECT_TRUE(older->sTexteB.bVide());
 }
 
 TEST(TableElement, OldLayoutAndOlderVersions) {
@@ -307,6 +406,31 @@ TEST(TreeViewElement, WrittenRecordReadsBackByteForByteAndCutsFail) {
   EXPECT_STREQ(read->sTexteB.psz(), L"b");
   EXPECT_EQ(read->nMotArbre, 6);
   EXPECT_EQ(read->cadreLigne.nCouleurFond, 0x222222u);
+}
+
+// The caption alignments (vertical, horizontal) that the kinds give their text styles.
+TEST(ListElementDefaults, CaptionAlignmentsOfTheKinds) {
+  CElementStyleTable table(nullptr);
+  CElementStyleArbre tree(nullptr);
+  CElementStyleVueImages images(nullptr);
+  CElementStyleCombo combo(nullptr);
+  struct Case {
+    const char* name;
+    const CStyleTexte& style;
+    int32_t vertical, horizontal;
+  };
+  const Case cases[] = {
+      {"table header caption", table.cadreEntete.styleLibelle, ox::kMilieu, ox::kCentre},
+      {"tree header", tree.styleEntete, ox::kMilieu, ox::kGauche},
+      {"tree second header", tree.styleEntete2, ox::kMilieu, ox::kGauche},
+      {"tree second row", tree.ligne.styleSecond, ox::kMilieu, ox::kGauche},
+      {"tile caption", images.tuile2.styleLibelle, ox::kMilieu, ox::kDroite},
+      {"closed combo caption", combo.cadre().styleLibelle, ox::kMilieu, ox::kGauche},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.style.nGetAlignementV(), c.vertical) << c.name;
+    EXPECT_EQ(c.style.nGetAlignementH(), c.horizontal) << c.name;
+  }
 }
 
 }  // namespace

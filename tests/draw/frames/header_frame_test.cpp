@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "controls/base/standard_fixture.h"
+#include "core/graphics/blending.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/frames/frame_style.h"
@@ -57,9 +61,10 @@ class Column : public ColonneEntete {
   bool bRefuseOblique() const override { return false; }
   uint32_t nCouleurTexteEntete() const override { return textColour; }
   bool bGroupee() const override { return grouped; }
-  bool bDessinDpi() const override { return false; }
+  bool bDessinDpi() const override { return dpiScaling; }
   int32_t nDpiVers96(int32_t length) const override { return length; }
   int32_t nLargeurControle() const override { return 2000; }
+  CChamp* pclGetChampTable() const override { return control; }
   bool bRectColonneDecalee(int32_t offset, RECT* rect) const override {
     if (offset >= columns) return false;
     *rect = RECT{left + offset * 80, 0, left + (offset + 1) * 80, 0};
@@ -69,9 +74,17 @@ class Column : public ColonneEntete {
   int32_t angle = 0;
   uint32_t textColour = kCouleurDefaut2;
   bool grouped = false;
+  bool dpiScaling = false;
+  CChamp* control = nullptr;
   int32_t columns = 1;
   int32_t left = 0;
 };
+
+// The rich-edit library leaves a helper window of its own behind after its first window, for the process.
+TEST(WarmUp, RichEditLibrary) {
+  LoadLibraryW(L"RICHED20.DLL");
+  DestroyWindow(CreateWindowExW(0, L"RichEdit20W", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
+}
 
 TEST(HeaderFrame, PlacementRecordByteForByteAndItsOlderAndNewerForms) {
   CCadreImages frame;
@@ -191,10 +204,11 @@ class HeaderDrawing : public ::testing::Test {
     context.pclPeintreExterne = painter;
     return context;
   }
-  // A header frame as the table makes it: raised, caption inside, on a face background.
+  // A header frame as the table makes it: raised, caption inside and centred both ways, on a face background.
   static void Prepare(CCadreImages& frame, FrameOwner* owner, const RECT& rect) {
     frame.SetGenre(kFrameRaised3D);
     frame.nModeLibelle = kCaptionInside;
+    frame.styleLibelle.SetAlignement(kMilieu, kCentre);
     frame.nCouleurFond = RGB(0xE0, 0xE0, 0xE0);
     frame.styleLibelle.SetPrefixe(false);
     frame.SetProprietaire(owner, nullptr);
@@ -289,6 +303,88 @@ TEST_F(HeaderDrawing, GroupedCaptionSpansTheColumns) {
   // The second sub-caption lies in the next column, right of this header.
   EXPECT_GT(dark(RECT{92, 30, 170, 50}), 0);
   EXPECT_GT(dark(RECT{12, 30, 88, 50}), 0);
+}
+
+// An object shown left of the caption, which keeps where and on what layout it was asked to draw itself.
+class Check : public ObjetEntete {
+ public:
+  SIZE Taille() const override { return SIZE{12, 12}; }
+  void Dessine(CContexteDessin& context, const RECT& rect) override {
+    drawn = rect;
+    layout = GetLayout(context.hDC);
+  }
+  RECT drawn{};
+  DWORD layout = 0xFFFF;
+};
+
+TEST_F(HeaderDrawing, InlineObjectLeftOfTheCaptionAndMirroredOnARightToLeftLayout) {
+  Owner owner(96);
+  Column column;
+  CCadreImages frame;
+  Prepare(frame, &owner, RECT{10, 10, 130, 32});
+  CContexteDessin context = Context();
+  Check check;
+  frame.DessineEntete(context, L"Name", &check, false, false, false, false, 0, false, &column);
+  EXPECT_LE(check.drawn.right, frame.styleLibelle.rect().left - 2);
+  EXPECT_GE(check.drawn.left, 10);
+  EXPECT_EQ(check.layout, 0u);
+
+  // A right-to-left device context: the object draws itself left to right, at the mirrored place moved by 2,
+  // and the layout comes back.
+  SetLayout(bitmap.Dc(), LAYOUT_RTL);
+  Check mirrored;
+  frame.DessineEntete(context, L"Name", &mirrored, false, false, false, false, 0, false, &column);
+  EXPECT_EQ(mirrored.layout, 0u);
+  EXPECT_EQ(GetLayout(bitmap.Dc()), DWORD(LAYOUT_RTL));
+  SetLayout(bitmap.Dc(), 0);
+  RECT expected;
+  CorrigeRectangleMiroir(check.drawn, expected, bitmap.Dc(), 0);
+  EXPECT_EQ(mirrored.drawn.left, expected.left + 2);
+  EXPECT_EQ(mirrored.drawn.right - mirrored.drawn.left, 12);
+}
+
+TEST_F(HeaderDrawing, RichCaptionIsDrawnByTheEditorAndTheStyleKeepsItsMode) {
+  Owner owner(96);
+  std::unique_ptr<ChampStandardTest, Libere> table{new ChampStandardTest()};
+  Column column;
+  column.control = table.get();
+  CCadreImages frame;
+  const RECT header{10, 10, 300, 40};
+  Prepare(frame, &owner, header);
+  frame.styleLibelle.SetAlignement(kMilieu, kGauche);
+  frame.styleLibelle.SetCouleur(RGB(0, 0, 0));
+  CContexteDessin context = Context();
+  const wchar_t* rich = L"{\\rtf1\\ansi Rich}";
+  frame.DessineEntete(context, rich, nullptr, false, false, false, false, 0, false, &column);
+  EXPECT_EQ(frame.styleLibelle.nGetRTF(), 0) << "the caption style's mode is put back";
+  auto inkRight = [&] {
+    int right = 0;
+    for (int y = header.top + 3; y < header.bottom - 3; ++y)
+      for (int x = header.left + 3; x < header.right - 3; ++x)
+        if (GetRValue(bitmap.Pixel(x, y)) < 0x60) right = std::max(right, x);
+    return right;
+  };
+  const int richRight = inkRight();
+  EXPECT_GT(richRight, header.left + 3) << "the rich caption shows";
+  // The source of the rich text, drawn as plain text, runs much further.
+  bitmap.Fill(kPaper);
+  frame.DessineEntete(context, L"{rtf1 ansi Rich}", nullptr, false, false, false, false, 0, false, &column);
+  EXPECT_GT(inkRight(), richRight + 20);
+}
+
+TEST_F(HeaderDrawing, ControlThatScalesItsPicturesGetsTheScaledDisplayModeForEveryGlyph) {
+  Owner owner(96);
+  owner.sheet = SIZE{33, 42};
+  Column column;
+  column.dpiScaling = true;
+  for (bool theme : {false, true}) {
+    CCadreImages frame;
+    Prepare(frame, &owner, RECT{10, 10, 130, 32});
+    if (theme) frame.sTheme.Affecte(L"sheet.png");
+    CContexteDessin context = Context();
+    frame.DessineEntete(context, L"Name", nullptr, true, false, false, false, 0, false, &column);
+    EXPECT_EQ(frame.parametres[kGlypheTri].nGetOptions(), 0x200006u) << theme;
+  }
 }
 
 // Headers at 96 and 144 DPI: sorted both ways, pressed, sortable, with search and filter glyphs, marked with a
