@@ -588,6 +588,9 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t SetCadreVista(int32_t bVista) { return std::exchange(bCadreVista, bVista); }
   int32_t bEstMenusClassiques() const { return bMenusClassiques; }
   void SetMenusClassiques(int32_t bClassiques) { bMenusClassiques = bClassiques; }
+  // Labels read from a description show an "&" as it stands instead of underlining the letter after it.
+  int32_t bEstLibellesSansPrefixe() const { return bLibellesSansPrefixe; }
+  void SetLibellesSansPrefixe(int32_t bSansPrefixe) { bLibellesSansPrefixe = bSansPrefixe; }
   int32_t bEstPeintureDoubleTamponForcee() const { return bPeintureDoubleTamponForcee; }
   int32_t bEstPeintureParFenetresParentes() const { return bPeintureParFenetresParentes; }
   const CChaine& sGetGabarit() const { return sGabarit; }
@@ -965,6 +968,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t nTauxGrisage = 18;
   int32_t bCadreVista = 1;
   int32_t bMenusClassiques = 0;  // menus are drawn in the classic look even where they ask for the XP look
+  int32_t bLibellesSansPrefixe = 0;
   // Controls are painted through their parent windows' frames whenever they may be.
   int32_t bPeintureParFenetresParentes = 0;
   int32_t bFenetresTransparentes = 1;

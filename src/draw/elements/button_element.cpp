@@ -1,6 +1,7 @@
 #include "draw/elements/button_element.h"
 
 #include "core/streams/memory_stream.h"
+#include "draw/frames/button_frames.h"
 #include "draw/styles/versioned_record.h"
 #include "draw/text/record_text.h"
 
@@ -53,6 +54,10 @@ void CElementStyleBouton::CreeImageCadre() {
   if (imageCadre) return;
   imageCadre.reset(new CImageCadre());
   imageCadre->SetMarges(kMargesNeufZones[0], kMargesNeufZones[1], kMargesNeufZones[2], kMargesNeufZones[3]);
+  // A button's skin repeats its top and bottom edges and stretches its sides and centre.
+  imageCadre->bRepeteHautBas = 1;
+  imageCadre->bRepeteGaucheDroite = 0;
+  imageCadre->bRepeteCentre = 0;
   imageCadre->paramImage.SetGenre(kModeImageNeufZones);
 }
 
@@ -143,11 +148,11 @@ void CElementStyleBouton::Lit(CFluxMemoire& stream) {
   image2.Lit(stream);
   nReglage3 = ox::nLitMotSigne(stream);
   nReglage4 = ox::nLitMotSigne(stream);
-  for (auto& state : m_etats) {
-    CCadre::Lit(stream, state->cadre);
-    int32_t mark = -1;
-    state->style.Lit(stream, ox::kModeSansConversion, &mark);
-  }
+  CCadre* const cadres[ox::kEtatsBouton] = {&m_etats[0]->cadre, &m_etats[1]->cadre, &m_etats[2]->cadre,
+                                            &m_etats[3]->cadre};
+  CStyleTexte* const styles[ox::kEtatsBouton] = {&m_etats[0]->style, &m_etats[1]->style, &m_etats[2]->style,
+                                                 &m_etats[3]->style};
+  ox::LitEtatsBouton(stream, int32_t(version), nullptr, cadres, styles);
   if (version >= kVersionContour) nCouleurContour = ox::nLitMot(stream);
   bool flagMode1 = false;
   if (version >= kVersionDrapeaux) {

@@ -2,6 +2,7 @@
 
 #include "core/colours/colour.h"
 #include "core/streams/memory_stream.h"
+#include "draw/fonts/font.h"
 #include "draw/styles/versioned_record.h"
 #include "draw/text/record_text.h"
 
@@ -99,7 +100,10 @@ void CElementStyleInterrupteur::Lit(CFluxMemoire& stream) {
   CCadre::Lit(stream, cadre1);
   nCouleur1 = ox::nLitMot(stream);
   nCouleur2 = ox::nLitMot(stream);
-  LitStyleTexte(stream, style1);
+  // The caption's size state, read with the element's frame, stands for both text styles.
+  int32_t mark = -1;
+  style1.Lit(stream, ox::kModeSansConversion, &mark);
+  style1.police().SetEtatDoubleTaille(nEtatTailleLibelle());
   if (version != 0) {
     nCouleur3 = ox::nLitMot(stream);
     nCouleur4 = ox::nLitMot(stream);
@@ -109,7 +113,6 @@ void CElementStyleInterrupteur::Lit(CFluxMemoire& stream) {
   if (version >= ox::kVersionInterrupteurBloc) {
     block.Ouvre();
     CCadre::Lit(stream, cadre2);
-    int32_t mark = -1;
     style2.Lit(stream, 0, &mark);
     style2.police().SetEtatDoubleTaille(nEtatTailleLibelle());
     nMot1 = ox::nLitMotSigne(stream);

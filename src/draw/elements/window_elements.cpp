@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "bridge/context/application_context.h"
 #include "core/colours/colour.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
@@ -54,6 +55,8 @@ void CElementStyleFenetre::Lit(CFluxMemoire& stream) {
     SetEffet(effect);
     if (effect) m_effet->Lit(stream);
   }
+  if (gpclContexteApplication && gpclContexteApplication->bEstLibellesSansPrefixe())
+    cadre().styleLibelle.SetPrefixe(false);
 }
 
 void CElementStyleFenetre::RemplitAnimations() {

@@ -81,28 +81,35 @@ void CCadresBouton::Copie(const CCadresBouton& source) {
   }
 }
 
-void CCadresBouton::Lit(CFluxMemoire& flux, int32_t versionElement, CElementStyle* element) {
-  if (versionElement > ox::kButtonSevenStatesLastVersion) {
-    for (int32_t etat = 0; etat < ox::kButtonStates; ++etat) {
-      CCadre::Lit(flux, m_cadres[etat]);
-      LitStyle(flux, m_styles[etat], element);
+void ox::LitEtatsBouton(CFluxMemoire& flux, int32_t versionElement, CElementStyle* element,
+                        CCadre* const (&cadres)[kButtonStates], CStyleTexte* const (&styles)[kButtonStates]) {
+  if (versionElement > kButtonSevenStatesLastVersion) {
+    for (int32_t etat = 0; etat < kButtonStates; ++etat) {
+      CCadre::Lit(flux, *cadres[etat]);
+      LitStyle(flux, *styles[etat], element);
     }
     return;
   }
   for (int32_t ancien = 0; ancien < kOldStates; ++ancien) {
     const int32_t cible = kOldStateTarget[ancien];
     if (cible >= 0) {
-      CCadre::Lit(flux, m_cadres[cible]);
-      LitStyle(flux, m_styles[cible], element);
+      CCadre::Lit(flux, *cadres[cible]);
+      LitStyle(flux, *styles[cible], element);
     } else {
-      CCadre ignore(ox::kFrameBackground);
+      CCadre ignore(kFrameBackground);
       CStyleTexte style;
       CCadre::Lit(flux, ignore);
       LitStyle(flux, style, element);
     }
   }
-  m_cadres[kFourthState].Copie(m_cadres[0]);
-  m_styles[kFourthState].Copie(m_styles[0]);
+  cadres[kFourthState]->Copie(*cadres[0]);
+  styles[kFourthState]->Copie(*styles[0]);
+}
+
+void CCadresBouton::Lit(CFluxMemoire& flux, int32_t versionElement, CElementStyle* element) {
+  CCadre* const cadres[ox::kButtonStates] = {&m_cadres[0], &m_cadres[1], &m_cadres[2], &m_cadres[3]};
+  CStyleTexte* const styles[ox::kButtonStates] = {&m_styles[0], &m_styles[1], &m_styles[2], &m_styles[3]};
+  ox::LitEtatsBouton(flux, versionElement, element, cadres, styles);
 }
 
 void CCadresBouton::Ecrit(CFluxMemoire& flux) {

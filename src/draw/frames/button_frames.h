@@ -20,6 +20,13 @@ constexpr int32_t kButtonSevenStatesLastVersion = 271;
 constexpr int32_t kCaptionScalingUndetermined = -2;
 constexpr int32_t kButtonHelperWords = 4;
 constexpr int32_t kButtonHelperInitialValue = 1000;
+
+// Reads the frame and caption style of each button state as an element of `versionElement` stored them: four
+// pairs, or, up to version 271, seven pairs of the old states, of which the first, third and fifth became states
+// 0, 1 and 2 and the others are dropped; the fourth state then copies the first. A caption style is read by the
+// element itself while its caption scaling is undetermined.
+void LitEtatsBouton(CFluxMemoire& flux, int32_t versionElement, CElementStyle* element,
+                    CCadre* const (&cadres)[kButtonStates], CStyleTexte* const (&styles)[kButtonStates]);
 }  // namespace ox
 
 // CAuxiliaireBouton: working state that the button control keeps with each state frame. The button control

@@ -391,7 +391,10 @@ void CCadre::DessineRectangleArrondiEclaire(CContexteDessin& contexte) {
   if (!bAvecFond || !pclFond) {
     if (!bSansFond && contexte.hDC && peintre && !bCouleurParDefaut(nCouleurFond)) {
       const int etat = SaveDC(contexte.hDC);
-      if (const ox::GdiObject<HRGN> rgn{CreateRoundRectRgn(r.left, r.top, r.right + 1, r.bottom + 1, cw, ch)})
+      // A clip region is in device units: a buffer that draws with its target's coordinates has moved its origin.
+      POINT coins[2] = {{r.left, r.top}, {r.right + 1, r.bottom + 1}};
+      LPtoDP(contexte.hDC, coins, 2);
+      if (const ox::GdiObject<HRGN> rgn{CreateRoundRectRgn(coins[0].x, coins[0].y, coins[1].x, coins[1].y, cw, ch)})
         ExtSelectClipRgn(contexte.hDC, rgn.get(), RGN_AND);
       const DescBrosse brosse = Brosse(nCouleurFond);
       const RectPeintre zone = VersPeintre(r);

@@ -61,11 +61,13 @@ void CCadre::Ecrit(CFluxMemoire& flux, const CCadre& cadre) {
 }
 
 void CCadre::Lit(CFluxMemoire& flux, CCadre& cadre) {
-  uint32_t version = ox::nLitMot(flux);
-  if (version <= kLastVersionlessKind) {
+  // The version is signed: a negative word is below the accepted range, not above it.
+  const int32_t lu = ox::nLitMotSigne(flux);
+  uint32_t version = uint32_t(lu);
+  if (lu >= 0 && version <= kLastVersionlessKind) {
     flux.Positionne(-int32_t(ox::kRecordWordSize), ox::kSeekFromCurrent);
     version = kOldestVersion;
-  } else if (version < kOldestVersion) {
+  } else if (lu < int32_t(kOldestVersion)) {
     ox::ThrowVersionOutOfRange(true);
   } else if (version > kNewestReadable) {
     ox::ThrowVersionOutOfRange(false);

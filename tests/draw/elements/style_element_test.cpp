@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "bridge/context/application_context.h"
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
@@ -124,6 +125,19 @@ TEST(StyleElement, WindowKindsRecords) {
   auto label = ReadBefore<CElementStyleFenetre>(
       Record().Word(7005).Text(L"L").Caption().Word(1).Word(12).Word(0).Word(0).bytes());
   EXPECT_FALSE(label->bEffet());
+  EXPECT_TRUE(label->cadre().styleLibelle.bPrefixe());
+  // An application that shows the "&" of its labels as typed has the prefix processing of a label cleared.
+  {
+    ASSERT_NE(CContexteApplication::pclCree(), nullptr);
+    gpclContexteApplication->SetLibellesSansPrefixe(1);
+    CFluxMemoire written;
+    label->Ecrit(written);
+    Stream again(BytesOf(written));
+    CElementStyleFenetre plainAmpersand(nullptr);
+    plainAmpersand.Lit(again.stream);
+    gpclContexteApplication->nLibereReference();
+    EXPECT_FALSE(plainAmpersand.cadre().styleLibelle.bPrefixe());
+  }
   label->SetEffet(true);
   label->pclEffet()->reglages[5] = 9;
   ExpectRoundTripAndCuts(*label);
@@ -248,10 +262,22 @@ TEST(CheckBoxElement, OldVersionsAndRoundTrip) {
     const uint8_t head[] = {10, 3};
     r.stream.Ecrit(head, 2);
     r.Frame().Word(0x11).Word(0x22);
-    style.Ecrit(r.stream);
+    // A text style record of version 603 whose font is marked as doubled.
+    CStyleTexte marked(nullptr);
+    marked.SetEffet(1);
+    CFluxMemoire styleRecord;
+    marked.Ecrit(styleRecord);
+    Bytes styleBytes = BytesOf(styleRecord);
+    styleBytes[0] = 603 & 0xFF;
+    styleBytes[1] = 603 >> 8;
+    r.stream.Ecrit(styleBytes.data(), uint32_t(styleBytes.size()));
+    r.Word(1);
     r.Word(0x33).Word(0x44);
     auto element = ReadBefore<CElementStyleInterrupteur>(r.bytes());
     EXPECT_EQ(element->nCouleur3, 0x33u);
+    // The box's text style takes the caption's size state (none in this record), not a mark of its own.
+    EXPECT_EQ(element->nEtatTailleLibelle(), -1);
+    EXPECT_EQ(element->style1.police().nEtatDoubleTaille(), -1);
     EXPECT_EQ(element->nCouleur4, 0x44u);
     EXPECT_EQ(element->nDrapeau1, 1);
     EXPECT_EQ(element->nTaille, 64);
@@ -333,6 +359,9 @@ TEST(ButtonElement, RecordsOfOldAndCurrentVersions) {
   CImageCadre* nineZone = element.imageCadre.get();
   element.SetModeFond(ox::kFondNeufZones);
   EXPECT_EQ(element.imageCadre.get(), nineZone);  // made once
+  EXPECT_EQ(nineZone->bRepeteHautBas, 1);
+  EXPECT_EQ(nineZone->bRepeteGaucheDroite, 0);
+  EXPECT_EQ(nineZone->bRepeteCentre, 0);
   element.SetExtras(true);
   EXPECT_EQ(element.etat(1).supplement2.reglages[9], 1000);
   ExpectRoundTripAndCuts(element);
@@ -340,7 +369,8 @@ TEST(ButtonElement, RecordsOfOldAndCurrentVersions) {
   element.SetExtras(false);
   ExpectRoundTripAndCuts(element);
 
-  // Version 258: no block; every state takes the values of state 0 (the defaults here).
+  // Version 258: seven old states, of which the first, third and fifth are kept and the fourth state copies the
+  // first; no block, so every state takes the values of state 0 (the defaults here).
   Record old;
   old.Word(258).Word(1).Word(5).Word(6).Word(1);
   CParamImage parameters;
@@ -348,8 +378,9 @@ TEST(ButtonElement, RecordsOfOldAndCurrentVersions) {
   parameters.Ecrit(old.stream);
   old.Word(0).Word(0);
   CStyleTexte style(nullptr);
-  for (int i = 0; i < 4; ++i) {
-    old.Frame();
+  for (int oldState = 0; oldState < 7; ++oldState) {
+    old.Frame(ox::kFrameRaised3D + oldState);
+    style.SetCouleurFond(0x100 + uint32_t(oldState));
     style.Ecrit(old.stream);
   }
   old.Word(0x123).Word(0x6);  // outline colour; flags: bit 1, bit 2
@@ -360,6 +391,11 @@ TEST(ButtonElement, RecordsOfOldAndCurrentVersions) {
   EXPECT_EQ(read->bDrapeau5, 1);
   EXPECT_FALSE(read->bOption());
   EXPECT_EQ(read->etat(3).valeur2, 1);
+  const int32_t keptFrom[4] = {0, 2, 4, 0};
+  for (int32_t state = 0; state < 4; ++state) {
+    EXPECT_EQ(read->etat(state).cadre.nGenre, ox::kFrameRaised3D + keptFrom[state]) << state;
+    EXPECT_EQ(read->etat(state).style.nGetCouleurFond(), 0x100u + uint32_t(keptFrom[state])) << state;
+  }
 
   Stream tooNew(Record().Word(514).Word(0).bytes());
   EXPECT_EQ(ErrorOf([&] { CElementStyleBouton(nullptr).Lit(tooNew.stream); }), 10084u);

@@ -74,7 +74,7 @@ TEST_F(FrameDrawingTest, ErrorsRaisedAfterDrawingReachTheirCatch) {
   ASSERT_EQ(bitmap.Pixel(40, 40), kBack);
 
   CFluxMemoire tooNew;
-  Append(tooNew, {0xFFFFFFFF, 2, 1, 2, 3, 1, 12, 0, 1});
+  Append(tooNew, {702, 2, 1, 2, 3, 1, 12, 0, 1});
   tooNew.Positionne(0, kSeekFromStart);
   CCadre read;
   uint32_t raised = 0;
@@ -174,6 +174,22 @@ TEST_F(FrameDrawingTest, LinesGradientsAndRoundedKinds) {
   EXPECT_EQ(bitmap.Pixel(201, 11), kWhite) << "the corner stays as it was";
   EXPECT_EQ(bitmap.Pixel(230, 40), kBack);
   EXPECT_EQ(bitmap.Pixel(230, 10), kLine);
+}
+
+// A double buffer draws with its target's coordinates by moving its window origin; the rounded kinds clip their
+// background in device units and so still fill it.
+TEST_F(FrameDrawingTest, RoundedBackgroundsFillUnderAMovedWindowOrigin) {
+  for (int kind : {kFrameRoundedClipped, kFrameRoundedLit}) {
+    bitmap.Fill(kWhite);
+    CCadre rounded;
+    Prepare(rounded, kind);
+    rounded.nLargeurCoin = rounded.nHauteurCoin = 10;
+    SetWindowOrgEx(bitmap.Dc(), 100, 100, nullptr);
+    Draw(rounded, RECT{110, 110, 170, 170});
+    SetWindowOrgEx(bitmap.Dc(), 0, 0, nullptr);
+    EXPECT_EQ(bitmap.Pixel(40, 40), kBack) << kind;
+    EXPECT_EQ(bitmap.Pixel(11, 11), kWhite) << kind << ": the corner stays as it was";
+  }
 }
 
 TEST_F(FrameDrawingTest, OriginMovesEverything) {

@@ -188,7 +188,8 @@ TEST(FrameRecord, VersionsOutOfRangeAndOversizedBlocks) {
   } cases[] = {
       {{599, 2, 1, 2, 3, 1, 12, 0, 1}, 10014},
       {{702, 2, 1, 2, 3, 1, 12, 0, 1}, 10084},
-      {{0xFFFFFFFF, 2, 1, 2, 3, 1, 12, 0, 1}, 10084},
+      {{0xFFFFFFFF, 2, 1, 2, 3, 1, 12, 0, 1}, 10014},  // a negative version is below the range
+      {{0x80000000, 2, 1, 2, 3, 1, 12, 0, 1}, 10014},
       {{610, 2, 1, 2, 3, 1, 0x7FFFFFF0, 0, 1}, 10011},  // a block larger than the stream
       {{610, 2, 1, 2, 3, 1, 8, 0, 1}, 10011},           // a block smaller than its fields
   };

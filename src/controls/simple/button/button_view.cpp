@@ -147,7 +147,7 @@ RECT CVueChampBouton_Win32::CalculeRectTexte(const RECT& contenu, int32_t nEtat)
   CChampBouton& bouton = Bouton();
   const int32_t nAlignH = nGetAlignementH(nEtat);
   const int32_t nAlignV = nGetAlignementV(nEtat);
-  const int32_t nEspace = bouton.pclGetStyleBouton()->nGetEspacementTexte();
+  const int32_t nEspace = nDpi(bouton.pclGetStyleBouton()->nGetEspacementTexte());  // kept at 96 DPI
   RECT r = contenu;
   InflateRect(&r, -kTextInset, -kTextInset);
   if (bouton.nGetSelecteurZone() == 1) {
@@ -221,7 +221,7 @@ void CVueChampBouton_Win32::CalculeRectImage(const RECT& contenuDonne, RECT* pTe
       // Image and caption placed together, centred, the image first.
       const int32_t nEtat = bouton.nGetEtatVisuel(ox::kRequestText);
       const SIZE texte = MesureTexte(sTexte.psz(), nEtat, 0);
-      const int32_t nEspace = bouton.pclGetStyleBouton()->nGetEspacementTexte() + 2 + kTextInset;
+      const int32_t nEspace = nDpi(bouton.pclGetStyleBouton()->nGetEspacementTexte()) + 2 + kTextInset;
       const int32_t nTotal = taille.cx + (taille.cx > 0 ? nEspace : 0) + texte.cx;
       x = contenu.left + std::max<int32_t>((w - nTotal) / 2, g);
     }

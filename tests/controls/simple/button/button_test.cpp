@@ -415,6 +415,27 @@ TEST_F(ButtonTest, AContentImageStandsBeforeTheCaption) {
   DeleteFileW(strip.c_str());
 }
 
+// The space between the content image and the caption is kept at 96 dpi and shown at the window's.
+TEST_F(ButtonTest, TheSpaceBetweenImageAndCaptionFollowsTheDpi) {
+  if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
+  const COLORREF colours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200), RGB(230, 200, 0)};
+  const std::wstring strip = WriteStrip(colours, 16);
+  constexpr int32_t kSpace96 = 20;
+  Open(144);
+  CChampBouton& button = Add(L"Print", RECT{20, 20, 220, 52});
+  button.pclGetStyleBouton()->SetEspacementTexte(kSpace96);
+  CValeur states(5);
+  button.SetProprieteParId(Property::ImageStateCount, states);
+  CValeur name(strip.c_str());
+  button.SetProprieteParId(Property::Image, name);
+  ASSERT_NE(button.pclGetImageValeur(), nullptr);
+  Look(button);
+  const RECT image = button.pclGetVueBouton()->GetRectImage();
+  const RECT text = button.pclGetVueBouton()->GetRectTexte();
+  EXPECT_GE(text.left - image.right, MulDiv(kSpace96, 144, 96));
+  DeleteFileW(strip.c_str());
+}
+
 // ---- Looks
 
 struct LookCase {
