@@ -201,6 +201,11 @@ class CChamp : public CObjet, public CFenetreWin {
   // (visitor) hands the control's own sub-objects (a table's columns and the like) to the visitor of a walk over
   // its window; a control without such sub-objects hands none.
   virtual void ParcourtSousElements(ox::ObjectVisitor& /*visiteur*/) {}
+  // Renews the control's cached caption renderer; 0 for a control without caption.
+  // TODO(draw): a control with a caption (`bAUneLegende`) makes its caption's renderer through the drawing
+  // subsystem's resource loader (`CreeObjetRessource`, kind 5), keeps it in place of the previous one
+  // (`SetRendu`, `bGetRendu`, `bGetRenduPret`, `NotifieRendu`) and answers the creation's result, once that
+  // loader exists.
   virtual int32_t nLibereCache(int32_t) { return 0; }
   // A container control empties itself of its children, each emptying itself first.
   virtual void VideEnfants() {}
@@ -284,6 +289,9 @@ class CChamp : public CObjet, public CFenetreWin {
   CChamp* pclGetChampParent();
   // True when the object is one of this control's descendants.
   bool bEstDescendant(CChamp* pclObjet);
+  // The host container's answer to its property query, which a host that handles it itself replaces; 0 without
+  // a host container.
+  virtual int32_t nGetProprieteHote();
   // Stacking among siblings: every child, number 0 included, has its place in the container's stacking array.
   void SetOrdreEmpilement(int32_t nNumero, bool bApplique);
   // A new stacking number takes effect: overlaps paired again, native window re-stacked, covering controls
@@ -1019,6 +1027,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void NotifieEntree();
   void NotifieSortie();
   void MetAJourApresFocus();
+  // The after-focus updates, then the automatic-feature structure that the control belongs to hears of the change.
+  void MetAJourEtat();
   virtual bool bEditionEnCours();
   bool bNotificationEntreeSortie();
   // Whether the control hands the wheel to its window (its controller's answer; false without one).
@@ -1479,9 +1489,9 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bImagesALEchelle();
   // DPI change: each field is rescaled from the value remembered for it, so that changes never pile up
   // rounding.
-  void SetZoneCle(int32_t& nChamp, const stEchelle& changement);
+  void AdapteValeurDpi(int32_t& nChamp, const stEchelle& changement);
   void AdaptePaireDpi(int32_t* pnChamps, const stEchelle& changement);
-  void SetZoneCleEtendue(int32_t* pnChamps, const stEchelle& changement);
+  void AdapteRectDpi(int32_t* pnChamps, const stEchelle& changement);
   void AdapteGeometrieDpi(const stEchelle& changement);
   // Whether the table of remembered lengths exists: a DPI change takes new remembered values only without one.
   bool bATableEchelle() const;

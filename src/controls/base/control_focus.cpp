@@ -84,8 +84,15 @@ void CChamp::DessineFocus(CContexteDessin& contexte) {
 }
 
 void CChamp::MetAJourApresFocus() {
-  // TODO(windows): a window whose status bar shows help texts shows the control's; the enclosing table's
+  // TODO(windows): a control that no element hosts shows its help text in its window's status bar when that bar
+  // shows help texts, once windows say which of their status bars do. TODO(table): the enclosing table's
   // automatic-feature bars follow the control.
+}
+
+void CChamp::MetAJourEtat() {
+  MetAJourApresFocus();
+  // TODO(dialogs): the automatic-feature structure that the control belongs to, unless its state is locked, is
+  // told state 6 for the control's element.
 }
 
 // ---- Notifications

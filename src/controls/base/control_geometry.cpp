@@ -341,16 +341,16 @@ void CChamp::LimiteRectangle(RECT& rc) {
 
 // DPI changes.
 
-void CChamp::SetZoneCle(int32_t& nChamp, const stEchelle& changement) {
+void CChamp::AdapteValeurDpi(int32_t& nChamp, const stEchelle& changement) {
   m_tableEchelle.Table().table.Ajoute(this, &nChamp, changement);
 }
 
 void CChamp::AdaptePaireDpi(int32_t* pnChamps, const stEchelle& changement) {
-  SetZoneCle(pnChamps[0], changement);
-  SetZoneCle(pnChamps[1], changement);
+  AdapteValeurDpi(pnChamps[0], changement);
+  AdapteValeurDpi(pnChamps[1], changement);
 }
 
-void CChamp::SetZoneCleEtendue(int32_t* pnChamps, const stEchelle& changement) {
+void CChamp::AdapteRectDpi(int32_t* pnChamps, const stEchelle& changement) {
   AdaptePaireDpi(pnChamps, changement);
   AdaptePaireDpi(pnChamps + 2, changement);
 }
@@ -362,21 +362,21 @@ void CChamp::AdapteGeometrieDpi(const stEchelle& changement) {
                          g.ptReferenceHautGauche.x == ox::kPositionNotPlaced &&
                          g.ptReferenceHautGauche.y == ox::kPositionNotPlaced;
   if (!bNonPlace) {
-    SetZoneCle(g.nX, changement);
-    SetZoneCle(g.nY, changement);
+    AdapteValeurDpi(g.nX, changement);
+    AdapteValeurDpi(g.nY, changement);
   }
-  SetZoneCle(g.nLargeurClient, changement);
-  SetZoneCle(g.nHauteurClient, changement);
-  SetZoneCle(g.nLargeur, changement);
-  SetZoneCle(g.nHauteur, changement);
+  AdapteValeurDpi(g.nLargeurClient, changement);
+  AdapteValeurDpi(g.nHauteurClient, changement);
+  AdapteValeurDpi(g.nLargeur, changement);
+  AdapteValeurDpi(g.nHauteur, changement);
   if (!bNonPlace) {
-    SetZoneCle(*reinterpret_cast<int32_t*>(&g.ptReferenceHautGauche.x), changement);
-    SetZoneCle(*reinterpret_cast<int32_t*>(&g.ptReferenceHautGauche.y), changement);
+    AdapteValeurDpi(*reinterpret_cast<int32_t*>(&g.ptReferenceHautGauche.x), changement);
+    AdapteValeurDpi(*reinterpret_cast<int32_t*>(&g.ptReferenceHautGauche.y), changement);
   }
-  SetZoneCle(g.nHauteurReference, changement);
-  SetZoneCle(g.nLargeurReference, changement);
-  SetZoneCle(*reinterpret_cast<int32_t*>(&g.ptOrigineClient.x), changement);
-  SetZoneCle(*reinterpret_cast<int32_t*>(&g.ptOrigineClient.y), changement);
+  AdapteValeurDpi(g.nHauteurReference, changement);
+  AdapteValeurDpi(g.nLargeurReference, changement);
+  AdapteValeurDpi(*reinterpret_cast<int32_t*>(&g.ptOrigineClient.x), changement);
+  AdapteValeurDpi(*reinterpret_cast<int32_t*>(&g.ptOrigineClient.y), changement);
 }
 
 void CChamp::ChangeEchelle(const stEchelle& changement) {

@@ -24,6 +24,12 @@ CChamp* CChamp::pclGetChampParent() {
   return m_hierarchie.pclFenetreMere;
 }
 
+int32_t CChamp::nGetProprieteHote() {
+  CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur;
+  CChamp* pclHote = pclConteneur ? pclConteneur->Proprietaire().pclGetChampConteneur() : nullptr;
+  return pclHote && pclHote != this ? pclHote->nGetProprieteHote() : 0;
+}
+
 bool CChamp::bEstDescendant(CChamp* pclObjet) {
   if (!pclObjet) return false;
   ox::ReferenceSnapshot<CChamp> descendants;

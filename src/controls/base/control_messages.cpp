@@ -402,7 +402,7 @@ LRESULT CChamp::nTraiteBoutonDroitRelache(WPARAM wParam, LPARAM lParam) {
 
 bool CChamp::bExecuteActionClicDroit() { return false; }
 
-const wchar_t* CChamp::pszGetActionClicDroit() { return nullptr; }
+const wchar_t* CChamp::pszGetActionClicDroit() { return L""; }
 
 LRESULT CChamp::nTraiteDoubleClicNonClient(WPARAM wParam, LPARAM lParam) {
   return ProcDefaut(hGetHwnd(), WM_NCLBUTTONDBLCLK, wParam, lParam);

@@ -843,6 +843,10 @@ const ox::PropertyTable& CChamp::ProprietesClasse() {
                                                                      .ValeurUtilisateur()
                                                                      .Affecte(valeur);
                                                                }},
+                                                              // TODO(functions): the frame style
+                                                              // (`Property::FrameStyle`) reads and writes the control's
+                                                              // frame as a frame object of the language ("Cadre"), once
+                                                              // the library's language objects of declared types exist.
                                                               {Property::Description,
                                                                [](CChamp& champ, CValeur& resultat) {
                                                                  champ.GetDescriptionBuffer(resultat);

@@ -21,8 +21,11 @@ bool CChamp::bFenetreMarquee() {
 void CChamp::SetBulle(const wchar_t* pszTexte, uint32_t nDrapeaux) {
   if (!pszTexte) return;
   m_sBulle.Affecte(pszTexte);
-  if (bFenetreMarquee() || !hGetHwnd() || (EtatAffichage().nDrapeauxAffichage & ox::kDisplayRedrawBlocked)) return;
-  CInfoBulle* pclInfoBulle = pclGetChampFenetreMere()->pclGetInfoBulle();
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (!pclFenetre || bFenetreMarquee() || !hGetHwnd() ||
+      (EtatAffichage().nDrapeauxAffichage & ox::kDisplayRedrawBlocked))
+    return;
+  CInfoBulle* pclInfoBulle = pclFenetre->pclGetInfoBulle();
   if (!pclInfoBulle) return;
   if (m_sBulle.bVide()) {
     if (m_bBulleEnregistree) pclInfoBulle->SupprimeOutil(hGetHwnd());
@@ -45,7 +48,8 @@ void CChamp::SetTexteBulle(const wchar_t* pszTexte) {
   if (bChange) m_sBulle.Affecte(pszNouveau);
   if (EtatAffichage().nDrapeauxAffichage & ox::kDisplayRedrawBlocked) return;
   uint32_t nDrapeaux = 0;
-  if (pclGetChampFenetreMere()->bInfoBulleGardeMouvement()) nDrapeaux |= ox::kTooltipKeepMouseMove;
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (pclFenetre && pclFenetre->bInfoBulleGardeMouvement()) nDrapeaux |= ox::kTooltipKeepMouseMove;
   if (!bChange) nDrapeaux |= ox::kTooltipUnlessVisible;
   RafraichitBulle(nDrapeaux);
 }

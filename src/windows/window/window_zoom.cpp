@@ -195,30 +195,30 @@ void CFenetre::ZoomeContenu(const stEchelle& changement) {
   // 1. The window's own lengths.
   ox::ControlGeometry& g = Geometrie();
   if (!(g.nX == ox::kPositionNotPlaced && g.nY == ox::kPositionNotPlaced)) {
-    SetZoneCle(g.nX, changement);
-    SetZoneCle(g.nY, changement);
+    AdapteValeurDpi(g.nX, changement);
+    AdapteValeurDpi(g.nY, changement);
   }
-  SetZoneCle(g.nLargeur, changement);
-  SetZoneCle(g.nHauteur, changement);
-  SetZoneCle(g.nLargeurClient, changement);
-  SetZoneCle(g.nHauteurClient, changement);
+  AdapteValeurDpi(g.nLargeur, changement);
+  AdapteValeurDpi(g.nHauteur, changement);
+  AdapteValeurDpi(g.nLargeurClient, changement);
+  AdapteValeurDpi(g.nHauteurClient, changement);
   ox::WindowSize& taille = Taille();
-  SetZoneCle(taille.nLargeurDescriptionDpi, changement);
-  SetZoneCle(taille.nHauteurDescriptionDpi, changement);
-  SetZoneCle(taille.nLargeurReference, changement);
-  SetZoneCle(taille.nHauteurReference, changement);
-  SetZoneCle(Memorisation().nExtensionHauteur, changement);
-  SetZoneCle(Memorisation().nExtensionLargeur, changement);
+  AdapteValeurDpi(taille.nLargeurDescriptionDpi, changement);
+  AdapteValeurDpi(taille.nHauteurDescriptionDpi, changement);
+  AdapteValeurDpi(taille.nLargeurReference, changement);
+  AdapteValeurDpi(taille.nHauteurReference, changement);
+  AdapteValeurDpi(Memorisation().nExtensionHauteur, changement);
+  AdapteValeurDpi(Memorisation().nExtensionLargeur, changement);
   AdaptePaireDpi(reinterpret_cast<int32_t*>(&Ouverture().ptPositionHorsEcran), changement);
-  SetZoneCleEtendue(reinterpret_cast<int32_t*>(&Ouverture().rcCreation), changement);
+  AdapteRectDpi(reinterpret_cast<int32_t*>(&Ouverture().rcCreation), changement);
 
   // 2. The outer size for the new client size, and the minimum size with it.
   SIZE fenetre{};
   GetTailleFenetrePourClient(fenetre, g.nLargeurClient, g.nHauteurClient);
   g.nLargeur = fenetre.cx;
   g.nHauteur = fenetre.cy;
-  SetZoneCle(taille.nLargeurMinDpi, changement);
-  SetZoneCle(taille.nHauteurMinDpi, changement);
+  AdapteValeurDpi(taille.nLargeurMinDpi, changement);
+  AdapteValeurDpi(taille.nHauteurMinDpi, changement);
   if (taille.nLargeurMinDpi > 0) g.nLargeurMin96 = nDpiVers96(taille.nLargeurMinDpi + (fenetre.cx - g.nLargeurClient));
   if (taille.nHauteurMinDpi > 0) g.nHauteurMin96 = nDpiVers96(taille.nHauteurMinDpi + (fenetre.cy - g.nHauteurClient));
 

@@ -128,6 +128,15 @@ TEST_F(ControlTooltip, NothingIsRegisteredInTheMarkedStateOrWithRedrawOff) {
   EXPECT_EQ(Tools(), 1);
 }
 
+TEST_F(ControlTooltip, AnObjectWithoutParentWindowOnlyKeepsItsText) {
+  // The window itself has no parent window whose tooltip could take it.
+  ASSERT_EQ(fenetre->pclGetChampFenetreMere(), nullptr);
+  fenetre->SetTexteBulle(L"Fiche");
+  fenetre->SetBulle(L"Fiche client", 0);
+  EXPECT_STREQ(fenetre->pszGetBulle(), L"Fiche client");
+  EXPECT_EQ(Tools(), 0);
+}
+
 TEST_F(ControlTooltip, ARelayedMouseMessageRegistersAToolThatHasATextFirst) {
   // A text kept while the window was marked: the first relayed mouse message makes the control a tool.
   fenetre->marque = true;

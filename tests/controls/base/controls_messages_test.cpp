@@ -147,6 +147,16 @@ TEST_F(MessagesTest, CommonAnswersOfTheControllerAndTheMap) {
   champ->SetSuspendu(false);
 }
 
+TEST_F(MessagesTest, TheCommonInputMessagesAreTheUsersOwn) {
+  // Mouse, wheel, keyboard, focus, scrolling, context menu, move, size and dropped files; not painting, and not
+  // the horizontal wheel.
+  for (UINT message : {WM_MOUSEMOVE, WM_RBUTTONDBLCLK, WM_MOUSEWHEEL, WM_KEYDOWN, WM_SYSCHAR, WM_SETFOCUS, WM_KILLFOCUS,
+                       WM_VSCROLL, WM_HSCROLL, WM_CONTEXTMENU, WM_MOVE, WM_SIZE, WM_DROPFILES})
+    EXPECT_TRUE(champ->bEstMessageSaisie(message)) << message;
+  for (UINT message : {UINT(WM_PAINT), UINT(WM_MOUSEHWHEEL), UINT(WM_MBUTTONDOWN), UINT(WM_TIMER), UINT(0)})
+    EXPECT_FALSE(champ->bEstMessageSaisie(message)) << message;
+}
+
 // A control that hosts others: its hook takes the mouse presses of the controls it hosts.
 class HoteMessages : public ControleMessages {
  public:

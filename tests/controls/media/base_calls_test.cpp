@@ -27,11 +27,11 @@ TEST(KeyedLength, RescalesFromTheRememberedBaseWithinTwoPixelsElseFromTheCurrent
   int32_t& hauteur = champ.Geometrie().nHauteurClient;
   // No base yet: a plain rescale, whatever the base flag says of later calls.
   hauteur = 40;
-  champ.SetZoneCle(hauteur, stEchelle{0, 100, 100, 96, 144});
+  champ.AdapteValeurDpi(hauteur, stEchelle{0, 100, 100, 96, 144});
   EXPECT_EQ(hauteur, 60);
   // The base flag keeps the value before the rescale as the base.
   largeur = 20;
-  champ.SetZoneCle(largeur, stEchelle{1, 100, 100, 96, 144});
+  champ.AdapteValeurDpi(largeur, stEchelle{1, 100, 100, 96, 144});
   EXPECT_EQ(largeur, 30);
   struct Case {
     int32_t current;
@@ -47,12 +47,12 @@ TEST(KeyedLength, RescalesFromTheRememberedBaseWithinTwoPixelsElseFromTheCurrent
   };
   for (const Case& c : cases) {
     largeur = c.current;
-    champ.SetZoneCle(largeur, c.change);
+    champ.AdapteValeurDpi(largeur, c.change);
     EXPECT_EQ(largeur, c.expected) << "from " << c.current;
   }
   // Each length has its own base: the height, which never took one, still rescales plainly.
   hauteur = 31;
-  champ.SetZoneCle(hauteur, stEchelle{0, 100, 100, 144, 96});
+  champ.AdapteValeurDpi(hauteur, stEchelle{0, 100, 100, 144, 96});
   EXPECT_EQ(hauteur, 21);
 }
 
@@ -60,11 +60,11 @@ TEST(KeyedLength, TheTwinRescalesTheFourSidesOfARectangle) {
   ChampTest champ;
   int32_t* sides = &champ.Geometrie().nX;
   sides[0] = 10, sides[1] = 20, sides[2] = 30, sides[3] = 40;
-  champ.SetZoneCleEtendue(sides, stEchelle{1, 100, 100, 96, 192});
+  champ.AdapteRectDpi(sides, stEchelle{1, 100, 100, 96, 192});
   EXPECT_EQ(sides[0], 20);
   EXPECT_EQ(sides[3], 80);
   sides[0] = 21;  // drifted by one pixel
-  champ.SetZoneCleEtendue(sides, stEchelle{0, 100, 100, 192, 96});
+  champ.AdapteRectDpi(sides, stEchelle{0, 100, 100, 192, 96});
   EXPECT_EQ(sides[0], 10);
   EXPECT_EQ(sides[1], 20);
 }
