@@ -971,12 +971,17 @@ class CChamp : public CObjet, public CFenetreWin {
   // Tooltip: the control's native window is a tool of its window's tooltip while its text is not empty. A null
   // text changes nothing; bit 0 of the flags takes the tip's width from the tool's rectangle.
   void SetBulle(const wchar_t* pszTexte, uint32_t nDrapeaux);
+  // Shows a text in the control's tool of its window's tooltip and leaves the control's own text as it is, for a
+  // control whose tip follows the part under the mouse; an empty text shows the own text again.
+  void MontreTexteBulle(const wchar_t* pszTexte);
   void SetTexteBulle(const wchar_t* pszTexte);
   void RafraichitBulle(uint32_t nDrapeaux);
   bool bABulle() const { return !m_sBulle.bVide(); }
   // The window made a new tooltip: the control registers its tool again at its next tooltip update.
   void OublieOutilBulle() { m_bBulleEnregistree = false; }
   const wchar_t* pszGetBulle() const { return m_sBulle.pszOuVide(); }
+  // The text that the window's tooltip shows for the control: its own, unless the part under the mouse has one.
+  virtual const wchar_t* pszGetBulleAffichee() const { return pszGetBulle(); }
   void SupprimeBulle();
 
   // ---- Searches of the window's texts
@@ -1911,6 +1916,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void SetStyle(CElementStyle* pclStyle);
 
  private:
+  // Registers, updates or removes the control's tool of its window's tooltip with a text.
+  void AppliqueBulle(const wchar_t* pszTexte, uint32_t nDrapeaux);
   // The state of each concern, in one block made with the control, so that this header needs none of their
   // definitions: each member below names its part of the block.
   struct Concerns;

@@ -21,13 +21,24 @@ bool CChamp::bFenetreMarquee() {
 void CChamp::SetBulle(const wchar_t* pszTexte, uint32_t nDrapeaux) {
   if (!pszTexte) return;
   m_sBulle.Affecte(pszTexte);
+  AppliqueBulle(m_sBulle.pszOuVide(), nDrapeaux);
+}
+
+void CChamp::MontreTexteBulle(const wchar_t* pszTexte) {
+  const CChaine sTexte(pszTexte && pszTexte[0] ? pszTexte : m_sBulle.pszOuVide());
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  AppliqueBulle(sTexte.pszOuVide(),
+                pclFenetre && pclFenetre->bInfoBulleGardeMouvement() ? uint32_t(ox::kTooltipKeepMouseMove) : 0);
+}
+
+void CChamp::AppliqueBulle(const wchar_t* pszTexte, uint32_t nDrapeaux) {
   CChamp* pclFenetre = pclGetChampFenetreMere();
   if (!pclFenetre || bFenetreMarquee() || !hGetHwnd() ||
       (EtatAffichage().nDrapeauxAffichage & ox::kDisplayRedrawBlocked))
     return;
   CInfoBulle* pclInfoBulle = pclFenetre->pclGetInfoBulle();
   if (!pclInfoBulle) return;
-  if (m_sBulle.bVide()) {
+  if (!pszTexte[0]) {
     if (m_bBulleEnregistree) pclInfoBulle->SupprimeOutil(hGetHwnd());
     m_bBulleEnregistree = false;
     return;
@@ -35,9 +46,9 @@ void CChamp::SetBulle(const wchar_t* pszTexte, uint32_t nDrapeaux) {
   // Bit 0 of the flags: the tip lies over the control; the tooltip reads it when it measures the text.
   pclInfoBulle->SetSurControle((nDrapeaux & kBulleSurControle) != 0);
   if (!m_bBulleEnregistree)
-    pclInfoBulle->AjouteOutil(hGetHwnd(), m_sBulle.psz());
+    pclInfoBulle->AjouteOutil(hGetHwnd(), pszTexte);
   else
-    pclInfoBulle->MajOutil(hGetHwnd(), m_sBulle.psz(), nDrapeaux);
+    pclInfoBulle->MajOutil(hGetHwnd(), pszTexte, nDrapeaux);
   m_bBulleEnregistree = true;
 }
 

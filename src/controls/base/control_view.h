@@ -105,6 +105,8 @@ class CVueChamp {
   // window; ordinary views have none.
   // TODO(edit): the plain, rich-text and HTML edit views answer their edit-view interface.
   virtual CInterfaceVueSaisie* pclGetInterfaceSaisie() { return nullptr; }
+  // Non-null when the view draws the two handles of a range scroll bar; other views answer null.
+  virtual const void* pclGetAscenseurDouble() const { return nullptr; }
   // The new client rectangle (the controller passes it; views that lay out children use it).
   virtual void OnTailleClient(const RECT& /*rect*/, SIZE /*taille*/, bool /*bCreation*/) {}
   virtual void DessineFocus(CContexteDessin& /*contexte*/) {}

@@ -368,7 +368,7 @@ LRESULT CInfoBulle::OnGetDispInfo(NMTTDISPINFOW& info) {
   const int32_t nCadre = nLargeurCadre();
   int32_t nLimiteLargeur =
       pclChamp->nDpiDepuis96(Contexte() ? int32_t(Contexte()->nGetLargeurInfoBulle()) : 640) + 2 * nCadre;
-  m_sTexteAffiche.Affecte(pclChamp->pszGetBulle());
+  m_sTexteAffiche.Affecte(pclChamp->pszGetBulleAffichee());
   const RECT travailBulle = TravailFenetre(m_hInfoBulle);
   const int32_t nLimiteHauteur = (travailBulle.bottom - travailBulle.top) / 2 - kMargeEcran;
   if (m_bSurControle) {
@@ -423,7 +423,7 @@ bool CInfoBulle::bOnShow(const NMHDR& entete) {
   if (entete.idFrom) m_hOutil = reinterpret_cast<HWND>(entete.idFrom);
   CChamp* pclChamp = m_hOutil ? CChamp::pclGetChampParHwnd(m_hOutil) : nullptr;
   if (!pclChamp) return false;
-  m_sTexteAffiche.Affecte(pclChamp->pszGetBulle());
+  m_sTexteAffiche.Affecte(pclChamp->pszGetBulleAffichee());
   // TODO(containers): a window shown inside an internal-window control puts its tooltip in the topmost band.
   if (!m_bSurControle) return false;
   RECT rect = {};
@@ -585,7 +585,7 @@ void CInfoBulle::Dessine(HDC hdc) {
 
 void CInfoBulle::CalculeBulle(CChamp& champ, bool bRiche, RECT& rect, CCadreLibelle& cadre, int32_t x, int32_t y) {
   RECT travail = TravailFenetre(champ.hGetHwnd());
-  const wchar_t* texte = champ.pszGetBulle();
+  const wchar_t* texte = champ.pszGetBulleAffichee();
   if (!texte || !texte[0]) texte = L" ";
   const ox::WindowDc ecran(nullptr);
   int32_t w = 0, h = 0;

@@ -100,6 +100,39 @@ TEST_F(ControlTooltip, ATextRegistersTheToolAndAnEmptyOneRemovesIt) {
   EXPECT_FALSE(champ->bABulle());
 }
 
+TEST_F(ControlTooltip, AShownTextFollowsThePartUnderTheMouseAndKeepsTheControlsOwn) {
+  // A control whose tip is the text of the part under the mouse, when that part has one.
+  struct ChampAParties : ChampStandardTest {
+    const wchar_t* pszGetBulleAffichee() const override { return partie.bVide() ? pszGetBulle() : partie.psz(); }
+    void Survole(const wchar_t* texte) {
+      partie.Affecte(texte);
+      MontreTexteBulle(texte);
+    }
+    CChaine partie;
+  };
+  champ->Detache();
+  champ->nLibereReference();
+  auto* parties = new ChampAParties();
+  champ = parties;
+  champ->Place(*fenetre);
+  champ->Attache(hChamp);
+  // Without a text of its own, it shows a part's text, then nothing once the part has none.
+  parties->Survole(L"report.txt");
+  EXPECT_EQ(Tools(), 1);
+  EXPECT_EQ(Text(), L"report.txt");
+  EXPECT_FALSE(champ->bABulle());
+  parties->Survole(L"");
+  EXPECT_EQ(Tools(), 0);
+  // With a text of its own, a part without one shows the control's again.
+  champ->SetBulle(L"Disk", 0);
+  parties->Survole(L"notes.doc");
+  EXPECT_EQ(Text(), L"notes.doc");
+  EXPECT_STREQ(champ->pszGetBulle(), L"Disk");
+  parties->Survole(L"");
+  EXPECT_EQ(Tools(), 1);
+  EXPECT_EQ(Text(), L"Disk");
+}
+
 TEST_F(ControlTooltip, TheSameTextAgainRefreshesWithoutRedrawingAVisibleTip) {
   champ->SetTexteBulle(L"Total");
   EXPECT_EQ(Tools(), 1);

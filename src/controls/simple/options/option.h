@@ -16,6 +16,7 @@
 #include "draw/images/theme_loader.h"
 
 class CChampInterrupteur;
+class CCadre;
 class CContexteDessin;
 class CElementStyleInterrupteur;
 class CFluxMemoire;
@@ -103,6 +104,8 @@ inline constexpr uint32_t kOptionVersionTexts = 14;
 inline constexpr int32_t kGlyphSide = 13;
 inline constexpr int32_t kGlyphCaptionRoom = 10;
 inline constexpr int32_t kGlyphCaptionGap = 6;
+// The pictures of a framed-mode image frame: one per frame image index.
+inline constexpr int32_t kOptionFrameStates = 5;
 // The glyph image's columns: one per drawing state.
 inline constexpr int32_t kGlyphColumns = 12;
 }  // namespace ox
@@ -161,6 +164,10 @@ class COptionInterrupteur : public CObjetElement {
   void SetEtatBrut(int32_t nEtat) { m_nEtat = nEtat; }
 
   // Texts.
+  // TODO(draw): the prepared caption and secondary-text objects (keys 5 and 163) that the runtime's resource-object
+  // service makes from a context text, with the option as their callback, drawn as styled runs; and the screen
+  // preparation of a marked-up caption when it is set. Until the drawing layer offers that service, captions are
+  // drawn from their text.
   const CChaine& sGetLibelle() const { return m_sLibelle; }
   void SetLibelle(const wchar_t* pszLibelle);
   const CChaine& sGetBulle() const { return m_sBulle; }
@@ -213,6 +220,9 @@ class COptionInterrupteur : public CObjetElement {
                          int32_t nLigne, bool bDesactive, CParamImage* pParametres);
   // The frame image index of framed mode, 0 to 4, or -1 for none.
   int32_t nGetEtatCadre();
+  // Framed mode's frame over the option: the state's picture of an image frame, or a plain frame around a checked
+  // option.
+  void DessineCadre(CContexteDessin& contexte, CCadre& cadre);
   bool bContientPoint(POINT point) const { return PtInRect(&m_rcOption, point) != FALSE; }
   void Invalide();
   void Rafraichit();

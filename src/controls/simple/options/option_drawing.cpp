@@ -1,4 +1,6 @@
 // The option element's drawing state, measure, layout inside the rectangle its owner gives, and drawing.
+#include <wchar.h>
+
 #include <algorithm>
 
 #include <ox220obj/painter.h>
@@ -12,6 +14,7 @@
 #include "draw/context/drawing_context.h"
 #include "draw/elements/check_box_element.h"
 #include "draw/images/image_parameters.h"
+#include "draw/markup/markup_drawing.h"
 #include "draw/text/text_style.h"
 
 namespace {
@@ -150,7 +153,13 @@ void COptionInterrupteur::MesureTexte(CContexteDessin* pContexte, CElementStyleI
   const RECT avant = texte.rect();
   texte.SetRect(RECT{0, 0, std::max(nLargeur, 1), kHauteurMesure});
   int32_t w = 0, h = 0;
-  texte.Mesure(pContexte, pszTexte, &w, &h, ox::kMesureAjuste);
+  if (wcschr(pszTexte, ox::kCaractereBalise) && pContexte && pContexte->hDC) {
+    // A marked-up text takes the room of what it shows, not of its escape sequences.
+    CDessinTexteBalise balise(&texte, pszTexte);
+    balise.Mesure(pContexte->hDC, &w, &h);
+  } else {
+    texte.Mesure(pContexte, pszTexte, &w, &h, ox::kMesureAjuste);
+  }
   texte.SetRect(avant);
   taille = SIZE{w, h};
 }
@@ -341,19 +350,17 @@ void COptionInterrupteur::Dessine(CContexteDessin& contexte, IImagePeintre* pclI
   if (!(nDrapeauxDessin & ox::kOptionSkipBackground)) {
     const uint32_t nFond = style.style1.nGetCouleurFond();
     if (nFond != ox::kCouleurDefaut && nFond != ox::kSansCouleur) contexte.RemplitRect(m_rcOption, nFond);
-    // In framed mode a frame marks the checked option.
-    if (bCadre && m_nValeur == ox::kOptionChecked) {
-      CCadre cadre;
-      cadre.Copie(style.cadre1);
-      cadre.SetRect(m_rcDessin);
-      cadre.Dessine(contexte);
-    }
+    if (bCadre) DessineCadre(contexte, style.cadre1);
   }
   if (bCadre && m_pclImage && m_rcImage.right > m_rcImage.left) {
     if (IPeintre* pclPeintre = contexte.pclGetPeintre()) {
       RECT cible = m_rcImage;
       contexte.DecaleRect(cible);
+      // The owner's option-image parameters, at the picture of the frame's state when the strip has one.
       CParamImage parametres;
+      parametres.Copie(style.image);
+      const int32_t nEtatCadre = nGetEtatCadre();
+      parametres.SetDessinCourant(nEtatCadre >= 0 && nEtatCadre < style.nNombre ? nEtatCadre + 1 : 1);
       const RectPeintre destination{cible.left, cible.top, cible.right - cible.left, cible.bottom - cible.top};
       pclPeintre->DessineImage(m_pclImage, &parametres, &destination);
     }
@@ -391,6 +398,29 @@ void COptionInterrupteur::Dessine(CContexteDessin& contexte, IImagePeintre* pclI
     contexte.DecaleRect(rect);
     style.style2.DessineTexteDans(&contexte, m_sSecondaire.psz(), rect, bDesactive);
   }
+}
+
+void COptionInterrupteur::DessineCadre(CContexteDessin& contexte, CCadre& cadre) {
+  if (!cadre.pclGetImageCadre()) {
+    // A plain frame marks the checked option.
+    if (m_nValeur != ox::kOptionChecked) return;
+    CCadre copie;
+    copie.Copie(cadre);
+    copie.SetRect(m_rcDessin);
+    copie.Dessine(contexte);
+    return;
+  }
+  // An image frame holds a picture per state: the focus shows through the caption's focus rectangle instead.
+  const bool bFocus = std::exchange(m_bFocus, false);
+  const int32_t nEtat = nGetEtatCadre();
+  m_bFocus = bFocus;
+  if (nEtat < 0) return;
+  const RECT ancien = cadre.GetRect();
+  cadre.SetRect(m_rcDessin);
+  cadre.SetNombreImages(ox::kOptionFrameStates);
+  cadre.SetEtatImageCourant(nEtat);
+  cadre.Dessine(contexte);
+  cadre.SetRect(ancien);
 }
 
 void COptionInterrupteur::Invalide() {

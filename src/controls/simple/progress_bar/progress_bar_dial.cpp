@@ -336,9 +336,9 @@ void CVueChampJaugeCirculaire_Win32::DessineGraduations(CContexteDessin& context
 void CVueChampJaugeCirculaire_Win32::DessineLibelle(CContexteDessin& contexte, double dValeur, double dRayonLibelle) {
   CElementStyleJauge* pclElement = pclStyle();
   CStyleTexte& style = pclElement->styleCadran;
-  // The whole part, which may lie beyond the 32-bit integers.
+  // The whole part, which may lie beyond the 32-bit integers; a value between -1 and 0 reads 0, not -0.
   wchar_t szTexte[64];
-  swprintf(szTexte, 64, L"%.0f", trunc(dValeur));
+  swprintf(szTexte, 64, L"%.0f", trunc(dValeur) + 0.0);
   int32_t w = 0, h = 0;
   style.Mesure(&contexte, szTexte, &w, &h, 0);
   const double a = Jauge().dValeurVersAngle(dValeur);
@@ -398,7 +398,8 @@ void CVueChampJaugeCirculaire_Win32::DessineAiguille(CContexteDessin& contexte) 
   const double l = pclElement->dLongueurAiguille * dRayon();
   const double t = pclElement->dQueueAiguille * l;
   if (l < 0) return;
-  // TODO(media): a needle picture turned by the angle through the host's image module; the shape stands in.
+  // TODO(bridge): a needle picture turned by the angle through the image service of the host's image module,
+  // once its interface offers that service; without it the needle is drawn as its shape.
   DessineFormeAiguille(contexte, a, l, t, ox::kNoir, kOpaciteOmbre, kDecalageOmbre, kDecalageOmbre);
   DessineFormeAiguille(contexte, a, l, t, pclElement->nCouleurAiguille, kOpaque, 0, 0);
   DessineMoyeu(contexte);

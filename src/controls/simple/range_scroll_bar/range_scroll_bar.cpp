@@ -62,7 +62,8 @@ CElementStyleAscenseurPlage* CChampAscenseurPlage::pclGetStylePlage() const {
 CVueChamp* CChampAscenseurPlage::pclCreeVue() { return new CVueChampType72_Win32(this); }
 
 CVueChampType72_Win32* CChampAscenseurPlage::pclGetVuePlage() const {
-  return static_cast<CVueChampType72_Win32*>(pclGetVue());
+  CVueChamp* pclVue = pclGetVue();
+  return pclVue && pclVue->pclGetAscenseurDouble() ? static_cast<CVueChampType72_Win32*>(pclVue) : nullptr;
 }
 
 CControleur* CChampAscenseurPlage::pclCreeControleur(int32_t nGenre) {

@@ -1,5 +1,7 @@
 #include "controls/simple/range_scroll_bar/range_scroll_bar_view.h"
 
+#include <ox220obj/painter_image.h>
+
 #include <algorithm>
 
 #include "controls/base/control_geometry.h"
@@ -7,6 +9,7 @@
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
+#include "draw/frames/nine_zone_image.h"
 #include "draw/images/theme_loader.h"
 
 namespace {
@@ -17,8 +20,8 @@ enum ThemeState : int32_t { kThemeNormal = 1, kThemePressed = 3, kThemeDisabled 
 constexpr int32_t kImageStates = 4, kImageNormal = 0, kImageDisabled = 3;
 // The least thickness across the bar of a thumb that has room for handles.
 constexpr int32_t kEpaisseurPoigneeMin = 10;
-// The margin of the handles' arrow glyphs.
-constexpr int32_t kMargeGlyphe = 1;
+// How the skin's handle picture is drawn: its zone stretched over the handle.
+constexpr int32_t kGenreImageEtiree = 2;
 
 RECT Union(const RECT& a, const RECT& b) {
   return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
@@ -113,8 +116,8 @@ void CVueChampType72_Win32::DessinePoigneesSimples(CContexteDessin& contexte, CE
   style.poignee.Copie(style.fleche1);
   const RECT poignees[2] = {GetPoignee(0), GetPoignee(1)};
   if (style.bANomImage(true)) {
-    DessinePoigneeImage(contexte, style.curseur, poignees[0]);
-    DessinePoigneeImage(contexte, style.curseur, poignees[1]);
+    DessinePoigneeImage(contexte, style.curseur, style.rectsPoignee[1], poignees[0]);
+    DessinePoigneeImage(contexte, style.curseur, style.rectsPoignee[1], poignees[1]);
   } else {
     for (const RECT& r : poignees) {
       style.poignee.SetRect(r);
@@ -138,21 +141,39 @@ void CVueChampType72_Win32::DessinePoigneesSimples(CContexteDessin& contexte, CE
         {ox::kBandSecondOuter, v ? ox::kGlyphDown : ox::kGlyphRight, b2},
         {ox::kBandSecondInner, v ? ox::kGlyphUp : ox::kGlyphLeft, b2},
     };
+    // The scroll bar's own glyphs, pushed down and right by a pixel while their handle is held.
     CCadre bande;
     for (const Glyphe& glyphe : glyphes) {
       bande.SetRect(p.GetZone(glyphe.nBande));
-      bande.DessineFleche(contexte, glyphe.nDirection, kMargeGlyphe, nCouleur, glyphe.bPresse);
+      DessineFleche(contexte, bande, glyphe.nDirection, nCouleur, glyphe.bPresse ? 1 : 0);
     }
     contexte.RestaureDC(nRestriction, 0);
   }
 }
 
-void CVueChampType72_Win32::DessinePoigneeImage(CContexteDessin& contexte, CCadre& curseur, const RECT& poignee) {
-  if (!curseur.pclGetImageCadre()) return;
+void CVueChampType72_Win32::DessinePoigneeImage(CContexteDessin& contexte, CCadre& curseur, const RECT& zone,
+                                                const RECT& poignee) {
+  CImageCadre* pclImageCadre = curseur.pclGetImageCadre();
+  if (!pclImageCadre) return;
   const RECT ancien = curseur.GetRect();
   curseur.SetRect(poignee);
+  const int32_t nEtat = Plage().bEstGrise() ? kImageDisabled : kImageNormal;
   curseur.SetNombreImages(kImageStates);
-  curseur.SetEtatImageCourant(Plage().bEstGrise() ? kImageDisabled : kImageNormal);
+  curseur.SetEtatImageCourant(nEtat);
   curseur.Dessine(contexte);
+  // The skin's handle picture: the state's cell of the zone, the cells laid side by side.
+  IImagePeintre* pclImage = pclImageCadre->pclGetSource();
+  ICompagnonImage* pclCompagnon = pclImage ? pclImage->pclGetCompagnon() : nullptr;
+  if (pclCompagnon && contexte.hDC) {
+    const int32_t nLargeurZone = zone.right - zone.left;
+    const RectPeintre source{zone.left + nLargeurZone * nEtat, zone.top, nLargeurZone, zone.bottom - zone.top};
+    RECT destination = poignee;
+    contexte.DecaleRect(destination);
+    const RectPeintre cible{destination.left, destination.top, destination.right - destination.left,
+                            destination.bottom - destination.top};
+    CParamImage parametres;
+    parametres.SetGenre(kGenreImageEtiree);
+    pclCompagnon->DessineZone(contexte.hDC, &source, &cible, &parametres);
+  }
   curseur.SetRect(ancien);
 }

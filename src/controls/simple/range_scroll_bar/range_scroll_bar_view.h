@@ -21,6 +21,8 @@ class CVueChampType72_Win32 : public CVueChampAscenseur_Win32 {
 
   CChampAscenseurPlage& Plage() const;
   void Dessine(CContexteDessin& contexte) override;
+  void* pclIdentification() override { return this; }
+  const void* pclGetAscenseurDouble() const override { return &m_marqueurPoignees; }
   // Whether the thumb is thick enough across the bar for its handles (10 pixels).
   bool bPoigneeAssezLarge();
   // The pressed words, set by the controller while a handle is dragged.
@@ -40,8 +42,11 @@ class CVueChampType72_Win32 : public CVueChampAscenseur_Win32 {
   void DessinePoignees(CContexteDessin& contexte);
   bool bDessinePoigneesTheme(CContexteDessin& contexte);
   void DessinePoigneesSimples(CContexteDessin& contexte, CElementStyleAscenseurPlage& style);
-  void DessinePoigneeImage(CContexteDessin& contexte, CCadre& curseur, const RECT& poignee);
+  // The thumb's frame and the skin's handle picture (the zone of its normal state) over a handle.
+  void DessinePoigneeImage(CContexteDessin& contexte, CCadre& curseur, const RECT& zone, const RECT& poignee);
 
+  struct MarqueurPoignees {};
+  MarqueurPoignees m_marqueurPoignees;
   int32_t m_nSuivi1 = 0;
   int32_t m_nSuivi2 = 0;
   int32_t m_nPremierePressee = 0;

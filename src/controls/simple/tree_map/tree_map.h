@@ -204,6 +204,7 @@ class CChampTreeMap : public CChampSelectionnable {
   void RafraichitVue();
 
   // Tooltips: the item's under the pointer, else the control's own.
+  const wchar_t* pszGetBulleAffichee() const override { return pszBulleCourante(); }
   const wchar_t* pszBulleCourante() const;
   void SetBulleCourante(const wchar_t* pszTexte);
 

@@ -50,8 +50,7 @@ ox::Handled CControleurTreeMap::OnSourisDeplacee(ox::MouseEvent& evenement) {
     if (wcscmp(pszTexte ? pszTexte : L"", m_sBulle.pszOuVide()) != 0) {
       m_sBulle.Affecte(pszTexte ? pszTexte : L"");
       treeMap.SetBulleCourante(m_sBulle.psz());
-      // TODO(base): the window's tooltip tool of the control shows the current text once the core asks the
-      // control for it; the control's own text stays as it was given.
+      treeMap.MontreTexteBulle(m_sBulle.psz());
     }
   }
   SurvolDebut();

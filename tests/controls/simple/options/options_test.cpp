@@ -562,6 +562,22 @@ TEST_F(OptionsTest, CaptionsComeFromATextCutAtTabs) {
   box->nLibereReference();
 }
 
+TEST_F(OptionsTest, AMarkedUpCaptionTakesTheRoomOfWhatItShows) {
+  Open();
+  CChampInterrupteur& box =
+      Add(ox::kCheckBoxType, {L"\x1BPG+Bold\x1BPG-", L"PG+BoldPG-", L"Bold"}, RECT{10, 10, 300, 120});
+  const auto ideal = [&](int32_t i) { return box.pclGetOption(i)->nGetLargeurIdeale(); };
+  const auto caption = [&](int32_t i) {
+    const RECT& r = box.pclGetOption(i)->GetRectLibelle();
+    return r.right - r.left;
+  };
+  // Its escape sequences take no room: it measures as its bold word, not as the letters of its codes.
+  EXPECT_LT(ideal(0), ideal(1));
+  EXPECT_GE(ideal(0), ideal(2));
+  EXPECT_LT(caption(0), caption(1));
+  EXPECT_GE(caption(0), caption(2));
+}
+
 TEST_F(OptionsTest, DeletingAnOptionNeverLeavesAStaleCurrentOption) {
   CObjet* object = nullptr;
   ASSERT_EQ(pclCreeChampParType(ox::kCheckBoxType, &object), S_OK);
