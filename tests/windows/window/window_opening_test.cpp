@@ -13,6 +13,7 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/context/context_fakes.h"
+#include "controls/base/container_child_fields.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
@@ -26,6 +27,7 @@
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 #include "windows/window/window_description.h"
+#include "windows/window/window_focus.h"
 #include "windows/window/window_frame.h"
 #include "windows/window/window_interface.h"
 #include "windows/window/window_links.h"
@@ -407,6 +409,31 @@ TEST_F(WindowOpening, AMarkedUpTextDrawnThroughTheInterfaceObjectLandsInItsRecta
   SelectObject(hdc, hAncien);
   DeleteObject(hBitmap);
   DeleteDC(hdc);
+}
+
+// Without a button of the default style and without a current control, the default button is the first control
+// in tab order when it is a button, whatever the order of the window's container.
+TEST_F(WindowOpening, TheDefaultButtonIsTheFirstControlInTabOrder) {
+  CFenetre& w = Nouvelle(L"FEN_Defaut", 200, 120);
+  const auto Ajoute = [&](int32_t nType, int32_t nOrdre) {
+    CObjet* objet = nullptr;
+    EXPECT_EQ(pclCreeChampParType(nType, &objet), S_OK);
+    auto* champ = dynamic_cast<CChamp*>(objet);
+    champ->Hierarchie().pclFenetreMere = &w;
+    w.Conteneur().AjouteChamp(champ, 0);
+    champ->nLibereReference();
+    champ->pclGetSupport()->Focus().bDansOrdreTab = true;
+    ox::FixeNumeroOrdre(*champ, nOrdre);
+    return champ;
+  };
+  constexpr int32_t kBouton = static_cast<int32_t>(ox::ControlType::Button);
+  Ajoute(kBouton, 2);
+  CChamp* premier = Ajoute(kBouton, 1);
+  EXPECT_EQ(w.pclGetBoutonDefaut(), premier);
+  // A window with a current control has no such default button.
+  w.FocusFenetre().pclChampEnCours = premier;
+  EXPECT_EQ(w.pclGetBoutonDefaut(), nullptr);
+  w.FocusFenetre().pclChampEnCours = nullptr;
 }
 
 TEST(WindowStyles, TheDescriptionGivesTheStyles) {
