@@ -27,6 +27,7 @@
 #include "windows/window/window_effects.h"
 #include "windows/window/window_focus.h"
 #include "windows/window/window_frame.h"
+#include "windows/window/window_layout_set.h"
 #include "windows/window/window_links.h"
 #include "windows/window/window_mdi.h"
 #include "windows/window/window_menus.h"
@@ -602,6 +603,12 @@ bool CFenetre::bChargeDepuisFlux(CFluxMemoire& flux) {
     if (!m_cadre.bBoutonAgrandir && pclChercheBoutonParCode(kActionAgrandir)) m_cadre.bBoutonAgrandir = 1;
   }
   // TODO(media): each stream control named by a stream group is tied to the group and keeps its name.
+  // The loading is over for the layout set too: its entries find the controls just read.
+  if (CListeAgencements* pclAgencements = m_description.pclSousBloc) {
+    m_agencements.pclFenetre = this;
+    pclAgencements->SetHote(&m_agencements);
+    pclAgencements->Prepare();
+  }
   m_ouverture.bDescriptionChargee = 1;
   if (!m_ouverture.bCaptureEnCours) m_ouverture.nValeurChargement = 0;
   return true;

@@ -74,8 +74,10 @@ void CInterfaceFenetre::Restyle() {
   CFenetre& fenetre = Fenetre();
   const HWND hWnd = fenetre.hGetHwnd();
   if (!hWnd) return;
-  // The window's own bits of the current style stay (visibility, child state); the computed ones are applied.
-  DWORD nStyle = static_cast<DWORD>(GetWindowLongW(hWnd, GWL_STYLE)) & (WS_VISIBLE | WS_CHILD | WS_DISABLED);
+  // The window's own bits of the current style stay (visibility, child state, enabled state, and whether it is
+  // maximised or minimised now); the computed ones are applied.
+  DWORD nStyle = static_cast<DWORD>(GetWindowLongW(hWnd, GWL_STYLE)) &
+                 (WS_VISIBLE | WS_CHILD | WS_DISABLED | WS_MAXIMIZE | WS_MINIMIZE);
   DWORD nStyleEtendu = 0;
   fenetre.AjusteStyles(nStyle, nStyleEtendu);
   SetWindowLongW(hWnd, GWL_STYLE, static_cast<LONG>(nStyle));
@@ -530,7 +532,16 @@ void CInterfaceFenetre::Neutre1(intptr_t) {}
 void CInterfaceFenetre::GetRectNonClient(RECT* prc) {
   if (!prc) return;
   *prc = RECT{};
-  // TODO(windows): the rectangle of a frame that the desktop window manager draws, once that rendering is built.
+  // Only a frame that the desktop window manager draws has one: the widths of its four sides around the client area.
+  CFenetre& fenetre = Fenetre();
+  if (!fenetre.bRenduNonClientDWM()) return;
+  const HWND hWnd = fenetre.hGetHwnd();
+  RECT fenetreEcran{};
+  RECT client{};
+  if (!GetWindowRect(hWnd, &fenetreEcran) || !GetClientRect(hWnd, &client)) return;
+  MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  *prc = RECT{client.left - fenetreEcran.left, client.top - fenetreEcran.top, fenetreEcran.right - client.right,
+              fenetreEcran.bottom - client.bottom};
 }
 
 // ---- Effects
@@ -685,9 +696,8 @@ void CInterfaceFenetre::AppliqueATousChamps(OXPFN_RappelChampFenetre pfnRappel, 
 
 void CInterfaceFenetre::Neutre5(intptr_t) {}
 
-void CInterfaceFenetre::DessineTexteBalise(HDC /*hdc*/, const wchar_t* /*pszTexte*/, const RECT* /*prc*/,
-                                           uint32_t /*nOptions*/) {
-  // TODO(draw): a marked-up text drawn through a text style of the window once that drawing is reachable here.
+void CInterfaceFenetre::DessineTexteBalise(HDC hdc, const wchar_t* pszTexte, const RECT* prc, uint32_t nOptions) {
+  if (prc) Fenetre().DessineTexteBaliseDC(hdc, pszTexte, *prc, static_cast<int32_t>(nOptions));
 }
 
 void CInterfaceFenetre::SetPageCodeFenetre(uint32_t nPageCode) { Fenetre().SetPageCode(nPageCode, false); }

@@ -23,6 +23,8 @@
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/objects/reference_snapshot.h"
+#include "core/system/owned_handle.h"
+#include "core/system/windows_version.h"
 #include "draw/tooltips/tooltip.h"
 #include "windows/menu/menu.h"
 #include "windows/message_bar/message_bar.h"
@@ -91,6 +93,18 @@ CChaine sMessageSysteme(DWORD nCode) {
   CChaine sResultat;
   sResultat.AjouteFormate(L"%s (%d)", sTexte.pszOuVide(), static_cast<int32_t>(nCode));
   return sResultat;
+}
+
+// Invalidates the frame around a window's client area, and only it.
+void RedessineHorsClient(HWND hWnd) {
+  RECT fenetre{};
+  RECT client{};
+  if (!hWnd || !GetWindowRect(hWnd, &fenetre) || !GetClientRect(hWnd, &client)) return;
+  // The window's rectangle in its client coordinates, less the client area: its frame alone.
+  MapWindowPoints(nullptr, hWnd, reinterpret_cast<POINT*>(&fenetre), 2);
+  const ox::GdiObject<HRGN> cadre(CreateRectRgnIndirect(&fenetre));
+  CombineRgn(cadre.get(), cadre.get(), ox::GdiObject<HRGN>(CreateRectRgnIndirect(&client)).get(), RGN_DIFF);
+  RedrawWindow(hWnd, nullptr, cadre.get(), RDW_INVALIDATE | RDW_FRAME);
 }
 
 }  // namespace
@@ -390,6 +404,10 @@ void CFenetre::TermineOuverture(void* pclContexteOuverture) {
   MetAJourSiPossible();
   NotifieFenetre(kNotificationAffichee);
   if (!hGetHwnd()) return;
+  // A framed pop-up paints its frame again once it shows: the system drew it before the pop-up's content was there.
+  if (bEstWindowsVista() && EtatAffichage().bVisible && m_ouverture.bFenetrePopup &&
+      m_cadre.nCadre != static_cast<int32_t>(ox::WindowFrameKind::kNormal))
+    RedessineHorsClient(hGetHwnd());
   // The window's object in the VM hears that the window is on screen.
   if (auto* pclObjet = static_cast<IObjetFenetreVM*>(m_liens.pclProjet)) pclObjet->Affichee();
   if (!hGetHwnd()) return;
@@ -473,8 +491,10 @@ void CFenetre::Affiche(uint32_t nDrapeaux) {
       InvalidateRect(hGetHwnd(), nullptr, TRUE);
       UpdateWindow(hGetHwnd());
     }
+    // TODO(dialogs): the usage-telemetry bubble shows when telemetry applies to the window.
     return;
   }
+  // TODO(dialogs): the window joins the application's voice-command recogniser when speech recognition is there.
   if (!(nDrapeaux & kAfficheFinEffet) && bEffetOuvertureAJouer()) {
     // The glass that the effect shows is what lies under the window, taken before the window covers it.
     if (bCadreVerreEmule(0)) {
@@ -530,6 +550,8 @@ void CFenetre::Affiche(uint32_t nDrapeaux) {
     }
   }
   AjouteClipEnfants();
+  MetAJourOmbre(0);
+  // TODO(dialogs): the usage-telemetry bubble shows when telemetry applies to the window.
 }
 
 void CFenetre::SetVisible(bool bVisible, HDWP* /*phLot*/, HWND /*hParent*/) {
@@ -584,6 +606,10 @@ constexpr wchar_t kNomBoutonActivite[] = L"BTN_MCU";
 constexpr int32_t kActionBoutonActivite = 34;
 
 bool bEstBouton(CChamp& champ) { return champ.nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::Button); }
+
+// The control with the smallest tab index among those that can take the focus (defined below).
+template <typename Liste>
+CChamp* pclPremierDansOrdre(const Liste& champs);
 
 bool bBoutonDeValidation(CChamp& champ) {
   // A control that has no button kind is no validation button.
@@ -671,11 +697,10 @@ CChamp* CFenetre::pclGetBoutonDefaut() {
   }
   if (m_focus.pclChampEnCours) return nullptr;
   // Else the first control in tab order, when it is a button.
-  for (int32_t i = 0; i < m_conteneur.nGetNbChamps(); ++i) {
-    CChamp* pclChamp = m_conteneur.pclGetChamp(i);
-    if (pclChamp && pclChamp->bPeutPrendreFocus()) return bEstBouton(*pclChamp) ? pclChamp : nullptr;
-  }
-  return nullptr;
+  std::vector<CChamp*> enfants;
+  for (int32_t i = 0; i < m_conteneur.nGetNbChamps(); ++i) enfants.push_back(m_conteneur.pclGetChamp(i));
+  CChamp* pclPremier = pclPremierDansOrdre(enfants);
+  return pclPremier && bEstBouton(*pclPremier) ? pclPremier : nullptr;
 }
 
 void CFenetre::InitialiseBoutonDefaut() {

@@ -24,6 +24,7 @@
 #include "draw/elements/window_elements.h"
 #include "draw/frames/frame_style.h"
 #include "draw/images/theme_loader.h"
+#include "windows/menu/menu.h"
 #include "windows/window/message_loops.h"
 #include "windows/window/window.h"
 #include "windows/window/window_description.h"
@@ -199,8 +200,10 @@ void CFenetre::Peint(CContexteDessin& contexte, bool bPrepare, HRGN /*hRegion*/)
     if (IntersectRect(&poignee, &poignee, &clip))
       static_cast<CPoigneeFenetre*>(Menus().pclPoignee)->Dessine(hdc, poignee);
   }
-  // TODO(windows): a marked window lets its rich-text formatting bar paint, and an MDI frame its tab bar's hover
-  // state, once those satellites exist.
+  // TODO(draw): a marked window lets the companion object of its rich-text formatting bar paint, once the automatic
+  // rich-text toolbar exists.
+  // TODO(containers): an MDI frame whose tab bar shows (`bOngletsMDI`) paints the tabs' hover state for the cursor and
+  // the left button, once the tab control exists.
   RestaurePalette(hdc, hAncienne);
 }
 
@@ -479,7 +482,9 @@ bool CFenetre::bOngletsMDI(CChamp** ppclOnglets) {
   if (!hClient) return false;
   BOOL bAgrandie = FALSE;
   const HWND hActive = reinterpret_cast<HWND>(SendMessageW(hClient, WM_MDIGETACTIVE, 0, LPARAM(&bAgrandie)));
-  if (!hActive || !bAgrandie || GetMenuItemCount(GetMenu(hGetHwnd())) > 0) return false;
+  // The main menu's own options count, whether the system or the library draws its bar.
+  const CMenu* pclMenu = Menus().pclMenuPrincipal;
+  if (!hActive || !bAgrandie || (pclMenu && pclMenu->nGetNbOptions() > 0)) return false;
   CChamp* pclOnglets = pclPremierOngletsType87();
   if (!pclOnglets || !pclOnglets->bEstVisible()) return false;
   if (ppclOnglets) *ppclOnglets = pclOnglets;

@@ -13,6 +13,7 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/context/context_fakes.h"
+#include "controls/base/container_child_fields.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
@@ -26,7 +27,9 @@
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 #include "windows/window/window_description.h"
+#include "windows/window/window_focus.h"
 #include "windows/window/window_frame.h"
+#include "windows/window/window_interface.h"
 #include "windows/window/window_links.h"
 #include "windows/window/window_mdi.h"
 #include "windows/window/window_menus.h"
@@ -328,6 +331,109 @@ TEST_F(WindowOpening, AFailedCreationLeavesNoCreationUnderWayAndNoDrawingSuspend
   EXPECT_EQ(gpclContexteApplication->hGetParentForce(), nullptr);
   EXPECT_FALSE(w.bEstSuspendu());
   EXPECT_FALSE(bContientFenetre(&w));
+}
+
+// A frame option changed through the interface object restyles the window without taking its present state away:
+// a maximised or minimised window stays so, a disabled one stays disabled.
+TEST_F(WindowOpening, RestylingKeepsTheWindowsMaximisedMinimisedAndDisabledState) {
+  const struct {
+    const char* name;
+    int show;
+    bool disable;
+  } cases[] = {
+      {"maximised", SW_SHOWMAXIMIZED, false},
+      {"minimised", SW_SHOWMINNOACTIVE, false},
+      {"disabled", SW_SHOWNOACTIVATE, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CFenetre& w = Nouvelle(L"FEN_Etat", 200, 120);
+    w.Cadre().bBoutonIconiser = 1;
+    w.Cadre().bBoutonAgrandir = 1;
+    w.bCree(false, nullptr, false, nullptr);
+    const HWND hWnd = w.hGetHwnd();
+    ASSERT_TRUE(IsWindow(hWnd));
+    ShowWindow(hWnd, c.show);
+    if (c.disable) EnableWindow(hWnd, FALSE);
+    const DWORD avant = DWORD(GetWindowLongW(hWnd, GWL_STYLE)) & (WS_MAXIMIZE | WS_MINIMIZE | WS_DISABLED);
+    auto* face = static_cast<IInterfaceFenetre*>(w.pclGetInterface());
+    w.nLibereReference();  // the interface request's reference
+    face->SetBoutonIconiser(OXFALSE);
+    EXPECT_FALSE(GetWindowLongW(hWnd, GWL_STYLE) & WS_MINIMIZEBOX);
+    EXPECT_EQ(DWORD(GetWindowLongW(hWnd, GWL_STYLE)) & (WS_MAXIMIZE | WS_MINIMIZE | WS_DISABLED), avant);
+    EXPECT_EQ(IsZoomed(hWnd) != FALSE, c.show == SW_SHOWMAXIMIZED);
+    EXPECT_EQ(IsIconic(hWnd) != FALSE, c.show == SW_SHOWMINNOACTIVE);
+    EXPECT_EQ(IsWindowEnabled(hWnd) == FALSE, c.disable);
+    w.FinOuverture();
+    w.DetruitFenetre();
+    w.nLibereReference();
+    fenetre = nullptr;
+  }
+}
+
+// A marked-up text drawn through the window's interface object lands in the caller's rectangle, nowhere else.
+TEST_F(WindowOpening, AMarkedUpTextDrawnThroughTheInterfaceObjectLandsInItsRectangle) {
+  CFenetre& w = Nouvelle(L"FEN_Texte", 120, 80);
+  auto* face = static_cast<IInterfaceFenetre*>(w.pclGetInterface());
+  w.nLibereReference();
+  const HDC hdcEcran = GetDC(nullptr);
+  const HDC hdc = CreateCompatibleDC(hdcEcran);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = 200;
+  info.bmiHeader.biHeight = -60;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  const HBITMAP hBitmap = CreateDIBSection(hdcEcran, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  ReleaseDC(nullptr, hdcEcran);
+  const HGDIOBJ hAncien = SelectObject(hdc, hBitmap);
+  const RECT tout{0, 0, 200, 60};
+  FillRect(hdc, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  const RECT zone{100, 10, 190, 50};
+  face->DessineTexteBalise(hdc, L"Hello", &zone, 0);
+  GdiFlush();
+  int32_t nDedans = 0;
+  int32_t nDehors = 0;
+  const auto* pixels = static_cast<const uint32_t*>(bits);
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 200; ++x) {
+      if ((pixels[y * 200 + x] & 0xFFFFFF) == 0xFFFFFF) continue;
+      const POINT pt{x, y};
+      (PtInRect(&zone, pt) ? nDedans : nDehors) += 1;
+    }
+  EXPECT_GT(nDedans, 0);
+  EXPECT_EQ(nDehors, 0);
+  // No rectangle: nothing is drawn.
+  face->DessineTexteBalise(hdc, L"Hello", nullptr, 0);
+  SelectObject(hdc, hAncien);
+  DeleteObject(hBitmap);
+  DeleteDC(hdc);
+}
+
+// Without a button of the default style and without a current control, the default button is the first control
+// in tab order when it is a button, whatever the order of the window's container.
+TEST_F(WindowOpening, TheDefaultButtonIsTheFirstControlInTabOrder) {
+  CFenetre& w = Nouvelle(L"FEN_Defaut", 200, 120);
+  const auto Ajoute = [&](int32_t nType, int32_t nOrdre) {
+    CObjet* objet = nullptr;
+    EXPECT_EQ(pclCreeChampParType(nType, &objet), S_OK);
+    auto* champ = dynamic_cast<CChamp*>(objet);
+    champ->Hierarchie().pclFenetreMere = &w;
+    w.Conteneur().AjouteChamp(champ, 0);
+    champ->nLibereReference();
+    champ->pclGetSupport()->Focus().bDansOrdreTab = true;
+    ox::FixeNumeroOrdre(*champ, nOrdre);
+    return champ;
+  };
+  constexpr int32_t kBouton = static_cast<int32_t>(ox::ControlType::Button);
+  Ajoute(kBouton, 2);
+  CChamp* premier = Ajoute(kBouton, 1);
+  EXPECT_EQ(w.pclGetBoutonDefaut(), premier);
+  // A window with a current control has no such default button.
+  w.FocusFenetre().pclChampEnCours = premier;
+  EXPECT_EQ(w.pclGetBoutonDefaut(), nullptr);
+  w.FocusFenetre().pclChampEnCours = nullptr;
 }
 
 TEST(WindowStyles, TheDescriptionGivesTheStyles) {
