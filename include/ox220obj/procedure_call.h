@@ -41,13 +41,16 @@ class IAppelVM {
   OX_SLOT(55) virtual OXBOOL OXSTDCALL bAjouteValeur(const CValeur* pValeur, OXMOT nZero) = 0;
   // Starts the call.
   OX_SLOT(56) virtual void OXSTDCALL Debute() = 0;
-  OX_RESERVED_1(OXSTDCALL);  // 57
-  // Hands over a value before the call.
-  OX_SLOT(58) virtual void OXSTDCALL SetValeurAppel(OXMOT nValeur) = 0;
+  // The object on whose behalf the procedure runs (an interface object of the library), as the runtime's own slot
+  // 57 takes it.
+  OX_SLOT(57) virtual void OXSTDCALL SetObjetAppelant(void* pObjet) = 0;
+  // The empty typed value that receives the procedure's result, as the runtime's own slot 58 takes it; null for none.
+  OX_SLOT(58) virtual void OXSTDCALL PrepareResultat(CValeur* pResultat) = 0;
   OX_RESERVED_64(OXSTDCALL);
   OX_RESERVED_8(OXSTDCALL);
   OX_RESERVED_1(OXSTDCALL);  // 59 to 131
-  // Runs the procedure with the arguments added; answers its result. nZero is 0.
+  // Runs the procedure with the arguments added; answers whether it ran. nArguments is the number of arguments
+  // added, or the mode word of a caller that runs the procedure in a mode. nZero is 0.
   OX_SLOT(132)
   virtual int32_t OXSTDCALL nExecute(ISourceProcedureVM* pSource, int32_t nArguments, CXError* pErreur,
                                      OXMOT nZero) = 0;

@@ -87,7 +87,8 @@ class ProcedureCall final : public IAppelVM {
     return 1;
   }
   void OXSTDCALL Debute() override {}
-  void OXSTDCALL SetValeurAppel(OXMOT) override {}
+  void OXSTDCALL SetObjetAppelant(void*) override {}
+  void OXSTDCALL PrepareResultat(CValeur* result) override { result_ = result; }
   int32_t OXSTDCALL nExecute(ISourceProcedureVM*, int32_t, CXError*, OXMOT) override {
     WindowProcedure code;
     {
@@ -98,7 +99,11 @@ class ProcedureCall final : public IAppelVM {
       ++it->second.runs;
       code = it->second.code;
     }
-    return code ? code(arguments_) : 0;
+    if (!code) return 0;
+    // The host's procedures answer an integer, which is their result.
+    const int32_t answer = code(arguments_);
+    if (result_) calls::FillValue(result_, Argument::Integer(answer));
+    return answer;
   }
   OXBOOL OXSTDCALL bAjouteEntier(int32_t value, OXMOT) override {
     arguments_.push_back(std::to_wstring(value));
@@ -112,6 +117,7 @@ class ProcedureCall final : public IAppelVM {
  private:
   std::pair<std::wstring, std::wstring> key_;
   std::vector<std::wstring> arguments_;
+  CValeur* result_ = nullptr;
 };
 
 // A procedure of a window's code that the host carries.

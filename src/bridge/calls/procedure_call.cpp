@@ -1,5 +1,7 @@
 #include "bridge/calls/procedure_call.h"
 
+#include <utility>
+
 #include <ox220obj/procedure_call.h>
 #include <ox220obj/value.h>
 
@@ -56,12 +58,20 @@ bool CAppelProcedureVM::bAjouteValeur(const CValeur* pValeur) {
   return ajoute;
 }
 
-int32_t CAppelProcedureVM::nExecute(OXMOT nValeurAppel, CXError* pErreur) {
+int32_t CAppelProcedureVM::nExecute(CXError* pErreur, CValeur* pResultat) {
+  return nLance(m_nArguments, pErreur, pResultat);
+}
+
+int32_t CAppelProcedureVM::nExecuteMode(int32_t nMode, CXError* pErreur, CValeur* pResultat) {
+  return nLance(nMode, pErreur, pResultat);
+}
+
+int32_t CAppelProcedureVM::nLance(int32_t nMot, CXError* pErreur, CValeur* pResultat) {
   if (!bPrepare(pErreur)) return 0;
   m_pclAppel->Debute();
-  if (nValeurAppel != 0) m_pclAppel->SetValeurAppel(nValeurAppel);
-  if (!m_pclSource) return 0;
-  const int32_t resultat = m_pclAppel->nExecute(m_pclSource, m_nArguments, pErreur, 0);
+  if (m_pclAppelant) m_pclAppel->SetObjetAppelant(std::exchange(m_pclAppelant, nullptr));
+  if (pResultat) m_pclAppel->PrepareResultat(pResultat);
+  const int32_t resultat = m_pclAppel->nExecute(m_pclSource, nMot, pErreur, 0);
   m_nArguments = 0;
   LibereAppel();
   return resultat;

@@ -28,17 +28,25 @@ class CAppelProcedureVM {
   bool bAjouteEntier(int32_t nValeur);
   // A null value is passed as an empty value marked null.
   bool bAjouteValeur(const CValeur* pValeur);
-  // Runs the procedure with the arguments added; the call object is dropped after the run. 0 without source.
-  int32_t nExecute(OXMOT nValeurAppel, CXError* pErreur);
+  // The object on whose behalf the next run goes (an interface object); null for none.
+  void SetObjetAppelant(void* pclObjet) { m_pclAppelant = pclObjet; }
+  // Runs the procedure with the arguments added; the call object and the calling object are dropped after the
+  // run. pResultat, an empty value, receives the procedure's result when it returns one. 0 without source.
+  int32_t nExecute(CXError* pErreur, CValeur* pResultat = nullptr);
+  // The same run in a mode, a word that the VM reads in the place of the argument count (the custom totals of a
+  // table run one procedure in the modes of their start, end and rows).
+  int32_t nExecuteMode(int32_t nMode, CXError* pErreur, CValeur* pResultat = nullptr);
 
   IAppelVM* pclAppel() const { return m_pclAppel; }
 
  private:
   void LibereAppel();
+  int32_t nLance(int32_t nMot, CXError* pErreur, CValeur* pResultat);
 
   IAppelVM* m_pclAppel = nullptr;
   int32_t m_nArguments = 0;
   ISourceProcedureVM* m_pclSource = nullptr;
+  void* m_pclAppelant = nullptr;
 };
 
 #endif  // BRIDGE_CALLS_PROCEDURE_CALL_H_

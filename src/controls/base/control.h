@@ -1520,6 +1520,10 @@ class CChamp : public CObjet, public CFenetreWin {
   // window, else the window's own answer (its edited-display flag, which the host sets). Controls then keep
   // their described layout and read no remembered state.
   virtual bool bFenetreAvecOrigine();
+  // The edit state (the design display): whether the control's window is shown by the window editor rather than
+  // run, asked up the parent chain: true without a parent window, else the window's own flag. While it is true,
+  // layouts record their geometry at 96 DPI instead of moving native windows and dynamic panes are not made.
+  virtual bool bEtatFenetre();
   // Whether the control's window shows its formatting rules rather than runs them: true without a parent window,
   // else the window's own flag. While it is true the rules are not evaluated and every picture they name shows.
   virtual bool bModeAffichageRegles();
@@ -1959,6 +1963,10 @@ class CChamp : public CObjet, public CFenetreWin {
 LPARAM nEcranVersClientLParam(CChamp& champ, LPARAM lParam);
 // The diagnostic mode of a window object; false without one.
 inline bool bDiagnosticActif(CChamp* pclFenetre) { return pclFenetre != nullptr && pclFenetre->bDiagnostic(); }
+// Whether a control's style element exists and has its image part.
+bool bStyleAvecImage(CChamp& champ);
+// Whether a bar control, which may be null, is shown: it has its native window and its visible flag is set.
+bool bBarreAffichee(CChamp* pclBarre);
 // Whether a control, which may be null, is of a factory type.
 inline bool bEstDeType(const CChamp* pclChamp, ox::ControlType type) {
   return pclChamp && pclChamp->nGetTypeChamp() == ox::nIdType(type);

@@ -3,6 +3,7 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_hierarchy.h"
 #include "core/colours/colour.h"
+#include "draw/elements/style_element.h"
 #include "draw/text/text_style.h"
 
 namespace {
@@ -49,4 +50,9 @@ void CChamp::AppliqueCouleurFond(CStyleTexte& style, uint32_t& nAncienne) {
   if (bAppliqueCouleurFond(style, nAncienne) || style.nGetCouleurFond() != ox::kCouleurDefaut2) return;
   nAncienne = ox::kCouleurDefaut2;
   style.SetCouleurFond(nGetCouleurDefaut());
+}
+
+bool bStyleAvecImage(CChamp& champ) {
+  CElementStyle* pclStyle = champ.pclGetStyle();
+  return pclStyle && pclStyle->cadre().pclGetImageCadre();
 }

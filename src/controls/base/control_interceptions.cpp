@@ -54,15 +54,17 @@ bool bMessageAValeurGardee(UINT nMessage) {
 constexpr LRESULT kHitCaption = HTCAPTION;
 constexpr LRESULT kHitClose = HTCLOSE;
 
-// Calls the record's procedure with (message, first, second); the record keeps its procedure.
-void AppelleAvecTroisEntiers(ISourceProcedureVM& procedure, OXMOT nAppelant, UINT nMessage, WPARAM wParam,
-                             LPARAM lParam) {
+// Calls the record's procedure with (message, first, second) on the caller's behalf; its answer, when it gives one,
+// lands in the result value. The record keeps its procedure.
+void AppelleAvecTroisEntiers(ISourceProcedureVM& procedure, void* pclAppelant, CValeur* pResultat, UINT nMessage,
+                             WPARAM wParam, LPARAM lParam) {
   procedure.nPrepare();
   if (!procedure.bUtilisable()) return;
   IAppelVM* pclAppel = procedure.pclCreeAppel(nullptr);
   if (!pclAppel) return;
   pclAppel->Debute();
-  pclAppel->SetValeurAppel(nAppelant);
+  pclAppel->SetObjetAppelant(pclAppelant);
+  pclAppel->PrepareResultat(pResultat);
   int32_t nArguments = 0;
   for (const int32_t nArgument :
        {static_cast<int32_t>(nMessage), static_cast<int32_t>(wParam), static_cast<int32_t>(lParam)})
@@ -444,8 +446,7 @@ ox::Handled CChamp::AppelleProcedureInterception(ox::InterceptionRecord& enregis
   CValeur retour;
   void* pclInterface = pclGetInterface();
   pclRuntime->SetReceptacleResultat(&retour);
-  ox::AppelleAvecTroisEntiers(*enregistrement.pclProcedure, reinterpret_cast<OXMOT>(pclInterface), nMessage, wParam,
-                              lParam);
+  ox::AppelleAvecTroisEntiers(*enregistrement.pclProcedure, pclInterface, &retour, nMessage, wParam, lParam);
   pclRuntime->SetReceptacleResultat(nullptr);
   if (pclInterface) nLibereReference();
 

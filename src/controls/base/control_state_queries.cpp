@@ -62,6 +62,11 @@ bool CChamp::bFenetreAvecOrigine() {
   return pclFenetre == nullptr || pclFenetre->bFenetreAvecOrigine();
 }
 
+bool CChamp::bEtatFenetre() {
+  CChamp* pclFenetre = Hierarchie().pclFenetreMere;
+  return pclFenetre == nullptr || pclFenetre->bEtatFenetre();
+}
+
 CChamp* CChamp::pclGetDetenteur() {
   // TODO(containers): a member control of a container answers the container that holds it.
   return Hierarchie().pclProprietaire;
@@ -387,4 +392,8 @@ void* CChamp::nGetContexteSauvegarde() {
 CInterfaceVueSaisie* CChamp::pclGetFenetreVue() {
   CVueChamp* pclVue = pclGetVue();
   return pclVue ? pclVue->pclGetInterfaceSaisie() : nullptr;
+}
+
+bool bBarreAffichee(CChamp* pclBarre) {
+  return pclBarre && pclBarre->bAFenetreSysteme() && pclBarre->EtatAffichage().bVisible;
 }

@@ -230,6 +230,15 @@ void CChampStandard::ChangeEchelle(const stEchelle& changement) {
   InvalideTout(0u);
 }
 
+void CChampStandard::GetCouleurStyle(uint32_t& nCouleur) {
+  CElementStyle* pclStyle = pclGetStyle();
+  nCouleur = pclStyle ? pclStyle->cadre().nCouleurFond : ox::kCouleurDefaut;
+}
+
+void CChampStandard::SetCouleurStyle(uint32_t nCouleur) {
+  if (CElementStyle* pclStyle = pclGetStyle()) pclStyle->cadre().nCouleurFond = nCouleur;
+}
+
 bool CChampStandard::bEchelleFixe() {
   if (m_nEchelleFixe == ox::kFixedScaleUnknown) {
     CChamp* pclProprietaire = nullptr;

@@ -71,6 +71,11 @@ class CChampStandard : public CChamp {
   bool bAccepteSaisieContexte() override;
   // Asked once of the control's owner, else of its window, and kept.
   bool bEchelleFixe() override;
+  // The first colour word of the control's style element, its frame's background colour, as it is stored (no
+  // default resolved): the colour that many kinds answer for one of their colours. The default colour without a
+  // style element; the setter then changes nothing.
+  void GetCouleurStyle(uint32_t& nCouleur);
+  void SetCouleurStyle(uint32_t nCouleur);
   // The focus events that the application's code receives: entry (15) when the control gains the focus, exit (16)
   // when it loses it; false when that code let the control or its window go, which stops the focus change. The exit
   // is also refused, and the focus stays, when its code asked the focus at once for the control itself.

@@ -237,6 +237,16 @@ class UntypedStack {
 };
 }  // namespace ox
 
+// Appends one element and swallows a failure to grow: the array is then left as it was. For code that collects
+// records along a walk that one lost record must not stop.
+template <class T>
+void AjouteElementTableauProtege(CTableau<T>& tableau, const T& element) noexcept {
+  try {
+    tableau.Ajoute(element);
+  } catch (...) {  // NOLINT(bugprone-empty-catch): losing the one record is the intended outcome.
+  }
+}
+
 // A last-in first-out stack of records of type T, each in its own node.
 template <class T>
 class CPile : public ox::UntypedStack {

@@ -74,7 +74,7 @@ bool bAppelleProcedureBoite(CFenetre& fenetre, const wchar_t* pszProcedure, cons
   // Asking for the window's interface object adds a reference to the window, dropped after the call.
   void* pclInterface = fenetre.pclGetInterface();
   if (pclVM != nullptr) pclVM->SetObjetCourant(pclInterface);
-  appel.nExecute(0, &erreur);
+  appel.nExecute(&erreur);
   if (pclInterface != nullptr) fenetre.nLibereReference();
   return !erreur.bEchec();
 }

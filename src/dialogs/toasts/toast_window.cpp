@@ -165,7 +165,7 @@ bool CFenetreToast::bAppelleFermeToast(CFenetre& fenetre) {
   pclVM->SetObjetCourant(pclInterface);
   CXError erreur;
   // A procedure that did not run leaves the closing to the caller, so that the toast still goes.
-  const bool bExecutee = appel.nExecute(0, &erreur) != 0;
+  const bool bExecutee = appel.nExecute(&erreur) != 0;
   if (pclInterface != nullptr) fenetre.nLibereReference();
   return bExecutee;
 }

@@ -1026,6 +1026,8 @@ class CFenetre : public CChamp,
   void SetModeInerte(bool bInerte) { m_bModeInerte = bInerte; }
   // The edited-display flag: the window is shown for the editing of its layout, not run.
   bool bFenetreAvecOrigine() override { return m_bAffichageEdition; }
+  // The edit state answers the same flag: a window shown for editing is the one that the window editor shows.
+  bool bEtatFenetre() override { return m_bAffichageEdition; }
   void SetAffichageEdition(bool bEdition) { m_bAffichageEdition = bEdition; }
   // The rules-display flag: the window's controls show their formatting rules' pictures instead of running them.
   bool bModeAffichageRegles() override { return m_bAffichageRegles; }

@@ -735,7 +735,8 @@ class ProcedureTest : public ISourceProcedureVM {
     virtual ~Appel() = default;
     void OXSTDCALL Libere() override { delete this; }
     void OXSTDCALL Debute() override {}
-    void OXSTDCALL SetValeurAppel(OXMOT) override {}
+    void OXSTDCALL SetObjetAppelant(void*) override {}
+    void OXSTDCALL PrepareResultat(CValeur*) override {}
     OXBOOL OXSTDCALL bAjouteValeur(const CValeur*, OXMOT) override { return 0; }
     OXBOOL OXSTDCALL bAjouteTexte(const wchar_t*, CXError*) override { return 0; }
     OXBOOL OXSTDCALL bAjouteEntier(int32_t nValeur, OXMOT) override {

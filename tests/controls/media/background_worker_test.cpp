@@ -130,6 +130,20 @@ TEST_F(BackgroundWorkerTest, PriorityTasksRunFirstAfterAReordering) {
   CloseHandle(gate);
 }
 
+TEST_F(BackgroundWorkerTest, AWaitingCompletionKeepsItsControlAlive) {
+  Task task(journal, "held", champ);
+  const int32_t before = champ->nGetReferences();
+  gpclContexteApplication->PosteTache(&task);
+  // Not pumping: the completion waits in the window's queue.
+  for (int i = 0; i < 500 && Count() == 0; ++i) Sleep(5);
+  ASSERT_EQ(Count(), 1u);
+  for (int i = 0; i < 500 && champ->nGetReferences() == before; ++i) Sleep(5);
+  EXPECT_EQ(champ->nGetReferences(), before + 1);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count() == 2; }));
+  EXPECT_EQ(journal.Copy(), (std::vector<std::string>{"held ran", "held succeeded"}));
+  EXPECT_EQ(champ->nGetReferences(), before);
+}
+
 TEST_F(BackgroundWorkerTest, AControlWithoutANativeWindowGetsNoCompletion) {
   ChampTest sansFenetre;
   Task task(journal, "alone", &sansFenetre);

@@ -1,5 +1,5 @@
-// Operations that every control shares: the inert mode it takes from its window, and copying a text to the
-// clipboard under the export protection.
+// Operations that every control shares: the inert mode and the edit state it takes from its window, its style
+// element's colour and image, whether a bar shows, and copying a text to the clipboard under the export protection.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -7,6 +7,10 @@
 #include <string>
 
 #include "controls/base/box_entry.h"
+#include "controls/base/control_display_state.h"
+#include "core/colours/colour.h"
+#include "draw/elements/style_element.h"
+#include "draw/frames/frame_style.h"
 #include "windows/window/window_fixture.h"
 
 namespace {
@@ -29,17 +33,49 @@ TEST_F(SharedOperationsTest, AControlIsInertWithoutAWindowOrWhenItsWindowIs) {
 TEST_F(SharedOperationsTest, AControlFollowsItsWindowShownForEditingAndAnswersItsHolder) {
   ChampTest seul;
   EXPECT_TRUE(seul.bFenetreAvecOrigine());
+  EXPECT_TRUE(seul.bEtatFenetre());
   EXPECT_EQ(seul.pclGetDetenteur(), nullptr);
   CFenetre* fenetre = Fenetre(120, 80);
   ChampTest* table = AjouteChamp(fenetre, new ChampTest(), 4, 4, 40, 20);
   ChampTest* cellule = AjouteChamp(fenetre, new ChampTest(), 4, 30, 40, 20);
   EXPECT_FALSE(cellule->bFenetreAvecOrigine());
+  EXPECT_FALSE(cellule->bEtatFenetre());
   fenetre->SetAffichageEdition(true);
   EXPECT_TRUE(cellule->bFenetreAvecOrigine());
+  EXPECT_TRUE(cellule->bEtatFenetre());
   EXPECT_EQ(cellule->pclGetDetenteur(), nullptr);
   cellule->Hierarchie().pclProprietaire = table;
   EXPECT_EQ(cellule->pclGetDetenteur(), table);
   cellule->Hierarchie().pclProprietaire = nullptr;
+}
+
+TEST_F(SharedOperationsTest, ABarIsShownWithItsNativeWindowAndVisibleFlag) {
+  EXPECT_FALSE(bBarreAffichee(nullptr));
+  ChampTest sansFenetre;
+  EXPECT_FALSE(bBarreAffichee(&sansFenetre));
+  CFenetre* fenetre = Fenetre(120, 80);
+  ChampTest* barre = AjouteChamp(fenetre, new ChampTest(), 4, 4, 40, 20);
+  EXPECT_TRUE(bBarreAffichee(barre));
+  barre->EtatAffichage().bVisible = false;
+  EXPECT_FALSE(bBarreAffichee(barre));
+}
+
+TEST_F(SharedOperationsTest, TheStyleColourAndImageAreThoseOfTheStyleElement) {
+  ChampTest champ;
+  uint32_t nCouleur = 0;
+  champ.GetCouleurStyle(nCouleur);
+  EXPECT_EQ(nCouleur, ox::kCouleurDefaut);
+  champ.SetCouleurStyle(0x123456);  // nothing to write into
+  EXPECT_FALSE(bStyleAvecImage(champ));
+
+  champ.AdopteStyle(new CElementStyle(nullptr));
+  champ.SetCouleurStyle(0x123456);
+  champ.GetCouleurStyle(nCouleur);
+  EXPECT_EQ(nCouleur, 0x123456u);
+  EXPECT_EQ(champ.pclGetStyle()->cadre().nCouleurFond, 0x123456u);
+  EXPECT_FALSE(bStyleAvecImage(champ));
+  champ.pclGetStyle()->cadre().SetGenre(ox::kFrameImage);
+  EXPECT_TRUE(bStyleAvecImage(champ));
 }
 
 std::wstring ClipboardText() {

@@ -22,11 +22,13 @@ class SectionVerrouillee {
   CRITICAL_SECTION& m_section;
 };
 
-// The completion of one task, carried to the window thread of its control. It holds a reference on the task
-// until the completion has run, or until the posted call is dropped unrun.
+// The completion of one task, carried to the window thread of its control. It holds a reference on the task and
+// one on its control until the completion has run, or until the posted call is dropped unrun: the application may
+// let the control go meanwhile, and the completion still finds it whole.
 class CFinTache {
  public:
-  CFinTache(ITacheFond* pclTache, int32_t nResultat) : m_pclTache(pclTache), m_nResultat(nResultat) {
+  CFinTache(ITacheFond* pclTache, CChamp* pclChamp, int32_t nResultat)
+      : m_pclTache(pclTache), m_champ(pclChamp), m_nResultat(nResultat) {
     m_pclTache->AjouteReference();
   }
   CFinTache(const CFinTache&) = delete;
@@ -53,6 +55,7 @@ class CFinTache {
 
   volatile LONG m_references = 1;
   ITacheFond* m_pclTache;
+  ox::Reference<CChamp> m_champ;
   int32_t m_nResultat;
 };
 
@@ -147,7 +150,7 @@ void CTravailleurFond::Boucle(CThreadTravail& thread) {
 void CTravailleurFond::TermineTache(ITacheFond* pclTache, int32_t nResultat) {
   CChamp* pclChamp = pclTache->pclGetChamp();
   if (pclChamp == nullptr || !pclChamp->bAFenetreSysteme()) return;
-  auto* pclFin = new CFinTache(pclTache, nResultat);
+  auto* pclFin = new CFinTache(pclTache, pclChamp, nResultat);
   PosteAppelMembre(pclFin, &CFinTache::Execute, int32_t{0});
   pclFin->Release();
 }
