@@ -44,6 +44,8 @@ TEST(InterfaceSlots, TheSharedPartOfEveryControlTypesTableKeepsItsPlaces) {
       // Two constants.
       OX_SLOT_CASE(IInterfaceChampType, nConstanteA, 80),
       OX_SLOT_CASE(IInterfaceChampType, nConstanteB, 81),
+      // Our place for the formatting rules' pictures, the first of the reserved description slots.
+      OX_SLOT_CASE(IInterfaceChampType, AfficheImagesMef, 83),
       // Empty, and answering 0.
       OX_SLOT_CASE(IInterfaceChampType, nReserveType96, 96),
       OX_SLOT_CASE(IInterfaceChampType, nReserveType97, 97),
@@ -93,6 +95,8 @@ TEST(InterfaceSlots, EachTypesOwnOperationsStartAfterTheSharedPart) {
       OX_SLOT_CASE(IInterfaceFenetre, EcritDansTampon, 65),
       OX_SLOT_CASE(IInterfaceFenetre, LitDepuisTampon, 66),
       OX_SLOT_CASE(IInterfaceFenetre, bCreeEtOuvre, 67),
+      OX_SLOT_CASE(IInterfaceFenetre, SetAffichageRegles, 212),
+      OX_SLOT_CASE(IInterfaceFenetre, bGetAffichageRegles, 213),
       OX_SLOT_CASE(IInterfaceFenetre, DetruitInterface, 279),
   };
   for (const Slot& slot : cases) EXPECT_EQ(slot.actual, slot.expected) << slot.name;
