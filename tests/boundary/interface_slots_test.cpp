@@ -119,6 +119,15 @@ TEST(InterfaceSlots, TheChildTableAndTheStyleElementsSharedPartKeepTheirPlaces) 
       OX_SLOT_CASE(IElementStyle, DetruitInterface, 17),
       OX_SLOT_CASE(IElementStyleOnglet, pclGetInterfaceStyle, 17),
       OX_SLOT_CASE(IElementStyleOnglet, SetCouleurFondCadre, 20),
+      // The edit element: its own from 17, five that do nothing, then the deleting destructor.
+      OX_SLOT_CASE(IElementStyleSaisie, SetLogFont, 17),
+      OX_SLOT_CASE(IElementStyleSaisie, GetRectLibelle, 21),
+      OX_SLOT_CASE(IElementStyleSaisie, pclGetInterfaceEtats, 26),
+      OX_SLOT_CASE(IElementStyleSaisie, pclGetInterfaceStyleSecondaire, 29),
+      OX_SLOT_CASE(IElementStyleSaisie, pclGetInterfaceCadreImage, 32),
+      OX_SLOT_CASE(IElementStyleSaisie, SetNomImage, 34),
+      OX_SLOT_CASE(IElementStyleSaisie, Neutre35, 35),
+      OX_SLOT_CASE(IElementStyleSaisie, DetruitInterface, 40),
   };
   for (const Slot& slot : cases) EXPECT_EQ(slot.actual, slot.expected) << slot.name;
 }
