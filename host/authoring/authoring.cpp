@@ -446,6 +446,16 @@ Window& Window::On(Event event, std::function<void()> code) {
   return *this;
 }
 
+Window& Window::Internal() {
+  internal_ = true;
+  return *this;
+}
+
+Window& Window::Procedure(std::wstring name, std::function<int32_t(const std::vector<std::wstring>& arguments)> code) {
+  procedures_.emplace_back(std::move(name), std::move(code));
+  return *this;
+}
+
 std::vector<uint8_t> Window::Bytes() const {
   std::vector<std::function<void(RecordWriter&)>> records;
   records.reserve(controls_.size());
@@ -486,12 +496,18 @@ Host::~Host() {
     module_ = nullptr;
   }
   for (const std::wstring& name : registered_) host::UnregisterDescription(name);
+  for (const auto& [window, procedure] : procedures_) host::SetWindowProcedure(window, procedure, {});
   host::ClearAllEventCode();
   library_.Unload();
 }
 
 void Host::Register(const Window& window) {
-  host::RegisterDescription(window.Name(), window.Bytes());
+  host::RegisterDescription(window.Name(), window.Bytes(),
+                            window.IsInternal() ? host::kInternalWindow : host::kOrdinaryWindow);
+  for (const auto& [procedure, code] : window.Procedures()) {
+    host::SetWindowProcedure(window.Name(), procedure, code);
+    procedures_.emplace_back(window.Name(), procedure);
+  }
   // A window opened again under the same name replaces its description: keep its name once.
   if (std::find(registered_.begin(), registered_.end(), window.Name()) == registered_.end())
     registered_.push_back(window.Name());

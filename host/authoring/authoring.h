@@ -201,6 +201,12 @@ class Window {
                  const std::vector<std::pair<std::wstring, std::vector<std::pair<int32_t, int32_t>>>>& values);
   // A status bar with these panes (none: the one pane that fills the bar).
   Window& StatusBar(std::vector<StatusPaneRecord> panes = {});
+  // An internal window: registered as one, it is what a control of the library loads by name to show inside
+  // itself (a toolbar, a pane), not a window that opens on its own.
+  Window& Internal();
+  // A procedure of the window's code, by name (case ignored), which the library runs through the window's object;
+  // the code gets the call's arguments as texts and answers the procedure's result.
+  Window& Procedure(std::wstring name, std::function<int32_t(const std::vector<std::wstring>& arguments)> code);
   // The identifier of the option of that name in the main menu or a popup menu, at any depth (0 when none).
   uint64_t MenuIdentifier(const std::wstring& name) const;
 
@@ -209,6 +215,11 @@ class Window {
   WindowRecord& Record() { return record_; }
   const std::vector<Control>& Controls() const { return controls_; }
   const std::vector<std::pair<Event, std::function<void()>>>& Code() const { return code_; }
+  bool IsInternal() const { return internal_; }
+  const std::vector<std::pair<std::wstring, std::function<int32_t(const std::vector<std::wstring>&)>>>& Procedures()
+      const {
+    return procedures_;
+  }
   // The description block, as the VM hands it to the library.
   std::vector<uint8_t> Bytes() const;
 
@@ -216,6 +227,8 @@ class Window {
   WindowRecord record_;
   std::vector<Control> controls_;
   std::vector<std::pair<Event, std::function<void()>>> code_;
+  std::vector<std::pair<std::wstring, std::function<int32_t(const std::vector<std::wstring>&)>>> procedures_;
+  bool internal_ = false;
   int32_t nextTabNumber_ = 0;
 };
 
@@ -307,7 +320,8 @@ class Host {
   host::Library& Library() { return library_; }
   IModuleOX* Module() const { return module_; }
 
-  // Registers the window's description under its name, and the event code that it carries.
+  // Registers the window's description under its name (as an internal window for `Window::Internal`), the event
+  // code and the procedures that it carries; the host withdraws them all when it goes.
   void Register(const Window& window);
   // Opens a registered window by name (ZLE_bOuvre2): without waiting, or modally, answering when it closes.
   OpenResult TryOpen(const std::wstring& name, HWND parent = nullptr, bool modal = false);
@@ -325,6 +339,7 @@ class Host {
   IModuleOX* module_ = nullptr;
   std::string failure_;
   std::vector<std::wstring> registered_;
+  std::vector<std::pair<std::wstring, std::wstring>> procedures_;  // (window, procedure) registered
 };
 
 }  // namespace ox::authoring

@@ -147,7 +147,9 @@ inline constexpr int32_t kControlTypeConstantB = 44;
   X(81, int32_t, nConstanteB, (), ())                                                                       \
   /* A further number of the description (property 134's field). */                                         \
   X(82, void, SetValeurDescription, (int32_t nValeur), (nValeur))                                           \
-  R(83)                                                                                                     \
+  /* Takes the formatting rules' decoration picture away and, while the window shows its rules, shows the   \
+     pictures of every rule. */                                                                             \
+  X(83, void, AfficheImagesMef, (), ())                                                                     \
   R(84)                                                                                                     \
   R(85)                                                                                                     \
   R(86)                                                                                                     \

@@ -485,6 +485,46 @@ class IElementStyleInterrupteur : public IElementStyleCommun {
   OX_INTERFACE_BODY(IElementStyleInterrupteur)
 };
 
+// The edit field element: the typed text's font and colours, the frame with caption's caption rectangle, the
+// input zone's frame, the scroll bars' element, the optional second text style, a word and the picture's frame.
+// Interface objects are handed out with a reference added; a text getter answers the empty text for none.
+class IElementStyleSaisie : public IElementStyleCommun {
+ public:
+  OX_SLOTS_CONTINUE(17);
+  OX_SLOT(17) virtual void OXTHISCALL SetLogFont(const LOGFONTW* pFont) = 0;
+  OX_SLOT(18) virtual void OXTHISCALL GetLogFont(LOGFONTW* pFont) = 0;
+  // The colour of the text font.
+  OX_SLOT(19) virtual void OXTHISCALL SetCouleurPolice(uint32_t nCouleur) = 0;
+  OX_SLOT(20) virtual uint32_t OXTHISCALL nGetCouleurPolice() = 0;
+  // The caption rectangle of the frame with caption.
+  OX_SLOT(21)
+  virtual void OXTHISCALL GetRectLibelle(int32_t* pnGauche, int32_t* pnHaut, int32_t* pnDroite, int32_t* pnBas) = 0;
+  OX_SLOT(22) virtual void OXTHISCALL SetRectLibelle(int32_t nGauche, int32_t nHaut, int32_t nDroite, int32_t nBas) = 0;
+  OX_SLOT(23) virtual void OXTHISCALL SetCouleurTexte(uint32_t nCouleur) = 0;
+  OX_SLOT(24) virtual uint32_t OXTHISCALL nGetCouleurTexte() = 0;
+  OX_SLOT(25) virtual ICadre* OXTHISCALL pclGetInterfaceCadreChamp() = 0;
+  OX_SLOT(26) virtual IElementStyleEtats* OXTHISCALL pclGetInterfaceEtats() = 0;
+  // Setting the flag makes the second text style; its interface is null while the flag is clear.
+  OX_SLOT(27) virtual void OXTHISCALL SetStyleSecondaire(OXBOOL bActif) = 0;
+  OX_SLOT(28) virtual OXBOOL OXTHISCALL bStyleSecondaire() = 0;
+  OX_SLOT(29) virtual IStyleTexte* OXTHISCALL pclGetInterfaceStyleSecondaire() = 0;
+  OX_SLOT(30) virtual void OXTHISCALL SetMotChamp(int32_t nMot) = 0;
+  OX_SLOT(31) virtual int32_t OXTHISCALL nGetMotChamp() = 0;
+  OX_SLOT(32) virtual ICadre* OXTHISCALL pclGetInterfaceCadreImage() = 0;
+  // The picture's name; a different one has the picture loaded again.
+  OX_SLOT(33) virtual const wchar_t* OXTHISCALL pszGetNomImage() = 0;
+  OX_SLOT(34) virtual void OXTHISCALL SetNomImage(const wchar_t* pszNom) = 0;
+  OX_SLOT(35) virtual void OXTHISCALL Neutre35() = 0;
+  OX_SLOT(36) virtual void OXTHISCALL Neutre36() = 0;
+  OX_SLOT(37) virtual void OXTHISCALL Neutre37() = 0;
+  OX_SLOT(38) virtual void OXTHISCALL Neutre38() = 0;
+  OX_SLOT(39) virtual void OXTHISCALL Neutre39() = 0;
+  OX_SLOT(40) virtual void OXTHISCALL DetruitInterface() = 0;
+  OX_SLOTS_END(41);
+
+  OX_INTERFACE_BODY(IElementStyleSaisie)
+};
+
 #undef OX220OBJ_ELEMENT_SLOT_
 
 #endif  // OX220OBJ_STYLE_ELEMENT_INTERFACE_H

@@ -210,9 +210,10 @@ inline constexpr int32_t kWindowTypeSlotCount = 280;
   X(209, void, SetFond, (OXBOOL bFond), (bFond))                                                                   \
   X(210, OXBOOL, bGetFond, (), ())                                                                                 \
   X(211, void*, pclGetInterfaceFond, (), ())                                                                       \
-  /* A 32-bit value of the window that only this interface sets and reads; only a change is stored. */             \
-  X(212, void, SetValeurLibre, (int32_t nValeur), (nValeur))                                                       \
-  X(213, int32_t, nGetValeurLibre, (), ())                                                                         \
+  /* The rules-display flag, which only this interface sets: while it is set, the window's controls show the       \
+     pictures of their formatting rules and run none of them (its meaning here is our reading). */                 \
+  X(212, void, SetAffichageRegles, (OXBOOL bAffichage), (bAffichage))                                              \
+  X(213, OXBOOL, bGetAffichageRegles, (), ())                                                                      \
   /* Stored in the application context. */                                                                         \
   X(214, void, SetValeurApplication, (int32_t nValeur), (nValeur))                                                 \
   X(215, void, Neutre4, (intptr_t nArgument), (nArgument))                                                         \

@@ -45,6 +45,8 @@ TEST(InterfaceSlots, TheSharedPartOfEveryControlTypesTableKeepsItsPlaces) {
       // Two constants.
       OX_SLOT_CASE(IInterfaceChampType, nConstanteA, 80),
       OX_SLOT_CASE(IInterfaceChampType, nConstanteB, 81),
+      // Our place for the formatting rules' pictures, the first of the reserved description slots.
+      OX_SLOT_CASE(IInterfaceChampType, AfficheImagesMef, 83),
       // Empty, and answering 0.
       OX_SLOT_CASE(IInterfaceChampType, nReserveType96, 96),
       OX_SLOT_CASE(IInterfaceChampType, nReserveType97, 97),
@@ -94,6 +96,8 @@ TEST(InterfaceSlots, EachTypesOwnOperationsStartAfterTheSharedPart) {
       OX_SLOT_CASE(IInterfaceFenetre, EcritDansTampon, 65),
       OX_SLOT_CASE(IInterfaceFenetre, LitDepuisTampon, 66),
       OX_SLOT_CASE(IInterfaceFenetre, bCreeEtOuvre, 67),
+      OX_SLOT_CASE(IInterfaceFenetre, SetAffichageRegles, 212),
+      OX_SLOT_CASE(IInterfaceFenetre, bGetAffichageRegles, 213),
       OX_SLOT_CASE(IInterfaceFenetre, DetruitInterface, 279),
   };
   for (const Slot& slot : cases) EXPECT_EQ(slot.actual, slot.expected) << slot.name;
@@ -116,6 +120,15 @@ TEST(InterfaceSlots, TheChildTableAndTheStyleElementsSharedPartKeepTheirPlaces) 
       OX_SLOT_CASE(IElementStyle, DetruitInterface, 17),
       OX_SLOT_CASE(IElementStyleOnglet, pclGetInterfaceStyle, 17),
       OX_SLOT_CASE(IElementStyleOnglet, SetCouleurFondCadre, 20),
+      // The edit element: its own from 17, five that do nothing, then the deleting destructor.
+      OX_SLOT_CASE(IElementStyleSaisie, SetLogFont, 17),
+      OX_SLOT_CASE(IElementStyleSaisie, GetRectLibelle, 21),
+      OX_SLOT_CASE(IElementStyleSaisie, pclGetInterfaceEtats, 26),
+      OX_SLOT_CASE(IElementStyleSaisie, pclGetInterfaceStyleSecondaire, 29),
+      OX_SLOT_CASE(IElementStyleSaisie, pclGetInterfaceCadreImage, 32),
+      OX_SLOT_CASE(IElementStyleSaisie, SetNomImage, 34),
+      OX_SLOT_CASE(IElementStyleSaisie, Neutre35, 35),
+      OX_SLOT_CASE(IElementStyleSaisie, DetruitInterface, 40),
   };
   for (const Slot& slot : cases) EXPECT_EQ(slot.actual, slot.expected) << slot.name;
 }

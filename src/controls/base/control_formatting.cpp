@@ -18,7 +18,8 @@ CCibleMefChamp::~CCibleMefChamp() {
 void CCibleMefChamp::SetPropriete(int32_t property, const CValeur& value, int32_t /*flags*/) {
   CValeur copie;
   copie.Affecte(value);
-  m_champ.bSetProprieteParId(static_cast<Property>(property), copie, nullptr);
+  // The tooltip may be withheld by what holds the control, as for any write by number from outside.
+  m_champ.bSetProprieteParIdFiltre(static_cast<Property>(property), copie, nullptr);
 }
 
 bool CCibleMefChamp::bGetPropriete(int32_t property, CValeur& value, int32_t /*flags*/) {
@@ -65,9 +66,14 @@ void CChamp::EvalueReglesMef(CCibleMef* pclCible, CEffetsMefActifs& enregistreme
     pclPropre->bVivant = 1;
   else if (!pclPropre->bVivant)
     return;
-  // A property that an effect writes may run the application's code, which may drop the rules.
+  ox::ControlFormatting& mef = pclStandard->Mef();
+  if (mef.bEnEvaluation) return;
+  // A property that an effect writes may run the application's code, which may drop the rules or the control.
   const ox::Reference<CReglesMef> garde(pclRegles);
+  const ox::KeepAlive vivant(*this);
+  mef.bEnEvaluation = true;
   pclRegles->Evalue(pclCible, enregistrement);
+  if (!vivant.ObjectGone()) mef.bEnEvaluation = false;
 }
 
 void CChamp::AppliqueReglesMef(int32_t nRaison) {
@@ -100,3 +106,8 @@ CCibleMefChamp& CChampStandard::CibleMef() { return Mef().cible; }
 CEffetsMefActifs* CChampStandard::pclGetEffetsMef() const { return m_pMef ? m_pMef->pEffets : nullptr; }
 
 void CChampStandard::PrepareAffichage() { AppliqueReglesMef(ox::kRaisonMiseEnRoute); }
+
+void CChampStandard::SetProprieteParId(Property nPropriete, CValeur& valeur) {
+  CChamp::SetProprieteParId(nPropriete, valeur);
+  if (nPropriete == Property::Value && pclGetEffetsMef()) AppliqueReglesMef(ox::kRaisonValeur);
+}

@@ -44,6 +44,9 @@ struct ControlFormatting {
   CCibleMefChamp cible;
   // Made with the rule set; destroyed with the control without taking its effects back.
   CEffetsMefActifs* pEffets = nullptr;
+  // Set while the control's rules are evaluated: an effect that changes what a condition observes (the value,
+  // the state) asks for no evaluation inside the one under way.
+  bool bEnEvaluation = false;
   ~ControlFormatting() { delete pEffets; }
 };
 }  // namespace ox

@@ -20,6 +20,7 @@
 #include "controls/base/control_view.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/controller.h"
+#include "controls/base/formatting_effects.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/root_services.h"
 #include "controls/base/standard_control.h"
@@ -306,6 +307,11 @@ void CChamp::SetEtat(int32_t nEtat) {
   const ox::KeepAlive alive(*this);
   AppliqueEtatBase(nEtat);
   if (bAbandonne()) return;
+  if (m_etat.nEtat != nAncien) {
+    // A condition may test the state; an effect may run the application's code.
+    AppliqueReglesMef(ox::kRaisonEtat);
+    if (alive.ObjectGone() || bAbandonne()) return;
+  }
   const bool bRedessinBloqueLocal = (m_etat.nDrapeauxAffichage & ox::kDisplayRedrawBlocked) != 0;
   CChamp* pclFenetre = pclGetChampFenetreMere();
   ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();

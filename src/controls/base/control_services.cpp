@@ -25,6 +25,7 @@
 #include "controls/base/control_view.h"
 #include "controls/base/controller.h"
 #include "controls/base/event_raising.h"
+#include "controls/base/formatting_effects.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/type_labels.h"
 #include "controls/base/windowed_control.h"
@@ -298,6 +299,12 @@ CChamp* CChamp::pclGetFenetreNotification() {
 }
 
 int32_t CChamp::nEnvoieNotification(int32_t nCode) {
+  if (nCode == ox::kEventModified) {
+    // The user changed the value: the formatting rules follow it before the application's code runs.
+    const ox::KeepAlive alive(*this);
+    AppliqueReglesMef(ox::kRaisonValeur);
+    if (alive.ObjectGone()) return 0;
+  }
   CChamp* pclFenetre = pclGetFenetreNotification();
   if (!pclFenetre || !pclFenetre->hGetHwnd() || !pclFenetre->bAccepteNotification(this, nCode)) return 0;
   NotifieChamp(nCode, this, ox::ContexteExecution(*this), 0, 0);

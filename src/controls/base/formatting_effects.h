@@ -29,8 +29,16 @@ enum RuleOperator : int32_t {
   kOperateurCommencePar = 6,
   kOperateurContient = 7,  // case-sensitive, on the two values as text
 };
-// Why the rules are evaluated: 0 makes them live, the others follow changes a condition may observe.
-enum RuleReason : int32_t { kRaisonMiseEnRoute = 0, kRaisonCellule = 5 };
+// Why the rules are evaluated: 0 makes them live, the others follow changes that a condition may observe and
+// do nothing until the rules are live.
+enum RuleReason : int32_t {
+  kRaisonMiseEnRoute = 0,
+  kRaisonValeur = 1,      // the value was written, or the control reported a modification
+  kRaisonFocusRecu = 2,   // the control took the focus
+  kRaisonFocusPerdu = 3,  // the control lost the focus
+  kRaisonEtat = 4,        // the control's state (active, greyed...) changed
+  kRaisonCellule = 5,     // a table cell's value was loaded into the cell control
+};
 }  // namespace ox
 
 // What formatting rules format: a control, or the cell element of one row of a table's column.

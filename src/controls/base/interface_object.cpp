@@ -198,3 +198,5 @@ OXBOOL CInterfaceChamp::bGetMemoriseValeur() { return Booleen(Champ().nGetModeMe
 void CInterfaceChamp::SetValeurDescription(int32_t nValeur) {
   if (CChampStandard* pclSupport = Support(Champ())) pclSupport->Description().nEntier134 = nValeur;
 }
+
+void CInterfaceChamp::AfficheImagesMef() { Champ().AfficheImagesMef(); }

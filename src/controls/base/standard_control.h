@@ -143,10 +143,13 @@ class CChampStandard : public CChamp {
   CListeDecorations* pclCreeDecorations();
   // The record of the effects in force of the formatting rules, made with them; null before.
   CEffetsMefActifs* pclGetEffetsMef() const;
-  // The control as its own formatting rules see it.
+  // The control as its own formatting rules see it, and its formatting state, both made on first use.
   CCibleMefChamp& CibleMef();
+  ox::ControlFormatting& Mef();
   // The preparation of the display at the window's opening makes the formatting rules live.
   void PrepareAffichage() override;
+  // A written value is followed by the formatting rules.
+  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
   CListeDecorations* pclGetDecorations() const { return m_pclDecorations; }
   // With false, marks a redraw pending and redraws; with true, redraws only when one is pending.
   void RedessineDecorations(bool bSeulementEnAttente);
@@ -236,7 +239,6 @@ class CChampStandard : public CChamp {
   ox::DescriptionFields m_description;
   CListeDecorations* m_pclDecorations = nullptr;  // made on first use, one reference
   bool m_bDecorationsEnAttente = false;
-  ox::ControlFormatting& Mef();
   ox::ControlFormatting* m_pMef = nullptr;  // owned, made on first use
   ox::Reference<CObjet> m_apclEvenementsGlisser[ox::kDragDropEventCount];
   // Scroll-bar sub-controls, one reference each.

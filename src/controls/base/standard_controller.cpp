@@ -11,6 +11,7 @@
 #include "controls/base/control_interceptions.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_stacking.h"
+#include "controls/base/formatting_effects.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/standard_control.h"
 #include "controls/base/windowed_control.h"
@@ -255,6 +256,12 @@ LRESULT CControleurStandard::ChangementFocus(bool bRecu, WPARAM wParam, LPARAM l
   else
     OnFocusPerdu(evenement);
   if (!m_pclChamp) return 0;
+  {
+    // A condition may test the focus; an effect may run the application's code.
+    const ox::KeepAlive alive(*m_pclChamp);
+    m_pclChamp->AppliqueReglesMef(bRecu ? ox::kRaisonFocusRecu : ox::kRaisonFocusPerdu);
+    if (!alive.Continue() || !m_pclChamp) return 0;
+  }
   const UINT nMessage = bRecu ? WM_SETFOCUS : WM_KILLFOCUS;
   // The windowed layer's focus hook, as its own handler of the message would run it: the ordinary layer repaints
   // the whole control for its focus look. Its focus filter may then keep the message from the default procedure.

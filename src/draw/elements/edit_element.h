@@ -55,6 +55,7 @@ class CElementStyleSaisie : public CElementStyle {
   void PourChaqueCadre(const std::function<void(CCadre&)>& visit) override;
   void PourChaqueStyleTexte(const std::function<void(CStyleTexte&)>& visit) override;
   void PourChaquePolice(const std::function<void(CPolice&)>& visit) override;
+  IElementStyleCommun* CreeInterface() override;
 
   // The second text style, made on the first request: the text colour, the text font in grey italics, one line.
   CStyleTexte* pclGetStyleSecondaire();

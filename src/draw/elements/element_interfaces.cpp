@@ -14,6 +14,7 @@
 #include "draw/elements/button_element.h"
 #include "draw/elements/check_box_element.h"
 #include "draw/elements/control_elements.h"
+#include "draw/elements/edit_element.h"
 #include "draw/elements/element_interface_base.h"
 #include "draw/elements/menu_option_element.h"
 #include "draw/elements/scroll_bar_element.h"
@@ -356,6 +357,49 @@ class InterfaceInterrupteur final : public InterfaceElementDe<IElementStyleInter
   int32_t OXTHISCALL nGetMot6() override { return m_element->nMot6; }
   void OXTHISCALL SetMot6(int32_t mot) override { m_element->nMot6 = mot; }
 };
+class InterfaceSaisie final : public InterfaceElementDe<IElementStyleSaisie, CElementStyleSaisie> {
+ public:
+  using InterfaceElementDe::InterfaceElementDe;
+  void OXTHISCALL SetLogFont(const LOGFONTW* font) override {
+    if (font) m_element->SetLogFont(*font);
+  }
+  void OXTHISCALL GetLogFont(LOGFONTW* font) override {
+    if (font) m_element->GetLogFont(*font);
+  }
+  void OXTHISCALL SetCouleurPolice(uint32_t couleur) override { m_element->police.SetCouleur(couleur); }
+  uint32_t OXTHISCALL nGetCouleurPolice() override { return m_element->police.nGetCouleur(); }
+  void OXTHISCALL GetRectLibelle(int32_t* gauche, int32_t* haut, int32_t* droite, int32_t* bas) override {
+    const RECT& rect = m_element->cadre().margesLibelle;
+    Ecrit(gauche, rect.left);
+    Ecrit(haut, rect.top);
+    Ecrit(droite, rect.right);
+    Ecrit(bas, rect.bottom);
+  }
+  void OXTHISCALL SetRectLibelle(int32_t gauche, int32_t haut, int32_t droite, int32_t bas) override {
+    m_element->cadre().margesLibelle = RECT{gauche, haut, droite, bas};
+  }
+  void OXTHISCALL SetCouleurTexte(uint32_t couleur) override { m_element->nCouleurTexte = couleur; }
+  uint32_t OXTHISCALL nGetCouleurTexte() override { return m_element->nCouleurTexte; }
+  ICadre* OXTHISCALL pclGetInterfaceCadreChamp() override { return pclInterface(m_element->cadreChamp); }
+  IElementStyleEtats* OXTHISCALL pclGetInterfaceEtats() override {
+    return static_cast<IElementStyleEtats*>(m_element->etats.pclGetInterface());
+  }
+  void OXTHISCALL SetStyleSecondaire(OXBOOL actif) override { m_element->SetStyleSecondaire(actif != 0); }
+  OXBOOL OXTHISCALL bStyleSecondaire() override { return m_element->bStyleSecondaire(); }
+  IStyleTexte* OXTHISCALL pclGetInterfaceStyleSecondaire() override {
+    return m_element->bStyleSecondaire() ? m_element->pclGetStyleSecondaire()->pclGetInterface() : nullptr;
+  }
+  void OXTHISCALL SetMotChamp(int32_t mot) override { m_element->nMotChamp = mot; }
+  int32_t OXTHISCALL nGetMotChamp() override { return m_element->nMotChamp; }
+  ICadre* OXTHISCALL pclGetInterfaceCadreImage() override { return pclInterface(m_element->cadreImage); }
+  const wchar_t* OXTHISCALL pszGetNomImage() override { return m_element->cadreImage.sImage.pszOuVide(); }
+  void OXTHISCALL SetNomImage(const wchar_t* nom) override { m_element->SetNomImage(nom); }
+  void OXTHISCALL Neutre35() override {}
+  void OXTHISCALL Neutre36() override {}
+  void OXTHISCALL Neutre37() override {}
+  void OXTHISCALL Neutre38() override {}
+  void OXTHISCALL Neutre39() override {}
+};
 }  // namespace
 
 IElementStyleCommun* CElementStyle::pclGetInterface() {
@@ -388,3 +432,4 @@ IElementStyleCommun* CElementStyleOnglet::CreeInterface() { return new Interface
 IElementStyleCommun* CElementStyleSpin::CreeInterface() { return new InterfaceSpin(this); }
 IElementStyleCommun* CElementStyleBouton::CreeInterface() { return new InterfaceBouton(this); }
 IElementStyleCommun* CElementStyleInterrupteur::CreeInterface() { return new InterfaceInterrupteur(this); }
+IElementStyleCommun* CElementStyleSaisie::CreeInterface() { return new InterfaceSaisie(this); }

@@ -647,10 +647,10 @@ void CInterfaceFenetre::SetFond(OXBOOL bFond) {
 OXBOOL CInterfaceFenetre::bGetFond() { return Booleen(Fenetre().PeintureFenetre().bFond != 0); }
 void* CInterfaceFenetre::pclGetInterfaceFond() { return Fenetre().PeintureFenetre().fond.pclGetInterface(); }
 
-void CInterfaceFenetre::SetValeurLibre(int32_t nValeur) {
-  if (Fenetre().Liens().nValeurLibre != nValeur) Fenetre().Liens().nValeurLibre = nValeur;
+void CInterfaceFenetre::SetAffichageRegles(OXBOOL bAffichage) {
+  Fenetre().SetModeAffichageRegles(bAffichage != OXFALSE);
 }
-int32_t CInterfaceFenetre::nGetValeurLibre() { return Fenetre().Liens().nValeurLibre; }
+OXBOOL CInterfaceFenetre::bGetAffichageRegles() { return Booleen(Fenetre().bModeAffichageRegles()); }
 
 void CInterfaceFenetre::SetValeurApplication(int32_t nValeur) {
   if (CContexteApplication* pclContexte = gpclContexteApplication) pclContexte->SetValeurApplicationFenetres(nValeur);

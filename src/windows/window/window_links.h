@@ -109,7 +109,6 @@ struct WindowLinks {
   CChaine sTexteDescription;                           // the text that the description request gave
   // Values that only the interface object sets and reads.
   int32_t nOptionA = 0;
-  int32_t nValeurLibre = 0;
   int32_t nOptionBarreTaches = 0;
   UINT nMessageBoutonBarreTaches = 0;   // "TaskbarButtonCreated", registered with the first taskbar option
   void* pclConfigTelemetrie = nullptr;  // the window's own usage-telemetry configuration; no reference

@@ -48,6 +48,7 @@ TEST_F(InterfaceSlotsThroughTheModule, EveryControlAnswersTheSharedSlotsAtTheirP
     EXPECT_EQ(AppelleSlot<OXBOOL>(face, 66), OXTRUE);
     AppelleSlot<void>(face, 65, OXBOOL{OXFALSE});
     EXPECT_EQ(AppelleSlot<OXBOOL>(face, 66), OXFALSE);
+    AppelleSlot<void>(face, 83);  // the formatting rules' pictures, of a control that has no rules
     Module()->LibereObjet(face);
   }
 }
@@ -92,6 +93,12 @@ TEST_F(InterfaceSlotsThroughTheModule, AWindowAnswersItsOwnOperationsFromSlot65)
   EXPECT_EQ(AppelleSlot<OXBOOL>(face, 81), OXFALSE);
   AppelleSlot<void>(face, 249, int32_t{150});
   EXPECT_EQ(AppelleSlot<int32_t>(face, 248), 150);
+  // The rules-display flag, which the window's controls read.
+  EXPECT_EQ(AppelleSlot<OXBOOL>(face, 213), OXFALSE);
+  AppelleSlot<void>(face, 212, OXBOOL{OXTRUE});
+  EXPECT_EQ(AppelleSlot<OXBOOL>(face, 213), OXTRUE);
+  AppelleSlot<void>(face, 212, OXBOOL{OXFALSE});
+  EXPECT_EQ(AppelleSlot<OXBOOL>(face, 213), OXFALSE);
   AppelleSlot<int32_t>(face, 2);
 }
 

@@ -95,6 +95,8 @@ class TestWindow : public PaintsItself<CChamp>, public ox::WindowDisplayServices
   bool bAnimationsActives() override { return animations; }
   CChamp* pclGetChampEnCours() override { return current; }
   bool bVerrouFocus() override { return focusLock; }
+  // As a window of the library, it runs its controls' formatting rules unless told to show them.
+  bool bModeAffichageRegles() override { return showRules; }
 
   void Open(POINT at) {
     auto& geometrie = Geometrie();
@@ -107,6 +109,7 @@ class TestWindow : public PaintsItself<CChamp>, public ox::WindowDisplayServices
     CreeVue();
   }
   bool greying = false;
+  bool showRules = false;
   bool animations = false;
   bool focusLock = false;
   CChamp* current = nullptr;

@@ -1,6 +1,8 @@
 // The interface objects of style elements: the shared slots and each kind's accessors reach the element.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <ox220obj/byte_buffer.h>
 #include <ox220obj/frame_interface.h>
 #include <ox220obj/style_element_interface.h>
@@ -12,6 +14,7 @@
 #include "draw/elements/button_element.h"
 #include "draw/elements/check_box_element.h"
 #include "draw/elements/control_elements.h"
+#include "draw/elements/edit_element.h"
 #include "draw/elements/menu_option_element.h"
 #include "draw/elements/scroll_bar_element.h"
 #include "draw/elements/window_elements.h"
@@ -275,6 +278,65 @@ TEST(ElementOwner, ImageFramesLoadForTheirOwnerUnlessASkinStandsForThem) {
   CElementStyleConteneur container(nullptr);
   container.SetChampProprietaire(&owner);
   EXPECT_EQ(container.etats.pclProprietaire(), &owner) << "the embedded scroll bar element is told too";
+}
+
+// The edit element's own slots reach its font, colours, caption rectangle, frames, second style and picture name.
+TEST(ElementInterface, EditKind) {
+  auto* edit = new CElementStyleSaisie(nullptr);
+  auto* face = static_cast<IElementStyleSaisie*>(edit->pclGetInterface());
+  LOGFONTW font{};
+  font.lfHeight = -15;
+  wcscpy(font.lfFaceName, L"Tahoma");
+  face->SetLogFont(&font);
+  LOGFONTW back{};
+  face->GetLogFont(&back);
+  EXPECT_STREQ(back.lfFaceName, L"Tahoma");
+  face->SetCouleurPolice(0x112233);
+  EXPECT_EQ(edit->police.nGetCouleur(), 0x112233u);
+  EXPECT_EQ(face->nGetCouleurPolice(), 0x112233u);
+  face->SetRectLibelle(1, 2, 3, 4);
+  int32_t left = 0, top = 0, right = 0, bottom = 0;
+  face->GetRectLibelle(&left, &top, &right, &bottom);
+  EXPECT_EQ((std::vector<int32_t>{left, top, right, bottom}), (std::vector<int32_t>{1, 2, 3, 4}));
+  face->SetCouleurTexte(0x445566);
+  EXPECT_EQ(edit->nCouleurTexte, 0x445566u);
+  face->SetMotChamp(9);
+  EXPECT_EQ(face->nGetMotChamp(), 9);
+
+  ICadre* field = face->pclGetInterfaceCadreChamp();
+  EXPECT_EQ(field->pclGetCadre(), &edit->cadreChamp);
+  field->Libere();
+  ICadre* picture = face->pclGetInterfaceCadreImage();
+  EXPECT_EQ(picture->pclGetCadre(), &edit->cadreImage);
+  picture->Libere();
+  IElementStyleEtats* bars = face->pclGetInterfaceEtats();
+  EXPECT_EQ(bars->pclGetElement(), &edit->etats);
+  bars->Libere();
+
+  // The second style's interface exists only while its flag is set; setting the flag makes the style.
+  EXPECT_EQ(face->pclGetInterfaceStyleSecondaire(), nullptr);
+  EXPECT_EQ(edit->pclStyleSecondaireExistant(), nullptr);
+  face->SetStyleSecondaire(OXTRUE);
+  EXPECT_TRUE(face->bStyleSecondaire());
+  ASSERT_NE(edit->pclStyleSecondaireExistant(), nullptr);
+  IStyleTexte* second = face->pclGetInterfaceStyleSecondaire();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->pclGetStyle(), edit->pclStyleSecondaireExistant());
+  second->nOteReference();
+
+  // The same picture name keeps the picture loaded; another has it loaded again.
+  EXPECT_STREQ(face->pszGetNomImage(), L"");
+  face->SetNomImage(L"field.png");
+  edit->cadreImage.bCharge = 1;
+  face->SetNomImage(L"field.png");
+  EXPECT_EQ(edit->cadreImage.bCharge, 1);
+  face->SetNomImage(L"other.png");
+  EXPECT_EQ(edit->cadreImage.bCharge, 0);
+  EXPECT_STREQ(face->pszGetNomImage(), L"other.png");
+  face->Neutre35();
+
+  face->Libere();
+  face->Libere();
 }
 
 }  // namespace

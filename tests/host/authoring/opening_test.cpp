@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include <ox220obj/procedure_call.h>
+#include <ox220obj/vm_runtime.h>
 #include <ox220obj/vm_window_object.h>
 
 #include "authoring.h"
@@ -221,6 +223,45 @@ TEST_F(Opening, ClickCodeMayCloseItsOwnWindow) {
   window[L"Close"].On(Event::kClick, [&window] { window.Close(); });
   mouse.Click(window[L"Close"].Centre());
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+}
+
+// An internal window is served by name as one, and never as an ordinary window; its procedures are C++ code that
+// the library finds and runs through the window's object, as it does for a window that it opened.
+TEST_F(Opening, AnInternalWindowIsServedAsOneAndRunsItsProceduresByName) {
+  std::vector<std::wstring> seen;
+  TheHost().Register(Window(L"FI_Tools")
+                         .Internal()
+                         .Size(200, 32)
+                         .Add(Button(L"Bold").At(4, 4, 60, 24))
+                         .Procedure(L"Refresh", [&](const std::vector<std::wstring>& arguments) {
+                           seen = arguments;
+                           return 7;
+                         }));
+  host::HostBuffer internal;
+  EXPECT_EQ(host::Runtime()->pclChercheDescriptionSecours(0, L"fi_tools", &internal, host::kInternalWindow, 0),
+            nullptr);
+  EXPECT_GT(internal.nTaille, 0u);
+  host::HostBuffer ordinary;
+  EXPECT_NE(host::Runtime()->pclChercheDescriptionSecours(0, L"FI_Tools", &ordinary, host::kOrdinaryWindow, 0),
+            nullptr);
+
+  IObjetFenetreVM* object = host::Runtime()->pclCreeObjetFenetre(L"FI_Tools", 0, 0, 0);
+  ASSERT_NE(object, nullptr);
+  const DemandeProcedureFenetre request{sizeof(DemandeProcedureFenetre), L"REFRESH", nullptr, 0, 0};
+  ISourceProcedureVM* procedure = object->pclChercheProcedure(&request);
+  ASSERT_NE(procedure, nullptr);
+  const DemandeProcedureFenetre unknown{sizeof(DemandeProcedureFenetre), L"Other", nullptr, 0, 0};
+  EXPECT_EQ(object->pclChercheProcedure(&unknown), nullptr);
+  IAppelVM* call = procedure->pclCreeAppel(nullptr);
+  ASSERT_NE(call, nullptr);
+  call->bAjouteEntier(3, 0);
+  call->bAjouteTexte(L"bold", nullptr);
+  EXPECT_EQ(call->nExecute(procedure, 2, nullptr, 0), 7);
+  EXPECT_EQ(seen, (std::vector<std::wstring>{L"3", L"bold"}));
+  EXPECT_EQ(host::WindowProcedureRuns(L"fi_tools", L"refresh"), 1);
+  call->Libere();
+  procedure->Libere();
+  object->nLibere();
 }
 
 }  // namespace

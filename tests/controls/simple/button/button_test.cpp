@@ -21,6 +21,8 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
 #include "controls/base/event_raising.h"
+#include "controls/base/formatting_effects.h"
+#include "controls/base/formatting_rules.h"
 #include "controls/base/property_not_implemented.h"
 #include "controls/base/window_event_host.h"
 #include "controls/simple/button/button.h"
@@ -1052,6 +1054,54 @@ TEST_F(ButtonOnALibraryWindow, ItsAnimationsFollowTheWindowsWithheldUpdatesAndTh
     window->Detruit();
     window->nLibereReference();
   }
+}
+
+// A rule of one state condition whose one action gives a property a text.
+void AddStateRule(CChampBouton& button, int32_t state, Property property, const wchar_t* text) {
+  button.CreeReglesMef();
+  IRegleMef* rule = button.pclGetSupport()->pclGetDecorations()->pclCreeRegle();
+  IConditionMef* condition = rule->pclCreeCondition();
+  condition->Set(ox::kConditionState, state, 0, CValeur());
+  rule->bAjouteCondition(condition);
+  condition->nLibereReference();
+  IActionMef* action = rule->pclCreeAction();
+  action->Set(ox::kActionProperty, CValeur(int32_t(property)), CValeur(text));
+  rule->bAjouteAction(action);
+  action->nLibereReference();
+  button.pclGetSupport()->pclGetDecorations()->bAjouteRegle(rule);
+  rule->nLibereReference();
+}
+
+// Once live, a button's formatting rules follow its focus and its state as they change, and take their effects
+// back when they stop holding; before, a change does nothing.
+TEST_F(ButtonTest, FormattingRulesFollowTheFocusAndTheStateOfTheButton) {
+  Open();
+  CChampBouton& button = Add(L"Send", RECT{20, 20, 120, 48});
+  CChampBouton& other = Add(L"Other", RECT{20, 60, 120, 88});
+  AddStateRule(button, ox::kEtatFocus, Property::Caption, L"Focused");
+  AddStateRule(button, ox::kEtat1, Property::Caption, L"Unavailable");
+  SetForegroundWindow(window->hGetHwnd());
+  auto caption = [&] { return std::wstring(button.sGetLibelle().pszOuVide()); };
+
+  SetFocus(button.hGetHwnd());
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == button.hGetHwnd(); }));
+  EXPECT_EQ(caption(), L"Send");  // not live yet
+  SetFocus(other.hGetHwnd());
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == other.hGetHwnd(); }));
+
+  button.PrepareAffichage();
+  SetFocus(button.hGetHwnd());
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == button.hGetHwnd(); }));
+  EXPECT_EQ(caption(), L"Focused");
+  SetFocus(other.hGetHwnd());
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == other.hGetHwnd(); }));
+  EXPECT_EQ(caption(), L"Send");
+
+  button.SetEtat(ox::kStateGreyed);
+  EXPECT_EQ(caption(), L"Unavailable");
+  button.SetEtat(ox::kStateActive);
+  EXPECT_EQ(caption(), L"Send");
+  EXPECT_TRUE(button.pclGetSupport()->pclGetEffetsMef()->actifs.effets().empty());
 }
 
 }  // namespace

@@ -62,6 +62,24 @@ class LabelFormatting : public ::testing::Test {
   }
   void TearDown() override { label->Hierarchie().pclFenetreMere = nullptr; }
 
+  // A rule of one condition (a state, or a property compared with a text) and one action that gives a property a
+  // text.
+  void AddRule(int32_t kind, int32_t tested, int32_t op, const wchar_t* reference, Property changed,
+               const wchar_t* text) {
+    CReglesMef* rules = label->pclGetSupport()->pclGetDecorations();
+    IRegleMef* rule = rules->pclCreeRegle();
+    IConditionMef* condition = rule->pclCreeCondition();
+    condition->Set(kind, tested, op, reference ? CValeur(reference) : CValeur());
+    rule->bAjouteCondition(condition);
+    condition->nLibereReference();
+    IActionMef* action = rule->pclCreeAction();
+    action->Set(ox::kActionProperty, CValeur(int32_t(changed)), CValeur(text));
+    rule->bAjouteAction(action);
+    action->nLibereReference();
+    rules->bAjouteRegle(rule);
+    rule->nLibereReference();
+  }
+
   RulesWindow window;
   Libelle label = NouveauLibelle();
 };
@@ -77,8 +95,7 @@ TEST_F(LabelFormatting, RulesGoLiveWithTheDisplayAndFollowTheLabelsState) {
   label->PrepareAffichage();  // the window's opening makes them live
   EXPECT_EQ(Texte(*label, Property::Caption), L"Closed");
 
-  label->SetEtat(ox::kStateActive);
-  label->AppliqueReglesMef(3);
+  label->SetEtat(ox::kStateActive);  // the change of state is followed without being asked
   EXPECT_EQ(Texte(*label, Property::Caption), L"Open");
   EXPECT_TRUE(label->pclGetSupport()->pclGetEffetsMef()->actifs.effets().empty());
 }
@@ -120,6 +137,28 @@ TEST_F(LabelFormatting, ACellIsFormattedOnlyOnceTheCellControlsRulesAreLiveAndKe
   }  // the record goes without taking its effect back
   EXPECT_EQ(std::wstring(pszValeurEnChaine(cell.values[5], porteur)), L"Closed");
   EXPECT_EQ(Texte(*label, Property::Caption), L"Open");  // the label itself is not greyed
+}
+
+TEST_F(LabelFormatting, AWrittenValueIsFollowedOnceTheRulesAreLive) {
+  AddRule(ox::kConditionProperty, int32_t(Property::Value), ox::kOperateurContient, L"!", Property::Tooltip, L"Alert");
+  Ecrit(*label, Property::Value, L"Fire!");
+  EXPECT_EQ(Texte(*label, Property::Tooltip), L"");  // not live yet
+
+  label->PrepareAffichage();
+  EXPECT_EQ(Texte(*label, Property::Tooltip), L"Alert");
+  Ecrit(*label, Property::Value, L"Calm");
+  EXPECT_EQ(Texte(*label, Property::Tooltip), L"");
+  Ecrit(*label, Property::Value, L"Again!");
+  EXPECT_EQ(Texte(*label, Property::Tooltip), L"Alert");
+}
+
+// An effect that writes the value, which its own rule's evaluation would follow, runs no evaluation inside itself.
+TEST_F(LabelFormatting, AnEffectThatWritesTheValueDoesNotEvaluateTheRulesAgainInsideItself) {
+  label->SetNom(L"Status");
+  AddRule(ox::kConditionProperty, int32_t(Property::Name), ox::kOperateurDifferent, L"", Property::Value, L"Shut");
+  label->PrepareAffichage();
+  EXPECT_EQ(Texte(*label, Property::Value), L"Shut");
+  EXPECT_EQ(label->pclGetSupport()->pclGetEffetsMef()->actifs.effets().size(), 1u);
 }
 
 }  // namespace
