@@ -140,7 +140,10 @@ bool CConditionMef::bEvalue(CCibleMef& cible) const {
         return false;
     }
   }
-  if (m_nGenre != ox::kConditionProperty) return false;
+  return m_nGenre == ox::kConditionProperty && bEvalueComparaison(cible);
+}
+
+bool CConditionMef::bEvalueComparaison(CCibleMef& cible) const {
   CValeur read;
   if (!cible.bGetPropriete(m_nPropriete, read, 0)) return false;
   CValeur reference(m_valeur);

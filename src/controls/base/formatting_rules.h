@@ -151,6 +151,8 @@ class CConditionMef : public CObjetReference, public IConditionMef {
   int32_t nCompare(CConditionMef& autre);
   // Whether the condition holds for the target; a read, conversion or comparison that fails makes it false.
   bool bEvalue(CCibleMef& cible) const;
+  // Kind 1: the property read, compared with the reference converted to the type read.
+  bool bEvalueComparaison(CCibleMef& cible) const;
 
   void Sauve(CFluxMemoire& flux) const;
   void Charge(CFluxMemoire& flux);

@@ -58,6 +58,7 @@ void CHoteFenInterne::Detruit() {
   if (!pclControle) return;
   if (CConteneurChamps* pclConteneur = std::exchange(m_pclConteneur, nullptr))
     pclConteneur->DesindexeChamp(pclControle);
+  pclControle->SetFenetreMere(nullptr);
   if (pclControle->hGetHwnd()) pclControle->DetruitFenetre();
   pclControle->nLibereReference();
 }
