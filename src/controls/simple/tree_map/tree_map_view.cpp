@@ -378,6 +378,8 @@ void CVueChampTreeMap_Win32::DessineElement(CContexteDessin& contexte, CItemTree
   SetTextColor(contexte.hDC, encre);
   const bool bLibelle =
       treeMap.nGetModeLibelle() == ox::kTreeMapItemLabels && bTaillePourLibelle(r) && !item.sLibelle.bVide();
+  const int32_t nAlignementV = pclStyle->cadreElement.styleLibelle.nGetAlignementV();
+  const int32_t nAlignementH = pclStyle->cadreElement.styleLibelle.nGetAlignementH();
   const ox::GdiObject<HFONT> policeBase(hCreePolice(0));
   TEXTMETRICW mesure{};
   {
@@ -395,10 +397,21 @@ void CVueChampTreeMap_Win32::DessineElement(CContexteDessin& contexte, CItemTree
     InflateRect(&texte, -2, -2);
     const bool bMultiligne = wcsstr(item.sLibelle.psz(), L"\r\n") != nullptr;
     const uint32_t nFormat = DT_NOPREFIX | DT_CENTER | (bMultiligne ? DT_WORDBREAK : (DT_SINGLELINE | DT_END_ELLIPSIS));
-    if (!bDessineDeuxLignes(contexte.hDC, item, texte, nFormat))
-      DrawTextW(contexte.hDC, item.sLibelle.psz(), -1, &texte, nFormat | (bMultiligne ? 0 : DT_VCENTER));
+    if (!bDessineDeuxLignes(contexte.hDC, item, texte, nFormat)) {
+      // A label alone is placed as the item frame's caption style places it.
+      const uint32_t nHorizontal = nAlignementH == ox::kDroite   ? DT_RIGHT
+                                   : nAlignementH == ox::kGauche ? DT_LEFT
+                                                                 : DT_CENTER;
+      const uint32_t nVertical = bMultiligne                 ? 0
+                                 : nAlignementV == ox::kHaut ? DT_TOP
+                                 : nAlignementV == ox::kBas  ? DT_BOTTOM
+                                                             : DT_VCENTER;
+      DrawTextW(contexte.hDC, item.sLibelle.psz(), -1, &texte, (nFormat & ~DT_CENTER) | nHorizontal | nVertical);
+    }
   }
-  if (r.right - r.left > kTailleMinLibelle && r.bottom - r.top > nHauteurLigneBase + 2 * nHauteurLigne) {
+  // The value text goes in the top right corner, which a label at the top takes.
+  if (nAlignementV != ox::kHaut && r.right - r.left > kTailleMinLibelle &&
+      r.bottom - r.top > nHauteurLigneBase + 2 * nHauteurLigne) {
     CChaine sValeur;
     TexteValeur(item, sValeur);
     const ox::ScopedSelect base(contexte.hDC, policeBase.get());

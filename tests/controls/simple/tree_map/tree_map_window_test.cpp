@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -109,6 +110,29 @@ TEST_F(TreeMapOnAWindow, AnItemsSecondLineShowsUnderItsLabel) {
     return inside;
   };
   EXPECT_NE(pixels(one), pixels(two));
+}
+
+TEST_F(TreeMapOnAWindow, ALabelSitsWhereTheItemCaptionStylePlacesIt) {
+  Control top = TreeMap(L"Top").At(20, 20, 400, 110);
+  top.Own<TreeMapPart>().style.item.caption.vertical = Align::kStart;
+  OpenWindow& window =
+      Open(Window(L"Maps").Size(460, 280).Add(std::move(top)).Add(TreeMap(L"Middle").At(20, 140, 400, 110)));
+  ControlHandle high = window[L"Top"], middle = window[L"Middle"];
+  ASSERT_NE(Face(high), nullptr);
+  ASSERT_NE(Face(middle), nullptr);
+  Face(high)->nAjouteElement(L"Projects", kNoColour, 1);
+  Face(middle)->nAjouteElement(L"Projects", kNoColour, 1);
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  // The same item over the same colour: the top band differs where one label sits and the other does not.
+  const auto band = [](const ControlHandle& map, double from, double to) {
+    const auto capture = ox::test::Capture::Window(map.Hwnd());
+    std::vector<COLORREF> pixels;
+    for (int y = std::max(3, int(capture.Height() * from)); y < int(capture.Height() * to); ++y)
+      for (int x = 3; x < capture.Width() - 3; ++x) pixels.push_back(capture.Pixel(POINT{x, y}));
+    return pixels;
+  };
+  EXPECT_NE(band(high, 0, 0.25), band(middle, 0, 0.25));
+  EXPECT_NE(band(high, 0.4, 0.6), band(middle, 0.4, 0.6));
 }
 
 }  // namespace
