@@ -4,7 +4,11 @@ namespace ox::authoring {
 
 TreeMapElementRecord::TreeMapElementRecord() {
   element.frame.captionVisible = 0;
-  for (CaptionFrameRecord* frame : {&item, &selected, &node, &highlightedNode}) frame->captionMode = 3;
+  // As a new tree map's style has them: captions inside their frames, centred both ways.
+  for (CaptionFrameRecord* frame : {&item, &selected, &node, &highlightedNode}) {
+    frame->captionMode = 3;
+    frame->caption.horizontal = frame->caption.vertical = Align::kCentre;
+  }
   selected.frame.kind = 21;
   highlightedNode.frame.kind = static_cast<int32_t>(FrameKind::kLine);
 }

@@ -385,6 +385,9 @@ void CChampInterrupteur::PositionneOptions(bool bRedessine, bool bForce) {
   if ((bRedessine || bForce) && hWnd && !bEstSuspendu()) InvalidateRect(hWnd, nullptr, FALSE);
 }
 
+// The columns are filled as the layout fills them (the first columns take one option more), so that the size
+// asked for is the size that the layout uses; filling every column but the last to the full row count would ask
+// for too little with content-sized columns.
 void CChampInterrupteur::GetTailleIdeale(SIZE& taille) {
   CElementStyleInterrupteur* pclStyle = pclGetStyleInterrupteur();
   taille = SIZE{};

@@ -20,6 +20,8 @@ enum ThemeState : int32_t { kThemeNormal = 1, kThemePressed = 3, kThemeDisabled 
 constexpr int32_t kImageStates = 4, kImageNormal = 0, kImageDisabled = 3;
 // The least thickness across the bar of a thumb that has room for handles.
 constexpr int32_t kEpaisseurPoigneeMin = 10;
+// The margin of the handles' arrow glyphs.
+constexpr int32_t kMargeGlyphe = 1;
 // How the skin's handle picture is drawn: its zone stretched over the handle.
 constexpr int32_t kGenreImageEtiree = 2;
 
@@ -141,11 +143,12 @@ void CVueChampType72_Win32::DessinePoigneesSimples(CContexteDessin& contexte, CE
         {ox::kBandSecondOuter, v ? ox::kGlyphDown : ox::kGlyphRight, b2},
         {ox::kBandSecondInner, v ? ox::kGlyphUp : ox::kGlyphLeft, b2},
     };
-    // The scroll bar's own glyphs, pushed down and right by a pixel while their handle is held.
+    // The frame's own glyphs, a pixel in from the band's sides (the scroll bar's arrow glyph keeps a larger inset,
+    // which leaves nothing in a band of the handle thickness), grown by a pixel while their handle is held.
     CCadre bande;
     for (const Glyphe& glyphe : glyphes) {
       bande.SetRect(p.GetZone(glyphe.nBande));
-      DessineFleche(contexte, bande, glyphe.nDirection, nCouleur, glyphe.bPresse ? 1 : 0);
+      bande.DessineFleche(contexte, glyphe.nDirection, kMargeGlyphe, nCouleur, glyphe.bPresse);
     }
     contexte.RestaureDC(nRestriction, 0);
   }

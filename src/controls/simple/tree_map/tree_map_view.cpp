@@ -150,6 +150,14 @@ HFONT CVueChampTreeMap_Win32::hCreePolice(int32_t nHauteur) const {
 
 // ---- Labels
 
+int32_t CVueChampTreeMap_Win32::nHauteurPoliceBase() const {
+  LOGFONTW police{};
+  if (CElementStyleTreeMap* pclStyle = TreeMap().pclGetStyleTreeMap())
+    pclStyle->cadreElement.styleLibelle.GetLogFont(police);
+  // The style's height is at 96 dpi; the fitted heights are in the control's pixels.
+  return TreeMap().nDpiDepuis96(police.lfHeight != 0 ? police.lfHeight : -12);
+}
+
 int32_t CVueChampTreeMap_Win32::nHauteurPoliceAjustee(HDC hdc, int32_t h0, const wchar_t* pszTexte,
                                                       const wchar_t* pszSeconde, const RECT& r) {
   if (!pszTexte || !*pszTexte) return h0;
@@ -196,10 +204,7 @@ void CVueChampTreeMap_Win32::CalculeLibelles() {
   ox::WindowDc dc(treeMap.hGetHwnd());
   const HDC hdc = dc.get();
   if (!hdc) return;
-  LOGFONTW police{};
-  treeMap.pclGetStyleTreeMap()->cadreElement.styleLibelle.GetLogFont(police);
-  // The style's height is at 96 dpi; the fitted heights are in the control's pixels.
-  const int32_t h0 = treeMap.nDpiDepuis96(police.lfHeight != 0 ? police.lfHeight : -12);
+  const int32_t h0 = nHauteurPoliceBase();
   struct Entree {
     double dValeur;
     int32_t nHauteur;
@@ -373,6 +378,8 @@ void CVueChampTreeMap_Win32::DessineElement(CContexteDessin& contexte, CItemTree
   SetTextColor(contexte.hDC, encre);
   const bool bLibelle =
       treeMap.nGetModeLibelle() == ox::kTreeMapItemLabels && bTaillePourLibelle(r) && !item.sLibelle.bVide();
+  const int32_t nAlignementV = pclStyle->cadreElement.styleLibelle.nGetAlignementV();
+  const int32_t nAlignementH = pclStyle->cadreElement.styleLibelle.nGetAlignementH();
   const ox::GdiObject<HFONT> policeBase(hCreePolice(0));
   TEXTMETRICW mesure{};
   {
@@ -389,10 +396,22 @@ void CVueChampTreeMap_Win32::DessineElement(CContexteDessin& contexte, CItemTree
     RECT texte = r;
     InflateRect(&texte, -2, -2);
     const bool bMultiligne = wcsstr(item.sLibelle.psz(), L"\r\n") != nullptr;
-    DrawTextW(contexte.hDC, item.sLibelle.psz(), -1, &texte,
-              DT_NOPREFIX | DT_CENTER | (bMultiligne ? DT_WORDBREAK : (DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS)));
+    const uint32_t nFormat = DT_NOPREFIX | DT_CENTER | (bMultiligne ? DT_WORDBREAK : (DT_SINGLELINE | DT_END_ELLIPSIS));
+    if (!bDessineDeuxLignes(contexte.hDC, item, texte, nFormat)) {
+      // A label alone is placed as the item frame's caption style places it.
+      const uint32_t nHorizontal = nAlignementH == ox::kDroite   ? DT_RIGHT
+                                   : nAlignementH == ox::kGauche ? DT_LEFT
+                                                                 : DT_CENTER;
+      const uint32_t nVertical = bMultiligne                 ? 0
+                                 : nAlignementV == ox::kHaut ? DT_TOP
+                                 : nAlignementV == ox::kBas  ? DT_BOTTOM
+                                                             : DT_VCENTER;
+      DrawTextW(contexte.hDC, item.sLibelle.psz(), -1, &texte, (nFormat & ~DT_CENTER) | nHorizontal | nVertical);
+    }
   }
-  if (r.right - r.left > kTailleMinLibelle && r.bottom - r.top > nHauteurLigneBase + 2 * nHauteurLigne) {
+  // The value text goes in the top right corner, which a label at the top takes.
+  if (nAlignementV != ox::kHaut && r.right - r.left > kTailleMinLibelle &&
+      r.bottom - r.top > nHauteurLigneBase + 2 * nHauteurLigne) {
     CChaine sValeur;
     TexteValeur(item, sValeur);
     const ox::ScopedSelect base(contexte.hDC, policeBase.get());
@@ -416,6 +435,36 @@ void CVueChampTreeMap_Win32::DessineElement(CContexteDessin& contexte, CItemTree
       for (const RECT& b : bords) Remplit(b, cadre, 255);
     }
   }
+}
+
+bool CVueChampTreeMap_Win32::bDessineDeuxLignes(HDC hdc, const CItemTreeMap& item, const RECT& texte,
+                                                uint32_t nFormat) {
+  CElementStyleTreeMap* pclStyle = TreeMap().pclGetStyleTreeMap();
+  if (item.sSecondeLigne.bVide() || !pclStyle || pclStyle->cadreElement.styleLibelle.nGetAlignementV() != ox::kMilieu)
+    return false;
+  // The second line in half the label's height, never below the style's own, under the label; the two centred
+  // together in the item, and the second line left out when it would end below it.
+  const int32_t h0 = nHauteurPoliceBase();
+  const int32_t h = item.nHauteurPolice != 0 ? item.nHauteurPolice : h0;
+  const int32_t hSeconde = std::abs(h / 2) > std::abs(h0) ? h / 2 : h0;
+  const ox::GdiObject<HFONT> policeSeconde(hCreePolice(hSeconde));
+  const int32_t nLargeur = std::max<int32_t>(1, texte.right - texte.left);
+  RECT libelle{0, 0, nLargeur, 0}, seconde{0, 0, nLargeur, 0};
+  DrawTextW(hdc, item.sLibelle.psz(), -1, &libelle, nFormat | DT_CALCRECT);
+  {
+    const ox::ScopedSelect selection(hdc, policeSeconde.get());
+    DrawTextW(hdc, item.sSecondeLigne.psz(), -1, &seconde, DT_NOPREFIX | DT_SINGLELINE | DT_CALCRECT);
+  }
+  const int32_t nBloc = (libelle.bottom - libelle.top) + (seconde.bottom - seconde.top);
+  const int32_t nHaut = texte.top + std::max<int32_t>(0, (texte.bottom - texte.top - nBloc) / 2);
+  if (nHaut + nBloc > texte.bottom) return false;
+  RECT place{texte.left, nHaut, texte.right, nHaut + (libelle.bottom - libelle.top)};
+  DrawTextW(hdc, item.sLibelle.psz(), -1, &place, nFormat);
+  place = RECT{texte.left, place.bottom, texte.right, texte.bottom};
+  const ox::ScopedSelect selection(hdc, policeSeconde.get());
+  DrawTextW(hdc, item.sSecondeLigne.psz(), -1, &place,
+            DT_NOPREFIX | DT_CENTER | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS);
+  return true;
 }
 
 void CVueChampTreeMap_Win32::DessineCadreNoeud(CContexteDessin& contexte, CNoeudTreeMap& noeud,

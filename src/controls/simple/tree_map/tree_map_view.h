@@ -82,6 +82,11 @@ class CVueChampTreeMap_Win32 : public CVueChamp_Win32 {
   int32_t nHauteurPoliceAjustee(HDC hdc, int32_t nHauteurBase, const wchar_t* pszTexte, const wchar_t* pszSeconde,
                                 const RECT& r);
   HFONT hCreePolice(int32_t nHauteur) const;
+  // The label font's height in the control's pixels before any fitting.
+  int32_t nHauteurPoliceBase() const;
+  // A label with a second line, drawn as a block centred in the item; false when the item has no second line,
+  // when labels are not centred or when the block does not fit (the label is then drawn alone).
+  bool bDessineDeuxLignes(HDC hdc, const CItemTreeMap& item, const RECT& texte, uint32_t nFormat);
 
   CDCMemoire m_image;
   bool m_bDiffere = false;

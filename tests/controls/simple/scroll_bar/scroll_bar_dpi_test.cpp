@@ -21,6 +21,7 @@
 #include "support/input.h"
 #include "support/message_sequence.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::test {
 namespace {
@@ -244,6 +245,21 @@ TEST_P(ScrollBarAtDpi, ARangeHandleMovesItsEndAndTheOtherEndStays) {
   EXPECT_EQ(range.nGetDebut(), 20);
   EXPECT_EQ(range.nGetDebut() + range.nGetNbValeurs(), 70);
   EXPECT_GE(recorder.Count(ox::kEventRangeChange), 1);
+}
+
+TEST_P(ScrollBarAtDpi, ThePlainHandlesOfARangeBarShowTheirArrowGlyphs) {
+  auto& range = Add<CChampAscenseurPlage>(ox::kRangeScrollBarType, RECT{10, 10, 170, 30}, false);
+  range.pclGetStyle()->SetOption(false);  // without the system's theme
+  range.SetBornes(0, 99, 100);
+  range.SetPosition(20);
+  range.SetFin(80);
+  range.ActualiseDisposition();
+  RedrawWindow(range.hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  PumpPending();
+  // Each of the four bands of a handle holds a glyph in the arrow colour.
+  const Capture capture = Capture::Window(range.hGetHwnd());
+  for (const int32_t band : {ox::kBandFirstOuter, ox::kBandFirstInner, ox::kBandSecondInner, ox::kBandSecondOuter})
+    EXPECT_GT(capture.Count(range.GetZone(band), GetSysColor(COLOR_BTNTEXT), 8), 0) << "band " << band;
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, ScrollBarAtDpi, testing::Values(96, 144));

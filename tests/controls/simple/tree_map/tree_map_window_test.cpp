@@ -4,8 +4,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include <ox220obj/root_object.h>
 #include <ox220obj/tree_map_interface.h>
@@ -85,6 +87,52 @@ TEST_F(TreeMapOnAWindow, AnItemOfValueZeroIsNotHit) {
   mouse.Click(At(map, 0.02, 0.05));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return selections == 1; }));
   EXPECT_EQ(Read(map), 1);
+}
+
+TEST_F(TreeMapOnAWindow, AnItemsSecondLineShowsUnderItsLabel) {
+  OpenWindow& window = Open(Window(L"Maps")
+                                .Size(460, 280)
+                                .Add(TreeMap(L"One").At(20, 20, 400, 110))
+                                .Add(TreeMap(L"Two").At(20, 140, 400, 110)));
+  ControlHandle one = window[L"One"], two = window[L"Two"];
+  ASSERT_NE(Face(one), nullptr);
+  ASSERT_NE(Face(two), nullptr);
+  // The same label, at the same height, over the same colour: only their second lines differ.
+  Face(one)->nAjouteElement(L"Projects\r\nxx", kNoColour, 1);
+  Face(two)->nAjouteElement(L"Projects\r\n12 files", kNoColour, 1);
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  // Inside the dotted focus rectangle that one of them has.
+  const auto pixels = [](const ControlHandle& map) {
+    const auto capture = ox::test::Capture::Window(map.Hwnd());
+    std::vector<COLORREF> inside;
+    for (int y = 3; y < capture.Height() - 3; ++y)
+      for (int x = 3; x < capture.Width() - 3; ++x) inside.push_back(capture.Pixel(POINT{x, y}));
+    return inside;
+  };
+  EXPECT_NE(pixels(one), pixels(two));
+}
+
+TEST_F(TreeMapOnAWindow, ALabelSitsWhereTheItemCaptionStylePlacesIt) {
+  Control top = TreeMap(L"Top").At(20, 20, 400, 110);
+  top.Own<TreeMapPart>().style.item.caption.vertical = Align::kStart;
+  OpenWindow& window =
+      Open(Window(L"Maps").Size(460, 280).Add(std::move(top)).Add(TreeMap(L"Middle").At(20, 140, 400, 110)));
+  ControlHandle high = window[L"Top"], middle = window[L"Middle"];
+  ASSERT_NE(Face(high), nullptr);
+  ASSERT_NE(Face(middle), nullptr);
+  Face(high)->nAjouteElement(L"Projects", kNoColour, 1);
+  Face(middle)->nAjouteElement(L"Projects", kNoColour, 1);
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  // The same item over the same colour: the top band differs where one label sits and the other does not.
+  const auto band = [](const ControlHandle& map, double from, double to) {
+    const auto capture = ox::test::Capture::Window(map.Hwnd());
+    std::vector<COLORREF> pixels;
+    for (int y = std::max(3, int(capture.Height() * from)); y < int(capture.Height() * to); ++y)
+      for (int x = 3; x < capture.Width() - 3; ++x) pixels.push_back(capture.Pixel(POINT{x, y}));
+    return pixels;
+  };
+  EXPECT_NE(band(high, 0, 0.25), band(middle, 0, 0.25));
+  EXPECT_NE(band(high, 0.4, 0.6), band(middle, 0.4, 0.6));
 }
 
 }  // namespace
