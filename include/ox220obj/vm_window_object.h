@@ -63,6 +63,8 @@ class IObjetFenetreVM {
   // the window whose rights a window takes); then, when pnValeur is given, it receives the manager's value for the
   // name.
   OX_SLOT(10) virtual OXBOOL OXSTDCALL bNomHorsDroits(const wchar_t* pszNom, int32_t* pnValeur) = 0;
+  // The project's owner object, by its name: null when the project has none. The text stays the object's.
+  OX_SLOT(11) virtual const wchar_t* OXSTDCALL pszGetNomProprietaire() = 0;
 
   OX_INTERFACE_BODY(IObjetFenetreVM)
 };

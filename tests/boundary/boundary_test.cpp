@@ -202,6 +202,7 @@ TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
       OX_SLOT_CASE(IObjetFenetreVM, Affichee, 7),
       OX_SLOT_CASE(IObjetFenetreVM, pclChercheProcedure, 8),
       OX_SLOT_CASE(IObjetFenetreVM, bPrendTitreCommun, 9),
+      OX_SLOT_CASE(IObjetFenetreVM, pszGetNomProprietaire, 11),
       OX_SLOT_CASE(IModuleActivite, pclGetFenetre, 0),
       OX_SLOT_CASE(IModuleActivite, Libere, 1),
       OX_SLOT_CASE(IAppelVM, Libere, 52),

@@ -202,6 +202,8 @@ class HostWindowObject final : public IObjetFenetreVM {
     if (value != nullptr) *value = found->second;
     return 1;
   }
+  // The stand-in's projects belong to no owner object.
+  const wchar_t* OXSTDCALL pszGetNomProprietaire() override { return nullptr; }
 
  private:
   template <typename Change>

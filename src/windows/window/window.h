@@ -1373,6 +1373,9 @@ class CFenetre : public CChamp,
   // pclProjet becomes null.
   void LibereObjetVM();
   void PrepareSupportFenInterne();
+  // Whether the window's project reports an owner object, and that object's name (null without one).
+  bool bObjetProprietaireProjet();
+  const wchar_t* pszGetNomProprietaireProjet();
   // (excluded control) every button of the window's list other than the excluded one refreshes its look.
   void RafraichitBoutons(CChamp*);
   // For each element, each of its sub-items gets the element as owner and the element's name.

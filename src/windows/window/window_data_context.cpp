@@ -8,6 +8,7 @@
 
 #include <ox220obj/database_manager.h>
 #include <ox220obj/vm_runtime.h>
+#include <ox220obj/vm_window_object.h>
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_container.h"
@@ -94,6 +95,13 @@ void* CFenetre::pclGetContexteDonnees() {
   if (Ouverture().bCaptureEnCours) return nullptr;
   if (Liens().pclContexteDonnees) return Liens().pclContexteDonnees;
   return gpclContexteApplication ? gpclContexteApplication->pclGetContexteDonneesDefaut() : nullptr;
+}
+
+bool CFenetre::bObjetProprietaireProjet() { return pszGetNomProprietaireProjet() != nullptr; }
+
+const wchar_t* CFenetre::pszGetNomProprietaireProjet() {
+  auto* pclObjet = static_cast<IObjetFenetreVM*>(Liens().pclProjet);
+  return pclObjet ? pclObjet->pszGetNomProprietaire() : nullptr;
 }
 
 // ---- Windows that host one internal window

@@ -114,6 +114,22 @@ TEST_F(OpenWindowsTest, TheCommonTitleGoesOnlyToTheWindowsThatTakeIt) {
   EXPECT_EQ(Titre(commune), L"Orders 2027");
 }
 
+// A window names its project's owner object only when its object in the VM reports one.
+TEST_F(OpenWindowsTest, AWindowNamesItsProjectsOwnerObjectOnlyWhenThereIsOne) {
+  CFenetre* avec = Fenetre(200, 100);
+  CFenetre* sans = Fenetre(200, 100);
+  CFenetre* sansObjet = Fenetre(200, 100);
+  communes[0].pszProprietaire = L"Accounts";
+  avec->Liens().pclProjet = &communes[0];
+  sans->Liens().pclProjet = &communes[1];
+  EXPECT_TRUE(avec->bObjetProprietaireProjet());
+  EXPECT_STREQ(avec->pszGetNomProprietaireProjet(), L"Accounts");
+  for (CFenetre* fenetre : {sans, sansObjet}) {
+    EXPECT_FALSE(fenetre->bObjetProprietaireProjet());
+    EXPECT_EQ(fenetre->pszGetNomProprietaireProjet(), nullptr);
+  }
+}
+
 TEST_F(OpenWindowsTest, TheApplicationTitleGoesToEveryOpenWindowAndNamesTheApplication) {
   CFenetre* premiere = Fenetre(200, 100);
   CFenetre* seconde = Fenetre(200, 100);

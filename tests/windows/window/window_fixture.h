@@ -83,8 +83,10 @@ class ObjetFenetreTest : public IObjetFenetreVM {
   ISourceProcedureVM* OXSTDCALL pclChercheProcedure(const DemandeProcedureFenetre*) override { return nullptr; }
   OXBOOL OXSTDCALL bNomHorsDroits(const wchar_t*, int32_t*) override { return 0; }
   OXBOOL OXSTDCALL bPrendTitreCommun() override { return bTitreCommun; }
+  const wchar_t* OXSTDCALL pszGetNomProprietaire() override { return pszProprietaire; }
 
   OXBOOL bTitreCommun = 0;
+  const wchar_t* pszProprietaire = nullptr;  // the name of the project's owner object, or none
   int32_t nDebuts = 0;
   int32_t nFins = 0;
   int32_t nInactivites = 0;
