@@ -10,6 +10,7 @@
 #include <ox220obj/window_description_request.h>
 
 #include "bridge/context/application_context.h"
+#include "bridge/foundation/runtime_calls.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_container.h"
@@ -35,6 +36,9 @@ constexpr int32_t kTexteArretCompteARebours = 7059;
 // Blocked features: the count-down and the user shortcut.
 constexpr int32_t kFonctionCompteARebours = 0x2000;
 constexpr int32_t kFonctionRaccourci = 0x100000;
+// The host modules whose licence the two entries need: the count-down's and the user shortcut's.
+constexpr int32_t kModuleCompteARebours = 8;
+constexpr int32_t kModuleRaccourci = 25;
 // Settings.
 constexpr const wchar_t* kParametreRaccourci = L"UserKey";
 constexpr const wchar_t* kParametreFenetreRaccourcis = L"BoutonAvecRaccourciXev";
@@ -98,7 +102,9 @@ void CChampBouton::AjouteOptionsXev(CMenu* pclMenu) {
         pclFenetre && pclFenetre->Validation().nIdMinuterieValidation != 0 &&
         pclFenetre->Validation().sBoutonValidationAuto.bEgalSansCasse(pszGetNom() ? pszGetNom() : L"");
     ChargeTexteOption(kTexteCompteARebours, kCommandeCompteARebours, sTexte);
-    if (!sTexte.bVide()) pclAjouteOptionTexte(pclMenu, sTexte.psz(), kCommandeCompteARebours, true, bEnCours);
+    if (!sTexte.bVide())
+      pclAjouteOptionTexte(pclMenu, sTexte.psz(), kCommandeCompteARebours, bModuleAutorise(kModuleCompteARebours),
+                           bEnCours);
     ChargeTexteOption(kTexteArretCompteARebours, kCommandeArretCompteARebours, sTexte);
     if (!sTexte.bVide()) pclAjouteOptionTexte(pclMenu, sTexte.psz(), kCommandeArretCompteARebours, bEnCours, false);
   }
@@ -112,7 +118,8 @@ void CChampBouton::AjouteOptionsXev(CMenu* pclMenu) {
       if (!sModele.bVide()) sTexte = ox::sFormateTexte(sModele.psz(), sNom.pszOuVide());
     }
     if (!sTexte.bVide())
-      pclAjouteOptionTexte(pclMenu, sTexte.psz(), kCommandeRaccourci, true, m_nRaccourciUtilisateur != 0);
+      pclAjouteOptionTexte(pclMenu, sTexte.psz(), kCommandeRaccourci, bModuleAutorise(kModuleRaccourci),
+                           m_nRaccourciUtilisateur != 0);
   }
 }
 
