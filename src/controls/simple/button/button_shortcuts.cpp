@@ -9,6 +9,7 @@
 #include <ox220obj/vm_runtime.h>
 #include <ox220obj/window_description_request.h>
 
+#include "bridge/calls/procedure_call.h"
 #include "bridge/context/application_context.h"
 #include "bridge/foundation/runtime_calls.h"
 #include "bridge/values/value.h"
@@ -46,6 +47,9 @@ constexpr const wchar_t* kParametreFenetreRaccourcis = L"BoutonAvecRaccourciXev"
 constexpr const wchar_t* kFenetreMinuterie = L"OmbrixXev_FenetreMinuterie";
 constexpr const wchar_t* kFenetreRaccourci = L"OmbrixXev_RaccourciBtn";
 constexpr const wchar_t* kFenetreRaccourciAutre = L"OmbrixVex_BtnShortcut";
+// The automatic features' component and its procedure that names a key.
+constexpr const wchar_t* kComposantXev = L"cdpOXOBJ";
+constexpr const wchar_t* kProcedureNomTouche = L"sGetChaineFromToucheEtFlag";
 constexpr int32_t kMillisecondes = 1000;
 constexpr int32_t kAnnule = -1;
 // The runtime's opening of a window by name, waiting for its returned value: the name and the button's caption.
@@ -273,8 +277,20 @@ void CChampBouton::ChargeRaccourci() {
   SetRaccourci(nChargeParametreEntier(sCle.pszOuVide(), kParametreRaccourci, 0));
 }
 
-void CChampBouton::sGetNomTouche(int32_t, CChaine& sNom) {
+void CChampBouton::sGetNomTouche(int32_t nTouche, CChaine& sNom) {
   sNom.Vide();
-  // TODO(bridge): the key's name comes from the automatic features' component ("sGetChaineFromToucheEtFlag" of
-  // "cdpOXOBJ", called with the key code), once a procedure call hands back a text result.
+  // The key's name comes from the automatic features' component, which names keys in the user's language.
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  IMachineVirtuelle* pclVM = pclContexte ? pclContexte->pclGetRuntimeVM() : nullptr;
+  if (!pclVM || !pclContexte->bChargeRessourceBibliotheque()) return;
+  CXError erreur;
+  CAppelProcedureVM appel;
+  if (!appel.bInitialise(pclVM->pclResoutDesignation(OXMOT(kProcedureNomTouche), kComposantXev, &erreur)) ||
+      !appel.bAjouteEntier(nTouche))
+    return;
+  CValeur resultat;
+  appel.nExecute(&erreur, &resultat);
+  if (erreur.bEchec()) return;
+  CValeur porteur;
+  sNom.Affecte(pszValeurEnChaine(resultat, porteur));
 }
