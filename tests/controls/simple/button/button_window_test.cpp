@@ -60,6 +60,12 @@ TEST_F(ButtonOnAWindow, ASplitButtonsArrowRaisesTheArrowClickAndItsFaceTheClick)
 // How far, per channel, a colour may stand from the one expected.
 constexpr int kColourTolerance = 23;
 
+// How many pixels of the screen's rectangle are near the colour: text drawn in it shows as some.
+int PixelsOfColour(const RECT& place, COLORREF colour) {
+  const ox::test::Capture capture = ox::test::Capture::Screen(place);
+  return capture.Count(RECT{0, 0, capture.Width(), capture.Height()}, colour, 40);
+}
+
 TEST_F(ButtonOnAWindow, AFiveStatePictureShowsTheCellOfTheState) {
   // Normal, pressed, greyed, default, hover.
   const COLORREF colours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200), RGB(230, 200, 0)};
@@ -216,12 +222,8 @@ TEST_F(ButtonOnAWindow, ATextColourSetAtRunTimeColoursTheCaption) {
   for (const bool hovered : {false, true}) {
     if (hovered) mouse.MoveTo(POINT{(place.left + place.right) / 2, (place.top + place.bottom) / 2});
     int red = 0;
-    EXPECT_TRUE(ox::test::PumpUntil([&] {
-      const ox::test::Capture capture = ox::test::Capture::Screen(place);
-      red = capture.Count(RECT{0, 0, capture.Width(), capture.Height()}, kRed, 40);
-      return red > 20;
-    })) << red
-        << " red pixels, hovered " << hovered;
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return (red = PixelsOfColour(place, kRed)) > 20; }))
+        << red << " red pixels, hovered " << hovered;
   }
   mouse.MoveTo(POINT{place.right + 40, place.bottom + 20});
 }
@@ -291,12 +293,8 @@ TEST_F(ButtonRichCaption, DrawsInItsOwnColours) {
   for (const wchar_t* name : {L"Described", L"Later"}) {
     const RECT place = window[name].ScreenRect();
     int green = 0;
-    EXPECT_TRUE(ox::test::PumpUntil([&] {
-      const ox::test::Capture capture = ox::test::Capture::Screen(place);
-      green = capture.Count(RECT{0, 0, capture.Width(), capture.Height()}, kGreen, 40);
-      return green > 10;
-    })) << name
-        << ": " << green << " green pixels";
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return (green = PixelsOfColour(place, kGreen)) > 10; }))
+        << name << ": " << green << " green pixels";
   }
 }
 
