@@ -250,6 +250,15 @@ void CChampBouton::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
   Redessine(ox::kRedrawWhole);
 }
 
+void CChampBouton::GetCouleurTrait(uint32_t& nCouleur) {
+  nCouleur = pclGetStyleBouton() ? EtatStyle(0).style.nGetCouleur() : ox::kCouleurDefaut;
+}
+
+void CChampBouton::SetCouleurTrait(uint32_t nCouleur) {
+  if (!pclGetStyleBouton()) return;
+  for (int32_t n = 0; n < ox::kEtatsBouton; ++n) EtatStyle(n).style.SetCouleur(nCouleur);
+}
+
 void CChampBouton::SetCouleurFond(uint32_t nCouleur) {
   if (!pclGetStyleBouton()) return;
   for (int32_t n = 0; n < ox::kEtatsBouton; ++n) {

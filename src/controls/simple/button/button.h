@@ -151,6 +151,9 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   OX_PROPERTY_TABLE
   void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
   void SetCouleurFond(uint32_t nCouleur) override;
+  // The text colour is the four states' text colour, read from the normal state's.
+  void GetCouleurTrait(uint32_t& nCouleur) override;
+  void SetCouleurTrait(uint32_t nCouleur) override;
   uint32_t nGetCouleurDefaut() override { return ox::kCouleurDefaut; }
   void SetEtat(int32_t nEtat) override;
   bool bAfficheTexte() override;

@@ -9,7 +9,9 @@
 #include <ox220obj/vm_runtime.h>
 #include <ox220obj/window_description_request.h>
 
+#include "bridge/calls/procedure_call.h"
 #include "bridge/context/application_context.h"
+#include "bridge/foundation/runtime_calls.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_container.h"
@@ -35,6 +37,9 @@ constexpr int32_t kTexteArretCompteARebours = 7059;
 // Blocked features: the count-down and the user shortcut.
 constexpr int32_t kFonctionCompteARebours = 0x2000;
 constexpr int32_t kFonctionRaccourci = 0x100000;
+// The host modules whose licence the two entries need: the count-down's and the user shortcut's.
+constexpr int32_t kModuleCompteARebours = 8;
+constexpr int32_t kModuleRaccourci = 25;
 // Settings.
 constexpr const wchar_t* kParametreRaccourci = L"UserKey";
 constexpr const wchar_t* kParametreFenetreRaccourcis = L"BoutonAvecRaccourciXev";
@@ -42,6 +47,9 @@ constexpr const wchar_t* kParametreFenetreRaccourcis = L"BoutonAvecRaccourciXev"
 constexpr const wchar_t* kFenetreMinuterie = L"OmbrixXev_FenetreMinuterie";
 constexpr const wchar_t* kFenetreRaccourci = L"OmbrixXev_RaccourciBtn";
 constexpr const wchar_t* kFenetreRaccourciAutre = L"OmbrixVex_BtnShortcut";
+// The automatic features' component and its procedure that names a key.
+constexpr const wchar_t* kComposantXev = L"cdpOXOBJ";
+constexpr const wchar_t* kProcedureNomTouche = L"sGetChaineFromToucheEtFlag";
 constexpr int32_t kMillisecondes = 1000;
 constexpr int32_t kAnnule = -1;
 // The runtime's opening of a window by name, waiting for its returned value: the name and the button's caption.
@@ -98,7 +106,9 @@ void CChampBouton::AjouteOptionsXev(CMenu* pclMenu) {
         pclFenetre && pclFenetre->Validation().nIdMinuterieValidation != 0 &&
         pclFenetre->Validation().sBoutonValidationAuto.bEgalSansCasse(pszGetNom() ? pszGetNom() : L"");
     ChargeTexteOption(kTexteCompteARebours, kCommandeCompteARebours, sTexte);
-    if (!sTexte.bVide()) pclAjouteOptionTexte(pclMenu, sTexte.psz(), kCommandeCompteARebours, true, bEnCours);
+    if (!sTexte.bVide())
+      pclAjouteOptionTexte(pclMenu, sTexte.psz(), kCommandeCompteARebours, bModuleAutorise(kModuleCompteARebours),
+                           bEnCours);
     ChargeTexteOption(kTexteArretCompteARebours, kCommandeArretCompteARebours, sTexte);
     if (!sTexte.bVide()) pclAjouteOptionTexte(pclMenu, sTexte.psz(), kCommandeArretCompteARebours, bEnCours, false);
   }
@@ -112,7 +122,8 @@ void CChampBouton::AjouteOptionsXev(CMenu* pclMenu) {
       if (!sModele.bVide()) sTexte = ox::sFormateTexte(sModele.psz(), sNom.pszOuVide());
     }
     if (!sTexte.bVide())
-      pclAjouteOptionTexte(pclMenu, sTexte.psz(), kCommandeRaccourci, true, m_nRaccourciUtilisateur != 0);
+      pclAjouteOptionTexte(pclMenu, sTexte.psz(), kCommandeRaccourci, bModuleAutorise(kModuleRaccourci),
+                           m_nRaccourciUtilisateur != 0);
   }
 }
 
@@ -266,8 +277,20 @@ void CChampBouton::ChargeRaccourci() {
   SetRaccourci(nChargeParametreEntier(sCle.pszOuVide(), kParametreRaccourci, 0));
 }
 
-void CChampBouton::sGetNomTouche(int32_t, CChaine& sNom) {
+void CChampBouton::sGetNomTouche(int32_t nTouche, CChaine& sNom) {
   sNom.Vide();
-  // TODO(bridge): the key's name comes from the automatic features' component ("sGetChaineFromToucheEtFlag" of
-  // "cdpOXOBJ", called with the key code), once a procedure call hands back a text result.
+  // The key's name comes from the automatic features' component, which names keys in the user's language.
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  IMachineVirtuelle* pclVM = pclContexte ? pclContexte->pclGetRuntimeVM() : nullptr;
+  if (!pclVM || !pclContexte->bChargeRessourceBibliotheque()) return;
+  CXError erreur;
+  CAppelProcedureVM appel;
+  if (!appel.bInitialise(pclVM->pclResoutDesignation(OXMOT(kProcedureNomTouche), kComposantXev, &erreur)) ||
+      !appel.bAjouteEntier(nTouche))
+    return;
+  CValeur resultat;
+  appel.nExecute(&erreur, &resultat);
+  if (erreur.bEchec()) return;
+  CValeur porteur;
+  sNom.Affecte(pszValeurEnChaine(resultat, porteur));
 }

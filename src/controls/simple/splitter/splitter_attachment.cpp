@@ -32,9 +32,10 @@ RECT RectActuel(CChamp& c) {
 }  // namespace
 
 bool CChampSeparateur::bFenetreSuspendue() {
-  // TODO(windows): the window's withheld-updates flag (its animations switched off), which the runtime sets through
-  // the window's interface object, is not kept yet; splitters act as in a live window.
-  return false;
+  // The window's withheld-updates flag (its animations switched off), which the runtime sets through the window's
+  // interface object.
+  const CFenetre* pclFenetre = pclGetFenetreMere();
+  return pclFenetre && pclFenetre->bAnimationsInactives();
 }
 
 int32_t CChampSeparateur::nGetPosition() const { return bVertical() ? Geometrie().nX : Geometrie().nY; }

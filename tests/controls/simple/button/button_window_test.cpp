@@ -60,6 +60,12 @@ TEST_F(ButtonOnAWindow, ASplitButtonsArrowRaisesTheArrowClickAndItsFaceTheClick)
 // How far, per channel, a colour may stand from the one expected.
 constexpr int kColourTolerance = 23;
 
+// How many pixels of the screen's rectangle are near the colour: text drawn in it shows as some.
+int PixelsOfColour(const RECT& place, COLORREF colour) {
+  const ox::test::Capture capture = ox::test::Capture::Screen(place);
+  return capture.Count(RECT{0, 0, capture.Width(), capture.Height()}, colour, 40);
+}
+
 TEST_F(ButtonOnAWindow, AFiveStatePictureShowsTheCellOfTheState) {
   // Normal, pressed, greyed, default, hover.
   const COLORREF colours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200), RGB(230, 200, 0)};
@@ -200,6 +206,28 @@ TEST_F(ButtonOnAWindow, AnOptionOfTheAssociatedMenuAnswersItsShortcut) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return runs == 1; })) << runs;
 }
 
+// The text colour written at run time is the colour that the caption is drawn in, in every state, and the one
+// read back.
+TEST_F(ButtonOnAWindow, ATextColourSetAtRunTimeColoursTheCaption) {
+  constexpr COLORREF kRed = RGB(220, 0, 0);
+  OpenWindow& window =
+      Open(Window(L"Colours")
+               .Size(260, 80)
+               .Add(Button(L"Coloured").Caption(L"WWWWWW").Font(L"Arial", 18, true).At(16, 16, 200, 40)));
+  ControlHandle button = window[L"Coloured"];
+  button.Set(Property::kTextColour, int32_t(kRed));
+  EXPECT_EQ(button.Text(Property::kTextColour), std::to_wstring(kRed));
+  const RECT place = button.ScreenRect();
+  mouse.MoveTo(POINT{place.right + 40, place.bottom + 20});
+  for (const bool hovered : {false, true}) {
+    if (hovered) mouse.MoveTo(POINT{(place.left + place.right) / 2, (place.top + place.bottom) / 2});
+    int red = 0;
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return (red = PixelsOfColour(place, kRed)) > 20; }))
+        << red << " red pixels, hovered " << hovered;
+  }
+  mouse.MoveTo(POINT{place.right + 40, place.bottom + 20});
+}
+
 // The end user gives a button a key of its own from its automatic menu: the runtime's shortcut window is handed the
 // caption, the current key and the window's buttons with their keys, and the key it answers presses the button.
 TEST_F(ButtonOnAWindow, AKeyChosenFromTheAutomaticMenuPressesTheButton) {
@@ -265,12 +293,8 @@ TEST_F(ButtonRichCaption, DrawsInItsOwnColours) {
   for (const wchar_t* name : {L"Described", L"Later"}) {
     const RECT place = window[name].ScreenRect();
     int green = 0;
-    EXPECT_TRUE(ox::test::PumpUntil([&] {
-      const ox::test::Capture capture = ox::test::Capture::Screen(place);
-      green = capture.Count(RECT{0, 0, capture.Width(), capture.Height()}, kGreen, 40);
-      return green > 10;
-    })) << name
-        << ": " << green << " green pixels";
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return (green = PixelsOfColour(place, kGreen)) > 10; }))
+        << name << ": " << green << " green pixels";
   }
 }
 
