@@ -23,6 +23,7 @@ class CTableImagesFenetre;
 class CConteneurChamps;
 class IInterfaceProgression;
 class CChampListe;
+class CHoteModifications;
 class CChampStandard;
 class CChampTable;
 class CChampWin32;
@@ -1541,6 +1542,11 @@ class CChamp : public CObjet, public CFenetreWin {
   // The control that holds this one as a table's cell control or a looper's row control; null for a free
   // control.
   virtual CChamp* pclGetDetenteur();
+  // The end-user modification interface through which the window modification mode works with the control as it
+  // does with a window: a window's and a container control's own, embedded in them; none for any other control, and
+  // the mode then reports an error naming the control.
+  // TODO(usermodif): a window answers the interface that it embeds. TODO(containers): so does a container control.
+  virtual CHoteModifications* pclGetHoteModifications() { return nullptr; }
   // Tests the control's mode for what it remembers: 0 when its window is shown for editing (or it has none), 4
   // when it is linked to a source control, else 1; controls still to come set modes 2 and 8. k = 0 asks for modes
   // 4 and 8 (nothing of the control's layout is remembered), 1 for mode 4, 2 for mode 8; any other k is false.
