@@ -22,6 +22,7 @@
 #include "core/colours/colour.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/style_element.h"
+#include "draw/services/scaling_memory.h"
 #include "draw/styles/versioned_record.h"
 
 namespace {
@@ -221,6 +222,21 @@ void CChampSeparateur::Rattache() {
   Detache();
   CollecteControles(ox::kSplitterSideBefore);
   CollecteControles(ox::kSplitterSideAfter);
+}
+
+void CChampSeparateur::ChangeEchelle(const stEchelle& changement) {
+  AdapteValeurDpi(m_nDeplacement, changement);
+  // The computed limits are worked out again before each use: rescaled as they stand, with nothing to remember.
+  const auto echelonne = [&](int32_t n) {
+    return MulDiv(n, changement.nMultiplicateur1 * changement.nMultiplicateur2,
+                  changement.nDiviseur1 * changement.nDiviseur2);
+  };
+  m_plage.RestaureBornes(echelonne(m_plage.Minimum()), echelonne(m_plage.Maximum()));
+  AdapteValeurDpi(m_nRestaureX, changement);
+  AdapteValeurDpi(m_nRestaureY, changement);
+  if (m_nMinimumFixe != -1) AdapteValeurDpi(m_nMinimumFixe, changement);
+  if (m_nMaximumFixe != -1) AdapteValeurDpi(m_nMaximumFixe, changement);
+  CChampWin32::ChangeEchelle(changement);
 }
 
 // ---- Moving

@@ -97,6 +97,8 @@ class CChampSeparateur : public CChampWin32 {
   void AppliqueAncrage(const CParamAncrage& parametres) override;
   // With `ox::kReferenceForgetsDisplacement` the bar's displacement becomes 0 with its new reference.
   void SetReferenceTaille(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions) override;
+  // A change of DPI rescales the bar's displacement, its limits and its remembered place with its geometry.
+  void ChangeEchelle(const stEchelle& changement) override;
   // Both sides are emptied and searched again from the current sizes, even in a suspended window.
   void PrepareRedimensionnement() override;
   void RestreintAuxLimites(CListeMajDifferee& maj) override;
