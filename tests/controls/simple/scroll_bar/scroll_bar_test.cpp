@@ -22,6 +22,7 @@
 #include "controls/simple/scroll_bar/scroll_bar_view.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "draw/services/scaling_memory.h"
 
 namespace ox::test {
 namespace {
@@ -166,6 +167,21 @@ TEST(ScrollBar, ABarShorterThanTwoArrowsHasHalfArrowsAndNoThumb) {
   auto barre = Barre<CChampAscenseur>(ox::kScrollBarType, true, 17, 20);
   EXPECT_EQ(barre->nGetLongueurFleche(), 10);
   EXPECT_EQ(barre->nGetLongueurCurseur(), 0);
+}
+
+TEST(ScrollBar, AZoomScalesTheArrowsAndTheThumbWithTheBarBeforeItIsLaidOutAgain) {
+  auto barre = Barre<CChampAscenseur>(ox::kScrollBarType, false, 200, 17);
+  barre->SetBornes(0, 100, 10);
+  const int32_t a = barre->nGetLongueurFleche(), l = barre->nGetLongueurCurseur();
+  ASSERT_GT(a, 0);
+  ASSERT_GT(l, 0);
+  barre->ChangeEchelle(stEchelle{0, 100, 150, 1, 1});
+  EXPECT_EQ(barre->Geometrie().nLargeur, 300);
+  EXPECT_EQ(barre->nGetLongueurFleche(), MulDiv(a, 150, 100));
+  EXPECT_EQ(barre->nGetLongueurCurseur(), MulDiv(l, 150, 100));
+  // The second arrow starts where the scaled bar less the scaled arrow says.
+  EXPECT_EQ(barre->nGetZone(300 - MulDiv(a, 150, 100), 8), ox::kPartSecondArrow);
+  EXPECT_EQ(barre->nGetZone(300 - MulDiv(a, 150, 100) - 1, 8), ox::kPartAfterThumb);
 }
 
 TEST(ScrollBar, HitTestAndPositionAtAPoint) {
