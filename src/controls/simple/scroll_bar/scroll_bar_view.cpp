@@ -285,8 +285,9 @@ void CVueChampAscenseur_Win32::DessineSimple(CContexteDessin& contexte) {
   const int32_t nSuivi = a.nGetSuivi();
   const bool bImage = pclStyle->bANomImage(v);
 
-  // Track.
+  // Track. A skin picture is cut into the parts the first time it is drawn for this owner.
   if (bImage) {
+    pclStyle->AppliqueHabillage(pclStyle->pclProprietaire(), pclStyle->bHabillage(), v);
     pclStyle->piste.SetNombreImages(kImageStates);
     pclStyle->piste.SetEtatImageCourant(bGrise ? kImageDisabled : kImageNormal);
     pclStyle->piste.Dessine(contexte);
