@@ -175,6 +175,19 @@ const ox::PropertyTable& CChampSeparateur::ProprietesClasse() {
              if (barre.hGetHwnd()) barre.pclGetImage();
            },
            PropertyEffect::Repaint},
+          // The picture of the bar's frame, when the frame is drawn from a picture.
+          {Property::ButtonImage,
+           [](CChampSeparateur& barre, CValeur& resultat) {
+             CCadre* pclCadre = barre.pclCadreImage();
+             resultat.SetChaine(pclCadre ? pclCadre->sNomImage.pszOuVide() : L"");
+           },
+           [](CChampSeparateur& barre, CValeur& valeur) {
+             CCadre* pclCadre = barre.pclCadreImage();
+             if (!pclCadre) return;
+             CValeur porteur;
+             pclCadre->SetNomImage(pszValeurEnChaine(valeur, porteur));
+           },
+           PropertyEffect::Repaint},
           {Property::Minimum,
            [](CChampSeparateur& barre, CValeur& resultat) {
              decltype(borne){}(barre, barre.m_nMinimumFixe, barre.m_plage.Minimum(), resultat);
@@ -202,6 +215,11 @@ const ox::PropertyTable& CChampSeparateur::ProprietesClasse() {
            }},
       });
   return table;
+}
+
+CCadre* CChampSeparateur::pclCadreImage() const {
+  CElementStyle* pclStyle = pclGetStyle();
+  return pclStyle && pclStyle->cadre().nGenre == ox::kFrameImage ? &pclStyle->cadre() : nullptr;
 }
 
 void CChampSeparateur::Rattache() {

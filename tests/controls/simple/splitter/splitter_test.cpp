@@ -4,9 +4,13 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
 #include "controls/base/control_anchoring.h"
 #include "controls/simple/splitter/splitter.h"
+#include "draw/elements/style_element.h"
 #include "draw/services/scaling_memory.h"
 #include "windows/window/window_fixture.h"
 
@@ -66,6 +70,27 @@ TEST_F(SplitterBetweenTwoControls, AChangeOfDpiRescalesTheFixedLimits) {
   EXPECT_EQ(bar->nPositionMin(0), 60);
   EXPECT_EQ(bar->nPositionMax(0), 450);
   EXPECT_EQ(bar->Geometrie().nX, 293);  // the bar's own place follows as every control's does
+}
+
+TEST_F(SplitterBetweenTwoControls, ItsFramesPictureIsReadAndSetOnlyWhenTheFrameIsDrawnFromAPicture) {
+  CChampSeparateur* bar = Bar(false);
+  const auto picture = [&] {
+    CValeur v;
+    bar->GetProprieteParId(Property::ButtonImage, v);
+    CValeur porteur;
+    return std::wstring(pszValeurEnChaine(v, porteur));
+  };
+  const auto setPicture = [&](const wchar_t* name) {
+    CValeur v;
+    v.SetChaine(name);
+    bar->SetProprieteParId(Property::ButtonImage, v);
+  };
+  setPicture(L"bar.png");
+  EXPECT_EQ(picture(), L"") << "a raised frame has no picture";
+  bar->pclGetStyle()->cadre().SetGenre(ox::kFrameImage);
+  setPicture(L"bar.png");
+  EXPECT_EQ(picture(), L"bar.png");
+  EXPECT_STREQ(bar->pclGetStyle()->cadre().sNomImage.pszOuVide(), L"bar.png");
 }
 
 }  // namespace
