@@ -144,12 +144,19 @@ void CChampSeparateur::OnFenetreCreee() {
 const ox::PropertyTable& CChampSeparateur::ProprietesClasse() {
   using ox::PropertyEffect;
   // A bound reads as the fixed one while the bar has no window to move in, else as the one its window computed;
-  // -1 is no bound.
+  // -1 is no bound. Both are given in the application's length units, as the bar's position and size are.
   const auto borne = [](CChampSeparateur& barre, int32_t nFixe, int32_t nCalcule, CValeur& resultat) {
     const int32_t n = (!barre.pclGetFenetreMere() || barre.bFenetreSuspendue()) ? nFixe : nCalcule;
-    resultat.SetEntier(n == -1 ? -1 : barre.nDpiVers96(n));
+    if (n == -1)
+      resultat.SetEntier(-1);
+    else
+      barre.SetEcranDansValeur(resultat, n);
   };
   (void)borne;
+  const auto borneFixe = [](CChampSeparateur& barre, const CValeur& valeur) {
+    return nValeurEntier(valeur) == -1 ? -1 : barre.nValeurEnLongueurEchelle(valeur);
+  };
+  (void)borneFixe;
   static const ox::PropertyTable table = ox::PropertyTable::De<CChampSeparateur>(
       CChampWin32::ProprietesClasse(), [](CChampSeparateur&) {},
       [](CChampSeparateur& barre) {
@@ -193,14 +200,14 @@ const ox::PropertyTable& CChampSeparateur::ProprietesClasse() {
              decltype(borne){}(barre, barre.m_nMinimumFixe, barre.m_plage.Minimum(), resultat);
            },
            [](CChampSeparateur& barre, CValeur& valeur) {
-             barre.m_nMinimumFixe = barre.nDpiDepuis96(nValeurEntier(valeur));
+             barre.m_nMinimumFixe = decltype(borneFixe){}(barre, valeur);
            }},
           {Property::Maximum,
            [](CChampSeparateur& barre, CValeur& resultat) {
              decltype(borne){}(barre, barre.m_nMaximumFixe, barre.m_plage.Maximum(), resultat);
            },
            [](CChampSeparateur& barre, CValeur& valeur) {
-             barre.m_nMaximumFixe = barre.nDpiDepuis96(nValeurEntier(valeur));
+             barre.m_nMaximumFixe = decltype(borneFixe){}(barre, valeur);
            }},
           {Property::Vertical,
            [](CChampSeparateur& barre, CValeur& resultat) { resultat.SetType1(barre.bVertical() ? 1 : 0); },
