@@ -137,6 +137,8 @@ void CChampSeparateur::OnFenetreCreee() {
   CollecteControles(ox::kCollectDescribedSizes | ox::kSplitterSideAfter);
   m_nDeplacement = 0;
   if (!bFenetreSuspendue()) CalculeLimites(0);
+  // TODO(windows): in a window that remembers its layout, a bar that moves with the window along its axis
+  // remembers its place.
 }
 
 // ---- Properties
@@ -201,6 +203,7 @@ const ox::PropertyTable& CChampSeparateur::ProprietesClasse() {
            },
            [](CChampSeparateur& barre, CValeur& valeur) {
              barre.m_nMinimumFixe = decltype(borneFixe){}(barre, valeur);
+             // TODO(windows): a window that keeps its anchoring up to date lays its anchored controls out again.
            }},
           {Property::Maximum,
            [](CChampSeparateur& barre, CValeur& resultat) {
