@@ -23,6 +23,7 @@
 #include "core/colours/colour.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/scroll_bar_element.h"
+#include "draw/services/scaling_memory.h"
 #include "draw/styles/versioned_record.h"
 #include "windows/window/window.h"
 
@@ -287,6 +288,12 @@ void CChampAscenseur::ActualiseDisposition() {
   if (!hGetHwnd() && !pclGetVue()) return;
   if (!pclGetVue()) CreeVue();
   if (CVueChampAscenseur_Win32* pclVue = pclGetVueAscenseur()) pclVue->CalculeDisposition();
+}
+
+void CChampAscenseur::ChangeEchelle(const stEchelle& changement) {
+  AdapteValeurDpi(m_nLongueurCurseur, changement);
+  AdapteValeurDpi(m_nLongueurFleche, changement);
+  CChampWin32::ChangeEchelle(changement);
 }
 
 // ---- Timers

@@ -169,6 +169,8 @@ class CChampAscenseur : public CChampWin32 {
   RECT& RectAvantCurseur() { return m_rectAvant; }
   // The view lays the parts out again for the current size, bounds and position.
   void ActualiseDisposition();
+  // The thumb's and the arrows' lengths follow the zoom with the control's geometry.
+  void ChangeEchelle(const stEchelle& changement) override;
 
   // Tracking state, driven by the controller.
   int32_t nGetSuivi() const { return m_nSuivi; }

@@ -4,6 +4,7 @@
 
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_transparency.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
@@ -162,8 +163,8 @@ bool CVueChampAscenseur_Win32::bDessineTheme(CContexteDessin& contexte) {
   if (!pclStyle) return false;
   const bool v = a.bEstVerticale();
   const bool bGrise = a.bEstGrise();
-  // TODO(table): a control drawn as the picture of a cell shows no hot or pressed part.
-  const bool bImage = false;
+  // A bar drawn as the picture of a cell, or into another control's image, shows no hot or pressed part.
+  const bool bImage = a.Peinture().bPeintPourAutre;
   const int32_t nSurvol = bImage ? ox::kPartNone : nPartieSurvolee();
   const int32_t nSuivi = a.nGetSuivi();
   const auto dessine = [&](int32_t nPartie, int32_t nEtat, RECT rect) {
@@ -285,8 +286,9 @@ void CVueChampAscenseur_Win32::DessineSimple(CContexteDessin& contexte) {
   const int32_t nSuivi = a.nGetSuivi();
   const bool bImage = pclStyle->bANomImage(v);
 
-  // Track.
+  // Track. A skin picture is cut into the parts the first time it is drawn for this owner.
   if (bImage) {
+    pclStyle->AppliqueHabillage(pclStyle->pclProprietaire(), pclStyle->bHabillage(), v);
     pclStyle->piste.SetNombreImages(kImageStates);
     pclStyle->piste.SetEtatImageCourant(bGrise ? kImageDisabled : kImageNormal);
     pclStyle->piste.Dessine(contexte);

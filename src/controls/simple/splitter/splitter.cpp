@@ -22,6 +22,7 @@
 #include "core/colours/colour.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/style_element.h"
+#include "draw/services/scaling_memory.h"
 #include "draw/styles/versioned_record.h"
 
 namespace {
@@ -136,6 +137,8 @@ void CChampSeparateur::OnFenetreCreee() {
   CollecteControles(ox::kCollectDescribedSizes | ox::kSplitterSideAfter);
   m_nDeplacement = 0;
   if (!bFenetreSuspendue()) CalculeLimites(0);
+  // TODO(windows): in a window that remembers its layout, a bar that moves with the window along its axis
+  // remembers its place.
 }
 
 // ---- Properties
@@ -143,12 +146,19 @@ void CChampSeparateur::OnFenetreCreee() {
 const ox::PropertyTable& CChampSeparateur::ProprietesClasse() {
   using ox::PropertyEffect;
   // A bound reads as the fixed one while the bar has no window to move in, else as the one its window computed;
-  // -1 is no bound.
+  // -1 is no bound. Both are given in the application's length units, as the bar's position and size are.
   const auto borne = [](CChampSeparateur& barre, int32_t nFixe, int32_t nCalcule, CValeur& resultat) {
     const int32_t n = (!barre.pclGetFenetreMere() || barre.bFenetreSuspendue()) ? nFixe : nCalcule;
-    resultat.SetEntier(n == -1 ? -1 : barre.nDpiVers96(n));
+    if (n == -1)
+      resultat.SetEntier(-1);
+    else
+      barre.SetEcranDansValeur(resultat, n);
   };
   (void)borne;
+  const auto borneFixe = [](CChampSeparateur& barre, const CValeur& valeur) {
+    return nValeurEntier(valeur) == -1 ? -1 : barre.nValeurEnLongueurEchelle(valeur);
+  };
+  (void)borneFixe;
   static const ox::PropertyTable table = ox::PropertyTable::De<CChampSeparateur>(
       CChampWin32::ProprietesClasse(), [](CChampSeparateur&) {},
       [](CChampSeparateur& barre) {
@@ -174,19 +184,33 @@ const ox::PropertyTable& CChampSeparateur::ProprietesClasse() {
              if (barre.hGetHwnd()) barre.pclGetImage();
            },
            PropertyEffect::Repaint},
+          // The picture of the bar's frame, when the frame is drawn from a picture.
+          {Property::ButtonImage,
+           [](CChampSeparateur& barre, CValeur& resultat) {
+             CCadre* pclCadre = barre.pclCadreImage();
+             resultat.SetChaine(pclCadre ? pclCadre->sNomImage.pszOuVide() : L"");
+           },
+           [](CChampSeparateur& barre, CValeur& valeur) {
+             CCadre* pclCadre = barre.pclCadreImage();
+             if (!pclCadre) return;
+             CValeur porteur;
+             pclCadre->SetNomImage(pszValeurEnChaine(valeur, porteur));
+           },
+           PropertyEffect::Repaint},
           {Property::Minimum,
            [](CChampSeparateur& barre, CValeur& resultat) {
              decltype(borne){}(barre, barre.m_nMinimumFixe, barre.m_plage.Minimum(), resultat);
            },
            [](CChampSeparateur& barre, CValeur& valeur) {
-             barre.m_nMinimumFixe = barre.nDpiDepuis96(nValeurEntier(valeur));
+             barre.m_nMinimumFixe = decltype(borneFixe){}(barre, valeur);
+             // TODO(windows): a window that keeps its anchoring up to date lays its anchored controls out again.
            }},
           {Property::Maximum,
            [](CChampSeparateur& barre, CValeur& resultat) {
              decltype(borne){}(barre, barre.m_nMaximumFixe, barre.m_plage.Maximum(), resultat);
            },
            [](CChampSeparateur& barre, CValeur& valeur) {
-             barre.m_nMaximumFixe = barre.nDpiDepuis96(nValeurEntier(valeur));
+             barre.m_nMaximumFixe = decltype(borneFixe){}(barre, valeur);
            }},
           {Property::Vertical,
            [](CChampSeparateur& barre, CValeur& resultat) { resultat.SetType1(barre.bVertical() ? 1 : 0); },
@@ -201,6 +225,11 @@ const ox::PropertyTable& CChampSeparateur::ProprietesClasse() {
            }},
       });
   return table;
+}
+
+CCadre* CChampSeparateur::pclCadreImage() const {
+  CElementStyle* pclStyle = pclGetStyle();
+  return pclStyle && pclStyle->cadre().nGenre == ox::kFrameImage ? &pclStyle->cadre() : nullptr;
 }
 
 void CChampSeparateur::Rattache() {
@@ -221,6 +250,21 @@ void CChampSeparateur::Rattache() {
   Detache();
   CollecteControles(ox::kSplitterSideBefore);
   CollecteControles(ox::kSplitterSideAfter);
+}
+
+void CChampSeparateur::ChangeEchelle(const stEchelle& changement) {
+  AdapteValeurDpi(m_nDeplacement, changement);
+  // The computed limits are worked out again before each use: rescaled as they stand, with nothing to remember.
+  const auto echelonne = [&](int32_t n) {
+    return MulDiv(n, changement.nMultiplicateur1 * changement.nMultiplicateur2,
+                  changement.nDiviseur1 * changement.nDiviseur2);
+  };
+  m_plage.RestaureBornes(echelonne(m_plage.Minimum()), echelonne(m_plage.Maximum()));
+  AdapteValeurDpi(m_nRestaureX, changement);
+  AdapteValeurDpi(m_nRestaureY, changement);
+  if (m_nMinimumFixe != -1) AdapteValeurDpi(m_nMinimumFixe, changement);
+  if (m_nMaximumFixe != -1) AdapteValeurDpi(m_nMaximumFixe, changement);
+  CChampWin32::ChangeEchelle(changement);
 }
 
 // ---- Moving

@@ -38,6 +38,7 @@ inline constexpr uint32_t kLimitsRoomOnly = 0x4;
 // anchoring of the attached controls adds to their share of the window's growth (`nDecalagePour`), so that later
 // resizes keep it. The limits come from the attached controls' minimum sizes and anchoring and from the fixed
 // limits. Optionally the position is remembered under the control's settings key.
+class CCadre;
 class IImagePeintre;
 
 class CChampSeparateur : public CChampWin32 {
@@ -97,6 +98,8 @@ class CChampSeparateur : public CChampWin32 {
   void AppliqueAncrage(const CParamAncrage& parametres) override;
   // With `ox::kReferenceForgetsDisplacement` the bar's displacement becomes 0 with its new reference.
   void SetReferenceTaille(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions) override;
+  // A change of DPI rescales the bar's displacement, its limits and its remembered place with its geometry.
+  void ChangeEchelle(const stEchelle& changement) override;
   // Both sides are emptied and searched again from the current sizes, even in a suspended window.
   void PrepareRedimensionnement() override;
   void RestreintAuxLimites(CListeMajDifferee& maj) override;
@@ -112,6 +115,8 @@ class CChampSeparateur : public CChampWin32 {
   void ChargeDescriptionType(CFluxMemoire& flux) override;
 
  private:
+  // The bar's frame when it is drawn from a picture, else null.
+  CCadre* pclCadreImage() const;
   RECT RegionCote(int32_t nCote) const;
   bool bSeparateurFrontiere(CChamp* pclChamp) const;
   CChamp* pclVoisin(int32_t nCote);

@@ -18,6 +18,7 @@
 #include "controls/simple/range_scroll_bar/range_scroll_bar.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
 #include "core/system/owned_handle.h"
+#include "draw/elements/scroll_bar_element.h"
 #include "support/input.h"
 #include "support/message_sequence.h"
 #include "support/pump.h"
@@ -116,6 +117,35 @@ TEST_P(ScrollBarAtDpi, ArrowsScaleAHeldArrowRepeatsAndTheReleaseRaises29) {
   ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventScrollEnd) == 1; }));
   EXPECT_GE(recorder.Count(ox::kEventScrollChange), 11);
   EXPECT_EQ(bar.Plage().Valeur(), 100);
+}
+
+// An owner of a style's frames that counts the pictures asked of it and has none.
+class SkinOwner : public FrameOwner {
+ public:
+  int32_t nDpiDepuis96(int32_t longueur) const override { return longueur; }
+  bool bAFenetreSysteme() const override { return true; }
+  bool bResoutNomImage(CChaine&) const override { return false; }
+  IImagePeintre* pclChargeImage(const wchar_t*, CParamImage&) const override {
+    ++loads;
+    return nullptr;
+  }
+  mutable int loads = 0;
+};
+
+// A bar whose style names a skin picture asks its frames' owner for it the first time it draws itself.
+TEST_P(ScrollBarAtDpi, ASkinnedBarAsksForItsSkinWhenItFirstDraws) {
+  auto& bar = Make<CChampAscenseur>(ox::kScrollBarType);
+  bar.SetOrientation(true);
+  bar.pclGetStyle()->SetOption(false);
+  SkinOwner owner;
+  CElementStyleEtats& style = *bar.pclGetStyleEtats();
+  style.SetChampProprietaire(&owner);
+  style.SetImageVerticale(L"skin.png");
+  Show(bar, Place(bar, RECT{10, 40, 27, 200}), false);
+  Repaint();
+  EXPECT_TRUE(style.bHabillageApplique());
+  EXPECT_GE(owner.loads, 1);
+  style.SetChampProprietaire(nullptr);
 }
 
 // The arrow's glyph is a triangle whose inset and largest size are 96-dpi lengths: in a bar 17 pixels thick at

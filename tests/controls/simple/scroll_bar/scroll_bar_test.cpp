@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "../../base/standard_fixture.h"
@@ -15,6 +16,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_transparency.h"
 #include "controls/simple/range_scroll_bar/range_scroll_bar.h"
 #include "controls/simple/range_scroll_bar/range_scroll_bar_controller.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
@@ -22,6 +24,10 @@
 #include "controls/simple/scroll_bar/scroll_bar_view.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "core/system/owned_handle.h"
+#include "draw/context/drawing_context.h"
+#include "draw/images/theme_loader.h"
+#include "draw/services/scaling_memory.h"
 
 namespace ox::test {
 namespace {
@@ -166,6 +172,63 @@ TEST(ScrollBar, ABarShorterThanTwoArrowsHasHalfArrowsAndNoThumb) {
   auto barre = Barre<CChampAscenseur>(ox::kScrollBarType, true, 17, 20);
   EXPECT_EQ(barre->nGetLongueurFleche(), 10);
   EXPECT_EQ(barre->nGetLongueurCurseur(), 0);
+}
+
+TEST(ScrollBar, AZoomScalesTheArrowsAndTheThumbWithTheBarBeforeItIsLaidOutAgain) {
+  auto barre = Barre<CChampAscenseur>(ox::kScrollBarType, false, 200, 17);
+  barre->SetBornes(0, 100, 10);
+  const int32_t a = barre->nGetLongueurFleche(), l = barre->nGetLongueurCurseur();
+  ASSERT_GT(a, 0);
+  ASSERT_GT(l, 0);
+  barre->ChangeEchelle(stEchelle{0, 100, 150, 1, 1});
+  EXPECT_EQ(barre->Geometrie().nLargeur, 300);
+  EXPECT_EQ(barre->nGetLongueurFleche(), MulDiv(a, 150, 100));
+  EXPECT_EQ(barre->nGetLongueurCurseur(), MulDiv(l, 150, 100));
+  // The second arrow starts where the scaled bar less the scaled arrow says.
+  EXPECT_EQ(barre->nGetZone(300 - MulDiv(a, 150, 100), 8), ox::kPartSecondArrow);
+  EXPECT_EQ(barre->nGetZone(300 - MulDiv(a, 150, 100) - 1, 8), ox::kPartAfterThumb);
+}
+
+// The theme's parts and states that a themed bar draws, recorded in place of the system's drawing.
+struct ThemeRecorder {
+  ThemeRecorder() : saved(ox::gTheme) {
+    current = this;
+    ox::gTheme.OpenThemeData = [](HWND, LPCWSTR) -> HTHEME_OX { return reinterpret_cast<HTHEME_OX>(1); };
+    ox::gTheme.CloseThemeData = [](HTHEME_OX) -> HRESULT { return S_OK; };
+    ox::gTheme.GetThemePartSize = nullptr;
+    ox::gTheme.DrawThemeBackground = [](HTHEME_OX, HDC, int part, int state, const RECT*, const RECT*) -> HRESULT {
+      current->drawn.push_back({part, state});
+      return S_OK;
+    };
+  }
+  ~ThemeRecorder() { ox::gTheme = saved; }
+  int State(int part) const {
+    for (const auto& d : drawn)
+      if (d.first == part) return d.second;
+    return -1;
+  }
+  static inline ThemeRecorder* current = nullptr;
+  ox::ThemeEntries saved;
+  std::vector<std::pair<int, int>> drawn;
+};
+
+TEST(ScrollBar, AThemedBarDrawnIntoAnotherControlsImageShowsNoPressedPart) {
+  if (!bUxThemeDisponible()) GTEST_SKIP() << "no theme library";
+  constexpr int kThumbVertical = 3, kPressed = 3, kNormal = 1;
+  auto barre = Barre<CChampAscenseur>(ox::kScrollBarType, true, 17, 200);
+  barre->SetBornes(0, 100, 10);
+  barre->ActualiseDisposition();
+  barre->SetSuivi(ox::kTrackingThumb);
+  const ox::WindowDc ecran{nullptr};
+  const ox::MemoryDc hdc(CreateCompatibleDC(ecran.get()));
+  for (const bool autre : {false, true}) {
+    ThemeRecorder theme;
+    barre->Peinture().bPeintPourAutre = autre;
+    CContexteDessin contexte(hdc.get(), POINT{}, 0);
+    barre->pclGetVueAscenseur()->Dessine(contexte);
+    EXPECT_EQ(theme.State(kThumbVertical), autre ? kNormal : kPressed) << autre;
+  }
+  barre->Peinture().bPeintPourAutre = false;
 }
 
 TEST(ScrollBar, HitTestAndPositionAtAPoint) {

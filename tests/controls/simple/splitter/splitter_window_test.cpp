@@ -200,6 +200,19 @@ TEST_F(SplitterOnAWindow, SettingThePositionMovesTheNeighboursWithinTheLimits) {
   ExpectPanesAround(bar, end_ - Px(80) - gap_);
 }
 
+// The fixed limits are in the units of the bar's place: a minimum read from its position holds it there.
+TEST_F(SplitterOnAWindow, AFixedMinimumIsGivenInTheUnitsOfThePosition) {
+  OpenWindow& window = OpenPanes(0x54A0);
+  ControlHandle bar = window[L"Bar"];
+  bar.Set(Property::kMinimum, Px(120));
+  bar.Set(Property::kValue, Px(50));
+  ExpectPanesAround(bar, Px(120));
+  // The limits the move computed read back in the same units.
+  EXPECT_EQ(Read(bar, Property::kMinimum), Px(120));
+  Drag(bar, -Px(100));
+  ExpectPanesAround(bar, Px(120));
+}
+
 TEST_F(SplitterOnAWindow, TheInterfaceObjectSwitchesTheRememberedPosition) {
   void* face = nullptr;
   ASSERT_EQ(TheHost().Module()->bCreeChamp(static_cast<int32_t>(ControlType::kSplitter), &face), 0);
