@@ -12,6 +12,8 @@ const CControleur::Carte& CControleurSaisieBase::CarteMessages() const {
                            {
                                Entree(WM_CTLCOLOREDIT, &CControleurSaisieBase::OnCouleurs),
                                Entree(WM_CTLCOLORSTATIC, &CControleurSaisieBase::OnCouleurs),
+                               Entree(WM_PAINT, &CControleurSaisieBase::OnPeinture),
+                               Entree(WM_ERASEBKGND, &CControleurSaisieBase::OnPeinture),
                            });
   return carte;
 }
@@ -20,5 +22,9 @@ LRESULT CControleurSaisieBase::OnCouleurs(WPARAM wParam, LPARAM lParam) {
   auto* pclVue = dynamic_cast<CVueChampSaisie_Win32*>(pclGetChamp()->pclGetVue());
   const HBRUSH hBrosse = pclVue ? pclVue->hCouleursFenetre(reinterpret_cast<HDC>(wParam)) : nullptr;
   if (hBrosse) return reinterpret_cast<LRESULT>(hBrosse);
+  return nProcDefaut(nMessageCourant(), wParam, lParam);
+}
+
+LRESULT CControleurSaisieBase::OnPeinture(WPARAM wParam, LPARAM lParam) {
   return nProcDefaut(nMessageCourant(), wParam, lParam);
 }

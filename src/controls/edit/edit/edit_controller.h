@@ -16,6 +16,8 @@ class CControleurSaisieBase : public CControleurStandard {
   CChampSaisie* pclGetSaisie() const;
   const Carte& CarteMessages() const override;
 
+  // The system's edit draws its text, caret and selection itself, on the background that its colour message gives.
+  LRESULT OnPeinture(WPARAM wParam, LPARAM lParam);
   // The window's own colour message, which its parent hands back to it: the view's colours.
   LRESULT OnCouleurs(WPARAM wParam, LPARAM lParam);
 };

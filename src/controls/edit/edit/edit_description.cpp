@@ -35,9 +35,6 @@ constexpr int32_t kDixMots = 10;
 constexpr uint16_t kTypeVMAncienTexte = 0x12;
 // Integer VM types of a mask code: the type byte from 2 to 15.
 constexpr uint8_t kTypeEntierMin = 2, kTypeEntierMax = 15;
-// The code page of 8-bit texts in streams of encoding 1.
-constexpr int32_t kModeTexteAncien = 1;
-constexpr uint32_t kPageCodeAncien = 1252;
 // A value kind outside 0..5; the argument is the control's name.
 constexpr uint32_t kErreurTypeSaisie = 10152;
 
@@ -255,8 +252,7 @@ void CChampSaisie::LitBlocSaisie(CFluxMemoire& flux) {
   if (b.bMasqueEntier) {
     b.nMasque = ox::nLitMotSigne(flux);
   } else {
-    const uint32_t nPageCode = flux.nModeTexte() == kModeTexteAncien ? kPageCodeAncien : nGetPageCode();
-    if (!flux.bLitChaineCP(b.sMasque, flux.nModeTexte(), nPageCode)) ox::ThrowRecordCut(1, flux.nReste());
+    ox::LitTexte(flux, b.sMasque);
   }
   if (v >= kVersionFormatStockage && bEstTypeDateHeure(b.eTypeSaisie)) ox::LitTexte(flux, b.sFormatStockage);
   if (v < kVersionTypesVM) b.wTypeVM = nTypeVMDepuisAncien(b.wTypeVM);
