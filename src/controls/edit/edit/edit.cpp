@@ -42,6 +42,9 @@ const ox::AutomaticMenuEntry kMenuXev[] = {{32115, 8190, 0},    {32039, 7060, 0}
                                            {32016, 6482, 0},    {32051, 7322, 0},
                                            {32133, 8705, 0},    {0, 0, 0}};
 
+// The context-menu name that takes the automatic menu away.
+constexpr const wchar_t* kSansMenuXev = L"<NO XEV MENU>";
+
 // The plain view keeps its text in the system's edit window.
 constexpr bool kVueFenetreSysteme = true;
 
@@ -120,6 +123,8 @@ const int32_t* CChampSaisie::pnGetListeIdentifiants1() const { return kEvenement
 const int32_t* CChampSaisie::pnGetListeIdentifiants2() const { return kEvenements2; }
 
 const ox::AutomaticMenuEntry* CChampSaisie::pGetTableMenuXev() const { return kMenuXev; }
+
+bool CChampSaisie::bAMenuXev() { return !sGetNomMenuContextuel().bEgal(kSansMenuXev); }
 
 // ---- Kinds of text and value
 

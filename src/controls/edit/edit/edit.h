@@ -194,7 +194,9 @@ class CChampSaisie : public CChampWin32 {
   void SetModeAscenseur(int32_t eMode, bool bVertical);
   void AfficheAscenseur(bool bVertical, bool bAffiche);
   void MajAscenseursAuto();
-  void OnDefilement(bool bVertical);
+  // A change of resolution: the style's font always follows it; the edit part of a combo box leaves the rest to
+  // its combo.
+  void ChangeEchelle(const stEchelle& changement) override;
   void nGetCouleurFond(uint32_t& nCouleur);
   using CChamp::AppliqueCouleurFond;
   void AppliqueCouleurFond();

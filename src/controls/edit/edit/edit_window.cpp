@@ -310,6 +310,15 @@ void CChampSaisie::SetModeAscenseur(int32_t eMode, bool bVertical) {
   MajAscenseursAuto();
 }
 
+void CChampSaisie::ChangeEchelle(const stEchelle& changement) {
+  if (!bEstPartieCombo()) CChampWin32::ChangeEchelle(changement);
+  CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
+  if (!pclStyle) return;
+  pclStyle->police.SetDPI(nGetDpi(1));
+  if (CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this)) pclVue->SetPolice(pclStyle->police, 5);
+  m_nCacheV = m_nCacheH = -1;
+}
+
 // ---- Background colour
 
 void CChampSaisie::nGetCouleurFond(uint32_t& nCouleur) {

@@ -7,12 +7,14 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/edit.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_image_setting.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "draw/elements/edit_element.h"
 #include "draw/styles/versioned_record.h"
 
 namespace ox::test {
@@ -178,6 +180,36 @@ TEST_F(Edit, TheScrollBarStylesFollowTheModesForTextOnly) {
     EXPECT_EQ(style & WS_BORDER, 0u);
     EXPECT_EQ((extended & WS_EX_NOPARENTNOTIFY) != 0, !c.richText);
   }
+}
+
+TEST_F(Edit, AReadOnlyEditTakesTheDisabledBackgroundOnlyOverTheDefaultOneAndWithItsOption) {
+  constexpr uint32_t kDefault = 0xF4800000, kDisabled = 0xF2000000, kBlue = 0xFFE6C8;
+  struct Case {
+    int32_t state;
+    uint32_t style;
+    bool option;
+    uint32_t expected;
+  };
+  for (const Case& c : {Case{kStateActive, 0xFF000000, true, kDefault},
+                        Case{kStateNoInput, 0xFF000000, true, kDisabled}, Case{kStateGreyed, kDefault, true, kDisabled},
+                        Case{kStateNoInput, kBlue, true, kBlue}, Case{kStateNoInput, 0xFF000000, false, kDefault}}) {
+    edit->EtatAffichage().nEtat = c.state;
+    edit->pclGetStyleSaisie()->cadreChamp.nCouleurFond = c.style;
+    edit->m_bFondInactifStyle = c.option;
+    uint32_t colour = 0;
+    edit->nGetCouleurFond(colour);
+    EXPECT_EQ(colour, c.expected) << c.state << " " << std::hex << c.style << " " << c.option;
+  }
+}
+
+TEST_F(Edit, OnlyTheNamedContextMenuTakesTheAutomaticMenuAway) {
+  EXPECT_TRUE(edit->bAMenuXev());
+  CValeur none(L"<NO XEV MENU>");
+  edit->SetMenuContextuel(none);
+  EXPECT_FALSE(edit->bAMenuXev());
+  CValeur other(L"MyMenu");
+  edit->SetMenuContextuel(other);
+  EXPECT_TRUE(edit->bAMenuXev());
 }
 
 TEST_F(Edit, ItsEventListsAndAutomaticMenuAreTheEditsOwn) {
