@@ -131,8 +131,13 @@ void CChampSaisie::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM 
 }
 
 void CChampSaisie::InitFenetre(WPARAM wPremier, LPARAM lSecond) {
-  // TODO(edit): a set picture setting loads and prepares its picture; the edit part of a combo box computes its
-  // style again; a kept input history makes its pop-up list.
+  // TODO(edit): a set picture setting loads and prepares its picture; a kept input history makes its pop-up list.
+  if (bEstPartieCombo()) {
+    DWORD nStyle = DWORD(GetWindowLongW(hGetHwnd(), GWL_STYLE));
+    DWORD nEtendu = 0;
+    CalculeStyles(nStyle, nEtendu);
+    SetStyleFenetre(nStyle);
+  }
   // The system's own edit procedure creates its state first, once.
   if (!std::exchange(m_bFenetreInitialisee, true)) ProcDefaut(hGetHwnd(), WM_CREATE, wPremier, lSecond);
   CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this);
