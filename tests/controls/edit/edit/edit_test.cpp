@@ -9,6 +9,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/edit.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_image_setting.h"
@@ -210,6 +211,41 @@ TEST_F(Edit, OnlyTheNamedContextMenuTakesTheAutomaticMenuAway) {
   CValeur other(L"MyMenu");
   edit->SetMenuContextuel(other);
   EXPECT_TRUE(edit->bAMenuXev());
+}
+
+TEST_F(Edit, ASingleLineTextIsPlacedInTheSpareHeightAsItsVerticalAlignmentSays) {
+  constexpr uint32_t kNoPlacement = 0x4;
+  const int32_t line = edit->nGetHauteurLigne();
+  ASSERT_GT(line, 0);
+  // The height that leaves six spare pixels around one line inside the frame.
+  edit->Geometrie().nLargeur = 200;
+  edit->Geometrie().nHauteur = 100;
+  RECT inner{};
+  edit->CalculeRectTexte(kNoPlacement, inner);
+  edit->Geometrie().nHauteur = 100 - (inner.bottom - inner.top) + line + 6;
+  edit->CalculeRectTexte(kNoPlacement, inner);
+  ASSERT_EQ(inner.bottom - inner.top, line + 6);
+  struct Case {
+    int32_t alignment;
+    int32_t top;
+    int32_t bottom;
+  };
+  for (const Case& c : {Case{kEditCentredV, 3, 3}, Case{1, 3, 3}, Case{kEditTop, 0, 6}, Case{kEditBottom, 6, 0}}) {
+    edit->m_eCadrageV = c.alignment;
+    RECT placed{};
+    edit->CalculeRectTexte(0, placed);
+    EXPECT_EQ(placed.top - inner.top, c.top) << c.alignment;
+    EXPECT_EQ(inner.bottom - placed.bottom, c.bottom) << c.alignment;
+    EXPECT_EQ(edit->m_nDecalageV, 6);
+  }
+  // One spare pixel moves the text down by one; none leaves it in place.
+  edit->Geometrie().nHauteur -= 5;
+  RECT placed{};
+  edit->CalculeRectTexte(0, placed);
+  EXPECT_EQ(edit->m_nDecalageV, 1);
+  edit->Geometrie().nHauteur -= 1;
+  edit->CalculeRectTexte(0, placed);
+  EXPECT_EQ(edit->m_nDecalageV, 0);
 }
 
 TEST_F(Edit, ItsEventListsAndAutomaticMenuAreTheEditsOwn) {
