@@ -12,8 +12,8 @@ const CControleur::Carte& CControleurSaisieBase::CarteMessages() const {
                            {
                                Entree(WM_CTLCOLOREDIT, &CControleurSaisieBase::OnCouleurs),
                                Entree(WM_CTLCOLORSTATIC, &CControleurSaisieBase::OnCouleurs),
-                               Entree(WM_PAINT, &CControleurSaisieBase::OnPeinture),
-                               Entree(WM_ERASEBKGND, &CControleurSaisieBase::OnPeinture),
+                               Entree(WM_PAINT, &CControleurSaisieBase::OnPeintureSysteme),
+                               Entree(WM_ERASEBKGND, &CControleurSaisieBase::OnPeintureSysteme),
                            });
   return carte;
 }
@@ -25,6 +25,6 @@ LRESULT CControleurSaisieBase::OnCouleurs(WPARAM wParam, LPARAM lParam) {
   return nProcDefaut(nMessageCourant(), wParam, lParam);
 }
 
-LRESULT CControleurSaisieBase::OnPeinture(WPARAM wParam, LPARAM lParam) {
+LRESULT CControleurSaisieBase::OnPeintureSysteme(WPARAM wParam, LPARAM lParam) {
   return nProcDefaut(nMessageCourant(), wParam, lParam);
 }

@@ -17,7 +17,24 @@ class CControleurSaisieBase : public CControleurStandard {
   const Carte& CarteMessages() const override;
 
   // The system's edit draws its text, caret and selection itself, on the background that its colour message gives.
-  LRESULT OnPeinture(WPARAM wParam, LPARAM lParam);
+  // TODO(edit): the plain view paints the window through the control's own paint path.
+  LRESULT OnPeintureSysteme(WPARAM wParam, LPARAM lParam);
+
+  // Handlers of the edit's messages. The mouse moves and button releases of the common controller's events are
+  // the edit's too, and come with their bodies.
+  // The message through the edit's change detection.
+  LRESULT ExecuteCommandeEdition(UINT nMessage, WPARAM wParam, LPARAM lParam);
+  LRESULT OnCaractere(WPARAM wParam, LPARAM lParam);
+  LRESULT OnColler(WPARAM wParam, LPARAM lParam);
+  LRESULT OnDoubleClic(WPARAM wParam, LPARAM lParam);
+  LRESULT OnFichiersDeposes(WPARAM wParam, LPARAM lParam);
+  LRESULT OnMenuContextuel(WPARAM wParam, LPARAM lParam);
+  LRESULT OnMoletteSouris(WPARAM wParam, LPARAM lParam);
+  LRESULT OnToucher(WPARAM wParam, LPARAM lParam);
+  // Touch input, looked up by name in the system's user library.
+  void InscritToucher();
+  // The hit-test code of a point of the non-client area: a frame button or the system's answer.
+  LRESULT nTesteZone(WPARAM wParam, LPARAM lParam);
   // The window's own colour message, which its parent hands back to it: the view's colours.
   LRESULT OnCouleurs(WPARAM wParam, LPARAM lParam);
 };
@@ -26,6 +43,11 @@ class CControleurSaisieBase : public CControleurStandard {
 class CControleurSaisie : public CControleurSaisieBase {
  public:
   using CControleurSaisieBase::CControleurSaisieBase;
+
+  // The rich edit's own messages: its paint, its notifications and its style changes.
+  LRESULT OnPeinture(WPARAM wParam, LPARAM lParam);
+  LRESULT OnNotification(WPARAM wParam, LPARAM lParam);
+  LRESULT OnStyleModifie(WPARAM wParam, LPARAM lParam);
 
  protected:
   int32_t m_nMot = 0;
