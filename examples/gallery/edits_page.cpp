@@ -1,0 +1,53 @@
+// Edit fields: a single-line name, a right-aligned amount, a password and a multi-line note with its scroll bar.
+#include "controls/edit.h"
+#include "pages.h"
+
+using namespace ox::authoring;
+
+namespace {
+constexpr int32_t kLeft = 24;
+constexpr int32_t kWidth = 612;
+constexpr int32_t kLabelWidth = 120;
+constexpr int32_t kFieldLeft = kLeft + kLabelWidth;
+constexpr int32_t kFieldWidth = 240;
+constexpr int32_t kRowHeight = 24;
+constexpr int32_t kRowStep = 36;
+constexpr int32_t kTop = 92;
+
+Control Caption(const wchar_t* name, const wchar_t* text, int32_t row) {
+  return Label(name)
+      .Caption(text)
+      .At(kLeft, kTop + row * kRowStep, kLabelWidth, kRowHeight)
+      .Font(ox::gallery::kFace, 9)
+      .TextColour(ox::gallery::kInkColour)
+      .Align(Align::kStart, Align::kCentre);
+}
+
+Control Field(const wchar_t* name, int32_t row, int32_t height = kRowHeight) {
+  return Edit(name).At(kFieldLeft, kTop + row * kRowStep, kFieldWidth, height);
+}
+}  // namespace
+
+OX_GALLERY_PAGE(edits, L"Edit fields") {
+  Control amount = Field(L"Amount", 1);
+  amount.Own<EditPart>().Alignment(2).MaxLength(12);
+  Control secret = Field(L"Secret", 2);
+  secret.Own<EditPart>().Password();
+  Control note = Field(L"Note", 3, 96);
+  note.Own<EditPart>().Multiline().Bars(EditBars::kAlways, EditBars::kNone);
+  note.Own<EditPart>().autoHScroll = 0;
+  page.design = Window(L"GalleryEdits")
+                    .Title(L"ox220obj gallery: edit fields")
+                    .Size(660, 340)
+                    .Background(ox::gallery::kPageColour)
+                    .Add(ox::gallery::Heading(L"Heading", L"Edit fields", kLeft, 20, kWidth))
+                    .Add(ox::gallery::Note(L"Hint", L"Click a field and type.", kLeft, 56, kWidth))
+                    .Add(Caption(L"NameCaption", L"Name", 0))
+                    .Add(Field(L"Name", 0))
+                    .Add(Caption(L"AmountCaption", L"Amount", 1))
+                    .Add(amount)
+                    .Add(Caption(L"SecretCaption", L"Password", 2))
+                    .Add(secret)
+                    .Add(Caption(L"NoteCaption", L"Note", 3))
+                    .Add(note);
+}

@@ -1,0 +1,658 @@
+// CChampSaisie: the edit field, control type 2, and the base of the grouped edit and the other edits that reuse it.
+#ifndef CONTROLS_EDIT_EDIT_EDIT_H_
+#define CONTROLS_EDIT_EDIT_EDIT_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "bridge/values/value.h"
+#include "controls/base/control_type.h"
+#include "controls/base/windowed_control.h"
+#include "core/strings/wide_string.h"
+#include "draw/timers/timer.h"
+
+class CChampCalendrier;
+class CChampListe;
+class CChampApercuFichier;
+class CCompletionChemin;
+class CConteneurChamps;
+class CContexteDessin;
+class CConvertisseurMonetaire;
+class CElementStyleSaisie;
+class CFenetre;
+class CFluxMemoire;
+class CLiensSaisie;
+class CMasque;
+class CMenu;
+class CReglageImage;
+class CXError;
+
+namespace ox {
+inline constexpr int32_t kEditType = ox::nIdType(ox::ControlType::Edit);
+inline constexpr int32_t kEditKindText = 752;
+
+// Value kinds of an edit. Currency (4) is only an argument and an answer: a numeric edit of VM type 10.
+enum EditKind : int32_t {
+  kEditText = 0,
+  kEditNumeric = 1,
+  kEditDate = 2,
+  kEditTime = 3,
+  kEditCurrency = 4,
+  kEditDuration = 5,
+};
+inline constexpr int32_t kEditKindLast = kEditDuration;
+
+// Scroll-bar modes of an edit, for each direction.
+enum EditScrollBarMode : int32_t {
+  kScrollBarAlways = 0,
+  kScrollBarAutomatic = 1,
+  kScrollBarNone = 2,
+};
+
+// Horizontal alignment of the text.
+enum EditAlignment : int32_t { kEditLeft = 0, kEditCentre = 1, kEditRight = 2 };
+// Vertical placement of a single-line text; any other value centres it.
+inline constexpr int32_t kEditTop = 0;
+inline constexpr int32_t kEditBottom = 2;
+inline constexpr int32_t kEditCentredV = -1;
+
+// Display modes of the clear button.
+enum EditClearButton : int32_t {
+  kClearNever = 0,
+  kClearWithFocus = 1,
+  kClearWithoutFocus = 2,
+  kClearAlways = 3,
+};
+
+// VM type codes that the edit names.
+inline constexpr uint16_t kVmTypeText = 110;
+inline constexpr uint16_t kVmTypeInteger = 8;
+inline constexpr uint16_t kVmTypeCurrency = 10;
+inline constexpr uint16_t kVmTypeDecimal = 13;
+
+// A message as the controllers hand it to the edit's keyboard operations; the character operation may rewrite
+// the first parameter.
+struct EditMessage {
+  HWND hWnd = nullptr;
+  UINT nMessage = 0;
+  WPARAM wParam = 0;
+  LPARAM lParam = 0;
+};
+
+// One option of the automatic menu: command, text and bitmap (0 for none).
+struct AutomaticMenuEntry {
+  int32_t nCommande;
+  int32_t nIdTexte;
+  int32_t nIdBitmap;
+};
+
+// The edit's description block (after the common part of the control and its style element).
+inline constexpr uint32_t kEditVersion = 643;
+inline constexpr uint32_t kEditVersionLowest = 601;
+inline constexpr uint32_t kEditVersionHighest = 710;
+}  // namespace ox
+
+// The edit field: one typed value (`m_clValeur`) shown as editable text in a native child window, a plain
+// "EDIT", a rich edit or an HTML editing host, each with its own view (`CVueChampSaisie_Win32` for the plain one)
+// and controller (`CControleurSaisieBase`). Over the text it carries an input mask (`m_pclMasque`, built from the
+// value kind and the mask value), bounds, a cue text, input history with a pop-up list, path completion, link
+// detection, a file preview, a drop-down calendar, currency conversion and the automatic features of its context
+// menu. The table's cell editor, the combo box's edit part, the input box and the link manager make edits
+// directly; the grouped edit derives from it.
+class CChampSaisie : public CChampWin32 {
+ public:
+  static HRESULT hrCree(CObjet** ppObjet);
+  // bRTF: rich-text mode requested. The most-derived flag of the other edits is the C++ constructor's business.
+  explicit CChampSaisie(bool bRTF = false);
+  ~CChampSaisie() override;
+
+  // ---- Identity, companions and kinds of text (edit.cpp)
+  int32_t nGetType() const override { return ox::kEditType; }
+  int32_t nGetIdTexteType() const override { return ox::kEditKindText; }
+  virtual HRESULT hrInitialise();
+  HRESULT hrCreeStyle() override;
+  CElementStyleSaisie* pclGetStyleSaisie() const;
+  void* OXTHISCALL pclCreeInterface() override;
+  // The view and controller by kind of text: HTML, rich text or plain.
+  CVueChamp* pclCreeVue() override;
+  CControleur* pclCreeControleur(int32_t nGenre) override;
+  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeIdentifiants2() const override;
+  // The 25 options of the edit's automatic menu, ended by three zeros.
+  const ox::AutomaticMenuEntry* pGetTableMenuXev() const;
+  bool bEstRTF();
+  bool bEstHTML();
+  static bool bEstTypeDateHeure(int32_t eType) {
+    return eType == ox::kEditDate || eType == ox::kEditTime || eType == ox::kEditDuration;
+  }
+  // Numeric kind and not the hexadecimal mask; the mask goes through the out-pointer.
+  bool bGetMasqueNumerique(CMasque** ppclMasque);
+  bool bEstMotDePasse();
+  // The edit part of a combo box (types 14 and 70), and that combo.
+  bool bEstPartieCombo(CChamp** ppclCombo = nullptr);
+  // The keyboard and timer operations of the edit's own family.
+  LRESULT OnCaractere(ox::EditMessage& message);
+  LRESULT OnToucheEnfoncee(ox::EditMessage& message);
+  bool bOnEvenementClavier(ox::EditMessage& message);
+  void PositionnePopup();
+  void OnMinuterie1();
+  void OnMinuterie2();
+
+  // ---- Value and displayed text
+  void SetValeur(const CValeur& valeur);
+  void GetValeur(CValeur& valeur);
+  // The value is the text: text kind, and rich text or no effective mask.
+  bool bEstTexteLibre();
+  void ConvertitTexteStockage(CChaine& sTexte);
+  void ConvertitTexteNumerique(CChaine& sTexte);
+  // Option 1: plain text, single line feeds.
+  void GetTexteFenetre(CChaine& sTexte, int32_t nOption);
+  void SetTexteFenetre(const wchar_t* pszTexte);
+  uint16_t nGetTypeVMEffectif();
+
+  // ---- Masks
+  int32_t AppliqueMasque(const CValeur& valeur, CXError* pclErreur, const wchar_t* pszFormatStockage, int32_t nMode);
+  bool bInitMasque(const CValeur& valeur, CXError* pclErreur, const wchar_t* pszFormatStockage, int32_t nMode,
+                   uint32_t nPageCode);
+  void AppliqueMasqueSaisie();
+  void LibereMasque();
+  void SetMasqueObjet(CMasque* pclMasque);
+  void SetFormatMasque(void* pclFormat);
+  void SetTypeSaisie(int32_t eType);
+  int32_t eGetTypeSaisie() const;
+  bool bDateDroiteAGauche();
+  void SetFormatStockage(const wchar_t* pszFormat);
+  const wchar_t* pszGetFormatStockage();
+  void DeduitTypeSaisieDuMasque();
+
+  // ---- Description record (edit_description.cpp)
+  void SauveDescriptionType(CFluxMemoire& flux) override;
+  void ChargeDescriptionType(CFluxMemoire& flux) override;
+  void EcritBlocSaisie(CFluxMemoire& flux);
+  void LitBlocSaisie(CFluxMemoire& flux);
+  // VM type codes of descriptions older than 606.
+  static uint16_t nTypeVMDepuisAncien(uint32_t nAncien);
+
+  // ---- Window: class, styles, creation, text rectangle, scroll bars and background (edit_window.cpp)
+  const wchar_t* pszGetNomClasse() const override;
+  void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
+  // The edit's adjustment of the styles that the common layers propose.
+  void CalculeStyles(DWORD& nStyle, DWORD& nStyleEtendu);
+  // Scroll-bar objects and rich-edit libraries; whether rich text is available.
+  bool bPrepareCreation();
+  void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) override;
+  // The set-up once the window exists: mask, length, colours, password character, drops, links, spelling.
+  void InitFenetre(WPARAM wPremier, LPARAM lSecond);
+  // Flags: 4 no vertical placement, 8 no margins, 0x10 no room for the in-frame buttons.
+  void CalculeRectTexte(uint32_t nDrapeaux, RECT& rect);
+  bool bTropBasPourUneLigne();
+  bool bAscenseurVNecessaire(int32_t nHauteur);
+  bool bAscenseurHNecessaire(int32_t nLargeur);
+  bool bAscenseurVAffiche();
+  bool bAscenseurHAffiche();
+  void SetModeAscenseur(int32_t eMode, bool bVertical);
+  void AfficheAscenseur(bool bVertical, bool bAffiche);
+  void MajAscenseursAuto();
+  // A change of resolution: the style's font always follows it; the edit part of a combo box leaves the rest to
+  // its combo.
+  void ChangeEchelle(const stEchelle& changement) override;
+  void nGetCouleurFond(uint32_t& nCouleur);
+  using CChamp::AppliqueCouleurFond;
+  void AppliqueCouleurFond();
+  int32_t nMesureHauteurRTF(int32_t nLargeur, int32_t nHauteurMax);
+  void GetTailleContenuRTF(SIZE& taille);
+  // The text's measure for a width (its height) or a height (its width).
+  SIZE MesureTexte(int32_t nLargeur, int32_t nHauteur);
+  bool bEstMonoLigne();
+  bool bEstEditeurDeColonne(CChamp** ppclTable = nullptr);
+  void AppliqueTailleSaisieMax();
+  int32_t nGetTailleSaisieMax();
+
+  // ---- Paths given as the value of a rich-text or HTML edit
+  bool bChargeFichierSiChemin(const CValeur& valeur, CValeur& contenu);
+  bool bChargeFichier(const wchar_t* pszChemin, CValeur& contenu);
+  bool bTexteFichierAbsent();
+
+  // ---- Context menu
+  void AjouteOptionsMenuXev(CMenu* pclMenu);
+  void AjouteOptionRechercheWeb(CMenu* pclMenu);
+  void AjouteOptionsMemorisation(CMenu* pclMenu);
+  void AjouteSuggestionsOrthographe(CMenu* pclMenu);
+  bool bExecuteCommandeXev(uint16_t nCommande);
+  bool bOnCommandeMenu(uint16_t nCommande);
+  bool bAMenuXev();
+  void GetPositionMenuClavier(int32_t& x, int32_t& y);
+  void GetTexteSelection(CChaine& sTexte);
+  HMENU hGetMenuRichEdit(CMenu** ppclMenu);
+  bool bAnalyseCibleFichier(bool& bCibleExiste);
+  bool bBarreMiseEnFormeVisible();
+  bool bEstChampMotDePasse();
+  bool bMemorisationPossible();
+  void EnvoieParMail();
+  void InsereImageHTML();
+  void InsereLienHTML();
+
+  // ---- Automatic-feature windows and in-frame buttons
+  bool bBoutonCalendrier();
+  bool bBoutonCalculatrice();
+  bool bBoutonRevelation(const wchar_t* pszTexte = nullptr);
+  bool bRevelationEnfoncee();
+  bool bEstDateHeure();
+  bool bOffreCalendrier();
+  bool bDateExempleTientDansLargeur();
+  int32_t nLargeurBouton();
+  void GetRectangleBouton(RECT& rect);
+  void InvalideBouton();
+  void OnClicCalendrier();
+  void OnClicCalculatrice();
+  void OnClicEffacer();
+  void EnfonceRevelation();
+  void RelacheRevelation();
+  void OuvreCalendrier();
+  void OuvreCalculatrice();
+  void OuvreFenetreRecherche();
+  void OuvreFenetreAtteindreLigne();
+  const wchar_t* pszNomFenetreRecherche();
+  const wchar_t* pszNomFenetreAtteindreLigne();
+  CFenetre* pclGetFenetreRecherche();
+  CChampCalendrier* pclCreeCalendrier();
+  CFenetre* pclCreeFenetreCalendrier();
+  void GardeSelectionVisible();
+  void LibereSelectionVisible();
+
+  // ---- File, web, spelling, memorisation and preview commands
+  void ExecuteFichier(const wchar_t* pszVerbe);
+  void OuvreAvec();
+  void OuvreDossier();
+  void ParcourtFichier();
+  void RechercheWeb();
+  void VerifieOrthographe();
+  void VideHistorique();
+  void BasculeMemoriseValeur();
+  void BasculeMemoriseDateDuJour();
+  void BasculeApercu();
+  bool bApercuDesactive();
+  bool bApercuFichierPossible();
+
+  // ---- Spell-check target and window search
+  void IgnoreMot(const wchar_t* pszMot);
+  int32_t nChercheOccurrences(void* pclRecherche);
+  void MontreOccurrence(int32_t nPartie, int32_t nDebut, int32_t nLongueur, const CValeur& valeur);
+  void SetOccurrences(void* pclOccurrences, int32_t nPartie);
+  bool bGetOccurrences(int32_t nPartie, void** ppclOccurrences);
+
+  // ---- Cue text and bounds tooltip
+  bool bAIndication();
+  bool bIndicationAutomatique();
+  bool bIndicationAffichee();
+  bool bBornesApplicables();
+  bool bBulleBornes();
+  void GetTexteBornes(CChaine& sTexte);
+  void GetBulle(CChaine& sTexte);
+  void InscritBulle(int32_t nArgument);
+  void ReafficheIndication();
+  void AvanceFondu();
+  void TermineFondu();
+
+  // ---- View access and state record
+  void GetSelection(int32_t& nDebut, int32_t& nFin);
+  void SetSelection(int32_t nDebut, int32_t nFin, bool bDefile = true);
+  void SelectionneSansDefilement(int32_t nDebut, int32_t nFin);
+  int32_t nGetPositionCurseur();
+  void SetPositionCurseur(int32_t nPosition);
+  int32_t nGetLongueurTexte();
+  int32_t nGetLigneCurseur();
+  bool bCurseurSurPremiereLigne();
+  void SetTexteRTF(const wchar_t* pszTexte);
+  void DessineDansContexte(CContexteDessin& contexte, const RECT& rect);
+  bool bAffichageGeneriquePossible(uint32_t nDrapeaux);
+  bool bDepasseLargeur(const wchar_t* pszTexte);
+  bool bEstDateOuHeure() const { return m_eTypeSaisie == ox::kEditDate || m_eTypeSaisie == ox::kEditTime; }
+  bool bGetColonne(CChamp** ppclColonne);
+  bool bGetObjetImage(CReglageImage** ppclImage);
+  bool bLiensActifs() const { return m_bLiens && m_bMultiligne; }
+  bool bZonesLiensVisibles();
+  uint32_t nGetCouleurValeur(const CValeur& valeur);
+  void AjouteZoneLien(int32_t nDebut, int32_t nLongueur, void* pclRappel, const CValeur& valeur);
+
+  // ---- Keyboard and character input
+  LRESULT SimuleToucheEnfoncee(WPARAM nTouche, LPARAM nDonnees, UINT nMessage);
+  bool bGereToucheMasquee(WPARAM nTouche);
+  bool bDecaleDateDunJour(WPARAM nTouche);
+  void EtendSelectionAuMot(int32_t& nDebut, int32_t& nFin, const wchar_t* pszTexte, int32_t nLongueur);
+  void CommenceSaisieAvecTexte(const wchar_t* pszTexte);
+  void CollerTexteBrut();
+  void BasculeSoulignement();
+  void GardeCurseurVisibleDansTable();
+  void OuvrePopupHistorique();
+
+  // ---- Entry, exit and input checks
+  bool bEntree(int32_t nRaison);
+  bool bSortie();
+  // nDrapeau 1: the host combo box is not validated.
+  bool bValideSortie(int32_t nDrapeau);
+  bool bVerifieObligatoire();
+  bool bVerifieDateHeure();
+  bool bVerifieMasqueTexte();
+  bool bHorsBornes(const CValeur& valeur, int32_t nMode);
+  bool bBorneDefinie(const CValeur& borne);
+  void SignaleHorsBornes();
+  bool bAfficheBulleErreur(const wchar_t* pszTexte);
+  bool bEstTexteMisEnForme();
+  void ReinitialiseSelection();
+  void SelectionneToutEnEntree();
+  void AfficheBarreMiseEnForme();
+  void MasqueBarreMiseEnForme(int32_t nRaison);
+  void MasqueBarreApresSortie();
+
+  // ---- Pop-up list and input history
+  CChampListe* CreePopup();
+  void LiberePopup();
+  CChampListe* pclGetPopup();
+  int64_t nAjouteLignePopup(const wchar_t* pszTexte, uint32_t nDrapeaux);
+  void CopieStylePopup(CChampListe* pclListe);
+  void OuvrePopup(bool bTailleAuContenu);
+  void FermePopup(int32_t nRaison);
+  bool bFermePopupSiOuverte();
+  bool bAppliqueLignePopup(bool bNotifieEcouteur);
+  void ChoisitLignePopup(CChampListe* pclListe, bool bDepuisClavier);
+  void RemplitPopupHistorique(int32_t nMode);
+  int32_t nGetLargeurPopup(uint32_t nDrapeauxTaille);
+  int32_t nGetHauteurPopup();
+  void ChargeTaillePopup();
+  void SauveTaillePopup(uint32_t nDrapeaux);
+  bool bHistoriquePossible(bool bEditionRelachee);
+  bool bMemoriseHistorique();
+  void AjouteHistoriqueSaisie();
+  void SauveHistoriqueSaisie();
+  void ChargeMemoriserHistorique();
+  void SauveMemoriserHistorique();
+  void GetClePersistance(CChaine& sCle);
+
+  // ---- Modification processing
+  // bUtilisateur: a change by the user; the texts before and after may be null.
+  void OnModification(bool bUtilisateur, intptr_t nConversion, const wchar_t* pszAvant, const wchar_t* pszApres,
+                      int32_t nFinSelection);
+  void ActualisePopupSaisie();
+  void ActualiseBoutonMotDePasse(bool bUtilisateur, const wchar_t* pszAvant);
+  void ActualiseLiens(bool bUtilisateur, int32_t nFinSelection);
+  void GereApercuFichier(int32_t nRaison);
+  void DetruitApercuFichier();
+  void PlanifieVerificationOrthographe(bool bImmediat);
+  void SauveTexteEtSelection();
+  void RestaureTexteEtSelection();
+
+  // ---- Displayed text and value conversion
+  void AfficheValeur(bool bEdition, bool bGardeCurseur);
+  void AfficheValeurVide();
+  bool bMasqueAfficheVide();
+  void FormateValeur(const CValeur& valeur, CChaine& sTexte, bool bEdition);
+  void FormateValeurConvertie(const CValeur& valeur, CChaine& sTexte, bool bEdition);
+  void GetValeurInitiale(CValeur& valeur);
+  void LitValeurFenetre(CValeur& valeur);
+  void MajValeurDepuisFenetre();
+  void TransmetValeurFenetre(uint8_t (&montant)[10]);
+  void SetSousTypeNumerique(uint16_t nTypeVM);
+  bool bEstVide();
+  bool bValeurVide(const CValeur& valeur);
+
+  // ---- Wheel stepping, currency conversion, remembered value and history
+  bool bOnMoletteSouris(int32_t nDelta, int32_t x, int32_t y);
+  // bHaut: add a step, else remove one; the value is stepped in place.
+  bool bIncrementeValeur(CValeur& valeur, bool bHaut);
+  void CreeConvertisseurMonetaire();
+  void SetConversionMonetaire(bool bActive);
+  void SetMontantDepuisDevise(const CValeur& montant, const wchar_t* pszDevise, const wchar_t* pszChaine);
+  void ReappliqueDevise();
+  void GetValeurMemorisee(CValeur& valeur);
+  void SetValeurMemorisee(const CValeur& valeur);
+  void GetTexteChecksum(CChaine& sTexte);
+  void SauvePersistance();
+  void RestaurePersistance();
+  void ChargeHistoriqueSaisie();
+  bool bAfficheTexteDepassement();
+  bool bSelectionTotaleEnEntree();
+
+  // ---- Text modification and the clipboard
+  LRESULT nTraiteMessageTexte(ox::EditMessage& message);
+  void ApresModificationTexte(const CChaine& sAvant, int32_t nFinAvant, const CChaine& sApres);
+  void FiltreTexteColle(const wchar_t* pszColle, int32_t nCurseur, CChaine& sResultat);
+  void LimiteTexteColle(CChaine& sTexte);
+  void LitTextePressePapier(CChaine& sTexte);
+  void InsereTexte(const wchar_t* pszTexte);
+  void PasseAuChampSuivantSiPlein();
+
+  // ---- Arrays of edits
+  void IndexeNoms(CConteneurChamps& conteneur);
+  bool bNomCorrespond(const wchar_t* pszNom);
+  CObjet* pclGetElement(int32_t nIndice, CXError* pclErreur);
+  // The name of an array element up to its last "[", kept in `m_pszNomBase`.
+  const wchar_t* pszGetNomBase();
+
+  // ---- Layout, cursor, refresh and the other interface operations
+  void GetZoneTexte(RECT& rect, uint32_t nDrapeaux);
+  void MetAJourZoneTexte();
+  void MetAJourZoneTexteVue();
+  void GetBandesHautBas(RECT& rcHaut, RECT& rcBas);
+  void MetAJourAffichage(int32_t nMode, intptr_t nPremier, intptr_t nSecond);
+  void MetAJourApresChangement(intptr_t nPremier, intptr_t nSecond);
+  void RafraichitApresChangement();
+  void Rafraichit(const RECT* pRect, uint32_t nDrapeaux);
+  void MetAJourSuperposes();
+  void RedessineSuperposes();
+  using CChamp::RecreeFenetre;
+  void RecreeFenetre();
+  void Reinitialise();
+  void AppliqueLectureSeule();
+  void CopieStyle(CChampSaisie& source, bool bAvecPolice);
+  void DessineCadres(CContexteDessin& contexte);
+  bool bSetOptionsDefilement(bool bAutoV, bool bAutoH, int32_t eModeV, int32_t eModeH);
+  bool bCalculeTailleContenu(SIZE& taille, uint32_t nDrapeaux, int32_t nLargeurMax, int32_t nHauteurMax);
+  bool bTailleContenu(SIZE& taille, int32_t nLargeurMax, int32_t nHauteurMax, int32_t nMode);
+  bool bTronqueLignes(CChaine& sTexte, int32_t nLignes);
+  bool bGetZoom(int32_t& nNumerateur, int32_t& nDenominateur);
+  bool bSetZoom(int32_t nNumerateur, int32_t nDenominateur);
+  int32_t nGetHauteurLigne();
+  int32_t nGetHauteurMinimale();
+  int32_t nGetPremiereLigneVisible();
+  bool bFondNonUni();
+  bool bFondAvecImage();
+  bool bFondParentRequis();
+  bool bImageSousJacente();
+  bool bRequeteAffichage(intptr_t nArgument);
+  bool bTexteUnicode();
+  bool bAppliqueCurseurSouris(int32_t nZone);
+  HCURSOR hGetCurseur();
+  bool bVerificationAutomatique();
+  void RelanceVerification();
+  void CorrigeOrthographe(intptr_t nPremier, intptr_t nSecond);
+  void RemetCompteurOrthographe();
+  void SetOptionOrthographe(bool bActive);
+  void SetOptionLiens(bool bActive);
+  void SetSaisieEncre(bool bActive);
+  void EnvoieModeEncre();
+  void TransmetAuCombo();
+
+  // ---- Drag and drop of text
+  void DonneDonneesGlisser();
+  void GetTexteSelectionBrut(CChaine& sTexte, bool bRepli);
+  void SetModeDepot(int32_t nMode);
+  bool bAccepteDepot() const;
+  void SupprimeSelection();
+  void SupprimeSelectionDeplacee();
+  bool bDeposeTexte(const wchar_t* pszTexte, POINT point, bool bDeplacement);
+  bool bPointDansSelection(POINT point);
+  int32_t nInsereTexte(const wchar_t* pszTexte, int32_t nPosition);
+
+  // ---- Completion from the bound data file
+  void MajSaisieTapee(const CChaine& sAvant, const CChaine& sApres);
+  void RestaureSaisieTapee();
+  bool bEstEditeurDeTable();
+  bool bPrepareCompletionFichier();
+  int32_t nChercheCompletion(const wchar_t* pszTexte, CValeur& valeur);
+  int32_t nCompleteSaisie();
+
+  // ---- Focus and mouse
+  void ApresCreationFenetre();
+  void RecoitFocus();
+  void PerdFocus(HWND hSuivante);
+  void RestaureSelectionSauvee();
+  void SourisBoutonGaucheEnfonce(WPARAM wParam, LPARAM lParam);
+  void PlaceCurseur(int32_t nPosition);
+  POINT GetPositionCaractere(int32_t nPosition);
+  void QuitteFormeSaisie();
+  void MajBarreMiseEnForme();
+  bool bBarreMiseEnFormeAttachee(void** ppclBarre = nullptr);
+  bool bCurseurEnFin();
+  bool bFormeSaisieDistincte();
+  bool bPeutPrendreFocusVisible();
+  bool bSaisieVideEquivalente(const wchar_t* pszTexte);
+
+  // ---- Other operations
+  void ActualiseVerificationOrthographe();
+  void AffecteSansDoublon(uint32_t nDrapeaux);
+  void AppliqueEtat(int32_t nEtat);
+  void ArreteMinuterieSaisie();
+  void DefilementVertical(WPARAM wParam);
+  void GetRectangleTexteEcran(RECT& rect);
+  void ReinitialiseCadres();
+  void SetChargement(bool bChargement);
+  void SetCouleurTexte(uint32_t nCouleur);
+  bool bBoutonEffacerVisible();
+  bool bBoutonIntegreVisible();
+  bool bDessinPersonnalise();
+  bool bMasqueAccepteFichiers();
+  bool bMasqueChoixFichier();
+  bool bPasMotDePasse();
+  uint32_t nGetCouleurFondPourImage();
+  // Whether the edit, or the control whose part it is, is a table, tree table or tree view column's control.
+  bool bEstColonne();
+
+  // ---- Fields (the lower layers keep the window, view, controller, owner and scroll-bar objects)
+  CMasque* m_pclMasque = nullptr;  // owned; built from the value kind and the mask value
+  CValeur m_clValeur;              // the stored value; an empty Unicode text at first
+  CValeur m_clValeurMin;           // bounds, null when not set
+  CValeur m_clValeurMax;
+  bool m_bRTF = false;
+  bool m_bRichEditAncien = false;  // the rich-text view runs on the older rich-edit class
+  bool m_bEncre = false;           // pen input asked for a rich-text edit
+  bool m_bEncreActive = false;     // ink and gestures in force
+  bool m_bHTML = false;
+  bool m_bOptionHTML = true;
+  bool m_bLiens = false;
+  CLiensSaisie* m_pclLiens = nullptr;  // owned, made on demand
+  bool m_bDetectionLiensEnAttente = false;
+  UINT_PTR m_nMinuterieLiens = 0;
+  bool m_bCorrectionAuto = false;
+  IUnknown* m_pclCorrecteur = nullptr;  // the spelling service's object, one reference
+  int32_t m_xClicDroit = -1;            // last right click; -1, -1 for a menu asked from the keyboard
+  int32_t m_yClicDroit = -1;
+  CMinuterie m_clMinuterie1;   // spell-check request
+  CMinuterie m_clMinuterie2;   // repaint of the spelling marks
+  int32_t m_nLongueurMax = 0;  // 0: none
+  bool m_bMultiligne = false;
+  int32_t m_eTypeSaisie = ox::kEditText;
+  uint16_t m_wTypeVM = ox::kVmTypeText;
+  // The ten fields of the description's block of ten words, in its order: keep them together.
+  int32_t m_eCadrage = ox::kEditLeft;
+  bool m_bZeroEstVide = true;
+  bool m_bSelectionneTout = false;
+  bool m_bMotDePasse = false;  // only for the text kind
+  bool m_bDefilementAutoV = false;
+  bool m_bDefilementAutoH = true;  // off: word wrap
+  bool m_bAscenseurVAncien = false;
+  bool m_bAscenseurHAncien = false;
+  bool m_bChampSuivantAuto = false;
+  bool m_bObligatoire = false;
+  int32_t m_eAscenseurV = ox::kScrollBarNone;
+  int32_t m_eAscenseurH = ox::kScrollBarNone;
+  bool m_bSelectionToutEnAttente = false;  // a whole-text selection pending from the focusing click
+  int32_t m_xClicSelection = 0;
+  int32_t m_yClicSelection = 0;
+  int32_t m_nConversion = 0;  // currency conversion on when not 0
+  CConvertisseurMonetaire* m_pclConversion = nullptr;
+  bool m_bVideSiNull = false;
+  bool m_bFondInactifStyle = true;  // greyed or read-only: the style's disabled background
+  bool m_bModifie = false;
+  int32_t m_eBoutonEffacer = ox::kClearNever;
+  wchar_t* m_pszTexteSauve = nullptr;  // the window text and selection kept at focus changes
+  int32_t m_nSelDebutSauve = 0;
+  int32_t m_nSelFinSauve = 0;
+  CValeur m_clMasqueSaisie;  // a mask text or an integer mask code
+  bool m_bDefilementVEnCours = false;
+  wchar_t* m_pszOptionMasque = nullptr;  // the display-mask text
+  bool m_bClicEnCours = false;
+  IUnknown* m_pIOle = nullptr;  // the rich-text window's embedded-object callback
+  bool m_bCurseurAPlacer = false;
+  bool m_bModificationEnCours = false;
+  bool m_bMenuAffiche = false;
+  bool m_bCompletionFichierActive = false;
+  bool m_bCompletionFichier = false;
+  void* m_pclFichierCompletion = nullptr;  // null: to be resolved
+  CChaine m_szTexteCompletion;
+  int32_t m_nCurseurCompletion = 0;
+  bool m_bFrappeEnCours = false;
+  CObjet* m_pclElementLie = nullptr;  // the element of type 62 linked to the edit
+  int32_t m_eEllipse = 0;             // 0, 0x4000 in a path, 0x8000 at the end, 0x40000 after a word
+  int32_t m_nOptionDescriptionA = 1;
+  int32_t m_eCadrageV = ox::kEditCentredV;
+  int32_t m_nDecalageV = 0;
+  int32_t m_nOptionDescriptionB = 0;  // Tab inserts four spaces in an HTML edit
+  bool m_bGardeSelection = false;
+  bool m_bMemoriserHistorique = false;
+  wchar_t* m_pszHistorique = nullptr;
+  bool m_bHistoriqueModifie = false;
+  bool m_bPopupRedimensionne = false;
+  int32_t m_bTailleDD = 0;
+  int32_t m_nLargeurDD = 0;
+  int32_t m_nHauteurDD = 0;
+  bool m_bPopupOuvert = false;
+  bool m_bRemplissageDepuisListe = false;
+  bool m_bSansPopup = false;
+  bool m_bIgnoreSiEgal = false;
+  wchar_t* m_pszNomBase = nullptr;
+  int32_t m_nCacheV = -1;  // caches of the scroll-bar tests: answer and the height or width asked
+  int32_t m_nCacheCleV = 0;
+  int32_t m_nCacheH = -1;
+  int32_t m_nCacheCleH = 0;
+  int32_t m_nPageCode = -1;  // -1: none of its own
+  wchar_t* m_pszTexteInvite = nullptr;
+  uint32_t m_rgbTexteInvite = 0x808080;
+  bool m_bInviteVisible = true;
+  UINT_PTR m_nMinuterieInvite = 0;
+  int32_t m_nFonduInvite = 0;  // 0..100 by 10
+  bool m_bBarreOutils = false;
+  bool m_bGardeBarreOutils = false;
+  bool m_bAscenseurEnCours = false;
+  bool m_bAscenseurVPrecedent = false;
+  int32_t m_nJeuCaracteres = -1;
+  bool m_bCalendrier = false;
+  bool m_bRevele = false;
+  CChampCalendrier* m_pclCalendrier = nullptr;
+  bool m_bCalculatrice = false;
+  bool m_bInviteAuto = true;
+  bool m_bBulleBornes = false;
+  bool m_bColleEnCours = false;
+  bool m_bCompletionChemin = false;
+  CCompletionChemin* m_pclCompletion = nullptr;
+  CReglageImage* m_pclImage = nullptr;  // owned
+  CChampApercuFichier* m_pclApercu = nullptr;
+  int32_t m_nOptionDescriptionC = 0;
+  wchar_t* m_pszOptionDescription = nullptr;
+  wchar_t* m_pszTexteBalise = nullptr;  // the marked-up source of the text shown
+  bool m_bRevelationPermise = false;
+  IUnknown* m_pclOccurrences = nullptr;
+  void* m_pclEcouteurSaisie = nullptr;  // the spreadsheet's input listener
+  bool m_bChronoSaisie = false;
+  CChampListe* m_pclPopup = nullptr;
+  bool m_bTextesUTF8 = false;  // the description's texts are UTF-8
+  CChaine m_sFormatStockage;   // the storage format of a date, time or duration mask
+
+ protected:
+  // The description's version as read, for the steps that depend on it after the load.
+  uint32_t m_nVersionDescription = ox::kEditVersion;
+  bool m_bFenetreInitialisee = false;  // the first window set-up ran
+};
+
+#endif  // CONTROLS_EDIT_EDIT_EDIT_H_

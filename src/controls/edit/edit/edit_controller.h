@@ -1,0 +1,56 @@
+// CControleurSaisieBase and CControleurSaisie: the controllers of plain and rich-text edits.
+#ifndef CONTROLS_EDIT_EDIT_EDIT_CONTROLLER_H_
+#define CONTROLS_EDIT_EDIT_EDIT_CONTROLLER_H_
+
+#include <stdint.h>
+
+#include "controls/base/standard_controller.h"
+
+class CChampSaisie;
+
+// Turns the messages of a plain edit's window into the edit's keyboard, focus, mouse, clipboard and scrolling
+// operations; every other message goes on to the ordinary controller and then to the system's edit procedure.
+class CControleurSaisieBase : public CControleurStandard {
+ public:
+  explicit CControleurSaisieBase(CChampSaisie* pclSaisie);
+  CChampSaisie* pclGetSaisie() const;
+  const Carte& CarteMessages() const override;
+
+  // The system's edit draws its text, caret and selection itself, on the background that its colour message gives.
+  // TODO(edit): the plain view paints the window through the control's own paint path.
+  LRESULT OnPeintureSysteme(WPARAM wParam, LPARAM lParam);
+
+  // Handlers of the edit's messages. The mouse moves and button releases of the common controller's events are
+  // the edit's too, and come with their bodies.
+  // The message through the edit's change detection.
+  LRESULT ExecuteCommandeEdition(UINT nMessage, WPARAM wParam, LPARAM lParam);
+  LRESULT OnCaractere(WPARAM wParam, LPARAM lParam);
+  LRESULT OnColler(WPARAM wParam, LPARAM lParam);
+  LRESULT OnDoubleClic(WPARAM wParam, LPARAM lParam);
+  LRESULT OnFichiersDeposes(WPARAM wParam, LPARAM lParam);
+  LRESULT OnMenuContextuel(WPARAM wParam, LPARAM lParam);
+  LRESULT OnMoletteSouris(WPARAM wParam, LPARAM lParam);
+  LRESULT OnToucher(WPARAM wParam, LPARAM lParam);
+  // Touch input, looked up by name in the system's user library.
+  void InscritToucher();
+  // The hit-test code of a point of the non-client area: a frame button or the system's answer.
+  LRESULT nTesteZone(WPARAM wParam, LPARAM lParam);
+  // The window's own colour message, which its parent hands back to it: the view's colours.
+  LRESULT OnCouleurs(WPARAM wParam, LPARAM lParam);
+};
+
+// The rich-text edit's controller: the plain one and one word of its own.
+class CControleurSaisie : public CControleurSaisieBase {
+ public:
+  using CControleurSaisieBase::CControleurSaisieBase;
+
+  // The rich edit's own messages: its paint, its notifications and its style changes.
+  LRESULT OnPeinture(WPARAM wParam, LPARAM lParam);
+  LRESULT OnNotification(WPARAM wParam, LPARAM lParam);
+  LRESULT OnStyleModifie(WPARAM wParam, LPARAM lParam);
+
+ protected:
+  int32_t m_nMot = 0;
+};
+
+#endif  // CONTROLS_EDIT_EDIT_EDIT_CONTROLLER_H_

@@ -1,0 +1,71 @@
+#include "controls/edit/edit/edit_view.h"
+
+#include "controls/edit/edit/edit.h"
+#include "core/colours/colour.h"
+#include "draw/elements/edit_element.h"
+#include "draw/fonts/font.h"
+
+namespace {
+// The password characters: a round dot, and the asterisk for fonts that lack it.
+constexpr wchar_t kPuceMotDePasse = 0x25CF;
+constexpr wchar_t kEtoileMotDePasse = L'*';
+// Glyph indexes of a character that the font cannot draw.
+constexpr WORD kGlypheAbsent = 207;
+constexpr WORD kGlypheInvalide = 0xFFFF;
+}  // namespace
+
+CVueChampSaisie_Win32::CVueChampSaisie_Win32(CChampSaisie* pclSaisie, bool bFenetreSysteme)
+    : CVueChamp_Win32(pclSaisie), m_bFenetreSysteme(bFenetreSysteme), m_nCouleurFond(ox::kCouleurDefaut) {}
+
+CVueChampSaisie_Win32::~CVueChampSaisie_Win32() = default;
+
+CChampSaisie* CVueChampSaisie_Win32::pclGetSaisie() const { return static_cast<CChampSaisie*>(pclGetChamp()); }
+
+HWND CVueChampSaisie_Win32::hFenetre() const { return m_bFenetreSysteme ? pclGetChamp()->hGetHwnd() : nullptr; }
+
+void CVueChampSaisie_Win32::Libere() { m_brosseFond.reset(); }
+
+void CVueChampSaisie_Win32::SetPolice(CPolice& police, int32_t nOption) {
+  const HWND hWnd = hFenetre();
+  if (!hWnd) return;
+  police.SetDPI(pclGetChamp()->nGetDpi(1));
+  SendMessageW(hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(police.hGetFont()), nOption == 5 ? TRUE : FALSE);
+}
+
+void CVueChampSaisie_Win32::SetCouleurFond(uint32_t nCouleur) {
+  if (nCouleur == m_nCouleurFond && m_brosseFond) return;
+  m_nCouleurFond = nCouleur;
+  m_brosseFond.reset();
+  if (const HWND hWnd = hFenetre()) InvalidateRect(hWnd, nullptr, TRUE);
+}
+
+void CVueChampSaisie_Win32::SetLimiteTexte(int32_t nLongueur) {
+  if (const HWND hWnd = hFenetre()) SendMessageW(hWnd, EM_SETLIMITTEXT, WPARAM(nLongueur > 0 ? nLongueur : 0), 0);
+}
+
+void CVueChampSaisie_Win32::VerifieCaractereMotDePasse() {
+  const HWND hWnd = hFenetre();
+  if (!hWnd) return;
+  ox::WindowDc dc(hWnd);
+  const HFONT hPolice = reinterpret_cast<HFONT>(SendMessageW(hWnd, WM_GETFONT, 0, 0));
+  const ox::ScopedSelect selection(dc.get(), hPolice ? hPolice : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
+  wchar_t szCaractere[2] = {kPuceMotDePasse, 0};
+  WORD nGlyphe = kGlypheInvalide;
+  GCP_RESULTSW resultat{};
+  resultat.lStructSize = sizeof(resultat);
+  resultat.lpGlyphs = reinterpret_cast<LPWSTR>(&nGlyphe);
+  resultat.nGlyphs = 1;
+  const bool bDessinable = GetCharacterPlacementW(dc.get(), szCaractere, 1, 0, &resultat, 0) != 0 &&
+                           nGlyphe != kGlypheAbsent && nGlyphe < kGlypheInvalide;
+  SendMessageW(hWnd, EM_SETPASSWORDCHAR, bDessinable ? kPuceMotDePasse : kEtoileMotDePasse, 0);
+}
+
+HBRUSH CVueChampSaisie_Win32::hCouleursFenetre(HDC hdc) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (bCouleurParDefaut(m_nCouleurFond)) return nullptr;
+  if (CElementStyleSaisie* pclStyle = pclSaisie->pclGetStyleSaisie())
+    SetTextColor(hdc, nCouleurRGB(pclStyle->police.nGetCouleur()));
+  SetBkColor(hdc, nCouleurRGB(m_nCouleurFond));
+  if (!m_brosseFond) m_brosseFond.reset(hCreeBrosse(m_nCouleurFond));
+  return m_brosseFond.get();
+}

@@ -1,0 +1,48 @@
+// CVueChampSaisie_Win32: the view of a plain edit, on the system's "EDIT" window.
+#ifndef CONTROLS_EDIT_EDIT_EDIT_VIEW_H_
+#define CONTROLS_EDIT_EDIT_EDIT_VIEW_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "controls/base/control_view.h"
+#include "core/system/owned_handle.h"
+
+class CChampSaisie;
+class CPolice;
+
+// Shows a plain edit's text in its native "EDIT" window: the system draws the text, the caret and the selection;
+// the view gives the window its font, its background colour and its length limit, and answers the window's colour
+// messages.
+class CVueChampSaisie_Win32 : public CVueChamp_Win32 {
+ public:
+  // bFenetreSysteme: the text lives in the system's edit window (every plain edit so far).
+  CVueChampSaisie_Win32(CChampSaisie* pclSaisie, bool bFenetreSysteme);
+  ~CVueChampSaisie_Win32() override;
+
+  CChampSaisie* pclGetSaisie() const;
+  const wchar_t* pszGetClasseFenetre() const override { return L"EDIT"; }
+  void Libere() override;
+
+  // The font of the style at the control's resolution; nOption 5 redraws the window.
+  void SetPolice(CPolice& police, int32_t nOption);
+  void SetCouleurFond(uint32_t nCouleur);
+  uint32_t nGetCouleurFond() const { return m_nCouleurFond; }
+  // The longest text that the window takes, 0 for no limit.
+  void SetLimiteTexte(int32_t nLongueur);
+  // The password character: a round dot when the font draws it, else an asterisk.
+  void VerifieCaractereMotDePasse();
+  // The answer to the window's colour message: the text and background colours set into the context, and the
+  // brush of the background; null leaves the system's choice.
+  HBRUSH hCouleursFenetre(HDC hdc);
+
+ private:
+  HWND hFenetre() const;
+
+  bool m_bFenetreSysteme;
+  uint32_t m_nCouleurFond;
+  ox::GdiObject<HBRUSH> m_brosseFond;  // made for the background colour on first need
+};
+
+#endif  // CONTROLS_EDIT_EDIT_EDIT_VIEW_H_

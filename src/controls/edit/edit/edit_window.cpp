@@ -1,0 +1,350 @@
+// The edit's native window: its class and styles, what is made before it and set up once it exists, the
+// rectangle of the text, the scroll bars and the background colour.
+#include <shellapi.h>
+
+#include <algorithm>
+
+#include "bridge/context/application_context.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_image_setting.h"
+#include "controls/edit/edit/edit_view.h"
+#include "core/colours/colour.h"
+#include "draw/elements/edit_element.h"
+#include "draw/frames/frame_style.h"
+#include "masks/mask.h"
+
+namespace {
+// Styles of the edit and rich-edit classes that the edit sets itself.
+constexpr DWORD kStyleSansDefilementMasque = 0x2000;  // a rich edit shows disabled bars instead of hiding them
+constexpr DWORD kStyleEtenduMiroir = 0x100000;
+// The rich edit's messages and flags that the set-up sends.
+constexpr UINT kRichEditMasqueEvenements = 0x445;  // EM_SETEVENTMASK
+constexpr LPARAM kEvenementsDefilementTaille = 0x40004;
+// The extra height that the vertical measure allows past the visible height.
+constexpr int32_t kMargeMesureV = 160;
+// The extra width that the horizontal measure gives the text.
+constexpr int32_t kMargeMesureH = 16;
+// The library's background codes: the default background of edits and the disabled one.
+constexpr uint32_t kFondSaisieDefaut = ox::kCouleurFondFenetre;
+constexpr uint32_t kFondSaisieInactif = ox::kCouleur3DFace;
+// Flags of `CalculeRectTexte`.
+constexpr uint32_t kRectSansPlacementV = 0x4, kRectSansMarges = 0x8;
+// Masks of text kinds that take file names.
+constexpr int32_t kMasqueFichier = 10, kMasqueFichierEtendu = 16;
+
+// The edit's view, when it is the plain one.
+CVueChampSaisie_Win32* pclVueSaisie(CChampSaisie& saisie) {
+  return dynamic_cast<CVueChampSaisie_Win32*>(saisie.pclGetVue());
+}
+}  // namespace
+
+// ---- Class and styles
+
+const wchar_t* CChampSaisie::pszGetNomClasse() const {
+  const auto* pclVue = dynamic_cast<const CVueChamp_Win32*>(pclGetVue());
+  return pclVue ? pclVue->pszGetClasseFenetre() : L"EDIT";
+}
+
+void CChampSaisie::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
+  CChampWin32::AjusteStyles(nStyle, nStyleEtendu);
+  CalculeStyles(nStyle, nStyleEtendu);
+}
+
+void CChampSaisie::CalculeStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
+  if (bEstHTML()) {
+    nStyle |= WS_CLIPCHILDREN;
+    return;
+  }
+  const bool bRTF = bEstRTF();
+  nStyle &= ~DWORD(WS_BORDER | ES_READONLY | ES_PASSWORD | ES_MULTILINE);
+  if (bRTF) nStyleEtendu |= WS_EX_ACCEPTFILES;
+  // A single-line, left-aligned edit of ordinary height runs as a multi-line window.
+  if (!(m_bMotDePasse && m_eTypeSaisie == ox::kEditText)) {
+    nStyle |= ES_MULTILINE;
+    if ((!m_bMultiligne && (m_eCadrage == ox::kEditCentre || m_eCadrage == ox::kEditRight)) || bTropBasPourUneLigne())
+      nStyle &= ~DWORD(ES_MULTILINE);
+  }
+  if (bEstMotDePasse()) nStyle |= ES_PASSWORD;
+  if (EtatAffichage().nEtat == ox::kStateNoInput || !bSaisieAutorisee()) nStyle |= ES_READONLY;
+  if (m_eCadrage == ox::kEditCentre) nStyle |= ES_CENTER;
+  if (m_eCadrage == ox::kEditRight) nStyle |= ES_RIGHT;
+  nStyle &= ~DWORD(WS_HSCROLL | WS_VSCROLL | ES_AUTOVSCROLL | ES_AUTOHSCROLL);
+  if (m_eTypeSaisie == ox::kEditText) {
+    if (m_bDefilementAutoV || (bRTF && m_bMultiligne && bEstEditeurDeColonne())) nStyle |= ES_AUTOVSCROLL;
+    if (m_bDefilementAutoH) nStyle |= ES_AUTOHSCROLL;
+    if (m_eAscenseurV == ox::kScrollBarAlways) nStyle |= WS_VSCROLL;
+    if (m_eAscenseurH == ox::kScrollBarAlways) nStyle |= WS_HSCROLL;
+  }
+  if (bRTF || m_bGardeSelection) nStyle |= ES_NOHIDESEL;
+  if (bRTF) {
+    if (m_eAscenseurV == ox::kScrollBarNone || m_eAscenseurH == ox::kScrollBarNone)
+      nStyle |= kStyleSansDefilementMasque;
+    if (!bAFenetreSysteme()) {
+      if (m_eAscenseurV == ox::kScrollBarAutomatic) nStyle |= WS_VSCROLL;
+      if (m_eAscenseurH == ox::kScrollBarAutomatic) nStyle |= WS_HSCROLL;
+    }
+  } else {
+    nStyleEtendu |= WS_EX_NOPARENTNOTIFY;
+  }
+  if (bEstDroiteAGauche()) {
+    nStyleEtendu &= ~DWORD(WS_EX_LAYOUTRTL | kStyleEtenduMiroir);
+    if (!bEstTypeDateHeure(m_eTypeSaisie)) nStyleEtendu |= WS_EX_RIGHT | WS_EX_RTLREADING;
+  } else {
+    nStyleEtendu &= ~DWORD(WS_EX_LAYOUTRTL | WS_EX_RIGHT | WS_EX_RTLREADING);
+  }
+}
+
+bool CChampSaisie::bTropBasPourUneLigne() {
+  if (m_bMultiligne || m_eCadrage != ox::kEditLeft || bEstMotDePasse() || m_bRTF || m_bHTML || bEstPartieCombo() ||
+      bEstEditeurDeColonne())
+    return false;
+  int32_t nHauteur = 0;
+  if (bAFenetreSysteme()) {
+    RECT rcClient{};
+    GetClientRect(hGetHwnd(), &rcClient);
+    nHauteur = rcClient.bottom - rcClient.top;
+  } else {
+    RECT rc{};
+    CalculeRectTexte(kRectSansPlacementV, rc);
+    nHauteur = rc.bottom - rc.top;
+  }
+  return nHauteur > 0 && nHauteur < nGetHauteurLigne() - 1;
+}
+
+// ---- Before and after creation
+
+bool CChampSaisie::bPrepareCreation() {
+  // The layer keeps the bar it makes.
+  if (m_eAscenseurV != ox::kScrollBarNone) pclCreeBarreDefilement(true);
+  if (m_eAscenseurH != ox::kScrollBarNone) pclCreeBarreDefilement(false);
+  if (!bEstRTF()) return false;
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  return pclContexte && pclContexte->bChargeRichEdit();
+}
+
+void CChampSaisie::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) {
+  CChampWin32::TraiteCreationFenetre(bTraite, wPremier, lSecond);
+  InitFenetre(wPremier, lSecond);
+  bTraite = true;
+}
+
+void CChampSaisie::InitFenetre(WPARAM wPremier, LPARAM lSecond) {
+  // TODO(edit): a set picture setting loads and prepares its picture; a kept input history makes its pop-up list.
+  if (bEstPartieCombo()) {
+    DWORD nStyle = DWORD(GetWindowLongW(hGetHwnd(), GWL_STYLE));
+    DWORD nEtendu = 0;
+    CalculeStyles(nStyle, nEtendu);
+    SetStyleFenetre(nStyle);
+  }
+  // The system's own edit procedure creates its state first, once.
+  if (!std::exchange(m_bFenetreInitialisee, true)) ProcDefaut(hGetHwnd(), WM_CREATE, wPremier, lSecond);
+  CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this);
+  if (pclVue && pclGetStyleSaisie()) pclVue->SetPolice(pclGetStyleSaisie()->police, 5);
+  // TODO(edit): the mask is applied unless the window that holds the edit is still being loaded.
+  AppliqueTailleSaisieMax();
+  if (m_pIOle) std::exchange(m_pIOle, nullptr)->Release();
+  if (bEstRTF()) SendMessageW(hGetHwnd(), kRichEditMasqueEvenements, 0, kEvenementsDefilementTaille);
+  AppliqueCouleurFond();
+  if (bEstMotDePasse() && pclVue) pclVue->VerifieCaractereMotDePasse();
+  if (bMasqueAccepteFichiers() || m_bCompletionChemin) DragAcceptFiles(hGetHwnd(), TRUE);
+  // TODO(edit): links, automatic spelling, ink, path completion and the formatting toolbar are set up here with
+  // their classes.
+  if (bEstEditeurDeColonne()) {
+    m_clValeurMin.SetChaine(L"");
+    m_clValeurMax.SetChaine(L"");
+  }
+}
+
+bool CChampSaisie::bMasqueAccepteFichiers() {
+  if (m_eTypeSaisie != ox::kEditText || !m_pclMasque) return false;
+  const int32_t nGenre = m_pclMasque->nGetType();
+  return nGenre == kMasqueFichier || nGenre == kMasqueFichierEtendu;
+}
+
+void CChampSaisie::AppliqueTailleSaisieMax() {
+  if (CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this)) pclVue->SetLimiteTexte(nGetTailleSaisieMax());
+}
+
+int32_t CChampSaisie::nGetTailleSaisieMax() {
+  const int32_t nMasque = m_pclMasque ? m_pclMasque->nGetTailleMax() : ox::kLongueurIllimitee;
+  if (m_nLongueurMax <= 0) return nMasque == ox::kLongueurIllimitee ? 0 : nMasque;
+  return std::min(m_nLongueurMax, nMasque);
+}
+
+// ---- Text rectangle
+
+void CChampSaisie::CalculeRectTexte(uint32_t nDrapeaux, RECT& rect) {
+  rect = RECT{0, 0, Geometrie().nLargeur, Geometrie().nHauteur};
+  if (CCadre* pclCadre = pclGetCadre()) {
+    RECT rcInterieur{};
+    pclCadre->GetRectInterieur(rect, &rcInterieur);
+    rect = rcInterieur;
+  }
+  if (bEstMotDePasse()) ++rect.left;
+  (void)kRectSansMarges;
+  if (nDrapeaux & kRectSansPlacementV) return;
+  const int32_t nLigne = nGetHauteurLigne();
+  if (nLigne <= 0) return;
+  const int32_t nReste = (rect.bottom - rect.top) - nLigne - (bEstMotDePasse() ? 1 : 0);
+  if (nReste == 1 && !m_bMultiligne) {
+    m_nDecalageV = 1;
+    rect.top += 1;
+  } else if (nReste >= 2) {
+    m_nDecalageV = nReste;
+    if (m_eCadrageV == ox::kEditTop)
+      rect.bottom -= nReste;
+    else if (m_eCadrageV == ox::kEditBottom)
+      rect.top += nReste;
+    else {
+      rect.top += nReste / 2;
+      rect.bottom -= nReste / 2;
+    }
+  } else if (m_nDecalageV > 0) {
+    m_nDecalageV = 0;
+  }
+}
+
+int32_t CChampSaisie::nGetHauteurLigne() {
+  CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
+  if (!pclStyle) return 0;
+  ox::WindowDc dc(nullptr);
+  pclStyle->police.SetDPI(nGetDpi(1));
+  const ox::ScopedSelect selection(dc.get(), pclStyle->police.hGetFont());
+  TEXTMETRICW mesures{};
+  GetTextMetricsW(dc.get(), &mesures);
+  return mesures.tmHeight;
+}
+
+// ---- Scroll bars
+
+SIZE CChampSaisie::MesureTexte(int32_t nLargeur, int32_t nHauteur) {
+  CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
+  if (!pclStyle || !bAFenetreSysteme()) return SIZE{0, 0};
+  const int32_t nLongueur = GetWindowTextLengthW(hGetHwnd());
+  CChaine sTexte;
+  std::wstring texte(size_t(nLongueur) + 1, L'\0');
+  GetWindowTextW(hGetHwnd(), texte.data(), nLongueur + 1);
+  ox::WindowDc dc(nullptr);
+  const ox::ScopedSelect selection(dc.get(), pclStyle->police.hGetFont());
+  RECT rc{0, 0, std::max(nLargeur, 1), std::max(nHauteur, 1)};
+  const UINT nFormat = DT_CALCRECT | DT_EDITCONTROL | DT_NOPREFIX | DT_EXPANDTABS |
+                       (m_bDefilementAutoH && nHauteur > 0 ? 0u : UINT(DT_WORDBREAK));
+  DrawTextW(dc.get(), texte.c_str(), nLongueur, &rc, nFormat);
+  return SIZE{rc.right - rc.left, rc.bottom - rc.top};
+}
+
+bool CChampSaisie::bAscenseurVNecessaire(int32_t nHauteur) {
+  if (nHauteur < 1) return true;
+  if (!m_bMultiligne) return false;
+  if (m_nCacheV != -1 && m_nCacheCleV == nHauteur) return m_nCacheV != 0;
+  RECT rcClient{};
+  if (bAFenetreSysteme()) GetClientRect(hGetHwnd(), &rcClient);
+  const SIZE taille = MesureTexte(rcClient.right, 0);
+  const int32_t nMesure = std::min<int32_t>(taille.cy, nHauteur + kMargeMesureV);
+  m_nCacheCleV = nHauteur;
+  if (nMesure == 0) {
+    m_nCacheV = -1;
+    return false;
+  }
+  m_nCacheV = nMesure > nHauteur ? 1 : 0;
+  return m_nCacheV != 0;
+}
+
+bool CChampSaisie::bAscenseurHNecessaire(int32_t nLargeur) {
+  if (nLargeur < 1) return true;
+  if (!m_bMultiligne) return false;
+  if (m_nCacheH != -1 && m_nCacheCleH == nLargeur) return m_nCacheH != 0;
+  RECT rcClient{};
+  if (bAFenetreSysteme()) GetClientRect(hGetHwnd(), &rcClient);
+  const SIZE taille = MesureTexte(nLargeur + kMargeMesureH, rcClient.bottom);
+  m_nCacheCleH = nLargeur;
+  m_nCacheH = taille.cx > nLargeur ? 1 : 0;
+  return m_nCacheH != 0;
+}
+
+bool CChampSaisie::bAscenseurVAffiche() {
+  if (m_eAscenseurV == ox::kScrollBarNone) return false;
+  if (m_eAscenseurV == ox::kScrollBarAlways) return true;
+  return bAscenseurVNecessaire(Geometrie().nHauteur);
+}
+
+bool CChampSaisie::bAscenseurHAffiche() {
+  if (m_eAscenseurH == ox::kScrollBarNone) return false;
+  if (m_eAscenseurH == ox::kScrollBarAlways) return true;
+  return bAscenseurHNecessaire(Geometrie().nLargeur);
+}
+
+void CChampSaisie::MajAscenseursAuto() {
+  if ((m_eAscenseurV != ox::kScrollBarAutomatic && m_eAscenseurH != ox::kScrollBarAutomatic) || !bAFenetreSysteme() ||
+      m_bAscenseurEnCours)
+    return;
+  m_bAscenseurEnCours = true;
+  RECT rcClient{};
+  GetClientRect(hGetHwnd(), &rcClient);
+  const LONG nStyle = GetWindowLongW(hGetHwnd(), GWL_STYLE);
+  LONG nNouveau = nStyle;
+  if (m_eAscenseurV == ox::kScrollBarAutomatic) {
+    m_nCacheV = m_nCacheH = -1;
+    const bool bAffiche = (nStyle & WS_VSCROLL) != 0;
+    const bool bNecessaire = bAscenseurVNecessaire(rcClient.bottom);
+    m_bAscenseurVPrecedent = bNecessaire;
+    if (bAffiche != bNecessaire) nNouveau = bNecessaire ? (nNouveau | WS_VSCROLL) : (nNouveau & ~LONG(WS_VSCROLL));
+  }
+  if (m_eAscenseurH == ox::kScrollBarAutomatic) {
+    const bool bAffiche = (nStyle & WS_HSCROLL) != 0;
+    const bool bNecessaire = bAscenseurHNecessaire(rcClient.right);
+    if (bAffiche != bNecessaire) nNouveau = bNecessaire ? (nNouveau | WS_HSCROLL) : (nNouveau & ~LONG(WS_HSCROLL));
+  }
+  if (nNouveau != nStyle) {
+    SetWindowLongW(hGetHwnd(), GWL_STYLE, nNouveau);
+    SetWindowPos(hGetHwnd(), nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  }
+  m_bAscenseurEnCours = false;
+}
+
+void CChampSaisie::SetModeAscenseur(int32_t eMode, bool bVertical) {
+  (bVertical ? m_eAscenseurV : m_eAscenseurH) = eMode;
+  if (!bAFenetreSysteme()) return;
+  DWORD nStyle = DWORD(GetWindowLongW(hGetHwnd(), GWL_STYLE));
+  DWORD nEtendu = DWORD(GetWindowLongW(hGetHwnd(), GWL_EXSTYLE));
+  CalculeStyles(nStyle, nEtendu);
+  SetStyleFenetre(nStyle);
+  MajAscenseursAuto();
+}
+
+void CChampSaisie::ChangeEchelle(const stEchelle& changement) {
+  if (!bEstPartieCombo()) CChampWin32::ChangeEchelle(changement);
+  CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
+  if (!pclStyle) return;
+  pclStyle->police.SetDPI(nGetDpi(1));
+  if (CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this)) pclVue->SetPolice(pclStyle->police, 5);
+  m_nCacheV = m_nCacheH = -1;
+}
+
+// ---- Background colour
+
+void CChampSaisie::nGetCouleurFond(uint32_t& nCouleur) {
+  CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
+  uint32_t nStyle = ox::kCouleurDefaut;
+  if (pclStyle)
+    nStyle = bCouleurParDefaut(pclStyle->cadreChamp.nCouleurFond) ? pclStyle->cadre().nCouleurFond
+                                                                  : pclStyle->cadreChamp.nCouleurFond;
+  const bool bInactif = EtatAffichage().nEtat == ox::kStateNoInput || EtatAffichage().nEtat == ox::kStateGreyed ||
+                        EtatAffichage().nEtat == ox::kStateNoInputGreyed;
+  if (bInactif && m_bFondInactifStyle && (nStyle == kFondSaisieDefaut || bCouleurParDefaut(nStyle))) {
+    nCouleur = kFondSaisieInactif;
+    return;
+  }
+  nCouleur = bCouleurParDefaut(nStyle) ? kFondSaisieDefaut : nStyle;
+}
+
+void CChampSaisie::AppliqueCouleurFond() {
+  CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this);
+  if (!pclVue) return;
+  uint32_t nCouleur = ox::kCouleurDefaut;
+  nGetCouleurFond(nCouleur);
+  pclVue->SetCouleurFond(nCouleur);
+}

@@ -1,0 +1,434 @@
+// The edit field's object and its description record, without a window. The records are written by the authoring
+// layer, field by field and version by version, so that the library's reader and writer are pinned against a
+// second, independent writer.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/edit.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_image_setting.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+#include "draw/elements/edit_element.h"
+#include "draw/styles/versioned_record.h"
+
+namespace ox::test {
+namespace {
+
+using ox::authoring::EditBars;
+using ox::authoring::EditPart;
+
+constexpr uint32_t kErrorCut = 10011;
+constexpr uint32_t kErrorTooOld = 10014;
+constexpr uint32_t kErrorTooNew = 10084;
+constexpr uint32_t kErrorKind = 10152;
+constexpr uint32_t kErrorNotAvailable = 10016;
+
+CChampSaisie* NewEdit() {
+  CObjet* pclObjet = nullptr;
+  EXPECT_EQ(pclCreeChampParType(kEditType, &pclObjet), S_OK);
+  return pclObjet ? static_cast<CChampSaisie*>(pclObjet->pclGetChamp()) : nullptr;
+}
+
+std::vector<uint8_t> OwnPart(const EditPart& part) {
+  ox::authoring::RecordWriter out;
+  part.WriteOwn(out);
+  return out.Take();
+}
+
+// A whole description of the edit: the common part of a new control, then the given own part; the stream is
+// left after the type word, where the window's loader hands it over.
+void Describe(CFluxMemoire& flux, const std::vector<uint8_t>& own) {
+  CChampSaisie* blank = NewEdit();
+  blank->SauveDescription(flux, blank);
+  blank->nLibereReference();
+  if (!own.empty()) flux.Ecrit(own.data(), uint32_t(own.size()));
+  flux.nRembobine();
+  nLitMot(flux);
+}
+
+// Loads the own part into the edit; the error's number, 0 when it loaded.
+uint32_t Load(CChampSaisie& edit, const std::vector<uint8_t>& own) {
+  CFluxMemoire flux;
+  Describe(flux, own);
+  try {
+    edit.ChargeDescriptionType(flux);
+  } catch (CXError& e) {
+    return e.nIdentifiant;
+  }
+  EXPECT_EQ(flux.nReste(), 0u);
+  return 0;
+}
+
+// The own part that the library writes for the edit.
+std::vector<uint8_t> Saved(CChampSaisie& edit) {
+  CFluxMemoire complet;
+  edit.SauveDescriptionType(complet);
+  CFluxMemoire commun;
+  edit.SauveDescription(commun, &edit);
+  const uint8_t* p = complet.pDonnees();
+  return std::vector<uint8_t>(p + commun.nTaille(), p + complet.nTaille());
+}
+
+std::wstring Text(const CValeur& value) {
+  CValeur holder;
+  return pszValeurEnChaine(value, holder);
+}
+
+// An own part with a value in every field of the current version.
+EditPart Full() {
+  EditPart part;
+  part.maxLength = 40;
+  part.multiline = 1;
+  part.kind = 1;
+  part.vmType = 8;
+  part.alignment = 2;
+  part.zeroIsEmpty = 0;
+  part.flags = 0x1 | 0x4;
+  part.autoVScroll = 1;
+  part.autoHScroll = 0;
+  part.mandatory = 1;
+  part.nextWhenFull = 1;
+  part.mask = L"999 999";
+  part.nullWhenEmpty = 1;
+  part.minimum = L"0";
+  part.maximum = L"10";
+  part.ellipsis = 0x8000;
+  part.optionA = 3;
+  part.optionB = 1;
+  part.keepHistory = 1;
+  part.links = 1;
+  part.spelling = 1;
+  part.vertical = EditBars::kAutomatic;
+  part.horizontal = EditBars::kAlways;
+  part.cue = L"Quantity";
+  part.utf8 = 1;
+  part.toolbar = 1;
+  part.ink = 1;
+  part.keepToolbar = 1;
+  part.autoHint = 0;
+  part.boundsHint = 1;
+  part.htmlOption = 0;
+  part.pathCompletion = 1;
+  part.image = true;
+  part.imageSetting1 = 4;
+  part.imageSetting2 = -2;
+  part.imageName = L"eye.png";
+  part.displayMask = L"UseDateRelativeDurationMask";
+  part.calculator = 1;
+  part.optionC = 9;
+  part.textOption = L"note";
+  part.disabledFeatures = {3, 33, 100};
+  part.clearButton = 3;
+  return part;
+}
+
+class Edit : public ::testing::Test {
+ protected:
+  void SetUp() override { edit = NewEdit(); }
+  void TearDown() override {
+    if (edit) edit->nLibereReference();
+  }
+  CChampSaisie* edit = nullptr;
+};
+
+TEST_F(Edit, ANewEditIsAnEmptySingleLineTextWithoutBarsOrMask) {
+  EXPECT_EQ(edit->nGetTypeChamp(), 2);
+  EXPECT_EQ(edit->m_eTypeSaisie, kEditText);
+  EXPECT_EQ(edit->m_wTypeVM, 110);
+  EXPECT_EQ(edit->m_clValeur.nCode(), 110);
+  EXPECT_EQ(Text(edit->m_clValeur), L"");
+  EXPECT_EQ(edit->m_eAscenseurV, kScrollBarNone);
+  EXPECT_EQ(edit->m_eAscenseurH, kScrollBarNone);
+  EXPECT_TRUE(edit->m_bDefilementAutoH);
+  EXPECT_EQ(edit->m_nPageCode, -1);
+  EXPECT_EQ(edit->m_pclMasque, nullptr);
+  EXPECT_FALSE(edit->bEstRTF());
+  EXPECT_FALSE(edit->bEstHTML());
+  // Rich text and HTML together: HTML wins.
+  edit->m_bRTF = edit->m_bHTML = true;
+  EXPECT_TRUE(edit->bEstHTML());
+  EXPECT_FALSE(edit->bEstRTF());
+}
+
+TEST_F(Edit, TheScrollBarStylesFollowTheModesForTextOnly) {
+  struct Case {
+    int32_t kind;
+    bool richText;
+    int32_t modes;
+    DWORD present;
+    DWORD absent;
+  };
+  constexpr DWORD kDisableNoScroll = 0x2000;
+  for (const Case& c : {Case{kEditText, false, kScrollBarAlways, WS_VSCROLL | WS_HSCROLL, kDisableNoScroll},
+                        Case{kEditNumeric, false, kScrollBarAlways, 0, WS_VSCROLL | WS_HSCROLL | ES_AUTOHSCROLL},
+                        Case{kEditText, false, kScrollBarNone, ES_AUTOHSCROLL, WS_VSCROLL | WS_HSCROLL},
+                        Case{kEditText, true, kScrollBarNone, kDisableNoScroll | ES_NOHIDESEL, WS_VSCROLL},
+                        Case{kEditText, true, kScrollBarAutomatic, WS_VSCROLL | WS_HSCROLL, kDisableNoScroll}}) {
+    edit->m_eTypeSaisie = c.kind;
+    edit->m_bRTF = c.richText;
+    edit->m_eAscenseurV = edit->m_eAscenseurH = c.modes;
+    DWORD style = WS_BORDER | ES_READONLY, extended = 0;
+    edit->CalculeStyles(style, extended);
+    EXPECT_EQ(style & c.present, c.present) << c.kind << " " << c.richText << " " << c.modes;
+    EXPECT_EQ(style & c.absent, 0u) << c.kind << " " << c.richText << " " << c.modes;
+    EXPECT_EQ(style & WS_BORDER, 0u);
+    EXPECT_EQ((extended & WS_EX_NOPARENTNOTIFY) != 0, !c.richText);
+  }
+}
+
+TEST_F(Edit, AReadOnlyEditTakesTheDisabledBackgroundOnlyOverTheDefaultOneAndWithItsOption) {
+  constexpr uint32_t kDefault = 0xF4800000, kDisabled = 0xF2000000, kBlue = 0xFFE6C8;
+  struct Case {
+    int32_t state;
+    uint32_t style;
+    bool option;
+    uint32_t expected;
+  };
+  for (const Case& c : {Case{kStateActive, 0xFF000000, true, kDefault},
+                        Case{kStateNoInput, 0xFF000000, true, kDisabled}, Case{kStateGreyed, kDefault, true, kDisabled},
+                        Case{kStateNoInput, kBlue, true, kBlue}, Case{kStateNoInput, 0xFF000000, false, kDefault}}) {
+    edit->EtatAffichage().nEtat = c.state;
+    edit->pclGetStyleSaisie()->cadreChamp.nCouleurFond = c.style;
+    edit->m_bFondInactifStyle = c.option;
+    uint32_t colour = 0;
+    edit->nGetCouleurFond(colour);
+    EXPECT_EQ(colour, c.expected) << c.state << " " << std::hex << c.style << " " << c.option;
+  }
+}
+
+TEST_F(Edit, OnlyTheNamedContextMenuTakesTheAutomaticMenuAway) {
+  EXPECT_TRUE(edit->bAMenuXev());
+  CValeur none(L"<NO XEV MENU>");
+  edit->SetMenuContextuel(none);
+  EXPECT_FALSE(edit->bAMenuXev());
+  CValeur other(L"MyMenu");
+  edit->SetMenuContextuel(other);
+  EXPECT_TRUE(edit->bAMenuXev());
+}
+
+TEST_F(Edit, ASingleLineTextIsPlacedInTheSpareHeightAsItsVerticalAlignmentSays) {
+  constexpr uint32_t kNoPlacement = 0x4;
+  const int32_t line = edit->nGetHauteurLigne();
+  ASSERT_GT(line, 0);
+  // The height that leaves six spare pixels around one line inside the frame.
+  edit->Geometrie().nLargeur = 200;
+  edit->Geometrie().nHauteur = 100;
+  RECT inner{};
+  edit->CalculeRectTexte(kNoPlacement, inner);
+  edit->Geometrie().nHauteur = 100 - (inner.bottom - inner.top) + line + 6;
+  edit->CalculeRectTexte(kNoPlacement, inner);
+  ASSERT_EQ(inner.bottom - inner.top, line + 6);
+  struct Case {
+    int32_t alignment;
+    int32_t top;
+    int32_t bottom;
+  };
+  for (const Case& c : {Case{kEditCentredV, 3, 3}, Case{1, 3, 3}, Case{kEditTop, 0, 6}, Case{kEditBottom, 6, 0}}) {
+    edit->m_eCadrageV = c.alignment;
+    RECT placed{};
+    edit->CalculeRectTexte(0, placed);
+    EXPECT_EQ(placed.top - inner.top, c.top) << c.alignment;
+    EXPECT_EQ(inner.bottom - placed.bottom, c.bottom) << c.alignment;
+    EXPECT_EQ(edit->m_nDecalageV, 6);
+  }
+  // One spare pixel moves the text down by one; none leaves it in place.
+  edit->Geometrie().nHauteur -= 5;
+  RECT placed{};
+  edit->CalculeRectTexte(0, placed);
+  EXPECT_EQ(edit->m_nDecalageV, 1);
+  edit->Geometrie().nHauteur -= 1;
+  edit->CalculeRectTexte(0, placed);
+  EXPECT_EQ(edit->m_nDecalageV, 0);
+}
+
+TEST_F(Edit, ItsEventListsAndAutomaticMenuAreTheEditsOwn) {
+  auto contains = [](const int32_t* list, int32_t code) {
+    for (; *list != kEndOfIdentifierList; ++list)
+      if (*list == code) return true;
+    return false;
+  };
+  EXPECT_TRUE(contains(edit->pnGetListeIdentifiants1(), 0x0E));
+  EXPECT_TRUE(contains(edit->pnGetListeIdentifiants1(), 0x11));
+  EXPECT_FALSE(contains(edit->pnGetListeIdentifiants1(), 0xA6));
+  EXPECT_TRUE(contains(edit->pnGetListeIdentifiants2(), 0xA6));
+  EXPECT_TRUE(contains(edit->pnGetListeIdentifiants2(), 0x99));
+  EXPECT_FALSE(contains(edit->pnGetListeIdentifiants2(), 0x12));
+  const AutomaticMenuEntry* table = edit->pGetTableMenuXev();
+  int n = 0;
+  while (table[n].nCommande != 0) ++n;
+  EXPECT_EQ(n, 25);
+  EXPECT_EQ(table[0].nCommande, 32115);
+  EXPECT_EQ(table[24].nCommande, 32133);
+  EXPECT_EQ(table[25].nIdTexte, 0);
+}
+
+TEST_F(Edit, TheCurrentRecordLoadsEveryFieldAndSavesBackByteForByte) {
+  const std::vector<uint8_t> own = OwnPart(Full());
+  ASSERT_EQ(Load(*edit, own), 0u);
+  EXPECT_EQ(edit->m_nLongueurMax, 40);
+  EXPECT_TRUE(edit->m_bMultiligne);
+  EXPECT_EQ(edit->m_eTypeSaisie, kEditNumeric);
+  EXPECT_EQ(edit->m_wTypeVM, 8);
+  EXPECT_EQ(edit->m_eCadrage, kEditRight);
+  EXPECT_FALSE(edit->m_bZeroEstVide);
+  EXPECT_TRUE(edit->m_bSelectionneTout);
+  EXPECT_FALSE(edit->m_bFondInactifStyle);
+  EXPECT_TRUE(edit->m_bCompletionFichier);
+  EXPECT_TRUE(edit->m_bCompletionFichierActive);
+  EXPECT_TRUE(edit->m_bDefilementAutoV);
+  EXPECT_FALSE(edit->m_bDefilementAutoH);
+  EXPECT_TRUE(edit->m_bAscenseurVAncien);
+  EXPECT_TRUE(edit->m_bObligatoire);
+  EXPECT_TRUE(edit->m_bChampSuivantAuto);
+  EXPECT_EQ(Text(edit->m_clMasqueSaisie), L"999 999");
+  EXPECT_TRUE(edit->m_bVideSiNull);
+  EXPECT_EQ(Text(edit->m_clValeurMin), L"0");
+  EXPECT_EQ(Text(edit->m_clValeurMax), L"10");
+  EXPECT_EQ(edit->m_eEllipse, 0x8000);
+  EXPECT_EQ(edit->m_nOptionDescriptionA, 3);
+  EXPECT_EQ(edit->m_nOptionDescriptionB, 1);
+  EXPECT_TRUE(edit->m_bMemoriserHistorique);
+  EXPECT_TRUE(edit->m_bLiens);
+  EXPECT_TRUE(edit->m_bCorrectionAuto);
+  EXPECT_EQ(edit->m_eAscenseurV, kScrollBarAutomatic);
+  EXPECT_EQ(edit->m_eAscenseurH, kScrollBarAlways);
+  EXPECT_STREQ(edit->m_pszTexteInvite, L"Quantity");
+  EXPECT_TRUE(edit->m_bTextesUTF8);
+  EXPECT_TRUE(edit->m_bBarreOutils);
+  EXPECT_TRUE(edit->m_bEncre);
+  EXPECT_TRUE(edit->m_bEncreActive);
+  EXPECT_TRUE(edit->m_bGardeBarreOutils);
+  EXPECT_FALSE(edit->m_bInviteAuto);
+  EXPECT_TRUE(edit->m_bBulleBornes);
+  EXPECT_FALSE(edit->m_bOptionHTML);
+  EXPECT_TRUE(edit->m_bCompletionChemin);
+  ASSERT_NE(edit->m_pclImage, nullptr);
+  EXPECT_EQ(edit->m_pclImage->m_nReglage2, -2);
+  EXPECT_STREQ(edit->m_pclImage->m_sImage.psz(), L"eye.png");
+  EXPECT_STREQ(edit->m_pszOptionMasque, L"UseDateRelativeDurationMask");
+  EXPECT_TRUE(edit->m_bCalculatrice);
+  EXPECT_EQ(edit->m_nOptionDescriptionC, 9);
+  EXPECT_STREQ(edit->m_pszOptionDescription, L"note");
+  EXPECT_TRUE(edit->EnsembleBloque().bContient(33));
+  EXPECT_EQ(edit->m_eBoutonEffacer, kClearAlways);
+  EXPECT_EQ(Saved(*edit), own);
+}
+
+TEST_F(Edit, ADefaultEditSavesWhatTheAuthoringLayerWritesForIt) { EXPECT_EQ(Saved(*edit), OwnPart(EditPart())); }
+
+TEST_F(Edit, OlderRecordsLoadWithTheirConversions) {
+  struct Case {
+    uint32_t version;
+    int32_t kind;
+    const wchar_t* mask;
+    EditBars vertical;  // as written; before 620 only "present" is stored
+    int32_t modeV;      // as loaded
+    const wchar_t* maskLoaded;
+    bool autoHint;
+  };
+  const Case cases[] = {
+      {601, 0, L"", EditBars::kNone, kScrollBarNone, L"", false},
+      {603, 0, L"", EditBars::kAutomatic, kScrollBarAlways, L"", false},
+      {610, 1, L"$9.99%", EditBars::kNone, kScrollBarNone, L"$$9.99%%", false},
+      {614, 1, L"-999", EditBars::kNone, kScrollBarNone, L"--999", false},
+      {615, 1, L"$9", EditBars::kNone, kScrollBarNone, L"$9", false},
+      {620, 0, L"", EditBars::kAutomatic, kScrollBarAutomatic, L"", false},
+      {629, 0, L"", EditBars::kNone, kScrollBarNone, L"", true},
+      {642, 0, L"", EditBars::kNone, kScrollBarNone, L"", true},
+  };
+  for (const Case& c : cases) {
+    CChampSaisie* read = NewEdit();
+    EditPart part;
+    part.version = c.version;
+    part.kind = c.kind;
+    part.mask = c.mask;
+    part.vertical = c.vertical;
+    part.maxLength = 12;
+    ASSERT_EQ(Load(*read, OwnPart(part)), 0u) << c.version;
+    EXPECT_EQ(read->m_nLongueurMax, 12) << c.version;
+    EXPECT_EQ(read->m_eAscenseurV, c.modeV) << c.version;
+    EXPECT_EQ(Text(read->m_clMasqueSaisie), c.maskLoaded) << c.version;
+    EXPECT_EQ(read->m_bInviteAuto, c.autoHint) << c.version;
+    read->nLibereReference();
+  }
+}
+
+TEST_F(Edit, OldVmTypesAreTranslated) {
+  struct Case {
+    uint32_t version;
+    uint16_t written;
+    uint16_t loaded;
+  };
+  for (const Case& c : {Case{605, 5, 1}, Case{605, 13, 10}, Case{605, 17, 0x6E}, Case{605, 52, 0}, Case{606, 0x12, 110},
+                        Case{636, 0x12, 0x12}}) {
+    CChampSaisie* read = NewEdit();
+    EditPart part;
+    part.version = c.version;
+    part.vmType = c.written;
+    ASSERT_EQ(Load(*read, OwnPart(part)), 0u);
+    EXPECT_EQ(read->m_wTypeVM, c.loaded) << c.version << " " << c.written;
+    read->nLibereReference();
+  }
+}
+
+TEST_F(Edit, ANewerRecordInTheRangeLoadsAndItsExtraFieldsAreSkipped) {
+  EditPart part = Full();
+  part.version = 710;
+  part.extra = {1, 2, 3, 4, 5, 6, 7, 8};
+  ASSERT_EQ(Load(*edit, OwnPart(part)), 0u);
+  EXPECT_EQ(edit->m_eBoutonEffacer, kClearAlways);
+  EXPECT_EQ(edit->m_nLongueurMax, 40);
+}
+
+TEST_F(Edit, RecordsOutsideTheRangeOrWithAnUnknownKindAreRefusedAndChangeNothing) {
+  struct Case {
+    uint32_t version;
+    int32_t kind;
+    uint32_t error;
+  };
+  for (const Case& c :
+       {Case{600, 0, kErrorTooOld}, Case{711, 0, kErrorTooNew}, Case{643, 6, kErrorKind}, Case{643, -1, kErrorKind}}) {
+    EditPart part = Full();
+    part.version = c.version;
+    part.kind = c.kind;
+    EXPECT_EQ(Load(*edit, OwnPart(part)), c.error) << c.version << " " << c.kind;
+    EXPECT_EQ(edit->m_nLongueurMax, 0);
+    EXPECT_EQ(edit->m_eTypeSaisie, kEditText);
+  }
+}
+
+TEST_F(Edit, ARecordCutAnywhereFailsWith10011AndLeavesTheEditAsItWas) {
+  const std::vector<uint8_t> own = OwnPart(Full());
+  for (size_t cut = 4; cut < own.size(); ++cut) {
+    const std::vector<uint8_t> shorter(own.begin(), own.begin() + long(cut));
+    ASSERT_EQ(Load(*edit, shorter), kErrorCut) << "cut at " << cut;
+    ASSERT_EQ(edit->m_nLongueurMax, 0) << "cut at " << cut;
+    ASSERT_EQ(edit->m_pszTexteInvite, nullptr) << "cut at " << cut;
+    ASSERT_EQ(edit->m_pclImage, nullptr) << "cut at " << cut;
+  }
+}
+
+TEST_F(Edit, ADropDownCalendarOrACurrencyConversionIsNotAvailableYet) {
+  EditPart calendar;
+  calendar.calendar = 1;
+  EXPECT_EQ(Load(*edit, OwnPart(calendar)), kErrorNotAvailable);
+  EditPart conversion;
+  conversion.conversion = 1;
+  EXPECT_EQ(Load(*edit, OwnPart(conversion)), kErrorNotAvailable);
+  EXPECT_FALSE(edit->m_bCalendrier);
+  // Before the calendar had its own description the flag alone loads.
+  EditPart old = calendar;
+  old.version = 627;
+  EXPECT_EQ(Load(*edit, OwnPart(old)), 0u);
+  EXPECT_TRUE(edit->m_bCalendrier);
+}
+
+}  // namespace
+}  // namespace ox::test

@@ -1,0 +1,106 @@
+// Edit fields on a window that the library opens by name from authored description bytes, typed into for real
+// through the real DLLs.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "authoring.h"
+#include "controls/edit.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+using ox::test::Near;
+
+constexpr int kTolerance = 12;
+
+class EditOnAWindow : public AuthoredWindowTest {
+ protected:
+  OpenWindow& OpenWith(Control edit) { return Open(Window(L"Edits").Size(320, 160).Add(std::move(edit))); }
+  static std::wstring WindowText(HWND hWnd) {
+    wchar_t text[256] = {};
+    GetWindowTextW(hWnd, text, 256);
+    return text;
+  }
+  static LONG Style(HWND hWnd) { return GetWindowLongW(hWnd, GWL_STYLE); }
+
+  ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
+};
+
+TEST_F(EditOnAWindow, AnEditOpensAsASystemEditThatTakesTypedText) {
+  OpenWindow& window = OpenWith(Edit(L"Name").At(20, 20, 200, 24));
+  ControlHandle edit = window[L"Name"];
+  const HWND hWnd = edit.Hwnd();
+  ASSERT_NE(hWnd, nullptr);
+  wchar_t className[32] = {};
+  GetClassNameW(hWnd, className, 32);
+  EXPECT_EQ(_wcsicmp(className, L"Edit"), 0);
+  const RECT screen = edit.ScreenRect();
+  EXPECT_EQ(screen.right - screen.left, ox::test::Screen::Scaled(200));
+
+  mouse.Click(POINT{(screen.left + screen.right) / 2, (screen.top + screen.bottom) / 2});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
+  keyboard.Type(L"Hello");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return WindowText(hWnd) == L"Hello"; }));
+}
+
+TEST_F(EditOnAWindow, TheWindowStylesFollowTheAlignmentAndThePassword) {
+  struct Case {
+    const wchar_t* name;
+    int32_t alignment;
+    bool password;
+    EditBars bars;
+    LONG present;
+    LONG absent;
+  };
+  const Case cases[] = {
+      // A single-line, left-aligned edit of normal height runs as a multi-line window.
+      {L"Left", 0, false, EditBars::kNone, ES_MULTILINE | ES_AUTOHSCROLL, ES_PASSWORD | WS_VSCROLL | WS_HSCROLL},
+      {L"Right", 2, false, EditBars::kNone, ES_RIGHT, ES_MULTILINE},
+      {L"Secret", 0, true, EditBars::kNone, ES_PASSWORD, ES_MULTILINE},
+  };
+  Window design = Window(L"Styles").Size(320, 240);
+  int y = 8;
+  for (const Case& c : cases) {
+    Control edit = Edit(c.name).At(8, y, 200, 40);
+    edit.Own<EditPart>().Alignment(c.alignment).Password(c.password).Bars(c.bars, c.bars);
+    design.Add(std::move(edit));
+    y += 48;
+  }
+  OpenWindow& window = Open(std::move(design));
+  for (const Case& c : cases) {
+    const LONG style = Style(window[c.name].Hwnd());
+    EXPECT_EQ(style & c.present, c.present) << c.name;
+    EXPECT_EQ(style & c.absent, 0) << c.name;
+  }
+}
+
+TEST_F(EditOnAWindow, APasswordEditShowsDotsAndAReadOnlyOneTheDisabledBackground) {
+  Window design = Window(L"Looks").Size(320, 120);
+  Control secret = Edit(L"Secret").At(8, 8, 200, 24);
+  secret.Own<EditPart>().Password();
+  design.Add(std::move(secret));
+  Control coloured = Edit(L"Coloured").At(8, 48, 200, 24).Background(Rgb(200, 230, 255));
+  design.Add(std::move(coloured));
+  OpenWindow& window = Open(std::move(design));
+  const HWND hSecret = window[L"Secret"].Hwnd();
+  EXPECT_NE(SendMessageW(hSecret, EM_GETPASSWORDCHAR, 0, 0), 0);
+
+  // The field's own background colour fills the window behind the text.
+  const HWND hColoured = window[L"Coloured"].Hwnd();
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    const auto capture = ox::test::Capture::Window(hColoured);
+    return Near(capture.Pixel(POINT{capture.Width() - 6, capture.Height() / 2}), RGB(200, 230, 255), kTolerance);
+  })) << std::hex
+      << ox::test::Capture::Window(hColoured).Pixel(POINT{6, 6});
+}
+
+}  // namespace
+}  // namespace ox::authoring
