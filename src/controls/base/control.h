@@ -1600,6 +1600,10 @@ class CChamp : public CObjet, public CFenetreWin {
   void ErreurImageRefusee(CXError* pclErreur);
   bool bOperationImage(intptr_t a, intptr_t b, intptr_t c, CXError* pclErreur);
   bool bTraduitNomImage(const wchar_t* pszNom, CChaine& sNom);
+  // TODO(table): the control services' image load by name (`nChargeImage`) loads a picture with a new set of shared
+  // display parameters, through the application's loader in the marked state and through `ChargeImageControle`
+  // otherwise, and answers the loader's result, once the table that asks for it and loaders that take the shared
+  // parameters exist.
   // Loads a picture for the control (its name redirected first) into the image reference, which is released
   // when nothing loads; `ChargeImageAvecTaille` answers the picture's size too.
   void ChargeImageControle(const wchar_t* pszNom, IImageChargee*& pclImage, SIZE* pTaille, int32_t nMode);
@@ -1782,6 +1786,12 @@ class CChamp : public CObjet, public CFenetreWin {
   // The virtual-machine context object through which the control's application code and settings run: the
   // host container's when it gives one, else the parent window's; null without either.
   virtual void* pclGetContexteExecution();
+  // TODO(bridge): a named procedure of the application runs with one parameter through the execution context
+  // (`bAppelleProcedure`, a 92-byte call record), once the runtime interface runs a procedure from such a record.
+  // TODO(list): whether the parent window's current data source is the control's bound one (`bSourceCourante`)
+  // comes with data binding. TODO(media): the control's image source object (`SetSourceImage`) comes with the
+  // image controls. TODO(containers): an internal-window control made inside a control and opened on a named
+  // internal window (`pclCreeFenetreInterneChamp`) comes with the internal-window control.
   // The enclosing container-base control (an internal-window control and the like) whose key prefixes this
   // control's key: found from the control's container, through panes to their owner's container; null when
   // there is none.

@@ -1,7 +1,9 @@
 // Creation by factory type id: refused ids, types whose class is not there, creators that fail.
 #include <gtest/gtest.h>
 
+#include "controls/base/control.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_type.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/object_creator.h"
 #include "core/errors/error.h"
@@ -107,6 +109,31 @@ TEST(ControlFactory, AFailedCreationLeavesNothingBehind) {
   const ox::FactoryRegistration registration(kTestType, &CreeRien);
   CObjet* object = nullptr;
   EXPECT_EQ(pclCreeChampParType(kTestType, &object), E_OUTOFMEMORY);
+}
+
+TEST(ControlFactory, BuiltControlsAnswerTheirClassesTypeAndRoleCasts) {
+  // The role casts answer the object itself for a control of the family, null otherwise; a window belongs to none.
+  struct Case {
+    ox::ControlType type;
+    bool ordinary, windowed, label;
+  };
+  const Case cases[] = {{ox::ControlType::Button, true, false, false},
+                        {ox::ControlType::CheckBox, true, true, false},
+                        {ox::ControlType::Label, true, false, true},
+                        {ox::ControlType::Window, false, false, false}};
+  for (const Case& c : cases) {
+    CObjet* object = nullptr;
+    ASSERT_EQ(pclCreeChampParType(ox::nIdType(c.type), &object), S_OK) << ox::nIdType(c.type);
+    CChamp* champ = object->pclGetChamp();
+    ASSERT_NE(champ, nullptr);
+    EXPECT_EQ(champ->nGetTypeChamp(), ox::nIdType(c.type));
+    EXPECT_EQ(champ->pclGetSupport() != nullptr, c.ordinary) << ox::nIdType(c.type);
+    EXPECT_EQ(champ->pclGetChampWin32() != nullptr, c.windowed) << ox::nIdType(c.type);
+    EXPECT_EQ(champ->pclGetChampLibelle() == champ, c.label) << ox::nIdType(c.type);
+    EXPECT_EQ(champ->pclGetChampListe(), nullptr);
+    EXPECT_EQ(champ->pclGetChampTable(), nullptr);
+    object->nLibereReference();
+  }
 }
 
 }  // namespace
