@@ -193,13 +193,18 @@ TEST(ScrollBar, AZoomScalesTheArrowsAndTheThumbWithTheBarBeforeItIsLaidOutAgain)
 struct ThemeRecorder {
   ThemeRecorder() : saved(ox::gTheme) {
     current = this;
-    ox::gTheme.OpenThemeData = [](HWND, LPCWSTR) -> HTHEME_OX { return reinterpret_cast<HTHEME_OX>(1); };
-    ox::gTheme.CloseThemeData = [](HTHEME_OX) -> HRESULT { return S_OK; };
+    ox::gTheme.OpenThemeData = &Open;
+    ox::gTheme.CloseThemeData = &Close;
     ox::gTheme.GetThemePartSize = nullptr;
-    ox::gTheme.DrawThemeBackground = [](HTHEME_OX, HDC, int part, int state, const RECT*, const RECT*) -> HRESULT {
-      current->drawn.push_back({part, state});
-      return S_OK;
-    };
+    ox::gTheme.DrawThemeBackground = &Draw;
+  }
+  // The theme entries are system calls: on the 32-bit target they take the stdcall convention, which a lambda
+  // does not convert to.
+  static HTHEME_OX WINAPI Open(HWND, LPCWSTR) { return reinterpret_cast<HTHEME_OX>(1); }
+  static HRESULT WINAPI Close(HTHEME_OX) { return S_OK; }
+  static HRESULT WINAPI Draw(HTHEME_OX, HDC, int part, int state, const RECT*, const RECT*) {
+    current->drawn.push_back({part, state});
+    return S_OK;
   }
   ~ThemeRecorder() { ox::gTheme = saved; }
   int State(int part) const {
