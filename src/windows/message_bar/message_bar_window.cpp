@@ -13,6 +13,7 @@
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
 #include "core/system/sent_requests.h"
+#include "draw/context/drawing_context.h"
 #include "draw/fonts/dpi_source.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/message_bar/status_bar_pane.h"
@@ -313,15 +314,13 @@ void CBarreMessage::DessinePartie(const DRAWITEMSTRUCT& dessin) {
     if (CCaseBarreEtat* pclCase = pclGetCase(0)) pclStyle = &pclCase->styleTexte;
   }
   if (!pszTexte || !*pszTexte) return;
-  // Inline style changes (ESC sequences) are shown as the plain text around them.
-  CChaine sTexte;
-  for (const wchar_t* p = pszTexte; *p; ++p)
-    if (*p != kEchappement) sTexte.AjouteCaractere(*p);
   RECT rc = dessin.rcItem;
   rc.left += 2;
   MetADpi(*pclStyle);
   const int nMode = SetBkMode(dessin.hDC, TRANSPARENT);
-  pclStyle->DessineTexteDansHDC(dessin.hDC, sTexte.pszOuVide(), rc, false);
+  // A text with inline style changes (ESC sequences) is drawn as marked-up text.
+  CContexteDessin contexte(dessin.hDC, POINT{}, 0);
+  pclStyle->DessineBaliseDans(&contexte, pszTexte, 0, rc, false);
   SetBkMode(dessin.hDC, nMode);
 }
 

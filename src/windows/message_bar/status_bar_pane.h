@@ -79,6 +79,12 @@ class CCaseBarreEtat : public CObjetElement {
 
   int32_t nGetLargeur() override;
   bool bEstVisible() override { return bVisible != 0; }
+  // A pane stands in its window: the language's functions that run in a pane's code act on that window.
+  CObjet* pclCommeElementType62() override { return this; }
+  CObjet* pclGetParent() override;
+  // The font of the pane's text style; setting it repaints the bar.
+  CPolice* pclGetPolice() override;
+  void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
   OX_PROPERTY_TABLE
 
   void Ecrit(CFluxMemoire& flux);

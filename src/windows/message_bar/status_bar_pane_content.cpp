@@ -176,7 +176,22 @@ int32_t CCaseBarreEtat::nGetLargeur() {
   if (!pclReference) return nLargeur;
   int32_t nPixels = nGetLargeurPixels();
   if (nModeLargeur != 0 && pclBarre->hGetHwnd()) nPixels = pclBarre->nLargeurCase(*this, pclBarre->nGetLargeurBarre());
-  return pclReference->nDpiVers96(nPixels);
+  // In the window's length unit, as the controls' widths read.
+  return pclReference->nLongueurDepuisEcran(nPixels);
+}
+
+// ---- Relatives and font
+
+CObjet* CCaseBarreEtat::pclGetParent() { return pclFenetreDe(*this); }
+
+CPolice* CCaseBarreEtat::pclGetPolice() { return &styleTexte.police(); }
+
+void CCaseBarreEtat::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
+  // A pane that no bar holds yet keeps its font as it is.
+  if (!pclBarre) return;
+  styleTexte.SetPolice(police);
+  if (nCouleur != ox::kKeepColour) styleTexte.SetCouleur(nCouleur);
+  if (const HWND hBarre = hBarreDe(*this)) InvalidateRect(hBarre, nullptr, TRUE);
 }
 
 // ---- Events
@@ -224,7 +239,12 @@ const ox::PropertyTable& CCaseBarreEtat::ProprietesClasse() {
            nullptr},
           {Property::Width,
            [](CCaseBarreEtat& cellule, CValeur& resultat) { resultat.SetEntier(cellule.nGetLargeur()); },
-           [](CCaseBarreEtat& cellule, CValeur& valeur) { cellule.nLargeur = std::max(0, nValeurEntier(valeur)); },
+           [](CCaseBarreEtat& cellule, CValeur& valeur) {
+             // A length in the window's unit, kept at 96 DPI; a pane without a window takes the integer.
+             CChamp* pclReference = pclFenetreDe(cellule);
+             const int32_t nValeur = pclReference ? pclReference->nValeurEnLongueur(valeur, 0) : nValeurEntier(valeur);
+             cellule.nLargeur = std::max(0, nValeur);
+           },
            PropertyEffect::Layout},
           {Property::TextColour,
            [](CCaseBarreEtat& cellule, CValeur& resultat) {
@@ -242,6 +262,13 @@ const ox::PropertyTable& CCaseBarreEtat::ProprietesClasse() {
              cellule.styleTexte.SetCouleurFond(cellule.nCouleurEcrite(valeur, cellule.nCouleurFondDescription));
            },
            PropertyEffect::LayoutAndRepaint},
+          // The horizontal alignment of the pane's text in its part.
+          {Property::HorizontalAlignment,
+           [](CCaseBarreEtat& cellule, CValeur& resultat) { resultat.SetEntier(cellule.styleTexte.nGetAlignementH()); },
+           [](CCaseBarreEtat& cellule, CValeur& valeur) {
+             cellule.styleTexte.SetAlignement(ox::kAlignementInchange, static_cast<uint32_t>(nValeurEntier(valeur)));
+           },
+           PropertyEffect::Layout},
           {Property::InitialWidth,
            [](CCaseBarreEtat& cellule, CValeur& resultat) { resultat.SetEntier(cellule.nLargeurInitiale); },
            [](CCaseBarreEtat& cellule, CValeur& valeur) { cellule.nLargeurInitiale = nValeurEntier(valeur); }},

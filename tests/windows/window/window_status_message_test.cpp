@@ -8,6 +8,10 @@
 
 #include <string>
 
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "core/system/sent_requests.h"
+#include "support/compatible_bitmap.h"
 #include "window_fixture.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/message_bar/status_bar_pane.h"
@@ -132,6 +136,62 @@ TEST_F(StatusMessageTest, PanesThatShareTheFreeWidthGetItByWeight) {
   EXPECT_EQ(barre.nPartieVisible(2), -1);
   barre.pclGetCase(1)->bVisible = 0;
   EXPECT_EQ(barre.nPartieVisible(0), 0);
+}
+
+// A pane stands in the window of its bar: the language's functions find that window from a pane's code, and the
+// pane's font, alignment and width are its own properties.
+TEST_F(StatusMessageTest, APaneAnswersItsWindowAndItsTextSettings) {
+  CFenetre* fenetre = WindowWithPanes();
+  CCaseBarreEtat* pane = fenetre->Menus().pclBarreEtat->pclGetCase(1);
+  EXPECT_EQ(pane->pclCommeElementType62(), pane);
+  EXPECT_EQ(pane->pclGetParent(), static_cast<CObjet*>(fenetre));
+
+  CValeur gras(1);
+  pane->SetProprieteParId(Property::Bold, gras);
+  LOGFONTW police{};
+  pane->styleTexte.GetLogFont(police);
+  EXPECT_GE(police.lfWeight, FW_BOLD) << "the font properties reach the pane's text style";
+
+  CValeur alignement(2);
+  pane->SetProprieteParId(Property::HorizontalAlignment, alignement);
+  EXPECT_EQ(pane->styleTexte.nGetAlignementH(), 2);
+
+  CValeur largeur(150);
+  pane->SetProprieteParId(Property::Width, largeur);
+  CValeur largeurLue;
+  pane->GetProprieteParId(Property::Width, largeurLue);
+  EXPECT_EQ(nValeurEntier(largeurLue), 150);
+  CValeur negative(-5);
+  pane->SetProprieteParId(Property::Width, negative);
+  EXPECT_EQ(pane->nLargeur, 0);
+}
+
+// A message with inline style changes shows its styled text, not the letters of its tags.
+TEST_F(StatusMessageTest, AMarkedUpMessageShowsWithoutItsTags) {
+  CFenetre* fenetre = WindowWithPanes();
+  CBarreMessage& barre = *fenetre->Menus().pclBarreEtat;
+  const int partie = barre.nPartieVisible(1);
+  const auto inked = [&](const wchar_t* text) {
+    barre.pclGetCase(1)->sTexte.Affecte(text);
+    const CompatibleBitmap bitmap(160, 24);
+    const RECT all{0, 0, 160, 24};
+    FillRect(bitmap.Dc(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    DRAWITEMSTRUCT dessin{};
+    dessin.itemID = static_cast<UINT>(partie);
+    dessin.hDC = bitmap.Dc();
+    dessin.rcItem = all;
+    const ox::RequeteEnvoyee requete(ox::kMessageReflectDrawItem, &dessin);
+    LRESULT resultat = 0;
+    barre.TraiteMessage(ox::kMessageReflectDrawItem, 0, reinterpret_cast<LPARAM>(&dessin), resultat);
+    int count = 0;
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 160; ++x) count += GetPixel(bitmap.Dc(), x, y) != RGB(255, 255, 255) ? 1 : 0;
+    return count;
+  };
+  const int plain = inked(L"PG+AbPG-");
+  const int marked = inked(L"\x1BPG+Ab\x1BPG-");
+  EXPECT_GT(marked, 0);
+  EXPECT_LT(marked, plain) << "the tags are not drawn as letters";
 }
 
 }  // namespace
