@@ -27,6 +27,11 @@ CCaseBarreEtat::~CCaseBarreEtat() = default;
 
 int32_t CCaseBarreEtat::nGetIdTexteType() const { return kTexteTypeCase; }
 
+CParamImagePartage& CCaseBarreEtat::ParamImage() {
+  if (!pclParamImage) pclParamImage.reset(new CParamImagePartage);
+  return *pclParamImage;
+}
+
 void CCaseBarreEtat::Ecrit(CFluxMemoire& flux) {
   flux.EcritEntier(ox::kPaneRecordVersion);
   ox::BlocEcrit bloc(flux);
@@ -69,8 +74,7 @@ void CCaseBarreEtat::Lit(CFluxMemoire& flux) {
   }
   if (nVersion >= kVersionImage) ox::LitTexte(flux, sImage);
   if (nVersion >= kVersionParamImage && ox::nLitMot(flux) != 0) {
-    if (!pclParamImage) pclParamImage = std::make_unique<CParamImage>();
-    pclParamImage->Lit(flux);
+    ParamImage().Lit(flux);
   }
   if (bloc.nTaille() != 0) bloc.Ferme();
   sTexte = sTexteInitial;

@@ -82,6 +82,11 @@ class CCaseBarreEtat : public CObjetElement {
   // A pane stands in its window: the language's functions that run in a pane's code act on that window.
   CObjet* pclCommeElementType62() override { return this; }
   CObjet* pclGetParent() override;
+  CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nGenre) override;
+  void* pclGetInterfaceConteneur() override;
+  void* OXTHISCALL pclCreeInterface() override;
+  // The image parameters, made on first use.
+  CParamImagePartage& ParamImage();
   // The font of the pane's text style; setting it repaints the bar.
   CPolice* pclGetPolice() override;
   void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
@@ -106,7 +111,11 @@ class CCaseBarreEtat : public CObjetElement {
   int32_t nLargeur = ox::kPaneDefaultWidth;
   CChaine sTexte;
   int32_t bVisible = 1;
-  std::unique_ptr<CParamImage> pclParamImage;  // made on first use
+  // Shared with the interface objects that hand them out; made on first use.
+  struct LibereParamImage {
+    void operator()(CParamImagePartage* pclParametres) const { pclParametres->nLibere(); }
+  };
+  std::unique_ptr<CParamImagePartage, LibereParamImage> pclParamImage;
   uint32_t nCouleurTexteDescription = ox::kCouleurNonFixee;
   uint32_t nCouleurFondDescription = ox::kCouleurNonFixee;
 

@@ -184,6 +184,16 @@ int32_t CCaseBarreEtat::nGetLargeur() {
 
 CObjet* CCaseBarreEtat::pclGetParent() { return pclFenetreDe(*this); }
 
+CObjet* CCaseBarreEtat::pclChercheObjet(const wchar_t* pszNom, int32_t nGenre) {
+  CChamp* pclFenetre = pclFenetreDe(*this);
+  return pclFenetre ? pclFenetre->pclChercheObjet(pszNom, nGenre) : nullptr;
+}
+
+void* CCaseBarreEtat::pclGetInterfaceConteneur() {
+  CChamp* pclFenetre = pclFenetreDe(*this);
+  return pclFenetre ? pclFenetre->pclGetInterfaceConteneur() : nullptr;
+}
+
 CPolice* CCaseBarreEtat::pclGetPolice() { return &styleTexte.police(); }
 
 void CCaseBarreEtat::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {

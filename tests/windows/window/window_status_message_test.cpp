@@ -8,9 +8,13 @@
 
 #include <string>
 
+#include <ox220obj/image_parameters.h>
+#include <ox220obj/status_bar_pane_interface.h>
+
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "core/system/sent_requests.h"
+#include "draw/services/module_buffer.h"
 #include "support/compatible_bitmap.h"
 #include "window_fixture.h"
 #include "windows/message_bar/message_bar.h"
@@ -192,6 +196,51 @@ TEST_F(StatusMessageTest, AMarkedUpMessageShowsWithoutItsTags) {
   const int marked = inked(L"\x1BPG+Ab\x1BPG-");
   EXPECT_GT(marked, 0);
   EXPECT_LT(marked, plain) << "the tags are not drawn as letters";
+}
+
+// The pane's interface object: its window, its width mode, editing flag and content kind, its rectangle in the
+// bar, its style record and its image parameters.
+TEST_F(StatusMessageTest, APanesInterfaceObjectReachesItsSettings) {
+  CFenetre* fenetre = WindowWithPanes();
+  CBarreMessage& barre = *fenetre->Menus().pclBarreEtat;
+  CCaseBarreEtat* pane = barre.pclGetCase(0);
+  auto* facade = static_cast<IInterfaceCaseBarreEtat*>(static_cast<IReferenceChamp*>(pane->pclGetInterface()));
+  ASSERT_NE(facade, nullptr);
+  EXPECT_EQ(facade->pclGetFenetre(), static_cast<CObjet*>(fenetre));
+
+  facade->SetModeLargeur(1);
+  facade->SetEditable(1);
+  EXPECT_EQ(pane->nModeLargeur, 1);
+  EXPECT_EQ(facade->bGetEditable(), 1);
+  pane->SetTexte(L"Old text");
+  facade->SetGenreContenu(static_cast<int32_t>(ox::PaneContent::kMessages));
+  EXPECT_EQ(facade->nGetGenreContenu(), static_cast<int32_t>(ox::PaneContent::kMessages));
+  EXPECT_EQ(std::wstring(pane->sTexte.pszOuVide()), L"") << "a new content kind starts from the empty text";
+
+  RECT attendu{};
+  barre.RectCase(0, attendu);
+  RECT rect{-1, -1, -1, -1};
+  facade->GetRectangle(&rect);
+  EXPECT_TRUE(EqualRect(&rect, &attendu));
+
+  pane->styleTexte.SetAlignement(ox::kAlignementInchange, ox::kDroite);
+  pane->nBordure = 3;
+  ox::TamponModule record;
+  ASSERT_GT(facade->nSauveStyle(&record), 0u);
+  pane->styleTexte.SetAlignement(ox::kAlignementInchange, ox::kGauche);
+  pane->nBordure = 1;
+  facade->ChargeStyle(record.pDonnees, record.nTaille / 2);
+  EXPECT_EQ(pane->nBordure, 1) << "a record cut short changes nothing";
+  facade->ChargeStyle(record.pDonnees, record.nTaille);
+  EXPECT_EQ(pane->styleTexte.nGetAlignementH(), ox::kDroite);
+  EXPECT_EQ(pane->nBordure, 3);
+
+  IParamImage* parametres = facade->pclGetParamImage();
+  ASSERT_NE(parametres, nullptr);
+  EXPECT_EQ(facade->pclGetParamImage(), parametres) << "made once, then handed out again";
+  parametres->nLibere();
+  parametres->nLibere();
+  facade->nLibere();
 }
 
 }  // namespace
