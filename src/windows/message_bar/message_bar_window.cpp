@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <vector>
 
+#include <ox220obj/painter.h>
+#include <ox220obj/painter_image.h>
+
 #include "controls/base/control.h"
 #include "controls/base/control_messages.h"
 #include "controls/base/keep_alive.h"
@@ -299,6 +302,9 @@ void CBarreMessage::MetADpi(CStyleTexte& style) const {
 void CBarreMessage::DessinePartie(const DRAWITEMSTRUCT& dessin) {
   const wchar_t* pszTexte = nullptr;
   CStyleTexte* pclStyle = &m_style;
+  CContexteDessin contexte(dessin.hDC, POINT{}, 0);
+  RECT rc = dessin.rcItem;
+  rc.left += 2;
   if (!m_cases.empty() && !bAffichageUnique()) {
     CCaseBarreEtat* pclCase = nullptr;
     for (int32_t i = 0; i < nGetNbCases() && !pclCase; ++i)
@@ -309,17 +315,24 @@ void CBarreMessage::DessinePartie(const DRAWITEMSTRUCT& dessin) {
       FillRect(dessin.hDC, &dessin.rcItem, ox::GdiObject<HBRUSH>(CreateSolidBrush(nCouleurRGB(nFond))).get());
     pszTexte = pclCase->sTexte.pszOuVide();
     pclStyle = &pclCase->styleTexte;
+    // The pane's picture comes first, centred in the part's height; the text follows it.
+    IImagePeintre* pclImage = pclCase->pclGetImage();
+    IPeintre* pclPeintre = pclImage ? contexte.pclGetPeintre() : nullptr;
+    if (pclPeintre) {
+      const int32_t nLargeur = pclImage->nGetLargeur();
+      const int32_t nHauteur = pclImage->nGetHauteur();
+      const RectPeintre destination{rc.left, (rc.top + rc.bottom - nHauteur) / 2, nLargeur, nHauteur};
+      pclPeintre->DessineImage(pclImage, &pclCase->ParamImage(), &destination);
+      rc.left += nLargeur;
+    }
   } else {
     pszTexte = reinterpret_cast<const wchar_t*>(dessin.itemData);
     if (CCaseBarreEtat* pclCase = pclGetCase(0)) pclStyle = &pclCase->styleTexte;
   }
   if (!pszTexte || !*pszTexte) return;
-  RECT rc = dessin.rcItem;
-  rc.left += 2;
   MetADpi(*pclStyle);
   const int nMode = SetBkMode(dessin.hDC, TRANSPARENT);
   // A text with inline style changes (ESC sequences) is drawn as marked-up text.
-  CContexteDessin contexte(dessin.hDC, POINT{}, 0);
   pclStyle->DessineBaliseDans(&contexte, pszTexte, 0, rc, false);
   SetBkMode(dessin.hDC, nMode);
 }

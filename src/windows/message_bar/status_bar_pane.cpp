@@ -1,6 +1,8 @@
 // The message bar pane's record in the window's description.
 #include "windows/message_bar/status_bar_pane.h"
 
+#include <ox220obj/painter_image.h>
+
 #include "core/colours/colour.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
@@ -23,7 +25,9 @@ CCaseBarreEtat::CCaseBarreEtat(CBarreMessage* pclBarreProprietaire) : pclBarre(p
   styleTexte.SetCouleur(kCouleurTexteCase);
 }
 
-CCaseBarreEtat::~CCaseBarreEtat() = default;
+CCaseBarreEtat::~CCaseBarreEtat() {
+  if (m_pclImage) m_pclImage->nLibere();
+}
 
 int32_t CCaseBarreEtat::nGetIdTexteType() const { return kTexteTypeCase; }
 

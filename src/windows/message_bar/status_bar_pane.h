@@ -17,6 +17,7 @@
 
 class CBarreMessage;
 class CFluxMemoire;
+class IImagePeintre;
 
 namespace ox {
 inline constexpr int32_t kPaneType = ox::nIdType(ox::ControlType::ElementType62);
@@ -72,6 +73,10 @@ class CCaseBarreEtat : public CObjetElement {
   int32_t nGetLargeurContenu();
   // The width field in device pixels.
   int32_t nGetLargeurPixels();
+  // Loads the picture of the image name through the bar's window, with the pane's image parameters; the former
+  // picture is given back first. Nothing loads for a pane whose bar belongs to no window.
+  void ChargeImage();
+  IImagePeintre* pclGetImage() const { return m_pclImage; }
   // Raises the pane's event when its bar belongs to a window.
   void DeclencheEvenement(int32_t nEvenement);
   // True when the pane's kind shows a value that changes by itself.
@@ -120,6 +125,8 @@ class CCaseBarreEtat : public CObjetElement {
   uint32_t nCouleurFondDescription = ox::kCouleurNonFixee;
 
  private:
+  IImagePeintre* m_pclImage = nullptr;  // one reference, given back with the pane
+
   // The text, as `Value` and `Caption` read and write it.
   void LitTexte(CValeur& resultat) const;
   void EcritTexte(CValeur& valeur);

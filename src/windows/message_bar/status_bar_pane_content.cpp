@@ -4,7 +4,9 @@
 #include <wchar.h>
 
 #include <algorithm>
+#include <utility>
 
+#include <ox220obj/painter_image.h>
 #include <ox220obj/user_rights.h>
 #include <ox220obj/vm_runtime.h>
 
@@ -167,8 +169,28 @@ int32_t CCaseBarreEtat::nGetLargeurContenu() {
   styleTexte.MesureHDC(ox::WindowDc(hBarre).get(), sTexte.pszOuVide(), &nLargeurTexte, &nHauteurTexte);
   if (nLargeurTexte < 0) return 0;
   const int32_t nMarge = pclReference ? pclReference->nDpiDepuis96(kMargeContenu96) : kMargeContenu96;
-  // TODO(windows): a pane's image adds its width once the bar loads pane images.
-  return nLargeurTexte + nMarge;
+  int32_t nLargeurImage = 0;
+  if (!sImage.bVide()) {
+    if (!m_pclImage) ChargeImage();
+    if (m_pclImage) nLargeurImage = m_pclImage->nGetLargeur();
+  }
+  return nLargeurTexte + nMarge + nLargeurImage;
+}
+
+// ---- Image
+
+void CCaseBarreEtat::ChargeImage() {
+  if (IImagePeintre* pclAncienne = std::exchange(m_pclImage, nullptr)) pclAncienne->nLibere();
+  CChamp* pclFenetre = pclFenetreDe(*this);
+  if (!pclFenetre || sImage.bVide()) return;
+  ParamImage();
+  IImagePeintre* pclImage = nullptr;
+  SIZE taille{};
+  pclFenetre->ChargeImageAvecTaille(sImage.psz(), 0, 0, pclImage, taille);
+  // A picture file that the window's loader does not give is the application's to load.
+  if (!pclImage && gpclContexteApplication)
+    gpclContexteApplication->nChargeImageFichier(nullptr, sImage.psz(), 0, &pclImage, &taille, 0, 0);
+  m_pclImage = pclImage;
 }
 
 int32_t CCaseBarreEtat::nGetLargeur() {
@@ -295,6 +317,7 @@ const ox::PropertyTable& CCaseBarreEtat::ProprietesClasse() {
              CValeur porteur;
              const wchar_t* psz = pszValeurEnChaine(valeur, porteur);
              cellule.sImage.Affecte(psz ? psz : L"");
+             if (hBarreDe(cellule)) cellule.ChargeImage();
            },
            PropertyEffect::LayoutAndRepaint},
           {Property::Visible,

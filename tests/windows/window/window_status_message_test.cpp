@@ -14,7 +14,10 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "core/system/sent_requests.h"
+#include "draw/context/drawing_module_request.h"
+#include "draw/frames/frame_fixture.h"
 #include "draw/services/module_buffer.h"
+#include "support/bmp_file.h"
 #include "support/compatible_bitmap.h"
 #include "window_fixture.h"
 #include "windows/message_bar/message_bar.h"
@@ -241,6 +244,45 @@ TEST_F(StatusMessageTest, APanesInterfaceObjectReachesItsSettings) {
   parametres->nLibere();
   parametres->nLibere();
   facade->nLibere();
+}
+
+// A pane's picture loads through its window when its image is named, widens a pane sized by its content, and is
+// drawn before its text.
+TEST_F(StatusMessageTest, APanesPictureWidensItAndDrawsBeforeItsText) {
+  ox::RemplaceSourceModuleDessin(&HostDrawingModule);
+  if (IFabriquePeintre* module = HostDrawingModule()) {
+    module->Libere();
+  } else {
+    ox::RemplaceSourceModuleDessin(nullptr);
+    GTEST_SKIP() << "no drawing module";
+  }
+  const std::wstring path = WriteTemporaryFile(L"ox_pane_picture.bmp", BmpFile(10, 8, RGB(0, 160, 0)));
+  CFenetre* fenetre = WindowWithPanes();
+  CBarreMessage& barre = *fenetre->Menus().pclBarreEtat;
+  CCaseBarreEtat* pane = barre.pclGetCase(1);
+  pane->nModeLargeur = static_cast<int32_t>(ox::PaneWidthMode::kContent);
+  pane->SetTexte(L"");
+  const int32_t sansImage = pane->nGetLargeurContenu();
+  CValeur nom;
+  nom.SetChaine(path.c_str());
+  pane->SetProprieteParId(Property::Image, nom);
+  ASSERT_NE(pane->pclGetImage(), nullptr);
+  EXPECT_EQ(pane->nGetLargeurContenu(), sansImage + 10);
+
+  const CompatibleBitmap bitmap(60, 24);
+  const RECT all{0, 0, 60, 24};
+  FillRect(bitmap.Dc(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  DRAWITEMSTRUCT dessin{};
+  dessin.itemID = static_cast<UINT>(barre.nPartieVisible(1));
+  dessin.hDC = bitmap.Dc();
+  dessin.rcItem = all;
+  const ox::RequeteEnvoyee requete(ox::kMessageReflectDrawItem, &dessin);
+  LRESULT resultat = 0;
+  barre.TraiteMessage(ox::kMessageReflectDrawItem, 0, reinterpret_cast<LPARAM>(&dessin), resultat);
+  EXPECT_EQ(GetPixel(bitmap.Dc(), 7, 12), RGB(0, 160, 0)) << "the picture starts after the part's margin";
+  EXPECT_EQ(GetPixel(bitmap.Dc(), 20, 12), RGB(255, 255, 255));
+  ox::RemplaceSourceModuleDessin(nullptr);
+  DeleteFileW(path.c_str());
 }
 
 }  // namespace
