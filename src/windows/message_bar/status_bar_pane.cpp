@@ -31,6 +31,13 @@ CCaseBarreEtat::~CCaseBarreEtat() {
 
 int32_t CCaseBarreEtat::nGetIdTexteType() const { return kTexteTypeCase; }
 
+const int32_t* CCaseBarreEtat::pnGetListeIdentifiants1() const {
+  static const int32_t kEvenements[] = {ox::kEventStateNotice,   ox::kEventClick, ox::kEventPaneRefresh,
+                                        ox::kEventEntry,         ox::kEventExit,  ox::kEventModified,
+                                        ox::kEndOfIdentifierList};
+  return kEvenements;
+}
+
 CParamImagePartage& CCaseBarreEtat::ParamImage() {
   if (!pclParamImage) pclParamImage.reset(new CParamImagePartage);
   return *pclParamImage;

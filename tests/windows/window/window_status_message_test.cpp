@@ -152,6 +152,9 @@ TEST_F(StatusMessageTest, APaneAnswersItsWindowAndItsTextSettings) {
   CCaseBarreEtat* pane = fenetre->Menus().pclBarreEtat->pclGetCase(1);
   EXPECT_EQ(pane->pclCommeElementType62(), pane);
   EXPECT_EQ(pane->pclGetParent(), static_cast<CObjet*>(fenetre));
+  for (int32_t evenement : {14, 18, 39, 15, 16, 17})
+    EXPECT_TRUE(pane->bEstDansListe(evenement, ox::kIdentifierListFirst)) << evenement;
+  EXPECT_FALSE(pane->bEstDansListe(ox::kEventInitialise, ox::kIdentifierListFirst));
 
   CValeur gras(1);
   pane->SetProprieteParId(Property::Bold, gras);
