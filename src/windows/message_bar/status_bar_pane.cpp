@@ -3,6 +3,8 @@
 
 #include <ox220obj/painter_image.h>
 
+#include "controls/base/control_factory.h"
+#include "controls/base/object_creator.h"
 #include "core/colours/colour.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
@@ -19,7 +21,13 @@ constexpr uint32_t kVersionLargeur = 3;
 constexpr uint32_t kVersionImage = 4;
 constexpr uint32_t kVersionParamImage = 5;
 
+const ox::FactoryRegistration gEnregistrement(ox::kPaneType, &CCaseBarreEtat::hrCree);
+
 }  // namespace
+
+HRESULT CCaseBarreEtat::hrCree(CObjet** ppObjet) {
+  return ox::hrCreeObjet<CCaseBarreEtat>(ppObjet, nullptr, static_cast<CBarreMessage*>(nullptr));
+}
 
 CCaseBarreEtat::CCaseBarreEtat(CBarreMessage* pclBarreProprietaire) : pclBarre(pclBarreProprietaire) {
   styleTexte.SetCouleur(kCouleurTexteCase);

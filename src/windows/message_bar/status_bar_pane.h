@@ -58,6 +58,8 @@ class CCaseBarreEtat : public CObjetElement {
  public:
   explicit CCaseBarreEtat(CBarreMessage* pclBarre = nullptr);
   ~CCaseBarreEtat() override;
+  // The factory's creator: a pane that no bar holds yet.
+  static HRESULT hrCree(CObjet** ppObjet);
 
   int32_t nGetType() const override { return ox::kPaneType; }
   int32_t nGetIdTexteType() const override;

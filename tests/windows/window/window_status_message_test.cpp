@@ -156,6 +156,12 @@ TEST_F(StatusMessageTest, APaneAnswersItsWindowAndItsTextSettings) {
     EXPECT_TRUE(pane->bEstDansListe(evenement, ox::kIdentifierListFirst)) << evenement;
   EXPECT_FALSE(pane->bEstDansListe(ox::kEventInitialise, ox::kIdentifierListFirst));
 
+  CObjet* libre = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::kPaneType, &libre), S_OK) << "the factory makes a pane that no bar holds";
+  EXPECT_EQ(libre->pclCommeElementType62(), libre);
+  EXPECT_EQ(libre->pclGetParent(), nullptr);
+  libre->nLibereReference();
+
   CValeur gras(1);
   pane->SetProprieteParId(Property::Bold, gras);
   LOGFONTW police{};
