@@ -47,6 +47,7 @@
 #include <ox220obj/root_object.h>
 #include <ox220obj/shadow_interface.h>
 #include <ox220obj/spin_interface.h>
+#include <ox220obj/status_bar_pane_interface.h>
 #include <ox220obj/stream.h>
 #include <ox220obj/style_element_interface.h>
 #include <ox220obj/value.h>
@@ -154,6 +155,9 @@ TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
       OX_SLOT_CASE(IInterfaceMenu, bCreeMenuNatif, 136),
       OX_SLOT_CASE(IInterfaceMenu, pclGetOption, 144),
       OX_SLOT_CASE(IInterfaceMenu, DetruitInterface, 155),
+      OX_SLOT_CASE(IInterfaceCaseBarreEtat, pclGetStyle, 102),
+      OX_SLOT_CASE(IInterfaceCaseBarreEtat, SetGenreContenu, 107),
+      OX_SLOT_CASE(IInterfaceCaseBarreEtat, DetruitInterface, 113),
       OX_SLOT_CASE(IInterfaceChampJauge, SetValeur, 134),
       OX_SLOT_CASE(IInterfaceChampJauge, DetruitInterface, 154),
       OX_SLOT_CASE(IImageCadre, SetMarges, 4),

@@ -6,6 +6,8 @@ CDeferWindowPos::~CDeferWindowPos() { Applique(); }
 
 void CDeferWindowPos::Ajoute(HWND hFenetre, const RECT& rect, UINT nDrapeaux) {
   if (!hFenetre) return;
+  // No flags: the window keeps its place in the Z order and its activation, and its content is not copied.
+  if (nDrapeaux == 0) nDrapeaux = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS;
   ++m_nNombre;
   const int largeur = rect.right - rect.left;
   const int hauteur = rect.bottom - rect.top;

@@ -17,7 +17,8 @@ class CDeferWindowPos {
   CDeferWindowPos& operator=(const CDeferWindowPos&) = delete;
   ~CDeferWindowPos();
 
-  // Moves and sizes the window to the rectangle {left, top, right, bottom} with the SWP_ flags.
+  // Moves and sizes the window to the rectangle {left, top, right, bottom} with the SWP_ flags; no flags stand for
+  // SWP_NOZORDER, SWP_NOACTIVATE and SWP_NOCOPYBITS.
   void Ajoute(HWND hFenetre, const RECT& rect, UINT nDrapeaux);
   // Applies the batch; later moves start a new one.
   void Applique();

@@ -120,7 +120,11 @@ CFenetre* pclGetFenetreCourante(CObjetComposante& appelant) {
   CObjet* pclObjet = pclObjetDeContexte(pclContexteCode(appelant));
   if (pclObjet == nullptr) return nullptr;
   if (CObjet* pclColonne = pclObjet->pclCommeColonne()) return pclFenetreDeChamp(pclColonne->pclGetChamp());
-  if (CObjet* pclElement = pclObjet->pclCommeElementType62()) return pclFenetreDeChamp(pclElement->pclGetFenetre());
+  // A status-bar pane answers the window of its bar as its parent.
+  if (CObjet* pclElement = pclObjet->pclCommeElementType62()) {
+    CObjet* pclParent = pclElement->pclGetParent();
+    return pclParent ? pclFenetreDeChamp(pclParent->pclCommeChamp()) : nullptr;
+  }
   return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
 #include "core/system/owned_handle.h"
+#include "core/system/windows_version.h"
 #include "draw/images/theme_loader.h"
 #include "windows/menu/menu.h"
 #include "windows/window/window.h"
@@ -31,7 +32,8 @@ uint32_t gnMesuresMenus = 0;
 
 uint32_t nGetNbMesuresMenus() { return gnMesuresMenus; }
 
-int32_t nGetEspacementBarre() { return bThemeActif() ? kEspacementTheme : kEspacementClassique; }
+// A themed bar spaces its items wider, from Windows Vista on.
+int32_t nGetEspacementBarre() { return bEstWindowsVista() && bThemeActif() ? kEspacementTheme : kEspacementClassique; }
 
 bool CMenu::bDessineParBibliotheque() const {
   if (nGetAspect() != 0) return true;

@@ -7,12 +7,16 @@
 #include <algorithm>
 #include <vector>
 
+#include <ox220obj/painter.h>
+#include <ox220obj/painter_image.h>
+
 #include "controls/base/control.h"
 #include "controls/base/control_messages.h"
 #include "controls/base/keep_alive.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
 #include "core/system/sent_requests.h"
+#include "draw/context/drawing_context.h"
 #include "draw/fonts/dpi_source.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/message_bar/status_bar_pane.h"
@@ -298,6 +302,9 @@ void CBarreMessage::MetADpi(CStyleTexte& style) const {
 void CBarreMessage::DessinePartie(const DRAWITEMSTRUCT& dessin) {
   const wchar_t* pszTexte = nullptr;
   CStyleTexte* pclStyle = &m_style;
+  CContexteDessin contexte(dessin.hDC, POINT{}, 0);
+  RECT rc = dessin.rcItem;
+  rc.left += 2;
   if (!m_cases.empty() && !bAffichageUnique()) {
     CCaseBarreEtat* pclCase = nullptr;
     for (int32_t i = 0; i < nGetNbCases() && !pclCase; ++i)
@@ -308,20 +315,25 @@ void CBarreMessage::DessinePartie(const DRAWITEMSTRUCT& dessin) {
       FillRect(dessin.hDC, &dessin.rcItem, ox::GdiObject<HBRUSH>(CreateSolidBrush(nCouleurRGB(nFond))).get());
     pszTexte = pclCase->sTexte.pszOuVide();
     pclStyle = &pclCase->styleTexte;
+    // The pane's picture comes first, centred in the part's height; the text follows it.
+    IImagePeintre* pclImage = pclCase->pclGetImage();
+    IPeintre* pclPeintre = pclImage ? contexte.pclGetPeintre() : nullptr;
+    if (pclPeintre) {
+      const int32_t nLargeur = pclImage->nGetLargeur();
+      const int32_t nHauteur = pclImage->nGetHauteur();
+      const RectPeintre destination{rc.left, (rc.top + rc.bottom - nHauteur) / 2, nLargeur, nHauteur};
+      pclPeintre->DessineImage(pclImage, &pclCase->ParamImage(), &destination);
+      rc.left += nLargeur;
+    }
   } else {
     pszTexte = reinterpret_cast<const wchar_t*>(dessin.itemData);
     if (CCaseBarreEtat* pclCase = pclGetCase(0)) pclStyle = &pclCase->styleTexte;
   }
   if (!pszTexte || !*pszTexte) return;
-  // Inline style changes (ESC sequences) are shown as the plain text around them.
-  CChaine sTexte;
-  for (const wchar_t* p = pszTexte; *p; ++p)
-    if (*p != kEchappement) sTexte.AjouteCaractere(*p);
-  RECT rc = dessin.rcItem;
-  rc.left += 2;
   MetADpi(*pclStyle);
   const int nMode = SetBkMode(dessin.hDC, TRANSPARENT);
-  pclStyle->DessineTexteDansHDC(dessin.hDC, sTexte.pszOuVide(), rc, false);
+  // A text with inline style changes (ESC sequences) is drawn as marked-up text.
+  pclStyle->DessineBaliseDans(&contexte, pszTexte, 0, rc, false);
   SetBkMode(dessin.hDC, nMode);
 }
 

@@ -1,6 +1,10 @@
 // The message bar pane's record in the window's description.
 #include "windows/message_bar/status_bar_pane.h"
 
+#include <ox220obj/painter_image.h>
+
+#include "controls/base/control_factory.h"
+#include "controls/base/object_creator.h"
 #include "core/colours/colour.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
@@ -17,15 +21,35 @@ constexpr uint32_t kVersionLargeur = 3;
 constexpr uint32_t kVersionImage = 4;
 constexpr uint32_t kVersionParamImage = 5;
 
+const ox::FactoryRegistration gEnregistrement(ox::kPaneType, &CCaseBarreEtat::hrCree);
+
 }  // namespace
+
+HRESULT CCaseBarreEtat::hrCree(CObjet** ppObjet) {
+  return ox::hrCreeObjet<CCaseBarreEtat>(ppObjet, nullptr, static_cast<CBarreMessage*>(nullptr));
+}
 
 CCaseBarreEtat::CCaseBarreEtat(CBarreMessage* pclBarreProprietaire) : pclBarre(pclBarreProprietaire) {
   styleTexte.SetCouleur(kCouleurTexteCase);
 }
 
-CCaseBarreEtat::~CCaseBarreEtat() = default;
+CCaseBarreEtat::~CCaseBarreEtat() {
+  if (m_pclImage) m_pclImage->nLibere();
+}
 
 int32_t CCaseBarreEtat::nGetIdTexteType() const { return kTexteTypeCase; }
+
+const int32_t* CCaseBarreEtat::pnGetListeIdentifiants1() const {
+  static const int32_t kEvenements[] = {ox::kEventStateNotice,   ox::kEventClick, ox::kEventPaneRefresh,
+                                        ox::kEventEntry,         ox::kEventExit,  ox::kEventModified,
+                                        ox::kEndOfIdentifierList};
+  return kEvenements;
+}
+
+CParamImagePartage& CCaseBarreEtat::ParamImage() {
+  if (!pclParamImage) pclParamImage.reset(new CParamImagePartage);
+  return *pclParamImage;
+}
 
 void CCaseBarreEtat::Ecrit(CFluxMemoire& flux) {
   flux.EcritEntier(ox::kPaneRecordVersion);
@@ -69,8 +93,7 @@ void CCaseBarreEtat::Lit(CFluxMemoire& flux) {
   }
   if (nVersion >= kVersionImage) ox::LitTexte(flux, sImage);
   if (nVersion >= kVersionParamImage && ox::nLitMot(flux) != 0) {
-    if (!pclParamImage) pclParamImage = std::make_unique<CParamImage>();
-    pclParamImage->Lit(flux);
+    ParamImage().Lit(flux);
   }
   if (bloc.nTaille() != 0) bloc.Ferme();
   sTexte = sTexteInitial;

@@ -17,6 +17,7 @@
 
 class CBarreMessage;
 class CFluxMemoire;
+class IImagePeintre;
 
 namespace ox {
 inline constexpr int32_t kPaneType = ox::nIdType(ox::ControlType::ElementType62);
@@ -57,9 +58,13 @@ class CCaseBarreEtat : public CObjetElement {
  public:
   explicit CCaseBarreEtat(CBarreMessage* pclBarre = nullptr);
   ~CCaseBarreEtat() override;
+  // The factory's creator: a pane that no bar holds yet.
+  static HRESULT hrCree(CObjet** ppObjet);
 
   int32_t nGetType() const override { return ox::kPaneType; }
   int32_t nGetIdTexteType() const override;
+  // The events a pane raises: the bar's state notice, a click, its refresh and its in-place editing.
+  const int32_t* pnGetListeIdentifiants1() const override;
 
   // The shown text: stored, then sent to the pane's native part when the bar shows; an equal text changes nothing.
   void SetTexte(const wchar_t* pszTexte);
@@ -72,6 +77,10 @@ class CCaseBarreEtat : public CObjetElement {
   int32_t nGetLargeurContenu();
   // The width field in device pixels.
   int32_t nGetLargeurPixels();
+  // Loads the picture of the image name through the bar's window, with the pane's image parameters; the former
+  // picture is given back first. Nothing loads for a pane whose bar belongs to no window.
+  void ChargeImage();
+  IImagePeintre* pclGetImage() const { return m_pclImage; }
   // Raises the pane's event when its bar belongs to a window.
   void DeclencheEvenement(int32_t nEvenement);
   // True when the pane's kind shows a value that changes by itself.
@@ -79,6 +88,17 @@ class CCaseBarreEtat : public CObjetElement {
 
   int32_t nGetLargeur() override;
   bool bEstVisible() override { return bVisible != 0; }
+  // A pane stands in its window: the language's functions that run in a pane's code act on that window.
+  CObjet* pclCommeElementType62() override { return this; }
+  CObjet* pclGetParent() override;
+  CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nGenre) override;
+  void* pclGetInterfaceConteneur() override;
+  void* OXTHISCALL pclCreeInterface() override;
+  // The image parameters, made on first use.
+  CParamImagePartage& ParamImage();
+  // The font of the pane's text style; setting it repaints the bar.
+  CPolice* pclGetPolice() override;
+  void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
   OX_PROPERTY_TABLE
 
   void Ecrit(CFluxMemoire& flux);
@@ -100,11 +120,17 @@ class CCaseBarreEtat : public CObjetElement {
   int32_t nLargeur = ox::kPaneDefaultWidth;
   CChaine sTexte;
   int32_t bVisible = 1;
-  std::unique_ptr<CParamImage> pclParamImage;  // made on first use
+  // Shared with the interface objects that hand them out; made on first use.
+  struct LibereParamImage {
+    void operator()(CParamImagePartage* pclParametres) const { pclParametres->nLibere(); }
+  };
+  std::unique_ptr<CParamImagePartage, LibereParamImage> pclParamImage;
   uint32_t nCouleurTexteDescription = ox::kCouleurNonFixee;
   uint32_t nCouleurFondDescription = ox::kCouleurNonFixee;
 
  private:
+  IImagePeintre* m_pclImage = nullptr;  // one reference, given back with the pane
+
   // The text, as `Value` and `Caption` read and write it.
   void LitTexte(CValeur& resultat) const;
   void EcritTexte(CValeur& valeur);

@@ -4,7 +4,9 @@
 #include <wchar.h>
 
 #include <algorithm>
+#include <utility>
 
+#include <ox220obj/painter_image.h>
 #include <ox220obj/user_rights.h>
 #include <ox220obj/vm_runtime.h>
 
@@ -167,8 +169,28 @@ int32_t CCaseBarreEtat::nGetLargeurContenu() {
   styleTexte.MesureHDC(ox::WindowDc(hBarre).get(), sTexte.pszOuVide(), &nLargeurTexte, &nHauteurTexte);
   if (nLargeurTexte < 0) return 0;
   const int32_t nMarge = pclReference ? pclReference->nDpiDepuis96(kMargeContenu96) : kMargeContenu96;
-  // TODO(windows): a pane's image adds its width once the bar loads pane images.
-  return nLargeurTexte + nMarge;
+  int32_t nLargeurImage = 0;
+  if (!sImage.bVide()) {
+    if (!m_pclImage) ChargeImage();
+    if (m_pclImage) nLargeurImage = m_pclImage->nGetLargeur();
+  }
+  return nLargeurTexte + nMarge + nLargeurImage;
+}
+
+// ---- Image
+
+void CCaseBarreEtat::ChargeImage() {
+  if (IImagePeintre* pclAncienne = std::exchange(m_pclImage, nullptr)) pclAncienne->nLibere();
+  CChamp* pclFenetre = pclFenetreDe(*this);
+  if (!pclFenetre || sImage.bVide()) return;
+  ParamImage();
+  IImagePeintre* pclImage = nullptr;
+  SIZE taille{};
+  pclFenetre->ChargeImageAvecTaille(sImage.psz(), 0, 0, pclImage, taille);
+  // A picture file that the window's loader does not give is the application's to load.
+  if (!pclImage && gpclContexteApplication)
+    gpclContexteApplication->nChargeImageFichier(nullptr, sImage.psz(), 0, &pclImage, &taille, 0, 0);
+  m_pclImage = pclImage;
 }
 
 int32_t CCaseBarreEtat::nGetLargeur() {
@@ -176,7 +198,32 @@ int32_t CCaseBarreEtat::nGetLargeur() {
   if (!pclReference) return nLargeur;
   int32_t nPixels = nGetLargeurPixels();
   if (nModeLargeur != 0 && pclBarre->hGetHwnd()) nPixels = pclBarre->nLargeurCase(*this, pclBarre->nGetLargeurBarre());
-  return pclReference->nDpiVers96(nPixels);
+  // In the window's length unit, as the controls' widths read.
+  return pclReference->nLongueurDepuisEcran(nPixels);
+}
+
+// ---- Relatives and font
+
+CObjet* CCaseBarreEtat::pclGetParent() { return pclFenetreDe(*this); }
+
+CObjet* CCaseBarreEtat::pclChercheObjet(const wchar_t* pszNom, int32_t nGenre) {
+  CChamp* pclFenetre = pclFenetreDe(*this);
+  return pclFenetre ? pclFenetre->pclChercheObjet(pszNom, nGenre) : nullptr;
+}
+
+void* CCaseBarreEtat::pclGetInterfaceConteneur() {
+  CChamp* pclFenetre = pclFenetreDe(*this);
+  return pclFenetre ? pclFenetre->pclGetInterfaceConteneur() : nullptr;
+}
+
+CPolice* CCaseBarreEtat::pclGetPolice() { return &styleTexte.police(); }
+
+void CCaseBarreEtat::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
+  // A pane that no bar holds yet keeps its font as it is.
+  if (!pclBarre) return;
+  styleTexte.SetPolice(police);
+  if (nCouleur != ox::kKeepColour) styleTexte.SetCouleur(nCouleur);
+  if (const HWND hBarre = hBarreDe(*this)) InvalidateRect(hBarre, nullptr, TRUE);
 }
 
 // ---- Events
@@ -224,7 +271,12 @@ const ox::PropertyTable& CCaseBarreEtat::ProprietesClasse() {
            nullptr},
           {Property::Width,
            [](CCaseBarreEtat& cellule, CValeur& resultat) { resultat.SetEntier(cellule.nGetLargeur()); },
-           [](CCaseBarreEtat& cellule, CValeur& valeur) { cellule.nLargeur = std::max(0, nValeurEntier(valeur)); },
+           [](CCaseBarreEtat& cellule, CValeur& valeur) {
+             // A length in the window's unit, kept at 96 DPI; a pane without a window takes the integer.
+             CChamp* pclReference = pclFenetreDe(cellule);
+             const int32_t nValeur = pclReference ? pclReference->nValeurEnLongueur(valeur, 0) : nValeurEntier(valeur);
+             cellule.nLargeur = std::max(0, nValeur);
+           },
            PropertyEffect::Layout},
           {Property::TextColour,
            [](CCaseBarreEtat& cellule, CValeur& resultat) {
@@ -242,6 +294,13 @@ const ox::PropertyTable& CCaseBarreEtat::ProprietesClasse() {
              cellule.styleTexte.SetCouleurFond(cellule.nCouleurEcrite(valeur, cellule.nCouleurFondDescription));
            },
            PropertyEffect::LayoutAndRepaint},
+          // The horizontal alignment of the pane's text in its part.
+          {Property::HorizontalAlignment,
+           [](CCaseBarreEtat& cellule, CValeur& resultat) { resultat.SetEntier(cellule.styleTexte.nGetAlignementH()); },
+           [](CCaseBarreEtat& cellule, CValeur& valeur) {
+             cellule.styleTexte.SetAlignement(ox::kAlignementInchange, static_cast<uint32_t>(nValeurEntier(valeur)));
+           },
+           PropertyEffect::Layout},
           {Property::InitialWidth,
            [](CCaseBarreEtat& cellule, CValeur& resultat) { resultat.SetEntier(cellule.nLargeurInitiale); },
            [](CCaseBarreEtat& cellule, CValeur& valeur) { cellule.nLargeurInitiale = nValeurEntier(valeur); }},
@@ -258,6 +317,7 @@ const ox::PropertyTable& CCaseBarreEtat::ProprietesClasse() {
              CValeur porteur;
              const wchar_t* psz = pszValeurEnChaine(valeur, porteur);
              cellule.sImage.Affecte(psz ? psz : L"");
+             if (hBarreDe(cellule)) cellule.ChargeImage();
            },
            PropertyEffect::LayoutAndRepaint},
           {Property::Visible,

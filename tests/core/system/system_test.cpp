@@ -151,3 +151,29 @@ TEST(OfficeSuite, DecidesFromTheRegistry) {
 }
 
 }  // namespace
+
+#include "core/system/deferred_window_positions.h"
+
+// A move given no flags keeps the window's place among its siblings: it is not brought to the top.
+TEST(DeferredWindowPositions, AMoveWithoutFlagsKeepsTheZOrder) {
+  const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(parent, nullptr);
+  const HWND first = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 50, 50, parent, nullptr, nullptr, nullptr);
+  const HWND second = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 50, 50, parent, nullptr, nullptr, nullptr);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  SetWindowPos(second, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  const HWND top = GetWindow(parent, GW_CHILD);
+  {
+    CDeferWindowPos batch(2);
+    batch.Ajoute(second, RECT{10, 20, 70, 90}, 0);
+    batch.Applique();
+  }
+  RECT moved{};
+  GetWindowRect(second, &moved);
+  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&moved), 2);
+  EXPECT_EQ(moved.left, 10);
+  EXPECT_EQ(moved.bottom, 90);
+  EXPECT_EQ(GetWindow(parent, GW_CHILD), top) << "the moved window stays below its sibling";
+  DestroyWindow(parent);
+}

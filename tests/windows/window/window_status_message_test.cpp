@@ -8,6 +8,17 @@
 
 #include <string>
 
+#include <ox220obj/image_parameters.h>
+#include <ox220obj/status_bar_pane_interface.h>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "core/system/sent_requests.h"
+#include "draw/context/drawing_module_request.h"
+#include "draw/frames/frame_fixture.h"
+#include "draw/services/module_buffer.h"
+#include "support/bmp_file.h"
+#include "support/compatible_bitmap.h"
 #include "window_fixture.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/message_bar/status_bar_pane.h"
@@ -132,6 +143,155 @@ TEST_F(StatusMessageTest, PanesThatShareTheFreeWidthGetItByWeight) {
   EXPECT_EQ(barre.nPartieVisible(2), -1);
   barre.pclGetCase(1)->bVisible = 0;
   EXPECT_EQ(barre.nPartieVisible(0), 0);
+}
+
+// A pane stands in the window of its bar: the language's functions find that window from a pane's code, and the
+// pane's font, alignment and width are its own properties.
+TEST_F(StatusMessageTest, APaneAnswersItsWindowAndItsTextSettings) {
+  CFenetre* fenetre = WindowWithPanes();
+  CCaseBarreEtat* pane = fenetre->Menus().pclBarreEtat->pclGetCase(1);
+  EXPECT_EQ(pane->pclCommeElementType62(), pane);
+  EXPECT_EQ(pane->pclGetParent(), static_cast<CObjet*>(fenetre));
+  for (int32_t evenement : {14, 18, 39, 15, 16, 17})
+    EXPECT_TRUE(pane->bEstDansListe(evenement, ox::kIdentifierListFirst)) << evenement;
+  EXPECT_FALSE(pane->bEstDansListe(ox::kEventInitialise, ox::kIdentifierListFirst));
+
+  CObjet* libre = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::kPaneType, &libre), S_OK) << "the factory makes a pane that no bar holds";
+  EXPECT_EQ(libre->pclCommeElementType62(), libre);
+  EXPECT_EQ(libre->pclGetParent(), nullptr);
+  libre->nLibereReference();
+
+  CValeur gras(1);
+  pane->SetProprieteParId(Property::Bold, gras);
+  LOGFONTW police{};
+  pane->styleTexte.GetLogFont(police);
+  EXPECT_GE(police.lfWeight, FW_BOLD) << "the font properties reach the pane's text style";
+
+  CValeur alignement(2);
+  pane->SetProprieteParId(Property::HorizontalAlignment, alignement);
+  EXPECT_EQ(pane->styleTexte.nGetAlignementH(), 2);
+
+  CValeur largeur(150);
+  pane->SetProprieteParId(Property::Width, largeur);
+  CValeur largeurLue;
+  pane->GetProprieteParId(Property::Width, largeurLue);
+  EXPECT_EQ(nValeurEntier(largeurLue), 150);
+  CValeur negative(-5);
+  pane->SetProprieteParId(Property::Width, negative);
+  EXPECT_EQ(pane->nLargeur, 0);
+}
+
+// A message with inline style changes shows its styled text, not the letters of its tags.
+TEST_F(StatusMessageTest, AMarkedUpMessageShowsWithoutItsTags) {
+  CFenetre* fenetre = WindowWithPanes();
+  CBarreMessage& barre = *fenetre->Menus().pclBarreEtat;
+  const int partie = barre.nPartieVisible(1);
+  const auto inked = [&](const wchar_t* text) {
+    barre.pclGetCase(1)->sTexte.Affecte(text);
+    const CompatibleBitmap bitmap(160, 24);
+    const RECT all{0, 0, 160, 24};
+    FillRect(bitmap.Dc(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    DRAWITEMSTRUCT dessin{};
+    dessin.itemID = static_cast<UINT>(partie);
+    dessin.hDC = bitmap.Dc();
+    dessin.rcItem = all;
+    const ox::RequeteEnvoyee requete(ox::kMessageReflectDrawItem, &dessin);
+    LRESULT resultat = 0;
+    barre.TraiteMessage(ox::kMessageReflectDrawItem, 0, reinterpret_cast<LPARAM>(&dessin), resultat);
+    int count = 0;
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 160; ++x) count += GetPixel(bitmap.Dc(), x, y) != RGB(255, 255, 255) ? 1 : 0;
+    return count;
+  };
+  const int plain = inked(L"PG+AbPG-");
+  const int marked = inked(L"\x1BPG+Ab\x1BPG-");
+  EXPECT_GT(marked, 0);
+  EXPECT_LT(marked, plain) << "the tags are not drawn as letters";
+}
+
+// The pane's interface object: its window, its width mode, editing flag and content kind, its rectangle in the
+// bar, its style record and its image parameters.
+TEST_F(StatusMessageTest, APanesInterfaceObjectReachesItsSettings) {
+  CFenetre* fenetre = WindowWithPanes();
+  CBarreMessage& barre = *fenetre->Menus().pclBarreEtat;
+  CCaseBarreEtat* pane = barre.pclGetCase(0);
+  auto* facade = static_cast<IInterfaceCaseBarreEtat*>(static_cast<IReferenceChamp*>(pane->pclGetInterface()));
+  ASSERT_NE(facade, nullptr);
+  EXPECT_EQ(facade->pclGetFenetre(), static_cast<CObjet*>(fenetre));
+
+  facade->SetModeLargeur(1);
+  facade->SetEditable(1);
+  EXPECT_EQ(pane->nModeLargeur, 1);
+  EXPECT_EQ(facade->bGetEditable(), 1);
+  pane->SetTexte(L"Old text");
+  facade->SetGenreContenu(static_cast<int32_t>(ox::PaneContent::kMessages));
+  EXPECT_EQ(facade->nGetGenreContenu(), static_cast<int32_t>(ox::PaneContent::kMessages));
+  EXPECT_EQ(std::wstring(pane->sTexte.pszOuVide()), L"") << "a new content kind starts from the empty text";
+
+  RECT attendu{};
+  barre.RectCase(0, attendu);
+  RECT rect{-1, -1, -1, -1};
+  facade->GetRectangle(&rect);
+  EXPECT_TRUE(EqualRect(&rect, &attendu));
+
+  pane->styleTexte.SetAlignement(ox::kAlignementInchange, ox::kDroite);
+  pane->nBordure = 3;
+  ox::TamponModule record;
+  ASSERT_GT(facade->nSauveStyle(&record), 0u);
+  pane->styleTexte.SetAlignement(ox::kAlignementInchange, ox::kGauche);
+  pane->nBordure = 1;
+  facade->ChargeStyle(record.pDonnees, record.nTaille / 2);
+  EXPECT_EQ(pane->nBordure, 1) << "a record cut short changes nothing";
+  facade->ChargeStyle(record.pDonnees, record.nTaille);
+  EXPECT_EQ(pane->styleTexte.nGetAlignementH(), ox::kDroite);
+  EXPECT_EQ(pane->nBordure, 3);
+
+  IParamImage* parametres = facade->pclGetParamImage();
+  ASSERT_NE(parametres, nullptr);
+  EXPECT_EQ(facade->pclGetParamImage(), parametres) << "made once, then handed out again";
+  parametres->nLibere();
+  parametres->nLibere();
+  facade->nLibere();
+}
+
+// A pane's picture loads through its window when its image is named, widens a pane sized by its content, and is
+// drawn before its text.
+TEST_F(StatusMessageTest, APanesPictureWidensItAndDrawsBeforeItsText) {
+  ox::RemplaceSourceModuleDessin(&HostDrawingModule);
+  if (IFabriquePeintre* module = HostDrawingModule()) {
+    module->Libere();
+  } else {
+    ox::RemplaceSourceModuleDessin(nullptr);
+    GTEST_SKIP() << "no drawing module";
+  }
+  const std::wstring path = WriteTemporaryFile(L"ox_pane_picture.bmp", BmpFile(10, 8, RGB(0, 160, 0)));
+  CFenetre* fenetre = WindowWithPanes();
+  CBarreMessage& barre = *fenetre->Menus().pclBarreEtat;
+  CCaseBarreEtat* pane = barre.pclGetCase(1);
+  pane->nModeLargeur = static_cast<int32_t>(ox::PaneWidthMode::kContent);
+  pane->SetTexte(L"");
+  const int32_t sansImage = pane->nGetLargeurContenu();
+  CValeur nom;
+  nom.SetChaine(path.c_str());
+  pane->SetProprieteParId(Property::Image, nom);
+  ASSERT_NE(pane->pclGetImage(), nullptr);
+  EXPECT_EQ(pane->nGetLargeurContenu(), sansImage + 10);
+
+  const CompatibleBitmap bitmap(60, 24);
+  const RECT all{0, 0, 60, 24};
+  FillRect(bitmap.Dc(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  DRAWITEMSTRUCT dessin{};
+  dessin.itemID = static_cast<UINT>(barre.nPartieVisible(1));
+  dessin.hDC = bitmap.Dc();
+  dessin.rcItem = all;
+  const ox::RequeteEnvoyee requete(ox::kMessageReflectDrawItem, &dessin);
+  LRESULT resultat = 0;
+  barre.TraiteMessage(ox::kMessageReflectDrawItem, 0, reinterpret_cast<LPARAM>(&dessin), resultat);
+  EXPECT_EQ(GetPixel(bitmap.Dc(), 7, 12), RGB(0, 160, 0)) << "the picture starts after the part's margin";
+  EXPECT_EQ(GetPixel(bitmap.Dc(), 20, 12), RGB(255, 255, 255));
+  ox::RemplaceSourceModuleDessin(nullptr);
+  DeleteFileW(path.c_str());
 }
 
 }  // namespace
