@@ -94,7 +94,7 @@ bool bSupprimeEvenementFenetre(CFenetre* pclFenetre) {
         bConcerneFenetre = pclEnregistrement->pclFenetre == pclFenetre;
         break;
       case ox::MessageEventKind::kEveryObject:
-        // TODO(functions): a record of every object goes with the window whose code owns its procedure; the
+        // TODO(bridge): a record of every object goes with the window whose code owns its procedure; the
         // procedure object does not tell that yet, and the record stays until the application ends.
         break;
     }

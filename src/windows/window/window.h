@@ -1252,6 +1252,10 @@ class CFenetre : public CChamp,
   void DetruitResultatsRecherche();
   CChamp* pclGetBoutonFermeture();
   CChamp* pclGetComboOuverte();
+  // (x, y in the window's client coordinates) the control that takes a wheel turn at that point: the first visible
+  // one that takes the wheel and holds the point, else the scroll bar that lies best for it, else the window itself
+  // while it shows its vertical scroll bar; null when nothing takes it.
+  CChamp* pclGetChampMolette(int32_t x, int32_t y);
   CConteneurChamps* pclGetConteneurChamps();
   // (name) a field of the first control of lstChamps that belongs to the group, or null.
   CChamp* pclPremierMembreDe(const wchar_t*);

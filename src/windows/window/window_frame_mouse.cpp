@@ -114,10 +114,12 @@ LRESULT CCadreFenetre::OnMouseWheel(WPARAM wParam, LPARAM lParam) {
   // TODO(list): a combo box of the window whose list is open takes the wheel.
   POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   ScreenToClient(hWnd, &point);
-  const HWND hSous = ChildWindowFromPointEx(hWnd, point, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED | CWP_SKIPTRANSPARENT);
-  if (hSous && hSous != hWnd) {
-    SendMessageW(hSous, WM_MOUSEWHEEL, wParam, lParam);
-    if (!garde.Continue()) return 0;
+  // The control under the point, or the scroll bar that lies best for it, takes the turn; the window scrolls
+  // itself only when it is its own answer.
+  CChamp* pclCible = pclFenetre->pclGetChampMolette(point.x, point.y);
+  if (pclCible && pclCible != pclFenetre && pclCible->hGetHwnd()) {
+    SendMessageW(pclCible->hGetHwnd(), WM_MOUSEWHEEL, wParam, lParam);
+    return 0;
   }
   const int32_t nLignes = nLignesDefilementMolette(nDelta);
   if (pclFenetre->bDefilementActif() && (GetWindowLongPtrW(hWnd, GWL_STYLE) & WS_VSCROLL)) {

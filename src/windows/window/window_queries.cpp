@@ -15,12 +15,14 @@
 #include <ox220obj/vm_window_listener.h>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/container_child_fields.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/key_routing.h"
 #include "controls/base/property_not_implemented.h"
 #include "controls/base/standard_control.h"
+#include "controls/simple/scroll_bar/scroll_bar.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/window/window.h"
@@ -28,6 +30,7 @@
 #include "windows/window/window_menus.h"
 #include "windows/window/window_opening.h"
 #include "windows/window/window_remembered.h"
+#include "windows/window/window_scrolling.h"
 #include "windows/window/window_size.h"
 
 namespace {
@@ -116,6 +119,89 @@ CChamp* CFenetre::pclGetComboOuverte() {
   for (CChamp* pclChamp : champs)
     if (pclChamp->nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::ComboBox) && pclChamp->bListeDeroulee())
       return pclChamp;
+  return nullptr;
+}
+
+namespace {
+
+// A scroll bar that may take a wheel turn made beside it: whether the point lies along its span, and how far it is
+// from the bar across.
+struct CandidatMolette {
+  CChamp* pclBarre = nullptr;
+  bool bVerticale = false;
+  bool bDansEtendue = false;
+  int32_t nDistance = 0;
+  int32_t nOrdre = 0;
+};
+
+CandidatMolette Candidat(CChamp& barre, bool bVerticale, const RECT& rc, POINT point) {
+  CandidatMolette c{&barre, bVerticale};
+  if (bVerticale) {
+    c.bDansEtendue = rc.top <= point.y && point.y <= rc.bottom;
+    c.nDistance = rc.left - point.x;
+    if (c.nDistance < 0) c.nDistance = point.x - rc.right;
+  } else {
+    c.bDansEtendue = rc.left <= point.x && point.x <= rc.right;
+    c.nDistance = rc.top - point.y;
+    if (c.nDistance < 0) c.nDistance = point.y - rc.bottom;
+  }
+  c.nOrdre = ox::nNumeroOrdre(barre);
+  return c;
+}
+
+// A bar along whose span the point lies beats one that it does not; then a vertical bar beats a horizontal one;
+// then the nearer, and at equal distances the earlier in the navigation order.
+bool bMeilleurCandidat(const CandidatMolette& c, const CandidatMolette& meilleur) {
+  if (!meilleur.pclBarre) return true;
+  if (c.bDansEtendue != meilleur.bDansEtendue) return c.bDansEtendue;
+  if (c.bVerticale != meilleur.bVerticale) return c.bVerticale;
+  if (c.nDistance != meilleur.nDistance) return c.nDistance < meilleur.nDistance;
+  return c.nOrdre < meilleur.nOrdre;
+}
+
+// Whether a control turns the wheel into a change of its own: an active scroll bar, slider or multi-line edit field
+// with its native window (a greyed or read-only one changes nothing). The other controls leave the turn to their
+// window, which then scrolls itself.
+bool bPrendMolette(CChamp& champ) {
+  const HWND hWnd = champ.hGetHwnd();
+  if (!hWnd || !IsWindowEnabled(hWnd) || !champ.bEstActif()) return false;
+  // TODO(list): the list box, the combo box and the list view take the wheel too, once they are built.
+  const auto nType = static_cast<ox::ControlType>(champ.nGetTypeChamp());
+  // A multi-line edit field scrolls its text.
+  if (nType == ox::ControlType::Edit) return (GetWindowLongW(hWnd, GWL_STYLE) & ES_MULTILINE) != 0;
+  return nType == ox::ControlType::ScrollBar || nType == ox::ControlType::Slider ||
+         nType == ox::ControlType::RotarySlider;
+}
+
+}  // namespace
+
+CChamp* CFenetre::pclGetChampMolette(int32_t x, int32_t y) {
+  const HWND hWnd = hGetHwnd();
+  const POINT point{x, y};
+  CandidatMolette meilleur;
+  for (CChamp* pclChamp : FocusFenetre().lstChamps) {
+    if (!bPrendMolette(*pclChamp) || !pclChamp->bEstVisible()) continue;
+    RECT rc{};
+    pclChamp->GetRectangle(rc);
+    // A control inside another native window: its rectangle moves by that window's client origin in this one.
+    const HWND hChamp = pclChamp->hGetHwnd();
+    const HWND hParent = hChamp ? GetParent(hChamp) : nullptr;
+    if (hWnd && hParent && hParent != hWnd) {
+      POINT origine{0, 0};
+      ClientToScreen(hParent, &origine);
+      ScreenToClient(hWnd, &origine);
+      OffsetRect(&rc, origine.x, origine.y);
+    }
+    if (PtInRect(&rc, point)) return pclChamp;
+    if (pclChamp->nGetTypeChamp() != static_cast<int32_t>(ox::ControlType::ScrollBar)) continue;
+    const auto* pclBarre = dynamic_cast<CChampAscenseur*>(pclChamp);
+    const CandidatMolette c = Candidat(*pclChamp, pclBarre && pclBarre->bEstVerticale(), rc, point);
+    if (bMeilleurCandidat(c, meilleur)) meilleur = c;
+  }
+  if (meilleur.pclBarre) return meilleur.pclBarre;
+  // TODO(containers): a tab control of the type that the window's MDI tabs use takes the wheel over its tabs while
+  // the current control does not take it, once its view answers its hit test.
+  if (bAscenseursActifs() && Defilement().bBarreVerticale) return this;
   return nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
 #include "core/colours/colour.h"
@@ -32,6 +33,8 @@ constexpr int32_t kTypeLibelle = ox::nIdType(ox::ControlType::Label);
 constexpr uint32_t kGardeCouleur = ox::kCouleurNonFixee;
 // The gauge's width without a gauge pane, at 96 DPI.
 constexpr int32_t kLargeurJauge96 = 200;
+// The gauge's height when no status bar gives it one, at 96 DPI.
+constexpr int32_t kHauteurJauge96 = 22;
 // Between two full repaints of a gauge driven from a loop, at least this many milliseconds.
 constexpr DWORD kIntervalleRepeint = 20;
 // The property that sets a gauge's bar colour.
@@ -154,6 +157,14 @@ int32_t CFenetre::CreeJaugeBarreEtat() {
   const bool bCaseJauge = pclBarre && pclBarre->nCaseDeGenre(static_cast<int32_t>(ox::PaneContent::kGauge)) >= 0;
   HabilleJauge(*pclJauge, bCaseJauge);
   HabilleTexteJauge(*pclTexte);
+  // The gauge is as tall as the status bar that it joins or replaces, measured before the bar goes; a window without
+  // a status bar gives it the height of one, so that it still shows.
+  int32_t nHauteur = nGetHauteurBarreEtat();
+  if (nHauteur <= 0) nHauteur = nMulDiv(kHauteurJauge96, m_taille.nDpiY);
+  const int32_t nLargeur = nGetLargeurJauge();
+  pclJauge->SetTaille96(pclJauge->nDpiVers96(nLargeur), pclJauge->nDpiVers96(nHauteur));
+  pclJauge->Geometrie().nLargeur = nLargeur;
+  pclJauge->Geometrie().nHauteur = nHauteur;
   // Without a gauge pane the gauge takes the status bar's place.
   if (pclBarre && pclBarre->hGetHwnd() && !bCaseJauge) MetAJourBarreEtat();
   const HWND hParent = bCaseJauge && pclBarre->hGetHwnd() ? pclBarre->hGetHwnd() : hWnd;
@@ -180,8 +191,8 @@ void CFenetre::PlaceJaugeBarreEtat(bool bPremiere) {
   const int32_t w = client.right;
   const int32_t h = client.bottom;
   const int32_t nLargeur = nGetLargeurJauge();
-  // The gauge is as tall as a status bar of the window's font.
-  const int32_t nHauteur = std::max<int32_t>(nGetHauteurBarreEtat(), nMulDiv(22, m_taille.nDpiY));
+  // The gauge keeps the height that it was made with.
+  const int32_t nHauteur = pclJauge->Geometrie().nHauteur;
   RECT rcJauge{0, h - nHauteur, nLargeur, h};
   RECT rcTexte{nLargeur, h - nHauteur, w, h};
   CBarreMessage* pclBarre = m_menus.pclBarreEtat;

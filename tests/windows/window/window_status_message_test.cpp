@@ -79,6 +79,8 @@ TEST_F(StatusMessageTest, AnMdiChildWithoutABarShowsItsMessagesInItsFrames) {
 TEST_F(StatusMessageTest, TheGaugeReplacesTheBarAndTheNextMessageBringsItBack) {
   CFenetre* fenetre = WindowWithPanes();
   ASSERT_NE(Barre(fenetre), nullptr);
+  RECT barre{};
+  GetWindowRect(Barre(fenetre), &barre);
   fenetre->AfficheJauge(5, 10, L"Half way", 0xFBADC0DE);
   CChamp* pclJauge = fenetre->Menus().pclJauge;
   ASSERT_NE(pclJauge, nullptr);
@@ -92,6 +94,11 @@ TEST_F(StatusMessageTest, TheGaugeReplacesTheBarAndTheNextMessageBringsItBack) {
   EXPECT_EQ(rc.left, 0);
   EXPECT_EQ(rc.right, 200);
   EXPECT_EQ(rc.bottom, 200) << "at the bottom of the client area";
+  EXPECT_EQ(rc.bottom - rc.top, barre.bottom - barre.top) << "as tall as the bar it replaces";
+  // Placed again when the window changes size, it keeps that height.
+  fenetre->PlaceJaugeBarreEtat(false);
+  GetWindowRect(pclJauge->hGetHwnd(), &rc);
+  EXPECT_EQ(rc.bottom - rc.top, barre.bottom - barre.top);
 
   fenetre->AfficheJauge(10, 10, L"Done", 0xFBADC0DE);
   EXPECT_EQ(fenetre->Menus().pclJauge, pclJauge) << "an update keeps the gauge";
