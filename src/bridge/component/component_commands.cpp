@@ -46,7 +46,8 @@ void* pObjetProxy(int32_t nObjet) {
       // which this folder may not include.
       return nullptr;
     case ProxyObject::kSpellChecker:
-      // TODO(dialogs): a new spell checker, through its interface.
+      // TODO(dialogs): a new spell checker, through its interface: the spell checker (`CVerificateurOrthographe`)
+      // is not built yet.
       return nullptr;
     case ProxyObject::kDragFeedbackWindow:
       // The export pQueryProxy answers it before coming here: the ghost window stands on the window layer.

@@ -87,7 +87,7 @@ void CContexteApplication::LibereRessources() {
     static_cast<IObjetRacine*>(pclObjet)->nLibereReference();
   TermineCOM();
   tabObjetsFenetre.Libere();
-  // TODO(dialogs): destroy the trace window (`FermeTrace`) once the trace window exists.
+  // TODO(list): destroy the trace window (`FermeTrace`) once the trace window and its trace list exist.
   if (pclModuleOLE) {
     ox::AppelleSlot<void>(pclModuleOLE, 6);
     pclModuleOLE = nullptr;

@@ -847,7 +847,8 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   void* pclCorrecteurOrtho = nullptr;      // released through its slot 6
   IPersistance* pclPersistance = nullptr;  // released through its slot 7
   // TODO(usermodif): the application's end-user modification state (`clModifUtilisateur`).
-  // TODO(dialogs): the voice-command state (`clCommandeVocale`).
+  // TODO(dialogs): the voice-command state (`clCommandeVocale`): the voice command interpreter
+  // (`CCommandeVocale`) and its speech recognition manager are not built yet.
   IInterception* pclInterception = nullptr;
   void* pclFiltreMessagesCOM = nullptr;
   CDestructible* pclObjetAide = nullptr;
@@ -1083,7 +1084,8 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // (draw/images/system_colour_bitmaps), keyed by the picture and its seven replacement colours.
   // The screen-capture protection of the windows is the export protection object's (`pclProtectionExport`).
   // TODO(hosted): the map control's keys (`sCleCarte`, `sCleCarte2`).
-  // TODO(functions): the named pairs of texts that a language function fills (`htTextesNommes`).
+  // TODO(functions): the named pairs of texts that a language function fills (`htTextesNommes`): its function
+  // (`DefinitTexteNomme`, function 504) is not built yet.
 };
 
 namespace ox {

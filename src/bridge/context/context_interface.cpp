@@ -105,7 +105,7 @@ void OXTHISCALL CInterfaceContexte::SetFenetreHote(HWND hFenetre) {
 HWND OXTHISCALL CInterfaceContexte::hGetFenetreHote() { return m_pclContexte->hFenetreHote; }
 
 HWND OXTHISCALL CInterfaceContexte::hGetFenetreTrace() {
-  // TODO(dialogs): the native window of the trace window, once the trace window exists.
+  // TODO(list): the native window of the trace window, once the trace window and its trace list exist.
   return nullptr;
 }
 
@@ -217,18 +217,20 @@ void OXTHISCALL CInterfaceContexte::SetInterception(void* pInterception) {
 }
 
 int32_t OXTHISCALL CInterfaceContexte::nAfficheTrace(uint32_t /*nFlags*/, void* /*pAppelant*/, CXError* /*pErreur*/) {
-  // TODO(dialogs): show the trace window (`nAfficheTrace`), on the main thread, once the trace window exists.
+  // TODO(list): show the trace window (`nAfficheTrace`), on the main thread, once the trace window and its trace
+  // list exist.
   return 0;
 }
 
 void OXTHISCALL CInterfaceContexte::FermeTrace() {
-  // TODO(dialogs): destroy the trace window (`FermeTrace`) once the trace window exists.
+  // TODO(list): destroy the trace window (`FermeTrace`) once the trace window and its trace list exist.
 }
 
 OXBOOL OXTHISCALL CInterfaceContexte::bAjouteTrace(const wchar_t* /*pszTexte*/, OXMOT /*nIgnore1*/,
                                                    OXMOT /*nIgnore2*/) {
   if (!m_pclContexte->pclRuntimeVM) return OXFALSE;
-  // TODO(dialogs): add the text to the trace window (`AjouteTrace`) and answer 1, once the trace window exists.
+  // TODO(list): add the text to the trace window (`AjouteTrace`) and answer 1, once the trace window and its
+  // trace list exist.
   return OXFALSE;
 }
 
@@ -373,8 +375,9 @@ void OXTHISCALL CInterfaceContexte::GardeObjet(void* pObjet) {
 void OXTHISCALL CInterfaceContexte::Neutre88(OXMOT /*nIgnore*/) {}
 
 void OXTHISCALL CInterfaceContexte::RedemarreChronosFenetres() {
-  // TODO(windows): restart the activity stopwatches of every open window, once windows keep their usage
-  // statistics' timing and the automatic features their activity reset.
+  // TODO(windows): restart the activity stopwatches of every open window: each window's three activity resets
+  // (`CFenetre::ReinitialiseAutomatique`, its action record's, `CFenetre::ReinitialiseActivite`), then its usage
+  // stopwatch record zeroed and restarted. Windows keep no usage stopwatch record and none of the three resets yet.
 }
 
 int32_t OXTHISCALL CInterfaceContexte::nZero90(OXMOT /*nIgnore1*/, OXMOT /*nIgnore2*/, OXMOT /*nIgnore3*/) { return 0; }

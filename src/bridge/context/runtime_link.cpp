@@ -72,8 +72,7 @@ void CContexteApplication::ChargeReglagesVM() {
   if (!projet) return;
   if (projet->pGetListeCollection(0)) {
     IObjetVM* objet = projet->pclGetObjetCollection();
-    // TODO(draw): fill the application's collection (`clCollection`) from the list and the object, once the
-    // collection's contents are known.
+    // The application keeps no collection (nothing says what one holds): the object is only given back.
     if (objet) objet->nLibereReference();
   }
   if (projet->nGetVersion() >= ox::kProjectVersionWithFeatureSet) {

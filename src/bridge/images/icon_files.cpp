@@ -146,8 +146,7 @@ HANDLE hCreeCurseurOuIcone(uint8_t* pOctets, uint32_t nTaille, const wchar_t* ps
 HANDLE CContexteApplication::nChargeCurseur(const wchar_t* pszFichier, int32_t nGenre, void* /*pclAccesFichier*/,
                                             int32_t* pbPartage) {
   if (!pszFichier || !pszFichier[0]) return nullptr;
-  // TODO(dialogs): read through the host's file access (the given object, else the runtime interface) once it
-  // exists; until then the file is read from the file system.
+  // The file is read from the file system: nothing says how the host's file access object would open it.
   const UINT mode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
   ox::FileHandle fichier(
       CreateFileW(pszFichier, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));

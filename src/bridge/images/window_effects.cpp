@@ -20,8 +20,7 @@ constexpr int32_t kCoteOrigine = 16;
 const wchar_t* pszExtensionsMedia() { return L".avi\t.wmv\t.mpg\t.mpa\t.dat\t.mov\t.wav\t.mp3\t"; }
 
 void* pclCreeCollection(void* /*pclSource*/) {
-  // TODO(draw): build a collection object (the class of the application's collection) from the source, once the
-  // collection's contents and the interface it hands the host are known; until then there is none to hand out.
+  // Nothing says what an application's collection holds or which interface it hands the host: none is made.
   return nullptr;
 }
 

@@ -68,7 +68,8 @@ bool bEmetBipFrequence(CObjetComposante&, int32_t nFrequence, int32_t nMilliseco
 }
 
 // The windows of the application's list.
-// TODO(dialogs): the application's trace window, once it has a native window, is not counted.
+// TODO(list): the application's trace window, once it has a native window, is not counted; the trace window
+// comes with its trace list.
 int32_t nCompteFenetresOuvertes(CObjetComposante&) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (pclContexte == nullptr) return 0;
@@ -95,7 +96,8 @@ constexpr DescSyntaxe k33[] = {Syntaxe<Fonction::kPostMessage, nPosteMessage, kE
                                Syntaxe<Fonction::kPostMessage, nPosteMessageNomme, kEntierSysteme, kEntierSysteme,
                                        kTexte, kParametreMessage, kParametreMessage>()};
 constexpr DescSyntaxe k34[] = {Syntaxe<Fonction::kBeep, EmetBipMessage, kRien>()};
-// TODO(functions): a sound file by its name or designation, with its flags (1, asynchronous, when omitted).
+// TODO(functions): a sound file by its name or designation, with its flags (1, asynchronous, when omitted):
+// the sound-file bodies (`JoueSonFichier`, `JoueSonRessource`) are not built yet.
 constexpr DescSyntaxe k62[] = {SyntaxeNonDisponible<Fonction::kPlaySound, kRien, kTexte>(),
                                SyntaxeNonDisponible<Fonction::kPlaySound, kRien, kTexte, kEntier>(),
                                SyntaxeNonDisponible<Fonction::kPlaySound, kRien, kFichier>(),

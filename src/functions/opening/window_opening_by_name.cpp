@@ -383,7 +383,8 @@ void RemplaceToutesFenetres(CObjetComposante* pclAppelant, const wchar_t* pszDes
   IMachineVirtuelle* pclSource = pclAppelant ? pclAppelant->pclGetVM() : nullptr;
   if (!pclSource && gpclContexteApplication) pclSource = gpclContexteApplication->pclGetRuntimeVM();
   if (!pclSource || !bDescriptionFenetreExiste(pclAppelant, sNom.pszOuVide(), true, pclSource)) return;
-  // TODO(bridge): the application context's automation hook is told the name too.
+  // TODO(bridge): the application context's automation hook is told the name too, once the hook's interface
+  // declares that operation.
   pclSource->AnnonceFenetre(sNom.pszOuVide());
   ox::ReferenceSnapshot<CFenetre> fenetres;
   InstantaneFenetres(fenetres);

@@ -134,10 +134,12 @@ TEST_F(BackgroundWorkerTest, AWaitingCompletionKeepsItsControlAlive) {
   Task task(journal, "held", champ);
   const int32_t before = champ->nGetReferences();
   gpclContexteApplication->PosteTache(&task);
+  // The control's reference is taken here, on the posting thread, and carried with the task: the worker thread
+  // never touches the control's count.
+  EXPECT_EQ(champ->nGetReferences(), before + 1);
   // Not pumping: the completion waits in the window's queue.
   for (int i = 0; i < 500 && Count() == 0; ++i) Sleep(5);
   ASSERT_EQ(Count(), 1u);
-  for (int i = 0; i < 500 && champ->nGetReferences() == before; ++i) Sleep(5);
   EXPECT_EQ(champ->nGetReferences(), before + 1);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Count() == 2; }));
   EXPECT_EQ(journal.Copy(), (std::vector<std::string>{"held ran", "held succeeded"}));
@@ -146,9 +148,12 @@ TEST_F(BackgroundWorkerTest, AWaitingCompletionKeepsItsControlAlive) {
 
 TEST_F(BackgroundWorkerTest, AControlWithoutANativeWindowGetsNoCompletion) {
   ChampTest sansFenetre;
+  const int32_t before = sansFenetre.nGetReferences();
   Task task(journal, "alone", &sansFenetre);
   gpclContexteApplication->PosteTache(&task);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Count() == 1 && task.references == 0; }));
+  // The reference taken when the task was queued comes back on this thread.
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return sansFenetre.nGetReferences() == before; }));
   ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(journal.Copy(), (std::vector<std::string>{"alone ran"}));
 }
@@ -159,6 +164,7 @@ TEST_F(BackgroundWorkerTest, DestroyingTheWorkerReleasesQueuedTasksUnrun) {
   Task blocker(journal, "blocker", nullptr);
   blocker.gate = gate;
   Task waiting1(journal, "w1", champ), waiting2(journal, "w2", champ);
+  const int32_t before = champ->nGetReferences();
   travailleur->Soumet(&blocker);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return travailleur->File().nNombre() == 0; }));
   travailleur->Soumet(&waiting1);
@@ -173,6 +179,7 @@ TEST_F(BackgroundWorkerTest, DestroyingTheWorkerReleasesQueuedTasksUnrun) {
   release.join();
   EXPECT_EQ(waiting1.references, 0);
   EXPECT_EQ(waiting2.references, 0);
+  EXPECT_EQ(champ->nGetReferences(), before);
   ox::test::PumpFor(std::chrono::milliseconds(50));
   for (const std::string& entry : journal.Copy()) EXPECT_EQ(entry.rfind("w", 0), std::string::npos) << entry;
   CloseHandle(gate);

@@ -23,13 +23,16 @@ class SectionVerrouillee {
 };
 
 // The completion of one task, carried to the window thread of its control. It holds a reference on the task and
-// one on its control until the completion has run, or until the posted call is dropped unrun: the application may
-// let the control go meanwhile, and the completion still finds it whole.
+// the one on its control that the queue took on the posting thread, until the completion has run or until the
+// posted call is dropped unrun: the application may let the control go meanwhile, and the completion still finds
+// it whole. A control whose native window is gone by the end of the background part only gets its reference back.
 class CFinTache {
  public:
-  CFinTache(ITacheFond* pclTache, CChamp* pclChamp, int32_t nResultat)
-      : m_pclTache(pclTache), m_champ(pclChamp), m_nResultat(nResultat) {
-    m_pclTache->AjouteReference();
+  CFinTache(ITacheFond* pclTache, CChamp* pclChamp, int32_t nResultat, bool bTermine)
+      : m_pclTache(bTermine ? pclTache : nullptr),
+        m_champ(ox::Reference<CChamp>::Adopt(pclChamp)),
+        m_nResultat(nResultat) {
+    if (m_pclTache) m_pclTache->AjouteReference();
   }
   CFinTache(const CFinTache&) = delete;
   CFinTache& operator=(const CFinTache&) = delete;
@@ -39,13 +42,14 @@ class CFinTache {
     if (InterlockedDecrement(&m_references) == 0) delete this;
   }
   void Execute(int32_t /*nInutilise*/) {
-    ITacheFond* pclTache = std::exchange(m_pclTache, nullptr);
-    if (pclTache == nullptr) return;
-    if (m_nResultat != 0)
-      pclTache->TermineSucces();
-    else
-      pclTache->TermineEchec();
-    pclTache->Libere();
+    if (ITacheFond* pclTache = std::exchange(m_pclTache, nullptr)) {
+      if (m_nResultat != 0)
+        pclTache->TermineSucces();
+      else
+        pclTache->TermineEchec();
+      pclTache->Libere();
+    }
+    m_champ.Reset();
   }
 
  private:
@@ -66,7 +70,10 @@ CFileTaches::CFileTaches() { InitializeCriticalSection(&m_verrou); }
 CFileTaches::~CFileTaches() {
   {
     const SectionVerrouillee verrou(m_verrou);
-    for (ITacheFond* pclTache : m_taches) pclTache->Libere();
+    for (const Entree& entree : m_taches) {
+      entree.pclTache->Libere();
+      if (entree.pclChamp) entree.pclChamp->nLibereReference();
+    }
     m_taches.Vide();
   }
   DeleteCriticalSection(&m_verrou);
@@ -80,32 +87,36 @@ void CFileTaches::Ajoute(ITacheFond* pclTache) {
   if (pclTache == nullptr) return;
   const SectionVerrouillee verrou(m_verrou);
   pclTache->AjouteReference();
+  CChamp* pclChamp = pclTache->pclGetChamp();
+  if (pclChamp) pclChamp->AjouteReference();
   m_taches.pVaA(0);
-  m_taches.pInsere(pclTache, true);
+  m_taches.pInsere(Entree{pclTache, pclChamp}, true);
 }
 
-ITacheFond* CFileTaches::pclPrend() {
+ITacheFond* CFileTaches::pclPrend(CChamp*& pclChamp) {
+  pclChamp = nullptr;
   const SectionVerrouillee verrou(m_verrou);
-  ITacheFond** ppclDerniere = m_taches.pVaA(m_taches.nNombre() - 1);
-  if (ppclDerniere == nullptr) return nullptr;
-  ITacheFond* pclTache = *ppclDerniere;
+  Entree* pDerniere = m_taches.pVaA(m_taches.nNombre() - 1);
+  if (pDerniere == nullptr) return nullptr;
+  const Entree entree = *pDerniere;
   m_taches.SupprimeCourant();
-  return pclTache;
+  pclChamp = entree.pclChamp;
+  return entree.pclTache;
 }
 
 void CFileTaches::Reordonne(int32_t) {
   const SectionVerrouillee verrou(m_verrou);
-  std::vector<ITacheFond*> taches(m_taches.begin(), m_taches.end());
-  std::sort(taches.begin(), taches.end(), [](ITacheFond* a, ITacheFond* b) {
-    const bool prioriteA = a->bPrioritaire() != 0;
-    const bool prioriteB = b->bPrioritaire() != 0;
+  std::vector<Entree> taches(m_taches.begin(), m_taches.end());
+  std::sort(taches.begin(), taches.end(), [](const Entree& a, const Entree& b) {
+    const bool prioriteA = a.pclTache->bPrioritaire() != 0;
+    const bool prioriteB = b.pclTache->bPrioritaire() != 0;
     if (prioriteA != prioriteB) return prioriteB;
-    return std::less<ITacheFond*>()(a, b);
+    return std::less<ITacheFond*>()(a.pclTache, b.pclTache);
   });
   m_taches.Vide();
-  for (ITacheFond* pclTache : taches) {
+  for (const Entree& entree : taches) {
     m_taches.pVaA(m_taches.nNombre() - 1);
-    m_taches.pInsere(pclTache, false);
+    m_taches.pInsere(entree, false);
   }
 }
 
@@ -135,8 +146,9 @@ void CTravailleurFond::Boucle(CThreadTravail& thread) {
   CFileTaches* pclFile = static_cast<Thread&>(thread).owner.m_pclFile;
   pclFile->AjouteReference();
   while (!thread.bArretDemande()) {
-    if (ITacheFond* pclTache = pclFile->pclPrend()) {
-      TermineTache(pclTache, pclTache->nExecute());
+    CChamp* pclChamp = nullptr;
+    if (ITacheFond* pclTache = pclFile->pclPrend(pclChamp)) {
+      TermineTache(pclTache, pclChamp, pclTache->nExecute());
       pclTache->Libere();
     } else {
       WaitForSingleObject(thread.hSemaphoreReveil.get(), 0);
@@ -147,10 +159,9 @@ void CTravailleurFond::Boucle(CThreadTravail& thread) {
   thread.ModifieEtat(CThreadTravail::kArret, CThreadTravail::kEnCours);
 }
 
-void CTravailleurFond::TermineTache(ITacheFond* pclTache, int32_t nResultat) {
-  CChamp* pclChamp = pclTache->pclGetChamp();
-  if (pclChamp == nullptr || !pclChamp->bAFenetreSysteme()) return;
-  auto* pclFin = new CFinTache(pclTache, pclChamp, nResultat);
+void CTravailleurFond::TermineTache(ITacheFond* pclTache, CChamp* pclChamp, int32_t nResultat) {
+  if (pclChamp == nullptr) return;
+  auto* pclFin = new CFinTache(pclTache, pclChamp, nResultat, pclChamp->bAFenetreSysteme());
   PosteAppelMembre(pclFin, &CFinTache::Execute, int32_t{0});
   pclFin->Release();
 }

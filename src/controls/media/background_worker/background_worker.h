@@ -45,21 +45,29 @@ class CFileTaches {
   void AjouteReference() { InterlockedIncrement(&m_references); }
   void Libere();
 
-  // Takes a reference on the task and queues it at the head.
+  // Takes a reference on the task, and one on its control, and queues it at the head. Called on the thread that
+  // posts the task: a control's count is interlocked only while the VM runs several threads, so the worker thread
+  // never touches it.
   void Ajoute(ITacheFond* pclTache);
-  // The task at the tail with the queue's reference, taken off the list; null when the queue is empty.
-  ITacheFond* pclPrend();
+  // The task at the tail with the queue's reference, taken off the list, and its control with the reference that
+  // `Ajoute` took (null for a task without a control); null when the queue is empty.
+  ITacheFond* pclPrend(CChamp*& pclChamp);
   // Sorts the queue: priority tasks after the others, equal flags by address, the lower first; the worker
   // takes from the tail, so the priority tasks run first, the one at the highest address first.
   void Reordonne(int32_t /*nInutilise*/ = 0);
   int32_t nNombre();
 
  private:
-  // Releases every queued task unrun.
+  // Releases every queued task unrun, and its control.
   ~CFileTaches();
 
+  struct Entree {
+    ITacheFond* pclTache;
+    CChamp* pclChamp;  // with a reference, taken on the posting thread
+  };
+
   volatile LONG m_references = 1;
-  CListeChainee<ITacheFond*> m_taches;
+  CListeChainee<Entree> m_taches;
   CRITICAL_SECTION m_verrou;
 };
 
@@ -79,8 +87,9 @@ class CTravailleurFond {
   bool bEnCours() { return m_thread.bEnCours(); }
 
   // Hands the result of a task's background part to the main thread's window; while the task's control has no
-  // native window the result is dropped.
-  static void TermineTache(ITacheFond* pclTache, int32_t nResultat);
+  // native window the result is dropped. The reference on the control (taken when the task was queued) goes with
+  // it and is let go on the window thread, whether the completion runs or not.
+  static void TermineTache(ITacheFond* pclTache, CChamp* pclChamp, int32_t nResultat);
 
  private:
   // Stops the thread (waiting for its loop to end), then releases the queue and the tasks still in it.
