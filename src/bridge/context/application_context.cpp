@@ -14,6 +14,7 @@
 #include "bridge/context/open_window_services.h"
 #include "bridge/direct3d/shared_direct3d.h"
 #include "bridge/vm/vm_services.h"
+#include "controls/base/authorisations.h"
 #include "controls/media/background_worker/background_worker.h"
 #include "core/listeners/listener_list.h"
 #include "core/objects/counted_reference.h"
@@ -46,7 +47,7 @@ int32_t pclGetContexteApplication(void** ppclObjet) {
   return 0;
 }
 
-CContexteApplication::CContexteApplication() {
+CContexteApplication::CContexteApplication() : pclCatalogueAutorisations(new CCatalogueAutorisations) {
   InitializeCriticalSection(&csFenetres);
   static const wchar_t* const kTextesDebordement[] = {L"+++++", L"#####", L"###", L""};
   for (int i = 0; i < 4; ++i) tabTextesDebordement[i].Affecte(kTextesDebordement[i]);
@@ -75,6 +76,7 @@ CContexteApplication::~CContexteApplication() {
   lstFenetres.Vide();
   ox::Reference<CObjetReference>::Adopt(std::exchange(pclProtectionExport, nullptr)).Reset();
   if (void (*pfnLibere)() = std::exchange(pfnLibereGabarit, nullptr)) pfnLibere();
+  std::exchange(pclCatalogueAutorisations, nullptr)->Libere();
 }
 
 // Releases what the context holds of other modules, in the order that lets each one still reach the next.
@@ -172,15 +174,27 @@ HDC OXTHISCALL CContexteApplication::hGetDCEcran() {
   return pclContexteDessinEcran->hDC;
 }
 
+const CEnsemble128& CContexteApplication::ensGetFonctionsAutoInterdites() const {
+  return pclCatalogueAutorisations->EnsembleBloque();
+}
+
+void CContexteApplication::SetFonctionsAutoInterdites(const CEnsemble128& ensemble) {
+  pclCatalogueAutorisations->EnsembleBloque() = ensemble;
+}
+
+void CContexteApplication::InterditFonctionsAuto(const CEnsemble128& ensemble) {
+  pclCatalogueAutorisations->EnsembleBloque().Union(ensemble);
+}
+
 bool CContexteApplication::bFonctionAutoPermise(const CEnsemble128& fonctionsOperation) const {
-  return fonctionsOperation.bVide() || !fonctionsOperation.bIntersecte(ensFonctionsAutoInterdites);
+  return fonctionsOperation.bVide() || !fonctionsOperation.bIntersecte(ensGetFonctionsAutoInterdites());
 }
 
 void CContexteApplication::RestreintFonctionsAuto() {
   // Everything but the basic features (0 to 2, 15 to 18 and 45 to 52) is switched off.
   constexpr uint32_t kFonctionsDeBase0 = 0x78007;
   constexpr uint32_t kFonctionsDeBase1 = 0x1FE000;
-  ensFonctionsAutoInterdites.Union(CEnsemble128(~kFonctionsDeBase0, ~kFonctionsDeBase1, ~0u, ~0u));
+  InterditFonctionsAuto(CEnsemble128(~kFonctionsDeBase0, ~kFonctionsDeBase1, ~0u, ~0u));
   bFonctionsAutoRestreintes = 1;
 }
 

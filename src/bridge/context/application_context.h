@@ -29,6 +29,7 @@
 #include "core/objects/reference_snapshot.h"
 #include "core/strings/wide_string.h"
 
+class CCatalogueAutorisations;
 class CChamp;
 class CContexteDessinEcran;
 class CInterceptionsGlobales;
@@ -533,10 +534,12 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t nGetOption30000() const { return nOption30000; }
   const CChaine& sGetLangue() const { return sLangue; }
   const CChaine& sGetLangueMin() const { return sLangueMin; }
-  // The automatic features that the whole application refuses.
-  const CEnsemble128& ensGetFonctionsAutoInterdites() const { return ensFonctionsAutoInterdites; }
-  void SetFonctionsAutoInterdites(const CEnsemble128& ensemble) { ensFonctionsAutoInterdites = ensemble; }
-  void InterditFonctionsAuto(const CEnsemble128& ensemble) { ensFonctionsAutoInterdites.Union(ensemble); }
+  // The automatic features that the whole application refuses: the blocked set of its authorisation catalogue,
+  // which the context makes with itself.
+  CCatalogueAutorisations& Autorisations() const { return *pclCatalogueAutorisations; }
+  const CEnsemble128& ensGetFonctionsAutoInterdites() const;
+  void SetFonctionsAutoInterdites(const CEnsemble128& ensemble);
+  void InterditFonctionsAuto(const CEnsemble128& ensemble);
   int32_t bEstFonctionsAutoRestreintes() const { return bFonctionsAutoRestreintes; }
   int32_t bEstJoursCalendrier() const { return bJoursCalendrier; }
   // The texts that a value too wide for its mask shows, by index: "+++++", "#####", "###", "".
@@ -915,7 +918,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t nOption30000 = 4;
   int32_t nOptionImpression = 0;
   int32_t bQualitePoliceForcee = 0;
-  CEnsemble128 ensFonctionsAutoInterdites;
+  CCatalogueAutorisations* pclCatalogueAutorisations;  // one reference
   int32_t bFonctionsAutoRestreintes = 0;
   int32_t bCorrectionOrthographe = 1;
   CChaine sLangue;

@@ -78,7 +78,7 @@ void CContexteApplication::ChargeReglagesVM() {
   if (projet->nGetVersion() >= ox::kProjectVersionWithFeatureSet) {
     const void* fonctions = projet->pGetFonctionsAutoInterdites(0);
     CEnsemble128 ensemble;
-    if (fonctions && ox::bLitEnsembleFonctions(fonctions, ensemble)) ensFonctionsAutoInterdites = ensemble;
+    if (fonctions && ox::bLitEnsembleFonctions(fonctions, ensemble)) SetFonctionsAutoInterdites(ensemble);
   }
 }
 

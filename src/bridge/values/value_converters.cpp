@@ -22,6 +22,7 @@
 #include "core/numbers/currency.h"
 #include "core/objects/counted_reference.h"
 #include "core/system/owned_handle.h"
+#include "draw/text/text_style.h"
 
 using ox::kResultNoValue;
 using ox::kResultNoView;
@@ -594,8 +595,9 @@ class CConvertisseurChaineVM : public CConvertisseurPointeur {
     LibereChaineVM(pTexte());
     Ecrit<void*>(abDonnee, pNouveau);
   }
-  void OXTHISCALL EcritTexteA(const char* psz, int32_t n) override { EcritTexteACodePage(kCodePageDefaut, psz, n); }
-  void OXTHISCALL EcritTexteAsz(const char* psz) override { EcritTexteACodePage(kCodePageDefaut, psz, -1); }
+  // A UTF-16 string reads an 8-bit text in the runtime's code page, as the application's own code does.
+  void OXTHISCALL EcritTexteA(const char* psz, int32_t n) override { EcritTexteACodePage(nPageCodeTexteA(), psz, n); }
+  void OXTHISCALL EcritTexteAsz(const char* psz) override { EcritTexteACodePage(nPageCodeTexteA(), psz, -1); }
   void OXTHISCALL EcritTexteW(const wchar_t* psz, int32_t n) override { EcritTexteWCodePage(kCodePageDefaut, psz, n); }
   void OXTHISCALL EcritTexteWsz(const wchar_t* psz) override { EcritTexteWCodePage(kCodePageDefaut, psz, -1); }
   void OXTHISCALL EcritTexteACodePage(uint32_t nCodePage, const char* psz, int32_t n) override {
@@ -641,6 +643,9 @@ class CConvertisseurChaineVM : public CConvertisseurPointeur {
   }
 
  private:
+  static uint32_t nPageCodeTexteA() {
+    return eGenre == GenreChaine::kTexteW ? ox::nPageCodeExecution() : kCodePageDefaut;
+  }
   void* pTexte() const { return Lit<void*>(abDonnee); }
   const Unite* pszTexte() const {
     static const Unite kVide[2] = {0, 0};

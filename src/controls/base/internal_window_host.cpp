@@ -17,7 +17,9 @@ CHoteFenInterne::CHoteFenInterne(const wchar_t* pszNomFenetre) { m_sNomFenetre.A
 
 CHoteFenInterne::~CHoteFenInterne() { Detruit(); }
 
-void CHoteFenInterne::AjouteReference() { InterlockedIncrement(reinterpret_cast<volatile LONG*>(&m_nReferences)); }
+int32_t CHoteFenInterne::AjouteReference() {
+  return InterlockedIncrement(reinterpret_cast<volatile LONG*>(&m_nReferences));
+}
 
 int32_t CHoteFenInterne::nLibereReference() {
   const int32_t nReste = InterlockedDecrement(reinterpret_cast<volatile LONG*>(&m_nReferences));
@@ -78,7 +80,11 @@ int32_t CHoteFenInterne::nDpiVers96(int32_t nLongueur) const {
   return nEchelle ? MulDiv(nLongueur, USER_DEFAULT_SCREEN_DPI, nEchelle) : nLongueur;
 }
 
-void CHoteFenInterne::SetCurseur(int32_t nIdentifiant) {
+float CHoteFenInterne::rDpiVers96(double rLongueur) const {
+  return m_pclHote ? m_pclHote->rDpiVers96(static_cast<float>(rLongueur)) : static_cast<float>(rLongueur);
+}
+
+void CHoteFenInterne::SetCurseur(int32_t nIdentifiant) const {
   if (!m_pclControle) return;
   if (gbCurseurBibliotheque && ghCurseurHote) DestroyCursor(ghCurseurHote);
   gbCurseurBibliotheque = nIdentifiant != 0 && nIdentifiant < ox::kPremierCurseurSysteme;
@@ -88,11 +94,5 @@ void CHoteFenInterne::SetCurseur(int32_t nIdentifiant) {
 }
 
 void CHoteFenInterne::PointDansHote(POINT& sortie, ox::PlacementLink* pclChaine, POINT point) const {
-  sortie = point;
-  for (ox::PlacementLink* pclLien = pclChaine; pclLien; pclLien = pclLien->pclSuivant()) {
-    const POINT position = pclLien->Position();
-    sortie.x += position.x;
-    sortie.y += position.y;
-  }
-  if (m_pclHote) m_pclHote->AjouteOrigineClient(sortie);
+  AjoutePlacements(sortie, pclChaine, point, m_pclHote);
 }

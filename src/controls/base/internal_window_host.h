@@ -9,65 +9,43 @@
 #include <stdint.h>
 
 #include "core/strings/wide_string.h"
+#include "draw/surface/host_interface.h"
 
 class CChamp;
 class CConteneurChamps;
 
 namespace ox {
-// The host's colour stands for a placement colour that is not set.
-inline constexpr uint32_t kCouleurPlacementNonDefinie = 0xFF000001;
 // The cursor identifiers below this one come from the library's own resources, the others from the system.
 inline constexpr int32_t kPremierCurseurSysteme = 0x7F00;
-
-// Where and how the internal window shows in its host, at 96 DPI.
-struct InternalWindowPlacement {
-  int32_t x = 0;
-  int32_t y = 0;
-  int32_t nLargeur = 0;
-  int32_t nHauteur = 0;
-  bool bVisible = true;
-  uint32_t nCouleur = kCouleurPlacementNonDefinie;
-};
-
-// One link of a chain of placements whose positions add up to a point in the host.
-class PlacementLink {
- public:
-  virtual POINT Position() = 0;
-  virtual PlacementLink* pclSuivant() = 0;
-
- protected:
-  ~PlacementLink() = default;
-};
 }  // namespace ox
 
-class CHoteFenInterne {
+class CHoteFenInterne : public IHote {
  public:
   explicit CHoteFenInterne(const wchar_t* pszNomFenetre);
-  CHoteFenInterne(const CHoteFenInterne&) = delete;
-  CHoteFenInterne& operator=(const CHoteFenInterne&) = delete;
 
-  void AjouteReference();
-  // Destroys the host at 0.
-  int32_t nLibereReference();
+  int32_t AjouteReference() override;
+  int32_t nLibereReference() override;
 
   // Makes the internal-window control and loads the named window into it; true when it exists afterwards. False
   // without a window holding the host, when the compiled library does not load or when the derived class refuses.
-  bool bCree(CChamp* pclHote, const ox::InternalWindowPlacement& placement);
+  bool bCree(CChamp* pclHote, const ox::InternalWindowPlacement& placement) override;
   // Shows or hides the internal window and moves the host's content by its height.
-  void Affiche(const ox::InternalWindowPlacement& placement);
+  void Affiche(const ox::InternalWindowPlacement& placement) override;
   // Takes the internal-window control out of its container's index and its window, and lets it go.
-  void Detruit();
+  void Detruit() override;
 
-  // Lengths between 96 DPI and the host's DPI (96 without a host).
-  int32_t nGetDpi() const;
-  int32_t nDpiDepuis96(int32_t nLongueur) const;
-  float rDpiDepuis96(float rLongueur) const;
-  int32_t nDpiVers96(int32_t nLongueur) const;
+  int32_t nGetDpi() const override;
+  int32_t nDpiDepuis96(int32_t nLongueur) const override;
+  float rDpiDepuis96(float rLongueur) const override;
+  int32_t nDpiVers96(int32_t nLongueur) const override;
+  float rDpiVers96(double rLongueur) const override;
   // Makes a cursor current while the internal window exists: a library cursor for an identifier below 0x7F00
   // other than 0 (destroyed on the next change), else a system one. The current cursor is one for all hosts.
-  void SetCurseur(int32_t nIdentifiant);
-  // The point plus the positions of the chain of placements, in the host's client coordinates.
-  void PointDansHote(POINT& sortie, ox::PlacementLink* pclChaine, POINT point) const;
+  void SetCurseur(int32_t nIdentifiant) const override;
+  // The internal window's rectangles are given in the host's own lengths: they stay as they are.
+  void RectVers96(RECT& /*rect*/) const override {}
+  void RectDepuis96(RECT& /*rect*/) const override {}
+  void PointDansHote(POINT& sortie, ox::PlacementLink* pclChaine, POINT point) const override;
 
   // The name of the internal-window control: the derived class's prefix and this host's address.
   CChaine sNomControle() const;
@@ -76,7 +54,7 @@ class CHoteFenInterne {
   const CChaine& sNomFenetre() const { return m_sNomFenetre; }
 
  protected:
-  virtual ~CHoteFenInterne();
+  ~CHoteFenInterne() override;
   // Whether the host lets the new internal-window control be made.
   virtual bool bPeutCreer(CChamp* /*pclControle*/) { return true; }
   virtual const wchar_t* pszPrefixeNom() const = 0;

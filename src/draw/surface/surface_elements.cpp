@@ -35,40 +35,50 @@ class CPeintreElementAncre : public CPeintreElement {
 };
 }  // namespace
 
-// ---- Host
+// ---- Hosts
 
-int32_t CHoteElement::nLibere() {
+void IHote::AjoutePlacements(POINT& sortie, ox::PlacementLink* pclChaine, POINT point, CChamp* pclHote) {
+  sortie = point;
+  for (ox::PlacementLink* pclLien = pclChaine; pclLien; pclLien = pclLien->pclSuivant()) {
+    const POINT position = pclLien->Position();
+    sortie.x += position.x;
+    sortie.y += position.y;
+  }
+  if (pclHote) pclHote->AjouteOrigineClient(sortie);
+}
+
+int32_t CHoteElement::nLibereReference() {
   const int32_t nReste = InterlockedDecrement(&m_nReferences);
   if (nReste == 0) delete this;
   return nReste;
 }
 
-int32_t CHoteElement::nDepuis96(int32_t nLongueur) const {
+int32_t CHoteElement::nDpiDepuis96(int32_t nLongueur) const {
   return m_pclChamp ? m_pclChamp->nDpiDepuis96(nLongueur) : nLongueur;
 }
-int32_t CHoteElement::nVers96(int32_t nLongueur) const {
+int32_t CHoteElement::nDpiVers96(int32_t nLongueur) const {
   return m_pclChamp ? m_pclChamp->nDpiVers96(nLongueur) : nLongueur;
 }
-float CHoteElement::rDepuis96(float rLongueur) const {
+float CHoteElement::rDpiDepuis96(float rLongueur) const {
   if (!m_pclChamp) return rLongueur;
   return rLongueur * static_cast<float>(m_pclChamp->nDpiDepuis96(kEchelleReelle)) / kEchelleReelle;
 }
-float CHoteElement::rVers96(double rLongueur) const {
+float CHoteElement::rDpiVers96(double rLongueur) const {
   return m_pclChamp ? m_pclChamp->rDpiVers96(static_cast<float>(rLongueur)) : static_cast<float>(rLongueur);
 }
 int32_t CHoteElement::nGetDpi() const { return m_pclChamp ? m_pclChamp->nGetDpi(0) : USER_DEFAULT_SCREEN_DPI; }
-void CHoteElement::SetCurseur(uint32_t nIdentifiant) const { SetCurseurChamp(nIdentifiant); }
+void CHoteElement::SetCurseur(int32_t nIdentifiant) const { SetCurseurChamp(static_cast<uint32_t>(nIdentifiant)); }
 void CHoteElement::RectVers96(RECT& rect) const {
-  rect = RECT{nVers96(rect.left), nVers96(rect.top), nVers96(rect.right), nVers96(rect.bottom)};
+  rect = RECT{nDpiVers96(rect.left), nDpiVers96(rect.top), nDpiVers96(rect.right), nDpiVers96(rect.bottom)};
 }
 void CHoteElement::RectDepuis96(RECT& rect) const {
-  rect = RECT{nDepuis96(rect.left), nDepuis96(rect.top), nDepuis96(rect.right), nDepuis96(rect.bottom)};
+  rect = RECT{nDpiDepuis96(rect.left), nDpiDepuis96(rect.top), nDpiDepuis96(rect.right), nDpiDepuis96(rect.bottom)};
 }
 
 // ---- Element base
 
 CElementSurface::~CElementSurface() {
-  if (m_pclHote) m_pclHote->nLibere();
+  if (m_pclHote) m_pclHote->nLibereReference();
 }
 
 int32_t CElementSurface::nLibere() {
@@ -83,13 +93,13 @@ void CElementSurface::Attache(CChamp* pclChamp) {
   m_pclPeintre = pclCreePeintre();
   m_pclControleur = pclCreeControleur();
   m_pclHote = pclCreeHote();
-  if (m_pclHote) m_pclHote->bLie(pclChamp);
+  if (m_pclHote) m_pclHote->bCree(pclChamp, ox::InternalWindowPlacement{});
 }
 
 void CElementSurface::Detache() {
   m_pclControleur.reset();
   m_pclPeintre.reset();
-  if (m_pclHote) std::exchange(m_pclHote, nullptr)->nLibere();
+  if (m_pclHote) std::exchange(m_pclHote, nullptr)->nLibereReference();
   m_pclChamp = nullptr;
 }
 
@@ -233,8 +243,8 @@ void CPeintreSelection::Dessine(CContexteDessin& contexte) {
 // ---- Tracker
 
 POINT CSuiviSelection::Vers96(POINT point) const {
-  if (const CHoteElement* pclHote = m_element.pclGetHote())
-    return POINT{pclHote->nVers96(point.x), pclHote->nVers96(point.y)};
+  if (const IHote* pclHote = m_element.pclGetHote())
+    return POINT{pclHote->nDpiVers96(point.x), pclHote->nDpiVers96(point.y)};
   return point;
 }
 
@@ -315,8 +325,8 @@ bool CSuiviSelection::bCurseur(POINT point) {
       if (!bDansRect(m_element.GetRect(), point)) return false;
       nCurseur = kCurseurTout;
   }
-  if (const CHoteElement* pclHote = m_element.pclGetHote()) {
-    pclHote->SetCurseur(nCurseur);
+  if (const IHote* pclHote = m_element.pclGetHote()) {
+    pclHote->SetCurseur(static_cast<int32_t>(nCurseur));
   } else {
     SetCurseurChamp(nCurseur);
   }

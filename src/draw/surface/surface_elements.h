@@ -11,6 +11,8 @@
 
 #include <memory>
 
+#include "draw/surface/host_interface.h"
+
 class CChamp;
 class CContexteDessin;
 class CElementSurface;
@@ -97,29 +99,31 @@ class CControleurElement {
   virtual bool bDeplacement(POINT point) = 0;
 };
 
-// The minimal host: it converts lengths for the bound control. Counted from 1.
-class CHoteElement {
+// The minimal host: it converts lengths for the bound control and shows nothing of its own. Counted from 1.
+class CHoteElement : public IHote {
  public:
-  CHoteElement() = default;
-  CHoteElement(const CHoteElement&) = delete;
-  CHoteElement& operator=(const CHoteElement&) = delete;
-  virtual ~CHoteElement() = default;
-
-  int32_t AjouteReference() { return InterlockedIncrement(&m_nReferences); }
-  int32_t nLibere();
+  int32_t AjouteReference() override { return InterlockedIncrement(&m_nReferences); }
+  int32_t nLibereReference() override;
+  // Binds the host to the control (none: unbound); there is nothing to make, show or destroy.
+  bool bCree(CChamp* pclChamp, const ox::InternalWindowPlacement& /*placement*/) override { return bLie(pclChamp); }
+  void Affiche(const ox::InternalWindowPlacement& /*placement*/) override {}
+  void Detruit() override {}
   bool bLie(CChamp* pclChamp) {
     m_pclChamp = pclChamp;
     return true;
   }
-  int32_t nDepuis96(int32_t nLongueur) const;
-  int32_t nVers96(int32_t nLongueur) const;
+  int32_t nDpiDepuis96(int32_t nLongueur) const override;
+  int32_t nDpiVers96(int32_t nLongueur) const override;
   // The same for fractional lengths, by the control's scale of 100 (unchanged without a control).
-  float rDepuis96(float rLongueur) const;
-  float rVers96(double rLongueur) const;
-  int32_t nGetDpi() const;
-  void SetCurseur(uint32_t nIdentifiant) const;
-  void RectVers96(RECT& rect) const;
-  void RectDepuis96(RECT& rect) const;
+  float rDpiDepuis96(float rLongueur) const override;
+  float rDpiVers96(double rLongueur) const override;
+  int32_t nGetDpi() const override;
+  void SetCurseur(int32_t nIdentifiant) const override;
+  void RectVers96(RECT& rect) const override;
+  void RectDepuis96(RECT& rect) const override;
+  void PointDansHote(POINT& sortie, ox::PlacementLink* pclChaine, POINT point) const override {
+    AjoutePlacements(sortie, pclChaine, point, m_pclChamp);
+  }
   CChamp* pclGetChamp() const { return m_pclChamp; }
 
  private:
@@ -146,12 +150,12 @@ class CElementSurface {
   virtual void SetRect(const RECT& rect) { m_rect = rect; }
   virtual std::unique_ptr<CPeintreElement> pclCreePeintre() = 0;
   virtual std::unique_ptr<CControleurElement> pclCreeControleur() = 0;
-  virtual CHoteElement* pclCreeHote() = 0;
+  virtual IHote* pclCreeHote() = 0;
 
   CChamp* pclGetChamp() const { return m_pclChamp; }
   CPeintreElement* pclGetPeintre() const { return m_pclPeintre.get(); }
   CControleurElement* pclGetControleur() const { return m_pclControleur.get(); }
-  CHoteElement* pclGetHote() const { return m_pclHote; }
+  IHote* pclGetHote() const { return m_pclHote; }
 
  protected:
   RECT m_rect = {};
@@ -160,7 +164,7 @@ class CElementSurface {
   int32_t m_nReferences = 1;
   std::unique_ptr<CControleurElement> m_pclControleur;
   std::unique_ptr<CPeintreElement> m_pclPeintre;
-  CHoteElement* m_pclHote = nullptr;
+  IHote* m_pclHote = nullptr;
   CChamp* m_pclChamp = nullptr;
   int32_t m_nFige = 0;
 };

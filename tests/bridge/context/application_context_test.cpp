@@ -17,6 +17,7 @@
 #include "bridge/context/runtime_settings.h"
 #include "bridge/vm/vm_services.h"
 #include "context_fakes.h"
+#include "controls/base/authorisations.h"
 #include "core/errors/error.h"
 #include "core/listeners/listener_list.h"
 #include "masks/numeric_mask.h"
@@ -165,6 +166,27 @@ TEST_F(ContextTest, SecondsAreTheAccumulatedOnesUntilTheStopwatchStarts) {
   EXPECT_EQ(i->nGetSecondesApplication(), 12);
   contexte->SetChronoApplication({1000, 4500});
   EXPECT_EQ(i->nGetSecondesApplication(), 15);
+}
+
+TEST_F(ContextTest, TheApplicationsBlockedFeaturesAreItsAuthorisationCatalogues) {
+  constexpr int32_t kSetOfMember86 = 29850;  // a command whose feature is member 86
+  CEnsemble128 membre86;
+  membre86.Ajoute(86);
+  CCatalogueAutorisations& catalogue = contexte->Autorisations();
+  EXPECT_TRUE(catalogue.bEstAutorise(kSetOfMember86));
+  contexte->InterditFonctionsAuto(membre86);
+  EXPECT_FALSE(catalogue.bEstAutorise(kSetOfMember86));
+  catalogue.Autorise(kSetOfMember86, true);
+  EXPECT_TRUE(contexte->bFonctionAutoPermise(membre86));
+  // What the catalogue reads is what the application refuses.
+  CCatalogueAutorisations source;
+  source.Autorise(kSetOfMember86, false);
+  std::vector<uint8_t> octets;
+  source.Ecrit(octets);
+  catalogue.Lit(octets);
+  EXPECT_FALSE(contexte->bFonctionAutoPermise(membre86));
+  contexte->SetFonctionsAutoInterdites(CEnsemble128());
+  EXPECT_TRUE(catalogue.bEstAutorise(kSetOfMember86));
 }
 
 TEST_F(ContextTest, ARestrictingInterceptionForbidsAllButTheBasicFeatures) {

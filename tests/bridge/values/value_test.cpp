@@ -16,6 +16,7 @@
 #include "bridge/values/value_receiver.h"
 #include "bridge/values/vm_calc_binding.h"
 #include "bridge/vm/vm_string.h"
+#include "draw/fonts/font_settings.h"
 
 namespace {
 
@@ -261,6 +262,31 @@ TEST_F(ValeurTest, ShortTextsAreCutAndCharactersGoThroughCodePage1252) {
   const char* psz = nullptr;
   caractere.Conv().nGetTexteA(&psz);
   EXPECT_EQ(std::string(psz), "\xe9");
+}
+
+TEST_F(ValeurTest, AUtf16StringReadsEightBitTextInTheRuntimesCodePage) {
+  const uint32_t nAvant = gnPageCodeApplication;
+  CValeur chaine;
+  chaine.ChangeType(16);
+  chaine.Convertisseur().EcritTexteA("\xc0x", 1);
+  EXPECT_EQ(TexteW(chaine), L"\u00c0");
+  gnPageCodeApplication = 1251;
+  chaine.Convertisseur().EcritTexteA("\xc0x", 1);
+  EXPECT_EQ(TexteW(chaine), L"\u0410");
+  chaine.Convertisseur().EcritTexteAsz("\xc1\xc2");
+  EXPECT_EQ(TexteW(chaine), L"\u0411\u0412");
+  // An 8-bit string keeps code page 1252 for the texts that it is given in UTF-16.
+  CValeur octets;
+  octets.ChangeType(19);
+  octets.Convertisseur().EcritTexteWsz(L"\u00e9");
+  const char* psz = nullptr;
+  octets.Conv().nGetTexteA(&psz);
+  EXPECT_EQ(std::string(psz), "\xe9");
+  gnPageCodeApplication = nAvant;
+  chaine.Convertisseur().EcritTexteAsz("");
+  uint32_t nOctets = 1;
+  EXPECT_EQ(chaine.Conv().nGetTailleDonneesSansFin(&nOctets), 0);
+  EXPECT_EQ(nOctets, 0u);
 }
 
 // Conversion entries of our own: they count their calls and answer a fixed text for code 110.

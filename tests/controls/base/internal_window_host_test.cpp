@@ -50,6 +50,13 @@ TEST(InternalWindowHost, WithoutAHostOrItsWindowNothingIsMadeAndLengthsStayAt96D
   EXPECT_EQ(host->nDpiDepuis96(30), 30);
   EXPECT_EQ(host->nDpiVers96(30), 30);
   EXPECT_FLOAT_EQ(host->rDpiDepuis96(2.5f), 2.5f);
+  EXPECT_FLOAT_EQ(host->rDpiVers96(2.5), 2.5f);
+  RECT rect{1, 2, 3, 4};
+  IHote* shared = host;  // what users that hold any host see
+  shared->RectVers96(rect);
+  shared->RectDepuis96(rect);
+  EXPECT_EQ(rect.left, 1);  // the internal window's rectangles are the host's own
+  EXPECT_EQ(rect.bottom, 4);
 
   EXPECT_FALSE(host->bCree(nullptr, {}));
   ox::test::ChampStandardTest control(2);

@@ -73,7 +73,7 @@ TEST_F(Tracker, AttachingMakesTheCompanions) {
   EXPECT_NE(frame->pclGetPeintre(), nullptr);
   EXPECT_NE(frame->pclGetControleur(), nullptr);
   ASSERT_NE(frame->pclGetHote(), nullptr);
-  EXPECT_EQ(frame->pclGetHote()->nDepuis96(10), 10);  // no control: lengths stay
+  EXPECT_EQ(frame->pclGetHote()->nDpiDepuis96(10), 10);  // no control: lengths stay
   frame->Detache();
   EXPECT_EQ(frame->pclGetControleur(), nullptr);
   frame->Attache(nullptr);
@@ -86,17 +86,51 @@ class Control144 : public ox::test::ControleTest {
 };
 
 TEST_F(Tracker, TheHostScalesWholeAndFractionalLengthsByItsControlsDpi) {
-  CHoteElement* host = frame->pclGetHote();
+  IHote* host = frame->pclGetHote();  // the frame knows its host by the hosts' shared interface
   ASSERT_NE(host, nullptr);
-  EXPECT_FLOAT_EQ(host->rDepuis96(2.5f), 2.5f);  // no control: lengths stay
-  EXPECT_FLOAT_EQ(host->rVers96(2.5), 2.5f);
+  EXPECT_FLOAT_EQ(host->rDpiDepuis96(2.5f), 2.5f);  // no control: lengths stay
+  EXPECT_FLOAT_EQ(host->rDpiVers96(2.5), 2.5f);
   Control144 control;
-  host->bLie(&control);
-  EXPECT_EQ(host->nDepuis96(10), 15);
-  EXPECT_EQ(host->nVers96(15), 10);
-  EXPECT_FLOAT_EQ(host->rDepuis96(2.5f), 3.75f);
-  EXPECT_FLOAT_EQ(host->rVers96(3.75), 2.5f);
-  host->bLie(nullptr);
+  EXPECT_TRUE(host->bCree(&control, {}));
+  host->Affiche({});  // shows nothing of its own
+  EXPECT_EQ(host->nGetDpi(), 144);
+  EXPECT_EQ(host->nDpiDepuis96(10), 15);
+  EXPECT_EQ(host->nDpiVers96(15), 10);
+  EXPECT_FLOAT_EQ(host->rDpiDepuis96(2.5f), 3.75f);
+  EXPECT_FLOAT_EQ(host->rDpiVers96(3.75), 2.5f);
+  RECT rect{10, 20, 30, 40};
+  host->RectDepuis96(rect);
+  EXPECT_EQ(rect.left, 15);
+  EXPECT_EQ(rect.bottom, 60);
+  host->RectVers96(rect);
+  EXPECT_EQ(rect.top, 20);
+  EXPECT_EQ(rect.right, 30);
+  host->Detruit();
+  EXPECT_EQ(host->nDpiDepuis96(10), 15);  // still bound: there was nothing to destroy
+  static_cast<CHoteElement*>(host)->bLie(nullptr);
+}
+
+// A host that tells when it goes.
+class WatchedHost : public CHoteElement {
+ public:
+  explicit WatchedHost(bool* gone) : m_gone(gone) {}
+
+ protected:
+  ~WatchedHost() override { *m_gone = true; }
+
+ private:
+  bool* m_gone;
+};
+
+TEST(ElementHost, ItsSecondTableDestroysItWhateverItsCount) {
+  bool gone = false;
+  auto* host = new WatchedHost(&gone);
+  host->AjouteReference();
+  EXPECT_EQ(host->nLibereReference(), 1);
+  EXPECT_FALSE(gone);
+  IDestructionHote* destruction = host;
+  destruction->DetruitHote();
+  EXPECT_TRUE(gone);
 }
 
 TEST_F(Tracker, TheRightHandleDraggedPastTheLeftEdgeKeepsTheLastWidth) {

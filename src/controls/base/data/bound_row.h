@@ -1,9 +1,12 @@
 // The rows that a browsing binding keeps of its data source: the row record of a list-like control, the cache
-// entry that holds one with its saved position, and the position of a row paired with its entry.
+// entry that holds one with its saved position, the position of a row paired with its entry, and a list of such
+// positions.
 #ifndef CONTROLS_BASE_DATA_BOUND_ROW_H_
 #define CONTROLS_BASE_DATA_BOUND_ROW_H_
 
 #include <stdint.h>
+
+#include <vector>
 
 class CLiaisonParcours;
 
@@ -76,6 +79,32 @@ class CIndicePaire {
  private:
   int64_t m_nLigne = -1;
   CEntreeParcours* m_pclEntree = nullptr;
+};
+
+// A list of positions, each a row and its entry of which the list holds one reference; a position is the pair
+// of the row's two 32-bit halves.
+class CListePaires {
+ public:
+  CListePaires() = default;
+  CListePaires(const CListePaires&) = delete;
+  CListePaires& operator=(const CListePaires&) = delete;
+  ~CListePaires() { ViderListeObjets(); }
+
+  // Appends the row with that entry (one more reference).
+  void Ajoute(CEntreeParcours* pclEntree, int64_t nLigne);
+  // The entry of the first valid position at that row; false when there is none.
+  bool bCherche(int64_t nLigne, CEntreeParcours** ppclEntree) const;
+  // Releases and removes the first position at that row.
+  void Supprime(int64_t nLigne);
+  // Releases every position; the list is empty.
+  void ViderListeObjets();
+
+  int32_t nGetNombre() const { return static_cast<int32_t>(m_tabIndices.size()); }
+  auto begin() const { return m_tabIndices.begin(); }
+  auto end() const { return m_tabIndices.end(); }
+
+ private:
+  std::vector<CIndicePaire*> m_tabIndices;
 };
 
 #endif  // CONTROLS_BASE_DATA_BOUND_ROW_H_

@@ -78,6 +78,36 @@ void CIndicePaire::Set(int64_t nLigne) {
   if (bEstValide() || nLigne == -1) m_nLigne = nLigne;
 }
 
+void CListePaires::Ajoute(CEntreeParcours* pclEntree, int64_t nLigne) {
+  auto* pclIndice = new CIndicePaire;
+  pclIndice->SetLigneDirecte(nLigne);
+  pclIndice->SetEnregistrement(pclEntree);
+  m_tabIndices.push_back(pclIndice);
+}
+
+bool CListePaires::bCherche(int64_t nLigne, CEntreeParcours** ppclEntree) const {
+  for (const CIndicePaire* pclIndice : m_tabIndices) {
+    if (!pclIndice->bEgal(nLigne)) continue;
+    if (ppclEntree) *ppclEntree = pclIndice->pclGetEntree();
+    return true;
+  }
+  return false;
+}
+
+void CListePaires::Supprime(int64_t nLigne) {
+  for (auto it = m_tabIndices.begin(); it != m_tabIndices.end(); ++it) {
+    if (!(*it)->bEgal(nLigne)) continue;
+    delete *it;
+    m_tabIndices.erase(it);
+    return;
+  }
+}
+
+void CListePaires::ViderListeObjets() {
+  for (CIndicePaire* pclIndice : m_tabIndices) delete pclIndice;
+  m_tabIndices.clear();
+}
+
 // ---- Construction and the virtual operations
 
 CLiaisonParcours::CLiaisonParcours() = default;
@@ -230,10 +260,8 @@ void CLiaisonParcours::Reinitialise() {
 void CLiaisonParcours::LibereMarqueurs() {
   m_courant.Reinitialise();
   m_positionne.Reinitialise();
-  for (CIndicePaire* pclIndice : m_tabSelection) delete pclIndice;
-  m_tabSelection.clear();
-  for (CIndicePaire* pclIndice : m_tabGardees) delete pclIndice;
-  m_tabGardees.clear();
+  m_tabSelection.ViderListeObjets();
+  m_tabGardees.ViderListeObjets();
 }
 
 void CLiaisonParcours::VideCache() {
@@ -435,10 +463,9 @@ int64_t CLiaisonParcours::nGetNbLignesConnues() const {
   return m_nPremiereLigne + m_nEntrees - nVides;
 }
 
-CEntreeParcours* CLiaisonParcours::pclEntreeRecord(int64_t nLigne, const std::vector<CIndicePaire*>& liste) const {
-  for (const CIndicePaire* pclIndice : liste)
-    if (pclIndice->nGetLigne() == nLigne) return pclIndice->pclGetEntree();
-  return nullptr;
+CEntreeParcours* CLiaisonParcours::pclEntreeRecord(int64_t nLigne, const CListePaires& liste) const {
+  CEntreeParcours* pclEntree = nullptr;
+  return liste.bCherche(nLigne, &pclEntree) ? pclEntree : nullptr;
 }
 
 CEntreeParcours* CLiaisonParcours::pclGetEntree(int64_t nLigne, uint32_t nDrapeaux) {
@@ -963,7 +990,7 @@ void CLiaisonParcours::DiffuseLignes(intptr_t nMot1, intptr_t nMot2) {
   for (const CIndicePaire* pclIndice : {&m_courant, &m_positionne})
     if (pclIndice->bEstValide() && pclIndice->pclGetEntree())
       m_pclListe->TraiteLigne(pclIndice->pclGetEntree()->ligne, nMot1, nMot2);
-  for (const std::vector<CIndicePaire*>* pListe : {&m_tabSelection, &m_tabGardees})
+  for (const CListePaires* pListe : {&m_tabSelection, &m_tabGardees})
     for (const CIndicePaire* pclIndice : *pListe)
       if (pclIndice->pclGetEntree()) m_pclListe->TraiteLigne(pclIndice->pclGetEntree()->ligne, nMot1, nMot2);
 }
@@ -992,8 +1019,5 @@ bool CLiaisonParcours::bComptageFinal() {
 void CLiaisonParcours::GardeLigne(int64_t nLigne) {
   CEntreeParcours* pclEntree = pclGetEntree(nLigne, 0);
   if (!pclEntree) return;
-  auto* pclIndice = new CIndicePaire;
-  pclIndice->SetLigneDirecte(nLigne);
-  pclIndice->SetEnregistrement(pclEntree);
-  m_tabGardees.push_back(pclIndice);
+  m_tabGardees.Ajoute(pclEntree, nLigne);
 }

@@ -272,7 +272,7 @@ class CLiaisonParcours : public CLiaisonSource {
   bool bStockeLigne(int32_t nIndice, void* pDonnees, uint32_t nOptions);
   void* pLitDonnees();
   CEntreeParcours* pclNouvelleEntree(void* pDonnees);
-  CEntreeParcours* pclEntreeRecord(int64_t nLigne, const std::vector<CIndicePaire*>& liste) const;
+  CEntreeParcours* pclEntreeRecord(int64_t nLigne, const CListePaires& liste) const;
   void VideCache();
   void AjouteEntreeVide();
   void LibereMarqueurs();
@@ -298,9 +298,9 @@ class CLiaisonParcours : public CLiaisonSource {
   CValeur m_valeurFiltre;
   int32_t m_bParcoursProgramme = 0;
   CIndicePaire m_courant;
-  std::vector<CIndicePaire*> m_tabSelection;
+  CListePaires m_tabSelection;
   CIndicePaire m_positionne;
-  std::vector<CIndicePaire*> m_tabGardees;
+  CListePaires m_tabGardees;
   int32_t m_bPositionApprochee = 0;
   std::vector<stEnregistrementPlace> m_places;
   stEnregistrementPlace m_attente;

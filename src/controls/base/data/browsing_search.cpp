@@ -393,10 +393,7 @@ bool CLiaisonParcours::bSelectionne(int64_t nLigne, CEntreeParcours** ppclEntree
   if (!m_bLie) return false;
   CEntreeParcours* pclEntree = pclGetEntree(nLigne, 0);
   if (!pclEntree) return false;
-  auto* pclIndice = new CIndicePaire;
-  pclIndice->SetLigneDirecte(nLigne);
-  pclIndice->SetEnregistrement(pclEntree);
-  m_tabSelection.push_back(pclIndice);
+  m_tabSelection.Ajoute(pclEntree, nLigne);
   if (ppclEntree) *ppclEntree = pclEntree;
   return true;
 }

@@ -282,6 +282,34 @@ TEST(BoundRowPosition, KeepsItsEntryAndRowByItsOwnRules) {
   EXPECT_FALSE(position.bEstValide());
 }
 
+TEST(BoundRowPosition, AListOfPositionsHoldsOneReferenceOnEachEntryUntilItLetsThePositionGo) {
+  auto* pclEntree = new CEntreeParcours(nullptr);
+  auto* pclAutre = new CEntreeParcours(nullptr);
+  {
+    CListePaires liste;
+    liste.Ajoute(pclEntree, 7);
+    liste.Ajoute(pclAutre, int64_t{1} << 33);  // the row's high half counts
+    liste.Ajoute(pclAutre, 7);
+    EXPECT_EQ(pclEntree->nGetReferences(), 2);
+    EXPECT_EQ(pclAutre->nGetReferences(), 3);
+    CEntreeParcours* pclTrouvee = nullptr;
+    EXPECT_TRUE(liste.bCherche(7, &pclTrouvee));
+    EXPECT_EQ(pclTrouvee, pclEntree);  // the first at that row
+    EXPECT_FALSE(liste.bCherche(int64_t{1} << 32, &pclTrouvee));
+    EXPECT_FALSE(liste.bCherche(-1, &pclTrouvee));
+    liste.Supprime(7);
+    EXPECT_EQ(pclEntree->nGetReferences(), 1);
+    EXPECT_EQ(liste.nGetNombre(), 2);
+    EXPECT_TRUE(liste.bCherche(7, &pclTrouvee));
+    EXPECT_EQ(pclTrouvee, pclAutre);
+    liste.Supprime(3);  // no position there: nothing changes
+    EXPECT_EQ(liste.nGetNombre(), 2);
+  }
+  EXPECT_EQ(pclAutre->nGetReferences(), 1);  // the list let its two positions go
+  pclAutre->Libere();
+  pclEntree->Libere();
+}
+
 TEST(BlockSize, GrowsWhenTicksAreFastAndShrinksWhenTheyAreSlow) {
   struct Case {
     int32_t block;
