@@ -34,6 +34,7 @@ CElementStyleSaisie::CElementStyleSaisie(CSourceDPI* source)
   police.SetCouleur(ox::kCouleurTexteBouton);
   cadre().SetGenre(ox::kFrameBackground);
   cadre().nModeLibelle = ox::kCaptionBeside;
+  cadre().styleLibelle.SetAlignement(ox::kMilieu, ox::kGauche);
 }
 
 CElementStyleSaisie::~CElementStyleSaisie() { delete m_styleSecond; }
@@ -46,6 +47,7 @@ CStyleTexte* CElementStyleSaisie::pclGetStyleSecondaire() {
     m_styleSecond->police().SetItalique(1);
     m_styleSecond->police().SetCouleur(ox::kCouleurStyleSecondaire);
     m_styleSecond->SetMultiligne(false);
+    m_styleSecond->SetAlignement(ox::kMilieu, ox::kGauche);
   }
   return m_styleSecond;
 }

@@ -414,6 +414,7 @@ TEST(ListElementDefaults, CaptionAlignmentsOfTheKinds) {
   CElementStyleArbre tree(nullptr);
   CElementStyleVueImages images(nullptr);
   CElementStyleCombo combo(nullptr);
+  CElementStyleSaisie edit(nullptr);
   struct Case {
     const char* name;
     const CStyleTexte& style;
@@ -426,6 +427,8 @@ TEST(ListElementDefaults, CaptionAlignmentsOfTheKinds) {
       {"tree second row", tree.ligne.styleSecond, ox::kMilieu, ox::kGauche},
       {"tile caption", images.tuile2.styleLibelle, ox::kMilieu, ox::kDroite},
       {"closed combo caption", combo.cadre().styleLibelle, ox::kMilieu, ox::kGauche},
+      {"edit caption", edit.cadre().styleLibelle, ox::kMilieu, ox::kGauche},
+      {"edit second style", *edit.pclGetStyleSecondaire(), ox::kMilieu, ox::kGauche},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.style.nGetAlignementV(), c.vertical) << c.name;
