@@ -15,8 +15,10 @@
 #include "core/graphics/blending.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
+#include "draw/effects/drop_shadow.h"
 #include "draw/elements/menu_option_element.h"
 #include "draw/frames/frame_style.h"
+#include "draw/markup/markup_drawing.h"
 #include "windows/menu/menu.h"
 #include "windows/menu/menu_painting.h"
 #include "windows/window/window.h"
@@ -378,7 +380,6 @@ void COptionMenu::Dessine(HDC hdc, RECT rc, bool bSelection) {
       fleche.top += 2;
       fleche.bottom -= 2;
       fleche.right -= 2;
-      fleche.left -= 2;
     }
     const int32_t nCote = std::min<int32_t>(fleche.right - fleche.left, fleche.bottom - fleche.top);
     const int32_t y = fleche.top + (fleche.bottom - fleche.top - nCote) / 2;
@@ -578,9 +579,12 @@ void COptionMenu::DessineImage(HDC hdc, const RECT& rc, bool bSelection, bool bI
         L"\x1B"
         L"B";
     if (!m_sNomImage.bVide() && wcsstr(m_sNomImage.psz(), kBalise) && m_pclFenetre) {
-      CStyleTexte style;
-      style.DessineTexteDansHDC(hdc, m_sNomImage.psz(), RECT{rc.left, rc.top, rc.left + kLargeurImage, rc.bottom},
-                                false);
+      // The window's style source gives the markup the window's pictures and scale.
+      CStyleTexte style(static_cast<CChamp*>(m_pclFenetre)->pclGetMesure());
+      style.SetAlignement(ox::kMilieu, ox::kCentre);
+      CContexteDessin contexte(hdc, POINT{0, 0}, 0);
+      style.DessineBaliseDans(&contexte, m_sNomImage.psz(), ox::kBaliseAligne,
+                              RECT{rc.left, rc.top, rc.left + kLargeurImage, rc.bottom}, false);
     }
     return;
   }
@@ -589,6 +593,35 @@ void COptionMenu::DessineImage(HDC hdc, const RECT& rc, bool bSelection, bool bI
     if (m_bCoche) DessineCadreXP(hdc, RECT{rc.left + 2, rc.top + 1, rc.left + 21, rc.bottom - 1}, bSelection);
     image.right = rc.left + nGetLargeurColonne();
   }
+  // XP look: a selected, active single picture floats over its shadow, and nothing else is drawn.
+  if (bApparenceXP() && bSelection && !bInactive && !(GetLayout(hdc) & LAYOUT_RTL) && m_nEtatsImage <= 1 &&
+      !m_pclImage->bEstVectorielle()) {
+    COmbrePorteeImage ombre(m_pclImage);
+    ombre.SetTailleFlou(5);
+    ombre.SetIntensite(30);
+    ombre.SetTaille(image.right - image.left + 5, image.bottom - image.top + 5);
+    int32_t x = image.left;
+    int32_t y = image.top;
+    CChamp* pclChamp = pclGetChampEchelle();
+    CFenetre* pclFenetre = pclChamp && pclChamp == static_cast<CChamp*>(m_pclFenetre) ? m_pclFenetre
+                           : pclChamp                                                 ? pclChamp->pclGetFenetreMere()
+                                                                                      : nullptr;
+    if (pclFenetre && (pclFenetre->nGetZoomFenetre() != 100 || pclFenetre->bEstMisALEchelle())) {
+      // On a scaled window the picture is centred on a square of the image column.
+      const int32_t nCote = nGetLargeurImage();
+      x += (image.right - image.left - nCote) / 2;
+      y += (image.bottom - image.top - nCote) / 2;
+    }
+    x += 2;
+    y += bEstDansBarre() ? 4 : 2;
+    const int32_t nSauve = SaveDC(hdc);
+    IntersectClipRect(hdc, image.left, image.top, image.right, image.bottom);
+    ombre.Affiche(hdc, x, y);
+    RestoreDC(hdc, nSauve);
+    return;
+  }
+  // TODO(draw): an inactive single picture draws itself in its disabled rendering (of the two that the application
+  // chooses) once pictures of the drawing module offer one; until then it is drawn as it stands.
   CParamImage& parametres = m_paramImage;
   int32_t nEtat = 1;
   if (m_nEtatsImage == 5) nEtat = bInactive ? (bSelection ? 3 : 1) : (bSelection ? 5 : 1);

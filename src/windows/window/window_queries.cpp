@@ -256,7 +256,8 @@ bool CFenetre::bEstFenetreApplication() {
   const wchar_t* pszNom = pszGetNom();
   for (const wchar_t* pszRuntime : {L"FenAssert", L"FenetreEmulateurCE", L"FEN_PopupChoixDateTlm"})
     if (pszNom && wcscmp(pszNom, pszRuntime) == 0) return false;
-  if (bEstFenetreErreur() || bEstBoiteMessage() || bEstApercuAutreThread() || bSupportFenInterne()) return false;
+  // A marked window is an internal window, shown inside a control of another window.
+  if (bEstFenetreErreur() || bEstBoiteMessage() || bEstApercuAutreThread() || bEstMarquee()) return false;
   const HWND hWnd = hGetHwnd();
   if (!hWnd || !gpclContexteApplication) return true;
   return GetWindowThreadProcessId(hWnd, nullptr) == gpclContexteApplication->nGetThreadPrincipal();

@@ -305,6 +305,10 @@ void CFenetre::AppliqueDroiteAGauche() {
 
 // ---- Sizes that the window's hosts read
 
+// TODO(usermodif): the control-enumeration interface that the end-user modification code gets with the window's
+// host interface: the window's factory type number, 1, the client rectangle at 96 DPI, a callback with each
+// control's element interface in control order, and 0 for its other operations.
+
 int32_t CFenetre::nGetLargeurUtile() {
   const int32_t nClient = Geometrie().nLargeurClient;
   const int32_t nContenu = m_taille.nLargeurDescriptionDpi;

@@ -254,5 +254,27 @@ TEST_F(DrawnMenuBar, TheGripSizesOnlyWindowsThatMayBeResizedFromIt) {
     poignee->nLibereReference();
   }
 }
+// An option whose picture name is a marked-up text draws that markup in its image column, never its escapes as
+// letters: a picture that does not load leaves the column as its background.
+TEST_F(DrawnMenuBar, AMarkedUpPictureNameIsDrawnAsMarkupNotAsText) {
+  CFenetre* fenetre = Fenetre(200, 120);
+  CMenu* menu = fenetre->Menus().pclMenuPrincipal;
+  COptionMenu* option = menu->pclAjouteOption(L"", 100, false, ox::kPositionFin);
+  ASSERT_NE(option, nullptr);
+  menu->SetFenetre(fenetre, ox::kProprietaireFenetre);
+  ASSERT_EQ(option->pclGetFenetre(), fenetre);
+  option->SetNomImage(
+      L"\x1B"
+      L"BNno such picture.png[]");
+  const ox::test::CompatibleBitmap image(60, 24);
+  const RECT rc{0, 0, 60, 24};
+  FillRect(image.Dc(), &rc, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  option->Dessine(image.Dc(), rc, false);
+  const COLORREF fond = GetPixel(image.Dc(), 40, 12);
+  int encre = 0;
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 20; ++x) encre += GetPixel(image.Dc(), x, y) != fond;
+  EXPECT_EQ(encre, 0);
+}
 }  // namespace
 }  // namespace ox::test

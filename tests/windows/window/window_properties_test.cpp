@@ -193,6 +193,19 @@ TEST_F(WindowProperties, ErrorWindowsAreKnownByTheirWholeName) {
   }
 }
 
+// The runtime's own windows, its error windows and internal windows are not the application's.
+TEST_F(WindowProperties, TheRuntimesOwnAndInternalWindowsAreNotTheApplications) {
+  for (auto [nom, bApplication] : {std::pair{L"FEN_Orders", true}, std::pair{L"FenAssert", false},
+                                   std::pair{L"FEN_PopupChoixDateTlm", false}, std::pair{L"OX_DisplayError", false}}) {
+    fenetre->SetNom(nom);
+    EXPECT_EQ(fenetre->bEstFenetreApplication(), bApplication) << std::string(nom, nom + wcslen(nom));
+  }
+  fenetre->SetNom(L"FEN_Orders");
+  fenetre->Liens().bFenetreMarquee = 1;
+  EXPECT_FALSE(fenetre->bEstFenetreApplication());
+  fenetre->Liens().bFenetreMarquee = 0;
+}
+
 TEST_F(WindowProperties, TheTooltipIsMadeAgainUntilItHasItsNativeWindowThenKept) {
   CInfoBulle* premiere = fenetre->pclGetInfoBulle();
   ASSERT_NE(premiere, nullptr);
