@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "authoring.h"
@@ -100,6 +101,37 @@ TEST_F(EditOnAWindow, APasswordEditShowsDotsAndAReadOnlyOneTheDisabledBackground
     return Near(capture.Pixel(POINT{capture.Width() - 6, capture.Height() / 2}), RGB(200, 230, 255), kTolerance);
   })) << std::hex
       << ox::test::Capture::Window(hColoured).Pixel(POINT{6, 6});
+}
+
+// The field's sunken frame lies around the text area, and a single line sits in the middle of the spare height:
+// the window's client area is the text's line, the bands above and below it take the field's background.
+TEST_F(EditOnAWindow, TheFrameSurroundsASingleLineCentredInItsHeight) {
+  OpenWindow& window = OpenWith(Edit(L"Tall").At(20, 20, 200, 40).Background(Rgb(200, 230, 255)));
+  const HWND hWnd = window[L"Tall"].Hwnd();
+  RECT fenetre{}, client{};
+  GetWindowRect(hWnd, &fenetre);
+  GetClientRect(hWnd, &client);
+  POINT coin{};
+  ClientToScreen(hWnd, &coin);
+  const int haut = coin.y - fenetre.top;
+  const int bas = fenetre.bottom - (coin.y + client.bottom);
+  // The text area is narrower than the window by the frame, and centred to a pixel.
+  EXPECT_GT(haut, 4);
+  EXPECT_LE(std::abs(haut - bas), 1) << haut << " above, " << bas << " below";
+  EXPECT_LT(client.bottom, 40 - 8);
+
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    const auto capture = ox::test::Capture::Window(hWnd, false);
+    // The sunken frame's dark outer line at the top and left, the light one at the bottom, the field's background
+    // in the band between the frame and the text.
+    const COLORREF dessus = capture.Pixel(POINT{capture.Width() / 2, 0});
+    const COLORREF dessous = capture.Pixel(POINT{capture.Width() / 2, capture.Height() - 1});
+    const COLORREF bande = capture.Pixel(POINT{capture.Width() / 2, haut - 1});
+    return GetRValue(dessus) < 180 && GetRValue(dessous) > GetRValue(dessus) &&
+           Near(bande, RGB(200, 230, 255), kTolerance);
+  })) << std::hex
+      << ox::test::Capture::Window(hWnd, false).Pixel(POINT{100, 0}) << " "
+      << ox::test::Capture::Window(hWnd, false).Pixel(POINT{100, haut - 1});
 }
 
 }  // namespace
