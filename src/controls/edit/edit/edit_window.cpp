@@ -143,6 +143,7 @@ void CChampSaisie::InitFenetre(WPARAM wPremier, LPARAM lSecond) {
   if (!std::exchange(m_bFenetreInitialisee, true)) ProcDefaut(hGetHwnd(), WM_CREATE, wPremier, lSecond);
   CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this);
   if (pclVue && pclGetStyleSaisie()) pclVue->SetPolice(pclGetStyleSaisie()->police, 5);
+  MetAJourZoneTexteVue();
   // TODO(edit): the mask is applied unless the window that holds the edit is still being loaded.
   AppliqueTailleSaisieMax();
   if (m_pIOle) std::exchange(m_pIOle, nullptr)->Release();
@@ -223,6 +224,25 @@ bool CChampSaisie::bPlaceZoneTexte(const RECT& exterieur, RECT& client) {
   Geometrie().nCadreY = client.top - exterieur.top;
   SetTailleClient(client.right - client.left, client.bottom - client.top);
   return true;
+}
+
+void CChampSaisie::GetZoneTexte(RECT& rect, uint32_t /*nDrapeaux*/) {
+  const int32_t nLigne = nGetHauteurLigne();
+  const int32_t nHauteur = Geometrie().nHauteurClient;
+  int32_t nHaut = 1;
+  int32_t nBas = nHauteur;
+  if (nLigne >= nHauteur) {
+    nBas = nLigne + 1;
+    nHaut = 0;
+  } else if (nLigne == 0 || nHauteur % nLigne == 0) {
+    nHaut = 0;
+  }
+  if (!m_bMultiligne) nHaut = std::max(0, (nHauteur - nLigne) / 2);
+  rect = RECT{1, nHaut, Geometrie().nLargeurClient, nBas};
+}
+
+void CChampSaisie::MetAJourZoneTexteVue() {
+  if (CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this)) pclVue->MetAJourRectangleFormatage();
 }
 
 int32_t CChampSaisie::nGetHauteurLigne() {
@@ -341,6 +361,7 @@ void CChampSaisie::ChangeEchelle(const stEchelle& changement) {
   pclStyle->police.SetDPI(nGetDpi(1));
   if (CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this)) pclVue->SetPolice(pclStyle->police, 5);
   m_nCacheV = m_nCacheH = -1;
+  MetAJourZoneTexteVue();
 }
 
 // ---- Background colour

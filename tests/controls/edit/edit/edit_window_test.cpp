@@ -134,5 +134,36 @@ TEST_F(EditOnAWindow, TheFrameSurroundsASingleLineCentredInItsHeight) {
       << ox::test::Capture::Window(hWnd, false).Pixel(POINT{100, haut - 1});
 }
 
+// The system's edit lays its text out in the control's text area: one pixel in from the left, the whole width, a
+// single line in the middle of its window's height; it keeps that area when the field is resized.
+TEST_F(EditOnAWindow, TheWindowLaysTheTextOutInTheTextArea) {
+  Window design = Window(L"Areas").Size(320, 200);
+  design.Add(Edit(L"Line").At(8, 8, 200, 24));
+  Control note = Edit(L"Note").At(8, 48, 200, 96);
+  note.Own<EditPart>().Multiline();
+  design.Add(std::move(note));
+  OpenWindow& window = Open(std::move(design));
+  for (const wchar_t* name : {L"Line", L"Note"}) {
+    const HWND hWnd = window[name].Hwnd();
+    RECT client{}, format{};
+    GetClientRect(hWnd, &client);
+    SendMessageW(hWnd, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    // The system's edit keeps its font's margins inside the rectangle that it is given.
+    const LRESULT marges = SendMessageW(hWnd, EM_GETMARGINS, 0, 0);
+    EXPECT_EQ(format.left, 1 + LOWORD(marges)) << name;
+    EXPECT_EQ(format.right, client.right - HIWORD(marges)) << name;
+    EXPECT_LE(format.top, 1) << name;
+  }
+  // Resized, the note keeps its text area: one pixel from the left of its new width.
+  const HWND hNote = window[L"Note"].Hwnd();
+  SetWindowPos(hNote, nullptr, 0, 0, 240, 120, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT client{}, format{};
+  GetClientRect(hNote, &client);
+  SendMessageW(hNote, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+  const LRESULT marges = SendMessageW(hNote, EM_GETMARGINS, 0, 0);
+  EXPECT_EQ(format.left, 1 + LOWORD(marges));
+  EXPECT_EQ(format.right, client.right - HIWORD(marges));
+}
+
 }  // namespace
 }  // namespace ox::authoring
