@@ -186,6 +186,13 @@ class CChampSaisie : public CChampWin32 {
   void InitFenetre(WPARAM wPremier, LPARAM lSecond);
   // Flags: 4 no vertical placement, 8 no margins, 0x10 no room for the in-frame buttons.
   void CalculeRectTexte(uint32_t nDrapeaux, RECT& rect);
+  // The frames laid out for a control of that size: the text frame inside the outer one.
+  void PrepareCadres(int32_t nLargeur, int32_t nHauteur);
+  // The window's client area (`client`, within `exterieur`, both in the parent's coordinates) narrowed to the
+  // text rectangle's height; true when that moved its top.
+  bool bPlaceZoneTexte(const RECT& exterieur, RECT& client);
+  // The frames and the spare bands, drawn with the control's outer corner at (x, y).
+  void PeintNonClient(HDC hdc, int32_t x, int32_t y) override;
   bool bTropBasPourUneLigne();
   bool bAscenseurVNecessaire(int32_t nHauteur);
   bool bAscenseurHNecessaire(int32_t nLargeur);

@@ -28,3 +28,14 @@ LRESULT CControleurSaisieBase::OnCouleurs(WPARAM wParam, LPARAM lParam) {
 LRESULT CControleurSaisieBase::OnPeintureSysteme(WPARAM wParam, LPARAM lParam) {
   return nProcDefaut(nMessageCourant(), wParam, lParam);
 }
+
+LRESULT CControleurSaisieBase::OnNcCalcSize(WPARAM wParam, LPARAM lParam) {
+  RECT* pPremier = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
+  if (!pPremier || !pclGetChamp()) return CControleurStandard::OnNcCalcSize(wParam, lParam);
+  const RECT exterieur = *pPremier;
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  pclSaisie->PrepareCadres(exterieur.right - exterieur.left, exterieur.bottom - exterieur.top);
+  const LRESULT lResultat = CControleurStandard::OnNcCalcSize(wParam, lParam);
+  // A moved top edge moves the text: the whole client area is drawn again.
+  return pclSaisie->bPlaceZoneTexte(exterieur, *pPremier) ? 0 : lResultat;
+}

@@ -19,6 +19,8 @@ class CControleurSaisieBase : public CControleurStandard {
   // The system's edit draws its text, caret and selection itself, on the background that its colour message gives.
   // TODO(edit): the plain view paints the window through the control's own paint path.
   LRESULT OnPeintureSysteme(WPARAM wParam, LPARAM lParam);
+  // The client area is the text rectangle: inside the frames, a single line placed in the spare height.
+  LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam) override;
 
   // Handlers of the edit's messages. The mouse moves and button releases of the common controller's events are
   // the edit's too, and come with their bodies.

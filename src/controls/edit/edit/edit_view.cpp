@@ -69,3 +69,18 @@ HBRUSH CVueChampSaisie_Win32::hCouleursFenetre(HDC hdc) {
   if (!m_brosseFond) m_brosseFond.reset(hCreeBrosse(m_nCouleurFond));
   return m_brosseFond.get();
 }
+
+void CVueChampSaisie_Win32::MetAJourRectangleFormatage() {
+  const HWND hWnd = hFenetre();
+  if (!hWnd) return;
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!(GetWindowLongW(hWnd, GWL_STYLE) & ES_MULTILINE) && !pclSaisie->bEstEditeurDeColonne()) return;
+  RECT rect{};
+  pclSaisie->GetZoneTexte(rect, 0);
+  SendMessageW(hWnd, EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&rect));
+}
+
+void CVueChampSaisie_Win32::OnTailleClient(const RECT&, SIZE, bool) {
+  // The system's edit takes its whole client area back on each resize.
+  MetAJourRectangleFormatage();
+}

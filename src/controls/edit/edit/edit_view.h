@@ -36,6 +36,10 @@ class CVueChampSaisie_Win32 : public CVueChamp_Win32 {
   // The answer to the window's colour message: the text and background colours set into the context, and the
   // brush of the background; null leaves the system's choice.
   HBRUSH hCouleursFenetre(HDC hdc);
+  // A window that lays out several lines (a single line runs as one too) takes the control's text area as its
+  // formatting rectangle: one pixel in from the left, a single line in the middle of the height.
+  void MetAJourRectangleFormatage();
+  void OnTailleClient(const RECT& rect, SIZE taille, bool bCreation) override;
 
  private:
   HWND hFenetre() const;

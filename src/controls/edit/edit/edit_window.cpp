@@ -11,6 +11,7 @@
 #include "controls/edit/edit/edit_image_setting.h"
 #include "controls/edit/edit/edit_view.h"
 #include "core/colours/colour.h"
+#include "draw/context/drawing_context.h"
 #include "draw/elements/edit_element.h"
 #include "draw/frames/frame_style.h"
 #include "masks/mask.h"
@@ -142,6 +143,7 @@ void CChampSaisie::InitFenetre(WPARAM wPremier, LPARAM lSecond) {
   if (!std::exchange(m_bFenetreInitialisee, true)) ProcDefaut(hGetHwnd(), WM_CREATE, wPremier, lSecond);
   CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this);
   if (pclVue && pclGetStyleSaisie()) pclVue->SetPolice(pclGetStyleSaisie()->police, 5);
+  MetAJourZoneTexteVue();
   // TODO(edit): the mask is applied unless the window that holds the edit is still being loaded.
   AppliqueTailleSaisieMax();
   if (m_pIOle) std::exchange(m_pIOle, nullptr)->Release();
@@ -204,6 +206,43 @@ void CChampSaisie::CalculeRectTexte(uint32_t nDrapeaux, RECT& rect) {
   } else if (m_nDecalageV > 0) {
     m_nDecalageV = 0;
   }
+}
+
+void CChampSaisie::PrepareCadres(int32_t nLargeur, int32_t nHauteur) {
+  if (CElementStyleSaisie* pclStyle = pclGetStyleSaisie()) pclStyle->SetRect(RECT{0, 0, nLargeur, nHauteur});
+}
+
+bool CChampSaisie::bPlaceZoneTexte(const RECT& exterieur, RECT& client) {
+  if (m_bMultiligne || bEstHTML()) return false;
+  RECT rc{};
+  CalculeRectTexte(0, rc);
+  const LONG nHaut = std::max(client.top, exterieur.top + rc.top);
+  const LONG nBas = std::max(nHaut, std::min(client.bottom, exterieur.top + rc.bottom));
+  if (nHaut == client.top && nBas == client.bottom) return false;
+  client.top = nHaut;
+  client.bottom = nBas;
+  Geometrie().nCadreY = client.top - exterieur.top;
+  SetTailleClient(client.right - client.left, client.bottom - client.top);
+  return true;
+}
+
+void CChampSaisie::GetZoneTexte(RECT& rect, uint32_t /*nDrapeaux*/) {
+  const int32_t nLigne = nGetHauteurLigne();
+  const int32_t nHauteur = Geometrie().nHauteurClient;
+  int32_t nHaut = 1;
+  int32_t nBas = nHauteur;
+  if (nLigne >= nHauteur) {
+    nBas = nLigne + 1;
+    nHaut = 0;
+  } else if (nLigne == 0 || nHauteur % nLigne == 0) {
+    nHaut = 0;
+  }
+  if (!m_bMultiligne) nHaut = std::max(0, (nHauteur - nLigne) / 2);
+  rect = RECT{1, nHaut, Geometrie().nLargeurClient, nBas};
+}
+
+void CChampSaisie::MetAJourZoneTexteVue() {
+  if (CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this)) pclVue->MetAJourRectangleFormatage();
 }
 
 int32_t CChampSaisie::nGetHauteurLigne() {
@@ -322,6 +361,7 @@ void CChampSaisie::ChangeEchelle(const stEchelle& changement) {
   pclStyle->police.SetDPI(nGetDpi(1));
   if (CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this)) pclVue->SetPolice(pclStyle->police, 5);
   m_nCacheV = m_nCacheH = -1;
+  MetAJourZoneTexteVue();
 }
 
 // ---- Background colour
@@ -347,4 +387,59 @@ void CChampSaisie::AppliqueCouleurFond() {
   uint32_t nCouleur = ox::kCouleurDefaut;
   nGetCouleurFond(nCouleur);
   pclVue->SetCouleurFond(nCouleur);
+}
+
+// ---- Frames
+
+void CChampSaisie::PeintNonClient(HDC hdc, int32_t x, int32_t y) {
+  // The context's origin is the client area's corner, as the frames are laid out from it.
+  const int nEtat = SaveDC(hdc);
+  POINT cadre{};
+  GetDecalageCadre(cadre);
+  OffsetWindowOrgEx(hdc, -x - cadre.x, -y - cadre.y, nullptr);
+  CContexteDessin contexte(hdc, POINT{}, 0);
+  DessineCadres(contexte);
+  RestoreDC(hdc, nEtat);
+}
+
+void CChampSaisie::DessineCadres(CContexteDessin& contexte) {
+  const HDC hdc = contexte.hDC;
+  const ox::ControlGeometry& g = Geometrie();
+  uint32_t nCouleur = ox::kCouleurDefaut;
+  GetCouleurFond(nCouleur);
+  const RECT client{0, 0, g.nLargeurClient, g.nHauteurClient};
+  // The frames never draw over the text area, which the system's edit draws.
+  const int nEtat = SaveDC(hdc);
+  ExcludeClipRect(hdc, client.left, client.top, client.right, client.bottom);
+  if (!bCouleurParDefaut(nCouleur)) bPeintCouleurFond(contexte, RECT{-g.nCadreX, -g.nCadreY, g.nLargeur, g.nHauteur});
+  CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
+  if (pclStyle) {
+    // The outer frame, over the control's whole rectangle.
+    auto& exterieur = pclStyle->cadre();
+    const RECT rcExterieur = exterieur.GetRect();
+    exterieur.SetRect(-g.nCadreX, -g.nCadreY, g.nLargeur - g.nCadreX, g.nHauteur - g.nCadreY);
+    exterieur.DessineSansFond(contexte);
+    exterieur.SetRect(rcExterieur);
+    // The text frame, in the margins that the outer frame keeps for it around its place; the bands above and
+    // below a placed single line take the field's background, as the system's edit fills the text area with it.
+    CCadre& texte = pclStyle->cadreChamp;
+    const RECT rcTexte = texte.GetRect();
+    const RECT& marges = exterieur.margesInterieures;
+    RECT rc{rcTexte.left - marges.left, rcTexte.top - marges.top, rcTexte.right + marges.right,
+            rcTexte.bottom + marges.bottom};
+    OffsetRect(&rc, -g.nCadreX, -g.nCadreY);
+    if (!m_bMultiligne && m_nDecalageV > 0) {
+      RECT interieur{};
+      texte.GetRectInterieur(rc, &interieur);
+      uint32_t nFond = ox::kCouleurDefaut;
+      nGetCouleurFond(nFond);
+      const COLORREF nAncienne = SetBkColor(hdc, nCouleurRGB(nFond));
+      ExtTextOutW(hdc, 0, 0, ETO_OPAQUE, &interieur, nullptr, 0, nullptr);
+      SetBkColor(hdc, nAncienne);
+    }
+    texte.SetRect(rc);
+    texte.DessineSansFond(contexte);
+    texte.SetRect(rcTexte);
+  }
+  RestoreDC(hdc, nEtat);
 }

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "authoring.h"
@@ -100,6 +101,68 @@ TEST_F(EditOnAWindow, APasswordEditShowsDotsAndAReadOnlyOneTheDisabledBackground
     return Near(capture.Pixel(POINT{capture.Width() - 6, capture.Height() / 2}), RGB(200, 230, 255), kTolerance);
   })) << std::hex
       << ox::test::Capture::Window(hColoured).Pixel(POINT{6, 6});
+}
+
+// The field's sunken frame lies around the text area, and a single line sits in the middle of the spare height:
+// the window's client area is the text's line, the bands above and below it take the field's background.
+TEST_F(EditOnAWindow, TheFrameSurroundsASingleLineCentredInItsHeight) {
+  OpenWindow& window = OpenWith(Edit(L"Tall").At(20, 20, 200, 40).Background(Rgb(200, 230, 255)));
+  const HWND hWnd = window[L"Tall"].Hwnd();
+  RECT fenetre{}, client{};
+  GetWindowRect(hWnd, &fenetre);
+  GetClientRect(hWnd, &client);
+  POINT coin{};
+  ClientToScreen(hWnd, &coin);
+  const int haut = coin.y - fenetre.top;
+  const int bas = fenetre.bottom - (coin.y + client.bottom);
+  // The text area is narrower than the window by the frame, and centred to a pixel.
+  EXPECT_GT(haut, 4);
+  EXPECT_LE(std::abs(haut - bas), 1) << haut << " above, " << bas << " below";
+  EXPECT_LT(client.bottom, 40 - 8);
+
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    const auto capture = ox::test::Capture::Window(hWnd, false);
+    // The sunken frame's dark outer line at the top and left, the light one at the bottom, the field's background
+    // in the band between the frame and the text.
+    const COLORREF dessus = capture.Pixel(POINT{capture.Width() / 2, 0});
+    const COLORREF dessous = capture.Pixel(POINT{capture.Width() / 2, capture.Height() - 1});
+    const COLORREF bande = capture.Pixel(POINT{capture.Width() / 2, haut - 1});
+    return GetRValue(dessus) < 180 && GetRValue(dessous) > GetRValue(dessus) &&
+           Near(bande, RGB(200, 230, 255), kTolerance);
+  })) << std::hex
+      << ox::test::Capture::Window(hWnd, false).Pixel(POINT{100, 0}) << " "
+      << ox::test::Capture::Window(hWnd, false).Pixel(POINT{100, haut - 1});
+}
+
+// The system's edit lays its text out in the control's text area: one pixel in from the left, the whole width, a
+// single line in the middle of its window's height; it keeps that area when the field is resized.
+TEST_F(EditOnAWindow, TheWindowLaysTheTextOutInTheTextArea) {
+  Window design = Window(L"Areas").Size(320, 200);
+  design.Add(Edit(L"Line").At(8, 8, 200, 24));
+  Control note = Edit(L"Note").At(8, 48, 200, 96);
+  note.Own<EditPart>().Multiline();
+  design.Add(std::move(note));
+  OpenWindow& window = Open(std::move(design));
+  for (const wchar_t* name : {L"Line", L"Note"}) {
+    const HWND hWnd = window[name].Hwnd();
+    RECT client{}, format{};
+    GetClientRect(hWnd, &client);
+    SendMessageW(hWnd, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    // The system's edit keeps its font's margins inside the rectangle that it is given.
+    const LRESULT marges = SendMessageW(hWnd, EM_GETMARGINS, 0, 0);
+    EXPECT_EQ(format.left, 1 + LOWORD(marges)) << name;
+    EXPECT_EQ(format.right, client.right - HIWORD(marges)) << name;
+    EXPECT_LE(format.top, 1) << name;
+  }
+  // Resized, the note keeps its text area: one pixel from the left of its new width.
+  const HWND hNote = window[L"Note"].Hwnd();
+  SetWindowPos(hNote, nullptr, 0, 0, 240, 120, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT client{}, format{};
+  GetClientRect(hNote, &client);
+  SendMessageW(hNote, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+  const LRESULT marges = SendMessageW(hNote, EM_GETMARGINS, 0, 0);
+  EXPECT_EQ(format.left, 1 + LOWORD(marges));
+  EXPECT_EQ(format.right, client.right - HIWORD(marges));
 }
 
 }  // namespace
