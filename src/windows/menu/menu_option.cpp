@@ -3,6 +3,7 @@
 #include <wchar.h>
 #include <wctype.h>
 
+#include <ox220obj/image_module.h>
 #include <ox220obj/painter_image.h>
 #include <ox220obj/procedure_call.h>
 
@@ -591,6 +592,16 @@ void COptionMenu::ChargeImage(int32_t nRessource) {
     pclImage->nLibere();
     return;
   }
+  m_pclImage = pclImage;
+}
+
+void COptionMenu::ChargeImageBitmap(HBITMAP hBitmap) {
+  if (!hBitmap) return;
+  IModuleImage* pclModule = gpclContexteApplication ? gpclContexteApplication->pclGetModuleImage() : nullptr;
+  if (!pclModule) return;
+  IImagePeintre* pclImage = pclModule->pclCreeImageBitmap(hBitmap);
+  if (!pclImage) return;
+  LibereImage();
   m_pclImage = pclImage;
 }
 

@@ -244,6 +244,8 @@ class COptionMenu : public CObjetElement {
   // Images.
   void ChargeImageNom();
   void ChargeImage(int32_t nRessource);
+  // A copy of a native item's bitmap, through the application's image module; nothing without the module.
+  void ChargeImageBitmap(HBITMAP hBitmap);
   // TODO(bridge): `ChargeImageCache` (index) takes the picture of that index from the host's image module once it
   // offers pictures by index.
   void SetNomImage(const wchar_t* pszNom);

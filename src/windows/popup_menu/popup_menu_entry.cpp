@@ -99,8 +99,12 @@ void CMenu::CopieMenuNatif(HMENU hMenu) {
       CValeur grise(ox::kOptionGrisee);
       pclOption->SetEtat(grise);
     }
-    // TODO(draw): an item bitmap (hbmpUnchecked, else hbmpItem) becomes the option's picture once pictures can
-    // be made from a bitmap handle.
+    // An item's bitmap becomes the option's picture; the system's own menu pictures (HBMMENU_...) are no bitmaps.
+    const auto bBitmap = [](HBITMAP h) { return reinterpret_cast<uintptr_t>(h) > uintptr_t(HBMMENU_POPUP_MINIMIZE); };
+    if (bBitmap(info.hbmpUnchecked))
+      pclOption->ChargeImageBitmap(info.hbmpUnchecked);
+    else if (bBitmap(info.hbmpItem))
+      pclOption->ChargeImageBitmap(info.hbmpItem);
     if (bSousMenu)
       if (CMenu* pclSousMenu = pclOption->pclGetMenu()) pclSousMenu->CopieMenuNatif(info.hSubMenu);
   }

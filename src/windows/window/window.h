@@ -1611,6 +1611,8 @@ class CFenetre : public CChamp,
   // designates it (or the status-bar gauge), its progress goes to the taskbar button; true when the button was
   // updated.
   bool MetAJourJaugeBarreTaches(CChamp* pclJauge, uint32_t nDrapeaux);
+  // The shell made the window's taskbar button again: the progress that the window mirrors goes onto the new one.
+  void BoutonBarreTachesRecree();
   // The gauge is the last shown one of the window's controls that have a gauge.
   bool bEstDerniereJaugeVisible(CChampJauge* pclJauge);
   // The window's taskbar gauge choice; it removes any progress shown so far.

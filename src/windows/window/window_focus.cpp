@@ -154,8 +154,8 @@ void CFenetre::OnChampSupprime(CChamp* pclChamp) {
   CChamp* pclAncienEnCours = FocusFenetre().pclChampEnCours;
   if (bDansChamp(pclAncienEnCours, pclChamp)) FocusFenetre().pclChampEnCours = nullptr;
   if (bDansChamp(FocusFenetre().pclChampDistingue, pclChamp)) FocusFenetre().pclChampDistingue = nullptr;
-  // TODO(draw): the automatic rich-text toolbar is detached and hidden when it is attached to the control or to a
-  // control inside it.
+  // TODO(containers): the automatic rich-text toolbar is detached and hidden when it is attached to the control or
+  // to a control inside it, once the internal-window control that holds the bar exists.
   OublieReferencesChamp(pclChamp, pclAncienEnCours, true);
 
   // The control leaves the container that holds it, without being released, and with it the window: the container
@@ -325,7 +325,8 @@ void CFenetre::OnActivation(int32_t nArgument, bool bMdi) {
       return;
     }
   }
-  // TODO(draw): an MDI child takes the automatic rich-text toolbar when the toolbar has a bar but is not active.
+  // TODO(containers): an MDI child takes the automatic rich-text toolbar when the toolbar has a bar but is not
+  // active, once the internal-window control that holds the bar exists.
   const ox::KeepAlive alive(*this);
   if (!bDevientFenetreCourante()) return;
   // Every activation starts the application's inactivity period again.
@@ -396,7 +397,8 @@ ox::Handled CCadreFenetre::OnFocusRecu(ox::StateEvent& /*evenement*/) {
 
 bool CFenetre::bAccepteActivationDepuis(HWND hWnd) {
   if (FocusFenetre().bRefuseActivation) return false;
-  // TODO(draw): a native window of the automatic rich-text bar is not taken as an activation of the window.
+  // TODO(containers): a native window of the automatic rich-text bar is not taken as an activation of the window,
+  // once the internal-window control that holds the bar exists.
   if (CChamp* pclChamp = CChamp::pclGetChampParHwnd(hWnd); pclChamp && pclChamp->pclGetChampFenetreMere() == this)
     return false;
   return !bFenetreOuverte(kWaitWindow);

@@ -125,9 +125,7 @@ ox::Handled CFenetre::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam,
   if (CChamp::TraiteMessage(nMessage, wParam, lParam, lResultat) == ox::Handled::Yes) return ox::Handled::Yes;
   if (!hGetHwnd()) return ox::Handled::No;
 
-  if (nMessage == nMessageBoutonBarreTaches()) {
-    // TODO(windows): the window's taskbar object is told that its button was re-created.
-  }
+  if (nMessage == nMessageBoutonBarreTaches()) BoutonBarreTachesRecree();
   return ox::Handled::No;
 }
 

@@ -211,7 +211,8 @@ void CFenetre::BoucleModale() {
   ox::IModalLoopHook* pclCrochet = pclCrochetBoucle();
   const bool bSondage =
       (pclContexte && pclContexte->bAMinuterieScrutee()) || (pclCrochet && pclCrochet->bBoucleSondee());
-  // TODO(dialogs): for a built-in box, the owner window's code object is told too when the application asks for it.
+  // TODO(bridge): for a built-in box, the owner window's code object is told too when the application asks for it,
+  // once the application context keeps that choice and the code object takes the notice.
   if (IObjetFenetreVM* pclObjet = pclObjetVM(m_liens)) pclObjet->DebutBoucleModale();
   ReprendChronoCourant();
   if (bSondage)

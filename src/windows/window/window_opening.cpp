@@ -377,7 +377,9 @@ void CFenetre::PrepareAffichageChamps() {
 }
 
 void CFenetre::TermineOuverture(void* pclContexteOuverture) {
-  (void)pclContexteOuverture;  // TODO(functions): the opening context is told before and after each piece of code.
+  // TODO(bridge): the opening context, an object of the VM, is told before and after each piece of code, once its
+  // interface offers those two calls.
+  (void)pclContexteOuverture;
   const ox::KeepAlive vivante(*this);
   const HWND hActiveAvant = GetActiveWindow();
   MetAJourPoignee();

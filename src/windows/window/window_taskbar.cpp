@@ -87,3 +87,16 @@ bool CFenetre::MetAJourJaugeBarreTaches(CChamp* pclJauge, uint32_t nDrapeaux) {
   const int32_t nPourcentage = bFinie ? 100 : pclObjetPilote->nCalculePourcentage();
   return progression.bSetValeur(static_cast<uint32_t>(nPourcentage), 0);
 }
+
+void CFenetre::BoutonBarreTachesRecree() {
+  // The shell's restart made a new button, which shows no progress: the list held for the old one is given back
+  // and the gauge that drives the button (the status bar's, else the one the choice designates) shows again.
+  m_barreTaches.progression.Libere();
+  bool bAJauge = false;
+  for (CChamp* pclChamp : m_focus.lstChamps) {
+    if (!pclChamp->pclGetChampJauge()) continue;
+    bAJauge = true;
+    if (MetAJourJaugeBarreTaches(pclChamp, 0)) return;
+  }
+  if (!bAJauge) MetAJourJaugeBarreTaches(nullptr, 0);
+}

@@ -235,6 +235,39 @@ TEST_F(PopupMenuExport, ShowsTicksGreyedOptionsAndAShadow) {
   EXPECT_GT(Darkest(shot, last), 0x60);
   EXPECT_LT(Darkest(shot, last), 0xE0);
 }
+// A native item's bitmap is the option's picture: a red square shows in the popup.
+TEST_F(PopupMenuExport, AnItemsBitmapShowsAsItsPicture) {
+  constexpr COLORREF kRed = RGB(255, 0, 0);
+  HDC screen = GetDC(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 16, 16);
+  HDC dc = CreateCompatibleDC(screen);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  const RECT square{0, 0, 16, 16};
+  HBRUSH red = CreateSolidBrush(kRed);
+  FillRect(dc, &square, red);
+  DeleteObject(red);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  menu_ = CreatePopupMenu();
+  AppendMenuW(menu_, MF_STRING, kFileA, L"File &A");
+  MENUITEMINFOW item{};
+  item.cbSize = sizeof item;
+  item.fMask = MIIM_BITMAP;
+  item.hbmpItem = bitmap;
+  SetMenuItemInfoW(menu_, kFileA, FALSE, &item);
+  ox::test::Capture shot = ox::test::Capture::Screen(RECT{0, 0, 1, 1});
+  WhileShown::look = [&] {
+    RECT window{};
+    GetWindowRect(Popups().front(), &window);
+    shot = ox::test::Capture::Screen(window);
+    PressKeys({VK_ESCAPE});
+  };
+  EXPECT_TRUE(Track(menu_, POINT{150, 150}).empty());
+  ASSERT_GT(shot.Width(), 40);
+  EXPECT_GT(shot.Count(RECT{0, 0, shot.Width(), shot.Height()}, kRed, 30), 100);
+  DeleteObject(bitmap);
+}
 // A host's menu has no window of the library: its texts take the system's menu font of the screen, at any DPI.
 TEST_F(PopupMenuExport, ItsTextsTakeTheScreensMenuFont) {
   HMENU menu = NestedMenu();

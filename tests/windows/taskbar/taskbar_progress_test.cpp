@@ -220,6 +220,21 @@ void TaskbarProgress::StatusGauge() {
   TheHost().Module()->LibereObjet(face);
 }
 
+TEST_F(TaskbarProgress, ARecreatedButtonShowsTheProgressAgainThroughANewList) {
+  OpenWindow& window = Open(TwoBars());
+  const HWND button = window.Hwnd();
+  window.Self().Set(Property::kTaskbarGauge, L"Files");
+  SetValue(window, L"Files", 30);
+  SetValue(window, L"Bytes", 80);
+  gCalls.clear();
+  // What the shell sends every top-level window when it made the taskbar again.
+  SendMessageW(button, RegisterWindowMessageW(L"TaskbarButtonCreated"), 0, 0);
+  EXPECT_EQ(gCalls, (std::vector<Call>{State(TBPF_NOPROGRESS, button), State(TBPF_NORMAL, button), Value(30, button)}))
+      << "the designated gauge, not the last one, drives the new button";
+  EXPECT_EQ(gInits, 2) << "the list of the old button is not reused";
+  EXPECT_EQ(gLive, 1);
+}
+
 TEST_F(TaskbarProgress, ClosingTheWindowTakesTheProgressOffTheButton) {
   OpenWindow& window = Open(TwoBars());
   const HWND button = window.Hwnd();
