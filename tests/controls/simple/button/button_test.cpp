@@ -30,6 +30,7 @@
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "core/system/owned_handle.h"
+#include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/drag_drop/data_source.h"
 #include "draw/drag_drop/drag_source.h"
@@ -639,6 +640,60 @@ TEST_F(ButtonTest, ARoundButtonLetsCornersThroughAndWritesInItsInscribedSquare) 
   const POINT centre = Centre(button);
   EXPECT_EQ(SendMessageW(button.hGetHwnd(), WM_NCHITTEST, 0, MAKELPARAM(corner.x, corner.y)), HTTRANSPARENT);
   EXPECT_NE(SendMessageW(button.hGetHwnd(), WM_NCHITTEST, 0, MAKELPARAM(centre.x, centre.y)), HTTRANSPARENT);
+}
+
+// A default split button's face and focus drawn off screen, once.
+TEST_F(WarmUp, ADefaultSplitButtonOffScreen) {
+  Open();
+  CChampBouton& button = Add(L"Save", RECT{20, 20, 140, 50});
+  button.DevientBoutonDefaut();
+  button.SetModeMenu(ox::kMenuSplit);
+  MemoryBitmap bitmap(button.Geometrie().nLargeurClient, button.Geometrie().nHauteurClient);
+  CContexteDessin contexte(bitmap.Dc(), POINT{}, 0);
+  button.pclGetVueBouton()->DessineFond(contexte);
+  button.pclGetVueBouton()->DessineFocus(contexte);
+}
+
+// The style's default-frame and focus-cue settings: the default button's outline needs both, the focus rectangle
+// the second, and the focus rectangle runs over the whole face, a split button's menu part included.
+TEST_F(ButtonTest, TheDefaultFrameAndTheFocusRectangleFollowTheStylesSettings) {
+  Open();
+  CChampBouton& button = Add(L"Save", RECT{20, 20, 140, 50});
+  button.DevientBoutonDefaut();
+  button.SetModeMenu(ox::kMenuSplit);
+  CElementStyleBouton& style = *button.pclGetStyleBouton();
+  style.nCouleurContour = RGB(255, 0, 0);
+  struct Case {
+    int32_t markDefault, focusCues;
+    bool frame, focus;
+  };
+  for (const Case c : {Case{1, 1, true, true}, Case{0, 1, false, true}, Case{1, 0, false, false}}) {
+    style.nReglage3 = c.markDefault;
+    style.nReglage4 = c.focusCues;
+    CVueChampBouton_Win32& view = *button.pclGetVueBouton();
+    const int w = button.Geometrie().nLargeurClient, h = button.Geometrie().nHauteurClient;
+    MemoryBitmap face(w, h);
+    CContexteDessin onFace(face.Dc(), POINT{}, 0);
+    view.DessineFond(onFace);
+    int red = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) red += face.Pixel(x, y) == RGB(255, 0, 0) ? 1 : 0;
+    EXPECT_EQ(red > 0, c.frame) << c.markDefault << c.focusCues << ": " << red << " red pixels";
+    MemoryBitmap focus(w, h);
+    CContexteDessin onFocus(focus.Dc(), POINT{}, 0);
+    view.DessineFocus(onFocus);
+    const RECT menu = view.GetRectMenu();
+    ASSERT_LT(menu.left, menu.right);
+    int inMenu = 0, all = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (focus.Pixel(x, y) != RGB(255, 255, 255)) {
+          ++all;
+          inMenu += x >= menu.left && x < menu.right ? 1 : 0;
+        }
+    EXPECT_EQ(all > 0, c.focus) << c.markDefault << c.focusCues;
+    EXPECT_EQ(inMenu > 0, c.focus) << "the focus rectangle crosses the menu part";
+  }
 }
 
 // ---- Properties
