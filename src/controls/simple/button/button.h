@@ -332,6 +332,9 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   bool bTraiteCommandeMenu(UINT nCommande) override;
   // With the layout flag, the parent window lays its controls out before the button is resized.
   void Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions) override;
+  // A zoom or a change of DPI scales a named button image by the window's zoom and the DPI, and loads the images
+  // again for the new scale.
+  void ChangeEchelle(const stEchelle& changement) override;
   void SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent) override;
   bool bAOptionsXev();
   void AjouteOptionsXev(CMenu* pclMenu);

@@ -616,6 +616,15 @@ void CChampBouton::FenetreCreee() {
   }
 }
 
+void CChampBouton::ChangeEchelle(const stEchelle& changement) {
+  CChampStandard::ChangeEchelle(changement);
+  if (CElementStyleBouton* pclStyle = pclGetStyleBouton(); pclStyle && !m_sNomImage.bVide()) {
+    const double dEchelle = double(nGetZoomFenetre()) * nGetDpi(0) / 9600.0;
+    pclStyle->image1.SetEchelle(dEchelle, dEchelle);
+  }
+  if (hGetHwnd()) ChargeImages(2);
+}
+
 void CChampBouton::LibereObjetsAttaches() {
   m_imagesEtats.DetacheHote();
   ReinitialiseImagesAnimees();

@@ -637,6 +637,8 @@ void DessineImageTroisParties(CContexteDessin& contexte, IImagePeintre* pclImage
     DessinePartie(contexte, pclPeintre, pclImage, droite, cibleDroite, kEtire);
     return;
   }
+  // Without tiling the ends and the band are stretched to their targets: the band's height is the target's, but at
+  // most the cell's (the drawing module's natural and tiled modes would leave gaps or repeat the band's edge).
   constexpr uint32_t kTel = 3, kMilieu = 3;
   DessinePartie(contexte, pclPeintre, pclImage, gauche, cibleGauche, kTel);
   DessinePartie(contexte, pclPeintre, pclImage, droite, cibleDroite, kTel);

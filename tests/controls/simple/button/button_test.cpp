@@ -36,6 +36,7 @@
 #include "draw/drag_drop/drag_source.h"
 #include "draw/drag_drop/drop_target.h"
 #include "draw/elements/button_element.h"
+#include "draw/services/scaling_memory.h"
 #include "functions/drag_drop/drag_drop_data.h"
 #include "support/input.h"
 #include "support/memory_bitmap.h"
@@ -652,6 +653,29 @@ TEST_F(WarmUp, ADefaultSplitButtonOffScreen) {
   CContexteDessin contexte(bitmap.Dc(), POINT{}, 0);
   button.pclGetVueBouton()->DessineFond(contexte);
   button.pclGetVueBouton()->DessineFocus(contexte);
+}
+
+// A change of scale gives a named button image the window's DPI (and zoom) as its scale, so that a three-part
+// picture tiles its band at 144 dpi; a button without a named picture keeps its parameters as they are.
+TEST_F(ButtonTest, AChangeOfScaleScalesANamedButtonImageByTheDpi) {
+  if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
+  const COLORREF colours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200), RGB(230, 200, 0)};
+  const std::wstring strip = WriteStrip(colours, 16);
+  Open(144);
+  CChampBouton& plain = Add(L"Plain", RECT{20, 60, 120, 90});
+  CChampBouton& button = Add(L"Print", RECT{20, 20, 120, 50});
+  CValeur name(strip.c_str());
+  button.SetProprieteParId(Property::ButtonImage, name);
+  ASSERT_FALSE(button.sGetNomImage().bVide());
+  for (CChampBouton* b : {&button, &plain}) b->ChangeEchelle(stEchelle{0, 1, 1, 1, 1});
+  double x = 0, y = 0;
+  button.pclGetStyleBouton()->image1.GetEchelle(&x, &y);
+  EXPECT_DOUBLE_EQ(x, 1.5);
+  EXPECT_DOUBLE_EQ(y, 1.5);
+  plain.pclGetStyleBouton()->image1.GetEchelle(&x, &y);
+  EXPECT_DOUBLE_EQ(x, 1.0);
+  EXPECT_NE(button.pclGetImage(), nullptr) << "the picture is loaded again for the new scale";
+  DeleteFileW(strip.c_str());
 }
 
 // The style's default-frame and focus-cue settings: the default button's outline needs both, the focus rectangle
