@@ -313,7 +313,8 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   CAnimationsEtats* pclGetAnimationsEtats(bool bCree);
   CImagesEtats& ImagesEtats() { return m_imagesEtats; }
   void AttacheImagesEtats();
-  bool bFondTransparentBouton();
+  // A PNG button image drawn as it is, with its own alpha.
+  bool bTransparenceImageBouton();
 
   // Description records.
   void SauveDescriptionType(CFluxMemoire& flux) override;
@@ -383,7 +384,6 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   void RetientLibelle(const wchar_t* pszLibelle);
   // The four states' text styles are told whether the caption is rich text, which they then draw as such.
   void SignaleLibelleRiche();
-  bool bTransparenceImageBouton();
   void AppliquePoliceEtats(const LOGFONTW& police);
 
   int32_t m_nEtatForce = ox::kVisualNormal;  // 0 none, 1 hover, 2 pressed

@@ -878,14 +878,3 @@ void CChampBouton::ReinitialiseImagesAnimees() {
   m_imageAnimee.Reinitialise();
   m_imageFlecheAnimee.Reinitialise();
 }
-
-bool CChampBouton::bFondTransparentBouton() {
-  CElementStyleBouton* pclStyle = pclGetStyleBouton();
-  if (!pclStyle) return false;
-  const CCadre& cadre = pclStyle->etat(std::clamp(nGetEtatVisuel(ox::kRequestFace), 0, 3)).cadre;
-  if ((cadre.nGenre == ox::kFrameModel || cadre.nGenre == ox::kFrameCircle) && cadre.bEstTransparent()) return true;
-  if (m_bImagePerimee && bExtension(m_sNomImage, L".png")) return true;
-  IImagePeintre* pclImage = pclGetImage();
-  if (!pclImage) return cadre.bEstTransparent();
-  return m_imageAnimee.nGetNombreEtats() != 1 || pclImage->bEstTransparent();
-}

@@ -759,4 +759,16 @@ void CVueChampBouton_Win32::DessineFocus(CContexteDessin& contexte) {
   DrawFocusRect(contexte.hDC, &r);
 }
 
-bool CVueChampBouton_Win32::bFondTransparent() { return Bouton().bFondTransparentBouton(); }
+bool CVueChampBouton_Win32::bFondTransparent() {
+  CChampBouton& bouton = Bouton();
+  CElementStyleBouton* pclStyle = bouton.pclGetStyleBouton();
+  if (!pclStyle) return bCadreParRegion();
+  // A run-time overlay, an icon as content, or a PNG button image drawn as it is with its alpha.
+  if (bouton.Peinture().pclSurcouche) return true;
+  const CChaine& sContenu = bouton.sGetNomImageValeur();
+  if (sContenu.nLongueur() >= 4 && _wcsicmp(sContenu.psz() + sContenu.nLongueur() - 4, L".ico") == 0) return true;
+  if (bouton.bTransparenceImageBouton()) return true;
+  for (int32_t n = 0; n < ox::kEtatsBouton; ++n)
+    if (pclStyle->etat(n).cadre.bUtiliseRegion()) return true;
+  return bCadreParRegion();
+}

@@ -678,6 +678,30 @@ TEST_F(ButtonTest, AChangeOfScaleScalesANamedButtonImageByTheDpi) {
   DeleteFileW(strip.c_str());
 }
 
+// The parent shows through a button with an icon as content, with a PNG button image drawn as it is with its alpha,
+// or with a state frame cut out by a region; not through a plain one.
+TEST_F(ButtonTest, TheParentShowsThroughIconsAlphaPicturesAndCutOutFrames) {
+  Open();
+  CChampBouton& button = Add(L"Go", RECT{20, 20, 120, 50});
+  CElementStyleBouton& style = *button.pclGetStyleBouton();
+  CVueChampBouton_Win32& view = *button.pclGetVueBouton();
+  EXPECT_FALSE(view.bFondTransparent());
+  CValeur icon(L"missing.ico"), none(L""), png(L"missing.png");
+  button.SetProprieteParId(Property::Image, icon);
+  EXPECT_TRUE(view.bFondTransparent()) << "an icon as content";
+  button.SetProprieteParId(Property::Image, none);
+  button.SetProprieteParId(Property::ButtonImage, png);
+  style.image1.nOptions |= ox::kImageOptionQuality;
+  EXPECT_TRUE(view.bFondTransparent()) << "a PNG drawn with its alpha";
+  style.SetModeFond(ox::kFondNeufZones);
+  EXPECT_FALSE(view.bFondTransparent()) << "a nine-zone PNG covers the face";
+  style.SetModeFond(ox::kFondBouton0);
+  style.image1.nOptions &= ~ox::kImageOptionQuality;
+  EXPECT_FALSE(view.bFondTransparent());
+  style.etat(2).cadre.SetGenre(ox::kFrameCircle);
+  EXPECT_TRUE(view.bFondTransparent()) << "a round pressed frame is cut out by a region";
+}
+
 // The style's default-frame and focus-cue settings: the default button's outline needs both, the focus rectangle
 // the second, and the focus rectangle runs over the whole face, a split button's menu part included.
 TEST_F(ButtonTest, TheDefaultFrameAndTheFocusRectangleFollowTheStylesSettings) {
