@@ -558,6 +558,8 @@ void CChampBouton::OuvreMenuAssocie() {
     point.x = rect.right;
     nDrapeaux |= TPM_RIGHTALIGN;
   }
+  // TODO(windows): when the application draws its menus in its own look, the menu and its options take the parent
+  // window's menu-option style (its state word reset to 0), once windows hand that style out.
   ox::WindowMenuHost* pclServices = pclGetMenusFenetreMere();
   if (pclServices) pclServices->SetChampMenuContextuel(this);
   const UINT nCommande =
