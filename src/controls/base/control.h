@@ -1272,6 +1272,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // The kind of change animation that the application sets for an event of the control (21 a value change, 34 a
   // label's text), -1 when none or when animations are off; its duration in milliseconds through `pnDuree`.
   int32_t nGenreAnimation(int32_t nEvenement, int32_t* pnDuree);
+  // The same kind, read without touching the style: drawing may ask it without creating the style's table of
+  // per-event settings (which would then be saved with the style).
+  int32_t nGenreAnimationLu(int32_t nEvenement) const;
   // The control's rectangle in its window's client coordinates.
   void GetRectangleDansFenetre(RECT& rc);
   void PeintFondPourTransition(HDC hdc);

@@ -132,6 +132,20 @@ int32_t CChamp::nResoutIndice(int32_t nIndice, int32_t* pnDuree) {
 
 int32_t CChamp::nGenreAnimation(int32_t nEvenement, int32_t* pnDuree) { return nResoutIndice(nEvenement, pnDuree); }
 
+int32_t CChamp::nGenreAnimationLu(int32_t nEvenement) const {
+  if (nEvenement == ox::kAnimationPlainIndex) return ox::kTransitionCrossFade;
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (!pclContexte || pclContexte->bAnimationsCoupees()) return ox::kTransitionNone;
+  int32_t nGenre = ox::kTransitionNone;
+  if (const CValeurTransition* pclValeur = ox::ParametresTransitionApplication().pclCherche(nEvenement))
+    nGenre = pclValeur->nGenre;
+  // An event that the style lists with no kind of its own keeps the application's.
+  CParamAnimations* pclValeurs = m_pclStyle ? m_pclStyle->pclGetAnimationsExistantes() : nullptr;
+  int32_t nPremier = 0, nSecond = 0;
+  if (pclValeurs && pclValeurs->bCherche(nEvenement, &nPremier, &nSecond) && nPremier != 0) nGenre = nPremier;
+  return nGenre;
+}
+
 namespace {
 // The effect that a request for the client area may make while its window lays overlays.
 constexpr int32_t kEffetSurcouches = 0x22;

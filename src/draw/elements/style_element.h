@@ -123,6 +123,8 @@ class CElementStyle {
   // The window's zoom in percent, taken by the fonts of every text style of the element.
   void SetZoom(int32_t zoom);
   CParamAnimations* pclGetAnimations();
+  // The table of per-event settings when the element has one, without making it.
+  CParamAnimations* pclGetAnimationsExistantes() const { return m_animations; }
 
   // Readers for the kinds: each gives the font of what it read the element's caption size state.
   void LitCadre(CFluxMemoire& stream, CCadreLibelle& frame);

@@ -313,7 +313,8 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   CAnimationsEtats* pclGetAnimationsEtats(bool bCree);
   CImagesEtats& ImagesEtats() { return m_imagesEtats; }
   void AttacheImagesEtats();
-  bool bFondTransparentBouton();
+  // A PNG button image drawn as it is, with its own alpha.
+  bool bTransparenceImageBouton();
 
   // Description records.
   void SauveDescriptionType(CFluxMemoire& flux) override;
@@ -332,6 +333,9 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   bool bTraiteCommandeMenu(UINT nCommande) override;
   // With the layout flag, the parent window lays its controls out before the button is resized.
   void Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions) override;
+  // A zoom or a change of DPI scales a named button image by the window's zoom and the DPI, and loads the images
+  // again for the new scale.
+  void ChangeEchelle(const stEchelle& changement) override;
   void SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent) override;
   bool bAOptionsXev();
   void AjouteOptionsXev(CMenu* pclMenu);
@@ -380,7 +384,6 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   void RetientLibelle(const wchar_t* pszLibelle);
   // The four states' text styles are told whether the caption is rich text, which they then draw as such.
   void SignaleLibelleRiche();
-  bool bTransparenceImageBouton();
   void AppliquePoliceEtats(const LOGFONTW& police);
 
   int32_t m_nEtatForce = ox::kVisualNormal;  // 0 none, 1 hover, 2 pressed

@@ -558,6 +558,8 @@ void CChampBouton::OuvreMenuAssocie() {
     point.x = rect.right;
     nDrapeaux |= TPM_RIGHTALIGN;
   }
+  // TODO(windows): when the application draws its menus in its own look, the menu and its options take the parent
+  // window's menu-option style (its state word reset to 0), once windows hand that style out.
   ox::WindowMenuHost* pclServices = pclGetMenusFenetreMere();
   if (pclServices) pclServices->SetChampMenuContextuel(this);
   const UINT nCommande =
@@ -614,6 +616,15 @@ void CChampBouton::FenetreCreee() {
     // A font that the description or the application gave scales; the system's default one keeps its size.
     for (int32_t n = 0; n < ox::kEtatsBouton; ++n) pclStyle->etat(n).style.police().SetDPI(nDpi);
   }
+}
+
+void CChampBouton::ChangeEchelle(const stEchelle& changement) {
+  CChampStandard::ChangeEchelle(changement);
+  if (CElementStyleBouton* pclStyle = pclGetStyleBouton(); pclStyle && !m_sNomImage.bVide()) {
+    const double dEchelle = double(nGetZoomFenetre()) * nGetDpi(0) / 9600.0;
+    pclStyle->image1.SetEchelle(dEchelle, dEchelle);
+  }
+  if (hGetHwnd()) ChargeImages(2);
 }
 
 void CChampBouton::LibereObjetsAttaches() {
@@ -868,15 +879,4 @@ void CChampBouton::DessineImagesAnimees() {
 void CChampBouton::ReinitialiseImagesAnimees() {
   m_imageAnimee.Reinitialise();
   m_imageFlecheAnimee.Reinitialise();
-}
-
-bool CChampBouton::bFondTransparentBouton() {
-  CElementStyleBouton* pclStyle = pclGetStyleBouton();
-  if (!pclStyle) return false;
-  const CCadre& cadre = pclStyle->etat(std::clamp(nGetEtatVisuel(ox::kRequestFace), 0, 3)).cadre;
-  if ((cadre.nGenre == ox::kFrameModel || cadre.nGenre == ox::kFrameCircle) && cadre.bEstTransparent()) return true;
-  if (m_bImagePerimee && bExtension(m_sNomImage, L".png")) return true;
-  IImagePeintre* pclImage = pclGetImage();
-  if (!pclImage) return cadre.bEstTransparent();
-  return m_imageAnimee.nGetNombreEtats() != 1 || pclImage->bEstTransparent();
 }

@@ -43,6 +43,11 @@ RECT Decale(const CContexteDessin& contexte, RECT rect) {
 }
 
 bool bVide(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+// The style's third setting marks the window's default button with a frame; its fourth shows the focus cues (the
+// focus rectangle, and with the third the default frame).
+bool bMarqueDefaut(const CElementStyleBouton& style) { return style.nReglage3 != 0; }
+bool bMontreFocus(const CElementStyleBouton& style) { return style.nReglage4 != 0; }
 }  // namespace
 
 CVueChampBouton_Win32::CVueChampBouton_Win32(CChampBouton* pclBouton) : CVueChamp_Win32(pclBouton) {}
@@ -380,7 +385,7 @@ void CVueChampBouton_Win32::Dessine(CContexteDessin& contexte) {
   CalculeDisposition();
   const int32_t mx = nDpi(pclStyle->nMargeH), my = nDpi(pclStyle->nMargeV);
   const int32_t w = m_rcFace.right, h = m_rcFace.bottom;
-  if (bDessineTheme(contexte, contexte.nOrigineX + mx - mx, contexte.nOrigineY, w, h)) {
+  if (bDessineTheme(contexte, contexte.nOrigineX + mx, contexte.nOrigineY + my, w + 2 * mx, h + 2 * my)) {
     if (bouton.bAFocus()) DessineFocus(contexte);
     return;
   }
@@ -388,8 +393,6 @@ void CVueChampBouton_Win32::Dessine(CContexteDessin& contexte) {
   DessineContenu(contexte);
   DessineMenuAssocie(contexte);
   DessineTexte(contexte);
-  (void)mx;
-  (void)my;
   if (bouton.bAFocus()) DessineFocus(contexte);
 }
 
@@ -397,31 +400,37 @@ void CVueChampBouton_Win32::DessineFond(CContexteDessin& contexte) {
   CChampBouton& bouton = Bouton();
   if (!bouton.pclGetStyleBouton()) return;
   CalculeDisposition();
+  CElementStyleBouton* pclStyle = bouton.pclGetStyleBouton();
   if (bouton.pclGetImage()) {
-    DessineImageBouton(contexte, 0, 0, 0, m_rcFace.right, m_rcFace.bottom);
+    const int32_t mx = nDpi(pclStyle->nMargeH), my = nDpi(pclStyle->nMargeV);
+    DessineImageBouton(contexte, 0, 0, 0, m_rcFace.right + 2 * mx, m_rcFace.bottom + 2 * my);
     return;
   }
   bouton.EtatStyle(bouton.nGetEtatVisuel(ox::kRequestFace)).cadre.Dessine(contexte);
-  if (bCadreDefautVisible()) DessineCadreDefaut(contexte);
+  if (bCadreDefautVisible() && bMontreFocus(*pclStyle)) DessineCadreDefaut(contexte);
 }
 
 bool CVueChampBouton_Win32::bCadreDefautVisible() {
   CChampBouton& bouton = Bouton();
-  return bouton.hGetHwnd() && bouton.bEstBoutonDefautActif() && !bouton.pclGetImage() && !bouton.bModeGroupe();
+  CElementStyleBouton* pclStyle = bouton.pclGetStyleBouton();
+  return bouton.hGetHwnd() && pclStyle && bMarqueDefaut(*pclStyle) && bouton.bEstBoutonDefautActif() &&
+         !bouton.pclGetImage() && !bouton.bModeGroupe();
 }
 
 void CVueChampBouton_Win32::DessineArrierePlan(CContexteDessin& contexte, int32_t nRecouvre) {
   CChampBouton& bouton = Bouton();
+  // The halo margins lie around the face: a button image covers them too.
+  const int32_t mx = nDpi(bouton.pclGetStyleBouton()->nMargeH), my = nDpi(bouton.pclGetStyleBouton()->nMargeV);
   if (bouton.pclGetImage()) {
-    DessineImageBouton(contexte, nRecouvre, 0, 0, m_rcFace.right, m_rcFace.bottom);
+    DessineImageBouton(contexte, nRecouvre, -mx, -my, m_rcFace.right + 2 * mx, m_rcFace.bottom + 2 * my);
     return;
   }
   const int32_t nEtat = bouton.nGetEtatVisuel(ox::kRequestFace);
   CCadre& cadre = bouton.EtatStyle(nEtat).cadre;
   // A greyed face keeps its frame but loses its depth: the normal state's frame, flat.
   cadre.Dessine(contexte);
-  if (bCadreDefautVisible()) DessineCadreDefaut(contexte);
-  if (nRecouvre == 1) RecouvreRect(contexte, m_rcFace);
+  if (bCadreDefautVisible() && bMontreFocus(*bouton.pclGetStyleBouton())) DessineCadreDefaut(contexte);
+  if (nRecouvre == 1) RecouvreRect(contexte, RECT{-mx, -my, m_rcFace.right + mx, m_rcFace.bottom + my});
 }
 
 void CVueChampBouton_Win32::DessineCadreDefaut(CContexteDessin& contexte) {
@@ -628,6 +637,8 @@ void DessineImageTroisParties(CContexteDessin& contexte, IImagePeintre* pclImage
     DessinePartie(contexte, pclPeintre, pclImage, droite, cibleDroite, kEtire);
     return;
   }
+  // Without tiling the ends and the band are stretched to their targets: the band's height is the target's, but at
+  // most the cell's (the drawing module's natural and tiled modes would leave gaps or repeat the band's edge).
   constexpr uint32_t kTel = 3, kMilieu = 3;
   DessinePartie(contexte, pclPeintre, pclImage, gauche, cibleGauche, kTel);
   DessinePartie(contexte, pclPeintre, pclImage, droite, cibleDroite, kTel);
@@ -739,20 +750,25 @@ void CVueChampBouton_Win32::DessineTexte(CContexteDessin& contexte) {
 
 void CVueChampBouton_Win32::DessineFocus(CContexteDessin& contexte) {
   CChampBouton& bouton = Bouton();
-  if (bouton.pclGetImage() || bouton.bEstGrise()) return;
+  CElementStyleBouton* pclStyle = bouton.pclGetStyleBouton();
+  if (bouton.pclGetImage() || !pclStyle || !bMontreFocus(*pclStyle)) return;
+  // The whole face's frame, a split button's menu part included.
   RECT r = bouton.EtatStyle(0).cadre.GetRect();
   InflateRect(&r, -3, -3);
-  // A split button's focus mark stays on its main part.
-  if (bouton.nGetModeMenu() == ox::kMenuSplit && !bVide(m_rcMenu)) {
-    if (m_rcMenu.left > m_rcFace.left)
-      r.right = std::min<LONG>(r.right, m_rcMenu.left - 1);
-    else if (m_rcMenu.top > m_rcFace.top)
-      r.bottom = std::min<LONG>(r.bottom, m_rcMenu.top - 1);
-    else
-      r.left = std::max<LONG>(r.left, m_rcMenu.right + 1);
-  }
   r = Decale(contexte, r);
   DrawFocusRect(contexte.hDC, &r);
 }
 
-bool CVueChampBouton_Win32::bFondTransparent() { return Bouton().bFondTransparentBouton(); }
+bool CVueChampBouton_Win32::bFondTransparent() {
+  CChampBouton& bouton = Bouton();
+  CElementStyleBouton* pclStyle = bouton.pclGetStyleBouton();
+  if (!pclStyle) return bCadreParRegion();
+  // A run-time overlay, an icon as content, or a PNG button image drawn as it is with its alpha.
+  if (bouton.Peinture().pclSurcouche) return true;
+  const CChaine& sContenu = bouton.sGetNomImageValeur();
+  if (sContenu.nLongueur() >= 4 && _wcsicmp(sContenu.psz() + sContenu.nLongueur() - 4, L".ico") == 0) return true;
+  if (bouton.bTransparenceImageBouton()) return true;
+  for (int32_t n = 0; n < ox::kEtatsBouton; ++n)
+    if (pclStyle->etat(n).cadre.bUtiliseRegion()) return true;
+  return bCadreParRegion();
+}

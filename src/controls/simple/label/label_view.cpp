@@ -14,12 +14,15 @@
 #include "draw/highlight/search_highlight.h"
 #include "draw/markup/markup_drawing.h"
 #include "draw/text/text_style.h"
+#include "draw/transitions/view_transition.h"
 #include "masks/mask.h"
 
 namespace {
 constexpr wchar_t kEchappement = 0x1B;
 // Extra width of a title frame beyond its text and two borders.
 constexpr int32_t kMargeTitre = 4;
+// The animation setting of a change of the label's text.
+constexpr int32_t kAnimationChangementTexte = 34;
 
 bool bContientEchappement(const wchar_t* pszTexte) { return pszTexte && wcschr(pszTexte, kEchappement) != nullptr; }
 
@@ -120,6 +123,13 @@ void CVueChampLibelle_Win32::PeintContenu(CContexteDessin& contexte) {
   }
   if (!bContientEchappement(pszTexte) || libelle.bEffetEnCours()) {
     CouleurPoliceResolue couleur(cadre.styleLibelle);
+    // A caption that flips over its top or bottom edge on a change turns about its middle: it is centred.
+    const CChamp* pclFenetre = libelle.pclGetChampFenetreMere();
+    if (pclFenetre && pclFenetre->hGetHwnd()) {
+      const int32_t nGenre = libelle.nGenreAnimationLu(kAnimationChangementTexte);
+      if (nGenre == ox::kTransitionFlipTopNear || nGenre == ox::kTransitionFlipBottomNear)
+        cadre.SetAlignement(ox::kMilieu, ox::kAlignementInchange);
+    }
     DessineSimple(contexte, pszTexte);
     return;
   }

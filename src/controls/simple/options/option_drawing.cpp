@@ -6,6 +6,7 @@
 #include <ox220obj/painter.h>
 #include <ox220obj/painter_image.h>
 
+#include "controls/base/paint_options.h"
 #include "controls/simple/options/check_box.h"
 #include "controls/simple/options/option.h"
 #include "core/colours/colour.h"
@@ -30,6 +31,16 @@ constexpr int32_t kLargeurIdeale = 10000;
 constexpr int32_t kEcartSecondaire = 2;
 // The glyph placement of the style's first word: at the right.
 constexpr int32_t kCocheADroite = 2;
+// How much wider a plain caption is drawn into a marked painting whose extents scale it (a scaled print).
+constexpr int32_t kElargissementImpression = 8;
+
+bool bImpressionMiseAEchelle(const CContexteDessin& contexte) {
+  if (!(contexte.nDrapeaux & ox::kContextMarkedPaint) || !contexte.hDC) return false;
+  SIZE vue{}, fenetre{};
+  GetViewportExtEx(contexte.hDC, &vue);
+  GetWindowExtEx(contexte.hDC, &fenetre);
+  return vue.cx != fenetre.cx || vue.cy != fenetre.cy;
+}
 // Theme states of the "BUTTON" parts by drawing state (index 0 is drawing state 1).
 constexpr int32_t kEtatsThemeCoche[ox::kDrawingStates] = {5, 7, 8, 6, 1, 3, 4, 2, 9, 11, 12, 10};
 constexpr int32_t kEtatsThemeRadio[ox::kDrawingStates] = {5, 7, 8, 6, 1, 3, 4, 2, 5, 7, 8, 6};
@@ -220,11 +231,13 @@ void COptionInterrupteur::PositionneCoche(CContexteDessin* pContexte, const RECT
   }
   const bool bCadre = m_pclProprietaire && m_pclProprietaire->nGetStyleCadre1() != 0;
   const int32_t nTailleCadre = bCadre ? m_pclProprietaire->nDpiDepuis96(style.nTaille) : 0;
+  int32_t nGauche = interieur.left + nTailleCadre;
+  // Without its glyph a framed option keeps the glyph's place empty after its image, so that its caption follows
+  // the image.
   if (bCadre && style.nMot2 == 0) {
-    m_rcCoche = RECT{interieur.left, nHaut, interieur.left, nHaut};
+    m_rcCoche = RECT{nGauche, nHaut, nGauche, nHaut};
     return;
   }
-  int32_t nGauche = interieur.left + nTailleCadre;
   if (style.nMot1 == kCocheADroite) {
     nGauche = interieur.right - nTailleCadre - w;
     if (m_pclProprietaire && m_pclProprietaire->nGetNbColonnes() > 1) nGauche -= w;
@@ -352,7 +365,17 @@ void COptionInterrupteur::Dessine(CContexteDessin& contexte, IImagePeintre* pclI
     if (nFond != ox::kCouleurDefaut && nFond != ox::kSansCouleur) contexte.RemplitRect(m_rcOption, nFond);
     if (bCadre) DessineCadre(contexte, style.cadre1);
   }
-  if (bCadre && m_pclImage && m_rcImage.right > m_rcImage.left) {
+  // An image name holding ESC 'B' is a marked-up text drawn in the image's place.
+  const bool bImageBalisee = wcsstr(m_sNomImage.pszOuVide(),
+                                    L"\x1B"
+                                    L"B") != nullptr;
+  if (bCadre && bImageBalisee && m_rcImage.right > m_rcImage.left) {
+    RECT cible = m_rcImage;
+    contexte.DecaleRect(cible);
+    style.style1.DessineBaliseDans(&contexte, m_sNomImage.psz(), 0, cible, bDesactive);
+  }
+  if (bCadre && !bImageBalisee) ChargeImage();
+  if (bCadre && !bImageBalisee && m_pclImage && m_rcImage.right > m_rcImage.left) {
     if (IPeintre* pclPeintre = contexte.pclGetPeintre()) {
       RECT cible = m_rcImage;
       contexte.DecaleRect(cible);
@@ -378,10 +401,13 @@ void COptionInterrupteur::Dessine(CContexteDessin& contexte, IImagePeintre* pclI
     if (contexte.bRectVisible(&test)) {
       const CouleurTexte couleur(style.style1, bCadre && bCoche ? style.nCouleur6 : ox::kCouleurNonFixee);
       contexte.DecaleRect(rect);
-      if (m_sLibelle.nChercheCaractere(ox::kCaractereBalise) >= 0)
+      if (m_sLibelle.nChercheCaractere(ox::kCaractereBalise) >= 0) {
         style.style1.DessineBaliseDans(&contexte, m_sLibelle.psz(), 0, rect, bDesactive);
-      else
+      } else {
+        // Printed at another scale, a plain caption gets room for the rounding of its letters.
+        if (bImpressionMiseAEchelle(contexte)) rect.right += kElargissementImpression;
         style.style1.DessineTexteDans(&contexte, m_sLibelle.psz(), rect, bDesactive);
+      }
     }
     if (m_bFocus && style.nDrapeau1 != 0 && contexte.hDC) {
       RECT focus = m_rcLibelle;
@@ -396,7 +422,10 @@ void COptionInterrupteur::Dessine(CContexteDessin& contexte, IImagePeintre* pclI
     RECT rect = m_rcSecondaire;
     const CouleurTexte couleur(style.style2, bCoche ? style.nCouleur7 : ox::kCouleurNonFixee);
     contexte.DecaleRect(rect);
-    style.style2.DessineTexteDans(&contexte, m_sSecondaire.psz(), rect, bDesactive);
+    if (m_sSecondaire.nChercheCaractere(ox::kCaractereBalise) >= 0)
+      style.style2.DessineBaliseDans(&contexte, m_sSecondaire.psz(), 0, rect, bDesactive);
+    else
+      style.style2.DessineTexteDans(&contexte, m_sSecondaire.psz(), rect, bDesactive);
   }
 }
 

@@ -292,7 +292,20 @@ void CVueChampTreeMap_Win32::Dessine(CContexteDessin& contexte) {
   }
   if (!(treeMap.Racine().dTotal > 0)) return;
   const SurfaceCoussin surface;
-  DessineNoeud(0, contexte, treeMap.Racine(), true, surface);
+  const int32_t w = treeMap.Geometrie().nLargeurClient, h = treeMap.Geometrie().nHauteurClient;
+  CDCMemoire tampon;
+  if (contexte.nDrapeaux != 0 || !contexte.hDC || w <= 0 || h <= 0 || !tampon.bCree(contexte.hDC, w, h, 32, 2)) {
+    DessineNoeud(0, contexte, treeMap.Racine(), true, surface);
+    return;
+  }
+  // A plain drawing builds the whole map apart, over what lies there already, and shows it in one copy.
+  tampon.CopieDepuis(contexte.hDC,
+                     RECT{contexte.nOrigineX, contexte.nOrigineY, contexte.nOrigineX + w, contexte.nOrigineY + h});
+  CContexteDessin dansTampon(contexte);
+  dansTampon.ChangeDC(tampon.hDC);
+  dansTampon.nOrigineX = dansTampon.nOrigineY = 0;
+  DessineNoeud(0, dansTampon, treeMap.Racine(), true, surface);
+  tampon.Copie(contexte.hDC, contexte.nOrigineX, contexte.nOrigineY, contexte.nOrigineX + w, contexte.nOrigineY + h);
 }
 
 void CVueChampTreeMap_Win32::DessineNoeud(int32_t nNiveau, CContexteDessin& contexte, CNoeudTreeMap& noeud,

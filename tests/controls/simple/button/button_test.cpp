@@ -30,11 +30,13 @@
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "core/system/owned_handle.h"
+#include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/drag_drop/data_source.h"
 #include "draw/drag_drop/drag_source.h"
 #include "draw/drag_drop/drop_target.h"
 #include "draw/elements/button_element.h"
+#include "draw/services/scaling_memory.h"
 #include "functions/drag_drop/drag_drop_data.h"
 #include "support/input.h"
 #include "support/memory_bitmap.h"
@@ -639,6 +641,107 @@ TEST_F(ButtonTest, ARoundButtonLetsCornersThroughAndWritesInItsInscribedSquare) 
   const POINT centre = Centre(button);
   EXPECT_EQ(SendMessageW(button.hGetHwnd(), WM_NCHITTEST, 0, MAKELPARAM(corner.x, corner.y)), HTTRANSPARENT);
   EXPECT_NE(SendMessageW(button.hGetHwnd(), WM_NCHITTEST, 0, MAKELPARAM(centre.x, centre.y)), HTTRANSPARENT);
+}
+
+// A default split button's face and focus drawn off screen, once.
+TEST_F(WarmUp, ADefaultSplitButtonOffScreen) {
+  Open();
+  CChampBouton& button = Add(L"Save", RECT{20, 20, 140, 50});
+  button.DevientBoutonDefaut();
+  button.SetModeMenu(ox::kMenuSplit);
+  MemoryBitmap bitmap(button.Geometrie().nLargeurClient, button.Geometrie().nHauteurClient);
+  CContexteDessin contexte(bitmap.Dc(), POINT{}, 0);
+  button.pclGetVueBouton()->DessineFond(contexte);
+  button.pclGetVueBouton()->DessineFocus(contexte);
+}
+
+// A change of scale gives a named button image the window's DPI (and zoom) as its scale, so that a three-part
+// picture tiles its band at 144 dpi; a button without a named picture keeps its parameters as they are.
+TEST_F(ButtonTest, AChangeOfScaleScalesANamedButtonImageByTheDpi) {
+  if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
+  const COLORREF colours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200), RGB(230, 200, 0)};
+  const std::wstring strip = WriteStrip(colours, 16);
+  Open(144);
+  CChampBouton& plain = Add(L"Plain", RECT{20, 60, 120, 90});
+  CChampBouton& button = Add(L"Print", RECT{20, 20, 120, 50});
+  CValeur name(strip.c_str());
+  button.SetProprieteParId(Property::ButtonImage, name);
+  ASSERT_FALSE(button.sGetNomImage().bVide());
+  for (CChampBouton* b : {&button, &plain}) b->ChangeEchelle(stEchelle{0, 1, 1, 1, 1});
+  double x = 0, y = 0;
+  button.pclGetStyleBouton()->image1.GetEchelle(&x, &y);
+  EXPECT_DOUBLE_EQ(x, 1.5);
+  EXPECT_DOUBLE_EQ(y, 1.5);
+  plain.pclGetStyleBouton()->image1.GetEchelle(&x, &y);
+  EXPECT_DOUBLE_EQ(x, 1.0);
+  EXPECT_NE(button.pclGetImage(), nullptr) << "the picture is loaded again for the new scale";
+  DeleteFileW(strip.c_str());
+}
+
+// The parent shows through a button with an icon as content, with a PNG button image drawn as it is with its alpha,
+// or with a state frame cut out by a region; not through a plain one.
+TEST_F(ButtonTest, TheParentShowsThroughIconsAlphaPicturesAndCutOutFrames) {
+  Open();
+  CChampBouton& button = Add(L"Go", RECT{20, 20, 120, 50});
+  CElementStyleBouton& style = *button.pclGetStyleBouton();
+  CVueChampBouton_Win32& view = *button.pclGetVueBouton();
+  EXPECT_FALSE(view.bFondTransparent());
+  CValeur icon(L"missing.ico"), none(L""), png(L"missing.png");
+  button.SetProprieteParId(Property::Image, icon);
+  EXPECT_TRUE(view.bFondTransparent()) << "an icon as content";
+  button.SetProprieteParId(Property::Image, none);
+  button.SetProprieteParId(Property::ButtonImage, png);
+  style.image1.nOptions |= ox::kImageOptionQuality;
+  EXPECT_TRUE(view.bFondTransparent()) << "a PNG drawn with its alpha";
+  style.SetModeFond(ox::kFondNeufZones);
+  EXPECT_FALSE(view.bFondTransparent()) << "a nine-zone PNG covers the face";
+  style.SetModeFond(ox::kFondBouton0);
+  style.image1.nOptions &= ~ox::kImageOptionQuality;
+  EXPECT_FALSE(view.bFondTransparent());
+  style.etat(2).cadre.SetGenre(ox::kFrameCircle);
+  EXPECT_TRUE(view.bFondTransparent()) << "a round pressed frame is cut out by a region";
+}
+
+// The style's default-frame and focus-cue settings: the default button's outline needs both, the focus rectangle
+// the second, and the focus rectangle runs over the whole face, a split button's menu part included.
+TEST_F(ButtonTest, TheDefaultFrameAndTheFocusRectangleFollowTheStylesSettings) {
+  Open();
+  CChampBouton& button = Add(L"Save", RECT{20, 20, 140, 50});
+  button.DevientBoutonDefaut();
+  button.SetModeMenu(ox::kMenuSplit);
+  CElementStyleBouton& style = *button.pclGetStyleBouton();
+  style.nCouleurContour = RGB(255, 0, 0);
+  struct Case {
+    int32_t markDefault, focusCues;
+    bool frame, focus;
+  };
+  for (const Case c : {Case{1, 1, true, true}, Case{0, 1, false, true}, Case{1, 0, false, false}}) {
+    style.nReglage3 = c.markDefault;
+    style.nReglage4 = c.focusCues;
+    CVueChampBouton_Win32& view = *button.pclGetVueBouton();
+    const int w = button.Geometrie().nLargeurClient, h = button.Geometrie().nHauteurClient;
+    MemoryBitmap face(w, h);
+    CContexteDessin onFace(face.Dc(), POINT{}, 0);
+    view.DessineFond(onFace);
+    int red = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) red += face.Pixel(x, y) == RGB(255, 0, 0) ? 1 : 0;
+    EXPECT_EQ(red > 0, c.frame) << c.markDefault << c.focusCues << ": " << red << " red pixels";
+    MemoryBitmap focus(w, h);
+    CContexteDessin onFocus(focus.Dc(), POINT{}, 0);
+    view.DessineFocus(onFocus);
+    const RECT menu = view.GetRectMenu();
+    ASSERT_LT(menu.left, menu.right);
+    int inMenu = 0, all = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (focus.Pixel(x, y) != RGB(255, 255, 255)) {
+          ++all;
+          inMenu += x >= menu.left && x < menu.right ? 1 : 0;
+        }
+    EXPECT_EQ(all > 0, c.focus) << c.markDefault << c.focusCues;
+    EXPECT_EQ(inMenu > 0, c.focus) << "the focus rectangle crosses the menu part";
+  }
 }
 
 // ---- Properties

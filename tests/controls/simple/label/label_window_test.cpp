@@ -141,5 +141,44 @@ TEST_F(LabelInWindow, ItsOwnChangeAnimationPlaysATransitionToTheNewText) {
   EXPECT_GT(Encre(l, nullptr), 0);
 }
 
+// The first row of a label's client area that holds pixels differing from its top-left corner.
+int PremiereLigneEncree(CChampLibelle& l) {
+  RECT r{};
+  GetClientRect(l.hGetHwnd(), &r);
+  MemoryBitmap image(r.right, r.bottom);
+  BitBlt(image.Dc(), 0, 0, r.right, r.bottom, ox::WindowDc(l.hGetHwnd()).get(), 0, 0, SRCCOPY);
+  const COLORREF fond = image.Pixel(0, 0);
+  for (int y = 0; y < r.bottom; ++y)
+    for (int x = 0; x < r.right; ++x)
+      if (image.Pixel(x, y) != fond) return y;
+  return -1;
+}
+
+TEST_F(LabelInWindow, ACaptionThatFlipsOverItsTopOrBottomEdgeIsDrawnCentredAndTheStyleGainsNoSettings) {
+  struct Cas {
+    int32_t genre;
+    bool centre;
+  };
+  for (const Cas cas : {Cas{-1, false}, Cas{1, false}, Cas{30, true}, Cas{31, true}}) {
+    CChampLibelle& l = Ajoute(RECT{10, 10, 210, 110}, L"Flip");
+    l.pclGetStyleLibelle()->cadre().SetAlignement(ox::kHaut, ox::kAlignementInchange);
+    if (cas.genre >= 0) l.pclGetStyle()->pclGetAnimations()->SetValeurs(34, cas.genre, 200);
+    const bool bSansTable = l.pclGetStyle()->pclGetAnimationsExistantes() == nullptr;
+    InvalidateRect(l.hGetHwnd(), nullptr, TRUE);
+    Settle(l);
+    const int haut = PremiereLigneEncree(l);
+    ASSERT_GE(haut, 0) << cas.genre;
+    if (cas.centre) {
+      // One line of some 15 pixels in a label 100 high: its ink starts some 40 pixels down.
+      EXPECT_GT(haut, 30) << cas.genre;
+      EXPECT_LT(haut, 50) << cas.genre;
+    } else {
+      EXPECT_LT(haut, 15) << "a caption aligned at the top stays there: " << cas.genre;
+    }
+    if (bSansTable) EXPECT_EQ(l.pclGetStyle()->pclGetAnimationsExistantes(), nullptr) << "drawing made a table";
+    ShowWindow(l.hGetHwnd(), SW_HIDE);
+  }
+}
+
 }  // namespace
 }  // namespace ox::test

@@ -578,6 +578,36 @@ TEST_F(OptionsTest, AMarkedUpCaptionTakesTheRoomOfWhatItShows) {
   EXPECT_GE(caption(0), caption(2));
 }
 
+// In framed mode an option whose image name holds ESC 'B' shows that marked-up text in its image's place, and the
+// caption of an option without its glyph starts after that place.
+TEST_F(OptionsTest, AFramedOptionsMarkedUpImageNameShowsAsTextInTheImagesPlace) {
+  Open();
+  CChampInterrupteur& box = Add(ox::kCheckBoxType, {L"Text", L"Picture"}, RECT{10, 10, 300, 110});
+  box.SetStyleCadre1(1);
+  box.pclGetStyleInterrupteur()->nTaille = 60;
+  box.pclGetOption(0)->SetNomImage(
+      L"\x1B"
+      L"BWW");
+  box.pclGetOption(1)->SetNomImage(L"plain-name-without-a-picture");
+  box.PositionneOptions(true, false);
+  InvalidateRect(box.hGetHwnd(), nullptr, TRUE);
+  Settle();
+  const Capture look = Capture::Window(box.hGetHwnd());
+  const auto ink = [&](int32_t option) {
+    const RECT r = box.pclGetOption(option)->GetRectImage();
+    const COLORREF ground = look.Pixel(POINT{r.right - 1, r.bottom - 1});
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) n += look.Pixel(POINT{x, y}) != ground ? 1 : 0;
+    return n;
+  };
+  ASSERT_GT(box.pclGetOption(0)->GetRectImage().right, box.pclGetOption(0)->GetRectImage().left);
+  EXPECT_GT(ink(0), 10) << "the marked-up name is drawn";
+  // Nothing else lies there: the caption follows the image's place.
+  EXPECT_EQ(ink(1), 0) << "a name that loads no picture draws nothing";
+  EXPECT_GE(box.pclGetOption(1)->GetRectLibelle().left, box.pclGetOption(1)->GetRectImage().right);
+}
+
 TEST_F(OptionsTest, DeletingAnOptionNeverLeavesAStaleCurrentOption) {
   CObjet* object = nullptr;
   ASSERT_EQ(pclCreeChampParType(ox::kCheckBoxType, &object), S_OK);
