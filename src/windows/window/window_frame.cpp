@@ -809,6 +809,8 @@ LRESULT CCadreFenetre::nRestaure(WPARAM wParam, LPARAM lParam) {
   if (!pclFenetre->EtatAffichage().bVisible) pclFenetre->CChamp::SetVisible(true, nullptr, nullptr);
   if (!pclFenetre->Mdi().bFilleMdi()) pclFenetre->ActiveFenetre();
   RestaureFenetres();
+  // The windows enabled for the group's minimise and restore stay disabled while a modal window holds them.
+  DesactiveFenetresListees();
   if (hActive && IsWindow(hActive)) SetActiveWindow(hActive);
   return nResultat;
 }
