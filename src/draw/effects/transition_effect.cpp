@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "bridge/context/application_context.h"
 #include "bridge/context/context_errors.h"
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control.h"
@@ -19,6 +20,7 @@
 #include "core/system/windows_version.h"
 #include "dialogs/image_popup/image_popup.h"
 #include "draw/effects/off_screen_buffers.h"
+#include "windows/window/open_windows.h"
 
 namespace {
 
@@ -69,10 +71,10 @@ void SetEffetEnCoursFenetre(HWND hFenetre, bool bEnCours) {
 }  // namespace
 
 void ox::SignaleEffet(bool bEnCours) {
-  if (bEnCours)
-    gnEffetsEnCours.fetch_add(1);
-  else
-    gnEffetsEnCours.fetch_sub(1);
+  const int32_t nEnCours = bEnCours ? gnEffetsEnCours.fetch_add(1) + 1 : gnEffetsEnCours.fetch_sub(1) - 1;
+  // The open windows belong to the main thread: an effect played on a worker thread leaves them alone.
+  const CContexteApplication* pclContexte = gpclContexteApplication;
+  if (pclContexte && GetCurrentThreadId() == pclContexte->nGetThreadPrincipal()) NotifieFenetres(nEnCours);
 }
 
 int32_t ox::nEffetsEnCours() { return gnEffetsEnCours.load(); }

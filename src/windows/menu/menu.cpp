@@ -441,6 +441,9 @@ void* CMenu::pclGetCadreSelection() {
     m_pclCadreSelection = std::make_unique<CCadre>(kGenreCadreSelection);
     m_pclCadreSelection->SetNomImage(m_sImageSelection.psz());
   }
+  // TODO(base): the frame's owner link is set to the window's control each time, once a control answers as the owner
+  // that resolves and loads a frame's picture; until then the frame holds no picture and selected options are drawn
+  // in their own colours.
   if (!m_pclCadreSelection->pclGetImageCadre()) m_pclCadreSelection->bChargeImage();
   m_pclCadreSelection->SetEtatImageCourant(0);
   return m_pclCadreSelection->pclGetImageCadre() ? m_pclCadreSelection.get() : nullptr;

@@ -106,6 +106,7 @@ class CMenu : public COptionMenu {
   void* pclGetCadreSelection() override;
   void AppliqueStyleEtat() override;
   void ListeTexte(const wchar_t* pszPrefixe, int32_t nIndice, CChaineVM& sSortie) override;
+  int32_t nRechercheTexte(RequeteRecherche& requete) override;
   bool bCreeMenuNatifSimple() { return bCreeMenuNatif(0, 0); }
   COptionMenu* pclChercheMnemonique(wchar_t cCaractere);
 

@@ -27,8 +27,10 @@ class CFenetre;
 class CFluxMemoire;
 class CMenu;
 class CStyleTexte;
+class CSurlignageRecherche;
 class IImagePeintre;
 class ISourceProcedureVM;
+struct RequeteRecherche;
 
 namespace ox {
 inline constexpr int32_t kTypeMenu = ox::nIdType(ox::ControlType::Menu);
@@ -123,6 +125,12 @@ class COptionMenu : public CObjetElement {
   virtual void* pclGetCadreSelection();
   virtual void AppliqueStyleEtat();
   virtual void ListeTexte(const wchar_t* pszPrefixe, int32_t nIndice, CChaineVM& sSortie);
+  // A search of the window's texts (menu_search.cpp): the option's text, when it shows and the text searched is not
+  // empty, is searched; its matches are kept for the highlight and reported to the request's list. A menu also
+  // searches its options. Answers the number of matches.
+  virtual int32_t nRechercheTexte(RequeteRecherche& requete);
+  // The matches of the last search of the option's text; null when none.
+  CSurlignageRecherche* pclGetSurlignage() const;
 
   // Fields.
   const wchar_t* pszGetTexte() const { return m_sTexte.pszOuVide(); }
@@ -256,6 +264,11 @@ class COptionMenu : public CObjetElement {
   void RafraichitBarre();
 
  private:
+  class CRechercheOption;
+  struct SupprimeRecherche {
+    void operator()(CRechercheOption* pclRecherche) const;
+  };
+  std::unique_ptr<CRechercheOption, SupprimeRecherche> m_pclRecherche;
   // The colour of the normal state's text or background, as the properties read it.
   void LitCouleur(bool bFond, CValeur& resultat);
   void PartageProcedure(const std::shared_ptr<ISourceProcedureVM>& pclProcedure, const CValeur* pParametre);

@@ -187,6 +187,26 @@ void SetInfoBullesActives(bool bActives) {
   }
 }
 
+void NotifieFenetres(int32_t nValeur) {
+  ox::ReferenceSnapshot<CFenetre> fenetres;
+  InstantaneFenetres(fenetres);
+  for (CFenetre* pclFenetre : fenetres) pclFenetre->Notifie(nValeur, kNotificationEffets);
+}
+
+void DesactiveFenetresListees() {
+  ox::ReferenceSnapshot<CFenetre> fenetres;
+  InstantaneFenetres(fenetres);
+  for (CFenetre* pclFenetre : fenetres) {
+    const HWND hWnd = pclFenetre->hGetHwnd();
+    if (!hWnd || pclFenetre->EtatFermeture().bFerme()) continue;
+    const HWND hProprietaire = GetWindow(hWnd, GW_OWNER);
+    CFenetre* pclProprietaire =
+        hProprietaire ? dynamic_cast<CFenetre*>(CChamp::pclGetChampParHwnd(hProprietaire)) : nullptr;
+    if (pclProprietaire && !pclProprietaire->Cadre().bEtaitAgrandie && IsIconic(hProprietaire)) continue;
+    pclFenetre->RedesactiveFenetres();
+  }
+}
+
 void DemasqueFenetres() {
   ox::ReferenceSnapshot<CFenetre> fenetres;
   InstantaneFenetres(fenetres);

@@ -38,6 +38,14 @@ void ListeFenetresAgrandies(ox::ReferenceSnapshot<CFenetre>& fenetres);
 // After a group of windows minimised with their owner came back: the windows of the group that are still
 // minimised, MDI children excepted, are shown again in their place, without taking the activation.
 void RestaureFenetres();
+// The kind of value that the transition effects pass to the windows through NotifieFenetres.
+inline constexpr int32_t kNotificationEffets = 2;
+// Passes the number of transition effects that run (0 when the last one ended) to every open window.
+void NotifieFenetres(int32_t nValeur);
+// After windows were enabled for a restore or a minimise with their owner: every open window that is not closing
+// disables again the windows that it disabled while modal. A window whose owner is minimised, and was not maximised
+// before, is left alone.
+void DesactiveFenetresListees();
 // Switches the tooltips of every open window on or off, and keeps the switch for the windows to come.
 void SetInfoBullesActives(bool bActives);
 // Every open window leaves the masked state.

@@ -293,6 +293,10 @@ class CFenetre : public CChamp,
   void ExecuteInitialisation() override;
   // Sends a notification of the window's own to its code, while its native window exists.
   void NotifieFenetre(int32_t nCode);
+  // The value that the application's transition effects pass to every open window (nMode kNotificationEffets): the
+  // number of effects that run, 0 once the last one ended. While one runs, the window's own transitions are not
+  // played over its picture; it is only redrawn.
+  void Notifie(int32_t nValeur, int32_t nMode);
   // The first button of lstChamps that is active, visible and described as the validation button becomes the native
   // default button: every sibling window whose WM_GETDLGCODE answer has DLGC_DEFPUSHBUTTON receives BM_SETSTYLE with
   // BS_PUSHBUTTON and redraw.

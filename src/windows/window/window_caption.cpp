@@ -302,7 +302,8 @@ void CFenetre::RestaureTitre(ox::EtatProtectionTitre& etat) {
     ox::GdiObject<HRGN> region = std::move(etat.regionPrecedente);
     if (!region && Cadre().bFormePersonnalisee) region.reset(hCopieRegion(Cadre().regionFenetre.get()));
     if (SetWindowRgn(hWnd, region.get(), FALSE)) static_cast<void>(region.release());
-    // TODO(windows): what depends on the window's region (its shaped controls) follows the restored region.
+    // TODO(base): what depends on the window's region (its shaped controls) follows the restored region, once a control
+    // cuts a region to its own shape.
   }
   etat.regionPrecedente.reset();
   if (hWnd && etat.bStyleChange) SetStyleFenetre(static_cast<DWORD>(etat.nStyle));

@@ -809,6 +809,8 @@ LRESULT CCadreFenetre::nRestaure(WPARAM wParam, LPARAM lParam) {
   if (!pclFenetre->EtatAffichage().bVisible) pclFenetre->CChamp::SetVisible(true, nullptr, nullptr);
   if (!pclFenetre->Mdi().bFilleMdi()) pclFenetre->ActiveFenetre();
   RestaureFenetres();
+  // The windows enabled for the group's minimise and restore stay disabled while a modal window holds them.
+  DesactiveFenetresListees();
   if (hActive && IsWindow(hActive)) SetActiveWindow(hActive);
   return nResultat;
 }
@@ -983,10 +985,20 @@ LRESULT CCadreFenetre::OnTailleFenetre(WPARAM wParam, LPARAM lParam) {
   if (!garde.Continue() || pclFenetre->bEnFermeture()) return 0;
   // TODO(containers): the docked panes take their places again.
   // The first size of a window already shown places its controls for the first time.
-  const bool bPremierePlacement = m_bPremiereTaille && IsWindowVisible(hFenetre) && wParam != SIZE_MAXIMIZED;
+  // A window maximised by its user before it opened maximised has no first placement.
+  const bool bPremierePlacement =
+      m_bPremiereTaille && IsWindowVisible(hFenetre) && (wParam != SIZE_MAXIMIZED || pclFenetre->bOuvreAgrandie());
   m_bPremiereTaille = false;
   if (bPremierePlacement) {
-    // TODO(windows): the controls' first placement runs when the client size is the one of the window's creation.
+    // At the size it was created with, the window's controls take their first places, and nothing else follows.
+    RECT rcFenetre{};
+    GetWindowRect(hFenetre, &rcFenetre);
+    const RECT& rcCreation = pclFenetre->Ouverture().rcCreation;
+    if (rcFenetre.right - rcFenetre.left == rcCreation.right - rcCreation.left &&
+        rcFenetre.bottom - rcFenetre.top == rcCreation.bottom - rcCreation.top) {
+      pclFenetre->Redimensionne(0);
+      return 0;
+    }
   }
   if (wParam != SIZE_MINIMIZED) {
     pclFenetre->MetAJourAscenseurs();

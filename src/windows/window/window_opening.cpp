@@ -115,6 +115,10 @@ void CFenetre::NotifieFenetre(int32_t nCode) {
   if (hGetHwnd()) NotifieChamp(nCode, this, ox::ContexteExecution(*this), 0, 0);
 }
 
+void CFenetre::Notifie(int32_t nValeur, int32_t nMode) {
+  if (nMode == kNotificationEffets) CChamp::Peinture().bEffetEnCours = nValeur != 0;
+}
+
 bool CFenetre::bOuvreAgrandie() {
   const int32_t nRestaure = m_memorisation.nAffichageRestaure;
   if (m_liens.pclProjet && nRestaure == 1) return true;

@@ -3,15 +3,19 @@
 #include "controls/base/control_search.h"
 #include "core/objects/reference_snapshot.h"
 #include "draw/highlight/occurrence_list.h"
+#include "windows/menu/menu.h"
 #include "windows/window/window.h"
 #include "windows/window/window_focus.h"
 #include "windows/window/window_links.h"
+#include "windows/window/window_menus.h"
 
 int32_t CFenetre::nRechercheTexte(RequeteRecherche& requete) {
   int32_t nTotal = 0;
   ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
   for (CChamp* pclChamp : champs)
     if (pclChamp != this) nTotal += pclChamp->nRechercheTexte(requete);
+  // The options of the window's menu bar are among its texts.
+  if (CMenu* pclMenu = Menus().pclMenuPrincipal) nTotal += pclMenu->nRechercheTexte(requete);
   return nTotal;
 }
 

@@ -21,6 +21,7 @@
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/menu_option_element.h"
+#include "draw/highlight/occurrence_list.h"
 #include "windows/menu/menu.h"
 #include "windows/menu/menu_interface.h"
 #include "windows/window/window.h"
@@ -145,6 +146,33 @@ TEST_F(MenuTest, LookupsByIdentifierNameAliasAndMnemonic) {
   EXPECT_EQ(menu->nGetIdMax(), 0x2345);
   CValeur complet;
   ouvrir->GetProprieteParId(Property::FullName, complet);
+}
+
+TEST_F(MenuTest, ASearchCountsTheShownOptionsTextsDownTheTreeAndListsTheirMatches) {
+  Menu menu = NouveauMenu(0);
+  COptionMenu* fichier = menu->pclAjouteOption(L"&File", 1, true, 0);
+  fichier->pclGetMenu()->pclAjouteOption(L"Save File", 2, false, 0);
+  COptionMenu* cachee = fichier->pclGetMenu()->pclAjouteOption(L"Close File", 3, false, 1);
+  CValeur faux(0);
+  cachee->SetProprieteParId(Property::Visible, faux);
+
+  CListeOccurrences occurrences;
+  RequeteRecherche requete;
+  requete.sTexte.Affecte(L"File");
+  requete.pclReceveur = &occurrences;
+  EXPECT_EQ(menu->nRechercheTexte(requete), 2) << "a hidden option is not searched";
+  EXPECT_EQ(occurrences.nNombre(), 2);
+  EXPECT_NE(fichier->pclGetSurlignage(), nullptr);
+  EXPECT_EQ(cachee->pclGetSurlignage(), nullptr);
+
+  // The request that keeps to the object itself leaves the options alone.
+  RequeteRecherche seul;
+  seul.sTexte.Affecte(L"File");
+  seul.nOptions = 0x10;
+  EXPECT_EQ(fichier->nRechercheTexte(seul), 1);
+  RequeteRecherche vide;
+  EXPECT_EQ(menu->nRechercheTexte(vide), 0);
+  EXPECT_EQ(fichier->pclGetSurlignage(), nullptr) << "a new search lets the old matches go";
 }
 
 TEST_F(MenuTest, ShortcutsMatchKeysMnemonicsAndKeypadDigits) {

@@ -14,6 +14,7 @@
 #include "controls/base/control_type.h"
 #include "core/listeners/listener_list.h"
 #include "core/system/owned_handle.h"
+#include "draw/effects/transition_effect.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 #include "windows/window/window_fixture.h"
@@ -200,6 +201,20 @@ TEST_F(OpenWindowsTest, AMaskedWindowShowsNothingUntilEveryWindowIsUnmasked) {
   DemasqueFenetres();
   EXPECT_EQ(RegionDe(masquee), ERROR);
   EXPECT_EQ(RegionDe(autre), ERROR);
+}
+
+TEST_F(OpenWindowsTest, EveryOpenWindowKnowsWhileATransitionEffectRuns) {
+  CFenetre* une = Fenetre(200, 100);
+  CFenetre* autre = Fenetre(200, 100);
+  SignaleEffet(true);
+  SignaleEffet(true);
+  EXPECT_TRUE(une->Peinture().bEffetEnCours);
+  EXPECT_TRUE(autre->Peinture().bEffetEnCours);
+  SignaleEffet(false);
+  EXPECT_TRUE(une->Peinture().bEffetEnCours) << "one effect still runs";
+  SignaleEffet(false);
+  EXPECT_FALSE(une->Peinture().bEffetEnCours);
+  EXPECT_FALSE(autre->Peinture().bEffetEnCours);
 }
 
 // A listener that notes what the container does with it.

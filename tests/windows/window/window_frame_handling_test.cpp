@@ -169,4 +169,18 @@ TEST_F(GroupRestore, AMaximisedMemberOfTheGroupComesBackMaximised) {
   EXPECT_EQ(fenetre->Cadre().bEtaitAgrandie, 0);
 }
 
+TEST_F(GroupRestore, AnOwnerThatAModalWindowDisabledIsDisabledAgainOnceTheGroupIsBack) {
+  // The owned window runs modally over its owner, which it disabled.
+  fenetre->DesactiveFenetresPourModal(proprietaire->hGetHwnd());
+  ASSERT_FALSE(IsWindowEnabled(proprietaire->hGetHwnd()));
+  Commande(fenetre, SC_MINIMIZE);
+  ASSERT_TRUE(IsIconic(proprietaire->hGetHwnd()));
+
+  Commande(proprietaire, SC_RESTORE);
+  EXPECT_FALSE(IsIconic(proprietaire->hGetHwnd()));
+  EXPECT_FALSE(IsWindowEnabled(proprietaire->hGetHwnd()));
+  fenetre->ReactiveFenetresDesactivees();
+  EXPECT_TRUE(IsWindowEnabled(proprietaire->hGetHwnd()));
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "controls/base/property.h"
 #include "core/colours/colour.h"
 #include "draw/fonts/font.h"
+#include "draw/highlight/occurrence_list.h"
 #include "draw/tooltips/tooltip.h"
 #include "support/pump.h"
 #include "window_fixture.h"
@@ -86,6 +87,19 @@ TEST_F(WindowProperties, ACodePageReachesTheControlsAndEveryMenuOption) {
   fenetre->SetPageCode(1252, false);
   EXPECT_EQ(fenetre->Liens().nPageCode, 0);
   EXPECT_EQ(ouvrir->nGetPageCode(), 0);
+}
+
+TEST_F(WindowProperties, ASearchOfTheWindowsTextsFindsTheOptionsOfItsMenuBar) {
+  CMenu* menu = fenetre->Menus().pclMenuPrincipal;
+  ASSERT_NE(menu, nullptr);
+  COptionMenu* fichier = menu->pclAjouteOption(L"&Fichier", 300, true, ox::kPositionFin);
+  fichier->pclGetMenu()->pclAjouteOption(L"Ouvrir un fichier", 301, false, ox::kPositionFin);
+  CListeOccurrences occurrences;
+  RequeteRecherche requete;
+  requete.sTexte.Affecte(L"ichier");
+  requete.pclReceveur = &occurrences;
+  EXPECT_EQ(fenetre->nRechercheTexte(requete), 2);
+  EXPECT_EQ(occurrences.nNombre(), 2);
 }
 
 // The first tooltip and the first layered window fill caches of the system's that stay for the process.
