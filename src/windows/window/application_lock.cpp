@@ -37,6 +37,8 @@ constexpr int32_t kMillisecondesParMinute = 60000;
 constexpr int32_t kFamilleOuverture = 1;
 constexpr int32_t kFonctionOuverture = 1;
 constexpr int32_t kParametresVerrou = 2;
+// The code with which the host's trace routine hears of a window's activation.
+constexpr int32_t kTraceActivation = 0;
 
 bool bNomEgal(const wchar_t* pszNom, const wchar_t* pszAutre) {
   return pszNom && CompareStringOrdinal(pszNom, -1, pszAutre, -1, TRUE) == CSTR_EQUAL;
@@ -96,7 +98,7 @@ void CALLBACK CContexteApplication::MinuterieVeille(HWND, UINT, UINT_PTR, DWORD)
 }
 
 void CContexteApplication::NotifieActivation() {
-  if (pfnSortieTrace) pfnSortieTrace(nSortieTrace, nullptr);
+  if (pfnSortieTrace) pfnSortieTrace(nSortieTrace, kTraceActivation, nullptr);
 }
 
 void CContexteApplication::DemarreMinuterieVeille() {
