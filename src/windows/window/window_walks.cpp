@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <vector>
 
+#include <ox220obj/vm_project.h>
+#include <ox220obj/vm_window_object.h>
+
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -216,8 +219,9 @@ void CFenetre::ListeControlesGroupe(const wchar_t* pszGroupe, std::vector<CChamp
   controles.clear();
   for (CChamp* pclChamp : FocusFenetre().lstChamps)
     if (pclChamp->bEstDansGroupe(pszGroupe)) controles.push_back(pclChamp);
-  // TODO(table): the columns of tables whose own control belongs to the group; TODO(windows): the options of the
-  // main menu and of each further menu that belong to it, once menu options keep the groups they belong to.
+  // TODO(table): the columns of tables whose own control belongs to the group.
+  // TODO(menu): the options of the main menu and of each further menu that belong to it, once menu options keep
+  // the groups they belong to.
 }
 
 int32_t CFenetre::nGetEtatGroupe(const wchar_t* pszGroupe) {
@@ -483,6 +487,13 @@ void CFenetre::ListeBoutons(CChaine& sListe) {
     if (!sListe.bVide()) sListe.Ajoute(kFinLigne);
     sListe.AjouteFormate(L"%s\t%d\t%d", sNom.pszOuVide(), nRaccourci, nRaccourciUtilisateur);
   }
+}
+
+bool CFenetre::bNomConnuDuProjet() {
+  if (!m_liens.pclProjet) return false;
+  IProjetVM* pclProjet = static_cast<IObjetFenetreVM*>(m_liens.pclProjet)->pclGetProjet(0);
+  if (!pclProjet || pclProjet->nGetVersion() < ox::kProjectVersionWithNameTest) return false;
+  return pclProjet->bConnaitNom(pszGetNom()) != 0;
 }
 
 // The window's lookup of any of its objects by name: its controls, its groups, its named sub-objects, its menus

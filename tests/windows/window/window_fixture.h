@@ -84,9 +84,11 @@ class ObjetFenetreTest : public IObjetFenetreVM {
   OXBOOL OXSTDCALL bNomHorsDroits(const wchar_t*, int32_t*) override { return 0; }
   OXBOOL OXSTDCALL bPrendTitreCommun() override { return bTitreCommun; }
   const wchar_t* OXSTDCALL pszGetNomProprietaire() override { return pszProprietaire; }
+  IProjetVM* OXSTDCALL pclGetProjet(int32_t) override { return pclProjet; }
 
   OXBOOL bTitreCommun = 0;
   const wchar_t* pszProprietaire = nullptr;  // the name of the project's owner object, or none
+  IProjetVM* pclProjet = nullptr;
   int32_t nDebuts = 0;
   int32_t nFins = 0;
   int32_t nInactivites = 0;
