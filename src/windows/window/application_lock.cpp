@@ -130,7 +130,7 @@ void CContexteApplication::MetEnVeille() {
   const ox::Reference<CFenetre> courante(pclFenetreEnCours);
   const auto Endort = [&](CFenetre& fenetre) {
     if (bIconisable(fenetre)) {
-      ShowWindow(fenetre.hGetHwnd(), SW_MINIMIZE);
+      fenetre.ChangeEtatFenetre(SW_MINIMIZE);
       bIconisee = true;
     } else {
       fenetre.SetVisible(false, nullptr, nullptr);
@@ -151,7 +151,7 @@ void CContexteApplication::MetEnVeille() {
       pclIcone->SetVisible(true, nullptr, nullptr);
       const uint32_t nStyle = static_cast<uint32_t>(GetWindowLongW(pclIcone->hGetHwnd(), GWL_STYLE));
       pclIcone->SetStyleFenetre(nStyle | WS_MINIMIZEBOX);
-      ShowWindow(pclIcone->hGetHwnd(), SW_MINIMIZE);
+      pclIcone->ChangeEtatFenetre(SW_MINIMIZE);
       pclFenetreIconeVeille = pclIcone;
       nStyleFenetreIconeVeille = nStyle;
     }
@@ -213,7 +213,7 @@ void CContexteApplication::DemandeDeverrouillage() {
   if (bDeverrouillageEnCours) {
     if (CFenetre* pclVerrou = pclTrouveFenetre(kFenetreVerrou)) {
       if (IsIconic(pclVerrou->hGetHwnd())) {
-        ShowWindow(pclVerrou->hGetHwnd(), SW_RESTORE);
+        pclVerrou->ChangeEtatFenetre(SW_RESTORE);
         return;
       }
       SetActiveWindow(pclVerrou->hGetHwnd());

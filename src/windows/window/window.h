@@ -888,6 +888,10 @@ class CFenetre : public CChamp,
   void SetAgrandissementEnCours(bool bEnCours);
   // (restoring, minimised when the restore began) the restore marker.
   void SetEtatRestauration(bool bRestauration, bool bIconisee);
+  // Applies a show command (SW_MINIMIZE, SW_MAXIMIZE or SW_RESTORE) as the language's window-state change does:
+  // a minimised window takes its shadow and notes down first, a restore returns a window to its maximised state
+  // when it was minimised from it.
+  void ChangeEtatFenetre(int32_t nCommande);
   // Nonzero when nCadre is 2, the frame does not extend into the client area and a margin of the drawn frame is set.
   bool bAMargesPropres();
   // True when the window is laid out right to left.
