@@ -230,6 +230,8 @@ int32_t CFenetre::nGetEtatGroupe(const wchar_t* pszGroupe) {
 }
 
 bool CFenetre::bGroupeVisible(const wchar_t* pszGroupe) {
+  // TODO(containers): a member that is part of another object answers through that object's visibility, when it
+  // belongs to the group itself and is not in mode 2.
   CChamp* pclPremier = pclPremierMembreDe(pszGroupe);
   if (!pclPremier) return false;
   CValeur valeur;
@@ -525,11 +527,14 @@ CObjet* CFenetre::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
         if (COptionMenu* pclOption = pclMenu->pclChercheNom(pszNom)) return pclOption;
   }
   if (nMode == ox::kFindOutward) {
+    // TODO(bridge): the window's code object resolves the name, a qualified "Object.Window" through the code object
+    // named first, once its interface offers the lookup.
     if (CFenetre* pclFenetre = pclTrouveFenetre(pszNom)) return pclFenetre;
     if (COptionMenu* pclOption = pclChercheOptionMenuSupplementaire(pszNom)) return pclOption;
   }
   if (_wcsicmp(pszNom, kFenetreMenuAide) == 0) return this;
   if (nMode != ox::kFindChildren)
     if (COptionMenu* pclOption = pclChercheOptionMenuSupplementaire(pszNom)) return pclOption;
+  // TODO(usermodif): while the end-user modification mode is on, its overlay control answers its own name.
   return nMode == ox::kFindOutward ? CChamp::pclChercheObjet(pszNom, ox::kFindOutward) : nullptr;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <ox220obj/activity_module.h>
 #include <ox220obj/vm_window_object.h>
 
 #include "bridge/context/application_context.h"
@@ -67,6 +68,20 @@ class ChampTest : public CChampStandard {
   int32_t nRestaurations = 0;
   int32_t nApresRestauration = 0;
   void (*pfnPendantFermeture)() = nullptr;
+};
+
+// A window's object in the activity module that hears nothing and keeps no list; tests override what they watch.
+class FenetreActiviteNeutre : public IFenetreActivite {
+ public:
+  void OXSTDCALL Notifie(void*, const ox::ActivityRecord*) override {}
+  void OXSTDCALL TailleClient(void*, int32_t, const RECT*) override {}
+  void OXSTDCALL TailleDessin(void*, int32_t, const RECT*) override {}
+  void OXSTDCALL AjusteRect(void*, RECT*) override {}
+  int32_t OXSTDCALL nValeur(int32_t, int32_t) override { return 0; }
+  void OXSTDCALL Libere() override {}
+  void OXSTDCALL DessineBouton(HDC, const RECT*, int32_t) override {}
+  void OXSTDCALL ActionBouton(HWND) override {}
+  const wchar_t* OXSTDCALL pszGetValeursMemorisees() override { return nullptr; }
 };
 
 // A window's object in the virtual machine that counts what the window tells it.

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <ox220obj/activity_module.h>
-
 #include "window_fixture.h"
 // After the fixture, whose own names would otherwise meet the fakes' namespace.
 #include "bridge/context/context_fakes.h"
@@ -175,16 +173,8 @@ TEST_F(RememberedList, AControlIsListedOnceAndTheListIsWalkedByName) {
 }
 
 // The activity module's window object, which keeps the list while the window's link to it is on.
-class ListeActivite : public IFenetreActivite {
+class ListeActivite : public FenetreActiviteNeutre {
  public:
-  void OXSTDCALL Notifie(void*, const ox::ActivityRecord*) override {}
-  void OXSTDCALL TailleClient(void*, int32_t, const RECT*) override {}
-  void OXSTDCALL TailleDessin(void*, int32_t, const RECT*) override {}
-  void OXSTDCALL AjusteRect(void*, RECT*) override {}
-  int32_t OXSTDCALL nValeur(int32_t, int32_t) override { return 0; }
-  void OXSTDCALL Libere() override {}
-  void OXSTDCALL DessineBouton(HDC, const RECT*, int32_t) override {}
-  void OXSTDCALL ActionBouton(HWND) override {}
   const wchar_t* OXSTDCALL pszGetValeursMemorisees() override { return liste; }
   const wchar_t* liste = nullptr;
 };
