@@ -43,7 +43,10 @@ class IFenetreActivite {
   // when the user clicked it, with the window's native handle.
   OX_SLOT(6) virtual void OXSTDCALL DessineBouton(HDC hdc, const RECT* pRect, int32_t nEtat) = 0;
   OX_SLOT(7) virtual void OXSTDCALL ActionBouton(HWND hFenetre) = 0;
-  OX_SLOTS_END(8);
+  // The names of the window's controls whose value is remembered, one a line ("\n"), relative to the window; null
+  // when the module keeps no list. The text stays the object's until its next call.
+  OX_SLOT(8) virtual const wchar_t* OXSTDCALL pszGetValeursMemorisees() = 0;
+  OX_SLOTS_END(9);
 
   OX_INTERFACE_BODY(IFenetreActivite)
 };

@@ -19,8 +19,9 @@ class IMachineVirtuelle;  // <ox220obj/vm_runtime.h>
 // Callback of slot 23, called with the window's interface object and the callback argument before and after the
 // native window is created.
 typedef void(OXCDECL* OXPFN_RappelFenetreModale)(void* pInterfaceFenetre, OXMOT nArgument);
-// Trace output routine of slot 29; its form is the host's, the library only keeps it.
-typedef void(OXCDECL* OXPFN_SortieTrace)(OXMOT nContexte, const wchar_t* pszTexte);
+// Trace output routine of slot 29, called with its context, a code and the code's argument: (context, 0, null) at
+// every activation of a window, (context, 1, text) for a trace text that no window can take.
+typedef void(OXCDECL* OXPFN_SortieTrace)(OXMOT nContexte, int32_t nCode, const wchar_t* pszTexte);
 
 namespace ox {
 inline constexpr int32_t kContextInterfaceSlotCount = 100;

@@ -10,6 +10,7 @@
 namespace ox {
 inline constexpr int32_t kProjectVersionWithFeatureSet = 3;       // slot 2's answer from which slot 6 is asked
 inline constexpr int32_t kProjectVersionWithLanguageSwitch = 10;  // slot 2's answer from which slot 13 is asked
+inline constexpr int32_t kProjectVersionWithNameTest = 9;         // slot 2's answer from which slot 14 is asked
 }  // namespace ox
 
 class IProjetVM {
@@ -29,9 +30,10 @@ class IProjetVM {
   OX_RESERVED_1(OXSTDCALL);  // 8 to 12
   // From version 10 on: non-zero when the project's windows may change language while open (name our choice).
   OX_SLOT(13) virtual int32_t OXSTDCALL nChangementLangue() = 0;
+  // From version 9 on: non-zero when the project knows a window of that name (slot number our choice).
+  OX_SLOT(14) virtual OXBOOL OXSTDCALL bConnaitNom(const wchar_t* pszNom) = 0;
   OX_RESERVED_16(OXSTDCALL);
-  OX_RESERVED_2(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 14 to 32
+  OX_RESERVED_2(OXSTDCALL);  // 15 to 32
   // The project's collection list, or null. The library passes 0.
   OX_SLOT(33) virtual void* OXSTDCALL pGetListeCollection(int32_t nZero) = 0;
 

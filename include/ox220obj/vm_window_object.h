@@ -20,6 +20,7 @@ enum class WindowObjectMode : int32_t { kMain = 1, kOther = 2, kOtherThread = 8 
 inline constexpr int32_t kWindowObjectReleased = 13;
 }  // namespace ox
 
+class IProjetVM;           // <ox220obj/vm_project.h>
 class ISourceProcedureVM;  // <ox220obj/procedure_call.h>
 
 // A request for a procedure that a window's object can run (slot 8): the record's size, the procedure's name, the
@@ -65,6 +66,8 @@ class IObjetFenetreVM {
   OX_SLOT(10) virtual OXBOOL OXSTDCALL bNomHorsDroits(const wchar_t* pszNom, int32_t* pnValeur) = 0;
   // The project's owner object, by its name: null when the project has none. The text stays the object's.
   OX_SLOT(11) virtual const wchar_t* OXSTDCALL pszGetNomProprietaire() = 0;
+  // The project object that the window's code belongs to, or null; the library passes 0 and does not release it.
+  OX_SLOT(12) virtual IProjetVM* OXSTDCALL pclGetProjet(int32_t nZero) = 0;
 
   OX_INTERFACE_BODY(IObjetFenetreVM)
 };

@@ -204,6 +204,8 @@ class HostWindowObject final : public IObjetFenetreVM {
   }
   // The stand-in's projects belong to no owner object.
   const wchar_t* OXSTDCALL pszGetNomProprietaire() override { return nullptr; }
+  // The stand-in machine keeps no project object of its own.
+  IProjetVM* OXSTDCALL pclGetProjet(int32_t) override { return nullptr; }
 
  private:
   template <typename Change>

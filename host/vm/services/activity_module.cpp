@@ -40,6 +40,8 @@ class FenetreActivite final : public IFenetreActivite {
     ++gGlyphes;
   }
   void OXSTDCALL ActionBouton(HWND) override { ++gClics; }
+  // The stand-in module keeps no list of remembered values.
+  const wchar_t* OXSTDCALL pszGetValeursMemorisees() override { return nullptr; }
 
  private:
   ~FenetreActivite() { --gVivants; }

@@ -62,11 +62,13 @@ std::wstring NomSauvegardeFenetre(const wchar_t* pszAlias, const wchar_t* pszNom
   const std::wstring alias = pszAlias ? pszAlias : L"";
   const std::wstring nom = pszNom ? pszNom : L"";
   if (alias.empty() || alias.compare(0, wcslen(kAutomaticAliasPrefix), kAutomaticAliasPrefix) == 0) return nom;
-  // The name followed by "_" and seven hexadecimal digits, the name compared without regard to case.
-  if (alias.size() == nom.size() + 1 + kAutomaticAliasDigits && alias[nom.size()] == L'_' &&
+  // The name followed by "_" and seven hexadecimal digits, the name compared without regard to case; what follows
+  // the digits is not looked at.
+  if (alias.size() >= nom.size() + 1 + kAutomaticAliasDigits && alias[nom.size()] == L'_' &&
       _wcsnicmp(alias.c_str(), nom.c_str(), nom.size()) == 0) {
     bool chiffres = true;
-    for (size_t i = nom.size() + 1; i < alias.size(); ++i) chiffres = chiffres && bEstHexadecimal(alias[i]);
+    for (size_t i = nom.size() + 1; i < nom.size() + 1 + kAutomaticAliasDigits; ++i)
+      chiffres = chiffres && bEstHexadecimal(alias[i]);
     if (chiffres) return nom;
   }
   return alias;

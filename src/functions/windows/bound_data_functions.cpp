@@ -31,7 +31,7 @@ void LitDonnees(CObjetComposante& appelant, CChaineVM sNom, const wchar_t* pszSe
   // TODO(containers): without a window name, an internal-window control that runs the code reads for its own
   // source first.
   if (CFenetre* pclFenetre = pclFenetreNommee(appelant, sNom.pszTexte()))
-    pclFenetre->bLitDonneesChamps(pszSelection, appelant.pclGetErreur(), Drapeau);
+    pclFenetre->bSourceVersChamps(pszSelection, appelant.pclGetErreur(), Drapeau);
 }
 template <int32_t Drapeau>
 void LitDonneesNommees(CObjetComposante& appelant, CChaineVM sNom) {
@@ -44,7 +44,7 @@ void LitDonneesCourantes(CObjetComposante& appelant) {
 
 void EcritDonnees(CObjetComposante& appelant, CChaineVM sNom, const wchar_t* pszSelection) {
   if (CFenetre* pclFenetre = pclFenetreNommee(appelant, sNom.pszTexte()))
-    pclFenetre->bEcritDonneesChamps(pszSelection, appelant.pclGetErreur());
+    pclFenetre->bChampsVersSource(pszSelection, appelant.pclGetErreur());
 }
 void EcritDonneesNommees(CObjetComposante& appelant, CChaineVM sNom) { EcritDonnees(appelant, std::move(sNom), L""); }
 void EcritDonneesCourantes(CObjetComposante& appelant) { EcritDonnees(appelant, CChaineVM(), L""); }

@@ -9,7 +9,6 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
-#include "core/system/remote_session.h"
 #include "core/system/windows_probes.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
@@ -27,7 +26,6 @@
 #include "windows/window/window_modal.h"
 #include "windows/window/window_opening.h"
 #include "windows/window/window_remembered.h"
-#include "windows/window/window_shadow.h"
 
 namespace {
 
@@ -305,69 +303,8 @@ void DeplaceFenetre(CObjetComposante& appelant, CChaineVM sNom, int32_t x, int32
                             nNouvelleHauteur != kSansChangement ? nNouvelleHauteur : g.nHauteur, 0);
 }
 
-// How long a maximise in a remote session waits for the system's own maximise command, and how often it looks.
-constexpr DWORD kAttenteAgrandissementMs = 2000;
-constexpr DWORD kPasAttenteMs = 10;
-// The styles that a restore takes from a borderless window that was not iconised.
-constexpr LONG kStylesRestaurationSansCadre = WS_MAXIMIZE | WS_CAPTION | WS_MAXIMIZEBOX;
-
 // Applies a show command (SW_MINIMIZE, SW_MAXIMIZE or SW_RESTORE) to the window.
-void AppliqueAffichageFenetre(CFenetre& fenetre, int32_t nCommande) {
-  HWND hFenetre = fenetre.hGetHwnd();
-  if (!hFenetre) return;
-  if (nCommande == SW_MINIMIZE) {
-    if (!fenetre.bEstVisible()) return;
-    // The drop shadow, the one native window that a window keeps beside its own, goes first, and the notes with it.
-    fenetre.MetAJourOmbre(ox::kShadowHide);
-    fenetre.AffichePostIt(0);
-    // A modal window with a parent goes down through the system, which takes its parent with it.
-    if (fenetre.Ouverture().bModale() && fenetre.Mdi().pclFenetreParente != nullptr) {
-      SendMessageW(hFenetre, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-      return;
-    }
-  }
-  const LONG nStyle = GetWindowLongW(hFenetre, GWL_STYLE);
-  const bool bEtaitAgrandie = (nStyle & WS_MAXIMIZE) != 0;
-  const bool bEtaitIconisee = IsIconic(hFenetre) != 0;
-  if (nCommande == SW_RESTORE && bEtaitIconisee) {
-    WINDOWPLACEMENT placement{};
-    placement.length = sizeof(placement);
-    if (GetWindowPlacement(hFenetre, &placement) && (placement.flags & WPF_RESTORETOMAXIMIZED) != 0) {
-      SendMessageW(hFenetre, WM_SYSCOMMAND, SC_RESTORE, 0);
-      return;
-    }
-  }
-  const ox::KeepAlive vivante(fenetre);
-  // A borderless window takes the system's caption for the time of the change.
-  if (nCommande == SW_MAXIMIZE) {
-    fenetre.SetAgrandissementEnCours(true);
-    if (!fenetre.bEstVisible()) fenetre.EtatAffichage().bVisible = true;
-  } else if (nCommande == SW_RESTORE) {
-    fenetre.SetEtatRestauration(true, bEtaitIconisee);
-  }
-  // The buttons show their count-down again in the new size.
-  fenetre.RafraichitBoutons(nullptr);
-  ShowWindow(hFenetre, nCommande);
-  if (!vivante.Continue() || !fenetre.hGetHwnd()) return;
-  if (nCommande == SW_MAXIMIZE) {
-    if (bEtaitAgrandie && bSessionDistante()) {
-      // A remote session answers a window already maximised with a maximise command of its own: it is taken here.
-      const DWORD nDebut = GetTickCount();
-      MSG msg{};
-      while (GetTickCount() - nDebut < kAttenteAgrandissementMs &&
-             !PeekMessageW(&msg, hFenetre, WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE))
-        Sleep(kPasAttenteMs);
-    }
-    fenetre.SetAgrandissementEnCours(false);
-    if (fenetre.Mdi().bParentMdi() && !fenetre.bEstVisible()) fenetre.SetVisible(true, nullptr, nullptr);
-  } else if (nCommande == SW_RESTORE) {
-    fenetre.SetEtatRestauration(false, false);
-    if (!bEtaitIconisee && fenetre.Cadre().nCadre == static_cast<int32_t>(ox::WindowFrameKind::kBorderless)) {
-      const LONG nRestaure = nStyle & ~kStylesRestaurationSansCadre;
-      if (nRestaure != nStyle) SetWindowLongW(hFenetre, GWL_STYLE, nRestaure);
-    }
-  }
-}
+void AppliqueAffichageFenetre(CFenetre& fenetre, int32_t nCommande) { fenetre.ChangeEtatFenetre(nCommande); }
 
 void AppliqueAffichageFenetreNommee(CObjetComposante& appelant, const wchar_t* pszNom, int32_t nCommande) {
   if (CFenetre* pclFenetre = pclFenetreNommee(appelant, pszNom)) AppliqueAffichageFenetre(*pclFenetre, nCommande);

@@ -37,6 +37,8 @@ constexpr int32_t kMillisecondesParMinute = 60000;
 constexpr int32_t kFamilleOuverture = 1;
 constexpr int32_t kFonctionOuverture = 1;
 constexpr int32_t kParametresVerrou = 2;
+// The code with which the host's trace routine hears of a window's activation.
+constexpr int32_t kTraceActivation = 0;
 
 bool bNomEgal(const wchar_t* pszNom, const wchar_t* pszAutre) {
   return pszNom && CompareStringOrdinal(pszNom, -1, pszAutre, -1, TRUE) == CSTR_EQUAL;
@@ -96,7 +98,7 @@ void CALLBACK CContexteApplication::MinuterieVeille(HWND, UINT, UINT_PTR, DWORD)
 }
 
 void CContexteApplication::NotifieActivation() {
-  if (pfnSortieTrace) pfnSortieTrace(nSortieTrace, nullptr);
+  if (pfnSortieTrace) pfnSortieTrace(nSortieTrace, kTraceActivation, nullptr);
 }
 
 void CContexteApplication::DemarreMinuterieVeille() {
@@ -128,7 +130,7 @@ void CContexteApplication::MetEnVeille() {
   const ox::Reference<CFenetre> courante(pclFenetreEnCours);
   const auto Endort = [&](CFenetre& fenetre) {
     if (bIconisable(fenetre)) {
-      ShowWindow(fenetre.hGetHwnd(), SW_MINIMIZE);
+      fenetre.ChangeEtatFenetre(SW_MINIMIZE);
       bIconisee = true;
     } else {
       fenetre.SetVisible(false, nullptr, nullptr);
@@ -149,7 +151,7 @@ void CContexteApplication::MetEnVeille() {
       pclIcone->SetVisible(true, nullptr, nullptr);
       const uint32_t nStyle = static_cast<uint32_t>(GetWindowLongW(pclIcone->hGetHwnd(), GWL_STYLE));
       pclIcone->SetStyleFenetre(nStyle | WS_MINIMIZEBOX);
-      ShowWindow(pclIcone->hGetHwnd(), SW_MINIMIZE);
+      pclIcone->ChangeEtatFenetre(SW_MINIMIZE);
       pclFenetreIconeVeille = pclIcone;
       nStyleFenetreIconeVeille = nStyle;
     }
@@ -211,7 +213,7 @@ void CContexteApplication::DemandeDeverrouillage() {
   if (bDeverrouillageEnCours) {
     if (CFenetre* pclVerrou = pclTrouveFenetre(kFenetreVerrou)) {
       if (IsIconic(pclVerrou->hGetHwnd())) {
-        ShowWindow(pclVerrou->hGetHwnd(), SW_RESTORE);
+        pclVerrou->ChangeEtatFenetre(SW_RESTORE);
         return;
       }
       SetActiveWindow(pclVerrou->hGetHwnd());

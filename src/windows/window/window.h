@@ -892,6 +892,10 @@ class CFenetre : public CChamp,
   void SetAgrandissementEnCours(bool bEnCours);
   // (restoring, minimised when the restore began) the restore marker.
   void SetEtatRestauration(bool bRestauration, bool bIconisee);
+  // Applies a show command (SW_MINIMIZE, SW_MAXIMIZE or SW_RESTORE) as the language's window-state change does:
+  // a minimised window takes its shadow and notes down first, a restore returns a window to its maximised state
+  // when it was minimised from it.
+  void ChangeEtatFenetre(int32_t nCommande);
   // Nonzero when nCadre is 2, the frame does not extend into the client area and a margin of the drawn frame is set.
   bool bAMargesPropres();
   // True when the window is laid out right to left.
@@ -1392,11 +1396,11 @@ class CFenetre : public CChamp,
   void ResoutCheminImageGabarit(CValeur&, CChaine&);
   // (context).
   void SetContexteDonnees(void*);
-  // The bound data of the window's controls, in the window's order: into the controls (flag passed on), from
+  // The bound data of the window's controls, in the window's order: into the controls (mode passed on), from
   // them, or every value reset (mode 3, or 2). A selection text keeps the controls of that name or whose bound
   // item it designates; a control that fails stops the walk with false, the controls after it untouched.
-  bool bLitDonneesChamps(const wchar_t* pszSelection, CXError* pclErreur, int32_t nDrapeau);
-  bool bEcritDonneesChamps(const wchar_t* pszSelection, CXError* pclErreur);
+  bool bSourceVersChamps(const wchar_t* pszSelection, CXError* pclErreur, int32_t nMode);
+  bool bChampsVersSource(const wchar_t* pszSelection, CXError* pclErreur);
   void ReinitialiseValeurs(int32_t nMode);
   // (control, model name, argument, error) copies the style of the named model control of the template.
   bool bAppliqueModeleNomme(CChamp* pclChamp, const wchar_t* pszModele, const wchar_t* pszArgument, CXError* pclErreur);
@@ -1408,8 +1412,13 @@ class CFenetre : public CChamp,
   bool bModeleCorrespond(CChamp*, const wchar_t*);
   // (name, value out or none) the project's groupware manager says the rights do not concern the name.
   bool bNomHorsDroits(const wchar_t*, CValeur*);
+  // The project of the window's code knows a window of the window's name (projects from version 9 on tell).
+  bool bNomConnuDuProjet();
   bool bSupportFenInterne();
   bool bSupportFenInterne42();
+  // True when the window holds nothing but one internal-window control that keeps its window (it neither loads
+  // another nor lets its own go); the control is written to *ppclChamp when asked.
+  static bool bFenInterneRetenue(CFenetre* pclFenetre, CChamp** ppclChamp);
   // The window carries the name that a window showing one internal window takes.
   bool bNommeSupportFenInterne();
   // (image name, frame image) true without a frame image of the window's own; false without a frame image given;

@@ -4,6 +4,7 @@
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
 
 namespace {
 
@@ -16,21 +17,25 @@ bool bPrendPart(CChamp& champ, const wchar_t* pszSelection) {
 
 }  // namespace
 
-// No control holds an object that refuses the transfers yet (the hosting elements of boards and loopers), and no
-// owner element excludes its controls: every control that takes part moves its data.
-bool CFenetre::bLitDonneesChamps(const wchar_t* pszSelection, CXError* pclErreur, int32_t nDrapeau) {
-  ox::ReferenceSnapshot<CChamp> champs;
-  Conteneur().CopieListeChamps(champs);
-  for (CChamp* pclChamp : champs)
-    if (bPrendPart(*pclChamp, pszSelection) && !pclChamp->bLitDonnee(pclErreur, nDrapeau)) return false;
+// Every control of the window takes part, those inside container controls too, in the order of the window's list.
+bool CFenetre::bSourceVersChamps(const wchar_t* pszSelection, CXError* pclErreur, int32_t nMode) {
+  const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
+  for (CChamp* pclChamp : champs) {
+    if (!bPrendPart(*pclChamp, pszSelection)) continue;
+    // TODO(containers): a control that its repeated container (looper, table) handles itself is left to it.
+    if (!pclChamp->bLitDonnee(pclErreur, nMode)) return false;
+  }
   return true;
 }
 
-bool CFenetre::bEcritDonneesChamps(const wchar_t* pszSelection, CXError* pclErreur) {
-  ox::ReferenceSnapshot<CChamp> champs;
-  Conteneur().CopieListeChamps(champs);
-  for (CChamp* pclChamp : champs)
-    if (bPrendPart(*pclChamp, pszSelection) && !pclChamp->bEcritDonnee(pclErreur)) return false;
+bool CFenetre::bChampsVersSource(const wchar_t* pszSelection, CXError* pclErreur) {
+  const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
+  for (CChamp* pclChamp : champs) {
+    if (!bPrendPart(*pclChamp, pszSelection)) continue;
+    // TODO(containers): a control that its repeated container handles itself is left to it, and a control inside
+    // a container whose owning element is another one than that container is passed over.
+    if (!pclChamp->bEcritDonnee(pclErreur)) return false;
+  }
   return true;
 }
 

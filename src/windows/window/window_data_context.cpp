@@ -118,6 +118,14 @@ bool CFenetre::bSupportFenInterne42() {
          conteneur.pclGetChampI(0)->nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::Type42Flagged);
 }
 
+bool CFenetre::bFenInterneRetenue(CFenetre* pclFenetre, CChamp** ppclChamp) {
+  // The control made under the locked type keeps its window.
+  // TODO(containers): the internal-window control's own hold flag, which its code can switch.
+  if (!pclFenetre || !pclFenetre->bSupportFenInterne()) return false;
+  if (ppclChamp) *ppclChamp = pclFenetre->Conteneur().pclGetChampI(0);
+  return true;
+}
+
 bool CFenetre::bNommeSupportFenInterne() { return _wcsicmp(pszGetNom(), kNomSupportFenInterne) == 0; }
 
 CChamp* CFenetre::pclGetFenInterneSupportee() { return bSupportFenInterne() ? Conteneur().pclGetChampI(0) : nullptr; }

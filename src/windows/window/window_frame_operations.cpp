@@ -1,11 +1,14 @@
 // Decisions of the window's frame: the states of the system menu's commands, the caption band of a frameless
 // window, waking an auto-hidden taskbar from a screen edge, updating the ancestor windows and minimising a window
-// through its parent.
+// through its parent, and the show commands that minimise, maximise or restore a window.
 #include <windows.h>
 #include <shellapi.h>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/keep_alive.h"
+#include "core/system/remote_session.h"
 #include "windows/window/monitors.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
@@ -14,10 +17,17 @@
 #include "windows/window/window_mdi.h"
 #include "windows/window/window_menus.h"
 #include "windows/window/window_opening.h"
+#include "windows/window/window_shadow.h"
 
 namespace {
 
 constexpr UINT kCommandeGrisee = MFS_GRAYED | MFS_DISABLED;  // 3
+
+// How long a maximise in a remote session waits for the system's own maximise command, and how often it looks.
+constexpr DWORD kAttenteAgrandissementMs = 2000;
+constexpr DWORD kPasAttenteMs = 10;
+// The styles that a restore takes from a borderless window that was not iconised.
+constexpr LONG kStylesRestaurationSansCadre = WS_MAXIMIZE | WS_CAPTION | WS_MAXIMIZEBOX;
 
 void EtatCommande(HMENU hMenu, UINT nCommande, bool bGrisee) {
   MENUITEMINFOW info{};
@@ -137,4 +147,61 @@ void CFenetre::IconiseAvecParent(LPARAM nParametre) {
 bool CFenetre::bMaximiseeSansCadre() {
   const HWND hWnd = hGetHwnd();
   return Cadre().bSansBordure() && !bModeCadreEtendu() && hWnd && IsZoomed(hWnd);
+}
+
+void CFenetre::ChangeEtatFenetre(int32_t nCommande) {
+  const HWND hFenetre = hGetHwnd();
+  if (!hFenetre) return;
+  if (nCommande == SW_MINIMIZE) {
+    if (!bEstVisible()) return;
+    // The drop shadow, the one native window that a window keeps beside its own, goes first, and the notes with it.
+    MetAJourOmbre(ox::kShadowHide);
+    AffichePostIt(0);
+    // A modal window with a parent goes down through the system, which takes its parent with it.
+    if (Ouverture().bModale() && Mdi().pclFenetreParente != nullptr) {
+      SendMessageW(hFenetre, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+      return;
+    }
+  }
+  const LONG nStyle = GetWindowLongW(hFenetre, GWL_STYLE);
+  const bool bEtaitAgrandie = (nStyle & WS_MAXIMIZE) != 0;
+  const bool bEtaitIconisee = IsIconic(hFenetre) != 0;
+  if (nCommande == SW_RESTORE && bEtaitIconisee) {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof(placement);
+    if (GetWindowPlacement(hFenetre, &placement) && (placement.flags & WPF_RESTORETOMAXIMIZED) != 0) {
+      SendMessageW(hFenetre, WM_SYSCOMMAND, SC_RESTORE, 0);
+      return;
+    }
+  }
+  const ox::KeepAlive vivante(*this);
+  // A borderless window takes the system's caption for the time of the change.
+  if (nCommande == SW_MAXIMIZE) {
+    SetAgrandissementEnCours(true);
+    if (!bEstVisible()) EtatAffichage().bVisible = true;
+  } else if (nCommande == SW_RESTORE) {
+    SetEtatRestauration(true, bEtaitIconisee);
+  }
+  // The buttons show their count-down again in the new size.
+  RafraichitBoutons(nullptr);
+  ShowWindow(hFenetre, nCommande);
+  if (!vivante.Continue() || !hGetHwnd()) return;
+  if (nCommande == SW_MAXIMIZE) {
+    if (bEtaitAgrandie && bSessionDistante()) {
+      // A remote session answers a window already maximised with a maximise command of its own: it is taken here.
+      const DWORD nDebut = GetTickCount();
+      MSG msg{};
+      while (GetTickCount() - nDebut < kAttenteAgrandissementMs &&
+             !PeekMessageW(&msg, hFenetre, WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE))
+        Sleep(kPasAttenteMs);
+    }
+    SetAgrandissementEnCours(false);
+    if (Mdi().bParentMdi() && !bEstVisible()) SetVisible(true, nullptr, nullptr);
+  } else if (nCommande == SW_RESTORE) {
+    SetEtatRestauration(false, false);
+    if (!bEtaitIconisee && Cadre().nCadre == static_cast<int32_t>(ox::WindowFrameKind::kBorderless)) {
+      const LONG nRestaure = nStyle & ~kStylesRestaurationSansCadre;
+      if (nRestaure != nStyle) SetWindowLongW(hFenetre, GWL_STYLE, nRestaure);
+    }
+  }
 }

@@ -60,6 +60,8 @@ constexpr int32_t kFamilleFichiers = 8;
 constexpr int32_t kFonctionOuvreDossier = 119;
 constexpr int32_t kFamilleFenetres = 1;
 constexpr int32_t kFonctionOuvreFenetreRecherche = 11;
+// The light application of a template: the look and the controls, not the frame.
+constexpr int32_t kGabaritLeger = 0x1;
 // The search windows of the automatic features.
 constexpr const wchar_t* kFenetreRecherche = L"OmbrixXev_FenetreRechercheTouteFen";
 constexpr const wchar_t* kFenetreRechercheVex = L"OmbrixVex_SearchWindowAllWin";
@@ -532,9 +534,16 @@ void CFenetre::OuvreFenetreRecherche() {
   CValeur nom(pszNom);
   CValeur fenetre(sNomComplet.pszOuVide());
   CXError erreur;
+  const ox::KeepAlive alive(*this);
+  pclVM->SetObjetAppelant(Liens().pclProjet);
   pclVM->bEmpileParametre(&nom, &erreur);
   pclVM->bEmpileParametre(&fenetre, &erreur);
-  pclVM->nAppelleFonction(kFamilleFenetres, kFonctionOuvreFenetreRecherche, 0, 2, &erreur);
-  // TODO(dialogs): the search window that opened takes the application's name through its template operation and
-  // the value 1 through its control property.
+  if (pclVM->nAppelleFonction(kFamilleFenetres, kFonctionOuvreFenetreRecherche, 0, 2, &erreur) != 0 ||
+      erreur.bEchec() || !alive.Continue())
+    return;
+  // The search window that opened takes the look of the application's template, in its light form.
+  CFenetre* pclRecherche = pclTrouveFenetre(pszNom);
+  const CChaine& sGabarit = pclContexte->sGetGabaritApplication();
+  if (pclRecherche && pclRecherche != this && !sGabarit.bVide())
+    pclRecherche->AppliqueGabarit(sGabarit.pszOuVide(), kGabaritLeger, nullptr, nullptr);
 }

@@ -12,6 +12,7 @@
 #include "controls/base/keep_alive.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
+#include "core/system/windows_version.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "draw/elements/menu_option_element.h"
@@ -22,6 +23,9 @@
 #include "windows/window/window_links.h"
 #include "windows/window/window_mdi.h"
 #include "windows/window/window_menus.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_painting.h"
+#include "windows/window/window_title.h"
 
 namespace {
 // The commands that a window handles itself through WM_COMMAND.
@@ -36,7 +40,9 @@ constexpr UINT kIdAutomatiqueMax = 32170;
 constexpr uint32_t kCouleurBarreDefaut = ox::kCouleurFondMenu;
 // The visual state of an option of a menu bar, whose background is the bar's colour.
 constexpr int32_t kEtatBarre = 1;
-// Options of `PeintBarreMenuClient`: the rectangle moves by the frame offsets.
+// Options of `PeintBarreMenuClient`: the bar is drawn as it is even in a greyed window; the rectangle moves by the
+// frame offsets.
+constexpr int32_t kBarreSansGrisage = 1;
 constexpr int32_t kBarreDecaleeCadre = 2;
 // The frame kind that may lay the window out inside its own margins.
 constexpr int32_t kCadreMargesPropres = 2;
@@ -281,11 +287,9 @@ void CFenetre::AjusteRectFenetre(RECT& rc) {
 // ---- MDI frame with a maximised child
 
 bool CFenetre::bFilleMDIAgrandie() {
-  const HWND hWnd = hGetHwnd();
-  const HWND hClient = hWnd ? FindWindowExW(hWnd, nullptr, L"MDICLIENT", nullptr) : nullptr;
-  if (!hClient) return false;
-  const HWND hActive = reinterpret_cast<HWND>(SendMessageW(hClient, WM_MDIGETACTIVE, 0, 0));
-  return hActive && IsZoomed(hActive);
+  // A closing child that no other child can replace no longer counts.
+  CFenetre* pclActive = pclGetFilleMDIActive(false);
+  return pclActive && pclActive->hGetHwnd() && IsZoomed(pclActive->hGetHwnd());
 }
 
 void CFenetre::GetRectIconeFille(int32_t /*nBarre*/, RECT& rc) {
@@ -330,7 +334,21 @@ void CFenetre::PeintBarreMenuClient(HDC hdc, int32_t nOptions) {
   const uint32_t nFond = !bCouleurParDefaut(uint32_t(nCouleur)) ? uint32_t(nCouleur) : kCouleurBarreDefaut;
   if (!bCouleurParDefaut(uint32_t(nCouleur)) || !bMenuDansForme())
     FillRect(hdc, &rc, ox::GdiObject<HBRUSH>(CreateSolidBrush(nCouleurRGB(nFond))).get());
-  pclMenu->DessineBarre(this, hdc, rc);
+  if (!bDoitEtrePeinteGrisee() || (nOptions & kBarreSansGrisage)) {
+    pclMenu->DessineBarre(this, hdc, rc);
+    return;
+  }
+  // A greyed window draws its bar in a buffer clipped to the bar and copies it back greyed.
+  const ox::ScopedDcState etat(hdc);
+  IntersectClipRect(hdc, rc.left, rc.top, rc.right, rc.bottom);
+  CDoubleTampon tampon(hdc, rc);
+  if (!tampon.hDC) {
+    pclMenu->DessineBarre(this, hdc, rc);
+    return;
+  }
+  tampon.CopieDepuisCible(0);
+  pclMenu->DessineBarre(this, tampon.hDC, rc);
+  tampon.RestitueGrise();
 }
 
 void CFenetre::PeintBarreMenuNonClient(HDC hdc, int32_t nCouleur) {
@@ -353,6 +371,12 @@ void CFenetre::PeintDefautSansBarreMenu(HRGN hRegion, HDC hdc) {
     ProcDefaut(hWnd, WM_PRINT, WPARAM(hdc), PRF_NONCLIENT);
     return;
   }
+  // Where the desktop composition renders the standard frame, the system paints the region as it came.
+  if (bEstWindowsVista() && bRenduNonClientDWM() &&
+      Cadre().nCadre == static_cast<int32_t>(ox::WindowFrameKind::kNormal)) {
+    ProcDefaut(hWnd, WM_NCPAINT, WPARAM(hRegion ? hRegion : reinterpret_cast<HRGN>(1)), 0);
+    return;
+  }
   RECT fenetre{};
   GetWindowRect(hWnd, &fenetre);
   const ox::GdiObject<HRGN> tout((hRegion == reinterpret_cast<HRGN>(1) || !hRegion) ? CreateRectRgnIndirect(&fenetre)
@@ -370,10 +394,18 @@ void CFenetre::PeintNonClient(HRGN hRegion, HDC hdc) {
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return;
   if (!bPeintBarreMenu()) {
-    if (hdc)
+    if (hdc) {
       ProcDefaut(hWnd, WM_PRINT, WPARAM(hdc), PRF_NONCLIENT);
-    else
-      ProcDefaut(hWnd, WM_NCPAINT, WPARAM(hRegion ? hRegion : reinterpret_cast<HRGN>(1)), 0);
+      return;
+    }
+    // A control's pop-up window with a frame of its own that has not shown yet keeps the system from painting a
+    // frame that its first showing paints again.
+    if (bEstWindowsVista() && Ouverture().bFenetrePopup && PeintureFenetre().bSansClipEnfants.load() &&
+        Cadre().nCadre != static_cast<int32_t>(ox::WindowFrameKind::kNormal))
+      return;
+    const int32_t bAvant = std::exchange(TitreIcones().bPeintureNonClientEnCours, 1);
+    ProcDefaut(hWnd, WM_NCPAINT, WPARAM(hRegion ? hRegion : reinterpret_cast<HRGN>(1)), 0);
+    TitreIcones().bPeintureNonClientEnCours = bAvant;
     return;
   }
   if (!bMenuDessine())

@@ -100,9 +100,9 @@ void CFenetre::DeplaceAvecImage(int32_t x, int32_t y) {
   Geometrie().nY = y;
 
   const bool bSuperpose = (GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
-  // A shown message bar paints its rich text itself: the window then takes the plain move.
-  const bool bBarreAffichee = Menus().hBarreEtat && IsWindowVisible(Menus().hBarreEtat);
-  if (!bSuperpose && !bEstWindowsVista() && !bBarreAffichee) {
+  // TODO(dialogs): a shown rich-text toolbar of the window paints itself, and the window then takes the plain move.
+  const bool bBarreTexteRicheAffichee = false;
+  if (!bSuperpose && !bEstWindowsVista() && !bBarreTexteRicheAffichee) {
     // Before composition the screen holds the only picture of the window: it is carried to the new place by hand,
     // so that the system never shows a blank frame there.
     const bool bEtaitSuspendu = bEstSuspendu();

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <ox220obj/activity_module.h>
+
 #include "controls/base/root_object.h"
 #include "core/strings/wide_string.h"
 #include "windows/window/window.h"
@@ -95,10 +97,15 @@ void CFenetre::MemoriseValeurListe(CChamp* pclChamp) {
 }
 
 void CFenetre::ParcourtValeursMemorisees(ox::ControlVisitor& visiteur) {
-  // TODO(bridge): while the window's activity link is on, the list comes from the activity module's window object
-  // once that object offers it.
+  // While the window's activity link is on, the activity module keeps the list; otherwise the window's setting does.
   CChaine sListe;
-  if (!nChargeParametreTexte(pszGetNomSauvegarde(), kParametreListe, sListe)) return;
+  if (m_liens.bActiveQRV && m_liens.pclFenetreQRV) {
+    const wchar_t* pszListe = m_liens.pclFenetreQRV->pszGetValeursMemorisees();
+    if (!pszListe) return;
+    sListe.Affecte(pszListe);
+  } else if (!nChargeParametreTexte(pszGetNomSauvegarde(), kParametreListe, sListe)) {
+    return;
+  }
   for (const std::wstring& sNom : ElementsListe(sListe.pszOuVide())) {
     if (CChamp* pclChamp = pclChercheChampVM(sNom.c_str())) visiteur.Visite(*pclChamp);
   }

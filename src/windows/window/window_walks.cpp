@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <vector>
 
+#include <ox220obj/vm_project.h>
+#include <ox220obj/vm_window_object.h>
+
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -216,8 +219,9 @@ void CFenetre::ListeControlesGroupe(const wchar_t* pszGroupe, std::vector<CChamp
   controles.clear();
   for (CChamp* pclChamp : FocusFenetre().lstChamps)
     if (pclChamp->bEstDansGroupe(pszGroupe)) controles.push_back(pclChamp);
-  // TODO(table): the columns of tables whose own control belongs to the group; TODO(windows): the options of the
-  // main menu and of each further menu that belong to it, once menu options keep the groups they belong to.
+  // TODO(table): the columns of tables whose own control belongs to the group.
+  // TODO(menu): the options of the main menu and of each further menu that belong to it, once menu options keep
+  // the groups they belong to.
 }
 
 int32_t CFenetre::nGetEtatGroupe(const wchar_t* pszGroupe) {
@@ -226,6 +230,8 @@ int32_t CFenetre::nGetEtatGroupe(const wchar_t* pszGroupe) {
 }
 
 bool CFenetre::bGroupeVisible(const wchar_t* pszGroupe) {
+  // TODO(containers): a member that is part of another object answers through that object's visibility, when it
+  // belongs to the group itself and is not in mode 2.
   CChamp* pclPremier = pclPremierMembreDe(pszGroupe);
   if (!pclPremier) return false;
   CValeur valeur;
@@ -485,6 +491,13 @@ void CFenetre::ListeBoutons(CChaine& sListe) {
   }
 }
 
+bool CFenetre::bNomConnuDuProjet() {
+  if (!m_liens.pclProjet) return false;
+  IProjetVM* pclProjet = static_cast<IObjetFenetreVM*>(m_liens.pclProjet)->pclGetProjet(0);
+  if (!pclProjet || pclProjet->nGetVersion() < ox::kProjectVersionWithNameTest) return false;
+  return pclProjet->bConnaitNom(pszGetNom()) != 0;
+}
+
 // The window's lookup of any of its objects by name: its controls, its groups, its named sub-objects, its menus
 // and their options, the window itself, the MDI frame's menu for a child, and other windows.
 CObjet* CFenetre::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
@@ -514,11 +527,14 @@ CObjet* CFenetre::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
         if (COptionMenu* pclOption = pclMenu->pclChercheNom(pszNom)) return pclOption;
   }
   if (nMode == ox::kFindOutward) {
+    // TODO(bridge): the window's code object resolves the name, a qualified "Object.Window" through the code object
+    // named first, once its interface offers the lookup.
     if (CFenetre* pclFenetre = pclTrouveFenetre(pszNom)) return pclFenetre;
     if (COptionMenu* pclOption = pclChercheOptionMenuSupplementaire(pszNom)) return pclOption;
   }
   if (_wcsicmp(pszNom, kFenetreMenuAide) == 0) return this;
   if (nMode != ox::kFindChildren)
     if (COptionMenu* pclOption = pclChercheOptionMenuSupplementaire(pszNom)) return pclOption;
+  // TODO(usermodif): while the end-user modification mode is on, its overlay control answers its own name.
   return nMode == ox::kFindOutward ? CChamp::pclChercheObjet(pszNom, ox::kFindOutward) : nullptr;
 }

@@ -185,6 +185,10 @@ class FakeProjet : public IProjetVM {
   void* OXSTDCALL pGetListeCollection(int32_t) override { return nullptr; }
   int32_t changementLangue = 0;
   int32_t OXSTDCALL nChangementLangue() override { return changementLangue; }
+  std::wstring nomConnu;
+  OXBOOL OXSTDCALL bConnaitNom(const wchar_t* pszNom) override {
+    return pszNom && _wcsicmp(pszNom, nomConnu.c_str()) == 0;
+  }
 };
 
 // The "VMProjet" object: the settings root, the groupware flag, titles and the option word.

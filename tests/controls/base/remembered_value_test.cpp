@@ -89,9 +89,10 @@ TEST_F(RememberedValue, TheKeyJoinsTheWindowsSaveNameAndTheControlsName) {
       {L"ALIAS_12", L"Commandes"},
       {L"commandes_0A1b2C3", L"Commandes"},
       {L"alias_12", L"alias_12"},
-      {L"Commandes_0A1b2C", L"Commandes_0A1b2C"},      // six digits
-      {L"Commandes_0A1b2CG", L"Commandes_0A1b2CG"},    // not hexadecimal
-      {L"Commandes_0A1b2C3D", L"Commandes_0A1b2C3D"},  // eight digits
+      {L"Commandes_0A1b2C", L"Commandes_0A1b2C"},    // six digits
+      {L"Commandes_0A1b2CG", L"Commandes_0A1b2CG"},  // not hexadecimal
+      {L"Commandes_0A1b2C3D", L"Commandes"},         // what follows the seven digits is not looked at
+      {L"Commandes_0A1b2C3-copie", L"Commandes"},
       {L"Ventes", L"Ventes"},
   };
   for (const Case& c : cases) {

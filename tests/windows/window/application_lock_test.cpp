@@ -9,6 +9,7 @@
 #include "window_fixture.h"
 
 #include "bridge/context/context_fakes.h"
+#include "bridge/context/context_interface.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
@@ -180,6 +181,33 @@ TEST_F(ApplicationLock, AnActivationReadsTheProjectsDelayAndStartsTheInactivityT
   contexte->SetVeilleImposee(1);
   contexte->FenetreActivee(principale);
   EXPECT_TRUE(contexte->bEstVeilleActive());
+}
+
+// What the host's trace routine heard.
+struct Trace {
+  OXMOT contexte;
+  int32_t code;
+  const wchar_t* texte;
+};
+std::vector<Trace> gTraces;
+void OXCDECL EcouteTrace(OXMOT contexte, int32_t code, const wchar_t* texte) {
+  gTraces.push_back({contexte, code, texte});
+}
+
+TEST_F(ApplicationLock, EveryActivationOfAWindowIsReportedToTheHostsTraceRoutineWithCodeZero) {
+  CFenetre* principale = Montree(WS_OVERLAPPEDWINDOW, L"Main");
+  CInterfaceContexte* compagnon = contexte->pclGetInterfaceContexte();
+  gTraces.clear();
+  compagnon->SetSortieTrace(&EcouteTrace, 77);
+  contexte->FenetreActivee(principale);
+  contexte->FenetreActivee(principale);
+  compagnon->SetSortieTrace(nullptr, 0);
+  ASSERT_EQ(gTraces.size(), 2u);
+  for (const Trace& trace : gTraces) {
+    EXPECT_EQ(trace.contexte, OXMOT(77));
+    EXPECT_EQ(trace.code, 0);
+    EXPECT_EQ(trace.texte, nullptr);
+  }
 }
 
 // A clock that the test moves.

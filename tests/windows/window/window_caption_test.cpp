@@ -30,6 +30,7 @@ class ActiviteTest : public IFenetreActivite {
   void OXSTDCALL Libere() override {}
   void OXSTDCALL DessineBouton(HDC, const RECT*, int32_t) override { ++nDessins; }
   void OXSTDCALL ActionBouton(HWND hFenetre) override { actions.push_back(hFenetre); }
+  const wchar_t* OXSTDCALL pszGetValeursMemorisees() override { return nullptr; }
   int32_t nDessins = 0;
   std::vector<HWND> actions;
 };

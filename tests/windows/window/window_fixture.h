@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <ox220obj/activity_module.h>
 #include <ox220obj/vm_window_object.h>
 
 #include "bridge/context/application_context.h"
@@ -69,6 +70,20 @@ class ChampTest : public CChampStandard {
   void (*pfnPendantFermeture)() = nullptr;
 };
 
+// A window's object in the activity module that hears nothing and keeps no list; tests override what they watch.
+class FenetreActiviteNeutre : public IFenetreActivite {
+ public:
+  void OXSTDCALL Notifie(void*, const ox::ActivityRecord*) override {}
+  void OXSTDCALL TailleClient(void*, int32_t, const RECT*) override {}
+  void OXSTDCALL TailleDessin(void*, int32_t, const RECT*) override {}
+  void OXSTDCALL AjusteRect(void*, RECT*) override {}
+  int32_t OXSTDCALL nValeur(int32_t, int32_t) override { return 0; }
+  void OXSTDCALL Libere() override {}
+  void OXSTDCALL DessineBouton(HDC, const RECT*, int32_t) override {}
+  void OXSTDCALL ActionBouton(HWND) override {}
+  const wchar_t* OXSTDCALL pszGetValeursMemorisees() override { return nullptr; }
+};
+
 // A window's object in the virtual machine that counts what the window tells it.
 class ObjetFenetreTest : public IObjetFenetreVM {
  public:
@@ -84,9 +99,11 @@ class ObjetFenetreTest : public IObjetFenetreVM {
   OXBOOL OXSTDCALL bNomHorsDroits(const wchar_t*, int32_t*) override { return 0; }
   OXBOOL OXSTDCALL bPrendTitreCommun() override { return bTitreCommun; }
   const wchar_t* OXSTDCALL pszGetNomProprietaire() override { return pszProprietaire; }
+  IProjetVM* OXSTDCALL pclGetProjet(int32_t) override { return pclProjet; }
 
   OXBOOL bTitreCommun = 0;
   const wchar_t* pszProprietaire = nullptr;  // the name of the project's owner object, or none
+  IProjetVM* pclProjet = nullptr;
   int32_t nDebuts = 0;
   int32_t nFins = 0;
   int32_t nInactivites = 0;

@@ -703,6 +703,7 @@ class ModuleActiviteTest : public IFenetreActivite {
   void OXSTDCALL Libere() override {}
   void OXSTDCALL DessineBouton(HDC, const RECT*, int32_t) override {}
   void OXSTDCALL ActionBouton(HWND hFenetre) override { actions.push_back(hFenetre); }
+  const wchar_t* OXSTDCALL pszGetValeursMemorisees() override { return nullptr; }
   std::vector<ox::ActivityRecord> enregistrements;
   std::vector<HWND> actions;
 };

@@ -245,6 +245,7 @@ class FenetreActiviteTest : public IFenetreActivite {
   void OXSTDCALL Libere() override { ++nLiberations; }
   void OXSTDCALL DessineBouton(HDC, const RECT*, int32_t) override {}
   void OXSTDCALL ActionBouton(HWND) override {}
+  const wchar_t* OXSTDCALL pszGetValeursMemorisees() override { return nullptr; }
   int32_t nLiberations = 0;
 };
 class ModuleActiviteTest : public IModuleActivite {
