@@ -897,6 +897,11 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bRedessinActif();
   bool bCreeEnExecutionMarque();
   virtual bool bEstSousChamp();
+  // The group option: a group that drives its members sets it on each of them. A control under it leaves its
+  // focus handling, notifications, title behaviour, size checks, effect restarts and taskbar updates to the
+  // group. A control made of sub-controls passes the option on to them.
+  bool bOptionGroupe() const;
+  virtual void SetOptionGroupe(bool bGroupe);
   virtual void SetSurvol(bool bSurvol);
   void SetMarque(bool bMarque);
   // The parent window is in its marked state, which acts as design mode; true for an ordinary control without a

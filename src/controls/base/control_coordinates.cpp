@@ -258,7 +258,8 @@ void CChamp::SetTailleFenetre(int32_t nLargeur, int32_t nHauteur) {
   g.nHauteur = std::max(nHauteur, 0);
   HWND hWnd = hGetHwnd();
   if (!hWnd || bDansHoteFenetreInterne()) return;
-  // TODO(windows): a frame object of the window adds its extra width and height.
+  // TODO(draw): the control's frame object adds its extra width and height, once frames keep an extent outside
+  // the window.
   RECT actuel{};
   GetWindowRect(hWnd, &actuel);
   if (actuel.right - actuel.left == g.nLargeur && actuel.bottom - actuel.top == g.nHauteur) return;
@@ -367,7 +368,8 @@ LRESULT CChamp::nCalculeZoneNonClient(WPARAM wParam, LPARAM lParam) {
     g.nLargeur = pPremier->right - pPremier->left;
     g.nHauteur = pPremier->bottom - pPremier->top;
   }
-  // TODO(windows): the window's frame object adjusts the outer rectangle first.
+  // TODO(draw): the control's frame object adjusts the outer rectangle first, once frames keep an extent outside
+  // the window.
   const RECT exterieur = *pPremier;
   RECT client = exterieur;
   AjusteRectCadre(client);

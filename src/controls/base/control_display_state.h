@@ -86,6 +86,7 @@ struct DisplayState {
   bool bCreeEnExecution = false;     // made at run time rather than read from the window's description
   bool bEnregistreActivite = false;  // registered by the host's activity module, which the control's look shows
   bool bPlacementDiffere = false;    // a placement update waits for the native window (`ActualisePlacement`)
+  bool bOptionGroupe = false;        // a group drives the control (`SetOptionGroupe`)
   bool bPlacementEnCours = false;    // a placement update runs
 };
 

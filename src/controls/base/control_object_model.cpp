@@ -98,6 +98,8 @@ void CChamp::SetSuspendu(bool bSuspendu) {
 bool CChamp::bRedessinDemande() { return false; }
 bool CChamp::bEstSousChamp() { return false; }
 void CChamp::SetSurvol(bool) {}
+bool CChamp::bOptionGroupe() const { return m_etat.bOptionGroupe; }
+void CChamp::SetOptionGroupe(bool bGroupe) { m_etat.bOptionGroupe = bGroupe; }
 
 int32_t CChamp::SetHauteurMin(int32_t nHauteur96) { return m_geometrie.nHauteurMin96 = nHauteur96; }
 int32_t CChamp::SetLargeurMin(int32_t nLargeur96) { return m_geometrie.nLargeurMin96 = nLargeur96; }

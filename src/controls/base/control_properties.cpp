@@ -243,8 +243,8 @@ void CChamp::SetPlans(ox::Stacking& empilement, const CValeur& valeur) {
   if (!hGetHwnd()) return;
   const bool bPossible = bCreationDiffereePossible();
   if (bPossible == bPossibleAvant) return;
-  // TODO(windows): the control refreshes with its window's font (option 0x12 when it could be shown before,
-  // 2 otherwise).
+  // TODO(base): the control refreshes with its window's font (its cell's in a cell), option 0x12 when it could be
+  // shown before and 2 otherwise, once the control core has that refresh operation.
   if (bPossible && m_etat.bVisible) {
     MontreFenetre(SW_SHOW);
   } else if (bPossibleAvant) {

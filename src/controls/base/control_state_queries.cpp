@@ -370,7 +370,7 @@ void CChamp::PointEcranVersClient(LPARAM nPoint, POINT& sortie) {
 }
 
 bool CChamp::bTesteMode(int32_t k) {
-  // TODO(functions): a control linked to the control it was copied from (a clone) is in mode 4.
+  // TODO(base): a control linked to a source control object is in mode 4, once the control core keeps that link.
   const int32_t nMode = bFenetreAvecOrigine() ? 0 : 1;
   switch (k) {
     case 0:

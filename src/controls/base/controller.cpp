@@ -719,8 +719,8 @@ LRESULT CControleur::OnAfficheToast(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CControleur::OnTacheContexte(WPARAM, LPARAM) {
-  // TODO(dialogs): a task of the application context (its marker in wParam, its record in lParam) runs here and
-  // its record is freed; the context posts no task before its task runner exists.
+  // TODO(bridge): a task of the application context (its marker in wParam, its record in lParam) runs here and
+  // its record is freed, once the context posts tasks to a control's thread; until then none arrives.
   return 0;
 }
 

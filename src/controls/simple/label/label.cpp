@@ -238,8 +238,8 @@ void CChampLibelle::SetLibelle(const wchar_t* pszTexte, bool bForce) {
 }
 
 bool CChampLibelle::bEstTitreRAD() {
-  // TODO(base): a label in group mode (the group flag that a group gives its members) is never a title, and skips
-  // the truncation check and the effect restart.
+  // A label that a group drives is never its window's title.
+  if (bOptionGroupe()) return false;
   if (!bEstNomme(L"RADTITRE") && !bEstNomme(L"RADTITLE")) return false;
   ox::WindowOptions* pclFenetre = pclGetOptionsFenetreMere();
   return pclFenetre && pclFenetre->bTitreParLibelle();
@@ -281,7 +281,7 @@ void CChampLibelle::SetValeur(CValeur& valeur) {
   }
   Description().sTexteAffiche.Affecte(sTexte.pszOuVide());
   m_bNull = bNull;
-  if (m_bEffetActif) DemarreEffet();
+  if (m_bEffetActif && !bOptionGroupe()) DemarreEffet();
   if (bAFenetreSysteme()) {
     m_sDernierTexte.Affecte(sTexte.pszOuVide());
     Repeint(!m_bHorsEcran);
@@ -301,7 +301,7 @@ void CChampLibelle::SetValeur(CValeur& valeur) {
 }
 
 void CChampLibelle::VerifieTroncature() {
-  if (!bAFenetreSysteme() || !ox::bAvertissementsActifs(this)) return;
+  if (!bAFenetreSysteme() || bOptionGroupe() || !ox::bAvertissementsActifs(this)) return;
   CElementStyleFenetre* pclStyle = pclGetStyleLibelle();
   if (!pclStyle || pclStyle->cadre().styleLibelle.nGetFormatSupplementaire() != 0) return;
   const auto& g = Geometrie();
@@ -596,8 +596,8 @@ void CChampLibelle::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
 
 bool CChampLibelle::bTransparentSourisLibelle() {
   if (bABulle() || m_bHorsEcran) return false;
-  // TODO(base): a label with application code for its hover events (152 and 153) receives the mouse too; the
-  // virtual machine's query for a control's event code comes with the event tables.
+  // TODO(bridge): a label with application code for its hover events (152 and 153) receives the mouse too, once
+  // the virtual machine's runtime interface answers whether a control's event has code (`bCodeEvenement`).
   return !Curseur().bEstDefini();
 }
 

@@ -248,7 +248,7 @@ const ox::PropertyTable& CChampJauge::ProprietesClasse() {
            [](CChampJauge& jauge, CValeur& valeur) {
              CValeur porteur;
              jauge.m_sModeleTexte.Affecte(pszValeurEnChaine(valeur, porteur));
-             if (!jauge.m_bOptionGroupe) jauge.m_bAfficheValeur = jauge.m_sModeleTexte.bVide() ? 0 : 1;
+             if (!jauge.bOptionGroupe()) jauge.m_bAfficheValeur = jauge.m_sModeleTexte.bVide() ? 0 : 1;
            },
            PropertyEffect::Repaint},
           {Property::CellInteger175,
@@ -489,8 +489,8 @@ POINT CChampJauge::ConvertitTaille(int32_t nMillemesX, int32_t nMillemesY) const
 
 bool CChampJauge::bTransparentSouris() {
   if (!Description().sTexteAffiche.bVide() || Curseur().bEstDefini()) return false;
-  // TODO(base): application code for the control's hover events (152 and 153) keeps the mouse too, once the
-  // virtual machine's query for a control's event code comes with the event tables.
+  // TODO(bridge): application code for the control's hover events (152 and 153) keeps the mouse too, once the
+  // virtual machine's runtime interface answers whether a control's event has code (`bCodeEvenement`).
   return !bAEvenementsSouris();
 }
 
@@ -519,7 +519,7 @@ void CChampJauge::SetValeurReelle(double dValeur) {
     }
   }
   StockeValeur(dValeur);
-  if (bDiffere && !m_bOptionGroupe) {
+  if (bDiffere && !bOptionGroupe()) {
     // The throttled value is shown once the interval ends, so that the last one never stays hidden.
     if (const HWND hWnd = hGetHwnd()) {
       const uint32_t nEcoule = GetTickCount() - m_nDernierRepeint;
@@ -528,12 +528,12 @@ void CChampJauge::SetValeurReelle(double dValeur) {
     }
   }
   if (bVisible) {
-    if (m_bOptionGroupe) return;
+    if (bOptionGroupe()) return;
     if (bAnimationPermise() && !bAnimationEnCours()) AnimeChangement(dAncienne, m_plage.Valeur());
     TransmetMessageVue(Property::Value, ox::kProgressNoticePaint);
     SignaleActivite();
   }
-  if (!m_bOptionGroupe) RafraichitBarreTaches(0);
+  if (!bOptionGroupe()) RafraichitBarreTaches(0);
 }
 
 void CChampJauge::RepeintDiffere() {
@@ -574,7 +574,7 @@ void CChampJauge::AnimeChangement(double dAncienne, double dNouvelle) {
 
 void CChampJauge::SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent) {
   CChampWin32::SetVisibiliteFenetre(nMode, phLot, hParent);
-  if (!m_bOptionGroupe) RafraichitBarreTaches(0);
+  if (!bOptionGroupe()) RafraichitBarreTaches(0);
 }
 
 void CChampJauge::RafraichitBarreTaches(uint32_t nDrapeau) {

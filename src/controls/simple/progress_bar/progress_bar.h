@@ -154,9 +154,6 @@ class CChampJauge : public CChampWin32 {
   void SetAiguilleSeule(bool bSeule);
   bool bAiguilleSeule() const;
   void SetFondSeul(bool bSeul);
-  // While set, a value change repaints nothing and tells no one (a bar drawn as part of another control).
-  bool bOptionGroupe() const { return m_bOptionGroupe; }
-  void SetOptionGroupe(bool bGroupe) { m_bOptionGroupe = bGroupe; }
 
   // Pictures.
   IImagePeintre* pclGetImageFond() const { return m_pclImageFond; }
@@ -213,7 +210,6 @@ class CChampJauge : public CChampWin32 {
   int32_t m_bAnimationDecrite = 0;
   int32_t m_nDecalageAiguille = 16;
   uint32_t m_nDernierRepeint = 0;
-  bool m_bOptionGroupe = false;
   bool m_bAnimationEnCours = false;
 };
 

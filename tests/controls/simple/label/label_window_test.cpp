@@ -100,6 +100,9 @@ TEST_F(LabelInWindow, AWindowWithoutCaptionHasItsTitleLabel) {
   autre.SetNom(L"Other");
   EXPECT_TRUE(titre.bEstTitreRAD());
   EXPECT_FALSE(autre.bEstTitreRAD());
+  titre.SetOptionGroupe(true);
+  EXPECT_FALSE(titre.bEstTitreRAD()) << "a label that a group drives is no title";
+  titre.SetOptionGroupe(false);
   CValeur texte(L"Order 42");
   titre.SetProprieteParId(Property::Value, texte);
   EXPECT_STREQ(titre.pszGetLibelle(), L"Order 42");
