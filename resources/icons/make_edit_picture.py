@@ -7,7 +7,8 @@ under a light sky; the corners outside the frame are magenta (entry 13), the key
 leaves out.
 """
 import os
-import struct
+
+from square_bitmap import write_bitmap
 
 PALETTE = [
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
@@ -42,16 +43,5 @@ def picture_pixels():
     return pixels
 
 
-def write_bitmap(path, pixels):
-    rows = [bytes((line[i] << 4) | line[i + 1] for i in range(0, SIZE, 2)) for line in pixels]
-    bits = b"".join(reversed(rows))  # bottom-up, 8 bytes a row: already a multiple of four
-    palette = b"".join(struct.pack("<BBBB", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF, 0) for c in PALETTE)
-    header = struct.pack("<IiiHHIIiiII", 40, SIZE, SIZE, 1, 4, 0, len(bits), 2835, 2835, 16, 0)
-    offset = 14 + len(header) + len(palette)
-    file_header = struct.pack("<2sIHHI", b"BM", offset + len(bits), 0, 0, offset)
-    with open(path, "wb") as out:
-        out.write(file_header + header + palette + bits)
-
-
 here = os.path.dirname(os.path.abspath(__file__))
-write_bitmap(os.path.join(here, "edit_picture.bmp"), picture_pixels())
+write_bitmap(os.path.join(here, "edit_picture.bmp"), picture_pixels(), PALETTE, SIZE)

@@ -220,7 +220,7 @@ void CFenetre::ListeControlesGroupe(const wchar_t* pszGroupe, std::vector<CChamp
   for (CChamp* pclChamp : FocusFenetre().lstChamps)
     if (pclChamp->bEstDansGroupe(pszGroupe)) controles.push_back(pclChamp);
   // TODO(table): the columns of tables whose own control belongs to the group.
-  // TODO(menu): the options of the main menu and of each further menu that belong to it, once menu options keep
+  // TODO(windows): the options of the main menu and of each further menu that belong to it, once menu options keep
   // the groups they belong to.
 }
 
