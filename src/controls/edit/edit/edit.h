@@ -139,6 +139,10 @@ class CChampSaisie : public CChampWin32 {
   void OnMinuterie1();
   void OnMinuterie2();
 
+  // ---- Properties (edit_properties.cpp): the edit's table over the common layer's; its repaint invalidates the
+  // window, when there is one.
+  OX_PROPERTY_TABLE
+
   // ---- Value and displayed text
   void SetValeur(const CValeur& valeur);
   void GetValeur(CValeur& valeur);
