@@ -63,6 +63,7 @@ int32_t CVueChampSaisie_Win32::nGetLongueurTexte() {
 
 void CVueChampSaisie_Win32::LitTexteFenetre(CChaine& sTexte) {
   CChampSaisie* pclSaisie = pclGetSaisie();
+  if (pclSaisie->bGetTexteBalise(sTexte)) return;
   sTexte.Vide();
   const HWND hWnd = pclSaisie->hGetHwnd();
   if (!hWnd) return;
@@ -77,7 +78,7 @@ void CVueChampSaisie_Win32::LitTexteFenetre(CChaine& sTexte) {
     return;
   }
   const int32_t nLu = bAutreThread ? GetWindowTextW(hWnd, pszBloc, nLongueur + 1)
-                                   : static_cast<int32_t>(pclSaisie->ProcDefaut(hWnd, WM_GETTEXT, WPARAM(nLongueur + 1),
+                                   : static_cast<int32_t>(pclSaisie->ProcDefaut(hWnd, WM_GETTEXT, WPARAM(nLongueur) + 1,
                                                                                 reinterpret_cast<LPARAM>(pszBloc)));
   pszBloc[nLu >= 0 && nLu <= nLongueur ? nLu : nLongueur] = 0;
 }
