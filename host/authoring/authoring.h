@@ -248,6 +248,8 @@ class ControlHandle {
   ControlHandle& On(Event event, std::function<void()> code);
   ControlHandle& Set(Property property, const std::wstring& text);
   ControlHandle& Set(Property property, int32_t value);
+  // A value of any type, null and blank ones included.
+  ControlHandle& Set(Property property, host::HostValue& value) { return Apply(property, value); }
   host::ValueReport Get(Property property) const;
   std::wstring Text(Property property) const { return Get(property).text; }
 

@@ -71,6 +71,11 @@ inline constexpr uint16_t kVmTypeInteger = 8;
 inline constexpr uint16_t kVmTypeCurrency = 10;
 inline constexpr uint16_t kVmTypeDecimal = 13;
 
+// Options of `CChampSaisie::GetTexteFenetre`: single line feeds for rich text and HTML; the text as shown even when
+// a marked-up source is kept.
+inline constexpr int32_t kTexteLignesSimples = 0x1;
+inline constexpr int32_t kTexteTelQuAffiche = 0x2;
+
 // A message as the controllers hand it to the edit's keyboard operations; the character operation may rewrite
 // the first parameter.
 struct EditMessage {
@@ -145,15 +150,35 @@ class CChampSaisie : public CChampWin32 {
 
   // ---- Value and displayed text
   void SetValeur(const CValeur& valeur);
+  // SetValeur without showing the cue text again.
+  void SetValeurInterne(const CValeur& valeur);
+  // A value shown as text unchanged: a text edit without mask, rich text.
+  void SetValeurTexte(const CValeur& valeur);
   void GetValeur(CValeur& valeur);
+  // The value converted to the edit's effective VM type.
+  void ConvertitEtStockeValeur(const CValeur& valeur, CValeur& destination);
+  // The text that shows the value in the window, in the editing form (bSaisie) or the display form.
+  void ValeurVersTexte(const CValeur& valeur, CChaine& sTexte, bool bSaisie);
   // The value is the text: text kind, and rich text or no effective mask.
   bool bEstTexteLibre();
+  // A window text into the storage form of the value kind, in place.
   void ConvertitTexteStockage(CChaine& sTexte);
   void ConvertitTexteNumerique(CChaine& sTexte);
-  // Option 1: plain text, single line feeds.
+  // Options `ox::kTexteLignesSimples` and `ox::kTexteTelQuAffiche`.
   void GetTexteFenetre(CChaine& sTexte, int32_t nOption);
-  void SetTexteFenetre(const wchar_t* pszTexte);
+  // bSansTraitement: the text goes in as it is, trailing blanks included.
+  void SetTexteFenetre(const wchar_t* pszTexte, bool bSansTraitement = false);
+  // The marked-up source of the text shown; false without one and for a combo box's edit part.
+  bool bGetTexteBalise(CChaine& sTexte);
+  // The text, or a copy in `sCourt` cut to the maximum length.
+  const wchar_t* LimiteLongueur(const wchar_t* pszTexte, CChaine& sCourt);
   uint16_t nGetTypeVMEffectif();
+  // The code page of the edit's texts: UTF-8, the edit's own, else its window's or the application's.
+  uint32_t nGetPageCodeSaisie();
+  // Whether the window may work with 8-bit texts.
+  bool bFenetreAnsi();
+  // The numeric mask's decimals for the form, two more for a percentage.
+  int32_t nGetNbDecimales(bool bSaisie);
 
   // ---- Masks
   int32_t AppliqueMasque(const CValeur& valeur, CXError* pclErreur, const wchar_t* pszFormatStockage, int32_t nMode);
@@ -162,6 +187,10 @@ class CChampSaisie : public CChampWin32 {
   void AppliqueMasqueSaisie();
   void LibereMasque();
   void SetMasqueObjet(CMasque* pclMasque);
+  // The value shown again in the form of the focus, once the window exists and the edit is not being loaded.
+  void RafraichitTexteMasque();
+  // The code page that the mask works in: UTF-8 for file names in a UTF-16 window.
+  uint32_t nGetPageCodeMasque();
   void SetFormatMasque(void* pclFormat);
   void SetTypeSaisie(int32_t eType);
   int32_t eGetTypeSaisie() const;
@@ -659,11 +688,15 @@ class CChampSaisie : public CChampWin32 {
   CChampListe* m_pclPopup = nullptr;
   bool m_bTextesUTF8 = false;  // the description's texts are UTF-8
   CChaine m_sFormatStockage;   // the storage format of a date, time or duration mask
+  bool m_bChargement = false;  // the control is being loaded: its value goes in without the editing form
 
  protected:
   // The description's version as read, for the steps that depend on it after the load.
   uint32_t m_nVersionDescription = ox::kEditVersion;
   bool m_bFenetreInitialisee = false;  // the first window set-up ran
 };
+
+// Cuts the text to n characters unless it holds the escape character of marked-up texts.
+void TronqueSansBalise(CChaine& sTexte, int32_t n);
 
 #endif  // CONTROLS_EDIT_EDIT_EDIT_H_

@@ -20,12 +20,16 @@ constexpr uint32_t kVersionMotDePasse = 602, kVersionDefilement = 603, kVersionD
                    kVersionEllipse = 612, kVersionOptionA = 613, kVersionOptionB = 614, kVersionMasqueDonne = 615,
                    kVersionHistorique = 616, kVersionReserve1 = 617, kVersionLiens = 618, kVersionOrthographe = 619,
                    kVersionModesAscenseurs = 620, kVersionInvite = 621, kVersionUtf8 = 622, kVersionBarre = 623,
-                   kVersionEncre = 624, kVersionGardeBarre = 625, kVersionCalendrier = 627,
+                   kVersionEncre = 624, kVersionGardeBarre = 625, kVersionModeMasque = 626, kVersionCalendrier = 627,
                    kVersionBlocCalendrier = 628, kVersionInviteAuto = 629, kVersionBulleBornes = 630,
                    kVersionHTML = 631, kVersionOptionHTML = 632, kVersionCompletionChemin = 633, kVersionImage = 634,
                    kVersionReserve2 = 635, kVersionTexteUnicode = 636, kVersionMasqueAffichage = 637,
                    kVersionCalculatrice = 638, kVersionOptionC = 639, kVersionTexteOption = 640,
                    kVersionFonctionnalites = 641, kVersionBoutonEffacer = 643;
+
+// The modes in which a loaded description builds its mask: the maximum length kept, and before 626 a decimal VM
+// type that the numeric mask may change.
+constexpr int32_t kModeMasqueDescription = 1, kModeMasqueAncien = 3;
 
 // Bits of the flag word.
 constexpr uint32_t kDrapeauSelectionneTout = 0x1, kDrapeauFondInactif = 0x2, kDrapeauCompletionFichier = 0x4;
@@ -399,7 +403,9 @@ void CChampSaisie::LitBlocSaisie(CFluxMemoire& flux) {
       DoubleCaracteresNumeriques(b.sMasque);
     m_clMasqueSaisie.SetChaine(b.sMasque.pszOuVide());
   }
-  // TODO(edit): the mask object is built from the mask value, the storage format and the mode (1 from 626, else
-  // 3), and a path completion of descriptions before 633 follows a text edit's file mask.
+  // Descriptions before 626 let the numeric mask choose a decimal edit's VM type.
+  AppliqueMasque(m_clMasqueSaisie, nullptr, m_sFormatStockage.pszOuVide(),
+                 v >= kVersionModeMasque ? kModeMasqueDescription : kModeMasqueAncien);
+  // TODO(edit): a path completion of descriptions before 633 follows a text edit's file mask.
   if (v < kVersionCompletionChemin) m_bCompletionChemin = false;
 }

@@ -1,7 +1,10 @@
 #include "controls/edit/edit/edit_view.h"
 
+#include <new>
+
 #include "controls/edit/edit/edit.h"
 #include "core/colours/colour.h"
+#include "core/strings/wide_string.h"
 #include "draw/elements/edit_element.h"
 #include "draw/fonts/font.h"
 
@@ -24,6 +27,63 @@ CChampSaisie* CVueChampSaisie_Win32::pclGetSaisie() const { return static_cast<C
 HWND CVueChampSaisie_Win32::hFenetre() const { return m_bFenetreSysteme ? pclGetChamp()->hGetHwnd() : nullptr; }
 
 void CVueChampSaisie_Win32::Libere() { m_brosseFond.reset(); }
+
+// ---- Text
+
+void CVueChampSaisie_Win32::SetTexte(const wchar_t* pszTexte, int32_t) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  const HWND hWnd = pclSaisie->hGetHwnd();
+  if (!hWnd) return;
+  if (!pszTexte) pszTexte = L"";
+  if (pclSaisie->bThreadDifferent()) {
+    // The window's thread takes the text; the call waits for it.
+    SetWindowTextW(hWnd, pszTexte);
+    return;
+  }
+  m_bTexteEnCours = true;
+  if (*pszTexte || pclSaisie->ProcDefaut(hWnd, WM_GETTEXTLENGTH, 0, 0) != 0)
+    pclSaisie->ProcDefaut(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(pszTexte));
+  m_bTexteEnCours = false;
+}
+
+void CVueChampSaisie_Win32::GetTexte(CChaine& sTexte) {
+  if (pclGetChamp()->hGetHwnd())
+    LitTexteFenetre(sTexte);
+  else
+    sTexte.Vide();
+}
+
+int32_t CVueChampSaisie_Win32::nGetLongueurTexte() {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  const HWND hWnd = pclSaisie->hGetHwnd();
+  if (!hWnd) return 0;
+  if (pclSaisie->bThreadDifferent()) return GetWindowTextLengthW(hWnd);
+  return static_cast<int32_t>(pclSaisie->ProcDefaut(hWnd, WM_GETTEXTLENGTH, 0, 0));
+}
+
+void CVueChampSaisie_Win32::LitTexteFenetre(CChaine& sTexte) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (pclSaisie->bGetTexteBalise(sTexte)) return;
+  sTexte.Vide();
+  const HWND hWnd = pclSaisie->hGetHwnd();
+  if (!hWnd) return;
+  const bool bAutreThread = pclSaisie->bThreadDifferent();
+  const int32_t nLongueur = nGetLongueurTexte();
+  if (nLongueur <= 0) return;
+  // The text is read straight into the string's block: one copy, whatever its length.
+  sTexte.Redimensionne(nLongueur);
+  wchar_t* pszBloc = sTexte.pszTampon();
+  if (!pszBloc) {
+    sTexte.Vide();
+    return;
+  }
+  const int32_t nLu = bAutreThread ? GetWindowTextW(hWnd, pszBloc, nLongueur + 1)
+                                   : static_cast<int32_t>(pclSaisie->ProcDefaut(hWnd, WM_GETTEXT, WPARAM(nLongueur) + 1,
+                                                                                reinterpret_cast<LPARAM>(pszBloc)));
+  pszBloc[nLu >= 0 && nLu <= nLongueur ? nLu : nLongueur] = 0;
+}
+
+// ---- Font, colours and limits
 
 void CVueChampSaisie_Win32::SetPolice(CPolice& police, int32_t nOption) {
   const HWND hWnd = hFenetre();

@@ -9,13 +9,29 @@
 #include "controls/base/control_view.h"
 #include "core/system/owned_handle.h"
 
+class CChaine;
 class CChampSaisie;
 class CPolice;
+
+// What an edit asks of its view about its text, whichever view shows it (plain, rich text or HTML).
+class CInterfaceVueSaisie {
+ public:
+  // The text up to its terminating NUL when nLongueur is -1.
+  virtual void SetTexte(const wchar_t* pszTexte, int32_t nLongueur) = 0;
+  // The text as the view keeps it (empty without a window).
+  virtual void GetTexte(CChaine& sTexte) = 0;
+  // The text as the window shows it.
+  virtual void LitTexteFenetre(CChaine& sTexte) = 0;
+  virtual int32_t nGetLongueurTexte() = 0;
+
+ protected:
+  ~CInterfaceVueSaisie() = default;
+};
 
 // Shows a plain edit's text in its native "EDIT" window: the system draws the text, the caret and the selection;
 // the view gives the window its font, its background colour and its length limit, and answers the window's colour
 // messages.
-class CVueChampSaisie_Win32 : public CVueChamp_Win32 {
+class CVueChampSaisie_Win32 : public CVueChamp_Win32, public CInterfaceVueSaisie {
  public:
   // bFenetreSysteme: the text lives in the system's edit window (every plain edit so far).
   CVueChampSaisie_Win32(CChampSaisie* pclSaisie, bool bFenetreSysteme);
@@ -24,6 +40,16 @@ class CVueChampSaisie_Win32 : public CVueChamp_Win32 {
   CChampSaisie* pclGetSaisie() const;
   const wchar_t* pszGetClasseFenetre() const override { return L"EDIT"; }
   void Libere() override;
+  CInterfaceVueSaisie* pclGetInterfaceSaisie() override { return this; }
+
+  // The text goes in through the system's own procedure, so that it is not taken for typing; from another thread
+  // the window's own thread sets it.
+  void SetTexte(const wchar_t* pszTexte, int32_t nLongueur) override;
+  void GetTexte(CChaine& sTexte) override;
+  void LitTexteFenetre(CChaine& sTexte) override;
+  int32_t nGetLongueurTexte() override;
+  // Set while the view puts a text into the window: the change is not the user's.
+  bool bTexteEnCours() const { return m_bTexteEnCours; }
 
   // The font of the style at the control's resolution; nOption 5 redraws the window.
   void SetPolice(CPolice& police, int32_t nOption);
@@ -45,6 +71,7 @@ class CVueChampSaisie_Win32 : public CVueChamp_Win32 {
   HWND hFenetre() const;
 
   bool m_bFenetreSysteme;
+  bool m_bTexteEnCours = false;
   uint32_t m_nCouleurFond;
   ox::GdiObject<HBRUSH> m_brosseFond;  // made for the background colour on first need
 };

@@ -144,7 +144,8 @@ void CChampSaisie::InitFenetre(WPARAM wPremier, LPARAM lSecond) {
   CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this);
   if (pclVue && pclGetStyleSaisie()) pclVue->SetPolice(pclGetStyleSaisie()->police, 5);
   MetAJourZoneTexteVue();
-  // TODO(edit): the mask is applied unless the window that holds the edit is still being loaded.
+  // TODO(windows): the mask is not applied while the window that holds the edit is still being loaded.
+  AppliqueMasqueSaisie();
   AppliqueTailleSaisieMax();
   if (m_pIOle) std::exchange(m_pIOle, nullptr)->Release();
   if (bEstRTF()) SendMessageW(hGetHwnd(), kRichEditMasqueEvenements, 0, kEvenementsDefilementTaille);

@@ -1,0 +1,183 @@
+// The two forms of an edit's content: the stored typed value and the text of its window. While the edit has the
+// focus its window shows the mask's editing form, otherwise the display form; the window's text is read back
+// into the stored value through the mask's storage form.
+#include <string.h>
+#include <wchar.h>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_view.h"
+#include "masks/date_mask.h"
+#include "masks/duration_mask.h"
+#include "masks/empty_values.h"
+#include "masks/mask.h"
+#include "masks/numeric_mask.h"
+#include "masks/text_mask.h"
+
+namespace {
+// The standard texts of the application: the one compared with the value, and an empty value.
+constexpr int32_t kTexteCompare = 1;
+constexpr int32_t kTexteVide = 3;
+// The numeric mask's rendering of an empty value.
+constexpr int32_t kRenduVide = 3;
+// The text mask whose window text has no blanks.
+constexpr int32_t kMasqueSansBlancs = ox::kMaskLuhn14;
+
+bool bEstRTF(const wchar_t* pszTexte) {
+  return wcsncmp(pszTexte, L"{\\rtf1", 6) == 0 || wcsncmp(pszTexte, L"{\\rtf{", 6) == 0;
+}
+}  // namespace
+
+// ---- Emptiness
+
+bool CChampSaisie::bValeurVide(const CValeur& valeur) {
+  // A date mask that stores a date and a time counts a value of zeros as empty.
+  bool bHorodatage = false;
+  if (CMasqueDate* pclDate = m_pclMasque ? m_pclMasque->pclGetMasqueDate() : nullptr)
+    bHorodatage = ox::bEstMasqueHorodatage(pclDate->pszGetFormatStockage());
+  return bEstValeurVide(valeur, m_eTypeSaisie, bHorodatage);
+}
+
+bool CChampSaisie::bEstVide() {
+  if (m_eTypeSaisie == ox::kEditText) {
+    CInterfaceVueSaisie* pclVue = pclGetFenetreVue();
+    return !pclVue || pclVue->nGetLongueurTexte() == 0;
+  }
+  if (m_bZeroEstVide && bValeurVide(m_clValeur)) return true;
+  if (bEstTypeDateHeure(m_eTypeSaisie)) {
+    CValeur porteur;
+    return *pszValeurEnChaine(m_clValeur, porteur) == 0;
+  }
+  return false;
+}
+
+// ---- Value into text
+
+void CChampSaisie::FormateValeur(const CValeur& valeur, CChaine& sTexte, bool bEdition) {
+  CChaine sValeur;
+  ValeurVersTexte(valeur, sValeur, bEdition);
+  if (!bEdition && sValeur.bEgal(ox::pszTexteSpecial(kTexteCompare))) {
+    sTexte = sValeur;
+    return;
+  }
+  const bool bRTFRiche = bEstRTF() && ::bEstRTF(sValeur.pszOuVide());
+  if (m_eTypeSaisie == ox::kEditText && !bRTFRiche) {
+    if (m_pclMasque && m_pclMasque->nGetType() == kMasqueSansBlancs) {
+      CChaine sSansBlancs(sValeur.pszOuVide());
+      sSansBlancs.Remplace(L" ", L"");
+      sValeur = sSansBlancs;
+    }
+    if (!m_bMultiligne) TronqueSansBalise(sValeur, nGetTailleSaisieMax() > 0 ? nGetTailleSaisieMax() : -1);
+  }
+  if (m_pclMasque && !m_pclMasque->bEstVide() && !bRTFRiche) {
+    const bool bVide = bValeurVide(valeur);
+    if (bEdition) {
+      if (m_bZeroEstVide && bVide && !bEstDateOuHeure())
+        sTexte.Vide();
+      else
+        m_pclMasque->FormateEdition(sValeur.pszOuVide(), sTexte);
+    } else {
+      if ((m_bZeroEstVide || bEstDateOuHeure()) && bVide)
+        sTexte.Vide();
+      else
+        m_pclMasque->bFormateAffichage(sValeur.pszOuVide(), sTexte, nullptr);
+    }
+    return;
+  }
+  sTexte = sValeur;
+}
+
+void CChampSaisie::FormateValeurConvertie(const CValeur& valeur, CChaine& sTexte, bool bEdition) {
+  // TODO(edit): with a currency conversion the amount is expressed in the display currency first.
+  FormateValeur(valeur, sTexte, bEdition);
+}
+
+void CChampSaisie::AfficheValeur(bool bEdition, bool bGardeCurseur) {
+  if (m_clValeur.nType() & VAL_BLANC) {
+    if (!bEdition) {
+      AfficheValeurVide();
+      return;
+    }
+    CChaine sTexte;
+    if (bEstDateOuHeure()) {
+      CValeur vide;
+      vide.SetChaine(L"");
+      FormateValeur(vide, sTexte, true);
+    }
+    SetTexteFenetre(sTexte.pszOuVide(), bGardeCurseur);
+    return;
+  }
+  if (bEstTexteLibre()) return;
+  CChaine sTexte;
+  if (m_nConversion == 0)
+    FormateValeur(m_clValeur, sTexte, bEdition);
+  else
+    FormateValeurConvertie(m_clValeur, sTexte, bEdition);
+  // TODO(edit): a numeric text wider than the control shows the standard text of a number that does not fit.
+  SetTexteFenetre(sTexte.pszOuVide(), bGardeCurseur);
+}
+
+void CChampSaisie::AfficheValeurVide() {
+  CMasque* pclMasque = nullptr;
+  if (bGetMasqueNumerique(&pclMasque) && pclMasque->pclGetMasqueNumerique()) {
+    CChaine sTexte;
+    pclMasque->pclGetMasqueNumerique()->sGetSection(sTexte, kRenduVide, bAFocus());
+    SetTexteFenetre(sTexte.pszOuVide());
+    return;
+  }
+  SetTexteFenetre(ox::pszTexteSpecial(kTexteVide));
+}
+
+bool CChampSaisie::bMasqueAfficheVide() {
+  CMasque* pclMasque = nullptr;
+  if (!bGetMasqueNumerique(&pclMasque) || !pclMasque->pclGetMasqueNumerique()) return false;
+  CChaine sTexte;
+  pclMasque->pclGetMasqueNumerique()->sGetSection(sTexte, kRenduVide, bAFocus());
+  return !sTexte.bVide();
+}
+
+// ---- Text into value
+
+void CChampSaisie::LitValeurFenetre(CValeur& valeur) {
+  CChaine sTexte;
+  GetTexteFenetre(sTexte, 0);
+  ConvertitTexteStockage(sTexte);
+  valeur.SetChaine(sTexte.pszOuVide());
+  const uint16_t nType = nGetTypeVMEffectif();
+  if (valeur.nCode() == static_cast<uint8_t>(nType)) return;
+  uint32_t anOptions[4] = {nGetPageCodeSaisie(), 0, 0, 0};
+  valeur.nConvertitType(nType, anOptions, 1);
+}
+
+void CChampSaisie::MajValeurDepuisFenetre() {
+  if (bEstTexteLibre()) return;
+  // TODO(edit): with a currency conversion the amount read is converted back to the value's currency and rounded.
+  LitValeurFenetre(m_clValeur);
+}
+
+void CChampSaisie::TransmetValeurFenetre(uint8_t (&montant)[10]) {
+  CValeur valeur;
+  LitValeurFenetre(valeur);
+  if (valeur.bNull() || valeur.nCode() != ox::kVmTypeCurrency) return;
+  static_assert(sizeof(montant) <= ox::kValueAreaSize);
+  memcpy(montant, valeur.pZone(), sizeof(montant));
+}
+
+void CChampSaisie::GetValeurInitiale(CValeur& valeur) {
+  // TODO(controls): the control's configured initial value comes first when it has a type.
+  if (m_eTypeSaisie != ox::kEditNumeric) {
+    valeur.SetChaine(L"");
+    return;
+  }
+  if (m_bVideSiNull) {
+    valeur.SetChaine(L"");
+    return;
+  }
+  valeur.SetEntier(0);
+  if (m_wTypeVM == ox::kVmTypeCurrency) valeur.nConvertitType(ox::kVmTypeCurrency);
+}
+
+void CChampSaisie::SetSousTypeNumerique(uint16_t nTypeVM) {
+  if (m_eTypeSaisie == ox::kEditNumeric) m_wTypeVM = nTypeVM;
+}

@@ -1,0 +1,237 @@
+// The edit's mask: the mask object that the value kind and the mask value choose, its set-up for the edit, and
+// the value kind with its default mask.
+#include <wchar.h>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/edit/edit/edit.h"
+#include "masks/date_mask.h"
+#include "masks/duration_mask.h"
+#include "masks/mask.h"
+#include "masks/mask_choice.h"
+#include "masks/numeric_mask.h"
+#include "masks/relative_duration_mask.h"
+#include "masks/text_mask.h"
+
+namespace {
+// The prefix of a mask text that holds a regular expression, compared exactly.
+constexpr wchar_t kPrefixeExpression[] = L"regexp:";
+constexpr size_t kLongueurPrefixe = 7;
+// Bits of the mode of `AppliqueMasque`.
+constexpr int32_t kModeGardeLongueur = 0x1;
+constexpr int32_t kModeDecimalModifiable = 0x2;
+// The option word of the mask's set-up: always 4; 1 more with a currency conversion, 2 more for a currency edit.
+constexpr uint32_t kOptionsMasque = 4, kOptionConversion = 1, kOptionMonnaie = 2;
+// The currency text of a numeric mask without currency conversion.
+constexpr wchar_t kSymboleSansConversion[] = L"$";
+// The predefined text masks that take file names and lift the maximum length.
+constexpr int32_t kMasqueChemin = ox::kMaskPath, kMasqueFichier = ox::kMaskFileName, kMasqueMel = ox::kMaskEmailTyped;
+// The integer codes of a mask value that names a predefined text mask.
+constexpr uint8_t kTypeEntierMin = 2, kTypeEntierMax = 15;
+
+bool bValeurEntiere(const CValeur& valeur) {
+  return valeur.nCode() >= kTypeEntierMin && valeur.nCode() <= kTypeEntierMax;
+}
+
+// The VM type, stored value and default mask of each value kind.
+struct DefautType {
+  uint16_t nTypeVM;
+  bool bValeurEntiere;
+  bool bSelectionneTout;
+};
+constexpr DefautType kDefauts[] = {
+    {ox::kVmTypeText, false, false},    // text
+    {ox::kVmTypeInteger, true, true},   // numeric
+    {ox::kVmTypeText, false, true},     // date
+    {ox::kVmTypeText, false, true},     // time
+    {ox::kVmTypeCurrency, true, true},  // currency numeric
+    {ox::kVmTypeText, false, true},     // duration
+};
+}  // namespace
+
+// ---- Building the mask
+
+int32_t CChampSaisie::AppliqueMasque(const CValeur& valeur, CXError* pclErreur, const wchar_t* pszFormatStockage,
+                                     int32_t nMode) {
+  int32_t nReponse = 1;
+  CValeur porteur;
+  if (m_pszOptionMasque && wcscmp(m_pszOptionMasque, ox::kMasqueDureeRelative) == 0 && m_eTypeSaisie == ox::kEditDate) {
+    // Relative dates: the date mask's text shown as durations from now, stored as the old mask stored them.
+    const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
+    CChaine sFormat(pszFormatStockage ? pszFormatStockage : L"");
+    if (m_pclMasque) {
+      if (CMasqueDate* pclDate = m_pclMasque->pclGetMasqueDate()) sFormat.Affecte(pclDate->pszGetFormatStockage());
+      LibereMasque();
+    }
+    auto* pclMasque = new CMasqueDureeRelative(pszTexte, sFormat.bVide() ? nullptr : sFormat.psz());
+    SetMasqueObjet(pclMasque);
+    pclMasque->SetContexte(pclMasque->pclGetContexte(), 0, nGetPageCodeMasque());
+    m_clMasqueSaisie = valeur;
+    return 1;
+  }
+  nReponse = bInitMasque(valeur, pclErreur, pszFormatStockage, nMode, nGetPageCodeSaisie()) ? 1 : 0;
+  if (m_pszOptionMasque && *m_pszOptionMasque && m_eTypeSaisie != ox::kEditText && m_pclMasque)
+    m_pclMasque->SetMasques(pszValeurEnChaine(valeur, porteur), m_pszOptionMasque);
+  return nReponse;
+}
+
+bool CChampSaisie::bInitMasque(const CValeur& valeur, CXError* pclErreur, const wchar_t* pszFormatStockage,
+                               int32_t nMode, uint32_t nPageCode) {
+  CValeur porteur;
+  switch (m_eTypeSaisie) {
+    case ox::kEditDate:
+    case ox::kEditTime:
+    case ox::kEditDuration: {
+      const CChaine sTexte(pszValeurEnChaine(valeur, porteur));
+      // A mask already there keeps the storage format of the values stored so far.
+      CChaine sFormat(pszFormatStockage ? pszFormatStockage : L"");
+      if (m_pclMasque) {
+        if (auto* pclDuree = dynamic_cast<CMasqueDuree*>(m_pclMasque))
+          sFormat.Affecte(pclDuree->pszGetFormatStockage());
+        else if (CMasqueDate* pclDate = m_pclMasque->pclGetMasqueDate())
+          sFormat.Affecte(pclDate->pszGetFormatStockage());
+      }
+      LibereMasque();
+      const wchar_t* pszFormat = sFormat.bVide() ? nullptr : sFormat.psz();
+      CMasque* pclMasque = nullptr;
+      if (m_eTypeSaisie == ox::kEditDuration) {
+        pclMasque = new CMasqueDuree(sTexte.pszOuVide(), pszFormat);
+      } else {
+        auto* pclDate = new CMasqueDate(sTexte.pszOuVide(), m_eTypeSaisie == ox::kEditDate, pszFormat);
+        if (m_eTypeSaisie == ox::kEditDate && bDateDroiteAGauche()) pclDate->SetDroiteAGauche(true);
+        pclMasque = pclDate;
+      }
+      SetMasqueObjet(pclMasque);
+      m_sFormatStockage = sFormat;
+      AppliqueMasqueSaisie();
+      m_clMasqueSaisie.SetChaine(sTexte.pszOuVide());
+      return true;
+    }
+    case ox::kEditNumeric: {
+      const CChaine sTexte(pszValeurEnChaine(valeur, porteur, static_cast<int32_t>(nPageCode)));
+      if (bEstMasqueHexa(sTexte.pszOuVide())) {
+        SetMasqueObjet(new CMasqueHexa(sTexte.pszOuVide(), pszFormatStockage));
+        m_clMasqueSaisie.SetChaine(sTexte.pszOuVide());
+      } else {
+        auto* pclNumerique = new CMasqueNumerique(sTexte.pszOuVide());
+        SetMasqueObjet(pclNumerique);
+        AppliqueMasqueSaisie();
+        m_clMasqueSaisie.SetChaine(sTexte.pszOuVide());
+        const bool bGardeDecimal = m_wTypeVM == ox::kVmTypeDecimal && !(nMode & kModeDecimalModifiable);
+        if (m_wTypeVM != ox::kVmTypeCurrency && !bGardeDecimal)
+          m_wTypeVM = static_cast<uint16_t>(pclNumerique->nGetTypeValeur());
+      }
+      RafraichitTexteMasque();
+      return true;
+    }
+    default:
+      break;
+  }
+  if (bValeurEntiere(valeur)) {
+    const int32_t nCode = nValeurEntier(valeur);
+    if (nCode != 0 && bEstTexteLibre()) LitValeurFenetre(m_clValeur);
+    SetMasqueObjet(pclCreeMasqueTexte(nCode));
+    if (!(nMode & kModeGardeLongueur) && (nCode == kMasqueChemin || nCode == kMasqueFichier || nCode == kMasqueMel))
+      m_nLongueurMax = 0;
+    m_clMasqueSaisie.SetEntier(nCode);
+    RafraichitTexteMasque();
+    return true;
+  }
+  const CChaine sTexte(pszValeurEnChaine(valeur, porteur));
+  LibereMasque();
+  if (sTexte.bVide()) {
+    SetMasqueObjet(pclCreeMasqueTexte(0));
+    m_clMasqueSaisie.SetChaine(L"");
+    return true;
+  }
+  if (wcsncmp(sTexte.psz(), kPrefixeExpression, kLongueurPrefixe) == 0) {
+    CMasqueTexte* pclExpression = pclCreeMasqueExpressionReguliere(sTexte.psz() + kLongueurPrefixe, pclErreur);
+    if (!pclExpression) {
+      // No constraint rather than a mask that cannot check anything; the caller reports the error.
+      SetMasqueObjet(pclCreeMasqueTexte(0));
+      m_clMasqueSaisie.SetChaine(L"");
+      return false;
+    }
+    SetMasqueObjet(pclExpression);
+  } else {
+    SetMasqueObjet(new CMasqueExpression(sTexte.psz()));
+  }
+  m_clMasqueSaisie.SetChaine(sTexte.psz());
+  RafraichitTexteMasque();
+  return true;
+}
+
+void CChampSaisie::RafraichitTexteMasque() {
+  if (hGetHwnd() && !m_bChargement) AfficheValeur(bAFocus(), false);
+}
+
+uint32_t CChampSaisie::nGetPageCodeMasque() {
+  if (bMasqueAccepteFichiers() && !bFenetreActive(this)) return ox::kPageCodeUtf8;
+  return nGetPageCodeSaisie();
+}
+
+// ---- The mask's set-up for the edit
+
+void CChampSaisie::AppliqueMasqueSaisie() {
+  CMasque* pclMasque = m_pclMasque;
+  if (pclMasque && pclMasque->nGetType() != ox::kTypeHexa) {
+    CMasqueNumerique* pclNumerique = m_eTypeSaisie == ox::kEditNumeric ? pclMasque->pclGetMasqueNumerique() : nullptr;
+    if (pclNumerique && m_nConversion == 0) {
+      pclNumerique->SetSymboleMonetaire(kSymboleSansConversion);
+      // TODO(controls): a mask that follows its bound item takes the item's digit count from the binding source.
+    }
+    uint32_t nOptions = kOptionsMasque;
+    if (m_nConversion != 0) nOptions += kOptionConversion;
+    if (m_eTypeSaisie == ox::kEditNumeric && m_wTypeVM == ox::kVmTypeCurrency) nOptions += kOptionMonnaie;
+    // TODO(windows): the window's format object replaces the mask's own regional settings.
+    pclMasque->SetContexte(pclMasque->pclGetContexte(), nOptions, nGetPageCodeMasque());
+    if (m_eTypeSaisie == ox::kEditDate)
+      if (CMasqueDate* pclDate = pclMasque->pclGetMasqueDate()) pclDate->SetDroiteAGauche(bDateDroiteAGauche());
+  }
+  // TODO(edit): a currency conversion gives the mask its currency symbol.
+}
+
+void CChampSaisie::SetFormatMasque(void*) {
+  if (!m_pclMasque) return;
+  uint32_t nOptions = kOptionsMasque;
+  if (m_nConversion != 0) nOptions += kOptionConversion;
+  if (m_eTypeSaisie == ox::kEditNumeric && m_wTypeVM == ox::kVmTypeCurrency) nOptions += kOptionMonnaie;
+  const uint32_t nPageCode = bFenetreActive(this) ? nGetPageCodeSaisie() : ox::kPageCodeUtf8;
+  // TODO(windows): the format object of the grouped edit's window replaces the mask's own regional settings.
+  m_pclMasque->SetContexte(m_pclMasque->pclGetContexte(), nOptions, nPageCode);
+  if (hGetHwnd()) AfficheValeur(bAFocus(), false);
+}
+
+bool CChampSaisie::bDateDroiteAGauche() {
+  if (bEstDateOuHeure()) {
+    CValeur porteur;
+    const wchar_t* pszMasque = m_clMasqueSaisie.bEstChaine() ? pszValeurEnChaine(m_clMasqueSaisie, porteur) : L"";
+    if (*pszMasque == L'J' || *pszMasque == L'D') return false;
+  }
+  return bLectureDroiteAGauche();
+}
+
+// ---- Value kind
+
+void CChampSaisie::SetTypeSaisie(int32_t eType) {
+  if (eType < ox::kEditText || eType > ox::kEditKindLast || eType == eGetTypeSaisie()) return;
+  // TODO(edit): rich-text mode is switched off for the kinds other than text (property 42).
+  if (eType != ox::kEditText) m_bRTF = false;
+  const DefautType& defaut = kDefauts[eType];
+  m_eTypeSaisie = eType == ox::kEditCurrency ? ox::kEditNumeric : eType;
+  m_wTypeVM = defaut.nTypeVM;
+  if (defaut.bValeurEntiere) {
+    m_clValeur.SetEntier(0);
+    if (m_wTypeVM == ox::kVmTypeCurrency) m_clValeur.nConvertitType(ox::kVmTypeCurrency);
+  } else {
+    m_clValeur.SetChaine(L"");
+  }
+  m_bSelectionneTout = defaut.bSelectionneTout;
+  // TODO(edit): the currency conversion is switched off for every kind but currency.
+  if (eType != ox::kEditCurrency) m_nConversion = 0;
+  LibereMasque();
+  // TODO(edit): the default mask goes through the input-mask property, which reports a mask it refuses.
+  CValeur masque;
+  masque.SetChaine(ox::MasqueParDefaut(static_cast<ox::InputKind>(eType)));
+  AppliqueMasque(masque, nullptr, nullptr, 0);
+}

@@ -1,0 +1,132 @@
+// An edit's mask without a window: the mask object that the kind and the mask value choose, the defaults of each
+// kind, and what counts as empty. What a value of each VM type is stored as needs the virtual machine's
+// conversions: the DLL tests check it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/edit/edit/edit.h"
+#include "core/errors/error.h"
+#include "masks/date_mask.h"
+#include "masks/mask.h"
+#include "masks/text_mask.h"
+
+namespace ox::test {
+namespace {
+
+std::wstring Text(const CValeur& value) {
+  CValeur holder;
+  return pszValeurEnChaine(value, holder);
+}
+
+class EditMask : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CObjet* object = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kEditType, &object), S_OK);
+    edit = static_cast<CChampSaisie*>(object->pclGetChamp());
+  }
+  void TearDown() override {
+    if (edit) edit->nLibereReference();
+  }
+  int32_t Apply(const wchar_t* mask, CXError* error = nullptr, int32_t mode = 0) {
+    CValeur value;
+    value.SetChaine(mask);
+    return edit->AppliqueMasque(value, error, nullptr, mode);
+  }
+  CChampSaisie* edit = nullptr;
+};
+
+TEST_F(EditMask, EachKindTakesItsVmTypeValueAndDefaultMask) {
+  struct Case {
+    int32_t kind;
+    int32_t stored;  // m_eTypeSaisie
+    uint16_t vmType;
+    const wchar_t* mask;
+    bool selectAll;
+  };
+  const Case cases[] = {
+      // The numeric mask chooses the integer type that holds its digits.
+      {kEditNumeric, kEditNumeric, 0, L"9999999999", true}, {kEditDate, kEditDate, 110, L"JJ/MM/AAAA", true},
+      {kEditTime, kEditTime, 110, L"HH:MM", true},          {kEditCurrency, kEditNumeric, 10, nullptr, true},
+      {kEditDuration, kEditDuration, 110, nullptr, true},   {kEditText, kEditText, 110, L"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    edit->SetTypeSaisie(c.kind);
+    EXPECT_EQ(edit->m_eTypeSaisie, c.stored);
+    EXPECT_EQ(edit->eGetTypeSaisie(), c.kind);
+    if (c.vmType) EXPECT_EQ(edit->m_wTypeVM, c.vmType);
+    EXPECT_EQ(edit->m_bSelectionneTout, c.selectAll);
+    ASSERT_NE(edit->m_pclMasque, nullptr);
+    if (c.mask) EXPECT_EQ(Text(edit->m_clMasqueSaisie), c.mask);
+  }
+  // A kind out of range changes nothing.
+  edit->SetTypeSaisie(6);
+  EXPECT_EQ(edit->m_eTypeSaisie, kEditText);
+}
+
+TEST_F(EditMask, ATextMaskIsARegularExpressionOnlyAfterTheExactPrefix) {
+  EXPECT_EQ(Apply(L"regexp:[a-z]+"), 1);
+  ASSERT_NE(edit->m_pclMasque, nullptr);
+  EXPECT_FALSE(edit->m_pclMasque->bEstExpression());
+  EXPECT_EQ(Text(edit->m_clMasqueSaisie), L"regexp:[a-z]+");
+  // A capital R makes the whole text a picture.
+  EXPECT_EQ(Apply(L"Regexp:[a-z]+"), 1);
+  EXPECT_TRUE(edit->m_pclMasque->bEstExpression());
+  // An invalid expression leaves no constraint and an empty mask value, and says why.
+  CXError error;
+  EXPECT_EQ(Apply(L"regexp:[a-", &error), 0);
+  EXPECT_NE(error.nIdentifiant, 0u);
+  ASSERT_NE(edit->m_pclMasque, nullptr);
+  EXPECT_EQ(Text(edit->m_clMasqueSaisie), L"");
+  EXPECT_TRUE(edit->bEstTexteLibre());
+}
+
+TEST_F(EditMask, AFileMaskCodeLiftsTheMaximumLengthUnlessKept) {
+  for (const int32_t mode : {0, 1}) {
+    edit->m_nLongueurMax = 20;
+    CValeur code;
+    code.SetEntier(kMaskFileName);
+    EXPECT_EQ(edit->AppliqueMasque(code, nullptr, nullptr, mode), 1);
+    EXPECT_EQ(edit->m_nLongueurMax, mode == 0 ? 0 : 20);
+    EXPECT_EQ(nValeurEntier(edit->m_clMasqueSaisie), kMaskFileName);
+  }
+}
+
+TEST_F(EditMask, ANumericMaskWithTheHexadecimalPatternIsAHexadecimalMask) {
+  edit->SetTypeSaisie(kEditNumeric);
+  EXPECT_EQ(Apply(L"0xFFFF"), 1);
+  ASSERT_NE(edit->m_pclMasque, nullptr);
+  EXPECT_EQ(edit->m_pclMasque->nGetType(), kTypeHexa);
+  // A hexadecimal mask is no numeric mask for the edit.
+  EXPECT_FALSE(edit->bGetMasqueNumerique(nullptr));
+}
+
+TEST_F(EditMask, ANewDateMaskKeepsTheStorageFormatOfTheOldOne) {
+  edit->SetTypeSaisie(kEditDate);
+  CValeur mask;
+  mask.SetChaine(L"JJ/MM/AAAA");
+  edit->AppliqueMasque(mask, nullptr, L"AAAAMMJJ", 0);
+  mask.SetChaine(L"MM/JJ/AAAA");
+  edit->AppliqueMasque(mask, nullptr, L"JJMMAAAA", 0);
+  CMasqueDate* date = edit->m_pclMasque->pclGetMasqueDate();
+  ASSERT_NE(date, nullptr);
+  EXPECT_STREQ(date->pszGetFormatStockage(), L"AAAAMMJJ");
+}
+
+TEST_F(EditMask, EmptinessDependsOnTheKind) {
+  edit->SetTypeSaisie(kEditDate);
+  EXPECT_TRUE(edit->bValeurVide(CValeur(L"  ")));
+  EXPECT_FALSE(edit->bValeurVide(CValeur(L"20240101")));
+  CValeur null;
+  null.SetChaine(L"x");
+  null.AjouteDrapeaux(VAL_NULL);
+  EXPECT_TRUE(edit->bValeurVide(null));
+}
+
+}  // namespace
+}  // namespace ox::test
