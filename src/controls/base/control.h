@@ -1009,6 +1009,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual CInfoBulle* pclGetInfoBulleExistante() { return nullptr; }
   virtual bool bInfoBulleGardeMouvement() { return false; }
   bool bAFocus();
+  // The control's exit notification or exit check is running.
+  bool bSortieEnCours() const { return m_bSortieEnCours; }
   // Focus: (mode, control out) passes the focus to a child by tab order.
   virtual bool DonneFocus(int32_t nMode, CChamp** ppclCible);
   virtual bool bPeutPrendreFocus();

@@ -9,6 +9,7 @@
 #include "bridge/values/value.h"
 #include "controls/base/control_type.h"
 #include "controls/base/windowed_control.h"
+#include "core/numbers/currency.h"
 #include "core/strings/wide_string.h"
 #include "draw/timers/timer.h"
 
@@ -83,6 +84,19 @@ struct EditMessage {
   UINT nMessage = 0;
   WPARAM wParam = 0;
   LPARAM lParam = 0;
+};
+
+// The longest single-line text whose Shift+End the window handles itself; past it the edit selects to the end.
+inline constexpr int32_t kEditLongSingleLine = 1024;
+// A unit of a word for Ctrl+Backspace: above 31 and no space, punctuation or symbol of the ASCII range; letters,
+// digits, 0x60, 0x7B-0x7F and every unit from 0x80 are, the underscore is not.
+bool bEstCaractereDeMot(wchar_t c);
+
+// What an edit with a currency conversion answers to data binding: its difference with the linked edit, the
+// whole amount and the currency it is counted in.
+struct CurrencyDifference {
+  CMonetaire montant;
+  uint16_t nDevise = 0;
 };
 
 // One option of the automatic menu: command, text and bitmap (0 for none).
@@ -358,9 +372,15 @@ class CChampSaisie : public CChampWin32 {
 
   // ---- Keyboard and character input
   LRESULT SimuleToucheEnfoncee(WPARAM nTouche, LPARAM nDonnees, UINT nMessage);
-  bool bGereToucheMasquee(WPARAM nTouche);
-  bool bDecaleDateDunJour(WPARAM nTouche);
-  void EtendSelectionAuMot(int32_t& nDebut, int32_t& nFin, const wchar_t* pszTexte, int32_t nLongueur);
+  bool bGereToucheMasquee(WPARAM nTouche, LPARAM nDonnees);
+  // The keypad's plus and minus move a date by a day; true whenever there is a mask.
+  bool bDecaleDateDunJour(WPARAM nTouche, LPARAM nDonnees);
+  // Widens the selection over the word before it and the rest of the word after it, for Ctrl+Backspace.
+  void EtendSelectionAuMot();
+  // A text edit whose mask is an expression or reformats its texts: its characters take the masked path.
+  bool bMasqueTexteParticulier();
+  LRESULT nOnCaractereTexte(ox::EditMessage& message);
+  LRESULT nOnCaractereMasque(ox::EditMessage& message);
   void CommenceSaisieAvecTexte(const wchar_t* pszTexte);
   void CollerTexteBrut();
   void BasculeSoulignement();

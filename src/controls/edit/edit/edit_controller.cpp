@@ -2,6 +2,12 @@
 
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_view.h"
+#include "masks/mask.h"
+
+namespace {
+// A view puts a text into the edit's window (wParam: the text).
+constexpr UINT kMessageTexteVue = 0x76C;
+}  // namespace
 
 CControleurSaisieBase::CControleurSaisieBase(CChampSaisie* pclSaisie) : CControleurStandard(pclSaisie) {}
 
@@ -14,6 +20,15 @@ const CControleur::Carte& CControleurSaisieBase::CarteMessages() const {
                                Entree(WM_CTLCOLORSTATIC, &CControleurSaisieBase::OnCouleurs),
                                Entree(WM_PAINT, &CControleurSaisieBase::OnPeintureSysteme),
                                Entree(WM_ERASEBKGND, &CControleurSaisieBase::OnPeintureSysteme),
+                               Entree(WM_CHAR, &CControleurSaisieBase::OnCaractere),
+                               Entree(WM_CUT, &CControleurSaisieBase::OnCouper),
+                               Entree(WM_COPY, &CControleurSaisieBase::OnProcDefautSaisie),
+                               Entree(WM_CLEAR, &CControleurSaisieBase::OnCommandeTexte),
+                               Entree(WM_UNDO, &CControleurSaisieBase::OnCommandeTexte),
+                               Entree(WM_MOUSEHOVER, &CControleurSaisieBase::OnSansEffet),
+                               Entree(WM_MOUSELEAVE, &CControleurSaisieBase::OnSansEffet),
+                               Entree(ox::kMessageLoadingDone, &CControleurSaisieBase::OnEcartDevise),
+                               Entree(kMessageTexteVue, &CControleurSaisieBase::OnTexteVue),
                            });
   return carte;
 }
@@ -38,4 +53,70 @@ LRESULT CControleurSaisieBase::OnNcCalcSize(WPARAM wParam, LPARAM lParam) {
   const LRESULT lResultat = CControleurStandard::OnNcCalcSize(wParam, lParam);
   // A moved top edge moves the text: the whole client area is drawn again.
   return pclSaisie->bPlaceZoneTexte(exterieur, *pPremier) ? 0 : lResultat;
+}
+
+LRESULT CControleurSaisieBase::ExecuteCommandeEdition(UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return 0;
+  ox::EditMessage message{pclSaisie->hGetHwnd(), nMessage, wParam, lParam};
+  return pclSaisie->nTraiteMessageTexte(message);
+}
+
+LRESULT CControleurSaisieBase::OnCaractere(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie || !pclSaisie->bAFocus()) return 0;
+  ox::EditMessage message{pclSaisie->hGetHwnd(), WM_CHAR, wParam, lParam};
+  return pclSaisie->OnCaractere(message);
+}
+
+bool CControleurSaisieBase::bTraiteToucheAvant(ox::KeyEvent& evenement) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (pclSaisie && evenement.nMessageTouche == WM_KEYDOWN && pclSaisie->m_pclMasque)
+    pclSaisie->m_pclMasque->SetMoinsPaveNumerique(evenement.nCodeTouche == VK_SUBTRACT);
+  return false;
+}
+
+ox::Handled CControleurSaisieBase::OnToucheEnfoncee(ox::KeyEvent& evenement) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return ox::Handled::No;
+  // The edit hands the key to its window itself, through its change detection, when it lets it through.
+  pclSaisie->SimuleToucheEnfoncee(evenement.wParam, evenement.lParam, evenement.nMessageTouche);
+  return ox::Handled::Yes;
+}
+
+LRESULT CControleurSaisieBase::OnCouper(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return 0;
+  // A date or time keeps its separators: cutting copies the selection and clears the digits through the mask.
+  if (!pclSaisie->bEstDateOuHeure()) return ExecuteCommandeEdition(WM_CUT, wParam, lParam);
+  ExecuteCommandeEdition(WM_COPY, 0, 0);
+  return ExecuteCommandeEdition(WM_CLEAR, 0, 0);
+}
+
+LRESULT CControleurSaisieBase::OnCommandeTexte(WPARAM wParam, LPARAM lParam) {
+  return pclGetSaisie() ? ExecuteCommandeEdition(nMessageCourant(), wParam, lParam) : 0;
+}
+
+LRESULT CControleurSaisieBase::OnProcDefautSaisie(WPARAM wParam, LPARAM lParam) {
+  return nProcDefaut(nMessageCourant(), wParam, lParam);
+}
+
+LRESULT CControleurSaisieBase::OnSansEffet(WPARAM, LPARAM) { return 0; }
+
+LRESULT CControleurSaisieBase::OnTexteVue(WPARAM wParam, LPARAM) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (pclSaisie) pclSaisie->SetTexteFenetre(reinterpret_cast<const wchar_t*>(wParam));
+  return 0;
+}
+
+LRESULT CControleurSaisieBase::OnEcartDevise(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie || !pclSaisie->m_nConversion || !pclSaisie->m_pclConversion) return 0;
+  // The asker gives the size of the record it holds at lParam: the whole amount and the currency code are written
+  // only into a record of the right size, never into a shorter one.
+  auto* pEcart = reinterpret_cast<ox::CurrencyDifference*>(lParam);
+  if (!pEcart || wParam != sizeof(ox::CurrencyDifference)) return 0;
+  // TODO(edit): the currency conversion's difference with the linked edit fills the record and the answer is 1;
+  // until edits convert currencies, no edit has one to give.
+  return 0;
 }

@@ -22,6 +22,19 @@ class CControleurSaisieBase : public CControleurStandard {
   // The client area is the text rectangle: inside the frames, a single line placed in the spare height.
   LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam) override;
 
+  // The keyboard: a key-down tells the mask whether it is the keypad's minus before the window's shortcuts see
+  // it; the edit then runs the key itself and hands it to its window.
+  bool bTraiteToucheAvant(ox::KeyEvent& evenement) override;
+  ox::Handled OnToucheEnfoncee(ox::KeyEvent& evenement) override;
+  // The amount that data binding asks of an edit with a currency conversion.
+  LRESULT OnEcartDevise(WPARAM wParam, LPARAM lParam);
+  // Text commands that go through the edit's change detection, and those answered at once.
+  LRESULT OnCouper(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCommandeTexte(WPARAM wParam, LPARAM lParam);
+  LRESULT OnProcDefautSaisie(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSansEffet(WPARAM wParam, LPARAM lParam);
+  LRESULT OnTexteVue(WPARAM wParam, LPARAM lParam);
+
   // Handlers of the edit's messages. The mouse moves and button releases of the common controller's events are
   // the edit's too, and come with their bodies.
   // The message through the edit's change detection.

@@ -1,0 +1,341 @@
+// The edit field's keyboard and character input: what each character and key-down of its window becomes before
+// the window applies it.
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <algorithm>
+
+#include "controls/base/controller.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/window_input.h"
+#include "controls/edit/edit/edit.h"
+#include "core/time/date_time.h"
+#include "masks/date_mask.h"
+#include "masks/mask.h"
+
+namespace {
+
+constexpr wchar_t kCtrlC = 0x03;
+constexpr wchar_t kCtrlV = 0x16;
+constexpr wchar_t kCtrlX = 0x18;
+constexpr wchar_t kCtrlBackspace = 0x7F;
+constexpr LPARAM kKeyDataAlt = 0x20000000;
+// Storage formats of a date mask that also hold a time of day: the keypad's plus and minus keys do not step them.
+constexpr const wchar_t* kFormatsDateHeure[] = {L"YYYYMMDDHHmmSS",    L"YYYYMMDDHHmmSSCC",  L"AAAAMMJJHHmmSSCC",
+                                                L"YYYYMMDDHHmmSSCCC", L"AAAAMMJJHHmmSSCCC", L"AAAAMMJJHHmmSS"};
+
+bool bToucheBas(int nTouche) { return (GetKeyState(nTouche) & 0x8000) != 0; }
+
+// Ctrl counts as released while AltGr (the right Alt key) is down: AltGr reaches the window as Ctrl+Alt.
+bool bCtrlBas() { return bToucheBas(VK_CONTROL) && !bToucheBas(VK_RMENU); }
+
+bool bEstMessageTab(const ox::EditMessage& message) {
+  return (message.nMessage == WM_CHAR && message.wParam == L'\t') ||
+         (message.nMessage == WM_KEYDOWN && message.wParam == VK_TAB);
+}
+
+// Ctrl+Shift+V as a character or as the V key going down or up: the key-down handler pastes it as plain text.
+bool bEstCtrlMajV(const ox::EditMessage& message) {
+  if (!bCtrlBas() || !bToucheBas(VK_SHIFT)) return false;
+  if (message.nMessage == WM_CHAR) return message.wParam == kCtrlV;
+  return (message.nMessage == WM_KEYDOWN || message.nMessage == WM_KEYUP) && message.wParam == 'V';
+}
+
+// Reads a storage text "AAAAMMJJ" (a longer date-time text too: its first 8 units) into a date; false when it is
+// not a date of the calendar.
+bool bLitDateStockage(const wchar_t* pszTexte, CDateHeure& date) {
+  int nChamps[3] = {};
+  const int nLargeurs[3] = {4, 2, 2};
+  const wchar_t* p = pszTexte;
+  for (int i = 0; i < 3; ++i) {
+    for (int n = 0; n < nLargeurs[i]; ++n, ++p) {
+      if (*p < L'0' || *p > L'9') return false;
+      nChamps[i] = nChamps[i] * 10 + (*p - L'0');
+    }
+  }
+  date = CDateHeure{};
+  return date.SetAnnee(nChamps[0]) && date.SetMois(nChamps[1]) && date.SetJour(nChamps[2]);
+}
+
+}  // namespace
+
+bool ox::bEstCaractereDeMot(wchar_t c) {
+  if (c <= 31 || c == L' ') return false;
+  if (c >= 0x21 && c <= 0x2F) return false;
+  if (c >= 0x3A && c <= 0x40) return false;
+  return c < 0x5B || c > 0x5F;
+}
+
+bool CChampSaisie::bMasqueTexteParticulier() {
+  return m_eTypeSaisie == ox::kEditText && m_pclMasque &&
+         (m_pclMasque->bEstExpression() || m_pclMasque->bReformateTexte());
+}
+
+LRESULT CChampSaisie::SimuleToucheEnfoncee(WPARAM nTouche, LPARAM nDonnees, UINT nMessage) {
+  ox::EditMessage message{hGetHwnd(), nMessage, nTouche, nDonnees};
+  return OnToucheEnfoncee(message);
+}
+
+LRESULT CChampSaisie::OnCaractere(ox::EditMessage& message) {
+  if (!hGetHwnd()) return 0;
+  if (bSortieEnCours() && bEstMessageTab(message)) return 0;
+  if (bEstCtrlMajV(message)) return 0;
+  if (m_eTypeSaisie != ox::kEditText || bMasqueTexteParticulier()) return nOnCaractereMasque(message);
+
+  wchar_t c = static_cast<wchar_t>(message.wParam);
+  if (c == L'\r' && m_bMultiligne) {
+    const LRESULT lResultat = nTraiteMessageTexte(message);
+    if (bEstEditeurDeColonne()) GardeCurseurVisibleDansTable();
+    return lResultat;
+  }
+  if (m_pclMasque) {
+    int32_t nDebut = 0, nFin = 0;
+    GetSelection(nDebut, nFin);
+    CChaine sTexte;
+    GetTexteFenetre(sTexte, 0);
+    int32_t nTraite = 0;
+    // The mask may turn the character into another (upper case, a digit of the unshifted row); its answer is the
+    // character's fate only on the masked path.
+    m_pclMasque->bTraiteCaractere(c, nDebut, nFin, sTexte, nTraite);
+    message.wParam = c;
+  }
+  return nOnCaractereTexte(message);
+}
+
+LRESULT CChampSaisie::nOnCaractereTexte(ox::EditMessage& message) {
+  const wchar_t c = static_cast<wchar_t>(message.wParam);
+
+  const bool bRTF = bEstRTF();
+  if (c == kCtrlV && !bRTF) return pclGetControleur()->nProcDefaut(message.nMessage, message.wParam, message.lParam);
+  if (bRTF && c == L'\t' && pclGetFenetreMere() && bCtrlBas()) {
+    // Ctrl+Tab styles the selection through Ctrl+I when there is one.
+    // TODO(edit): the window's lookup of a control or menu option for Ctrl+I keeps the Tab out as well.
+    int32_t nDebut = 0, nFin = 0;
+    GetSelection(nDebut, nFin);
+    if (nDebut != nFin) return 0;
+  }
+  if (c == L'\r' && !m_bMultiligne) return 0;
+  if ((c == kCtrlBackspace || c == L'\b') && !bRTF && bCtrlBas() && bToucheBas(VK_BACK)) {
+    // Ctrl+Backspace types 0x7F on most keyboards, a Backspace on others; the key-down widened the selection over
+    // the word, which the Backspace deletes. Some system edits ignore a Backspace character while Ctrl is down: the
+    // selection is cleared directly.
+    message.wParam = L'\b';
+    int32_t nDebut = 0, nFin = 0;
+    GetSelection(nDebut, nFin);
+    if (nDebut == nFin) return 0;
+    ox::EditMessage effacement{message.hWnd, WM_CLEAR, 0, 0};
+    return nTraiteMessageTexte(effacement);
+  }
+  // TODO(spreadsheet): the cell editor's input listener translates the keypad's decimal point.
+  const wchar_t cFinal = static_cast<wchar_t>(message.wParam);
+  const bool bFrappe = cFinal != L'.' && cFinal != L'\b';
+  if (bFrappe) m_bFrappeEnCours = true;
+  const ox::KeepAlive alive(this);
+  const LRESULT lResultat = nTraiteMessageTexte(message);
+  if (!alive.ObjectGone()) m_bFrappeEnCours = false;
+  if (alive.HasNativeWindow() && bRTF && bEstEditeurDeColonne()) InvalidateRect(hGetHwnd(), nullptr, TRUE);
+  return lResultat;
+}
+
+LRESULT CChampSaisie::nOnCaractereMasque(ox::EditMessage& message) {
+  wchar_t c = static_cast<wchar_t>(message.wParam);
+  if (c == kCtrlC || c == kCtrlV) return nTraiteMessageTexte(message);
+  if (bEstSansSaisie()) return 0;
+  if (c == kCtrlX && bEstDateOuHeure()) {
+    SendMessageW(hGetHwnd(), WM_CUT, 0, 0);
+    return 0;
+  }
+  if (!m_pclMasque) return nOnCaractereTexte(message);
+  int32_t nDebut = 0, nFin = 0;
+  GetSelection(nDebut, nFin);
+  CChaine sTexte;
+  GetTexteFenetre(sTexte, 0);
+  int32_t nTexteModifie = 1;
+  if (!m_pclMasque->bTraiteCaractere(c, nDebut, nFin, sTexte, nTexteModifie)) return 0;
+  message.wParam = c;
+  if (!nTexteModifie) return nOnCaractereTexte(message);
+  const ox::KeepAlive alive(this);
+  SetTexteFenetre(sTexte.pszOuVide());
+  SetSelection(nDebut, nFin, true);
+  OnModification(true, 0, nullptr, nullptr, -1);
+  if (alive.HasNativeWindow()) PasseAuChampSuivantSiPlein();
+  return 0;
+}
+
+LRESULT CChampSaisie::OnToucheEnfoncee(ox::EditMessage& message) {
+  const WPARAM nTouche = message.wParam;
+  if ((bEstDateOuHeure() || (m_pclMasque && m_pclMasque->bGereSuppression())) &&
+      bGereToucheMasquee(nTouche, message.lParam))
+    return 0;
+  m_nCurseurCompletion = nGetPositionCurseur();
+  const bool bShift = bToucheBas(VK_SHIFT);
+  const bool bCtrl = bCtrlBas();
+  const bool bAlt = (message.lParam & kKeyDataAlt) != 0;
+  const bool bRTF = bEstRTF();
+  const bool bHTML = bEstHTML();
+
+  if (bCtrl && !bShift) {
+    if (nTouche == 'A') {
+      SetSelection(0, -1, true);
+      return 0;
+    }
+    if (nTouche == 'U' && bRTF) {
+      BasculeSoulignement();
+      return 0;
+    }
+  }
+  if ((bRTF || bHTML) && bEstCtrlMajV(message)) {
+    CollerTexteBrut();
+    return 0;
+  }
+  if (nTouche == VK_END && bShift && !m_bMultiligne && nGetLongueurTexte() > ox::kEditLongSingleLine) {
+    SetSelection(nGetPositionCurseur(), -1, true);
+    return 0;
+  }
+  // TODO(table): a table's in-place editor hands Up and Down to the table.
+  if (bCtrl && !bShift) {
+    if (nTouche == 'F' || nTouche == 'G' || nTouche == 'L') {
+      // TODO(edit): Ctrl+F opens the search window and Ctrl+G or Ctrl+L the go-to-line window of a non-empty
+      // multi-line edit, unless the automatic feature is disabled; until they exist the key goes to the window.
+    } else if (nTouche == VK_BACK && m_eTypeSaisie == ox::kEditText && !bRTF && !bHTML) {
+      EtendSelectionAuMot();
+    }
+  }
+  if (m_pclMasque) m_pclMasque->SetMoinsPaveNumerique(nTouche == VK_SUBTRACT);
+  CChamp* pclCombo = nullptr;
+  if (bEstPartieCombo(&pclCombo) && pclCombo && nTouche == VK_DOWN && bAlt) {
+    // TODO(combo): the combo box's own key-down opens its list.
+  }
+  // TODO(edit): the pop-up list of the input history takes Alt+Down, F4, Down, Up, Page Up, Page Down, Escape and
+  // Enter while it exists; until it does, the edit has none.
+  if (nTouche == VK_RETURN && !m_bMultiligne) return 0;
+  if (bRTF && bEstSansSaisie() && bCtrl && bAlt && nTouche == 'E') return 0;
+
+  const ox::KeepAlive alive(this);
+  const LRESULT lResultat = nTraiteMessageTexte(message);
+  if (!alive.HasNativeWindow()) return lResultat;
+  if ((nTouche == VK_UP || nTouche == VK_DOWN) && bEstEditeurDeColonne()) GardeCurseurVisibleDansTable();
+  return lResultat;
+}
+
+bool CChampSaisie::bGereToucheMasquee(WPARAM nTouche, LPARAM nDonnees) {
+  if (bEstSansSaisie() || !m_pclMasque) return false;
+  if (nTouche == VK_BACK || nTouche == VK_DELETE) {
+    int32_t nDebut = 0, nFin = 0;
+    GetSelection(nDebut, nFin);
+    CChaine sTexte;
+    GetTexteFenetre(sTexte, 0);
+    if (m_pclMasque->bSupprime(nTouche == VK_BACK, nDebut, nFin, sTexte)) {
+      SetTexteFenetre(sTexte.pszOuVide());
+      SetSelection(nDebut, nFin, true);
+      OnModification(true, 0, nullptr, nullptr, -1);
+    }
+    return true;
+  }
+  if ((nTouche == VK_ADD || nTouche == VK_SUBTRACT) && m_eTypeSaisie == ox::kEditDate && !bEstDateHeure())
+    return bDecaleDateDunJour(nTouche, nDonnees);
+  return false;
+}
+
+bool CChampSaisie::bEstDateHeure() {
+  CMasqueDate* pclDate = m_pclMasque ? m_pclMasque->pclGetMasqueDate() : nullptr;
+  if (!pclDate) return false;
+  const CChaine sFormat(pclDate->pszGetFormatStockage());
+  for (const wchar_t* pszFormat : kFormatsDateHeure)
+    if (sFormat.bEgal(pszFormat)) return true;
+  return false;
+}
+
+bool CChampSaisie::bDecaleDateDunJour(WPARAM nTouche, LPARAM nDonnees) {
+  if (!m_pclMasque) return false;
+  // TODO(windows): a key that the window uses as a shortcut with the current modifiers is left to it; the window
+  // offers no lookup that does not run the shortcut yet.
+  (void)nDonnees;
+  CMasqueDate* pclDate = m_pclMasque->pclGetMasqueDate();
+  if (!pclDate) return true;
+  CChaine sTexte;
+  GetTexteFenetre(sTexte, 0);
+  CChaine sStockage;
+  pclDate->sFormate(sTexte.pszOuVide(), sStockage, 0, L"AAAAMMJJ");
+  CDateHeure date;
+  if (sStockage.bVide() || !bLitDateStockage(sStockage.psz(), date)) return true;
+  if (!date.AjouteJours(nTouche == VK_ADD ? 1 : -1)) return true;
+  wchar_t szDate[ox::kChiffresDateHeure + 1] = {};
+  date.VersTexte(szDate, 8);
+  CChaine sEdition;
+  pclDate->FormateEdition(szDate, sEdition);
+  int32_t nDebut = 0, nFin = 0;
+  GetSelection(nDebut, nFin);
+  SetTexteFenetre(sEdition.pszOuVide());
+  SetSelection(nDebut, nFin, true);
+  OnModification(true, 0, nullptr, nullptr, -1);
+  return true;
+}
+
+void CChampSaisie::EtendSelectionAuMot() {
+  int32_t nDebut = 0, nFin = 0;
+  GetSelection(nDebut, nFin);
+  // At the very start with nothing selected there is no word before the caret: the key deletes nothing, as a
+  // Backspace there does.
+  if (nDebut == 0 && nFin == 0) return;
+  CChaine sTexte;
+  GetTexteFenetre(sTexte, 0);
+  const wchar_t* pszTexte = sTexte.pszOuVide();
+  const int32_t nLongueur = sTexte.nLongueur();
+  int32_t i = std::min(nDebut, nLongueur);
+  if (i > 0) {
+    while (i > 0 && !ox::bEstCaractereDeMot(pszTexte[i])) --i;
+    while (i > 0) {
+      --i;
+      if (!ox::bEstCaractereDeMot(pszTexte[i])) break;
+    }
+  }
+  int32_t j = std::min(nFin, nLongueur);
+  while (j < nLongueur && ox::bEstCaractereDeMot(pszTexte[j])) ++j;
+  if (i != nDebut || j != nFin) SelectionneSansDefilement(i, j);
+}
+
+void CChampSaisie::BasculeSoulignement() {
+  // TODO(edit): the rich-text view toggles the underline of the selection's character format and reports the
+  // change; a plain edit has no character format.
+}
+
+void CChampSaisie::CollerTexteBrut() {
+  // TODO(edit): the rich-text and HTML views replace the selection with the clipboard's text as plain text and
+  // report the change; a plain edit's paste is plain already.
+}
+
+void CChampSaisie::GardeCurseurVisibleDansTable() {
+  // TODO(table): a column's editor in a table of rows of variable height keeps its caret inside the space the
+  // table offers below the current row's top by scrolling the table.
+}
+
+bool CChampSaisie::bOnEvenementClavier(ox::EditMessage& message) {
+  if (m_pclMasque) m_pclMasque->SetMoinsPaveNumerique(message.wParam == VK_SUBTRACT);
+  if (bEstRTF() && message.wParam == VK_TAB && bCtrlBas() && pclGetControleur()) {
+    pclGetControleur()->nProcDefaut(WM_CHAR, L'\t', message.lParam);
+    return true;
+  }
+  return false;
+}
+
+void CChampSaisie::CommenceSaisieAvecTexte(const wchar_t* pszTexte) {
+  const CChaine sDonne(pszTexte);
+  const int32_t nLongueur = sDonne.nLongueur();
+  if (nLongueur == 1 && m_eTypeSaisie == ox::kEditDate && m_pclMasque) {
+    wchar_t c = sDonne.cCaractere(0);
+    int32_t nDebut = 0, nFin = 0;
+    GetSelection(nDebut, nFin);
+    CChaine sTexte;
+    GetTexteFenetre(sTexte, 0);
+    int32_t nTraite = 0;
+    if (!m_pclMasque->bTraiteCaractere(c, nDebut, nFin, sTexte, nTraite)) return;
+    SetTexteFenetre(sTexte.pszOuVide());
+  } else {
+    SetTexteFenetre(sDonne.pszOuVide());
+  }
+  SetSelection(nLongueur, nLongueur, true);
+  // TODO(edit): the stored value is taken from the window text once the value conversion reads it.
+  m_szTexteCompletion.Affecte(sDonne.pszOuVide());
+}

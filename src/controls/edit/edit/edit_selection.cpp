@@ -1,0 +1,34 @@
+// The edit's selection, caret and text length, read from and given to its window.
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "controls/edit/edit/edit.h"
+
+void CChampSaisie::GetSelection(int32_t& nDebut, int32_t& nFin) {
+  DWORD nDebutFenetre = 0, nFinFenetre = 0;
+  if (const HWND hWnd = hGetHwnd())
+    SendMessageW(hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&nDebutFenetre), reinterpret_cast<LPARAM>(&nFinFenetre));
+  nDebut = static_cast<int32_t>(nDebutFenetre);
+  nFin = static_cast<int32_t>(nFinFenetre);
+}
+
+void CChampSaisie::SetSelection(int32_t nDebut, int32_t nFin, bool bDefile) {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  SendMessageW(hWnd, EM_SETSEL, static_cast<WPARAM>(nDebut), static_cast<LPARAM>(nFin));
+  if (bDefile) SendMessageW(hWnd, EM_SCROLLCARET, 0, 0);
+}
+
+void CChampSaisie::SelectionneSansDefilement(int32_t nDebut, int32_t nFin) { SetSelection(nDebut, nFin, false); }
+
+int32_t CChampSaisie::nGetPositionCurseur() {
+  int32_t nDebut = 0, nFin = 0;
+  GetSelection(nDebut, nFin);
+  return nFin;
+}
+
+int32_t CChampSaisie::nGetLongueurTexte() {
+  const HWND hWnd = hGetHwnd();
+  return hWnd ? static_cast<int32_t>(GetWindowTextLengthW(hWnd)) : 0;
+}

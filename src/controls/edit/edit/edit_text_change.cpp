@@ -1,0 +1,111 @@
+// Every message that can change the edit's text goes through the edit: the window applies it, and a change is
+// checked by the mask and reported.
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "controls/base/controller.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/window_input.h"
+#include "controls/edit/edit/edit.h"
+#include "masks/mask.h"
+
+namespace {
+
+// Units of a single-line edit's text read before each message to find line breaks: a longer text is left as the
+// window holds it rather than copied at every key.
+bool bSansSautsDeLigne(CChaine& sTexte) {
+  if (sTexte.nChercheCaractere(L'\n') < 0) return true;
+  sTexte.Remplace(L"\n", L"");
+  sTexte.Remplace(L"\r", L"");
+  return false;
+}
+
+}  // namespace
+
+LRESULT CChampSaisie::nTraiteMessageTexte(ox::EditMessage& message) {
+  CControleur* pclControleur = pclGetControleur();
+  if (!pclControleur) return 0;
+  if (m_bColleEnCours) return pclControleur->nProcDefaut(message.nMessage, message.wParam, message.lParam);
+  // TODO(table): a Tab message in a table's in-place editor is dropped.
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return 0;
+  m_bColleEnCours = true;
+  if (m_eTypeSaisie != ox::kEditNumeric && m_bCompletionFichierActive) {
+    m_nCurseurCompletion = nGetPositionCurseur();
+    if (message.nMessage == WM_CHAR && message.wParam == L'\b') --m_nCurseurCompletion;
+  }
+  int32_t nDebut = 0, nFin = 0;
+  GetSelection(nDebut, nFin);
+  // The texts are compared only where the mask judges them or line breaks may need removing; a plain multi-line
+  // text is not copied at each key: the window's own modified flag tells whether the message changed it.
+  const bool bCompare = m_pclMasque || !m_bMultiligne;
+  CChaine sAvant;
+  if (bCompare) GetTexteFenetre(sAvant, 0);
+  if (!m_bMultiligne && !bEstRTF() && !bSansSautsDeLigne(sAvant)) {
+    SetTexteFenetre(sAvant.pszOuVide());
+    SelectionneSansDefilement(nDebut, nFin);
+  }
+  SendMessageW(hWnd, EM_SETMODIFY, FALSE, 0);
+  const ox::KeepAlive alive(this);
+  const LRESULT lResultat = pclControleur->nProcDefaut(message.nMessage, message.wParam, message.lParam);
+  if (!alive.HasNativeWindow()) {
+    if (!alive.ObjectGone()) m_bColleEnCours = false;
+    return lResultat;
+  }
+  bool bChange = SendMessageW(hWnd, EM_GETMODIFY, 0, 0) != 0;
+  CChaine sApres;
+  if (bCompare) {
+    GetTexteFenetre(sApres, 0);
+    // A letter typed over the same letter, alone or selected alone, is a change although the text is the same.
+    const wchar_t c = static_cast<wchar_t>(message.wParam);
+    const bool bRefrappe = message.nMessage == WM_CHAR && c >= 0x20 &&
+                           ((sAvant.nLongueur() == 1 && sAvant.cCaractere(0) == c) ||
+                            (nFin - nDebut == 1 && nFin > 0 && sAvant.cCaractere(nDebut) == c));
+    bChange = !sAvant.bEgalChaine(sApres) || bRefrappe;
+  }
+  if (bChange) ApresModificationTexte(sAvant, nFin, sApres);
+  if (!alive.ObjectGone()) m_bColleEnCours = false;
+  return lResultat;
+}
+
+void CChampSaisie::ApresModificationTexte(const CChaine& sAvant, int32_t nFinAvant, const CChaine& sApres) {
+  const ox::KeepAlive alive(this);
+  if (m_pclMasque) {
+    CChaine sTexte;
+    GetTexteFenetre(sTexte, 0);
+    CChaine sTeste(sTexte);
+    if (m_bMultiligne && m_eTypeSaisie == ox::kEditText && m_pclMasque->nGetType() != 0) bSansSautsDeLigne(sTeste);
+    if (!m_pclMasque->bEstValide(sTeste.pszOuVide())) {
+      MessageBeep(0);
+      RestaureTexteEtSelection();
+      return;
+    }
+    const int32_t nGenre = m_pclMasque->nGetType();
+    if (!(bEstRTF() && m_eTypeSaisie == ox::kEditText && (nGenre == 2 || nGenre == 0x12 || nGenre == 1))) {
+      CChaine sEdition;
+      m_pclMasque->FormateEdition(sTexte.pszOuVide(), sEdition);
+      if (!sEdition.bEgalChaine(sTexte)) {
+        const int32_t nCurseur = nGetPositionCurseur();
+        SetTexteFenetre(sEdition.pszOuVide());
+        SetSelection(nCurseur, nCurseur, false);
+        UpdateWindow(hGetHwnd());
+      }
+    }
+  }
+  OnModification(true, 0, sAvant.psz(), sApres.psz(), nFinAvant);
+  if (!alive.HasNativeWindow()) return;
+  PasseAuChampSuivantSiPlein();
+}
+
+void CChampSaisie::PasseAuChampSuivantSiPlein() {
+  if (!m_bChampSuivantAuto) return;
+  int32_t nDebut = 0, nFin = 0;
+  GetSelection(nDebut, nFin);
+  if (nDebut != nFin) return;
+  const int32_t nLongueur = nGetTailleSaisieMax();
+  if (nLongueur == 0 || nFin != nLongueur) return;
+  // TODO(edit): the numeric mask's own length and completeness, and the date mask's length, decide for those
+  // kinds; a table's editor moves to the next cell.
+  if (ox::WindowInput* pclFenetre = pclGetSaisieFenetreMere()) pclFenetre->bDeplaceFocusClavier(false, false);
+}

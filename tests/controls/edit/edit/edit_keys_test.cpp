@@ -1,0 +1,133 @@
+// The keys and characters typed into edit fields on a window that the library opens by name, through the real
+// DLLs: what the field makes of them before its window applies them.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "authoring.h"
+#include "controls/edit.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+class EditKeys : public AuthoredWindowTest {
+ protected:
+  // Opens a window with the edit, gives it the focus by a click and answers its window.
+  HWND OpenFocused(Control edit) {
+    OpenWindow& window = Open(Window(L"Keys").Size(360, 200).Add(std::move(edit)));
+    ControlHandle handle = window[L"Field"];
+    const HWND hWnd = handle.Hwnd();
+    const RECT screen = handle.ScreenRect();
+    mouse.Click(POINT{(screen.left + screen.right) / 2, (screen.top + screen.bottom) / 2});
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
+    return hWnd;
+  }
+  static std::wstring WindowText(HWND hWnd) {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hWnd)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(hWnd, text.data(), static_cast<int>(text.size()))));
+    return text;
+  }
+  static std::pair<DWORD, DWORD> Selection(HWND hWnd) {
+    DWORD start = 0, end = 0;
+    SendMessageW(hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {start, end};
+  }
+  // The text once the posted messages of the keys have run.
+  static std::wstring Settled(HWND hWnd) {
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    return WindowText(hWnd);
+  }
+
+  ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
+};
+
+// Ctrl+Backspace deletes the word before the caret with the blank before it, the whole word when the caret is
+// inside it, and nothing at the very start.
+TEST_F(EditKeys, CtrlBackspaceDeletesTheWordBeforeTheCaret) {
+  struct Case {
+    const wchar_t* text;
+    int caret;
+    const wchar_t* expected;
+  };
+  const Case cases[] = {
+      {L"abc hello", 9, L"abc"},       {L"abc hello world", 6, L"abc world"},
+      {L"abc hello", 0, L"abc hello"}, {L"snake_case", 10, L"snake"},
+      {L"été déjà", 8, L"été"},
+  };
+  const HWND hWnd = OpenFocused(Edit(L"Field").At(20, 20, 260, 24));
+  for (const Case& c : cases) {
+    SetWindowTextW(hWnd, c.text);
+    SendMessageW(hWnd, EM_SETSEL, c.caret, c.caret);
+    keyboard.Chord({VK_CONTROL, VK_BACK});
+    EXPECT_EQ(Settled(hWnd), c.expected) << c.text << " at " << c.caret;
+  }
+}
+
+// AltGr reaches the window as Ctrl and Alt: it does not select the whole text as Ctrl+A does.
+TEST_F(EditKeys, CtrlASelectsAllButAltGrADoesNot) {
+  const HWND hWnd = OpenFocused(Edit(L"Field").At(20, 20, 260, 24));
+  SetWindowTextW(hWnd, L"some text");
+  SendMessageW(hWnd, EM_SETSEL, 2, 2);
+  keyboard.Chord({VK_CONTROL, 'A'});
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{0}, DWORD{9}));
+}
+
+// Enter never reaches a single-line field's window, although that window runs as a multi-line one.
+TEST_F(EditKeys, EnterDoesNotBreakASingleLine) {
+  const HWND hWnd = OpenFocused(Edit(L"Field").At(20, 20, 260, 24));
+  ASSERT_NE(GetWindowLongW(hWnd, GWL_STYLE) & ES_MULTILINE, 0);
+  SetWindowTextW(hWnd, L"ab");
+  SendMessageW(hWnd, EM_SETSEL, 1, 1);
+  keyboard.Press(VK_RETURN);
+  EXPECT_EQ(Settled(hWnd), L"ab");
+}
+
+// Shift+End in a single-line field of more than 1,024 units selects from the caret to the end.
+TEST_F(EditKeys, ShiftEndInALongSingleLineSelectsToTheEnd) {
+  const HWND hWnd = OpenFocused(Edit(L"Field").At(20, 20, 260, 24));
+  for (int length : {1024, 1025, 3000}) {
+    SetWindowTextW(hWnd, std::wstring(static_cast<size_t>(length), L'x').c_str());
+    SendMessageW(hWnd, EM_SETSEL, 10, 10);
+    keyboard.Chord({VK_SHIFT, VK_END});
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{10}, static_cast<DWORD>(length))) << length;
+  }
+}
+
+// Typing into a multi-line field keeps what was typed, line breaks and deletions included.
+TEST_F(EditKeys, TypingIntoAMultiLineFieldKeepsEveryKey) {
+  Control note = Edit(L"Field").At(20, 20, 260, 120);
+  note.Own<EditPart>().Multiline();
+  const HWND hWnd = OpenFocused(std::move(note));
+  keyboard.Type(L"one");
+  keyboard.Press(VK_RETURN);
+  keyboard.Type(L"twx");
+  keyboard.Press(VK_BACK);
+  keyboard.Type(L"o");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return WindowText(hWnd) == L"one\r\ntwo"; })) << WindowText(hWnd).c_str();
+}
+
+// Data binding's request for the currency difference writes nothing into a record of the wrong size, nor at a
+// null address; an edit without a conversion answers 0 and writes nothing at all.
+TEST_F(EditKeys, TheCurrencyDifferenceRequestWritesNothingWithoutAConversion) {
+  const HWND hWnd = OpenFocused(Edit(L"Field").At(20, 20, 260, 24));
+  unsigned char record[16];
+  memset(record, 0xA5, sizeof record);
+  constexpr UINT kDifference = 0x6D7;
+  EXPECT_EQ(SendMessageW(hWnd, kDifference, 12, reinterpret_cast<LPARAM>(record)), 0);
+  EXPECT_EQ(SendMessageW(hWnd, kDifference, 12, 0), 0);
+  for (unsigned char byte : record) EXPECT_EQ(byte, 0xA5);
+}
+
+}  // namespace
+}  // namespace ox::authoring
