@@ -203,6 +203,14 @@ TEST_F(BrowsingBinding, LoadsAQueryProgressivelyOnItsWindowsTimerAndStopsWhenItG
   EXPECT_GT(list.blocks, 1);
   EXPECT_EQ(list.binding.nGetNbEnregistrements(), expected);
   EXPECT_TRUE(list.binding.bComptageFinal());
+  // The same control loads again (a reload after a filter, a new source): its blocks run again.
+  const int blocksBefore = list.blocks;
+  CXError error;
+  ASSERT_TRUE(list.binding.bLieEtRemplit(&list, 0, 0, context_, &error));
+  ASSERT_NE(list.binding.nGetTimer(), 0u);
+  ASSERT_TRUE(PumpUntil([&] { return list.binding.nGetTimer() == 0; }, 20s));
+  EXPECT_GT(list.blocks, blocksBefore + 1);
+  EXPECT_EQ(list.binding.nGetNbEnregistrements(), expected);
 
   // Closed in the middle of a loading: the timer goes with it, and nothing reads the binding afterwards.
   Close();
