@@ -378,8 +378,14 @@ bool CLiaisonParcours::bLitPrecedent(uint32_t nForme, CXError* pclErreur) {
     bLu = bInverse ? m_pclContexte->bLitSuivant(pszSource, pszRubrique, ox::kReadOptionBase)
                    : m_pclContexte->bLitPrecedent(pszSource, pszRubrique, ox::kReadOptionBase);
   if (!bLu) {
-    const int32_t nErreur = nErreurContexte();
-    if (nErreur == kErreurOrdreChange) return bLitPrecedent(1, pclErreur);
+    int32_t nErreur = nErreurContexte();
+    // Once with the second form, as the next read does: a source that keeps answering so ends the read.
+    if (nErreur == kErreurOrdreChange && !(nForme & 1)) {
+      bLu = bInverse ? m_pclContexte->bLitSuivantBis(pszSource, pszRubrique, ox::kReadOptionBase)
+                     : m_pclContexte->bLitPrecedentBis(pszSource, pszRubrique, ox::kReadOptionBase);
+      nErreur = bLu ? 0 : nErreurContexte();
+    }
+    if (bLu) return bEtatEnregistrement() && bResultatFiltre();
     if (nErreur == 70034 || nErreur == 70199 || nErreur == 70311) {
       CXError erreur;
       CopieErreurContexte(&erreur);
