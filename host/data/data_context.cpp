@@ -536,7 +536,8 @@ bool Context::Skip(const wchar_t* pszSource, const wchar_t* pszRubrique, int64_t
   const bool plain = !cursor->filtered || cursor->suspended;
   if (plain) {
     // Without a filter the records passed are not looked at.
-    const int64_t target = place + direction * nNombre;
+    // A count beyond the records left (or below zero) reaches no record, and cannot overflow the place.
+    const int64_t target = nNombre >= 0 && nNombre <= count ? place + direction * nNombre : -1;
     if (target >= 0 && target < count) reached = order.records[static_cast<size_t>(target)];
   } else {
     for (int64_t i = place + direction; i >= 0 && i < count; i += direction) {
