@@ -1066,6 +1066,21 @@ OXBOOL OXSTDCALL Context::bFinParcours(const wchar_t* pszSource, uint32_t) {
   return 1;
 }
 
+void OXSTDCALL Context::DonneFenetre(HWND hFenetre, void*) { window_ = hFenetre; }
+
+OXBOOL OXSTDCALL Context::bFermeSource(const wchar_t* pszSource) {
+  if (Injected(L"bFermeSource")) return 0;
+  Source source;
+  Cursor* cursor = nullptr;
+  if (!Open(pszSource, source, cursor)) return 0;
+  if (last_ == cursor) last_ = nullptr;
+  cursors_.erase(Upper(Text(pszSource)));
+  ++Database::Instance().counts.closes;
+  if (window_) ++Database::Instance().counts.closesForWindow;
+  Succeed();
+  return 1;
+}
+
 OXBOOL OXSTDCALL Context::bAccepteFenetre(const wchar_t*) {
   if (Injected(L"bAccepteFenetre")) return 0;
   Succeed();

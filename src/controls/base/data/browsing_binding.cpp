@@ -38,6 +38,12 @@ bool bErreurPremiereLecture(int32_t nErreur) {
   }
 }
 
+// The source kinds whose browse ends without a close, whatever their name, and the options of that end.
+bool bGenreSansFermeture(int32_t nGenre) {
+  return nGenre == 0 || nGenre == 51 || nGenre == 52 || nGenre == 55 || nGenre == 79;
+}
+constexpr uint32_t kFinParcoursOptions = 8 | 1;
+
 constexpr int32_t kErreurOrdreChange = 70100;
 constexpr int32_t kErreurFinParcours = 70019;
 
@@ -243,7 +249,20 @@ void CLiaisonParcours::Ferme() {
 
 void CLiaisonParcours::FermeSource() {
   ArreteChargement();
-  if (m_pclContexte && !m_sNomSource.bVide()) m_pclContexte->bFinParcours(m_sNomSource.psz(), 8 | 1);
+  if (m_pclContexte && !m_sNomSource.bVide()) {
+    const int32_t nGenre = nGetTypeSource();
+    if (wcschr(m_sNomSource.psz(), L'$') && !bGenreSansFermeture(nGenre)) {
+      // A source that the window names with its own part is closed for the control's window.
+      CChamp* pclChamp = m_pclListe ? &m_pclListe->Champ() : nullptr;
+      CChamp* pclFenetre = pclChamp ? pclChamp->pclGetChampFenetreMere() : nullptr;
+      m_pclContexte->DonneFenetre(pclChamp ? pclChamp->hGetHwnd() : nullptr,
+                                  pclFenetre ? pclFenetre->pclGetContexteExecution() : nullptr);
+      m_pclContexte->bFermeSource(m_sNomSource.psz());
+      m_pclContexte->DonneFenetre(nullptr, nullptr);
+    } else {
+      m_pclContexte->bFinParcours(m_sNomSource.psz(), kFinParcoursOptions);
+    }
+  }
   Ferme();
 }
 

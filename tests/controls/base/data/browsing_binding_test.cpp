@@ -246,6 +246,26 @@ TEST_F(BrowsingBinding, AnEditReachesTheEngineInsideAWriteBracketAndAnErrorKeeps
   EXPECT_EQ(data::ReadItem(L"ORDERS", 6, L"CUSTOMER"), L"ACCEPTED");
 }
 
+TEST_F(BrowsingBinding, ASourceThatTheWindowNamesIsClosedForTheControlsWindowWhenItsBrowseEnds) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 30, 4));
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS$WIN", 30, 4));
+  ASSERT_TRUE(data::CreateQuery(L"SOME$WIN", L"ORDERS", L"QUANTITY", L"1", L"60", L"", false));
+  struct Case {
+    const wchar_t* source;
+    int64_t closes;
+  } const cases[] = {{L"ORDERS", 0}, {L"ORDERS$WIN", 1}, {L"SOME$WIN", 0}};  // a query's browse only ends
+  for (const Case& c : cases) {
+    data::ResetCounts();
+    BoundListControl& list = Open(c.source, {L"ID"}, L"ID");
+    ASSERT_TRUE(opened_) << c.source;
+    list.binding.FermeSource();
+    EXPECT_FALSE(list.binding.bEstLiee());
+    EXPECT_EQ(data::EngineCounts().closes, c.closes) << c.source;
+    EXPECT_EQ(data::EngineCounts().closesForWindow, c.closes) << c.source;
+    Close();
+  }
+}
+
 TEST_F(BrowsingBinding, FailsToBindWithTheEnginesErrorAndRunsTheRecordFilter) {
   Open(L"NOWHERE", {L"ID"}, L"");
   EXPECT_FALSE(opened_);
