@@ -199,7 +199,8 @@ bool CLiaisonParcours::bLie(ox::BoundList* pclListe, CProprietaireLiaison* pclPr
   Reinitialise();
   if (pclSource || bVariable) {
     SetContexte(pclSource);
-    // A name that the window knows under another form takes that form.
+    // TODO(windows): the window resolves the name; one that it knows under another form takes that form, which
+    // goes back to the control too.
     m_sNomSource = sSource;
     if (m_sNomSource.bVide()) return false;
     m_bProcedureFiltre = pclListe && pclListe->bACodeEvenement(ox::kEventRecordFilter) ? 1 : 0;
