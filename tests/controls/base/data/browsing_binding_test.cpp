@@ -223,6 +223,52 @@ TEST_F(BrowsingBinding, LoadsAQueryProgressivelyOnItsWindowsTimerAndStopsWhenItG
   EXPECT_EQ(data::EngineCounts().livePositions, 0);
 }
 
+TEST_F(BrowsingBinding, LoadingWaitsForADisabledWindowAndAnEmptyQueryNeedsNoTimer) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 12345, 11));
+  ASSERT_TRUE(data::CreateQuery(L"NONE", L"ORDERS", L"QUANTITY", L"100000", L"200000", L"", false));
+  BoundListControl& empty = Open(L"NONE", {L"ID"}, L"");
+  ASSERT_TRUE(opened_) << openError_;
+  EXPECT_EQ(empty.binding.nGetTimer(), 0u);
+  EXPECT_EQ(empty.binding.nGetLignesChargees(), 0);
+  EXPECT_EQ(empty.binding.nGetNbEnregistrements(), 0);
+  EXPECT_TRUE(empty.Shown().empty());
+  Close();
+
+  ASSERT_TRUE(data::CreateQuery(L"BIG", L"ORDERS", L"QUANTITY", L"1", L"60", L"", false));
+  BoundListControl& list = Open(L"BIG", {L"ID"}, L"", [](BoundListControl& control) { control.blockSize = 10; });
+  ASSERT_TRUE(opened_);
+  ASSERT_NE(list.binding.nGetTimer(), 0u);
+  // While its window is disabled the ticks do nothing; enabled again, the loading goes on to its end.
+  EnableWindow(window_->hGetHwnd(), FALSE);
+  const int blocks = list.blocks;
+  PumpFor(200ms);
+  EXPECT_EQ(list.blocks, blocks);
+  EnableWindow(window_->hGetHwnd(), TRUE);
+  ASSERT_TRUE(PumpUntil([&] { return list.binding.nGetTimer() == 0; }, 20s));
+  EXPECT_EQ(list.binding.nGetNbEnregistrements(), data::RecordCount(L"BIG"));
+}
+
+TEST_F(BrowsingBinding, AMoveOfUpTo5000RecordsIsASkipAndAFartherOneGoesByProportion) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 12345, 3));
+  BoundListControl& list = Open(L"ORDERS", {L"ID"}, L"ID");
+  ASSERT_TRUE(opened_);
+  auto id = [&] {
+    CValeur value;
+    list.binding.LitValeurRubrique(value, L"ID", 0);
+    return nValeurEntier(value);
+  };
+  // The proportional positioning fails once: only the farther move meets it.
+  data::FailCall(L"bPositionneProportion");
+  ASSERT_TRUE(list.binding.bVaALigne(0));
+  ASSERT_TRUE(list.binding.bDeplaceRelatif(5000, 0));
+  EXPECT_EQ(id(), 5001);
+  ASSERT_TRUE(list.binding.bVaALigne(0));
+  EXPECT_FALSE(list.binding.bDeplaceRelatif(5001, 0));
+  ASSERT_TRUE(list.binding.bVaALigne(0));
+  ASSERT_TRUE(list.binding.bDeplaceRelatif(6172, 0));  // half way, by proportion: near the middle
+  EXPECT_NEAR(id(), 6173, 20);
+}
+
 TEST_F(BrowsingBinding, AnEditReachesTheEngineInsideAWriteBracketAndAnErrorKeepsBothSides) {
   ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 50, 2));
   BoundListControl& list = Open(L"ORDERS", {L"ID", L"CUSTOMER"}, L"ID");
