@@ -221,6 +221,17 @@ TEST_F(BrowsingBinding, LoadsAQueryProgressivelyOnItsWindowsTimerAndStopsWhenItG
   Close();
   PumpFor(200ms);
   EXPECT_EQ(data::EngineCounts().livePositions, 0);
+
+  // The window closed in the middle of a loading: no tick comes any more, and the control goes cleanly after it.
+  BoundListControl& last = Open(L"BIG", {L"ID"}, L"", [](BoundListControl& control) { control.blockSize = 10; });
+  ASSERT_TRUE(opened_);
+  ASSERT_NE(last.binding.nGetTimer(), 0u);
+  DestroyWindow(window_->hGetHwnd());
+  const int blocks = last.blocks;
+  PumpFor(200ms);
+  EXPECT_EQ(last.blocks, blocks);
+  Close();
+  EXPECT_EQ(data::EngineCounts().livePositions, 0);
 }
 
 TEST_F(BrowsingBinding, LoadingWaitsForADisabledWindowAndAnEmptyQueryNeedsNoTimer) {
