@@ -536,7 +536,8 @@ bool Context::Skip(const wchar_t* pszSource, const wchar_t* pszRubrique, int64_t
   const bool plain = !cursor->filtered || cursor->suspended;
   if (plain) {
     // Without a filter the records passed are not looked at.
-    const int64_t target = place + direction * nNombre;
+    // A count beyond the records left (or below zero) reaches no record, and cannot overflow the place.
+    const int64_t target = nNombre >= 0 && nNombre <= count ? place + direction * nNombre : -1;
     if (target >= 0 && target < count) reached = order.records[static_cast<size_t>(target)];
   } else {
     for (int64_t i = place + direction; i >= 0 && i < count; i += direction) {
@@ -1061,6 +1062,21 @@ OXBOOL OXSTDCALL Context::bFinParcours(const wchar_t* pszSource, uint32_t) {
   if (!Open(pszSource, source, cursor)) return 0;
   cursor->markSet = false;
   cursor->ranged = false;
+  Succeed();
+  return 1;
+}
+
+void OXSTDCALL Context::DonneFenetre(HWND hFenetre, void*) { window_ = hFenetre; }
+
+OXBOOL OXSTDCALL Context::bFermeSource(const wchar_t* pszSource) {
+  if (Injected(L"bFermeSource")) return 0;
+  Source source;
+  Cursor* cursor = nullptr;
+  if (!Open(pszSource, source, cursor)) return 0;
+  if (last_ == cursor) last_ = nullptr;
+  cursors_.erase(Upper(Text(pszSource)));
+  ++Database::Instance().counts.closes;
+  if (window_) ++Database::Instance().counts.closesForWindow;
   Succeed();
   return 1;
 }

@@ -126,6 +126,8 @@ class Context final : public CContexteQF {
   OXBOOL OXSTDCALL bFinParcours(const wchar_t* pszSource, uint32_t nOptions) override;
   OXBOOL OXSTDCALL bAccepteFenetre(const wchar_t* pszFenetre) override;
   const wchar_t* OXSTDCALL pszOrdreCourant(const wchar_t* pszSource) override;
+  void OXSTDCALL DonneFenetre(HWND hFenetre, void* pclContexteFenetre) override;
+  OXBOOL OXSTDCALL bFermeSource(const wchar_t* pszSource) override;
 
   // Used by the items it hands out.
   bool ItemCell(const std::wstring& source, int item, bool stored, uint32_t& record, File*& file, bool& buffered);
@@ -181,6 +183,7 @@ class Context final : public CContexteQF {
   int32_t nextPosition_ = 1;
   std::wstring text_;       // what a text answer points at until the next call
   Cursor* last_ = nullptr;  // the cursor of the source used last, whose state `kQfInfoRecordState` reads
+  HWND window_ = nullptr;   // the window handed for the calls after it
 };
 
 // Every context alive, so that a reset of the database reaches them.

@@ -75,6 +75,9 @@ struct Counts {
   int64_t writes = 0;
   int64_t deletions = 0;
   int64_t livePositions = 0;
+  // Sources closed, and closed while a window was handed to the context.
+  int64_t closes = 0;
+  int64_t closesForWindow = 0;
 };
 OX_HOST_API Counts EngineCounts();
 OX_HOST_API void ResetCounts();

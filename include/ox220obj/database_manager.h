@@ -324,7 +324,13 @@ class CContexteQF : public IContexteDonnees {
   OX_SLOT(53) virtual OXBOOL OXSTDCALL bAccepteFenetre(const wchar_t* pszFenetre) = 0;
   // The item whose order the source's last read, search or restore used (empty: the order of addition).
   OX_SLOT(54) virtual const wchar_t* OXSTDCALL pszOrdreCourant(const wchar_t* pszSource) = 0;
-  OX_SLOTS_END(55);
+  // The window that the calls after it are made for: its native window and the application's context of that
+  // window, until null ones hand it back.
+  OX_SLOT(55) virtual void OXSTDCALL DonneFenetre(HWND hFenetre, void* pclContexteFenetre) = 0;
+  // Closes a source that a window names with its own part after a dollar sign: its browse ends and the context
+  // forgets its state.
+  OX_SLOT(56) virtual OXBOOL OXSTDCALL bFermeSource(const wchar_t* pszSource) = 0;
+  OX_SLOTS_END(57);
 
   OX_INTERFACE_BODY(CContexteQF)
 };

@@ -311,6 +311,12 @@ TEST_F(Engine, FiltersCountsAndMoves) {
   EXPECT_EQ(perMille, 1000 - (499 * 999) / 999);
   ASSERT_TRUE(context_->bRecule(L"ORDERS", L"ID", 600, 0));
   EXPECT_TRUE(Out());
+  // A count far beyond the records, or below zero, reaches none.
+  for (const int64_t distance : {INT64_MAX, INT64_MIN + 1, int64_t{-3}}) {
+    ASSERT_TRUE(context_->bLitPremier(L"ORDERS", L"ID", 0));
+    ASSERT_TRUE(context_->bAvance(L"ORDERS", L"ID", distance, 0));
+    EXPECT_TRUE(Out()) << distance;
+  }
   ASSERT_TRUE(context_->bPositionneProportion(L"ORDERS", L"ID", 1, 0));
   EXPECT_EQ(Read(L"ORDERS", L"ID"), L"1000");
   ASSERT_TRUE(context_->bPositionneProportion(L"ORDERS", L"ID", 1000, 0));

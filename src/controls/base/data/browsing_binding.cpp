@@ -38,6 +38,12 @@ bool bErreurPremiereLecture(int32_t nErreur) {
   }
 }
 
+// The source kinds whose browse ends without a close, whatever their name, and the options of that end.
+bool bGenreSansFermeture(int32_t nGenre) {
+  return nGenre == 0 || nGenre == 51 || nGenre == 52 || nGenre == 55 || nGenre == 79;
+}
+constexpr uint32_t kFinParcoursOptions = 8 | 1;
+
 constexpr int32_t kErreurOrdreChange = 70100;
 constexpr int32_t kErreurFinParcours = 70019;
 
@@ -193,7 +199,8 @@ bool CLiaisonParcours::bLie(ox::BoundList* pclListe, CProprietaireLiaison* pclPr
   Reinitialise();
   if (pclSource || bVariable) {
     SetContexte(pclSource);
-    // A name that the window knows under another form takes that form.
+    // TODO(windows): the window resolves the name; one that it knows under another form takes that form, which
+    // goes back to the control too.
     m_sNomSource = sSource;
     if (m_sNomSource.bVide()) return false;
     m_bProcedureFiltre = pclListe && pclListe->bACodeEvenement(ox::kEventRecordFilter) ? 1 : 0;
@@ -243,7 +250,20 @@ void CLiaisonParcours::Ferme() {
 
 void CLiaisonParcours::FermeSource() {
   ArreteChargement();
-  if (m_pclContexte && !m_sNomSource.bVide()) m_pclContexte->bFinParcours(m_sNomSource.psz(), 8 | 1);
+  if (m_pclContexte && !m_sNomSource.bVide()) {
+    const int32_t nGenre = nGetTypeSource();
+    if (wcschr(m_sNomSource.psz(), L'$') && !bGenreSansFermeture(nGenre)) {
+      // A source that the window names with its own part is closed for the control's window.
+      CChamp* pclChamp = m_pclListe ? &m_pclListe->Champ() : nullptr;
+      CChamp* pclFenetre = pclChamp ? pclChamp->pclGetChampFenetreMere() : nullptr;
+      m_pclContexte->DonneFenetre(pclChamp ? pclChamp->hGetHwnd() : nullptr,
+                                  pclFenetre ? pclFenetre->pclGetContexteExecution() : nullptr);
+      m_pclContexte->bFermeSource(m_sNomSource.psz());
+      m_pclContexte->DonneFenetre(nullptr, nullptr);
+    } else {
+      m_pclContexte->bFinParcours(m_sNomSource.psz(), kFinParcoursOptions);
+    }
+  }
   Ferme();
 }
 
@@ -378,8 +398,14 @@ bool CLiaisonParcours::bLitPrecedent(uint32_t nForme, CXError* pclErreur) {
     bLu = bInverse ? m_pclContexte->bLitSuivant(pszSource, pszRubrique, ox::kReadOptionBase)
                    : m_pclContexte->bLitPrecedent(pszSource, pszRubrique, ox::kReadOptionBase);
   if (!bLu) {
-    const int32_t nErreur = nErreurContexte();
-    if (nErreur == kErreurOrdreChange) return bLitPrecedent(1, pclErreur);
+    int32_t nErreur = nErreurContexte();
+    // Once with the second form, as the next read does: a source that keeps answering so ends the read.
+    if (nErreur == kErreurOrdreChange && !(nForme & 1)) {
+      bLu = bInverse ? m_pclContexte->bLitSuivantBis(pszSource, pszRubrique, ox::kReadOptionBase)
+                     : m_pclContexte->bLitPrecedentBis(pszSource, pszRubrique, ox::kReadOptionBase);
+      nErreur = bLu ? 0 : nErreurContexte();
+    }
+    if (bLu) return bEtatEnregistrement() && bResultatFiltre();
     if (nErreur == 70034 || nErreur == 70199 || nErreur == 70311) {
       CXError erreur;
       CopieErreurContexte(&erreur);

@@ -58,8 +58,10 @@ void CALLBACK CLiaisonParcours::ProcTimer(HWND hWnd, UINT, UINT_PTR, DWORD) {
   if (bEnCours) return;
   bEnCours = true;
   pclListe->ChargeBlocSuivant();
-  // The control may have gone with its binding during the block; its flag went with it.
-  if (Chargements().count(hWnd) && Chargements()[hWnd]->m_pclListe == pclListe) bEnCours = false;
+  // The control may have gone during the block (its code closed the window), its flag with it; a control is found
+  // by its window only while it lives. A block that ended the loading stopped the timer and left the binding's
+  // entry: the flag is cleared all the same, or a later loading of the control would never run a block.
+  if (CChamp::pclGetChampParHwnd(hWnd) == pclChamp) bEnCours = false;
 }
 
 void CLiaisonParcours::ContinueRemplissage(int32_t nLus) {
@@ -79,9 +81,12 @@ void CLiaisonParcours::ContinueRemplissage(int32_t nLus) {
 
 void CLiaisonParcours::ArreteTimer() {
   if (m_nTimer) {
-    KillTimer(m_hFenetreTimer, ox::kLoadingTimer);
+    // A window that went may have given its handle to another control's window, whose timer is not ours.
     const auto trouve = Chargements().find(m_hFenetreTimer);
-    if (trouve != Chargements().end() && trouve->second == this) Chargements().erase(trouve);
+    if (trouve != Chargements().end() && trouve->second == this) {
+      KillTimer(m_hFenetreTimer, ox::kLoadingTimer);
+      Chargements().erase(trouve);
+    }
     m_nTimer = 0;
     m_hFenetreTimer = nullptr;
   }
@@ -138,12 +143,9 @@ void CLiaisonParcours::CalculeBesoinChargement() {
 
 bool CLiaisonParcours::bVerifieComptage() {
   if (!m_bLie) return true;
-  int32_t nType = 0, nCle = 0;
   if (!m_pclContexte) return false;
   CValeur genre;
   if (!m_pclContexte->bInformationSource(pszGetSource(), -1, ox::kQfSourceInfoKind, &genre)) return false;
-  (void)nType;
-  (void)nCle;
   const int32_t bAvant = m_bBesoinChargement;
   CalculeBesoinChargement();
   if (bAvant == m_bBesoinChargement) return true;

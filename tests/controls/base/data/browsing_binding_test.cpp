@@ -203,6 +203,14 @@ TEST_F(BrowsingBinding, LoadsAQueryProgressivelyOnItsWindowsTimerAndStopsWhenItG
   EXPECT_GT(list.blocks, 1);
   EXPECT_EQ(list.binding.nGetNbEnregistrements(), expected);
   EXPECT_TRUE(list.binding.bComptageFinal());
+  // The same control loads again (a reload after a filter, a new source): its blocks run again.
+  const int blocksBefore = list.blocks;
+  CXError error;
+  ASSERT_TRUE(list.binding.bLieEtRemplit(&list, 0, 0, context_, &error));
+  ASSERT_NE(list.binding.nGetTimer(), 0u);
+  ASSERT_TRUE(PumpUntil([&] { return list.binding.nGetTimer() == 0; }, 20s));
+  EXPECT_GT(list.blocks, blocksBefore + 1);
+  EXPECT_EQ(list.binding.nGetNbEnregistrements(), expected);
 
   // Closed in the middle of a loading: the timer goes with it, and nothing reads the binding afterwards.
   Close();
@@ -213,6 +221,63 @@ TEST_F(BrowsingBinding, LoadsAQueryProgressivelyOnItsWindowsTimerAndStopsWhenItG
   Close();
   PumpFor(200ms);
   EXPECT_EQ(data::EngineCounts().livePositions, 0);
+
+  // The window closed in the middle of a loading: no tick comes any more, and the control goes cleanly after it.
+  BoundListControl& last = Open(L"BIG", {L"ID"}, L"", [](BoundListControl& control) { control.blockSize = 10; });
+  ASSERT_TRUE(opened_);
+  ASSERT_NE(last.binding.nGetTimer(), 0u);
+  DestroyWindow(window_->hGetHwnd());
+  const int blocks = last.blocks;
+  PumpFor(200ms);
+  EXPECT_EQ(last.blocks, blocks);
+  Close();
+  EXPECT_EQ(data::EngineCounts().livePositions, 0);
+}
+
+TEST_F(BrowsingBinding, LoadingWaitsForADisabledWindowAndAnEmptyQueryNeedsNoTimer) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 12345, 11));
+  ASSERT_TRUE(data::CreateQuery(L"NONE", L"ORDERS", L"QUANTITY", L"100000", L"200000", L"", false));
+  BoundListControl& empty = Open(L"NONE", {L"ID"}, L"");
+  ASSERT_TRUE(opened_) << openError_;
+  EXPECT_EQ(empty.binding.nGetTimer(), 0u);
+  EXPECT_EQ(empty.binding.nGetLignesChargees(), 0);
+  EXPECT_EQ(empty.binding.nGetNbEnregistrements(), 0);
+  EXPECT_TRUE(empty.Shown().empty());
+  Close();
+
+  ASSERT_TRUE(data::CreateQuery(L"BIG", L"ORDERS", L"QUANTITY", L"1", L"60", L"", false));
+  BoundListControl& list = Open(L"BIG", {L"ID"}, L"", [](BoundListControl& control) { control.blockSize = 10; });
+  ASSERT_TRUE(opened_);
+  ASSERT_NE(list.binding.nGetTimer(), 0u);
+  // While its window is disabled the ticks do nothing; enabled again, the loading goes on to its end.
+  EnableWindow(window_->hGetHwnd(), FALSE);
+  const int blocks = list.blocks;
+  PumpFor(200ms);
+  EXPECT_EQ(list.blocks, blocks);
+  EnableWindow(window_->hGetHwnd(), TRUE);
+  ASSERT_TRUE(PumpUntil([&] { return list.binding.nGetTimer() == 0; }, 20s));
+  EXPECT_EQ(list.binding.nGetNbEnregistrements(), data::RecordCount(L"BIG"));
+}
+
+TEST_F(BrowsingBinding, AMoveOfUpTo5000RecordsIsASkipAndAFartherOneGoesByProportion) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 12345, 3));
+  BoundListControl& list = Open(L"ORDERS", {L"ID"}, L"ID");
+  ASSERT_TRUE(opened_);
+  auto id = [&] {
+    CValeur value;
+    list.binding.LitValeurRubrique(value, L"ID", 0);
+    return nValeurEntier(value);
+  };
+  // The proportional positioning fails once: only the farther move meets it.
+  data::FailCall(L"bPositionneProportion");
+  ASSERT_TRUE(list.binding.bVaALigne(0));
+  ASSERT_TRUE(list.binding.bDeplaceRelatif(5000, 0));
+  EXPECT_EQ(id(), 5001);
+  ASSERT_TRUE(list.binding.bVaALigne(0));
+  EXPECT_FALSE(list.binding.bDeplaceRelatif(5001, 0));
+  ASSERT_TRUE(list.binding.bVaALigne(0));
+  ASSERT_TRUE(list.binding.bDeplaceRelatif(6172, 0));  // half way, by proportion: near the middle
+  EXPECT_NEAR(id(), 6173, 20);
 }
 
 TEST_F(BrowsingBinding, AnEditReachesTheEngineInsideAWriteBracketAndAnErrorKeepsBothSides) {
@@ -236,6 +301,26 @@ TEST_F(BrowsingBinding, AnEditReachesTheEngineInsideAWriteBracketAndAnErrorKeeps
   // The bracket was closed: the next write is a plain one again.
   list.Edit(5, 1, L"ACCEPTED");
   EXPECT_EQ(data::ReadItem(L"ORDERS", 6, L"CUSTOMER"), L"ACCEPTED");
+}
+
+TEST_F(BrowsingBinding, ASourceThatTheWindowNamesIsClosedForTheControlsWindowWhenItsBrowseEnds) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 30, 4));
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS$WIN", 30, 4));
+  ASSERT_TRUE(data::CreateQuery(L"SOME$WIN", L"ORDERS", L"QUANTITY", L"1", L"60", L"", false));
+  struct Case {
+    const wchar_t* source;
+    int64_t closes;
+  } const cases[] = {{L"ORDERS", 0}, {L"ORDERS$WIN", 1}, {L"SOME$WIN", 0}};  // a query's browse only ends
+  for (const Case& c : cases) {
+    data::ResetCounts();
+    BoundListControl& list = Open(c.source, {L"ID"}, L"ID");
+    ASSERT_TRUE(opened_) << c.source;
+    list.binding.FermeSource();
+    EXPECT_FALSE(list.binding.bEstLiee());
+    EXPECT_EQ(data::EngineCounts().closes, c.closes) << c.source;
+    EXPECT_EQ(data::EngineCounts().closesForWindow, c.closes) << c.source;
+    Close();
+  }
 }
 
 TEST_F(BrowsingBinding, FailsToBindWithTheEnginesErrorAndRunsTheRecordFilter) {
