@@ -61,7 +61,19 @@ const TypedItem kItems[] = {
     {L"TEXT", QfType::kText, L"Unicode ünï"},
     {L"NUMBER", QfType::kNumber, L"3.75"},
     {L"AUTO", QfType::kAutoId, L"7"},
+    {L"REAL64B", QfType::kReal64Bis, L"-0.125"},
+    {L"DAYB", QfType::kDateBis, L"19991231"},
+    {L"TEXT8B", QfType::kText8Bis, L"Zweite"},
+    {L"BYTES", QfType::kBytes, L"raw"},
+    {L"BYTESB", QfType::kBytesBis, L"more"},
+    {L"UINT64B", QfType::kUInt64Bis, L"12345678901"},
+    {L"MEMO8", QfType::kText8Memo, L"A longer 8-bit memo"},
+    {L"BYTESMEMO", QfType::kBytesMemo, L"memo bytes"},
+    {L"INT32B", QfType::kInt32Bis, L"-2000000000"},
+    {L"MEMO", QfType::kTextMemo, L"Mémo ünï"},
 };
+// The window shows every type of the engine.
+static_assert(std::size(kItems) == 31);
 
 class BoundDataFunctions : public ::testing::Test {
  protected:
