@@ -144,6 +144,12 @@ TEST_F(BrowsingBinding, FindsWhatASearchOrAFilterAsksAndPlacesTheWindowOnIt) {
   const std::vector<std::wstring> shown = list.Shown();
   ASSERT_FALSE(shown.empty());
   for (const std::wstring& name : shown) EXPECT_EQ(name.substr(0, 2), L"Ma") << name;
+  // Its end is the last name that starts with it.
+  list.End();
+  const std::vector<std::wstring> atEnd = list.Shown();
+  ASSERT_FALSE(atEnd.empty());
+  for (const std::wstring& name : atEnd) EXPECT_EQ(name.substr(0, 2), L"Ma") << name;
+  if (shown.size() < size_t(kPage)) EXPECT_EQ(atEnd, shown);
   CValeur none;
   list.binding.SetFiltre(none);
   list.Home();
