@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <ox220obj/control_reference.h>
 #include <ox220obj/database_manager.h>
 #include <ox220obj/module_object.h>
 
@@ -61,7 +62,19 @@ const TypedItem kItems[] = {
     {L"TEXT", QfType::kText, L"Unicode ünï"},
     {L"NUMBER", QfType::kNumber, L"3.75"},
     {L"AUTO", QfType::kAutoId, L"7"},
+    {L"REAL64B", QfType::kReal64Bis, L"-0.125"},
+    {L"DAYB", QfType::kDateBis, L"19991231"},
+    {L"TEXT8B", QfType::kText8Bis, L"Zweite"},
+    {L"BYTES", QfType::kBytes, L"raw"},
+    {L"BYTESB", QfType::kBytesBis, L"more"},
+    {L"UINT64B", QfType::kUInt64Bis, L"12345678901"},
+    {L"MEMO8", QfType::kText8Memo, L"A longer 8-bit memo"},
+    {L"BYTESMEMO", QfType::kBytesMemo, L"memo bytes"},
+    {L"INT32B", QfType::kInt32Bis, L"-2000000000"},
+    {L"MEMO", QfType::kTextMemo, L"Mémo ünï"},
 };
+// The window shows every type of the engine.
+static_assert(std::size(kItems) == 31);
 
 class BoundDataFunctions : public ::testing::Test {
  protected:
@@ -221,6 +234,20 @@ TEST_F(BoundDataFunctions, OneControlWritesAloneAndValuesAreReset) {
   host::SetRunningObject(nullptr);
   if (face) TheHost().Module()->LibereObjet(face);
   EXPECT_EQ(window[L"LIB_INT8"].Text(Property::kValue), L"?");
+
+  // A reference resets its one control, not its neighbours; a reference to nothing is refused.
+  window[L"LIB_INT8"].Set(Property::kValue, L"-9");
+  window[L"LIB_INT16"].Set(Property::kValue, L"-9");
+  face = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(window[L"LIB_INT8"].Hwnd()));
+  ASSERT_NE(face, nullptr);
+  auto* reference = reinterpret_cast<IReferenceChamp*>(static_cast<void**>(face) + 1);
+  EXPECT_FALSE(functions_->Call(kResetControls, {Argument::Object(reference, arg::kControlReference)}).Failed());
+  TheHost().Module()->LibereObjet(face);
+  EXPECT_EQ(window[L"LIB_INT8"].Text(Property::kValue), L"?");
+  EXPECT_EQ(window[L"LIB_INT16"].Text(Property::kValue), L"-9");
+  const host::CallResult refused =
+      functions_->Call(kResetControls, {Argument::Object(nullptr, arg::kControlReference), Argument::Boolean(true)});
+  EXPECT_EQ(refused.error.number, 10144u);
   CloseAndWait(window);
 }
 

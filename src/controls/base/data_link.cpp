@@ -129,6 +129,7 @@ void CFormuleLiee::Charge(CFluxMemoire& flux, CChamp* pclChamp) {
   CChaine sTexte;
   ox::LitTexte(flux, sTexte);
   if (!sTexte.bEgal(ox::kExpressionLinkMarker)) {
+    LibereRubrique();
     m_pExpression.reset();
     m_sTexte = std::move(sTexte);
     bAnalyseLien(nullptr);
@@ -291,6 +292,8 @@ void CFormuleLiee::FichierVersChamp(CChamp* pclChamp, CContexteQF* pclContexte) 
   if (m_sFichier.bVide() || !pclChamp) return;
   if (!pclContexte) pclContexte = ox::ContexteQF(*pclChamp);
   if (!pclContexte) return;
+  // TODO(bridge): the context is made current for the control's runtime object during the read, once the virtual
+  // machine's runtime interface takes a current data context.
   int32_t anPositions[2] = {-1, -1};
   CValeur valeur;
   bLitValeur(pclChamp, pclContexte, valeur, anPositions, false);
@@ -369,7 +372,8 @@ bool CFormuleLiee::bEcritValeur(CValeur& valeur, CContexteQF* pclContexte) {
 
 bool CFormuleLiee::bLitValeurDescription(CContexteQF* pclContexte, CValeur* pValeur) {
   if (m_pExpression) {
-    // The stand-in host runs no expression of the application: an expression link gives no value.
+    // TODO(bridge): the control's runtime object, given the context and the value, runs the expression once the
+    // virtual machine's runtime interface offers that; until then an expression link gives no value.
     return false;
   }
   if (m_sFichier.bVide() || m_sRubrique.bVide() || !pclContexte || !pValeur) return false;
@@ -537,10 +541,12 @@ bool CChamp::bConcerne(const wchar_t* pszNom, int32_t nInutilise, CXError* pclEr
     const bool bFichier = pclStandard && ox::bNomsEgaux(pclStandard->FormuleLiee().sFichier().pszOuVide(), pszNom);
     if (!bFichier && !bEstLieA(pszNom)) return true;
   }
+  // TODO(tree): a control whose hosting element (a looper's repeated row) refuses it is not concerned.
   return bFichierVersEcran(nInutilise, pclErreur);
 }
 
 void CChamp::RafraichitLien(CContexteQF* pclContexte) {
+  // TODO(tree): nothing is refreshed while the window is being marked and the control has a hosting element.
   if (CChampStandard* pclStandard = pclGetSupport()) pclStandard->FormuleLiee().FichierVersChamp(this, pclContexte);
 }
 

@@ -1,11 +1,13 @@
 // The language functions that move bound data between a window's controls and their data items (all of them,
 // those that a text selects, or one control) and reset the values of controls.
+#include <ox220obj/control_reference.h>
 #include <ox220obj/functions.h>
 
 #include "bridge/component/component_object.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_type.h"
+#include "controls/base/default_element.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/objects/reference_snapshot.h"
@@ -69,15 +71,29 @@ void ReinitialiseFenetre(CObjetComposante& appelant, bool bDemande) {
 void ReinitialiseFenetreNormale(CObjetComposante& appelant) { ReinitialiseFenetre(appelant, false); }
 
 void ReinitialiseChampsDe(CObjetComposante& appelant, IReferenceChamp* pclReference, bool bDemande) {
-  const int32_t nMode = bDemande ? kReinitialisationDemandee : kReinitialisationNormale;
-  CChamp* pclChamp = pclChampDeReference(pclReference);
-  if (!pclChamp) {
-    if (CXError* pclErreur = appelant.pclGetErreur())
-      CXError::SetErreur(pclErreur, &gstDescripteurModule, kErreurReferenceVide, L"?");
+  int32_t nMode = bDemande ? kReinitialisationDemandee : kReinitialisationNormale;
+  CObjet* pclElement = pclReference ? pclReference->pclGetElement() : nullptr;
+  // A group of controls resets each of its controls.
+  if (CElementDefaut* pclGroupe = pclElement ? pclElement->pclCommeGroupe() : nullptr) {
+    pclGroupe->bPourChaqueControle(
+        [](CChamp& champ, void* pMode) {
+          champ.ReinitialiseValeur(*static_cast<int32_t*>(pMode));
+          return true;
+        },
+        &nMode);
     return;
   }
-  // An internal window or a container resets every control that it holds; any other control resets itself.
-  if (CConteneurChamps* pclConteneur = pclChamp->pclGetConteneur()) {
+  // Nothing designated, or an element that is no control (a column, a menu option...), cannot be reset.
+  CChamp* pclChamp = pclElement ? pclElement->pclCommeChamp() : nullptr;
+  if (!pclChamp) {
+    const wchar_t* pszNom = pclReference ? pclReference->pszGetNom() : nullptr;
+    if (CXError* pclErreur = appelant.pclGetErreur())
+      CXError::SetErreur(pclErreur, &gstDescripteurModule, kErreurReferenceVide, pszNom && pszNom[0] ? pszNom : L"?");
+    return;
+  }
+  // An internal window or a container resets every control that it holds (not those of the container that holds
+  // it); any other control resets itself.
+  if (CConteneurChamps* pclConteneur = pclChamp->pclGetConteneurEnfants()) {
     ox::ReferenceSnapshot<CChamp> champs;
     pclConteneur->CopieListeChamps(champs);
     for (CChamp* pclEnfant : champs) pclEnfant->ReinitialiseValeur(nMode);

@@ -429,8 +429,20 @@ bool CLiaisonParcours::bLitDernier(CXError*) {
   if (!m_pclContexte) return false;
   const bool bInverse = !m_pclListe || m_pclListe->nGetSens() != 0;
   if (bProgrammeEnCours()) return bLitProgramme(bInverse ? ox::kProgrammedFirst : ox::kProgrammedLast);
-  const bool bLu = bInverse ? m_pclContexte->bLitPremier(pszGetSource(), pszGetRubrique(), 0x2080)
-                            : m_pclContexte->bLitDernier(pszGetSource(), pszGetRubrique(), 0x2080);
+  const wchar_t* pszSource = pszGetSource();
+  const wchar_t* pszRubrique = pszGetRubrique();
+  bool bLu;
+  // With a filter value the last record is the last one that starts with it, as the first read finds the first.
+  if (bFiltreValeur() && !(m_pclListe && m_pclListe->bFiltreSurRubrique())) {
+    bLu = bInverse ? m_pclContexte->bCherche(pszSource, pszRubrique, &m_valeurFiltre,
+                                             ox::kQfSearchExact | ox::kQfSearchPrefix)
+                   : m_pclContexte->bChercheDernier(pszSource, pszRubrique, &m_valeurFiltre,
+                                                    ox::kQfSearchExact | ox::kQfSearchPrefix);
+  } else {
+    if (bFiltreValeur()) bMetFiltre(pszSource);
+    bLu = bInverse ? m_pclContexte->bLitPremier(pszSource, pszRubrique, 0x2080)
+                   : m_pclContexte->bLitDernier(pszSource, pszRubrique, 0x2080);
+  }
   m_bPositionApprochee = 0;
   return bLu && bEtatEnregistrement();
 }

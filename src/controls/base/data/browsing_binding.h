@@ -230,6 +230,8 @@ class CLiaisonParcours : public CLiaisonSource {
   int32_t nFiltreEnregistrement(CXError* pclErreur);
   bool bAccepteCourant(bool bArriere, CXError* pclErreur);
   bool bMetFiltre(const wchar_t* pszSource);
+  // Whether the filter compares the item as a text: an item of a text type, or a key whose first part is one.
+  bool bRubriqueTexte(const wchar_t* pszSource, const wchar_t* pszRubrique);
   void RetireFiltre();
   int64_t nCherche(const wchar_t* pszRubrique, const CValeur& valeur, uint32_t nMode, int64_t* pnPremiere);
   int64_t nGetLigneCourante(const wchar_t* pszRubrique, uint32_t nOptions, int32_t* pbExacte);

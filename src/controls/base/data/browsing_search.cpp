@@ -29,6 +29,8 @@ constexpr uint32_t kLigneGardeSource = 2;
 constexpr uint32_t kLigneExacte = 0x1000;
 constexpr uint32_t kOptionProportion = 0x411;
 constexpr int32_t kGenreSecondeForme = 51;
+constexpr uint16_t kCodeTexteLarge = 16;
+constexpr uint16_t kCodeTexteOctets = 19;
 
 }  // namespace
 
@@ -117,19 +119,43 @@ bool CLiaisonParcours::bMetFiltre(const wchar_t* pszSource) {
   bSauvePosition(m_nPositionFiltre, pszSource, sRubrique.psz());
   m_sRubriqueFiltre = sRubrique;
   m_sFichierFiltre.Affecte(pszSource);
-  int32_t nType = 0, nCle = 0;
-  const bool bTexte = m_pclContexte->bDecritRubrique(pszSource, sRubrique.psz(), &nType, &nCle) && bTypeTexte(nType);
   CValeur bas(m_valeurFiltre);
   CValeur haut(m_valeurFiltre);
-  if (bTexte) {
-    CChaine sTexte;
-    nTexteValeur(sTexte, &m_valeurFiltre);
-    bas.SetChaine(sTexte.pszOuVide());
-    // The highest character follows the value: every text that starts with it lies between the bounds.
-    sTexte.AjouteCaractere(L'\xFFFF');
-    haut.SetChaine(sTexte.pszOuVide());
+  if (bRubriqueTexte(pszSource, sRubrique.psz())) {
+    // The highest character follows the value: every text that starts with it lies between the bounds. A window
+    // that runs with 8-bit strings compares byte texts, whose highest unit is the byte 0xFF.
+    if (CChamp::bFenetreActive(&m_pclListe->Champ())) {
+      CChaineVMA octets;
+      constexpr char kOctetHaut = '\xFF';
+      if (haut.nConvertitType(kCodeTexteOctets, nullptr, 1) == 0 && haut.nLitType19(octets) == 0 &&
+          octets.nAjoute(&kOctetHaut, 1) == 0) {
+        octets.SetMarque(1);
+        haut.SetType19(&octets);
+      }
+    } else {
+      CChaineVM texte;
+      constexpr wchar_t kCaractereHaut = L'\xFFFF';
+      if (haut.nConvertitType(kCodeTexteLarge, nullptr, 1) == 0 && haut.nLitType16(texte) == 0 &&
+          texte.nAjoute(&kCaractereHaut, 1) == 0) {
+        texte.SetMarque(1);
+        haut.SetType16(&texte);
+      }
+    }
   }
   return m_pclContexte->bFiltre(pszSource, sRubrique.psz(), &bas, &haut) != 0;
+}
+
+bool CLiaisonParcours::bRubriqueTexte(const wchar_t* pszSource, const wchar_t* pszRubrique) {
+  int32_t nType = 0, nCle = 0;
+  if (m_pclContexte->bDecritRubrique(pszSource, pszRubrique, &nType, &nCle) && bTypeTexte(nType)) return true;
+  // A composite key counts as a text when its first component is one.
+  IRubriqueQF* pclRubrique = m_pclContexte->pclGetRubrique(pszSource, pszRubrique);
+  if (!pclRubrique) return false;
+  ox::QfPart partie{};
+  const bool bTexte =
+      pclRubrique->nGetNbParties() > 0 && pclRubrique->bGetPartie(0, &partie) && bTypeTexte(partie.nType);
+  pclRubrique->nLibere();
+  return bTexte;
 }
 
 void CLiaisonParcours::RetireFiltre() {

@@ -1,6 +1,7 @@
 #include "controls/base/data/column_totals.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "bridge/values/value_readers.h"
@@ -108,7 +109,8 @@ void CCalculTable::Initialise(ox::TotalledTable* pclTableau, int32_t nType) {
   pclTable = pclTableau;
   nGenre = nType;
   nColonnes = pclTableau ? pclTableau->nGetNbColonnes() : 0;
-  pCumuls.reset(nColonnes > 0 ? new CCumulColonne[static_cast<size_t>(nColonnes)] : nullptr);
+  // An array that cannot be had stays null: the totals skip this kind's accumulators.
+  pCumuls.reset(nColonnes > 0 ? new (std::nothrow) CCumulColonne[static_cast<size_t>(nColonnes)] : nullptr);
   bActive = bActif() ? 1 : 0;
 }
 

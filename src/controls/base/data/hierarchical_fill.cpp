@@ -308,7 +308,9 @@ bool CLiaisonSource::bRemplitHierarchie(uint32_t nOptions, CXError* pclErreur) {
   etat.nLimite = std::min(nMaximum, nLimite);
   etat.nNiveauMax = pclDescription->nGetNiveauMax();
   etat.nOptions = nOptions;
-  if (bLieeVariable()) return false;  // the stand-in VM has no variable to navigate
+  // TODO(bridge): a variable's hierarchy is walked through the variable navigator, once the virtual machine's
+  // runtime interface finds a variable by name and enumerates its elements; until then it fills nothing.
+  if (bLieeVariable()) return false;
   int32_t nPosition = -1;
   bool bTronque = false;
   if (!bParcourtNiveaux(etat, bTronque, nPosition, pclErreur)) {

@@ -218,9 +218,8 @@ bool CLiaisonSource::bLieVariable(const wchar_t* pszNom, CXError* pclErreur) {
   // TODO(bridge): the virtual machine's runtime interface finds a variable by name; until it offers that, no
   // variable is found and the binding stays unbound.
   if (pclErreur)
-    if (pclErreur)
-      CXError::SetMessage(pclErreur, &gstDescripteurModule, ox::kMessageVariableNotFound, pszNom ? pszNom : L"",
-                          m_pclProprietaire->pszGetNomChamp());
+    CXError::SetMessage(pclErreur, &gstDescripteurModule, ox::kMessageVariableNotFound, pszNom ? pszNom : L"",
+                        m_pclProprietaire->pszGetNomChamp());
   return false;
 }
 

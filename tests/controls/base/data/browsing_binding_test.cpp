@@ -104,7 +104,7 @@ TEST_F(BrowsingBinding, ShowsItsFirstPageAndScrollsToTheEndAndBackReadingOnlyWha
   EXPECT_GT(list.redraws, 0);
 }
 
-TEST_F(BrowsingBinding, FindsWhatASearchOrAFilterAsksAndPlacesTheWindowOnIt) {
+TEST_F(BrowsingBinding, FindsWhatASearchAsksAndPlacesTheWindowOnIt) {
   std::wstring error;
   ASSERT_GT(data::LoadCountries(L"COUNTRY", &error), 240) << error;
   BoundListControl& list = Open(L"COUNTRY", {L"NAME", L"ALPHA2"}, L"NAME");
@@ -136,18 +136,35 @@ TEST_F(BrowsingBinding, FindsWhatASearchOrAFilterAsksAndPlacesTheWindowOnIt) {
   EXPECT_EQ(first, last - kPage + 1);
   EXPECT_EQ(list.Shown().back(), lastName);
   EXPECT_LE(data::EngineCounts().reads, 3 * kPage);
+}
 
-  // A filter value: only the names that start with it.
-  CValeur prefix(L"Ma");
-  list.binding.SetFiltre(prefix);
-  list.Home();
-  const std::vector<std::wstring> shown = list.Shown();
-  ASSERT_FALSE(shown.empty());
-  for (const std::wstring& name : shown) EXPECT_EQ(name.substr(0, 2), L"Ma") << name;
-  CValeur none;
-  list.binding.SetFiltre(none);
-  list.Home();
-  EXPECT_EQ(list.Shown().front(), L"Afghanistan");
+TEST_F(BrowsingBinding, AFilterValueShowsTheRecordsThatStartWithItFromTheFirstToTheLast) {
+  std::wstring error;
+  ASSERT_GT(data::LoadCountries(L"COUNTRY", &error), 240) << error;
+  // Read through the engine's search by value, or through a filter that the engine puts on the control's item.
+  for (const bool onItem : {false, true}) {
+    SCOPED_TRACE(onItem ? "filtered on its item" : "searched by value");
+    BoundListControl& list = Open(L"COUNTRY", {L"NAME", L"ALPHA2"}, L"NAME",
+                                  [&](BoundListControl& control) { control.filterOnItem = onItem; });
+    ASSERT_TRUE(opened_) << openError_;
+    CValeur prefix(L"Ma");
+    list.binding.SetFiltre(prefix);
+    list.Home();
+    const std::vector<std::wstring> shown = list.Shown();
+    ASSERT_FALSE(shown.empty());
+    for (const std::wstring& name : shown) EXPECT_EQ(name.substr(0, 2), L"Ma") << name;
+    // Its end is the last name that starts with it.
+    list.End();
+    const std::vector<std::wstring> atEnd = list.Shown();
+    ASSERT_FALSE(atEnd.empty());
+    for (const std::wstring& name : atEnd) EXPECT_EQ(name.substr(0, 2), L"Ma") << name;
+    if (shown.size() < size_t(kPage)) EXPECT_EQ(atEnd, shown);
+    CValeur none;
+    list.binding.SetFiltre(none);
+    list.Home();
+    EXPECT_EQ(list.Shown().front(), L"Afghanistan");
+    Close();
+  }
 }
 
 TEST_F(BrowsingBinding, ARecordDeletedBehindItsBackIsSkippedNotShownTwice) {

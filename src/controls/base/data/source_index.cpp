@@ -1,0 +1,164 @@
+#include "controls/base/data/source_index.h"
+
+#include <algorithm>
+
+#include "bridge/values/value_readers.h"
+#include "bridge/values/vm_calc_binding.h"
+#include "core/errors/error.h"
+
+namespace {
+
+// -1, 0 or 1 by the virtual machine's equality, then its greater-than; 0 when the two do not compare.
+int32_t nCompareCles(const CValeur& a, const CValeur& b) {
+  int32_t bEgal = 0;
+  if (nEgaliteValeurs(a, b, &bEgal) != 0 || bEgal) return 0;
+  int32_t bSuperieur = 0;
+  return nSuperieurValeurs(a, b, &bSuperieur) == 0 && bSuperieur ? 1 : -1;
+}
+
+// Destroys the accessors of the two keys on every way out.
+struct Accesseurs {
+  ox::SourceItemAccessor* pclCle1 = nullptr;
+  ox::SourceItemAccessor* pclCle2 = nullptr;
+  ~Accesseurs() {
+    if (pclCle1) pclCle1->Detruit();
+    if (pclCle2) pclCle2->Detruit();
+  }
+};
+
+}  // namespace
+
+int32_t CIndexSource::nCompare(const Entree& a, const Entree& b) {
+  if (const int32_t n = nCompareCles(a.cle1, b.cle1)) return n;
+  // A probe matches on the first key alone: a search lands inside the run of the entries that have it.
+  if (a.nSequence == -1 || b.nSequence == -1) return 0;
+  if (const int32_t n = nCompareCles(a.cle2, b.cle2)) return n;
+  return a.nSequence > b.nSequence ? 1 : -1;
+}
+
+bool CIndexSource::Construit(const wchar_t* pszSource, const wchar_t* pszCle1, const wchar_t* pszCle2,
+                             CXError* pclErreur) {
+  Vide();
+  m_sSource.Affecte(pszSource);
+  m_sCle1.Affecte(pszCle1);
+  m_sCle2.Affecte(pszCle2);
+  ox::ApplicationSource* pclSource =
+      m_pclLien ? m_pclLien->pclChercheSource(m_sSource.pszOuVide(), pclErreur) : nullptr;
+  if (!pclSource) return false;
+  Accesseurs accesseurs;
+  if (!m_sCle1.bVide() && !(accesseurs.pclCle1 = pclSource->pclGetAccesseur(m_sCle1.psz(), pclErreur))) return false;
+  if (!m_sCle2.bVide() && !(accesseurs.pclCle2 = pclSource->pclGetAccesseur(m_sCle2.psz(), pclErreur))) return false;
+  for (int64_t nSequence = 0;; ++nSequence) {
+    ox::SourceRecord* pclEnregistrement = pclSource->pclGetEnregistrement(nSequence);
+    if (!pclEnregistrement) break;
+    auto pEntree = std::make_unique<Entree>();
+    pEntree->nSequence = nSequence;
+    pEntree->pclEnregistrement = pclEnregistrement;
+    const bool bLu = (!accesseurs.pclCle1 || accesseurs.pclCle1->bLit(*pclEnregistrement, pEntree->cle1, pclErreur)) &&
+                     (!accesseurs.pclCle2 || accesseurs.pclCle2->bLit(*pclEnregistrement, pEntree->cle2, pclErreur));
+    m_entrees.push_back(std::move(pEntree));
+    if (!bLu) return false;
+  }
+  std::sort(m_entrees.begin(), m_entrees.end(),
+            [](const std::unique_ptr<Entree>& a, const std::unique_ptr<Entree>& b) { return nCompare(*a, *b) < 0; });
+  return true;
+}
+
+bool CIndexSource::bCorrespond(int64_t nIndice) const {
+  if (nIndice < 0 || nIndice >= nGetNombre()) return false;
+  if (m_cle.nCode() == 0) return true;
+  int32_t bEgal = 0;
+  return nEgaliteValeurs(m_entrees[static_cast<size_t>(nIndice)]->cle1, m_cle, &bEgal) == 0 && bEgal;
+}
+
+bool CIndexSource::Positionne(const CValeur& valeur) {
+  Recherche();
+  m_cle = valeur;
+  // An empty text stands for the empty key of the keys' own type (0 for numbers).
+  if (!m_entrees.empty() && valeur.bEstChaine() && bValeurTexteVide(valeur))
+    m_cle.nConvertitType(m_entrees.front()->cle1.nCode(), nullptr, 1);
+  return true;
+}
+
+bool CIndexSource::Recherche() {
+  m_nPosition = -1;
+  if (m_entrees.empty()) return false;
+  if (m_cle.nCode() == 0) {
+    // Without a key every record takes part, in the index's order.
+    m_nPosition = 0;
+    return true;
+  }
+  Entree sonde;
+  sonde.cle1 = m_cle;
+  sonde.cle1.nConvertitType(m_entrees.front()->cle1.nCode(), nullptr, 1);
+  int64_t nBas = 0, nHaut = nGetNombre() - 1, nTrouve = -1;
+  while (nBas <= nHaut && nTrouve == -1) {
+    const int64_t nMilieu = nBas + (nHaut - nBas) / 2;
+    const int32_t n = nCompare(sonde, *m_entrees[static_cast<size_t>(nMilieu)]);
+    if (n == 0)
+      nTrouve = nMilieu;
+    else if (n < 0)
+      nHaut = nMilieu - 1;
+    else
+      nBas = nMilieu + 1;
+  }
+  if (nTrouve == -1) return false;
+  while (nTrouve > 0 && bCorrespond(nTrouve - 1)) --nTrouve;
+  m_nPosition = nTrouve;
+  return true;
+}
+
+ox::SourceRecord* CIndexSource::pclSuivant() {
+  if (m_nPosition == -1) return nullptr;
+  ++m_nPosition;
+  if (!bCorrespond(m_nPosition)) {
+    m_nPosition = -1;
+    return nullptr;
+  }
+  ox::SourceRecord* pclEnregistrement = m_entrees[static_cast<size_t>(m_nPosition)]->pclEnregistrement;
+  pclEnregistrement->AjouteReference();
+  return pclEnregistrement;
+}
+
+std::unique_ptr<stSignetIndex> CIndexSource::pclMarque() const {
+  auto pSignet = std::make_unique<stSignetIndex>();
+  pSignet->nPosition = m_nPosition;
+  pSignet->cle = m_cle;
+  pSignet->pclIndex = this;
+  return pSignet;
+}
+
+bool CIndexSource::bRestaurePosition(std::unique_ptr<stSignetIndex>& pSignet) {
+  if (!pSignet || pSignet->pclIndex != this) return false;
+  m_nPosition = pSignet->nPosition;
+  m_cle = pSignet->cle;
+  pSignet.reset();
+  return true;
+}
+
+bool CIndexSource::bLitRubrique(CValeur& valeur, const wchar_t* pszRubrique, CXError* pclErreur) {
+  if (m_nPosition < 0 || m_nPosition >= nGetNombre()) return false;
+  ox::ApplicationSource* pclSource = pclGetSource();
+  ox::SourceItemAccessor* pclAccesseur = pclSource ? pclSource->pclGetAccesseur(pszRubrique, pclErreur) : nullptr;
+  if (!pclAccesseur) return false;
+  const bool bLu =
+      pclAccesseur->bLit(*m_entrees[static_cast<size_t>(m_nPosition)]->pclEnregistrement, valeur, pclErreur);
+  pclAccesseur->Detruit();
+  return bLu;
+}
+
+ox::ApplicationSource* CIndexSource::pclGetSource() {
+  CXError erreur;
+  return m_pclLien ? m_pclLien->pclChercheSource(m_sSource.pszOuVide(), &erreur) : nullptr;
+}
+
+void CIndexSource::Vide() {
+  for (const std::unique_ptr<Entree>& pEntree : m_entrees)
+    if (pEntree->pclEnregistrement) pEntree->pclEnregistrement->Libere();
+  m_entrees.clear();
+  m_cle.Vide();
+  m_nPosition = -1;
+  m_sSource.Vide();
+  m_sCle1.Vide();
+  m_sCle2.Vide();
+}
