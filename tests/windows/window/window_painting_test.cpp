@@ -214,20 +214,25 @@ TEST_F(WindowPaintingTest, TheWindowPaintsItsColourAndShowsItsTitle) {
   EXPECT_TRUE(HorsPoignee(Capture::Window(window->hGetHwnd()), kOrange));
 }
 
-TEST_F(WindowPaintingTest, ATransparentControlShowsTheWindowsBackgroundAroundItsContent) {
-  Window window;
-  window.SetColour(kVert);
-  window.Open(WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE);
+// A transparent control with a native window of its own at that rectangle of the window; the caller destroys it.
+TestControl* ControleTransparent(CFenetre* fenetre, const RECT& rect) {
   auto* control = new TestControl(kRed, true);
-  control->Hierarchie().pclFenetreMere = window.fenetre;
-  const RECT rect{40, 40, 140, 90};
+  control->Hierarchie().pclFenetreMere = fenetre;
   auto& geometrie = control->Geometrie();
   geometrie.nX = rect.left;
   geometrie.nY = rect.top;
   geometrie.nLargeur = geometrie.nLargeurClient = rect.right - rect.left;
   geometrie.nHauteur = geometrie.nHauteurClient = rect.bottom - rect.top;
-  control->bCreeEx(nullptr, WS_CHILD | WS_VISIBLE, window->hGetHwnd(), nullptr, GetModuleHandleW(nullptr), rect);
+  control->bCreeEx(nullptr, WS_CHILD | WS_VISIBLE, fenetre->hGetHwnd(), nullptr, GetModuleHandleW(nullptr), rect);
   control->CreeVue();
+  return control;
+}
+
+TEST_F(WindowPaintingTest, ATransparentControlShowsTheWindowsBackgroundAroundItsContent) {
+  Window window;
+  window.SetColour(kVert);
+  window.Open(WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE);
+  TestControl* control = ControleTransparent(window.fenetre, RECT{40, 40, 140, 90});
   window.Settle();
   const Capture client = Capture::Window(window->hGetHwnd());
   // Around its mark the control shows what the window paints behind it; the mark itself is black.
@@ -430,16 +435,7 @@ TEST_F(WindowPaintingTest, ThePendingRegionTakesInTheWholeOfAControlItsWindowPai
                         GetModuleHandleW(nullptr), RECT{10, 10, 210, 160});
     const HWND hInterieure = interieure->hGetHwnd();
     ASSERT_TRUE(IsWindow(hInterieure));
-    auto* control = new TestControl(kRed, true);
-    control->Hierarchie().pclFenetreMere = interieure.fenetre;
-    const RECT rect{40, 40, 100, 90};
-    auto& geometrie = control->Geometrie();
-    geometrie.nX = rect.left;
-    geometrie.nY = rect.top;
-    geometrie.nLargeur = geometrie.nLargeurClient = rect.right - rect.left;
-    geometrie.nHauteur = geometrie.nHauteurClient = rect.bottom - rect.top;
-    control->bCreeEx(nullptr, WS_CHILD | WS_VISIBLE, hInterieure, nullptr, GetModuleHandleW(nullptr), rect);
-    control->CreeVue();
+    TestControl* control = ControleTransparent(interieure.fenetre, RECT{40, 40, 100, 90});
     window.Settle();
     PumpUntil([&] { return !GetUpdateRect(hInterieure, nullptr, FALSE); });
     PumpUntil([&] { return !GetUpdateRect(control->hGetHwnd(), nullptr, FALSE); });
