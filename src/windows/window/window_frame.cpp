@@ -48,6 +48,8 @@ constexpr WPARAM kMasqueCommande = 0xFFF0;
 // clicked.
 constexpr int32_t kNotificationPlusCourante = ox::kEventLostCurrent;
 constexpr int32_t kNotificationRedimensionnement = ox::kEventResized;
+// How a new size places the MDI client: sized only, without z-order, activation or the position-changing message.
+constexpr UINT kPositionClientMdi = SWP_NOSENDCHANGING | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE;
 // A window without maximum size gets these track and maximised sizes.
 constexpr LONG kTailleSansMaximum = 32000;
 // The close button: a button with the shortcut Alt+F4, else a button of the closing kind.
@@ -967,6 +969,17 @@ LRESULT CCadreFenetre::OnTailleFenetre(WPARAM wParam, LPARAM lParam) {
   const HWND hFenetre = pclFenetre->hGetHwnd();
   const int32_t nLargeur = static_cast<int16_t>(LOWORD(lParam));
   const int32_t nHauteur = static_cast<int16_t>(HIWORD(lParam));
+  // The client size, less the extension that the window took for its shaped controls; a minimised window keeps
+  // its own.
+  if (wParam != SIZE_MINIMIZED) {
+    const ox::WindowRemembered& memorisation = pclFenetre->Memorisation();
+    pclFenetre->Geometrie().nLargeurClient = std::max(nLargeur - memorisation.nExtensionLargeur, 0);
+    pclFenetre->Geometrie().nHauteurClient = std::max(nHauteur - memorisation.nExtensionHauteur, 0);
+  }
+  // TODO(dialogs): the application's voice-command object drops its cached recognition context.
+  // A window coming back from the taskbar: its scroll bars and layout wait for the size it ends at.
+  const ox::WindowFrame& cadre = pclFenetre->Cadre();
+  const bool bRestaurationIcone = cadre.bEtaitIconisee && (wParam != SIZE_RESTORED || cadre.bAgrandissementEnCours);
   if (const HWND hBarre = pclFenetre->Menus().hBarreEtat) {
     SendMessageW(hBarre, WM_SIZE, wParam, lParam);
     // The panes that share the free width follow the new width.
@@ -981,7 +994,18 @@ LRESULT CCadreFenetre::OnTailleFenetre(WPARAM wParam, LPARAM lParam) {
                                          (rect.bottom - rect.top) - (m_rcEcran.bottom - m_rcEcran.top));
   m_rcEcran = rect;
   const ox::KeepAlive garde(*pclFenetre);
-  pclFenetre->nTraiteTaille(wParam, lParam);
+  if (pclFenetre->Mdi().bParentMdi()) {
+    // The MDI client takes the client area less the docked bars, not the whole of it as the default handling
+    // would give it.
+    if (const HWND hClient = pclFenetre->hGetClientMDI(); hClient && wParam != SIZE_MINIMIZED) {
+      RECT zone{};
+      pclFenetre->GetRectZoneChamps(zone);
+      SetWindowPos(hClient, nullptr, zone.left, zone.top, std::max<LONG>(zone.right - zone.left, 0),
+                   std::max<LONG>(zone.bottom - zone.top, 0), kPositionClientMdi);
+    }
+  } else {
+    pclFenetre->nTraiteTaille(wParam, lParam);
+  }
   if (!garde.Continue() || pclFenetre->bEnFermeture()) return 0;
   // TODO(containers): the docked panes take their places again.
   // The first size of a window already shown places its controls for the first time.
@@ -1000,7 +1024,7 @@ LRESULT CCadreFenetre::OnTailleFenetre(WPARAM wParam, LPARAM lParam) {
       return 0;
     }
   }
-  if (wParam != SIZE_MINIMIZED) {
+  if (wParam != SIZE_MINIMIZED && !bRestaurationIcone) {
     pclFenetre->MetAJourAscenseurs();
     if (!garde.Continue()) return 0;
     // The grip takes its corner, and shows only while the window is neither maximised nor scrolled.
@@ -1054,8 +1078,15 @@ LRESULT CCadreFenetre::OnFerme(WPARAM wParam, LPARAM lParam) {
   if (!garde.Continue() || bRefuse || !pclFenetre->hGetHwnd()) return 0;
   const HWND hFenetre = pclFenetre->hGetHwnd();
   const HWND hParent = GetParent(hFenetre);
+  const HWND hProprietaire = GetWindow(hFenetre, GW_OWNER);
   nDefaut(WM_CLOSE, wParam, lParam);
-  if (hParent && IsWindow(hParent)) UpdateWindow(hParent);
+  if (!hParent || !IsWindow(hParent)) return 0;
+  // An owner whose display is blocked is not painted now: it shows all at once when its display comes back.
+  if (hParent == hProprietaire) {
+    CChamp* pclProprietaire = CChamp::pclGetChampParHwnd(hParent);
+    if (pclProprietaire && (pclProprietaire->EtatAffichage().nDrapeauxAffichage & ox::kDisplayRedrawBlocked)) return 0;
+  }
+  UpdateWindow(hParent);
   return 0;
 }
 

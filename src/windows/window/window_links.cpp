@@ -11,12 +11,16 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_type.h"
+#include "controls/base/control_view.h"
 #include "controls/base/stream_group_element.h"
+#include "controls/simple/button/button.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/strings/text_compare.h"
 #include "core/text/host_texts.h"
+#include "draw/elements/button_element.h"
 #include "draw/styles/style_list.h"
+#include "draw/text/text_style.h"
 #include "windows/window/window.h"
 #include "windows/window/window_description.h"
 #include "windows/window/window_focus.h"
@@ -195,6 +199,15 @@ void CFenetre::AfficheDecompteValidation(int32_t nSecondes) {
   }
   pclBouton->SetSuffixe(sTexte.pszOuVide());
   pclBouton->Invalide(nullptr, kInvalideEfface);
+  // A button laid out by its own view ends a caption that the count makes too long with an ellipsis.
+  auto* pclVue = dynamic_cast<CVueChamp_Win32*>(pclBouton->pclGetVue());
+  if (pclVue && pclVue->pclIdentification()) {
+    auto& bouton = *static_cast<CChampBouton*>(pclBouton);
+    for (int32_t n = 0; n < ox::kEtatsBouton; ++n) {
+      CStyleTexte& style = bouton.EtatStyle(n).style;
+      style.SetFormatSupplementaire(style.nGetFormatSupplementaire() | DT_END_ELLIPSIS);
+    }
+  }
 }
 
 void CFenetre::SetFenetreParente(CFenetre* pclParente) { m_mdi.pclFenetreParente = pclParente; }

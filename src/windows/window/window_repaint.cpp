@@ -19,6 +19,13 @@
 #include "windows/window/window_modal.h"
 #include "windows/window/window_painting.h"
 
+namespace ox {
+// The scratch region into which a library-drawn frame reports its area while a child's update region is read, and
+// the flag that says it did (the control's frame redraw).
+extern HRGN ghRegionCadres;
+extern bool gbCadreDansRegion;
+}  // namespace ox
+
 namespace {
 // Factory types left out of the collection, and those whose own child windows are redrawn with them.
 constexpr int32_t kTypeFenetre = ox::nIdType(ox::ControlType::Window);
@@ -60,6 +67,52 @@ RECT RectChampDansFenetre(CChamp& champ, HWND hFenetre) {
   MapWindowPoints(nullptr, hFenetre, reinterpret_cast<POINT*>(&rect), 2);
   if (rect.left > rect.right) std::swap(rect.left, rect.right);
   return rect;
+}
+
+// Controls that their parent window paints: walks over a window's visible child windows, depth first, that find
+// them, complete a region for them and validate them once the window painted them.
+enum class CompletionEnfants {
+  kExiste,  // whether the window holds such a child
+  kAjoute,  // each one's whole area added to the region (client coordinates of the window) where the region meets it
+  kValide,  // each one validated whole
+};
+
+bool bPeintParParent(HWND hEnfant) {
+  CChamp* pclChamp = CChamp::pclGetChampParHwnd(hEnfant);
+  return pclChamp && pclChamp->bPeintParFenetreParente(0);
+}
+
+bool CompleteRegionEnfants(HWND hFenetre, HRGN hRegion, CompletionEnfants nMode, HWND hHaut = nullptr) {
+  if (!hFenetre) return false;
+  if (!hHaut) hHaut = hFenetre;
+  bool bTrouve = false;
+  for (HWND hEnfant = GetWindow(hFenetre, GW_CHILD); hEnfant; hEnfant = GetWindow(hEnfant, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(hEnfant)) continue;
+    if (bPeintParParent(hEnfant)) {
+      if (nMode == CompletionEnfants::kExiste) return true;
+      bTrouve = true;
+      if (nMode == CompletionEnfants::kAjoute && hRegion) {
+        // A control painted through its window is painted whole: a region that touches it takes all of it.
+        RECT rc{};
+        GetClientRect(hEnfant, &rc);
+        MapWindowPoints(hEnfant, hHaut, reinterpret_cast<POINT*>(&rc), 2);
+        if (rc.left > rc.right) std::swap(rc.left, rc.right);
+        if (RectInRegion(hRegion, &rc))
+          CombineRgn(hRegion, hRegion, ox::GdiObject<HRGN>(CreateRectRgnIndirect(&rc)).get(), RGN_OR);
+      } else if (nMode == CompletionEnfants::kValide) {
+        ValidateRect(hEnfant, nullptr);
+      }
+    }
+    if (CompleteRegionEnfants(hEnfant, hRegion, nMode, hHaut)) {
+      if (nMode == CompletionEnfants::kExiste) return true;
+      bTrouve = true;
+    }
+  }
+  return bTrouve;
+}
+
+bool bContientPeintsParParent(HWND hFenetre) {
+  return CompleteRegionEnfants(hFenetre, nullptr, CompletionEnfants::kExiste);
 }
 
 // A copy of the region, for a repaint entry.
@@ -126,6 +179,7 @@ bool CFenetre::RedessineZoneChamp(CChamp* pclChamp, intptr_t nRegionOuCode) {
   CombineRgn(total.get(), total.get(), zone.get(), RGN_OR);
   const RECT rcClient = RectClient();
   CombineRgn(total.get(), total.get(), ox::GdiObject<HRGN>(CreateRectRgnIndirect(&rcClient)).get(), RGN_AND);
+  if (bContientPeintsParParent(hGetHwnd())) CompleteRegionEnfants(hGetHwnd(), total.get(), CompletionEnfants::kAjoute);
   return bPeintRegion(total.get(), entrees);
 }
 
@@ -135,6 +189,7 @@ HRGN CFenetre::hCollecteRegionAttente(std::vector<ox::RepaintEntry>& entrees) {
   SuspendPeinture(true);
   ox::GdiObject<HRGN> total(CreateRectRgn(0, 0, 0, 0));
   CollecteRegionsEnfants(total.get(), hFenetre, entrees, hFenetre);
+  if (bContientPeintsParParent(hFenetre)) CompleteRegionEnfants(hFenetre, total.get(), CompletionEnfants::kAjoute);
   if (Mdi().bParentMdi()) {
     if (const HWND hClient = hClientMdi(hFenetre)) {
       RECT rect{};
@@ -181,8 +236,24 @@ void CFenetre::CollecteRegionsEnfants(HRGN hTotal, HWND hFenetre, std::vector<ox
 
 int32_t CFenetre::nLitRegionAttente(HWND hEnfant, HRGN hRegion, bool& bEffacement) {
   bEffacement = false;
-  // The erase that reading the region causes paints the child's background at once; what it leaves is the region.
-  return GetUpdateRgn(hEnfant, hRegion, TRUE);
+  // A child whose controls its window paints has nothing pending of its own.
+  if (bContientPeintsParParent(hEnfant)) {
+    SetRectRgn(hRegion, 0, 0, 0, 0);
+    return NULLREGION;
+  }
+  // Reading the region with its erase redraws the child's frame; a frame drawn by the library reports its area in
+  // the scratch region instead, and that area is pending too.
+  const ox::GdiObject<HRGN> cadres(CreateRectRgn(0, 0, 0, 0));
+  ox::ghRegionCadres = cadres.get();
+  ox::gbCadreDansRegion = false;
+  int32_t nGenre = GetUpdateRgn(hEnfant, hRegion, TRUE);
+  if (ox::gbCadreDansRegion) {
+    nGenre = CombineRgn(hRegion, hRegion, cadres.get(), RGN_OR);
+    bEffacement = true;
+  }
+  ox::ghRegionCadres = nullptr;
+  ox::gbCadreDansRegion = false;
+  return nGenre;
 }
 
 bool CFenetre::bPeintRegion(HRGN hRegion, const std::vector<ox::RepaintEntry>& entrees) {
@@ -236,6 +307,9 @@ bool CFenetre::bPeintRegion(HRGN hRegion, const std::vector<ox::RepaintEntry>& e
   if (CChamp* pclPoignee = Menus().pclPoignee) {
     if (bPoigneeVisible() && pclPoignee->bAFenetreSysteme()) ValidateRect(pclPoignee->hGetHwnd(), nullptr);
   }
+  // The controls of the status bar that the window painted need no paint of their own.
+  if (const HWND hBarre = Menus().hBarreEtat; hBarre && bContientPeintsParParent(hBarre))
+    CompleteRegionEnfants(hBarre, nullptr, CompletionEnfants::kValide);
   SuspendPeinture(false);
   return true;
 }
@@ -324,13 +398,17 @@ void CFenetre::Invalide(const RECT* pRect, uint32_t nDrapeaux) {
     if (!pZone) {
       champ->Invalide(nullptr, nDrapeaux);
     } else {
-      if ((nDrapeaux & kInvalideEnfants) && !champ->bFondTransparent()) continue;
       const RECT rc = RectChampDansFenetre(*champ, hFenetre);
       RECT inter{};
       if (!IntersectRect(&inter, &rc, pZone)) continue;
       const POINT origine = OrigineDans(hChamp, hFenetre);
       OffsetRect(&inter, -origine.x, -origine.y);
-      champ->Invalide(&inter, kInvalideZoneChamp);
+      if ((nDrapeaux & kInvalideEnfants) && !champ->bFondTransparent()) {
+        // A control that draws its own content is redrawn by its own window, around the rectangle too.
+        RedrawWindow(hChamp, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+      } else {
+        champ->Invalide(&inter, kInvalideZoneChamp);
+      }
     }
     const int32_t nType = champ->nGetTypeChamp();
     if (nType == kTypeTable || nType == kTypeCombo || nType == kTypeActiveX)

@@ -8,6 +8,7 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
@@ -245,6 +246,9 @@ void CFenetre::AfficheJauge(int32_t nValeur, int32_t nMaximum, const wchar_t* ps
   const HWND hTexte = pclTexte->hGetHwnd();
   if (hJauge) SendMessageW(hJauge, WM_SETREDRAW, FALSE, 0);
   if (hTexte) SendMessageW(hTexte, WM_SETREDRAW, FALSE, 0);
+  // Both repaint whole once they are drawn again.
+  pclJauge->EtatAffichage().nDemandeRepeint = ox::kRepaintWhole;
+  pclTexte->EtatAffichage().nDemandeRepeint = ox::kRepaintWhole;
   if (nMaximum > nLit(*pclJauge, Property::Minimum)) Ecrit(*pclJauge, Property::Maximum, nMaximum);
   Ecrit(*pclJauge, Property::Value, nValeur);
   if (!bMemeTexte) Ecrit(*pclTexte, Property::Caption, psz);

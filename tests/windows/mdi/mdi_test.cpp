@@ -185,6 +185,17 @@ TEST_F(MdiFrame, TheClientFillsTheControlZoneAndGoesWithTheFramesKind) {
   EXPECT_EQ(rc.top, 10);
   EXPECT_EQ(rc.right, client.right - 30);
   EXPECT_EQ(rc.bottom, client.bottom - 40);
+  // A new size of the frame keeps the client inside the zone's margins.
+  RECT fenetre{};
+  GetWindowRect(cadre->hGetHwnd(), &fenetre);
+  SetWindowPos(cadre->hGetHwnd(), nullptr, 0, 0, fenetre.right - fenetre.left + 60, fenetre.bottom - fenetre.top + 50,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  GetClientRect(cadre->hGetHwnd(), &client);
+  rc = RectDansParent(hClient);
+  EXPECT_EQ(rc.left, 20);
+  EXPECT_EQ(rc.top, 10);
+  EXPECT_EQ(rc.right, client.right - 30);
+  EXPECT_EQ(rc.bottom, client.bottom - 40);
 
   cadre->SetTypeMDI(static_cast<int32_t>(WindowKind::kOrdinary));
   EXPECT_EQ(cadre->hGetClientMDI(), nullptr);

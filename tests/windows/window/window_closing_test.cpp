@@ -8,6 +8,7 @@
 
 #include <ox220obj/database_manager.h>
 
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "support/message_sequence.h"
 #include "support/pump.h"
@@ -116,6 +117,26 @@ TEST_F(WindowClosing, TheOwnerIsFrozenWhileTheWindowHidesUnlessItDefersItsLayout
         << bDiffere;
     EXPECT_EQ(parent->bEstSuspendu(), bDiffere);
     if (bDiffere) parent->SetSuspendu(false);
+  }
+}
+
+// A closed pop-up leaves its owner painted at once, unless the owner's display is blocked: it paints when its
+// display comes back.
+TEST_F(WindowClosing, AClosedPopupPaintsItsOwnerUnlessTheOwnersDisplayIsBlocked) {
+  for (const bool bBloque : {false, true}) {
+    CFenetre* proprietaire = Fenetre(400, 300);
+    CFenetre* popup = Fenetre(200, 120, WS_POPUP | WS_CAPTION | WS_SYSMENU, proprietaire->hGetHwnd());
+    const HWND hProprietaire = proprietaire->hGetHwnd();
+    ShowWindow(hProprietaire, SW_SHOWNA);
+    ShowWindow(popup->hGetHwnd(), SW_SHOWNA);
+    ox::test::PumpPending();
+    ASSERT_EQ(GetParent(popup->hGetHwnd()), hProprietaire);
+    if (bBloque) proprietaire->EtatAffichage().nDrapeauxAffichage |= ox::kDisplayRedrawBlocked;
+    InvalidateRect(hProprietaire, nullptr, FALSE);
+    SendMessageW(popup->hGetHwnd(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(popup->hGetHwnd(), nullptr) << bBloque;
+    EXPECT_EQ(GetUpdateRect(hProprietaire, nullptr, FALSE) != 0, bBloque);
+    proprietaire->EtatAffichage().nDrapeauxAffichage &= ~ox::kDisplayRedrawBlocked;
   }
 }
 

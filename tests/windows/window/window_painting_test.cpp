@@ -214,20 +214,25 @@ TEST_F(WindowPaintingTest, TheWindowPaintsItsColourAndShowsItsTitle) {
   EXPECT_TRUE(HorsPoignee(Capture::Window(window->hGetHwnd()), kOrange));
 }
 
-TEST_F(WindowPaintingTest, ATransparentControlShowsTheWindowsBackgroundAroundItsContent) {
-  Window window;
-  window.SetColour(kVert);
-  window.Open(WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE);
+// A transparent control with a native window of its own at that rectangle of the window; the caller destroys it.
+TestControl* ControleTransparent(CFenetre* fenetre, const RECT& rect) {
   auto* control = new TestControl(kRed, true);
-  control->Hierarchie().pclFenetreMere = window.fenetre;
-  const RECT rect{40, 40, 140, 90};
+  control->Hierarchie().pclFenetreMere = fenetre;
   auto& geometrie = control->Geometrie();
   geometrie.nX = rect.left;
   geometrie.nY = rect.top;
   geometrie.nLargeur = geometrie.nLargeurClient = rect.right - rect.left;
   geometrie.nHauteur = geometrie.nHauteurClient = rect.bottom - rect.top;
-  control->bCreeEx(nullptr, WS_CHILD | WS_VISIBLE, window->hGetHwnd(), nullptr, GetModuleHandleW(nullptr), rect);
+  control->bCreeEx(nullptr, WS_CHILD | WS_VISIBLE, fenetre->hGetHwnd(), nullptr, GetModuleHandleW(nullptr), rect);
   control->CreeVue();
+  return control;
+}
+
+TEST_F(WindowPaintingTest, ATransparentControlShowsTheWindowsBackgroundAroundItsContent) {
+  Window window;
+  window.SetColour(kVert);
+  window.Open(WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE);
+  TestControl* control = ControleTransparent(window.fenetre, RECT{40, 40, 140, 90});
   window.Settle();
   const Capture client = Capture::Window(window->hGetHwnd());
   // Around its mark the control shows what the window paints behind it; the mark itself is black.
@@ -409,6 +414,42 @@ TEST_F(WindowPaintingTest, TheImmediateRepaintTakesInAWindowShownInsideIt) {
   EXPECT_FALSE(GetUpdateRect(hInterieure, nullptr, FALSE));
   EXPECT_FALSE(GetUpdateRect(window->hGetHwnd(), nullptr, FALSE));
   DestroyWindow(hInterieure);
+}
+
+// A control that its window paints is painted whole: a pending region that touches it takes in all of its area,
+// and one that does not leaves it out; a control that paints itself adds only what is pending. (A window paints its
+// controls when it is shown inside another window.)
+TEST_F(WindowPaintingTest, ThePendingRegionTakesInTheWholeOfAControlItsWindowPaints) {
+  struct Case {
+    uint32_t request;  // the control's repaint request: 0x20000 through its parent window
+    RECT pending;      // in the inner window's client area
+    bool whole;        // the far corner of the control is collected too
+  } cases[] = {{0x20000, {30, 30, 50, 50}, true}, {0x20000, {120, 100, 140, 110}, false}, {0, {30, 30, 50, 50}, false}};
+  for (const Case& c : cases) {
+    Window window;
+    window.SetColour(kVert);
+    window.Open();
+    Window interieure;
+    interieure.SetColour(kOrange);
+    interieure->bCreeEx(L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, window->hGetHwnd(), nullptr,
+                        GetModuleHandleW(nullptr), RECT{10, 10, 210, 160});
+    const HWND hInterieure = interieure->hGetHwnd();
+    ASSERT_TRUE(IsWindow(hInterieure));
+    TestControl* control = ControleTransparent(interieure.fenetre, RECT{40, 40, 100, 90});
+    window.Settle();
+    PumpUntil([&] { return !GetUpdateRect(hInterieure, nullptr, FALSE); });
+    PumpUntil([&] { return !GetUpdateRect(control->hGetHwnd(), nullptr, FALSE); });
+    control->EtatAffichage().nDemandeRepeint = c.request;
+    EXPECT_EQ(control->bPeintParFenetreParente(0), c.request != 0);
+    InvalidateRect(hInterieure, &c.pending, FALSE);
+    std::vector<ox::RepaintEntry> entries;
+    const ox::GdiObject<HRGN> region(interieure->hCollecteRegionAttente(entries));
+    EXPECT_TRUE(region && PtInRegion(region.get(), c.pending.left + 5, c.pending.top + 5)) << c.request;
+    EXPECT_EQ(region && PtInRegion(region.get(), 95, 85), c.whole) << c.request << " " << c.pending.left;
+    control->Detruit();
+    control->nLibereReference();
+    DestroyWindow(hInterieure);
+  }
 }
 
 TEST_F(WindowPaintingTest, RedrawInvalidatesTheWindowAndItsFrameButNotItsChildren) {

@@ -2,6 +2,9 @@
 // on the button, and the count-down stepped with a test clock until it presses the button.
 #include <gtest/gtest.h>
 
+#include "draw/elements/button_element.h"
+#include "draw/text/text_style.h"
+
 #include <string>
 
 #include "../../controls/base/event_recorder.h"
@@ -100,6 +103,8 @@ TEST_F(ValidationTest, TheCountdownShowsWholeSecondsAndPressesTheButtonWhenTheDe
   const ox::ScopedClock garde(horloge);
   CChampBouton* ok = Bouton(L"BTN_OK", L"OK");
   CChampBouton* autre = Bouton(L"BTN_Autre", L"Other");
+  ok->CreeVue();
+  autre->CreeVue();
   EventRecorder clics;
   ok->Evenements().pclCrochet = &clics;
   fenetre->Ouverture().bChampsInitialises = 1;
@@ -108,6 +113,9 @@ TEST_F(ValidationTest, TheCountdownShowsWholeSecondsAndPressesTheButtonWhenTheDe
   EXPECT_EQ(fenetre->pclGetBoutonValidationAuto(), ok);
   ASSERT_NE(fenetre->Validation().nIdMinuterieValidation, 0u);
   EXPECT_EQ(Affiche(ok), L"OK (2)");
+  // A button drawn by its view ends a caption that the count makes too long with an ellipsis.
+  EXPECT_NE(ok->EtatStyle(0).style.nGetFormatSupplementaire() & DT_END_ELLIPSIS, 0u);
+  EXPECT_EQ(autre->EtatStyle(0).style.nGetFormatSupplementaire() & DT_END_ELLIPSIS, 0u);
   const HWND hWnd = fenetre->hGetHwnd();
   // Another timer of the window is not the count-down's.
   EXPECT_FALSE(fenetre->bTopValidationAuto(ox::kValidationTimer + 1));
