@@ -198,6 +198,9 @@ class COptionMenu : public CObjetElement {
   void SetCocheStockee(bool bCoche) { m_bCoche = bCoche ? 1 : 0; }
   void SetPageCode(int32_t nPageCode) { m_nPageCode = nPageCode; }
   int32_t nGetPageCode() const { return m_nPageCode; }
+  // The code page of the option's texts: its own when set, else its window's, else its parent menu's, else the
+  // system's current one.
+  uint32_t nGetPageCodeTextes() const;
   // The option's own part of the record, without a menu's children.
   void SauvePartieOption(CFluxMemoire& flux) { SauveOption(flux); }
   void ChargePartieOption(CFluxMemoire& flux) { ChargeOption(flux); }
