@@ -94,8 +94,8 @@ class COptionMenu : public CObjetElement {
   void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
   OX_PROPERTY_TABLE
   CObjet* pclCommeMenu() override { return this; }
-  // TODO(base): the option's code page, its event test and event
-  // table (event 32) and the search highlight come with the root's operations for them. TODO(draw): the style
+  // TODO(base): the option's event test, its event table (event 32), its search highlight and its code page
+  // (`nGetPageCodeTextes`) answer the root's operations for them, once the root has them. TODO(draw): the style
   // element's value requests (`GetValeurStyle`, `SetValeurStyleOctet`) and the window's style values for owner kinds
   // 2 and 3.
 
