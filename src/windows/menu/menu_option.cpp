@@ -127,6 +127,9 @@ CObjet* COptionMenu::pclChercheObjet(const wchar_t* pszNom, int32_t nGenre) {
   if (nGenre != kGenreFenetre) return nullptr;
   if (m_pclParent)
     if (CObjet* pclTrouve = m_pclParent->pclChercheObjet(pszNom, kGenreEnfants)) return pclTrouve;
+  // While the option's code runs, the names around the control or window it was chosen on come next.
+  if (CChamp* pclProprietaire = m_pclProprietaireExecution; pclProprietaire && pclProprietaire->hGetHwnd())
+    if (CObjet* pclTrouve = pclProprietaire->pclChercheObjet(pszNom, kGenreFenetre)) return pclTrouve;
   if (m_pclFenetre) return static_cast<CChamp*>(m_pclFenetre)->pclChercheObjet(pszNom, kGenreFenetre);
   return nullptr;
 }
