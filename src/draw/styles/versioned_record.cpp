@@ -59,7 +59,7 @@ void LitOctets(CFluxMemoire& stream, void* destination, uint32_t n) {
   stream.nLit(destination, n);
 }
 
-void LitTexte(CFluxMemoire& stream, CChaine& text) {
+void LitTexte(CFluxMemoire& stream, CChaine& text, uint32_t codePage) {
   stream.VerifieLecture(stream.nReste());
   // A marked text whose declared size runs past the data was cut short: read as an 8-bit text, its bytes would
   // shift every field after it.
@@ -70,7 +70,7 @@ void LitTexte(CFluxMemoire& stream, CChaine& text) {
     if (left < sizeof head) ThrowRecordCut(sizeof head, left);
     if (head[1] > left) ThrowRecordCut(head[1], left);
   }
-  if (!stream.bLitChaineCP(text, stream.nModeTexte(), kLegacyCodePage)) ThrowRecordCut(1, stream.nReste());
+  if (!stream.bLitChaineCP(text, stream.nModeTexte(), codePage)) ThrowRecordCut(1, stream.nReste());
 }
 
 void EcritTexte(CFluxMemoire& stream, const CChaine& text) { stream.EcritChaineUTF8(text.pszOuVide(), false); }

@@ -29,8 +29,9 @@ inline int32_t nLitMotSigne(CFluxMemoire& stream) { return int32_t(nLitMot(strea
 uint8_t nLitOctet(CFluxMemoire& stream);
 double dLitReel(CFluxMemoire& stream);
 void LitOctets(CFluxMemoire& stream, void* destination, uint32_t n);
-// A text written by `CFluxMemoire::EcritChaineUTF8` (or an older form that the stream's text mode accepts).
-void LitTexte(CFluxMemoire& stream, CChaine& text);
+// A text written by `CFluxMemoire::EcritChaineUTF8` (or an older form that the stream's text mode accepts, an 8-bit
+// text being in the code page given).
+void LitTexte(CFluxMemoire& stream, CChaine& text, uint32_t codePage = kLegacyCodePage);
 void EcritTexte(CFluxMemoire& stream, const CChaine& text);
 // The form of the texts of a control's or window's description: an empty text is one zero byte, so that readers of
 // older descriptions accept it.

@@ -30,6 +30,8 @@ constexpr wchar_t kNomMenuAideAutomatique[] = L"MENU_OmbrixHelp";
 constexpr uint32_t kVersionVisibiliteStockee = 702;
 constexpr uint32_t kVersionAlias = 703;
 constexpr uint32_t kVersionExtension = 704;
+// From this version the texts of an old 8-bit record are in code page 1252, before in the option's own.
+constexpr uint32_t kVersionTextes1252 = 705;
 constexpr uint32_t kVersionMotApresAlias = 706;
 constexpr uint32_t kVersionPremierMotExtension = 707;
 constexpr uint32_t kVersionSecondMotExtension = 708;
@@ -125,6 +127,9 @@ CObjet* COptionMenu::pclChercheObjet(const wchar_t* pszNom, int32_t nGenre) {
   if (nGenre != kGenreFenetre) return nullptr;
   if (m_pclParent)
     if (CObjet* pclTrouve = m_pclParent->pclChercheObjet(pszNom, kGenreEnfants)) return pclTrouve;
+  // While the option's code runs, the names around the control or window it was chosen on come next.
+  if (CChamp* pclProprietaire = m_pclProprietaireExecution; pclProprietaire && pclProprietaire->hGetHwnd())
+    if (CObjet* pclTrouve = pclProprietaire->pclChercheObjet(pszNom, kGenreFenetre)) return pclTrouve;
   if (m_pclFenetre) return static_cast<CChamp*>(m_pclFenetre)->pclChercheObjet(pszNom, kGenreFenetre);
   return nullptr;
 }
@@ -171,8 +176,16 @@ const ox::PropertyTable& COptionMenu::ProprietesClasse() {
            [](COptionMenu& option, CValeur& valeur) { option.SetEtat(valeur); }},
           {Property::InitialState, [](COptionMenu& option, CValeur& resultat) { resultat.SetEntier(option.m_nEtat); },
            [](COptionMenu& option, CValeur& valeur) { option.SetEtat(valeur); }},
+          // While its code runs, the option answers through the control or window it is chosen on, which gives the
+          // name in code page 1252 when it works with 8-bit texts.
           {Property::Image,
-           [](COptionMenu& option, CValeur& resultat) { resultat.SetChaine(option.m_sNomImage.pszOuVide()); },
+           [](COptionMenu& option, CValeur& resultat) {
+             CChamp* pclProprietaire = option.m_pclProprietaireExecution;
+             if (pclProprietaire && pclProprietaire->hGetHwnd())
+               pclProprietaire->SetTexteAnsiDansValeur(resultat, option.m_sNomImage.pszOuVide());
+             else
+               resultat.SetChaine(option.m_sNomImage.pszOuVide());
+           },
            [](COptionMenu& option, CValeur& valeur) {
              CValeur porteur;
              option.SetNomImage(pszValeurEnChaine(valeur, porteur));
@@ -402,6 +415,16 @@ void COptionMenu::PartageProcedure(const std::shared_ptr<ISourceProcedureVM>& pc
 
 void COptionMenu::CopieProcedure(COptionMenu* pclCible) {
   if (pclCible && pclCible != this) pclCible->PartageProcedure(m_pclProcedure, m_pParametre.get());
+}
+
+uint32_t COptionMenu::nGetPageCodeTextes() const {
+  if (m_nPageCode != -1) return uint32_t(m_nPageCode);
+  if (m_pclFenetre) {
+    if (const uint32_t nPage = static_cast<CChamp*>(m_pclFenetre)->nGetPageCode()) return nPage;
+  }
+  const COptionMenu* pclParent = m_pclParent;
+  if (pclParent && pclParent != this) return pclParent->nGetPageCodeTextes();
+  return GetACP();
 }
 
 // ---- Lookups
@@ -637,7 +660,8 @@ void COptionMenu::ChargeOption(CFluxMemoire& flux) {
   const uint32_t nHaut = ox::nLitMot(flux);
   CObjet::SetIdentifiant(uint64_t(nBas) | (uint64_t(nHaut) << 32));
   const uint32_t nVersion = nLitVersion(flux, ox::kVersionOptionMenuRecordMin, ox::kVersionOptionMenuRecordMax);
-  ox::LitTexte(flux, m_sTexte);
+  const uint32_t nPageTextes = nVersion >= kVersionTextes1252 ? ox::kLegacyCodePage : nGetPageCodeTextes();
+  ox::LitTexte(flux, m_sTexte, nPageTextes);
   ox::LitTexte(flux, m_sNomImage);
   m_nEtat = ox::nLitMotSigne(flux);
   if (nVersion >= kVersionVisibiliteStockee) {
@@ -646,7 +670,7 @@ void COptionMenu::ChargeOption(CFluxMemoire& flux) {
     m_nVisibiliteStockee = 0;
     m_nEtat = ox::kOptionActive;
   }
-  ox::LitTexte(flux, m_sTexte2);
+  ox::LitTexte(flux, m_sTexte2, nPageTextes);
   if (flux.nReste() < sizeof(uint16_t)) ox::ThrowRecordCut(sizeof(uint16_t), flux.nReste());
   m_nIdentifiant = flux.LitMot();
   m_bSeparateur = ox::nLitMotSigne(flux);

@@ -94,8 +94,8 @@ class COptionMenu : public CObjetElement {
   void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
   OX_PROPERTY_TABLE
   CObjet* pclCommeMenu() override { return this; }
-  // TODO(base): the option's code page, its event test and event
-  // table (event 32) and the search highlight come with the root's operations for them. TODO(draw): the style
+  // TODO(base): the option's event test, its event table (event 32), its search highlight and its code page
+  // (`nGetPageCodeTextes`) answer the root's operations for them, once the root has them. TODO(draw): the style
   // element's value requests (`GetValeurStyle`, `SetValeurStyleOctet`) and the window's style values for owner kinds
   // 2 and 3.
 
@@ -198,6 +198,9 @@ class COptionMenu : public CObjetElement {
   void SetCocheStockee(bool bCoche) { m_bCoche = bCoche ? 1 : 0; }
   void SetPageCode(int32_t nPageCode) { m_nPageCode = nPageCode; }
   int32_t nGetPageCode() const { return m_nPageCode; }
+  // The code page of the option's texts: its own when set, else its window's, else its parent menu's, else the
+  // system's current one.
+  uint32_t nGetPageCodeTextes() const;
   // The option's own part of the record, without a menu's children.
   void SauvePartieOption(CFluxMemoire& flux) { SauveOption(flux); }
   void ChargePartieOption(CFluxMemoire& flux) { ChargeOption(flux); }

@@ -238,6 +238,8 @@ class CFenetre : public CChamp,
   virtual void FermeToast() {}
   // Whether the window never becomes the application's current window (a toast).
   virtual bool bRefuseFenetreCourante() { return false; }
+  // Whether the window's frame is painted even while its drawing is suspended (no window class asks for it yet).
+  virtual bool bForcePeintureCadre() { return false; }
   void* pclGetBoiteDialogue() override;
   // The window's message map.
   const Carte& CarteMessages() const override;
@@ -489,6 +491,11 @@ class CFenetre : public CChamp,
   void Redimensionne(int32_t nOptionsAppelant);
   // (dx, dy, caller flag) the layout pass proper.
   void AppliqueAncrageChamps(int32_t dx, int32_t dy, int32_t nOptionsAppelant);
+  // What the window's layout set asks while the anchoring of the controls is not suspended: (dx, dy) the layout
+  // pass for a programmatic change; (outer width, outer height) the window takes that size and lays its controls out
+  // for it.
+  void AppliqueAncrage(int32_t dx, int32_t dy);
+  void SetTailleLayout(int32_t nLargeur, int32_t nHauteur);
   // At creation, lowers the minimum size to the chosen layout's size.
   void AppliqueTailleMinAgencement();
   // (index, mode, changed out).

@@ -190,7 +190,7 @@ void CFenetre::PeintAjoutsTitre(HDC hdc) {
 void CFenetre::RepeintTitre(HRGN hRegion) {
   const HWND hWnd = hGetHwnd();
   if (!hWnd || bFormeSansTitre()) return;
-  if (!bEstSuspendu() || (Mdi().bParentMdi() && bFilleMDIAgrandie())) {
+  if (!bEstSuspendu() || bForcePeintureCadre() || (Mdi().bParentMdi() && bFilleMDIAgrandie())) {
     PeintNonClient(hRegion, nullptr);
     PeintAjoutsTitre(nullptr);
     return;

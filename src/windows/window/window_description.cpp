@@ -353,6 +353,9 @@ void CFenetre::LitDescription(CFluxMemoire& flux, int32_t& nVersionLue, int32_t&
     flux.FixeDebutCompression(flux.nPosition());
     if (!flux.bDeplie()) ox::ThrowInvalidRecord(nPlie);
   }
+  // TODO(draw): the word goes through `SetModeHauteResolution`, which tells the controls and the main menu when the
+  // window's text style thereby switches between its 192-DPI drawing and the normal one, once the text style draws
+  // at 192 DPI by this word.
   d.nModeHauteResolution = nVersion >= kVersionModeHauteResolution ? ox::nLitMotSigne(flux) : 0;
   ChargeDescriptionBase(flux, this);
   if (!pclGetStyle()) hrInitialiseStyle();

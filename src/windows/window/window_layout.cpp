@@ -60,6 +60,14 @@ void CFenetre::Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nOptio
 // it through its size change.
 void CFenetre::AppliqueAncrage(const CParamAncrage& parametres) { CChamp::AppliqueAncrage(parametres); }
 
+void CFenetre::AppliqueAncrage(int32_t dx, int32_t dy) {
+  if (!m_taille.bSansAncrage) AppliqueAncrageChamps(dx, dy, ox::kAncrageRedimensionnementProgramme);
+}
+
+void CFenetre::SetTailleLayout(int32_t nLargeur, int32_t nHauteur) {
+  if (!m_taille.bSansAncrage) Redimensionne(nLargeur, nHauteur, 0);
+}
+
 void CFenetre::CadreModifie(int32_t dx, int32_t dy) {
   OnTailleClientChangee(dx, dy);
   Redimensionne(0);

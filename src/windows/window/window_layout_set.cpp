@@ -83,12 +83,15 @@ void WindowLayouts::GetLongueursCadre(int32_t& nLargeur, int32_t& nHauteur) {
 bool WindowLayouts::bModeApercu() { return pclFenetre && pclFenetre->Ouverture().bApercu; }
 
 void WindowLayouts::AppliqueTailleAgencement(int32_t nLargeur, int32_t nHauteur) {
-  if (!pclFenetre || !pclFenetre->hGetHwnd()) return;
-  SetWindowPos(pclFenetre->hGetHwnd(), nullptr, 0, 0, nLargeur, nHauteur, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (pclFenetre && pclFenetre->hGetHwnd()) pclFenetre->SetTailleLayout(nLargeur, nHauteur);
 }
 
 void WindowLayouts::ReplaceChamps() {
-  if (pclFenetre) pclFenetre->Redimensionne(0);
+  if (!pclFenetre || pclFenetre->bEnCreation()) return;
+  int32_t dx = 0;
+  int32_t dy = 0;
+  pclFenetre->GetDeltaTaille(dx, dy);
+  pclFenetre->AppliqueAncrage(dx, dy);
 }
 
 void WindowLayouts::GetTailleCourante(int32_t& nLargeur, int32_t& nHauteur) {

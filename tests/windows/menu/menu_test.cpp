@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <string.h>
+
 #include <string>
 #include <vector>
 
@@ -277,6 +279,99 @@ TEST_F(MenuTest, AVersion701RecordWithState2IsAHiddenActiveOption) {
   EXPECT_FALSE(o->bEstVisible());
   EXPECT_EQ(o->nGetEtat(), ox::kOptionActive);
   EXPECT_EQ(o->nGetVisibiliteStockee(), 0);
+}
+
+// An option record of any version, as each version wrote it; its texts are 8-bit texts, its alias tagged.
+CFluxMemoire OptionVersion(uint32_t nVersion, const char* pszTexte) {
+  CFluxMemoire flux;
+  flux.EcritChaineUTF8(L"OPT_V", true);
+  flux.EcritEntier(7);
+  flux.EcritEntier(0);
+  flux.EcritEntier(nVersion);
+  flux.Ecrit(pszTexte, uint32_t(strlen(pszTexte) + 1));
+  flux.EcritChaineUTF8(L"", true);
+  flux.EcritEntier(uint32_t(ox::kOptionGrisee));
+  if (nVersion >= 702) flux.EcritEntier(1);
+  flux.Ecrit(pszTexte, uint32_t(strlen(pszTexte) + 1));
+  flux.EcritMot(0x0304);
+  flux.EcritEntier(0);
+  flux.EcritEntier(0);
+  flux.EcritEntier(0x4000041);
+  CElementStyleOptionMenu style(nullptr);
+  style.EcritEtats(flux);
+  if (nVersion >= 703) flux.EcritChaineUTF8(L"alias", true);
+  if (nVersion == 706) flux.EcritEntier(0x55);
+  if (nVersion >= 704) {
+    // The extension block's size counts its own word; a later version's extra words are skipped with the block.
+    const uint32_t nMots = 1 + (nVersion >= 707) + (nVersion >= 708) + (nVersion > 708);
+    flux.EcritEntier(4 * nMots);
+    for (uint32_t i = 1; i < nMots; ++i) flux.EcritEntier(0xA0 + i);
+  }
+  flux.EcritEntier(0xEEEEEEEE);  // what follows the option stays unread
+  flux.nRembobine();
+  return flux;
+}
+
+TEST_F(MenuTest, EveryOptionRecordVersionReadsItsOwnFieldsAndItsOldTextsInTheOptionsCodePage) {
+  // "\xC0\xC1" is two Cyrillic capitals in code page 1251 and two accented Latin ones in 1252.
+  const std::wstring kCyrillique = L"\u0410\u0411";
+  const std::wstring kLatin = L"\u00C0\u00C1";
+  for (uint32_t nVersion : {701u, 702u, 703u, 704u, 705u, 706u, 707u, 708u, 800u}) {
+    SCOPED_TRACE(nVersion);
+    CFluxMemoire flux = OptionVersion(nVersion, "\xC0\xC1");
+    Menu menu = NouveauMenu();
+    COptionMenu* o = menu->pclAjouteOption(L"", 0, false, 0);
+    o->SetPageCode(1251);
+    o->ChargePartieOption(flux);
+    EXPECT_EQ(flux.LitEntier(), 0xEEEEEEEEu);
+    const std::wstring& attendu = nVersion >= 705 ? kLatin : kCyrillique;
+    EXPECT_EQ(o->pszGetTexte(), attendu);
+    EXPECT_EQ(o->pszGetTexte2(), attendu);
+    EXPECT_EQ(o->nGetIdOption(), 0x0304);
+    EXPECT_EQ(o->nGetEtat(), ox::kOptionGrisee);
+    EXPECT_TRUE(o->bEstVisible());
+    EXPECT_STREQ(o->pszGetAlias(), nVersion >= 703 ? L"alias" : L"");
+  }
+}
+
+TEST_F(MenuTest, AnOptionWritesItsRecordOfVersion708FieldByField) {
+  Menu menu = NouveauMenu();
+  COptionMenu* o = menu->pclAjouteOption(L"&Open\tCtrl+O", 0x0102, false, 99);
+  o->SetRaccourci(0x4000053);
+  o->SetNom(L"OPT_Open");
+  o->SetIdentifiant(0x0000002200000011ull);
+  CValeur texte2(L"two");
+  o->SetProprieteParId(Property::SecondText, texte2);
+  CValeur alias(L"open");
+  o->SetProprieteParId(Property::Alias, alias);
+  CValeur coche(1);
+  o->SetProprieteParId(Property::MenuChecked, coche);
+  CFluxMemoire ecrit;
+  o->SauvePartieOption(ecrit);
+  const uint32_t n = ecrit.nRembobine();
+
+  CFluxMemoire attendu;
+  attendu.EcritChaineUTF8(L"OPT_Open", true);
+  attendu.EcritEntier(0x11);
+  attendu.EcritEntier(0x22);
+  attendu.EcritEntier(708);
+  attendu.EcritChaineUTF8(L"&Open\tCtrl+O", true);
+  attendu.EcritChaineUTF8(L"", true);
+  attendu.EcritEntier(uint32_t(ox::kOptionActive));
+  attendu.EcritEntier(1);
+  attendu.EcritChaineUTF8(L"two", true);
+  attendu.EcritMot(0x0102);
+  attendu.EcritEntier(0);
+  attendu.EcritEntier(1);
+  attendu.EcritEntier(0x4000053);
+  o->Style().EcritEtats(attendu);
+  attendu.EcritChaineUTF8(L"open", true);
+  attendu.EcritEntier(12);
+  attendu.EcritEntier(0);
+  attendu.EcritEntier(0xFFFFFFFF);
+  const uint32_t nAttendu = attendu.nRembobine();
+  ASSERT_EQ(n, nAttendu);
+  EXPECT_EQ(memcmp(ecrit.pDonnees(), attendu.pDonnees(), n), 0);
 }
 
 TEST_F(MenuTest, ASavedTreeReadsBackWholeAndCutsAreRefused) {

@@ -45,6 +45,31 @@ TEST_F(WindowLayout, WideningMovesARightAnchoredControlAndShrinkingBackRestoresI
   EXPECT_EQ(RectDansParent(droite->hGetHwnd()).left, 400);
 }
 
+// What a window's layout set asks: a size for the window, or the layout pass for a change; neither while the
+// anchoring of the controls is suspended.
+TEST_F(WindowLayout, TheLayoutSetsRequestsWaitWhileAnchoringIsSuspended) {
+  CFenetre* fenetre = Fenetre(400, 300);
+  ChampTest* droite = Champ(fenetre, 300, 20, 80, 24, ox::kAnchorLeft);
+  RECT avant{};
+  GetWindowRect(fenetre->hGetHwnd(), &avant);
+  const int32_t nLargeur = avant.right - avant.left;
+  const int32_t nHauteur = avant.bottom - avant.top;
+
+  fenetre->Taille().bSansAncrage = 1;
+  fenetre->SetTailleLayout(nLargeur + 60, nHauteur);
+  fenetre->AppliqueAncrage(60, 0);
+  RECT rc{};
+  GetWindowRect(fenetre->hGetHwnd(), &rc);
+  EXPECT_EQ(rc.right - rc.left, nLargeur);
+  EXPECT_EQ(RectDansParent(droite->hGetHwnd()).left, 300);
+
+  fenetre->Taille().bSansAncrage = 0;
+  fenetre->SetTailleLayout(nLargeur + 60, nHauteur);
+  GetWindowRect(fenetre->hGetHwnd(), &rc);
+  EXPECT_EQ(rc.right - rc.left, nLargeur + 60);
+  EXPECT_EQ(RectDansParent(droite->hGetHwnd()).left, 360);
+}
+
 TEST_F(WindowLayout, DisabledAnchoringOrAutomaticScrollBarsKeepTheControlsWhereTheyAre) {
   CFenetre* fenetre = Fenetre(400, 300);
   ChampTest* droite = Champ(fenetre, 300, 20, 80, 24, ox::kAnchorLeft);

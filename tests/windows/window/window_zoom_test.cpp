@@ -76,6 +76,22 @@ TEST_F(WindowZoomCases, ThePropertyClampsAndAStepFromFullSizeRemembersThePlaceTh
   EXPECT_EQ(rc.top, 120);
 }
 
+// With the user's zoom forbidden for the window, a step changes nothing and no point of it may be zoomed, while the
+// program's own zoom still applies.
+TEST_F(WindowZoomCases, AWindowWhoseZoomFeatureIsBlockedTakesNoStepFromTheUser) {
+  constexpr int32_t kZoomUtilisateur = 32105;
+  CFenetre* fenetre = Fenetre(200, 100, WS_POPUP | WS_VISIBLE);
+  fenetre->Autorise(kZoomUtilisateur, false);
+  fenetre->ZoomParPas(25);
+  EXPECT_EQ(fenetre->Taille().nZoom, 100);
+  EXPECT_FALSE(fenetre->bPeutZoomerEn(POINT{50, 50}));
+  fenetre->SetZoom(150, 1, POINT{0, 0});
+  EXPECT_EQ(fenetre->Taille().nZoom, 150);
+  fenetre->Autorise(kZoomUtilisateur, true);
+  fenetre->ZoomParPas(25);
+  EXPECT_EQ(fenetre->Taille().nZoom, 175);
+}
+
 // The minimum that the program sets is what a zoom rescales (its client part), and going back to 100 % gives it
 // back.
 TEST_F(WindowZoomCases, AMinimumSetByItsPropertiesFollowsTheZoomThereAndBack) {
