@@ -533,22 +533,48 @@ std::wstring WriteFramedCell() {
   return path;
 }
 
-TEST_F(ButtonTest, ANineZonePictureKeepsItsBorderWhileThePlainOneStretchesIt) {
+// The drawing module keeps what it needs to draw parts of pictures the first time it does.
+TEST_F(WarmUp, AThreePartPicture) {
   if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
   const std::wstring picture = WriteFramedCell();
   Open();
   CChampBouton& button = Add(L"", RECT{20, 20, 140, 50});
+  button.pclGetStyleBouton()->nModeFond = ox::kFondBouton1;
   CValeur name(picture.c_str());
   button.SetProprieteParId(Property::ButtonImage, name);
+  Look(button);
+  DeleteFileW(picture.c_str());
+}
+
+TEST_F(ButtonTest, ANineZonePictureKeepsItsBorderWhileThePlainOneStretchesIt) {
+  if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
+  const std::wstring picture = WriteFramedCell();
+  Open();
+  CChampBouton& button = Add(L"", RECT{20, 20, 140, 46});
+  // As high as its 30-pixel cell, a face in automatic nine zones is drawn in three parts: 7-pixel ends and the
+  // 16-pixel middle band (3 red, 10 green, 3 red) stretched between them.
+  CChampBouton& low = Add(L"", RECT{20, 70, 140, 100});
+  CValeur name(picture.c_str());
+  button.pclGetStyleBouton()->nModeFond = ox::kFondBouton2;
+  button.SetProprieteParId(Property::ButtonImage, name);
+  low.SetProprieteParId(Property::ButtonImage, name);
   ASSERT_NE(button.pclGetImage(), nullptr);
   mouse.MoveTo(Outside(button));
-  const int middle = button.Geometrie().nHauteurClient / 2;
-  EXPECT_TRUE(Near(Look(button).Pixel(POINT{25, middle}), RGB(200, 0, 0), kColourTolerance))
+  const int middle = 13;
+  EXPECT_TRUE(Near(Look(low).Pixel(POINT{25, middle}), RGB(200, 0, 0), kColourTolerance))
       << "stretched, the border is 40 wide";
-  button.pclGetStyleBouton()->nModeFond = ox::kFondBouton2;
+  low.pclGetStyleBouton()->nModeFond = ox::kFondBouton2;
   EXPECT_TRUE(Near(Look(button).Pixel(POINT{25, middle}), RGB(0, 160, 0), kColourTolerance))
       << "in nine zones, it keeps 10";
+  EXPECT_TRUE(Near(Look(button).Pixel(POINT{100, middle}), RGB(0, 160, 0), kColourTolerance));
   EXPECT_TRUE(Near(Look(button).Pixel(POINT{4, middle}), RGB(200, 0, 0), kColourTolerance));
+  const struct {
+    int x;
+    COLORREF colour;
+  } threeParts[] = {{4, RGB(200, 0, 0)}, {15, RGB(200, 0, 0)}, {60, RGB(0, 160, 0)}, {105, RGB(200, 0, 0)}};
+  const Capture lowLook = Look(low);
+  for (const auto& c : threeParts)
+    EXPECT_TRUE(Near(lowLook.Pixel(POINT{c.x, middle}), c.colour, kColourTolerance)) << "three parts at " << c.x;
   ox::test::SaveWindowSheet(window->hGetHwnd(), L"button_nine_zones");
   DeleteFileW(picture.c_str());
 }
