@@ -315,6 +315,10 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   void AttacheImagesEtats();
   // A PNG button image drawn as it is, with its own alpha.
   bool bTransparenceImageBouton();
+  // Whether the parent shows through the button: a transparent model or round state frame, a PNG button image not
+  // loaded yet, a strip of several states or a picture with alpha, the theme's push button where it is partly
+  // transparent, or else the current state's frame.
+  bool bFondTransparent() override;
 
   // Description records.
   void SauveDescriptionType(CFluxMemoire& flux) override;

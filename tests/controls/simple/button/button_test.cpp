@@ -728,6 +728,29 @@ TEST_F(ButtonTest, TheParentShowsThroughIconsAlphaPicturesAndCutOutFrames) {
   EXPECT_TRUE(view.bFondTransparent()) << "a round pressed frame is cut out by a region";
 }
 
+// The button itself answers whether its parent must be painted behind it: a round face, a PNG picture still to be
+// loaded or a strip of several states let it through; a plain classic face covers it.
+TEST_F(ButtonTest, ItsParentShowsThroughARoundFaceAndAPictureWithSeveralStates) {
+  if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
+  Open();
+  CChampBouton& button = Add(L"Go", RECT{20, 20, 120, 50});
+  CElementStyleBouton& style = *button.pclGetStyleBouton();
+  style.SetOption(false);
+  EXPECT_FALSE(button.bFondTransparent()) << "a plain face";
+  for (int32_t n = 0; n < ox::kEtatsBouton; ++n) style.etat(n).cadre.SetGenre(ox::kFrameCircle);
+  EXPECT_TRUE(button.bFondTransparent()) << "a round face";
+  for (int32_t n = 0; n < ox::kEtatsBouton; ++n) style.etat(n).cadre.SetGenre(ox::kFrameBackground);
+  const COLORREF colours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200), RGB(230, 200, 0)};
+  const std::wstring strip = WriteStrip(colours, 16);
+  CValeur name(strip.c_str());
+  button.SetProprieteParId(Property::ButtonImage, name);
+  CValeur five(5);
+  button.SetProprieteParId(Property::ButtonImageStateCount, five);
+  ASSERT_NE(button.pclGetImage(), nullptr);
+  EXPECT_TRUE(button.bFondTransparent()) << "a strip of five states";
+  DeleteFileW(strip.c_str());
+}
+
 // The style's default-frame and focus-cue settings: the default button's outline needs both, the focus rectangle
 // the second, and the focus rectangle runs over the whole face, a split button's menu part included.
 TEST_F(ButtonTest, TheDefaultFrameAndTheFocusRectangleFollowTheStylesSettings) {
