@@ -622,6 +622,9 @@ void CChampBouton::FenetreCreee() {
 }
 
 void CChampBouton::ChangeEchelle(const stEchelle& changement) {
+  // The content image's size follows the zoom even while no window reloads the image at its new size.
+  AdapteValeurDpi(m_tailleImageValeur.cx, changement);
+  AdapteValeurDpi(m_tailleImageValeur.cy, changement);
   CChampStandard::ChangeEchelle(changement);
   if (CElementStyleBouton* pclStyle = pclGetStyleBouton(); pclStyle && !m_sNomImage.bVide()) {
     const double dEchelle = double(nGetZoomFenetre()) * nGetDpi(0) / 9600.0;

@@ -924,6 +924,25 @@ TEST(ButtonProperties, SizesThatLayoutsAsk) {
   button->nLibereReference();
 }
 
+// Without a window to load it again at its new size, the content image's size follows the zooms, and a zoom back
+// finds the size it started from.
+TEST_F(ButtonTest, AZoomScalesTheContentImagesSizeWithoutAWindow) {
+  if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
+  const COLORREF colours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200), RGB(230, 200, 0)};
+  const std::wstring strip = WriteStrip(colours, 16);
+  CChampBouton* button = NewButton();
+  CValeur name(strip.c_str());
+  button->SetProprieteParId(Property::Value, name);
+  ASSERT_NE(button->pclGetImageValeur(), nullptr);
+  EXPECT_EQ(button->nGetHauteurImageValeur(), 16);
+  button->ChangeEchelle(stEchelle{1, 100, 150, 1, 1});
+  EXPECT_EQ(button->nGetHauteurImageValeur(), 24);
+  button->ChangeEchelle(stEchelle{0, 150, 100, 1, 1});
+  EXPECT_EQ(button->nGetHauteurImageValeur(), 16);
+  button->nLibereReference();
+  DeleteFileW(strip.c_str());
+}
+
 TEST(ButtonProperties, AToggleClickedTwiceIsUncheckedAgain) {
   CChampBouton* button = NewButton();
   CValeur on(1);
