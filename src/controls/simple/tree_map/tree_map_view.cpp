@@ -31,9 +31,20 @@ bool bSansCouleur(uint32_t n) {
   return n == ox::kCouleurNonFixee || n == ox::kCouleurDefaut || n == ox::kSansCouleur || n == ox::kCouleurDefaut2;
 }
 
-int32_t nSommeMajuscules(const wchar_t* psz) {
+// The sum of a text's character codes in capitals: of its bytes, taken as signed, in the single-byte form of the
+// code page when the window works with single-byte texts.
+int32_t nSommeMajuscules(const wchar_t* psz, bool bMonoOctet, uint32_t nPageCode) {
+  std::wstring majuscules(psz ? psz : L"");
+  for (wchar_t& c : majuscules) c = wchar_t(towupper(c));
   int32_t n = 0;
-  for (const wchar_t* p = psz; p && *p; ++p) n += int32_t(towupper(*p));
+  if (bMonoOctet) {
+    const int32_t nOctets = WideCharToMultiByte(nPageCode, 0, majuscules.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string octets(size_t(std::max(nOctets, 1)), '\0');
+    WideCharToMultiByte(nPageCode, 0, majuscules.c_str(), -1, octets.data(), nOctets, nullptr, nullptr);
+    for (const char* p = octets.c_str(); *p; ++p) n += int32_t(static_cast<signed char>(*p));
+    return n;
+  }
+  for (wchar_t c : majuscules) n += int32_t(c);
   return n;
 }
 
@@ -102,9 +113,11 @@ void CVueChampTreeMap_Win32::RedessineElement(const CItemTreeMap& item) {
 uint32_t CVueChampTreeMap_Win32::CouleurAutomatique(const CItemTreeMap& item) {
   const wchar_t* pszNom = item.sNom.pszOuVide();
   const wchar_t* pszPoint = wcsrchr(pszNom, L'.');
-  // TODO(base): a window running with single-byte texts sums the bytes of the text's single-byte form.
-  const int32_t nCle =
-      pszPoint ? nSommeMajuscules(pszPoint) * 743 + 89 : nSommeMajuscules(item.sCheminParent.pszOuVide()) + 89;
+  CChampTreeMap& treeMap = TreeMap();
+  const bool bMonoOctet = CChamp::bFenetreActive(&treeMap);
+  const uint32_t nPage = bMonoOctet ? treeMap.nGetPageCode() : 0;
+  const int32_t nCle = pszPoint ? nSommeMajuscules(pszPoint, bMonoOctet, nPage) * 743 + 89
+                                : nSommeMajuscules(item.sCheminParent.pszOuVide(), bMonoOctet, nPage) + 89;
   auto it = m_couleurs.find(nCle);
   if (it != m_couleurs.end()) return it->second;
   const uint32_t nCouleur = kSerie[m_couleurs.size() % (sizeof(kSerie) / sizeof(kSerie[0]))];

@@ -107,6 +107,22 @@ TEST_F(TreeMap, ItDrawsItsItemsIntoTheCallersContext) {
   EXPECT_FALSE(view.bAImage());
 }
 
+// Items without a colour of their own take one per extension, whatever its case, or per parent path without one,
+// in the order first met, for the life of the view.
+TEST_F(TreeMap, AutomaticColoursFollowTheExtensionOrTheParentPath) {
+  for (const wchar_t* name : {L"a.txt", L"b.TXT", L"c.png", L"dir\\one", L"dir\\two", L"other\\three"})
+    map->nAjouteElement(name, kTreeMapNoColour, 1);
+  CVueChampTreeMap_Win32 view(map);
+  auto colour = [&](int32_t n) { return view.nCouleurEffective(*map->pclGetItem(n)); };
+  EXPECT_EQ(colour(0), colour(1)) << "one extension";
+  EXPECT_NE(colour(0), colour(2));
+  EXPECT_EQ(colour(3), colour(4)) << "one parent path";
+  EXPECT_NE(colour(3), colour(5));
+  EXPECT_NE(colour(2), colour(3));
+  const uint32_t first = colour(0);
+  EXPECT_EQ(colour(1), first) << "kept";
+}
+
 TEST_F(TreeMap, NodesGroupTheirItemsAndShareTheAreaByTotal) {
   map->nAjouteElement(L"A\\x", kTreeMapNoColour, 2);
   map->nAjouteElement(L"A\\y", kTreeMapNoColour, 2);
