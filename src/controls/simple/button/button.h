@@ -315,6 +315,10 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   void AttacheImagesEtats();
   // A PNG button image drawn as it is, with its own alpha.
   bool bTransparenceImageBouton();
+  // Whether the parent shows through the button: a transparent model or round state frame, a PNG button image not
+  // loaded yet, a strip of several states or a picture with alpha, the theme's push button where it is partly
+  // transparent, or else the current state's frame.
+  bool bFondTransparent() override;
 
   // Description records.
   void SauveDescriptionType(CFluxMemoire& flux) override;
@@ -398,7 +402,15 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   CImageAnimee m_imageAnimee;
   IImagePeintre* m_pclImageValeur = nullptr;  // the content image, one reference
   CChaine m_sNomImageValeur;
-  SIZE m_tailleImageValeur{};
+  // The content image's width and height, kept as two lengths that a zoom rescales.
+  struct TailleZoomable {
+    int32_t cx = 0, cy = 0;
+    TailleZoomable& operator=(const SIZE& taille) {
+      cx = taille.cx;
+      cy = taille.cy;
+      return *this;
+    }
+  } m_tailleImageValeur;
   int32_t m_nEtatsImageValeur = 1;
   int32_t m_nGenre = ox::kButtonNormal;
   bool m_bAnimation = true;

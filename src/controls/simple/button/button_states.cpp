@@ -31,11 +31,14 @@
 #include "draw/elements/button_element.h"
 #include "draw/images/animation_frames.h"
 #include "draw/images/image_parameters.h"
+#include "draw/images/theme_loader.h"
 #include "windows/menu/menu.h"
 #include "windows/window/window.h"
 #include "windows/window/window_focus.h"
 
 namespace {
+// The push button's part of the "BUTTON" theme class.
+constexpr int32_t kPartieBoutonTheme = 1;
 constexpr int32_t kKindStopwatchClick = 18;
 // The dialog code that the windows of default push buttons answer, and the styles they take.
 constexpr UINT kDialogDefault = DLGC_DEFPUSHBUTTON;      // 0x10
@@ -619,6 +622,9 @@ void CChampBouton::FenetreCreee() {
 }
 
 void CChampBouton::ChangeEchelle(const stEchelle& changement) {
+  // The content image's size follows the zoom even while no window reloads the image at its new size.
+  AdapteValeurDpi(m_tailleImageValeur.cx, changement);
+  AdapteValeurDpi(m_tailleImageValeur.cy, changement);
   CChampStandard::ChangeEchelle(changement);
   if (CElementStyleBouton* pclStyle = pclGetStyleBouton(); pclStyle && !m_sNomImage.bVide()) {
     const double dEchelle = double(nGetZoomFenetre()) * nGetDpi(0) / 9600.0;
@@ -644,6 +650,22 @@ bool CChampBouton::bTransparenceImageBouton() {
   CElementStyleBouton* pclStyle = pclGetStyleBouton();
   return bExtension(m_sNomImage, L".png") && pclStyle && pclStyle->nModeFond == ox::kFondBouton0 &&
          (pclStyle->image1.nOptions & ox::kImageOptionQuality);
+}
+
+bool CChampBouton::bFondTransparent() {
+  CElementStyleBouton* pclStyle = pclGetStyleBouton();
+  if (!pclStyle) return CChamp::bFondTransparent();
+  CCadre& cadre = EtatStyle(nGetEtatVisuel(ox::kRequestFace)).cadre;
+  if ((cadre.nGenre == ox::kFrameModel || cadre.nGenre == ox::kFrameCircle) && cadre.bEstTransparent()) return true;
+  if (m_bImagePerimee && bExtension(m_sNomImage, L".png")) return true;
+  if (IImagePeintre* pclImage = pclGetImage()) return nGetEtatsImage() != 1 || pclImage->bEstTransparent();
+  if (pclStyle->bOption() && bUtiliseThemeSysteme() && hGetHwnd() && ox::gTheme.IsThemeBackgroundPartiallyTransparent) {
+    CTheme theme;
+    if (bOuvreTheme(theme, hGetHwnd(), L"BUTTON"))
+      return ox::gTheme.IsThemeBackgroundPartiallyTransparent(theme.hTheme, kPartieBoutonTheme, nGetEtatTheme()) !=
+             FALSE;
+  }
+  return cadre.bEstTransparent();
 }
 
 void CChampBouton::ChargeImageBouton() {

@@ -36,6 +36,8 @@ constexpr uint32_t kNoCaptionFlags = 0x22;
 constexpr BYTE kPartialOpacity = 51;  // 20 %
 // The inactive part of a split button stands this far inside the edges of its picture.
 constexpr int32_t kRetraitPartieInactive = 2;
+// The display mode that fits a picture in its rectangle, centred, keeping its proportions.
+constexpr uint32_t kModeImageAjusteCentre = 10;
 
 RECT Decale(const CContexteDessin& contexte, RECT rect) {
   contexte.DecaleRect(rect);
@@ -183,6 +185,21 @@ RECT CVueChampBouton_Win32::CalculeRectTexte(const RECT& contenu, int32_t nEtat)
     if (nAlignH == ox::kDroite) r.right -= nEspace;
     if (nAlignV == ox::kBas && nGetPlacementFleche() == ox::kArrowUnderLine) r.bottom -= nLigne;
   }
+  // Rich text is printed from its rectangle's top-left corner: the rectangle shrinks to the text's measure where
+  // the alignment places it.
+  CStyleTexte& style = StyleEtat(nEtat);
+  SIZE riche{};
+  if (style.nGetRTF() != 0 && r.right > r.left &&
+      style.bMesureRTF(bouton.sGetLibelle().psz(), &riche, r.right - r.left, r.bottom - r.top)) {
+    const int32_t nLibre = (r.right - r.left) - riche.cx;
+    if (nLibre > 0 && nAlignH == ox::kCentre) {
+      r.left += nLibre / 2;
+      r.right = r.left + riche.cx;
+    } else if (nLibre > 0 && nAlignH == ox::kDroite) {
+      r.left = r.right - riche.cx;
+    }
+    if (nAlignV == ox::kBas && riche.cy > 0 && riche.cy < r.bottom - r.top) r.top = r.bottom - riche.cy;
+  }
   for (int32_t n = 0; n < ox::kEtatsBouton; ++n) {
     RECT etat = r;
     if (bouton.EtatStyle(n).cadre.bEstCreux()) OffsetRect(&etat, 1, 1);
@@ -281,7 +298,9 @@ void CVueChampBouton_Win32::CalculeRectsFleche(RECT& glyphe, RECT& menu) {
   const auto& g = bouton.Geometrie();
   const int32_t w = g.nLargeurClient, h = g.nHauteurClient;
   const int32_t gw = nDpi(ox::kArrowGlyphWidth), gh = nDpi(ox::kArrowGlyphHeight);
-  RECT clip = m_rcImage;
+  // The menu part starts where the content image, as it is drawn, ends.
+  RECT image{}, clip{};
+  RectsImageContenu(image, clip);
   const int32_t nCode = nGetPlacementFleche();
   POINT point{};
   CChaine sTexte;
@@ -532,8 +551,12 @@ void CVueChampBouton_Win32::DessineImageBoutonEtat(CContexteDessin& contexte, in
   CElementStyleBouton* pclStyle = bouton.pclGetStyleBouton();
   switch (pclStyle->nModeFond) {
     case ox::kFondBouton1:
-      DessineImageTroisParties(contexte, pclImage, parametres, cible, bouton.nDpiDepuis96(96) != 96);
-      return;
+      // Three parts need the picture's own renderer; without it the picture goes in nine zones.
+      if (pclImage->pclGetCompagnon()) {
+        DessineImageTroisParties(contexte, pclImage, parametres, cible, bouton.nDpiDepuis96(96) != 96);
+        return;
+      }
+      [[fallthrough]];
     case ox::kFondBouton2:
       DessineImageNeufZones(pclImage, parametres, cible, bouton.nDpiDepuis96(96), nullptr, contexte);
       return;
@@ -589,6 +612,12 @@ void DessineImageNeufZones(IImagePeintre* pclImage, const CParamImage& parametre
   const int32_t nLigne = std::min((nDessin - nColonne) / c, r - 1);
   const RECT cellule = CelluleCourante(pclImage, parametres);
   const int32_t w = cible.right - cible.left, h = cible.bottom - cible.top;
+  // A cell as high as the target, whose two ends fit in it, only needs stretching along its width.
+  if (!pnMarges && cellule.bottom - cellule.top == h && pclImage->pclGetCompagnon() &&
+      (cellule.right - cellule.left - 16) / 2 < w) {
+    DessineImageTroisParties(contexte, pclImage, parametres, cible, nDpi != 96);
+    return;
+  }
   CImageCadre cadre;
   cadre.SetSource(pclImage);
   cadre.SetEtats(c, nColonne, r, nLigne);
@@ -667,22 +696,30 @@ void CVueChampBouton_Win32::DessineContenu(CContexteDessin& contexte) {
   parametres.nDessinCourant = nEtat - 1;
   parametres.nOptions =
       (parametres.nOptions & ~CParamImage::kMasqueModeAffichage) | ox::kImageModeStretched | ox::kImageOptionQuality;
-  CCadre& cadre = bouton.EtatStyle(bouton.nGetEtatVisuel(ox::kRequestFace)).cadre;
-  RECT interieur{};
-  cadre.GetRectInterieurPropre(&interieur);
-  RECT image = m_rcImage;
-  RECT clip{};
-  IntersectRect(&clip, &image, &interieur);
-  if (cadre.bEstCreux()) {
-    OffsetRect(&image, 1, 1);
-    OffsetRect(&clip, 1, 1);
-  }
+  // A small content image fits its 16-pixel square, keeping its proportions.
+  if (bouton.nGetSelecteurZone() == 1 || bouton.nGetSelecteurZone() == 2)
+    parametres.nOptions = (parametres.nOptions & ~CParamImage::kMasqueModeAffichage) | kModeImageAjusteCentre;
+  RECT image{}, clip{};
+  RectsImageContenu(image, clip);
   const RECT r = Decale(contexte, image);
   const RECT c = Decale(contexte, clip);
   const ox::ScopedDcState sauve(contexte.hDC);
   IntersectClipRect(contexte.hDC, c.left, c.top, c.right, c.bottom);
   const RectPeintre destination{r.left, r.top, r.right - r.left, r.bottom - r.top};
   pclPeintre->DessineImage(pclImage, &parametres, &destination);
+}
+
+void CVueChampBouton_Win32::RectsImageContenu(RECT& image, RECT& clip) {
+  CChampBouton& bouton = Bouton();
+  CCadre& cadre = bouton.EtatStyle(bouton.nGetEtatVisuel(ox::kRequestFace)).cadre;
+  RECT interieur{};
+  cadre.GetRectInterieurPropre(&interieur);
+  image = m_rcImage;
+  IntersectRect(&clip, &image, &interieur);
+  if (cadre.bEstCreux()) {
+    OffsetRect(&image, 1, 1);
+    OffsetRect(&clip, 1, 1);
+  }
 }
 
 void CVueChampBouton_Win32::DessineSeparateur(CContexteDessin& contexte) {

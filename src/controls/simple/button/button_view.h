@@ -89,6 +89,9 @@ class CVueChampBouton_Win32 : public CVueChamp_Win32 {
                           int32_t nHauteur);
   void DessineImageBoutonEtat(CContexteDessin& contexte, int32_t nEtat, int32_t nDrapeau, const RECT& cible);
   void DessineContenu(CContexteDessin& contexte);
+  // Where the content image is drawn and what of it shows: the image rectangle and its intersection with the
+  // inside of the state's frame, both moved by one pixel in a sunken frame.
+  void RectsImageContenu(RECT& image, RECT& clip);
   void DessineMenuAssocie(CContexteDessin& contexte);
   void DessineSeparateur(CContexteDessin& contexte);
   void DessineTexte(CContexteDessin& contexte);
@@ -106,7 +109,8 @@ class CVueChampBouton_Win32 : public CVueChamp_Win32 {
 
 // Stretches the current cell of a picture strip over a target: as a nine-zone image with the given margins at
 // 96 dpi (left, top, right, bottom), or, without margins, with automatic ones (10 at the sides, the cell's height
-// less 16 shared between top and bottom).
+// less 16 shared between top and bottom). Without margins, a cell as high as the target whose ends fit in it is
+// drawn in three parts when the picture has its own renderer.
 void DessineImageNeufZones(IImagePeintre* pclImage, const CParamImage& parametres, const RECT& cible, int32_t nDpi,
                            const int32_t* pnMarges, CContexteDessin& contexte);
 // Stretches the current cell of a picture strip along its width: its two ends as they are and its middle band of

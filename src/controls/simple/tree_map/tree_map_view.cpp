@@ -18,6 +18,8 @@
 
 namespace {
 // The automatic colours, in the order in which extensions and paths are first met.
+// TODO(functions): colour n is the built-in functions' automatic series (mode 1), shared with the other
+// controls that colour by series, once that palette is built; until then the view keeps this one.
 constexpr COLORREF kSerie[] = {RGB(66, 133, 244), RGB(234, 67, 53),  RGB(251, 188, 5),  RGB(52, 168, 83),
                                RGB(255, 112, 67), RGB(171, 71, 188), RGB(0, 172, 193),  RGB(158, 157, 36),
                                RGB(236, 64, 122), RGB(92, 107, 192), RGB(38, 166, 154), RGB(141, 110, 99)};
@@ -29,9 +31,20 @@ bool bSansCouleur(uint32_t n) {
   return n == ox::kCouleurNonFixee || n == ox::kCouleurDefaut || n == ox::kSansCouleur || n == ox::kCouleurDefaut2;
 }
 
-int32_t nSommeMajuscules(const wchar_t* psz) {
+// The sum of a text's character codes in capitals: of its bytes, taken as signed, in the single-byte form of the
+// code page when the window works with single-byte texts.
+int32_t nSommeMajuscules(const wchar_t* psz, bool bMonoOctet, uint32_t nPageCode) {
+  std::wstring majuscules(psz ? psz : L"");
+  for (wchar_t& c : majuscules) c = wchar_t(towupper(c));
   int32_t n = 0;
-  for (const wchar_t* p = psz; p && *p; ++p) n += int32_t(towupper(*p));
+  if (bMonoOctet) {
+    const int32_t nOctets = WideCharToMultiByte(nPageCode, 0, majuscules.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string octets(size_t(std::max(nOctets, 1)), '\0');
+    WideCharToMultiByte(nPageCode, 0, majuscules.c_str(), -1, octets.data(), nOctets, nullptr, nullptr);
+    for (const char* p = octets.c_str(); *p; ++p) n += int32_t(static_cast<signed char>(*p));
+    return n;
+  }
+  for (wchar_t c : majuscules) n += int32_t(c);
   return n;
 }
 
@@ -100,9 +113,11 @@ void CVueChampTreeMap_Win32::RedessineElement(const CItemTreeMap& item) {
 uint32_t CVueChampTreeMap_Win32::CouleurAutomatique(const CItemTreeMap& item) {
   const wchar_t* pszNom = item.sNom.pszOuVide();
   const wchar_t* pszPoint = wcsrchr(pszNom, L'.');
-  // TODO(base): a window running with single-byte texts sums the bytes of the text's single-byte form.
-  const int32_t nCle =
-      pszPoint ? nSommeMajuscules(pszPoint) * 743 + 89 : nSommeMajuscules(item.sCheminParent.pszOuVide()) + 89;
+  CChampTreeMap& treeMap = TreeMap();
+  const bool bMonoOctet = CChamp::bFenetreActive(&treeMap);
+  const uint32_t nPage = bMonoOctet ? treeMap.nGetPageCode() : 0;
+  const int32_t nCle = pszPoint ? nSommeMajuscules(pszPoint, bMonoOctet, nPage) * 743 + 89
+                                : nSommeMajuscules(item.sCheminParent.pszOuVide(), bMonoOctet, nPage) + 89;
   auto it = m_couleurs.find(nCle);
   if (it != m_couleurs.end()) return it->second;
   const uint32_t nCouleur = kSerie[m_couleurs.size() % (sizeof(kSerie) / sizeof(kSerie[0]))];
@@ -293,18 +308,26 @@ void CVueChampTreeMap_Win32::Dessine(CContexteDessin& contexte) {
   if (!(treeMap.Racine().dTotal > 0)) return;
   const SurfaceCoussin surface;
   const int32_t w = treeMap.Geometrie().nLargeurClient, h = treeMap.Geometrie().nHauteurClient;
-  CDCMemoire tampon;
-  if (contexte.nDrapeaux != 0 || !contexte.hDC || w <= 0 || h <= 0 || !tampon.bCree(contexte.hDC, w, h, 32, 2)) {
+  if (!contexte.hDC || w <= 0 || h <= 0) return;
+  // The shading and the fills are written into the pixels of the view's image: drawn on its own image, the map
+  // goes there directly.
+  if (contexte.hDC == m_image.hDC && m_image.pBits) {
+    m_pclCible = &m_image;
     DessineNoeud(0, contexte, treeMap.Racine(), true, surface);
+    m_pclCible = nullptr;
     return;
   }
-  // A plain drawing builds the whole map apart, over what lies there already, and shows it in one copy.
+  // Any other drawing builds the whole map apart, over what lies there already, and shows it in one copy.
+  CDCMemoire tampon;
+  if (!tampon.bCree(contexte.hDC, w, h, 32, ox::kMemoryDeviceDib | ox::kMemoryTopDown) || !tampon.pBits) return;
   tampon.CopieDepuis(contexte.hDC,
                      RECT{contexte.nOrigineX, contexte.nOrigineY, contexte.nOrigineX + w, contexte.nOrigineY + h});
   CContexteDessin dansTampon(contexte);
   dansTampon.ChangeDC(tampon.hDC);
   dansTampon.nOrigineX = dansTampon.nOrigineY = 0;
+  m_pclCible = &tampon;
   DessineNoeud(0, dansTampon, treeMap.Racine(), true, surface);
+  m_pclCible = nullptr;
   tampon.Copie(contexte.hDC, contexte.nOrigineX, contexte.nOrigineY, contexte.nOrigineX + w, contexte.nOrigineY + h);
 }
 
@@ -330,9 +353,11 @@ void CVueChampTreeMap_Win32::Coussin(const RECT& r, COLORREF couleur, const Surf
   const double dNorme = sqrt(ox::kTreeMapLightX * ox::kTreeMapLightX + ox::kTreeMapLightY * ox::kTreeMapLightY +
                              ox::kTreeMapLightZ * ox::kTreeMapLightZ);
   const double lx = ox::kTreeMapLightX / dNorme, ly = ox::kTreeMapLightY / dNorme, lz = ox::kTreeMapLightZ / dNorme;
-  auto* pPixels = static_cast<uint32_t*>(m_image.pBits);
-  const RECT zone{std::max(0L, r.left), std::max(0L, r.top), std::min(LONG(m_image.nLargeur), r.right),
-                  std::min(LONG(m_image.nHauteur), r.bottom)};
+  if (!m_pclCible) return;
+  const CDCMemoire& cible = *m_pclCible;
+  auto* pPixels = static_cast<uint32_t*>(cible.pBits);
+  const RECT zone{std::max(0L, r.left), std::max(0L, r.top), std::min(LONG(cible.nLargeur), r.right),
+                  std::min(LONG(cible.nHauteur), r.bottom)};
   for (LONG y = zone.top; y < zone.bottom; ++y) {
     const double ny = -(2 * s.dY2 * (y + 0.5) + s.dY1);
     for (LONG x = zone.left; x < zone.right; ++x) {
@@ -340,19 +365,21 @@ void CVueChampTreeMap_Win32::Coussin(const RECT& r, COLORREF couleur, const Surf
       const double dCos = (nx * lx + ny * ly + lz) / sqrt(nx * nx + ny * ny + 1.0);
       const double dIntensite = ox::kTreeMapAmbient + ox::kTreeMapDirect * std::max(0.0, dCos);
       auto canal = [dIntensite](BYTE c) { return uint32_t(std::clamp(lround(c * dIntensite), 0L, 255L)); };
-      pPixels[size_t(y) * size_t(m_image.nLargeur) + size_t(x)] =
+      pPixels[size_t(y) * size_t(cible.nLargeur) + size_t(x)] =
           (canal(GetRValue(couleur)) << 16) | (canal(GetGValue(couleur)) << 8) | canal(GetBValue(couleur));
     }
   }
 }
 
 void CVueChampTreeMap_Win32::Remplit(const RECT& r, COLORREF couleur, int32_t nOpacite) {
-  auto* pPixels = static_cast<uint32_t*>(m_image.pBits);
-  const RECT zone{std::max(0L, r.left), std::max(0L, r.top), std::min(LONG(m_image.nLargeur), r.right),
-                  std::min(LONG(m_image.nHauteur), r.bottom)};
+  if (!m_pclCible) return;
+  const CDCMemoire& cible = *m_pclCible;
+  auto* pPixels = static_cast<uint32_t*>(cible.pBits);
+  const RECT zone{std::max(0L, r.left), std::max(0L, r.top), std::min(LONG(cible.nLargeur), r.right),
+                  std::min(LONG(cible.nHauteur), r.bottom)};
   for (LONG y = zone.top; y < zone.bottom; ++y) {
     for (LONG x = zone.left; x < zone.right; ++x) {
-      uint32_t& p = pPixels[size_t(y) * size_t(m_image.nLargeur) + size_t(x)];
+      uint32_t& p = pPixels[size_t(y) * size_t(cible.nLargeur) + size_t(x)];
       auto mix = [nOpacite](uint32_t a, uint32_t b) {
         return (a * uint32_t(255 - nOpacite) + b * uint32_t(nOpacite)) / 255;
       };

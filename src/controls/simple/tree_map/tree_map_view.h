@@ -89,6 +89,8 @@ class CVueChampTreeMap_Win32 : public CVueChamp_Win32 {
   bool bDessineDeuxLignes(HDC hdc, const CItemTreeMap& item, const RECT& texte, uint32_t nFormat);
 
   CDCMemoire m_image;
+  // The pixels that the drawing under way shades and fills: the image, or the buffer of a drawing elsewhere.
+  const CDCMemoire* m_pclCible = nullptr;
   bool m_bDiffere = false;
   std::unordered_map<int32_t, uint32_t> m_couleurs;
 };

@@ -533,22 +533,48 @@ std::wstring WriteFramedCell() {
   return path;
 }
 
-TEST_F(ButtonTest, ANineZonePictureKeepsItsBorderWhileThePlainOneStretchesIt) {
+// The drawing module keeps what it needs to draw parts of pictures the first time it does.
+TEST_F(WarmUp, AThreePartPicture) {
   if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
   const std::wstring picture = WriteFramedCell();
   Open();
   CChampBouton& button = Add(L"", RECT{20, 20, 140, 50});
+  button.pclGetStyleBouton()->nModeFond = ox::kFondBouton1;
   CValeur name(picture.c_str());
   button.SetProprieteParId(Property::ButtonImage, name);
+  Look(button);
+  DeleteFileW(picture.c_str());
+}
+
+TEST_F(ButtonTest, ANineZonePictureKeepsItsBorderWhileThePlainOneStretchesIt) {
+  if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
+  const std::wstring picture = WriteFramedCell();
+  Open();
+  CChampBouton& button = Add(L"", RECT{20, 20, 140, 46});
+  // As high as its 30-pixel cell, a face in automatic nine zones is drawn in three parts: 7-pixel ends and the
+  // 16-pixel middle band (3 red, 10 green, 3 red) stretched between them.
+  CChampBouton& low = Add(L"", RECT{20, 70, 140, 100});
+  CValeur name(picture.c_str());
+  button.pclGetStyleBouton()->nModeFond = ox::kFondBouton2;
+  button.SetProprieteParId(Property::ButtonImage, name);
+  low.SetProprieteParId(Property::ButtonImage, name);
   ASSERT_NE(button.pclGetImage(), nullptr);
   mouse.MoveTo(Outside(button));
-  const int middle = button.Geometrie().nHauteurClient / 2;
-  EXPECT_TRUE(Near(Look(button).Pixel(POINT{25, middle}), RGB(200, 0, 0), kColourTolerance))
+  const int middle = 13;
+  EXPECT_TRUE(Near(Look(low).Pixel(POINT{25, middle}), RGB(200, 0, 0), kColourTolerance))
       << "stretched, the border is 40 wide";
-  button.pclGetStyleBouton()->nModeFond = ox::kFondBouton2;
+  low.pclGetStyleBouton()->nModeFond = ox::kFondBouton2;
   EXPECT_TRUE(Near(Look(button).Pixel(POINT{25, middle}), RGB(0, 160, 0), kColourTolerance))
       << "in nine zones, it keeps 10";
+  EXPECT_TRUE(Near(Look(button).Pixel(POINT{100, middle}), RGB(0, 160, 0), kColourTolerance));
   EXPECT_TRUE(Near(Look(button).Pixel(POINT{4, middle}), RGB(200, 0, 0), kColourTolerance));
+  const struct {
+    int x;
+    COLORREF colour;
+  } threeParts[] = {{4, RGB(200, 0, 0)}, {15, RGB(200, 0, 0)}, {60, RGB(0, 160, 0)}, {105, RGB(200, 0, 0)}};
+  const Capture lowLook = Look(low);
+  for (const auto& c : threeParts)
+    EXPECT_TRUE(Near(lowLook.Pixel(POINT{c.x, middle}), c.colour, kColourTolerance)) << "three parts at " << c.x;
   ox::test::SaveWindowSheet(window->hGetHwnd(), L"button_nine_zones");
   DeleteFileW(picture.c_str());
 }
@@ -700,6 +726,29 @@ TEST_F(ButtonTest, TheParentShowsThroughIconsAlphaPicturesAndCutOutFrames) {
   EXPECT_FALSE(view.bFondTransparent());
   style.etat(2).cadre.SetGenre(ox::kFrameCircle);
   EXPECT_TRUE(view.bFondTransparent()) << "a round pressed frame is cut out by a region";
+}
+
+// The button itself answers whether its parent must be painted behind it: a round face, a PNG picture still to be
+// loaded or a strip of several states let it through; a plain classic face covers it.
+TEST_F(ButtonTest, ItsParentShowsThroughARoundFaceAndAPictureWithSeveralStates) {
+  if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
+  Open();
+  CChampBouton& button = Add(L"Go", RECT{20, 20, 120, 50});
+  CElementStyleBouton& style = *button.pclGetStyleBouton();
+  style.SetOption(false);
+  EXPECT_FALSE(button.bFondTransparent()) << "a plain face";
+  for (int32_t n = 0; n < ox::kEtatsBouton; ++n) style.etat(n).cadre.SetGenre(ox::kFrameCircle);
+  EXPECT_TRUE(button.bFondTransparent()) << "a round face";
+  for (int32_t n = 0; n < ox::kEtatsBouton; ++n) style.etat(n).cadre.SetGenre(ox::kFrameBackground);
+  const COLORREF colours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200), RGB(230, 200, 0)};
+  const std::wstring strip = WriteStrip(colours, 16);
+  CValeur name(strip.c_str());
+  button.SetProprieteParId(Property::ButtonImage, name);
+  CValeur five(5);
+  button.SetProprieteParId(Property::ButtonImageStateCount, five);
+  ASSERT_NE(button.pclGetImage(), nullptr);
+  EXPECT_TRUE(button.bFondTransparent()) << "a strip of five states";
+  DeleteFileW(strip.c_str());
 }
 
 // The style's default-frame and focus-cue settings: the default button's outline needs both, the focus rectangle
@@ -873,6 +922,25 @@ TEST(ButtonProperties, SizesThatLayoutsAsk) {
     EXPECT_EQ(button->bContenuTient(c.request), c.fits) << c.option << " " << c.request;
   }
   button->nLibereReference();
+}
+
+// Without a window to load it again at its new size, the content image's size follows the zooms, and a zoom back
+// finds the size it started from.
+TEST_F(ButtonTest, AZoomScalesTheContentImagesSizeWithoutAWindow) {
+  if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
+  const COLORREF colours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200), RGB(230, 200, 0)};
+  const std::wstring strip = WriteStrip(colours, 16);
+  CChampBouton* button = NewButton();
+  CValeur name(strip.c_str());
+  button->SetProprieteParId(Property::Value, name);
+  ASSERT_NE(button->pclGetImageValeur(), nullptr);
+  EXPECT_EQ(button->nGetHauteurImageValeur(), 16);
+  button->ChangeEchelle(stEchelle{1, 100, 150, 1, 1});
+  EXPECT_EQ(button->nGetHauteurImageValeur(), 24);
+  button->ChangeEchelle(stEchelle{0, 150, 100, 1, 1});
+  EXPECT_EQ(button->nGetHauteurImageValeur(), 16);
+  button->nLibereReference();
+  DeleteFileW(strip.c_str());
 }
 
 TEST(ButtonProperties, AToggleClickedTwiceIsUncheckedAgain) {

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -296,6 +298,26 @@ TEST_F(ButtonRichCaption, DrawsInItsOwnColours) {
     EXPECT_TRUE(ox::test::PumpUntil([&] { return (green = PixelsOfColour(place, kGreen)) > 10; }))
         << name << ": " << green << " green pixels";
   }
+}
+
+// A centred rich caption stands in the middle of its face, as a plain one does: its text rectangle is its measure.
+TEST_F(ButtonRichCaption, ACentredOneStandsInTheMiddle) {
+  constexpr COLORREF kGreen = RGB(0, 160, 0);
+  OpenWindow& window =
+      Open(Window(L"Rich").Size(300, 70).Add(Button(L"Centred").Caption(kRichCaption).At(16, 10, 240, 40)));
+  const RECT place = window[L"Centred"].ScreenRect();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return PixelsOfColour(place, kGreen) > 10; }));
+  const ox::test::Capture look = ox::test::Capture::Screen(place);
+  int left = look.Width(), right = -1;
+  for (int x = 0; x < look.Width(); ++x)
+    for (int y = 0; y < look.Height(); ++y)
+      if (Near(look.Pixel(POINT{x, y}), kGreen, 30)) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  ASSERT_GE(right, left);
+  EXPECT_GT(left, 40) << "not at the left of the face";
+  EXPECT_LE(std::abs(left - (look.Width() - 1 - right)), 12) << left << " to " << right;
 }
 
 }  // namespace

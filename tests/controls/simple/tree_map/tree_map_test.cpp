@@ -12,10 +12,13 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/simple/tree_map/tree_map.h"
+#include "controls/simple/tree_map/tree_map_view.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
+#include "draw/context/drawing_context.h"
 #include "draw/styles/versioned_record.h"
+#include "support/memory_bitmap.h"
 
 namespace ox::test {
 namespace {
@@ -80,6 +83,44 @@ TEST_F(TreeMap, ThreeAndOneInFourHundredByOneHundredSplitAtThreeHundred) {
   EXPECT_EQ(Of(1).right, 400);
   EXPECT_EQ(Of(1).top, 0);
   EXPECT_EQ(Of(1).bottom, 100);
+}
+
+// Drawn into a context of its caller (a print, a capture), the map shows its items' colours there, not in its own
+// image; without a value it draws nothing.
+TEST_F(TreeMap, ItDrawsItsItemsIntoTheCallersContext) {
+  constexpr COLORREF kRed = RGB(200, 0, 0), kBlue = RGB(0, 0, 200);
+  map->nAjouteElement(L"big", kRed, 3);
+  map->nAjouteElement(L"small", kBlue, 1);
+  map->pclGetStyleTreeMap()->bCoussin = 0;
+  Layout(400, 100);
+  map->SetDispositionValide(true);
+  CVueChampTreeMap_Win32 view(map);
+  for (const uint32_t flags : {0u, 0x11u}) {
+    MemoryBitmap target(420, 120, RGB(255, 255, 255));
+    CContexteDessin context(target.Dc(), POINT{10, 10}, flags);
+    view.Dessine(context);
+    // Away from the labels: the map's pixel (x, y) lands at (x + 10, y + 10).
+    EXPECT_EQ(target.Pixel(50, 100), kRed) << flags;
+    EXPECT_EQ(target.Pixel(320, 100), kBlue) << flags;
+    EXPECT_EQ(target.Pixel(5, 5), RGB(255, 255, 255)) << "outside the map, at the context's origin";
+  }
+  EXPECT_FALSE(view.bAImage());
+}
+
+// Items without a colour of their own take one per extension, whatever its case, or per parent path without one,
+// in the order first met, for the life of the view.
+TEST_F(TreeMap, AutomaticColoursFollowTheExtensionOrTheParentPath) {
+  for (const wchar_t* name : {L"a.txt", L"b.TXT", L"c.png", L"dir\\one", L"dir\\two", L"other\\three"})
+    map->nAjouteElement(name, kTreeMapNoColour, 1);
+  CVueChampTreeMap_Win32 view(map);
+  auto colour = [&](int32_t n) { return view.nCouleurEffective(*map->pclGetItem(n)); };
+  EXPECT_EQ(colour(0), colour(1)) << "one extension";
+  EXPECT_NE(colour(0), colour(2));
+  EXPECT_EQ(colour(3), colour(4)) << "one parent path";
+  EXPECT_NE(colour(3), colour(5));
+  EXPECT_NE(colour(2), colour(3));
+  const uint32_t first = colour(0);
+  EXPECT_EQ(colour(1), first) << "kept";
 }
 
 TEST_F(TreeMap, NodesGroupTheirItemsAndShareTheAreaByTotal) {
