@@ -156,6 +156,9 @@ class CLiaisonParcours : public CLiaisonSource {
   void LitValeurRubrique(CValeur& valeur, const wchar_t* pszRubrique, int32_t nInutilise) override;
   bool bFiltreActif() override;
   void ContinueRemplissage(int32_t nLus) override;
+  // TODO(tree): a tree table's levels replace the level reads (records filtered one by one, the first-read-empty
+  // flag kept under a parent row, values read through the control) and `AccepteElement` (each level's column
+  // named "%s.%s" from its file and item, a level without item refused when the next one names one).
 
   // Binding.
   bool bLie(ox::BoundList* pclListe, CProprietaireLiaison* pclProprietaire, uint32_t nOptions, CContexteQF* pclSource,
