@@ -281,14 +281,16 @@ void CChampSaisie::SignaleHorsBornes() {
     sMessage = sTexteErreur(kErreurSurMaximum, sMax.pszOuVide());
   else
     sMessage = sTexteErreur(kErreurSousMinimum, sMin.pszOuVide());
+  // Without a balloon the refusal is still told: the box goes over the window, owned by the owner window for
+  // messages when the application has one.
   if (bAfficheBulleErreur(sMessage.pszOuVide())) return;
-  if (pclGetChampFenetreMere() && hGetFenetreProprietaire()) nBoiteMessage(sMessage.pszOuVide(), MB_ICONINFORMATION, 0);
+  if (pclGetChampFenetreMere()) nBoiteMessage(sMessage.pszOuVide(), MB_ICONINFORMATION, 0);
 }
 
 void CChampSaisie::SignaleSaisieObligatoire() {
   const CChaine sMessage = sTexteErreur(kErreurSaisieObligatoire);
   if (bAfficheBulleErreur(sMessage.pszOuVide())) return;
-  if (hGetFenetreProprietaire()) nBoiteMessage(sMessage.pszOuVide(), MB_OK, 0);
+  if (pclGetChampFenetreMere()) nBoiteMessage(sMessage.pszOuVide(), MB_OK, 0);
 }
 
 bool CChampSaisie::bAfficheBulleErreur(const wchar_t* pszTexte) {
