@@ -5,73 +5,20 @@
 
 #include <windows.h>
 
-#include <atomic>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "authoring.h"
 #include "controls/edit.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
+#include "support/message_boxes.h"
 #include "support/pump.h"
 
 namespace ox::authoring {
 namespace {
 
-// Closes each message box of the process as a user would, keeping its text. The box is modal inside the key's
-// handling, so it is watched from another thread.
-class Boxes {
- public:
-  Boxes() {
-    thread_ = std::thread([this] {
-      while (!stop_) {
-        EnumWindows(&Boxes::Examine, reinterpret_cast<LPARAM>(this));
-        Sleep(20);
-      }
-    });
-  }
-  ~Boxes() {
-    stop_ = true;
-    thread_.join();
-  }
-  std::vector<std::wstring> Texts() {
-    std::lock_guard guard(lock_);
-    return texts_;
-  }
-
- private:
-  static BOOL CALLBACK ReadText(HWND child, LPARAM p) {
-    wchar_t name[16] = {};
-    GetClassNameW(child, name, 16);
-    if (_wcsicmp(name, L"Static") != 0) return TRUE;
-    wchar_t text[256] = {};
-    GetWindowTextW(child, text, 256);
-    if (text[0]) *reinterpret_cast<std::wstring*>(p) += text;
-    return TRUE;
-  }
-  static BOOL CALLBACK Examine(HWND window, LPARAM parameter) {
-    auto* self = reinterpret_cast<Boxes*>(parameter);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    wchar_t name[16] = {};
-    GetClassNameW(window, name, 16);
-    if (process != GetCurrentProcessId() || wcscmp(name, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
-    std::wstring text;
-    EnumChildWindows(window, ReadText, reinterpret_cast<LPARAM>(&text));
-    {
-      std::lock_guard guard(self->lock_);
-      self->texts_.push_back(text);
-    }
-    PostMessageW(window, WM_COMMAND, IDOK, 0);
-    return TRUE;
-  }
-  std::atomic<bool> stop_{false};
-  std::mutex lock_;
-  std::vector<std::wstring> texts_;
-  std::thread thread_;
-};
+using Boxes = ox::test::MessageBoxes;
 
 std::wstring WindowText(HWND hWnd) {
   wchar_t text[256] = {};
