@@ -6,9 +6,7 @@
 
 #include <windows.h>
 
-#include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "authoring.h"
@@ -17,6 +15,7 @@
 #include "runtime/host_runtime.h"
 #include "support/holders.h"
 #include "support/input.h"
+#include "support/message_boxes.h"
 #include "support/pump.h"
 
 namespace ox::authoring {
@@ -27,58 +26,7 @@ using host::Argument;
 constexpr int32_t kProtection = 713;
 constexpr wchar_t kFenetreMdp[] = L"OmbrixXev_MdpExport";
 
-// Closes each message box of the process as a user would, keeping its text.
-class Boites {
- public:
-  Boites() {
-    thread_ = std::thread([this] {
-      while (!stop_) {
-        EnumWindows(&Boites::Examine, reinterpret_cast<LPARAM>(this));
-        Sleep(20);
-      }
-    });
-  }
-  ~Boites() {
-    stop_ = true;
-    thread_.join();
-  }
-  std::vector<std::wstring> Textes() {
-    std::lock_guard guard(lock_);
-    return textes_;
-  }
-
- private:
-  static BOOL CALLBACK LitTexte(HWND enfant, LPARAM p) {
-    wchar_t c[16] = {};
-    GetClassNameW(enfant, c, 16);
-    if (_wcsicmp(c, L"Static") != 0) return TRUE;
-    wchar_t t[256] = {};
-    GetWindowTextW(enfant, t, 256);
-    if (t[0]) *reinterpret_cast<std::wstring*>(p) = t;
-    return TRUE;
-  }
-
-  static BOOL CALLBACK Examine(HWND fenetre, LPARAM parametre) {
-    auto* self = reinterpret_cast<Boites*>(parametre);
-    DWORD processus = 0;
-    GetWindowThreadProcessId(fenetre, &processus);
-    wchar_t classe[16] = {};
-    GetClassNameW(fenetre, classe, 16);
-    if (processus != GetCurrentProcessId() || wcscmp(classe, L"#32770") != 0 || !IsWindowVisible(fenetre)) return TRUE;
-    std::wstring texte;
-    EnumChildWindows(fenetre, LitTexte, reinterpret_cast<LPARAM>(&texte));
-    {
-      std::lock_guard guard(self->lock_);
-      self->textes_.push_back(texte);
-    }
-    PostMessageW(fenetre, WM_COMMAND, IDOK, 0);
-    return TRUE;
-  }
-  std::atomic<bool> stop_{false};
-  std::mutex lock_;
-  std::vector<std::wstring> textes_;
-  std::thread thread_;
-};
+using Boites = ox::test::MessageBoxes;
 
 class ExportProtectionEndToEnd : public RunningCodeTest {
  protected:
@@ -129,8 +77,8 @@ TEST_F(WarmUp, ARefusalShowsABox) {
   Formulaire();
   Boites boites;
   CopieFormulaire();
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return !boites.Textes().empty(); }));
-  EXPECT_EQ(boites.Textes(), std::vector<std::wstring>{L"Export refused"}) << "the host's text without a message";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !boites.Texts().empty(); }));
+  EXPECT_EQ(boites.Texts(), std::vector<std::wstring>{L"Export refused"}) << "the host's text without a message";
   // And a wrong password, then the right one, with the wait between them.
   Protege(1, L"1");
   int32_t typed = 0;
@@ -150,17 +98,17 @@ TEST_F(ExportProtectionEndToEnd, ARefusedCopyShowsTheMessageAndLeavesTheClipboar
   const DWORD sequence = MarquePressePapier();
   Boites boites;
   CopieFormulaire();
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return !boites.Textes().empty(); }));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !boites.Texts().empty(); }));
   EXPECT_EQ(GetClipboardSequenceNumber(), sequence);
-  ASSERT_EQ(boites.Textes().size(), 1u);
-  EXPECT_EQ(boites.Textes()[0], L"Copies are not allowed here");
+  ASSERT_EQ(boites.Texts().size(), 1u);
+  EXPECT_EQ(boites.Texts()[0], L"Copies are not allowed here");
 
   // The same keys without the protection do copy the form.
   Protege(0);
   CopieFormulaire();
   EXPECT_TRUE(ox::test::PumpUntil([&] { return GetClipboardSequenceNumber() != sequence; }));
   EXPECT_TRUE(IsClipboardFormatAvailable(RegisterClipboardFormatW(L"Format Interne CopieFormulaire Ombrix")));
-  EXPECT_EQ(boites.Textes().size(), 1u);
+  EXPECT_EQ(boites.Texts().size(), 1u);
   (void)window;
 }
 
@@ -181,7 +129,7 @@ TEST_F(ExportProtectionEndToEnd, WrongPasswordsAreShownAndAskedAgainUntilTheRigh
   CopieFormulaire();
   EXPECT_TRUE(ox::test::PumpUntil([&] { return next == 3; }));
   ox::test::PumpPending();
-  EXPECT_EQ(boites.Textes(), (std::vector<std::wstring>{L"Wrong password", L"Wrong password"}));
+  EXPECT_EQ(boites.Texts(), (std::vector<std::wstring>{L"Wrong password", L"Wrong password"}));
   ASSERT_EQ(arguments.size(), 2u);
   EXPECT_EQ(arguments[0], L"") << "the application gave no message";
   EXPECT_EQ(arguments[1], L"Order") << "the window asks with its own name";
@@ -194,7 +142,7 @@ TEST_F(ExportProtectionEndToEnd, WithoutThePasswordWindowAProtectedCopyIsRefused
   CopieFormulaire();
   ox::test::PumpPending();
   Sleep(100);
-  EXPECT_TRUE(boites.Textes().empty());
+  EXPECT_TRUE(boites.Texts().empty());
 }
 
 }  // namespace

@@ -387,17 +387,25 @@ class CChampSaisie : public CChampWin32 {
   void GardeCurseurVisibleDansTable();
   void OuvrePopupHistorique();
 
-  // ---- Entry, exit and input checks
+  // ---- Entry, exit and input checks (edit_checks.cpp). The focus logic reaches the edit's entry and exit
+  // through the control's focus events.
+  bool bEvenementEntree(int32_t nRaison) override { return bEntree(nRaison); }
+  bool bEvenementSortie() override { return bSortie(); }
   bool bEntree(int32_t nRaison);
   bool bSortie();
   // nDrapeau 1: the host combo box is not validated.
   bool bValideSortie(int32_t nDrapeau);
+  // Mandatory input, date or time, bounds and text mask, in that order; the first refusal is reported.
+  bool bVerifieSaisie() override;
+  bool bSaisieObligatoireManquante() override;
   bool bVerifieObligatoire();
   bool bVerifieDateHeure();
   bool bVerifieMasqueTexte();
+  // nMode 1: a negative value is out of range too when the numeric mask takes no sign.
   bool bHorsBornes(const CValeur& valeur, int32_t nMode);
   bool bBorneDefinie(const CValeur& borne);
   void SignaleHorsBornes();
+  void SignaleSaisieObligatoire() override;
   bool bAfficheBulleErreur(const wchar_t* pszTexte);
   bool bEstTexteMisEnForme();
   void ReinitialiseSelection();

@@ -120,3 +120,26 @@ LRESULT CControleurSaisieBase::OnEcartDevise(WPARAM wParam, LPARAM lParam) {
   // until edits convert currencies, no edit has one to give.
   return 0;
 }
+
+ox::Handled CControleurSaisieBase::OnMolette(ox::WheelEvent& evenement) {
+  if (bOnMoletteAvant(evenement)) return ox::Handled::Yes;
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return ox::Handled::No;
+  // TODO(list): the edit part of a combo box hands the wheel to its combo box's drop-down list when the list takes
+  // it, else to the combo box itself.
+  // The edit steps its value at a point of the whole control, its frame included.
+  POINT point{evenement.x, evenement.y};
+  if (const HWND hWnd = pclSaisie->hGetHwnd()) {
+    RECT fenetre{};
+    GetWindowRect(hWnd, &fenetre);
+    POINT origine{};
+    ClientToScreen(hWnd, &origine);
+    point.x += origine.x - fenetre.left;
+    point.y += origine.y - fenetre.top;
+  }
+  if (pclSaisie->bOnMoletteSouris(evenement.nDelta, point.x, point.y)) return ox::Handled::Yes;
+  // TODO(edit): an edit whose pop-up list is open forwards the wheel to the list.
+  if (!pclSaisie->m_bMultiligne) return RouteMolette(evenement);
+  nProcDefaut(WM_MOUSEWHEEL, evenement.wParam, evenement.lParam);
+  return ox::Handled::Yes;
+}

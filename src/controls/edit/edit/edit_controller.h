@@ -45,6 +45,9 @@ class CControleurSaisieBase : public CControleurStandard {
   LRESULT OnFichiersDeposes(WPARAM wParam, LPARAM lParam);
   LRESULT OnMenuContextuel(WPARAM wParam, LPARAM lParam);
   LRESULT OnMoletteSouris(WPARAM wParam, LPARAM lParam);
+  // The wheel: a single-line numeric, date or time edit steps its value; else a multi-line edit scrolls and any
+  // other edit lets its window take it.
+  ox::Handled OnMolette(ox::WheelEvent& evenement) override;
   LRESULT OnToucher(WPARAM wParam, LPARAM lParam);
   // Touch input, looked up by name in the system's user library.
   void InscritToucher();

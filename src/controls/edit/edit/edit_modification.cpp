@@ -1,47 +1,148 @@
-// What follows every change of the edit's text: the kept text and selection, the modified flag, the scroll bars.
+// What follows every change of the edit's text, by the user or by the program: the stored value kept in step with
+// the window text, the application's modification event for the user's changes, the kept copy of the text and
+// selection, the links, the spell check, the scroll bars and the password's reveal button.
 #include <windows.h>
 
-#include <stdint.h>
+#include <utility>
 
-#include <cwchar>
-
+#include "bridge/context/application_context.h"
+#include "controls/base/action_stopwatch.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 
-void CChampSaisie::OnModification(bool bUtilisateur, intptr_t nConversion, const wchar_t* pszAvant,
+namespace {
+
+// The usage statistics' action and category of the first change after an entry.
+constexpr int32_t kActionPremiereModification = 0x11;
+constexpr int32_t kCategoriePremiereModification = 6;
+
+wchar_t* pszCopie(const wchar_t* pszTexte) {
+  const size_t n = wcslen(pszTexte);
+  auto* pszCopie = new wchar_t[n + 1];
+  wmemcpy(pszCopie, pszTexte, n + 1);
+  return pszCopie;
+}
+
+}  // namespace
+
+void CChampSaisie::OnModification(bool bUtilisateur, intptr_t /*nConversion*/, const wchar_t* pszAvant,
                                   const wchar_t* pszApres, int32_t nFinSelection) {
-  const ox::KeepAlive alive(this);
-  (void)nConversion;
-  (void)nFinSelection;
+  // The application's modification event may close the window or let the edit go.
+  const ox::KeepAlive alive(*this);
+  if (m_eBoutonEffacer != ox::kClearNever) ActualisePlacement();
+  if (!bEnDestruction() && m_pclOccurrences) std::exchange(m_pclOccurrences, nullptr)->Release();
+  // TODO(windows): nothing follows a change while the window reports its blocking state.
+  if (bEnDestruction()) return;
+  CChamp* pclCombo = nullptr;
+  if (bEstPartieCombo(&pclCombo) && pclCombo->bEnDestruction()) return;
+
+  if ((m_clValeur.nType() & VAL_BLANC) && bEstTexteLibre()) m_clValeur.FixeType(m_clValeur.nType() & ~VAL_BLANC);
   if (bUtilisateur) {
+    delete[] m_pszTexteBalise;
+    m_pszTexteBalise = nullptr;
+  }
+  ActualiseBoutonMotDePasse(bUtilisateur, pszAvant);
+  // TODO(edit): a rich-text edit that is partly hidden asks for a refresh of kind 4.
+
+  if (bUtilisateur) {
+    // The first change since the entry counts once in the window's usage statistics.
+    if (!m_bChronoSaisie) {
+      CChronoAction chrono;
+      chrono.nCodeAction = kActionPremiereModification;
+      chrono.nCodeSecond = kCategoriePremiereModification;
+      chrono.Demarre(this);
+      chrono.Arrete();
+      m_bChronoSaisie = true;
+    }
+    ActualisePopupSaisie();
+    MajValeurDepuisFenetre();
+    // TODO(base): the control's modified flag is set through the control interface (which marks its window too),
+    // except for a table's in-place editor, once the control core keeps that flag.
     m_bModifie = true;
-    // TODO(edit): the stored value follows the window text, the modification event runs, the host table or combo
-    // box and the window are told, the pop-up list, completions, links and spell check follow the change.
+    // TODO(edit): with a currency conversion, its displays are refreshed with the conversion argument.
+    // TODO(containers): the control's container hears of the change.
+    m_bModificationEnCours = true;
+    if (!bEstEditeurDeColonne()) nEnvoieNotification(ox::kEventModified);
+    if (!alive.Continue() || !hGetHwnd()) return;
+    m_bModificationEnCours = false;
+    // TODO(table): the host table hears that its editor changed. TODO(list): so does the host combo box.
+    // TODO(edit): a linked element of type 62 gets its own modification event; while typing, a non-numeric edit
+    // with completion from the bound file completes the text when the selection ends at the end of the text.
+    if (!alive.Continue() || !hGetHwnd()) return;
+    // TODO(windows): the window hears that the control changed, with mode 1 for an edit that lies directly in the
+    // window, or 3 for one whose host's owners report an editable record.
+    GereApercuFichier(1);
   } else {
     m_bModifie = false;
     m_szTexteCompletion.Vide();
+    // TODO(edit): with a currency conversion, its displays are refreshed with the conversion argument.
+    // TODO(windows): an edit that lies in a window, outside another control's own layout, tells the window of a
+    // change by the program (mode 0).
   }
-  if (!alive.HasNativeWindow()) return;
+
   // Only a masked edit ever puts a refused text back: a plain text is not copied at every key.
   if (m_pclMasque) SauveTexteEtSelection();
-  const bool bGrandit = pszAvant && pszApres && wcslen(pszApres) > wcslen(pszAvant);
-  if (!(bGrandit && m_bMultiligne && m_eAscenseurV == ox::kScrollBarAutomatic &&
-        m_eAscenseurH != ox::kScrollBarAutomatic))
-    MajAscenseursAuto();
+  ActualiseLiens(bUtilisateur, nFinSelection);
+  if (m_bCorrectionAuto && !bEstMotDePasse()) PlanifieVerificationOrthographe(false);
+
+  // A growing text cannot take away the vertical bar of a multi-line edit whose bar comes and goes on its own.
+  const bool bTexteGrandit = pszAvant && pszApres && wcslen(pszApres) > wcslen(pszAvant);
+  const bool bBarreGardee = m_eAscenseurV == ox::kScrollBarAutomatic && m_eAscenseurH != ox::kScrollBarAutomatic &&
+                            m_bMultiligne && bTexteGrandit && bAscenseurVAffiche();
+  if (!bBarreGardee) MajAscenseursAuto();
+  // TODO(base): the control layer's change notification of kind 5 runs here.
+  // TODO(edit): the password's reveal button, when the edit shows one, is drawn again.
+}
+
+void CChampSaisie::ActualisePopupSaisie() {
+  // TODO(edit): after each change by the user, the path completion, the input history's filtered pop-up list and
+  // the completion from the bound file follow the typed text.
+}
+
+void CChampSaisie::ActualiseBoutonMotDePasse(bool bUtilisateur, const wchar_t* pszAvant) {
+  if (!bEstMotDePasse()) return;
+  // A text put by the program never shows the reveal button; the user typing into an empty field may.
+  if (!bUtilisateur)
+    m_bRevelationPermise = false;
+  else if (pszAvant && !*pszAvant)
+    m_bRevelationPermise = true;
+  // TODO(edit): when the button's visibility changes, or the program emptied the field, the placement is brought
+  // up to date and the control drawn again.
+}
+
+void CChampSaisie::ActualiseLiens(bool /*bUtilisateur*/, int32_t /*nFinSelection*/) {
+  // TODO(edit): the link manager removes the program's zones after a program change and moves its zones with a
+  // user's change; a multi-line edit with link detection detects its links again (rich text 500 ms after the last
+  // change, on timer 0x346), from another thread through the private message 0x756.
+}
+
+void CChampSaisie::GereApercuFichier(int32_t /*nRaison*/) {
+  // TODO(edit): a single-line text edit naming an existing previewable file arms its file-preview popup, and
+  // destroys it as soon as the text stops naming one.
+}
+
+void CChampSaisie::DetruitApercuFichier() {
+  // TODO(edit): the file-preview popup is hidden and released.
+}
+
+void CChampSaisie::PlanifieVerificationOrthographe(bool /*bImmediat*/) {
+  // TODO(edit): with the spell-check option and a checker object, the checker runs its pass (an HTML edit 250 ms
+  // later on the first timer, its marks redrawn on the second).
 }
 
 void CChampSaisie::SauveTexteEtSelection() {
+  const HWND hwnd = hGetHwnd();
+  if (!hwnd || bEstRTF()) return;
   CChaine sTexte;
   GetTexteFenetre(sTexte, 0);
-  const size_t nLongueur = static_cast<size_t>(sTexte.nLongueur());
-  auto* pszCopie = new wchar_t[nLongueur + 1];
-  wmemcpy(pszCopie, sTexte.pszOuVide(), nLongueur + 1);
   delete[] m_pszTexteSauve;
-  m_pszTexteSauve = pszCopie;
+  m_pszTexteSauve = pszCopie(sTexte.pszOuVide());
+  // TODO(table): a column's editor whose column and table leave the selection alone keeps no selection.
   GetSelection(m_nSelDebutSauve, m_nSelFinSauve);
 }
 
 void CChampSaisie::RestaureTexteEtSelection() {
+  if (!hGetHwnd() || bEstRTF()) return;
   SetTexteFenetre(m_pszTexteSauve ? m_pszTexteSauve : L"");
   SetSelection(m_nSelDebutSauve, m_nSelFinSauve, true);
 }

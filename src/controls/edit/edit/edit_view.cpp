@@ -1,5 +1,7 @@
 #include "controls/edit/edit/edit_view.h"
 
+#include <commctrl.h>
+
 #include <new>
 
 #include "controls/edit/edit/edit.h"
@@ -143,4 +145,16 @@ void CVueChampSaisie_Win32::MetAJourRectangleFormatage() {
 void CVueChampSaisie_Win32::OnTailleClient(const RECT&, SIZE, bool) {
   // The system's edit takes its whole client area back on each resize.
   MetAJourRectangleFormatage();
+}
+
+bool CVueChampSaisie_Win32::bAfficheBulle(const wchar_t* pszTitre, const wchar_t* pszTexte) {
+  const HWND hWnd = hFenetre();
+  if (!hWnd) return false;
+  MessageBeep(MB_ICONINFORMATION);
+  EDITBALLOONTIP bulle{};
+  bulle.cbStruct = sizeof bulle;
+  bulle.pszTitle = pszTitre;
+  bulle.pszText = pszTexte;
+  bulle.ttiIcon = TTI_ERROR;
+  return SendMessageW(hWnd, EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&bulle)) != FALSE;
 }

@@ -66,6 +66,9 @@ class CVueChampSaisie_Win32 : public CVueChamp_Win32, public CInterfaceVueSaisie
   // formatting rectangle: one pixel in from the left, a single line in the middle of the height.
   void MetAJourRectangleFormatage();
   void OnTailleClient(const RECT& rect, SIZE taille, bool bCreation) override;
+  // A refusal shown in a balloon on the window, under the title and with the error icon, after the information
+  // beep; false when the window shows no balloons.
+  bool bAfficheBulle(const wchar_t* pszTitre, const wchar_t* pszTexte);
 
  private:
   HWND hFenetre() const;
