@@ -11,6 +11,7 @@
 #include "controls/simple/button/button.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
+#include "core/text_markers/escape_markers.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/button_element.h"
 #include "draw/frames/nine_zone_image.h"
@@ -698,6 +699,13 @@ void CVueChampBouton_Win32::DessineContenu(CContexteDessin& contexte) {
   if (bouton.bGetImagesEtats(&pclImages) && pclImages->bAttache()) {
     pclImages->VerifieTaille();
     pclImages->Dessine(contexte, m_rcImage);
+    return;
+  }
+  // A content that is a marked-up text (a picture item among words) is laid out in the image's place, centred.
+  if (bContientMarqueB(bouton.sGetNomImageValeur().psz())) {
+    CDessinTexteBalise balise(&StyleEtat(ox::kVisualNormal), bouton.sGetNomImageValeur().psz());
+    balise.style().SetAlignement(ox::kMilieu, ox::kCentre);
+    balise.Dessine(&contexte, 0, 0, &m_rcImage);
     return;
   }
   IImagePeintre* pclImage = bouton.pclGetImageValeur();

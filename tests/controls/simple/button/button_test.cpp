@@ -419,6 +419,24 @@ TEST_F(ButtonTest, AContentImageStandsBeforeTheCaption) {
   DeleteFileW(strip.c_str());
 }
 
+// A content that is a marked-up text with a picture item is drawn in the image's place, centred on the face.
+TEST_F(ButtonTest, AMarkedUpContentIsDrawnInTheMiddleOfTheFace) {
+  Open();
+  CChampBouton& button = Add(L"", RECT{20, 20, 140, 60});
+  const Capture before = Look(button);
+  CValeur content(
+      L"\x1B"
+      L"B[Nnone]WWW");
+  button.SetProprieteParId(Property::Image, content);
+  const Capture after = Look(button);
+  const int32_t w = button.Geometrie().nLargeurClient, h = button.Geometrie().nHauteurClient;
+  const RECT middle{w / 2 - 20, h / 2 - 8, w / 2 + 20, h / 2 + 8};
+  const COLORREF face = before.Pixel(POINT{w / 2, h / 2});
+  EXPECT_GT((middle.right - middle.left) * (middle.bottom - middle.top) - after.Count(middle, face, 8), 10)
+      << "its words show in the middle";
+  EXPECT_TRUE(after.RegionIs(RECT{3, 3, 20, h - 3}, face, 8)) << "and nothing at the side";
+}
+
 // A caption at the top of the face has the content image centred in the room below it, one at the bottom in the
 // room above it; the caption keeps the face's whole width.
 TEST_F(ButtonTest, AContentImageGoesUnderACaptionAtTheTopAndOverOneAtTheBottom) {
