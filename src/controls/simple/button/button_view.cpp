@@ -11,6 +11,7 @@
 #include "controls/simple/button/button.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
+#include "core/text_markers/escape_markers.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/button_element.h"
 #include "draw/frames/nine_zone_image.h"
@@ -172,7 +173,10 @@ RECT CVueChampBouton_Win32::CalculeRectTexte(const RECT& contenu, int32_t nEtat)
         r.right -= nDpi(ox::kArrowGlyphWidth);
     }
     // The content image stands before the text; centred, the two make one group, the text right after the image.
-    if (bouton.pclGetImageValeur() && nAlignH != ox::kDroite && !bVide(m_rcImage) && !bouton.sGetLibelle().bVide()) {
+    // Above or below a caption at the top or the bottom, the image leaves the caption its whole width.
+    const bool bEmpile = nAlignV == ox::kHaut || nAlignV == ox::kBas;
+    if (bouton.pclGetImageValeur() && nAlignH != ox::kDroite && !bEmpile && !bVide(m_rcImage) &&
+        !bouton.sGetLibelle().bVide()) {
       r.left = std::max<LONG>(r.left, m_rcImage.right + nEspace + 2);
       if (nAlignH == ox::kCentre) {
         CChaine sTexte;
@@ -228,10 +232,23 @@ void CVueChampBouton_Win32::CalculeRectImage(const RECT& contenuDonne, RECT* pTe
   CChaine sTexte;
   sGetTexteAffiche(sTexte);
   int32_t x = contenu.left + (w - taille.cx) / 2;
-  const int32_t y = contenu.top + (h - taille.cy) / 2;
-  if (!sTexte.bVide() && bouton.bAfficheTexte()) {
+  int32_t y = contenu.top + (h - taille.cy) / 2;
+  LONG nLimiteBas = contenu.bottom;
+  const bool bTexte = !sTexte.bVide() && bouton.bAfficheTexte();
+  const int32_t nEtatTexte = bouton.nGetEtatVisuel(ox::kRequestText);
+  const int32_t nAlignV = nGetAlignementV(nEtatTexte);
+  // A caption at the top or at the bottom of the face has the image centred in the room it leaves.
+  const bool bEmpile = bTexte && bouton.nGetSelecteurZone() != 1 && (nAlignV == ox::kHaut || nAlignV == ox::kBas);
+  if (bEmpile) {
+    const int32_t H = MesureTexte(sTexte.psz(), nEtatTexte, w).cy;
+    y = nAlignV == ox::kHaut ? contenu.top + H + (h - H - taille.cy) / 2 : contenu.top + (h - H - taille.cy) / 2;
+    nLimiteBas = contenu.bottom - kTextInset;
+  }
+  if (bTexte) {
     const int32_t g = nDpi(kImageGap);
-    if (nAlignH == ox::kGauche) {
+    if (bEmpile && nAlignH == ox::kCentre) {
+      // Above or below its caption, the image is centred alone.
+    } else if (nAlignH == ox::kGauche) {
       contenu.left += g;
       contenu.right -= g;
       x = contenu.right - taille.cx + 1 > taille.cx ? contenu.right - taille.cx + 1 : contenu.left;
@@ -248,7 +265,7 @@ void CVueChampBouton_Win32::CalculeRectImage(const RECT& contenuDonne, RECT* pTe
       x = contenu.left + std::max<int32_t>((w - nTotal) / 2, g);
     }
   }
-  image = RECT{x, y, std::min<LONG>(x + taille.cx, contenu.right), std::min<LONG>(y + taille.cy, contenu.bottom)};
+  image = RECT{x, y, std::min<LONG>(x + taille.cx, contenu.right), std::min<LONG>(y + taille.cy, nLimiteBas)};
   if (pTexte) *pTexte = contenu;
 }
 
@@ -682,6 +699,13 @@ void CVueChampBouton_Win32::DessineContenu(CContexteDessin& contexte) {
   if (bouton.bGetImagesEtats(&pclImages) && pclImages->bAttache()) {
     pclImages->VerifieTaille();
     pclImages->Dessine(contexte, m_rcImage);
+    return;
+  }
+  // A content that is a marked-up text (a picture item among words) is laid out in the image's place, centred.
+  if (bContientMarqueB(bouton.sGetNomImageValeur().psz())) {
+    CDessinTexteBalise balise(&StyleEtat(ox::kVisualNormal), bouton.sGetNomImageValeur().psz());
+    balise.style().SetAlignement(ox::kMilieu, ox::kCentre);
+    balise.Dessine(&contexte, 0, 0, &m_rcImage);
     return;
   }
   IImagePeintre* pclImage = bouton.pclGetImageValeur();

@@ -419,6 +419,52 @@ TEST_F(ButtonTest, AContentImageStandsBeforeTheCaption) {
   DeleteFileW(strip.c_str());
 }
 
+// A content that is a marked-up text with a picture item is drawn in the image's place, centred on the face.
+TEST_F(ButtonTest, AMarkedUpContentIsDrawnInTheMiddleOfTheFace) {
+  Open();
+  CChampBouton& button = Add(L"", RECT{20, 20, 140, 60});
+  const Capture before = Look(button);
+  CValeur content(
+      L"\x1B"
+      L"B[Nnone]WWW");
+  button.SetProprieteParId(Property::Image, content);
+  const Capture after = Look(button);
+  const int32_t w = button.Geometrie().nLargeurClient, h = button.Geometrie().nHauteurClient;
+  const RECT middle{w / 2 - 20, h / 2 - 8, w / 2 + 20, h / 2 + 8};
+  const COLORREF face = before.Pixel(POINT{w / 2, h / 2});
+  EXPECT_GT((middle.right - middle.left) * (middle.bottom - middle.top) - after.Count(middle, face, 8), 10)
+      << "its words show in the middle";
+  EXPECT_TRUE(after.RegionIs(RECT{3, 3, 20, h - 3}, face, 8)) << "and nothing at the side";
+}
+
+// A caption at the top of the face has the content image centred in the room below it, one at the bottom in the
+// room above it; the caption keeps the face's whole width.
+TEST_F(ButtonTest, AContentImageGoesUnderACaptionAtTheTopAndOverOneAtTheBottom) {
+  if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
+  const COLORREF colours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200), RGB(230, 200, 0)};
+  const std::wstring strip = WriteStrip(colours, 16);
+  Open();
+  CChampBouton& button = Add(L"Print", RECT{20, 20, 140, 80});
+  CValeur states(5), name(strip.c_str());
+  button.SetProprieteParId(Property::ImageStateCount, states);
+  button.SetProprieteParId(Property::Image, name);
+  ASSERT_NE(button.pclGetImageValeur(), nullptr);
+  const int32_t w = button.Geometrie().nLargeurClient, h = button.Geometrie().nHauteurClient;
+  for (const uint32_t vertical : {uint32_t(ox::kHaut), uint32_t(ox::kBas)}) {
+    for (int32_t n = 0; n < ox::kEtatsBouton; ++n) button.EtatStyle(n).style.SetAlignement(vertical, ox::kCentre);
+    CVueChampBouton_Win32& view = *button.pclGetVueBouton();
+    view.CalculeDisposition();
+    const RECT image = view.GetRectImage(), text = view.GetRectTexte();
+    EXPECT_NEAR((image.left + image.right) / 2, w / 2, 1) << vertical;
+    if (vertical == ox::kHaut)
+      EXPECT_GT((image.top + image.bottom) / 2, h / 2) << "under the caption";
+    else
+      EXPECT_LT((image.top + image.bottom) / 2, h / 2) << "over the caption";
+    EXPECT_LT(text.left, image.left) << "the caption keeps the width";
+  }
+  DeleteFileW(strip.c_str());
+}
+
 // The space between the content image and the caption is kept at 96 dpi and shown at the window's.
 TEST_F(ButtonTest, TheSpaceBetweenImageAndCaptionFollowsTheDpi) {
   if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
