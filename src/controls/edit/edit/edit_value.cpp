@@ -182,7 +182,11 @@ void CChampSaisie::SetValeurInterne(const CValeur& valeur) {
   if (m_eTypeSaisie == ox::kEditNumeric && m_bVideSiNull &&
       (valeur.bNull() || (valeur.bEstChaine() && bValeurTexteVide(valeur)) ||
        (m_clValeur.bEstChaine() && bValeurTexteVide(m_clValeur)))) {
-    AfficheValeurVide();
+    // The numeric mask's rendering of an empty value, when it has one; else nothing at all.
+    if (bMasqueAfficheVide())
+      AfficheValeurVide();
+    else
+      SetTexteFenetre(L"");
     return;
   }
   // While loading, the editing form needs the focus and a host that takes it.

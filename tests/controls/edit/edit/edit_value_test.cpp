@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cwctype>
 #include <string>
 
 #include "authoring.h"
@@ -128,6 +129,59 @@ TEST_F(EditValue, ADateEditShowsItsStoredValueThroughItsMask) {
   ASSERT_EQ(GetFocus(), edit.Hwnd());
   edit.Set(Property::kValue, L"");
   EXPECT_EQ(WindowText(edit.Hwnd()), L"__/__/____");
+}
+
+// A text goes into the window as it is, but for the line ends of a multi-line edit and the maximum length of a
+// single-line one.
+TEST_F(EditValue, ATextTakesCarriageReturnsInAMultiLineEditAndIsCutToTheMaximumLength) {
+  Window design = Window(L"Texts").Size(320, 200);
+  Control note = Field(L"Note", EditKind::kText, kText).At(8, 8, 200, 80);
+  note.Own<EditPart>().Multiline();
+  design.Add(std::move(note));
+  Control code = Field(L"Code", EditKind::kText, kText).At(8, 100, 200, 24);
+  code.Own<EditPart>().MaxLength(5);
+  design.Add(std::move(code));
+  OpenWindow& window = Open(std::move(design));
+  struct Case {
+    const wchar_t* control;
+    const wchar_t* given;
+    const wchar_t* shown;
+  };
+  const Case cases[] = {
+      {L"Note", L"a\nb", L"a\r\nb"},
+      // A text that already holds a pair keeps its lone line feeds.
+      {L"Note", L"a\r\nb\nc", L"a\r\nb\nc"},
+      {L"Code", L"abcdefgh", L"abcde"},
+      {L"Code", L"abc", L"abc"},
+  };
+  for (const Case& c : cases) {
+    ControlHandle edit = window[c.control];
+    edit.Set(Property::kValue, c.given);
+    EXPECT_EQ(WindowText(edit.Hwnd()), c.shown) << c.control;
+  }
+}
+
+// A numeric edit under a grouping mask shows its value grouped without the focus; a zero shows empty when zero is
+// empty.
+TEST_F(EditValue, ANumericEditShowsItsValueThroughItsMaskAndZeroAsEmpty) {
+  Window design = Window(L"Numbers").Size(320, 120);
+  design.Add(Edit(L"First").At(8, 8, 200, 24));
+  Control amount = Field(L"Amount", EditKind::kNumeric, 8, L"999 999").At(8, 40, 200, 24);
+  amount.Own<EditPart>().zeroIsEmpty = 1;
+  design.Add(std::move(amount));
+  OpenWindow& window = Open(std::move(design));
+  ControlHandle edit = window[L"Amount"];
+  ASSERT_NE(GetFocus(), edit.Hwnd());
+  edit.Set(Property::kValue, 1234);
+  // Grouped by the user's thousands separator.
+  const std::wstring shown = WindowText(edit.Hwnd());
+  ASSERT_EQ(shown.size(), 5u) << std::string(shown.begin(), shown.end());
+  EXPECT_EQ(shown.substr(0, 1) + shown.substr(2), L"1234");
+  EXPECT_FALSE(iswdigit(shown[1]));
+  EXPECT_EQ(edit.Text(Property::kValue), L"1234");
+  edit.Set(Property::kValue, 0);
+  EXPECT_EQ(WindowText(edit.Hwnd()), L"");
+  EXPECT_EQ(edit.Text(Property::kValue), L"0");
 }
 
 }  // namespace
