@@ -316,7 +316,7 @@ void CChampSaisie::SetTexteFenetre(const wchar_t* pszTexte, bool bSansTraitement
     m_pszTexteBalise = new wchar_t[nTaille];
     wmemcpy(m_pszTexteBalise, pszTexte, nTaille);
     CChaine sTexte;
-    ExtraitTexteBalise(pszTexte, sTexte, nullptr, 0);
+    ExtraitTexteBalise(pszTexte, sTexte, nullptr, ox::kExtraitSansSeparateurs);
     // The view's own reading must not answer the source while the shown text goes in.
     wchar_t* pszSource = std::exchange(m_pszTexteBalise, nullptr);
     pclVue->SetTexte(sTexte.pszOuVide(), -1);

@@ -131,6 +131,22 @@ TEST_F(EditValue, ADateEditShowsItsStoredValueThroughItsMask) {
   EXPECT_EQ(WindowText(edit.Hwnd()), L"__/__/____");
 }
 
+// A marked-up text shows its plain text, and the value reads back the source; an escape before "B" is no markup.
+TEST_F(EditValue, AMarkedUpTextShowsItsPlainTextAndReadsBackItsSource) {
+  OpenWindow& window = OpenWith(Field(L"Note", EditKind::kText, kText));
+  ControlHandle edit = window[L"Note"];
+  const std::wstring marked = L"a\x1BTRb\x1BPG+c";
+  edit.Set(Property::kValue, marked);
+  EXPECT_EQ(WindowText(edit.Hwnd()), L"abc");
+  EXPECT_EQ(edit.Text(Property::kValue), marked);
+  const std::wstring plain =
+      L"a\x1B"
+      L"Bc";
+  edit.Set(Property::kValue, plain);
+  EXPECT_EQ(WindowText(edit.Hwnd()), plain);
+  EXPECT_EQ(edit.Text(Property::kValue), plain);
+}
+
 // A text goes into the window as it is, but for the line ends of a multi-line edit and the maximum length of a
 // single-line one.
 TEST_F(EditValue, ATextTakesCarriageReturnsInAMultiLineEditAndIsCutToTheMaximumLength) {
