@@ -123,7 +123,7 @@ uint32_t CChampSaisie::nGetPageCodeSaisie() {
 
 bool CChampSaisie::bFenetreAnsi() {
   if (m_bTextesUTF8) return false;
-  // TODO(edit): a rich-text edit on the newer rich-edit library works in UTF-16.
+  // A rich-text edit on the newer rich-edit library works in UTF-16.
   if (bEstRTF() && !m_bRichEditAncien) return false;
   const uint32_t nPageCode = nGetPageCodeSaisie();
   return (nPageCode == 0 || nPageCode == kPageCodeOccidental) && bFenetreActive(this);

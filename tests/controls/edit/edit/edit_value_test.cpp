@@ -4,8 +4,10 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <cwctype>
 #include <string>
+#include <thread>
 
 #include "authoring.h"
 #include "controls/edit.h"
@@ -42,6 +44,13 @@ class EditValue : public AuthoredWindowTest {
     GetWindowTextW(hWnd, text.data(), length + 1);
     text.resize(size_t(length));
     return text;
+  }
+
+  // For messages: the text's ASCII characters.
+  static std::string Narrow(const std::wstring& text) {
+    std::string narrow;
+    for (wchar_t c : text) narrow.push_back(c < 0x80 ? char(c) : '?');
+    return narrow;
   }
 
   test::Mouse mouse;
@@ -81,6 +90,21 @@ TEST_F(EditValue, AnIntegerEditRoundsHalfUp) {
   }
 }
 
+// The digits typed under JJ/MM/AAAA show as a date.
+TEST_F(EditValue, DigitsTypedUnderADateMaskShowAsADate) {
+  OpenWindow& window = OpenWith(Field(L"When", EditKind::kDate, kText, L"JJ/MM/AAAA"));
+  ControlHandle edit = window[L"When"];
+  mouse.Click(edit.Centre());
+  ASSERT_TRUE(test::PumpUntil([&] { return GetFocus() == edit.Hwnd(); }));
+  // With the focus, the empty value shows the mask's places; the digits fill them from the start.
+  edit.Set(Property::kValue, L"");
+  ASSERT_EQ(WindowText(edit.Hwnd()), L"__/__/____");
+  SendMessageW(edit.Hwnd(), EM_SETSEL, 0, 0);
+  keyboard.Type(L"31122024");
+  ASSERT_TRUE(test::PumpUntil([&] { return WindowText(edit.Hwnd()) == L"31/12/2024"; }))
+      << Narrow(WindowText(edit.Hwnd()));
+}
+
 // A byte VM type keeps 127 for a larger integer: here a text edit whose digits mask keeps its value typed.
 TEST_F(EditValue, AByteEditStoresAtMost127) {
   Control field = Field(L"Byte", EditKind::kText, kByte);
@@ -116,7 +140,7 @@ TEST_F(EditValue, ATextEditReadsBackWhatWasTyped) {
   ASSERT_TRUE(test::PumpUntil([&] { return GetFocus() == edit.Hwnd(); }));
   keyboard.Type(L"abc de");
   ASSERT_TRUE(test::PumpUntil([&] { return edit.Text(Property::kValue) == L"abc de"; }))
-      << std::string(edit.Text(Property::kValue).begin(), edit.Text(Property::kValue).end());
+      << Narrow(edit.Text(Property::kValue));
 }
 
 // A date edit shows its stored value through its mask; with the focus, an empty value shows the mask's places.
@@ -145,6 +169,24 @@ TEST_F(EditValue, AMarkedUpTextShowsItsPlainTextAndReadsBackItsSource) {
   edit.Set(Property::kValue, plain);
   EXPECT_EQ(WindowText(edit.Hwnd()), plain);
   EXPECT_EQ(edit.Text(Property::kValue), plain);
+}
+
+// A value put and read from another thread goes through the window's own thread.
+TEST_F(EditValue, AValueFromAnotherThreadReachesTheWindow) {
+  OpenWindow& window = OpenWith(Field(L"Name", EditKind::kText, kText));
+  ControlHandle edit = window[L"Name"];
+  std::atomic<bool> done = false;
+  std::wstring read;
+  std::thread worker([&] {
+    edit.Set(Property::kValue, L"from a worker");
+    read = edit.Text(Property::kValue);
+    done = true;
+  });
+  const bool finished = test::PumpUntil([&] { return done.load(); });
+  worker.join();
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(WindowText(edit.Hwnd()), L"from a worker");
+  EXPECT_EQ(read, L"from a worker");
 }
 
 // A text goes into the window as it is, but for the line ends of a multi-line edit and the maximum length of a
@@ -191,7 +233,7 @@ TEST_F(EditValue, ANumericEditShowsItsValueThroughItsMaskAndZeroAsEmpty) {
   edit.Set(Property::kValue, 1234);
   // Grouped by the user's thousands separator.
   const std::wstring shown = WindowText(edit.Hwnd());
-  ASSERT_EQ(shown.size(), 5u) << std::string(shown.begin(), shown.end());
+  ASSERT_EQ(shown.size(), 5u) << Narrow(shown);
   EXPECT_EQ(shown.substr(0, 1) + shown.substr(2), L"1234");
   EXPECT_FALSE(iswdigit(shown[1]));
   EXPECT_EQ(edit.Text(Property::kValue), L"1234");
