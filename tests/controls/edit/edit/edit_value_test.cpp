@@ -90,8 +90,8 @@ TEST_F(EditValue, AnIntegerEditRoundsHalfUp) {
   }
 }
 
-// The digits typed under JJ/MM/AAAA show as a date.
-TEST_F(EditValue, DigitsTypedUnderADateMaskShowAsADate) {
+// The digits typed under JJ/MM/AAAA show as a date and read back in the storage form.
+TEST_F(EditValue, ATypedDateReadsBackInItsStorageForm) {
   OpenWindow& window = OpenWith(Field(L"When", EditKind::kDate, kText, L"JJ/MM/AAAA"));
   ControlHandle edit = window[L"When"];
   mouse.Click(edit.Centre());
@@ -103,6 +103,7 @@ TEST_F(EditValue, DigitsTypedUnderADateMaskShowAsADate) {
   keyboard.Type(L"31122024");
   ASSERT_TRUE(test::PumpUntil([&] { return WindowText(edit.Hwnd()) == L"31/12/2024"; }))
       << Narrow(WindowText(edit.Hwnd()));
+  EXPECT_EQ(edit.Text(Property::kValue), L"20241231");
 }
 
 // A byte VM type keeps 127 for a larger integer: here a text edit whose digits mask keeps its value typed.
