@@ -142,6 +142,28 @@ TEST_F(EditMask, AByteEditStoresAtMost127AndAnIntegerEditRoundsHalfUp) {
   }
 }
 
+// The value an emptied edit takes: the description's initial value when there is one, else the kind's empty value.
+TEST_F(EditMask, TheInitialValueIsTheDescriptionsOrTheKindsEmptyValue) {
+  ASSERT_TRUE(BindHostValues());
+  CValeur value;
+  edit->GetValeurInitiale(value);
+  EXPECT_EQ(value.nCode(), kVmTypeText);
+  EXPECT_EQ(Text(value), L"");
+  edit->SetTypeSaisie(kEditNumeric);
+  edit->GetValeurInitiale(value);
+  EXPECT_EQ(Text(value), L"0");
+  edit->m_bVideSiNull = true;
+  edit->GetValeurInitiale(value);
+  EXPECT_EQ(Text(value), L"");
+  edit->SetTypeSaisie(kEditCurrency);
+  edit->m_bVideSiNull = false;
+  edit->GetValeurInitiale(value);
+  EXPECT_EQ(value.nCode(), kVmTypeCurrency);
+  edit->ValeurInitiale().SetChaine(L"7");
+  edit->GetValeurInitiale(value);
+  EXPECT_EQ(Text(value), L"7");
+}
+
 TEST_F(EditMask, EmptinessDependsOnTheKind) {
   ASSERT_TRUE(BindHostValues());
   edit->SetTypeSaisie(kEditNumeric);
