@@ -165,7 +165,10 @@ void CChampSaisie::TransmetValeurFenetre(uint8_t (&montant)[10]) {
 }
 
 void CChampSaisie::GetValeurInitiale(CValeur& valeur) {
-  // TODO(controls): the control's configured initial value comes first when it has a type.
+  if (ValeurInitiale().nCode() != 0) {
+    valeur = ValeurInitiale();
+    return;
+  }
   if (m_eTypeSaisie != ox::kEditNumeric) {
     valeur.SetChaine(L"");
     return;

@@ -204,8 +204,12 @@ void CChampSaisie::SetFormatMasque(void*) {
 
 bool CChampSaisie::bDateDroiteAGauche() {
   if (bEstDateOuHeure()) {
+    // The mask being built, when there is one: its mask value is set after it.
     CValeur porteur;
-    const wchar_t* pszMasque = m_clMasqueSaisie.bEstChaine() ? pszValeurEnChaine(m_clMasqueSaisie, porteur) : L"";
+    CMasqueDate* pclDate = m_pclMasque ? m_pclMasque->pclGetMasqueDate() : nullptr;
+    const wchar_t* pszMasque = pclDate                         ? pclDate->pszGetMasque(false)
+                               : m_clMasqueSaisie.bEstChaine() ? pszValeurEnChaine(m_clMasqueSaisie, porteur)
+                                                               : L"";
     if (*pszMasque == L'J' || *pszMasque == L'D') return false;
   }
   return bLectureDroiteAGauche();

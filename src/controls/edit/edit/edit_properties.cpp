@@ -16,14 +16,9 @@ const ox::PropertyTable& CChampSaisie::ProprietesClasse() {
       {
           // ---- Value and displayed text
 
-          // The value: a caller on another thread than the window's is served by the window's thread.
-          {Property::Value,
-           [](CChampSaisie& saisie, CValeur& resultat) {
-             if (saisie.hGetHwnd() && (saisie.bEstRTF() || saisie.bEstHTML()) &&
-                 saisie.bRedirigeLecture(Property::Value, resultat))
-               return;
-             saisie.GetValeur(resultat);
-           },
+          // The value: a value put from another thread than the window's is put by the window's thread; the
+          // reading of a rich-text or HTML edit is, too.
+          {Property::Value, [](CChampSaisie& saisie, CValeur& resultat) { saisie.GetValeur(resultat); },
            [](CChampSaisie& saisie, CValeur& valeur) {
              if (saisie.hGetHwnd() && saisie.bRedirigeEcriture(Property::Value, valeur)) return;
              saisie.SetValeur(valeur);

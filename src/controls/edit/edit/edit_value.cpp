@@ -123,7 +123,7 @@ uint32_t CChampSaisie::nGetPageCodeSaisie() {
 
 bool CChampSaisie::bFenetreAnsi() {
   if (m_bTextesUTF8) return false;
-  // TODO(edit): a rich-text edit on the newer rich-edit library works in UTF-16.
+  // A rich-text edit on the newer rich-edit library works in UTF-16.
   if (bEstRTF() && !m_bRichEditAncien) return false;
   const uint32_t nPageCode = nGetPageCodeSaisie();
   return (nPageCode == 0 || nPageCode == kPageCodeOccidental) && bFenetreActive(this);
@@ -182,7 +182,11 @@ void CChampSaisie::SetValeurInterne(const CValeur& valeur) {
   if (m_eTypeSaisie == ox::kEditNumeric && m_bVideSiNull &&
       (valeur.bNull() || (valeur.bEstChaine() && bValeurTexteVide(valeur)) ||
        (m_clValeur.bEstChaine() && bValeurTexteVide(m_clValeur)))) {
-    AfficheValeurVide();
+    // The numeric mask's rendering of an empty value, when it has one; else nothing at all.
+    if (bMasqueAfficheVide())
+      AfficheValeurVide();
+    else
+      SetTexteFenetre(L"");
     return;
   }
   // While loading, the editing form needs the focus and a host that takes it.
@@ -312,7 +316,7 @@ void CChampSaisie::SetTexteFenetre(const wchar_t* pszTexte, bool bSansTraitement
     m_pszTexteBalise = new wchar_t[nTaille];
     wmemcpy(m_pszTexteBalise, pszTexte, nTaille);
     CChaine sTexte;
-    ExtraitTexteBalise(pszTexte, sTexte, nullptr, 0);
+    ExtraitTexteBalise(pszTexte, sTexte, nullptr, ox::kExtraitSansSeparateurs);
     // The view's own reading must not answer the source while the shown text goes in.
     wchar_t* pszSource = std::exchange(m_pszTexteBalise, nullptr);
     pclVue->SetTexte(sTexte.pszOuVide(), -1);

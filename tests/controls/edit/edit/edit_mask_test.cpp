@@ -1,6 +1,6 @@
-// An edit's mask without a window: the mask object that the kind and the mask value choose, the defaults of each
-// kind, and what counts as empty. What a value of each VM type is stored as needs the virtual machine's
-// conversions: the DLL tests check it.
+// An edit's mask and stored value without a window: the mask object that the kind and the mask value choose, the
+// defaults of each kind, what counts as empty, and what a value of each VM type is stored as (through the stand-in
+// virtual machine's conversions, as the library runs).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/standard_fixture.h"
 #include "controls/edit/edit/edit.h"
 #include "core/errors/error.h"
 #include "masks/date_mask.h"
@@ -118,7 +119,56 @@ TEST_F(EditMask, ANewDateMaskKeepsTheStorageFormatOfTheOldOne) {
   EXPECT_STREQ(date->pszGetFormatStockage(), L"AAAAMMJJ");
 }
 
+// A byte VM type keeps 127 for a larger integer rather than its low byte; numbers with a fraction are rounded
+// half up into an integer type, as the language's input dialog and the tables choose it.
+TEST_F(EditMask, AByteEditStoresAtMost127AndAnIntegerEditRoundsHalfUp) {
+  ASSERT_TRUE(BindHostValues());
+  struct Case {
+    uint16_t vmType;
+    CValeur given;
+    const wchar_t* stored;
+  };
+  edit->SetTypeSaisie(kEditNumeric);
+  const Case cases[] = {{6, CValeur(200), L"127"},    {6, CValeur(-5), L"-5"},      {6, CValeur(127), L"127"},
+                        {8, CValeur(L"12.6"), L"13"}, {8, CValeur(L"12.5"), L"13"}, {8, CValeur(L"-12.5"), L"-12"},
+                        {8, CValeur(-0.5), L"0"},     {9, CValeur(2.5), L"3"},      {7, CValeur(L"-2.5"), L"-2"}};
+  for (const Case& c : cases) {
+    edit->SetSousTypeNumerique(c.vmType);
+    edit->SetValeur(c.given);
+    CValeur value;
+    edit->GetValeur(value);
+    EXPECT_EQ(value.nCode(), c.vmType) << c.stored;
+    EXPECT_EQ(Text(value), c.stored);
+  }
+}
+
+// The value an emptied edit takes: the description's initial value when there is one, else the kind's empty value.
+TEST_F(EditMask, TheInitialValueIsTheDescriptionsOrTheKindsEmptyValue) {
+  ASSERT_TRUE(BindHostValues());
+  CValeur value;
+  edit->GetValeurInitiale(value);
+  EXPECT_EQ(value.nCode(), kVmTypeText);
+  EXPECT_EQ(Text(value), L"");
+  edit->SetTypeSaisie(kEditNumeric);
+  edit->GetValeurInitiale(value);
+  EXPECT_EQ(Text(value), L"0");
+  edit->m_bVideSiNull = true;
+  edit->GetValeurInitiale(value);
+  EXPECT_EQ(Text(value), L"");
+  edit->SetTypeSaisie(kEditCurrency);
+  edit->m_bVideSiNull = false;
+  edit->GetValeurInitiale(value);
+  EXPECT_EQ(value.nCode(), kVmTypeCurrency);
+  edit->ValeurInitiale().SetChaine(L"7");
+  edit->GetValeurInitiale(value);
+  EXPECT_EQ(Text(value), L"7");
+}
+
 TEST_F(EditMask, EmptinessDependsOnTheKind) {
+  ASSERT_TRUE(BindHostValues());
+  edit->SetTypeSaisie(kEditNumeric);
+  EXPECT_TRUE(edit->bValeurVide(CValeur(0)));
+  EXPECT_FALSE(edit->bValeurVide(CValeur(3)));
   edit->SetTypeSaisie(kEditDate);
   EXPECT_TRUE(edit->bValeurVide(CValeur(L"  ")));
   EXPECT_FALSE(edit->bValeurVide(CValeur(L"20240101")));

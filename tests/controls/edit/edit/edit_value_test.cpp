@@ -4,7 +4,10 @@
 
 #include <windows.h>
 
+#include <atomic>
+#include <cwctype>
 #include <string>
+#include <thread>
 
 #include "authoring.h"
 #include "controls/edit.h"
@@ -41,6 +44,13 @@ class EditValue : public AuthoredWindowTest {
     GetWindowTextW(hWnd, text.data(), length + 1);
     text.resize(size_t(length));
     return text;
+  }
+
+  // For messages: the text's ASCII characters.
+  static std::string Narrow(const std::wstring& text) {
+    std::string narrow;
+    for (wchar_t c : text) narrow.push_back(c < 0x80 ? char(c) : '?');
+    return narrow;
   }
 
   test::Mouse mouse;
@@ -80,6 +90,22 @@ TEST_F(EditValue, AnIntegerEditRoundsHalfUp) {
   }
 }
 
+// The digits typed under JJ/MM/AAAA show as a date and read back in the storage form.
+TEST_F(EditValue, ATypedDateReadsBackInItsStorageForm) {
+  OpenWindow& window = OpenWith(Field(L"When", EditKind::kDate, kText, L"JJ/MM/AAAA"));
+  ControlHandle edit = window[L"When"];
+  mouse.Click(edit.Centre());
+  ASSERT_TRUE(test::PumpUntil([&] { return GetFocus() == edit.Hwnd(); }));
+  // With the focus, the empty value shows the mask's places; the digits fill them from the start.
+  edit.Set(Property::kValue, L"");
+  ASSERT_EQ(WindowText(edit.Hwnd()), L"__/__/____");
+  SendMessageW(edit.Hwnd(), EM_SETSEL, 0, 0);
+  keyboard.Type(L"31122024");
+  ASSERT_TRUE(test::PumpUntil([&] { return WindowText(edit.Hwnd()) == L"31/12/2024"; }))
+      << Narrow(WindowText(edit.Hwnd()));
+  EXPECT_EQ(edit.Text(Property::kValue), L"20241231");
+}
+
 // A byte VM type keeps 127 for a larger integer: here a text edit whose digits mask keeps its value typed.
 TEST_F(EditValue, AByteEditStoresAtMost127) {
   Control field = Field(L"Byte", EditKind::kText, kByte);
@@ -115,7 +141,7 @@ TEST_F(EditValue, ATextEditReadsBackWhatWasTyped) {
   ASSERT_TRUE(test::PumpUntil([&] { return GetFocus() == edit.Hwnd(); }));
   keyboard.Type(L"abc de");
   ASSERT_TRUE(test::PumpUntil([&] { return edit.Text(Property::kValue) == L"abc de"; }))
-      << std::string(edit.Text(Property::kValue).begin(), edit.Text(Property::kValue).end());
+      << Narrow(edit.Text(Property::kValue));
 }
 
 // A date edit shows its stored value through its mask; with the focus, an empty value shows the mask's places.
@@ -128,6 +154,93 @@ TEST_F(EditValue, ADateEditShowsItsStoredValueThroughItsMask) {
   ASSERT_EQ(GetFocus(), edit.Hwnd());
   edit.Set(Property::kValue, L"");
   EXPECT_EQ(WindowText(edit.Hwnd()), L"__/__/____");
+}
+
+// A marked-up text shows its plain text, and the value reads back the source; an escape before "B" is no markup.
+TEST_F(EditValue, AMarkedUpTextShowsItsPlainTextAndReadsBackItsSource) {
+  OpenWindow& window = OpenWith(Field(L"Note", EditKind::kText, kText));
+  ControlHandle edit = window[L"Note"];
+  const std::wstring marked = L"a\x1BTRb\x1BPG+c";
+  edit.Set(Property::kValue, marked);
+  EXPECT_EQ(WindowText(edit.Hwnd()), L"abc");
+  EXPECT_EQ(edit.Text(Property::kValue), marked);
+  const std::wstring plain =
+      L"a\x1B"
+      L"Bc";
+  edit.Set(Property::kValue, plain);
+  EXPECT_EQ(WindowText(edit.Hwnd()), plain);
+  EXPECT_EQ(edit.Text(Property::kValue), plain);
+}
+
+// A value put and read from another thread goes through the window's own thread.
+TEST_F(EditValue, AValueFromAnotherThreadReachesTheWindow) {
+  OpenWindow& window = OpenWith(Field(L"Name", EditKind::kText, kText));
+  ControlHandle edit = window[L"Name"];
+  std::atomic<bool> done = false;
+  std::wstring read;
+  std::thread worker([&] {
+    edit.Set(Property::kValue, L"from a worker");
+    read = edit.Text(Property::kValue);
+    done = true;
+  });
+  const bool finished = test::PumpUntil([&] { return done.load(); });
+  worker.join();
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(WindowText(edit.Hwnd()), L"from a worker");
+  EXPECT_EQ(read, L"from a worker");
+}
+
+// A text goes into the window as it is, but for the line ends of a multi-line edit and the maximum length of a
+// single-line one.
+TEST_F(EditValue, ATextTakesCarriageReturnsInAMultiLineEditAndIsCutToTheMaximumLength) {
+  Window design = Window(L"Texts").Size(320, 200);
+  Control note = Field(L"Note", EditKind::kText, kText).At(8, 8, 200, 80);
+  note.Own<EditPart>().Multiline();
+  design.Add(std::move(note));
+  Control code = Field(L"Code", EditKind::kText, kText).At(8, 100, 200, 24);
+  code.Own<EditPart>().MaxLength(5);
+  design.Add(std::move(code));
+  OpenWindow& window = Open(std::move(design));
+  struct Case {
+    const wchar_t* control;
+    const wchar_t* given;
+    const wchar_t* shown;
+  };
+  const Case cases[] = {
+      {L"Note", L"a\nb", L"a\r\nb"},
+      // A text that already holds a pair keeps its lone line feeds.
+      {L"Note", L"a\r\nb\nc", L"a\r\nb\nc"},
+      {L"Code", L"abcdefgh", L"abcde"},
+      {L"Code", L"abc", L"abc"},
+  };
+  for (const Case& c : cases) {
+    ControlHandle edit = window[c.control];
+    edit.Set(Property::kValue, c.given);
+    EXPECT_EQ(WindowText(edit.Hwnd()), c.shown) << c.control;
+  }
+}
+
+// A numeric edit under a grouping mask shows its value grouped without the focus; a zero shows empty when zero is
+// empty.
+TEST_F(EditValue, ANumericEditShowsItsValueThroughItsMaskAndZeroAsEmpty) {
+  Window design = Window(L"Numbers").Size(320, 120);
+  design.Add(Edit(L"First").At(8, 8, 200, 24));
+  Control amount = Field(L"Amount", EditKind::kNumeric, 8, L"999 999").At(8, 40, 200, 24);
+  amount.Own<EditPart>().zeroIsEmpty = 1;
+  design.Add(std::move(amount));
+  OpenWindow& window = Open(std::move(design));
+  ControlHandle edit = window[L"Amount"];
+  ASSERT_NE(GetFocus(), edit.Hwnd());
+  edit.Set(Property::kValue, 1234);
+  // Grouped by the user's thousands separator.
+  const std::wstring shown = WindowText(edit.Hwnd());
+  ASSERT_EQ(shown.size(), 5u) << Narrow(shown);
+  EXPECT_EQ(shown.substr(0, 1) + shown.substr(2), L"1234");
+  EXPECT_FALSE(iswdigit(shown[1]));
+  EXPECT_EQ(edit.Text(Property::kValue), L"1234");
+  edit.Set(Property::kValue, 0);
+  EXPECT_EQ(WindowText(edit.Hwnd()), L"");
+  EXPECT_EQ(edit.Text(Property::kValue), L"0");
 }
 
 }  // namespace
