@@ -482,12 +482,14 @@ class CChampSaisie : public CChampWin32 {
   bool bAfficheTexteDepassement();
   bool bSelectionTotaleEnEntree();
 
-  // ---- Text modification and the clipboard
+  // ---- Text modification and the clipboard (edit_text_change.cpp, edit_clipboard.cpp)
   LRESULT nTraiteMessageTexte(ox::EditMessage& message);
   void ApresModificationTexte(const CChaine& sAvant, int32_t nFinAvant, const CChaine& sApres);
   void FiltreTexteColle(const wchar_t* pszColle, int32_t nCurseur, CChaine& sResultat);
   void LimiteTexteColle(CChaine& sTexte);
+  // The clipboard's UTF-16 text, else its 8-bit text in the edit's code page; empty when it holds none.
   void LitTextePressePapier(CChaine& sTexte);
+  // The text replaces the selection as a paste would, without touching the clipboard.
   void InsereTexte(const wchar_t* pszTexte);
   void PasseAuChampSuivantSiPlein();
 
@@ -726,5 +728,8 @@ class CChampSaisie : public CChampWin32 {
 
 // Cuts the text to n characters unless it holds the escape character of marked-up texts.
 void TronqueSansBalise(CChaine& sTexte, int32_t n);
+// Puts a text on the clipboard in its UTF-16 and system 8-bit forms, in place of what it held. The caller has
+// opened the clipboard; this closes it.
+void EcritTextePressePapier(const wchar_t* pszTexte);
 
 #endif  // CONTROLS_EDIT_EDIT_EDIT_H_

@@ -23,6 +23,7 @@ const CControleur::Carte& CControleurSaisieBase::CarteMessages() const {
                                Entree(WM_CHAR, &CControleurSaisieBase::OnCaractere),
                                Entree(WM_CUT, &CControleurSaisieBase::OnCouper),
                                Entree(WM_COPY, &CControleurSaisieBase::OnProcDefautSaisie),
+                               Entree(WM_PASTE, &CControleurSaisieBase::OnColler),
                                Entree(WM_CLEAR, &CControleurSaisieBase::OnCommandeTexte),
                                Entree(WM_UNDO, &CControleurSaisieBase::OnCommandeTexte),
                                Entree(WM_MOUSEHOVER, &CControleurSaisieBase::OnSansEffet),
@@ -91,6 +92,24 @@ LRESULT CControleurSaisieBase::OnCouper(WPARAM wParam, LPARAM lParam) {
   if (!pclSaisie->bEstDateOuHeure()) return ExecuteCommandeEdition(WM_CUT, wParam, lParam);
   ExecuteCommandeEdition(WM_COPY, 0, 0);
   return ExecuteCommandeEdition(WM_CLEAR, 0, 0);
+}
+
+LRESULT CControleurSaisieBase::OnColler(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie || !pclSaisie->bEstActif()) return 0;
+  int32_t nDebut = 0, nFin = 0;
+  pclSaisie->GetSelection(nDebut, nFin);
+  // TODO(edit): a rich-text edit's link manager is told of the paste.
+  if (pclSaisie->bEstRTF() || pclSaisie->m_bMultiligne) return ExecuteCommandeEdition(WM_PASTE, wParam, lParam);
+  CChaine sColle;
+  pclSaisie->LitTextePressePapier(sColle);
+  if (sColle.bVide()) return 0;
+  CChaine sFiltre;
+  pclSaisie->FiltreTexteColle(sColle.pszOuVide(), nDebut, sFiltre);
+  if (sFiltre.bEgalChaine(sColle)) return ExecuteCommandeEdition(WM_PASTE, wParam, lParam);
+  // A filtered text replaces the selection itself: the clipboard keeps what the user put on it, every format.
+  pclSaisie->InsereTexte(sFiltre.pszOuVide());
+  return 0;
 }
 
 LRESULT CControleurSaisieBase::OnCommandeTexte(WPARAM wParam, LPARAM lParam) {
