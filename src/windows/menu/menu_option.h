@@ -131,6 +131,8 @@ class COptionMenu : public CObjetElement {
   virtual int32_t nRechercheTexte(RequeteRecherche& requete);
   // The matches of the last search of the option's text; null when none.
   CSurlignageRecherche* pclGetSurlignage() const;
+  // Opens the item of its window's menu bar that is the option, or else its parent menu, showing the option in it.
+  void OuvreEntreeBarre();
 
   // Fields.
   const wchar_t* pszGetTexte() const { return m_sTexte.pszOuVide(); }

@@ -7,10 +7,13 @@
 #include "draw/highlight/search_highlight.h"
 #include "windows/menu/menu.h"
 #include "windows/menu/menu_option.h"
+#include "windows/window/window.h"
 
 namespace {
 // A request with this flag searches the object alone, not the options of a menu.
 constexpr uint32_t kRechercheSansDescente = 0x10;
+// The bar's item opens as from the keyboard: its drop-down tracks the keys until it is left.
+constexpr int32_t kOuvertureClavier = 1;
 }  // namespace
 
 // What an option keeps of the searches of its text. The highlight refers to the option weakly (the option holds it
@@ -38,6 +41,8 @@ class COptionMenu::CRechercheOption : public IObjetOccurrences, public IRedessin
     m_pclSurlignage->nLongueurCourante = nLongueur;
     m_pclSurlignage->nCouleurCourante = nCouleur;
     Redessine();
+    // A match shown (not one let go) opens the menu bar's item that holds the option.
+    if (nLongueur > 0) m_option.OuvreEntreeBarre();
   }
   // IRedessinSurlignage: a pulse step shows the option again.
   void Release() override {}
@@ -48,6 +53,23 @@ class COptionMenu::CRechercheOption : public IObjetOccurrences, public IRedessin
   COptionMenu& m_option;
   CSurlignageRecherche* m_pclSurlignage = nullptr;
 };
+
+void COptionMenu::OuvreEntreeBarre() {
+  // The item of a window's menu bar: a menu whose parent is a bar that has a window.
+  const auto bEntreeBarre = [](const COptionMenu* pclOption) {
+    const CMenu* pclBarre = pclOption ? pclOption->m_pclParent : nullptr;
+    return pclBarre && pclOption->bEstMenu() && !pclBarre->bPopup() && pclBarre->pclGetFenetre();
+  };
+  COptionMenu* pclEntree = this;
+  COptionMenu* pclSousOption = nullptr;
+  if (!bEntreeBarre(this)) {
+    if (!m_pclParent || !bEntreeBarre(m_pclParent)) return;
+    pclEntree = m_pclParent;
+    pclSousOption = this;
+  }
+  CFenetre* pclFenetre = pclEntree->m_pclParent->pclGetFenetre();
+  pclFenetre->bOuvreOptionBarreMenu(pclEntree, pclSousOption, kOuvertureClavier, nullptr);
+}
 
 void COptionMenu::SupprimeRecherche::operator()(CRechercheOption* pclRecherche) const { delete pclRecherche; }
 

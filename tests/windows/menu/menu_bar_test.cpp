@@ -11,6 +11,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/simple/window_controls/window_controls.h"
 #include "core/system/owned_handle.h"
+#include "draw/highlight/occurrence_list.h"
 #include "support/compatible_bitmap.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -140,6 +141,38 @@ TEST_F(DrawnMenuBar, TakesTheNativeBarsPlaceAndWrapsWhenTheWindowIsNarrow) {
   ASSERT_TRUE(menuEtroit->GetRectOption(etroite, barreEtroite, 0, premiere, true));
   ASSERT_TRUE(menuEtroit->GetRectOption(etroite, barreEtroite, 5, derniere, true));
   EXPECT_GT(derniere.top, premiere.top);
+}
+
+// A search's match shown in an option of a drop-down opens the bar's item that holds it, so that the match shows.
+TEST_F(DrawnMenuBar, ShowingASearchMatchInAnOptionOpensTheBarItemThatHoldsIt) {
+  CFenetre* fenetre = Fenetre(400, 120);
+  CMenu* menu = fenetre->Menus().pclMenuPrincipal;
+  COptionMenu* fichier = menu->pclAjouteOption(L"&File", 100, true, ox::kPositionFin);
+  fichier->pclGetMenu()->pclAjouteOption(L"&Open", 101, false, ox::kPositionFin);
+  fichier->pclGetMenu()->pclAjouteOption(L"Save File", 102, false, ox::kPositionFin);
+  menu->SetEtatStyle(1);
+  Recalcule(fenetre);
+  ShowWindow(fenetre->hGetHwnd(), SW_SHOWNA);
+  PumpPending();
+
+  CListeOccurrences occurrences;
+  RequeteRecherche requete;
+  requete.sTexte.Affecte(L"Save");
+  requete.pclReceveur = &occurrences;
+  ASSERT_EQ(menu->nRechercheTexte(requete), 1);
+  SetForegroundWindow(fenetre->hGetHwnd());
+  PumpPending();
+  // The drop-down tracks the keys: the timers count its windows from inside its loop, then leave it.
+  WhileTracking::popups = 0;
+  const UINT_PTR suivi = SetTimer(nullptr, 0, 50, &WhileTracking::Tick);
+  const UINT_PTR garde = SetTimer(nullptr, 0, 10000, &WhileTracking::Guard);
+  occurrences.Selectionne(0);
+  KillTimer(nullptr, suivi);
+  KillTimer(nullptr, garde);
+  EXPECT_EQ(WhileTracking::popups, 2u) << "the bar and the File drop-down";
+  PumpPending();
+  EXPECT_TRUE(Popups().empty());
+  // The list lets the shown match go as it ends: that opens nothing.
 }
 
 TEST_F(DrawnMenuBar, PaintsItsOptionsAndAnswersStatesAtOnce) {
