@@ -117,6 +117,37 @@ TEST_F(EditKeys, TypingIntoAMultiLineFieldKeepsEveryKey) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return WindowText(hWnd) == L"one\r\ntwo"; })) << WindowText(hWnd).c_str();
 }
 
+// Under JJ/MM/AAAA the digits fill the day, the month and the year in turn, and the keypad's plus and minus move
+// the date by a day, over the end of a year too, keeping the selection.
+TEST_F(EditKeys, ADateTypesThroughItsMaskAndTheKeypadStepsItByADay) {
+  Control date = Edit(L"Field").At(20, 20, 200, 24);
+  date.Own<EditPart>().Kind(EditKind::kDate).Mask(L"JJ/MM/AAAA");
+  const HWND hWnd = OpenFocused(std::move(date));
+  // Typed over the whole text, the digits start a new date.
+  SetWindowTextW(hWnd, L"01/01/2000");
+  SendMessageW(hWnd, EM_SETSEL, 0, -1);
+  keyboard.Type(L"31122024");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return WindowText(hWnd) == L"31/12/2024"; })) << WindowText(hWnd).c_str();
+
+  SendMessageW(hWnd, EM_SETSEL, 3, 5);
+  keyboard.Press(VK_ADD);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return WindowText(hWnd) == L"01/01/2025"; })) << WindowText(hWnd).c_str();
+  EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{3}, DWORD{5}));
+  keyboard.Press(VK_SUBTRACT);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return WindowText(hWnd) == L"31/12/2024"; })) << WindowText(hWnd).c_str();
+  EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{3}, DWORD{5}));
+}
+
+// An empty date does not move and the key is not typed.
+TEST_F(EditKeys, TheKeypadPlusLeavesAnEmptyDateAlone) {
+  Control date = Edit(L"Field").At(20, 20, 200, 24);
+  date.Own<EditPart>().Kind(EditKind::kDate).Mask(L"JJ/MM/AAAA");
+  const HWND hWnd = OpenFocused(std::move(date));
+  const std::wstring before = WindowText(hWnd);
+  keyboard.Press(VK_ADD);
+  EXPECT_EQ(Settled(hWnd), before);
+}
+
 // Data binding's request for the currency difference writes nothing into a record of the wrong size, nor at a
 // null address; an edit without a conversion answers 0 and writes nothing at all.
 TEST_F(EditKeys, TheCurrencyDifferenceRequestWritesNothingWithoutAConversion) {
