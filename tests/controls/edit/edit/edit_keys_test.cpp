@@ -148,6 +148,29 @@ TEST_F(EditKeys, TheKeypadPlusLeavesAnEmptyDateAlone) {
   EXPECT_EQ(Settled(hWnd), before);
 }
 
+// A click right after a double click selects the whole text when it lies within 10 pixels of it; at 11 pixels it
+// only places the caret.
+TEST_F(EditKeys, ATripleClickWithinTenPixelsSelectsTheWholeText) {
+  const HWND hWnd = OpenFocused(Edit(L"Field").At(20, 20, 300, 24));
+  RECT client{};
+  GetClientRect(hWnd, &client);
+  POINT origin{};
+  ClientToScreen(hWnd, &origin);
+  const POINT point{origin.x + 40, origin.y + client.bottom / 2};
+  for (int distance : {0, 10, 11, 30}) {
+    SetWindowTextW(hWnd, L"first second third fourth fifth");
+    SendMessageW(hWnd, EM_SETSEL, 0, 0);
+    // Apart from the previous round, so that its clicks make no double click with these.
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+    mouse.Click(point);
+    mouse.Click(point);
+    mouse.Click(POINT{point.x + distance, point.y});
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    const auto [start, end] = Selection(hWnd);
+    EXPECT_EQ(start == 0 && end == 31, distance <= 10) << distance << " px: " << start << "-" << end;
+  }
+}
+
 // Data binding's request for the currency difference writes nothing into a record of the wrong size, nor at a
 // null address; an edit without a conversion answers 0 and writes nothing at all.
 TEST_F(EditKeys, TheCurrencyDifferenceRequestWritesNothingWithoutAConversion) {
