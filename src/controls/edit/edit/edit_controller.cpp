@@ -35,6 +35,7 @@ const CControleur::Carte& CControleurSaisieBase::CarteMessages() const {
                                Entree(WM_IME_ENDCOMPOSITION, &CControleurSaisieBase::OnFinComposition),
                                Entree(WM_CUT, &CControleurSaisieBase::OnCouper),
                                Entree(WM_COPY, &CControleurSaisieBase::OnProcDefautSaisie),
+                               Entree(WM_PASTE, &CControleurSaisieBase::OnColler),
                                Entree(WM_CLEAR, &CControleurSaisieBase::OnCommandeTexte),
                                Entree(WM_UNDO, &CControleurSaisieBase::OnCommandeTexte),
                                Entree(WM_MOUSEHOVER, &CControleurSaisieBase::OnSansEffet),
@@ -227,4 +228,27 @@ LRESULT CControleurSaisieBase::OnFinComposition(WPARAM wParam, LPARAM lParam) {
   }
   m_sTexteComposition.Vide();
   return nProcDefaut(WM_IME_ENDCOMPOSITION, wParam, lParam);
+}
+
+LRESULT CControleurSaisieBase::OnColler(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie || !pclSaisie->bEstActif()) return 0;
+  // TODO(edit): a rich-text edit's link manager learns of the paste.
+  if (pclSaisie->bEstRTF() || pclSaisie->m_bMultiligne) return ExecuteCommandeEdition(WM_PASTE, wParam, lParam);
+  CChaine sColle;
+  if (!OpenClipboard(hGetHwnd())) return 0;
+  if (const HANDLE hDonnees = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* pszTexte = static_cast<const wchar_t*>(GlobalLock(hDonnees))) {
+      sColle.Affecte(pszTexte);
+      GlobalUnlock(hDonnees);
+    }
+  }
+  CloseClipboard();
+  if (sColle.psz() == nullptr) return 0;
+  CChaine sFiltre;
+  pclSaisie->FiltreTexteColle(sColle.pszOuVide(), pclSaisie->nGetPositionCurseur(), sFiltre);
+  if (sFiltre.bEgalChaine(sColle)) return ExecuteCommandeEdition(WM_PASTE, wParam, lParam);
+  // The filtered text replaces the selection itself: the clipboard, and every format that the user put on it,
+  // stays as it was.
+  return ExecuteCommandeEdition(EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(sFiltre.pszOuVide()));
 }

@@ -109,3 +109,32 @@ void CChampSaisie::PasseAuChampSuivantSiPlein() {
   // kinds; a table's editor moves to the next cell.
   if (ox::WindowInput* pclFenetre = pclGetSaisieFenetreMere()) pclFenetre->bDeplaceFocusClavier(false, false);
 }
+
+void CChampSaisie::FiltreTexteColle(const wchar_t* pszColle, int32_t nCurseur, CChaine& sResultat) {
+  const CChaine sColle(pszColle ? pszColle : L"");
+  sResultat.AffecteChaine(sColle);
+  if (m_pclMasque) {
+    CChaine sTexte;
+    GetTexteFenetre(sTexte, 0);
+    m_pclMasque->bFiltreTexte(sColle.pszOuVide(), sResultat, reinterpret_cast<intptr_t>(sTexte.pszOuVide()), nCurseur);
+  }
+  // A single line keeps the first line of a pasted text.
+  if (!m_bMultiligne) {
+    const int32_t nSaut = sColle.nCherche(L"\r\n", 0);
+    if (nSaut >= 0 && nSaut < sResultat.nLongueur()) sResultat.Tronque(nSaut);
+  }
+  LimiteTexteColle(sResultat);
+}
+
+void CChampSaisie::LimiteTexteColle(CChaine& sTexte) {
+  const int32_t nMax = nGetTailleSaisieMax();
+  if (nMax == 0) return;
+  int32_t nDebut = 0, nFin = 0;
+  GetSelection(nDebut, nFin);
+  const int32_t nLongueur = sTexte.nLongueur();
+  const int32_t nApres = nGetLongueurTexte() - (nFin - nDebut) + nLongueur;
+  if (nApres <= nMax) return;
+  const int32_t nGarde = nLongueur - (nApres - nMax);
+  // A multilingual text (after the escape character) is never cut: its parts are whole languages.
+  if (nGarde > 0 && !m_bMultiligne && sTexte.nChercheCaractere(0x1B) < 0) sTexte.Tronque(nGarde);
+}

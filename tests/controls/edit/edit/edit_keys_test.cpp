@@ -171,6 +171,58 @@ TEST_F(EditKeys, ATripleClickWithinTenPixelsSelectsTheWholeText) {
   }
 }
 
+// Puts a text and a format of the test's own on the clipboard.
+void PutOnClipboard(HWND owner, const std::wstring& text, UINT ownFormat) {
+  ASSERT_TRUE(OpenClipboard(owner));
+  EmptyClipboard();
+  for (UINT format : {UINT{CF_UNICODETEXT}, ownFormat}) {
+    const std::wstring data = format == CF_UNICODETEXT ? text : L"own data";
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (data.size() + 1) * sizeof(wchar_t));
+    memcpy(GlobalLock(block), data.c_str(), (data.size() + 1) * sizeof(wchar_t));
+    GlobalUnlock(block);
+    SetClipboardData(format, block);
+  }
+  CloseClipboard();
+}
+
+std::wstring ClipboardText(HWND owner, UINT format) {
+  std::wstring text;
+  if (!OpenClipboard(owner)) return L"<not opened>";
+  if (HANDLE data = GetClipboardData(format)) {
+    text = static_cast<const wchar_t*>(GlobalLock(data));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}
+
+// Ctrl+V into a single line keeps what fits and the first line of what is pasted, and leaves the clipboard as it
+// was, the formats that the edit does not read included.
+TEST_F(EditKeys, CtrlVKeepsWhatFitsAndLeavesTheClipboardAlone) {
+  struct Case {
+    const wchar_t* pasted;
+    const wchar_t* expected;
+  };
+  const Case cases[] = {
+      {L"0123456789", L"abcde012"},
+      {L"xy\r\nsecond line", L"abcdexy"},
+      {L"xyz", L"abcdexyz"},
+  };
+  Control field = Edit(L"Field").At(20, 20, 260, 24);
+  field.Own<EditPart>().MaxLength(8);
+  const HWND hWnd = OpenFocused(std::move(field));
+  const UINT ownFormat = RegisterClipboardFormatW(L"EditKeysTestFormat");
+  for (const Case& c : cases) {
+    SetWindowTextW(hWnd, L"abcde");
+    SendMessageW(hWnd, EM_SETSEL, 5, 5);
+    PutOnClipboard(hWnd, c.pasted, ownFormat);
+    keyboard.Chord({VK_CONTROL, 'V'});
+    EXPECT_EQ(Settled(hWnd), c.expected) << c.pasted;
+    EXPECT_EQ(ClipboardText(hWnd, CF_UNICODETEXT), c.pasted);
+    EXPECT_EQ(ClipboardText(hWnd, ownFormat), L"own data");
+  }
+}
+
 // Data binding's request for the currency difference writes nothing into a record of the wrong size, nor at a
 // null address; an edit without a conversion answers 0 and writes nothing at all.
 TEST_F(EditKeys, TheCurrencyDifferenceRequestWritesNothingWithoutAConversion) {
