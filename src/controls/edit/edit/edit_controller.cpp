@@ -12,6 +12,10 @@
 namespace {
 // A view puts a text into the edit's window (wParam: the text).
 constexpr UINT kMessageTexteVue = 0x76C;
+// The input box gives the edit its window format (wParam).
+constexpr UINT kMessageFormatMasque = 0x748;
+// The automatic scroll bars are brought up to date.
+constexpr UINT kMessageMajAscenseurs = 0x757;
 // The farthest, in pixels, that the third click of a triple click may lie from the double click.
 constexpr double kEcartTripleClic = 10.0;
 // A move shorter than this, in both directions, just after a focusing click keeps the whole selection it made.
@@ -42,6 +46,10 @@ const CControleur::Carte& CControleurSaisieBase::CarteMessages() const {
                                Entree(WM_MOUSELEAVE, &CControleurSaisieBase::OnSansEffet),
                                Entree(ox::kMessageLoadingDone, &CControleurSaisieBase::OnEcartDevise),
                                Entree(kMessageTexteVue, &CControleurSaisieBase::OnTexteVue),
+                               Entree(kMessageFormatMasque, &CControleurSaisieBase::OnFormatMasque),
+                               Entree(kMessageMajAscenseurs, &CControleurSaisieBase::OnMajAscenseurs),
+                               Entree(ox::kMessageReflectCommand, &CControleurSaisieBase::OnNotificationReflechie),
+                               Entree(WM_SYSCOMMAND, &CControleurSaisieBase::OnProcDefautSaisie),
                            });
   return carte;
 }
@@ -251,4 +259,24 @@ LRESULT CControleurSaisieBase::OnColler(WPARAM wParam, LPARAM lParam) {
   // The filtered text replaces the selection itself: the clipboard, and every format that the user put on it,
   // stays as it was.
   return ExecuteCommandeEdition(EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(sFiltre.pszOuVide()));
+}
+
+LRESULT CControleurSaisieBase::OnFormatMasque(WPARAM wParam, LPARAM) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (pclSaisie && wParam) pclSaisie->SetFormatMasque(reinterpret_cast<void*>(wParam));
+  return 0;
+}
+
+LRESULT CControleurSaisieBase::OnMajAscenseurs(WPARAM, LPARAM) {
+  if (CChampSaisie* pclSaisie = pclGetSaisie()) pclSaisie->MajAscenseursAuto();
+  return 0;
+}
+
+LRESULT CControleurSaisieBase::OnNotificationReflechie(WPARAM wParam, LPARAM) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return 0;
+  // TODO(edit): the edit's scrolling notifications follow the window's EN_VSCROLL and EN_HSCROLL; no beep while
+  // the view puts a text into the window itself.
+  if (HIWORD(wParam) == EN_MAXTEXT) MessageBeep(0);
+  return 0;
 }

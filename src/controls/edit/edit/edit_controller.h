@@ -35,6 +35,11 @@ class CControleurSaisieBase : public CControleurStandard {
   LRESULT OnProcDefautSaisie(WPARAM wParam, LPARAM lParam);
   LRESULT OnSansEffet(WPARAM wParam, LPARAM lParam);
   LRESULT OnTexteVue(WPARAM wParam, LPARAM lParam);
+  // The input box hands its window format to the edit's mask.
+  LRESULT OnFormatMasque(WPARAM wParam, LPARAM lParam);
+  LRESULT OnMajAscenseurs(WPARAM wParam, LPARAM lParam);
+  // The window's own notifications, reflected back to it: a full text beeps.
+  LRESULT OnNotificationReflechie(WPARAM wParam, LPARAM lParam);
   // A triple click: the button press that follows a double click closely selects the whole text.
   ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
   // The release and the moves of the button reach the window, which ends or extends its selection; a move of a
