@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "controls/base/keep_alive.h"
 
@@ -16,6 +17,8 @@ constexpr UINT kMessageTexteVue = 0x76C;
 constexpr UINT kMessageFormatMasque = 0x748;
 // The automatic scroll bars are brought up to date.
 constexpr UINT kMessageMajAscenseurs = 0x757;
+// The text mask of file names: a dropped file gives its name and extension, without its folder.
+constexpr int32_t kMasqueNomFichier = 16;
 // The farthest, in pixels, that the third click of a triple click may lie from the double click.
 constexpr double kEcartTripleClic = 10.0;
 // A move shorter than this, in both directions, just after a focusing click keeps the whole selection it made.
@@ -40,6 +43,7 @@ const CControleur::Carte& CControleurSaisieBase::CarteMessages() const {
                                Entree(WM_CUT, &CControleurSaisieBase::OnCouper),
                                Entree(WM_COPY, &CControleurSaisieBase::OnProcDefautSaisie),
                                Entree(WM_PASTE, &CControleurSaisieBase::OnColler),
+                               Entree(WM_DROPFILES, &CControleurSaisieBase::OnFichiersDeposes),
                                Entree(WM_CLEAR, &CControleurSaisieBase::OnCommandeTexte),
                                Entree(WM_UNDO, &CControleurSaisieBase::OnCommandeTexte),
                                Entree(WM_MOUSEHOVER, &CControleurSaisieBase::OnSansEffet),
@@ -278,5 +282,40 @@ LRESULT CControleurSaisieBase::OnNotificationReflechie(WPARAM wParam, LPARAM) {
   // TODO(edit): the edit's scrolling notifications follow the window's EN_VSCROLL and EN_HSCROLL; no beep while
   // the view puts a text into the window itself.
   if (HIWORD(wParam) == EN_MAXTEXT) MessageBeep(0);
+  return 0;
+}
+
+LRESULT CControleurSaisieBase::OnFichiersDeposes(WPARAM wParam, LPARAM) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  const auto hDepot = reinterpret_cast<HDROP>(wParam);
+  if (!pclSaisie || !hDepot) return 0;
+  const bool bTexteSimple = pclSaisie->m_eTypeSaisie == ox::kEditText && !pclSaisie->m_bMultiligne &&
+                            !pclSaisie->bEstRTF() && !pclSaisie->bEstMotDePasse() &&
+                            !pclSaisie->m_bCompletionFichierActive && pclSaisie->m_bCompletionChemin;
+  // TODO(edit): an application that handles the drop of files on the control itself keeps it.
+  if (!pclSaisie->bMasqueAccepteFichiers() && !bTexteSimple) return 0;
+  const bool bNomSeul = pclSaisie->m_eTypeSaisie == ox::kEditText && pclSaisie->m_pclMasque &&
+                        pclSaisie->m_pclMasque->nGetType() == kMasqueNomFichier;
+  CChaine sNoms;
+  const UINT nFichiers = DragQueryFileW(hDepot, 0xFFFFFFFF, nullptr, 0);
+  for (UINT i = 0; i < nFichiers; ++i) {
+    // Each name is read at its own length: a long path comes whole.
+    const UINT nLongueur = DragQueryFileW(hDepot, i, nullptr, 0);
+    std::vector<wchar_t> nom(nLongueur + 1);
+    if (!DragQueryFileW(hDepot, i, nom.data(), nLongueur + 1)) continue;
+    const wchar_t* pszNom = nom.data();
+    if (bNomSeul) {
+      for (const wchar_t* p = nom.data(); *p; ++p)
+        if (*p == L'\\' || *p == L'/' || *p == L':') pszNom = p + 1;
+    }
+    if (!sNoms.bVide()) sNoms.Ajoute(pclSaisie->m_bMultiligne ? L"\r\n" : L" ");
+    sNoms.Ajoute(pszNom);
+  }
+  DragFinish(hDepot);
+  if (sNoms.bVide()) return 0;
+  pclSaisie->SetTexteFenetre(sNoms.psz());
+  pclSaisie->MajValeurDepuisFenetre();
+  pclSaisie->SetSelection(0, -1, true);
+  pclSaisie->OnModification(true, 0, nullptr, nullptr, -1);
   return 0;
 }

@@ -8,6 +8,9 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include <shlobj.h>
 
 #include "authoring.h"
 #include "controls/edit.h"
@@ -220,6 +223,46 @@ TEST_F(EditKeys, CtrlVKeepsWhatFitsAndLeavesTheClipboardAlone) {
     EXPECT_EQ(Settled(hWnd), c.expected) << c.pasted;
     EXPECT_EQ(ClipboardText(hWnd, CF_UNICODETEXT), c.pasted);
     EXPECT_EQ(ClipboardText(hWnd, ownFormat), L"own data");
+  }
+}
+
+// A drop handle of the shell's kind for the names, as a drag from a file window hands it over.
+HGLOBAL DropOf(const std::vector<std::wstring>& names) {
+  std::wstring list;
+  for (const std::wstring& name : names) list += name + L'\0';
+  list += L'\0';
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + list.size() * sizeof(wchar_t));
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(block));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = TRUE;
+  memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), list.data(), list.size() * sizeof(wchar_t));
+  GlobalUnlock(block);
+  return block;
+}
+
+// Files dropped on a path field give their paths, a path far longer than 260 characters whole, joined by blanks;
+// on a file-name field only their names.
+TEST_F(EditKeys, DroppedFilesGiveTheirWholePathsOrTheirNames) {
+  const std::wstring deep = L"C:\\" + std::wstring(300, L'd') + L"\\report.txt";
+  const std::vector<std::wstring> files = {L"C:\\one.txt", deep, L"D:\\data\\three.csv"};
+  struct Case {
+    int32_t maskCode;
+    std::wstring expected;
+  };
+  const Case cases[] = {
+      {10, L"C:\\one.txt " + deep + L" D:\\data\\three.csv"},
+      {16, L"one.txt report.txt three.csv"},
+  };
+  for (const Case& c : cases) {
+    Control field = Edit(L"Field").At(20, 20, 260, 24);
+    EditPart& part = field.Own<EditPart>();
+    part.maskIsCode = true;
+    part.maskCode = c.maskCode;
+    OpenWindow& window = Open(Window(L"Drops").Size(360, 200).Add(std::move(field)));
+    const HWND hWnd = window[L"Field"].Hwnd();
+    SendMessageW(hWnd, WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(files)), 0);
+    EXPECT_EQ(WindowText(hWnd), c.expected) << c.maskCode;
+    EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{0}, static_cast<DWORD>(c.expected.size()))) << c.maskCode;
   }
 }
 
