@@ -1,5 +1,11 @@
 #include "controls/edit/edit/edit_controller.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "controls/base/keep_alive.h"
+
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_view.h"
 #include "masks/mask.h"
@@ -7,6 +13,16 @@
 namespace {
 // A view puts a text into the edit's window (wParam: the text).
 constexpr UINT kMessageTexteVue = 0x76C;
+// The input box gives the edit its window format (wParam).
+constexpr UINT kMessageFormatMasque = 0x748;
+// The automatic scroll bars are brought up to date.
+constexpr UINT kMessageMajAscenseurs = 0x757;
+// The text mask of file names: a dropped file gives its name and extension, without its folder.
+constexpr int32_t kMasqueNomFichier = 16;
+// The farthest, in pixels, that the third click of a triple click may lie from the double click.
+constexpr double kEcartTripleClic = 10.0;
+// A move shorter than this, in both directions, just after a focusing click keeps the whole selection it made.
+constexpr int32_t kDeplacementIgnore = 8;
 }  // namespace
 
 CControleurSaisieBase::CControleurSaisieBase(CChampSaisie* pclSaisie) : CControleurStandard(pclSaisie) {}
@@ -21,15 +37,23 @@ const CControleur::Carte& CControleurSaisieBase::CarteMessages() const {
                                Entree(WM_PAINT, &CControleurSaisieBase::OnPeintureSysteme),
                                Entree(WM_ERASEBKGND, &CControleurSaisieBase::OnPeintureSysteme),
                                Entree(WM_CHAR, &CControleurSaisieBase::OnCaractere),
+                               Entree(WM_LBUTTONDBLCLK, &CControleurSaisieBase::OnDoubleClic),
+                               Entree(WM_IME_STARTCOMPOSITION, &CControleurSaisieBase::OnDebutComposition),
+                               Entree(WM_IME_ENDCOMPOSITION, &CControleurSaisieBase::OnFinComposition),
                                Entree(WM_CUT, &CControleurSaisieBase::OnCouper),
                                Entree(WM_COPY, &CControleurSaisieBase::OnProcDefautSaisie),
                                Entree(WM_PASTE, &CControleurSaisieBase::OnColler),
+                               Entree(WM_DROPFILES, &CControleurSaisieBase::OnFichiersDeposes),
                                Entree(WM_CLEAR, &CControleurSaisieBase::OnCommandeTexte),
                                Entree(WM_UNDO, &CControleurSaisieBase::OnCommandeTexte),
                                Entree(WM_MOUSEHOVER, &CControleurSaisieBase::OnSansEffet),
                                Entree(WM_MOUSELEAVE, &CControleurSaisieBase::OnSansEffet),
                                Entree(ox::kMessageLoadingDone, &CControleurSaisieBase::OnEcartDevise),
                                Entree(kMessageTexteVue, &CControleurSaisieBase::OnTexteVue),
+                               Entree(kMessageFormatMasque, &CControleurSaisieBase::OnFormatMasque),
+                               Entree(kMessageMajAscenseurs, &CControleurSaisieBase::OnMajAscenseurs),
+                               Entree(ox::kMessageReflectCommand, &CControleurSaisieBase::OnNotificationReflechie),
+                               Entree(WM_SYSCOMMAND, &CControleurSaisieBase::OnProcDefautSaisie),
                            });
   return carte;
 }
@@ -161,4 +185,132 @@ ox::Handled CControleurSaisieBase::OnMolette(ox::WheelEvent& evenement) {
   if (!pclSaisie->m_bMultiligne) return RouteMolette(evenement);
   nProcDefaut(WM_MOUSEWHEEL, evenement.wParam, evenement.lParam);
   return ox::Handled::Yes;
+}
+
+LRESULT CControleurSaisieBase::OnDoubleClic(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  // TODO(edit): an edit that refuses selection by the mouse keeps no double click.
+  if (!pclSaisie || !ox::bToucheEnfoncee(VK_LBUTTON)) return 0;
+  m_nTickDoubleClic = GetTickCount();
+  m_xDoubleClic = static_cast<int16_t>(LOWORD(lParam));
+  m_yDoubleClic = static_cast<int16_t>(HIWORD(lParam));
+  return nProcDefaut(WM_LBUTTONDBLCLK, wParam, lParam);
+}
+
+ox::Handled CControleurSaisieBase::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return ox::Handled::No;
+  // TODO(edit): the file preview popup closes first.
+  if (m_nTickDoubleClic && pclSaisie->bAFocus() && GetTickCount() - m_nTickDoubleClic < GetDoubleClickTime()) {
+    const double dx = evenement.x - m_xDoubleClic;
+    const double dy = evenement.y - m_yDoubleClic;
+    if (static_cast<int32_t>(std::sqrt(dx * dx + dy * dy)) <= kEcartTripleClic) {
+      pclSaisie->SetSelection(0, -1, true);
+      return ox::Handled::Yes;
+    }
+  }
+  m_nTickDoubleClic = 0;
+  // TODO(edit): the edit's own button-down handling (focus, select-on-entry, the pending whole selection, links)
+  // takes the click and hands it to the window.
+  return ox::Handled::No;
+}
+
+ox::Handled CControleurSaisieBase::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return ox::Handled::No;
+  // TODO(edit): a password's pressed reveal button is released instead; links take the release first.
+  pclSaisie->m_bSelectionToutEnAttente = false;
+  nProcDefaut(WM_LBUTTONUP, evenement.wParam, evenement.lParam);
+  return ox::Handled::Yes;
+}
+
+ox::Handled CControleurSaisieBase::OnSourisDeplacee(ox::MouseEvent& evenement) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return ox::Handled::No;
+  const bool bBouton = ox::bToucheEnfoncee(VK_LBUTTON);
+  // The focusing click sets the pending flag only for an edit that selects its whole text on entry.
+  if (pclSaisie->m_bSelectionToutEnAttente &&
+      std::abs(evenement.x - pclSaisie->m_xClicSelection) < kDeplacementIgnore &&
+      std::abs(evenement.y - pclSaisie->m_yClicSelection) < kDeplacementIgnore)
+    return ox::Handled::Yes;
+  m_bBoutonPendantDeplacement = bBouton;
+  nProcDefaut(WM_MOUSEMOVE, evenement.wParam, evenement.lParam);
+  m_bBoutonPendantDeplacement = false;
+  return ox::Handled::Yes;
+}
+
+LRESULT CControleurSaisieBase::OnDebutComposition(WPARAM wParam, LPARAM lParam) {
+  if (CChampSaisie* pclSaisie = pclGetSaisie()) pclSaisie->GetTexteFenetre(m_sTexteComposition, 0);
+  return nProcDefaut(WM_IME_STARTCOMPOSITION, wParam, lParam);
+}
+
+LRESULT CControleurSaisieBase::OnFinComposition(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return 0;
+  CChaine sTexte;
+  pclSaisie->GetTexteFenetre(sTexte, 0);
+  if (!sTexte.bEgalChaine(m_sTexteComposition)) {
+    const ox::KeepAlive alive(pclSaisie);
+    pclSaisie->m_bFrappeEnCours = true;
+    pclSaisie->ApresModificationTexte(m_sTexteComposition, -1, sTexte);
+    if (!alive.ObjectGone()) pclSaisie->m_bFrappeEnCours = false;
+    if (!alive.HasNativeWindow()) return 0;
+  }
+  m_sTexteComposition.Vide();
+  return nProcDefaut(WM_IME_ENDCOMPOSITION, wParam, lParam);
+}
+
+LRESULT CControleurSaisieBase::OnFormatMasque(WPARAM wParam, LPARAM) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (pclSaisie && wParam) pclSaisie->SetFormatMasque(reinterpret_cast<void*>(wParam));
+  return 0;
+}
+
+LRESULT CControleurSaisieBase::OnMajAscenseurs(WPARAM, LPARAM) {
+  if (CChampSaisie* pclSaisie = pclGetSaisie()) pclSaisie->MajAscenseursAuto();
+  return 0;
+}
+
+LRESULT CControleurSaisieBase::OnNotificationReflechie(WPARAM wParam, LPARAM) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return 0;
+  // TODO(edit): the edit's scrolling notifications follow the window's EN_VSCROLL and EN_HSCROLL; no beep while
+  // the view puts a text into the window itself.
+  if (HIWORD(wParam) == EN_MAXTEXT) MessageBeep(0);
+  return 0;
+}
+
+LRESULT CControleurSaisieBase::OnFichiersDeposes(WPARAM wParam, LPARAM) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  const auto hDepot = reinterpret_cast<HDROP>(wParam);
+  if (!pclSaisie || !hDepot) return 0;
+  const bool bTexteSimple = pclSaisie->m_eTypeSaisie == ox::kEditText && !pclSaisie->m_bMultiligne &&
+                            !pclSaisie->bEstRTF() && !pclSaisie->bEstMotDePasse() &&
+                            !pclSaisie->m_bCompletionFichierActive && pclSaisie->m_bCompletionChemin;
+  // TODO(edit): an application that handles the drop of files on the control itself keeps it.
+  if (!pclSaisie->bMasqueAccepteFichiers() && !bTexteSimple) return 0;
+  const bool bNomSeul = pclSaisie->m_eTypeSaisie == ox::kEditText && pclSaisie->m_pclMasque &&
+                        pclSaisie->m_pclMasque->nGetType() == kMasqueNomFichier;
+  CChaine sNoms;
+  const UINT nFichiers = DragQueryFileW(hDepot, 0xFFFFFFFF, nullptr, 0);
+  for (UINT i = 0; i < nFichiers; ++i) {
+    // Each name is read at its own length: a long path comes whole.
+    const UINT nLongueur = DragQueryFileW(hDepot, i, nullptr, 0);
+    std::vector<wchar_t> nom(nLongueur + 1);
+    if (!DragQueryFileW(hDepot, i, nom.data(), nLongueur + 1)) continue;
+    const wchar_t* pszNom = nom.data();
+    if (bNomSeul) {
+      for (const wchar_t* p = nom.data(); *p; ++p)
+        if (*p == L'\\' || *p == L'/' || *p == L':') pszNom = p + 1;
+    }
+    if (!sNoms.bVide()) sNoms.Ajoute(pclSaisie->m_bMultiligne ? L"\r\n" : L" ");
+    sNoms.Ajoute(pszNom);
+  }
+  DragFinish(hDepot);
+  if (sNoms.bVide()) return 0;
+  pclSaisie->SetTexteFenetre(sNoms.psz());
+  pclSaisie->MajValeurDepuisFenetre();
+  pclSaisie->SetSelection(0, -1, true);
+  pclSaisie->OnModification(true, 0, nullptr, nullptr, -1);
+  return 0;
 }

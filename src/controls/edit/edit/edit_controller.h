@@ -5,6 +5,7 @@
 #include <stdint.h>
 
 #include "controls/base/standard_controller.h"
+#include "core/strings/wide_string.h"
 
 class CChampSaisie;
 
@@ -34,6 +35,20 @@ class CControleurSaisieBase : public CControleurStandard {
   LRESULT OnProcDefautSaisie(WPARAM wParam, LPARAM lParam);
   LRESULT OnSansEffet(WPARAM wParam, LPARAM lParam);
   LRESULT OnTexteVue(WPARAM wParam, LPARAM lParam);
+  // The input box hands its window format to the edit's mask.
+  LRESULT OnFormatMasque(WPARAM wParam, LPARAM lParam);
+  LRESULT OnMajAscenseurs(WPARAM wParam, LPARAM lParam);
+  // The window's own notifications, reflected back to it: a full text beeps.
+  LRESULT OnNotificationReflechie(WPARAM wParam, LPARAM lParam);
+  // A triple click: the button press that follows a double click closely selects the whole text.
+  ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
+  // The release and the moves of the button reach the window, which ends or extends its selection; a move of a
+  // few pixels just after a focusing click that selected the whole text keeps that selection.
+  ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
+  ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
+  // An input method's composition: the text before it, compared with the text after it as one change.
+  LRESULT OnDebutComposition(WPARAM wParam, LPARAM lParam);
+  LRESULT OnFinComposition(WPARAM wParam, LPARAM lParam);
 
   // Handlers of the edit's messages. The mouse moves and button releases of the common controller's events are
   // the edit's too, and come with their bodies.
@@ -55,6 +70,13 @@ class CControleurSaisieBase : public CControleurStandard {
   LRESULT nTesteZone(WPARAM wParam, LPARAM lParam);
   // The window's own colour message, which its parent hands back to it: the view's colours.
   LRESULT OnCouleurs(WPARAM wParam, LPARAM lParam);
+
+ protected:
+  uint32_t m_nTickDoubleClic = 0;  // GetTickCount of the last double click kept for a triple click; 0: none
+  int32_t m_xDoubleClic = 0;
+  int32_t m_yDoubleClic = 0;
+  CChaine m_sTexteComposition;               // the text when an input method's composition started
+  bool m_bBoutonPendantDeplacement = false;  // a move with the left button down is in the window's processing
 };
 
 // The rich-text edit's controller: the plain one and one word of its own.

@@ -336,6 +336,6 @@ void CChampSaisie::CommenceSaisieAvecTexte(const wchar_t* pszTexte) {
     SetTexteFenetre(sDonne.pszOuVide());
   }
   SetSelection(nLongueur, nLongueur, true);
-  // TODO(edit): the stored value is taken from the window text once the value conversion reads it.
+  MajValeurDepuisFenetre();
   m_szTexteCompletion.Affecte(sDonne.pszOuVide());
 }

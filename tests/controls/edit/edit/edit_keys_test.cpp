@@ -8,6 +8,9 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include <shlobj.h>
 
 #include "authoring.h"
 #include "controls/edit.h"
@@ -115,6 +118,152 @@ TEST_F(EditKeys, TypingIntoAMultiLineFieldKeepsEveryKey) {
   keyboard.Press(VK_BACK);
   keyboard.Type(L"o");
   EXPECT_TRUE(ox::test::PumpUntil([&] { return WindowText(hWnd) == L"one\r\ntwo"; })) << WindowText(hWnd).c_str();
+}
+
+// Under JJ/MM/AAAA the digits fill the day, the month and the year in turn, and the keypad's plus and minus move
+// the date by a day, over the end of a year too, keeping the selection.
+TEST_F(EditKeys, ADateTypesThroughItsMaskAndTheKeypadStepsItByADay) {
+  Control date = Edit(L"Field").At(20, 20, 200, 24);
+  date.Own<EditPart>().Kind(EditKind::kDate).Mask(L"JJ/MM/AAAA");
+  const HWND hWnd = OpenFocused(std::move(date));
+  // Typed over the whole text, the digits start a new date.
+  SetWindowTextW(hWnd, L"01/01/2000");
+  SendMessageW(hWnd, EM_SETSEL, 0, -1);
+  keyboard.Type(L"31122024");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return WindowText(hWnd) == L"31/12/2024"; })) << WindowText(hWnd).c_str();
+
+  SendMessageW(hWnd, EM_SETSEL, 3, 5);
+  keyboard.Press(VK_ADD);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return WindowText(hWnd) == L"01/01/2025"; })) << WindowText(hWnd).c_str();
+  EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{3}, DWORD{5}));
+  keyboard.Press(VK_SUBTRACT);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return WindowText(hWnd) == L"31/12/2024"; })) << WindowText(hWnd).c_str();
+  EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{3}, DWORD{5}));
+}
+
+// An empty date does not move and the key is not typed.
+TEST_F(EditKeys, TheKeypadPlusLeavesAnEmptyDateAlone) {
+  Control date = Edit(L"Field").At(20, 20, 200, 24);
+  date.Own<EditPart>().Kind(EditKind::kDate).Mask(L"JJ/MM/AAAA");
+  const HWND hWnd = OpenFocused(std::move(date));
+  const std::wstring before = WindowText(hWnd);
+  keyboard.Press(VK_ADD);
+  EXPECT_EQ(Settled(hWnd), before);
+}
+
+// A click right after a double click selects the whole text when it lies within 10 pixels of it; at 11 pixels it
+// only places the caret.
+TEST_F(EditKeys, ATripleClickWithinTenPixelsSelectsTheWholeText) {
+  const HWND hWnd = OpenFocused(Edit(L"Field").At(20, 20, 300, 24));
+  RECT client{};
+  GetClientRect(hWnd, &client);
+  POINT origin{};
+  ClientToScreen(hWnd, &origin);
+  const POINT point{origin.x + 40, origin.y + client.bottom / 2};
+  for (int distance : {0, 10, 11, 30}) {
+    SetWindowTextW(hWnd, L"first second third fourth fifth");
+    SendMessageW(hWnd, EM_SETSEL, 0, 0);
+    // Apart from the previous round, so that its clicks make no double click with these.
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+    mouse.Click(point);
+    mouse.Click(point);
+    mouse.Click(POINT{point.x + distance, point.y});
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    const auto [start, end] = Selection(hWnd);
+    EXPECT_EQ(start == 0 && end == 31, distance <= 10) << distance << " px: " << start << "-" << end;
+  }
+}
+
+// Puts a text and a format of the test's own on the clipboard.
+void PutOnClipboard(HWND owner, const std::wstring& text, UINT ownFormat) {
+  ASSERT_TRUE(OpenClipboard(owner));
+  EmptyClipboard();
+  for (UINT format : {UINT{CF_UNICODETEXT}, ownFormat}) {
+    const std::wstring data = format == CF_UNICODETEXT ? text : L"own data";
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (data.size() + 1) * sizeof(wchar_t));
+    memcpy(GlobalLock(block), data.c_str(), (data.size() + 1) * sizeof(wchar_t));
+    GlobalUnlock(block);
+    SetClipboardData(format, block);
+  }
+  CloseClipboard();
+}
+
+std::wstring ClipboardText(HWND owner, UINT format) {
+  std::wstring text;
+  if (!OpenClipboard(owner)) return L"<not opened>";
+  if (HANDLE data = GetClipboardData(format)) {
+    text = static_cast<const wchar_t*>(GlobalLock(data));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}
+
+// Ctrl+V into a single line keeps what fits and the first line of what is pasted, and leaves the clipboard as it
+// was, the formats that the edit does not read included.
+TEST_F(EditKeys, CtrlVKeepsWhatFitsAndLeavesTheClipboardAlone) {
+  struct Case {
+    const wchar_t* pasted;
+    const wchar_t* expected;
+  };
+  const Case cases[] = {
+      {L"0123456789", L"abcde012"},
+      {L"xy\r\nsecond line", L"abcdexy"},
+      {L"xyz", L"abcdexyz"},
+  };
+  Control field = Edit(L"Field").At(20, 20, 260, 24);
+  field.Own<EditPart>().MaxLength(8);
+  const HWND hWnd = OpenFocused(std::move(field));
+  const UINT ownFormat = RegisterClipboardFormatW(L"EditKeysTestFormat");
+  for (const Case& c : cases) {
+    SetWindowTextW(hWnd, L"abcde");
+    SendMessageW(hWnd, EM_SETSEL, 5, 5);
+    PutOnClipboard(hWnd, c.pasted, ownFormat);
+    keyboard.Chord({VK_CONTROL, 'V'});
+    EXPECT_EQ(Settled(hWnd), c.expected) << c.pasted;
+    EXPECT_EQ(ClipboardText(hWnd, CF_UNICODETEXT), c.pasted);
+    EXPECT_EQ(ClipboardText(hWnd, ownFormat), L"own data");
+  }
+}
+
+// A drop handle of the shell's kind for the names, as a drag from a file window hands it over.
+HGLOBAL DropOf(const std::vector<std::wstring>& names) {
+  std::wstring list;
+  for (const std::wstring& name : names) list += name + L'\0';
+  list += L'\0';
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + list.size() * sizeof(wchar_t));
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(block));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = TRUE;
+  memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), list.data(), list.size() * sizeof(wchar_t));
+  GlobalUnlock(block);
+  return block;
+}
+
+// Files dropped on a path field give their paths, a path far longer than 260 characters whole, joined by blanks;
+// on a file-name field only their names.
+TEST_F(EditKeys, DroppedFilesGiveTheirWholePathsOrTheirNames) {
+  const std::wstring deep = L"C:\\" + std::wstring(300, L'd') + L"\\report.txt";
+  const std::vector<std::wstring> files = {L"C:\\one.txt", deep, L"D:\\data\\three.csv"};
+  struct Case {
+    int32_t maskCode;
+    std::wstring expected;
+  };
+  const Case cases[] = {
+      {10, L"C:\\one.txt " + deep + L" D:\\data\\three.csv"},
+      {16, L"one.txt report.txt three.csv"},
+  };
+  for (const Case& c : cases) {
+    Control field = Edit(L"Field").At(20, 20, 260, 24);
+    EditPart& part = field.Own<EditPart>();
+    part.maskIsCode = true;
+    part.maskCode = c.maskCode;
+    OpenWindow& window = Open(Window(L"Drops").Size(360, 200).Add(std::move(field)));
+    const HWND hWnd = window[L"Field"].Hwnd();
+    SendMessageW(hWnd, WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(files)), 0);
+    EXPECT_EQ(WindowText(hWnd), c.expected) << c.maskCode;
+    EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{0}, static_cast<DWORD>(c.expected.size()))) << c.maskCode;
+  }
 }
 
 // Data binding's request for the currency difference writes nothing into a record of the wrong size, nor at a
