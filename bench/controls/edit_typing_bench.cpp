@@ -80,8 +80,11 @@ void TypingIntoASystemEdit(ox::bench::State& state) {
   static const HWND edit = [] {
     const LONG style = Edit() ? GetWindowLongW(Edit()->hGetHwnd(), GWL_STYLE)
                               : WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
-    return CreateWindowExW(0, L"EDIT", L"", DWORD(style), 0, 200, 400, 160, Parent(), nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
+    const HWND hWnd = CreateWindowExW(0, L"EDIT", L"", DWORD(style), 0, 200, 400, 160, Parent(), nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+    // The field's font: the text is measured the same way in both.
+    if (Edit()) SendMessageW(hWnd, WM_SETFONT, SendMessageW(Edit()->hGetHwnd(), WM_GETFONT, 0, 0), FALSE);
+    return hWnd;
   }();
   while (state.Next()) Type(edit);
 }

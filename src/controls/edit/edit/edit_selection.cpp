@@ -3,12 +3,20 @@
 
 #include <stdint.h>
 
+#include "controls/base/controller.h"
 #include "controls/edit/edit/edit.h"
 
 void CChampSaisie::GetSelection(int32_t& nDebut, int32_t& nFin) {
   DWORD nDebutFenetre = 0, nFinFenetre = 0;
-  if (const HWND hWnd = hGetHwnd())
-    SendMessageW(hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&nDebutFenetre), reinterpret_cast<LPARAM>(&nFinFenetre));
+  const WPARAM wDebut = reinterpret_cast<WPARAM>(&nDebutFenetre);
+  const LPARAM lFin = reinterpret_cast<LPARAM>(&nFinFenetre);
+  // On the window's thread the system's procedure answers directly: the selection is read at every key, and a
+  // message through the control's own handling would cost more than the answer.
+  if (const HWND hWnd = hGetHwnd();
+      hWnd && pclGetControleur() && GetWindowThreadProcessId(hWnd, nullptr) == GetCurrentThreadId())
+    pclGetControleur()->nProcDefaut(EM_GETSEL, wDebut, lFin);
+  else if (hWnd)
+    SendMessageW(hWnd, EM_GETSEL, wDebut, lFin);
   nDebut = static_cast<int32_t>(nDebutFenetre);
   nFin = static_cast<int32_t>(nFinFenetre);
 }

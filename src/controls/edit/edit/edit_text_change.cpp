@@ -46,14 +46,14 @@ LRESULT CChampSaisie::nTraiteMessageTexte(ox::EditMessage& message) {
     SetTexteFenetre(sAvant.pszOuVide());
     SelectionneSansDefilement(nDebut, nFin);
   }
-  SendMessageW(hWnd, EM_SETMODIFY, FALSE, 0);
+  pclControleur->nProcDefaut(EM_SETMODIFY, FALSE, 0);
   const ox::KeepAlive alive(this);
   const LRESULT lResultat = pclControleur->nProcDefaut(message.nMessage, message.wParam, message.lParam);
   if (!alive.HasNativeWindow()) {
     if (!alive.ObjectGone()) m_bColleEnCours = false;
     return lResultat;
   }
-  bool bChange = SendMessageW(hWnd, EM_GETMODIFY, 0, 0) != 0;
+  bool bChange = pclControleur->nProcDefaut(EM_GETMODIFY, 0, 0) != 0;
   CChaine sApres;
   if (bCompare) {
     GetTexteFenetre(sApres, 0);
