@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "bridge/settings/text_conversions.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_result.h"
@@ -68,6 +69,19 @@ int64_t nArrondiDemiHaut(double rValeur) { return static_cast<int64_t>(floor(rVa
 bool bConvertitEnTexte(CValeur& valeur, uint32_t nPageCode) {
   uint32_t anOptions[4] = {nPageCode, 0, 0, 0};
   return !ox::bEchec(valeur.nConvertitType(ox::kVmTypeText, anOptions, 1));
+}
+
+// An 8-bit text decoded in place in the code page (0: the system's); false for a value of another type.
+bool bConvertitEnTexte8Bits(CValeur& valeur, uint32_t nPageCode) {
+  if (!bTexte8Bits(valeur.nCode())) return false;
+  CValeur octets(valeur);
+  CChaineVMA chaine;
+  if (octets.nConvertitType(Code(TypeCode::kVmString8)) != ox::kResultOk || octets.nLitType19(chaine) != ox::kResultOk)
+    return false;
+  CChaine sTexte;
+  ox::AffecteMultiOctet(sTexte, chaine.pszTexte(), nPageCode);
+  valeur.SetChaine(sTexte.pszOuVide());
+  return true;
 }
 
 // The UTF-16 text of a byte string read in the code page.
@@ -271,7 +285,7 @@ void CChampSaisie::SetValeurTexte(const CValeur& valeur) {
           bHtmlDeclareUtf8(octets.pszTexte(), static_cast<size_t>(octets.nLongueur())))
         nPageCode = ox::kPageCodeUtf8;
     }
-    if (!bConvertitEnTexte(copie, nPageCode)) copie.SetChaine(L"");
+    if (!bConvertitEnTexte8Bits(copie, nPageCode) && !bConvertitEnTexte(copie, nPageCode)) copie.SetChaine(L"");
     pclTexte = &copie;
   }
   CValeur porteur;
@@ -406,7 +420,7 @@ void CChampSaisie::ValeurVersTexte(const CValeur& valeur, CChaine& sTexte, bool 
   } else if (nCode == Code(TypeCode::kVmBytes)) {
     DecodeOctets(valeur, nPageCode, copie);
   }
-  if (!bConvertitEnTexte(copie, nPageCode)) {
+  if (!bConvertitEnTexte8Bits(copie, nPageCode) && !bConvertitEnTexte(copie, nPageCode)) {
     sTexte.Vide();
     return;
   }

@@ -22,6 +22,8 @@ constexpr uint16_t kNullFlag = 0x100;
 constexpr uint16_t kReal64 = 12;
 constexpr uint16_t kText = 110;
 constexpr uint16_t kByte = 6;
+// An 8-bit text in a block of the library's heap.
+constexpr uint16_t kText8 = 18;
 // The predefined text mask of digits and blanks.
 constexpr int32_t kDigitsMask = 5;
 
@@ -188,6 +190,32 @@ TEST_F(EditValue, AValueFromAnotherThreadReachesTheWindow) {
   ASSERT_TRUE(finished);
   EXPECT_EQ(WindowText(edit.Hwnd()), L"from a worker");
   EXPECT_EQ(read, L"from a worker");
+}
+
+// An HTML edit reads 8-bit text as UTF-8 only when its first "<meta " tag says "UTF-8" before its ">", and the
+// first "UTF-8" of the text is that one.
+TEST_F(EditValue, AnHtmlEditReadsEightBitTextAsUtf8WhenItsMetaTagSaysSo) {
+  Control html = Field(L"Page", EditKind::kText, kText);
+  html.Own<EditPart>().html = 1;
+  OpenWindow& window = OpenWith(std::move(html));
+  ControlHandle edit = window[L"Page"];
+  // "\xC3\xA9" is the UTF-8 of an e with an acute accent; read in code page 1252 it stays two characters.
+  const std::wstring utf8 = L"\xC3\xA9";
+  struct Case {
+    std::wstring head;
+    bool asUtf8;
+  };
+  const Case cases[] = {
+      {L"<meta charset=UTF-8>", true},
+      {L"<meta charset=utf-8>", false},
+      {L"<meta charset=x>UTF-8", false},
+      {L"<title>UTF-8</title><meta charset=UTF-8>", false},
+  };
+  for (const Case& c : cases) {
+    host::HostValue bytes(kText8, c.head + utf8);
+    edit.Set(Property::kValue, bytes);
+    EXPECT_EQ(WindowText(edit.Hwnd()), c.head + (c.asUtf8 ? L"\u00E9" : utf8)) << Narrow(c.head);
+  }
 }
 
 // A text goes into the window as it is, but for the line ends of a multi-line edit and the maximum length of a
