@@ -20,24 +20,23 @@ BOOL CALLBACK ReadLabel(HWND child, LPARAM parameter) {
 MessageBoxes::MessageBoxes() {
   thread_ = std::thread([this] {
     while (!stop_) {
-      EnumWindows(
-          [](HWND window, LPARAM parameter) -> BOOL {
-            DWORD process = 0;
-            GetWindowThreadProcessId(window, &process);
-            wchar_t name[16] = {};
-            GetClassNameW(window, name, 16);
-            if (process != GetCurrentProcessId() || wcscmp(name, L"#32770") != 0 || !IsWindowVisible(window))
-              return TRUE;
-            std::wstring text;
-            EnumChildWindows(window, ReadLabel, reinterpret_cast<LPARAM>(&text));
-            reinterpret_cast<MessageBoxes*>(parameter)->Close(std::move(text));
-            PostMessageW(window, WM_COMMAND, IDOK, 0);
-            return TRUE;
-          },
-          reinterpret_cast<LPARAM>(this));
+      EnumWindows(&MessageBoxes::CloseIfBox, reinterpret_cast<LPARAM>(this));
       Sleep(20);
     }
   });
+}
+
+BOOL CALLBACK MessageBoxes::CloseIfBox(HWND window, LPARAM parameter) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  wchar_t name[16] = {};
+  GetClassNameW(window, name, 16);
+  if (process != GetCurrentProcessId() || wcscmp(name, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
+  std::wstring text;
+  EnumChildWindows(window, ReadLabel, reinterpret_cast<LPARAM>(&text));
+  reinterpret_cast<MessageBoxes*>(parameter)->Close(std::move(text));
+  PostMessageW(window, WM_COMMAND, IDOK, 0);
+  return TRUE;
 }
 
 MessageBoxes::~MessageBoxes() {

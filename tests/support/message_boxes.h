@@ -2,6 +2,8 @@
 // another thread, which closes each one as a user would and keeps its text.
 #pragma once
 
+#include <windows.h>
+
 #include <atomic>
 #include <mutex>
 #include <string>
@@ -23,6 +25,8 @@ class MessageBoxes {
 
  private:
   void Close(std::wstring text);
+  // The window enumeration's callback: closes `window` when it is a visible box of this process.
+  static BOOL CALLBACK CloseIfBox(HWND window, LPARAM parameter);
 
   std::atomic<bool> stop_{false};
   std::mutex lock_;
