@@ -98,5 +98,50 @@ TEST_F(EditFocus, TheSelectionComesBackWithTheFocusOnAnUnchangedText) {
   }
 }
 
+// A field that moves on once it is full does so when the last digit of its number is typed at the end, not while
+// the caret stands inside the text; a date moves on with the last digit of its mask.
+TEST_F(EditFocus, AFullFieldMovesTheFocusOnWhenItsLastCharacterIsTyped) {
+  struct Case {
+    EditKind kind;
+    const wchar_t* mask;
+    const wchar_t* typed;
+  };
+  const Case cases[] = {{EditKind::kNumeric, L"99999", L"12345"}, {EditKind::kDate, L"JJ/MM/AAAA", L"31122024"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mask);
+    Control field = Edit(L"Field").At(20, 20, 340, 28);
+    field.Own<EditPart>().Kind(c.kind).Mask(c.mask).nextWhenFull = 1;
+    OpenWindow& window =
+        Open(Window(L"Full").Size(400, 160).Add(std::move(field)).Add(Edit(L"Other").At(20, 70, 340, 28)));
+    const HWND hWnd = window[L"Field"].Hwnd();
+    const HWND other = window[L"Other"].Hwnd();
+    SetFocus(hWnd);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
+    SendMessageW(hWnd, EM_SETSEL, 0, 0);
+    const std::wstring typed = c.typed;
+    keyboard.Type(typed.substr(0, typed.size() - 1));
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(GetFocus(), hWnd) << "moved on before the last character";
+    keyboard.Type(typed.substr(typed.size() - 1));
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == other; }));
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
+  // The fifth digit typed inside the number fills it, but the caret does not stand at its end: the focus stays.
+  Control field = Edit(L"Field").At(20, 20, 340, 28);
+  field.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"99999").nextWhenFull = 1;
+  OpenWindow& window =
+      Open(Window(L"Inside").Size(400, 160).Add(std::move(field)).Add(Edit(L"Other").At(20, 70, 340, 28)));
+  const HWND hWnd = window[L"Field"].Hwnd();
+  SetFocus(hWnd);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
+  keyboard.Type(L"1234");
+  SendMessageW(hWnd, EM_SETSEL, 2, 2);
+  keyboard.Type(L"5");
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(GetWindowTextLengthW(hWnd), 5);
+  EXPECT_EQ(GetFocus(), hWnd);
+}
+
 }  // namespace
 }  // namespace ox::authoring
