@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cwctype>
 #include <string>
 #include <utility>
 
@@ -141,6 +142,37 @@ TEST_F(EditFocus, AFullFieldMovesTheFocusOnWhenItsLastCharacterIsTyped) {
   ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(GetWindowTextLengthW(hWnd), 5);
   EXPECT_EQ(GetFocus(), hWnd);
+}
+
+// Leaving a number shows it in its display form, with the separators of its groups; the focus back shows the
+// digits alone again.
+TEST_F(EditFocus, LeavingANumberShowsItsDisplayFormAndComingBackItsEditingForm) {
+  Control field = Edit(L"Field").At(20, 20, 340, 28);
+  field.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"999 999").vmType = 8;
+  OpenWindow& window =
+      Open(Window(L"Leave").Size(400, 160).Add(std::move(field)).Add(Edit(L"Other").At(20, 70, 340, 28)));
+  const HWND hWnd = window[L"Field"].Hwnd();
+  const HWND other = window[L"Other"].Hwnd();
+  const auto text = [hWnd] {
+    std::wstring t(64, L'\0');
+    t.resize(static_cast<size_t>(GetWindowTextW(hWnd, t.data(), 64)));
+    return t;
+  };
+  SetFocus(hWnd);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
+  keyboard.Type(L"1234");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return text() == L"1234"; }));
+  keyboard.Press(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == other; }));
+  const std::wstring shown = text();
+  std::wstring digits;
+  for (wchar_t c : shown)
+    if (iswdigit(c)) digits += c;
+  EXPECT_EQ(digits, L"1234");
+  EXPECT_GT(shown.size(), digits.size()) << "no group separator in the display form";
+  keyboard.Chord({VK_SHIFT, VK_TAB});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return text() == L"1234"; }));
 }
 
 }  // namespace
