@@ -257,6 +257,7 @@ LRESULT CControleurSaisieBase::OnSetFocus(WPARAM wParam, LPARAM lParam) {
   const LRESULT lResultat = CControleurStandard::OnSetFocus(wParam, lParam);
   if (alive.HasNativeWindow()) {
     pclSaisie->RecoitFocus();
+    if (alive.HasNativeWindow()) pclSaisie->MajBarreMiseEnForme(true);
     if (alive.HasNativeWindow()) UpdateWindow(pclSaisie->hGetHwnd());
   }
   if (bMontre && IsWindow(hFenetre))
