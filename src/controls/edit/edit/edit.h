@@ -570,12 +570,17 @@ class CChampSaisie : public CChampWin32 {
   void RestaureSelectionSauvee();
   void SourisBoutonGaucheEnfonce(WPARAM wParam, LPARAM lParam);
   void PlaceCurseur(int32_t nPosition);
-  POINT GetPositionCaractere(int32_t nPosition);
+  // The client point of a character; (-1, -1) when it has none. bRepliFin: in several lines, the end of the text
+  // answers the point just after its last character.
+  POINT GetPositionCaractere(int32_t nPosition, bool bRepliFin = false);
   void QuitteFormeSaisie();
-  void MajBarreMiseEnForme();
+  // bActif: the edit is shown or has the focus.
+  void MajBarreMiseEnForme(bool bActif);
   bool bBarreMiseEnFormeAttachee(void** ppclBarre = nullptr);
   bool bCurseurEnFin();
   bool bFormeSaisieDistincte();
+  // Greyed refuses; otherwise the control layer's test, tab order and visibility included.
+  bool bPeutPrendreFocus() override;
   bool bPeutPrendreFocusVisible();
   bool bSaisieVideEquivalente(const wchar_t* pszTexte);
 

@@ -200,7 +200,7 @@ LRESULT CControleurSaisieBase::OnDoubleClic(WPARAM wParam, LPARAM lParam) {
 ox::Handled CControleurSaisieBase::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
   CChampSaisie* pclSaisie = pclGetSaisie();
   if (!pclSaisie) return ox::Handled::No;
-  // TODO(edit): the file preview popup closes first.
+  pclSaisie->DetruitApercuFichier();
   if (m_nTickDoubleClic && pclSaisie->bAFocus() && GetTickCount() - m_nTickDoubleClic < GetDoubleClickTime()) {
     const double dx = evenement.x - m_xDoubleClic;
     const double dy = evenement.y - m_yDoubleClic;
@@ -210,9 +210,8 @@ ox::Handled CControleurSaisieBase::OnBoutonGaucheEnfonce(ox::MouseEvent& eveneme
     }
   }
   m_nTickDoubleClic = 0;
-  // TODO(edit): the edit's own button-down handling (focus, select-on-entry, the pending whole selection, links)
-  // takes the click and hands it to the window.
-  return ox::Handled::No;
+  pclSaisie->SourisBoutonGaucheEnfonce(evenement.wParam, evenement.lParam);
+  return ox::Handled::Yes;
 }
 
 ox::Handled CControleurSaisieBase::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
@@ -237,6 +236,45 @@ ox::Handled CControleurSaisieBase::OnSourisDeplacee(ox::MouseEvent& evenement) {
   nProcDefaut(WM_MOUSEMOVE, evenement.wParam, evenement.lParam);
   m_bBoutonPendantDeplacement = false;
   return ox::Handled::Yes;
+}
+
+// ---- Focus
+
+LRESULT CControleurSaisieBase::OnSetFocus(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return CControleurStandard::OnSetFocus(wParam, lParam);
+  if (!pclSaisie->bEstRTF() && !pclSaisie->m_bClicEnCours) pclSaisie->RestaureSelectionSauvee();
+  const ox::KeepAlive alive(*pclSaisie);
+  // A focus given to an edit of a window not shown yet: the window is shown out of sight for the time of it, so
+  // that the system's edit makes its caret.
+  CChamp* pclFenetre = pclSaisie->pclGetChampFenetreMere();
+  const HWND hFenetre = pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
+  const bool bMontre = hFenetre && !IsWindowVisible(hFenetre) && !IsWindowVisible(pclSaisie->hGetHwnd());
+  if (bMontre)
+    SetWindowPos(hFenetre, nullptr, -10000, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_SHOWWINDOW |
+                     SWP_NOOWNERZORDER | SWP_NOSENDCHANGING);
+  const LRESULT lResultat = CControleurStandard::OnSetFocus(wParam, lParam);
+  if (alive.HasNativeWindow()) {
+    pclSaisie->RecoitFocus();
+    if (alive.HasNativeWindow()) pclSaisie->MajBarreMiseEnForme(true);
+    if (alive.HasNativeWindow()) UpdateWindow(pclSaisie->hGetHwnd());
+  }
+  if (bMontre && IsWindow(hFenetre))
+    SetWindowPos(hFenetre, nullptr, 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW | SWP_NOOWNERZORDER |
+                     SWP_NOSENDCHANGING);
+  return lResultat;
+}
+
+LRESULT CControleurSaisieBase::OnKillFocus(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return CControleurStandard::OnKillFocus(wParam, lParam);
+  const ox::KeepAlive alive(*pclSaisie);
+  pclSaisie->PerdFocus(reinterpret_cast<HWND>(wParam));
+  if (!alive.HasNativeWindow()) return 0;
+  UpdateWindow(pclSaisie->hGetHwnd());
+  return CControleurStandard::OnKillFocus(wParam, lParam);
 }
 
 LRESULT CControleurSaisieBase::OnDebutComposition(WPARAM wParam, LPARAM lParam) {

@@ -40,7 +40,8 @@ class CControleurSaisieBase : public CControleurStandard {
   LRESULT OnMajAscenseurs(WPARAM wParam, LPARAM lParam);
   // The window's own notifications, reflected back to it: a full text beeps.
   LRESULT OnNotificationReflechie(WPARAM wParam, LPARAM lParam);
-  // A triple click: the button press that follows a double click closely selects the whole text.
+  // A triple click: the button press that follows a double click closely selects the whole text; any other press
+  // is the edit's own.
   ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
   // The release and the moves of the button reach the window, which ends or extends its selection; a move of a
   // few pixels just after a focusing click that selected the whole text keeps that selection.
@@ -49,6 +50,9 @@ class CControleurSaisieBase : public CControleurStandard {
   // An input method's composition: the text before it, compared with the text after it as one change.
   LRESULT OnDebutComposition(WPARAM wParam, LPARAM lParam);
   LRESULT OnFinComposition(WPARAM wParam, LPARAM lParam);
+  // The focus: the selection kept at its loss comes back on an unchanged text, and the edit's own steps follow.
+  LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam) override;
 
   // Handlers of the edit's messages. The mouse moves and button releases of the common controller's events are
   // the edit's too, and come with their bodies.

@@ -4,11 +4,14 @@
 
 #include <stdint.h>
 
+#include "controls/base/control_scroll_bars.h"
 #include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_input.h"
 #include "controls/edit/edit/edit.h"
+#include "masks/date_mask.h"
 #include "masks/mask.h"
+#include "masks/numeric_mask.h"
 
 namespace {
 
@@ -21,6 +24,13 @@ bool bSansSautsDeLigne(CChaine& sTexte) {
   return false;
 }
 
+constexpr wchar_t kCtrlV = 0x16;
+
+bool bEstEntree(const ox::EditMessage& message) {
+  return (message.nMessage == WM_CHAR && message.wParam == L'\r') ||
+         (message.nMessage == WM_KEYDOWN && message.wParam == VK_RETURN);
+}
+
 }  // namespace
 
 LRESULT CChampSaisie::nTraiteMessageTexte(ox::EditMessage& message) {
@@ -31,6 +41,7 @@ LRESULT CChampSaisie::nTraiteMessageTexte(ox::EditMessage& message) {
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return 0;
   m_bColleEnCours = true;
+  // TODO(edit): whether the link detector shows a link is noted here, and a change of it refreshes the control.
   if (m_eTypeSaisie != ox::kEditNumeric && m_bCompletionFichierActive) {
     m_nCurseurCompletion = nGetPositionCurseur();
     if (message.nMessage == WM_CHAR && message.wParam == L'\b') --m_nCurseurCompletion;
@@ -64,7 +75,27 @@ LRESULT CChampSaisie::nTraiteMessageTexte(ox::EditMessage& message) {
                             (nFin - nDebut == 1 && nFin > 0 && sAvant.cCaractere(nDebut) == c));
     bChange = !sAvant.bEgalChaine(sApres) || bRefrappe;
   }
-  if (bChange) ApresModificationTexte(sAvant, nFin, sApres);
+  // A rich edit pastes Ctrl+V itself, in formats that the plain text may not show as a change.
+  if (message.nMessage == WM_CHAR && message.wParam == kCtrlV && (GetKeyState(VK_CONTROL) & 0x8000) && bEstRTF() &&
+      IsClipboardFormatAvailable(CF_UNICODETEXT))
+    bChange = true;
+  if (bChange) {
+    // A password replaced whole is a new input: its reveal button starts again.
+    if (bEstMotDePasse() && nDebut == 0 && nFin == sAvant.nLongueur()) ActualiseBoutonMotDePasse(true, L"");
+    ApresModificationTexte(sAvant, nFin, sApres);
+    if (!alive.HasNativeWindow()) {
+      if (!alive.ObjectGone()) m_bColleEnCours = false;
+      return lResultat;
+    }
+  }
+  // A new line at the end of a rich text that scrolls keeps the caret in view.
+  if (m_bMultiligne && bEstRTF() && bEstEntree(message)) {
+    const LRESULT nLigne = pclControleur->nProcDefaut(EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0);
+    const LRESULT nLignes = pclControleur->nProcDefaut(EM_GETLINECOUNT, 0, 0);
+    const bool bAscenseur =
+        m_eAscenseurV == ox::kScrollBarAlways || (m_eAscenseurV == ox::kScrollBarAutomatic && bAscenseurVAffiche());
+    if (nLigne == nLignes - 1 && bAscenseur) SendMessageW(hWnd, EM_SCROLLCARET, 0, 0);
+  }
   if (!alive.ObjectGone()) m_bColleEnCours = false;
   return lResultat;
 }
@@ -93,9 +124,14 @@ void CChampSaisie::ApresModificationTexte(const CChaine& sAvant, int32_t nFinAva
       }
     }
   }
+  const HWND hWnd = hGetHwnd();
   OnModification(true, 0, sAvant.psz(), sApres.psz(), nFinAvant);
-  if (!alive.HasNativeWindow()) return;
+  if (!alive.HasNativeWindow() || !IsWindow(hWnd)) return;
   PasseAuChampSuivantSiPlein();
+  if (!alive.HasNativeWindow() || !IsWindow(hWnd)) return;
+  // TODO(edit): a field with a background colour of its own, or a translucent rich one, is refreshed whole.
+  for (const int32_t nBarre : {ox::kScrollBarHorizontal, ox::kScrollBarVertical})
+    if (CChamp* pclBarre = pclGetBarreDefilement(nBarre)) pclBarre->MetAJourDepuisProprietaire(nBarre);
 }
 
 void CChampSaisie::PasseAuChampSuivantSiPlein() {
@@ -103,9 +139,24 @@ void CChampSaisie::PasseAuChampSuivantSiPlein() {
   int32_t nDebut = 0, nFin = 0;
   GetSelection(nDebut, nFin);
   if (nDebut != nFin) return;
-  const int32_t nLongueur = nGetTailleSaisieMax();
-  if (nLongueur == 0 || nFin != nLongueur) return;
-  // TODO(edit): the numeric mask's own length and completeness, and the date mask's length, decide for those
-  // kinds; a table's editor moves to the next cell.
+  CMasque* pclMasque = nullptr;
+  CMasqueNumerique* pclNumerique = nullptr;
+  if (bGetMasqueNumerique(&pclMasque) && pclMasque) pclNumerique = pclMasque->pclGetMasqueNumerique();
+  int32_t nLongueur = nGetTailleSaisieMax();
+  if (pclNumerique) {
+    nLongueur = pclNumerique->nGetLongueurSaisie();
+  } else if (bEstDateOuHeure() && m_pclMasque && m_pclMasque->pclGetMasqueDate()) {
+    nLongueur = m_pclMasque->pclGetMasqueDate()->nLongueurSaisie();
+  }
+  if (nLongueur == 0) return;
+  bool bPlein = nFin == nLongueur;
+  if (pclNumerique) {
+    // A number is full once its mask has every digit it takes, the caret standing after the last of them.
+    CChaine sTexte;
+    GetTexteFenetre(sTexte, 0);
+    bPlein = nFin >= sTexte.nLongueur() && pclNumerique->bSaisieComplete(sTexte.pszOuVide());
+  }
+  if (!bPlein) return;
+  // TODO(table): a table's in-place editor moves the editing to the next cell.
   if (ox::WindowInput* pclFenetre = pclGetSaisieFenetreMere()) pclFenetre->bDeplaceFocusClavier(false, false);
 }

@@ -128,6 +128,7 @@ bool CChampSaisie::bPrepareCreation() {
 void CChampSaisie::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) {
   CChampWin32::TraiteCreationFenetre(bTraite, wPremier, lSecond);
   InitFenetre(wPremier, lSecond);
+  ApresCreationFenetre();
   bTraite = true;
 }
 

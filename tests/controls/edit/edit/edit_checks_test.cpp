@@ -44,9 +44,11 @@ class EditChecks : public AuthoredWindowTest {
     design.Add(Edit(L"Next").At(20, 60, 200, 24));
     return Open(design);
   }
+  // A click at the start of the field: the caret stands where the typing of a mask begins.
   void Enter(OpenWindow& window) {
     ControlHandle input = window[L"Input"];
-    mouse.Click(input.Centre());
+    const RECT screen = input.ScreenRect();
+    mouse.Click(POINT{screen.left + 4, (screen.top + screen.bottom) / 2});
     ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == input.Hwnd(); }));
   }
   // Tab out; the texts of the boxes shown meanwhile, once the focus has settled.

@@ -3,6 +3,8 @@
 // second, independent writer.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <vector>
 
 #include "bridge/values/value.h"
@@ -428,6 +430,25 @@ TEST_F(Edit, ADropDownCalendarOrACurrencyConversionIsNotAvailableYet) {
   old.version = 627;
   EXPECT_EQ(Load(*edit, OwnPart(old)), 0u);
   EXPECT_TRUE(edit->m_bCalendrier);
+}
+
+// The clipboard's text in both forms: an empty text is a terminator alone in each, and a text with letters out of
+// ASCII reads back whole.
+TEST_F(Edit, TheClipboardTextGoesOnInBothFormsAndReadsBackWhole) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EcritTextePressePapier(L"");
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EXPECT_EQ(GlobalSize(GetClipboardData(CF_TEXT)), 1u);
+  EXPECT_EQ(GlobalSize(GetClipboardData(CF_UNICODETEXT)), 2u);
+  CloseClipboard();
+  CChaine texte;
+  edit->LitTextePressePapier(texte);
+  EXPECT_TRUE(texte.bVide());
+
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EcritTextePressePapier(L"caf\u00e9 cr\u00e8me");
+  edit->LitTextePressePapier(texte);
+  EXPECT_STREQ(texte.pszOuVide(), L"caf\u00e9 cr\u00e8me");
 }
 
 }  // namespace

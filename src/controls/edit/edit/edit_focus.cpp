@@ -1,0 +1,231 @@
+// The edit's focus and mouse: a press of the left button, the focus coming and going, where the caret of a
+// character lies, and whether the field may take the focus.
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "controls/base/focus_change.h"
+#include "controls/base/keep_alive.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_view.h"
+#include "core/system/owned_handle.h"
+#include "masks/mask.h"
+#include "masks/numeric_mask.h"
+
+namespace {
+
+// The rendering of an empty value among a numeric mask's sections.
+constexpr int32_t kSectionValeurVide = 3;
+// The answer of the view when a character has no point: past the end of the text, or no text at all.
+constexpr POINT kPointAbsent{-1, -1};
+// The reason of the file preview's decision once the window exists.
+constexpr int32_t kApercuApresCreation = 3;
+
+}  // namespace
+
+// ---- Left button
+
+void CChampSaisie::SourisBoutonGaucheEnfonce(WPARAM wParam, LPARAM lParam) {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  const int32_t x = static_cast<int16_t>(LOWORD(lParam));
+  const int32_t y = static_cast<int16_t>(HIWORD(lParam));
+  const bool bFocusAvant = bAFocus();
+  // TODO(edit): a cue text that shows while the edit has the focus is hidden at once; the link detector takes the
+  // press first when links show, and the edit is redrawn when their presence changed.
+  if (!bPeutPrendreFocus()) {
+    // TODO(windows): an inactive MDI child that holds the edit is activated instead.
+    return;
+  }
+  // TODO(list): the edit part of a combo box is redrawn with its combo.
+  // TODO(edit): a press on the selection of an edit that may be a drag source starts a drag.
+  const ox::KeepAlive alive(*this);
+  bool bFocusPris = false;
+  if (!bFocusAvant) {
+    if (!DonneFocus(ox::kFocusReasonClick, nullptr) || !alive.HasNativeWindow()) return;
+    bFocusPris = true;
+    // TODO(windows): the frame activates the MDI child that holds the edit.
+  }
+  // The system's edit places the caret or starts its own selection; a focus arriving meanwhile keeps its hands off
+  // the selection.
+  m_bClicEnCours = true;
+  ProcDefaut(hWnd, WM_LBUTTONDOWN, wParam, lParam);
+  if (!alive.HasNativeWindow()) return;
+  m_bClicEnCours = false;
+  // The focus change has evaluated the conditional display rules of both controls already.
+  if (!bFocusPris) {
+    // TODO(table): a column's editor whose table selects the whole text on each click selects it here too.
+    m_bSelectionToutEnAttente = false;
+    return;
+  }
+  if (bEstActif() && bSelectionTotaleEnEntree()) {
+    SelectionneSansDefilement(0, -1);
+    m_bSelectionToutEnAttente = true;
+    m_xClicSelection = x;
+    m_yClicSelection = y;
+  }
+  // TODO(edit): a click into an empty edit that had the focus and keeps an input history opens the history list.
+}
+
+// ---- Focus
+
+void CChampSaisie::RestaureSelectionSauvee() {
+  CChaine sTexte;
+  if (CInterfaceVueSaisie* pclVue = pclGetFenetreVue()) pclVue->GetTexte(sTexte);
+  if (sTexte.bEgalSansCasse(m_pszTexteSauve ? m_pszTexteSauve : L""))
+    SelectionneSansDefilement(m_nSelDebutSauve, m_nSelFinSauve);
+}
+
+void CChampSaisie::RecoitFocus() {
+  // TODO(edit): a clear button that shows or hides with the focus lays the text out again.
+  if (bEstActif()) {
+    if (bFormeSaisieDistincte()) AfficheValeur(true, false);
+    if (bSelectionTotaleEnEntree()) {
+      SelectionneSansDefilement(0, -1);
+      if (m_nSelDebutSauve == 0) PlaceCurseur(0);
+    }
+    // TODO(edit): an edit that keeps its selection visible for a search window ends that mode when neither its
+    // own search window nor its window's is open, and stops here.
+    SauveTexteEtSelection();
+  }
+  if (m_bCurseurAPlacer && !IsWindowVisible(hGetHwnd())) PlaceCurseur(nGetPositionCurseur());
+  m_bCurseurAPlacer = false;
+}
+
+bool CChampSaisie::bFormeSaisieDistincte() {
+  if (m_eTypeSaisie == ox::kEditDuration) return true;
+  if (!bEstDateOuHeure()) return false;
+  if (bValeurVide(m_clValeur)) return true;
+  CChaine sEdition, sAffichage;
+  FormateValeurConvertie(m_clValeur, sEdition, true);
+  FormateValeurConvertie(m_clValeur, sAffichage, false);
+  return !sEdition.bEgalChaine(sAffichage);
+}
+
+void CChampSaisie::PerdFocus(HWND /*hSuivante*/) {
+  if (!hGetHwnd()) return;
+  // TODO(edit): a clear button that shows or hides with the focus lays the text out again; an edit with a cue text
+  // shows it again when its value is empty.
+  SauveTexteEtSelection();
+  int32_t nDebut = 0, nFin = 0;
+  GetSelection(nDebut, nFin);
+  // TODO(edit): an open pop-up list is closed (reason 5).
+  QuitteFormeSaisie();
+  if (!(GetWindowLongW(hGetHwnd(), GWL_STYLE) & ES_NOHIDESEL) && !m_bMotDePasse) SetSelection(nDebut, nDebut, true);
+  DetruitApercuFichier();
+  // TODO(edit): a password shown in clear by its reveal button is hidden again and its window re-created.
+}
+
+void CChampSaisie::QuitteFormeSaisie() {
+  if (!bEstActif() || m_bColleEnCours) return;
+  if (m_eTypeSaisie == ox::kEditNumeric) {
+    CChaine sTexte;
+    GetTexteFenetre(sTexte, 0);
+    if (bSaisieVideEquivalente(sTexte.pszOuVide())) return;
+  }
+  AfficheValeur(false, false);
+}
+
+bool CChampSaisie::bSaisieVideEquivalente(const wchar_t* pszTexte) {
+  if (!m_bVideSiNull) return false;
+  if (!pszTexte || !*pszTexte) return true;
+  if (bEstDateOuHeure() && bValeurVide(m_clValeur)) return true;
+  CMasque* pclMasque = nullptr;
+  if (!bGetMasqueNumerique(&pclMasque) || !pclMasque->pclGetMasqueNumerique()) return false;
+  CChaine sVide;
+  pclMasque->pclGetMasqueNumerique()->sGetSection(sVide, kSectionValeurVide, bAFocus());
+  return !sVide.bVide() && sVide.bEgal(pszTexte);
+}
+
+bool CChampSaisie::bPeutPrendreFocus() {
+  // TODO(bridge): an application that forbids input refuses the focus to every edit.
+  if (bEstInactif()) return false;
+  // TODO(list): the edit part of a combo box that is not enabled refuses the focus.
+  // The tab-order flag and the visibility that the control layer asks of every control hold for the edit too: an
+  // edit taken out of the tab order or hidden is never reached by the keyboard.
+  return CChampWin32::bPeutPrendreFocus();
+}
+
+bool CChampSaisie::bPeutPrendreFocusVisible() { return bEstVisible() && bPeutPrendreFocus(); }
+
+// ---- Formatting toolbar
+
+bool CChampSaisie::bBarreMiseEnFormeAttachee(void** ppclBarre) {
+  if (ppclBarre) *ppclBarre = nullptr;
+  // TODO(windows): a rich or HTML edit answers whether its window's formatting toolbar is attached to it; until
+  // windows own one, none is.
+  return false;
+}
+
+void CChampSaisie::MajBarreMiseEnForme(bool bActif) {
+  if (!bEstTexteMisEnForme() || !m_bBarreOutils || !pclGetFenetreMere()) return;
+  if (m_bGardeBarreOutils) {
+    if (!bActif && bBarreMiseEnFormeAttachee()) MasqueBarreMiseEnForme(1);
+    return;
+  }
+  if (bActif && bEstVisible())
+    AfficheBarreMiseEnForme();
+  else
+    MasqueBarreMiseEnForme(1);
+}
+
+// ---- After creation
+
+void CChampSaisie::ApresCreationFenetre() {
+  // The control layer has registered the edit's tooltip text with its window's tooltip as the window came.
+  GereApercuFichier(kApercuApresCreation);
+}
+
+// ---- Caret
+
+POINT CChampSaisie::GetPositionCaractere(int32_t nPosition, bool bRepliFin) {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return kPointAbsent;
+  const auto PointDe = [hWnd](int32_t p) {
+    const LRESULT lPoint = SendMessageW(hWnd, EM_POSFROMCHAR, static_cast<WPARAM>(p), 0);
+    if (lPoint == -1) return kPointAbsent;
+    return POINT{static_cast<int16_t>(LOWORD(lPoint)), static_cast<int16_t>(HIWORD(lPoint))};
+  };
+  POINT point = PointDe(nPosition);
+  if (point.x != -1 || point.y != -1 || !bRepliFin || !m_bMultiligne || nPosition < 1) return point;
+  CChaine sTexte;
+  GetTexteFenetre(sTexte, 0);
+  if (nPosition < sTexte.nLongueur()) return point;
+  // Past the last character: the point after the last one, its width to the right of it.
+  point = PointDe(nPosition - 1);
+  if (point.x == -1 && point.y == -1) return point;
+  const wchar_t c = sTexte.cCaractere(nPosition - 1);
+  ox::WindowDc dc(hWnd);
+  const HFONT hPolice = reinterpret_cast<HFONT>(SendMessageW(hWnd, WM_GETFONT, 0, 0));
+  const ox::ScopedSelect selection(dc.get(), hPolice ? hPolice : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
+  SIZE taille{};
+  GetTextExtentPoint32W(dc.get(), &c, 1, &taille);
+  point.x += taille.cx;
+  return point;
+}
+
+void CChampSaisie::PlaceCurseur(int32_t nPosition) {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  POINT point = GetPositionCaractere(nPosition);
+  if (point.x == -1 && point.y == -1) {
+    // An empty text: the caret stands by the edge that the alignment gives, one pixel down in several lines.
+    const int32_t nMarge = m_bMultiligne ? 1 : 0;
+    RECT client{};
+    GetClientRect(hWnd, &client);
+    point.y = nMarge;
+    if (m_eCadrage == ox::kEditRight)
+      point.x = client.right - nMarge;
+    else if (m_eCadrage == ox::kEditCentre)
+      point.x = client.right / 2;
+    else
+      point.x = nMarge;
+  }
+  SetCaretPos(point.x, point.y);
+}
+
+bool CChampSaisie::bCurseurEnFin() {
+  int32_t nDebut = 0, nFin = 0;
+  GetSelection(nDebut, nFin);
+  return nDebut == nFin && nDebut == nGetLongueurTexte();
+}

@@ -1,0 +1,179 @@
+// The mouse and the focus in edit fields on a window that the library opens by name, through the real DLLs: the
+// whole-text selection of the focusing click, and the selection kept across a focus change.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <cwctype>
+#include <string>
+#include <utility>
+
+#include "authoring.h"
+#include "controls/edit.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+using Selection = std::pair<DWORD, DWORD>;
+
+class EditFocus : public AuthoredWindowTest {
+ protected:
+  static Selection SelectionOf(HWND hWnd) {
+    DWORD start = 0, end = 0;
+    SendMessageW(hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {start, end};
+  }
+  // The screen point in the middle of the line, at the left edge of a character.
+  static POINT PointOf(HWND hWnd, int character) {
+    const LRESULT client = SendMessageW(hWnd, EM_POSFROMCHAR, static_cast<WPARAM>(character), 0);
+    RECT rect{};
+    GetClientRect(hWnd, &rect);
+    POINT point{static_cast<short>(LOWORD(client)) + 2, (rect.top + rect.bottom) / 2};
+    ClientToScreen(hWnd, &point);
+    return point;
+  }
+  // Lets the double-click time pass, so that the next click starts afresh.
+  static void PastDoubleClick() { ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 100)); }
+
+  ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
+};
+
+// An edit that selects its text on entry selects it on the click that gives it the focus, whatever the click
+// point, and a small move of the mouse with the button down keeps that selection; the next click places the caret.
+TEST_F(EditFocus, TheFocusingClickSelectsTheWholeTextAndTheNextPlacesTheCaret) {
+  Control field = Edit(L"Field").At(20, 20, 340, 28);
+  field.Own<EditPart>().flags |= 0x1;
+  OpenWindow& window =
+      Open(Window(L"Entry").Size(400, 160).Add(std::move(field)).Add(Edit(L"Other").At(20, 70, 340, 28)));
+  const HWND hWnd = window[L"Field"].Hwnd();
+  const HWND other = window[L"Other"].Hwnd();
+  SetFocus(other);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == other; }));
+  SetWindowTextW(hWnd, L"alpha beta gamma");
+  const POINT word = PointOf(hWnd, 7);
+  mouse.Press(word);
+  mouse.MoveTo(POINT{word.x + 5, word.y + 2});
+  mouse.Release(POINT{word.x + 5, word.y + 2});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(SelectionOf(hWnd), Selection(0, 16));
+  PastDoubleClick();
+  mouse.Click(word);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const Selection selection = SelectionOf(hWnd);
+  EXPECT_EQ(selection.first, selection.second);
+  EXPECT_GT(selection.first, 5u);
+  EXPECT_LT(selection.first, 11u);
+}
+
+// Leaving an edit collapses its selection to its start; coming back by the keyboard to the same text (letter case
+// aside) brings the selection back, but not to a text that changed meanwhile.
+TEST_F(EditFocus, TheSelectionComesBackWithTheFocusOnAnUnchangedText) {
+  struct Case {
+    const wchar_t* meanwhile;  // null: the text is left alone
+    Selection expected;
+  };
+  const Case cases[] = {{nullptr, {2, 7}}, {L"HELLO WORLD", {2, 7}}, {L"other text", {0, 0}}};
+  OpenWindow& window = Open(
+      Window(L"Back").Size(400, 160).Add(Edit(L"Field").At(20, 20, 340, 28)).Add(Edit(L"Other").At(20, 70, 340, 28)));
+  const HWND hWnd = window[L"Field"].Hwnd();
+  const HWND other = window[L"Other"].Hwnd();
+  for (const Case& c : cases) {
+    SetFocus(hWnd);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
+    SetWindowTextW(hWnd, L"hello world");
+    SendMessageW(hWnd, EM_SETSEL, 2, 7);
+    keyboard.Press(VK_TAB);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == other; }));
+    EXPECT_EQ(SelectionOf(hWnd), Selection(2, 2));
+    if (c.meanwhile) SetWindowTextW(hWnd, c.meanwhile);
+    keyboard.Chord({VK_SHIFT, VK_TAB});
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
+    ox::test::PumpFor(std::chrono::milliseconds(20));
+    EXPECT_EQ(SelectionOf(hWnd), c.expected) << (c.meanwhile ? c.meanwhile : L"unchanged");
+  }
+}
+
+// A field that moves on once it is full does so when the last digit of its number is typed at the end, not while
+// the caret stands inside the text; a date moves on with the last digit of its mask.
+TEST_F(EditFocus, AFullFieldMovesTheFocusOnWhenItsLastCharacterIsTyped) {
+  struct Case {
+    EditKind kind;
+    const wchar_t* mask;
+    const wchar_t* typed;
+  };
+  const Case cases[] = {{EditKind::kNumeric, L"99999", L"12345"}, {EditKind::kDate, L"JJ/MM/AAAA", L"31122024"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mask);
+    Control field = Edit(L"Field").At(20, 20, 340, 28);
+    field.Own<EditPart>().Kind(c.kind).Mask(c.mask).nextWhenFull = 1;
+    OpenWindow& window =
+        Open(Window(L"Full").Size(400, 160).Add(std::move(field)).Add(Edit(L"Other").At(20, 70, 340, 28)));
+    const HWND hWnd = window[L"Field"].Hwnd();
+    const HWND other = window[L"Other"].Hwnd();
+    SetFocus(hWnd);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
+    SendMessageW(hWnd, EM_SETSEL, 0, 0);
+    const std::wstring typed = c.typed;
+    keyboard.Type(typed.substr(0, typed.size() - 1));
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(GetFocus(), hWnd) << "moved on before the last character";
+    keyboard.Type(typed.substr(typed.size() - 1));
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == other; }));
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
+  // The fifth digit typed inside the number fills it, but the caret does not stand at its end: the focus stays.
+  Control field = Edit(L"Field").At(20, 20, 340, 28);
+  field.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"99999").nextWhenFull = 1;
+  OpenWindow& window =
+      Open(Window(L"Inside").Size(400, 160).Add(std::move(field)).Add(Edit(L"Other").At(20, 70, 340, 28)));
+  const HWND hWnd = window[L"Field"].Hwnd();
+  SetFocus(hWnd);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
+  keyboard.Type(L"1234");
+  SendMessageW(hWnd, EM_SETSEL, 2, 2);
+  keyboard.Type(L"5");
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(GetWindowTextLengthW(hWnd), 5);
+  EXPECT_EQ(GetFocus(), hWnd);
+}
+
+// Leaving a number shows it in its display form, with the separators of its groups; the focus back shows the
+// digits alone again.
+TEST_F(EditFocus, LeavingANumberShowsItsDisplayFormAndComingBackItsEditingForm) {
+  Control field = Edit(L"Field").At(20, 20, 340, 28);
+  field.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"999 999").vmType = 8;
+  OpenWindow& window =
+      Open(Window(L"Leave").Size(400, 160).Add(std::move(field)).Add(Edit(L"Other").At(20, 70, 340, 28)));
+  const HWND hWnd = window[L"Field"].Hwnd();
+  const HWND other = window[L"Other"].Hwnd();
+  const auto text = [hWnd] {
+    std::wstring t(64, L'\0');
+    t.resize(static_cast<size_t>(GetWindowTextW(hWnd, t.data(), 64)));
+    return t;
+  };
+  SetFocus(hWnd);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
+  keyboard.Type(L"1234");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return text() == L"1234"; }));
+  keyboard.Press(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == other; }));
+  const std::wstring shown = text();
+  std::wstring digits;
+  for (wchar_t c : shown)
+    if (iswdigit(c)) digits += c;
+  EXPECT_EQ(digits, L"1234");
+  EXPECT_GT(shown.size(), digits.size()) << "no group separator in the display form";
+  keyboard.Chord({VK_SHIFT, VK_TAB});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return text() == L"1234"; }));
+}
+
+}  // namespace
+}  // namespace ox::authoring
