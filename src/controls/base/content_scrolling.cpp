@@ -24,6 +24,20 @@ bool bBordHorizontal(int32_t nBord) {
   return nBord == WMSZ_RIGHT || nBord == WMSZ_TOPRIGHT || nBord == WMSZ_BOTTOMRIGHT;
 }
 
+// The highest position of a bar: the one that shows the content's last pixel at the page's end (the range's
+// maximum less the page, plus one); the range's minimum comes back through the second argument.
+int32_t nPositionMaximale(HWND hWnd, int32_t nBarre, int& nMin) {
+  SCROLLINFO info{};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_RANGE | SIF_PAGE;
+  if (!GetScrollInfo(hWnd, nBarre, &info)) {
+    nMin = 0;
+    return 0;
+  }
+  nMin = info.nMin;
+  return std::max(info.nMin, info.nMax - static_cast<int>(info.nPage) + 1);
+}
+
 }  // namespace
 
 bool MetAJourAscenceur(HWND hFenetre, int32_t nBarre, int32_t nLongueurContenu, int32_t nLongueurPage) {
@@ -131,9 +145,7 @@ void CDefilementTexte::Defile(int32_t nBarre, WPARAM wParam, bool bSansMiseAJour
   GetTailleClientDefilee(client);
   const int32_t nClient = bVerticale ? client.cy : client.cx;
   int nMin = 0;
-  int nMax = 0;
-  GetScrollRange(hWnd, nBarre, &nMin, &nMax);
-  const int32_t nPlusHaute = nMax - nClient;
+  const int32_t nPlusHaute = nPositionMaximale(hWnd, nBarre, nMin);
   const int32_t nActuelle = GetScrollPos(hWnd, nBarre);
   const ox::PasDefilement pas{ox::kLigneDefilement, ox::nPageDefilement(nClient), static_cast<int16_t>(HIWORD(wParam))};
   const auto nNouvelle =
@@ -165,7 +177,19 @@ void CDefilementTexte::OnDefilementHorizontal(WPARAM wParam, bool bSansMiseAJour
 
 bool CDefilementTexte::bOnMolette(int32_t nDelta) {
   if (!m_bVerticale) return false;
-  const int32_t nLignes = nLignesDefilementMolette(MAKEWPARAM(0, static_cast<WORD>(nDelta)), nullptr);
+  BOOL bParPage = FALSE;
+  const int32_t nParCran = nLignesDefilementMolette(MAKEWPARAM(0, WHEEL_DELTA), &bParPage);
+  int32_t nLignes = 0;
+  if (bParPage) {
+    nLignes = nLignesDefilementMolette(MAKEWPARAM(0, static_cast<WORD>(nDelta)), nullptr);
+  } else {
+    // A fine wheel sends deltas smaller than a notch: they add up until they make a line, and a turn the other way
+    // starts again from nothing.
+    if ((m_nResteMolette > 0 && nDelta < 0) || (m_nResteMolette < 0 && nDelta > 0)) m_nResteMolette = 0;
+    m_nResteMolette += nDelta * nParCran;
+    nLignes = m_nResteMolette / WHEEL_DELTA;
+    m_nResteMolette -= nLignes * WHEEL_DELTA;
+  }
   const WPARAM nRequete = nLignes > 0 ? SB_LINEUP : SB_LINEDOWN;
   for (int32_t i = 0; i < std::abs(nLignes); ++i) OnDefilementVertical(nRequete, true);
   return true;
@@ -216,7 +240,7 @@ void CDefilementTexte::AjusteVertical(int32_t nBord) {
   SIZE contenu{};
   GetTailleClientDefilee(client);
   GetTailleContenuDefile(contenu);
-  const int32_t nReste = contenu.cy - m_nPositionV - 1;
+  const int32_t nReste = contenu.cy - m_nPositionV;
   if (nReste >= client.cy) return;
   int32_t nEcart = client.cy - nReste;
   if (nEcart > m_nPositionV) nEcart = m_nPositionV;  // not above the top
@@ -232,7 +256,7 @@ void CDefilementTexte::AjusteHorizontal(int32_t nBord) {
   SIZE contenu{};
   GetTailleClientDefilee(client);
   GetTailleContenuDefile(contenu);
-  const int32_t nReste = contenu.cx - m_nPositionH - 1;
+  const int32_t nReste = contenu.cx - m_nPositionH;
   if (nReste >= client.cx) return;
   int32_t nEcart = client.cx - nReste;
   if (nEcart > m_nPositionH) nEcart = m_nPositionH;
@@ -268,11 +292,10 @@ void CDefilementTexte::RendVisible(CChamp& champ, bool bVerticale) {
   if (nTravers < 0 || nFin - nDebut > nClient) return;
   const int32_t nBarre = bVerticale ? SB_VERT : SB_HORZ;
   int nMin = 0;
-  int nMax = 0;
-  GetScrollRange(hGetFenetreDefilee(), nBarre, &nMin, &nMax);
+  const int32_t nPlusHaute = nPositionMaximale(hGetFenetreDefilee(), nBarre, nMin);
   int32_t& nPosition = bVerticale ? m_nPositionV : m_nPositionH;
   const int32_t nAncienne = nPosition;
-  const int32_t nNouvelle = std::max(std::min<int32_t>(nPosition + nDebut, nMax - nClient), 0);
+  const int32_t nNouvelle = std::max(std::min<int32_t>(nPosition + nDebut, nPlusHaute), 0);
   if (nNouvelle == nAncienne) return;
   nPosition = nNouvelle;
   if (bVerticale) {

@@ -85,8 +85,9 @@ class CDefilementTexte {
   int32_t m_bMiseAJour = 0;  // re-entrant updates are ignored
   int32_t m_bVerticale = 0;
   int32_t m_bHorizontale = 0;
-  int32_t m_nPositionV = 0;  // pixels scrolled from the top
-  int32_t m_nPositionH = 0;  // pixels scrolled from the left, from the right when right to left
+  int32_t m_nPositionV = 0;     // pixels scrolled from the top
+  int32_t m_nPositionH = 0;     // pixels scrolled from the left, from the right when right to left
+  int32_t m_nResteMolette = 0;  // the wheel's turn not yet scrolled, in lines times WHEEL_DELTA
 };
 
 #endif  // CONTROLS_BASE_CONTENT_SCROLLING_H_

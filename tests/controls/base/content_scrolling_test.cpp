@@ -6,6 +6,7 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "core/system/windows_probes.h"
 #include "geometry_fixture.h"
 #include "support/pump.h"
 
@@ -91,7 +92,8 @@ TEST(ContentScrolling, TheBarsRequestsMoveTheChildrenByTheScrolledDistance) {
   ASSERT_TRUE(d.bVerticaleAffichee());
   SIZE client{};
   d.GetTailleClientDefilee(client);
-  const int32_t nPlusHaute = 999 - client.cy;
+  // At the bottom the content's last pixel shows at the page's end.
+  const int32_t nPlusHaute = 1000 - client.cy;
 
   d.OnDefilementVertical(SB_LINEDOWN, false);
   EXPECT_EQ(d.nGetPositionV(), 10);
@@ -112,6 +114,23 @@ TEST(ContentScrolling, TheBarsRequestsMoveTheChildrenByTheScrolledDistance) {
   EXPECT_GT(d.nGetPositionV(), 0);
 }
 
+TEST(ContentScrolling, AFineWheelAddsUpItsSmallTurnsIntoLines) {
+  Defilement d;
+  d.contenu = SIZE{150, 1000};
+  d.Initialise();
+  ASSERT_TRUE(d.bVerticaleAffichee());
+  const int32_t nParCran = nLignesDefilementMolette(MAKEWPARAM(0, WHEEL_DELTA), nullptr);
+  ASSERT_GT(nParCran, 0);
+  // Six turns of a sixth of a notch scroll as one notch does, none of them lost.
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(d.bOnMolette(-WHEEL_DELTA / 6));
+  EXPECT_EQ(d.nGetPositionV(), nParCran * 10);
+  EXPECT_EQ(d.Enfant().y, 100 - nParCran * 10);
+  // A turn back starts from nothing: what was left of a turn down does not take from a notch up.
+  d.bOnMolette(-WHEEL_DELTA / 6);
+  d.bOnMolette(WHEEL_DELTA);
+  EXPECT_EQ(d.nGetPositionV(), 0);
+}
+
 TEST(ContentScrolling, EnlargingFromTheBottomAtTheEndLeavesNoEmptyBand) {
   Defilement d;
   d.contenu = SIZE{150, 1000};
@@ -121,7 +140,7 @@ TEST(ContentScrolling, EnlargingFromTheBottomAtTheEndLeavesNoEmptyBand) {
   d.TailleClient(200, 400);
   d.AjusteApresTaille(WMSZ_BOTTOM);
   // The content left below the position fills the taller client area again.
-  EXPECT_EQ(d.nGetPositionV(), 1000 - 1 - 400);
+  EXPECT_EQ(d.nGetPositionV(), 1000 - 400);
   EXPECT_EQ(d.Enfant().y, 100 - d.nGetPositionV());
   EXPECT_LT(d.nGetPositionV(), nAvant);
   // The bars follow the new size: none is needed any more for a content of 300.

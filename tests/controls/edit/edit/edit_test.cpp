@@ -362,6 +362,79 @@ TEST_F(Edit, OlderRecordsLoadWithTheirConversions) {
   }
 }
 
+TEST_F(Edit, EveryVersionLoadsTheFieldsItHoldsAndLeavesTheLaterOnesAtTheirDefaults) {
+  // Each field by the first version that holds it: loaded from there on, the new edit's default before.
+  struct Field {
+    uint32_t since;
+    bool (*loaded)(CChampSaisie&);
+    bool (*unchanged)(CChampSaisie&);
+  };
+  const Field fields[] = {
+      {604, [](CChampSaisie& e) { return e.m_bChampSuivantAuto && e.m_bObligatoire; },
+       [](CChampSaisie& e) { return !e.m_bChampSuivantAuto && !e.m_bObligatoire; }},
+      {608, [](CChampSaisie& e) { return e.m_bVideSiNull; }, [](CChampSaisie& e) { return !e.m_bVideSiNull; }},
+      {609, [](CChampSaisie& e) { return Text(e.m_clValeurMax) == L"10"; },
+       [](CChampSaisie& e) { return Text(e.m_clValeurMax).empty(); }},
+      {610, [](CChampSaisie& e) { return e.m_bCompletionFichier && !e.m_bFondInactifStyle; },
+       [](CChampSaisie& e) { return !e.m_bCompletionFichier && e.m_bFondInactifStyle; }},
+      {612, [](CChampSaisie& e) { return e.m_eEllipse == 0x8000; }, [](CChampSaisie& e) { return e.m_eEllipse == 0; }},
+      {613, [](CChampSaisie& e) { return e.m_nOptionDescriptionA == 3; },
+       [](CChampSaisie& e) { return e.m_nOptionDescriptionA == 1; }},
+      {614, [](CChampSaisie& e) { return e.m_nOptionDescriptionB == 1; },
+       [](CChampSaisie& e) { return e.m_nOptionDescriptionB == 0; }},
+      {616, [](CChampSaisie& e) { return e.m_bMemoriserHistorique; },
+       [](CChampSaisie& e) { return !e.m_bMemoriserHistorique; }},
+      {618, [](CChampSaisie& e) { return e.m_bLiens; }, [](CChampSaisie& e) { return !e.m_bLiens; }},
+      {619, [](CChampSaisie& e) { return e.m_bCorrectionAuto; }, [](CChampSaisie& e) { return !e.m_bCorrectionAuto; }},
+      // From 603 a bar is present, and before 620 a present bar is always shown.
+      {603, [](CChampSaisie& e) { return e.m_eAscenseurV != kScrollBarNone; },
+       [](CChampSaisie& e) { return e.m_eAscenseurV == kScrollBarNone; }},
+      {620, [](CChampSaisie& e) { return e.m_eAscenseurV == kScrollBarAutomatic; },
+       [](CChampSaisie& e) { return e.m_eAscenseurV != kScrollBarAutomatic; }},
+      {621, [](CChampSaisie& e) { return e.m_pszTexteInvite && std::wstring(e.m_pszTexteInvite) == L"Quantity"; },
+       [](CChampSaisie& e) { return e.m_pszTexteInvite == nullptr; }},
+      {622, [](CChampSaisie& e) { return e.m_bTextesUTF8; }, [](CChampSaisie& e) { return !e.m_bTextesUTF8; }},
+      {623, [](CChampSaisie& e) { return e.m_bBarreOutils; }, [](CChampSaisie& e) { return !e.m_bBarreOutils; }},
+      {624, [](CChampSaisie& e) { return e.m_bEncre && e.m_bEncreActive; },
+       [](CChampSaisie& e) { return !e.m_bEncre && !e.m_bEncreActive; }},
+      {625, [](CChampSaisie& e) { return e.m_bGardeBarreOutils; },
+       [](CChampSaisie& e) { return !e.m_bGardeBarreOutils; }},
+      {630, [](CChampSaisie& e) { return e.m_bBulleBornes; }, [](CChampSaisie& e) { return !e.m_bBulleBornes; }},
+      {634, [](CChampSaisie& e) { return e.m_pclImage && e.m_pclImage->m_nReglage2 == -2; },
+       [](CChampSaisie& e) { return e.m_pclImage == nullptr; }},
+      {637, [](CChampSaisie& e) { return e.m_pszOptionMasque != nullptr; },
+       [](CChampSaisie& e) { return e.m_pszOptionMasque == nullptr; }},
+      {638, [](CChampSaisie& e) { return e.m_bCalculatrice; }, [](CChampSaisie& e) { return !e.m_bCalculatrice; }},
+      {639, [](CChampSaisie& e) { return e.m_nOptionDescriptionC == 9; },
+       [](CChampSaisie& e) { return e.m_nOptionDescriptionC == 0; }},
+      {640, [](CChampSaisie& e) { return e.m_pszOptionDescription != nullptr; },
+       [](CChampSaisie& e) { return e.m_pszOptionDescription == nullptr; }},
+      {641, [](CChampSaisie& e) { return e.EnsembleBloque().bContient(33); },
+       [](CChampSaisie& e) { return !e.EnsembleBloque().bContient(33); }},
+      {643, [](CChampSaisie& e) { return e.m_eBoutonEffacer == kClearAlways; },
+       [](CChampSaisie& e) { return e.m_eBoutonEffacer == 0; }},
+  };
+  for (uint32_t version = 601; version <= 643; ++version) {
+    CChampSaisie* read = NewEdit();
+    EditPart part = Full();
+    part.version = version;
+    ASSERT_EQ(Load(*read, OwnPart(part)), 0u) << version;
+    EXPECT_EQ(read->m_nLongueurMax, 40) << version;
+    EXPECT_EQ(read->m_eTypeSaisie, kEditNumeric) << version;
+    EXPECT_EQ(read->m_eCadrage, kEditRight) << version;
+    EXPECT_EQ(Text(read->m_clMasqueSaisie), L"999 999") << version;
+    for (const Field& f : fields)
+      EXPECT_TRUE(version >= f.since ? f.loaded(*read) : f.unchanged(*read)) << version << " field of " << f.since;
+    // Whatever version it came from, the edit saves the current record of what it loaded, and that loads again
+    // to the same record.
+    CChampSaisie* again = NewEdit();
+    ASSERT_EQ(Load(*again, Saved(*read)), 0u) << version;
+    EXPECT_EQ(Saved(*again), Saved(*read)) << version;
+    again->nLibereReference();
+    read->nLibereReference();
+  }
+}
+
 TEST_F(Edit, OldVmTypesAreTranslated) {
   struct Case {
     uint32_t version;
