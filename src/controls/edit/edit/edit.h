@@ -14,6 +14,7 @@
 #include "draw/timers/timer.h"
 
 class CChampCalendrier;
+class CChampSaisie;
 class CChampListe;
 class CChampApercuFichier;
 class CCompletionChemin;
@@ -86,6 +87,9 @@ struct EditMessage {
   LPARAM lParam = 0;
 };
 
+// The cue text's colour while it is shown and not fading: the library's grey.
+inline constexpr uint32_t kCouleurInviteDefaut = 0x808080;
+
 // The longest single-line text whose Shift+End the window handles itself; past it the edit selects to the end.
 inline constexpr int32_t kEditLongSingleLine = 1024;
 // A unit of a word for Ctrl+Backspace: above 31 and no space, punctuation or symbol of the ASCII range; letters,
@@ -97,6 +101,19 @@ bool bEstCaractereDeMot(wchar_t c);
 struct CurrencyDifference {
   CMonetaire montant;
   uint16_t nDevise = 0;
+};
+
+// What an edit records of itself while its window is made again (`CChampSaisie::SauveEtat`): the value (owned
+// by the record until `CChampSaisie::RestaureEtat` frees it), the selection and, for a multi-line edit, the
+// character at the client point (3, 3), the vertical scroll bar and the first visible line.
+struct EditStateRecord {
+  CChampSaisie* pclSaisie = nullptr;
+  CValeur* pclValeur = nullptr;
+  int32_t nSelDebut = 0;
+  int32_t nSelFin = 0;
+  int32_t nCaractere = 0;
+  SCROLLINFO defilement{};
+  int64_t nPremiereLigne = 0;
 };
 
 // One option of the automatic menu: command, text and bitmap (0 for none).
@@ -343,16 +360,26 @@ class CChampSaisie : public CChampWin32 {
   bool bBornesApplicables();
   bool bBulleBornes();
   void GetTexteBornes(CChaine& sTexte);
+  // The tooltip: the bounds sentence, a line break and the own tooltip when the bounds go in it; a combo box's
+  // edit part answers its combo box's.
   void GetBulle(CChaine& sTexte);
-  void InscritBulle(int32_t nArgument);
+  bool bABulle();
+  const wchar_t* pszGetBulleAffichee() const override;
+  void InscritBulle(uint32_t nDrapeaux);
   void ReafficheIndication();
+  // Entered for a reason that fades the cue text (a click, a function, a holder, a forced move): the fade starts
+  // when the cue text is shown and no fade runs.
+  void CommenceFondu(int32_t nRaison);
   void AvanceFondu();
   void TermineFondu();
 
-  // ---- View access and state record
+  // ---- View access and state record (edit_selection.cpp, edit_state.cpp)
   void GetSelection(int32_t& nDebut, int32_t& nFin);
   void SetSelection(int32_t nDebut, int32_t nFin, bool bDefile = true);
+  // A visible window is hidden meanwhile without a redraw, so that it keeps its scroll position.
   void SelectionneSansDefilement(int32_t nDebut, int32_t nFin);
+  void SauveEtat(ox::EditStateRecord& etat);
+  void RestaureEtat(ox::EditStateRecord& etat);
   int32_t nGetPositionCurseur();
   void SetPositionCurseur(int32_t nPosition);
   int32_t nGetLongueurTexte();
@@ -584,7 +611,7 @@ class CChampSaisie : public CChampWin32 {
   bool bPeutPrendreFocusVisible();
   bool bSaisieVideEquivalente(const wchar_t* pszTexte);
 
-  // ---- Other operations
+  // ---- Other operations (edit_other.cpp)
   void ActualiseVerificationOrthographe();
   void AffecteSansDoublon(uint32_t nDrapeaux);
   void AppliqueEtat(int32_t nEtat);
@@ -594,6 +621,16 @@ class CChampSaisie : public CChampWin32 {
   void ReinitialiseCadres();
   void SetChargement(bool bChargement);
   void SetCouleurTexte(uint32_t nCouleur);
+  void SetCouleurFond(uint32_t nCouleur) override;
+  CPolice* pclGetPolice() override;
+  // The colour ox::kKeepColour keeps the text colour; a window that changes between 8-bit and UTF-16 texts with
+  // the font is made again.
+  void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
+  // -1: the edit's texts take the window's or the application's code page.
+  void SetPageCodeSaisie(int32_t nPageCode);
+  int32_t nGetTailleMemoire(uint32_t nDrapeaux) override;
+  // The VM type under which a property's value is declared: for the value, date and time, date or time, else any.
+  uint16_t nGetTypeValeur(int32_t nPropriete);
   bool bBoutonEffacerVisible();
   bool bBoutonIntegreVisible();
   bool bDessinPersonnalise();
@@ -693,10 +730,11 @@ class CChampSaisie : public CChampWin32 {
   int32_t m_nCacheCleH = 0;
   int32_t m_nPageCode = -1;  // -1: none of its own
   wchar_t* m_pszTexteInvite = nullptr;
-  uint32_t m_rgbTexteInvite = 0x808080;
+  uint32_t m_rgbTexteInvite = ox::kCouleurInviteDefaut;
   bool m_bInviteVisible = true;
   UINT_PTR m_nMinuterieInvite = 0;
   int32_t m_nFonduInvite = 0;  // 0..100 by 10
+  CChaine m_sBulleComposee;    // the tooltip last composed for the window's tooltip
   bool m_bBarreOutils = false;
   bool m_bGardeBarreOutils = false;
   bool m_bAscenseurEnCours = false;

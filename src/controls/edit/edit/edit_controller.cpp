@@ -8,6 +8,7 @@
 
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_view.h"
+#include "core/system/owned_handle.h"
 #include "masks/mask.h"
 
 namespace {
@@ -23,6 +24,8 @@ constexpr int32_t kMasqueNomFichier = 16;
 constexpr double kEcartTripleClic = 10.0;
 // A move shorter than this, in both directions, just after a focusing click keeps the whole selection it made.
 constexpr int32_t kDeplacementIgnore = 8;
+// The timer of the cue text's fade.
+constexpr WPARAM kMinuterieFondu = 0x9A5;
 }  // namespace
 
 CControleurSaisieBase::CControleurSaisieBase(CChampSaisie* pclSaisie) : CControleurStandard(pclSaisie) {}
@@ -66,7 +69,17 @@ LRESULT CControleurSaisieBase::OnCouleurs(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CControleurSaisieBase::OnPeintureSysteme(WPARAM wParam, LPARAM lParam) {
-  return nProcDefaut(nMessageCourant(), wParam, lParam);
+  const UINT nMessage = nMessageCourant();
+  const LRESULT lResultat = nProcDefaut(nMessage, wParam, lParam);
+  // The cue text goes over what the system painted.
+  if (nMessage == WM_PAINT && pclGetChamp()) {
+    if (auto* pclVue = dynamic_cast<CVueChampSaisie_Win32*>(pclGetChamp()->pclGetVue())) {
+      const HWND hWnd = pclGetChamp()->hGetHwnd();
+      const ox::WindowDc dc(hWnd);
+      pclVue->DessineIndication(dc.get());
+    }
+  }
+  return lResultat;
 }
 
 LRESULT CControleurSaisieBase::OnNcCalcSize(WPARAM wParam, LPARAM lParam) {
@@ -351,4 +364,11 @@ LRESULT CControleurSaisieBase::OnFichiersDeposes(WPARAM wParam, LPARAM) {
   pclSaisie->SetSelection(0, -1, true);
   pclSaisie->OnModification(true, 0, nullptr, nullptr, -1);
   return 0;
+}
+
+ox::Handled CControleurSaisieBase::OnMinuterie(ox::StateEvent& evenement) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie || evenement.wParam != kMinuterieFondu) return ox::Handled::No;
+  pclSaisie->AvanceFondu();
+  return ox::Handled::Yes;
 }
