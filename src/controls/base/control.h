@@ -1848,7 +1848,7 @@ class CChamp : public CObjet, public CFenetreWin {
   // takes, at most the capacity when a buffer is given.
   int32_t nLitTexteDansTampon(void* pTampon, int32_t nCapacite);
   // The element at a 1-based index of the caret-and-selection element that holds the control.
-  CObjet* pclGetElement(int32_t nIndice, CXError* pclErreur);
+  virtual CObjet* pclGetElement(int32_t nIndice, CXError* pclErreur);
   bool bATexte();
   bool bModeTexteAnsi();
   // "top,left,right,bottom sum" at 96 dpi, the sum being the tooltip's units: how end-user modification records

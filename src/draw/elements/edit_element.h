@@ -74,6 +74,10 @@ class CElementStyleSaisie : public CElementStyle {
   CElementStyleEtats etats;
   int32_t nMotChamp = 0;
   CCadreAvecImage cadreImage;
+  // The text's margins inside the frame at 96 dpi, set by the program (not recorded): on the left and on the
+  // right, which change sides for a right-to-left text that is not right-aligned.
+  int32_t nMargeGauche = 0;
+  int32_t nMargeDroite = 0;
 
  private:
   int32_t m_styleSecondaire = 0;

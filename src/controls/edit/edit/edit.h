@@ -520,11 +520,19 @@ class CChampSaisie : public CChampWin32 {
   void InsereTexte(const wchar_t* pszTexte);
   void PasseAuChampSuivantSiPlein();
 
-  // ---- Arrays of edits
-  void IndexeNoms(CConteneurChamps& conteneur);
+  // ---- Arrays of edits (edit_arrays.cpp): edits named "NAME[1]", "NAME[2]"... of one window answer to "NAME".
+  // The number of consecutive elements from index 1.
+  int32_t nGetNombreElements() override;
+  // The edit's own name, or for an element its base name, in any letter case.
   bool bNomCorrespond(const wchar_t* pszNom);
-  CObjet* pclGetElement(int32_t nIndice, CXError* pclErreur);
-  // The name of an array element up to its last "[", kept in `m_pszNomBase`.
+  CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
+  // The container indexes an element under its base name, and its full name beside it.
+  const wchar_t* pszGetNomIndex() override;
+  bool bNomAvecIndice() override;
+  // The element of that index in the edit's window, with a reference for the caller; error 10074 in the record
+  // when there is none, error 10016 for an edit that is no element.
+  CObjet* pclGetElement(int32_t nIndice, CXError* pclErreur) override;
+  // The name of an array element up to its first "[", kept in `m_pszNomBase`; the whole name otherwise.
   const wchar_t* pszGetNomBase();
 
   // ---- Layout, cursor, refresh and the other interface operations

@@ -3,6 +3,7 @@
 
 #include <stdint.h>
 
+#include "bridge/values/value.h"
 #include "controls/base/controller.h"
 #include "controls/edit/edit/edit.h"
 
@@ -32,6 +33,18 @@ int32_t CChampSaisie::nGetPositionCurseur() {
   int32_t nDebut = 0, nFin = 0;
   GetSelection(nDebut, nFin);
   return nFin;
+}
+
+void CChampSaisie::SetPositionCurseur(int32_t nPosition) {
+  if (!hGetHwnd()) return;
+  // Another thread hands the 1-based position to the window's thread, which places the caret through the caret
+  // property, on the same character.
+  if (bThreadDifferent()) {
+    CValeur position(nPosition + 1);
+    bRedirigeEcriture(Property::ColumnValue28, position);
+    return;
+  }
+  SetSelection(nPosition, nPosition, true);
 }
 
 int32_t CChampSaisie::nGetLongueurTexte() {

@@ -171,12 +171,6 @@ void CChampSaisie::AppliqueTailleSaisieMax() {
   if (CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this)) pclVue->SetLimiteTexte(nGetTailleSaisieMax());
 }
 
-int32_t CChampSaisie::nGetTailleSaisieMax() {
-  const int32_t nMasque = m_pclMasque ? m_pclMasque->nGetTailleMax() : ox::kLongueurIllimitee;
-  if (m_nLongueurMax <= 0) return nMasque == ox::kLongueurIllimitee ? 0 : nMasque;
-  return std::min(m_nLongueurMax, nMasque);
-}
-
 // ---- Text rectangle
 
 void CChampSaisie::CalculeRectTexte(uint32_t nDrapeaux, RECT& rect) {

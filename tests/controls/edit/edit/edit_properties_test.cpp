@@ -1,0 +1,272 @@
+// An edit field's properties through the real DLL: what each one stores and reads back, which values it ignores,
+// what it does to the window, and edits named as an array.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "authoring.h"
+#include "controls/edit.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+constexpr uint16_t kReal64 = 12;
+constexpr uint16_t kBoolean = 1;
+constexpr int32_t kShowBit = 0x4000;
+
+class EditProperties : public AuthoredWindowTest {
+ protected:
+  static Control Field(const std::wstring& name, EditKind kind = EditKind::kText, uint16_t vmType = 110) {
+    Control edit = Edit(name).At(20, 20, 200, 24);
+    edit.Own<EditPart>().Kind(kind).vmType = vmType;
+    return edit;
+  }
+  OpenWindow& OpenWith(Control edit) { return Open(Window(L"Props").Size(320, 140).Add(std::move(edit))); }
+  static std::wstring WindowText(HWND hWnd) {
+    const int length = GetWindowTextLengthW(hWnd);
+    std::wstring text(size_t(length) + 1, L'\0');
+    GetWindowTextW(hWnd, text.data(), length + 1);
+    text.resize(size_t(length));
+    return text;
+  }
+  static std::pair<DWORD, DWORD> Selection(HWND hWnd) {
+    DWORD start = 0, end = 0;
+    SendMessageW(hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {start, end};
+  }
+  static std::wstring Bool(bool on) {
+    host::HostValue value(kBoolean, on ? L"1" : L"0");
+    return host::ReadValue(&value).text;
+  }
+
+  struct Step {
+    Property property;
+    std::wstring given;
+    std::wstring read;
+    bool integer = false;  // given as an integer rather than a text
+  };
+  struct Case {
+    const wchar_t* what;
+    EditKind kind;
+    uint16_t vmType;
+    std::vector<Step> steps;
+  };
+  // Each case on an edit of its own, all in one window.
+  void Run(const std::vector<Case>& cases) {
+    Window design = Window(L"Props").Size(320, 240);
+    for (size_t i = 0; i < cases.size(); ++i)
+      design.Add(Field(L"E" + std::to_wstring(i), cases[i].kind, cases[i].vmType).At(8, 4 + 30 * int(i), 200, 24));
+    OpenWindow& window = Open(std::move(design));
+    for (size_t i = 0; i < cases.size(); ++i) {
+      const Case& c = cases[i];
+      ControlHandle edit = window[L"E" + std::to_wstring(i)];
+      for (const Step& step : c.steps) {
+        SCOPED_TRACE(testing::Message() << std::string(c.what, c.what + wcslen(c.what)) << ": property "
+                                        << int(step.property) << " given "
+                                        << std::string(step.given.begin(), step.given.end()));
+        if (step.integer)
+          edit.Set(step.property, std::stoi(step.given));
+        else if (!step.given.empty() || step.property == Property::kMinimum)
+          edit.Set(step.property, step.given);
+        EXPECT_EQ(edit.Text(step.property), step.read);
+      }
+    }
+  }
+};
+
+// The presentation properties keep what they are given and read it back; refused values change nothing.
+TEST_F(EditProperties, PresentationPropertiesReadBackWhatTheyKeep) {
+  const std::wstring yes = Bool(true), no = Bool(false);
+  Run({
+      {L"ellipsis: only the system's styles",
+       EditKind::kText,
+       110,
+       {{Property::kEllipsis, L"32768", L"32768"},
+        {Property::kEllipsis, L"1", L"32768"},
+        {Property::kEllipsis, L"262144", L"262144"},
+        {Property::kEllipsis, L"0", L"0"}}},
+      {L"secondary text colour, -3 when unused",
+       EditKind::kText,
+       110,
+       {{Property::kUnknown338, L"-3", L"-3"},
+        {Property::kUnknown338, L"255", L"255"},
+        {Property::kUnknown338, L"-3", L"-3"}}},
+      {L"margins in the length unit; negative is none",
+       EditKind::kText,
+       110,
+       {{Property::kStyleLength, L"6", L"6"},
+        {Property::kSpacing, L"9", L"9"},
+        {Property::kStyleLength, L"-4", L"0"},
+        {Property::kStyleLength, L"6", L"6"}}},
+      {L"cue text", EditKind::kText, 110, {{Property::kCueText, L"Your name", L"Your name"}}},
+      {L"word wrap is automatic horizontal scrolling off",
+       EditKind::kText,
+       110,
+       {{Property::kCellProperty303, L"1", yes}, {Property::kCellProperty303, L"0", no}}},
+      {L"selection on entry, zero as empty, null when empty",
+       EditKind::kText,
+       110,
+       {{Property::kSelectAllOnFocus, L"1", yes},
+        {Property::kZeroIsEmpty, L"0", no},
+        {Property::kEmptyIfNull, L"1", yes}}},
+      {L"value kind 7 is numeric with a decimal VM type",
+       EditKind::kText,
+       110,
+       {{Property::kInputType, L"7", L"7"}, {Property::kType, L"", L"20004"}, {Property::kInputType, L"9", L"7"}}},
+  });
+}
+
+// The value kind, the bounds and the options read back as kept; values outside their range change nothing.
+TEST_F(EditProperties, KindBoundsAndOptionsReadBackWhatTheyKeep) {
+  const std::wstring yes = Bool(true), no = Bool(false);
+  Run({
+      {L"value kinds and their type numbers",
+       EditKind::kText,
+       110,
+       {{Property::kInputType, L"2", L"2"},
+        {Property::kType, L"", L"20002"},
+        {Property::kInputType, L"-1", L"2"},
+        {Property::kInputType, L"3", L"3"},
+        {Property::kType, L"", L"20003"},
+        {Property::kInputType, L"5", L"5"},
+        {Property::kType, L"", L"20006"},
+        {Property::kInputType, L"0", L"0"},
+        {Property::kType, L"", L"20001"}}},
+      {L"rich text only for the text kind", EditKind::kNumeric, 8, {{Property::kRichText, L"1", no}}},
+      {L"bounds: a decimal comma, and the empty text for none",
+       EditKind::kNumeric,
+       kReal64,
+       {{Property::kMinimum, L"1,5", L"1.5"}, {Property::kMaximum, L"10", L"10"}, {Property::kMinimum, L"", L""}}},
+      {L"the storage format of a text edit is refused",
+       EditKind::kText,
+       110,
+       {{Property::kDisplayFormat, L"AAAAMMJJ", L""}}},
+      {L"the maximum length of a numeric edit is the one stored",
+       EditKind::kNumeric,
+       8,
+       {{Property::kMaximumLength, L"12", L"12"}}},
+      {L"mandatory input and automatic vertical scrolling in the options",
+       EditKind::kText,
+       110,
+       {{Property::kOptions, L"145", L"145", true}}},
+  });
+}
+
+// The maximum length becomes the window's limit; 0 takes the limit away.
+TEST_F(EditProperties, TheMaximumLengthLimitsTheWindow) {
+  OpenWindow& window = OpenWith(Field(L"Name"));
+  ControlHandle edit = window[L"Name"];
+  const LRESULT unlimited = SendMessageW(edit.Hwnd(), EM_GETLIMITTEXT, 0, 0);
+  edit.Set(Property::kMaximumLength, 8);
+  EXPECT_EQ(edit.Text(Property::kMaximumLength), L"8");
+  EXPECT_EQ(SendMessageW(edit.Hwnd(), EM_GETLIMITTEXT, 0, 0), 8);
+  edit.Set(Property::kMaximumLength, 0);
+  EXPECT_EQ(edit.Text(Property::kMaximumLength), L"0");
+  EXPECT_EQ(SendMessageW(edit.Hwnd(), EM_GETLIMITTEXT, 0, 0), unlimited);
+}
+
+// Properties that need other window styles make the window again, keeping its text.
+TEST_F(EditProperties, StylePropertiesMakeTheWindowAgainWithTheText) {
+  struct Case {
+    Property property;
+    LONG style;
+  };
+  const Case cases[] = {{Property::kHorizontalAlignment, ES_RIGHT},
+                        {Property::kSelectionKeptShown, ES_PASSWORD},
+                        {Property::kMultiline, ES_AUTOVSCROLL}};
+  Window design = Window(L"Styles").Size(320, 140);
+  for (size_t i = 0; i < std::size(cases); ++i)
+    design.Add(Field(L"S" + std::to_wstring(i)).At(8, 8 + 32 * int(i), 200, 24));
+  OpenWindow& window = Open(std::move(design));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(testing::Message() << "property " << int(c.property));
+    ControlHandle edit = window[L"S" + std::to_wstring(i)];
+    edit.Set(Property::kValue, L"abc");
+    EXPECT_EQ(GetWindowLongW(edit.Hwnd(), GWL_STYLE) & c.style, 0);
+    edit.Set(c.property, c.property == Property::kHorizontalAlignment ? 2 : 1);
+    EXPECT_EQ(GetWindowLongW(edit.Hwnd(), GWL_STYLE) & c.style, c.style);
+    EXPECT_EQ(WindowText(edit.Hwnd()), L"abc");
+  }
+}
+
+// The caret and the selection end are 1-based; the end never goes before the start.
+TEST_F(EditProperties, TheCaretAndTheSelectionEndAreOneBased) {
+  OpenWindow& window = OpenWith(Field(L"Name"));
+  ControlHandle edit = window[L"Name"];
+  edit.Set(Property::kValue, L"hello world");
+  struct Step {
+    Property property;
+    int32_t given;
+    DWORD start, end;
+  };
+  const Step steps[] = {
+      {Property::kColumnValue28, 3, 2, 2}, {Property::kBlankFill, 6, 2, 5},      {Property::kBlankFill, 1, 2, 2},
+      {Property::kColumnValue28, 0, 0, 0}, {Property::kColumnValue28, -7, 0, 0}, {Property::kBlankFill, 99, 0, 11},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(testing::Message() << "property " << int(step.property) << " given " << step.given);
+    edit.Set(step.property, step.given);
+    EXPECT_EQ(Selection(edit.Hwnd()), std::make_pair(step.start, step.end));
+    EXPECT_EQ(edit.Text(Property::kColumnValue28), std::to_wstring(step.start + 1));
+  }
+  EXPECT_EQ(WindowText(edit.Hwnd()), L"hello world");
+}
+
+// The selected text reads as the window selects it; written, it replaces the selection as a paste would.
+TEST_F(EditProperties, TheSelectedTextIsReplacedAsIfPasted) {
+  OpenWindow& window = OpenWith(Field(L"Name"));
+  ControlHandle edit = window[L"Name"];
+  test::Mouse mouse;
+  mouse.Click(edit.Centre());
+  ASSERT_TRUE(test::PumpUntil([&] { return GetFocus() == edit.Hwnd(); }));
+  edit.Set(Property::kValue, L"hello world");
+  SendMessageW(edit.Hwnd(), EM_SETSEL, 0, 5);
+  EXPECT_EQ(edit.Text(Property::kSelectedText), L"hello");
+  EXPECT_EQ(edit.Text(Property::kDisplayedValue), L"hello world");
+  edit.Set(Property::kSelectedText, L"HEY");
+  EXPECT_EQ(WindowText(edit.Hwnd()), L"HEY world");
+  EXPECT_EQ(edit.Text(Property::kText196), L"HEY world");
+}
+
+// A state outside 0 to 4 changes nothing; the show bit makes the edit visible and applies the rest.
+TEST_F(EditProperties, AStateOutsideTheFiveIsRefused) {
+  OpenWindow& window = OpenWith(Field(L"Name"));
+  ControlHandle edit = window[L"Name"];
+  for (const int32_t refused : {5, -1}) {
+    edit.Set(Property::kState, refused);
+    EXPECT_EQ(edit.Text(Property::kState), L"0") << refused;
+  }
+  edit.Set(Property::kVisible, 0);
+  ASSERT_FALSE(IsWindowVisible(edit.Hwnd()));
+  edit.Set(Property::kState, kShowBit | 1);
+  EXPECT_EQ(edit.Text(Property::kState), L"1");
+  EXPECT_TRUE(IsWindowVisible(edit.Hwnd()));
+}
+
+// Edits named NAME[1], NAME[2]... answer to NAME in any case and count their consecutive elements.
+TEST_F(EditProperties, EditsNamedWithAnIndexFormAnArray) {
+  OpenWindow& window = Open(Window(L"Array")
+                                .Size(320, 200)
+                                .Add(Field(L"EDT[1]").At(8, 8, 120, 24))
+                                .Add(Field(L"EDT[2]").At(8, 40, 120, 24))
+                                .Add(Field(L"EDT[4]").At(8, 72, 120, 24))
+                                .Add(Field(L"GAP[2]").At(8, 104, 120, 24))
+                                .Add(Field(L"Plain").At(8, 136, 120, 24)));
+  EXPECT_EQ(window[L"EDT[2]"].Text(Property::kCount), L"2");
+  EXPECT_EQ(window[L"GAP[2]"].Text(Property::kCount), L"0");
+  window[L"EDT[1]"].Set(Property::kValue, L"first");
+  EXPECT_EQ(window.Member(L"edt").Text(Property::kValue), L"first");
+  EXPECT_EQ(window.Member(L"Edt").Text(Property::kName), L"EDT[1]");
+  EXPECT_EQ(window.Member(L"plain").Text(Property::kName), L"Plain");
+}
+
+}  // namespace
+}  // namespace ox::authoring
