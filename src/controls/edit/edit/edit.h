@@ -86,6 +86,9 @@ struct EditMessage {
   LPARAM lParam = 0;
 };
 
+// The cue text's colour while it is shown and not fading: the library's grey.
+inline constexpr uint32_t kCouleurInviteDefaut = 0x808080;
+
 // The longest single-line text whose Shift+End the window handles itself; past it the edit selects to the end.
 inline constexpr int32_t kEditLongSingleLine = 1024;
 // A unit of a word for Ctrl+Backspace: above 31 and no space, punctuation or symbol of the ASCII range; letters,
@@ -343,9 +346,16 @@ class CChampSaisie : public CChampWin32 {
   bool bBornesApplicables();
   bool bBulleBornes();
   void GetTexteBornes(CChaine& sTexte);
+  // The tooltip: the bounds sentence, a line break and the own tooltip when the bounds go in it; a combo box's
+  // edit part answers its combo box's.
   void GetBulle(CChaine& sTexte);
-  void InscritBulle(int32_t nArgument);
+  bool bABulle();
+  const wchar_t* pszGetBulleAffichee() const override;
+  void InscritBulle(uint32_t nDrapeaux);
   void ReafficheIndication();
+  // Entered for a reason that fades the cue text (a click, a function, a holder, a forced move): the fade starts
+  // when the cue text is shown and no fade runs.
+  void CommenceFondu(int32_t nRaison);
   void AvanceFondu();
   void TermineFondu();
 
@@ -693,10 +703,11 @@ class CChampSaisie : public CChampWin32 {
   int32_t m_nCacheCleH = 0;
   int32_t m_nPageCode = -1;  // -1: none of its own
   wchar_t* m_pszTexteInvite = nullptr;
-  uint32_t m_rgbTexteInvite = 0x808080;
+  uint32_t m_rgbTexteInvite = ox::kCouleurInviteDefaut;
   bool m_bInviteVisible = true;
   UINT_PTR m_nMinuterieInvite = 0;
   int32_t m_nFonduInvite = 0;  // 0..100 by 10
+  CChaine m_sBulleComposee;    // the tooltip last composed for the window's tooltip
   bool m_bBarreOutils = false;
   bool m_bGardeBarreOutils = false;
   bool m_bAscenseurEnCours = false;

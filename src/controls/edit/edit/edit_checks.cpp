@@ -109,8 +109,7 @@ bool CChampSaisie::bEntree(int32_t nRaison) {
     if (bEstTexteMisEnForme() && m_bBarreOutils) AfficheBarreMiseEnForme();
   }
   SelectionneToutEnEntree();
-  // TODO(edit): entered by a click, a function, a holder or a forced move (reasons 1, 2, 3, 7 and 9), an edit that
-  // shows its cue text starts the cue's fading.
+  CommenceFondu(nRaison);
   m_bChronoSaisie = false;
   return true;
 }

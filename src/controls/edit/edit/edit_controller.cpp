@@ -23,6 +23,8 @@ constexpr int32_t kMasqueNomFichier = 16;
 constexpr double kEcartTripleClic = 10.0;
 // A move shorter than this, in both directions, just after a focusing click keeps the whole selection it made.
 constexpr int32_t kDeplacementIgnore = 8;
+// The timer of the cue text's fade.
+constexpr WPARAM kMinuterieFondu = 0x9A5;
 }  // namespace
 
 CControleurSaisieBase::CControleurSaisieBase(CChampSaisie* pclSaisie) : CControleurStandard(pclSaisie) {}
@@ -351,4 +353,11 @@ LRESULT CControleurSaisieBase::OnFichiersDeposes(WPARAM wParam, LPARAM) {
   pclSaisie->SetSelection(0, -1, true);
   pclSaisie->OnModification(true, 0, nullptr, nullptr, -1);
   return 0;
+}
+
+ox::Handled CControleurSaisieBase::OnMinuterie(ox::StateEvent& evenement) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie || evenement.wParam != kMinuterieFondu) return ox::Handled::No;
+  pclSaisie->AvanceFondu();
+  return ox::Handled::Yes;
 }

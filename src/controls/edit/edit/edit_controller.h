@@ -67,6 +67,8 @@ class CControleurSaisieBase : public CControleurStandard {
   // The wheel: a single-line numeric, date or time edit steps its value; else a multi-line edit scrolls and any
   // other edit lets its window take it.
   ox::Handled OnMolette(ox::WheelEvent& evenement) override;
+  // The cue text's fade steps at each tick of its timer.
+  ox::Handled OnMinuterie(ox::StateEvent& evenement) override;
   LRESULT OnToucher(WPARAM wParam, LPARAM lParam);
   // Touch input, looked up by name in the system's user library.
   void InscritToucher();

@@ -160,7 +160,7 @@ void CChampSaisie::SetValeur(const CValeur& valeur) {
   // TODO(controls): a control being loaded evaluates its conditional display rules for a change of value here,
   // and stops while it is still being loaded.
   if (m_bChargement) return;
-  // TODO(edit): an empty edit without the focus shows its cue text again.
+  if (bAIndication() && bEstVide() && !bAFocus()) ReafficheIndication();
 }
 
 void CChampSaisie::SetValeurInterne(const CValeur& valeur) {

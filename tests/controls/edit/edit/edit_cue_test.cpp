@@ -1,0 +1,161 @@
+// Which cue text an edit shows and what its tooltip says, without a window: the application's own cue text, the
+// sentence built from the bounds, the mandatory-input text, and the bounds put before the control's own tooltip.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "controls/base/control_factory.h"
+#include "controls/edit.h"
+#include "controls/edit/edit/edit.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+#include "core/strings/wide_string.h"
+#include "draw/styles/versioned_record.h"
+
+namespace ox::test {
+namespace {
+
+using ox::authoring::EditKind;
+using ox::authoring::EditPart;
+
+// An edit loaded from the own part of a description.
+class Edit {
+ public:
+  explicit Edit(const EditPart& part) {
+    CObjet* pclObjet = nullptr;
+    EXPECT_EQ(pclCreeChampParType(kEditType, &pclObjet), S_OK);
+    edit_ = static_cast<CChampSaisie*>(pclObjet->pclGetChamp());
+    ox::authoring::RecordWriter out;
+    part.WriteOwn(out);
+    const std::vector<uint8_t> own = out.Take();
+    CFluxMemoire flux;
+    edit_->SauveDescription(flux, edit_);
+    flux.Ecrit(own.data(), uint32_t(own.size()));
+    flux.nRembobine();
+    nLitMot(flux);
+    edit_->ChargeDescriptionType(flux);
+  }
+  ~Edit() { edit_->nLibereReference(); }
+  Edit(const Edit&) = delete;
+  Edit& operator=(const Edit&) = delete;
+  CChampSaisie* operator->() const { return edit_; }
+
+  std::wstring Bounds() const {
+    CChaine texte;
+    edit_->GetTexteBornes(texte);
+    return texte.pszOuVide();
+  }
+  std::wstring Tooltip() const {
+    CChaine texte;
+    edit_->GetBulle(texte);
+    return texte.pszOuVide();
+  }
+
+ private:
+  CChampSaisie* edit_ = nullptr;
+};
+
+EditPart Numeric(const wchar_t* minimum, const wchar_t* maximum) {
+  EditPart part;
+  part.Kind(EditKind::kNumeric).Mask(L"-99999");
+  part.vmType = 8;
+  part.minimum = minimum;
+  part.maximum = maximum;
+  return part;
+}
+
+TEST(EditCue, TheBoundsSentenceNamesTheBoundsThatAreSet) {
+  struct Case {
+    const wchar_t* minimum;
+    const wchar_t* maximum;
+    int32_t zeroIsEmpty;
+    const wchar_t* sentence;
+  };
+  const Case cases[] = {
+      {L"1", L"10", 1, L"Between 1 and 10"},
+      {L"", L"10", 1, L"At most 10"},
+      {L"5", L"", 1, L"At least 5"},
+      // A lower bound of zero that counts as empty still reads "0".
+      {L"0", L"10", 1, L"Between 0 and 10"},
+      {L"0", L"10", 0, L"Between 0 and 10"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::wstring(c.minimum) + L".." + c.maximum);
+    EditPart part = Numeric(c.minimum, c.maximum);
+    part.zeroIsEmpty = c.zeroIsEmpty;
+    Edit edit(part);
+    EXPECT_TRUE(edit->bBornesApplicables());
+    EXPECT_TRUE(edit->bIndicationAutomatique());
+    EXPECT_TRUE(edit->bAIndication());
+    EXPECT_EQ(edit.Bounds(), c.sentence);
+  }
+}
+
+TEST(EditCue, AnEditHasACueTextOfItsOwnOrAnAutomaticOneWhereItApplies) {
+  struct Case {
+    const char* what;
+    EditPart part;
+    bool automatic;
+    bool cue;
+  };
+  EditPart own;
+  own.Cue(L"Your name");
+  EditPart mandatoryText;
+  mandatoryText.mandatory = 1;
+  EditPart boundedWithoutAuto = Numeric(L"1", L"10");
+  boundedWithoutAuto.autoHint = 0;
+  EditPart boundedText;
+  boundedText.minimum = L"a";
+  EditPart ownOverBounds = Numeric(L"1", L"10");
+  ownOverBounds.Cue(L"Quantity");
+  const Case cases[] = {
+      {"own text", own, false, true},
+      {"mandatory text edit", mandatoryText, true, true},
+      {"bounds, automatic cue off", boundedWithoutAuto, false, false},
+      {"bounds on a text edit", boundedText, false, false},
+      {"own text over bounds", ownOverBounds, false, true},
+      {"plain edit", EditPart{}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Edit edit(c.part);
+    EXPECT_EQ(edit->bIndicationAutomatique(), c.automatic);
+    EXPECT_EQ(edit->bAIndication(), c.cue);
+  }
+  Edit mandatory(mandatoryText);
+  EXPECT_EQ(mandatory.Bounds(), L"Input required");
+}
+
+TEST(EditCue, TheTooltipPutsTheBoundsBeforeTheControlsOwnTooltip) {
+  EditPart part = Numeric(L"1", L"10");
+  part.boundsHint = 1;
+  Edit edit(part);
+  EXPECT_TRUE(edit->bBulleBornes());
+  EXPECT_TRUE(edit->bABulle());
+  EXPECT_EQ(edit.Tooltip(), L"Between 1 and 10");
+  edit->SetBulle(L"How many", 0);
+  EXPECT_EQ(edit.Tooltip(), L"Between 1 and 10\r\nHow many");
+  EXPECT_STREQ(edit->pszGetBulleAffichee(), L"Between 1 and 10\r\nHow many");
+  // The control keeps its own text: composing again adds the bounds once.
+  edit->InscritBulle(0);
+  EXPECT_STREQ(edit->pszGetBulle(), L"How many");
+  EXPECT_EQ(edit.Tooltip(), L"Between 1 and 10\r\nHow many");
+
+  // A mandatory edit without bounds opens its tooltip with the mandatory-input text.
+  EditPart mandatory;
+  mandatory.mandatory = 1;
+  mandatory.boundsHint = 1;
+  Edit required(mandatory);
+  EXPECT_EQ(required.Tooltip(), L"Input required");
+
+  // Without the bounds flag the tooltip is the control's own.
+  EditPart plain = Numeric(L"1", L"10");
+  Edit unflagged(plain);
+  EXPECT_FALSE(unflagged->bABulle());
+  unflagged->SetBulle(L"How many", 0);
+  EXPECT_EQ(unflagged.Tooltip(), L"How many");
+}
+
+}  // namespace
+}  // namespace ox::test
