@@ -8,6 +8,7 @@
 
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_view.h"
+#include "core/system/owned_handle.h"
 #include "masks/mask.h"
 
 namespace {
@@ -68,7 +69,17 @@ LRESULT CControleurSaisieBase::OnCouleurs(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CControleurSaisieBase::OnPeintureSysteme(WPARAM wParam, LPARAM lParam) {
-  return nProcDefaut(nMessageCourant(), wParam, lParam);
+  const UINT nMessage = nMessageCourant();
+  const LRESULT lResultat = nProcDefaut(nMessage, wParam, lParam);
+  // The cue text goes over what the system painted.
+  if (nMessage == WM_PAINT && pclGetChamp()) {
+    if (auto* pclVue = dynamic_cast<CVueChampSaisie_Win32*>(pclGetChamp()->pclGetVue())) {
+      const HWND hWnd = pclGetChamp()->hGetHwnd();
+      const ox::WindowDc dc(hWnd);
+      pclVue->DessineIndication(dc.get());
+    }
+  }
+  return lResultat;
 }
 
 LRESULT CControleurSaisieBase::OnNcCalcSize(WPARAM wParam, LPARAM lParam) {

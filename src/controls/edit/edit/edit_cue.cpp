@@ -6,6 +6,7 @@
 #include <stdint.h>
 
 #include "controls/base/control_display_state.h"
+#include "controls/base/focus_change.h"
 #include "controls/edit/edit/edit.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
@@ -32,8 +33,10 @@ constexpr uint32_t kInvalideFondu = 0x2002004;
 constexpr uint32_t kInvalideIndication = 1;
 
 // The focus reasons that start the fade: a click, a function, a holder and the two forced moves.
+constexpr int32_t kRaisonDeplacementForce = 7;
 bool bRaisonFondu(int32_t nRaison) {
-  return nRaison == 1 || nRaison == 2 || nRaison == 3 || nRaison == 7 || nRaison == 9;
+  return nRaison == ox::kFocusReasonClick || nRaison == ox::kFocusReasonFunction || nRaison == ox::kFocusReasonHolder ||
+         nRaison == kRaisonDeplacementForce || nRaison == ox::kFocusReasonForced9;
 }
 
 bool bTypeAvecBornes(int32_t eType) { return eType == ox::kEditNumeric || eType == ox::kEditDuration; }

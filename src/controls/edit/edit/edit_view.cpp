@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "controls/base/control_display_state.h"
 #include "controls/edit/edit/edit.h"
 #include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
@@ -157,4 +158,51 @@ bool CVueChampSaisie_Win32::bAfficheBulle(const wchar_t* pszTitre, const wchar_t
   bulle.pszText = pszTexte;
   bulle.ttiIcon = TTI_ERROR;
   return SendMessageW(hWnd, EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&bulle)) != FALSE;
+}
+
+// ---- Cue text
+
+void CVueChampSaisie_Win32::DessineIndication(HDC hdc) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  const HWND hWnd = hFenetre();
+  if (!hWnd || !hdc) return;
+  const bool bStatique = (pclSaisie->EtatAffichage().nDrapeauxChamp & ox::kControlFlagStaticDisplay) != 0;
+  if (!pclSaisie->bIndicationAffichee() || !pclSaisie->bAIndication() || !pclSaisie->bEstVide()) return;
+  if (pclSaisie->eGetTypeSaisie() != ox::kEditText && !pclSaisie->m_bZeroEstVide) return;
+  if (nGetLongueurTexte() >= 1) return;
+
+  const bool bAuto = !pclSaisie->m_pszTexteInvite || !pclSaisie->m_pszTexteInvite[0];
+  CChaine sTexte;
+  if (bAuto)
+    pclSaisie->GetTexteBornes(sTexte);
+  else
+    sTexte.Affecte(pclSaisie->m_pszTexteInvite);
+  if (sTexte.bVide()) return;
+
+  const bool bDroiteAGauche = pclSaisie->bEstDroiteAGauche();
+  LOGFONTW logFont{};
+  const HFONT hPoliceFenetre = reinterpret_cast<HFONT>(SendMessageW(hWnd, WM_GETFONT, 0, 0));
+  if (!hPoliceFenetre || !GetObjectW(hPoliceFenetre, sizeof logFont, &logFont))
+    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof logFont, &logFont);
+  logFont.lfItalic = bDroiteAGauche ? FALSE : TRUE;
+  const ox::GdiObject<HFONT> police(CreateFontIndirectW(&logFont));
+
+  const int nEtat = SaveDC(hdc);
+  const ox::ScopedSelect selection(hdc, police.get());
+  SetBkMode(hdc, TRANSPARENT);
+  const uint32_t nCouleur = bStatique ? ox::kCouleurInviteDefaut : pclSaisie->m_rgbTexteInvite;
+  SetTextColor(hdc, nCouleurRGB(nCouleur));
+
+  int32_t eCadrage = pclSaisie->m_eCadrage;
+  if (bDroiteAGauche && eCadrage != ox::kEditCentre)
+    eCadrage = eCadrage == ox::kEditLeft ? ox::kEditRight : ox::kEditLeft;
+  UINT nFormat = DT_NOPREFIX;
+  nFormat |= eCadrage == ox::kEditCentre ? DT_CENTER : eCadrage == ox::kEditRight ? DT_RIGHT : DT_LEFT;
+  nFormat |= pclSaisie->m_bMultiligne ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER;
+  if (bAuto) nFormat |= DT_END_ELLIPSIS;
+  if (bDroiteAGauche) nFormat |= DT_RTLREADING;
+  RECT rect{};
+  GetClientRect(hWnd, &rect);
+  DrawTextW(hdc, sTexte.psz(), sTexte.nLongueur(), &rect, nFormat);
+  RestoreDC(hdc, nEtat);
 }

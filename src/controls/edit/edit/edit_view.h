@@ -69,6 +69,9 @@ class CVueChampSaisie_Win32 : public CVueChamp_Win32, public CInterfaceVueSaisie
   // A refusal shown in a balloon on the window, under the title and with the error icon, after the information
   // beep; false when the window shows no balloons.
   bool bAfficheBulle(const wchar_t* pszTitre, const wchar_t* pszTexte);
+  // The cue text, drawn over the window's own painting while the edit is empty and shows it: the style's font in
+  // italics, in the edit's cue colour (which fades), in the client area and with the edit's alignment.
+  void DessineIndication(HDC hdc);
 
  private:
   HWND hFenetre() const;
