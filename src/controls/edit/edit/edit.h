@@ -594,7 +594,7 @@ class CChampSaisie : public CChampWin32 {
   bool bPeutPrendreFocusVisible();
   bool bSaisieVideEquivalente(const wchar_t* pszTexte);
 
-  // ---- Other operations
+  // ---- Other operations (edit_other.cpp)
   void ActualiseVerificationOrthographe();
   void AffecteSansDoublon(uint32_t nDrapeaux);
   void AppliqueEtat(int32_t nEtat);
@@ -604,6 +604,16 @@ class CChampSaisie : public CChampWin32 {
   void ReinitialiseCadres();
   void SetChargement(bool bChargement);
   void SetCouleurTexte(uint32_t nCouleur);
+  void SetCouleurFond(uint32_t nCouleur) override;
+  CPolice* pclGetPolice() override;
+  // The colour ox::kKeepColour keeps the text colour; a window that changes between 8-bit and UTF-16 texts with
+  // the font is made again.
+  void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
+  // -1: the edit's texts take the window's or the application's code page.
+  void SetPageCodeSaisie(int32_t nPageCode);
+  int32_t nGetTailleMemoire(uint32_t nDrapeaux) override;
+  // The VM type under which a property's value is declared: for the value, date and time, date or time, else any.
+  uint16_t nGetTypeValeur(int32_t nPropriete);
   bool bBoutonEffacerVisible();
   bool bBoutonIntegreVisible();
   bool bDessinPersonnalise();

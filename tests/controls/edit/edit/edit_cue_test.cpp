@@ -1,5 +1,7 @@
 // Which cue text an edit shows and what its tooltip says, without a window: the application's own cue text, the
-// sentence built from the bounds, the mandatory-input text, and the bounds put before the control's own tooltip.
+// sentence built from the bounds, the mandatory-input text, and the bounds put before the control's own tooltip;
+// and the edit's other answers that need no window: the value kind read off a mask, the VM type of its value,
+// its font.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +13,7 @@
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "core/strings/wide_string.h"
+#include "draw/fonts/font.h"
 #include "draw/styles/versioned_record.h"
 
 namespace ox::test {
@@ -155,6 +158,86 @@ TEST(EditCue, TheTooltipPutsTheBoundsBeforeTheControlsOwnTooltip) {
   EXPECT_FALSE(unflagged->bABulle());
   unflagged->SetBulle(L"How many", 0);
   EXPECT_EQ(unflagged.Tooltip(), L"How many");
+}
+
+TEST(EditOther, AMaskTextMakesADateATimeOrADurationEditOnlyWithoutDigits) {
+  struct Case {
+    const wchar_t* mask;
+    EditKind kindBefore;
+    const wchar_t* formatBefore;
+    int32_t kind;
+    const wchar_t* format;
+  };
+  const Case cases[] = {
+      {L"JJ/MM/AAAA", EditKind::kText, L"", kEditDate, L"AAAAMMJJ"},
+      {L"MM/DD/YY", EditKind::kText, L"", kEditDate, L"AAAAMMJJ"},
+      {L"AA99", EditKind::kText, L"", kEditText, L""},
+      {L"HH:MM", EditKind::kText, L"", kEditTime, L"HHMMSS"},
+      {L"+HH:MM", EditKind::kText, L"", kEditDuration, L""},
+      {L"HH:MM0", EditKind::kText, L"", kEditText, L""},
+      // A date edit keeps a storage format of its own when its mask is a date again.
+      {L"JJ/MM/AA", EditKind::kDate, L"JJMMAAAA", kEditDate, L"JJMMAAAA"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mask);
+    EditPart part;
+    part.Kind(c.kindBefore);
+    Edit edit(part);
+    edit->m_sFormatStockage.Affecte(c.formatBefore);
+    edit->m_clMasqueSaisie.SetChaine(c.mask);
+    edit->DeduitTypeSaisieDuMasque();
+    EXPECT_EQ(edit->m_eTypeSaisie, c.kind);
+    EXPECT_STREQ(edit->m_sFormatStockage.pszOuVide(), c.format);
+  }
+  // An integer mask code is no text: the kind stays.
+  Edit coded(EditPart{});
+  coded->m_clMasqueSaisie.SetEntier(3);
+  coded->DeduitTypeSaisieDuMasque();
+  EXPECT_EQ(coded->m_eTypeSaisie, kEditText);
+}
+
+TEST(EditOther, TheValuePropertyIsDeclaredAsADateATimeOrADateAndTime) {
+  EditPart date;
+  date.Kind(EditKind::kDate).Mask(L"JJ/MM/AAAA");
+  Edit dateEdit(date);
+  EXPECT_EQ(dateEdit->nGetTypeValeur(1), 24);
+  EXPECT_EQ(dateEdit->nGetTypeValeur(2), 31);
+  EditPart stamp;
+  stamp.Kind(EditKind::kDate).Mask(L"JJ/MM/AAAA HH:MM");
+  stamp.storageFormat = L"AAAAMMJJHHmmSS";
+  Edit stampEdit(stamp);
+  EXPECT_EQ(stampEdit->nGetTypeValeur(1), 26);
+  EditPart time;
+  time.Kind(EditKind::kTime).Mask(L"HH:MM");
+  Edit timeEdit(time);
+  EXPECT_EQ(timeEdit->nGetTypeValeur(1), 25);
+  Edit textEdit(EditPart{});
+  EXPECT_EQ(textEdit->nGetTypeValeur(1), 31);
+}
+
+TEST(EditOther, SettingTheFontWithTheKeepColourKeepsTheTextColour) {
+  Edit edit(EditPart{});
+  LOGFONTW font{};
+  font.lfHeight = -20;
+  wcscpy_s(font.lfFaceName, L"Arial");
+  edit->SetPolice(font, 0x0000FF);
+  ASSERT_NE(edit->pclGetPolice(), nullptr);
+  EXPECT_EQ(edit->pclGetPolice()->nGetCouleur(), 0x0000FFu);
+  font.lfHeight = -24;
+  edit->SetPolice(font, 0xFBADC0DE);
+  EXPECT_EQ(edit->pclGetPolice()->nGetCouleur(), 0x0000FFu);
+  LOGFONTW back{};
+  edit->pclGetPolice()->GetLogFont(back);
+  EXPECT_EQ(back.lfHeight, -24);
+}
+
+TEST(EditOther, OnlyAPasswordTextEditIsAPassword) {
+  EditPart password;
+  password.Password();
+  Edit secret(password);
+  EXPECT_FALSE(secret->bPasMotDePasse());
+  Edit plain(EditPart{});
+  EXPECT_TRUE(plain->bPasMotDePasse());
 }
 
 }  // namespace

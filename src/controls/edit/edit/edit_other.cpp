@@ -1,0 +1,179 @@
+// The edit's answers to the control interface and to the layers that use it: the value kind read off a mask, the
+// VM type of its value property, its font, colours and code page, its memory estimate, its text area on the
+// screen and a few questions about its mask and its password.
+#include <windows.h>
+
+#include <stdint.h>
+#include <wchar.h>
+
+#include "bridge/values/value_readers.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_view.h"
+#include "core/colours/colour.h"
+#include "draw/elements/edit_element.h"
+#include "draw/fonts/font.h"
+#include "draw/images/theme_loader.h"
+#include "masks/date_mask.h"
+#include "masks/mask.h"
+#include "masks/text_mask.h"
+
+namespace {
+
+// The edit's input timer: the delayed refresh of a rich-text edit's links.
+constexpr UINT_PTR kMinuterieSaisie = 0x346;
+// The VM types under which the value property is declared: date and time, date, time, and any other.
+constexpr uint16_t kTypeValeurHorodatage = 26;
+constexpr uint16_t kTypeValeurDate = 24;
+constexpr uint16_t kTypeValeurHeure = 25;
+constexpr uint16_t kTypeValeurQuelconque = 31;
+constexpr int32_t kProprieteValeur = 1;
+// What the memory estimate counts for a mask object, and the part of the estimate without the object itself.
+constexpr int32_t kOctetsMasque = 24;
+constexpr uint32_t kMemoireSansObjet = 0x1;
+// The storage formats that a date or a time read off its mask takes.
+constexpr const wchar_t* kFormatDate = L"AAAAMMJJ";
+constexpr const wchar_t* kFormatHeure = L"HHMMSS";
+
+// A mask value that names a predefined text mask by its integer code, not a mask text.
+bool bCodeMasque(const CValeur& valeur) { return valeur.nCode() >= 2 && valeur.nCode() <= 15; }
+
+int32_t nLongueur(const wchar_t* psz) { return psz ? static_cast<int32_t>(wcslen(psz)) : 0; }
+
+int32_t nTailleValeur(const CValeur& valeur) {
+  CValeur porteur;
+  return static_cast<int32_t>(sizeof(CValeur)) + nLongueur(pszValeurEnChaine(valeur, porteur));
+}
+
+}  // namespace
+
+// ---- Value kind and VM type
+
+void CChampSaisie::DeduitTypeSaisieDuMasque() {
+  CChaine sTexte;
+  if (m_pszOptionMasque && m_pszOptionMasque[0]) {
+    sTexte.Affecte(m_pszOptionMasque);
+  } else {
+    // An integer mask code is no text: the kind stays.
+    if (m_clMasqueSaisie.bNull() || bCodeMasque(m_clMasqueSaisie)) return;
+    CValeur porteur;
+    sTexte.Affecte(pszValeurEnChaine(m_clMasqueSaisie, porteur));
+  }
+  const wchar_t* psz = sTexte.pszOuVide();
+  const bool bSansChiffre = !wcschr(psz, L'9') && !wcschr(psz, L'0');
+  const bool bPlus = psz[0] == L'+';
+  const bool bAvecFormat = !m_sFormatStockage.bVide();
+  if (bSansChiffre && (wcsstr(psz, L"AA") || wcsstr(psz, L"YY"))) {
+    if (m_eTypeSaisie == ox::kEditDate && bAvecFormat) return;
+    SetTypeSaisie(ox::kEditDate);
+    m_sFormatStockage.Affecte(kFormatDate);
+  } else if (bSansChiffre && !bPlus && wcsstr(psz, L"HH")) {
+    if (m_eTypeSaisie == ox::kEditTime && bAvecFormat) return;
+    SetTypeSaisie(ox::kEditTime);
+    m_sFormatStockage.Affecte(kFormatHeure);
+  } else if (bSansChiffre && bPlus) {
+    if (m_eTypeSaisie != ox::kEditDuration) SetTypeSaisie(ox::kEditDuration);
+  }
+}
+
+uint16_t CChampSaisie::nGetTypeValeur(int32_t nPropriete) {
+  if (nPropriete != kProprieteValeur) return kTypeValeurQuelconque;
+  if (m_eTypeSaisie == ox::kEditDate) {
+    // A date stored with its time of day is a date and time.
+    CMasqueDate* pclDate = m_pclMasque ? m_pclMasque->pclGetMasqueDate() : nullptr;
+    const bool bHorodatage = pclDate ? pclDate->bHorodatage() : ox::bEstMasqueHorodatage(m_sFormatStockage.pszOuVide());
+    return bHorodatage ? kTypeValeurHorodatage : kTypeValeurDate;
+  }
+  if (m_eTypeSaisie == ox::kEditTime) return kTypeValeurHeure;
+  return kTypeValeurQuelconque;
+}
+
+// ---- Font, colours and code page
+
+CPolice* CChampSaisie::pclGetPolice() {
+  CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
+  return pclStyle ? &pclStyle->police : nullptr;
+}
+
+void CChampSaisie::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
+  CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
+  if (!pclStyle) return;
+  const bool bAnsiAvant = bFenetreAnsi();
+  pclStyle->police.SetLogFont(&police);
+  if (nCouleur != ox::kKeepColour) pclStyle->police.SetCouleur(nCouleur);
+  if (!hGetHwnd()) return;
+  // A window that may no longer work with 8-bit texts, or may now, is made again with the font.
+  if (bFenetreAnsi() != bAnsiAvant) {
+    CChamp::RecreeFenetre(nullptr);
+    return;
+  }
+  if (auto* pclVue = dynamic_cast<CVueChampSaisie_Win32*>(pclGetVue())) pclVue->SetPolice(pclStyle->police, 6);
+  MetAJourZoneTexteVue();
+  Invalide(nullptr, 1);
+}
+
+void CChampSaisie::SetCouleurTexte(uint32_t nCouleur) {
+  if (CElementStyleSaisie* pclStyle = pclGetStyleSaisie()) pclStyle->police.SetCouleur(nCouleur);
+  if (const HWND hWnd = hGetHwnd()) InvalidateRect(hWnd, nullptr, TRUE);
+}
+
+void CChampSaisie::SetCouleurFond(uint32_t nCouleur) {
+  CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
+  if (!pclStyle) return;
+  const uint32_t nAvant = pclStyle->cadreChamp.nCouleurFond;
+  pclStyle->cadreChamp.nCouleurFond = nCouleur;
+  if (nAvant != nCouleur) AppliqueCouleurFond();
+}
+
+uint32_t CChampSaisie::nGetCouleurFondPourImage() {
+  if (CElementStyleSaisie* pclStyle = pclGetStyleSaisie()) {
+    const uint32_t nStyle = pclStyle->cadreChamp.nCouleurFond;
+    if (nStyle != ox::kCouleurDefaut && nStyle != ox::kSansCouleur) return nStyle;
+  }
+  uint32_t nPropre = ox::kCouleurDefaut;
+  nGetCouleurFond(nPropre);
+  if (nPropre != ox::kCouleurDefaut) return nPropre;
+  return ox::kSansCouleur;
+}
+
+void CChampSaisie::SetPageCodeSaisie(int32_t nPageCode) { m_nPageCode = nPageCode; }
+
+// ---- Window, loading and memory
+
+void CChampSaisie::ArreteMinuterieSaisie() {
+  if (!m_nMinuterieLiens) return;
+  if (const HWND hWnd = hGetHwnd()) KillTimer(hWnd, kMinuterieSaisie);
+  m_nMinuterieLiens = 0;
+}
+
+void CChampSaisie::SetChargement(bool bChargement) {
+  m_bChargement = bChargement;
+  // Once loaded, the occurrences found in the displayed text are dropped.
+  if (!bChargement && m_pclOccurrences) {
+    m_pclOccurrences->Release();
+    m_pclOccurrences = nullptr;
+  }
+}
+
+int32_t CChampSaisie::nGetTailleMemoire(uint32_t nDrapeaux) {
+  int32_t nTaille = CChampWin32::nGetTailleMemoire(nDrapeaux | kMemoireSansObjet);
+  if (!(nDrapeaux & kMemoireSansObjet)) nTaille += static_cast<int32_t>(sizeof(CChampSaisie));
+  nTaille += nTailleValeur(m_clValeur) + nTailleValeur(m_clValeurMin) + nTailleValeur(m_clValeurMax);
+  nTaille += nGetLongueurTexte();
+  nTaille += nLongueur(m_pszTexteInvite) + m_szTexteCompletion.nLongueur() + nLongueur(m_pszOptionMasque) +
+             nLongueur(m_pszTexteSauve);
+  if (m_pclMasque) nTaille += kOctetsMasque;
+  return nTaille;
+}
+
+// ---- Questions about the mask, the password and the drawing
+
+bool CChampSaisie::bPasMotDePasse() { return !(m_bMotDePasse && m_eTypeSaisie == ox::kEditText); }
+
+bool CChampSaisie::bMasqueChoixFichier() {
+  return m_eTypeSaisie == ox::kEditText && m_pclMasque && m_pclMasque->nGetType() == ox::kMaskPathKeepingQuotes;
+}
+
+bool CChampSaisie::bDessinPersonnalise() {
+  // TODO(edit): a plain or HTML edit whose link detector reports links draws itself too.
+  return bThemeActif();
+}
