@@ -14,6 +14,7 @@
 #include "draw/timers/timer.h"
 
 class CChampCalendrier;
+class CChampSaisie;
 class CChampListe;
 class CChampApercuFichier;
 class CCompletionChemin;
@@ -100,6 +101,19 @@ bool bEstCaractereDeMot(wchar_t c);
 struct CurrencyDifference {
   CMonetaire montant;
   uint16_t nDevise = 0;
+};
+
+// What an edit records of itself while its window is made again (`CChampSaisie::SauveEtat`): the value (owned
+// by the record until `CChampSaisie::RestaureEtat` frees it), the selection and, for a multi-line edit, the
+// character at the client point (3, 3), the vertical scroll bar and the first visible line.
+struct EditStateRecord {
+  CChampSaisie* pclSaisie = nullptr;
+  CValeur* pclValeur = nullptr;
+  int32_t nSelDebut = 0;
+  int32_t nSelFin = 0;
+  int32_t nCaractere = 0;
+  SCROLLINFO defilement{};
+  int64_t nPremiereLigne = 0;
 };
 
 // One option of the automatic menu: command, text and bitmap (0 for none).
@@ -359,10 +373,13 @@ class CChampSaisie : public CChampWin32 {
   void AvanceFondu();
   void TermineFondu();
 
-  // ---- View access and state record
+  // ---- View access and state record (edit_selection.cpp, edit_state.cpp)
   void GetSelection(int32_t& nDebut, int32_t& nFin);
   void SetSelection(int32_t nDebut, int32_t nFin, bool bDefile = true);
+  // A visible window is hidden meanwhile without a redraw, so that it keeps its scroll position.
   void SelectionneSansDefilement(int32_t nDebut, int32_t nFin);
+  void SauveEtat(ox::EditStateRecord& etat);
+  void RestaureEtat(ox::EditStateRecord& etat);
   int32_t nGetPositionCurseur();
   void SetPositionCurseur(int32_t nPosition);
   int32_t nGetLongueurTexte();

@@ -28,8 +28,6 @@ void CChampSaisie::SetSelection(int32_t nDebut, int32_t nFin, bool bDefile) {
   if (bDefile) SendMessageW(hWnd, EM_SCROLLCARET, 0, 0);
 }
 
-void CChampSaisie::SelectionneSansDefilement(int32_t nDebut, int32_t nFin) { SetSelection(nDebut, nFin, false); }
-
 int32_t CChampSaisie::nGetPositionCurseur() {
   int32_t nDebut = 0, nFin = 0;
   GetSelection(nDebut, nFin);

@@ -1,0 +1,130 @@
+// The edit's state while its window is made again: its value, selection and scroll position recorded and put back
+// without the user seeing the field scroll; and the small questions that the rest of the edit asks of its
+// window: the caret's line and position, a selection set without scrolling, the colour of a value.
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_image_setting.h"
+#include "masks/mask.h"
+#include "masks/numeric_mask.h"
+
+namespace {
+
+// SetWindowPos flags that hide and show the window around a selection without redrawing or moving anything.
+constexpr UINT kMasqueSansRedessin = 0x679F;
+constexpr UINT kMontreSansRedessin = 0x675F;
+// The client point whose character a multi-line edit's record keeps.
+constexpr int32_t kPointCaractere = 3;
+// What the record keeps of the vertical scroll bar: range, page, position and track position.
+constexpr UINT kMasqueDefilement = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS;
+
+}  // namespace
+
+// ---- Caret and selection
+
+void CChampSaisie::SelectionneSansDefilement(int32_t nDebut, int32_t nFin) {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd || !IsWindowVisible(hWnd)) {
+    SetSelection(nDebut, nFin, false);
+    return;
+  }
+  // A visible window would scroll to the caret: hidden meanwhile, it keeps its scroll position.
+  SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, kMasqueSansRedessin);
+  SetSelection(nDebut, nFin, false);
+  SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, kMontreSansRedessin);
+}
+
+int32_t CChampSaisie::nGetLigneCurseur() {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return 0;
+  return static_cast<int32_t>(SendMessageW(hWnd, EM_LINEFROMCHAR, WPARAM(nGetPositionCurseur()), 0));
+}
+
+bool CChampSaisie::bCurseurSurPremiereLigne() {
+  int32_t nDebut = 0, nFin = 0;
+  GetSelection(nDebut, nFin);
+  return nDebut == nFin && nGetLigneCurseur() == 0;
+}
+
+// ---- State record
+
+void CChampSaisie::SauveEtat(ox::EditStateRecord& etat) {
+  etat = ox::EditStateRecord{};
+  etat.pclValeur = new CValeur;
+  GetValeur(*etat.pclValeur);
+  etat.pclSaisie = this;
+  GetSelection(etat.nSelDebut, etat.nSelFin);
+  const HWND hWnd = hGetHwnd();
+  if (m_bMultiligne) {
+    if (hWnd) {
+      const LRESULT lCaractere = SendMessageW(hWnd, EM_CHARFROMPOS, 0, MAKELPARAM(kPointCaractere, kPointCaractere));
+      etat.nCaractere = LOWORD(lCaractere);
+      etat.nPremiereLigne = bEstRTF() ? GetScrollPos(hWnd, SB_VERT)
+                                      : static_cast<int64_t>(SendMessageW(hWnd, EM_GETFIRSTVISIBLELINE, 0, 0));
+    }
+    etat.defilement.cbSize = sizeof(SCROLLINFO);
+    etat.defilement.fMask = kMasqueDefilement;
+    if (hWnd) GetScrollInfo(hWnd, SB_VERT, &etat.defilement);
+  }
+  SelectionneSansDefilement(0, 0);
+}
+
+void CChampSaisie::RestaureEtat(ox::EditStateRecord& etat) {
+  const bool bBloqueAvant = (EtatAffichage().nDrapeauxAffichage & ox::kDisplayRedrawBlocked) != 0;
+  SetRedessinBloque(true);
+  if (etat.pclValeur) {
+    CValeur porteur;
+    SetTexteFenetre(pszValeurEnChaine(*etat.pclValeur, porteur));
+    MajValeurDepuisFenetre();
+    delete etat.pclValeur;
+    etat.pclValeur = nullptr;
+  }
+  SelectionneSansDefilement(etat.nSelDebut, etat.nSelFin);
+
+  const HWND hWnd = hGetHwnd();
+  const int32_t nLigne = static_cast<int32_t>(etat.nPremiereLigne & 0xFFFF);
+  if (m_bMultiligne && nLigne != 0 && hWnd) {
+    MajAscenseursAuto();
+    etat.defilement.cbSize = sizeof(SCROLLINFO);
+    SetScrollInfo(hWnd, SB_VERT, &etat.defilement, FALSE);
+    // Drawing is off while the window scrolls back, so that the user does not see it move.
+    SendMessageW(hWnd, WM_SETREDRAW, FALSE, 0);
+    if (bEstRTF())
+      SendMessageW(hWnd, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, nLigne), 0);
+    else
+      SendMessageW(hWnd, EM_LINESCROLL, 0,
+                   LPARAM(nLigne) - static_cast<LPARAM>(SendMessageW(hWnd, EM_GETFIRSTVISIBLELINE, 0, 0)));
+    SendMessageW(hWnd, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(hWnd, nullptr, TRUE);
+  }
+  if (!m_bMultiligne && m_bDefilementAutoH && hWnd) SendMessageW(hWnd, EM_SCROLLCARET, 0, 0);
+  SetRedessinBloque(bBloqueAvant);
+}
+
+// ---- Colours, images, columns
+
+uint32_t CChampSaisie::nGetCouleurValeur(const CValeur& valeur) {
+  CMasque* pclMasque = nullptr;
+  if (m_eTypeSaisie != ox::kEditNumeric || !bGetMasqueNumerique(&pclMasque) || !pclMasque) return ox::kCouleurNonFixee;
+  auto* pclNumerique = dynamic_cast<CMasqueNumerique*>(pclMasque);
+  if (!pclNumerique) return ox::kCouleurNonFixee;
+  if (valeur.bNull()) return pclNumerique->nGetCouleurValeur(L"", false);
+  CChaine sTexte;
+  ValeurVersTexte(valeur, sTexte, bAFocus());
+  return pclNumerique->nGetCouleurValeur(sTexte.pszOuVide(), bAFocus());
+}
+
+bool CChampSaisie::bGetObjetImage(CReglageImage** ppclImage) {
+  if (!m_pclImage || !m_pclImage->bEstDefini()) return false;
+  if (ppclImage) *ppclImage = m_pclImage;
+  return true;
+}
+
+bool CChampSaisie::bZonesLiensVisibles() {
+  // TODO(edit): the link manager answers whether its zones show; until edits detect links none has zones.
+  return false;
+}
