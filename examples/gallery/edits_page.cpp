@@ -1,4 +1,5 @@
-// Edit fields: a single-line name, a right-aligned amount, a password and a multi-line note with its scroll bar.
+// Edit fields: a single-line name with its cue text, a right-aligned amount, a password and a multi-line note with its
+// scroll bar.
 #include "controls/edit.h"
 #include "pages.h"
 
@@ -29,6 +30,8 @@ Control Field(const wchar_t* name, int32_t row, int32_t height = kRowHeight) {
 }  // namespace
 
 OX_GALLERY_PAGE(edits, L"Edit fields") {
+  Control name = Field(L"Name", 0);
+  name.Own<EditPart>().Cue(L"First and last name");
   Control amount = Field(L"Amount", 1);
   amount.Own<EditPart>().Alignment(2).MaxLength(12);
   Control secret = Field(L"Secret", 2);
@@ -43,7 +46,7 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
                     .Add(ox::gallery::Heading(L"Heading", L"Edit fields", kLeft, 20, kWidth))
                     .Add(ox::gallery::Note(L"Hint", L"Click a field and type.", kLeft, 56, kWidth))
                     .Add(Caption(L"NameCaption", L"Name", 0))
-                    .Add(Field(L"Name", 0))
+                    .Add(name)
                     .Add(Caption(L"AmountCaption", L"Amount", 1))
                     .Add(amount)
                     .Add(Caption(L"SecretCaption", L"Password", 2))

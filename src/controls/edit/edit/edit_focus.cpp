@@ -31,8 +31,9 @@ void CChampSaisie::SourisBoutonGaucheEnfonce(WPARAM wParam, LPARAM lParam) {
   const int32_t x = static_cast<int16_t>(LOWORD(lParam));
   const int32_t y = static_cast<int16_t>(HIWORD(lParam));
   const bool bFocusAvant = bAFocus();
-  // TODO(edit): a cue text that shows while the edit has the focus is hidden at once; the link detector takes the
-  // press first when links show, and the edit is redrawn when their presence changed.
+  if (bFocusAvant && bAIndication() && bIndicationAffichee()) TermineFondu();
+  // TODO(edit): the link detector takes the press first when links show, and the edit is redrawn when their
+  // presence changed.
   if (!bPeutPrendreFocus()) {
     // TODO(windows): an inactive MDI child that holds the edit is activated instead.
     return;
@@ -104,8 +105,8 @@ bool CChampSaisie::bFormeSaisieDistincte() {
 
 void CChampSaisie::PerdFocus(HWND /*hSuivante*/) {
   if (!hGetHwnd()) return;
-  // TODO(edit): a clear button that shows or hides with the focus lays the text out again; an edit with a cue text
-  // shows it again when its value is empty.
+  // TODO(edit): a clear button that shows or hides with the focus lays the text out again.
+  if (bAIndication() && bEstVide()) ReafficheIndication();
   SauveTexteEtSelection();
   int32_t nDebut = 0, nFin = 0;
   GetSelection(nDebut, nFin);

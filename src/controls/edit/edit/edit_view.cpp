@@ -187,7 +187,12 @@ void CVueChampSaisie_Win32::DessineIndication(HDC hdc) {
   logFont.lfItalic = bDroiteAGauche ? FALSE : TRUE;
   const ox::GdiObject<HFONT> police(CreateFontIndirectW(&logFont));
 
+  RECT rect{};
+  GetClientRect(hWnd, &rect);
   const int nEtat = SaveDC(hdc);
+  // The empty field's background goes under each drawing: a fading text is never drawn over its darker self.
+  const HBRUSH hFond = hCouleursFenetre(hdc);
+  FillRect(hdc, &rect, hFond ? hFond : GetSysColorBrush(COLOR_WINDOW));
   const ox::ScopedSelect selection(hdc, police.get());
   SetBkMode(hdc, TRANSPARENT);
   const uint32_t nCouleur = bStatique ? ox::kCouleurInviteDefaut : pclSaisie->m_rgbTexteInvite;
@@ -201,8 +206,6 @@ void CVueChampSaisie_Win32::DessineIndication(HDC hdc) {
   nFormat |= pclSaisie->m_bMultiligne ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER;
   if (bAuto) nFormat |= DT_END_ELLIPSIS;
   if (bDroiteAGauche) nFormat |= DT_RTLREADING;
-  RECT rect{};
-  GetClientRect(hWnd, &rect);
   DrawTextW(hdc, sTexte.psz(), sTexte.nLongueur(), &rect, nFormat);
   RestoreDC(hdc, nEtat);
 }

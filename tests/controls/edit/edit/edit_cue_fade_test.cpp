@@ -24,14 +24,16 @@ constexpr UINT_PTR kFadeTimer = 0x9A5;
 int FadeLevel(int percent) { return (255 * percent + 128 * (100 - percent)) / 100; }
 
 // The darkest grey level among the pixels of the field's client area: the cue text's colour where a stroke
-// covers whole pixels; 255 when only the white background shows.
+// covers whole pixels; 255 when only the white background shows. The cue text is never darker than grey 128 on
+// white: darker pixels are the caret's, which inverts what it covers, and are left out.
 int DarkestLevel(HWND field) {
   const ox::test::Capture capture = ox::test::Capture::Window(field);
   int darkest = 255;
   for (int y = 0; y < capture.Height(); ++y)
     for (int x = 0; x < capture.Width(); ++x) {
       const COLORREF c = capture.Pixel({x, y});
-      darkest = std::min(darkest, int(std::max({GetRValue(c), GetGValue(c), GetBValue(c)})));
+      const int level = std::max({GetRValue(c), GetGValue(c), GetBValue(c)});
+      if (level >= 128) darkest = std::min(darkest, level);
     }
   return darkest;
 }
@@ -49,12 +51,11 @@ class EditCueFade : public AuthoredWindowTest {
     design.Add(std::move(edit));
     return Open(design);
   }
-  // Clicks into the field; its caret is hidden so that only the cue text and the background show.
+  // Clicks into the field.
   void ClickInto(OpenWindow& window) {
     const HWND field = window[L"Input"].Hwnd();
     mouse.Click(window[L"Input"].Centre());
     ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == field; }));
-    HideCaret(field);
   }
   // One tick of the fade, as its timer gives it.
   static void Tick(HWND field) {
@@ -112,9 +113,10 @@ TEST_F(EditCueFade, AClickIntoTheFieldWhileTheCueTextFadesHidesItAtOnce) {
   Tick(field);
   Settle();
   ASSERT_LT(DarkestLevel(field), 255);
+  // Past the double-click time, so that the second click is a click of its own.
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 100));
   mouse.Click(window[L"Input"].Centre());
   Settle();
-  HideCaret(field);
   EXPECT_EQ(DarkestLevel(field), 255);
   // Hidden, it stays hidden: no timer steps it again.
   EXPECT_FALSE(KillTimer(field, kFadeTimer));
