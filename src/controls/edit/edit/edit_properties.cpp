@@ -218,8 +218,7 @@ int32_t CChampSaisie::nGetTailleSaisieMax() {
 
 void CChampSaisie::AppliqueEtat(int32_t nEtat) {
   const bool bSansSaisie = nEtat == ox::kStateNoInputGreyed || nEtat == ox::kStateGreyed;
-  // Leaving the editing form: the value shows in its display form.
-  if (bAFenetreSysteme() && bSansSaisie && bAFocus()) AfficheValeur(false, false);
+  if (bAFenetreSysteme() && bSansSaisie && bAFocus()) QuitteFormeSaisie();
   CChamp::SetEtat(nEtat);
   if (!bAFenetreSysteme()) return;
   if (bEstHTML() && bEstWindows8() && m_bOptionHTML) {
@@ -684,7 +683,8 @@ const ox::PropertyTable& CChampSaisie::ProprietesClasse() {
            [](CChampSaisie& saisie, Property propriete, CValeur& valeur) {
              const bool bAvant = saisie.bAscenseurVAffiche();
              CChampWin32::ProprietesClasse().Ecrit(saisie, propriete, valeur);
-             if (!bAvant && saisie.bAscenseurVAffiche() && saisie.Geometrie().nHauteur > 0) saisie.MajAscenseursAuto();
+             if (!bAvant && saisie.bAscenseurVAffiche() && saisie.Geometrie().nHauteurClient > 0)
+               saisie.ActualiseBarresDefilement(false);
            }},
           {Property::State, nullptr,
            [](CChampSaisie& saisie, CValeur& valeur) {
