@@ -199,6 +199,12 @@ void GetTexteSelectionne(CChampSaisie& saisie, CChaine& sTexte) {
   sTexte.Affecte(sTout.substr(static_cast<size_t>(nDebut), static_cast<size_t>(nFin - nDebut)).c_str());
 }
 
+// After a move: the formatting toolbar that shows for a rich or HTML edit follows it.
+void ReplaceBarre(CChampSaisie& saisie) {
+  if (saisie.bEtatFenetre() || !saisie.bEstTexteMisEnForme() || !saisie.pclGetFenetreMere()) return;
+  if (saisie.m_bBarreOutils && saisie.bBarreMiseEnFormeAttachee()) saisie.AfficheBarreMiseEnForme();
+}
+
 // The kind of text changes (rich text, HTML): a formatting toolbar attached to this edit goes first when the
 // formatted kind is switched off.
 void DetacheBarreSiArret(CChampSaisie& saisie, bool bActive) {
@@ -676,8 +682,17 @@ const ox::PropertyTable& CChampSaisie::ProprietesClasse() {
 
           // ---- Window, placement and state
 
-          // TODO(edit): after a move of a rich or HTML edit whose formatting toolbar is wanted and shown, the
-          // toolbar is placed again.
+          // A move of a rich or HTML edit places its formatting toolbar again when the toolbar shows for it.
+          {Property::X, nullptr,
+           [](CChampSaisie& saisie, Property propriete, CValeur& valeur) {
+             CChampWin32::ProprietesClasse().Ecrit(saisie, propriete, valeur);
+             ReplaceBarre(saisie);
+           }},
+          {Property::Y, nullptr,
+           [](CChampSaisie& saisie, Property propriete, CValeur& valeur) {
+             CChampWin32::ProprietesClasse().Ecrit(saisie, propriete, valeur);
+             ReplaceBarre(saisie);
+           }},
 
           {Property::Height, nullptr,
            [](CChampSaisie& saisie, Property propriete, CValeur& valeur) {
