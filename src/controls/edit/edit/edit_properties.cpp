@@ -136,7 +136,7 @@ void EcritBorne(CChampSaisie& saisie, const CValeur& valeur, CValeur& borne) {
   }
   if (saisie.m_pclMasque) saisie.m_pclMasque->SetBornes(saisie.m_clValeurMin, saisie.m_clValeurMax);
   // The automatic cue text shows the bounds.
-  Redessine(saisie);
+  if (saisie.bIndicationAutomatique()) Redessine(saisie);
 }
 
 // A new mask (property 16) or display mask (218): the value is shown again through it.
