@@ -136,7 +136,7 @@ void EcritBorne(CChampSaisie& saisie, const CValeur& valeur, CValeur& borne) {
   }
   if (saisie.m_pclMasque) saisie.m_pclMasque->SetBornes(saisie.m_clValeurMin, saisie.m_clValeurMax);
   // The automatic cue text shows the bounds.
-  Redessine(saisie);
+  if (saisie.bIndicationAutomatique()) Redessine(saisie);
 }
 
 // A new mask (property 16) or display mask (218): the value is shown again through it.
@@ -199,6 +199,12 @@ void GetTexteSelectionne(CChampSaisie& saisie, CChaine& sTexte) {
   sTexte.Affecte(sTout.substr(static_cast<size_t>(nDebut), static_cast<size_t>(nFin - nDebut)).c_str());
 }
 
+// After a move: the formatting toolbar that shows for a rich or HTML edit follows it.
+void ReplaceBarre(CChampSaisie& saisie) {
+  if (saisie.bEtatFenetre() || !saisie.bEstTexteMisEnForme() || !saisie.pclGetFenetreMere()) return;
+  if (saisie.m_bBarreOutils && saisie.bBarreMiseEnFormeAttachee()) saisie.AfficheBarreMiseEnForme();
+}
+
 // The kind of text changes (rich text, HTML): a formatting toolbar attached to this edit goes first when the
 // formatted kind is switched off.
 void DetacheBarreSiArret(CChampSaisie& saisie, bool bActive) {
@@ -218,8 +224,7 @@ int32_t CChampSaisie::nGetTailleSaisieMax() {
 
 void CChampSaisie::AppliqueEtat(int32_t nEtat) {
   const bool bSansSaisie = nEtat == ox::kStateNoInputGreyed || nEtat == ox::kStateGreyed;
-  // Leaving the editing form: the value shows in its display form.
-  if (bAFenetreSysteme() && bSansSaisie && bAFocus()) AfficheValeur(false, false);
+  if (bAFenetreSysteme() && bSansSaisie && bAFocus()) QuitteFormeSaisie();
   CChamp::SetEtat(nEtat);
   if (!bAFenetreSysteme()) return;
   if (bEstHTML() && bEstWindows8() && m_bOptionHTML) {
@@ -677,14 +682,24 @@ const ox::PropertyTable& CChampSaisie::ProprietesClasse() {
 
           // ---- Window, placement and state
 
-          // TODO(edit): after a move of a rich or HTML edit whose formatting toolbar is wanted and shown, the
-          // toolbar is placed again.
+          // A move of a rich or HTML edit places its formatting toolbar again when the toolbar shows for it.
+          {Property::X, nullptr,
+           [](CChampSaisie& saisie, Property propriete, CValeur& valeur) {
+             CChampWin32::ProprietesClasse().Ecrit(saisie, propriete, valeur);
+             ReplaceBarre(saisie);
+           }},
+          {Property::Y, nullptr,
+           [](CChampSaisie& saisie, Property propriete, CValeur& valeur) {
+             CChampWin32::ProprietesClasse().Ecrit(saisie, propriete, valeur);
+             ReplaceBarre(saisie);
+           }},
 
           {Property::Height, nullptr,
            [](CChampSaisie& saisie, Property propriete, CValeur& valeur) {
              const bool bAvant = saisie.bAscenseurVAffiche();
              CChampWin32::ProprietesClasse().Ecrit(saisie, propriete, valeur);
-             if (!bAvant && saisie.bAscenseurVAffiche() && saisie.Geometrie().nHauteur > 0) saisie.MajAscenseursAuto();
+             if (!bAvant && saisie.bAscenseurVAffiche() && saisie.Geometrie().nHauteurClient > 0)
+               saisie.ActualiseBarresDefilement(false);
            }},
           {Property::State, nullptr,
            [](CChampSaisie& saisie, CValeur& valeur) {

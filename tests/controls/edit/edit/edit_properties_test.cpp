@@ -5,7 +5,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "authoring.h"
@@ -218,6 +220,32 @@ TEST_F(EditProperties, TheCaretAndTheSelectionEndAreOneBased) {
     EXPECT_EQ(edit.Text(Property::kColumnValue28), std::to_wstring(step.start + 1));
   }
   EXPECT_EQ(WindowText(edit.Hwnd()), L"hello world");
+}
+
+// A caret placed from another thread lands where the window's own thread would put it.
+TEST_F(EditProperties, ACaretPlacedFromAnotherThreadLandsOnTheSameCharacter) {
+  OpenWindow& window = OpenWith(Field(L"Name"));
+  ControlHandle edit = window[L"Name"];
+  edit.Set(Property::kValue, L"hello world");
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    edit.Set(Property::kColumnValue28, 6);
+    done = true;
+  });
+  // The window's thread serves the worker's request while it waits.
+  const bool served = test::PumpUntil([&] { return done.load(); });
+  worker.join();
+  ASSERT_TRUE(served);
+  EXPECT_EQ(Selection(edit.Hwnd()), std::make_pair(DWORD(5), DWORD(5)));
+}
+
+// A mask that is an invalid regular expression is refused with its error.
+TEST_F(EditProperties, AnInvalidExpressionMaskIsRefused) {
+  OpenWindow& window = OpenWith(Field(L"Name"));
+  ControlHandle edit = window[L"Name"];
+  EXPECT_ANY_THROW(edit.Set(Property::kInputMask, L"regexp:(ab"));
+  edit.Set(Property::kValue, L"(a");
+  EXPECT_EQ(WindowText(edit.Hwnd()), L"(a");
 }
 
 // The selected text reads as the window selects it; written, it replaces the selection as a paste would.
