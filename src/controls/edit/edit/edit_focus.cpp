@@ -71,10 +71,14 @@ void CChampSaisie::SourisBoutonGaucheEnfonce(WPARAM wParam, LPARAM lParam) {
 // ---- Focus
 
 void CChampSaisie::RestaureSelectionSauvee() {
+  // Nothing was kept before the first focus loss; a selection that is still the kept one stays as it is.
+  if (!m_pszTexteSauve) return;
+  int32_t nDebut = 0, nFin = 0;
+  GetSelection(nDebut, nFin);
+  if (nDebut == m_nSelDebutSauve && nFin == m_nSelFinSauve) return;
   CChaine sTexte;
   if (CInterfaceVueSaisie* pclVue = pclGetFenetreVue()) pclVue->GetTexte(sTexte);
-  if (sTexte.bEgalSansCasse(m_pszTexteSauve ? m_pszTexteSauve : L""))
-    SelectionneSansDefilement(m_nSelDebutSauve, m_nSelFinSauve);
+  if (sTexte.bEgalSansCasse(m_pszTexteSauve)) SelectionneSansDefilement(m_nSelDebutSauve, m_nSelFinSauve);
 }
 
 void CChampSaisie::RecoitFocus() {
@@ -114,7 +118,11 @@ void CChampSaisie::PerdFocus(HWND /*hSuivante*/) {
   QuitteFormeSaisie();
   if (!(GetWindowLongW(hGetHwnd(), GWL_STYLE) & ES_NOHIDESEL) && !m_bMotDePasse) SetSelection(nDebut, nDebut, true);
   DetruitApercuFichier();
-  // TODO(edit): a password shown in clear by its reveal button is hidden again and its window re-created.
+  // A password shown in clear by its reveal button is masked again: its window is made anew.
+  if (m_bMotDePasse && m_bRevele) {
+    m_bRevele = false;
+    RecreeFenetre();
+  }
 }
 
 void CChampSaisie::QuitteFormeSaisie() {

@@ -9,6 +9,8 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_input.h"
 #include "controls/edit/edit/edit.h"
+#include "core/colours/colour.h"
+#include "draw/elements/edit_element.h"
 #include "masks/date_mask.h"
 #include "masks/mask.h"
 #include "masks/numeric_mask.h"
@@ -25,6 +27,8 @@ bool bSansSautsDeLigne(CChaine& sTexte) {
 }
 
 constexpr wchar_t kCtrlV = 0x16;
+// The control's refresh after a change of a field with a background of its own.
+constexpr uint32_t kRafraichissementFond = 0x24;
 
 bool bEstEntree(const ox::EditMessage& message) {
   return (message.nMessage == WM_CHAR && message.wParam == L'\r') ||
@@ -129,7 +133,15 @@ void CChampSaisie::ApresModificationTexte(const CChaine& sAvant, int32_t nFinAva
   if (!alive.HasNativeWindow() || !IsWindow(hWnd)) return;
   PasseAuChampSuivantSiPlein();
   if (!alive.HasNativeWindow() || !IsWindow(hWnd)) return;
-  // TODO(edit): a field with a background colour of its own, or a translucent rich one, is refreshed whole.
+  // A background of the style's own, or a translucent rich text, is drawn by the control: the window's own
+  // drawing of the change leaves it behind.
+  bool bFondPropre = false;
+  if (CElementStyleSaisie* pclStyle = pclGetStyleSaisie()) {
+    const uint32_t nFond = bCouleurParDefaut(pclStyle->cadreChamp.nCouleurFond) ? pclStyle->cadre().nCouleurFond
+                                                                                : pclStyle->cadreChamp.nCouleurFond;
+    bFondPropre = !bCouleurParDefaut(nFond);
+  }
+  if (bFondPropre || (bTranslucide() && bEstRTF())) Rafraichit(nullptr, kRafraichissementFond);
   for (const int32_t nBarre : {ox::kScrollBarHorizontal, ox::kScrollBarVertical})
     if (CChamp* pclBarre = pclGetBarreDefilement(nBarre)) pclBarre->MetAJourDepuisProprietaire(nBarre);
 }
