@@ -172,6 +172,9 @@ class FakeRuntime : public IMachineVirtuelle {
     return {};
   }
   OXBOOL OXSTDCALL bGabaritsInactifs() override { return {}; }
+  IVariableVM* OXSTDCALL pclChercheVariable(const wchar_t*) override { return {}; }
+  CXError* OXSTDCALL pclGetErreurVariable() override { return {}; }
+  int32_t OXSTDCALL nAjouteElement(IVariableVM*, IElementVM**, CXError*) override { return 1; }
 };
 
 class FakeProjet : public IProjetVM {
