@@ -17,6 +17,7 @@
 
 #include <ox220obj/abi.h>
 
+class CContexteQF;          // <ox220obj/database_manager.h>
 class CValeur;              // <ox220obj/value.h>
 class CXError;              // <ox220obj/error.h>
 class IContexteCode;        // <ox220obj/vm_code_context.h>
@@ -355,6 +356,15 @@ class IMachineVirtuelle {
   // error number, the reason in pErreur when one is given.
   OX_SLOT(332)
   virtual int32_t OXSTDCALL nAjouteElement(IVariableVM* pVariable, IElementVM** ppElement, CXError* pErreur) = 0;
+
+  // A control's link to data (our choice too). Makes the data context current for the code that runs, answering
+  // the one that was current (which a second call puts back); null for none.
+  OX_SLOT(333) virtual CContexteQF* OXSTDCALL pclEchangeContexteDonnees(CContexteQF* pContexte) = 0;
+  // Runs expression nExpression of the control whose interface object is given, with the data context current and
+  // the value as its destination; its failure goes to pErreur (left without error on success).
+  OX_SLOT(334)
+  virtual void OXSTDCALL ExecuteExpression(int32_t nExpression, void* pInterfaceObjet, CContexteQF* pContexte,
+                                           CValeur* pDestination, CXError* pErreur) = 0;
 
   OX_INTERFACE_BODY(IMachineVirtuelle)
 };

@@ -481,6 +481,13 @@ class HostRuntime final : public IMachineVirtuelle {
   int32_t OXSTDCALL nAjouteElement(IVariableVM* pVariable, IElementVM** ppElement, CXError* pErreur) override {
     return AppendElement(pVariable, ppElement, pErreur);
   }
+  CContexteQF* OXSTDCALL pclEchangeContexteDonnees(CContexteQF* pContexte) override {
+    return ExchangeDataContext(pContexte);
+  }
+  void OXSTDCALL ExecuteExpression(int32_t nExpression, void* /*pInterfaceObjet*/, CContexteQF* pContexte,
+                                   CValeur* pDestination, CXError* pErreur) override {
+    RunExpression(nExpression, pContexte, pDestination, pErreur);
+  }
 };
 
 class HostModuleManager final : public IGestionnaireModules {

@@ -312,3 +312,58 @@ int32_t AppendElement(IVariableVM* variable, IElementVM** element, CXError* erro
 }
 
 }  // namespace ox::host
+
+namespace ox::host {
+namespace {
+
+constexpr uint32_t kErrorUnknownExpression = 1111;
+constexpr uint32_t kErrorExpressionFailed = 1112;
+
+struct Links {
+  std::map<int32_t, Expression> expressions;
+  CContexteQF* current = nullptr;
+  std::vector<CContexteQF*> madeCurrent;
+};
+Links& TheLinks() {
+  static Links links;
+  return links;
+}
+
+}  // namespace
+
+void SetExpression(int32_t number, Expression code) {
+  if (code)
+    TheLinks().expressions[number] = std::move(code);
+  else
+    TheLinks().expressions.erase(number);
+}
+
+CContexteQF* CurrentDataContext() { return TheLinks().current; }
+
+std::vector<CContexteQF*> DataContextsMadeCurrent() { return TheLinks().madeCurrent; }
+
+CContexteQF* ExchangeDataContext(CContexteQF* context) {
+  if (context) TheLinks().madeCurrent.push_back(context);
+  return std::exchange(TheLinks().current, context);
+}
+
+void RunExpression(int32_t number, CContexteQF* context, CValeur* destination, CXError* error) {
+  const auto found = TheLinks().expressions.find(number);
+  if (found == TheLinks().expressions.end()) {
+    Fail(error, kErrorUnknownExpression, L"The application has no expression " + std::to_wstring(number) + L".");
+    return;
+  }
+  CContexteQF* before = ExchangeDataContext(context);
+  const Expression code = found->second;  // the code may withdraw itself
+  std::wstring text;
+  const bool ran = code(context, text);
+  ExchangeDataContext(before);
+  if (!ran) {
+    Fail(error, kErrorExpressionFailed,
+         text.empty() ? L"The expression " + std::to_wstring(number) + L" failed." : text);
+    return;
+  }
+  if (destination) StoreDatum(destination, Datum::Text(text), kTextW);
+}
+
+}  // namespace ox::host

@@ -8,11 +8,14 @@
 
 #include <stdint.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "host.h"
 
+class CContexteQF;
+class CValeur;
 class CXError;
 class IElementVM;
 class IVariableVM;
@@ -52,10 +55,23 @@ OX_HOST_API void ShrinkVariable(const std::wstring& name, int32_t count);
 // The variables' objects alive: variables, walks, collections and elements handed to the library.
 OX_HOST_API int32_t LiveVariableObjects();
 
+// ---- The data links of controls
+// The expressions of the application that controls' data links run, by number: given the data context that is
+// current, the text of the value, or false with the reason. An empty function withdraws it.
+using Expression = std::function<bool(CContexteQF* context, std::wstring& text)>;
+OX_HOST_API void SetExpression(int32_t number, Expression code);
+// The data context that the library made current for the code that runs, null for none.
+OX_HOST_API CContexteQF* CurrentDataContext();
+// The current data context of each expression that ran and of each read that a control made with the context
+// current (the library's calls that make one current), in order.
+OX_HOST_API std::vector<CContexteQF*> DataContextsMadeCurrent();
+
 // The runtime interface's side.
 IVariableVM* FindVariable(const wchar_t* name);
 CXError* VariableError();
 int32_t AppendElement(IVariableVM* variable, IElementVM** element, CXError* error);
+CContexteQF* ExchangeDataContext(CContexteQF* context);
+void RunExpression(int32_t number, CContexteQF* context, CValeur* destination, CXError* error);
 
 }  // namespace ox::host
 

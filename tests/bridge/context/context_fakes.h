@@ -175,6 +175,8 @@ class FakeRuntime : public IMachineVirtuelle {
   IVariableVM* OXSTDCALL pclChercheVariable(const wchar_t*) override { return {}; }
   CXError* OXSTDCALL pclGetErreurVariable() override { return {}; }
   int32_t OXSTDCALL nAjouteElement(IVariableVM*, IElementVM**, CXError*) override { return 1; }
+  CContexteQF* OXSTDCALL pclEchangeContexteDonnees(CContexteQF*) override { return {}; }
+  void OXSTDCALL ExecuteExpression(int32_t, void*, CContexteQF*, CValeur*, CXError*) override {}
 };
 
 class FakeProjet : public IProjetVM {
