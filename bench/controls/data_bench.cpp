@@ -11,6 +11,9 @@
 #include <ox220obj/database_manager.h>
 #include <ox220obj/vm_execution.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -311,21 +314,84 @@ class Owner : public CChampStandard {
   int32_t nGetIdTexteType() const override { return 738; }
 };
 
-void Total(const std::wstring& file) {
+// The five totals of the quantities of a file, as the table's totals give them.
+struct Totals {
+  double sum = 0, count = 0, average = 0, minimum = 0, maximum = 0;
+};
+
+double TotalOf(const CTotauxTable& totals, int32_t kind) {
+  const CValeur* value = totals.pclGetTotal(kind, 0);
+  return value ? rValeurReel(*value) : -1;
+}
+
+Totals Total(const std::wstring& file) {
   CContexteQF* context = data::NewContext();
   auto* owner = new Owner;
-  FileTable table(*owner, context, file);
-  CTotauxTable totals;
-  totals.Initialise(&table);
-  totals.RecalculeColonne(-1);
-  ox::bench::KeepAlive(totals.pclGetTotal(ox::kTotalSum, 0));
+  Totals result;
+  {
+    FileTable table(*owner, context, file);
+    CTotauxTable totals;
+    totals.Initialise(&table);
+    totals.RecalculeColonne(-1);
+    ox::bench::KeepAlive(totals.pclGetTotal(ox::kTotalSum, 0));
+    result = {TotalOf(totals, ox::kTotalSum), TotalOf(totals, ox::kTotalCount), TotalOf(totals, ox::kTotalAverage),
+              TotalOf(totals, ox::kTotalMinimum), TotalOf(totals, ox::kTotalMaximum)};
+  }
   owner->nLibereReference();
   context->nLibereReference();
+  return result;
+}
+
+// The same totals worked out here, from every record of the file read on the engine.
+Totals Recount(const std::wstring& file) {
+  CContexteQF* context = data::NewContext();
+  Totals expected;
+  int64_t sum = 0, count = 0;
+  int32_t minimum = 0, maximum = 0, state = 1;
+  for (bool more = context->bLitPremier(file.c_str(), L"", 0);
+       more && context->bInformation(&state, ox::kQfInfoRecordState) && state == 0;
+       more = context->bLitSuivant(file.c_str(), L"", 0)) {
+    IRubriqueQF* item = context->pclGetRubrique(file.c_str(), L"QUANTITY");
+    CValeur value;
+    item->bLitValeur(&value, 1, nullptr);
+    item->nLibere();
+    const int32_t quantity = nValeurEntier(value);
+    minimum = count == 0 ? quantity : std::min(minimum, quantity);
+    maximum = count == 0 ? quantity : std::max(maximum, quantity);
+    sum += quantity;
+    ++count;
+  }
+  context->nLibereReference();
+  expected.sum = static_cast<double>(sum);
+  expected.count = static_cast<double>(count);
+  expected.average = count ? static_cast<double>(sum) / static_cast<double>(count) : 0;
+  expected.minimum = minimum;
+  expected.maximum = maximum;
+  return expected;
+}
+
+// Totals that disagree with the recount stop the benchmarks: a fast wrong answer is no result.
+void CheckTotals(const std::wstring& file) {
+  const Totals got = Total(file);
+  const Totals expected = Recount(file);
+  const auto same = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); };
+  if (expected.count == kRecords && same(got.sum, expected.sum) && same(got.count, expected.count) &&
+      same(got.average, expected.average) && same(got.minimum, expected.minimum) && same(got.maximum, expected.maximum))
+    return;
+  fprintf(stderr,
+          "totals-growth: the totals of %ls are wrong: sum %.0f (expected %.0f), count %.0f (%.0f), average %.9f "
+          "(%.9f), minimum %.0f (%.0f), maximum %.0f (%.0f)\n",
+          file.c_str(), got.sum, expected.sum, got.count, expected.count, got.average, expected.average, got.minimum,
+          expected.minimum, got.maximum, expected.maximum);
+  fflush(stderr);
+  std::exit(1);
 }
 
 void TotalsGrowth(ox::bench::State& state) {
   if (!BindVm()) return;
   MakeFiles();
+  static const bool checked = (CheckTotals(L"ORDERS"), true);
+  (void)checked;
   while (state.Next()) Total(L"ORDERS");
 }
 

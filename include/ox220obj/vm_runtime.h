@@ -17,15 +17,18 @@
 
 #include <ox220obj/abi.h>
 
+class CContexteQF;          // <ox220obj/database_manager.h>
 class CValeur;              // <ox220obj/value.h>
 class CXError;              // <ox220obj/error.h>
 class IContexteCode;        // <ox220obj/vm_code_context.h>
+class IElementVM;           // <ox220obj/vm_elements.h>
 class IEcouteurFenetresVM;  // <ox220obj/vm_window_listener.h>
 class IObjetFenetreVM;      // <ox220obj/vm_window_object.h>
 class IProjetVM;            // <ox220obj/vm_project.h>
 class IReferenceChamp;      // <ox220obj/control_reference.h>
 class ISourceProcedureVM;   // <ox220obj/procedure_call.h>
 class ITampon;              // <ox220obj/byte_buffer.h>
+class IVariableVM;          // <ox220obj/vm_elements.h>
 struct CContexteAppel;      // <ox220obj/functions.h>
 struct DemandeDescription;  // <ox220obj/window_description_request.h>
 
@@ -342,6 +345,26 @@ class IMachineVirtuelle {
   // Whether the project's current set of style templates is switched off: windows then keep their own look when
   // a template is applied to them (our choice).
   OX_SLOT(329) virtual OXBOOL OXSTDCALL bGabaritsInactifs() = 0;
+
+  // The language variables that controls are bound to (<ox220obj/vm_elements.h>; our choice too).
+  // The variable of that name (without its leading character), with a reference, or null; the reason then is the
+  // current error of slot 331.
+  OX_SLOT(330) virtual IVariableVM* OXSTDCALL pclChercheVariable(const wchar_t* pszNom) = 0;
+  // The error of the last variable operation that failed.
+  OX_SLOT(331) virtual CXError* OXSTDCALL pclGetErreurVariable() = 0;
+  // Appends a new element to an array variable: 0 and the element, with a reference, in the place; otherwise an
+  // error number, the reason in pErreur when one is given.
+  OX_SLOT(332)
+  virtual int32_t OXSTDCALL nAjouteElement(IVariableVM* pVariable, IElementVM** ppElement, CXError* pErreur) = 0;
+
+  // A control's link to data (our choice too). Makes the data context current for the code that runs, answering
+  // the one that was current (which a second call puts back); null for none.
+  OX_SLOT(333) virtual CContexteQF* OXSTDCALL pclEchangeContexteDonnees(CContexteQF* pContexte) = 0;
+  // Runs expression nExpression of the control whose interface object is given, with the data context current and
+  // the value as its destination; its failure goes to pErreur (left without error on success).
+  OX_SLOT(334)
+  virtual void OXSTDCALL ExecuteExpression(int32_t nExpression, void* pInterfaceObjet, CContexteQF* pContexte,
+                                           CValeur* pDestination, CXError* pErreur) = 0;
 
   OX_INTERFACE_BODY(IMachineVirtuelle)
 };

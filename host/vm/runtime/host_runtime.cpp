@@ -33,6 +33,7 @@
 #include "runtime/descriptions.h"
 #include "runtime/window_objects.h"
 #include "services/module_registry.h"
+#include "variables/language_variables.h"
 
 namespace ox::host {
 
@@ -475,6 +476,18 @@ class HostRuntime final : public IMachineVirtuelle {
     return NewWindowObject(pszNom, nMode);
   }
   OXBOOL OXSTDCALL bGabaritsInactifs() override { return TemplatesSwitchedOff() ? 1 : 0; }
+  IVariableVM* OXSTDCALL pclChercheVariable(const wchar_t* pszNom) override { return FindVariable(pszNom); }
+  CXError* OXSTDCALL pclGetErreurVariable() override { return VariableError(); }
+  int32_t OXSTDCALL nAjouteElement(IVariableVM* pVariable, IElementVM** ppElement, CXError* pErreur) override {
+    return AppendElement(pVariable, ppElement, pErreur);
+  }
+  CContexteQF* OXSTDCALL pclEchangeContexteDonnees(CContexteQF* pContexte) override {
+    return ExchangeDataContext(pContexte);
+  }
+  void OXSTDCALL ExecuteExpression(int32_t nExpression, void* /*pInterfaceObjet*/, CContexteQF* pContexte,
+                                   CValeur* pDestination, CXError* pErreur) override {
+    RunExpression(nExpression, pContexte, pDestination, pErreur);
+  }
 };
 
 class HostModuleManager final : public IGestionnaireModules {

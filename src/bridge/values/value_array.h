@@ -41,12 +41,13 @@ class CDescTableau {
  public:
   static constexpr uint32_t kTaille = 32;  // the descriptor's size, read by the receiver
 
-  CDescTableau(uint32_t nArgument1, uint32_t nArgument2)
+  // A walk of a variable's elements gives the VM's runtime interface as its first argument.
+  CDescTableau(uintptr_t nArgument1, uint32_t nArgument2)
       : m_nTaille(kTaille), m_nArgument1(nArgument1), m_nArgument2(nArgument2) {}
   virtual ~CDescTableau() = default;
 
   uint32_t m_nTaille;
-  uint32_t m_nArgument1;
+  uintptr_t m_nArgument1;
   uint32_t m_nZero1 = 0;
   uint32_t m_nArgument2;
   uint32_t m_anZero[3] = {};

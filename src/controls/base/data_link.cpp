@@ -4,11 +4,14 @@
 
 #include <ox220obj/database_manager.h>
 #include <ox220obj/error.h>
+#include <ox220obj/vm_runtime.h>
 
 #include "bridge/values/value_array.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/vm/vm_string.h"
+#include "controls/base/control_services.h"
 #include "controls/base/control_warnings.h"
+#include "controls/base/keep_alive.h"
 #include "controls/base/name_index.h"
 #include "controls/base/standard_control.h"
 #include "core/errors/error.h"
@@ -292,11 +295,13 @@ void CFormuleLiee::FichierVersChamp(CChamp* pclChamp, CContexteQF* pclContexte) 
   if (m_sFichier.bVide() || !pclChamp) return;
   if (!pclContexte) pclContexte = ox::ContexteQF(*pclChamp);
   if (!pclContexte) return;
-  // TODO(bridge): the context is made current for the control's runtime object during the read, once the virtual
-  // machine's runtime interface takes a current data context.
+  // The application's code that the read may run (a linked file's triggers) sees the context as current.
+  IMachineVirtuelle* pclRuntime = ox::ContexteExecution(*pclChamp);
+  CContexteQF* pclAvant = pclRuntime ? pclRuntime->pclEchangeContexteDonnees(pclContexte) : nullptr;
   int32_t anPositions[2] = {-1, -1};
   CValeur valeur;
   bLitValeur(pclChamp, pclContexte, valeur, anPositions, false);
+  if (pclRuntime) pclRuntime->pclEchangeContexteDonnees(pclAvant);
   if ((valeur.nType() & VAL_BLANC) && !pclChamp->bAccepteValeurNulle())
     valeur.FixeType(static_cast<uint16_t>(valeur.nType() & ~VAL_BLANC));
   pclChamp->SetProprieteParId(static_cast<Property>(m_nPropriete), valeur);
@@ -372,9 +377,17 @@ bool CFormuleLiee::bEcritValeur(CValeur& valeur, CContexteQF* pclContexte) {
 
 bool CFormuleLiee::bLitValeurDescription(CContexteQF* pclContexte, CValeur* pValeur) {
   if (m_pExpression) {
-    // TODO(bridge): the control's runtime object, given the context and the value, runs the expression once the
-    // virtual machine's runtime interface offers that; until then an expression link gives no value.
-    return false;
+    if (!pclContexte || !pValeur || m_pExpression->nNumero == 0 || !m_pExpression->pclChamp) return false;
+    CChamp& champ = *m_pExpression->pclChamp;
+    IMachineVirtuelle* pclRuntime = ox::ContexteExecution(champ);
+    if (!pclRuntime) return false;
+    CXError erreur;
+    // The control is held for the run: the expression is application code.
+    const ox::KeepAlive alive(champ);
+    void* pclInterface = champ.pclGetInterface();
+    pclRuntime->ExecuteExpression(m_pExpression->nNumero, pclInterface, pclContexte, pValeur, &erreur);
+    if (pclInterface) champ.nLibereReference();
+    return erreur.nNiveau == ox::kErrorLevelNone;
   }
   if (m_sFichier.bVide() || m_sRubrique.bVide() || !pclContexte || !pValeur) return false;
   IRubriqueQF* pclRubrique = pclGetRubrique(pclContexte, false);

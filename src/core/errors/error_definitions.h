@@ -131,6 +131,8 @@ enum ErrorNumber : uint32_t {
   kErrorNoBrowseProcess = 10123,        // the control browses by program and has no code for it
   kErrorTooManyRows = 10164,            // %1 the maximum, "999 999 999 999 999"
   kErrorFilterAnswer = 10165,           // %1 the number that the record filter answered
+  kErrorVariableNotWalkable = 10415,    // %1 variable name, %2 control name
+  kErrorExtendedWalkRequired = 10425,   // %1 variable name, %2 control name
   kErrorDisplayedValueUnknown = 10175,  // %1 the value's text, %2 file, %3 item
   kWarningItemUnread = 10603,           // %1 item, %2 file, %3 the engine's error text
   kWarningLinkedRecordMissing = 10604,  // %1 control name, %2 key text, %3 linked file, %4 item

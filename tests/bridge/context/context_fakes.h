@@ -172,6 +172,11 @@ class FakeRuntime : public IMachineVirtuelle {
     return {};
   }
   OXBOOL OXSTDCALL bGabaritsInactifs() override { return {}; }
+  IVariableVM* OXSTDCALL pclChercheVariable(const wchar_t*) override { return {}; }
+  CXError* OXSTDCALL pclGetErreurVariable() override { return {}; }
+  int32_t OXSTDCALL nAjouteElement(IVariableVM*, IElementVM**, CXError*) override { return 1; }
+  CContexteQF* OXSTDCALL pclEchangeContexteDonnees(CContexteQF*) override { return {}; }
+  void OXSTDCALL ExecuteExpression(int32_t, void*, CContexteQF*, CValeur*, CXError*) override {}
 };
 
 class FakeProjet : public IProjetVM {

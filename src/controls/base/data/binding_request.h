@@ -9,10 +9,6 @@
 
 #include "core/strings/wide_string.h"
 
-// TODO(bridge): the enumeration interface that a binding walks over a variable's elements, its adapters over the
-// virtual machine's enumerators and indexed collections, and the two selectors that pick the best of them, come
-// with the machine's collection values and its lookup of a variable by name.
-
 // The data file or query, the browsed item, the constant 0x80 (whatever the third argument) and two option words.
 class CDescLiaison final : public IDescLiaison {
  public:

@@ -164,6 +164,11 @@ class CLiaisonParcours : public CLiaisonSource {
   bool bLie(ox::BoundList* pclListe, CProprietaireLiaison* pclProprietaire, uint32_t nOptions, CContexteQF* pclSource,
             CXError* pclErreur);
   bool bLieSiNecessaire(ox::BoundList* pclListe, CContexteQF* pclSource, CXError* pclErreur);
+  // Binds to a language variable and fills a row from each of its elements.
+  bool bLieVariable(const wchar_t* pszNom, CXError* pclErreur);
+  // A variable walk's elements judged by the control's own filter (through their values) and its filter process.
+  int32_t nFiltreElement(CEnumerateur* pEnumerateur, CEnumerateurEtendu* pEtendu, IElementVM*& pElement,
+                         CXError* pclErreur) override;
   bool bLieEtRemplit(ox::BoundList* pclListe, uint32_t nOptions, uint32_t nMode, CContexteQF* pclSource,
                      CXError* pclErreur);
   void Ferme();

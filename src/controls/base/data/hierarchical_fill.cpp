@@ -308,8 +308,9 @@ bool CLiaisonSource::bRemplitHierarchie(uint32_t nOptions, CXError* pclErreur) {
   etat.nLimite = std::min(nMaximum, nLimite);
   etat.nNiveauMax = pclDescription->nGetNiveauMax();
   etat.nOptions = nOptions;
-  // TODO(bridge): a variable's hierarchy is walked through the variable navigator, once the virtual machine's
-  // runtime interface finds a variable by name and enumerates its elements; until then it fills nothing.
+  // TODO(bridge): a variable's hierarchy is walked through the variable navigator (a child level as a member array
+  // of its parent element or as the elements of another array whose link item holds the parent's key, each level
+  // kept by a cursor); until it exists a tree bound to a variable fills nothing.
   if (bLieeVariable()) return false;
   int32_t nPosition = -1;
   bool bTronque = false;

@@ -1,6 +1,7 @@
 #include "controls/base/data/source_binding.h"
 
 #include <ox220obj/error.h>
+#include <ox220obj/vm_elements.h>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_array.h"
@@ -212,17 +213,6 @@ bool CLiaisonSource::bLie(CProprietaireLiaison* pclProprietaire, uint32_t nMode,
   return bRempli;
 }
 
-bool CLiaisonSource::bLieVariable(const wchar_t* pszNom, CXError* pclErreur) {
-  m_sNomVariable.Affecte(pszNom);
-  if (!m_pclProprietaire || !m_pclProprietaire->pclGetMachine()) return m_pclProprietaire != nullptr;
-  // TODO(bridge): the virtual machine's runtime interface finds a variable by name; until it offers that, no
-  // variable is found and the binding stays unbound.
-  if (pclErreur)
-    CXError::SetMessage(pclErreur, &gstDescripteurModule, ox::kMessageVariableNotFound, pszNom ? pszNom : L"",
-                        m_pclProprietaire->pszGetNomChamp());
-  return false;
-}
-
 bool CLiaisonSource::bRemplit(int32_t, CXError* pclErreur) {
   if (!m_pclProprietaire) return false;
   if (m_pclProprietaire->pclGetDescriptionHierarchie()) return bRemplitHierarchie(0, pclErreur);
@@ -344,9 +334,12 @@ void CLiaisonSource::SurLigneModifiee(int64_t nLigne) {
   if (bLieeVariable()) {
     void* pElement = nullptr;
     if (!m_pclProprietaire->nGetElementLigne(nLigne, pElement) || !pElement) return;
+    auto* pclElement = static_cast<IElementVM*>(pElement);
+    pclElement->nAjouteReference();  // the row's code may let the row go while the element is written
     m_pclProprietaire->bDebutElement(pElement, &erreur);
     m_pclProprietaire->bEcritLigneElement(nLigne, pElement, &erreur);
     m_pclProprietaire->FinElement();
+    pclElement->nLibereReference();
     return;
   }
   if (!bPositionneSurLigne(nLigne)) return;
@@ -357,7 +350,10 @@ void CLiaisonSource::SurLigneModifiee(int64_t nLigne) {
 bool CLiaisonSource::bSurLigneAjoutee(int64_t nLigne, CXError* pclErreur) {
   if (!m_bLie || !m_pclProprietaire || nLigne < 0) return true;
   if (!(m_pclProprietaire->nGetEcritureAuto() & ox::kWriteBackAdded)) return true;
-  if (bLieeVariable()) return true;  // the stand-in VM appends no element to a variable
+  if (bLieeVariable()) {
+    AjouteElementVariable(nLigne);
+    return true;
+  }
   if (!m_pclProprietaire->bEcritEnregistrement(m_pclContexte, nLigne, pclErreur)) return false;
   if (!m_pclProprietaire->bAjouteEnregistrement(m_pclContexte, pszGetSource())) return false;
   const int32_t nValeurs = m_pclProprietaire->nGetNbValeurs();

@@ -17,6 +17,10 @@ class CTableauValeurs;
 class CValeur;
 class COXUnknown;
 class IMachineVirtuelle;
+class IVariableVM;
+class IElementVM;
+class CEnumerateur;
+class CEnumerateurEtendu;
 class CDescriptionHierarchie;
 class CEtatParcoursHierarchie;
 
@@ -121,6 +125,12 @@ class CLiaisonSource {
   virtual bool bLitSuivantEtAjoute(int64_t nLigne, CXError* pclErreur);
   virtual void FinRemplissage(bool /*bVide*/) {}
   virtual bool bFiltreActif() { return false; }
+  // While bFiltreActif: whether the element of a variable walk is kept (0), moving over skipped ones through
+  // whichever walk is given; 2 stops the walk.
+  virtual int32_t nFiltreElement(CEnumerateur* /*pEnumerateur*/, CEnumerateurEtendu* /*pEtendu*/,
+                                 IElementVM*& /*pElement*/, CXError* /*pclErreur*/) {
+    return 2;
+  }
   // The first or next element of a level read and, unless option 8, added under the parent row.
   virtual bool bLitPremierElementNiveau(uint32_t nOptions, int64_t nParent, int64_t& nLigne, CXError* pclErreur);
   virtual bool bLitSuivantElementNiveau(uint32_t nOptions, int64_t nParent, int64_t& nLigne, CXError* pclErreur);
@@ -153,6 +163,8 @@ class CLiaisonSource {
   void SurLigneSupprimee(int64_t nLigne);
   bool bEstDerniereLigne(int64_t nLigne);
   bool bSourceATexte();
+  // The bound variable, with a reference; null when the control has no VM or the VM does not know it.
+  IVariableVM* pclChercheVariable(const wchar_t* pszNom, CXError* pclErreur);
   // The hierarchical fill of a tree-like owner and its parts.
   bool bRemplitHierarchie(uint32_t nOptions, CXError* pclErreur);
   bool bParcourtNiveaux(CEtatParcoursHierarchie& etat, bool& bTronque, int32_t& nPosition, CXError* pclErreur);
@@ -184,6 +196,18 @@ class CLiaisonSource {
   void CopieErreurContexte(CXError* pclErreur);
   bool bEtatEnregistrement();
   bool bLieVariable(const wchar_t* pszNom, CXError* pclErreur);
+  // The variable found, or null with the VM's reason and the message about the control in the error record.
+  IVariableVM* pclTrouveVariable(const wchar_t* pszNom, CXError* pclErreur);
+  // The rows of a variable's elements: through the forward walk (rows keep no element), or through the extended one
+  // (each row keeps its element), which falls back to the forward walk when the variable cannot keep them.
+  bool bRemplitDepuisTableau(IVariableVM* pVariable, CXError* pclErreur);
+  bool bRemplitDepuisCollection(IVariableVM* pVariable, CXError* pclErreur);
+  // A row from an element's members; nElementLigne is what the row keeps (an element with a reference, or -1).
+  bool bAjouteLigneElement(IElementVM* pElement, CXError* pclErreur, intptr_t nElementLigne);
+  // An added row written into a new element of the bound array.
+  void AjouteElementVariable(int64_t nLigne);
+  // Error 10415 or 10425 about the bound variable and the control.
+  void SignaleErreurVariable(CXError* pclErreur, uint32_t nErreur);
   bool bDebutParcours(CEtatParcoursHierarchie& etat, int32_t& nPosition, CXError* pclErreur);
   bool bNommeNiveau(CEtatParcoursHierarchie& etat, int32_t nNiveau);
   bool bLitPremierEnfant(int32_t nNiveau, const CValeur& cle, int32_t& nPosition, CXError* pclErreur);

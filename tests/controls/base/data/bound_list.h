@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <ox220obj/database_manager.h>
+#include <ox220obj/vm_elements.h>
 
 #include "../paint_fixture.h"
 #include "bridge/values/value_array.h"
@@ -18,12 +19,19 @@
 #include "controls/base/data/browsing_binding.h"
 #include "controls/base/windowed_control.h"
 #include "core/errors/error.h"
+#include "runtime/host_runtime.h"
 
 namespace ox::test {
 
 // The row data of the test list: the texts of its items.
 struct BoundRow {
   std::vector<std::wstring> values;
+};
+
+// A row of a list bound to a language variable, which the list holds itself, with the element it came from.
+struct VariableRow {
+  BoundRow data;
+  IElementVM* element = nullptr;
 };
 
 class BoundListControl;
@@ -48,6 +56,8 @@ class BoundListControl : public PaintsItself<CChampWin32>, public ox::BoundList,
   ~BoundListControl() override {
     binding.ArreteChargement();
     binding.Ferme();
+    for (VariableRow& row : variableRows)
+      if (row.element) row.element->nLibereReference();
   }
 
   int32_t nGetType() const override { return kType; }
@@ -66,6 +76,7 @@ class BoundListControl : public PaintsItself<CChampWin32>, public ox::BoundList,
     CreeVue();
     binding.SetParcoursProgramme(programmed);
     if (!binding.bLieEtRemplit(this, 0, 0, context, error)) return false;
+    if (bSourceVariable()) return true;
     if (!binding.bChargementActif()) binding.RepartDuDebut(page_);
     Trim();
     return true;
@@ -74,6 +85,11 @@ class BoundListControl : public PaintsItself<CChampWin32>, public ox::BoundList,
   // What the rows show: row number and texts, in window order.
   std::vector<std::wstring> Shown(int item = 0) const {
     std::vector<std::wstring> shown;
+    if (!source_.empty() && source_[0] == L':') {
+      for (size_t i = top_; i < variableRows.size() && i < top_ + size_t(page_); ++i)
+        shown.push_back(variableRows[i].data.values[static_cast<size_t>(item)]);
+      return shown;
+    }
     for (int32_t i = 0; i < binding.nGetHauteur(); ++i) {
       const auto* row = static_cast<const BoundRow*>(binding.pclGetEntreeIndice(i)->ligne.pDonnees);
       if (row) shown.push_back(row->values[static_cast<size_t>(item)]);
@@ -86,6 +102,10 @@ class BoundListControl : public PaintsItself<CChampWin32>, public ox::BoundList,
   // A record under the window that went takes its saved position with it: the control then places its window
   // again from the top.
   void Down(int32_t lines) {
+    if (bSourceVariable()) {
+      top_ = std::min(top_ + size_t(lines), variableRows.size() > size_t(page_) ? variableRows.size() - page_ : 0);
+      return;
+    }
     int32_t added = 0;
     const int64_t target = binding.nGetPremiereLigne() + lines;
     if (binding.nDefile(lines, &added, false) == ox::kScrollNoPosition) {
@@ -96,6 +116,10 @@ class BoundListControl : public PaintsItself<CChampWin32>, public ox::BoundList,
     Trim();
   }
   void Up(int32_t lines) {
+    if (bSourceVariable()) {
+      top_ = top_ > size_t(lines) ? top_ - lines : 0;
+      return;
+    }
     const int64_t target = std::max<int64_t>(binding.nGetPremiereLigne() - lines, 0);
     for (int32_t i = 0; i < lines && binding.nGetPremiereLigne() > 0; ++i)
       if (!binding.bReculeDebut()) {
@@ -105,20 +129,34 @@ class BoundListControl : public PaintsItself<CChampWin32>, public ox::BoundList,
     Trim();
   }
   void Home() {
+    if (bSourceVariable()) return Up(static_cast<int32_t>(top_));
     binding.RepartDuDebut(page_);
     Trim();
   }
   void End() {
+    if (bSourceVariable()) return Down(static_cast<int32_t>(variableRows.size()));
     binding.RechargeDeLaFin(page_);
     Trim();
   }
 
   // An edit of a shown row's item, written back.
   void Edit(int64_t row, int item, const std::wstring& text) {
+    if (bSourceVariable()) {
+      if (row < 0 || row >= int64_t(variableRows.size())) return;
+      variableRows[size_t(row)].data.values[static_cast<size_t>(item)] = text;
+      binding.SurLigneModifiee(row);
+      return;
+    }
     CEntreeParcours* entry = binding.pclGetEntree(row, 0);
     if (!entry || !entry->ligne.pDonnees) return;
     static_cast<BoundRow*>(entry->ligne.pDonnees)->values[static_cast<size_t>(item)] = text;
     binding.SurLigneModifiee(row);
+  }
+
+  // A row added by the user at the end, written back; false when the binding refused it.
+  bool Add(std::vector<std::wstring> values, CXError* error = nullptr) {
+    variableRows.push_back({BoundRow{std::move(values)}, nullptr});
+    return binding.bSurLigneAjoutee(int64_t(variableRows.size()) - 1, error);
   }
 
   // BoundList
@@ -186,7 +224,7 @@ class BoundListControl : public PaintsItself<CChampWin32>, public ox::BoundList,
   const wchar_t* pszGetRubriqueFiltre() override { return filterItem.c_str(); }
   bool bFiltreSurRubrique() override { return filterOnItem; }
   int32_t nGetTailleBloc() override { return blockSize; }
-  void SetCapacite(int64_t) override {}
+  void SetCapacite(int64_t capacity) override { this->capacity = capacity; }
   int32_t nGetParcoursProgramme() override { return programmed ? 1 : 0; }
   bool bAccepteRelectureDerniere() override { return false; }
   bool& bChargementEnCours() override { return loading_; }
@@ -205,12 +243,17 @@ class BoundListControl : public PaintsItself<CChampWin32>, public ox::BoundList,
 
   // CProprietaireLiaison
   int32_t nGetEcritureAuto() override { return ox::kWriteBackModified | ox::kWriteBackAdded | ox::kWriteBackDeleted; }
-  bool bSourceVariable() override { return false; }
+  bool bSourceVariable() override { return !source_.empty() && source_[0] == L':'; }
   int64_t nGetNbLignesMax() override { return 100000; }
   int32_t nGetNbValeurs() override { return static_cast<int32_t>(items_.size()); }
-  int64_t nAjouteLigne(CTableauValeurs&, int32_t, int32_t position, intptr_t) override {
+  // A list bound to a variable holds its rows; one bound to a file keeps none outside the binding's window.
+  int64_t nAjouteLigne(CTableauValeurs& values, int32_t, int32_t position, intptr_t element) override {
     binding.pclLitElement(position);
-    return -1;
+    if (!bSourceVariable()) return -1;
+    auto* data = static_cast<BoundRow*>(pCreeDonnees(values));
+    variableRows.push_back({std::move(*data), element == -1 ? nullptr : reinterpret_cast<IElementVM*>(element)});
+    LibereDonnees(data);
+    return int64_t(variableRows.size()) - 1;
   }
   bool bMajLigne(int64_t, CTableauValeurs&, int32_t, int32_t position, intptr_t) override {
     binding.pclLitElement(position);
@@ -261,18 +304,44 @@ class BoundListControl : public PaintsItself<CChampWin32>, public ox::BoundList,
   bool bSupprimeEnregistrement(CContexteQF* context, const wchar_t* source) override {
     return context->bSupprime(source) || Report(context);
   }
-  bool bParcoursEtendu() override { return false; }
-  bool bExigeParcoursEtendu() override { return false; }
-  IMachineVirtuelle* pclGetMachine() override { return nullptr; }
+  bool bParcoursEtendu() override { return extendedWalk; }
+  bool bExigeParcoursEtendu() override { return extendedRequired; }
+  IMachineVirtuelle* pclGetMachine() override { return bSourceVariable() ? ox::host::Runtime() : nullptr; }
   const wchar_t* pszGetNomChamp() override { return L"LIST"; }
-  bool bDebutElement(void*, CXError*) override { return false; }
-  void FinElement() override {}
-  bool bLitElement(CTableauValeurs&, int32_t, void*, CXError*) override { return false; }
-  bool bLieElementLigne(int64_t, void*, CXError*) override { return false; }
-  bool bEcritLigneElement(int64_t, void*, CXError*) override { return false; }
-  int32_t nGetElementLigne(int64_t, void*& element) override {
-    element = nullptr;
-    return 0;
+  bool bDebutElement(void*, CXError*) override {
+    ++accesses;
+    return true;
+  }
+  void FinElement() override { --accesses; }
+  // The element's members, one per item.
+  bool bLitElement(CTableauValeurs& values, int32_t count, void* element, CXError* error) override {
+    auto* vmElement = static_cast<IElementVM*>(element);
+    for (int32_t i = 0; i < count; ++i)
+      if (!vmElement->bLitMembre(i, &values[i], error)) return false;
+    return true;
+  }
+  // The row takes the element when it has none yet (a forward walk gives rows without one).
+  bool bLieElementLigne(int64_t row, void* element, CXError*) override {
+    if (row < 0 || row >= int64_t(variableRows.size())) return false;
+    VariableRow& held = variableRows[size_t(row)];
+    if (!held.element) {
+      held.element = static_cast<IElementVM*>(element);
+      held.element->nAjouteReference();
+    }
+    return true;
+  }
+  bool bEcritLigneElement(int64_t row, void* element, CXError* error) override {
+    if (row < 0 || row >= int64_t(variableRows.size())) return false;
+    const BoundRow& data = variableRows[size_t(row)].data;
+    for (size_t i = 0; i < data.values.size(); ++i) {
+      CValeur value(data.values[i].c_str());
+      if (!static_cast<IElementVM*>(element)->bEcritMembre(int32_t(i), &value, error)) return false;
+    }
+    return true;
+  }
+  int32_t nGetElementLigne(int64_t row, void*& element) override {
+    element = row >= 0 && row < int64_t(variableRows.size()) ? variableRows[size_t(row)].element : nullptr;
+    return element ? 1 : 0;
   }
   CDescriptionHierarchie* pclGetDescriptionHierarchie() override { return nullptr; }
   void SignaleErreur(int32_t, uint32_t number, ox::MessageArguments) override { reported.push_back({number, L""}); }
@@ -288,6 +357,11 @@ class BoundListControl : public PaintsItself<CChampWin32>, public ox::BoundList,
   bool filterOnItem = false;
   bool reverse = false;
   bool programmed = false;
+  bool extendedWalk = false;
+  bool extendedRequired = false;
+  std::vector<VariableRow> variableRows;
+  int32_t accesses = 0;
+  int64_t capacity = 0;
   int32_t blockSize = 50;
   std::function<int32_t(CTableauValeurs&)> judge;
   std::function<int32_t()> filter;
@@ -322,6 +396,7 @@ class BoundListControl : public PaintsItself<CChampWin32>, public ox::BoundList,
   std::wstring source_;
   std::vector<std::wstring> items_;
   int32_t page_;
+  size_t top_ = 0;
   bool loading_ = false;
 };
 
