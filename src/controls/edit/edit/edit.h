@@ -624,7 +624,9 @@ class CChampSaisie : public CChampWin32 {
   void AffecteSansDoublon(uint32_t nDrapeaux);
   void AppliqueEtat(int32_t nEtat);
   void ArreteMinuterieSaisie();
-  void DefilementVertical(WPARAM wParam);
+  // WM_VSCROLL with the control's own scroll bar; mode 0 for the window's message, 2 for a scroll back to a
+  // recorded position.
+  LRESULT DefilementVertical(WPARAM wParam, LPARAM lParam, int32_t nMode);
   void GetRectangleTexteEcran(RECT& rect);
   void ReinitialiseCadres();
   void SetChargement(bool bChargement);

@@ -7,6 +7,7 @@
 #include <wchar.h>
 
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_view.h"
 #include "core/colours/colour.h"
@@ -30,6 +31,9 @@ constexpr int32_t kProprieteValeur = 1;
 // What the memory estimate counts for a mask object, and the part of the estimate without the object itself.
 constexpr int32_t kOctetsMasque = 24;
 constexpr uint32_t kMemoireSansObjet = 0x1;
+// Scrolling: the redraw option after a scroll, and the mode of a scroll back to a recorded position.
+constexpr uint32_t kInvalideDefilement = 0x2000;
+constexpr int32_t kDefilementRestauration = 2;
 // The storage formats that a date or a time read off its mask takes.
 constexpr const wchar_t* kFormatDate = L"AAAAMMJJ";
 constexpr const wchar_t* kFormatHeure = L"HHMMSS";
@@ -145,6 +149,14 @@ void CChampSaisie::ArreteMinuterieSaisie() {
   m_nMinuterieLiens = 0;
 }
 
+void CChampSaisie::GetRectangleTexteEcran(RECT& rect) {
+  rect = RECT{};
+  if (CElementStyleSaisie* pclStyle = pclGetStyleSaisie()) rect = pclStyle->cadreChamp.GetRect();
+  // The frames are laid out from the control's corner, which the window rectangle gives on the screen.
+  RECT fenetre{};
+  if (const HWND hWnd = hGetHwnd(); hWnd && GetWindowRect(hWnd, &fenetre)) OffsetRect(&rect, fenetre.left, fenetre.top);
+}
+
 void CChampSaisie::SetChargement(bool bChargement) {
   m_bChargement = bChargement;
   // Once loaded, the occurrences found in the displayed text are dropped.
@@ -163,6 +175,44 @@ int32_t CChampSaisie::nGetTailleMemoire(uint32_t nDrapeaux) {
              nLongueur(m_pszTexteSauve);
   if (m_pclMasque) nTaille += kOctetsMasque;
   return nTaille;
+}
+
+// ---- Vertical scrolling
+
+LRESULT CChampSaisie::DefilementVertical(WPARAM wParam, LPARAM lParam, int32_t nMode) {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return 0;
+  CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical);
+  if (!pclBarre || !pclBarre->hGetHwnd()) return ProcDefaut(hWnd, WM_VSCROLL, wParam, lParam);
+
+  // The window scrolls over the range, page and position that the control's own bar shows.
+  SCROLLINFO avant{};
+  nLitInfoDefilement(SB_VERT, SIF_ALL, avant);
+  SCROLLINFO barre{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+  GetScrollInfo(pclBarre->hGetHwnd(), SB_CTL, &barre);
+  SCROLLINFO copie{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, barre.nMax, barre.nPage, barre.nPos, 0};
+  SetScrollInfo(hWnd, SB_VERT, &copie, FALSE);
+  // The top and the bottom are a page up and a page down.
+  const WORD nCode = LOWORD(wParam);
+  if (nCode == SB_TOP) wParam = SB_PAGEUP;
+  if (nCode == SB_BOTTOM) wParam = SB_PAGEDOWN;
+
+  // TODO(controls): the control's transparent drawing is raised meanwhile for a partly hidden control, a default
+  // background or a themed rich edit.
+  const bool bPouce = nCode == SB_THUMBPOSITION || nCode == SB_THUMBTRACK;
+  const LRESULT lResultat = ProcDefaut(hWnd, WM_VSCROLL, wParam, lParam);
+  const bool bChange = static_cast<int32_t>(HIWORD(wParam)) != avant.nPos;
+  if (bChange) ActualiseVerificationOrthographe();
+  if (bChange || nCode != SB_THUMBTRACK) Invalide(nullptr, kInvalideDefilement);
+  MetAJourFenetre();
+  if (bPouce && nMode != kDefilementRestauration) UpdateWindow(hWnd);
+  ActualiseBarreVerticale(false);
+  return lResultat;
+}
+
+void CChampSaisie::ActualiseVerificationOrthographe() {
+  // TODO(edit): an automatic spell check that is not busy looks at the text again and the edit is redrawn; until
+  // edits check their spelling, none has a checker.
 }
 
 // ---- Questions about the mask, the password and the drawing

@@ -7,8 +7,13 @@
 
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_scroll_bars.h"
+#include "controls/base/control_view.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_image_setting.h"
+#include "core/system/owned_handle.h"
+#include "draw/context/drawing_context.h"
+#include "draw/images/theme_loader.h"
 #include "masks/mask.h"
 #include "masks/numeric_mask.h"
 
@@ -21,6 +26,8 @@ constexpr UINT kMontreSansRedessin = 0x675F;
 constexpr int32_t kPointCaractere = 3;
 // What the record keeps of the vertical scroll bar: range, page, position and track position.
 constexpr UINT kMasqueDefilement = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS;
+// The scroll back to a recorded position.
+constexpr int32_t kDefilementRestauration = 2;
 
 }  // namespace
 
@@ -89,16 +96,24 @@ void CChampSaisie::RestaureEtat(ox::EditStateRecord& etat) {
   const int32_t nLigne = static_cast<int32_t>(etat.nPremiereLigne & 0xFFFF);
   if (m_bMultiligne && nLigne != 0 && hWnd) {
     MajAscenseursAuto();
+    CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical);
+    // Themed bars of the control's own would show the window scroll through: the window is masked meanwhile.
+    bool bMasque = false;
+    if ((EtatAffichage().nDrapeauxChamp & ox::kControlFlagStaticDisplay) && pclBarre && bThemeActif()) {
+      ox::GdiObject<HRGN> existante(CreateRectRgn(0, 0, 0, 0));
+      if (GetWindowRgn(hWnd, existante.get()) == ERROR) {
+        bMasque = SetWindowRgn(hWnd, CreateRectRgn(0, 0, 0, 0), FALSE) != 0;
+      }
+    }
     etat.defilement.cbSize = sizeof(SCROLLINFO);
+    if (pclBarre && pclBarre->hGetHwnd())
+      SendMessageW(pclBarre->hGetHwnd(), SBM_SETSCROLLINFO, FALSE, reinterpret_cast<LPARAM>(&etat.defilement));
     SetScrollInfo(hWnd, SB_VERT, &etat.defilement, FALSE);
     // Drawing is off while the window scrolls back, so that the user does not see it move.
     SendMessageW(hWnd, WM_SETREDRAW, FALSE, 0);
-    if (bEstRTF())
-      SendMessageW(hWnd, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, nLigne), 0);
-    else
-      SendMessageW(hWnd, EM_LINESCROLL, 0,
-                   LPARAM(nLigne) - static_cast<LPARAM>(SendMessageW(hWnd, EM_GETFIRSTVISIBLELINE, 0, 0)));
+    DefilementVertical(MAKEWPARAM(SB_THUMBPOSITION, nLigne), 0, kDefilementRestauration);
     SendMessageW(hWnd, WM_SETREDRAW, TRUE, 0);
+    if (bMasque) SetWindowRgn(hWnd, nullptr, FALSE);
     InvalidateRect(hWnd, nullptr, TRUE);
   }
   if (!m_bMultiligne && m_bDefilementAutoH && hWnd) SendMessageW(hWnd, EM_SCROLLCARET, 0, 0);
@@ -127,4 +142,12 @@ bool CChampSaisie::bGetObjetImage(CReglageImage** ppclImage) {
 bool CChampSaisie::bZonesLiensVisibles() {
   // TODO(edit): the link manager answers whether its zones show; until edits detect links none has zones.
   return false;
+}
+
+void CChampSaisie::DessineDansContexte(CContexteDessin& contexte, const RECT& rect) {
+  CVueChamp* pclVue = pclGetVue();
+  if (!pclVue) return;
+  const int32_t nEtat = contexte.nRestreintRect(rect, 0);
+  pclVue->PeintContenu(contexte);
+  if (nEtat) RestoreDC(contexte.hDC, nEtat);
 }
