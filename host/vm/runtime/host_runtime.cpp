@@ -85,6 +85,37 @@ constexpr const wchar_t* kLockWindow = L"OmbrixLockApp";
 constexpr int32_t kOpeningFamily = 1;
 constexpr int32_t kOpeningFunction = 1;
 constexpr int32_t kOpeningWithoutWaiting = 11;
+// The VM's service that reads a whole file into a text value (the file's UTF-8, else its 8-bit system text).
+constexpr int32_t kFileFamily = 8;
+constexpr int32_t kLoadFileService = 0x117;
+
+// The whole content of a file as text; false when it cannot be read.
+bool ReadWholeFile(const std::wstring& path, std::wstring& text) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER size{};
+  std::string bytes;
+  bool read = GetFileSizeEx(file, &size) && size.QuadPart < (1LL << 30);
+  if (read) {
+    bytes.resize(static_cast<size_t>(size.QuadPart));
+    DWORD done = 0;
+    read = bytes.empty() ||
+           (ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) && done == bytes.size());
+  }
+  CloseHandle(file);
+  if (!read) return false;
+  size_t start = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  const int length = static_cast<int>(bytes.size() - start);
+  UINT codePage = CP_UTF8;
+  int units = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data() + start, length, nullptr, 0);
+  if (units == 0 && length > 0) {
+    codePage = CP_ACP;
+    units = MultiByteToWideChar(codePage, 0, bytes.data() + start, length, nullptr, 0);
+  }
+  text.assign(static_cast<size_t>(units), L'\0');
+  if (units > 0) MultiByteToWideChar(codePage, 0, bytes.data() + start, length, text.data(), units);
+  return true;
+}
 
 std::wstring Upper(std::wstring text) {
   for (wchar_t& c : text) c = static_cast<wchar_t>(towupper(c));
@@ -357,6 +388,12 @@ class HostRuntime final : public IMachineVirtuelle {
         if (answer.returned && result != nullptr) calls::FillValue(result, Argument::Integer(answer.value));
         return 0;
       }
+    }
+    if (nFamille == kFileFamily && nNumero == kLoadFileService) {
+      std::wstring content;
+      if (texts.size() != 1 || result == nullptr || !ReadWholeFile(texts[0], content)) return 1;
+      calls::FillValue(result, Argument::Text(content));
+      return 0;
     }
     const bool lock = nFamille == kOpeningFamily && nNumero == kOpeningFunction && nArguments == 2 && !texts.empty() &&
                       CompareStringOrdinal(texts[0].c_str(), -1, kLockWindow, -1, TRUE) == CSTR_EQUAL;

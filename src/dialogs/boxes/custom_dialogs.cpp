@@ -16,6 +16,7 @@
 #include "core/indexed/indexed_hash_map.h"
 #include "core/streams/memory_stream.h"
 #include "core/text/host_texts.h"
+#include "dialogs/boxes/box_input.h"
 #include "dialogs/boxes/dialog_box.h"
 #include "dialogs/boxes/message_box.h"
 #include "draw/services/module_buffer.h"
@@ -201,6 +202,8 @@ int32_t nDialogue(CObjetComposante& appelant, CDescriptionDialogue* pclDescripti
     pclDescription->tabEntrees[i]->sMessage.AffecteChaine(sTexte);
   }
   pclDescription->pclValeur = pclValeur;
+  // The value handed by address is the variable that the box's input field fills.
+  if (bTypeSaisieAccepte(pclValeur)) pclDescription->pclVariableSaisie = pclValeur;
   return nBoiteMessage(appelant, sMessage.pszOuVide(), 0, nullptr, nullptr, pclDescription, nullptr);
 }
 

@@ -17,6 +17,7 @@
 #include "controls/base/control_type.h"
 #include "controls/simple/button/button.h"
 #include "core/errors/error.h"
+#include "dialogs/boxes/box_input.h"
 #include "dialogs/boxes/message_box.h"
 #include "windows/window/monitors.h"
 #include "windows/window/window.h"
@@ -93,8 +94,6 @@ CChampBouton* pclBoutonBoite(CFenetre& fenetre, int32_t n) {
 void InitialiseBoite(CParamBoiteDialogue& param) {
   CFenetre& fenetre = *param.pclFenetre;
   CDescriptionDialogue& description = *param.pclDescription;
-  // TODO(edit): a box that asks for a typed value gets its input control, styled by the template's model or the
-  // window's "OMBRIX_FONCTIONSAISIE" / "OMBRIX_INPUT" control and laid out under the message.
   // A box window that is a template window itself takes the application's template in its light form.
   if (fenetre.Liens().bGabarit && gpclContexteApplication && *gpclContexteApplication->pszGabaritCourant())
     fenetre.AppliqueGabarit(gpclContexteApplication->pszGabaritCourant(), 1, nullptr, nullptr);
@@ -121,6 +120,11 @@ void InitialiseBoite(CParamBoiteDialogue& param) {
                appel.bAjouteTexte(description.sTexteAuxiliaire().pszOuVide(), &erreur) && appel.bAjouteEntier(nDelai);
       });
   if (!bRempli || !fenetre.hGetHwnd()) return;
+  // A box that asks for a value gets its input field under the message.
+  CSaisieBoite saisie(description, fenetre, param.pclMasqueSaisie,
+                      reinterpret_cast<const wchar_t*>(param.sLibelleCase.pszTexte()));
+  int32_t nEtire = 1;
+  const bool bSaisie = bDialogueSaisie(description) && saisie.pclAjouteChampSaisieBoite(&nEtire) != nullptr;
 
   if (nAnnulation != -1) {
     if (CChampBouton* pclBouton = pclBoutonBoite(fenetre, nAnnulation + 1)) pclBouton->SetGenre(ox::kButtonCancel);
@@ -138,6 +142,7 @@ void InitialiseBoite(CParamBoiteDialogue& param) {
         pclBouton->SetPosition96(pclBouton->Geometrie().nX96, y96, 0);
     }
   }
+  if (bSaisie) saisie.DimensionneChampSaisieBoite(nEtire);
   if (fenetre.Ouverture().nEtatOuverture == static_cast<int32_t>(ox::OpeningState::kCentredOnWorkArea)) {
     RECT rcTravail{};
     GetRectTravailMoniteur(fenetre.hGetHwnd(), rcTravail, true);
@@ -156,7 +161,9 @@ void CliqueBoite(CParamBoiteDialogue& param, const wchar_t* pszNom) {
   const int32_t n = _wcsicmp(pszNom, kBoutonEchap) == 0 ? description.nBoutonAnnulation() + 1
                                                         : _wtoi(pszNom + wcslen(kPrefixeBouton));
   if (n < 1 || n > nBoutons) return;
-  // TODO(edit): a box that asks for a typed value stores its input control's value into the variable first.
+  // A box that asks for a value stores its field's value into the variable first.
+  if (bDialogueSaisie(description))
+    CSaisieBoite(description, *param.pclFenetre, param.pclMasqueSaisie, nullptr).LitChampSaisieBoite();
   const int32_t nValeur = description.nValeurBouton(n - 1);
   bAppelleProcedureBoite(*param.pclFenetre, kProcedureFerme, kComposantFerme,
                          [&](CAppelProcedureVM& appel, CXError&) { return appel.bAjouteEntier(nValeur); });

@@ -15,6 +15,7 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "host.h"
 #include "host/authoring/running_code_fixture.h"
 #include "runtime/host_runtime.h"
 #include "support/input.h"
@@ -126,6 +127,62 @@ class User {
   std::thread thread_;
 };
 
+// The first child of a window whose class name holds that text (case ignored).
+HWND ChildOfClass(HWND window, const wchar_t* part) {
+  for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t name[64] = {};
+    GetClassNameW(child, name, 64);
+    CharUpperW(name);
+    if (IsWindowVisible(child) && wcsstr(name, part) != nullptr) return child;
+  }
+  return nullptr;
+}
+
+// A user who, once the question window shows its input field, types (the field has the focus) and clicks the first
+// button;
+// the field's and the buttons' rectangles are kept for the test to check.
+class Typist {
+ public:
+  explicit Typist(std::wstring keys)
+      : keys_(std::move(keys)), windowThread_(GetCurrentThreadId()), thread_([this] { Run(); }) {}
+  ~Typist() {
+    stop_ = true;
+    thread_.join();
+  }
+  RECT field{};
+  RECT firstButton{};
+  RECT client{};
+
+ private:
+  void Run() {
+    for (int i = 0; i < 400 && !stop_; ++i, Sleep(20)) {
+      const HWND window = QuestionWindowOnScreen(windowThread_);
+      if (window == nullptr) continue;
+      const HWND edit = ChildOfClass(window, L"EDIT");
+      const std::vector<HWND> buttons = VisibleButtons(window);
+      if (edit == nullptr || buttons.empty()) continue;
+      Sleep(150);  // the window's loop runs before the user acts
+      GetWindowRect(edit, &field);
+      GetWindowRect(buttons[0], &firstButton);
+      GetClientRect(window, &client);
+      MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+      SetForegroundWindow(window);
+      ox::test::Keyboard().Type(keys_);
+      Sleep(100);
+      RECT frame{};
+      GetWindowRect(window, &frame);
+      ox::test::SaveScreenSheet(frame, (L"question_input_" + keys_).c_str());
+      ox::test::Mouse().Click(
+          POINT{(firstButton.left + firstButton.right) / 2, (firstButton.top + firstButton.bottom) / 2});
+      return;
+    }
+  }
+  const std::wstring keys_;
+  std::atomic<bool> stop_{false};
+  const DWORD windowThread_;
+  std::thread thread_;
+};
+
 class DialogBoxes : public RunningCodeTest {
  protected:
   void SetUp() override {
@@ -186,6 +243,39 @@ TEST_F(DialogBoxes, AFurtherArgumentThatIsNoListOfButtonsKeepsTheTwoHostButtons)
   EXPECT_FALSE(result.Failed()) << result.error.number;
   EXPECT_EQ(result.integer, 1);
   EXPECT_EQ(user.buttonsSeen, 2);
+}
+
+// A box that asks for a value shows a field under the message, under the variable's mask, between the message
+// and the buttons, and hands back what the user typed in the variable's own type.
+TEST_F(DialogBoxes, TheInputFieldTakesATypedValueUnderItsMaskAndHandsItBack) {
+  struct Case {
+    uint16_t type;
+    const wchar_t* initial;
+    const wchar_t* keys;
+    const wchar_t* expected;
+  };
+  const Case cases[] = {
+      {0x18, L"20240101", L"31122024", L"20241231"},  // a date under JJ/MM/AAAA
+      {8, L"0", L"1234", L"1234"},                    // an integer
+      {110, L"", L"Ada", L"Ada"},                     // a text, across the window
+  };
+  for (const Case& c : cases) {
+    host::HostValue variable(c.type, c.initial);
+    Typist typist(c.keys);
+    const CallResult result = functions->CallSyntax(
+        kDialogInput, 2, {Argument::Text(L"Your answer?", kText), Argument::Object(variable.Raw(), kSimpleValue)});
+    EXPECT_FALSE(result.Failed()) << result.error.number;
+    EXPECT_EQ(result.integer, 1);
+    const host::ValueReport read = variable.Read();
+    EXPECT_EQ(read.code, static_cast<uint8_t>(c.type)) << c.keys;
+    EXPECT_EQ(read.text, c.expected);
+    // The field lies inside the window, above the buttons.
+    EXPECT_GT(typist.field.right - typist.field.left, 0);
+    EXPECT_GT(typist.field.bottom - typist.field.top, ox::test::Screen::Scaled(12));
+    EXPECT_LE(typist.field.bottom, typist.firstButton.top) << c.keys;
+    EXPECT_LE(typist.field.right, typist.client.right) << c.keys;
+    EXPECT_EQ(QuestionWindow(), nullptr);
+  }
 }
 
 }  // namespace

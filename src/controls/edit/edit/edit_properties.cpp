@@ -254,6 +254,12 @@ const ox::PropertyTable& CChampSaisie::ProprietesClasse() {
           {Property::Value, [](CChampSaisie& saisie, CValeur& resultat) { saisie.GetValeur(resultat); },
            [](CChampSaisie& saisie, CValeur& valeur) {
              if (saisie.hGetHwnd() && saisie.bRedirigeEcriture(Property::Value, valeur)) return;
+             // A rich-text or HTML edit given the path of a file of its format shows the file's content.
+             CValeur contenu;
+             if ((saisie.bEstRTF() || saisie.bEstHTML()) && saisie.bChargeFichierSiChemin(valeur, contenu)) {
+               saisie.SetValeur(contenu);
+               return;
+             }
              saisie.SetValeur(valeur);
            }},
           {Property::Type, [](CChampSaisie& saisie, CValeur& resultat) { resultat.SetEntier(nGenreValeur(saisie)); },
