@@ -542,7 +542,7 @@ class CChampSaisie : public CChampWin32 {
   void GetBandesHautBas(RECT& rcHaut, RECT& rcBas);
   void MetAJourAffichage(int32_t nMode, intptr_t nPremier, intptr_t nSecond);
   void MetAJourApresChangement(intptr_t nPremier, intptr_t nSecond);
-  void RafraichitApresChangement();
+  int32_t RafraichitApresChangement(intptr_t nPremier, intptr_t nSecond);
   void Rafraichit(const RECT* pRect, uint32_t nDrapeaux);
   void MetAJourSuperposes();
   void RedessineSuperposes();
@@ -555,6 +555,7 @@ class CChampSaisie : public CChampWin32 {
   bool bSetOptionsDefilement(bool bAutoV, bool bAutoH, int32_t eModeV, int32_t eModeH);
   bool bCalculeTailleContenu(SIZE& taille, uint32_t nDrapeaux, int32_t nLargeurMax, int32_t nHauteurMax);
   bool bTailleContenu(SIZE& taille, int32_t nLargeurMax, int32_t nHauteurMax, int32_t nMode);
+  bool bFondTransparent() override;
   bool bTronqueLignes(CChaine& sTexte, int32_t nLignes);
   bool bGetZoom(int32_t& nNumerateur, int32_t& nDenominateur);
   bool bSetZoom(int32_t nNumerateur, int32_t nDenominateur);

@@ -341,13 +341,13 @@ void CChampSaisie::MajAscenseursAuto() {
 }
 
 void CChampSaisie::SetModeAscenseur(int32_t eMode, bool bVertical) {
-  (bVertical ? m_eAscenseurV : m_eAscenseurH) = eMode;
-  if (!bAFenetreSysteme()) return;
-  DWORD nStyle = DWORD(GetWindowLongW(hGetHwnd(), GWL_STYLE));
-  DWORD nEtendu = DWORD(GetWindowLongW(hGetHwnd(), GWL_EXSTYLE));
-  CalculeStyles(nStyle, nEtendu);
-  SetStyleFenetre(nStyle);
-  MajAscenseursAuto();
+  if (!bAFenetreSysteme()) {
+    (bVertical ? m_eAscenseurV : m_eAscenseurH) = eMode;
+    return;
+  }
+  bSetOptionsDefilement(m_bDefilementAutoV, m_bDefilementAutoH, bVertical ? eMode : m_eAscenseurV,
+                        bVertical ? m_eAscenseurH : eMode);
+  if (bAFenetreSysteme()) RafraichitCadre();
 }
 
 void CChampSaisie::ChangeEchelle(const stEchelle& changement) {
@@ -359,6 +359,11 @@ void CChampSaisie::ChangeEchelle(const stEchelle& changement) {
   m_nCacheV = m_nCacheH = -1;
   MetAJourZoneTexteVue();
 }
+
+// The rich-text view measures its own content; the plain window's text is measured by `MesureTexte`.
+int32_t CChampSaisie::nMesureHauteurRTF(int32_t /*nLargeur*/, int32_t /*nHauteurMax*/) { return 0; }
+
+void CChampSaisie::GetTailleContenuRTF(SIZE& /*taille*/) {}
 
 // ---- Background colour
 
