@@ -252,11 +252,13 @@ class CChampSaisie : public CChampWin32 {
   void CalculeRectTexte(uint32_t nDrapeaux, RECT& rect);
   // The frames laid out for a control of that size: the text frame inside the outer one.
   void PrepareCadres(int32_t nLargeur, int32_t nHauteur);
-  // The window's client area (`client`, within `exterieur`, both in the parent's coordinates) narrowed to the
-  // text rectangle's height; true when that moved its top.
+  // The window's client area (`client`, within `exterieur`, both in the parent's coordinates) narrowed by the
+  // system's scroll bars and to the text rectangle's height; true when that changed it.
   bool bPlaceZoneTexte(const RECT& exterieur, RECT& client);
   // The frames and the spare bands, drawn with the control's outer corner at (x, y).
   void PeintNonClient(HDC hdc, int32_t x, int32_t y) override;
+  // Keeps the painting of the frames off the system's scroll bars of the window, in client coordinates.
+  void ExclutBarresSysteme(HDC hdc);
   bool bTropBasPourUneLigne();
   bool bAscenseurVNecessaire(int32_t nHauteur);
   bool bAscenseurHNecessaire(int32_t nLargeur);

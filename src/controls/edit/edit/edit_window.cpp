@@ -209,12 +209,26 @@ void CChampSaisie::PrepareCadres(int32_t nLargeur, int32_t nHauteur) {
 }
 
 bool CChampSaisie::bPlaceZoneTexte(const RECT& exterieur, RECT& client) {
-  if (m_bMultiligne || bEstHTML()) return false;
+  // The system's scroll bars take their room inside the frames, beside the text.
+  bool bReserve = false;
+  if (bAFenetreSysteme()) {
+    const LONG nStyle = GetWindowLongW(hGetHwnd(), GWL_STYLE);
+    if ((nStyle & WS_VSCROLL) && client.right - client.left > GetSystemMetrics(SM_CXVSCROLL)) {
+      client.right -= GetSystemMetrics(SM_CXVSCROLL);
+      bReserve = true;
+    }
+    if ((nStyle & WS_HSCROLL) && client.bottom - client.top > GetSystemMetrics(SM_CYHSCROLL)) {
+      client.bottom -= GetSystemMetrics(SM_CYHSCROLL);
+      bReserve = true;
+    }
+    if (bReserve) SetTailleClient(client.right - client.left, client.bottom - client.top);
+  }
+  if (m_bMultiligne || bEstHTML()) return bReserve;
   RECT rc{};
   CalculeRectTexte(0, rc);
   const LONG nHaut = std::max(client.top, exterieur.top + rc.top);
   const LONG nBas = std::max(nHaut, std::min(client.bottom, exterieur.top + rc.bottom));
-  if (nHaut == client.top && nBas == client.bottom) return false;
+  if (nHaut == client.top && nBas == client.bottom) return bReserve;
   client.top = nHaut;
   client.bottom = nBas;
   Geometrie().nCadreY = client.top - exterieur.top;
@@ -403,6 +417,22 @@ void CChampSaisie::PeintNonClient(HDC hdc, int32_t x, int32_t y) {
   RestoreDC(hdc, nEtat);
 }
 
+void CChampSaisie::ExclutBarresSysteme(HDC hdc) {
+  if (!bAFenetreSysteme()) return;
+  POINT origine{};
+  ClientToScreen(hGetHwnd(), &origine);
+  for (const LONG nObjet : {LONG(OBJID_VSCROLL), LONG(OBJID_HSCROLL)}) {
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetScrollBarInfo(hGetHwnd(), nObjet, &info) ||
+        (info.rgstate[0] & (STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN)))
+      continue;
+    RECT rc = info.rcScrollBar;
+    OffsetRect(&rc, -origine.x, -origine.y);
+    ExcludeClipRect(hdc, rc.left, rc.top, rc.right, rc.bottom);
+  }
+}
+
 void CChampSaisie::DessineCadres(CContexteDessin& contexte) {
   const HDC hdc = contexte.hDC;
   const ox::ControlGeometry& g = Geometrie();
@@ -412,6 +442,7 @@ void CChampSaisie::DessineCadres(CContexteDessin& contexte) {
   // The frames never draw over the text area, which the system's edit draws.
   const int nEtat = SaveDC(hdc);
   ExcludeClipRect(hdc, client.left, client.top, client.right, client.bottom);
+  ExclutBarresSysteme(hdc);
   if (!bCouleurParDefaut(nCouleur)) bPeintCouleurFond(contexte, RECT{-g.nCadreX, -g.nCadreY, g.nLargeur, g.nHauteur});
   CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
   if (pclStyle) {
