@@ -267,6 +267,8 @@ class CChampSaisie : public CChampWin32 {
   void SetModeAscenseur(int32_t eMode, bool bVertical);
   void AfficheAscenseur(bool bVertical, bool bAffiche);
   void MajAscenseursAuto();
+  // The window scrolled its text (EN_VSCROLL or EN_HSCROLL): the drawing is brought up to date.
+  void OnDefilementFenetre(bool bVertical);
   // A change of resolution: the style's font always follows it; the edit part of a combo box leaves the rest to
   // its combo.
   void ChangeEchelle(const stEchelle& changement) override;

@@ -32,6 +32,10 @@ constexpr uint32_t kFondSaisieDefaut = ox::kCouleurFondFenetre;
 constexpr uint32_t kFondSaisieInactif = ox::kCouleur3DFace;
 // Flags of `CalculeRectTexte`.
 constexpr uint32_t kRectSansPlacementV = 0x4, kRectSansMarges = 0x8;
+// The refresh flags after the window scrolled its text vertically or horizontally.
+constexpr uint32_t kRafraichitDefilementV = 0x2100, kRafraichitDefilementH = 0x100;
+// The mode in which the window's set-up builds a mask: the maximum length kept.
+constexpr int32_t kModeMasqueFenetre = 1;
 // Masks of text kinds that take file names.
 constexpr int32_t kMasqueFichier = 10, kMasqueFichierEtendu = 16;
 
@@ -147,9 +151,16 @@ void CChampSaisie::InitFenetre(WPARAM wPremier, LPARAM lSecond) {
   MetAJourZoneTexteVue();
   // TODO(windows): the mask is not applied while the window that holds the edit is still being loaded.
   AppliqueMasqueSaisie();
+  // An edit without a mask object builds the one that its mask value gives, if any.
+  if (!m_pclMasque) AppliqueMasque(m_clMasqueSaisie, nullptr, nullptr, kModeMasqueFenetre);
   AppliqueTailleSaisieMax();
   if (m_pIOle) std::exchange(m_pIOle, nullptr)->Release();
-  if (bEstRTF()) SendMessageW(hGetHwnd(), kRichEditMasqueEvenements, 0, kEvenementsDefilementTaille);
+  if (bEstRTF()) {
+    SendMessageW(hGetHwnd(), kRichEditMasqueEvenements, 0, kEvenementsDefilementTaille);
+    // An automatic vertical bar of a rich edit comes when its content asks for it.
+    if (m_eAscenseurV == ox::kScrollBarAutomatic)
+      SetWindowLongW(hGetHwnd(), GWL_STYLE, GetWindowLongW(hGetHwnd(), GWL_STYLE) & ~LONG(WS_VSCROLL));
+  }
   AppliqueCouleurFond();
   if (bEstMotDePasse() && pclVue) pclVue->VerifieCaractereMotDePasse();
   if (bMasqueAccepteFichiers() || m_bCompletionChemin) DragAcceptFiles(hGetHwnd(), TRUE);
@@ -378,6 +389,24 @@ void CChampSaisie::ChangeEchelle(const stEchelle& changement) {
 int32_t CChampSaisie::nMesureHauteurRTF(int32_t /*nLargeur*/, int32_t /*nHauteurMax*/) { return 0; }
 
 void CChampSaisie::GetTailleContenuRTF(SIZE& /*taille*/) {}
+
+// ---- Scrolling of the text
+
+void CChampSaisie::OnDefilementFenetre(bool bVertical) {
+  if (!bAFenetreSysteme()) return;
+  if (bVertical) m_bDefilementVEnCours = true;
+  // A field without a background of its own, partly hidden, or whose region is being changed, is drawn again
+  // whole: the system's edit only scrolls its own pixels.
+  CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
+  const uint32_t nFond = !pclStyle                                               ? ox::kCouleurDefaut
+                         : !bCouleurParDefaut(pclStyle->cadreChamp.nCouleurFond) ? pclStyle->cadreChamp.nCouleurFond
+                                                                                 : pclStyle->cadre().nCouleurFond;
+  const bool bTranslucide = nGetOpacite() < ox::kOpaquePercent && bEstRTF();
+  if (bCouleurParDefaut(nFond) || nFond == ox::kSansCouleur || bEstPartiellementMasque() || Geometrie().bRegionGelee ||
+      bTranslucide)
+    Rafraichit(nullptr, bVertical ? kRafraichitDefilementV : kRafraichitDefilementH);
+  if (bVertical) m_bDefilementVEnCours = false;
+}
 
 // ---- Background colour
 
