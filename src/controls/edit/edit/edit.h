@@ -252,11 +252,13 @@ class CChampSaisie : public CChampWin32 {
   void CalculeRectTexte(uint32_t nDrapeaux, RECT& rect);
   // The frames laid out for a control of that size: the text frame inside the outer one.
   void PrepareCadres(int32_t nLargeur, int32_t nHauteur);
-  // The window's client area (`client`, within `exterieur`, both in the parent's coordinates) narrowed to the
-  // text rectangle's height; true when that moved its top.
+  // The window's client area (`client`, within `exterieur`, both in the parent's coordinates) narrowed by the
+  // system's scroll bars and to the text rectangle's height; true when that changed it.
   bool bPlaceZoneTexte(const RECT& exterieur, RECT& client);
   // The frames and the spare bands, drawn with the control's outer corner at (x, y).
   void PeintNonClient(HDC hdc, int32_t x, int32_t y) override;
+  // Keeps the painting of the frames off the system's scroll bars of the window, in client coordinates.
+  void ExclutBarresSysteme(HDC hdc);
   bool bTropBasPourUneLigne();
   bool bAscenseurVNecessaire(int32_t nHauteur);
   bool bAscenseurHNecessaire(int32_t nLargeur);
@@ -265,6 +267,8 @@ class CChampSaisie : public CChampWin32 {
   void SetModeAscenseur(int32_t eMode, bool bVertical);
   void AfficheAscenseur(bool bVertical, bool bAffiche);
   void MajAscenseursAuto();
+  // The window scrolled its text (EN_VSCROLL or EN_HSCROLL): the drawing is brought up to date.
+  void OnDefilementFenetre(bool bVertical);
   // A change of resolution: the style's font always follows it; the edit part of a combo box leaves the rest to
   // its combo.
   void ChangeEchelle(const stEchelle& changement) override;
@@ -542,7 +546,7 @@ class CChampSaisie : public CChampWin32 {
   void GetBandesHautBas(RECT& rcHaut, RECT& rcBas);
   void MetAJourAffichage(int32_t nMode, intptr_t nPremier, intptr_t nSecond);
   void MetAJourApresChangement(intptr_t nPremier, intptr_t nSecond);
-  void RafraichitApresChangement();
+  int32_t RafraichitApresChangement(intptr_t nPremier, intptr_t nSecond);
   void Rafraichit(const RECT* pRect, uint32_t nDrapeaux);
   void MetAJourSuperposes();
   void RedessineSuperposes();
@@ -555,6 +559,7 @@ class CChampSaisie : public CChampWin32 {
   bool bSetOptionsDefilement(bool bAutoV, bool bAutoH, int32_t eModeV, int32_t eModeH);
   bool bCalculeTailleContenu(SIZE& taille, uint32_t nDrapeaux, int32_t nLargeurMax, int32_t nHauteurMax);
   bool bTailleContenu(SIZE& taille, int32_t nLargeurMax, int32_t nHauteurMax, int32_t nMode);
+  bool bFondTransparent() override;
   bool bTronqueLignes(CChaine& sTexte, int32_t nLignes);
   bool bGetZoom(int32_t& nNumerateur, int32_t& nDenominateur);
   bool bSetZoom(int32_t nNumerateur, int32_t nDenominateur);

@@ -325,8 +325,9 @@ LRESULT CControleurSaisieBase::OnMajAscenseurs(WPARAM, LPARAM) {
 LRESULT CControleurSaisieBase::OnNotificationReflechie(WPARAM wParam, LPARAM) {
   CChampSaisie* pclSaisie = pclGetSaisie();
   if (!pclSaisie) return 0;
-  // TODO(edit): the edit's scrolling notifications follow the window's EN_VSCROLL and EN_HSCROLL; no beep while
-  // the view puts a text into the window itself.
+  if (HIWORD(wParam) == EN_VSCROLL || HIWORD(wParam) == EN_HSCROLL)
+    pclSaisie->OnDefilementFenetre(HIWORD(wParam) == EN_VSCROLL);
+  // TODO(edit): no beep while the view puts a text into the window itself.
   if (HIWORD(wParam) == EN_MAXTEXT) MessageBeep(0);
   return 0;
 }

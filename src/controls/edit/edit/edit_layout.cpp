@@ -1,10 +1,19 @@
-// The edit's refresh, the re-creation of its window and the settings that need either: the storage format of
-// its date, time or duration mask, link detection, spell checking and ink.
+// The edit's layout, its refresh and the re-creation of its window, and the settings that need either: the
+// bands around a centred single line, the size that its content needs, the scroll-bar options, the read-only
+// state of the window, the storage format of its date, time or duration mask, link detection, spell checking,
+// ink and a few display answers.
 #include <windows.h>
 
 #include <stdint.h>
 
+#include <algorithm>
+
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "controls/edit/edit/edit.h"
+#include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
+#include "draw/elements/edit_element.h"
 #include "masks/date_mask.h"
 #include "masks/duration_mask.h"
 #include "masks/mask.h"
@@ -16,6 +25,20 @@ constexpr UINT kRedessinHTML = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN;
 constexpr uint32_t kRafraichitSansSurcouche = 0x2000;
 // The mode of `MetAJourAffichage` after a change that can change the width the value needs.
 constexpr int32_t kAffichageLargeur = 1;
+// Flags of `bCalculeTailleContenu`: the frame's margins and two pixels added; the whole text measured; a
+// single-line edit measured too.
+constexpr uint32_t kTailleAvecCadre = 0x1, kTailleTexteEntier = 0x2, kTailleMonoLigne = 0x8;
+// A content measured within a height below this is measured only over the lines that can show.
+constexpr int32_t kHauteurMesureLimitee = 2000;
+// The mode of `bTailleContenu` that asks no measure.
+constexpr int32_t kModeSansTaille = 1;
+// The code page whose texts are UTF-16 in the window whatever the application's strings.
+constexpr uint32_t kPageCodeUtf8 = 65001;
+
+// The vertical alignment whose spare height is shared above and below the line.
+constexpr int32_t kCadrageVCentre = 1;
+
+bool bEstMultiligneFenetre(DWORD nStyle) { return (nStyle & ES_MULTILINE) != 0; }
 }  // namespace
 
 void CChampSaisie::Rafraichit(const RECT* pRect, uint32_t nDrapeaux) {
@@ -118,4 +141,211 @@ void CChampSaisie::EnvoieModeEncre() {
   constexpr WPARAM kEncreDesactivee = 0, kEncreEtGestes = 2;
   if (const HWND hwnd = hGetHwnd())
     SendMessageW(hwnd, kDefinitModeEncre, m_bEncreActive ? kEncreEtGestes : kEncreDesactivee, 0);
+}
+
+// ---- Lines and bands
+
+bool CChampSaisie::bEstMonoLigne() {
+  if (m_bMultiligne) return false;
+  if (bEstEditeurDeColonne()) return true;
+  DWORD nStyle = 0;
+  if (bAFenetreSysteme()) {
+    nStyle = DWORD(GetWindowLongW(hGetHwnd(), GWL_STYLE));
+  } else {
+    DWORD nEtendu = 0;
+    CalculeStyles(nStyle, nEtendu);
+  }
+  return !bEstMultiligneFenetre(nStyle);
+}
+
+void CChampSaisie::GetBandesHautBas(RECT& rcHaut, RECT& rcBas) {
+  rcHaut = rcBas = RECT{};
+  if (m_eCadrageV != kCadrageVCentre) return;
+  RECT r{0, 0, Geometrie().nLargeur, Geometrie().nHauteur};
+  OffsetRect(&r, Geometrie().nCadreX, Geometrie().nCadreY);
+  const int32_t nDemi = m_nDecalageV / 2;
+  rcHaut = RECT{r.left, r.top - nDemi, r.right, r.top};
+  rcBas = RECT{r.left, r.bottom, r.right, r.bottom + nDemi};
+}
+
+bool CChampSaisie::bTronqueLignes(CChaine& sTexte, int32_t nLignes) {
+  const wchar_t* psz = sTexte.pszOuVide();
+  int32_t nVus = 0;
+  for (int32_t i = 0; psz[i]; ++i) {
+    if (psz[i] != L'\n') continue;
+    if (++nVus == nLignes) {
+      sTexte.Tronque(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---- The size of the content
+
+bool CChampSaisie::bCalculeTailleContenu(SIZE& taille, uint32_t nDrapeaux, int32_t nLargeurMax, int32_t nHauteurMax) {
+  if ((bEstMonoLigne() && !(nDrapeaux & kTailleMonoLigne)) || bEstHTML()) return false;
+  if (bEstVide()) {
+    taille = SIZE{0, 0};
+    return true;
+  }
+  if (bEstRTF()) {
+    SIZE contenu{};
+    GetTailleContenuRTF(contenu);
+    taille.cx = contenu.cx;
+    if (nDrapeaux & 0x4) {
+      taille.cy = contenu.cy;
+    } else {
+      taille.cy = nMesureHauteurRTF(taille.cx, nHauteurMax);
+      if (taille.cy == 0) taille.cy = nMesureHauteurRTF(taille.cx, nHauteurMax - 1) ? nHauteurMax : 0;
+    }
+    return true;
+  }
+  CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
+  if (!pclStyle) return false;
+  CChaine sTexte;
+  GetTexteFenetre(sTexte, 0);
+  if (nHauteurMax < kHauteurMesureLimitee && !sTexte.bVide() && !(nDrapeaux & kTailleTexteEntier)) {
+    // Only the lines that can show are measured.
+    const int32_t nLigne = nGetHauteurLigne() + 2;
+    const int32_t nSupplement = Geometrie().nHauteur - Geometrie().nHauteurClient;
+    if (nLigne > 0) bTronqueLignes(sTexte, std::max(1, (nSupplement + nHauteurMax) / nLigne));
+  }
+  ox::WindowDc dc(nullptr);
+  pclStyle->police.SetDPI(nGetDpi(1));
+  const ox::ScopedSelect selection(dc.get(), pclStyle->police.hGetFont());
+  RECT rc{0, 0, std::max(nLargeurMax, 1), std::max(nHauteurMax, 1)};
+  const UINT nFormat = DT_CALCRECT | DT_EDITCONTROL | DT_NOPREFIX | DT_EXPANDTABS |
+                       (m_bMultiligne ? 0u : UINT(DT_SINGLELINE)) | (m_bDefilementAutoH ? 0u : UINT(DT_WORDBREAK));
+  DrawTextW(dc.get(), sTexte.pszOuVide(), sTexte.nLongueur(), &rc, nFormat);
+  taille = SIZE{rc.right - rc.left, rc.bottom - rc.top};
+  if (nDrapeaux & kTailleAvecCadre) {
+    taille.cx += 2;
+    taille.cy += 2;
+    const RECT& marges = pclStyle->cadre().margesInterieures;
+    taille.cx += marges.left + marges.right;
+    taille.cy += marges.top + marges.bottom;
+  }
+  taille.cx = std::min<LONG>(taille.cx, nLargeurMax);
+  taille.cy = std::min<LONG>(taille.cy, nHauteurMax);
+  return true;
+}
+
+bool CChampSaisie::bTailleContenu(SIZE& taille, int32_t nLargeurMax, int32_t nHauteurMax, int32_t nMode) {
+  if (nMode == kModeSansTaille) return false;
+  return bCalculeTailleContenu(taille, kTailleAvecCadre, nLargeurMax, nHauteurMax);
+}
+
+int32_t CChampSaisie::nGetHauteurMinimale() {
+  const int32_t nTexte = nGetHauteurLigne() + (Geometrie().nHauteur - Geometrie().nHauteurClient);
+  const int32_t nMinimum = MulDiv(Geometrie().nHauteurMin96, nGetDpi(1), USER_DEFAULT_SCREEN_DPI);
+  return std::max(nTexte, nMinimum);
+}
+
+// ---- Scroll-bar options
+
+bool CChampSaisie::bSetOptionsDefilement(bool bAutoV, bool bAutoH, int32_t eModeV, int32_t eModeH) {
+  if (bAutoV == m_bDefilementAutoV && bAutoH == m_bDefilementAutoH && eModeV == m_eAscenseurV &&
+      eModeH == m_eAscenseurH)
+    return false;
+  const bool bRetourChange = bAutoH != m_bDefilementAutoH;
+  m_bDefilementAutoV = bAutoV;
+  m_bDefilementAutoH = bAutoH;
+  m_eAscenseurV = eModeV;
+  m_eAscenseurH = eModeH;
+  if (!bAFenetreSysteme()) return true;
+  m_nCacheV = m_nCacheH = -1;
+  RECT rcClient{};
+  GetClientRect(hGetHwnd(), &rcClient);
+  const bool bAvecV = bAscenseurVAffiche();
+  const bool bAvecH =
+      eModeH == ox::kScrollBarAlways || (eModeH == ox::kScrollBarAutomatic && bAscenseurHNecessaire(rcClient.right));
+  DWORD nStyle = DWORD(GetWindowLongW(hGetHwnd(), GWL_STYLE));
+  DWORD nEtendu = DWORD(GetWindowLongW(hGetHwnd(), GWL_EXSTYLE));
+  CalculeStyles(nStyle, nEtendu);
+  if (bAvecV) nStyle |= WS_VSCROLL;
+  if (bAvecH) nStyle |= WS_HSCROLL;
+  SetStyleFenetre(nStyle);
+  if (bEstRTF() || bRetourChange) {
+    // The system's edit wraps its words, or not, only as its window is made.
+    RecreeFenetre();
+  } else {
+    ShowScrollBar(hGetHwnd(), SB_HORZ, bAvecH);
+    ShowScrollBar(hGetHwnd(), SB_VERT, bAvecV);
+  }
+  if (bAvecV || bAvecH) {
+    if (bAvecV) pclCreeBarreDefilement(true);
+    if (bAvecH) pclCreeBarreDefilement(false);
+    ActualiseBarresDefilement(false);
+  }
+  SetWindowPos(hGetHwnd(), nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  MetAJourZoneTexteVue();
+  return true;
+}
+
+void CChampSaisie::AfficheAscenseur(bool bVertical, bool bAffiche) {
+  const int32_t eMode = bAffiche ? ox::kScrollBarAlways : ox::kScrollBarNone;
+  bSetOptionsDefilement(m_bDefilementAutoV, m_bDefilementAutoH, bVertical ? eMode : m_eAscenseurV,
+                        bVertical ? m_eAscenseurH : eMode);
+}
+
+// ---- Read-only state and refreshing
+
+void CChampSaisie::AppliqueLectureSeule() {
+  if (!bAFenetreSysteme()) return;
+  const DWORD nActuel = DWORD(GetWindowLongW(hGetHwnd(), GWL_STYLE));
+  DWORD nStyle = nActuel;
+  DWORD nEtendu = DWORD(GetWindowLongW(hGetHwnd(), GWL_EXSTYLE));
+  CalculeStyles(nStyle, nEtendu);
+  // An automatic bar that shows stays.
+  if (m_eAscenseurH == ox::kScrollBarAutomatic) nStyle |= nActuel & WS_HSCROLL;
+  if (m_eAscenseurV == ox::kScrollBarAutomatic) nStyle |= nActuel & WS_VSCROLL;
+  if (nStyle != nActuel) SetStyleFenetre(nStyle);
+  if (bEstRTF() && m_bEncre) return;
+  bool bLectureSeule = !bSaisieAutorisee() || EtatAffichage().nEtat == ox::kStateNoInput;
+  CChamp* pclCombo = nullptr;
+  if (bEstPartieCombo(&pclCombo) && pclCombo && !pclCombo->bSaisieAutorisee()) bLectureSeule = true;
+  SendMessageW(hGetHwnd(), EM_SETREADONLY, bLectureSeule ? TRUE : FALSE, 0);
+}
+
+void CChampSaisie::MetAJourApresChangement(intptr_t nPremier, intptr_t nSecond) {
+  MetAJourAffichage(0, nPremier, nSecond);
+}
+
+int32_t CChampSaisie::RafraichitApresChangement(intptr_t nPremier, intptr_t nSecond) {
+  MetAJourAffichage(1, nPremier, nSecond);
+  return 0;
+}
+
+void CChampSaisie::Reinitialise() {
+  CValeur valeur;
+  GetValeurInitiale(valeur);
+  SetProprieteParId(Property::Value, valeur);
+}
+
+// ---- Display answers
+
+bool CChampSaisie::bTexteUnicode() { return bEstHTML() || nGetPageCodeSaisie() == kPageCodeUtf8 || m_bTextesUTF8; }
+
+bool CChampSaisie::bFondTransparent() {
+  uint32_t nCouleur = ox::kCouleurDefaut;
+  GetCouleurFond(nCouleur);
+  const bool bSansCouleur = bCouleurParDefaut(nCouleur) || nCouleur == ox::kSansCouleur;
+  if (!m_bMultiligne && bSansCouleur && m_nDecalageV > 1) return true;
+  if (bEstPartieCombo() && bSansCouleur) return true;
+  return CChampWin32::bFondTransparent();
+}
+
+// ---- Zoom of a rich-text view
+
+bool CChampSaisie::bGetZoom(int32_t& nNumerateur, int32_t& nDenominateur) {
+  // Only the rich-text view zooms; the plain window has no zoom of its own.
+  nNumerateur = nDenominateur = 0;
+  return false;
+}
+
+bool CChampSaisie::bSetZoom(int32_t /*nNumerateur*/, int32_t /*nDenominateur*/) {
+  m_nCacheV = m_nCacheH = -1;
+  return false;
 }

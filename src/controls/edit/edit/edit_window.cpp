@@ -32,6 +32,10 @@ constexpr uint32_t kFondSaisieDefaut = ox::kCouleurFondFenetre;
 constexpr uint32_t kFondSaisieInactif = ox::kCouleur3DFace;
 // Flags of `CalculeRectTexte`.
 constexpr uint32_t kRectSansPlacementV = 0x4, kRectSansMarges = 0x8;
+// The refresh flags after the window scrolled its text vertically or horizontally.
+constexpr uint32_t kRafraichitDefilementV = 0x2100, kRafraichitDefilementH = 0x100;
+// The mode in which the window's set-up builds a mask: the maximum length kept.
+constexpr int32_t kModeMasqueFenetre = 1;
 // Masks of text kinds that take file names.
 constexpr int32_t kMasqueFichier = 10, kMasqueFichierEtendu = 16;
 
@@ -147,9 +151,16 @@ void CChampSaisie::InitFenetre(WPARAM wPremier, LPARAM lSecond) {
   MetAJourZoneTexteVue();
   // TODO(windows): the mask is not applied while the window that holds the edit is still being loaded.
   AppliqueMasqueSaisie();
+  // An edit without a mask object builds the one that its mask value gives, if any.
+  if (!m_pclMasque) AppliqueMasque(m_clMasqueSaisie, nullptr, nullptr, kModeMasqueFenetre);
   AppliqueTailleSaisieMax();
   if (m_pIOle) std::exchange(m_pIOle, nullptr)->Release();
-  if (bEstRTF()) SendMessageW(hGetHwnd(), kRichEditMasqueEvenements, 0, kEvenementsDefilementTaille);
+  if (bEstRTF()) {
+    SendMessageW(hGetHwnd(), kRichEditMasqueEvenements, 0, kEvenementsDefilementTaille);
+    // An automatic vertical bar of a rich edit comes when its content asks for it.
+    if (m_eAscenseurV == ox::kScrollBarAutomatic)
+      SetWindowLongW(hGetHwnd(), GWL_STYLE, GetWindowLongW(hGetHwnd(), GWL_STYLE) & ~LONG(WS_VSCROLL));
+  }
   AppliqueCouleurFond();
   if (bEstMotDePasse() && pclVue) pclVue->VerifieCaractereMotDePasse();
   if (bMasqueAccepteFichiers() || m_bCompletionChemin) DragAcceptFiles(hGetHwnd(), TRUE);
@@ -209,12 +220,26 @@ void CChampSaisie::PrepareCadres(int32_t nLargeur, int32_t nHauteur) {
 }
 
 bool CChampSaisie::bPlaceZoneTexte(const RECT& exterieur, RECT& client) {
-  if (m_bMultiligne || bEstHTML()) return false;
+  // The system's scroll bars take their room inside the frames, beside the text.
+  bool bReserve = false;
+  if (bAFenetreSysteme()) {
+    const LONG nStyle = GetWindowLongW(hGetHwnd(), GWL_STYLE);
+    if ((nStyle & WS_VSCROLL) && client.right - client.left > GetSystemMetrics(SM_CXVSCROLL)) {
+      client.right -= GetSystemMetrics(SM_CXVSCROLL);
+      bReserve = true;
+    }
+    if ((nStyle & WS_HSCROLL) && client.bottom - client.top > GetSystemMetrics(SM_CYHSCROLL)) {
+      client.bottom -= GetSystemMetrics(SM_CYHSCROLL);
+      bReserve = true;
+    }
+    if (bReserve) SetTailleClient(client.right - client.left, client.bottom - client.top);
+  }
+  if (m_bMultiligne || bEstHTML()) return bReserve;
   RECT rc{};
   CalculeRectTexte(0, rc);
   const LONG nHaut = std::max(client.top, exterieur.top + rc.top);
   const LONG nBas = std::max(nHaut, std::min(client.bottom, exterieur.top + rc.bottom));
-  if (nHaut == client.top && nBas == client.bottom) return false;
+  if (nHaut == client.top && nBas == client.bottom) return bReserve;
   client.top = nHaut;
   client.bottom = nBas;
   Geometrie().nCadreY = client.top - exterieur.top;
@@ -341,13 +366,13 @@ void CChampSaisie::MajAscenseursAuto() {
 }
 
 void CChampSaisie::SetModeAscenseur(int32_t eMode, bool bVertical) {
-  (bVertical ? m_eAscenseurV : m_eAscenseurH) = eMode;
-  if (!bAFenetreSysteme()) return;
-  DWORD nStyle = DWORD(GetWindowLongW(hGetHwnd(), GWL_STYLE));
-  DWORD nEtendu = DWORD(GetWindowLongW(hGetHwnd(), GWL_EXSTYLE));
-  CalculeStyles(nStyle, nEtendu);
-  SetStyleFenetre(nStyle);
-  MajAscenseursAuto();
+  if (!bAFenetreSysteme()) {
+    (bVertical ? m_eAscenseurV : m_eAscenseurH) = eMode;
+    return;
+  }
+  bSetOptionsDefilement(m_bDefilementAutoV, m_bDefilementAutoH, bVertical ? eMode : m_eAscenseurV,
+                        bVertical ? m_eAscenseurH : eMode);
+  if (bAFenetreSysteme()) RafraichitCadre();
 }
 
 void CChampSaisie::ChangeEchelle(const stEchelle& changement) {
@@ -358,6 +383,29 @@ void CChampSaisie::ChangeEchelle(const stEchelle& changement) {
   if (CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this)) pclVue->SetPolice(pclStyle->police, 5);
   m_nCacheV = m_nCacheH = -1;
   MetAJourZoneTexteVue();
+}
+
+// The rich-text view measures its own content; the plain window's text is measured by `MesureTexte`.
+int32_t CChampSaisie::nMesureHauteurRTF(int32_t /*nLargeur*/, int32_t /*nHauteurMax*/) { return 0; }
+
+void CChampSaisie::GetTailleContenuRTF(SIZE& /*taille*/) {}
+
+// ---- Scrolling of the text
+
+void CChampSaisie::OnDefilementFenetre(bool bVertical) {
+  if (!bAFenetreSysteme()) return;
+  if (bVertical) m_bDefilementVEnCours = true;
+  // A field without a background of its own, partly hidden, or whose region is being changed, is drawn again
+  // whole: the system's edit only scrolls its own pixels.
+  CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
+  const uint32_t nFond = !pclStyle                                               ? ox::kCouleurDefaut
+                         : !bCouleurParDefaut(pclStyle->cadreChamp.nCouleurFond) ? pclStyle->cadreChamp.nCouleurFond
+                                                                                 : pclStyle->cadre().nCouleurFond;
+  const bool bTranslucide = nGetOpacite() < ox::kOpaquePercent && bEstRTF();
+  if (bCouleurParDefaut(nFond) || nFond == ox::kSansCouleur || bEstPartiellementMasque() || Geometrie().bRegionGelee ||
+      bTranslucide)
+    Rafraichit(nullptr, bVertical ? kRafraichitDefilementV : kRafraichitDefilementH);
+  if (bVertical) m_bDefilementVEnCours = false;
 }
 
 // ---- Background colour
@@ -398,6 +446,22 @@ void CChampSaisie::PeintNonClient(HDC hdc, int32_t x, int32_t y) {
   RestoreDC(hdc, nEtat);
 }
 
+void CChampSaisie::ExclutBarresSysteme(HDC hdc) {
+  if (!bAFenetreSysteme()) return;
+  POINT origine{};
+  ClientToScreen(hGetHwnd(), &origine);
+  for (const LONG nObjet : {LONG(OBJID_VSCROLL), LONG(OBJID_HSCROLL)}) {
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetScrollBarInfo(hGetHwnd(), nObjet, &info) ||
+        (info.rgstate[0] & (STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN)))
+      continue;
+    RECT rc = info.rcScrollBar;
+    OffsetRect(&rc, -origine.x, -origine.y);
+    ExcludeClipRect(hdc, rc.left, rc.top, rc.right, rc.bottom);
+  }
+}
+
 void CChampSaisie::DessineCadres(CContexteDessin& contexte) {
   const HDC hdc = contexte.hDC;
   const ox::ControlGeometry& g = Geometrie();
@@ -407,6 +471,7 @@ void CChampSaisie::DessineCadres(CContexteDessin& contexte) {
   // The frames never draw over the text area, which the system's edit draws.
   const int nEtat = SaveDC(hdc);
   ExcludeClipRect(hdc, client.left, client.top, client.right, client.bottom);
+  ExclutBarresSysteme(hdc);
   if (!bCouleurParDefaut(nCouleur)) bPeintCouleurFond(contexte, RECT{-g.nCadreX, -g.nCadreY, g.nLargeur, g.nHauteur});
   CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
   if (pclStyle) {

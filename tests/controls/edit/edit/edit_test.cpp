@@ -250,6 +250,97 @@ TEST_F(Edit, ASingleLineTextIsPlacedInTheSpareHeightAsItsVerticalAlignmentSays) 
   EXPECT_EQ(edit->m_nDecalageV, 0);
 }
 
+TEST_F(Edit, TheBandsAroundACentredLineShareItsSpareHeight) {
+  edit->Geometrie().nLargeur = 200;
+  edit->Geometrie().nHauteur = 40;
+  edit->Geometrie().nCadreX = 2;
+  edit->Geometrie().nCadreY = 3;
+  edit->m_nDecalageV = 7;
+  RECT upper{}, lower{};
+  // Only a line centred by its own setting has bands.
+  for (int32_t alignment : {kEditCentredV, kEditTop, kEditBottom}) {
+    edit->m_eCadrageV = alignment;
+    edit->GetBandesHautBas(upper, lower);
+    EXPECT_TRUE(IsRectEmpty(&upper) && IsRectEmpty(&lower)) << alignment;
+  }
+  edit->m_eCadrageV = 1;
+  edit->GetBandesHautBas(upper, lower);
+  EXPECT_EQ(upper.left, 2);
+  EXPECT_EQ(upper.right, 202);
+  EXPECT_EQ(upper.top, 3 - 3);
+  EXPECT_EQ(upper.bottom, 3);
+  EXPECT_EQ(lower.top, 43);
+  EXPECT_EQ(lower.bottom, 43 + 3);
+}
+
+TEST_F(Edit, ATextIsCutAtItsNthLineFeed) {
+  struct Case {
+    const wchar_t* text;
+    int32_t lines;
+    bool cut;
+    const wchar_t* left;
+  };
+  for (const Case& c : {Case{L"a\nb\nc", 1, true, L"a"}, Case{L"a\nb\nc", 2, true, L"a\nb"},
+                        Case{L"a\nb\nc", 3, false, L"a\nb\nc"}, Case{L"", 1, false, L""}, Case{L"\n", 1, true, L""}}) {
+    CChaine text(c.text);
+    EXPECT_EQ(edit->bTronqueLignes(text, c.lines), c.cut) << c.text << " " << c.lines;
+    EXPECT_STREQ(text.pszOuVide(), c.left) << c.text << " " << c.lines;
+  }
+}
+
+TEST_F(Edit, ItIsSingleLineWhenItsWindowIsAndForATableColumn) {
+  // A single-line, left-aligned edit runs as a multi-line window; right-aligned or a password, it does not.
+  EXPECT_FALSE(edit->bEstMonoLigne());
+  edit->m_eCadrage = kEditRight;
+  EXPECT_TRUE(edit->bEstMonoLigne());
+  edit->m_eCadrage = kEditLeft;
+  edit->m_bMotDePasse = true;
+  EXPECT_TRUE(edit->bEstMonoLigne());
+  edit->m_bMultiligne = true;
+  EXPECT_FALSE(edit->bEstMonoLigne());
+}
+
+TEST_F(Edit, ScrollOptionsAreStoredAndAnUnchangedSetAnswersFalse) {
+  EXPECT_FALSE(edit->bSetOptionsDefilement(false, true, kScrollBarNone, kScrollBarNone));
+  EXPECT_TRUE(edit->bSetOptionsDefilement(true, false, kScrollBarAutomatic, kScrollBarAlways));
+  EXPECT_TRUE(edit->m_bDefilementAutoV);
+  EXPECT_FALSE(edit->m_bDefilementAutoH);
+  EXPECT_EQ(edit->m_eAscenseurV, kScrollBarAutomatic);
+  EXPECT_EQ(edit->m_eAscenseurH, kScrollBarAlways);
+  edit->AfficheAscenseur(true, false);
+  EXPECT_EQ(edit->m_eAscenseurV, kScrollBarNone);
+  EXPECT_EQ(edit->m_eAscenseurH, kScrollBarAlways);
+  edit->SetModeAscenseur(kScrollBarAutomatic, false);
+  EXPECT_EQ(edit->m_eAscenseurH, kScrollBarAutomatic);
+}
+
+TEST_F(Edit, ASingleLineWithSpareHeightAndNoColourOfItsOwnShowsItsParentThrough) {
+  edit->m_nDecalageV = 2;
+  EXPECT_TRUE(edit->bFondTransparent());
+  edit->m_bMultiligne = true;
+  EXPECT_EQ(edit->bFondTransparent(), edit->CChampWin32::bFondTransparent());
+}
+
+TEST_F(Edit, ItsMinimumHeightHoldsALineAndTheDesignedMinimum) {
+  const int32_t line = edit->nGetHauteurLigne();
+  edit->Geometrie().nHauteur = 30;
+  edit->Geometrie().nHauteurClient = 26;
+  EXPECT_EQ(edit->nGetHauteurMinimale(), line + 4);
+  edit->Geometrie().nHauteurMin96 = line + 50;
+  EXPECT_GE(edit->nGetHauteurMinimale(), line + 50);
+}
+
+TEST_F(Edit, AnEmptyEditsContentNeedsNoRoomAndASingleLineOneIsNotMeasured) {
+  SIZE size{5, 5};
+  edit->m_eCadrage = kEditRight;
+  EXPECT_FALSE(edit->bTailleContenu(size, 200, 100, 0));
+  edit->m_bMultiligne = true;
+  EXPECT_FALSE(edit->bTailleContenu(size, 200, 100, 1));
+  ASSERT_TRUE(edit->bTailleContenu(size, 200, 100, 0));
+  EXPECT_EQ(size.cx, 0);
+  EXPECT_EQ(size.cy, 0);
+}
+
 TEST_F(Edit, ItsEventListsAndAutomaticMenuAreTheEditsOwn) {
   auto contains = [](const int32_t* list, int32_t code) {
     for (; *list != kEndOfIdentifierList; ++list)

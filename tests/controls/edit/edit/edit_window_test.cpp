@@ -35,6 +35,17 @@ class EditOnAWindow : public AuthoredWindowTest {
   ox::test::Keyboard keyboard;
 };
 
+// The system keeps the bitmaps and regions of its scroll bars' arrows once it has drawn a first bar.
+TEST(WarmUp, TheSystemsFirstScrollBarDrawn) {
+  const HWND hWnd = CreateWindowExW(0, L"EDIT", L"", WS_POPUP | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE, 0,
+                                    0, 120, 120, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(hWnd, nullptr);
+  UpdateWindow(hWnd);
+  RedrawWindow(hWnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  DestroyWindow(hWnd);
+}
+
 TEST_F(EditOnAWindow, AnEditOpensAsASystemEditThatTakesTypedText) {
   OpenWindow& window = OpenWith(Edit(L"Name").At(20, 20, 200, 24));
   ControlHandle edit = window[L"Name"];
@@ -163,6 +174,27 @@ TEST_F(EditOnAWindow, TheWindowLaysTheTextOutInTheTextArea) {
   const LRESULT marges = SendMessageW(hNote, EM_GETMARGINS, 0, 0);
   EXPECT_EQ(format.left, 1 + LOWORD(marges));
   EXPECT_EQ(format.right, client.right - HIWORD(marges));
+}
+
+TEST_F(EditOnAWindow, ANoteShowsItsScrollBarWholeInsideItsFrame) {
+  Control note = Edit(L"Note").At(8, 8, 240, 96);
+  note.Own<EditPart>().Multiline().Bars(EditBars::kAlways, EditBars::kNone);
+  OpenWindow& window = OpenWith(std::move(note));
+  const HWND hWnd = window[L"Note"].Hwnd();
+  SCROLLBARINFO bar{};
+  bar.cbSize = sizeof(bar);
+  ASSERT_TRUE(GetScrollBarInfo(hWnd, OBJID_VSCROLL, &bar));
+  EXPECT_FALSE(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+  RECT outer{}, client{};
+  GetWindowRect(hWnd, &outer);
+  GetClientRect(hWnd, &client);
+  MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  // The bar is as wide as the system's, beside the text and within the window.
+  EXPECT_EQ(bar.rcScrollBar.right - bar.rcScrollBar.left, GetSystemMetrics(SM_CXVSCROLL));
+  EXPECT_GE(bar.rcScrollBar.left, client.right);
+  EXPECT_LE(bar.rcScrollBar.right, outer.right);
+  EXPECT_GE(bar.rcScrollBar.top, outer.top);
+  EXPECT_LE(bar.rcScrollBar.bottom, outer.bottom);
 }
 
 }  // namespace
