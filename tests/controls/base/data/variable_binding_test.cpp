@@ -307,6 +307,38 @@ TEST_F(ElementWalks, AnEmptyCollectionEndsAtOnceWithoutWritingThePlace) {
   variable->nLibereReference();
 }
 
+// The VM refuses what is not there, with its reason: an index out of range, an element whose variable went, a
+// member that the element lacks, an element appended to what is no array.
+TEST_F(ElementWalks, TheVmRefusesWhatIsNotThereWithItsReason) {
+  host::SetVariable(L"g2", Variable(host::VariableKind::kArray, 2));
+  IVariableVM* variable = Find(L"g2");
+  ASSERT_NE(variable, nullptr);
+  ICollectionVMA* collection = variable->pclGetCollectionA();
+  ASSERT_NE(collection, nullptr);
+  CXError error;
+  EXPECT_EQ(collection->pclElement(2, &request_, &error), nullptr);
+  EXPECT_NE(std::wstring(error.pszMessage ? error.pszMessage : L"").find(L"outside"), std::wstring::npos);
+  IElementVM* element = collection->pclElement(1, &request_, nullptr);
+  ASSERT_NE(element, nullptr);
+  CValeur value;
+  EXPECT_FALSE(element->bLitMembre(1, &value, nullptr));
+  // Replaced: what was handed out of the old variable reads nothing any more.
+  host::SetVariable(L"g2", Variable(host::VariableKind::kArray, 5));
+  EXPECT_FALSE(element->bLitMembre(0, &value, &error));
+  EXPECT_EQ(collection->nNombre(&request_, nullptr), 0);
+  element->nLibereReference();
+  collection->Libere();
+  variable->nLibereReference();
+
+  host::SetVariable(L"gList", Variable(host::VariableKind::kList, 1));
+  IVariableVM* list = Find(L"gList");
+  ASSERT_NE(list, nullptr);
+  IElementVM* added = nullptr;
+  EXPECT_NE(host::Runtime()->nAjouteElement(list, &added, &error), 0);
+  EXPECT_EQ(added, nullptr);
+  list->nLibereReference();
+}
+
 // What each selector finds on each kind of variable, and the capability words of the extended one.
 TEST_F(ElementWalks, SelectorsTakeTheBestWalkEachVariableOffers) {
   struct Case {
