@@ -65,15 +65,15 @@ void CChampSaisie::DeduitTypeSaisieDuMasque() {
   const wchar_t* psz = sTexte.pszOuVide();
   const bool bSansChiffre = !wcschr(psz, L'9') && !wcschr(psz, L'0');
   const bool bPlus = psz[0] == L'+';
-  const bool bAvecFormat = !m_sFormatStockage.bVide();
+  const bool bAvecFormat = pszGetFormatStockage()[0] != 0;
   if (bSansChiffre && (wcsstr(psz, L"AA") || wcsstr(psz, L"YY"))) {
     if (m_eTypeSaisie == ox::kEditDate && bAvecFormat) return;
     SetTypeSaisie(ox::kEditDate);
-    m_sFormatStockage.Affecte(kFormatDate);
+    SetFormatStockage(kFormatDate);
   } else if (bSansChiffre && !bPlus && wcsstr(psz, L"HH")) {
     if (m_eTypeSaisie == ox::kEditTime && bAvecFormat) return;
     SetTypeSaisie(ox::kEditTime);
-    m_sFormatStockage.Affecte(kFormatHeure);
+    SetFormatStockage(kFormatHeure);
   } else if (bSansChiffre && bPlus) {
     if (m_eTypeSaisie != ox::kEditDuration) SetTypeSaisie(ox::kEditDuration);
   }
