@@ -28,6 +28,8 @@ constexpr uint16_t kTypeValeurDate = 24;
 constexpr uint16_t kTypeValeurHeure = 25;
 constexpr uint16_t kTypeValeurQuelconque = 31;
 constexpr int32_t kProprieteValeur = 1;
+// The currency of the edit's currency conversion.
+constexpr int32_t kProprieteDevise = 18;
 // What the memory estimate counts for a mask object, and the part of the estimate without the object itself.
 constexpr int32_t kOctetsMasque = 24;
 constexpr uint32_t kMemoireSansObjet = 0x1;
@@ -142,6 +144,13 @@ uint32_t CChampSaisie::nGetCouleurFondPourImage() {
 void CChampSaisie::SetPageCodeSaisie(int32_t nPageCode) { m_nPageCode = nPageCode; }
 
 // ---- Window, loading and memory
+
+void CChampSaisie::ReappliqueDevise() {
+  // Read and set again, the currency of the conversion reaches the mask again.
+  CValeur devise;
+  if (bGetProprieteParId(static_cast<Property>(kProprieteDevise), devise, nullptr))
+    bSetProprieteParId(static_cast<Property>(kProprieteDevise), devise, nullptr);
+}
 
 void CChampSaisie::ArreteMinuterieSaisie() {
   if (!m_nMinuterieLiens) return;
