@@ -166,6 +166,11 @@ void CChampSaisie::GetRectangleTexteEcran(RECT& rect) {
   if (const HWND hWnd = hGetHwnd(); hWnd && GetWindowRect(hWnd, &fenetre)) OffsetRect(&rect, fenetre.left, fenetre.top);
 }
 
+void CChampSaisie::ReinitialiseCadres() {
+  // The frames keep no drawing between paints: the window made again draws them afresh.
+  RecreeFenetre();
+}
+
 void CChampSaisie::SetChargement(bool bChargement) {
   m_bChargement = bChargement;
   // Once loaded, the occurrences found in the displayed text are dropped.
