@@ -28,6 +28,8 @@ constexpr uint16_t kTypeValeurDate = 24;
 constexpr uint16_t kTypeValeurHeure = 25;
 constexpr uint16_t kTypeValeurQuelconque = 31;
 constexpr int32_t kProprieteValeur = 1;
+// The currency of the edit's currency conversion.
+constexpr int32_t kProprieteDevise = 18;
 // What the memory estimate counts for a mask object, and the part of the estimate without the object itself.
 constexpr int32_t kOctetsMasque = 24;
 constexpr uint32_t kMemoireSansObjet = 0x1;
@@ -65,15 +67,15 @@ void CChampSaisie::DeduitTypeSaisieDuMasque() {
   const wchar_t* psz = sTexte.pszOuVide();
   const bool bSansChiffre = !wcschr(psz, L'9') && !wcschr(psz, L'0');
   const bool bPlus = psz[0] == L'+';
-  const bool bAvecFormat = !m_sFormatStockage.bVide();
+  const bool bAvecFormat = pszGetFormatStockage()[0] != 0;
   if (bSansChiffre && (wcsstr(psz, L"AA") || wcsstr(psz, L"YY"))) {
     if (m_eTypeSaisie == ox::kEditDate && bAvecFormat) return;
     SetTypeSaisie(ox::kEditDate);
-    m_sFormatStockage.Affecte(kFormatDate);
+    SetFormatStockage(kFormatDate);
   } else if (bSansChiffre && !bPlus && wcsstr(psz, L"HH")) {
     if (m_eTypeSaisie == ox::kEditTime && bAvecFormat) return;
     SetTypeSaisie(ox::kEditTime);
-    m_sFormatStockage.Affecte(kFormatHeure);
+    SetFormatStockage(kFormatHeure);
   } else if (bSansChiffre && bPlus) {
     if (m_eTypeSaisie != ox::kEditDuration) SetTypeSaisie(ox::kEditDuration);
   }
@@ -143,6 +145,13 @@ void CChampSaisie::SetPageCodeSaisie(int32_t nPageCode) { m_nPageCode = nPageCod
 
 // ---- Window, loading and memory
 
+void CChampSaisie::ReappliqueDevise() {
+  // Read and set again, the currency of the conversion reaches the mask again.
+  CValeur devise;
+  if (bGetProprieteParId(static_cast<Property>(kProprieteDevise), devise, nullptr))
+    bSetProprieteParId(static_cast<Property>(kProprieteDevise), devise, nullptr);
+}
+
 void CChampSaisie::ArreteMinuterieSaisie() {
   if (!m_nMinuterieLiens) return;
   if (const HWND hWnd = hGetHwnd()) KillTimer(hWnd, kMinuterieSaisie);
@@ -155,6 +164,11 @@ void CChampSaisie::GetRectangleTexteEcran(RECT& rect) {
   // The frames are laid out from the control's corner, which the window rectangle gives on the screen.
   RECT fenetre{};
   if (const HWND hWnd = hGetHwnd(); hWnd && GetWindowRect(hWnd, &fenetre)) OffsetRect(&rect, fenetre.left, fenetre.top);
+}
+
+void CChampSaisie::ReinitialiseCadres() {
+  // The frames keep no drawing between paints: the window made again draws them afresh.
+  RecreeFenetre();
 }
 
 void CChampSaisie::SetChargement(bool bChargement) {

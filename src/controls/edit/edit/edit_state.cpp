@@ -70,8 +70,7 @@ void CChampSaisie::SauveEtat(ox::EditStateRecord& etat) {
     if (hWnd) {
       const LRESULT lCaractere = SendMessageW(hWnd, EM_CHARFROMPOS, 0, MAKELPARAM(kPointCaractere, kPointCaractere));
       etat.nCaractere = LOWORD(lCaractere);
-      etat.nPremiereLigne = bEstRTF() ? GetScrollPos(hWnd, SB_VERT)
-                                      : static_cast<int64_t>(SendMessageW(hWnd, EM_GETFIRSTVISIBLELINE, 0, 0));
+      etat.nPremiereLigne = bEstRTF() ? GetScrollPos(hWnd, SB_VERT) : nGetPremiereLigneVisible();
     }
     etat.defilement.cbSize = sizeof(SCROLLINFO);
     etat.defilement.fMask = kMasqueDefilement;

@@ -122,5 +122,36 @@ TEST_F(EditCueFade, AClickIntoTheFieldWhileTheCueTextFadesHidesItAtOnce) {
   EXPECT_FALSE(KillTimer(field, kFadeTimer));
 }
 
+// A numeric field with bounds and no cue text of its own shows the sentence of its bounds; once a value is typed
+// the sentence goes.
+TEST_F(EditCueFade, ANumericFieldWithBoundsShowsTheirSentenceUntilAValueIsTyped) {
+  Window design = Window(L"Bounds").Size(320, 120);
+  design.Add(Edit(L"Next").At(20, 60, 200, 24));
+  EditPart part;
+  part.Kind(EditKind::kNumeric).Mask(L"-99999");
+  part.vmType = 8;
+  part.minimum = L"1";
+  part.maximum = L"10";
+  Control edit = Edit(L"Input").At(20, 20, 200, 24);
+  edit.Own<EditPart>() = std::move(part);
+  design.Add(std::move(edit));
+  OpenWindow& window = Open(design);
+  const HWND field = window[L"Input"].Hwnd();
+  Settle();
+  ox::test::SaveWindowSheet(window.Hwnd(), L"edit-cue-bounds");
+  ASSERT_EQ(DarkestLevel(field), 128);
+  window[L"Input"].Set(Property::kValue, 5);
+  // The digit alone shows at the start: past it, the field is its white background.
+  const auto onlyTheDigit = [&] {
+    const ox::test::Capture capture = ox::test::Capture::Window(field);
+    const int past = ox::test::Screen::Scaled(30);
+    return capture.RegionIs({past, 0, capture.Width(), capture.Height()}, RGB(255, 255, 255));
+  };
+  EXPECT_TRUE(ox::test::PumpUntil(onlyTheDigit));
+  wchar_t text[16] = {};
+  GetWindowTextW(field, text, 16);
+  EXPECT_STREQ(text, L"5");
+}
+
 }  // namespace
 }  // namespace ox::authoring

@@ -182,12 +182,12 @@ TEST(EditOther, AMaskTextMakesADateATimeOrADurationEditOnlyWithoutDigits) {
     SCOPED_TRACE(c.mask);
     EditPart part;
     part.Kind(c.kindBefore);
+    part.storageFormat = c.formatBefore;
     Edit edit(part);
-    edit->m_sFormatStockage.Affecte(c.formatBefore);
     edit->m_clMasqueSaisie.SetChaine(c.mask);
     edit->DeduitTypeSaisieDuMasque();
     EXPECT_EQ(edit->m_eTypeSaisie, c.kind);
-    EXPECT_STREQ(edit->m_sFormatStockage.pszOuVide(), c.format);
+    EXPECT_STREQ(edit->pszGetFormatStockage(), c.format);
   }
   // An integer mask code is no text: the kind stays.
   Edit coded(EditPart{});
