@@ -127,7 +127,7 @@ LRESULT CChampSaisie::nOnCaractereTexte(ox::EditMessage& message) {
     ox::EditMessage effacement{message.hWnd, WM_CLEAR, 0, 0};
     return nTraiteMessageTexte(effacement);
   }
-  // TODO(spreadsheet): the cell editor's input listener translates the keypad's decimal point.
+  // TODO(sheet): the cell editor's input listener translates the keypad's decimal point.
   const wchar_t cFinal = static_cast<wchar_t>(message.wParam);
   const bool bFrappe = cFinal != L'.' && cFinal != L'\b';
   if (bFrappe) m_bFrappeEnCours = true;
@@ -205,7 +205,7 @@ LRESULT CChampSaisie::OnToucheEnfoncee(ox::EditMessage& message) {
   if (m_pclMasque) m_pclMasque->SetMoinsPaveNumerique(nTouche == VK_SUBTRACT);
   CChamp* pclCombo = nullptr;
   if (bEstPartieCombo(&pclCombo) && pclCombo && nTouche == VK_DOWN && bAlt) {
-    // TODO(combo): the combo box's own key-down opens its list.
+    // TODO(list): the combo box's own key-down opens its list.
   }
   // TODO(edit): the pop-up list of the input history takes Alt+Down, F4, Down, Up, Page Up, Page Down, Escape and
   // Enter while it exists; until it does, the edit has none.

@@ -178,7 +178,7 @@ void CChampSaisie::AppliqueMasqueSaisie() {
     CMasqueNumerique* pclNumerique = m_eTypeSaisie == ox::kEditNumeric ? pclMasque->pclGetMasqueNumerique() : nullptr;
     if (pclNumerique && m_nConversion == 0) {
       pclNumerique->SetSymboleMonetaire(kSymboleSansConversion);
-      // TODO(controls): a mask that follows its bound item takes the item's digit count from the binding source.
+      // TODO(base): a mask that follows its bound item takes the item's digit count from the binding source.
     }
     uint32_t nOptions = kOptionsMasque;
     if (m_nConversion != 0) nOptions += kOptionConversion;

@@ -211,7 +211,7 @@ LRESULT CChampSaisie::DefilementVertical(WPARAM wParam, LPARAM lParam, int32_t n
   if (nCode == SB_TOP) wParam = SB_PAGEUP;
   if (nCode == SB_BOTTOM) wParam = SB_PAGEDOWN;
 
-  // TODO(controls): the control's transparent drawing is raised meanwhile for a partly hidden control, a default
+  // TODO(base): the control's transparent drawing is raised meanwhile for a partly hidden control, a default
   // background or a themed rich edit.
   const bool bPouce = nCode == SB_THUMBPOSITION || nCode == SB_THUMBTRACK;
   const LRESULT lResultat = ProcDefaut(hWnd, WM_VSCROLL, wParam, lParam);

@@ -157,7 +157,7 @@ int32_t CChampSaisie::nGetNbDecimales(bool bSaisie) {
 
 void CChampSaisie::SetValeur(const CValeur& valeur) {
   SetValeurInterne(valeur);
-  // TODO(controls): a control being loaded evaluates its conditional display rules for a change of value here,
+  // TODO(base): a control being loaded evaluates its conditional display rules for a change of value here,
   // and stops while it is still being loaded.
   if (m_bChargement) return;
   if (bAIndication() && bEstVide() && !bAFocus()) ReafficheIndication();
@@ -205,7 +205,7 @@ void CChampSaisie::SetValeurInterne(const CValeur& valeur) {
   }
   // While loading, the editing form needs the focus and a host that takes it.
   bool bEdition = bAFocus();
-  // TODO(controls): while loading, the editing form also needs the object that hosts the control to accept it.
+  // TODO(base): while loading, the editing form also needs the object that hosts the control to accept it.
   if (m_bChargement) bEdition = false;
   AfficheValeur(bEdition, false);
 }
@@ -247,7 +247,7 @@ void CChampSaisie::ConvertitEtStockeValeur(const CValeur& valeur, CValeur& desti
     }
   }
   if ((nCodeCible == Code(TypeCode::kHeapText8) || nCodeCible == Code(TypeCode::kVmString8)) && bCodeUnicode(nCode)) {
-    // TODO(controls): when the common layer lets the control hold UTF-16 texts, a UTF-16 text is not narrowed.
+    // TODO(base): when the common layer lets the control hold UTF-16 texts, a UTF-16 text is not narrowed.
   }
   if (destination.nCode() != static_cast<uint8_t>(nCible)) {
     uint32_t anOptions[4] = {nGetPageCodeSaisie(), 0, 0, 0};
