@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <new>
 
-#include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/edit/edit/edit.h"
@@ -15,7 +14,6 @@
 #include "draw/elements/edit_element.h"
 #include "draw/fonts/font.h"
 #include "masks/mask.h"
-#include "masks/numeric_mask.h"
 
 namespace {
 // The password characters: a round dot, and the asterisk for fonts that lack it.
@@ -131,6 +129,7 @@ void CVueChampSaisie_Win32::SetTexte(const wchar_t* pszTexte, int32_t) {
       if (bStatique) ValidateRect(hWnd, nullptr);
     }
   }
+  // The automatic scroll bars follow the new text.
   pclSaisie->MajAscenseursAuto();
   m_bTexteEnCours = false;
 }
@@ -409,14 +408,10 @@ COLORREF CVueChampSaisie_Win32::nGetCouleurTexte() {
   CChampSaisie* pclSaisie = pclGetSaisie();
   CElementStyleSaisie* pclStyle = pclSaisie->pclGetStyleSaisie();
   uint32_t nCouleur = pclStyle ? pclStyle->police.nGetCouleur() : ox::kCouleurDefaut;
-  CMasque* pclMasque = nullptr;
-  if (!pclSaisie->bAFocus() && pclSaisie->bGetMasqueNumerique(&pclMasque) && pclMasque) {
+  if (pclSaisie->m_eTypeSaisie == ox::kEditNumeric && !pclSaisie->bAFocus()) {
     // A numeric mask may colour a value by its sign or its range, as it is shown without the focus.
-    if (CMasqueNumerique* pclNumerique = pclMasque->pclGetMasqueNumerique()) {
-      CValeur texte;
-      const uint32_t nValeur = pclNumerique->nGetCouleurValeur(pszValeurEnChaine(pclSaisie->m_clValeur, texte), false);
-      if (nValeur != ox::kCouleurNonFixee) nCouleur = nValeur;
-    }
+    const uint32_t nValeur = pclSaisie->nGetCouleurValeur(pclSaisie->m_clValeur);
+    if (nValeur != ox::kCouleurNonFixee) nCouleur = nValeur;
   }
   const int32_t nEtat = pclSaisie->EtatAffichage().nEtat;
   if (nEtat == ox::kStateNoInputGreyed || nEtat == ox::kStateGreyed) return GetSysColor(COLOR_GRAYTEXT);
