@@ -37,8 +37,7 @@ void AppliqueDefilement(CChampSaisie& saisie, bool bAutoV, bool bAutoH, int32_t 
   const HWND hWnd = saisie.hGetHwnd();
   if (!hWnd) return;
   if (bRetourLigne || saisie.bEstRTF()) {
-    saisie.CChamp::RecreeFenetre(nullptr);
-    saisie.RafraichitTexteMasque();
+    saisie.RecreeFenetre();
   } else {
     saisie.SetModeAscenseur(eModeV, true);
     saisie.SetModeAscenseur(eModeH, false);
