@@ -11,6 +11,7 @@
 #include "controls/edit/edit/edit.h"
 #include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
+#include "draw/context/drawing_context.h"
 #include "draw/elements/edit_element.h"
 #include "draw/fonts/font.h"
 #include "masks/mask.h"
@@ -22,6 +23,14 @@ constexpr wchar_t kEtoileMotDePasse = L'*';
 // Glyph indexes of a character that the font cannot draw.
 constexpr WORD kGlypheAbsent = 207;
 constexpr WORD kGlypheInvalide = 0xFFFF;
+// The drawing-context flags that the edit reads: no background of its own (flag 4), the text drawn by the view
+// (bit 7).
+constexpr uint32_t kContexteSansFond = 0x4;
+constexpr uint32_t kContexteTexteSoiMeme = 0x80;
+// The escape character that starts the marks of a marked-up text.
+constexpr wchar_t kCaractereBalise = 0x1B;
+// The left margin of drawn password characters.
+constexpr int32_t kMargeMotDePasse = 2;
 // The character that a paste from the keyboard arrives as (Ctrl+V).
 constexpr wchar_t kCaractereColler = 22;
 // The reference character of the overflow test, of which half a width is allowed past the edge.
@@ -246,6 +255,12 @@ void CVueChampSaisie_Win32::SetPolice(CPolice& police, int32_t nOption) {
   SendMessageW(hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(police.hGetFont()), nOption == 5 ? TRUE : FALSE);
 }
 
+void CVueChampSaisie_Win32::SetCouleurFond(uint32_t nCouleur) {
+  if (nCouleur == m_nCouleurFond) return;
+  m_nCouleurFond = nCouleur;
+  if (const HWND hWnd = hFenetre()) InvalidateRect(hWnd, nullptr, TRUE);
+}
+
 void CVueChampSaisie_Win32::SetLimiteTexte(int32_t nLongueur) {
   if (!hFenetre()) return;
   if (nLongueur < 0) nLongueur = 0;
@@ -449,6 +464,157 @@ HBRUSH CVueChampSaisie_Win32::hCouleursFenetre(HDC hdc) {
   SetTextColor(hdc, nTexte);
   if (m_hdcImpression) SetTextColor(m_hdcImpression, nTexte);
   return hBrosse;
+}
+
+// ---- Drawing into any context
+
+void CVueChampSaisie_Win32::PeintContenu(CContexteDessin& contexte) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie || !contexte.hDC) return;
+  const bool bEnClair = pclSaisie->m_bMotDePasse && pclSaisie->m_bRevele;
+  if ((contexte.nDrapeaux & kContexteSansFond && pclSaisie->bEstPartieCombo()) || bEnClair) {
+    DessineTexte(contexte);
+    return;
+  }
+  uint32_t nFond = ox::kCouleurDefaut;
+  pclSaisie->nGetCouleurFond(nFond);
+  const int nEtat = SaveDC(contexte.hDC);
+  if (!bCouleurParDefaut(nFond)) SetBkColor(contexte.hDC, nCouleurRGB(nFond));
+  SetTextColor(contexte.hDC, nGetCouleurTexte());
+  DessineDansContexte(contexte, nFond);
+  RestoreDC(contexte.hDC, nEtat);
+  // TODO(edit): the detected links and the spelling marks are drawn over the text with their classes.
+  const int nEtatIndication = SaveDC(contexte.hDC);
+  OffsetWindowOrgEx(contexte.hDC, -contexte.nOrigineX, -contexte.nOrigineY, nullptr);
+  DessineIndication(contexte.hDC);
+  RestoreDC(contexte.hDC, nEtatIndication);
+}
+
+bool CVueChampSaisie_Win32::bDessineTexteSoiMeme(const CContexteDessin& contexte) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (pclSaisie->bEstMotDePasse() && pclSaisie->m_eCadrage != ox::kEditRight) return false;
+  if (contexte.nOrigineX != 0 || contexte.nOrigineY != 0) return true;
+  if (pclSaisie->EtatAffichage().nDrapeauxChamp & ox::kControlFlagStaticDisplay) return true;
+  if (!pclSaisie->m_bMultiligne && !pclSaisie->bAFocus()) {
+    CChaine sTexte;
+    GetTexte(sTexte);
+    if (wcschr(sTexte.pszOuVide(), kCaractereBalise)) return true;
+    if (pclSaisie->m_eEllipse != 0) return true;
+  }
+  uint32_t nFond = ox::kCouleurDefaut;
+  pclSaisie->nGetCouleurFond(nFond);
+  if (pclSaisie->m_bMotDePasse && bCouleurParDefaut(nFond)) return true;
+  return (contexte.nDrapeaux & kContexteTexteSoiMeme) != 0;
+}
+
+void CVueChampSaisie_Win32::DessineDansContexte(CContexteDessin& contexte, uint32_t nCouleurFond) {
+  const HWND hWnd = hFenetre();
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!hWnd || !contexte.hDC) return;
+  // An empty field waiting for input shows nothing of its own.
+  if (nGetLongueurTexte() == 0 && !pclSaisie->bAFocus() && pclSaisie->EtatAffichage().nEtat == ox::kStateActive) return;
+  if (bDessineTexteSoiMeme(contexte)) {
+    if (!bCouleurParDefaut(nCouleurFond) && !(contexte.nDrapeaux & kContexteSansFond)) {
+      RECT client{};
+      GetRectClient(client);
+      OffsetRect(&client, contexte.nOrigineX, contexte.nOrigineY);
+      const COLORREF nAncienne = SetBkColor(contexte.hDC, nCouleurRGB(nCouleurFond));
+      ExtTextOutW(contexte.hDC, 0, 0, ETO_OPAQUE, &client, nullptr, 0, nullptr);
+      SetBkColor(contexte.hDC, nAncienne);
+    }
+    DessineTexte(contexte);
+    return;
+  }
+  if (CElementStyleSaisie* pclStyle = pclSaisie->pclGetStyleSaisie()) {
+    pclStyle->police.SetDPI(pclSaisie->nGetDpi(1));
+    const HFONT hPolice = pclStyle->police.hGetFont();
+    if (hPolice && reinterpret_cast<HFONT>(SendMessageW(hWnd, WM_GETFONT, 0, 0)) != hPolice) {
+      SendMessageW(hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(hPolice), FALSE);
+      MetAJourRectangleFormatage();
+    }
+  }
+  m_bImpression = true;
+  m_hdcImpression = contexte.hDC;
+  POINT ancienne{};
+  OffsetWindowOrgEx(contexte.hDC, -contexte.nOrigineX, -contexte.nOrigineY, &ancienne);
+  nEnvoie(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(contexte.hDC), PRF_CLIENT);
+  SetWindowOrgEx(contexte.hDC, ancienne.x, ancienne.y, nullptr);
+  m_hdcImpression = nullptr;
+  m_bImpression = false;
+  // The brush of a print is the print's own.
+  m_brosseFond.reset();
+}
+
+void CVueChampSaisie_Win32::DessineTexte(CContexteDessin& contexte) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  CElementStyleSaisie* pclStyle = pclSaisie->pclGetStyleSaisie();
+  if (!pclStyle || !contexte.hDC) return;
+  if (pclSaisie->bEstMotDePasse()) return DessineCaracteresMotDePasse(contexte);
+  CChaine sTexte;
+  GetTexte(sTexte);
+  RECT rect{};
+  GetRectClient(rect);
+  const bool bDroiteAGauche = pclSaisie->bEstDroiteAGauche();
+  int32_t eCadrage = pclSaisie->m_eCadrage;
+  if (bDroiteAGauche && eCadrage != ox::kEditCentre) {
+    eCadrage = eCadrage == ox::kEditLeft ? ox::kEditRight : ox::kEditLeft;
+    if (eCadrage == ox::kEditLeft) rect.right -= 1;
+  }
+  const HWND hWnd = hFenetre();
+  const bool bUneLigne =
+      (hWnd && !(GetWindowLongW(hWnd, GWL_STYLE) & ES_MULTILINE)) || pclSaisie->bEstEditeurDeColonne();
+  UINT nFormat = DT_NOPREFIX | DT_EXPANDTABS | DT_EDITCONTROL;
+  nFormat |= eCadrage == ox::kEditCentre ? DT_CENTER : eCadrage == ox::kEditRight ? DT_RIGHT : DT_LEFT;
+  if (pclSaisie->m_bMultiligne && !bUneLigne && !pclSaisie->bEstPartieCombo())
+    nFormat |= DT_WORDBREAK;
+  else
+    nFormat |= DT_SINGLELINE | DT_VCENTER;
+  if (!bDroiteAGauche) nFormat |= static_cast<UINT>(pclSaisie->m_eEllipse);
+  if (bDroiteAGauche) nFormat |= DT_RTLREADING;
+  // A right-aligned single line keeps its last character clear of the edge, as the window shows it.
+  if (bUneLigne && eCadrage == ox::kEditRight) rect.right += 2;
+  OffsetRect(&rect, contexte.nOrigineX, contexte.nOrigineY);
+  const int nEtat = SaveDC(contexte.hDC);
+  IntersectClipRect(contexte.hDC, rect.left, rect.top, rect.right, rect.bottom);
+  pclStyle->police.SetDPI(pclSaisie->nGetDpi(1));
+  const ox::ScopedSelect selection(contexte.hDC, pclStyle->police.hGetFont());
+  SetBkMode(contexte.hDC, TRANSPARENT);
+  SetTextColor(contexte.hDC, nGetCouleurTexte());
+  // TODO(draw): a text that holds the escape character is drawn as marked-up text.
+  DrawTextW(contexte.hDC, sTexte.pszOuVide(), sTexte.nLongueur(), &rect, nFormat);
+  RestoreDC(contexte.hDC, nEtat);
+}
+
+void CVueChampSaisie_Win32::DessineCaracteresMotDePasse(CContexteDessin& contexte) {
+  const HWND hWnd = hFenetre();
+  if (!hWnd) return;
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  // The character that the window shows, asked of the system's own procedure.
+  auto cCaractere = static_cast<wchar_t>(nEnvoie(EM_GETPASSWORDCHAR));
+  if (!cCaractere) cCaractere = kEtoileMotDePasse;
+  const int32_t nLongueur = nGetLongueurTexte();
+  if (nLongueur <= 0) return;
+  const HDC hdc = contexte.hDC;
+  const int nEtat = SaveDC(hdc);
+  const HFONT hPolice = reinterpret_cast<HFONT>(SendMessageW(hWnd, WM_GETFONT, 0, 0));
+  if (hPolice) SelectObject(hdc, hPolice);
+  SIZE taille{};
+  GetTextExtentPoint32W(hdc, &cCaractere, 1, &taille);
+  uint32_t nFond = ox::kCouleurDefaut;
+  pclSaisie->nGetCouleurFond(nFond);
+  if (bCouleurParDefaut(nFond)) SetBkMode(hdc, TRANSPARENT);
+  SetTextColor(hdc, nGetCouleurTexte());
+  RECT client{};
+  GetRectClient(client);
+  OffsetRect(&client, contexte.nOrigineX, contexte.nOrigineY);
+  const bool bDroiteAGauche = pclSaisie->bEstDroiteAGauche();
+  const int32_t y = contexte.nOrigineY + ((client.bottom - client.top) - taille.cy) / 2;
+  for (int32_t i = 0; i < nLongueur; ++i) {
+    const int32_t x = kMargeMotDePasse + i * taille.cx;
+    const int32_t xDessin = bDroiteAGauche ? (client.right - client.left) - x - taille.cx : x;
+    ExtTextOutW(hdc, contexte.nOrigineX + xDessin, y, ETO_CLIPPED, &client, &cCaractere, 1, nullptr);
+  }
+  RestoreDC(hdc, nEtat);
 }
 
 // ---- Cue text

@@ -110,8 +110,8 @@ class CVueChampSaisie_Win32 : public CVueChamp_Win32, public CInterfaceVueSaisie
   void SetPolice(CPolice& police) override { SetPolice(police, 0); }
   // nOption 5 redraws the window.
   void SetPolice(CPolice& police, int32_t nOption);
-  // The window asks the control's colour at each colour message: nothing to keep here.
-  void SetCouleurFond(uint32_t) override {}
+  // The window asks the control's colour at each colour message; a new colour repaints it.
+  void SetCouleurFond(uint32_t nCouleur) override;
   bool bImpressionEnCours() override { return m_bImpression; }
   void GetPositionDepuisCaractere(int32_t nIndex, POINT& point) override;
   int32_t nGetCaractereDepuisPosition(int32_t x, int32_t y) override;
@@ -148,12 +148,26 @@ class CVueChampSaisie_Win32 : public CVueChamp_Win32, public CInterfaceVueSaisie
   // the greyed colour while greyed.
   COLORREF nGetCouleurTexte();
   void OnTailleClient(const RECT& rect, SIZE taille, bool bCreation) override;
+  // The edit's image in any drawing context (a capture, a print, a transition): the window prints its client area,
+  // or the view draws the text itself where the window cannot (see `bDessineTexteSoiMeme`), then the cue text.
+  void PeintContenu(CContexteDessin& contexte) override;
+  // The image without the cue text, over the background colour; an empty edit without the focus that takes input
+  // draws nothing.
+  void DessineDansContexte(CContexteDessin& contexte, uint32_t nCouleurFond);
+  // Whether the view draws the text itself rather than having the window print it: a context moved from the
+  // window's corner, a static display, an unfocused single line with an ellipsis, marked-up text or a uniform
+  // background asked for, a password on no background; a masked password left-aligned always prints.
+  bool bDessineTexteSoiMeme(const CContexteDessin& contexte);
   // The cue text, drawn over the window's own painting while the edit is empty and shows it: the style's font in
   // italics, in the edit's cue colour (which fades), in the client area and with the edit's alignment.
   void DessineIndication(HDC hdc);
 
  private:
   HWND hFenetre() const;
+  // The text drawn without the window, in the style's font and the text colour, with the edit's alignment; a
+  // masked password as its characters.
+  void DessineTexte(CContexteDessin& contexte);
+  void DessineCaracteresMotDePasse(CContexteDessin& contexte);
   // The window's own procedure (the one the subclassing replaced) for a standard edit message.
   LRESULT nEnvoie(UINT nMessage, WPARAM wParam = 0, LPARAM lParam = 0);
 
@@ -162,8 +176,9 @@ class CVueChampSaisie_Win32 : public CVueChamp_Win32, public CInterfaceVueSaisie
   bool m_bImpression = false;  // the window prints its client area into `m_hdcImpression`
   HDC m_hdcImpression = nullptr;
   bool m_bMonoLigne = false;
-  uint32_t m_nCouleurBrosse = 0;       // the colour of `m_brosseFond`
-  ox::GdiObject<HBRUSH> m_brosseFond;  // made for the background colour on first need
+  uint32_t m_nCouleurFond = 0xFF000000;  // the colour last given, the default one at first
+  uint32_t m_nCouleurBrosse = 0;         // the colour of `m_brosseFond`
+  ox::GdiObject<HBRUSH> m_brosseFond;    // made for the background colour on first need
 };
 
 #endif  // CONTROLS_EDIT_EDIT_EDIT_VIEW_H_

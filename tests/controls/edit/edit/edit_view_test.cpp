@@ -12,6 +12,8 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_view.h"
 #include "core/strings/wide_string.h"
+#include "draw/context/drawing_context.h"
+#include "support/compatible_bitmap.h"
 #include "support/pump.h"
 
 namespace ox::test {
@@ -152,6 +154,87 @@ TEST_P(EditView, ATextOverflowsByWhatPassesTheWidthAndTheLineHeightIsKept) {
   const int32_t height = view.nGetHauteurLigne();
   EXPECT_GT(height, MulDiv(8, GetParam(), 96));
   EXPECT_EQ(view.nGetHauteurLigneDe(7), height + 1);
+}
+
+// The columns of a drawn image that hold dark ink (the text's), from its left edge; neither the magenta paper nor a
+// light background counts.
+struct Inked {
+  int first = -1;
+  int last = -1;
+};
+Inked InkedColumns(HDC dc, int width, int height, COLORREF) {
+  Inked inked;
+  for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y)
+      if (const COLORREF c = GetPixel(dc, x, y); GetRValue(c) + GetGValue(c) + GetBValue(c) < 300) {
+        if (inked.first < 0) inked.first = x;
+        inked.last = x;
+        break;
+      }
+  return inked;
+}
+
+TEST_P(EditView, TheImageInAnotherContextShowsTheTextAndNothingForAnEmptyField) {
+  CVueChampSaisie_Win32& view = Add(RECT{10, 10, 210, 34}, false);
+  const auto& g = view.pclGetSaisie()->Geometrie();
+  const int width = g.nLargeurClient + 20, height = g.nHauteurClient + 20;
+  constexpr COLORREF kPaper = RGB(255, 0, 255);
+  CompatibleBitmap image(width, height);
+  const RECT all{0, 0, width, height};
+  const auto paper = [&] {
+    ox::GdiObject<HBRUSH> brush(CreateSolidBrush(kPaper));
+    FillRect(image.Dc(), &all, brush.get());
+  };
+  // An empty field waiting for input shows nothing of its own.
+  paper();
+  CContexteDessin empty(image.Dc(), POINT{0, 0}, 0);
+  view.PeintContenu(empty);
+  EXPECT_LT(InkedColumns(image.Dc(), width, height, kPaper).first, 0);
+
+  // Moved from the window's corner, the view draws the text itself, from the moved corner.
+  view.SetTexte(L"HHHH", -1);
+  paper();
+  CContexteDessin moved(image.Dc(), POINT{10, 10}, 0);
+  EXPECT_EQ(Text(view), L"HHHH");
+  EXPECT_TRUE(view.bDessineTexteSoiMeme(moved));
+  view.PeintContenu(moved);
+  const Inked text = InkedColumns(image.Dc(), width, height, kPaper);
+  EXPECT_GE(text.first, 10);
+  EXPECT_LT(text.last, 10 + MulDiv(60, GetParam(), 96));
+  EXPECT_FALSE(view.bImpressionEnCours());
+}
+
+TEST_P(EditView, ARightAlignedPasswordIsDrawnByTheViewOneCharacterAfterAnother) {
+  CChampSaisie& edit = Make(kEditType);
+  edit.m_bMotDePasse = true;
+  edit.m_eCadrage = kEditRight;
+  GiveDescriptionFont(edit, 0);
+  Show(edit, Place(edit, RECT{10, 10, 210, 34}), false);
+  auto& view = *dynamic_cast<CVueChampSaisie_Win32*>(edit.pclGetVue());
+  view.SetTexte(L"abc", -1);
+  const auto& g = edit.Geometrie();
+  const int width = g.nLargeurClient, height = g.nHauteurClient;
+  constexpr COLORREF kPaper = RGB(255, 0, 255);
+  CompatibleBitmap image(width, height);
+  const RECT all{0, 0, width, height};
+  ox::GdiObject<HBRUSH> brush(CreateSolidBrush(kPaper));
+  FillRect(image.Dc(), &all, brush.get());
+  CContexteDessin contexte(image.Dc(), POINT{0, 0}, 0x80);
+  ASSERT_TRUE(view.bDessineTexteSoiMeme(contexte));
+  view.PeintContenu(contexte);
+  const Inked dots = InkedColumns(image.Dc(), width, height, kPaper);
+  ASSERT_GE(dots.first, 0);
+  // Three characters after the left margin of 2, measured in the window's font.
+  const wchar_t dot = static_cast<wchar_t>(SendMessageW(edit.hGetHwnd(), EM_GETPASSWORDCHAR, 0, 0));
+  SIZE size{};
+  {
+    ox::WindowDc dc(edit.hGetHwnd());
+    const ox::ScopedSelect font(dc.get(), reinterpret_cast<HFONT>(SendMessageW(edit.hGetHwnd(), WM_GETFONT, 0, 0)));
+    GetTextExtentPoint32W(dc.get(), &dot, 1, &size);
+  }
+  EXPECT_GE(dots.first, 2);
+  EXPECT_LE(dots.last, 2 + 3 * size.cx);
+  EXPECT_GT(dots.last, 2 + 2 * size.cx);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EditView, testing::Values(96, 144));
