@@ -417,6 +417,10 @@ void CVueChampSaisie_Win32::Efface(bool& bSelectionSupprimee) {
   bSelectionSupprimee = true;
 }
 
+void CVueChampSaisie_Win32::AppliqueLectureSeule() {
+  if (hFenetre()) pclGetSaisie()->AppliqueLectureSeule();
+}
+
 // ---- Colours
 
 COLORREF CVueChampSaisie_Win32::nGetCouleurTexte() {

@@ -74,6 +74,8 @@ class CInterfaceVueSaisie {
   virtual void Copier() = 0;
   virtual void Coller(bool& bSelectionSupprimee) = 0;
   virtual void Efface(bool& bSelectionSupprimee) = 0;
+  // The control's read-only state given to the window.
+  virtual void AppliqueLectureSeule() = 0;
 
  protected:
   ~CInterfaceVueSaisie() = default;
@@ -137,6 +139,7 @@ class CVueChampSaisie_Win32 : public CVueChamp_Win32, public CInterfaceVueSaisie
   void Copier() override;
   void Coller(bool& bSelectionSupprimee) override;
   void Efface(bool& bSelectionSupprimee) override;
+  void AppliqueLectureSeule() override;
 
   // Set while the view puts a text into the window: the change is not the user's.
   bool bTexteEnCours() const { return m_bTexteEnCours; }

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "../../base/dpi_fixture.h"
+#include "controls/base/control_display_state.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_view.h"
 #include "core/strings/wide_string.h"
@@ -120,6 +121,18 @@ TEST_P(EditView, OnlyEraseReportsTheSelectionDeletedAndUndoBringsItBack) {
   view.Coller(deleted);
   EXPECT_FALSE(deleted);
   EXPECT_EQ(Text(view), L" worldhello");
+}
+
+TEST_P(EditView, TheControlsNoInputStateMakesTheWindowReadOnly) {
+  CVueChampSaisie_Win32& view = Add(RECT{10, 10, 210, 34}, false);
+  const HWND hWnd = view.pclGetSaisie()->hGetHwnd();
+  EXPECT_FALSE(GetWindowLongW(hWnd, GWL_STYLE) & ES_READONLY);
+  view.pclGetSaisie()->EtatAffichage().nEtat = ox::kStateNoInput;
+  view.AppliqueLectureSeule();
+  EXPECT_TRUE(GetWindowLongW(hWnd, GWL_STYLE) & ES_READONLY);
+  view.pclGetSaisie()->EtatAffichage().nEtat = ox::kStateActive;
+  view.AppliqueLectureSeule();
+  EXPECT_FALSE(GetWindowLongW(hWnd, GWL_STYLE) & ES_READONLY);
 }
 
 TEST_P(EditView, ATextFromAnotherThreadIsSetByTheWindowsThread) {
