@@ -5,6 +5,7 @@
 #include <ox220obj/button_interface.h>
 #include <ox220obj/check_box_interface.h>
 #include <ox220obj/control_type_interface.h>
+#include <ox220obj/edit_interface.h>
 #include <ox220obj/label_interface.h>
 #include <ox220obj/list_element_interface.h>
 #include <ox220obj/procedure_call.h>
@@ -69,6 +70,11 @@ TEST(InterfaceSlots, EachTypesOwnOperationsStartAfterTheSharedPart) {
   const Slot cases[] = {
       OX_SLOT_CASE(IInterfaceChampBouton, bEstBoutonValidation, 134),
       OX_SLOT_CASE(IInterfaceChampBouton, DetruitInterface, 164),
+      OX_SLOT_CASE(IInterfaceChampSaisie, SetTypeSaisie, 134),
+      OX_SLOT_CASE(IInterfaceChampSaisie, SetConversion, 148),
+      OX_SLOT_CASE(IInterfaceChampSaisie, SetModeAscenseur, 169),
+      OX_SLOT_CASE(IInterfaceChampSaisie, pszGetTexteMasque, 185),
+      OX_SLOT_CASE(IInterfaceChampSaisie, DetruitInterface, 194),
       OX_SLOT_CASE(IInterfaceChampLibelle, pclGetEffet, 134),
       OX_SLOT_CASE(IInterfaceChampLibelle, DetruitInterface, 139),
       OX_SLOT_CASE(IInterfaceChampInterrupteur, SetNbOptions, 134),

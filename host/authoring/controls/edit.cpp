@@ -122,4 +122,8 @@ void EditPart::WriteOwn(RecordWriter& out) const {
 
 Control Edit(std::wstring name) { return Control(ControlType::kEdit, std::move(name), std::make_unique<EditPart>()); }
 
+Control GroupedEdit(std::wstring name) {
+  return Control(ControlType::kEditVariant, std::move(name), std::make_unique<EditPart>());
+}
+
 }  // namespace ox::authoring

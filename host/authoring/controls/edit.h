@@ -133,6 +133,8 @@ struct EditPart : ControlPart {
 };
 
 Control Edit(std::wstring name);
+// A grouped edit: an edit whose value reaches the edits of its window named after it, "NAME_1", "NAME_2"...
+Control GroupedEdit(std::wstring name);
 
 }  // namespace ox::authoring
 

@@ -305,7 +305,7 @@ bool CChampSaisie::bAfficheBulleErreur(const wchar_t* pszTexte) {
     sTitre.Remplace(L"&", L"");
   }
   // TODO(draw): a marked-up caption is rendered to plain text for the balloon's title.
-  return pclVue->bAfficheBulle(sTitre.pszOuVide(), pszTexte);
+  return pclVue->bAfficheBulleErreur(sTitre.pszOuVide(), pszTexte);
 }
 
 // ---- Rich text, the formatting toolbar and the selection

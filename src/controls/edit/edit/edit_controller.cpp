@@ -12,8 +12,6 @@
 #include "masks/mask.h"
 
 namespace {
-// A view puts a text into the edit's window (wParam: the text).
-constexpr UINT kMessageTexteVue = 0x76C;
 // The input box gives the edit its window format (wParam).
 constexpr UINT kMessageFormatMasque = 0x748;
 // The automatic scroll bars are brought up to date.
@@ -52,7 +50,7 @@ const CControleur::Carte& CControleurSaisieBase::CarteMessages() const {
                                Entree(WM_MOUSEHOVER, &CControleurSaisieBase::OnSansEffet),
                                Entree(WM_MOUSELEAVE, &CControleurSaisieBase::OnSansEffet),
                                Entree(ox::kMessageLoadingDone, &CControleurSaisieBase::OnEcartDevise),
-                               Entree(kMessageTexteVue, &CControleurSaisieBase::OnTexteVue),
+                               Entree(ox::kMessageTexteVue, &CControleurSaisieBase::OnTexteVue),
                                Entree(kMessageFormatMasque, &CControleurSaisieBase::OnFormatMasque),
                                Entree(kMessageMajAscenseurs, &CControleurSaisieBase::OnMajAscenseurs),
                                Entree(ox::kMessageReflectCommand, &CControleurSaisieBase::OnNotificationReflechie),

@@ -1,15 +1,20 @@
 #include "controls/edit/edit/edit_view.h"
 
 #include <commctrl.h>
+#include <richedit.h>
 
+#include <algorithm>
 #include <new>
 
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "controls/edit/edit/edit.h"
 #include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
+#include "draw/context/drawing_context.h"
 #include "draw/elements/edit_element.h"
 #include "draw/fonts/font.h"
+#include "masks/mask.h"
 
 namespace {
 // The password characters: a round dot, and the asterisk for fonts that lack it.
@@ -18,57 +23,146 @@ constexpr wchar_t kEtoileMotDePasse = L'*';
 // Glyph indexes of a character that the font cannot draw.
 constexpr WORD kGlypheAbsent = 207;
 constexpr WORD kGlypheInvalide = 0xFFFF;
+// The drawing-context flags that the edit reads: no background of its own (flag 4), the text drawn by the view
+// (bit 7).
+constexpr uint32_t kContexteSansFond = 0x4;
+constexpr uint32_t kContexteTexteSoiMeme = 0x80;
+// The escape character that starts the marks of a marked-up text.
+constexpr wchar_t kCaractereBalise = 0x1B;
+// The left margin of drawn password characters.
+constexpr int32_t kMargeMotDePasse = 2;
+// The character that a paste from the keyboard arrives as (Ctrl+V).
+constexpr wchar_t kCaractereColler = 22;
+// The reference character of the overflow test, of which half a width is allowed past the edge.
+constexpr wchar_t kCaractereReference[] = L"E";
+// The longest part of a single-line text that the overflow test measures.
+constexpr int32_t kDepassementMesureMax = 1024;
+// The measuring flags of the overflow test: DT_CALCRECT, DT_SINGLELINE, DT_EXPANDTABS, DT_NOCLIP, DT_EDITCONTROL.
+constexpr UINT kFormatDepassement = DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS | DT_NOCLIP | DT_EDITCONTROL;
+// The moves of the window around a balloon: no z-order, no redraw, no activation, shown, no owner z-order, no
+// changing message.
+constexpr UINT kDeplacementBulle =
+    SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOOWNERZORDER | SWP_NOSENDCHANGING;
+// The freeze modes of a window's drawing: an empty region, or the client area.
+constexpr int32_t kGelVide = 0;
+// The mask kinds whose typed characters go in upper case: all of them, the first of the text, those of a rich text.
+constexpr int32_t kGenreMajuscules = 0x12;
+constexpr int32_t kGenreInitiale = 1;
+constexpr int32_t kGenreMajusculesRiche = 2;
+constexpr int32_t kGelClient = 1;
+
+// The printable characters over which a line's height is measured, 0x20 to 0x7E.
+const wchar_t* pszCaracteresImprimables() {
+  static wchar_t szTexte[0x7F - 0x20 + 1] = {};
+  if (!szTexte[0])
+    for (wchar_t c = 0x20; c < 0x7F; ++c) szTexte[c - 0x20] = c;
+  return szTexte;
+}
+
+// The last font measured for a line's height, and that height, for every edit of the library.
+HFONT ghPoliceHauteurLigne = nullptr;
+int32_t gnHauteurLigne = 0;
+
+// Freezes the control's window drawing for the time of a native call, when themes are active and nothing froze it
+// before; unfreezes only what it froze.
+class GelDessin {
+ public:
+  GelDessin(CChampSaisie& saisie, int32_t nMode, bool bVoulu) : m_saisie(saisie) {
+    if (!bVoulu || m_saisie.Geometrie().bRegionGelee) return;
+    m_saisie.GeleRegion(nMode);
+    m_bGele = m_saisie.Geometrie().bRegionGelee;
+  }
+  ~GelDessin() {
+    if (m_bGele) m_saisie.DegeleRegion();
+  }
+  GelDessin(const GelDessin&) = delete;
+  GelDessin& operator=(const GelDessin&) = delete;
+
+ private:
+  CChampSaisie& m_saisie;
+  bool m_bGele = false;
+};
 }  // namespace
 
 CVueChampSaisie_Win32::CVueChampSaisie_Win32(CChampSaisie* pclSaisie, bool bFenetreSysteme)
-    : CVueChamp_Win32(pclSaisie), m_bFenetreSysteme(bFenetreSysteme), m_nCouleurFond(ox::kCouleurDefaut) {}
+    : CVueChamp_Win32(pclSaisie), m_bFenetreSysteme(bFenetreSysteme) {}
 
 CVueChampSaisie_Win32::~CVueChampSaisie_Win32() = default;
 
 CChampSaisie* CVueChampSaisie_Win32::pclGetSaisie() const { return static_cast<CChampSaisie*>(pclGetChamp()); }
 
-HWND CVueChampSaisie_Win32::hFenetre() const { return m_bFenetreSysteme ? pclGetChamp()->hGetHwnd() : nullptr; }
+HWND CVueChampSaisie_Win32::hFenetre() const {
+  CChamp* pclChamp = pclGetChamp();
+  return m_bFenetreSysteme && pclChamp ? pclChamp->hGetHwnd() : nullptr;
+}
+
+LRESULT CVueChampSaisie_Win32::nEnvoie(UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  const HWND hWnd = hFenetre();
+  return hWnd ? pclGetSaisie()->ProcDefaut(hWnd, nMessage, wParam, lParam) : 0;
+}
+
+bool CVueChampSaisie_Win32::bInitialise() {
+  if (const HWND hWnd = hFenetre()) m_bMonoLigne = !(GetWindowLongW(hWnd, GWL_STYLE) & ES_MULTILINE);
+  return true;
+}
 
 void CVueChampSaisie_Win32::Libere() { m_brosseFond.reset(); }
 
 // ---- Text
 
 void CVueChampSaisie_Win32::SetTexte(const wchar_t* pszTexte, int32_t) {
-  CChampSaisie* pclSaisie = pclGetSaisie();
-  const HWND hWnd = pclSaisie->hGetHwnd();
+  const HWND hWnd = hFenetre();
   if (!hWnd) return;
+  CChampSaisie* pclSaisie = pclGetSaisie();
   if (!pszTexte) pszTexte = L"";
   if (pclSaisie->bThreadDifferent()) {
     // The window's thread takes the text; the call waits for it.
-    SetWindowTextW(hWnd, pszTexte);
+    SendMessageW(hWnd, ox::kMessageTexteVue, reinterpret_cast<WPARAM>(pszTexte), 0);
     return;
   }
   m_bTexteEnCours = true;
-  if (*pszTexte || pclSaisie->ProcDefaut(hWnd, WM_GETTEXTLENGTH, 0, 0) != 0)
-    pclSaisie->ProcDefaut(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(pszTexte));
+  if (!*pszTexte && nEnvoie(WM_GETTEXTLENGTH) == 0) {
+    // An empty edit that stays empty changes nothing and is told nothing.
+    m_bTexteEnCours = false;
+    return;
+  }
+  if (pclSaisie->bEstRTF() && pclSaisie->bHorsThreadPrincipal()) {
+    SetWindowTextW(hWnd, pszTexte);
+  } else {
+    const bool bStatique = pclSaisie->EtatAffichage().nDrapeauxChamp & ox::kControlFlagStaticDisplay;
+    {
+      // A static multi-line edit with its own scroll bar would flicker through the system's repaint.
+      const GelDessin gel(*pclSaisie, kGelVide,
+                          bStatique && pclSaisie->m_bMultiligne && pclSaisie->pclGetBarreDefilement(true));
+      nEnvoie(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(pszTexte));
+      if (bStatique) ValidateRect(hWnd, nullptr);
+    }
+  }
+  // The automatic scroll bars follow the new text.
+  pclSaisie->MajAscenseursAuto();
   m_bTexteEnCours = false;
 }
 
 void CVueChampSaisie_Win32::GetTexte(CChaine& sTexte) {
-  if (pclGetChamp()->hGetHwnd())
+  if (hFenetre())
     LitTexteFenetre(sTexte);
   else
     sTexte.Vide();
 }
 
 int32_t CVueChampSaisie_Win32::nGetLongueurTexte() {
-  CChampSaisie* pclSaisie = pclGetSaisie();
-  const HWND hWnd = pclSaisie->hGetHwnd();
+  const HWND hWnd = hFenetre();
   if (!hWnd) return 0;
-  if (pclSaisie->bThreadDifferent()) return GetWindowTextLengthW(hWnd);
-  return static_cast<int32_t>(pclSaisie->ProcDefaut(hWnd, WM_GETTEXTLENGTH, 0, 0));
+  if (pclGetSaisie()->bThreadDifferent()) return static_cast<int32_t>(SendMessageW(hWnd, WM_GETTEXTLENGTH, 0, 0));
+  return static_cast<int32_t>(nEnvoie(WM_GETTEXTLENGTH));
 }
 
 void CVueChampSaisie_Win32::LitTexteFenetre(CChaine& sTexte) {
   CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return sTexte.Vide();
   if (pclSaisie->bGetTexteBalise(sTexte)) return;
   sTexte.Vide();
-  const HWND hWnd = pclSaisie->hGetHwnd();
+  const HWND hWnd = hFenetre();
   if (!hWnd) return;
   const bool bAutreThread = pclSaisie->bThreadDifferent();
   const int32_t nLongueur = nGetLongueurTexte();
@@ -80,13 +174,79 @@ void CVueChampSaisie_Win32::LitTexteFenetre(CChaine& sTexte) {
     sTexte.Vide();
     return;
   }
-  const int32_t nLu = bAutreThread ? GetWindowTextW(hWnd, pszBloc, nLongueur + 1)
-                                   : static_cast<int32_t>(pclSaisie->ProcDefaut(hWnd, WM_GETTEXT, WPARAM(nLongueur) + 1,
-                                                                                reinterpret_cast<LPARAM>(pszBloc)));
+  const int32_t nLu =
+      bAutreThread
+          ? GetWindowTextW(hWnd, pszBloc, nLongueur + 1)
+          : static_cast<int32_t>(nEnvoie(WM_GETTEXT, WPARAM(nLongueur) + 1, reinterpret_cast<LPARAM>(pszBloc)));
   pszBloc[nLu >= 0 && nLu <= nLongueur ? nLu : nLongueur] = 0;
 }
 
-// ---- Font, colours and limits
+// ---- Caret, selection and lines
+
+void CVueChampSaisie_Win32::SetPositionCurseur(int32_t nPosition) { SetSelection(nPosition, nPosition, true); }
+
+void CVueChampSaisie_Win32::AllerALigne(int32_t nLigne) {
+  const HWND hWnd = hFenetre();
+  if (!hWnd || nLigne < 1 || !(GetWindowLongW(hWnd, GWL_STYLE) & ES_MULTILINE)) return;
+  nEnvoie(EM_LINESCROLL, 0, nLigne - 1);
+  SetPositionCurseur(static_cast<int32_t>(nEnvoie(EM_LINEINDEX, WPARAM(nLigne - 1))));
+}
+
+int32_t CVueChampSaisie_Win32::nGetPositionCurseur() {
+  int32_t nDebut = 0, nFin = 0;
+  GetSelection(nDebut, nFin);
+  return nDebut;
+}
+
+void CVueChampSaisie_Win32::SetSelection(int32_t nDebut, int32_t nFin, bool bDefile) {
+  if (!hFenetre()) return;
+  nEnvoie(EM_SETSEL, static_cast<WPARAM>(nDebut), static_cast<LPARAM>(nFin));
+  if (bDefile) nEnvoie(EM_SCROLLCARET);
+}
+
+void CVueChampSaisie_Win32::GetSelection(int32_t& nDebut, int32_t& nFin) {
+  DWORD nDebutFenetre = 0, nFinFenetre = 0;
+  nEnvoie(EM_GETSEL, reinterpret_cast<WPARAM>(&nDebutFenetre), reinterpret_cast<LPARAM>(&nFinFenetre));
+  nDebut = static_cast<int32_t>(nDebutFenetre);
+  nFin = static_cast<int32_t>(nFinFenetre);
+}
+
+void CVueChampSaisie_Win32::GetPositionDepuisCaractere(int32_t nIndex, POINT& point) {
+  point = POINT{0, 0};
+  if (!hFenetre()) return;
+  m_bImpression = true;
+  const auto nReponse = static_cast<DWORD>(nEnvoie(EM_POSFROMCHAR, static_cast<WPARAM>(nIndex)));
+  m_bImpression = false;
+  point.x = static_cast<int16_t>(LOWORD(nReponse));
+  point.y = static_cast<int16_t>(HIWORD(nReponse));
+}
+
+int32_t CVueChampSaisie_Win32::nGetCaractereDepuisPosition(int32_t x, int32_t y) {
+  const LPARAM nPoint = MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
+  return LOWORD(static_cast<DWORD>(nEnvoie(EM_CHARFROMPOS, 0, nPoint)));
+}
+
+int32_t CVueChampSaisie_Win32::nGetLigneDepuisCaractere(int32_t nIndex) {
+  return static_cast<int32_t>(nEnvoie(EM_LINEFROMCHAR, static_cast<WPARAM>(nIndex)));
+}
+
+int32_t CVueChampSaisie_Win32::nGetDebutLigne(int32_t nLigne) {
+  return static_cast<int32_t>(nEnvoie(EM_LINEINDEX, static_cast<WPARAM>(nLigne)));
+}
+
+int32_t CVueChampSaisie_Win32::nGetNombreLignes() { return static_cast<int32_t>(nEnvoie(EM_GETLINECOUNT)); }
+
+bool CVueChampSaisie_Win32::bCurseurSurDerniereLigne() {
+  if (!hFenetre()) return false;
+  const int32_t nCurseur = nGetPositionCurseur();
+  const int32_t nLigne = nGetLigneDepuisCaractere(nCurseur);
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  const int32_t nLongueur = nGetLongueurTexte();
+  if ((pclSaisie->bEstRTF() || pclSaisie->bEstHTML()) && nLongueur > 1 && nCurseur >= nLongueur - 1) return true;
+  return nLigne == nGetLigneDepuisCaractere(nLongueur);
+}
+
+// ---- Font, measures and limits
 
 void CVueChampSaisie_Win32::SetPolice(CPolice& police, int32_t nOption) {
   const HWND hWnd = hFenetre();
@@ -96,23 +256,74 @@ void CVueChampSaisie_Win32::SetPolice(CPolice& police, int32_t nOption) {
 }
 
 void CVueChampSaisie_Win32::SetCouleurFond(uint32_t nCouleur) {
-  if (nCouleur == m_nCouleurFond && m_brosseFond) return;
+  if (nCouleur == m_nCouleurFond) return;
   m_nCouleurFond = nCouleur;
-  m_brosseFond.reset();
   if (const HWND hWnd = hFenetre()) InvalidateRect(hWnd, nullptr, TRUE);
 }
 
 void CVueChampSaisie_Win32::SetLimiteTexte(int32_t nLongueur) {
-  if (const HWND hWnd = hFenetre()) SendMessageW(hWnd, EM_SETLIMITTEXT, WPARAM(nLongueur > 0 ? nLongueur : 0), 0);
+  if (!hFenetre()) return;
+  if (nLongueur < 0) nLongueur = 0;
+  if (pclGetSaisie()->bEstRTF())
+    nEnvoie(EM_EXLIMITTEXT, 0, nLongueur ? nLongueur : 0x7FFFFFFF);
+  else
+    nEnvoie(EM_LIMITTEXT, static_cast<WPARAM>(nLongueur));
+}
+
+bool CVueChampSaisie_Win32::bGetDepassement(const wchar_t* pszTexte, int32_t nLargeur, int32_t& nExces) {
+  nExces = 0;
+  const HWND hWnd = hFenetre();
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  CElementStyleSaisie* pclStyle = pclSaisie ? pclSaisie->pclGetStyleSaisie() : nullptr;
+  if (!hWnd || !pszTexte || !*pszTexte || !pclStyle) return false;
+  auto nLongueur = static_cast<int32_t>(wcslen(pszTexte));
+  // Most texts are far narrower than the width: an estimate from the font's height rejects them unmeasured.
+  const int32_t nHauteurPolice = std::abs(pclStyle->police.nGetHauteur());
+  if (static_cast<int64_t>(MulDiv(nHauteurPolice, 72, 96)) * nLongueur <= nLargeur) return false;
+  if (!pclSaisie->m_bMultiligne) nLongueur = std::min(nLongueur, kDepassementMesureMax);
+  ox::WindowDc dc(hWnd);
+  pclStyle->police.SetDPI(pclSaisie->nGetDpi(1));
+  const ox::ScopedSelect selection(dc.get(), pclStyle->police.hGetFont());
+  RECT rcTexte{}, rcReference{};
+  DrawTextW(dc.get(), pszTexte, nLongueur, &rcTexte, kFormatDepassement);
+  DrawTextW(dc.get(), kCaractereReference, 1, &rcReference, kFormatDepassement);
+  const int32_t nDepasse = (rcTexte.right - rcTexte.left) - (rcReference.right - rcReference.left) / 2 - nLargeur;
+  if (nDepasse < 0) return false;
+  nExces = nDepasse;
+  return true;
+}
+
+int32_t CVueChampSaisie_Win32::nGetHauteurLigne() {
+  const HWND hWnd = hFenetre();
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  CElementStyleSaisie* pclStyle = pclSaisie ? pclSaisie->pclGetStyleSaisie() : nullptr;
+  if (!hWnd || !pclStyle) return 0;
+  pclStyle->police.SetDPI(pclSaisie->nGetDpi(1));
+  const HFONT hPolice = pclStyle->police.hGetFont();
+  if (hPolice && hPolice == ghPoliceHauteurLigne) return gnHauteurLigne;
+  ox::WindowDc dc(hWnd);
+  const ox::ScopedSelect selection(dc.get(), hPolice);
+  SIZE taille{};
+  GetTextExtentPoint32W(dc.get(), pszCaracteresImprimables(), 0x7F - 0x20, &taille);
+  ghPoliceHauteurLigne = hPolice;
+  gnHauteurLigne = taille.cy;
+  return gnHauteurLigne;
 }
 
 void CVueChampSaisie_Win32::VerifieCaractereMotDePasse() {
   const HWND hWnd = hFenetre();
-  if (!hWnd) return;
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!hWnd || !pclSaisie->bEstMotDePasse()) return;
+  auto cCaractere = static_cast<wchar_t>(nEnvoie(EM_GETPASSWORDCHAR));
+  // A window made with the password style shows the system's dot: the library's round dot replaces it.
+  if (!cCaractere || cCaractere != kPuceMotDePasse) {
+    nEnvoie(EM_SETPASSWORDCHAR, kPuceMotDePasse);
+    cCaractere = kPuceMotDePasse;
+  }
   ox::WindowDc dc(hWnd);
   const HFONT hPolice = reinterpret_cast<HFONT>(SendMessageW(hWnd, WM_GETFONT, 0, 0));
   const ox::ScopedSelect selection(dc.get(), hPolice ? hPolice : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
-  wchar_t szCaractere[2] = {kPuceMotDePasse, 0};
+  wchar_t szCaractere[2] = {cCaractere, 0};
   WORD nGlyphe = kGlypheInvalide;
   GCP_RESULTSW resultat{};
   resultat.lStructSize = sizeof(resultat);
@@ -120,17 +331,7 @@ void CVueChampSaisie_Win32::VerifieCaractereMotDePasse() {
   resultat.nGlyphs = 1;
   const bool bDessinable = GetCharacterPlacementW(dc.get(), szCaractere, 1, 0, &resultat, 0) != 0 &&
                            nGlyphe != kGlypheAbsent && nGlyphe < kGlypheInvalide;
-  SendMessageW(hWnd, EM_SETPASSWORDCHAR, bDessinable ? kPuceMotDePasse : kEtoileMotDePasse, 0);
-}
-
-HBRUSH CVueChampSaisie_Win32::hCouleursFenetre(HDC hdc) {
-  CChampSaisie* pclSaisie = pclGetSaisie();
-  if (bCouleurParDefaut(m_nCouleurFond)) return nullptr;
-  if (CElementStyleSaisie* pclStyle = pclSaisie->pclGetStyleSaisie())
-    SetTextColor(hdc, nCouleurRGB(pclStyle->police.nGetCouleur()));
-  SetBkColor(hdc, nCouleurRGB(m_nCouleurFond));
-  if (!m_brosseFond) m_brosseFond.reset(hCreeBrosse(m_nCouleurFond));
-  return m_brosseFond.get();
+  if (!bDessinable) nEnvoie(EM_SETPASSWORDCHAR, kEtoileMotDePasse);
 }
 
 void CVueChampSaisie_Win32::MetAJourRectangleFormatage() {
@@ -140,7 +341,8 @@ void CVueChampSaisie_Win32::MetAJourRectangleFormatage() {
   if (!(GetWindowLongW(hWnd, GWL_STYLE) & ES_MULTILINE) && !pclSaisie->bEstEditeurDeColonne()) return;
   RECT rect{};
   pclSaisie->GetZoneTexte(rect, 0);
-  SendMessageW(hWnd, EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&rect));
+  const GelDessin gel(*pclSaisie, kGelClient, true);
+  nEnvoie(EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&rect));
 }
 
 void CVueChampSaisie_Win32::OnTailleClient(const RECT&, SIZE, bool) {
@@ -148,16 +350,275 @@ void CVueChampSaisie_Win32::OnTailleClient(const RECT&, SIZE, bool) {
   MetAJourRectangleFormatage();
 }
 
-bool CVueChampSaisie_Win32::bAfficheBulle(const wchar_t* pszTitre, const wchar_t* pszTexte) {
+bool CVueChampSaisie_Win32::bAfficheBulleErreur(const wchar_t* pszTitre, const wchar_t* pszTexte) {
   const HWND hWnd = hFenetre();
   if (!hWnd) return false;
-  MessageBeep(MB_ICONINFORMATION);
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  MessageBeep(MB_ICONASTERISK);
+  // The balloon points at the text: the window stands on the control's client area while it opens.
+  const ox::ControlGeometry& g = pclSaisie->Geometrie();
+  RECT controle{};
+  pclSaisie->GetRectangle(controle);
+  SetWindowPos(hWnd, nullptr, controle.left + g.nCadreX, controle.top + g.nCadreY, g.nLargeurClient, g.nHauteurClient,
+               kDeplacementBulle);
   EDITBALLOONTIP bulle{};
   bulle.cbStruct = sizeof bulle;
   bulle.pszTitle = pszTitre;
   bulle.pszText = pszTexte;
   bulle.ttiIcon = TTI_ERROR;
-  return SendMessageW(hWnd, EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&bulle)) != FALSE;
+  const bool bAffichee = nEnvoie(EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&bulle)) != FALSE;
+  SetWindowPos(hWnd, nullptr, controle.left, controle.top, controle.right - controle.left,
+               controle.bottom - controle.top, kDeplacementBulle);
+  return bAffichee;
+}
+
+// ---- Messages and editing commands
+
+LRESULT CVueChampSaisie_Win32::nTraiteMessage(ox::EditMessage& message) {
+  const HWND hWnd = hFenetre();
+  if (!hWnd) return 0;
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (message.wParam >= 0x20 && pclSaisie->m_pclMasque) {
+    // The mask kinds that type in upper case: every character, the first one, or those typed into a rich text.
+    const int32_t nGenre = pclSaisie->m_pclMasque->nGetType();
+    const bool bMajuscule = nGenre == kGenreMajuscules || (nGenre == kGenreInitiale && nGetPositionCurseur() == 0) ||
+                            (nGenre == kGenreMajusculesRiche && message.nMessage == WM_CHAR && pclSaisie->bEstRTF());
+    if (bMajuscule) message.wParam = static_cast<WPARAM>(towupper(static_cast<wint_t>(message.wParam)));
+  }
+  const bool bCollerClavier =
+      message.nMessage == WM_CHAR && message.wParam == kCaractereColler && (GetKeyState(VK_CONTROL) & 0x8000);
+  // A character repainted through the system's whole edit would flicker: the window's drawing waits for it.
+  const GelDessin gel(*pclSaisie, kGelClient, message.nMessage == WM_CHAR && !bCollerClavier);
+  return pclSaisie->ProcDefaut(message.hWnd ? message.hWnd : hWnd, message.nMessage, message.wParam, message.lParam);
+}
+
+void CVueChampSaisie_Win32::InsereTexte(const wchar_t* pszTexte) {
+  // The selection is replaced directly: the user's clipboard, with all its formats, stays as it was.
+  if (hFenetre()) pclGetSaisie()->InsereTexte(pszTexte);
+}
+
+bool CVueChampSaisie_Win32::bPeutAnnuler() { return nEnvoie(EM_CANUNDO) != 0; }
+void CVueChampSaisie_Win32::Annuler() { nEnvoie(EM_UNDO); }
+
+void CVueChampSaisie_Win32::Couper(bool& bSelectionSupprimee) {
+  nEnvoie(WM_CUT);
+  bSelectionSupprimee = false;
+}
+
+void CVueChampSaisie_Win32::Copier() { nEnvoie(WM_COPY); }
+
+void CVueChampSaisie_Win32::Coller(bool& bSelectionSupprimee) {
+  nEnvoie(WM_PASTE);
+  bSelectionSupprimee = false;
+}
+
+void CVueChampSaisie_Win32::Efface(bool& bSelectionSupprimee) {
+  nEnvoie(EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L""));
+  bSelectionSupprimee = true;
+}
+
+void CVueChampSaisie_Win32::AppliqueLectureSeule() {
+  if (hFenetre()) pclGetSaisie()->AppliqueLectureSeule();
+}
+
+// ---- Colours
+
+COLORREF CVueChampSaisie_Win32::nGetCouleurTexte() {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  CElementStyleSaisie* pclStyle = pclSaisie->pclGetStyleSaisie();
+  uint32_t nCouleur = pclStyle ? pclStyle->police.nGetCouleur() : ox::kCouleurDefaut;
+  if (pclSaisie->m_eTypeSaisie == ox::kEditNumeric && !pclSaisie->bAFocus()) {
+    // A numeric mask may colour a value by its sign or its range, as it is shown without the focus.
+    const uint32_t nValeur = pclSaisie->nGetCouleurValeur(pclSaisie->m_clValeur);
+    if (nValeur != ox::kCouleurNonFixee) nCouleur = nValeur;
+  }
+  const int32_t nEtat = pclSaisie->EtatAffichage().nEtat;
+  if (nEtat == ox::kStateNoInputGreyed || nEtat == ox::kStateGreyed) return GetSysColor(COLOR_GRAYTEXT);
+  if (bCouleurParDefaut(nCouleur)) nCouleur = ox::kCouleurTexteFenetre;
+  return nCouleurRGB(nCouleur);
+}
+
+HBRUSH CVueChampSaisie_Win32::hCouleursFenetre(HDC hdc) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie || !hdc) return nullptr;
+  uint32_t nCouleur = ox::kCouleurDefaut;
+  pclSaisie->nGetCouleurFond(nCouleur);
+  // A see-through edit shows what lies behind it.
+  if (!m_bImpression && pclSaisie->nGetOpacite() < ox::kOpaquePercent) nCouleur = ox::kCouleurDefaut;
+  HBRUSH hBrosse = nullptr;
+  if (bCouleurParDefaut(nCouleur)) {
+    m_brosseFond.reset();
+    hBrosse = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+    SetBkMode(hdc, TRANSPARENT);
+    if (m_bImpression && m_hdcImpression && m_hdcImpression != hdc && (pclSaisie->bEstPartieCombo() || m_bMonoLigne)) {
+      // The printed image already holds what lies behind the text.
+      const ox::ControlGeometry& g = pclSaisie->Geometrie();
+      BitBlt(hdc, 0, 0, g.nLargeurClient, g.nHauteurClient, m_hdcImpression, 0, 0, SRCCOPY);
+      m_hdcImpression = nullptr;
+    }
+  } else {
+    if (!m_brosseFond || m_nCouleurBrosse != nCouleur) {
+      m_brosseFond.reset(hCreeBrosse(nCouleur));
+      m_nCouleurBrosse = nCouleur;
+    }
+    hBrosse = m_brosseFond.get();
+    SetBkColor(hdc, nCouleurRGB(nCouleur));
+  }
+  const COLORREF nTexte = nGetCouleurTexte();
+  SetTextColor(hdc, nTexte);
+  if (m_hdcImpression) SetTextColor(m_hdcImpression, nTexte);
+  return hBrosse;
+}
+
+// ---- Drawing into any context
+
+void CVueChampSaisie_Win32::PeintContenu(CContexteDessin& contexte) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie || !contexte.hDC) return;
+  const bool bEnClair = pclSaisie->m_bMotDePasse && pclSaisie->m_bRevele;
+  if ((contexte.nDrapeaux & kContexteSansFond && pclSaisie->bEstPartieCombo()) || bEnClair) {
+    DessineTexte(contexte);
+    return;
+  }
+  uint32_t nFond = ox::kCouleurDefaut;
+  pclSaisie->nGetCouleurFond(nFond);
+  const int nEtat = SaveDC(contexte.hDC);
+  if (!bCouleurParDefaut(nFond)) SetBkColor(contexte.hDC, nCouleurRGB(nFond));
+  SetTextColor(contexte.hDC, nGetCouleurTexte());
+  DessineDansContexte(contexte, nFond);
+  RestoreDC(contexte.hDC, nEtat);
+  // TODO(edit): the detected links and the spelling marks are drawn over the text with their classes.
+  const int nEtatIndication = SaveDC(contexte.hDC);
+  OffsetWindowOrgEx(contexte.hDC, -contexte.nOrigineX, -contexte.nOrigineY, nullptr);
+  DessineIndication(contexte.hDC);
+  RestoreDC(contexte.hDC, nEtatIndication);
+}
+
+bool CVueChampSaisie_Win32::bDessineTexteSoiMeme(const CContexteDessin& contexte) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (pclSaisie->bEstMotDePasse() && pclSaisie->m_eCadrage != ox::kEditRight) return false;
+  if (contexte.nOrigineX != 0 || contexte.nOrigineY != 0) return true;
+  if (pclSaisie->EtatAffichage().nDrapeauxChamp & ox::kControlFlagStaticDisplay) return true;
+  if (!pclSaisie->m_bMultiligne && !pclSaisie->bAFocus()) {
+    CChaine sTexte;
+    GetTexte(sTexte);
+    if (wcschr(sTexte.pszOuVide(), kCaractereBalise)) return true;
+    if (pclSaisie->m_eEllipse != 0) return true;
+  }
+  uint32_t nFond = ox::kCouleurDefaut;
+  pclSaisie->nGetCouleurFond(nFond);
+  if (pclSaisie->m_bMotDePasse && bCouleurParDefaut(nFond)) return true;
+  return (contexte.nDrapeaux & kContexteTexteSoiMeme) != 0;
+}
+
+void CVueChampSaisie_Win32::DessineDansContexte(CContexteDessin& contexte, uint32_t nCouleurFond) {
+  const HWND hWnd = hFenetre();
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!hWnd || !contexte.hDC) return;
+  // An empty field waiting for input shows nothing of its own.
+  if (nGetLongueurTexte() == 0 && !pclSaisie->bAFocus() && pclSaisie->EtatAffichage().nEtat == ox::kStateActive) return;
+  if (bDessineTexteSoiMeme(contexte)) {
+    if (!bCouleurParDefaut(nCouleurFond) && !(contexte.nDrapeaux & kContexteSansFond)) {
+      RECT client{};
+      GetRectClient(client);
+      OffsetRect(&client, contexte.nOrigineX, contexte.nOrigineY);
+      const COLORREF nAncienne = SetBkColor(contexte.hDC, nCouleurRGB(nCouleurFond));
+      ExtTextOutW(contexte.hDC, 0, 0, ETO_OPAQUE, &client, nullptr, 0, nullptr);
+      SetBkColor(contexte.hDC, nAncienne);
+    }
+    DessineTexte(contexte);
+    return;
+  }
+  if (CElementStyleSaisie* pclStyle = pclSaisie->pclGetStyleSaisie()) {
+    pclStyle->police.SetDPI(pclSaisie->nGetDpi(1));
+    const HFONT hPolice = pclStyle->police.hGetFont();
+    if (hPolice && reinterpret_cast<HFONT>(SendMessageW(hWnd, WM_GETFONT, 0, 0)) != hPolice) {
+      SendMessageW(hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(hPolice), FALSE);
+      MetAJourRectangleFormatage();
+    }
+  }
+  m_bImpression = true;
+  m_hdcImpression = contexte.hDC;
+  POINT ancienne{};
+  OffsetWindowOrgEx(contexte.hDC, -contexte.nOrigineX, -contexte.nOrigineY, &ancienne);
+  nEnvoie(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(contexte.hDC), PRF_CLIENT);
+  SetWindowOrgEx(contexte.hDC, ancienne.x, ancienne.y, nullptr);
+  m_hdcImpression = nullptr;
+  m_bImpression = false;
+  // The brush of a print is the print's own.
+  m_brosseFond.reset();
+}
+
+void CVueChampSaisie_Win32::DessineTexte(CContexteDessin& contexte) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  CElementStyleSaisie* pclStyle = pclSaisie->pclGetStyleSaisie();
+  if (!pclStyle || !contexte.hDC) return;
+  if (pclSaisie->bEstMotDePasse()) return DessineCaracteresMotDePasse(contexte);
+  CChaine sTexte;
+  GetTexte(sTexte);
+  RECT rect{};
+  GetRectClient(rect);
+  const bool bDroiteAGauche = pclSaisie->bEstDroiteAGauche();
+  int32_t eCadrage = pclSaisie->m_eCadrage;
+  if (bDroiteAGauche && eCadrage != ox::kEditCentre) {
+    eCadrage = eCadrage == ox::kEditLeft ? ox::kEditRight : ox::kEditLeft;
+    if (eCadrage == ox::kEditLeft) rect.right -= 1;
+  }
+  const HWND hWnd = hFenetre();
+  const bool bUneLigne =
+      (hWnd && !(GetWindowLongW(hWnd, GWL_STYLE) & ES_MULTILINE)) || pclSaisie->bEstEditeurDeColonne();
+  UINT nFormat = DT_NOPREFIX | DT_EXPANDTABS | DT_EDITCONTROL;
+  nFormat |= eCadrage == ox::kEditCentre ? DT_CENTER : eCadrage == ox::kEditRight ? DT_RIGHT : DT_LEFT;
+  if (pclSaisie->m_bMultiligne && !bUneLigne && !pclSaisie->bEstPartieCombo())
+    nFormat |= DT_WORDBREAK;
+  else
+    nFormat |= DT_SINGLELINE | DT_VCENTER;
+  if (!bDroiteAGauche) nFormat |= static_cast<UINT>(pclSaisie->m_eEllipse);
+  if (bDroiteAGauche) nFormat |= DT_RTLREADING;
+  // A right-aligned single line keeps its last character clear of the edge, as the window shows it.
+  if (bUneLigne && eCadrage == ox::kEditRight) rect.right += 2;
+  OffsetRect(&rect, contexte.nOrigineX, contexte.nOrigineY);
+  const int nEtat = SaveDC(contexte.hDC);
+  IntersectClipRect(contexte.hDC, rect.left, rect.top, rect.right, rect.bottom);
+  pclStyle->police.SetDPI(pclSaisie->nGetDpi(1));
+  const ox::ScopedSelect selection(contexte.hDC, pclStyle->police.hGetFont());
+  SetBkMode(contexte.hDC, TRANSPARENT);
+  SetTextColor(contexte.hDC, nGetCouleurTexte());
+  // TODO(draw): a text that holds the escape character is drawn as marked-up text.
+  DrawTextW(contexte.hDC, sTexte.pszOuVide(), sTexte.nLongueur(), &rect, nFormat);
+  RestoreDC(contexte.hDC, nEtat);
+}
+
+void CVueChampSaisie_Win32::DessineCaracteresMotDePasse(CContexteDessin& contexte) {
+  const HWND hWnd = hFenetre();
+  if (!hWnd) return;
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  // The character that the window shows, asked of the system's own procedure.
+  auto cCaractere = static_cast<wchar_t>(nEnvoie(EM_GETPASSWORDCHAR));
+  if (!cCaractere) cCaractere = kEtoileMotDePasse;
+  const int32_t nLongueur = nGetLongueurTexte();
+  if (nLongueur <= 0) return;
+  const HDC hdc = contexte.hDC;
+  const int nEtat = SaveDC(hdc);
+  const HFONT hPolice = reinterpret_cast<HFONT>(SendMessageW(hWnd, WM_GETFONT, 0, 0));
+  if (hPolice) SelectObject(hdc, hPolice);
+  SIZE taille{};
+  GetTextExtentPoint32W(hdc, &cCaractere, 1, &taille);
+  uint32_t nFond = ox::kCouleurDefaut;
+  pclSaisie->nGetCouleurFond(nFond);
+  if (bCouleurParDefaut(nFond)) SetBkMode(hdc, TRANSPARENT);
+  SetTextColor(hdc, nGetCouleurTexte());
+  RECT client{};
+  GetRectClient(client);
+  OffsetRect(&client, contexte.nOrigineX, contexte.nOrigineY);
+  const bool bDroiteAGauche = pclSaisie->bEstDroiteAGauche();
+  const int32_t y = contexte.nOrigineY + ((client.bottom - client.top) - taille.cy) / 2;
+  for (int32_t i = 0; i < nLongueur; ++i) {
+    const int32_t x = kMargeMotDePasse + i * taille.cx;
+    const int32_t xDessin = bDroiteAGauche ? (client.right - client.left) - x - taille.cx : x;
+    ExtTextOutW(hdc, contexte.nOrigineX + xDessin, y, ETO_CLIPPED, &client, &cCaractere, 1, nullptr);
+  }
+  RestoreDC(hdc, nEtat);
 }
 
 // ---- Cue text
