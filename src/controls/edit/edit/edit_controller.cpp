@@ -2,9 +2,17 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
+#include "bridge/context/application_context.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_menu_names.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/paint_options.h"
+#include "core/system/owned_handle.h"
 
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_view.h"
@@ -26,6 +34,33 @@ constexpr double kEcartTripleClic = 10.0;
 constexpr int32_t kDeplacementIgnore = 8;
 // The timer of the cue text's fade.
 constexpr WPARAM kMinuterieFondu = 0x9A5;
+
+// The command that the edit posts to itself when its context menu has closed (identifier -1).
+constexpr WORD kCommandeFinMenu = 0xFFFF;
+constexpr LPARAM kParametreFinMenu = 0xFFFF;
+// The currency menu's commands: the index of the first currency code.
+constexpr WORD kPremiereCommandeDevise = 0x1B6D;
+constexpr WORD kDerniereCommandeDevise = 0x1B80;
+// Reasons of the focus taken by a press of the right button, of the toolbar hidden on request.
+constexpr int32_t kFocusClicDroit = 2;
+constexpr int32_t kMasqueBarreSurDemande = 0;
+// The rich edit's messages: a change it made by itself, reported later, and the same from its object callback.
+constexpr UINT kMessageModificationDifferee = 0x771;
+constexpr UINT kMessageModificationObjet = 0x15B8;
+// The rich edit's ink notifications.
+constexpr UINT kNotificationGesteEncre = 0x802;
+constexpr UINT kNotificationReconnaissanceEncre = 0x803;
+// The links of the edit are detected again, from another thread.
+constexpr UINT kMessageDetecteLiens = 0x756;
+
+// Touch input, looked up by name: older systems have none.
+using PfnRegisterTouchWindow = BOOL(WINAPI*)(HWND, ULONG);
+using PfnGetTouchInputInfo = BOOL(WINAPI*)(HTOUCHINPUT, UINT, PTOUCHINPUT, int);
+template <typename Fonction>
+Fonction pfnUser32(const char* pszNom) {
+  const HMODULE hUser = GetModuleHandleW(L"User32.dll");
+  return hUser ? reinterpret_cast<Fonction>(reinterpret_cast<void*>(GetProcAddress(hUser, pszNom))) : nullptr;
+}
 }  // namespace
 
 CControleurSaisieBase::CControleurSaisieBase(CChampSaisie* pclSaisie) : CControleurStandard(pclSaisie) {}
@@ -56,7 +91,14 @@ const CControleur::Carte& CControleurSaisieBase::CarteMessages() const {
                                Entree(kMessageFormatMasque, &CControleurSaisieBase::OnFormatMasque),
                                Entree(kMessageMajAscenseurs, &CControleurSaisieBase::OnMajAscenseurs),
                                Entree(ox::kMessageReflectCommand, &CControleurSaisieBase::OnNotificationReflechie),
-                               Entree(WM_SYSCOMMAND, &CControleurSaisieBase::OnProcDefautSaisie),
+                               Entree(WM_SYSCOMMAND, &CControleurSaisieBase::OnCommandeSysteme),
+                               Entree(WM_CONTEXTMENU, &CControleurSaisieBase::OnMenuContextuel),
+                               Entree(WM_COMMAND, &CControleurSaisieBase::OnCommande),
+                               Entree(WM_HSCROLL, &CControleurSaisieBase::OnDefilementHorizontal),
+                               Entree(WM_TOUCH, &CControleurSaisieBase::OnToucher),
+                               Entree(ox::kMessageHideFormatToolbar, &CControleurSaisieBase::OnMasqueBarre),
+                               Entree(ox::kMessageInputAssistance, &CControleurSaisieBase::OnVerificationImmediate),
+                               Entree(kMessageDetecteLiens, &CControleurSaisieBase::OnDetecteLiens),
                            });
   return carte;
 }
@@ -372,4 +414,319 @@ ox::Handled CControleurSaisieBase::OnMinuterie(ox::StateEvent& evenement) {
   if (!pclSaisie || evenement.wParam != kMinuterieFondu) return ox::Handled::No;
   pclSaisie->AvanceFondu();
   return ox::Handled::Yes;
+}
+
+// ---- System commands, scrolling and the private messages
+
+LRESULT CControleurSaisieBase::OnCommandeSysteme(WPARAM wParam, LPARAM lParam) {
+  const LRESULT lResultat = nProcDefaut(WM_SYSCOMMAND, wParam, lParam);
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return lResultat;
+  // The system menu's scroll commands move the window's own bars: the control's bars follow them.
+  switch (wParam & 0xFFF0) {
+    case SC_VSCROLL:
+      pclSaisie->MiseAJourBarreVerticale(true);
+      break;
+    case SC_HSCROLL:
+      pclSaisie->ActualiseBarresDefilement(true);
+      break;
+    default:
+      break;
+  }
+  return lResultat;
+}
+
+LRESULT CControleurSaisieBase::OnDefilementHorizontal(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return 0;
+  const ox::KeepAlive alive(pclSaisie);
+  const HWND hWnd = pclSaisie->hGetHwnd();
+  const int nCode = LOWORD(wParam);
+  CChamp* pclBarreH = pclSaisie->pclGetBarreDefilement(ox::kScrollBarHorizontal);
+  const bool bBarresPropres = pclSaisie->bEstRTF() && pclBarreH && !pclSaisie->bSansPeintureBarres();
+  bool bEtatTransmis = false;
+  if (bBarresPropres) {
+    // The control draws the bars: the native window scrolls from the state of the control's bar, drawn by it.
+    SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
+    SendMessageW(pclBarreH->hGetHwnd(), SBM_GETSCROLLINFO, 0, reinterpret_cast<LPARAM>(&info));
+    info.nMin = 0;
+    SetScrollInfo(hWnd, SB_HORZ, &info, FALSE);
+    bEtatTransmis = true;
+    CChamp* pclBarreV = pclSaisie->pclGetBarreDefilement(ox::kScrollBarVertical);
+    const bool bBarreV = pclBarreV && pclBarreV->hGetHwnd() && pclBarreV->EtatAffichage().bVisible;
+    SendMessageW(pclBarreH->hGetHwnd(), WM_SETREDRAW, FALSE, 0);
+    if (bBarreV) SendMessageW(pclBarreV->hGetHwnd(), WM_SETREDRAW, FALSE, 0);
+    nProcDefaut(WM_HSCROLL, wParam, lParam);
+    if (!alive.HasNativeWindow()) return 0;
+    SendMessageW(pclBarreH->hGetHwnd(), WM_SETREDRAW, TRUE, 0);
+    if (bBarreV) SendMessageW(pclBarreV->hGetHwnd(), WM_SETREDRAW, TRUE, 0);
+    pclSaisie->ActualiseBarresDefilement(true);
+    if (pclSaisie->bThemeActif())
+      pclSaisie->InvalideTout(ox::kInvalidateErase);
+    else
+      UpdateWindow(hWnd);
+  } else {
+    // Dragging the thumb scrolls the text under the frame: the window is clipped to its text for the time of it.
+    const bool bGlisse = nCode == SB_THUMBTRACK || nCode == SB_THUMBPOSITION;
+    if (bGlisse) pclSaisie->GeleRegion(1);
+    const bool bDecoupe = bGlisse && pclSaisie->Geometrie().bRegionGelee;
+    nProcDefaut(WM_HSCROLL, wParam, lParam);
+    if (!alive.HasNativeWindow()) return 0;
+    if (bDecoupe) {
+      // The frame that the clip kept the system from drawing over is drawn again with the text.
+      pclSaisie->DegeleRegion();
+      RedrawWindow(hWnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOERASE);
+      UpdateWindow(hWnd);
+    }
+  }
+  pclSaisie->ActualiseBarresDefilement(true);
+  uint32_t nCouleur = 0;
+  pclSaisie->nGetCouleurFond(nCouleur);
+  // Without a background of its own the edit shows what lies behind it, which the scrolled text moved over.
+  if (pclSaisie->bEstPartiellementMasque() || nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur)
+    pclSaisie->InvalideTout(ox::kUpdateWhole);
+  if (bEtatTransmis && pclSaisie->bThemeActif()) {
+    MSG message;
+    while (PeekMessageW(&message, hWnd, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE)) {
+    }
+  }
+  return 0;
+}
+
+LRESULT CControleurSaisieBase::OnMasqueBarre(WPARAM, LPARAM) {
+  if (CChampSaisie* pclSaisie = pclGetSaisie()) pclSaisie->MasqueBarreMiseEnForme(kMasqueBarreSurDemande);
+  return 0;
+}
+
+LRESULT CControleurSaisieBase::OnVerificationImmediate(WPARAM, LPARAM) {
+  if (CChampSaisie* pclSaisie = pclGetSaisie()) pclSaisie->PlanifieVerificationOrthographe(true);
+  return 0;
+}
+
+LRESULT CControleurSaisieBase::OnDetecteLiens(WPARAM, LPARAM) {
+  // TODO(edit): the edit's link manager, when it has one, rebuilds its zones; until edits detect links, none has.
+  return 0;
+}
+
+// ---- Context menu and commands
+
+LRESULT CControleurSaisieBase::OnMenuContextuel(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return 0;
+  pclSaisie->DetruitApercuFichier();
+  // A menu asked from the keyboard comes at (-1, -1): it opens at the caret, not at the last click.
+  if (static_cast<int16_t>(LOWORD(lParam)) == -1 && static_cast<int16_t>(HIWORD(lParam)) == -1) {
+    pclSaisie->m_xClicDroit = -1;
+    pclSaisie->m_yClicDroit = -1;
+  }
+  const CChaine sNom(pclSaisie->sGetNomMenuContextuel());
+  if (sNom.bEgal(ox::kNoContextMenu)) return 0;
+  if (sNom.bEgal(ox::kNoAutomaticMenu)) return nProcDefaut(WM_CONTEXTMENU, wParam, lParam);
+  // TODO(edit): an edit with a currency conversion offers its currency menu first, and nothing else when it shows.
+  if (pclSaisie->bEstPartieCombo()) {
+    const LRESULT lResultat = pclSaisie->bTraiteMenuContextuel(wParam, lParam);
+    return lResultat ? lResultat : nProcDefaut(WM_CONTEXTMENU, wParam, lParam);
+  }
+  if (pclSaisie->bEstRTF() && sNom.bVide()) return pclSaisie->bTraiteMenuContextuel(wParam, lParam);
+  // The edit knows that its menu is shown until the command posted after it has run: the menu's own commands come
+  // first.
+  const ox::KeepAlive alive(pclSaisie);
+  pclSaisie->m_bMenuAffiche = true;
+  const LRESULT lResultat = pclSaisie->bTraiteMenuContextuel(wParam, lParam);
+  if (alive.HasNativeWindow())
+    PostMessageW(pclSaisie->hGetHwnd(), WM_COMMAND, MAKEWPARAM(kCommandeFinMenu, 0), kParametreFinMenu);
+  else if (!alive.ObjectGone())
+    pclSaisie->m_bMenuAffiche = false;
+  return lResultat;
+}
+
+LRESULT CControleurSaisieBase::OnCommande(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return CControleurStandard::OnCommand(wParam, lParam);
+  if (LOWORD(wParam) == kCommandeFinMenu && lParam == kParametreFinMenu) {
+    pclSaisie->m_bMenuAffiche = false;
+    return 0;
+  }
+  const WORD nCommande = LOWORD(wParam);
+  if (HIWORD(wParam) == 0 && nCommande >= kPremiereCommandeDevise && nCommande <= kDerniereCommandeDevise &&
+      pclSaisie->m_nConversion) {
+    CValeur devise;
+    devise.SetEntier(nCommande - kPremiereCommandeDevise);
+    pclSaisie->bSetProprieteParId(Property::CurrencyCode, devise, nullptr);
+  }
+  // TODO(edit): the combo box whose edit part this is dispatches the command as a context-menu command, then the
+  // edit runs the commands of its own menu; the control's handling follows only when neither takes it.
+  return CControleurStandard::OnCommand(wParam, lParam);
+}
+
+// ---- Right button
+
+ox::Handled CControleurSaisieBase::OnBoutonDroitEnfonce(ox::MouseEvent& evenement) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  // No edit: the control's own press goes on.
+  if (!pclSaisie) return ox::Handled::No;
+  pclSaisie->DetruitApercuFichier();
+  const ox::KeepAlive alive(pclSaisie);
+  if (!pclSaisie->bPeutPrendreFocus()) {
+    if (!pclSaisie->bEstInactif()) pclSaisie->bExecuteActionClicDroit();
+    return ox::Handled::Yes;
+  }
+  if (!pclSaisie->bAFocus() && !pclSaisie->bPrendFocus(kFocusClicDroit, pclSaisie->hGetHwnd(), nullptr, nullptr))
+    return ox::Handled::Yes;
+  if (!alive.HasNativeWindow()) return ox::Handled::Yes;
+  if (CControleurStandard::OnBoutonDroitEnfonce(evenement) == ox::Handled::Yes || !alive.HasNativeWindow())
+    return ox::Handled::Yes;
+  if (pclSaisie->bEstRTF() && !pclSaisie->sGetNomMenuContextuel().bVide()) return ox::Handled::Yes;
+  return ox::Handled::No;
+}
+
+ox::Handled CControleurSaisieBase::OnBoutonDroitRelache(ox::MouseEvent& evenement) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return ox::Handled::No;
+  // A release that the application asked to swallow (its press opened something) goes nowhere, once.
+  if (gpclContexteApplication && gpclContexteApplication->bEstIgnoreRelachementDroit()) {
+    gpclContexteApplication->SetIgnoreRelachementDroit(0);
+    return ox::Handled::Yes;
+  }
+  pclSaisie->m_xClicDroit = evenement.x;
+  pclSaisie->m_yClicDroit = evenement.y;
+  const bool bMenuSysteme = !pclSaisie->bEstRTF() || pclSaisie->sGetNomMenuContextuel().bVide();
+  // The edit part of a greyed combo box leaves its combo box's menu alone: the release reaches no edit procedure.
+  if (bMenuSysteme && (!pclSaisie->bEstPartieCombo() || pclSaisie->bEstActif()))
+    nProcDefaut(WM_RBUTTONUP, evenement.wParam, evenement.lParam);
+  else
+    DefWindowProcW(pclSaisie->hGetHwnd(), WM_RBUTTONUP, evenement.wParam, evenement.lParam);
+  return ox::Handled::Yes;
+}
+
+// ---- Touch
+
+void CControleurSaisieBase::OnInitialisation() { InscritToucher(); }
+
+void CControleurSaisieBase::InscritToucher() {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  if (const auto pfnInscrit = pfnUser32<PfnRegisterTouchWindow>("RegisterTouchWindow")) pfnInscrit(hWnd, 0);
+}
+
+LRESULT CControleurSaisieBase::OnToucher(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return 0;
+  const auto pfnLit = pfnUser32<PfnGetTouchInputInfo>("GetTouchInputInfo");
+  TOUCHINPUT contact{};
+  if (LOWORD(wParam) == 1 && pfnLit &&
+      pfnLit(reinterpret_cast<HTOUCHINPUT>(lParam), 1, &contact, static_cast<int>(sizeof(TOUCHINPUT))) &&
+      contact.dwID != m_nDernierContact) {
+    m_nDernierContact = contact.dwID;
+    // TODO(edit): a tap within 10 pixels of the password's reveal button (the contact's hundredths of a physical
+    // pixel made logical, client and frame-relative) presses it, and the next tap releases it, in
+    // `m_bPressionToucher`.
+  }
+  return nProcDefaut(WM_TOUCH, wParam, lParam);
+}
+
+// ---- The rich-text edit
+
+const CControleur::Carte& CControleurSaisie::CarteMessages() const {
+  static const Carte carte(CControleurSaisieBase::CarteMessages(),
+                           {
+                               Entree(WM_PAINT, &CControleurSaisie::OnPeinture),
+                               Entree(WM_ERASEBKGND, &CControleurSaisie::OnEffaceFond),
+                               Entree(WM_NOTIFY, &CControleurSaisie::OnNotification),
+                               Entree(WM_STYLECHANGED, &CControleurSaisie::OnStyleModifie),
+                               Entree(WM_STYLECHANGING, &CControleurSaisie::OnStyleEnModification),
+                               Entree(kMessageModificationDifferee, &CControleurSaisie::OnModificationDifferee),
+                               Entree(kMessageModificationObjet, &CControleurSaisie::OnModificationDifferee),
+                           });
+  return carte;
+}
+
+LRESULT CControleurSaisie::OnPeinture(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie || !pclSaisie->hGetHwnd()) return 0;
+  // While the window is clipped for a change of its size or its bars, the paint waits for the clip to go: the
+  // change redraws the window itself afterwards.
+  if (pclSaisie->Geometrie().bRegionGelee) {
+    ValidateRect(pclSaisie->hGetHwnd(), nullptr);
+    return 0;
+  }
+  return nProcDefaut(WM_PAINT, wParam, lParam);
+}
+
+// The rich edit paints its whole client area: nothing is erased under it, which would flicker.
+LRESULT CControleurSaisie::OnEffaceFond(WPARAM, LPARAM) { return pclGetSaisie() ? 1 : 0; }
+
+LRESULT CControleurSaisie::OnNotification(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  const auto* pEntete = reinterpret_cast<const NMHDR*>(lParam);
+  if (!pclSaisie) return 0;
+  if (!pEntete) return pclSaisie->nTraiteNotification(wParam, lParam);
+  switch (pEntete->code) {
+    case EN_REQUESTRESIZE: {
+      // TODO(edit): the rich-text view keeps the requested rectangle for the measure of the content.
+      const LRESULT lResultat = nProcDefaut(WM_NOTIFY, wParam, lParam);
+      // An ink input changed the text without a change notification of its own: it is reported once the rich
+      // edit has finished this one.
+      if (std::exchange(m_bEncreEnAttente, false) && pclSaisie->hGetHwnd())
+        PostMessageW(pclSaisie->hGetHwnd(), kMessageModificationDifferee, 0, 0);
+      return lResultat;
+    }
+    case kNotificationGesteEncre:
+    case kNotificationReconnaissanceEncre: {
+      const LRESULT lResultat = nProcDefaut(WM_NOTIFY, wParam, lParam);
+      m_bEncreEnAttente = true;
+      return lResultat;
+    }
+    default:
+      return pclSaisie->nTraiteNotification(wParam, lParam);
+  }
+}
+
+LRESULT CControleurSaisie::OnStyleModifie(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return 0;
+  const HWND hWnd = pclSaisie->hGetHwnd();
+  RECT fenetre{};
+  if (hWnd) GetWindowRect(hWnd, &fenetre);
+  const HWND hParent = hWnd ? GetParent(hWnd) : nullptr;
+  if (pclSaisie->bEstEditeurDeColonne() || IsRectEmpty(&fenetre) || !hParent) {
+    const LRESULT lResultat = nProcDefaut(WM_STYLECHANGED, wParam, lParam);
+    // TODO(table): the table whose column this edit edits refreshes itself once its window is ready.
+    return lResultat;
+  }
+  // The rich edit repaints itself whole on a style change: only what already waited for a paint is painted.
+  const ox::GdiObject<HRGN> hAttenteFenetre(CreateRectRgn(0, 0, 0, 0));
+  const ox::GdiObject<HRGN> hAttenteParent(CreateRectRgn(0, 0, 0, 0));
+  GetUpdateRgn(hWnd, hAttenteFenetre.get(), FALSE);
+  GetUpdateRgn(hParent, hAttenteParent.get(), FALSE);
+  const ox::KeepAlive alive(pclSaisie);
+  const LRESULT lResultat = nProcDefaut(WM_STYLECHANGED, wParam, lParam);
+  if (!alive.HasNativeWindow() || !IsWindow(hParent)) return lResultat;
+  ValidateRect(hWnd, &ox::kWholeWindow);
+  RECT client{};
+  GetClientRect(hParent, &client);
+  ValidateRect(hParent, &client);
+  InvalidateRgn(hWnd, hAttenteFenetre.get(), FALSE);
+  InvalidateRgn(hParent, hAttenteParent.get(), FALSE);
+  return lResultat;
+}
+
+LRESULT CControleurSaisie::OnStyleEnModification(WPARAM wParam, LPARAM lParam) {
+  // Without its window the edit has no style to change.
+  return hGetHwnd() ? nProcDefaut(WM_STYLECHANGING, wParam, lParam) : 0;
+}
+
+LRESULT CControleurSaisie::OnModificationDifferee(WPARAM, LPARAM) {
+  if (CChampSaisie* pclSaisie = pclGetSaisie()) pclSaisie->OnModification(true, 0, nullptr, nullptr, -1);
+  return 0;
+}
+
+ox::Handled CControleurSaisie::OnMolette(ox::WheelEvent& evenement) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  // Ctrl+wheel zooms the text: the room that its lines need is measured again.
+  if (pclSaisie && ox::bToucheEnfoncee(VK_CONTROL)) {
+    pclSaisie->m_nCacheV = -1;
+    pclSaisie->m_nCacheH = -1;
+  }
+  return CControleurSaisieBase::OnMolette(evenement);
 }
