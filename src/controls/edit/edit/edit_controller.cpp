@@ -28,12 +28,15 @@ constexpr UINT kMessageFormatMasque = 0x748;
 constexpr UINT kMessageMajAscenseurs = 0x757;
 // The text mask of file names: a dropped file gives its name and extension, without its folder.
 constexpr int32_t kMasqueNomFichier = 16;
+// The redraw of a control whose text scrolled over what lies behind it.
+constexpr uint32_t kRedessinDefilement = 0x8;
 // The farthest, in pixels, that the third click of a triple click may lie from the double click.
 constexpr double kEcartTripleClic = 10.0;
 // A move shorter than this, in both directions, just after a focusing click keeps the whole selection it made.
 constexpr int32_t kDeplacementIgnore = 8;
-// The timer of the cue text's fade.
+// The timer of the cue text's fade, and that of the delayed detection of links.
 constexpr WPARAM kMinuterieFondu = 0x9A5;
+constexpr WPARAM kMinuterieLiens = 0x346;
 
 // The command that the edit posts to itself when its context menu has closed (identifier -1).
 constexpr WORD kCommandeFinMenu = 0xFFFF;
@@ -44,6 +47,7 @@ constexpr WORD kDerniereCommandeDevise = 0x1B80;
 // Reasons of the focus taken by a press of the right button, of the toolbar hidden on request.
 constexpr int32_t kFocusClicDroit = 2;
 constexpr int32_t kMasqueBarreSurDemande = 0;
+constexpr int32_t kMasqueBarreCachee = 1;
 // The rich edit's messages: a change it made by itself, reported later, and the same from its object callback.
 constexpr UINT kMessageModificationDifferee = 0x771;
 constexpr UINT kMessageModificationObjet = 0x15B8;
@@ -92,6 +96,8 @@ const CControleur::Carte& CControleurSaisieBase::CarteMessages() const {
                                Entree(kMessageMajAscenseurs, &CControleurSaisieBase::OnMajAscenseurs),
                                Entree(ox::kMessageReflectCommand, &CControleurSaisieBase::OnNotificationReflechie),
                                Entree(WM_SYSCOMMAND, &CControleurSaisieBase::OnCommandeSysteme),
+                               Entree(WM_SIZE, &CControleurSaisieBase::OnTailleSaisie),
+                               Entree(WM_WINDOWPOSCHANGED, &CControleurSaisieBase::OnPositionChangee),
                                Entree(WM_CONTEXTMENU, &CControleurSaisieBase::OnMenuContextuel),
                                Entree(WM_COMMAND, &CControleurSaisieBase::OnCommande),
                                Entree(WM_HSCROLL, &CControleurSaisieBase::OnDefilementHorizontal),
@@ -281,15 +287,44 @@ ox::Handled CControleurSaisieBase::OnBoutonGaucheRelache(ox::MouseEvent& eveneme
 ox::Handled CControleurSaisieBase::OnSourisDeplacee(ox::MouseEvent& evenement) {
   CChampSaisie* pclSaisie = pclGetSaisie();
   if (!pclSaisie) return ox::Handled::No;
+  // The last position of the mouse places a context menu opened without a click.
+  pclSaisie->m_xClicDroit = evenement.x;
+  pclSaisie->m_yClicDroit = evenement.y;
   const bool bBouton = ox::bToucheEnfoncee(VK_LBUTTON);
   // The focusing click sets the pending flag only for an edit that selects its whole text on entry.
-  if (pclSaisie->m_bSelectionToutEnAttente &&
+  if (pclSaisie->bSelectionTotaleEnEntree() && pclSaisie->m_bSelectionToutEnAttente &&
       std::abs(evenement.x - pclSaisie->m_xClicSelection) < kDeplacementIgnore &&
       std::abs(evenement.y - pclSaisie->m_yClicSelection) < kDeplacementIgnore)
     return ox::Handled::Yes;
+  // TODO(edit): the link manager, when the edit has one, may take the move.
+  const ox::KeepAlive alive(pclSaisie);
+  // A plain edit that extends its selection scrolls its text under the frame: the window is clipped to its text
+  // for the time of it, and the moves that the scrolling queued are dropped.
+  if (!pclSaisie->bEstRTF()) pclSaisie->GeleRegion(1);
+  const bool bDecoupe = !pclSaisie->bEstRTF() && pclSaisie->Geometrie().bRegionGelee;
   m_bBoutonPendantDeplacement = bBouton;
   nProcDefaut(WM_MOUSEMOVE, evenement.wParam, evenement.lParam);
   m_bBoutonPendantDeplacement = false;
+  if (!alive.HasNativeWindow()) return ox::Handled::Yes;
+  if (bDecoupe) {
+    pclSaisie->DegeleRegion();
+    MSG message;
+    while (PeekMessageW(&message, pclSaisie->hGetHwnd(), WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE)) {
+    }
+  }
+  uint32_t nCouleur = 0;
+  pclSaisie->nGetCouleurFond(nCouleur);
+  if (bBouton && (nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur)) {
+    // Without a background of its own, a selection that scrolls the text leaves what lies behind it to redraw.
+    CChamp* pclCombo = nullptr;
+    if (pclSaisie->bEstPartieCombo(&pclCombo) && pclCombo) {
+      pclSaisie->Invalide(nullptr, kRedessinDefilement);
+      pclCombo->Invalide(nullptr, kRedessinDefilement);
+    } else if (pclSaisie->m_eCadrage != ox::kEditLeft) {
+      pclSaisie->Invalide(nullptr, kRedessinDefilement);
+    }
+  }
+  // TODO(edit): a frame button drawn hovered goes back to its normal look.
   return ox::Handled::Yes;
 }
 
@@ -381,8 +416,9 @@ LRESULT CControleurSaisieBase::OnFichiersDeposes(WPARAM wParam, LPARAM) {
   const bool bTexteSimple = pclSaisie->m_eTypeSaisie == ox::kEditText && !pclSaisie->m_bMultiligne &&
                             !pclSaisie->bEstRTF() && !pclSaisie->bEstMotDePasse() &&
                             !pclSaisie->m_bCompletionFichierActive && pclSaisie->m_bCompletionChemin;
-  // TODO(edit): an application that handles the drop of files on the control itself keeps it.
   if (!pclSaisie->bMasqueAccepteFichiers() && !bTexteSimple) return 0;
+  // An application that handles the drop of files on the field itself keeps it.
+  if (pclSaisie->bEstIntercepte(WM_DROPFILES)) return 0;
   const bool bNomSeul = pclSaisie->m_eTypeSaisie == ox::kEditText && pclSaisie->m_pclMasque &&
                         pclSaisie->m_pclMasque->nGetType() == kMasqueNomFichier;
   CChaine sNoms;
@@ -411,9 +447,70 @@ LRESULT CControleurSaisieBase::OnFichiersDeposes(WPARAM wParam, LPARAM) {
 
 ox::Handled CControleurSaisieBase::OnMinuterie(ox::StateEvent& evenement) {
   CChampSaisie* pclSaisie = pclGetSaisie();
-  if (!pclSaisie || evenement.wParam != kMinuterieFondu) return ox::Handled::No;
-  pclSaisie->AvanceFondu();
-  return ox::Handled::Yes;
+  if (!pclSaisie) return ox::Handled::No;
+  switch (evenement.wParam) {
+    case kMinuterieLiens:
+      // A tick that was already queued when the timer stopped is not the edit's any more.
+      if (!pclSaisie->m_nMinuterieLiens) return ox::Handled::Yes;
+      pclSaisie->ArreteMinuterieSaisie();
+      // TODO(edit): when the delayed detection is due and the edit has a link manager, it detects the links
+      // again and the delayed-detection flag is cleared.
+      return ox::Handled::Yes;
+    case kMinuterieFondu:
+      pclSaisie->AvanceFondu();
+      return ox::Handled::Yes;
+    default:
+      // TODO(edit): the file preview popup, when the edit has one, takes its own timers.
+      return ox::Handled::No;
+  }
+}
+
+// ---- Size and position
+
+LRESULT CControleurSaisieBase::OnTailleSaisie(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return OnSize(wParam, lParam);
+  const HWND hWnd = pclSaisie->hGetHwnd();
+  // The system's edit redraws its text and frame at each step of a resize: the window shows nothing until the
+  // size is settled, or, for a rich edit, only its text.
+  const ox::KeepAlive alive(pclSaisie);
+  pclSaisie->GeleRegion(0);
+  bool bDecoupeRiche = false;
+  if (!pclSaisie->Geometrie().bRegionGelee && pclSaisie->bEstRTF() && hWnd && IsWindowVisible(hWnd)) {
+    RECT client{};
+    GetClientRect(hWnd, &client);
+    bDecoupeRiche = SetWindowRgn(hWnd, CreateRectRgnIndirect(&client), FALSE) != 0;
+  }
+  const LRESULT lResultat = OnSize(wParam, lParam);
+  if (!alive.HasNativeWindow()) return lResultat;
+  pclSaisie->DegeleRegion();
+  if (bDecoupeRiche) SetWindowRgn(hWnd, nullptr, FALSE);
+  pclSaisie->MetAJourZoneTexteVue();
+  if (pclSaisie->bEstRTF()) {
+    pclSaisie->MiseAJourBarreVerticale(false);
+    pclSaisie->ActualiseBarresDefilement(true);
+  }
+  return lResultat;
+}
+
+LRESULT CControleurSaisieBase::OnPositionChangee(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  const auto* pPosition = reinterpret_cast<const WINDOWPOS*>(lParam);
+  void* pclBarre = nullptr;
+  // The window's formatting toolbar follows the rich edit that it is attached to.
+  if (pclSaisie && pPosition && pclSaisie->bEstRTF() && !pclSaisie->bEnDestruction() &&
+      pclSaisie->bBarreMiseEnFormeAttachee(&pclBarre)) {
+    if (pPosition->flags & SWP_HIDEWINDOW) {
+      pclSaisie->MasqueBarreMiseEnForme(kMasqueBarreCachee);
+    } else if (pPosition->flags & SWP_SHOWWINDOW) {
+      if ((pclSaisie->m_bGardeBarreOutils || pclBarre) && !pclSaisie->bEstEditeurDeColonne())
+        pclSaisie->AfficheBarreMiseEnForme();
+    } else if (!(pPosition->flags & SWP_NOMOVE)) {
+      // Attached again where the edit now lies.
+      pclSaisie->AfficheBarreMiseEnForme();
+    }
+  }
+  return OnWindowPosChanged(wParam, lParam);
 }
 
 // ---- System commands, scrolling and the private messages

@@ -67,6 +67,9 @@ class CControleurSaisieBase : public CControleurStandard {
   LRESULT OnMenuContextuel(WPARAM wParam, LPARAM lParam);
   // The end of that menu, the currency commands of its menu and the commands of the edit's own menu.
   LRESULT OnCommande(WPARAM wParam, LPARAM lParam);
+  // A resize shows nothing until it is settled; the formatting toolbar follows a rich edit that moves or hides.
+  LRESULT OnTailleSaisie(WPARAM wParam, LPARAM lParam);
+  LRESULT OnPositionChangee(WPARAM wParam, LPARAM lParam);
   // The system's commands, after which a scroll bar moved by the keyboard menu follows.
   LRESULT OnCommandeSysteme(WPARAM wParam, LPARAM lParam);
   LRESULT OnDefilementHorizontal(WPARAM wParam, LPARAM lParam);
