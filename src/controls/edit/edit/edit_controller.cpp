@@ -404,8 +404,10 @@ LRESULT CControleurSaisieBase::OnNotificationReflechie(WPARAM wParam, LPARAM) {
   if (!pclSaisie) return 0;
   if (HIWORD(wParam) == EN_VSCROLL || HIWORD(wParam) == EN_HSCROLL)
     pclSaisie->OnDefilementFenetre(HIWORD(wParam) == EN_VSCROLL);
-  // TODO(edit): no beep while the view puts a text into the window itself.
-  if (HIWORD(wParam) == EN_MAXTEXT) MessageBeep(0);
+  if (HIWORD(wParam) != EN_MAXTEXT) return 0;
+  // A text that the program puts in is cut without a word: only the user's typing into a full field beeps.
+  const auto* pclVue = dynamic_cast<CVueChampSaisie_Win32*>(pclSaisie->pclGetVue());
+  if (!pclVue || !pclVue->bTexteEnCours()) MessageBeep(0);
   return 0;
 }
 
