@@ -51,13 +51,20 @@ TEST_F(WarmUp, TheFirstMenuShownFillsTheSystemCaches) {
 }
 
 // A right click gives the field the focus; "<NO XEV MENU>" shows the system edit's own menu, "<NO CONTEXT MENU>"
-// shows none at all.
+// shows none at all, whether the menu is asked by the mouse or from the keyboard (the message at (-1, -1) that the
+// system sends for Shift+F10).
 TEST_F(EditController, RightClickTakesTheFocusAndShowsTheMenuThatItsNameChooses) {
   struct Case {
     const wchar_t* menu;
+    bool keyboard;
     bool shown;
   };
-  const Case cases[] = {{L"<NO XEV MENU>", true}, {L"<NO CONTEXT MENU>", false}};
+  const Case cases[] = {
+      {L"<NO XEV MENU>", false, true},
+      {L"<NO CONTEXT MENU>", false, false},
+      {L"<NO XEV MENU>", true, true},
+      {L"<NO CONTEXT MENU>", true, false},
+  };
   for (const Case& c : cases) {
     OpenWindow& window = Open(Window(L"Menus")
                                   .Size(360, 200)
@@ -67,16 +74,19 @@ TEST_F(EditController, RightClickTakesTheFocusAndShowsTheMenuThatItsNameChooses)
     ControlHandle field = window[L"Field"];
     field.Set(Property::kPopupMenu, c.menu);
     SetWindowTextW(field.Hwnd(), L"some text");
-    mouse.Click(Centre(first));
-    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == first.Hwnd(); }));
+    mouse.Click(Centre(c.keyboard ? field : first));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == (c.keyboard ? field : first).Hwnd(); }));
 
     gMenuVu = false;
     const UINT_PTR timer = SetTimer(nullptr, 0, 50, FermeMenu);
-    mouse.Click(Centre(field), ox::test::MouseButton::Right);
+    if (c.keyboard)
+      SendMessageW(field.Hwnd(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(field.Hwnd()), MAKELPARAM(-1, -1));
+    else
+      mouse.Click(Centre(field), ox::test::MouseButton::Right);
     ox::test::PumpFor(std::chrono::milliseconds(400));
     KillTimer(nullptr, timer);
-    EXPECT_EQ(GetFocus(), field.Hwnd()) << c.menu;
-    EXPECT_EQ(gMenuVu, c.shown) << c.menu;
+    EXPECT_EQ(GetFocus(), field.Hwnd()) << c.menu << " keyboard " << c.keyboard;
+    EXPECT_EQ(gMenuVu, c.shown) << c.menu << " keyboard " << c.keyboard;
     window.Close();
     ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
   }
