@@ -1,11 +1,14 @@
 #include "controls/edit/edit/edit_controller.h"
 
+#include <windowsx.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <utility>
 #include <vector>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/clickable_zones.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_menu_names.h"
@@ -48,6 +51,8 @@ constexpr WORD kDerniereCommandeDevise = 0x1B80;
 constexpr int32_t kFocusClicDroit = 2;
 constexpr int32_t kMasqueBarreSurDemande = 0;
 constexpr int32_t kMasqueBarreCachee = 1;
+// The edit's vertical scrolling asked by its window's own message.
+constexpr int32_t kDefilementMessage = 0;
 // The rich edit's messages: a change it made by itself, reported later, and the same from its object callback.
 constexpr UINT kMessageModificationDifferee = 0x771;
 constexpr UINT kMessageModificationObjet = 0x15B8;
@@ -97,10 +102,12 @@ const CControleur::Carte& CControleurSaisieBase::CarteMessages() const {
                                Entree(ox::kMessageReflectCommand, &CControleurSaisieBase::OnNotificationReflechie),
                                Entree(WM_SYSCOMMAND, &CControleurSaisieBase::OnCommandeSysteme),
                                Entree(WM_SIZE, &CControleurSaisieBase::OnTailleSaisie),
+                               Entree(WM_NCHITTEST, &CControleurSaisieBase::nTesteZone),
                                Entree(WM_WINDOWPOSCHANGED, &CControleurSaisieBase::OnPositionChangee),
                                Entree(WM_CONTEXTMENU, &CControleurSaisieBase::OnMenuContextuel),
                                Entree(WM_COMMAND, &CControleurSaisieBase::OnCommande),
                                Entree(WM_HSCROLL, &CControleurSaisieBase::OnDefilementHorizontal),
+                               Entree(WM_VSCROLL, &CControleurSaisieBase::OnDefilementVertical),
                                Entree(WM_TOUCH, &CControleurSaisieBase::OnToucher),
                                Entree(ox::kMessageHideFormatToolbar, &CControleurSaisieBase::OnMasqueBarre),
                                Entree(ox::kMessageInputAssistance, &CControleurSaisieBase::OnVerificationImmediate),
@@ -515,6 +522,32 @@ LRESULT CControleurSaisieBase::OnPositionChangee(WPARAM wParam, LPARAM lParam) {
   return OnWindowPosChanged(wParam, lParam);
 }
 
+// ---- Non-client area
+
+LRESULT CControleurSaisieBase::nTesteZone(WPARAM wParam, LPARAM lParam) {
+  // A control transparent to the mouse, or the system's code.
+  const LRESULT nCode = OnNcHitTest(wParam, lParam);
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  const HWND hWnd = hGetHwnd();
+  if (!pclSaisie || !hWnd || nCode == HTTRANSPARENT) return nCode;
+  POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  ScreenToClient(hWnd, &point);
+  // The clickable zones take the mouse in the frame too, and keep it while they hold the capture.
+  if (CZonesActives* pclZones = pclSaisie->pclGetZonesActives();
+      pclZones && !pclZones->bVide() && (pclZones->Liste().bCapture() || pclZones->pclZoneEnPoint(point.x, point.y)))
+    return HTBORDER;
+  // TODO(windows): a window in a mode that takes the mouse over keeps the system's code.
+  // TODO(edit): a point on the frame button that the edit shows is on the border, where the button takes it.
+  if (nCode != HTNOWHERE) return nCode;
+  // The spare height above and below a centred single line is part of the text: a click there places the caret.
+  if (pclSaisie->bEstMonoLigne()) {
+    RECT haut{}, bas{};
+    pclSaisie->GetBandesHautBas(haut, bas);
+    if (PtInRect(&haut, point) || PtInRect(&bas, point)) return HTCLIENT;
+  }
+  return HTTRANSPARENT;
+}
+
 // ---- System commands, scrolling and the private messages
 
 LRESULT CControleurSaisieBase::OnCommandeSysteme(WPARAM wParam, LPARAM lParam) {
@@ -590,6 +623,11 @@ LRESULT CControleurSaisieBase::OnDefilementHorizontal(WPARAM wParam, LPARAM lPar
     }
   }
   return 0;
+}
+
+LRESULT CControleurSaisieBase::OnDefilementVertical(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  return pclSaisie ? pclSaisie->DefilementVertical(wParam, lParam, kDefilementMessage) : 0;
 }
 
 LRESULT CControleurSaisieBase::OnMasqueBarre(WPARAM, LPARAM) {

@@ -73,6 +73,7 @@ class CControleurSaisieBase : public CControleurStandard {
   // The system's commands, after which a scroll bar moved by the keyboard menu follows.
   LRESULT OnCommandeSysteme(WPARAM wParam, LPARAM lParam);
   LRESULT OnDefilementHorizontal(WPARAM wParam, LPARAM lParam);
+  LRESULT OnDefilementVertical(WPARAM wParam, LPARAM lParam);
   // Private messages: the formatting toolbar is hidden, the spell check runs at once, the links are detected again.
   LRESULT OnMasqueBarre(WPARAM wParam, LPARAM lParam);
   LRESULT OnVerificationImmediate(WPARAM wParam, LPARAM lParam);
