@@ -251,7 +251,22 @@ ox::Handled CControleurSaisieBase::OnMolette(ox::WheelEvent& evenement) {
   if (pclSaisie->bOnMoletteSouris(evenement.nDelta, point.x, point.y)) return ox::Handled::Yes;
   // TODO(edit): an edit whose pop-up list is open forwards the wheel to the list.
   if (!pclSaisie->m_bMultiligne) return RouteMolette(evenement);
+  // The system's edit draws its frame over at each line it scrolls: the window shows nothing meanwhile, and its
+  // frame is drawn once afterwards.
+  const ox::KeepAlive alive(pclSaisie);
+  pclSaisie->GeleRegion(0);
+  const bool bDecoupe = pclSaisie->Geometrie().bRegionGelee;
   nProcDefaut(WM_MOUSEWHEEL, evenement.wParam, evenement.lParam);
+  if (!alive.HasNativeWindow()) return ox::Handled::Yes;
+  if (bDecoupe) {
+    pclSaisie->DegeleRegion();
+    const RECT rien{};
+    RedrawWindow(pclSaisie->hGetHwnd(), &rien, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOERASE);
+  }
+  // Ctrl+wheel zooms a rich edit: its visible links move with the text.
+  if (pclSaisie->bEstRTF() && ox::bToucheEnfoncee(VK_CONTROL) && pclSaisie->bZonesLiensVisibles() &&
+      pclSaisie->m_pclLiens)
+    pclSaisie->ActualiseLiens(true, -1);
   return ox::Handled::Yes;
 }
 
