@@ -673,7 +673,7 @@ class CChampSaisie : public CChampWin32 {
   UINT_PTR m_nMinuterieLiens = 0;
   bool m_bCorrectionAuto = false;
   IUnknown* m_pclCorrecteur = nullptr;  // the spelling service's object, one reference
-  int32_t m_xClicDroit = -1;            // last right click; -1, -1 for a menu asked from the keyboard
+  int32_t m_xClicDroit = -1;            // last mouse position, moves included; -1, -1 for a keyboard menu
   int32_t m_yClicDroit = -1;
   CMinuterie m_clMinuterie1;   // spell-check request
   CMinuterie m_clMinuterie2;   // repaint of the spelling marks

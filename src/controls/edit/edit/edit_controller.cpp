@@ -1,10 +1,21 @@
 #include "controls/edit/edit/edit_controller.h"
 
+#include <windowsx.h>
+
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
+#include "bridge/context/application_context.h"
+#include "controls/base/clickable_zones.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_menu_names.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/paint_options.h"
+#include "core/system/owned_handle.h"
 
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_view.h"
@@ -18,12 +29,45 @@ constexpr UINT kMessageFormatMasque = 0x748;
 constexpr UINT kMessageMajAscenseurs = 0x757;
 // The text mask of file names: a dropped file gives its name and extension, without its folder.
 constexpr int32_t kMasqueNomFichier = 16;
+// The redraw of a control whose text scrolled over what lies behind it.
+constexpr uint32_t kRedessinDefilement = 0x8;
 // The farthest, in pixels, that the third click of a triple click may lie from the double click.
 constexpr double kEcartTripleClic = 10.0;
 // A move shorter than this, in both directions, just after a focusing click keeps the whole selection it made.
 constexpr int32_t kDeplacementIgnore = 8;
-// The timer of the cue text's fade.
+// The timer of the cue text's fade, and that of the delayed detection of links.
 constexpr WPARAM kMinuterieFondu = 0x9A5;
+constexpr WPARAM kMinuterieLiens = 0x346;
+
+// The command that the edit posts to itself when its context menu has closed (identifier -1).
+constexpr WORD kCommandeFinMenu = 0xFFFF;
+constexpr LPARAM kParametreFinMenu = 0xFFFF;
+// The currency menu's commands: the index of the first currency code.
+constexpr WORD kPremiereCommandeDevise = 0x1B6D;
+constexpr WORD kDerniereCommandeDevise = 0x1B80;
+// Reasons of the focus taken by a press of the right button, of the toolbar hidden on request.
+constexpr int32_t kFocusClicDroit = 2;
+constexpr int32_t kMasqueBarreSurDemande = 0;
+constexpr int32_t kMasqueBarreCachee = 1;
+// The edit's vertical scrolling asked by its window's own message.
+constexpr int32_t kDefilementMessage = 0;
+// The rich edit's messages: a change it made by itself, reported later, and the same from its object callback.
+constexpr UINT kMessageModificationDifferee = 0x771;
+constexpr UINT kMessageModificationObjet = 0x15B8;
+// The rich edit's ink notifications.
+constexpr UINT kNotificationGesteEncre = 0x802;
+constexpr UINT kNotificationReconnaissanceEncre = 0x803;
+// The links of the edit are detected again, from another thread.
+constexpr UINT kMessageDetecteLiens = 0x756;
+
+// Touch input, looked up by name: older systems have none.
+using PfnRegisterTouchWindow = BOOL(WINAPI*)(HWND, ULONG);
+using PfnGetTouchInputInfo = BOOL(WINAPI*)(HTOUCHINPUT, UINT, PTOUCHINPUT, int);
+template <typename Fonction>
+Fonction pfnUser32(const char* pszNom) {
+  const HMODULE hUser = GetModuleHandleW(L"User32.dll");
+  return hUser ? reinterpret_cast<Fonction>(reinterpret_cast<void*>(GetProcAddress(hUser, pszNom))) : nullptr;
+}
 }  // namespace
 
 CControleurSaisieBase::CControleurSaisieBase(CChampSaisie* pclSaisie) : CControleurStandard(pclSaisie) {}
@@ -54,7 +98,18 @@ const CControleur::Carte& CControleurSaisieBase::CarteMessages() const {
                                Entree(kMessageFormatMasque, &CControleurSaisieBase::OnFormatMasque),
                                Entree(kMessageMajAscenseurs, &CControleurSaisieBase::OnMajAscenseurs),
                                Entree(ox::kMessageReflectCommand, &CControleurSaisieBase::OnNotificationReflechie),
-                               Entree(WM_SYSCOMMAND, &CControleurSaisieBase::OnProcDefautSaisie),
+                               Entree(WM_SYSCOMMAND, &CControleurSaisieBase::OnCommandeSysteme),
+                               Entree(WM_SIZE, &CControleurSaisieBase::OnTailleSaisie),
+                               Entree(WM_NCHITTEST, &CControleurSaisieBase::nTesteZone),
+                               Entree(WM_WINDOWPOSCHANGED, &CControleurSaisieBase::OnPositionChangee),
+                               Entree(WM_CONTEXTMENU, &CControleurSaisieBase::OnMenuContextuel),
+                               Entree(WM_COMMAND, &CControleurSaisieBase::OnCommande),
+                               Entree(WM_HSCROLL, &CControleurSaisieBase::OnDefilementHorizontal),
+                               Entree(WM_VSCROLL, &CControleurSaisieBase::OnDefilementVertical),
+                               Entree(WM_TOUCH, &CControleurSaisieBase::OnToucher),
+                               Entree(ox::kMessageHideFormatToolbar, &CControleurSaisieBase::OnMasqueBarre),
+                               Entree(ox::kMessageInputAssistance, &CControleurSaisieBase::OnVerificationImmediate),
+                               Entree(kMessageDetecteLiens, &CControleurSaisieBase::OnDetecteLiens),
                            });
   return carte;
 }
@@ -194,7 +249,22 @@ ox::Handled CControleurSaisieBase::OnMolette(ox::WheelEvent& evenement) {
   if (pclSaisie->bOnMoletteSouris(evenement.nDelta, point.x, point.y)) return ox::Handled::Yes;
   // TODO(edit): an edit whose pop-up list is open forwards the wheel to the list.
   if (!pclSaisie->m_bMultiligne) return RouteMolette(evenement);
+  // The system's edit draws its frame over at each line it scrolls: the window shows nothing meanwhile, and its
+  // frame is drawn once afterwards.
+  const ox::KeepAlive alive(pclSaisie);
+  pclSaisie->GeleRegion(0);
+  const bool bDecoupe = pclSaisie->Geometrie().bRegionGelee;
   nProcDefaut(WM_MOUSEWHEEL, evenement.wParam, evenement.lParam);
+  if (!alive.HasNativeWindow()) return ox::Handled::Yes;
+  if (bDecoupe) {
+    pclSaisie->DegeleRegion();
+    const RECT rien{};
+    RedrawWindow(pclSaisie->hGetHwnd(), &rien, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOERASE);
+  }
+  // Ctrl+wheel zooms a rich edit: its visible links move with the text.
+  if (pclSaisie->bEstRTF() && ox::bToucheEnfoncee(VK_CONTROL) && pclSaisie->bZonesLiensVisibles() &&
+      pclSaisie->m_pclLiens)
+    pclSaisie->ActualiseLiens(true, -1);
   return ox::Handled::Yes;
 }
 
@@ -237,15 +307,44 @@ ox::Handled CControleurSaisieBase::OnBoutonGaucheRelache(ox::MouseEvent& eveneme
 ox::Handled CControleurSaisieBase::OnSourisDeplacee(ox::MouseEvent& evenement) {
   CChampSaisie* pclSaisie = pclGetSaisie();
   if (!pclSaisie) return ox::Handled::No;
+  // The last position of the mouse places a context menu opened without a click.
+  pclSaisie->m_xClicDroit = evenement.x;
+  pclSaisie->m_yClicDroit = evenement.y;
   const bool bBouton = ox::bToucheEnfoncee(VK_LBUTTON);
   // The focusing click sets the pending flag only for an edit that selects its whole text on entry.
-  if (pclSaisie->m_bSelectionToutEnAttente &&
+  if (pclSaisie->bSelectionTotaleEnEntree() && pclSaisie->m_bSelectionToutEnAttente &&
       std::abs(evenement.x - pclSaisie->m_xClicSelection) < kDeplacementIgnore &&
       std::abs(evenement.y - pclSaisie->m_yClicSelection) < kDeplacementIgnore)
     return ox::Handled::Yes;
+  // TODO(edit): the link manager, when the edit has one, may take the move.
+  const ox::KeepAlive alive(pclSaisie);
+  // A plain edit that extends its selection scrolls its text under the frame: the window is clipped to its text
+  // for the time of it, and the moves that the scrolling queued are dropped.
+  if (!pclSaisie->bEstRTF()) pclSaisie->GeleRegion(1);
+  const bool bDecoupe = !pclSaisie->bEstRTF() && pclSaisie->Geometrie().bRegionGelee;
   m_bBoutonPendantDeplacement = bBouton;
   nProcDefaut(WM_MOUSEMOVE, evenement.wParam, evenement.lParam);
   m_bBoutonPendantDeplacement = false;
+  if (!alive.HasNativeWindow()) return ox::Handled::Yes;
+  if (bDecoupe) {
+    pclSaisie->DegeleRegion();
+    MSG message;
+    while (PeekMessageW(&message, pclSaisie->hGetHwnd(), WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE)) {
+    }
+  }
+  uint32_t nCouleur = 0;
+  pclSaisie->nGetCouleurFond(nCouleur);
+  if (bBouton && (nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur)) {
+    // Without a background of its own, a selection that scrolls the text leaves what lies behind it to redraw.
+    CChamp* pclCombo = nullptr;
+    if (pclSaisie->bEstPartieCombo(&pclCombo) && pclCombo) {
+      pclSaisie->Invalide(nullptr, kRedessinDefilement);
+      pclCombo->Invalide(nullptr, kRedessinDefilement);
+    } else if (pclSaisie->m_eCadrage != ox::kEditLeft) {
+      pclSaisie->Invalide(nullptr, kRedessinDefilement);
+    }
+  }
+  // TODO(edit): a frame button drawn hovered goes back to its normal look.
   return ox::Handled::Yes;
 }
 
@@ -325,8 +424,10 @@ LRESULT CControleurSaisieBase::OnNotificationReflechie(WPARAM wParam, LPARAM) {
   if (!pclSaisie) return 0;
   if (HIWORD(wParam) == EN_VSCROLL || HIWORD(wParam) == EN_HSCROLL)
     pclSaisie->OnDefilementFenetre(HIWORD(wParam) == EN_VSCROLL);
-  // TODO(edit): no beep while the view puts a text into the window itself.
-  if (HIWORD(wParam) == EN_MAXTEXT) MessageBeep(0);
+  if (HIWORD(wParam) != EN_MAXTEXT) return 0;
+  // A text that the program puts in is cut without a word: only the user's typing into a full field beeps.
+  const auto* pclVue = dynamic_cast<CVueChampSaisie_Win32*>(pclSaisie->pclGetVue());
+  if (!pclVue || !pclVue->bTexteEnCours()) MessageBeep(0);
   return 0;
 }
 
@@ -337,8 +438,9 @@ LRESULT CControleurSaisieBase::OnFichiersDeposes(WPARAM wParam, LPARAM) {
   const bool bTexteSimple = pclSaisie->m_eTypeSaisie == ox::kEditText && !pclSaisie->m_bMultiligne &&
                             !pclSaisie->bEstRTF() && !pclSaisie->bEstMotDePasse() &&
                             !pclSaisie->m_bCompletionFichierActive && pclSaisie->m_bCompletionChemin;
-  // TODO(edit): an application that handles the drop of files on the control itself keeps it.
   if (!pclSaisie->bMasqueAccepteFichiers() && !bTexteSimple) return 0;
+  // An application that handles the drop of files on the field itself keeps it.
+  if (pclSaisie->bEstIntercepte(WM_DROPFILES)) return 0;
   const bool bNomSeul = pclSaisie->m_eTypeSaisie == ox::kEditText && pclSaisie->m_pclMasque &&
                         pclSaisie->m_pclMasque->nGetType() == kMasqueNomFichier;
   CChaine sNoms;
@@ -367,7 +469,414 @@ LRESULT CControleurSaisieBase::OnFichiersDeposes(WPARAM wParam, LPARAM) {
 
 ox::Handled CControleurSaisieBase::OnMinuterie(ox::StateEvent& evenement) {
   CChampSaisie* pclSaisie = pclGetSaisie();
-  if (!pclSaisie || evenement.wParam != kMinuterieFondu) return ox::Handled::No;
-  pclSaisie->AvanceFondu();
+  if (!pclSaisie) return ox::Handled::No;
+  switch (evenement.wParam) {
+    case kMinuterieLiens:
+      // A tick that was already queued when the timer stopped is not the edit's any more.
+      if (!pclSaisie->m_nMinuterieLiens) return ox::Handled::Yes;
+      pclSaisie->ArreteMinuterieSaisie();
+      // TODO(edit): when the delayed detection is due and the edit has a link manager, it detects the links
+      // again and the delayed-detection flag is cleared.
+      return ox::Handled::Yes;
+    case kMinuterieFondu:
+      pclSaisie->AvanceFondu();
+      return ox::Handled::Yes;
+    default:
+      // TODO(edit): the file preview popup, when the edit has one, takes its own timers.
+      return ox::Handled::No;
+  }
+}
+
+// ---- Size and position
+
+LRESULT CControleurSaisieBase::OnTailleSaisie(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return OnSize(wParam, lParam);
+  const HWND hWnd = pclSaisie->hGetHwnd();
+  // The system's edit redraws its text and frame at each step of a resize: the window shows nothing until the
+  // size is settled, or, for a rich edit, only its text.
+  const ox::KeepAlive alive(pclSaisie);
+  pclSaisie->GeleRegion(0);
+  bool bDecoupeRiche = false;
+  if (!pclSaisie->Geometrie().bRegionGelee && pclSaisie->bEstRTF() && hWnd && IsWindowVisible(hWnd)) {
+    RECT client{};
+    GetClientRect(hWnd, &client);
+    bDecoupeRiche = SetWindowRgn(hWnd, CreateRectRgnIndirect(&client), FALSE) != 0;
+  }
+  const LRESULT lResultat = OnSize(wParam, lParam);
+  if (!alive.HasNativeWindow()) return lResultat;
+  pclSaisie->DegeleRegion();
+  if (bDecoupeRiche) SetWindowRgn(hWnd, nullptr, FALSE);
+  pclSaisie->MetAJourZoneTexteVue();
+  if (pclSaisie->bEstRTF()) {
+    pclSaisie->MiseAJourBarreVerticale(false);
+    pclSaisie->ActualiseBarresDefilement(true);
+  }
+  return lResultat;
+}
+
+LRESULT CControleurSaisieBase::OnPositionChangee(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  const auto* pPosition = reinterpret_cast<const WINDOWPOS*>(lParam);
+  void* pclBarre = nullptr;
+  // The window's formatting toolbar follows the rich edit that it is attached to.
+  if (pclSaisie && pPosition && pclSaisie->bEstRTF() && !pclSaisie->bEnDestruction() &&
+      pclSaisie->bBarreMiseEnFormeAttachee(&pclBarre)) {
+    if (pPosition->flags & SWP_HIDEWINDOW) {
+      pclSaisie->MasqueBarreMiseEnForme(kMasqueBarreCachee);
+    } else if (pPosition->flags & SWP_SHOWWINDOW) {
+      if ((pclSaisie->m_bGardeBarreOutils || pclBarre) && !pclSaisie->bEstEditeurDeColonne())
+        pclSaisie->AfficheBarreMiseEnForme();
+    } else if (!(pPosition->flags & SWP_NOMOVE)) {
+      // Attached again where the edit now lies.
+      pclSaisie->AfficheBarreMiseEnForme();
+    }
+  }
+  return OnWindowPosChanged(wParam, lParam);
+}
+
+// ---- Non-client area
+
+LRESULT CControleurSaisieBase::nTesteZone(WPARAM wParam, LPARAM lParam) {
+  // A control transparent to the mouse, or the system's code.
+  const LRESULT nCode = OnNcHitTest(wParam, lParam);
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  const HWND hWnd = hGetHwnd();
+  if (!pclSaisie || !hWnd || nCode == HTTRANSPARENT) return nCode;
+  POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  ScreenToClient(hWnd, &point);
+  // The clickable zones take the mouse in the frame too, and keep it while they hold the capture.
+  if (CZonesActives* pclZones = pclSaisie->pclGetZonesActives();
+      pclZones && !pclZones->bVide() && (pclZones->Liste().bCapture() || pclZones->pclZoneEnPoint(point.x, point.y)))
+    return HTBORDER;
+  // TODO(windows): a window in a mode that takes the mouse over keeps the system's code.
+  // TODO(edit): a point on the frame button that the edit shows is on the border, where the button takes it.
+  if (nCode != HTNOWHERE) return nCode;
+  // The spare height above and below a centred single line is part of the text: a click there places the caret.
+  if (pclSaisie->bEstMonoLigne()) {
+    RECT haut{}, bas{};
+    pclSaisie->GetBandesHautBas(haut, bas);
+    if (PtInRect(&haut, point) || PtInRect(&bas, point)) return HTCLIENT;
+  }
+  return HTTRANSPARENT;
+}
+
+// ---- System commands, scrolling and the private messages
+
+LRESULT CControleurSaisieBase::OnCommandeSysteme(WPARAM wParam, LPARAM lParam) {
+  const LRESULT lResultat = nProcDefaut(WM_SYSCOMMAND, wParam, lParam);
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return lResultat;
+  // The system menu's scroll commands move the window's own bars: the control's bars follow them.
+  switch (wParam & 0xFFF0) {
+    case SC_VSCROLL:
+      pclSaisie->MiseAJourBarreVerticale(true);
+      break;
+    case SC_HSCROLL:
+      pclSaisie->ActualiseBarresDefilement(true);
+      break;
+    default:
+      break;
+  }
+  return lResultat;
+}
+
+LRESULT CControleurSaisieBase::OnDefilementHorizontal(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return 0;
+  const ox::KeepAlive alive(pclSaisie);
+  const HWND hWnd = pclSaisie->hGetHwnd();
+  const int nCode = LOWORD(wParam);
+  CChamp* pclBarreH = pclSaisie->pclGetBarreDefilement(ox::kScrollBarHorizontal);
+  const bool bBarresPropres = pclSaisie->bEstRTF() && pclBarreH && !pclSaisie->bSansPeintureBarres();
+  bool bEtatTransmis = false;
+  if (bBarresPropres) {
+    // The control draws the bars: the native window scrolls from the state of the control's bar, drawn by it.
+    SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
+    SendMessageW(pclBarreH->hGetHwnd(), SBM_GETSCROLLINFO, 0, reinterpret_cast<LPARAM>(&info));
+    info.nMin = 0;
+    SetScrollInfo(hWnd, SB_HORZ, &info, FALSE);
+    bEtatTransmis = true;
+    CChamp* pclBarreV = pclSaisie->pclGetBarreDefilement(ox::kScrollBarVertical);
+    const bool bBarreV = pclBarreV && pclBarreV->hGetHwnd() && pclBarreV->EtatAffichage().bVisible;
+    SendMessageW(pclBarreH->hGetHwnd(), WM_SETREDRAW, FALSE, 0);
+    if (bBarreV) SendMessageW(pclBarreV->hGetHwnd(), WM_SETREDRAW, FALSE, 0);
+    nProcDefaut(WM_HSCROLL, wParam, lParam);
+    if (!alive.HasNativeWindow()) return 0;
+    SendMessageW(pclBarreH->hGetHwnd(), WM_SETREDRAW, TRUE, 0);
+    if (bBarreV) SendMessageW(pclBarreV->hGetHwnd(), WM_SETREDRAW, TRUE, 0);
+    pclSaisie->ActualiseBarresDefilement(true);
+    if (pclSaisie->bThemeActif())
+      pclSaisie->InvalideTout(ox::kInvalidateErase);
+    else
+      UpdateWindow(hWnd);
+  } else {
+    // Dragging the thumb scrolls the text under the frame: the window is clipped to its text for the time of it.
+    const bool bGlisse = nCode == SB_THUMBTRACK || nCode == SB_THUMBPOSITION;
+    if (bGlisse) pclSaisie->GeleRegion(1);
+    const bool bDecoupe = bGlisse && pclSaisie->Geometrie().bRegionGelee;
+    nProcDefaut(WM_HSCROLL, wParam, lParam);
+    if (!alive.HasNativeWindow()) return 0;
+    if (bDecoupe) {
+      // The frame that the clip kept the system from drawing over is drawn again with the text.
+      pclSaisie->DegeleRegion();
+      RedrawWindow(hWnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOERASE);
+      UpdateWindow(hWnd);
+    }
+  }
+  pclSaisie->ActualiseBarresDefilement(true);
+  uint32_t nCouleur = 0;
+  pclSaisie->nGetCouleurFond(nCouleur);
+  // Without a background of its own the edit shows what lies behind it, which the scrolled text moved over.
+  if (pclSaisie->bEstPartiellementMasque() || nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur)
+    pclSaisie->InvalideTout(ox::kUpdateWhole);
+  if (bEtatTransmis && pclSaisie->bThemeActif()) {
+    MSG message;
+    while (PeekMessageW(&message, hWnd, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE)) {
+    }
+  }
+  return 0;
+}
+
+LRESULT CControleurSaisieBase::OnDefilementVertical(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  return pclSaisie ? pclSaisie->DefilementVertical(wParam, lParam, kDefilementMessage) : 0;
+}
+
+LRESULT CControleurSaisieBase::OnMasqueBarre(WPARAM, LPARAM) {
+  if (CChampSaisie* pclSaisie = pclGetSaisie()) pclSaisie->MasqueBarreMiseEnForme(kMasqueBarreSurDemande);
+  return 0;
+}
+
+LRESULT CControleurSaisieBase::OnVerificationImmediate(WPARAM, LPARAM) {
+  if (CChampSaisie* pclSaisie = pclGetSaisie()) pclSaisie->PlanifieVerificationOrthographe(true);
+  return 0;
+}
+
+LRESULT CControleurSaisieBase::OnDetecteLiens(WPARAM, LPARAM) {
+  // TODO(edit): the edit's link manager, when it has one, rebuilds its zones; until edits detect links, none has.
+  return 0;
+}
+
+// ---- Context menu and commands
+
+LRESULT CControleurSaisieBase::OnMenuContextuel(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return 0;
+  pclSaisie->DetruitApercuFichier();
+  // A menu asked from the keyboard comes at (-1, -1): it opens at the caret, not at the last click.
+  if (static_cast<int16_t>(LOWORD(lParam)) == -1 && static_cast<int16_t>(HIWORD(lParam)) == -1) {
+    pclSaisie->m_xClicDroit = -1;
+    pclSaisie->m_yClicDroit = -1;
+  }
+  const CChaine sNom(pclSaisie->sGetNomMenuContextuel());
+  if (sNom.bEgal(ox::kNoContextMenu)) return 0;
+  if (sNom.bEgal(ox::kNoAutomaticMenu)) return nProcDefaut(WM_CONTEXTMENU, wParam, lParam);
+  // TODO(edit): an edit with a currency conversion offers its currency menu first, and nothing else when it shows.
+  if (pclSaisie->bEstPartieCombo()) {
+    const LRESULT lResultat = pclSaisie->bTraiteMenuContextuel(wParam, lParam);
+    return lResultat ? lResultat : nProcDefaut(WM_CONTEXTMENU, wParam, lParam);
+  }
+  if (pclSaisie->bEstRTF() && sNom.bVide()) return pclSaisie->bTraiteMenuContextuel(wParam, lParam);
+  // The edit knows that its menu is shown until the command posted after it has run: the menu's own commands come
+  // first.
+  const ox::KeepAlive alive(pclSaisie);
+  pclSaisie->m_bMenuAffiche = true;
+  const LRESULT lResultat = pclSaisie->bTraiteMenuContextuel(wParam, lParam);
+  if (alive.HasNativeWindow())
+    PostMessageW(pclSaisie->hGetHwnd(), WM_COMMAND, MAKEWPARAM(kCommandeFinMenu, 0), kParametreFinMenu);
+  else if (!alive.ObjectGone())
+    pclSaisie->m_bMenuAffiche = false;
+  return lResultat;
+}
+
+LRESULT CControleurSaisieBase::OnCommande(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return CControleurStandard::OnCommand(wParam, lParam);
+  if (LOWORD(wParam) == kCommandeFinMenu && lParam == kParametreFinMenu) {
+    pclSaisie->m_bMenuAffiche = false;
+    return 0;
+  }
+  const WORD nCommande = LOWORD(wParam);
+  if (HIWORD(wParam) == 0 && nCommande >= kPremiereCommandeDevise && nCommande <= kDerniereCommandeDevise &&
+      pclSaisie->m_nConversion) {
+    CValeur devise;
+    devise.SetEntier(nCommande - kPremiereCommandeDevise);
+    pclSaisie->bSetProprieteParId(Property::CurrencyCode, devise, nullptr);
+  }
+  // TODO(edit): the combo box whose edit part this is dispatches the command as a context-menu command, then the
+  // edit runs the commands of its own menu; the control's handling follows only when neither takes it.
+  return CControleurStandard::OnCommand(wParam, lParam);
+}
+
+// ---- Right button
+
+ox::Handled CControleurSaisieBase::OnBoutonDroitEnfonce(ox::MouseEvent& evenement) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  // No edit: the control's own press goes on.
+  if (!pclSaisie) return ox::Handled::No;
+  pclSaisie->DetruitApercuFichier();
+  const ox::KeepAlive alive(pclSaisie);
+  if (!pclSaisie->bPeutPrendreFocus()) {
+    if (!pclSaisie->bEstInactif()) pclSaisie->bExecuteActionClicDroit();
+    return ox::Handled::Yes;
+  }
+  if (!pclSaisie->bAFocus() && !pclSaisie->bPrendFocus(kFocusClicDroit, pclSaisie->hGetHwnd(), nullptr, nullptr))
+    return ox::Handled::Yes;
+  if (!alive.HasNativeWindow()) return ox::Handled::Yes;
+  if (CControleurStandard::OnBoutonDroitEnfonce(evenement) == ox::Handled::Yes || !alive.HasNativeWindow())
+    return ox::Handled::Yes;
+  if (pclSaisie->bEstRTF() && !pclSaisie->sGetNomMenuContextuel().bVide()) return ox::Handled::Yes;
+  return ox::Handled::No;
+}
+
+ox::Handled CControleurSaisieBase::OnBoutonDroitRelache(ox::MouseEvent& evenement) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return ox::Handled::No;
+  // A release that the application asked to swallow (its press opened something) goes nowhere, once.
+  if (gpclContexteApplication && gpclContexteApplication->bEstIgnoreRelachementDroit()) {
+    gpclContexteApplication->SetIgnoreRelachementDroit(0);
+    return ox::Handled::Yes;
+  }
+  pclSaisie->m_xClicDroit = evenement.x;
+  pclSaisie->m_yClicDroit = evenement.y;
+  const bool bMenuSysteme = !pclSaisie->bEstRTF() || pclSaisie->sGetNomMenuContextuel().bVide();
+  // The edit part of a greyed combo box leaves its combo box's menu alone: the release reaches no edit procedure.
+  if (bMenuSysteme && (!pclSaisie->bEstPartieCombo() || pclSaisie->bEstActif()))
+    nProcDefaut(WM_RBUTTONUP, evenement.wParam, evenement.lParam);
+  else
+    DefWindowProcW(pclSaisie->hGetHwnd(), WM_RBUTTONUP, evenement.wParam, evenement.lParam);
   return ox::Handled::Yes;
+}
+
+// ---- Touch
+
+void CControleurSaisieBase::OnInitialisation() { InscritToucher(); }
+
+void CControleurSaisieBase::InscritToucher() {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  if (const auto pfnInscrit = pfnUser32<PfnRegisterTouchWindow>("RegisterTouchWindow")) pfnInscrit(hWnd, 0);
+}
+
+LRESULT CControleurSaisieBase::OnToucher(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return 0;
+  const auto pfnLit = pfnUser32<PfnGetTouchInputInfo>("GetTouchInputInfo");
+  TOUCHINPUT contact{};
+  if (LOWORD(wParam) == 1 && pfnLit &&
+      pfnLit(reinterpret_cast<HTOUCHINPUT>(lParam), 1, &contact, static_cast<int>(sizeof(TOUCHINPUT))) &&
+      contact.dwID != m_nDernierContact) {
+    m_nDernierContact = contact.dwID;
+    // TODO(edit): a tap within 10 pixels of the password's reveal button (the contact's hundredths of a physical
+    // pixel made logical, client and frame-relative) presses it, and the next tap releases it, in
+    // `m_bPressionToucher`.
+  }
+  return nProcDefaut(WM_TOUCH, wParam, lParam);
+}
+
+// ---- The rich-text edit
+
+const CControleur::Carte& CControleurSaisie::CarteMessages() const {
+  static const Carte carte(CControleurSaisieBase::CarteMessages(),
+                           {
+                               Entree(WM_PAINT, &CControleurSaisie::OnPeinture),
+                               Entree(WM_ERASEBKGND, &CControleurSaisie::OnEffaceFond),
+                               Entree(WM_NOTIFY, &CControleurSaisie::OnNotification),
+                               Entree(WM_STYLECHANGED, &CControleurSaisie::OnStyleModifie),
+                               Entree(WM_STYLECHANGING, &CControleurSaisie::OnStyleEnModification),
+                               Entree(kMessageModificationDifferee, &CControleurSaisie::OnModificationDifferee),
+                               Entree(kMessageModificationObjet, &CControleurSaisie::OnModificationDifferee),
+                           });
+  return carte;
+}
+
+LRESULT CControleurSaisie::OnPeinture(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie || !pclSaisie->hGetHwnd()) return 0;
+  // While the window is clipped for a change of its size or its bars, the paint waits for the clip to go: the
+  // change redraws the window itself afterwards.
+  if (pclSaisie->Geometrie().bRegionGelee) {
+    ValidateRect(pclSaisie->hGetHwnd(), nullptr);
+    return 0;
+  }
+  return nProcDefaut(WM_PAINT, wParam, lParam);
+}
+
+// The rich edit paints its whole client area: nothing is erased under it, which would flicker.
+LRESULT CControleurSaisie::OnEffaceFond(WPARAM, LPARAM) { return pclGetSaisie() ? 1 : 0; }
+
+LRESULT CControleurSaisie::OnNotification(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  const auto* pEntete = reinterpret_cast<const NMHDR*>(lParam);
+  if (!pclSaisie) return 0;
+  if (!pEntete) return pclSaisie->nTraiteNotification(wParam, lParam);
+  switch (pEntete->code) {
+    case EN_REQUESTRESIZE: {
+      // TODO(edit): the rich-text view keeps the requested rectangle for the measure of the content.
+      const LRESULT lResultat = nProcDefaut(WM_NOTIFY, wParam, lParam);
+      // An ink input changed the text without a change notification of its own: it is reported once the rich
+      // edit has finished this one.
+      if (std::exchange(m_bEncreEnAttente, false) && pclSaisie->hGetHwnd())
+        PostMessageW(pclSaisie->hGetHwnd(), kMessageModificationDifferee, 0, 0);
+      return lResultat;
+    }
+    case kNotificationGesteEncre:
+    case kNotificationReconnaissanceEncre: {
+      const LRESULT lResultat = nProcDefaut(WM_NOTIFY, wParam, lParam);
+      m_bEncreEnAttente = true;
+      return lResultat;
+    }
+    default:
+      return pclSaisie->nTraiteNotification(wParam, lParam);
+  }
+}
+
+LRESULT CControleurSaisie::OnStyleModifie(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return 0;
+  const HWND hWnd = pclSaisie->hGetHwnd();
+  RECT fenetre{};
+  if (hWnd) GetWindowRect(hWnd, &fenetre);
+  const HWND hParent = hWnd ? GetParent(hWnd) : nullptr;
+  if (pclSaisie->bEstEditeurDeColonne() || IsRectEmpty(&fenetre) || !hParent) {
+    const LRESULT lResultat = nProcDefaut(WM_STYLECHANGED, wParam, lParam);
+    // TODO(table): the table whose column this edit edits refreshes itself once its window is ready.
+    return lResultat;
+  }
+  // The rich edit repaints itself whole on a style change: only what already waited for a paint is painted.
+  const ox::GdiObject<HRGN> hAttenteFenetre(CreateRectRgn(0, 0, 0, 0));
+  const ox::GdiObject<HRGN> hAttenteParent(CreateRectRgn(0, 0, 0, 0));
+  GetUpdateRgn(hWnd, hAttenteFenetre.get(), FALSE);
+  GetUpdateRgn(hParent, hAttenteParent.get(), FALSE);
+  const ox::KeepAlive alive(pclSaisie);
+  const LRESULT lResultat = nProcDefaut(WM_STYLECHANGED, wParam, lParam);
+  if (!alive.HasNativeWindow() || !IsWindow(hParent)) return lResultat;
+  ValidateRect(hWnd, &ox::kWholeWindow);
+  RECT client{};
+  GetClientRect(hParent, &client);
+  ValidateRect(hParent, &client);
+  InvalidateRgn(hWnd, hAttenteFenetre.get(), FALSE);
+  InvalidateRgn(hParent, hAttenteParent.get(), FALSE);
+  return lResultat;
+}
+
+LRESULT CControleurSaisie::OnStyleEnModification(WPARAM wParam, LPARAM lParam) {
+  // Without its window the edit has no style to change.
+  return hGetHwnd() ? nProcDefaut(WM_STYLECHANGING, wParam, lParam) : 0;
+}
+
+LRESULT CControleurSaisie::OnModificationDifferee(WPARAM, LPARAM) {
+  if (CChampSaisie* pclSaisie = pclGetSaisie()) pclSaisie->OnModification(true, 0, nullptr, nullptr, -1);
+  return 0;
+}
+
+ox::Handled CControleurSaisie::OnMolette(ox::WheelEvent& evenement) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  // Ctrl+wheel zooms the text: the room that its lines need is measured again.
+  if (pclSaisie && ox::bToucheEnfoncee(VK_CONTROL)) {
+    pclSaisie->m_nCacheV = -1;
+    pclSaisie->m_nCacheH = -1;
+  }
+  return CControleurSaisieBase::OnMolette(evenement);
 }

@@ -62,15 +62,34 @@ class CControleurSaisieBase : public CControleurStandard {
   LRESULT OnColler(WPARAM wParam, LPARAM lParam);
   LRESULT OnDoubleClic(WPARAM wParam, LPARAM lParam);
   LRESULT OnFichiersDeposes(WPARAM wParam, LPARAM lParam);
+  // The context menu: none, the system edit's own, or the control's custom or automatic menu, during which the
+  // edit knows that its menu is shown.
   LRESULT OnMenuContextuel(WPARAM wParam, LPARAM lParam);
-  LRESULT OnMoletteSouris(WPARAM wParam, LPARAM lParam);
+  // The end of that menu, the currency commands of its menu and the commands of the edit's own menu.
+  LRESULT OnCommande(WPARAM wParam, LPARAM lParam);
+  // A resize shows nothing until it is settled; the formatting toolbar follows a rich edit that moves or hides.
+  LRESULT OnTailleSaisie(WPARAM wParam, LPARAM lParam);
+  LRESULT OnPositionChangee(WPARAM wParam, LPARAM lParam);
+  // The system's commands, after which a scroll bar moved by the keyboard menu follows.
+  LRESULT OnCommandeSysteme(WPARAM wParam, LPARAM lParam);
+  LRESULT OnDefilementHorizontal(WPARAM wParam, LPARAM lParam);
+  LRESULT OnDefilementVertical(WPARAM wParam, LPARAM lParam);
+  // Private messages: the formatting toolbar is hidden, the spell check runs at once, the links are detected again.
+  LRESULT OnMasqueBarre(WPARAM wParam, LPARAM lParam);
+  LRESULT OnVerificationImmediate(WPARAM wParam, LPARAM lParam);
+  LRESULT OnDetecteLiens(WPARAM wParam, LPARAM lParam);
+  // A press of the right button takes the focus when the edit can have it; its release shows the system edit's
+  // menu unless the application swallowed it.
+  ox::Handled OnBoutonDroitEnfonce(ox::MouseEvent& evenement) override;
+  ox::Handled OnBoutonDroitRelache(ox::MouseEvent& evenement) override;
+  void OnInitialisation() override;
   // The wheel: a single-line numeric, date or time edit steps its value; else a multi-line edit scrolls and any
   // other edit lets its window take it.
   ox::Handled OnMolette(ox::WheelEvent& evenement) override;
   // The cue text's fade steps at each tick of its timer.
   ox::Handled OnMinuterie(ox::StateEvent& evenement) override;
+  // Touch input, looked up by name in the system's user library: a tap on the password's reveal button toggles it.
   LRESULT OnToucher(WPARAM wParam, LPARAM lParam);
-  // Touch input, looked up by name in the system's user library.
   void InscritToucher();
   // The hit-test code of a point of the non-client area: a frame button or the system's answer.
   LRESULT nTesteZone(WPARAM wParam, LPARAM lParam);
@@ -83,20 +102,30 @@ class CControleurSaisieBase : public CControleurStandard {
   int32_t m_yDoubleClic = 0;
   CChaine m_sTexteComposition;               // the text when an input method's composition started
   bool m_bBoutonPendantDeplacement = false;  // a move with the left button down is in the window's processing
+  uint32_t m_nDernierContact = 0;            // identifier of the last touch contact handled
+  bool m_bPressionToucher = false;           // a tap holds the password's reveal button pressed
 };
 
-// The rich-text edit's controller: the plain one and one word of its own.
+// The rich-text edit's controller: the plain one, its paint, its notifications and its style changes.
 class CControleurSaisie : public CControleurSaisieBase {
  public:
   using CControleurSaisieBase::CControleurSaisieBase;
+  const Carte& CarteMessages() const override;
 
   // The rich edit's own messages: its paint, its notifications and its style changes.
   LRESULT OnPeinture(WPARAM wParam, LPARAM lParam);
+  LRESULT OnEffaceFond(WPARAM wParam, LPARAM lParam);
   LRESULT OnNotification(WPARAM wParam, LPARAM lParam);
+  // A style change repaints nothing that was not already waiting to be repainted.
   LRESULT OnStyleModifie(WPARAM wParam, LPARAM lParam);
+  LRESULT OnStyleEnModification(WPARAM wParam, LPARAM lParam);
+  // A change that the rich edit made by itself (ink, embedded objects), reported once its notification is over.
+  LRESULT OnModificationDifferee(WPARAM wParam, LPARAM lParam);
+  // Ctrl+wheel zooms a rich edit: its zoom caches are asked again.
+  ox::Handled OnMolette(ox::WheelEvent& evenement) override;
 
  protected:
-  int32_t m_nMot = 0;
+  bool m_bEncreEnAttente = false;  // an ink gesture or recognition waits for the next resize request
 };
 
 #endif  // CONTROLS_EDIT_EDIT_EDIT_CONTROLLER_H_
