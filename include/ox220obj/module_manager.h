@@ -52,7 +52,9 @@ class IGestionnaireModules {
   OX_RESERVED_1(OXSTDCALL);  // 10
   // With (1, 0): the module handle of the project's main module.
   OX_SLOT(11) virtual HMODULE OXSTDCALL hGetModuleProjet(int32_t nUn, int32_t nZero) = 0;
-  OX_RESERVED_1(OXSTDCALL);  // 12
+  // With 0: the runtime module that exports the exchange rates (<ox220obj/exchange_rates.h>), or null. Slot our
+  // choice. pErreur may be null.
+  OX_SLOT(12) virtual HMODULE OXSTDCALL hGetModuleExecution(int32_t nZero, CXError* pErreur) = 0;
   // A project-level interface ("VMProjet", "ManagerEtatExe"): four numbers, a key, a flag and a further value
   // (form our choice for the last one).
   OX_SLOT(13)

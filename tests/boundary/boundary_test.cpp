@@ -220,6 +220,7 @@ TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
       OX_SLOT_CASE(ISourceProcedureVM, pclCreeAppel, 9),
       OX_SLOT_CASE(IGestionnaireModules, pclGetInterface, 7),
       OX_SLOT_CASE(IGestionnaireModules, hGetModuleProjet, 11),
+      OX_SLOT_CASE(IGestionnaireModules, hGetModuleExecution, 12),
       OX_SLOT_CASE(IGestionnaireModules, pclGetInterfaceProjet, 13),
       OX_SLOT_CASE(IServiceModulesVM, pclGetInterface, 7),
       OX_SLOT_CASE(IAllocateurVM, Libere, 3),

@@ -64,6 +64,7 @@ void EditPart::WriteOwn(RecordWriter& out) const {
     out.Text(mask);
   if (version >= 605 && datedKind) out.Text(storageFormat);
   if (version >= 607) out.Signed(conversion);
+  if (version >= 607 && conversion != 0) out.Raw(conversionRecord.data(), conversionRecord.size());
   if (version >= 608) out.Signed(nullWhenEmpty);
   if (version >= 609) {
     out.Text(minimum);

@@ -55,6 +55,7 @@ struct EditPart : ControlPart {
   std::wstring mask;
   std::wstring storageFormat;
   int32_t conversion = 0;
+  std::vector<uint8_t> conversionRecord;  // the currency conversion's own record, written when `conversion` is set
   int32_t nullWhenEmpty = 0;
   std::wstring minimum;
   std::wstring maximum;

@@ -539,6 +539,8 @@ class HostModuleManager final : public IGestionnaireModules {
     const HMODULE module = TheState().answers.projectModule;
     return module ? module : GetModuleHandleW(L"ox220obj.dll");
   }
+  // The host's own module exports the exchange rates.
+  HMODULE OXSTDCALL hGetModuleExecution(int32_t, CXError*) override { return ExchangeRatesModule(); }
   void* OXSTDCALL pclGetInterfaceProjet(int32_t n1, int32_t n2, int32_t n3, int32_t n4, const wchar_t* cle, OXBOOL,
                                         CXError*) override {
     const int32_t* n = ox::kProjectSettingsNumbers;

@@ -3,6 +3,8 @@
 #ifndef OX220VM_SERVICES_MODULE_REGISTRY_H
 #define OX220VM_SERVICES_MODULE_REGISTRY_H
 
+#include <windows.h>
+
 #include <stdint.h>
 
 class CXError;
@@ -15,6 +17,8 @@ void RegisterModule(const wchar_t* key, ModuleFactory factory);
 // The interface of a registered module for a key and two numbers, or null; the module manager's requests go
 // through here (they are not among the module service's RequestedModules).
 void* FindModule(int32_t first, int32_t second, const wchar_t* key, CXError* error);
+// The module that exports the exchange rates (the host's own).
+HMODULE ExchangeRatesModule();
 // The module service object itself, for a creation request that hands it over instead of service 7.
 void* ModuleServiceObject();
 

@@ -287,6 +287,7 @@ class FakeModuleManager : public IGestionnaireModules {
   }
   void* OXSTDCALL pclAdapteInterface(void* interfaceObject) override { return interfaceObject; }
   HMODULE OXSTDCALL hGetModuleProjet(int32_t, int32_t) override { return projectModule; }
+  HMODULE OXSTDCALL hGetModuleExecution(int32_t, CXError*) override { return nullptr; }
   void* OXSTDCALL pclGetInterfaceProjet(int32_t n1, int32_t n2, int32_t n3, int32_t n4, const wchar_t* cle, OXBOOL flag,
                                         CXError*) override {
     if (std::wstring(cle) != L"VMProjet" || n1 != 3 || n2 != 0 || n3 != 14 || n4 != 1 || !flag) return nullptr;

@@ -127,15 +127,13 @@ class User {
   std::thread thread_;
 };
 
-// The first child of a window whose class name holds that text (case ignored).
-HWND ChildOfClass(HWND window, const wchar_t* part) {
-  for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-    wchar_t name[64] = {};
-    GetClassNameW(child, name, 64);
-    CharUpperW(name);
-    if (IsWindowVisible(child) && wcsstr(name, part) != nullptr) return child;
-  }
-  return nullptr;
+// The control of the window that has the focus, from another thread; null when it is one of the buttons.
+HWND FocusedField(HWND window, DWORD windowThread, const std::vector<HWND>& buttons) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(windowThread, &info) || info.hwndFocus == nullptr || !IsChild(window, info.hwndFocus))
+    return nullptr;
+  return std::find(buttons.begin(), buttons.end(), info.hwndFocus) == buttons.end() ? info.hwndFocus : nullptr;
 }
 
 // A user who, once the question window shows its input field, types (the field has the focus) and clicks the first
@@ -158,8 +156,8 @@ class Typist {
     for (int i = 0; i < 400 && !stop_; ++i, Sleep(20)) {
       const HWND window = QuestionWindowOnScreen(windowThread_);
       if (window == nullptr) continue;
-      const HWND edit = ChildOfClass(window, L"EDIT");
       const std::vector<HWND> buttons = VisibleButtons(window);
+      const HWND edit = FocusedField(window, windowThread_, buttons);
       if (edit == nullptr || buttons.empty()) continue;
       Sleep(150);  // the window's loop runs before the user acts
       GetWindowRect(edit, &field);
@@ -167,7 +165,10 @@ class Typist {
       GetClientRect(window, &client);
       MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
       SetForegroundWindow(window);
-      ox::test::Keyboard().Type(keys_);
+      if (keys_ == L" ")
+        ox::test::Keyboard().Press(VK_SPACE);  // a check box
+      else
+        ox::test::Keyboard().Type(keys_);
       Sleep(100);
       RECT frame{};
       GetWindowRect(window, &frame);
@@ -258,6 +259,7 @@ TEST_F(DialogBoxes, TheInputFieldTakesATypedValueUnderItsMaskAndHandsItBack) {
       {0x18, L"20240101", L"31122024", L"20241231"},  // a date under JJ/MM/AAAA
       {8, L"0", L"1234", L"1234"},                    // an integer
       {110, L"", L"Ada", L"Ada"},                     // a text, across the window
+      {1, L"0", L" ", L"1"},                          // a boolean: a check box, checked with the space bar
   };
   for (const Case& c : cases) {
     host::HostValue variable(c.type, c.initial);

@@ -502,7 +502,8 @@ class CChampSaisie : public CChampWin32 {
   bool bIncrementeValeur(CValeur& valeur, bool bHaut);
   void CreeConvertisseurMonetaire();
   void SetConversionMonetaire(bool bActive);
-  void SetMontantDepuisDevise(const CValeur& montant, const wchar_t* pszDevise, const wchar_t* pszChaine);
+  // The value from an amount in another currency; the chain names the edits that the amount went through.
+  void SetMontantDepuisDevise(const CValeur& montant, uint16_t nDevise, const wchar_t* pszChaine);
   void ReappliqueDevise();
   void GetValeurMemorisee(CValeur& valeur);
   void SetValeurMemorisee(const CValeur& valeur);

@@ -5,6 +5,7 @@
 
 #include "bridge/values/value_readers.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_currency.h"
 #include "controls/edit/edit/edit_image_setting.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -110,6 +111,15 @@ struct BlocSaisie {
   bool bFonctionnalites = false;
   CEnsemble128 fonctionnalites;
   int32_t eBoutonEffacer = 0;
+  int32_t nConversion = 0;
+  CConvertisseurMonetaire* pclConversion = nullptr;  // the conversion's record; released unless the edit takes it
+
+  BlocSaisie() = default;
+  BlocSaisie(const BlocSaisie&) = delete;
+  BlocSaisie& operator=(const BlocSaisie&) = delete;
+  ~BlocSaisie() {
+    if (pclConversion) pclConversion->nLibere();
+  }
 };
 
 // The application's compatibility option, which old descriptions follow for their automatic hint and HTML
@@ -132,9 +142,8 @@ void CChampSaisie::ChargeDescriptionType(CFluxMemoire& flux) {
 }
 
 void CChampSaisie::EcritBlocSaisie(CFluxMemoire& flux) {
-  // TODO(edit): the currency conversion's record and the drop-down calendar's description are written here with
-  // their classes; until then an edit that holds either cannot be saved.
-  if (m_nConversion != 0) throw _CXErrorModule1(ox::kErrorNotAvailable, L"CConvertisseurMonetaire");
+  // TODO(edit): the drop-down calendar's description is written here with its class; until then an edit that holds
+  // one cannot be saved.
   if (m_bCalendrier) throw _CXErrorModule1(ox::kErrorNotAvailable, L"CChampCalendrier");
   flux.EcritEntier(ox::kEditVersion);
   flux.EcritEntier(uint32_t(m_nLongueurMax));
@@ -171,6 +180,16 @@ void CChampSaisie::EcritBlocSaisie(CFluxMemoire& flux) {
     EcritTexte(flux, bRemplace ? sRemplacement.pszOuVide() : pszMasque);
   if (bEstTypeDateHeure(m_eTypeSaisie)) EcritTexte(flux, m_sFormatStockage);
   flux.EcritEntier(uint32_t(m_nConversion));
+  if (m_nConversion != 0) {
+    // An edit whose runtime gave no rates keeps the record of a conversion made of its defaults.
+    if (m_pclConversion != nullptr) {
+      m_pclConversion->Sauve(flux);
+    } else {
+      CConvertisseurMonetaire* pclDefaut = new CConvertisseurMonetaire(nullptr);
+      pclDefaut->Sauve(flux);
+      pclDefaut->nLibere();
+    }
+  }
   EcritBooleen(flux, m_bVideSiNull);
   CValeur porteurMin, porteurMax;
   EcritTexte(flux, m_clValeurMin.nCode() ? pszValeurEnChaine(m_clValeurMin, porteurMin) : L"");
@@ -261,9 +280,11 @@ void CChampSaisie::LitBlocSaisie(CFluxMemoire& flux) {
   if (v >= kVersionFormatStockage && bEstTypeDateHeure(b.eTypeSaisie)) ox::LitTexte(flux, b.sFormatStockage);
   if (v < kVersionTypesVM) b.wTypeVM = nTypeVMDepuisAncien(b.wTypeVM);
   if (v < kVersionTexteUnicode && b.wTypeVM == kTypeVMAncienTexte) b.wTypeVM = ox::kVmTypeText;
-  if (v >= kVersionConversion && ox::nLitMot(flux) != 0) {
-    // TODO(edit): the currency conversion object is made here and reads its record.
-    throw _CXErrorModule1(ox::kErrorNotAvailable, L"CConvertisseurMonetaire");
+  b.nConversion = v >= kVersionConversion ? ox::nLitMotSigne(flux) : 0;
+  if (b.nConversion != 0) {
+    // The record is read even when the runtime gives no rates, so that the rest of the block follows it.
+    b.pclConversion = new CConvertisseurMonetaire(nullptr);
+    b.pclConversion->Charge(flux, 0);
   }
   if (v >= kVersionVideSiNull) b.bVideSiNull = bMot(flux);
   if (v >= kVersionBornes) {
@@ -394,6 +415,14 @@ void CChampSaisie::LitBlocSaisie(CFluxMemoire& flux) {
   RemplaceTexte(m_pszOptionDescription, b.sOption);
   if (b.bFonctionnalites) EnsembleBloque() = b.fonctionnalites;
   m_eBoutonEffacer = b.eBoutonEffacer;
+  // The conversion read takes the runtime's rates. Without the runtime's module it converts nothing, but keeps its
+  // settings, so that the description saves back as it was read.
+  m_nConversion = b.nConversion;
+  if (m_pclConversion) std::exchange(m_pclConversion, nullptr)->nLibere();
+  if (b.pclConversion) {
+    m_pclConversion = std::exchange(b.pclConversion, nullptr);
+    m_pclConversion->bRelieTable();
+  }
 
   // The mask value. Numeric masks before 615 wrote "$", "%" and "-" single.
   if (b.bMasqueEntier) {

@@ -5,6 +5,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_currency.h"
 #include "masks/date_mask.h"
 #include "masks/duration_mask.h"
 #include "masks/mask.h"
@@ -188,7 +189,9 @@ void CChampSaisie::AppliqueMasqueSaisie() {
     if (m_eTypeSaisie == ox::kEditDate)
       if (CMasqueDate* pclDate = pclMasque->pclGetMasqueDate()) pclDate->SetDroiteAGauche(bDateDroiteAGauche());
   }
-  // TODO(edit): a currency conversion gives the mask its currency symbol.
+  // A currency conversion gives the mask the entry currency's symbol.
+  if (m_nConversion != 0 && m_pclConversion != nullptr && m_pclMasque != nullptr)
+    m_pclConversion->AppliqueSymbole(*m_pclMasque);
 }
 
 void CChampSaisie::SetFormatMasque(void*) {

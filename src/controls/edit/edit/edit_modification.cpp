@@ -9,6 +9,7 @@
 #include "controls/base/action_stopwatch.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_currency.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ wchar_t* pszCopie(const wchar_t* pszTexte) {
 
 }  // namespace
 
-void CChampSaisie::OnModification(bool bUtilisateur, intptr_t /*nConversion*/, const wchar_t* pszAvant,
+void CChampSaisie::OnModification(bool bUtilisateur, intptr_t nConversion, const wchar_t* pszAvant,
                                   const wchar_t* pszApres, int32_t nFinSelection) {
   // The application's modification event may close the window or let the edit go.
   const ox::KeepAlive alive(*this);
@@ -59,7 +60,9 @@ void CChampSaisie::OnModification(bool bUtilisateur, intptr_t /*nConversion*/, c
     // TODO(base): the control's modified flag is set through the control interface (which marks its window too),
     // except for a table's in-place editor, once the control core keeps that flag.
     m_bModifie = true;
-    // TODO(edit): with a currency conversion, its displays are refreshed with the conversion argument.
+    // A currency conversion refreshes its displays, with the chain of the edits that the amount went through.
+    if (m_nConversion != 0 && m_pclConversion != nullptr)
+      m_pclConversion->MetAJourAffichages(*this, m_clValeur, reinterpret_cast<const wchar_t*>(nConversion));
     // TODO(containers): the control's container hears of the change.
     m_bModificationEnCours = true;
     if (!bEstEditeurDeColonne()) nEnvoieNotification(ox::kEventModified);
@@ -75,7 +78,9 @@ void CChampSaisie::OnModification(bool bUtilisateur, intptr_t /*nConversion*/, c
   } else {
     m_bModifie = false;
     m_szTexteCompletion.Vide();
-    // TODO(edit): with a currency conversion, its displays are refreshed with the conversion argument.
+    // A currency conversion refreshes its displays, with the chain of the edits that the amount went through.
+    if (m_nConversion != 0 && m_pclConversion != nullptr)
+      m_pclConversion->MetAJourAffichages(*this, m_clValeur, reinterpret_cast<const wchar_t*>(nConversion));
     // TODO(windows): an edit that lies in a window, outside another control's own layout, tells the window of a
     // change by the program (mode 0).
   }

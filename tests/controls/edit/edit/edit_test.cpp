@@ -581,13 +581,10 @@ TEST_F(Edit, ARecordCutAnywhereFailsWith10011AndLeavesTheEditAsItWas) {
   }
 }
 
-TEST_F(Edit, ADropDownCalendarOrACurrencyConversionIsNotAvailableYet) {
+TEST_F(Edit, ADropDownCalendarIsNotAvailableYet) {
   EditPart calendar;
   calendar.calendar = 1;
   EXPECT_EQ(Load(*edit, OwnPart(calendar)), kErrorNotAvailable);
-  EditPart conversion;
-  conversion.conversion = 1;
-  EXPECT_EQ(Load(*edit, OwnPart(conversion)), kErrorNotAvailable);
   EXPECT_FALSE(edit->m_bCalendrier);
   // Before the calendar had its own description the flag alone loads.
   EditPart old = calendar;
