@@ -197,5 +197,23 @@ TEST_F(EditOnAWindow, ANoteShowsItsScrollBarWholeInsideItsFrame) {
   EXPECT_LE(bar.rcScrollBar.bottom, outer.bottom);
 }
 
+TEST_F(EditOnAWindow, AFieldMadeReadOnlyAtRunTimeRefusesTypingAndTakesItAgainOnceActive) {
+  OpenWindow& window = OpenWith(Edit(L"Name").At(20, 20, 200, 24));
+  ControlHandle edit = window[L"Name"];
+  const HWND hWnd = edit.Hwnd();
+  edit.Set(Property::kState, 1);
+  EXPECT_TRUE(Style(hWnd) & ES_READONLY);
+  const RECT screen = edit.ScreenRect();
+  mouse.Click(POINT{(screen.left + screen.right) / 2, (screen.top + screen.bottom) / 2});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
+  keyboard.Type(L"abc");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(WindowText(hWnd), L"");
+  edit.Set(Property::kState, 0);
+  EXPECT_FALSE(Style(hWnd) & ES_READONLY);
+  keyboard.Type(L"abc");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return WindowText(hWnd) == L"abc"; }));
+}
+
 }  // namespace
 }  // namespace ox::authoring
