@@ -232,6 +232,7 @@ void CChampSaisie::AppliqueEtat(int32_t nEtat) {
     if (EtatAffichage().nEtat != nEtat) RecreeFenetre();
     return;
   }
+  AppliqueLectureSeule();
   const int32_t nTenu = EtatAffichage().nEtat;
   const bool bInactif = nTenu == ox::kStateNoInput || nTenu == ox::kStateNoInputGreyed || nTenu == ox::kStateGreyed;
   if (bEstRTF() || (bInactif && m_bFondInactifStyle)) AppliqueCouleurFond();

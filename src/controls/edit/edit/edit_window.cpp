@@ -192,7 +192,16 @@ void CChampSaisie::CalculeRectTexte(uint32_t nDrapeaux, RECT& rect) {
     rect = rcInterieur;
   }
   if (bEstMotDePasse()) ++rect.left;
-  (void)kRectSansMarges;
+  CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
+  if (!(nDrapeaux & kRectSansMarges) && pclStyle) {
+    const int32_t nGauche = MulDiv(pclStyle->nMargeGauche, nGetDpi(1), USER_DEFAULT_SCREEN_DPI);
+    const int32_t nDroite = MulDiv(pclStyle->nMargeDroite, nGetDpi(1), USER_DEFAULT_SCREEN_DPI);
+    // Right to left, the margins change sides unless the text is right-aligned.
+    const bool bInverse = bEstDroiteAGauche() && m_eCadrage != ox::kEditRight;
+    rect.left += bInverse ? nDroite : nGauche;
+    rect.right -= bInverse ? nGauche : nDroite;
+    rect.right = std::max(rect.right, rect.left);
+  }
   if (nDrapeaux & kRectSansPlacementV) return;
   const int32_t nLigne = nGetHauteurLigne();
   if (nLigne <= 0) return;
@@ -220,28 +229,26 @@ void CChampSaisie::PrepareCadres(int32_t nLargeur, int32_t nHauteur) {
 }
 
 bool CChampSaisie::bPlaceZoneTexte(const RECT& exterieur, RECT& client) {
-  // The system's scroll bars take their room inside the frames, beside the text.
-  bool bReserve = false;
+  const RECT avant = client;
+  const bool bLigneSeule = !m_bMultiligne && !bEstHTML();
+  RECT rc{};
+  CalculeRectTexte(bLigneSeule ? 0 : kRectSansPlacementV, rc);
+  // The text margins, then the system's scroll bars, take their room inside the frames, beside the text.
+  client.left = std::max(client.left, exterieur.left + rc.left);
+  client.right = std::max(client.left, std::min(client.right, exterieur.left + rc.right));
   if (bAFenetreSysteme()) {
     const LONG nStyle = GetWindowLongW(hGetHwnd(), GWL_STYLE);
-    if ((nStyle & WS_VSCROLL) && client.right - client.left > GetSystemMetrics(SM_CXVSCROLL)) {
+    if ((nStyle & WS_VSCROLL) && client.right - client.left > GetSystemMetrics(SM_CXVSCROLL))
       client.right -= GetSystemMetrics(SM_CXVSCROLL);
-      bReserve = true;
-    }
-    if ((nStyle & WS_HSCROLL) && client.bottom - client.top > GetSystemMetrics(SM_CYHSCROLL)) {
+    if ((nStyle & WS_HSCROLL) && client.bottom - client.top > GetSystemMetrics(SM_CYHSCROLL))
       client.bottom -= GetSystemMetrics(SM_CYHSCROLL);
-      bReserve = true;
-    }
-    if (bReserve) SetTailleClient(client.right - client.left, client.bottom - client.top);
   }
-  if (m_bMultiligne || bEstHTML()) return bReserve;
-  RECT rc{};
-  CalculeRectTexte(0, rc);
-  const LONG nHaut = std::max(client.top, exterieur.top + rc.top);
-  const LONG nBas = std::max(nHaut, std::min(client.bottom, exterieur.top + rc.bottom));
-  if (nHaut == client.top && nBas == client.bottom) return bReserve;
-  client.top = nHaut;
-  client.bottom = nBas;
+  if (bLigneSeule) {
+    client.top = std::max(client.top, exterieur.top + rc.top);
+    client.bottom = std::max(client.top, std::min(client.bottom, exterieur.top + rc.bottom));
+  }
+  if (EqualRect(&avant, &client)) return false;
+  Geometrie().nCadreX = client.left - exterieur.left;
   Geometrie().nCadreY = client.top - exterieur.top;
   SetTailleClient(client.right - client.left, client.bottom - client.top);
   return true;
@@ -481,23 +488,22 @@ void CChampSaisie::DessineCadres(CContexteDessin& contexte) {
     exterieur.SetRect(-g.nCadreX, -g.nCadreY, g.nLargeur - g.nCadreX, g.nHauteur - g.nCadreY);
     exterieur.DessineSansFond(contexte);
     exterieur.SetRect(rcExterieur);
-    // The text frame, in the margins that the outer frame keeps for it around its place; the bands above and
-    // below a placed single line take the field's background, as the system's edit fills the text area with it.
+    // The text frame, in the margins that the outer frame keeps for it around its place; what lies between
+    // it and the text area (the bands of a placed single line, the text margins) takes the field's background, as
+    // the system's edit fills the text area with it.
     CCadre& texte = pclStyle->cadreChamp;
     const RECT rcTexte = texte.GetRect();
     const RECT& marges = exterieur.margesInterieures;
     RECT rc{rcTexte.left - marges.left, rcTexte.top - marges.top, rcTexte.right + marges.right,
             rcTexte.bottom + marges.bottom};
     OffsetRect(&rc, -g.nCadreX, -g.nCadreY);
-    if (!m_bMultiligne && m_nDecalageV > 0) {
-      RECT interieur{};
-      texte.GetRectInterieur(rc, &interieur);
-      uint32_t nFond = ox::kCouleurDefaut;
-      nGetCouleurFond(nFond);
-      const COLORREF nAncienne = SetBkColor(hdc, nCouleurRGB(nFond));
-      ExtTextOutW(hdc, 0, 0, ETO_OPAQUE, &interieur, nullptr, 0, nullptr);
-      SetBkColor(hdc, nAncienne);
-    }
+    RECT interieur{};
+    texte.GetRectInterieur(rc, &interieur);
+    uint32_t nFond = ox::kCouleurDefaut;
+    nGetCouleurFond(nFond);
+    const COLORREF nAncienne = SetBkColor(hdc, nCouleurRGB(nFond));
+    ExtTextOutW(hdc, 0, 0, ETO_OPAQUE, &interieur, nullptr, 0, nullptr);
+    SetBkColor(hdc, nAncienne);
     texte.SetRect(rc);
     texte.DessineSansFond(contexte);
     texte.SetRect(rcTexte);

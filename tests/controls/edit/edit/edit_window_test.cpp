@@ -197,5 +197,51 @@ TEST_F(EditOnAWindow, ANoteShowsItsScrollBarWholeInsideItsFrame) {
   EXPECT_LE(bar.rcScrollBar.bottom, outer.bottom);
 }
 
+TEST_F(EditOnAWindow, AFieldMadeReadOnlyAtRunTimeRefusesTypingAndTakesItAgainOnceActive) {
+  OpenWindow& window = OpenWith(Edit(L"Name").At(20, 20, 200, 24));
+  ControlHandle edit = window[L"Name"];
+  const HWND hWnd = edit.Hwnd();
+  edit.Set(Property::kState, 1);
+  EXPECT_TRUE(Style(hWnd) & ES_READONLY);
+  const RECT screen = edit.ScreenRect();
+  mouse.Click(POINT{(screen.left + screen.right) / 2, (screen.top + screen.bottom) / 2});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
+  keyboard.Type(L"abc");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(WindowText(hWnd), L"");
+  edit.Set(Property::kState, 0);
+  EXPECT_FALSE(Style(hWnd) & ES_READONLY);
+  keyboard.Type(L"abc");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return WindowText(hWnd) == L"abc"; }));
+}
+
+TEST_F(EditOnAWindow, TheTextMarginsMoveTheTextAreaInsideTheFrame) {
+  OpenWindow& window = OpenWith(Edit(L"Name").At(20, 20, 200, 24));
+  ControlHandle edit = window[L"Name"];
+  const HWND hWnd = edit.Hwnd();
+  auto area = [&] {
+    RECT client{}, outer{};
+    GetClientRect(hWnd, &client);
+    MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    GetWindowRect(hWnd, &outer);
+    return RECT{client.left - outer.left, 0, outer.right - client.right, 0};
+  };
+  const RECT before = area();
+  edit.Set(Property::kStyleLength, 10);
+  edit.Set(Property::kSpacing, 6);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const RECT after = area();
+  // The application's lengths are the screen's pixels, kept at 96 dpi: a pixel may go in the rounding.
+  EXPECT_NEAR(after.left - before.left, 10, 1);
+  EXPECT_NEAR(after.right - before.right, 6, 1);
+  // The margins show the field's background, not what was behind the window.
+  HDC screen = GetDC(nullptr);
+  RECT outer{};
+  GetWindowRect(hWnd, &outer);
+  const COLORREF margin = GetPixel(screen, outer.left + before.left + 5, (outer.top + outer.bottom) / 2);
+  ReleaseDC(nullptr, screen);
+  EXPECT_EQ(margin, GetSysColor(COLOR_WINDOW));
+}
+
 }  // namespace
 }  // namespace ox::authoring
