@@ -38,8 +38,8 @@ void CFenetre::TermineAjout(CChamp& champ, uint32_t /*nOptions*/) {
   // The window's code page, when one is set, becomes the control's.
   const int32_t nPageCode = Liens().nPageCode;
   if (nPageCode != -1 && nPageCode != 0) champ.SetPageCode(static_cast<uint32_t>(nPageCode), false);
-  // TODO(windows): in a window that does not follow the monitor's DPI, on a screen that is not at 96 DPI, the
-  // control adapts itself to the screen's DPI.
+  // TODO(base): in a window that does not follow the monitor's DPI, on a screen that is not at 96 DPI, the
+  // control adapts itself to the screen's DPI, once a control takes a new DPI (`CChamp::ChangeDpi`).
 }
 
 void CFenetre::FinChargement(CConteneurChamps& conteneur) {

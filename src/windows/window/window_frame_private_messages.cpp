@@ -59,7 +59,7 @@ const CControleur::Carte& CCadreFenetre::CarteMessagesPrivees() const {
                                // Until their receivers exist, these are answered as any other message is.
                                // TODO(dialogs): the trace window shows the text that another thread sent.
                                Entree(kMessageTrace, &CCadreFenetre::OnZero),
-                               // TODO(functions): the window's execution context runs the VM's deferred call.
+                               // TODO(bridge): the window's execution context runs the VM's deferred call.
                                Entree(kMessageAppelDiffere, &CCadreFenetre::OnZero),
                                // TODO(windows): the window's option object receives the window's handle.
                                Entree(kMessageHandleOptions, &CCadreFenetre::OnZero),

@@ -267,8 +267,9 @@ LRESULT CFenetre::OnCreate(WPARAM wParam, LPARAM lParam) {
   CreePalette();
   // The drop shadow starts when the window needs one.
   if (Effets().bOmbre) MetAJourOmbre(0);
+  // The exclusion from screen captures is applied by the opening, as soon as the native window exists.
   // TODO(windows): the popup frame adjustments of a borderless window and the fixed-frame ones of a non-resizable
-  // window, and the exclusion from screen capture come with the capture code.
+  // window, once the window's geometry code has them.
 
   // A non-resizable modal window over an MDI parent can be neither maximised nor sized.
   if (Ouverture().bModale() && !Cadre().bRedimensionnable) {

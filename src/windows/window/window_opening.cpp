@@ -215,7 +215,8 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
     if (bApercuAutreThread || bEstPatienceAutreThread()) nMode = kModeLiaisonAutreThread;
     LieObjetVM(nMode, pclContexteAppelant, reinterpret_cast<OXMOT>(pclParametres));
   }
-  // TODO(windows): the usage statistics' timer starts here when the window's object keeps statistics.
+  // TODO(bridge): the usage statistics' timer starts here when the window's object in the VM keeps statistics, once
+  // that object answers whether it does and hands out its statistics object.
   if (!m_ouverture.bCaptureEnCours && !bEstFenetreFilleAffichee()) {
     m_chronoAction.nCodeAction = kActionOuvertureFenetre;
     m_chronoAction.Demarre(this);

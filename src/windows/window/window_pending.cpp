@@ -13,7 +13,7 @@
 // TODO(windows): window_services.cpp, once the window keeps these states: its diagnostic mode, font zoom, font
 // reference and fixed scale, its acceptance flag, the option that switches remembered values off, its option store
 // of controls, its refusal of the controls' messages, its default right-button control, its no-image and in-update
-// states. Its usage statistics come with the statistics timing.
+// states. TODO(bridge): its usage statistics, once the window's object in the VM hands out its statistics object.
 bool CFenetre::bDiagnostic() { return CChamp::bDiagnostic(); }
 int32_t CFenetre::nGetZoomPolicePropre() { return CChamp::nGetZoomPolicePropre(); }
 int32_t CFenetre::nGetReferenceEchellePropre() { return CChamp::nGetReferenceEchellePropre(); }
@@ -32,10 +32,10 @@ const wchar_t* CFenetre::pszGetChampClicDroitDefaut() { return nullptr; }
 bool CFenetre::bSansImages() { return ox::WindowDisplayServices::bSansImages(); }
 void CFenetre::SetEnMiseAJour(bool bEnCours) { ox::WindowDisplayServices::SetEnMiseAJour(bEnCours); }
 
-// TODO(windows): window_menus.cpp, once the window has its note manager.
+// TODO(usermodif): window_menus.cpp, once the window has its note manager.
 void CFenetre::AjouteNote(CChamp& /*champ*/) {}
 
-// TODO(windows): window_messages.cpp, once the window's language object answers whether it has code for an event,
+// TODO(bridge): window_messages.cpp, once the window's language object answers whether it has code for an event,
 // controls declare optional message events, and the window keeps its own event observer and its table of
 // procedures registered around its controls' events.
 bool CFenetre::bACodeEvenement(int32_t /*nEvenement*/) { return false; }
