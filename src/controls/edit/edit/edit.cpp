@@ -129,6 +129,8 @@ const ox::AutomaticMenuEntry* CChampSaisie::pGetTableMenuXev() const { return kM
 
 bool CChampSaisie::bAMenuXev() { return !sGetNomMenuContextuel().bEgal(kSansMenuXev); }
 
+bool CChampSaisie::bValeurNulle() { return (m_clValeur.nType() & VAL_BLANC) != 0; }
+
 // ---- Kinds of text and value
 
 bool CChampSaisie::bEstRTF() { return m_bRTF && !bEstHTML(); }

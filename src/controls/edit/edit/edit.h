@@ -157,6 +157,8 @@ class CChampSaisie : public CChampWin32 {
   const int32_t* pnGetListeIdentifiants2() const override;
   // The 25 options of the edit's automatic menu, ended by three zeros.
   const ox::AutomaticMenuEntry* pGetTableMenuXev() const;
+  // No input: the stored value is marked blank.
+  bool bValeurNulle() override;
   bool bEstRTF();
   bool bEstHTML();
   static bool bEstTypeDateHeure(int32_t eType) {

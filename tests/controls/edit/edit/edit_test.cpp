@@ -250,6 +250,16 @@ TEST_F(Edit, ASingleLineTextIsPlacedInTheSpareHeightAsItsVerticalAlignmentSays) 
   EXPECT_EQ(edit->m_nDecalageV, 0);
 }
 
+TEST_F(Edit, AValueMarkedBlankCountsAsNoInput) {
+  EXPECT_FALSE(edit->bValeurNulle());
+  edit->m_clValeur.AjouteDrapeaux(VAL_NULL);
+  EXPECT_FALSE(edit->bValeurNulle());
+  edit->m_clValeur.AjouteDrapeaux(VAL_BLANC);
+  EXPECT_TRUE(edit->bValeurNulle());
+  edit->m_clValeur.SetChaine(L"x");
+  EXPECT_FALSE(edit->bValeurNulle());
+}
+
 TEST_F(Edit, TheBandsAroundACentredLineShareItsSpareHeight) {
   edit->Geometrie().nLargeur = 200;
   edit->Geometrie().nHauteur = 40;
