@@ -122,17 +122,9 @@ CCacheDialogues* pclCacheDialogues(IMachineVirtuelle& vm, CXError* pclErreur) {
   return cache.release();
 }
 
-// Whether a value can be handed to a dialog box: a simple value of the language.
-bool bValeurSimple(const CValeur* pclValeur) {
-  if (pclValeur == nullptr) return true;
-  using ox::TypeCode;
-  const uint8_t n = pclValeur->nCode();
-  const auto code = static_cast<TypeCode>(n);
-  // Codes 1 to 31 and 73, the UTF-16 character and text, the short 8-bit texts and the 8-bit text code 134.
-  return (n >= uint8_t(TypeCode::kBoolean) && n <= 0x1F) || n == 0x49 || code == TypeCode::kCharW ||
-         code == TypeCode::kHeapTextW || code == TypeCode::kShortText8A || code == TypeCode::kShortText9A ||
-         code == TypeCode::kTextA134;
-}
+// Whether a value can be handed to a dialog box: none, or a simple value of the language, which an input field
+// can edit.
+bool bValeurSimple(const CValeur* pclValeur) { return pclValeur == nullptr || bTypeSaisieAccepte(pclValeur); }
 
 // A text formatted by the VM with the further arguments.
 void FormateTexte(CObjetComposante& appelant, IMachineVirtuelle& vm, const wchar_t* pszTexte,
