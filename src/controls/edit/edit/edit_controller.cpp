@@ -18,6 +18,7 @@
 #include "core/system/owned_handle.h"
 
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_currency.h"
 #include "controls/edit/edit/edit_view.h"
 #include "core/system/owned_handle.h"
 #include "masks/mask.h"
@@ -249,9 +250,8 @@ LRESULT CControleurSaisieBase::OnEcartDevise(WPARAM wParam, LPARAM lParam) {
   // only into a record of the right size, never into a shorter one.
   auto* pEcart = reinterpret_cast<ox::CurrencyDifference*>(lParam);
   if (!pEcart || wParam != sizeof(ox::CurrencyDifference)) return 0;
-  // TODO(edit): the currency conversion's difference with the linked edit fills the record and the answer is 1;
-  // until edits convert currencies, no edit has one to give.
-  return 0;
+  pclSaisie->m_pclConversion->CalculeEcart(*pclSaisie, pEcart->montant, pEcart->nDevise);
+  return 1;
 }
 
 ox::Handled CControleurSaisieBase::OnMolette(ox::WheelEvent& evenement) {
