@@ -724,8 +724,8 @@ LRESULT CControleurSaisieBase::OnCommande(WPARAM wParam, LPARAM lParam) {
     devise.SetEntier(nCommande - kPremiereCommandeDevise);
     pclSaisie->bSetProprieteParId(Property::CurrencyCode, devise, nullptr);
   }
-  // TODO(edit): the combo box whose edit part this is dispatches the command as a context-menu command, then the
-  // edit runs the commands of its own menu; the control's handling follows only when neither takes it.
+  // TODO(list): the combo box whose edit part this is dispatches the command as a context-menu command first.
+  // TODO(edit): the edit runs the commands of its own menu; the control's handling follows only when it does not.
   return CControleurStandard::OnCommand(wParam, lParam);
 }
 
