@@ -18,6 +18,7 @@
 #include "core/system/owned_handle.h"
 
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_currency.h"
 #include "controls/edit/edit/edit_view.h"
 #include "core/system/owned_handle.h"
 #include "masks/mask.h"
@@ -59,6 +60,30 @@ constexpr UINT kNotificationGesteEncre = 0x802;
 constexpr UINT kNotificationReconnaissanceEncre = 0x803;
 // The links of the edit are detected again, from another thread.
 constexpr UINT kMessageDetecteLiens = 0x756;
+
+// Clips the window to its client area, the text, for the time of a step in which the system's edit would draw its
+// own frame over the control's (a themed window; any window with bToujours); false when nothing was clipped.
+bool bDecoupeZoneTexte(CChamp& champ, bool bToujours) {
+  const HWND hWnd = champ.hGetHwnd();
+  if (!hWnd || champ.Geometrie().bRegionGelee || !IsWindowVisible(hWnd) || (!bToujours && !champ.bThemeActif()))
+    return false;
+  // A window region is in the coordinates of the whole window, frame included.
+  RECT client{};
+  GetClientRect(hWnd, &client);
+  MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  RECT fenetre{};
+  GetWindowRect(hWnd, &fenetre);
+  OffsetRect(&client, -fenetre.left, -fenetre.top);
+  const HRGN hRegion = CreateRectRgnIndirect(&client);
+  if (!hRegion) return false;
+  // The window owns the region once it is set.
+  if (SetWindowRgn(hWnd, hRegion, FALSE)) return true;
+  DeleteObject(hRegion);
+  return false;
+}
+void RetireDecoupe(HWND hWnd) {
+  if (hWnd) SetWindowRgn(hWnd, nullptr, FALSE);
+}
 
 // Touch input, looked up by name: older systems have none.
 using PfnRegisterTouchWindow = BOOL(WINAPI*)(HWND, ULONG);
@@ -225,9 +250,8 @@ LRESULT CControleurSaisieBase::OnEcartDevise(WPARAM wParam, LPARAM lParam) {
   // only into a record of the right size, never into a shorter one.
   auto* pEcart = reinterpret_cast<ox::CurrencyDifference*>(lParam);
   if (!pEcart || wParam != sizeof(ox::CurrencyDifference)) return 0;
-  // TODO(edit): the currency conversion's difference with the linked edit fills the record and the answer is 1;
-  // until edits convert currencies, no edit has one to give.
-  return 0;
+  pclSaisie->m_pclConversion->CalculeEcart(*pclSaisie, pEcart->montant, pEcart->nDevise);
+  return 1;
 }
 
 ox::Handled CControleurSaisieBase::OnMolette(ox::WheelEvent& evenement) {
@@ -320,14 +344,13 @@ ox::Handled CControleurSaisieBase::OnSourisDeplacee(ox::MouseEvent& evenement) {
   const ox::KeepAlive alive(pclSaisie);
   // A plain edit that extends its selection scrolls its text under the frame: the window is clipped to its text
   // for the time of it, and the moves that the scrolling queued are dropped.
-  if (!pclSaisie->bEstRTF()) pclSaisie->GeleRegion(1);
-  const bool bDecoupe = !pclSaisie->bEstRTF() && pclSaisie->Geometrie().bRegionGelee;
+  const bool bDecoupe = !pclSaisie->bEstRTF() && bDecoupeZoneTexte(*pclSaisie, false);
   m_bBoutonPendantDeplacement = bBouton;
   nProcDefaut(WM_MOUSEMOVE, evenement.wParam, evenement.lParam);
   m_bBoutonPendantDeplacement = false;
   if (!alive.HasNativeWindow()) return ox::Handled::Yes;
   if (bDecoupe) {
-    pclSaisie->DegeleRegion();
+    RetireDecoupe(pclSaisie->hGetHwnd());
     MSG message;
     while (PeekMessageW(&message, pclSaisie->hGetHwnd(), WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE)) {
     }
@@ -497,16 +520,14 @@ LRESULT CControleurSaisieBase::OnTailleSaisie(WPARAM wParam, LPARAM lParam) {
   // size is settled, or, for a rich edit, only its text.
   const ox::KeepAlive alive(pclSaisie);
   pclSaisie->GeleRegion(0);
-  bool bDecoupeRiche = false;
-  if (!pclSaisie->Geometrie().bRegionGelee && pclSaisie->bEstRTF() && hWnd && IsWindowVisible(hWnd)) {
-    RECT client{};
-    GetClientRect(hWnd, &client);
-    bDecoupeRiche = SetWindowRgn(hWnd, CreateRectRgnIndirect(&client), FALSE) != 0;
-  }
+  const bool bGele = pclSaisie->Geometrie().bRegionGelee;
+  const bool bDecoupeRiche = !bGele && pclSaisie->bEstRTF() && bDecoupeZoneTexte(*pclSaisie, true);
   const LRESULT lResultat = OnSize(wParam, lParam);
   if (!alive.HasNativeWindow()) return lResultat;
   pclSaisie->DegeleRegion();
-  if (bDecoupeRiche) SetWindowRgn(hWnd, nullptr, FALSE);
+  if (bDecoupeRiche) RetireDecoupe(hWnd);
+  // What the clip kept from the screen is drawn at the new size.
+  if (bGele || bDecoupeRiche) RedrawWindow(hWnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE);
   pclSaisie->MetAJourZoneTexteVue();
   if (pclSaisie->bEstRTF()) {
     pclSaisie->MiseAJourBarreVerticale(false);
@@ -613,13 +634,12 @@ LRESULT CControleurSaisieBase::OnDefilementHorizontal(WPARAM wParam, LPARAM lPar
   } else {
     // Dragging the thumb scrolls the text under the frame: the window is clipped to its text for the time of it.
     const bool bGlisse = nCode == SB_THUMBTRACK || nCode == SB_THUMBPOSITION;
-    if (bGlisse) pclSaisie->GeleRegion(1);
-    const bool bDecoupe = bGlisse && pclSaisie->Geometrie().bRegionGelee;
+    const bool bDecoupe = bGlisse && bDecoupeZoneTexte(*pclSaisie, false);
     nProcDefaut(WM_HSCROLL, wParam, lParam);
     if (!alive.HasNativeWindow()) return 0;
     if (bDecoupe) {
       // The frame that the clip kept the system from drawing over is drawn again with the text.
-      pclSaisie->DegeleRegion();
+      RetireDecoupe(hWnd);
       RedrawWindow(hWnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOERASE);
       UpdateWindow(hWnd);
     }
@@ -704,8 +724,8 @@ LRESULT CControleurSaisieBase::OnCommande(WPARAM wParam, LPARAM lParam) {
     devise.SetEntier(nCommande - kPremiereCommandeDevise);
     pclSaisie->bSetProprieteParId(Property::CurrencyCode, devise, nullptr);
   }
-  // TODO(edit): the combo box whose edit part this is dispatches the command as a context-menu command, then the
-  // edit runs the commands of its own menu; the control's handling follows only when neither takes it.
+  // TODO(list): the combo box whose edit part this is dispatches the command as a context-menu command first.
+  // TODO(edit): the edit runs the commands of its own menu; the control's handling follows only when it does not.
   return CControleurStandard::OnCommand(wParam, lParam);
 }
 

@@ -5,11 +5,13 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cstring>
 #include <utility>
 
 #include "authoring.h"
 #include "controls/edit.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "record_writer.h"
 #include "support/input.h"
 #include "support/pump.h"
 
@@ -112,6 +114,43 @@ TEST_F(EditController, RichTextFieldReportsTheChangesOfItsRichEdit) {
   const HDC hdc = GetDC(window[L"Rich"].Hwnd());
   EXPECT_EQ(SendMessageW(window[L"Rich"].Hwnd(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0), 1);
   ReleaseDC(window[L"Rich"].Hwnd(), hdc);
+}
+
+// Data binding asks a field with a currency conversion for its difference with its linked field: the whole 10-byte
+// amount and the currency it is counted in, in a record of exactly that size; a record of another size gets nothing.
+TEST_F(EditController, ACurrencyFieldWritesItsDifferenceIntoARecordOfTheRightSizeOnly) {
+  RecordWriter conversion;
+  conversion.Word(701);
+  conversion.Half(1);  // typed in the second currency of the rates, the value in the first
+  conversion.Half(0);
+  conversion.Signed(1);
+  conversion.Signed(1);
+  conversion.Signed(1);
+  conversion.Text(L"");
+  conversion.Signed(0);
+  conversion.Signed(2);
+  conversion.Half(0xFFFF);
+  Control edit = Edit(L"Price").At(20, 20, 240, 24);
+  EditPart& part = edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"999 999,99");
+  part.vmType = 10;
+  part.conversion = 1;
+  part.conversionRecord = conversion.Take();
+  OpenWindow& window = Open(Window(L"Difference").Size(300, 80).Add(std::move(edit)));
+  const HWND hWnd = window[L"Price"].Hwnd();
+
+  constexpr UINT kDifference = 0x6D7;
+  constexpr size_t kRecord = 12;  // the amount's five words, then the currency code
+  unsigned char record[16];
+  memset(record, 0xA5, sizeof record);
+  EXPECT_EQ(SendMessageW(hWnd, kDifference, 10, reinterpret_cast<LPARAM>(record)), 0);
+  for (unsigned char byte : record) EXPECT_EQ(byte, 0xA5);
+  ASSERT_EQ(SendMessageW(hWnd, kDifference, kRecord, reinterpret_cast<LPARAM>(record)), 1);
+  uint16_t devise = 0;
+  memcpy(&devise, record + 10, sizeof devise);
+  EXPECT_EQ(devise, 1);
+  // Without a linked field there is no difference, and nothing is written past the record.
+  for (size_t i = 0; i < 10; ++i) EXPECT_EQ(record[i], 0) << i;
+  for (size_t i = kRecord; i < sizeof record; ++i) EXPECT_EQ(record[i], 0xA5) << i;
 }
 
 }  // namespace
