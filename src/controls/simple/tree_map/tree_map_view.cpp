@@ -14,6 +14,7 @@
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
+#include "draw/frames/frame_caption.h"
 #include "masks/numeric_mask.h"
 
 namespace {
@@ -26,6 +27,7 @@ constexpr COLORREF kSerie[] = {RGB(66, 133, 244), RGB(234, 67, 53),  RGB(251, 18
 constexpr int32_t kTailleMinLibelle = 40;
 constexpr int32_t kHauteurMinLibelle = 10;
 constexpr int32_t kOpaciteMarque = 63;
+constexpr uint32_t kFormatEllipseFin = 0x8000;
 
 bool bSansCouleur(uint32_t n) {
   return n == ox::kCouleurNonFixee || n == ox::kCouleurDefaut || n == ox::kSansCouleur || n == ox::kCouleurDefaut2;
@@ -371,24 +373,6 @@ void CVueChampTreeMap_Win32::Coussin(const RECT& r, COLORREF couleur, const Surf
   }
 }
 
-void CVueChampTreeMap_Win32::Remplit(const RECT& r, COLORREF couleur, int32_t nOpacite) {
-  if (!m_pclCible) return;
-  const CDCMemoire& cible = *m_pclCible;
-  auto* pPixels = static_cast<uint32_t*>(cible.pBits);
-  const RECT zone{std::max(0L, r.left), std::max(0L, r.top), std::min(LONG(cible.nLargeur), r.right),
-                  std::min(LONG(cible.nHauteur), r.bottom)};
-  for (LONG y = zone.top; y < zone.bottom; ++y) {
-    for (LONG x = zone.left; x < zone.right; ++x) {
-      uint32_t& p = pPixels[size_t(y) * size_t(cible.nLargeur) + size_t(x)];
-      auto mix = [nOpacite](uint32_t a, uint32_t b) {
-        return (a * uint32_t(255 - nOpacite) + b * uint32_t(nOpacite)) / 255;
-      };
-      p = (mix((p >> 16) & 0xFF, GetRValue(couleur)) << 16) | (mix((p >> 8) & 0xFF, GetGValue(couleur)) << 8) |
-          mix(p & 0xFF, GetBValue(couleur));
-    }
-  }
-}
-
 void CVueChampTreeMap_Win32::DessineElement(CContexteDessin& contexte, CItemTreeMap& item,
                                             const SurfaceCoussin& surface) {
   RECT r = item.RectArrondi();
@@ -397,29 +381,40 @@ void CVueChampTreeMap_Win32::DessineElement(CContexteDessin& contexte, CItemTree
   CElementStyleTreeMap* pclStyle = treeMap.pclGetStyleTreeMap();
   const COLORREF couleur = nCouleurRGB(nCouleurEffective(item));
   const int32_t nSelection = treeMap.nGetIndiceSelectionne();
-  const bool bSelectionne = nSelection >= 0 && nSelection < treeMap.nGetNombre() &&
-                            treeMap.pclGetItem(nSelection) == &item &&
-                            !bCouleurParDefaut(pclStyle->cadreSelection.nCouleurFond);
-  const bool bSurSelection = nSelection >= 0 && treeMap.pclGetItem(nSelection) == &item && !bSelectionne;
-  GdiFlush();
-  if (bSelectionne)
-    Remplit(r, nCouleurRGB(pclStyle->cadreSelection.nCouleurFond), 255);
-  else if (pclStyle->bCoussin)
+  const bool bDesigne = nSelection >= 0 && nSelection < treeMap.nGetNombre() && treeMap.pclGetItem(nSelection) == &item;
+  const CCadreLibelle& selection = pclStyle->cadreSelection;
+  const bool bFondSelection = !bCouleurParDefaut(selection.nCouleurFond);
+  // The kinds that paint a face of their own (gradients, highlight boxes, images) are never laid over an item.
+  const bool bGenrePlein = (selection.nGenre >= ox::kFrameGradient && selection.nGenre <= ox::kFrameLightHighlight) ||
+                           selection.nGenre == ox::kFrameImage;
+  // A selection frame that draws only lines is laid over the item as it is drawn unselected; one without a
+  // background colour of its own that paints its own face is the item's frame, as one with a background colour.
+  const bool bSurSelection = bDesigne && !bFondSelection && !selection.bAvecFond && !bGenrePlein;
+  const bool bSelectionne = bDesigne && !bSurSelection && (bFondSelection || bGenrePlein);
+  CCadreLibelle cadre(treeMap.pclGetMesure());
+  cadre.Copie(bSelectionne ? selection : pclStyle->cadreElement);
+  cadre.styleLibelle.SetFormatSupplementaire(kFormatEllipseFin);
+  if (cadre.styleLibelle.nGetCouleur() == ox::kCouleurDefaut2) cadre.styleLibelle.SetCouleur(Desature(couleur, 0.3));
+  cadre.SetRectExterieur(r);
+  if (!bSelectionne) cadre.nCouleurFond = couleur;
+  if (!bSelectionne && pclStyle->bCoussin) {
+    // The cushion is the item's fill; the frame then draws only what lies over it.
+    GdiFlush();
     Coussin(r, couleur, surface);
-  else
-    Remplit(r, couleur, 255);
+    cadre.nCouleurFond = ox::kCouleurDefaut;
+  }
+  cadre.DessineLibelleBord(contexte, L"", false);
+  GdiFlush();
 
   // The label, and the value text under it when there is room.
-  const uint32_t nCouleurTexte = pclStyle->cadreElement.styleLibelle.nGetCouleur();
-  const COLORREF encre = nCouleurTexte == ox::kCouleurDefaut2 ? Desature(couleur, 0.3)
-                         : bCouleurParDefaut(nCouleurTexte)   ? RGB(0, 0, 0)
-                                                              : nCouleurRGB(nCouleurTexte);
+  const uint32_t nCouleurTexte = cadre.styleLibelle.nGetCouleur();
+  const COLORREF encre = bCouleurParDefaut(nCouleurTexte) ? RGB(0, 0, 0) : nCouleurRGB(nCouleurTexte);
   SetBkMode(contexte.hDC, TRANSPARENT);
   SetTextColor(contexte.hDC, encre);
   const bool bLibelle =
       treeMap.nGetModeLibelle() == ox::kTreeMapItemLabels && bTaillePourLibelle(r) && !item.sLibelle.bVide();
-  const int32_t nAlignementV = pclStyle->cadreElement.styleLibelle.nGetAlignementV();
-  const int32_t nAlignementH = pclStyle->cadreElement.styleLibelle.nGetAlignementH();
+  const int32_t nAlignementV = cadre.styleLibelle.nGetAlignementV();
+  const int32_t nAlignementH = cadre.styleLibelle.nGetAlignementH();
   const ox::GdiObject<HFONT> policeBase(hCreePolice(0));
   TEXTMETRICW mesure{};
   {
@@ -463,17 +458,18 @@ void CVueChampTreeMap_Win32::DessineElement(CContexteDessin& contexte, CItemTree
     }
   }
 
-  // The selection frame: a line in the selection colour inside the item.
-  if (bSelectionne || bSurSelection) {
+  // A selection laid over the item: the selection frame without background or fill, its caption empty.
+  if (bSurSelection) {
+    CCadreLibelle dessus(treeMap.pclGetMesure());
+    dessus.Copie(selection);
+    dessus.nCouleurFond = ox::kCouleurDefaut;
+    dessus.bAvecFond = 0;
+    dessus.SetRectExterieur(r);
+    if (contexte.nDrapeaux & ox::kDrawCaptionOnly)
+      dessus.DessineLibelle(contexte, L"", false);
+    else
+      dessus.DessineLibelleBord(contexte, L"", false);
     GdiFlush();
-    const COLORREF cadre = nCouleurRGB(ox::kCouleurFondSelection);
-    for (int32_t i = 0; i < 2; ++i) {
-      const RECT bords[4] = {{r.left + i, r.top + i, r.right - i, r.top + i + 1},
-                             {r.left + i, r.bottom - i - 1, r.right - i, r.bottom - i},
-                             {r.left + i, r.top + i, r.left + i + 1, r.bottom - i},
-                             {r.right - i - 1, r.top + i, r.right - i, r.bottom - i}};
-      for (const RECT& b : bords) Remplit(b, cadre, 255);
-    }
   }
 }
 
@@ -511,20 +507,40 @@ void CVueChampTreeMap_Win32::DessineCadreNoeud(CContexteDessin& contexte, CNoeud
                                                const wchar_t* pszLegende) {
   const RECT r = ArrondiRect(noeud.rect);
   if (IsRectEmpty(&r)) return;
+  CChampTreeMap& treeMap = TreeMap();
+  CElementStyleTreeMap* pclStyle = treeMap.pclGetStyleTreeMap();
+  CCadreLibelle cadre(treeMap.pclGetMesure());
+  cadre.Copie(noeud.bMarque ? pclStyle->cadreNoeudMarque : pclStyle->cadreNoeud);
+  cadre.SetRectExterieur(r);
+  cadre.nCouleurFond = ox::kCouleurDefaut;
   GdiFlush();
-  if (noeud.bMarque) Remplit(r, nCouleurRGB(ox::kCouleurFondSelection), kOpaciteMarque);
-  const COLORREF ligne = noeud.bMarque ? RGB(255, 255, 255) : Desature(nCouleurRGB(ox::kCouleurTexteFenetre), 1.0);
-  const RECT bords[4] = {{r.left, r.top, r.right, r.top + 1},
-                         {r.left, r.bottom - 1, r.right, r.bottom},
-                         {r.left, r.top, r.left + 1, r.bottom},
-                         {r.right - 1, r.top, r.right, r.bottom}};
-  for (const RECT& b : bords) Remplit(b, ligne, 110);
+  if (noeud.bMarque) {
+    // The highlight: the frame in the selection colour, blended over the node's content.
+    const int32_t w = r.right - r.left, h = r.bottom - r.top;
+    CDCMemoire tampon;
+    if (tampon.bCree(contexte.hDC, w, h, 32, ox::kMemoryDeviceDib | ox::kMemoryTopDown)) {
+      RECT dest{r.left, r.top, r.right, r.bottom};
+      contexte.DecaleRect(dest);
+      tampon.CopieDepuis(contexte.hDC, dest);
+      CContexteDessin dansTampon(tampon.hDC, POINT{-r.left, -r.top}, contexte.nDrapeaux);
+      cadre.nCouleurFond = ox::kCouleurFondSelection;
+      cadre.DessineLibelleBord(dansTampon, L"", false);
+      GdiFlush();
+      const BLENDFUNCTION melange{AC_SRC_OVER, 0, BYTE(kOpaciteMarque), 0};
+      AlphaBlend(contexte.hDC, dest.left, dest.top, w, h, tampon.hDC, 0, 0, w, h, melange);
+      cadre.nCouleurFond = ox::kCouleurDefaut;
+    }
+  }
+  cadre.DessineLibelleBord(contexte, L"", false);
+  GdiFlush();
   if (!pszLegende || !*pszLegende) return;
   const ox::GdiObject<HFONT> police(hCreePolice(noeud.nHauteurPolice));
   const ox::ScopedSelect selection(contexte.hDC, police.get());
   SetBkMode(contexte.hDC, TRANSPARENT);
-  SetTextColor(contexte.hDC, nCouleurRGB(ox::kCouleurTexteFenetre));
+  const uint32_t nEncre = cadre.styleLibelle.nGetCouleur();
+  SetTextColor(contexte.hDC, bCouleurParDefaut(nEncre) ? nCouleurRGB(ox::kCouleurTexteFenetre) : nCouleurRGB(nEncre));
   RECT texte = r;
+  contexte.DecaleRect(texte);
   InflateRect(&texte, -2, -2);
   DrawTextW(contexte.hDC, pszLegende, -1, &texte,
             DT_NOPREFIX | DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);

@@ -78,7 +78,6 @@ class CVueChampTreeMap_Win32 : public CVueChamp_Win32 {
   void DessineElement(CContexteDessin& contexte, CItemTreeMap& item, const SurfaceCoussin& surface);
   void DessineCadreNoeud(CContexteDessin& contexte, CNoeudTreeMap& noeud, const wchar_t* pszLegende);
   void Coussin(const RECT& r, COLORREF couleur, const SurfaceCoussin& surface);
-  void Remplit(const RECT& r, COLORREF couleur, int32_t nOpacite);
   int32_t nHauteurPoliceAjustee(HDC hdc, int32_t nHauteurBase, const wchar_t* pszTexte, const wchar_t* pszSeconde,
                                 const RECT& r);
   HFONT hCreePolice(int32_t nHauteur) const;
