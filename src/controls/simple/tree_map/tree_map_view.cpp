@@ -175,21 +175,42 @@ int32_t CVueChampTreeMap_Win32::nHauteurPoliceBase() const {
   return TreeMap().nDpiDepuis96(police.lfHeight != 0 ? police.lfHeight : -12);
 }
 
-int32_t CVueChampTreeMap_Win32::nHauteurPoliceAjustee(HDC hdc, int32_t h0, const wchar_t* pszTexte,
-                                                      const wchar_t* pszSeconde, const RECT& r) {
+void CVueChampTreeMap_Win32::StyleAHauteur(CStyleTexte& style, const CStyleTexte& source, int32_t nHauteur) const {
+  style.Copie(source);
+  LOGFONTW police{};
+  style.GetLogFont(police);
+  if (police.lfHeight == 0) police.lfHeight = -12;
+  if (police.lfFaceName[0] == 0) wcscpy_s(police.lfFaceName, L"Arial");
+  // The style keeps its font at 96 dpi; the fitted heights are already the control's pixels.
+  police.lfHeight = nHauteur != 0 ? nHauteur : TreeMap().nDpiDepuis96(police.lfHeight);
+  police.lfWidth = TreeMap().nDpiDepuis96(police.lfWidth);
+  style.SetSourceDPI(nullptr);
+  style.SetLogFont(&police);
+}
+
+int32_t CVueChampTreeMap_Win32::nHauteurPoliceAjustee(HDC hdc, const CCadreLibelle& cadre, int32_t h0,
+                                                      const wchar_t* pszTexte, const wchar_t* pszSeconde,
+                                                      const RECT& r) {
   if (!pszTexte || !*pszTexte) return h0;
   const int32_t nLargeur = r.right - r.left, nHauteur = r.bottom - r.top;
+  const bool bMultiligne = wcsstr(pszTexte, L"\r\n") != nullptr;
+  // The block of the label in the frame's caption style and of the second line in the second-line style, each
+  // at most the rectangle's width less its margins.
   auto mesure = [&](int32_t h, SIZE& bloc) {
     bloc = SIZE{};
     for (const wchar_t* psz : {pszTexte, pszSeconde}) {
       if (!psz || !*psz) continue;
-      const int32_t hLigne = psz == pszTexte ? h : (std::abs(h / 2) > std::abs(h0) ? h / 2 : h0);
-      const ox::GdiObject<HFONT> police(hCreePolice(hLigne));
-      const ox::ScopedSelect selection(hdc, police.get());
-      RECT calcul{0, 0, std::max(1, nLargeur - 4), 0};
-      DrawTextW(hdc, psz, -1, &calcul, DT_CALCRECT | DT_NOPREFIX | (wcsstr(psz, L"\r\n") ? DT_WORDBREAK : 0));
-      bloc.cx = std::max(bloc.cx, calcul.right - calcul.left);
-      bloc.cy += calcul.bottom - calcul.top;
+      const int32_t hLigne = psz == pszTexte ? h : nHauteurSecondeLigne(h);
+      CStyleTexte style;
+      StyleAHauteur(style, cadre.styleLibelle, hLigne);
+      if (psz == pszTexte && bMultiligne) {
+        style.SetMultiligne(true);
+        style.SetFormatSupplementaire(style.nGetFormatSupplementaire() & ~kFormatEllipseFin);
+      }
+      SIZE taille{};
+      style.MesureAvecDC(hdc, psz, ox::kMesureSansCoupure, std::max(1, nLargeur - 4), &taille);
+      bloc.cx = std::max(bloc.cx, taille.cx);
+      bloc.cy += taille.cy;
     }
   };
   SIZE bloc{};
@@ -206,6 +227,11 @@ int32_t CVueChampTreeMap_Win32::nHauteurPoliceAjustee(HDC hdc, int32_t h0, const
     nCandidat += nCandidat < 0 ? 1 : -1;
   }
   return nCandidat;
+}
+
+int32_t CVueChampTreeMap_Win32::nHauteurSecondeLigne(int32_t h) const {
+  const int32_t h0 = nHauteurPoliceBase();
+  return std::abs(h / 2) > std::abs(h0) ? h / 2 : h0;
 }
 
 bool CVueChampTreeMap_Win32::bLegendeNoeud(const CNoeudTreeMap& noeud, int32_t nNiveau) const {
@@ -232,7 +258,8 @@ void CVueChampTreeMap_Win32::CalculeLibelles() {
     std::function<void(CNoeudTreeMap&, int32_t)> parcours = [&](CNoeudTreeMap& noeud, int32_t nNiveau) {
       const RECT r = ArrondiRect(noeud.rect);
       if (bLegendeNoeud(noeud, nNiveau) && bTaillePourLibelle(r)) {
-        noeud.nHauteurPolice = nHauteurPoliceAjustee(hdc, h0, noeud.sNom.psz(), nullptr, r);
+        noeud.nHauteurPolice =
+            nHauteurPoliceAjustee(hdc, treeMap.pclGetStyleTreeMap()->cadreNoeud, h0, noeud.sNom.psz(), nullptr, r);
         entrees.push_back({noeud.dTotal, noeud.nHauteurPolice, &noeud.nHauteurPolice});
       }
       for (auto& enfant : noeud.enfants) parcours(*enfant, nNiveau + 1);
@@ -242,7 +269,8 @@ void CVueChampTreeMap_Win32::CalculeLibelles() {
     for (auto& item : treeMap.Items()) {
       const RECT r = item->RectArrondi();
       if (item->sLibelle.bVide() || !bTaillePourLibelle(r)) continue;
-      item->nHauteurPolice = nHauteurPoliceAjustee(hdc, h0, item->sLibelle.psz(), item->sSecondeLigne.psz(), r);
+      item->nHauteurPolice = nHauteurPoliceAjustee(hdc, treeMap.pclGetStyleTreeMap()->cadreElement, h0,
+                                                   item->sLibelle.psz(), item->sSecondeLigne.psz(), r);
       entrees.push_back({item->dValeurItem, item->nHauteurPolice, &item->nHauteurPolice});
     }
   }
@@ -482,8 +510,7 @@ bool CVueChampTreeMap_Win32::bDessineDeuxLignes(HDC hdc, const CItemTreeMap& ite
   // together in the item, and the second line left out when it would end below it.
   const int32_t h0 = nHauteurPoliceBase();
   const int32_t h = item.nHauteurPolice != 0 ? item.nHauteurPolice : h0;
-  const int32_t hSeconde = std::abs(h / 2) > std::abs(h0) ? h / 2 : h0;
-  const ox::GdiObject<HFONT> policeSeconde(hCreePolice(hSeconde));
+  const ox::GdiObject<HFONT> policeSeconde(hCreePolice(nHauteurSecondeLigne(h)));
   const int32_t nLargeur = std::max<int32_t>(1, texte.right - texte.left);
   RECT libelle{0, 0, nLargeur, 0}, seconde{0, 0, nLargeur, 0};
   DrawTextW(hdc, item.sLibelle.psz(), -1, &libelle, nFormat | DT_CALCRECT);

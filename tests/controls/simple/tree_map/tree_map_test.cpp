@@ -182,6 +182,30 @@ TEST_F(TreeMap, AHighlightedNodeIsBlendedOverItsItems) {
   EXPECT_EQ(target.Pixel((b.left + b.right) / 2, (b.top + b.bottom) / 2 + 20), kRed);
 }
 
+// Node captions are fitted in the node-caption frame's style: a wider font there gets a smaller caption.
+TEST_F(TreeMap, NodeCaptionsAreFittedInTheNodeFramesStyle) {
+  map->nAjouteElement(L"Folder\\a", kTreeMapNoColour, 1);
+  map->nAjouteElement(L"Other\\b", kTreeMapNoColour, 1);
+  map->SetModeLibelle(kTreeMapNodeCaptions);
+  Layout(400, 200);
+  CVueChampTreeMap_Win32 view(map);
+  const auto fitted = [&] {
+    view.CalculeLibelles();
+    for (auto& node : map->Racine().enfants)
+      if (node->sNom.psz()[0] == L'F') return node->nHauteurPolice;
+    return 0;
+  };
+  const int32_t plain = fitted();
+  LOGFONTW font{};
+  map->pclGetStyleTreeMap()->cadreNoeud.styleLibelle.GetLogFont(font);
+  font.lfWidth = 20;
+  map->pclGetStyleTreeMap()->cadreNoeud.styleLibelle.SetLogFont(&font);
+  const int32_t wide = fitted();
+  EXPECT_LT(std::abs(plain), 200) << plain;
+  EXPECT_GT(std::abs(plain), 12) << "the caption grows to fill its node";
+  EXPECT_LT(std::abs(wide), std::abs(plain));
+}
+
 // Items without a colour of their own take one per extension, whatever its case, or per parent path without one,
 // in the order first met, for the life of the view.
 TEST_F(TreeMap, AutomaticColoursFollowTheExtensionOrTheParentPath) {
