@@ -216,6 +216,8 @@ class COptionInterrupteur : public CObjetElement {
                uint32_t nDrapeaux, uint32_t nDrapeauxDessin, CParamImage* pParametres);
   void DessineCocheTheme(CContexteDessin& contexte, HTHEME_OX hTheme, int32_t nPartie, bool bDesactive,
                          const RECT& rect);
+  // Whether the owner draws at another scale than 96 dpi and 100 %.
+  bool bDessinMisAEchelle() const;
   void DessineCocheImage(CContexteDessin& contexte, const RECT& rect, IImagePeintre* pclImage, HBITMAP hBitmap,
                          int32_t nLigne, bool bDesactive, CParamImage* pParametres);
   // The frame image index of framed mode, 0 to 4, or -1 for none.

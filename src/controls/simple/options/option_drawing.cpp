@@ -27,6 +27,12 @@ constexpr int32_t kLargeurCocheMax = 96;
 // The room measured for a caption, and the widest a caption is measured in for an ideal width.
 constexpr int32_t kHauteurMesure = 10000;
 constexpr int32_t kLargeurIdeale = 10000;
+// The two caption layouts of the owner (the second one also lays the caption on several lines).
+constexpr int32_t kDispositionsTexte = 3;
+// Above this available width a rich caption on several lines is measured at its own width.
+constexpr int32_t kLargeurRicheLibre = 2000;
+// The width from which a vector glyph strip is drawn twice when the owner draws scaled.
+constexpr int32_t kLargeurVectorielleDoublee = 144;
 // The gap between the caption and the secondary text, at 96 dpi.
 constexpr int32_t kEcartSecondaire = 2;
 // The glyph placement of the style's first word: at the right.
@@ -189,8 +195,26 @@ void COptionInterrupteur::Mesure(SIZE& taille, CContexteDessin* pContexte, CElem
     }
     if (style.nMot2 != 0) nSupplement = ::nLargeur(m_rcCoche);
   }
+  // Either caption layout makes the caption rich text for measuring; drawn, a caption stays what it is.
+  CStyleTexte& texteLibelle = style.style1;
+  const int32_t nRicheAvant = texteLibelle.nGetRTF();
+  CChamp* pclRicheAvant = texteLibelle.pclGetProprietaireRTF();
+  if (m_pclProprietaire)
+    texteLibelle.SetRTF((m_pclProprietaire->nGetDispositionTexte() & kDispositionsTexte) != 0 ? 1 : 0,
+                        m_pclProprietaire);
   SIZE libelle{};
   MesureTexte(pContexte, style, false, m_sLibelle.psz(), nLargeur - nLargeurCoche - ox::kGlyphCaptionRoom, libelle);
+  // Rich text on several lines measured without a real limit is as wide as its content asks, or, without a
+  // caption, as wide as its place.
+  int32_t nLargeurRiche = -1;
+  if (texteLibelle.bMultiligne() && texteLibelle.nGetRTF() != 0 && nLargeur > kLargeurRicheLibre) {
+    SIZE riche{};
+    if (m_sLibelle.bVide())
+      nLargeurRiche = ::nLargeur(m_rcLibelle);
+    else if (texteLibelle.bMesureRTF(m_sLibelle.psz(), &riche, nLargeur, 0))
+      nLargeurRiche = riche.cx;
+  }
+  texteLibelle.SetRTF(nRicheAvant, pclRicheAvant);
   int32_t w = libelle.cx, h = libelle.cy;
   if (!m_sSecondaire.bVide()) {
     SIZE secondaire{};
@@ -201,6 +225,7 @@ void COptionInterrupteur::Mesure(SIZE& taille, CContexteDessin* pContexte, CElem
   }
   w += nLargeurCoche + ox::kGlyphCaptionRoom + nSupplement;
   h = std::max<int32_t>(h, nHauteurCoche);
+  if (nLargeurRiche >= 0) w = nLargeurRiche;
   taille = SIZE{w, h};
 }
 
@@ -315,6 +340,11 @@ void COptionInterrupteur::Positionne(CContexteDessin* pContexte, int32_t nGauche
 
 // ---- Drawing
 
+bool COptionInterrupteur::bDessinMisAEchelle() const {
+  return m_pclProprietaire && (m_pclProprietaire->nDpiDepuis96(ox::kDpiReference) != ox::kDpiReference ||
+                               m_pclProprietaire->nGetZoomFenetre() != 100);
+}
+
 void COptionInterrupteur::DessineCocheImage(CContexteDessin& contexte, const RECT& rect, IImagePeintre* pclImage,
                                             HBITMAP hBitmap, int32_t nLigne, bool bDesactive,
                                             CParamImage* pParametres) {
@@ -330,6 +360,10 @@ void COptionInterrupteur::DessineCocheImage(CContexteDessin& contexte, const REC
     parametres.nDessinCourant = std::max(nLigne, 0) * ox::kGlyphColumns + nColonne;
     const RectPeintre destination{cible.left, cible.top, cible.right - cible.left, cible.bottom - cible.top};
     pclPeintre->DessineImage(pclImage, &parametres, &destination);
+    // Drawn smaller than it was made, a large vector strip's anti-aliased edges fade: a second pass gives the
+    // glyph back its strength.
+    if (bDessinMisAEchelle() && pclImage->bEstVectorielle() && pclImage->nGetLargeur() >= kLargeurVectorielleDoublee)
+      pclPeintre->DessineImage(pclImage, &parametres, &destination);
     return;
   }
   if (!hBitmap) return;

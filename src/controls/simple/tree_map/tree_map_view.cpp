@@ -14,6 +14,7 @@
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
+#include "draw/frames/frame_caption.h"
 #include "masks/numeric_mask.h"
 
 namespace {
@@ -26,6 +27,7 @@ constexpr COLORREF kSerie[] = {RGB(66, 133, 244), RGB(234, 67, 53),  RGB(251, 18
 constexpr int32_t kTailleMinLibelle = 40;
 constexpr int32_t kHauteurMinLibelle = 10;
 constexpr int32_t kOpaciteMarque = 63;
+constexpr uint32_t kFormatEllipseFin = 0x8000;
 
 bool bSansCouleur(uint32_t n) {
   return n == ox::kCouleurNonFixee || n == ox::kCouleurDefaut || n == ox::kSansCouleur || n == ox::kCouleurDefaut2;
@@ -173,21 +175,42 @@ int32_t CVueChampTreeMap_Win32::nHauteurPoliceBase() const {
   return TreeMap().nDpiDepuis96(police.lfHeight != 0 ? police.lfHeight : -12);
 }
 
-int32_t CVueChampTreeMap_Win32::nHauteurPoliceAjustee(HDC hdc, int32_t h0, const wchar_t* pszTexte,
-                                                      const wchar_t* pszSeconde, const RECT& r) {
+void CVueChampTreeMap_Win32::StyleAHauteur(CStyleTexte& style, const CStyleTexte& source, int32_t nHauteur) const {
+  style.Copie(source);
+  LOGFONTW police{};
+  style.GetLogFont(police);
+  if (police.lfHeight == 0) police.lfHeight = -12;
+  if (police.lfFaceName[0] == 0) wcscpy_s(police.lfFaceName, L"Arial");
+  // The style keeps its font at 96 dpi; the fitted heights are already the control's pixels.
+  police.lfHeight = nHauteur != 0 ? nHauteur : TreeMap().nDpiDepuis96(police.lfHeight);
+  police.lfWidth = TreeMap().nDpiDepuis96(police.lfWidth);
+  style.SetSourceDPI(nullptr);
+  style.SetLogFont(&police);
+}
+
+int32_t CVueChampTreeMap_Win32::nHauteurPoliceAjustee(HDC hdc, const CCadreLibelle& cadre, int32_t h0,
+                                                      const wchar_t* pszTexte, const wchar_t* pszSeconde,
+                                                      const RECT& r) {
   if (!pszTexte || !*pszTexte) return h0;
   const int32_t nLargeur = r.right - r.left, nHauteur = r.bottom - r.top;
+  const bool bMultiligne = wcsstr(pszTexte, L"\r\n") != nullptr;
+  // The block of the label in the frame's caption style and of the second line in the second-line style, each
+  // at most the rectangle's width less its margins.
   auto mesure = [&](int32_t h, SIZE& bloc) {
     bloc = SIZE{};
     for (const wchar_t* psz : {pszTexte, pszSeconde}) {
       if (!psz || !*psz) continue;
-      const int32_t hLigne = psz == pszTexte ? h : (std::abs(h / 2) > std::abs(h0) ? h / 2 : h0);
-      const ox::GdiObject<HFONT> police(hCreePolice(hLigne));
-      const ox::ScopedSelect selection(hdc, police.get());
-      RECT calcul{0, 0, std::max(1, nLargeur - 4), 0};
-      DrawTextW(hdc, psz, -1, &calcul, DT_CALCRECT | DT_NOPREFIX | (wcsstr(psz, L"\r\n") ? DT_WORDBREAK : 0));
-      bloc.cx = std::max(bloc.cx, calcul.right - calcul.left);
-      bloc.cy += calcul.bottom - calcul.top;
+      const int32_t hLigne = psz == pszTexte ? h : nHauteurSecondeLigne(h);
+      CStyleTexte style;
+      StyleAHauteur(style, cadre.styleLibelle, hLigne);
+      if (psz == pszTexte && bMultiligne) {
+        style.SetMultiligne(true);
+        style.SetFormatSupplementaire(style.nGetFormatSupplementaire() & ~kFormatEllipseFin);
+      }
+      SIZE taille{};
+      style.MesureAvecDC(hdc, psz, ox::kMesureSansCoupure, std::max(1, nLargeur - 4), &taille);
+      bloc.cx = std::max(bloc.cx, taille.cx);
+      bloc.cy += taille.cy;
     }
   };
   SIZE bloc{};
@@ -204,6 +227,11 @@ int32_t CVueChampTreeMap_Win32::nHauteurPoliceAjustee(HDC hdc, int32_t h0, const
     nCandidat += nCandidat < 0 ? 1 : -1;
   }
   return nCandidat;
+}
+
+int32_t CVueChampTreeMap_Win32::nHauteurSecondeLigne(int32_t h) const {
+  const int32_t h0 = nHauteurPoliceBase();
+  return std::abs(h / 2) > std::abs(h0) ? h / 2 : h0;
 }
 
 bool CVueChampTreeMap_Win32::bLegendeNoeud(const CNoeudTreeMap& noeud, int32_t nNiveau) const {
@@ -230,7 +258,8 @@ void CVueChampTreeMap_Win32::CalculeLibelles() {
     std::function<void(CNoeudTreeMap&, int32_t)> parcours = [&](CNoeudTreeMap& noeud, int32_t nNiveau) {
       const RECT r = ArrondiRect(noeud.rect);
       if (bLegendeNoeud(noeud, nNiveau) && bTaillePourLibelle(r)) {
-        noeud.nHauteurPolice = nHauteurPoliceAjustee(hdc, h0, noeud.sNom.psz(), nullptr, r);
+        noeud.nHauteurPolice =
+            nHauteurPoliceAjustee(hdc, treeMap.pclGetStyleTreeMap()->cadreNoeud, h0, noeud.sNom.psz(), nullptr, r);
         entrees.push_back({noeud.dTotal, noeud.nHauteurPolice, &noeud.nHauteurPolice});
       }
       for (auto& enfant : noeud.enfants) parcours(*enfant, nNiveau + 1);
@@ -240,7 +269,8 @@ void CVueChampTreeMap_Win32::CalculeLibelles() {
     for (auto& item : treeMap.Items()) {
       const RECT r = item->RectArrondi();
       if (item->sLibelle.bVide() || !bTaillePourLibelle(r)) continue;
-      item->nHauteurPolice = nHauteurPoliceAjustee(hdc, h0, item->sLibelle.psz(), item->sSecondeLigne.psz(), r);
+      item->nHauteurPolice = nHauteurPoliceAjustee(hdc, treeMap.pclGetStyleTreeMap()->cadreElement, h0,
+                                                   item->sLibelle.psz(), item->sSecondeLigne.psz(), r);
       entrees.push_back({item->dValeurItem, item->nHauteurPolice, &item->nHauteurPolice});
     }
   }
@@ -371,24 +401,6 @@ void CVueChampTreeMap_Win32::Coussin(const RECT& r, COLORREF couleur, const Surf
   }
 }
 
-void CVueChampTreeMap_Win32::Remplit(const RECT& r, COLORREF couleur, int32_t nOpacite) {
-  if (!m_pclCible) return;
-  const CDCMemoire& cible = *m_pclCible;
-  auto* pPixels = static_cast<uint32_t*>(cible.pBits);
-  const RECT zone{std::max(0L, r.left), std::max(0L, r.top), std::min(LONG(cible.nLargeur), r.right),
-                  std::min(LONG(cible.nHauteur), r.bottom)};
-  for (LONG y = zone.top; y < zone.bottom; ++y) {
-    for (LONG x = zone.left; x < zone.right; ++x) {
-      uint32_t& p = pPixels[size_t(y) * size_t(cible.nLargeur) + size_t(x)];
-      auto mix = [nOpacite](uint32_t a, uint32_t b) {
-        return (a * uint32_t(255 - nOpacite) + b * uint32_t(nOpacite)) / 255;
-      };
-      p = (mix((p >> 16) & 0xFF, GetRValue(couleur)) << 16) | (mix((p >> 8) & 0xFF, GetGValue(couleur)) << 8) |
-          mix(p & 0xFF, GetBValue(couleur));
-    }
-  }
-}
-
 void CVueChampTreeMap_Win32::DessineElement(CContexteDessin& contexte, CItemTreeMap& item,
                                             const SurfaceCoussin& surface) {
   RECT r = item.RectArrondi();
@@ -397,29 +409,40 @@ void CVueChampTreeMap_Win32::DessineElement(CContexteDessin& contexte, CItemTree
   CElementStyleTreeMap* pclStyle = treeMap.pclGetStyleTreeMap();
   const COLORREF couleur = nCouleurRGB(nCouleurEffective(item));
   const int32_t nSelection = treeMap.nGetIndiceSelectionne();
-  const bool bSelectionne = nSelection >= 0 && nSelection < treeMap.nGetNombre() &&
-                            treeMap.pclGetItem(nSelection) == &item &&
-                            !bCouleurParDefaut(pclStyle->cadreSelection.nCouleurFond);
-  const bool bSurSelection = nSelection >= 0 && treeMap.pclGetItem(nSelection) == &item && !bSelectionne;
-  GdiFlush();
-  if (bSelectionne)
-    Remplit(r, nCouleurRGB(pclStyle->cadreSelection.nCouleurFond), 255);
-  else if (pclStyle->bCoussin)
+  const bool bDesigne = nSelection >= 0 && nSelection < treeMap.nGetNombre() && treeMap.pclGetItem(nSelection) == &item;
+  const CCadreLibelle& selection = pclStyle->cadreSelection;
+  const bool bFondSelection = !bCouleurParDefaut(selection.nCouleurFond);
+  // The kinds that paint a face of their own (gradients, highlight boxes, images) are never laid over an item.
+  const bool bGenrePlein = (selection.nGenre >= ox::kFrameGradient && selection.nGenre <= ox::kFrameLightHighlight) ||
+                           selection.nGenre == ox::kFrameImage;
+  // A selection frame that draws only lines is laid over the item as it is drawn unselected; one without a
+  // background colour of its own that paints its own face is the item's frame, as one with a background colour.
+  const bool bSurSelection = bDesigne && !bFondSelection && !selection.bAvecFond && !bGenrePlein;
+  const bool bSelectionne = bDesigne && !bSurSelection && (bFondSelection || bGenrePlein);
+  CCadreLibelle cadre(treeMap.pclGetMesure());
+  cadre.Copie(bSelectionne ? selection : pclStyle->cadreElement);
+  cadre.styleLibelle.SetFormatSupplementaire(kFormatEllipseFin);
+  if (cadre.styleLibelle.nGetCouleur() == ox::kCouleurDefaut2) cadre.styleLibelle.SetCouleur(Desature(couleur, 0.3));
+  cadre.SetRectExterieur(r);
+  if (!bSelectionne) cadre.nCouleurFond = couleur;
+  if (!bSelectionne && pclStyle->bCoussin) {
+    // The cushion is the item's fill; the frame then draws only what lies over it.
+    GdiFlush();
     Coussin(r, couleur, surface);
-  else
-    Remplit(r, couleur, 255);
+    cadre.nCouleurFond = ox::kCouleurDefaut;
+  }
+  cadre.DessineLibelleBord(contexte, L"", false);
+  GdiFlush();
 
   // The label, and the value text under it when there is room.
-  const uint32_t nCouleurTexte = pclStyle->cadreElement.styleLibelle.nGetCouleur();
-  const COLORREF encre = nCouleurTexte == ox::kCouleurDefaut2 ? Desature(couleur, 0.3)
-                         : bCouleurParDefaut(nCouleurTexte)   ? RGB(0, 0, 0)
-                                                              : nCouleurRGB(nCouleurTexte);
+  const uint32_t nCouleurTexte = cadre.styleLibelle.nGetCouleur();
+  const COLORREF encre = bCouleurParDefaut(nCouleurTexte) ? RGB(0, 0, 0) : nCouleurRGB(nCouleurTexte);
   SetBkMode(contexte.hDC, TRANSPARENT);
   SetTextColor(contexte.hDC, encre);
   const bool bLibelle =
       treeMap.nGetModeLibelle() == ox::kTreeMapItemLabels && bTaillePourLibelle(r) && !item.sLibelle.bVide();
-  const int32_t nAlignementV = pclStyle->cadreElement.styleLibelle.nGetAlignementV();
-  const int32_t nAlignementH = pclStyle->cadreElement.styleLibelle.nGetAlignementH();
+  const int32_t nAlignementV = cadre.styleLibelle.nGetAlignementV();
+  const int32_t nAlignementH = cadre.styleLibelle.nGetAlignementH();
   const ox::GdiObject<HFONT> policeBase(hCreePolice(0));
   TEXTMETRICW mesure{};
   {
@@ -463,17 +486,18 @@ void CVueChampTreeMap_Win32::DessineElement(CContexteDessin& contexte, CItemTree
     }
   }
 
-  // The selection frame: a line in the selection colour inside the item.
-  if (bSelectionne || bSurSelection) {
+  // A selection laid over the item: the selection frame without background or fill, its caption empty.
+  if (bSurSelection) {
+    CCadreLibelle dessus(treeMap.pclGetMesure());
+    dessus.Copie(selection);
+    dessus.nCouleurFond = ox::kCouleurDefaut;
+    dessus.bAvecFond = 0;
+    dessus.SetRectExterieur(r);
+    if (contexte.nDrapeaux & ox::kDrawCaptionOnly)
+      dessus.DessineLibelle(contexte, L"", false);
+    else
+      dessus.DessineLibelleBord(contexte, L"", false);
     GdiFlush();
-    const COLORREF cadre = nCouleurRGB(ox::kCouleurFondSelection);
-    for (int32_t i = 0; i < 2; ++i) {
-      const RECT bords[4] = {{r.left + i, r.top + i, r.right - i, r.top + i + 1},
-                             {r.left + i, r.bottom - i - 1, r.right - i, r.bottom - i},
-                             {r.left + i, r.top + i, r.left + i + 1, r.bottom - i},
-                             {r.right - i - 1, r.top + i, r.right - i, r.bottom - i}};
-      for (const RECT& b : bords) Remplit(b, cadre, 255);
-    }
   }
 }
 
@@ -486,8 +510,7 @@ bool CVueChampTreeMap_Win32::bDessineDeuxLignes(HDC hdc, const CItemTreeMap& ite
   // together in the item, and the second line left out when it would end below it.
   const int32_t h0 = nHauteurPoliceBase();
   const int32_t h = item.nHauteurPolice != 0 ? item.nHauteurPolice : h0;
-  const int32_t hSeconde = std::abs(h / 2) > std::abs(h0) ? h / 2 : h0;
-  const ox::GdiObject<HFONT> policeSeconde(hCreePolice(hSeconde));
+  const ox::GdiObject<HFONT> policeSeconde(hCreePolice(nHauteurSecondeLigne(h)));
   const int32_t nLargeur = std::max<int32_t>(1, texte.right - texte.left);
   RECT libelle{0, 0, nLargeur, 0}, seconde{0, 0, nLargeur, 0};
   DrawTextW(hdc, item.sLibelle.psz(), -1, &libelle, nFormat | DT_CALCRECT);
@@ -511,20 +534,40 @@ void CVueChampTreeMap_Win32::DessineCadreNoeud(CContexteDessin& contexte, CNoeud
                                                const wchar_t* pszLegende) {
   const RECT r = ArrondiRect(noeud.rect);
   if (IsRectEmpty(&r)) return;
+  CChampTreeMap& treeMap = TreeMap();
+  CElementStyleTreeMap* pclStyle = treeMap.pclGetStyleTreeMap();
+  CCadreLibelle cadre(treeMap.pclGetMesure());
+  cadre.Copie(noeud.bMarque ? pclStyle->cadreNoeudMarque : pclStyle->cadreNoeud);
+  cadre.SetRectExterieur(r);
+  cadre.nCouleurFond = ox::kCouleurDefaut;
   GdiFlush();
-  if (noeud.bMarque) Remplit(r, nCouleurRGB(ox::kCouleurFondSelection), kOpaciteMarque);
-  const COLORREF ligne = noeud.bMarque ? RGB(255, 255, 255) : Desature(nCouleurRGB(ox::kCouleurTexteFenetre), 1.0);
-  const RECT bords[4] = {{r.left, r.top, r.right, r.top + 1},
-                         {r.left, r.bottom - 1, r.right, r.bottom},
-                         {r.left, r.top, r.left + 1, r.bottom},
-                         {r.right - 1, r.top, r.right, r.bottom}};
-  for (const RECT& b : bords) Remplit(b, ligne, 110);
+  if (noeud.bMarque) {
+    // The highlight: the frame in the selection colour, blended over the node's content.
+    const int32_t w = r.right - r.left, h = r.bottom - r.top;
+    CDCMemoire tampon;
+    if (tampon.bCree(contexte.hDC, w, h, 32, ox::kMemoryDeviceDib | ox::kMemoryTopDown)) {
+      RECT dest{r.left, r.top, r.right, r.bottom};
+      contexte.DecaleRect(dest);
+      tampon.CopieDepuis(contexte.hDC, dest);
+      CContexteDessin dansTampon(tampon.hDC, POINT{-r.left, -r.top}, contexte.nDrapeaux);
+      cadre.nCouleurFond = ox::kCouleurFondSelection;
+      cadre.DessineLibelleBord(dansTampon, L"", false);
+      GdiFlush();
+      const BLENDFUNCTION melange{AC_SRC_OVER, 0, BYTE(kOpaciteMarque), 0};
+      AlphaBlend(contexte.hDC, dest.left, dest.top, w, h, tampon.hDC, 0, 0, w, h, melange);
+      cadre.nCouleurFond = ox::kCouleurDefaut;
+    }
+  }
+  cadre.DessineLibelleBord(contexte, L"", false);
+  GdiFlush();
   if (!pszLegende || !*pszLegende) return;
   const ox::GdiObject<HFONT> police(hCreePolice(noeud.nHauteurPolice));
   const ox::ScopedSelect selection(contexte.hDC, police.get());
   SetBkMode(contexte.hDC, TRANSPARENT);
-  SetTextColor(contexte.hDC, nCouleurRGB(ox::kCouleurTexteFenetre));
+  const uint32_t nEncre = cadre.styleLibelle.nGetCouleur();
+  SetTextColor(contexte.hDC, bCouleurParDefaut(nEncre) ? nCouleurRGB(ox::kCouleurTexteFenetre) : nCouleurRGB(nEncre));
   RECT texte = r;
+  contexte.DecaleRect(texte);
   InflateRect(&texte, -2, -2);
   DrawTextW(contexte.hDC, pszLegende, -1, &texte,
             DT_NOPREFIX | DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);

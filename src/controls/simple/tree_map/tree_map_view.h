@@ -12,7 +12,9 @@
 #include "core/strings/wide_string.h"
 #include "draw/effects/off_screen_buffers.h"
 
+class CCadreLibelle;
 class CChampTreeMap;
+class CStyleTexte;
 class CContexteDessin;
 class CItemTreeMap;
 class CNoeudTreeMap;
@@ -78,9 +80,13 @@ class CVueChampTreeMap_Win32 : public CVueChamp_Win32 {
   void DessineElement(CContexteDessin& contexte, CItemTreeMap& item, const SurfaceCoussin& surface);
   void DessineCadreNoeud(CContexteDessin& contexte, CNoeudTreeMap& noeud, const wchar_t* pszLegende);
   void Coussin(const RECT& r, COLORREF couleur, const SurfaceCoussin& surface);
-  void Remplit(const RECT& r, COLORREF couleur, int32_t nOpacite);
-  int32_t nHauteurPoliceAjustee(HDC hdc, int32_t nHauteurBase, const wchar_t* pszTexte, const wchar_t* pszSeconde,
-                                const RECT& r);
+  // The label font height that fills the rectangle, measured in the frame's caption style.
+  int32_t nHauteurPoliceAjustee(HDC hdc, const CCadreLibelle& cadre, int32_t nHauteurBase, const wchar_t* pszTexte,
+                                const wchar_t* pszSeconde, const RECT& r);
+  // The frame's caption style with its font at a height in the control's pixels (0: the style's own).
+  void StyleAHauteur(CStyleTexte& style, const CStyleTexte& source, int32_t nHauteur) const;
+  // The second line's font height under a label of that height: half of it, never below the style's own.
+  int32_t nHauteurSecondeLigne(int32_t nHauteurLibelle) const;
   HFONT hCreePolice(int32_t nHauteur) const;
   // The label font's height in the control's pixels before any fitting.
   int32_t nHauteurPoliceBase() const;

@@ -34,6 +34,8 @@
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/check_box_element.h"
+#include "draw/images/image_parameters.h"
+#include "support/fake_picture.h"
 #include "support/input.h"
 #include "support/memory_bitmap.h"
 #include "support/pump.h"
@@ -89,6 +91,13 @@ TEST_F(WarmUp, TheFirstOptionsDrawnFillTheSharedCaches) {
   CChampInterrupteur& box = Add(ox::kCheckBoxType, {L"A", L"B"}, RECT{10, 10, 200, 60});
   Add(ox::kRadioButtonType, {L"C", L"D"}, RECT{10, 70, 200, 120});
   EXPECT_NE(box.hGetBitmapCoche(), nullptr);
+}
+// The first rich caption measured loads the rich-edit library and makes the hidden window of its editors.
+TEST_F(WarmUp, TheFirstRichCaptionMeasuredLoadsTheRichEditor) {
+  Open();
+  CChampInterrupteur& box = Add(ox::kCheckBoxType, {L"{\\rtf1 A}"}, RECT{10, 10, 200, 60});
+  box.SetDispositionTexte(2);
+  EXPECT_GE(box.pclGetOption(0)->nGetLargeurIdeale(), 0);
 }
 
 // ---- Layout
@@ -560,6 +569,105 @@ TEST_F(OptionsTest, CaptionsComeFromATextCutAtTabs) {
   EXPECT_STREQ(box->pclGetOption(1)->sGetLibelle().psz(), L"Green");
   EXPECT_STREQ(box->pclGetOption(2)->sGetLibelle().psz(), L"C");
   box->nLibereReference();
+}
+
+// A painter that only counts the pictures that it is asked to draw.
+class CountingPainter : public IPeintre {
+ public:
+  int32_t OXTHISCALL nAjouteReference() override { return 1; }
+  int32_t OXTHISCALL nLibere() override { return 1; }
+  void OXTHISCALL Ligne(const DescStylo*, PointPeintre, PointPeintre) override {}
+  void OXTHISCALL Rectangle(const DescBrosse*, const DescStylo*, const RectPeintre*) override {}
+  void OXTHISCALL Polygone(const DescBrosse*, const DescStylo*, const PointPeintre*, int32_t) override {}
+  void OXTHISCALL Ellipse(const DescBrosse*, const DescStylo*, const RectPeintre*) override {}
+  void OXTHISCALL DessineTexteParametres(IPolicePeintre*, const wchar_t*, int32_t, const RectPeintre*,
+                                         const ParamTextePeintre*) override {}
+  void OXTHISCALL SetDecoupe(const RectPeintre*, int32_t) override {}
+  void OXTHISCALL SauveEtat() override {}
+  void OXTHISCALL RestaureEtat() override {}
+  IImagePeintre* OXTHISCALL pclGetImage(OXBOOL) override { return nullptr; }
+  void OXTHISCALL ContourArrondi(const DescStylo*, const RectPeintre*, int32_t) override {}
+  void OXTHISCALL RectangleArrondi(const DescBrosse*, const DescStylo*, const RectPeintre*, int32_t) override {}
+  void OXTHISCALL DessinePartieImage(IImagePeintre*, const RectPeintre*, const RectPeintre*, IParamImage*) override {}
+  void OXTHISCALL DessineImage(IImagePeintre*, IParamImage*, const RectPeintre*) override { ++drawn; }
+  void OXTHISCALL SetBrosse(const DescBrosse*) override {}
+  void OXTHISCALL SetStylo(const DescStylo*) override {}
+  void OXTHISCALL Polyligne(const DescStylo*, const PointPeintre*, int32_t) override {}
+  uint32_t OXTHISCALL nResoutCouleur(const uint32_t* colour) override { return colour ? *colour : 0; }
+  void OXTHISCALL SetOrigine(PointPeintre) override {}
+  void OXTHISCALL SetObjetsDessin(const DescStylo*, const DescBrosse*, IPolicePeintre*) override {}
+  void OXTHISCALL Translate(double, double) override {}
+  void OXTHISCALL ContourRectangle(const DescStylo*, const RectPeintre*) override {}
+  void OXTHISCALL RemplitChemin(const DescBrosse*, const PointPeintre*, int32_t) override {}
+  void OXTHISCALL TraceChemin(const DescStylo*, const PointPeintre*, int32_t) override {}
+  IPolicePeintre* OXTHISCALL pclCreePolice(const void*) override { return nullptr; }
+  IPolicePeintre* OXTHISCALL pclCreePoliceLogFont(const LOGFONTW*, double) override { return nullptr; }
+  OXBOOL OXTHISCALL bMesureTexte(IPolicePeintre*, const wchar_t*, int32_t, uint32_t, double*, double*) override {
+    return 0;
+  }
+  IMiseEnPageTexte* OXTHISCALL pclCreeMiseEnPage(IPolicePeintre*, const wchar_t*, int32_t, int32_t) override {
+    return nullptr;
+  }
+  void OXTHISCALL DessineTexte(IPolicePeintre*, const DescBrosse*, const wchar_t*, int32_t, const RectPeintre*,
+                               uint32_t) override {}
+  void OXTHISCALL GetDecalage(PointPeintre*, PointPeintre*) override {}
+
+  int drawn = 0;
+};
+
+class GlyphStrip : public FakePicture {
+ public:
+  GlyphStrip(bool vector, int32_t width) : vector_(vector), width_(width) {}
+  OXBOOL OXTHISCALL bEstVectorielle() override { return vector_ ? 1 : 0; }
+  int32_t OXTHISCALL nGetLargeur() override { return width_; }
+  int32_t OXTHISCALL nGetHauteur() override { return 40; }
+
+ private:
+  bool vector_;
+  int32_t width_;
+};
+
+// Drawn at another scale, a vector glyph strip at least 144 units wide is drawn twice, so that its faded edges
+// get their strength back; any other glyph, or any glyph at 96 dpi, once.
+class OptionGlyphPasses : public OptionsTest, public testing::WithParamInterface<int> {};
+TEST_P(OptionGlyphPasses, AScaledLargeVectorStripIsDrawnTwice) {
+  const int dpi = GetParam();
+  Open(dpi);
+  CChampInterrupteur& box = Add(ox::kCheckBoxType, {L"A"}, RECT{10, 10, 200, 40});
+  COptionInterrupteur& option = *box.pclGetOption(0);
+  struct Case {
+    bool vector;
+    int32_t width;
+    int passesScaled;
+  };
+  for (const Case& c : {Case{true, 240, 2}, Case{true, 144, 2}, Case{true, 143, 1}, Case{false, 240, 1}}) {
+    GlyphStrip strip(c.vector, c.width);
+    CountingPainter painter;
+    MemoryBitmap target(40, 40);
+    CContexteDessin context(&painter);
+    context.hDC = target.Dc();
+    CParamImage parameters;
+    option.DessineCocheImage(context, RECT{0, 0, 20, 20}, &strip, nullptr, 0, false, &parameters);
+    EXPECT_EQ(painter.drawn, dpi == 96 ? 1 : c.passesScaled) << c.vector << " " << c.width << " at " << dpi;
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Dpi, OptionGlyphPasses, testing::Values(96, 144));
+
+// With a caption layout set, a rich-text caption measures as the text that it shows, not as its codes; laid on
+// several lines and measured without a limit, it is as wide as its content asks.
+TEST_F(OptionsTest, ARichCaptionMeasuresAsWhatItShows) {
+  Open();
+  const wchar_t* rich = L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Bold}";
+  CChampInterrupteur& box = Add(ox::kCheckBoxType, {rich, L"Bold"}, RECT{10, 10, 400, 80});
+  const auto ideal = [&](int32_t i) { return box.pclGetOption(i)->nGetLargeurIdeale(); };
+  box.SetDispositionTexte(0);
+  const int32_t asCodes = ideal(0);
+  box.SetDispositionTexte(1);
+  EXPECT_LT(ideal(0), asCodes / 2) << "measured as rich text";
+  EXPECT_EQ(ideal(1), box.pclGetOption(1)->nGetLargeurIdeale()) << "a plain caption is measured as before";
+  box.SetDispositionTexte(2);
+  EXPECT_GT(ideal(0), 0) << "the rich content's own width";
+  EXPECT_LT(ideal(0), asCodes / 2);
 }
 
 TEST_F(OptionsTest, AMarkedUpCaptionTakesTheRoomOfWhatItShows) {

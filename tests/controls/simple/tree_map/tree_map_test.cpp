@@ -17,6 +17,8 @@
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
+#include "draw/context/drawing_module_request.h"
+#include "draw/frames/frame_fixture.h"
 #include "draw/styles/versioned_record.h"
 #include "support/memory_bitmap.h"
 
@@ -25,9 +27,14 @@ namespace {
 
 class TreeMap : public ::testing::Test {
  protected:
-  void SetUp() override { map = New(); }
+  // The frames paint through the host's drawing module.
+  void SetUp() override {
+    RemplaceSourceModuleDessin(&HostDrawingModule);
+    map = New();
+  }
   void TearDown() override {
     if (map) map->nLibereReference();
+    RemplaceSourceModuleDessin(nullptr);
   }
   static CChampTreeMap* New() {
     CObjet* pclObjet = nullptr;
@@ -105,6 +112,98 @@ TEST_F(TreeMap, ItDrawsItsItemsIntoTheCallersContext) {
     EXPECT_EQ(target.Pixel(5, 5), RGB(255, 255, 255)) << "outside the map, at the context's origin";
   }
   EXPECT_FALSE(view.bAImage());
+}
+
+// The selected item is drawn with the style's selection frame: filled with the frame's background colour when it
+// has one, the frame's lines laid over the item's own fill when it has none, and a highlight box (a kind that
+// paints its own face) in place of the item's fill.
+TEST_F(TreeMap, TheSelectedItemLooksAsTheSelectionFrameSays) {
+  constexpr COLORREF kRed = RGB(200, 0, 0), kBlue = RGB(0, 0, 200), kGreen = RGB(0, 160, 0);
+  struct Case {
+    int32_t kind;
+    uint32_t background;
+    int32_t edgeX;
+    COLORREF edge, inside;
+  };
+  const Case cases[] = {
+      {kFrameBackground, kGreen, 0, kGreen, kGreen},
+      {kFrameLine, kCouleurDefaut, 0, kGreen, kRed},
+      {kFrameHighlight, kCouleurDefaut, 1, nCouleurRGB(kCouleurFondSelection), 0xFFFFFFFF},
+  };
+  for (const Case& c : cases) {
+    map->SupprimeTout();
+    map->nAjouteElement(L"big", kRed, 3);
+    map->nAjouteElement(L"small", kBlue, 1);
+    CElementStyleTreeMap& style = *map->pclGetStyleTreeMap();
+    style.bCoussin = 0;
+    map->SetModeLibelle(0);
+    style.cadreSelection.SetGenre(c.kind);
+    style.cadreSelection.SetCouleur(kGreen);
+    style.cadreSelection.nCouleurFond = c.background;
+    Layout(400, 100);
+    map->SetDispositionValide(true);
+    Select(1);
+    CVueChampTreeMap_Win32 view(map);
+    MemoryBitmap target(400, 100, RGB(255, 255, 255));
+    CContexteDessin context(target.Dc(), POINT{0, 0}, 0);
+    view.Dessine(context);
+    EXPECT_EQ(target.Pixel(c.edgeX, 50), c.edge) << c.kind;
+    if (c.inside != 0xFFFFFFFF)
+      EXPECT_EQ(target.Pixel(50, 80), c.inside) << c.kind;
+    else
+      EXPECT_NE(target.Pixel(50, 80), kRed) << "the highlight box hides the item's colour";
+    EXPECT_EQ(target.Pixel(350, 80), kBlue) << "the other item is drawn as it is";
+  }
+}
+
+// A highlighted node's frame is blended over its items at a quarter of its strength.
+TEST_F(TreeMap, AHighlightedNodeIsBlendedOverItsItems) {
+  constexpr COLORREF kRed = RGB(200, 0, 0);
+  map->nAjouteElement(L"A\\x", kRed, 1);
+  map->nAjouteElement(L"B\\y", kRed, 1);
+  map->pclGetStyleTreeMap()->bCoussin = 0;
+  map->SetModeLibelle(0);
+  map->MarqueChemin(L"A");
+  Layout(400, 100);
+  map->SetDispositionValide(true);
+  CVueChampTreeMap_Win32 view(map);
+  MemoryBitmap target(400, 100, RGB(255, 255, 255));
+  CContexteDessin context(target.Dc(), POINT{0, 0}, 0);
+  view.Dessine(context);
+  const RECT a = ArrondiRect(map->Racine().enfants[0]->sNom.psz()[0] == L'A' ? map->Racine().enfants[0]->rect
+                                                                             : map->Racine().enfants[1]->rect);
+  const RECT b = ArrondiRect(map->Racine().enfants[0]->sNom.psz()[0] == L'A' ? map->Racine().enfants[1]->rect
+                                                                             : map->Racine().enfants[0]->rect);
+  const COLORREF selection = nCouleurRGB(kCouleurFondSelection);
+  const COLORREF blended = target.Pixel((a.left + a.right) / 2, (a.top + a.bottom) / 2 + 20);
+  auto within = [](int got, int want) { return std::abs(got - want) <= 2; };
+  EXPECT_TRUE(within(GetRValue(blended), (200 * 192 + GetRValue(selection) * 63) / 255)) << std::hex << blended;
+  EXPECT_TRUE(within(GetBValue(blended), (0 * 192 + GetBValue(selection) * 63) / 255)) << std::hex << blended;
+  EXPECT_EQ(target.Pixel((b.left + b.right) / 2, (b.top + b.bottom) / 2 + 20), kRed);
+}
+
+// Node captions are fitted in the node-caption frame's style: a wider font there gets a smaller caption.
+TEST_F(TreeMap, NodeCaptionsAreFittedInTheNodeFramesStyle) {
+  map->nAjouteElement(L"Folder\\a", kTreeMapNoColour, 1);
+  map->nAjouteElement(L"Other\\b", kTreeMapNoColour, 1);
+  map->SetModeLibelle(kTreeMapNodeCaptions);
+  Layout(400, 200);
+  CVueChampTreeMap_Win32 view(map);
+  const auto fitted = [&] {
+    view.CalculeLibelles();
+    for (auto& node : map->Racine().enfants)
+      if (node->sNom.psz()[0] == L'F') return node->nHauteurPolice;
+    return 0;
+  };
+  const int32_t plain = fitted();
+  LOGFONTW font{};
+  map->pclGetStyleTreeMap()->cadreNoeud.styleLibelle.GetLogFont(font);
+  font.lfWidth = 20;
+  map->pclGetStyleTreeMap()->cadreNoeud.styleLibelle.SetLogFont(&font);
+  const int32_t wide = fitted();
+  EXPECT_LT(std::abs(plain), 200) << plain;
+  EXPECT_GT(std::abs(plain), 12) << "the caption grows to fill its node";
+  EXPECT_LT(std::abs(wide), std::abs(plain));
 }
 
 // Items without a colour of their own take one per extension, whatever its case, or per parent path without one,

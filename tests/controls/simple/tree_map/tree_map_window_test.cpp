@@ -44,6 +44,23 @@ class TreeMapOnAWindow : public AuthoredWindowTest {
   ox::test::Mouse mouse;
 };
 
+// The first selection drawn fills the process's shared font and painter caches.
+class WarmUp : public TreeMapOnAWindow {};
+TEST_F(WarmUp, DrawsASelectedItemOnce) {
+  OpenWindow& window = OpenWith(TreeMap(L"Disk").At(20, 20, 400, 100));
+  ControlHandle map = window[L"Disk"];
+  IInterfaceChampTreeMap* face = Face(map);
+  ASSERT_NE(face, nullptr);
+  face->nAjouteElement(L"A\\big.dat", kNoColour, 3);
+  face->nAjouteElement(L"B\\small.txt", kNoColour, 1);
+  int selections = 0;
+  map.On(Event::kTreeMapSelection, [&] { ++selections; });
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  mouse.Click(At(map, 0.3, 0.5));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return selections == 1; }));
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+}
+
 TEST_F(TreeMapOnAWindow, ThreeAndOneSplitAtThreeQuartersAndAClickSelectsWithEvent129) {
   OpenWindow& window = OpenWith(TreeMap(L"Disk").At(20, 20, 400, 100));
   ControlHandle map = window[L"Disk"];
