@@ -131,6 +131,8 @@ class IElementVM : public IObjetVM {
   // False, with the reason in pErreur when one is given, for a member that is not there or an element that went.
   OX_SLOT(3) virtual OXBOOL OXSTDCALL bLitMembre(int32_t nMembre, CValeur* pValeur, CXError* pErreur) = 0;
   OX_SLOT(4) virtual OXBOOL OXSTDCALL bEcritMembre(int32_t nMembre, const CValeur* pValeur, CXError* pErreur) = 0;
+  // The index of the member of that name (compared without case), -1 with the reason when it has none.
+  OX_SLOT(5) virtual int32_t OXSTDCALL nIndiceMembre(const wchar_t* pszNom, CXError* pErreur) = 0;
 
   OX_INTERFACE_BODY(IElementVM)
 };

@@ -60,6 +60,14 @@ bool Fail(CXError* error, uint32_t number, const std::wstring& text) {
   return false;
 }
 
+int32_t MemberIndex(const Store& store, const std::wstring& name) {
+  const auto& names = store.spec.memberNames;
+  for (size_t i = 0; i < names.size(); ++i)
+    if (CompareStringOrdinal(names[i].c_str(), -1, name.c_str(), -1, TRUE) == CSTR_EQUAL)
+      return static_cast<int32_t>(i);
+  return -1;
+}
+
 class Element final : public IElementVM {
  public:
   Element(StorePtr store, int32_t index) : store_(std::move(store)), index_(index) { ++gLiveObjects; }
@@ -91,6 +99,13 @@ class Element final : public IElementVM {
       return Fail(pErreur, kErrorNoSuchMember, L"The element has no member " + std::to_wstring(nMembre) + L".");
     (*members)[static_cast<size_t>(nMembre)] = LoadDatum(pValeur);
     return 1;
+  }
+  int32_t OXSTDCALL nIndiceMembre(const wchar_t* pszNom, CXError* pErreur) override {
+    if (!Members(pErreur)) return -1;
+    const int32_t index = MemberIndex(*store_, pszNom ? pszNom : L"");
+    if (index < 0)
+      Fail(pErreur, kErrorNoSuchMember, L"The element has no member \"" + std::wstring(pszNom ? pszNom : L"") + L"\".");
+    return index;
   }
 
  private:
@@ -288,8 +303,46 @@ void ShrinkVariable(const std::wstring& name, int32_t count) {
 
 int32_t LiveVariableObjects() { return gLiveObjects; }
 
+namespace {
+
+// The array of "Parent[i].Member": the parent must have an i-th element (from 1) and a member of that name. The
+// array is kept by its path.
+StorePtr FindMemberArray(const std::wstring& path) {
+  const size_t open = path.find(L'[');
+  const size_t close = path.find(L"].", open == std::wstring::npos ? 0 : open);
+  if (open == std::wstring::npos || close == std::wstring::npos || close == open + 1) return nullptr;
+  const std::wstring parentName = path.substr(0, open);
+  const std::wstring member = path.substr(close + 2);
+  const StorePtr parent = Find(parentName);
+  if (!parent)
+    return Fail(nullptr, kErrorUnknownVariable, L"The variable \"" + parentName + L"\" is not known."), nullptr;
+  int32_t index = 0;
+  for (size_t i = open + 1; i < close; ++i) {
+    if (path[i] < L'0' || path[i] > L'9' || index > 100000000) return nullptr;
+    index = index * 10 + (path[i] - L'0');
+  }
+  if (index < 1 || index > Count(*parent))
+    return Fail(nullptr, kErrorIndexOutOfRange,
+                L"The index " + std::to_wstring(index) + L" is outside the " + std::to_wstring(Count(*parent)) +
+                    L" elements of \"" + parentName + L"\"."),
+           nullptr;
+  if (MemberIndex(*parent, member) < 0)
+    return Fail(nullptr, kErrorNoSuchMember,
+                L"The elements of \"" + parentName + L"\" have no member \"" + member + L"\"."),
+           nullptr;
+  StorePtr& slot = TheVariables().byName[path];
+  if (!slot || !slot->alive) slot = std::make_shared<Store>();
+  return slot;
+}
+
+}  // namespace
+
 IVariableVM* FindVariable(const wchar_t* name) {
   const std::wstring wanted = name ? name : L"";
+  if (wanted.find(L"].") != std::wstring::npos) {
+    const StorePtr member = FindMemberArray(wanted);
+    return member ? new Variable(member) : nullptr;
+  }
   const StorePtr store = Find(wanted);
   if (!store) return Fail(nullptr, kErrorUnknownVariable, L"The variable \"" + wanted + L"\" is not known."), nullptr;
   return new Variable(store);

@@ -33,6 +33,8 @@ struct LanguageVariable {
   VariableKind kind = VariableKind::kArray;
   // The members of each element, as texts (a simple value has one member).
   std::vector<std::vector<std::wstring>> elements;
+  // The names of the members, in order; a member that has none is reached by its index only.
+  std::vector<std::wstring> memberNames;
   // The collection's version, 0 for the kind's own; the capability words that it answers from version 4 (an array)
   // or 3 (a list) on.
   int32_t version = 0;
@@ -43,7 +45,8 @@ struct LanguageVariable {
 };
 
 // Makes or replaces a variable (the name compared without case); elements handed out of a replaced one fail from
-// then on.
+// then on. A name "Parent[i].Member" makes the array held by the member of the parent's i-th element (from 1); a
+// member array that was never made is empty.
 OX_HOST_API void SetVariable(const std::wstring& name, LanguageVariable variable);
 OX_HOST_API void ClearVariables();
 // The count of elements, -1 for an unknown variable.

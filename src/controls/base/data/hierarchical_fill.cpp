@@ -5,6 +5,7 @@
 #include "controls/base/data/hierarchical_fill.h"
 
 #include <ox220obj/database_manager.h>
+#include <ox220obj/vm_elements.h>
 
 #include <algorithm>
 
@@ -67,6 +68,8 @@ bool CLiaisonSource::bRubriqueNumerique(int32_t nType) {
 void CLiaisonSource::LibereNiveaux(CEtatParcoursHierarchie& etat) {
   for (stNiveauParcours& niveau : etat.niveaux) {
     pclLitElement(std::exchange(niveau.nPosition, -1));
+    void* pCurseur = std::exchange(niveau.pCurseur, nullptr);
+    if (pCurseur && pCurseur != reinterpret_cast<void*>(-1)) delete static_cast<CCurseurVariable*>(pCurseur);
     niveau.sChemin.Vide();
   }
   etat.niveaux.clear();
@@ -84,17 +87,52 @@ bool CLiaisonSource::bNommeNiveau(CEtatParcoursHierarchie& etat, int32_t nNiveau
 
 // ---- Reading the elements of a level
 
-int64_t CLiaisonSource::AjouteElementNiveau(int64_t nParent, CTableauValeurs& valeurs, int32_t nValeurs) {
+int64_t CLiaisonSource::AjouteElementNiveau(int64_t nParent, CTableauValeurs& valeurs, int32_t nValeurs,
+                                            intptr_t nElement) {
   CDescriptionHierarchie* pclDescription = m_pclProprietaire->pclGetDescriptionHierarchie();
   if (!pclDescription) return -1;
   int32_t nPosition = -1;
-  bSauvePosition(nPosition, pszGetSource(), pszGetRubrique());
-  return pclDescription->nAjouteElement(nParent, valeurs, nValeurs, nPosition, -1);
+  if (nElement == -1) bSauvePosition(nPosition, pszGetSource(), pszGetRubrique());
+  return pclDescription->nAjouteElement(nParent, valeurs, nValeurs, nPosition, nElement);
+}
+
+namespace {
+
+// The element of a level read into a row: the navigator's current element (first read) or its node's next one.
+bool bLitElementVariable(CProprietaireLiaison& proprietaire, CNavigateurVariable& navigateur, bool bPremier,
+                         CTableauValeurs& valeurs, int32_t nValeurs, IElementVM*& pElement, CXError* pclErreur) {
+  CNoeudVariable* pclNoeud = navigateur.pclNoeudCourant();
+  pElement = !pclNoeud ? nullptr : bPremier ? pclNoeud->pclElementCourant() : pclNoeud->pclElementSuivant();
+  if (!pElement) return false;
+  proprietaire.bLitElement(valeurs, nValeurs, pElement, pclErreur);
+  return true;
+}
+
+}  // namespace
+
+bool CLiaisonSource::bLitElementNiveau(bool bPremier, uint32_t nOptions, int64_t nParent, int64_t& nLigne,
+                                       CXError* pclErreur) {
+  const int32_t nValeurs = m_pclProprietaire->nGetNbValeurs();
+  CTableauValeurs valeurs(std::max(nValeurs, 1));
+  IElementVM* pElement = nullptr;
+  if (!bLitElementVariable(*m_pclProprietaire, m_navigateur, bPremier, valeurs, nValeurs, pElement, pclErreur))
+    return false;
+  bool bLie = true;
+  if (!(nOptions & ox::kLevelReadOnly)) {
+    // The row's own reference.
+    pElement->nAjouteReference();
+    nLigne = AjouteElementNiveau(nParent, valeurs, nValeurs, reinterpret_cast<intptr_t>(pElement));
+    if (nLigne == -1) pElement->nLibereReference();
+  }
+  if (nLigne != -1) bLie = m_pclProprietaire->bLieElementLigne(nLigne, pElement, pclErreur);
+  pElement->nLibereReference();
+  return bLie;
 }
 
 bool CLiaisonSource::bLitPremierElementNiveau(uint32_t nOptions, int64_t nParent, int64_t& nLigne, CXError* pclErreur) {
   if (!m_pclProprietaire) return false;
   const int32_t nValeurs = m_pclProprietaire->nGetNbValeurs();
+  if (bLieeVariable()) return bLitElementNiveau(true, nOptions, nParent, nLigne, pclErreur);
   CTableauValeurs valeurs(std::max(nValeurs, 1));
   if (!bLitPremierSource(nOptions, pclErreur)) return false;
   m_pclProprietaire->LitEnregistrement(m_pclContexte, valeurs, nValeurs, 0);
@@ -105,6 +143,7 @@ bool CLiaisonSource::bLitPremierElementNiveau(uint32_t nOptions, int64_t nParent
 bool CLiaisonSource::bLitSuivantElementNiveau(uint32_t nOptions, int64_t nParent, int64_t& nLigne, CXError* pclErreur) {
   if (!m_pclProprietaire) return false;
   const int32_t nValeurs = m_pclProprietaire->nGetNbValeurs();
+  if (bLieeVariable()) return bLitElementNiveau(false, nOptions, nParent, nLigne, pclErreur);
   CTableauValeurs valeurs(std::max(nValeurs, 1));
   if (!bLitSuivantSource(0, pclErreur)) return false;
   m_pclProprietaire->LitEnregistrement(m_pclContexte, valeurs, nValeurs, 0);
@@ -124,8 +163,21 @@ int32_t CLiaisonSource::nLitElementNiveau(CEtatParcoursHierarchie& etat, int64_t
     if (etat.nOptions & ox::kLevelReadOnly) nOptions = ox::kLevelReadOnly;
     if (etat.nNiveau == 0) nOptions = etat.nOptions;
   }
+  IVariableVM* pVariable = nullptr;
+  if (bLieeVariable()) {
+    // The owner is told which variable's elements it reads, and holds access to it during the read.
+    CNoeudVariable* pclNoeud = m_navigateur.pclNoeudCourant();
+    m_pclProprietaire->pclGetDescriptionHierarchie()->SetChemin(pclNoeud ? pclNoeud->sNom().c_str() : L"");
+    pVariable = pclNoeud ? pclNoeud->pclVariable() : nullptr;
+    CXError erreurAcces;
+    m_pclProprietaire->bDebutElement(pVariable, &erreurAcces);
+  }
   const bool bLu = bPremiere ? bLitPremierElementNiveau(nOptions, etat.nLigneParent, nLigne, pclErreur)
                              : bLitSuivantElementNiveau(nOptions, etat.nLigneParent, nLigne, pclErreur);
+  if (bLieeVariable()) {
+    m_pclProprietaire->FinElement();
+    if (pVariable) pVariable->nLibereReference();
+  }
   if (!bLu) return !pclErreur || pclErreur->bVide() ? kResultatFinNiveau : kResultatErreur;
   if (nLigne != -1) {
     ++etat.nTotal;
@@ -152,6 +204,43 @@ bool CLiaisonSource::bLitPremierEnfant(int32_t nNiveau, const CValeur& cle, int3
       m_pclContexte->bInformation(&nEtat, ox::kQfInfoRecordState) && nEtat == 0;
   if (!bTrouve) CopieErreurContexte(pclErreur);
   return bTrouve;
+}
+
+CChaine CLiaisonSource::sCheminMembre(const CEtatParcoursHierarchie& etat, int32_t nParent, int32_t nEnfant,
+                                      int64_t nLusParent) {
+  CDescriptionHierarchie* pclDescription = m_pclProprietaire->pclGetDescriptionHierarchie();
+  Niveau parent, enfant;
+  CChaine sChemin;
+  if (nEnfant <= 0 || !bDecrit(*pclDescription, nParent, parent) || !bDecrit(*pclDescription, nEnfant, enfant))
+    return sChemin;
+  const std::wstring sSource = parent.sSource.pszOuVide(), sEnfant = enfant.sSource.pszOuVide();
+  if (sSource.empty() || sEnfant.size() <= sSource.size() + 1 ||
+      _wcsnicmp(sEnfant.c_str(), sSource.c_str(), sSource.size()) != 0 || sEnfant[sSource.size()] != L'.')
+    return sChemin;
+  const std::wstring sMembre = sEnfant.substr(sSource.size() + 1);
+  const std::wstring sBase = !etat.sChemin.bVide() ? std::wstring(etat.sChemin.pszOuVide()) : sSource.substr(1);
+  sChemin.Affecte((sBase + L"[" + std::to_wstring(nLusParent) + L"]." + sMembre).c_str());
+  return sChemin;
+}
+
+bool CLiaisonSource::bLitPremierEnfantVariable(const CEtatParcoursHierarchie& /*etat*/, int32_t nNiveau,
+                                               const CValeur& cle, const CChaine& sChemin, CXError* pclErreur) {
+  CDescriptionHierarchie* pclDescription = m_pclProprietaire->pclGetDescriptionHierarchie();
+  Niveau niveau;
+  if (!bDecrit(*pclDescription, nNiveau, niveau)) return false;
+  if (!sChemin.bVide())
+    return m_navigateur.bPositionneChemin(sChemin.psz(), niveau.sLien.pszOuVide(), niveau.sRubrique.pszOuVide(),
+                                          pclErreur);
+  const wchar_t* pszSource = niveau.sSource.pszOuVide();
+  return m_navigateur.bPositionne(pszSource[0] ? pszSource + 1 : pszSource, niveau.sLien.pszOuVide(), cle,
+                                  niveau.sRubrique.pszOuVide(), pclErreur);
+}
+
+void CLiaisonSource::RestaureCurseur(void* pCurseur) {
+  if (!pCurseur || pCurseur == reinterpret_cast<void*>(-1)) return;
+  auto* pclCurseur = static_cast<CCurseurVariable*>(pCurseur);
+  m_navigateur.SetNoeudCourant(pclCurseur->pclNoeud);
+  if (!pclCurseur->pclNoeud || !pclCurseur->pclNoeud->bRestaureCurseur(pclCurseur)) delete pclCurseur;
 }
 
 bool CLiaisonSource::bDebutParcours(CEtatParcoursHierarchie& etat, int32_t& nPosition, CXError* pclErreur) {
@@ -194,22 +283,40 @@ bool CLiaisonSource::bDescendNiveau(CEtatParcoursHierarchie& etat, int64_t nLign
     etat.nLusNiveau = garde.nLusNiveau;
     etat.sChemin = garde.sChemin;
   };
-  if (parent.sCle.bVide()) {
+  // A member array of the parent element needs no key.
+  const CChaine sChemin = etat.bRecursive ? CChaine() : sCheminMembre(etat, nParent, nParent + 1, garde.nLusNiveau);
+  if (parent.sCle.bVide() && sChemin.bVide()) {
     if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorLevelWithoutKey, nParent);
     recule();
     return false;
   }
   CValeur cle;
-  LitValeurRubrique(cle, parent.sCle.psz(), 0);
+  if (sChemin.bVide()) {
+    if (bLieeVariable()) {
+      CNoeudVariable* pclNoeud = m_navigateur.pclNoeudCourant();
+      CXError erreurCle;
+      if (pclNoeud) pclNoeud->bLitMembre(cle, parent.sCle.psz(), &erreurCle);
+    } else {
+      LitValeurRubrique(cle, parent.sCle.psz(), 0);
+    }
+  }
   bNommeNiveau(etat, etat.nNiveau);
   int32_t nPosition = -1;
+  const int32_t nEnfant = etat.bRecursive ? 0 : etat.nNiveau;
   // A row without children is a level that ends at once: the walk goes back up to the parent's record.
-  garde.bSansEnfant = bLitPremierEnfant(etat.bRecursive ? 0 : etat.nNiveau, cle, nPosition, pclErreur) ? 0 : 1;
+  if (bLieeVariable()) {
+    garde.pCurseur = m_navigateur.pclCopieCurseur();
+    garde.bSansEnfant = bLitPremierEnfantVariable(etat, nEnfant, cle, sChemin, pclErreur) ? 0 : 1;
+  } else {
+    garde.bSansEnfant = bLitPremierEnfant(nEnfant, cle, nPosition, pclErreur) ? 0 : 1;
+  }
   if (garde.bSansEnfant && pclErreur && !pclErreur->bVide()) {
     pclLitElement(nPosition);
+    RestaureCurseur(garde.pCurseur);
     recule();
     return false;
   }
+  if (!sChemin.bVide()) etat.sChemin = sChemin;
   garde.nPosition = nPosition;
   etat.niveaux.push_back(garde);
   return true;
@@ -222,6 +329,7 @@ void CLiaisonSource::RemonteNiveau(CEtatParcoursHierarchie& etat) {
   stNiveauParcours niveau = etat.niveaux.back();
   etat.niveaux.pop_back();
   if (niveau.nPosition != -1) bEcritElement(niveau.nPosition, ox::kQfRestoreRelease | ox::kQfRestoreReread, 0);
+  RestaureCurseur(niveau.pCurseur);
   etat.sChemin = niveau.sChemin;
   etat.nLigneParent = niveau.nLigneParent;
   etat.nLusNiveau = niveau.nLusNiveau;
@@ -229,7 +337,7 @@ void CLiaisonSource::RemonteNiveau(CEtatParcoursHierarchie& etat) {
 
 bool CLiaisonSource::bAEnfants(CEtatParcoursHierarchie& etat, int64_t nLigne, CXError* pclErreur) {
   CDescriptionHierarchie* pclDescription = m_pclProprietaire->pclGetDescriptionHierarchie();
-  if (!etat.bRecursive) {
+  if (!etat.bRecursive && !bLieeVariable()) {
     Niveau courant, suivant;
     if (!bDecrit(*pclDescription, etat.nNiveau, courant) || !bDecrit(*pclDescription, etat.nNiveau + 1, suivant))
       return false;
@@ -308,18 +416,31 @@ bool CLiaisonSource::bRemplitHierarchie(uint32_t nOptions, CXError* pclErreur) {
   etat.nLimite = std::min(nMaximum, nLimite);
   etat.nNiveauMax = pclDescription->nGetNiveauMax();
   etat.nOptions = nOptions;
-  // TODO(bridge): a variable's hierarchy is walked through the variable navigator (a child level as a member array
-  // of its parent element or as the elements of another array whose link item holds the parent's key, each level
-  // kept by a cursor); until it exists a tree bound to a variable fills nothing.
-  if (bLieeVariable()) return false;
+  if (bLieeVariable()) {
+    m_navigateur.SetDescription(pclDescription, this);
+    Niveau racines;
+    if (!bDecrit(*pclDescription, 0, racines)) return false;
+    const wchar_t* pszSource = racines.sSource.pszOuVide();
+    // Without roots the fill is simply empty; a variable that is missing fails it.
+    CValeur racine;
+    racine.SetChaine(L"");
+    if (!m_navigateur.bPositionne(pszSource[0] ? pszSource + 1 : pszSource, racines.sLien.pszOuVide(), racine,
+                                  racines.sRubrique.pszOuVide(), pclErreur) &&
+        !m_navigateur.pclNoeudCourant()) {
+      m_navigateur.Vide();
+      return false;
+    }
+  }
   int32_t nPosition = -1;
   bool bTronque = false;
   if (!bParcourtNiveaux(etat, bTronque, nPosition, pclErreur)) {
     if (nPosition != -1) bEcritElement(nPosition, ox::kQfRestoreRelease, 0);
     LibereNiveaux(etat);
+    m_navigateur.Vide();
     return false;
   }
   if (!bTronque) {
+    m_navigateur.Vide();
     if (nPosition != -1) bEcritElement(nPosition, ox::kQfRestoreRelease, 0);
     LibereNiveaux(etat);
     return true;
@@ -343,12 +464,20 @@ bool CLiaisonSource::bRemplitHierarchie(uint32_t nOptions, CXError* pclErreur) {
   CXError::SetErreur(&avertissement, &gstDescripteurModule, ox::kErrorTooManyRows, sTexte.pszOuVide());
   pclDescription->SignaleAvertissement(avertissement);
   LibereNiveaux(etat);
+  m_navigateur.Vide();
   return true;
 }
 
 void CLiaisonSource::DeveloppeLigne(CEtatParcoursHierarchie& etatNoeud, int64_t nLigne) {
   CXError erreur;
-  if (!bPositionneSurLigne(nLigne)) return;
+  if (bLieeVariable()) {
+    // The row's element is the parent whose key or member array gives the children.
+    void* pElement = nullptr;
+    if (!m_pclProprietaire->nGetElementLigne(nLigne, pElement) || !pElement) return;
+    m_navigateur.PositionneSurElement(static_cast<IElementVM*>(pElement));
+  } else if (!bPositionneSurLigne(nLigne)) {
+    return;
+  }
   CEtatParcoursHierarchie etat = etatNoeud;
   etat.niveaux.clear();
   int32_t nPosition = -1;
@@ -371,4 +500,5 @@ void CLiaisonSource::DeveloppeLigne(CEtatParcoursHierarchie& etatNoeud, int64_t 
     bEcritElement(nPosition, ox::kQfRestoreRelease, 0);
   }
   LibereNiveaux(etat);
+  if (bLieeVariable()) m_navigateur.Vide();
 }

@@ -7,6 +7,7 @@
 
 #include <ox220obj/database_manager.h>
 
+#include "controls/base/data/variable_navigator.h"
 #include "core/errors/error.h"
 #include "core/strings/wide_string.h"
 #include "core/text/message_arguments.h"
@@ -211,7 +212,14 @@ class CLiaisonSource {
   bool bDebutParcours(CEtatParcoursHierarchie& etat, int32_t& nPosition, CXError* pclErreur);
   bool bNommeNiveau(CEtatParcoursHierarchie& etat, int32_t nNiveau);
   bool bLitPremierEnfant(int32_t nNiveau, const CValeur& cle, int32_t& nPosition, CXError* pclErreur);
-  int64_t AjouteElementNiveau(int64_t nParent, CTableauValeurs& valeurs, int32_t nValeurs);
+  int64_t AjouteElementNiveau(int64_t nParent, CTableauValeurs& valeurs, int32_t nValeurs, intptr_t nElement = -1);
+  // The path "Parent[i].Member" when the child level is a member array of the parent element, else empty.
+  CChaine sCheminMembre(const CEtatParcoursHierarchie& etat, int32_t nParent, int32_t nEnfant, int64_t nLusParent);
+  // Makes a level record's variable cursor current again and frees it.
+  void RestaureCurseur(void* pCurseur);
+  bool bLitElementNiveau(bool bPremier, uint32_t nOptions, int64_t nParent, int64_t& nLigne, CXError* pclErreur);
+  bool bLitPremierEnfantVariable(const CEtatParcoursHierarchie& etat, int32_t nNiveau, const CValeur& cle,
+                                 const CChaine& sChemin, CXError* pclErreur);
   std::unique_ptr<CEtatParcoursHierarchie> m_pEtatSauve;
 
   CProprietaireLiaison* m_pclProprietaire = nullptr;
@@ -222,6 +230,8 @@ class CLiaisonSource {
   CChaine m_sSource;
   CChaine m_sRubrique;
   CXError m_erreur;
+  // How a hierarchical fill of a variable walks its elements.
+  CNavigateurVariable m_navigateur;
 };
 
 #endif  // CONTROLS_BASE_DATA_SOURCE_BINDING_H_
