@@ -23,26 +23,10 @@ constexpr int32_t kLargeurBoutonCalculatrice = 14;
 
 OXBOOL Sortie(OXBOOL* pb, bool b) { return pb ? (*pb = Booleen(b)) : OXFALSE; }
 
-// The four scroll settings applied at once: stored, and a window made again for a change of wrapping (which the
-// system's edit takes only at its creation), else its bars shown as the modes say.
+// The four scroll settings applied at once, then the field drawn again when they changed.
 void AppliqueDefilement(CChampSaisie& saisie, bool bAutoV, bool bAutoH, int32_t eModeV, int32_t eModeH) {
-  if (bAutoV == saisie.m_bDefilementAutoV && bAutoH == saisie.m_bDefilementAutoH && eModeV == saisie.m_eAscenseurV &&
-      eModeH == saisie.m_eAscenseurH)
-    return;
-  const bool bRetourLigne = bAutoH != saisie.m_bDefilementAutoH;
-  saisie.m_bDefilementAutoV = bAutoV;
-  saisie.m_bDefilementAutoH = bAutoH;
-  saisie.m_eAscenseurV = eModeV;
-  saisie.m_eAscenseurH = eModeH;
-  const HWND hWnd = saisie.hGetHwnd();
-  if (!hWnd) return;
-  if (bRetourLigne || saisie.bEstRTF()) {
-    saisie.RecreeFenetre();
-  } else {
-    saisie.SetModeAscenseur(eModeV, true);
-    saisie.SetModeAscenseur(eModeH, false);
-  }
-  if (const HWND hNouvelle = saisie.hGetHwnd()) InvalidateRect(hNouvelle, nullptr, TRUE);
+  if (!saisie.bSetOptionsDefilement(bAutoV, bAutoH, eModeV, eModeH)) return;
+  if (const HWND hWnd = saisie.hGetHwnd()) InvalidateRect(hWnd, nullptr, TRUE);
 }
 }  // namespace
 

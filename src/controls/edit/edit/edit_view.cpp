@@ -138,8 +138,9 @@ void CVueChampSaisie_Win32::SetTexte(const wchar_t* pszTexte, int32_t) {
       if (bStatique) ValidateRect(hWnd, nullptr);
     }
   }
-  // The automatic scroll bars follow the new text.
-  pclSaisie->MajAscenseursAuto();
+  // The scroll bars and the layout follow the new text.
+  pclSaisie->m_nCacheV = pclSaisie->m_nCacheH = -1;
+  pclSaisie->MetAJourApresChangement(0, 1);
   m_bTexteEnCours = false;
 }
 

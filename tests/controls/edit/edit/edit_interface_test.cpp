@@ -13,6 +13,7 @@
 #include "authoring.h"
 #include "controls/edit.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/pump.h"
 
 namespace ox::authoring {
 namespace {
@@ -38,6 +39,22 @@ class EditInterface : public AuthoredWindowTest {
   }
   void* alone = nullptr;
 };
+
+// The system keeps the bitmaps and regions of the scroll bars' arrows once a first bar is shown and drawn.
+class WarmUp : public EditInterface {};
+TEST_F(WarmUp, TheFirstBarShownFillsTheSystemsCaches) {
+  Control design = Edit(L"Notes").At(20, 20, 200, 80);
+  design.Own<EditPart>().Multiline();
+  OpenWindow& window = Open(Window(L"Scrolling").Size(320, 160).Add(std::move(design)));
+  window[L"Notes"].Set(Property::kValue, L"a line long enough to be wrapped when the edit wraps its lines");
+  IInterfaceChampSaisie* edit = Face(window[L"Notes"]);
+  ASSERT_NE(edit, nullptr);
+  edit->SetDefilementAutoH(OXFALSE);
+  edit->SetModeAscenseur(0, OXTRUE);
+  UpdateWindow(window[L"Notes"].Hwnd());
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  edit->nLibere();
+}
 
 TEST_F(EditInterface, TheKindChangesOnlyToAnotherKnownKindAndCurrencyIsANumericOfType10) {
   IInterfaceChampSaisie* edit = Alone();

@@ -59,6 +59,19 @@ class EditValue : public AuthoredWindowTest {
   test::Keyboard keyboard;
 };
 
+// The first edits that take a text bring their scroll bars and layout up to date, and the system keeps the
+// drawing context and regions of that first update for the process; later edits leave nothing.
+class WarmUp : public EditValue {};
+TEST_F(WarmUp, TheFirstTextTakenFillsTheSystemsCaches) {
+  // The system's caches grow with the number of edits updated together.
+  Window design = Window(L"Numbers").Size(320, 420);
+  for (int i = 0; i < 8; ++i)
+    design.Add(Field(L"N" + std::to_wstring(i), EditKind::kNumeric, 8).At(8, 4 + 30 * i, 200, 22));
+  OpenWindow& window = Open(std::move(design));
+  for (int i = 0; i < 8; ++i) window[L"N" + std::to_wstring(i)].Set(Property::kValue, L"12");
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+}
+
 // Numbers with a fraction round half up into an integer edit.
 TEST_F(EditValue, AnIntegerEditRoundsHalfUp) {
   struct Case {
