@@ -120,6 +120,8 @@ void CChampSaisie::ActualisePopupSaisie() {
 }
 
 void CChampSaisie::ActualiseBoutonMotDePasse(bool bUtilisateur, const wchar_t* pszAvant) {
+  // TODO(base): a password edit in its mask-display state (the control flag 0x400, which the control layer does not
+  // keep yet) leaves its reveal button alone too.
   if (!bEstMotDePasse() || !bEstAutorise(kCommandeRevelation)) return;
   // A text put by the program never shows the reveal button; the user typing into an empty field may.
   if (!bUtilisateur)
