@@ -11,9 +11,11 @@
 #include "controls/base/property.h"
 #include "controls/base/window_display_services.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_currency.h"
 #include "controls/edit/edit/edit_view.h"
 #include "core/errors/error.h"
 #include "core/text/host_texts.h"
+#include "draw/markup/markup_drawing.h"
 #include "masks/date_mask.h"
 #include "masks/mask.h"
 #include "masks/numeric_mask.h"
@@ -94,7 +96,8 @@ bool CChampSaisie::bEntree(int32_t nRaison) {
   const bool bSaisie = bSaisieAutorisee();
   if (!bSaisie && !bPeutPrendreFocus() && !bEstEditeurDeColonne()) return false;
   const ox::KeepAlive alive(*this);
-  // TODO(edit): with a currency conversion, the converter refreshes its displays with the stored value.
+  // A currency conversion shows the stored amount's conversion again as the edit is entered.
+  if (m_nConversion != 0 && m_pclConversion != nullptr) m_pclConversion->MetAJourAffichages(*this, m_clValeur, nullptr);
 
   ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
   CChamp* pclCourant = pclServices ? pclServices->pclGetChampEnCours() : nullptr;
@@ -104,12 +107,16 @@ bool CChampSaisie::bEntree(int32_t nRaison) {
   }
 
   if (bSaisie) {
-    // TODO(edit): a numeric edit whose text counts as empty under property 266 keeps its text as it is.
-    AfficheValeur(true, false);
+    // A numeric edit whose text stands for an empty value keeps that text as it is.
+    CChaine sTexte;
+    if (m_eTypeSaisie == ox::kEditNumeric) GetTexteFenetre(sTexte, 0);
+    if (m_eTypeSaisie != ox::kEditNumeric || !bSaisieVideEquivalente(sTexte.pszOuVide())) AfficheValeur(true, false);
     if (bEstTexteMisEnForme() && m_bBarreOutils) AfficheBarreMiseEnForme();
   }
   SelectionneToutEnEntree();
   CommenceFondu(nRaison);
+  // TODO(containers): a control in a container's input mode refreshes its links as after a program change and
+  // updates its scroll bars on its own.
   m_bChronoSaisie = false;
   return true;
 }
@@ -301,10 +308,11 @@ bool CChampSaisie::bAfficheBulleErreur(const wchar_t* pszTexte) {
   CChaine sTitre;
   if (pclTitre->bGetProprieteParId(Property::Caption, libelle, nullptr)) {
     CValeur porteur;
-    sTitre.Affecte(pszValeurEnChaine(libelle, porteur));
-    sTitre.Remplace(L"&", L"");
+    CChaine sLibelle(pszValeurEnChaine(libelle, porteur));
+    sLibelle.Remplace(L"&", L"");
+    // A marked-up caption gives the balloon its plain text.
+    CDessinTexteBalise::ExtraitTexte(sLibelle.pszOuVide(), sTitre, ox::kExtraitSansSeparateurs);
   }
-  // TODO(draw): a marked-up caption is rendered to plain text for the balloon's title.
   return pclVue->bAfficheBulleErreur(sTitre.pszOuVide(), pszTexte);
 }
 
@@ -312,9 +320,9 @@ bool CChampSaisie::bAfficheBulleErreur(const wchar_t* pszTexte) {
 
 bool CChampSaisie::bEstTexteMisEnForme() { return bEstRTF() || bEstHTML(); }
 
-// TODO(windows): a window owns a formatting toolbar object; it then follows the rich-text or HTML edit that has
-// the focus (or the table of a column's editor) and hides when the focus goes to a control that is not its own.
-// Until then no window has one, and there is nothing to show or hide.
+// TODO(edit): the window's formatting toolbar object comes with the rich-text and HTML edits; it then follows the
+// rich-text or HTML edit that has the focus (or the table of a column's editor) and hides when the focus goes to a
+// control that is not its own. Until then no window has one, and there is nothing to show or hide.
 void CChampSaisie::AfficheBarreMiseEnForme() {}
 void CChampSaisie::MasqueBarreMiseEnForme(int32_t /*nRaison*/) {}
 void CChampSaisie::MasqueBarreApresSortie() {}

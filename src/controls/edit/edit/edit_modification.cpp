@@ -7,15 +7,19 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/action_stopwatch.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_currency.h"
+#include "windows/window/window.h"
 
 namespace {
 
 // The usage statistics' action and category of the first change after an entry.
 constexpr int32_t kActionPremiereModification = 0x11;
 constexpr int32_t kCategoriePremiereModification = 6;
+// The automatic feature that the password's reveal button belongs to.
+constexpr int32_t kCommandeRevelation = 32051;
 
 wchar_t* pszCopie(const wchar_t* pszTexte) {
   const size_t n = wcslen(pszTexte);
@@ -63,7 +67,11 @@ void CChampSaisie::OnModification(bool bUtilisateur, intptr_t nConversion, const
     // A currency conversion refreshes its displays, with the chain of the edits that the amount went through.
     if (m_nConversion != 0 && m_pclConversion != nullptr)
       m_pclConversion->MetAJourAffichages(*this, m_clValeur, reinterpret_cast<const wchar_t*>(nConversion));
-    // TODO(containers): the control's container hears of the change.
+    // The owner (a looper's row, a table's cell control) hears of the change first; its code may let the edit go.
+    if (CChamp* pclProprietaire = Hierarchie().pclProprietaire) {
+      pclProprietaire->SousChampModifie(this, ox::kEventModified);
+      if (!alive.Continue() || !hGetHwnd()) return;
+    }
     m_bModificationEnCours = true;
     if (!bEstEditeurDeColonne()) nEnvoieNotification(ox::kEventModified);
     if (!alive.Continue() || !hGetHwnd()) return;
@@ -72,8 +80,13 @@ void CChampSaisie::OnModification(bool bUtilisateur, intptr_t nConversion, const
     // TODO(edit): a linked element of type 62 gets its own modification event; while typing, a non-numeric edit
     // with completion from the bound file completes the text when the selection ends at the end of the text.
     if (!alive.Continue() || !hGetHwnd()) return;
-    // TODO(windows): the window hears that the control changed, with mode 1 for an edit that lies directly in the
-    // window, or 3 for one whose host's owners report an editable record.
+    // The window hears of the user's change: it stops its countdown and raises its own modification event (and
+    // that of the control enclosing the edit). TODO(table): an edit hosted by a table or a combo box whose owners
+    // report an editable record tells the window quietly (mode 3) instead.
+    if (!bEstPartieCombo() && !bEstEditeurDeColonne()) {
+      if (CFenetre* pclFenetre = pclGetFenetreMere()) pclFenetre->SignaleModificationChamp(this, ox::kChangeStarts);
+      if (!alive.Continue() || !hGetHwnd()) return;
+    }
     GereApercuFichier(1);
   } else {
     m_bModifie = false;
@@ -81,8 +94,10 @@ void CChampSaisie::OnModification(bool bUtilisateur, intptr_t nConversion, const
     // A currency conversion refreshes its displays, with the chain of the edits that the amount went through.
     if (m_nConversion != 0 && m_pclConversion != nullptr)
       m_pclConversion->MetAJourAffichages(*this, m_clValeur, reinterpret_cast<const wchar_t*>(nConversion));
-    // TODO(windows): an edit that lies in a window, outside another control's own layout, tells the window of a
-    // change by the program (mode 0).
+    // A change by the program ends any change by the user, for an edit of the window's own.
+    if (!bEstSousChamp() && !bEnDestruction()) {
+      if (CFenetre* pclFenetre = pclGetFenetreMere()) pclFenetre->SignaleModificationChamp(this, 0);
+    }
   }
 
   // Only a masked edit ever puts a refused text back: a plain text is not copied at every key.
@@ -105,7 +120,9 @@ void CChampSaisie::ActualisePopupSaisie() {
 }
 
 void CChampSaisie::ActualiseBoutonMotDePasse(bool bUtilisateur, const wchar_t* pszAvant) {
-  if (!bEstMotDePasse()) return;
+  // TODO(base): a password edit in its mask-display state (the control flag 0x400, which the control layer does not
+  // keep yet) leaves its reveal button alone too.
+  if (!bEstMotDePasse() || !bEstAutorise(kCommandeRevelation)) return;
   // A text put by the program never shows the reveal button; the user typing into an empty field may.
   if (!bUtilisateur)
     m_bRevelationPermise = false;

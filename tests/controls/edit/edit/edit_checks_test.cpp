@@ -169,6 +169,22 @@ TEST_F(EditChecks, AnImpossibleDateOrTimeKeepsTheFocusAndARealOneIsAccepted) {
   }
 }
 
+// Each change the user types is told to the window too; a value put by the program is not.
+TEST_F(EditChecks, TheWindowHearsOfEachChangeTheUserTypesAndNotOfTheProgramsOnes) {
+  EditPart part;
+  OpenWindow& window = OpenWith(part);
+  ControlHandle input = window[L"Input"];
+  input.Set(Property::kValue, std::wstring(L"set"));
+  Enter(window);
+  EXPECT_EQ(Count(window.Self().Identifier(), Event::kModified), 0u);
+  keyboard.Type(L"ab");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count(window.Self().Identifier(), Event::kModified) == 2; }));
+  EXPECT_EQ(Count(input.Identifier(), Event::kModified), 2u);
+  input.Set(Property::kValue, std::wstring(L"again"));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(Count(window.Self().Identifier(), Event::kModified), 2u);
+}
+
 class EditWheel : public EditChecks {
  protected:
   // Puts the value, enters the field, sets the caret and turns the wheel by notches over it.
