@@ -87,8 +87,8 @@ TEST_F(EditInterface, EachOptionReadsBackWhatWasWritten) {
   ASSERT_NE(edit, nullptr);
   struct Option {
     const char* name;
-    void (IInterfaceChampSaisie::*set)(OXBOOL);
-    OXBOOL (IInterfaceChampSaisie::*get)();
+    void (OXSTDCALL IInterfaceChampSaisie::*set)(OXBOOL);
+    OXBOOL (OXSTDCALL IInterfaceChampSaisie::*get)();
   };
   const Option options[] = {
       {"select all", &IInterfaceChampSaisie::SetSelectionneTout, &IInterfaceChampSaisie::bGetSelectionneTout},

@@ -95,7 +95,8 @@ TEST_P(EditView, TheLimitHoldsAndZeroRemovesIt) {
   SendMessageW(hWnd, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L"abcdef"));
   EXPECT_EQ(Text(view), L"abc");
   view.SetLimiteTexte(0);
-  EXPECT_GT(SendMessageW(hWnd, EM_GETLIMITTEXT, 0, 0), 0x7FFE);
+  // The system's largest limit, which a 32-bit result shows as -1: read it unsigned.
+  EXPECT_GT(static_cast<DWORD>(SendMessageW(hWnd, EM_GETLIMITTEXT, 0, 0)), 0x7FFEu);
 }
 
 TEST_P(EditView, OnlyEraseReportsTheSelectionDeletedAndUndoBringsItBack) {
