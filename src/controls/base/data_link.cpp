@@ -364,13 +364,17 @@ bool CFormuleLiee::bEcritValeur(CValeur& valeur, CContexteQF* pclContexte) {
   }
   const int32_t nCode = nTypeLangage(pclRubrique->nGetType());
   const bool bNulle = (valeur.nType() & VAL_BLANC) != 0;
+  // A write that the engine refuses (outside a write bracket, a value that does not suit the item) is a failure:
+  // the caller must not take the record for changed.
+  bool bEcrite;
   if (nCode != 0 && nCode != valeur.nCode()) {
     CValeur copie(valeur);
     if (copie.nConvertitType(static_cast<uint16_t>(nCode), nullptr, 1) != 0) return false;
-    pclRubrique->bEcritValeur(&copie, m_nIndice == -1 ? 1 : m_nIndice, nullptr);
+    bEcrite = pclRubrique->bEcritValeur(&copie, m_nIndice == -1 ? 1 : m_nIndice, nullptr) != 0;
   } else {
-    pclRubrique->bEcritValeur(&valeur, m_nIndice == -1 ? 1 : m_nIndice, nullptr);
+    bEcrite = pclRubrique->bEcritValeur(&valeur, m_nIndice == -1 ? 1 : m_nIndice, nullptr) != 0;
   }
+  if (!bEcrite) return false;
   if (bNulle) pclRubrique->bSetAttribut(ox::kQfAttributeNull, 1);
   return true;
 }
