@@ -108,6 +108,46 @@ TEST_F(DataLinkRun, FileToScreenMakesTheContextCurrentWhileItReads) {
   EXPECT_EQ(ox::host::CurrentDataContext(), nullptr);
 }
 
+// A named link's mover that answers as it is told and counts its moves.
+class Mover : public ox::NamedLinkMover {
+ public:
+  explicit Mover(bool succeeds, int* moves) : succeeds_(succeeds), moves_(moves) {}
+  bool bFichierVersChamp(CChamp&, CXError*) override { return ++*moves_, succeeds_; }
+  bool bChampVersFichier(CChamp&, CXError*) override { return ++*moves_, succeeds_; }
+
+ private:
+  bool succeeds_;
+  int* moves_;
+};
+
+TEST(NamedLink, TheTransfersAnswerByTheNamedLinksMoverAndAFailedOneSaysWhichControl) {
+  struct Case {
+    const wchar_t* namedLink;
+    int mover;  // 0 none, 1 one that succeeds, 2 one that fails
+    bool answer;
+    int moves;
+  };
+  const Case cases[] = {
+      {L"", 2, true, 0}, {L"CLIENT.NOM", 0, true, 0}, {L"CLIENT.NOM", 1, true, 2}, {L"CLIENT.NOM", 2, false, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << std::wstring(c.namedLink) << " mover " << c.mover);
+    std::unique_ptr<LinkedControl, Libere> control{new LinkedControl};
+    control->SetNom(L"EDT_Customer");
+    control->Description().sLiaison.Affecte(c.namedLink);
+    int moves = 0;
+    if (c.mover) control->SetObjetLiaison(std::make_unique<Mover>(c.mover == 1, &moves));
+    CXError toScreen, toFile;
+    EXPECT_EQ(control->bFichierVersEcran(0, &toScreen), c.answer);
+    EXPECT_EQ(control->bEcranVersFichier(&toFile), c.answer);
+    EXPECT_EQ(moves, c.moves);
+    EXPECT_EQ(toFile.nNiveau, c.answer ? ox::kErrorLevelNone : ox::kErrorLevelFailure);
+    for (const CXError* error : {&toScreen, &toFile}) {
+      const std::wstring message = error->pszMessage.psz ? error->pszMessage.psz : L"";
+      EXPECT_EQ(message.find(L"EDT_Customer") != std::wstring::npos, !c.answer) << message;
+    }
+  }
+}
+
 struct LinkTextCase {
   const wchar_t* text;
   bool valid;
