@@ -364,13 +364,17 @@ bool CFormuleLiee::bEcritValeur(CValeur& valeur, CContexteQF* pclContexte) {
   }
   const int32_t nCode = nTypeLangage(pclRubrique->nGetType());
   const bool bNulle = (valeur.nType() & VAL_BLANC) != 0;
+  // A write that the engine refuses (outside a write bracket, a value that does not suit the item) is a failure:
+  // the caller must not take the record for changed.
+  bool bEcrite;
   if (nCode != 0 && nCode != valeur.nCode()) {
     CValeur copie(valeur);
     if (copie.nConvertitType(static_cast<uint16_t>(nCode), nullptr, 1) != 0) return false;
-    pclRubrique->bEcritValeur(&copie, m_nIndice == -1 ? 1 : m_nIndice, nullptr);
+    bEcrite = pclRubrique->bEcritValeur(&copie, m_nIndice == -1 ? 1 : m_nIndice, nullptr) != 0;
   } else {
-    pclRubrique->bEcritValeur(&valeur, m_nIndice == -1 ? 1 : m_nIndice, nullptr);
+    bEcrite = pclRubrique->bEcritValeur(&valeur, m_nIndice == -1 ? 1 : m_nIndice, nullptr) != 0;
   }
+  if (!bEcrite) return false;
   if (bNulle) pclRubrique->bSetAttribut(ox::kQfAttributeNull, 1);
   return true;
 }
@@ -536,16 +540,29 @@ bool CChamp::bEstLieA(const wchar_t* pszNom) {
   return ox::bNomsEgaux(sLien.Gauche(nLongueur).pszOuVide(), pszNom);
 }
 
-// A named link moves its values through the object attached to it; no code attaches one yet, which counts as
-// success, so that neither transfer refuses.
-bool CChamp::bFichierVersEcran(int32_t, CXError*) {
-  if (CChampStandard* pclStandard = pclGetSupport()) pclStandard->FormuleLiee().FichierVersChamp(this, nullptr);
-  return true;
+// The named link moves its values after the data link, through the object attached to it; a named link without
+// an object has nothing to move, which counts as success.
+bool CChamp::bFichierVersEcran(int32_t, CXError* pclErreur) {
+  CChampStandard* pclStandard = pclGetSupport();
+  if (pclStandard) pclStandard->FormuleLiee().FichierVersChamp(this, nullptr);
+  if (!pclStandard || !bALiaison()) return true;
+  ox::NamedLinkMover* pclObjet = pclStandard->pclGetObjetLiaison();
+  if (!pclObjet || pclObjet->bFichierVersChamp(*this, pclErreur)) return true;
+  if (pclErreur) CXError::SetMessage(pclErreur, &gstDescripteurModule, ox::kMessageTransferFailed, pszGetNom());
+  return false;
 }
 
-bool CChamp::bEcranVersFichier(CXError*) {
-  if (CChampStandard* pclStandard = pclGetSupport()) pclStandard->FormuleLiee().ChampVersFichier(this);
-  return true;
+bool CChamp::bEcranVersFichier(CXError* pclErreur) {
+  CChampStandard* pclStandard = pclGetSupport();
+  if (pclStandard) pclStandard->FormuleLiee().ChampVersFichier(this);
+  if (!pclStandard || !bALiaison()) return true;
+  ox::NamedLinkMover* pclObjet = pclStandard->pclGetObjetLiaison();
+  if (!pclObjet || pclObjet->bChampVersFichier(*this, pclErreur)) return true;
+  if (pclErreur) {
+    if (pclErreur->nNiveau == ox::kErrorLevelNone) pclErreur->nNiveau = ox::kErrorLevelFailure;
+    CXError::SetMessage(pclErreur, &gstDescripteurModule, ox::kMessageTransferFailed, pszGetNom());
+  }
+  return false;
 }
 
 bool CChamp::bConcerne(const wchar_t* pszNom, int32_t nInutilise, CXError* pclErreur) {

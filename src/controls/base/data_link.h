@@ -31,6 +31,18 @@ inline constexpr wchar_t kLinkMissing[] = L"###";
 CContexteQF* ContexteQF(CChamp& champ);
 }  // namespace ox
 
+namespace ox {
+// The object that moves the values of a control's named link (its text is the description's named link): the code
+// that attaches a named link to a control gives it, and the control's transfers call it after the data link.
+// Each move answers false on failure, with its reason in the error record when one is given.
+class NamedLinkMover {
+ public:
+  virtual ~NamedLinkMover() = default;
+  virtual bool bFichierVersChamp(CChamp& champ, CXError* pclErreur) = 0;
+  virtual bool bChampVersFichier(CChamp& champ, CXError* pclErreur) = 0;
+};
+}  // namespace ox
+
 // The data link of an ordinary control or a table column: a file, an item and an optional array index, reached
 // through up to two linked files (the value of the first item is a key into the first linked file, whose value
 // item gives the value, and again for a second one); or instead an expression of the application. Its link text

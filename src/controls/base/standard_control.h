@@ -91,6 +91,9 @@ class CChampStandard : public CChamp {
   CValeur& ValeurUtilisateur() { return m_valeurUtilisateur; }
   CEnsemble128& EnsembleBloque() { return m_ensembleBloque; }
   CFormuleLiee& FormuleLiee() { return m_formuleLiee; }
+  // The object that moves the values of the named link; null when none is attached.
+  ox::NamedLinkMover* pclGetObjetLiaison() const { return m_pObjetLiaison.get(); }
+  void SetObjetLiaison(std::unique_ptr<ox::NamedLinkMover> pObjet) { m_pObjetLiaison = std::move(pObjet); }
   ox::DescriptionFields& Description() { return m_description; }
   CChampStandard* pclGetSupport() override { return this; }
   int32_t nGetZoom() const { return m_nZoom; }
@@ -236,6 +239,7 @@ class CChampStandard : public CChamp {
   CValeur m_valeurUtilisateur;  // property 34, stored unchanged
   CEnsemble128 m_ensembleBloque;
   CFormuleLiee m_formuleLiee;
+  std::unique_ptr<ox::NamedLinkMover> m_pObjetLiaison;
   ox::DescriptionFields m_description;
   CListeDecorations* m_pclDecorations = nullptr;  // made on first use, one reference
   bool m_bDecorationsEnAttente = false;

@@ -203,6 +203,7 @@ bool CLiaisonParcours::bLieVariable(const wchar_t* pszNom, CXError* pclErreur) {
   const int32_t nTaille = variable.Get()->nGetTaille();
   if (nTaille > kTailleAnnoncee && m_pclListe) m_pclListe->SetCapacite(nTaille);
   m_bLie = 1;
+  m_nModeRemplissage = 0;
   bool bRempli;
   if (m_pclProprietaire->pclGetDescriptionHierarchie())
     bRempli = bRemplitHierarchie(0, pclErreur);

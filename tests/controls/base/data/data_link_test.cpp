@@ -11,6 +11,8 @@
 
 #include "bridge/values/value_readers.h"
 #include "controls/base/data_link.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "data/data_engine.h"
 #include "runtime/host_runtime.h"
@@ -23,10 +25,14 @@ namespace {
 
 namespace data = ox::host::data;
 
-// A control whose code runs in the stand-in VM.
+// A control whose code runs in the stand-in VM, on a data context of its own when it is given one.
 class LinkedControl : public ChampStandardTest {
  public:
   void* pclGetContexteExecution() override { return ox::host::Runtime(); }
+  void* pclGetContexteDonnees() override {
+    return context ? static_cast<IContexteDonnees*>(context) : ChampStandardTest::pclGetContexteDonnees();
+  }
+  CContexteQF* context = nullptr;
 };
 
 std::wstring Text(const CValeur& value) {
@@ -100,6 +106,162 @@ TEST_F(DataLinkRun, FileToScreenMakesTheContextCurrentWhileItReads) {
   ASSERT_EQ(made.size(), before + 1);
   EXPECT_EQ(made.back(), context_);
   EXPECT_EQ(ox::host::CurrentDataContext(), nullptr);
+}
+
+// A named link's mover that answers as it is told and counts its moves.
+class Mover : public ox::NamedLinkMover {
+ public:
+  explicit Mover(bool succeeds, int* moves) : succeeds_(succeeds), moves_(moves) {}
+  bool bFichierVersChamp(CChamp&, CXError*) override { return ++*moves_, succeeds_; }
+  bool bChampVersFichier(CChamp&, CXError*) override { return ++*moves_, succeeds_; }
+
+ private:
+  bool succeeds_;
+  int* moves_;
+};
+
+TEST(NamedLink, TheTransfersAnswerByTheNamedLinksMoverAndAFailedOneSaysWhichControl) {
+  struct Case {
+    const wchar_t* namedLink;
+    int mover;  // 0 none, 1 one that succeeds, 2 one that fails
+    bool answer;
+    int moves;
+  };
+  const Case cases[] = {
+      {L"", 2, true, 0}, {L"CLIENT.NOM", 0, true, 0}, {L"CLIENT.NOM", 1, true, 2}, {L"CLIENT.NOM", 2, false, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << std::wstring(c.namedLink) << " mover " << c.mover);
+    std::unique_ptr<LinkedControl, Libere> control{new LinkedControl};
+    control->SetNom(L"EDT_Customer");
+    control->Description().sLiaison.Affecte(c.namedLink);
+    int moves = 0;
+    if (c.mover) control->SetObjetLiaison(std::make_unique<Mover>(c.mover == 1, &moves));
+    CXError toScreen, toFile;
+    EXPECT_EQ(control->bFichierVersEcran(0, &toScreen), c.answer);
+    EXPECT_EQ(control->bEcranVersFichier(&toFile), c.answer);
+    EXPECT_EQ(moves, c.moves);
+    EXPECT_EQ(toFile.nNiveau, c.answer ? ox::kErrorLevelNone : ox::kErrorLevelFailure);
+    for (const CXError* error : {&toScreen, &toFile}) {
+      const std::wstring message = error->pszMessage.psz ? error->pszMessage.psz : L"";
+      EXPECT_EQ(message.find(L"EDT_Customer") != std::wstring::npos, !c.answer) << message;
+    }
+  }
+}
+
+struct LinkTextCase {
+  const wchar_t* text;
+  bool valid;
+  const wchar_t* file;
+  const wchar_t* item;
+  int32_t index;
+  const wchar_t* linked;  // "FILE KEY VALUE INDEX" of the first linked file, empty for none
+};
+
+TEST(DataLinkText, ALinkTextGivesItsFileItemIndexAndLinkedFilesOrIsRefusedWholly) {
+  const LinkTextCase cases[] = {
+      {L"", true, L"", L"", -1, L""},
+      {L"CLIENT.NOM", true, L"CLIENT", L"NOM", -1, L""},
+      {L"CLIENT.NOM[3]", true, L"CLIENT", L"NOM", 3, L""},
+      {L"ORDER.CUSTOMER\tCLIENT.ID.NOM", true, L"ORDER", L"CUSTOMER", -1, L"CLIENT ID NOM -1"},
+      {L"ORDER.CUSTOMER\tCLIENT.ID:NOM[2]", true, L"ORDER", L"CUSTOMER", -1, L"CLIENT ID NOM 2"},
+      {L"ORDER.CUSTOMER\t", true, L"ORDER", L"CUSTOMER", -1, L""},
+      {L"CLIENT", false, L"", L"", -1, L""},
+      {L"CLIENT.NOM[3", false, L"", L"", -1, L""},
+      {L"ORDER.CUSTOMER\tCLIENT.ID", false, L"", L"", -1, L""},
+      {L"ORDER.CUSTOMER\tCLIENT.ID.NOM[1", false, L"", L"", -1, L""},
+  };
+  for (const LinkTextCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << std::wstring(c.text));
+    CFormuleLiee link;
+    link.SetTexteLien(L"OLD.ITEM\tOLDER.K.V", nullptr);
+    CXError error;
+    EXPECT_EQ(link.SetTexteLien(c.text, &error), c.valid);
+    EXPECT_EQ(error.nIdentifiant == ox::kErrorLinkInvalid, !c.valid);
+    EXPECT_STREQ(link.sTexteLien().pszOuVide(), c.text);  // the text stays as it was given
+    EXPECT_STREQ(link.sFichier().pszOuVide(), c.file);
+    EXPECT_STREQ(link.sRubrique().pszOuVide(), c.item);
+    EXPECT_EQ(link.nIndice(), c.index);
+    std::wstring linked;
+    if (c.valid && link.bALienIntermediaire())
+      linked = std::wstring(link.sFichierLie(0).pszOuVide()) + L" " + link.sCleLiee(0).pszOuVide() + L" " +
+               link.sRubriqueLiee(0).pszOuVide() + L" " + std::to_wstring(link.nIndiceLie(0));
+    EXPECT_EQ(linked, c.linked);
+  }
+}
+
+// Invoices that keep a customer's number, shown through the customers' file as the customer's name.
+class LinkedFileRun : public DataLinkRun {
+ protected:
+  void SetUp() override {
+    DataLinkRun::SetUp();
+    ASSERT_TRUE(data::CreateDataFile(L"CUSTOMER", {{.name = L"ID", .type = QfType::kInt32, .key = QfKey::kUnique},
+                                                   {.name = L"NAME", .key = QfKey::kDuplicates}}));
+    ASSERT_TRUE(data::AddRecord(L"CUSTOMER", {L"1", L"Ada"}));
+    ASSERT_TRUE(data::AddRecord(L"CUSTOMER", {L"2", L"Blaise"}));
+    ASSERT_TRUE(data::CreateDataFile(L"INVOICE", {{.name = L"NUMBER", .type = QfType::kInt32, .key = QfKey::kUnique},
+                                                  {.name = L"CUSTOMER", .type = QfType::kInt32}}));
+    for (const wchar_t* customer : {L"2", L"0", L"7"})
+      ASSERT_TRUE(data::AddRecord(L"INVOICE", {std::to_wstring(data::RecordCount(L"INVOICE") + 10), customer}));
+    ASSERT_TRUE(link_.SetTexteLien(L"INVOICE.CUSTOMER\tCUSTOMER.ID.NAME", nullptr));
+    control_->context = context_;
+  }
+  void TearDown() override {
+    control_->context = nullptr;
+    DataLinkRun::TearDown();
+  }
+  CFormuleLiee link_;
+};
+
+TEST_F(LinkedFileRun, AKeyShowsItsLinkedRecordsValueAKeyOf0ShowsNothingAndAMissingOneShowsTheMissingMark) {
+  ASSERT_TRUE(context_->bLitPremier(L"INVOICE", L"NUMBER", 0x80));
+  const wchar_t* expected[] = {L"Blaise", L"", ox::kLinkMissing};
+  for (const wchar_t* shown : expected) {
+    SCOPED_TRACE(::testing::Message() << std::wstring(shown));
+    link_.FichierVersChamp(control_.get(), nullptr);
+    EXPECT_EQ(Text(control_->m_valeur), shown);
+    context_->bLitSuivant(L"INVOICE", L"NUMBER", 0x80);
+  }
+  EXPECT_EQ(data::EngineCounts().livePositions, 0);  // the linked file's saved positions are all given back
+}
+
+TEST_F(LinkedFileRun, ADisplayedValueIsWrittenBackAsItsKeyAndAnUnknownOneIsRefused) {
+  ASSERT_TRUE(context_->bLitPremier(L"INVOICE", L"NUMBER", 0x80));
+  CValeur name;
+  name.SetChaine(L"Ada");
+  CXError error;
+  EXPECT_FALSE(link_.bAffecteParLiens(name, context_, control_.get(), &error));  // the engine refuses it unbracketed
+  EXPECT_EQ(error.nIdentifiant, 0u);
+  ASSERT_TRUE(context_->bDebutEcriture(L"INVOICE", 0));
+  name.SetChaine(L"Ada");  // the refused write left the key in the value
+  EXPECT_TRUE(link_.bAffecteParLiens(name, context_, control_.get(), &error));
+  ASSERT_TRUE(context_->bModifie(L"INVOICE"));
+  link_.FichierVersChamp(control_.get(), nullptr);
+  EXPECT_EQ(Text(control_->m_valeur), L"Ada");
+
+  CValeur unknown;
+  unknown.SetChaine(L"Nobody");
+  EXPECT_FALSE(link_.bAffecteParLiens(unknown, context_, control_.get(), &error));
+  EXPECT_EQ(error.nIdentifiant, static_cast<uint32_t>(ox::kErrorDisplayedValueUnknown));
+  link_.FichierVersChamp(control_.get(), nullptr);
+  EXPECT_EQ(Text(control_->m_valeur), L"Ada");  // the record keeps its key
+}
+
+TEST_F(LinkedFileRun, ScreenToFileWritesTheControlsValueIntoAPlainLinkOnly) {
+  ASSERT_TRUE(context_->bLitPremier(L"INVOICE", L"NUMBER", 0x80));
+  control_->m_valeur.SetChaine(L"1");
+  link_.ChampVersFichier(control_.get());  // through a linked file nothing is written
+  CFormuleLiee plain;
+  plain.SetLien(L"INVOICE", L"CUSTOMER", -1);
+  plain.FichierVersChamp(control_.get(), nullptr);
+  EXPECT_EQ(Text(control_->m_valeur), L"2");
+
+  control_->m_valeur.SetChaine(L"1");
+  ASSERT_TRUE(context_->bDebutEcriture(L"INVOICE", 0));
+  plain.ChampVersFichier(control_.get());
+  ASSERT_TRUE(context_->bModifie(L"INVOICE"));
+  control_->m_valeur.Vide();
+  link_.FichierVersChamp(control_.get(), nullptr);
+  EXPECT_EQ(Text(control_->m_valeur), L"Ada");
 }
 
 }  // namespace
