@@ -22,6 +22,7 @@ inline constexpr int32_t kWindowObjectReleased = 13;
 
 class IProjetVM;           // <ox220obj/vm_project.h>
 class ISourceProcedureVM;  // <ox220obj/procedure_call.h>
+class IStatistiquesVM;     // <ox220obj/vm_statistics.h>
 
 // A request for a procedure that a window's object can run (slot 8): the record's size, the procedure's name, the
 // compiled component that holds it (null: the window's own code), and the flags of the search (3 for a
@@ -68,6 +69,10 @@ class IObjetFenetreVM {
   OX_SLOT(11) virtual const wchar_t* OXSTDCALL pszGetNomProprietaire() = 0;
   // The project object that the window's code belongs to, or null; the library passes 0 and does not release it.
   OX_SLOT(12) virtual IProjetVM* OXSTDCALL pclGetProjet(int32_t nZero) = 0;
+  // Non-zero when the application keeps usage statistics of this window.
+  OX_SLOT(13) virtual OXBOOL OXSTDCALL bStatistiquesActives() = 0;
+  // The window's usage statistics, with a reference that the caller drops; null when it keeps none.
+  OX_SLOT(14) virtual IStatistiquesVM* OXSTDCALL pclGetStatistiques() = 0;
 
   OX_INTERFACE_BODY(IObjetFenetreVM)
 };

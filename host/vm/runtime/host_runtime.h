@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <ox220obj/abi.h>
@@ -167,6 +168,18 @@ OX_HOST_API void SetTakesCommonTitle(const std::wstring& window, bool takes);
 // Whether the project's groupware manager (which every window's VM object answers for) leaves the name of a window
 // out of the users' rights, and the value it gives for it.
 OX_HOST_API void SetNameOutsideRights(const std::wstring& name, bool outside, int32_t value = 0);
+// Usage statistics of the windows of a name: off until a test switches them on, with the period of the window's
+// statistics timer in seconds. Every window object of the name then hands out one statistics object, which records
+// what the library reports to it: the durations of actions without a record (the opening, action 242), of the
+// actions on controls (by the control's key and code), and the times of use reported when the window ends.
+struct WindowStatisticsRecord {
+  std::vector<uint64_t> unrecordedDurations;
+  std::vector<std::pair<std::wstring, int32_t>> actions;
+  std::vector<uint64_t> timesOfUse;
+};
+OX_HOST_API void SetKeepsStatistics(const std::wstring& window, bool keeps, int32_t periodSeconds = 30);
+// What the statistics of the windows of that name received since they were switched on.
+OX_HOST_API WindowStatisticsRecord WindowStatistics(const std::wstring& window);
 
 // ---- The activity module "MainQRV"
 // Off until switched on (which also zeroes its counts): then each window created gets the module's object, and

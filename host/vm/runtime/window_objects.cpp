@@ -16,6 +16,7 @@
 #include <ox220obj/procedure_call.h>
 #include <ox220obj/value.h>
 #include <ox220obj/value_converter.h>
+#include <ox220obj/vm_statistics.h>
 #include <ox220obj/vm_window_object.h>
 
 #include "calls/host_values.h"
@@ -70,6 +71,19 @@ struct NamesOutsideRights {
 NamesOutsideRights& TheNamesOutsideRights() {
   static NamesOutsideRights names;
   return names;
+}
+// The windows whose objects keep usage statistics, by name in upper case: the timer's period and what was received.
+struct StatisticsEntry {
+  int32_t periodSeconds = 0;
+  WindowStatisticsRecord received;
+};
+struct Statistics {
+  std::mutex lock;
+  std::map<std::wstring, StatisticsEntry> byName;
+};
+Statistics& TheStatistics() {
+  static Statistics statistics;
+  return statistics;
 }
 std::wstring Upper(const wchar_t* text) {
   std::wstring upper = text ? text : L"";
@@ -133,6 +147,48 @@ class ProcedureSource final : public ISourceProcedureVM {
   std::pair<std::wstring, std::wstring> key_;
 };
 
+// The statistics of the windows of one name: it records what it is told, for tests to read.
+class HostStatistics final : public IStatistiquesVM {
+ public:
+  explicit HostStatistics(std::wstring name) : name_(std::move(name)) {}
+  int32_t OXSTDCALL nAjouteReference() override { return ++references_; }
+  int32_t OXSTDCALL nLibere() override {
+    const int32_t left = --references_;
+    if (left == 0) delete this;
+    return left;
+  }
+  int32_t OXSTDCALL nGetPeriode() override {
+    int32_t period = 0;
+    Update([&period](StatisticsEntry& entry) { period = entry.periodSeconds; });
+    return period;
+  }
+  void OXSTDCALL SignaleDureeSansEnregistrement(uint64_t ms) override {
+    Update([ms](StatisticsEntry& entry) { entry.received.unrecordedDurations.push_back(ms); });
+  }
+  void OXSTDCALL SignaleDuree(const wchar_t* key, int32_t code, uint64_t) override {
+    Update([key, code](StatisticsEntry& entry) { entry.received.actions.emplace_back(key ? key : L"", code); });
+  }
+  void OXSTDCALL SignaleDureeSeconde(const wchar_t* key, int32_t code, uint64_t ms) override {
+    SignaleDuree(key, code, ms);
+  }
+  void OXSTDCALL SignaleTempsUtilisation(uint64_t ms) override {
+    Update([ms](StatisticsEntry& entry) { entry.received.timesOfUse.push_back(ms); });
+  }
+
+ private:
+  template <typename Change>
+  void Update(Change change) {
+    Statistics& statistics = TheStatistics();
+    std::lock_guard guard(statistics.lock);
+    // Statistics switched off since keep nothing more.
+    auto it = statistics.byName.find(name_);
+    if (it != statistics.byName.end()) change(it->second);
+  }
+
+  std::wstring name_;
+  std::atomic<int32_t> references_{1};
+};
+
 class HostWindowObject final : public IObjetFenetreVM {
  public:
   HostWindowObject(const wchar_t* name, int32_t mode) : name_(Upper(name)) {
@@ -146,6 +202,7 @@ class HostWindowObject final : public IObjetFenetreVM {
     log.records.push_back(std::move(record));
   }
   ~HostWindowObject() {
+    if (statistics_) statistics_->nLibere();
     --gLiveWindowObjects;
     Update([](WindowObjectRecord& record) { record.released = true; });
   }
@@ -206,6 +263,18 @@ class HostWindowObject final : public IObjetFenetreVM {
   const wchar_t* OXSTDCALL pszGetNomProprietaire() override { return nullptr; }
   // The stand-in machine keeps no project object of its own.
   IProjetVM* OXSTDCALL pclGetProjet(int32_t) override { return nullptr; }
+  OXBOOL OXSTDCALL bStatistiquesActives() override {
+    Statistics& statistics = TheStatistics();
+    std::lock_guard guard(statistics.lock);
+    return statistics.byName.contains(name_) ? 1 : 0;
+  }
+  // One statistics object for the object's life, made on the first request.
+  IStatistiquesVM* OXSTDCALL pclGetStatistiques() override {
+    if (!bStatistiquesActives()) return nullptr;
+    if (!statistics_) statistics_ = new HostStatistics(name_);
+    statistics_->nAjouteReference();
+    return statistics_;
+  }
 
  private:
   template <typename Change>
@@ -219,6 +288,7 @@ class HostWindowObject final : public IObjetFenetreVM {
   std::wstring name_;
   std::atomic<int32_t> references_{1};
   size_t index_ = 0;
+  HostStatistics* statistics_ = nullptr;  // one reference
 };
 
 }  // namespace
@@ -246,6 +316,22 @@ void SetNameOutsideRights(const std::wstring& name, bool outside, int32_t value)
     names.values[Upper(name.c_str())] = value;
   else
     names.values.erase(Upper(name.c_str()));
+}
+
+void SetKeepsStatistics(const std::wstring& window, bool keeps, int32_t periodSeconds) {
+  Statistics& statistics = TheStatistics();
+  std::lock_guard guard(statistics.lock);
+  if (keeps)
+    statistics.byName[Upper(window.c_str())] = StatisticsEntry{periodSeconds, {}};
+  else
+    statistics.byName.erase(Upper(window.c_str()));
+}
+
+WindowStatisticsRecord WindowStatistics(const std::wstring& window) {
+  Statistics& statistics = TheStatistics();
+  std::lock_guard guard(statistics.lock);
+  auto it = statistics.byName.find(Upper(window.c_str()));
+  return it != statistics.byName.end() ? it->second.received : WindowStatisticsRecord{};
 }
 
 void SetTakesCommonTitle(const std::wstring& window, bool takes) {

@@ -31,8 +31,10 @@ void CChronoAction::Demarre(CChamp* pclChamp) {
   if (gpclChronoCourant && gpclChronoCourant != this) gpclChronoCourant->Arrete();
   gpclChronoCourant = this;
   if (!pclChamp) return;
+  // A window, which has no window above it, keeps its own statistics.
   CChamp* pclFenetre = pclChamp->pclGetChampFenetreMere();
-  if (ox::IStatistiquesFenetre* pclStatistiques = pclFenetre ? pclFenetre->pclGetStatistiques() : nullptr) {
+  if (!pclFenetre) pclFenetre = pclChamp;
+  if (ox::IStatistiquesFenetre* pclStatistiques = pclFenetre->pclGetStatistiques()) {
     if (m_pclStatistiques) m_pclStatistiques->Libere();
     m_pclStatistiques = pclStatistiques;
   }

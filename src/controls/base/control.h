@@ -1784,6 +1784,8 @@ class CChamp : public CObjet, public CFenetreWin {
   static IReglesMef* pclCreeReglesMef();
   // The window's usage statistics, with a reference; null when the window keeps none.
   virtual ox::IStatistiquesFenetre* pclGetStatistiques() { return nullptr; }
+  // A user input on one of the window's controls ends the window's idle period, when one is measured.
+  virtual void CumuleInactivite() {}
   // The window switched the remembering of values off for its controls.
   virtual bool bMemorisationDesactivee() { return false; }
   // The window's option store of its controls: false when the window keeps none; otherwise the option is read

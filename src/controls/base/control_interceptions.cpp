@@ -277,7 +277,9 @@ ox::Handled CChamp::FiltreMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, L
   }
   if (bMessageSaisie(nMessage)) {
     if (gpclContexteApplication) gpclContexteApplication->SetTickDerniereSaisie(ox::Horloge().TickCount());
-    // TODO(windows): a mouse or key message closes the parent window's running time measure.
+    // Any input but a mouse move ends the idle period of the control's window.
+    if (nMessage != WM_MOUSEMOVE)
+      if (CChamp* pclFenetre = pclGetChampFenetreMere()) pclFenetre->CumuleInactivite();
     // TODO(table): a left click on a control held in a table column tells the column's table.
   }
   RelaieInfoBulle(nMessage, wParam, lParam);

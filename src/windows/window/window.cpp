@@ -160,6 +160,8 @@ CFenetre::~CFenetre() {
   // A window that went without its close processing still hands its own data context back, then lets its object
   // in the VM go.
   SetContexteDonnees(nullptr);
+  TermineStatistiques();
+  LibereMinuterieStatistiques();
   LibereObjetVM();
   // Each named sub-object holds one reference of the window's.
   for (CObjet* pclObjet : m_liens.tabObjetsNommes)

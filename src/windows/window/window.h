@@ -25,6 +25,7 @@
 #include "controls/base/window_options.h"
 #include "controls/base/window_paint_host.h"
 #include "core/system/owned_handle.h"
+#include "core/time/stopwatch.h"
 
 namespace ox {
 struct EtatProtectionTitre;
@@ -51,6 +52,8 @@ struct WindowTitle;
 struct WindowValidation;
 }  // namespace ox
 class CCadreFenetre;
+class CMinuterie;
+class IObjetFenetreVM;
 class CEffet;
 class CContexteDessin;
 class CDCMemoire;
@@ -254,6 +257,26 @@ class CFenetre : public CChamp,
   // Writes a whole window block: the format words, the window record and the controls.
   void EcritBloc(CFluxMemoire& flux, bool bPlie);
   void FinOuverture();
+  // ---- Usage statistics (when the window's object in the VM keeps them)
+  // Whether the window has its object in the VM and that object keeps statistics of the window.
+  bool bStatistiquesActives();
+  // At creation: starts the statistics timer, whose ticks start the idle periods.
+  void DemarreStatistiques();
+  // At creation: the action stopwatch times the opening (action 242).
+  void DemarreChronoOuverture();
+  // The opening is over: its time is reported; a window opened invisible counts it as idle.
+  void FinOuvertureStatistiques();
+  // A tick of the statistics timer.
+  void TopStatistiques();
+  // A tick, or the window becoming inactive: an idle period starts (the application's too) when none runs.
+  void DemarreMesureInactivite();
+  bool bMesureInactivite() const;
+  // User input: the idle period running ends, its length added to the window's and the application's totals.
+  void CumuleInactivite() override;
+  // The window ends: its time of use (time open less time idle) is reported, and the stopwatch reset.
+  void TermineStatistiques();
+  // The window's idle total, in milliseconds.
+  uint64_t nGetDureeInactivite() const { return m_nDureeInactivite; }
   // Reads a window record and gives back its version and the loading value that ends it.
   void LitDescription(CFluxMemoire& flux, int32_t& nVersion, int32_t& nValeurChargement);
   void NotifieFermeture();
@@ -1807,6 +1830,12 @@ class CFenetre : public CChamp,
   CEnsemble128 m_ensOptions;
   CEnsemble128 m_ensBloqueCombine;  // the last combination handed out by pclGetEnsembleBloque
   CChronoAction m_chronoAction;
+  uint64_t m_nDebutOuverture = 0;  // tick at which the timed opening began; 0 when not timed
+  CMinuterie* m_pclMinuterieStatistiques = nullptr;
+  stChrono m_chronoInactivite;      // the idle period running; a start of 0 when none is measured
+  uint64_t m_nDureeInactivite = 0;  // milliseconds
+  IObjetFenetreVM* pclObjetVMStatistiques();
+  void LibereMinuterieStatistiques();
   // Guards the transition-effect state, which an effect thread reads.
   CRITICAL_SECTION m_sectionEffet{};
 };

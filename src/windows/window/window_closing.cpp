@@ -189,8 +189,7 @@ void CFenetre::TraiteFermeture(bool& bRefuse) {
     m_liens.bContexteDonneesPropre = 0;
     if (pclContexteDonnees) pclContexteDonnees->Libere(m_liens.pclProjet);
   }
-  // TODO(bridge): the usage statistics end (the time of use is reported), once the window's object in the VM hands
-  // out its statistics object.
+  TermineStatistiques();
   LibereObjetVM();
   m_ouverture.bChampsInitialises = 0;
   {

@@ -169,6 +169,8 @@ LRESULT CCadreFenetre::OnActivate(WPARAM wParam, LPARAM lParam) {
     pclFenetre->RetablitStyleVisible();
     pclFenetre->OnActivation(0, false);
   } else {
+    // The window left starts its idle period at once, without waiting for a tick.
+    pclFenetre->DemarreMesureInactivite();
     RegleDesactivation(hAutre);
   }
   if (!garde.Continue() || !IsWindow(hFenetre)) return 0;

@@ -51,8 +51,6 @@ namespace {
 
 // The binding mode of a print-preview or wait window that runs on a thread of its own.
 constexpr int32_t kModeLiaisonAutreThread = 8;
-// The action code under which the stopwatch measures the opening of a window.
-constexpr int32_t kActionOuvertureFenetre = 242;
 // Notifications sent to the window's code during the opening.
 constexpr int32_t kNotificationAffichee = ox::kEventDisplayed;
 constexpr int32_t kNotificationActivation = ox::kEventBecameCurrent;
@@ -215,12 +213,8 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
     if (bApercuAutreThread || bEstPatienceAutreThread()) nMode = kModeLiaisonAutreThread;
     LieObjetVM(nMode, pclContexteAppelant, reinterpret_cast<OXMOT>(pclParametres));
   }
-  // TODO(bridge): the usage statistics' timer starts here when the window's object in the VM keeps statistics, once
-  // that object answers whether it does and hands out its statistics object.
-  if (!m_ouverture.bCaptureEnCours && !bEstFenetreFilleAffichee()) {
-    m_chronoAction.nCodeAction = kActionOuvertureFenetre;
-    m_chronoAction.Demarre(this);
-  }
+  DemarreStatistiques();
+  DemarreChronoOuverture();
   // The automatic help menu joins the main menu, whose native handle the window is created with; a child window
   // cannot carry a menu bar (its menu argument would be its identifier).
   HMENU hMenu = nullptr;
@@ -441,9 +435,7 @@ void CFenetre::TermineOuverture(void* pclContexteOuverture) {
   AmeneSourisBoutonDefaut();
 }
 
-void CFenetre::FinOuverture() {
-  if (m_chronoAction.nCodeAction == kActionOuvertureFenetre) m_chronoAction.Arrete();
-}
+void CFenetre::FinOuverture() { FinOuvertureStatistiques(); }
 
 // ---- Showing and hiding
 

@@ -13,13 +13,12 @@
 // TODO(windows): window_services.cpp, once the window keeps these states: its diagnostic mode, font zoom, font
 // reference and fixed scale, its acceptance flag, the option that switches remembered values off, its option store
 // of controls, its refusal of the controls' messages, its default right-button control, its no-image and in-update
-// states. TODO(bridge): its usage statistics, once the window's object in the VM hands out its statistics object.
+// states.
 bool CFenetre::bDiagnostic() { return CChamp::bDiagnostic(); }
 int32_t CFenetre::nGetZoomPolicePropre() { return CChamp::nGetZoomPolicePropre(); }
 int32_t CFenetre::nGetReferenceEchellePropre() { return CChamp::nGetReferenceEchellePropre(); }
 int32_t CFenetre::nGetEchelleFixePropre() { return CChamp::nGetEchelleFixePropre(); }
 bool CFenetre::bDrapeauAcceptation() { return CChamp::bDrapeauAcceptation(); }
-ox::IStatistiquesFenetre* CFenetre::pclGetStatistiques() { return CChamp::pclGetStatistiques(); }
 bool CFenetre::bMemorisationDesactivee() { return CChamp::bMemorisationDesactivee(); }
 bool CFenetre::bLitOptionChamp(CChamp* pclChamp, int32_t nOption, bool& bTrouve, CValeur& valeur) {
   return CChamp::bLitOptionChamp(pclChamp, nOption, bTrouve, valeur);

@@ -100,6 +100,8 @@ class ObjetFenetreTest : public IObjetFenetreVM {
   OXBOOL OXSTDCALL bPrendTitreCommun() override { return bTitreCommun; }
   const wchar_t* OXSTDCALL pszGetNomProprietaire() override { return pszProprietaire; }
   IProjetVM* OXSTDCALL pclGetProjet(int32_t) override { return pclProjet; }
+  OXBOOL OXSTDCALL bStatistiquesActives() override { return 0; }
+  IStatistiquesVM* OXSTDCALL pclGetStatistiques() override { return nullptr; }
 
   OXBOOL bTitreCommun = 0;
   const wchar_t* pszProprietaire = nullptr;  // the name of the project's owner object, or none

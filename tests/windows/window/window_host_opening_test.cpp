@@ -331,6 +331,8 @@ class ObjetCode : public IObjetFenetreVM {
   OXBOOL OXSTDCALL bNomHorsDroits(const wchar_t*, int32_t*) override { return 0; }
   const wchar_t* OXSTDCALL pszGetNomProprietaire() override { return nullptr; }
   IProjetVM* OXSTDCALL pclGetProjet(int32_t) override { return nullptr; }
+  OXBOOL OXSTDCALL bStatistiquesActives() override { return 0; }
+  IStatistiquesVM* OXSTDCALL pclGetStatistiques() override { return nullptr; }
 };
 
 // A machine that gives every window a code object and records how the opening hands the call's arguments over.
