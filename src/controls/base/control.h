@@ -887,7 +887,8 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bEstSansSaisie();
   // The second state flag of the description, while the control is not inactive.
   bool bSaisieSecondaire();
-  bool bSaisieAutorisee();
+  // Whether the control takes input now; a control type with its own rules answers for itself.
+  virtual bool bSaisieAutorisee();
   void SetSuspendu(bool bSuspendu);
   bool bEstSuspendu() const;
   virtual void SetRedessinBloque(bool bBloque);
@@ -981,8 +982,11 @@ class CChamp : public CObjet, public CFenetreWin {
   // control whose tip follows the part under the mouse; an empty text shows the own text again.
   void MontreTexteBulle(const wchar_t* pszTexte);
   void SetTexteBulle(const wchar_t* pszTexte);
-  void RafraichitBulle(uint32_t nDrapeaux);
-  bool bABulle() const { return !m_sBulle.bVide(); }
+  // Registers the control's tip with its window's tooltip; a control whose tip is composed registers that text.
+  virtual void RafraichitBulle(uint32_t nDrapeaux);
+  // Whether the control has a tip to register with its window's tooltip; a control whose tip is composed answers
+  // for itself.
+  virtual bool bABulle() { return !m_sBulle.bVide(); }
   // The window made a new tooltip: the control registers its tool again at its next tooltip update.
   void OublieOutilBulle() { m_bBulleEnregistree = false; }
   const wchar_t* pszGetBulle() const { return m_sBulle.pszOuVide(); }
@@ -1170,7 +1174,8 @@ class CChamp : public CObjet, public CFenetreWin {
   // The dotted focus frame of the client area, drawn in by the inset; a control that draws it otherwise replaces it.
   virtual void DessineRectFocus(CContexteDessin& contexte, int32_t nRetrait);
   void DessineFocusFenetre(CContexteDessin& contexte);
-  int32_t nGetEtatImage();
+  // The state in which the frame image draws; a control type with its own drawing states answers for itself.
+  virtual int32_t nGetEtatImage();
   // Opacity, veil and background.
   int32_t nGetOpacite();
   void SetOpacite(int32_t nPourcentage);

@@ -315,8 +315,14 @@ void CChamp::GeleRegion(int32_t nMode) {
   if (nMode == 0) {
     hRegion = CreateRectRgn(0, 0, 0, 0);
   } else {
+    // A window region is in window coordinates: the client rectangle moves by the frame around it.
     RECT client{};
     GetClientRect(hWnd, &client);
+    RECT fenetre{};
+    GetWindowRect(hWnd, &fenetre);
+    POINT origine{0, 0};
+    ClientToScreen(hWnd, &origine);
+    OffsetRect(&client, origine.x - fenetre.left, origine.y - fenetre.top);
     hRegion = CreateRectRgnIndirect(&client);
   }
   // The window owns the region from here.

@@ -260,3 +260,21 @@ TEST_F(ControlTooltip, DelaysAboveTheLargestAreCapped) {
 }
 
 }  // namespace
+
+// The region that keeps the system from painting a control while its scroll bars change: mode 1 is the client
+// area, in window coordinates, so a frame around it does not shift it.
+TEST_F(ControlTooltip, TheClientRegionOfAFramedControlLiesInsideItsFrame) {
+  if (!champ->bThemeActif()) GTEST_SKIP() << "the region is frozen only with visual themes";
+  SetWindowLongW(hChamp, GWL_STYLE, GetWindowLongW(hChamp, GWL_STYLE) | WS_BORDER);
+  SetWindowPos(hChamp, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+  ShowWindow(hFenetre, SW_SHOWNA);
+  champ->GeleRegion(1);
+  RECT boite{};
+  ASSERT_EQ(GetWindowRgnBox(hChamp, &boite), SIMPLEREGION);
+  const int cx = GetSystemMetrics(SM_CXBORDER), cy = GetSystemMetrics(SM_CYBORDER);
+  EXPECT_EQ(boite.left, cx);
+  EXPECT_EQ(boite.top, cy);
+  EXPECT_EQ(boite.right, 50 - cx);
+  EXPECT_EQ(boite.bottom, 20 - cy);
+  champ->DegeleRegion();
+}

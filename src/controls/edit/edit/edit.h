@@ -369,9 +369,10 @@ class CChampSaisie : public CChampWin32 {
   // The tooltip: the bounds sentence, a line break and the own tooltip when the bounds go in it; a combo box's
   // edit part answers its combo box's.
   void GetBulle(CChaine& sTexte);
-  bool bABulle();
+  bool bABulle() override;
   const wchar_t* pszGetBulleAffichee() const override;
   void InscritBulle(uint32_t nDrapeaux);
+  void RafraichitBulle(uint32_t nDrapeaux) override { InscritBulle(nDrapeaux); }
   void ReafficheIndication();
   // Entered for a reason that fades the cue text (a click, a function, a holder, a forced move): the fade starts
   // when the cue text is shown and no fade runs.
@@ -430,6 +431,11 @@ class CChampSaisie : public CChampWin32 {
   bool bValideSortie(int32_t nDrapeau);
   // Mandatory input, date or time, bounds and text mask, in that order; the first refusal is reported.
   bool bVerifieSaisie() override;
+  // Input is taken only by an enabled edit that is not read-only.
+  bool bSaisieAutorisee() override;
+  // The drawing state: 2 greyed; under the mouse 1 with the focus, 4 without it when input is taken; else 3 with
+  // the focus, 0 without it.
+  int32_t nGetEtatImage() override;
   bool bSaisieObligatoireManquante() override;
   bool bVerifieObligatoire();
   bool bVerifieDateHeure();

@@ -115,8 +115,7 @@ const wchar_t* CChampSaisie::pszGetBulleAffichee() const {
   return m_sBulleComposee.pszOuVide();
 }
 
-// TODO(base): the control layer registers a control's tooltip through this operation once the window exists,
-// so that an edit whose tooltip is its bounds alone gets a tool of the window's tooltip.
+// The tip registered for the edit: the composed text goes to the window's tooltip, the own text stays.
 void CChampSaisie::InscritBulle(uint32_t nDrapeaux) {
   CChaine sTexte;
   GetBulle(sTexte);

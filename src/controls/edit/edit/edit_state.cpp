@@ -150,3 +150,18 @@ void CChampSaisie::DessineDansContexte(CContexteDessin& contexte, const RECT& re
   pclVue->PeintContenu(contexte);
   if (nEtat) RestoreDC(contexte.hDC, nEtat);
 }
+
+// ---- Input and drawing state
+
+bool CChampSaisie::bSaisieAutorisee() { return CChamp::bSaisieAutorisee() && !bEstInactif(); }
+
+int32_t CChampSaisie::nGetEtatImage() {
+  if (bEstInactif()) return 2;
+  const bool bFocus = bAFocus();
+  // The hover of a control being loaded is not yet its own.
+  if (!m_bChargement && bSourisDessus()) {
+    if (bFocus) return 1;
+    if (bSaisieAutorisee()) return 4;
+  }
+  return bFocus ? 3 : 0;
+}

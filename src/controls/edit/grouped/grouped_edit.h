@@ -28,6 +28,8 @@ class CChampSaisieGroupe : public CChampSaisie {
   CChampSaisieGroupe();
 
   int32_t nGetType() const override { return ox::kGroupedEditType; }
+  // The group itself never takes input: its elements do.
+  bool bSaisieAutorisee() override { return false; }
   OX_PROPERTY_TABLE
 
   // The elements numbered from 1 without a gap; 0 when the first is missing.

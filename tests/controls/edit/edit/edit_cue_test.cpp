@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/edit.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/grouped/grouped_edit.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "core/strings/wide_string.h"
@@ -158,6 +160,35 @@ TEST(EditCue, TheTooltipPutsTheBoundsBeforeTheControlsOwnTooltip) {
   EXPECT_FALSE(unflagged->bABulle());
   unflagged->SetBulle(L"How many", 0);
   EXPECT_EQ(unflagged.Tooltip(), L"How many");
+}
+
+// The control layer asks the edit itself: whether it has a tip (its bounds alone are one), whether it takes input
+// (not greyed, not read-only; a grouped edit never does), and its drawing state.
+TEST(EditCue, TheControlLayerAsksTheEditForItsTipItsInputAndItsDrawingState) {
+  EditPart part = Numeric(L"1", L"10");
+  part.boundsHint = 1;
+  Edit edit(part);
+  CChamp& champ = *edit.operator->();
+  EXPECT_TRUE(champ.bABulle());
+  EXPECT_TRUE(champ.bSaisieAutorisee());
+  EXPECT_EQ(champ.nGetEtatImage(), 0);
+  struct Case {
+    int32_t nEtat;
+    bool bSaisie;
+    int32_t nDessin;
+  };
+  for (const Case& c : {Case{ox::kStateGreyed, false, 2}, Case{ox::kStateNoInput, false, 0},
+                        Case{ox::kStateNoInputGreyed, false, 2}, Case{ox::kStateActive, true, 0}}) {
+    champ.SetEtat(c.nEtat);
+    EXPECT_EQ(champ.bSaisieAutorisee(), c.bSaisie) << c.nEtat;
+    EXPECT_EQ(champ.nGetEtatImage(), c.nDessin) << c.nEtat;
+  }
+
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kGroupedEditType, &pclObjet), S_OK);
+  CChamp* pclGroupe = pclObjet->pclGetChamp();
+  EXPECT_FALSE(pclGroupe->bSaisieAutorisee());
+  pclGroupe->nLibereReference();
 }
 
 TEST(EditOther, AMaskTextMakesADateATimeOrADurationEditOnlyWithoutDigits) {

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -241,6 +243,50 @@ TEST_F(EditOnAWindow, TheTextMarginsMoveTheTextAreaInsideTheFrame) {
   const COLORREF margin = GetPixel(screen, outer.left + before.left + 5, (outer.top + outer.bottom) / 2);
   ReleaseDC(nullptr, screen);
   EXPECT_EQ(margin, GetSysColor(COLOR_WINDOW));
+}
+
+// Whether a tooltip of the thread has a tool for the control's window.
+bool HasTool(HWND hControl) {
+  struct Search {
+    HWND control;
+    bool found = false;
+  } search{hControl};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM parameter) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(parameter);
+        wchar_t name[32] = {};
+        GetClassNameW(window, name, 32);
+        if (_wcsicmp(name, L"tooltips_class32") != 0) return TRUE;
+        const LRESULT count = SendMessageW(window, TTM_GETTOOLCOUNT, 0, 0);
+        for (LRESULT i = 0; i < count; ++i) {
+          TTTOOLINFOW tool = {};
+          tool.cbSize = sizeof tool;
+          if (SendMessageW(window, TTM_ENUMTOOLSW, WPARAM(i), reinterpret_cast<LPARAM>(&tool)) &&
+              tool.uId == reinterpret_cast<UINT_PTR>(s.control))
+            s.found = true;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// An edit whose tooltip is its bounds alone is a tool of its window's tooltip; without the bounds flag it is none.
+TEST_F(EditOnAWindow, AnEditWhoseTipIsItsBoundsAloneGetsATool) {
+  const auto field = [](const wchar_t* name, int y, int32_t hint) {
+    Control edit = Edit(name).At(20, y, 240, 24);
+    EditPart& part = edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"-99999");
+    part.vmType = 8;
+    part.minimum = L"1";
+    part.maximum = L"10";
+    part.boundsHint = hint;
+    return edit;
+  };
+  OpenWindow& window = Open(Window(L"Bounds").Size(320, 120).Add(field(L"WITH", 10, 1)).Add(field(L"WITHOUT", 50, 0)));
+  ox::test::PumpPending();
+  EXPECT_TRUE(HasTool(window[L"WITH"].Hwnd()));
+  EXPECT_FALSE(HasTool(window[L"WITHOUT"].Hwnd()));
 }
 
 }  // namespace
