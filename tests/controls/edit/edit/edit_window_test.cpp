@@ -245,30 +245,32 @@ TEST_F(EditOnAWindow, TheTextMarginsMoveTheTextAreaInsideTheFrame) {
   EXPECT_EQ(margin, GetSysColor(COLOR_WINDOW));
 }
 
+// The search of `HasTool`: the control's window, and whether a tooltip of the thread has it as a tool.
+struct ToolSearch {
+  HWND control;
+  bool found = false;
+};
+
+BOOL CALLBACK FindTool(HWND window, LPARAM parameter) {
+  auto& s = *reinterpret_cast<ToolSearch*>(parameter);
+  wchar_t name[32] = {};
+  GetClassNameW(window, name, 32);
+  if (_wcsicmp(name, L"tooltips_class32") != 0) return TRUE;
+  const LRESULT count = SendMessageW(window, TTM_GETTOOLCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    TTTOOLINFOW tool = {};
+    tool.cbSize = sizeof tool;
+    if (SendMessageW(window, TTM_ENUMTOOLSW, WPARAM(i), reinterpret_cast<LPARAM>(&tool)) &&
+        tool.uId == reinterpret_cast<UINT_PTR>(s.control))
+      s.found = true;
+  }
+  return TRUE;
+}
+
 // Whether a tooltip of the thread has a tool for the control's window.
 bool HasTool(HWND hControl) {
-  struct Search {
-    HWND control;
-    bool found = false;
-  } search{hControl};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM parameter) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(parameter);
-        wchar_t name[32] = {};
-        GetClassNameW(window, name, 32);
-        if (_wcsicmp(name, L"tooltips_class32") != 0) return TRUE;
-        const LRESULT count = SendMessageW(window, TTM_GETTOOLCOUNT, 0, 0);
-        for (LRESULT i = 0; i < count; ++i) {
-          TTTOOLINFOW tool = {};
-          tool.cbSize = sizeof tool;
-          if (SendMessageW(window, TTM_ENUMTOOLSW, WPARAM(i), reinterpret_cast<LPARAM>(&tool)) &&
-              tool.uId == reinterpret_cast<UINT_PTR>(s.control))
-            s.found = true;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  ToolSearch search{hControl};
+  EnumThreadWindows(GetCurrentThreadId(), FindTool, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
