@@ -216,7 +216,7 @@ void CInterfaceChampSaisie::SetGardeBarreOutils(OXBOOL bGarde) {
 OXBOOL CInterfaceChampSaisie::bGetGardeBarreOutils() { return Booleen(Saisie().m_bGardeBarreOutils); }
 
 void* CInterfaceChampSaisie::pclGetCalendrier() {
-  // TODO(calendar): a date edit's drop-down calendar, made on first use, answers its interface object.
+  // TODO(schedule): a date edit's drop-down calendar, made on first use, answers its interface object.
   return nullptr;
 }
 
