@@ -199,6 +199,9 @@ class CLiaisonSource {
   bool bLieVariable(const wchar_t* pszNom, CXError* pclErreur);
   // The variable found, or null with the VM's reason and the message about the control in the error record.
   IVariableVM* pclTrouveVariable(const wchar_t* pszNom, CXError* pclErreur);
+  // The fill of a bound variable, in the plain fill mode: by the hierarchy when the owner describes one, else by
+  // the extended or the plain walk of its elements; the binding holds when the fill succeeded.
+  bool bRemplitVariable(IVariableVM* pVariable, CXError* pclErreur);
   // The rows of a variable's elements: through the forward walk (rows keep no element), or through the extended one
   // (each row keeps its element), which falls back to the forward walk when the variable cannot keep them.
   bool bRemplitDepuisTableau(IVariableVM* pVariable, CXError* pclErreur);

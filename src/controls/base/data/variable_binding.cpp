@@ -56,23 +56,27 @@ IVariableVM* CLiaisonSource::pclTrouveVariable(const wchar_t* pszNom, CXError* p
   return pVariable;
 }
 
-bool CLiaisonSource::bLieVariable(const wchar_t* pszNom, CXError* pclErreur) {
-  m_sNomVariable.Affecte(pszNom);
-  if (!m_pclProprietaire) return false;
-  if (!m_pclProprietaire->pclGetMachine()) return true;
-  const ObjetVMTenu<IVariableVM> variable(pclTrouveVariable(pszNom, pclErreur));
-  if (!variable.Get()) return false;
+bool CLiaisonSource::bRemplitVariable(IVariableVM* pVariable, CXError* pclErreur) {
   m_bLie = 1;
   m_nModeRemplissage = 0;
   bool bRempli;
   if (m_pclProprietaire->pclGetDescriptionHierarchie())
     bRempli = bRemplitHierarchie(0, pclErreur);
   else if (m_pclProprietaire->bParcoursEtendu())
-    bRempli = bRemplitDepuisCollection(variable.Get(), pclErreur);
+    bRempli = bRemplitDepuisCollection(pVariable, pclErreur);
   else
-    bRempli = bRemplitDepuisTableau(variable.Get(), pclErreur);
+    bRempli = bRemplitDepuisTableau(pVariable, pclErreur);
   m_bLie = bRempli ? 1 : 0;
   return bRempli;
+}
+
+bool CLiaisonSource::bLieVariable(const wchar_t* pszNom, CXError* pclErreur) {
+  m_sNomVariable.Affecte(pszNom);
+  if (!m_pclProprietaire) return false;
+  if (!m_pclProprietaire->pclGetMachine()) return true;
+  const ObjetVMTenu<IVariableVM> variable(pclTrouveVariable(pszNom, pclErreur));
+  if (!variable.Get()) return false;
+  return bRemplitVariable(variable.Get(), pclErreur);
 }
 
 void CLiaisonSource::SignaleErreurVariable(CXError* pclErreur, uint32_t nErreur) {
@@ -202,17 +206,7 @@ bool CLiaisonParcours::bLieVariable(const wchar_t* pszNom, CXError* pclErreur) {
   if (!variable.Get()) return false;
   const int32_t nTaille = variable.Get()->nGetTaille();
   if (nTaille > kTailleAnnoncee && m_pclListe) m_pclListe->SetCapacite(nTaille);
-  m_bLie = 1;
-  m_nModeRemplissage = 0;
-  bool bRempli;
-  if (m_pclProprietaire->pclGetDescriptionHierarchie())
-    bRempli = bRemplitHierarchie(0, pclErreur);
-  else if (m_pclProprietaire->bParcoursEtendu())
-    bRempli = bRemplitDepuisCollection(variable.Get(), pclErreur);
-  else
-    bRempli = bRemplitDepuisTableau(variable.Get(), pclErreur);
-  m_bLie = bRempli ? 1 : 0;
-  return bRempli;
+  return bRemplitVariable(variable.Get(), pclErreur);
 }
 
 int32_t CLiaisonParcours::nFiltreElement(CEnumerateur* pEnumerateur, CEnumerateurEtendu* pEtendu, IElementVM*& pElement,

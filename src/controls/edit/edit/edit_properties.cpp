@@ -242,6 +242,16 @@ void CChampSaisie::AppliqueEtat(int32_t nEtat) {
 }
 
 const ox::PropertyTable& CChampSaisie::ProprietesClasse() {
+  // The selected text; written, it replaces the selection as a paste would.
+  const auto getSelection = [](CChampSaisie& saisie, CValeur& resultat) {
+    CChaine sTexte;
+    GetTexteSelectionne(saisie, sTexte);
+    resultat.SetChaine(sTexte.pszOuVide());
+  };
+  const auto setSelection = [](CChampSaisie& saisie, CValeur& valeur) {
+    CValeur porteur;
+    saisie.InsereTexte(pszValeurEnChaine(valeur, porteur));
+  };
   static const ox::PropertyTable table = ox::PropertyTable::De<CChampSaisie>(
       CChampWin32::ProprietesClasse(),
       // Laying out: the control's placement through the control layer, which serves other threads.
@@ -283,27 +293,11 @@ const ox::PropertyTable& CChampSaisie::ProprietesClasse() {
            nullptr},
           // The selected text; written, it replaces the selection as a paste would.
           {Property::SelectedText,
-           [](CChampSaisie& saisie, CValeur& resultat) {
-             CChaine sTexte;
-             GetTexteSelectionne(saisie, sTexte);
-             resultat.SetChaine(sTexte.pszOuVide());
-           },
-           [](CChampSaisie& saisie, CValeur& valeur) {
-             CValeur porteur;
-             saisie.InsereTexte(pszValeurEnChaine(valeur, porteur));
-           }},
+           getSelection, setSelection},
           // The selection in the edit's own format: plain edits answer its text.
           // TODO(edit): rich and HTML edits answer their selection as RTF and as HTML with their views.
           {Property::EditProperty197,
-           [](CChampSaisie& saisie, CValeur& resultat) {
-             CChaine sTexte;
-             GetTexteSelectionne(saisie, sTexte);
-             resultat.SetChaine(sTexte.pszOuVide());
-           },
-           [](CChampSaisie& saisie, CValeur& valeur) {
-             CValeur porteur;
-             saisie.InsereTexte(pszValeurEnChaine(valeur, porteur));
-           }},
+           getSelection, setSelection},
           // The background image of an HTML edit's document.
           // TODO(edit): the HTML view reads and writes its document's body; without a document nothing changes.
           {Property::ButtonImage, [](CChampSaisie&, CValeur& resultat) { resultat.SetChaine(L""); },
