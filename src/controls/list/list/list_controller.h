@@ -1,0 +1,66 @@
+// CControleurListe: the controller of a list box, base of the controllers of every list-like control.
+#ifndef CONTROLS_LIST_LIST_LIST_CONTROLLER_H_
+#define CONTROLS_LIST_LIST_LIST_CONTROLLER_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "controls/base/standard_controller.h"
+
+class CChampListe;
+
+namespace ox {
+// The automatic scrolling while the mouse is dragged beyond the rows.
+inline constexpr UINT_PTR kListAutoScrollTimer = 1;
+inline constexpr int32_t kListAutoScrollSpan = 2000;  // period: this divided by the distance beyond the rows
+inline constexpr int32_t kListAutoScrollFastest = 1;
+inline constexpr int32_t kListAutoScrollSlowest = 200;
+// Where the resizing of a drop-down list started.
+inline constexpr int32_t kListResizeGrip = 7;
+inline constexpr int32_t kListResizeBottom = 9;
+}  // namespace ox
+
+// Turns the messages of a list's window into list operations: the mouse protocol of the rows (press, move,
+// release, double click, right button, wheel), pan-and-throw scrolling, the automatic scrolling of a drag beyond
+// the rows, the keys and characters, the scroll bars, the resizing of a drop-down list by its grip, the
+// owner-drawn items and the calls that other threads send to the list's window.
+//
+// Its event operations and its message map (`OnBoutonGaucheEnfonce`... and `CarteMessages`, which the table and
+// the image list view replace) come with their bodies, in list_controller.cpp.
+class CControleurListe : public CControleurStandard {
+ public:
+  explicit CControleurListe(CChampListe* pclListe);
+
+  CChampListe* pclGetListe() const;
+
+  // ---- The automatic-scrolling timer of a drag beyond the rows.
+  void DemarreDefilementAuto(int32_t x, int32_t y);
+  void LanceMinuterie();
+  void ArreteMinuterie();
+  void Minuterie(UINT_PTR nIdentifiant);
+  // The period for a distance beyond the rows, clamped to 1..200 ms.
+  static int32_t nPeriodeDefilementAuto(int32_t nDistance);
+
+  // ---- The resizing of a drop-down list by its grip or its bottom edge.
+  void CommenceRedimension(int32_t nZone, POINT point);
+  void Redimensionne(int32_t x, int32_t y);
+
+  // ---- Owner-drawn items of the native window, the background brush of its colour messages.
+  LRESULT DessineElement(const DRAWITEMSTRUCT& element);
+  LRESULT MesureElement(MEASUREITEMSTRUCT& element);
+  HBRUSH hGetBrosseFond();
+
+ protected:
+  int32_t m_bDansClic = 0;  // inside the list's handling of a left-button press
+  int32_t m_bMinuterieActive = 0;
+  UINT_PTR m_nIdMinuterie = 0;
+  int32_t m_nSensDefilement = 0;  // 0 down (the mouse is below the rows), 1 up
+  int32_t m_bRedimension = 0;
+  int32_t m_nZoneRedimension = 0;
+  POINT m_ptDebutRedimension{};
+  SIZE m_szDebutRedimension{};
+  int32_t m_bHauteurBloquee = 0;  // the height stays while resizing (0 in the list box)
+};
+
+#endif  // CONTROLS_LIST_LIST_LIST_CONTROLLER_H_
