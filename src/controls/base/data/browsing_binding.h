@@ -295,6 +295,10 @@ class CLiaisonParcours : public CLiaisonSource {
   bool bPeutCompter();
   bool bBesoinChargementSource();
   int64_t nCompteDepuisDebut(uint32_t nOptions);
+  // Moves the source to its current record again, in the order of an item.
+  void RepositionneDansOrdre(const wchar_t* pszRubrique);
+  // Whether an item of the source is a key made of several parts.
+  bool bRubriqueComposee(const wchar_t* pszRubrique);
   bool bProgrammeEnCours() const { return m_bParcoursProgramme != 0; }
   const wchar_t* pszRubriqueOuMarqueur(bool bSansRubrique);
   stEnregistrementPlace* pclPlaceDe(int32_t nPosition, int nChamp);

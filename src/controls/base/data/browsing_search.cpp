@@ -29,6 +29,7 @@ constexpr uint32_t kLigneGardeSource = 2;
 constexpr uint32_t kLigneExacte = 0x1000;
 constexpr uint32_t kOptionProportion = 0x411;
 constexpr int32_t kGenreSecondeForme = 51;
+constexpr int32_t kGenreSansOrdre = 79;
 constexpr uint16_t kCodeTexteLarge = 16;
 constexpr uint16_t kCodeTexteOctets = 19;
 
@@ -202,6 +203,12 @@ int64_t CLiaisonParcours::nCherche(const wchar_t* pszRubrique, const CValeur& va
                      bGenerique ? (nGenre == kChercheGenerique ? kOptionsRechercheGenerique : ox::kQfSearchExact)
                                 : kOptionsRecherche) != 0 &&
                  bEtatEnregistrement();
+  // On a numeric item the engine's answer may speak of the nearest record; whether one is current decides alone.
+  if (!bGenerique) {
+    int32_t nType = 0, nCle = 0;
+    if (m_pclContexte->bDecritRubrique(pszGetSource(), pszRubrique, &nType, &nCle) && bRubriqueNumerique(nType))
+      bTrouve = bEtatEnregistrement();
+  }
   if (nGenre == kChercheToujoursTrouve) bTrouve = true;
   if (bTrouve && bFiltreActif()) bTrouve = bAccepteCourant(false, nullptr);
   if (!bTrouve) {
@@ -210,6 +217,11 @@ int64_t CLiaisonParcours::nCherche(const wchar_t* pszRubrique, const CValeur& va
   }
   if (nGenre == kChercheSansPlacer) return fin(1);
   if (m_bModeMemoire) {
+    // The rows were read in the order of the control's sort item: the source is found again in that order.
+    const int32_t nGenreSource = nGetTypeSource();
+    if (nGenreSource != kGenreSansOrdre && nGenreSource != kGenreSecondeForme && m_pclListe &&
+        m_pclListe->nGetColonneTri(pszRubrique) != -1)
+      RepositionneDansOrdre(pszRubrique);
     const int32_t nTrouvee = nSauvePosition(true);
     int64_t nLigne = -1;
     for (int64_t i = 0; m_pclListe && i < m_pclListe->nGetNbLignes() && nLigne == -1; ++i) {
@@ -258,7 +270,24 @@ int64_t CLiaisonParcours::nCompteDepuisDebut(uint32_t nOptions) {
   return nLigne;
 }
 
-int64_t CLiaisonParcours::nGetLigneCourante(const wchar_t*, uint32_t nOptions, int32_t* pbExacte) {
+void CLiaisonParcours::RepositionneDansOrdre(const wchar_t* pszRubrique) {
+  int32_t nPosition = -1;
+  if (bSauvePosition(nPosition, pszGetSource(), pszRubrique)) bEcritElement(nPosition, ox::kQfRestoreRelease, 0);
+}
+
+bool CLiaisonParcours::bRubriqueComposee(const wchar_t* pszRubrique) {
+  if (!m_pclContexte || !pszRubrique || !pszRubrique[0]) return false;
+  IRubriqueQF* pclRubrique = m_pclContexte->pclGetRubrique(pszGetSource(), pszRubrique);
+  if (!pclRubrique) {
+    nErreurContexte();
+    return false;
+  }
+  const bool bComposee = pclRubrique->nGetNbParties() > 0;
+  pclRubrique->nLibere();
+  return bComposee;
+}
+
+int64_t CLiaisonParcours::nGetLigneCourante(const wchar_t* pszRubrique, uint32_t nOptions, int32_t* pbExacte) {
   if (!m_pclContexte) return -1;
   int64_t c = nGetNbEnregistrements();
   if (m_bChargementActif && !bComptageFinal()) {
@@ -269,11 +298,19 @@ int64_t CLiaisonParcours::nGetLigneCourante(const wchar_t*, uint32_t nOptions, i
     c = m_nNbEnregistrements;
   }
   if (c == 0) return -1;
+  // The engine is told which item the caller asks about, and the record is found again in the browsing order.
+  if (IRubriqueQF* pclRubrique = m_pclContexte->pclGetRubrique(pszGetSource(), pszRubrique))
+    pclRubrique->nLibere();
+  else
+    nErreurContexte();
+  if (!(nOptions & kLigneGardeSource)) RepositionneDansOrdre(pszRubriqueOuMarqueur(false));
   auto exacte = [&](int64_t nLigne) {
     if (pbExacte) *pbExacte = 1;
     return nLigne;
   };
-  if (bFiltreValeur() || bFiltreActif() || c == ox::kCountUnknown || bProgrammeEnCours())
+  // A composite key has no proportional position that means anything: its row is counted.
+  if (bFiltreValeur() || bRubriqueComposee(pszGetRubrique()) || bFiltreActif() || c == ox::kCountUnknown ||
+      bProgrammeEnCours())
     return exacte(nCompteDepuisDebut(nOptions));
   int32_t p = 0;
   if (!m_pclContexte->bGetProportion(&p, pszGetSource(), pszGetRubrique(), kOptionProportion)) {

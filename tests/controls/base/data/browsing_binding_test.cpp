@@ -138,6 +138,41 @@ TEST_F(BrowsingBinding, FindsWhatASearchAsksAndPlacesTheWindowOnIt) {
   EXPECT_LE(data::EngineCounts().reads, 3 * kPage);
 }
 
+TEST_F(BrowsingBinding, ASearchOnAnotherItemPlacesTheWindowInTheBrowsingOrder) {
+  std::wstring error;
+  ASSERT_GT(data::LoadCountries(L"COUNTRY", &error), 240) << error;
+  BoundListControl& list = Open(L"COUNTRY", {L"NAME", L"ALPHA2"}, L"NAME");
+  ASSERT_TRUE(opened_) << openError_;
+  // Found by its code, France is shown among the names in their order, and its row is its row by name.
+  const std::vector<int64_t> byName = data::RecordNumbers(L"COUNTRY", L"NAME");
+  int64_t france = -1;
+  for (size_t i = 0; i < byName.size(); ++i)
+    if (data::ReadItem(L"COUNTRY", byName[i], L"NAME") == L"France") france = int64_t(i);
+  ASSERT_GE(france, 0);
+  CValeur code(L"FR");
+  int64_t first = -1;
+  EXPECT_EQ(list.binding.nCherche(L"ALPHA2", code, 0, &first), france);
+  ASSERT_GE(list.Shown().size(), 2u);
+  EXPECT_EQ(list.Shown().front(), L"France");
+  EXPECT_EQ(list.Shown()[1], data::ReadItem(L"COUNTRY", byName[size_t(france) + 1], L"NAME"));
+}
+
+TEST_F(BrowsingBinding, ASearchOnANumericItemIsDecidedByWhetherARecordIsCurrent) {
+  std::wstring error;
+  ASSERT_GT(data::LoadCountries(L"COUNTRY", &error), 240) << error;
+  BoundListControl& list = Open(L"COUNTRY", {L"NAME", L"NUMERIC"}, L"NAME");
+  ASSERT_TRUE(opened_) << openError_;
+  // The engine refuses the call but leaves its current record: on a number that record is what was found; on a
+  // text the refusal stands.
+  CValeur number;
+  number.SetEntier(250);
+  data::FailCall(L"bCherche");
+  EXPECT_GE(list.binding.nCherche(L"NUMERIC", number, 0, nullptr), 0);
+  CValeur name(L"France");
+  data::FailCall(L"bCherche");
+  EXPECT_EQ(list.binding.nCherche(L"NAME", name, 0, nullptr), -1);
+}
+
 TEST_F(BrowsingBinding, AFilterValueShowsTheRecordsThatStartWithItFromTheFirstToTheLast) {
   std::wstring error;
   ASSERT_GT(data::LoadCountries(L"COUNTRY", &error), 240) << error;
