@@ -26,6 +26,9 @@
 namespace {
 // The input box gives the edit its window format (wParam).
 constexpr UINT kMessageFormatMasque = 0x748;
+// Data binding asks an edit with a currency conversion for its difference (the number that a bound list's
+// loading posts to a list).
+constexpr UINT kMessageEcartDevise = ox::kMessageLoadingDone;
 // The automatic scroll bars are brought up to date.
 constexpr UINT kMessageMajAscenseurs = 0x757;
 // The text mask of file names: a dropped file gives its name and extension, without its folder.
@@ -104,6 +107,7 @@ const CControleur::Carte& CControleurSaisieBase::CarteMessages() const {
                            {
                                Entree(WM_CTLCOLOREDIT, &CControleurSaisieBase::OnCouleurs),
                                Entree(WM_CTLCOLORSTATIC, &CControleurSaisieBase::OnCouleurs),
+                               Entree(WM_CTLCOLORBTN, &CControleurSaisieBase::OnCouleurs),
                                Entree(WM_PAINT, &CControleurSaisieBase::OnPeintureSysteme),
                                Entree(WM_ERASEBKGND, &CControleurSaisieBase::OnPeintureSysteme),
                                Entree(WM_CHAR, &CControleurSaisieBase::OnCaractere),
@@ -118,7 +122,7 @@ const CControleur::Carte& CControleurSaisieBase::CarteMessages() const {
                                Entree(WM_UNDO, &CControleurSaisieBase::OnCommandeTexte),
                                Entree(WM_MOUSEHOVER, &CControleurSaisieBase::OnSansEffet),
                                Entree(WM_MOUSELEAVE, &CControleurSaisieBase::OnSansEffet),
-                               Entree(ox::kMessageLoadingDone, &CControleurSaisieBase::OnEcartDevise),
+                               Entree(kMessageEcartDevise, &CControleurSaisieBase::OnEcartDevise),
                                Entree(ox::kMessageTexteVue, &CControleurSaisieBase::OnTexteVue),
                                Entree(kMessageFormatMasque, &CControleurSaisieBase::OnFormatMasque),
                                Entree(kMessageMajAscenseurs, &CControleurSaisieBase::OnMajAscenseurs),
@@ -570,7 +574,10 @@ LRESULT CControleurSaisieBase::nTesteZone(WPARAM wParam, LPARAM lParam) {
   if (CZonesActives* pclZones = pclSaisie->pclGetZonesActives();
       pclZones && !pclZones->bVide() && (pclZones->Liste().bCapture() || pclZones->pclZoneEnPoint(point.x, point.y)))
     return HTBORDER;
-  // TODO(windows): a window in a mode that takes the mouse over keeps the system's code.
+  // A window whose layout its user is modifying takes the mouse over its controls: the system's code stands.
+  if (CChamp* pclFenetre = pclSaisie->pclGetChampFenetreMere();
+      pclFenetre && pclFenetre != pclSaisie && pclFenetre->bModeModificationActif())
+    return nCode;
   // TODO(edit): a point on the frame button that the edit shows is on the border, where the button takes it.
   if (nCode != HTNOWHERE) return nCode;
   // The spare height above and below a centred single line is part of the text: a click there places the caret.

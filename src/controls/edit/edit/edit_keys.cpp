@@ -8,11 +8,14 @@
 
 #include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/shortcut_code.h"
 #include "controls/base/window_input.h"
 #include "controls/edit/edit/edit.h"
+#include "core/colours/colour.h"
 #include "core/time/date_time.h"
 #include "masks/date_mask.h"
 #include "masks/mask.h"
+#include "windows/window/window.h"
 
 namespace {
 
@@ -21,6 +24,11 @@ constexpr wchar_t kCtrlV = 0x16;
 constexpr wchar_t kCtrlX = 0x18;
 constexpr wchar_t kCtrlBackspace = 0x7F;
 constexpr LPARAM kKeyDataAlt = 0x20000000;
+// Ctrl+I styles a rich text's selection in italics: a window that gives it to a control or a menu option keeps
+// Ctrl+Tab from inserting a tab.
+constexpr int32_t kRaccourciItalique = static_cast<int32_t>(ox::kShortcutCtrl | 'I');
+// The redraw of an edit, or of the combo box that it is the edit part of, whose text moved over what lies behind.
+constexpr uint32_t kRedessinDefilement = 0x8;
 // Storage formats of a date mask that also hold a time of day: the keypad's plus and minus keys do not step them.
 constexpr const wchar_t* kFormatsDateHeure[] = {L"YYYYMMDDHHmmSS",    L"YYYYMMDDHHmmSSCC",  L"AAAAMMJJHHmmSSCC",
                                                 L"YYYYMMDDHHmmSSCCC", L"AAAAMMJJHHmmSSCCC", L"AAAAMMJJHHmmSS"};
@@ -108,9 +116,10 @@ LRESULT CChampSaisie::nOnCaractereTexte(ox::EditMessage& message) {
 
   const bool bRTF = bEstRTF();
   if (c == kCtrlV && !bRTF) return pclGetControleur()->nProcDefaut(message.nMessage, message.wParam, message.lParam);
-  if (bRTF && c == L'\t' && pclGetFenetreMere() && bCtrlBas()) {
-    // Ctrl+Tab styles the selection through Ctrl+I when there is one.
-    // TODO(edit): the window's lookup of a control or menu option for Ctrl+I keeps the Tab out as well.
+  if (CFenetre* pclFenetre = pclGetFenetreMere(); bRTF && c == L'\t' && pclFenetre && bCtrlBas()) {
+    // Ctrl+Tab styles the selection through Ctrl+I when there is one, or runs what the window gives Ctrl+I to.
+    CChaine sNom;
+    if (pclFenetre->bNomRaccourci(kRaccourciItalique, sNom, true)) return 0;
     int32_t nDebut = 0, nFin = 0;
     GetSelection(nDebut, nFin);
     if (nDebut != nFin) return 0;
@@ -216,6 +225,15 @@ LRESULT CChampSaisie::OnToucheEnfoncee(ox::EditMessage& message) {
   const LRESULT lResultat = nTraiteMessageTexte(message);
   if (!alive.HasNativeWindow()) return lResultat;
   if ((nTouche == VK_UP || nTouche == VK_DOWN) && bEstEditeurDeColonne()) GardeCurseurVisibleDansTable();
+  // The edit part of a combo box without a background of its own shows the combo box through it: a caret or a
+  // text that moved leaves both to draw again.
+  uint32_t nCouleur = 0;
+  nGetCouleurFond(nCouleur);
+  if (bEstPartieCombo(&pclCombo) && pclCombo && bCouleurParDefaut(nCouleur)) {
+    if (nTouche == VK_RIGHT || nTouche == VK_LEFT || nTouche == VK_HOME || nTouche == VK_END)
+      Invalide(nullptr, kRedessinDefilement);
+    pclCombo->Invalide(nullptr, kRedessinDefilement);
+  }
   return lResultat;
 }
 
@@ -249,9 +267,10 @@ bool CChampSaisie::bEstDateHeure() {
 
 bool CChampSaisie::bDecaleDateDunJour(WPARAM nTouche, LPARAM nDonnees) {
   if (!m_pclMasque) return false;
-  // TODO(windows): a key that the window uses as a shortcut with the current modifiers is left to it; the window
-  // offers no lookup that does not run the shortcut yet.
-  (void)nDonnees;
+  // A key that the window gives to a control or a menu option with the modifiers now held is left to it.
+  if (CFenetre* pclFenetre = pclGetFenetreMere();
+      pclFenetre && pclFenetre->bRaccourciClavierPris(static_cast<int32_t>(nTouche), nDonnees))
+    return false;
   CMasqueDate* pclDate = m_pclMasque->pclGetMasqueDate();
   if (!pclDate) return true;
   CChaine sTexte;
