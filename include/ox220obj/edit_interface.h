@@ -39,10 +39,12 @@ class CValeur;  // <ox220obj/value.h>
   /* A zero or blank value counts as empty for the kinds other than text. */                                       \
   X(146, OXBOOL, bGetZeroEstVide, (), ())                                                                          \
   X(147, void, SetZeroEstVide, (OXBOOL bZero), (bZero))                                                            \
-  /* Currency conversion: on (non-zero) makes the edit a currency edit. */                                         \
+  /* Currency conversion: on (non-zero) makes the edit a currency edit converting with the runtime's rates; off    \
+     releases the conversion. */                                                                                   \
   X(148, void, SetConversion, (int32_t nConversion), (nConversion))                                                \
   X(149, int32_t, nGetConversion, (), ())                                                                          \
-  /* The conversion's interface with a reference added; null while the conversion is off. */                       \
+  /* The conversion's interface (IInterfaceConvertisseurMonetaire, <ox220obj/currency_converter_interface.h>)      \
+     with a reference added to the conversion; null while the conversion is off or without the runtime's rates. */ \
   X(150, void*, pclGetInterfaceConversion, (), ())                                                                 \
   /* A numeric edit whose text is empty gives a null value. */                                                     \
   X(151, void, SetVideSiNull, (OXBOOL bNull), (bNull))                                                             \

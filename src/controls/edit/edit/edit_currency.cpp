@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include <ox220obj/currency_converter_interface.h>
 #include <ox220obj/module_manager.h>
 
 #include "bridge/context/application_context.h"
@@ -47,6 +48,51 @@ CMonetaire MontantDeTaux(uint32_t nTaux) {
   return taux;
 }
 
+// The interface object of a conversion: each operation reads or writes the conversion it serves.
+class CInterfaceConvertisseurMonetaire final : public IInterfaceConvertisseurMonetaire {
+ public:
+  explicit CInterfaceConvertisseurMonetaire(CConvertisseurMonetaire& conversion) : m_conversion(conversion) {}
+
+  void OXTHISCALL Detruit() override { DetruitInterface(1); }
+  void OXTHISCALL AjouteReference() override { m_conversion.AjouteReference(); }
+  void OXTHISCALL Libere() override { m_conversion.nLibere(); }
+  void* OXTHISCALL pclGetConvertisseur() override { return &m_conversion; }
+  uint16_t OXTHISCALL nGetDeviseSaisie() override { return m_conversion.m_nDeviseSaisie; }
+  void OXTHISCALL SetDeviseSaisie(uint16_t nDevise) override { m_conversion.m_nDeviseSaisie = nDevise; }
+  uint16_t OXTHISCALL nGetDeviseValeur() override { return m_conversion.m_nDeviseValeur; }
+  void OXTHISCALL SetDeviseValeur(uint16_t nDevise) override { m_conversion.m_nDeviseValeur = nDevise; }
+  intptr_t OXTHISCALL nPartageConversion1() override { return 0; }
+  void OXTHISCALL SetOption1(int32_t nOption) override { m_conversion.m_nOption1 = nOption; }
+  int32_t OXTHISCALL nGetOptionBulle() override { return m_conversion.m_bBulle; }
+  void OXTHISCALL SetOptionBulle(int32_t nOption) override { m_conversion.m_bBulle = nOption; }
+  intptr_t OXTHISCALL nPartageConversion2() override { return 0; }
+  intptr_t OXTHISCALL nPartageConversion3() override { return 0; }
+  const wchar_t* OXTHISCALL pszGetChampLie() override { return m_conversion.m_sChampLie.pszOuVide(); }
+  void OXTHISCALL SetChampLie(const wchar_t* pszNom) override {
+    if (pszNom != nullptr)
+      m_conversion.m_sChampLie.Affecte(pszNom);
+    else
+      m_conversion.m_sChampLie.Vide();
+  }
+  intptr_t OXTHISCALL nPartageConversion4() override { return 0; }
+  intptr_t OXTHISCALL nPartageConversion5() override { return 0; }
+  int32_t OXTHISCALL nGetDecimales() override { return m_conversion.m_nDecimales; }
+  void OXTHISCALL SetDecimales(int32_t nDecimales) override {
+    if (nDecimales >= 0 && nDecimales <= kDecimalesMax) m_conversion.m_nDecimales = nDecimales;
+  }
+  uint16_t OXTHISCALL nGetDeviseBulle() override { return m_conversion.m_nDeviseBulle; }
+  void OXTHISCALL SetDeviseBulle(uint16_t nDevise) override { m_conversion.m_nDeviseBulle = nDevise; }
+  const wchar_t* OXTHISCALL pszGetSymbole(uint16_t nDevise) override { return m_conversion.pszSymbole(nDevise, true); }
+  uint32_t OXTHISCALL nGetTaux(uint16_t nDevise) override { return m_conversion.nTaux(nDevise, true); }
+  void OXTHISCALL DetruitInterface(uint32_t nDrapeaux) override {
+    m_conversion.OublieInterface(this);
+    if (nDrapeaux & 1) delete this;
+  }
+
+ private:
+  CConvertisseurMonetaire& m_conversion;
+};
+
 }  // namespace
 
 int32_t nGetMontant(const CValeur& valeur, CMonetaire& montant) {
@@ -84,6 +130,20 @@ bool CConvertisseurMonetaire::bRelieTable() {
           reinterpret_cast<void*>(GetProcAddress(hModule, ox::kEntreeTauxDeChange))))
     m_pclTable = pfn();
   return true;
+}
+
+CConvertisseurMonetaire::~CConvertisseurMonetaire() {
+  if (m_pclInterface != nullptr) m_pclInterface->DetruitInterface(1);
+}
+
+IInterfaceConvertisseurMonetaire* CConvertisseurMonetaire::pclGetInterface() {
+  if (m_pclInterface == nullptr) m_pclInterface = new CInterfaceConvertisseurMonetaire(*this);
+  AjouteReference();
+  return m_pclInterface;
+}
+
+void CConvertisseurMonetaire::OublieInterface(const IInterfaceConvertisseurMonetaire* pclInterface) {
+  if (m_pclInterface == pclInterface) m_pclInterface = nullptr;
 }
 
 int32_t CConvertisseurMonetaire::AjouteReference() { return InterlockedIncrement(&m_nReferences); }

@@ -14,6 +14,7 @@ class CChampSaisie;
 class CFluxMemoire;
 class CMasque;
 class CValeur;
+class IInterfaceConvertisseurMonetaire;
 
 namespace ox {
 // The record's version; a record without it is of version 700.
@@ -45,6 +46,10 @@ class CConvertisseurMonetaire {
   bool bRelieTable();
   int32_t AjouteReference();
   int32_t nLibere();
+  // The interface object, made on first request, with a reference added to the conversion.
+  IInterfaceConvertisseurMonetaire* pclGetInterface();
+  // The interface object deleted by its holder is forgotten.
+  void OublieInterface(const IInterfaceConvertisseurMonetaire* pclInterface);
 
   // Rate (times 1,000,000) and symbol of a currency number; 0xFFFF is default A (bPremier) or B.
   uint32_t nTaux(uint16_t nDevise, bool bPremier) const;
@@ -87,11 +92,13 @@ class CConvertisseurMonetaire {
   int32_t m_nDecimales = 6;  // 6 keeps them all
 
  private:
-  ~CConvertisseurMonetaire() = default;
+  // Destroys the interface object with it.
+  ~CConvertisseurMonetaire();
   // The amount converted from one rate to another; false on overflow.
   static bool bConvertitTaux(CMonetaire& montant, uint32_t nDe, uint32_t nVers);
 
   volatile long m_nReferences = 1;
+  IInterfaceConvertisseurMonetaire* m_pclInterface = nullptr;
   const TableTauxDeChange* m_pclTable;
 };
 

@@ -3,6 +3,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_currency.h"
 #include "controls/edit/edit/edit_image_setting.h"
 #include "masks/mask.h"
 #include "masks/numeric_mask.h"
@@ -131,19 +132,14 @@ OXBOOL CInterfaceChampSaisie::bGetCompletionFichier() { return Booleen(Saisie().
 
 // ---- Currency conversion
 
-void CInterfaceChampSaisie::SetConversion(int32_t nConversion) {
-  CChampSaisie& saisie = Saisie();
-  if (nConversion == saisie.m_nConversion) return;
-  // TODO(edit): the converter object is made when the conversion goes on, and released when it goes off.
-  if (nConversion && saisie.eGetTypeSaisie() != ox::kEditCurrency) saisie.SetTypeSaisie(ox::kEditCurrency);
-  saisie.m_nConversion = nConversion;
-}
+void CInterfaceChampSaisie::SetConversion(int32_t nConversion) { Saisie().SetConversionMonetaire(nConversion != 0); }
 
 int32_t CInterfaceChampSaisie::nGetConversion() { return Saisie().m_nConversion; }
 
 void* CInterfaceChampSaisie::pclGetInterfaceConversion() {
-  // TODO(edit): the converter's interface, with a reference added, while the conversion is on.
-  return nullptr;
+  CChampSaisie& saisie = Saisie();
+  if (saisie.m_nConversion == 0 || saisie.m_pclConversion == nullptr) return nullptr;
+  return saisie.m_pclConversion->pclGetInterface();
 }
 
 // ---- Identity, formatting and masks

@@ -6,6 +6,11 @@
 
 #include <string>
 
+#include <ox220obj/currency_converter_interface.h>
+#include <ox220obj/edit_interface.h>
+#include <ox220obj/module_object.h>
+#include <ox220obj/root_object.h>
+
 #include "authoring.h"
 #include "controls/edit.h"
 #include "host/authoring/authored_window_fixture.h"
@@ -18,6 +23,28 @@ namespace {
 
 class CurrencyEdit : public AuthoredWindowTest {
  protected:
+  void TearDown() override {
+    if (alone) TheHost().Module()->LibereObjet(alone);
+    AuthoredWindowTest::TearDown();
+  }
+  // An edit made by its factory type, without a window.
+  IInterfaceChampSaisie* Alone() {
+    void* face = nullptr;
+    EXPECT_EQ(TheHost().Module()->bCreeChamp(static_cast<int32_t>(ControlType::kEdit), &face), 0);
+    alone = face;
+    return static_cast<IInterfaceChampSaisie*>(static_cast<IInterfaceChampType*>(face));
+  }
+  // The conversion's interface of an edit of an open window; the test releases it.
+  static IInterfaceConvertisseurMonetaire* ConversionOf(const ControlHandle& control) {
+    auto* root = static_cast<IObjetRacine*>(control.Object());
+    void* face = root ? root->pclGetInterface() : nullptr;
+    if (!face) return nullptr;
+    auto* edit = static_cast<IInterfaceChampSaisie*>(static_cast<IInterfaceChampType*>(face));
+    auto* conversion = static_cast<IInterfaceConvertisseurMonetaire*>(edit->pclGetInterfaceConversion());
+    edit->nLibere();
+    return conversion;
+  }
+  void* alone = nullptr;
   static std::wstring WindowText(HWND hWnd) {
     const int length = GetWindowTextLengthW(hWnd);
     std::wstring text(size_t(length) + 1, L'\0');
@@ -82,6 +109,105 @@ TEST_F(CurrencyEdit, AnAmountTypedIntoAnEditFollowsIntoItsLinkedEditOnce) {
   test::Keyboard().Type(L"100");
   ASSERT_TRUE(test::PumpUntil([&] { return window[L"DOLLARS"].Text(Property::kValue) == L"110"; })) << std::string(
       window[L"DOLLARS"].Text(Property::kValue).begin(), window[L"DOLLARS"].Text(Property::kValue).end());
+  EXPECT_EQ(window[L"EUROS"].Text(Property::kValue), L"100");
+}
+
+// The conversion's interface, reached from the edit's: its settings read back, the runtime's rates and symbols
+// answer, and a holder keeps the conversion after the edit switched it off.
+TEST_F(CurrencyEdit, TheConversionsInterfaceReadsAndWritesItsSettingsAndAnswersTheRuntimesRates) {
+  IInterfaceChampSaisie* edit = Alone();
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->pclGetInterfaceConversion(), nullptr);
+  edit->SetConversion(1);
+  auto* conversion = static_cast<IInterfaceConvertisseurMonetaire*>(edit->pclGetInterfaceConversion());
+  ASSERT_NE(conversion, nullptr);
+  EXPECT_EQ(edit->pclGetInterfaceConversion(), conversion);
+  conversion->Libere();
+
+  // The settings of a new conversion, then each written and read back.
+  EXPECT_EQ(conversion->nGetDeviseSaisie(), 0);
+  EXPECT_EQ(conversion->nGetDeviseValeur(), 0);
+  EXPECT_EQ(conversion->nGetDeviseBulle(), 0xFFFF);
+  EXPECT_EQ(conversion->nGetOptionBulle(), 1);
+  EXPECT_EQ(conversion->nGetDecimales(), 6);
+  EXPECT_STREQ(conversion->pszGetChampLie(), L"");
+  conversion->SetDeviseSaisie(1);
+  conversion->SetDeviseValeur(2);
+  conversion->SetDeviseBulle(3);
+  conversion->SetOptionBulle(0);
+  conversion->SetOption1(5);
+  conversion->SetDecimales(2);
+  conversion->SetDecimales(7);
+  conversion->SetDecimales(-1);
+  std::wstring name = L"DOLLARS";
+  conversion->SetChampLie(name.c_str());
+  name = L"changed";
+  EXPECT_EQ(conversion->nGetDeviseSaisie(), 1);
+  EXPECT_EQ(conversion->nGetDeviseValeur(), 2);
+  EXPECT_EQ(conversion->nGetDeviseBulle(), 3);
+  EXPECT_EQ(conversion->nGetOptionBulle(), 0);
+  EXPECT_EQ(conversion->nGetDecimales(), 2);
+  EXPECT_STREQ(conversion->pszGetChampLie(), L"DOLLARS");
+  conversion->SetChampLie(nullptr);
+  EXPECT_STREQ(conversion->pszGetChampLie(), L"");
+  EXPECT_EQ(conversion->nPartageConversion1(), 0);
+
+  // The stand-in runtime's table: euro (its first default), dollar, pound and yen.
+  struct Rate {
+    uint16_t currency;
+    uint32_t rate;
+    const wchar_t* symbol;
+  };
+  for (const Rate& r : {Rate{0, 1000000, L"EUR"}, Rate{1, 1100000, L"USD"}, Rate{3, 160000000, L"JPY"},
+                        Rate{0xFFFF, 1000000, L"EUR"}, Rate{4, 0xFFFFFFFE, L""}}) {
+    EXPECT_EQ(conversion->nGetTaux(r.currency), r.rate) << r.currency;
+    EXPECT_STREQ(conversion->pszGetSymbole(r.currency), r.symbol) << r.currency;
+  }
+  EXPECT_EQ(conversion->nGetTaux(0xFFFE), 0xFFFFFFFEu);
+
+  // Deleting the interface object leaves the conversion: the next request makes another.
+  conversion->Detruit();
+  conversion = static_cast<IInterfaceConvertisseurMonetaire*>(edit->pclGetInterfaceConversion());
+  ASSERT_NE(conversion, nullptr);
+  EXPECT_EQ(conversion->nGetDeviseSaisie(), 1);
+  // Switched off, the edit drops its conversion, which the holder keeps until it releases it.
+  edit->SetConversion(0);
+  EXPECT_EQ(edit->nGetConversion(), 0);
+  EXPECT_EQ(edit->pclGetInterfaceConversion(), nullptr);
+  EXPECT_EQ(conversion->nGetDeviseValeur(), 2);
+  conversion->Libere();
+  // On again, a new conversion starts from its first settings.
+  edit->SetConversion(1);
+  conversion = static_cast<IInterfaceConvertisseurMonetaire*>(edit->pclGetInterfaceConversion());
+  ASSERT_NE(conversion, nullptr);
+  EXPECT_EQ(conversion->nGetDeviseSaisie(), 0);
+  conversion->Libere();
+}
+
+// A linked edit named through the interface of an open edit follows what the user types into it.
+TEST_F(CurrencyEdit, ALinkedEditNamedThroughTheInterfaceFollowsTheTypedAmount) {
+  const auto field = [](const wchar_t* name, int y, uint16_t currency) {
+    Control edit = Edit(name).At(20, y, 240, 24);
+    EditPart& part = edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"999 999,99");
+    part.vmType = 10;
+    part.conversion = 1;
+    part.conversionRecord = Conversion(currency, currency);
+    return edit;
+  };
+  OpenWindow& window = Open(Window(L"Named").Size(300, 110).Add(field(L"EUROS", 10, 0)).Add(field(L"POUNDS", 50, 1)));
+  IInterfaceConvertisseurMonetaire* euros = ConversionOf(window[L"EUROS"]);
+  IInterfaceConvertisseurMonetaire* pounds = ConversionOf(window[L"POUNDS"]);
+  ASSERT_NE(euros, nullptr);
+  ASSERT_NE(pounds, nullptr);
+  pounds->SetDeviseSaisie(2);
+  pounds->SetDeviseValeur(2);
+  euros->SetChampLie(L"POUNDS");
+  euros->Libere();
+  pounds->Libere();
+  const HWND hEuros = window[L"EUROS"].Hwnd();
+  ASSERT_TRUE(test::PumpUntil([&] { return GetFocus() == hEuros; }));
+  test::Keyboard().Type(L"100");
+  ASSERT_TRUE(test::PumpUntil([&] { return window[L"POUNDS"].Text(Property::kValue) == L"85"; }));
   EXPECT_EQ(window[L"EUROS"].Text(Property::kValue), L"100");
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include <ox220obj/currency_converter_interface.h>
 #include <ox220obj/edit_interface.h>
 #include <ox220obj/module_object.h>
 #include <ox220obj/root_object.h>
@@ -79,7 +80,9 @@ TEST_F(EditInterface, TheKindChangesOnlyToAnotherKnownKindAndCurrencyIsANumericO
   edit->SetConversion(1);
   EXPECT_EQ(edit->nGetConversion(), 1);
   EXPECT_EQ(edit->nGetTypeSaisie(), 4);
-  EXPECT_EQ(edit->pclGetInterfaceConversion(), nullptr);
+  auto* conversion = static_cast<IInterfaceConvertisseurMonetaire*>(edit->pclGetInterfaceConversion());
+  ASSERT_NE(conversion, nullptr);
+  conversion->Libere();
 }
 
 TEST_F(EditInterface, EachOptionReadsBackWhatWasWritten) {
