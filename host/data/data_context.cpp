@@ -111,9 +111,21 @@ class ItemObject final : public IRubriqueQF {
     StoreDatum(pValeur, item.defaultValue, item.code);
     return 1;
   }
-  // The engine's items are single values.
-  int32_t OXSTDCALL nGetNbParties() override { return 0; }
-  OXBOOL OXSTDCALL bGetPartie(int32_t, QfPart*) override { return 0; }
+  // A composite key describes the parts of its bytes; the other items are single values.
+  int32_t OXSTDCALL nGetNbParties() override {
+    Source source;
+    if (!Database::Instance().Find(source_, source)) return 0;
+    return static_cast<int32_t>(source.file->ItemAt(item_).spec.parts.size());
+  }
+  OXBOOL OXSTDCALL bGetPartie(int32_t nPartie, QfPart* pPartie) override {
+    Source source;
+    if (!pPartie || !Database::Instance().Find(source_, source)) return 0;
+    const std::vector<PartSpec>& parts = source.file->ItemAt(item_).spec.parts;
+    if (nPartie < 0 || static_cast<size_t>(nPartie) >= parts.size()) return 0;
+    const PartSpec& part = parts[static_cast<size_t>(nPartie)];
+    *pPartie = QfPart{part.type, part.size, part.variable ? 1 : 0, part.name.c_str(), part.converter};
+    return 1;
+  }
 
  private:
   Context& context_;

@@ -19,6 +19,15 @@ namespace ox::host::data {
 // An item of a data file: its type, its size (characters of a text, bytes of a byte string; 0 unlimited), the digits
 // after the decimal point that it shows, its caption, its key kind, the count of values of an array item, and its
 // default value as a text.
+// A part of a composite key: its name, its engine type (a `QfType`, or 32 and 33 for objects of the VM, which a
+// converter of the host's turns into values), its size, and whether its bytes start with their 16-bit length.
+struct PartSpec {
+  std::wstring name;
+  int32_t type = 0;
+  int32_t size = 0;
+  bool variable = false;
+  IConvertisseurPartieQF* converter = nullptr;
+};
 struct ItemSpec {
   std::wstring name;
   QfType type = QfType::kText;
@@ -28,6 +37,8 @@ struct ItemSpec {
   QfKey key = QfKey::kNone;
   int32_t arrayCount = 1;
   std::wstring defaultValue;
+  // A composite key (a byte item): the parts that its bytes hold, in order.
+  std::vector<PartSpec> parts;
 };
 
 // The value type code that reads of an item type deliver; 0 for a type the engine does not have.

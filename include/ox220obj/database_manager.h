@@ -117,12 +117,27 @@ enum QfError : int32_t {
   kQfErrorInjected = 73001,             // the default number of an error that a test makes a call raise
 };
 
+}  // namespace ox
+
+// Of a part of a composite item whose values are objects of the virtual machine (engine types 32 and 33): turns
+// the part's bytes inside a key into its value. The engine keeps it as long as the item's file.
+class IConvertisseurPartieQF {
+ public:
+  OX_SLOTS_BEGIN();
+  OX_SLOT(0) virtual OXBOOL OXSTDCALL bVersValeur(const void* pOctets, uint32_t nOctets, CValeur* pValeur) = 0;
+  OX_SLOTS_END(1);
+
+  OX_INTERFACE_BODY(IConvertisseurPartieQF)
+};
+
+namespace ox {
 // Of a composite item: one of its parts.
 struct QfPart {
-  int32_t nType;      // a `QfType`
+  int32_t nType;      // a `QfType`, or 32 and 33 for the objects of the virtual machine
   int32_t nTaille;    // bytes (characters for UTF-16 texts)
   int32_t bVariable;  // the part's bytes start with their 16-bit length
   const wchar_t* pszNom;
+  IConvertisseurPartieQF* pclConvertisseur;  // types 32 and 33, else null
 };
 }  // namespace ox
 

@@ -132,6 +132,9 @@ class CVueChamp {
   void DessineMosaique(CContexteDessin& contexte, IImagePeintre* pclImage, const RECT& rcTuile, const RECT& zone);
   // Draws the control off-screen into the image: its background, or what lies behind it.
   static bool bCaptureControle(CChamp* pclChamp, const RECT& rect, CDCMemoire& image);
+  // The reset flag: a window that resets its controls' values passes over a control whose view has it off.
+  bool bReinitialisable() const { return m_bReinitialisable; }
+  void SetReinitialisable(bool bReinitialisable) { m_bReinitialisable = bReinitialisable; }
 
  protected:
   // Makes the running animation for the description; null when the effect or the timer cannot be made.
@@ -144,6 +147,7 @@ class CVueChamp {
   CChamp* m_pclChamp;
   IMinuterie* m_pclAnimation = nullptr;  // the animation being played, with a reference
   int32_t m_nPeriode = ox::kDefaultAnimationPeriod;
+  bool m_bReinitialisable = true;
 };
 
 // The view base of windowed controls and of the painters of the list-like controls: it paints the control in

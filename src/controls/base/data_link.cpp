@@ -467,6 +467,76 @@ int32_t CFormuleLiee::nGetTypeLangage(CContexteQF* pclContexte) {
   return pclRubrique ? nTypeLangage(pclRubrique->nGetType()) : 0;
 }
 
+namespace {
+
+constexpr int32_t kTypeObjetVM = 135;
+constexpr int32_t kTypeObjetVMBis = 136;
+constexpr int32_t kTypeTexteCourt = 25;
+constexpr int32_t kTypeNombre = 13;
+constexpr int32_t kTypeHeure = 129;
+constexpr int32_t kTypeTexteLarge = 110;
+constexpr int64_t kOctetsHeureBinaire = 8;
+constexpr uint32_t kMillisecondesParHeure = 3600000;
+
+// The UTF-16 units of a part, up to its first NUL.
+CChaine sUnites(const uint8_t* p, int64_t nOctets) {
+  std::wstring texte;
+  for (int64_t i = 0; i + 1 < nOctets; i += 2) {
+    const wchar_t c = static_cast<wchar_t>(p[i] | (p[i + 1] << 8));
+    if (c == 0) break;
+    texte.push_back(c);
+  }
+  return CChaine(L"%s", texte.c_str());
+}
+
+// A part of a composite key as a value of its language type: objects through the part's own converter, short
+// UTF-16 texts, numbers (their decimal text) and times of at most 8 bytes (their milliseconds of the day,
+// little-endian) through conversions of their own, every other type from its bytes as they are.
+void LitPartie(CValeur& morceau, int32_t nType, const ox::QfPart& partie, const uint8_t* p, int64_t nOctets) {
+  // A part that the bytes end before is an empty text.
+  if (nOctets <= 0) {
+    morceau.SetChaine(L"");
+    return;
+  }
+  switch (nType) {
+    case kTypeObjetVM:
+    case kTypeObjetVMBis:
+      if (!partie.pclConvertisseur ||
+          !partie.pclConvertisseur->bVersValeur(p, static_cast<uint32_t>(nOctets), &morceau))
+        morceau.Vide();
+      return;
+    case kTypeTexteCourt:
+    case kTypeTexteLarge:
+      morceau.SetChaine(sUnites(p, nOctets).pszOuVide());
+      return;
+    case kTypeNombre: {
+      std::wstring texte;
+      for (int64_t i = 0; i < nOctets && p[i]; ++i) texte.push_back(static_cast<wchar_t>(p[i]));
+      morceau.SetChaine(texte.c_str());
+      CValeur nombre(morceau);
+      if (nombre.nConvertitType(kTypeNombre, nullptr, 1) == 0) morceau = nombre;
+      return;
+    }
+    case kTypeHeure:
+      if (nOctets <= kOctetsHeureBinaire) {
+        uint64_t nMillisecondes = 0;
+        for (int64_t i = nOctets - 1; i >= 0; --i) nMillisecondes = (nMillisecondes << 8) | p[i];
+        const CChaine sHeure(L"%02u%02u%02u%03u", static_cast<uint32_t>(nMillisecondes / kMillisecondesParHeure % 100),
+                             static_cast<uint32_t>(nMillisecondes / 60000 % 60),
+                             static_cast<uint32_t>(nMillisecondes / 1000 % 60),
+                             static_cast<uint32_t>(nMillisecondes % 1000));
+        morceau.SetChaine(sHeure.pszOuVide());
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  if (!morceau.LitOctets(static_cast<uint16_t>(nType), p, static_cast<uint32_t>(nOctets))) morceau.Vide();
+}
+
+}  // namespace
+
 bool CFormuleLiee::bDecomposeCle(CContexteQF* pclContexte, CValeur& valeur, CChaine& sTexte) {
   sTexte.Vide();
   IRubriqueQF* pclRubrique = pclContexte ? pclGetRubrique(pclContexte, false) : nullptr;
@@ -480,19 +550,18 @@ bool CFormuleLiee::bDecomposeCle(CContexteQF* pclContexte, CValeur& valeur, CCha
     ox::QfPart partie{};
     if (!pclRubrique->bGetPartie(i, &partie)) break;
     const int32_t nType = nTypeLangage(partie.nType);
-    int64_t nTaille = nType == 110 ? int64_t(partie.nTaille) * 2 : partie.nTaille;
+    int64_t nTaille = nType == kTypeTexteLarge ? int64_t(partie.nTaille) * 2 : partie.nTaille;
     if (partie.bVariable && nLu + 2 <= nOctets) {
-      uint16_t nLongueur = 0;
-      memcpy(&nLongueur, p + nLu, 2);
+      nTaille = p[nLu] | (p[nLu + 1] << 8);
       nLu += 2;
-      nTaille = nLongueur;
     }
-    nTaille = std::min(nTaille, nOctets - nLu);
-    if (nTaille < 0) break;
+    // No part runs past the end of the bytes.
+    nTaille = std::clamp<int64_t>(nTaille, 0, nOctets - nLu);
     CValeur morceau;
-    morceau.LitOctets(static_cast<uint16_t>(nType), p + nLu, static_cast<uint32_t>(nTaille));
+    LitPartie(morceau, nType, partie, p + nLu, nTaille);
     nLu += nTaille;
-    if (nType != 16 && nType != 20 && nType != 81 && nType != 110) morceau.nConvertitType(kCodeTexte, nullptr, 1);
+    if (nType != 16 && nType != 20 && nType != 81 && nType != kTypeTexteLarge)
+      morceau.nConvertitType(kCodeTexte, nullptr, 1);
     CChaine sMorceau;
     nTexteValeur(sMorceau, &morceau);
     if (i > 0) sTexte.AjouteCaractere(L',');

@@ -1,6 +1,7 @@
 // The bound data of a window's controls: moved into every control that takes part, or from them, in the window's
 // order, and the controls' values reset.
 #include "controls/base/control_container.h"
+#include "controls/base/control_view.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/window/window.h"
@@ -42,5 +43,10 @@ bool CFenetre::bChampsVersSource(const wchar_t* pszSelection, CXError* pclErreur
 void CFenetre::ReinitialiseValeurs(int32_t nMode) {
   ox::ReferenceSnapshot<CChamp> champs;
   Conteneur().CopieListeChamps(champs);
-  for (CChamp* pclChamp : champs) pclChamp->ReinitialiseValeur(nMode);
+  for (CChamp* pclChamp : champs) {
+    // TODO(tree): a control whose hosting element (a looper's repeated row) refuses the reset is passed over.
+    const CVueChamp* pclVue = pclChamp->pclGetVue();
+    if (pclVue && !pclVue->bReinitialisable()) continue;
+    pclChamp->ReinitialiseValeur(nMode);
+  }
 }

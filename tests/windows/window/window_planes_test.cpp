@@ -11,6 +11,7 @@
 
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_view.h"
 #include "controls/base/property.h"
 #include "support/pump.h"
 #include "window_fixture.h"
@@ -188,6 +189,28 @@ TEST_F(WindowPlanes, ResettingAGroupGivesItsMembersTheirInitialValueBack) {
   EXPECT_EQ(membre->recues, std::vector<std::wstring>{L"initial"});
   fenetre->ReinitialiseChamps(2);
   EXPECT_EQ(membre->recues.size(), 2u);
+}
+
+// A control that takes values and has a view.
+class ChampValeurVue : public ChampValeur {
+ public:
+  CVueChamp* pclCreeVue() override { return new CVueChamp(this); }
+};
+
+TEST_F(WindowPlanes, ResettingTheWindowsValuesPassesOverAControlWhoseViewSaysNo) {
+  std::vector<ChampValeur*> champs;
+  int32_t y = 140;
+  for (const wchar_t* initiale : {L"one", L"two"}) {
+    auto* champ = AjouteChamp(fenetre, new ChampValeurVue, 10, y += 30, 80, 24);
+    champ->ValeurInitiale() = CValeur(initiale);
+    champ->CreeVue();
+    champs.push_back(champ);
+  }
+  ASSERT_NE(champs[1]->pclGetVue(), nullptr);
+  champs[1]->pclGetVue()->SetReinitialisable(false);
+  fenetre->ReinitialiseValeurs(3);
+  EXPECT_EQ(champs[0]->recues, std::vector<std::wstring>{L"one"});
+  EXPECT_TRUE(champs[1]->recues.empty());
 }
 
 TEST_F(WindowPlanes, GroupNamesAreWholeLines) {

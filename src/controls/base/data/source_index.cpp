@@ -8,12 +8,24 @@
 
 namespace {
 
-// -1, 0 or 1 by the virtual machine's equality, then its greater-than; 0 when the two do not compare.
+// The family of a key's type: the numbers, the texts, or each other type on its own. The values of one family
+// compare with one another; keys of two families are ordered by family, so that the index's order stays a strict
+// one (the sort needs it) when a source mixes kinds of keys.
+int32_t nFamille(const CValeur& valeur) {
+  const auto code = static_cast<ox::TypeCode>(valeur.nCode());
+  if (code >= ox::TypeCode::kUInt8 && code <= ox::TypeCode::kInt32Alias) return 0;
+  if (valeur.bEstChaine()) return 1;
+  return 2 + valeur.nCode();
+}
+
+// -1, 0 or 1 by family, then by the virtual machine's equality and its greater-than; 0 when two keys of one family
+// do not compare.
 int32_t nCompareCles(const CValeur& a, const CValeur& b) {
-  int32_t bEgal = 0;
-  if (nEgaliteValeurs(a, b, &bEgal) != 0 || bEgal) return 0;
-  int32_t bSuperieur = 0;
-  return nSuperieurValeurs(a, b, &bSuperieur) == 0 && bSuperieur ? 1 : -1;
+  const int32_t nFamilleA = nFamille(a), nFamilleB = nFamille(b);
+  if (nFamilleA != nFamilleB) return nFamilleA < nFamilleB ? -1 : 1;
+  int32_t bEgal = 0, bSuperieur = 0;
+  if (nEgaliteValeurs(a, b, &bEgal) != 0 || bEgal || nSuperieurValeurs(a, b, &bSuperieur) != 0) return 0;
+  return bSuperieur ? 1 : -1;
 }
 
 // Destroys the accessors of the two keys on every way out.

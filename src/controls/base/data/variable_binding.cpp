@@ -166,9 +166,12 @@ bool CLiaisonSource::bRemplitDepuisCollection(IVariableVM* pVariable, CXError* p
 }
 
 bool CLiaisonSource::bAjouteLigneElement(IElementVM* pElement, CXError* pclErreur, intptr_t nElementLigne) {
-  if (!pElement || !m_pclProprietaire) {
-    // The row's reference, which no row takes.
+  // The row's reference, when no row takes it.
+  auto libereElementLigne = [nElementLigne] {
     if (nElementLigne != -1 && nElementLigne) reinterpret_cast<IElementVM*>(nElementLigne)->nLibereReference();
+  };
+  if (!pElement || !m_pclProprietaire) {
+    libereElementLigne();
     return false;
   }
   const int32_t nValeurs = m_pclProprietaire->nGetNbValeurs();
@@ -176,7 +179,10 @@ bool CLiaisonSource::bAjouteLigneElement(IElementVM* pElement, CXError* pclErreu
   for (CValeur& valeur : valeurs) valeur.ForceType(kTypeAvantLecture);
   m_pclProprietaire->bLitElement(valeurs, nValeurs, pElement, pclErreur);
   const int64_t nLigne = m_pclProprietaire->nAjouteLigne(valeurs, nValeurs, -1, nElementLigne);
-  if (nLigne == -1) return false;
+  if (nLigne == -1) {
+    libereElementLigne();
+    return false;
+  }
   return m_pclProprietaire->bLieElementLigne(nLigne, pElement, pclErreur);
 }
 

@@ -249,7 +249,7 @@ class BoundListControl : public PaintsItself<CChampWin32>, public ox::BoundList,
   // A list bound to a variable holds its rows; one bound to a file keeps none outside the binding's window.
   int64_t nAjouteLigne(CTableauValeurs& values, int32_t, int32_t position, intptr_t element) override {
     binding.pclLitElement(position);
-    if (!bSourceVariable()) return -1;
+    if (!bSourceVariable() || (rowLimit >= 0 && variableRows.size() >= size_t(rowLimit))) return -1;
     auto* data = static_cast<BoundRow*>(pCreeDonnees(values));
     variableRows.push_back({std::move(*data), element == -1 ? nullptr : reinterpret_cast<IElementVM*>(element)});
     LibereDonnees(data);
@@ -359,6 +359,8 @@ class BoundListControl : public PaintsItself<CChampWin32>, public ox::BoundList,
   bool programmed = false;
   bool extendedWalk = false;
   bool extendedRequired = false;
+  // The rows it takes from a variable before it refuses to add one (-1: no limit).
+  int rowLimit = -1;
   std::vector<VariableRow> variableRows;
   int32_t accesses = 0;
   int64_t capacity = 0;

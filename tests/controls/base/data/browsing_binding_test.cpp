@@ -173,6 +173,38 @@ TEST_F(BrowsingBinding, ASearchOnANumericItemIsDecidedByWhetherARecordIsCurrent)
   EXPECT_EQ(list.binding.nCherche(L"NAME", name, 0, nullptr), -1);
 }
 
+TEST_F(BrowsingBinding, TheRowOfARecordInTheOrderOfACompositeKeyIsCounted) {
+  data::ItemSpec id, text, key;
+  id.name = L"ID";
+  id.type = QfType::kInt32;
+  text.name = L"TEXT";
+  text.type = QfType::kText;
+  text.key = QfKey::kUnique;
+  key.name = L"KEY";
+  key.type = QfType::kBytes;
+  key.key = QfKey::kUnique;
+  key.parts = {{L"CODE", int32_t(QfType::kText8), 4, false, nullptr}};
+  ASSERT_TRUE(data::CreateDataFile(L"CODES", {id, text, key}));
+  for (int n = 1; n <= 300; ++n) {
+    wchar_t code[8];
+    swprintf(code, 8, L"%04d", n);
+    ASSERT_TRUE(data::AddRecord(L"CODES", {std::to_wstring(n), code, code}));
+  }
+  // In the middle of the order a row is an estimate by proportion, except in the order of a composite key,
+  // which is counted.
+  for (const wchar_t* order : {L"TEXT", L"KEY"}) {
+    SCOPED_TRACE(order);
+    BoundListControl& list = Open(L"CODES", {L"ID"}, order);
+    ASSERT_TRUE(opened_) << openError_;
+    ASSERT_TRUE(list.binding.bVaALigne(150));
+    int32_t exact = -1;
+    const int64_t row = list.binding.nGetLigneCourante(order, 0, &exact);
+    EXPECT_EQ(exact, std::wstring(order) == L"KEY" ? 1 : 0);
+    if (exact) EXPECT_EQ(row, 150);
+    Close();
+  }
+}
+
 TEST_F(BrowsingBinding, AFilterValueShowsTheRecordsThatStartWithItFromTheFirstToTheLast) {
   std::wstring error;
   ASSERT_GT(data::LoadCountries(L"COUNTRY", &error), 240) << error;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bridge/values/value_readers.h"
+#include "bridge/vm/vm_string.h"
 #include "controls/base/data_link.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -262,6 +263,75 @@ TEST_F(LinkedFileRun, ScreenToFileWritesTheControlsValueIntoAPlainLinkOnly) {
   control_->m_valeur.Vide();
   link_.FichierVersChamp(control_.get(), nullptr);
   EXPECT_EQ(Text(control_->m_valeur), L"Ada");
+}
+
+// The host's converter of a key part that holds an object of the VM: here, its number as a text.
+class ObjectPartConverter final : public IConvertisseurPartieQF {
+ public:
+  OXBOOL OXSTDCALL bVersValeur(const void* bytes, uint32_t count, CValeur* value) override {
+    if (count < 2) return 0;
+    const auto* p = static_cast<const uint8_t*>(bytes);
+    value->SetChaine((L"object " + std::to_wstring(p[0] | (p[1] << 8))).c_str());
+    return 1;
+  }
+};
+
+TEST(CompositeKey, EachPartBecomesTheTextOfItsValueInOrder) {
+  ASSERT_TRUE(BindHostValues());
+  data::ResetDatabase();
+  ObjectPartConverter converter;
+  data::ItemSpec key;
+  key.name = L"KEY";
+  key.type = QfType::kBytes;
+  key.parts = {
+      {L"COUNT", int32_t(QfType::kInt32), 4, false, nullptr}, {L"NAME", int32_t(QfType::kText8), 8, true, nullptr},
+      {L"AT", int32_t(QfType::kTime), 4, false, nullptr},     {L"SHARE", int32_t(QfType::kNumber), 6, false, nullptr},
+      {L"CODE", int32_t(QfType::kText), 3, false, nullptr},   {L"OWNER", 32, 2, false, &converter},
+      {L"LONG", int32_t(QfType::kTime), 9, false, nullptr}};
+  ASSERT_TRUE(data::CreateDataFile(L"KEYS", {key}));
+  CContexteQF* context = data::NewContext();
+  CFormuleLiee link;
+  link.SetLien(L"KEYS", L"KEY", -1);
+
+  // Each part's bytes, and the text that it gives.
+  struct Part {
+    std::string bytes;
+    const wchar_t* text;
+  } const parts[] = {
+      {std::string("\xD2\x04\x00\x00", 4), L"1234"},  // an integer, little-endian
+      {std::string("\x03\x00"
+                   "abc",
+                   5),
+       L"abc"},                                            // a text of variable length
+      {std::string("\x95\x2C\xB3\x02", 4), L"123456789"},  // a time of 4 bytes: 12:34:56.789
+      {std::string("-12.50", 6), L"-12.5"},                // a number as its decimal text
+      {std::string("x\0y\0z\0", 6), L"xyz"},               // a UTF-16 text of 3 characters
+      {std::string("\x07\x00", 2), L"object 7"},           // an object, through the engine's converter
+      {std::string("235959999", 9), L"235959999"},         // a time of 9 bytes: its text as it is
+  };
+  std::string all;
+  std::wstring expected;
+  for (const Part& part : parts) {
+    all += part.bytes;
+    expected += (expected.empty() ? L"" : L",") + std::wstring(part.text);
+  }
+  CChaineVMA bytes;
+  bytes.nAjoute(all.data(), static_cast<int32_t>(all.size()));
+  CValeur value;
+  value.SetType28(bytes);
+  CChaine text;
+  EXPECT_TRUE(link.bDecomposeCle(context, value, text));
+  EXPECT_EQ(std::wstring(text.pszOuVide()), expected);
+
+  // Bytes that end inside a part: the parts that are left are empty, none reads past the end.
+  CChaineVMA shorter;
+  shorter.nAjoute(all.data(), 6);
+  CValeur cut;
+  cut.SetType28(shorter);
+  EXPECT_TRUE(link.bDecomposeCle(context, cut, text));
+  EXPECT_EQ(std::wstring(text.pszOuVide()), L"1234,,,,,,");
+  context->nLibereReference();
+  data::ResetDatabase();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bridge/values/value_readers.h"
+#include "bridge/vm/vm_string.h"
 #include "controls/base/data/source_index.h"
 #include "core/errors/error.h"
 
@@ -133,6 +134,50 @@ TEST_F(SourceIndex, IsOrderedOnItsKeysThenOnTheSourcesOrderAndWalksTheRunOfAKey)
     EXPECT_EQ(Walk(index), (std::vector<int64_t>{3}));
   }
   EXPECT_TRUE(people_.AllReleased());
+}
+
+CValeur Bytes(const char* text) {
+  CChaineVMA bytes;
+  bytes.nAjoute(text, static_cast<int32_t>(strlen(text)));
+  CValeur value;
+  value.SetType28(bytes);
+  return value;
+}
+
+CValeur Real(double number) {
+  CValeur value;
+  value.SetType12(number);
+  return value;
+}
+
+TEST_F(SourceIndex, OrdersMixedKindsOfKeysByKindThenByValue) {
+  // Bytes do not compare with numbers, texts compare with both: the numbers come first, then the texts, then the
+  // byte strings, each kind in its own order and each key in one run, whatever order the source gives them in.
+  const std::vector<CValeur> keys = {CValeur(3), CValeur(L"b"), Bytes("x"), CValeur(1),   Real(2.5),
+                                     Bytes("a"), CValeur(L"a"), CValeur(9), CValeur(L"5")};
+  std::vector<std::vector<CValeur>> rows;
+  for (size_t round = 0; round < 8; ++round)
+    for (size_t i = 0; i < keys.size(); ++i) rows.push_back({keys[(i * 5 + round) % keys.size()]});
+  Source mixed{{L"KEY"}, std::move(rows)};
+  {
+    CIndexSource index(&mixed);
+    ASSERT_TRUE(index.Construit(L"PEOPLE", L"KEY", L"", nullptr));
+    ASSERT_TRUE(index.Recherche());
+    std::vector<std::wstring> runs;
+    CValeur key;
+    do {
+      ASSERT_TRUE(index.bLitRubrique(key, L"KEY", nullptr));
+      if (runs.empty() || runs.back() != Text(key)) runs.push_back(Text(key));
+    } while (mixed.Place(index.pclSuivant()) != -1);
+    EXPECT_EQ(runs, (std::vector<std::wstring>{L"1", L"2.5", L"3", L"9", L"5", L"a", L"b", L"a", L"x"}));
+    // A number's run is found by its key.
+    index.Positionne(CValeur(3));
+    ASSERT_TRUE(index.Recherche());
+    int64_t count = 1;
+    while (mixed.Place(index.pclSuivant()) != -1) ++count;
+    EXPECT_EQ(count, 8);
+  }
+  EXPECT_TRUE(mixed.AllReleased());
 }
 
 TEST_F(SourceIndex, AnEmptyTextKeyTakesTheTypeOfNumericKeys) {

@@ -150,6 +150,18 @@ TEST_F(VariableBinding, AnAddedRowBecomesANewElementOfTheArray) {
   EXPECT_EQ(host::VariableCount(L"gList"), 3);
 }
 
+TEST_F(VariableBinding, ARowThatTheControlRefusesGivesItsElementBack) {
+  host::SetVariable(L"gValues", Variable(host::VariableKind::kArray, 10));
+  list_ = new BoundListControl(L":gValues", {L"M0"}, kPage);
+  list_->extendedWalk = true;
+  list_->rowLimit = 4;
+  EXPECT_FALSE(list_->Open(*window_, nullptr, &error_));
+  EXPECT_EQ(list_->variableRows.size(), 4u);
+  Close();
+  host::ClearVariables();
+  EXPECT_EQ(host::LiveVariableObjects(), 0);
+}
+
 TEST_F(VariableBinding, ADeletedRowLeavesTheVariableAsItWas) {
   host::SetVariable(L"gtabNumbers", Variable(host::VariableKind::kArray, 3));
   BoundListControl& list = Open(L":gtabNumbers");
