@@ -70,6 +70,22 @@ TEST_F(EditMask, EachKindTakesItsVmTypeValueAndDefaultMask) {
   EXPECT_EQ(edit->m_eTypeSaisie, kEditText);
 }
 
+// A number is shown with the mask's decimals, two more where the mask shows it as a percentage: a single "%", not
+// the doubled one that stands for the sign itself.
+TEST_F(EditMask, APercentageMaskShowsTwoMoreDecimals) {
+  edit->SetTypeSaisie(kEditNumeric);
+  for (const wchar_t* mask : {L"99,99", L"999", L"9 999,999"}) {
+    const std::wstring plain(mask);
+    SCOPED_TRACE(std::string(plain.begin(), plain.end()));
+    Apply(mask);
+    const int32_t decimals = edit->nGetNbDecimales(false);
+    Apply((plain + L" %").c_str());
+    EXPECT_EQ(edit->nGetNbDecimales(false), decimals + 2);
+    Apply((plain + L" %%").c_str());
+    EXPECT_EQ(edit->nGetNbDecimales(false), decimals);
+  }
+}
+
 TEST_F(EditMask, ATextMaskIsARegularExpressionOnlyAfterTheExactPrefix) {
   EXPECT_EQ(Apply(L"regexp:[a-z]+"), 1);
   ASSERT_NE(edit->m_pclMasque, nullptr);
