@@ -7,6 +7,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_result.h"
+#include "controls/base/control_warnings.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_currency.h"
 #include "controls/edit/edit/edit_view.h"
@@ -27,6 +28,20 @@ constexpr int32_t kTexteEchec = 0;
 constexpr int32_t kRenduVide = 3;
 // The text mask whose window text has no blanks.
 constexpr int32_t kMasqueSansBlancs = ox::kMaskLuhn14;
+
+// What the mask knows of the edit while it formats its display text: where it reports a number that does not fit.
+class CControleSaisieMasque final : public CControleMasque, public CCibleAvertissement {
+ public:
+  explicit CControleSaisieMasque(CChampSaisie& saisie) : m_saisie(saisie) {}
+  CCibleAvertissement* pclGetCibleAvertissement() override { return this; }
+  void ErreurAvertissement(int32_t nMode, int32_t nErreur, const wchar_t* pszTexte1, const wchar_t* pszTexte2,
+                           const wchar_t* pszTexte3) override {
+    ::ErreurAvertissement(&m_saisie, nMode != 0, static_cast<uint32_t>(nErreur), pszTexte1, pszTexte2, pszTexte3);
+  }
+
+ private:
+  CChampSaisie& m_saisie;
+};
 
 bool bEstRTF(const wchar_t* pszTexte) {
   return wcsncmp(pszTexte, L"{\\rtf1", 6) == 0 || wcsncmp(pszTexte, L"{\\rtf{", 6) == 0;
@@ -82,10 +97,12 @@ void CChampSaisie::FormateValeur(const CValeur& valeur, CChaine& sTexte, bool bE
       else
         m_pclMasque->FormateEdition(sValeur.pszOuVide(), sTexte);
     } else {
-      if ((m_bZeroEstVide || bEstDateOuHeure()) && bVide)
+      if ((m_bZeroEstVide || bEstDateOuHeure()) && bVide) {
         sTexte.Vide();
-      else
-        m_pclMasque->bFormateAffichage(sValeur.pszOuVide(), sTexte, nullptr);
+      } else {
+        CControleSaisieMasque controle(*this);
+        m_pclMasque->bFormateAffichage(sValeur.pszOuVide(), sTexte, &controle);
+      }
     }
     return;
   }

@@ -143,7 +143,7 @@ void CChampSaisie::ChargeDescriptionType(CFluxMemoire& flux) {
 }
 
 void CChampSaisie::EcritBlocSaisie(CFluxMemoire& flux) {
-  // TODO(edit): the drop-down calendar's description is written here with its class; until then an edit that holds
+  // TODO(schedule): the drop-down calendar's description is written here with its class; until then an edit that holds
   // one cannot be saved.
   if (m_bCalendrier) throw _CXErrorModule1(ox::kErrorNotAvailable, L"CChampCalendrier");
   flux.EcritEntier(ox::kEditVersion);
