@@ -328,6 +328,7 @@ uint32_t CMasqueNumerique::nGetCouleurValeur(const wchar_t* texte, bool edition)
 bool CMasqueNumerique::bNegatifsAutorises() { return Analyse(true).negatives; }
 
 bool CMasqueNumerique::bPourcentage() { return Analyse(false).percent[0]; }
+bool CMasqueNumerique::bAffichePourcentage(bool edition) { return Analyse(edition).percent[0]; }
 
 std::wstring CMasqueNumerique::Formate(std::wstring_view T, bool edit, CControleMasque* controle) {
   std::wstring out;

@@ -90,6 +90,8 @@ class CMasqueNumerique : public CMasque {
   void SetSymboleMonetaire(const wchar_t* symbole);
   void SetNombreChiffres(int32_t nombre);
   int32_t bAPartieDecimale(bool edition);
+  // Whether the form's first section shows its value multiplied by 100 (a single "%", not "%%").
+  bool bAffichePourcentage(bool edition);
   void sGetPrefixe(CChaine& resultat);
   void sGetSuffixe(CChaine& resultat);
   void sGetMasqueElargi(CChaine& resultat);

@@ -99,6 +99,7 @@ enum ErrorNumber : uint32_t {
   kWarningTemplateImageMissing = 10638,    // %1 image path, %2 the template's name text
   kWarningStateShowBit = 10610,            // a display state (property 22) written with its show bit
   kWarningInvalidState = 10618,            // a display state outside 0 to 4
+  kWarningLineFeedSingleLine = 10619,      // a text with a line feed given to a single-line edit
   kWarningStorageFormatKind = 10617,       // a storage format given to an edit that is no date, time or duration
   kWarningImageSlow = 10601,               // %1 image name, %2 seconds taken ("%1.3f")
   kWarningLinkedWindowMissing = 10602,     // %1 the name of the window to open

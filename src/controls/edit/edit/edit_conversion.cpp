@@ -6,7 +6,10 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "bridge/values/value_result.h"
+#include "controls/base/control_warnings.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_currency.h"
 #include "controls/edit/edit/edit_view.h"
 #include "masks/date_mask.h"
 #include "masks/duration_mask.h"
@@ -19,10 +22,26 @@ namespace {
 // The standard texts of the application: the one compared with the value, and an empty value.
 constexpr int32_t kTexteCompare = 1;
 constexpr int32_t kTexteVide = 3;
+// The standard text of an amount that cannot be converted.
+constexpr int32_t kTexteEchec = 0;
 // The numeric mask's rendering of an empty value.
 constexpr int32_t kRenduVide = 3;
 // The text mask whose window text has no blanks.
 constexpr int32_t kMasqueSansBlancs = ox::kMaskLuhn14;
+
+// What the mask knows of the edit while it formats its display text: where it reports a number that does not fit.
+class CControleSaisieMasque final : public CControleMasque, public CCibleAvertissement {
+ public:
+  explicit CControleSaisieMasque(CChampSaisie& saisie) : m_saisie(saisie) {}
+  CCibleAvertissement* pclGetCibleAvertissement() override { return this; }
+  void ErreurAvertissement(int32_t nMode, int32_t nErreur, const wchar_t* pszTexte1, const wchar_t* pszTexte2,
+                           const wchar_t* pszTexte3) override {
+    ::ErreurAvertissement(&m_saisie, nMode != 0, static_cast<uint32_t>(nErreur), pszTexte1, pszTexte2, pszTexte3);
+  }
+
+ private:
+  CChampSaisie& m_saisie;
+};
 
 bool bEstRTF(const wchar_t* pszTexte) {
   return wcsncmp(pszTexte, L"{\\rtf1", 6) == 0 || wcsncmp(pszTexte, L"{\\rtf{", 6) == 0;
@@ -78,10 +97,12 @@ void CChampSaisie::FormateValeur(const CValeur& valeur, CChaine& sTexte, bool bE
       else
         m_pclMasque->FormateEdition(sValeur.pszOuVide(), sTexte);
     } else {
-      if ((m_bZeroEstVide || bEstDateOuHeure()) && bVide)
+      if ((m_bZeroEstVide || bEstDateOuHeure()) && bVide) {
         sTexte.Vide();
-      else
-        m_pclMasque->bFormateAffichage(sValeur.pszOuVide(), sTexte, nullptr);
+      } else {
+        CControleSaisieMasque controle(*this);
+        m_pclMasque->bFormateAffichage(sValeur.pszOuVide(), sTexte, &controle);
+      }
     }
     return;
   }
@@ -89,8 +110,19 @@ void CChampSaisie::FormateValeur(const CValeur& valeur, CChaine& sTexte, bool bE
 }
 
 void CChampSaisie::FormateValeurConvertie(const CValeur& valeur, CChaine& sTexte, bool bEdition) {
-  // TODO(edit): with a currency conversion the amount is expressed in the display currency first.
-  FormateValeur(valeur, sTexte, bEdition);
+  if (m_nConversion == 0 || !m_pclConversion || !m_pclConversion->bATable()) {
+    FormateValeur(valeur, sTexte, bEdition);
+    return;
+  }
+  // The value is held in the value currency and shown in the entry currency.
+  CValeur montant(valeur);
+  if (montant.nCode() != ox::kVmTypeCurrency && ox::bEchec(montant.nConvertitType(ox::kVmTypeCurrency))) {
+    sTexte.Affecte(ox::pszTexteSpecial(kTexteEchec));
+    return;
+  }
+  CValeur converti;
+  m_pclConversion->Convertit(montant, m_pclConversion->m_nDeviseValeur, converti, m_pclConversion->m_nDeviseSaisie, 0);
+  FormateValeur(converti, sTexte, bEdition);
 }
 
 void CChampSaisie::AfficheValeur(bool bEdition, bool bGardeCurseur) {
@@ -110,11 +142,20 @@ void CChampSaisie::AfficheValeur(bool bEdition, bool bGardeCurseur) {
   }
   if (bEstTexteLibre()) return;
   CChaine sTexte;
-  if (m_nConversion == 0)
+  if (m_nConversion == 0) {
     FormateValeur(m_clValeur, sTexte, bEdition);
-  else
+  } else {
     FormateValeurConvertie(m_clValeur, sTexte, bEdition);
-  // TODO(edit): a numeric text wider than the control shows the standard text of a number that does not fit.
+    if (!bEdition && m_pclConversion && m_pclConversion->bATable()) {
+      // The amount entered, as the window holds it, tells whether the value shown is only its approximation.
+      CValeur saisi;
+      LitValeurFenetre(saisi);
+      if (saisi.nCode() == ox::kVmTypeCurrency || !ox::bEchec(saisi.nConvertitType(ox::kVmTypeCurrency)))
+        m_pclConversion->MarqueApproximation(*this, saisi, sTexte);
+    }
+  }
+  // TODO(edit): a numeric text wider than the control (`bDepasseLargeur`, still to be written with the edit's
+  // other display tests) shows the standard text of a number that does not fit.
   SetTexteFenetre(sTexte.pszOuVide(), bGardeCurseur);
 }
 
@@ -152,8 +193,14 @@ void CChampSaisie::LitValeurFenetre(CValeur& valeur) {
 
 void CChampSaisie::MajValeurDepuisFenetre() {
   if (bEstTexteLibre()) return;
-  // TODO(edit): with a currency conversion the amount read is converted back to the value's currency and rounded.
-  LitValeurFenetre(m_clValeur);
+  if (m_nConversion == 0 || !m_pclConversion || !m_pclConversion->bATable()) {
+    LitValeurFenetre(m_clValeur);
+    return;
+  }
+  // The amount typed in the entry currency is held in the value currency.
+  CValeur saisi;
+  LitValeurFenetre(saisi);
+  m_pclConversion->ConvertitSaisie(saisi, m_clValeur);
 }
 
 void CChampSaisie::TransmetValeurFenetre(uint8_t (&montant)[10]) {

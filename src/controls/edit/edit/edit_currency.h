@@ -44,6 +44,8 @@ class CConvertisseurMonetaire {
   // Takes the runtime's rate table; false when the runtime gives no module of rates (an entry point that is
   // missing leaves the object without a table).
   bool bRelieTable();
+  // Whether the runtime gave its rates: without them the object keeps its settings and converts nothing.
+  bool bATable() const { return m_pclTable != nullptr; }
   int32_t AjouteReference();
   int32_t nLibere();
   // The interface object, made on first request, with a reference added to the conversion.

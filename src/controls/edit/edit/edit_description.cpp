@@ -12,6 +12,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
 #include "masks/mask.h"
+#include "masks/text_mask.h"
 
 namespace {
 // The versions from which each field is in the block.
@@ -142,7 +143,7 @@ void CChampSaisie::ChargeDescriptionType(CFluxMemoire& flux) {
 }
 
 void CChampSaisie::EcritBlocSaisie(CFluxMemoire& flux) {
-  // TODO(edit): the drop-down calendar's description is written here with its class; until then an edit that holds
+  // TODO(schedule): the drop-down calendar's description is written here with its class; until then an edit that holds
   // one cannot be saved.
   if (m_bCalendrier) throw _CXErrorModule1(ox::kErrorNotAvailable, L"CChampCalendrier");
   flux.EcritEntier(ox::kEditVersion);
@@ -431,10 +432,15 @@ void CChampSaisie::LitBlocSaisie(CFluxMemoire& flux) {
     if (v < kVersionMasqueDonne && m_eTypeSaisie == ox::kEditNumeric && m_nConversion == 0)
       DoubleCaracteresNumeriques(b.sMasque);
     m_clMasqueSaisie.SetChaine(b.sMasque.pszOuVide());
+    // The mask the edit had goes first: its storage format would otherwise replace the one read.
+    LibereMasque();
   }
   // Descriptions before 626 let the numeric mask choose a decimal edit's VM type.
   AppliqueMasque(m_clMasqueSaisie, nullptr, m_sFormatStockage.pszOuVide(),
                  v >= kVersionModeMasque ? kModeMasqueDescription : kModeMasqueAncien);
-  // TODO(edit): a path completion of descriptions before 633 follows a text edit's file mask.
-  if (v < kVersionCompletionChemin) m_bCompletionChemin = false;
+  // Before the path completion had its own setting, a text edit completed paths under the path mask.
+  if (v < kVersionCompletionChemin)
+    m_bCompletionChemin = m_eTypeSaisie == ox::kEditText && m_pclMasque && m_pclMasque->nGetType() == ox::kMaskPath;
+  // The conversion's currency symbol goes into the mask just built.
+  if (m_nConversion != 0 && m_pclConversion && m_pclMasque) m_pclConversion->AppliqueSymbole(*m_pclMasque);
 }

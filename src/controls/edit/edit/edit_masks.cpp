@@ -4,6 +4,8 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/property.h"
+#include "controls/base/property_table.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_currency.h"
 #include "masks/date_mask.h"
@@ -222,8 +224,12 @@ bool CChampSaisie::bDateDroiteAGauche() {
 
 void CChampSaisie::SetTypeSaisie(int32_t eType) {
   if (eType < ox::kEditText || eType > ox::kEditKindLast || eType == eGetTypeSaisie()) return;
-  // TODO(edit): rich-text mode is switched off for the kinds other than text (property 42).
-  if (eType != ox::kEditText) m_bRTF = false;
+  if (eType != ox::kEditText && bEstRTF()) {
+    // Only a text is rich: the window becomes a plain one again.
+    CValeur sansRTF;
+    sansRTF.SetType1(false);
+    TableProprietes().Ecrit(*this, Property::RichText, sansRTF);
+  }
   const DefautType& defaut = kDefauts[eType];
   m_eTypeSaisie = eType == ox::kEditCurrency ? ox::kEditNumeric : eType;
   m_wTypeVM = defaut.nTypeVM;
@@ -234,11 +240,10 @@ void CChampSaisie::SetTypeSaisie(int32_t eType) {
     m_clValeur.SetChaine(L"");
   }
   m_bSelectionneTout = defaut.bSelectionneTout;
-  // TODO(edit): the currency conversion is switched off for every kind but currency.
-  if (eType != ox::kEditCurrency) m_nConversion = 0;
+  if (eType != ox::kEditCurrency) SetConversionMonetaire(false);
   LibereMasque();
-  // TODO(edit): the default mask goes through the input-mask property, which reports a mask it refuses.
+  // The default mask goes in as a program's mask would: the value is shown again through it.
   CValeur masque;
   masque.SetChaine(ox::MasqueParDefaut(static_cast<ox::InputKind>(eType)));
-  AppliqueMasque(masque, nullptr, nullptr, 0);
+  TableProprietes().Ecrit(*this, Property::InputMask, masque);
 }

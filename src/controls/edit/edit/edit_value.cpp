@@ -14,8 +14,11 @@
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_result.h"
 #include "bridge/vm/vm_string.h"
+#include "controls/base/control_warnings.h"
+#include "controls/base/formatting_effects.h"
 #include "controls/base/property.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_currency.h"
 #include "controls/edit/edit/edit_view.h"
 #include "draw/markup/markup_drawing.h"
 #include "masks/date_mask.h"
@@ -149,7 +152,7 @@ int32_t CChampSaisie::nGetNbDecimales(bool bSaisie) {
   CMasqueNumerique* pclNumerique = pclMasque->pclGetMasqueNumerique();
   if (!pclNumerique) return 0;
   int32_t nDecimales = pclNumerique->bAPartieDecimale(bSaisie);
-  if (wcschr(pclNumerique->pszGetMasque(), L'%')) nDecimales += kDecimalesPourcentage;
+  if (pclNumerique->bAffichePourcentage(bSaisie)) nDecimales += kDecimalesPourcentage;
   return nDecimales;
 }
 
@@ -157,9 +160,12 @@ int32_t CChampSaisie::nGetNbDecimales(bool bSaisie) {
 
 void CChampSaisie::SetValeur(const CValeur& valeur) {
   SetValeurInterne(valeur);
-  // TODO(base): a control being loaded evaluates its conditional display rules for a change of value here,
-  // and stops while it is still being loaded.
-  if (m_bChargement) return;
+  if (m_bChargement) {
+    // A control being loaded (a table's cell control) follows its formatting rules, and stops while it is still
+    // being loaded.
+    AppliqueReglesMef(ox::kRaisonCellule);
+    if (m_bChargement) return;
+  }
   if (bAIndication() && bEstVide() && !bAFocus()) ReafficheIndication();
 }
 
@@ -185,8 +191,12 @@ void CChampSaisie::SetValeurInterne(const CValeur& valeur) {
     SetValeur(vide);
     return;
   }
-  // TODO(windows): a text with a line feed for a single-line edit raises warning 10619 when the host of the
-  // control's window asks for such checks; the value is stored all the same.
+  if (!m_bMultiligne && bTexte(valeur.nCode())) {
+    // A line feed that a single line cannot show is reported in checking mode; the value is stored all the same.
+    CValeur porteur;
+    if (wcschr(pszValeurEnChaine(valeur, porteur), L'\n'))
+      ErreurAvertissement(this, bAvertissementParFenetre(), ox::kWarningLineFeedSingleLine);
+  }
   if (bEstTexteLibre()) {
     SetValeurTexte(valeur);
     return;
@@ -205,7 +215,8 @@ void CChampSaisie::SetValeurInterne(const CValeur& valeur) {
   }
   // While loading, the editing form needs the focus and a host that takes it.
   bool bEdition = bAFocus();
-  // TODO(base): while loading, the editing form also needs the object that hosts the control to accept it.
+  // TODO(table): while loading, the editing form also needs the table or looper that holds the control as its cell
+  // control (`pclGetDetenteur`) to accept it.
   if (m_bChargement) bEdition = false;
   AfficheValeur(bEdition, false);
 }
@@ -232,9 +243,16 @@ void CChampSaisie::ConvertitEtStockeValeur(const CValeur& valeur, CValeur& desti
         rNombre = wcstod(pszTexte, nullptr);
         bArrondi = true;
       }
-    } else if (bReel(nCode) || nCode == Code(TypeCode::kCurrency) ||
+    } else if (nCode == Code(TypeCode::kCurrency)) {
+      // An amount is rounded exactly, half away from zero, as every currency rounding is.
+      CMonetaire montant{};
+      if (nGetMontant(valeur, montant) == 0 && CMonetaire::Arrondit(&montant, 0)) {
+        wchar_t szMontant[CMonetaire::kTextCapacity];
+        CMonetaire::EnTexte(szMontant, &montant);
+        destination.SetEntier64(_wcstoi64(szMontant, nullptr, 10));
+      }
+    } else if (bReel(nCode) ||
                (nCode == Code(TypeCode::kNumberObject) && (valeur.nType() & (VAL_NULL | VAL_BLANC)) == 0)) {
-      // TODO(edit): a currency amount becomes a whole number through the currency routines.
       rNombre = rValeurReel(valeur);
       bArrondi = true;
     }
@@ -394,8 +412,8 @@ void CChampSaisie::GetValeur(CValeur& valeur) {
       valeur.AdopteValeurVM(Code(TypeCode::kDuration), abZone);
     }
   }
-  // TODO(edit): with a currency conversion whose precision is not the default one, the conversion object adjusts
-  // the value to its precision.
+  // A currency conversion keeps the value to the decimals that it rounds to.
+  if (m_nConversion != 0 && m_pclConversion) CConvertisseurMonetaire::Arrondit(valeur, m_pclConversion->m_nDecimales);
 }
 
 void CChampSaisie::ValeurVersTexte(const CValeur& valeur, CChaine& sTexte, bool bSaisie) {

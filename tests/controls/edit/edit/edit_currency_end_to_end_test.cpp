@@ -53,7 +53,8 @@ class CurrencyEdit : public AuthoredWindowTest {
     return text;
   }
   // A conversion whose user types in that currency, the value being in euros.
-  static std::vector<uint8_t> Conversion(uint16_t entry, uint16_t value = 0, const wchar_t* linked = L"") {
+  static std::vector<uint8_t> Conversion(uint16_t entry, uint16_t value = 0, const wchar_t* linked = L"",
+                                         int32_t approximation = 0) {
     RecordWriter out;
     out.Word(701);
     out.Half(entry);
@@ -62,7 +63,7 @@ class CurrencyEdit : public AuthoredWindowTest {
     out.Signed(1);
     out.Signed(1);
     out.Text(linked);
-    out.Signed(0);
+    out.Signed(approximation);
     out.Signed(2);
     out.Half(0xFFFF);
     return out.Take();
@@ -209,6 +210,35 @@ TEST_F(CurrencyEdit, ALinkedEditNamedThroughTheInterfaceFollowsTheTypedAmount) {
   test::Keyboard().Type(L"100");
   ASSERT_TRUE(test::PumpUntil([&] { return window[L"POUNDS"].Text(Property::kValue) == L"85"; }));
   EXPECT_EQ(window[L"EUROS"].Text(Property::kValue), L"100");
+}
+
+// The value is held in euros and shown in dollars: a value given by the program shows converted, and an amount
+// typed in dollars is held converted back, its display then marked as the approximation of what was typed.
+TEST_F(CurrencyEdit, TheValueIsShownAndTypedInTheEntryCurrency) {
+  Control edit = Edit(L"Price").At(20, 20, 240, 24);
+  EditPart& part = edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"999 999,99");
+  part.vmType = 10;
+  part.conversion = 1;
+  part.conversionRecord = Conversion(1, 0, L"", 1);
+  OpenWindow& window =
+      Open(Window(L"Dollars").Size(300, 110).Add(Button(L"OK").At(20, 60, 80, 26)).Add(std::move(edit)));
+  ControlHandle price = window[L"Price"];
+  price.Set(Property::kValue, L"100");
+  const std::wstring shown = WindowText(price.Hwnd());
+  EXPECT_NE(shown.find(L"110"), std::wstring::npos) << std::string(shown.begin(), shown.end());
+  EXPECT_EQ(shown.find(L'~'), std::wstring::npos);
+  EXPECT_EQ(price.Text(Property::kValue), L"100");
+
+  test::Mouse().Click(price.Centre());
+  ASSERT_TRUE(test::PumpUntil([&] { return GetFocus() == price.Hwnd(); }));
+  SendMessageW(price.Hwnd(), EM_SETSEL, 0, -1);
+  test::Keyboard().Type(L"55");
+  test::Keyboard().Press(VK_TAB);
+  ASSERT_TRUE(test::PumpUntil([&] { return GetFocus() != price.Hwnd(); }));
+  EXPECT_EQ(price.Text(Property::kValue), L"50");
+  const std::wstring marked = WindowText(price.Hwnd());
+  EXPECT_EQ(marked.rfind(L"~", 0), 0u) << std::string(marked.begin(), marked.end());
+  EXPECT_NE(marked.find(L"55"), std::wstring::npos) << std::string(marked.begin(), marked.end());
 }
 
 }  // namespace

@@ -5,18 +5,23 @@
 
 #include <string>
 
+#include "bridge/context/context_fakes.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/standard_fixture.h"
 #include "controls/edit/edit/edit.h"
 #include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "masks/date_mask.h"
 #include "masks/mask.h"
 #include "masks/text_mask.h"
 
 namespace ox::test {
 namespace {
+
+// The warning of a number that a numeric mask cannot show.
+constexpr uint32_t kMaskNumberTooLong = 10637;
 
 std::wstring Text(const CValeur& value) {
   CValeur holder;
@@ -68,6 +73,70 @@ TEST_F(EditMask, EachKindTakesItsVmTypeValueAndDefaultMask) {
   // A kind out of range changes nothing.
   edit->SetTypeSaisie(6);
   EXPECT_EQ(edit->m_eTypeSaisie, kEditText);
+}
+
+// A number is shown with the mask's decimals, two more where the mask shows it as a percentage: a single "%", not
+// the doubled one that stands for the sign itself.
+TEST_F(EditMask, APercentageMaskShowsTwoMoreDecimals) {
+  edit->SetTypeSaisie(kEditNumeric);
+  for (const wchar_t* mask : {L"99,99", L"999", L"9 999,999"}) {
+    const std::wstring plain(mask);
+    SCOPED_TRACE(std::string(plain.begin(), plain.end()));
+    Apply(mask);
+    const int32_t decimals = edit->nGetNbDecimales(false);
+    Apply((plain + L" %").c_str());
+    EXPECT_EQ(edit->nGetNbDecimales(false), decimals + 2);
+    Apply((plain + L" %%").c_str());
+    EXPECT_EQ(edit->nGetNbDecimales(false), decimals);
+  }
+}
+
+// A runtime in checking mode that records the warnings it is given.
+class CheckingRuntime : public ox::testing::FakeRuntime {
+ public:
+  OXBOOL OXSTDCALL bAvertissementsActifs() override { return 1; }
+  void OXSTDCALL SignaleErreurObjet(CXError* error, void*) override { warnings.push_back(error->nIdentifiant); }
+  void OXSTDCALL SignaleErreurDirecte(CXError* error) override { warnings.push_back(error->nIdentifiant); }
+  std::vector<uint32_t> warnings;
+};
+class EditInCheckingMode : public CChampSaisie {
+ public:
+  void* pclGetContexteExecution() override { return runtime; }
+  CheckingRuntime* runtime = nullptr;
+};
+
+// In checking mode, a line feed given to a single-line edit and a number that its mask cannot show are reported;
+// the value goes in all the same.
+TEST_F(EditMask, CheckingModeReportsALineFeedInASingleLineAndANumberTooLongForItsMask) {
+  CheckingRuntime runtime;
+  auto* checked = new EditInCheckingMode;
+  ASSERT_EQ(checked->hrInitialise(), S_OK);
+  checked->runtime = &runtime;
+  CValeur text;
+  text.SetChaine(L"first\nsecond");
+  checked->SetValeur(text);
+  EXPECT_EQ(runtime.warnings, std::vector<uint32_t>{kWarningLineFeedSingleLine});
+  runtime.warnings.clear();
+  checked->m_bMultiligne = true;
+  checked->SetValeur(text);
+  EXPECT_TRUE(runtime.warnings.empty());
+
+  checked->SetTypeSaisie(kEditNumeric);
+  CValeur mask;
+  mask.SetChaine(L"99");
+  checked->AppliqueMasque(mask, nullptr, nullptr, 0);
+  runtime.warnings.clear();
+  CValeur number;
+  number.SetChaine(L"123");
+  CChaine shown;
+  checked->FormateValeur(number, shown, false);
+  EXPECT_EQ(runtime.warnings, std::vector<uint32_t>{kMaskNumberTooLong});
+  number.SetChaine(L"12");
+  runtime.warnings.clear();
+  checked->FormateValeur(number, shown, false);
+  EXPECT_TRUE(runtime.warnings.empty());
+  checked->runtime = nullptr;
+  checked->nLibereReference();
 }
 
 TEST_F(EditMask, ATextMaskIsARegularExpressionOnlyAfterTheExactPrefix) {

@@ -19,6 +19,8 @@
 #include "core/streams/memory_stream.h"
 #include "draw/elements/edit_element.h"
 #include "draw/styles/versioned_record.h"
+#include "masks/date_mask.h"
+#include "masks/mask.h"
 
 namespace ox::test {
 namespace {
@@ -459,6 +461,53 @@ TEST_F(Edit, OlderRecordsLoadWithTheirConversions) {
     EXPECT_EQ(read->m_eAscenseurV, c.modeV) << c.version;
     EXPECT_EQ(Text(read->m_clMasqueSaisie), c.maskLoaded) << c.version;
     EXPECT_EQ(read->m_bInviteAuto, c.autoHint) << c.version;
+    read->nLibereReference();
+  }
+}
+
+// A description loaded into a date edit takes its own storage format, not the one of the mask the edit had.
+TEST_F(Edit, ALoadedDateEditTakesTheStorageFormatItHolds) {
+  CChampSaisie* read = NewEdit();
+  read->SetTypeSaisie(kEditDate);
+  CValeur mask;
+  mask.SetChaine(L"JJ/MM/AAAA");
+  read->AppliqueMasque(mask, nullptr, L"AAAAMMJJ", 0);
+  EditPart part;
+  part.kind = kEditDate;
+  part.mask = L"JJ/MM/AAAA";
+  part.storageFormat = L"JJMMAAAA";
+  ASSERT_EQ(Load(*read, OwnPart(part)), 0u);
+  ASSERT_NE(read->m_pclMasque, nullptr);
+  ASSERT_NE(read->m_pclMasque->pclGetMasqueDate(), nullptr);
+  EXPECT_STREQ(read->m_pclMasque->pclGetMasqueDate()->pszGetFormatStockage(), L"JJMMAAAA");
+  read->nLibereReference();
+}
+
+// Before the path completion had a field of its own, a text edit completed paths under the path mask.
+TEST_F(Edit, AnOlderTextEditUnderThePathMaskCompletesPaths) {
+  struct Case {
+    uint32_t version;
+    int32_t kind;
+    int32_t maskCode;
+    int32_t pathCompletion;  // as written from 633
+    bool loaded;
+  };
+  constexpr int32_t kPathMask = 10;
+  const Case cases[] = {
+      {632, kEditText, kPathMask, 0, true},  {632, kEditText, 0, 0, false}, {632, kEditNumeric, kPathMask, 0, false},
+      {633, kEditText, kPathMask, 0, false}, {633, kEditText, 0, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.version << " kind " << c.kind << " mask " << c.maskCode);
+    CChampSaisie* read = NewEdit();
+    EditPart part;
+    part.version = c.version;
+    part.kind = c.kind;
+    part.maskIsCode = true;
+    part.maskCode = c.maskCode;
+    part.pathCompletion = c.pathCompletion;
+    ASSERT_EQ(Load(*read, OwnPart(part)), 0u);
+    EXPECT_EQ(read->m_bCompletionChemin, c.loaded);
     read->nLibereReference();
   }
 }

@@ -20,6 +20,7 @@ namespace {
 
 constexpr uint16_t kNullFlag = 0x100;
 constexpr uint16_t kReal64 = 12;
+constexpr uint16_t kCurrency = 10;
 constexpr uint16_t kText = 110;
 constexpr uint16_t kByte = 6;
 // An 8-bit text in a block of the library's heap.
@@ -65,10 +66,10 @@ class WarmUp : public EditValue {};
 TEST_F(WarmUp, TheFirstTextTakenFillsTheSystemsCaches) {
   // The system's caches grow with the number of edits updated together.
   Window design = Window(L"Numbers").Size(320, 420);
-  for (int i = 0; i < 8; ++i)
+  for (int i = 0; i < 12; ++i)
     design.Add(Field(L"N" + std::to_wstring(i), EditKind::kNumeric, 8).At(8, 4 + 30 * i, 200, 22));
   OpenWindow& window = Open(std::move(design));
-  for (int i = 0; i < 8; ++i) window[L"N" + std::to_wstring(i)].Set(Property::kValue, L"12");
+  for (int i = 0; i < 12; ++i) window[L"N" + std::to_wstring(i)].Set(Property::kValue, L"12");
   ox::test::PumpFor(std::chrono::milliseconds(50));
 }
 
@@ -81,8 +82,17 @@ TEST_F(EditValue, AnIntegerEditRoundsHalfUp) {
     const wchar_t* stored;
   };
   const Case cases[] = {
-      {8, 0, L"12.6", L"13"},     {8, 0, L"12.5", L"13"},      {8, 0, L"-12.5", L"-12"}, {8, 0, L"7", L"7"},
-      {8, kReal64, L"2.5", L"3"}, {8, kReal64, L"-0.5", L"0"}, {9, 0, L"41.49", L"41"},
+      {8, 0, L"12.6", L"13"},
+      {8, 0, L"12.5", L"13"},
+      {8, 0, L"-12.5", L"-12"},
+      {8, 0, L"7", L"7"},
+      {8, kReal64, L"2.5", L"3"},
+      {8, kReal64, L"-0.5", L"0"},
+      {9, 0, L"41.49", L"41"},
+      // An amount rounds exactly, half away from zero.
+      {8, kCurrency, L"12.5", L"13"},
+      {8, kCurrency, L"-12.5", L"-13"},
+      {8, kCurrency, L"-12.499999", L"-12"},
   };
   Window design = Window(L"Numbers").Size(320, 420);
   int y = 4;
@@ -132,6 +142,22 @@ TEST_F(EditValue, AByteEditStoresAtMost127) {
     edit.Set(Property::kValue, given);
     EXPECT_EQ(WindowText(edit.Hwnd()), stored) << given;
     EXPECT_EQ(edit.Text(Property::kValue), stored) << given;
+  }
+}
+
+// A kind given by the program shows the kind's empty value through its default mask, whatever the window held.
+TEST_F(EditValue, ANewKindShowsItsEmptyValueThroughItsDefaultMask) {
+  // The button comes first and takes the focus: the edit shows its display form.
+  OpenWindow& window = Open(Window(L"Kinds")
+                                .Size(320, 120)
+                                .Add(Button(L"OK").At(20, 60, 80, 26))
+                                .Add(Field(L"Kind", EditKind::kText, kText)));
+  ControlHandle edit = window[L"Kind"];
+  edit.Set(Property::kValue, L"hello");
+  for (const wchar_t* kind : {L"2", L"3", L"5", L"1"}) {
+    SCOPED_TRACE(Narrow(kind));
+    edit.Set(Property::kInputType, kind);
+    EXPECT_EQ(WindowText(edit.Hwnd()), L"") << Narrow(WindowText(edit.Hwnd()));
   }
 }
 
