@@ -15,6 +15,7 @@
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/paint_options.h"
+#include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
 
 #include "controls/edit/edit/edit.h"
@@ -359,9 +360,10 @@ ox::Handled CControleurSaisieBase::OnSourisDeplacee(ox::MouseEvent& evenement) {
     while (PeekMessageW(&message, pclSaisie->hGetHwnd(), WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE)) {
     }
   }
+  // The control's own colour: the field's window takes the window colour for the default.
   uint32_t nCouleur = 0;
-  pclSaisie->nGetCouleurFond(nCouleur);
-  if (bBouton && (nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur)) {
+  pclSaisie->GetCouleurFond(nCouleur);
+  if (bBouton && bCouleurParDefaut(nCouleur)) {
     // Without a background of its own, a selection that scrolls the text leaves what lies behind it to redraw.
     CChamp* pclCombo = nullptr;
     if (pclSaisie->bEstPartieCombo(&pclCombo) && pclCombo) {
@@ -393,6 +395,16 @@ LRESULT CControleurSaisieBase::OnSetFocus(WPARAM wParam, LPARAM lParam) {
                      SWP_NOOWNERZORDER | SWP_NOSENDCHANGING);
   const LRESULT lResultat = CControleurStandard::OnSetFocus(wParam, lParam);
   if (alive.HasNativeWindow()) {
+    // The system's edit made its caret, which inverts what lies under it: on a background close to its own inverse
+    // that shows nothing, and a caret of the inverse colour takes its place.
+    const HWND hWnd = pclSaisie->hGetHwnd();
+    GUITHREADINFO caret{};
+    caret.cbSize = sizeof(GUITHREADINFO);
+    if (GetGUIThreadInfo(GetCurrentThreadId(), &caret) && caret.hwndCaret == hWnd) {
+      uint32_t nFond = 0;
+      pclSaisie->nGetCouleurFond(nFond);
+      m_caret.Applique(hWnd, nFond, caret.rcCaret.bottom - caret.rcCaret.top);
+    }
     pclSaisie->RecoitFocus();
     if (alive.HasNativeWindow()) pclSaisie->MajBarreMiseEnForme(true);
     if (alive.HasNativeWindow()) UpdateWindow(pclSaisie->hGetHwnd());
@@ -653,10 +665,9 @@ LRESULT CControleurSaisieBase::OnDefilementHorizontal(WPARAM wParam, LPARAM lPar
   }
   pclSaisie->ActualiseBarresDefilement(true);
   uint32_t nCouleur = 0;
-  pclSaisie->nGetCouleurFond(nCouleur);
+  pclSaisie->GetCouleurFond(nCouleur);
   // Without a background of its own the edit shows what lies behind it, which the scrolled text moved over.
-  if (pclSaisie->bEstPartiellementMasque() || nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur)
-    pclSaisie->InvalideTout(ox::kUpdateWhole);
+  if (pclSaisie->bEstPartiellementMasque() || bCouleurParDefaut(nCouleur)) pclSaisie->InvalideTout(ox::kUpdateWhole);
   if (bEtatTransmis && pclSaisie->bThemeActif()) {
     MSG message;
     while (PeekMessageW(&message, hWnd, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE)) {

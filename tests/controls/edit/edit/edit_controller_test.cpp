@@ -14,6 +14,7 @@
 #include "record_writer.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
@@ -151,6 +152,38 @@ TEST_F(EditController, ACurrencyFieldWritesItsDifferenceIntoARecordOfTheRightSiz
   // Without a linked field there is no difference, and nothing is written past the record.
   for (size_t i = 0; i < 10; ++i) EXPECT_EQ(record[i], 0) << i;
   for (size_t i = kRecord; i < sizeof record; ++i) EXPECT_EQ(record[i], 0xA5) << i;
+}
+
+// The system's caret inverts what lies under it, which on a mid-grey background gives a grey that no one sees: a
+// focused field of such a background shows its caret in the inverse colour instead, and a white one keeps the
+// usual black caret.
+TEST_F(EditController, TheCaretShowsOnABackgroundCloseToItsOwnInverse) {
+  struct Case {
+    uint32_t background;
+    COLORREF caretSeen;
+  };
+  const Case cases[] = {{Rgb(128, 128, 128), RGB(255, 255, 255)}, {Rgb(255, 255, 255), RGB(0, 0, 0)}};
+  for (const Case& c : cases) {
+    OpenWindow& window =
+        Open(Window(L"Caret").Size(360, 200).Add(Edit(L"Field").At(20, 20, 260, 24).Background(c.background)));
+    const HWND hWnd = window[L"Field"].Hwnd();
+    mouse.Click(Centre(window[L"Field"]));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
+    SendMessageW(hWnd, EM_SETSEL, 0, 0);
+    // The caret blinks: one of its shown phases within two blinks is enough.
+    bool seen = false;
+    ox::test::PumpUntil(
+        [&] {
+          POINT caret{};
+          if (!GetCaretPos(&caret)) return false;
+          ClientToScreen(hWnd, &caret);
+          const POINT middle{caret.x, caret.y + ox::test::Screen::Scaled(6)};
+          seen = ox::test::Near(ox::test::Screen::Pixel(middle), c.caretSeen, 40);
+          return seen;
+        },
+        std::chrono::milliseconds(2 * GetCaretBlinkTime() + 200));
+    EXPECT_TRUE(seen) << std::hex << c.background;
+  }
 }
 
 }  // namespace
