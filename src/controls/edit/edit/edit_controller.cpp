@@ -26,7 +26,7 @@
 #include "masks/mask.h"
 
 namespace {
-// The input box gives the edit its window format (wParam).
+// The input box gives the edit its window format (wParam), as a request (`ox::nEnvoieRequete`).
 constexpr UINT kMessageFormatMasque = 0x748;
 // Data binding asks an edit with a currency conversion for its difference (the number that a bound list's
 // loading posts to a list).
@@ -245,7 +245,9 @@ LRESULT CControleurSaisieBase::OnSansEffet(WPARAM, LPARAM) { return 0; }
 
 LRESULT CControleurSaisieBase::OnTexteVue(WPARAM wParam, LPARAM) {
   CChampSaisie* pclSaisie = pclGetSaisie();
-  if (pclSaisie) pclSaisie->SetTexteFenetre(reinterpret_cast<const wchar_t*>(wParam));
+  // The text is read only at an address that the view itself sends: another program's number is no text.
+  const auto* pszTexte = reinterpret_cast<const wchar_t*>(wParam);
+  if (pclSaisie && ox::bRequeteEnregistree(ox::kMessageTexteVue, pszTexte)) pclSaisie->SetTexteFenetre(pszTexte);
   return 0;
 }
 
@@ -452,7 +454,10 @@ LRESULT CControleurSaisieBase::OnFinComposition(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CControleurSaisieBase::OnFormatMasque(WPARAM wParam, LPARAM) {
   CChampSaisie* pclSaisie = pclGetSaisie();
-  if (pclSaisie && wParam) pclSaisie->SetFormatMasque(reinterpret_cast<void*>(wParam));
+  // Only the input box's own format object, which it sends as a request of the library.
+  auto* pFormat = reinterpret_cast<void*>(wParam);
+  if (pclSaisie && pFormat && ox::bRequeteEnregistree(kMessageFormatMasque, pFormat))
+    pclSaisie->SetFormatMasque(pFormat);
   return 0;
 }
 

@@ -74,5 +74,16 @@ TEST_F(EditRequests, TheCurrencyDifferenceGoesOnlyIntoTheLibrarysOwnRequest) {
   EXPECT_TRUE(record.montant.bZero());
 }
 
+// The view hands a text to the window's thread by its address; the same message from any other sender, with an
+// address that may point anywhere, is no text.
+TEST_F(EditRequests, ATextForTheWindowComesOnlyFromTheView) {
+  constexpr UINT kViewText = 0x76C;
+  SetWindowTextW(edit->hGetHwnd(), L"kept");
+  EXPECT_EQ(SendMessageW(edit->hGetHwnd(), kViewText, reinterpret_cast<WPARAM>(L"intruder"), 0), 0);
+  wchar_t text[32] = {};
+  GetWindowTextW(edit->hGetHwnd(), text, 32);
+  EXPECT_STREQ(text, L"kept");
+}
+
 }  // namespace
 }  // namespace ox::test
