@@ -15,7 +15,9 @@
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/paint_options.h"
+#include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
+#include "core/system/sent_requests.h"
 
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_currency.h"
@@ -24,7 +26,7 @@
 #include "masks/mask.h"
 
 namespace {
-// The input box gives the edit its window format (wParam).
+// The input box gives the edit its window format (wParam), as a request (`ox::nEnvoieRequete`).
 constexpr UINT kMessageFormatMasque = 0x748;
 // Data binding asks an edit with a currency conversion for its difference (the number that a bound list's
 // loading posts to a list).
@@ -243,7 +245,9 @@ LRESULT CControleurSaisieBase::OnSansEffet(WPARAM, LPARAM) { return 0; }
 
 LRESULT CControleurSaisieBase::OnTexteVue(WPARAM wParam, LPARAM) {
   CChampSaisie* pclSaisie = pclGetSaisie();
-  if (pclSaisie) pclSaisie->SetTexteFenetre(reinterpret_cast<const wchar_t*>(wParam));
+  // The text is read only at an address that the view itself sends: another program's number is no text.
+  const auto* pszTexte = reinterpret_cast<const wchar_t*>(wParam);
+  if (pclSaisie && ox::bRequeteEnregistree(ox::kMessageTexteVue, pszTexte)) pclSaisie->SetTexteFenetre(pszTexte);
   return 0;
 }
 
@@ -251,9 +255,11 @@ LRESULT CControleurSaisieBase::OnEcartDevise(WPARAM wParam, LPARAM lParam) {
   CChampSaisie* pclSaisie = pclGetSaisie();
   if (!pclSaisie || !pclSaisie->m_nConversion || !pclSaisie->m_pclConversion) return 0;
   // The asker gives the size of the record it holds at lParam: the whole amount and the currency code are written
-  // only into a record of the right size, never into a shorter one.
+  // only into a record of the right size, never into a shorter one, and only at an address that the library itself
+  // sends (any program can send the message, with any number in lParam).
   auto* pEcart = reinterpret_cast<ox::CurrencyDifference*>(lParam);
-  if (!pEcart || wParam != sizeof(ox::CurrencyDifference)) return 0;
+  if (!pEcart || wParam != sizeof(ox::CurrencyDifference) || !ox::bRequeteEnregistree(kMessageEcartDevise, pEcart))
+    return 0;
   pclSaisie->m_pclConversion->CalculeEcart(*pclSaisie, pEcart->montant, pEcart->nDevise);
   return 1;
 }
@@ -359,9 +365,10 @@ ox::Handled CControleurSaisieBase::OnSourisDeplacee(ox::MouseEvent& evenement) {
     while (PeekMessageW(&message, pclSaisie->hGetHwnd(), WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE)) {
     }
   }
+  // The control's own colour: the field's window takes the window colour for the default.
   uint32_t nCouleur = 0;
-  pclSaisie->nGetCouleurFond(nCouleur);
-  if (bBouton && (nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur)) {
+  pclSaisie->GetCouleurFond(nCouleur);
+  if (bBouton && bCouleurParDefaut(nCouleur)) {
     // Without a background of its own, a selection that scrolls the text leaves what lies behind it to redraw.
     CChamp* pclCombo = nullptr;
     if (pclSaisie->bEstPartieCombo(&pclCombo) && pclCombo) {
@@ -393,6 +400,16 @@ LRESULT CControleurSaisieBase::OnSetFocus(WPARAM wParam, LPARAM lParam) {
                      SWP_NOOWNERZORDER | SWP_NOSENDCHANGING);
   const LRESULT lResultat = CControleurStandard::OnSetFocus(wParam, lParam);
   if (alive.HasNativeWindow()) {
+    // The system's edit made its caret, which inverts what lies under it: on a background close to its own inverse
+    // that shows nothing, and a caret of the inverse colour takes its place.
+    const HWND hWnd = pclSaisie->hGetHwnd();
+    GUITHREADINFO caret{};
+    caret.cbSize = sizeof(GUITHREADINFO);
+    if (GetGUIThreadInfo(GetCurrentThreadId(), &caret) && caret.hwndCaret == hWnd) {
+      uint32_t nFond = 0;
+      pclSaisie->nGetCouleurFond(nFond);
+      m_caret.Applique(hWnd, nFond, caret.rcCaret.bottom - caret.rcCaret.top);
+    }
     pclSaisie->RecoitFocus();
     if (alive.HasNativeWindow()) pclSaisie->MajBarreMiseEnForme(true);
     if (alive.HasNativeWindow()) UpdateWindow(pclSaisie->hGetHwnd());
@@ -437,7 +454,10 @@ LRESULT CControleurSaisieBase::OnFinComposition(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CControleurSaisieBase::OnFormatMasque(WPARAM wParam, LPARAM) {
   CChampSaisie* pclSaisie = pclGetSaisie();
-  if (pclSaisie && wParam) pclSaisie->SetFormatMasque(reinterpret_cast<void*>(wParam));
+  // Only the input box's own format object, which it sends as a request of the library.
+  auto* pFormat = reinterpret_cast<void*>(wParam);
+  if (pclSaisie && pFormat && ox::bRequeteEnregistree(kMessageFormatMasque, pFormat))
+    pclSaisie->SetFormatMasque(pFormat);
   return 0;
 }
 
@@ -653,10 +673,9 @@ LRESULT CControleurSaisieBase::OnDefilementHorizontal(WPARAM wParam, LPARAM lPar
   }
   pclSaisie->ActualiseBarresDefilement(true);
   uint32_t nCouleur = 0;
-  pclSaisie->nGetCouleurFond(nCouleur);
+  pclSaisie->GetCouleurFond(nCouleur);
   // Without a background of its own the edit shows what lies behind it, which the scrolled text moved over.
-  if (pclSaisie->bEstPartiellementMasque() || nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur)
-    pclSaisie->InvalideTout(ox::kUpdateWhole);
+  if (pclSaisie->bEstPartiellementMasque() || bCouleurParDefaut(nCouleur)) pclSaisie->InvalideTout(ox::kUpdateWhole);
   if (bEtatTransmis && pclSaisie->bThemeActif()) {
     MSG message;
     while (PeekMessageW(&message, hWnd, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE)) {

@@ -6,6 +6,7 @@
 
 #include "controls/base/standard_controller.h"
 #include "core/strings/wide_string.h"
+#include "draw/caret/contrast_caret.h"
 
 class CChampSaisie;
 
@@ -104,6 +105,7 @@ class CControleurSaisieBase : public CControleurStandard {
   bool m_bBoutonPendantDeplacement = false;  // a move with the left button down is in the window's processing
   uint32_t m_nDernierContact = 0;            // identifier of the last touch contact handled
   bool m_bPressionToucher = false;           // a tap holds the password's reveal button pressed
+  CCaretContraste m_caret;                   // the caret of a background that hides the usual one
 };
 
 // The rich-text edit's controller: the plain one, its paint, its notifications and its style changes.

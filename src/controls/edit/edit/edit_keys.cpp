@@ -228,7 +228,7 @@ LRESULT CChampSaisie::OnToucheEnfoncee(ox::EditMessage& message) {
   // The edit part of a combo box without a background of its own shows the combo box through it: a caret or a
   // text that moved leaves both to draw again.
   uint32_t nCouleur = 0;
-  nGetCouleurFond(nCouleur);
+  GetCouleurFond(nCouleur);
   if (bEstPartieCombo(&pclCombo) && pclCombo && bCouleurParDefaut(nCouleur)) {
     if (nTouche == VK_RIGHT || nTouche == VK_LEFT || nTouche == VK_HOME || nTouche == VK_END)
       Invalide(nullptr, kRedessinDefilement);

@@ -11,6 +11,7 @@
 #include "controls/edit/edit/edit.h"
 #include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
+#include "core/system/sent_requests.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/edit_element.h"
 #include "draw/fonts/font.h"
@@ -117,7 +118,7 @@ void CVueChampSaisie_Win32::SetTexte(const wchar_t* pszTexte, int32_t) {
   if (!pszTexte) pszTexte = L"";
   if (pclSaisie->bThreadDifferent()) {
     // The window's thread takes the text; the call waits for it.
-    SendMessageW(hWnd, ox::kMessageTexteVue, reinterpret_cast<WPARAM>(pszTexte), 0);
+    ox::nEnvoieRequete(hWnd, ox::kMessageTexteVue, reinterpret_cast<WPARAM>(pszTexte), 0, pszTexte);
     return;
   }
   m_bTexteEnCours = true;

@@ -14,6 +14,7 @@
 #include "record_writer.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
@@ -116,9 +117,9 @@ TEST_F(EditController, RichTextFieldReportsTheChangesOfItsRichEdit) {
   ReleaseDC(window[L"Rich"].Hwnd(), hdc);
 }
 
-// Data binding asks a field with a currency conversion for its difference with its linked field: the whole 10-byte
-// amount and the currency it is counted in, in a record of exactly that size; a record of another size gets nothing.
-TEST_F(EditController, ACurrencyFieldWritesItsDifferenceIntoARecordOfTheRightSizeOnly) {
+// Data binding asks a field with a currency conversion for its difference with its linked field, in a record of
+// the library's own: a record that another sender hands over gets nothing, of the right size or not.
+TEST_F(EditController, ACurrencyFieldWritesItsDifferenceOnlyForTheLibrarysOwnRequest) {
   RecordWriter conversion;
   conversion.Word(701);
   conversion.Half(1);  // typed in the second currency of the rates, the value in the first
@@ -140,17 +141,44 @@ TEST_F(EditController, ACurrencyFieldWritesItsDifferenceIntoARecordOfTheRightSiz
 
   constexpr UINT kDifference = 0x6D7;
   constexpr size_t kRecord = 12;  // the amount's five words, then the currency code
-  unsigned char record[16];
-  memset(record, 0xA5, sizeof record);
-  EXPECT_EQ(SendMessageW(hWnd, kDifference, 10, reinterpret_cast<LPARAM>(record)), 0);
-  for (unsigned char byte : record) EXPECT_EQ(byte, 0xA5);
-  ASSERT_EQ(SendMessageW(hWnd, kDifference, kRecord, reinterpret_cast<LPARAM>(record)), 1);
-  uint16_t devise = 0;
-  memcpy(&devise, record + 10, sizeof devise);
-  EXPECT_EQ(devise, 1);
-  // Without a linked field there is no difference, and nothing is written past the record.
-  for (size_t i = 0; i < 10; ++i) EXPECT_EQ(record[i], 0) << i;
-  for (size_t i = kRecord; i < sizeof record; ++i) EXPECT_EQ(record[i], 0xA5) << i;
+  for (size_t size : {size_t{10}, kRecord}) {
+    unsigned char record[16];
+    memset(record, 0xA5, sizeof record);
+    EXPECT_EQ(SendMessageW(hWnd, kDifference, size, reinterpret_cast<LPARAM>(record)), 0) << size;
+    for (unsigned char byte : record) EXPECT_EQ(byte, 0xA5) << size;
+  }
+}
+
+// The system's caret inverts what lies under it, which on a mid-grey background gives a grey that no one sees: a
+// focused field of such a background shows its caret in the inverse colour instead, and a white one keeps the
+// usual black caret.
+TEST_F(EditController, TheCaretShowsOnABackgroundCloseToItsOwnInverse) {
+  struct Case {
+    uint32_t background;
+    COLORREF caretSeen;
+  };
+  const Case cases[] = {{Rgb(128, 128, 128), RGB(255, 255, 255)}, {Rgb(255, 255, 255), RGB(0, 0, 0)}};
+  for (const Case& c : cases) {
+    OpenWindow& window =
+        Open(Window(L"Caret").Size(360, 200).Add(Edit(L"Field").At(20, 20, 260, 24).Background(c.background)));
+    const HWND hWnd = window[L"Field"].Hwnd();
+    mouse.Click(Centre(window[L"Field"]));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
+    SendMessageW(hWnd, EM_SETSEL, 0, 0);
+    // The caret blinks: one of its shown phases within two blinks is enough.
+    bool seen = false;
+    ox::test::PumpUntil(
+        [&] {
+          POINT caret{};
+          if (!GetCaretPos(&caret)) return false;
+          ClientToScreen(hWnd, &caret);
+          const POINT middle{caret.x, caret.y + ox::test::Screen::Scaled(6)};
+          seen = ox::test::Near(ox::test::Screen::Pixel(middle), c.caretSeen, 40);
+          return seen;
+        },
+        std::chrono::milliseconds(2 * GetCaretBlinkTime() + 200));
+    EXPECT_TRUE(seen) << std::hex << c.background;
+  }
 }
 
 }  // namespace

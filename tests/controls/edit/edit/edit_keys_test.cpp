@@ -21,6 +21,8 @@
 namespace ox::authoring {
 namespace {
 
+std::wstring ClipboardText(HWND owner, UINT format);
+
 class EditKeys : public AuthoredWindowTest {
  protected:
   // Opens a window with the edit, gives it the focus by a click and answers its window.
@@ -83,6 +85,13 @@ TEST_F(EditKeys, CtrlASelectsAllButAltGrADoesNot) {
   keyboard.Chord({VK_CONTROL, 'A'});
   ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{0}, DWORD{9}));
+
+  // AltGr is the right Alt key, which the system pairs with Ctrl.
+  SendMessageW(hWnd, EM_SETSEL, 2, 2);
+  keyboard.Chord({VK_CONTROL, VK_RMENU, 'A'});
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{2}, DWORD{2}));
+  EXPECT_EQ(WindowText(hWnd), L"some text");
 }
 
 // Enter never reaches a single-line field's window, although that window runs as a multi-line one.
@@ -139,6 +148,20 @@ TEST_F(EditKeys, ADateTypesThroughItsMaskAndTheKeypadStepsItByADay) {
   keyboard.Press(VK_SUBTRACT);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return WindowText(hWnd) == L"31/12/2024"; })) << WindowText(hWnd).c_str();
   EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{3}, DWORD{5}));
+}
+
+// Ctrl+X in a date cuts through the window's cut command although its mask refuses every other editing character:
+// the selection goes to the clipboard and its digits leave the date.
+TEST_F(EditKeys, CtrlXCutsADate) {
+  Control date = Edit(L"Field").At(20, 20, 200, 24);
+  date.Own<EditPart>().Kind(EditKind::kDate).Mask(L"JJ/MM/AAAA");
+  const HWND hWnd = OpenFocused(std::move(date));
+  SetWindowTextW(hWnd, L"31/12/2024");
+  SendMessageW(hWnd, EM_SETSEL, 0, 2);
+  keyboard.Chord({VK_CONTROL, 'X'});
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(ClipboardText(hWnd, CF_UNICODETEXT), L"31");
+  EXPECT_EQ(WindowText(hWnd).find(L"31"), std::wstring::npos) << WindowText(hWnd).c_str();
 }
 
 // An empty date does not move and the key is not typed.
