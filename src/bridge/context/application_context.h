@@ -579,6 +579,9 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // transition gives up and shows its end (0: none), and the flag set while a view paints itself for a
   // transition's frame.
   bool bAnimationsCoupees() const { return bAnimationsCoupeesApplication != 0; }
+  // The application forbids all input: no edit field takes the focus.
+  bool bSaisieInterdite() const { return bSaisieInterditeApplication != 0; }
+  void SetSaisieInterdite(bool bInterdite) { bSaisieInterditeApplication = bInterdite ? 1 : 0; }
   void CoupeAnimations(bool bCoupe) { bAnimationsCoupeesApplication = bCoupe ? 1 : 0; }
   int32_t nGetCadenceMinimaleTransitions() const { return nCadenceMinimaleTransitions; }
   void SetCadenceMinimaleTransitions(int32_t nCadence) { nCadenceMinimaleTransitions = nCadence; }
@@ -966,6 +969,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t bPeintureDoubleTamponForcee = 0;
   int32_t bEffetsTransitionDesactives = 0;
   int32_t bAnimationsCoupeesApplication = 0;
+  int32_t bSaisieInterditeApplication = 0;
   int32_t nCadenceMinimaleTransitions = 0;
   int32_t bPeintureEnTransition = 0;
   int32_t bGrisageFenetres = 1;

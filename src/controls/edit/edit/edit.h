@@ -632,6 +632,12 @@ class CChampSaisie : public CChampWin32 {
   bool bPeutPrendreFocus() override;
   bool bPeutPrendreFocusVisible();
   bool bSaisieVideEquivalente(const wchar_t* pszTexte);
+  // A press in an edit that cannot take the focus, inside an MDI child that is not the active one: the child is
+  // activated instead.
+  void ActiveFilleMDIInactive();
+  static CFenetre* pclCadreMDI(CFenetre* pclFenetre);
+  // Clear-button modes 1 and 2: the button shows or hides as the focus comes and goes.
+  bool bBoutonEffacerSelonFocus() const;
 
   // ---- Other operations (edit_other.cpp)
   void ActualiseVerificationOrthographe();

@@ -4,6 +4,7 @@
 
 #include <stdint.h>
 
+#include "bridge/context/application_context.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
@@ -11,6 +12,9 @@
 #include "core/system/owned_handle.h"
 #include "masks/mask.h"
 #include "masks/numeric_mask.h"
+#include "windows/window/open_windows.h"
+#include "windows/window/window.h"
+#include "windows/window/window_mdi.h"
 
 namespace {
 
@@ -25,6 +29,25 @@ constexpr int32_t kApercuApresCreation = 3;
 
 // ---- Left button
 
+// The frame whose client area holds the edit's window when that window is an MDI child: its own MDI parent, else
+// the application's first window; null for any other window.
+CFenetre* CChampSaisie::pclCadreMDI(CFenetre* pclFenetre) {
+  if (!pclFenetre || !pclFenetre->Mdi().bFilleMdi()) return nullptr;
+  return pclFenetre->Mdi().pclPremierActif ? pclFenetre->Mdi().pclPremierActif : pclPremierActif();
+}
+
+void CChampSaisie::ActiveFilleMDIInactive() {
+  CFenetre* pclFenetre = pclGetFenetreMere();
+  CFenetre* pclCadre = pclCadreMDI(pclFenetre);
+  if (!pclCadre || !pclFenetre->hGetHwnd() || !IsWindowEnabled(pclFenetre->hGetHwnd())) return;
+  if (!pclFenetre->bPeutEtreReactivee(nullptr) || pclCadre->pclGetFilleMDIActive(false) == pclFenetre) return;
+  // The child is told that it becomes the active one, then that it became the current window.
+  const HWND hFille = pclFenetre->hGetHwnd();
+  const ox::KeepAlive alive(*pclFenetre);
+  SendMessageW(hFille, WM_MDIACTIVATE, 0, reinterpret_cast<LPARAM>(hFille));
+  if (alive.HasNativeWindow()) SendMessageW(hFille, ox::kMessageActivationReturned, 0, 0);
+}
+
 void CChampSaisie::SourisBoutonGaucheEnfonce(WPARAM wParam, LPARAM lParam) {
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return;
@@ -35,7 +58,7 @@ void CChampSaisie::SourisBoutonGaucheEnfonce(WPARAM wParam, LPARAM lParam) {
   // TODO(edit): the link detector takes the press first when links show, and the edit is redrawn when their
   // presence changed.
   if (!bPeutPrendreFocus()) {
-    // TODO(windows): an inactive MDI child that holds the edit is activated instead.
+    ActiveFilleMDIInactive();
     return;
   }
   // TODO(list): the edit part of a combo box is redrawn with its combo.
@@ -45,7 +68,9 @@ void CChampSaisie::SourisBoutonGaucheEnfonce(WPARAM wParam, LPARAM lParam) {
   if (!bFocusAvant) {
     if (!DonneFocus(ox::kFocusReasonClick, nullptr) || !alive.HasNativeWindow()) return;
     bFocusPris = true;
-    // TODO(windows): the frame activates the MDI child that holds the edit.
+    CFenetre* pclFenetre = pclGetFenetreMere();
+    if (CFenetre* pclCadre = pclCadreMDI(pclFenetre)) pclCadre->ActiveFilleMDI(pclFenetre);
+    if (!alive.HasNativeWindow()) return;
   }
   // The system's edit places the caret or starts its own selection; a focus arriving meanwhile keeps its hands off
   // the selection.
@@ -81,8 +106,13 @@ void CChampSaisie::RestaureSelectionSauvee() {
   if (sTexte.bEgalSansCasse(m_pszTexteSauve)) SelectionneSansDefilement(m_nSelDebutSauve, m_nSelFinSauve);
 }
 
+bool CChampSaisie::bBoutonEffacerSelonFocus() const {
+  return m_eBoutonEffacer == ox::kClearWithFocus || m_eBoutonEffacer == ox::kClearWithoutFocus;
+}
+
 void CChampSaisie::RecoitFocus() {
-  // TODO(edit): a clear button that shows or hides with the focus lays the text out again.
+  // A clear button that shows or hides with the focus takes or gives back room beside the text.
+  if (bBoutonEffacerSelonFocus()) ActualisePlacement();
   if (bEstActif()) {
     if (bFormeSaisieDistincte()) AfficheValeur(true, false);
     if (bSelectionTotaleEnEntree()) {
@@ -109,7 +139,7 @@ bool CChampSaisie::bFormeSaisieDistincte() {
 
 void CChampSaisie::PerdFocus(HWND /*hSuivante*/) {
   if (!hGetHwnd()) return;
-  // TODO(edit): a clear button that shows or hides with the focus lays the text out again.
+  if (bBoutonEffacerSelonFocus()) ActualisePlacement();
   if (bAIndication() && bEstVide()) ReafficheIndication();
   SauveTexteEtSelection();
   int32_t nDebut = 0, nFin = 0;
@@ -147,7 +177,7 @@ bool CChampSaisie::bSaisieVideEquivalente(const wchar_t* pszTexte) {
 }
 
 bool CChampSaisie::bPeutPrendreFocus() {
-  // TODO(bridge): an application that forbids input refuses the focus to every edit.
+  if (gpclContexteApplication && gpclContexteApplication->bSaisieInterdite()) return false;
   if (bEstInactif()) return false;
   // TODO(list): the edit part of a combo box that is not enabled refuses the focus.
   // The tab-order flag and the visibility that the control layer asks of every control hold for the edit too: an
@@ -161,8 +191,8 @@ bool CChampSaisie::bPeutPrendreFocusVisible() { return bEstVisible() && bPeutPre
 
 bool CChampSaisie::bBarreMiseEnFormeAttachee(void** ppclBarre) {
   if (ppclBarre) *ppclBarre = nullptr;
-  // TODO(windows): a rich or HTML edit answers whether its window's formatting toolbar is attached to it; until
-  // windows own one, none is.
+  // TODO(edit): a rich or HTML edit answers whether its window's formatting toolbar is attached to it; until
+  // rich and HTML edits bring the toolbar, none is.
   return false;
 }
 

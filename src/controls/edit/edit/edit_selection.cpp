@@ -30,9 +30,10 @@ void CChampSaisie::SetSelection(int32_t nDebut, int32_t nFin, bool bDefile) {
 }
 
 int32_t CChampSaisie::nGetPositionCurseur() {
+  // The caret of a selection is its start, as the window's view answers it.
   int32_t nDebut = 0, nFin = 0;
   GetSelection(nDebut, nFin);
-  return nFin;
+  return nDebut;
 }
 
 void CChampSaisie::SetPositionCurseur(int32_t nPosition) {

@@ -28,6 +28,8 @@ constexpr int32_t kPointCaractere = 3;
 constexpr UINT kMasqueDefilement = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS;
 // The scroll back to a recorded position.
 constexpr int32_t kDefilementRestauration = 2;
+// The section of a numeric mask that shows an empty value.
+constexpr int32_t kSectionValeurVide = 3;
 
 }  // namespace
 
@@ -126,7 +128,13 @@ uint32_t CChampSaisie::nGetCouleurValeur(const CValeur& valeur) {
   if (m_eTypeSaisie != ox::kEditNumeric || !bGetMasqueNumerique(&pclMasque) || !pclMasque) return ox::kCouleurNonFixee;
   auto* pclNumerique = dynamic_cast<CMasqueNumerique*>(pclMasque);
   if (!pclNumerique) return ox::kCouleurNonFixee;
-  if (valeur.bNull()) return pclNumerique->nGetCouleurValeur(L"", false);
+  // A value marked blank takes the colour of the mask's section for an empty value.
+  if (valeur.nType() & VAL_BLANC) {
+    CChaine sSection;
+    uint32_t nCouleur = ox::kCouleurNonFixee;
+    pclNumerique->sGetSection(sSection, kSectionValeurVide, false, &nCouleur);
+    return nCouleur;
+  }
   CChaine sTexte;
   ValeurVersTexte(valeur, sTexte, bAFocus());
   return pclNumerique->nGetCouleurValeur(sTexte.pszOuVide(), bAFocus());

@@ -9,6 +9,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_input.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_view.h"
 #include "core/colours/colour.h"
 #include "draw/elements/edit_element.h"
 #include "masks/date_mask.h"
@@ -40,8 +41,15 @@ bool bEstEntree(const ox::EditMessage& message) {
 LRESULT CChampSaisie::nTraiteMessageTexte(ox::EditMessage& message) {
   CControleur* pclControleur = pclGetControleur();
   if (!pclControleur) return 0;
-  if (m_bColleEnCours) return pclControleur->nProcDefaut(message.nMessage, message.wParam, message.lParam);
-  // TODO(table): a Tab message in a table's in-place editor is dropped.
+  // The view applies the message with its own additions (a mask's upper case, the frozen drawing of a character).
+  CInterfaceVueSaisie* pclVue = pclGetFenetreVue();
+  const auto nApplique = [&] {
+    return pclVue ? pclVue->nTraiteMessage(message)
+                  : pclControleur->nProcDefaut(message.nMessage, message.wParam, message.lParam);
+  };
+  if (m_bColleEnCours) return nApplique();
+  // TODO(table): a Tab message in a table's in-place editor is dropped, and the editor records its caret as the
+  // completion does.
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return 0;
   m_bColleEnCours = true;
@@ -63,7 +71,7 @@ LRESULT CChampSaisie::nTraiteMessageTexte(ox::EditMessage& message) {
   }
   pclControleur->nProcDefaut(EM_SETMODIFY, FALSE, 0);
   const ox::KeepAlive alive(this);
-  const LRESULT lResultat = pclControleur->nProcDefaut(message.nMessage, message.wParam, message.lParam);
+  const LRESULT lResultat = nApplique();
   if (!alive.HasNativeWindow()) {
     if (!alive.ObjectGone()) m_bColleEnCours = false;
     return lResultat;
@@ -93,12 +101,10 @@ LRESULT CChampSaisie::nTraiteMessageTexte(ox::EditMessage& message) {
     }
   }
   // A new line at the end of a rich text that scrolls keeps the caret in view.
-  if (m_bMultiligne && bEstRTF() && bEstEntree(message)) {
-    const LRESULT nLigne = pclControleur->nProcDefaut(EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0);
-    const LRESULT nLignes = pclControleur->nProcDefaut(EM_GETLINECOUNT, 0, 0);
+  if (m_bMultiligne && bEstRTF() && bEstEntree(message) && pclVue && pclVue->bCurseurSurDerniereLigne()) {
     const bool bAscenseur =
         m_eAscenseurV == ox::kScrollBarAlways || (m_eAscenseurV == ox::kScrollBarAutomatic && bAscenseurVAffiche());
-    if (nLigne == nLignes - 1 && bAscenseur) SendMessageW(hWnd, EM_SCROLLCARET, 0, 0);
+    if (bAscenseur) SendMessageW(hWnd, EM_SCROLLCARET, 0, 0);
   }
   if (!alive.ObjectGone()) m_bColleEnCours = false;
   return lResultat;

@@ -390,6 +390,8 @@ void CChampSaisie::ChangeEchelle(const stEchelle& changement) {
   if (CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this)) pclVue->SetPolice(pclStyle->police, 5);
   m_nCacheV = m_nCacheH = -1;
   MetAJourZoneTexteVue();
+  // The scroll bars follow the text at its new size.
+  if (hGetHwnd()) MetAJourAffichage(1, 0, 0);
 }
 
 // The rich-text view measures its own content; the plain window's text is measured by `MesureTexte`.

@@ -1,0 +1,65 @@
+// What a typed key changes in an edit field on a window opened through the real DLLs, with real keys: a single
+// line loses the line breaks that its window was given, and a letter typed over the same letter is a change.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "authoring.h"
+#include "controls/edit.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+std::wstring WindowText(HWND hWnd) {
+  wchar_t text[256] = {};
+  GetWindowTextW(hWnd, text, 256);
+  return text;
+}
+
+class EditTextChange : public AuthoredWindowTest {
+ protected:
+  OpenWindow& OpenField() { return Open(Window(L"Typing").Size(320, 80).Add(Edit(L"Input").At(20, 20, 200, 24))); }
+  void Enter(ControlHandle& input) {
+    mouse.Click(input.Centre());
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == input.Hwnd(); }));
+  }
+  ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
+};
+
+TEST_F(EditTextChange, ASingleLineDropsTheLineBreaksItsWindowWasGivenBeforeTheNextKey) {
+  OpenWindow& window = OpenField();
+  ControlHandle input = window[L"Input"];
+  Enter(input);
+  // Put behind the edit's back: the window holds a line break that a single line cannot show.
+  SetWindowTextW(input.Hwnd(), L"a\r\nb");
+  SendMessageW(input.Hwnd(), EM_SETSEL, 4, 4);
+  keyboard.Type(L"c");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return WindowText(input.Hwnd()) == L"abc"; }));
+  EXPECT_EQ(input.Text(Property::kValue), L"abc");
+}
+
+TEST_F(EditTextChange, ALetterTypedOverTheSameLetterSelectedAloneIsAChange) {
+  OpenWindow& window = OpenField();
+  ControlHandle input = window[L"Input"];
+  input.Set(Property::kValue, std::wstring(L"xyz"));
+  Enter(input);
+  const size_t before = Count(input.Identifier(), Event::kModified);
+  SendMessageW(input.Hwnd(), EM_SETSEL, 1, 2);
+  keyboard.Type(L"y");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count(input.Identifier(), Event::kModified) == before + 1; }));
+  EXPECT_EQ(WindowText(input.Hwnd()), L"xyz");
+  // A letter over another one selected alone is a change too; a caret with nothing selected types as ever.
+  SendMessageW(input.Hwnd(), EM_SETSEL, 0, 1);
+  keyboard.Type(L"w");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count(input.Identifier(), Event::kModified) == before + 2; }));
+  EXPECT_EQ(WindowText(input.Hwnd()), L"wyz");
+}
+
+}  // namespace
+}  // namespace ox::authoring
