@@ -8,17 +8,19 @@
 
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/window_display_services.h"
 #include "controls/edit/edit/edit.h"
 #include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/edit_element.h"
 #include "draw/fonts/font.h"
+#include "draw/markup/markup_drawing.h"
+#include "draw/text/text_style.h"
 #include "masks/mask.h"
 
 namespace {
-// The password characters: a round dot, and the asterisk for fonts that lack it.
-constexpr wchar_t kPuceMotDePasse = 0x25CF;
+// The password character for fonts that lack the system's one.
 constexpr wchar_t kEtoileMotDePasse = L'*';
 // Glyph indexes of a character that the font cannot draw.
 constexpr WORD kGlypheAbsent = 207;
@@ -50,6 +52,8 @@ constexpr int32_t kGenreMajuscules = 0x12;
 constexpr int32_t kGenreInitiale = 1;
 constexpr int32_t kGenreMajusculesRiche = 2;
 constexpr int32_t kGelClient = 1;
+// The repaint of an edit whose selection is set while it has the focus: erased, never through a buffer.
+constexpr uint32_t kRafraichitSelection = 0x9;
 
 // The printable characters over which a line's height is measured, 0x20 to 0x7E.
 const wchar_t* pszCaracteresImprimables() {
@@ -57,6 +61,19 @@ const wchar_t* pszCaracteresImprimables() {
   if (!szTexte[0])
     for (wchar_t c = 0x20; c < 0x7F; ++c) szTexte[c - 0x20] = c;
   return szTexte;
+}
+
+// A text style for a marked-up text drawn in an edit: the edit's font in its colour, aligned as the edit, centred
+// vertically on a single line.
+void PrepareStyleBalise(CStyleTexte& style, const CPolice& police, COLORREF nCouleur, int32_t eCadrage,
+                        bool bMultiligne) {
+  style.police() = police;
+  style.SetCouleur(nCouleur);
+  const uint32_t nHorizontal = eCadrage == ox::kEditCentre  ? ox::kCentre
+                               : eCadrage == ox::kEditRight ? ox::kDroite
+                                                            : ox::kGauche;
+  style.SetAlignement(bMultiligne ? ox::kHaut : ox::kMilieu, nHorizontal);
+  style.SetMultiligne(bMultiligne);
 }
 
 // The last font measured for a line's height, and that height, for every edit of the library.
@@ -202,6 +219,9 @@ int32_t CVueChampSaisie_Win32::nGetPositionCurseur() {
 void CVueChampSaisie_Win32::SetSelection(int32_t nDebut, int32_t nFin, bool bDefile) {
   if (!hFenetre()) return;
   nEnvoie(EM_SETSEL, static_cast<WPARAM>(nDebut), static_cast<LPARAM>(nFin));
+  // What the library draws around the text (the frame's buttons, the cue) follows the edit being worked on.
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (pclSaisie->bAFocus()) pclSaisie->Rafraichit(nullptr, kRafraichitSelection);
   if (bDefile) nEnvoie(EM_SCROLLCARET);
 }
 
@@ -315,14 +335,17 @@ void CVueChampSaisie_Win32::VerifieCaractereMotDePasse() {
   const HWND hWnd = hFenetre();
   CChampSaisie* pclSaisie = pclGetSaisie();
   if (!hWnd || !pclSaisie->bEstMotDePasse()) return;
-  auto cCaractere = static_cast<wchar_t>(nEnvoie(EM_GETPASSWORDCHAR));
-  // A window made with the password style shows the system's dot: the library's round dot replaces it.
-  if (!cCaractere || cCaractere != kPuceMotDePasse) {
-    nEnvoie(EM_SETPASSWORDCHAR, kPuceMotDePasse);
-    cCaractere = kPuceMotDePasse;
+  // The character that the system's edit chose for the window's password style.
+  const auto cCaractere = static_cast<wchar_t>(nEnvoie(EM_GETPASSWORDCHAR));
+  if (!cCaractere) return;
+  CElementStyleSaisie* pclStyle = pclSaisie->pclGetStyleSaisie();
+  HFONT hPolice = nullptr;
+  if (pclStyle) {
+    pclStyle->police.SetDPI(pclSaisie->nGetDpi(1));
+    hPolice = pclStyle->police.hGetFont();
   }
+  if (!hPolice) hPolice = reinterpret_cast<HFONT>(SendMessageW(hWnd, WM_GETFONT, 0, 0));
   ox::WindowDc dc(hWnd);
-  const HFONT hPolice = reinterpret_cast<HFONT>(SendMessageW(hWnd, WM_GETFONT, 0, 0));
   const ox::ScopedSelect selection(dc.get(), hPolice ? hPolice : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
   wchar_t szCaractere[2] = {cCaractere, 0};
   WORD nGlyphe = kGlypheInvalide;
@@ -370,6 +393,8 @@ bool CVueChampSaisie_Win32::bAfficheBulleErreur(const wchar_t* pszTitre, const w
   const bool bAffichee = nEnvoie(EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&bulle)) != FALSE;
   SetWindowPos(hWnd, nullptr, controle.left, controle.top, controle.right - controle.left,
                controle.bottom - controle.top, kDeplacementBulle);
+  // The two moves went round the control's own placement: its layout is brought back in step.
+  pclSaisie->MetAJourApresChangement(0, 0);
   return bAffichee;
 }
 
@@ -379,6 +404,8 @@ LRESULT CVueChampSaisie_Win32::nTraiteMessage(ox::EditMessage& message) {
   const HWND hWnd = hFenetre();
   if (!hWnd) return 0;
   CChampSaisie* pclSaisie = pclGetSaisie();
+  // TODO(table): a column's editor parked outside the window (at x -2000) while its table does not hold it is
+  // placed again before the message reaches it.
   if (message.wParam >= 0x20 && pclSaisie->m_pclMasque) {
     // The mask kinds that type in upper case: every character, the first one, or those typed into a rich text.
     const int32_t nGenre = pclSaisie->m_pclMasque->nGetType();
@@ -442,6 +469,12 @@ COLORREF CVueChampSaisie_Win32::nGetCouleurTexte() {
 HBRUSH CVueChampSaisie_Win32::hCouleursFenetre(HDC hdc) {
   CChampSaisie* pclSaisie = pclGetSaisie();
   if (!pclSaisie || !hdc) return nullptr;
+  // The colours are matched in the window's palette, as the rest of the window paints in it.
+  ox::WindowDisplayServices* pclServices = pclSaisie->pclGetServicesAffichageMere();
+  if (const HPALETTE hPalette = pclServices ? pclServices->hGetPalette() : nullptr) {
+    SelectPalette(hdc, hPalette, TRUE);
+    RealizePalette(hdc);
+  }
   uint32_t nCouleur = ox::kCouleurDefaut;
   pclSaisie->nGetCouleurFond(nCouleur);
   // A see-through edit shows what lies behind it.
@@ -488,7 +521,8 @@ void CVueChampSaisie_Win32::PeintContenu(CContexteDessin& contexte) {
   SetTextColor(contexte.hDC, nGetCouleurTexte());
   DessineDansContexte(contexte, nFond);
   RestoreDC(contexte.hDC, nEtat);
-  // TODO(edit): the detected links and the spelling marks are drawn over the text with their classes.
+  // TODO(edit): the detected links are drawn over the text, clipped to the client area.
+  // TODO(dialogs): the spell checker's marks are drawn over the text while checking as one types is on.
   const int nEtatIndication = SaveDC(contexte.hDC);
   OffsetWindowOrgEx(contexte.hDC, -contexte.nOrigineX, -contexte.nOrigineY, nullptr);
   DessineIndication(contexte.hDC);
@@ -501,6 +535,8 @@ bool CVueChampSaisie_Win32::bDessineTexteSoiMeme(const CContexteDessin& contexte
   if (contexte.nOrigineX != 0 || contexte.nOrigineY != 0) return true;
   if (pclSaisie->EtatAffichage().nDrapeauxChamp & ox::kControlFlagStaticDisplay) return true;
   if (!pclSaisie->m_bMultiligne && !pclSaisie->bAFocus()) {
+    // TODO(edit): an unfocused single line that never paints through a buffer draws its own text too when its
+    // background is uniform, which the edit's background queries tell.
     CChaine sTexte;
     GetTexte(sTexte);
     if (wcschr(sTexte.pszOuVide(), kCaractereBalise)) return true;
@@ -578,14 +614,21 @@ void CVueChampSaisie_Win32::DessineTexte(CContexteDessin& contexte) {
   if (bDroiteAGauche) nFormat |= DT_RTLREADING;
   // A right-aligned single line keeps its last character clear of the edge, as the window shows it.
   if (bUneLigne && eCadrage == ox::kEditRight) rect.right += 2;
+  pclStyle->police.SetDPI(pclSaisie->nGetDpi(1));
+  if (wcschr(sTexte.pszOuVide(), kCaractereBalise)) {
+    // A marked-up text shows its own colours, fonts and pictures in the control's client area.
+    CStyleTexte style(pclSaisie->pclGetMesure());
+    PrepareStyleBalise(style, pclStyle->police, nGetCouleurTexte(), eCadrage, !(nFormat & DT_SINGLELINE));
+    GetRectClient(rect);
+    style.DessineBaliseDans(&contexte, sTexte.psz(), ox::kOptionDessinBalise, rect, false);
+    return;
+  }
   OffsetRect(&rect, contexte.nOrigineX, contexte.nOrigineY);
   const int nEtat = SaveDC(contexte.hDC);
   IntersectClipRect(contexte.hDC, rect.left, rect.top, rect.right, rect.bottom);
-  pclStyle->police.SetDPI(pclSaisie->nGetDpi(1));
   const ox::ScopedSelect selection(contexte.hDC, pclStyle->police.hGetFont());
   SetBkMode(contexte.hDC, TRANSPARENT);
   SetTextColor(contexte.hDC, nGetCouleurTexte());
-  // TODO(draw): a text that holds the escape character is drawn as marked-up text.
   DrawTextW(contexte.hDC, sTexte.pszOuVide(), sTexte.nLongueur(), &rect, nFormat);
   RestoreDC(contexte.hDC, nEtat);
 }
@@ -668,6 +711,17 @@ void CVueChampSaisie_Win32::DessineIndication(HDC hdc) {
   nFormat |= pclSaisie->m_bMultiligne ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER;
   if (bAuto) nFormat |= DT_END_ELLIPSIS;
   if (bDroiteAGauche) nFormat |= DT_RTLREADING;
-  DrawTextW(hdc, sTexte.psz(), sTexte.nLongueur(), &rect, nFormat);
+  if (wcschr(sTexte.psz(), kCaractereBalise)) {
+    // A marked-up cue shows its own presentation, over the cue's font and colour.
+    CStyleTexte style(pclSaisie->pclGetMesure());
+    CPolice policeIndication;
+    policeIndication.SetDPI(pclSaisie->nGetDpi(1));
+    policeIndication.SetLogFontEcran(logFont);
+    PrepareStyleBalise(style, policeIndication, nCouleurRGB(nCouleur), eCadrage, pclSaisie->m_bMultiligne);
+    CContexteDessin contexte(hdc, POINT{}, 0);
+    style.DessineBaliseDans(&contexte, sTexte.psz(), ox::kOptionDessinBalise, rect, false);
+  } else {
+    DrawTextW(hdc, sTexte.psz(), sTexte.nLongueur(), &rect, nFormat);
+  }
   RestoreDC(hdc, nEtat);
 }
