@@ -218,6 +218,37 @@ TEST_P(EditView, TheImageInAnotherContextShowsTheTextAndNothingForAnEmptyField) 
   EXPECT_FALSE(view.bImpressionEnCours());
 }
 
+// A text that holds presentation items is drawn with them, not as its characters: a red square item shows red.
+TEST_P(EditView, AMarkedUpTextIsDrawnWithItsItems) {
+  CVueChampSaisie_Win32& view = Add(RECT{10, 10, 210, 34}, false);
+  const auto& g = view.pclGetSaisie()->Geometrie();
+  const int width = g.nLargeurClient, height = g.nHauteurClient;
+  CompatibleBitmap image(width, height);
+  const RECT all{0, 0, width, height};
+  ox::GdiObject<HBRUSH> white(CreateSolidBrush(RGB(255, 255, 255)));
+  FillRect(image.Dc(), &all, white.get());
+  view.SetTexte(L"\x1BR(2,2,8,8,R,R)", -1);
+  CContexteDessin contexte(image.Dc(), POINT{0, 0}, 0);
+  ASSERT_TRUE(view.bDessineTexteSoiMeme(contexte));
+  view.PeintContenu(contexte);
+  int red = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) red += GetPixel(image.Dc(), x, y) == RGB(255, 0, 0);
+  EXPECT_GT(red, 16);
+}
+
+// The check of the password character leaves one that the control's font draws as the window has it.
+TEST_P(EditView, APasswordCharacterThatTheFontDrawsIsKept) {
+  CChampSaisie& edit = Make(kEditType);
+  edit.m_bMotDePasse = true;
+  GiveDescriptionFont(edit, 0);
+  Show(edit, Place(edit, RECT{10, 10, 210, 34}), false);
+  auto& view = *dynamic_cast<CVueChampSaisie_Win32*>(edit.pclGetVue());
+  SendMessageW(edit.hGetHwnd(), EM_SETPASSWORDCHAR, L'x', 0);
+  view.VerifieCaractereMotDePasse();
+  EXPECT_EQ(SendMessageW(edit.hGetHwnd(), EM_GETPASSWORDCHAR, 0, 0), L'x');
+}
+
 TEST_P(EditView, ARightAlignedPasswordIsDrawnByTheViewOneCharacterAfterAnother) {
   CChampSaisie& edit = Make(kEditType);
   edit.m_bMotDePasse = true;
