@@ -510,12 +510,12 @@ void CVueChampSaisie_Win32::PeintContenu(CContexteDessin& contexte) {
   CChampSaisie* pclSaisie = pclGetSaisie();
   if (!pclSaisie || !contexte.hDC) return;
   const bool bEnClair = pclSaisie->m_bMotDePasse && pclSaisie->m_bRevele;
-  if ((contexte.nDrapeaux & kContexteSansFond && pclSaisie->bEstPartieCombo()) || bEnClair) {
-    DessineTexte(contexte);
-    return;
-  }
   uint32_t nFond = ox::kCouleurDefaut;
   pclSaisie->nGetCouleurFond(nFond);
+  if ((contexte.nDrapeaux & kContexteSansFond && pclSaisie->bEstPartieCombo()) || bEnClair) {
+    DessineTexte(contexte, nFond);
+    return;
+  }
   const int nEtat = SaveDC(contexte.hDC);
   if (!bCouleurParDefaut(nFond)) SetBkColor(contexte.hDC, nCouleurRGB(nFond));
   SetTextColor(contexte.hDC, nGetCouleurTexte());
@@ -555,15 +555,7 @@ void CVueChampSaisie_Win32::DessineDansContexte(CContexteDessin& contexte, uint3
   // An empty field waiting for input shows nothing of its own.
   if (nGetLongueurTexte() == 0 && !pclSaisie->bAFocus() && pclSaisie->EtatAffichage().nEtat == ox::kStateActive) return;
   if (bDessineTexteSoiMeme(contexte)) {
-    if (!bCouleurParDefaut(nCouleurFond) && !(contexte.nDrapeaux & kContexteSansFond)) {
-      RECT client{};
-      GetRectClient(client);
-      OffsetRect(&client, contexte.nOrigineX, contexte.nOrigineY);
-      const COLORREF nAncienne = SetBkColor(contexte.hDC, nCouleurRGB(nCouleurFond));
-      ExtTextOutW(contexte.hDC, 0, 0, ETO_OPAQUE, &client, nullptr, 0, nullptr);
-      SetBkColor(contexte.hDC, nAncienne);
-    }
-    DessineTexte(contexte);
+    DessineTexte(contexte, nCouleurFond);
     return;
   }
   if (CElementStyleSaisie* pclStyle = pclSaisie->pclGetStyleSaisie()) {
@@ -586,7 +578,7 @@ void CVueChampSaisie_Win32::DessineDansContexte(CContexteDessin& contexte, uint3
   m_brosseFond.reset();
 }
 
-void CVueChampSaisie_Win32::DessineTexte(CContexteDessin& contexte) {
+void CVueChampSaisie_Win32::DessineTexte(CContexteDessin& contexte, uint32_t nFond) {
   CChampSaisie* pclSaisie = pclGetSaisie();
   CElementStyleSaisie* pclStyle = pclSaisie->pclGetStyleSaisie();
   if (!pclStyle || !contexte.hDC) return;
@@ -614,6 +606,11 @@ void CVueChampSaisie_Win32::DessineTexte(CContexteDessin& contexte) {
   if (bDroiteAGauche) nFormat |= DT_RTLREADING;
   // A right-aligned single line keeps its last character clear of the edge, as the window shows it.
   if (bUneLigne && eCadrage == ox::kEditRight) rect.right += 2;
+  if (hWnd && pclSaisie->bEstRTF() && (GetWindowLongW(hWnd, GWL_STYLE) & WS_HSCROLL)) {
+    // A rich text wider than its window is laid out over its whole scrolling width.
+    int nMin = 0, nMax = 0;
+    if (GetScrollRange(hWnd, SB_HORZ, &nMin, &nMax)) rect.right = std::max<LONG>(rect.right, nMax);
+  }
   pclStyle->police.SetDPI(pclSaisie->nGetDpi(1));
   if (wcschr(sTexte.pszOuVide(), kCaractereBalise)) {
     // A marked-up text shows its own colours, fonts and pictures in the control's client area.
@@ -622,6 +619,15 @@ void CVueChampSaisie_Win32::DessineTexte(CContexteDessin& contexte) {
     GetRectClient(rect);
     style.DessineBaliseDans(&contexte, sTexte.psz(), ox::kOptionDessinBalise, rect, false);
     return;
+  }
+  if (!bCouleurParDefaut(nFond) && !(contexte.nDrapeaux & kContexteSansFond)) {
+    // A plain text goes over the field's background; a marked-up one paints its own.
+    RECT client{};
+    GetRectClient(client);
+    OffsetRect(&client, contexte.nOrigineX, contexte.nOrigineY);
+    const COLORREF nAncienne = SetBkColor(contexte.hDC, nCouleurRGB(nFond));
+    ExtTextOutW(contexte.hDC, 0, 0, ETO_OPAQUE, &client, nullptr, 0, nullptr);
+    SetBkColor(contexte.hDC, nAncienne);
   }
   OffsetRect(&rect, contexte.nOrigineX, contexte.nOrigineY);
   const int nEtat = SaveDC(contexte.hDC);

@@ -167,9 +167,9 @@ class CVueChampSaisie_Win32 : public CVueChamp_Win32, public CInterfaceVueSaisie
 
  private:
   HWND hFenetre() const;
-  // The text drawn without the window, in the style's font and the text colour, with the edit's alignment; a
-  // masked password as its characters.
-  void DessineTexte(CContexteDessin& contexte);
+  // The text drawn without the window, in the style's font and the text colour, with the edit's alignment, over
+  // the background colour unless it is a marked-up text; a masked password as its characters.
+  void DessineTexte(CContexteDessin& contexte, uint32_t nFond);
   void DessineCaracteresMotDePasse(CContexteDessin& contexte);
   // The window's own procedure (the one the subclassing replaced) for a standard edit message.
   LRESULT nEnvoie(UINT nMessage, WPARAM wParam = 0, LPARAM lParam = 0);
