@@ -15,6 +15,7 @@
 #include "draw/context/drawing_context.h"
 #include "draw/elements/edit_element.h"
 #include "draw/fonts/font.h"
+#include "draw/images/theme_loader.h"
 #include "draw/markup/markup_drawing.h"
 #include "draw/text/text_style.h"
 #include "masks/mask.h"
@@ -52,6 +53,11 @@ constexpr int32_t kGenreMajuscules = 0x12;
 constexpr int32_t kGenreInitiale = 1;
 constexpr int32_t kGenreMajusculesRiche = 2;
 constexpr int32_t kGelClient = 1;
+// The system theme's edit text part and its states: normal, focused, read-only.
+constexpr int32_t kPartieTexteTheme = 1;
+constexpr int32_t kEtatThemeNormal = 1;
+constexpr int32_t kEtatThemeFocus = 5;
+constexpr int32_t kEtatThemeLectureSeule = 6;
 // The repaint of an edit whose selection is set while it has the focus: erased, never through a buffer.
 constexpr uint32_t kRafraichitSelection = 0x9;
 
@@ -502,6 +508,25 @@ HBRUSH CVueChampSaisie_Win32::hCouleursFenetre(HDC hdc) {
   SetTextColor(hdc, nTexte);
   if (m_hdcImpression) SetTextColor(m_hdcImpression, nTexte);
   return hBrosse;
+}
+
+// ---- Frame
+
+bool CVueChampSaisie_Win32::bDessineCadreTheme(CContexteDessin& contexte, RECT rect) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  const HWND hWnd = hFenetre();
+  if (!pclSaisie || !hWnd || !contexte.hDC || !pclSaisie->bUtiliseThemeSysteme()) return false;
+  CTheme theme;
+  // Without the theme's edit class the style's own frame is drawn.
+  if (!bOuvreTheme(theme, hWnd, L"EDIT")) return false;
+  const bool bStatique = (pclSaisie->EtatAffichage().nDrapeauxChamp & ox::kControlFlagStaticDisplay) != 0;
+  int32_t nEtat = kEtatThemeNormal;
+  if (pclSaisie->EtatAffichage().nEtat == ox::kStateNoInput)
+    nEtat = kEtatThemeLectureSeule;
+  else if (pclSaisie->bAFocus() && !bStatique)
+    nEtat = kEtatThemeFocus;
+  contexte.DecaleRect(rect);
+  return SUCCEEDED(nDessineFondTheme(theme, contexte.hDC, kPartieTexteTheme, nEtat, rect));
 }
 
 // ---- Drawing into any context

@@ -14,6 +14,8 @@
 #include "controls/edit/edit/edit_view.h"
 #include "core/strings/wide_string.h"
 #include "draw/context/drawing_context.h"
+#include "draw/elements/edit_element.h"
+#include "draw/images/theme_loader.h"
 #include "support/compatible_bitmap.h"
 #include "support/pump.h"
 
@@ -235,6 +237,31 @@ TEST_P(EditView, AMarkedUpTextIsDrawnWithItsItems) {
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) red += GetPixel(image.Dc(), x, y) == RGB(255, 0, 0);
   EXPECT_GT(red, 16);
+}
+
+// An edit in the system's look has the theme's edit frame drawn around it, in place of its style's; without a
+// theme for edits, the style's frame stays.
+TEST_P(EditView, AnEditInTheSystemsLookTakesTheThemesFrame) {
+  CChampSaisie& edit = Make(kEditType);
+  GiveDescriptionFont(edit, 0);
+  edit.pclGetStyleSaisie()->SetOption(true);
+  Show(edit, Place(edit, RECT{10, 10, 210, 34}), false);
+  auto& view = *dynamic_cast<CVueChampSaisie_Win32*>(edit.pclGetVue());
+  CTheme theme;
+  const bool themed = edit.bUtiliseThemeSysteme() && bOuvreTheme(theme, edit.hGetHwnd(), L"EDIT");
+  constexpr COLORREF kPaper = RGB(255, 0, 255);
+  CompatibleBitmap image(60, 40);
+  const RECT all{0, 0, 60, 40};
+  ox::GdiObject<HBRUSH> brush(CreateSolidBrush(kPaper));
+  FillRect(image.Dc(), &all, brush.get());
+  // Drawn from a moved origin, the frame starts there.
+  CContexteDessin contexte(image.Dc(), POINT{10, 0}, 0);
+  EXPECT_EQ(view.bDessineCadreTheme(contexte, RECT{0, 0, 40, 40}), themed);
+  if (!themed) GTEST_SKIP() << "no theme for edits here";
+  EXPECT_EQ(GetPixel(image.Dc(), 5, 20), kPaper);
+  EXPECT_NE(GetPixel(image.Dc(), 10, 20), kPaper);
+  EXPECT_NE(GetPixel(image.Dc(), 30, 20), kPaper);
+  EXPECT_EQ(GetPixel(image.Dc(), 55, 20), kPaper);
 }
 
 // The check of the password character leaves one that the control's font draws as the window has it.
