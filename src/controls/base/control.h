@@ -1557,6 +1557,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // The control that holds this one as a table's cell control or a looper's row control; null for a free
   // control.
   virtual CChamp* pclGetDetenteur();
+  // The control that this one stands for, which a lookup by its name should reach instead; null for an ordinary
+  // control.
+  virtual CChamp* pclGetChampDesigne() { return nullptr; }
   // The end-user modification interface through which the window modification mode works with the control as it
   // does with a window: a window's and a container control's own, embedded in them; none for any other control, and
   // the mode then reports an error naming the control.

@@ -8,6 +8,7 @@
 
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/window_display_services.h"
 #include "controls/edit/edit/edit.h"
 #include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
@@ -15,11 +16,13 @@
 #include "draw/context/drawing_context.h"
 #include "draw/elements/edit_element.h"
 #include "draw/fonts/font.h"
+#include "draw/images/theme_loader.h"
+#include "draw/markup/markup_drawing.h"
+#include "draw/text/text_style.h"
 #include "masks/mask.h"
 
 namespace {
-// The password characters: a round dot, and the asterisk for fonts that lack it.
-constexpr wchar_t kPuceMotDePasse = 0x25CF;
+// The password character for fonts that lack the system's one.
 constexpr wchar_t kEtoileMotDePasse = L'*';
 // Glyph indexes of a character that the font cannot draw.
 constexpr WORD kGlypheAbsent = 207;
@@ -51,6 +54,13 @@ constexpr int32_t kGenreMajuscules = 0x12;
 constexpr int32_t kGenreInitiale = 1;
 constexpr int32_t kGenreMajusculesRiche = 2;
 constexpr int32_t kGelClient = 1;
+// The system theme's edit text part and its states: normal, focused, read-only.
+constexpr int32_t kPartieTexteTheme = 1;
+constexpr int32_t kEtatThemeNormal = 1;
+constexpr int32_t kEtatThemeFocus = 5;
+constexpr int32_t kEtatThemeLectureSeule = 6;
+// The repaint of an edit whose selection is set while it has the focus: erased, never through a buffer.
+constexpr uint32_t kRafraichitSelection = 0x9;
 
 // The printable characters over which a line's height is measured, 0x20 to 0x7E.
 const wchar_t* pszCaracteresImprimables() {
@@ -58,6 +68,19 @@ const wchar_t* pszCaracteresImprimables() {
   if (!szTexte[0])
     for (wchar_t c = 0x20; c < 0x7F; ++c) szTexte[c - 0x20] = c;
   return szTexte;
+}
+
+// A text style for a marked-up text drawn in an edit: the edit's font in its colour, aligned as the edit, centred
+// vertically on a single line.
+void PrepareStyleBalise(CStyleTexte& style, const CPolice& police, COLORREF nCouleur, int32_t eCadrage,
+                        bool bMultiligne) {
+  style.police() = police;
+  style.SetCouleur(nCouleur);
+  const uint32_t nHorizontal = eCadrage == ox::kEditCentre  ? ox::kCentre
+                               : eCadrage == ox::kEditRight ? ox::kDroite
+                                                            : ox::kGauche;
+  style.SetAlignement(bMultiligne ? ox::kHaut : ox::kMilieu, nHorizontal);
+  style.SetMultiligne(bMultiligne);
 }
 
 // The last font measured for a line's height, and that height, for every edit of the library.
@@ -203,6 +226,9 @@ int32_t CVueChampSaisie_Win32::nGetPositionCurseur() {
 void CVueChampSaisie_Win32::SetSelection(int32_t nDebut, int32_t nFin, bool bDefile) {
   if (!hFenetre()) return;
   nEnvoie(EM_SETSEL, static_cast<WPARAM>(nDebut), static_cast<LPARAM>(nFin));
+  // What the library draws around the text (the frame's buttons, the cue) follows the edit being worked on.
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (pclSaisie->bAFocus()) pclSaisie->Rafraichit(nullptr, kRafraichitSelection);
   if (bDefile) nEnvoie(EM_SCROLLCARET);
 }
 
@@ -316,14 +342,17 @@ void CVueChampSaisie_Win32::VerifieCaractereMotDePasse() {
   const HWND hWnd = hFenetre();
   CChampSaisie* pclSaisie = pclGetSaisie();
   if (!hWnd || !pclSaisie->bEstMotDePasse()) return;
-  auto cCaractere = static_cast<wchar_t>(nEnvoie(EM_GETPASSWORDCHAR));
-  // A window made with the password style shows the system's dot: the library's round dot replaces it.
-  if (!cCaractere || cCaractere != kPuceMotDePasse) {
-    nEnvoie(EM_SETPASSWORDCHAR, kPuceMotDePasse);
-    cCaractere = kPuceMotDePasse;
+  // The character that the system's edit chose for the window's password style.
+  const auto cCaractere = static_cast<wchar_t>(nEnvoie(EM_GETPASSWORDCHAR));
+  if (!cCaractere) return;
+  CElementStyleSaisie* pclStyle = pclSaisie->pclGetStyleSaisie();
+  HFONT hPolice = nullptr;
+  if (pclStyle) {
+    pclStyle->police.SetDPI(pclSaisie->nGetDpi(1));
+    hPolice = pclStyle->police.hGetFont();
   }
+  if (!hPolice) hPolice = reinterpret_cast<HFONT>(SendMessageW(hWnd, WM_GETFONT, 0, 0));
   ox::WindowDc dc(hWnd);
-  const HFONT hPolice = reinterpret_cast<HFONT>(SendMessageW(hWnd, WM_GETFONT, 0, 0));
   const ox::ScopedSelect selection(dc.get(), hPolice ? hPolice : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
   wchar_t szCaractere[2] = {cCaractere, 0};
   WORD nGlyphe = kGlypheInvalide;
@@ -371,6 +400,8 @@ bool CVueChampSaisie_Win32::bAfficheBulleErreur(const wchar_t* pszTitre, const w
   const bool bAffichee = nEnvoie(EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&bulle)) != FALSE;
   SetWindowPos(hWnd, nullptr, controle.left, controle.top, controle.right - controle.left,
                controle.bottom - controle.top, kDeplacementBulle);
+  // The two moves went round the control's own placement: its layout is brought back in step.
+  pclSaisie->MetAJourApresChangement(0, 0);
   return bAffichee;
 }
 
@@ -380,6 +411,8 @@ LRESULT CVueChampSaisie_Win32::nTraiteMessage(ox::EditMessage& message) {
   const HWND hWnd = hFenetre();
   if (!hWnd) return 0;
   CChampSaisie* pclSaisie = pclGetSaisie();
+  // TODO(table): a column's editor parked outside the window (at x -2000) while its table does not hold it is
+  // placed again before the message reaches it.
   if (message.wParam >= 0x20 && pclSaisie->m_pclMasque) {
     // The mask kinds that type in upper case: every character, the first one, or those typed into a rich text.
     const int32_t nGenre = pclSaisie->m_pclMasque->nGetType();
@@ -443,6 +476,12 @@ COLORREF CVueChampSaisie_Win32::nGetCouleurTexte() {
 HBRUSH CVueChampSaisie_Win32::hCouleursFenetre(HDC hdc) {
   CChampSaisie* pclSaisie = pclGetSaisie();
   if (!pclSaisie || !hdc) return nullptr;
+  // The colours are matched in the window's palette, as the rest of the window paints in it.
+  ox::WindowDisplayServices* pclServices = pclSaisie->pclGetServicesAffichageMere();
+  if (const HPALETTE hPalette = pclServices ? pclServices->hGetPalette() : nullptr) {
+    SelectPalette(hdc, hPalette, TRUE);
+    RealizePalette(hdc);
+  }
   uint32_t nCouleur = ox::kCouleurDefaut;
   pclSaisie->nGetCouleurFond(nCouleur);
   // A see-through edit shows what lies behind it.
@@ -472,24 +511,44 @@ HBRUSH CVueChampSaisie_Win32::hCouleursFenetre(HDC hdc) {
   return hBrosse;
 }
 
+// ---- Frame
+
+bool CVueChampSaisie_Win32::bDessineCadreTheme(CContexteDessin& contexte, RECT rect) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  const HWND hWnd = hFenetre();
+  if (!pclSaisie || !hWnd || !contexte.hDC || !pclSaisie->bUtiliseThemeSysteme()) return false;
+  CTheme theme;
+  // Without the theme's edit class the style's own frame is drawn.
+  if (!bOuvreTheme(theme, hWnd, L"EDIT")) return false;
+  const bool bStatique = (pclSaisie->EtatAffichage().nDrapeauxChamp & ox::kControlFlagStaticDisplay) != 0;
+  int32_t nEtat = kEtatThemeNormal;
+  if (pclSaisie->EtatAffichage().nEtat == ox::kStateNoInput)
+    nEtat = kEtatThemeLectureSeule;
+  else if (pclSaisie->bAFocus() && !bStatique)
+    nEtat = kEtatThemeFocus;
+  contexte.DecaleRect(rect);
+  return SUCCEEDED(nDessineFondTheme(theme, contexte.hDC, kPartieTexteTheme, nEtat, rect));
+}
+
 // ---- Drawing into any context
 
 void CVueChampSaisie_Win32::PeintContenu(CContexteDessin& contexte) {
   CChampSaisie* pclSaisie = pclGetSaisie();
   if (!pclSaisie || !contexte.hDC) return;
   const bool bEnClair = pclSaisie->m_bMotDePasse && pclSaisie->m_bRevele;
-  if ((contexte.nDrapeaux & kContexteSansFond && pclSaisie->bEstPartieCombo()) || bEnClair) {
-    DessineTexte(contexte);
-    return;
-  }
   uint32_t nFond = ox::kCouleurDefaut;
   pclSaisie->nGetCouleurFond(nFond);
+  if ((contexte.nDrapeaux & kContexteSansFond && pclSaisie->bEstPartieCombo()) || bEnClair) {
+    DessineTexte(contexte, nFond);
+    return;
+  }
   const int nEtat = SaveDC(contexte.hDC);
   if (!bCouleurParDefaut(nFond)) SetBkColor(contexte.hDC, nCouleurRGB(nFond));
   SetTextColor(contexte.hDC, nGetCouleurTexte());
   DessineDansContexte(contexte, nFond);
   RestoreDC(contexte.hDC, nEtat);
-  // TODO(edit): the detected links and the spelling marks are drawn over the text with their classes.
+  // TODO(edit): the detected links are drawn over the text, clipped to the client area.
+  // TODO(dialogs): the spell checker's marks are drawn over the text while checking as one types is on.
   const int nEtatIndication = SaveDC(contexte.hDC);
   OffsetWindowOrgEx(contexte.hDC, -contexte.nOrigineX, -contexte.nOrigineY, nullptr);
   DessineIndication(contexte.hDC);
@@ -502,6 +561,8 @@ bool CVueChampSaisie_Win32::bDessineTexteSoiMeme(const CContexteDessin& contexte
   if (contexte.nOrigineX != 0 || contexte.nOrigineY != 0) return true;
   if (pclSaisie->EtatAffichage().nDrapeauxChamp & ox::kControlFlagStaticDisplay) return true;
   if (!pclSaisie->m_bMultiligne && !pclSaisie->bAFocus()) {
+    // TODO(edit): an unfocused single line that never paints through a buffer draws its own text too when its
+    // background is uniform, which the edit's background queries tell.
     CChaine sTexte;
     GetTexte(sTexte);
     if (wcschr(sTexte.pszOuVide(), kCaractereBalise)) return true;
@@ -520,15 +581,7 @@ void CVueChampSaisie_Win32::DessineDansContexte(CContexteDessin& contexte, uint3
   // An empty field waiting for input shows nothing of its own.
   if (nGetLongueurTexte() == 0 && !pclSaisie->bAFocus() && pclSaisie->EtatAffichage().nEtat == ox::kStateActive) return;
   if (bDessineTexteSoiMeme(contexte)) {
-    if (!bCouleurParDefaut(nCouleurFond) && !(contexte.nDrapeaux & kContexteSansFond)) {
-      RECT client{};
-      GetRectClient(client);
-      OffsetRect(&client, contexte.nOrigineX, contexte.nOrigineY);
-      const COLORREF nAncienne = SetBkColor(contexte.hDC, nCouleurRGB(nCouleurFond));
-      ExtTextOutW(contexte.hDC, 0, 0, ETO_OPAQUE, &client, nullptr, 0, nullptr);
-      SetBkColor(contexte.hDC, nAncienne);
-    }
-    DessineTexte(contexte);
+    DessineTexte(contexte, nCouleurFond);
     return;
   }
   if (CElementStyleSaisie* pclStyle = pclSaisie->pclGetStyleSaisie()) {
@@ -551,7 +604,7 @@ void CVueChampSaisie_Win32::DessineDansContexte(CContexteDessin& contexte, uint3
   m_brosseFond.reset();
 }
 
-void CVueChampSaisie_Win32::DessineTexte(CContexteDessin& contexte) {
+void CVueChampSaisie_Win32::DessineTexte(CContexteDessin& contexte, uint32_t nFond) {
   CChampSaisie* pclSaisie = pclGetSaisie();
   CElementStyleSaisie* pclStyle = pclSaisie->pclGetStyleSaisie();
   if (!pclStyle || !contexte.hDC) return;
@@ -579,14 +632,35 @@ void CVueChampSaisie_Win32::DessineTexte(CContexteDessin& contexte) {
   if (bDroiteAGauche) nFormat |= DT_RTLREADING;
   // A right-aligned single line keeps its last character clear of the edge, as the window shows it.
   if (bUneLigne && eCadrage == ox::kEditRight) rect.right += 2;
+  if (hWnd && pclSaisie->bEstRTF() && (GetWindowLongW(hWnd, GWL_STYLE) & WS_HSCROLL)) {
+    // A rich text wider than its window is laid out over its whole scrolling width.
+    int nMin = 0, nMax = 0;
+    if (GetScrollRange(hWnd, SB_HORZ, &nMin, &nMax)) rect.right = std::max<LONG>(rect.right, nMax);
+  }
+  pclStyle->police.SetDPI(pclSaisie->nGetDpi(1));
+  if (wcschr(sTexte.pszOuVide(), kCaractereBalise)) {
+    // A marked-up text shows its own colours, fonts and pictures in the control's client area.
+    CStyleTexte style(pclSaisie->pclGetMesure());
+    PrepareStyleBalise(style, pclStyle->police, nGetCouleurTexte(), eCadrage, !(nFormat & DT_SINGLELINE));
+    GetRectClient(rect);
+    style.DessineBaliseDans(&contexte, sTexte.psz(), ox::kOptionDessinBalise, rect, false);
+    return;
+  }
+  if (!bCouleurParDefaut(nFond) && !(contexte.nDrapeaux & kContexteSansFond)) {
+    // A plain text goes over the field's background; a marked-up one paints its own.
+    RECT client{};
+    GetRectClient(client);
+    OffsetRect(&client, contexte.nOrigineX, contexte.nOrigineY);
+    const COLORREF nAncienne = SetBkColor(contexte.hDC, nCouleurRGB(nFond));
+    ExtTextOutW(contexte.hDC, 0, 0, ETO_OPAQUE, &client, nullptr, 0, nullptr);
+    SetBkColor(contexte.hDC, nAncienne);
+  }
   OffsetRect(&rect, contexte.nOrigineX, contexte.nOrigineY);
   const int nEtat = SaveDC(contexte.hDC);
   IntersectClipRect(contexte.hDC, rect.left, rect.top, rect.right, rect.bottom);
-  pclStyle->police.SetDPI(pclSaisie->nGetDpi(1));
   const ox::ScopedSelect selection(contexte.hDC, pclStyle->police.hGetFont());
   SetBkMode(contexte.hDC, TRANSPARENT);
   SetTextColor(contexte.hDC, nGetCouleurTexte());
-  // TODO(draw): a text that holds the escape character is drawn as marked-up text.
   DrawTextW(contexte.hDC, sTexte.pszOuVide(), sTexte.nLongueur(), &rect, nFormat);
   RestoreDC(contexte.hDC, nEtat);
 }
@@ -669,6 +743,17 @@ void CVueChampSaisie_Win32::DessineIndication(HDC hdc) {
   nFormat |= pclSaisie->m_bMultiligne ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER;
   if (bAuto) nFormat |= DT_END_ELLIPSIS;
   if (bDroiteAGauche) nFormat |= DT_RTLREADING;
-  DrawTextW(hdc, sTexte.psz(), sTexte.nLongueur(), &rect, nFormat);
+  if (wcschr(sTexte.psz(), kCaractereBalise)) {
+    // A marked-up cue shows its own presentation, over the cue's font and colour.
+    CStyleTexte style(pclSaisie->pclGetMesure());
+    CPolice policeIndication;
+    policeIndication.SetDPI(pclSaisie->nGetDpi(1));
+    policeIndication.SetLogFontEcran(logFont);
+    PrepareStyleBalise(style, policeIndication, nCouleurRGB(nCouleur), eCadrage, pclSaisie->m_bMultiligne);
+    CContexteDessin contexte(hdc, POINT{}, 0);
+    style.DessineBaliseDans(&contexte, sTexte.psz(), ox::kOptionDessinBalise, rect, false);
+  } else {
+    DrawTextW(hdc, sTexte.psz(), sTexte.nLongueur(), &rect, nFormat);
+  }
   RestoreDC(hdc, nEtat);
 }

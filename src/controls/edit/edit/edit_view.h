@@ -161,15 +161,19 @@ class CVueChampSaisie_Win32 : public CVueChamp_Win32, public CInterfaceVueSaisie
   // window's corner, a static display, an unfocused single line with an ellipsis, marked-up text or a uniform
   // background asked for, a password on no background; a masked password left-aligned always prints.
   bool bDessineTexteSoiMeme(const CContexteDessin& contexte);
+  // The system theme's edit frame over the rectangle (in the context's coordinates before its origin), in the
+  // edit's state; false when the edit does not take the system's look or the theme has no edit part, and the
+  // style's frame is drawn instead.
+  bool bDessineCadreTheme(CContexteDessin& contexte, RECT rect);
   // The cue text, drawn over the window's own painting while the edit is empty and shows it: the style's font in
   // italics, in the edit's cue colour (which fades), in the client area and with the edit's alignment.
   void DessineIndication(HDC hdc);
 
  private:
   HWND hFenetre() const;
-  // The text drawn without the window, in the style's font and the text colour, with the edit's alignment; a
-  // masked password as its characters.
-  void DessineTexte(CContexteDessin& contexte);
+  // The text drawn without the window, in the style's font and the text colour, with the edit's alignment, over
+  // the background colour unless it is a marked-up text; a masked password as its characters.
+  void DessineTexte(CContexteDessin& contexte, uint32_t nFond);
   void DessineCaracteresMotDePasse(CContexteDessin& contexte);
   // The window's own procedure (the one the subclassing replaced) for a standard edit message.
   LRESULT nEnvoie(UINT nMessage, WPARAM wParam = 0, LPARAM lParam = 0);

@@ -483,7 +483,10 @@ void CChampSaisie::DessineCadres(CContexteDessin& contexte) {
   ExclutBarresSysteme(hdc);
   if (!bCouleurParDefaut(nCouleur)) bPeintCouleurFond(contexte, RECT{-g.nCadreX, -g.nCadreY, g.nLargeur, g.nHauteur});
   CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
-  if (pclStyle) {
+  // An edit in the system's look takes the theme's edit frame in place of its style's frames.
+  CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this);
+  const RECT rcControle{-g.nCadreX, -g.nCadreY, g.nLargeur - g.nCadreX, g.nHauteur - g.nCadreY};
+  if (pclStyle && !(pclVue && pclVue->bDessineCadreTheme(contexte, rcControle))) {
     // The outer frame, over the control's whole rectangle.
     auto& exterieur = pclStyle->cadre();
     const RECT rcExterieur = exterieur.GetRect();

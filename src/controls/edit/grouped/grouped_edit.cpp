@@ -52,11 +52,14 @@ int32_t CChampSaisieGroupe::nGetNbElements() {
 CObjet* CChampSaisieGroupe::pclGetElementGroupe(int32_t n, CXError* pclErreur) {
   if (!pclGetFenetreMere()) return nullptr;
   CChamp* pclElement = pclChercheElement(n);
-  // Only an edit stands as an element; a control of another type that bears an element's name is missing here,
-  // though writing the group's value reaches it.
-  if (pclElement && pclElement->nGetType() == ox::kEditType) {
-    pclElement->AjouteReference();
-    return pclElement;
+  // An element that stands for another control gives that control; otherwise only an edit stands as an element: a
+  // control of another type that bears an element's name is missing here, though writing the group's value reaches
+  // it.
+  CChamp* pclDesigne = pclElement ? pclElement->pclGetChampDesigne() : nullptr;
+  if (!pclDesigne && pclElement && pclElement->nGetType() == ox::kEditType) pclDesigne = pclElement;
+  if (pclDesigne) {
+    pclDesigne->AjouteReference();
+    return pclDesigne;
   }
   if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorIndexedControlMissing, pszGetNom(), n);
   return nullptr;

@@ -14,6 +14,8 @@
 #include "controls/edit/edit/edit_view.h"
 #include "core/strings/wide_string.h"
 #include "draw/context/drawing_context.h"
+#include "draw/elements/edit_element.h"
+#include "draw/images/theme_loader.h"
 #include "support/compatible_bitmap.h"
 #include "support/pump.h"
 
@@ -216,6 +218,62 @@ TEST_P(EditView, TheImageInAnotherContextShowsTheTextAndNothingForAnEmptyField) 
   EXPECT_GE(text.first, 10);
   EXPECT_LT(text.last, 10 + MulDiv(60, GetParam(), 96));
   EXPECT_FALSE(view.bImpressionEnCours());
+}
+
+// A text that holds presentation items is drawn with them, not as its characters: a red square item shows red.
+TEST_P(EditView, AMarkedUpTextIsDrawnWithItsItems) {
+  CVueChampSaisie_Win32& view = Add(RECT{10, 10, 210, 34}, false);
+  const auto& g = view.pclGetSaisie()->Geometrie();
+  const int width = g.nLargeurClient, height = g.nHauteurClient;
+  CompatibleBitmap image(width, height);
+  const RECT all{0, 0, width, height};
+  ox::GdiObject<HBRUSH> white(CreateSolidBrush(RGB(255, 255, 255)));
+  FillRect(image.Dc(), &all, white.get());
+  view.SetTexte(L"\x1BR(2,2,8,8,R,R)", -1);
+  CContexteDessin contexte(image.Dc(), POINT{0, 0}, 0);
+  ASSERT_TRUE(view.bDessineTexteSoiMeme(contexte));
+  view.PeintContenu(contexte);
+  int red = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) red += GetPixel(image.Dc(), x, y) == RGB(255, 0, 0);
+  EXPECT_GT(red, 16);
+}
+
+// An edit in the system's look has the theme's edit frame drawn around it, in place of its style's; without a
+// theme for edits, the style's frame stays.
+TEST_P(EditView, AnEditInTheSystemsLookTakesTheThemesFrame) {
+  CChampSaisie& edit = Make(kEditType);
+  GiveDescriptionFont(edit, 0);
+  edit.pclGetStyleSaisie()->SetOption(true);
+  Show(edit, Place(edit, RECT{10, 10, 210, 34}), false);
+  auto& view = *dynamic_cast<CVueChampSaisie_Win32*>(edit.pclGetVue());
+  CTheme theme;
+  const bool themed = edit.bUtiliseThemeSysteme() && bOuvreTheme(theme, edit.hGetHwnd(), L"EDIT");
+  constexpr COLORREF kPaper = RGB(255, 0, 255);
+  CompatibleBitmap image(60, 40);
+  const RECT all{0, 0, 60, 40};
+  ox::GdiObject<HBRUSH> brush(CreateSolidBrush(kPaper));
+  FillRect(image.Dc(), &all, brush.get());
+  // Drawn from a moved origin, the frame starts there.
+  CContexteDessin contexte(image.Dc(), POINT{10, 0}, 0);
+  EXPECT_EQ(view.bDessineCadreTheme(contexte, RECT{0, 0, 40, 40}), themed);
+  if (!themed) GTEST_SKIP() << "no theme for edits here";
+  EXPECT_EQ(GetPixel(image.Dc(), 5, 20), kPaper);
+  EXPECT_NE(GetPixel(image.Dc(), 10, 20), kPaper);
+  EXPECT_NE(GetPixel(image.Dc(), 30, 20), kPaper);
+  EXPECT_EQ(GetPixel(image.Dc(), 55, 20), kPaper);
+}
+
+// The check of the password character leaves one that the control's font draws as the window has it.
+TEST_P(EditView, APasswordCharacterThatTheFontDrawsIsKept) {
+  CChampSaisie& edit = Make(kEditType);
+  edit.m_bMotDePasse = true;
+  GiveDescriptionFont(edit, 0);
+  Show(edit, Place(edit, RECT{10, 10, 210, 34}), false);
+  auto& view = *dynamic_cast<CVueChampSaisie_Win32*>(edit.pclGetVue());
+  SendMessageW(edit.hGetHwnd(), EM_SETPASSWORDCHAR, L'x', 0);
+  view.VerifieCaractereMotDePasse();
+  EXPECT_EQ(SendMessageW(edit.hGetHwnd(), EM_GETPASSWORDCHAR, 0, 0), L'x');
 }
 
 TEST_P(EditView, ARightAlignedPasswordIsDrawnByTheViewOneCharacterAfterAnother) {

@@ -14,6 +14,8 @@
 #include "authoring.h"
 #include "controls/edit.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
 
 namespace ox::authoring {
 namespace {
@@ -77,7 +79,25 @@ TEST_F(GroupedEditOnAWindow, ALabelNamedAsAnElementTakesTheValueThroughItsOwnPro
   IInterfaceChampSaisie* face = Face(group);
   ASSERT_NE(face, nullptr);
   EXPECT_EQ(face->nGetTypeChamp(), static_cast<int32_t>(ControlType::kEditVariant));
+  // Indexed, the label is no element: the lookup fails with the missing-element error.
+  auto* common = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<char*>(face) + sizeof(void*));
+  EXPECT_EQ(common->pclGetElementIndice(2), window[L"Total_2"].Object());
+  EXPECT_ANY_THROW(common->pclGetElementIndice(3));
   face->nLibere();
+}
+
+// The group stands for its elements: clicked and typed into, its own window takes nothing.
+TEST_F(GroupedEditOnAWindow, TheGroupItselfRefusesWhatIsTypedIntoIt) {
+  OpenWindow& window = OpenGroup({1});
+  const HWND own = window[L"Total"].Hwnd();
+  RECT rect{};
+  GetWindowRect(own, &rect);
+  test::Mouse().Click(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+  ASSERT_TRUE(test::PumpUntil([&] { return GetFocus() == own; }));
+  test::Keyboard().Type(L"123");
+  test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(GetWindowTextLengthW(own), 0);
+  EXPECT_EQ(window[L"Total_1"].Text(Property::kValue), L"");
 }
 
 }  // namespace
