@@ -211,5 +211,21 @@ TEST_F(CurrencyEdit, ALinkedEditNamedThroughTheInterfaceFollowsTheTypedAmount) {
   EXPECT_EQ(window[L"EUROS"].Text(Property::kValue), L"100");
 }
 
+// The conversion bit of the options property switches the conversion itself on and off, not only its flag.
+TEST_F(CurrencyEdit, TheOptionsPropertySwitchesTheConversionOnAndOff) {
+  Control edit = Edit(L"Amount").At(20, 20, 240, 24);
+  edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"999 999,99");
+  OpenWindow& window = Open(Window(L"Options").Size(300, 80).Add(std::move(edit)));
+  EXPECT_EQ(ConversionOf(window[L"Amount"]), nullptr);
+  window[L"Amount"].Set(Property::kOptions, 256);
+  IInterfaceConvertisseurMonetaire* conversion = ConversionOf(window[L"Amount"]);
+  ASSERT_NE(conversion, nullptr);
+  EXPECT_STREQ(conversion->pszGetSymbole(conversion->nGetDeviseSaisie()), L"EUR");
+  conversion->Libere();
+  EXPECT_EQ(window[L"Amount"].Text(Property::kOptions), L"256");
+  window[L"Amount"].Set(Property::kOptions, 0);
+  EXPECT_EQ(ConversionOf(window[L"Amount"]), nullptr);
+}
+
 }  // namespace
 }  // namespace ox::authoring
