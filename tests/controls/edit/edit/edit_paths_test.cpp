@@ -1,6 +1,6 @@
 // A rich-text or HTML edit given the path of a file of its format through property 1 of the real DLL: the file's
-// becomes its value in place of the path, and any other text stays as it is. (The edit shows rich text as its
-// source until the rich-text view renders it.)
+// content becomes its value in place of the path, and any other text stays as it is. (The edit shows rich text as
+// its source until the rich-text view renders it.)
 #include <gtest/gtest.h>
 
 #include <windows.h>
