@@ -26,6 +26,10 @@ constexpr const wchar_t* kNomMessage = L"MESSAGE";
 constexpr int32_t kEcart96 = 8;
 // The room kept at the right of the window's client area for a stretched field.
 constexpr int32_t kMargeDroite = 12;
+// What a field of its natural size adds to its measured text, at 96 dpi: the room of the caret after the last
+// character, and around the text's height.
+constexpr int32_t kMargeLargeur = 6;
+constexpr int32_t kMargeHauteur = 4;
 // The field comes after every other control of the window.
 constexpr int32_t kNumeroOrdre = 100;
 // The size a check box takes before its layout.
@@ -282,8 +286,8 @@ void CalculeTailleTexte(CChamp& champ, int32_t nCaracteres, bool bNumerique, SIZ
 
 void CalculeTailleSaisie(CChampSaisie& saisie, SIZE& taille) {
   const int32_t eType = saisie.eGetTypeSaisie();
-  // A currency field is a numeric one of the currency VM type.
-  const bool bNumerique = eType == ox::kEditNumeric;
+  // Numeric and currency fields are measured with the digits' average width.
+  const bool bNumerique = eType == ox::kEditNumeric || eType == ox::kEditCurrency;
   int32_t nCaracteres = 0;
   SIZE mesure{};
   if (eType != ox::kEditText) {
@@ -327,9 +331,9 @@ void CSaisieBoite::DimensionneChampSaisieBoite(int32_t nEtire) {
       GetClientRect(m_fenetre.hGetHwnd(), &rcClient);
       taille.cx = rcClient.right - m_fenetre.nDpiDepuis96(kMargeDroite) - pclChamp->Geometrie().nX;
     } else {
-      taille.cx += 6;
+      taille.cx += pclChamp->nDpiDepuis96(kMargeLargeur);
     }
-    taille.cy += 4;
+    taille.cy += pclChamp->nDpiDepuis96(kMargeHauteur);
   } else if (auto* pclCase = dynamic_cast<CChampInterrupteur*>(pclChamp)) {
     pclCase->GetTailleIdeale(taille);
   }
