@@ -245,6 +245,7 @@ CChamp* CSaisieBoite::pclAjouteChampSaisieBoite(int32_t* pnEtire) {
   NomChampSaisieBoite(m_description.nIdentifiant(), sNom);
   CChamp* pclChamp = pclCreeChampSaisieBoite(hFenetre, x, y, sNom.psz(), pnEtire);
   if (pclChamp == nullptr) return nullptr;
+  // TODO(windows): the window's defaults for new controls (its model field's look) are applied to the field.
   CValeur valeur(*pclVariable);
   pclChamp->bSetProprieteParId(Property::Value, valeur, nullptr);
   ox::FixeNumeroOrdre(*pclChamp, kNumeroOrdre);
@@ -320,7 +321,9 @@ CChamp* CSaisieBoite::pclChamp() {
 void CSaisieBoite::DimensionneChampSaisieBoite(int32_t nEtire) {
   CChamp* pclChamp = this->pclChamp();
   if (pclChamp == nullptr) return;
-  // TODO(windows): a message that carries a saved control of the field's type gives its size as the minimum.
+  // TODO(windows): a message that carries a saved control of the field's type gives its size as the minimum, and
+  // the saved edit's sizing option word: a single-line text field of its maximum length (16 without one), and a
+  // stretched field wider than 200 anchored by the words 0, 0, 12 and 0.
   SIZE minimum{};
   SIZE taille{};
   if (pclChamp->nGetType() == ox::kEditType) {
