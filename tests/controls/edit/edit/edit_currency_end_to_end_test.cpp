@@ -176,8 +176,9 @@ TEST_F(CurrencyEdit, TheConversionsInterfaceReadsAndWritesItsSettingsAndAnswersT
   EXPECT_EQ(edit->pclGetInterfaceConversion(), nullptr);
   EXPECT_EQ(conversion->nGetDeviseValeur(), 2);
   conversion->Libere();
-  // On again, a new conversion starts from its first settings.
-  edit->SetConversion(1);
+  // On again, a new conversion starts from its first settings; the flag keeps its number.
+  edit->SetConversion(3);
+  EXPECT_EQ(edit->nGetConversion(), 3);
   conversion = static_cast<IInterfaceConvertisseurMonetaire*>(edit->pclGetInterfaceConversion());
   ASSERT_NE(conversion, nullptr);
   EXPECT_EQ(conversion->nGetDeviseSaisie(), 0);
