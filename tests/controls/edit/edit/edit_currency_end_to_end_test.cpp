@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string.h>
+
 #include <string>
 
 #include <ox220obj/currency_converter_interface.h>
@@ -210,6 +212,38 @@ TEST_F(CurrencyEdit, ALinkedEditNamedThroughTheInterfaceFollowsTheTypedAmount) {
   test::Keyboard().Type(L"100");
   ASSERT_TRUE(test::PumpUntil([&] { return window[L"POUNDS"].Text(Property::kValue) == L"85"; }));
   EXPECT_EQ(window[L"EUROS"].Text(Property::kValue), L"100");
+}
+
+// The difference with the linked edit is counted in the currency whose amounts weigh more (the dollar shows as
+// many decimals as the euro at a higher rate): the linked amount less this one converted.
+TEST_F(CurrencyEdit, TheDifferenceWithTheLinkedEditIsCountedInTheHeavierCurrency) {
+  const auto field = [](const wchar_t* name, int y, uint16_t currency, const wchar_t* linked) {
+    Control edit = Edit(name).At(20, y, 240, 24);
+    EditPart& part = edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"999 999,99");
+    part.vmType = 10;
+    part.conversion = 1;
+    part.conversionRecord = Conversion(currency, currency, linked);
+    return edit;
+  };
+  OpenWindow& window = Open(Window(L"Difference")
+                                .Size(300, 110)
+                                .Add(Button(L"OK").At(20, 80, 80, 24))
+                                .Add(field(L"EUROS", 10, 0, L"DOLLARS"))
+                                .Add(field(L"DOLLARS", 45, 1, L"")));
+  window[L"EUROS"].Set(Property::kValue, L"100");
+  window[L"DOLLARS"].Set(Property::kValue, L"120");
+  struct Difference {
+    uint16_t words[5];
+    uint16_t currency;
+  };
+  Difference difference{};
+  memset(&difference, 0xA5, sizeof difference);
+  ASSERT_EQ(SendMessageW(window[L"EUROS"].Hwnd(), 0x6D7, 12, reinterpret_cast<LPARAM>(&difference)), 1);
+  // 120 dollars less 100 euros in dollars: 10 dollars, in millionths.
+  const uint16_t ten[5] = {0x9680, 0x0098, 0, 0, 0};
+  EXPECT_EQ(memcmp(difference.words, ten, sizeof ten), 0)
+      << std::hex << difference.words[0] << " " << difference.words[1];
+  EXPECT_EQ(difference.currency, 1);
 }
 
 // The conversion bit of the options property switches the conversion itself on and off, not only its flag.
