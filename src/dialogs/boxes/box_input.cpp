@@ -26,6 +26,10 @@ constexpr const wchar_t* kNomMessage = L"MESSAGE";
 constexpr int32_t kEcart96 = 8;
 // The room kept at the right of the window's client area for a stretched field.
 constexpr int32_t kMargeDroite = 12;
+// What a field of its natural size adds to its measured text, at 96 dpi: the room of the caret after the last
+// character, and around the text's height.
+constexpr int32_t kMargeLargeur = 6;
+constexpr int32_t kMargeHauteur = 4;
 // The field comes after every other control of the window.
 constexpr int32_t kNumeroOrdre = 100;
 // The size a check box takes before its layout.
@@ -241,6 +245,7 @@ CChamp* CSaisieBoite::pclAjouteChampSaisieBoite(int32_t* pnEtire) {
   NomChampSaisieBoite(m_description.nIdentifiant(), sNom);
   CChamp* pclChamp = pclCreeChampSaisieBoite(hFenetre, x, y, sNom.psz(), pnEtire);
   if (pclChamp == nullptr) return nullptr;
+  // TODO(windows): the window's defaults for new controls (its model field's look) are applied to the field.
   CValeur valeur(*pclVariable);
   pclChamp->bSetProprieteParId(Property::Value, valeur, nullptr);
   ox::FixeNumeroOrdre(*pclChamp, kNumeroOrdre);
@@ -282,8 +287,8 @@ void CalculeTailleTexte(CChamp& champ, int32_t nCaracteres, bool bNumerique, SIZ
 
 void CalculeTailleSaisie(CChampSaisie& saisie, SIZE& taille) {
   const int32_t eType = saisie.eGetTypeSaisie();
-  // A currency field is a numeric one of the currency VM type.
-  const bool bNumerique = eType == ox::kEditNumeric;
+  // Numeric and currency fields are measured with the digits' average width.
+  const bool bNumerique = eType == ox::kEditNumeric || eType == ox::kEditCurrency;
   int32_t nCaracteres = 0;
   SIZE mesure{};
   if (eType != ox::kEditText) {
@@ -316,7 +321,9 @@ CChamp* CSaisieBoite::pclChamp() {
 void CSaisieBoite::DimensionneChampSaisieBoite(int32_t nEtire) {
   CChamp* pclChamp = this->pclChamp();
   if (pclChamp == nullptr) return;
-  // TODO(windows): a message that carries a saved control of the field's type gives its size as the minimum.
+  // TODO(windows): a message that carries a saved control of the field's type gives its size as the minimum, and
+  // the saved edit's sizing option word: a single-line text field of its maximum length (16 without one), and a
+  // stretched field wider than 200 anchored by the words 0, 0, 12 and 0.
   SIZE minimum{};
   SIZE taille{};
   if (pclChamp->nGetType() == ox::kEditType) {
@@ -327,9 +334,9 @@ void CSaisieBoite::DimensionneChampSaisieBoite(int32_t nEtire) {
       GetClientRect(m_fenetre.hGetHwnd(), &rcClient);
       taille.cx = rcClient.right - m_fenetre.nDpiDepuis96(kMargeDroite) - pclChamp->Geometrie().nX;
     } else {
-      taille.cx += 6;
+      taille.cx += pclChamp->nDpiDepuis96(kMargeLargeur);
     }
-    taille.cy += 4;
+    taille.cy += pclChamp->nDpiDepuis96(kMargeHauteur);
   } else if (auto* pclCase = dynamic_cast<CChampInterrupteur*>(pclChamp)) {
     pclCase->GetTailleIdeale(taille);
   }

@@ -258,6 +258,7 @@ TEST_F(DialogBoxes, TheInputFieldTakesATypedValueUnderItsMaskAndHandsItBack) {
   const Case cases[] = {
       {0x18, L"20240101", L"31122024", L"20241231"},  // a date under JJ/MM/AAAA
       {8, L"0", L"1234", L"1234"},                    // an integer
+      {10, L"0", L"125", L"125"},                     // a currency amount
       {110, L"", L"Ada", L"Ada"},                     // a text, across the window
       {1, L"0", L" ", L"1"},                          // a boolean: a check box, checked with the space bar
   };

@@ -71,6 +71,9 @@ class CConvertisseurMonetaire {
   void sTexteBulle(const CValeur& montant, CChaine& sTexte) const;
   CChampSaisie* pclGetChampLie(CChampSaisie& saisie) const;
   void PropageChampLie(CChampSaisie& saisie, const CValeur& montant, const wchar_t* pszChaine) const;
+  // TODO(table): `PropageColonneLiee`, run on the conversion of a table's edit column for the column linked to it:
+  // the amount in this conversion's value currency goes to the linked column's current row, with the chain of
+  // the columns that it went through (a column already in the chain stops it).
   // The difference with the linked edit, and the currency it is counted in.
   void CalculeEcart(CChampSaisie& saisie, CMonetaire& ecart, uint16_t& nDevise) const;
   void AfficheEcart(CChampSaisie& saisie) const;

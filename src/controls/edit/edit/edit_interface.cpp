@@ -132,7 +132,12 @@ OXBOOL CInterfaceChampSaisie::bGetCompletionFichier() { return Booleen(Saisie().
 
 // ---- Currency conversion
 
-void CInterfaceChampSaisie::SetConversion(int32_t nConversion) { Saisie().SetConversionMonetaire(nConversion != 0); }
+void CInterfaceChampSaisie::SetConversion(int32_t nConversion) {
+  CChampSaisie& saisie = Saisie();
+  saisie.SetConversionMonetaire(nConversion != 0);
+  // The flag keeps the number it was given.
+  saisie.m_nConversion = nConversion;
+}
 
 int32_t CInterfaceChampSaisie::nGetConversion() { return Saisie().m_nConversion; }
 

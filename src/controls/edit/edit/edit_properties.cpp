@@ -446,8 +446,7 @@ const ox::PropertyTable& CChampSaisie::ProprietesClasse() {
              saisie.m_bDefilementAutoH = (n & kOptionDefilementH) != 0;
              saisie.m_bChampSuivantAuto = (n & kOptionChampSuivant) != 0;
              saisie.m_bObligatoire = (n & kOptionObligatoire) != 0;
-             // TODO(edit): the conversion goes on and off through its converter, which follows the flag.
-             saisie.m_nConversion = (n & kOptionConversion) ? 1 : 0;
+             saisie.SetConversionMonetaire((n & kOptionConversion) != 0);
              saisie.m_bCompletionFichier = (n & kOptionCompletion) != 0;
              RelanceCompletion(saisie);
            }},

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string.h>
+
 #include <string>
 
 #include <ox220obj/currency_converter_interface.h>
@@ -177,8 +179,9 @@ TEST_F(CurrencyEdit, TheConversionsInterfaceReadsAndWritesItsSettingsAndAnswersT
   EXPECT_EQ(edit->pclGetInterfaceConversion(), nullptr);
   EXPECT_EQ(conversion->nGetDeviseValeur(), 2);
   conversion->Libere();
-  // On again, a new conversion starts from its first settings.
-  edit->SetConversion(1);
+  // On again, a new conversion starts from its first settings; the flag keeps its number.
+  edit->SetConversion(3);
+  EXPECT_EQ(edit->nGetConversion(), 3);
   conversion = static_cast<IInterfaceConvertisseurMonetaire*>(edit->pclGetInterfaceConversion());
   ASSERT_NE(conversion, nullptr);
   EXPECT_EQ(conversion->nGetDeviseSaisie(), 0);
@@ -239,6 +242,54 @@ TEST_F(CurrencyEdit, TheValueIsShownAndTypedInTheEntryCurrency) {
   const std::wstring marked = WindowText(price.Hwnd());
   EXPECT_EQ(marked.rfind(L"~", 0), 0u) << std::string(marked.begin(), marked.end());
   EXPECT_NE(marked.find(L"55"), std::wstring::npos) << std::string(marked.begin(), marked.end());
+}
+
+// The difference with the linked edit is counted in the currency whose amounts weigh more (the dollar shows as
+// many decimals as the euro at a higher rate): the linked amount less this one converted.
+TEST_F(CurrencyEdit, TheDifferenceWithTheLinkedEditIsCountedInTheHeavierCurrency) {
+  const auto field = [](const wchar_t* name, int y, uint16_t currency, const wchar_t* linked) {
+    Control edit = Edit(name).At(20, y, 240, 24);
+    EditPart& part = edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"999 999,99");
+    part.vmType = 10;
+    part.conversion = 1;
+    part.conversionRecord = Conversion(currency, currency, linked);
+    return edit;
+  };
+  OpenWindow& window = Open(Window(L"Difference")
+                                .Size(300, 110)
+                                .Add(Button(L"OK").At(20, 80, 80, 24))
+                                .Add(field(L"EUROS", 10, 0, L"DOLLARS"))
+                                .Add(field(L"DOLLARS", 45, 1, L"")));
+  window[L"EUROS"].Set(Property::kValue, L"100");
+  window[L"DOLLARS"].Set(Property::kValue, L"120");
+  struct Difference {
+    uint16_t words[5];
+    uint16_t currency;
+  };
+  Difference difference{};
+  memset(&difference, 0xA5, sizeof difference);
+  ASSERT_EQ(SendMessageW(window[L"EUROS"].Hwnd(), 0x6D7, 12, reinterpret_cast<LPARAM>(&difference)), 1);
+  // 120 dollars less 100 euros in dollars: 10 dollars, in millionths.
+  const uint16_t ten[5] = {0x9680, 0x0098, 0, 0, 0};
+  EXPECT_EQ(memcmp(difference.words, ten, sizeof ten), 0)
+      << std::hex << difference.words[0] << " " << difference.words[1];
+  EXPECT_EQ(difference.currency, 1);
+}
+
+// The conversion bit of the options property switches the conversion itself on and off, not only its flag.
+TEST_F(CurrencyEdit, TheOptionsPropertySwitchesTheConversionOnAndOff) {
+  Control edit = Edit(L"Amount").At(20, 20, 240, 24);
+  edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"999 999,99");
+  OpenWindow& window = Open(Window(L"Options").Size(300, 80).Add(std::move(edit)));
+  EXPECT_EQ(ConversionOf(window[L"Amount"]), nullptr);
+  window[L"Amount"].Set(Property::kOptions, 256);
+  IInterfaceConvertisseurMonetaire* conversion = ConversionOf(window[L"Amount"]);
+  ASSERT_NE(conversion, nullptr);
+  EXPECT_STREQ(conversion->pszGetSymbole(conversion->nGetDeviseSaisie()), L"EUR");
+  conversion->Libere();
+  EXPECT_EQ(window[L"Amount"].Text(Property::kOptions), L"256");
+  window[L"Amount"].Set(Property::kOptions, 0);
+  EXPECT_EQ(ConversionOf(window[L"Amount"]), nullptr);
 }
 
 }  // namespace

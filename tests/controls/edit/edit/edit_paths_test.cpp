@@ -1,6 +1,6 @@
-// A rich-text edit given the path of a file of its format through property 1 of the real DLL: the file's content
-// becomes its value in place of the path, and any other text stays as it is. (The edit shows rich text as its
-// source until the rich-text view renders it.)
+// A rich-text or HTML edit given the path of a file of its format through property 1 of the real DLL: the file's
+// content becomes its value in place of the path, and any other text stays as it is. (The edit shows rich text as
+// its source until the rich-text view renders it.)
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -74,6 +74,37 @@ TEST_F(EditPaths, ARichTextEditShowsTheFileItsValueNamesAndOtherTextsAsTheyAre) 
     while (!shown.empty() && (shown.back() == L'\r' || shown.back() == L'\n')) shown.pop_back();
     EXPECT_EQ(shown, c.shown) << c.given.size();
   }
+}
+
+// An HTML edit loads a file whose extension is ".htm" or ".html" in any case; a text that holds a tag is HTML
+// itself, and a folder is no file.
+TEST_F(EditPaths, AnHtmlEditLoadsTheFileItsValueNamesButNotATagNorAFolder) {
+  Control edit = Edit(L"Page").At(20, 20, 360, 60);
+  edit.Own<EditPart>().Multiline().html = 1;
+  ControlHandle field = Open(Window(L"Pages").Size(420, 120).Add(std::move(edit)))[L"Page"];
+  const std::wstring page = Write(L"Page.HtMl", "<p>From the file</p>");
+  const std::wstring short_ = Write(L"short.htm", "<b>Short</b>");
+  const std::wstring rtf = Write(L"letter.rtf", "{\\rtf1\\ansi Not here}");
+  const std::wstring folder = folder_ + L"\\chapter.htm";
+  CreateDirectoryW(folder.c_str(), nullptr);
+  struct Case {
+    std::wstring given;
+    std::wstring shown;
+  };
+  const Case cases[] = {
+      {page, L"<p>From the file</p>"},
+      {short_, L"<b>Short</b>"},
+      {L"<i>" + short_ + L"</i>", L"<i>" + short_ + L"</i>"},  // a tag: HTML, whatever it ends with
+      {folder, folder},                                        // a folder
+      {rtf, rtf},                                              // another format
+  };
+  for (const Case& c : cases) {
+    field.Set(Property::kValue, c.given);
+    std::wstring shown = WindowText(field.Hwnd());
+    while (!shown.empty() && (shown.back() == L'\r' || shown.back() == L'\n')) shown.pop_back();
+    EXPECT_EQ(shown, c.shown) << std::string(c.given.begin(), c.given.end());
+  }
+  RemoveDirectoryW(folder.c_str());
 }
 
 }  // namespace
