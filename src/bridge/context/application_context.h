@@ -548,6 +548,9 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   void SetRepertoireFichiersUtilisateur(const wchar_t* pszRepertoire) {
     sRepertoireFichiersUtilisateur.Affecte(pszRepertoire);
   }
+  // The cursor file that edits show under the mouse when they have no cursor of their own; empty: the I-beam.
+  const CChaine& sGetCurseurSaisie() const { return sCurseurSaisie; }
+  void SetCurseurSaisie(const wchar_t* pszFichier) { sCurseurSaisie.Affecte(pszFichier); }
 
   // ---- Display of every window: tooltips, transition effects, greying, frames, style templates, drawing
   uint32_t nGetCouleurInfoBulle1() const { return nCouleurInfoBulle1; }
@@ -933,6 +936,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   CChaine tabTextesDebordement[4];  // "+++++", "#####", "###", ""
   // The folder that file choices for end-user files start in (empty for none).
   CChaine sRepertoireFichiersUtilisateur;
+  CChaine sCurseurSaisie;  // the edits' cursor file; empty for none
   CChaine sTexteMotDePasse;
   CChaine sTexteRecherche;
   CChaine sTexteAide;

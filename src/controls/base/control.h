@@ -546,6 +546,9 @@ class CChamp : public CObjet, public CFenetreWin {
   void GetCurseur(CValeur& valeur);
   void ChargeCurseur();
   bool bAppliqueCurseur(int32_t nZone);
+  // The cursor that the window's WM_SETCURSOR shows for the hit code: the control's own; a control type that
+  // chooses by what lies under the mouse answers for itself. False lets the system choose.
+  virtual bool bAppliqueCurseurSouris(int32_t nZone) { return bAppliqueCurseur(nZone); }
   bool bSansInteractionSouris();
   CCurseurSouris& Curseur();
 

@@ -593,7 +593,7 @@ LRESULT CControleur::OnSetCursor(WPARAM wParam, LPARAM lParam) {
   if (const HWND hWnd = hGetHwnd()) ScreenToClient(hWnd, &curseur);
   if (bCurseurEnPoint(curseur.x, curseur.y)) return 1;
   if (!alive.HasNativeWindow()) return 0;
-  if (m_pclChamp->bAppliqueCurseur(LOWORD(lParam))) return 1;
+  if (m_pclChamp->bAppliqueCurseurSouris(static_cast<int16_t>(LOWORD(lParam)))) return 1;
   return nProcDefaut(WM_SETCURSOR, wParam, lParam);
 }
 

@@ -186,7 +186,7 @@ LRESULT CChamp::nTraiteCurseur(WPARAM wParam, LPARAM lParam) {
     SetCurseurChamp(ox::kCursorSystemWait);
     return 1;
   }
-  if (bAppliqueCurseur(static_cast<int16_t>(LOWORD(lParam)))) return 1;
+  if (bAppliqueCurseurSouris(static_cast<int16_t>(LOWORD(lParam)))) return 1;
   return ProcDefaut(hGetHwnd(), WM_SETCURSOR, wParam, lParam);
 }
 

@@ -581,8 +581,13 @@ class CChampSaisie : public CChampWin32 {
   bool bImageSousJacente();
   bool bRequeteAffichage(intptr_t nArgument);
   bool bTexteUnicode();
-  bool bAppliqueCurseurSouris(int32_t nZone);
+  // Over the text: an edit that takes no input shows its own cursor, else the arrow; otherwise the application's
+  // cursor file for edits when it has none of its own, else its own or the I-beam.
+  bool bAppliqueCurseurSouris(int32_t nZone) override;
+  // None when the application's cursor file for edits stands for the edit's own.
   HCURSOR hGetCurseur();
+  // The objects that live with the window: timers, the spelling object and the rich edit's callback.
+  void LibereObjets() override;
   bool bVerificationAutomatique();
   void RelanceVerification();
   void CorrigeOrthographe(intptr_t nPremier, intptr_t nSecond);

@@ -24,6 +24,7 @@
 #include "controls/edit/edit/edit_view.h"
 #include "core/system/owned_handle.h"
 #include "masks/mask.h"
+#include <ox220obj/private_messages.h>
 
 namespace {
 // The input box gives the edit its window format (wParam), as a request (`ox::nEnvoieRequete`).
@@ -32,7 +33,7 @@ constexpr UINT kMessageFormatMasque = 0x748;
 // loading posts to a list).
 constexpr UINT kMessageEcartDevise = ox::kMessageLoadingDone;
 // The automatic scroll bars are brought up to date.
-constexpr UINT kMessageMajAscenseurs = 0x757;
+constexpr UINT kMessageMajAscenseurs = ox::kMessageEditScrollBarsUpdate;
 // The text mask of file names: a dropped file gives its name and extension, without its folder.
 constexpr int32_t kMasqueNomFichier = 16;
 // The redraw of a control whose text scrolled over what lies behind it.

@@ -7,11 +7,15 @@
 #include <stdint.h>
 
 #include <algorithm>
+#include <utility>
 
+#include "bridge/context/application_context.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/mouse_cursor.h"
 #include "controls/edit/edit/edit.h"
 #include "core/colours/colour.h"
+#include "controls/edit/edit/edit_view.h"
 #include "core/system/owned_handle.h"
 #include "draw/elements/edit_element.h"
 #include "masks/date_mask.h"
@@ -78,15 +82,31 @@ void CChampSaisie::RecreeFenetre() {
 }
 
 void CChampSaisie::MetAJourAffichage(int32_t nMode, intptr_t nPremier, intptr_t nSecond) {
-  // TODO(edit): a numeric edit whose text no longer fits shows the application's overflow text, and a rich edit
-  // whose content fits drops its horizontal range, with the displayed text's width measure.
+  const bool bLargeur = nPremier != 0 || nMode == kAffichageLargeur;
+  if (bLargeur && m_eTypeSaisie == ox::kEditNumeric && hGetHwnd() && gpclContexteApplication) {
+    // A number that no longer fits shows the overflow text, and shows itself again once it fits.
+    const CChaine& sDebordement = gpclContexteApplication->sGetTexteDebordement(0);
+    CChaine sTexte;
+    GetTexteFenetre(sTexte, 0);
+    if (_wcsicmp(sTexte.pszOuVide(), sDebordement.pszOuVide()) == 0)
+      AfficheValeur(bAFocus(), false);
+    else if (bDepasseLargeur(sTexte.pszOuVide()))
+      SetTexteFenetre(sDebordement.pszOuVide());
+  }
+  // TODO(edit): a rich edit always showing its horizontal bar empties the bar's range while its content fits.
   MajAscenseursAuto();
   if (!hGetHwnd()) return;
   if (nPremier != 0 || nSecond != 0 || nMode != 0) {
     ActualiseBarresDefilement(true);
     ActualiseBarresDefilement(false);
   }
-  (void)kAffichageLargeur;
+  if (bLargeur) ActualiseVerificationOrthographe();
+}
+
+bool CChampSaisie::bDepasseLargeur(const wchar_t* pszTexte) {
+  CInterfaceVueSaisie* pclVue = pclGetFenetreVue();
+  int32_t nExces = 0;
+  return pclVue && pclVue->bGetDepassement(pszTexte, Geometrie().nLargeurClient, nExces);
 }
 
 const wchar_t* CChampSaisie::pszGetFormatStockage() {
@@ -141,6 +161,63 @@ void CChampSaisie::EnvoieModeEncre() {
   constexpr WPARAM kEncreDesactivee = 0, kEncreEtGestes = 2;
   if (const HWND hwnd = hGetHwnd())
     SendMessageW(hwnd, kDefinitModeEncre, m_bEncreActive ? kEncreEtGestes : kEncreDesactivee, 0);
+}
+
+// ---- Mouse cursor
+
+bool CChampSaisie::bAppliqueCurseurSouris(int32_t nZone) {
+  // TODO(base): over a control without a cursor of its own, the arrow while the control layer's arrow state holds.
+  // TODO(edit): over a link zone, the link-detection object shows the hand or the forbidden cursor.
+  CCurseurSouris& curseur = Curseur();
+  if (!bSaisieAutorisee() || EtatAffichage().nEtat == ox::kStateNoInput) {
+    if (!curseur.bEstDefini() || !bAppliqueCurseur(nZone)) SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+    return true;
+  }
+  // Over the system's scroll bars and the rest of the frame the system chooses.
+  if (nZone != HTCLIENT) return curseur.bEstDefini() && bAppliqueCurseur(nZone);
+  const CChaine* psFichier = gpclContexteApplication ? &gpclContexteApplication->sGetCurseurSaisie() : nullptr;
+  if (psFichier && !psFichier->bVide() && !curseur.bEstDefini()) {
+    // Loaded once: the handle stays while the edit's own cursor is not set.
+    curseur.SetFichier(psFichier->psz(), pclGetInterfaceExistante(), ox::kCursorFileHandleOnly);
+    if (const HCURSOR hCurseur = curseur.hGetCurseur()) {
+      SetCursor(hCurseur);
+      return true;
+    }
+  }
+  if (!curseur.hCurseurClasse) curseur.hCurseurClasse = LoadCursorW(nullptr, IDC_IBEAM);
+  // TODO(edit): over the selection of an edit whose selection can be dragged, the arrow.
+  if (!bAppliqueCurseur(nZone)) SetCursor(curseur.hCurseurClasse);
+  return true;
+}
+
+HCURSOR CChampSaisie::hGetCurseur() {
+  const bool bFichierSaisie = gpclContexteApplication && !gpclContexteApplication->sGetCurseurSaisie().bVide();
+  CCurseurSouris& curseur = Curseur();
+  if (bFichierSaisie && !curseur.bEstDefini()) return nullptr;
+  return curseur.hGetCurseur();
+}
+
+// ---- The objects that live with the window
+
+void CChampSaisie::LibereObjets() {
+  // TODO(edit): the link-detection object is destroyed with its class.
+  ArreteMinuterieSaisie();
+  if (m_pclCorrecteur) std::exchange(m_pclCorrecteur, nullptr)->Release();
+  const HWND hwnd = hGetHwnd();
+  if (m_nMinuterieInvite) {
+    // A window timer's identifier is the number that set it; the fade starts again with the next window.
+    if (hwnd) KillTimer(hwnd, m_nMinuterieInvite);
+    m_nMinuterieInvite = 0;
+    m_nFonduInvite = 0;
+    m_rgbTexteInvite = ox::kCouleurInviteDefaut;
+  }
+  if (m_pIOle) {
+    constexpr UINT kDefinitRappelOle = 0x446;  // EM_SETOLECALLBACK
+    if (m_bTextesUTF8 && hwnd) SendMessageW(hwnd, kDefinitRappelOle, 0, 0);
+    std::exchange(m_pIOle, nullptr)->Release();
+  }
+  // TODO(edit): the pop-up list is released with its class.
+  CChampWin32::LibereObjets();
 }
 
 // ---- Lines and bands
@@ -266,6 +343,7 @@ bool CChampSaisie::bSetOptionsDefilement(bool bAutoV, bool bAutoH, int32_t eMode
   if (bAvecV) nStyle |= WS_VSCROLL;
   if (bAvecH) nStyle |= WS_HSCROLL;
   SetStyleFenetre(nStyle);
+  m_bAscenseurVPrecedent = bAvecV;
   if (bEstRTF() || bRetourChange) {
     // The system's edit wraps its words, or not, only as its window is made.
     RecreeFenetre();

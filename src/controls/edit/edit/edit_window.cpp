@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_display_state.h"
@@ -15,6 +16,10 @@
 #include "draw/elements/edit_element.h"
 #include "draw/frames/frame_style.h"
 #include "masks/mask.h"
+#include "windows/window/window.h"
+#include "windows/window/window_opening.h"
+
+#include <ox220obj/private_messages.h>
 
 namespace {
 // Styles of the edit and rich-edit classes that the edit sets itself.
@@ -137,22 +142,26 @@ void CChampSaisie::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM 
 }
 
 void CChampSaisie::InitFenetre(WPARAM wPremier, LPARAM lSecond) {
-  // TODO(edit): a set picture setting loads and prepares its picture; a kept input history makes its pop-up list.
+  // TODO(edit): a set picture setting loads and prepares its picture.
   if (bEstPartieCombo()) {
     DWORD nStyle = DWORD(GetWindowLongW(hGetHwnd(), GWL_STYLE));
     DWORD nEtendu = 0;
     CalculeStyles(nStyle, nEtendu);
     SetStyleFenetre(nStyle);
   }
+  // TODO(edit): an edit that keeps its input history makes its pop-up list.
   // The system's own edit procedure creates its state first, once.
   if (!std::exchange(m_bFenetreInitialisee, true)) ProcDefaut(hGetHwnd(), WM_CREATE, wPremier, lSecond);
   CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this);
   if (pclVue && pclGetStyleSaisie()) pclVue->SetPolice(pclGetStyleSaisie()->police, 5);
   MetAJourZoneTexteVue();
-  // TODO(windows): the mask is not applied while the window that holds the edit is still being loaded.
-  AppliqueMasqueSaisie();
-  // An edit without a mask object builds the one that its mask value gives, if any.
-  if (!m_pclMasque) AppliqueMasque(m_clMasqueSaisie, nullptr, nullptr, kModeMasqueFenetre);
+  // The mask waits for the end of the load of the window that holds the edit.
+  const CFenetre* pclFenetre = pclGetFenetreMere();
+  if (!pclFenetre || pclFenetre->Ouverture().bChargee()) {
+    AppliqueMasqueSaisie();
+    // An edit without a mask object builds the one that its mask value gives, if any.
+    if (!m_pclMasque) AppliqueMasque(m_clMasqueSaisie, nullptr, nullptr, kModeMasqueFenetre);
+  }
   AppliqueTailleSaisieMax();
   if (m_pIOle) std::exchange(m_pIOle, nullptr)->Release();
   if (bEstRTF()) {
@@ -162,10 +171,12 @@ void CChampSaisie::InitFenetre(WPARAM wPremier, LPARAM lSecond) {
       SetWindowLongW(hGetHwnd(), GWL_STYLE, GetWindowLongW(hGetHwnd(), GWL_STYLE) & ~LONG(WS_VSCROLL));
   }
   AppliqueCouleurFond();
+  // The automatic vertical bar starts from what the new window shows.
+  m_bAscenseurVPrecedent = (GetWindowLongW(hGetHwnd(), GWL_STYLE) & WS_VSCROLL) != 0;
   if (bEstMotDePasse() && pclVue) pclVue->VerifieCaractereMotDePasse();
   if (bMasqueAccepteFichiers() || m_bCompletionChemin) DragAcceptFiles(hGetHwnd(), TRUE);
-  // TODO(edit): links, automatic spelling, ink, path completion and the formatting toolbar are set up here with
-  // their classes.
+  // TODO(edit): links, automatic spelling, ink, path completion and the formatting toolbar of a window being
+  // loaded are set up here with their classes.
   if (bEstEditeurDeColonne()) {
     m_clValeurMin.SetChaine(L"");
     m_clValeurMax.SetChaine(L"");
@@ -348,27 +359,41 @@ void CChampSaisie::MajAscenseursAuto() {
       m_bAscenseurEnCours)
     return;
   m_bAscenseurEnCours = true;
+  const HWND hwnd = hGetHwnd();
+  // While the control is being placed, changing its window's style would place it again from inside: the update
+  // runs once the placement is over.
+  const bool bDiffere = EtatAffichage().bPlacementEnCours;
+  bool bDemandee = false;
   RECT rcClient{};
-  GetClientRect(hGetHwnd(), &rcClient);
-  const LONG nStyle = GetWindowLongW(hGetHwnd(), GWL_STYLE);
-  LONG nNouveau = nStyle;
-  if (m_eAscenseurV == ox::kScrollBarAutomatic) {
-    m_nCacheV = m_nCacheH = -1;
-    const bool bAffiche = (nStyle & WS_VSCROLL) != 0;
-    const bool bNecessaire = bAscenseurVNecessaire(rcClient.bottom);
-    m_bAscenseurVPrecedent = bNecessaire;
-    if (bAffiche != bNecessaire) nNouveau = bNecessaire ? (nNouveau | WS_VSCROLL) : (nNouveau & ~LONG(WS_VSCROLL));
-  }
-  if (m_eAscenseurH == ox::kScrollBarAutomatic) {
-    const bool bAffiche = (nStyle & WS_HSCROLL) != 0;
-    const bool bNecessaire = bAscenseurHNecessaire(rcClient.right);
-    if (bAffiche != bNecessaire) nNouveau = bNecessaire ? (nNouveau | WS_HSCROLL) : (nNouveau & ~LONG(WS_HSCROLL));
-  }
-  if (nNouveau != nStyle) {
-    SetWindowLongW(hGetHwnd(), GWL_STYLE, nNouveau);
-    SetWindowPos(hGetHwnd(), nullptr, 0, 0, 0, 0,
+  GetClientRect(hwnd, &rcClient);
+  const auto metAJour = [&](bool bVertical) {
+    const LONG nStyle = GetWindowLongW(hwnd, GWL_STYLE);
+    const LONG nBarre = bVertical ? WS_VSCROLL : WS_HSCROLL;
+    bool bAffiche = (nStyle & nBarre) != 0;
+    bool bNecessaire = false;
+    if (bVertical) {
+      m_nCacheV = m_nCacheH = -1;
+      bNecessaire = bAscenseurVNecessaire(rcClient.bottom);
+      // Outside a placement the bar shows as the text last needed it.
+      if (!bDiffere) bAffiche = std::exchange(m_bAscenseurVPrecedent, bNecessaire);
+    } else {
+      bNecessaire = bAscenseurHNecessaire(rcClient.right);
+    }
+    if (bAffiche == bNecessaire) return;
+    if (bDiffere) {
+      if (!std::exchange(bDemandee, true)) PostMessageW(hwnd, ox::kMessageEditScrollBarsUpdate, 0, 0);
+      return;
+    }
+    LONG nAjout = nBarre;
+    if (bVertical && m_eAscenseurH == ox::kScrollBarAutomatic && bAscenseurHNecessaire(rcClient.right))
+      nAjout |= WS_HSCROLL;
+    SetWindowLongW(hwnd, GWL_STYLE, bNecessaire ? (nStyle | nAjout) : (nStyle & ~nBarre));
+    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-  }
+    GetClientRect(hwnd, &rcClient);
+  };
+  if (m_eAscenseurV == ox::kScrollBarAutomatic) metAJour(true);
+  if (m_eAscenseurH == ox::kScrollBarAutomatic) metAJour(false);
   m_bAscenseurEnCours = false;
 }
 

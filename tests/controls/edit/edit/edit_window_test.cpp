@@ -199,6 +199,46 @@ TEST_F(EditOnAWindow, ANoteShowsItsScrollBarWholeInsideItsFrame) {
   EXPECT_LE(bar.rcScrollBar.bottom, outer.bottom);
 }
 
+TEST_F(EditOnAWindow, AnAutomaticBarComesWithTheLinesThatNeedItAndGoesWithThem) {
+  Control note = Edit(L"Note").At(8, 8, 240, 72);
+  note.Own<EditPart>().Multiline().Bars(EditBars::kAutomatic, EditBars::kNone);
+  OpenWindow& window = OpenWith(std::move(note));
+  ControlHandle edit = window[L"Note"];
+  const HWND hWnd = edit.Hwnd();
+  EXPECT_FALSE(Style(hWnd) & WS_VSCROLL);
+  std::wstring lines;
+  for (int i = 0; i < 12; ++i) lines += L"line " + std::to_wstring(i) + L"\r\n";
+  edit.Set(Property::kValue, lines);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return (Style(hWnd) & WS_VSCROLL) != 0; }));
+  edit.Set(Property::kValue, L"one line");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return (Style(hWnd) & WS_VSCROLL) == 0; }));
+  // Typed lines bring it back.
+  mouse.Click(edit.Centre());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
+  for (int i = 0; i < 8; ++i) keyboard.Press(VK_RETURN);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return (Style(hWnd) & WS_VSCROLL) != 0; }));
+}
+
+TEST_F(EditOnAWindow, TheMouseShowsTheIBeamOverAnEditableFieldAndTheArrowOverOneThatTakesNoInput) {
+  OpenWindow& window = OpenWith(Edit(L"Name").At(20, 20, 200, 24));
+  ControlHandle edit = window[L"Name"];
+  const HCURSOR beam = LoadCursorW(nullptr, IDC_IBEAM);
+  const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
+  const POINT centre = edit.Centre();
+  const POINT outside{centre.x, centre.y + ox::test::Screen::Scaled(60)};
+  const auto hoverGives = [&](HCURSOR expected) {
+    mouse.MoveTo(outside);
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+    mouse.MoveTo(centre);
+    return ox::test::PumpUntil([&] { return GetCursor() == expected; });
+  };
+  EXPECT_TRUE(hoverGives(beam));
+  edit.Set(Property::kState, 1);
+  EXPECT_TRUE(hoverGives(arrow));
+  edit.Set(Property::kState, 0);
+  EXPECT_TRUE(hoverGives(beam));
+}
+
 TEST_F(EditOnAWindow, AFieldMadeReadOnlyAtRunTimeRefusesTypingAndTakesItAgainOnceActive) {
   OpenWindow& window = OpenWith(Edit(L"Name").At(20, 20, 200, 24));
   ControlHandle edit = window[L"Name"];
