@@ -13,6 +13,7 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_type.h"
+#include "controls/edit/edit/edit.h"
 #include "controls/simple/button/button.h"
 #include "controls/simple/options/check_box.h"
 #include "core/errors/error.h"
@@ -197,6 +198,9 @@ void CopieStyleModele(CChamp& champ, CChamp& modele, int32_t nMode) {
   flux.nRembobine();
   champ.LitStyle(flux);
   champ.LitStyleType(flux);
+  // An edit's window takes the copied look: its font, background and text area, and the edit's own frames.
+  if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(&champ))
+    if (auto* pclSource = dynamic_cast<CChampSaisie*>(&modele)) pclSaisie->CopieStyle(*pclSource, nMode == 1);
   // A button takes its model's frame, pictures and image counts too.
   if (auto* pclBouton = dynamic_cast<CChampBouton*>(&champ))
     if (auto* pclSource = dynamic_cast<CChampBouton*>(&modele)) pclBouton->CopieStyle(*pclSource, nMode);

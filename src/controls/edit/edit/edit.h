@@ -274,6 +274,9 @@ class CChampSaisie : public CChampWin32 {
   // A change of resolution: the style's font always follows it; the edit part of a combo box leaves the rest to
   // its combo.
   void ChangeEchelle(const stEchelle& changement) override;
+  // The control layer's horizontal bar, moved left by the first text margin and, under a placed single line,
+  // raised by half of its spare height.
+  void GetRectBarreHorizontale(RECT& rc) override;
   void nGetCouleurFond(uint32_t& nCouleur);
   using CChamp::AppliqueCouleurFond;
   void AppliqueCouleurFond();
@@ -589,6 +592,7 @@ class CChampSaisie : public CChampWin32 {
   // The objects that live with the window: timers, the spelling object and the rich edit's callback.
   void LibereObjets() override;
   bool bVerificationAutomatique();
+  // TODO(edit): checking again, correcting and resetting the pending checks go through the spelling object.
   void RelanceVerification();
   void CorrigeOrthographe(intptr_t nPremier, intptr_t nSecond);
   void RemetCompteurOrthographe();

@@ -14,8 +14,8 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/mouse_cursor.h"
 #include "controls/edit/edit/edit.h"
-#include "core/colours/colour.h"
 #include "controls/edit/edit/edit_view.h"
+#include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
 #include "draw/elements/edit_element.h"
 #include "masks/date_mask.h"
@@ -38,6 +38,13 @@ constexpr int32_t kHauteurMesureLimitee = 2000;
 constexpr int32_t kModeSansTaille = 1;
 // The code page whose texts are UTF-16 in the window whatever the application's strings.
 constexpr uint32_t kPageCodeUtf8 = 65001;
+
+// The option of `CChamp::CopieApparence` that copies the font too.
+constexpr int32_t kCopieAvecPolice = 1;
+// A whole redraw of the control.
+constexpr uint32_t kRafraichitTout = 1;
+// The rounding from which a shaped frame leaves corners that the edit does not fill.
+constexpr int32_t kArrondiNonUni = 8;
 
 // The vertical alignment whose spare height is shared above and below the line.
 constexpr int32_t kCadrageVCentre = 1;
@@ -402,6 +409,61 @@ void CChampSaisie::Reinitialise() {
   SetProprieteParId(Property::Value, valeur);
 }
 
+bool CChampSaisie::bVerificationAutomatique() {
+  return m_bCorrectionAuto && !bEstMotDePasse() && gpclContexteApplication &&
+         gpclContexteApplication->pclGetCorrecteurOrtho();
+}
+
+// ---- The look of another edit
+
+void CChampSaisie::CopieStyle(CChampSaisie& source, bool bAvecPolice) {
+  CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
+  CElementStyleSaisie* pclSource = source.pclGetStyleSaisie();
+  if (&source == this || !pclStyle || !pclSource) return;
+  const int32_t nOptions = bAvecPolice ? kCopieAvecPolice : 0;
+  // The control layer's copy brings the colours and the outer frame.
+  CopieApparence(source, nOptions);
+  pclStyle->etats.Copie(pclSource->etats);
+  pclStyle->cadre().nCouleurLigne = pclSource->cadre().nCouleurLigne;
+  pclStyle->cadre().nCouleur2 = pclSource->cadre().nCouleur2;
+  CCadre& texte = pclStyle->cadreChamp;
+  const CCadre& texteSource = pclSource->cadreChamp;
+  texte.Affecte(texteSource, texte.pclProprietaire, nOptions);
+  if (texte.nGenre != texteSource.nGenre) {
+    texte.SetGenre(texteSource.nGenre);
+    texte.Affecte(texteSource, texte.pclProprietaire, nOptions);
+  }
+  pclStyle->nCouleurTexte = pclSource->nCouleurTexte;
+  if (bAvecPolice) pclStyle->police = pclSource->police;
+  if (const CStyleTexte* pclSecond = pclSource->pclStyleSecondaireExistant()) {
+    if (CStyleTexte* pclCible = pclStyle->pclGetStyleSecondaire()) pclCible->Copie(*pclSecond);
+  }
+  // TODO(edit): a rich-text edit on an image frame takes its background colour from the frame's picture; the
+  // pop-up list takes the new style and a date edit's drop-down calendar is released.
+  if (!hGetHwnd()) return;
+  // The window follows: its font, its background, its text area and its frame.
+  m_nCacheV = m_nCacheH = -1;
+  if (auto* pclVue = dynamic_cast<CVueChampSaisie_Win32*>(pclGetVue())) pclVue->SetPolice(pclStyle->police, 6);
+  AppliqueCouleurFond();
+  ActualisePlacement();
+  MetAJourZoneTexteVue();
+  RafraichitCadre();
+  Invalide(nullptr, kRafraichitTout);
+}
+
+bool CChampSaisie::bFondNonUni() {
+  CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
+  if (!pclStyle) return false;
+  const CCadreAvecImage& style = pclStyle->cadreImage;
+  if (style.nGenre == ox::kFrameImage && !style.sImage.bVide()) return true;
+  const CCadre& cadre = pclStyle->cadre();
+  // TODO(edit): an image frame's picture is not the background when the edit's own picture query says so.
+  if (cadre.nGenre == ox::kFrameImage && !cadre.sNomImage.bVide()) return true;
+  const bool bSansCouleur = bCouleurParDefaut(cadre.nCouleurFond) || cadre.nCouleurFond == ox::kSansCouleur;
+  if (cadre.bAvecFond && bSansCouleur) return true;
+  return cadre.bGenreForme() && std::max(cadre.nLargeurCoin, cadre.nHauteurCoin) >= kArrondiNonUni;
+}
+
 // ---- Display answers
 
 bool CChampSaisie::bTexteUnicode() { return bEstHTML() || nGetPageCodeSaisie() == kPageCodeUtf8 || m_bTextesUTF8; }
@@ -411,7 +473,8 @@ bool CChampSaisie::bFondTransparent() {
   GetCouleurFond(nCouleur);
   const bool bSansCouleur = bCouleurParDefaut(nCouleur) || nCouleur == ox::kSansCouleur;
   if (!m_bMultiligne && bSansCouleur && m_nDecalageV > 1) return true;
-  if (bEstPartieCombo() && bSansCouleur) return true;
+  if (bEstPartieCombo() && bCouleurParDefaut(nCouleur)) return true;
+  // TODO(table): the editor of a column is transparent when its column answers so.
   return CChampWin32::bFondTransparent();
 }
 

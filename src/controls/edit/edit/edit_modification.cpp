@@ -8,6 +8,7 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/action_stopwatch.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_currency.h"
@@ -105,10 +106,13 @@ void CChampSaisie::OnModification(bool bUtilisateur, intptr_t nConversion, const
   ActualiseLiens(bUtilisateur, nFinSelection);
   if (m_bCorrectionAuto && !bEstMotDePasse()) PlanifieVerificationOrthographe(false);
 
-  // A growing text cannot take away the vertical bar of a multi-line edit whose bar comes and goes on its own.
+  // A growing text cannot take away the vertical bar that a multi-line edit whose bar comes and goes on its own
+  // shows already; a bar that it does not show yet may have to come.
   const bool bTexteGrandit = pszAvant && pszApres && wcslen(pszApres) > wcslen(pszAvant);
+  const bool bBarreMontree = pclGetBarreDefilement(ox::kScrollBarVertical) && hGetHwnd() &&
+                             (GetWindowLongW(hGetHwnd(), GWL_STYLE) & WS_VSCROLL) != 0;
   const bool bBarreGardee = m_eAscenseurV == ox::kScrollBarAutomatic && m_eAscenseurH != ox::kScrollBarAutomatic &&
-                            m_bMultiligne && bTexteGrandit && bAscenseurVAffiche();
+                            m_bMultiligne && bTexteGrandit && bBarreMontree;
   if (!bBarreGardee) MajAscenseursAuto();
   // TODO(base): the control layer's change notification of kind 5 runs here.
   // TODO(edit): the password's reveal button, when the edit shows one, is drawn again.

@@ -8,6 +8,7 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_image_setting.h"
 #include "controls/edit/edit/edit_view.h"
@@ -345,13 +346,16 @@ bool CChampSaisie::bAscenseurHNecessaire(int32_t nLargeur) {
 bool CChampSaisie::bAscenseurVAffiche() {
   if (m_eAscenseurV == ox::kScrollBarNone) return false;
   if (m_eAscenseurV == ox::kScrollBarAlways) return true;
-  return bAscenseurVNecessaire(Geometrie().nHauteur);
+  // The text shows in the client area, inside the frames; before its first layout, in the whole control.
+  const ox::ControlGeometry& g = Geometrie();
+  return bAscenseurVNecessaire(g.nHauteurClient > 0 ? g.nHauteurClient : g.nHauteur);
 }
 
 bool CChampSaisie::bAscenseurHAffiche() {
   if (m_eAscenseurH == ox::kScrollBarNone) return false;
   if (m_eAscenseurH == ox::kScrollBarAlways) return true;
-  return bAscenseurHNecessaire(Geometrie().nLargeur);
+  const ox::ControlGeometry& g = Geometrie();
+  return bAscenseurHNecessaire(g.nLargeurClient > 0 ? g.nLargeurClient : g.nLargeur);
 }
 
 void CChampSaisie::MajAscenseursAuto() {
@@ -388,8 +392,7 @@ void CChampSaisie::MajAscenseursAuto() {
     if (bVertical && m_eAscenseurH == ox::kScrollBarAutomatic && bAscenseurHNecessaire(rcClient.right))
       nAjout |= WS_HSCROLL;
     SetWindowLongW(hwnd, GWL_STYLE, bNecessaire ? (nStyle | nAjout) : (nStyle & ~nBarre));
-    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     GetClientRect(hwnd, &rcClient);
   };
   if (m_eAscenseurV == ox::kScrollBarAutomatic) metAJour(true);
@@ -428,6 +431,7 @@ void CChampSaisie::GetTailleContenuRTF(SIZE& /*taille*/) {}
 
 void CChampSaisie::OnDefilementFenetre(bool bVertical) {
   if (!bAFenetreSysteme()) return;
+  // TODO(base): a vertical scroll changes nothing while the control's transparent drawing is raised.
   if (bVertical) m_bDefilementVEnCours = true;
   // A field without a background of its own, partly hidden, or whose region is being changed, is drawn again
   // whole: the system's edit only scrolls its own pixels.
@@ -439,7 +443,21 @@ void CChampSaisie::OnDefilementFenetre(bool bVertical) {
   if (bCouleurParDefaut(nFond) || nFond == ox::kSansCouleur || bEstPartiellementMasque() || Geometrie().bRegionGelee ||
       bTranslucide)
     Rafraichit(nullptr, bVertical ? kRafraichitDefilementV : kRafraichitDefilementH);
+  ActualiseVerificationOrthographe();
+  // The control's own bar of that direction takes the window's new position.
+  const int32_t nBarre = bVertical ? ox::kScrollBarVertical : ox::kScrollBarHorizontal;
+  if (CChamp* pclBarre = pclGetBarreDefilement(nBarre)) pclBarre->MetAJourDepuisProprietaire(nBarre);
+  // TODO(edit): a rich edit on the newer rich-edit library moves both of its bars.
   if (bVertical) m_bDefilementVEnCours = false;
+}
+
+void CChampSaisie::GetRectBarreHorizontale(RECT& rc) {
+  CChampWin32::GetRectBarreHorizontale(rc);
+  if (!pclGetBarreDefilement(ox::kScrollBarHorizontal)) return;
+  // The bar runs under the text, which starts at the first margin.
+  if (CElementStyleSaisie* pclStyle = pclGetStyleSaisie())
+    OffsetRect(&rc, -MulDiv(pclStyle->nMargeGauche, nGetDpi(1), USER_DEFAULT_SCREEN_DPI), 0);
+  if (!m_bMultiligne && m_nDecalageV > 0) OffsetRect(&rc, 0, -(m_nDecalageV / 2));
 }
 
 // ---- Background colour

@@ -37,8 +37,40 @@ class EditOnAWindow : public AuthoredWindowTest {
   ox::test::Keyboard keyboard;
 };
 
+class AutomaticBars : public EditOnAWindow {
+ protected:
+  ControlHandle OpenNote() {
+    Control note = Edit(L"Note").At(8, 8, 240, 72);
+    note.Own<EditPart>().Multiline().Bars(EditBars::kAutomatic, EditBars::kNone);
+    // Without automatic vertical scrolling the system's edit takes no line past its height.
+    note.Own<EditPart>().autoVScroll = 1;
+    return OpenWith(std::move(note))[L"Note"];
+  }
+  // The bar comes with the lines of a value, goes with them, and comes again with typed lines.
+  void ComeAndGo() {
+    ControlHandle edit = OpenNote();
+    const HWND hWnd = edit.Hwnd();
+    EXPECT_FALSE(Style(hWnd) & WS_VSCROLL);
+    edit.Set(Property::kValue, Lines(12));
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return (Style(hWnd) & WS_VSCROLL) != 0; }));
+    edit.Set(Property::kValue, L"one line");
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return (Style(hWnd) & WS_VSCROLL) == 0; }));
+    mouse.Click(edit.Centre());
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
+    for (int i = 0; i < 8; ++i) keyboard.Press(VK_RETURN);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return (Style(hWnd) & WS_VSCROLL) != 0; }));
+  }
+  static std::wstring Lines(int count) {
+    std::wstring lines;
+    for (int i = 0; i < count; ++i) lines += L"line " + std::to_wstring(i) + L"\r\n";
+    return lines;
+  }
+};
+
+using WarmUp = AutomaticBars;
+
 // The system keeps the bitmaps and regions of its scroll bars' arrows once it has drawn a first bar.
-TEST(WarmUp, TheSystemsFirstScrollBarDrawn) {
+TEST_F(WarmUp, TheSystemsFirstScrollBarDrawn) {
   const HWND hWnd = CreateWindowExW(0, L"EDIT", L"", WS_POPUP | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE, 0,
                                     0, 120, 120, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   ASSERT_NE(hWnd, nullptr);
@@ -47,6 +79,9 @@ TEST(WarmUp, TheSystemsFirstScrollBarDrawn) {
   ox::test::PumpFor(std::chrono::milliseconds(50));
   DestroyWindow(hWnd);
 }
+
+// The first bar that comes and goes fills the process's caches of the bar's pictures.
+TEST_F(WarmUp, AnAutomaticBarComesAndGoes) { ComeAndGo(); }
 
 TEST_F(EditOnAWindow, AnEditOpensAsASystemEditThatTakesTypedText) {
   OpenWindow& window = OpenWith(Edit(L"Name").At(20, 20, 200, 24));
@@ -199,25 +234,8 @@ TEST_F(EditOnAWindow, ANoteShowsItsScrollBarWholeInsideItsFrame) {
   EXPECT_LE(bar.rcScrollBar.bottom, outer.bottom);
 }
 
-TEST_F(EditOnAWindow, AnAutomaticBarComesWithTheLinesThatNeedItAndGoesWithThem) {
-  Control note = Edit(L"Note").At(8, 8, 240, 72);
-  note.Own<EditPart>().Multiline().Bars(EditBars::kAutomatic, EditBars::kNone);
-  OpenWindow& window = OpenWith(std::move(note));
-  ControlHandle edit = window[L"Note"];
-  const HWND hWnd = edit.Hwnd();
-  EXPECT_FALSE(Style(hWnd) & WS_VSCROLL);
-  std::wstring lines;
-  for (int i = 0; i < 12; ++i) lines += L"line " + std::to_wstring(i) + L"\r\n";
-  edit.Set(Property::kValue, lines);
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return (Style(hWnd) & WS_VSCROLL) != 0; }));
-  edit.Set(Property::kValue, L"one line");
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return (Style(hWnd) & WS_VSCROLL) == 0; }));
-  // Typed lines bring it back.
-  mouse.Click(edit.Centre());
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
-  for (int i = 0; i < 8; ++i) keyboard.Press(VK_RETURN);
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return (Style(hWnd) & WS_VSCROLL) != 0; }));
-}
+// A second edit whose bar comes and goes leaves nothing behind.
+TEST_F(AutomaticBars, AnAutomaticBarComesWithTheLinesThatNeedItAndGoesWithThem) { ComeAndGo(); }
 
 TEST_F(EditOnAWindow, TheMouseShowsTheIBeamOverAnEditableFieldAndTheArrowOverOneThatTakesNoInput) {
   OpenWindow& window = OpenWith(Edit(L"Name").At(20, 20, 200, 24));
