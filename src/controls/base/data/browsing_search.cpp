@@ -346,7 +346,8 @@ bool CLiaisonParcours::bPlaceAutour(int64_t nLigne, uint32_t nMode, int64_t* pnP
       (nMode & kChercheLibereGardee) || (m_pclListe && m_pclListe->bChargeADemande() && !bComptageFinal());
   for (;;) {
     const int64_t c = nGetNbEnregistrements();
-    const int32_t nTrouvee = bLaisse ? -1 : nSauvePosition(false);
+    // Kept for a placing that starts again when the end is met, even where the source stays on the last record.
+    const int32_t nTrouvee = nSauvePosition(false);
     int64_t nPremiere = nLigne;
     if (nLigne + n - c > 0) {
       const int32_t nDepart = nSauvePosition(false);
@@ -381,7 +382,12 @@ bool CLiaisonParcours::bPlaceAutour(int64_t nLigne, uint32_t nMode, int64_t* pnP
       }
       break;
     }
-    if (nTrouvee != -1) bEcritElement(nTrouvee, ox::kQfRestoreRelease, 0);
+    if (nTrouvee != -1) {
+      if (bLaisse && !bRecommence)
+        pclLitElement(nTrouvee);
+      else
+        bEcritElement(nTrouvee, ox::kQfRestoreRelease, 0);
+    }
     if (!bRecommence) return bRempli;
   }
 }

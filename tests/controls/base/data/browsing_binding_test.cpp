@@ -219,6 +219,26 @@ TEST_F(BrowsingBinding, AFilterValueIsSetByItsKindAndAFilterThatAnswersOutsideIt
   EXPECT_EQ(error.nIdentifiant, uint32_t(ox::kErrorFilterAnswer));
 }
 
+TEST_F(BrowsingBinding, ASearchNearTheEndOfAnUncountedQueryEndsTheWindowOnItsLastRecord) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 2000, 11));
+  ASSERT_TRUE(data::CreateQuery(L"BIG", L"ORDERS", L"QUANTITY", L"1", L"60", L"", false));
+  BoundListControl& list = Open(L"BIG", {L"ID"}, L"", [](BoundListControl& control) {
+    control.blockSize = 10;
+    control.onDemand = true;
+  });
+  ASSERT_TRUE(opened_) << openError_;
+  ASSERT_FALSE(list.binding.bComptageFinal());
+  const std::vector<int64_t> byId = data::RecordNumbers(L"BIG");
+  const std::wstring last = data::ReadItem(L"ORDERS", byId.back(), L"ID");
+  const std::wstring before = data::ReadItem(L"ORDERS", byId[byId.size() - 3], L"ID");
+  CValeur value(before.c_str());
+  int64_t first = -1;
+  ASSERT_GE(list.binding.nCherche(L"ID", value, 0, &first), 0);
+  ASSERT_FALSE(list.Shown().empty());
+  EXPECT_EQ(list.Shown().back(), last);
+  EXPECT_EQ(list.Shown().size(), size_t(kPage));
+}
+
 TEST_F(BrowsingBinding, ASearchOnAnotherItemPlacesTheWindowInTheBrowsingOrder) {
   std::wstring error;
   ASSERT_GT(data::LoadCountries(L"COUNTRY", &error), 240) << error;
