@@ -1,5 +1,6 @@
 // The elements of a language variable (an array, a list of values or another collection of the VM) as a bound
-// control walks them. A variable (`IVariableVM`, found by name through runtime slot 330) offers some of these:
+// control walks them, and the application's data sources that the library sorts. A variable (`IVariableVM`, found by
+// name through runtime slot 330) offers some of these:
 // - `CEnumerateur`, the library's own walk (first, next, current), which a value may implement itself;
 // - `CEnumerateurEtendu`, the walk both ways with positions; the VM's enumerator-like interfaces have its layout
 //   (first, next and current in slots 7, 8 and 11, the version in slot 6, the release in slot 17);
@@ -152,6 +153,19 @@ class IVariableVM : public IObjetVM {
   OX_SLOT(7) virtual int32_t OXSTDCALL nGetTaille() = 0;
 
   OX_INTERFACE_BODY(IVariableVM)
+};
+
+// A data source of the application (found by name through runtime slot 335), with a reference: its records, which
+// are elements whose members are its items, in the order in which it gives them.
+class ISourceVM : public IObjetVM {
+ public:
+  OX_SLOTS_CONTINUE(2);
+  // The record at that place of the source's order (from 0), with a reference; null past the last one.
+  OX_SLOT(2) virtual IElementVM* OXSTDCALL pclGetEnregistrement(int64_t nIndice) = 0;
+  // The member index of the item of that name (compared without case), -1 with the reason when it has none.
+  OX_SLOT(3) virtual int32_t OXSTDCALL nIndiceRubrique(const wchar_t* pszRubrique, CXError* pErreur) = 0;
+
+  OX_INTERFACE_BODY(ISourceVM)
 };
 
 #endif  // OX220OBJ_VM_ELEMENTS_H

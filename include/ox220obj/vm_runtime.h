@@ -26,6 +26,7 @@ class IEcouteurFenetresVM;  // <ox220obj/vm_window_listener.h>
 class IObjetFenetreVM;      // <ox220obj/vm_window_object.h>
 class IProjetVM;            // <ox220obj/vm_project.h>
 class IReferenceChamp;      // <ox220obj/control_reference.h>
+class ISourceVM;            // <ox220obj/vm_elements.h>
 class ISourceProcedureVM;   // <ox220obj/procedure_call.h>
 class ITampon;              // <ox220obj/byte_buffer.h>
 class IVariableVM;          // <ox220obj/vm_elements.h>
@@ -365,6 +366,10 @@ class IMachineVirtuelle {
   OX_SLOT(334)
   virtual void OXSTDCALL ExecuteExpression(int32_t nExpression, void* pInterfaceObjet, CContexteQF* pContexte,
                                            CValeur* pDestination, CXError* pErreur) = 0;
+
+  // The application's data sources that the library sorts into indexes (<ox220obj/vm_elements.h>; our choice too).
+  // The source of that name, with a reference; null when the application has none, the reason in pErreur.
+  OX_SLOT(335) virtual ISourceVM* OXSTDCALL pclChercheSource(const wchar_t* pszNom, CXError* pErreur) = 0;
 
   OX_INTERFACE_BODY(IMachineVirtuelle)
 };

@@ -525,6 +525,9 @@ class HostRuntime final : public IMachineVirtuelle {
                                    CValeur* pDestination, CXError* pErreur) override {
     RunExpression(nExpression, pContexte, pDestination, pErreur);
   }
+  ISourceVM* OXSTDCALL pclChercheSource(const wchar_t* pszNom, CXError* pErreur) override {
+    return FindSource(pszNom, pErreur);
+  }
 };
 
 class HostModuleManager final : public IGestionnaireModules {

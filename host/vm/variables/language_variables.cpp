@@ -348,6 +348,51 @@ IVariableVM* FindVariable(const wchar_t* name) {
   return new Variable(store);
 }
 
+namespace {
+
+constexpr uint32_t kErrorUnknownSource = 1106;
+
+// An array variable seen as a data source of the application.
+class Source final : public ISourceVM {
+ public:
+  explicit Source(StorePtr store) : store_(std::move(store)) { ++gLiveObjects; }
+  ~Source() { --gLiveObjects; }
+  Source(const Source&) = delete;
+  Source& operator=(const Source&) = delete;
+
+  int32_t OXSTDCALL nAjouteReference() override { return ++references_; }
+  int32_t OXSTDCALL nLibereReference() override {
+    const int32_t left = --references_;
+    if (left == 0) delete this;
+    return left;
+  }
+  IElementVM* OXSTDCALL pclGetEnregistrement(int64_t nIndice) override {
+    if (!store_->alive || nIndice < 0 || nIndice >= Count(*store_)) return nullptr;
+    return new Element(store_, static_cast<int32_t>(nIndice));
+  }
+  int32_t OXSTDCALL nIndiceRubrique(const wchar_t* pszRubrique, CXError* pErreur) override {
+    const std::wstring name = pszRubrique ? pszRubrique : L"";
+    if (!store_->alive) return Fail(pErreur, kErrorElementGone, L"The source is gone."), -1;
+    const int32_t index = MemberIndex(*store_, name);
+    if (index < 0) Fail(pErreur, kErrorNoSuchMember, L"The records of the source have no item \"" + name + L"\".");
+    return index;
+  }
+
+ private:
+  StorePtr store_;
+  std::atomic<int32_t> references_{1};
+};
+
+}  // namespace
+
+ISourceVM* FindSource(const wchar_t* name, CXError* error) {
+  const std::wstring wanted = name ? name : L"";
+  const StorePtr store = Find(wanted);
+  if (!store || !store->alive || store->spec.kind != VariableKind::kArray)
+    return Fail(error, kErrorUnknownSource, L"The application has no source \"" + wanted + L"\"."), nullptr;
+  return new Source(store);
+}
+
 CXError* VariableError() { return reinterpret_cast<CXError*>(&TheVariables().error); }
 
 int32_t AppendElement(IVariableVM* variable, IElementVM** element, CXError* error) {

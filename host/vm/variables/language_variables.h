@@ -18,6 +18,7 @@ class CContexteQF;
 class CValeur;
 class CXError;
 class IElementVM;
+class ISourceVM;
 class IVariableVM;
 
 namespace ox::host {
@@ -69,8 +70,10 @@ OX_HOST_API CContexteQF* CurrentDataContext();
 // current (the library's calls that make one current), in order.
 OX_HOST_API std::vector<CContexteQF*> DataContextsMadeCurrent();
 
-// The runtime interface's side.
+// The runtime interface's side. The application's data sources are its array variables: each element a record,
+// its members the items.
 IVariableVM* FindVariable(const wchar_t* name);
+ISourceVM* FindSource(const wchar_t* name, CXError* error);
 CXError* VariableError();
 int32_t AppendElement(IVariableVM* variable, IElementVM** element, CXError* error);
 CContexteQF* ExchangeDataContext(CContexteQF* context);

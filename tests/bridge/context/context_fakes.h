@@ -177,6 +177,7 @@ class FakeRuntime : public IMachineVirtuelle {
   int32_t OXSTDCALL nAjouteElement(IVariableVM*, IElementVM**, CXError*) override { return 1; }
   CContexteQF* OXSTDCALL pclEchangeContexteDonnees(CContexteQF*) override { return {}; }
   void OXSTDCALL ExecuteExpression(int32_t, void*, CContexteQF*, CValeur*, CXError*) override {}
+  ISourceVM* OXSTDCALL pclChercheSource(const wchar_t*, CXError*) override { return {}; }
 };
 
 class FakeProjet : public IProjetVM {

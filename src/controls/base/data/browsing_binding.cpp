@@ -462,6 +462,13 @@ stEnregistrementPlace* CLiaisonParcours::pclPlaceDe(int32_t nPosition, int nCham
 }
 
 bool CLiaisonParcours::bLitSuivantDepuis(int64_t nLigne, bool bArriere, CXError* pclErreur) {
+  // A window of two rows whose second row holds the one placed record: before it comes the last record, when the
+  // control agrees.
+  if (bArriere && nLigne == 1 && m_nEntrees == 2 && m_places.size() == 1 && m_pclListe &&
+      m_pclListe->bAccepteRelectureDerniere()) {
+    const int32_t nPosition = nGetPositionLigne(1);
+    if (nPosition != -1 && bMemePosition(m_places.front().nEnregistrement, nPosition)) return bLitDernier(pclErreur);
+  }
   if (!m_places.empty() && !bForcee()) {
     CEntreeParcours* pclEntree = pclGetEntree(nLigne, 0);
     const int32_t nCourant = pclEntree ? pclEntree->ligne.nPosition : -1;

@@ -2,6 +2,7 @@
 // search that places the window around the record found and works out its row, the records that the user added
 // or changed, which stay where the user saw them until the next reload, and the selected rows.
 #include <algorithm>
+#include <string_view>
 
 #include "bridge/values/value_array.h"
 #include "bridge/values/value_readers.h"
@@ -51,7 +52,10 @@ bool CLiaisonParcours::bFiltreValeur() const {
   if (!m_valeurFiltre.bEstChaine()) return true;
   CChaine sTexte;
   nTexteValeur(sTexte, &m_valeurFiltre);
-  return !sTexte.bVide();
+  if (!sTexte.bVide()) return true;
+  // A text that reads as empty but holds more than one character's bytes (its units after a NUL) is set too.
+  uint32_t nOctets = 0;
+  return m_valeurFiltre.Conv().nGetTailleDonneesSansFin(&nOctets) == 0 && nOctets > 2;
 }
 
 void CLiaisonParcours::SetFiltre(const CValeur& valeur) {
@@ -342,7 +346,8 @@ bool CLiaisonParcours::bPlaceAutour(int64_t nLigne, uint32_t nMode, int64_t* pnP
       (nMode & kChercheLibereGardee) || (m_pclListe && m_pclListe->bChargeADemande() && !bComptageFinal());
   for (;;) {
     const int64_t c = nGetNbEnregistrements();
-    const int32_t nTrouvee = bLaisse ? -1 : nSauvePosition(false);
+    // Kept for a placing that starts again when the end is met, even where the source stays on the last record.
+    const int32_t nTrouvee = nSauvePosition(false);
     int64_t nPremiere = nLigne;
     if (nLigne + n - c > 0) {
       const int32_t nDepart = nSauvePosition(false);
@@ -377,7 +382,12 @@ bool CLiaisonParcours::bPlaceAutour(int64_t nLigne, uint32_t nMode, int64_t* pnP
       }
       break;
     }
-    if (nTrouvee != -1) bEcritElement(nTrouvee, ox::kQfRestoreRelease, 0);
+    if (nTrouvee != -1) {
+      if (bLaisse && !bRecommence)
+        pclLitElement(nTrouvee);
+      else
+        bEcritElement(nTrouvee, ox::kQfRestoreRelease, 0);
+    }
     if (!bRecommence) return bRempli;
   }
 }
@@ -496,7 +506,25 @@ int32_t CLiaisonParcours::nCompare(const CValeur& valeur1, const CValeur& valeur
   int32_t nResultat = 0;
   if (m_pclContexte && m_pclContexte->bCompare(pszGetSource(), pszRubrique, &valeur1, &valeur2, &nResultat))
     return nResultat;
-  // Their texts, as the engine does not compare them.
+  // Their bytes, as the engine does not compare them: 8-bit texts as such, anything else as wide texts.
+  auto bTexteOctets = [](const CValeur& valeur) {
+    const uint8_t nCode = valeur.nCode();
+    return (nCode >= 17 && nCode <= 19) || (nCode >= 21 && nCode <= 23) || nCode == 134;
+  };
+  if (bTexteOctets(valeur1) && bTexteOctets(valeur2)) {
+    CValeur copie1(valeur1), copie2(valeur2);
+    CChaineVMA a, b;
+    if (copie1.nConvertitType(kCodeTexteOctets, nullptr, 1) == 0 &&
+        copie2.nConvertitType(kCodeTexteOctets, nullptr, 1) == 0 && copie1.nLitType19(a) == 0 &&
+        copie2.nLitType19(b) == 0) {
+      const std::string_view octets1(a.pszTexte() ? a.pszTexte() : "", static_cast<size_t>(a.nLongueur()));
+      const std::string_view octets2(b.pszTexte() ? b.pszTexte() : "", static_cast<size_t>(b.nLongueur()));
+      const size_t nCommun = std::min(octets1.size(), octets2.size());
+      const int n = memcmp(octets1.data(), octets2.data(), nCommun);
+      if (n != 0) return n < 0 ? -1 : 1;
+      return octets1.size() < octets2.size() ? -1 : octets1.size() > octets2.size() ? 1 : 0;
+    }
+  }
   CChaine a, b;
   nTexteValeur(a, &valeur1);
   nTexteValeur(b, &valeur2);

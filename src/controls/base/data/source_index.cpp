@@ -1,5 +1,8 @@
 #include "controls/base/data/source_index.h"
 
+#include <ox220obj/vm_elements.h>
+#include <ox220obj/vm_runtime.h>
+
 #include <algorithm>
 
 #include "bridge/values/value_readers.h"
@@ -173,4 +176,77 @@ void CIndexSource::Vide() {
   m_sSource.Vide();
   m_sCle1.Vide();
   m_sCle2.Vide();
+}
+
+// ---- The virtual machine's sources
+
+namespace {
+
+// A record of a source of the VM: one of its elements, with one reference while the record is counted.
+class EnregistrementVM final : public ox::SourceRecord {
+ public:
+  explicit EnregistrementVM(IElementVM* pElement) : m_pElement(pElement) {}
+  void AjouteReference() override { ++m_nReferences; }
+  void Libere() override {
+    if (--m_nReferences > 0) return;
+    m_pElement->nLibereReference();
+    delete this;
+  }
+  IElementVM* pclGetElement() const { return m_pElement; }
+
+ private:
+  ~EnregistrementVM() = default;
+  IElementVM* m_pElement;
+  int32_t m_nReferences = 1;
+};
+
+// Reads an item of the records: a member of the elements.
+class AccesseurVM final : public ox::SourceItemAccessor {
+ public:
+  explicit AccesseurVM(int32_t nMembre) : m_nMembre(nMembre) {}
+  bool bLit(ox::SourceRecord& enregistrement, CValeur& valeur, CXError* pclErreur) override {
+    return static_cast<EnregistrementVM&>(enregistrement).pclGetElement()->bLitMembre(m_nMembre, &valeur, pclErreur) !=
+           0;
+  }
+  void Detruit() override { delete this; }
+
+ private:
+  int32_t m_nMembre;
+};
+
+}  // namespace
+
+class CLienSourcesVM::Source final : public ox::ApplicationSource {
+ public:
+  Source(CChaine sNom, ISourceVM* pSource) : m_sNom(std::move(sNom)), m_pSource(pSource) {}
+  Source(const Source&) = delete;
+  Source& operator=(const Source&) = delete;
+  ~Source() { m_pSource->nLibereReference(); }
+
+  ox::SourceRecord* pclGetEnregistrement(int64_t nIndice) override {
+    IElementVM* pElement = m_pSource->pclGetEnregistrement(nIndice);
+    return pElement ? new EnregistrementVM(pElement) : nullptr;
+  }
+  ox::SourceItemAccessor* pclGetAccesseur(const wchar_t* pszRubrique, CXError* pclErreur) override {
+    const int32_t nMembre = m_pSource->nIndiceRubrique(pszRubrique, pclErreur);
+    return nMembre < 0 ? nullptr : new AccesseurVM(nMembre);
+  }
+  const CChaine& sNom() const { return m_sNom; }
+
+ private:
+  CChaine m_sNom;
+  ISourceVM* m_pSource;
+};
+
+CLienSourcesVM::CLienSourcesVM(IMachineVirtuelle* pclMachine) : m_pclMachine(pclMachine) {}
+
+CLienSourcesVM::~CLienSourcesVM() = default;
+
+ox::ApplicationSource* CLienSourcesVM::pclChercheSource(const wchar_t* pszNom, CXError* pclErreur) {
+  for (const std::unique_ptr<Source>& pSource : m_sources)
+    if (pSource->sNom().bEgalSansCasse(pszNom ? pszNom : L"")) return pSource.get();
+  ISourceVM* pSource = m_pclMachine ? m_pclMachine->pclChercheSource(pszNom, pclErreur) : nullptr;
+  if (!pSource) return nullptr;
+  m_sources.push_back(std::make_unique<Source>(CChaine(L"%s", pszNom ? pszNom : L""), pSource));
+  return m_sources.back().get();
 }

@@ -60,6 +60,26 @@ class ApplicationSources {
 
 }  // namespace ox
 
+class IMachineVirtuelle;
+class ISourceVM;
+
+// The virtual machine's link to the application's data sources: each source found by name through the runtime
+// interface, kept with a reference until the link goes; its records are the VM's elements, its items their members.
+class CLienSourcesVM : public ox::ApplicationSources {
+ public:
+  explicit CLienSourcesVM(IMachineVirtuelle* pclMachine);
+  CLienSourcesVM(const CLienSourcesVM&) = delete;
+  CLienSourcesVM& operator=(const CLienSourcesVM&) = delete;
+  ~CLienSourcesVM();
+
+  ox::ApplicationSource* pclChercheSource(const wchar_t* pszNom, CXError* pclErreur) override;
+
+ private:
+  class Source;
+  IMachineVirtuelle* m_pclMachine;
+  std::vector<std::unique_ptr<Source>> m_sources;
+};
+
 class CIndexSource;
 
 // A place kept in an index: its position and search key, for that index alone.
@@ -69,8 +89,8 @@ struct stSignetIndex {
   const CIndexSource* pclIndex = nullptr;
 };
 
-// TODO(bridge): the virtual machine's link finds the application's sources by name for the index once its runtime
-// interface offers them; until then an index is built over the sources that its caller gives.
+// The index finds its source by name through a link: the virtual machine's (`CLienSourcesVM`), or any other that
+// its caller gives.
 class CIndexSource {
  public:
   explicit CIndexSource(ox::ApplicationSources* pclLien) : m_pclLien(pclLien) {}

@@ -182,7 +182,7 @@ class BoundListControl : public PaintsItself<CChampWin32>, public ox::BoundList,
   ox::RowRecord* pclGetLigne(int64_t) override { return nullptr; }
   int64_t nGetNbLignes() override { return binding.nGetNbEnregistrements(); }
   bool bLigneSupplementaire() override { return false; }
-  bool bChargeADemande() override { return false; }
+  bool bChargeADemande() override { return onDemand; }
   bool bFiltreLignes() override { return static_cast<bool>(judge); }
   int32_t nJugeValeurs(CTableauValeurs& values) override { return judge ? judge(values) : 1; }
   int32_t nGetColonneTri(const wchar_t*) override { return -1; }
@@ -359,6 +359,8 @@ class BoundListControl : public PaintsItself<CChampWin32>, public ox::BoundList,
   bool programmed = false;
   bool extendedWalk = false;
   bool extendedRequired = false;
+  // Rows loaded on demand.
+  bool onDemand = false;
   // The rows it takes from a variable before it refuses to add one (-1: no limit).
   int rowLimit = -1;
   std::vector<VariableRow> variableRows;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bound_list.h"
+#include "bridge/vm/vm_string.h"
 #include "core/errors/error_definitions.h"
 #include "data/data_engine.h"
 #include "support/leak_check.h"
@@ -136,6 +137,106 @@ TEST_F(BrowsingBinding, FindsWhatASearchAsksAndPlacesTheWindowOnIt) {
   EXPECT_EQ(first, last - kPage + 1);
   EXPECT_EQ(list.Shown().back(), lastName);
   EXPECT_LE(data::EngineCounts().reads, 3 * kPage);
+}
+
+TEST_F(BrowsingBinding, ASearchInASourceSmallerThanTheWindowShowsItWhole) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 5, 3));
+  BoundListControl& list = Open(L"ORDERS", {L"ID"}, L"ID");
+  ASSERT_TRUE(opened_) << openError_;
+  CValeur third;
+  third.SetEntier(3);
+  int64_t first = -1;
+  EXPECT_EQ(list.binding.nCherche(L"ID", third, 0, &first), 2);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(list.Shown(), Numbers(1, 5));
+  EXPECT_EQ(data::EngineCounts().livePositions, list.binding.nGetHauteur());
+}
+
+TEST_F(BrowsingBinding, ComparesByteTextsByTheirBytesWhenTheEngineCannot) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 5, 3));
+  BoundListControl& list = Open(L"ORDERS", {L"ID"}, L"ID");
+  ASSERT_TRUE(opened_) << openError_;
+  auto bytes = [](const char* text) {
+    CChaineVMA chaine;
+    chaine.nAjoute(text, static_cast<int32_t>(strlen(text)));
+    CValeur value;
+    value.SetType19(&chaine);
+    return value;
+  };
+  // The euro sign is 0x80 in 8 bits, below the 0xFF of y with diaeresis; as wide characters it is above it.
+  struct Case {
+    CValeur a, b;
+    int32_t expected;
+  } const cases[] = {{bytes("\x80"), bytes("\xFF"), -1},
+                     {bytes("ab"), bytes("a"), 1},
+                     {bytes("a"), bytes("a"), 0},
+                     {CValeur(L"\x20AC"), CValeur(L"\xFF"), 1}};
+  for (const Case& c : cases) {
+    data::FailCall(L"bCompare");
+    EXPECT_EQ(list.binding.nCompare(c.a, c.b, L"ID"), c.expected);
+  }
+}
+
+TEST_F(BrowsingBinding, AFilterValueIsSetByItsKindAndAFilterThatAnswersOutsideItsWordsFails) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 50, 3));
+  BoundListControl& list = Open(L"ORDERS", {L"ID"}, L"ID");
+  ASSERT_TRUE(opened_) << openError_;
+  auto bytes = [](std::string content) {
+    CChaineVMA chaine;
+    chaine.nAjoute(content.data(), static_cast<int32_t>(content.size()));
+    CValeur value;
+    value.SetType28(chaine);
+    return value;
+  };
+  CValeur zero;
+  zero.SetEntier(0);
+  struct Case {
+    const char* name;
+    CValeur value;
+    bool set;
+  } const cases[] = {{"no value", CValeur(), false},
+                     {"two zero bytes", bytes(std::string("\0\0", 2)), false},
+                     {"a zero byte and A", bytes(std::string("\0A", 2)), true},
+                     {"one zero byte", bytes(std::string("\0", 1)), false},
+                     {"three zero bytes", bytes(std::string("\0\0\0", 3)), true},
+                     {"an empty text", CValeur(L""), false},
+                     {"a text", CValeur(L"A"), true},
+                     {"the number 0", zero, true}};
+  for (const Case& c : cases) {
+    list.binding.SetFiltre(c.value);
+    EXPECT_EQ(list.binding.bFiltreValeur(), c.set) << c.name;
+  }
+  list.binding.SetFiltre(CValeur());
+  Close();
+
+  // The application's record filter answers 3: no record is kept, and the judgement is an error with that number.
+  BoundListControl& filtered =
+      Open(L"ORDERS", {L"ID"}, L"ID", [](BoundListControl& control) { control.filter = [] { return 3; }; });
+  EXPECT_TRUE(filtered.Shown().empty());
+  ASSERT_TRUE(context_->bLitPremier(L"ORDERS", L"ID", 0x80));
+  CXError error;
+  EXPECT_EQ(filtered.binding.nFiltreEnregistrement(&error), ox::kFilterError);
+  EXPECT_EQ(error.nIdentifiant, uint32_t(ox::kErrorFilterAnswer));
+}
+
+TEST_F(BrowsingBinding, ASearchNearTheEndOfAnUncountedQueryEndsTheWindowOnItsLastRecord) {
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 2000, 11));
+  ASSERT_TRUE(data::CreateQuery(L"BIG", L"ORDERS", L"QUANTITY", L"1", L"60", L"", false));
+  BoundListControl& list = Open(L"BIG", {L"ID"}, L"", [](BoundListControl& control) {
+    control.blockSize = 10;
+    control.onDemand = true;
+  });
+  ASSERT_TRUE(opened_) << openError_;
+  ASSERT_FALSE(list.binding.bComptageFinal());
+  const std::vector<int64_t> byId = data::RecordNumbers(L"BIG");
+  const std::wstring last = data::ReadItem(L"ORDERS", byId.back(), L"ID");
+  const std::wstring before = data::ReadItem(L"ORDERS", byId[byId.size() - 3], L"ID");
+  CValeur value(before.c_str());
+  int64_t first = -1;
+  ASSERT_GE(list.binding.nCherche(L"ID", value, 0, &first), 0);
+  ASSERT_FALSE(list.Shown().empty());
+  EXPECT_EQ(list.Shown().back(), last);
+  EXPECT_EQ(list.Shown().size(), size_t(kPage));
 }
 
 TEST_F(BrowsingBinding, ASearchOnAnotherItemPlacesTheWindowInTheBrowsingOrder) {

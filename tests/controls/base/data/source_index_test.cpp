@@ -9,6 +9,8 @@
 #include "bridge/vm/vm_string.h"
 #include "controls/base/data/source_index.h"
 #include "core/errors/error.h"
+#include "runtime/host_runtime.h"
+#include "variables/language_variables.h"
 
 #include "../standard_fixture.h"
 
@@ -200,6 +202,40 @@ TEST_F(SourceIndex, AnswersNothingOverAnEmptyOrMissingSource) {
   EXPECT_EQ(index.pclSuivant(), nullptr);
   EXPECT_FALSE(index.Construit(L"NOWHERE", L"CITY", L"", nullptr));
   EXPECT_FALSE(index.Construit(L"PEOPLE", L"COUNTRY", L"", nullptr));
+}
+
+TEST_F(SourceIndex, FindsTheApplicationsSourceByNameThroughTheVirtualMachine) {
+  host::LanguageVariable people;
+  people.memberNames = {L"CITY", L"NAME"};
+  people.elements = {{L"Lyon", L"Ana"}, {L"Brest", L"Bob"}, {L"Lyon", L"Cyd"}};
+  host::SetVariable(L"gPeople", people);
+  {
+    CLienSourcesVM link(host::Runtime());
+    CIndexSource index(&link);
+    ASSERT_TRUE(index.Construit(L"gPeople", L"CITY", L"", nullptr));
+    index.Positionne(CValeur(L"Lyon"));
+    ASSERT_TRUE(index.Recherche());
+    std::vector<std::wstring> names;
+    CValeur name;
+    do {
+      ASSERT_TRUE(index.bLitRubrique(name, L"NAME", nullptr));
+      names.push_back(Text(name));
+      ox::SourceRecord* record = index.pclSuivant();
+      if (!record) break;
+      record->Libere();
+    } while (true);
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"Ana", L"Cyd"}));
+
+    // An unknown source or item fails with the virtual machine's reason.
+    CXError error;
+    EXPECT_FALSE(index.Construit(L"gNobody", L"CITY", L"", &error));
+    EXPECT_NE(std::wstring(error.pszMessage ? error.pszMessage : L"").find(L"gNobody"), std::wstring::npos);
+    CXError itemError;
+    EXPECT_FALSE(index.Construit(L"gPeople", L"COUNTRY", L"", &itemError));
+    EXPECT_NE(std::wstring(itemError.pszMessage ? itemError.pszMessage : L"").find(L"COUNTRY"), std::wstring::npos);
+  }
+  host::ClearVariables();
+  EXPECT_EQ(host::LiveVariableObjects(), 0);  // every record, accessor and source went back
 }
 
 }  // namespace
