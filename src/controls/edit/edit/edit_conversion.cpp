@@ -22,7 +22,7 @@ namespace {
 // The standard texts of the application: the one compared with the value, and an empty value.
 constexpr int32_t kTexteCompare = 1;
 constexpr int32_t kTexteVide = 3;
-// The standard text of an amount that cannot be converted.
+// The standard text of an amount that cannot be converted, and of a number that does not fit.
 constexpr int32_t kTexteEchec = 0;
 // The numeric mask's rendering of an empty value.
 constexpr int32_t kRenduVide = 3;
@@ -154,8 +154,9 @@ void CChampSaisie::AfficheValeur(bool bEdition, bool bGardeCurseur) {
         m_pclConversion->MarqueApproximation(*this, saisi, sTexte);
     }
   }
-  // TODO(edit): a numeric text wider than the control (`bDepasseLargeur`, still to be written with the edit's
-  // other display tests) shows the standard text of a number that does not fit.
+  // A number wider than the control shows the text of a number that does not fit.
+  if (m_eTypeSaisie == ox::kEditNumeric && bDepasseLargeur(sTexte.pszOuVide()))
+    sTexte.Affecte(ox::pszTexteSpecial(kTexteEchec));
   SetTexteFenetre(sTexte.pszOuVide(), bGardeCurseur);
 }
 

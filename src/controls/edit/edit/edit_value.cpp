@@ -191,7 +191,7 @@ void CChampSaisie::SetValeurInterne(const CValeur& valeur) {
     SetValeur(vide);
     return;
   }
-  if (!m_bMultiligne && bTexte(valeur.nCode())) {
+  if (!m_bMultiligne && bTexte(valeur.nCode()) && ox::bAvertissementsActifs(this)) {
     // A line feed that a single line cannot show is reported in checking mode; the value is stored all the same.
     CValeur porteur;
     if (wcschr(pszValeurEnChaine(valeur, porteur), L'\n'))

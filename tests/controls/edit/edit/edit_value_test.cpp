@@ -161,6 +161,19 @@ TEST_F(EditValue, ANewKindShowsItsEmptyValueThroughItsDefaultMask) {
   }
 }
 
+// A number wider than its edit shows the text of a number that does not fit, and keeps its value.
+TEST_F(EditValue, ANumberWiderThanItsEditShowsTheOverflowText) {
+  Control narrow = Field(L"Narrow", EditKind::kNumeric, 8, L"999 999 999").At(20, 20, 40, 24);
+  OpenWindow& window =
+      Open(Window(L"Overflow").Size(320, 120).Add(Button(L"OK").At(20, 60, 80, 26)).Add(std::move(narrow)));
+  ControlHandle edit = window[L"Narrow"];
+  edit.Set(Property::kValue, L"123456789");
+  EXPECT_EQ(WindowText(edit.Hwnd()), L"+++++") << Narrow(WindowText(edit.Hwnd()));
+  EXPECT_EQ(edit.Text(Property::kValue), L"123456789");
+  edit.Set(Property::kValue, L"1");
+  EXPECT_EQ(WindowText(edit.Hwnd()), L"1");
+}
+
 // A null empties a text edit's window, and the value reads back empty.
 TEST_F(EditValue, ANullEmptiesATextEdit) {
   OpenWindow& window = OpenWith(Field(L"Name", EditKind::kText, kText));
