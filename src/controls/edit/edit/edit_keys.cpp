@@ -76,8 +76,10 @@ bool ox::bEstCaractereDeMot(wchar_t c) {
 }
 
 bool CChampSaisie::bMasqueTexteParticulier() {
+  // A regular expression refuses characters, and the masks of separated groups, addresses, check digits and
+  // telephone numbers place characters themselves: their answers count only on the masked path.
   return m_eTypeSaisie == ox::kEditText && m_pclMasque &&
-         (m_pclMasque->bEstExpression() || m_pclMasque->bReformateTexte());
+         (m_pclMasque->bEstExpression() || m_pclMasque->bReformateTexte() || m_pclMasque->bEstTypeTexteParticulier());
 }
 
 LRESULT CChampSaisie::SimuleToucheEnfoncee(WPARAM nTouche, LPARAM nDonnees, UINT nMessage) {
