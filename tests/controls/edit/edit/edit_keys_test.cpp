@@ -29,6 +29,7 @@ class EditKeys : public AuthoredWindowTest {
   // Opens a window with the edit, gives it the focus by a click and answers its window.
   HWND OpenFocused(Control edit) {
     OpenWindow& window = Open(Window(L"Keys").Size(360, 200).Add(std::move(edit)));
+    opened = &window;
     ControlHandle handle = window[L"Field"];
     const HWND hWnd = handle.Hwnd();
     const RECT screen = handle.ScreenRect();
@@ -52,8 +53,12 @@ class EditKeys : public AuthoredWindowTest {
     return WindowText(hWnd);
   }
 
+  // The field's stored value, as property 1 reads it.
+  std::wstring Value() const { return (*opened)[L"Field"].Text(Property::kValue); }
+
   ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
+  OpenWindow* opened = nullptr;  // the window of the last OpenFocused
 };
 
 // Ctrl+Backspace deletes the word before the caret with the blank before it, the whole word when the caret is
@@ -141,11 +146,13 @@ TEST_F(EditKeys, ADateTypesThroughItsMaskAndTheKeypadStepsItByADay) {
   SendMessageW(hWnd, EM_SETSEL, 0, -1);
   keyboard.Type(L"31122024");
   ASSERT_TRUE(ox::test::PumpUntil([&] { return WindowText(hWnd) == L"31/12/2024"; })) << WindowText(hWnd).c_str();
+  EXPECT_EQ(Value(), L"20241231");
 
   SendMessageW(hWnd, EM_SETSEL, 3, 5);
   keyboard.Press(VK_ADD);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return WindowText(hWnd) == L"01/01/2025"; })) << WindowText(hWnd).c_str();
   EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{3}, DWORD{5}));
+  EXPECT_EQ(Value(), L"20250101");
   keyboard.Press(VK_SUBTRACT);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return WindowText(hWnd) == L"31/12/2024"; })) << WindowText(hWnd).c_str();
   EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{3}, DWORD{5}));
