@@ -308,6 +308,9 @@ bool CMasqueTexte::bTraiteLivre13(wchar_t c, std::wstring& text, bool& prend) {
 
 bool CMasqueTexte::bTraiteCaractere(wchar_t& c, int32_t& debut, int32_t& fin, CChaine& texte, int32_t& traite) {
   traite = 0;
+  // A control character is an editing command (Backspace, the clipboard's keys, undo), never a character of the
+  // text: the window carries it out whatever the text holds.
+  if (c < L' ') return true;
   std::wstring text(Vue(texte));
   const int32_t length = static_cast<int32_t>(text.size());
   const bool atEnd = debut == length && fin == length;

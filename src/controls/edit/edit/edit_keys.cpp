@@ -76,8 +76,10 @@ bool ox::bEstCaractereDeMot(wchar_t c) {
 }
 
 bool CChampSaisie::bMasqueTexteParticulier() {
+  // A regular expression refuses characters, and the masks of separated groups, addresses, check digits and
+  // telephone numbers place characters themselves: their answers count only on the masked path.
   return m_eTypeSaisie == ox::kEditText && m_pclMasque &&
-         (m_pclMasque->bEstExpression() || m_pclMasque->bReformateTexte());
+         (m_pclMasque->bEstExpression() || m_pclMasque->bReformateTexte() || m_pclMasque->bEstTypeTexteParticulier());
 }
 
 LRESULT CChampSaisie::SimuleToucheEnfoncee(WPARAM nTouche, LPARAM nDonnees, UINT nMessage) {
@@ -227,13 +229,13 @@ LRESULT CChampSaisie::OnToucheEnfoncee(ox::EditMessage& message) {
   if ((nTouche == VK_UP || nTouche == VK_DOWN) && bEstEditeurDeColonne()) GardeCurseurVisibleDansTable();
   // The edit part of a combo box without a background of its own shows the combo box through it: a caret or a
   // text that moved leaves both to draw again.
+  if (!bEstPartieCombo(&pclCombo) || !pclCombo) return lResultat;
   uint32_t nCouleur = 0;
   GetCouleurFond(nCouleur);
-  if (bEstPartieCombo(&pclCombo) && pclCombo && bCouleurParDefaut(nCouleur)) {
-    if (nTouche == VK_RIGHT || nTouche == VK_LEFT || nTouche == VK_HOME || nTouche == VK_END)
-      Invalide(nullptr, kRedessinDefilement);
-    pclCombo->Invalide(nullptr, kRedessinDefilement);
-  }
+  if (!bCouleurParDefaut(nCouleur)) return lResultat;
+  if (nTouche == VK_RIGHT || nTouche == VK_LEFT || nTouche == VK_HOME || nTouche == VK_END)
+    Invalide(nullptr, kRedessinDefilement);
+  pclCombo->Invalide(nullptr, kRedessinDefilement);
   return lResultat;
 }
 

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -28,6 +29,7 @@ class EditKeys : public AuthoredWindowTest {
   // Opens a window with the edit, gives it the focus by a click and answers its window.
   HWND OpenFocused(Control edit) {
     OpenWindow& window = Open(Window(L"Keys").Size(360, 200).Add(std::move(edit)));
+    opened = &window;
     ControlHandle handle = window[L"Field"];
     const HWND hWnd = handle.Hwnd();
     const RECT screen = handle.ScreenRect();
@@ -51,8 +53,12 @@ class EditKeys : public AuthoredWindowTest {
     return WindowText(hWnd);
   }
 
+  // The field's stored value, as property 1 reads it.
+  std::wstring Value() const { return (*opened)[L"Field"].Text(Property::kValue); }
+
   ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
+  OpenWindow* opened = nullptr;  // the window of the last OpenFocused
 };
 
 // Ctrl+Backspace deletes the word before the caret with the blank before it, the whole word when the caret is
@@ -140,14 +146,55 @@ TEST_F(EditKeys, ADateTypesThroughItsMaskAndTheKeypadStepsItByADay) {
   SendMessageW(hWnd, EM_SETSEL, 0, -1);
   keyboard.Type(L"31122024");
   ASSERT_TRUE(ox::test::PumpUntil([&] { return WindowText(hWnd) == L"31/12/2024"; })) << WindowText(hWnd).c_str();
+  EXPECT_EQ(Value(), L"20241231");
 
   SendMessageW(hWnd, EM_SETSEL, 3, 5);
   keyboard.Press(VK_ADD);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return WindowText(hWnd) == L"01/01/2025"; })) << WindowText(hWnd).c_str();
   EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{3}, DWORD{5}));
+  EXPECT_EQ(Value(), L"20250101");
   keyboard.Press(VK_SUBTRACT);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return WindowText(hWnd) == L"31/12/2024"; })) << WindowText(hWnd).c_str();
   EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{3}, DWORD{5}));
+}
+
+// Text masks that place the characters themselves shape what is typed: the blanks between groups of four (an
+// account number) come by themselves, and the address of this computer completes itself.
+TEST_F(EditKeys, TextMasksThatPlaceCharactersShapeWhatIsTyped) {
+  struct Case {
+    int32_t maskCode;
+    const wchar_t* typed;
+    const wchar_t* expected;
+  };
+  const Case cases[] = {
+      {30, L"fr76300012", L"FR76 3000 12"},
+      {22, L"127", L"127.0.0.1"},
+  };
+  for (const Case& c : cases) {
+    Control field = Edit(L"Field").At(20, 20, 260, 24);
+    EditPart& part = field.Own<EditPart>();
+    part.maskIsCode = true;
+    part.maskCode = c.maskCode;
+    const HWND hWnd = OpenFocused(std::move(field));
+    keyboard.Type(c.typed);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return WindowText(hWnd) == c.expected; }, std::chrono::milliseconds(1000)))
+        << c.maskCode << ": " << WindowText(hWnd).c_str();
+  }
+}
+
+// Backspace deletes from a complete book number, whose mask takes no further character.
+TEST_F(EditKeys, BackspaceDeletesFromACompleteBookNumber) {
+  Control field = Edit(L"Field").At(20, 20, 260, 24);
+  EditPart& part = field.Own<EditPart>();
+  part.maskIsCode = true;
+  part.maskCode = 60;
+  const HWND hWnd = OpenFocused(std::move(field));
+  keyboard.Type(L"978295");
+  keyboard.Type(L"1234567");
+  const std::wstring complete = Settled(hWnd);
+  ASSERT_EQ(std::count(complete.begin(), complete.end(), L'-'), 4) << complete.c_str();
+  keyboard.Press(VK_BACK);
+  EXPECT_EQ(Settled(hWnd), complete.substr(0, complete.size() - 1));
 }
 
 // Ctrl+X in a date cuts through the window's cut command although its mask refuses every other editing character:
