@@ -730,6 +730,18 @@ void CVueChampSaisie_Win32::DessineIndication(HDC hdc) {
   // The empty field's background goes under each drawing: a fading text is never drawn over its darker self.
   const HBRUSH hFond = hCouleursFenetre(hdc);
   FillRect(hdc, &rect, hFond ? hFond : GetSysColorBrush(COLOR_WINDOW));
+  CElementStyleSaisie* pclStyle = pclSaisie->pclGetStyleSaisie();
+  if (CStyleTexte* pclPropre =
+          pclStyle && pclStyle->bStyleSecondaire() ? pclStyle->pclStyleSecondaireExistant() : nullptr) {
+    // The style's own cue style: its font, colour and alignment as the description gives them.
+    CStyleTexte style(pclSaisie->pclGetMesure());
+    style.Copie(*pclPropre);
+    if (bAuto) style.SetFormatSupplementaire(style.nGetFormatSupplementaire() | DT_END_ELLIPSIS);
+    CContexteDessin contexte(hdc, POINT{}, 0);
+    style.DessineBaliseDans(&contexte, sTexte.psz(), ox::kOptionDessinBalise, rect, false);
+    RestoreDC(hdc, nEtat);
+    return;
+  }
   const ox::ScopedSelect selection(hdc, police.get());
   SetBkMode(hdc, TRANSPARENT);
   const uint32_t nCouleur = bStatique ? ox::kCouleurInviteDefaut : pclSaisie->m_rgbTexteInvite;

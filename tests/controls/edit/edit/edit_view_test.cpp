@@ -264,6 +264,32 @@ TEST_P(EditView, AnEditInTheSystemsLookTakesTheThemesFrame) {
   EXPECT_EQ(GetPixel(image.Dc(), 55, 20), kPaper);
 }
 
+// A style that carries its own cue style shows the cue in it, not in the edit's fading grey.
+TEST_P(EditView, TheCueTakesTheStylesOwnCueStyle) {
+  CChampSaisie& edit = Make(kEditType);
+  GiveDescriptionFont(edit, 0);
+  Show(edit, Place(edit, RECT{10, 10, 210, 34}), false);
+  auto& view = *dynamic_cast<CVueChampSaisie_Win32*>(edit.pclGetVue());
+  edit.m_pszTexteInvite = new wchar_t[5]{L'H', L'H', L'H', L'H', 0};
+  edit.m_bInviteVisible = true;
+  const auto& g = edit.Geometrie();
+  CompatibleBitmap image(g.nLargeurClient, g.nHauteurClient);
+  const auto inked = [&](COLORREF colour) {
+    int count = 0;
+    for (int y = 0; y < g.nHauteurClient; ++y)
+      for (int x = 0; x < g.nLargeurClient; ++x) count += GetPixel(image.Dc(), x, y) == colour;
+    return count;
+  };
+  constexpr COLORREF kRed = RGB(255, 0, 0);
+  view.DessineIndication(image.Dc());
+  EXPECT_EQ(inked(kRed), 0);
+  CElementStyleSaisie& style = *edit.pclGetStyleSaisie();
+  style.SetStyleSecondaire(true);
+  style.pclGetStyleSecondaire()->SetCouleur(kRed);
+  view.DessineIndication(image.Dc());
+  EXPECT_GT(inked(kRed), 4);
+}
+
 // The check of the password character leaves one that the control's font draws as the window has it.
 TEST_P(EditView, APasswordCharacterThatTheFontDrawsIsKept) {
   CChampSaisie& edit = Make(kEditType);
