@@ -242,6 +242,7 @@ void CVueChampSaisie_Win32::GetSelection(int32_t& nDebut, int32_t& nFin) {
 void CVueChampSaisie_Win32::GetPositionDepuisCaractere(int32_t nIndex, POINT& point) {
   point = POINT{0, 0};
   if (!hFenetre()) return;
+  // TODO(edit): in a rich edit of the newer library, EM_POSFROMCHAR fills the point itself (wParam the point).
   m_bImpression = true;
   const auto nReponse = static_cast<DWORD>(nEnvoie(EM_POSFROMCHAR, static_cast<WPARAM>(nIndex)));
   m_bImpression = false;
@@ -508,6 +509,8 @@ HBRUSH CVueChampSaisie_Win32::hCouleursFenetre(HDC hdc) {
   const COLORREF nTexte = nGetCouleurTexte();
   SetTextColor(hdc, nTexte);
   if (m_hdcImpression) SetTextColor(m_hdcImpression, nTexte);
+  // TODO(edit): outside a print and a mouse selection, the detected links are refreshed here.
+  // TODO(dialogs): likewise the spell checker's marks, once it is ready.
   return hBrosse;
 }
 
@@ -610,6 +613,8 @@ void CVueChampSaisie_Win32::DessineTexte(CContexteDessin& contexte, uint32_t nFo
   if (!pclStyle || !contexte.hDC) return;
   if (pclSaisie->bEstMotDePasse()) return DessineCaracteresMotDePasse(contexte);
   CChaine sTexte;
+  // TODO(list): a static display of a combo box's edit part shows the combo's value as text.
+  // TODO(edit): a text held as a VM string object is drawn by sequences, scrolled with its window.
   GetTexte(sTexte);
   RECT rect{};
   GetRectClient(rect);
