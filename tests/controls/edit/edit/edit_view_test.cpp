@@ -290,6 +290,21 @@ TEST_P(EditView, TheCueTakesTheStylesOwnCueStyle) {
   EXPECT_GT(inked(kRed), 4);
 }
 
+// A selection set while the edit has the focus repaints the edit, even where the system's edit changes nothing.
+TEST_P(EditView, ASelectionSetWithTheFocusRepaintsTheEdit) {
+  CVueChampSaisie_Win32& view = Add(RECT{10, 10, 210, 34}, false);
+  const HWND hWnd = view.pclGetSaisie()->hGetHwnd();
+  view.SetTexte(L"abc", -1);
+  SetFocus(hWnd);
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == hWnd; }));
+  view.SetSelection(1, 1, false);
+  UpdateWindow(hWnd);
+  ASSERT_FALSE(GetUpdateRect(hWnd, nullptr, FALSE));
+  view.SetSelection(1, 1, false);
+  EXPECT_TRUE(GetUpdateRect(hWnd, nullptr, FALSE));
+  UpdateWindow(hWnd);
+}
+
 // The check of the password character leaves one that the control's font draws as the window has it.
 TEST_P(EditView, APasswordCharacterThatTheFontDrawsIsKept) {
   CChampSaisie& edit = Make(kEditType);
