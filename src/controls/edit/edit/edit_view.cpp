@@ -530,7 +530,19 @@ bool CVueChampSaisie_Win32::bDessineCadreTheme(CContexteDessin& contexte, RECT r
   else if (pclSaisie->bAFocus() && !bStatique)
     nEtat = kEtatThemeFocus;
   contexte.DecaleRect(rect);
-  return SUCCEEDED(nDessineFondTheme(theme, contexte.hDC, kPartieTexteTheme, nEtat, rect));
+  if (FAILED(nDessineFondTheme(theme, contexte.hDC, kPartieTexteTheme, nEtat, rect))) return false;
+  // Inside the theme's border, the margins around the text take the edit's own background, as its text area does.
+  uint32_t nFond = ox::kCouleurDefaut;
+  pclSaisie->nGetCouleurFond(nFond);
+  RECT contenu = rect;
+  if (!bCouleurParDefaut(nFond) && ox::gTheme.GetThemeBackgroundContentRect &&
+      SUCCEEDED(ox::gTheme.GetThemeBackgroundContentRect(theme.hTheme, contexte.hDC, kPartieTexteTheme, nEtat, &rect,
+                                                         &contenu))) {
+    const COLORREF nAncienne = SetBkColor(contexte.hDC, nCouleurRGB(nFond));
+    ExtTextOutW(contexte.hDC, 0, 0, ETO_OPAQUE, &contenu, nullptr, 0, nullptr);
+    SetBkColor(contexte.hDC, nAncienne);
+  }
+  return true;
 }
 
 // ---- Drawing into any context

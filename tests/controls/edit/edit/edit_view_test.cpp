@@ -262,6 +262,14 @@ TEST_P(EditView, AnEditInTheSystemsLookTakesTheThemesFrame) {
   EXPECT_NE(GetPixel(image.Dc(), 10, 20), kPaper);
   EXPECT_NE(GetPixel(image.Dc(), 30, 20), kPaper);
   EXPECT_EQ(GetPixel(image.Dc(), 55, 20), kPaper);
+
+  // Inside the theme's border, an edit of its own colour has it around its text too.
+  constexpr COLORREF kGreen = RGB(0, 200, 0);
+  edit.pclGetStyleSaisie()->cadreChamp.nCouleurFond = kGreen;
+  FillRect(image.Dc(), &all, brush.get());
+  EXPECT_TRUE(view.bDessineCadreTheme(contexte, RECT{0, 0, 40, 40}));
+  EXPECT_EQ(GetPixel(image.Dc(), 15, 20), kGreen);
+  EXPECT_NE(GetPixel(image.Dc(), 10, 20), kGreen);
 }
 
 // A style that carries its own cue style shows the cue in it, not in the edit's fading grey.
