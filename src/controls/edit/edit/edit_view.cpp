@@ -8,6 +8,7 @@
 
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_transparency.h"
 #include "controls/base/window_display_services.h"
 #include "controls/edit/edit/edit.h"
 #include "core/colours/colour.h"
@@ -576,8 +577,8 @@ bool CVueChampSaisie_Win32::bDessineTexteSoiMeme(const CContexteDessin& contexte
   if (contexte.nOrigineX != 0 || contexte.nOrigineY != 0) return true;
   if (pclSaisie->EtatAffichage().nDrapeauxChamp & ox::kControlFlagStaticDisplay) return true;
   if (!pclSaisie->m_bMultiligne && !pclSaisie->bAFocus()) {
-    // TODO(edit): an unfocused single line that never paints through a buffer draws its own text too when its
-    // background is uniform, which the edit's background queries tell.
+    // A control that never paints through a buffer on a plain background shows its text as its own drawing does.
+    if ((pclSaisie->Peinture().nOptionsPeinture & ox::kPaintDirect) && !pclSaisie->bFondNonUni()) return true;
     CChaine sTexte;
     GetTexte(sTexte);
     if (wcschr(sTexte.pszOuVide(), kCaractereBalise)) return true;

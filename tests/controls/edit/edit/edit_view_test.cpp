@@ -10,6 +10,7 @@
 
 #include "../../base/dpi_fixture.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_transparency.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_view.h"
 #include "core/strings/wide_string.h"
@@ -311,6 +312,24 @@ TEST_P(EditView, ASelectionSetWithTheFocusRepaintsTheEdit) {
   view.SetSelection(1, 1, false);
   EXPECT_TRUE(GetUpdateRect(hWnd, nullptr, FALSE));
   UpdateWindow(hWnd);
+}
+
+// An unfocused single line that never paints through a buffer draws its text itself while its background is plain.
+TEST_P(EditView, AnEditPaintedDirectlyOnAPlainBackgroundDrawsItsOwnText) {
+  CVueChampSaisie_Win32& view = Add(RECT{10, 10, 210, 34}, false);
+  CChampSaisie& edit = *view.pclGetSaisie();
+  view.SetTexte(L"abc", -1);
+  CompatibleBitmap image(10, 10);
+  const CContexteDessin contexte(image.Dc(), POINT{0, 0}, 0);
+  ASSERT_FALSE(edit.bAFocus());
+  EXPECT_FALSE(view.bDessineTexteSoiMeme(contexte));
+  edit.Peinture().nOptionsPeinture |= kPaintDirect;
+  EXPECT_TRUE(view.bDessineTexteSoiMeme(contexte));
+  // A background that is not plain (asked for without a colour) leaves the text to the window.
+  edit.pclGetStyleSaisie()->cadre().bAvecFond = true;
+  edit.pclGetStyleSaisie()->cadre().nCouleurFond = kSansCouleur;
+  ASSERT_TRUE(edit.bFondNonUni());
+  EXPECT_FALSE(view.bDessineTexteSoiMeme(contexte));
 }
 
 // The check of the password character leaves one that the control's font draws as the window has it.
