@@ -8,6 +8,7 @@
 
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_transparency.h"
 #include "controls/base/window_display_services.h"
 #include "controls/edit/edit/edit.h"
 #include "core/colours/colour.h"
@@ -242,6 +243,7 @@ void CVueChampSaisie_Win32::GetSelection(int32_t& nDebut, int32_t& nFin) {
 void CVueChampSaisie_Win32::GetPositionDepuisCaractere(int32_t nIndex, POINT& point) {
   point = POINT{0, 0};
   if (!hFenetre()) return;
+  // TODO(edit): in a rich edit of the newer library, EM_POSFROMCHAR fills the point itself (wParam the point).
   m_bImpression = true;
   const auto nReponse = static_cast<DWORD>(nEnvoie(EM_POSFROMCHAR, static_cast<WPARAM>(nIndex)));
   m_bImpression = false;
@@ -508,6 +510,8 @@ HBRUSH CVueChampSaisie_Win32::hCouleursFenetre(HDC hdc) {
   const COLORREF nTexte = nGetCouleurTexte();
   SetTextColor(hdc, nTexte);
   if (m_hdcImpression) SetTextColor(m_hdcImpression, nTexte);
+  // TODO(edit): outside a print and a mouse selection, the detected links are refreshed here.
+  // TODO(dialogs): likewise the spell checker's marks, once it is ready.
   return hBrosse;
 }
 
@@ -527,7 +531,19 @@ bool CVueChampSaisie_Win32::bDessineCadreTheme(CContexteDessin& contexte, RECT r
   else if (pclSaisie->bAFocus() && !bStatique)
     nEtat = kEtatThemeFocus;
   contexte.DecaleRect(rect);
-  return SUCCEEDED(nDessineFondTheme(theme, contexte.hDC, kPartieTexteTheme, nEtat, rect));
+  if (FAILED(nDessineFondTheme(theme, contexte.hDC, kPartieTexteTheme, nEtat, rect))) return false;
+  // Inside the theme's border, the margins around the text take the edit's own background, as its text area does.
+  uint32_t nFond = ox::kCouleurDefaut;
+  pclSaisie->nGetCouleurFond(nFond);
+  RECT contenu = rect;
+  if (!bCouleurParDefaut(nFond) && ox::gTheme.GetThemeBackgroundContentRect &&
+      SUCCEEDED(ox::gTheme.GetThemeBackgroundContentRect(theme.hTheme, contexte.hDC, kPartieTexteTheme, nEtat, &rect,
+                                                         &contenu))) {
+    const COLORREF nAncienne = SetBkColor(contexte.hDC, nCouleurRGB(nFond));
+    ExtTextOutW(contexte.hDC, 0, 0, ETO_OPAQUE, &contenu, nullptr, 0, nullptr);
+    SetBkColor(contexte.hDC, nAncienne);
+  }
+  return true;
 }
 
 // ---- Drawing into any context
@@ -561,8 +577,8 @@ bool CVueChampSaisie_Win32::bDessineTexteSoiMeme(const CContexteDessin& contexte
   if (contexte.nOrigineX != 0 || contexte.nOrigineY != 0) return true;
   if (pclSaisie->EtatAffichage().nDrapeauxChamp & ox::kControlFlagStaticDisplay) return true;
   if (!pclSaisie->m_bMultiligne && !pclSaisie->bAFocus()) {
-    // TODO(edit): an unfocused single line that never paints through a buffer draws its own text too when its
-    // background is uniform, which the edit's background queries tell.
+    // A control that never paints through a buffer on a plain background shows its text as its own drawing does.
+    if ((pclSaisie->Peinture().nOptionsPeinture & ox::kPaintDirect) && !pclSaisie->bFondNonUni()) return true;
     CChaine sTexte;
     GetTexte(sTexte);
     if (wcschr(sTexte.pszOuVide(), kCaractereBalise)) return true;
@@ -610,6 +626,8 @@ void CVueChampSaisie_Win32::DessineTexte(CContexteDessin& contexte, uint32_t nFo
   if (!pclStyle || !contexte.hDC) return;
   if (pclSaisie->bEstMotDePasse()) return DessineCaracteresMotDePasse(contexte);
   CChaine sTexte;
+  // TODO(list): a static display of a combo box's edit part shows the combo's value as text.
+  // TODO(edit): a text held as a VM string object is drawn by sequences, scrolled with its window.
   GetTexte(sTexte);
   RECT rect{};
   GetRectClient(rect);
@@ -730,6 +748,18 @@ void CVueChampSaisie_Win32::DessineIndication(HDC hdc) {
   // The empty field's background goes under each drawing: a fading text is never drawn over its darker self.
   const HBRUSH hFond = hCouleursFenetre(hdc);
   FillRect(hdc, &rect, hFond ? hFond : GetSysColorBrush(COLOR_WINDOW));
+  CElementStyleSaisie* pclStyle = pclSaisie->pclGetStyleSaisie();
+  if (CStyleTexte* pclPropre =
+          pclStyle && pclStyle->bStyleSecondaire() ? pclStyle->pclStyleSecondaireExistant() : nullptr) {
+    // The style's own cue style: its font, colour and alignment as the description gives them.
+    CStyleTexte style(pclSaisie->pclGetMesure());
+    style.Copie(*pclPropre);
+    if (bAuto) style.SetFormatSupplementaire(style.nGetFormatSupplementaire() | DT_END_ELLIPSIS);
+    CContexteDessin contexte(hdc, POINT{}, 0);
+    style.DessineBaliseDans(&contexte, sTexte.psz(), ox::kOptionDessinBalise, rect, false);
+    RestoreDC(hdc, nEtat);
+    return;
+  }
   const ox::ScopedSelect selection(hdc, police.get());
   SetBkMode(hdc, TRANSPARENT);
   const uint32_t nCouleur = bStatique ? ox::kCouleurInviteDefaut : pclSaisie->m_rgbTexteInvite;

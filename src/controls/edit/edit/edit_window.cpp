@@ -556,5 +556,7 @@ void CChampSaisie::DessineCadres(CContexteDessin& contexte) {
     texte.DessineSansFond(contexte);
     texte.SetRect(rcTexte);
   }
+  // TODO(edit): the calendar, calculator and reveal buttons (and, in the style's frame only, the clear cross) are
+  // drawn in the frame, in the state that the edit keeps for them.
   RestoreDC(hdc, nEtat);
 }

@@ -10,6 +10,7 @@
 
 #include "../../base/dpi_fixture.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_transparency.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_view.h"
 #include "core/strings/wide_string.h"
@@ -262,6 +263,73 @@ TEST_P(EditView, AnEditInTheSystemsLookTakesTheThemesFrame) {
   EXPECT_NE(GetPixel(image.Dc(), 10, 20), kPaper);
   EXPECT_NE(GetPixel(image.Dc(), 30, 20), kPaper);
   EXPECT_EQ(GetPixel(image.Dc(), 55, 20), kPaper);
+
+  // Inside the theme's border, an edit of its own colour has it around its text too.
+  constexpr COLORREF kGreen = RGB(0, 200, 0);
+  edit.pclGetStyleSaisie()->cadreChamp.nCouleurFond = kGreen;
+  FillRect(image.Dc(), &all, brush.get());
+  EXPECT_TRUE(view.bDessineCadreTheme(contexte, RECT{0, 0, 40, 40}));
+  EXPECT_EQ(GetPixel(image.Dc(), 15, 20), kGreen);
+  EXPECT_NE(GetPixel(image.Dc(), 10, 20), kGreen);
+}
+
+// A style that carries its own cue style shows the cue in it, not in the edit's fading grey.
+TEST_P(EditView, TheCueTakesTheStylesOwnCueStyle) {
+  CChampSaisie& edit = Make(kEditType);
+  GiveDescriptionFont(edit, 0);
+  Show(edit, Place(edit, RECT{10, 10, 210, 34}), false);
+  auto& view = *dynamic_cast<CVueChampSaisie_Win32*>(edit.pclGetVue());
+  edit.m_pszTexteInvite = new wchar_t[5]{L'H', L'H', L'H', L'H', 0};
+  edit.m_bInviteVisible = true;
+  const auto& g = edit.Geometrie();
+  CompatibleBitmap image(g.nLargeurClient, g.nHauteurClient);
+  const auto inked = [&](COLORREF colour) {
+    int count = 0;
+    for (int y = 0; y < g.nHauteurClient; ++y)
+      for (int x = 0; x < g.nLargeurClient; ++x) count += GetPixel(image.Dc(), x, y) == colour;
+    return count;
+  };
+  constexpr COLORREF kRed = RGB(255, 0, 0);
+  view.DessineIndication(image.Dc());
+  EXPECT_EQ(inked(kRed), 0);
+  CElementStyleSaisie& style = *edit.pclGetStyleSaisie();
+  style.SetStyleSecondaire(true);
+  style.pclGetStyleSecondaire()->SetCouleur(kRed);
+  view.DessineIndication(image.Dc());
+  EXPECT_GT(inked(kRed), 4);
+}
+
+// A selection set while the edit has the focus repaints the edit, even where the system's edit changes nothing.
+TEST_P(EditView, ASelectionSetWithTheFocusRepaintsTheEdit) {
+  CVueChampSaisie_Win32& view = Add(RECT{10, 10, 210, 34}, false);
+  const HWND hWnd = view.pclGetSaisie()->hGetHwnd();
+  view.SetTexte(L"abc", -1);
+  SetFocus(hWnd);
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == hWnd; }));
+  view.SetSelection(1, 1, false);
+  UpdateWindow(hWnd);
+  ASSERT_FALSE(GetUpdateRect(hWnd, nullptr, FALSE));
+  view.SetSelection(1, 1, false);
+  EXPECT_TRUE(GetUpdateRect(hWnd, nullptr, FALSE));
+  UpdateWindow(hWnd);
+}
+
+// An unfocused single line that never paints through a buffer draws its text itself while its background is plain.
+TEST_P(EditView, AnEditPaintedDirectlyOnAPlainBackgroundDrawsItsOwnText) {
+  CVueChampSaisie_Win32& view = Add(RECT{10, 10, 210, 34}, false);
+  CChampSaisie& edit = *view.pclGetSaisie();
+  view.SetTexte(L"abc", -1);
+  CompatibleBitmap image(10, 10);
+  const CContexteDessin contexte(image.Dc(), POINT{0, 0}, 0);
+  ASSERT_FALSE(edit.bAFocus());
+  EXPECT_FALSE(view.bDessineTexteSoiMeme(contexte));
+  edit.Peinture().nOptionsPeinture |= kPaintDirect;
+  EXPECT_TRUE(view.bDessineTexteSoiMeme(contexte));
+  // A background that is not plain (asked for without a colour) leaves the text to the window.
+  edit.pclGetStyleSaisie()->cadre().bAvecFond = true;
+  edit.pclGetStyleSaisie()->cadre().nCouleurFond = kSansCouleur;
+  ASSERT_TRUE(edit.bFondNonUni());
+  EXPECT_FALSE(view.bDessineTexteSoiMeme(contexte));
 }
 
 // The check of the password character leaves one that the control's font draws as the window has it.
