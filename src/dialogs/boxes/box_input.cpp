@@ -299,7 +299,8 @@ void CalculeTailleSaisie(CChampSaisie& saisie, SIZE& taille) {
   } else if (saisie.m_bMultiligne) {
     nCaracteres = kCaracteresMultiligne;
     saisie.SetTaille(kMesureMultiligne, kMesureMultiligne);
-    mesure = saisie.MesureTexte(kMesureMultiligne, 0);
+    // The lines with the room that the edit keeps around its text, so that the last one shows whole.
+    if (!saisie.bTailleContenu(mesure, kMesureMultiligne, kMesureMultiligne, 0)) mesure = SIZE{};
   } else {
     CChaine sTexte;
     saisie.GetTexteFenetre(sTexte, 0);
