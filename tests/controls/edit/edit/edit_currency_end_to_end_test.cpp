@@ -126,6 +126,10 @@ TEST_F(CurrencyEdit, AnAmountTypedIntoAnEditFollowsIntoItsLinkedEditOnce) {
   ASSERT_TRUE(test::PumpUntil([&] { return window[L"DOLLARS"].Text(Property::kValue) == L"110"; })) << std::string(
       window[L"DOLLARS"].Text(Property::kValue).begin(), window[L"DOLLARS"].Text(Property::kValue).end());
   EXPECT_EQ(window[L"EUROS"].Text(Property::kValue), L"100");
+  // Its tooltip shows the amount in the table's other default currency, the dollar.
+  const std::wstring tip = window[L"EUROS"].Text(Property::kTooltip);
+  EXPECT_EQ(tip.rfind(L"= 110", 0), 0u) << std::string(tip.begin(), tip.end());
+  EXPECT_EQ(tip.substr(tip.size() < 4 ? 0 : tip.size() - 4), L" USD") << std::string(tip.begin(), tip.end());
 }
 
 // The conversion's interface, reached from the edit's: its settings read back, the runtime's rates and symbols
