@@ -143,7 +143,7 @@ CChamp* CSaisieBoite::pclCreeInterrupteurBoite(HWND hParent, int32_t x, int32_t 
                                                         hParent, &demande, &erreur);
   auto* pclCase = dynamic_cast<CChampInterrupteur*>(pclChamp);
   if (pclCase == nullptr) return pclChamp;
-  // TODO(windows): a message that carries a saved check box gives it the look designed for it.
+  // TODO(dialogs): a message that carries a saved check box gives it the look designed for it.
   if (pclCase->nGetNbOptions() < 1) pclCase->SetNbOptions(1);
   pclCase->SetLibelleOption(0, m_pszLibelle != nullptr ? m_pszLibelle : L"");
   return pclChamp;
@@ -206,7 +206,7 @@ CChamp* CSaisieBoite::pclCreeChampSaisieBoite(HWND hParent, int32_t x, int32_t y
   CChamp* pclChamp = m_fenetre.Conteneur().pclCreeChamp(ox::kEditType, pszNom, hParent, &demande, &erreur);
   auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclChamp);
   if (pclSaisie == nullptr) return pclChamp;
-  // TODO(windows): a message that carries a saved edit field gives it the look designed for it.
+  // TODO(dialogs): a message that carries a saved edit field gives it the look designed for it.
   const int32_t eType = eTypePourCode(nCode);
   bool bMultiligne = false;
   if (eType != ox::kEditText) {
@@ -299,7 +299,8 @@ void CalculeTailleSaisie(CChampSaisie& saisie, SIZE& taille) {
   } else if (saisie.m_bMultiligne) {
     nCaracteres = kCaracteresMultiligne;
     saisie.SetTaille(kMesureMultiligne, kMesureMultiligne);
-    mesure = saisie.MesureTexte(kMesureMultiligne, 0);
+    // The lines with the room that the edit keeps around its text, so that the last one shows whole.
+    if (!saisie.bTailleContenu(mesure, kMesureMultiligne, kMesureMultiligne, 0)) mesure = SIZE{};
   } else {
     CChaine sTexte;
     saisie.GetTexteFenetre(sTexte, 0);
@@ -321,7 +322,7 @@ CChamp* CSaisieBoite::pclChamp() {
 void CSaisieBoite::DimensionneChampSaisieBoite(int32_t nEtire) {
   CChamp* pclChamp = this->pclChamp();
   if (pclChamp == nullptr) return;
-  // TODO(windows): a message that carries a saved control of the field's type gives its size as the minimum, and
+  // TODO(dialogs): a message that carries a saved control of the field's type gives its size as the minimum, and
   // the saved edit's sizing option word: a single-line text field of its maximum length (16 without one), and a
   // stretched field wider than 200 anchored by the words 0, 0, 12 and 0.
   SIZE minimum{};

@@ -47,8 +47,10 @@ std::vector<HWND> VisibleButtons(HWND window) {
     GetWindowRect(child, &r);
     // The buttons are the visible children of a button's height, at the screen's DPI.
     const int height = r.bottom - r.top;
-    if (IsWindowVisible(child) && height >= ox::test::Screen::Scaled(24) && height <= ox::test::Screen::Scaled(32) &&
-        r.right - r.left >= ox::test::Screen::Scaled(80))
+    wchar_t kind[16] = {};
+    GetClassNameW(child, kind, 16);
+    if (IsWindowVisible(child) && _wcsicmp(kind, L"Edit") != 0 && height >= ox::test::Screen::Scaled(24) &&
+        height <= ox::test::Screen::Scaled(32) && r.right - r.left >= ox::test::Screen::Scaled(80))
       buttons.push_back(child);
   }
   std::sort(buttons.begin(), buttons.end(), [](HWND a, HWND b) {
@@ -260,8 +262,10 @@ TEST_F(DialogBoxes, TheInputFieldTakesATypedValueUnderItsMaskAndHandsItBack) {
       {8, L"0", L"1234", L"1234"},                    // an integer
       {10, L"0", L"125", L"125"},                     // a currency amount
       {110, L"", L"Ada", L"Ada"},                     // a text, across the window
+      {110, L"one\r\ntwo", L"", L"one\r\ntwo"},       // two lines: a field that shows both
       {1, L"0", L" ", L"1"},                          // a boolean: a check box, checked with the space bar
   };
+  LONG oneLine = 0;
   for (const Case& c : cases) {
     host::HostValue variable(c.type, c.initial);
     Typist typist(c.keys);
@@ -277,6 +281,8 @@ TEST_F(DialogBoxes, TheInputFieldTakesATypedValueUnderItsMaskAndHandsItBack) {
     EXPECT_GT(typist.field.bottom - typist.field.top, ox::test::Screen::Scaled(12));
     EXPECT_LE(typist.field.bottom, typist.firstButton.top) << c.keys;
     EXPECT_LE(typist.field.right, typist.client.right) << c.keys;
+    if (c.type == 110 && oneLine == 0) oneLine = typist.field.bottom - typist.field.top;
+    if (wcschr(c.initial, L'\n') != nullptr) EXPECT_GT(typist.field.bottom - typist.field.top, oneLine * 3 / 2);
     EXPECT_EQ(QuestionWindow(), nullptr);
   }
 }

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <string.h>
 
 #include <string>
@@ -56,7 +58,7 @@ class CurrencyEdit : public AuthoredWindowTest {
   }
   // A conversion whose user types in that currency, the value being in euros.
   static std::vector<uint8_t> Conversion(uint16_t entry, uint16_t value = 0, const wchar_t* linked = L"",
-                                         int32_t approximation = 0) {
+                                         int32_t approximation = 0, int32_t decimals = 2) {
     RecordWriter out;
     out.Word(701);
     out.Half(entry);
@@ -66,11 +68,22 @@ class CurrencyEdit : public AuthoredWindowTest {
     out.Signed(1);
     out.Text(linked);
     out.Signed(approximation);
-    out.Signed(2);
+    out.Signed(decimals);
     out.Half(0xFFFF);
     return out.Take();
   }
 };
+
+// The first status window of the process, shown with a message, fills the process-wide caches.
+class WarmUp : public CurrencyEdit {};
+TEST_F(WarmUp, AWindowWithAStatusBarOpensAndCloses) {
+  OpenWindow& window = Open(Window(L"Warm").Size(300, 100).StatusBar().Add(Edit(L"Any").At(20, 10, 200, 24)));
+  const HWND status = FindWindowExW(window.Hwnd(), nullptr, STATUSCLASSNAMEW, nullptr);
+  ASSERT_NE(status, nullptr);
+  SendMessageW(status, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(L"-0.5 EUR"));
+  UpdateWindow(status);
+  test::PumpFor(std::chrono::milliseconds(50));
+}
 
 TEST_F(CurrencyEdit, TheMaskShowsTheSymbolOfTheEntryCurrencyFromTheRuntimesRates) {
   struct Case {
@@ -113,6 +126,10 @@ TEST_F(CurrencyEdit, AnAmountTypedIntoAnEditFollowsIntoItsLinkedEditOnce) {
   ASSERT_TRUE(test::PumpUntil([&] { return window[L"DOLLARS"].Text(Property::kValue) == L"110"; })) << std::string(
       window[L"DOLLARS"].Text(Property::kValue).begin(), window[L"DOLLARS"].Text(Property::kValue).end());
   EXPECT_EQ(window[L"EUROS"].Text(Property::kValue), L"100");
+  // Its tooltip shows the amount in the table's other default currency, the dollar.
+  const std::wstring tip = window[L"EUROS"].Text(Property::kTooltip);
+  EXPECT_EQ(tip.rfind(L"= 110", 0), 0u) << std::string(tip.begin(), tip.end());
+  EXPECT_EQ(tip.substr(tip.size() < 4 ? 0 : tip.size() - 4), L" USD") << std::string(tip.begin(), tip.end());
 }
 
 // The conversion's interface, reached from the edit's: its settings read back, the runtime's rates and symbols
@@ -244,36 +261,38 @@ TEST_F(CurrencyEdit, TheValueIsShownAndTypedInTheEntryCurrency) {
   EXPECT_NE(marked.find(L"55"), std::wstring::npos) << std::string(marked.begin(), marked.end());
 }
 
-// The difference with the linked edit is counted in the currency whose amounts weigh more (the dollar shows as
-// many decimals as the euro at a higher rate): the linked amount less this one converted.
-TEST_F(CurrencyEdit, TheDifferenceWithTheLinkedEditIsCountedInTheHeavierCurrency) {
-  const auto field = [](const wchar_t* name, int y, uint16_t currency, const wchar_t* linked) {
+// The status bar shows the difference with the linked edit while the edit has the focus: typed in euros, the
+// amount follows in pounds rounded to whole pounds, and the euros weigh more.
+TEST_F(CurrencyEdit, TheStatusBarShowsTheDifferenceWithTheLinkedEdit) {
+  const auto field = [](const wchar_t* name, int y, uint16_t currency, const wchar_t* linked, int32_t decimals) {
     Control edit = Edit(name).At(20, y, 240, 24);
     EditPart& part = edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"999 999,99");
     part.vmType = 10;
     part.conversion = 1;
-    part.conversionRecord = Conversion(currency, currency, linked);
+    part.conversionRecord = Conversion(currency, currency, linked, 0, decimals);
     return edit;
   };
   OpenWindow& window = Open(Window(L"Difference")
-                                .Size(300, 110)
-                                .Add(Button(L"OK").At(20, 80, 80, 24))
-                                .Add(field(L"EUROS", 10, 0, L"DOLLARS"))
-                                .Add(field(L"DOLLARS", 45, 1, L"")));
-  window[L"EUROS"].Set(Property::kValue, L"100");
-  window[L"DOLLARS"].Set(Property::kValue, L"120");
-  struct Difference {
-    uint16_t words[5];
-    uint16_t currency;
-  };
-  Difference difference{};
-  memset(&difference, 0xA5, sizeof difference);
-  ASSERT_EQ(SendMessageW(window[L"EUROS"].Hwnd(), 0x6D7, 12, reinterpret_cast<LPARAM>(&difference)), 1);
-  // 120 dollars less 100 euros in dollars: 10 dollars, in millionths.
-  const uint16_t ten[5] = {0x9680, 0x0098, 0, 0, 0};
-  EXPECT_EQ(memcmp(difference.words, ten, sizeof ten), 0)
-      << std::hex << difference.words[0] << " " << difference.words[1];
-  EXPECT_EQ(difference.currency, 1);
+                                .Size(300, 130)
+                                .StatusBar()
+                                .Add(field(L"EUROS", 10, 0, L"POUNDS", 2))
+                                .Add(field(L"POUNDS", 45, 2, L"", 0)));
+  const HWND euros = window[L"EUROS"].Hwnd();
+  ASSERT_TRUE(test::PumpUntil([&] { return GetFocus() == euros; }));
+  test::Keyboard().Type(L"1");
+  ASSERT_TRUE(test::PumpUntil([&] { return window[L"POUNDS"].Text(Property::kValue) == L"1"; }));
+  const HWND status = FindWindowExW(window.Hwnd(), nullptr, STATUSCLASSNAMEW, nullptr);
+  ASSERT_NE(status, nullptr);
+  std::wstring shown;
+  // 1 euro less 1 pound in euros (1 / 0.85): a negative amount after a blank, then the euro's symbol.
+  ASSERT_TRUE(test::PumpUntil([&] {
+    wchar_t text[64] = {};
+    SendMessageW(status, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(text));
+    shown = text;
+    return !shown.empty();
+  }));
+  EXPECT_EQ(shown.rfind(L" -0.1764", 0), 0u) << std::string(shown.begin(), shown.end());
+  EXPECT_EQ(shown.substr(shown.size() - 4), L" EUR") << std::string(shown.begin(), shown.end());
 }
 
 // The conversion bit of the options property switches the conversion itself on and off, not only its flag.
