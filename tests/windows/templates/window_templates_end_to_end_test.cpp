@@ -6,11 +6,13 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/edit.h"
 #include "host/authoring/running_code_fixture.h"
 #include "runtime/host_runtime.h"
 #include "support/bmp_file.h"
@@ -113,6 +115,38 @@ TEST_F(WindowTemplatesEndToEnd, AWindowTakesTheTemplatesBackgroundAndEachControl
   RECT screen{};
   GetWindowRect(window.Hwnd(), &screen);
   ox::test::SaveScreenSheet(screen, L"window-template");
+}
+
+// The system's edit window of an edit field takes the font and paints the background that the field takes from
+// its model.
+TEST_F(WindowTemplatesEndToEnd, AnEditFieldsWindowTakesItsModelsFontAndBackground) {
+  constexpr COLORREF kYellow = RGB(250, 230, 60);
+  Control model = Edit(L"Model").At(10, 10, 150, 32);
+  model.Own<EditPart>().SetBackground(Rgb(GetRValue(kYellow), GetGValue(kYellow), GetBValue(kYellow)));
+  model.Own<EditPart>().style.font.height = -22;
+  host::RegisterDescription(L"Yellow", Window(L"Yellow").Size(200, 100).Add(std::move(model)).Bytes(), kTemplateKind);
+  OpenWindow& window = Open(Window(L"Form").Size(260, 120).Add(Edit(L"Name").At(20, 20, 200, 32)));
+  const HWND field = window[L"Name"].Hwnd();
+  const auto fontHeight = [&] {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0)), sizeof(font), &font);
+    return std::abs(font.lfHeight);
+  };
+  const LONG before = fontHeight();
+  RECT client{};
+  GetClientRect(field, &client);
+  MapWindowPoints(field, window.Hwnd(), reinterpret_cast<POINT*>(&client), 2);
+  const int area = (client.right - client.left) * (client.bottom - client.top);
+  EXPECT_EQ(Count(window.Hwnd(), client, kYellow), 0);
+
+  EXPECT_EQ(Change(L"Form", L"Yellow").integer, 1);
+  EXPECT_EQ(fontHeight(), ox::test::Screen::Scaled(22)) << "from " << before;
+  GetClientRect(field, &client);
+  MapWindowPoints(field, window.Hwnd(), reinterpret_cast<POINT*>(&client), 2);
+  EXPECT_GT(Count(window.Hwnd(), client, kYellow), area * 6 / 10);
+  // The application keeps the last template that it loaded: the one that the other tests keep comes back.
+  Change(L"Form", L"Blue");
+  host::UnregisterDescription(L"Yellow");
 }
 
 TEST_F(WindowTemplatesEndToEnd, TheApplicationTemplateRestylesEveryWindowAndTheWindowsMadeAfterIt) {
