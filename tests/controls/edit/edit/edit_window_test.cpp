@@ -237,6 +237,20 @@ TEST_F(EditOnAWindow, ANoteShowsItsScrollBarWholeInsideItsFrame) {
 // A second edit whose bar comes and goes leaves nothing behind.
 TEST_F(AutomaticBars, AnAutomaticBarComesWithTheLinesThatNeedItAndGoesWithThem) { ComeAndGo(); }
 
+TEST_F(EditOnAWindow, ANumberThatNoLongerFitsItsMarginsShowsTheOverflowTextUntilItFitsAgain) {
+  Control amount = Edit(L"Amount").At(20, 20, 90, 24);
+  amount.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"9999999999").vmType = 8;
+  ControlHandle edit = OpenWith(std::move(amount))[L"Amount"];
+  const HWND hWnd = edit.Hwnd();
+  edit.Set(Property::kValue, 123456789);
+  const std::wstring shown = WindowText(hWnd);
+  ASSERT_NE(shown, L"+++++");
+  edit.Set(Property::kStyleLength, 60);
+  EXPECT_EQ(WindowText(hWnd), L"+++++");
+  edit.Set(Property::kStyleLength, 0);
+  EXPECT_EQ(WindowText(hWnd), shown);
+}
+
 TEST_F(EditOnAWindow, TheMouseShowsTheIBeamOverAnEditableFieldAndTheArrowOverOneThatTakesNoInput) {
   OpenWindow& window = OpenWith(Edit(L"Name").At(20, 20, 200, 24));
   ControlHandle edit = window[L"Name"];
