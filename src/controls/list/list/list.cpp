@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include "bridge/context/display_services.h"
 #include "bridge/values/value_readers.h"
@@ -37,6 +38,8 @@ constexpr uint32_t kMemoireSansObjet = 0x1;
 // raises.
 constexpr int32_t kOctetsLigne = 24;
 constexpr int32_t kOctetsLigneAttributs = 512;
+// The look copied whole, fonts included.
+constexpr int32_t kCopieComplete = 1;
 
 int32_t nLongueur(const CChaine& s) { return s.nLongueur(); }
 }  // namespace
@@ -182,6 +185,23 @@ bool CChampListe::bEstTexteVide(const CValeur& valeur) {
   CValeur porteur;
   const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
   return !pszTexte || *pszTexte == 0;
+}
+
+void CChampListe::CopieApparenceListe(CChamp& source, int32_t nOptions) {
+  CopieApparence(source, nOptions);
+  CChampListe* pclAutre = source.pclGetChampListe();
+  CElementStyleListe* pclStyle = pclGetStyleListe();
+  CElementStyleListe* pclSource = pclAutre ? pclAutre->pclGetStyleListe() : nullptr;
+  if (!pclSource || !pclStyle || pclAutre == this) return;
+  pclStyle->cadreLigne.Affecte(pclSource->cadreLigne, pclStyle->pclProprietaire(), nOptions);
+  for (auto [pclTexte, pclTexteSource] : {std::pair{&pclStyle->ligne.styleNormal, &pclSource->ligne.styleNormal},
+                                          std::pair{&pclStyle->ligne.styleSecond, &pclSource->ligne.styleSecond}}) {
+    pclTexte->SetCouleurFond(pclTexteSource->nGetCouleurFond());
+    pclTexte->SetCouleur(pclTexteSource->nGetCouleur());
+    if (nOptions == kCopieComplete) pclTexte->police() = pclTexteSource->police();
+  }
+  pclStyle->etats.Copie(pclSource->etats);
+  Invalide(nullptr, 0);
 }
 
 void CChampListe::MetAJourFenetreListe() {

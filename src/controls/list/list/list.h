@@ -162,8 +162,9 @@ class CChampListe : public CChampWin32 {
   const wchar_t* pszGetSourceNom() const;
   // The window update with the window's painting flag raised around it.
   void MetAJourFenetreListe();
-  // The look of another list: frame, colours of both row styles, the four-state element and, in mode 1, fonts.
-  void CopieApparenceListe(CChampListe& source, int32_t nMode);
+  // The common look (`CChamp::CopieApparence`), then another list's list frame, the colours of both row styles,
+  // its scroll bars' element and, with options 1, the fonts of the row styles.
+  void CopieApparenceListe(CChamp& source, int32_t nOptions);
   bool bEstDeroulanteOuPopup() const { return m_pclComboProprietaire || m_pclSaisieProprietaire; }
   bool bEstEnPopup() const;
   // A value of the text family whose text is empty.

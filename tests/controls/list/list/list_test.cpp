@@ -433,6 +433,22 @@ TEST_F(List, TheInitialContentGivesOneRowPerLineAndAFinalEmptyRow) {
   EXPECT_TRUE(list->bEstLiee());
 }
 
+TEST_F(List, AnotherListsLookGivesTheRowColoursAndWithOptionOneTheirFonts) {
+  CChampListe* source = NewList();
+  CElementStyleListe& from = *source->pclGetStyleListe();
+  from.ligne.styleNormal.SetCouleurFond(0x00FFEEDD);
+  from.ligne.styleSecond.SetCouleur(0x00112233);
+  from.ligne.styleNormal.police().SetHauteur(-27);
+  list->CopieApparenceListe(*source, 0);
+  CElementStyleListe& to = *list->pclGetStyleListe();
+  EXPECT_EQ(to.ligne.styleNormal.nGetCouleurFond(), 0x00FFEEDDu);
+  EXPECT_EQ(to.ligne.styleSecond.nGetCouleur(), 0x00112233u);
+  EXPECT_NE(to.ligne.styleNormal.police().nGetHauteurSansZoom(), -27);
+  list->CopieApparenceListe(*source, 1);
+  EXPECT_EQ(to.ligne.styleNormal.police().nGetHauteurSansZoom(), -27);
+  source->nLibereReference();
+}
+
 TEST_F(List, TheMemoryEstimateCountsEachRowAndItsText) {
   const int32_t empty = list->nGetTailleMemoire(0);
   CChaine rows(L"abc\r\nde");
