@@ -39,9 +39,9 @@
   X(155, void, Trie, (), ())                                                                                      \
   X(156, intptr_t, nReserveListe156, (), ())                                                                      \
   X(157, intptr_t, nReserveListe157, (), ())                                                                      \
-  /* The scroll-bar objects of the windowed control, vertical or horizontal, without a reference added. */        \
-  X(158, void*, pclGetAscenseur, (OXBOOL bVertical), (bVertical))                                                 \
-  X(159, void, SetStyleAscenseur, (OXBOOL bVertical, void* pclStyle), (bVertical, pclStyle))                      \
+  /* The vertical and the horizontal scroll-bar objects of the windowed control; null without one. */             \
+  X(158, void*, pclGetAscenseurVertical, (), ())                                                                  \
+  X(159, void*, pclGetAscenseurHorizontal, (), ())                                                                \
   X(160, OXBOOL, bEstActif, (), ())                                                                               \
   /* A scroll bar's mode: 0 always, 1 as needed, 2 never. */                                                      \
   X(161, void, SetModeAscenseur, (int32_t nMode, OXBOOL bVertical), (nMode, bVertical))                           \

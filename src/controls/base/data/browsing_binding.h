@@ -256,6 +256,8 @@ class CLiaisonParcours : public CLiaisonSource {
   size_t nGetNbPlaces() const { return m_places.size(); }
   void GardeLigne(int64_t nLigne);
   void DemandeArret() { m_bArretDemande = 1; }
+  // The binding's own typed value, which the control's description keeps (a list's property 62).
+  CValeur& ValeurPropre() { return m_valeurPropre; }
 
   // The programmed-browse flag, set by the control when it reloads its rows.
   void SetParcoursProgramme(bool bProgramme) { m_bParcoursProgramme = bProgramme ? 1 : 0; }
@@ -310,6 +312,7 @@ class CLiaisonParcours : public CLiaisonSource {
   CChaine m_sNomSource;
   int32_t m_nValeursParEnregistrement = 0;
   CValeur m_valeurFiltre;
+  CValeur m_valeurPropre;
   int32_t m_bParcoursProgramme = 0;
   CIndicePaire m_courant;
   CListePaires m_tabSelection;

@@ -1,6 +1,239 @@
-// The list box: creation, its companions and the operations of the object itself.
+// The list box: creation and destruction, its companions, its zoom and DPI change, its memory estimate, code page
+// and caption, and the few properties that belong to the object itself.
 #include "controls/list/list/list.h"
 
+#include <string.h>
+
+#include <algorithm>
+#include <new>
+#include <utility>
+
+#include "bridge/context/display_services.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/base/data/source_index.h"
+#include "controls/base/interface_object.h"
+#include "controls/base/object_creator.h"
+#include "controls/base/property_table.h"
+#include "controls/edit/edit/edit.h"
 #include "controls/list/list/list_controller.h"
 #include "controls/list/list/list_interface.h"
 #include "controls/list/list/list_painter.h"
+#include "core/errors/error.h"
+#include "draw/elements/list_element.h"
+#include "draw/services/scaling_memory.h"
+
+namespace {
+const ox::FactoryRegistration gEnregistrement(ox::kListType, &CChampListe::hrCree);
+
+// The kinds of control that a list accepts as linked to it.
+const int32_t kGenresAcceptes[] = {14, 35, 33, 15, 16, 22, 23, 24, 25, ox::kEndOfIdentifierList};
+const int32_t kEvenementsListe[] = {ox::kEndOfIdentifierList};
+
+// The memory report's bit that leaves the object itself out.
+constexpr uint32_t kMemoireSansObjet = 0x1;
+// What a memory row costs in the report: the record, and the base of its own estimate, which an attribute object
+// raises.
+constexpr int32_t kOctetsLigne = 24;
+constexpr int32_t kOctetsLigneAttributs = 512;
+// The look copied whole, fonts included.
+constexpr int32_t kCopieComplete = 1;
+
+int32_t nLongueur(const CChaine& s) { return s.nLongueur(); }
+}  // namespace
+
+// ---- Creation and life
+
+HRESULT CChampListe::hrCree(CObjet** ppObjet) {
+  return ox::hrCreeObjet<CChampListe>(ppObjet, &CChampListe::hrInitialise);
+}
+
+CChampListe::CChampListe() {
+  // The extra row's scratch record: no text, no source element, the rest 0.
+  m_stLigneVide.nObjet2 = 0;
+}
+
+CChampListe::~CChampListe() {
+  DetruitFenetre();
+  LibereRendu();
+  // TODO(list): the recent-selection band (its entry table first) and the range tip are deleted with their class.
+  LibereLignes(true, false);
+  for (ox::SourceItemAccessor* pclAccesseur : {m_clAccesseurAffiche, m_clAccesseurMemorise})
+    if (pclAccesseur) pclAccesseur->Detruit();
+}
+
+HRESULT CChampListe::hrCreeStyle() {
+  auto* pclStyle = new (std::nothrow) CElementStyleListe(pclGetMesure());
+  if (!pclStyle) return E_FAIL;
+  AdopteStyle(pclStyle);
+  return S_OK;
+}
+
+HRESULT CChampListe::hrInitialise() {
+  if (FAILED(hrInitialiseStyle())) return E_FAIL;
+  CElementStyleListe* pclStyle = pclGetStyleListe();
+  if (!pclStyle) return E_FAIL;
+  pclStyle->ligne.nHauteur = std::max(pclStyle->ligne.nHauteur, 1);
+  return S_OK;
+}
+
+CElementStyleListe* CChampListe::pclGetStyleListe() const { return static_cast<CElementStyleListe*>(pclGetStyle()); }
+
+void* CChampListe::pclCreeInterface() { return static_cast<CInterfaceChamp*>(new CInterfaceChampListe(*this)); }
+
+CVueChamp* CChampListe::pclCreeVue() { return new CPeintreListe(this); }
+
+CControleur* CChampListe::pclCreeControleur(int32_t nGenre) {
+  return nGenre == ox::kCompanionKindOwn ? new CControleurListe(this) : nullptr;
+}
+
+CPeintreListe* CChampListe::pclGetPeintre() const { return static_cast<CPeintreListe*>(pclGetVue()); }
+
+CControleurListe* CChampListe::pclGetControleurListe() const {
+  return static_cast<CControleurListe*>(pclGetControleur());
+}
+
+const int32_t* CChampListe::pnGetListeIdentifiants1() const { return kEvenementsListe; }
+
+const int32_t* CChampListe::pnGetGenresAcceptes() { return kGenresAcceptes; }
+
+CChampListe* CChampListe::pclGetChampListe() { return this; }
+
+// ---- Zoom and DPI
+
+void CChampListe::SetZoom(int32_t nZoom) {
+  if (nZoom < ox::kListZoomLowest || nZoom > ox::kListZoomHighest || nZoom == m_nZoom) return;
+  m_nZoom = nZoom;
+  // The row styles' fonts follow the zoom.
+  if (CElementStyleListe* pclStyle = pclGetStyleListe()) pclStyle->SetZoom(nZoom);
+  m_bHauteurTotaleValide = 0;
+  // TODO(list): the visible rows are laid out again (`RecalculeAffichage`) once the layout is built.
+  ActualisePlacement();
+  Invalide(nullptr, 0);
+}
+
+int32_t CChampListe::nAppliqueZoomListe(int32_t nValeur) const { return MulDiv(nValeur, m_nZoom, 100); }
+
+void CChampListe::ChangeEchelle(const stEchelle& changement) {
+  m_bHauteurTotaleValide = 0;
+  // Every stored length follows the new resolution from the value remembered for it.
+  for (int32_t* pn : {&m_nPositionHorizontale, &m_nLargeurDefilable, &m_nLargeurVisibleH, &m_nHautZoneH,
+                      &m_nLargeurContenu, &m_nLargeurColonne, &m_nDecalagePixels, &m_nPositionDefilement})
+    AdapteValeurDpi(*pn, changement);
+  for (int32_t& nLargeur : m_tabLargeursTabulation) AdapteValeurDpi(nLargeur, changement);
+  AdapteValeurDpi(reinterpret_cast<int32_t&>(m_ptDebutClic.x), changement);
+  AdapteValeurDpi(reinterpret_cast<int32_t&>(m_ptDebutClic.y), changement);
+  AdapteValeurDpi(reinterpret_cast<int32_t&>(m_ptClicCourant.x), changement);
+  AdapteValeurDpi(reinterpret_cast<int32_t&>(m_ptClicCourant.y), changement);
+  // TODO(list): the range tip is made when the list has a window and none yet, and takes the new DPI.
+  CChampWin32::ChangeEchelle(changement);
+}
+
+// ---- Memory, code page, source name, caption
+
+int32_t CChampListe::nGetTailleMemoire(uint32_t nDrapeaux) {
+  int32_t nTaille = CChampWin32::nGetTailleMemoire(nDrapeaux | kMemoireSansObjet);
+  if (!(nDrapeaux & kMemoireSansObjet)) nTaille += static_cast<int32_t>(sizeof(CChampListe));
+  for (const CChaine* ps :
+       {&m_sContenuInitial, &m_sTexteLigneVide, &m_sValeurLigneVide, &m_sMasqueDateHeure, &m_sSource,
+        &m_sSourceRecherche, &m_sRubriqueParcours, &m_sRubriqueAffichee, &m_sRubriqueMemorisee, &m_sLibelleBase,
+        &m_sRechercheFrappe, &m_sFrappes, &m_sRubriqueParcoursInitiale})
+    nTaille += nLongueur(*ps);
+  // TODO(list): every entry of the displayed-text cache adds its text's length, once the cache is built.
+  if (m_nModeContenu != ox::kListRowsBound)
+    for (int32_t i = 0; i < m_tabLignes.nNombre(); ++i) nTaille += kOctetsLigne + nEstimeTailleLigne(i);
+  return nTaille;
+}
+
+int32_t CChampListe::nEstimeTailleLigne(int64_t nLigne) {
+  if (nGetType() != ox::kListType || nLigne < 0 || nLigne >= m_tabLignes.nNombre()) return 0;
+  const ox::RowRecord& ligne = m_tabLignes[static_cast<int32_t>(nLigne)];
+  const int32_t nBase = ligne.pObjet ? kOctetsLigneAttributs : kOctetsLigne;
+  // TODO(list): a row's attribute object that holds a stored value adds that value's estimate.
+  const auto* pszTexte = static_cast<const wchar_t*>(ligne.pDonnees);
+  return nBase + (pszTexte ? static_cast<int32_t>(wcslen(pszTexte)) : 0) + 1;
+}
+
+uint32_t CChampListe::nGetPageCodeListe() {
+  // TODO(list): the drop-down of a combo box takes its combo's code page.
+  if (m_pclSaisieProprietaire) return m_pclSaisieProprietaire->nGetPageCodeSaisie();
+  CChamp* pclProprietaire = Hierarchie().pclProprietaire;
+  if (pclProprietaire && pclProprietaire != this &&
+      pclProprietaire->nGetTypeChamp() != static_cast<int32_t>(ox::ControlType::Window))
+    return pclProprietaire->nGetPageCode();
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (pclFenetre && pclFenetre->nGetPageCodePropre() != ox::kCodePageNone)
+    return static_cast<uint32_t>(pclFenetre->nGetPageCodePropre());
+  return nPageCodeApplication;
+}
+
+const wchar_t* CChampListe::pszGetSourceRecherche() const {
+  return m_sSourceRecherche.bVide() ? m_sSource.pszOuVide() : m_sSourceRecherche.pszOuVide();
+}
+
+const wchar_t* CChampListe::pszGetSourceNom() const { return m_sSource.pszOuVide(); }
+
+bool CChampListe::bEstEnPopup() const {
+  // TODO(list): the drop-down of a combo box whose pop-up flag is set is shown as a pop-up too.
+  return m_pclSaisieProprietaire != nullptr;
+}
+
+bool CChampListe::bEstTexteVide(const CValeur& valeur) {
+  if (!valeur.bEstChaine()) return false;
+  CValeur porteur;
+  const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
+  return !pszTexte || *pszTexte == 0;
+}
+
+void CChampListe::CopieApparenceListe(CChamp& source, int32_t nOptions) {
+  CopieApparence(source, nOptions);
+  CChampListe* pclAutre = source.pclGetChampListe();
+  CElementStyleListe* pclStyle = pclGetStyleListe();
+  CElementStyleListe* pclSource = pclAutre ? pclAutre->pclGetStyleListe() : nullptr;
+  if (!pclSource || !pclStyle || pclAutre == this) return;
+  pclStyle->cadreLigne.Affecte(pclSource->cadreLigne, pclStyle->pclProprietaire(), nOptions);
+  for (auto [pclTexte, pclTexteSource] : {std::pair{&pclStyle->ligne.styleNormal, &pclSource->ligne.styleNormal},
+                                          std::pair{&pclStyle->ligne.styleSecond, &pclSource->ligne.styleSecond}}) {
+    pclTexte->SetCouleurFond(pclTexteSource->nGetCouleurFond());
+    pclTexte->SetCouleur(pclTexteSource->nGetCouleur());
+    if (nOptions == kCopieComplete) pclTexte->police() = pclTexteSource->police();
+  }
+  pclStyle->etats.Copie(pclSource->etats);
+  Invalide(nullptr, 0);
+}
+
+void CChampListe::MetAJourFenetreListe() {
+  // TODO(windows): the painting flag of the window that holds the list is raised around the update.
+  MetAJourFenetre();
+}
+
+// ---- Properties
+
+const ox::PropertyTable& CChampListe::ProprietesClasse() {
+  using ox::PropertyEffect;
+  static const ox::PropertyTable table = ox::PropertyTable::De<CChampListe>(
+      CChampWin32::ProprietesClasse(),
+      {
+          // The caption: the base's, and a copy that the row-count caption is built from.
+          {Property::Caption, nullptr,
+           [](CChampListe& liste, CValeur& valeur) {
+             CChampWin32::ProprietesClasse().Ecrit(liste, Property::Caption, valeur);
+             liste.m_sLibelleBase = liste.Description().sTexteAffiche;
+           }},
+          // The zoom in percent, clamped to 10..400; it lays out and repaints the list itself.
+          {Property::SelectedText, [](CChampListe& liste, CValeur& resultat) { resultat.SetEntier(liste.m_nZoom); },
+           [](CChampListe& liste, CValeur& valeur) {
+             liste.SetZoom(std::clamp(nValeurEntier(valeur), ox::kListZoomLowest, ox::kListZoomHighest));
+           }},
+          {Property::ConnectorSource,
+           [](CChampListe& liste, CValeur& resultat) { resultat.SetType1(liste.m_bPropriete304 != 0 ? 1 : 0); },
+           [](CChampListe& liste, CValeur& valeur) { liste.m_bPropriete304 = bValeurBooleen(valeur) ? 1 : 0; }},
+      });
+  return table;
+}
+
+// ---- Window
+
+const wchar_t* CChampListe::pszGetNomClasse() const { return m_pclComboProprietaire ? L"ComboLBox" : L"LISTBOX"; }

@@ -152,16 +152,19 @@ class CChampListe : public CChampWin32 {
   int32_t nGetTailleMemoire(uint32_t nDrapeaux) override;
   // The memory a row takes: for the plain list box only, 0 for derived types and rows without record.
   int32_t nEstimeTailleLigne(int64_t nLigne);
-  // A combo box's drop-down takes its combo's code page, a pop-up list its edit's, an embedded list its owner's.
-  int32_t nGetPageCodePropre() override;
-  void sGetChecksum(CChaine& sTexte) override;
+  // A combo box's drop-down takes its combo's code page, a pop-up list its edit's, an embedded list its owner's,
+  // else the window's when it has one, else the application's.
+  uint32_t nGetPageCodeListe();
+  CChampListe* pclGetChampListe() override;
+  // The checksum text of the saved value (`sGetChecksum`, an override) is the binding's, and comes with it.
   // The name under which the list searches its source: `m_sSourceRecherche`, else `m_sSource`.
   const wchar_t* pszGetSourceRecherche() const;
   const wchar_t* pszGetSourceNom() const;
   // The window update with the window's painting flag raised around it.
   void MetAJourFenetreListe();
-  // The look of another list: frame, colours of both row styles, the four-state element and, in mode 1, fonts.
-  void CopieApparenceListe(CChampListe& source, int32_t nMode);
+  // The common look (`CChamp::CopieApparence`), then another list's list frame, the colours of both row styles,
+  // its scroll bars' element and, with options 1, the fonts of the row styles.
+  void CopieApparenceListe(CChamp& source, int32_t nOptions);
   bool bEstDeroulanteOuPopup() const { return m_pclComboProprietaire || m_pclSaisieProprietaire; }
   bool bEstEnPopup() const;
   // A value of the text family whose text is empty.
@@ -708,6 +711,7 @@ class CChampListe : public CChampWin32 {
   int32_t m_bLignesMarquees = 0;      // some row carries the mark bit
   int32_t m_bSansContenuInitial = 0;  // derived controls load no initial content at window creation
   int32_t m_nModePanoramique = 0;     // 1 or 2: no touch panning (set by derived controls)
+  int32_t m_bTextesUtf8 = 0;          // the description's UTF-8 text flag, kept for the combo box that copies it
 };
 
 #endif  // CONTROLS_LIST_LIST_LIST_H_

@@ -1,0 +1,36 @@
+// Lists: list boxes filled from their design-time rows, one with the default row height and one with taller rows.
+#include <string>
+
+#include "controls/list.h"
+#include "pages.h"
+
+using namespace ox::authoring;
+
+namespace {
+constexpr int32_t kLeft = 24;
+constexpr int32_t kWidth = 472;
+
+Control Towns() {
+  Control towns = ListBox(L"Towns").At(kLeft, 88, 200, 150);
+  towns.Own<ListPart>().Rows(L"Bali\r\nBerne\r\nCork\r\nDublin\r\nEdinburgh\r\nFlorence\r\nGeneva\r\nHelsinki");
+  return towns;
+}
+
+Control Letters() {
+  Control letters = ListBox(L"Letters").At(kLeft + 232, 88, 160, 150);
+  letters.Own<ListPart>().Rows(L"Alpha\r\nBravo\r\nCharlie\r\nDelta").RowHeight(24);
+  return letters;
+}
+}  // namespace
+
+OX_GALLERY_PAGE(lists, L"Lists") {
+  page.design = Window(L"GalleryLists")
+                    .Title(L"ox220obj gallery: lists")
+                    .Size(520, 270)
+                    .Background(ox::gallery::kPageColour)
+                    .Add(ox::gallery::Heading(L"Heading", L"Lists", kLeft, 20, kWidth))
+                    .Add(ox::gallery::Note(L"Hint", L"Rows given at design time, at the default and a taller height.",
+                                           kLeft, 56, kWidth))
+                    .Add(Towns())
+                    .Add(Letters());
+}

@@ -1,0 +1,74 @@
+// List boxes on a window that the library opens by name from authored description bytes, through the real DLLs.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "authoring.h"
+#include "controls/list.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+// The rows' text is the window text's shade, near black, smoothed into greys; the background the window's, white.
+constexpr int kDark = 200;
+
+bool IsDark(COLORREF c) { return GetRValue(c) < kDark && GetGValue(c) < kDark && GetBValue(c) < kDark; }
+
+// The runs of lines of the capture that hold dark pixels, inside the margins (above and below, then on the sides):
+// {first, last} of each. A letter's lighter smoothed curves may leave a few lines between its dark strokes: runs closer
+// than the gap are one.
+std::vector<std::pair<int, int>> DarkRuns(const ox::test::Capture& capture, int margin, int side, int gap) {
+  std::vector<std::pair<int, int>> runs;
+  for (int y = margin; y < capture.Height() - margin; ++y) {
+    bool dark = false;
+    for (int x = side; x < capture.Width() - side && !dark; ++x) dark = IsDark(capture.Pixel(POINT{x, y}));
+    if (!dark) continue;
+    if (!runs.empty() && runs.back().second >= y - gap)
+      runs.back().second = y;
+    else
+      runs.push_back({y, y});
+  }
+  return runs;
+}
+
+class ListOnAWindow : public AuthoredWindowTest {};
+
+TEST_F(ListOnAWindow, TheInitialContentShowsOneRowPerLineEachAtItsRowHeight) {
+  Control design = ListBox(L"Letters").At(16, 16, 120, 100);
+  design.Own<ListPart>().Rows(L"A\r\nB\r\nC\r\n").RowHeight(20);
+  OpenWindow& window = Open(Window(L"Lists").Size(200, 160).Add(design));
+  ControlHandle list = window[L"Letters"];
+  const int row = ox::test::Screen::Scaled(20);
+  const int margin = ox::test::Screen::Scaled(4);
+  // The sunken frame's two lines.
+  const int frame = ox::test::Screen::Scaled(2);
+
+  // Each of the three letters lies inside its own band of one row height, the first band at the top of the rows
+  // inside the frame; the fourth row is empty, and nothing is drawn below it.
+  std::vector<std::pair<int, int>> runs;
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    runs = DarkRuns(ox::test::Capture::Window(list.Hwnd()), margin, frame, ox::test::Screen::Scaled(4));
+    return runs.size() == 3;
+  })) <<
+      [&] {
+        std::string s;
+        for (auto [a, b] : runs) s += std::to_string(a) + "-" + std::to_string(b) + " ";
+        return s;
+      }();
+  const int top = runs[0].first - (row - (runs[0].second - runs[0].first + 1)) / 2;
+  EXPECT_LT(top, margin + ox::test::Screen::Scaled(2));
+  for (int k = 0; k < 3; ++k) {
+    // The letters' tops differ by a pixel or so of their own shapes.
+    EXPECT_NEAR(runs[k].first - runs[0].first, k * row, 1) << k;
+    EXPECT_LT(runs[k].second, top + (k + 1) * row) << k;
+  }
+}
+
+}  // namespace
+}  // namespace ox::authoring
