@@ -197,6 +197,27 @@ TEST_F(EditKeys, BackspaceDeletesFromACompleteBookNumber) {
   EXPECT_EQ(Settled(hWnd), complete.substr(0, complete.size() - 1));
 }
 
+// Ctrl+Tab in a rich text inserts a tab, unless the window gives Ctrl+I (which styles the selection) to one of its
+// controls: then the key is the shortcut's.
+TEST_F(EditKeys, CtrlTabInARichTextInsertsATabUnlessTheWindowHasCtrlI) {
+  for (bool italicShortcut : {false, true}) {
+    Control rich = Edit(L"Field").At(20, 20, 260, 60);
+    rich.Own<EditPart>().Multiline().richText = 1;
+    Control button = Button(L"Italic").Caption(L"Italic").At(20, 100, 90, 28);
+    if (italicShortcut) button.Common().shortcut = 0x20000000 | 'I';
+    OpenWindow& window = Open(Window(L"Tabs").Size(360, 200).Add(std::move(rich)).Add(std::move(button)));
+    const HWND hWnd = window[L"Field"].Hwnd();
+    SetWindowTextW(hWnd, L"ab");
+    SendMessageW(hWnd, EM_SETSEL, 1, 1);
+    SetFocus(hWnd);
+    keyboard.Down(VK_CONTROL);
+    ox::test::PumpFor(std::chrono::milliseconds(20));
+    SendMessageW(hWnd, WM_CHAR, L'\t', 0);
+    keyboard.Up(VK_CONTROL);
+    EXPECT_EQ(Settled(hWnd), italicShortcut ? L"ab" : L"a\tb") << italicShortcut;
+  }
+}
+
 // Ctrl+X in a date cuts through the window's cut command although its mask refuses every other editing character:
 // the selection goes to the clipboard and its digits leave the date.
 TEST_F(EditKeys, CtrlXCutsADate) {
