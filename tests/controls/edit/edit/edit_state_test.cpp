@@ -10,6 +10,9 @@
 
 #include "../../base/dpi_fixture.h"
 #include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "bridge/values/value_receiver.h"
+#include "controls/base/property_reading.h"
 #include "controls/edit/edit/edit.h"
 #include "core/colours/colour.h"
 #include "support/pump.h"
@@ -157,6 +160,23 @@ TEST_P(EditState, AnEmptyTextGoesOnTheClipboardAsOneByteAndOneUnit) {
   EcritTextePressePapier(L"caf\u00e9 \u20ac");
   edit.LitTextePressePapier(read);
   EXPECT_EQ(std::wstring(read.pszOuVide()), L"caf\u00e9 \u20ac");
+}
+
+TEST_P(EditState, ReadByNumberTheValueGoesToAReceiverAndAnEmptyNumberIsNull) {
+  CChampSaisie& text = Add(RECT{10, 10, 250, 34}, false);
+  text.SetTexteFenetre(L"abc");
+  CValeur read;
+  CRecepteurValeur receiver(read);
+  ASSERT_TRUE(bLitProprieteParNumero(text, static_cast<int32_t>(Property::Value), receiver, nullptr));
+  CValeur holder;
+  EXPECT_EQ(std::wstring(pszValeurEnChaine(read, holder)), L"abc");
+
+  CChampSaisie& number = Add(RECT{10, 50, 250, 74}, false);
+  number.SetTypeSaisie(kEditNumeric);
+  number.m_bVideSiNull = true;
+  number.SetTexteFenetre(L"");
+  ASSERT_TRUE(bLitProprieteParNumero(number, static_cast<int32_t>(Property::Value), receiver, nullptr));
+  EXPECT_EQ(read.nType() & (VAL_NULL | VAL_BLANC), VAL_NULL | VAL_BLANC);
 }
 
 INSTANTIATE_TEST_SUITE_P(, WarmUp, testing::Values(96));
