@@ -649,6 +649,9 @@ class CChampSaisie : public CChampWin32 {
   bool bBoutonEffacerSelonFocus() const;
 
   // ---- Other operations (edit_other.cpp)
+  // Property 1 handed to a receiver: null (0x500) for a text that counts as empty under property 266, an 8-bit
+  // text in the edit's code page for an 8-bit execution or a rich or HTML text, else `GetValeur`'s value.
+  void LitValeur(CRecepteurValeur& recepteur) override;
   void ActualiseVerificationOrthographe();
   void AffecteSansDoublon(uint32_t nDrapeaux);
   void AppliqueEtat(int32_t nEtat);

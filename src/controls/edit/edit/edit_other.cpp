@@ -6,7 +6,11 @@
 #include <stdint.h>
 #include <wchar.h>
 
+#include <algorithm>
+#include <string>
+
 #include "bridge/values/value_readers.h"
+#include "bridge/values/value_receiver.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_view.h"
@@ -28,6 +32,9 @@ constexpr uint16_t kTypeValeurDate = 24;
 constexpr uint16_t kTypeValeurHeure = 25;
 constexpr uint16_t kTypeValeurQuelconque = 31;
 constexpr int32_t kProprieteValeur = 1;
+// The VM codes of a UTF-16 text and of a VM string.
+constexpr uint16_t kCodeTexte = ox::kVmTypeText;
+constexpr uint16_t kCodeChaineVM = 16;
 // The currency of the edit's currency conversion.
 constexpr int32_t kProprieteDevise = 18;
 // What the memory estimate counts for a mask object, and the part of the estimate without the object itself.
@@ -91,6 +98,36 @@ uint16_t CChampSaisie::nGetTypeValeur(int32_t nPropriete) {
   }
   if (m_eTypeSaisie == ox::kEditTime) return kTypeValeurHeure;
   return kTypeValeurQuelconque;
+}
+
+// ---- The value handed to a receiver
+
+void CChampSaisie::LitValeur(CRecepteurValeur& recepteur) {
+  CValeur& cible = recepteur.Cible();
+  CChaine sTexte;
+  if (hGetHwnd()) GetTexteFenetre(sTexte, 0);
+  // A text that counts as empty under property 266 is no value at all.
+  if (hGetHwnd() && bSaisieVideEquivalente(sTexte.pszOuVide())) {
+    cible.Vide();
+    cible.AjouteDrapeaux(VAL_NULL | VAL_BLANC);
+    return;
+  }
+  CValeur valeur;
+  GetValeur(valeur);
+  const uint16_t nCode = valeur.nType() & 0xFF;
+  const bool bTexteUnicode = nCode == kCodeTexte || nCode == kCodeChaineVM;
+  // An 8-bit execution, or a rich or HTML text, takes its texts in the edit's code page.
+  if (bTexteUnicode && !m_bTextesUTF8 && (bFenetreActive(this) || bEstTexteMisEnForme())) {
+    CValeur porteur;
+    const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
+    const UINT nPageCode = nGetPageCodeSaisie();
+    const int nOctets = WideCharToMultiByte(nPageCode, 0, pszTexte, -1, nullptr, 0, nullptr, nullptr);
+    std::string octets(static_cast<size_t>(std::max(nOctets, 1)), '\0');
+    if (nOctets > 0) WideCharToMultiByte(nPageCode, 0, pszTexte, -1, octets.data(), nOctets, nullptr, nullptr);
+    recepteur.SetTexte8(octets.c_str());
+    return;
+  }
+  recepteur.Affecte(valeur, 0);
 }
 
 // ---- Font, colours and code page

@@ -1,6 +1,6 @@
 // An edit field's own access to its window on a real system edit window, at 96 and 144 dpi: its selection and
-// caret from its own thread and from another, the record of its state while its window is made again, and the
-// colour that its mask gives a value.
+// caret from its own thread and from another, the system caret of an empty field, the record of its state while
+// its window is made again, the colour that its mask gives a value, and the texts it puts on the clipboard.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -10,6 +10,9 @@
 
 #include "../../base/dpi_fixture.h"
 #include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "bridge/values/value_receiver.h"
+#include "controls/base/property_reading.h"
 #include "controls/edit/edit/edit.h"
 #include "core/colours/colour.h"
 #include "support/pump.h"
@@ -113,6 +116,67 @@ TEST_P(EditState, AValueTakesTheColourOfItsNumericMaskSection) {
   // A value marked blank takes the colour of the empty value's section.
   value.AjouteDrapeaux(VAL_BLANC);
   EXPECT_EQ(number.nGetCouleurValeur(value), 0x302010u);
+}
+
+TEST_P(EditState, TheCaretOfAnEmptyFieldStandsByTheEdgeOfItsAlignment) {
+  struct Case {
+    int32_t alignment;
+    bool multiline;
+  };
+  for (const Case c : {Case{kEditLeft, false}, Case{kEditRight, false}, Case{kEditCentre, false}, Case{kEditLeft, true},
+                       Case{kEditRight, true}}) {
+    SCOPED_TRACE(testing::Message() << c.alignment << (c.multiline ? " multi-line" : " single line"));
+    CChampSaisie& edit = Add(RECT{10, 10, 250, c.multiline ? 90 : 34}, c.multiline);
+    edit.m_eCadrage = c.alignment;
+    SetFocus(edit.hGetHwnd());
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == edit.hGetHwnd(); }));
+    edit.PlaceCurseur(0);
+    RECT client{};
+    GetClientRect(edit.hGetHwnd(), &client);
+    const int32_t margin = c.multiline ? 1 : 0;
+    const int32_t x = c.alignment == kEditRight    ? client.right - margin
+                      : c.alignment == kEditCentre ? client.right / 2
+                                                   : margin;
+    POINT caret{-1, -1};
+    GetCaretPos(&caret);
+    EXPECT_EQ(caret.x, x);
+    EXPECT_EQ(caret.y, margin);
+  }
+}
+
+TEST_P(EditState, AnEmptyTextGoesOnTheClipboardAsOneByteAndOneUnit) {
+  CChampSaisie& edit = Add(RECT{10, 10, 250, 34}, false);
+  ASSERT_TRUE(OpenClipboard(edit.hGetHwnd()));
+  EcritTextePressePapier(L"");
+  ASSERT_TRUE(OpenClipboard(edit.hGetHwnd()));
+  EXPECT_EQ(GlobalSize(GetClipboardData(CF_TEXT)), 1u);
+  EXPECT_EQ(GlobalSize(GetClipboardData(CF_UNICODETEXT)), 2u);
+  CloseClipboard();
+  CChaine read(L"left over");
+  edit.LitTextePressePapier(read);
+  EXPECT_TRUE(read.bVide());
+
+  ASSERT_TRUE(OpenClipboard(edit.hGetHwnd()));
+  EcritTextePressePapier(L"caf\u00e9 \u20ac");
+  edit.LitTextePressePapier(read);
+  EXPECT_EQ(std::wstring(read.pszOuVide()), L"caf\u00e9 \u20ac");
+}
+
+TEST_P(EditState, ReadByNumberTheValueGoesToAReceiverAndAnEmptyNumberIsNull) {
+  CChampSaisie& text = Add(RECT{10, 10, 250, 34}, false);
+  text.SetTexteFenetre(L"abc");
+  CValeur read;
+  CRecepteurValeur receiver(read);
+  ASSERT_TRUE(bLitProprieteParNumero(text, static_cast<int32_t>(Property::Value), receiver, nullptr));
+  CValeur holder;
+  EXPECT_EQ(std::wstring(pszValeurEnChaine(read, holder)), L"abc");
+
+  CChampSaisie& number = Add(RECT{10, 50, 250, 74}, false);
+  number.SetTypeSaisie(kEditNumeric);
+  number.m_bVideSiNull = true;
+  number.SetTexteFenetre(L"");
+  ASSERT_TRUE(bLitProprieteParNumero(number, static_cast<int32_t>(Property::Value), receiver, nullptr));
+  EXPECT_EQ(read.nType() & (VAL_NULL | VAL_BLANC), VAL_NULL | VAL_BLANC);
 }
 
 INSTANTIATE_TEST_SUITE_P(, WarmUp, testing::Values(96));
