@@ -55,7 +55,7 @@ constexpr int32_t kGenreMajuscules = 0x12;
 constexpr int32_t kGenreInitiale = 1;
 constexpr int32_t kGenreMajusculesRiche = 2;
 constexpr int32_t kGelClient = 1;
-// The system theme's edit text part and its states: normal, focused, read-only.
+// The system theme's edit text part (EP_EDITTEXT) and its states: ETS_NORMAL, ETS_FOCUSED, ETS_READONLY.
 constexpr int32_t kPartieTexteTheme = 1;
 constexpr int32_t kEtatThemeNormal = 1;
 constexpr int32_t kEtatThemeFocus = 5;
