@@ -256,9 +256,11 @@ LRESULT CControleurSaisieBase::OnEcartDevise(WPARAM wParam, LPARAM lParam) {
   CChampSaisie* pclSaisie = pclGetSaisie();
   if (!pclSaisie || !pclSaisie->m_nConversion || !pclSaisie->m_pclConversion) return 0;
   // The asker gives the size of the record it holds at lParam: the whole amount and the currency code are written
-  // only into a record of the right size, never into a shorter one.
+  // only into a record of the right size, never into a shorter one, and only at an address that the library itself
+  // sends (any program can send the message, with any number in lParam).
   auto* pEcart = reinterpret_cast<ox::CurrencyDifference*>(lParam);
-  if (!pEcart || wParam != sizeof(ox::CurrencyDifference)) return 0;
+  if (!pEcart || wParam != sizeof(ox::CurrencyDifference) || !ox::bRequeteEnregistree(kMessageEcartDevise, pEcart))
+    return 0;
   pclSaisie->m_pclConversion->CalculeEcart(*pclSaisie, pEcart->montant, pEcart->nDevise);
   return 1;
 }

@@ -117,9 +117,9 @@ TEST_F(EditController, RichTextFieldReportsTheChangesOfItsRichEdit) {
   ReleaseDC(window[L"Rich"].Hwnd(), hdc);
 }
 
-// Data binding asks a field with a currency conversion for its difference with its linked field: the whole 10-byte
-// amount and the currency it is counted in, in a record of exactly that size; a record of another size gets nothing.
-TEST_F(EditController, ACurrencyFieldWritesItsDifferenceIntoARecordOfTheRightSizeOnly) {
+// Data binding asks a field with a currency conversion for its difference with its linked field, in a record of
+// the library's own: a record that another sender hands over gets nothing, of the right size or not.
+TEST_F(EditController, ACurrencyFieldWritesItsDifferenceOnlyForTheLibrarysOwnRequest) {
   RecordWriter conversion;
   conversion.Word(701);
   conversion.Half(1);  // typed in the second currency of the rates, the value in the first
@@ -141,17 +141,12 @@ TEST_F(EditController, ACurrencyFieldWritesItsDifferenceIntoARecordOfTheRightSiz
 
   constexpr UINT kDifference = 0x6D7;
   constexpr size_t kRecord = 12;  // the amount's five words, then the currency code
-  unsigned char record[16];
-  memset(record, 0xA5, sizeof record);
-  EXPECT_EQ(SendMessageW(hWnd, kDifference, 10, reinterpret_cast<LPARAM>(record)), 0);
-  for (unsigned char byte : record) EXPECT_EQ(byte, 0xA5);
-  ASSERT_EQ(SendMessageW(hWnd, kDifference, kRecord, reinterpret_cast<LPARAM>(record)), 1);
-  uint16_t devise = 0;
-  memcpy(&devise, record + 10, sizeof devise);
-  EXPECT_EQ(devise, 1);
-  // Without a linked field there is no difference, and nothing is written past the record.
-  for (size_t i = 0; i < 10; ++i) EXPECT_EQ(record[i], 0) << i;
-  for (size_t i = kRecord; i < sizeof record; ++i) EXPECT_EQ(record[i], 0xA5) << i;
+  for (size_t size : {size_t{10}, kRecord}) {
+    unsigned char record[16];
+    memset(record, 0xA5, sizeof record);
+    EXPECT_EQ(SendMessageW(hWnd, kDifference, size, reinterpret_cast<LPARAM>(record)), 0) << size;
+    for (unsigned char byte : record) EXPECT_EQ(byte, 0xA5) << size;
+  }
 }
 
 // The system's caret inverts what lies under it, which on a mid-grey background gives a grey that no one sees: a

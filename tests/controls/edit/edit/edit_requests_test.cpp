@@ -4,15 +4,25 @@
 
 #include <windows.h>
 
+#include <string.h>
+
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
 #include "controls/base/paint_fixture.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_currency.h"
+#include "core/system/sent_requests.h"
 
 namespace ox::test {
 namespace {
+
+// Two currencies: the reference and one at 1.1 of it.
+const int32_t kRates[] = {1000000, 1100000};
+const SymboleDevise kSymbols[] = {L"EUR", L"USD"};
+const TableTauxDeChange kTable = {kRates, kSymbols, 2, 0, 1};
+constexpr UINT kDifference = 0x6D7;
 
 class EditRequests : public PaintTest {
  protected:
@@ -38,6 +48,31 @@ class EditRequests : public PaintTest {
 
   CChampSaisie* edit = nullptr;
 };
+
+// Data binding's request for the currency difference: the amount and the currency that the field is typed in are
+// written into the library's own record; the same record sent as a plain message gets nothing, and a field without
+// a conversion answers no request.
+TEST_F(EditRequests, TheCurrencyDifferenceGoesOnlyIntoTheLibrarysOwnRequest) {
+  ox::CurrencyDifference record{};
+  const auto ask = [&](bool registered) {
+    memset(&record, 0xA5, sizeof record);
+    const LPARAM address = reinterpret_cast<LPARAM>(&record);
+    return registered ? ox::nEnvoieRequete(edit->hGetHwnd(), kDifference, sizeof record, address, &record)
+                      : SendMessageW(edit->hGetHwnd(), kDifference, sizeof record, address);
+  };
+  EXPECT_EQ(ask(true), 0);
+
+  edit->m_nConversion = 1;
+  edit->m_pclConversion = new CConvertisseurMonetaire(&kTable);
+  edit->m_pclConversion->m_nDeviseSaisie = 1;
+  EXPECT_EQ(ask(false), 0);
+  EXPECT_EQ(record.nDevise, 0xA5A5);
+
+  ASSERT_EQ(ask(true), 1);
+  // Without a linked field the difference is nothing, in the field's own currency.
+  EXPECT_EQ(record.nDevise, 1);
+  EXPECT_TRUE(record.montant.bZero());
+}
 
 // The view hands a text to the window's thread by its address; the same message from any other sender, with an
 // address that may point anywhere, is no text.
