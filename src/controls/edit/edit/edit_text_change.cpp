@@ -41,11 +41,14 @@ bool bEstEntree(const ox::EditMessage& message) {
 LRESULT CChampSaisie::nTraiteMessageTexte(ox::EditMessage& message) {
   CControleur* pclControleur = pclGetControleur();
   if (!pclControleur) return 0;
-  // The view applies the message with its own additions (a mask's upper case, the frozen drawing of a character).
+  // Under a mask of a kind (the text masks that type in upper case among them) the view applies the message with
+  // its own additions: the kind's upper case and the frozen drawing of a character. Any other text goes straight
+  // to the window's procedure: freezing the drawing around every key costs more than the key itself.
   CInterfaceVueSaisie* pclVue = pclGetFenetreVue();
+  const bool bParLaVue = pclVue && m_pclMasque && m_pclMasque->nGetType() != 0;
   const auto nApplique = [&] {
-    return pclVue ? pclVue->nTraiteMessage(message)
-                  : pclControleur->nProcDefaut(message.nMessage, message.wParam, message.lParam);
+    return bParLaVue ? pclVue->nTraiteMessage(message)
+                     : pclControleur->nProcDefaut(message.nMessage, message.wParam, message.lParam);
   };
   if (m_bColleEnCours) return nApplique();
   // TODO(table): a Tab message in a table's in-place editor is dropped, and the editor records its caret as the
