@@ -12,8 +12,10 @@
 #include "controls/base/control_warnings.h"
 #include "controls/base/data/binding_request.h"
 #include "controls/base/data/hierarchical_fill.h"
+#include "controls/base/name_index.h"
 #include "core/errors/error_definitions.h"
 #include "core/objects/counted_reference.h"
+#include "windows/window/window.h"
 
 namespace {
 
@@ -46,6 +48,20 @@ constexpr uint32_t kFinParcoursOptions = 8 | 1;
 
 constexpr int32_t kErreurOrdreChange = 70100;
 constexpr int32_t kErreurFinParcours = 70019;
+
+// A source that a window names with its own part after a dollar sign ("ORDERS$WIN") is that window's own: in a
+// window opened under an alias, the part that names the window takes the alias, under which the window knows it.
+// True when the name changed.
+bool bResoutParLaFenetre(CChamp* pclChamp, CChaine& sSource) {
+  CFenetre* pclFenetre = pclChamp ? pclChamp->pclGetFenetreMere() : nullptr;
+  const wchar_t* pszDollar = pclFenetre ? wcsrchr(sSource.psz(), L'$') : nullptr;
+  if (!pszDollar || !ox::bNomsEgaux(pszDollar + 1, pclFenetre->pszGetNom())) return false;
+  const wchar_t* pszForme = pclFenetre->pszGetNomOuAlias();
+  if (!pszForme || !pszForme[0] || wcscmp(pszForme, pszDollar + 1) == 0) return false;
+  const auto nDebut = static_cast<int32_t>(pszDollar + 1 - sSource.psz());
+  sSource.RemplacePlage(nDebut, sSource.nLongueur() - nDebut, pszForme);
+  return true;
+}
 
 }  // namespace
 
@@ -199,8 +215,10 @@ bool CLiaisonParcours::bLie(ox::BoundList* pclListe, CProprietaireLiaison* pclPr
   Reinitialise();
   if (pclSource || bVariable) {
     SetContexte(pclSource);
-    // TODO(windows): the window resolves the name; one that it knows under another form takes that form, which
-    // goes back to the control too.
+    if (pclListe && bResoutParLaFenetre(&pclListe->Champ(), sSource)) {
+      const CChaine sDonne(L"%s%s", pclListe->pszGetSourceListe(0)[0] == L'@' ? L"@" : L"", sSource.psz());
+      pclListe->SetSourceListe(sDonne.psz());
+    }
     m_sNomSource = sSource;
     if (m_sNomSource.bVide()) return false;
     m_bProcedureFiltre = pclListe && pclListe->bACodeEvenement(ox::kEventRecordFilter) ? 1 : 0;

@@ -78,8 +78,9 @@ void CLienColonne::LitValeur(int64_t row) {
   }
   CValeur cell;
   if (!m_table->bGetValeurCellule(m_colonneSource, row, cell)) return;
-  // TODO(edit): a total of type 27 takes a text cell (types 16, 18, 19 and 110) through the edit control's text
-  // conversion first.
+  // TODO(table): a total of type 27 takes a text cell (types 16, 18, 19 and 110) through the text conversion of the
+  // followed column's edit first: that edit and its duration mask come from the table's column, which the link
+  // reaches only through its cells today.
   AppliqueValeur(cell);
 }
 

@@ -64,8 +64,9 @@ class BoundListControl : public PaintsItself<CChampWin32>, public ox::BoundList,
   int32_t nGetIdTexteType() const override { return 738; }
   CVueChamp* pclCreeVue() override { return new BoundListView(this); }
 
-  // Opens the native window in the test window and binds to the source, filling the first page.
-  bool Open(TestWindow& window, CContexteQF* context, CXError* error = nullptr) {
+  // Opens the native window in the window (a test window or a real one) and binds to the source, filling the first
+  // page.
+  bool Open(CChamp& window, CContexteQF* context, CXError* error = nullptr) {
     Hierarchie().pclFenetreMere = &window;
     auto& geometrie = Geometrie();
     geometrie.nLargeur = geometrie.nLargeurClient = 300;
