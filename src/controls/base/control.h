@@ -1040,6 +1040,8 @@ class CChamp : public CObjet, public CFenetreWin {
   // the control's window went with them, or when the application context holds the stamp of an event already.
   bool bNotifieEntree();
   bool bNotifieSortie();
+  // Whether the entry notification is running.
+  bool bDansEntree() const { return m_bEntreeEnCours; }
   // Sends a notification through the parent window; flag 1 reads the event code's answer as a boolean, flag 2
   // records it as the application's current event. True while the control keeps its native window.
   bool bNotifie(int32_t nNotification, uint32_t nDrapeaux, int32_t nArguments, const OXMOT* pArguments);

@@ -101,6 +101,7 @@ enum ErrorNumber : uint32_t {
   kWarningInvalidState = 10618,            // a display state outside 0 to 4
   kWarningLineFeedSingleLine = 10619,      // a text with a line feed given to a single-line edit
   kWarningStorageFormatKind = 10617,       // a storage format given to an edit that is no date, time or duration
+  kWarningInvalidDateValue = 10687,        // %1 the text: a date or time value that is no real date or time
   kWarningImageSlow = 10601,               // %1 image name, %2 seconds taken ("%1.3f")
   kWarningLinkedWindowMissing = 10602,     // %1 the name of the window to open
   kWarningWaitOffMainThread = 10608,       // a wait that lets messages through runs on another thread

@@ -17,13 +17,16 @@
 #include "controls/base/property_not_implemented.h"
 #include "controls/base/property_table.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_currency.h"
 #include "controls/edit/edit/edit_view.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/system/windows_version.h"
 #include "draw/elements/edit_element.h"
+#include "masks/date_mask.h"
 #include "masks/mask.h"
+#include "masks/relative_duration_mask.h"
 #include "masks/text_mask.h"
 
 namespace {
@@ -199,6 +202,58 @@ void GetTexteSelectionne(CChampSaisie& saisie, CChaine& sTexte) {
   sTexte.Affecte(sTout.substr(static_cast<size_t>(nDebut), static_cast<size_t>(nFin - nDebut)).c_str());
 }
 
+// The currency conversion while it is on.
+CConvertisseurMonetaire* pclConversionActive(CChampSaisie& saisie) {
+  return saisie.m_nConversion != 0 ? saisie.m_pclConversion : nullptr;
+}
+
+// Whether the edit has the focus and its whole text selected, as it selects it on entry.
+bool bToutSelectionneEnEntree(CChampSaisie& saisie) {
+  if (!saisie.bAFocus() || !saisie.bSelectionTotaleEnEntree()) return false;
+  int32_t nDebut = 0, nFin = 0;
+  saisie.GetSelection(nDebut, nFin);
+  return nDebut == 0 && nFin >= saisie.nGetLongueurTexte();
+}
+
+// The value written by the program (property 1).
+void EcritValeur(CChampSaisie& saisie, CValeur& valeur) {
+  if (saisie.hGetHwnd() && saisie.bRedirigeEcriture(Property::Value, valeur)) return;
+  if (!saisie.m_bTextesUTF8 && CChamp::bFenetreActive(&saisie) &&
+      valeur.nCode() == static_cast<uint8_t>(ox::TypeCode::kVmBytes)) {
+    // The bytes of an 8-bit window are a text in the edit's code page.
+    CValeur porteur;
+    CValeur texte;
+    texte.SetChaine(pszValeurEnChaine(valeur, porteur, static_cast<int32_t>(saisie.nGetPageCodeSaisie()), 1));
+    EcritValeur(saisie, texte);
+    return;
+  }
+  const bool bToutSelectionne = bToutSelectionneEnEntree(saisie);
+  // A rich-text or HTML edit given the path of a file of its format shows the file's content.
+  CValeur contenu;
+  if ((saisie.bEstRTF() || saisie.bEstHTML()) && saisie.bChargeFichierSiChemin(valeur, contenu)) {
+    saisie.SetValeur(contenu);
+  } else {
+    // TODO(base): while the control layer transfers its bound item's value with the flag that asks for it, a
+    // value equal to the current one changes nothing.
+    saisie.SetValeur(valeur);
+  }
+  CValeur porteur;
+  if (saisie.bEstDateOuHeure() && valeur.bEstChaine() && *pszValeurEnChaine(valeur, porteur) != L'\0') {
+    // A text that is no real date or time is reported; it stays the value.
+    CMasqueDate* pclDate = saisie.m_pclMasque ? saisie.m_pclMasque->pclGetMasqueDate() : nullptr;
+    CChaine sLu;
+    if (pclDate && !pclDate->bLitSaisie(pszValeurEnChaine(valeur, porteur), sLu, ox::kValeurStricte))
+      ErreurAvertissement(&saisie, saisie.bAvertissementParFenetre(), ox::kWarningInvalidDateValue,
+                          pszValeurEnChaine(valeur, porteur));
+    // The value is then what the window shows, except under a relative duration, which shows no date.
+    if (saisie.hGetHwnd() && !dynamic_cast<CMasqueDureeRelative*>(saisie.m_pclMasque)) saisie.MajValeurDepuisFenetre();
+  }
+  if (bToutSelectionne && saisie.bAFocus() && saisie.bSelectionTotaleEnEntree())
+    saisie.SelectionneSansDefilement(0, -1);
+  // A change by the program.
+  saisie.OnModification(false, 0, nullptr, nullptr, -1);
+}
+
 // After a move: the formatting toolbar that shows for a rich or HTML edit follows it.
 void ReplaceBarre(CChampSaisie& saisie) {
   if (saisie.bEtatFenetre() || !saisie.bEstTexteMisEnForme() || !saisie.pclGetFenetreMere()) return;
@@ -237,7 +292,7 @@ void CChampSaisie::AppliqueEtat(int32_t nEtat) {
   const bool bInactif = nTenu == ox::kStateNoInput || nTenu == ox::kStateNoInputGreyed || nTenu == ox::kStateGreyed;
   if (bEstRTF() || (bInactif && m_bFondInactifStyle)) AppliqueCouleurFond();
   if (CVueChamp* pclVue = pclGetVue()) pclVue->Redessine(Property::State, 0, 0);
-  // TODO(edit): with the control layer's formatted display on, a state other than 0 shows the value in its
+  // TODO(base): with the control layer's formatted display on, a state other than 0 shows the value in its
   // display form again.
 }
 
@@ -252,6 +307,12 @@ const ox::PropertyTable& CChampSaisie::ProprietesClasse() {
     CValeur porteur;
     saisie.InsereTexte(pszValeurEnChaine(valeur, porteur));
   };
+  const auto getOrdreSecond = [](CChampSaisie& saisie, CValeur& resultat) {
+    resultat.SetType1(saisie.Focus().bSecondDrapeauOrdre);
+  };
+  const auto setOrdreSecond = [](CChampSaisie& saisie, CValeur& valeur) {
+    saisie.Focus().bSecondDrapeauOrdre = bBooleen(valeur);
+  };
   static const ox::PropertyTable table = ox::PropertyTable::De<CChampSaisie>(
       CChampWin32::ProprietesClasse(),
       // Laying out: the control's placement through the control layer, which serves other threads.
@@ -263,16 +324,7 @@ const ox::PropertyTable& CChampSaisie::ProprietesClasse() {
           // The value: a value put from another thread than the window's is put by the window's thread; the
           // reading of a rich-text or HTML edit is, too.
           {Property::Value, [](CChampSaisie& saisie, CValeur& resultat) { saisie.GetValeur(resultat); },
-           [](CChampSaisie& saisie, CValeur& valeur) {
-             if (saisie.hGetHwnd() && saisie.bRedirigeEcriture(Property::Value, valeur)) return;
-             // A rich-text or HTML edit given the path of a file of its format shows the file's content.
-             CValeur contenu;
-             if ((saisie.bEstRTF() || saisie.bEstHTML()) && saisie.bChargeFichierSiChemin(valeur, contenu)) {
-               saisie.SetValeur(contenu);
-               return;
-             }
-             saisie.SetValeur(valeur);
-           }},
+           [](CChampSaisie& saisie, CValeur& valeur) { EcritValeur(saisie, valeur); }},
           {Property::Type, [](CChampSaisie& saisie, CValeur& resultat) { resultat.SetEntier(nGenreValeur(saisie)); },
            nullptr},
           // The text the window shows, in the window's 8-bit form when it runs one.
@@ -321,7 +373,15 @@ const ox::PropertyTable& CChampSaisie::ProprietesClasse() {
              if (!bFocus) {
                saisie.m_nSelDebutSauve = n - 1;
                saisie.m_nSelFinSauve = n - 1;
-               return;
+               if (saisie.bDansEntree()) {
+                 // The entry's code places the caret in the text that the edit is about to show for editing.
+                 saisie.AfficheValeur(true, false);
+                 saisie.SetPositionCurseur(n - 1);
+                 saisie.SauveTexteEtSelection();
+                 saisie.AfficheValeur(false, false);
+                 saisie.SetSelection(saisie.m_nSelDebutSauve, saisie.m_nSelFinSauve, true);
+                 return;
+               }
              }
              if (saisie.bEstEditeurDeColonne()) saisie.SauveTexteEtSelection();
            }},
@@ -580,16 +640,30 @@ const ox::PropertyTable& CChampSaisie::ProprietesClasse() {
 
           // ---- Currency conversion and character set
 
-          // TODO(edit): the currency codes live in the conversion object, with its symbol given to the mask.
-          {Property::CurrencyCode, [](CChampSaisie&, CValeur& resultat) { resultat.SetEntier(0); },
+          // The entry (18) and value (19) currencies of the conversion; 0 while it is off. A new entry currency
+          // gives its symbol to the mask, and the value is shown again in it.
+          {Property::CurrencyCode,
+           [](CChampSaisie& saisie, CValeur& resultat) {
+             const CConvertisseurMonetaire* pclConversion = pclConversionActive(saisie);
+             resultat.SetEntier(pclConversion ? pclConversion->m_nDeviseSaisie : 0);
+           },
            [](CChampSaisie& saisie, CValeur& valeur) {
-             (void)saisie.nEntierPropriete(valeur);
-             return ox::PropertyChange::Unchanged;
+             const int32_t n = saisie.nEntierPropriete(valeur);
+             CConvertisseurMonetaire* pclConversion = pclConversionActive(saisie);
+             if (!pclConversion) return;
+             pclConversion->m_nDeviseSaisie = static_cast<uint16_t>(n);
+             if (saisie.m_pclMasque) pclConversion->AppliqueSymbole(*saisie.m_pclMasque);
+             if (saisie.bAFenetreSysteme()) saisie.AfficheValeur(saisie.bAFocus(), false);
            }},
-          {Property::Integer19, [](CChampSaisie&, CValeur& resultat) { resultat.SetEntier(0); },
+          {Property::Integer19,
+           [](CChampSaisie& saisie, CValeur& resultat) {
+             const CConvertisseurMonetaire* pclConversion = pclConversionActive(saisie);
+             resultat.SetEntier(pclConversion ? pclConversion->m_nDeviseValeur : 0);
+           },
            [](CChampSaisie& saisie, CValeur& valeur) {
-             (void)saisie.nEntierPropriete(valeur);
-             return ox::PropertyChange::Unchanged;
+             const int32_t n = saisie.nEntierPropriete(valeur);
+             if (CConvertisseurMonetaire* pclConversion = pclConversionActive(saisie))
+               pclConversion->m_nDeviseValeur = static_cast<uint16_t>(n);
            }},
           // The character set also gives the edit's code page.
           {Property::CharacterSet, nullptr,
@@ -739,10 +813,9 @@ const ox::PropertyTable& CChampSaisie::ProprietesClasse() {
              CChampWin32::ProprietesClasse().Ecrit(saisie, propriete, valeur);
              RelanceCompletion(saisie);
            }},
-          // The control layer's second order flag, the one that bit 0x2 of the options sets.
-          {Property::Unknown343,
-           [](CChampSaisie& saisie, CValeur& resultat) { resultat.SetType1(saisie.Focus().bSecondDrapeauOrdre); },
-           [](CChampSaisie& saisie, CValeur& valeur) { saisie.Focus().bSecondDrapeauOrdre = bBooleen(valeur); }},
+          // The control layer's second order flag, the one that bit 0x2 of the options sets, under two numbers.
+          {Property::Unknown202, getOrdreSecond, setOrdreSecond},
+          {Property::Unknown343, getOrdreSecond, setOrdreSecond},
           {Property::InkInput, [](CChampSaisie& saisie, CValeur& resultat) { resultat.SetType1(saisie.m_bEncreActive); },
            [](CChampSaisie& saisie, CValeur& valeur) { saisie.SetSaisieEncre(bBooleen(valeur)); }},
       });

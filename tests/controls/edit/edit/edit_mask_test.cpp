@@ -247,5 +247,42 @@ TEST_F(EditMask, EmptinessDependsOnTheKind) {
   EXPECT_TRUE(edit->bValeurVide(null));
 }
 
+// In checking mode, a date or time value that is no real date or time is reported when the program gives it; the
+// value stays what was given.
+TEST_F(EditMask, CheckingModeReportsADateValueThatIsNoRealDate) {
+  CheckingRuntime runtime;
+  auto* checked = new EditInCheckingMode;
+  ASSERT_EQ(checked->hrInitialise(), S_OK);
+  checked->runtime = &runtime;
+  struct Case {
+    int32_t kind;
+    const wchar_t* mask;
+    const wchar_t* given;
+    bool reported;
+  };
+  const Case cases[] = {{kEditDate, L"JJ/MM/AAAA", L"20241231", false},
+                        {kEditDate, L"JJ/MM/AAAA", L"20240231", true},
+                        {kEditDate, L"JJ/MM/AAAA", L"", false},
+                        {kEditTime, L"HH:MM", L"2359", false},
+                        {kEditTime, L"HH:MM", L"2561", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.given, c.given + wcslen(c.given)));
+    checked->SetTypeSaisie(c.kind);
+    CValeur mask;
+    mask.SetChaine(c.mask);
+    ASSERT_NE(checked->AppliqueMasque(mask, nullptr, nullptr, 0), 0);
+    runtime.warnings.clear();
+    CValeur value;
+    value.SetChaine(c.given);
+    checked->SetProprieteParId(Property::Value, value);
+    EXPECT_EQ(runtime.warnings, c.reported ? std::vector<uint32_t>{kWarningInvalidDateValue} : std::vector<uint32_t>{});
+    CValeur stored;
+    checked->GetValeur(stored);
+    EXPECT_EQ(Text(stored), c.given);
+  }
+  checked->runtime = nullptr;
+  checked->nLibereReference();
+}
+
 }  // namespace
 }  // namespace ox::test

@@ -13,6 +13,7 @@
 #include "authoring.h"
 #include "controls/edit.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "record_writer.h"
 #include "support/input.h"
 #include "support/pump.h"
 
@@ -294,6 +295,102 @@ TEST_F(EditProperties, EditsNamedWithAnIndexFormAnArray) {
   EXPECT_EQ(window.Member(L"edt").Text(Property::kValue), L"first");
   EXPECT_EQ(window.Member(L"Edt").Text(Property::kName), L"EDT[1]");
   EXPECT_EQ(window.Member(L"plain").Text(Property::kName), L"Plain");
+}
+
+// A currency edit's conversion: its record with the currency the user types in and the one the value is held in,
+// euros (0) by default, and the edit's tooltip after the typed amount.
+std::vector<uint8_t> ConversionRecord(uint16_t entry, uint16_t value, const wchar_t* linked) {
+  RecordWriter out;
+  out.Word(701);
+  out.Half(entry);
+  out.Half(value);
+  out.Signed(1);
+  out.Signed(1);
+  out.Signed(1);
+  out.Text(linked);
+  out.Signed(0);
+  out.Signed(2);
+  out.Half(0xFFFF);
+  return out.Take();
+}
+Control CurrencyField(const wchar_t* name, int y, uint16_t currency, const wchar_t* linked, const wchar_t* mask) {
+  Control edit = Edit(name).At(20, y, 240, 24);
+  EditPart& part = edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(mask);
+  part.vmType = 10;
+  part.conversion = 1;
+  part.conversionRecord = ConversionRecord(currency, currency, linked);
+  return edit;
+}
+
+// The entry and value currencies read and write the conversion's; a new entry currency shows its symbol at once.
+// Without a conversion both answer 0 and keep nothing.
+TEST_F(EditProperties, TheCurrencyPropertiesAreTheConversionsCurrencies) {
+  Control plain = Edit(L"Plain").At(20, 80, 240, 24);
+  plain.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"999 999,99");
+  // The button comes first and takes the focus: the edits show their display form.
+  OpenWindow& window = Open(Window(L"Currencies")
+                                .Size(300, 150)
+                                .Add(Button(L"OK").At(20, 110, 80, 26))
+                                .Add(CurrencyField(L"Price", 20, 0, L"", L"999 999,99 $"))
+                                .Add(std::move(plain)));
+  ControlHandle price = window[L"Price"];
+  price.Set(Property::kValue, L"12");
+  EXPECT_EQ(price.Text(Property::kCurrencyCode), L"0");
+  EXPECT_NE(WindowText(price.Hwnd()).find(L"EUR"), std::wstring::npos);
+  price.Set(Property::kCurrencyCode, 1);
+  EXPECT_EQ(price.Text(Property::kCurrencyCode), L"1");
+  const std::wstring dollars = WindowText(price.Hwnd());
+  EXPECT_NE(dollars.find(L"USD"), std::wstring::npos) << std::string(dollars.begin(), dollars.end());
+  price.Set(Property::kInteger19, 3);
+  EXPECT_EQ(price.Text(Property::kInteger19), L"3");
+  EXPECT_EQ(price.Text(Property::kCurrencyCode), L"1");
+
+  ControlHandle other = window[L"Plain"];
+  other.Set(Property::kCurrencyCode, 2);
+  other.Set(Property::kInteger19, 2);
+  EXPECT_EQ(other.Text(Property::kCurrencyCode), L"0");
+  EXPECT_EQ(other.Text(Property::kInteger19), L"0");
+}
+
+// A value that the program gives a currency edit follows into its linked edit, as a typed amount does.
+TEST_F(EditProperties, AValueGivenByTheProgramFollowsIntoTheLinkedEdit) {
+  OpenWindow& window = Open(Window(L"Linked")
+                                .Size(300, 110)
+                                .Add(CurrencyField(L"EUROS", 10, 0, L"DOLLARS", L"999 999,99"))
+                                .Add(CurrencyField(L"DOLLARS", 50, 1, L"EUROS", L"999 999,99")));
+  window[L"EUROS"].Set(Property::kValue, L"100");
+  EXPECT_EQ(window[L"DOLLARS"].Text(Property::kValue), L"110");
+  EXPECT_EQ(window[L"EUROS"].Text(Property::kValue), L"100");
+}
+
+// An edit that selects its whole text on entry keeps it all selected when the program changes its value.
+TEST_F(EditProperties, AWholeSelectionOnEntryStaysWholeWhenTheProgramChangesTheValue) {
+  OpenWindow& window = OpenWith(Field(L"Name"));
+  ControlHandle edit = window[L"Name"];
+  edit.Set(Property::kSelectAllOnFocus, 1);
+  edit.Set(Property::kValue, L"abc");
+  test::Mouse().Click(edit.Centre());
+  ASSERT_TRUE(test::PumpUntil([&] { return GetFocus() == edit.Hwnd(); }));
+  SendMessageW(edit.Hwnd(), EM_SETSEL, 0, -1);
+  edit.Set(Property::kValue, L"a longer text");
+  EXPECT_EQ(Selection(edit.Hwnd()), std::make_pair(DWORD(0), DWORD(13)));
+  // A part of the text selected is no whole selection: the new text is not selected.
+  SendMessageW(edit.Hwnd(), EM_SETSEL, 0, 2);
+  edit.Set(Property::kValue, L"another text");
+  EXPECT_NE(Selection(edit.Hwnd()), std::make_pair(DWORD(0), DWORD(12)));
+}
+
+// The second order flag answers under both of its numbers, and bit 0x2 of the options is the same flag.
+TEST_F(EditProperties, TheSecondOrderFlagAnswersUnderBothNumbers) {
+  OpenWindow& window = OpenWith(Field(L"Name"));
+  ControlHandle edit = window[L"Name"];
+  const std::wstring yes = Bool(true), no = Bool(false);
+  edit.Set(Property::kUnknown202, 1);
+  EXPECT_EQ(edit.Text(Property::kUnknown343), yes);
+  EXPECT_NE(std::stoi(edit.Text(Property::kOptions)) & 0x2, 0);
+  edit.Set(Property::kUnknown343, 0);
+  EXPECT_EQ(edit.Text(Property::kUnknown202), no);
+  EXPECT_EQ(std::stoi(edit.Text(Property::kOptions)) & 0x2, 0);
 }
 
 }  // namespace
