@@ -962,7 +962,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void ExclutDuContexte(HDC hdc, CChamp* pclCible, uint32_t nOptions, int32_t& nEtatSauve);
   void ExclutRectDansFenetre(HDC hdc, const RECT& rect, CChamp* pclCible, int32_t& nEtatSauve);
   int32_t nExclutSousElements(HDC hdc);
-  bool bCadreAPlusieursEtats();
+  // Whether the control's frame has several states (a class with several frames asks each).
+  virtual bool bCadreAPlusieursEtats();
   bool bEtatCadreVariable();
   // The style indicator that counts for the control: its own style's in a type-89 control, else its own ANDed
   // with its parent window's (its own alone without a parent window).

@@ -277,6 +277,13 @@ class CChampSaisie : public CChampWin32 {
   // The control layer's horizontal bar, moved left by the first text margin and, under a placed single line,
   // raised by half of its spare height.
   void GetRectBarreHorizontale(RECT& rc) override;
+  // Either of the style's two frames.
+  bool bCadreAPlusieursEtats() override;
+  // A moved single line repaints with the pass's deferred updates.
+  void AppliqueAncrage(const CParamAncrage& parametres) override;
+  // A placed single line that changes height keeps none of its pixels: its text moves within them.
+  void CalculeRectsValides(const RECT& ancienClient, const RECT& nouveauClient, RECT& destination,
+                           RECT& source) override;
   void nGetCouleurFond(uint32_t& nCouleur);
   using CChamp::AppliqueCouleurFond;
   void AppliqueCouleurFond();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_anchoring.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_scroll_bars.h"
@@ -16,6 +17,7 @@
 #include "draw/context/drawing_context.h"
 #include "draw/elements/edit_element.h"
 #include "draw/frames/frame_style.h"
+#include "draw/services/deferred_updates.h"
 #include "masks/mask.h"
 #include "windows/window/window.h"
 #include "windows/window/window_opening.h"
@@ -99,7 +101,7 @@ void CChampSaisie::CalculeStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
   } else {
     nStyleEtendu |= WS_EX_NOPARENTNOTIFY;
   }
-  if (bEstDroiteAGauche()) {
+  if (bLectureDroiteAGauche()) {
     nStyleEtendu &= ~DWORD(WS_EX_LAYOUTRTL | kStyleEtenduMiroir);
     if (!bEstTypeDateHeure(m_eTypeSaisie)) nStyleEtendu |= WS_EX_RIGHT | WS_EX_RTLREADING;
   } else {
@@ -130,6 +132,11 @@ bool CChampSaisie::bPrepareCreation() {
   // The layer keeps the bar it makes.
   if (m_eAscenseurV != ox::kScrollBarNone) pclCreeBarreDefilement(true);
   if (m_eAscenseurH != ox::kScrollBarNone) pclCreeBarreDefilement(false);
+  // Right to left, both frames draw mirrored.
+  if (CElementStyleSaisie* pclStyle = pclGetStyleSaisie(); pclStyle && bLectureDroiteAGauche()) {
+    pclStyle->cadreChamp.SetDroiteAGauche(true);
+    pclStyle->cadreImage.SetDroiteAGauche(true);
+  }
   if (!bEstRTF()) return false;
   CContexteApplication* pclContexte = gpclContexteApplication;
   return pclContexte && pclContexte->bChargeRichEdit();
@@ -209,7 +216,7 @@ void CChampSaisie::CalculeRectTexte(uint32_t nDrapeaux, RECT& rect) {
     const int32_t nGauche = MulDiv(pclStyle->nMargeGauche, nGetDpi(1), USER_DEFAULT_SCREEN_DPI);
     const int32_t nDroite = MulDiv(pclStyle->nMargeDroite, nGetDpi(1), USER_DEFAULT_SCREEN_DPI);
     // Right to left, the margins change sides unless the text is right-aligned.
-    const bool bInverse = bEstDroiteAGauche() && m_eCadrage != ox::kEditRight;
+    const bool bInverse = bLectureDroiteAGauche() && m_eCadrage != ox::kEditRight;
     rect.left += bInverse ? nDroite : nGauche;
     rect.right -= bInverse ? nGauche : nDroite;
     rect.right = std::max(rect.right, rect.left);
@@ -232,7 +239,9 @@ void CChampSaisie::CalculeRectTexte(uint32_t nDrapeaux, RECT& rect) {
       rect.bottom -= nReste / 2;
     }
   } else if (m_nDecalageV > 0) {
+    // The text leaves its place within spare height: the placement follows, this time without it.
     m_nDecalageV = 0;
+    if (bAFenetreSysteme()) ActualisePlacement();
   }
 }
 
@@ -458,6 +467,29 @@ void CChampSaisie::GetRectBarreHorizontale(RECT& rc) {
   if (CElementStyleSaisie* pclStyle = pclGetStyleSaisie())
     OffsetRect(&rc, -MulDiv(pclStyle->nMargeGauche, nGetDpi(1), USER_DEFAULT_SCREEN_DPI), 0);
   if (!m_bMultiligne && m_nDecalageV > 0) OffsetRect(&rc, 0, -(m_nDecalageV / 2));
+}
+
+bool CChampSaisie::bCadreAPlusieursEtats() {
+  CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
+  return pclStyle && (pclStyle->cadreChamp.bAPlusieursEtats() || pclStyle->cadreImage.bAPlusieursEtats());
+}
+
+void CChampSaisie::AppliqueAncrage(const CParamAncrage& parametres) {
+  const int32_t x = Geometrie().nX, y = Geometrie().nY;
+  CChampWin32::AppliqueAncrage(parametres);
+  const HWND hWnd = hGetHwnd();
+  if (m_bMultiligne || !hWnd || !parametres.pclMaj || (Geometrie().nX == x && Geometrie().nY == y)) return;
+  RECT client{};
+  GetClientRect(hWnd, &client);
+  parametres.pclMaj->Ajoute(ox::kDeferInvalidate, hWnd, client);
+}
+
+void CChampSaisie::CalculeRectsValides(const RECT& ancienClient, const RECT& nouveauClient, RECT& destination,
+                                       RECT& source) {
+  CChamp::CalculeRectsValides(ancienClient, nouveauClient, destination, source);
+  if (!m_bMultiligne && m_nDecalageV > 0 &&
+      ancienClient.bottom - ancienClient.top != nouveauClient.bottom - nouveauClient.top)
+    destination = source = RECT{};
 }
 
 // ---- Background colour

@@ -393,5 +393,26 @@ TEST_F(EditProperties, TheSecondOrderFlagAnswersUnderBothNumbers) {
   EXPECT_EQ(std::stoi(edit.Text(Property::kOptions)) & 0x2, 0);
 }
 
+// Read right to left, a text edit's window reads and aligns right to left; a date keeps its order, and left to
+// right takes both away again.
+TEST_F(EditProperties, TheReadingOrderMakesTheWindowReadRightToLeft) {
+  OpenWindow& window = Open(Window(L"Order")
+                                .Size(320, 100)
+                                .Add(Field(L"Name").At(8, 8, 200, 24))
+                                .Add(Field(L"Day", EditKind::kDate).At(8, 40, 200, 24)));
+  constexpr LONG kRightToLeft = WS_EX_RTLREADING | WS_EX_RIGHT;
+  const auto extended = [&](const wchar_t* name) { return GetWindowLongW(window[name].Hwnd(), GWL_EXSTYLE); };
+  for (const wchar_t* name : {L"Name", L"Day"}) {
+    window[name].Set(Property::kValue, L"abc");
+    window[name].Set(Property::kReadingOrder, 2);
+  }
+  EXPECT_EQ(extended(L"Name") & kRightToLeft, kRightToLeft);
+  EXPECT_EQ(extended(L"Name") & WS_EX_LAYOUTRTL, 0);
+  EXPECT_EQ(extended(L"Day") & kRightToLeft, 0);
+  EXPECT_EQ(WindowText(window[L"Name"].Hwnd()), L"abc");
+  window[L"Name"].Set(Property::kReadingOrder, 1);
+  EXPECT_EQ(extended(L"Name") & kRightToLeft, 0);
+}
+
 }  // namespace
 }  // namespace ox::authoring

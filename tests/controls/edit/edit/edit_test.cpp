@@ -18,6 +18,7 @@
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/edit_element.h"
+#include "draw/frames/frame_style.h"
 #include "draw/styles/versioned_record.h"
 #include "masks/date_mask.h"
 #include "masks/mask.h"
@@ -669,6 +670,56 @@ TEST_F(Edit, TheClipboardTextGoesOnInBothFormsAndReadsBackWhole) {
   EcritTextePressePapier(L"caf\u00e9 cr\u00e8me");
   edit->LitTextePressePapier(texte);
   EXPECT_STREQ(texte.pszOuVide(), L"caf\u00e9 cr\u00e8me");
+}
+
+// The frame has several states when either of the style's two frames has: a gradient, or a picture of images.
+TEST_F(Edit, EitherFrameOfTheStyleGivesTheFrameSeveralStates) {
+  CElementStyleSaisie* style = edit->pclGetStyleSaisie();
+  ASSERT_NE(style, nullptr);
+  EXPECT_FALSE(edit->bCadreAPlusieursEtats());
+  style->cadreImage.nGenre = kFrameImage;
+  style->cadreImage.nNombreImages = 4;
+  EXPECT_TRUE(edit->bCadreAPlusieursEtats());
+  style->cadreImage.nNombreImages = 1;
+  EXPECT_FALSE(edit->bCadreAPlusieursEtats());
+  style->cadreChamp.nGenre = kFrameGradient;
+  EXPECT_TRUE(edit->bCadreAPlusieursEtats());
+}
+
+// Read right to left, both frames of the style are mirrored before the window is made.
+TEST_F(Edit, ARightToLeftEditMirrorsBothFramesBeforeItsWindowIsMade) {
+  CElementStyleSaisie* style = edit->pclGetStyleSaisie();
+  ASSERT_NE(style, nullptr);
+  edit->bPrepareCreation();
+  EXPECT_EQ(style->cadreChamp.bDroiteAGauche, 0);
+  // The reading order 2: right to left.
+  edit->Geometrie().nOrdreLecture = 2;
+  edit->bPrepareCreation();
+  EXPECT_NE(style->cadreChamp.bDroiteAGauche, 0);
+  EXPECT_NE(style->cadreImage.bDroiteAGauche, 0);
+}
+
+// A single line placed within spare height keeps no pixels when its height changes: its text moves within them.
+TEST_F(Edit, APlacedSingleLineThatChangesHeightKeepsNoPixels) {
+  struct Case {
+    bool multiline;
+    int32_t offset;
+    RECT before, after;
+    bool kept;
+  };
+  const Case cases[] = {
+      {false, 6, {0, 0, 100, 30}, {0, 0, 100, 40}, false},
+      {false, 6, {0, 0, 100, 30}, {0, 0, 120, 30}, true},
+      {false, 0, {0, 0, 100, 30}, {0, 0, 100, 40}, true},
+      {true, 6, {0, 0, 100, 30}, {0, 0, 100, 40}, true},
+  };
+  for (const Case& c : cases) {
+    edit->m_bMultiligne = c.multiline;
+    edit->m_nDecalageV = c.offset;
+    RECT destination{}, source{};
+    edit->CalculeRectsValides(c.before, c.after, destination, source);
+    EXPECT_EQ(!IsRectEmpty(&source) && !IsRectEmpty(&destination), c.kept) << c.multiline << " " << c.offset;
+  }
 }
 
 }  // namespace
