@@ -65,7 +65,7 @@ LRESULT CChampSaisie::nTraiteMessageTexte(ox::EditMessage& message) {
   GetSelection(nDebut, nFin);
   // The texts are compared only where the mask judges them or line breaks may need removing; a plain multi-line
   // text is not copied at each key: the window's own modified flag tells whether the message changed it.
-  const bool bCompare = m_pclMasque || !m_bMultiligne;
+  const bool bCompare = pclMasqueSaisie() || !m_bMultiligne;
   CChaine sAvant;
   if (bCompare) GetTexteFenetre(sAvant, 0);
   if (!m_bMultiligne && !bEstRTF() && !bSansSautsDeLigne(sAvant)) {
@@ -115,7 +115,7 @@ LRESULT CChampSaisie::nTraiteMessageTexte(ox::EditMessage& message) {
 
 void CChampSaisie::ApresModificationTexte(const CChaine& sAvant, int32_t nFinAvant, const CChaine& sApres) {
   const ox::KeepAlive alive(this);
-  if (m_pclMasque) {
+  if (pclMasqueSaisie()) {
     CChaine sTexte;
     GetTexteFenetre(sTexte, 0);
     CChaine sTeste(sTexte);
