@@ -103,11 +103,13 @@ LRESULT CChampSaisie::nTraiteMessageTexte(ox::EditMessage& message) {
       return lResultat;
     }
   }
-  // A new line at the end of a rich text that scrolls keeps the caret in view.
+  // A new line at the end of a rich text that scrolls keeps the caret in view. The change's event may have made the
+  // window anew, and its view with it: the view is asked again rather than the one that applied the message.
+  pclVue = pclGetFenetreVue();
   if (m_bMultiligne && bEstRTF() && bEstEntree(message) && pclVue && pclVue->bCurseurSurDerniereLigne()) {
     const bool bAscenseur =
         m_eAscenseurV == ox::kScrollBarAlways || (m_eAscenseurV == ox::kScrollBarAutomatic && bAscenseurVAffiche());
-    if (bAscenseur) SendMessageW(hWnd, EM_SCROLLCARET, 0, 0);
+    if (bAscenseur) SendMessageW(hGetHwnd(), EM_SCROLLCARET, 0, 0);
   }
   if (!alive.ObjectGone()) m_bColleEnCours = false;
   return lResultat;
