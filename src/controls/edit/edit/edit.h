@@ -423,6 +423,9 @@ class CChampSaisie : public CChampWin32 {
   void EtendSelectionAuMot();
   // A text edit whose mask is an expression or reformats its texts: its characters take the masked path.
   bool bMasqueTexteParticulier();
+  // The mask that has a say in what is typed: none for a text mask without kind or pattern, which takes every
+  // character as it comes, leaves every text valid and formats nothing, so that typing reads no text for it.
+  CMasque* pclMasqueSaisie();
   LRESULT nOnCaractereTexte(ox::EditMessage& message);
   LRESULT nOnCaractereMasque(ox::EditMessage& message);
   void CommenceSaisieAvecTexte(const wchar_t* pszTexte);

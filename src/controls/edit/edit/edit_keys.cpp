@@ -82,6 +82,13 @@ bool CChampSaisie::bMasqueTexteParticulier() {
          (m_pclMasque->bEstExpression() || m_pclMasque->bReformateTexte() || m_pclMasque->bEstTypeTexteParticulier());
 }
 
+CMasque* CChampSaisie::pclMasqueSaisie() {
+  if (!m_pclMasque) return nullptr;
+  const bool bSansEffet = m_eTypeSaisie == ox::kEditText && m_pclMasque->nGetType() == 0 &&
+                          !m_pclMasque->bEstExpression() && m_pclMasque->bEstVide();
+  return bSansEffet ? nullptr : m_pclMasque;
+}
+
 LRESULT CChampSaisie::SimuleToucheEnfoncee(WPARAM nTouche, LPARAM nDonnees, UINT nMessage) {
   ox::EditMessage message{hGetHwnd(), nMessage, nTouche, nDonnees};
   return OnToucheEnfoncee(message);
@@ -99,7 +106,7 @@ LRESULT CChampSaisie::OnCaractere(ox::EditMessage& message) {
     if (bEstEditeurDeColonne()) GardeCurseurVisibleDansTable();
     return lResultat;
   }
-  if (m_pclMasque) {
+  if (CMasque* pclMasque = pclMasqueSaisie()) {
     int32_t nDebut = 0, nFin = 0;
     GetSelection(nDebut, nFin);
     CChaine sTexte;
@@ -107,7 +114,7 @@ LRESULT CChampSaisie::OnCaractere(ox::EditMessage& message) {
     int32_t nTraite = 0;
     // The mask may turn the character into another (upper case, a digit of the unshifted row); its answer is the
     // character's fate only on the masked path.
-    m_pclMasque->bTraiteCaractere(c, nDebut, nFin, sTexte, nTraite);
+    pclMasque->bTraiteCaractere(c, nDebut, nFin, sTexte, nTraite);
     message.wParam = c;
   }
   return nOnCaractereTexte(message);

@@ -102,7 +102,7 @@ void CChampSaisie::OnModification(bool bUtilisateur, intptr_t nConversion, const
   }
 
   // Only a masked edit ever puts a refused text back: a plain text is not copied at every key.
-  if (m_pclMasque) SauveTexteEtSelection();
+  if (pclMasqueSaisie()) SauveTexteEtSelection();
   ActualiseLiens(bUtilisateur, nFinSelection);
   if (m_bCorrectionAuto && !bEstMotDePasse()) PlanifieVerificationOrthographe(false);
 

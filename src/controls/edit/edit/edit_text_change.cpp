@@ -65,7 +65,7 @@ LRESULT CChampSaisie::nTraiteMessageTexte(ox::EditMessage& message) {
   GetSelection(nDebut, nFin);
   // The texts are compared only where the mask judges them or line breaks may need removing; a plain multi-line
   // text is not copied at each key: the window's own modified flag tells whether the message changed it.
-  const bool bCompare = m_pclMasque || !m_bMultiligne;
+  const bool bCompare = pclMasqueSaisie() || !m_bMultiligne;
   CChaine sAvant;
   if (bCompare) GetTexteFenetre(sAvant, 0);
   if (!m_bMultiligne && !bEstRTF() && !bSansSautsDeLigne(sAvant)) {
@@ -103,11 +103,13 @@ LRESULT CChampSaisie::nTraiteMessageTexte(ox::EditMessage& message) {
       return lResultat;
     }
   }
-  // A new line at the end of a rich text that scrolls keeps the caret in view.
+  // A new line at the end of a rich text that scrolls keeps the caret in view. The change's event may have made the
+  // window anew, and its view with it: the view is asked again rather than the one that applied the message.
+  pclVue = pclGetFenetreVue();
   if (m_bMultiligne && bEstRTF() && bEstEntree(message) && pclVue && pclVue->bCurseurSurDerniereLigne()) {
     const bool bAscenseur =
         m_eAscenseurV == ox::kScrollBarAlways || (m_eAscenseurV == ox::kScrollBarAutomatic && bAscenseurVAffiche());
-    if (bAscenseur) SendMessageW(hWnd, EM_SCROLLCARET, 0, 0);
+    if (bAscenseur) SendMessageW(hGetHwnd(), EM_SCROLLCARET, 0, 0);
   }
   if (!alive.ObjectGone()) m_bColleEnCours = false;
   return lResultat;
@@ -115,7 +117,7 @@ LRESULT CChampSaisie::nTraiteMessageTexte(ox::EditMessage& message) {
 
 void CChampSaisie::ApresModificationTexte(const CChaine& sAvant, int32_t nFinAvant, const CChaine& sApres) {
   const ox::KeepAlive alive(this);
-  if (m_pclMasque) {
+  if (pclMasqueSaisie()) {
     CChaine sTexte;
     GetTexteFenetre(sTexte, 0);
     CChaine sTeste(sTexte);

@@ -61,5 +61,29 @@ TEST_F(EditTextChange, ALetterTypedOverTheSameLetterSelectedAloneIsAChange) {
   EXPECT_EQ(WindowText(input.Hwnd()), L"wyz");
 }
 
+// A multi-line text without a mask of its own reads no text around each key: every key that changes it is still
+// its change, its value follows, and a key that changes nothing is none.
+TEST_F(EditTextChange, EveryKeyThatChangesAPlainMultiLineTextIsAChangeAndOnlyThose) {
+  Control note = Edit(L"Input").At(20, 20, 200, 60);
+  note.Own<EditPart>().Multiline();
+  OpenWindow& window = Open(Window(L"Typing").Size(320, 120).Add(std::move(note)));
+  ControlHandle input = window[L"Input"];
+  input.Set(Property::kValue, std::wstring(L"abc\r\ndef"));
+  Enter(input);
+  const size_t before = Count(input.Identifier(), Event::kModified);
+  SendMessageW(input.Hwnd(), EM_SETSEL, 8, 8);
+  keyboard.Type(L"xy");
+  keyboard.Press(VK_BACK);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Count(input.Identifier(), Event::kModified) == before + 3; }));
+  EXPECT_EQ(WindowText(input.Hwnd()), L"abc\r\ndefx");
+  EXPECT_EQ(input.Text(Property::kValue), L"abc\r\ndefx");
+  // Backspace at the very start removes nothing.
+  SendMessageW(input.Hwnd(), EM_SETSEL, 0, 0);
+  keyboard.Press(VK_BACK);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(Count(input.Identifier(), Event::kModified), before + 3);
+  EXPECT_EQ(WindowText(input.Hwnd()), L"abc\r\ndefx");
+}
+
 }  // namespace
 }  // namespace ox::authoring
