@@ -39,6 +39,15 @@ std::vector<std::pair<int, int>> DarkRuns(const ox::test::Capture& capture, int 
 
 class ListOnAWindow : public AuthoredWindowTest {};
 
+// The system keeps the bitmaps and regions of the first native scroll bar that it draws, for the whole process.
+class WarmUp : public ListOnAWindow {};
+TEST_F(WarmUp, AFirstListWithItsScrollBar) {
+  Control design = ListBox(L"Warm").At(16, 16, 120, 40);
+  design.Own<ListPart>().Rows(L"A\r\nB\r\nC\r\nD\r\nE").RowHeight(20);
+  OpenWindow& window = Open(Window(L"Lists").Size(200, 160).Add(design));
+  ox::test::Capture::Window(window[L"Warm"].Hwnd());
+}
+
 TEST_F(ListOnAWindow, TheInitialContentShowsOneRowPerLineEachAtItsRowHeight) {
   Control design = ListBox(L"Letters").At(16, 16, 120, 100);
   design.Own<ListPart>().Rows(L"A\r\nB\r\nC\r\n").RowHeight(20);
