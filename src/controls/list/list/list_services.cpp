@@ -22,8 +22,6 @@ void CChampListe::SetLigneVide(bool bAffichee, const wchar_t* pszTexte, const wc
 
 bool CChampListe::bEstListeSimple() { return nGetType() == ox::kListType || nGetType() == kTypeVueImages; }
 
-bool CChampListe::bMultiSelectionPossible() { return m_bMultiSelection && !bEstDeroulanteOuPopup(); }
-
 bool CChampListe::bDerniereLigneEntiereCourante() { return bDerniereLigneEntiere(m_nPremiereLigneVisible); }
 
 void CChampListe::RedessineCurseur() {
