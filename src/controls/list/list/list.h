@@ -302,7 +302,9 @@ class CChampListe : public CChampWin32 {
   int64_t nLignesDansHauteur(int64_t nLigne);
   int64_t nNbLignesACharger(int64_t n);
 
-  // ---- Visible rows and row geometry: the layout numbers, row heights and rectangles, columns (list_layout.cpp)
+  // ---- Visible rows and row geometry: the layout numbers, row heights and rectangles, columns (list_geometry.cpp)
+  // Rows of different heights: the page is found by walking the rows instead of one division.
+  bool bHauteursVariables() const { return m_bHauteursVariables != 0; }
   void AfficheLigne(int64_t nLigne);
   void AjusteColonnes(bool bForce);
   void CalculeLignesVisibles(int32_t nHauteur, int64_t nPremiere, int32_t& nAffichees, int32_t& nPage,
@@ -339,6 +341,13 @@ class CChampListe : public CChampWin32 {
   // ---- List window, scroll bars and redraw (list_window.cpp)
   // "LISTBOX", or "ComboLBox" for a combo box's drop-down; the styles (`AjusteStyles`) come with their body.
   const wchar_t* pszGetNomClasse() const override;
+  void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
+  // The base's size hook: the list's reaction to a new size (`OnChangeTaille`).
+  void CadreModifie(int32_t dx, int32_t dy) override;
+  bool bBesoinBarreVerticale(int32_t nHauteurClient) override { return bAscenseurVerticalNecessaire(nHauteurClient); }
+  bool bBesoinBarreHorizontale(int32_t nLargeurClient) override {
+    return bAscenseurHorizontalNecessaire(nLargeurClient);
+  }
   void CalculeRectsDefilement(int32_t dy, RECT& defile, RECT& coupe, RECT& invalide);
   void DefilePixels(int32_t dy);
   void DemandeMajAscenseurVertical();
@@ -704,6 +713,9 @@ class CChampListe : public CChampWin32 {
   int32_t m_nHauteurTotale = 0;
   int32_t m_bHauteurTotaleValide = 0;
   int32_t m_bMajAscenseurPostee = 0;
+  int32_t m_bHauteursVariables = 0;  // some row has its own height
+  int32_t m_bGlissementCurseur = 0;  // the vertical thumb is being dragged
+  int32_t m_bDefilementPixelsEnCours = 0;
   // TODO(containers): the manager of the internal windows shown in rows (`m_clFenetresLignes`), told the row-swipe
   // notification's value.
   int32_t m_nZoom = ox::kListZoomDefault;

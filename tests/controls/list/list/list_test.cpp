@@ -449,6 +449,43 @@ TEST_F(List, AnotherListsLookGivesTheRowColoursAndWithOptionOneTheirFonts) {
   source->nLibereReference();
 }
 
+TEST_F(List, TheValueKindOfTheRowMaskTakesSevenAsNumericAndRefusesOthers) {
+  struct Case {
+    int32_t written;
+    int32_t kind;
+  };
+  // 7 is numeric; a negative kind and a kind past 5 change nothing.
+  for (const Case& c : {Case{7, 1}, Case{-1, 1}, Case{6, 1}, Case{3, 3}, Case{0, 0}}) {
+    Set(Property::InputType, CValeur(c.written));
+    CValeur value;
+    list->GetProprieteParId(Property::InputType, value);
+    EXPECT_EQ(nValeurEntier(value), c.kind) << c.written;
+  }
+  // The date-and-time text is kept only for those kinds.
+  Set(Property::InputType, CValeur(1));
+  Set(Property::DisplayFormat, CValeur(L"HH:MM"));
+  CValeur text;
+  list->GetProprieteParId(Property::DisplayFormat, text);
+  EXPECT_EQ(Text(text), L"");
+  Set(Property::InputType, CValeur(3));
+  Set(Property::DisplayFormat, CValeur(L"DD/MM/YYYY"));
+  list->GetProprieteParId(Property::DisplayFormat, text);
+  EXPECT_EQ(Text(text), L"DD/MM/YYYY");
+  EXPECT_TRUE(list->bAMasque());
+}
+
+TEST_F(List, AMaskOfNoKindCountsOnlyWhenItIsAFilledTextOrANonZeroNumber) {
+  EXPECT_FALSE(list->bAMasque());
+  list->m_valMasque.SetChaine(L"");
+  EXPECT_FALSE(list->bAMasque());
+  list->m_valMasque.SetEntier(0);
+  EXPECT_FALSE(list->bAMasque());
+  list->m_valMasque.SetEntier(4);
+  EXPECT_TRUE(list->bAMasque());
+  list->m_valMasque.SetChaine(L"999");
+  EXPECT_TRUE(list->bAMasque());
+}
+
 TEST_F(List, TheMemoryEstimateCountsEachRowAndItsText) {
   const int32_t empty = list->nGetTailleMemoire(0);
   CChaine rows(L"abc\r\nde");

@@ -39,6 +39,57 @@ std::vector<std::pair<int, int>> DarkRuns(const ox::test::Capture& capture, int 
 
 class ListOnAWindow : public AuthoredWindowTest {};
 
+// Whether a visible scroll bar of the library lies beside the list: the list places its own bar sub-control.
+bool ShowsABar(HWND list) {
+  struct Search {
+    HWND list;
+    bool found = false;
+  } search{list};
+  EnumChildWindows(
+      GetAncestor(list, GA_ROOT),
+      [](HWND child, LPARAM context) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(context);
+        wchar_t name[32] = {};
+        GetClassNameW(child, name, 32);
+        RECT bar{};
+        RECT box{};
+        GetWindowRect(child, &bar);
+        GetWindowRect(s.list, &box);
+        RECT both{};
+        if (std::wstring(name) == L"OXSCROLLBAR" && IsWindowVisible(child) && IntersectRect(&both, &bar, &box))
+          s.found = true;
+        return !s.found;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// Gives the list's native window a client area of the given height, its width unchanged.
+void SetClientHeight(HWND list, int height) {
+  RECT outer{};
+  RECT client{};
+  GetWindowRect(list, &outer);
+  GetClientRect(list, &client);
+  const int frame = (outer.bottom - outer.top) - (client.bottom - client.top);
+  SetWindowPos(list, nullptr, 0, 0, outer.right - outer.left, height + frame,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The system keeps the bitmaps and regions of the first native scroll bars that it draws, enabled and disabled, for
+// the whole process.
+class WarmUp : public ListOnAWindow {};
+TEST_F(WarmUp, AFirstListWithItsScrollBarShownAndTakenAway) {
+  Control design = ListBox(L"Warm").At(16, 16, 120, 140);
+  design.Own<ListPart>().Rows(L"A\r\nB\r\nC\r\nD\r\nE").RowHeight(20);
+  OpenWindow& window = Open(Window(L"Lists").Size(200, 200).Add(design));
+  HWND list = window[L"Warm"].Hwnd();
+  for (int height : {100, 95, 100, 95}) {
+    SetClientHeight(list, ox::test::Screen::Scaled(height));
+    ox::test::PumpUntil([&] { return ShowsABar(list) == (height == 95); });
+    ox::test::Capture::Window(list);
+  }
+}
+
 TEST_F(ListOnAWindow, TheInitialContentShowsOneRowPerLineEachAtItsRowHeight) {
   Control design = ListBox(L"Letters").At(16, 16, 120, 100);
   design.Own<ListPart>().Rows(L"A\r\nB\r\nC\r\n").RowHeight(20);
@@ -68,6 +119,19 @@ TEST_F(ListOnAWindow, TheInitialContentShowsOneRowPerLineEachAtItsRowHeight) {
     EXPECT_NEAR(runs[k].first - runs[0].first, k * row, 1) << k;
     EXPECT_LT(runs[k].second, top + (k + 1) * row) << k;
   }
+}
+
+TEST_F(ListOnAWindow, FiveRowsInAPageOfFiveWithAPartialLastRowNeedTheVerticalBar) {
+  Control design = ListBox(L"Five").At(16, 16, 120, 140);
+  design.Own<ListPart>().Rows(L"A\r\nB\r\nC\r\nD\r\nE").RowHeight(20);
+  OpenWindow& window = Open(Window(L"Lists").Size(200, 200).Add(design));
+  HWND list = window[L"Five"].Hwnd();
+  // Five whole rows fit exactly: nothing to scroll.
+  SetClientHeight(list, ox::test::Screen::Scaled(100));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !ShowsABar(list); }));
+  // Five pixels short, the fifth row is cut: the page is still 5 rows, and the last one is only partly seen.
+  SetClientHeight(list, ox::test::Screen::Scaled(95));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return ShowsABar(list); }));
 }
 
 }  // namespace

@@ -1,0 +1,497 @@
+// Where the rows of a list lie in its window: row heights, the single- and multi-column layouts, the three layout
+// numbers (rows shown, rows per page, partial last row) that painting, hit testing and navigation read instead of
+// measuring again, row rectangles, and the first row that brings a row into view.
+#include <stdint.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "controls/list/list/list.h"
+#include "draw/elements/list_element.h"
+
+namespace {
+// The flags of `CChampListe::RecalculeAffichage`.
+constexpr uint32_t kRelayoutToBinding = 0x1;        // passed on to the binding
+constexpr uint32_t kRelayoutRefillOnFailure = 0x2;  // fill again from the source when the binding fails
+constexpr uint32_t kRelayoutKeepCache = 0x4;        // leave the bound-row cache alone
+constexpr uint32_t kRelayoutNoFetch = 0x100;        // do not fetch rows
+constexpr uint32_t kRelayoutNoBars = 0x200;         // neither update the scroll bar nor refresh
+// Bound rows re-fit the window at most this many times, so that a source whose rows keep changing cannot loop.
+constexpr int32_t kSettlePasses = 11;
+
+int32_t nBorne32(int64_t n) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(n, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+// Floor division, for a numerator that may be negative.
+int64_t nDivisionBasse(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// Makes a row the first visible one, with a pixel offset, lays the list out again and redraws it.
+// TODO(list): the scrolling operations take this over (`SetPremiereLigne`, `bDefileLigneSuivante`, `DefileFin`)
+// with the band, the binding's window and the after-scroll hook.
+void PlacePremiere(CChampListe& liste, int64_t nLigne, int32_t nDecalage) {
+  liste.m_nPremiereLigneVisible = std::max<int64_t>(nLigne, 0);
+  liste.m_nDecalagePixels = nDecalage;
+  liste.PlaceCacheSurPremiereLigne();
+  liste.RecalculeAffichage(0x3, nullptr);
+  liste.MetAJourAscenseurVertical();
+  liste.Invalide(nullptr, 0);
+}
+}  // namespace
+
+// ---- Row heights and columns
+
+int32_t CChampListe::nHauteurLigneDefaut() {
+  // TODO(combo): the drop-down list of a combo box whose own list is a table takes the table's row height.
+  const CElementStyleListe* pclStyle = pclGetStyleListe();
+  return nDpiDepuis96Force(pclStyle ? pclStyle->ligne.nHauteur : ox::kHauteurLigneDefaut);
+}
+
+int32_t CChampListe::nHauteurLigne(int64_t nLigne) {
+  if (nLigne >= 0) {
+    // A row with attributes of its own keeps its own height, even 0.
+    const ox::RowRecord* pclLigne = pclGetLigne(nLigne);
+    if (pclLigne && pclLigne->pObjet)
+      return nDpiDepuis96Force(static_cast<CAttributsLigne*>(pclLigne->pObjet)->nHauteur);
+  }
+  return nHauteurLigneDefaut();
+}
+
+int32_t CChampListe::nGetLargeurColonne() { return std::max(nDpiDepuis96(m_nLargeurColonne), 1); }
+
+void CChampListe::SetLargeurColonne(int32_t nLargeur) { m_nLargeurColonne = std::max(nDpiVers96(nLargeur), 1); }
+
+bool CChampListe::bMultiColonne() { return m_nNbColonnes > 1; }
+
+void CChampListe::AjusteColonnes(bool bForce) {
+  RECT client{};
+  GetRectClient(client);
+  const int32_t W = client.right - client.left;
+  if (m_bColonnesSelonLargeur) {
+    if (m_nLargeurColonne < 0) SetLargeurColonne(W);
+    const int32_t w = nGetLargeurColonne();
+    int32_t n = W / w;
+    // Zoomed, a window one pixel short of an extra column still gets it.
+    if (m_nZoom != ox::kListZoomDefault && (W + 1) / w == n + 1) ++n;
+    n = std::max(n, 1);
+    if (n != m_nNbColonnes) SetNbColonnes(n);
+    return;
+  }
+  if (m_bLargeurColonneImposee) return;
+  const int32_t nAncienne = m_nLargeurColonne;
+  SetLargeurColonne(W / std::max(m_nNbColonnes, 1));
+  if (m_nLargeurColonne == nAncienne && !bForce) return;
+  EnvoieLargeurColonne();
+  Invalide(nullptr, 0);
+}
+
+void CChampListe::SetNbColonnes(int32_t nNombre) {
+  m_nNbColonnes = std::max(nNombre, 1);
+  // The window's multi-column style changes with the layout.
+  if (HWND hWnd = hGetHwnd()) RecreeFenetre(GetParent(hWnd));
+}
+
+int32_t CChampListe::nGetLignesParColonne() {
+  RECT client{};
+  GetRectClient(client);
+  return std::max<int32_t>((client.bottom - client.top) / std::max(nHauteurLigne(0), 1), 1);
+}
+
+// ---- The three layout numbers
+
+bool CChampListe::bParcoursSansFinActif() {
+  // Only a bound list that is neither a drop-down nor a pop-up browses without a row count; the plain list box's
+  // description reader turns the option off.
+  return m_bParcoursSansFin && m_nModeContenu == ox::kListRowsBound && !bEstDeroulanteOuPopup();
+}
+
+int64_t CChampListe::nNbLignesDansHauteur(int32_t nHauteur, int64_t nPremiere, bool& bPartielle) {
+  bPartielle = false;
+  if (bMultiColonne()) return static_cast<int64_t>(nGetLignesParColonne()) * m_nNbColonnes;
+  if (nHauteur <= 0) return 0;
+  if (!bHauteursVariables()) {
+    const int32_t h = std::max(nHauteurLigne(0), 1);
+    const int32_t r = nHauteur % h;
+    // A row cut by a single pixel still counts as whole.
+    bPartielle = r != 0 && h - r != 1;
+    return nHauteur / h + (r != 0 ? 1 : 0);
+  }
+  // Rows past the last take the default height, so that the walk ends at the height.
+  int64_t nSomme = 0;
+  int64_t nLigne = std::max<int64_t>(nPremiere, 0);
+  const int64_t nDebut = nLigne;
+  while (nSomme < nHauteur) {
+    nSomme += nHauteurLigne(nLigne);
+    ++nLigne;
+  }
+  bPartielle = nSomme != nHauteur;
+  return nLigne - nDebut;
+}
+
+void CChampListe::CalculeLignesVisibles(int32_t nHauteur, int64_t nPremiere, int32_t& nAffichees, int32_t& nPage,
+                                        bool& bPartielle) {
+  if (bParcoursSansFinActif()) nPremiere = 0;
+  // A row scrolled partly out at the top still counts.
+  nPage = nBorne32(nNbLignesDansHauteur(nBorne32(int64_t{nHauteur} + m_nDecalagePixels), nPremiere, bPartielle));
+  int64_t N = nGetNbLignes();
+  if (m_nModeContenu == ox::kListRowsBound && m_clLiaison.bChargementActif() && N < nPage) {
+    // TODO(list): the rows up to page + 1 are loaded first (`ChargeLignesJusqua`) and counted again.
+    N = nGetNbLignes();
+  }
+  if (N < nPage)
+    nAffichees = nBorne32(nPremiere > 0 ? std::max<int64_t>(N - nPremiere, 0) : N);
+  else
+    nAffichees = nBorne32(std::min<int64_t>(std::max<int64_t>(N - nPremiere, 0), nPage));
+}
+
+void CChampListe::RecalculeAffichage(uint32_t nDrapeaux, bool* pbRecharge) {
+  if (pbRecharge) *pbRecharge = false;
+  const int32_t nAnciennesAffichees = m_nNbLignesAffichees;
+  const int32_t nAnciennePage = m_nNbLignesPage;
+  const int32_t bAnciennePartielle = m_bDerniereLignePartielle;
+  RECT client{};
+  GetRectClient(client);
+  const int32_t nHauteur = client.bottom - client.top;
+  auto calcule = [&] {
+    bool bPartielle = false;
+    CalculeLignesVisibles(nHauteur, m_nPremiereLigneVisible, m_nNbLignesAffichees, m_nNbLignesPage, bPartielle);
+    m_bDerniereLignePartielle = bPartielle ? 1 : 0;
+  };
+  calcule();
+
+  if (m_nModeContenu == ox::kListRowsBound && !(nDrapeaux & kRelayoutKeepCache) && m_clLiaison.nGetHauteur() > 0) {
+    // Settling the bound rows: the binding holds the rows of the window, then the window is fitted to them.
+    if (bParcoursSansFinActif() && m_nNbLignesPage > nAnciennePage && nAnciennesAffichees == nAnciennePage &&
+        m_clLiaison.nGetHauteur() < m_nNbLignesPage + 1) {
+      m_clLiaison.bRedimensionne(m_nNbLignesPage + 1);
+      m_nNbLignes = m_clLiaison.nGetHauteur();
+      calcule();
+    }
+    auto demande = [&] {
+      const int64_t n = nGetNbLignes() > 0 ? nNbLignesACharger(m_nNbLignesAffichees) : 0;
+      return m_clLiaison.bRedimensionne(nBorne32(n));
+    };
+    if (!demande() && (nDrapeaux & kRelayoutRefillOnFailure)) {
+      // TODO(list): the list fills again from its source, keeping its position, once the refresh is built.
+      if (pbRecharge) *pbRecharge = true;
+      return;
+    }
+    if (m_bAjusteLignesLiees) {
+      for (int32_t nPasse = 0; nPasse < kSettlePasses; ++nPasse) {
+        const int32_t nAvant = m_nNbLignesAffichees;
+        const int32_t bAvant = m_bDerniereLignePartielle;
+        calcule();
+        if (bParcoursSansFinActif() && m_nNbLignesAffichees > 0 && m_nNbLignesAffichees < m_nNbLignesPage &&
+            m_clLiaison.nGetHauteur() > 0 && !(nDrapeaux & kRelayoutNoFetch)) {
+          m_clLiaison.bRedimensionne(m_clLiaison.nGetHauteur() + m_nNbLignesPage - m_nNbLignesAffichees);
+          m_nNbLignes = m_clLiaison.nGetHauteur();
+          calcule();
+        }
+        if (m_nNbLignesAffichees == nAvant && m_bDerniereLignePartielle == bAvant) break;
+        demande();
+      }
+    }
+    // TODO(list): fewer rows shown narrow the range of rows that the row-range tracker follows.
+  }
+
+  const bool bInchange = m_nNbLignesPage == nAnciennePage && m_nNbLignesAffichees == nAnciennesAffichees &&
+                         m_bDerniereLignePartielle == bAnciennePartielle;
+  // TODO(list): with a window, the native list's items follow the rows shown (`SynchroniseListeNative`), changed
+  // or not.
+  if (bInchange) return;
+  if (!(nDrapeaux & kRelayoutNoBars) && m_bAjusteLignesLiees) MetAJourAscenseurVertical();
+  if (!(nDrapeaux & kRelayoutNoBars) && bHauteursVariables() && !bMultiColonne() && hGetHwnd()) Rafraichit();
+}
+
+int64_t CChampListe::nNbLignesACharger(int64_t n) {
+  // The extra first row is the list's own, not one of the binding's.
+  if (bLigneSupplementaireAffichee() && m_nPremiereLigneVisible == 0 && n > 0) --n;
+  if (n <= 0 && nGetNbLignes() > 0) n = 1;
+  return n;
+}
+
+// ---- The last fully visible row
+
+bool CChampListe::bDerniereLigneEntiere(int64_t nPremiere) {
+  if (bParcoursSansFinActif()) nPremiere = 0;
+  return nGetNbLignes() < nPremiere + m_nNbLignesPage || !m_bDerniereLignePartielle;
+}
+
+int64_t CChampListe::nDerniereLigneVisibleDepuis(int64_t nPremiere, bool bDispositionStockee) {
+  int64_t nDerniere = nPremiere + m_nNbLignesAffichees - 1;
+  const bool bPartielle = bDispositionStockee ? m_bDerniereLignePartielle != 0 : !bDerniereLigneEntiere(nPremiere);
+  // TODO(list): at the top, the recent-selection band's entries still in view take the place of as many rows.
+  if (bPartielle && nDerniere > 0 && m_nNbLignesAffichees > 1 && m_nNbLignesAffichees >= m_nNbLignesPage) --nDerniere;
+  return nDerniere;
+}
+
+int64_t CChampListe::nGetDerniereLigneVisible() { return nDerniereLigneVisibleDepuis(m_nPremiereLigneVisible, false); }
+
+bool CChampListe::bEstDerniereLigne(int64_t nLigne) {
+  if (nLigne < 0) return false;
+  if (bParcoursSansFinActif() && m_nNbLignesAffichees == m_nNbLignesPage) return false;
+  // TODO(list): a bound list tests against the scrolling operations' own row count while it is in force.
+  return nLigne == nGetNbLignes() - 1;
+}
+
+int64_t CChampListe::nGetNbLignesDefilement() {
+  // The list box hides no rows in folded groups.
+  // TODO(list): the recent-selection band's entries count too (`nGetNbLignesAvecHistorique`).
+  return nGetNbLignes();
+}
+
+int64_t CChampListe::nIndexVisibleDeLigne(int64_t nLigne) { return nLigne; }
+
+// ---- Row rectangles and the hit test
+
+void CChampListe::RectangleLigne(int64_t nLigne, RECT& rect) {
+  rect = RECT{};
+  const int64_t nPremiere = m_nPremiereLigneVisible;
+  if (nLigne < nPremiere) return;
+  // TODO(list): the rows start below the recent-selection band while some of its entries are in view.
+  const int64_t nHautBande = 0;
+  int64_t nGauche = 0;
+  int64_t nLargeur = 0;
+  int64_t y = nHautBande;
+  if (bMultiColonne()) {
+    // Rows run down a column, then on to the next column to the right.
+    const int64_t k = nGetLignesParColonne();
+    nLargeur = nGetLargeurColonne();
+    nGauche = (nLigne - nPremiere) / k * nLargeur;
+    y += (nLigne - nPremiere) % k * nHauteurLigne(0);
+  } else {
+    RECT client{};
+    GetRectClient(client);
+    nLargeur = client.right - client.left;
+    if (!bHauteursVariables())
+      y += (nLigne - nPremiere) * nHauteurLigne(0);
+    else
+      for (int64_t i = nPremiere; i < nLigne && y <= std::numeric_limits<int32_t>::max(); ++i) y += nHauteurLigne(i);
+  }
+  const int64_t nHaut = y - m_nDecalagePixels;
+  rect =
+      RECT{nBorne32(nGauche), nBorne32(nHaut), nBorne32(nGauche + nLargeur), nBorne32(nHaut + nHauteurLigne(nLigne))};
+}
+
+void CChampListe::RectangleLigneRelatif(int64_t nLigne, RECT& rect) {
+  const int64_t nPremiere = m_nPremiereLigneVisible;
+  RECT client{};
+  GetRectClient(client);
+  int64_t y = 0;
+  if (!bHauteursVariables()) {
+    y = (nLigne - nPremiere) * nHauteurLigne(0);
+  } else {
+    for (int64_t i = nPremiere; i < nLigne; ++i) y += nHauteurLigne(i);
+    for (int64_t i = nLigne; i < nPremiere; ++i) y -= nHauteurLigne(i);
+  }
+  y -= m_nDecalagePixels;
+  rect = RECT{0, nBorne32(y), client.right - client.left, nBorne32(y + nHauteurLigne(nLigne))};
+}
+
+bool CChampListe::bLigneVisible(int64_t nLigne) {
+  if (nLigne < m_nPremiereLigneVisible) return false;
+  RECT rect{};
+  RectangleLigne(nLigne, rect);
+  RECT client{};
+  GetRectClient(client);
+  return !IsRectEmpty(&rect) && rect.top >= 0 && rect.bottom <= client.bottom - client.top;
+}
+
+int64_t CChampListe::nGetLigneEnPoint(int32_t x, int32_t y) {
+  RECT client{};
+  GetRectClient(client);
+  if (x < 0 || x > client.right - client.left) return -1;
+  // TODO(list): a point on an entry of the recent-selection band answers that entry's row.
+  const POINT point{x, y};
+  const int64_t nPremiere = m_nPremiereLigneVisible;
+  const int64_t nFin = nPremiere + m_nNbLignesAffichees;
+  if (nFin <= nPremiere) return -1;
+  int64_t nTrouvee = -1;
+  if (bMultiColonne() || !bHauteursVariables()) {
+    // Uniform rows: the row under the point follows from one division, checked against its rectangle.
+    const int64_t h = std::max(nHauteurLigne(0), 1);
+    int64_t i = 0;
+    if (bMultiColonne()) {
+      const int64_t w = nGetLargeurColonne();
+      i = x / w * nGetLignesParColonne() + nDivisionBasse(y, h);
+    } else {
+      i = nDivisionBasse(int64_t{y} + m_nDecalagePixels, h);
+    }
+    RECT rect{};
+    if (i >= 0 && nPremiere + i < nFin) {
+      RectangleLigne(nPremiere + i, rect);
+      if (PtInRect(&rect, point)) nTrouvee = nPremiere + i;
+    }
+  } else {
+    int64_t nHaut = -int64_t{m_nDecalagePixels};
+    for (int64_t nLigne = nPremiere; nLigne < nFin; ++nLigne) {
+      const int64_t nBas = nHaut + nHauteurLigne(nLigne);
+      if (y >= nHaut && y < nBas && x < client.right - client.left) {
+        nTrouvee = nLigne;
+        break;
+      }
+      nHaut = nBas;
+    }
+  }
+  return nTrouvee >= 0 && nTrouvee < nGetNbLignes() ? nTrouvee : -1;
+}
+
+// ---- Bringing rows into view
+
+int64_t CChampListe::nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecalage) {
+  nDecalage = 0;
+  if (bMultiColonne()) {
+    // The row's column becomes the last column shown.
+    const int64_t k = nGetLignesParColonne();
+    return std::max<int64_t>(nDivisionBasse(nLigne + k - m_nNbLignesAffichees, k) * k, 0);
+  }
+  RECT client{};
+  GetRectClient(client);
+  // TODO(list): the recent-selection band's height is taken off the height while it has entries.
+  const int64_t nDisponible = client.bottom - client.top;
+  // TODO(list): a bound list that fits its rows walks the binding's cache back with the rows, and restores it.
+  const bool bPixels = bDefilementPixelActif();
+  int64_t nSomme = 0;
+  for (int64_t i = nLigne; i > 0; --i) {
+    nSomme += nHauteurLigne(i);
+    if (nSomme == nDisponible) return i;
+    if (nSomme > nDisponible) {
+      // A single row taller than the window is its own first row.
+      if (i == nLigne) return i;
+      if (!bPixels) return i + 1;
+      nDecalage = nBorne32(nSomme - nDisponible);
+      return i;
+    }
+  }
+  return 0;
+}
+
+void CChampListe::AfficheLigne(int64_t nLigne) {
+  const int64_t nDerniere = nGetDerniereLigneVisible();
+  if (bLigneVisible(nLigne) && nLigne <= nDerniere) return;
+  if (nLigne > nDerniere) {
+    int32_t nDecalage = 0;
+    PlacePremiere(*this, nPremiereLignePourDerniere(nLigne, nDecalage), 0);
+    // Rows of other heights may still leave it below: one row more at a time, while the rows go on.
+    while (nLigne > nGetDerniereLigneVisible() && m_nPremiereLigneVisible < nLigne)
+      PlacePremiere(*this, m_nPremiereLigneVisible + 1, 0);
+  } else if (nLigne < m_nPremiereLigneVisible) {
+    PlacePremiere(*this, nLigne, 0);
+  }
+  RedessineAscenseur();
+}
+
+void CChampListe::DefileColonne(bool bVersDroite) {
+  const int32_t d = nGetLignesParColonne() * (bVersDroite ? 1 : -1);
+  // Only while a column lies that way.
+  if (bVersDroite ? m_nPremiereLigneVisible + d >= nGetNbLignes() : m_nPremiereLigneVisible == 0) return;
+  MetAJourFenetre();
+  m_nPremiereLigneVisible = std::max<int64_t>(m_nPremiereLigneVisible + d, 0);
+  PlacePositionHorizontale();
+  PlaceCacheSurPremiereLigne();
+  RecalculeAffichage(0, nullptr);
+  RECT client{};
+  GetRectClient(client);
+  const int32_t nLargeur = nGetLargeurColonne();
+  HWND hWnd = hGetHwnd();
+  if (hWnd && (client.right - client.left) % nLargeur == 0) {
+    // The columns move by a whole column width: the window's bits move and the uncovered column is repainted.
+    const int32_t dx = bVersDroite ? -nLargeur : nLargeur;
+    ScrollWindowEx(hWnd, dx, 0, nullptr, nullptr, nullptr, nullptr, SW_INVALIDATE);
+  } else {
+    Invalide(nullptr, 0);
+  }
+}
+
+void CChampListe::DefileVersColonne(int64_t nLigne) {
+  const int64_t k = nGetLignesParColonne();
+  if (nLigne == m_nPremiereLigneVisible + k || nLigne == m_nPremiereLigneVisible - k) {
+    DefileColonne(nLigne > m_nPremiereLigneVisible);
+    return;
+  }
+  m_nPremiereLigneVisible = std::max<int64_t>(nDivisionBasse(nLigne, k) * k, 0);
+  PlacePositionHorizontale();
+  bool bRecharge = false;
+  RecalculeAffichage(kRelayoutToBinding | kRelayoutRefillOnFailure, &bRecharge);
+  if (!bRecharge && m_nModeContenu == ox::kListRowsBound) m_clLiaison.PlaceDebut(m_nPremiereLigneVisible);
+  Invalide(nullptr, 0);
+}
+
+void CChampListe::DefileBas(int32_t nAnimation) {
+  // A list just filled because its binding held nothing has nothing to scroll yet.
+  if (bRemplitSiVide()) return;
+  if (bMultiColonne()) {
+    DefileColonne(true);
+    return;
+  }
+  // TODO(list): the step is animated (`bPrepareAnimation`, `JoueAnimationDeplacement`) with the given code.
+  (void)nAnimation;
+  if (!bEstDerniereLigne(nGetDerniereLigneVisible()) && nGetNbLignes() > 0)
+    PlacePremiere(*this, m_nPremiereLigneVisible + 1, 0);
+}
+
+void CChampListe::PlaceCacheSurPremiereLigne() {
+  if (m_nModeContenu != ox::kListRowsBound) return;
+  if (bParcoursSansFinActif()) {
+    // Without a row count, the rows are those the binding holds.
+    m_nNbLignes = m_clLiaison.nGetHauteur();
+    return;
+  }
+  int64_t nLigne = m_nPremiereLigneVisible;
+  // With the extra first row, the binding's rows start one row later.
+  if (bLigneSupplementaireAffichee() && nLigne > 0) --nLigne;
+  m_clLiaison.PlaceDebut(nLigne);
+}
+
+// ---- Blank space, the whole content and the end of the rows
+
+bool CChampListe::bEspaceLibreEnBas(int32_t nAffichees) {
+  if (bParcoursSansFinActif() || nGetNbLignes() == 0) return false;
+  if (m_nModeContenu == ox::kListRowsBound && m_clLiaison.bChargementActif()) return false;
+  if (m_nPremiereLigneVisible > 0 || m_nDecalagePixels != 0) {
+    const int32_t nVides = m_nNbLignesPage - nAffichees - (m_bDerniereLignePartielle ? 1 : 0);
+    if (nVides >= 1) return true;
+  }
+  if (m_nPremiereLigneVisible == 0 && m_nDecalagePixels != 0 && m_bDerniereLignePartielle) {
+    RECT client{};
+    GetRectClient(client);
+    return nHauteurContenuBornee(client.bottom - client.top + 1) <= client.bottom - client.top;
+  }
+  return false;
+}
+
+bool CChampListe::bRemonteSiEspaceLibre() {
+  if (!bEspaceLibreEnBas(m_nNbLignesAffichees)) return false;
+  // The last row goes to the bottom of the window.
+  int32_t nDecalage = 0;
+  const int64_t nPremiere = nPremiereLignePourDerniere(nGetNbLignes() - 1, nDecalage);
+  PlacePremiere(*this, nPremiere, nDecalage);
+  return true;
+}
+
+bool CChampListe::bGetTailleIdeale(SIZE& taille, int32_t nLimite) {
+  if (bMultiColonne() || nGetNbLignes() == 0) return false;
+  // TODO(list): the widest row is measured first (`CalculeLargeurMax`), and a bound list loading progressively loads
+  // all its rows (`ChargeLignesJusqua`).
+  taille.cx = m_nLargeurContenu;
+  const int64_t N = nGetNbLignes();
+  int64_t nSomme = 0;
+  if (!bHauteursVariables()) {
+    nSomme = N * nHauteurLigne(0);
+  } else {
+    for (int64_t i = 0; i < N && nSomme <= nLimite; ++i) nSomme += nHauteurLigne(i);
+  }
+  taille.cy = nSomme > nLimite ? nLimite : nBorne32(nSomme);
+  return true;
+}
+
+int64_t CChampListe::nCompteLignesEnFin(int64_t n) {
+  if (bParcoursSansFinActif() || n <= 0) return 0;
+  // Step i shows min(page, N - first - i) rows: it shows one row fewer than step i - 1 once the rows end before the
+  // page does, and as long as some row is left.
+  const int64_t nReste = nGetNbLignes() - m_nPremiereLigneVisible;
+  const int64_t nDe = std::max<int64_t>(1, nReste - m_nNbLignesPage + 1);
+  const int64_t nA = std::min(n, nReste);
+  return std::max<int64_t>(nA - nDe + 1, 0);
+}

@@ -1,0 +1,89 @@
+// The mask that a list shows its row texts through: the value kind, the mask value and the date-and-time mask text.
+// The row texts stay as they are; the painter's converter turns each into its displayed form.
+#include <memory>
+
+#include "bridge/values/value_readers.h"
+#include "controls/list/list/list.h"
+#include "core/errors/error.h"
+#include "masks/mask.h"
+#include "masks/mask_choice.h"
+
+namespace {
+// The list's value kinds (`CChampListe::m_nTypeSaisie`).
+constexpr int32_t kGenreAucun = 0;
+constexpr int32_t kGenreNumerique = 1;
+constexpr int32_t kGenreHeure = 2;
+constexpr int32_t kGenreDate = 3;
+constexpr int32_t kGenreMonetaire = 4;  // answered as numeric
+constexpr int32_t kGenreDuree = 5;
+constexpr int32_t kGenresListe = 6;
+
+bool bGenreDateHeure(int32_t nGenre) { return nGenre == kGenreHeure || nGenre == kGenreDate || nGenre == kGenreDuree; }
+
+ox::InputKind GenreMasque(int32_t nGenre) {
+  switch (nGenre) {
+    case kGenreNumerique:
+      return ox::InputKind::Numeric;
+    case kGenreHeure:
+      return ox::InputKind::Time;
+    case kGenreDate:
+      return ox::InputKind::Date;
+    case kGenreMonetaire:
+      return ox::InputKind::Currency;
+    case kGenreDuree:
+      return ox::InputKind::Duration;
+    default:
+      return ox::InputKind::Text;
+  }
+}
+}  // namespace
+
+void CChampListe::SetTypeSaisie(int32_t nGenre) {
+  if (nGenre < kGenreAucun || nGenre >= kGenresListe || nGenre == m_nTypeSaisie) return;
+  m_nTypeSaisie = nGenre;
+  // The kind starts with its default mask.
+  CValeur defaut;
+  defaut.SetChaine(ox::MasqueParDefaut(GenreMasque(nGenre)));
+  // TODO(list): the painter drops its converter (`LacheConvertisseur`) before the new mask is built.
+  bAppliqueMasque(defaut, nullptr);
+}
+
+void CChampListe::SetMasqueDateHeure(const wchar_t* pszTexte) {
+  if (!bGenreDateHeure(m_nTypeSaisie)) return;
+  m_sMasqueDateHeure.Affecte(pszTexte ? pszTexte : L"");
+  // TODO(list): the painter's converter takes the text, as its duration mask for kind 5, else its date-and-time one.
+}
+
+const wchar_t* CChampListe::pszGetMasqueDateHeure() const {
+  return bGenreDateHeure(m_nTypeSaisie) ? m_sMasqueDateHeure.pszOuVide() : L"";
+}
+
+bool CChampListe::bAMasque() const {
+  // TODO(combo): the drop-down of a combo box embedded in a table has no mask of its own.
+  if (m_nTypeSaisie != kGenreAucun) return true;
+  if (m_valMasque.nType() == 0 || bEstTexteVide(m_valMasque)) return false;
+  if (!m_valMasque.bEstNumerique()) return true;
+  return nValeurEntier(m_valMasque) != 0;
+}
+
+bool CChampListe::bAppliqueMasque(const CValeur& valeur, CXError* pclErreur) {
+  // TODO(combo): an empty value on a combo box's drop-down takes the combo's mask (its property 16).
+  m_valMasque = valeur;
+  if (!pclGetVue()) CreeVue();
+  if (!pclGetPeintre()) return false;
+  CValeur porteur;
+  ox::MaskValue masque;
+  if (valeur.bEstNumerique()) {
+    masque.isNumber = true;
+    masque.number = nValeurEntier(valeur);
+  } else {
+    masque.text = valeur.nType() == 0 ? L"" : pszValeurEnChaine(valeur, porteur);
+  }
+  const ox::MaskChoice choix =
+      ox::ChoisitMasque(GenreMasque(m_nTypeSaisie), masque, nullptr, nullptr, nullptr, true, pclErreur);
+  std::unique_ptr<CMasque> pclMasque(choix.mask);
+  if (!choix.ok) return false;
+  // TODO(list): the painter takes the mask as its row-text converter (`SetConvertisseur`) and the input settings of
+  // the mask apply to the list; until then the list draws its rows as they are.
+  return pclMasque != nullptr;
+}

@@ -1,0 +1,433 @@
+// The list's native window: its class and styles, when its scroll bars are needed, their ranges and positions (the
+// vertical range reaches the native bar through one posted message per burst of changes), moving the window's
+// pixels, and which parts are redrawn after a resize or a change of one row.
+#include <stdint.h>
+
+#include <algorithm>
+#include <limits>
+
+#include <ox220obj/private_messages.h>
+
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_scroll_bars.h"
+#include "controls/list/list/list.h"
+#include "controls/simple/scroll_bar/scroll_bar.h"
+#include "draw/elements/list_element.h"
+
+namespace {
+// A native scroll bar holds 32-bit positions: past them, positions count hundred-thousands of rows.
+constexpr int64_t kBarPositionsMax = 0x7FFFFFFF;
+constexpr int64_t kRowsPerBarPosition = 100000;
+// The styles that the list decides itself, cleared from the base's proposal first.
+constexpr DWORD kStylesListePropres =
+    LBS_MULTIPLESEL | LBS_OWNERDRAWFIXED | LBS_MULTICOLUMN | LBS_EXTENDEDSEL | WS_VSCROLL;
+// The selection styles, the disabled-but-shown vertical bar and the bar itself.
+constexpr DWORD kStylesListe = WS_VSCROLL | LBS_DISABLENOSCROLL | LBS_EXTENDEDSEL | LBS_MULTIPLESEL;
+constexpr int32_t kTypeLooper = 30;
+// The size grip of a drop-down without a horizontal bar.
+constexpr int32_t kTailleGrip = 12;
+// Invalidation modes.
+constexpr uint32_t kRedessinBande = 0x80;
+// The text formatting marker: a row holding it is laid out from the client width.
+constexpr wchar_t kMarqueFormatage[] = {0x1B, L'C', 0};
+
+CChampAscenseur* pclAscenseur(CChampListe& liste, int32_t nGenre) {
+  CChamp* pclBarre = liste.pclGetBarreDefilement(nGenre);
+  return pclBarre && pclBarre->bEstAscenseur() ? static_cast<CChampAscenseur*>(pclBarre) : nullptr;
+}
+
+int32_t nBorne32(int64_t n) {
+  return static_cast<int32_t>(std::clamp<int64_t>(n, 0, std::numeric_limits<int32_t>::max()));
+}
+}  // namespace
+
+// ---- Class and styles
+
+void CChampListe::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
+  CChampWin32::AjusteStyles(nStyle, nStyleEtendu);
+  nStyle &= ~kStylesListePropres;
+  nStyle |= LBS_NOINTEGRALHEIGHT;
+  nStyle |= bMultiColonne() ? LBS_OWNERDRAWFIXED : LBS_OWNERDRAWVARIABLE;
+  nStyle |= kStylesListe;
+  if (bMultiColonne()) nStyle |= LBS_MULTICOLUMN;
+  if (nGetType() == ox::nIdType(ox::ControlType::Table)) nStyle |= WS_CLIPCHILDREN;
+  if (bLectureDroiteAGauche()) nStyleEtendu |= WS_EX_LAYOUTRTL | WS_EX_NOINHERITLAYOUT;
+  if (m_pclSaisieProprietaire) {
+    // The pop-up list of an edit floats above its window.
+    nStyleEtendu |= WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
+    nStyle |= WS_CHILD;
+  }
+}
+
+void CChampListe::EnvoieLargeurColonne() {
+  HWND hWnd = hGetHwnd();
+  if (!hWnd || !bMultiColonne()) return;
+  // Straight to the system's list procedure: the control's own handling would take it as a request.
+  ProcDefaut(hWnd, LB_SETCOLUMNWIDTH, static_cast<WPARAM>(nGetLargeurColonne()), 0);
+  Invalide(nullptr, 0);
+}
+
+// ---- Bar modes and needs
+
+void CChampListe::SetModeAscenseur(int32_t nMode, bool bVertical) {
+  (bVertical ? m_nModeAscenseurVertical : m_nModeAscenseurHorizontal) = nMode;
+  if (!hGetHwnd()) return;
+  SetWindowPos(hGetHwnd(), nullptr, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RecalculeAffichage(0, nullptr);
+  Rafraichit();
+  MetAJourAscenseurHorizontal();
+}
+
+int32_t CChampListe::nGetModeAscenseur(bool bVertical) const {
+  return bVertical ? m_nModeAscenseurVertical : m_nModeAscenseurHorizontal;
+}
+
+void CChampListe::SetAscenseurVisible(bool bVertical, bool bVisible) {
+  SetModeAscenseur(bVisible ? ox::kListBarAlways : ox::kListBarNever, bVertical);
+}
+
+bool CChampListe::bAscenseurVerticalNecessaire(int32_t nHauteur) {
+  if (bMultiColonne() || m_nModeAscenseurVertical == ox::kListBarNever) return false;
+  if (m_nModeAscenseurVertical == ox::kListBarAlways) return true;
+  RECT client{};
+  GetRectClient(client);
+  if (bEstDeroulanteOuPopup() && m_nLargeurContenu > client.right - client.left) return true;
+  // TODO(looper): a looper with content asks the window that holds it (`CFenetre::bEtat`).
+  (void)kTypeLooper;
+  if (m_nDecalagePixels != 0) return true;
+  return bLignesDepassent(nHauteur);
+}
+
+bool CChampListe::bLignesDepassent(int32_t nHauteur) {
+  if (nHauteur <= 0 || nGetNbLignes() == 0) return false;
+  // A closed drop-down shows no rows.
+  if (bEstDeroulanteOuPopup() && !(hGetHwnd() && IsWindowVisible(hGetHwnd()))) return false;
+  if (bParcoursSansFinActif()) return true;
+  int32_t nAffichees = 0;
+  int32_t nPage = 0;
+  bool bPartielle = false;
+  CalculeLignesVisibles(nHauteur, m_nPremiereLigneVisible, nAffichees, nPage, bPartielle);
+  if (m_nPremiereLigneVisible > 0 || m_nDecalagePixels != 0) return true;
+  const int64_t N = nGetNbLignesDefilement();
+  return N > nPage || (N == nPage && bPartielle);
+}
+
+bool CChampListe::bAscenseurHorizontalNecessaire(int32_t nLargeur) {
+  if (m_nModeAscenseurHorizontal == ox::kListBarNever) return false;
+  if (m_nModeAscenseurHorizontal == ox::kListBarAlways) return true;
+  return bContenuDepasse(nLargeur);
+}
+
+bool CChampListe::bContenuDepasse(int32_t nLargeur) {
+  if (!bMultiColonne()) return nLargeur < m_nLargeurContenu;
+  return static_cast<int64_t>(nGetLignesParColonne()) * m_nNbColonnes < nGetNbLignes();
+}
+
+// ---- The vertical range and position
+
+void CChampListe::GetBornesDefilement(int64_t& nMax, int32_t& nPage) {
+  RECT client{};
+  GetRectClient(client);
+  if (bDefilementPixelActif()) {
+    nMax = nHauteurContenuBornee(std::numeric_limits<int64_t>::max());
+    nPage = client.bottom - client.top;
+    return;
+  }
+  // TODO(list): the entries of the recent-selection band count above the rows (`nGetNbLignesAvecHistorique`).
+  int64_t N = nGetNbLignes();
+  const int64_t nPremiere = m_nPremiereLigneVisible;
+  const bool bPartielle = m_bDerniereLignePartielle != 0;
+  // The range never cuts off the current first row.
+  if (nPremiere > 0 && nPremiere + m_nNbLignesPage > N) {
+    N = nPremiere + m_nNbLignesPage;
+    if (bPartielle && N > 1) --N;
+  }
+  if (N == 0) N = 1;
+  int64_t nLignesPage = m_nNbLignesPage;
+  if (bPartielle && nLignesPage > 1) --nLignesPage;
+  nMax = N - 1;
+  if (nMax > kBarPositionsMax) {
+    nMax /= kRowsPerBarPosition;
+    nLignesPage = std::max<int64_t>(nLignesPage / kRowsPerBarPosition, 1);
+  }
+  nPage = static_cast<int32_t>(nLignesPage);
+}
+
+void CChampListe::DemandeMajAscenseurVertical() {
+  int64_t nMax = 0;
+  int32_t nPage = 0;
+  GetBornesDefilement(nMax, nPage);
+  if (CChampAscenseur* pclBarre = pclAscenseur(*this, ox::kScrollBarVertical))
+    pclBarre->SetBornes(0, nBorne32(nMax), nPage);
+  HWND hWnd = hGetHwnd();
+  if (!hWnd || m_bMajAscenseurPostee || bEstSuspendu()) return;
+  m_bMajAscenseurPostee = 1;
+  PostMessageW(hWnd, ox::kMessageListScrollRangeUpdate, 0, 0);
+}
+
+void CChampListe::AppliqueMajAscenseurVertical() {
+  if (!m_bMajAscenseurPostee) return;
+  m_bMajAscenseurPostee = 0;
+  HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  int64_t nMax = 0;
+  int32_t nPage = 0;
+  GetBornesDefilement(nMax, nPage);
+  SetScrollRange(hWnd, SB_VERT, 0, nBorne32(nMax), FALSE);
+  SetScrollPos(hWnd, SB_VERT, nGetPositionDefilement(), TRUE);
+}
+
+int32_t CChampListe::nGetPositionDefilement() {
+  if (bDefilementPixelActif()) {
+    // The pixel top of the first row plus its offset.
+    // TODO(list): rows of their own heights take the cached height of the rows above (`nHauteurAvant`).
+    const int64_t nHaut = m_nPremiereLigneVisible * nHauteurLigne(0);
+    return nBorne32(nHaut + m_nDecalagePixels);
+  }
+  // TODO(list): the recent-selection band's entries scrolled out of view count before the first row.
+  int64_t nPosition = m_nPremiereLigneVisible;
+  if (nGetNbLignes() > kBarPositionsMax) nPosition /= kRowsPerBarPosition;
+  return nBorne32(nPosition);
+}
+
+void CChampListe::PlacePositionVerticale() {
+  CChampAscenseur* pclBarre = pclAscenseur(*this, ox::kScrollBarVertical);
+  if (!pclBarre || !pclBarre->hGetHwnd() || pclBarre->EtatAffichage().nEtat == ox::kStateGreyed) return;
+  HWND hWnd = hGetHwnd();
+  if (bParcoursSansFinActif()) {
+    // Without a row count the thumb rests in the middle, except while it is dragged.
+    constexpr int32_t kMilieu = 50;
+    if (m_bGlissementCurseur) return;
+    pclBarre->SetPosition(kMilieu, false);
+    if (hWnd) SetScrollPos(hWnd, SB_VERT, kMilieu, FALSE);
+    return;
+  }
+  const int32_t nPosition = nGetPositionDefilement();
+  if (pclBarre->Plage().Valeur() == nPosition) return;
+  pclBarre->SetPosition(nPosition, false);
+  if (hWnd) SetScrollPos(hWnd, SB_VERT, nPosition, FALSE);
+}
+
+void CChampListe::PlacePositionHorizontale() {
+  CChampAscenseur* pclBarre = pclAscenseur(*this, ox::kScrollBarHorizontal);
+  if (!pclBarre || !pclBarre->hGetHwnd()) return;
+  int32_t nPosition =
+      bMultiColonne() ? nBorne32(m_nPremiereLigneVisible / nGetLignesParColonne()) : m_nPositionHorizontale;
+  if (bLectureDroiteAGauche()) nPosition = (m_nLargeurDefilable - m_nLargeurVisibleH) - nPosition;
+  pclBarre->SetPosition(nPosition, false);
+  if (HWND hWnd = hGetHwnd()) SetScrollPos(hWnd, SB_HORZ, nPosition, FALSE);
+}
+
+// ---- Bringing the bars up to date
+
+void CChampListe::MetAJourAscenseurVertical() {
+  CChampAscenseur* pclBarre = pclAscenseur(*this, ox::kScrollBarVertical);
+  if (bMultiColonne() || !pclBarre) return;
+  HWND hWnd = hGetHwnd();
+  if (bParcoursSansFinActif()) {
+    constexpr int32_t kDernierePosition = 99;
+    pclBarre->SetBornes(0, kDernierePosition, 0);
+    PlacePositionVerticale();
+    return;
+  }
+  RECT client{};
+  GetRectClient(client);
+  const bool bVoulue = m_nModeAscenseurVertical == ox::kListBarAlways ||
+                       (bEstDeroulanteOuPopup() && m_nLargeurContenu > client.right - client.left);
+  if (bVoulue && !bLignesDepassent(client.bottom - client.top)) {
+    // Shown but with nothing to scroll.
+    pclBarre->EtatAffichage().nEtat = ox::kStateGreyed;
+    if (hWnd) EnableScrollBar(hWnd, SB_VERT, ESB_DISABLE_BOTH);
+    return;
+  }
+  if (pclBarre->EtatAffichage().nEtat == ox::kStateGreyed) {
+    pclBarre->EtatAffichage().nEtat = ox::kStateActive;
+    if (hWnd) EnableScrollBar(hWnd, SB_VERT, ESB_ENABLE_BOTH);
+    pclBarre->Invalide(nullptr, 0);
+  }
+  DemandeMajAscenseurVertical();
+  PlacePositionVerticale();
+}
+
+void CChampListe::MetAJourAscenseurHorizontal() {
+  RECT client{};
+  GetRectClient(client);
+  const int32_t nLargeurClient = client.right - client.left;
+  HWND hWnd = hGetHwnd();
+  if (m_nModeAscenseurHorizontal == ox::kListBarAlways && !bContenuDepasse(nLargeurClient)) {
+    // Always shown: only its enabled state and place follow.
+    ActualiseBarresDefilement(true);
+    PlacePositionHorizontale();
+    return;
+  }
+  m_nLargeurDefilable = m_nLargeurContenu;
+  m_nLargeurVisibleH = nLargeurClient;
+  ActualiseBarresDefilement(true);
+  CChampAscenseur* pclBarre = pclAscenseur(*this, ox::kScrollBarHorizontal);
+  if (!pclBarre || !bAscenseurHorizontalNecessaire(nLargeurClient)) return;
+  if (!bMultiColonne()) {
+    const int32_t nMax = std::max(m_nLargeurDefilable, 1) - 1;
+    pclBarre->SetBornes(0, nMax, nLargeurClient);
+    if (hWnd) {
+      SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE, 0, nMax, static_cast<UINT>(nLargeurClient), 0, 0};
+      SetScrollInfo(hWnd, SB_HORZ, &info, FALSE);
+    }
+  } else {
+    const int64_t k = nGetLignesParColonne();
+    const int64_t N = nGetNbLignes();
+    const int64_t nDerniere = N / k - (N % k == 0 && N > 0 ? 1 : 0);
+    pclBarre->SetBornes(0, nBorne32(nDerniere), m_nNbColonnes);
+    if (hWnd) {
+      SCROLLINFO info{
+          sizeof(info), SIF_RANGE | SIF_PAGE, 0, nBorne32(nDerniere), static_cast<UINT>(m_nNbColonnes), 0, 0};
+      SetScrollInfo(hWnd, SB_HORZ, &info, FALSE);
+    }
+  }
+  PlacePositionHorizontale();
+}
+
+void CChampListe::Rafraichit() {
+  HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  // A closed drop-down has nothing to show.
+  if (bEstDeroulanteOuPopup() && !IsWindowVisible(hWnd)) return;
+  RECT client{};
+  GetRectClient(client);
+  if (!bAscenseurVerticalNecessaire(client.bottom - client.top)) {
+    MasqueBarreVerticale();
+    return;
+  }
+  const bool bNouvelle = !pclGetBarreDefilement(ox::kScrollBarVertical);
+  ActualiseBarreVerticale(true);
+  if (bNouvelle && !bEstSuspendu())
+    SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  MetAJourAscenseurVertical();
+}
+
+// ---- Moving pixels and redrawing rows
+
+void CChampListe::CalculeRectsDefilement(int32_t dy, RECT& defile, RECT& coupe, RECT& invalide) {
+  RECT client{};
+  GetRectClient(client);
+  const int32_t W = client.right - client.left;
+  const int32_t H = client.bottom - client.top;
+  coupe = RECT{0, 0, W, H};
+  if (dy < 0) {
+    defile = RECT{0, 0, W, H + dy};
+    invalide = RECT{0, 0, W, -dy};
+  } else {
+    defile = RECT{0, dy, W, H};
+    invalide = RECT{0, H - dy, W, H};
+  }
+}
+
+void CChampListe::DefilePixels(int32_t dy) {
+  HWND hWnd = hGetHwnd();
+  if (!hWnd || bEstSuspendu()) return;
+  if (bParcoursSansFinActif() || bEstPartiellementMasque()) {
+    Invalide(nullptr, 0);
+    return;
+  }
+  MetAJourFenetre();
+  RECT defile{};
+  RECT coupe{};
+  RECT invalide{};
+  CalculeRectsDefilement(dy, defile, coupe, invalide);
+  m_bDefilementPixelsEnCours = 1;
+  ScrollWindowEx(hWnd, 0, -dy, &defile, &coupe, nullptr, nullptr, SW_SCROLLCHILDREN);
+  m_bDefilementPixelsEnCours = 0;
+  Invalide(&invalide, kRedessinBande);
+}
+
+void CChampListe::RedessineLigne(int64_t nLigne, uint32_t nMode) {
+  HWND hWnd = hGetHwnd();
+  if (!hWnd || !bLigneVisible(nLigne) || !IsWindowVisible(hWnd)) return;
+  // TODO(windows): nothing while the window that holds the list has its no-redraw state set.
+  RECT rect{};
+  RectangleLigne(nLigne, rect);
+  Invalide(&rect, nMode);
+  // TODO(list): the row's entry in the recent-selection band is redrawn too.
+}
+
+void CChampListe::RedessineDepuisLigne(int64_t nLigne) {
+  RECT client{};
+  GetRectClient(client);
+  if (nLigne < m_nPremiereLigneVisible || nLigne >= m_nPremiereLigneVisible + m_nNbLignesPage) {
+    Invalide(nullptr, 0);
+    return;
+  }
+  RECT rect{};
+  RectangleLigne(nLigne, rect);
+  // In columns, the rest of the window across.
+  const RECT reste{bMultiColonne() ? 0 : rect.left, rect.top, client.right, client.bottom};
+  Invalide(&reste, 0);
+}
+
+// ---- Size changes and showing
+
+void CChampListe::CadreModifie(int32_t dx, int32_t dy) {
+  CChampWin32::CadreModifie(dx, dy);
+  OnChangeTaille(dx, dy);
+}
+
+void CChampListe::OnChangeTaille(int32_t dx, int32_t dy) {
+  RECT client{};
+  GetRectClient(client);
+  const int32_t W = client.right - client.left;
+  const int32_t H = client.bottom - client.top;
+  // TODO(list): the style element's two row rectangles become {0, 0, client width, default row height}.
+  HWND hWnd = hGetHwnd();
+  const bool bHorizontaleAvant = hWnd && (GetWindowLongW(hWnd, GWL_STYLE) & WS_HSCROLL);
+  const bool bBesoinHorizontaleAvant = bAscenseurHorizontalNecessaire(W - dx);
+  AjusteColonnes(false);
+  if (dy != 0) {
+    if (m_nModeContenu == ox::kListRowsBound && m_clLiaison.nGetHauteur() == 0) {
+      bRemplitSiVide();
+      return;
+    }
+    const int32_t nPosition = m_nModeContenu == ox::kListRowsBound ? m_clLiaison.nSauvePosition(false) : 0;
+    bool bRecharge = false;
+    RecalculeAffichage(0x3, &bRecharge);
+    if (m_nModeContenu == ox::kListRowsBound) m_clLiaison.RemplacePositionChargement(nPosition);
+    if (bRecharge) return;
+  }
+  bRemonteSiEspaceLibre();
+  if (!hWnd) return;
+  if (dx != 0 || dy != 0 || bLectureDroiteAGauche()) Rafraichit();
+  MetAJourAscenseurHorizontal();
+  if (dx != 0) OnChangeLargeur(W - dx);
+  if (bBesoinHorizontaleAvant != bAscenseurHorizontalNecessaire(W))
+    RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE);
+  if (bHorizontaleAvant != ((GetWindowLongW(hWnd, GWL_STYLE) & WS_HSCROLL) != 0)) PosteMessageUnique();
+  if (bEstDeroulanteOuPopup() && !(GetWindowLongW(hWnd, GWL_STYLE) & WS_HSCROLL)) {
+    const RECT grip{W - kTailleGrip, H - kTailleGrip, W, H};
+    Invalide(&grip, 0);
+  }
+}
+
+void CChampListe::OnChangeLargeur(int32_t nAncienneLargeur) {
+  RECT client{};
+  GetRectClient(client);
+  const int32_t W = client.right - client.left;
+  if (W == nAncienneLargeur) return;
+  // TODO(list): the list style's two drawing options that depend on the width redraw the whole control, and the
+  // recent-selection band redraws its entries in view.
+  for (int64_t nLigne = m_nPremiereLigneVisible; nLigne < m_nPremiereLigneVisible + m_nNbLignesAffichees; ++nLigne) {
+    const wchar_t* pszTexte = pszGetTexteLigne(nLigne);
+    if (pszTexte && wcsstr(pszTexte, kMarqueFormatage)) RedessineLigne(nLigne, 0);
+  }
+  if (m_nLigneCurseur >= 0 && bLigneVisible(m_nLigneCurseur)) {
+    RECT rect{};
+    RectangleLigne(m_nLigneCurseur, rect);
+    rect.left = std::min(nAncienneLargeur, W);
+    rect.left = std::max<LONG>(rect.left - 1, 0);
+    Invalide(&rect, 0);
+  }
+}
+
+void CChampListe::OnAffiche() {
+  Rafraichit();
+  // TODO(list): the base's show handling runs between the two.
+  AjusteColonnes(false);
+}

@@ -1,0 +1,248 @@
+// Where a list's rows lie: the page and its partial last row, the last fully visible row, the column layout, row
+// rectangles and the hit test, bringing a row into view, and the vertical range of very long lists. Without a
+// window, the rows fit the control's content area.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include "controls/base/control_factory.h"
+#include "controls/list/list/list.h"
+#include "draw/elements/list_element.h"
+
+namespace ox::test {
+namespace {
+
+constexpr int kRow = 20;
+
+class ListGeometry : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kListType, &pclObjet), S_OK);
+    list = static_cast<CChampListe*>(pclObjet->pclGetChamp());
+    list->pclGetStyleListe()->ligne.nHauteur = kRow;
+  }
+  void TearDown() override {
+    if (list) list->nLibereReference();
+  }
+
+  // Sizes the control so that its content area is w x h pixels, then lays the rows out.
+  void Client(int w, int h) {
+    list->SetTaille96(w, h);
+    RECT rc{};
+    list->GetRectClient(rc);
+    list->SetTaille96(2 * w - (rc.right - rc.left), 2 * h - (rc.bottom - rc.top));
+    list->GetRectClient(rc);
+    ASSERT_EQ(rc.bottom - rc.top, h);
+    ASSERT_EQ(rc.right - rc.left, w);
+    list->AjusteColonnes(true);
+    list->RecalculeAffichage(0, nullptr);
+  }
+
+  void Rows(int n) {
+    for (int i = 0; i < n; ++i) list->AjouteLigne(L"row");
+    list->RecalculeAffichage(0, nullptr);
+  }
+
+  void First(int64_t row) {
+    list->m_nPremiereLigneVisible = row;
+    list->RecalculeAffichage(0, nullptr);
+  }
+
+  RECT Rect(int64_t row) {
+    RECT rc{};
+    list->RectangleLigne(row, rc);
+    return rc;
+  }
+
+  CChampListe* list = nullptr;
+};
+
+TEST_F(ListGeometry, ThePageCountsAPartlyVisibleLastRowAndToleratesOneMissingPixel) {
+  Rows(10);
+  struct Case {
+    int height;
+    int page;
+    bool partial;
+  };
+  for (const Case& c : {Case{95, 5, true}, Case{99, 5, false}, Case{100, 5, false}, Case{101, 6, true}}) {
+    Client(120, c.height);
+    EXPECT_EQ(list->m_nNbLignesPage, c.page) << c.height;
+    EXPECT_EQ(list->m_bDerniereLignePartielle != 0, c.partial) << c.height;
+    EXPECT_EQ(list->m_nNbLignesAffichees, c.page) << c.height;
+  }
+}
+
+TEST_F(ListGeometry, TheLastFullyVisibleRowLeavesOutAPartialRowOfAFullPage) {
+  // 3 rows in a window of 10: the page stays 10.
+  Rows(3);
+  Client(120, 200);
+  EXPECT_EQ(list->m_nNbLignesAffichees, 3);
+  EXPECT_EQ(list->m_nNbLignesPage, 10);
+  EXPECT_EQ(list->nGetDerniereLigneVisible(), 2);
+
+  // 50 rows from row 45 with a page of 10: 5 shown, down to the last row.
+  Rows(47);
+  First(45);
+  EXPECT_EQ(list->m_nNbLignesAffichees, 5);
+  EXPECT_EQ(list->nGetDerniereLigneVisible(), 49);
+
+  // A tenth row cut off: the ninth is the last whole one.
+  Client(120, 190);
+  First(10);
+  EXPECT_EQ(list->m_nNbLignesPage, 10);
+  EXPECT_TRUE(list->m_bDerniereLignePartielle);
+  EXPECT_EQ(list->nGetDerniereLigneVisible(), 18);
+  EXPECT_FALSE(list->bDerniereLigneEntiere(10));
+}
+
+TEST_F(ListGeometry, SingleColumnRowsLieOneRowHeightApartFromTheFirstVisibleRow) {
+  Rows(8);
+  Client(120, 95);
+  for (int k = 0; k < 3; ++k) {
+    const RECT rc = Rect(k);
+    EXPECT_EQ(rc.top, k * kRow);
+    EXPECT_EQ(rc.bottom, (k + 1) * kRow);
+    EXPECT_EQ(rc.left, 0);
+    EXPECT_EQ(rc.right, 120);
+  }
+  First(2);
+  EXPECT_EQ(Rect(1).bottom, 0) << "a row above the first visible one has no rectangle";
+  EXPECT_EQ(Rect(4).top, 2 * kRow);
+  EXPECT_TRUE(list->bLigneVisible(5));
+  EXPECT_FALSE(list->bLigneVisible(6)) << "the partial row is not visible whole";
+
+  EXPECT_EQ(list->nGetLigneEnPoint(10, 0), 2);
+  EXPECT_EQ(list->nGetLigneEnPoint(10, 2 * kRow + 5), 4);
+  EXPECT_EQ(list->nGetLigneEnPoint(-1, 5), -1);
+  EXPECT_EQ(list->nGetLigneEnPoint(121, 5), -1);
+  // Row 8 does not exist: the space below the last row answers none.
+  First(4);
+  EXPECT_EQ(list->nGetLigneEnPoint(10, 4 * kRow + 2), -1);
+}
+
+TEST_F(ListGeometry, ThreeColumnsRunDownEachColumnThenOneColumnWidthAcross) {
+  Rows(12);
+  list->SetNbColonnes(3);
+  Client(70, 60);
+  ASSERT_TRUE(list->bMultiColonne());
+  EXPECT_EQ(list->nGetLignesParColonne(), 3);
+  EXPECT_EQ(list->m_nNbLignesPage, 9);
+  EXPECT_FALSE(list->m_bDerniereLignePartielle);
+  const int width = list->nGetLargeurColonne();
+  EXPECT_EQ(width, 70 / 3);
+  for (int k = 3; k <= 5; ++k) {
+    const RECT rc = Rect(k);
+    EXPECT_EQ(rc.left, width) << k;
+    EXPECT_EQ(rc.right, 2 * width) << k;
+    EXPECT_EQ(rc.top, (k - 3) * kRow) << k;
+  }
+  EXPECT_EQ(Rect(6).left, 2 * width);
+  EXPECT_EQ(list->nGetLigneEnPoint(width + 2, kRow + 3), 4);
+  EXPECT_EQ(list->nGetLigneEnPoint(2 * width + 2, 2 * kRow + 3), 8);
+  // A multi-column list scrolls sideways only.
+  EXPECT_FALSE(list->bAscenseurVerticalNecessaire(60));
+  EXPECT_TRUE(list->bContenuDepasse(70));
+}
+
+TEST_F(ListGeometry, ARowPastTheLastColumnBringsItsColumnInAsTheLastOne) {
+  // 4 rows per column, 3 columns: row 16 is the first row of the fifth column, shown from row 8 on.
+  Rows(24);
+  list->SetNbColonnes(3);
+  Client(90, 80);
+  ASSERT_EQ(list->m_nNbLignesPage, 12);
+  int32_t offset = -1;
+  EXPECT_EQ(list->nPremiereLignePourDerniere(16, offset), 8);
+  EXPECT_EQ(list->nPremiereLignePourDerniere(11, offset), 0);
+  EXPECT_EQ(list->nPremiereLignePourDerniere(23, offset), 12);
+  list->AfficheLigne(16);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 8);
+  EXPECT_EQ(Rect(16).left, 2 * list->nGetLargeurColonne());
+  EXPECT_EQ(Rect(16).top, 0);
+}
+
+TEST_F(ListGeometry, BringingARowIntoViewScrollsTheLeastNeeded) {
+  Rows(30);
+  Client(120, 100);
+  list->AfficheLigne(3);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 0) << "a row already visible changes nothing";
+  list->AfficheLigne(5);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 1) << "the row just below scrolls by one row";
+  list->AfficheLigne(29);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 25);
+  EXPECT_EQ(list->nGetDerniereLigneVisible(), 29);
+  list->AfficheLigne(2);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 2);
+}
+
+TEST_F(ListGeometry, ARowTallerThanTheWindowPlacedAtTheBottomIsTheFirstRow) {
+  Rows(5);
+  Client(120, 15);
+  int32_t offset = -1;
+  EXPECT_EQ(list->nPremiereLignePourDerniere(3, offset), 3);
+  EXPECT_EQ(offset, 0);
+}
+
+TEST_F(ListGeometry, TheVerticalRangeKeepsTheFirstRowAndCountsHundredThousandsPast32Bits) {
+  list->m_bDefilementPixel = 0;
+  Rows(100);
+  Client(120, 200);
+  First(95);
+  int64_t max = 0;
+  int32_t page = 0;
+  list->GetBornesDefilement(max, page);
+  EXPECT_EQ(max, 104);
+  EXPECT_EQ(page, 10);
+
+  // Three billion rows without records: 64-bit rows, a 32-bit bar.
+  list->m_nNbLignes = 3000000000LL;
+  First(1500000000LL);
+  list->GetBornesDefilement(max, page);
+  EXPECT_EQ(max, 29999);
+  EXPECT_EQ(page, 1);
+  EXPECT_EQ(list->nGetPositionDefilement(), 15000);
+  // Rows and heights past 32 bits stay exact below the first row and clamp where pixels would overflow.
+  EXPECT_EQ(list->nGetLigneEnPoint(5, 5), 1500000000LL);
+  EXPECT_EQ(Rect(1500000001LL).top, kRow);
+  list->m_nNbLignes = 0;
+  list->m_nPremiereLigneVisible = 0;
+}
+
+TEST_F(ListGeometry, AnEmptyListHasTheRangeZeroToZeroAndNeedsNoBar) {
+  Client(120, 100);
+  int64_t max = -1;
+  int32_t page = 0;
+  list->GetBornesDefilement(max, page);
+  EXPECT_EQ(max, 0);
+  EXPECT_FALSE(list->bLignesDepassent(100));
+  // Mode 0 keeps the bar whatever the rows.
+  list->m_nModeAscenseurVertical = kListBarAlways;
+  EXPECT_TRUE(list->bAscenseurVerticalNecessaire(100));
+}
+
+TEST_F(ListGeometry, ScrollingByPixelsRepaintsOnlyTheUncoveredStrip) {
+  Client(120, 200);
+  RECT scroll{};
+  RECT clip{};
+  RECT invalid{};
+  list->CalculeRectsDefilement(kRow, scroll, clip, invalid);
+  EXPECT_EQ(invalid.top, 180);
+  EXPECT_EQ(invalid.bottom, 200);
+  EXPECT_EQ(scroll.top, kRow);
+  list->CalculeRectsDefilement(-kRow, scroll, clip, invalid);
+  EXPECT_EQ(invalid.top, 0);
+  EXPECT_EQ(invalid.bottom, kRow);
+  EXPECT_EQ(scroll.bottom, 180);
+}
+
+TEST_F(ListGeometry, StepsPastTheEndOfTheRowsAreCounted) {
+  Rows(20);
+  Client(120, 100);
+  First(12);
+  // Rows 12..16 shown; each of the next steps from the fourth on shows one row fewer.
+  EXPECT_EQ(list->nCompteLignesEnFin(2), 0);
+  EXPECT_EQ(list->nCompteLignesEnFin(5), 2);
+  EXPECT_EQ(list->nCompteLignesEnFin(100), 5);
+}
+
+}  // namespace
+}  // namespace ox::test
