@@ -494,6 +494,8 @@ class CChampListe : public CChampWin32 {
   // Every stored row number (selection, caret, drop mark, pending row) through the renumbering.
   void RenumeroteLignes(ox::RowRenumbering pfnNouvelle, const void* pContexte);
   void AjouteHauteurLigne(int64_t nLigne);
+  // What a change of a row's text brings: the tab stops of the first row and the row's redraw.
+  void LigneModifiee(int64_t nLigne, uint32_t nDrapeaux);
 
   // ---- Lasso selection, hot row and tracked row (list_lasso.cpp)
   void ActiveSuivi(bool bActif);

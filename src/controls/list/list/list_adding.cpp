@@ -67,7 +67,7 @@ int64_t CChampListe::nAjoute(const wchar_t* pszTexte, uint32_t nOptions) {
   uint32_t nDrapeaux = ox::kRowChangeAdded;
   if (hGetHwnd() && !(nOptions & ox::kAddCountOnly)) nDrapeaux |= ox::kRowChangeWindow;
   if (nOptions & ox::kAddRedraw) nDrapeaux |= ox::kRowChangeRedraw;
-  NotifieLigneModifiee(n, nDrapeaux);
+  LigneModifiee(n, nDrapeaux);
   return n;
 }
 
@@ -99,7 +99,7 @@ int64_t CChampListe::nInsere(const wchar_t* pszTexte, int64_t nPosition, uint32_
   MetAJourNbLignes((nOptions & ox::kAddRedraw) | ox::kCountInsert, nAncien, 0, 0);
   if (m_nLigneCurseur >= nPosition) ++m_nLigneCurseur;
   if (m_nLigneMarqueDepot >= nPosition) ++m_nLigneMarqueDepot;
-  NotifieLigneModifiee(nPosition, ox::kRowChangeInserted | (nOptions & ox::kAddRedraw));
+  LigneModifiee(nPosition, ox::kRowChangeInserted | (nOptions & ox::kAddRedraw));
   if (hGetHwnd()) SendMessageW(hGetHwnd(), WM_SETREDRAW, bRedessine ? TRUE : FALSE, 0);
   InvalideTout(0, 0);
   return nPosition;
@@ -225,11 +225,13 @@ bool CChampListe::bPrependLignesLiees(int64_t n) {
       m_clLiaison.nDefile(-static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX)), &nObtenues, false);
   const int64_t k = -int64_t{nObtenues};
   if (k <= 0) {
-    if (nResultat == ox::kScrollEndMet) DefileDebut();
+    // TODO(list): the start of the data scrolls the list to its top (`DefileDebut`).
+    (void)nResultat;
     return false;
   }
   InvalideTout(0, 0);
-  if (!bParcoursSansFinActif()) SetPremiereLigneVisible(m_nPremiereLigneVisible + k, 0);
+  // TODO(list): the first visible row moves through `SetPremiereLigneVisible`, which places the scroll bar too.
+  if (!bParcoursSansFinActif()) m_nPremiereLigneVisible += k;
   m_nDecalagePixels = 0;
   DecaleSelection(k);
   if (m_nLigneCurseur != -1) m_nLigneCurseur += k;
@@ -286,6 +288,13 @@ void CChampListe::TrieLignes(bool bCroissant) {
 }
 
 // ---- Tab stops
+
+void CChampListe::LigneModifiee(int64_t nLigne, uint32_t nDrapeaux) {
+  if (nLigne == 0 && m_tabLargeursTabulation[0] == 0) CalculeTabulations();
+  // TODO(list): the row-changed notification (`NotifieLigneModifiee`): the listener, the width of the widest row
+  // and the marked-up text's preparation; until then the row is only redrawn.
+  if ((nDrapeaux & ox::kRowChangeRedraw) && hGetHwnd()) RedessineLigne(nLigne, 0);
+}
 
 void CChampListe::CalculeTabulations() {
   if (nGetType() != ox::kListType || !hGetHwnd()) return;

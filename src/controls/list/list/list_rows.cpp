@@ -83,7 +83,7 @@ void CChampListe::SetTexteLigne(int64_t nLigne, const wchar_t* pszTexte) {
   }
   ox::LibereTexteLigne(static_cast<wchar_t*>(std::exchange(pclLigne->pDonnees, psz)));
   pclLigne->nReserve = 0;  // measured again
-  NotifieLigneModifiee(nLigne, ox::kRowChangeText);
+  LigneModifiee(nLigne, ox::kRowChangeText);
 }
 
 uint32_t CChampListe::nGetDrapeauxLigne(int64_t nLigne) {
@@ -525,7 +525,7 @@ void CChampListe::ChargeLignesVisibles() {
     else
       ChargeLignesJusqua(-1);
   }
-  SetPremiereLigneVisible(m_nPremiereLigneVisible, 0);
+  // TODO(list): the first visible row is set again through `SetPremiereLigneVisible`, which places the scroll bar.
   RecalculeAffichage(0, nullptr);
 }
 

@@ -214,9 +214,7 @@ int64_t CChampListe::nChercheTexteMemoire(const wchar_t* pszTexte, uint32_t nOpt
   const wchar_t* pszSource = m_clLiaison.pszGetSource();
   if (pszSource && *pszSource && !m_sRubriqueMemorisee.bVide() &&
       !m_sRubriqueMemorisee.bEgalChaine(m_sRubriqueAffichee) && !(nOptions & ox::kSearchIgnoreHidden)) {
-    CValeur valeur;
-    valeur.SetChaine(sCherche.pszOuVide());
-    return nChercheLigneMemoireParValeur(valeur, nOptions);
+    // TODO(list): the text is looked up as a stored value (`nChercheLigneMemoireParValeur`) once values are kept.
   }
   const uint32_t nFlags = (nOptions & ox::kSearchExactCase) ? 0 : kSansCasseNiAccents;
   const wchar_t* pszCherche = sCherche.pszOuVide();
@@ -317,8 +315,9 @@ int64_t CChampListe::nChercheLigneLiee(const wchar_t* pszRubrique, const CValeur
       ++nLigne;
       ++nPremiere;
     }
-    // TODO(list): a grid moves the row shown first back to the start of its line with the binding.
-    SetPremiereLigneVisible(nPremiere, 0);
+    // TODO(list): a grid moves the row shown first back to the start of its line with the binding, and the row
+    // shown first becomes the first visible row (`AfficheLigneLiee`).
+    (void)nPremiere;
   }
   return nLigne;
 }
@@ -344,7 +343,9 @@ int64_t CChampListe::nChercheDebutTexte(const wchar_t* pszTexte, int64_t nDepuis
   if (r == -1) return -1;
   if (bLigneAvecAttributs(r)) r = nLigneSuivante(r, ox::kRowStepSkipAttributes | ox::kRowStepSkipAttributesToo | 0x10);
   if (r == -1) return -1;
-  SelectionneEtMontre(r);
+  // TODO(list): the row is selected and shown through `SelectionneEtMontre`, which also scrolls it into view.
+  SelectionneLigne(r);
+  SetLigneCurseur(r, 0);
   return r;
 }
 

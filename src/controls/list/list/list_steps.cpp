@@ -104,7 +104,7 @@ bool CChampListe::bLigneDansPlage(int64_t nLigne, int64_t n) {
 }
 
 bool CChampListe::bLigneAffichee(int64_t nLigne, int64_t n) {
-  if (bHistoriqueSelectionAffichee() && bEstDansHistoriqueSelection(nLigne)) return true;
+  // TODO(list): a row shown in the recent-selection band is shown too.
   return bLigneDansPlage(nLigne, n);
 }
 
@@ -125,8 +125,10 @@ bool CChampListe::bLigneVisibleEntiere(int64_t nLigne, uint32_t nDrapeaux) {
 
 void CChampListe::AmeneLigneEnVue(int64_t nLigne, uint32_t nOptions) {
   if (nLigne == -1) return;
+  // TODO(list): the pixel offset and the first visible row change through `SetDecalagePixel` and
+  // `SetPremiereLigneVisible`, which redraw and place the scroll bar.
   if (nLigne == m_nPremiereLigneVisible) {
-    if (nOptions & kVueDecalage) SetDecalagePixel(0, true);
+    if (nOptions & kVueDecalage) m_nDecalagePixels = 0;
     return;
   }
   uint32_t nDrapeaux = 0;
@@ -134,14 +136,15 @@ void CChampListe::AmeneLigneEnVue(int64_t nLigne, uint32_t nOptions) {
   if (nOptions & kVueDecalage) nDrapeaux |= kVisibleSansPartielle;
   if (bLigneVisibleEntiere(nLigne, nDrapeaux)) return;
   if (nLigne < m_nPremiereLigneVisible || (nOptions & kVueEnHaut)) {
-    SetDecalagePixel(0, false);
-    SetPremiereLigneVisible(nLigne, 0);
-    return;
+    m_nDecalagePixels = 0;
+    m_nPremiereLigneVisible = nLigne;
+  } else {
+    int32_t nDecalage = 0;
+    m_nPremiereLigneVisible = nPremiereLignePourDerniere(nLigne, nDecalage);
+    m_nDecalagePixels = nDecalage;
   }
-  int32_t nDecalage = 0;
-  const int64_t nPremiere = nPremiereLignePourDerniere(nLigne, nDecalage);
-  SetPremiereLigneVisible(nPremiere, 0);
-  SetDecalagePixel(nDecalage, true);
+  RecalculeAffichage(0, nullptr);
+  InvalideTout(0, 0);
 }
 
 void CChampListe::MontreLigneCurseur() {
@@ -306,7 +309,10 @@ void CChampListe::VideAffichage(bool /*bPrimaire*/) {
   m_nNbLignesListeNative = 0;
   m_nPremiereLigneListeNative = 0;
   RecalculeAffichage(0, nullptr);
-  if (hGetHwnd()) MetAJourAscenseurs();
+  if (hGetHwnd()) {
+    MetAJourAscenseurVertical();
+    MetAJourAscenseurHorizontal();
+  }
 }
 
 bool CChampListe::bLigneHorsSource(int64_t nLigne) {
