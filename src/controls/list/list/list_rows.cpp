@@ -239,10 +239,8 @@ void CChampListe::SupprimeSelection(bool bSelectionneSuivante) {
   const bool bCurseurSelectionne = m_nLigneCurseur >= 0 && bEstLigneSelectionnee(m_nLigneCurseur);
   // The last row handled is the first one chosen.
   int64_t nDerniere = *m_lstSelection.begin();
-  if (m_nModeContenu == ox::kListRowsBound) {
-    // Bound rows are not deleted here: the binding owns them; they are only deselected.
-    DeselectionneTout();
-  } else {
+  // Bound rows are the binding's: none is deleted here.
+  if (m_nModeContenu != ox::kListRowsBound) {
     // One pass over the records: the selected ones are freed and the others close up, so that deleting many
     // rows costs one walk of the array, not one shift per row.
     const int64_t n = nGetNbLignes();
