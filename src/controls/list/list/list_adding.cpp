@@ -221,12 +221,11 @@ void CChampListe::DecaleSelection(int64_t n) {
 bool CChampListe::bPrependLignesLiees(int64_t n) {
   if (m_nModeContenu != ox::kListRowsBound || n <= 0) return false;
   int32_t nObtenues = 0;
-  const int32_t nResultat =
+  [[maybe_unused]] const int32_t nResultat =
       m_clLiaison.nDefile(-static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX)), &nObtenues, false);
   const int64_t k = -int64_t{nObtenues};
   if (k <= 0) {
-    // TODO(list): the start of the data scrolls the list to its top (`DefileDebut`).
-    (void)nResultat;
+    // TODO(list): the start of the data scrolls the list to its top (`DefileDebut`) when `nResultat` says so.
     return false;
   }
   InvalideTout(0, 0);

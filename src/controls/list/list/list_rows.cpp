@@ -208,10 +208,9 @@ void CChampListe::SupprimeTout() {
   m_nLargeurContenu = 0;
 }
 
-void CChampListe::LibereLignes(bool bTout, bool bGarde) {
+void CChampListe::LibereLignes(bool bTout, bool /*bVideCache*/) {
   for (int32_t i = m_tabLignes.nNombre() - 1; i >= 0; --i) LibereLigne(m_tabLignes[i], 0);
-  // TODO(data): with `bGarde` the binding's cache is emptied too, once the binding lets its owner ask for it.
-  (void)bGarde;
+  // TODO(data): when asked, the binding's cache is emptied too, once the binding lets its owner ask for it.
   if (bTout)
     m_tabLignes.Libere();
   else

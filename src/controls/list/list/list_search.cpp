@@ -315,9 +315,8 @@ int64_t CChampListe::nChercheLigneLiee(const wchar_t* pszRubrique, const CValeur
       ++nLigne;
       ++nPremiere;
     }
-    // TODO(list): a grid moves the row shown first back to the start of its line with the binding, and the row
-    // shown first becomes the first visible row (`AfficheLigneLiee`).
-    (void)nPremiere;
+    // TODO(list): a grid moves the row shown first (`nPremiere`) back to the start of its line with the binding,
+    // and that row becomes the first visible row (`AfficheLigneLiee`).
   }
   return nLigne;
 }
