@@ -12,6 +12,8 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/native_window.h"
 #include "controls/list/list/list.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -360,6 +362,29 @@ TEST_F(Rows, TypingSearchesTheStartOfTheRowsAndSelectsTheRowFound) {
   // A row with attributes (a separator) gives the next row without them.
   list->pclGetLigne(1)->nDrapeaux |= kSeparator;
   EXPECT_EQ(list->nChercheDebutTexte(L"be", 0, 0), 2);
+}
+
+TEST_F(Rows, TheFirstRowsTabFieldsGiveTheTabStopsOnceTheListHasItsWindow) {
+  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+  list->Geometrie().nLargeur96 = 200;
+  list->Geometrie().nHauteur96 = 100;
+  ASSERT_TRUE(list->bCreeFenetreSimple(parent, 1));
+  list->nAjouteTexte(L"abcd\tefgh\tijk", 0);
+  list->nAjouteTexte(L"a\tb\tc\td", 0);
+  HDC dc = GetDC(list->hGetHwnd());
+  SIZE e{};
+  GetTextExtentPoint32W(dc, L"E", 1, &e);
+  ReleaseDC(list->hGetHwnd(), dc);
+  ASSERT_GT(e.cx, 0);
+  EXPECT_EQ(list->nGetTabulation(0), 4 * e.cx);
+  EXPECT_EQ(list->nGetTabulation(1), 4 * e.cx);
+  // The last field ends the text, and only the first row counts.
+  EXPECT_EQ(list->nGetTabulation(2), 0);
+  EXPECT_EQ(list->nGetTabulation(80), 0);
+  list->DetruitFenetre();
+  DestroyWindow(parent);
 }
 
 // ---- Steps, groups and marks
