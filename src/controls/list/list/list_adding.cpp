@@ -356,7 +356,9 @@ void CChampListe::AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, in
   if (bVerticale) MetAJourAscenseurVertical();
   if (bHorizontale && bMultiColonne()) MetAJourAscenseurHorizontal();
   if (bVerticale != bVerticaleAvant || bHorizontale != bHorizontaleAvant) {
-    ReconstruitCadre();
+    // A bar appeared or went: the window's frame is rebuilt around the client area.
+    SetWindowPos(hGetHwnd(), nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   } else if (bVerticale && (nDrapeaux & ox::kAddRedraw)) {
     if (!bAjoutSimple || nGetNbLignes() <= kLignesParLigneAfficheeSansPeinture * std::max(m_nNbLignesAffichees, 1))
       RedessineAscenseur();
