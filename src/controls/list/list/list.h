@@ -494,6 +494,8 @@ class CChampListe : public CChampWin32 {
   // Every stored row number (selection, caret, drop mark, pending row) through the renumbering.
   void RenumeroteLignes(ox::RowRenumbering pfnNouvelle, const void* pContexte);
   void AjouteHauteurLigne(int64_t nLigne);
+  // Whether the list's scroll bar of that kind is shown (its window's own style, the parent's aside).
+  bool bBarreMontree(int32_t nGenre);
   // What a change of a row's text brings: the tab stops of the first row and the row's redraw.
   void LigneModifiee(int64_t nLigne, uint32_t nDrapeaux);
 

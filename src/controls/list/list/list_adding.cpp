@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/list/list/list.h"
 #include "core/errors/error.h"
 #include "core/strings/text_compare.h"
@@ -92,15 +94,16 @@ int64_t CChampListe::nInsere(const wchar_t* pszTexte, int64_t nPosition, uint32_
   ligne.pDonnees = const_cast<wchar_t*>(pszTexte);
   m_tabLignes.Insere(ligne, static_cast<int32_t>(nPosition));
   AjouteHauteurLigne(nPosition);
-  const bool bRedessine = hGetHwnd() && IsWindowVisible(hGetHwnd());
-  if (hGetHwnd()) SendMessageW(hGetHwnd(), WM_SETREDRAW, FALSE, 0);
+  // The redraw is frozen while the stored rows and the layout follow, and the control is redrawn once after.
+  const bool bSuspendu = bEstSuspendu();
+  SetSuspendu(true);
   const int64_t nAncien = nGetNbLignes();
   DecaleSelectionApresInsertion(nPosition - 1);
   MetAJourNbLignes((nOptions & ox::kAddRedraw) | ox::kCountInsert, nAncien, 0, 0);
   if (m_nLigneCurseur >= nPosition) ++m_nLigneCurseur;
   if (m_nLigneMarqueDepot >= nPosition) ++m_nLigneMarqueDepot;
   LigneModifiee(nPosition, ox::kRowChangeInserted | (nOptions & ox::kAddRedraw));
-  if (hGetHwnd()) SendMessageW(hGetHwnd(), WM_SETREDRAW, bRedessine ? TRUE : FALSE, 0);
+  SetSuspendu(bSuspendu);
   InvalideTout(0, 0);
   return nPosition;
 }
@@ -318,6 +321,12 @@ int32_t CChampListe::nGetTabulation(int32_t i) const {
 
 // ---- The row count
 
+bool CChampListe::bBarreMontree(int32_t nGenre) {
+  // The bar's own state, whether or not its window is on screen: a list in a hidden window keeps its bars.
+  CChamp* pclBarre = pclGetBarreDefilement(nGenre);
+  return pclBarre && pclBarre->EtatAffichage().bVisible;
+}
+
 void CChampListe::MetAJourNbLignes(uint32_t nCode, int64_t nNombre, int32_t nRafraichit, int32_t /*nOptions*/) {
   const int64_t nAncien = nNombre;
   if (m_nModeContenu == ox::kListRowsBound) {
@@ -338,8 +347,8 @@ void CChampListe::MetAJourNbLignes(uint32_t nCode, int64_t nNombre, int32_t nRaf
 
 void CChampListe::AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, int64_t /*nNouveauNombre*/) {
   if (!hGetHwnd()) return;
-  const bool bVerticaleAvant = bBarreVerticaleVisible();
-  const bool bHorizontaleAvant = bBarreHorizontaleVisible();
+  const bool bVerticaleAvant = bBarreMontree(ox::kScrollBarVertical);
+  const bool bHorizontaleAvant = bBarreMontree(ox::kScrollBarHorizontal);
   const bool bAjoutSimple = (nDrapeaux & ox::kCountSingleAdd) != 0;
   if (!(bAjoutSimple && nAncienNombre > m_nNbLignesAffichees + 1 && nAncienNombre > m_nNbLignesPage + 1)) {
     uint32_t nRecalcul = (nDrapeaux & ox::kCountNoLayoutReload) ? 0x200 : 0x202;
@@ -356,7 +365,9 @@ void CChampListe::AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, in
   if (bVerticale) MetAJourAscenseurVertical();
   if (bHorizontale && bMultiColonne()) MetAJourAscenseurHorizontal();
   if (bVerticale != bVerticaleAvant || bHorizontale != bHorizontaleAvant) {
-    // A bar appeared or went: the window's frame is rebuilt around the client area.
+    // A bar appeared or went: the vertical bar is shown or hidden, and the window's frame is rebuilt around the
+    // client area.
+    Rafraichit();
     SetWindowPos(hGetHwnd(), nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   } else if (bVerticale && (nDrapeaux & ox::kAddRedraw)) {
