@@ -341,7 +341,8 @@ void CChampListe::MetAJourNbLignes(uint32_t nCode, int64_t nNombre, int32_t nRaf
     m_nNbLignes = m_tabLignes.nNombre();
   }
   const int64_t nNouveau = nGetNbLignes();
-  if (m_nLigneCurseur >= nNouveau) SetLigneCurseur(-1, (nCode & ox::kCountCaretQuiet) ? ox::kCaretQuiet : 0);
+  // TODO(list): the caret is cleared through `SetLigneCurseur`, quietly with `ox::kCountCaretQuiet`.
+  if (m_nLigneCurseur >= nNouveau) m_nLigneCurseur = -1;
   if (nRafraichit || nNouveau != nAncien) AppliqueNbLignes(nCode, nAncien, nNouveau);
 }
 

@@ -280,7 +280,8 @@ void CChampListe::SupprimeSelection(bool bSelectionneSuivante) {
   if (!bSelectionneSuivante || nTotal == 0) return;
   if (nDerniere >= nTotal) nDerniere = nTotal - 1;
   SelectionneLigne(nDerniere);
-  if (bCurseurSelectionne) SetLigneCurseur(nDerniere, 0);
+  // TODO(list): the caret moves through `SetLigneCurseur`, which redraws it and moves a bound list's binding.
+  if (bCurseurSelectionne) m_nLigneCurseur = nDerniere;
 }
 
 // ---- The row-number check
@@ -505,11 +506,11 @@ void CChampListe::SetModeContenu(int32_t nMode) {
   RecalculeAffichage(0, nullptr);
 }
 
-void CChampListe::ChargeLignesJusqua(int64_t nLigne) {
+void CChampListe::ChargeLignesJusqua(int64_t /*nLigne*/) {
   if (m_nModeContenu == ox::kListRowsInMemory || !bChargementProgressif() || m_bChargementEnCours) return;
   m_bChargementEnCours = 1;
-  while (nLitBlocSuivant() > 0)
-    if (nLigne > 0 && nLigne < nGetNbLignes()) break;
+  // TODO(list): the next blocks are read (`nLitBlocSuivant`) until the row is loaded, or all of them for a row of 0
+  // or less; until the block reader is built nothing more is loaded.
   m_bChargementEnCours = 0;
 }
 

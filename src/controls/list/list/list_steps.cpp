@@ -243,7 +243,8 @@ bool CChampListe::bOptionFenetre(int32_t /*nOption*/) {
 
 void CChampListe::VerifieCurseur() {
   const int64_t n = nGetNbLignes();
-  if (m_nLigneCurseur >= n) SetLigneCurseur(n > 0 ? n - 1 : -1, 0);
+  // TODO(list): the caret moves through `SetLigneCurseur`, which redraws it.
+  if (m_nLigneCurseur >= n) m_nLigneCurseur = n > 0 ? n - 1 : -1;
   if (m_nModeContenu != ox::kListRowsBound) return;
   if (m_nLigneCurseur != -1 && nLigneCouranteLiaison() == -1) {
     const int64_t nLiee = m_nLigneCurseur - (m_bLigneVide ? 1 : 0);
