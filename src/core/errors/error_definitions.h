@@ -130,6 +130,7 @@ enum ErrorNumber : uint32_t {
   kErrorCreationRefused = 10733,        // the running code's context refuses creations
   kErrorNoSource = 10039,               // the binding has no data source
   kErrorNoSuchRow = 10068,              // %1 row number, %2 control name
+  kErrorListEmpty = 10060,              // %1 row number, %2 control name: the list has no row
   kErrorNoBrowseProcess = 10123,        // the control browses by program and has no code for it
   kErrorTooManyRows = 10164,            // %1 the maximum, "999 999 999 999 999"
   kErrorFilterAnswer = 10165,           // %1 the number that the record filter answered

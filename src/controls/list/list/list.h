@@ -59,6 +59,75 @@ inline constexpr uint32_t kRowHiddenInGroup = 0x200;
 inline constexpr uint32_t kRowGroupHeader = 0x400;
 inline constexpr uint32_t kRowGroupState1 = 0x1000;
 inline constexpr uint32_t kRowGroupState2 = 0x2000;
+inline constexpr uint32_t kRowAttributes = 0x780;  // any of bits 7 to 10: the row carries attributes
+inline constexpr uint32_t kRowGroupBits = 0x3400;  // a group header and its two states
+inline constexpr uint32_t kRowAddedFlagged = 0x4000;
+
+// The flags of the row steps (`CChampListe::nLigneSuivante`, `nLignePrecedente`).
+inline constexpr uint32_t kRowStepPlain = 0x1;
+inline constexpr uint32_t kRowStepSkipAttributes = 0x2;
+inline constexpr uint32_t kRowStepSkipAttributesToo = 0x4;
+inline constexpr uint32_t kRowStepSkipRange = 0x80;
+// Option of `CChampListe::SelectionnePlage`: the rows flagged `kRowSkippedByRange` are left out.
+inline constexpr uint32_t kRangeSkipFlagged = 0x40;
+// Kinds of `CChampListe::bVerifieIndiceLigne`.
+inline constexpr int32_t kRowCheckMustExist = 0;  // error 10038
+inline constexpr int32_t kRowCheckNumber = 1;     // error 10015
+inline constexpr int32_t kRowCheckNoFetch = 2;    // no bound row fetched, nothing loaded, only the empty-list error
+inline constexpr int32_t kRowCheckNoLoading = 3;  // nothing loaded progressively
+// The flags of `CChampListe::NotifieLigneModifiee` that a new text of a row sends: redraw, with its window.
+inline constexpr uint32_t kRowChangeText = 0x5;
+
+// Options of the row adds (`CChampListe::nAjoute`, `nInsere`).
+inline constexpr uint32_t kAddRedraw = 0x1;      // the new row is redrawn at once
+inline constexpr uint32_t kAddCountOnly = 0x2;   // only the row count grows: the caller lays out and redraws
+inline constexpr uint32_t kAddFlagged = 0x1000;  // the record is flagged `kRowAddedFlagged`
+// The flags of the row-count update (`CChampListe::MetAJourNbLignes`, `AppliqueNbLignes`).
+inline constexpr uint32_t kCountLayout100 = 0x100;
+inline constexpr uint32_t kCountNoLayoutReload = 0x10;
+inline constexpr uint32_t kCountNoPlacing = 0x400;  // a bound list is not placed on its first record
+inline constexpr uint32_t kCountCaretQuiet = 0x800;
+inline constexpr uint32_t kCountInsert = 0x2000;
+inline constexpr uint32_t kCountSingleAdd = 0x10000;
+// `CChampListe::SetLigneCurseur`: the caret moves without telling anyone.
+inline constexpr uint32_t kCaretQuiet = 0x4;
+// The flags of `CChampListe::NotifieLigneModifiee` that adds and inserts send.
+inline constexpr uint32_t kRowChangeRedraw = 0x1;
+inline constexpr uint32_t kRowChangeWindow = 0x4;
+inline constexpr uint32_t kRowChangeAdded = 0x80;
+inline constexpr uint32_t kRowChangeInserted = 0x484;
+// Sort options: marked-up texts are compared on their plain text.
+inline constexpr uint32_t kSortPlainText = 0x1000000;
+// The flags of `CChampListe::Trie`.
+inline constexpr uint32_t kSortAscending = 0x1;
+inline constexpr uint32_t kSortRedraw = 0x2;
+inline constexpr uint32_t kSortNoComboRefresh = 0x4;
+// The options of the row searches.
+inline constexpr uint32_t kSearchWhole = 0x1;          // the whole text, else its start
+inline constexpr uint32_t kSearchTrim = 0x2;           // white space at both ends left out
+inline constexpr uint32_t kSearchIgnoreHidden = 0x4;   // hidden values ignored; a bound list searches the shown item
+inline constexpr uint32_t kSearchPlainText = 0x8;      // sequences compared as plain text; no halving search
+inline constexpr uint32_t kSearchExactCase = 0x10;     // case and accents respected
+inline constexpr uint32_t kSearchAfterCurrent = 0x20;  // the type-ahead starts after the current row
+inline constexpr uint32_t kSearchBoundNoScroll = 0x81;
+
+// A stored row number's new number after the rows moved (`CChampListe::RenumeroteLignes`).
+using RowRenumbering = int64_t (*)(const void* pContexte, int64_t nLigne);
+
+// The hidden value of a row text, between two ESC 'K' marks, its backslash escapes resolved; false without one.
+bool bValeurCacheeTexte(const wchar_t* pszTexte, CChaine& sValeur);
+
+// The calls that another thread makes on a list's rows, sent to the list window, which runs them on its thread:
+// add (wParam the text, lParam the options), delete a row (wParam the list, lParam the row's low 32 bits), set a
+// row's text (wParam the row, lParam the text, which the row takes) and delete every row (wParam the list).
+inline constexpr UINT kMessageListAddRow = 0x74D;
+inline constexpr UINT kMessageListDeleteRow = 0x764;
+inline constexpr UINT kMessageListSetRowText = 0x76B;
+inline constexpr UINT kMessageListDeleteAll = 0x770;
+
+// A row text in a new heap block, which the row's record owns, and the release of one (null is allowed).
+wchar_t* pszNouveauTexteLigne(const wchar_t* pszTexte);
+void LibereTexteLigne(wchar_t* pszTexte);
 
 // The zoom of a list, in percent.
 inline constexpr int32_t kListZoomLowest = 10;
@@ -247,6 +316,14 @@ class CChampListe : public CChampWin32 {
   void* pclGetEcouteurLignes();
   // Extra-row and group hooks: no in the list box; derived controls answer them.
   bool bLigneSupplementaireAffichee() const { return m_bLigneVide != 0; }
+  // The selection bit of a memory row's record, for a row that has one.
+  void PoseBitSelection(int64_t nLigne, bool bSelectionnee);
+  void AjouteEnFinSelection(int64_t nLigne);
+  // Whether the binding still loads its rows block by block.
+  bool bChargementProgressif();
+  CTableau<int64_t> m_tabSelectionTriee{64};  // the selection in row order, rebuilt after a change
+  int32_t m_bSelectionTrieeValide = 0;
+  int32_t m_bChargementEnCours = 0;  // rows are being loaded up to a row
 
   // ---- Data source: the binding's target, source properties, browse order, source rows (list_source.cpp)
   void AjouteLigneSource(const wchar_t* pszTexte, int64_t nPosition, int64_t nLigne);
@@ -264,7 +341,7 @@ class CChampListe : public CChampWin32 {
   int32_t nLitEnregistrements(CContexteQF* pclContexte, int64_t n, bool bDescendant, bool bRequete);
   const wchar_t* pszRelitTexteLigne(int64_t nLigne);
 
-  // ---- Row steps, visibility tests, groups and marks (list_row_steps.cpp)
+  // ---- Row steps, visibility tests, groups and marks (list_steps.cpp)
   void AmeneLigneEnVue(int64_t nLigne, uint32_t nOptions);
   void AnalyseTextesBalises();
   void ApresEchangeLignes(int64_t nLigneA, int64_t nLigneB);
@@ -301,6 +378,9 @@ class CChampListe : public CChampWin32 {
   int64_t nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux);
   int64_t nLignesDansHauteur(int64_t nLigne);
   int64_t nNbLignesACharger(int64_t n);
+  bool bOptionFenetre(int32_t nOption);
+  // Rows laid out in a grid (derived controls; not the list box).
+  virtual bool bEnGrille() { return false; }
 
   // ---- Visible rows and row geometry: the layout numbers, row heights and rectangles, columns (list_geometry.cpp)
   // Rows of different heights: the page is found by walking the rows instead of one division.
@@ -411,6 +491,13 @@ class CChampListe : public CChampWin32 {
   int32_t nCompareLignes(int64_t nLigneA, int64_t nLigneB);
   int32_t nGetOptionsTri() const;
   int32_t nGetTabulation(int32_t i) const;
+  // Every stored row number (selection, caret, drop mark, pending row) through the renumbering.
+  void RenumeroteLignes(ox::RowRenumbering pfnNouvelle, const void* pContexte);
+  void AjouteHauteurLigne(int64_t nLigne);
+  // Whether the list's scroll bar of that kind is shown (its window's own style, the parent's aside).
+  bool bBarreMontree(int32_t nGenre);
+  // What a change of a row's text brings: the tab stops of the first row and the row's redraw.
+  void LigneModifiee(int64_t nLigne, uint32_t nDrapeaux);
 
   // ---- Lasso selection, hot row and tracked row (list_lasso.cpp)
   void ActiveSuivi(bool bActif);
@@ -493,8 +580,22 @@ class CChampListe : public CChampWin32 {
   int64_t nChercheLigne(const CValeur& valeur, uint32_t nOptions, int64_t nDepuis);
   int64_t nChercheLigneMemoireParValeur(const CValeur& valeur, uint32_t nOptions);
   void GetTexteAfficheLigne(int64_t nLigne, CChaine& sTexte);
+  void GetTexteAfficheLigne(int64_t nLigne, CChaine& sTexte, uint32_t nMode, bool* pbSequences);
   void GetValeurDeLigne(int64_t nLigne, CValeur& resultat, uint32_t nOptions);
-  void Trie(bool bCroissant, int32_t nOptions);
+  // Sorts the memory rows (`ox::kSortAscending`...); a sort option other than -1 holds for this sort only.
+  void Trie(uint32_t nDrapeaux, int32_t nOptionTri);
+  void ReordonneLignes(const int32_t* pnOrdre);
+  void GetValeurTexte(const wchar_t* pszTexte, CValeur& valeur, bool bSansCachee, uint32_t nMode);
+  void GetTexteComparaison(const wchar_t* pszTexte, CChaine& sResultat, bool bSansCachee, uint32_t nMode);
+  void GetValeurAffichee(int64_t nLigne, CValeur& valeur, uint32_t nMode);
+  void GetValeurLigne(int64_t nLigne, CValeur& valeur, bool bTexteAffiche, uint32_t nMode);
+  void GetValeurVide(CValeur& valeur);
+  int32_t nGetTypeValeur();
+  int64_t nChercheTexte(const wchar_t* pszTexte, uint32_t nOptions, int64_t nDepuis);
+  int64_t nChercheTexteMemoire(const wchar_t* pszTexte, uint32_t nOptions, int64_t nDepuis);
+  // The halving search of a sorted list; with `bPosition`, where the text would be inserted when absent.
+  int64_t nChercheDichotomie(const wchar_t* pszTexte, uint32_t nOptions, int64_t nDepuis, bool bPosition);
+  int64_t nChercheLigneLiee(const wchar_t* pszRubrique, const CValeur& valeur, uint32_t nOptions);
 
   // ---- Remembered value and displayed text of a value (list_persistence.cpp)
   // The overrides of the control's remembered value (`SauveValeur`, `bRestaureValeur`, `bIdentificationValide`)

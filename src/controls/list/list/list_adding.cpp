@@ -1,37 +1,378 @@
-// Adding rows to a list.
+// Adding, inserting, moving and comparing the rows of a list, the stored row numbers that follow them, the tab
+// stops of the first row, and the update of the row count with the scroll bars it may bring or take away.
 #include <string.h>
+#include <wchar.h>
 
+#include <algorithm>
+#include <limits>
+
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/list/list/list.h"
 #include "core/errors/error.h"
+#include "core/strings/text_compare.h"
+#include "core/system/owned_handle.h"
+#include "draw/markup/markup_drawing.h"
+#include "draw/markup/markup_reading.h"
 
 namespace {
-// A heap copy of a row text, which the row's record owns.
-wchar_t* pszCopieTexte(const wchar_t* pszTexte) {
-  const size_t n = pszTexte ? wcslen(pszTexte) : 0;
-  auto* psz = new wchar_t[n + 1];
-  if (n) memcpy(psz, pszTexte, n * sizeof(wchar_t));
-  psz[n] = 0;
-  return psz;
+// The record array grows by bigger steps as the list grows, so that a large fill reallocates rarely.
+constexpr int32_t kPasMoyen = 128;
+constexpr int32_t kSeuilPasMoyen = 200;
+constexpr int32_t kPasGrand = 1024;
+constexpr int32_t kSeuilPasGrand = 2048;
+// A single added row leaves the scroll bar unpainted past this many rows per row shown.
+constexpr int64_t kLignesParLigneAfficheeSansPeinture = 100;
+// The table's control type, which fills from a text only through its own add.
+constexpr int32_t kTypeTable = 9;
+// The runtime's comparison answers this when it is not available.
+constexpr int32_t kComparaisonIndisponible = -2;
+constexpr uint32_t kModeComparaisonVM = 3;
+// The comparison option that adds the active-window flag to the foundation's comparison.
+constexpr uint32_t kOptionTriFenetreActive = 0x8;
+
+int32_t nSigne(int32_t n) { return n < 0 ? -1 : (n > 0 ? 1 : 0); }
+
+int32_t nCompareUnites(const wchar_t* a, const wchar_t* b) {
+  const int32_t c = wcscmp(a ? a : L"", b ? b : L"");
+  return nSigne(c);
 }
 }  // namespace
 
-int64_t CChampListe::nAjouteTexte(const wchar_t* pszTexte, uint32_t /*nOptions*/) {
-  if (m_nModeContenu == ox::kListRowsBound) return -1;
-  // TODO(list): a sorted list inserts the row at its sorted place, and another thread's call runs on the list
-  // window's thread (message 0x74D).
+// ---- Adding and inserting
+
+int64_t CChampListe::nAjoute(const wchar_t* pszTexte, uint32_t nOptions) {
+  if (bThreadDifferent() && hGetHwnd()) {
+    Sleep(0);
+    return static_cast<int32_t>(SendMessageW(hGetHwnd(), ox::kMessageListAddRow, reinterpret_cast<WPARAM>(pszTexte),
+                                             static_cast<LPARAM>(nOptions)));
+  }
+  if (m_nModeContenu == ox::kListRowsBound) {
+    ox::LibereTexteLigne(const_cast<wchar_t*>(pszTexte));
+    return -1;
+  }
+  const int32_t n = m_tabLignes.nNombre();
+  if (n > kSeuilPasGrand)
+    m_tabLignes.FixePas(kPasGrand);
+  else if (n > kSeuilPasMoyen)
+    m_tabLignes.FixePas(kPasMoyen);
   ox::RowRecord ligne;
-  ligne.pDonnees = pszCopieTexte(pszTexte);
+  ligne.pDonnees = const_cast<wchar_t*>(pszTexte);
+  if (nOptions & ox::kAddFlagged) ligne.nDrapeaux |= ox::kRowAddedFlagged;
   m_tabLignes.Ajoute(ligne);
-  ++m_nNbLignes;
-  m_bHauteurTotaleValide = 0;
-  MetAJourNbLignes(0x400, m_nNbLignes, 1, 0);
-  return m_nNbLignes - 1;
+  AjouteHauteurLigne(n);
+  const int64_t nAncien = nGetNbLignes();
+  if (nOptions & ox::kAddCountOnly)
+    ++m_nNbLignes;
+  else
+    MetAJourNbLignes(ox::kCountSingleAdd | (nOptions & ox::kAddRedraw), nAncien, 0, 0);
+  uint32_t nDrapeaux = ox::kRowChangeAdded;
+  if (hGetHwnd() && !(nOptions & ox::kAddCountOnly)) nDrapeaux |= ox::kRowChangeWindow;
+  if (nOptions & ox::kAddRedraw) nDrapeaux |= ox::kRowChangeRedraw;
+  LigneModifiee(n, nDrapeaux);
+  return n;
+}
+
+void CChampListe::AjouteHauteurLigne(int64_t nLigne) {
+  if (!m_bHauteurTotaleValide) return;
+  if (bMultiColonne()) {
+    m_bHauteurTotaleValide = 0;
+    return;
+  }
+  const int64_t nHauteur = int64_t{m_nHauteurTotale} + nHauteurLigne(nLigne);
+  m_nHauteurTotale = static_cast<int32_t>(std::min<int64_t>(nHauteur, std::numeric_limits<int32_t>::max()));
+}
+
+int64_t CChampListe::nInsere(const wchar_t* pszTexte, int64_t nPosition, uint32_t nOptions) {
+  if (nPosition < 0) nPosition = 0;
+  if (m_nModeContenu == ox::kListRowsBound) {
+    ox::LibereTexteLigne(const_cast<wchar_t*>(pszTexte));
+    return -1;
+  }
+  if (nPosition >= m_tabLignes.nNombre()) return nAjoute(pszTexte, nOptions);
+  ox::RowRecord ligne;
+  ligne.pDonnees = const_cast<wchar_t*>(pszTexte);
+  m_tabLignes.Insere(ligne, static_cast<int32_t>(nPosition));
+  AjouteHauteurLigne(nPosition);
+  // The redraw is frozen while the stored rows and the layout follow, and the control is redrawn once after.
+  const bool bSuspendu = bEstSuspendu();
+  SetSuspendu(true);
+  const int64_t nAncien = nGetNbLignes();
+  DecaleSelectionApresInsertion(nPosition - 1);
+  MetAJourNbLignes((nOptions & ox::kAddRedraw) | ox::kCountInsert, nAncien, 0, 0);
+  if (m_nLigneCurseur >= nPosition) ++m_nLigneCurseur;
+  if (m_nLigneMarqueDepot >= nPosition) ++m_nLigneMarqueDepot;
+  LigneModifiee(nPosition, ox::kRowChangeInserted | (nOptions & ox::kAddRedraw));
+  SetSuspendu(bSuspendu);
+  InvalideTout(0, 0);
+  return nPosition;
+}
+
+int64_t CChampListe::nAjouteTexte(const wchar_t* pszTexte, uint32_t nOptions) {
+  // TODO(table): a table given option 0x4000 adds through its own text add.
+  if (nGetType() == kTypeTable || m_nModeContenu == ox::kListRowsBound) return -1;
+  wchar_t* pszCopie = ox::pszNouveauTexteLigne(pszTexte);
+  // TODO(combo): a sorted combo box's drop-down with stored values notes an empty hidden value and marked texts,
+  // and has its combo insert the row at the place found.
+  if (!m_bTrie) return nAjoute(pszCopie, nOptions);
+  const int64_t nPosition = nChercheDichotomie(pszCopie, ox::kSearchWhole, 0, true);
+  return nInsere(pszCopie, nPosition, ox::kAddRedraw);
+}
+
+int64_t CChampListe::nInsereTexte(const wchar_t* pszTexte, int64_t nPosition) {
+  return nInsere(ox::pszNouveauTexteLigne(pszTexte), nPosition, ox::kAddRedraw);
 }
 
 int64_t CChampListe::AjouteLigne(const wchar_t* pszTexte) {
   try {
-    return nAjouteTexte(pszTexte, 1);
+    return nAjouteTexte(pszTexte, ox::kAddRedraw);
   } catch (const CXError&) {
     return -1;
+  }
+}
+
+int64_t CChampListe::AjouteLigneVide(int64_t& nLigne) {
+  nAjouteTexte(L"", 0);
+  nLigne = nGetNbLignes() - 1;
+  return nLigne;
+}
+
+void CChampListe::ModifieTexteLigne(int64_t nLigne, const wchar_t* pszTexte) {
+  SetTexteLigne(nLigne, ox::pszNouveauTexteLigne(pszTexte));
+  if (hGetHwnd()) UpdateWindow(hGetHwnd());
+}
+
+// ---- Moving and swapping
+
+void CChampListe::RenumeroteLignes(ox::RowRenumbering pfnNouvelle, const void* pContexte) {
+  for (int64_t& r : m_lstSelection) r = pfnNouvelle(pContexte, r);
+  m_bSelectionTrieeValide = 0;
+  for (int64_t* pn : {&m_nLigneCurseur, &m_nLigneMarqueDepot, &m_nLigneEnAttente})
+    if (*pn != -1) *pn = pfnNouvelle(pContexte, *pn);
+}
+
+void CChampListe::DeplaceLigne(int64_t nDe, int64_t nA, bool bMontre) {
+  const int64_t n = m_tabLignes.nNombre();
+  if (nDe == nA || nDe < 0 || nA < 0 || nDe >= n || nA >= n) return;
+  m_tabLignes.Deplace(static_cast<int32_t>(nDe), static_cast<int32_t>(nA));
+  const int64_t deplacement[2] = {nDe, nA};
+  RenumeroteLignes(
+      [](const void* p, int64_t r) {
+        const int64_t de = static_cast<const int64_t*>(p)[0];
+        const int64_t a = static_cast<const int64_t*>(p)[1];
+        if (r == de) return a;
+        if (de < r && r <= a) return r - 1;
+        if (a <= r && r < de) return r + 1;
+        return r;
+      },
+      deplacement);
+  m_bHauteurTotaleValide = 0;
+  RecalculeAffichage(0, nullptr);
+  if (bMontre && bEstAffiche()) AfficheLigne(nA);
+  InvalideTout(0, 0);
+}
+
+void CChampListe::EchangeLignes(int64_t nLigneA, int64_t nLigneB, bool bMontre) {
+  const int64_t n = m_tabLignes.nNombre();
+  if (nLigneA == nLigneB || nLigneA < 0 || nLigneB < 0 || nLigneA >= n || nLigneB >= n) return;
+  m_tabLignes.Echange(static_cast<int32_t>(nLigneA), static_cast<int32_t>(nLigneB));
+  const int64_t echange[2] = {nLigneA, nLigneB};
+  RenumeroteLignes(
+      [](const void* p, int64_t r) {
+        const int64_t a = static_cast<const int64_t*>(p)[0];
+        const int64_t b = static_cast<const int64_t*>(p)[1];
+        return r == a ? b : (r == b ? a : r);
+      },
+      echange);
+  m_bHauteurTotaleValide = 0;
+  if (bMontre && bEstAffiche()) AfficheLigne(nLigneB);
+  InvalideTout(0, 0);
+}
+
+// ---- Shifting the stored rows
+
+void CChampListe::DecaleSelectionApresSuppression(int64_t nLigne) {
+  int32_t i = 0;
+  for (auto it = m_lstSelection.begin(); it != m_lstSelection.end();) {
+    if (*it == nLigne) {
+      ++it;
+      m_lstSelection.pVaA(i);
+      m_lstSelection.SupprimeCourant();
+      continue;
+    }
+    if (*it > nLigne) --*it;
+    ++it;
+    ++i;
+  }
+  m_bSelectionTrieeValide = 0;
+  if (m_nModeContenu == ox::kListRowsBound) m_clLiaison.DecaleMarqueurs(-1, nLigne);
+}
+
+void CChampListe::DecaleSelectionApresInsertion(int64_t nLigne) {
+  for (int64_t& r : m_lstSelection)
+    if (r > nLigne) ++r;
+  m_bSelectionTrieeValide = 0;
+  if (m_nModeContenu == ox::kListRowsBound) m_clLiaison.DecaleMarqueurs(1, nLigne);
+}
+
+void CChampListe::DecaleSelection(int64_t n) {
+  for (int64_t& r : m_lstSelection) r += n;
+  m_bSelectionTrieeValide = 0;
+  if (m_nModeContenu == ox::kListRowsBound) m_clLiaison.DecaleMarqueurs(n, -1);
+}
+
+bool CChampListe::bPrependLignesLiees(int64_t n) {
+  if (m_nModeContenu != ox::kListRowsBound || n <= 0) return false;
+  int32_t nObtenues = 0;
+  [[maybe_unused]] const int32_t nResultat =
+      m_clLiaison.nDefile(-static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX)), &nObtenues, false);
+  const int64_t k = -int64_t{nObtenues};
+  if (k <= 0) {
+    // TODO(list): the start of the data scrolls the list to its top (`DefileDebut`) when `nResultat` says so.
+    return false;
+  }
+  InvalideTout(0, 0);
+  // TODO(list): the first visible row moves through `SetPremiereLigneVisible`, which places the scroll bar too.
+  if (!bParcoursSansFinActif()) m_nPremiereLigneVisible += k;
+  m_nDecalagePixels = 0;
+  DecaleSelection(k);
+  if (m_nLigneCurseur != -1) m_nLigneCurseur += k;
+  RecalculeAffichage(0, nullptr);
+  return true;
+}
+
+// ---- Comparing
+
+int32_t CChampListe::nGetOptionsTri() const {
+  if (m_nOptionTriCourante != -1) return m_nOptionTriCourante;
+  // TODO(combo): a combo box's drop-down takes the sort options of its combo's list when the combo gives one.
+  return m_nOptionsTri;
+}
+
+int32_t CChampListe::nCompareLignes(int64_t nLigneA, int64_t nLigneB) {
+  // Rows without escape sequences are compared on their stored texts, without a copy.
+  const wchar_t* pszA = pszGetTexteLigne(nLigneA);
+  const wchar_t* pszB = pszGetTexteLigne(nLigneB);
+  CChaine sA;
+  CChaine sB;
+  if (pszA && wcschr(pszA, ox::kEchappement)) {
+    GetTexteAfficheLigne(nLigneA, sA);
+    pszA = sA.pszOuVide();
+  }
+  if (pszB && wcschr(pszB, ox::kEchappement)) {
+    GetTexteAfficheLigne(nLigneB, sB);
+    pszB = sB.pszOuVide();
+  }
+  if (!pszA) pszA = L"";
+  if (!pszB) pszB = L"";
+  const int32_t nOptions = nGetOptionsTri();
+  if (nOptions == -1) {
+    const int32_t c = nCompareTexteVM(pszA, pszB, kModeComparaisonVM);
+    return c == kComparaisonIndisponible ? nCompareUnites(pszA, pszB) : nSigne(c);
+  }
+  uint32_t nOptionsTexte = static_cast<uint32_t>(nOptions);
+  CChaine sSimpleA;
+  CChaine sSimpleB;
+  if (nOptionsTexte & ox::kSortPlainText) {
+    ExtraitTexteBalise(pszA, sSimpleA, nullptr, ox::kExtraitSansSeparateurs);
+    ExtraitTexteBalise(pszB, sSimpleB, nullptr, ox::kExtraitSansSeparateurs);
+    pszA = sSimpleA.pszOuVide();
+    pszB = sSimpleB.pszOuVide();
+    nOptionsTexte &= ~ox::kSortPlainText;
+  } else if ((nOptionsTexte & kOptionTriFenetreActive) && CChamp::bFenetreActive(this)) {
+    nOptionsTexte |= ox::kCompareServiceFlag80000000;
+  }
+  return nSigne(nCompareTexteOptions(pszA, -1, pszB, -1, nOptionsTexte));
+}
+
+void CChampListe::TrieLignes(bool bCroissant) {
+  Trie(bCroissant ? ox::kSortAscending | ox::kSortRedraw : ox::kSortRedraw, -1);
+}
+
+// ---- Tab stops
+
+void CChampListe::LigneModifiee(int64_t nLigne, uint32_t nDrapeaux) {
+  if (nLigne == 0 && m_tabLargeursTabulation[0] == 0) CalculeTabulations();
+  // TODO(list): the row-changed notification (`NotifieLigneModifiee`): the listener, the width of the widest row
+  // and the marked-up text's preparation; until then the row is only redrawn.
+  if ((nDrapeaux & ox::kRowChangeRedraw) && hGetHwnd()) RedessineLigne(nLigne, 0);
+}
+
+void CChampListe::CalculeTabulations() {
+  if (nGetType() != ox::kListType || !hGetHwnd()) return;
+  const wchar_t* psz = pszGetTexteLigne(0);
+  if (!psz) return;
+  ox::WindowDc dc(hGetHwnd());
+  SIZE taille{};
+  if (!dc.get() || !GetTextExtentPoint32W(dc.get(), L"E", 1, &taille)) return;
+  const wchar_t* pChamp = psz;
+  for (int32_t i = 0; i < ox::kListTabColumns; ++i) {
+    const wchar_t* pTab = wcschr(pChamp, L'\t');
+    if (!pTab) break;
+    m_tabLargeursTabulation[i] = std::max<int32_t>(static_cast<int32_t>(pTab - pChamp) * taille.cx, 1);
+    pChamp = pTab + 1;
+  }
+}
+
+int32_t CChampListe::nGetTabulation(int32_t i) const {
+  if (i < 0 || i >= ox::kListTabColumns || m_nNbLignes == 0) return 0;
+  return m_tabLargeursTabulation[i];
+}
+
+// ---- The row count
+
+bool CChampListe::bBarreMontree(int32_t nGenre) {
+  // The bar's own state, whether or not its window is on screen: a list in a hidden window keeps its bars.
+  CChamp* pclBarre = pclGetBarreDefilement(nGenre);
+  return pclBarre && pclBarre->EtatAffichage().bVisible;
+}
+
+void CChampListe::MetAJourNbLignes(uint32_t nCode, int64_t nNombre, int32_t nRafraichit, int32_t /*nOptions*/) {
+  const int64_t nAncien = nNombre;
+  if (m_nModeContenu == ox::kListRowsBound) {
+    if (bParcoursSansFinActif())
+      m_nNbLignes = m_clLiaison.nGetNbLignesConnues();
+    else
+      m_nNbLignes = m_clLiaison.nGetNbEnregistrements();
+    if (!(nCode & ox::kCountNoPlacing) && m_nNbLignes > 0 && m_clLiaison.nGetNbLignesConnues() == 0 &&
+        !m_clLiaison.bVaALigne(0))
+      m_nNbLignes = 0;
+  } else {
+    m_nNbLignes = m_tabLignes.nNombre();
+  }
+  const int64_t nNouveau = nGetNbLignes();
+  // TODO(list): the caret is cleared through `SetLigneCurseur`, quietly with `ox::kCountCaretQuiet`.
+  if (m_nLigneCurseur >= nNouveau) m_nLigneCurseur = -1;
+  if (nRafraichit || nNouveau != nAncien) AppliqueNbLignes(nCode, nAncien, nNouveau);
+}
+
+void CChampListe::AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, int64_t /*nNouveauNombre*/) {
+  if (!hGetHwnd()) return;
+  const bool bVerticaleAvant = bBarreMontree(ox::kScrollBarVertical);
+  const bool bHorizontaleAvant = bBarreMontree(ox::kScrollBarHorizontal);
+  const bool bAjoutSimple = (nDrapeaux & ox::kCountSingleAdd) != 0;
+  if (!(bAjoutSimple && nAncienNombre > m_nNbLignesAffichees + 1 && nAncienNombre > m_nNbLignesPage + 1)) {
+    uint32_t nRecalcul = (nDrapeaux & ox::kCountNoLayoutReload) ? 0x200 : 0x202;
+    nRecalcul |= nDrapeaux & (ox::kCountLayout100 | ox::kCountInsert);
+    bool bRecharge = false;
+    RecalculeAffichage(nRecalcul, &bRecharge);
+    if (bRecharge) return;
+  }
+  RECT client{};
+  GetRectClient(client);
+  const bool bVerticale =
+      (bVerticaleAvant && nGetNbLignes() > nAncienNombre) || bAscenseurVerticalNecessaire(client.bottom - client.top);
+  const bool bHorizontale = bAscenseurHorizontalNecessaire(client.right - client.left);
+  if (bVerticale) MetAJourAscenseurVertical();
+  if (bHorizontale && bMultiColonne()) MetAJourAscenseurHorizontal();
+  if (bVerticale != bVerticaleAvant || bHorizontale != bHorizontaleAvant) {
+    // A bar appeared or went: the vertical bar is shown or hidden, and the window's frame is rebuilt around the
+    // client area.
+    Rafraichit();
+    SetWindowPos(hGetHwnd(), nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  } else if (bVerticale && (nDrapeaux & ox::kAddRedraw)) {
+    if (!bAjoutSimple || nGetNbLignes() <= kLignesParLigneAfficheeSansPeinture * std::max(m_nNbLignesAffichees, 1))
+      RedessineAscenseur();
   }
 }

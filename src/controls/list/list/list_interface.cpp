@@ -21,23 +21,23 @@ CChampListe& CInterfaceChampListe::Liste() const { return static_cast<CChampList
 int32_t CInterfaceChampListe::nAjouteLigne(const wchar_t* pszTexte) {
   return static_cast<int32_t>(Liste().AjouteLigne(pszTexte));
 }
-// TODO(list): the selection slots forward to `AjouteSelection`, `DeselectionneLigne`, `DeselectionneTout` and
-// `SelectionneLigne` once the selection is built; until then they change nothing.
-void CInterfaceChampListe::AjouteSelection(int32_t) {}
-void CInterfaceChampListe::DeselectionneLigne(int32_t) {}
-void CInterfaceChampListe::DeselectionneTout() {}
-void CInterfaceChampListe::SelectionneLigne(int32_t) {}
+void CInterfaceChampListe::AjouteSelection(int32_t nLigne) { Liste().AjouteSelection(nLigne); }
+void CInterfaceChampListe::DeselectionneLigne(int32_t nLigne) { Liste().DeselectionneLigne(nLigne); }
+void CInterfaceChampListe::DeselectionneTout() { Liste().DeselectionneTout(); }
+void CInterfaceChampListe::SelectionneLigne(int32_t nLigne) { Liste().SelectionneLigne(nLigne); }
 void CInterfaceChampListe::SetModeLie(OXBOOL bLie) { Liste().SetModeLie(bLie != OXFALSE); }
 OXBOOL CInterfaceChampListe::bEstLiee() { return Booleen(Liste().bEstLiee()); }
-// TODO(list): deleting one row forwards to `SupprimeLigne`(row, 0) once the row deletion is built.
-void CInterfaceChampListe::SupprimeLigne(int32_t) {}
+void CInterfaceChampListe::SupprimeLigne(int32_t nLigne) { Liste().SupprimeLigne(nLigne, 0); }
 void CInterfaceChampListe::SupprimeTout() { Liste().SupprimeTout(); }
-// TODO(list): `ModifieTexteLigne`, `ChargeLignesVisibles`, `nInsereTexte`, `Trie`(1, -1) and `bEstActif` are
-// forwarded to once the list builds them; until then nothing changes, and no row is inserted (-1).
-void CInterfaceChampListe::ModifieTexteLigne(int32_t, const wchar_t*) {}
-void CInterfaceChampListe::ChargeLignesVisibles() {}
-int32_t CInterfaceChampListe::nInsereTexte(const wchar_t*, int32_t) { return -1; }
-void CInterfaceChampListe::Trie() {}
+void CInterfaceChampListe::ModifieTexteLigne(int32_t nLigne, const wchar_t* pszTexte) {
+  Liste().ModifieTexteLigne(nLigne, pszTexte);
+}
+void CInterfaceChampListe::ChargeLignesVisibles() { Liste().ChargeLignesVisibles(); }
+int32_t CInterfaceChampListe::nInsereTexte(const wchar_t* pszTexte, int32_t nPosition) {
+  return static_cast<int32_t>(Liste().nInsereTexte(pszTexte, nPosition));
+}
+void CInterfaceChampListe::Trie() { Liste().Trie(ox::kSortAscending, -1); }
+// TODO(list): `bEstActif` is forwarded to once the mouse selection builds it.
 OXBOOL CInterfaceChampListe::bEstActif() { return OXFALSE; }
 
 // ---- Scroll bars, source and settings
@@ -52,7 +52,7 @@ int32_t CInterfaceChampListe::nGetModeAscenseur(OXBOOL bVertical) {
   return bVertical ? Liste().m_nModeAscenseurVertical : Liste().m_nModeAscenseurHorizontal;
 }
 // TODO(list): `RafraichitAvecSource`, `SetNbColonnes`, the extra first row's setter, the row iterator's step,
-// `SetLigneEnAttente` and `SetModeContenu` are forwarded to once the list builds them.
+// and `SetLigneEnAttente` are forwarded to once the list builds them.
 void CInterfaceChampListe::RafraichitAvecSource(const wchar_t*) {}
 void CInterfaceChampListe::SetNbColonnes(int32_t) {}
 void CInterfaceChampListe::SetLigneVide(OXBOOL, const wchar_t*, const wchar_t*) {}
@@ -64,7 +64,7 @@ void CInterfaceChampListe::GetLigneVide(OXBOOL* pbAffichee, const wchar_t** ppsz
 }
 int32_t CInterfaceChampListe::nPasIteration(int32_t) { return 0; }
 void CInterfaceChampListe::SetLigneEnAttente(int32_t) {}
-void CInterfaceChampListe::SetModeContenu(int32_t) {}
+void CInterfaceChampListe::SetModeContenu(int32_t nMode) { Liste().SetModeContenu(nMode); }
 int32_t CInterfaceChampListe::nGetModeContenu() { return Liste().nGetModeContenu(); }
 
 void CInterfaceChampListe::SetValeurCachee(OXBOOL b) { Liste().m_bValeurCachee = b != OXFALSE; }

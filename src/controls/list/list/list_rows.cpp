@@ -1,26 +1,59 @@
-// The rows of a list: where each content mode keeps them, their records and texts, and deleting them all.
+// The rows of a list: where each content mode keeps them, their records and texts, deleting them (also from
+// another thread), the selection list and its operations, the current row and the check of a row number.
+#include <string.h>
 #include <wchar.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_painter.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "draw/elements/list_element.h"
+
+// ---- Row texts
+
+wchar_t* ox::pszNouveauTexteLigne(const wchar_t* pszTexte) {
+  const size_t n = pszTexte ? wcslen(pszTexte) : 0;
+  auto* psz = new wchar_t[n + 1];
+  if (n) memcpy(psz, pszTexte, n * sizeof(wchar_t));
+  psz[n] = 0;
+  return psz;
+}
+
+void ox::LibereTexteLigne(wchar_t* pszTexte) { delete[] pszTexte; }
+
+// ---- Row access
 
 int64_t CChampListe::nGetNbLignes() {
   return m_nNbLignes + (m_nModeContenu == ox::kListRowsBound && m_bLigneVide ? 1 : 0);
 }
 
+int64_t CChampListe::nGetNbLignesAvecHistorique() {
+  // TODO(list): the entries of the recent-selection band are added once the band is built.
+  return nGetNbLignes();
+}
+
 ox::RowRecord* CChampListe::pclGetLigne(int64_t nLigne) {
   if (m_nModeContenu == ox::kListRowsBound) {
-    if (m_bLigneVide && nLigne == 0) {
-      m_stLigneVide = ox::RowRecord{};
-      m_stLigneVide.pDonnees = const_cast<wchar_t*>(m_sTexteLigneVide.pszOuVide());
-      m_stLigneVide.nObjet2 = 0;
-      return &m_stLigneVide;
+    if (m_nLigneForcee != -1 && m_nLigneEnAttente == -1) {
+      // While the row iterator stands on a row, every row reads the record of the first visible one.
+      CEntreeParcours* pclEntree = m_clLiaison.pclGetEntree(m_nPremiereLigneVisible - (m_bLigneVide ? 1 : 0), 0);
+      return pclEntree ? &pclEntree->ligne : nullptr;
     }
-    // TODO(list): the binding's cached record of the row (one lower with the extra row), and the first visible
-    // row's while the row iterator runs.
-    return nullptr;
+    if (m_bLigneVide) {
+      if (nLigne == 0) {
+        m_stLigneVide = ox::RowRecord{};
+        m_stLigneVide.pDonnees = const_cast<wchar_t*>(m_sTexteLigneVide.pszOuVide());
+        m_stLigneVide.nObjet2 = 0;
+        return &m_stLigneVide;
+      }
+      --nLigne;
+    }
+    if (nLigne < 0) return nullptr;
+    CEntreeParcours* pclEntree = m_clLiaison.pclGetEntree(nLigne, 0);
+    return pclEntree ? &pclEntree->ligne : nullptr;
   }
   if (nLigne < 0 || nLigne >= m_tabLignes.nNombre()) return nullptr;
   return &m_tabLignes[static_cast<int32_t>(nLigne)];
@@ -32,27 +65,156 @@ const wchar_t* CChampListe::pszGetTexteLigne(int64_t nLigne) {
   return pclLigne ? static_cast<const wchar_t*>(pclLigne->pDonnees) : nullptr;
 }
 
-void CChampListe::LibereLigne(ox::RowRecord& ligne, int32_t /*nMode*/) {
-  delete static_cast<CAttributsLigne*>(std::exchange(ligne.pObjet, nullptr));
-  delete[] static_cast<wchar_t*>(std::exchange(ligne.pDonnees, nullptr));
-  // TODO(list): the source object or source element bound to the row is released through the binding.
+void CChampListe::SetTexteLigne(int64_t nLigne, const wchar_t* pszTexte) {
+  auto* psz = const_cast<wchar_t*>(pszTexte);
+  if (bThreadDifferent() && hGetHwnd()) {
+    SendMessageW(hGetHwnd(), ox::kMessageListSetRowText, static_cast<WPARAM>(static_cast<int32_t>(nLigne)),
+                 reinterpret_cast<LPARAM>(psz));
+    return;
+  }
+  ox::RowRecord* pclLigne = nullptr;
+  if (m_nModeContenu == ox::kListRowsBound)
+    pclLigne = pclGetLigne(nLigne);
+  else if (nLigne >= 0 && nLigne < m_tabLignes.nNombre())
+    pclLigne = &m_tabLignes[static_cast<int32_t>(nLigne)];
+  if (!pclLigne || pclLigne == &m_stLigneVide) {
+    ox::LibereTexteLigne(psz);
+    return;
+  }
+  ox::LibereTexteLigne(static_cast<wchar_t*>(std::exchange(pclLigne->pDonnees, psz)));
+  pclLigne->nReserve = 0;  // measured again
+  LigneModifiee(nLigne, ox::kRowChangeText);
 }
 
-void CChampListe::LibereLignes(bool bTout, bool /*bGarde*/) {
-  for (int32_t i = m_tabLignes.nNombre() - 1; i >= 0; --i) LibereLigne(m_tabLignes[i], 0);
-  if (bTout)
-    m_tabLignes.Libere();
-  else
-    m_tabLignes.Ajuste();
+uint32_t CChampListe::nGetDrapeauxLigne(int64_t nLigne) {
+  if (nLigne == -1) return 0;
+  const ox::RowRecord* pclLigne = pclGetLigne(nLigne);
+  return pclLigne ? pclLigne->nDrapeaux : 0;
+}
+
+bool CChampListe::bLigneAvecAttributs(int64_t nLigne) { return (nGetDrapeauxLigne(nLigne) & ox::kRowAttributes) != 0; }
+
+CAttributsLigne* CChampListe::pclGetAttributsLigne(int64_t nLigne) {
+  ox::RowRecord* pclLigne = pclGetLigne(nLigne);
+  if (!pclLigne) return nullptr;
+  if (!pclLigne->pObjet) {
+    auto* pclAttributs = new CAttributsLigne(pclGetMesure());
+    if (CElementStyleListe* pclStyle = pclGetStyleListe()) pclAttributs->Copie(pclStyle->ligne);
+    pclAttributs->nHauteur = nHauteurLigneDefaut();
+    pclLigne->pObjet = pclAttributs;
+  }
+  return static_cast<CAttributsLigne*>(pclLigne->pObjet);
+}
+
+bool CChampListe::bEstLigneMarquee(int64_t nLigne) {
+  // TODO(base): no row is marked while the control's inherited state query answers true.
+  if (nLigne < 0 || nLigne >= nGetNbLignes()) return false;
+  if (m_nModeContenu == ox::kListRowsBound) {
+    const ox::RowRecord* pclLigne = pclGetLigne(nLigne);
+    return pclLigne && (pclLigne->nDrapeaux & ox::kRowMarked);
+  }
+  if (nLigne >= m_tabLignes.nNombre()) return false;
+  return (m_tabLignes[static_cast<int32_t>(nLigne)].nDrapeaux & ox::kRowMarked) != 0;
+}
+
+void CChampListe::MarqueLigne(int64_t nLigne, bool bMarque) {
+  ox::RowRecord* pclLigne = pclGetLigne(nLigne);
+  if (!pclLigne || pclLigne == &m_stLigneVide) return;
+  if (bMarque) {
+    pclLigne->nDrapeaux |= ox::kRowMarked;
+    m_bLignesMarquees = 1;
+  } else {
+    pclLigne->nDrapeaux &= ~ox::kRowMarked;
+  }
+}
+
+// ---- Freeing and copying records
+
+void CChampListe::LibereLigne(ox::RowRecord& ligne, int32_t nMode) {
+  delete static_cast<CAttributsLigne*>(std::exchange(ligne.pObjet, nullptr));
+  ox::LibereTexteLigne(static_cast<wchar_t*>(std::exchange(ligne.pDonnees, nullptr)));
+  const wchar_t* pszSource = m_clLiaison.pszGetSource();
+  if (pszSource && *pszSource && ligne.nObjet2 != -1) {
+    if (auto* pclObjet = reinterpret_cast<IUnknown*>(ligne.nObjet2)) pclObjet->Release();
+    ligne.nObjet2 = -1;
+  } else if (nMode == 2 && ligne.nPosition != -1) {
+    m_clLiaison.pclLitElement(ligne.nPosition);
+    ligne.nPosition = -1;
+  }
+}
+
+void CChampListe::LibereLigneLiee(ox::RowRecord& ligne, int32_t nMode) {
+  if (m_clLiaison.bLieeFichier() && ligne.nPosition != -1) {
+    m_clLiaison.pclLitElement(ligne.nPosition);
+    ligne.nPosition = -1;
+  }
+  LibereLigne(ligne, nMode);
+}
+
+void CChampListe::CopieLigne(const ox::RowRecord& source, ox::RowRecord& destination) {
+  destination.pDonnees =
+      source.pDonnees ? ox::pszNouveauTexteLigne(static_cast<const wchar_t*>(source.pDonnees)) : nullptr;
+  destination.nPosition = -1;
+  if (m_nModeContenu != ox::kListRowsInMemory && !bEstSourceVariable() && source.nPosition != -1 &&
+      !m_clLiaison.bSourceATexte()) {
+    int32_t nCopie = -1;
+    m_clLiaison.bDupliquePosition(nCopie, source.nPosition);
+    destination.nPosition = nCopie;
+  }
+  destination.pObjet = nullptr;
+  if (source.pObjet) {
+    auto* pclAttributs = new CAttributsLigne(pclGetMesure());
+    if (CElementStyleListe* pclStyle = pclGetStyleListe()) pclAttributs->Copie(pclStyle->ligne);
+    pclAttributs->Copie(*static_cast<const CAttributsLigne*>(source.pObjet));
+    destination.pObjet = pclAttributs;
+  }
+  destination.nDrapeaux = source.nDrapeaux;
+}
+
+// ---- Deleting
+
+void CChampListe::SupprimeLigne(int64_t nLigne, int32_t nMode) {
+  if (bThreadDifferent() && hGetHwnd()) {
+    Sleep(0);
+    SendMessageW(hGetHwnd(), ox::kMessageListDeleteRow, reinterpret_cast<WPARAM>(this),
+                 static_cast<LPARAM>(static_cast<int32_t>(nLigne)));
+    return;
+  }
+  if (m_nModeContenu == ox::kListRowsBound || nLigne < 0 || nLigne >= m_tabLignes.nNombre()) return;
+  const int64_t n = nGetNbLignes();
+  LibereLigne(m_tabLignes[static_cast<int32_t>(nLigne)], nMode);
+  m_tabLignes.Supprime(static_cast<int32_t>(nLigne));
+  --m_nNbLignes;
+  m_bHauteurTotaleValide = 0;
+  if (m_nLigneCurseur == nLigne)
+    m_nLigneCurseur = -1;
+  else if (m_nLigneCurseur > nLigne)
+    --m_nLigneCurseur;
+  DecaleSelectionApresSuppression(nLigne);
+  MetAJourNbLignes(1, n, 0, 0);
+  // TODO(list): the row-change listener is told `LigneSupprimee`(row) once the painter hands one out.
 }
 
 void CChampListe::SupprimeTout() {
   if (m_nModeContenu == ox::kListRowsBound) return;
-  // TODO(list): called from another thread, the deletion runs on the list window's thread (message 0x770).
+  if (bThreadDifferent() && hGetHwnd()) {
+    SendMessageW(hGetHwnd(), ox::kMessageListDeleteAll, reinterpret_cast<WPARAM>(this), 0);
+    return;
+  }
   LibereLignes(true, false);
   m_bHauteurTotaleValide = 0;
+  // TODO(list): the entries of kinds 5 and 6 of the row-bound registry go with the rows once it is built.
   ReinitialiseApresVidage();
   m_nLargeurContenu = 0;
+}
+
+void CChampListe::LibereLignes(bool bTout, bool /*bVideCache*/) {
+  for (int32_t i = m_tabLignes.nNombre() - 1; i >= 0; --i) LibereLigne(m_tabLignes[i], 0);
+  // TODO(data): when asked, the binding's cache is emptied too, once the binding lets its owner ask for it.
+  if (bTout)
+    m_tabLignes.Libere();
+  else
+    for (int32_t i = m_tabLignes.nNombre() - 1; i >= 0; --i) m_tabLignes.Supprime(i);
 }
 
 void CChampListe::ReinitialiseApresVidage() {
@@ -62,15 +224,307 @@ void CChampListe::ReinitialiseApresVidage() {
   m_nDecalagePixels = 0;
   m_nPositionHorizontale = 0;
   m_lstSelection.Vide();
+  m_bSelectionTrieeValide = 0;
   m_nLigneCurseur = -1;
   m_bGroupes = 0;
   m_nPremiereLigneVisible = 0;
-  MetAJourNbLignes(1, nAncien, 1, 0);
+  PlacePositionVerticale();
+  PlacePositionHorizontale();
+  MetAJourNbLignes(1, nAncien, 0, 0);
 }
 
-void CChampListe::MetAJourNbLignes(uint32_t /*nCode*/, int64_t /*nNombre*/, int32_t /*nRafraichit*/,
-                                   int32_t /*nOptions*/) {
-  // TODO(list): the scroll range, the row-count caption and the layout follow the new count.
-  m_bHauteurTotaleValide = 0;
-  Invalide(nullptr, 0);
+void CChampListe::SupprimeSelection(bool bSelectionneSuivante) {
+  if (m_lstSelection.nNombre() == 0) return;
+  const bool bCurseurSelectionne = m_nLigneCurseur >= 0 && bEstLigneSelectionnee(m_nLigneCurseur);
+  // The last row handled is the first one chosen.
+  int64_t nDerniere = *m_lstSelection.begin();
+  // Bound rows are the binding's: none is deleted here.
+  if (m_nModeContenu != ox::kListRowsBound) {
+    // One pass over the records: the selected ones are freed and the others close up, so that deleting many
+    // rows costs one walk of the array, not one shift per row.
+    const int64_t n = nGetNbLignes();
+    const int32_t nRecords = m_tabLignes.nNombre();
+    CTableau<int64_t> tabSupprimees(64);
+    CTableau<ox::RowRecord> tabGardees(m_tabLignes.nPas());
+    tabGardees.Reserve(nRecords);
+    for (int32_t i = 0; i < nRecords; ++i) {
+      ox::RowRecord& ligne = m_tabLignes[i];
+      if (ligne.nDrapeaux & ox::kRowSelected) {
+        LibereLigne(ligne, 0);
+        tabSupprimees.Ajoute(i);
+      } else {
+        tabGardees.Ajoute(ligne);
+      }
+    }
+    m_tabLignes = std::move(tabGardees);
+    m_nNbLignes -= tabSupprimees.nNombre();
+    m_bHauteurTotaleValide = 0;
+    // The caret and the stored rows follow: each loses the number of deleted rows before it.
+    auto nAvant = [&](int64_t r) {
+      return static_cast<int64_t>(std::lower_bound(tabSupprimees.begin(), tabSupprimees.end(), r) -
+                                  tabSupprimees.begin());
+    };
+    if (m_nLigneCurseur >= 0) {
+      const int64_t k = nAvant(m_nLigneCurseur);
+      if (k < tabSupprimees.nNombre() && tabSupprimees[static_cast<int32_t>(k)] == m_nLigneCurseur)
+        m_nLigneCurseur = -1;
+      else
+        m_nLigneCurseur -= k;
+    }
+    m_lstSelection.Vide();
+    m_bSelectionTrieeValide = 0;
+    MetAJourNbLignes(1, n, 0, 0);
+    // TODO(list): the row-change listener is told `LigneSupprimee` for each row once the painter hands one out.
+  }
+  const int64_t nTotal = nGetNbLignes();
+  if (!bSelectionneSuivante || nTotal == 0) return;
+  if (nDerniere >= nTotal) nDerniere = nTotal - 1;
+  SelectionneLigne(nDerniere);
+  // TODO(list): the caret moves through `SetLigneCurseur`, which redraws it and moves a bound list's binding.
+  if (bCurseurSelectionne) m_nLigneCurseur = nDerniere;
 }
+
+// ---- The row-number check
+
+bool CChampListe::bVerifieIndiceLigne(int64_t nLigne, int32_t nGenre, CXError* pclErreur) {
+  if (m_nModeContenu == ox::kListRowsBound) {
+    if (nLigne == m_nLigneForcee && nLigne != -1) return true;
+    int64_t nLiee = nLigne;
+    if (m_bLigneVide) {
+      if (nLigne == 0) return true;
+      --nLiee;
+    }
+    if (nLiee >= 0 && m_clLiaison.nGetIndiceCache(nLiee) >= 0) return true;
+    if (bParcoursSansFinActif()) {
+      if (nLigne == -1 && nGenre != ox::kRowCheckMustExist) return true;
+      if (nLigne == m_nNbLignesAffichees) return true;
+    }
+    if (nGenre == ox::kRowCheckNoFetch) return false;
+    if (nLiee >= 0 && nLiee < m_clLiaison.nGetNbLignesConnues() && m_clLiaison.bLigneExiste(nLiee)) return true;
+    if (nGenre == ox::kRowCheckMustExist) {
+      if (pclErreur)
+        CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNoSuchRow, int32_t(nLigne + 1),
+                           pszGetNomVisible());
+      return false;
+    }
+  } else if (m_nModeContenu == ox::kListRowsFromSource && nGenre != ox::kRowCheckNoFetch &&
+             nGenre != ox::kRowCheckNoLoading && bChargementProgressif() && nLigne >= m_nNbLignes) {
+    ChargeLignesJusqua(nLigne);
+  }
+  const int64_t nTotal = nGetNbLignes();
+  if (nLigne >= 0 && nLigne < nTotal) return true;
+  if (pclErreur) {
+    const int32_t nNumero = static_cast<int32_t>(nLigne + 1);
+    if (nTotal == 0)
+      CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorListEmpty, nNumero, pszGetNomVisible());
+    else if (nGenre == ox::kRowCheckMustExist)
+      CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorElementNumberOutOfRange, nNumero,
+                         pszGetNomVisible(), static_cast<int32_t>(nTotal));
+    else if (nGenre == ox::kRowCheckNumber)
+      CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNumberNotValid, nNumero, pszGetNomVisible(),
+                         static_cast<int32_t>(nTotal));
+  }
+  return false;
+}
+
+// ---- The selection
+
+bool CChampListe::bEstLigneSelectionnee(int64_t nLigne) {
+  if (nLigne < 0) return false;
+  if (m_nModeContenu != ox::kListRowsBound && nLigne < m_tabLignes.nNombre())
+    return (m_tabLignes[static_cast<int32_t>(nLigne)].nDrapeaux & ox::kRowSelected) && nLigne < nGetNbLignes();
+  for (int64_t r : m_lstSelection)
+    if (r == nLigne) return true;
+  return false;
+}
+
+void CChampListe::PoseBitSelection(int64_t nLigne, bool bSelectionnee) {
+  if (m_nModeContenu == ox::kListRowsBound || nLigne < 0 || nLigne >= m_tabLignes.nNombre()) return;
+  uint32_t& nDrapeaux = m_tabLignes[static_cast<int32_t>(nLigne)].nDrapeaux;
+  nDrapeaux = bSelectionnee ? (nDrapeaux | ox::kRowSelected) : (nDrapeaux & ~ox::kRowSelected);
+}
+
+void CChampListe::SelectionneLigne(int64_t nLigne) {
+  if (!bVerifieIndiceLigne(nLigne, ox::kRowCheckNumber, nullptr)) return;
+  if (m_lstSelection.nNombre() == 1 && *m_lstSelection.begin() == nLigne) return;
+  DeselectionneTout();
+  AjouteEnFinSelection(nLigne);
+  PoseBitSelection(nLigne, true);
+  if (m_nModeContenu == ox::kListRowsBound && m_bMultiSelection && !(m_bLigneVide && nLigne == 0))
+    m_clLiaison.bSelectionne(nLigne - (m_bLigneVide ? 1 : 0), nullptr);
+}
+
+void CChampListe::AjouteEnFinSelection(int64_t nLigne) {
+  if (m_lstSelection.nNombre() == 0)
+    m_lstSelection.pInsere(nLigne, false);
+  else {
+    m_lstSelection.pVaA(m_lstSelection.nNombre() - 1);
+    m_lstSelection.pInsere(nLigne, false);
+  }
+  m_bSelectionTrieeValide = 0;
+}
+
+void CChampListe::AjouteSelection(int64_t nLigne) {
+  if (!bMultiSelectionPossible() || nLigne < 0 || bEstLigneSelectionnee(nLigne)) return;
+  if (m_nModeContenu == ox::kListRowsBound && !(m_bLigneVide && nLigne == 0) &&
+      !m_clLiaison.bSelectionne(nLigne - (m_bLigneVide ? 1 : 0), nullptr))
+    return;
+  AjouteEnFinSelection(nLigne);
+  PoseBitSelection(nLigne, true);
+  // TODO(list): the row-change listener is told `SelectionModifiee`(row, 0) once the painter hands one out.
+}
+
+void CChampListe::DeselectionneLigne(int64_t nLigne) {
+  int32_t i = 0;
+  for (auto it = m_lstSelection.begin(); it != m_lstSelection.end(); ++it, ++i) {
+    if (*it != nLigne) continue;
+    m_lstSelection.pVaA(i);
+    m_lstSelection.SupprimeCourant();
+    m_bSelectionTrieeValide = 0;
+    // TODO(list): a bound row also leaves the binding's selection once the binding can give one back.
+    PoseBitSelection(nLigne, false);
+    return;
+  }
+}
+
+void CChampListe::DeselectionneTout() {
+  for (int64_t r : m_lstSelection) PoseBitSelection(r, false);
+  m_lstSelection.Vide();
+  m_bSelectionTrieeValide = 0;
+}
+
+bool CChampListe::bMultiSelectionPossible() { return m_bMultiSelection && !bEstDeroulanteOuPopup(); }
+
+int64_t CChampListe::nGetLigneSelectionnee(int64_t i) {
+  if (i < 0 || i >= m_lstSelection.nNombre()) return -1;
+  const int64_t* pn = m_lstSelection.pVaA(static_cast<int32_t>(i));
+  return pn ? *pn : -1;
+}
+
+int64_t CChampListe::nGetNiemeSelectionOrdonnee(int64_t i) {
+  const int32_t n = m_lstSelection.nNombre();
+  if (i < 0 || i >= n) return -1;
+  if (n == 1) return *m_lstSelection.begin();
+  // The selection in row order, sorted once after each change rather than found by a walk of every row.
+  if (!m_bSelectionTrieeValide) {
+    m_tabSelectionTriee = CTableau<int64_t>(64);
+    m_tabSelectionTriee.Reserve(n);
+    for (int64_t r : m_lstSelection) m_tabSelectionTriee.Ajoute(r);
+    std::sort(m_tabSelectionTriee.begin(), m_tabSelectionTriee.end());
+    m_bSelectionTrieeValide = 1;
+  }
+  return m_tabSelectionTriee[static_cast<int32_t>(i)];
+}
+
+void CChampListe::SelectionnePlage(int64_t nDe, int64_t nA, uint32_t nOptions) {
+  const uint32_t nPas = ox::kRowStepPlain | (nOptions & ox::kRowStepSkipRange);
+  const bool bSauteMarquees = (nOptions & ox::kRangeSkipFlagged) != 0;
+  auto bSautee = [&](int64_t r) { return bSauteMarquees && (nGetDrapeauxLigne(r) & ox::kRowSkippedByRange); };
+  const bool bAvant = nDe < nA;
+  const int32_t bAvantEnCours = m_bRemplissageEnCours;
+  m_bRemplissageEnCours = 1;
+  int64_t nLigne = nDe;
+  while (nLigne != -1 && nLigne != nA) {
+    if (m_nModeContenu == ox::kListRowsBound) {
+      MSG msg;
+      if (PeekMessageW(&msg, nullptr, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_NOREMOVE)) break;
+      if (m_clLiaison.nGetIndiceCache(nLigne - (m_bLigneVide ? 1 : 0)) < 0)
+        m_clLiaison.bLigneExiste(nLigne - (m_bLigneVide ? 1 : 0));
+    }
+    if (!bSautee(nLigne)) {
+      AjouteSelection(nLigne);
+      RedessineLigne(nLigne, 0);
+    }
+    nLigne = bAvant ? nLigneSuivante(nLigne, nPas) : nLignePrecedente(nLigne, nPas);
+  }
+  if (nLigne == nA && !bSautee(nA)) {
+    AjouteSelection(nA);
+    RedessineLigne(nA, 0);
+  }
+  m_bRemplissageEnCours = bAvantEnCours;
+}
+
+void CChampListe::SelectionneTout(uint32_t nOptions) {
+  const int64_t n = nGetNbLignes();
+  if (n == 0 || !bMultiSelectionPossible()) return;
+  DeselectionneTout();
+  if (m_nModeContenu == ox::kListRowsBound && m_clLiaison.nGetIndiceCache(0) < 0) m_clLiaison.bLigneExiste(0);
+  int64_t nPremiere = 0;
+  if (m_bGroupes)
+    while (nPremiere < n && (nGetDrapeauxLigne(nPremiere) & ox::kRowHiddenInGroup)) ++nPremiere;
+  if (nPremiere >= n) return;
+  AjouteSelection(nPremiere);
+  SelectionnePlage(nPremiere, n - 1, nOptions);
+}
+
+// ---- The current row
+
+int64_t CChampListe::nGetLigneEnCours() {
+  if (m_nLigneForcee != -1) return m_nLigneForcee;
+  if (m_nLigneEnAttente != -1) return m_nLigneEnAttente;
+  if (m_lstSelection.nNombre() != 0) return *m_lstSelection.begin();
+  return m_nLigneCurseur;
+}
+
+int64_t CChampListe::nGetLigneEnCoursValide() {
+  const int64_t nLigne = nGetLigneEnCours();
+  if (nLigne == -1) return -1;
+  if (nLigne >= nGetNbLignes() && m_nLigneEnAttente == -1) return -1;
+  return pszGetTexteLigne(nLigne) ? nLigne : -1;
+}
+
+const wchar_t* CChampListe::pszGetNomVisible() {
+  // TODO(list): a drop-down or pop-up list answers its combo box's or edit's name once those know their list.
+  return CObjet::pszGetNom();
+}
+
+void* CChampListe::pclGetEcouteurLignes() {
+  // TODO(list): the painter's row-change listener, once the painter hands one out.
+  return nullptr;
+}
+
+// ---- Content mode and progressive loading
+
+bool CChampListe::bEstSourceVariable() {
+  if (m_nModeContenu == ox::kListRowsOfVariable) return true;
+  return m_nModeContenu != ox::kListRowsInMemory && m_sSource.pszOuVide()[0] == L':';
+}
+
+void CChampListe::SetModeContenu(int32_t nMode) {
+  if (nMode == m_nModeContenu) return;
+  DeselectionneTout();
+  m_nLigneCurseur = -1;
+  m_nLigneEnAttente = -1;
+  if (nMode == ox::kListRowsFromSource) SupprimeTout();
+  m_nPositionHorizontale = 0;
+  m_nModeContenu = nMode;
+  if (nMode != ox::kListRowsInMemory)
+    m_clLiaison.Reinitialise();
+  else
+    VideAffichage(true);
+  ActualiseNbLignes(1);
+  RecalculeAffichage(0, nullptr);
+}
+
+void CChampListe::ChargeLignesJusqua(int64_t /*nLigne*/) {
+  if (m_nModeContenu == ox::kListRowsInMemory || !bChargementProgressif() || m_bChargementEnCours) return;
+  m_bChargementEnCours = 1;
+  // TODO(list): the next blocks are read (`nLitBlocSuivant`) until the row is loaded, or all of them for a row of 0
+  // or less; until the block reader is built nothing more is loaded.
+  m_bChargementEnCours = 0;
+}
+
+void CChampListe::ChargeLignesVisibles() {
+  if (m_pclComboProprietaire && !bEstAffiche()) return;
+  if (m_nModeContenu != ox::kListRowsInMemory && bChargementProgressif() &&
+      m_nPremiereLigneVisible + m_nNbLignesAffichees >= m_nNbLignes) {
+    if (m_nModeContenu == ox::kListRowsFromSource)
+      ChargeLignesJusqua(m_nPremiereLigneVisible + 10 * int64_t{std::max(m_nNbLignesAffichees, 1)});
+    else
+      ChargeLignesJusqua(-1);
+  }
+  // TODO(list): the first visible row is set again through `SetPremiereLigneVisible`, which places the scroll bar.
+  RecalculeAffichage(0, nullptr);
+}
+
+bool CChampListe::bChargementProgressif() { return m_clLiaison.bBesoinChargement(); }

@@ -425,11 +425,11 @@ TEST_F(List, TheInitialContentGivesOneRowPerLineAndAFinalEmptyRow) {
   list->RemplitDepuisTexte(second, 1);
   ASSERT_EQ(list->nGetNbLignes(), 1);
   EXPECT_EQ(Row(*list, 0), L"Z");
-  // A bound list keeps no memory rows.
+  // A bound list keeps no memory rows: its rows are its binding's, none while nothing is bound.
   list->SetModeLie(true);
   CChaine bound(L"P\r\nQ");
   list->RemplitDepuisTexte(bound, 1);
-  EXPECT_EQ(list->nGetNbLignes(), 1);
+  EXPECT_EQ(list->nGetNbLignes(), 0);
   EXPECT_TRUE(list->bEstLiee());
 }
 
