@@ -693,6 +693,9 @@ class CChampListe : public CChampWin32 {
   // ---- Recent-selection band (list_recent_band.cpp)
   void AjouteHistoriqueSelection(int64_t nLigne, int32_t nPosition);
   void SelectionneDepuisHistorique(int64_t nLigne, int32_t nIndex);
+  int64_t m_nAnimPremiereLigne = 0;  // the first row, caret row and pixel offset before an animated move
+  int64_t m_nAnimLigneCurseur = -1;
+  int32_t m_nAnimDecalage = 0;
   void SupprimeHistoriqueSelection(int32_t nIndex);
   bool bEstDansHistoriqueSelection(int64_t nLigne);
   bool bHistoriqueSelectionPossible();
