@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "controls/base/control_factory.h"
 #include "controls/list/list/list.h"
 #include "draw/elements/list_element.h"
@@ -120,6 +122,25 @@ TEST_F(ListScrolling, APixelPositionNamesItsRowAndTheRestHiddenAboveTheWindow) {
   // Back up by the offset: the first row shows whole.
   list->AnnuleDecalagePixel(true);
   EXPECT_EQ(list->m_nDecalagePixels, 0);
+}
+
+TEST_F(ListScrolling, TheHorizontalPositionStaysWithinTheScrollableWidth) {
+  Fill(120, 100, 3);
+  list->m_nLargeurDefilable = 500;
+  list->m_nLargeurVisibleH = 200;
+  for (const auto& [asked, kept] : {std::pair{400, 300}, std::pair{-5, 0}, std::pair{120, 120}}) {
+    list->SetPositionHorizontale(asked);
+    EXPECT_EQ(list->m_nPositionHorizontale, kept) << asked;
+  }
+}
+
+TEST_F(ListScrolling, RowRangeHeightsAreUniformPastTheExactLimitAndCountTheWholeListPast32Bits) {
+  Fill(120, 100, 10);
+  EXPECT_EQ(list->nLignesCalculExact(), 1000);
+  EXPECT_EQ(list->nHauteurLignes(2, 7, 0), 5 * kRow);
+  EXPECT_EQ(list->nHauteurLignes(7, 2, 0), 0);
+  EXPECT_EQ(list->nHauteurAvant(-1), 10 * kRow);
+  EXPECT_EQ(list->nHauteurAvant(200'000'000), int64_t{200'000'000} * kRow);
 }
 
 }  // namespace
