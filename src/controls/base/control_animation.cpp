@@ -211,6 +211,8 @@ void CChamp::JoueTransition(ox::EnregAnimation& enregistrement) {
   const RECT rect = m_peinture.rcTransition;
   const int32_t w = rect.right - rect.left, h = rect.bottom - rect.top;
   CTransitionVue* pclTransition = ox::pclCreeTransitionVue(enregistrement.nEffet, hWnd, rect);
+  if (enregistrement.nBande > 0) pclTransition->SetParametre(ox::kTransitionBand, enregistrement.nBande);
+  if (enregistrement.bAdoucie) pclTransition->SetParametre(ox::kTransitionEasing, 1);
   CMinuterieRappels runner;
   runner.SetHote(new CHoteTransitionChamp(*this, true));
   runner.SetRect(rect);

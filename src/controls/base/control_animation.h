@@ -36,6 +36,9 @@ struct EnregAnimation {
   CValeur fin;
   CChamp* pclChamp = nullptr;  // the control whose property moves
   uint32_t nDrapeaux = 0;
+  // The distance that a push travels (0: the whole area), and whether it eases.
+  int32_t nBande = 0;
+  bool bAdoucie = false;
   // How the look after the change is painted: the painting code and its value.
   int32_t nCodeApres = kTransitionPaintCode;
   CValeur valeurApres;

@@ -390,6 +390,7 @@ class CChampListe : public CChampWin32 {
   void CalculeLignesVisibles(int32_t nHauteur, int64_t nPremiere, int32_t& nAffichees, int32_t& nPage,
                              bool& bPartielle);
   void DefileBas(int32_t nAnimation);
+  void DefileHaut(int32_t nAnimation);
   void DefileColonne(bool bVersDroite);
   void DefileVersColonne(int64_t nLigne);
   void PlaceCacheSurPremiereLigne();
@@ -551,6 +552,17 @@ class CChampListe : public CChampWin32 {
   wchar_t* pszTexteValeur(const CValeur& valeur);  // virtual: the image list view
 
   // ---- Scrolling: rows, pixels, the native list mirror (list_scrolling.cpp)
+  // Every row scroll's check: true when the caller moves the rows itself; bEnFin when the move became the end.
+  bool bDefileLignes(int32_t n, bool& bEnFin);
+  bool bPasPixelLigneHaute(bool bBas, int32_t& nPas);
+  bool bDefileLignePrecedente();
+  bool bEstEnHautListe();
+  bool bEstEnBasListe();
+  int32_t nGetPasPageHaut();
+  void AnnuleDecalagePixel(bool bMajAscenseur);
+  void DecalePremiereLigne(int64_t n, uint32_t nDrapeaux);
+  void PlacePremiereLigne(int64_t nLigne, uint32_t nDrapeaux);
+  void SetPremiereLigne(int64_t nLigne, int32_t nMode);
   bool bDefilementPixelForce() const { return m_bDefilementPixelForce != 0; }
   bool bAHistoriqueSelection();
   bool bHistoriqueSelectionAffichee();
@@ -561,6 +573,15 @@ class CChampListe : public CChampWin32 {
   int64_t nLignesCalculExact();
   void DefileDe(int64_t nLignes);
   void SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux);
+  bool bDefilePageHaut(int32_t nAnimation);
+  bool bDefilePageBas(int32_t nAnimation);
+  void DefileFin(bool bSynchroLiaison, bool bSiPasEnFin);
+  bool bLignesHautes();
+  void DefileLigne(bool bHaut);
+  void SetPositionHorizontale(int32_t x);
+  int32_t nGetPageHorizontale();
+  // The after-scroll hook: nothing in the list box.
+  void ApresDefilement();
   void SynchroniseListeNative();
 
   // ---- Mouse selection (list_mouse_selection.cpp)
@@ -648,7 +669,7 @@ class CChampListe : public CChampWin32 {
   void RafraichitAscenseurs();
   void SetPositionDefilement(int32_t nPosition);
   bool bDefileLigneSuivante(int32_t nMode);
-  int64_t nGetLigneAPosition(int32_t nPosition);
+  int64_t nGetLigneAPosition(int32_t nPosition, int32_t& nReste);
   int64_t nHauteurContenuBornee(int64_t nLimite);
   int32_t nLargeurTexteLigne(const wchar_t* pszTexte);
   int64_t nLigneDepuisPouce(int32_t nPosition);
@@ -672,6 +693,9 @@ class CChampListe : public CChampWin32 {
   void JoueAnimationHorizontale(int32_t nGenre, int32_t nDistance);
   void PrepareAnimationLigne(int64_t nLigne);
   bool bPrepareAnimation(int32_t nCode);
+  int64_t m_nAnimPremiereLigne = 0;  // the first row, caret row and pixel offset before an animated move
+  int64_t m_nAnimLigneCurseur = -1;
+  int32_t m_nAnimDecalage = 0;
 
   // ---- Copy, context-menu options and exported-file opening (list_copy.cpp)
   void AfficheInformation(const wchar_t* pszTexte);

@@ -1,4 +1,7 @@
-// Scrolling a list: by rows, by pixels, and the mirror of the rows shown in the native list window.
+// Scrolling a list: by rows, by pages, to its ends and to a given first row, by pixels, and the mirror of the rows
+// shown in the native list window.
+#include <algorithm>
+
 #include "controls/list/list/list.h"
 
 namespace {
@@ -6,6 +9,13 @@ namespace {
 constexpr int64_t kPixelContentLimit = 0xFFFF / 4;
 // Nor when the content is more than this many client heights.
 constexpr int64_t kPixelContentClientHeights = 50;
+// A first row taller than this many default rows (and than half the window) scrolls by pixel steps.
+constexpr int32_t kTallRowDefaultRows = 3;
+// `bDefileLigneSuivante`: keep the pixel offset of the first row.
+constexpr int32_t kKeepOffset = 0x1;
+// The layout flags of the scrolling operations' relayouts.
+constexpr uint32_t kRelayoutAfterStep = 0x2000;
+constexpr uint32_t kRelayoutFirstRow = 0x2003;
 }  // namespace
 
 bool CChampListe::bDefilementPixelActif() {
@@ -17,4 +27,495 @@ bool CChampListe::bDefilementPixelActif() {
   if (T > kPixelContentLimit && !bHauteursVariables() && !m_bGroupes) return false;
   if (m_nModeContenu == ox::kListRowsBound && (!m_bAscenseurProportionnel || bHauteursVariables())) return false;
   return m_bDefilementPixel != 0;
+}
+
+bool CChampListe::bLignesHautes() {
+  RECT client{};
+  GetRectClient(client);
+  const bool bPixels = bDefilementPixelActif() || m_bDefilementPixel;
+  return bPixels && int64_t{kTallRowDefaultRows} * nHauteurLigneDefaut() >= client.bottom - client.top;
+}
+
+void CChampListe::ApresDefilement() {}
+
+// ---- The check every row scroll goes through
+
+bool CChampListe::bDefileLignes(int32_t n, bool& bEnFin) {
+  bEnFin = false;
+  const int64_t N = nGetNbLignes();
+  if (N <= 0) return false;
+  // TODO(windows): the parent window's tooltip is hidden, or it would stay over rows that move away.
+  const int64_t nPremiere = m_nPremiereLigneVisible;
+  if (n > 0) {
+    if (bEstEnBasListe()) return false;
+    const int64_t nDerniere = nDerniereLigneVisibleDepuis(nPremiere + n, true);
+    if (!bParcoursSansFinActif() && nDerniere + 1 >= N) {
+      // The move would show the end of the rows: the last row goes to the bottom instead.
+      bEnFin = nDerniere + 1 == N;
+      DefileFin(true, true);
+      return false;
+    }
+  } else if (n < 0) {
+    if (bEstEnHautListe()) return false;
+    if (!bParcoursSansFinActif() && nPremiere + n < 0) {
+      DefileDebut();
+      return false;
+    }
+  }
+  // TODO(list): a bound list moves the binding's window of records by the rows (`nCompteLignesEnFin`), and before
+  // its first record fetches the records above it.
+  return true;
+}
+
+bool CChampListe::bEstEnHautListe() {
+  // TODO(list): entries of the recent-selection band scrolled out of view are not the top either (`bEstEnHaut`).
+  return !bParcoursSansFinActif() && m_nPremiereLigneVisible <= 0 && !(bDefilementPixelActif() && m_nDecalagePixels);
+}
+
+bool CChampListe::bEstEnBasListe() {
+  if (bParcoursSansFinActif()) return false;
+  return nGetDerniereLigneVisible() >= nGetNbLignes() - 1;
+}
+
+bool CChampListe::bPasPixelLigneHaute(bool bBas, int32_t& nPas) {
+  if (!bDefilementPixelActif()) return false;
+  nPas = nHauteurLigneDefaut();
+  const int32_t nHaut = nHauteurLigne(m_nPremiereLigneVisible);
+  if (!bBas) {
+    if (m_nPositionDefilement < nPas) return false;
+  } else if (m_nPositionDefilement > 0) {
+    int64_t nMax = 0;
+    int32_t nPage = 0;
+    GetBornesDefilement(nMax, nPage);
+    if (int64_t{m_nPositionDefilement} + nPage >= nMax) return false;
+  }
+  RECT client{};
+  GetRectClient(client);
+  return nHaut > kTallRowDefaultRows * nPas && nHaut > (client.bottom - client.top) / 2;
+}
+
+// ---- One row
+
+bool CChampListe::bDefileLigneSuivante(int32_t nMode) {
+  const int64_t nPremiere = m_nPremiereLigneVisible;
+  int32_t h = nHauteurLigne(nPremiere);
+  int32_t nPas = 0;
+  if (bPasPixelLigneHaute(true, nPas)) {
+    SetPositionDefilement(m_nPositionDefilement + nPas);
+    return true;
+  }
+  const int32_t d = 1;
+  bool bEnFin = false;
+  if (!bDefileLignes(d, bEnFin)) {
+    if (bEnFin) return true;
+    const int64_t N = nGetNbLignes();
+    if (bDefilementPixelActif() && !bDerniereLigneEntiere(m_nPremiereLigneVisible) && m_bDerniereLignePartielle) {
+      int32_t o = 0;
+      const int64_t p = nPremiereLignePourDerniere(N - 1, o);
+      if (p == m_nPremiereLigneVisible && o != m_nDecalagePixels) {
+        SetDecalagePixel(o, true);
+      } else if (p != m_nPremiereLigneVisible) {
+        DefileFin(true, false);
+      }
+    }
+    return false;
+  }
+  m_nPositionDefilement += h;
+  MetAJourFenetre();
+  if (!(nMode & kKeepOffset)) {
+    h -= m_nDecalagePixels;
+    AnnuleDecalagePixel(false);
+  }
+  DecalePremiereLigne(d, 1);
+  PlacePositionVerticale();
+  if (bEstLiee()) PlaceCacheSurPremiereLigne();
+  RecalculeAffichage(kRelayoutAfterStep, nullptr);
+  ActualiseBarresDefilement(false);
+  if (HWND hWnd = hGetHwnd()) ValidateRect(hWnd, nullptr);
+  DefilePixels(h);
+  MetAJourFenetre();
+  ApresDefilement();
+  return true;
+}
+
+bool CChampListe::bDefileLignePrecedente() {
+  const int32_t d = 1;
+  int32_t nPas = 0;
+  if (bPasPixelLigneHaute(false, nPas)) {
+    SetPositionDefilement(m_nPositionDefilement - nPas);
+    return true;
+  }
+  bool bEnFin = false;
+  if (!bDefileLignes(-d, bEnFin)) {
+    const bool bDecale = m_nDecalagePixels != 0;
+    AnnuleDecalagePixel(true);
+    if (bDecale) RecalculeAffichage(0, nullptr);
+    return false;
+  }
+  MetAJourFenetre();
+  const int32_t h = nHauteurLigne(m_nPremiereLigneVisible - d) + m_nDecalagePixels;
+  SetDecalagePixel(0, false);
+  m_nPositionDefilement = std::max(m_nPositionDefilement - h, 0);
+  DecalePremiereLigne(-d, 1);
+  PlacePositionVerticale();
+  if (bEstLiee()) PlaceCacheSurPremiereLigne();
+  ActualiseBarresDefilement(false);
+  bool bRecharge = false;
+  RecalculeAffichage(3, &bRecharge);
+  if (bRecharge) return false;
+  if (HWND hWnd = hGetHwnd()) ValidateRect(hWnd, nullptr);
+  DefilePixels(-h);
+  MetAJourFenetre();
+  ApresDefilement();
+  return true;
+}
+
+void CChampListe::DefileHaut(int32_t nAnimation) {
+  if (bMultiColonne()) {
+    DefileColonne(false);
+    return;
+  }
+  const bool bAnime = nAnimation && bPrepareAnimation(nAnimation);
+  if (bDefileLignePrecedente() && bAnime) JoueAnimationDeplacement(0);
+}
+
+void CChampListe::DefileLigne(bool bHaut) {
+  if (bHaut) {
+    if (m_nDecalagePixels != 0) {
+      AnnuleDecalagePixel(true);
+      PlacePositionVerticale();
+    } else {
+      bDefileLignePrecedente();
+    }
+    return;
+  }
+  if (m_bDerniereLignePartielle) {
+    MontreDerniereLignePartielle(nGetDerniereLigneVisible() + m_nNbColonnes);
+  } else {
+    bDefileLigneSuivante(kKeepOffset);
+  }
+}
+
+// ---- Pages
+
+int32_t CChampListe::nGetPasPageHaut() {
+  int32_t p = m_nNbLignesAffichees;
+  if (!bDerniereLigneEntiere(m_nPremiereLigneVisible) && p > 1) --p;
+  return p;
+}
+
+bool CChampListe::bDefilePageHaut(int32_t nAnimation) {
+  const int32_t p = nGetPasPageHaut();
+  if (p <= 0) return false;
+  RECT client{};
+  GetRectClient(client);
+  const int32_t nAncienne = m_nPositionDefilement;
+  m_nPositionDefilement = std::max<int32_t>(m_nPositionDefilement - (client.bottom - client.top), 0);
+  AnnuleDecalagePixel(true);
+  bool bEnFin = false;
+  const int64_t nAvant = m_nPremiereLigneVisible;
+  if (!bDefileLignes(-p, bEnFin)) {
+    if (m_nPremiereLigneVisible == nAvant && nAvant > 0) m_nPositionDefilement = nAncienne;
+    return false;
+  }
+  const bool bAnime = nAnimation && bPrepareAnimation(nAnimation);
+  DecalePremiereLigne(-p, 0);
+  if (bEstLiee()) PlaceCacheSurPremiereLigne();
+  PlacePositionVerticale();
+  RecalculeAffichage(3, nullptr);
+  if (bAnime)
+    JoueAnimationDeplacement(0);
+  else
+    Invalide(nullptr, 0);
+  ActualiseBarresDefilement(false);
+  ApresDefilement();
+  return true;
+}
+
+bool CChampListe::bDefilePageBas(int32_t nAnimation) {
+  const int32_t p = nGetPasPageHaut();
+  if (p <= 0) return false;
+  RECT client{};
+  GetRectClient(client);
+  m_nPositionDefilement += client.bottom - client.top;
+  bool bEnFin = false;
+  if (!bDefileLignes(p, bEnFin)) return false;
+  const bool bAnime = nAnimation && bPrepareAnimation(nAnimation);
+  AnnuleDecalagePixel(true);
+  DecalePremiereLigne(p, bParcoursSansFinActif() ? 1 : 0);
+  if (bEstLiee()) PlaceCacheSurPremiereLigne();
+  PlacePositionVerticale();
+  bool bRecharge = false;
+  RecalculeAffichage(2, &bRecharge);
+  if (bRecharge) return false;
+  if (bAnime)
+    JoueAnimationDeplacement(0);
+  else
+    Invalide(nullptr, 0);
+  ActualiseBarresDefilement(false);
+  ApresDefilement();
+  return true;
+}
+
+// ---- The ends
+
+void CChampListe::DefileDebut() {
+  if (bEstEnHautListe()) return;
+  AnnuleDecalagePixel(true);
+  SetPremiereLigneVisible(0, 1);
+  PlacePositionVerticale();
+  RecalculeAffichage(1, nullptr);
+  // TODO(list): a bound list takes its binding back to its first record, reloading from the source otherwise.
+  SetPremiereLigneVisible(0, 0);
+  m_nPositionDefilement = 0;
+  if (hGetHwnd()) {
+    Invalide(nullptr, 0);
+    ActualiseBarresDefilement(false);
+  }
+  ApresDefilement();
+}
+
+void CChampListe::DefileFin(bool bSynchroLiaison, bool bSiPasEnFin) {
+  if (bSiPasEnFin && bEstEnBasListe()) return;
+  ActualiseNbLignes(0);
+  const int64_t N = nGetNbLignes();
+  if (N <= 0) return;
+  int32_t o = 0;
+  int64_t nPremiere = nPremiereLignePourDerniere(N - 1, o);
+  SetDecalagePixel(o, false);
+  if (bMultiColonne()) {
+    const int64_t k = std::max(nGetLignesParColonne(), 1);
+    const int64_t nBorne = k - m_nNbLignesAffichees + N - 1;
+    nPremiere = std::max<int64_t>(nBorne >= 0 ? nBorne / k * k : 0, 0);
+  }
+  SetPremiereLigneVisible(nPremiere, 0);
+  m_nPositionDefilement =
+      static_cast<int32_t>(std::min<int64_t>(nHauteurAvant(m_nPremiereLigneVisible) + m_nDecalagePixels, INT32_MAX));
+  bool bRecharge = false;
+  RecalculeAffichage(2, &bRecharge);
+  if (bRecharge) return;
+  if (!bEstLiee() && !bDerniereLigneEntiere(m_nPremiereLigneVisible) && m_nNbLignesPage > 1 && !bMultiColonne()) {
+    PlacePremiereLigne(m_nPremiereLigneVisible + 1, 0);
+    RecalculeAffichage(2, &bRecharge);
+    if (bRecharge) return;
+  }
+  PlacePositionVerticale();
+  // TODO(list): a bound list whose row cache does not hold the window's rows positions its binding at its last
+  // records (saving the current element when bSynchroLiaison).
+  (void)bSynchroLiaison;
+  Invalide(nullptr, 0);
+  ActualiseBarresDefilement(false);
+  ApresDefilement();
+}
+
+// ---- A given first row
+
+void CChampListe::AffichePremiereLigne(int64_t nLigne) {
+  nLigne = std::max<int64_t>(nLigne, 0);
+  const int64_t N = nGetNbLignes();
+  if (!hGetHwnd() || N <= 0) return;
+  if (nLigne == 0) {
+    DefileDebut();
+    return;
+  }
+  if (m_nDecalagePixels != 0) {
+    Invalide(nullptr, 0);
+    SetDecalagePixel(0, false);
+    RecalculeAffichage(0, nullptr);
+    ApresDefilement();
+  }
+  const int64_t nPremiere = m_nPremiereLigneVisible;
+  if (nLigne == nPremiere) return;
+  if (nLigne == nPremiere + 1) {
+    bDefileLigneSuivante(0);
+    return;
+  }
+  if (nLigne == nPremiere - 1) {
+    bDefileLignePrecedente();
+    return;
+  }
+  if (bEstLiee() && std::abs(nLigne - nPremiere) <= m_nNbLignesAffichees) {
+    DefileParPas(static_cast<int32_t>(nLigne - nPremiere));
+    return;
+  }
+  // A row so near the end that the list is better scrolled to its end.
+  bool bPresFin = bEstLiee() && static_cast<double>(N - m_nNbLignesAffichees - nLigne) / static_cast<double>(N) < 0.001;
+  if (nLigne + m_nNbLignesPage > N) bPresFin = true;
+  if (bPresFin && !bParcoursSansFinActif()) {
+    // TODO(list): not while the binding loads its records progressively.
+    DefileFin(true, true);
+    return;
+  }
+  m_nPositionDefilement = static_cast<int32_t>(std::min<int64_t>(nHauteurLigneDefaut() * nLigne, INT32_MAX));
+  SetPremiereLigne(nLigne, 0);
+}
+
+void CChampListe::SetPremiereLigne(int64_t nLigne, int32_t nMode) {
+  if (!(nMode & kKeepOffset)) AnnuleDecalagePixel(false);
+  SetPremiereLigneVisible(nLigne, 0);
+  PlacePositionVerticale();
+  RECT client{};
+  GetRectClient(client);
+  if (bMultiColonne() && bAscenseurHorizontalNecessaire(client.right - client.left)) PlacePositionHorizontale();
+  bool bRecharge = false;
+  RecalculeAffichage(kRelayoutFirstRow, &bRecharge);
+  if (bRecharge) return;
+  // TODO(list): a bound list positions the binding's window on the row.
+  if (bEstSuspendu()) return;
+  Invalide(nullptr, 0);
+  ActualiseBarresDefilement(false);
+  ApresDefilement();
+}
+
+void CChampListe::DefileParPas(int32_t nPas) {
+  if (nPas == 0) return;
+  const int32_t n = nPas < 0 ? -nPas : nPas;
+  for (int32_t i = 0; i < n; ++i) {
+    if (nPas < 0) {
+      DefileHaut(0);
+    } else if (!bDefileLigneSuivante(0)) {
+      break;
+    }
+  }
+  ActualiseBarresDefilement(false);
+  Invalide(nullptr, 0);
+  if (hGetHwnd()) SynchroniseListeNative();
+}
+
+void CChampListe::DecalePremiereLigne(int64_t n, uint32_t nDrapeaux) {
+  // TODO(list): the recent-selection band's first shown entry moves first while the band is shown.
+  // TODO(list): a bound list moves the binding's record of the first row by the same amount.
+  PlacePremiereLigne(m_nPremiereLigneVisible + n, nDrapeaux);
+}
+
+void CChampListe::SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux) {
+  // TODO(list): the recent-selection band's first shown entry takes the move first while the band is shown.
+  // TODO(list): a bound list sets the binding's record of the first row.
+  PlacePremiereLigne(nLigne, nDrapeaux);
+}
+
+void CChampListe::PlacePremiereLigne(int64_t nLigne, uint32_t /*nDrapeaux*/) {
+  // TODO(list): in endless mode the binding's window of records moves instead, the first row staying 0.
+  nLigne = std::max<int64_t>(nLigne, 0);
+  if (bMultiColonne()) {
+    const int64_t k = std::max(nGetLignesParColonne(), 1);
+    nLigne = nLigne / k * k;
+  }
+  m_nPremiereLigneVisible = nLigne;
+}
+
+// ---- Pixels
+
+void CChampListe::SetPositionDefilement(int32_t nPosition) {
+  m_nPositionDefilement = std::max(nPosition, 0);
+  int32_t nReste = 0;
+  const int64_t nLigne = nBorneLigne(nGetLigneAPosition(m_nPositionDefilement, nReste));
+  if (nLigne == m_nPremiereLigneVisible) {
+    MetAJourFenetre();
+    const int32_t d = nReste - m_nDecalagePixels;
+    if (d == 0) return;
+    SetDecalagePixel(nReste, false);
+    PlacePositionVerticale();
+    DefilePixels(d);
+    RecalculeAffichage(2, nullptr);
+    ActualiseBarresDefilement(false);
+    ApresDefilement();
+    return;
+  }
+  SetDecalagePixel(nReste, false);
+  SetPremiereLigne(nLigne, kKeepOffset);
+}
+
+int64_t CChampListe::nGetLigneAPosition(int32_t nPosition, int32_t& nReste) {
+  nReste = 0;
+  if (nPosition <= 0) return 0;
+  if (bHauteursVariables()) {
+    // Rows of their own heights are walked from the top.
+    const int64_t N = nGetNbLignes();
+    const int64_t nPas = bMultiColonne() ? std::max(nGetLignesParColonne(), 1) : 1;
+    int64_t nSomme = 0;
+    int64_t i = 0;
+    for (; i < N; i += nPas) {
+      const int32_t h = nHauteurLigne(i);
+      if (nSomme + h > nPosition) {
+        nReste = static_cast<int32_t>(nPosition - nSomme);
+        return i;
+      }
+      nSomme += h;
+    }
+    return i;
+  }
+  const int32_t h = std::max(nHauteurLigne(-1), 1);
+  nReste = nPosition % h;
+  return nPosition / h;
+}
+
+void CChampListe::SetDecalagePixel(int32_t nDecalage, bool bRedessine) {
+  if (!bDefilementPixelActif()) {
+    m_nDecalagePixels = 0;
+    return;
+  }
+  m_nDecalagePixels = nDecalage;
+  if (!bRedessine) return;
+  ActualiseNbLignes(0);
+  RecalculeAffichage(2, nullptr);
+  PlacePositionVerticale();
+  MetAJourFenetre();
+  Invalide(nullptr, 0);
+}
+
+void CChampListe::AnnuleDecalagePixel(bool bMajAscenseur) {
+  if (m_nDecalagePixels == 0) return;
+  Invalide(nullptr, 0);
+  SetDecalagePixel(0, false);
+  RecalculeAffichage(2, nullptr);
+  if (bMajAscenseur) PlacePositionVerticale();
+  ApresDefilement();
+}
+
+// ---- Across
+
+void CChampListe::SetPositionHorizontale(int32_t x) {
+  if (bLectureDroiteAGauche()) x = m_nLargeurDefilable - m_nLargeurVisibleH - x;
+  x = std::max(std::min(x, m_nLargeurDefilable - m_nLargeurVisibleH), 0);
+  const int32_t nAncienne = m_nPositionHorizontale;
+  m_nPositionHorizontale = x;
+  if (x == nAncienne || bEstSuspendu()) return;
+  RECT client{};
+  GetRectClient(client);
+  DefilePixelsHorizontal(nAncienne - x, m_nHautZoneH);
+  if (!bAscenseurHorizontalNecessaire(client.right - client.left)) {
+    RecalculeAffichage(0, nullptr);
+  } else {
+    PlacePositionHorizontale();
+    ActualiseBarresDefilement(true);
+  }
+}
+
+// ---- The native list
+
+void CChampListe::SynchroniseListeNative() {
+  HWND hWnd = hGetHwnd();
+  if (!hWnd || m_bSynchroListeNative || bEstSuspendu()) return;
+  const int32_t nPremiere = static_cast<int32_t>(m_nPremiereLigneVisible);
+  if (m_nNbLignesAffichees == m_nNbLignesListeNative && nPremiere == m_nPremiereLigneListeNative) return;
+  m_bSynchroListeNative = 1;
+  LRESULT n = ProcDefaut(hWnd, LB_GETCOUNT, 0, 0);
+  ProcDefaut(hWnd, WM_SETREDRAW, 0, 0);
+  while (n < m_nNbLignesAffichees) {
+    ProcDefaut(hWnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L""));
+    ++n;
+  }
+  while (n > m_nNbLignesAffichees && n > 0) {
+    ProcDefaut(hWnd, LB_DELETESTRING, 0, 0);
+    --n;
+  }
+  for (int32_t i = 0; i < m_nNbLignesAffichees; ++i) {
+    const int64_t nLigne = m_nPremiereLigneVisible + i;
+    ProcDefaut(hWnd, LB_SETITEMDATA, i, static_cast<LPARAM>(nLigne));
+    ProcDefaut(hWnd, LB_SETITEMHEIGHT, i, MAKELPARAM(nHauteurLigne(nLigne) & 0xFFFF, 0));
+  }
+  m_nNbLignesListeNative = m_nNbLignesAffichees;
+  m_nPremiereLigneListeNative = nPremiere;
+  m_bSynchroListeNative = 0;
 }

@@ -1,0 +1,111 @@
+// The animations of a list's moves: the look before a keyboard or scroll-bar move slides to the look after it by
+// the distance the rows moved, and a push against the first or last row bumps.
+#include <algorithm>
+
+#include "bridge/context/application_context.h"
+#include "controls/base/control_animation.h"
+#include "controls/list/list/list.h"
+#include "draw/transitions/transition_settings.h"
+#include "draw/transitions/view_transition.h"
+
+namespace {
+// The animation codes of the callers.
+constexpr int32_t kAnimationNone = 0;
+constexpr int32_t kAnimationUninterrupted = 2;
+// The kinds of animation settings asked: a move of rows, a bump at an end.
+constexpr int32_t kKindRows = 1;
+constexpr int32_t kKindBump = 2;
+// Effects the settings answer: a slide chosen by direction, a bump chosen by end.
+constexpr int32_t kEffectByDirection = 1000;
+constexpr int32_t kEffectBump = 1002;
+constexpr int32_t kBumpTopDuration = 150;
+constexpr int32_t kBumpTopDurationPixels = 250;
+}  // namespace
+
+bool CChampListe::bPrepareAnimation(int32_t nCode) {
+  if (nCode == kAnimationUninterrupted && bAnimationEnCours()) return false;
+  if (bCaptureEnCours()) {
+    AnnuleCaptureTransition();
+    return false;
+  }
+  if (nCode == kAnimationNone) return false;
+  if (m_pclComboProprietaire && !IsWindowVisible(hGetHwnd())) return false;
+  if (!gpclContexteApplication || gpclContexteApplication->bAnimationsCoupees()) return false;
+  if (bParcoursSansFinActif()) return false;
+  m_nAnimPremiereLigne = m_nPremiereLigneVisible;
+  m_nAnimLigneCurseur = m_nLigneCurseur;
+  m_nAnimDecalage = m_nDecalagePixels;
+  RECT client{};
+  GetRectClient(client);
+  return bCaptureAvantTransition(kKindRows, RECT{0, 0, client.right - client.left, client.bottom - client.top});
+}
+
+void CChampListe::JoueAnimationDeplacement(int32_t /*nDistance*/) {
+  const bool bMemePremiere = m_nPremiereLigneVisible == m_nAnimPremiereLigne && m_nDecalagePixels == m_nAnimDecalage;
+  if (bMemePremiere && m_nLigneCurseur == m_nAnimLigneCurseur) {
+    JoueAnimationButee(m_nPremiereLigneVisible == 0);
+    return;
+  }
+  auto Repeint = [this] {
+    AnnuleCaptureTransition();
+    Invalide(nullptr, 0);
+    if (HWND hWnd = hGetHwnd()) RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  };
+  if (bMemePremiere) {
+    Repeint();
+    return;
+  }
+  // The view moved up: the first row went down in number, or its pixel offset decreased.
+  const bool bVersHaut = m_nPremiereLigneVisible < m_nAnimPremiereLigne ||
+                         (m_nPremiereLigneVisible == m_nAnimPremiereLigne && m_nDecalagePixels < m_nAnimDecalage);
+  int32_t nDuree = 0;
+  int32_t nEffet = nGenreAnimation(kKindRows, &nDuree);
+  if (nEffet == kEffectByDirection) nEffet = ox::kTransitionPushUp + (bVersHaut ? 1 : 0);
+  if (nEffet == ox::kTransitionNone) {
+    Repeint();
+    return;
+  }
+  const int64_t nDe = std::min(m_nPremiereLigneVisible, m_nAnimPremiereLigne);
+  const int64_t nA = std::max(m_nPremiereLigneVisible, m_nAnimPremiereLigne);
+  RECT client{};
+  GetRectClient(client);
+  int64_t nDistance = 0;
+  for (int64_t i = nDe; i < nA && nDistance <= client.bottom - client.top; ++i) nDistance += nHauteurLigne(i);
+  if (m_nDecalagePixels < m_nAnimDecalage) nDistance += m_nAnimDecalage - m_nDecalagePixels;
+  if (nDistance == 0 || nDistance > client.bottom - client.top) {
+    Repeint();
+    return;
+  }
+  ox::EnregAnimation enregistrement;
+  enregistrement.nIndice = kKindRows;
+  enregistrement.nEffet = nEffet;
+  enregistrement.nDuree = nDuree;
+  enregistrement.nDrapeaux = 1;
+  enregistrement.nBande = static_cast<int32_t>(nDistance);
+  enregistrement.bAdoucie = true;
+  JoueTransition(enregistrement);
+}
+
+void CChampListe::JoueAnimationButee(bool bEnHaut) {
+  int32_t nDuree = 0;
+  int32_t nEffet = nGenreAnimation(kKindBump, &nDuree);
+  if (m_bDefilementPixelForce) {
+    if (nDuree == kBumpTopDuration) nDuree = kBumpTopDurationPixels;
+    nEffet = kEffectBump;
+  }
+  if (nEffet == kEffectBump) nEffet = bEnHaut ? ox::kTransitionDropDown : ox::kTransitionPushUp;
+  if (nEffet == ox::kTransitionNone) {
+    AnnuleCaptureTransition();
+    Invalide(nullptr, 0);
+    if (HWND hWnd = hGetHwnd()) RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    return;
+  }
+  ox::EnregAnimation enregistrement;
+  enregistrement.nIndice = kKindBump;
+  enregistrement.nEffet = nEffet;
+  enregistrement.nDuree = nDuree;
+  enregistrement.nDrapeaux = 1;
+  if (nEffet == ox::kTransitionDropDown || nEffet == ox::kTransitionPushUp)
+    enregistrement.nBande = nHauteurLigneDefaut();
+  JoueTransition(enregistrement);
+}

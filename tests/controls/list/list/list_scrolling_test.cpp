@@ -1,0 +1,147 @@
+// Scrolling a list without a window: one row, a page, the ends, a pixel position and the limits of pixel
+// scrolling.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "controls/base/control_factory.h"
+#include "controls/list/list/list.h"
+#include "draw/elements/list_element.h"
+
+namespace ox::test {
+namespace {
+
+constexpr int kRow = 20;
+
+class ListScrolling : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kListType, &pclObjet), S_OK);
+    list = static_cast<CChampListe*>(pclObjet->pclGetChamp());
+    list->pclGetStyleListe()->ligne.nHauteur = kRow;
+  }
+  void TearDown() override {
+    if (list) list->nLibereReference();
+  }
+
+  // Sizes the control so that its content area is w x h pixels and fills it with n rows.
+  void Fill(int w, int h, int n) {
+    list->SetTaille96(w, h);
+    RECT rc{};
+    list->GetRectClient(rc);
+    list->SetTaille96(2 * w - (rc.right - rc.left), 2 * h - (rc.bottom - rc.top));
+    for (int i = 0; i < n; ++i) list->AjouteLigne(L"row");
+    list->AjusteColonnes(true);
+    list->RecalculeAffichage(0, nullptr);
+  }
+
+  CChampListe* list = nullptr;
+};
+
+TEST_F(ListScrolling, OneRowDownMovesTheFirstRowAndThePixelPositionUntilTheLastRowSitsAtTheBottom) {
+  Fill(120, 100, 8);  // a page of 5
+  EXPECT_TRUE(list->bDefileLigneSuivante(0));
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 1);
+  EXPECT_EQ(list->m_nPositionDefilement, kRow);
+  EXPECT_TRUE(list->bDefileLigneSuivante(0));
+  EXPECT_TRUE(list->bDefileLigneSuivante(0));
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 3);
+  // Rows 3 to 7 are shown: the last row is at the bottom and nothing moves.
+  EXPECT_FALSE(list->bDefileLigneSuivante(0));
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 3);
+  EXPECT_TRUE(list->bDefileLignePrecedente());
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 2);
+  EXPECT_EQ(list->m_nPositionDefilement, 2 * kRow);
+}
+
+TEST_F(ListScrolling, AStepThatWouldShowTheEndAlignsTheLastRowAtTheBottom) {
+  Fill(120, 95, 7);  // a page of 5, the fifth cut off: rows 2 to 5 whole, 6 cut off
+  list->m_nPremiereLigneVisible = 2;
+  list->RecalculeAffichage(0, nullptr);
+  bool bEnFin = false;
+  EXPECT_FALSE(list->bDefileLignes(1, bEnFin));
+  EXPECT_TRUE(bEnFin);
+  EXPECT_EQ(list->nGetDerniereLigneVisible(), 6);
+}
+
+TEST_F(ListScrolling, PagesMoveByTheRowsShownLessAPartialOneAndStopAtTheEnds) {
+  Fill(120, 190, 100);  // 10 rows shown, the tenth partial
+  EXPECT_EQ(list->nGetPasPageHaut(), 9);
+  EXPECT_TRUE(list->bDefilePageBas(0));
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 9);
+  list->m_nPremiereLigneVisible = 3;
+  list->RecalculeAffichage(0, nullptr);
+  EXPECT_FALSE(list->bDefilePageHaut(0));
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 0);
+  EXPECT_EQ(list->m_nPositionDefilement, 0);
+  // From the top, a page up does nothing.
+  EXPECT_FALSE(list->bDefilePageHaut(0));
+}
+
+TEST_F(ListScrolling, TheEndsPutTheLastRowAtTheBottomAndTheFirstAtTheTop) {
+  Fill(120, 100, 50);
+  list->DefileFin(true, false);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 45);
+  EXPECT_EQ(list->m_nPositionDefilement, 45 * kRow);
+  EXPECT_EQ(list->nGetDerniereLigneVisible(), 49);
+  list->DefileDebut();
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 0);
+  EXPECT_EQ(list->m_nPositionDefilement, 0);
+}
+
+TEST_F(ListScrolling, PixelScrollingFollowsTheOptionUntilTheRowsAreTooTallUnlessForced) {
+  struct Case {
+    int rows;
+    int pixel;
+    int forced;
+    bool active;
+  };
+  const Case cases[] = {{500, 1, 0, true}, {500, 0, 0, false}, {1000, 1, 0, false}, {1000, 0, 1, true}};
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    Fill(120, 300, c.rows);
+    list->m_bDefilementPixel = c.pixel;
+    list->m_bDefilementPixelForce = c.forced;
+    EXPECT_EQ(list->bDefilementPixelActif(), c.active) << c.rows << " " << c.pixel << " " << c.forced;
+  }
+}
+
+TEST_F(ListScrolling, APixelPositionNamesItsRowAndTheRestHiddenAboveTheWindow) {
+  Fill(120, 300, 500);
+  int32_t nReste = -1;
+  EXPECT_EQ(list->nGetLigneAPosition(0, nReste), 0);
+  EXPECT_EQ(nReste, 0);
+  EXPECT_EQ(list->nGetLigneAPosition(2 * kRow + 7, nReste), 2);
+  EXPECT_EQ(nReste, 7);
+  list->SetPositionDefilement(3 * kRow + 5);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 3);
+  EXPECT_EQ(list->m_nDecalagePixels, 5);
+  // Back up by the offset: the first row shows whole.
+  list->AnnuleDecalagePixel(true);
+  EXPECT_EQ(list->m_nDecalagePixels, 0);
+}
+
+TEST_F(ListScrolling, TheHorizontalPositionStaysWithinTheScrollableWidth) {
+  Fill(120, 100, 3);
+  list->m_nLargeurDefilable = 500;
+  list->m_nLargeurVisibleH = 200;
+  for (const auto& [asked, kept] : {std::pair{400, 300}, std::pair{-5, 0}, std::pair{120, 120}}) {
+    list->SetPositionHorizontale(asked);
+    EXPECT_EQ(list->m_nPositionHorizontale, kept) << asked;
+  }
+}
+
+TEST_F(ListScrolling, RowRangeHeightsAreUniformPastTheExactLimitAndCountTheWholeListPast32Bits) {
+  Fill(120, 100, 10);
+  EXPECT_EQ(list->nLignesCalculExact(), 1000);
+  EXPECT_EQ(list->nHauteurLignes(2, 7, 0), 5 * kRow);
+  EXPECT_EQ(list->nHauteurLignes(7, 2, 0), 0);
+  EXPECT_EQ(list->nHauteurAvant(-1), 10 * kRow);
+  EXPECT_EQ(list->nHauteurAvant(200'000'000), int64_t{200'000'000} * kRow);
+}
+
+}  // namespace
+}  // namespace ox::test
