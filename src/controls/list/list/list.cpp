@@ -60,6 +60,7 @@ CChampListe::~CChampListe() {
   LibereRendu();
   // TODO(list): the recent-selection band (its entry table first) and the range tip are deleted with their class.
   LibereLignes(true, false);
+  LibereCacheAffichage();
   for (ox::SourceItemAccessor* pclAccesseur : {m_clAccesseurAffiche, m_clAccesseurMemorise})
     if (pclAccesseur) pclAccesseur->Detruit();
 }

@@ -7,6 +7,10 @@
 
 #include <stdint.h>
 
+#include <optional>
+#include <string>
+#include <unordered_map>
+
 #include "bridge/values/value.h"
 #include "controls/base/control_type.h"
 #include "controls/base/data/bound_row.h"
@@ -33,9 +37,12 @@ class CPeintreListe;
 class CTableHachage;
 class CTableauValeurs;
 class CXError;
+class IMachineVirtuelle;
 
 namespace ox {
 class SourceItemAccessor;
+// The displayed text of each value that a bound list looked up, none when its source has no such value.
+using CacheTextesAffiches = std::unordered_map<std::wstring, std::optional<std::wstring>>;
 
 inline constexpr int32_t kListType = ox::nIdType(ox::ControlType::ListBox);
 inline constexpr int32_t kListKindText = 746;
@@ -116,6 +123,8 @@ using RowRenumbering = int64_t (*)(const void* pContexte, int64_t nLigne);
 
 // The hidden value of a row text, between two ESC 'K' marks, its backslash escapes resolved; false without one.
 bool bValeurCacheeTexte(const wchar_t* pszTexte, CChaine& sValeur);
+// Appends a hidden value to a row text, between its two marks, with the escapes that give it back unchanged.
+void AjouteValeurCachee(CChaine& sTexte, const wchar_t* pszValeur);
 
 // The calls that another thread makes on a list's rows, sent to the list window, which runs them on its thread:
 // add (wParam the text, lParam the options), delete a row (wParam the list, lParam the row's low 32 bits), set a
@@ -147,6 +156,13 @@ inline constexpr uint32_t kFillTableToo = 0x4000;
 inline constexpr uint32_t kListVersion = 624;
 inline constexpr uint32_t kListVersionLowest = 602;
 inline constexpr uint32_t kListVersionHighest = 711;
+
+// An option of a list's automatic menu: its command, text and image (0: none).
+struct OptionMenuAuto {
+  UINT nCommande;
+  int32_t nTexte;
+  int32_t nImage;
+};
 
 // The state that deleting a row keeps between its two steps (`CChampListe::PrepareSuppressionLigne`).
 struct RowDeletionState {
@@ -598,14 +614,24 @@ class CChampListe : public CChampWin32 {
   int64_t nChercheLigneLiee(const wchar_t* pszRubrique, const CValeur& valeur, uint32_t nOptions);
 
   // ---- Remembered value and displayed text of a value (list_persistence.cpp)
-  // The overrides of the control's remembered value (`SauveValeur`, `bRestaureValeur`, `bIdentificationValide`)
-  // come with their bodies.
+  // "Val" is the value text (a multiple selection: its rows from 0 in the order of choice, "," between them) and,
+  // for a single-selection list box, "ValAff" the text of that row, checked before the value is applied.
+  void SauveValeur() override;
+  bool bRestaureValeur() override;
+  bool bIdentificationValide() override;
+  void FermetureFenetre() override { SauveValeur(); }
   void AffecteValeurRestauree(const CValeur& valeur);
   void ChangeSource(const wchar_t* pszSource);
-  void GetTexteValeurSauvee(CChaine& sTexte);
+  // A selection of more than 2,000 rows leaves the value as it is.
+  void GetTexteValeurSauvee(CValeur& resultat);
   void SauveValeurMemorisee();
-  bool bAjouteLigneDepuisSource(intptr_t nElement, int32_t nDrapeau);
+  // Restores the remembered value and tells the control when one was applied.
+  void RestaureValeur();
+  // Adds a row showing a text and holding a value hidden in it, its backslashes, line feeds and marks escaped.
+  void AjouteLigneAvecValeur(const wchar_t* pszAffiche, const wchar_t* pszValeur);
   bool bGetTexteAfficheValeur(const CValeur& valeur, CChaine& sTexte);
+  bool bChercheTexteAfficheSource(const CValeur& valeur, CChaine& sTexte);
+  void LibereCacheAffichage();
   int64_t nChercheLigneMemoireParTexte(const wchar_t* pszTexte);
 
   // ---- Keyboard commands, navigation actions and type-ahead search (list_keys.cpp)
@@ -674,17 +700,24 @@ class CChampListe : public CChampWin32 {
   bool bPrepareAnimation(int32_t nCode);
 
   // ---- Copy, context-menu options and exported-file opening (list_copy.cpp)
+  // Copied rows are joined by CR LF in row order; a row's copy text is its value, or its shown text with 0x10.
   void AfficheInformation(const wchar_t* pszTexte);
+  bool bAMenuAutomatique() override { return bAOptionsMenuAuto(); }
+  void AjouteOptionsAutomatiques(CMenu* pclMenu) override { AjouteOptionsMenuAuto(pclMenu); }
+  bool bTraiteCommandeMenu(UINT nCommande) override;
   void AjouteOptionsMenuAuto(CMenu* pclMenu);  // virtual: the image list view
   void CopieSelection();
   void CopieTout();
-  uint32_t GetOptionsMenuAuto();
+  // The list's options, ended by a zero entry.
+  const ox::OptionMenuAuto* GetOptionsMenuAuto();
   void GetTexteLignePourCopie(int64_t nLigne, CChaine& sTexte, uint32_t nDrapeaux);
   void GetTexteSelection(CChaine& sTexte, uint32_t nDrapeaux);
   void GetTexteToutesLignes(CChaine& sTexte, uint32_t nDrapeaux);
-  void OuvreFichierExporte(const wchar_t* pszChemin, bool bRuntime, const wchar_t* pszCommande);
+  // Asks whether to open the file, then opens it: an exported rich text with the office suite when it is the
+  // choice for it, else with the program associated with the file.
+  void OuvreFichierExporte(const wchar_t* pszChemin, IMachineVirtuelle* pclRuntime, int32_t nCommande);
   bool bAOptionsMenuAuto();  // virtual: the image list view
-  bool bDemandeOuvrirFichier(bool bRuntime, const wchar_t* pszTexte);
+  bool bDemandeOuvrirFichier(IMachineVirtuelle* pclRuntime, const wchar_t* pszTexte);
   bool bExecuteCommandeMenuAuto(uint16_t nCommande);
   bool bLignesTriees();
   bool bSelectionneAvantMenu(const ox::MouseEvent& evenement);
@@ -792,8 +825,8 @@ class CChampListe : public CChampWin32 {
   int32_t m_bGroupes = 0;
   int32_t m_bColonnesTabulation = 1;  // row texts split into columns at tab characters
   int32_t m_tabLargeursTabulation[ox::kListTabColumns] = {};
-  int64_t m_nLigneForcee = -1;                   // row of the row iterator
-  CTableHachage* m_pclCacheAffichage = nullptr;  // owned: value-to-text cache of bound lists
+  int64_t m_nLigneForcee = -1;                             // row of the row iterator
+  ox::CacheTextesAffiches* m_pclCacheAffichage = nullptr;  // owned: value-to-text cache of bound lists
   CChaine m_sRubriqueParcoursInitiale;
   int32_t m_bRemplissageEnCours = 0;
   int32_t m_bBasculeSelectionne = 1;  // result of the last toggling click
