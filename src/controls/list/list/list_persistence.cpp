@@ -131,12 +131,11 @@ bool CChampListe::bRestaureValeur() {
   CValeur valeur;
   valeur.SetChaine(sTexte.pszOuVide());
   AffecteValeurRestauree(valeur);
+  nEnvoieNotification(kNotificationValueRestored);
   return true;
 }
 
-void CChampListe::RestaureValeur() {
-  if (bRestaureValeur()) nEnvoieNotification(kNotificationValueRestored);
-}
+void CChampListe::RestaureValeur() { bRestaureValeur(); }
 
 // ---- The text of a value and the row of a value
 
