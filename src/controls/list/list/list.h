@@ -125,6 +125,9 @@ using RowRenumbering = int64_t (*)(const void* pContexte, int64_t nLigne);
 bool bValeurCacheeTexte(const wchar_t* pszTexte, CChaine& sValeur);
 // Appends a hidden value to a row text, between its two marks, with the escapes that give it back unchanged.
 void AjouteValeurCachee(CChaine& sTexte, const wchar_t* pszValeur);
+class PropertyTable;
+// The list box's entries of its property table, put over those that the table holds.
+void DeclareProprietesListe(PropertyTable& table);
 
 // The calls that another thread makes on a list's rows, sent to the list window, which runs them on its thread:
 // add (wParam the text, lParam the options), delete a row (wParam the list, lParam the row's low 32 bits), set a
@@ -753,12 +756,23 @@ class CChampListe : public CChampWin32 {
   int64_t nGetLigneDeValeur(const CValeur& valeur, bool& bAuDela);
   int64_t nGetLigneValeurLiee(const CValeur& valeur, uint32_t nOptions);
 
-  // ---- Properties of colours, columns and contents (list_properties.cpp)
+  // ---- Properties of colours, columns and contents (list_properties.cpp); the list's own entries of its property
+  // table are declared there (`ox::DeclareProprietesListe`).
   void ChangeNbColonnes(int32_t nNombre);
   void CopieValeurDescription(const CValeur& source, CValeur& destination);
-  void GetCouleurFond(uint32_t& nCouleur);
+  // The background and the font colour of the normal row style; setting the background sets the list frame's too.
+  void GetCouleurFondListe(uint32_t& nCouleur);
   void GetCouleurTexte(uint32_t& nCouleur);
   void SetCouleurTexte(uint32_t nCouleur);
+  void SetCouleurFond(uint32_t nCouleur) override;
+  // The rows, all loaded first for a list that loads them from its source, and the extra row of a bound list.
+  int64_t nGetNombreElements64();
+  int32_t nGetNombreElements() override;
+  // The default row height at 96 dpi; a new one is laid out and drawn at once.
+  int32_t nHauteurLigneDefaut96();
+  void SetHauteurLigneDefaut96(int32_t nHauteur);
+  int32_t m_bLibelleBulle = 0;  // the range-tip event runs: the tooltip property is the tip's text
+  CChaine m_sLibelleBulle;
 
   // ---- Fields, in the order of the object (the lower layers keep the window, view, controller and style)
   int32_t m_bRemplissageManuel = 0;  // a bound list is not filled when its window opens
