@@ -709,8 +709,8 @@ class CChampListe : public CChampWin32 {
   void AjouteOptionsAutomatiques(CMenu* pclMenu) override { AjouteOptionsMenuAuto(pclMenu); }
   bool bTraiteCommandeMenu(UINT nCommande) override;
   void AjouteOptionsMenuAuto(CMenu* pclMenu);  // virtual: the image list view
-  void CopieSelection();
-  void CopieTout();
+  virtual void CopieSelection();               // the trace list copies without escape characters
+  virtual void CopieTout();
   // The list's options, ended by a zero entry.
   const ox::OptionMenuAuto* GetOptionsMenuAuto();
   void GetTexteLignePourCopie(int64_t nLigne, CChaine& sTexte, uint32_t nDrapeaux);
