@@ -1,6 +1,7 @@
 // The list box: creation and destruction, its companions, its zoom and DPI change, its memory estimate, code page
 // and caption, and the few properties that belong to the object itself.
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_recent.h"
 
 #include <string.h>
 
@@ -58,7 +59,8 @@ CChampListe::CChampListe() {
 CChampListe::~CChampListe() {
   DetruitFenetre();
   LibereRendu();
-  // TODO(list): the recent-selection band (its entry table first) and the range tip are deleted with their class.
+  // TODO(list): the range tip is deleted with its class.
+  delete m_pclHistoriqueSelection;
   LibereLignes(true, false);
   LibereCacheAffichage();
   for (ox::SourceItemAccessor* pclAccesseur : {m_clAccesseurAffiche, m_clAccesseurMemorise})

@@ -726,7 +726,8 @@ class CChampListe : public CChampWin32 {
   bool bSelectionneAvantMenu(const ox::MouseEvent& evenement);
   bool bTriPossible();
 
-  // ---- Recent-selection band (list_recent_band.cpp)
+  // ---- Recent-selection band (list_recent.cpp, the band `CBandeHistoriqueListe` in list_recent.h); it exists once
+  // a row was added to it, never for an endless, multi-column or grid list.
   void AjouteHistoriqueSelection(int64_t nLigne, int32_t nPosition);
   void SelectionneDepuisHistorique(int64_t nLigne, int32_t nIndex);
   void SupprimeHistoriqueSelection(int32_t nIndex);

@@ -15,6 +15,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_remembered_value.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_recent.h"
 #include "standard_fixture.h"
 
 namespace ox::test {
@@ -236,6 +237,49 @@ TEST_F(ListSettings, TheSortOptionSortsOnlyAnUnsortedMemoryList) {
   list->m_bTrie = 0;
   list->SetModeLie(true);
   EXPECT_FALSE(list->bTriPossible()) << "bound rows";
+}
+
+// ---- The recent-selection band
+
+TEST_F(ListSettings, TheRecentBandHoldsEachRowOnceAndChoosesWhatIsAdded) {
+  for (int i = 0; i < 10; ++i) list->nAjouteTexte(std::to_wstring(i).c_str(), 0);
+  EXPECT_FALSE(list->bAHistoriqueSelection());
+  list->AjouteHistoriqueSelection(4, 0);
+  list->AjouteHistoriqueSelection(7, 0);
+  list->AjouteHistoriqueSelection(2, 5);  // past the end: appended
+  CBandeHistoriqueListe* band = list->m_pclHistoriqueSelection;
+  ASSERT_NE(band, nullptr);
+  EXPECT_EQ(band->nGetNbEntrees(), 3);
+  EXPECT_EQ(band->nGetEntree(0), 7);
+  EXPECT_EQ(band->nGetEntree(2), 2);
+  list->AjouteHistoriqueSelection(4, 0);
+  EXPECT_EQ(band->nGetNbEntrees(), 3) << "a row the band holds is not added again";
+  EXPECT_EQ(band->m_nCourante, 1);
+  EXPECT_EQ(Chosen(*list), (Rowset{4}));
+  EXPECT_TRUE(list->bEstDansHistoriqueSelection(7));
+  EXPECT_FALSE(list->bEstDansHistoriqueSelection(3));
+  // Three rows and the separator; the entries stack from the top of the list.
+  const int32_t h = list->nHauteurLigne(0);
+  EXPECT_EQ(band->nHauteur(), 3 * h + 4);
+  EXPECT_EQ(band->nEntreeEnPoint(0), 0);
+  EXPECT_EQ(band->nEntreeEnPoint(h), 1);
+  EXPECT_EQ(band->nEntreeEnPoint(3 * h), -1);
+  EXPECT_TRUE(list->bHistoriqueSelectionAffichee());
+  band->m_nPremiereAffichee = 3;
+  EXPECT_FALSE(list->bHistoriqueSelectionAffichee());
+  for (int32_t outside : {-1, 3, 100}) list->SupprimeHistoriqueSelection(outside);
+  EXPECT_EQ(band->nGetNbEntrees(), 3);
+  list->SupprimeHistoriqueSelection(0);
+  EXPECT_EQ(band->nGetEntree(0), 4);
+  list->LibereHistoriqueSelection();
+  EXPECT_FALSE(list->bAHistoriqueSelection());
+}
+
+TEST_F(ListSettings, AMultiColumnListNeverGetsABand) {
+  list->nAjouteTexte(L"a", 0);
+  list->m_nNbColonnes = 3;
+  list->AjouteHistoriqueSelection(0, 0);
+  EXPECT_EQ(list->m_pclHistoriqueSelection, nullptr);
 }
 
 }  // namespace
