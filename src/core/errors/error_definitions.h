@@ -100,6 +100,7 @@ enum ErrorNumber : uint32_t {
   kWarningStateShowBit = 10610,            // a display state (property 22) written with its show bit
   kWarningInvalidState = 10618,            // a display state outside 0 to 4
   kWarningLineFeedSingleLine = 10619,      // a text with a line feed given to a single-line edit
+  kWarningRowHeightNotPositive = 10620,    // %1 the height given
   kWarningStorageFormatKind = 10617,       // a storage format given to an edit that is no date, time or duration
   kWarningInvalidDateValue = 10687,        // %1 the text: a date or time value that is no real date or time
   kWarningImageSlow = 10601,               // %1 image name, %2 seconds taken ("%1.3f")

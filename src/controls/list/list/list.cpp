@@ -1,6 +1,7 @@
 // The list box: creation and destruction, its companions, its zoom and DPI change, its memory estimate, code page
 // and caption, and the few properties that belong to the object itself.
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_recent.h"
 
 #include <string.h>
 
@@ -58,8 +59,10 @@ CChampListe::CChampListe() {
 CChampListe::~CChampListe() {
   DetruitFenetre();
   LibereRendu();
-  // TODO(list): the recent-selection band (its entry table first) and the range tip are deleted with their class.
+  // TODO(list): the range tip is deleted with its class.
+  delete m_pclHistoriqueSelection;
   LibereLignes(true, false);
+  LibereCacheAffichage();
   for (ox::SourceItemAccessor* pclAccesseur : {m_clAccesseurAffiche, m_clAccesseurMemorise})
     if (pclAccesseur) pclAccesseur->Detruit();
 }
@@ -213,58 +216,63 @@ void CChampListe::MetAJourFenetreListe() {
 
 const ox::PropertyTable& CChampListe::ProprietesClasse() {
   using ox::PropertyEffect;
-  static const ox::PropertyTable table = ox::PropertyTable::De<CChampListe>(
-      CChampWin32::ProprietesClasse(),
-      {
-          // The caption: the base's, and a copy that the row-count caption is built from.
-          {Property::Caption, nullptr,
-           [](CChampListe& liste, CValeur& valeur) {
-             CChampWin32::ProprietesClasse().Ecrit(liste, Property::Caption, valeur);
-             liste.m_sLibelleBase = liste.Description().sTexteAffiche;
-           }},
-          // The zoom in percent, clamped to 10..400; it lays out and repaints the list itself.
-          {Property::SelectedText, [](CChampListe& liste, CValeur& resultat) { resultat.SetEntier(liste.m_nZoom); },
-           [](CChampListe& liste, CValeur& valeur) {
-             liste.SetZoom(std::clamp(nValeurEntier(valeur), ox::kListZoomLowest, ox::kListZoomHighest));
-           }},
-          // The value kind of the row mask: 7 stands for numeric, a negative kind changes nothing.
-          {Property::InputType, [](CChampListe& liste, CValeur& resultat) { resultat.SetEntier(liste.m_nTypeSaisie); },
-           [](CChampListe& liste, CValeur& valeur) {
-             constexpr int32_t kGenreNumeriqueAncien = 7;
-             int32_t nGenre = nValeurEntier(valeur);
-             if (nGenre == kGenreNumeriqueAncien) nGenre = 1;
-             if (nGenre < 0) return;
-             liste.SetTypeSaisie(nGenre);
-             liste.SignaleVue(static_cast<intptr_t>(Property::InputType));
-           }},
-          // The date-and-time mask text, only for those kinds.
-          {Property::DisplayFormat,
-           [](CChampListe& liste, CValeur& resultat) { resultat.SetChaine(liste.pszGetMasqueDateHeure()); },
-           [](CChampListe& liste, CValeur& valeur) {
-             CValeur porteur;
-             liste.SetMasqueDateHeure(pszValeurEnChaine(valeur, porteur));
-           }},
-          // The row mask; a mask that cannot be built is refused with its error, except on a combo box's drop-down.
-          {Property::DisplayMask,
-           [](CChampListe& liste, CValeur& resultat) {
-             if (liste.bAMasque())
-               resultat = liste.m_valMasque;
-             else
-               resultat.Vide();
-           },
-           [](CChampListe& liste, CValeur& valeur) {
-             constexpr intptr_t kSignalMasque = 16;
-             CXError erreur;
-             if (!liste.bAppliqueMasque(valeur, &erreur)) {
-               if (!liste.m_pclComboProprietaire && erreur.nIdentifiant != 0) throw erreur;
-               return;
-             }
-             liste.SignaleVue(kSignalMasque);
-           }},
-          {Property::ConnectorSource,
-           [](CChampListe& liste, CValeur& resultat) { resultat.SetType1(liste.m_bPropriete304 != 0 ? 1 : 0); },
-           [](CChampListe& liste, CValeur& valeur) { liste.m_bPropriete304 = bValeurBooleen(valeur) ? 1 : 0; }},
-      });
+  static const ox::PropertyTable table = [] {
+    ox::PropertyTable liste = ox::PropertyTable::De<CChampListe>(
+        CChampWin32::ProprietesClasse(),
+        {
+            // The caption: the base's, and a copy that the row-count caption is built from.
+            {Property::Caption, nullptr,
+             [](CChampListe& liste, CValeur& valeur) {
+               CChampWin32::ProprietesClasse().Ecrit(liste, Property::Caption, valeur);
+               liste.m_sLibelleBase = liste.Description().sTexteAffiche;
+             }},
+            // The zoom in percent, clamped to 10..400; it lays out and repaints the list itself.
+            {Property::SelectedText, [](CChampListe& liste, CValeur& resultat) { resultat.SetEntier(liste.m_nZoom); },
+             [](CChampListe& liste, CValeur& valeur) {
+               liste.SetZoom(std::clamp(nValeurEntier(valeur), ox::kListZoomLowest, ox::kListZoomHighest));
+             }},
+            // The value kind of the row mask: 7 stands for numeric, a negative kind changes nothing.
+            {Property::InputType,
+             [](CChampListe& liste, CValeur& resultat) { resultat.SetEntier(liste.m_nTypeSaisie); },
+             [](CChampListe& liste, CValeur& valeur) {
+               constexpr int32_t kGenreNumeriqueAncien = 7;
+               int32_t nGenre = nValeurEntier(valeur);
+               if (nGenre == kGenreNumeriqueAncien) nGenre = 1;
+               if (nGenre < 0) return;
+               liste.SetTypeSaisie(nGenre);
+               liste.SignaleVue(static_cast<intptr_t>(Property::InputType));
+             }},
+            // The date-and-time mask text, only for those kinds.
+            {Property::DisplayFormat,
+             [](CChampListe& liste, CValeur& resultat) { resultat.SetChaine(liste.pszGetMasqueDateHeure()); },
+             [](CChampListe& liste, CValeur& valeur) {
+               CValeur porteur;
+               liste.SetMasqueDateHeure(pszValeurEnChaine(valeur, porteur));
+             }},
+            // The row mask; a mask that cannot be built is refused with its error, except on a combo box's drop-down.
+            {Property::DisplayMask,
+             [](CChampListe& liste, CValeur& resultat) {
+               if (liste.bAMasque())
+                 resultat = liste.m_valMasque;
+               else
+                 resultat.Vide();
+             },
+             [](CChampListe& liste, CValeur& valeur) {
+               constexpr intptr_t kSignalMasque = 16;
+               CXError erreur;
+               if (!liste.bAppliqueMasque(valeur, &erreur)) {
+                 if (!liste.m_pclComboProprietaire && erreur.nIdentifiant != 0) throw erreur;
+                 return;
+               }
+               liste.SignaleVue(kSignalMasque);
+             }},
+            {Property::ConnectorSource,
+             [](CChampListe& liste, CValeur& resultat) { resultat.SetType1(liste.m_bPropriete304 != 0 ? 1 : 0); },
+             [](CChampListe& liste, CValeur& valeur) { liste.m_bPropriete304 = bValeurBooleen(valeur) ? 1 : 0; }},
+        });
+    ox::DeclareProprietesListe(liste);
+    return liste;
+  }();
   return table;
 }
 

@@ -7,6 +7,10 @@
 
 #include <stdint.h>
 
+#include <optional>
+#include <string>
+#include <unordered_map>
+
 #include "bridge/values/value.h"
 #include "controls/base/control_type.h"
 #include "controls/base/data/bound_row.h"
@@ -33,9 +37,12 @@ class CPeintreListe;
 class CTableHachage;
 class CTableauValeurs;
 class CXError;
+class IMachineVirtuelle;
 
 namespace ox {
 class SourceItemAccessor;
+// The displayed text of each value that a bound list looked up, none when its source has no such value.
+using CacheTextesAffiches = std::unordered_map<std::wstring, std::optional<std::wstring>>;
 
 inline constexpr int32_t kListType = ox::nIdType(ox::ControlType::ListBox);
 inline constexpr int32_t kListKindText = 746;
@@ -116,6 +123,11 @@ using RowRenumbering = int64_t (*)(const void* pContexte, int64_t nLigne);
 
 // The hidden value of a row text, between two ESC 'K' marks, its backslash escapes resolved; false without one.
 bool bValeurCacheeTexte(const wchar_t* pszTexte, CChaine& sValeur);
+// Appends a hidden value to a row text, between its two marks, with the escapes that give it back unchanged.
+void AjouteValeurCachee(CChaine& sTexte, const wchar_t* pszValeur);
+class PropertyTable;
+// The list box's entries of its property table, put over those that the table holds.
+void DeclareProprietesListe(PropertyTable& table);
 
 // The calls that another thread makes on a list's rows, sent to the list window, which runs them on its thread:
 // add (wParam the text, lParam the options), delete a row (wParam the list, lParam the row's low 32 bits), set a
@@ -147,6 +159,13 @@ inline constexpr uint32_t kFillTableToo = 0x4000;
 inline constexpr uint32_t kListVersion = 624;
 inline constexpr uint32_t kListVersionLowest = 602;
 inline constexpr uint32_t kListVersionHighest = 711;
+
+// An option of a list's automatic menu: its command, text and image (0: none).
+struct OptionMenuAuto {
+  UINT nCommande;
+  int32_t nTexte;
+  int32_t nImage;
+};
 
 // The state that deleting a row keeps between its two steps (`CChampListe::PrepareSuppressionLigne`).
 struct RowDeletionState {
@@ -619,14 +638,24 @@ class CChampListe : public CChampWin32 {
   int64_t nChercheLigneLiee(const wchar_t* pszRubrique, const CValeur& valeur, uint32_t nOptions);
 
   // ---- Remembered value and displayed text of a value (list_persistence.cpp)
-  // The overrides of the control's remembered value (`SauveValeur`, `bRestaureValeur`, `bIdentificationValide`)
-  // come with their bodies.
+  // "Val" is the value text (a multiple selection: its rows from 0 in the order of choice, "," between them) and,
+  // for a single-selection list box, "ValAff" the text of that row, checked before the value is applied.
+  void SauveValeur() override;
+  bool bRestaureValeur() override;
+  bool bIdentificationValide() override;
+  void FermetureFenetre() override { SauveValeur(); }
   void AffecteValeurRestauree(const CValeur& valeur);
   void ChangeSource(const wchar_t* pszSource);
-  void GetTexteValeurSauvee(CChaine& sTexte);
+  // A selection of more than 2,000 rows leaves the value as it is.
+  void GetTexteValeurSauvee(CValeur& resultat);
   void SauveValeurMemorisee();
-  bool bAjouteLigneDepuisSource(intptr_t nElement, int32_t nDrapeau);
+  // Restores the remembered value and tells the control when one was applied.
+  void RestaureValeur();
+  // Adds a row showing a text and holding a value hidden in it, its backslashes, line feeds and marks escaped.
+  void AjouteLigneAvecValeur(const wchar_t* pszAffiche, const wchar_t* pszValeur);
   bool bGetTexteAfficheValeur(const CValeur& valeur, CChaine& sTexte);
+  bool bChercheTexteAfficheSource(const CValeur& valeur, CChaine& sTexte);
+  void LibereCacheAffichage();
   int64_t nChercheLigneMemoireParTexte(const wchar_t* pszTexte);
 
   // ---- Keyboard commands, navigation actions and type-ahead search (list_keys.cpp)
@@ -698,23 +727,31 @@ class CChampListe : public CChampWin32 {
   int32_t m_nAnimDecalage = 0;
 
   // ---- Copy, context-menu options and exported-file opening (list_copy.cpp)
+  // Copied rows are joined by CR LF in row order; a row's copy text is its value, or its shown text with 0x10.
   void AfficheInformation(const wchar_t* pszTexte);
+  bool bAMenuAutomatique() override { return bAOptionsMenuAuto(); }
+  void AjouteOptionsAutomatiques(CMenu* pclMenu) override { AjouteOptionsMenuAuto(pclMenu); }
+  bool bTraiteCommandeMenu(UINT nCommande) override;
   void AjouteOptionsMenuAuto(CMenu* pclMenu);  // virtual: the image list view
-  void CopieSelection();
-  void CopieTout();
-  uint32_t GetOptionsMenuAuto();
+  virtual void CopieSelection();               // the trace list copies without escape characters
+  virtual void CopieTout();
+  // The list's options, ended by a zero entry.
+  const ox::OptionMenuAuto* GetOptionsMenuAuto();
   void GetTexteLignePourCopie(int64_t nLigne, CChaine& sTexte, uint32_t nDrapeaux);
   void GetTexteSelection(CChaine& sTexte, uint32_t nDrapeaux);
   void GetTexteToutesLignes(CChaine& sTexte, uint32_t nDrapeaux);
-  void OuvreFichierExporte(const wchar_t* pszChemin, bool bRuntime, const wchar_t* pszCommande);
+  // Asks whether to open the file, then opens it: an exported rich text with the office suite when it is the
+  // choice for it, else with the program associated with the file.
+  void OuvreFichierExporte(const wchar_t* pszChemin, IMachineVirtuelle* pclRuntime, int32_t nCommande);
   bool bAOptionsMenuAuto();  // virtual: the image list view
-  bool bDemandeOuvrirFichier(bool bRuntime, const wchar_t* pszTexte);
+  bool bDemandeOuvrirFichier(IMachineVirtuelle* pclRuntime, const wchar_t* pszTexte);
   bool bExecuteCommandeMenuAuto(uint16_t nCommande);
   bool bLignesTriees();
   bool bSelectionneAvantMenu(const ox::MouseEvent& evenement);
   bool bTriPossible();
 
-  // ---- Recent-selection band (list_recent_band.cpp)
+  // ---- Recent-selection band (list_recent.cpp, the band `CBandeHistoriqueListe` in list_recent.h); it exists once
+  // a row was added to it, never for an endless, multi-column or grid list.
   void AjouteHistoriqueSelection(int64_t nLigne, int32_t nPosition);
   void SelectionneDepuisHistorique(int64_t nLigne, int32_t nIndex);
   void SupprimeHistoriqueSelection(int32_t nIndex);
@@ -744,12 +781,23 @@ class CChampListe : public CChampWin32 {
   int64_t nGetLigneDeValeur(const CValeur& valeur, bool& bAuDela);
   int64_t nGetLigneValeurLiee(const CValeur& valeur, uint32_t nOptions);
 
-  // ---- Properties of colours, columns and contents (list_properties.cpp)
+  // ---- Properties of colours, columns and contents (list_properties.cpp); the list's own entries of its property
+  // table are declared there (`ox::DeclareProprietesListe`).
   void ChangeNbColonnes(int32_t nNombre);
   void CopieValeurDescription(const CValeur& source, CValeur& destination);
-  void GetCouleurFond(uint32_t& nCouleur);
+  // The background and the font colour of the normal row style; setting the background sets the list frame's too.
+  void GetCouleurFondListe(uint32_t& nCouleur);
   void GetCouleurTexte(uint32_t& nCouleur);
   void SetCouleurTexte(uint32_t nCouleur);
+  void SetCouleurFond(uint32_t nCouleur) override;
+  // The rows, all loaded first for a list that loads them from its source, and the extra row of a bound list.
+  int64_t nGetNombreElements64();
+  int32_t nGetNombreElements() override;
+  // The default row height at 96 dpi; a new one is laid out and drawn at once.
+  int32_t nHauteurLigneDefaut96();
+  void SetHauteurLigneDefaut96(int32_t nHauteur);
+  int32_t m_bLibelleBulle = 0;  // the range-tip event runs: the tooltip property is the tip's text
+  CChaine m_sLibelleBulle;
 
   // ---- Fields, in the order of the object (the lower layers keep the window, view, controller and style)
   int32_t m_bRemplissageManuel = 0;  // a bound list is not filled when its window opens
@@ -816,8 +864,8 @@ class CChampListe : public CChampWin32 {
   int32_t m_bGroupes = 0;
   int32_t m_bColonnesTabulation = 1;  // row texts split into columns at tab characters
   int32_t m_tabLargeursTabulation[ox::kListTabColumns] = {};
-  int64_t m_nLigneForcee = -1;                   // row of the row iterator
-  CTableHachage* m_pclCacheAffichage = nullptr;  // owned: value-to-text cache of bound lists
+  int64_t m_nLigneForcee = -1;                             // row of the row iterator
+  ox::CacheTextesAffiches* m_pclCacheAffichage = nullptr;  // owned: value-to-text cache of bound lists
   CChaine m_sRubriqueParcoursInitiale;
   int32_t m_bRemplissageEnCours = 0;
   int32_t m_bBasculeSelectionne = 1;  // result of the last toggling click

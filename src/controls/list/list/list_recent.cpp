@@ -1,0 +1,109 @@
+// The recent-selection band of a list: adding, choosing, removing and freeing its entries, and its height.
+#include "controls/list/list/list_recent.h"
+
+#include <algorithm>
+
+#include "controls/list/list/list.h"
+
+// ---- The band
+
+int32_t CBandeHistoriqueListe::nIndexDe(int64_t nLigne) const {
+  for (int32_t i = 0; i < m_tabEntrees.nNombre(); ++i)
+    if (m_tabEntrees[i] == nLigne) return i;
+  return -1;
+}
+
+void CBandeHistoriqueListe::Insere(int64_t nLigne, int32_t nPosition) {
+  m_tabEntrees.Insere(nLigne, std::clamp(nPosition, 0, m_tabEntrees.nNombre()));
+}
+
+void CBandeHistoriqueListe::Supprime(int32_t nIndex) {
+  if (nIndex >= 0 && nIndex < m_tabEntrees.nNombre()) m_tabEntrees.Supprime(nIndex);
+}
+
+int32_t CBandeHistoriqueListe::nHauteur() const {
+  int64_t nHauteur = ox::kRecentBandSeparator;
+  for (int32_t i = std::max(m_nPremiereAffichee, 0); i < m_tabEntrees.nNombre(); ++i)
+    nHauteur += m_liste.nHauteurLigne(m_tabEntrees[i]);
+  return static_cast<int32_t>(std::min<int64_t>(nHauteur, INT32_MAX));
+}
+
+int32_t CBandeHistoriqueListe::nEntreeEnPoint(int32_t y) const {
+  if (y < 0) return -1;
+  int64_t nHaut = 0;
+  for (int32_t i = std::max(m_nPremiereAffichee, 0); i < m_tabEntrees.nNombre(); ++i) {
+    const int64_t nBas = nHaut + m_liste.nHauteurLigne(m_tabEntrees[i]);
+    if (y >= nHaut && y < nBas) return i;
+    nHaut = nBas;
+  }
+  return -1;
+}
+
+// ---- The list's band
+
+bool CChampListe::bHistoriqueSelectionPossible() {
+  return !bParcoursSansFinActif() && !bMultiColonne() && !bEnGrille();
+}
+
+bool CChampListe::bAHistoriqueSelection() {
+  return m_pclHistoriqueSelection && m_pclHistoriqueSelection->nGetNbEntrees() > 0;
+}
+
+bool CChampListe::bHistoriqueSelectionAffichee() {
+  return bAHistoriqueSelection() &&
+         m_pclHistoriqueSelection->m_nPremiereAffichee < m_pclHistoriqueSelection->nGetNbEntrees();
+}
+
+bool CChampListe::bEstDansHistoriqueSelection(int64_t nLigne) {
+  return m_pclHistoriqueSelection && m_pclHistoriqueSelection->nIndexDe(nLigne) >= 0;
+}
+
+void CChampListe::AjouteHistoriqueSelection(int64_t nLigne, int32_t nPosition) {
+  if (!bHistoriqueSelectionPossible()) return;
+  if (m_pclHistoriqueSelection) {
+    const int32_t nIndex = m_pclHistoriqueSelection->nIndexDe(nLigne);
+    if (nIndex >= 0) {
+      SelectionneDepuisHistorique(nLigne, nIndex);
+      return;
+    }
+  }
+  if (m_nModeContenu == ox::kListRowsBound) {
+    const int64_t nLiee = m_bLigneVide ? nLigne - 1 : nLigne;
+    if (nLiee >= 0) {
+      const wchar_t* pszSource = m_clLiaison.pszGetSource();
+      if (!pszSource || !pszSource[0]) return;
+      // A row whose record the binding cannot give is not added.
+      if (!m_clLiaison.bLigneExiste(nLiee)) return;
+      // TODO(data): the binding keeps a copy of the row's record for the band, so that it draws unloaded.
+    }
+  }
+  if (!m_pclHistoriqueSelection) m_pclHistoriqueSelection = new CBandeHistoriqueListe(*this);
+  m_pclHistoriqueSelection->Insere(nLigne, nPosition);
+  SelectionneDepuisHistorique(nLigne, nPosition);
+}
+
+void CChampListe::SelectionneDepuisHistorique(int64_t nLigne, int32_t nIndex) {
+  // TODO(list): the list scrolls to its top and the caret moves onto the row and is shown there (flags 9) through
+  // the scrolling and caret operations.
+  m_nPremiereLigneVisible = 0;
+  m_nDecalagePixels = 0;
+  SelectionneLigne(nLigne);
+  m_nLigneCurseur = nLigne;
+  if (m_pclHistoriqueSelection) m_pclHistoriqueSelection->m_nCourante = nIndex;
+}
+
+void CChampListe::SupprimeHistoriqueSelection(int32_t nIndex) {
+  if (!m_pclHistoriqueSelection || nIndex < 0 || nIndex >= m_pclHistoriqueSelection->nGetNbEntrees()) return;
+  m_pclHistoriqueSelection->Supprime(nIndex);
+  // TODO(data): a bound list's binding forgets the record it kept for that row.
+}
+
+void CChampListe::LibereHistoriqueSelection() {
+  if (!m_pclHistoriqueSelection) return;
+  delete m_pclHistoriqueSelection;
+  m_pclHistoriqueSelection = nullptr;
+  // TODO(data): a bound list's binding forgets every record it kept for the band.
+  if (!hGetHwnd()) return;
+  RecalculeAffichage(0, nullptr);
+  Invalide(nullptr, 0);
+}
