@@ -40,27 +40,28 @@ std::vector<std::pair<int, int>> DarkRuns(const ox::test::Capture& capture, int 
 class ListOnAWindow : public AuthoredWindowTest {};
 
 // Whether a visible scroll bar of the library lies beside the list: the list places its own bar sub-control.
+struct BarSearch {
+  HWND list;
+  bool found = false;
+};
+
+BOOL CALLBACK FindBar(HWND child, LPARAM context) {
+  auto& s = *reinterpret_cast<BarSearch*>(context);
+  wchar_t name[32] = {};
+  GetClassNameW(child, name, 32);
+  RECT bar{};
+  RECT box{};
+  GetWindowRect(child, &bar);
+  GetWindowRect(s.list, &box);
+  RECT both{};
+  if (std::wstring(name) == L"OXSCROLLBAR" && IsWindowVisible(child) && IntersectRect(&both, &bar, &box))
+    s.found = true;
+  return !s.found;
+}
+
 bool ShowsABar(HWND list) {
-  struct Search {
-    HWND list;
-    bool found = false;
-  } search{list};
-  EnumChildWindows(
-      GetAncestor(list, GA_ROOT),
-      [](HWND child, LPARAM context) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(context);
-        wchar_t name[32] = {};
-        GetClassNameW(child, name, 32);
-        RECT bar{};
-        RECT box{};
-        GetWindowRect(child, &bar);
-        GetWindowRect(s.list, &box);
-        RECT both{};
-        if (std::wstring(name) == L"OXSCROLLBAR" && IsWindowVisible(child) && IntersectRect(&both, &bar, &box))
-          s.found = true;
-        return !s.found;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  BarSearch search{list};
+  EnumChildWindows(GetAncestor(list, GA_ROOT), FindBar, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
