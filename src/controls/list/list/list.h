@@ -575,8 +575,6 @@ class CChampListe : public CChampWin32 {
   bool bDefileLignes(int32_t n, bool& bEnFin);
   bool bPasPixelLigneHaute(bool bBas, int32_t& nPas);
   bool bDefileLignePrecedente();
-  bool bEstEnHautListe();
-  bool bEstEnBasListe();
   int32_t nGetPasPageHaut();
   void AnnuleDecalagePixel(bool bMajAscenseur);
   void DecalePremiereLigne(int64_t n, uint32_t nDrapeaux);
