@@ -3,6 +3,8 @@
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_recent.h"
 
+#include "controls/base/cursor_tooltip.h"
+
 #include <string.h>
 
 #include <algorithm>
@@ -59,8 +61,8 @@ CChampListe::CChampListe() {
 CChampListe::~CChampListe() {
   DetruitFenetre();
   LibereRendu();
-  // TODO(list): the range tip is deleted with its class.
   delete m_pclHistoriqueSelection;
+  if (CInfoCurseur* pclBulle = std::exchange(m_pclBulleDefilement, nullptr)) pclBulle->nLibereReference();
   LibereLignes(true, false);
   LibereCacheAffichage();
   for (ox::SourceItemAccessor* pclAccesseur : {m_clAccesseurAffiche, m_clAccesseurMemorise})

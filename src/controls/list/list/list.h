@@ -712,6 +712,7 @@ class CChampListe : public CChampWin32 {
   void GetTexteRubriqueLigne(int64_t nPremiere, CChaine& sTexte);
   bool bEvenementBulle(int64_t nPremiere, int32_t nAffichees, int64_t nTotal, CChaine& sTexte, bool& bChange);
   int32_t nLargeurTexte(const wchar_t* pszTexte);
+  CChaine m_sBulleSauvee;  // the control's tooltip text while the range tip replaces it
 
   // ---- Scroll animations (list_animations.cpp)
   void AnimeDecalageHorizontal(int32_t dx);
