@@ -3,8 +3,6 @@
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_recent.h"
 
-#include "controls/base/cursor_tooltip.h"
-
 #include <string.h>
 
 #include <algorithm>
@@ -16,6 +14,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/cursor_tooltip.h"
 #include "controls/base/data/source_index.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/object_creator.h"
