@@ -14,6 +14,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/cursor_tooltip.h"
 #include "controls/base/data/source_index.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/object_creator.h"
@@ -59,8 +60,8 @@ CChampListe::CChampListe() {
 CChampListe::~CChampListe() {
   DetruitFenetre();
   LibereRendu();
-  // TODO(list): the range tip is deleted with its class.
   delete m_pclHistoriqueSelection;
+  if (CInfoCurseur* pclBulle = std::exchange(m_pclBulleDefilement, nullptr)) pclBulle->nLibereReference();
   LibereLignes(true, false);
   LibereCacheAffichage();
   for (ox::SourceItemAccessor* pclAccesseur : {m_clAccesseurAffiche, m_clAccesseurMemorise})

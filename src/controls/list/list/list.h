@@ -575,8 +575,6 @@ class CChampListe : public CChampWin32 {
   bool bDefileLignes(int32_t n, bool& bEnFin);
   bool bPasPixelLigneHaute(bool bBas, int32_t& nPas);
   bool bDefileLignePrecedente();
-  bool bEstEnHautListe();
-  bool bEstEnBasListe();
   int32_t nGetPasPageHaut();
   void AnnuleDecalagePixel(bool bMajAscenseur);
   void DecalePremiereLigne(int64_t n, uint32_t nDrapeaux);
@@ -714,6 +712,7 @@ class CChampListe : public CChampWin32 {
   void GetTexteRubriqueLigne(int64_t nPremiere, CChaine& sTexte);
   bool bEvenementBulle(int64_t nPremiere, int32_t nAffichees, int64_t nTotal, CChaine& sTexte, bool& bChange);
   int32_t nLargeurTexte(const wchar_t* pszTexte);
+  CChaine m_sBulleSauvee;  // the control's tooltip text while the range tip replaces it
 
   // ---- Scroll animations (list_animations.cpp)
   void AnimeDecalageHorizontal(int32_t dx);

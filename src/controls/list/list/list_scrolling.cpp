@@ -47,7 +47,7 @@ bool CChampListe::bDefileLignes(int32_t n, bool& bEnFin) {
   // TODO(windows): the parent window's tooltip is hidden, or it would stay over rows that move away.
   const int64_t nPremiere = m_nPremiereLigneVisible;
   if (n > 0) {
-    if (bEstEnBasListe()) return false;
+    if (bEstEnBas()) return false;
     const int64_t nDerniere = nDerniereLigneVisibleDepuis(nPremiere + n, true);
     if (!bParcoursSansFinActif() && nDerniere + 1 >= N) {
       // The move would show the end of the rows: the last row goes to the bottom instead.
@@ -56,7 +56,7 @@ bool CChampListe::bDefileLignes(int32_t n, bool& bEnFin) {
       return false;
     }
   } else if (n < 0) {
-    if (bEstEnHautListe()) return false;
+    if (bEstEnHaut()) return false;
     if (!bParcoursSansFinActif() && nPremiere + n < 0) {
       DefileDebut();
       return false;
@@ -65,16 +65,6 @@ bool CChampListe::bDefileLignes(int32_t n, bool& bEnFin) {
   // TODO(list): a bound list moves the binding's window of records by the rows (`nCompteLignesEnFin`), and before
   // its first record fetches the records above it.
   return true;
-}
-
-bool CChampListe::bEstEnHautListe() {
-  // TODO(list): entries of the recent-selection band scrolled out of view are not the top either (`bEstEnHaut`).
-  return !bParcoursSansFinActif() && m_nPremiereLigneVisible <= 0 && !(bDefilementPixelActif() && m_nDecalagePixels);
-}
-
-bool CChampListe::bEstEnBasListe() {
-  if (bParcoursSansFinActif()) return false;
-  return nGetDerniereLigneVisible() >= nGetNbLignes() - 1;
 }
 
 bool CChampListe::bPasPixelLigneHaute(bool bBas, int32_t& nPas) {
@@ -260,7 +250,7 @@ bool CChampListe::bDefilePageBas(int32_t nAnimation) {
 // ---- The ends
 
 void CChampListe::DefileDebut() {
-  if (bEstEnHautListe()) return;
+  if (bEstEnHaut()) return;
   AnnuleDecalagePixel(true);
   SetPremiereLigneVisible(0, 1);
   PlacePositionVerticale();
@@ -276,7 +266,7 @@ void CChampListe::DefileDebut() {
 }
 
 void CChampListe::DefileFin(bool bSynchroLiaison, bool bSiPasEnFin) {
-  if (bSiPasEnFin && bEstEnBasListe()) return;
+  if (bSiPasEnFin && bEstEnBas()) return;
   ActualiseNbLignes(0);
   const int64_t N = nGetNbLignes();
   if (N <= 0) return;

@@ -1,8 +1,9 @@
-// Scrolling a list without a window: one row, a page, the ends, a pixel position and the limits of pixel
-// scrolling.
+// Scrolling a list without a window: one row, a page, the ends, a pixel position, the limits of pixel scrolling
+// and the numbers of the range tip.
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 #include "controls/base/control_factory.h"
@@ -141,6 +142,23 @@ TEST_F(ListScrolling, RowRangeHeightsAreUniformPastTheExactLimitAndCountTheWhole
   EXPECT_EQ(list->nHauteurLignes(7, 2, 0), 0);
   EXPECT_EQ(list->nHauteurAvant(-1), 10 * kRow);
   EXPECT_EQ(list->nHauteurAvant(200'000'000), int64_t{200'000'000} * kRow);
+}
+
+TEST_F(ListScrolling, TheRangeTipGroupsTheDigitsOfItsNumbersByThree) {
+  // The groups are parted by the user's thousands separator: a space in a French setting, a comma here.
+  wchar_t sep[8] = {};
+  ASSERT_GT(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, sep, 8), 0);
+  struct Case {
+    int64_t n;
+    std::wstring text;
+  };
+  const std::wstring s1(sep);
+  for (const Case& c : {Case{1, L"1"}, Case{25, L"25"}, Case{12345, L"12" + s1 + L"345"},
+                        Case{1234567890123, L"1" + s1 + L"234" + s1 + L"567" + s1 + L"890" + s1 + L"123"}}) {
+    CChaine s;
+    list->FormateNombreBulle(c.n, s);
+    EXPECT_EQ(std::wstring(s.pszOuVide()), c.text) << c.n;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,95 @@
+// The range tip that a list shows beside the cursor while its thumb is dragged: the rows in view, out of how many,
+// with the browsed item of the first of them.
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+
+#include "controls/base/cursor_tooltip.h"
+#include "controls/list/list/list.h"
+#include "masks/numeric_mask.h"
+
+namespace {
+// The tip is never narrower than this.
+constexpr int32_t kTipMinWidth = 70;
+// An item text wider than the tip keeps at most this many characters before it is cut.
+constexpr size_t kItemCutChars = 200;
+// The item text is padded with blanks to the tip's width, up to this many characters.
+constexpr size_t kItemPadChars = 80;
+constexpr wchar_t kEllipsis[] = L"...";
+
+std::wstring Ligne1(const CChaine& a, const CChaine& b, const CChaine& c, bool bDroiteAGauche) {
+  if (bDroiteAGauche) return L" " + std::wstring(c.pszOuVide()) + L" / " + b.pszOuVide() + L"-" + a.pszOuVide();
+  return L" " + std::wstring(a.pszOuVide()) + L"-" + b.pszOuVide() + L" / " + c.pszOuVide() + L" ";
+}
+}  // namespace
+
+void CChampListe::FormateNombreBulle(int64_t n, CChaine& sTexte) {
+  // Digits in groups of three.
+  CMasqueNumerique masque(L"999 999 999 999 999");
+  const std::wstring s = masque.Formate(std::to_wstring(n), false);
+  sTexte.Affecte(s.c_str());
+}
+
+int32_t CChampListe::nLargeurTexte(const wchar_t* pszTexte) {
+  HWND hWnd = hGetHwnd();
+  HDC hdc = GetDC(hWnd);
+  if (!hdc) return 0;
+  HGDIOBJ hAncienne = SelectObject(hdc, reinterpret_cast<HFONT>(SendMessageW(hWnd, WM_GETFONT, 0, 0)));
+  SIZE taille{};
+  GetTextExtentPoint32W(hdc, pszTexte, static_cast<int>(wcslen(pszTexte)), &taille);
+  SelectObject(hdc, hAncienne);
+  ReleaseDC(hWnd, hdc);
+  return taille.cx;
+}
+
+void CChampListe::AfficheBulleDefilement(int64_t nLigne, bool bAffiche) {
+  if (!m_bBulleDefilement) return;
+  // TODO(list): the recent-selection band's entries come before the rows (a row above them hides the tip).
+  HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  if (!m_pclBulleDefilement) m_pclBulleDefilement = new CInfoCurseur(hWnd, this);
+  if (bAffiche) {
+    // The ordinary tooltip gives way while the range tip shows; the control keeps its text.
+    m_sBulleSauvee.Affecte(pszGetBulle());
+    SetBulle(L"", 3);
+    SetTexteBulle(m_sBulleSauvee.pszOuVide());
+    AfficheBullePlage(nLigne);
+    return;
+  }
+  if (HWND hBulle = m_pclBulleDefilement->hGetHwnd(); hBulle && IsWindowVisible(hBulle)) ShowWindow(hBulle, SW_HIDE);
+  SetBulle(m_sBulleSauvee.pszOuVide(), 3);
+}
+
+void CChampListe::AfficheBullePlage(int64_t nLigne) { AfficheBullePlageLignes(nLigne, m_nNbLignesAffichees); }
+
+void CChampListe::AfficheBullePlageLignes(int64_t nPremiere, int32_t nAffichees) {
+  const int64_t nTotal = nGetNbLignesDefilement();
+  if (nTotal < 2 || !m_pclBulleDefilement) return;
+  const int64_t N = nGetNbLignes();
+  nPremiere = std::min(nPremiere, nTotal);
+  if (nPremiere >= N) nPremiere = N - 1;
+  // TODO(list): the browsed item of the first row (`GetTexteRubriqueLigne`), rich text made plain, follows the
+  // numbers.
+  CChaine sRubrique;
+  CChaine a, b, c;
+  FormateNombreBulle(nPremiere + 1, a);
+  FormateNombreBulle(std::min(nPremiere + nAffichees, nTotal), b);
+  FormateNombreBulle(nTotal, c);
+  std::wstring sTexte = Ligne1(a, b, c, bLectureDroiteAGauche());
+  const int32_t W = std::max(nLargeurTexte(Ligne1(c, c, c, false).c_str()), kTipMinWidth);
+  std::wstring sElement = sRubrique.pszOuVide();
+  if (!sElement.empty()) {
+    while (!sElement.empty() && sElement.back() == L' ') sElement.pop_back();
+    if (nLargeurTexte(sElement.c_str()) > W) {
+      if (sElement.size() > kItemCutChars) sElement.resize(kItemCutChars);
+      const int32_t nMax = W - nLargeurTexte(kEllipsis);
+      while (!sElement.empty() && nLargeurTexte(sElement.c_str()) > nMax) sElement.pop_back();
+      sElement += kEllipsis;
+    }
+    while (nLargeurTexte(sElement.c_str()) < W && sElement.size() <= kItemPadChars) sElement += L' ';
+    sTexte += L"\r\n" + sElement;
+  }
+  // TODO(list): the application's range-tip event (167) may change the text or hide the tip (`bEvenementBulle`).
+  m_pclBulleDefilement->Affiche(sTexte.c_str(), W);
+}
