@@ -83,10 +83,8 @@ void CChampListe::AjouteHistoriqueSelection(int64_t nLigne, int32_t nPosition) {
 }
 
 void CChampListe::SelectionneDepuisHistorique(int64_t nLigne, int32_t nIndex) {
-  // TODO(list): the list scrolls to its top and the caret moves onto the row and is shown there (flags 9) through
-  // the scrolling and caret operations.
-  m_nPremiereLigneVisible = 0;
-  m_nDecalagePixels = 0;
+  SetPremiereLigneVisible(0, 0);
+  // TODO(list): the caret moves onto the row and is shown there (flags 9) through the caret operation.
   SelectionneLigne(nLigne);
   m_nLigneCurseur = nLigne;
   if (m_pclHistoriqueSelection) m_pclHistoriqueSelection->m_nCourante = nIndex;
