@@ -35,8 +35,6 @@ constexpr uint32_t kCountAfterRefresh = 0x150;
 // `SetLigneCurseur` flags: the caret is set even on its own row; the caret is cleared quietly.
 constexpr uint32_t kCaretForced = 0x2;
 constexpr uint32_t kCaretClearQuiet = 0x4;
-// `AmeneLigneEnVue`: the row becomes the first visible row.
-constexpr uint32_t kRowAtTop = 0x1;
 
 bool bEstArbreOuTable(int32_t nType) {
   return nType == ox::nIdType(ox::ControlType::Table) || nType == 35 || nType == 19;
@@ -99,10 +97,7 @@ bool CChampListe::bRemplitDepuisSource(uint32_t nDrapeaux, CContexteQF* pclConte
     SupprimeTout();
     if (m_bLigneVide) AjouteLigneSource(m_sTexteLigneVide.pszOuVide(), -1, -1);
   }
-  // TODO(list): the first row goes back to 0 through `SetPremiereLigneVisible`, which keeps the band and the
-  // binding's first record in step.
-  m_nPremiereLigneVisible = 0;
-  m_nDecalagePixels = 0;
+  SetPremiereLigneVisible(0, 0);
   bool bRempli = false;
   {
     const HWND hParent = GetParent(hGetHwnd());
@@ -191,7 +186,7 @@ void CChampListe::AfficheEnregistrementCourant() {
     SelectionneEtMontre(nGetNbLignes() - 1);
     return;
   }
-  AmeneLigneEnVue(r, kRowAtTop);
+  AffichePremiereLigne(r);
   SelectionneEtMontre(r);
   bRemonteSiEspaceLibre();
   if (m_pclCacheAffichage) m_pclCacheAffichage->clear();
@@ -240,7 +235,7 @@ void CChampListe::RafraichitGardePosition() {
     }
     r = std::min(r, nGetNbLignes() - 1);
     if (nCourant != -1) m_clLiaison.bEcritElement(nCourant, ox::kQfRestoreRelease, 0);
-    AmeneLigneEnVue(nPremiere, kRowAtTop);
+    AffichePremiereLigne(nPremiere);
     SelectionneEtMontre(r);
     const ox::KeepAlive garde(*this);
     nEnvoieNotification(kNotifySelection);
@@ -271,7 +266,7 @@ void CChampListe::RafraichitPosition() {
     else
       nPremiere = 0;
   }
-  if (nPremiere > 0) AmeneLigneEnVue(nPremiere, kRowAtTop);
+  if (nPremiere > 0) AffichePremiereLigne(nPremiere);
   bRemonteSiEspaceLibre();
   for (int64_t nLigne : selection)
     if (nLigne < nGetNbLignes()) AjouteSelection(nLigne);
