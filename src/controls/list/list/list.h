@@ -22,6 +22,7 @@
 
 class CAttributsLigne;
 class CBandeHistoriqueListe;
+class CCibleParcoursListe;
 class CChampCombo;
 class CChampSaisie;
 class CContexteDessin;
@@ -165,6 +166,48 @@ struct OptionMenuAuto {
   UINT nCommande;
   int32_t nTexte;
   int32_t nImage;
+};
+
+// Options of `CChampListe::SetParcours`.
+inline constexpr uint32_t kBrowseInitial = 0x10;     // the item also becomes the initial browse item
+inline constexpr uint32_t kBrowseForce = 0x20;       // re-read even when nothing changed
+inline constexpr uint32_t kBrowseNoFirstRow = 0x40;  // the re-read selects no first row
+inline constexpr uint32_t kBrowseForceCaret = 0x80;  // the re-read updates the cleared caret
+inline constexpr uint32_t kBrowseKeepSelection = 0x100;
+inline constexpr uint32_t kBrowseFromProperty = 0x90;  // what the browse-item property asks
+// Flags of `CChampListe::RafraichitDepuisSource`.
+inline constexpr uint32_t kRefreshCount = 0x01;       // passed to the row-count update
+inline constexpr uint32_t kRefreshNoFirstRow = 0x02;  // the list does not select its first row afterwards
+inline constexpr uint32_t kRefreshOption4 = 0x04;
+inline constexpr uint32_t kRefreshReexecute = 0x08;     // passed to the binding's fill
+inline constexpr uint32_t kRefreshFillOption10 = 0x10;  // passed to the binding's fill
+inline constexpr uint32_t kRefreshForceCaret = 0x20;    // the caret update is forced when the caret is cleared
+inline constexpr uint32_t kRefreshCaretCleared = 0x40;
+// A bound list fed from another source loads this many rows at first.
+inline constexpr int64_t kFirstRowsLoaded = 50;
+// The search of a bound row by the browse item that keeps the position.
+inline constexpr uint32_t kBoundSearchKeep = 0x101;
+// Options of `CChampListe::RemplaceParEnregistrements` and `ChargeDepuisSource`.
+inline constexpr uint32_t kRecordsQuery = 0x1;     // the source is a query
+inline constexpr uint32_t kRecordsKeepRows = 0x2;  // the rows already there stay
+// Codes of the row-count update and reasons of a row redraw.
+inline constexpr uint32_t kCountRowAdded = 0x400;
+inline constexpr uint32_t kRedrawRowAdded = 0x88;
+// The mode of `CChampListe::LibereLigne` that frees a row read from a source with its record.
+inline constexpr int32_t kReleaseSourceRecord = 2;
+
+// The iteration that a nested one interrupted (`CChampListe::EmpileParcours`).
+struct SavedIteration {
+  int64_t nLigne = -1;
+  int32_t nPositionLiaison = -1;
+  SavedIteration* pclPrecedent = nullptr;
+};
+// The steps of the row iterator by code (`CChampListe::nPasIteration`).
+enum ListIterationStep : int32_t {
+  kIterationFirst = 0,
+  kIterationNext = 1,
+  kIterationPrevious = 2,
+  kIterationEnd = 3,
 };
 
 // The state that deleting a row keeps between its two steps (`CChampListe::PrepareSuppressionLigne`).
@@ -357,6 +400,17 @@ class CChampListe : public CChampWin32 {
   void SetParcours(const wchar_t* pszRubrique, bool bCroissant, uint32_t nOptions, CInfoErreur* pclInfo);
   bool bGetValeurMemoriseeLigne(int64_t nLigne, CValeur& resultat);
   bool bValeurEstNumeroLigne();
+  // The setters and getter behind the source properties.
+  void SetSourceTexte(const wchar_t* pszSource);
+  void SetParcoursTexte(const wchar_t* pszTexte);
+  void GetParcoursTexte(CChaine& sTexte) const;
+  void SetRubriqueAfficheeTexte(const wchar_t* pszRubrique);
+  void SetValeurLiaison(const CValeur& valeur);
+  // Adds a row from the current record of the source: its displayed item, and its stored item kept with the row.
+  bool bAjouteLigneEnregistrement(CContexteQF* pclContexte);
+  void SetValeurMemoriseeLigne(int64_t nLigne, const CValeur& valeur);
+  // What the list answers its binding, made on first use.
+  ox::BoundList* pclGetCibleParcours();
   int32_t nLitEnregistrements(CContexteQF* pclContexte, int64_t n, bool bDescendant, bool bRequete);
   const wchar_t* pszRelitTexteLigne(int64_t nLigne);
 
@@ -606,8 +660,21 @@ class CChampListe : public CChampWin32 {
   void SelectionneEtAffiche(int64_t nLigne);
   void CliqueLigne(int64_t nLigne, uint32_t nTouches);
 
-  // ---- Data-bound refresh (list_bound_refresh.cpp)
-  void RafraichitDepuisSource(uint32_t nDrapeaux);
+  // ---- Data-bound refresh (list_refresh.cpp)
+  // Re-reads the rows from the source (`ox::kRefreshCount`...); the argument goes to the error report, and the
+  // flag tells whether the change notification was sent.
+  void RafraichitDepuisSource(uint32_t nDrapeaux, intptr_t nArgument = 0, int32_t* pbModificationNotifiee = nullptr);
+  bool bRemplitDepuisSource(uint32_t nDrapeaux, CContexteQF* pclContexte, CXError& erreur, int32_t& bNotifiee);
+  void SignaleErreurSource(CXError& erreur, intptr_t nArgument);
+  void SourceModifiee();
+  void AfficheEnregistrementCourant();
+  void RafraichitGardePosition();
+  void RafraichitPosition();
+  // The refresh function's mode keyword ("P", "*", "I", "Reexecute", "Reset", "psztaCourantEnreg").
+  void RafraichitSelonMode(const wchar_t* pszMode);
+  void AjusteLigneCurseurSupprimee(int64_t nLigne);
+  // The memory row whose record is at that saved position; -1 when none is.
+  int64_t nLigneDeLaPosition(int32_t nPosition);
   void RafraichitAvecSource(const wchar_t* pszSource);
   void MetAJourLibelleCompte(bool bAvecCompte, bool bPeintMaintenant);
   void ReporteSelectionDansCombo();
@@ -757,8 +824,11 @@ class CChampListe : public CChampWin32 {
   bool bEstDansHistoriqueSelection(int64_t nLigne);
   bool bHistoriqueSelectionPossible();
 
-  // ---- Row iterator, filling progress and release (list_iteration.cpp); the release of the rows' objects
-  // (`LibereObjets`, an override) comes with its body.
+  // ---- Row iterator, filling progress and release (list_iterator.cpp)
+  void LibereObjets() override;
+  void RestaureParcours();
+  // The height of rows nDe..nA-1 laid out in columns: one row's height per line of rows.
+  int64_t nHauteurLignesParRangs(int64_t nDe, int64_t nA);
   void ChargeDepuisSource(const wchar_t* pszNom, int64_t n, uint32_t nOptions, CContexteQF* pclContexte);
   void EmpileParcours();
   void FinParcours();
@@ -773,6 +843,11 @@ class CChampListe : public CChampWin32 {
   int32_t nPasIteration(int32_t nCode);
 
   // ---- Value and deferred reading (list_value.cpp)
+  // The value property's setter: the value's row, then the caret row set again.
+  void SetValeurPropriete(const CValeur& valeur);
+  // The displayed value and the stored value of the current row, the pending ones while the reading is deferred.
+  void GetValeurAfficheeCourante(CValeur& resultat);
+  void GetValeurMemoriseeCourante(CValeur& resultat);
   void GetValeur(CValeur& resultat);
   void SetValeur(const CValeur& valeur);
   void SelectionneValeurCombo(const CValeur& valeur);
@@ -865,6 +940,17 @@ class CChampListe : public CChampWin32 {
   int32_t m_tabLargeursTabulation[ox::kListTabColumns] = {};
   int64_t m_nLigneForcee = -1;                             // row of the row iterator
   ox::CacheTextesAffiches* m_pclCacheAffichage = nullptr;  // owned: value-to-text cache of bound lists
+  int32_t m_nPositionLiaisonParcours = -1;                 // the binding's position when a bound iteration started
+  ox::SavedIteration* m_pclParcoursPrecedent = nullptr;    // owned: the iteration that this one interrupted
+  CValeur m_valEnAttente{L""};             // pending stored value of a bound drop-down that has not read its rows
+  CValeur m_valAfficheEnAttente{L""};      // pending displayed text of that drop-down
+  int32_t m_bValeurCacheeVide = 0;         // some row was added whose hidden value is an empty text
+  int32_t m_bGardeObjetsSource = 0;        // the release keeps the rows' source objects (set by no list box operation)
+  int32_t m_bModificationNotifiee = 0;     // the change notification went out since the last refresh of a bound list
+  int32_t m_bEnNotification = 0;           // the list is sending its change notification
+  int32_t m_bRafraichissementEnCours = 0;  // set while the "P" refresh of a bound list runs
+  int64_t m_nLigneAffichageLie = -1;
+  CCibleParcoursListe* m_pclCibleParcours = nullptr;  // owned: what the list answers its binding
   CChaine m_sRubriqueParcoursInitiale;
   int32_t m_bRemplissageEnCours = 0;
   int32_t m_bBasculeSelectionne = 1;  // result of the last toggling click

@@ -131,3 +131,27 @@ void CChampListe::MontreDerniereLignePartielle(int64_t nLigne) {
   const int64_t p = nPremiereLignePourDerniere(nBorneLigne(nLigne), o);
   SetPositionDefilement(static_cast<int32_t>(std::min<int64_t>(nHauteurAvant(p) + o, INT32_MAX)));
 }
+
+namespace {
+// `AmeneLigneEnVue`: the row is brought wholly into view.
+constexpr uint32_t kShowRowInView = 0x1;
+}  // namespace
+
+void CChampListe::SelectionneEtMontre(int64_t nLigne) {
+  // TODO(list): in endless mode a row just past the shown ones scrolls the list down one row first, and a row not
+  // wholly shown then is left alone.
+  if (nLigne < 0 || nLigne >= nGetNbLignes()) nLigne = -1;
+  if (nLigne == -1) {
+    m_valEnAttente.SetChaine(L"");
+    m_valAfficheEnAttente.SetChaine(L"");
+    DeselectionneTout();
+    SetLigneCurseur(-1, 0);
+    return;
+  }
+  // TODO(list): the last shown row, when the shown rows fill the page and it is partly visible, is shown whole by
+  // one row's scroll (`MontreDerniereLignePartielle`).
+  if (!bLigneVisibleEntiere(nLigne, 0)) AmeneLigneEnVue(nLigne, kShowRowInView);
+  if (nLigne == m_nLigneCurseur && !bEstLigneSelectionnee(nLigne)) RedessineLigne(nLigne, 0);
+  SelectionneLigne(nLigne);
+  SetLigneCurseur(nLigne, 0);
+}

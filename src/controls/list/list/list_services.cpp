@@ -6,6 +6,8 @@
 #include "controls/list/list/list.h"
 
 namespace {
+// The list-based control with sub-controls, which tracks its single selection by default.
+constexpr int32_t kTypeListeSousChamps = 97;
 // Invalidation mode of the focus mark alone.
 constexpr uint32_t kRedessinFocus = 0x100;
 // The image list view is a plain list too.
@@ -58,6 +60,14 @@ void CChampListe::SetLigneEnAttente(int64_t nLigne) {
 
 bool CChampListe::bRemplitSiVide() {
   if (m_nModeContenu != ox::kListRowsBound || m_clLiaison.nGetHauteur() > 0) return false;
-  // TODO(list): the list fills from its source (`RafraichitDepuisSource`) and answers true.
-  return false;
+  RafraichitDepuisSource(0);
+  return true;
+}
+
+bool CChampListe::bSelectionParSuivi() {
+  // Never with several rows selectable; else the description's choice, which by default holds for the list-based
+  // control with sub-controls alone.
+  if (m_bMultiSelection) return false;
+  if (m_nSelectionSurvol != -1) return m_nSelectionSurvol != 0;
+  return nGetType() == kTypeListeSousChamps;
 }
