@@ -438,6 +438,9 @@ class CChampListe : public CChampWin32 {
   int64_t nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecalage);
   void InvalideHauteurTotale() { m_bHauteurTotaleValide = 0; }
 
+  // ---- Drawing: the focus shows on the caret row, drawn by the painter (list_painter.cpp)
+  void DessineRectFocus(CContexteDessin& contexte, int32_t nRetrait) override;
+
   // ---- List window, scroll bars and redraw (list_window.cpp)
   // "LISTBOX", or "ComboLBox" for a combo box's drop-down; the styles (`AjusteStyles`) come with their body.
   const wchar_t* pszGetNomClasse() const override;
