@@ -16,6 +16,7 @@
 #include "controls/base/data/bound_row.h"
 #include "controls/base/data/browsing_binding.h"
 #include "controls/base/windowed_control.h"
+#include "controls/list/list/list_swipe.h"
 #include "core/containers/growable_array.h"
 #include "core/containers/linked_list.h"
 #include "core/strings/wide_string.h"
@@ -891,8 +892,7 @@ class CChampListe : public CChampWin32 {
   int32_t m_bHauteursVariables = 0;  // some row has its own height
   int32_t m_bGlissementCurseur = 0;  // the vertical thumb is being dragged
   int32_t m_bDefilementPixelsEnCours = 0;
-  // TODO(containers): the manager of the internal windows shown in rows (`m_clFenetresLignes`), told the row-swipe
-  // notification's value.
+  CGestionFenetresLignes m_clFenetresLignes{*this};  // the internal windows that a row swipe uncovers
   int32_t m_nZoom = ox::kListZoomDefault;
   int32_t m_bPropriete304 = 1;
   int32_t m_bLignesMarquees = 0;      // some row carries the mark bit
