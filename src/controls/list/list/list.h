@@ -439,6 +439,11 @@ class CChampListe : public CChampWin32 {
   int64_t nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecalage);
   void InvalideHauteurTotale() { m_bHauteurTotaleValide = 0; }
 
+  // ---- Rows as objects: the item of a 1-based index, handed out with its only reference (list_items.cpp)
+  void* pclGetElementLigne(int64_t nIndice, CXError* pclErreur);
+  // Where an append-tolerant index points: -1 for a negative row, the append marker for a row at or past the end.
+  bool bResoutIndiceAjout(int64_t& nLigne);
+
   // ---- Drawing: the focus shows on the caret row, drawn by the painter (list_painter.cpp)
   void DessineRectFocus(CContexteDessin& contexte, int32_t nRetrait) override;
 
