@@ -16,6 +16,7 @@
 #include "controls/base/data/bound_row.h"
 #include "controls/base/data/browsing_binding.h"
 #include "controls/base/windowed_control.h"
+#include "controls/list/list/list_swipe.h"
 #include "core/containers/growable_array.h"
 #include "core/containers/linked_list.h"
 #include "core/strings/wide_string.h"
@@ -491,6 +492,14 @@ class CChampListe : public CChampWin32 {
   int64_t nNbLignesDansHauteur(int32_t nHauteur, int64_t nPremiere, bool& bPartielle);
   int64_t nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecalage);
   void InvalideHauteurTotale() { m_bHauteurTotaleValide = 0; }
+
+  // ---- Rows as objects: the item of a 1-based index, handed out with its only reference (list_items.cpp)
+  void* pclGetElementLigne(int64_t nIndice, CXError* pclErreur);
+  // Where an append-tolerant index points: -1 for a negative row, the append marker for a row at or past the end.
+  bool bResoutIndiceAjout(int64_t& nLigne);
+
+  // ---- Drawing: the focus shows on the caret row, drawn by the painter (list_painter.cpp)
+  void DessineRectFocus(CContexteDessin& contexte, int32_t nRetrait) override;
 
   // ---- List window, scroll bars and redraw (list_window.cpp)
   // "LISTBOX", or "ComboLBox" for a combo box's drop-down; the styles (`AjusteStyles`) come with their body.
@@ -974,8 +983,7 @@ class CChampListe : public CChampWin32 {
   int32_t m_bHauteursVariables = 0;  // some row has its own height
   int32_t m_bGlissementCurseur = 0;  // the vertical thumb is being dragged
   int32_t m_bDefilementPixelsEnCours = 0;
-  // TODO(containers): the manager of the internal windows shown in rows (`m_clFenetresLignes`), told the row-swipe
-  // notification's value.
+  CGestionFenetresLignes m_clFenetresLignes{*this};  // the internal windows that a row swipe uncovers
   int32_t m_nZoom = ox::kListZoomDefault;
   int32_t m_bPropriete304 = 1;
   int32_t m_bLignesMarquees = 0;      // some row carries the mark bit

@@ -479,8 +479,8 @@ const wchar_t* CChampListe::pszGetNomVisible() {
 }
 
 void* CChampListe::pclGetEcouteurLignes() {
-  // TODO(list): the painter's row-change listener, once the painter hands one out.
-  return nullptr;
+  CPeintreListe* pclPeintre = pclGetPeintre();
+  return pclPeintre ? pclPeintre->pclGetRafraichissement() : nullptr;
 }
 
 // ---- Content mode and progressive loading
