@@ -95,7 +95,6 @@ struct RowDeletionState {
 // modes (rows with row attributes are skipped by the last two).
 inline constexpr uint32_t kNavigationScrolled = 0x1;
 inline constexpr uint32_t kCaretForce = 0x2;
-inline constexpr uint32_t kCaretQuiet = 0x4;
 inline constexpr uint32_t kCaretReportFailure = 0x100;
 inline constexpr uint32_t kNavigationSkipFirst = 0x20;
 inline constexpr uint32_t kNavigationSkipAttributes = 0x40;
@@ -520,7 +519,6 @@ class CChampListe : public CChampWin32 {
   int64_t nLignesCalculExact();
   void DefileDe(int64_t nLignes);
   void SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux);
-  void DefileHaut(int32_t nAnimation);
   bool bDefilePageHaut(int32_t nAnimation);
   bool bDefilePageBas(int32_t nAnimation);
   void DefileFin(bool bSynchroLiaison, bool bSiPasEnFin);

@@ -402,7 +402,9 @@ LRESULT CControleurListe::OnDefilementHorizontal(WPARAM wParam, LPARAM /*lParam*
 HBRUSH CControleurListe::hGetBrosseFond() {
   CChampListe* pclListe = pclGetListe();
   CPeintreListe* pclPeintre = pclListe ? pclListe->pclGetPeintre() : nullptr;
-  return pclPeintre ? pclPeintre->CreeBrosseFond() : nullptr;
+  if (!pclPeintre) return nullptr;
+  pclPeintre->CreeBrosseFond();
+  return pclPeintre->hGetBrosseFond();
 }
 
 LRESULT CControleurListe::OnCouleurListe(WPARAM /*wParam*/, LPARAM /*lParam*/) {
@@ -423,7 +425,7 @@ LRESULT CControleurListe::DessineElement(const DRAWITEMSTRUCT& element) {
   if (RectVisible(element.hDC, &element.rcItem)) {
     if (CPeintreListe* pclPeintre = pclListe->pclGetPeintre()) {
       CContexteDessin contexte(element.hDC, POINT{0, 0}, 0);
-      pclPeintre->DessineLigne(nLigne, contexte, element.rcItem.left, element.rcItem.top, 0);
+      pclPeintre->DessineLigne(nLigne, contexte, element.rcItem.left, element.rcItem.top, false);
     }
   }
   return 1;

@@ -43,9 +43,7 @@ class CPeintreListe : public CVueChamp_Win32 {
   void DessineLignes(CContexteDessin& contexte);
   void DessineLignesMultiColonne(CContexteDessin& contexte);
 
-  // ---- One row: drawn whole at a point (an owner-drawn item), its text in the row's state, its tab columns, a
-  // cell of a row.
-  void DessineLigne(int64_t nLigne, CContexteDessin& contexte, int32_t x, int32_t y, int32_t nMesure);
+  // ---- One row: its text in the row's state, its tab columns, a cell of a row.
   void DessineTexteLigne(int64_t nLigne, const wchar_t* pszTexte, CContexteDessin& contexte, int32_t x, int32_t y,
                          int32_t nLargeur, ox::InfoDessinLigne& etat, CAttributsLigne* pclAttributs);
   void DessineTexteCellule(int64_t nLigne, const wchar_t* pszTexte, CContexteDessin& contexte, int32_t x, int32_t y,
@@ -57,9 +55,6 @@ class CPeintreListe : public CVueChamp_Win32 {
   void DessinePoigneeClient(CContexteDessin& contexte);
   void DessineHorsEcran(int64_t nLigne, CContexteDessin& contexte);
   void CopieHorsEcran(CContexteDessin& contexte);
-
-  // The brush of the list's background colour, which the painter keeps.
-  HBRUSH CreeBrosseFond();
 
   // ---- The row-text converter of the mask, owned.
   void* pclGetConvertisseur() const { return m_pclConvertisseur; }
