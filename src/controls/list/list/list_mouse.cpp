@@ -49,10 +49,10 @@ bool bCtrl(const ox::MouseEvent& evenement) { return (evenement.wParam & MK_CONT
 }  // namespace
 
 bool CChampListe::bEstActif() {
-  const int32_t nEtat = nGetEtat();
-  if (nEtat == 0) return true;
+  if (CChamp::bEstActif()) return true;
   const int32_t nType = nGetType();
-  return nEtat == 1 && (nType == kTypeTable || nType == kTypeLooper || nType == kTypeTreeTable) && bGriseCliquable();
+  return bEstSansSaisie() && (nType == kTypeTable || nType == kTypeLooper || nType == kTypeTreeTable) &&
+         bGriseCliquable();
 }
 
 bool CChampListe::bGriseCliquable() { return false; }
