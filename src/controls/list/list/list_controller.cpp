@@ -22,6 +22,11 @@ constexpr LRESULT kNotServed = 0;
 constexpr UINT kMessageCurrentRow = CB_GETCURSEL;
 // The colour request of a native list's window.
 constexpr UINT kMessageListColour = WM_CTLCOLORLISTBOX;
+// The calls that other threads send to the list's window: add a row, delete one, set a row's text, delete every row.
+constexpr UINT kMessageAjoutLigne = 0x74D;
+constexpr UINT kMessageSuppressionLigne = 0x764;
+constexpr UINT kMessageTexteLigne = 0x76B;
+constexpr UINT kMessageSuppressionTout = 0x770;
 // Deleting a row: the plain mode.
 constexpr int32_t kDeleteRowPlain = 0;
 // Drawing an owner-drawn row: the whole item.
@@ -50,10 +55,10 @@ const CControleur::Carte& CControleurListe::CarteMessages() const {
                                Entree(kMessageCurrentRow, &CControleurListe::OnLigneEnCours),
                                Entree(ox::kMessageReflectDrawItem, &CControleurListe::OnDessineElement),
                                Entree(ox::kMessageReflectMeasureItem, &CControleurListe::OnMesureElement),
-                               Entree(ox::kMessageListAddRow, &CControleurListe::OnAjouteLigneThread),
-                               Entree(ox::kMessageListDeleteRow, &CControleurListe::OnSupprimeLigneThread),
-                               Entree(ox::kMessageListSetRowText, &CControleurListe::OnTexteLigneThread),
-                               Entree(ox::kMessageListDeleteAll, &CControleurListe::OnSupprimeToutThread),
+                               Entree(kMessageAjoutLigne, &CControleurListe::OnAjouteLigneThread),
+                               Entree(kMessageSuppressionLigne, &CControleurListe::OnSupprimeLigneThread),
+                               Entree(kMessageTexteLigne, &CControleurListe::OnTexteLigneThread),
+                               Entree(kMessageSuppressionTout, &CControleurListe::OnSupprimeToutThread),
                            });
   return carte;
 }
@@ -462,14 +467,13 @@ LRESULT CControleurListe::OnMesureElement(WPARAM /*wParam*/, LPARAM lParam) {
 LRESULT CControleurListe::OnAjouteLigneThread(WPARAM wParam, LPARAM lParam) {
   CChampListe* pclListe = pclGetListe();
   const auto* pszTexte = reinterpret_cast<const wchar_t*>(wParam);
-  if (!pclListe || !pszTexte || !ox::bRequeteEnregistree(ox::kMessageListAddRow, pszTexte)) return kNotServed;
+  if (!pclListe || !pszTexte || !ox::bRequeteEnregistree(kMessageAjoutLigne, pszTexte)) return kNotServed;
   return static_cast<LRESULT>(pclListe->nAjoute(pszTexte, static_cast<uint32_t>(lParam)));
 }
 
 LRESULT CControleurListe::OnSupprimeLigneThread(WPARAM wParam, LPARAM lParam) {
   CChampListe* pclListe = pclGetListe();
-  if (!pclListe || !wParam ||
-      !ox::bRequeteEnregistree(ox::kMessageListDeleteRow, reinterpret_cast<const void*>(wParam)))
+  if (!pclListe || !wParam || !ox::bRequeteEnregistree(kMessageSuppressionLigne, reinterpret_cast<const void*>(wParam)))
     return kNotServed;
   pclListe->SupprimeLigne(static_cast<int32_t>(lParam), kDeleteRowPlain);
   return kNotServed;
@@ -478,7 +482,7 @@ LRESULT CControleurListe::OnSupprimeLigneThread(WPARAM wParam, LPARAM lParam) {
 LRESULT CControleurListe::OnTexteLigneThread(WPARAM wParam, LPARAM lParam) {
   CChampListe* pclListe = pclGetListe();
   const auto* pszTexte = reinterpret_cast<const wchar_t*>(lParam);
-  if (!pclListe || !pszTexte || !ox::bRequeteEnregistree(ox::kMessageListSetRowText, pszTexte)) return kNotServed;
+  if (!pclListe || !pszTexte || !ox::bRequeteEnregistree(kMessageTexteLigne, pszTexte)) return kNotServed;
   pclListe->SetTexteLigne(static_cast<int32_t>(wParam), pszTexte);
   return kNotServed;
 }
