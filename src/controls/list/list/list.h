@@ -24,6 +24,7 @@
 class CAttributsLigne;
 class CBandeHistoriqueListe;
 class CCibleParcoursListe;
+class CChronoAction;
 class CChampCombo;
 class CChampSaisie;
 class CContexteDessin;
@@ -214,10 +215,28 @@ enum ListIterationStep : int32_t {
 // The state that deleting a row keeps between its two steps (`CChampListe::PrepareSuppressionLigne`).
 struct RowDeletionState {
   int64_t nLigne = -1;
-  int64_t nCurseur = -1;
+  int64_t nCurseur = -1;  // the row to take the caret afterwards
   int64_t nPremiere = 0;
+  int64_t nSelectionnees = 0;  // selected rows before
   bool bSelectionnee = false;
+  bool bCurseur = false;
 };
+
+// Flags of the caret moves (`CChampListe::SetLigneCurseur` and the navigation moves): the move scrolled the list;
+// the caret is set even on its own row; a bound list that cannot reach the row warns; the keyboard's row-skipping
+// modes (rows with row attributes are skipped by the last two).
+inline constexpr uint32_t kNavigationScrolled = 0x1;
+inline constexpr uint32_t kCaretForce = 0x2;
+inline constexpr uint32_t kCaretReportFailure = 0x100;
+inline constexpr uint32_t kNavigationSkipFirst = 0x20;
+inline constexpr uint32_t kNavigationSkipAttributes = 0x40;
+inline constexpr uint32_t kNavigationSkipAttributesToo = 0x80;
+// The flags that the keyboard's moves take.
+inline constexpr uint32_t kNavigationKeyboard = 0xF0;
+inline constexpr uint32_t kNavigationKeyboardSteps = 0xD0;
+// Flags of `CChampListe::ExecuteAction`: the window's reduced handling of the user's change, and no stopwatch.
+inline constexpr uint32_t kActionReducedHandling = 0x10;
+inline constexpr uint32_t kActionUntimed = 0x40;
 }  // namespace ox
 
 // What a mask's text converter asks of the list that hosts it: the value kind, the mask texts and settings, the
@@ -536,10 +555,13 @@ class CChampListe : public CChampWin32 {
   bool bLignesDepassent(int32_t nHauteur);
   int32_t nGetPositionDefilement();
 
-  // ---- Caret row, keyboard navigation and navigation keywords (list_navigation.cpp)
-  // Runs a caret action, then raises the selection change or tells the owner combo or edit.
-  void ExecuteAction(int32_t nOperation, int64_t nArgument1, int64_t nArgument2, uint32_t nDrapeauxAction);
-  void ChronometreAction(int32_t nOperation, uint32_t nDrapeauxAction);
+  // ---- Caret row, keyboard navigation and navigation keywords (list_caret.cpp)
+  // A user action on the list: a navigation or selection operation given its row argument.
+  using ActionListe = void (CChampListe::*)(int64_t);
+  // Runs a user action, then raises the selection change (or tells the owner combo or edit that its list moved by
+  // keyboard): false when the selection event let the control's window go.
+  bool ExecuteAction(ActionListe pfnAction, int64_t nArgument, uint32_t nDrapeauxAction);
+  void ChronometreAction(CChronoAction& chrono, uint32_t nDrapeauxAction);
   void ColonneSuivante(bool bVersDroite);
   void PremiereLigne(uint32_t nDrapeaux);
   void DerniereLigne(uint32_t nDrapeaux);
@@ -550,9 +572,13 @@ class CChampListe : public CChampWin32 {
   void PrepareSuppressionLigne(int64_t nLigne, ox::RowDeletionState& etat);
   void TermineSuppressionLigne(ox::RowDeletionState& etat);
   void SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux);
-  bool bEstActionNavigation(int32_t nOperation);
+  bool bEstActionNavigation(ActionListe pfnAction);
   bool bNotifieSelection();
-  int64_t nLigneDeplacement(int64_t nLigne, int32_t nMotCle);
+  // The row that a navigation keyword ("tdSuivant"...) names from a row, without moving anything.
+  int64_t nLigneDeplacement(int64_t nLigne, const wchar_t* pszMotCle);
+  // The entries of the recent-selection band, and the one that holds the caret instead of a row (-1: none).
+  int32_t nNbEntreesHistorique();
+  int32_t m_nEntreeHistoriqueCourante = -1;
 
   // ---- Adding, inserting, moving and comparing rows (list_adding.cpp)
   int64_t AjouteLigne(const wchar_t* pszTexte);
@@ -589,13 +615,32 @@ class CChampListe : public CChampWin32 {
   void InverseLasso();
   void LignesDuLasso(int64_t& nPremiere, int64_t& nDerniere);
   void QuitteSurvol();
-  void SelectionneLasso();
-  void SelectionneLassoGrille();
+  // The lasso's actions for the runner: a list, and a grid of items (the image list view).
+  void SelectionneLasso(int64_t nArgument);
+  void SelectionneLassoGrille(int64_t nArgument);
+  void AppliqueLasso(bool bGrille);
+  // The row of the item under a point, exactly or the nearest, and the items of a grid line: the image list view
+  // lays its rows out as items; the list box has none under a point and one per line.
+  virtual int64_t nLigneEnPointLasso(int32_t x, int32_t y, bool bExact);
+  virtual int32_t nGetElementsParLigneGrille();
   void SetLigneSuivie(int64_t nLigne);
   void SetLigneSurvolee(int64_t nLigne);
   void SurvoleLignePoint(int32_t x, int32_t y);
   bool bLigneAfficheeSelectionnee(int64_t nLigne);
   bool bSuiviEnCours() const;
+  // The range of rows that a lasso selected last.
+  struct PlageLasso {
+    int64_t nPremiere = -1;
+    int64_t nDerniere = -1;
+  };
+  POINT m_ptLassoDebut{};
+  POINT m_ptLassoCourant{};
+  RECT m_rcLassoDessine{};
+  int32_t m_bLassoDessine = 0;
+  PlageLasso m_plgLassoApplique;
+  int64_t m_nLigneSurvolee = -1;
+  int32_t m_bSuiviActif = 0;
+  int64_t m_nLigneSuivie = -1;
 
   // ---- Smaller overrides and services: frame, fonts, colours, help, members of bound objects (list_services.cpp).
   // Its overrides of the control's operations (`SetFenetreMere`, `nGetValeurStyle`, `pclGetElementIndice`,
@@ -664,10 +709,31 @@ class CChampListe : public CChampWin32 {
   void ApresDefilement();
   void SynchroniseListeNative();
 
-  // ---- Mouse selection (list_mouse_selection.cpp)
+  // ---- Mouse selection (list_mouse.cpp)
   bool bEstActif();
+  // Whether a greyed table, looper or hierarchical table takes clicks (their own option; never the list box).
+  bool bGriseCliquable();
+  // The press of the left button on the list: false when the caller must stop (refused, dragged, or the control
+  // let go meanwhile). With bSansMulti the press selects its row alone whatever the multiple selection.
+  bool bClicLigne(const ox::MouseEvent& evenement, bool bSansMulti);
+  void SelectionEtendue(int64_t nLigne, const ox::MouseEvent& evenement);
+  // The selection actions, run through `ExecuteAction`.
+  void SelectionneSeule(int64_t nLigne);
+  void SelectionneIntervalle(int64_t nLigne);
+  void EtendIntervalle(int64_t nLigne);
+  void BasculeLigne(int64_t nLigne);
   void SelectionneEtAffiche(int64_t nLigne);
-  void CliqueLigne(int64_t nLigne, uint32_t nTouches);
+  void AjouteEtAffiche(int64_t nLigne);
+  void PlaceCurseurSansSelection(int64_t nLigne);
+  // A press on a selected row offers a drag of the selection: true when a drag took place.
+  bool bOffreGlisser();
+  // The question of the runtime's message 4319 before a large selection of a bound list: true for Yes.
+  bool bQuestionGrandeSelection(int64_t nLignes);
+  // Marks the list as changed and sends its change notification.
+  void NotifieModification();
+  int64_t m_nLigneClic = -1;            // the row hit by the last press
+  int32_t m_bModificationNotifiee = 0;  // the change notification went out since the last refresh of a bound list
+  int32_t m_bEnNotification = 0;        // the list is sending its change notification
 
   // ---- Data-bound refresh (list_refresh.cpp)
   // Re-reads the rows from the source (`ox::kRefreshCount`...); the argument goes to the error report, and the
@@ -743,8 +809,14 @@ class CChampListe : public CChampWin32 {
   void ActionPageSuivante(int64_t nArgument);
   void ActionPremiereLigne(int64_t nArgument);
   void ActionSelectionneTout(int64_t nArgument);
-  void AppliqueSelectionCurseur(int64_t nLigne, uint32_t nTouches);
-  bool bGereToucheEnfoncee(UINT nTouche, uint32_t nTouches);
+  // After a move of the caret: the selection follows it (alone, or with Shift the range from the anchor).
+  void AppliqueSelectionCurseur();
+  void GereToucheEnfoncee(const ox::KeyEvent& evenement);
+  // After a move up or to the top: a pixel-scrolled first row that got the caret is shown whole.
+  void ReinitialiseDecalageApresMouvement();
+  // Whether a derived list lays its rows out across, Left and Right then moving as Up and Down: never here.
+  bool bDispositionHorizontale();
+  int32_t nLargeurClient();
   void SetDecalagePixel(int32_t nDecalage, bool bRedessine);
   void TransmetDefilementHorizontal(WPARAM wParam, LPARAM lParam);
   bool bDefilementPixelActif();
@@ -841,7 +913,6 @@ class CChampListe : public CChampWin32 {
   void ChargeDepuisSource(const wchar_t* pszNom, int64_t n, uint32_t nOptions, CContexteQF* pclContexte);
   void EmpileParcours();
   void FinParcours();
-  void NotifieModification();
   void RemplitJusquaHauteur(int32_t nHauteur);
   void SetLigneParcours(int64_t nLigne);
   bool bLignePrecedenteParcours();
@@ -955,8 +1026,6 @@ class CChampListe : public CChampWin32 {
   CValeur m_valAfficheEnAttente{L""};      // pending displayed text of that drop-down
   int32_t m_bValeurCacheeVide = 0;         // some row was added whose hidden value is an empty text
   int32_t m_bGardeObjetsSource = 0;        // the release keeps the rows' source objects (set by no list box operation)
-  int32_t m_bModificationNotifiee = 0;     // the change notification went out since the last refresh of a bound list
-  int32_t m_bEnNotification = 0;           // the list is sending its change notification
   int32_t m_bRafraichissementEnCours = 0;  // set while the "P" refresh of a bound list runs
   int64_t m_nLigneAffichageLie = -1;
   CCibleParcoursListe* m_pclCibleParcours = nullptr;  // owned: what the list answers its binding

@@ -1,0 +1,101 @@
+// The keyboard and the mouse of list boxes on a window that the library opens by name from authored descriptions,
+// through the real DLLs: clicks, arrow keys and typing, with real input.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+
+#include "authoring.h"
+#include "controls/list.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+// The list's current row, as the native list protocol asks it.
+constexpr UINT kCurrentRow = CB_GETCURSEL;
+constexpr int kRowHeight = 20;
+
+class ListInputOnAWindow : public AuthoredWindowTest {
+ protected:
+  ControlHandle OpenList(const wchar_t* rows, bool multi = false) {
+    Control design = ListBox(L"Places").At(16, 16, 140, 120);
+    design.Own<ListPart>().Rows(rows).RowHeight(kRowHeight).MultiSelection(multi);
+    OpenWindow& window = Open(Window(L"Lists").Size(220, 180).Add(design));
+    ControlHandle list = window[L"Places"];
+    // The first click gives the list the focus, so that the keys go to it.
+    mouse.Click(Row(list, 0));
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(list) == 0; }));
+    return list;
+  }
+  // The middle of a row, on the screen: the rows start inside the list's two-pixel frame.
+  static POINT Row(const ControlHandle& list, int row) {
+    RECT client{};
+    GetClientRect(list.Hwnd(), &client);
+    POINT point{client.right / 2, ox::test::Screen::Scaled(kRowHeight) * row + ox::test::Screen::Scaled(kRowHeight) / 2};
+    ClientToScreen(list.Hwnd(), &point);
+    return point;
+  }
+  static LRESULT Current(const ControlHandle& list) { return SendMessageW(list.Hwnd(), kCurrentRow, 0, 0); }
+
+  ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
+};
+
+// Typing selects the row that begins with the letters typed within a second of each other: the same letter again
+// goes on to the next row that begins with it, and past the last one back to the first; after a pause the search
+// starts anew.
+TEST_F(ListInputOnAWindow, TypingSelectsTheRowThatBeginsWithTheLettersTyped) {
+  ControlHandle list = OpenList(L"Bali\r\nBerne\r\nCork");
+  const auto typed = [&](const wchar_t* text, LRESULT expected) {
+    keyboard.Type(text);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(list) == expected; })) << text << ": " << Current(list);
+  };
+  typed(L"c", 2);
+  Sleep(1100);
+  typed(L"b", 0);
+  typed(L"b", 1);
+  typed(L"b", 0);  // past Berne, back to Bali
+  Sleep(1100);
+  typed(L"b", 0);
+  typed(L"e", 1);
+  Sleep(1100);
+  typed(L"c", 2);
+}
+
+// The arrows, Page Down, Home and End move the current row, which a single-selection list selects.
+TEST_F(ListInputOnAWindow, TheArrowsHomeAndEndMoveTheCurrentRow) {
+  ControlHandle list = OpenList(L"A\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\nI\r\nJ\r\nK\r\nL");
+  const auto pressed = [&](WORD key, LRESULT expected) {
+    keyboard.Press(key);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(list) == expected; })) << key << ": " << Current(list);
+  };
+  pressed(VK_DOWN, 1);
+  pressed(VK_DOWN, 2);
+  pressed(VK_UP, 1);
+  pressed(VK_END, 11);
+  pressed(VK_DOWN, 11);  // nothing below the last row
+  pressed(VK_HOME, 0);
+  pressed(VK_UP, 0);
+}
+
+// A click selects its row and raises the list's selection event; clicking the current row of a single-selection
+// list again changes nothing and raises nothing.
+TEST_F(ListInputOnAWindow, ReclickingTheCurrentRowOfASingleSelectionListRaisesNothing) {
+  ControlHandle list = OpenList(L"A\r\nB\r\nC\r\nD");
+  const size_t before = Count(list.Identifier(), Event::kListSelection);
+  mouse.Click(Row(list, 2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current(list) == 2; }));
+  EXPECT_EQ(Count(list.Identifier(), Event::kListSelection), before + 1);
+  mouse.Click(Row(list, 2));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(Count(list.Identifier(), Event::kListSelection), before + 1);
+  EXPECT_EQ(Current(list), 2);
+}
+
+}  // namespace
+}  // namespace ox::authoring
