@@ -60,7 +60,8 @@ bool CChampListe::bGriseCliquable() { return false; }
 bool CChampListe::bQuestionGrandeSelection(int64_t nLignes) {
   CChaine sTexte;
   if (!bFormateMessageHote(&gstDescripteurModule, kMessageLargeSelection, &sTexte, nLignes)) return false;
-  return bDemandeOuvrirFichier(false, sTexte.pszOuVide());
+  return bDemandeOuvrirFichier(gpclContexteApplication ? gpclContexteApplication->pclGetRuntimeVM() : nullptr,
+                               sTexte.pszOuVide());
 }
 
 // ---- The press
