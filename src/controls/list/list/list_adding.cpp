@@ -112,7 +112,7 @@ int64_t CChampListe::nAjouteTexte(const wchar_t* pszTexte, uint32_t nOptions) {
   // TODO(table): a table given option 0x4000 adds through its own text add.
   if (nGetType() == kTypeTable || m_nModeContenu == ox::kListRowsBound) return -1;
   wchar_t* pszCopie = ox::pszNouveauTexteLigne(pszTexte);
-  // TODO(combo): a sorted combo box's drop-down with stored values notes an empty hidden value and marked texts,
+  // TODO(list): a sorted combo box's drop-down with stored values notes an empty hidden value and marked texts,
   // and has its combo insert the row at the place found.
   if (!m_bTrie) return nAjoute(pszCopie, nOptions);
   const int64_t nPosition = nChercheDichotomie(pszCopie, ox::kSearchWhole, 0, true);
@@ -245,7 +245,7 @@ bool CChampListe::bPrependLignesLiees(int64_t n) {
 
 int32_t CChampListe::nGetOptionsTri() const {
   if (m_nOptionTriCourante != -1) return m_nOptionTriCourante;
-  // TODO(combo): a combo box's drop-down takes the sort options of its combo's list when the combo gives one.
+  // TODO(list): a combo box's drop-down takes the sort options of its combo's list when the combo gives one.
   return m_nOptionsTri;
 }
 

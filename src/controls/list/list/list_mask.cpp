@@ -59,7 +59,7 @@ const wchar_t* CChampListe::pszGetMasqueDateHeure() const {
 }
 
 bool CChampListe::bAMasque() const {
-  // TODO(combo): the drop-down of a combo box embedded in a table has no mask of its own.
+  // TODO(list): the drop-down of a combo box embedded in a table has no mask of its own.
   if (m_nTypeSaisie != kGenreAucun) return true;
   if (m_valMasque.nType() == 0 || bEstTexteVide(m_valMasque)) return false;
   if (!m_valMasque.bEstNumerique()) return true;
@@ -67,7 +67,7 @@ bool CChampListe::bAMasque() const {
 }
 
 bool CChampListe::bAppliqueMasque(const CValeur& valeur, CXError* pclErreur) {
-  // TODO(combo): an empty value on a combo box's drop-down takes the combo's mask (its property 16).
+  // TODO(list): an empty value on a combo box's drop-down takes the combo's mask (its property 16).
   m_valMasque = valeur;
   if (!pclGetVue()) CreeVue();
   if (!pclGetPeintre()) return false;

@@ -225,7 +225,7 @@ void CChampListe::ChangeSource(const wchar_t* pszSource) {
   m_sSource.Affecte(pszSource ? pszSource : L"");
   if (hGetHwnd()) m_clLiaison.SetNoms(pszGetSourceRecherche(), m_clLiaison.pszGetRubrique());
   if (!bEstSourceVariable()) return;
-  // TODO(host): the item names are rewritten for the new source by the virtual machine's name service.
+  // TODO(bridge): the item names are rewritten for the new source by the virtual machine's name service.
   if (!m_sRubriqueMemorisee.bVide() && !bEtatFenetre() &&
       wcscmp(m_sRubriqueMemorisee.pszOuVide(), sAncienne.pszOuVide()) == 0)
     m_sRubriqueMemorisee.Affecte(m_sSource.pszOuVide());

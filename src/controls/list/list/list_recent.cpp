@@ -74,7 +74,7 @@ void CChampListe::AjouteHistoriqueSelection(int64_t nLigne, int32_t nPosition) {
       if (!pszSource || !pszSource[0]) return;
       // A row whose record the binding cannot give is not added.
       if (!m_clLiaison.bLigneExiste(nLiee)) return;
-      // TODO(data): the binding keeps a copy of the row's record for the band, so that it draws unloaded.
+      // TODO(base): the binding keeps a copy of the row's record for the band, so that it draws unloaded.
     }
   }
   if (!m_pclHistoriqueSelection) m_pclHistoriqueSelection = new CBandeHistoriqueListe(*this);
@@ -93,14 +93,14 @@ void CChampListe::SelectionneDepuisHistorique(int64_t nLigne, int32_t nIndex) {
 void CChampListe::SupprimeHistoriqueSelection(int32_t nIndex) {
   if (!m_pclHistoriqueSelection || nIndex < 0 || nIndex >= m_pclHistoriqueSelection->nGetNbEntrees()) return;
   m_pclHistoriqueSelection->Supprime(nIndex);
-  // TODO(data): a bound list's binding forgets the record it kept for that row.
+  // TODO(base): a bound list's binding forgets the record it kept for that row.
 }
 
 void CChampListe::LibereHistoriqueSelection() {
   if (!m_pclHistoriqueSelection) return;
   delete m_pclHistoriqueSelection;
   m_pclHistoriqueSelection = nullptr;
-  // TODO(data): a bound list's binding forgets every record it kept for the band.
+  // TODO(base): a bound list's binding forgets every record it kept for the band.
   if (!hGetHwnd()) return;
   RecalculeAffichage(0, nullptr);
   Invalide(nullptr, 0);

@@ -210,7 +210,7 @@ void CChampListe::SupprimeTout() {
 
 void CChampListe::LibereLignes(bool bTout, bool /*bVideCache*/) {
   for (int32_t i = m_tabLignes.nNombre() - 1; i >= 0; --i) LibereLigne(m_tabLignes[i], 0);
-  // TODO(data): when asked, the binding's cache is emptied too, once the binding lets its owner ask for it.
+  // TODO(base): when asked, the binding's cache is emptied too, once the binding lets its owner ask for it.
   if (bTout)
     m_tabLignes.Libere();
   else

@@ -165,7 +165,7 @@ void CChampListe::GetValeurLigne(int64_t nLigne, CValeur& valeur, bool bTexteAff
 
   const wchar_t* psz = nLigne == -1 ? nullptr : pszGetTexteLigne(nLigne);
   GetValeurTexte(psz ? psz : L"", valeur, false, nMode);
-  // TODO(combo): a combo box's drop-down flags the value (0x100) when the combo's option asks for it.
+  // TODO(list): a combo box's drop-down flags the value (0x100) when the combo's option asks for it.
 }
 
 void CChampListe::GetValeurVide(CValeur& valeur) {
@@ -173,7 +173,7 @@ void CChampListe::GetValeurVide(CValeur& valeur) {
     valeur.SetEntier(-1);
     return;
   }
-  // TODO(data): a stored item of a numeric type gives the integer 0 once the source tells the item's type.
+  // TODO(base): a stored item of a numeric type gives the integer 0 once the source tells the item's type.
   valeur.SetChaine(L"");
 }
 
@@ -367,7 +367,7 @@ void CChampListe::Trie(uint32_t nDrapeaux, int32_t nOptionTri) {
     ReordonneLignes(ordre.data());
   }
   m_nOptionTriCourante = -1;
-  // TODO(combo): a combo box's drop-down has its combo refresh its shown row unless flag 4 is given.
+  // TODO(list): a combo box's drop-down has its combo refresh its shown row unless flag 4 is given.
   if ((nDrapeaux & ox::kSortRedraw) && hGetHwnd()) Invalide(nullptr, 0);
 }
 

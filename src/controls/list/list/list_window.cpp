@@ -93,7 +93,7 @@ bool CChampListe::bAscenseurVerticalNecessaire(int32_t nHauteur) {
   RECT client{};
   GetRectClient(client);
   if (bEstDeroulanteOuPopup() && m_nLargeurContenu > client.right - client.left) return true;
-  // TODO(looper): a looper with content asks the window that holds it (`CFenetre::bEtat`).
+  // TODO(tree): a looper with content asks the window that holds it (`CFenetre::bEtat`).
   (void)kTypeLooper;
   if (m_nDecalagePixels != 0) return true;
   return bLignesDepassent(nHauteur);
