@@ -442,7 +442,7 @@ class CChampListe : public CChampWin32 {
   void EchangeLignesMemoire(int64_t nLigneA, int64_t nLigneB);
   void MarqueToutes();
   void MontreLigneCurseur();
-  int32_t nPasDefilementAuto(int32_t nSens, bool bCtrl);
+  void PasDefilementAuto(int32_t nSens, bool bCtrl);
   void VerifieCurseur();
   void VideAffichage(bool bPrimaire);
   bool bCacheCouvreAffichage();
@@ -832,6 +832,8 @@ class CChampListe : public CChampWin32 {
   void DefileParPas(int32_t nPas);
   void DefilePixelsHorizontal(int32_t dx, int32_t nHaut);
   void DemandeDefilement(int64_t nLigne, int32_t nMode);
+  // The first row (or pixel position) that the thumb names, the recent-selection band's entries counted above.
+  void DefileVersPouce(int64_t nValeur);
   void DeplaceFenetre();
   void ElargitPourLigne(int64_t nLigne, uint32_t nDrapeaux);
   void GereAscenseurColonnes(int32_t nCode, int32_t nPosition);
@@ -1051,6 +1053,7 @@ class CChampListe : public CChampWin32 {
   int32_t m_bMajAscenseurPostee = 0;
   int32_t m_bHauteursVariables = 0;  // some row has its own height
   int32_t m_bGlissementCurseur = 0;  // the vertical thumb is being dragged
+  int64_t m_nLigneSousPouce = 0;     // the row under the dragged thumb, which the range tip names
   int32_t m_bDefilementPixelsEnCours = 0;
   CGestionFenetresLignes m_clFenetresLignes{*this};  // the internal windows that a row swipe uncovers
   int32_t m_nZoom = ox::kListZoomDefault;

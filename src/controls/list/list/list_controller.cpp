@@ -53,6 +53,7 @@ const CControleur::Carte& CControleurListe::CarteMessages() const {
                                Entree(WM_HSCROLL, &CControleurListe::OnDefilementHorizontal),
                                Entree(kMessageListColour, &CControleurListe::OnCouleurListe),
                                Entree(kMessageCurrentRow, &CControleurListe::OnLigneEnCours),
+                               Entree(ox::kMessageListThumbTrack, &CControleurListe::OnSuiviPouce),
                                Entree(ox::kMessageReflectDrawItem, &CControleurListe::OnDessineElement),
                                Entree(ox::kMessageReflectMeasureItem, &CControleurListe::OnMesureElement),
                                Entree(kMessageAjoutLigne, &CControleurListe::OnAjouteLigneThread),
@@ -251,7 +252,7 @@ void CControleurListe::Minuterie(UINT_PTR nIdentifiant) {
   // A range selection that lets messages through while it walks the rows must not be stepped into.
   if (pclListe->m_bRemplissageEnCours) return;
   if ((GetKeyState(VK_LBUTTON) & 0x8000) && bACapture()) {
-    pclListe->nPasDefilementAuto(m_nSensDefilement, (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0);
+    pclListe->PasDefilementAuto(m_nSensDefilement, (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0);
     return;
   }
   ArreteMinuterie();
@@ -362,7 +363,7 @@ LRESULT CControleurListe::OnDefilementHorizontal(WPARAM wParam, LPARAM /*lParam*
   GetRectClient(client);
   if (!pclListe->bContenuDepasse(client.right - client.left)) return 0;
   if (pclListe->bMultiColonne()) {
-    pclListe->GereAscenseurColonnes(LOWORD(wParam), HIWORD(wParam));
+    pclListe->GereAscenseurColonnes(LOWORD(wParam), static_cast<int32_t>(wParam));
     return 0;
   }
   const int32_t nLargeurMax = pclListe->m_nLargeurDefilable - pclListe->m_nLargeurVisibleH;
@@ -384,7 +385,7 @@ LRESULT CControleurListe::OnDefilementHorizontal(WPARAM wParam, LPARAM /*lParam*
       break;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK:
-      p = pclListe->nPositionDepuisPouceHorizontal(HIWORD(wParam));
+      p = pclListe->nPositionDepuisPouceHorizontal(static_cast<int32_t>(wParam));
       break;
     case SB_LEFT:
       p = 0;
@@ -414,6 +415,15 @@ HBRUSH CControleurListe::hGetBrosseFond() {
 
 LRESULT CControleurListe::OnCouleurListe(WPARAM /*wParam*/, LPARAM /*lParam*/) {
   return reinterpret_cast<LRESULT>(hGetBrosseFond());
+}
+
+LRESULT CControleurListe::OnSuiviPouce(WPARAM wParam, LPARAM /*lParam*/) {
+  CChampListe* pclListe = pclGetListe();
+  if (!pclListe) return 0;
+  // The rows follow the thumb first, so that the tip stands beside what they show.
+  pclListe->MetAJourFenetre();
+  pclListe->AfficheBulleDefilement(pclListe->m_nLigneSousPouce, wParam != 0);
+  return 0;
 }
 
 LRESULT CControleurListe::OnLigneEnCours(WPARAM /*wParam*/, LPARAM /*lParam*/) {

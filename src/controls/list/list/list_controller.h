@@ -74,6 +74,8 @@ class CControleurListe : public CControleurStandard {
   LRESULT OnDefilementHorizontal(WPARAM wParam, LPARAM lParam);
   LRESULT OnCouleurListe(WPARAM wParam, LPARAM lParam);
   LRESULT OnLigneEnCours(WPARAM wParam, LPARAM lParam);
+  // The thumb is dragged (wParam 1) or released (0): the range tip shows the row under it, or goes.
+  LRESULT OnSuiviPouce(WPARAM wParam, LPARAM lParam);
   LRESULT OnDessineElement(WPARAM wParam, LPARAM lParam);
   LRESULT OnMesureElement(WPARAM wParam, LPARAM lParam);
   LRESULT OnAjouteLigneThread(WPARAM wParam, LPARAM lParam);

@@ -173,8 +173,8 @@ TEST_F(ListInput, TheNavigationKeywordsNameARowWithoutMovingTheCaret) {
     const wchar_t* keyword;
     int64_t expected;
   } cases[] = {
-      {11, L"tdSuivant", 11}, {4, L"tdSuivant", 5},  {0, L"tdPrecedent", 0},  {4, L"tdPrecedent", 3},
-      {7, L"tdPremier", 0},   {2, L"tdDernier", 11}, {6, L"tdsuivant", 6},    {6, L"ailleurs", 6},
+      {11, L"tdSuivant", 11}, {4, L"tdSuivant", 5},  {0, L"tdPrecedent", 0}, {4, L"tdPrecedent", 3},
+      {7, L"tdPremier", 0},   {2, L"tdDernier", 11}, {6, L"tdsuivant", 6},   {6, L"ailleurs", 6},
   };
   for (const auto& c : cases) EXPECT_EQ(list->nLigneDeplacement(c.row, c.keyword), c.expected) << c.keyword;
   EXPECT_EQ(list->m_nLigneCurseur, 5);

@@ -36,7 +36,8 @@ class ListInputOnAWindow : public AuthoredWindowTest {
   static POINT Row(const ControlHandle& list, int row) {
     RECT client{};
     GetClientRect(list.Hwnd(), &client);
-    POINT point{client.right / 2, ox::test::Screen::Scaled(kRowHeight) * row + ox::test::Screen::Scaled(kRowHeight) / 2};
+    POINT point{client.right / 2,
+                ox::test::Screen::Scaled(kRowHeight) * row + ox::test::Screen::Scaled(kRowHeight) / 2};
     ClientToScreen(list.Hwnd(), &point);
     return point;
   }
