@@ -97,6 +97,13 @@ class ListInput : public PaintTest {
   Keyboard keyboard;
 };
 
+// The system keeps the bitmaps and regions of the first native scroll bar that it draws, for the whole process.
+class WarmUp : public ListInput {};
+TEST_F(WarmUp, AFirstListClicked) {
+  Click(3);
+  Click(7, MK_SHIFT);
+}
+
 // Click 3, Shift+click 7, Ctrl+click 5, Shift+Ctrl+click 9: Shift ranges from the first row chosen, Ctrl toggles
 // one row, and Shift+Ctrl ranges from the last row chosen, which the clicked row then becomes.
 TEST_F(ListInput, CtrlAndShiftClicksToggleAndExtendTheSelection) {

@@ -4,7 +4,12 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <chrono>
+#include <thread>
+
+#include <ox220obj/list_interface.h>
+#include <ox220obj/root_object.h>
 
 #include "authoring.h"
 #include "controls/list.h"
@@ -42,10 +47,30 @@ class ListInputOnAWindow : public AuthoredWindowTest {
     return point;
   }
   static LRESULT Current(const ControlHandle& list) { return SendMessageW(list.Hwnd(), kCurrentRow, 0, 0); }
+  // The interface object of a list of an open window; the caller releases it.
+  static IInterfaceChampListe* Face(const ControlHandle& list) {
+    auto* root = static_cast<IObjetRacine*>(list.Object());
+    void* face = root ? root->pclGetInterface() : nullptr;
+    return face ? static_cast<IInterfaceChampListe*>(static_cast<IInterfaceChampType*>(face)) : nullptr;
+  }
 
   ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
 };
+
+// The system keeps the bitmaps and regions of the first native scroll bars that it draws, disabled and enabled, and
+// of their thumb moved, for the whole process.
+class WarmUp : public ListInputOnAWindow {};
+TEST_F(WarmUp, AFirstListWithNothingToScrollAndOneScrolledToItsEnd) {
+  ControlHandle few = OpenList(L"A\r\nB\r\nC");
+  keyboard.Type(L"c");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(few) == 2; }));
+  ControlHandle many = OpenList(L"A\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\nI\r\nJ\r\nK\r\nL");
+  keyboard.Press(VK_END);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(many) == 11; }));
+  keyboard.Press(VK_HOME);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(many) == 0; }));
+}
 
 // Typing selects the row that begins with the letters typed within a second of each other: the same letter again
 // goes on to the next row that begins with it, and past the last one back to the first; after a pause the search
@@ -96,6 +121,46 @@ TEST_F(ListInputOnAWindow, ReclickingTheCurrentRowOfASingleSelectionListRaisesNo
   ox::test::PumpFor(std::chrono::milliseconds(100));
   EXPECT_EQ(Count(list.Identifier(), Event::kListSelection), before + 1);
   EXPECT_EQ(Current(list), 2);
+}
+
+// A worker thread deletes row 5 of 10 and adds a row through the list's interface: each call waits until the list's
+// own thread has made the change, the rows after the deleted one move up, and the list's native window answers for
+// the rows it shows as a native list box does.
+TEST_F(ListInputOnAWindow, AWorkerThreadsChangesWaitForTheListsThread) {
+  Control design = ListBox(L"Places").At(16, 16, 140, 250);
+  design.Own<ListPart>().Rows(L"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\ni\r\nj").RowHeight(kRowHeight);
+  OpenWindow& window = Open(Window(L"Lists").Size(220, 300).Add(design));
+  ControlHandle list = window[L"Places"];
+  IInterfaceChampListe* face = Face(list);
+  ASSERT_NE(face, nullptr);
+  std::atomic<int32_t> added{-2};
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    face->SupprimeLigne(5);
+    added = face->nAjouteLigne(L"k");
+    done = true;
+  });
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return done.load(); }));
+  worker.join();
+  EXPECT_EQ(added.load(), 9);
+  face->nLibere();
+
+  // Ten rows, all shown: one native item for each, its data the row it stands for.
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(list.Hwnd(), LB_GETCOUNT, 0, 0) == 10; }));
+  for (WPARAM item = 0; item < 10; ++item) EXPECT_EQ(SendMessageW(list.Hwnd(), LB_GETITEMDATA, item, 0), LRESULT(item));
+  EXPECT_EQ(SendMessageW(list.Hwnd(), LB_GETITEMDATA, 10, 0), LB_ERR);
+
+  // The old row 6, "g", is row 5 now; "f" is gone and "k" is the last row.
+  mouse.Click(Row(list, 0));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(list) == 0; }));
+  const auto typed = [&](const wchar_t* text, LRESULT expected) {
+    keyboard.Type(text);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(list) == expected; })) << text << ": " << Current(list);
+    Sleep(1100);
+  };
+  typed(L"g", 5);
+  typed(L"e", 4);
+  typed(L"k", 9);
 }
 
 }  // namespace
