@@ -344,7 +344,8 @@ ox::Handled CControleurListe::OnToucheEnfoncee(ox::KeyEvent& evenement) {
 
 LRESULT CControleurListe::OnCaractere(WPARAM wParam, LPARAM /*lParam*/) {
   CChampListe* pclListe = pclGetListe();
-  if (pclListe && wParam != L'\r') pclListe->nRechercheFrappe(static_cast<wchar_t>(wParam));
+  // Space toggles the caret row (a key command): it starts and continues no search.
+  if (pclListe && wParam != L'\r' && wParam != L' ') pclListe->nRechercheFrappe(static_cast<wchar_t>(wParam));
   return 0;
 }
 

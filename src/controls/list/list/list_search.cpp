@@ -323,6 +323,12 @@ int64_t CChampListe::nChercheLigneLiee(const wchar_t* pszRubrique, const CValeur
 
 int64_t CChampListe::nChercheDebutTexte(const wchar_t* pszTexte, int64_t nDepuis, uint32_t nOptions) {
   if (!pszTexte || !*pszTexte) return -1;
+  if (nOptions & ox::kSearchTrim) {
+    // Blanks alone begin no text: trimmed to nothing, they would find the first row.
+    CChaine sRogne(pszTexte);
+    Rogne(sRogne, true);
+    if (sRogne.bVide()) return -1;
+  }
   int64_t nDe = std::max<int64_t>(nDepuis, 0);
   if ((nOptions & ox::kSearchAfterCurrent) && m_nModeContenu != ox::kListRowsBound) {
     const int64_t nCourante = nGetLigneEnCours();

@@ -189,6 +189,14 @@ TEST_F(ListInput, TheNavigationKeywordsNameARowWithoutMovingTheCaret) {
   EXPECT_EQ(list->nLigneDeplacement(0, L"tdDernier"), -1);
 }
 
+// A typed character that trims to nothing begins no row's text, where a prefix of nothing would begin every row's.
+TEST_F(ListInput, BlanksTypedFindNoRow) {
+  Click(4);
+  EXPECT_EQ(list->nRechercheFrappe(L'\t'), -1);
+  EXPECT_EQ(list->m_nLigneCurseur, 4);
+  EXPECT_EQ(list->nRechercheFrappe(L'7'), 7);
+}
+
 // Other threads add rows and change their texts by sending the list's window the address of a text: the list serves
 // the library's own requests, and a sender that only knows the message gets nothing done.
 TEST_F(ListInput, RowsComeFromOtherThreadsOnlyThroughTheLibrarysOwnRequests) {

@@ -93,6 +93,21 @@ TEST_F(ListInputOnAWindow, TypingSelectsTheRowThatBeginsWithTheLettersTyped) {
   typed(L"c", 2);
 }
 
+// Space is a key of its own: typed alone or after letters it searches nothing, and blanks never find the first row.
+TEST_F(ListInputOnAWindow, SpaceSearchesNothing) {
+  ControlHandle list = OpenList(L"Bali\r\nBerne\r\nCork");
+  keyboard.Type(L"c");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(list) == 2; }));
+  Sleep(1100);
+  keyboard.Type(L" ");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(Current(list), 2);
+  keyboard.Type(L"b");
+  keyboard.Type(L" ");
+  keyboard.Type(L"e");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(list) == 1; })) << Current(list);
+}
+
 // The arrows, Page Down, Home and End move the current row, which a single-selection list selects.
 TEST_F(ListInputOnAWindow, TheArrowsHomeAndEndMoveTheCurrentRow) {
   ControlHandle list = OpenList(L"A\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\nI\r\nJ\r\nK\r\nL");
