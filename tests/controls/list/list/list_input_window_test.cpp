@@ -93,6 +93,14 @@ TEST_F(ListInputOnAWindow, TypingSelectsTheRowThatBeginsWithTheLettersTyped) {
   typed(L"c", 2);
 }
 
+// A single-selection list whose value is a row number opens on its first row.
+TEST_F(ListInputOnAWindow, ASingleSelectionListOpensOnItsFirstRow) {
+  Control single = ListBox(L"Single").At(16, 16, 90, 80);
+  single.Own<ListPart>().Rows(L"A\r\nB").RowHeight(kRowHeight);
+  OpenWindow& window = Open(Window(L"Lists").Size(220, 120).Add(single));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(window[L"Single"]) == 0; })) << Current(window[L"Single"]);
+}
+
 // Space is a key of its own: typed alone or after letters it searches nothing, and blanks never find the first row.
 TEST_F(ListInputOnAWindow, SpaceSearchesNothing) {
   ControlHandle list = OpenList(L"Bali\r\nBerne\r\nCork");

@@ -38,6 +38,8 @@ class ListPainting : public AuthoredWindowTest {
         Open(Window(L"Lists").Size(200, 80 + height).Add(Edit(L"First").At(16, 16, 120, 24)).Add(design));
     ControlHandle list = window[L"Letters"];
     EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window[L"First"].Hwnd(); }));
+    // A list opens on its first row; these rows are drawn with none selected.
+    list.Set(Property::kValue, 0);
     return list;
   }
 

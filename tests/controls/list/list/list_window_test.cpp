@@ -99,6 +99,8 @@ TEST_F(ListOnAWindow, TheInitialContentShowsOneRowPerLineEachAtItsRowHeight) {
   OpenWindow& window = Open(Window(L"Lists").Size(200, 200).Add(Edit(L"First").At(16, 16, 120, 24)).Add(design));
   ControlHandle list = window[L"Letters"];
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window[L"First"].Hwnd(); }));
+  // A list opens on its first row; these rows are drawn with none selected.
+  list.Set(Property::kValue, 0);
   const int row = ox::test::Screen::Scaled(20);
   const int margin = ox::test::Screen::Scaled(4);
   // The capture is the client area, inside the frame.
