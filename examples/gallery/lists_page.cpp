@@ -9,16 +9,26 @@ using namespace ox::authoring;
 namespace {
 constexpr int32_t kLeft = 24;
 constexpr int32_t kWidth = 472;
+// The room before the text of a row, at 96 dpi.
+constexpr int32_t kTextMargin = 4;
+
+// Both lists' rows: a margin before the text, centred in the row's height.
+void StyleRows(ListPart& part) {
+  part.style.textMargin = kTextMargin;
+  for (TextStyleRecord* text : {&part.style.normal, &part.style.selected}) text->vertical = Align::kCentre;
+}
 
 Control Towns() {
   Control towns = ListBox(L"Towns").At(kLeft, 88, 200, 150);
   towns.Own<ListPart>().Rows(L"Bali\r\nBerne\r\nCork\r\nDublin\r\nEdinburgh\r\nFlorence\r\nGeneva\r\nHelsinki");
+  StyleRows(towns.Own<ListPart>());
   return towns;
 }
 
 Control Letters() {
   Control letters = ListBox(L"Letters").At(kLeft + 232, 88, 160, 150);
   letters.Own<ListPart>().Rows(L"Alpha\r\nBravo\r\nCharlie\r\nDelta").RowHeight(24);
+  StyleRows(letters.Own<ListPart>());
   return letters;
 }
 }  // namespace

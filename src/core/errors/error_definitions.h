@@ -119,6 +119,7 @@ enum ErrorNumber : uint32_t {
   kWarningFrameImageVector = 10633,        // %1 image name: a window's frame stretches a drawn picture as pixels
   kWarningFocusNotVisible = 10634,         // a control that is not visible cannot take the focus
   kWarningFocusInactive = 10635,           // a greyed or disabled control cannot take the focus
+  kWarningListRowNotReached = 10642,       // %1 list name: its binding cannot reach the record of the caret row
   kErrorTypeNotCreatable = 10649,          // %1 type id
   kErrorCreationParentInvalid = 10650,     // %1 the parent part of the name, %2 the new name
   kErrorCreationNoRunningControl = 10651,  // %1 the new name: no control runs the code

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bridge/values/value.h"
 #include "core/colours/colour.h"
 #include "draw/elements/scroll_bar_element.h"
 #include "draw/frames/frame_caption.h"
@@ -59,6 +60,8 @@ class CAttributsLigne {
   CChaine sNomImage;
   int32_t nDrapeau = 1;
   int32_t nIndice2 = -1;
+  // The stored value of a row that a source fed, made on first use.
+  std::unique_ptr<CValeur> pValeurMemorisee;
 
  private:
   IUnknown* m_objetAttache = nullptr;

@@ -23,6 +23,7 @@
 #include "controls/list/list/list_controller.h"
 #include "controls/list/list/list_interface.h"
 #include "controls/list/list/list_painter.h"
+#include "controls/list/list/list_source.h"
 #include "core/errors/error.h"
 #include "draw/elements/list_element.h"
 #include "draw/services/scaling_memory.h"
@@ -66,6 +67,8 @@ CChampListe::~CChampListe() {
   LibereCacheAffichage();
   for (ox::SourceItemAccessor* pclAccesseur : {m_clAccesseurAffiche, m_clAccesseurMemorise})
     if (pclAccesseur) pclAccesseur->Detruit();
+  m_clLiaison.Ferme();
+  delete m_pclCibleParcours;
 }
 
 HRESULT CChampListe::hrCreeStyle() {
@@ -270,6 +273,54 @@ const ox::PropertyTable& CChampListe::ProprietesClasse() {
             {Property::ConnectorSource,
              [](CChampListe& liste, CValeur& resultat) { resultat.SetType1(liste.m_bPropriete304 != 0 ? 1 : 0); },
              [](CChampListe& liste, CValeur& valeur) { liste.m_bPropriete304 = bValeurBooleen(valeur) ? 1 : 0; }},
+            // The value: the row number from 1, or the row's stored value; displayed and stored values read only.
+            {Property::Value, [](CChampListe& liste, CValeur& resultat) { liste.GetValeur(resultat); },
+             [](CChampListe& liste, CValeur& valeur) { liste.SetValeurPropriete(valeur); }},
+            {Property::DisplayedValue,
+             [](CChampListe& liste, CValeur& resultat) { liste.GetValeurAfficheeCourante(resultat); }, nullptr},
+            {Property::StoredValue,
+             [](CChampListe& liste, CValeur& resultat) { liste.GetValeurMemoriseeCourante(resultat); }, ox::kRefused},
+            // The data source and its items; the rows are read again from the source where the property asks.
+            {Property::Source,
+             [](CChampListe& liste, CValeur& resultat) { resultat.SetChaine(liste.m_sSource.pszOuVide()); },
+             [](CChampListe& liste, CValeur& valeur) {
+               CValeur porteur;
+               liste.SetSourceTexte(pszValeurEnChaine(valeur, porteur));
+             }},
+            {Property::BrowseItem,
+             [](CChampListe& liste, CValeur& resultat) {
+               CChaine sTexte;
+               liste.GetParcoursTexte(sTexte);
+               resultat.SetChaine(sTexte.pszOuVide());
+             },
+             [](CChampListe& liste, CValeur& valeur) {
+               CValeur porteur;
+               liste.SetParcoursTexte(pszValeurEnChaine(valeur, porteur));
+             }},
+            {Property::DisplayedItem,
+             [](CChampListe& liste, CValeur& resultat) { resultat.SetChaine(liste.m_sRubriqueAffichee.pszOuVide()); },
+             [](CChampListe& liste, CValeur& valeur) {
+               CValeur porteur;
+               liste.SetRubriqueAfficheeTexte(pszValeurEnChaine(valeur, porteur));
+             }},
+            {Property::StoredItem,
+             [](CChampListe& liste, CValeur& resultat) { resultat.SetChaine(liste.m_sRubriqueMemorisee.pszOuVide()); },
+             [](CChampListe& liste, CValeur& valeur) {
+               CValeur porteur;
+               liste.m_sRubriqueMemorisee.Affecte(pszValeurEnChaine(valeur, porteur));
+             }},
+            {Property::BindingValue,
+             [](CChampListe& liste, CValeur& resultat) {
+               const CValeur& propre = liste.m_clLiaison.ValeurPropre();
+               if (propre.nCode() == 0)
+                 resultat.SetChaine(L"");
+               else
+                 resultat = propre;
+             },
+             [](CChampListe& liste, CValeur& valeur) { liste.SetValeurLiaison(valeur); }},
+            {Property::AutomaticFill,
+             [](CChampListe& liste, CValeur& resultat) { resultat.SetType1(liste.m_bRemplissageManuel == 0 ? 1 : 0); },
+             [](CChampListe& liste, CValeur& valeur) { liste.m_bRemplissageManuel = bValeurBooleen(valeur) ? 0 : 1; }},
         });
     ox::DeclareProprietesListe(liste);
     return liste;

@@ -16,12 +16,15 @@
 #include "controls/base/data/bound_row.h"
 #include "controls/base/data/browsing_binding.h"
 #include "controls/base/windowed_control.h"
+#include "controls/list/list/list_swipe.h"
 #include "core/containers/growable_array.h"
 #include "core/containers/linked_list.h"
 #include "core/strings/wide_string.h"
 
 class CAttributsLigne;
 class CBandeHistoriqueListe;
+class CCibleParcoursListe;
+class CChronoAction;
 class CChampCombo;
 class CChampSaisie;
 class CContexteDessin;
@@ -167,13 +170,73 @@ struct OptionMenuAuto {
   int32_t nImage;
 };
 
+// Options of `CChampListe::SetParcours`.
+inline constexpr uint32_t kBrowseInitial = 0x10;     // the item also becomes the initial browse item
+inline constexpr uint32_t kBrowseForce = 0x20;       // re-read even when nothing changed
+inline constexpr uint32_t kBrowseNoFirstRow = 0x40;  // the re-read selects no first row
+inline constexpr uint32_t kBrowseForceCaret = 0x80;  // the re-read updates the cleared caret
+inline constexpr uint32_t kBrowseKeepSelection = 0x100;
+inline constexpr uint32_t kBrowseFromProperty = 0x90;  // what the browse-item property asks
+// Flags of `CChampListe::RafraichitDepuisSource`.
+inline constexpr uint32_t kRefreshCount = 0x01;       // passed to the row-count update
+inline constexpr uint32_t kRefreshNoFirstRow = 0x02;  // the list does not select its first row afterwards
+inline constexpr uint32_t kRefreshOption4 = 0x04;
+inline constexpr uint32_t kRefreshReexecute = 0x08;     // passed to the binding's fill
+inline constexpr uint32_t kRefreshFillOption10 = 0x10;  // passed to the binding's fill
+inline constexpr uint32_t kRefreshForceCaret = 0x20;    // the caret update is forced when the caret is cleared
+inline constexpr uint32_t kRefreshCaretCleared = 0x40;
+// A bound list fed from another source loads this many rows at first.
+inline constexpr int64_t kFirstRowsLoaded = 50;
+// The search of a bound row by the browse item that keeps the position.
+inline constexpr uint32_t kBoundSearchKeep = 0x101;
+// Options of `CChampListe::RemplaceParEnregistrements` and `ChargeDepuisSource`.
+inline constexpr uint32_t kRecordsQuery = 0x1;     // the source is a query
+inline constexpr uint32_t kRecordsKeepRows = 0x2;  // the rows already there stay
+// Codes of the row-count update and reasons of a row redraw.
+inline constexpr uint32_t kCountRowAdded = 0x400;
+inline constexpr uint32_t kRedrawRowAdded = 0x88;
+// The mode of `CChampListe::LibereLigne` that frees a row read from a source with its record.
+inline constexpr int32_t kReleaseSourceRecord = 2;
+
+// The iteration that a nested one interrupted (`CChampListe::EmpileParcours`).
+struct SavedIteration {
+  int64_t nLigne = -1;
+  int32_t nPositionLiaison = -1;
+  SavedIteration* pclPrecedent = nullptr;
+};
+// The steps of the row iterator by code (`CChampListe::nPasIteration`).
+enum ListIterationStep : int32_t {
+  kIterationFirst = 0,
+  kIterationNext = 1,
+  kIterationPrevious = 2,
+  kIterationEnd = 3,
+};
+
 // The state that deleting a row keeps between its two steps (`CChampListe::PrepareSuppressionLigne`).
 struct RowDeletionState {
   int64_t nLigne = -1;
-  int64_t nCurseur = -1;
+  int64_t nCurseur = -1;  // the row to take the caret afterwards
   int64_t nPremiere = 0;
+  int64_t nSelectionnees = 0;  // selected rows before
   bool bSelectionnee = false;
+  bool bCurseur = false;
 };
+
+// Flags of the caret moves (`CChampListe::SetLigneCurseur` and the navigation moves): the move scrolled the list;
+// the caret is set even on its own row; a bound list that cannot reach the row warns; the keyboard's row-skipping
+// modes (rows with row attributes are skipped by the last two).
+inline constexpr uint32_t kNavigationScrolled = 0x1;
+inline constexpr uint32_t kCaretForce = 0x2;
+inline constexpr uint32_t kCaretReportFailure = 0x100;
+inline constexpr uint32_t kNavigationSkipFirst = 0x20;
+inline constexpr uint32_t kNavigationSkipAttributes = 0x40;
+inline constexpr uint32_t kNavigationSkipAttributesToo = 0x80;
+// The flags that the keyboard's moves take.
+inline constexpr uint32_t kNavigationKeyboard = 0xF0;
+inline constexpr uint32_t kNavigationKeyboardSteps = 0xD0;
+// Flags of `CChampListe::ExecuteAction`: the window's reduced handling of the user's change, and no stopwatch.
+inline constexpr uint32_t kActionReducedHandling = 0x10;
+inline constexpr uint32_t kActionUntimed = 0x40;
 }  // namespace ox
 
 // What a mask's text converter asks of the list that hosts it: the value kind, the mask texts and settings, the
@@ -357,6 +420,17 @@ class CChampListe : public CChampWin32 {
   void SetParcours(const wchar_t* pszRubrique, bool bCroissant, uint32_t nOptions, CInfoErreur* pclInfo);
   bool bGetValeurMemoriseeLigne(int64_t nLigne, CValeur& resultat);
   bool bValeurEstNumeroLigne();
+  // The setters and getter behind the source properties.
+  void SetSourceTexte(const wchar_t* pszSource);
+  void SetParcoursTexte(const wchar_t* pszTexte);
+  void GetParcoursTexte(CChaine& sTexte) const;
+  void SetRubriqueAfficheeTexte(const wchar_t* pszRubrique);
+  void SetValeurLiaison(const CValeur& valeur);
+  // Adds a row from the current record of the source: its displayed item, and its stored item kept with the row.
+  bool bAjouteLigneEnregistrement(CContexteQF* pclContexte);
+  void SetValeurMemoriseeLigne(int64_t nLigne, const CValeur& valeur);
+  // What the list answers its binding, made on first use.
+  ox::BoundList* pclGetCibleParcours();
   int32_t nLitEnregistrements(CContexteQF* pclContexte, int64_t n, bool bDescendant, bool bRequete);
   const wchar_t* pszRelitTexteLigne(int64_t nLigne);
 
@@ -368,7 +442,7 @@ class CChampListe : public CChampWin32 {
   void EchangeLignesMemoire(int64_t nLigneA, int64_t nLigneB);
   void MarqueToutes();
   void MontreLigneCurseur();
-  int32_t nPasDefilementAuto(int32_t nSens, bool bCtrl);
+  void PasDefilementAuto(int32_t nSens, bool bCtrl);
   void VerifieCurseur();
   void VideAffichage(bool bPrimaire);
   bool bCacheCouvreAffichage();
@@ -438,6 +512,14 @@ class CChampListe : public CChampWin32 {
   int64_t nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecalage);
   void InvalideHauteurTotale() { m_bHauteurTotaleValide = 0; }
 
+  // ---- Rows as objects: the item of a 1-based index, handed out with its only reference (list_items.cpp)
+  void* pclGetElementLigne(int64_t nIndice, CXError* pclErreur);
+  // Where an append-tolerant index points: -1 for a negative row, the append marker for a row at or past the end.
+  bool bResoutIndiceAjout(int64_t& nLigne);
+
+  // ---- Drawing: the focus shows on the caret row, drawn by the painter (list_painter.cpp)
+  void DessineRectFocus(CContexteDessin& contexte, int32_t nRetrait) override;
+
   // ---- List window, scroll bars and redraw (list_window.cpp)
   // "LISTBOX", or "ComboLBox" for a combo box's drop-down; the styles (`AjusteStyles`) come with their body.
   const wchar_t* pszGetNomClasse() const override;
@@ -473,10 +555,13 @@ class CChampListe : public CChampWin32 {
   bool bLignesDepassent(int32_t nHauteur);
   int32_t nGetPositionDefilement();
 
-  // ---- Caret row, keyboard navigation and navigation keywords (list_navigation.cpp)
-  // Runs a caret action, then raises the selection change or tells the owner combo or edit.
-  void ExecuteAction(int32_t nOperation, int64_t nArgument1, int64_t nArgument2, uint32_t nDrapeauxAction);
-  void ChronometreAction(int32_t nOperation, uint32_t nDrapeauxAction);
+  // ---- Caret row, keyboard navigation and navigation keywords (list_caret.cpp)
+  // A user action on the list: a navigation or selection operation given its row argument.
+  using ActionListe = void (CChampListe::*)(int64_t);
+  // Runs a user action, then raises the selection change (or tells the owner combo or edit that its list moved by
+  // keyboard): false when the selection event let the control's window go.
+  bool ExecuteAction(ActionListe pfnAction, int64_t nArgument, uint32_t nDrapeauxAction);
+  void ChronometreAction(CChronoAction& chrono, uint32_t nDrapeauxAction);
   void ColonneSuivante(bool bVersDroite);
   void PremiereLigne(uint32_t nDrapeaux);
   void DerniereLigne(uint32_t nDrapeaux);
@@ -487,9 +572,13 @@ class CChampListe : public CChampWin32 {
   void PrepareSuppressionLigne(int64_t nLigne, ox::RowDeletionState& etat);
   void TermineSuppressionLigne(ox::RowDeletionState& etat);
   void SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux);
-  bool bEstActionNavigation(int32_t nOperation);
+  bool bEstActionNavigation(ActionListe pfnAction);
   bool bNotifieSelection();
-  int64_t nLigneDeplacement(int64_t nLigne, int32_t nMotCle);
+  // The row that a navigation keyword ("tdSuivant"...) names from a row, without moving anything.
+  int64_t nLigneDeplacement(int64_t nLigne, const wchar_t* pszMotCle);
+  // The entries of the recent-selection band, and the one that holds the caret instead of a row (-1: none).
+  int32_t nNbEntreesHistorique();
+  int32_t m_nEntreeHistoriqueCourante = -1;
 
   // ---- Adding, inserting, moving and comparing rows (list_adding.cpp)
   int64_t AjouteLigne(const wchar_t* pszTexte);
@@ -526,13 +615,32 @@ class CChampListe : public CChampWin32 {
   void InverseLasso();
   void LignesDuLasso(int64_t& nPremiere, int64_t& nDerniere);
   void QuitteSurvol();
-  void SelectionneLasso();
-  void SelectionneLassoGrille();
+  // The lasso's actions for the runner: a list, and a grid of items (the image list view).
+  void SelectionneLasso(int64_t nArgument);
+  void SelectionneLassoGrille(int64_t nArgument);
+  void AppliqueLasso(bool bGrille);
+  // The row of the item under a point, exactly or the nearest, and the items of a grid line: the image list view
+  // lays its rows out as items; the list box has none under a point and one per line.
+  virtual int64_t nLigneEnPointLasso(int32_t x, int32_t y, bool bExact);
+  virtual int32_t nGetElementsParLigneGrille();
   void SetLigneSuivie(int64_t nLigne);
   void SetLigneSurvolee(int64_t nLigne);
   void SurvoleLignePoint(int32_t x, int32_t y);
   bool bLigneAfficheeSelectionnee(int64_t nLigne);
   bool bSuiviEnCours() const;
+  // The range of rows that a lasso selected last.
+  struct PlageLasso {
+    int64_t nPremiere = -1;
+    int64_t nDerniere = -1;
+  };
+  POINT m_ptLassoDebut{};
+  POINT m_ptLassoCourant{};
+  RECT m_rcLassoDessine{};
+  int32_t m_bLassoDessine = 0;
+  PlageLasso m_plgLassoApplique;
+  int64_t m_nLigneSurvolee = -1;
+  int32_t m_bSuiviActif = 0;
+  int64_t m_nLigneSuivie = -1;
 
   // ---- Smaller overrides and services: frame, fonts, colours, help, members of bound objects (list_services.cpp).
   // Its overrides of the control's operations (`SetFenetreMere`, `nGetValeurStyle`, `pclGetElementIndice`,
@@ -601,13 +709,47 @@ class CChampListe : public CChampWin32 {
   void ApresDefilement();
   void SynchroniseListeNative();
 
-  // ---- Mouse selection (list_mouse_selection.cpp)
+  // ---- Mouse selection (list_mouse.cpp)
   bool bEstActif();
+  // Whether a greyed table, looper or hierarchical table takes clicks (their own option; never the list box).
+  bool bGriseCliquable();
+  // The press of the left button on the list: false when the caller must stop (refused, dragged, or the control
+  // let go meanwhile). With bSansMulti the press selects its row alone whatever the multiple selection.
+  bool bClicLigne(const ox::MouseEvent& evenement, bool bSansMulti);
+  void SelectionEtendue(int64_t nLigne, const ox::MouseEvent& evenement);
+  // The selection actions, run through `ExecuteAction`.
+  void SelectionneSeule(int64_t nLigne);
+  void SelectionneIntervalle(int64_t nLigne);
+  void EtendIntervalle(int64_t nLigne);
+  void BasculeLigne(int64_t nLigne);
   void SelectionneEtAffiche(int64_t nLigne);
-  void CliqueLigne(int64_t nLigne, uint32_t nTouches);
+  void AjouteEtAffiche(int64_t nLigne);
+  void PlaceCurseurSansSelection(int64_t nLigne);
+  // A press on a selected row offers a drag of the selection: true when a drag took place.
+  bool bOffreGlisser();
+  // The question of the runtime's message 4319 before a large selection of a bound list: true for Yes.
+  bool bQuestionGrandeSelection(int64_t nLignes);
+  // Marks the list as changed and sends its change notification.
+  void NotifieModification();
+  int64_t m_nLigneClic = -1;            // the row hit by the last press
+  int32_t m_bModificationNotifiee = 0;  // the change notification went out since the last refresh of a bound list
+  int32_t m_bEnNotification = 0;        // the list is sending its change notification
 
-  // ---- Data-bound refresh (list_bound_refresh.cpp)
-  void RafraichitDepuisSource(uint32_t nDrapeaux);
+  // ---- Data-bound refresh (list_refresh.cpp)
+  // Re-reads the rows from the source (`ox::kRefreshCount`...); the argument goes to the error report, and the
+  // flag tells whether the change notification was sent.
+  void RafraichitDepuisSource(uint32_t nDrapeaux, intptr_t nArgument = 0, int32_t* pbModificationNotifiee = nullptr);
+  bool bRemplitDepuisSource(uint32_t nDrapeaux, CContexteQF* pclContexte, CXError& erreur, int32_t& bNotifiee);
+  void SignaleErreurSource(CXError& erreur, intptr_t nArgument);
+  void SourceModifiee();
+  void AfficheEnregistrementCourant();
+  void RafraichitGardePosition();
+  void RafraichitPosition();
+  // The refresh function's mode keyword ("P", "*", "I", "Reexecute", "Reset", "psztaCourantEnreg").
+  void RafraichitSelonMode(const wchar_t* pszMode);
+  void AjusteLigneCurseurSupprimee(int64_t nLigne);
+  // The memory row whose record is at that saved position; -1 when none is.
+  int64_t nLigneDeLaPosition(int32_t nPosition);
   void RafraichitAvecSource(const wchar_t* pszSource);
   void MetAJourLibelleCompte(bool bAvecCompte, bool bPeintMaintenant);
   void ReporteSelectionDansCombo();
@@ -667,8 +809,14 @@ class CChampListe : public CChampWin32 {
   void ActionPageSuivante(int64_t nArgument);
   void ActionPremiereLigne(int64_t nArgument);
   void ActionSelectionneTout(int64_t nArgument);
-  void AppliqueSelectionCurseur(int64_t nLigne, uint32_t nTouches);
-  bool bGereToucheEnfoncee(UINT nTouche, uint32_t nTouches);
+  // After a move of the caret: the selection follows it (alone, or with Shift the range from the anchor).
+  void AppliqueSelectionCurseur();
+  void GereToucheEnfoncee(const ox::KeyEvent& evenement);
+  // After a move up or to the top: a pixel-scrolled first row that got the caret is shown whole.
+  void ReinitialiseDecalageApresMouvement();
+  // Whether a derived list lays its rows out across, Left and Right then moving as Up and Down: never here.
+  bool bDispositionHorizontale();
+  int32_t nLargeurClient();
   void SetDecalagePixel(int32_t nDecalage, bool bRedessine);
   void TransmetDefilementHorizontal(WPARAM wParam, LPARAM lParam);
   bool bDefilementPixelActif();
@@ -684,6 +832,8 @@ class CChampListe : public CChampWin32 {
   void DefileParPas(int32_t nPas);
   void DefilePixelsHorizontal(int32_t dx, int32_t nHaut);
   void DemandeDefilement(int64_t nLigne, int32_t nMode);
+  // The first row (or pixel position) that the thumb names, the recent-selection band's entries counted above.
+  void DefileVersPouce(int64_t nValeur);
   void DeplaceFenetre();
   void ElargitPourLigne(int64_t nLigne, uint32_t nDrapeaux);
   void GereAscenseurColonnes(int32_t nCode, int32_t nPosition);
@@ -757,12 +907,14 @@ class CChampListe : public CChampWin32 {
   bool bEstDansHistoriqueSelection(int64_t nLigne);
   bool bHistoriqueSelectionPossible();
 
-  // ---- Row iterator, filling progress and release (list_iteration.cpp); the release of the rows' objects
-  // (`LibereObjets`, an override) comes with its body.
+  // ---- Row iterator, filling progress and release (list_iterator.cpp)
+  void LibereObjets() override;
+  void RestaureParcours();
+  // The height of rows nDe..nA-1 laid out in columns: one row's height per line of rows.
+  int64_t nHauteurLignesParRangs(int64_t nDe, int64_t nA);
   void ChargeDepuisSource(const wchar_t* pszNom, int64_t n, uint32_t nOptions, CContexteQF* pclContexte);
   void EmpileParcours();
   void FinParcours();
-  void NotifieModification();
   void RemplitJusquaHauteur(int32_t nHauteur);
   void SetLigneParcours(int64_t nLigne);
   bool bLignePrecedenteParcours();
@@ -773,6 +925,11 @@ class CChampListe : public CChampWin32 {
   int32_t nPasIteration(int32_t nCode);
 
   // ---- Value and deferred reading (list_value.cpp)
+  // The value property's setter: the value's row, then the caret row set again.
+  void SetValeurPropriete(const CValeur& valeur);
+  // The displayed value and the stored value of the current row, the pending ones while the reading is deferred.
+  void GetValeurAfficheeCourante(CValeur& resultat);
+  void GetValeurMemoriseeCourante(CValeur& resultat);
   void GetValeur(CValeur& resultat);
   void SetValeur(const CValeur& valeur);
   void SelectionneValeurCombo(const CValeur& valeur);
@@ -865,6 +1022,15 @@ class CChampListe : public CChampWin32 {
   int32_t m_tabLargeursTabulation[ox::kListTabColumns] = {};
   int64_t m_nLigneForcee = -1;                             // row of the row iterator
   ox::CacheTextesAffiches* m_pclCacheAffichage = nullptr;  // owned: value-to-text cache of bound lists
+  int32_t m_nPositionLiaisonParcours = -1;                 // the binding's position when a bound iteration started
+  ox::SavedIteration* m_pclParcoursPrecedent = nullptr;    // owned: the iteration that this one interrupted
+  CValeur m_valEnAttente{L""};             // pending stored value of a bound drop-down that has not read its rows
+  CValeur m_valAfficheEnAttente{L""};      // pending displayed text of that drop-down
+  int32_t m_bValeurCacheeVide = 0;         // some row was added whose hidden value is an empty text
+  int32_t m_bGardeObjetsSource = 0;        // the release keeps the rows' source objects (set by no list box operation)
+  int32_t m_bRafraichissementEnCours = 0;  // set while the "P" refresh of a bound list runs
+  int64_t m_nLigneAffichageLie = -1;
+  CCibleParcoursListe* m_pclCibleParcours = nullptr;  // owned: what the list answers its binding
   CChaine m_sRubriqueParcoursInitiale;
   int32_t m_bRemplissageEnCours = 0;
   int32_t m_bBasculeSelectionne = 1;  // result of the last toggling click
@@ -887,9 +1053,9 @@ class CChampListe : public CChampWin32 {
   int32_t m_bMajAscenseurPostee = 0;
   int32_t m_bHauteursVariables = 0;  // some row has its own height
   int32_t m_bGlissementCurseur = 0;  // the vertical thumb is being dragged
+  int64_t m_nLigneSousPouce = 0;     // the row under the dragged thumb, which the range tip names
   int32_t m_bDefilementPixelsEnCours = 0;
-  // TODO(containers): the manager of the internal windows shown in rows (`m_clFenetresLignes`), told the row-swipe
-  // notification's value.
+  CGestionFenetresLignes m_clFenetresLignes{*this};  // the internal windows that a row swipe uncovers
   int32_t m_nZoom = ox::kListZoomDefault;
   int32_t m_bPropriete304 = 1;
   int32_t m_bLignesMarquees = 0;      // some row carries the mark bit

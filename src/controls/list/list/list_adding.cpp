@@ -12,6 +12,7 @@
 #include "core/errors/error.h"
 #include "core/strings/text_compare.h"
 #include "core/system/owned_handle.h"
+#include "core/system/sent_requests.h"
 #include "draw/markup/markup_drawing.h"
 #include "draw/markup/markup_reading.h"
 
@@ -44,8 +45,9 @@ int32_t nCompareUnites(const wchar_t* a, const wchar_t* b) {
 int64_t CChampListe::nAjoute(const wchar_t* pszTexte, uint32_t nOptions) {
   if (bThreadDifferent() && hGetHwnd()) {
     Sleep(0);
-    return static_cast<int32_t>(SendMessageW(hGetHwnd(), ox::kMessageListAddRow, reinterpret_cast<WPARAM>(pszTexte),
-                                             static_cast<LPARAM>(nOptions)));
+    return static_cast<int32_t>(ox::nEnvoieRequete(hGetHwnd(), ox::kMessageListAddRow,
+                                                   reinterpret_cast<WPARAM>(pszTexte), static_cast<LPARAM>(nOptions),
+                                                   pszTexte));
   }
   if (m_nModeContenu == ox::kListRowsBound) {
     ox::LibereTexteLigne(const_cast<wchar_t*>(pszTexte));
@@ -341,8 +343,7 @@ void CChampListe::MetAJourNbLignes(uint32_t nCode, int64_t nNombre, int32_t nRaf
     m_nNbLignes = m_tabLignes.nNombre();
   }
   const int64_t nNouveau = nGetNbLignes();
-  // TODO(list): the caret is cleared through `SetLigneCurseur`, quietly with `ox::kCountCaretQuiet`.
-  if (m_nLigneCurseur >= nNouveau) m_nLigneCurseur = -1;
+  if (m_nLigneCurseur >= nNouveau) SetLigneCurseur(-1, (nCode & ox::kCountCaretQuiet) ? ox::kCaretQuiet : 0);
   if (nRafraichit || nNouveau != nAncien) AppliqueNbLignes(nCode, nAncien, nNouveau);
 }
 

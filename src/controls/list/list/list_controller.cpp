@@ -1,15 +1,505 @@
-// The list controller.
+// The list controller: the mouse protocol of the rows, the automatic scrolling of a drag beyond them, the wheel, the
+// keys and characters, the scroll bars, the owner-drawn items and the calls that other threads send to the list.
 #include "controls/list/list/list_controller.h"
+
+#include <stdlib.h>
 
 #include <algorithm>
 
+#include "controls/base/focus_change.h"
+#include "controls/base/keep_alive.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_painter.h"
+#include "core/system/sent_requests.h"
+#include "draw/context/drawing_context.h"
+
+namespace {
+// The wheel's lines when the system's setting cannot be read.
+constexpr UINT kWheelLinesWithoutSetting = 3;
+// The answer of a private message that the list does not serve, and of one that it does.
+constexpr LRESULT kNotServed = 0;
+// The current row query of the native list protocol.
+constexpr UINT kMessageCurrentRow = CB_GETCURSEL;
+// The colour request of a native list's window.
+constexpr UINT kMessageListColour = WM_CTLCOLORLISTBOX;
+// The calls that other threads send to the list's window: add a row, delete one, set a row's text, delete every row.
+constexpr UINT kMessageAjoutLigne = 0x74D;
+constexpr UINT kMessageSuppressionLigne = 0x764;
+constexpr UINT kMessageTexteLigne = 0x76B;
+constexpr UINT kMessageSuppressionTout = 0x770;
+// Deleting a row: the plain mode.
+constexpr int32_t kDeleteRowPlain = 0;
+// Drawing an owner-drawn row: the whole item.
+constexpr UINT kDrawWholeItem = ODA_DRAWENTIRE;
+// The scroll animation of a wheel turn.
+constexpr int32_t kAnimationWheel = 2;
+// The horizontal scroll of a line, in pixels.
+constexpr int32_t kHorizontalLine = 10;
+// Directions of the automatic scrolling.
+constexpr int32_t kAutoScrollDown = 0;
+constexpr int32_t kAutoScrollUp = 1;
+}  // namespace
 
 CControleurListe::CControleurListe(CChampListe* pclListe) : CControleurStandard(pclListe) {}
 
 CChampListe* CControleurListe::pclGetListe() const { return static_cast<CChampListe*>(pclGetChamp()); }
 
+const CControleur::Carte& CControleurListe::CarteMessages() const {
+  static const Carte carte(CControleurStandard::CarteMessages(),
+                           {
+                               Entree(WM_CHAR, &CControleurListe::OnCaractere),
+                               Entree(WM_CAPTURECHANGED, &CControleurListe::OnCaptureChangee),
+                               Entree(WM_VSCROLL, &CControleurListe::OnDefilementVertical),
+                               Entree(WM_HSCROLL, &CControleurListe::OnDefilementHorizontal),
+                               Entree(kMessageListColour, &CControleurListe::OnCouleurListe),
+                               Entree(kMessageCurrentRow, &CControleurListe::OnLigneEnCours),
+                               Entree(ox::kMessageListThumbTrack, &CControleurListe::OnSuiviPouce),
+                               Entree(ox::kMessageReflectDrawItem, &CControleurListe::OnDessineElement),
+                               Entree(ox::kMessageReflectMeasureItem, &CControleurListe::OnMesureElement),
+                               Entree(kMessageAjoutLigne, &CControleurListe::OnAjouteLigneThread),
+                               Entree(kMessageSuppressionLigne, &CControleurListe::OnSupprimeLigneThread),
+                               Entree(kMessageTexteLigne, &CControleurListe::OnTexteLigneThread),
+                               Entree(kMessageSuppressionTout, &CControleurListe::OnSupprimeToutThread),
+                           });
+  return carte;
+}
+
+// ---- The left button
+
+ox::Handled CControleurListe::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
+  CChampListe* pclListe = pclGetListe();
+  if (!pclListe) return ox::Handled::No;
+  const ox::KeepAlive alive(*pclListe);
+  if (!pclListe->CChamp::bEstActif() && !pclListe->bEstSansSaisie()) return ox::Handled::Yes;
+  const HWND hWnd = pclListe->hGetHwnd();
+  if (pclListe->bDefilementPixelForce()) {
+    SetCapture(hWnd);
+    m_clInertie.Commence(evenement.x, evenement.y);
+    const int64_t nLigne = pclListe->nGetLigneEnPoint(evenement.x, evenement.y);
+    if (pclListe->bSelectionParSuivi() && nLigne >= 0 && !pclListe->m_bMultiSelection) {
+      pclListe->SelectionneLigne(nLigne);
+      if (hWnd) UpdateWindow(hWnd);
+    }
+    return ox::Handled::Yes;
+  }
+  if (pclListe->bEstDeroulanteOuPopup()) {
+    // TODO(combo): a drop-down or pop-up list re-sends a press on its frame as a non-client press, and a press
+    // outside it closes its owner's pop-up and goes on to the window under the mouse.
+    return ox::Handled::Yes;
+  }
+  m_bDansClic = 1;
+  if (pclListe->bEstActif())
+    pclListe->bClicLigne(evenement, false);
+  else
+    TransmetBoutonGauche(evenement);
+  if (!alive.HasNativeWindow()) return ox::Handled::Yes;
+  // A press whose button is up already (a click that the list's code held up) still gives the list the focus.
+  if (!(GetKeyState(VK_LBUTTON) & 0x8000) && !pclListe->bAFocus())
+    pclListe->DonneFocus(ox::kFocusReasonFunction, nullptr);
+  if (alive.HasNativeWindow()) m_bDansClic = 0;
+  return ox::Handled::Yes;
+}
+
+ox::Handled CControleurListe::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
+  CChampListe* pclListe = pclGetListe();
+  if (!pclListe) return ox::Handled::No;
+  const ox::KeepAlive alive(*pclListe);
+  const HWND hWnd = pclListe->hGetHwnd();
+  if (pclListe->bSelectionParSuivi()) {
+    const int64_t nEnCours = pclListe->nGetLigneEnCours();
+    if (nEnCours >= 0) {
+      pclListe->RedessineLigne(nEnCours, 0);
+      if (hWnd) UpdateWindow(hWnd);
+    }
+  }
+  if (pclListe->bDefilementPixelForce()) {
+    if (!m_clInertie.bActif()) pclListe->bClicLigne(evenement, false);
+    if (!alive.HasNativeWindow()) return ox::Handled::Yes;
+    m_clInertie.Lance(POINT{evenement.x, evenement.y});
+    if (bACapture()) LibereCapture();
+    return ox::Handled::Yes;
+  }
+  ArreteMinuterie();
+  pclListe->ArreteSuivi(0);
+  if (m_bRedimension) {
+    m_bRedimension = 0;
+    return ox::Handled::Yes;
+  }
+  // TODO(combo): a drop-down or pop-up list chooses the row under a release inside it and closes its owner's
+  // pop-up; a release on its frame goes on as a non-client release.
+  LibereCapture();
+  return ox::Handled::Yes;
+}
+
+LRESULT CControleurListe::OnCaptureChangee(WPARAM wParam, LPARAM lParam) {
+  if (CChampListe* pclListe = pclGetListe(); pclListe && !bACapture()) pclListe->ArreteSuivi(0);
+  return nProcDefaut(WM_CAPTURECHANGED, wParam, lParam);
+}
+
+ox::Handled CControleurListe::OnDoubleClicGauche(ox::MouseEvent& evenement) {
+  CChampListe* pclListe = pclGetListe();
+  if (!pclListe) return ox::Handled::No;
+  if (pclListe->m_bBullesLignes) pclListe->SetBulle(L"", 0);
+  if (pclListe->CChamp::bEstActif() || pclListe->bEstSansSaisie()) pclListe->DoubleClic(evenement.x, evenement.y);
+  return ox::Handled::Yes;
+}
+
+// ---- The right button
+
+ox::Handled CControleurListe::OnBoutonDroitEnfonce(ox::MouseEvent& evenement) {
+  CChampListe* pclListe = pclGetListe();
+  if (!pclListe) return ox::Handled::No;
+  if (pclListe->bEstInactif()) return ox::Handled::Yes;
+  if (pclListe->bEstDeroulanteOuPopup()) {
+    // TODO(combo): a drop-down or pop-up list closes with reason 1 and passes the press on to its owner.
+    return ox::Handled::Yes;
+  }
+  const ox::KeepAlive alive(*pclListe);
+  if (!pclListe->bSelectionneAvantMenu(evenement) || !alive.HasNativeWindow()) return ox::Handled::Yes;
+  return CControleurStandard::OnBoutonDroitEnfonce(evenement);
+}
+
+ox::Handled CControleurListe::OnBoutonDroitRelache(ox::MouseEvent& /*evenement*/) {
+  // TODO(combo): a combo box's drop-down passes a release inside it to its combo box.
+  return ox::Handled::No;
+}
+
+// ---- The mouse moving
+
+ox::Handled CControleurListe::OnSourisDeplacee(ox::MouseEvent& evenement) {
+  CChampListe* pclListe = pclGetListe();
+  if (!pclListe) return ox::Handled::No;
+  const bool bGlisse = (evenement.wParam & MK_LBUTTON) && bACapture();
+  if (pclListe->bDefilementPixelForce() && m_clInertie.Suit(evenement.x, evenement.y)) return ox::Handled::Yes;
+  pclListe->MetAJourAscenseurs();
+  if (m_bRedimension) {
+    if (bGlisse)
+      Redimensionne(evenement.x, evenement.y);
+    else
+      m_bRedimension = 0;
+    return ox::Handled::Yes;
+  }
+  // The least of the list's own mouse-move handling: a drag beyond the rows scrolls them.
+  // TODO(combo): the drop-down's hot row, row tips and the selection that follows the mouse come with it.
+  if (bGlisse) {
+    pclListe->m_ptClicCourant = POINT{evenement.x, evenement.y};
+    DemarreDefilementAuto(evenement.x, evenement.y);
+  }
+  if (const HWND hWnd = hGetHwnd()) ox::DemandeSortieSouris(hWnd);
+  return ox::Handled::Yes;
+}
+
+// ---- The automatic scrolling of a drag
+
 int32_t CControleurListe::nPeriodeDefilementAuto(int32_t nDistance) {
-  return std::clamp(ox::kListAutoScrollSpan / std::max(nDistance, 1), ox::kListAutoScrollFastest,
-                    ox::kListAutoScrollSlowest);
+  if (nDistance <= 0) return ox::kListAutoScrollSlowest;
+  return std::clamp(ox::kListAutoScrollSpan / nDistance, ox::kListAutoScrollFastest, ox::kListAutoScrollSlowest);
+}
+
+void CControleurListe::DemarreDefilementAuto(int32_t x, int32_t y) {
+  (void)x;
+  CChampListe* pclListe = pclGetListe();
+  if (!pclListe) return;
+  RECT client{};
+  GetRectClient(client);
+  const int32_t nHauteur = client.bottom - client.top;
+  int32_t nDistance = 0;
+  if (y > nHauteur && !pclListe->bEstEnBas()) {
+    nDistance = y - nHauteur;
+    m_nSensDefilement = kAutoScrollDown;
+  } else {
+    // TODO(combo): above a drop-down or pop-up list the owner's own area does not scroll.
+    const int32_t nHaut = 0;
+    if (y < nHaut && pclListe->m_nPremiereLigneVisible > 0) {
+      nDistance = -(nHaut + y);
+      m_nSensDefilement = kAutoScrollUp;
+    } else {
+      ArreteMinuterie();
+      return;
+    }
+  }
+  const UINT nPeriode = static_cast<UINT>(nPeriodeDefilementAuto(nDistance));
+  if (m_bMinuterieActive && m_nPeriode == nPeriode) return;
+  ArreteMinuterie();
+  m_nPeriode = nPeriode;
+  LanceMinuterie();
+}
+
+void CControleurListe::LanceMinuterie() {
+  if (m_bMinuterieActive) return;
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  m_nIdMinuterie = SetTimer(hWnd, ox::kListAutoScrollTimer, m_nPeriode, nullptr);
+  m_bMinuterieActive = m_nIdMinuterie != 0;
+}
+
+void CControleurListe::ArreteMinuterie() {
+  if (!m_bMinuterieActive) return;
+  if (const HWND hWnd = hGetHwnd()) KillTimer(hWnd, m_nIdMinuterie);
+  m_bMinuterieActive = 0;
+  m_nIdMinuterie = 0;
+}
+
+ox::Handled CControleurListe::OnMinuterie(ox::StateEvent& evenement) {
+  if (static_cast<UINT_PTR>(evenement.nValeur) != ox::kListAutoScrollTimer) return ox::Handled::No;
+  Minuterie(ox::kListAutoScrollTimer);
+  return ox::Handled::Yes;
+}
+
+void CControleurListe::Minuterie(UINT_PTR nIdentifiant) {
+  CChampListe* pclListe = pclGetListe();
+  if (nIdentifiant != ox::kListAutoScrollTimer || !pclListe) return;
+  // A range selection that lets messages through while it walks the rows must not be stepped into.
+  if (pclListe->m_bRemplissageEnCours) return;
+  if ((GetKeyState(VK_LBUTTON) & 0x8000) && bACapture()) {
+    pclListe->PasDefilementAuto(m_nSensDefilement, (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0);
+    return;
+  }
+  ArreteMinuterie();
+}
+
+// ---- The resizing of a drop-down list
+
+void CControleurListe::CommenceRedimension(int32_t nZone, POINT point) {
+  // TODO(combo): only a combo box's drop-down or an edit's pop-up list resizes by its grip.
+  (void)nZone;
+  (void)point;
+}
+
+void CControleurListe::Redimensionne(int32_t /*x*/, int32_t /*y*/) {
+  // TODO(combo): the drop-down's new size follows the mouse within its bounds.
+}
+
+// ---- The wheel
+
+int32_t CControleurListe::nPasMolette(int32_t nDelta, int32_t nLignesSysteme, int32_t& nReste) {
+  // A turn the other way forgets what the turns before it left.
+  if ((nReste > 0 && nDelta < 0) || (nReste < 0 && nDelta > 0)) nReste = 0;
+  nReste += nDelta * nLignesSysteme;
+  const int32_t nPas = nReste / WHEEL_DELTA;
+  nReste -= nPas * WHEEL_DELTA;
+  return nPas;
+}
+
+ox::Handled CControleurListe::OnMolette(ox::WheelEvent& evenement) {
+  CChampListe* pclListe = pclGetListe();
+  if (!pclListe) return ox::Handled::No;
+  if (bOnMoletteAvant(evenement)) return ox::Handled::Yes;
+  pclListe->SetBulle(L"", 0);
+  if (pclListe->nGetNbLignes() == 0) return ox::Handled::Yes;
+  int32_t nPas = evenement.nLignes;
+  if (!evenement.bParPage) {
+    UINT nLignesSysteme = 0;
+    if (!SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &nLignesSysteme, 0))
+      nLignesSysteme = kWheelLinesWithoutSetting;
+    nPas = nPasMolette(evenement.nDelta, static_cast<int32_t>(nLignesSysteme), m_nResteMolette);
+  }
+  if (nPas == 0) return ox::Handled::Yes;
+  const bool bHaut = nPas > 0;
+  const int32_t nFois = abs(nPas);
+  if (pclListe->bParcoursSansFinActif()) {
+    const int32_t nCode =
+        bHaut ? (evenement.bParPage ? SB_PAGEUP : SB_LINEUP) : (evenement.bParPage ? SB_PAGEDOWN : SB_LINEDOWN);
+    for (int32_t i = 0; i < nFois; ++i) pclListe->GereAscenseurSansFin(nCode, 0);
+    return ox::Handled::Yes;
+  }
+  const bool bAnime = pclListe->bPrepareAnimation(kAnimationWheel);
+  if (pclListe->bLignesHautes()) {
+    pclListe->DefileLigne(bHaut);
+  } else {
+    const ox::KeepAlive alive(*pclListe);
+    if (!bAnime) pclListe->SetRedessinBloque(true);
+    for (int32_t i = 0; i < nFois; ++i) {
+      if (bHaut) {
+        if (evenement.bParPage)
+          pclListe->bDefilePageHaut(0);
+        else
+          pclListe->DefileHaut(0);
+      } else if (evenement.bParPage) {
+        pclListe->bDefilePageBas(0);
+      } else {
+        pclListe->DefileBas(0);
+      }
+    }
+    if (!alive.Continue()) return ox::Handled::Yes;
+    if (!bAnime) {
+      pclListe->SetRedessinBloque(false);
+      pclListe->MetAJourFenetre();
+    }
+  }
+  if (bAnime) pclListe->JoueAnimationDeplacement(0);
+  pclListe->RedessineAscenseur();
+  return ox::Handled::Yes;
+}
+
+// ---- Keys and characters
+
+ox::Handled CControleurListe::OnToucheEnfoncee(ox::KeyEvent& evenement) {
+  CChampListe* pclListe = pclGetListe();
+  if (!pclListe) return ox::Handled::No;
+  if (evenement.nMessageTouche != WM_KEYDOWN && evenement.nMessageTouche != WM_SYSKEYDOWN) return ox::Handled::No;
+  pclListe->GereToucheEnfoncee(evenement);
+  return ox::Handled::No;
+}
+
+LRESULT CControleurListe::OnCaractere(WPARAM wParam, LPARAM /*lParam*/) {
+  CChampListe* pclListe = pclGetListe();
+  // Space toggles the caret row (a key command): it starts and continues no search.
+  if (pclListe && wParam != L'\r' && wParam != L' ') pclListe->nRechercheFrappe(static_cast<wchar_t>(wParam));
+  return 0;
+}
+
+// ---- Scroll bars
+
+LRESULT CControleurListe::OnDefilementVertical(WPARAM wParam, LPARAM /*lParam*/) {
+  if (CChampListe* pclListe = pclGetListe())
+    pclListe->GereAscenseurVertical(LOWORD(wParam), static_cast<int32_t>(wParam));
+  return 0;
+}
+
+LRESULT CControleurListe::OnDefilementHorizontal(WPARAM wParam, LPARAM /*lParam*/) {
+  CChampListe* pclListe = pclGetListe();
+  if (!pclListe) return 1;
+  RECT client{};
+  GetRectClient(client);
+  if (!pclListe->bContenuDepasse(client.right - client.left)) return 0;
+  if (pclListe->bMultiColonne()) {
+    pclListe->GereAscenseurColonnes(LOWORD(wParam), static_cast<int32_t>(wParam));
+    return 0;
+  }
+  const int32_t nLargeurMax = pclListe->m_nLargeurDefilable - pclListe->m_nLargeurVisibleH;
+  int32_t p = pclListe->m_nPositionHorizontale;
+  if (pclListe->bEstDroiteAGauche()) p = nLargeurMax - p;
+  const int32_t nPage = pclListe->nGetPageHorizontale();
+  switch (LOWORD(wParam)) {
+    case SB_LINELEFT:
+      p -= kHorizontalLine;
+      break;
+    case SB_LINERIGHT:
+      p += kHorizontalLine;
+      break;
+    case SB_PAGELEFT:
+      p -= nPage;
+      break;
+    case SB_PAGERIGHT:
+      p += nPage;
+      break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+      p = pclListe->nPositionDepuisPouceHorizontal(static_cast<int32_t>(wParam));
+      break;
+    case SB_LEFT:
+      p = 0;
+      break;
+    case SB_RIGHT:
+      p = nLargeurMax;
+      break;
+    case SB_ENDSCROLL:
+      pclListe->MetAJourAscenseurHorizontal();
+      return 0;
+    default:
+      return 0;
+  }
+  pclListe->SetPositionHorizontale(p);
+  return 0;
+}
+
+// ---- The colour request and the current row
+
+HBRUSH CControleurListe::hGetBrosseFond() {
+  CChampListe* pclListe = pclGetListe();
+  CPeintreListe* pclPeintre = pclListe ? pclListe->pclGetPeintre() : nullptr;
+  if (!pclPeintre) return nullptr;
+  pclPeintre->CreeBrosseFond();
+  return pclPeintre->hGetBrosseFond();
+}
+
+LRESULT CControleurListe::OnCouleurListe(WPARAM /*wParam*/, LPARAM /*lParam*/) {
+  return reinterpret_cast<LRESULT>(hGetBrosseFond());
+}
+
+LRESULT CControleurListe::OnSuiviPouce(WPARAM wParam, LPARAM /*lParam*/) {
+  CChampListe* pclListe = pclGetListe();
+  if (!pclListe) return 0;
+  // The rows follow the thumb first, so that the tip stands beside what they show.
+  pclListe->MetAJourFenetre();
+  pclListe->AfficheBulleDefilement(pclListe->m_nLigneSousPouce, wParam != 0);
+  return 0;
+}
+
+LRESULT CControleurListe::OnLigneEnCours(WPARAM /*wParam*/, LPARAM /*lParam*/) {
+  CChampListe* pclListe = pclGetListe();
+  return pclListe ? static_cast<LRESULT>(static_cast<int32_t>(pclListe->nGetLigneEnCoursValide())) : 1;
+}
+
+// ---- Owner-drawn items
+
+LRESULT CControleurListe::DessineElement(const DRAWITEMSTRUCT& element) {
+  CChampListe* pclListe = pclGetListe();
+  const int64_t nLigne = static_cast<int32_t>(element.itemData);
+  if (!pclListe || element.itemAction != kDrawWholeItem || nLigne < 0) return 0;
+  if (RectVisible(element.hDC, &element.rcItem)) {
+    if (CPeintreListe* pclPeintre = pclListe->pclGetPeintre()) {
+      CContexteDessin contexte(element.hDC, POINT{0, 0}, 0);
+      pclPeintre->DessineLigne(nLigne, contexte, element.rcItem.left, element.rcItem.top, false);
+    }
+  }
+  return 1;
+}
+
+LRESULT CControleurListe::MesureElement(MEASUREITEMSTRUCT& element) {
+  CChampListe* pclListe = pclGetListe();
+  if (!pclListe || element.itemData == static_cast<ULONG_PTR>(-1)) return 0;
+  element.itemHeight = static_cast<UINT>(pclListe->nHauteurLigne(pclListe->m_nPremiereLigneVisible + element.itemID));
+  return 1;
+}
+
+LRESULT CControleurListe::OnDessineElement(WPARAM /*wParam*/, LPARAM lParam) {
+  // The item's record comes only with the library's own reflection of the system's message: any other sender's
+  // address may point anywhere.
+  const auto* pElement = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+  if (!pElement || !ox::bRequeteEnregistree(ox::kMessageReflectDrawItem, pElement)) return 0;
+  return DessineElement(*pElement);
+}
+
+LRESULT CControleurListe::OnMesureElement(WPARAM /*wParam*/, LPARAM lParam) {
+  auto* pElement = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+  if (!pElement || !ox::bRequeteEnregistree(ox::kMessageReflectMeasureItem, pElement)) return 0;
+  return MesureElement(*pElement);
+}
+
+// ---- Calls from other threads
+//
+// Another thread changes the rows only by sending these messages to the list's window, so that the change runs on
+// the window's thread while the sender waits. The texts they carry are addresses in the sender's memory, and the
+// messages reach the window from any sender, another program's included: the list serves only the requests that
+// the library itself is sending (`ox::nEnvoieRequete`), and ignores the rest.
+
+LRESULT CControleurListe::OnAjouteLigneThread(WPARAM wParam, LPARAM lParam) {
+  CChampListe* pclListe = pclGetListe();
+  const auto* pszTexte = reinterpret_cast<const wchar_t*>(wParam);
+  if (!pclListe || !pszTexte || !ox::bRequeteEnregistree(kMessageAjoutLigne, pszTexte)) return kNotServed;
+  return static_cast<LRESULT>(pclListe->nAjoute(pszTexte, static_cast<uint32_t>(lParam)));
+}
+
+LRESULT CControleurListe::OnSupprimeLigneThread(WPARAM wParam, LPARAM lParam) {
+  CChampListe* pclListe = pclGetListe();
+  if (!pclListe || !wParam || !ox::bRequeteEnregistree(kMessageSuppressionLigne, reinterpret_cast<const void*>(wParam)))
+    return kNotServed;
+  pclListe->SupprimeLigne(static_cast<int32_t>(lParam), kDeleteRowPlain);
+  return kNotServed;
+}
+
+LRESULT CControleurListe::OnTexteLigneThread(WPARAM wParam, LPARAM lParam) {
+  CChampListe* pclListe = pclGetListe();
+  const auto* pszTexte = reinterpret_cast<const wchar_t*>(lParam);
+  if (!pclListe || !pszTexte || !ox::bRequeteEnregistree(kMessageTexteLigne, pszTexte)) return kNotServed;
+  pclListe->SetTexteLigne(static_cast<int32_t>(wParam), pszTexte);
+  return kNotServed;
+}
+
+LRESULT CControleurListe::OnSupprimeToutThread(WPARAM wParam, LPARAM /*lParam*/) {
+  CChampListe* pclListe = pclGetListe();
+  if (pclListe && reinterpret_cast<CChampListe*>(wParam) == pclListe) pclListe->SupprimeTout();
+  return kNotServed;
 }

@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include "controls/base/standard_controller.h"
+#include "draw/inertia/inertial_scrolling.h"
 
 class CChampListe;
 
@@ -26,13 +27,27 @@ inline constexpr int32_t kListResizeBottom = 9;
 // the rows, the keys and characters, the scroll bars, the resizing of a drop-down list by its grip, the
 // owner-drawn items and the calls that other threads send to the list's window.
 //
-// Its event operations and its message map (`OnBoutonGaucheEnfonce`... and `CarteMessages`, which the table and
-// the image list view replace) come with their bodies, in list_controller.cpp.
 class CControleurListe : public CControleurStandard {
  public:
   explicit CControleurListe(CChampListe* pclListe);
 
   CChampListe* pclGetListe() const;
+  const Carte& CarteMessages() const override;
+
+  // ---- The mouse protocol of the rows.
+  ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
+  ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
+  ox::Handled OnBoutonDroitEnfonce(ox::MouseEvent& evenement) override;
+  ox::Handled OnBoutonDroitRelache(ox::MouseEvent& evenement) override;
+  ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
+  ox::Handled OnDoubleClicGauche(ox::MouseEvent& evenement) override;
+  // Wheel turns: the steps of turns below a notch are added up until they make one.
+  ox::Handled OnMolette(ox::WheelEvent& evenement) override;
+  ox::Handled OnToucheEnfoncee(ox::KeyEvent& evenement) override;
+  ox::Handled OnMinuterie(ox::StateEvent& evenement) override;
+  // The steps that a wheel turn of that delta makes with the system's wheel lines, the remainder kept for the
+  // next turn the same way.
+  static int32_t nPasMolette(int32_t nDelta, int32_t nLignesSysteme, int32_t& nReste);
 
   // ---- The automatic-scrolling timer of a drag beyond the rows.
   void DemarreDefilementAuto(int32_t x, int32_t y);
@@ -51,16 +66,36 @@ class CControleurListe : public CControleurStandard {
   LRESULT MesureElement(MEASUREITEMSTRUCT& element);
   HBRUSH hGetBrosseFond();
 
+  // ---- Message handlers of the map: characters, capture, scroll bars, the colour request, the current row, the
+  // owner-drawn items and the calls that other threads send.
+  LRESULT OnCaractere(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCaptureChangee(WPARAM wParam, LPARAM lParam);
+  LRESULT OnDefilementVertical(WPARAM wParam, LPARAM lParam);
+  LRESULT OnDefilementHorizontal(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCouleurListe(WPARAM wParam, LPARAM lParam);
+  LRESULT OnLigneEnCours(WPARAM wParam, LPARAM lParam);
+  // The thumb is dragged (wParam 1) or released (0): the range tip shows the row under it, or goes.
+  LRESULT OnSuiviPouce(WPARAM wParam, LPARAM lParam);
+  LRESULT OnDessineElement(WPARAM wParam, LPARAM lParam);
+  LRESULT OnMesureElement(WPARAM wParam, LPARAM lParam);
+  LRESULT OnAjouteLigneThread(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSupprimeLigneThread(WPARAM wParam, LPARAM lParam);
+  LRESULT OnTexteLigneThread(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSupprimeToutThread(WPARAM wParam, LPARAM lParam);
+
  protected:
   int32_t m_bDansClic = 0;  // inside the list's handling of a left-button press
   int32_t m_bMinuterieActive = 0;
   UINT_PTR m_nIdMinuterie = 0;
   int32_t m_nSensDefilement = 0;  // 0 down (the mouse is below the rows), 1 up
+  UINT m_nPeriode = 0;            // of the running timer
   int32_t m_bRedimension = 0;
   int32_t m_nZoneRedimension = 0;
   POINT m_ptDebutRedimension{};
   SIZE m_szDebutRedimension{};
   int32_t m_bHauteurBloquee = 0;  // the height stays while resizing (0 in the list box)
+  CDefilementInertie m_clInertie;
+  int32_t m_nResteMolette = 0;  // wheel delta times lines not yet made into a step
 };
 
 #endif  // CONTROLS_LIST_LIST_LIST_CONTROLLER_H_

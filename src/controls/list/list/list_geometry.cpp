@@ -197,8 +197,8 @@ void CChampListe::RecalculeAffichage(uint32_t nDrapeaux, bool* pbRecharge) {
 
   const bool bInchange = m_nNbLignesPage == nAnciennePage && m_nNbLignesAffichees == nAnciennesAffichees &&
                          m_bDerniereLignePartielle == bAnciennePartielle;
-  // TODO(list): with a window, the native list's items follow the rows shown (`SynchroniseListeNative`), changed
-  // or not.
+  // The native list's items follow the rows shown, changed or not.
+  if (hGetHwnd()) SynchroniseListeNative();
   if (bInchange) return;
   if (!(nDrapeaux & kRelayoutNoBars) && m_bAjusteLignesLiees) MetAJourAscenseurVertical();
   if (!(nDrapeaux & kRelayoutNoBars) && bHauteursVariables() && !bMultiColonne() && hGetHwnd()) Rafraichit();

@@ -45,7 +45,13 @@ void CChampListe::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM l
   m_sLibelleBase = Description().sTexteAffiche;
   // TODO(list): the combo box whose drop-down this list is hears that its list window exists.
   if (!m_bSansContenuInitial) RemplitDepuisTexte(m_sContenuInitial, 1);
+  // A bound list reads its rows now, unless the program fills it.
+  if (m_nModeContenu != ox::kListRowsInMemory && !m_bRemplissageManuel) RafraichitDepuisSource(0);
   if (!(m_nModeContenu == ox::kListRowsBound && nGetNbLignes() > 0)) ActualiseNbLignes(1);
+  // A single-selection list whose value is a row number opens on its first row unless it was given a value.
+  if (nGetNbLignes() > 0 && bEstActif() && !m_bMultiSelection && bValeurEstNumeroLigne() &&
+      m_lstSelection.nNombre() == 0 && !m_pclComboProprietaire)
+    SetValeur(CValeur(1));
 }
 
 void CChampListe::SetModeLie(bool bLie) {

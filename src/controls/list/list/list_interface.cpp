@@ -51,9 +51,9 @@ void CInterfaceChampListe::SetModeAscenseur(int32_t, OXBOOL) {}
 int32_t CInterfaceChampListe::nGetModeAscenseur(OXBOOL bVertical) {
   return bVertical ? Liste().m_nModeAscenseurVertical : Liste().m_nModeAscenseurHorizontal;
 }
-// TODO(list): `RafraichitAvecSource`, `SetNbColonnes`, the extra first row's setter, the row iterator's step,
-// and `SetLigneEnAttente` are forwarded to once the list builds them.
-void CInterfaceChampListe::RafraichitAvecSource(const wchar_t*) {}
+// TODO(list): `SetNbColonnes`, the extra first row's setter and `SetLigneEnAttente` are forwarded to once the list
+// builds them.
+void CInterfaceChampListe::RafraichitAvecSource(const wchar_t* pszSource) { Liste().RafraichitAvecSource(pszSource); }
 void CInterfaceChampListe::SetNbColonnes(int32_t) {}
 void CInterfaceChampListe::SetLigneVide(OXBOOL, const wchar_t*, const wchar_t*) {}
 void CInterfaceChampListe::GetLigneVide(OXBOOL* pbAffichee, const wchar_t** ppszTexte, const wchar_t** ppszValeur) {
@@ -62,7 +62,7 @@ void CInterfaceChampListe::GetLigneVide(OXBOOL* pbAffichee, const wchar_t** ppsz
   if (ppszTexte) *ppszTexte = liste.m_sTexteLigneVide.pszOuVide();
   if (ppszValeur) *ppszValeur = liste.m_sValeurLigneVide.pszOuVide();
 }
-int32_t CInterfaceChampListe::nPasIteration(int32_t) { return 0; }
+int32_t CInterfaceChampListe::nPasIteration(int32_t nCode) { return Liste().nPasIteration(nCode); }
 void CInterfaceChampListe::SetLigneEnAttente(int32_t) {}
 void CInterfaceChampListe::SetModeContenu(int32_t nMode) { Liste().SetModeContenu(nMode); }
 int32_t CInterfaceChampListe::nGetModeContenu() { return Liste().nGetModeContenu(); }

@@ -10,6 +10,7 @@
 #include "controls/list/list/list_painter.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "core/system/sent_requests.h"
 #include "draw/elements/list_element.h"
 
 // ---- Row texts
@@ -68,8 +69,8 @@ const wchar_t* CChampListe::pszGetTexteLigne(int64_t nLigne) {
 void CChampListe::SetTexteLigne(int64_t nLigne, const wchar_t* pszTexte) {
   auto* psz = const_cast<wchar_t*>(pszTexte);
   if (bThreadDifferent() && hGetHwnd()) {
-    SendMessageW(hGetHwnd(), ox::kMessageListSetRowText, static_cast<WPARAM>(static_cast<int32_t>(nLigne)),
-                 reinterpret_cast<LPARAM>(psz));
+    ox::nEnvoieRequete(hGetHwnd(), ox::kMessageListSetRowText, static_cast<WPARAM>(static_cast<int32_t>(nLigne)),
+                       reinterpret_cast<LPARAM>(psz), psz);
     return;
   }
   ox::RowRecord* pclLigne = nullptr;
@@ -176,8 +177,8 @@ void CChampListe::CopieLigne(const ox::RowRecord& source, ox::RowRecord& destina
 void CChampListe::SupprimeLigne(int64_t nLigne, int32_t nMode) {
   if (bThreadDifferent() && hGetHwnd()) {
     Sleep(0);
-    SendMessageW(hGetHwnd(), ox::kMessageListDeleteRow, reinterpret_cast<WPARAM>(this),
-                 static_cast<LPARAM>(static_cast<int32_t>(nLigne)));
+    ox::nEnvoieRequete(hGetHwnd(), ox::kMessageListDeleteRow, reinterpret_cast<WPARAM>(this),
+                       static_cast<LPARAM>(static_cast<int32_t>(nLigne)), this);
     return;
   }
   if (m_nModeContenu == ox::kListRowsBound || nLigne < 0 || nLigne >= m_tabLignes.nNombre()) return;
@@ -280,8 +281,7 @@ void CChampListe::SupprimeSelection(bool bSelectionneSuivante) {
   if (!bSelectionneSuivante || nTotal == 0) return;
   if (nDerniere >= nTotal) nDerniere = nTotal - 1;
   SelectionneLigne(nDerniere);
-  // TODO(list): the caret moves through `SetLigneCurseur`, which redraws it and moves a bound list's binding.
-  if (bCurseurSelectionne) m_nLigneCurseur = nDerniere;
+  if (bCurseurSelectionne) SetLigneCurseur(nDerniere, 0);
 }
 
 // ---- The row-number check
@@ -479,8 +479,8 @@ const wchar_t* CChampListe::pszGetNomVisible() {
 }
 
 void* CChampListe::pclGetEcouteurLignes() {
-  // TODO(list): the painter's row-change listener, once the painter hands one out.
-  return nullptr;
+  CPeintreListe* pclPeintre = pclGetPeintre();
+  return pclPeintre ? pclPeintre->pclGetRafraichissement() : nullptr;
 }
 
 // ---- Content mode and progressive loading
@@ -506,11 +506,11 @@ void CChampListe::SetModeContenu(int32_t nMode) {
   RecalculeAffichage(0, nullptr);
 }
 
-void CChampListe::ChargeLignesJusqua(int64_t /*nLigne*/) {
+void CChampListe::ChargeLignesJusqua(int64_t nLigne) {
   if (m_nModeContenu == ox::kListRowsInMemory || !bChargementProgressif() || m_bChargementEnCours) return;
   m_bChargementEnCours = 1;
-  // TODO(list): the next blocks are read (`nLitBlocSuivant`) until the row is loaded, or all of them for a row of 0
-  // or less; until the block reader is built nothing more is loaded.
+  while (nLitBlocSuivant() > 0)
+    if (nLigne > 0 && nLigne < nGetNbLignes()) break;
   m_bChargementEnCours = 0;
 }
 

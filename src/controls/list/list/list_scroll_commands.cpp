@@ -1,13 +1,252 @@
 // The list's scroll-bar commands and horizontal scrolling.
 #include <algorithm>
 
+#include <ox220obj/private_messages.h>
+
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/list/list/list.h"
+#include "controls/simple/scroll_bar/scroll_bar.h"
 
 namespace {
 // The redraw flag of an uncovered strip.
 constexpr uint32_t kRedrawStrip = 0x100;
+// The animation of a move by a scroll bar's arrows or track.
+constexpr int32_t kAnimationScrollBar = 3;
+// Past this many rows (or pixels of width) a message's 16-bit position cannot say where the thumb is.
+constexpr int64_t kMessagePositionsMax = 32767;
+// A native scroll bar holds 32-bit positions: past them, positions count hundred-thousands of rows.
+constexpr int64_t kBarPositionsMax = 0x7FFFFFFF;
+constexpr int64_t kRowsPerBarPosition = 100000;
+// The endless bar's range, its thumb resting in the middle.
+constexpr int32_t kEndlessMiddle = 50;
+
+CChampAscenseur* pclBarreObjet(CChampListe& liste, int32_t nGenre) {
+  CChamp* pclBarre = liste.pclGetBarreDefilement(nGenre);
+  return pclBarre && pclBarre->bEstAscenseur() ? static_cast<CChampAscenseur*>(pclBarre) : nullptr;
+}
+
+static_assert(ox::kScrollBarVertical == SB_VERT && ox::kScrollBarHorizontal == SB_HORZ);
+
+// The 32-bit position of a bar: the drawn bar's own while it drags its thumb, else the native bar's tracked one.
+int32_t nPosition32(CChampListe& liste, int32_t nGenre) {
+  if (CChampAscenseur* pclBarre = pclBarreObjet(liste, nGenre); pclBarre && pclBarre->nGetSuivi() == ox::kTrackingThumb)
+    return pclBarre->Plage().Valeur();
+  SCROLLINFO info{sizeof(info), SIF_TRACKPOS | SIF_POS, 0, 0, 0, 0, 0};
+  HWND hWnd = liste.hGetHwnd();
+  if (!hWnd || !GetScrollInfo(hWnd, nGenre, &info)) return 0;
+  return info.nTrackPos;
+}
 }  // namespace
+
+// ---- The scroll bars' commands
+
+void CChampListe::GereAscenseurVertical(int32_t nCode, int32_t nPosition) {
+  // TODO(table): a table whose columns hold combo boxes closes an open drop-down before it scrolls.
+  if (bParcoursSansFinActif()) {
+    GereAscenseurSansFin(nCode, nPosition);
+    return;
+  }
+  m_clFenetresLignes.FermeSiOuverte();
+  const bool bHorizontale = bDispositionHorizontale();
+  if (!pclGetBarreDefilement(bHorizontale ? ox::kScrollBarHorizontal : ox::kScrollBarVertical)) return;
+  const auto valeurPouce = [&] {
+    int64_t v = bHorizontale ? nPositionDepuisPouceHorizontal(nPosition) : nLigneDepuisPouce(nPosition);
+    if (!bDefilementPixelActif()) v = nLigneDecaleeDeColonne(v);
+    return v;
+  };
+  switch (nCode) {
+    case SB_LINEUP:
+      DefileHaut(kAnimationScrollBar);
+      break;
+    case SB_LINEDOWN:
+      DefileBas(kAnimationScrollBar);
+      break;
+    case SB_PAGEUP:
+      bDefilePageHaut(kAnimationScrollBar);
+      break;
+    case SB_PAGEDOWN:
+      bDefilePageBas(kAnimationScrollBar);
+      break;
+    case SB_THUMBPOSITION:
+      DefileVersPouce(valeurPouce());
+      break;
+    case SB_THUMBTRACK: {
+      const int64_t v = valeurPouce();
+      int32_t nReste = 0;
+      const int64_t nLigne = bDefilementPixelActif()
+                                 ? nGetLigneAPosition(static_cast<int32_t>(std::min<int64_t>(v, INT32_MAX)), nReste)
+                                 : v;
+      DemandeDefilement(nLigne, 1);
+      if (m_nModeContenu == ox::kListRowsBound && !m_bAscenseurProportionnel) {
+        // A bound list reads its records when the thumb is released: only the thumb follows the drag.
+        CChampAscenseur* pclBarre = pclBarreObjet(*this, ox::kScrollBarVertical);
+        const int32_t nPouce = static_cast<int32_t>(nGetNbLignes() > kBarPositionsMax ? v / kRowsPerBarPosition : v);
+        if (pclBarre) pclBarre->SetPosition(nPouce, true);
+        if (HWND hWnd = hGetHwnd()) SetScrollPos(hWnd, SB_VERT, nPouce, TRUE);
+        RedessineAscenseur();
+        return;
+      }
+      DefileVersPouce(v);
+      break;
+    }
+    case SB_TOP:
+      DefileDebut();
+      break;
+    case SB_BOTTOM:
+      DefileFin(true, true);
+      break;
+    case SB_ENDSCROLL:
+      if (HWND hWnd = hGetHwnd()) PostMessageW(hWnd, ox::kMessageListThumbTrack, 0, 0);
+      RedessineAscenseur();
+      break;
+    default:
+      break;
+  }
+}
+
+void CChampListe::DefileVersPouce(int64_t v) {
+  // The entries of the recent-selection band stand above the rows: the thumb over them scrolls by single rows.
+  const int64_t r = bAHistoriqueSelection() ? v - nNbEntreesHistorique() : v;
+  if (r < 1) {
+    DefileDebut();
+    if (v >= 1) DefileParPas(static_cast<int32_t>(std::min<int64_t>(v, INT32_MAX)));
+    return;
+  }
+  if (bDefilementPixelActif()) {
+    SetPositionDefilement(static_cast<int32_t>(std::min<int64_t>(r, INT32_MAX)));
+    return;
+  }
+  AffichePremiereLigne(nBorneLigne(r));
+}
+
+int64_t CChampListe::nLigneDepuisPouce(int32_t nPosition) {
+  CChampAscenseur* pclBarre = pclBarreObjet(*this, ox::kScrollBarVertical);
+  if (!pclGetBarreDefilement(ox::kScrollBarVertical)) return 0;
+  int64_t v = HIWORD(static_cast<uint32_t>(nPosition));
+  const int64_t N = nGetNbLignes();
+  if (N > kMessagePositionsMax || bDefilementPixelActif()) v = nPosition32(*this, SB_VERT);
+  // Never past the last position that still fills the page.
+  int32_t nMax = 0;
+  int32_t nPage = 0;
+  if (pclBarre) {
+    nMax = pclBarre->Plage().Maximum();
+    nPage = pclBarre->Plage().Page();
+  } else if (HWND hWnd = hGetHwnd()) {
+    SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE, 0, 0, 0, 0, 0};
+    GetScrollInfo(hWnd, SB_VERT, &info);
+    nMax = info.nMax;
+    nPage = static_cast<int32_t>(info.nPage);
+  }
+  v = std::min<int64_t>(v, std::max<int64_t>(int64_t{nMax} - nPage + 1, 0));
+  if (N > kBarPositionsMax) v *= kRowsPerBarPosition;
+  return v;
+}
+
+void CChampListe::DemandeDefilement(int64_t nLigne, int32_t /*nMode*/) {
+  m_nLigneSousPouce = nIndexVisibleDeLigne(nBorneLigne(nLigne));
+  if (HWND hWnd = hGetHwnd())
+    PostMessageW(hWnd, ox::kMessageListThumbTrack, 1, static_cast<LPARAM>(static_cast<uint32_t>(m_nLigneSousPouce)));
+}
+
+void CChampListe::GereAscenseurSansFin(int32_t nCode, int32_t nPosition) {
+  CChampAscenseur* pclBarre = pclBarreObjet(*this, ox::kScrollBarVertical);
+  HWND hWnd = hGetHwnd();
+  const auto placeBarre = [&](int32_t nPouce) {
+    if (pclBarre) pclBarre->SetPosition(nPouce, true);
+    if (hWnd) SetScrollPos(hWnd, SB_VERT, nPouce, TRUE);
+  };
+  const bool bActive = bEstActif();
+  switch (nCode) {
+    case SB_LINEUP:
+      bActive ? (void)ExecuteAction(&CChampListe::ActionLignePrecedente, 0, 0) : DefileHaut(0);
+      break;
+    case SB_LINEDOWN:
+      bActive ? (void)ExecuteAction(&CChampListe::ActionLigneSuivante, 0, 0) : DefileBas(0);
+      break;
+    case SB_PAGEUP:
+      bActive ? (void)ExecuteAction(&CChampListe::ActionPagePrecedente, 0, 0) : (void)bDefilePageHaut(0);
+      break;
+    case SB_PAGEDOWN:
+      bActive ? (void)ExecuteAction(&CChampListe::ActionPageSuivante, 0, 0) : (void)bDefilePageBas(0);
+      break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: {
+      // The thumb follows the drag while each move past the middle takes one row that way.
+      m_bGlissementCurseur = 1;
+      const int64_t nPouce = nLigneDepuisPouce(nPosition);
+      if (nPouce < kEndlessMiddle)
+        bActive ? (void)ExecuteAction(&CChampListe::ActionLignePrecedente, 0, 0) : DefileHaut(0);
+      else if (nPouce > kEndlessMiddle)
+        bActive ? (void)ExecuteAction(&CChampListe::ActionLigneSuivante, 0, 0) : DefileBas(0);
+      placeBarre(static_cast<int32_t>(nPouce));
+      RedessineAscenseur();
+      m_bGlissementCurseur = 0;
+      return;
+    }
+    case SB_TOP:
+      bActive ? (void)ExecuteAction(&CChampListe::ActionPremiereLigne, 0, 0) : DefileDebut();
+      break;
+    case SB_BOTTOM:
+      bActive ? (void)ExecuteAction(&CChampListe::ActionDerniereLigne, nGetNbLignes() - 1, 0) : DefileFin(true, true);
+      break;
+    case SB_ENDSCROLL:
+      RedessineAscenseur();
+      return;
+    default:
+      return;
+  }
+  placeBarre(kEndlessMiddle);
+  RedessineAscenseur();
+}
+
+void CChampListe::GereAscenseurColonnes(int32_t nCode, int32_t nPosition) {
+  switch (nCode) {
+    case SB_LINELEFT:
+    case SB_PAGELEFT:
+      DefileColonne(false);
+      break;
+    case SB_LINERIGHT:
+    case SB_PAGERIGHT:
+    case SB_RIGHT:
+      DefileColonne(true);
+      break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+      // The thumb counts columns: its column's first row becomes the first shown.
+      DefileVersColonne(int64_t{nPositionDepuisPouceHorizontal(nPosition)} * nGetLignesParColonne());
+      break;
+    case SB_LEFT:
+      DefileVersColonne(0);
+      break;
+    case SB_ENDSCROLL:
+      if (CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarHorizontal)) {
+        if (HWND hBarre = pclBarre->hGetHwnd())
+          RedrawWindow(hBarre, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        else
+          pclBarre->Invalide(nullptr, 0);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+int32_t CChampListe::nPositionDepuisPouceHorizontal(int32_t nPosition) {
+  if (m_nLargeurDefilable > kMessagePositionsMax && pclGetBarreDefilement(ox::kScrollBarHorizontal))
+    return nPosition32(*this, SB_HORZ);
+  return HIWORD(static_cast<uint32_t>(nPosition));
+}
+
+void CChampListe::MetAJourAscenseurs() {
+  // A bar whose part the mouse was over leaves its hot look once the mouse moves in the rows.
+  for (const int32_t nGenre : {ox::kScrollBarVertical, ox::kScrollBarHorizontal}) {
+    CChampAscenseur* pclBarre = pclBarreObjet(*this, nGenre);
+    if (!pclBarre || pclBarre->nGetPartieSurvolee() == ox::kPartNone) continue;
+    pclBarre->SetPartieSurvolee(ox::kPartNone);
+    if (!pclBarre->bEstGrise()) pclBarre->Redessine(ox::kScrollRedrawMouse);
+  }
+}
 
 void CChampListe::GetRectClient(RECT& rect) {
   // The native list window's client area once it exists (as the size handling last took it: the window may not have
@@ -130,4 +369,28 @@ void CChampListe::MontreDerniereLignePartielle(int64_t nLigne) {
   int32_t o = 0;
   const int64_t p = nPremiereLignePourDerniere(nBorneLigne(nLigne), o);
   SetPositionDefilement(static_cast<int32_t>(std::min<int64_t>(nHauteurAvant(p) + o, INT32_MAX)));
+}
+
+namespace {
+// `AmeneLigneEnVue`: the row is brought wholly into view.
+constexpr uint32_t kShowRowInView = 0x1;
+}  // namespace
+
+void CChampListe::SelectionneEtMontre(int64_t nLigne) {
+  // TODO(list): in endless mode a row just past the shown ones scrolls the list down one row first, and a row not
+  // wholly shown then is left alone.
+  if (nLigne < 0 || nLigne >= nGetNbLignes()) nLigne = -1;
+  if (nLigne == -1) {
+    m_valEnAttente.SetChaine(L"");
+    m_valAfficheEnAttente.SetChaine(L"");
+    DeselectionneTout();
+    SetLigneCurseur(-1, 0);
+    return;
+  }
+  // TODO(list): the last shown row, when the shown rows fill the page and it is partly visible, is shown whole by
+  // one row's scroll (`MontreDerniereLignePartielle`).
+  if (!bLigneVisibleEntiere(nLigne, 0)) AmeneLigneEnVue(nLigne, kShowRowInView);
+  if (nLigne == m_nLigneCurseur && !bEstLigneSelectionnee(nLigne)) RedessineLigne(nLigne, 0);
+  SelectionneLigne(nLigne);
+  SetLigneCurseur(nLigne, 0);
 }

@@ -158,11 +158,13 @@ void CChampListe::GetValeurLigne(int64_t nLigne, CValeur& valeur, bool bTexteAff
     return;
   }
   if (m_nModeContenu == ox::kListRowsBound && !m_sRubriqueMemorisee.bVide() && m_bLigneVide && nLigne == 0) {
-    valeur.SetChaine(m_sValeurLigneVide.pszOuVide());
+    GetValeurDeLigne(0, valeur, 0);
     return;
   }
-  // TODO(list): with a link text and a stored item, the row's stored value (`bGetValeurMemoriseeLigne`).
-
+  if (bSourceAvecValeur()) {
+    bGetValeurMemoriseeLigne(nLigne, valeur);
+    return;
+  }
   const wchar_t* psz = nLigne == -1 ? nullptr : pszGetTexteLigne(nLigne);
   GetValeurTexte(psz ? psz : L"", valeur, false, nMode);
   // TODO(list): a combo box's drop-down flags the value (0x100) when the combo's option asks for it.
@@ -179,9 +181,8 @@ void CChampListe::GetValeurVide(CValeur& valeur) {
 
 int32_t CChampListe::nGetTypeValeur() {
   if (m_nModeContenu == ox::kListRowsInMemory || m_sRubriqueMemorisee.bVide()) return kTypeEntier;
-  // TODO(list): the type of the control's current value (`GetValeur`); until then that of its empty value.
   CValeur valeur;
-  GetValeurVide(valeur);
+  GetValeur(valeur);
   return valeur.nType();
 }
 
@@ -322,6 +323,12 @@ int64_t CChampListe::nChercheLigneLiee(const wchar_t* pszRubrique, const CValeur
 
 int64_t CChampListe::nChercheDebutTexte(const wchar_t* pszTexte, int64_t nDepuis, uint32_t nOptions) {
   if (!pszTexte || !*pszTexte) return -1;
+  if (nOptions & ox::kSearchTrim) {
+    // Blanks alone begin no text: trimmed to nothing, they would find the first row.
+    CChaine sRogne(pszTexte);
+    Rogne(sRogne, true);
+    if (sRogne.bVide()) return -1;
+  }
   int64_t nDe = std::max<int64_t>(nDepuis, 0);
   if ((nOptions & ox::kSearchAfterCurrent) && m_nModeContenu != ox::kListRowsBound) {
     const int64_t nCourante = nGetLigneEnCours();
@@ -341,9 +348,7 @@ int64_t CChampListe::nChercheDebutTexte(const wchar_t* pszTexte, int64_t nDepuis
   if (r == -1) return -1;
   if (bLigneAvecAttributs(r)) r = nLigneSuivante(r, ox::kRowStepSkipAttributes | ox::kRowStepSkipAttributesToo | 0x10);
   if (r == -1) return -1;
-  // TODO(list): the row is selected and shown through `SelectionneEtMontre`, which also scrolls it into view.
-  SelectionneLigne(r);
-  m_nLigneCurseur = r;
+  SelectionneEtMontre(r);
   return r;
 }
 

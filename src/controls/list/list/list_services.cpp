@@ -3,9 +3,18 @@
 #include <wchar.h>
 
 #include "controls/base/control_scroll_bars.h"
+#include "controls/base/keep_alive.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_painter.h"
+#include "draw/context/drawing_context.h"
+#include "draw/elements/list_element.h"
 
 namespace {
+// The list-based control with sub-controls, which tracks its single selection by default.
+constexpr int32_t kTypeListeSousChamps = 97;
+// The notification that tells the application of one row (the pending current row meanwhile).
+constexpr int32_t kNotificationLigne = 224;
+constexpr int32_t kOpaciteEntiere = 100;
 // Invalidation mode of the focus mark alone.
 constexpr uint32_t kRedessinFocus = 0x100;
 // The image list view is a plain list too.
@@ -58,6 +67,43 @@ void CChampListe::SetLigneEnAttente(int64_t nLigne) {
 
 bool CChampListe::bRemplitSiVide() {
   if (m_nModeContenu != ox::kListRowsBound || m_clLiaison.nGetHauteur() > 0) return false;
-  // TODO(list): the list fills from its source (`RafraichitDepuisSource`) and answers true.
-  return false;
+  RafraichitDepuisSource(0);
+  return true;
+}
+
+bool CChampListe::bSelectionParSuivi() {
+  // Never with several rows selectable; else the description's choice, which by default holds for the list-based
+  // control with sub-controls alone.
+  if (m_bMultiSelection) return false;
+  if (m_nSelectionSurvol != -1) return m_nSelectionSurvol != 0;
+  return nGetType() == kTypeListeSousChamps;
+}
+
+// ---- The frames, the drawing and the row notification
+
+bool CChampListe::bCadreOpaque() {
+  CElementStyleListe* pclStyle = pclGetStyleListe();
+  return pclStyle && (pclStyle->cadre().bEstOpaque() || pclStyle->cadreLigne.bEstOpaque());
+}
+
+bool CChampListe::bDessinComplet(CContexteDessin& contexte) {
+  // TODO(table): a table or a looper that fills this list as the column control of one of its rows has it draw
+  // its rows itself meanwhile.
+  return bHistoriqueSelectionAffichee() || m_pclSaisieProprietaire || bDessineDansFenetre(false) ||
+         bDefilementPixelActif() || (contexte.nDrapeaux & ox::kListDrawDetached) || nGetOpacite() < kOpaciteEntiere;
+}
+
+void CChampListe::NotifieLigne(int64_t nLigne) {
+  const ox::KeepAlive vivante(*this);
+  // The row is the pending current row for the time of the notification only.
+  m_nLigneEnAttente = nLigne;
+  nEnvoieNotification(kNotificationLigne);
+  if (!vivante.ObjectGone()) m_nLigneEnAttente = -1;
+}
+
+void CChampListe::AppelLiaison(intptr_t a, intptr_t b) {
+  if (m_nModeContenu == ox::kListRowsInMemory) return;
+  // TODO(list): the two words reach the data binding's call entry once the browsing binding has one.
+  (void)a;
+  (void)b;
 }

@@ -151,6 +151,19 @@ void CChampListe::MontreLigneCurseur() {
   if (m_nLigneCurseur != -1 && hGetHwnd()) AmeneLigneEnVue(m_nLigneCurseur, kVueEntiere);
 }
 
+void CChampListe::PasDefilementAuto(int32_t nSens, bool /*bCtrl*/) {
+  // Upwards the rows only scroll; downwards the new last shown row joins the drag's selection and takes the caret.
+  if (nSens != 0) {
+    DefileHaut(0);
+    return;
+  }
+  DefileBas(0);
+  const int64_t nLigne = m_nPremiereLigneVisible + m_nNbLignesAffichees - 1;
+  ExecuteAction(bMultiSelectionPossible() ? &CChampListe::SelectionneIntervalle : &CChampListe::SelectionneSeule,
+                nLigne, ox::kActionUntimed);
+  SetLigneCurseur(nLigne, 0);
+}
+
 bool CChampListe::bEstEnHaut() {
   if (bParcoursSansFinActif() || m_nPremiereLigneVisible > 0) return false;
   // TODO(list): entries of the recent-selection band scrolled out of view are not the top either.
@@ -243,8 +256,7 @@ bool CChampListe::bOptionFenetre(int32_t /*nOption*/) {
 
 void CChampListe::VerifieCurseur() {
   const int64_t n = nGetNbLignes();
-  // TODO(list): the caret moves through `SetLigneCurseur`, which redraws it.
-  if (m_nLigneCurseur >= n) m_nLigneCurseur = n > 0 ? n - 1 : -1;
+  if (m_nLigneCurseur >= n) SetLigneCurseur(n > 0 ? n - 1 : -1, 0);
   if (m_nModeContenu != ox::kListRowsBound) return;
   if (m_nLigneCurseur != -1 && nLigneCouranteLiaison() == -1) {
     const int64_t nLiee = m_nLigneCurseur - (m_bLigneVide ? 1 : 0);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "authoring.h"
+#include "controls/edit.h"
 #include "controls/list.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/pump.h"
@@ -92,14 +93,18 @@ TEST_F(WarmUp, AFirstListWithItsScrollBarShownAndTakenAway) {
 }
 
 TEST_F(ListOnAWindow, TheInitialContentShowsOneRowPerLineEachAtItsRowHeight) {
-  Control design = ListBox(L"Letters").At(16, 16, 120, 100);
+  Control design = ListBox(L"Letters").At(16, 56, 120, 100);
   design.Own<ListPart>().Rows(L"A\r\nB\r\nC\r\n").RowHeight(20);
-  OpenWindow& window = Open(Window(L"Lists").Size(200, 160).Add(design));
+  // The edit takes the focus, so that no focus rectangle crosses the rows.
+  OpenWindow& window = Open(Window(L"Lists").Size(200, 200).Add(Edit(L"First").At(16, 16, 120, 24)).Add(design));
   ControlHandle list = window[L"Letters"];
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window[L"First"].Hwnd(); }));
+  // A list opens on its first row; these rows are drawn with none selected.
+  list.Set(Property::kValue, 0);
   const int row = ox::test::Screen::Scaled(20);
   const int margin = ox::test::Screen::Scaled(4);
-  // The sunken frame's two lines.
-  const int frame = ox::test::Screen::Scaled(2);
+  // The capture is the client area, inside the frame.
+  const int frame = 0;
 
   // Each of the three letters lies inside its own band of one row height, the first band at the top of the rows
   // inside the frame; the fourth row is empty, and nothing is drawn below it.

@@ -1,0 +1,338 @@
+// The caret row of a list: moving and redrawing it, the navigation moves that the keyboard runs, the runner of
+// the user's actions on the list, the caret across a row's deletion, and the navigation keywords.
+#include <wchar.h>
+
+#include <algorithm>
+
+#include "controls/base/action_stopwatch.h"
+#include "controls/base/control_warnings.h"
+#include "controls/base/keep_alive.h"
+#include "controls/list/list/list.h"
+#include "windows/window/window.h"
+
+namespace {
+// The redraw mode of a row whose caret look changes.
+constexpr uint32_t kRedrawCaret = 0x80;
+// The row-skipping modes of the next and previous row steps, from the navigation flags.
+constexpr uint32_t kStepSkipFirst = 0x1;
+constexpr uint32_t kStepSkipSecond = 0x2;
+constexpr uint32_t kStepSkipThird = 0x4;
+// The previous-row step is asked to go backwards.
+constexpr uint32_t kStepBackwards = 0x10;
+// Bringing the caret row into view before a move: the whole row, and only the first row of a column.
+constexpr uint32_t kViewWhole = 2;
+constexpr uint32_t kViewPlain = 0;
+// The most single-row scrolls that one Down may take to bring the caret above the last fully visible row.
+constexpr int kMaxCatchUpScrolls = 100;
+// The stopwatch of a user action on a list: the selection event, and the list's category.
+constexpr int32_t kListActionCategory = 5;
+// Told to the owner of a drop-down or pop-up list: its list moved by keyboard.
+constexpr int32_t kOwnerListMovedByKeyboard = 1;
+
+// The next and previous row steps' skip flags from the navigation flags.
+uint32_t nDrapeauxPas(uint32_t nDrapeaux) {
+  uint32_t nPas = 0;
+  if (nDrapeaux & ox::kNavigationSkipFirst) nPas |= kStepSkipFirst;
+  if (nDrapeaux & ox::kNavigationSkipAttributes) nPas |= kStepSkipSecond | kStepSkipFirst;
+  if (nDrapeaux & ox::kNavigationSkipAttributesToo) nPas |= kStepSkipThird;
+  return nPas;
+}
+}  // namespace
+
+// ---- The caret
+
+void CChampListe::SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux) {
+  if (!(nDrapeaux & ox::kCaretForce) && nLigne == m_nLigneCurseur) return;
+  if (m_nLigneCurseur >= 0 && hGetHwnd())
+    RedessineLigne(m_nLigneCurseur, kRedrawCaret);
+  else
+    RedessineLigne(-1, kRedrawCaret);
+  m_nLigneCurseur = nLigne;
+  if (nLigne >= 0) RedessineLigne(nLigne, kRedrawCaret);
+  if (m_nModeContenu != ox::kListRowsBound) return;
+  // The binding follows the caret onto its record; the extra first row is no record.
+  const int64_t nEnregistrement = m_bLigneVide ? (nLigne == 0 ? -1 : nLigne - 1) : nLigne;
+  if (m_clLiaison.bSetLigneCourante(nEnregistrement, nDrapeaux)) return;
+  if (nDrapeaux & ox::kCaretReportFailure) {
+    ErreurAvertissement(this, false, ox::kWarningListRowNotReached, pszGetNomVisible());
+    RafraichitDepuisSource(0);
+    if (m_clLiaison.bSetLigneCourante(nEnregistrement, nDrapeaux)) return;
+  }
+  m_clLiaison.bSetLigneCourante(-1, 0);
+}
+
+int32_t CChampListe::nNbEntreesHistorique() {
+  // TODO(list): the entries of the recent-selection band; until it comes the list has none.
+  return 0;
+}
+
+// ---- The navigation moves
+
+void CChampListe::LigneSuivante(uint32_t nDrapeaux) {
+  if (nGetNbLignes() <= 0) return;
+  if (m_nEntreeHistoriqueCourante >= 0) {
+    if (++m_nEntreeHistoriqueCourante < nNbEntreesHistorique()) return;
+    m_nEntreeHistoriqueCourante = -1;
+    SetLigneCurseur(0, ox::kNavigationScrolled);
+    return;
+  }
+  if (m_nLigneCurseur < 0) {
+    PremiereLigne(nDrapeaux);
+    return;
+  }
+  AmeneLigneEnVue(m_nLigneCurseur, kViewWhole);
+  if (bEstDerniereLigne(m_nLigneCurseur)) return;
+  int64_t nDerniere = nGetDerniereLigneVisible();
+  int64_t nCurseur = m_nLigneCurseur;
+  const bool bColonnes = bMultiColonne();
+  if (bColonnes) {
+    const int64_t k = std::max<int64_t>(nGetLignesParColonne(), 1);
+    nDerniere -= nDerniere % k;
+    nCurseur -= nCurseur % k;
+  }
+  if (nCurseur >= nDerniere) {
+    if (bColonnes) {
+      const int64_t nAvant = m_nPremiereLigneVisible;
+      DefileColonne(true);
+      if (m_nPremiereLigneVisible == nAvant) return;
+    } else if (!bDefileLigneSuivante(0)) {
+      return;
+    }
+    nDrapeaux |= ox::kNavigationScrolled;
+    if (!bColonnes) {
+      for (int i = 0; i < kMaxCatchUpScrolls && m_nLigneCurseur >= nGetDerniereLigneVisible(); ++i) {
+        if (m_nModeContenu == ox::kListRowsBound && m_clLiaison.bFinAtteinte() && bEstEnBas()) break;
+        if (!bDefileLigneSuivante(0)) break;
+      }
+    }
+  }
+  const int64_t nCible = nLigneSuivante(m_nLigneCurseur, nDrapeauxPas(nDrapeaux));
+  if (nCible < 0) return;
+  SetLigneCurseur(nCible, nDrapeaux);
+}
+
+void CChampListe::LignePrecedente(uint32_t nDrapeaux) {
+  if (nGetNbLignes() <= 0) return;
+  const int32_t nEntrees = nNbEntreesHistorique();
+  if (nEntrees > 0 && (m_nEntreeHistoriqueCourante >= 0 || m_nLigneCurseur == 0)) {
+    if (m_nEntreeHistoriqueCourante == 0) return;
+    m_nEntreeHistoriqueCourante = m_nEntreeHistoriqueCourante < 0 ? nEntrees - 1 : m_nEntreeHistoriqueCourante - 1;
+    AffichePremiereLigne(-1 - m_nEntreeHistoriqueCourante);
+    return;
+  }
+  if (m_nLigneCurseur < 0) {
+    DerniereLigne(nDrapeaux);
+    return;
+  }
+  AmeneLigneEnVue(m_nLigneCurseur, kViewWhole);
+  if (m_nLigneCurseur == 0 && !bParcoursSansFinActif()) return;
+  if (m_nLigneCurseur == m_nPremiereLigneVisible) {
+    DefileHaut(0);
+    nDrapeaux |= ox::kNavigationScrolled;
+  }
+  const int64_t nCible = nLignePrecedente(m_nLigneCurseur, nDrapeauxPas(nDrapeaux) | kStepBackwards);
+  if (nCible < 0) return;
+  if (bMultiColonne() && !bLigneVisible(nCible)) DefileHaut(0);
+  SetLigneCurseur(nCible, nDrapeaux);
+}
+
+void CChampListe::ColonneSuivante(bool bVersDroite) {
+  const int64_t nNombre = nGetNbLignes();
+  if (nNombre <= 0) return;
+  if (m_nLigneCurseur < 0) PremiereLigne(0);
+  if (m_nLigneCurseur < 0) return;
+  AmeneLigneEnVue(m_nLigneCurseur, kViewWhole);
+  const int64_t k = std::max<int32_t>(nGetLignesParColonne(), 1);
+  const uint32_t nPas = kStepSkipSecond | kStepSkipFirst;
+  const int64_t nCible = bVersDroite ? nLigneSuivante(m_nLigneCurseur + k - 2, nPas)
+                                     : nLignePrecedente(m_nLigneCurseur - k + 2, nPas | kStepBackwards);
+  if (nCible < 0 || nCible >= nNombre) return;
+  if (!bLigneVisible(nCible)) DefileColonne(bVersDroite);
+  SetLigneCurseur(nCible, 0);
+}
+
+void CChampListe::PagePrecedente(uint32_t nDrapeaux) {
+  if (nGetNbLignes() <= 0) return;
+  if (m_nLigneCurseur >= 0) AmeneLigneEnVue(m_nLigneCurseur, kViewWhole);
+  if (bParcoursSansFinActif()) {
+    if (!bDefilePageHaut(0)) SetLigneCurseur(0, nDrapeaux | ox::kNavigationScrolled);
+    return;
+  }
+  if (nNbEntreesHistorique() > 0 && (m_nEntreeHistoriqueCourante >= 0 || m_nLigneCurseur == 0)) {
+    DefileDebut();
+    m_nEntreeHistoriqueCourante = 0;
+    return;
+  }
+  const uint32_t nPas = nDrapeauxPas(nDrapeaux);
+  const auto cibleEnHaut = [&] {
+    const int64_t nCible = nLignePrecedente(m_nPremiereLigneVisible + 1, nPas | kStepBackwards);
+    return nCible >= 0 ? nCible : nLigneSuivante(m_nPremiereLigneVisible, nPas);
+  };
+  int64_t nCible = cibleEnHaut();
+  if (m_nLigneCurseur <= nCible) {
+    bDefilePageHaut(0);
+    nDrapeaux |= ox::kNavigationScrolled;
+    nCible = cibleEnHaut();
+  }
+  if (nCible < 0) return;
+  AmeneLigneEnVue(nCible, kViewPlain);
+  SetLigneCurseur(nCible, nDrapeaux);
+}
+
+void CChampListe::PageSuivante(uint32_t nDrapeaux) {
+  if (nGetNbLignes() <= 0) return;
+  if (m_nLigneCurseur >= 0) AmeneLigneEnVue(m_nLigneCurseur, kViewWhole);
+  if (m_nEntreeHistoriqueCourante >= 0) {
+    m_nEntreeHistoriqueCourante = -1;
+    SetLigneCurseur(nGetDerniereLigneVisible(), nDrapeaux | ox::kNavigationScrolled);
+    return;
+  }
+  if (bParcoursSansFinActif()) {
+    if (!bDefilePageBas(0)) {
+      SetLigneCurseur(nGetDerniereLigneVisible(), nDrapeaux | ox::kNavigationScrolled);
+      return;
+    }
+    AmeneLigneEnVue(m_nLigneCurseur, kViewPlain);
+    return;
+  }
+  const uint32_t nPas = nDrapeauxPas(nDrapeaux) | kStepBackwards;
+  int64_t nCible = nLigneSuivante(nGetDerniereLigneVisible() - 1, nPas);
+  if (nCible < 0) return;
+  if (nCible <= m_nLigneCurseur) {
+    bDefilePageBas(0);
+    nDrapeaux |= ox::kNavigationScrolled;
+    nCible = nLigneSuivante(nGetDerniereLigneVisible() - 1, nPas);
+    if (nCible < 0) return;
+  }
+  AmeneLigneEnVue(nCible, kViewPlain);
+  SetLigneCurseur(nCible, nDrapeaux);
+}
+
+void CChampListe::PremiereLigne(uint32_t nDrapeaux) {
+  if (nGetNbLignes() <= 0) return;
+  if (nNbEntreesHistorique() > 0) {
+    DefileDebut();
+    m_nEntreeHistoriqueCourante = 0;
+    return;
+  }
+  if (bParcoursSansFinActif()) {
+    m_clLiaison.bSetLigneCourante(0, nDrapeaux);
+    SetLigneCurseur(0, nDrapeaux);
+    return;
+  }
+  DefileDebut();
+  const int64_t nCible = nLigneSuivante(-1, nDrapeauxPas(nDrapeaux));
+  if (nCible >= 0) SetLigneCurseur(nCible, nDrapeaux | ox::kNavigationScrolled);
+}
+
+void CChampListe::DerniereLigne(uint32_t nDrapeaux) {
+  if (nGetNbLignes() <= 0) return;
+  m_nEntreeHistoriqueCourante = -1;
+  if (bParcoursSansFinActif()) {
+    RemplitJusquaHauteur(0);
+    DefileFin(true, false);
+    m_nNbLignes = m_clLiaison.nGetNbLignesConnues();
+    SetLigneCurseur(nGetNbLignes() - 1, nDrapeaux);
+    return;
+  }
+  const int64_t nCible = nLignePrecedente(nGetNbLignes(), nDrapeauxPas(nDrapeaux) | kStepBackwards);
+  DefileFin(true, false);
+  if (nCible >= 0) SetLigneCurseur(nCible, nDrapeaux | ox::kNavigationScrolled);
+}
+
+// ---- The runner of user actions
+
+bool CChampListe::bEstActionNavigation(ActionListe pfnAction) {
+  return pfnAction == &CChampListe::ActionDeplaceLigne || pfnAction == &CChampListe::ActionDeplaceNLignes ||
+         pfnAction == &CChampListe::ActionLigneSuivante || pfnAction == &CChampListe::ActionLignePrecedente ||
+         pfnAction == &CChampListe::ActionPagePrecedente || pfnAction == &CChampListe::ActionPageSuivante ||
+         pfnAction == &CChampListe::ActionPremiereLigne || pfnAction == &CChampListe::ActionDerniereLigne;
+}
+
+void CChampListe::ChronometreAction(CChronoAction& chrono, uint32_t nDrapeauxAction) {
+  if (nDrapeauxAction & ox::kActionUntimed) return;
+  chrono.nCodeAction = ox::kEventListSelection;
+  chrono.nCodeSecond = kListActionCategory;
+  chrono.Demarre(this);
+}
+
+bool CChampListe::ExecuteAction(ActionListe pfnAction, int64_t nArgument, uint32_t nDrapeauxAction) {
+  CChronoAction chrono;
+  ChronometreAction(chrono, nDrapeauxAction);
+  (this->*pfnAction)(nArgument);
+  chrono.Arrete();
+  if (bEstDeroulanteOuPopup()) {
+    // TODO(combo): a navigation move tells the owner combo box or edit that its list moved by keyboard (its
+    // notification with the list and kOwnerListMovedByKeyboard).
+    (void)kOwnerListMovedByKeyboard;
+    return true;
+  }
+  // TODO(base): the control core's modification operation (`SetModifie`) is called here with 1 once the core keeps
+  // its modified-by-user flag.
+  const ox::KeepAlive alive(*this);
+  if (!bNotifieSelection()) return false;
+  if (alive.HasNativeWindow()) {
+    if (CFenetre* pclFenetre = pclGetFenetreMere())
+      pclFenetre->SignaleModificationChamp(this,
+                                           (nDrapeauxAction & ox::kActionReducedHandling) ? 0 : ox::kChangeStarts);
+  }
+  return alive.Continue();
+}
+
+bool CChampListe::bNotifieSelection() {
+  const ox::KeepAlive alive(*this);
+  nEnvoieNotification(ox::kEventListSelection);
+  return alive.HasNativeWindow();
+}
+
+// ---- Deleting a row
+
+void CChampListe::PrepareSuppressionLigne(int64_t nLigne, ox::RowDeletionState& etat) {
+  etat.nLigne = nLigne;
+  etat.bSelectionnee = bEstLigneSelectionnee(nLigne);
+  etat.bCurseur = nLigne == m_nLigneCurseur;
+  if (etat.bSelectionnee) DeselectionneLigne(nLigne);
+  if (etat.bCurseur) {
+    SetLigneCurseur(-1, ox::kCaretQuiet);
+    etat.nCurseur = nLigne < nGetNbLignes() ? nLigne : std::max<int64_t>(nLigne - 1, 0);
+  }
+  etat.nSelectionnees = m_lstSelection.nNombre();
+}
+
+void CChampListe::TermineSuppressionLigne(ox::RowDeletionState& etat) {
+  if (!etat.bCurseur) return;
+  const int64_t nNombre = nGetNbLignes();
+  int64_t nCurseur = etat.nCurseur;
+  if (nCurseur < 0 || nCurseur >= nNombre)
+    nCurseur = nCurseur - 1 >= 0 && nCurseur - 1 < nNombre ? nCurseur - 1 : m_nPremiereLigneVisible;
+  if (nNombre <= 0) nCurseur = -1;
+  SetLigneCurseur(nCurseur, 0);
+  if (!etat.bSelectionnee || m_nLigneCurseur < 0) return;
+  if (m_bMultiSelection && etat.nSelectionnees > 0)
+    AjouteSelection(m_nLigneCurseur);
+  else
+    SelectionneLigne(m_nLigneCurseur);
+}
+
+// ---- Navigation keywords
+
+int64_t CChampListe::nLigneDeplacement(int64_t nLigne, const wchar_t* pszMotCle) {
+  const int64_t n = m_nNbLignes;
+  const int64_t p = m_nNbLignesPage;
+  const auto est = [&](const wchar_t* psz) { return pszMotCle && wcscmp(pszMotCle, psz) == 0; };
+  if (est(L"tdSuivant")) return nLigne + 1 < n ? nLigne + 1 : nLigne;
+  if (est(L"tdPrecedent")) return nLigne - 1 >= 0 ? nLigne - 1 : nLigne;
+  if (est(L"tdPremier")) return 0;
+  if (est(L"tdDernier")) return n - 1;
+  if (est(L"tdPageSuivante")) {
+    if (n <= p || nLigne + p >= n) return n - 1;
+    const int64_t t = nLigne + p - 1;
+    return t > nDerniereLigneVisibleDepuis(nLigne, false) ? t - 1 : t;
+  }
+  if (est(L"tdPagePrecedente")) {
+    if (nLigne < p - 1) return 0;
+    const int64_t t = nLigne - p + 1;
+    return nLigne > nDerniereLigneVisibleDepuis(t, false) ? t + 1 : t;
+  }
+  return nLigne;
+}

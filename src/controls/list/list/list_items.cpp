@@ -1,0 +1,365 @@
+// List items: the properties of one row of a list read and written through an object, and the list's side that
+// hands such objects out.
+#include "controls/list/list/list_items.h"
+
+#include <stdio.h>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "bridge/values/value_receiver.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/object_creator.h"
+#include "controls/base/property.h"
+#include "controls/list/list/list.h"
+#include "core/colours/colour.h"
+#include "draw/elements/list_element.h"
+
+namespace {
+const ox::FactoryRegistration gElementListe(ox::kListItemType, &CElementListe::hrCree);
+const ox::FactoryRegistration gElementListView(ox::kListViewItemType, &CElementListView::hrCree);
+
+// Colour writes: this one stands for the list's default text or background colour.
+constexpr int32_t kCouleurParDefautListe = -3;
+// What the default colour and no colour read as.
+constexpr int32_t kLectureSansCouleur = -1;
+// The flag of `CChampListe::GetValeurDeLigne` that answers the displayed value.
+constexpr uint32_t kValeurAffichee = 1;
+
+int32_t nCouleurLue(uint32_t nCouleur) {
+  if (nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur) return kLectureSansCouleur;
+  return static_cast<int32_t>(nCouleurRGB(nCouleur));
+}
+}  // namespace
+
+// ---- Life
+
+HRESULT CElementListe::hrCree(CObjet** ppObjet) {
+  return ox::hrCreeObjet<CElementListe>(ppObjet, nullptr, nullptr, int64_t{0});
+}
+
+HRESULT CElementListView::hrCree(CObjet** ppObjet) {
+  return ox::hrCreeObjet<CElementListView>(ppObjet, nullptr, nullptr, int64_t{0});
+}
+
+CElementListe::CElementListe(CChampListe* pclProprietaire, int64_t nLigne)
+    : m_liste(pclProprietaire), m_nLigne(nLigne) {}
+
+CElementListe::~CElementListe() = default;
+
+// ---- The row
+
+bool CElementListe::bARangee() const {
+  return m_liste.Get() && m_nLigne != ox::kListItemNoRow && m_nLigne != ox::kListItemAppend;
+}
+
+bool CElementListe::bResoutAjout() {
+  CChampListe* pclListe = m_liste.Get();
+  if (!pclListe) return false;
+  if (m_nLigne == ox::kListItemAppend) pclListe->AjouteLigneVide(m_nLigne);
+  return true;
+}
+
+uint32_t CElementListe::nDrapeaux() const {
+  CChampListe* pclListe = m_liste.Get();
+  const ox::RowRecord* pclLigne = bARangee() ? pclListe->pclGetLigne(m_nLigne) : nullptr;
+  return pclLigne ? pclLigne->nDrapeaux : 0;
+}
+
+CAttributsLigne* CElementListe::pclAttributsCrees() {
+  CChampListe* pclListe = m_liste.Get();
+  ox::RowRecord* pclLigne = bARangee() ? pclListe->pclGetLigne(m_nLigne) : nullptr;
+  if (!pclLigne) return nullptr;
+  if (!pclLigne->pObjet) {
+    // A row's own attributes start as the list's row style, at the default row height.
+    auto* pclAttributs = new CAttributsLigne(pclListe->pclGetMesure());
+    if (CElementStyleListe* pclStyle = pclListe->pclGetStyleListe()) pclAttributs->Copie(pclStyle->ligne);
+    pclLigne->pObjet = pclAttributs;
+  }
+  return static_cast<CAttributsLigne*>(pclLigne->pObjet);
+}
+
+void CElementListe::RedessineLigne() {
+  if (CChampListe* pclListe = m_liste.Get(); pclListe && bARangee()) pclListe->RedessineLigne(m_nLigne, 0);
+}
+
+void CElementListe::SetEtatLigne(int32_t nEtat) {
+  CChampListe* pclListe = m_liste.Get();
+  ox::RowRecord* pclLigne = bARangee() ? pclListe->pclGetLigne(m_nLigne) : nullptr;
+  if (!pclLigne) return;
+  pclLigne->nDrapeaux &= ~(ox::kRowSkippedByRange | ox::kRowState5);
+  if (nEtat == ox::kListItemGreyed) pclLigne->nDrapeaux |= ox::kRowSkippedByRange;
+  if (nEtat == ox::kListItemState5) pclLigne->nDrapeaux |= ox::kRowState5;
+  RedessineLigne();
+}
+
+// ---- Root operations
+
+void* CElementListe::pclGetContexteDonnees() {
+  CChampListe* pclListe = m_liste.Get();
+  return pclListe ? pclListe->pclGetContexteDonnees() : CObjetElement::pclGetContexteDonnees();
+}
+
+CPolice* CElementListe::pclGetPolice() {
+  CChampListe* pclListe = m_liste.Get();
+  if (!bARangee()) return nullptr;
+  if (CAttributsLigne* pclAttributs = pclListe->pclGetAttributsLigne(m_nLigne))
+    return &pclAttributs->styleNormal.police();
+  CElementStyleListe* pclStyle = pclListe->pclGetStyleListe();
+  return pclStyle ? &pclStyle->ligne.styleNormal.police() : nullptr;
+}
+
+void CElementListe::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
+  if (!bResoutAjout()) return;
+  CAttributsLigne* pclAttributs = pclAttributsCrees();
+  if (!pclAttributs) return;
+  for (CStyleTexte* pclTexte : {&pclAttributs->styleNormal, &pclAttributs->styleSecond}) {
+    pclTexte->SetPolice(police);
+    if (nCouleur != ox::kCouleurNonFixee) pclTexte->SetCouleur(nCouleur);
+  }
+  RedessineLigne();
+}
+
+void CElementListe::LitValeur(CRecepteurValeur& recepteur) {
+  CChampListe* pclListe = m_liste.Get();
+  if (!bARangee()) {
+    // TODO(list): a list whose window works with 8-bit texts answers an empty 8-bit text in its code page.
+    recepteur.SetTexte(L"");
+    return;
+  }
+  CValeur valeur;
+  pclListe->GetValeurDeLigne(m_nLigne, valeur, 0);
+  recepteur.Affecte(valeur, 0);
+}
+
+bool CElementListe::bEstVisible() {
+  CChampListe* pclListe = m_liste.Get();
+  const ox::RowRecord* pclLigne = bARangee() ? pclListe->pclGetLigne(m_nLigne) : nullptr;
+  return pclLigne && !(pclLigne->nDrapeaux & ox::kRowHiddenInGroup);
+}
+
+int32_t CElementListe::nGetEtat() {
+  const uint32_t nFlags = nDrapeaux();
+  if (nFlags & ox::kRowSkippedByRange) return ox::kListItemGreyed;
+  if (nFlags & ox::kRowState5) return ox::kListItemState5;
+  return 0;
+}
+
+int32_t CElementListe::nGetHauteur() {
+  CChampListe* pclListe = m_liste.Get();
+  if (!bARangee()) return 0;
+  CAttributsLigne* pclAttributs = pclListe->pclGetAttributsLigne(m_nLigne);
+  return pclAttributs ? pclListe->nDpiDepuis96Force(pclAttributs->nHauteur) : pclListe->nHauteurLigneDefaut();
+}
+
+// ---- Properties
+
+const ox::PropertyTable& CElementListe::ProprietesClasse() {
+  using ox::PropertyChange;
+  // A colour of the row's text styles: the normal one's is read; a write sets both, -3 for the list's default.
+  struct Couleur {
+    static void Lit(CElementListe& element, CValeur& resultat, bool bFond) {
+      CChampListe* pclListe = element.m_liste.Get();
+      if (!element.bARangee()) {
+        resultat.SetEntier(0);
+        return;
+      }
+      const CAttributsLigne* pclAttributs = pclListe->pclGetAttributsLigne(element.m_nLigne);
+      CElementStyleListe* pclStyle = pclListe->pclGetStyleListe();
+      if (!pclAttributs && pclStyle) pclAttributs = &pclStyle->ligne;
+      const uint32_t nCouleur = !pclAttributs ? ox::kCouleurDefaut
+                                : bFond       ? pclAttributs->styleNormal.nGetCouleurFond()
+                                              : pclAttributs->styleNormal.nGetCouleur();
+      resultat.SetEntier(nCouleurLue(nCouleur));
+    }
+    static PropertyChange Ecrit(CElementListe& element, CValeur& valeur, bool bFond) {
+      if (!element.bResoutAjout()) return PropertyChange::Unchanged;
+      CChampListe* pclListe = element.m_liste.Get();
+      uint32_t nCouleur = static_cast<uint32_t>(nValeurEntier(valeur));
+      if (static_cast<int32_t>(nCouleur) == kCouleurParDefautListe) {
+        CElementStyleListe* pclStyle = pclListe->pclGetStyleListe();
+        nCouleur = !pclStyle ? ox::kCouleurDefaut
+                   : bFond   ? pclStyle->ligne.styleNormal.nGetCouleurFond()
+                             : pclStyle->ligne.styleNormal.nGetCouleur();
+      }
+      CAttributsLigne* pclAttributs = element.pclAttributsCrees();
+      if (!pclAttributs) return PropertyChange::Unchanged;
+      if (bFond)
+        pclAttributs->styleNormal.SetCouleurFond(nCouleur);
+      else
+        for (CStyleTexte* pclTexte : {&pclAttributs->styleNormal, &pclAttributs->styleSecond})
+          pclTexte->SetCouleur(nCouleur);
+      element.RedessineLigne();
+      return PropertyChange::Changed;
+    }
+  };
+
+  static const ox::PropertyTable
+      table =
+          ox::PropertyTable::De<CElementListe>(
+              CObjetElement::ProprietesClasse(), {
+                                                     // The owner's name with the 1-based row: "Towns[5]".
+                                                     {Property::Name,
+                                                      [](CElementListe& element, CValeur& resultat) {
+                                                        CChampListe* pclListe = element.m_liste.Get();
+                                                        if (!pclListe) {
+                                                          resultat.SetChaine(L"");
+                                                          return;
+                                                        }
+                                                        // TODO(list): a combo box's drop-down list names its items
+                                                        // after the combo box.
+                                                        wchar_t szNom[512];
+                                                        _snwprintf(szNom, std::size(szNom) - 1, L"%s[%lld]",
+                                                                   pclListe->pszGetNom(),
+                                                                   static_cast<long long>(element.m_nLigne + 1));
+                                                        szNom[std::size(szNom) - 1] = 0;
+                                                        resultat.SetChaine(szNom);
+                                                      },
+                                                      nullptr},
+                                                     {Property::Value, nullptr,
+                                                      [](CElementListe& element, CValeur& valeur) {
+                                                        if (!element.bResoutAjout() ||
+                                                            element.m_nLigne == ox::kListItemNoRow)
+                                                          return PropertyChange::Unchanged;
+                                                        CValeur porteur;
+                                                        element.m_liste.Get()->ModifieTexteLigne(
+                                                            element.m_nLigne, pszValeurEnChaine(valeur, porteur));
+                                                        return PropertyChange::Changed;
+                                                      }},
+                                                     {Property::Height,
+                                                      [](CElementListe& element, CValeur& resultat) {
+                                                        CChampListe* pclListe = element.m_liste.Get();
+                                                        if (!element.bARangee()) {
+                                                          resultat.SetEntier(0);
+                                                          return;
+                                                        }
+                                                        pclListe->SetEcranDansValeur(resultat, element.nGetHauteur());
+                                                      },
+                                                      [](CElementListe& element, CValeur& valeur) {
+                                                        if (!element.bResoutAjout()) return PropertyChange::Unchanged;
+                                                        CChampListe* pclListe = element.m_liste.Get();
+                                                        CAttributsLigne* pclAttributs = element.pclAttributsCrees();
+                                                        if (!pclAttributs) return PropertyChange::Unchanged;
+                                                        pclAttributs->nHauteur =
+                                                            std::max(pclListe->nValeurEnLongueur(valeur, 0), 0);
+                                                        pclListe->VideAffichage(true);
+                                                        pclListe->RedessineDepuisLigne(element.m_nLigne);
+                                                        return PropertyChange::Changed;
+                                                      }},
+                                                     {Property::TextColour,
+                                                      [](CElementListe& e, CValeur& r) { Couleur::Lit(e, r, false); },
+                                                      [](CElementListe& e, CValeur& v) {
+                                                        return Couleur::Ecrit(e, v, false);
+                                                      }},
+                                                     {Property::BackgroundColour,
+                                                      [](CElementListe& e, CValeur& r) { Couleur::Lit(e, r, true); },
+                                                      [](CElementListe& e, CValeur& v) {
+                                                        return Couleur::Ecrit(e, v, true);
+                                                      }},
+                                                     {Property::State, nullptr,
+                                                      [](CElementListe& element, CValeur& valeur) {
+                                                        element.SetEtatLigne(nValeurEntier(valeur));
+                                                        return PropertyChange::Changed;
+                                                      }},
+                                                     {Property::UserValue,
+                                                      [](CElementListe& element, CValeur& resultat) {
+                                                        CChaine sTexte;
+                                                        if (element.bARangee())
+                                                          element.m_liste.Get()->GetTexteAfficheLigne(element.m_nLigne,
+                                                                                                      sTexte);
+                                                        resultat.SetChaine(sTexte.pszOuVide());
+                                                      },
+                                                      nullptr},
+                                                     {Property::DisplayedValue,
+                                                      [](CElementListe& element, CValeur& resultat) {
+                                                        if (!element.bARangee()) {
+                                                          resultat.SetChaine(L"");
+                                                          return;
+                                                        }
+                                                        // TODO(list): a list whose window works with 8-bit texts
+                                                        // answers them in its code page.
+                                                        element.m_liste.Get()->GetValeurDeLigne(
+                                                            element.m_nLigne, resultat, kValeurAffichee);
+                                                      },
+                                                      nullptr},
+                                                     {Property::Visible, nullptr,
+                                                      [](CElementListe& element, CValeur& valeur) {
+                                                        CChampListe* pclListe = element.m_liste.Get();
+                                                        ox::RowRecord* pclLigne =
+                                                            element.bARangee() ? pclListe->pclGetLigne(element.m_nLigne)
+                                                                               : nullptr;
+                                                        if (!pclLigne) return PropertyChange::Unchanged;
+                                                        if (bValeurBooleen(valeur))
+                                                          pclLigne->nDrapeaux &= ~ox::kRowHiddenInGroup;
+                                                        else
+                                                          pclLigne->nDrapeaux |= ox::kRowHiddenInGroup;
+                                                        pclListe->ApresMasquageLigne(element.m_nLigne);
+                                                        return PropertyChange::Changed;
+                                                      }},
+                                                     {Property::StoredValue,
+                                                      [](CElementListe& element, CValeur& resultat) {
+                                                        CChampListe* pclListe = element.m_liste.Get();
+                                                        if (!element.bARangee() || !pclListe->bGetValeurMemoriseeLigne(
+                                                                                       element.m_nLigne, resultat))
+                                                          resultat.SetChaine(L"");
+                                                      },
+                                                      nullptr},
+                                                     {Property::Selected,
+                                                      [](CElementListe& element, CValeur& resultat) {
+                                                        resultat.SetType1(element.bARangee() &&
+                                                                          element.m_liste.Get()->bEstLigneSelectionnee(
+                                                                              element.m_nLigne));
+                                                      },
+                                                      [](CElementListe& element, CValeur& valeur) {
+                                                        if (!element.bResoutAjout() ||
+                                                            element.m_nLigne == ox::kListItemNoRow)
+                                                          return PropertyChange::Unchanged;
+                                                        CChampListe* pclListe = element.m_liste.Get();
+                                                        if (!bValeurBooleen(valeur))
+                                                          pclListe->DeselectionneLigne(element.m_nLigne);
+                                                        else if (pclListe->bMultiSelectionPossible())
+                                                          pclListe->AjouteSelection(element.m_nLigne);
+                                                        else
+                                                          pclListe->SelectionneLigne(element.m_nLigne);
+                                                        return PropertyChange::Changed;
+                                                      }},
+                                                     {Property::Greyed,
+                                                      [](CElementListe& element, CValeur& resultat) {
+                                                        resultat.SetType1(element.nGetEtat() == ox::kListItemGreyed);
+                                                      },
+                                                      [](CElementListe& element, CValeur& valeur) {
+                                                        element.SetEtatLigne(
+                                                            bValeurBooleen(valeur) ? ox::kListItemGreyed : 0);
+                                                        return PropertyChange::Changed;
+                                                      }},
+                                                 });
+  return table;
+}
+
+const ox::PropertyTable& CElementListView::ProprietesClasse() {
+  // TODO(list): the image list view's item reads and writes its row's image (properties 110 and 169) once the
+  // image list view exists; until then the list item's properties are all it has.
+  static const ox::PropertyTable table = ox::PropertyTable::De<CElementListView>(CElementListe::ProprietesClasse(), {});
+  return table;
+}
+
+// ---- The list's side
+
+bool CChampListe::bResoutIndiceAjout(int64_t& nLigne) {
+  if (nLigne < 0) {
+    nLigne = ox::kListItemNoRow;
+    return true;
+  }
+  if (!bVerifieIndiceLigne(nLigne, 0, nullptr)) nLigne = ox::kListItemAppend;
+  return true;
+}
+
+void* CChampListe::pclGetElementLigne(int64_t nIndice, CXError* pclErreur) {
+  int64_t nLigne = nIndice - 1;
+  // TODO(bridge): under the virtual machine's run-time option bit 0 an index past the rows names the row to add
+  // (`bResoutIndiceAjout`); until the context carries that option every index is checked.
+  if (!bVerifieIndiceLigne(nLigne, 0, pclErreur)) return nullptr;
+  auto* pclElement = new CElementListe(this, nLigne);
+  void* pclInterface = pclElement->pclGetInterface();
+  pclElement->nLibereReference();
+  return pclInterface;
+}

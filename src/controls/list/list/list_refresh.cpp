@@ -1,0 +1,319 @@
+// Refilling a bound list from its source: on the application's demand, when the source changed under it, or to
+// show the source's current record; the refresh function's mode keywords; the caret after a deleted row.
+#include <ox220obj/database_manager.h>
+#include <wchar.h>
+
+#include <algorithm>
+
+#include "controls/base/control_warnings.h"
+#include "controls/base/data_link.h"
+#include "controls/base/keep_alive.h"
+#include "controls/list/list/list.h"
+#include "core/containers/hash_table.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+
+namespace {
+// The control's notifications: its reset hook, the selection change and the change of its rows.
+constexpr int32_t kNotifyReset = 14;
+constexpr int32_t kNotifySelection = 0x21;
+constexpr int32_t kNotifyRowsChanged = 0x23;
+// The refresh function's mode keywords, compared exactly.
+constexpr wchar_t kModePosition[] = L"P";
+constexpr wchar_t kModeCurrent[] = L"*";
+constexpr wchar_t kModeInitial[] = L"I";
+constexpr wchar_t kModeReexecute[] = L"Reexecute";
+constexpr wchar_t kModeReset[] = L"Reset";
+constexpr wchar_t kModeKeepPosition[] = L"psztaCourantEnreg";
+// An unknown keyword of the refresh function.
+constexpr uint32_t kErrorUnknownRefreshMode = 10049;
+// The errors of a source that go to the application through its owner window.
+constexpr uint32_t kErrorSourceShownByWindow1 = 10164;
+constexpr uint32_t kErrorSourceShownByWindow2 = 10463;
+// Extra flags of the row-count update after a refresh.
+constexpr uint32_t kCountAfterRefresh = 0x150;
+// `SetLigneCurseur` flags: the caret is set even on its own row; the caret is cleared quietly.
+constexpr uint32_t kCaretForced = 0x2;
+constexpr uint32_t kCaretClearQuiet = 0x4;
+
+bool bEstArbreOuTable(int32_t nType) {
+  return nType == ox::nIdType(ox::ControlType::Table) || nType == 35 || nType == 19;
+}
+
+// Redraws off on a window for the length of a scope, and back as they were.
+class VerrouDessin {
+ public:
+  explicit VerrouDessin(HWND hWnd) : m_hWnd(hWnd) {
+    if (!m_hWnd) return;
+    m_bEtaitVerrouille = !IsWindowVisible(m_hWnd);
+    SendMessageW(m_hWnd, WM_SETREDRAW, FALSE, 0);
+  }
+  ~VerrouDessin() { Libere(); }
+  void Libere() {
+    if (HWND hWnd = std::exchange(m_hWnd, nullptr); hWnd && IsWindow(hWnd) && !m_bEtaitVerrouille)
+      SendMessageW(hWnd, WM_SETREDRAW, TRUE, 0);
+  }
+  bool bEtaitVerrouille() const { return m_bEtaitVerrouille; }
+
+ private:
+  HWND m_hWnd;
+  bool m_bEtaitVerrouille = false;
+};
+}  // namespace
+
+// ---- The refresh
+
+void CChampListe::RafraichitDepuisSource(uint32_t nDrapeaux, intptr_t nArgument, int32_t* pbModificationNotifiee) {
+  if (pbModificationNotifiee) *pbModificationNotifiee = 0;
+  if (m_nModeContenu == ox::kListRowsInMemory) return;
+  CContexteQF* pclContexte = ox::ContexteQF(*this);
+  // The source's current record for the list's source name is put back after the refresh.
+  int32_t nSauve = -1;
+  const wchar_t* pszSource = pszGetSourceRecherche();
+  if (pclContexte && !bEstArbreOuTable(nGetTypeChamp()) && pszSource[0] && pszSource[0] != L':')
+    if (!pclContexte->bSauvePosition(&nSauve, pszSource, L"")) nSauve = -1;
+  const ox::KeepAlive garde(*this);
+  CXError erreur;
+  int32_t bNotifiee = 0;
+  const bool bRempli = bRemplitDepuisSource(nDrapeaux, pclContexte, erreur, bNotifiee);
+  if (pbModificationNotifiee) *pbModificationNotifiee = bNotifiee;
+  if (garde.ObjectGone()) return;
+  if (!garde.WindowGone() && hGetHwnd()) {
+    if (!bRempli && erreur.nNiveau != ox::kErrorLevelNone) SignaleErreurSource(erreur, nArgument);
+    if (nSauve != -1 && pclContexte) pclContexte->bRestaurePosition(nSauve, ox::kQfRestoreRelease);
+  } else if (nSauve != -1 && pclContexte) {
+    pclContexte->bLiberePosition(nSauve);
+  }
+}
+
+bool CChampListe::bRemplitDepuisSource(uint32_t nDrapeaux, CContexteQF* pclContexte, CXError& erreur,
+                                       int32_t& bNotifiee) {
+  if (m_clLiaison.bChargementActif()) m_clLiaison.Reinitialise();
+  LibereHistoriqueSelection();
+  const int64_t nAncien = nGetNbLignes();
+  DeselectionneTout();
+  SetLigneCurseur(-1, (nDrapeaux & ox::kRefreshForceCaret) ? kCaretClearQuiet : 0);
+  if (m_nModeContenu == ox::kListRowsFromSource || bEstSourceVariable()) {
+    SupprimeTout();
+    if (m_bLigneVide) AjouteLigneSource(m_sTexteLigneVide.pszOuVide(), -1, -1);
+  }
+  SetPremiereLigneVisible(0, 0);
+  bool bRempli = false;
+  {
+    const HWND hParent = GetParent(hGetHwnd());
+    VerrouDessin verrouListe(hGetHwnd());
+    VerrouDessin verrouParent(hParent);
+    if (!m_bEnNotification) m_bModificationNotifiee = 0;
+    bRempli = m_clLiaison.bLieEtRemplit(
+        pclGetCibleParcours(), nDrapeaux & (ox::kRefreshReexecute | ox::kRefreshFillOption10), 0, pclContexte, &erreur);
+    verrouParent.Libere();
+    verrouListe.Libere();
+  }
+  if (!hGetHwnd()) return false;
+  Invalide(nullptr, 0);
+  MetAJourNbLignes((nDrapeaux & ox::kRefreshCount) | kCountAfterRefresh, nAncien, 1, 0);
+  if (erreur.nNiveau != ox::kErrorLevelNone) return bRempli;
+  const ox::KeepAlive garde(*this);
+  if (nGetNbLignes() > 0 && bEstActif() && !(nDrapeaux & ox::kRefreshNoFirstRow)) {
+    SetLigneCurseur(0, kCaretForced);
+    SelectionneLigne(0);
+    if (!bSelectionParSuivi()) {
+      bNotifieSelection();
+      if (!garde.Continue()) return false;
+    }
+  }
+  if (m_pclCacheAffichage) m_pclCacheAffichage->clear();
+  Invalide(nullptr, 0);
+  if (m_nModeContenu == ox::kListRowsBound && !m_clLiaison.bChargementActif() && !m_bModificationNotifiee &&
+      !m_bEnNotification) {
+    NotifieModification();
+    bNotifiee = 1;
+  }
+  return bRempli;
+}
+
+void CChampListe::RafraichitAvecSource(const wchar_t* pszSource) {
+  if (!hGetHwnd()) return;
+  if (pszSource) m_sSource.Affecte(pszSource);
+  m_clLiaison.Reinitialise();
+  if (m_bRemplissageManuel) return;
+  CXError erreur;
+  int32_t bNotifiee = 0;
+  if (bRemplitDepuisSource(ox::kRefreshCount | ox::kRefreshNoFirstRow, ox::ContexteQF(*this), erreur, bNotifiee) &&
+      m_clLiaison.bChargementActif()) {
+    ChargeLignesJusqua(ox::kFirstRowsLoaded - 1);
+    m_clLiaison.ArreteChargement();
+  }
+}
+
+void CChampListe::SignaleErreurSource(CXError& erreur, intptr_t /*nArgument*/) {
+  const uint32_t nNumero = erreur.nIdentifiant;
+  // The errors that the application shows itself go through the owner window; the others are the list's.
+  ::SignaleErreur(this, nNumero == kErrorSourceShownByWindow1 || nNumero == kErrorSourceShownByWindow2, erreur);
+}
+
+void CChampListe::SourceModifiee() {
+  if (m_nModeContenu == ox::kListRowsInMemory) return;
+  int32_t bNotifiee = 0;
+  RafraichitDepuisSource(ox::kRefreshFillOption10, 0, &bNotifiee);
+  if ((!m_clLiaison.bChargementActif() || m_nModeContenu == ox::kListRowsFromSource) && !bNotifiee)
+    NotifieModification();
+}
+
+// ---- Repositioning refreshes
+
+void CChampListe::AfficheEnregistrementCourant() {
+  CContexteQF* pclContexte = ox::ContexteQF(*this);
+  if (!pclContexte) return;
+  ReporteSelectionDansCombo();
+  if (!m_clLiaison.bEstLiee() || nGetNbLignes() == 0) {
+    RafraichitDepuisSource(ox::kRefreshCount);
+    if (!m_clLiaison.bEstLiee()) return;
+  }
+  const int32_t nCourant = m_clLiaison.nSauvePosition(true);
+  m_nLigneAffichageLie = -1;
+  ChargeLignesJusqua(-1);
+  int64_t r = nLigneDeLaPosition(nCourant);
+  if (r == -1) {
+    RafraichitDepuisSource(ox::kRefreshNoFirstRow | ox::kRefreshOption4 | ox::kRefreshFillOption10);
+    ChargeLignesJusqua(-1);
+    r = nLigneDeLaPosition(nCourant);
+  }
+  if (nCourant != -1) m_clLiaison.bEcritElement(nCourant, ox::kQfRestoreRelease, 0);
+  if (r == -1) {
+    // A record that the rows do not hold: the list goes to its end, its last row selected.
+    if (nGetNbLignes() == 0) return;
+    SelectionneEtMontre(nGetNbLignes() - 1);
+    return;
+  }
+  AffichePremiereLigne(r);
+  SelectionneEtMontre(r);
+  bRemonteSiEspaceLibre();
+  if (m_pclCacheAffichage) m_pclCacheAffichage->clear();
+}
+
+int64_t CChampListe::nLigneDeLaPosition(int32_t nPosition) {
+  if (nPosition == -1) return -1;
+  CContexteQF* pclContexte = m_clLiaison.pclGetContexte();
+  if (!pclContexte) return -1;
+  // Memory rows keep the saved position of their record; a linear walk, once per call.
+  for (int32_t i = 0; i < m_tabLignes.nNombre(); ++i) {
+    const int32_t nLigne = m_tabLignes[i].nPosition;
+    if (nLigne != -1 && (nLigne == nPosition || pclContexte->bMemeEnregistrement(nLigne, nPosition))) return i;
+  }
+  return -1;
+}
+
+void CChampListe::RafraichitGardePosition() {
+  if (!ox::ContexteQF(*this)) return;
+  nEnvoieNotification(kNotifyReset);
+  if (!hGetHwnd() || !IsWindow(hGetHwnd())) return;
+  const int64_t nPremiere = m_nPremiereLigneVisible;
+  const int64_t nSelection = nGetLigneSelectionnee(0);
+  const int32_t nCourant = m_clLiaison.nSauvePosition(true);
+  bool bChange = nCourant == -1;
+  CValeur valeurParcours;
+  if (!bChange && nSelection >= 0) {
+    const ox::RowRecord* pclLigne = pclGetLigne(nSelection);
+    CContexteQF* pclContexte = m_clLiaison.pclGetContexte();
+    bChange = !pclLigne || !pclContexte || pclLigne->nPosition == -1 ||
+              !pclContexte->bMemeEnregistrement(pclLigne->nPosition, nCourant);
+  }
+  if (!bChange && !m_sRubriqueParcours.bVide())
+    m_clLiaison.LitValeurRubrique(valeurParcours, m_sRubriqueParcours.pszOuVide(), 0);
+  if (!bChange && valeurParcours.nCode() == 0) bChange = true;
+  RafraichitDepuisSource(ox::kRefreshNoFirstRow | ox::kRefreshReexecute);
+  ChargeLignesJusqua(nPremiere + 1);
+  if (nGetNbLignes() > 0) {
+    int64_t r = 0;
+    if (!bChange) {
+      ChargeLignesJusqua(-1);
+      r = nChercheLigneLiee(m_sRubriqueParcours.pszOuVide(), valeurParcours, ox::kBoundSearchKeep);
+      if (r < 0) r = 0;
+    } else {
+      r = std::max<int64_t>(nSelection, 0);
+    }
+    r = std::min(r, nGetNbLignes() - 1);
+    if (nCourant != -1) m_clLiaison.bEcritElement(nCourant, ox::kQfRestoreRelease, 0);
+    AffichePremiereLigne(nPremiere);
+    SelectionneEtMontre(r);
+    const ox::KeepAlive garde(*this);
+    nEnvoieNotification(kNotifySelection);
+    if (garde.Continue() && (m_clLiaison.bChargementActif() || m_nModeContenu == ox::kListRowsFromSource))
+      NotifieModification();
+  } else if (nCourant != -1) {
+    m_clLiaison.bEcritElement(nCourant, ox::kQfRestoreRelease, 0);
+  }
+}
+
+void CChampListe::RafraichitPosition() {
+  if (m_nModeContenu == ox::kListRowsInMemory) {
+    Invalide(nullptr, 0);
+    return;
+  }
+  m_nLigneAffichageLie = -1;
+  const int32_t nCourant = m_clLiaison.nSauvePosition(true);
+  m_bRafraichissementEnCours = 1;
+  // The rows are read again with the first visible row and the selection kept.
+  int64_t nPremiere = m_nPremiereLigneVisible;
+  CTableau<int64_t> selection{16};
+  for (int64_t i = 0, n = nGetLigneSelectionnee(0); n != -1; n = nGetLigneSelectionnee(++i)) selection.Ajoute(n);
+  const int64_t nCurseur = m_nLigneCurseur;
+  RafraichitDepuisSource(ox::kRefreshNoFirstRow);
+  if (nGetNbLignes() <= nPremiere) {
+    if (m_clLiaison.bChargementActif())
+      ChargeLignesJusqua(nPremiere + m_nNbLignesAffichees);
+    else
+      nPremiere = 0;
+  }
+  if (nPremiere > 0) AffichePremiereLigne(nPremiere);
+  bRemonteSiEspaceLibre();
+  for (int64_t nLigne : selection)
+    if (nLigne < nGetNbLignes()) AjouteSelection(nLigne);
+  if (nCurseur != -1 && nCurseur < nGetNbLignes()) SetLigneCurseur(nCurseur, kCaretForced | kCaretClearQuiet);
+  if (m_pclCacheAffichage) m_pclCacheAffichage->clear();
+  Invalide(nullptr, 0);
+  m_bRafraichissementEnCours = 0;
+  if (nCourant != -1) m_clLiaison.bEcritElement(nCourant, ox::kQfRestoreRelease, 0);
+}
+
+// ---- The refresh function on a list
+
+void CChampListe::RafraichitSelonMode(const wchar_t* pszMode) {
+  if (m_bRafraichissementEnCours) return;
+  if (!pszMode) pszMode = L"";
+  if (m_nModeContenu == ox::kListRowsInMemory && !bEstSourceVariable()) {
+    // Rows filled on demand are filled again when they are drawn.
+    if (wcscmp(pszMode, kModeReset) == 0) nEnvoieNotification(kNotifyReset);
+    MarqueToutes();
+    return;
+  }
+  if (wcscmp(pszMode, kModePosition) == 0) return RafraichitPosition();
+  if (wcscmp(pszMode, kModeCurrent) == 0) return AfficheEnregistrementCourant();
+  if (wcscmp(pszMode, kModeInitial) == 0) return RafraichitDepuisSource(ox::kRefreshCount);
+  if (wcscmp(pszMode, kModeReexecute) == 0) return RafraichitDepuisSource(ox::kRefreshCount | ox::kRefreshReexecute);
+  if (wcscmp(pszMode, kModeKeepPosition) == 0) return RafraichitGardePosition();
+  if (wcscmp(pszMode, kModeReset) != 0) throw _CXErrorModule1(kErrorUnknownRefreshMode, pszMode);
+  const ox::KeepAlive garde(*this);
+  nEnvoieNotification(kNotifyReset);
+  if (!garde.Continue()) return;
+  int32_t bNotifiee = 0;
+  RafraichitDepuisSource(ox::kRefreshCount, 0, &bNotifiee);
+  if (!garde.Continue() || bNotifiee) return;
+  if (m_clLiaison.bChargementActif() && m_nModeContenu != ox::kListRowsFromSource) return;
+  if (bEstDeroulanteOuPopup())
+    nEnvoieNotification(kNotifyRowsChanged);
+  else
+    NotifieModification();
+}
+
+void CChampListe::AjusteLigneCurseurSupprimee(int64_t nLigne) {
+  if (m_nLigneCurseur == -1) return;
+  if (m_nLigneCurseur > nLigne)
+    --m_nLigneCurseur;
+  else if (m_nLigneCurseur == nLigne)
+    m_nLigneCurseur = -1;
+  else
+    return;
+  if (m_nModeContenu == ox::kListRowsBound && !m_bParcoursSansFin) m_clLiaison.bSetLigneCourante(m_nLigneCurseur, 0);
+}

@@ -1,0 +1,198 @@
+// The row swipe: a pan across a row slides it aside over an internal window, which opens for good past half its
+// width.
+#include "controls/list/list/list_swipe.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "bridge/values/value_readers.h"
+#include "controls/base/keep_alive.h"
+#include "controls/list/list/list.h"
+
+CGestionFenetresLignes::~CGestionFenetresLignes() {
+  delete std::exchange(m_pclFenetreGauche, nullptr);
+  delete std::exchange(m_pclFenetreDroite, nullptr);
+}
+
+int32_t CGestionFenetresLignes::nLargeur() { return m_nLargeur != 0 ? m_nLargeur : m_pclListe->nGetLargeurColonne(); }
+
+// ---- The pan
+
+int64_t CGestionFenetresLignes::nLigneEnPoint(POINT point) { return m_pclListe->nGetLigneEnPoint(point.x, point.y); }
+
+int64_t CGestionFenetresLignes::nLigneAppui() { return nLigneEnPoint(m_pclListe->m_ptDebutClic); }
+
+void CGestionFenetresLignes::Geste(const ox::SwipeGesture& geste) {
+  const ox::KeepAlive vivante(*m_pclListe);
+  const int64_t nLigne = nLigneEnPoint(geste.debut);
+  if (nLigne < 0) return;
+  // TODO(tree): a looper's row slides only when it accepts a swipe.
+  m_nLigne = nLigne;
+  if (nLigne != nLigneAppui() || m_nMode != ox::kSwipeOn) return;
+  if (m_nEtat == ox::kSwipeLeftOpen || m_nEtat == ox::kSwipeRightOpen) return;
+  if (m_nEtat == ox::kSwipeNone)
+    DebuteGlissement(geste);
+  else
+    SuitGeste(geste);
+}
+
+void CGestionFenetresLignes::SuitGeste(const ox::SwipeGesture& geste) {
+  const int32_t w = nLargeur();
+  const int32_t nDecalage =
+      m_nEtat == ox::kSwipeLeftSliding ? std::clamp(-geste.dx, 0, w) : std::clamp(-geste.dx, -w, 0);
+  SetDecalage(nDecalage);
+  m_pclListe->MetAJourFenetre();
+}
+
+void CGestionFenetresLignes::DebuteGlissement(const ox::SwipeGesture& geste) {
+  RetireFenetres();
+  m_bOuverte = 0;
+  m_nEtat = geste.dx < 1 ? ox::kSwipeLeftSliding : ox::kSwipeRightSliding;
+  if (!bCreeFenetre()) {
+    m_nEtat = ox::kSwipeNone;
+    return;
+  }
+  SuitGeste(geste);
+}
+
+bool CGestionFenetresLignes::bFinGeste(const ox::SwipeGesture& geste) {
+  if (m_nMode != ox::kSwipeOn) return false;
+  if (m_nEtat != ox::kSwipeLeftSliding && m_nEtat != ox::kSwipeRightSliding) return false;
+  if (abs(geste.dx) > nLargeur() / 2) {
+    Ouvre();
+  } else {
+    AnimeVers(0);
+    Ferme();
+  }
+  return true;
+}
+
+// ---- The row and its window
+
+void CGestionFenetresLignes::SetDecalage(int32_t nDecalage) {
+  if (m_nMode != ox::kSwipeOn || nDecalage == m_nDecalage) return;
+  m_nDecalage = nDecalage;
+  const int32_t w = nLargeur();
+  ox::RowWindow* pclFenetre = bGauche() ? m_pclFenetreGauche : m_pclFenetreDroite;
+  if (pclFenetre && (m_nEtat == ox::kSwipeLeftSliding || m_nEtat == ox::kSwipeRightSliding)) {
+    // What the slid row uncovers: the left window from its left edge, the right one up to its right edge.
+    const int32_t h = m_pclListe->nHauteurLigne(m_nLigne);
+    const RECT zone = m_nEtat == ox::kSwipeLeftSliding ? RECT{0, 0, nDecalage, h} : RECT{w + nDecalage, 0, w, h};
+    if (pclFenetre->bAFenetreSysteme()) pclFenetre->SetZoneVisible(zone);
+  }
+  // TODO(tree): a looper's row moves its support window across with the offset, back to 0 at the end.
+  m_pclListe->RedessineLigne(m_nLigne, 0);
+}
+
+bool CGestionFenetresLignes::bCreeFenetre() {
+  const bool bCoteGauche = m_nEtat == ox::kSwipeLeftSliding;
+  const CChaine& sNom = bCoteGauche ? m_sFenetreGauche : m_sFenetreDroite;
+  if (sNom.bVide()) return false;
+  const int32_t w = nLargeur();
+  RECT rect{};
+  m_pclListe->RectangleLigne(m_nLigne, rect);
+  if (bCoteGauche)
+    rect.right = rect.left + w;
+  else
+    rect.left = rect.right - w;
+  ox::RowWindow* pclFenetre = pclCreeFenetre(sNom.pszOuVide(), rect, m_nLigne);
+  if (!pclFenetre) return false;
+  ox::RowWindow*& pclCote = bCoteGauche ? m_pclFenetreGauche : m_pclFenetreDroite;
+  delete std::exchange(pclCote, pclFenetre);
+
+  const bool bLargeurPropre = (bCoteGauche ? m_bLargeurPropreGauche : m_bLargeurPropreDroite) != 0;
+  if (!bLargeurPropre) {
+    m_nLargeur = 0;
+    if (pclFenetre->nGetLargeur() != rect.right - rect.left) pclFenetre->Deplace(rect);
+  } else {
+    const int32_t nActuelle = pclFenetre->nGetLargeur();
+    m_nLargeur = nActuelle != rect.right - rect.left ? nActuelle : pclFenetre->nGetLargeurConception();
+    if (bCoteGauche)
+      rect.right = rect.left + m_nLargeur;
+    else
+      rect.left = rect.right - m_nLargeur;
+    pclFenetre->Deplace(rect);
+  }
+  pclFenetre->Montre();
+  return true;
+}
+
+ox::RowWindow* CGestionFenetresLignes::pclCreeFenetre(const wchar_t* /*pszNom*/, const RECT& /*rect*/,
+                                                      int64_t /*nLigne*/) {
+  // TODO(containers): an internal-window control from the private heap, in the list's window and container, over
+  // the rectangle, anchored with 10, its system window made and the named window loaded with the list's full name
+  // and the row + 1 as parameters; a load error is reported through the list. Until internal windows exist no row
+  // window is made and the row does not move.
+  return nullptr;
+}
+
+void CGestionFenetresLignes::RetireFenetres() {
+  for (ox::RowWindow** ppclFenetre : {&m_pclFenetreGauche, &m_pclFenetreDroite}) {
+    ox::RowWindow* pclFenetre = std::exchange(*ppclFenetre, nullptr);
+    if (!pclFenetre) continue;
+    if (pclFenetre->bAFenetreSysteme()) pclFenetre->Ferme();
+    delete pclFenetre;
+  }
+}
+
+// ---- Opening and closing
+
+void CGestionFenetresLignes::Ouvre() {
+  const int64_t nLigne = m_nLigne;
+  const bool bCoteGauche = m_nEtat == ox::kSwipeLeftSliding;
+  m_pclListe->SelectionneEtMontre(nLigne);
+  AnimeVers(bCoteGauche ? nLargeur() : -nLargeur());
+  m_bOuverte = 1;
+  if (m_nMode == ox::kSwipeOn) {
+    if ((bCoteGauche ? m_bLiaisonGauche : m_bLiaisonDroite) != 0)
+      m_pclListe->AppelLiaison(static_cast<intptr_t>(nLigne), 0);
+    else
+      m_pclListe->NotifieLigne(nLigne);
+  }
+  if (m_nEtat == ox::kSwipeLeftSliding)
+    m_nEtat = ox::kSwipeLeftOpen;
+  else if (m_nEtat == ox::kSwipeRightSliding)
+    m_nEtat = ox::kSwipeRightOpen;
+  else
+    Ferme();
+}
+
+void CGestionFenetresLignes::AnimeVers(int32_t nCible) {
+  int32_t nDuree = 0;
+  if (m_pclListe->nGenreAnimation(ox::kSwipeAnimationKind, &nDuree) != -1) {
+    const int32_t w = nLargeur();
+    const int32_t nDistance = abs(abs(m_nDecalage) - abs(nCible));
+    if (nDistance <= w && w > 0) nDuree = MulDiv(nDuree, nDistance, w);
+    // TODO(draw): the slide runs as a change animation of the list from the offset to the target over the
+    // duration, each step handing the offset through the list's notification 140019.
+  }
+  SetDecalage(nCible);
+}
+
+void CGestionFenetresLignes::Ferme() {
+  if (m_nEtat == ox::kSwipeNone) return;
+  RetireFenetres();
+  m_nEtat = ox::kSwipeNone;
+  SetDecalage(0);
+  m_nLigne = -1;
+  m_pclListe->Invalide(nullptr, 0);
+}
+
+void CGestionFenetresLignes::FermeSiOuverte() {
+  if (m_nMode != ox::kSwipeOn) return;
+  if (m_nEtat == ox::kSwipeLeftOpen || m_nEtat == ox::kSwipeRightOpen) {
+    const bool bCoteGauche = m_nEtat == ox::kSwipeLeftOpen;
+    const ox::RowWindow* pclFenetre = bCoteGauche ? m_pclFenetreGauche : m_pclFenetreDroite;
+    if (pclFenetre && (bCoteGauche ? m_bLiaisonGauche : m_bLiaisonDroite) != 0) m_pclListe->NotifieLigne(m_nLigne);
+  }
+  Ferme();
+}
+
+// ---- The list's side
+
+void CChampListe::SurNotificationFenetresLignes(const CValeur& valeur) {
+  // Each step of a row's slide hands its offset.
+  m_clFenetresLignes.SetDecalage(nValeurEntier(valeur));
+}

@@ -1,0 +1,218 @@
+// The mouse and keyboard of a list box made by type on a window of its own, with real input: the selection rules of
+// Ctrl and Shift clicks, the wheel's small turns, the automatic scrolling's pace, the navigation keywords and the
+// calls that other threads send to the list's window.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/base/paint_fixture.h"
+#include "controls/list/list/list.h"
+#include "controls/list/list/list_controller.h"
+#include "core/system/sent_requests.h"
+#include "support/input.h"
+#include "support/pump.h"
+
+namespace ox::test {
+namespace {
+
+constexpr UINT kAddRow = 0x74D;
+constexpr UINT kSetRowText = 0x76B;
+
+class ListInput : public PaintTest {
+ protected:
+  void SetUp() override {
+    PaintTest::SetUp();
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kListType, &pclObjet), S_OK);
+    list = static_cast<CChampListe*>(pclObjet->pclGetChamp());
+    list->Hierarchie().pclFenetreMere = window;
+    auto& geometrie = list->Geometrie();
+    geometrie.nLargeur96 = geometrie.nLargeur = 140;
+    geometrie.nHauteur96 = geometrie.nHauteur = 260;
+    list->m_bMultiSelection = 1;
+    CChaine reason;
+    ASSERT_TRUE(list->bCreeFenetreChamp(window->hGetHwnd(), 1, &reason, nullptr)) << reason.pszOuVide();
+    for (const wchar_t* row : {L"0", L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"10", L"11"})
+      list->AjouteLigne(row);
+    // The keys go to the list, and the modifiers that a click carries are those of the list's thread.
+    SetForegroundWindow(window->hGetHwnd());
+    SetFocus(list->hGetHwnd());
+    PumpPending();
+  }
+  void TearDown() override {
+    if (list) {
+      list->Detruit();
+      list->nLibereReference();
+    }
+    PaintTest::TearDown();
+  }
+  // The middle of a row on the screen.
+  POINT Row(int64_t row) {
+    RECT rect{};
+    list->RectangleLigne(row, rect);
+    POINT point{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ClientToScreen(list->hGetHwnd(), &point);
+    return point;
+  }
+  // A plain click is the real mouse's; a click with modifiers is the press that the list's window receives, its key
+  // flags set.
+  void Click(int64_t row, WPARAM keys = 0) {
+    if (keys == 0) {
+      mouse.Click(Row(row));
+      PumpPending();
+      return;
+    }
+    RECT rect{};
+    list->RectangleLigne(row, rect);
+    ox::MouseEvent press;
+    press.nMessage = WM_LBUTTONDOWN;
+    press.wParam = MK_LBUTTON | keys;
+    press.x = (rect.left + rect.right) / 2;
+    press.y = (rect.top + rect.bottom) / 2;
+    EXPECT_TRUE(list->bClicLigne(press, false));
+    ReleaseCapture();
+    PumpPending();
+  }
+  // A key pressed while a modifier is held, as a user holds it: the list reads the modifier's state as it handles
+  // the key.
+  void Held(WORD modifier, WORD key) {
+    keyboard.Down(modifier);
+    PumpFor(std::chrono::milliseconds(20));
+    keyboard.Press(key);
+    PumpFor(std::chrono::milliseconds(20));
+    keyboard.Up(modifier);
+    PumpPending();
+  }
+  std::vector<int64_t> Selection() { return {list->m_lstSelection.begin(), list->m_lstSelection.end()}; }
+
+  CChampListe* list = nullptr;
+  Mouse mouse;
+  Keyboard keyboard;
+};
+
+// The system keeps the bitmaps and regions of the first native scroll bar that it draws, for the whole process.
+class WarmUp : public ListInput {};
+TEST_F(WarmUp, AFirstListClicked) {
+  Click(3);
+  Click(7, MK_SHIFT);
+}
+
+// Click 3, Shift+click 7, Ctrl+click 5, Shift+Ctrl+click 9: Shift ranges from the first row chosen, Ctrl toggles
+// one row, and Shift+Ctrl ranges from the last row chosen, which the clicked row then becomes.
+TEST_F(ListInput, CtrlAndShiftClicksToggleAndExtendTheSelection) {
+  Click(3);
+  EXPECT_EQ(Selection(), (std::vector<int64_t>{3}));
+  Click(7, MK_SHIFT);
+  EXPECT_EQ(Selection(), (std::vector<int64_t>{3, 4, 5, 6, 7}));
+  EXPECT_EQ(list->m_nLigneCurseur, 7);
+  Click(5, MK_CONTROL);
+  EXPECT_EQ(Selection(), (std::vector<int64_t>{3, 4, 6, 7}));
+  EXPECT_EQ(list->m_nLigneCurseur, 5);
+  Click(9, MK_SHIFT | MK_CONTROL);
+  std::vector<int64_t> selection = Selection();
+  ASSERT_FALSE(selection.empty());
+  EXPECT_EQ(selection.back(), 9);
+  std::sort(selection.begin(), selection.end());
+  EXPECT_EQ(selection, (std::vector<int64_t>{3, 4, 6, 7, 8, 9}));
+}
+
+// A Shift+click with nothing selected moves the caret and selects nothing; the toggling option makes a plain click
+// on a selected row deselect it.
+TEST_F(ListInput, AShiftClickWithoutSelectionOnlyMovesTheCaretAndTheToggleOptionDeselects) {
+  Click(4, MK_SHIFT);
+  EXPECT_TRUE(Selection().empty());
+  EXPECT_EQ(list->m_nLigneCurseur, 4);
+  list->m_bBasculeSelection = 1;
+  Click(2);
+  Click(6);
+  EXPECT_EQ(Selection(), (std::vector<int64_t>{2, 6}));
+  Click(2);
+  EXPECT_EQ(Selection(), (std::vector<int64_t>{6}));
+  EXPECT_EQ(list->m_bBasculeSelectionne, 0);
+}
+
+// Shift+Down selects from the first chosen row to the new caret; Ctrl+Down moves the caret alone.
+TEST_F(ListInput, ShiftDownExtendsAndCtrlDownMovesOnlyTheCaret) {
+  Click(2);
+  Held(VK_SHIFT, VK_DOWN);
+  Held(VK_SHIFT, VK_DOWN);
+  EXPECT_EQ(Selection(), (std::vector<int64_t>{2, 3, 4}));
+  Held(VK_CONTROL, VK_DOWN);
+  EXPECT_EQ(list->m_nLigneCurseur, 5);
+  EXPECT_EQ(Selection(), (std::vector<int64_t>{2, 3, 4}));
+}
+
+// Turns of the wheel smaller than a notch add up until they make a step; a turn the other way starts afresh.
+TEST(ListWheel, TurnsSmallerThanANotchAddUpToSteps) {
+  int32_t rest = 0;
+  int32_t steps = 0;
+  for (int i = 0; i < 4; ++i) steps += CControleurListe::nPasMolette(30, 3, rest);
+  EXPECT_EQ(steps, 3);  // four quarter notches make the three lines of one
+  EXPECT_EQ(rest, 0);
+  EXPECT_EQ(CControleurListe::nPasMolette(WHEEL_DELTA, 3, rest), 3);
+  EXPECT_EQ(CControleurListe::nPasMolette(20, 3, rest), 0);
+  EXPECT_EQ(CControleurListe::nPasMolette(-20, 3, rest), 0);  // the 60 left over upwards is forgotten
+  EXPECT_EQ(rest, -60);
+  EXPECT_EQ(CControleurListe::nPasMolette(-20, 3, rest), -1);
+}
+
+// The automatic scrolling of a drag beyond the rows speeds up with the distance: 2000 ms over the distance,
+// between 1 and 200 ms.
+TEST(ListAutoScroll, ThePeriodFollowsTheDistanceBeyondTheRows) {
+  const struct {
+    int32_t distance, period;
+  } cases[] = {{0, 200}, {10, 200}, {40, 50}, {4000, 1}, {100000, 1}};
+  for (const auto& c : cases) EXPECT_EQ(CControleurListe::nPeriodeDefilementAuto(c.distance), c.period) << c.distance;
+}
+
+// The navigation keywords name a row without moving anything.
+TEST_F(ListInput, TheNavigationKeywordsNameARowWithoutMovingTheCaret) {
+  list->SetLigneCurseur(5, 0);
+  const struct {
+    int64_t row;
+    const wchar_t* keyword;
+    int64_t expected;
+  } cases[] = {
+      {11, L"tdSuivant", 11}, {4, L"tdSuivant", 5},  {0, L"tdPrecedent", 0}, {4, L"tdPrecedent", 3},
+      {7, L"tdPremier", 0},   {2, L"tdDernier", 11}, {6, L"tdsuivant", 6},   {6, L"ailleurs", 6},
+  };
+  for (const auto& c : cases) EXPECT_EQ(list->nLigneDeplacement(c.row, c.keyword), c.expected) << c.keyword;
+  EXPECT_EQ(list->m_nLigneCurseur, 5);
+  list->SupprimeTout();
+  EXPECT_EQ(list->nLigneDeplacement(0, L"tdDernier"), -1);
+}
+
+// A typed character that trims to nothing begins no row's text, where a prefix of nothing would begin every row's.
+TEST_F(ListInput, BlanksTypedFindNoRow) {
+  Click(4);
+  EXPECT_EQ(list->nRechercheFrappe(L'\t'), -1);
+  EXPECT_EQ(list->m_nLigneCurseur, 4);
+  EXPECT_EQ(list->nRechercheFrappe(L'7'), 7);
+}
+
+// Other threads add rows and change their texts by sending the list's window the address of a text: the list serves
+// the library's own requests, and a sender that only knows the message gets nothing done.
+TEST_F(ListInput, RowsComeFromOtherThreadsOnlyThroughTheLibrarysOwnRequests) {
+  const HWND hWnd = list->hGetHwnd();
+  const wchar_t* text = L"twelve";
+  EXPECT_EQ(SendMessageW(hWnd, kAddRow, reinterpret_cast<WPARAM>(text), 0), 0);
+  EXPECT_EQ(list->nGetNbLignes(), 12);
+  EXPECT_EQ(ox::nEnvoieRequete(hWnd, kAddRow, reinterpret_cast<WPARAM>(text), 0, text), 12);
+  EXPECT_EQ(list->nGetNbLignes(), 13);
+
+  const wchar_t* renamed = L"zero";
+  SendMessageW(hWnd, kSetRowText, 0, reinterpret_cast<LPARAM>(renamed));
+  EXPECT_STREQ(list->pszGetTexteLigne(0), L"0");
+  ox::nEnvoieRequete(hWnd, kSetRowText, 0, reinterpret_cast<LPARAM>(renamed), renamed);
+  EXPECT_STREQ(list->pszGetTexteLigne(0), L"zero");
+}
+
+}  // namespace
+}  // namespace ox::test

@@ -1,0 +1,190 @@
+// The keyboard and the mouse of list boxes on a window that the library opens by name from authored descriptions,
+// through the real DLLs: clicks, arrow keys and typing, with real input.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <ox220obj/list_interface.h>
+#include <ox220obj/root_object.h>
+
+#include "authoring.h"
+#include "controls/list.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+// The list's current row, as the native list protocol asks it.
+constexpr UINT kCurrentRow = CB_GETCURSEL;
+constexpr int kRowHeight = 20;
+
+class ListInputOnAWindow : public AuthoredWindowTest {
+ protected:
+  ControlHandle OpenList(const wchar_t* rows, bool multi = false) {
+    Control design = ListBox(L"Places").At(16, 16, 140, 120);
+    design.Own<ListPart>().Rows(rows).RowHeight(kRowHeight).MultiSelection(multi);
+    OpenWindow& window = Open(Window(L"Lists").Size(220, 180).Add(design));
+    ControlHandle list = window[L"Places"];
+    // The first click gives the list the focus, so that the keys go to it.
+    mouse.Click(Row(list, 0));
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(list) == 0; }));
+    return list;
+  }
+  // The middle of a row, on the screen: the rows start inside the list's two-pixel frame.
+  static POINT Row(const ControlHandle& list, int row) {
+    RECT client{};
+    GetClientRect(list.Hwnd(), &client);
+    POINT point{client.right / 2,
+                ox::test::Screen::Scaled(kRowHeight) * row + ox::test::Screen::Scaled(kRowHeight) / 2};
+    ClientToScreen(list.Hwnd(), &point);
+    return point;
+  }
+  static LRESULT Current(const ControlHandle& list) { return SendMessageW(list.Hwnd(), kCurrentRow, 0, 0); }
+  // The interface object of a list of an open window; the caller releases it.
+  static IInterfaceChampListe* Face(const ControlHandle& list) {
+    auto* root = static_cast<IObjetRacine*>(list.Object());
+    void* face = root ? root->pclGetInterface() : nullptr;
+    return face ? static_cast<IInterfaceChampListe*>(static_cast<IInterfaceChampType*>(face)) : nullptr;
+  }
+
+  ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
+};
+
+// The system keeps the bitmaps and regions of the first native scroll bars that it draws, disabled and enabled, and
+// of their thumb moved, for the whole process.
+class WarmUp : public ListInputOnAWindow {};
+TEST_F(WarmUp, AFirstListWithNothingToScrollAndOneScrolledToItsEnd) {
+  ControlHandle few = OpenList(L"A\r\nB\r\nC");
+  keyboard.Type(L"c");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(few) == 2; }));
+  ControlHandle many = OpenList(L"A\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\nI\r\nJ\r\nK\r\nL");
+  keyboard.Press(VK_END);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(many) == 11; }));
+  keyboard.Press(VK_HOME);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(many) == 0; }));
+}
+
+// Typing selects the row that begins with the letters typed within a second of each other: the same letter again
+// goes on to the next row that begins with it, and past the last one back to the first; after a pause the search
+// starts anew.
+TEST_F(ListInputOnAWindow, TypingSelectsTheRowThatBeginsWithTheLettersTyped) {
+  ControlHandle list = OpenList(L"Bali\r\nBerne\r\nCork");
+  const auto typed = [&](const wchar_t* text, LRESULT expected) {
+    keyboard.Type(text);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(list) == expected; })) << text << ": " << Current(list);
+  };
+  typed(L"c", 2);
+  Sleep(1100);
+  typed(L"b", 0);
+  typed(L"b", 1);
+  typed(L"b", 0);  // past Berne, back to Bali
+  Sleep(1100);
+  typed(L"b", 0);
+  typed(L"e", 1);
+  Sleep(1100);
+  typed(L"c", 2);
+}
+
+// A single-selection list whose value is a row number opens on its first row.
+TEST_F(ListInputOnAWindow, ASingleSelectionListOpensOnItsFirstRow) {
+  Control single = ListBox(L"Single").At(16, 16, 90, 80);
+  single.Own<ListPart>().Rows(L"A\r\nB").RowHeight(kRowHeight);
+  OpenWindow& window = Open(Window(L"Lists").Size(220, 120).Add(single));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(window[L"Single"]) == 0; })) << Current(window[L"Single"]);
+}
+
+// Space is a key of its own: typed alone or after letters it searches nothing, and blanks never find the first row.
+TEST_F(ListInputOnAWindow, SpaceSearchesNothing) {
+  ControlHandle list = OpenList(L"Bali\r\nBerne\r\nCork");
+  keyboard.Type(L"c");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(list) == 2; }));
+  Sleep(1100);
+  keyboard.Type(L" ");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(Current(list), 2);
+  keyboard.Type(L"b");
+  keyboard.Type(L" ");
+  keyboard.Type(L"e");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(list) == 1; })) << Current(list);
+}
+
+// The arrows, Page Down, Home and End move the current row, which a single-selection list selects.
+TEST_F(ListInputOnAWindow, TheArrowsHomeAndEndMoveTheCurrentRow) {
+  ControlHandle list = OpenList(L"A\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\nI\r\nJ\r\nK\r\nL");
+  const auto pressed = [&](WORD key, LRESULT expected) {
+    keyboard.Press(key);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(list) == expected; })) << key << ": " << Current(list);
+  };
+  pressed(VK_DOWN, 1);
+  pressed(VK_DOWN, 2);
+  pressed(VK_UP, 1);
+  pressed(VK_END, 11);
+  pressed(VK_DOWN, 11);  // nothing below the last row
+  pressed(VK_HOME, 0);
+  pressed(VK_UP, 0);
+}
+
+// A click selects its row and raises the list's selection event; clicking the current row of a single-selection
+// list again changes nothing and raises nothing.
+TEST_F(ListInputOnAWindow, ReclickingTheCurrentRowOfASingleSelectionListRaisesNothing) {
+  ControlHandle list = OpenList(L"A\r\nB\r\nC\r\nD");
+  const size_t before = Count(list.Identifier(), Event::kListSelection);
+  mouse.Click(Row(list, 2));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current(list) == 2; }));
+  EXPECT_EQ(Count(list.Identifier(), Event::kListSelection), before + 1);
+  mouse.Click(Row(list, 2));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(Count(list.Identifier(), Event::kListSelection), before + 1);
+  EXPECT_EQ(Current(list), 2);
+}
+
+// A worker thread deletes row 5 of 10 and adds a row through the list's interface: each call waits until the list's
+// own thread has made the change, the rows after the deleted one move up, and the list's native window answers for
+// the rows it shows as a native list box does.
+TEST_F(ListInputOnAWindow, AWorkerThreadsChangesWaitForTheListsThread) {
+  Control design = ListBox(L"Places").At(16, 16, 140, 250);
+  design.Own<ListPart>().Rows(L"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\ni\r\nj").RowHeight(kRowHeight);
+  OpenWindow& window = Open(Window(L"Lists").Size(220, 300).Add(design));
+  ControlHandle list = window[L"Places"];
+  IInterfaceChampListe* face = Face(list);
+  ASSERT_NE(face, nullptr);
+  std::atomic<int32_t> added{-2};
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    face->SupprimeLigne(5);
+    added = face->nAjouteLigne(L"k");
+    done = true;
+  });
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return done.load(); }));
+  worker.join();
+  EXPECT_EQ(added.load(), 9);
+  face->nLibere();
+
+  // Ten rows, all shown: one native item for each, its data the row it stands for.
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(list.Hwnd(), LB_GETCOUNT, 0, 0) == 10; }));
+  for (WPARAM item = 0; item < 10; ++item) EXPECT_EQ(SendMessageW(list.Hwnd(), LB_GETITEMDATA, item, 0), LRESULT(item));
+  EXPECT_EQ(SendMessageW(list.Hwnd(), LB_GETITEMDATA, 10, 0), LB_ERR);
+
+  // The old row 6, "g", is row 5 now; "f" is gone and "k" is the last row.
+  mouse.Click(Row(list, 0));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(list) == 0; }));
+  const auto typed = [&](const wchar_t* text, LRESULT expected) {
+    keyboard.Type(text);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(list) == expected; })) << text << ": " << Current(list);
+    Sleep(1100);
+  };
+  typed(L"g", 5);
+  typed(L"e", 4);
+  typed(L"k", 9);
+}
+
+}  // namespace
+}  // namespace ox::authoring

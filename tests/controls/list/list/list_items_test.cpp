@@ -1,0 +1,182 @@
+// List items: a row of a list read and written as an object, through the list and by property number.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <ox220obj/control_reference.h>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/list/list/list.h"
+#include "controls/list/list/list_items.h"
+#include "core/colours/colour.h"
+#include "draw/elements/list_element.h"
+
+namespace ox::test {
+namespace {
+
+// An item made by the test, released at the end of its scope.
+class Item {
+ public:
+  Item(CChampListe* list, int64_t row) : item_(new CElementListe(list, row)) {}
+  ~Item() { item_->nLibereReference(); }
+  Item(const Item&) = delete;
+  Item& operator=(const Item&) = delete;
+  CElementListe& operator*() const { return *item_; }
+  CElementListe* operator->() const { return item_; }
+
+ private:
+  CElementListe* item_;
+};
+
+class ListItems : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kListType, &pclObjet), S_OK);
+    list = static_cast<CChampListe*>(pclObjet->pclGetChamp());
+    list->SetNom(L"Towns");
+    for (const wchar_t* town : {L"Bali", L"Berne", L"Cork", L"Dublin", L"Edinburgh"}) list->AjouteLigne(town);
+  }
+  void TearDown() override {
+    if (list) list->nLibereReference();
+  }
+
+  static std::wstring Text(CObjet& item, Property property) {
+    CValeur value;
+    item.GetProprieteParId(property, value);
+    CValeur holder;
+    const wchar_t* text = pszValeurEnChaine(value, holder);
+    return text ? text : L"";
+  }
+  static int32_t Integer(CObjet& item, Property property) {
+    CValeur value;
+    item.GetProprieteParId(property, value);
+    return nValeurEntier(value);
+  }
+  static void Write(CObjet& item, Property property, int32_t n) {
+    CValeur value;
+    value.SetEntier(n);
+    item.SetProprieteParId(property, value);
+  }
+  static void WriteText(CObjet& item, Property property, const wchar_t* text) {
+    CValeur value;
+    value.SetChaine(text);
+    item.SetProprieteParId(property, value);
+  }
+
+  CChampListe* list = nullptr;
+};
+
+TEST_F(ListItems, AnItemIsNamedAfterItsListAndItsOneBasedRow) {
+  Item item(list, 4);
+  EXPECT_EQ(Text(*item, Property::Name), L"Towns[5]");
+  EXPECT_EQ(Text(*item, Property::UserValue), L"Edinburgh");
+  // Row -1 still has a name, with index 0; an item of no list has none.
+  Item none(list, ox::kListItemNoRow);
+  EXPECT_EQ(Text(*none, Property::Name), L"Towns[0]");
+  Item orphan(nullptr, 2);
+  EXPECT_EQ(Text(*orphan, Property::Name), L"");
+  EXPECT_EQ(Integer(*orphan, Property::Height), 0);
+  EXPECT_FALSE(orphan->bEstVisible());
+}
+
+TEST_F(ListItems, TheAppendMarkerAddsItsRowOnTheFirstWriteOnly) {
+  Item item(list, ox::kListItemAppend);
+  // Reading adds nothing.
+  EXPECT_EQ(Text(*item, Property::UserValue), L"");
+  EXPECT_EQ(Integer(*item, Property::TextColour), 0);
+  EXPECT_EQ(list->nGetNbLignes(), 5);
+  WriteText(*item, Property::Value, L"Florence");
+  EXPECT_EQ(list->nGetNbLignes(), 6);
+  EXPECT_EQ(item->nGetLigne(), 5);
+  WriteText(*item, Property::Value, L"Geneva");
+  EXPECT_EQ(list->nGetNbLignes(), 6);
+  EXPECT_STREQ(list->pszGetTexteLigne(5), L"Geneva");
+}
+
+TEST_F(ListItems, StatesFollowTheRowFlagsAndGreyedIsStateFour) {
+  Item item(list, 1);
+  Write(*item, Property::State, ox::kListItemGreyed);
+  EXPECT_EQ(item->nGetEtat(), ox::kListItemGreyed);
+  EXPECT_EQ(Integer(*item, Property::Greyed), 1);
+  Write(*item, Property::State, ox::kListItemState5);
+  EXPECT_EQ(list->pclGetLigne(1)->nDrapeaux & (ox::kRowSkippedByRange | ox::kRowState5), ox::kRowState5);
+  EXPECT_EQ(Integer(*item, Property::Greyed), 0);
+  Write(*item, Property::Greyed, 0);
+  EXPECT_EQ(item->nGetEtat(), 0);
+  // Hiding sets the row's hidden flag.
+  Write(*item, Property::Visible, 0);
+  EXPECT_FALSE(item->bEstVisible());
+  Write(*item, Property::Visible, 1);
+  EXPECT_TRUE(item->bEstVisible());
+}
+
+TEST_F(ListItems, ColoursAndHeightAreKeptInTheRowsOwnAttributes) {
+  Item item(list, 2);
+  EXPECT_EQ(list->pclGetLigne(2)->pObjet, nullptr);
+  // The list's default text colour reads as -1 while it is the default colour.
+  list->pclGetStyleListe()->ligne.styleNormal.SetCouleur(ox::kCouleurDefaut);
+  EXPECT_EQ(Integer(*item, Property::TextColour), -1);
+  Write(*item, Property::TextColour, 0x0000FF);
+  ASSERT_NE(list->pclGetLigne(2)->pObjet, nullptr);
+  EXPECT_EQ(Integer(*item, Property::TextColour), 0x0000FF);
+  // -3 puts the list's default back.
+  Write(*item, Property::TextColour, -3);
+  EXPECT_EQ(Integer(*item, Property::TextColour), -1);
+  Write(*item, Property::BackgroundColour, 0x00FF00);
+  EXPECT_EQ(Integer(*item, Property::BackgroundColour), 0x00FF00);
+  // A negative height is stored as 0.
+  Write(*item, Property::Height, -5);
+  EXPECT_EQ(static_cast<CAttributsLigne*>(list->pclGetLigne(2)->pObjet)->nHauteur, 0);
+}
+
+TEST_F(ListItems, SelectingThroughAnItemFollowsTheListsSelectionMode) {
+  Item first(list, 0);
+  Item third(list, 2);
+  Write(*first, Property::Selected, 1);
+  Write(*third, Property::Selected, 1);
+  EXPECT_FALSE(list->bEstLigneSelectionnee(0));
+  EXPECT_TRUE(list->bEstLigneSelectionnee(2));
+  list->m_bMultiSelection = 1;
+  Write(*first, Property::Selected, 1);
+  EXPECT_TRUE(list->bEstLigneSelectionnee(0));
+  EXPECT_TRUE(list->bEstLigneSelectionnee(2));
+  Write(*third, Property::Selected, 0);
+  EXPECT_EQ(Integer(*third, Property::Selected), 0);
+}
+
+TEST_F(ListItems, AnItemReadsTheRowAsItIsNowAndAnswersDefaultsPastTheRows) {
+  Item item(list, 3);
+  EXPECT_EQ(Text(*item, Property::UserValue), L"Dublin");
+  list->ModifieTexteLigne(3, L"Derry");
+  EXPECT_EQ(Text(*item, Property::UserValue), L"Derry");
+  Item past(list, 9);
+  EXPECT_EQ(Text(*past, Property::UserValue), L"");
+  Write(*past, Property::State, ox::kListItemGreyed);
+  EXPECT_EQ(past->nGetEtat(), 0);
+}
+
+TEST_F(ListItems, TheListHandsOutAnItemForAOneBasedIndexAndNonePastTheRows) {
+  void* pclInterface = list->pclGetElementLigne(2, nullptr);
+  ASSERT_NE(pclInterface, nullptr);
+  auto* pclReference = static_cast<IReferenceChamp*>(pclInterface);
+  CObjet* pclItem = pclReference->pclGetElement();
+  EXPECT_EQ(pclItem->nGetType(), ox::kListItemType);
+  EXPECT_EQ(static_cast<CElementListe*>(pclItem)->nGetLigne(), 1);
+  pclReference->nLibere();
+  EXPECT_EQ(list->pclGetElementLigne(9, nullptr), nullptr);
+  // The factory makes items of both kinds without a list.
+  for (const int32_t type : {ox::kListItemType, ox::kListViewItemType}) {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(type, &pclObjet), S_OK) << type;
+    EXPECT_EQ(pclObjet->nGetType(), type);
+    EXPECT_EQ(Text(*pclObjet, Property::UserValue), L"");
+    pclObjet->nLibereReference();
+  }
+}
+
+}  // namespace
+}  // namespace ox::test

@@ -1,0 +1,124 @@
+// A list box filled from the stand-in host's data engine (the VM's DLL, loaded with the library's objects): the
+// rows that a data file gives, their stored values, and the engine's refusal.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../../base/standard_fixture.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/list/list/list.h"
+#include "core/errors/error.h"
+#include "data/data_engine.h"
+
+namespace ox::test {
+namespace {
+
+namespace data = ox::host::data;
+
+std::wstring Text(const CValeur& value) {
+  CValeur holder;
+  const wchar_t* text = pszValeurEnChaine(value, holder);
+  return text ? text : L"";
+}
+
+class ListFromSource : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(BindHostValues());
+    data::ResetDatabase();
+    ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 12345, 3));
+    context = data::NewContext();
+    CObjet* object = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kListType, &object), S_OK);
+    list = static_cast<CChampListe*>(object->pclGetChamp());
+    list->m_nModeContenu = kListRowsFromSource;
+    list->m_sRubriqueAffichee.Affecte(L"ID");
+    list->m_sRubriqueParcours.Affecte(L"ID");
+  }
+  void TearDown() override {
+    if (list) list->nLibereReference();
+    if (context) context->nLibereReference();
+    data::ResetDatabase();
+  }
+  std::wstring Row(int64_t row) {
+    const wchar_t* text = list->pszGetTexteLigne(row);
+    return text ? text : L"(none)";
+  }
+  CContexteQF* context = nullptr;
+  CChampListe* list = nullptr;
+};
+
+TEST_F(ListFromSource, ADataFileGivesOneRowPerRecordInTheBrowseOrderWithItsStoredItem) {
+  list->m_sRubriqueMemorisee.Affecte(L"CUSTOMER");
+  list->ChargeDepuisSource(L"ORDERS", 0, 0, context);
+  ASSERT_EQ(list->nGetNbLignes(), 12345);
+  EXPECT_EQ(list->m_sSource.pszOuVide(), std::wstring(L"ORDERS"));
+  EXPECT_EQ(Row(0), L"1");
+  EXPECT_EQ(Row(24), L"25");
+  EXPECT_EQ(Row(12344), L"12345");
+  CValeur stored;
+  ASSERT_TRUE(list->bGetValeurMemoriseeLigne(24, stored));
+  EXPECT_EQ(Text(stored), data::ReadItem(L"ORDERS", 25, L"CUSTOMER"));
+
+  // A descending browse reads from the last record.
+  list->m_bParcoursCroissant = 0;
+  list->ChargeDepuisSource(L"ORDERS", 3, 0, context);
+  ASSERT_EQ(list->nGetNbLignes(), 3);
+  EXPECT_EQ(Row(0), L"12345");
+  EXPECT_EQ(Row(2), L"12343");
+}
+
+TEST_F(ListFromSource, ALimitReadsThatManyRecordsAndOptionTwoKeepsTheRowsAlreadyThere) {
+  list->ChargeDepuisSource(L"ORDERS", 25, 0, context);
+  ASSERT_EQ(list->nGetNbLignes(), 25);
+  list->ChargeDepuisSource(L"ORDERS", 10, kRecordsKeepRows, context);
+  ASSERT_EQ(list->nGetNbLignes(), 35);
+  EXPECT_EQ(Row(25), L"1");
+  EXPECT_EQ(Row(34), L"10");
+}
+
+TEST_F(ListFromSource, AnUnknownSourceOrAnUnknownBrowseItemIsReportedAndLosesNothing) {
+  list->ChargeDepuisSource(L"ORDERS", 5, 0, context);
+  uint32_t error = 0;
+  try {
+    list->ChargeDepuisSource(L"NO_SUCH_FILE", 0, 0, context);
+  } catch (CXError& e) {
+    error = e.nIdentifiant;
+  }
+  EXPECT_NE(error, 0u);
+  EXPECT_EQ(list->nGetNbLignes(), 5);
+  EXPECT_EQ(list->m_sSource.pszOuVide(), std::wstring(L"ORDERS"));
+
+  // A browse item that the file does not know is forgotten: the records come in the file's own order.
+  list->m_sRubriqueParcours.Affecte(L"NOPE");
+  list->ChargeDepuisSource(L"ORDERS", 2, 0, context);
+  EXPECT_TRUE(list->m_sRubriqueParcours.bVide());
+  EXPECT_EQ(list->nGetNbLignes(), 2);
+}
+
+TEST_F(ListFromSource, TheBindingFillsMemoryRowsThroughTheListsTargetAPageAtATime) {
+  list->m_sSource.Affecte(L"ORDERS");
+  list->m_sRubriqueMemorisee.Affecte(L"CUSTOMER");
+  list->m_nNbLignesPage = 20;
+  CXError error;
+  ASSERT_TRUE(list->m_clLiaison.bLieEtRemplit(list->pclGetCibleParcours(), 0, 0, context, &error))
+      << error.nIdentifiant;
+  // The first record and a page after it come at once; the rest would come chunk by chunk on the window's timer.
+  ASSERT_EQ(list->nGetNbLignes(), 21);
+  EXPECT_TRUE(list->m_clLiaison.bChargementActif());
+  EXPECT_EQ(Row(0), L"1");
+  EXPECT_EQ(Row(20), L"21");
+  // Each row keeps its record's position and its stored item.
+  EXPECT_NE(list->pclGetLigne(10)->nPosition, -1);
+  EXPECT_NE(list->pclGetLigne(10)->nPosition, list->pclGetLigne(11)->nPosition);
+  CValeur stored;
+  ASSERT_TRUE(list->bGetValeurMemoriseeLigne(10, stored));
+  EXPECT_EQ(Text(stored), data::ReadItem(L"ORDERS", 11, L"CUSTOMER"));
+  list->m_clLiaison.ArreteChargement();
+  list->m_clLiaison.Ferme();
+}
+
+}  // namespace
+}  // namespace ox::test
