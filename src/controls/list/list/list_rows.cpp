@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "controls/edit/edit/edit.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_painter.h"
+#include "controls/list/list/list_recent.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/system/sent_requests.h"
@@ -32,8 +34,7 @@ int64_t CChampListe::nGetNbLignes() {
 }
 
 int64_t CChampListe::nGetNbLignesAvecHistorique() {
-  // TODO(list): the entries of the recent-selection band are added once the band is built.
-  return nGetNbLignes();
+  return nGetNbLignes() + (m_pclHistoriqueSelection ? m_pclHistoriqueSelection->nGetNbEntrees() : 0);
 }
 
 ox::RowRecord* CChampListe::pclGetLigne(int64_t nLigne) {
@@ -474,7 +475,8 @@ int64_t CChampListe::nGetLigneEnCoursValide() {
 }
 
 const wchar_t* CChampListe::pszGetNomVisible() {
-  // TODO(list): a drop-down or pop-up list answers its combo box's or edit's name once those know their list.
+  // TODO(list): a combo box's drop-down answers its combo box's name once the combo box knows its list.
+  if (m_pclSaisieProprietaire) return m_pclSaisieProprietaire->pszGetNom();
   return CObjet::pszGetNom();
 }
 
@@ -523,7 +525,7 @@ void CChampListe::ChargeLignesVisibles() {
     else
       ChargeLignesJusqua(-1);
   }
-  // TODO(list): the first visible row is set again through `SetPremiereLigneVisible`, which places the scroll bar.
+  SetPremiereLigneVisible(m_nPremiereLigneVisible, 0);
   RecalculeAffichage(0, nullptr);
 }
 

@@ -92,6 +92,24 @@ TEST_F(ListScrolling, TheEndsPutTheLastRowAtTheBottomAndTheFirstAtTheTop) {
   EXPECT_EQ(list->m_nPositionDefilement, 0);
 }
 
+// A row brought into view from below becomes the last row shown, from above the first; a row in view or none
+// leaves the list as it was. A partly shown last row is brought in whole by a pixel offset of the first row.
+TEST_F(ListScrolling, ARowBroughtIntoViewBecomesTheLastOrTheFirstRowShown) {
+  Fill(120, 90, 30);  // four whole rows and half of a fifth
+  struct Case {
+    int64_t row;
+    uint32_t options;
+    int64_t first;
+    int32_t offset;
+  };
+  for (const Case& c : {Case{12, 0, 8, 10}, Case{10, 0, 8, 10}, Case{-1, 0, 8, 10}, Case{8, 4, 8, 0}, Case{3, 0, 3, 0},
+                        Case{12, 1, 12, 0}, Case{29, 0, 25, 10}, Case{0, 0, 0, 0}}) {
+    list->AmeneLigneEnVue(c.row, c.options);
+    EXPECT_EQ(list->m_nPremiereLigneVisible, c.first) << c.row;
+    EXPECT_EQ(list->m_nDecalagePixels, c.offset) << c.row;
+  }
+}
+
 TEST_F(ListScrolling, PixelScrollingFollowsTheOptionUntilTheRowsAreTooTallUnlessForced) {
   struct Case {
     int rows;
