@@ -116,7 +116,7 @@ void CChampListe::SetZoom(int32_t nZoom) {
   // The row styles' fonts follow the zoom.
   if (CElementStyleListe* pclStyle = pclGetStyleListe()) pclStyle->SetZoom(nZoom);
   m_bHauteurTotaleValide = 0;
-  // TODO(list): the visible rows are laid out again (`RecalculeAffichage`) once the layout is built.
+  RecalculeAffichage(0, nullptr);
   ActualisePlacement();
   Invalide(nullptr, 0);
 }
@@ -134,7 +134,9 @@ void CChampListe::ChangeEchelle(const stEchelle& changement) {
   AdapteValeurDpi(reinterpret_cast<int32_t&>(m_ptDebutClic.y), changement);
   AdapteValeurDpi(reinterpret_cast<int32_t&>(m_ptClicCourant.x), changement);
   AdapteValeurDpi(reinterpret_cast<int32_t&>(m_ptClicCourant.y), changement);
-  // TODO(list): the range tip is made when the list has a window and none yet, and takes the new DPI.
+  // The range tip follows the new resolution, made first when the list has its window.
+  if (!m_pclBulleDefilement && hGetHwnd()) m_pclBulleDefilement = new CInfoCurseur(hGetHwnd(), this);
+  if (m_pclBulleDefilement) m_pclBulleDefilement->ChangeEchelle(changement);
   CChampWin32::ChangeEchelle(changement);
 }
 
@@ -148,7 +150,9 @@ int32_t CChampListe::nGetTailleMemoire(uint32_t nDrapeaux) {
         &m_sSourceRecherche, &m_sRubriqueParcours, &m_sRubriqueAffichee, &m_sRubriqueMemorisee, &m_sLibelleBase,
         &m_sRechercheFrappe, &m_sFrappes, &m_sRubriqueParcoursInitiale})
     nTaille += nLongueur(*ps);
-  // TODO(list): every entry of the displayed-text cache adds its text's length, once the cache is built.
+  if (m_pclCacheAffichage)
+    for (const auto& [cle, texte] : *m_pclCacheAffichage)
+      if (texte) nTaille += static_cast<int32_t>(texte->size());
   if (m_nModeContenu != ox::kListRowsBound)
     for (int32_t i = 0; i < m_tabLignes.nNombre(); ++i) nTaille += kOctetsLigne + nEstimeTailleLigne(i);
   return nTaille;
