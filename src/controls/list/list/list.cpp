@@ -45,6 +45,15 @@ constexpr int32_t kOctetsLigneAttributs = 512;
 constexpr int32_t kCopieComplete = 1;
 
 int32_t nLongueur(const CChaine& s) { return s.nLongueur(); }
+
+// Drawing switched back on re-frames the window, whose scroll bars the rows may have changed meanwhile.
+void EcritAffichageActif(CChampListe& liste, CValeur& valeur) {
+  const bool bInactif = liste.bEstSuspendu();
+  CChampWin32::ProprietesClasse().Ecrit(liste, Property::DisplayActive, valeur);
+  if (!bValeurBooleen(valeur) || !bInactif || !liste.hGetHwnd()) return;
+  liste.ExecuteRafraichissementCadre();
+  liste.MetAJourAscenseurVertical();
+}
 }  // namespace
 
 // ---- Creation and life
@@ -274,6 +283,8 @@ const ox::PropertyTable& CChampListe::ProprietesClasse() {
                }
                liste.SignaleVue(kSignalMasque);
              }},
+            {Property::DisplayActive, nullptr,
+             [](CChampListe& liste, CValeur& valeur) { EcritAffichageActif(liste, valeur); }},
             {Property::ConnectorSource,
              [](CChampListe& liste, CValeur& resultat) { resultat.SetType1(liste.m_bPropriete304 != 0 ? 1 : 0); },
              [](CChampListe& liste, CValeur& valeur) { liste.m_bPropriete304 = bValeurBooleen(valeur) ? 1 : 0; }},

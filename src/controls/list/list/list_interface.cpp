@@ -46,16 +46,17 @@ void* CInterfaceChampListe::pclGetAscenseurVertical() { return Liste().pclGetBar
 void* CInterfaceChampListe::pclGetAscenseurHorizontal() {
   return Liste().pclGetBarreDefilement(ox::kScrollBarHorizontal);
 }
-// TODO(list): the scroll-bar mode is set through `SetModeAscenseur` once the list window's bars are built.
-void CInterfaceChampListe::SetModeAscenseur(int32_t, OXBOOL) {}
+void CInterfaceChampListe::SetModeAscenseur(int32_t nMode, OXBOOL bVertical) {
+  Liste().SetModeAscenseur(nMode, bVertical != OXFALSE);
+}
 int32_t CInterfaceChampListe::nGetModeAscenseur(OXBOOL bVertical) {
   return bVertical ? Liste().m_nModeAscenseurVertical : Liste().m_nModeAscenseurHorizontal;
 }
-// TODO(list): `SetNbColonnes`, the extra first row's setter and `SetLigneEnAttente` are forwarded to once the list
-// builds them.
 void CInterfaceChampListe::RafraichitAvecSource(const wchar_t* pszSource) { Liste().RafraichitAvecSource(pszSource); }
-void CInterfaceChampListe::SetNbColonnes(int32_t) {}
-void CInterfaceChampListe::SetLigneVide(OXBOOL, const wchar_t*, const wchar_t*) {}
+void CInterfaceChampListe::SetNbColonnes(int32_t nNombre) { Liste().SetNbColonnes(nNombre); }
+void CInterfaceChampListe::SetLigneVide(OXBOOL bAffichee, const wchar_t* pszTexte, const wchar_t* pszValeur) {
+  Liste().SetLigneVide(bAffichee != OXFALSE, pszTexte, pszValeur);
+}
 void CInterfaceChampListe::GetLigneVide(OXBOOL* pbAffichee, const wchar_t** ppszTexte, const wchar_t** ppszValeur) {
   CChampListe& liste = Liste();
   if (pbAffichee) *pbAffichee = Booleen(liste.m_bLigneVide);
@@ -63,7 +64,7 @@ void CInterfaceChampListe::GetLigneVide(OXBOOL* pbAffichee, const wchar_t** ppsz
   if (ppszValeur) *ppszValeur = liste.m_sValeurLigneVide.pszOuVide();
 }
 int32_t CInterfaceChampListe::nPasIteration(int32_t nCode) { return Liste().nPasIteration(nCode); }
-void CInterfaceChampListe::SetLigneEnAttente(int32_t) {}
+void CInterfaceChampListe::SetLigneEnAttente(int32_t nLigne) { Liste().SetLigneEnAttente(nLigne); }
 void CInterfaceChampListe::SetModeContenu(int32_t nMode) { Liste().SetModeContenu(nMode); }
 int32_t CInterfaceChampListe::nGetModeContenu() { return Liste().nGetModeContenu(); }
 
