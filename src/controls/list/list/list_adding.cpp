@@ -200,6 +200,7 @@ void CChampListe::DecaleSelectionApresSuppression(int64_t nLigne) {
       ++it;
       m_lstSelection.pVaA(i);
       m_lstSelection.SupprimeCourant();
+      if (m_nModeContenu == ox::kListRowsBound) m_clLiaison.DeselectionneLigne(nLigne);
       continue;
     }
     if (*it > nLigne) --*it;

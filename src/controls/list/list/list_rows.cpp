@@ -227,6 +227,7 @@ void CChampListe::ReinitialiseApresVidage() {
   m_nPositionHorizontale = 0;
   m_lstSelection.Vide();
   m_bSelectionTrieeValide = 0;
+  if (m_nModeContenu == ox::kListRowsBound) m_clLiaison.VideSelection();
   m_nLigneCurseur = -1;
   m_bGroupes = 0;
   m_nPremiereLigneVisible = 0;
@@ -351,8 +352,9 @@ void CChampListe::SelectionneLigne(int64_t nLigne) {
   DeselectionneTout();
   AjouteEnFinSelection(nLigne);
   PoseBitSelection(nLigne, true);
+  // The binding numbers its selection as the list does, the extra first row included.
   if (m_nModeContenu == ox::kListRowsBound && m_bMultiSelection && !(m_bLigneVide && nLigne == 0))
-    m_clLiaison.bSelectionne(nLigne - (m_bLigneVide ? 1 : 0), nullptr);
+    m_clLiaison.bSelectionne(nLigne, nullptr);
 }
 
 void CChampListe::AjouteEnFinSelection(int64_t nLigne) {
@@ -368,7 +370,7 @@ void CChampListe::AjouteEnFinSelection(int64_t nLigne) {
 void CChampListe::AjouteSelection(int64_t nLigne) {
   if (!bMultiSelectionPossible() || nLigne < 0 || bEstLigneSelectionnee(nLigne)) return;
   if (m_nModeContenu == ox::kListRowsBound && !(m_bLigneVide && nLigne == 0) &&
-      !m_clLiaison.bSelectionne(nLigne - (m_bLigneVide ? 1 : 0), nullptr))
+      !m_clLiaison.bSelectionne(nLigne, nullptr))
     return;
   AjouteEnFinSelection(nLigne);
   PoseBitSelection(nLigne, true);
@@ -382,7 +384,7 @@ void CChampListe::DeselectionneLigne(int64_t nLigne) {
     m_lstSelection.pVaA(i);
     m_lstSelection.SupprimeCourant();
     m_bSelectionTrieeValide = 0;
-    // TODO(list): a bound row also leaves the binding's selection once the binding can give one back.
+    if (m_nModeContenu == ox::kListRowsBound) m_clLiaison.DeselectionneLigne(nLigne);
     PoseBitSelection(nLigne, false);
     return;
   }
@@ -392,6 +394,7 @@ void CChampListe::DeselectionneTout() {
   for (int64_t r : m_lstSelection) PoseBitSelection(r, false);
   m_lstSelection.Vide();
   m_bSelectionTrieeValide = 0;
+  if (m_nModeContenu == ox::kListRowsBound) m_clLiaison.VideSelection();
 }
 
 bool CChampListe::bMultiSelectionPossible() { return m_bMultiSelection && !bEstDeroulanteOuPopup(); }
