@@ -110,6 +110,26 @@ TEST_F(ListScrolling, ARowBroughtIntoViewBecomesTheLastOrTheFirstRowShown) {
   }
 }
 
+// A pan moves the rows by the pixels that the pointer moved, along the axis it moved farther on, and not at all in a
+// list whose pan mode refuses it.
+TEST_F(ListScrolling, APanMovesTheRowsByItsPixels) {
+  Fill(120, 100, 30);
+  EXPECT_TRUE(list->bPeutDefilerVerticalement());
+  EXPECT_FALSE(list->bPeutDefilerHorizontalement());
+  EXPECT_TRUE(list->bDefileVerticalement(PasDefilement{0, 30, 0, 30, 1}));
+  EXPECT_EQ(list->m_nPositionDefilement, 30);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 1);
+  EXPECT_TRUE(list->bDefileDeuxSens(PasDefilement{4, 25, 6, 55, 1}));
+  EXPECT_EQ(list->m_nPositionDefilement, 55);
+  EXPECT_TRUE(list->bDefileVerticalement(PasDefilement{0, -80, 0, -25, 1}));
+  EXPECT_EQ(list->m_nPositionDefilement, 0);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 0);
+  for (int32_t mode : {1, 2}) {
+    list->m_nModePanoramique = mode;
+    EXPECT_FALSE(list->bPeutDefilerVerticalement()) << mode;
+  }
+}
+
 TEST_F(ListScrolling, PixelScrollingFollowsTheOptionUntilTheRowsAreTooTallUnlessForced) {
   struct Case {
     int rows;
