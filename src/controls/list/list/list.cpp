@@ -11,6 +11,7 @@
 
 #include "bridge/context/display_services.h"
 #include "bridge/values/value_readers.h"
+#include "bridge/vm/vm_string.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
@@ -170,8 +171,15 @@ int32_t CChampListe::nGetTailleMemoire(uint32_t nDrapeaux) {
 int32_t CChampListe::nEstimeTailleLigne(int64_t nLigne) {
   if (nGetType() != ox::kListType || nLigne < 0 || nLigne >= m_tabLignes.nNombre()) return 0;
   const ox::RowRecord& ligne = m_tabLignes[static_cast<int32_t>(nLigne)];
-  const int32_t nBase = ligne.pObjet ? kOctetsLigneAttributs : kOctetsLigne;
-  // TODO(list): a row's attribute object that holds a stored value adds that value's estimate.
+  int32_t nBase = kOctetsLigne;
+  if (const auto* pclAttributs = static_cast<const CAttributsLigne*>(ligne.pObjet)) {
+    nBase = kOctetsLigneAttributs;
+    // A stored value counts its holder and the bytes of its raw form.
+    if (const CValeur* pclValeur = pclAttributs->pValeurMemorisee.get()) {
+      CChaineVMA octets;
+      nBase += static_cast<int32_t>(sizeof(CValeur)) + (pclValeur->nGetTamponVM(octets) == 0 ? octets.nLongueur() : 0);
+    }
+  }
   const auto* pszTexte = static_cast<const wchar_t*>(ligne.pDonnees);
   return nBase + (pszTexte ? static_cast<int32_t>(wcslen(pszTexte)) : 0) + 1;
 }
