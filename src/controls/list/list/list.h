@@ -38,6 +38,7 @@ class CInfoCurseur;
 class CInfoErreur;
 class CMenu;
 class CPeintreListe;
+class CRafraichissementListe;
 class CTableHachage;
 class CTableauValeurs;
 class CXError;
@@ -405,7 +406,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   void ChargeLignesVisibles();
   void MetAJourNbLignes(uint32_t nCode, int64_t nNombre, int32_t nRafraichit, int32_t nOptions);
   const wchar_t* pszGetNomVisible();
-  void* pclGetEcouteurLignes();
+  CRafraichissementListe* pclGetEcouteurLignes();
   // Extra-row and group hooks: no in the list box; derived controls answer them.
   bool bLigneSupplementaireAffichee() const { return m_bLigneVide != 0; }
   // The selection bit of a memory row's record, for a row that has one.

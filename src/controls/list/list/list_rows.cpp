@@ -194,7 +194,8 @@ void CChampListe::SupprimeLigne(int64_t nLigne, int32_t nMode) {
     --m_nLigneCurseur;
   DecaleSelectionApresSuppression(nLigne);
   MetAJourNbLignes(1, n, 0, 0);
-  // TODO(list): the row-change listener is told `LigneSupprimee`(row) once the painter hands one out.
+  if (CRafraichissementListe* pclEcouteur = hGetHwnd() ? pclGetEcouteurLignes() : nullptr)
+    pclEcouteur->LigneSupprimee(nLigne);
 }
 
 void CChampListe::SupprimeTout() {
@@ -208,6 +209,8 @@ void CChampListe::SupprimeTout() {
   // TODO(base): the entries of kinds 5 and 6 of the row-bound registry go with the rows once it is built.
   ReinitialiseApresVidage();
   m_nLargeurContenu = 0;
+  if (CRafraichissementListe* pclEcouteur = hGetHwnd() ? pclGetEcouteurLignes() : nullptr)
+    pclEcouteur->LignesEffacees();
 }
 
 void CChampListe::LibereLignes(bool bTout, bool /*bVideCache*/) {
@@ -277,7 +280,9 @@ void CChampListe::SupprimeSelection(bool bSelectionneSuivante) {
     m_lstSelection.Vide();
     m_bSelectionTrieeValide = 0;
     MetAJourNbLignes(1, n, 0, 0);
-    // TODO(list): the row-change listener is told `LigneSupprimee` for each row once the painter hands one out.
+    // The rows from the first deleted one down are drawn again at once.
+    if (CRafraichissementListe* pclEcouteur = hGetHwnd() && tabSupprimees.nNombre() ? pclGetEcouteurLignes() : nullptr)
+      pclEcouteur->LigneSupprimee(tabSupprimees[0]);
   }
   const int64_t nTotal = nGetNbLignes();
   if (!bSelectionneSuivante || nTotal == 0) return;
@@ -374,7 +379,7 @@ void CChampListe::AjouteSelection(int64_t nLigne) {
     return;
   AjouteEnFinSelection(nLigne);
   PoseBitSelection(nLigne, true);
-  // TODO(list): the row-change listener is told `SelectionModifiee`(row, 0) once the painter hands one out.
+  if (CRafraichissementListe* pclEcouteur = pclGetEcouteurLignes()) pclEcouteur->SelectionModifiee(nLigne, 0);
 }
 
 void CChampListe::DeselectionneLigne(int64_t nLigne) {
@@ -386,12 +391,17 @@ void CChampListe::DeselectionneLigne(int64_t nLigne) {
     m_bSelectionTrieeValide = 0;
     if (m_nModeContenu == ox::kListRowsBound) m_clLiaison.DeselectionneLigne(nLigne);
     PoseBitSelection(nLigne, false);
+    if (CRafraichissementListe* pclEcouteur = pclGetEcouteurLignes()) pclEcouteur->SelectionModifiee(nLigne, 1);
     return;
   }
 }
 
 void CChampListe::DeselectionneTout() {
-  for (int64_t r : m_lstSelection) PoseBitSelection(r, false);
+  CRafraichissementListe* pclEcouteur = pclGetEcouteurLignes();
+  for (int64_t r : m_lstSelection) {
+    PoseBitSelection(r, false);
+    if (pclEcouteur) pclEcouteur->SelectionModifiee(r, 1);
+  }
   m_lstSelection.Vide();
   m_bSelectionTrieeValide = 0;
   if (m_nModeContenu == ox::kListRowsBound) m_clLiaison.VideSelection();
@@ -483,7 +493,7 @@ const wchar_t* CChampListe::pszGetNomVisible() {
   return CObjet::pszGetNom();
 }
 
-void* CChampListe::pclGetEcouteurLignes() {
+CRafraichissementListe* CChampListe::pclGetEcouteurLignes() {
   CPeintreListe* pclPeintre = pclGetPeintre();
   return pclPeintre ? pclPeintre->pclGetRafraichissement() : nullptr;
 }
