@@ -37,8 +37,7 @@ int32_t CInterfaceChampListe::nInsereTexte(const wchar_t* pszTexte, int32_t nPos
   return static_cast<int32_t>(Liste().nInsereTexte(pszTexte, nPosition));
 }
 void CInterfaceChampListe::Trie() { Liste().Trie(ox::kSortAscending, -1); }
-// TODO(list): `bEstActif` is forwarded to once the mouse selection builds it.
-OXBOOL CInterfaceChampListe::bEstActif() { return OXFALSE; }
+OXBOOL CInterfaceChampListe::bEstActif() { return Booleen(Liste().bEstActif()); }
 
 // ---- Scroll bars, source and settings
 
