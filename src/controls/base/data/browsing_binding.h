@@ -246,6 +246,9 @@ class CLiaisonParcours : public CLiaisonSource {
   void PlaceEnregistrement(int64_t nLigne, bool bAjoute);
   void OubliePlaces(bool bAvecAttente);
   bool bSelectionne(int64_t nLigne, CEntreeParcours** ppclEntree);
+  // Takes a row (numbered as `bSelectionne` numbers it) out of the selection, or every row.
+  void DeselectionneLigne(int64_t nLigne);
+  void VideSelection() { m_tabSelection.ViderListeObjets(); }
   bool bEstCourant(int64_t nLigne, int32_t* pbIndecis);
   bool bEstFiltreExact(CValeur& valeur);
   int32_t nCompare(const CValeur& valeur1, const CValeur& valeur2, const wchar_t* pszRubrique);

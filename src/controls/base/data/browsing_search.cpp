@@ -471,6 +471,14 @@ bool CLiaisonParcours::bSelectionne(int64_t nLigne, CEntreeParcours** ppclEntree
   return true;
 }
 
+void CLiaisonParcours::DeselectionneLigne(int64_t nLigne) {
+  if (m_pclListe && m_pclListe->bLigneSupplementaire()) {
+    if (nLigne == 0) return;
+    --nLigne;
+  }
+  m_tabSelection.Supprime(nLigne);
+}
+
 bool CLiaisonParcours::bEstCourant(int64_t nLigne, int32_t* pbIndecis) {
   if (pbIndecis) *pbIndecis = 0;
   if (!m_bLie || !m_pclContexte) return false;

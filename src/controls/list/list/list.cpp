@@ -11,6 +11,7 @@
 
 #include "bridge/context/display_services.h"
 #include "bridge/values/value_readers.h"
+#include "bridge/vm/vm_string.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
@@ -45,6 +46,15 @@ constexpr int32_t kOctetsLigneAttributs = 512;
 constexpr int32_t kCopieComplete = 1;
 
 int32_t nLongueur(const CChaine& s) { return s.nLongueur(); }
+
+// Drawing switched back on re-frames the window, whose scroll bars the rows may have changed meanwhile.
+void EcritAffichageActif(CChampListe& liste, CValeur& valeur) {
+  const bool bInactif = liste.bEstSuspendu();
+  CChampWin32::ProprietesClasse().Ecrit(liste, Property::DisplayActive, valeur);
+  if (!bValeurBooleen(valeur) || !bInactif || !liste.hGetHwnd()) return;
+  liste.ExecuteRafraichissementCadre();
+  liste.MetAJourAscenseurVertical();
+}
 }  // namespace
 
 // ---- Creation and life
@@ -116,7 +126,7 @@ void CChampListe::SetZoom(int32_t nZoom) {
   // The row styles' fonts follow the zoom.
   if (CElementStyleListe* pclStyle = pclGetStyleListe()) pclStyle->SetZoom(nZoom);
   m_bHauteurTotaleValide = 0;
-  // TODO(list): the visible rows are laid out again (`RecalculeAffichage`) once the layout is built.
+  RecalculeAffichage(0, nullptr);
   ActualisePlacement();
   Invalide(nullptr, 0);
 }
@@ -134,7 +144,9 @@ void CChampListe::ChangeEchelle(const stEchelle& changement) {
   AdapteValeurDpi(reinterpret_cast<int32_t&>(m_ptDebutClic.y), changement);
   AdapteValeurDpi(reinterpret_cast<int32_t&>(m_ptClicCourant.x), changement);
   AdapteValeurDpi(reinterpret_cast<int32_t&>(m_ptClicCourant.y), changement);
-  // TODO(list): the range tip is made when the list has a window and none yet, and takes the new DPI.
+  // The range tip follows the new resolution, made first when the list has its window.
+  if (!m_pclBulleDefilement && hGetHwnd()) m_pclBulleDefilement = new CInfoCurseur(hGetHwnd(), this);
+  if (m_pclBulleDefilement) m_pclBulleDefilement->ChangeEchelle(changement);
   CChampWin32::ChangeEchelle(changement);
 }
 
@@ -148,7 +160,9 @@ int32_t CChampListe::nGetTailleMemoire(uint32_t nDrapeaux) {
         &m_sSourceRecherche, &m_sRubriqueParcours, &m_sRubriqueAffichee, &m_sRubriqueMemorisee, &m_sLibelleBase,
         &m_sRechercheFrappe, &m_sFrappes, &m_sRubriqueParcoursInitiale})
     nTaille += nLongueur(*ps);
-  // TODO(list): every entry of the displayed-text cache adds its text's length, once the cache is built.
+  if (m_pclCacheAffichage)
+    for (const auto& [cle, texte] : *m_pclCacheAffichage)
+      if (texte) nTaille += static_cast<int32_t>(texte->size());
   if (m_nModeContenu != ox::kListRowsBound)
     for (int32_t i = 0; i < m_tabLignes.nNombre(); ++i) nTaille += kOctetsLigne + nEstimeTailleLigne(i);
   return nTaille;
@@ -157,8 +171,15 @@ int32_t CChampListe::nGetTailleMemoire(uint32_t nDrapeaux) {
 int32_t CChampListe::nEstimeTailleLigne(int64_t nLigne) {
   if (nGetType() != ox::kListType || nLigne < 0 || nLigne >= m_tabLignes.nNombre()) return 0;
   const ox::RowRecord& ligne = m_tabLignes[static_cast<int32_t>(nLigne)];
-  const int32_t nBase = ligne.pObjet ? kOctetsLigneAttributs : kOctetsLigne;
-  // TODO(list): a row's attribute object that holds a stored value adds that value's estimate.
+  int32_t nBase = kOctetsLigne;
+  if (const auto* pclAttributs = static_cast<const CAttributsLigne*>(ligne.pObjet)) {
+    nBase = kOctetsLigneAttributs;
+    // A stored value counts its holder and the bytes of its raw form.
+    if (const CValeur* pclValeur = pclAttributs->pValeurMemorisee.get()) {
+      CChaineVMA octets;
+      nBase += static_cast<int32_t>(sizeof(CValeur)) + (pclValeur->nGetTamponVM(octets) == 0 ? octets.nLongueur() : 0);
+    }
+  }
   const auto* pszTexte = static_cast<const wchar_t*>(ligne.pDonnees);
   return nBase + (pszTexte ? static_cast<int32_t>(wcslen(pszTexte)) : 0) + 1;
 }
@@ -270,6 +291,8 @@ const ox::PropertyTable& CChampListe::ProprietesClasse() {
                }
                liste.SignaleVue(kSignalMasque);
              }},
+            {Property::DisplayActive, nullptr,
+             [](CChampListe& liste, CValeur& valeur) { EcritAffichageActif(liste, valeur); }},
             {Property::ConnectorSource,
              [](CChampListe& liste, CValeur& resultat) { resultat.SetType1(liste.m_bPropriete304 != 0 ? 1 : 0); },
              [](CChampListe& liste, CValeur& valeur) { liste.m_bPropriete304 = bValeurBooleen(valeur) ? 1 : 0; }},

@@ -20,6 +20,7 @@
 #include "core/containers/growable_array.h"
 #include "core/containers/linked_list.h"
 #include "core/strings/wide_string.h"
+#include "draw/inertia/inertial_scrolling.h"
 
 class CAttributsLigne;
 class CBandeHistoriqueListe;
@@ -37,6 +38,7 @@ class CInfoCurseur;
 class CInfoErreur;
 class CMenu;
 class CPeintreListe;
+class CRafraichissementListe;
 class CTableHachage;
 class CTableauValeurs;
 class CXError;
@@ -273,7 +275,7 @@ class CHoteConvertisseur {
 // The members are grouped by what they are for, each group in the file that holds it. Operations that the derived
 // controls replace (the image list view, the drop-down, the table) become virtual with their bodies, in the file
 // of their group.
-class CChampListe : public CChampWin32 {
+class CChampListe : public CChampWin32, public IDefilable {
  public:
   static HRESULT hrCree(CObjet** ppObjet);
   CChampListe();
@@ -326,8 +328,17 @@ class CChampListe : public CChampWin32 {
   int32_t nGetReglageExterne2() const { return m_nReglageExterne2; }
   void SetReglageExterne2(int32_t nReglage) { m_nReglageExterne2 = nReglage; }
 
-  // ---- The pan target of the controller's touch and inertia scrolling (`ox::IDefilable`, list_panning.cpp):
-  // taken on as a base with the controller, whose scrolling it drives.
+  // ---- The pan target of the controller's touch and inertia scrolling (`IDefilable`, list_panning.cpp): a list
+  // whose pan mode is 1 or 2 takes no pan.
+  bool bPeutDefilerHorizontalement() override;
+  double dFacteurHorizontal() override { return 1.0; }
+  bool bDefileHorizontalement(const PasDefilement& pas) override;
+  bool bPeutDefilerVerticalement() override;
+  double dFacteurVertical() override { return 1.0; }
+  bool bDefileVerticalement(const PasDefilement& pas) override;
+  bool bDefileDeuxSens(const PasDefilement& pas) override;
+  bool bGetGestionGlissement(IGestionGlissement** ppclGestion) override;
+  bool bGetTireRafraichir(ITireRafraichir** ppclTire) override;
 
   // ---- The mask of the row texts and the host of its converter (`CHoteConvertisseur`, list_mask.cpp): taken on
   // as a base with the painter's converter.
@@ -395,7 +406,7 @@ class CChampListe : public CChampWin32 {
   void ChargeLignesVisibles();
   void MetAJourNbLignes(uint32_t nCode, int64_t nNombre, int32_t nRafraichit, int32_t nOptions);
   const wchar_t* pszGetNomVisible();
-  void* pclGetEcouteurLignes();
+  CRafraichissementListe* pclGetEcouteurLignes();
   // Extra-row and group hooks: no in the list box; derived controls answer them.
   bool bLigneSupplementaireAffichee() const { return m_bLigneVide != 0; }
   // The selection bit of a memory row's record, for a row that has one.

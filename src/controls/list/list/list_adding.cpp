@@ -200,6 +200,7 @@ void CChampListe::DecaleSelectionApresSuppression(int64_t nLigne) {
       ++it;
       m_lstSelection.pVaA(i);
       m_lstSelection.SupprimeCourant();
+      if (m_nModeContenu == ox::kListRowsBound) m_clLiaison.DeselectionneLigne(nLigne);
       continue;
     }
     if (*it > nLigne) --*it;
@@ -226,21 +227,20 @@ void CChampListe::DecaleSelection(int64_t n) {
 bool CChampListe::bPrependLignesLiees(int64_t n) {
   if (m_nModeContenu != ox::kListRowsBound || n <= 0) return false;
   int32_t nObtenues = 0;
-  [[maybe_unused]] const int32_t nResultat =
+  const int32_t nResultat =
       m_clLiaison.nDefile(-static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX)), &nObtenues, false);
   const int64_t k = -int64_t{nObtenues};
-  if (k <= 0) {
-    // TODO(list): the start of the data scrolls the list to its top (`DefileDebut`) when `nResultat` says so.
-    return false;
+  if (k > 0) {
+    InvalideTout(0, 0);
+    if (!bParcoursSansFinActif()) SetPremiereLigneVisible(m_nPremiereLigneVisible + k, 0);
+    m_nDecalagePixels = 0;
+    DecaleSelection(k);
+    if (m_nLigneCurseur != -1) m_nLigneCurseur += k;
+    RecalculeAffichage(0, nullptr);
   }
-  InvalideTout(0, 0);
-  // TODO(list): the first visible row moves through `SetPremiereLigneVisible`, which places the scroll bar too.
-  if (!bParcoursSansFinActif()) m_nPremiereLigneVisible += k;
-  m_nDecalagePixels = 0;
-  DecaleSelection(k);
-  if (m_nLigneCurseur != -1) m_nLigneCurseur += k;
-  RecalculeAffichage(0, nullptr);
-  return true;
+  // The start of the data: the list shows its first row.
+  if (nResultat == ox::kScrollEndMet) DefileDebut();
+  return k > 0;
 }
 
 // ---- Comparing

@@ -40,7 +40,10 @@ constexpr int32_t kAutoScrollDown = 0;
 constexpr int32_t kAutoScrollUp = 1;
 }  // namespace
 
-CControleurListe::CControleurListe(CChampListe* pclListe) : CControleurStandard(pclListe) {}
+CControleurListe::CControleurListe(CChampListe* pclListe) : CControleurStandard(pclListe) {
+  // A pan of the rows scrolls the list.
+  m_clInertie.SetCible(pclListe);
+}
 
 CChampListe* CControleurListe::pclGetListe() const { return static_cast<CChampListe*>(pclGetChamp()); }
 

@@ -196,8 +196,7 @@ void CChampListe::EcritDescription(CFluxMemoire& flux) {
   EcritBooleen(flux, m_bDefilementPixelForce);
   EcritBooleen(flux, m_bBullesLignes);
   ox::EcritSigne(flux, m_nSelectionSurvol);
-  // TODO(list): the mask is written when the has-mask test finds one; until masks are built the kind says so.
-  const bool bMasque = m_nTypeSaisie != 0 || m_valMasque.nCode() != 0;
+  const bool bMasque = bAMasque();
   EcritBooleen(flux, bMasque);
   if (bMasque) {
     ox::EcritSigne(flux, m_nTypeSaisie);
@@ -329,10 +328,12 @@ bool CChampListe::bChargeDescription(CFluxMemoire& flux) {
     m_nTypeSaisie = p.nTypeSaisie;
     m_valMasque = p.valMasque;
     m_nOptionSaisie = p.nOptionSaisie;
-    m_sMasqueDateHeure = std::move(p.sMasqueDateHeure);
-    // The mask is built on the painter, which the list makes now when it has none.
-    // TODO(list): an existing painter has the mask applied to it, once masks are built.
-    if (!pclGetVue()) CreeVue();
+    // The mask is built on the painter: a new one takes it when it is made, an existing one has it applied.
+    if (!pclGetVue())
+      CreeVue();
+    else
+      bAppliqueMasque(m_valMasque, nullptr);
+    SetMasqueDateHeure(p.sMasqueDateHeure.pszOuVide());
   } else {
     m_nTypeSaisie = 0;
     m_valMasque.Vide();

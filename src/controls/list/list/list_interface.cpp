@@ -37,8 +37,7 @@ int32_t CInterfaceChampListe::nInsereTexte(const wchar_t* pszTexte, int32_t nPos
   return static_cast<int32_t>(Liste().nInsereTexte(pszTexte, nPosition));
 }
 void CInterfaceChampListe::Trie() { Liste().Trie(ox::kSortAscending, -1); }
-// TODO(list): `bEstActif` is forwarded to once the mouse selection builds it.
-OXBOOL CInterfaceChampListe::bEstActif() { return OXFALSE; }
+OXBOOL CInterfaceChampListe::bEstActif() { return Booleen(Liste().bEstActif()); }
 
 // ---- Scroll bars, source and settings
 
@@ -46,16 +45,17 @@ void* CInterfaceChampListe::pclGetAscenseurVertical() { return Liste().pclGetBar
 void* CInterfaceChampListe::pclGetAscenseurHorizontal() {
   return Liste().pclGetBarreDefilement(ox::kScrollBarHorizontal);
 }
-// TODO(list): the scroll-bar mode is set through `SetModeAscenseur` once the list window's bars are built.
-void CInterfaceChampListe::SetModeAscenseur(int32_t, OXBOOL) {}
+void CInterfaceChampListe::SetModeAscenseur(int32_t nMode, OXBOOL bVertical) {
+  Liste().SetModeAscenseur(nMode, bVertical != OXFALSE);
+}
 int32_t CInterfaceChampListe::nGetModeAscenseur(OXBOOL bVertical) {
   return bVertical ? Liste().m_nModeAscenseurVertical : Liste().m_nModeAscenseurHorizontal;
 }
-// TODO(list): `SetNbColonnes`, the extra first row's setter and `SetLigneEnAttente` are forwarded to once the list
-// builds them.
 void CInterfaceChampListe::RafraichitAvecSource(const wchar_t* pszSource) { Liste().RafraichitAvecSource(pszSource); }
-void CInterfaceChampListe::SetNbColonnes(int32_t) {}
-void CInterfaceChampListe::SetLigneVide(OXBOOL, const wchar_t*, const wchar_t*) {}
+void CInterfaceChampListe::SetNbColonnes(int32_t nNombre) { Liste().SetNbColonnes(nNombre); }
+void CInterfaceChampListe::SetLigneVide(OXBOOL bAffichee, const wchar_t* pszTexte, const wchar_t* pszValeur) {
+  Liste().SetLigneVide(bAffichee != OXFALSE, pszTexte, pszValeur);
+}
 void CInterfaceChampListe::GetLigneVide(OXBOOL* pbAffichee, const wchar_t** ppszTexte, const wchar_t** ppszValeur) {
   CChampListe& liste = Liste();
   if (pbAffichee) *pbAffichee = Booleen(liste.m_bLigneVide);
@@ -63,7 +63,7 @@ void CInterfaceChampListe::GetLigneVide(OXBOOL* pbAffichee, const wchar_t** ppsz
   if (ppszValeur) *ppszValeur = liste.m_sValeurLigneVide.pszOuVide();
 }
 int32_t CInterfaceChampListe::nPasIteration(int32_t nCode) { return Liste().nPasIteration(nCode); }
-void CInterfaceChampListe::SetLigneEnAttente(int32_t) {}
+void CInterfaceChampListe::SetLigneEnAttente(int32_t nLigne) { Liste().SetLigneEnAttente(nLigne); }
 void CInterfaceChampListe::SetModeContenu(int32_t nMode) { Liste().SetModeContenu(nMode); }
 int32_t CInterfaceChampListe::nGetModeContenu() { return Liste().nGetModeContenu(); }
 

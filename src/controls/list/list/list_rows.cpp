@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "controls/edit/edit/edit.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_painter.h"
+#include "controls/list/list/list_recent.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/system/sent_requests.h"
@@ -32,8 +34,7 @@ int64_t CChampListe::nGetNbLignes() {
 }
 
 int64_t CChampListe::nGetNbLignesAvecHistorique() {
-  // TODO(list): the entries of the recent-selection band are added once the band is built.
-  return nGetNbLignes();
+  return nGetNbLignes() + (m_pclHistoriqueSelection ? m_pclHistoriqueSelection->nGetNbEntrees() : 0);
 }
 
 ox::RowRecord* CChampListe::pclGetLigne(int64_t nLigne) {
@@ -193,7 +194,8 @@ void CChampListe::SupprimeLigne(int64_t nLigne, int32_t nMode) {
     --m_nLigneCurseur;
   DecaleSelectionApresSuppression(nLigne);
   MetAJourNbLignes(1, n, 0, 0);
-  // TODO(list): the row-change listener is told `LigneSupprimee`(row) once the painter hands one out.
+  if (CRafraichissementListe* pclEcouteur = hGetHwnd() ? pclGetEcouteurLignes() : nullptr)
+    pclEcouteur->LigneSupprimee(nLigne);
 }
 
 void CChampListe::SupprimeTout() {
@@ -204,9 +206,11 @@ void CChampListe::SupprimeTout() {
   }
   LibereLignes(true, false);
   m_bHauteurTotaleValide = 0;
-  // TODO(list): the entries of kinds 5 and 6 of the row-bound registry go with the rows once it is built.
+  // TODO(base): the entries of kinds 5 and 6 of the row-bound registry go with the rows once it is built.
   ReinitialiseApresVidage();
   m_nLargeurContenu = 0;
+  if (CRafraichissementListe* pclEcouteur = hGetHwnd() ? pclGetEcouteurLignes() : nullptr)
+    pclEcouteur->LignesEffacees();
 }
 
 void CChampListe::LibereLignes(bool bTout, bool /*bVideCache*/) {
@@ -226,6 +230,7 @@ void CChampListe::ReinitialiseApresVidage() {
   m_nPositionHorizontale = 0;
   m_lstSelection.Vide();
   m_bSelectionTrieeValide = 0;
+  if (m_nModeContenu == ox::kListRowsBound) m_clLiaison.VideSelection();
   m_nLigneCurseur = -1;
   m_bGroupes = 0;
   m_nPremiereLigneVisible = 0;
@@ -275,7 +280,9 @@ void CChampListe::SupprimeSelection(bool bSelectionneSuivante) {
     m_lstSelection.Vide();
     m_bSelectionTrieeValide = 0;
     MetAJourNbLignes(1, n, 0, 0);
-    // TODO(list): the row-change listener is told `LigneSupprimee` for each row once the painter hands one out.
+    // The rows from the first deleted one down are drawn again at once.
+    if (CRafraichissementListe* pclEcouteur = hGetHwnd() && tabSupprimees.nNombre() ? pclGetEcouteurLignes() : nullptr)
+      pclEcouteur->LigneSupprimee(tabSupprimees[0]);
   }
   const int64_t nTotal = nGetNbLignes();
   if (!bSelectionneSuivante || nTotal == 0) return;
@@ -350,8 +357,9 @@ void CChampListe::SelectionneLigne(int64_t nLigne) {
   DeselectionneTout();
   AjouteEnFinSelection(nLigne);
   PoseBitSelection(nLigne, true);
+  // The binding numbers its selection as the list does, the extra first row included.
   if (m_nModeContenu == ox::kListRowsBound && m_bMultiSelection && !(m_bLigneVide && nLigne == 0))
-    m_clLiaison.bSelectionne(nLigne - (m_bLigneVide ? 1 : 0), nullptr);
+    m_clLiaison.bSelectionne(nLigne, nullptr);
 }
 
 void CChampListe::AjouteEnFinSelection(int64_t nLigne) {
@@ -367,11 +375,11 @@ void CChampListe::AjouteEnFinSelection(int64_t nLigne) {
 void CChampListe::AjouteSelection(int64_t nLigne) {
   if (!bMultiSelectionPossible() || nLigne < 0 || bEstLigneSelectionnee(nLigne)) return;
   if (m_nModeContenu == ox::kListRowsBound && !(m_bLigneVide && nLigne == 0) &&
-      !m_clLiaison.bSelectionne(nLigne - (m_bLigneVide ? 1 : 0), nullptr))
+      !m_clLiaison.bSelectionne(nLigne, nullptr))
     return;
   AjouteEnFinSelection(nLigne);
   PoseBitSelection(nLigne, true);
-  // TODO(list): the row-change listener is told `SelectionModifiee`(row, 0) once the painter hands one out.
+  if (CRafraichissementListe* pclEcouteur = pclGetEcouteurLignes()) pclEcouteur->SelectionModifiee(nLigne, 0);
 }
 
 void CChampListe::DeselectionneLigne(int64_t nLigne) {
@@ -381,16 +389,22 @@ void CChampListe::DeselectionneLigne(int64_t nLigne) {
     m_lstSelection.pVaA(i);
     m_lstSelection.SupprimeCourant();
     m_bSelectionTrieeValide = 0;
-    // TODO(list): a bound row also leaves the binding's selection once the binding can give one back.
+    if (m_nModeContenu == ox::kListRowsBound) m_clLiaison.DeselectionneLigne(nLigne);
     PoseBitSelection(nLigne, false);
+    if (CRafraichissementListe* pclEcouteur = pclGetEcouteurLignes()) pclEcouteur->SelectionModifiee(nLigne, 1);
     return;
   }
 }
 
 void CChampListe::DeselectionneTout() {
-  for (int64_t r : m_lstSelection) PoseBitSelection(r, false);
+  CRafraichissementListe* pclEcouteur = pclGetEcouteurLignes();
+  for (int64_t r : m_lstSelection) {
+    PoseBitSelection(r, false);
+    if (pclEcouteur) pclEcouteur->SelectionModifiee(r, 1);
+  }
   m_lstSelection.Vide();
   m_bSelectionTrieeValide = 0;
+  if (m_nModeContenu == ox::kListRowsBound) m_clLiaison.VideSelection();
 }
 
 bool CChampListe::bMultiSelectionPossible() { return m_bMultiSelection && !bEstDeroulanteOuPopup(); }
@@ -474,11 +488,12 @@ int64_t CChampListe::nGetLigneEnCoursValide() {
 }
 
 const wchar_t* CChampListe::pszGetNomVisible() {
-  // TODO(list): a drop-down or pop-up list answers its combo box's or edit's name once those know their list.
+  // TODO(list): a combo box's drop-down answers its combo box's name once the combo box knows its list.
+  if (m_pclSaisieProprietaire) return m_pclSaisieProprietaire->pszGetNom();
   return CObjet::pszGetNom();
 }
 
-void* CChampListe::pclGetEcouteurLignes() {
+CRafraichissementListe* CChampListe::pclGetEcouteurLignes() {
   CPeintreListe* pclPeintre = pclGetPeintre();
   return pclPeintre ? pclPeintre->pclGetRafraichissement() : nullptr;
 }
@@ -523,7 +538,7 @@ void CChampListe::ChargeLignesVisibles() {
     else
       ChargeLignesJusqua(-1);
   }
-  // TODO(list): the first visible row is set again through `SetPremiereLigneVisible`, which places the scroll bar.
+  SetPremiereLigneVisible(m_nPremiereLigneVisible, 0);
   RecalculeAffichage(0, nullptr);
 }
 

@@ -24,6 +24,8 @@ constexpr uint32_t kSansCasseNiAccents = NORM_IGNORECASE | NORM_IGNORENONSPACE;
 constexpr uint32_t kFlagsDichotomie = 0x10001003;  // linguistic casing, string sort, no accents, no case
 constexpr uint32_t kFlagsDichotomieStricte = SORT_STRINGSORT;
 constexpr uint32_t kCasseLinguistique = 0x10000000;
+// The bits that a list's sort option loses for a search that respects case and accents.
+constexpr uint32_t kSortSansCasse = 0x4 | 0x10;
 // The mode of the texts returned unchanged, sequences and all.
 constexpr uint32_t kModeTexteBrut = 0x20000;
 // The runtime's 32-bit integer type: a row number.
@@ -214,7 +216,10 @@ int64_t CChampListe::nChercheTexteMemoire(const wchar_t* pszTexte, uint32_t nOpt
   const wchar_t* pszSource = m_clLiaison.pszGetSource();
   if (pszSource && *pszSource && !m_sRubriqueMemorisee.bVide() &&
       !m_sRubriqueMemorisee.bEgalChaine(m_sRubriqueAffichee) && !(nOptions & ox::kSearchIgnoreHidden)) {
-    // TODO(list): the text is looked up as a stored value (`nChercheLigneMemoireParValeur`) once values are kept.
+    // The rows show one item and hold another: the text is the value searched for.
+    CValeur valeur;
+    valeur.SetChaine(sCherche.pszOuVide());
+    return nChercheLigneMemoireParValeur(valeur, nOptions);
   }
   const uint32_t nFlags = (nOptions & ox::kSearchExactCase) ? 0 : kSansCasseNiAccents;
   const wchar_t* pszCherche = sCherche.pszOuVide();
@@ -248,7 +253,7 @@ int64_t CChampListe::nChercheDichotomie(const wchar_t* pszTexte, uint32_t nOptio
     nOptionTri = nGetOptionsTri();
     if (nOptionTri != -1) {
       nFlags = static_cast<uint32_t>(nOptionTri);
-      if (nOptions & ox::kSearchExactCase) nFlags &= ~uint32_t{NORM_IGNORENONSPACE | NORM_IGNOREKANATYPE};
+      if (nOptions & ox::kSearchExactCase) nFlags &= ~kSortSansCasse;
     }
   }
   const bool bTexteSimple = nOptionTri != -1 && (nOptionTri & ox::kSortPlainText);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_recent.h"
 #include "draw/elements/list_element.h"
 #include "draw/markup/markup_drawing.h"
 
@@ -18,6 +19,8 @@ constexpr uint32_t kPasHauteur = 17;
 constexpr uint32_t kVueEnHaut = 0x1;
 constexpr uint32_t kVueEntiere = 0x2;
 constexpr uint32_t kVueDecalage = 0x4;
+// `SetPremiereLigne`: the pixel offset set beforehand stays.
+constexpr int32_t kGardeDecalage = 0x1;
 // `bLigneVisibleEntiere` flags.
 constexpr uint32_t kVisibleEntiere = 0x1;
 constexpr uint32_t kVisibleSansPartielle = 0x2;
@@ -104,7 +107,10 @@ bool CChampListe::bLigneDansPlage(int64_t nLigne, int64_t n) {
 }
 
 bool CChampListe::bLigneAffichee(int64_t nLigne, int64_t n) {
-  // TODO(list): a row shown in the recent-selection band is shown too.
+  // A row that the shown band holds is in view above the rows.
+  if (bHistoriqueSelectionAffichee() &&
+      m_pclHistoriqueSelection->nIndexDe(nLigne) >= m_pclHistoriqueSelection->m_nPremiereAffichee)
+    return true;
   return bLigneDansPlage(nLigne, n);
 }
 
@@ -125,10 +131,8 @@ bool CChampListe::bLigneVisibleEntiere(int64_t nLigne, uint32_t nDrapeaux) {
 
 void CChampListe::AmeneLigneEnVue(int64_t nLigne, uint32_t nOptions) {
   if (nLigne == -1) return;
-  // TODO(list): the pixel offset and the first visible row change through `SetDecalagePixel` and
-  // `SetPremiereLigneVisible`, which redraw and place the scroll bar.
   if (nLigne == m_nPremiereLigneVisible) {
-    if (nOptions & kVueDecalage) m_nDecalagePixels = 0;
+    if (nOptions & kVueDecalage) AnnuleDecalagePixel(true);
     return;
   }
   uint32_t nDrapeaux = 0;
@@ -136,15 +140,14 @@ void CChampListe::AmeneLigneEnVue(int64_t nLigne, uint32_t nOptions) {
   if (nOptions & kVueDecalage) nDrapeaux |= kVisibleSansPartielle;
   if (bLigneVisibleEntiere(nLigne, nDrapeaux)) return;
   if (nLigne < m_nPremiereLigneVisible || (nOptions & kVueEnHaut)) {
-    m_nDecalagePixels = 0;
-    m_nPremiereLigneVisible = nLigne;
-  } else {
-    int32_t nDecalage = 0;
-    m_nPremiereLigneVisible = nPremiereLignePourDerniere(nLigne, nDecalage);
-    m_nDecalagePixels = nDecalage;
+    SetPremiereLigne(nLigne, 0);
+    return;
   }
-  RecalculeAffichage(0, nullptr);
-  InvalideTout(0, 0);
+  // Below: the row becomes the last one shown, the first row taking the pixel offset that puts it at the bottom.
+  int32_t nDecalage = 0;
+  const int64_t nPremiere = nPremiereLignePourDerniere(nLigne, nDecalage);
+  SetDecalagePixel(nDecalage, false);
+  SetPremiereLigne(nPremiere, kGardeDecalage);
 }
 
 void CChampListe::MontreLigneCurseur() {
@@ -166,7 +169,8 @@ void CChampListe::PasDefilementAuto(int32_t nSens, bool /*bCtrl*/) {
 
 bool CChampListe::bEstEnHaut() {
   if (bParcoursSansFinActif() || m_nPremiereLigneVisible > 0) return false;
-  // TODO(list): entries of the recent-selection band scrolled out of view are not the top either.
+  // Entries of the recent-selection band scrolled out of view are above the top.
+  if (bAHistoriqueSelection() && m_pclHistoriqueSelection->m_nPremiereAffichee > 0) return false;
   return !(bDefilementPixelActif() && m_nDecalagePixels > 0);
 }
 

@@ -15,6 +15,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/native_window.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_recent.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 
@@ -434,6 +435,26 @@ TEST_F(Rows, GroupTestsAnswerNoUntilRowsAreHiddenAndMarksStayOnTheirRows) {
   EXPECT_TRUE(list->bEstLigneMarquee(0) && list->bEstLigneMarquee(5));
   EXPECT_FALSE(list->bEstLigneMarquee(6));
   EXPECT_FALSE(list->bEstLigneMarquee(-1));
+}
+
+// The recent-selection band counts above the rows, shows the rows it holds and, while some of its entries are
+// scrolled out of view, keeps the list from being at its top.
+TEST_F(Rows, TheRowsOfTheRecentBandCountAndAreInViewWhileTheBandShowsThem) {
+  FillNumbered(20);
+  list->AjouteHistoriqueSelection(7, 0);
+  list->AjouteHistoriqueSelection(2, 1);
+  EXPECT_EQ(list->nGetNbLignesAvecHistorique(), 22);
+  list->m_nPremiereLigneVisible = 10;
+  EXPECT_TRUE(list->bLigneAffichee(7, 3));
+  EXPECT_TRUE(list->bLigneAffichee(2, 3));
+  EXPECT_FALSE(list->bLigneAffichee(8, 3));
+  EXPECT_TRUE(list->bLigneAffichee(12, 3));
+  list->m_nPremiereLigneVisible = 0;
+  EXPECT_TRUE(list->bEstEnHaut());
+  list->m_pclHistoriqueSelection->m_nPremiereAffichee = 1;
+  EXPECT_FALSE(list->bEstEnHaut());
+  EXPECT_FALSE(list->bLigneAffichee(7, 0));
+  EXPECT_TRUE(list->bLigneAffichee(2, 0));
 }
 
 // A list laid out in a grid, as the derived controls lay theirs out.

@@ -92,6 +92,44 @@ TEST_F(ListScrolling, TheEndsPutTheLastRowAtTheBottomAndTheFirstAtTheTop) {
   EXPECT_EQ(list->m_nPositionDefilement, 0);
 }
 
+// A row brought into view from below becomes the last row shown, from above the first; a row in view or none
+// leaves the list as it was. A partly shown last row is brought in whole by a pixel offset of the first row.
+TEST_F(ListScrolling, ARowBroughtIntoViewBecomesTheLastOrTheFirstRowShown) {
+  Fill(120, 90, 30);  // four whole rows and half of a fifth
+  struct Case {
+    int64_t row;
+    uint32_t options;
+    int64_t first;
+    int32_t offset;
+  };
+  for (const Case& c : {Case{12, 0, 8, 10}, Case{10, 0, 8, 10}, Case{-1, 0, 8, 10}, Case{8, 4, 8, 0}, Case{3, 0, 3, 0},
+                        Case{12, 1, 12, 0}, Case{29, 0, 25, 10}, Case{0, 0, 0, 0}}) {
+    list->AmeneLigneEnVue(c.row, c.options);
+    EXPECT_EQ(list->m_nPremiereLigneVisible, c.first) << c.row;
+    EXPECT_EQ(list->m_nDecalagePixels, c.offset) << c.row;
+  }
+}
+
+// A pan moves the rows by the pixels that the pointer moved, along the axis it moved farther on, and not at all in a
+// list whose pan mode refuses it.
+TEST_F(ListScrolling, APanMovesTheRowsByItsPixels) {
+  Fill(120, 100, 30);
+  EXPECT_TRUE(list->bPeutDefilerVerticalement());
+  EXPECT_FALSE(list->bPeutDefilerHorizontalement());
+  EXPECT_TRUE(list->bDefileVerticalement(PasDefilement{0, 30, 0, 30, 1}));
+  EXPECT_EQ(list->m_nPositionDefilement, 30);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 1);
+  EXPECT_TRUE(list->bDefileDeuxSens(PasDefilement{4, 25, 6, 55, 1}));
+  EXPECT_EQ(list->m_nPositionDefilement, 55);
+  EXPECT_TRUE(list->bDefileVerticalement(PasDefilement{0, -80, 0, -25, 1}));
+  EXPECT_EQ(list->m_nPositionDefilement, 0);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 0);
+  for (int32_t mode : {1, 2}) {
+    list->m_nModePanoramique = mode;
+    EXPECT_FALSE(list->bPeutDefilerVerticalement()) << mode;
+  }
+}
+
 TEST_F(ListScrolling, PixelScrollingFollowsTheOptionUntilTheRowsAreTooTallUnlessForced) {
   struct Case {
     int rows;
