@@ -84,6 +84,7 @@ bool bGetLigneListe(CObjetComposante& appelant, CChamp& champ, int32_t n, int64_
   const int32_t nType = champ.nGetType();
   if (bEstCombo(nType)) {
     // TODO(list): the drop-down list of a combo box answers its current row and checks the row.
+    SignaleControleNonDisponible(appelant);
     return false;
   }
   if (nType != kTypeListe && nType != kTypeTable && nType != kTypeListeImage && nType != kTypeZoneRepetee &&

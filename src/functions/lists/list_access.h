@@ -51,7 +51,8 @@ bool bEstListeAvecSource(CChamp& champ);
 bool bRefuseListeLiee(CObjetComposante& appelant, CChamp& champ);
 
 // The list's row of a 1-based row argument, -1 standing for the current row; false, with the list's row error
-// recorded in the calling object, when the list has no such row (or no current row).
+// recorded in the calling object, when the list has no such row (or no current row). A combo box's drop-down list
+// is not built yet: "not available".
 bool bGetLigneListe(CObjetComposante& appelant, CChamp& champ, int32_t n, int64_t& nLigne);
 
 // Error 10016 with the running function's name: the operation needs a control that this library does not build yet.

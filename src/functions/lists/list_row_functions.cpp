@@ -200,18 +200,14 @@ bool bInsereImageListeCourante(CObjetComposante& appelant, IReferenceChamp* pclR
 void ModifieListeLigne(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte, int32_t n) {
   CChamp* pclChamp = pclResous(appelant, pclReference);
   if (pclChamp == nullptr) return;
+  int64_t nLigne = -1;
+  if (!bGetLigneListe(appelant, *pclChamp, n, nLigne)) return;
   const int32_t nType = pclChamp->nGetType();
   if (nType == kTypeTable) {
     SignaleErreur(appelant, kErrorTableRowText, pclChamp->pszGetNom());
     return;
   }
-  if (bEstCombo(nType)) {
-    // TODO(list): the combo box changes the row of its drop-down list.
-    SignaleControleNonDisponible(appelant);
-    return;
-  }
-  int64_t nLigne = -1;
-  if (!bGetLigneListe(appelant, *pclChamp, n, nLigne)) return;
+  // TODO(list): the combo box changes the row of its drop-down list (the row step refuses it until then).
   if (nType != kTypeListe && nType != kTypeListeImage) return;
   if (CChampListe* pclListe = pclListeDeChamp(*pclChamp)) pclListe->ModifieTexteLigne(nLigne, pszOuVide(pszTexte));
 }
@@ -328,17 +324,17 @@ void SelectionneToutListeDesigne(CObjetComposante&, CObjet* pclObjet) {
 
 // 17: selects the row and, on a multiple-selection list, every further row argument too.
 void SelectionneLigneControleListe(CObjetComposante& appelant, CChamp& champ, int32_t n) {
+  if (bEstCombo(champ.nGetType())) {
+    // TODO(list): the combo box selects the row of its drop-down list.
+    SignaleControleNonDisponible(appelant);
+    return;
+  }
   int64_t nLigne = -1;
   if (!bGetLigneListe(appelant, champ, n, nLigne)) {
     // A row that does not exist is a lesser error: the code goes on.
     CXError* pclErreur = appelant.pclGetErreur();
     if (pclErreur != nullptr && pclErreur->nNiveau != kErrorLevelNone && pclErreur->nNiveau != kErrorLevelMinor)
       pclErreur->nNiveau = kErrorLevelMinor;
-    return;
-  }
-  if (bEstCombo(champ.nGetType())) {
-    // TODO(list): the combo box selects the row of its drop-down list.
-    SignaleControleNonDisponible(appelant);
     return;
   }
   CChampListe* pclListe = pclListeSelectionnable(champ);
@@ -378,12 +374,8 @@ void DeselectionneToutListe(CObjetComposante& appelant, IReferenceChamp* pclRefe
 void DeselectionneChamp(CObjetComposante& appelant, CChamp* pclChamp, int32_t n) {
   if (pclChamp == nullptr) return;
   int64_t nLigne = -1;
+  // TODO(list): the combo box selects no row (the row step refuses it until then).
   if (!bGetLigneListe(appelant, *pclChamp, n, nLigne)) return;
-  if (bEstCombo(pclChamp->nGetType())) {
-    // TODO(list): the combo box selects no row.
-    SignaleControleNonDisponible(appelant);
-    return;
-  }
   CChampListe* pclListe = pclListeSelectionnable(*pclChamp);
   if (pclListe == nullptr) return;
   pclListe->DeselectionneLigne(nLigne);
