@@ -7,6 +7,7 @@
 #include "core/errors/error_definitions.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
+#include "functions/frame/lookups.h"
 
 namespace ox::fn {
 
@@ -39,11 +40,27 @@ CChamp* pclChampListeDeReference(IReferenceChamp* pclReference) {
 }
 
 CChamp* pclGetChampListe(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  pclReference = pclReferenceOuCourante(appelant, pclReference);
   CChamp* pclChamp = pclChampListeDeReference(pclReference);
   if (pclChamp == nullptr)
     SignaleErreur(appelant, kErrorControlNotFound,
                   pclReference != nullptr ? pszOuVide(pclReference->pszGetNom()) : L"");
   return pclChamp;
+}
+
+CChampListe* pclListeDesTypes(CObjetComposante& appelant, IReferenceChamp* pclReference,
+                              std::initializer_list<int32_t> nTypes) {
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
+  if (pclChamp == nullptr) return nullptr;
+  const int32_t nType = pclChamp->nGetType();
+  if (bEstCombo(nType)) {
+    // TODO(list): a combo box answers through its drop-down list, after its deferred reading.
+    SignaleControleNonDisponible(appelant);
+    return nullptr;
+  }
+  for (int32_t n : nTypes)
+    if (n == nType) return pclListeDeChamp(*pclChamp);
+  return nullptr;
 }
 
 CChampListe* pclListeDeChamp(CChamp& champ) {

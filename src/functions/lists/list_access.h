@@ -7,6 +7,8 @@
 
 #include <stdint.h>
 
+#include <initializer_list>
+
 #include "controls/base/control_type.h"
 
 class CChamp;
@@ -36,8 +38,13 @@ inline bool bEstCombo(int32_t nType) { return nType == kTypeCombo || nType == kT
 CChamp* pclChampListeDeReference(IReferenceChamp* pclReference);
 // The same from a designation that the adapter resolved.
 CChamp* pclChampListeDeDesignation(CObjet* pclObjet);
-// The reference's control, or error 10005 with the reference's name and null.
+// The reference's list-like control (the running object's for a null reference), or error 10005 with the
+// reference's name and null.
 CChamp* pclGetChampListe(CObjetComposante& appelant, IReferenceChamp* pclReference);
+// The list of the reference's control when the control is of one of the types; null for another type, and "not
+// available" for a combo box.
+CChampListe* pclListeDesTypes(CObjetComposante& appelant, IReferenceChamp* pclReference,
+                              std::initializer_list<int32_t> nTypes);
 
 // The list object whose rows a function works on: the control itself for the list box. Null for a combo box, whose
 // drop-down list is not built yet, and for the controls whose rows are not a list box's.

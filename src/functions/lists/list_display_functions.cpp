@@ -21,30 +21,17 @@ using namespace ox;
 using namespace ox::fn;
 using ox::fn::Fonction;
 
-CChamp* pclResous(CObjetComposante& appelant, IReferenceChamp* pclReference) {
-  return pclGetChampListe(appelant, pclReferenceOuCourante(appelant, pclReference));
-}
-
 // ---- The first displayed row
 
 // 35, syntax 1: the first displayed row, from 1.
 int32_t nGetPremiereLigneAfficheeListe(CObjetComposante& appelant, IReferenceChamp* pclReference) {
-  CChamp* pclChamp = pclResous(appelant, pclReference);
-  if (pclChamp == nullptr) return 0;
-  const int32_t nType = pclChamp->nGetType();
-  if (bEstCombo(nType)) {
-    // TODO(list): a combo box answers its drop-down's first displayed row after its deferred reading.
-    SignaleControleNonDisponible(appelant);
-    return 0;
-  }
-  if (nType != kTypeListe && nType != kTypeTable && nType != kTypeListeImage) return 0;
-  CChampListe* pclListe = pclListeDeChamp(*pclChamp);
+  CChampListe* pclListe = pclListeDesTypes(appelant, pclReference, {kTypeListe, kTypeTable, kTypeListeImage});
   return pclListe != nullptr ? static_cast<int32_t>(pclListe->m_nPremiereLigneVisible + 1) : 0;
 }
 
 // 35, syntax 2: the row becomes the first displayed one, the rows it shows loaded.
 void AffichePremiereLigneListe(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t n) {
-  CChamp* pclChamp = pclResous(appelant, pclReference);
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
   if (pclChamp == nullptr) return;
   int64_t nLigne = -1;
   if (!bGetLigneListe(appelant, *pclChamp, n, nLigne)) return;
@@ -89,17 +76,8 @@ void FermeListeCombo(CObjetComposante& appelant, IReferenceChamp* pclReference) 
 // none; the search begins at the row given.
 int32_t nChercheListeDepuis(CObjetComposante& appelant, IReferenceChamp* pclReference, CValeur* pValeur, bool bExacte,
                             int32_t n) {
-  CChamp* pclChamp = pclResous(appelant, pclReference);
-  if (pclChamp == nullptr || pValeur == nullptr) return -1;
-  const int32_t nType = pclChamp->nGetType();
-  if (bEstCombo(nType)) {
-    // TODO(list): the combo box searches its drop-down list with the drop-down's search option.
-    SignaleControleNonDisponible(appelant);
-    return -1;
-  }
-  if (nType != kTypeListe && nType != kTypeListeImage) return -1;
-  CChampListe* pclListe = pclListeDeChamp(*pclChamp);
-  if (pclListe == nullptr) return -1;
+  CChampListe* pclListe = pclListeDesTypes(appelant, pclReference, {kTypeListe, kTypeListeImage});
+  if (pclListe == nullptr || pValeur == nullptr) return -1;
   uint32_t nOptions = ox::kSearchTrim;
   if (bExacte) nOptions |= ox::kSearchWhole;
   if (!pclListe->m_bOptionRecherche) nOptions |= ox::kSearchIgnoreHidden;
@@ -116,16 +94,7 @@ int32_t nChercheListeExacte(CObjetComposante& a, IReferenceChamp* r, CValeur* v,
 
 // 132: whether the search also looks at the rows' hidden values; the former setting is answered.
 bool bSetOptionRechercheListe(CObjetComposante& appelant, IReferenceChamp* pclReference, bool bOption) {
-  CChamp* pclChamp = pclResous(appelant, pclReference);
-  if (pclChamp == nullptr) return false;
-  const int32_t nType = pclChamp->nGetType();
-  if (bEstCombo(nType)) {
-    // TODO(list): the combo box's drop-down list keeps the option.
-    SignaleControleNonDisponible(appelant);
-    return false;
-  }
-  if (nType != kTypeListe && nType != kTypeTable && nType != kTypeListeImage) return false;
-  CChampListe* pclListe = pclListeDeChamp(*pclChamp);
+  CChampListe* pclListe = pclListeDesTypes(appelant, pclReference, {kTypeListe, kTypeTable, kTypeListeImage});
   if (pclListe == nullptr) return false;
   return std::exchange(pclListe->m_bOptionRecherche, bOption ? 1 : 0) != 0;
 }
@@ -137,7 +106,7 @@ bool bActiveOptionRechercheListe(CObjetComposante& a, IReferenceChamp* r) {
 
 // 121: the colour of the rows' text and the colour behind them.
 void SetCouleursListe(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t nTexte, int32_t nFond) {
-  CChamp* pclChamp = pclResous(appelant, pclReference);
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
   if (pclChamp == nullptr) return;
   const int32_t nType = pclChamp->nGetType();
   if (nType == kTypeListeXaml) return;
@@ -194,7 +163,7 @@ void ChercheLigneEnPositionListe(CObjetComposante& appelant, CValeur& resultat, 
 
 // 330: the memory rows sorted on their text, ascending with true; a sort option other than -1 holds for this sort.
 void TrieListeOption(CObjetComposante& appelant, IReferenceChamp* pclReference, bool bCroissant, int32_t nOption) {
-  CChamp* pclChamp = pclResous(appelant, pclReference);
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
   if (pclChamp == nullptr || !bRefuseListeLiee(appelant, *pclChamp)) return;
   const int32_t nType = pclChamp->nGetType();
   if (nType == kTypeCombo) {
@@ -220,7 +189,7 @@ constexpr int32_t kParametreOption = 4;
 
 // The list whose rows may move: not a data binding's, and of a type whose rows move.
 CChamp* pclGetListeModifiable(CObjetComposante& appelant, IReferenceChamp* pclReference) {
-  CChamp* pclChamp = pclResous(appelant, pclReference);
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
   if (pclChamp == nullptr || !bRefuseListeLiee(appelant, *pclChamp)) return nullptr;
   switch (pclChamp->nGetType()) {
     case kTypeListe:

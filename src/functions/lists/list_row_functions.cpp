@@ -59,11 +59,6 @@ bool bAjouteLigneSelonType(CObjetComposante& appelant, CChamp& champ, const wcha
   return false;
 }
 
-// The reference's list-like control, the running object's for a null reference; error 10005 without one.
-CChamp* pclResous(CObjetComposante& appelant, IReferenceChamp* pclReference) {
-  return pclGetChampListe(appelant, pclReferenceOuCourante(appelant, pclReference));
-}
-
 // Each line of a text with line feeds is a row, CR LF counting as one line end; the list lays itself out once.
 bool bAjouteTexteMultiligne(CObjetComposante& appelant, CChamp& champ, const wchar_t* pszTexte) {
   const int32_t nType = champ.nGetType();
@@ -99,7 +94,7 @@ bool bAjouteTexteMultiligne(CObjetComposante& appelant, CChamp& champ, const wch
 
 // 9: adds a row (an empty one without a text); a text with line feeds adds one row per line.
 bool bAjouteListe(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte) {
-  CChamp* pclChamp = pclResous(appelant, pclReference);
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
   if (pclChamp == nullptr || !bRefuseListeLiee(appelant, *pclChamp)) return false;
   pszTexte = pszOuVide(pszTexte);
   if (wcschr(pszTexte, kSautLigne) != nullptr) return bAjouteTexteMultiligne(appelant, *pclChamp, pszTexte);
@@ -135,7 +130,7 @@ bool bAjouteImageListe(CObjetComposante& appelant, IReferenceChamp* pclReference
 
 // 133, syntax 1: inserted before the current row, added without one.
 bool bInsereListe(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte) {
-  CChamp* pclChamp = pclResous(appelant, pclReference);
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
   if (pclChamp == nullptr) return false;
   pszTexte = pszOuVide(pszTexte);
   const int32_t nType = pclChamp->nGetType();
@@ -162,7 +157,7 @@ bool bInsereListe(CObjetComposante& appelant, IReferenceChamp* pclReference, con
 
 // 133, syntax 2: inserted at a row, the first one for a row of 1 or less.
 bool bInsereLigneListe(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte, int32_t n) {
-  CChamp* pclChamp = pclResous(appelant, pclReference);
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
   if (pclChamp == nullptr || !bRefuseListeLiee(appelant, *pclChamp)) return false;
   const int64_t nPosition = n - 1 > 0 ? int64_t{n} - 1 : 0;
   switch (pclChamp->nGetType()) {
@@ -198,7 +193,7 @@ bool bInsereImageListeCourante(CObjetComposante& appelant, IReferenceChamp* pclR
 
 // 15: a new text for a row, the current row without one.
 void ModifieListeLigne(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte, int32_t n) {
-  CChamp* pclChamp = pclResous(appelant, pclReference);
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
   if (pclChamp == nullptr) return;
   int64_t nLigne = -1;
   if (!bGetLigneListe(appelant, *pclChamp, n, nLigne)) return;
@@ -227,7 +222,7 @@ void ModifieImageListe(CObjetComposante& appelant, IReferenceChamp* pclReference
 
 // 11: deletes a row; without one, every selected row (the current row must exist).
 bool bSupprimeListeLigne(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t n) {
-  CChamp* pclChamp = pclResous(appelant, pclReference);
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
   if (pclChamp == nullptr || !bRefuseListeLiee(appelant, *pclChamp)) return false;
   const int32_t nType = pclChamp->nGetType();
   if (nType == kTypeZoneRepetee) return false;
@@ -266,7 +261,7 @@ void SupprimeListeSelection(CObjetComposante& appelant, IReferenceChamp* pclRefe
 
 // 16: deletes every row; with true, the marked-up texts of the rows are laid out first.
 void SupprimeToutListeBalises(CObjetComposante& appelant, IReferenceChamp* pclReference, bool bBalises) {
-  CChamp* pclChamp = pclResous(appelant, pclReference);
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
   if (pclChamp == nullptr || !bRefuseListeLiee(appelant, *pclChamp)) return;
   switch (pclChamp->nGetType()) {
     case kTypeListe:
@@ -315,7 +310,7 @@ void SelectionneToutChamp(CChamp* pclChamp) {
 
 // 17, syntax 2: every row selected.
 void SelectionneToutListe(CObjetComposante& appelant, IReferenceChamp* pclReference) {
-  SelectionneToutChamp(pclResous(appelant, pclReference));
+  SelectionneToutChamp(pclGetChampListe(appelant, pclReference));
 }
 // 26 and 276: the same on a designated control.
 void SelectionneToutListeDesigne(CObjetComposante&, CObjet* pclObjet) {
@@ -352,12 +347,13 @@ void SelectionneLigneControleListe(CObjetComposante& appelant, CChamp& champ, in
   pclListe->Invalide(nullptr, 0);
 }
 void SelectionneListe(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t n) {
-  if (CChamp* pclChamp = pclResous(appelant, pclReference)) SelectionneLigneControleListe(appelant, *pclChamp, n);
+  if (CChamp* pclChamp = pclGetChampListe(appelant, pclReference))
+    SelectionneLigneControleListe(appelant, *pclChamp, n);
 }
 
 // 18, syntax 1: no row selected.
 void DeselectionneToutListe(CObjetComposante& appelant, IReferenceChamp* pclReference) {
-  CChamp* pclChamp = pclResous(appelant, pclReference);
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
   if (pclChamp == nullptr) return;
   if (bEstCombo(pclChamp->nGetType())) {
     // TODO(list): the combo box clears the selection of its drop-down list and its shown value.
@@ -383,7 +379,7 @@ void DeselectionneChamp(CObjetComposante& appelant, CChamp* pclChamp, int32_t n)
   pclListe->Invalide(nullptr, 0);
 }
 void DeselectionneListe(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t n) {
-  DeselectionneChamp(appelant, pclResous(appelant, pclReference), n);
+  DeselectionneChamp(appelant, pclGetChampListe(appelant, pclReference), n);
 }
 void DeselectionneListeDesigne(CObjetComposante& appelant, CObjet* pclObjet, int32_t n) {
   DeselectionneChamp(appelant, pclChampListeDeDesignation(pclObjet), n);
@@ -393,7 +389,7 @@ void DeselectionneListeDesigne(CObjetComposante& appelant, CObjet* pclObjet, int
 
 // 10: the n-th selected row in row order, -1 without one.
 int32_t nGetNiemeSelectionListe(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t n) {
-  CChamp* pclChamp = pclResous(appelant, pclReference);
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
   if (pclChamp == nullptr || n - 1 < 0) return -1;
   const int32_t nType = pclChamp->nGetType();
   if (bEstCombo(nType) || nType == kTypeListeXaml) {
@@ -413,22 +409,13 @@ int32_t nGetSelectionListe(CObjetComposante& appelant, IReferenceChamp* pclRefer
 
 // 114: the number of selected rows.
 int32_t nCompteSelectionsListe(CObjetComposante& appelant, IReferenceChamp* pclReference) {
-  CChamp* pclChamp = pclResous(appelant, pclReference);
-  if (pclChamp == nullptr) return 0;
-  const int32_t nType = pclChamp->nGetType();
-  if (bEstCombo(nType)) {
-    // TODO(list): a combo box answers 1 when its drop-down has a current row.
-    SignaleControleNonDisponible(appelant);
-    return 0;
-  }
-  if (nType != kTypeListe && nType != kTypeTable && nType != kTypeListeImage) return 0;
-  CChampListe* pclListe = pclListeDeChamp(*pclChamp);
+  CChampListe* pclListe = pclListeDesTypes(appelant, pclReference, {kTypeListe, kTypeTable, kTypeListeImage});
   return pclListe != nullptr ? pclListe->m_lstSelection.nNombre() : 0;
 }
 
 // 19: the number of rows, every row of a progressively loaded list loaded first.
 int32_t nCompteLignesListe(CObjetComposante& appelant, IReferenceChamp* pclReference) {
-  CChamp* pclChamp = pclResous(appelant, pclReference);
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
   if (pclChamp == nullptr) return 0;
   if (bEstCombo(pclChamp->nGetType())) {
     // TODO(list): a combo box counts the rows of its drop-down list after its deferred reading.
