@@ -145,6 +145,18 @@ enum ErrorNumber : uint32_t {
   kWarningTotalsSlow = 10639,           // %1 seconds ("%1.3f"), %2 rows read
   kErrorNoFreeCalculation = 10744,      // every line of custom calculations is in use
   kErrorCalculationNameUsed = 10746,    // %1 calculation name, %2 column name
+  kErrorComboExpected = 10008,          // %1 control name: not a combo box
+  kErrorTableRowText = 10018,           // %1 control name: a table's row is not changed as one text
+  kErrorBoundListRefused = 10043,       // %1 control name, %2 kind text: the rows are a data binding's
+  kErrorDisplayOptionUnknown = 10049,   // %1 the option text
+  kErrorListWithoutSource = 10050,      // %1 control name, %2 kind text
+  kErrorArgumentNotNumeric = 10054,     // %1 the argument's position
+  kErrorListWithoutImages = 10126,      // %1 reference name
+  kErrorRowAtPointRefused = 10153,      // %1 control name, %2 kind text
+  kErrorDisplayTooNested = 10207,       // %1 the text naming the calling code
+  kErrorNoRowSelected = 10402,          // %1 control name
+  kErrorMoveOptionUnknown = 10403,      // %1 the parameter number
+  kErrorRowMultiSelection = 10413,      // %1 control name: -1 names no single row of a multiple selection
   kErrorLast = 10757,
 };
 

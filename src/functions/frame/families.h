@@ -61,6 +61,10 @@ extern const Famille kFamilleDefilement;
 extern const Famille kFamilleMessages;
 // Bound data moved between windows and their data items, and control values reset.
 extern const Famille kFamilleDonneesLiees;
+// The rows of the list-like controls added, inserted, changed, deleted, counted and selected (functions/lists).
+extern const Famille kFamilleLignesListe;
+// The list-like controls scrolled, searched, sorted, coloured and rearranged, and a combo box's list (functions/lists).
+extern const Famille kFamilleAffichageListe;
 }  // namespace ox::fn
 
 #endif  // FUNCTIONS_FRAME_FAMILIES_H

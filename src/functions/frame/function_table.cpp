@@ -100,7 +100,7 @@ std::span<const Famille* const> Familles() {
       &kFamilleDesignations,   &kFamilleSousPoint,   &kFamilleAnimations,
       &kFamilleProtection,     &kFamilleGabarits,    &kFamilleCopieFormulaire,
       &kFamillePopups,         &kFamilleDefilement,  &kFamilleMessages,
-      &kFamilleDonneesLiees,
+      &kFamilleDonneesLiees,   &kFamilleLignesListe, &kFamilleAffichageListe,
   };
   return kFamilles;
 }

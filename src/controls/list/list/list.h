@@ -766,6 +766,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   void ReporteSelectionDansCombo();
   void SelectionneEtMontre(int64_t nLigne);
   void LibereHistoriqueSelection();
+  int32_t m_nAffichagesImbriques = 0;  // the language's display requests running on the list, one inside another
 
   // ---- Row search, row texts and row values (list_search.cpp)
   int64_t nChercheLigne(const CValeur& valeur, uint32_t nOptions, int64_t nDepuis);
@@ -782,6 +783,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   void GetValeurLigne(int64_t nLigne, CValeur& valeur, bool bTexteAffiche, uint32_t nMode);
   void GetValeurVide(CValeur& valeur);
   int32_t nGetTypeValeur();
+  int32_t m_bOptionRecherche = 0;  // the language's search also looks at the hidden values of the rows
   int64_t nChercheTexte(const wchar_t* pszTexte, uint32_t nOptions, int64_t nDepuis);
   int64_t nChercheTexteMemoire(const wchar_t* pszTexte, uint32_t nOptions, int64_t nDepuis);
   // The halving search of a sorted list; with `bPosition`, where the text would be inserted when absent.

@@ -1,0 +1,514 @@
+// The language functions that add, insert, change, delete, count and select the rows of the list-like controls,
+// and fill a list from a data source. Rows are 1-based in the language and 0-based in the list; -1 is no row.
+#include <ox220obj/control_reference.h>
+
+#include <cwchar>
+
+#include "bridge/values/value_readers.h"
+#include "controls/base/control.h"
+#include "controls/list/list/list.h"
+#include "core/errors/error_definitions.h"
+#include "functions/frame/adapters.h"
+#include "functions/frame/call_frame.h"
+#include "functions/frame/families.h"
+#include "functions/frame/lookups.h"
+#include "functions/lists/list_access.h"
+
+namespace {
+
+using namespace ox;
+using namespace ox::fn;
+using ox::fn::Fonction;
+
+constexpr wchar_t kSautLigne = L'\n';
+// How a row is added: alone, laid out and drawn at once, or as a line of a text whose rows are laid out together.
+constexpr int32_t kAjoutSeul = 1;
+constexpr int32_t kAjoutMultiligne = 2;
+// The further row arguments of a selection are added to it or removed from it; they are read from the row
+// argument on (the reference is argument 1).
+constexpr int32_t kModeAjout = 1;
+constexpr int32_t kModeRetrait = -1;
+constexpr int32_t kPremierArgumentLigne = 2;
+
+void SelectionneAutresLignesListe(CObjetComposante& appelant, CChamp& champ, CChampListe& liste, int32_t nMode);
+
+// ---- Adding one row by the control's type
+
+bool bAjouteLigneSelonType(CObjetComposante& appelant, CChamp& champ, const wchar_t* pszTexte, int32_t nMode) {
+  switch (champ.nGetType()) {
+    case kTypeListe:
+    case kTypeListeImage: {
+      CChampListe* pclListe = pclListeDeChamp(champ);
+      if (pclListe == nullptr) break;
+      return pclListe->nAjouteTexte(pszTexte, nMode == kAjoutSeul ? kAddRedraw : kAddCountOnly) >= 0;
+    }
+    case kTypeTable:
+    case kTypeTableHierarchique:
+    case kTypeCombo:
+    case kTypeComboTable:
+    case kTypeListeXaml:
+      // TODO(table): the table adds the text split at tabulations, one value per column, with the mode or 4.
+      // TODO(list): the combo box adds the row to its drop-down list.
+      // TODO(hosted): the XAML list adds the text as one element.
+      break;
+    default:
+      SignaleErreur(appelant, kErrorControlNotFound, champ.pszGetNom());
+      return false;
+  }
+  SignaleControleNonDisponible(appelant);
+  return false;
+}
+
+// Each line of a text with line feeds is a row, CR LF counting as one line end; the list lays itself out once.
+bool bAjouteTexteMultiligne(CObjetComposante& appelant, CChamp& champ, const wchar_t* pszTexte) {
+  const int32_t nType = champ.nGetType();
+  if (nType == kTypeListeXaml || bEstCombo(nType)) {
+    // TODO(hosted): the XAML list adds the whole text as one element. TODO(list): a combo box adds the lines to its
+    // drop-down list.
+    SignaleControleNonDisponible(appelant);
+    return false;
+  }
+  CChampListe* pclListe = pclListeDeChamp(champ);
+  if (pclListe == nullptr) return bAjouteLigneSelonType(appelant, champ, pszTexte, kAjoutMultiligne);
+  CChaine sTexte(pszTexte);
+  sTexte.Remplace(L"\r\n", L"\n");
+  const int64_t nAvant = pclListe->nGetNbLignes();
+  bool bAjoute = true;
+  for (const wchar_t* pszDebut = sTexte.pszOuVide();;) {
+    const wchar_t* pszFin = wcschr(pszDebut, kSautLigne);
+    CChaine sLigne;
+    sLigne.AffecteN(pszDebut, static_cast<int32_t>(pszFin != nullptr ? pszFin - pszDebut : wcslen(pszDebut)));
+    if (!bAjouteLigneSelonType(appelant, champ, sLigne.pszOuVide(), kAjoutMultiligne)) {
+      bAjoute = false;
+      break;
+    }
+    if (pszFin == nullptr) break;
+    pszDebut = pszFin + 1;
+  }
+  // The rows added without a layout are laid out and drawn once, even when a line could not be added.
+  pclListe->MetAJourNbLignes(0, nAvant, 1, 0);
+  pclListe->Invalide(nullptr, 0);
+  // TODO(table): a table and a hierarchical table also have their whole window redrawn by the system.
+  return bAjoute;
+}
+
+// 9: adds a row (an empty one without a text); a text with line feeds adds one row per line.
+bool bAjouteListe(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte) {
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
+  if (pclChamp == nullptr || !bRefuseListeLiee(appelant, *pclChamp)) return false;
+  pszTexte = pszOuVide(pszTexte);
+  if (wcschr(pszTexte, kSautLigne) != nullptr) return bAjouteTexteMultiligne(appelant, *pclChamp, pszTexte);
+  return bAjouteLigneSelonType(appelant, *pclChamp, pszTexte, kAjoutSeul);
+}
+bool bAjouteListeVide(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  return bAjouteListe(appelant, pclReference, L"");
+}
+
+// The list that holds images for the image functions: an image list view, or a combo box whose drop-down is one.
+// A list box holds none: error 10126 with the reference's name.
+bool bGetListeAvecImages(CObjetComposante& appelant, IReferenceChamp* pclReference, CChamp*& pclChamp) {
+  pclReference = pclReferenceOuCourante(appelant, pclReference);
+  pclChamp = pclChampDeReference(pclReference);
+  const int32_t nType = pclChamp != nullptr ? pclChamp->nGetType() : 0;
+  if (nType == kTypeListeImage || nType == kTypeCombo || nType == kTypeListeXaml) {
+    // TODO(list): the image list view, and a combo box whose drop-down is one, take rows with their images.
+    // TODO(hosted): the XAML list takes the text and the image of an element.
+    SignaleControleNonDisponible(appelant);
+    return false;
+  }
+  SignaleErreur(appelant, kErrorListWithoutImages,
+                pclReference != nullptr ? pszOuVide(pclReference->pszGetNom()) : L"");
+  return false;
+}
+
+// 9, syntax 3: adds a row with an image.
+bool bAjouteImageListe(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t*, void*) {
+  CChamp* pclChamp = nullptr;
+  if (!bGetListeAvecImages(appelant, pclReference, pclChamp)) return false;
+  return bRefuseListeLiee(appelant, *pclChamp);
+}
+
+// 133, syntax 1: inserted before the current row, added without one.
+bool bInsereListe(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte) {
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
+  if (pclChamp == nullptr) return false;
+  pszTexte = pszOuVide(pszTexte);
+  const int32_t nType = pclChamp->nGetType();
+  if (bEstCombo(nType)) {
+    // TODO(list): a combo box inserts before the current row of its drop-down list.
+    SignaleControleNonDisponible(appelant);
+    return false;
+  }
+  if (nType != kTypeListe && nType != kTypeTable && nType != kTypeListeImage) return false;
+  CChampListe* pclListe = pclListeDeChamp(*pclChamp);
+  if (pclListe == nullptr) {
+    SignaleControleNonDisponible(appelant);
+    return false;
+  }
+  const int64_t nCourante = pclListe->nGetLigneEnCours();
+  if (nCourante == -1) return bAjouteLigneSelonType(appelant, *pclChamp, pszTexte, kAjoutSeul);
+  if (nType == kTypeTable) {
+    // TODO(table): the table inserts the text split at tabulations before the current row.
+    SignaleControleNonDisponible(appelant);
+    return false;
+  }
+  return pclListe->nInsereTexte(pszTexte, nCourante) >= 0;
+}
+
+// 133, syntax 2: inserted at a row, the first one for a row of 1 or less.
+bool bInsereLigneListe(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte, int32_t n) {
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
+  if (pclChamp == nullptr || !bRefuseListeLiee(appelant, *pclChamp)) return false;
+  const int64_t nPosition = n - 1 > 0 ? int64_t{n} - 1 : 0;
+  switch (pclChamp->nGetType()) {
+    case kTypeListe:
+    case kTypeListeImage:
+      if (CChampListe* pclListe = pclListeDeChamp(*pclChamp))
+        return pclListe->nInsereTexte(pszOuVide(pszTexte), nPosition) >= 0;
+      break;
+    case kTypeTable:
+    case kTypeCombo:
+    case kTypeComboTable:
+      // TODO(table): the table inserts the text split at tabulations at the position.
+      // TODO(list): the combo box inserts into its drop-down list.
+      break;
+    default:
+      SignaleErreur(appelant, kErrorControlNotFound, pclChamp->pszGetNom());
+      return false;
+  }
+  SignaleControleNonDisponible(appelant);
+  return false;
+}
+
+// 133, syntaxes 3 and 4: inserted with an image.
+bool bInsereImageListe(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t*, void*, int32_t) {
+  CChamp* pclChamp = nullptr;
+  if (!bGetListeAvecImages(appelant, pclReference, pclChamp)) return false;
+  return bRefuseListeLiee(appelant, *pclChamp);
+}
+bool bInsereImageListeCourante(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte,
+                               void* pImage) {
+  return bInsereImageListe(appelant, pclReference, pszTexte, pImage, -1);
+}
+
+// 15: a new text for a row, the current row without one.
+void ModifieListeLigne(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte, int32_t n) {
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
+  if (pclChamp == nullptr) return;
+  int64_t nLigne = -1;
+  if (!bGetLigneListe(appelant, *pclChamp, n, nLigne)) return;
+  const int32_t nType = pclChamp->nGetType();
+  if (nType == kTypeTable) {
+    SignaleErreur(appelant, kErrorTableRowText, pclChamp->pszGetNom());
+    return;
+  }
+  // TODO(list): the combo box changes the row of its drop-down list (the row step refuses it until then).
+  if (nType != kTypeListe && nType != kTypeListeImage) return;
+  if (CChampListe* pclListe = pclListeDeChamp(*pclChamp)) pclListe->ModifieTexteLigne(nLigne, pszOuVide(pszTexte));
+}
+void ModifieListe(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte) {
+  ModifieListeLigne(appelant, pclReference, pszTexte, -1);
+}
+
+// 15, syntaxes 3 and 4: a new text and image for a row.
+void ModifieImageListeLigne(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t*, void*, int32_t) {
+  CChamp* pclChamp = nullptr;
+  bGetListeAvecImages(appelant, pclReference, pclChamp);
+}
+void ModifieImageListe(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte,
+                       void* pImage) {
+  ModifieImageListeLigne(appelant, pclReference, pszTexte, pImage, -1);
+}
+
+// 11: deletes a row; without one, every selected row (the current row must exist).
+bool bSupprimeListeLigne(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t n) {
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
+  if (pclChamp == nullptr || !bRefuseListeLiee(appelant, *pclChamp)) return false;
+  const int32_t nType = pclChamp->nGetType();
+  if (nType == kTypeZoneRepetee) return false;
+  if (bEstCombo(nType) || nType == kTypeTable || nType == kTypeTableHierarchique) {
+    // TODO(list): a combo box deletes the row of its drop-down list. TODO(table): a table deletes its selected rows
+    // for -1 with several selected, else the row.
+    SignaleControleNonDisponible(appelant);
+    return false;
+  }
+  int64_t nLigne = -1;
+  if (!bGetLigneListe(appelant, *pclChamp, n, nLigne)) return false;
+  CChampListe* pclListe = pclListeDeChamp(*pclChamp);
+  if (pclListe == nullptr) return false;
+  if (n != -1) {
+    pclListe->SupprimeLigne(nLigne, 0);
+  } else if (pclListe->bThreadDifferent() && pclListe->hGetHwnd()) {
+    // From another thread each row goes to the list's thread: the last one selected first.
+    for (int32_t k = pclListe->m_lstSelection.nNombre(); k > 0; k = pclListe->m_lstSelection.nNombre()) {
+      const int64_t nDerniere = pclListe->nGetLigneSelectionnee(k - 1);
+      pclListe->SupprimeLigne(nDerniere, 0);
+      if (pclListe->m_lstSelection.nNombre() >= k) break;  // the row did not go
+    }
+  } else {
+    // One pass over the rows, however many are selected.
+    pclListe->SupprimeSelection(false);
+  }
+  pclListe->Invalide(nullptr, 0);
+  return true;
+}
+void SupprimeListe(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t n) {
+  bSupprimeListeLigne(appelant, pclReference, n);
+}
+void SupprimeListeSelection(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  bSupprimeListeLigne(appelant, pclReference, -1);
+}
+
+// 16: deletes every row; with true, the marked-up texts of the rows are laid out first.
+void SupprimeToutListeBalises(CObjetComposante& appelant, IReferenceChamp* pclReference, bool bBalises) {
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
+  if (pclChamp == nullptr || !bRefuseListeLiee(appelant, *pclChamp)) return;
+  switch (pclChamp->nGetType()) {
+    case kTypeListe:
+    case kTypeTable:
+    case kTypeListeImage:
+    case kTypeZoneRepetee:
+      if (CChampListe* pclListe = pclListeDeChamp(*pclChamp)) {
+        if (bBalises) pclListe->AnalyseTextesBalises();
+        pclListe->SupprimeTout();
+        pclListe->Invalide(nullptr, 0);
+        return;
+      }
+      break;
+    case kTypeListeXaml:
+    case kTypeCombo:
+    case kTypeComboTable:
+      // TODO(hosted): the XAML list deletes its elements. TODO(list): the combo box empties its drop-down list.
+      break;
+    default:
+      return;
+  }
+  SignaleControleNonDisponible(appelant);
+}
+void SupprimeToutListe(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  SupprimeToutListeBalises(appelant, pclReference, false);
+}
+
+// ---- Selection
+
+// Whether the control's rows are a list box's own selection list.
+CChampListe* pclListeSelectionnable(CChamp& champ) {
+  const int32_t nType = champ.nGetType();
+  if (nType != kTypeListe && nType != kTypeTable && nType != kTypeListeImage && nType != kTypeZoneRepetee &&
+      nType != kTypeTableHierarchique)
+    return nullptr;
+  return pclListeDeChamp(champ);
+}
+
+void SelectionneToutChamp(CChamp* pclChamp) {
+  if (pclChamp == nullptr) return;
+  if (CChampListe* pclListe = pclListeSelectionnable(*pclChamp)) {
+    pclListe->SelectionneTout(0);
+    pclListe->Invalide(nullptr, 0);
+  }
+}
+
+// 17, syntax 2: every row selected.
+void SelectionneToutListe(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  SelectionneToutChamp(pclGetChampListe(appelant, pclReference));
+}
+// 26 and 276: the same on a designated control.
+void SelectionneToutListeDesigne(CObjetComposante&, CObjet* pclObjet) {
+  SelectionneToutChamp(pclChampListeDeDesignation(pclObjet));
+}
+
+// 17: selects the row and, on a multiple-selection list, every further row argument too.
+void SelectionneLigneControleListe(CObjetComposante& appelant, CChamp& champ, int32_t n) {
+  if (bEstCombo(champ.nGetType())) {
+    // TODO(list): the combo box selects the row of its drop-down list.
+    SignaleControleNonDisponible(appelant);
+    return;
+  }
+  int64_t nLigne = -1;
+  if (!bGetLigneListe(appelant, champ, n, nLigne)) {
+    // A row that does not exist is a lesser error: the code goes on.
+    CXError* pclErreur = appelant.pclGetErreur();
+    if (pclErreur != nullptr && pclErreur->nNiveau != kErrorLevelNone && pclErreur->nNiveau != kErrorLevelMinor)
+      pclErreur->nNiveau = kErrorLevelMinor;
+    return;
+  }
+  CChampListe* pclListe = pclListeSelectionnable(champ);
+  if (pclListe == nullptr) return;
+  if (pclListe->m_bMultiSelection) {
+    if (pclListe->m_lstSelection.nNombre() == 0) {
+      pclListe->SelectionneLigne(nLigne);
+      pclListe->AfficheLigne(nLigne);
+    } else
+      pclListe->AjouteSelection(nLigne);
+    SelectionneAutresLignesListe(appelant, champ, *pclListe, kModeAjout);
+  } else {
+    pclListe->SelectionneLigne(nLigne);
+  }
+  pclListe->Invalide(nullptr, 0);
+}
+void SelectionneListe(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t n) {
+  if (CChamp* pclChamp = pclGetChampListe(appelant, pclReference))
+    SelectionneLigneControleListe(appelant, *pclChamp, n);
+}
+
+// 18, syntax 1: no row selected.
+void DeselectionneToutListe(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
+  if (pclChamp == nullptr) return;
+  if (bEstCombo(pclChamp->nGetType())) {
+    // TODO(list): the combo box clears the selection of its drop-down list and its shown value.
+    SignaleControleNonDisponible(appelant);
+    return;
+  }
+  if (CChampListe* pclListe = pclListeDeChamp(*pclChamp)) {
+    pclListe->DeselectionneTout();
+    pclListe->Invalide(nullptr, 0);
+  }
+}
+
+// 18, 27 and 277: the row and every further row argument leave the selection.
+void DeselectionneChamp(CObjetComposante& appelant, CChamp* pclChamp, int32_t n) {
+  if (pclChamp == nullptr) return;
+  int64_t nLigne = -1;
+  // TODO(list): the combo box selects no row (the row step refuses it until then).
+  if (!bGetLigneListe(appelant, *pclChamp, n, nLigne)) return;
+  CChampListe* pclListe = pclListeSelectionnable(*pclChamp);
+  if (pclListe == nullptr) return;
+  pclListe->DeselectionneLigne(nLigne);
+  if (pclListe->m_bMultiSelection) SelectionneAutresLignesListe(appelant, *pclChamp, *pclListe, kModeRetrait);
+  pclListe->Invalide(nullptr, 0);
+}
+void DeselectionneListe(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t n) {
+  DeselectionneChamp(appelant, pclGetChampListe(appelant, pclReference), n);
+}
+void DeselectionneListeDesigne(CObjetComposante& appelant, CObjet* pclObjet, int32_t n) {
+  DeselectionneChamp(appelant, pclChampListeDeDesignation(pclObjet), n);
+}
+
+// ---- Counts and the selection read
+
+// 10: the n-th selected row in row order, -1 without one.
+int32_t nGetNiemeSelectionListe(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t n) {
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
+  if (pclChamp == nullptr || n - 1 < 0) return -1;
+  const int32_t nType = pclChamp->nGetType();
+  if (bEstCombo(nType) || nType == kTypeListeXaml) {
+    if (n != 1) return -1;
+    // TODO(list): a combo box answers its drop-down's current row. TODO(hosted): the XAML list its selected element.
+    SignaleControleNonDisponible(appelant);
+    return -1;
+  }
+  CChampListe* pclListe = pclListeSelectionnable(*pclChamp);
+  if (pclListe == nullptr) return -1;
+  const int64_t nLigne = pclListe->nGetNiemeSelectionOrdonnee(int64_t{n} - 1);
+  return nLigne == -1 ? -1 : static_cast<int32_t>(nLigne + 1);
+}
+int32_t nGetSelectionListe(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  return nGetNiemeSelectionListe(appelant, pclReference, 1);
+}
+
+// 114: the number of selected rows.
+int32_t nCompteSelectionsListe(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  CChampListe* pclListe = pclListeDesTypes(appelant, pclReference, {kTypeListe, kTypeTable, kTypeListeImage});
+  return pclListe != nullptr ? pclListe->m_lstSelection.nNombre() : 0;
+}
+
+// 19: the number of rows, every row of a progressively loaded list loaded first.
+int32_t nCompteLignesListe(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
+  if (pclChamp == nullptr) return 0;
+  if (bEstCombo(pclChamp->nGetType())) {
+    // TODO(list): a combo box counts the rows of its drop-down list after its deferred reading.
+    SignaleControleNonDisponible(appelant);
+    return 0;
+  }
+  CChampListe* pclListe = pclListeDeChamp(*pclChamp);
+  if (pclListe == nullptr) return 0;
+  pclListe->ChargeLignesJusqua(-1);
+  return static_cast<int32_t>(pclListe->nGetNbLignes());
+}
+
+void SelectionneAutresLignesListe(CObjetComposante& appelant, CChamp& champ, CChampListe& liste, int32_t nMode) {
+  // The row argument is read again with the further ones: adding or removing a row twice does it once.
+  for (int32_t nPosition = kPremierArgumentLigne;; ++nPosition) {
+    CValeur valeur;
+    if (!bLitParametreAppel(appelant, nPosition, valeur)) return;
+    if (!valeur.bEstNumerique()) {
+      SignaleErreur(appelant, kErrorArgumentNotNumeric, nPosition);
+      return;
+    }
+    int64_t nLigne = -1;
+    if (!bGetLigneListe(appelant, champ, nValeurEntier(valeur), nLigne)) return;
+    if (nMode == kModeAjout)
+      liste.AjouteSelection(nLigne);
+    else
+      liste.DeselectionneLigne(nLigne);
+  }
+}
+
+// ---- The table
+
+using ox::fn::Syntaxe;
+using ox::fn::SyntaxeVariable;
+constexpr uint32_t kAucun = ox::arg::kNone, kBooleen = ox::arg::kBoolean, kEntier = ox::arg::kInteger,
+                   kReference = ox::arg::kControlReference, kDesigne = ox::arg::kControlDesignation,
+                   kTexte = ox::fn::code::kOptionalTextValue, kImage = ox::arg::kFileDesignation,
+                   kEntierOptionnel = ox::fn::code::kOptionalInteger;
+
+constexpr DescSyntaxe k9[] = {Syntaxe<Fonction::kListAdd, bAjouteListeVide, kBooleen, kReference>(),
+                              Syntaxe<Fonction::kListAdd, bAjouteListe, kBooleen, kReference, kTexte>(),
+                              Syntaxe<Fonction::kListAdd, bAjouteImageListe, kBooleen, kReference, kTexte, kImage>()};
+constexpr DescSyntaxe k10[] = {
+    Syntaxe<Fonction::kListSelection, nGetSelectionListe, kEntier, kReference>(),
+    Syntaxe<Fonction::kListSelection, nGetNiemeSelectionListe, kEntier, kReference, kEntier>()};
+constexpr DescSyntaxe k11[] = {Syntaxe<Fonction::kListDelete, SupprimeListeSelection, kAucun, kReference>(),
+                               Syntaxe<Fonction::kListDelete, SupprimeListe, kAucun, kReference, kEntier>()};
+constexpr DescSyntaxe k15[] = {
+    Syntaxe<Fonction::kListModify, ModifieListe, kAucun, kReference, kTexte>(),
+    Syntaxe<Fonction::kListModify, ModifieListeLigne, kAucun, kReference, kTexte, kEntierOptionnel>(),
+    Syntaxe<Fonction::kListModify, ModifieImageListe, kAucun, kReference, kTexte, kImage>(),
+    Syntaxe<Fonction::kListModify, ModifieImageListeLigne, kAucun, kReference, kTexte, kImage, kEntierOptionnel>()};
+constexpr DescSyntaxe k16[] = {
+    Syntaxe<Fonction::kListDeleteAll, SupprimeToutListe, kAucun, kReference>(),
+    Syntaxe<Fonction::kListDeleteAll, SupprimeToutListeBalises, kAucun, kReference, kBooleen>()};
+constexpr DescSyntaxe k17[] = {SyntaxeVariable<Fonction::kListSelect, SelectionneListe, kAucun, kReference, kEntier>(),
+                               Syntaxe<Fonction::kListSelect, SelectionneToutListe, kAucun, kReference>()};
+constexpr DescSyntaxe k18[] = {
+    Syntaxe<Fonction::kListDeselect, DeselectionneToutListe, kAucun, kReference>(),
+    SyntaxeVariable<Fonction::kListDeselect, DeselectionneListe, kAucun, kReference, kEntier>()};
+constexpr DescSyntaxe k19[] = {Syntaxe<Fonction::kListCount, nCompteLignesListe, kEntier, kReference>()};
+constexpr DescSyntaxe k26[] = {Syntaxe<Fonction::kTableSelect, SelectionneToutListeDesigne, kAucun, kDesigne>()};
+constexpr DescSyntaxe k276[] = {
+    Syntaxe<Fonction::kListSelectAllDesignated, SelectionneToutListeDesigne, kAucun, kDesigne>()};
+constexpr DescSyntaxe k27[] = {
+    SyntaxeVariable<Fonction::kTableDeselect, DeselectionneListeDesigne, kAucun, kDesigne, kEntier>()};
+constexpr DescSyntaxe k277[] = {
+    SyntaxeVariable<Fonction::kListDeselectDesignated, DeselectionneListeDesigne, kAucun, kDesigne, kEntier>()};
+constexpr DescSyntaxe k114[] = {Syntaxe<Fonction::kListSelectionCount, nCompteSelectionsListe, kEntier, kReference>()};
+constexpr DescSyntaxe k133[] = {
+    Syntaxe<Fonction::kListInsert, bInsereListe, kBooleen, kReference, kTexte>(),
+    Syntaxe<Fonction::kListInsert, bInsereLigneListe, kBooleen, kReference, kTexte, kEntier>(),
+    Syntaxe<Fonction::kListInsert, bInsereImageListeCourante, kBooleen, kReference, kTexte, kImage>(),
+    Syntaxe<Fonction::kListInsert, bInsereImageListe, kBooleen, kReference, kTexte, kImage, kEntier>()};
+constexpr ox::fn::LigneFonction kLignes[] = {
+    ox::fn::Ligne(Fonction::kListAdd, k9),
+    ox::fn::Ligne(Fonction::kListSelection, k10),
+    ox::fn::Ligne(Fonction::kListDelete, k11),
+    ox::fn::Ligne(Fonction::kListModify, k15),
+    ox::fn::Ligne(Fonction::kListDeleteAll, k16),
+    ox::fn::Ligne(Fonction::kListSelect, k17),
+    ox::fn::Ligne(Fonction::kListDeselect, k18),
+    ox::fn::Ligne(Fonction::kListCount, k19),
+    ox::fn::Ligne(Fonction::kTableSelect, k26),
+    ox::fn::Ligne(Fonction::kTableDeselect, k27),
+    ox::fn::Ligne(Fonction::kListSelectionCount, k114),
+    ox::fn::Ligne(Fonction::kListInsert, k133),
+    ox::fn::Ligne(Fonction::kListSelectAllDesignated, k276),
+    ox::fn::Ligne(Fonction::kListDeselectDesignated, k277),
+};
+
+}  // namespace
+
+namespace ox::fn {
+extern const Famille kFamilleLignesListe = {"list rows", kLignes};
+}  // namespace ox::fn

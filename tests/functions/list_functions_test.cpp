@@ -1,0 +1,329 @@
+// The language functions on the rows of a list box, called through the function table on a list box of a window
+// that the library opened by name: rows added, inserted, changed and deleted, the selection, the counts, the search,
+// the sort, the moves, the first displayed row, the colours and the row under a point.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include <ox220obj/control_reference.h>
+
+#include "authoring.h"
+#include "calls/function_calls.h"
+#include "controls/list.h"
+#include "host/authoring/running_code_fixture.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+using host::Argument;
+using host::CallResult;
+
+constexpr int32_t kAdd = 9, kSelection = 10, kDelete = 11, kModify = 15, kDeleteAll = 16, kSelect = 17, kDeselect = 18,
+                  kCount = 19, kSelectAllOf = 26, kDeselectOf = 27, kFirstShown = 35, kOpenCombo = 40, kSearch = 94,
+                  kColours = 121, kSearchOption = 132, kInsert = 133, kSelectedCount = 114, kRowAtPoint = 237,
+                  kSelectAllOf2 = 276, kDeselectOf2 = 277, kSort = 330, kMove = 358;
+constexpr uint32_t kControlNotFound = 10005, kComboExpected = 10008, kOutOfRange = 10038, kBoundRefused = 10043,
+                   kNotNumeric = 10054, kIndexOutOfRange = 10055, kNoImages = 10126, kPointRefused = 10153,
+                   kNoneSelected = 10402, kUnknownMove = 10403, kMultipleSelection = 10413, kInvalidValue = 10042;
+constexpr int32_t kLevelMinor = 2;
+constexpr int32_t kSwap = static_cast<int32_t>(0x80000000u);
+constexpr int32_t kScreenPoint = 0x10000;
+
+using Rows = std::vector<std::wstring>;
+
+class ListFunctions : public RunningCodeTest {
+ protected:
+  // A window with the list "Towns" (20-pixel rows) and a button.
+  OpenWindow& OpenTowns(const std::wstring& rows = L"Bali\r\nBerne\r\nCork", bool multiple = false) {
+    Control list = ListBox(L"Towns").At(16, 16, 160, 95);
+    list.Own<ListPart>().Rows(rows).RowHeight(20).MultiSelection(multiple);
+    OpenWindow& window =
+        Open(Window(L"Atlas").Size(320, 200).Add(list).Add(Button(L"Go").Caption(L"Go").At(200, 16, 80, 28)));
+    RunIn(window.Hwnd());
+    towns = Reference(window, L"Towns");
+    return window;
+  }
+  Argument Reference(OpenWindow& window, const std::wstring& name) {
+    return Argument::Object(ReferenceOf(Face(window[name].Hwnd())), arg::kControlReference);
+  }
+  Argument Designation(OpenWindow& window, const std::wstring& name) {
+    return Argument::Object(ReferenceOf(Face(window[name].Hwnd()))->pclGetElement(), arg::kControlDesignation);
+  }
+  CallResult Call(int32_t number, std::vector<Argument> arguments, std::vector<Argument> further = {}) {
+    return functions->Call(number, arguments, further);
+  }
+  static Argument Text(const std::wstring& text) { return Argument::Text(text, 0x8083); }
+  static Argument Int(int32_t n) { return Argument::Integer(n); }
+
+  // The rows of the list, read through its text property.
+  Rows RowsOf(OpenWindow& window) {
+    const std::wstring all = window[L"Towns"].Text(Property::kSecondLine);
+    Rows rows;
+    size_t start = 0;
+    if (all.empty()) return rows;
+    for (size_t end; (end = all.find(L"\r\n", start)) != std::wstring::npos; start = end + 2)
+      rows.push_back(all.substr(start, end - start));
+    rows.push_back(all.substr(start));
+    return rows;
+  }
+  int64_t Count() { return Call(kCount, {towns}).integer; }
+  // The selected rows in row order, from 1.
+  std::vector<int64_t> Selected() {
+    std::vector<int64_t> rows;
+    for (int32_t n = 1;; ++n) {
+      const int64_t row = Call(kSelection, {towns, Int(n)}).integer;
+      if (row == -1) return rows;
+      rows.push_back(row);
+    }
+  }
+
+  Argument towns;
+};
+
+// The system keeps the bitmaps and regions of the first scroll bars that it draws, shown and hidden, for the whole
+// process.
+class WarmUp : public ListFunctions {};
+TEST_F(WarmUp, AListWhoseBarIsShownAndTakenAway) {
+  OpenTowns(L"A");
+  for (int i = 0; i < 2; ++i) {
+    Call(kAdd, {towns, Text(L"B\nC\nD\nE\nF")});
+    ox::test::PumpPending();
+    Call(kDeleteAll, {towns});
+    ox::test::PumpPending();
+  }
+}
+
+// ---- Adding, inserting, changing and deleting rows
+
+TEST_F(ListFunctions, AddingATextWithLineFeedsAddsOneRowPerLineAndACarriageReturnAloneStaysInTheRow) {
+  OpenWindow& window = OpenTowns(L"Bali");
+  EXPECT_EQ(Call(kAdd, {towns, Text(L"Dover\r\nEssen\nFaro")}).integer, 1);
+  EXPECT_EQ(Call(kAdd, {towns, Text(L"Gent\rHull")}).integer, 1);
+  EXPECT_EQ(Call(kAdd, {towns}).integer, 1);
+  EXPECT_EQ(RowsOf(window), (Rows{L"Bali", L"Dover", L"Essen", L"Faro", L"Gent\rHull", L""}));
+  EXPECT_EQ(Count(), 6);
+}
+
+TEST_F(ListFunctions, InsertingGoesBeforeTheCurrentRowOrAtTheRowGiven) {
+  OpenWindow& window = OpenTowns();
+  // Without a current row the row is appended.
+  EXPECT_EQ(Call(kInsert, {towns, Text(L"Dover")}).integer, 1);
+  Call(kSelect, {towns, Int(2)});
+  EXPECT_EQ(Call(kInsert, {towns, Text(L"Amiens")}).integer, 1);
+  EXPECT_EQ(Call(kInsert, {towns, Text(L"Aachen"), Int(0)}).integer, 1);
+  EXPECT_EQ(Call(kInsert, {towns, Text(L"Zug"), Int(99)}).integer, 1);
+  EXPECT_EQ(RowsOf(window), (Rows{L"Aachen", L"Bali", L"Amiens", L"Berne", L"Cork", L"Dover", L"Zug"}));
+}
+
+TEST_F(ListFunctions, ChangingARowTakesTheCurrentRowWithoutARowAndNamesARowThatIsNotThere) {
+  OpenWindow& window = OpenTowns();
+  Call(kModify, {towns, Text(L"Basel"), Argument::Integer(2, 0x8008)});
+  Call(kSelect, {towns, Int(3)});
+  Call(kModify, {towns, Text(L"Como")});
+  EXPECT_EQ(RowsOf(window), (Rows{L"Bali", L"Basel", L"Como"}));
+
+  const CallResult missing = Call(kModify, {towns, Text(L"X"), Argument::Integer(9, 0x8008)});
+  EXPECT_EQ(missing.error.number, kOutOfRange);
+  EXPECT_EQ(RowsOf(window), (Rows{L"Bali", L"Basel", L"Como"}));
+}
+
+TEST_F(ListFunctions, DeletingWithoutARowDeletesEverySelectedRowAndDeletingAllEmptiesTheList) {
+  OpenWindow& window = OpenTowns(L"A\r\nB\r\nC\r\nD\r\nE\r\nF", true);
+  Call(kDelete, {towns, Int(1)});
+  // B C D E F: E and C are selected, then deleted.
+  Call(kSelect, {towns, Int(4)}, {Int(2)});
+  Call(kDelete, {towns});
+  EXPECT_EQ(RowsOf(window), (Rows{L"B", L"D", L"F"}));
+  EXPECT_TRUE(Selected().empty());
+
+  Call(kDeleteAll, {towns, Argument::Boolean(true)});
+  EXPECT_EQ(Count(), 0);
+  // Without a current row nothing is deleted.
+  EXPECT_EQ(Call(kAdd, {towns, Text(L"G")}).integer, 1);
+  Call(kDelete, {towns});
+  EXPECT_EQ(Count(), 1);
+}
+
+TEST_F(ListFunctions, ImageFunctionsNameAListBoxThatHoldsNoImages) {
+  OpenTowns();
+  const CallResult add = Call(kAdd, {towns, Text(L"Dover"), Argument::Object(nullptr, arg::kFileDesignation)});
+  EXPECT_EQ(add.integer, 0);
+  EXPECT_EQ(add.error.number, kNoImages);
+  EXPECT_EQ(Call(kModify, {towns, Text(L"X"), Argument::Object(nullptr, arg::kFileDesignation)}).error.number,
+            kNoImages);
+  EXPECT_EQ(Count(), 3);
+}
+
+TEST_F(ListFunctions, ABoundListRefusesRowsGivenByProgram) {
+  OpenWindow& window = OpenTowns();
+  window[L"Towns"].Set(Property::kMemoryContent, 0);
+  for (const CallResult& result :
+       {Call(kAdd, {towns, Text(L"Dover")}), Call(kDeleteAll, {towns}), Call(kInsert, {towns, Text(L"Dover"), Int(1)}),
+        Call(kSort, {towns}), Call(kMove, {towns, Int(1), Int(2)})}) {
+    EXPECT_EQ(result.error.number, kBoundRefused);
+    EXPECT_NE(result.error.message.find(L"Towns"), std::wstring::npos) << result.error.message;
+  }
+}
+
+TEST_F(ListFunctions, AReferenceToAnotherControlIsNoList) {
+  OpenWindow& window = OpenTowns();
+  const Argument button = Reference(window, L"Go");
+  EXPECT_EQ(Call(kCount, {button}).error.number, kControlNotFound);
+  EXPECT_EQ(Call(kAdd, {button, Text(L"X")}).integer, 0);
+  EXPECT_EQ(Call(kOpenCombo, {towns}).error.number, kComboExpected);
+  EXPECT_EQ(Call(kRowAtPoint, {Designation(window, L"Go"), Int(1), Int(4), Int(4)}).error.number, kPointRefused);
+}
+
+// ---- The selection
+
+TEST_F(ListFunctions, SelectingTheFurtherRowsOfAMultipleSelectionAndDeselectingSome) {
+  OpenWindow& window = OpenTowns(L"A\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG", true);
+  Call(kSelect, {towns, Int(6)}, {Int(2), Int(4), Int(2)});
+  EXPECT_EQ(Selected(), (std::vector<int64_t>{2, 4, 6}));
+  EXPECT_EQ(Call(kSelectedCount, {towns}).integer, 3);
+  EXPECT_EQ(Call(kSelection, {towns}).integer, 2);
+
+  Call(kDeselect, {towns, Int(4)}, {Int(6)});
+  EXPECT_EQ(Selected(), (std::vector<int64_t>{2}));
+
+  // A further argument that is no number ends the selection with an error.
+  const CallResult text = Call(kSelect, {towns, Int(1)}, {Argument::Text(L"x", arg::kText), Int(3)});
+  EXPECT_EQ(text.error.number, kNotNumeric);
+  EXPECT_EQ(Selected(), (std::vector<int64_t>{1, 2}));
+
+  Call(kSelectAllOf, {Designation(window, L"Towns")});
+  EXPECT_EQ(Call(kSelectedCount, {towns}).integer, 7);
+  Call(kDeselectOf2, {Designation(window, L"Towns"), Int(1)}, {Int(7)});
+  EXPECT_EQ(Call(kSelectedCount, {towns}).integer, 5);
+  Call(kDeselect, {towns});
+  EXPECT_EQ(Call(kSelectedCount, {towns}).integer, 0);
+  Call(kSelect, {towns});
+  EXPECT_EQ(Call(kSelectedCount, {towns}).integer, 7);
+  Call(kDeselectOf, {Designation(window, L"Towns"), Int(3)});
+  Call(kSelectAllOf2, {Designation(window, L"Towns")});
+  EXPECT_EQ(Call(kSelectedCount, {towns}).integer, 7);
+}
+
+TEST_F(ListFunctions, ASingleSelectionKeepsOneRowAndARowThatIsNotThereIsALesserError) {
+  OpenTowns();
+  Call(kSelect, {towns, Int(1)});
+  Call(kSelect, {towns, Int(3)}, {Int(2)});
+  EXPECT_EQ(Selected(), (std::vector<int64_t>{3}));
+  EXPECT_EQ(Call(kSelection, {towns, Int(2)}).integer, -1);
+  EXPECT_EQ(Call(kSelection, {towns, Int(0)}).integer, -1);
+
+  const CallResult missing = Call(kSelect, {towns, Int(9)});
+  EXPECT_EQ(missing.error.number, kOutOfRange);
+  EXPECT_EQ(missing.error.level, kLevelMinor);
+  EXPECT_EQ(Selected(), (std::vector<int64_t>{3}));
+}
+
+// ---- Counts, first displayed row, search and its option
+
+TEST_F(ListFunctions, TheFirstDisplayedRowIsReadAndSet) {
+  OpenTowns(L"A\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\nI\r\nJ\r\nK\r\nL");
+  EXPECT_EQ(Call(kFirstShown, {towns}).integer, 1);
+  Call(kFirstShown, {towns, Int(4)});
+  EXPECT_EQ(Call(kFirstShown, {towns}).integer, 4);
+  EXPECT_EQ(Call(kFirstShown, {towns, Int(40)}).error.number, kOutOfRange);
+  EXPECT_EQ(Call(kFirstShown, {towns}).integer, 4);
+}
+
+TEST_F(ListFunctions, SearchFindsTheStartOrTheWholeTextFromTheRowGiven) {
+  OpenTowns(L"Bali\r\nBerne\r\nCork\r\nBern");
+  auto search = [&](std::vector<Argument> more) {
+    std::vector<Argument> arguments{towns};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return Call(kSearch, arguments).integer;
+  };
+  const Argument bern = Argument::Text(L"Bern", arg::kTypedValue);
+  EXPECT_EQ(search({bern}), 4);
+  EXPECT_EQ(search({bern, Argument::Boolean(false)}), 2);
+  EXPECT_EQ(search({bern, Argument::Boolean(false), Int(3)}), 4);
+  EXPECT_EQ(search({Argument::Text(L"Dover", arg::kTypedValue)}), -1);
+
+  EXPECT_EQ(Call(kSearchOption, {towns}).integer, 0);
+  EXPECT_EQ(Call(kSearchOption, {towns, Argument::Boolean(false)}).integer, 1);
+  EXPECT_EQ(Call(kSearchOption, {towns, Argument::Boolean(false)}).integer, 0);
+}
+
+// ---- Sorting and moving
+
+TEST_F(ListFunctions, SortingDescendingKeepsTheSelectedRow) {
+  OpenWindow& window = OpenTowns(L"Berne\r\nCork\r\nBali");
+  Call(kSelect, {towns, Int(1)});
+  Call(kSort, {towns, Argument::Boolean(false)});
+  EXPECT_EQ(RowsOf(window), (Rows{L"Cork", L"Berne", L"Bali"}));
+  EXPECT_EQ(Selected(), (std::vector<int64_t>{2}));
+  Call(kSort, {towns});
+  EXPECT_EQ(RowsOf(window), (Rows{L"Bali", L"Berne", L"Cork"}));
+}
+
+TEST_F(ListFunctions, MovingAndSwappingRowsAnswerTheNewRow) {
+  OpenWindow& window = OpenTowns(L"A\r\nB\r\nC\r\nD");
+  EXPECT_EQ(Call(kMove, {towns, Int(1), Int(3)}).integer, 3);
+  EXPECT_EQ(RowsOf(window), (Rows{L"B", L"C", L"A", L"D"}));
+  EXPECT_EQ(Call(kMove, {towns, Int(1), Int(4), Int(kSwap)}).integer, 4);
+  EXPECT_EQ(RowsOf(window), (Rows{L"D", L"C", L"A", L"B"}));
+  EXPECT_EQ(Call(kMove, {towns, Int(2), Int(2)}).integer, 2);
+
+  // The selected row of a single-selection list stands for -1.
+  Call(kSelect, {towns, Int(4)});
+  EXPECT_EQ(Call(kMove, {towns, Int(-1), Int(1)}).integer, 1);
+  EXPECT_EQ(RowsOf(window), (Rows{L"B", L"D", L"C", L"A"}));
+
+  struct Case {
+    int32_t source, destination, option;
+    int64_t answer;
+    uint32_t error;
+  };
+  for (const Case& c :
+       {Case{0, 2, 0, 0, kIndexOutOfRange}, Case{1, 9, 0, 0, kOutOfRange}, Case{1, 2, 5, -1, kUnknownMove}}) {
+    const CallResult result = Call(kMove, {towns, Int(c.source), Int(c.destination), Int(c.option)});
+    EXPECT_EQ(result.integer, c.answer) << c.source << " " << c.destination;
+    EXPECT_EQ(result.error.number, c.error) << c.source << " " << c.destination;
+  }
+  EXPECT_EQ(RowsOf(window), (Rows{L"B", L"D", L"C", L"A"}));
+}
+
+TEST_F(ListFunctions, MinusOneNamesNoRowOfAMultipleSelectionNorOfAListWithoutSelection) {
+  OpenTowns(L"A\r\nB", true);
+  EXPECT_EQ(Call(kMove, {towns, Int(-1), Int(2)}).error.number, kMultipleSelection);
+  OpenWindow& other = Open(Window(L"Other").Size(200, 140).Add(ListBox(L"Plain").At(8, 8, 120, 80)));
+  EXPECT_EQ(Call(kMove, {Reference(other, L"Plain"), Int(-1), Int(2)}).error.number, kNoneSelected);
+}
+
+// ---- Colours and the row under a point
+
+TEST_F(ListFunctions, TheColoursPaintTheRowsBackground) {
+  OpenWindow& window = OpenTowns();
+  const COLORREF blue = RGB(0, 0, 200);
+  Call(kColours, {towns, Int(static_cast<int32_t>(RGB(255, 255, 255))), Int(static_cast<int32_t>(blue))});
+  const HWND list = window[L"Towns"].Hwnd();
+  RECT client{};
+  GetClientRect(list, &client);
+  // A point right of every text, in the last row's band.
+  const POINT inside{client.right - ox::test::Screen::Scaled(12), ox::test::Screen::Scaled(50)};
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return ox::test::Capture::Window(list).Pixel(inside) == blue; }));
+}
+
+TEST_F(ListFunctions, TheRowUnderAPointIn96DpiLengthsOrOnTheScreen) {
+  OpenWindow& window = OpenTowns();
+  const Argument list = Designation(window, L"Towns");
+  EXPECT_EQ(Call(kRowAtPoint, {list, Int(1), Int(10), Int(30)}).value.text, L"2");
+  EXPECT_EQ(Call(kRowAtPoint, {list, Int(1), Int(10), Int(85)}).value.text, L"-1");
+  POINT screen{ox::test::Screen::Scaled(10), ox::test::Screen::Scaled(50)};
+  ClientToScreen(window[L"Towns"].Hwnd(), &screen);
+  EXPECT_EQ(Call(kRowAtPoint, {list, Int(kScreenPoint | 1), Int(screen.x), Int(screen.y)}).value.text, L"3");
+  const CallResult mode = Call(kRowAtPoint, {list, Int(2), Int(10), Int(30)});
+  EXPECT_EQ(mode.error.number, kInvalidValue);
+  EXPECT_TRUE(mode.value.text.empty());
+}
+
+}  // namespace
+}  // namespace ox::authoring
