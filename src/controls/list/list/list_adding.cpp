@@ -17,11 +17,20 @@
 #include "draw/markup/markup_reading.h"
 
 namespace {
-// The record array grows by bigger steps as the list grows, so that a large fill reallocates rarely.
+// The record array grows by bigger steps as the list grows, so that a large fill reallocates rarely: past the
+// second threshold by half its count, so that a fill of n rows copies the records a bounded number of times.
 constexpr int32_t kPasMoyen = 128;
 constexpr int32_t kSeuilPasMoyen = 200;
 constexpr int32_t kPasGrand = 1024;
 constexpr int32_t kSeuilPasGrand = 2048;
+
+void FixePasLignes(CTableau<ox::RowRecord>& lignes) {
+  const int32_t n = lignes.nNombre();
+  if (n > kSeuilPasGrand)
+    lignes.FixePas(std::max(kPasGrand, std::min(n / 2, std::numeric_limits<int32_t>::max() - n)));
+  else if (n > kSeuilPasMoyen)
+    lignes.FixePas(kPasMoyen);
+}
 // A single added row leaves the scroll bar unpainted past this many rows per row shown.
 constexpr int64_t kLignesParLigneAfficheeSansPeinture = 100;
 // The table's control type, which fills from a text only through its own add.
@@ -54,10 +63,7 @@ int64_t CChampListe::nAjoute(const wchar_t* pszTexte, uint32_t nOptions) {
     return -1;
   }
   const int32_t n = m_tabLignes.nNombre();
-  if (n > kSeuilPasGrand)
-    m_tabLignes.FixePas(kPasGrand);
-  else if (n > kSeuilPasMoyen)
-    m_tabLignes.FixePas(kPasMoyen);
+  FixePasLignes(m_tabLignes);
   ox::RowRecord ligne;
   ligne.pDonnees = const_cast<wchar_t*>(pszTexte);
   if (nOptions & ox::kAddFlagged) ligne.nDrapeaux |= ox::kRowAddedFlagged;
@@ -94,6 +100,7 @@ int64_t CChampListe::nInsere(const wchar_t* pszTexte, int64_t nPosition, uint32_
   if (nPosition >= m_tabLignes.nNombre()) return nAjoute(pszTexte, nOptions);
   ox::RowRecord ligne;
   ligne.pDonnees = const_cast<wchar_t*>(pszTexte);
+  FixePasLignes(m_tabLignes);
   m_tabLignes.Insere(ligne, static_cast<int32_t>(nPosition));
   AjouteHauteurLigne(nPosition);
   // The redraw is frozen while the stored rows and the layout follow, and the control is redrawn once after.
@@ -106,7 +113,9 @@ int64_t CChampListe::nInsere(const wchar_t* pszTexte, int64_t nPosition, uint32_
   if (m_nLigneMarqueDepot >= nPosition) ++m_nLigneMarqueDepot;
   LigneModifiee(nPosition, ox::kRowChangeInserted | (nOptions & ox::kAddRedraw));
   SetSuspendu(bSuspendu);
-  InvalideTout(0, 0);
+  // A row inserted below the rows in view changes nothing shown but the scroll bar, which the count's update keeps.
+  if (bMultiColonne() || m_pclHistoriqueSelection || nPosition < m_nPremiereLigneVisible + m_nNbLignesAffichees)
+    InvalideTout(0, 0);
   return nPosition;
 }
 

@@ -388,6 +388,30 @@ TEST_F(Rows, TheFirstRowsTabFieldsGiveTheTabStopsOnceTheListHasItsWindow) {
   DestroyWindow(parent);
 }
 
+// A row inserted above or among the rows in view moves what the list shows, which is repainted; one inserted below
+// them changes only the scroll bar, and the rows in view are left as they were painted.
+TEST_F(Rows, AnInsertRepaintsTheRowsInViewOnlyWhenItMovesThem) {
+  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+  list->Geometrie().nLargeur96 = 200;
+  list->Geometrie().nHauteur96 = 100;
+  ASSERT_TRUE(list->bCreeFenetreSimple(parent, 1));
+  FillNumbered(50);
+  list->AffichePremiereLigne(10);
+  ASSERT_EQ(list->m_nPremiereLigneVisible, 10);
+  const HWND hWnd = list->hGetHwnd();
+  for (auto [row, repainted] : {std::pair{45, false}, {2, true}, {12, true}, {40, false}}) {
+    UpdateWindow(hWnd);
+    ASSERT_FALSE(GetUpdateRect(hWnd, nullptr, FALSE));
+    list->nInsereTexte(L"new", row);
+    EXPECT_EQ(GetUpdateRect(hWnd, nullptr, FALSE) != FALSE, repainted) << row;
+    EXPECT_EQ(Row(row), L"new");
+  }
+  list->DetruitFenetre();
+  DestroyWindow(parent);
+}
+
 // ---- Steps, groups and marks
 
 TEST_F(Rows, StepsThatSkipRowsWithAttributesStopAtTheEnds) {
