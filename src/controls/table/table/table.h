@@ -11,6 +11,7 @@
 #include "controls/base/control_type.h"
 #include "controls/base/data/bound_row.h"
 #include "controls/list/list/list.h"
+#include "controls/table/table/table_column.h"
 #include "core/containers/growable_array.h"
 #include "core/strings/wide_string.h"
 
@@ -102,15 +103,6 @@ inline constexpr int64_t kTableSpecialRowLast = 0x7FFF000A;
 inline constexpr int32_t kTableSpecialRowCount = 10;
 // The row of a cell element that is still to be appended.
 inline constexpr int64_t kTableRowToAppend = 0x7FFFFFFFFFFFFFFF;
-
-// Column kinds (the control type that shows and edits the cells) that the table treats apart.
-inline constexpr int32_t kColumnKindEdit = 2;
-inline constexpr int32_t kColumnKindCheckBox = 5;
-inline constexpr int32_t kColumnKindProgress = 10;
-inline constexpr int32_t kColumnKindCombo = 14;
-inline constexpr int32_t kColumnKindTable = 23;      // the table's own column class, `CColonneTable`
-inline constexpr int32_t kColumnKindContainer = 40;  // the column class with an element part
-inline constexpr int32_t kColumnKindPlanning = 110;  // the progress planning
 
 // The growth step of the column and display-order arrays, and the images' side at 96 dpi.
 inline constexpr int32_t kTableColumnsGrowStep = 8;
@@ -205,6 +197,9 @@ class CChampTable : public CChampListe {
   // unnumbered columns of a window that has an origin, and the rows.
   void PrepareChangementColonnes();
   void SupprimeColonnesNonNumerotees();
+  // The rows that a change of columns empties, and a column out of both arrays, without any preparation.
+  void VideLignesColonnes();
+  void RetireColonneDesTableaux(int32_t nColonne);
   int32_t nGetNbColonnes() const { return m_nNbColonnes; }
   // The column at an index; the caller checks the index (`bIndiceColonneValide`).
   CColonne* pclGetColonne(int32_t nColonne) const { return m_tabColonnes[nColonne]; }
@@ -222,7 +217,7 @@ class CChampTable : public CChampListe {
   CCelluleTable* pclNouvellesCellules() const;
   static void LibereTableauCellules(CCelluleTable* pclCellules);
   // The change of columns from another thread: the window's thread serves only the requests that this process
-  // registered (`ox::DemandesTable`).
+  // registered for them (`ox::nEnvoieRequete`).
   LRESULT TraiteDemandeColonne(UINT nMessage, WPARAM wParam, LPARAM lParam);
 
   // ---- Description record (table_description.cpp)
@@ -1001,6 +996,9 @@ class CChampTable : public CChampListe {
   int32_t m_bColonnesMasquables = 1;     // the end user may hide columns
   int32_t m_bMemoriseDisposition = 1;    // the column layout is saved and restored
   int32_t m_nLignesTexteParLigne = 0;    // text lines per row, 0 for no limit
+  // The style block's option that reserves room for a sort indicator in the titles, kept here until the title
+  // layout reads it from the style block.
+  int32_t m_bIndicateurTri = 0;
   RECT m_rcEntete{0, 0, 0, ox::kTableHeaderBottomDefault};  // the column header band, in client pixels
   int32_t m_nEtatSouris = 0;                                // the current mouse interaction, which chooses the cursor
   int32_t m_nColonneSouris1 = -1;                           // the two columns of that interaction

@@ -52,6 +52,14 @@ inline constexpr int32_t kColumnWidthDefault = 100;
 inline constexpr int32_t kColumnWidthCheckBox = 20;
 inline constexpr int32_t kColumnWidthMinimum = 14;
 inline constexpr uint32_t kColumnColourUnset = 0xFF000001;
+// Column kinds (the control type that shows and edits the cells) that the table treats apart.
+inline constexpr int32_t kColumnKindEdit = 2;
+inline constexpr int32_t kColumnKindCheckBox = 5;
+inline constexpr int32_t kColumnKindProgress = 10;
+inline constexpr int32_t kColumnKindCombo = 14;
+inline constexpr int32_t kColumnKindTable = 23;      // the table's own column class, `CColonneTable`
+inline constexpr int32_t kColumnKindContainer = 40;  // the column class with an element part
+inline constexpr int32_t kColumnKindPlanning = 110;  // the progress planning
 // The cell control types that a column accepts.
 bool bTypeCelluleColonneAutorise(int32_t nType);
 }  // namespace ox
