@@ -295,6 +295,11 @@ void CLiaisonParcours::Reinitialise() {
   m_bLie = 0;
 }
 
+void CLiaisonParcours::OublieLignes() {
+  VideCache();
+  m_nNbEnregistrements = -1;
+}
+
 void CLiaisonParcours::LibereMarqueurs() {
   m_courant.Reinitialise();
   m_positionne.Reinitialise();

@@ -174,6 +174,9 @@ class CLiaisonParcours : public CLiaisonSource {
   void Ferme();
   void FermeSource();
   void Reinitialise();
+  // Forgets the rows read and their count, and stays bound: the rows are read again (a table whose columns
+  // changed).
+  void OublieLignes();
   int32_t nGetTypeSource();
   bool bSourceType101();
 

@@ -1,0 +1,144 @@
+// The table in window descriptions: its style element (the list's, two header text styles, layout words, the
+// header frame), the list box's own part, then the table's: options, columns each with the record of its cell
+// control, and the block of the later fields. A `version` below the current one writes the fields of that older
+// version, for tests of old descriptions.
+//
+//   window.Add(Table(L"Orders").At(16, 16, 300, 160)
+//                  .Own<TablePart>().Column(L"Code", Edit(L"cellCode")).Column(L"Town", Edit(L"cellTown")))
+#ifndef OX220_HOST_AUTHORING_CONTROLS_TABLE_H
+#define OX220_HOST_AUTHORING_CONTROLS_TABLE_H
+
+#include <stdint.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "authoring.h"
+#include "controls/list.h"
+
+namespace ox::authoring {
+
+// The table's style element in its first form with a list part: the list's element (the list part's `style`),
+// then everything the table reads but its later block.
+struct TableElementRecord {
+  static constexpr uint32_t kVersion = 605;
+  TextStyleRecord header;
+  TextStyleRecord header2;
+  std::array<int32_t, 6> layout{1, 0, 1, 1, 1, 0};
+  uint32_t colour1 = 0xF3800000;  // the dark 3D shadow
+  uint32_t colour2 = 0xF3800000;
+  CaptionFrameRecord headerFrame;
+  int32_t headerWord = 14;
+  std::wstring headerText;
+  int32_t wordA = 0;
+  FrameRecord frame5;
+  int32_t wordB = 17;
+
+  void Write(RecordWriter& out, const ListElementRecord& list) const;
+};
+
+// A column of a table: its kind is its cell control's type, whose whole record the column carries.
+struct TableColumnRecord {
+  static constexpr uint32_t kVersion = 616;
+  static constexpr uint32_t kTrailer = 0xABBAABBA;
+  std::wstring name;
+  uint64_t identifier = 0;
+  int32_t width = 100;  // at 96 DPI
+  std::wstring title;
+  std::array<int32_t, 8> options{0, 1, 14, 1, 1, 0, 1, 0};  // text kinds, minimum width, flags, frozen, editable, link
+  std::wstring link;
+  std::shared_ptr<Control> cell;
+  int32_t option18 = 1;
+  int32_t visible = 1;
+  int32_t comboButton = 1;
+  int32_t multiline = 0;
+  int32_t textCell = 1;
+  int32_t option93 = 0;
+  uint32_t ellipsis = 0;
+  uint32_t optionMask = 0;
+  int32_t wordWrap = 0;
+  int32_t property154 = -1;
+  int32_t notProperty170 = 0;
+  int32_t property176 = -1;
+  std::wstring image;
+  int32_t property326 = -1;
+  uint32_t version = kVersion;
+
+  int32_t Kind() const { return static_cast<int32_t>(cell->Type()); }
+  void Write(RecordWriter& out) const;
+};
+
+struct TablePart : ListPart {
+  static constexpr uint32_t kTableVersion = 643;
+  TableElementRecord tableStyle;
+  int32_t selectionMode = 4;  // 1 or 3 single, 2 or 4 multiple, 5 none (0, 1, 2 below version 612)
+  int32_t optionA = 1;
+  int32_t stretchingColumn = -1;
+  int32_t optionB = 0;
+  int32_t recordReading = 0;
+  int32_t optionD = 0;
+  int32_t headerMenu = 1;
+  int32_t headerHeight = 0;
+  int32_t immediateWrite = 1;
+  int32_t editMode = 0;
+  int32_t listOption = 0;
+  int32_t rememberLayout = 1;
+  int32_t sortIndicator = 1;  // 1 off, 2 on
+  int32_t linesPerRow = 0;
+  std::vector<TableColumnRecord> columns;
+  int32_t totalsActive = 0;
+  int32_t totalsShown = 1;
+  std::array<std::wstring, 10> specialCaptions;
+  int32_t columnHiding = 1;
+  int32_t rowResizing = 0;
+  int32_t transposed = 0;
+  int32_t optionL = 1;
+  int32_t rememberPosition = 0;
+  int32_t filterKind = 0;
+  std::array<int32_t, 2> optionsS{};
+  double headerAngle = 0.0;
+  int32_t optionM = 1;
+  int32_t rememberFilters = 0;
+  int32_t rememberSort = 0;
+  int32_t listInteger = 0;
+  std::wstring textT;
+  int32_t pullToRefresh = 0;
+  std::wstring pullWindow;
+  std::vector<uint8_t> tableBlockedMembers;
+  int32_t optionN = 2;
+  int32_t extraOption = 0;
+  std::wstring extraText;
+  int64_t extraValue = 10000;
+  std::array<std::wstring, 2> listTexts;
+  std::array<int32_t, 4> listIntegers{};
+  int32_t loadingOption = 0;
+  std::wstring loadingText;
+  std::wstring detailWindow;
+  int32_t detailIndent = 0;
+  int32_t expandOnHover = 0;
+  std::vector<uint8_t> laterTableFields;  // bytes of a newer version, inside the table's block
+  uint32_t tableVersion = kTableVersion;  // older versions write fewer fields
+
+  TablePart();
+  std::unique_ptr<ControlPart> Clone() const override { return std::make_unique<TablePart>(*this); }
+  void WriteElement(RecordWriter& element) const override { tableStyle.Write(element, style); }
+  void WriteOwn(RecordWriter& out) const override;
+  std::vector<TextStyleRecord*> TextStyles() override {
+    return {&style.normal, &style.selected, &tableStyle.header, &tableStyle.header2};
+  }
+
+  // A column titled and named `name` whose cells are shown and edited by `cell` (an edit, a label...).
+  TablePart& Column(std::wstring name, Control cell, int32_t width = 100);
+  TablePart& Selection(int32_t mode) {
+    selectionMode = mode;
+    return *this;
+  }
+};
+
+Control Table(std::wstring name);
+
+}  // namespace ox::authoring
+
+#endif  // OX220_HOST_AUTHORING_CONTROLS_TABLE_H

@@ -1,0 +1,117 @@
+// The table object: creation and destruction, its style, painter and controller, its DPI change and the steps
+// that run when its window is created.
+#include "controls/table/table/table.h"
+
+#include <new>
+
+#include "controls/base/control_factory.h"
+#include "controls/base/object_creator.h"
+#include "controls/table/table/table_column.h"
+#include "controls/table/table/table_controller.h"
+#include "controls/table/table/table_painter.h"
+#include "draw/elements/table_element.h"
+
+namespace {
+const ox::FactoryRegistration gEnregistrement(ox::kTableType, &CChampTable::hrCree);
+
+// The system metric of the digitizer and its bit that says the digitizer is ready.
+constexpr int kMetriqueNumeriseur = 94;  // SM_DIGITIZER
+constexpr int kNumeriseurPret = 0x80;    // NID_READY
+// The window property through which the pen service would take the table's presses for gestures.
+constexpr wchar_t kProprieteStylet[] = L"MicrosoftTabletPenServiceProperty";
+}  // namespace
+
+// ---- Creation and life
+
+HRESULT CChampTable::hrCree(CObjet** ppObjet) {
+  return ox::hrCreeObjet<CChampTable>(ppObjet, &CChampTable::hrInitialise);
+}
+
+CChampTable::CChampTable() {
+  // The list box's fields that a table sets apart: no initial content of its own, and rows in memory until the
+  // description says otherwise.
+  m_bSansContenuInitial = 1;
+  m_tabColonnes.FixePas(ox::kTableColumnsGrowStep);
+  m_tabOrdreAffichage.FixePas(ox::kTableColumnsGrowStep);
+  AppliqueDpiImages();
+}
+
+CChampTable::~CChampTable() {
+  DetruitFenetre();
+  // The rows go first, while the columns that size their cells still exist.
+  LibereLignes(true, false);
+  for (CColonne* pclColonne : m_tabColonnes) pclColonne->Release();
+  m_tabColonnes.Libere();
+  m_tabOrdreAffichage.Libere();
+  if (m_pclNouvelleLigne) {
+    LibereTableauCellules(static_cast<CCelluleTable*>(m_pclNouvelleLigne->pDonnees));
+    delete m_pclNouvelleLigne;
+  }
+}
+
+HRESULT CChampTable::hrCreeStyle() {
+  auto* pclStyle = new (std::nothrow) CElementStyleTable(pclGetMesure());
+  if (!pclStyle) return ox::kTableCreationFailed;
+  AdopteStyle(pclStyle);
+  return S_OK;
+}
+
+HRESULT CChampTable::hrInitialise() {
+  if (FAILED(CChampListe::hrInitialise())) return ox::kTableCreationFailed;
+  return S_OK;
+}
+
+CElementStyleTable* CChampTable::pclGetStyleTable() const { return static_cast<CElementStyleTable*>(pclGetStyle()); }
+
+// Until the table's own drawing comes, the painter draws the rows as the list box draws them.
+CVueChamp* CChampTable::pclCreeVue() { return new CPeintreTable(this); }
+
+CControleur* CChampTable::pclCreeControleur(int32_t nGenre) {
+  return nGenre == ox::kCompanionKindOwn ? new CControleurTable(this) : nullptr;
+}
+
+CPeintreTable* CChampTable::pclGetPeintreTable() const { return static_cast<CPeintreTable*>(pclGetVue()); }
+
+CControleurTable* CChampTable::pclGetControleurTable() const {
+  return static_cast<CControleurTable*>(pclGetControleur());
+}
+
+// ---- DPI
+
+void CChampTable::AppliqueDpiImages() {
+  const int32_t nDpi = nGetDpi(0);
+  for (ox::ImageSigneTable* pclImage : {&m_imageDeroule, &m_imageEnroule}) {
+    pclImage->nLargeur = MulDiv(ox::kTableSignSide96, nDpi, ox::kDpiReference);
+    pclImage->nHauteur = pclImage->nLargeur;
+  }
+}
+
+void CChampTable::ChangeEchelle(const stEchelle& changement) {
+  CChampListe::ChangeEchelle(changement);
+  // The columns keep their widths at the control's DPI: the current width follows, the anchoring reference is the
+  // declared width again.
+  for (CColonne* pclColonne : m_tabColonnes) {
+    AdapteValeurDpi(pclColonne->m_nLargeur, changement);
+    pclColonne->m_nLargeurRefAncrage = nDpiDepuis96(pclColonne->m_nLargeurInitiale);
+  }
+  AdapteRectDpi(reinterpret_cast<int32_t*>(&m_rcEntete), changement);
+  AppliqueDpiImages();
+}
+
+// ---- Window creation
+
+bool CChampTable::bNumeriseurPret() { return (GetSystemMetrics(kMetriqueNumeriseur) & kNumeriseurPret) != 0; }
+
+void CChampTable::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) {
+  // TODO(table): the windows of the break headers and footers are prepared and the first row height is computed
+  // here once the breaks and the row heights come.
+  CChampListe::TraiteCreationFenetre(bTraite, wPremier, lSecond);
+  // TODO(table): the row style and the odd-row style of the style block are attached, and the saved totals are
+  // switched on column by column and kind by kind, once the row styles and the totals come.
+  if (bNumeriseurPret() && hGetHwnd()) {
+    // The pen service's property would turn the table's presses into gestures: the table gives it up.
+    if (GlobalAddAtomW(kProprieteStylet) != 0) RemovePropW(hGetHwnd(), kProprieteStylet);
+  }
+  // TODO(table): the pull zone, the extra elements at the end and the tree signs' images are set up here once
+  // pull-to-refresh, the extra elements and the tree signs come.
+}

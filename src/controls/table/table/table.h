@@ -1,0 +1,1102 @@
+// CChampTable: the table, control type 9: a list box whose rows are divided into columns, and the base of the
+// hierarchical table, the tree view, the pivot table, the spreadsheet and the looper.
+#ifndef CONTROLS_TABLE_TABLE_TABLE_H_
+#define CONTROLS_TABLE_TABLE_TABLE_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "bridge/values/value.h"
+#include "controls/base/control_type.h"
+#include "controls/base/data/bound_row.h"
+#include "controls/list/list/list.h"
+#include "controls/table/table/table_column.h"
+#include "core/containers/growable_array.h"
+#include "core/strings/wide_string.h"
+
+class CAttributsLigne;
+class CChamp;
+class CColonne;
+class CContexteDessin;
+class CControleurTable;
+class CElementStyleTable;
+class CFenetre;
+class CFluxMemoire;
+class CInfoCellule;
+class CMenu;
+class CPeintreTable;
+class CStyleTexte;
+class CTampon;
+class CXError;
+
+namespace ox {
+struct KeyEvent;
+struct MouseEvent;
+
+inline constexpr int32_t kTableType = ox::nIdType(ox::ControlType::Table);
+inline constexpr int32_t kTableKindText = 752;
+
+// The table's description block, after the list box's: the version written, the range read, and the version that
+// brought each field.
+inline constexpr uint32_t kTableVersion = 643;
+inline constexpr uint32_t kTableVersionLowest = 605;
+inline constexpr uint32_t kTableVersionHighest = 712;
+inline constexpr uint32_t kTableVersionRecordReading = 606;
+inline constexpr uint32_t kTableVersionEnterKey = 607;
+inline constexpr uint32_t kTableVersionHeaderMenu = 608;
+inline constexpr uint32_t kTableVersionHeaderHeight = 609;
+inline constexpr uint32_t kTableVersionImmediateWrite = 610;
+inline constexpr uint32_t kTableVersionSelectionCoding = 611;  // below: the old selection coding
+inline constexpr uint32_t kTableVersionEditMode = 612;
+inline constexpr uint32_t kTableVersionBlock = 615;
+inline constexpr uint32_t kTableVersionTotals = 616;
+inline constexpr uint32_t kTableVersionColumnHiding = 617;
+inline constexpr uint32_t kTableVersionSpecialRowsAfter = 618;
+inline constexpr uint32_t kTableVersionRowResizing = 619;
+inline constexpr uint32_t kTableVersionTransposed = 620;
+inline constexpr uint32_t kTableVersionProgressUpgrade = 621;  // below: the first progress column's style is upgraded
+inline constexpr uint32_t kTableVersionBreaks = 622;
+inline constexpr uint32_t kTableVersionOptionL = 623;
+inline constexpr uint32_t kTableVersionRememberPosition = 624;
+inline constexpr uint32_t kTableVersionFilterKind = 625;
+inline constexpr uint32_t kTableVersionOptionsS = 626;
+inline constexpr uint32_t kTableVersionHeaderAngle = 627;
+inline constexpr uint32_t kTableVersionOptionM = 628;
+inline constexpr uint32_t kTableVersionRememberFilters = 629;
+inline constexpr uint32_t kTableVersionRememberSort = 630;
+inline constexpr uint32_t kTableVersionHeaderGrid = 631;
+inline constexpr uint32_t kTableVersionHeaderGridRows = 632;  // below: the header-row height held every grid row
+inline constexpr uint32_t kTableVersionTextT = 633;
+inline constexpr uint32_t kTableVersionPullToRefresh = 634;
+inline constexpr uint32_t kTableVersionBlockedMembers = 635;
+inline constexpr uint32_t kTableVersionOptionN = 636;
+inline constexpr uint32_t kTableVersionExtraElements = 637;
+inline constexpr uint32_t kTableVersionListTexts = 638;
+inline constexpr uint32_t kTableVersionOptionNPlain = 639;
+inline constexpr uint32_t kTableVersionListWords = 640;
+inline constexpr uint32_t kTableVersionLoading = 641;
+inline constexpr uint32_t kTableVersionRowDetail = 642;
+inline constexpr uint32_t kTableVersionExpandOnHover = 643;
+// The special-row block and its records, and the break and pull-to-refresh records inside the table's block.
+inline constexpr uint32_t kTableSpecialRowsVersion = 1;
+inline constexpr uint32_t kTableSpecialRowsVersionLowest = 1;
+inline constexpr uint32_t kTableSpecialRowsVersionHighest = 101;
+inline constexpr int32_t kTableSpecialRowsWithChecks = 10;  // records written when some column shows check boxes
+inline constexpr int32_t kTableSpecialRowsPlain = 5;
+inline constexpr uint32_t kTableBreakBlockWord = 1012;
+inline constexpr uint32_t kTableBreakSubRecordVersion = 1005;
+inline constexpr uint32_t kTablePullRecordVersion = 1;
+// The selection modes of a table: 1 and 3 single, 2 and 4 multiple, 5 none; and the old coding of the
+// description's selection word below version 611 (0 none, 1 single, 2 multiple).
+inline constexpr int32_t kTableSelectionSingle = 3;
+inline constexpr int32_t kTableSelectionMultiple = 4;
+inline constexpr int32_t kTableSelectionNone = 5;
+inline constexpr int32_t kTableSelectionDefault = kTableSelectionMultiple;
+// The sort-indicator word of the description: 1 off, 2 on, anything else follows the content mode.
+inline constexpr int32_t kTableSortIndicatorOff = 1;
+inline constexpr int32_t kTableSortIndicatorOn = 2;
+
+// The ten special rows of the totals, kind k at `kTableSpecialRowFirst` + k; never memory rows.
+inline constexpr int64_t kTableSpecialRowFirst = 0x7FFF0001;
+inline constexpr int64_t kTableSpecialRowLast = 0x7FFF000A;
+inline constexpr int32_t kTableSpecialRowCount = 10;
+// The row of a cell element that is still to be appended.
+inline constexpr int64_t kTableRowToAppend = 0x7FFFFFFFFFFFFFFF;
+
+// The growth step of the column and display-order arrays, and the images' side at 96 dpi.
+inline constexpr int32_t kTableColumnsGrowStep = 8;
+inline constexpr int32_t kTableSignSide96 = 16;
+inline constexpr int32_t kTableHeaderBottomDefault = 17;
+// A header height that the table computes from its header font.
+inline constexpr int32_t kTableHeaderHeightComputed = -1;
+inline constexpr int32_t kTableExtraElementsDefault = 10000;
+
+// HRESULTs of creation.
+inline constexpr HRESULT kTableCreationFailed = static_cast<HRESULT>(0x80004005);
+
+// An entry of the multi-column sort: a column index and its direction.
+struct CleTriTable {
+  int32_t nColonne = -1;
+  int32_t bCroissant = 1;
+};
+// A selected cell: its row, its column index and a word of the selection, kept sorted by row and column.
+struct CelluleSelectionnee {
+  int64_t nLigne = -1;
+  int32_t nColonne = -1;
+  int32_t nMot = 0;
+};
+// An image of the tree tables' expand and collapse signs, with its side at the control's DPI.
+struct ImageSigneTable {
+  void* pclImage = nullptr;  // TODO(table): the image object and its display parameters of the tree signs
+  int32_t nLargeur = kTableSignSide96;
+  int32_t nHauteur = kTableSignSide96;
+};
+}  // namespace ox
+
+// One cell of a memory row: its value, its attribute object (made on demand, owned), a state word of the cell
+// drawing and editing, and the cell-selected flag that follows the table's list of selected cells. A row's cell
+// array holds one per column in creation order; it is never resized: a change of columns empties the rows first.
+struct CCelluleTable {
+  CValeur valeur;
+  CInfoCellule* pclInfo = nullptr;
+  uint32_t nEtat = 0;
+  int32_t bSelectionnee = 0;
+};
+#if defined(__i386__)
+static_assert(sizeof(CCelluleTable) == 44, "a cell record is 44 bytes");
+static_assert(sizeof(ox::RowRecord) == 24, "a row record is 24 bytes");
+#endif
+
+// The table: the list box's rows (records `ox::RowRecord` whose data word points to the row's cell array and whose
+// object word points to its row attributes), the columns in creation order and their display order, the sort and
+// in-place editing state, the ten special rows of the totals, the column header band, the options of its
+// description and the state of its automatic features. It draws through `CPeintreTable` and takes its messages
+// through `CControleurTable`. A column's index is its place in the column array; its display position its place in
+// the display order.
+//
+// The members are grouped by what they are for. Operations that the derived tables replace are virtual; those
+// whose bodies are still to come and that would be virtual, or that replace an operation of the list box, are not
+// declared yet (docs/glossary.md, "Table", lists them).
+class CChampTable : public CChampListe {
+ public:
+  static HRESULT hrCree(CObjet** ppObjet);
+  CChampTable();
+  ~CChampTable() override;
+
+  // ---- The object: identity, creation, companions, zoom and DPI (table.cpp)
+  int32_t nGetType() const override { return ox::kTableType; }
+  int32_t nGetIdTexteType() const override { return ox::kTableKindText; }
+  HRESULT hrInitialise();
+  HRESULT hrCreeStyle() override;
+  CElementStyleTable* pclGetStyleTable() const;
+  CVueChamp* pclCreeVue() override;
+  CControleur* pclCreeControleur(int32_t nGenre) override;
+  CPeintreTable* pclGetPeintreTable() const;
+  CControleurTable* pclGetControleurTable() const;
+  CChampTable* pclGetChampTable() override { return this; }
+  void ChangeEchelle(const stEchelle& changement) override;
+  void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) override;
+  // The images' sides at the control's DPI (16 at 96 dpi, rounded as MulDiv rounds).
+  void AppliqueDpiImages();
+  // True when some digitizer is ready: the table's window then gives up the pen service's window property.
+  static bool bNumeriseurPret();
+
+  // ---- Columns: creation by kind, adding, the change of columns, removal (table_columns.cpp)
+  // Kind 23 makes a `CColonneTable`; every other kind a `CColonne` of that kind. The caller takes the only
+  // reference; null when the cell control cannot be made.
+  virtual CColonne* pclCreeColonne(const wchar_t* pszNom, int32_t nGenre);
+  // Adds a column at the end of both arrays (its display position is its index), emptying the memory rows first;
+  // from another thread than the window's, the window's thread adds it.
+  void AjouteColonne(CColonne* pclColonne);
+  // Makes a column of that kind, titles it with its name and adds it; null when it could not be made.
+  CColonne* AjouteNouvelleColonne(const wchar_t* pszNom, int32_t nGenre);
+  // Deletes the column at an index, emptying the rows first; from another thread, on the window's thread.
+  bool bSupprimeColonne(int32_t nColonne);
+  // Everything that a change of columns resets: the anchor row, the new-row record, the mouse column, the
+  // unnumbered columns of a window that has an origin, and the rows.
+  void PrepareChangementColonnes();
+  void SupprimeColonnesNonNumerotees();
+  // The rows that a change of columns empties, and a column out of both arrays, without any preparation.
+  void VideLignesColonnes();
+  void RetireColonneDesTableaux(int32_t nColonne);
+  int32_t nGetNbColonnes() const { return m_nNbColonnes; }
+  // The column at an index; the caller checks the index (`bIndiceColonneValide`).
+  CColonne* pclGetColonne(int32_t nColonne) const { return m_tabColonnes[nColonne]; }
+  bool bIndiceColonneValide(int32_t nColonne) const { return nColonne >= 0 && nColonne < m_nNbColonnes; }
+  // The numbered columns: those that the description writes.
+  int32_t nGetNbColonnesDecrites() const;
+  // The index of the column shown at a display position, -1 outside.
+  int32_t nGetColonneAffichee(int32_t nPosition) const;
+  // The cell of a column in a row's cell array, and a row's cell array (null without one).
+  static CCelluleTable* pclGetCelluleTableau(CCelluleTable* pclCellules, int32_t nColonne) {
+    return pclCellules + nColonne;
+  }
+  CCelluleTable* pclGetCellulesMemoire(int64_t nLigne);
+  // A row's cell array, one empty cell per column, and its release (null is allowed).
+  CCelluleTable* pclNouvellesCellules() const;
+  static void LibereTableauCellules(CCelluleTable* pclCellules);
+  // The change of columns from another thread: the window's thread serves only the requests that this process
+  // registered for them (`ox::nEnvoieRequete`).
+  LRESULT TraiteDemandeColonne(UINT nMessage, WPARAM wParam, LPARAM lParam);
+
+  // ---- Description record (table_description.cpp)
+  void SauveDescriptionType(CFluxMemoire& flux) override;
+  void ChargeDescriptionType(CFluxMemoire& flux) override;
+  // The list box's part, then the table's; the reader raises 10014 or 10084 on a version out of range and 10011
+  // on a size or count beyond the bytes that remain.
+  void EcritDescription(CFluxMemoire& flux);
+  bool bLitDescription(CFluxMemoire& flux);
+  // The special-row block (inside the table's block), the break block and the pull-to-refresh record.
+  void EcritLignesSpeciales(CFluxMemoire& flux);
+  void LitLignesSpeciales(CFluxMemoire& flux);
+  void EcritRuptures(CFluxMemoire& flux);
+  void LitRuptures(CFluxMemoire& flux);
+  void EcritTirerRafraichir(CFluxMemoire& flux);
+  void LitTirerRafraichir(CFluxMemoire& flux);
+  // The special-row captions that the description keeps.
+  const CChaine& sGetLibelleLigneSpeciale(int32_t nGenre) const { return m_tabLibellesSpeciaux[nGenre]; }
+
+  // ---- Column geometry, state and cell-control settings
+  int32_t nGetIndiceColonne();
+  // ---- Cell drawing
+  CInfoCellule* pclGetInfoCellule(int64_t nLigne, int32_t nArgument);
+  // ---- Column focus, events, linked values and prepared texts
+  void AfficheColonne();
+  bool bEditeCellule();
+  bool bEntreeColonne();
+  bool bPeutEditer();
+  bool bSaisieEnCours();
+  void* pclGetDescripteurRubrique();
+  // ---- Column cell values, widths and background images
+  bool bEstLigneAjout(int64_t nLigne);
+  // ---- Container column
+  CColonne* pclCreeColonneParType();
+  // ---- Container column rows: loading, fitting, drawing and input
+  void AppliqueAttributsCellule();
+  bool bAppliqueAttributSpecial();
+  bool bImageCelluleChargee();
+  void PlanifieChargementImage();
+  bool bValideCellule();
+  bool bQuitteLigne();
+  void EchangeControlesInternes();
+  void TraiteClicCellule();
+  void GetRectangleCelluleColonne();
+  // ---- Row-host interface of the container column
+  void AfficheControleCellule();
+  bool bEstLieeSource();
+  void LieImageAttribut();
+  CColonne* pclAjouteAttributColonne();
+  CColonne* pclGetAttributColonne();
+  void DessineFondLigne();
+  void TransformeLigneAjout();
+  void ValideLigneAjout();
+  bool bDeclencheEvenementColonne();
+  // ---- Table, tree-table and looper row elements
+  bool bHauteurLigneDistincte();
+  bool bLigneAvecAttache();
+  void DefinitHauteurLigne();
+  void HauteurLigneChangee(int64_t nLigne, int32_t nHauteur, int32_t nDifference);
+  int32_t nGetHauteurLigne(int64_t nLigne, int32_t nArgument);
+  int32_t nGetHauteurLigneTotale(int64_t nLigne, int32_t nArgument);
+  void* pclGetControleAttacheLigne();
+  CObjet* pclGetElementLigne();
+  void SetCouleurFondLigne(int64_t nLigne, uint32_t nCouleur);
+  void SetLibelleLigneSpeciale();
+  // ---- Members of a row element
+  bool bAModeleAttache();
+  bool bEstLigneDeRupture(int64_t nLigne, int32_t nRupture);
+  int32_t nGetNombreRuptures();
+  // ---- Cell elements
+  void AdapteHauteurLigne(int64_t nLigne, int32_t nArgument, int32_t nArgument2);
+  void AttacheRessourceCellule();
+  bool bCelluleSelectionnee(int64_t nLigne, int32_t nColonne, int32_t nArgument);
+  bool bColonneSelectionnee();
+  bool bGetImageCellule(int64_t nLigne, int32_t nColonne);
+  void CalculeLigneSpeciale(int32_t nColonne, int64_t nLigne);
+  void GetRectangleCellule(int64_t nLigne, int32_t nPosition, RECT& rect, const RECT& rect2);
+  void MetAJourEditeurCellule(int64_t nLigne, int32_t nColonne);
+  int32_t nGetColonneSuivante();
+  void* pclCommeTableHierarchique();
+  CCelluleTable* pclGetValeurCellule(int32_t nColonne, int64_t nLigne, int32_t nArgument);
+  void RafraichitCellule(int64_t nLigne, int32_t nColonne);
+  void RafraichitEditeur();
+  void SelectionneCellule(int64_t nLigne, int32_t nColonne);
+  void DeselectionneCellule(int64_t nLigne, int32_t nColonne);
+  void SetImageCellule(int64_t nLigne, int32_t nColonne, int32_t nModel);
+  // ---- Combo box with a table drop-down
+  void AfficheValeurCellule(int64_t nLigne, int32_t nColonne);
+  void RechargeDepuisLiaison();
+  // ---- Table control object
+  void SetValeurCellule(int32_t nColonne, int64_t nLigne, const CValeur& valeur);
+  int32_t nGetZone(int32_t x, int32_t y, intptr_t nResult);
+  int32_t nGetColonneEnPoint(int32_t x, int32_t y, int32_t& nColonne);
+  CColonne* pclChercheColonneElement(const wchar_t* pszNom, int32_t nGenre, int32_t& nIndice);
+  int32_t nGetColonneCelluleEnPoint(int32_t x, int32_t y);
+  int32_t nGetColonneEnX(int32_t x, int32_t y, int64_t nLigne);
+  RECT rcGetColonne(int32_t nColonne, uint32_t nDrapeaux);
+  RECT rcGetLigneSansRuptures(int64_t nLigne);
+  void ModifieValeurCellule(int32_t nColonne, int64_t nLigne, const CValeur& valeur);
+  bool bLignesRedimensionnables();
+  RECT rcGetCellule(int64_t nLigne, int32_t nPosition, const RECT* pRect);
+  void MarqueCelluleSelectionnee();
+  CCelluleTable* pclGetCelluleStockee();
+  void OnBoutonGaucheEnfonce(ox::MouseEvent& evenement);
+  void BoutonGaucheEnfonceEntete();
+  void DoubleClicEntete();
+  void BoutonDroitRelacheEntete();
+  void BoutonDroitEnfonce();
+  bool bMenuContextuelPermis();
+  int64_t nGetDerniereLigne();
+  RECT rcGetBlocNonAncre(int64_t nLigne, int32_t x, int32_t y, int32_t nHauteur, uint32_t nDrapeaux);
+  int32_t nGetLargeurAffichageCellule(int32_t nColonne, int64_t nLigne);
+  void SetHauteurLigne(int64_t nLigne);
+  bool bColonnesMasquables();
+  bool bGrapheDisponible();
+  bool bImpressionDisponible();
+  void AjouteOptionsCopie();
+  bool bOptionDisponible();
+  bool bTotauxDisponibles();
+  void MetAJourBulle();
+  void CopieColonne();
+  void AjusteHauteurLigne(int64_t nLigne, uint32_t nDrapeaux, int32_t nColonne);
+  void MesureLigne(CContexteDessin& contexte, int64_t nLigne, int32_t* pnLargeurs);
+  int32_t nMesureCellule(CContexteDessin& contexte, int64_t nLigne, int32_t nColonne, int32_t nColonne2,
+                         CStyleTexte* pclStyle, const CValeur& valeur);
+  void RedimensionneColonneGlisse();
+  void RedimensionneLigneGlissee();
+  int32_t nGetLargeursNonAncrees(intptr_t nLeading);
+  // ---- Table description record
+  // ---- Row and cell styles
+  CStyleTexte* pclGetStyleLigne(int64_t nLigne, int64_t nLigne2);
+  CStyleTexte* pclGetStyleCellule(ox::RowRecord* pclEnregistrement, int64_t nLigne, int32_t nColonne);
+  // ---- Special rows
+  int64_t nGetLigneSpeciale(int64_t nLigne, int64_t nLigne2);
+  bool bEstLigneSpeciale(int64_t nLigne, int64_t nLigne2);
+  bool bLigneSpecialeExiste(int64_t nLigne, int64_t nLigne2);
+  // ---- Column navigation, lookup and layout services
+  bool bPremiereColonneFigee();
+  int32_t nChercheColonne(const wchar_t* pszNom);
+  bool bBoutonMenuTitres();
+  // ---- Painting, scrolling and other overrides
+  bool bPrepareLigne();
+  // ---- Columns added at run time and built from a data source
+  void AjouteColonneExistante(int32_t nColonne);
+  void InsereColonneExistante(int32_t nColonne, int32_t nPosition);
+  void InsereNouvelleColonne(const wchar_t* pszNom, int32_t nGenre, int32_t nPosition);
+  void InsereColonne(int32_t nColonne, int32_t nPosition);
+  void AttacheFenetreColonne(int32_t nColonne);
+  void TermineAjoutColonne(int32_t nColonne);
+  void SupprimeColonnesAuto(bool bGenereesSeules);
+  void SetNomSource(const wchar_t* pszNom);
+  void CreeColonnesDescription(const wchar_t* pszDescription, uint32_t nOptions);
+  bool bCreeColonneRubrique(int32_t nColonne, intptr_t nItem, int32_t nElement, uint32_t nOptions);
+  // ---- Cell properties and merged cells
+  bool bGetProprieteCellule(int32_t nPropriete, int64_t nLigne, int32_t nColonne, CValeur& valeur);
+  void SetProprieteCellule(int32_t nPropriete, int64_t nLigne, int32_t nColonne, const CValeur& valeur);
+  void RafraichitEditionColonne(int32_t nColonne);
+  bool bCelluleCouverteGauche(int64_t nLigne, int32_t nColonne);
+  bool bCelluleCouverteHaut(int64_t nLigne, int32_t nColonne);
+  bool bCelluleFusionneeBas(int64_t nLigne, int32_t nColonne);
+  bool bLigneEnFusionVerticale(int64_t nLigne);
+  bool bFusionVisibleAGauche(int64_t nLigne, int32_t nColonne);
+  int32_t nGetLargeurCellule(int64_t nLigne, int32_t nColonne, CCelluleTable* pclCellules);
+  int32_t nGetHauteurCellule(int64_t nLigne, int32_t nColonne);
+  void AppliqueProprieteControle(CChamp* pclChamp, int32_t nColonne, int32_t nPropriete, const CValeur& valeur);
+  bool bAppliqueProprieteVide(CChamp* pclChamp, int32_t nPropriete, const CValeur& valeur);
+  // ---- Automatic column widths
+  void RedessineZoneDonnees();
+  bool bColonneTriable(int32_t nColonne);
+  void AjusteLargeursColonnes(bool bDepuisSource, bool bColonnesAjusteesSeules);
+  bool bGetLargeursOptimales(void* pclContexteExecution, CValeur& valeur, int32_t nNombre);
+  void MesureTitresColonnes(int32_t* pnLargeurs);
+  bool bMesureSurSource(int32_t* pnLargeurs, void* pclContexteExecution);
+  bool bMesureEnregistrementsSource(const wchar_t* pszSourceName, const wchar_t* pszItemName, int32_t* pnLargeurs,
+                                    void* pclContexteExecution);
+  int32_t nMesureValeurSource(int32_t nColonne, void* pclContexteExecution, const wchar_t* pszSourceName);
+  void RepartitLargeurRestante(int32_t* pnLargeurs, bool bColonnesAjusteesSeules);
+  int32_t nGetNbColonnesVisibles();
+  int32_t nGetNbColonnesAjustables();
+  // ---- Column, cell and row geometry
+  int32_t nGetLargeurTotale();
+  int32_t nGetLargeurPlage(int32_t nPremierePosition, int32_t nPositionFin, uint32_t nDrapeaux);
+  RECT rcGetColonneAvecTitre(int32_t nColonne);
+  RECT rcGetColonneInitiale(int32_t nColonne);
+  RECT rcGetZoneDonnees();
+  RECT rcGetTitreColonne(int32_t nColonne);
+  int32_t nGetLargeurInitialeTotale();
+  RECT rcGetLigne(int64_t nLigne);
+  RECT rcGetBandeBas();
+  RECT rcGetSousDerniereLigne();
+  bool bDerniereLigneVisible();
+  void ExclutCellulesClip(CContexteDessin& contexte, int64_t nLigne, int32_t nPremierePosition, uint32_t nDrapeaux);
+  void DessineFocusLigne(CContexteDessin& contexte);
+  int32_t nGetColonneEnY();
+  // ---- Zones under the pointer
+  int32_t nGetZoneTitres(int32_t x, int32_t y, intptr_t nResult);
+  bool bZoneTitreColonne(const wchar_t* pszTitleInformation, intptr_t nZone, int32_t x, int32_t y, const RECT& rect);
+  int32_t nGetZoneTitresTransposes(int32_t y, int32_t x, intptr_t nResult);
+  int32_t nGetZoneGroupesColonnes(intptr_t nResult, int32_t x, int32_t y);
+  bool bDansTitreIncline(int32_t x, int32_t y, int32_t nColonne);
+  bool bTitreInclineDeborde(int32_t nColonne);
+  bool bBordureLigne(int32_t x, int32_t y, int64_t& nLigne);
+  bool bBordureColonne(int32_t x, int32_t y, int32_t& nPosition);
+  // ---- Automatic row heights
+  void RecalculeHauteursLignes(int32_t nMode);
+  int32_t nGetHauteurNecessaire(int64_t nLigne, int32_t nColonne, uint32_t nDrapeaux, int32_t nMax);
+  int32_t nGetHauteurTexteCellule(int64_t nLigne, int32_t nColonne, uint32_t nDrapeaux, int32_t nMax,
+                                  CCelluleTable* pclCellules);
+  int32_t nGetHauteurMaxLigne(int64_t nLigne);
+  bool bLigneAvecTexteGras(int64_t nLigne);
+  int32_t nGetHauteurLigneTexte();
+  int32_t nGetHauteurEdition(CChamp* pclChamp);
+  // ---- Refreshing a changed row
+  void RafraichitLigne(int64_t nLigne, int32_t nColonne, uint32_t nOptions);
+  void RecalculeControlesCellules(int64_t nLigne);
+  void MajIndexRechercheLigne(int64_t nLigne, int32_t nColonne, uint32_t nOptions);
+  void NotifieAffichageLigne(int64_t nLigne);
+  void NotifieAffichageCellule(int64_t nLigne, int32_t nColonne);
+  void TransfereControlesCellules(ox::RowRecord* pclEnregistrement, ox::RowRecord* pclEnregistrement2);
+  void ActiveControlesLigne(int64_t nLigne, int32_t nEtat, int64_t nLignePrecedente, CChamp* pclFiltreProprietaire);
+  void SetLigneControlesActifs(int64_t nLigne);
+  void SupprimeLignePlannings(int64_t nLigne);
+  void EchangeLignesPlannings(int64_t nLigne, int64_t nLigne2);
+  void DeplaceLignePlannings(int32_t nDepuis, int32_t nTo);
+  void IndexePlannings(bool bBuild);
+  void NotifiePlanningsFiltre(bool bBefore);
+  void RafraichitPlanningsLigne(int64_t nLigne, int32_t nColonne, uint32_t nOptions, CXError* pclErreur);
+  bool bPrepareLigneSource(int64_t nLigne, uint32_t nOptions, CValeur& valeur);
+  void SynchroniseCelluleSource(int64_t nLigne, int32_t nColonne);
+  void ReinitialiseInfoCellule(int64_t nLigne, int32_t nColonne);
+  // ---- Other table operations
+  void TermineSaisieCellule(int32_t nArgument);
+  int64_t nAjouteLigneTexte(const wchar_t* pszTexte, uint32_t nOptions);
+  int64_t nAjouteLigneValeurs(const CValeur& valeur, uint32_t nOptions);
+  int64_t nAjouteLigneTexteW(const wchar_t* pszWideText, uint32_t nOptions);
+  void SupprimeLigne32(int64_t nLigne);
+  int32_t nGetNbColonnesNumerotees();
+  CColonne* pclGetColonneNumerotee(int32_t nN);
+  void* pclGetDescriptionRubrique(const wchar_t* pszItemName);
+  void CompleteValeursLiees(const CValeur& valeur, int64_t nLigne);
+  void AppliqueStyleEdition(int64_t nLigne, int32_t nColonne);
+  void FormateValeurColonne(int32_t nColonne, const CValeur& valeur, const wchar_t* pszMasque, CChaine& sTexte);
+  bool bAjouteLigneDepuisSource(const wchar_t* pszSource, bool bEnTexte);
+  int64_t nAjouteLigneValeur(const CValeur& valeur);
+  void Reinitialise(uint32_t nOptions);
+  void ChargeSourceEnMemoire(const wchar_t* pszSource, uint32_t nOptions, uint32_t nDrapeaux, intptr_t nBinding);
+  bool bEtatValide(int32_t nEtat);
+  bool bEditionHorsSaisie();
+  bool bFondAvecTexte();
+  CChaine sGetResumeFiltre();
+  void ApresChangementHauteurLigne(int64_t nLigne, uint32_t nOptions, int32_t nDelta);
+  // ---- Edit controls over the current row
+  void RafraichitSousElementsLigne(int64_t nLigne);
+  bool bEtapeEntreeListe();
+  // ---- Loading modes of a bound table and the table's stream records
+  void* pclGetObjetPlanning();
+  // ---- Cell moves and clicks on column controls
+  void DemarqueCellulesSelectionnees();
+  // ---- Keys during in-place editing
+  int32_t nGetIndiceColonneDuChamp();
+  bool bQuitteCellule();
+  void FiltreMessageFils(UINT nMessage, WPARAM wParam, LPARAM lParam);
+  void GereToucheSaisie();
+  void OuvreSaisieEntete();
+  bool bChangeLigneEnSaisie();
+  bool bEntreSaisieCellule();
+  // ---- In-place cell editing
+  bool bColonneFiltrable(int32_t nColonne);
+  void ValideSaisieFiltre();
+  // ---- Saved table state
+  void SauveEtat();
+  CChaine sGetCleColonne();
+  void SauvePositionEtSelection();
+  void SauveTriEtFiltre();
+  // ---- Check-box cells
+  bool bClicCellule();
+  // ---- Header mouse handling and drags
+  void AfficheResumeFiltre();
+  void BasculeSaisieEntete();
+  bool bAfficheMenuFiltre();
+  void AfficheMenuZoneVide();
+  void AfficheMenuTotaux();
+  // ---- Table drag signature and clipboard copies
+  void PrepareGlisser(int32_t nA, int32_t nB, void* pDonnees);
+  void AjouteSignatureColonnes();
+  void CopieLigneSelection();
+  // ---- Totals
+  int32_t nAjouteTotalPersonnalise(int32_t nColonne, const wchar_t* pszCaption, const wchar_t* pszProcedureDebut,
+                                   const wchar_t* pszProcedureLigne, const wchar_t* pszProcedureFin,
+                                   CXError* pclErreur);
+  void SupprimeTotauxPersonnalises();
+  void ActiveTotal(int32_t nColonne, int32_t nGenre, bool bOn);
+  bool bAUnTotalCalcule();
+  int32_t nLitTotalMemorise(int32_t nColonne, int32_t nGenre);
+  bool bLitTotauxMemorises();
+  void ActiveLigneSpecialeColonne(int32_t nColonne, int64_t nLigne);
+  // ---- Export
+  void ExporteExcel();
+  void ExporteRTF();
+  void ExporteXML();
+  void ExporteParFonction(int32_t nFamily, int32_t nNumero, const wchar_t* pszChemin, bool bHasoptions,
+                          uint32_t nOptions);
+  int32_t nDemandeRemplacerFichier(const wchar_t* pszChemin);
+  // ---- Printing and reports
+  bool bImprime(uint32_t nOptions, CXError* pclErreur);
+  void ImprimeXev();
+  bool bChercheEtatTable(intptr_t nReport);
+  CChaine sGetNomFichierEtat(const wchar_t* pszFullName, CChaine& sChemin, int32_t nMode);
+  int32_t nDemandeModeImpression();
+  bool bImprimeDirectement();
+  bool bConfirmeGrandNombreLignes();
+  bool bCalculeOrientationIdeale();
+  bool bChoisitOrientation();
+  bool bImprimeTableXev();
+  bool bImprimeTableAvecEtat();
+  // ---- Data log and chart windows
+  void OuvreJournalQF();
+  void OuvreGrapheAuto();
+  // ---- Mouse buttons on the table
+  bool bAccepteDepotLignes();
+  bool bAccepteDepotDonnees();
+  void OnBoutonGaucheRelache();
+  bool bTransmetSourisControleCellule(int32_t nColonne, int32_t x, int32_t y, int32_t nA, uint32_t nDrapeaux);
+  void OuvreComboCellule(int64_t nLigne, int32_t nColonne, int32_t x, int32_t y);
+  void TransmetClicSaisieCellule(int32_t nColonne, int32_t x, int32_t y, int32_t nA);
+  void SignaleRetraitControlesCellules();
+  bool bTransmetSourisColonne(int64_t nLigne, int32_t nColonne, ox::MouseEvent& evenement);
+  void DebutSelectionGlissee(int64_t nLigne, int32_t nColonne);
+  // ---- Header sort, scrolling and keys
+  bool bEvenementAvantTri(int32_t nColonne, bool bAscending);
+  void ClicEnteteColonne(int32_t nColonne, ox::MouseEvent& evenement);
+  void AjouteTriMultiple(int32_t nColonne);
+  int32_t nChercheTriMultiple(int32_t nColonne);
+  void OnDefilementHorizontal(int32_t nScrollCode);
+  void OnToucheControleur(ox::KeyEvent& evenement);
+  void OnToucheEnfoncee(ox::KeyEvent& evenement);
+  bool bDeplaceCelluleClavier(ox::KeyEvent& evenement);
+  bool bAtteintCellule(int64_t nLigne, int32_t nColonne);
+  int32_t nGetPremiereColonneInterrupteur();
+  void ReinitialiseZoom();
+  bool bDefilementParPage();
+  void AfficheControleLigneEnCours(CChamp* pclChamp);
+  // ---- Column search
+  int32_t nCompleteSaisieEntete(const CValeur& valeur);
+  int32_t nRechercheSaisieEntete(int32_t nColonne);
+  bool bEvenementAvantRecherche(int32_t nColonne);
+  void GetValeurSaisieEntete(CValeur& valeur);
+  void AttendFrappeSuivante();
+  void GetTexteCelluleRecherche(int32_t nColonne, int64_t nLigne, CValeur& valeur);
+  bool bConversionAnsiRecherche(int32_t nColonne);
+  void SupprimeEspacesDebutValeur(const CValeur& valeur);
+  void SupprimeEspacesFinValeur(const CValeur& valeur);
+  // ---- Cell control values and notifications
+  void OnModificationControle(CChamp* pclChamp);
+  void OnSortieControle(CChamp* pclChamp);
+  void OnNotificationControle(CChamp* pclChamp, int32_t nCode);
+  void CopieValeurControle(CChamp* pclChamp, int32_t nColonne, int64_t nLigne);
+  bool bEvenementColonneApres(int32_t nColonne, int32_t nCode);
+  void CopieValeursControles(int64_t nLigne);
+  void ValideControleCellule(CChamp* pclChamp);
+  // ---- Context menus and automatic commands
+  CMenu* pclGetMenuAutomatique();
+  bool bAOptionsAutomatiques();
+  void RempliMenuAutomatique();
+  bool bMenuAutomatiqueActif();
+  void DebutSaisieFiltre();
+  void SupprimeFiltreColonne();
+  void FiltreEntreDeuxBornes();
+  void FiltreValeurListe();
+  void FiltreNotation();
+  // ---- Filters
+  bool bAvecGroupesColonnes();
+  int32_t nGetColonneMenu(int32_t nColonne);
+  int32_t nGetTypeFiltreDefaut(int32_t nColonne);
+  void SetFiltre(int32_t nColonne, int32_t nGenre, const CValeur& valeur);
+  void SupprimeFiltre(int32_t nColonne);
+  bool bRestaureFiltre();
+  bool bColonneCaseACocher();
+  // ---- Row attribute objects
+  CAttributsLigne* pclCreeAttributsLigne(int64_t nLigne);
+  // ---- Colour and check-box commands
+  CInfoCellule* pclCreeInfoCellule();
+  // ---- Cell selection and header release
+  void ClicSansDefilement(ox::MouseEvent& evenement);
+  bool bRelacheEntete(int32_t nColonne, ox::MouseEvent& evenement);
+  bool bSelectionneCellule(int64_t nLigne, int32_t nColonne);
+  bool bInverseCellule(int64_t nLigne, int32_t nColonne);
+  bool bEtendSelectionCellules(int64_t nLigne, int32_t nColonne);
+  void InverseSelectionColonne(int32_t nColonne);
+  bool bLigneAvecCelluleSelectionnee(int64_t nLigne);
+  void SuitCelluleChaude(int32_t x, int32_t y);
+  bool bEstCelluleChaude(int64_t nLigne, int32_t nColonne);
+  bool bSelectionAuSurvol();
+  // ---- Row walk, cell marks and other table services
+  bool bRefuseFocusEnfant(CChamp* pclChamp);
+  void* pclCreeAjusteurLargeur();
+  bool bColonneVisible(int32_t nColonne);
+  bool bSaisitCellule(int64_t nLigne, int32_t nColonne);
+  void SetTexteOptionListe(int32_t nSelector, const wchar_t* pszTexte);
+  const wchar_t* pszGetTexteOptionListe(int32_t nSelector);
+  void PrepareTextesBalises(int64_t nLigne, int32_t nColonne);
+  void RafraichitPlageAffichee(bool bApresDefilement);
+  void ParcourtLignes(intptr_t nFunctor, uint32_t nOptions);
+  void RafraichitCellulesLigne(int64_t nLigne, int32_t nColonne);
+  void SetMarqueCellule(int64_t nLigne, int32_t nColonne, int32_t nMarque);
+  int32_t nGetMarqueCellule(int64_t nLigne, int32_t nColonne);
+  void AnimeMarquesCellules();
+  void SetObjetCellule(int64_t nLigne, int32_t nColonne, intptr_t nObject);
+  CCelluleTable* pclGetObjetCellule(int64_t nLigne, int32_t nColonne);
+  void MemoriseImageCellule(int64_t nLigne, int32_t nColonne, CChamp* pclChamp, const CValeur& valeur);
+  void PrepareAnimationInsertion(int64_t nLigne);
+  void AnimeInsertionLigne(int64_t nLigne);
+  bool bAColonneNotationVisible();
+  void ParcourtControlesCellules(int64_t nLigne, intptr_t nFunctor);
+  void DeplaceAvecColonnesPosition(int32_t x, int32_t y);
+  void ReporteModifications(CTableau<int32_t>* pclAnciens, CTableau<int32_t>* pclNouveaux, int32_t nA, int32_t nB);
+  void GereMessage(UINT nMessage, WPARAM wParam, LPARAM lParam);
+  void RelaieBulleElement(UINT nMessage, WPARAM wParam, LPARAM lParam);
+  void TermineSaisieClavier(bool& bTraite, CChamp* pclChamp, bool& bTraite2, bool bCancel);
+  void GereEntreeSaisie(bool bCtrlPressed, int32_t nColonne, bool& bTraite);
+  bool bAFocusTable();
+  bool bGetLigneCourante(int64_t& nLigne);
+  int64_t nGetCouleurTexteLigneCourante(uint32_t& nCouleur);
+  void ChangeNomSource(const wchar_t* pszNom);
+  void SupprimeLigneSimple(int64_t nLigne, CXError* pclErreur);
+  void AfficheChargementImage(int32_t nA, int32_t nB);
+  void GetZoneImage(RECT& rect);
+  void ReplaceControlesColonnes(int32_t nPosition);
+  int32_t nGetOptionM();
+  // ---- Adding, inserting and replacing rows
+  int64_t nInsereLigneTexte(const wchar_t* pszTexte, int64_t nLigne);
+  bool bEstVide();
+  int64_t nAjouteLigne();
+  CCelluleTable* pclCreeCellules();
+  bool bPrepareAnimationLigne();
+  void AnimeLigne();
+  int32_t nGetNbLignesTotal();
+  int64_t nModifieLigneTexte();
+  int64_t nModifieLigne();
+  int64_t nCreeLigneSiVide();
+  bool bSupprimeLigneSiVide();
+  int64_t nCompareLigneCriteres(intptr_t nProbe);
+  void DecoupeTexteLigne();
+  bool bLigneSaisieVisible();
+  void SetLigneSaisie();
+  bool bEstLigneSaisie();
+  bool bEstLigneEnAjout();
+  int64_t nInsereLigneMemoire();
+  void LibereCacheRuptures();
+  // ---- Added columns and row attributes
+  CColonne* pclAjouteColonne();
+  CColonne* pclAjouteColonneCachee(const wchar_t* pszNom);
+  CInfoCellule* pclAjouteAttributChamp();
+  CColonne* pclAjouteColonneRubrique();
+  CChaine sNomAttribut();
+  void AttacheAttribut();
+  void LieAttributValeur();
+  CInfoCellule* pclChercheAttribut(CChamp* pclChamp, int32_t nGenre);
+  CInfoCellule* pclChercheAttributProprietaire(CChamp* pclProprietaire, CChamp* pclChamp, int32_t nGenre);
+  // ---- Removing, exchanging and moving columns
+  int32_t nGetPositionAffichageColonne();
+  CInfoCellule* pclGetPartieAttribut();
+  void RetireColonne();
+  void SupprimeColonnesAjoutees();
+  void ApresChangementColonnes();
+  void EchangeColonnes();
+  bool bDeplaceColonne();
+  void DeplaceColonne(CChamp* pclProprietaire, int32_t nColonne);
+  void RedessineZoneTitres();
+  // ---- Marked cells and marked columns
+  int32_t nGetOptionSurbrillance();
+  int32_t nGetOptionMarquageCellules();
+  bool bMarquageCellulesPossible();
+  void MarqueCellule();
+  void DemarqueCellule();
+  bool bCelluleMarquee();
+  bool bGetMarqueCellule();
+  int32_t nCompareMarques();
+  void EffaceMarquesCellules();
+  void RestaureMarquesCellules();
+  void MarqueColonne();
+  void DemarqueColonne();
+  bool bColonneMarquee();
+  int32_t nGetNbColonnesMarquees();
+  void EffaceMarquesColonnes();
+  // ---- Searching rows by cell text
+  int32_t nChercheDansColonnes();
+  void PrepareColonnesRecherche();
+  bool bCelluleCorrespond();
+  int32_t nChercheTexteListe();
+  // ---- Column header groups, enterable columns and title button states
+  void SetGroupesColonnes();
+  bool bGroupesColonnesActifs();
+  CColonne* pclGetGroupesColonnes();
+  void* pclGetInterfaceGroupes();
+  void MajTitreGroupe();
+  int32_t nGetPremiereColonneGroupe();
+  bool bColonneSuivanteLiee(int32_t nColonne);
+  int32_t nGetColonneSaisissable(int32_t nColonne);
+  bool bColonneSaisissableGroupe(int32_t nColonne, int64_t nLigne, bool bGroupeEntier);
+  bool bColonneSaisissableSansGroupe();
+  bool bColonneSaisissable(int32_t nColonne);
+  int32_t nGetEtatBoutonTitre();
+  // ---- Tables on a data source: start-up, display and writing rows back
+  void TrieSurRubrique();
+  int32_t nGetModeSelectionStocke();
+  void InitApresCreation(int32_t nEtape);
+  void LieColonnesRubriques();
+  void LanceInitialisation();
+  void AfficheDepuisSource();
+  void LibereContenu();
+  void VideEtDetacheSource();
+  void EnregistreLigne();
+  void AjouteEnregistrement();
+  void ModifieEnregistrement();
+  void EcritLigneVariable();
+  CCelluleTable* pclGetRubriqueCellule();
+  int32_t nGetColonneLien();
+  void CopieLienVersLigne();
+  void EcritLienDansSource();
+  bool bSourceEst();
+  CChaine sGetPremiereRubriqueCle(const wchar_t* pszFichier);
+  void LitEnregistrementValeurs();
+  CCelluleTable* pclValeursEnCellules();
+  bool bCellulesLieesEgales();
+  // ---- Further table operations: row access, clearing, title-click sorting, height changes
+  bool bRupturesActives();
+  void SetCellulesLigne();
+  bool bTrieSurColonne();
+  int32_t nGetNbLignesAvecSpeciales();
+  int64_t nGetOptionLigne();
+  void ChangeHauteurLigne();
+  bool bOperateurFiltreValide();
+  // ---- Sorting rows
+  CChaine sGetTriEnCours();
+  void DetacheFusionsLigne();
+  void OublieTri();
+  void TrieColonneLiee();
+  void* pclCreeTriMemorise();
+  void MemoriseTri();
+  bool bOrdreCroissantColonne();
+  // ---- Filtering rows
+  bool bFiltreActif();
+  void AppliqueFiltre();
+  void MajLigneReserve();
+  int32_t nGetOperateurFiltreDefaut();
+  bool bOperateurFiltreApplicable();
+  void FiltreColonne();
+  bool bFiltreSurColonneNonLiee();
+  bool bValeursPassentFiltre();
+  void VerifieLigneInsereeFiltre();
+  void SupprimeLigneReserve();
+  int32_t nGetIndiceReserve();
+  int32_t nGetIndiceReserveSiFiltre();
+  void MetLignesEnReserve(bool bToutes);
+  void RestaureToutesLignes(bool bToutes);
+  void ReconstruitSelection(const CListeChainee<int64_t>& lstSelection);
+  void RecalculeMarquesRupture();
+  // ---- Row insertion and deletion primitives
+  void SupprimeEspacesFinValeurs();
+  int64_t nAjouteLigneLiee();
+  int64_t nAjouteLigneMemoire();
+  int64_t nInsereLigneLiee();
+  bool bSupprimeLigneLiee(int64_t nLigne, int32_t nGenre, CXError* pclErreur);
+  bool bSupprimeLigneMemoire(int64_t nLigne, int32_t nGenre, CXError* pclErreur);
+  void AnnuleAjoutLigne();
+  void DebuteAjoutLigne();
+  int64_t nGetLigneAjout();
+  void ActiveLigne();
+  CChaine sValeursEnTexte();
+  // ---- Row cells, column binding and search
+  bool bAucuneColonneSaisissable();
+  void RedimensionneToutesCellules();
+  void LieColonnesEnregistrement();
+  void LitColonnes();
+  int32_t nChercheColonneLiee();
+  // ---- Selection mode, cell entry and row navigation
+  bool bEntreCellule();
+  void SetModeSelection();
+  void MajPiedsDifferee();
+  void AppliqueModeSelection();
+  bool bModeSelectionDefini();
+  bool bModeSaisieActif();
+  bool bSaisiePossible();
+  bool bCelluleMasquee();
+  bool bCelluleBloquee();
+  bool bCelluleInaccessible();
+  bool bCelluleInactive();
+  bool bCelluleAEviter();
+  int32_t nGetNbLignesDonneesPage();
+  bool bValideSortieLigne();
+  // ---- Breaks: row groups with header and footer zones
+  void* pclGetRupture(int32_t nI);
+  void PlaceControlesZones();
+  int32_t nGetNbRuptures();
+  bool bValeursRuptureCalculees();
+  int32_t nAjouteRupture();
+  int32_t nInsereRupture();
+  void SetEnteteVisible();
+  bool bGetEnteteVisible();
+  void SetPiedVisible();
+  bool bGetPiedVisible();
+  void SetRubriqueRupture();
+  const wchar_t* pszGetRubriqueRupture();
+  void SetColonneRupture();
+  int32_t nGetColonneRupture();
+  void* pclGetEntete();
+  void* pclGetPied();
+  int32_t nGetHauteurEntete();
+  int32_t nGetHauteurPied();
+  void SetHauteurEntete();
+  void SetHauteurPied();
+  void* pclRetireRupture();
+  int32_t nInsereObjetRupture();
+  void EchangeRuptures();
+  void SupprimeRupture(int32_t nIndice, intptr_t nMode2);
+  void SupprimeToutesRuptures();
+  void RattacheZonesRuptures();
+  int32_t nGetIndiceRupture();
+  void* pclChercheDansRuptures();
+  bool bValeurRuptureEgale();
+  bool bBorneRupture();
+  void* pclGetValeurRupture();
+  int32_t nGetHauteurEntetesLigne();
+  int32_t nGetHauteurTotaleEntetes();
+  void GetRectEntetesLigne();
+  void GetRectPiedsLigne();
+  void GetRectangleZone();
+  void RemplitZonesRupture();
+  void ListeColonnesLieesZones();
+  void RafraichitZonesRupture();
+  void RemplitZonesRuptureSauf();
+  void SetLigneRupturePendante();
+  void* pclGetZoneAuPoint();
+  bool bTraiteSourisZone();
+  void CreeFenetresZones();
+  void ReancreZonesRuptures();
+  bool bZonesAvecChamps();
+  void PeintZone();
+  void QuitteZoneAvant();
+  void QuitteZoneArriere();
+  bool bRupturesRepliables();
+  int32_t nGetBorneGroupeColonne();
+  // ---- Table interface operations and change bookkeeping
+  void SetDerniereModification();
+  int32_t nGetNbElementsSource();
+  bool bSourceSaisissable();
+  bool bAppliqueValeursColonnes();
+  bool bVerifieEtAppliqueValeursColonnes();
+  bool bAvecGroupes();
+  bool bLigneAfficheeEgale();
+  bool bLigneAfficheeEnSaisie();
+  bool bLigneAfficheeMarquee();
+  void GetCouleurParDefaut();
+  void GetDecalagesAffichage();
+  // ---- Moving a column by dragging its title
+  CColonne* pclGetDeplaceurColonne();
+  // ---- Break groups: heights, collapsing, pinned headers and break sort
+  int64_t nGetLigneBorne(int32_t nNiveau, int64_t nLigne, int32_t nHeader, int32_t nColonne, CCelluleTable* pclCellule);
+  void TrieAvecRuptures(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nNombre, uint32_t nOptions);
+  void EffaceMarquesInsertion();
+  void RecalculeGroupesReplies();
+  bool bBorneRuptureCache();
+  int64_t nGetNiveauLigne();
+  int32_t nGetHauteurEntetes(int64_t nLigne, int32_t nDernierNiveau, int32_t nMode);
+  int32_t nGetHauteurZone(int32_t nNiveau, int32_t nHeader);
+  bool bEstBorne(int64_t nLigne, int32_t nNiveau, uint32_t nDrapeaux);
+  bool bRupturesPossibles();
+  bool bRupturesEnCours();
+  int32_t nGetNiveauZone();
+  int32_t nGetNiveauZoneChamp();
+  int32_t nGetNiveauControle();
+  int64_t nGetLigneBorneControle();
+  int32_t nGetHauteurPieds(int64_t nLigne, int32_t nDernierNiveau);
+  int32_t nGetHauteurTousEntetesLigne(int64_t nLigne);
+  int32_t nGetHauteurPiedsInterieurs(int32_t nNiveau);
+  int32_t nGetHauteurZonesLigne();
+  bool bEstReplie(int64_t nLigne, int32_t nNiveau);
+  bool bEnteteFixe();
+  bool bAEntetesFixes();
+  bool bColonneRupture();
+  bool bAEnteteFixeDefini();
+  bool bDebutGroupeInterieur();
+  bool bBorneRupturePlain();
+  void ChangeEtatGroupe(int64_t nLigne, int32_t nNiveau, bool bEnroule, uint32_t nDrapeaux, bool& bChange);
+  void ChangeEtatSiBorne();
+  void InverseEtatGroupe();
+  void ChangeEtatGroupesLigne(int64_t nLigne, bool bEnroule, uint32_t nDrapeaux);
+  void ChangeEtatTousGroupes(bool bEnroule, intptr_t nHolder);
+  void DeplieTout();
+  void ReplieTout();
+  void DeplieLigne();
+  void ReplieLigne();
+  void MarqueGroupeReplie(int32_t nFirst, intptr_t nLast, int32_t nNiveau);
+  void TrieColonneAvecRuptures();
+  void AjouteRuptureRubrique();
+  int32_t nPlaceRupture(int32_t nIndice, ox::RowRecord* pclEnregistrement);
+  void RafraichitRuptures();
+  void InitialiseRuptures();
+  bool bRemplitZonesLigne(int64_t nLigne, uint32_t nDrapeaux);
+  void VisiteEntetesFixes(intptr_t nVisitor, int32_t nMode);
+  bool bGetEnteteFixe();
+  void GetRectEnteteFixe(int64_t nLigne);
+  void AfficheSousEntetesFixes();
+  void RedessineLigneEtEntete();
+  void SauveEtatChampsZones();
+  void RestaureEtatChampsZones();
+  CChamp* pclChercheChamp();
+  int32_t nChercheColonneAttribut();
+  void VisiteChampsZones(intptr_t nVisitor);
+  bool bExecuteProcedureZone(int64_t nLigne, int32_t nNiveau);
+  void ChangeLigneZones();
+  void RestaureLigneZones();
+  void RafraichitCadresZones(int32_t nNiveau);
+  // ---- Element services and break-zone control positions
+  void GetRectangleLigne(int64_t nLigne, RECT& rect, int32_t nArgument);
+  void SurHauteurZone();
+  void SurHauteurZoneTable();
+  void SurVisibiliteZone();
+  CColonne* pclGetCelluleColonne();
+  void SurModificationCellule();
+  void Redessine();
+  void PrepareControlesZones();
+  CChamp* pclChercheChampHeberge();
+  bool bFiltreMessageZone();
+  CObjet* pclGetConteneurElement();
+  void SetValeurElement();
+  void LitProprieteChampElement();
+  bool bMenuContextuelElement();
+  void DonneFocusElement();
+  void RedessineTable();
+  void RedessineRectLignes();
+  void RedessineElementLigne();
+  void RecaleControlesZone();
+  // ---- Table painter
+  bool bAColonneConteneur();
+  CPeintreTable* pclCreePeintre();
+  int32_t nGetHauteurZoneTirer();
+  // ---- Drawing the break zones of table rows
+  void GetPositionZone();
+  int32_t nGetLargeurZones();
+  // ---- Table row functions
+  int32_t nGetPositionElementLigne();
+  // ---- Table break and collapse functions
+  bool bRupturesAutorisees();
+  bool bARuptures();
+  bool bEstHierarchique();
+  bool bLigneAvecDetail();
+  void OuvreFermeDetail();
+  void EnrouleTout();
+  void DerouleTout();
+  void EnrouleLigne(bool bEnroule);
+  void DerouleLigne(intptr_t nExpand);
+  void BasculeLigne(int64_t nLigne, int32_t nRupture);
+  void EnrouleDerouleRupture(int64_t nLigne, int32_t nRupture, bool bActif);
+  // ---- Table functions: checks, rows, selection, search, filters and columns
+  int32_t nChercheDansColonne();
+  bool bFiltreColonne(int32_t nColonne, int32_t nMode, const CValeur& valeur);
+  void AppliqueFiltres();
+  bool bSelectionCellules();
+  // ---- Table row values and sort keys
+  void AnnuleTri();
+  // ---- List and table functions
+  bool bEtatEnCours();
+
+  // ---- Fields, in the order of the object (the list box keeps the rows, the selection and the scrolling)
+  int32_t m_nModeSelectionDecrit = ox::kTableSelectionDefault;  // the description's selection mode
+  CTableau<CColonne*> m_tabColonnes{20};                        // creation order; one reference on each
+  int32_t m_nNbColonnes = 0;
+  int32_t m_nOptionA = 1;                // cleared while the zone layout is computed
+  int32_t m_nColonneEtiree = -1;         // takes up the width left over; -1 none
+  int32_t m_nOptionB = 0;                // stored and written back only
+  int32_t m_bLectureEnregistrement = 0;  // placing the source on the current row reads its record too
+  int32_t m_nOptionD = 0;                // 0: the table itself handles the Enter key
+  int32_t m_bBoutonMenuEntete = 1;       // the header band may show the menu button
+  int32_t m_bColonnesMasquables = 1;     // the end user may hide columns
+  int32_t m_bMemoriseDisposition = 1;    // the column layout is saved and restored
+  int32_t m_nLignesTexteParLigne = 0;    // text lines per row, 0 for no limit
+  // The style block's option that reserves room for a sort indicator in the titles, kept here until the title
+  // layout reads it from the style block.
+  int32_t m_bIndicateurTri = 0;
+  RECT m_rcEntete{0, 0, 0, ox::kTableHeaderBottomDefault};  // the column header band, in client pixels
+  int32_t m_nEtatSouris = 0;                                // the current mouse interaction, which chooses the cursor
+  int32_t m_nColonneSouris1 = -1;                           // the two columns of that interaction
+  int32_t m_nColonneSouris2 = -1;
+  int32_t m_nDerniereColonneTriee = -1;  // the last sort by a header click, and its direction
+  int32_t m_bDernierTriCroissant = 0;
+  int32_t m_bEnSaisie = 0;           // a cell is edited in place
+  int32_t m_bEcritureImmediate = 1;  // an edited bound cell is written to its item as soon as it is left
+  int32_t m_nColonneTri = -1;        // the single-column sort; its direction is the list's ascending flag
+  CTableau<ox::CleTriTable> m_tabTriMultiple{8};
+  int32_t m_nColonneSaisie = -1;
+  int32_t m_nColonneSaisieCompagnon = -1;
+  CValeur m_valSaisie;
+  int32_t m_nSaisieCompagnon = -1;
+  CTableau<int32_t> m_tabOrdreAffichage{1};  // display position -> column index
+  int32_t m_tabEtatSaisie[4] = {-1, -1, 0, 0};
+  int64_t m_nLigneSaisie = -1;
+  int32_t m_tabDrapeauxSaisie[2] = {};
+  CChamp* m_pclChampEntete = nullptr;  // the header's own entry for searching and filtering
+  int32_t m_tabEtatTri[7] = {};
+  int32_t m_tabEtatDeplacementColonne[4] = {-1, -1, 0, 0};
+  int32_t m_tabEtatNavigation[3] = {};
+  int32_t m_tabEtatSurvol[2] = {};
+  int32_t m_bModeEdition = 0;         // cells are edited in place; forbids a multiple selection
+  int32_t m_tabEtatClavier[11] = {};  // the break-update and zoom-in-progress flags among them
+  int32_t m_tabEtatDepot[4] = {-1, 0, -1, 0};
+  int32_t m_bTotauxActifs = 0;
+  int32_t m_bTotauxAffiches = 1;
+  CChaine m_tabLibellesSpeciaux[ox::kTableSpecialRowCount];  // the captions of the special rows, by kind
+  int32_t m_bLignesSpecialesAttachees = 0;
+  int32_t m_bPropriete130 = 0;
+  CValeur m_valTampon;  // a value that the table owns
+  int32_t m_bTotauxPerimes = 0;
+  int32_t m_nHauteurEntete = 0;  // recomputed from the header font; written, never read back
+  int32_t m_nHauteurEnteteForcee = ox::kTableHeaderHeightComputed;  // at 96 dpi
+  int32_t m_tabEtatMenuXev[6] = {-1, -1, -1, -1, -1, -1};           // the menu column first
+  int32_t m_bRedessinComplet = 0;                                   // scrolling redraws instead of moving the content
+  int32_t m_bCellulesFusionnees = 0;
+  int32_t m_nEtatSuiviSouris = 0;
+  int32_t m_bLignesRedimensionnables = 0;
+  int32_t m_tabEtatSuivi2[7] = {-1, -1, 0, 0, -1, -1, 0};
+  int32_t m_bTransposee = 0;  // rows shown as columns, the header band on the left
+  int32_t m_bDefilementBloque = 0;
+  int32_t m_bCellulesAvecAttributs = 0;
+  int32_t m_nDecalageLignesImpaires = 0;  // added to a row before the odd-row test
+  int32_t m_bMemorisePositionSelection = 0;
+  CChaine m_sPositionSelection;
+  ox::ImageSigneTable m_imageDeroule;  // the signs of tree tables
+  ox::ImageSigneTable m_imageEnroule;
+  int32_t m_nOptionL = 1;
+  ox::RowRecord* m_pclNouvelleLigne = nullptr;  // owned; freed when the columns change
+  int32_t m_tabEtatAffichageLignes[18] = {};
+  double m_dAngleEntete = 0.0;  // of the column titles, 0 to 90 degrees
+  int32_t m_nOptionM = 1;
+  int32_t m_tabEtatLargeurs[8] = {};     // the notification guard and the layout correction among them
+  int32_t m_bColonnePlanning = 0;        // a column of the progress planning was added
+  int32_t m_tabEtatDisposition[8] = {};  // the printing flag among them
+  int32_t m_bTirerActif = 0;             // pull-to-refresh and its internal window
+  CChaine m_sFenetreTirer;
+  CChaine m_sTexteT;
+  int32_t m_tabEtatTirer[5] = {0, 0, 1, 0, 0};
+  int32_t m_nOptionN = 2;
+  int32_t m_tabEtatZones[6] = {};
+  int32_t m_nOptionElementsEnFin = 0;
+  CChaine m_sTexteElementsEnFin;
+  int64_t m_nValeurElementsEnFin = ox::kTableExtraElementsDefault;
+  int32_t m_nHauteurOuverture = 0;
+  int32_t m_tabEtatElementsEnFin[4] = {};
+  int32_t m_nOptionChargement = 0;
+  CChaine m_sTexteChargement;
+  int32_t m_tabEtatChargement[4] = {};
+  CChaine m_sFenetreDetailLigne;
+  int32_t m_nRetraitDetailLigne = 0;
+  int32_t m_bDeroulementSurvol = 0;
+  int32_t m_tabEtatZonesTest[20] = {};
+  int32_t m_tabOptionsS[2] = {};
+  CTableau<ox::CelluleSelectionnee> m_tabCellulesSelectionnees{20};
+  int32_t m_tabGlissementCellules[6] = {-1, -1, -1, -1, -1, -1};
+  CTableau<ox::CelluleSelectionnee> m_tabCellulesSelectionneesAppui{20};
+  int32_t m_tabEtatFiltre[2] = {};
+  CTableau<ox::RowRecord> m_tabLignesEcartees{32};  // set aside by the filter, with their cells and attributes
+  int32_t m_tabEtatAttributsLigne[2] = {};
+  int32_t m_nColonneFiltre = -1;
+  int32_t m_bMemoriseFiltres = 0;
+  int32_t m_bMemoriseTri = 0;
+  int32_t m_bMemoriseRuptures = 0;
+  int32_t m_bResumeEnAttente = 0;
+  int32_t m_bGrilleEntete = 0;  // the description carries the grid of header cells
+  int32_t m_nGenreFiltreDefaut = 0;
+  int32_t m_nModeSelection = ox::kTableSelectionDefault;  // the current selection mode
+  int32_t m_nModeSelectionCompagnon = 0;
+  int32_t m_tabEtatRuptures[3] = {0, -1, -1};
+  // Options of the list box that the table's description carries after its own.
+  int32_t m_nOptionListe612 = 0;
+  int32_t m_nEntierListe633 = 0;
+  CChaine m_sTexteListe638a;
+  CChaine m_sTexteListe638b;
+  int32_t m_tabEntiersListe640[4] = {};
+};
+
+#endif  // CONTROLS_TABLE_TABLE_TABLE_H_

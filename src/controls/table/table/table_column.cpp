@@ -1,0 +1,115 @@
+// The column object: its creation with its cell control, the set-up of that control, its events and its release.
+#include "controls/table/table/table_column.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "controls/base/control.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/object_creator.h"
+#include "draw/elements/style_element.h"
+
+namespace {
+const ox::FactoryRegistration gColonne(ox::ControlType::Column, &CColonne::hrCree);
+const ox::FactoryRegistration gColonneVariante(ox::ControlType::ColumnVariant, &CColonne::hrCree);
+
+// The cell control types that a column accepts.
+constexpr int32_t kTypesCellule[] = {2, 3, 5, 8, 10, 14, 23, 31, 40, 85, 110};
+constexpr int32_t kTypeCelluleImage = 8;
+constexpr int32_t kGenreCadreFond = 1;  // the plain frame that every cell control draws in a column
+// The events that a column runs, the first ones limited to the cell's change while its owner shows its rules.
+constexpr int32_t kEvenements[] = {14, 15, 16, 17, 33, ox::kEndOfIdentifierList};
+constexpr int32_t kEvenementsRegles[] = {14, ox::kEndOfIdentifierList};
+constexpr int32_t kEvenementsB[] = {41, 44, 228, ox::kEndOfIdentifierList};
+}  // namespace
+
+bool ox::bTypeCelluleColonneAutorise(int32_t nType) {
+  return std::find(std::begin(kTypesCellule), std::end(kTypesCellule), nType) != std::end(kTypesCellule);
+}
+
+HRESULT CColonne::hrCree(CObjet** ppObjet) {
+  HRESULT hr = ox::hrCreeObjet<CColonne>(ppObjet, nullptr, static_cast<CChamp*>(nullptr),
+                                         static_cast<const wchar_t*>(nullptr), ox::kColumnKindEdit);
+  if (SUCCEEDED(hr) && !static_cast<CColonne*>(*ppObjet)->bValide()) {
+    (*ppObjet)->nLibereReference();
+    *ppObjet = nullptr;
+    hr = E_FAIL;
+  }
+  return hr;
+}
+
+CColonne::CColonne(CChamp* pclProprietaire, const wchar_t* pszNom, int32_t nTypeCellule)
+    : CObjetElement(pszNom), m_nTypeCellule(nTypeCellule), m_pclProprietaire(pclProprietaire) {
+  if (m_pclProprietaire) m_nLargeur = m_pclProprietaire->nDpiDepuis96(ox::kColumnWidthDefault);
+  CObjet* pclObjet = nullptr;
+  // A type without a factory entry raises 10012 here, as the column's creation does.
+  if (SUCCEEDED(pclCreeChampParType(nTypeCellule, &pclObjet)) && pclObjet) {
+    m_pclChampCellule = dynamic_cast<CChamp*>(pclObjet);
+    if (!m_pclChampCellule) pclObjet->nLibereReference();
+  }
+  if (!m_pclChampCellule) return;
+  if (nTypeCellule == ox::kColumnKindCheckBox) {
+    m_nLargeurInitiale = ox::kColumnWidthCheckBox;
+    m_nLargeurRefAncrage =
+        m_pclProprietaire ? m_pclProprietaire->nDpiDepuis96(ox::kColumnWidthCheckBox) : ox::kColumnWidthCheckBox;
+    m_nLargeur = m_nLargeurRefAncrage;
+    m_nGenreTexte = 1;
+  }
+  if (m_pclProprietaire) m_pclChampCellule->SetProprietaire(m_pclProprietaire);
+  AdapteChampCellule(true);
+  switch (nTypeCellule) {
+    case ox::kColumnKindCheckBox:
+      m_bCelluleTexte = 0;
+      break;
+    case kTypeCelluleImage:
+      m_bCelluleTexte = 0;
+      m_bDrapeau16 = 0;
+      m_bSaisissable = 0;
+      m_nGenreTexte = 1;
+      m_nGenreTexteSecondaire = 1;
+      break;
+    case ox::kColumnKindProgress:
+      m_bCelluleTexte = 0;
+      m_bSaisissable = 0;
+      m_bDrapeau16 = 1;
+      m_nGenreTexte = 1;
+      m_nGenreTexteSecondaire = 1;
+      break;
+    default:
+      break;
+  }
+  // TODO(table): the per-type settings of the cell control (the edit's field, the image's and the progress bar's
+  // settings, the combo's edit part, the rating's mode and identifier) come with the column's cell settings.
+}
+
+CColonne::~CColonne() {
+  if (CChamp* pclChamp = std::exchange(m_pclChampCellule, nullptr)) {
+    pclChamp->DetruitFenetre();
+    pclChamp->nLibereReference();
+  }
+  delete m_pclStyle;
+  for (CChaine* ps : m_tabGestionnaires) delete[] ps;
+}
+
+void CColonne::AdapteChampCellule(bool /*bPremiere*/) {
+  if (!m_pclChampCellule) return;
+  // Every cell control draws a plain frame in its column; the per-type margins and frames come with the column's
+  // cell settings.
+  if (CElementStyle* pclStyle = m_pclChampCellule->pclGetStyle()) pclStyle->cadre().SetGenre(kGenreCadreFond);
+}
+
+const int32_t* CColonne::pnGetListeEvenements() const {
+  return m_pclProprietaire && m_pclProprietaire->bModeAffichageRegles() ? kEvenementsRegles : kEvenements;
+}
+
+const int32_t* CColonne::pnGetListeEvenementsB() const { return kEvenementsB; }
+
+void CColonne::Release() {
+  m_bIndiceTableau = 0;
+  nLibereReference();
+}
+
+// ---- The table's own column class
+
+CColonneTable::CColonneTable(CChamp* pclProprietaire, const wchar_t* pszNom)
+    : CColonne(pclProprietaire, pszNom, ox::kColumnKindTable) {}

@@ -1,0 +1,326 @@
+// CColonne: the column of every table-like control, and CColonneTable, the table's own column class (kind 23).
+#ifndef CONTROLS_TABLE_TABLE_TABLE_COLUMN_H_
+#define CONTROLS_TABLE_TABLE_TABLE_COLUMN_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "bridge/values/value.h"
+#include "controls/base/element.h"
+#include "core/containers/growable_array.h"
+#include "core/strings/wide_string.h"
+
+class CChamp;
+class CContexteDessin;
+class CFluxMemoire;
+class CStyleTexte;
+class CTableHachage;
+class CTampon;
+class CXError;
+struct CCelluleTable;
+namespace ox {
+struct MouseEvent;
+}  // namespace ox
+
+namespace ox {
+inline constexpr int32_t kColumnType = 56;
+inline constexpr int32_t kColumnKindText = 745;
+// The column's description record.
+inline constexpr uint32_t kColumnVersion = 616;
+inline constexpr uint32_t kColumnVersionLowest = 601;
+inline constexpr uint32_t kColumnVersionHighest = 705;
+inline constexpr uint32_t kColumnVersionCellControl = 602;
+inline constexpr uint32_t kColumnVersionVisibleAtOpening = 603;
+inline constexpr uint32_t kColumnVersionComboButton = 604;
+inline constexpr uint32_t kColumnVersionTextCell = 605;
+inline constexpr uint32_t kColumnVersionBlock = 606;
+inline constexpr uint32_t kColumnVersionEllipsis = 607;
+inline constexpr uint32_t kColumnVersionOptionMask = 608;
+inline constexpr uint32_t kColumnVersionWordWrap = 609;
+inline constexpr uint32_t kColumnVersionUnusedText = 610;
+inline constexpr uint32_t kColumnVersionProperty154 = 611;
+inline constexpr uint32_t kColumnVersionProperty170 = 612;
+inline constexpr uint32_t kColumnVersionProperty176 = 613;
+inline constexpr uint32_t kColumnVersionImage = 614;
+inline constexpr uint32_t kColumnVersionProperty326 = 615;
+inline constexpr uint32_t kColumnVersionHandlers = 616;
+inline constexpr uint32_t kColumnTrailer = 0xABBAABBA;
+inline constexpr int32_t kColumnTextKindHighest = 4;
+// Widths at 96 dpi.
+inline constexpr int32_t kColumnWidthDefault = 100;
+inline constexpr int32_t kColumnWidthCheckBox = 20;
+inline constexpr int32_t kColumnWidthMinimum = 14;
+inline constexpr uint32_t kColumnColourUnset = 0xFF000001;
+// Column kinds (the control type that shows and edits the cells) that the table treats apart.
+inline constexpr int32_t kColumnKindEdit = 2;
+inline constexpr int32_t kColumnKindCheckBox = 5;
+inline constexpr int32_t kColumnKindProgress = 10;
+inline constexpr int32_t kColumnKindCombo = 14;
+inline constexpr int32_t kColumnKindTable = 23;      // the table's own column class, `CColonneTable`
+inline constexpr int32_t kColumnKindContainer = 40;  // the column class with an element part
+inline constexpr int32_t kColumnKindPlanning = 110;  // the progress planning
+// The cell control types that a column accepts.
+bool bTypeCelluleColonneAutorise(int32_t nType);
+}  // namespace ox
+
+// A column: an element with most of a control's interface (name, width, title, visibility, state, text style,
+// image, link to a data item, description record) that owns one ordinary control, its cell control, made from the
+// column's cell type. The cell control is moved onto the cell being edited and lends its drawing and its
+// properties to every cell of the column; the table keeps the cells' values. The table holds one reference on each
+// of its columns; a column holds none on its table.
+class CColonne : public CObjetElement {
+ public:
+  // A column made by the factory (types 56 and 106): no owner, no name, an edit cell.
+  static HRESULT hrCree(CObjet** ppObjet);
+  // The cell control is made by type; `bValide` tells whether it could be.
+  CColonne(CChamp* pclProprietaire, const wchar_t* pszNom, int32_t nTypeCellule);
+  ~CColonne() override;
+
+  // ---- Column object: the identity, the owner, the cell control and its set-up
+  int32_t nGetType() const override { return ox::kColumnType; }
+  int32_t nGetIdTexteType() const override { return ox::kColumnKindText; }
+  CChamp* pclGetProprietaire() const { return m_pclProprietaire; }
+  CChamp* pclGetChampCellule() const { return m_pclChampCellule; }
+  bool bValide() const { return m_pclChampCellule != nullptr; }
+  int32_t nGetTypeCellule() const { return m_nTypeCellule; }
+  const CChaine& sGetTitre() const { return m_sTitre; }
+  void SetTitre(const wchar_t* pszTitre) { m_sTitre.Affecte(pszTitre); }
+  // The cell control's presentation for the column's cell type; `bPremiere` at construction only.
+  void AdapteChampCellule(bool bPremiere);
+  // A column of the class with an element part leaves the numbering when its flag says so; others never do.
+  virtual bool bNonNumerotee() const { return false; }
+  // The interface of a container column, and the container column itself: none here.
+  virtual void* pclGetInterfaceColonne() { return nullptr; }
+  virtual CColonne* pclGetColonneConteneur() { return nullptr; }
+  // The tree's indentation of a tree-table column's cells: none here.
+  virtual int32_t nGetDecalageContenu(int64_t /*nLigne*/) { return 0; }
+  // The container column sizes its container to the column and the row; nothing here.
+  virtual void AdapteTailleCellule(int32_t /*nLargeur*/, int32_t /*nHauteur*/) {}
+  // The caption of the row's node in a tree-table column: none here.
+  virtual bool bGetLibelleLigne(int64_t /*nLigne*/, CChaine& /*sTexte*/) { return false; }
+  // The events that a column runs, ended by -1.
+  const int32_t* pnGetListeEvenements() const;
+  const int32_t* pnGetListeEvenementsB() const;
+  // Delivers one of the column's events through its owning table's window.
+  void DeclencheEvenement(int32_t nEvenement, intptr_t nArgument);
+  // Clears the marker of a column reached through a column array, then drops a reference.
+  void Release();
+  int32_t nGetLargeur() override { return m_nLargeur; }
+  int32_t nGetLargeurInitiale() const { return m_nLargeurInitiale; }
+  bool bEstAffichee() const { return m_bVisible != 0; }
+
+  // ---- Column description record (table_column_description.cpp)
+  void EcritDescription(CFluxMemoire& flux);
+  void LitDescription(CFluxMemoire& flux);
+  void SauveDansTampon(CTampon& tampon);
+  void ChargeDepuisTampon(const CTampon& tampon);
+  // The special-row handlers' part of the record: a count, then per handler a reserved word and three texts.
+  void EcritGestionnairesLignes(CFluxMemoire& flux);
+  void LitGestionnairesLignes(CFluxMemoire& flux);
+  // The link text; the link flag follows it.
+  void SetLiaison(const wchar_t* pszLiaison);
+
+  // ---- Column object: data model and construction
+  void SetProprieteCellule(int32_t nPropriete, const CValeur& valeur, uint32_t nDrapeaux);
+  // ---- Column geometry, state and cell-control settings
+  int32_t nGetValeurZoom();
+  void SetValeurZoom(int32_t nLargeur);
+  int32_t nGetLargeur96();
+  void ReinitialiseAffichage();
+  bool bAffichageModifie();
+  void SetEtat(int32_t nEtat);
+  void SetFigee(bool bActif);
+  void SetOptionLigneSpeciale(int32_t nGenre, bool bActive, bool bForced);
+  void ChangeOptionLigneSpeciale(int32_t nGenre, bool bActive);
+  bool bOptionLigneSpeciale(int32_t nGenre);
+  void SetMultiligne(bool bActif);
+  void SetMultiligneTable(bool bActif);
+  bool bRetourLigneAuto();
+  bool bMultiligneTableAuto();
+  bool bSetGenreTexte(int32_t nGenre);
+  bool bMotDePasse();
+  void SetCouleurTexteCellule(uint32_t nCouleur);
+  void AppliqueCadreModele();
+  void* pclGetParametresImage();
+  void* pclGetParametresImageFond();
+  const wchar_t* pszNomProprietaire();
+  HWND hFenetreSaisie();
+  CCelluleTable* pclGetObjetCellule();
+  CCelluleTable* pclGetInterfaceCellule();
+  // ---- Column names, column arrays and cell elements
+  bool bNomIndice();
+  int32_t nNombreColonnesTableau();
+  // ---- Cell drawing
+  void DessineCellule(CContexteDessin& contexte, const CValeur& valeur, int64_t nLigne, RECT& rect,
+                      CStyleTexte* pclStyle, const wchar_t* pszLibelle, bool bTamponForce, bool bStyleCellule,
+                      bool bCaseACocher, int32_t* pnMesure, bool bOptionCase);
+  void AppliqueProprietesCellule(int64_t nLigne, CTableHachage*& pclValeursSauvees);
+  void RestaureProprietesCellule(CTableHachage* pclValeursSauvees);
+  void LibereProprietesSauvees(CTableHachage* pclValeursSauvees);
+  bool bEstPDF(const CValeur& valeur);
+  // ---- Cell display text and measures
+  int32_t nGetLargeurValeur(CStyleTexte* pclStyle, const CValeur& valeur);
+  int32_t nGetLargeurTexte(CContexteDessin& contexte, CStyleTexte* pclStyle, const wchar_t* pszTexte);
+  int32_t nGetHauteurTexte(CStyleTexte* pclStyle, const CValeur& valeur, int32_t nLargeur, bool bForce,
+                           int32_t nHauteurMax);
+  int32_t nGetLargeurBoutonCombo();
+  void CalculeRectBoutonCombo(const RECT& rect, const RECT& rect2);
+  // ---- Column focus, events, linked values and prepared texts
+  bool bPrendFocus(int32_t nMode);
+  bool bPrendFocusInterne(int32_t nMode);
+  void GetSelectionCellule(int32_t& nDebut, int32_t& nFin);
+  void SetSelectionCellule(int32_t nDebut, int32_t nFin);
+  void EffaceSelectionsAutres();
+  bool bReduitImage(const CValeur& valeur);
+  int32_t nGetInfoRubrique(const wchar_t* pszTexte);
+  void LibereDescripteurRubrique();
+  bool bCreeTextePrepare(const wchar_t* pszTexte);
+  // ---- Column operations
+  bool bTitreAffichable();
+  // ---- Column properties
+  void SetVisibiliteInterne(bool bVisible);
+  // ---- Column cell values and texts
+  bool bJournalDisponible();
+  // ---- Column description record
+  // ---- Element interface objects
+  void SetLargeur();
+  // ---- Column properties, second part
+  void GetProprieteCelluleTexte(int32_t nPropriete, const CValeur& valeur, const wchar_t* pszDefaut);
+  bool bGetProprieteCellule(int32_t nPropriete, const CValeur& valeur);
+  bool bEstColonnePlanning();
+  int32_t nGetPourcentageAncrage();
+  // ---- Column special-row handlers
+  void SetGestionnaireLigne(int64_t nLigne, void* pclGestionnaire);
+  void* pclGetGestionnaireLigne(int64_t nLigne);
+  // ---- Column cell values, widths and background images
+  bool bCelluleNumerique(int32_t nTypeCellule, CChamp* pclChamp);
+  void GetValeurDefautCellule(const CValeur& valeur, CChamp* pclChamp, int32_t nTypeCellule);
+  bool bCelluleEnTexte(int32_t nTypeCellule, CChamp* pclChamp);
+  bool bCelluleDateHeure(int32_t nTypeCellule, CChamp* pclChamp);
+  int32_t nGetLargeurInitialeEcran();
+  void SetLargeurInitialeEcran(int32_t nLargeur);
+  int32_t nGetLargeurMinEcran();
+  int32_t nEcranVersUniteChamp(int32_t nLongueur);
+  int32_t nValeurVersEcran(const CValeur& valeur);
+  bool bEstAttributDe(CChamp* pclChamp);
+  bool bEstColonneDesignee();
+  bool bMasqueeParP170();
+  int32_t nGetMargeImage();
+  void AjouteEcouteur(void* pclEcouteur);
+  // ---- Column link to a data item
+  bool bEstLiee();
+  const wchar_t* pszGetSourceProprietaire(int64_t nLigne);
+  const wchar_t* pszGetRubriqueLiee(int64_t nLigne);
+  bool bEstLieeFormule();
+  bool bLitValeurLiee(const CValeur& valeur);
+  void EffaceLiaison();
+  void SetLiaisonIndicee(const wchar_t* pszRubrique, int32_t nIndice);
+  void RenommeSourceLiaison(const wchar_t* pszAncien, const wchar_t* pszNouveau);
+  bool bALiaison();
+  const wchar_t* pszGetNomLiaison();
+  bool bLiaisonSurSource(const wchar_t* pszSource);
+  bool bPrepareAcces(void* pclSource, const wchar_t* pszSource, const wchar_t* pszRubrique, CXError* pclErreur);
+  bool bPrepareAccesSource(void* pclSource, const wchar_t* pszSource, CXError* pclErreur);
+  bool bVerifieValeur(const CValeur& valeur, int64_t nLigne, CXError* pclErreur);
+  bool bLitRubrique(int64_t nLigne, int32_t nColonne, CChamp* pclProprietaire, CXError* pclErreur);
+  bool bEcritRubrique(int64_t nLigne, int32_t nColonne, CChamp* pclProprietaire, CXError* pclErreur);
+  void LibereAcces();
+  // ---- Table interface object
+  void SetAlignement();
+  // ---- Cell properties and merged cells
+  bool bSaisissable(int32_t nArgument);
+  // ---- Automatic row heights
+  bool bMultiligneRestreint();
+  // ---- Row and column events, selection mode and record synchronisation
+  void Notifie();
+  // ---- Edit controls over the current row
+  CObjet* pclGetSousElements();
+  bool bControleAvecBordure();
+  // ---- Context menus and automatic commands
+  bool bEstMultiligne();
+  bool bMasquableParUtilisateur();
+  // ---- Filters
+  bool bComboAvecTextes();
+  bool bComboListeLiee();
+  void GetFormatAffichage();
+  void GetMasqueSaisie();
+  CChaine sGetTexteAffiche();
+  // ---- Table properties
+  CChaine sGetLiaison();
+  // ---- Row walk, cell marks and other table services
+  void RebaseLiaison();
+
+  // ---- Fields, in the order of the object
+  int32_t m_nLargeur = ox::kColumnWidthDefault;            // device pixels at the owner's DPI, not zoomed
+  int32_t m_nLargeurInitiale = ox::kColumnWidthDefault;    // declared, at 96 dpi
+  int32_t m_nLargeurRefAncrage = ox::kColumnWidthDefault;  // the declared width at the owner's DPI
+  int32_t m_nTypeCellule = 0;
+  CChaine m_sTitre;
+  CChamp* m_pclProprietaire = nullptr;  // not counted
+  CChamp* m_pclChampCellule = nullptr;  // one reference
+  int32_t m_nGenreTexte = 0;
+  int32_t m_nGenreTexteSecondaire = 1;
+  int32_t m_nLargeurMin = ox::kColumnWidthMinimum;  // at 96 dpi
+  int32_t m_bDrapeau16 = 1;
+  int32_t m_bDrapeau17 = 1;
+  int32_t m_bFigee = 0;  // its position ignores the horizontal scrolling
+  int32_t m_bSaisissable = 1;
+  int32_t m_bMultiligne = 0;
+  int32_t m_bMultiligneTable = 0;
+  int32_t m_bCelluleTexte = 1;
+  int32_t m_bLiee = 0;
+  int32_t m_bDrapeau18 = 1;
+  CChaine m_sLiaison;
+  CChaine m_sLiaisonLue;
+  int32_t m_bVisible = 1;
+  int32_t m_bVisibleOuverture = 1;
+  int32_t m_nModeBoutonCombo = 1;     // 0 never, 1 when asked, 2 always
+  CStyleTexte* m_pclStyle = nullptr;  // owned; null: the table's row style
+  int32_t m_nEtat = 0;
+  int32_t m_bEtatForce = 0;
+  int32_t m_bMesureParChamp = 0;
+  int32_t m_bValeurLieeEnTexte = 0;
+  int32_t m_bOptionAffichage = 0;
+  int32_t m_nNiveauRestriction = 1;  // 4 keeps the column hidden
+  int32_t m_bIndiceTableau = 0;      // reached as an element of a column array
+  int32_t m_nOptionEC = 0;
+  CChaine m_sBulle;
+  uint32_t m_nEllipse = 0;
+  uint32_t m_nMasqueOptions = 0;
+  uint32_t m_nMasqueOptionsForcees = 0;
+  int32_t m_bRetourLigne = 0;
+  int32_t m_bDejaVisible = 1;
+  int32_t m_nProp154 = -1;
+  int32_t m_bProp11C = 0;
+  int32_t m_bNonProp170 = 0;
+  CChaine m_sNomImage;  // the name that the column's image reference holds
+  int32_t m_nPageCode = -1;
+  int32_t m_nJeuCaracteres = 1;
+  int32_t m_bDansPrendFocus = 0;
+  int32_t m_bModifieProp28 = 0;
+  CValeur m_valCellule;  // the last value handed to the cell control
+  int32_t m_nProp326 = -1;
+  // The special-row handlers' procedure names, three per handler.
+  CTableau<CChaine*> m_tabGestionnaires{4};
+  uint32_t m_nCouleurProp329 = ox::kColumnColourUnset;
+  uint32_t m_nCouleurProp345 = ox::kColumnColourUnset;
+  int32_t m_nLongueurProp268 = 3;
+  int32_t m_nProp176 = -1;
+  uint32_t m_nLienColonne = 0;
+};
+
+// The table's own column class (kind 23): a column whose cells show a table control of their own.
+class CColonneTable : public CColonne {
+ public:
+  CColonneTable(CChamp* pclProprietaire, const wchar_t* pszNom);
+
+  // ---- Table column class
+  void PrepareFenetre();
+  void MiseEnPage(void* pclMiseEnPage);
+  void DessineTexteCellule(CContexteDessin& contexte, const RECT& rect, const wchar_t* pszTexte, CStyleTexte* pclStyle);
+  void* pclGetRenduLigne(int64_t nLigne);
+  void TransmetClic(int64_t nLigne, const ox::MouseEvent& evenement, int32_t x, int32_t y);
+};
+
+#endif  // CONTROLS_TABLE_TABLE_TABLE_COLUMN_H_

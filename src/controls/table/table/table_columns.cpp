@@ -1,0 +1,185 @@
+// The table's columns: creation by kind, adding and deleting (from any thread), the change of columns that empties
+// the rows, the numbered columns and the rows' cell arrays.
+#include <new>
+#include <utility>
+
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "core/system/sent_requests.h"
+#include "draw/text/cell_attributes.h"
+
+namespace {
+
+bool bTypeTableAvecNonNumerotees(int32_t nType) {
+  return nType == ox::kTableType || nType == ox::nIdType(ox::ControlType::HierarchicalTable);
+}
+
+}  // namespace
+
+// ---- Creation and adding
+
+CColonne* CChampTable::pclCreeColonne(const wchar_t* pszNom, int32_t nGenre) {
+  CColonne* pclColonne = nullptr;
+  // TODO(table): kind 40 makes the column class with an element part once the container column comes.
+  if (nGenre == ox::kColumnKindTable)
+    pclColonne = new (std::nothrow) CColonneTable(this, pszNom);
+  else
+    pclColonne = new (std::nothrow) CColonne(this, pszNom, nGenre);
+  if (pclColonne && !pclColonne->bValide()) {
+    pclColonne->Release();
+    return nullptr;
+  }
+  return pclColonne;
+}
+
+CColonne* CChampTable::AjouteNouvelleColonne(const wchar_t* pszNom, int32_t nGenre) {
+  CColonne* pclColonne = pclCreeColonne(pszNom, nGenre);
+  if (!pclColonne) return nullptr;
+  pclColonne->SetTitre(pszNom);
+  AjouteColonne(pclColonne);
+  // The table holds its own reference now.
+  pclColonne->Release();
+  return pclColonne;
+}
+
+void CChampTable::AjouteColonne(CColonne* pclColonne) {
+  if (!pclColonne) return;
+  if (hGetHwnd() && bThreadDifferent()) {
+    // The window's thread adds it; the caller waits, so the column is never added twice.
+    ox::nEnvoieRequete(hGetHwnd(), ox::kMessageTableAddColumn, reinterpret_cast<WPARAM>(pclColonne), 0, pclColonne);
+    return;
+  }
+  pclColonne->AjouteReference();
+  PrepareChangementColonnes();
+  // TODO(tree): the derived tables' hook on a column being added runs here.
+  m_tabColonnes.Ajoute(pclColonne);
+  m_tabOrdreAffichage.Ajoute(m_nNbColonnes);
+  ++m_nNbColonnes;
+  // TODO(table): the special rows of active totals are detached and attached again with one value per column,
+  // the header grid takes the new count and the painter forgets its cached cell, once they come.
+  if (pclColonne->nGetTypeCellule() == ox::kColumnKindPlanning) m_bColonnePlanning = 1;
+}
+
+bool CChampTable::bSupprimeColonne(int32_t nColonne) {
+  if (!bIndiceColonneValide(nColonne)) return false;
+  if (hGetHwnd() && bThreadDifferent()) {
+    // The request names its table in lParam, which is what the window checks against this process's requests.
+    ox::nEnvoieRequete(hGetHwnd(), ox::kMessageTableDeleteColumn, static_cast<WPARAM>(nColonne),
+                       reinterpret_cast<LPARAM>(this), this);
+    return true;
+  }
+  PrepareChangementColonnes();
+  // The preparation may have removed unnumbered columns before this one.
+  if (!bIndiceColonneValide(nColonne)) return false;
+  RetireColonneDesTableaux(nColonne);
+  return true;
+}
+
+void CChampTable::RetireColonneDesTableaux(int32_t nColonne) {
+  CColonne* pclColonne = m_tabColonnes[nColonne];
+  m_tabColonnes.Supprime(nColonne);
+  --m_nNbColonnes;
+  // The display order loses the column, and the columns after it move down one index.
+  for (int32_t p = m_tabOrdreAffichage.nNombre() - 1; p >= 0; --p) {
+    if (m_tabOrdreAffichage[p] == nColonne)
+      m_tabOrdreAffichage.Supprime(p);
+    else if (m_tabOrdreAffichage[p] > nColonne)
+      --m_tabOrdreAffichage[p];
+  }
+  if (m_nColonneEtiree == nColonne)
+    m_nColonneEtiree = -1;
+  else if (m_nColonneEtiree > nColonne)
+    --m_nColonneEtiree;
+  for (int32_t* pn : {&m_nColonneTri, &m_nDerniereColonneTriee})
+    if (*pn == nColonne)
+      *pn = -1;
+    else if (*pn > nColonne)
+      --*pn;
+  pclColonne->Release();
+}
+
+LRESULT CChampTable::TraiteDemandeColonne(UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  if (nMessage == ox::kMessageTableAddColumn) {
+    auto* pclColonne = reinterpret_cast<CColonne*>(wParam);
+    if (pclColonne && ox::bRequeteEnregistree(nMessage, pclColonne)) AjouteColonne(pclColonne);
+  } else if (nMessage == ox::kMessageTableDeleteColumn) {
+    if (reinterpret_cast<CChampTable*>(lParam) == this && ox::bRequeteEnregistree(nMessage, this))
+      bSupprimeColonne(static_cast<int32_t>(wParam));
+  }
+  return 0;
+}
+
+// ---- The change of columns
+
+void CChampTable::PrepareChangementColonnes() {
+  // TODO(list): the list's anchor row of a range selection is cancelled here once the list keeps one.
+  if (ox::RowRecord* pclNouvelle = std::exchange(m_pclNouvelleLigne, nullptr)) {
+    LibereTableauCellules(static_cast<CCelluleTable*>(pclNouvelle->pDonnees));
+    delete pclNouvelle;
+  }
+  m_nColonneSouris1 = -1;
+  if (pclGetChampFenetreMere() && bTypeTableAvecNonNumerotees(nGetType())) SupprimeColonnesNonNumerotees();
+  VideLignesColonnes();
+}
+
+void CChampTable::VideLignesColonnes() {
+  if (m_nModeContenu == ox::kListRowsBound) {
+    // A bound table's rows are the binding's: its cache and count go, and the table shows them again.
+    if (m_nNbLignes != 0) {
+      m_clLiaison.OublieLignes();
+      m_nNbLignes = 0;
+      Invalide(nullptr, 0);
+    }
+  } else if (m_nNbLignes != 0 || m_tabLignes.nNombre() != 0) {
+    // Cell arrays are never resized: the rows go.
+    SupprimeTout();
+  }
+}
+
+void CChampTable::SupprimeColonnesNonNumerotees() {
+  if (nGetNbColonnesDecrites() == m_nNbColonnes) return;
+  VideLignesColonnes();
+  for (int32_t i = m_nNbColonnes - 1; i >= 0; --i)
+    if (m_tabColonnes[i]->bNonNumerotee()) RetireColonneDesTableaux(i);
+}
+
+int32_t CChampTable::nGetNbColonnesDecrites() const {
+  int32_t n = 0;
+  for (const CColonne* pclColonne : m_tabColonnes)
+    if (!pclColonne->bNonNumerotee()) ++n;
+  return n;
+}
+
+int32_t CChampTable::nGetColonneAffichee(int32_t nPosition) const {
+  if (nPosition < 0 || nPosition >= m_tabOrdreAffichage.nNombre()) return -1;
+  return m_tabOrdreAffichage[nPosition];
+}
+
+// ---- Cell arrays
+
+CCelluleTable* CChampTable::pclGetCellulesMemoire(int64_t nLigne) {
+  if (m_nModeContenu == ox::kListRowsBound || nLigne < 0 || nLigne >= m_tabLignes.nNombre()) return nullptr;
+  return static_cast<CCelluleTable*>(m_tabLignes[static_cast<int32_t>(nLigne)].pDonnees);
+}
+
+CCelluleTable* CChampTable::pclNouvellesCellules() const {
+  // The count stands in the word before the first cell, so that the array is freed without its table.
+  const size_t nTaille = sizeof(CCelluleTable) * size_t(m_nNbColonnes);
+  void* pBloc = ::operator new(sizeof(CCelluleTable) + nTaille, std::nothrow);
+  if (!pBloc) return nullptr;
+  *static_cast<size_t*>(pBloc) = size_t(m_nNbColonnes);
+  auto* pclCellules = reinterpret_cast<CCelluleTable*>(static_cast<uint8_t*>(pBloc) + sizeof(CCelluleTable));
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) new (pclCellules + c) CCelluleTable();
+  return pclCellules;
+}
+
+void CChampTable::LibereTableauCellules(CCelluleTable* pclCellules) {
+  if (!pclCellules) return;
+  void* pBloc = reinterpret_cast<uint8_t*>(pclCellules) - sizeof(CCelluleTable);
+  const size_t n = *static_cast<size_t*>(pBloc);
+  for (size_t c = 0; c < n; ++c) {
+    delete pclCellules[c].pclInfo;
+    pclCellules[c].~CCelluleTable();
+  }
+  ::operator delete(pBloc);
+}

@@ -1,0 +1,305 @@
+// The table's description record: the list box's part, then the table's options, its columns with their own
+// records, and a block of the later fields (totals, special rows, breaks, the header grid, pull-to-refresh, the
+// extra elements, the loading display and the row details), whose size word lets a reader skip what it does not
+// know.
+#include <algorithm>
+
+#include "bridge/context/feature_set.h"
+#include "controls/base/automatic_features.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+#include "core/streams/memory_stream.h"
+#include "draw/styles/versioned_record.h"
+
+namespace {
+// The old selection coding, below the version that brought the edit mode: 0 none, 1 single, 2 multiple.
+constexpr int32_t kAncienneSelectionAucune = 0;
+constexpr int32_t kAncienneSelectionSimple = 1;
+constexpr int32_t kAncienneSelectionMultiple = 2;
+// Below the version that changed the selection coding, a described selection of this or less gives the control's
+// initial state its first value.
+constexpr int32_t kAncienneSelectionEtatInitial = 2;
+// The least a described column takes: its kind, its name and its own version word.
+constexpr uint32_t kOctetsColonneMin = 2 * ox::kRecordWordSize + 1;
+// The least a break record or a special-row record takes.
+constexpr uint32_t kOctetsRuptureMin = ox::kRecordWordSize;
+constexpr uint32_t kOctetsLigneSpecialeMin = 2 * ox::kRecordWordSize + 1;
+
+void Ecrit(CFluxMemoire& flux, int32_t n) { ox::EcritSigne(flux, n); }
+void EcritTexte(CFluxMemoire& flux, const CChaine& s) { flux.EcritChaineUTF8(s.psz(), true); }
+int32_t nLit(CFluxMemoire& flux) { return ox::nLitMotSigne(flux); }
+
+int32_t nSelectionDepuisAncienne(int32_t nAncienne) {
+  switch (nAncienne) {
+    case kAncienneSelectionAucune:
+      return ox::kTableSelectionNone;
+    case kAncienneSelectionSimple:
+      return ox::kTableSelectionSingle;
+    case kAncienneSelectionMultiple:
+      return ox::kTableSelectionMultiple;
+    default:
+      return nAncienne;
+  }
+}
+
+// What a description holds that this library cannot build yet fails as not available, and loses nothing around it.
+[[noreturn]] void ErreurAbsent(const wchar_t* pszObjet) { throw _CXErrorModule1(ox::kErrorNotAvailable, pszObjet); }
+}  // namespace
+
+void CChampTable::SauveDescriptionType(CFluxMemoire& flux) { EcritDescription(flux); }
+
+void CChampTable::ChargeDescriptionType(CFluxMemoire& flux) { bLitDescription(flux); }
+
+// ---- Writing
+
+void CChampTable::EcritDescription(CFluxMemoire& flux) {
+  CChampListe::EcritDescription(flux);
+  flux.EcritEntier(ox::kTableVersion);
+  for (int32_t n :
+       {m_nModeSelectionDecrit, m_nOptionA, m_nColonneEtiree, m_nOptionB, m_bLectureEnregistrement, m_nOptionD,
+        m_bBoutonMenuEntete, m_nHauteurEntete, m_bEcritureImmediate, m_bModeEdition, m_nOptionListe612,
+        m_bMemoriseDisposition, m_bIndicateurTri ? ox::kTableSortIndicatorOn : ox::kTableSortIndicatorOff,
+        m_nLignesTexteParLigne, 0})
+    Ecrit(flux, n);
+  // The described columns: the numbered ones, in creation order.
+  Ecrit(flux, nGetNbColonnesDecrites());
+  for (CColonne* pclColonne : m_tabColonnes) {
+    if (pclColonne->bNonNumerotee()) continue;
+    Ecrit(flux, pclColonne->nGetTypeCellule());
+    flux.EcritChaineUTF8(pclColonne->pszGetNom(), true);
+    pclColonne->EcritDescription(flux);
+  }
+  ox::BlocEcrit bloc(flux);
+  Ecrit(flux, m_bTotauxActifs);
+  Ecrit(flux, m_bTotauxAffiches);
+  // The special rows come before the column-hiding option when the totals are active, after it otherwise.
+  if (m_bTotauxActifs) EcritLignesSpeciales(flux);
+  Ecrit(flux, m_bColonnesMasquables);
+  if (!m_bTotauxActifs) EcritLignesSpeciales(flux);
+  Ecrit(flux, m_bLignesRedimensionnables);
+  Ecrit(flux, m_bTransposee);
+  EcritRuptures(flux);
+  for (int32_t n : {m_nOptionL, m_bMemorisePositionSelection, m_nGenreFiltreDefaut, m_tabOptionsS[0], m_tabOptionsS[1]})
+    Ecrit(flux, n);
+  ox::EcritReel(flux, m_dAngleEntete);
+  for (int32_t n : {m_nOptionM, m_bMemoriseFiltres, m_bMemoriseTri}) Ecrit(flux, n);
+  // TODO(table): the header grid's record follows a 1 here once the grid of header cells comes.
+  Ecrit(flux, 0);
+  Ecrit(flux, m_nEntierListe633);
+  EcritTexte(flux, m_sTexteT);
+  Ecrit(flux, m_bTirerActif);
+  if (m_bTirerActif) EcritTirerRafraichir(flux);
+  EnsembleBloque().bEcrit(flux);
+  Ecrit(flux, m_nOptionN);
+  Ecrit(flux, m_nOptionElementsEnFin);
+  EcritTexte(flux, m_sTexteElementsEnFin);
+  flux.EcritEntier64(static_cast<uint64_t>(m_nValeurElementsEnFin));
+  EcritTexte(flux, m_sTexteListe638a);
+  EcritTexte(flux, m_sTexteListe638b);
+  for (int32_t n : m_tabEntiersListe640) Ecrit(flux, n);
+  Ecrit(flux, m_nOptionChargement);
+  EcritTexte(flux, m_sTexteChargement);
+  EcritTexte(flux, m_sFenetreDetailLigne);
+  Ecrit(flux, m_nRetraitDetailLigne);
+  Ecrit(flux, m_bDeroulementSurvol);
+}
+
+void CChampTable::EcritLignesSpeciales(CFluxMemoire& flux) {
+  flux.EcritEntier(ox::kTableSpecialRowsVersion);
+  ox::BlocEcrit bloc(flux);
+  bool bCases = false;
+  for (const CColonne* pclColonne : m_tabColonnes)
+    bCases = bCases || pclColonne->nGetTypeCellule() == ox::kColumnKindCheckBox;
+  Ecrit(flux, m_bTotauxActifs && bCases ? ox::kTableSpecialRowsWithChecks : ox::kTableSpecialRowsPlain);
+  for (const CChaine& sLibelle : m_tabLibellesSpeciaux) {
+    flux.EcritEntier(ox::kTableSpecialRowsVersion);
+    EcritTexte(flux, sLibelle);
+    ox::BlocEcrit record(flux);
+  }
+}
+
+void CChampTable::EcritRuptures(CFluxMemoire& flux) {
+  flux.EcritEntier(ox::kTableBreakBlockWord);
+  // TODO(table): each break writes its record here once the breaks come; a table has none until then.
+  Ecrit(flux, 0);
+}
+
+void CChampTable::EcritTirerRafraichir(CFluxMemoire& flux) {
+  flux.EcritEntier(ox::kTablePullRecordVersion);
+  ox::BlocEcrit bloc(flux);
+  Ecrit(flux, m_bTirerActif);
+  EcritTexte(flux, m_sFenetreTirer);
+}
+
+// ---- Reading
+
+bool CChampTable::bLitDescription(CFluxMemoire& flux) {
+  CChampListe::bChargeDescription(flux);
+  const uint32_t v = nLitVersion(flux, ox::kTableVersionLowest, ox::kTableVersionHighest);
+  const int32_t nSelection = nLit(flux);
+  m_nModeSelectionDecrit = nSelection;
+  m_nModeSelection = nSelection;
+  m_nModeSelectionCompagnon = 0;
+  m_nOptionA = nLit(flux);
+  m_nColonneEtiree = nLit(flux);
+  m_nOptionB = nLit(flux);
+  if (v >= ox::kTableVersionRecordReading) m_bLectureEnregistrement = nLit(flux);
+  if (v >= ox::kTableVersionEnterKey) m_nOptionD = nLit(flux);
+  if (v >= ox::kTableVersionHeaderMenu) m_bBoutonMenuEntete = nLit(flux);
+  if (v >= ox::kTableVersionHeaderHeight) nLit(flux);  // recomputed from the header font
+  if (v >= ox::kTableVersionImmediateWrite) m_bEcritureImmediate = nLit(flux);
+  if (v < ox::kTableVersionSelectionCoding && Description().nEntier29 == 0 &&
+      nSelection <= kAncienneSelectionEtatInitial)
+    Description().nEntier29 = 1;
+  int32_t nIndicateurTri = 0;
+  if (v >= ox::kTableVersionEditMode) {
+    m_bModeEdition = nLit(flux);
+    m_nOptionListe612 = nLit(flux);
+    m_bMemoriseDisposition = nLit(flux);
+    nIndicateurTri = nLit(flux);
+    m_nLignesTexteParLigne = nLit(flux);
+    nLit(flux);  // reserved
+  } else {
+    m_nOptionListe612 = 0;
+    // Only a stored 5 was the edit mode; the old coding becomes the current one.
+    m_bModeEdition = nSelection == ox::kTableSelectionNone ? 1 : 0;
+    m_nModeSelectionDecrit = nSelectionDepuisAncienne(nSelection);
+    m_nModeSelection = m_nModeSelectionDecrit;
+    m_bMemoriseDisposition = 0;
+  }
+  if (nIndicateurTri == ox::kTableSortIndicatorOff)
+    m_bIndicateurTri = 0;
+  else if (nIndicateurTri == ox::kTableSortIndicatorOn)
+    m_bIndicateurTri = 1;
+  else
+    m_bIndicateurTri = m_nModeContenu != ox::kListRowsInMemory ? 1 : 0;
+
+  // The columns: each is made from its kind and name, added, then reads its own record.
+  SupprimeColonnesNonNumerotees();
+  const uint32_t nColonnes = ox::nLitNombre(flux, kOctetsColonneMin);
+  for (uint32_t i = 0; i < nColonnes; ++i) {
+    const int32_t nGenre = nLit(flux);
+    CChaine sNom;
+    ox::LitTexte(flux, sNom);
+    CColonne* pclColonne = AjouteNouvelleColonne(sNom.psz(), nGenre);
+    if (!pclColonne) {
+      CChaine sGenre;
+      sGenre.AffecteEntier(nGenre);
+      ErreurAbsent(sGenre.psz());
+    }
+    pclColonne->LitDescription(flux);
+  }
+
+  ox::BlocLu bloc(flux);
+  if (v >= ox::kTableVersionBlock) bloc.Ouvre();
+  if (v >= ox::kTableVersionTotals) {
+    m_bTotauxActifs = nLit(flux);
+    m_bTotauxAffiches = nLit(flux);
+    if (m_bTotauxActifs) LitLignesSpeciales(flux);
+  }
+  if (v >= ox::kTableVersionColumnHiding) m_bColonnesMasquables = nLit(flux);
+  if (v >= ox::kTableVersionSpecialRowsAfter && !m_bTotauxActifs) LitLignesSpeciales(flux);
+  if (v >= ox::kTableVersionRowResizing) m_bLignesRedimensionnables = nLit(flux);
+  if (v >= ox::kTableVersionTransposed) m_bTransposee = nLit(flux);
+  if (v >= ox::kTableVersionBreaks) LitRuptures(flux);
+  if (v >= ox::kTableVersionOptionL) m_nOptionL = nLit(flux);
+  if (v >= ox::kTableVersionRememberPosition) m_bMemorisePositionSelection = nLit(flux);
+  if (v >= ox::kTableVersionFilterKind) m_nGenreFiltreDefaut = nLit(flux);
+  if (v >= ox::kTableVersionOptionsS) {
+    m_tabOptionsS[0] = nLit(flux);
+    m_tabOptionsS[1] = nLit(flux);
+  }
+  if (v >= ox::kTableVersionHeaderAngle) m_dAngleEntete = ox::dLitReel(flux);
+  // Older records take the application-wide setting, which this library does not set: off.
+  m_nOptionM = v >= ox::kTableVersionOptionM ? nLit(flux) : 0;
+  if (v >= ox::kTableVersionRememberFilters) m_bMemoriseFiltres = nLit(flux);
+  if (v >= ox::kTableVersionRememberSort) m_bMemoriseTri = nLit(flux);
+  m_bGrilleEntete = v >= ox::kTableVersionHeaderGrid ? nLit(flux) : 0;
+  if (m_bGrilleEntete) {
+    // TODO(table): the grid of header cells reads its record here once it comes.
+    ErreurAbsent(L"CGrilleEntete");
+  }
+  if (v >= ox::kTableVersionTextT) {
+    m_nEntierListe633 = nLit(flux);
+    ox::LitTexte(flux, m_sTexteT);
+  }
+  if (v >= ox::kTableVersionPullToRefresh) {
+    m_bTirerActif = nLit(flux) != 0 ? 1 : 0;
+    if (m_bTirerActif) LitTirerRafraichir(flux);
+  }
+  if (v >= ox::kTableVersionBlockedMembers) {
+    // The library's default set, with every member that the record blocks too.
+    CEnsemble128 lus;
+    lus.Lit(flux);
+    CEnsemble128& bloques = EnsembleBloque();
+    bloques = EnsembleBloqueDefaut();
+    for (int32_t m = 0; m < CEnsemble128::kMembres; ++m)
+      if (lus.bContient(m)) bloques.Ajoute(m);
+  }
+  if (v >= ox::kTableVersionOptionNPlain)
+    m_nOptionN = nLit(flux);
+  else if (v >= ox::kTableVersionOptionN)
+    m_nOptionN = nLit(flux) != 0 ? 1 : 0;  // the application-wide setting that would make it 2 is off
+  if (v >= ox::kTableVersionExtraElements) {
+    m_nOptionElementsEnFin = nLit(flux);
+    ox::LitTexte(flux, m_sTexteElementsEnFin);
+    const uint32_t nBas = ox::nLitMot(flux);
+    const uint32_t nHaut = ox::nLitMot(flux);
+    m_nValeurElementsEnFin = static_cast<int64_t>((uint64_t(nHaut) << 32) | nBas);
+  }
+  if (v >= ox::kTableVersionListTexts) {
+    ox::LitTexte(flux, m_sTexteListe638a);
+    ox::LitTexte(flux, m_sTexteListe638b);
+  }
+  if (v >= ox::kTableVersionListWords)
+    for (int32_t& n : m_tabEntiersListe640) n = nLit(flux);
+  if (v >= ox::kTableVersionLoading) {
+    m_nOptionChargement = nLit(flux);
+    ox::LitTexte(flux, m_sTexteChargement);
+  }
+  if (v >= ox::kTableVersionRowDetail) {
+    ox::LitTexte(flux, m_sFenetreDetailLigne);
+    m_nRetraitDetailLigne = nLit(flux);
+  }
+  if (v >= ox::kTableVersionExpandOnHover) m_bDeroulementSurvol = nLit(flux);
+  // The fields of later versions are skipped.
+  if (bloc.nTaille() != 0) bloc.Ferme();
+  // TODO(table): the header text style goes onto several lines when the style block asks for titles on several
+  // lines, a record older than the progress cells' upgrade upgrades its first progress column, and every column is
+  // prepared for its kind, once the title layout, the cell settings and the columns from a source come.
+  return true;
+}
+
+void CChampTable::LitLignesSpeciales(CFluxMemoire& flux) {
+  nLitVersion(flux, ox::kTableSpecialRowsVersionLowest, ox::kTableSpecialRowsVersionHighest);
+  ox::BlocLu bloc(flux);
+  bloc.Ouvre();
+  const uint32_t n = std::min<uint32_t>(ox::nLitNombre(flux, kOctetsLigneSpecialeMin), ox::kTableSpecialRowCount);
+  for (uint32_t k = 0; k < n; ++k) {
+    nLitVersion(flux, ox::kTableSpecialRowsVersionLowest, ox::kTableSpecialRowsVersionHighest);
+    ox::LitTexte(flux, m_tabLibellesSpeciaux[k]);
+    ox::BlocLu record(flux);
+    record.Ouvre();
+    record.Ferme();
+  }
+  bloc.Ferme();
+}
+
+void CChampTable::LitRuptures(CFluxMemoire& flux) {
+  ox::nLitMot(flux);  // not checked
+  const uint32_t n = ox::nLitNombre(flux, kOctetsRuptureMin);
+  // TODO(table): each break is made, reads its record and joins the table's window once the breaks come.
+  if (n != 0) ErreurAbsent(L"CRuptureTable");
+}
+
+void CChampTable::LitTirerRafraichir(CFluxMemoire& flux) {
+  ox::nLitMot(flux);  // the version, not checked
+  ox::BlocLu bloc(flux);
+  bloc.Ouvre();
+  m_bTirerActif = nLit(flux) != 0 ? 1 : 0;
+  ox::LitTexte(flux, m_sFenetreTirer);
+  // A size word of 0 leaves the reader where its fields ended.
+  if (bloc.nTaille() != 0) bloc.Ferme();
+}
