@@ -1336,7 +1336,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void PlaceBarreVerticale(bool bForce);
   void PlaceBarreHorizontale();
   void ActiveBarre(CChamp* pclBarre, int32_t nGenre, bool bActive);
-  // Called after a description is read; list-like, edit and image controls and internal windows replace it.
+  // Gives a bar the control's look: called after a description is read and when the ordinary layer makes a bar;
+  // list-like, edit and image controls and internal windows replace it.
   virtual void ChargeBarreDefilement(CChamp* pclBarre);
   bool bThemeActif();
   // Whether the control draws with the system's look: its style element and its window's (or its container

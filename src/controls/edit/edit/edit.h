@@ -281,6 +281,8 @@ class CChampSaisie : public CChampWin32 {
   // The control layer's horizontal bar, moved left by the first text margin and, under a placed single line,
   // raised by half of its spare height.
   void GetRectBarreHorizontale(RECT& rc) override;
+  // The scroll bars take a copy of the states element of the edit's style, which lives inside that style.
+  void ChargeBarreDefilement(CChamp* pclBarre) override;
   // Either of the style's two frames.
   bool bCadreAPlusieursEtats() override;
   // A moved single line repaints with the pass's deferred updates.

@@ -17,11 +17,15 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/base/data_link.h"
 #include "controls/base/property.h"
 #include "controls/base/standard_fixture.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/simple/scroll_bar/scroll_bar.h"
 #include "data/data_engine.h"
+#include "draw/elements/edit_element.h"
+#include "draw/elements/scroll_bar_element.h"
 #include "masks/mask.h"
 #include "masks/numeric_mask.h"
 
@@ -87,8 +91,6 @@ class EditBinding : public ::testing::Test {
   }
   DataWindow window;
   CChampSaisie* edit = nullptr;
-
- private:
   std::vector<CChampSaisie*> made_;
 };
 
@@ -218,6 +220,27 @@ TEST_F(EditBinding, APasswordInItsMaskDisplayStateOffersNoRevealButton) {
     password->ActualiseBoutonMotDePasse(true, L"");
     EXPECT_EQ(password->m_bRevelationPermise, !maskDisplay) << maskDisplay;
   }
+}
+
+// The edit's scroll bars take the look of its style's states element as a copy of their own, which outlives the
+// edit when the program still holds a bar.
+TEST_F(EditBinding, TheScrollBarsTakeACopyOfTheStylesStatesElement) {
+  CElementStyleSaisie* style = edit->pclGetStyleSaisie();
+  ASSERT_NE(style, nullptr);
+  style->etats.piste.nCouleurFond = 0x123456;
+  edit->m_eAscenseurV = kScrollBarAlways;
+  edit->bPrepareCreation();
+  auto* bar = dynamic_cast<CChampAscenseur*>(edit->pclGetBarreDefilement(kScrollBarVertical));
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->pclGetStyleEtats(), &style->etats);
+  EXPECT_EQ(bar->pclGetStyleEtats()->piste.nCouleurFond, 0x123456u);
+  EXPECT_EQ(edit->pclGetBarreDefilement(kScrollBarHorizontal), nullptr);  // mode "none" makes no bar
+
+  bar->AjouteReference();
+  std::erase(made_, edit);
+  edit->nLibereReference();
+  EXPECT_EQ(bar->pclGetStyleEtats()->piste.nCouleurFond, 0x123456u);
+  bar->nLibereReference();
 }
 
 }  // namespace
