@@ -89,6 +89,8 @@ class CMasqueNumerique : public CMasque {
   std::wstring sGetSymboleMonetaire() const;
   void SetSymboleMonetaire(const wchar_t* symbole);
   void SetNombreChiffres(int32_t nombre);
+  // Whether the display mask is one of the system's number masks, whose integer digits a count sets.
+  bool bMasqueSysteme() const { return (m_nFlags & ox::kMasqueSysteme) != 0; }
   int32_t bAPartieDecimale(bool edition);
   // Whether the form's first section shows its value multiplied by 100 (a single "%", not "%%").
   bool bAffichePourcentage(bool edition);

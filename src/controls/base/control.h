@@ -1062,6 +1062,9 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bAccepteSaisieContexte();
   // Despite its name: whether the control's execution context runs with 8-bit strings (character mode 1 or 2).
   static bool bFenetreActive(CChamp* pclChamp);
+  // Whether the control may hold UTF-16 texts where its type is an 8-bit text: when the application's strings are
+  // UTF-16 (its execution context runs in no 8-bit character mode).
+  bool bUnicodeAutorise() { return !bFenetreActive(this); }
   // A text into a value: an 8-bit string in the control's code page in 8-bit mode, else UTF-16; the second form
   // takes code page 1252 for the 8-bit string.
   void SetTexteDansValeur(CValeur& destination, const wchar_t* pszTexte);
@@ -1333,7 +1336,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void PlaceBarreVerticale(bool bForce);
   void PlaceBarreHorizontale();
   void ActiveBarre(CChamp* pclBarre, int32_t nGenre, bool bActive);
-  // Called after a description is read; list-like, edit and image controls and internal windows replace it.
+  // Gives a bar the control's look: called after a description is read and when the ordinary layer makes a bar;
+  // list-like, edit and image controls and internal windows replace it.
   virtual void ChargeBarreDefilement(CChamp* pclBarre);
   bool bThemeActif();
   // Whether the control draws with the system's look: its style element and its window's (or its container
@@ -1849,6 +1853,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // in front optional); comparisons ignore case.
   bool bAUneLiaison();
   bool bLiaisonCorrespond(const wchar_t* pszTexte);
+  // The source that the bound item is read from: the control's data context, none while its window belongs to
+  // another thread than the application's main one.
+  CContexteQF* pclGetSourceLiaison();
   // Resets the control's value (mode 3, or 2): the initial value of its description.
   virtual void ReinitialiseValeur(int32_t nMode);
   // Whether a data context (the control's own one when none is given) may serve the control: its parent window's

@@ -185,7 +185,10 @@ void CChamp::AttacheBarreDefilement(CChamp*& pclBarre, CChamp* pclNouvelle) {
 
 CChamp* CChampStandard::pclCreeBarreDefilement(bool bVerticale) {
   CChamp*& pclBarre = bVerticale ? m_pclBarreVerticale : m_pclBarreHorizontale;
-  if (!pclBarre) AttacheBarreDefilement(pclBarre, CChamp::pclCreeBarreDefilement(bVerticale));
+  if (pclBarre) return pclBarre;
+  AttacheBarreDefilement(pclBarre, CChamp::pclCreeBarreDefilement(bVerticale));
+  // A new bar takes its look from the control, as after a description is read.
+  if (pclBarre) ChargeBarreDefilement(pclBarre);
   return pclBarre;
 }
 

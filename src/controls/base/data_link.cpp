@@ -649,6 +649,8 @@ void CChamp::RafraichitLien(CContexteQF* pclContexte) {
   if (CChampStandard* pclStandard = pclGetSupport()) pclStandard->FormuleLiee().FichierVersChamp(this, pclContexte);
 }
 
+CContexteQF* CChamp::pclGetSourceLiaison() { return bHorsThreadPrincipal() ? nullptr : ox::ContexteQF(*this); }
+
 bool CChamp::bAUneLiaison() {
   CChampStandard* pclStandard = pclGetSupport();
   return pclStandard && pclStandard->FormuleLiee().bALien();

@@ -123,6 +123,10 @@ struct AutomaticMenuEntry {
   int32_t nIdBitmap;
 };
 
+// The flag of a transfer of bound data into the controls that asks each control to leave a value equal to the one
+// it holds as it is.
+inline constexpr uint32_t kTransfertSansDoublon = 0x1;
+
 // The edit's description block (after the common part of the control and its style element).
 inline constexpr uint32_t kEditVersion = 643;
 inline constexpr uint32_t kEditVersionLowest = 601;
@@ -277,6 +281,8 @@ class CChampSaisie : public CChampWin32 {
   // The control layer's horizontal bar, moved left by the first text margin and, under a placed single line,
   // raised by half of its spare height.
   void GetRectBarreHorizontale(RECT& rc) override;
+  // The scroll bars take a copy of the states element of the edit's style, which lives inside that style.
+  void ChargeBarreDefilement(CChamp* pclBarre) override;
   // Either of the style's two frames.
   bool bCadreAPlusieursEtats() override;
   // A moved single line repaints with the pass's deferred updates.
@@ -663,7 +669,10 @@ class CChampSaisie : public CChampWin32 {
   // text in the edit's code page for an 8-bit execution or a rich or HTML text, else `GetValeur`'s value.
   void LitValeur(CRecepteurValeur& recepteur) override;
   void ActualiseVerificationOrthographe();
-  void AffecteSansDoublon(uint32_t nDrapeaux);
+  // The bound data moved into the edit: with bit 0x1 of the flags (`kTransfertSansDoublon`), a value equal to the
+  // one the edit holds changes nothing meanwhile (`m_bIgnoreSiEgal`).
+  bool bFichierVersEcran(int32_t nDrapeaux, CXError* pclErreur) override;
+  bool AffecteSansDoublon(uint32_t nDrapeaux, CXError* pclErreur);
   void AppliqueEtat(int32_t nEtat);
   void ArreteMinuterieSaisie();
   // WM_VSCROLL with the control's own scroll bar; mode 0 for the window's message, 2 for a scroll back to a
@@ -764,6 +773,7 @@ class CChampSaisie : public CChampWin32 {
   int32_t m_nDecalageV = 0;
   int32_t m_nOptionDescriptionB = 0;  // Tab inserts four spaces in an HTML edit
   bool m_bGardeSelection = false;
+  bool m_bSansSelectionApresRefus = false;  // a refused exit leaves the selection as it is
   bool m_bMemoriserHistorique = false;
   wchar_t* m_pszHistorique = nullptr;
   bool m_bHistoriqueModifie = false;
@@ -774,7 +784,7 @@ class CChampSaisie : public CChampWin32 {
   bool m_bPopupOuvert = false;
   bool m_bRemplissageDepuisListe = false;
   bool m_bSansPopup = false;
-  bool m_bIgnoreSiEgal = false;
+  bool m_bIgnoreSiEgal = false;  // skip-when-equal: a bound transfer is running with that flag
   wchar_t* m_pszNomBase = nullptr;
   int32_t m_nCacheV = -1;  // caches of the scroll-bar tests: answer and the height or width asked
   int32_t m_nCacheCleV = 0;

@@ -142,7 +142,7 @@ bool CChampSaisie::bValideSortie(int32_t /*nDrapeau*/) {
   if (!hGetHwnd()) return false;
   if (!bValide) {
     AfficheValeur(bAFocus(), false);
-    SelectionneToutEnEntree();
+    if (!m_bSansSelectionApresRefus) SelectionneToutEnEntree();
   }
   // TODO(edit): a linked element of type 62 runs its own exit processing, whose answer becomes the edit's.
   // TODO(list): the edit part of a combo box takes the combo's own validation, unless the flag is 1.

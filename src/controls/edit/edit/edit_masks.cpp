@@ -4,8 +4,10 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/data_link.h"
 #include "controls/base/property.h"
 #include "controls/base/property_table.h"
+#include "controls/base/standard_control.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_currency.h"
 #include "masks/date_mask.h"
@@ -31,6 +33,24 @@ constexpr wchar_t kSymboleSansConversion[] = L"$";
 constexpr int32_t kMasqueChemin = ox::kMaskPath, kMasqueFichier = ox::kMaskFileName, kMasqueMel = ox::kMaskEmailTyped;
 // The integer codes of a mask value that names a predefined text mask.
 constexpr uint8_t kTypeEntierMin = 2, kTypeEntierMax = 15;
+
+// The integer digits of a VM integer type of 8, 16 or 32 bits; 0 for any other type.
+int32_t nChiffresTypeEntier(int32_t nType) {
+  using ox::TypeCode;
+  switch (static_cast<TypeCode>(nType)) {
+    case TypeCode::kUInt8:
+    case TypeCode::kInt8:
+      return 3;
+    case TypeCode::kUInt16:
+    case TypeCode::kInt16:
+      return 5;
+    case TypeCode::kUInt32:
+    case TypeCode::kInt32:
+      return 10;
+    default:
+      return 0;
+  }
+}
 
 bool bValeurEntiere(const CValeur& valeur) {
   return valeur.nCode() >= kTypeEntierMin && valeur.nCode() <= kTypeEntierMax;
@@ -181,7 +201,11 @@ void CChampSaisie::AppliqueMasqueSaisie() {
     CMasqueNumerique* pclNumerique = m_eTypeSaisie == ox::kEditNumeric ? pclMasque->pclGetMasqueNumerique() : nullptr;
     if (pclNumerique && m_nConversion == 0) {
       pclNumerique->SetSymboleMonetaire(kSymboleSansConversion);
-      // TODO(base): a mask that follows its bound item takes the item's digit count from the binding source.
+      // A system number mask shows as many integer digits as the bound item's integer type holds.
+      if (pclNumerique->bMasqueSysteme() && bAUneLiaison())
+        if (CContexteQF* pclSource = pclGetSourceLiaison())
+          if (const int32_t nChiffres = nChiffresTypeEntier(pclGetSupport()->FormuleLiee().nGetTypeLangage(pclSource)))
+            pclNumerique->SetNombreChiffres(nChiffres);
     }
     uint32_t nOptions = kOptionsMasque;
     if (m_nConversion != 0) nOptions += kOptionConversion;

@@ -7,6 +7,7 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/action_stopwatch.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/keep_alive.h"
@@ -124,9 +125,8 @@ void CChampSaisie::ActualisePopupSaisie() {
 }
 
 void CChampSaisie::ActualiseBoutonMotDePasse(bool bUtilisateur, const wchar_t* pszAvant) {
-  // TODO(base): a password edit in its mask-display state (the control flag 0x400, which the control layer does not
-  // keep yet) leaves its reveal button alone too.
-  if (!bEstMotDePasse() || !bEstAutorise(kCommandeRevelation)) return;
+  // A password in its mask-display state leaves its reveal button alone.
+  if (!bEstMotDePasse() || EtatAffichage().bAffichageMasque || !bEstAutorise(kCommandeRevelation)) return;
   // A text put by the program never shows the reveal button; the user typing into an empty field may.
   if (!bUtilisateur)
     m_bRevelationPermise = false;

@@ -8,13 +8,16 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_receiver.h"
 #include "controls/base/control_scroll_bars.h"
+#include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_view.h"
 #include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
 #include "draw/elements/edit_element.h"
 #include "draw/fonts/font.h"
 #include "draw/images/theme_loader.h"
@@ -128,6 +131,21 @@ void CChampSaisie::LitValeur(CRecepteurValeur& recepteur) {
     return;
   }
   recepteur.Affecte(valeur, 0);
+}
+
+// ---- Bound data
+
+bool CChampSaisie::bFichierVersEcran(int32_t nDrapeaux, CXError* pclErreur) {
+  return AffecteSansDoublon(static_cast<uint32_t>(nDrapeaux), pclErreur);
+}
+
+bool CChampSaisie::AffecteSansDoublon(uint32_t nDrapeaux, CXError* pclErreur) {
+  // The flag holds for the whole transfer, the named link's included, and nests with an outer one; the
+  // application's code that the value's change runs may let the edit go meanwhile.
+  const ox::KeepAlive alive(*this);
+  const bool bAvant = std::exchange(m_bIgnoreSiEgal, m_bIgnoreSiEgal || (nDrapeaux & ox::kTransfertSansDoublon) != 0);
+  const ox::ScopeExit retablit([&] { m_bIgnoreSiEgal = bAvant; });
+  return CChampWin32::bFichierVersEcran(static_cast<int32_t>(nDrapeaux), pclErreur);
 }
 
 // ---- Font, colours and code page

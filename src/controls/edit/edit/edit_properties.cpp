@@ -10,6 +10,8 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "bridge/values/value_result.h"
+#include "bridge/values/vm_calc_binding.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_focus.h"
 #include "controls/base/control_geometry.h"
@@ -22,14 +24,19 @@
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "core/system/owned_handle.h"
 #include "core/system/windows_version.h"
 #include "draw/elements/edit_element.h"
+#include "draw/markup/markup_drawing.h"
 #include "masks/date_mask.h"
 #include "masks/mask.h"
 #include "masks/relative_duration_mask.h"
 #include "masks/text_mask.h"
 
 namespace {
+
+// The code that follows the escape character at the start of a marked-up text.
+constexpr wchar_t kCodeBaliseTexte = L'H';
 // What property 2 answers for each value kind (property 61's numbering).
 constexpr int32_t kGenreTexte = 20001;
 constexpr int32_t kGenreDate = 20002;
@@ -215,6 +222,34 @@ bool bToutSelectionneEnEntree(CChampSaisie& saisie) {
   return nDebut == 0 && nFin >= saisie.nGetLongueurTexte();
 }
 
+// Whether the edit's value, converted to the type of the given one, equals it.
+bool bEgaleValeurCourante(CChampSaisie& saisie, const CValeur& valeur) {
+  CValeur courante;
+  saisie.GetValeur(courante);
+  if (courante.nCode() != valeur.nCode()) courante.nConvertitType(valeur.nCode());
+  if (courante.nCode() != valeur.nCode()) return false;
+  int32_t nEgales = 0;
+  return nEgaliteValeurs(courante, valeur, &nEgales) == ox::kResultOk && nEgales != 0;
+}
+
+// A marked-up text (ESC and 'H' first) is laid out once on a screen context in the edit's font, so that its
+// pictures are loaded and its layout is known before it is first drawn.
+void PrepareTexteBalise(CChampSaisie& saisie, const CValeur& valeur) {
+  if (!valeur.bEstChaine()) return;
+  CValeur porteur;
+  const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
+  if (pszTexte[0] != ox::kCaractereBalise || pszTexte[1] != kCodeBaliseTexte) return;
+  CStyleTexte style;
+  if (CElementStyleSaisie* pclStyle = saisie.pclGetStyleSaisie()) {
+    LOGFONTW police{};
+    pclStyle->GetLogFont(police);
+    style.SetPolice(police);
+  }
+  CDessinTexteBalise balise(&style, pszTexte);
+  int32_t nLargeur = 0, nHauteur = 0;
+  balise.Mesure(ox::WindowDc(nullptr).get(), &nLargeur, &nHauteur);
+}
+
 // The value written by the program (property 1).
 void EcritValeur(CChampSaisie& saisie, CValeur& valeur) {
   if (saisie.hGetHwnd() && saisie.bRedirigeEcriture(Property::Value, valeur)) return;
@@ -233,9 +268,10 @@ void EcritValeur(CChampSaisie& saisie, CValeur& valeur) {
   if ((saisie.bEstRTF() || saisie.bEstHTML()) && saisie.bChargeFichierSiChemin(valeur, contenu)) {
     saisie.SetValeur(contenu);
   } else {
-    // TODO(base): while the control layer transfers its bound item's value with the flag that asks for it, a
-    // value equal to the current one changes nothing.
+    // A transfer of bound data that asks for it leaves an equal value as it is: no modification runs.
+    if (saisie.m_bIgnoreSiEgal && !valeur.bNull() && bEgaleValeurCourante(saisie, valeur)) return;
     saisie.SetValeur(valeur);
+    PrepareTexteBalise(saisie, valeur);
   }
   CValeur porteur;
   if (saisie.bEstDateOuHeure() && valeur.bEstChaine() && *pszValeurEnChaine(valeur, porteur) != L'\0') {
@@ -292,8 +328,8 @@ void CChampSaisie::AppliqueEtat(int32_t nEtat) {
   const bool bInactif = nTenu == ox::kStateNoInput || nTenu == ox::kStateNoInputGreyed || nTenu == ox::kStateGreyed;
   if (bEstRTF() || (bInactif && m_bFondInactifStyle)) AppliqueCouleurFond();
   if (CVueChamp* pclVue = pclGetVue()) pclVue->Redessine(Property::State, 0, 0);
-  // TODO(base): with the control layer's formatted display on, a state other than 0 shows the value in its
-  // display form again.
+  // With formatted display, a field that takes no input shows its value as it is displayed, focus or not.
+  if (EtatAffichage().bAffichageFormate && nEtat != ox::kStateActive) AfficheValeur(false, false);
 }
 
 const ox::PropertyTable& CChampSaisie::ProprietesClasse() {

@@ -264,9 +264,10 @@ void CChampSaisie::ConvertitEtStockeValeur(const CValeur& valeur, CValeur& desti
         destination.SetEntier64(nArrondi);
     }
   }
-  if ((nCodeCible == Code(TypeCode::kHeapText8) || nCodeCible == Code(TypeCode::kVmString8)) && bCodeUnicode(nCode)) {
-    // TODO(base): when the common layer lets the control hold UTF-16 texts, a UTF-16 text is not narrowed.
-  }
+  // An 8-bit text edit keeps a UTF-16 text as it is where the control may hold UTF-16 texts.
+  if ((nCodeCible == Code(TypeCode::kHeapText8) || nCodeCible == Code(TypeCode::kVmString8)) && bCodeUnicode(nCode) &&
+      bUnicodeAutorise())
+    nCible = nCode;
   if (destination.nCode() != static_cast<uint8_t>(nCible)) {
     uint32_t anOptions[4] = {nGetPageCodeSaisie(), 0, 0, 0};
     destination.nConvertitType(nCible, bTexte(static_cast<uint8_t>(nCible)) ? anOptions : nullptr, 1);

@@ -13,6 +13,7 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_image_setting.h"
 #include "controls/edit/edit/edit_view.h"
+#include "controls/simple/scroll_bar/scroll_bar.h"
 #include "core/colours/colour.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/edit_element.h"
@@ -467,6 +468,18 @@ void CChampSaisie::GetRectBarreHorizontale(RECT& rc) {
   if (CElementStyleSaisie* pclStyle = pclGetStyleSaisie())
     OffsetRect(&rc, -MulDiv(pclStyle->nMargeGauche, nGetDpi(1), USER_DEFAULT_SCREEN_DPI), 0);
   if (!m_bMultiligne && m_nDecalageV > 0) OffsetRect(&rc, 0, -(m_nDecalageV / 2));
+}
+
+void CChampSaisie::ChargeBarreDefilement(CChamp* pclBarre) {
+  CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
+  auto* pclAscenseur = dynamic_cast<CChampAscenseur*>(pclBarre);
+  if (!pclStyle || !pclAscenseur) return;
+  // A copy rather than the element itself: the element is a part of the edit's style and is freed with it, while
+  // the program may hold a bar longer than its edit.
+  auto* pclEtats = new CElementStyleEtats(pclAscenseur->pclGetMesure());
+  pclEtats->Copie(pclStyle->etats);
+  pclAscenseur->SetObjetAttache(pclEtats);
+  pclEtats->nLibereReference();  // the bar holds it now
 }
 
 bool CChampSaisie::bCadreAPlusieursEtats() {

@@ -12,6 +12,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_receiver.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/property_reading.h"
 #include "controls/edit/edit/edit.h"
 #include "core/colours/colour.h"
@@ -35,6 +36,11 @@ class EditState : public ControlsAtDpi<CChampSaisie, testing::TestWithParam<int>
     int32_t start = -1, end = -1;
     edit.GetSelection(start, end);
     return {start, end};
+  }
+  static std::wstring WindowText(CChampSaisie& edit) {
+    CChaine text;
+    edit.GetTexteFenetre(text, 0);
+    return text.pszOuVide();
   }
   static int32_t FirstVisibleLine(CChampSaisie& edit) {
     return static_cast<int32_t>(SendMessageW(edit.hGetHwnd(), EM_GETFIRSTVISIBLELINE, 0, 0));
@@ -177,6 +183,55 @@ TEST_P(EditState, ReadByNumberTheValueGoesToAReceiverAndAnEmptyNumberIsNull) {
   number.SetTexteFenetre(L"");
   ASSERT_TRUE(bLitProprieteParNumero(number, static_cast<int32_t>(Property::Value), receiver, nullptr));
   EXPECT_EQ(read.nType() & (VAL_NULL | VAL_BLANC), VAL_NULL | VAL_BLANC);
+}
+
+// A numeric field with the focus shows its editing form; once it takes no input, formatted display shows the form
+// it has without the focus.
+TEST_P(EditState, FormattedDisplayShowsAFieldThatTakesNoInputInItsDisplayForm) {
+  for (const bool formatted : {false, true}) {
+    SCOPED_TRACE(formatted);
+    CChampSaisie& edit = Add(RECT{10, 10, 250, 34}, false);
+    edit.SetTypeSaisie(kEditNumeric);
+    CValeur mask;
+    mask.SetChaine(L"9 999 999");
+    ASSERT_EQ(edit.AppliqueMasque(mask, nullptr, nullptr, 0), 1);
+    SetFocus(edit.hGetHwnd());
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == edit.hGetHwnd(); }));
+    CValeur value;
+    value.SetEntier(1234);
+    edit.SetValeur(value);
+    ASSERT_EQ(WindowText(edit), L"1234");
+    CChaine shown;
+    edit.FormateValeur(value, shown, false);  // the regional settings' groups
+    ASSERT_NE(std::wstring(shown.pszOuVide()), L"1234");
+    edit.EtatAffichage().bAffichageFormate = formatted;
+    edit.AppliqueEtat(kStateNoInput);
+    EXPECT_EQ(WindowText(edit), formatted ? shown.pszOuVide() : L"1234");
+    edit.AppliqueEtat(kStateActive);
+  }
+}
+
+// An exit refused for a date that does not exist selects the whole text again, as the entry would; the second
+// blocking flag keeps it as the refusal leaves it.
+TEST_P(EditState, ARefusedExitSelectsTheWholeTextAgainUnlessTheSecondBlockingFlagIsRaised) {
+  for (const bool blocked : {false, true}) {
+    SCOPED_TRACE(blocked);
+    CChampSaisie& edit = Add(RECT{10, 10, 250, 34}, false);
+    edit.SetTypeSaisie(kEditDate);
+    ASSERT_TRUE(edit.m_bSelectionneTout);
+    edit.m_bSansSelectionApresRefus = blocked;
+    SetFocus(edit.hGetHwnd());
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == edit.hGetHwnd(); }));
+    edit.SetTexteFenetre(L"31/02/2024");
+    edit.SetSelection(1, 1, false);
+    EXPECT_FALSE(edit.bSortie());
+    SendMessageW(edit.hGetHwnd(), EM_HIDEBALLOONTIP, 0, 0);
+    const auto whole = std::make_pair(0, edit.nGetLongueurTexte());
+    if (blocked)
+      EXPECT_NE(Selection(edit), whole);
+    else
+      EXPECT_EQ(Selection(edit), whole);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, WarmUp, testing::Values(96));
