@@ -111,13 +111,19 @@ TEST_F(ListFunctions, AddingATextWithLineFeedsAddsOneRowPerLineAndACarriageRetur
 
 TEST_F(ListFunctions, InsertingGoesBeforeTheCurrentRowOrAtTheRowGiven) {
   OpenWindow& window = OpenTowns();
-  // Without a current row the row is appended.
+  // A single-selection list opens on its first row, so the row goes before it.
   EXPECT_EQ(Call(kInsert, {towns, Text(L"Dover")}).integer, 1);
   Call(kSelect, {towns, Int(2)});
   EXPECT_EQ(Call(kInsert, {towns, Text(L"Amiens")}).integer, 1);
   EXPECT_EQ(Call(kInsert, {towns, Text(L"Aachen"), Int(0)}).integer, 1);
   EXPECT_EQ(Call(kInsert, {towns, Text(L"Zug"), Int(99)}).integer, 1);
-  EXPECT_EQ(RowsOf(window), (Rows{L"Aachen", L"Bali", L"Amiens", L"Berne", L"Cork", L"Dover", L"Zug"}));
+  EXPECT_EQ(RowsOf(window), (Rows{L"Aachen", L"Dover", L"Amiens", L"Bali", L"Berne", L"Cork", L"Zug"}));
+}
+
+TEST_F(ListFunctions, InsertingWithoutACurrentRowAppends) {
+  OpenWindow& window = OpenTowns(L"Bali\r\nBerne", true);
+  EXPECT_EQ(Call(kInsert, {towns, Text(L"Dover")}).integer, 1);
+  EXPECT_EQ(RowsOf(window), (Rows{L"Bali", L"Berne", L"Dover"}));
 }
 
 TEST_F(ListFunctions, ChangingARowTakesTheCurrentRowWithoutARowAndNamesARowThatIsNotThere) {

@@ -76,6 +76,24 @@ class Rows : public ::testing::Test {
 
 // ---- Selection
 
+// The system keeps the bitmaps and regions of the first native scroll bar that it draws, for the whole process.
+class WarmUp : public Rows {};
+TEST_F(WarmUp, AFirstListScrolled) {
+  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+  list->Geometrie().nLargeur96 = 200;
+  list->Geometrie().nHauteur96 = 100;
+  ASSERT_TRUE(list->bCreeFenetreSimple(parent, 1));
+  FillNumbered(50);
+  list->AffichePremiereLigne(10);
+  UpdateWindow(list->hGetHwnd());
+  list->nInsereTexte(L"new", 2);
+  UpdateWindow(list->hGetHwnd());
+  list->DetruitFenetre();
+  DestroyWindow(parent);
+}
+
 TEST_F(Rows, TheSelectionKeepsTheOrderOfChoiceAndAnswersInRowOrderToo) {
   FillNumbered(12);
   list->m_bMultiSelection = 1;
