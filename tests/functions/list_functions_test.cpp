@@ -13,7 +13,9 @@
 #include "authoring.h"
 #include "calls/function_calls.h"
 #include "controls/list.h"
+#include "data/data_engine.h"
 #include "host/authoring/running_code_fixture.h"
+#include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -23,6 +25,7 @@ namespace {
 using host::Argument;
 using host::CallResult;
 
+constexpr int32_t kDisplay = 115, kFill = 198;
 constexpr int32_t kAdd = 9, kSelection = 10, kDelete = 11, kModify = 15, kDeleteAll = 16, kSelect = 17, kDeselect = 18,
                   kCount = 19, kSelectAllOf = 26, kDeselectOf = 27, kFirstShown = 35, kOpenCombo = 40, kSearch = 94,
                   kColours = 121, kSearchOption = 132, kInsert = 133, kSelectedCount = 114, kRowAtPoint = 237,
@@ -30,6 +33,7 @@ constexpr int32_t kAdd = 9, kSelection = 10, kDelete = 11, kModify = 15, kDelete
 constexpr uint32_t kControlNotFound = 10005, kComboExpected = 10008, kOutOfRange = 10038, kBoundRefused = 10043,
                    kNotNumeric = 10054, kIndexOutOfRange = 10055, kNoImages = 10126, kPointRefused = 10153,
                    kNoneSelected = 10402, kUnknownMove = 10403, kMultipleSelection = 10413, kInvalidValue = 10042;
+constexpr uint32_t kUnknownOption = 10049, kWithoutSource = 10050, kTooNested = 10207;
 constexpr int32_t kLevelMinor = 2;
 constexpr int32_t kSwap = static_cast<int32_t>(0x80000000u);
 constexpr int32_t kScreenPoint = 0x10000;
@@ -89,9 +93,11 @@ class ListFunctions : public RunningCodeTest {
 // process.
 class WarmUp : public ListFunctions {};
 TEST_F(WarmUp, AListWhoseBarIsShownAndTakenAway) {
-  OpenTowns(L"A");
+  OpenTowns(L"");
+  std::wstring rows = L"1";
+  for (int i = 2; i <= 30; ++i) rows += L"\n" + std::to_wstring(i);
   for (int i = 0; i < 2; ++i) {
-    Call(kAdd, {towns, Text(L"B\nC\nD\nE\nF")});
+    Call(kAdd, {towns, Text(rows)});
     ox::test::PumpPending();
     Call(kDeleteAll, {towns});
     ox::test::PumpPending();
@@ -302,6 +308,97 @@ TEST_F(ListFunctions, MinusOneNamesNoRowOfAMultipleSelectionNorOfAListWithoutSel
   EXPECT_EQ(Call(kMove, {towns, Int(-1), Int(2)}).error.number, kMultipleSelection);
   OpenWindow& other = Open(Window(L"Other").Size(200, 140).Add(ListBox(L"Plain").At(8, 8, 120, 80)));
   EXPECT_EQ(Call(kMove, {Reference(other, L"Plain"), Int(-1), Int(2)}).error.number, kNoneSelected);
+}
+
+TEST_F(ListFunctions, AKeywordNamesTheDestinationFromTheSourceRow) {
+  OpenWindow& window = OpenTowns(L"A\r\nB\r\nC\r\nD");
+  const Argument keyword = Argument::Text(L"tdDernier", arg::kText);
+  EXPECT_EQ(Call(kMove, {towns, Int(1), keyword}).integer, 4);
+  EXPECT_EQ(RowsOf(window), (Rows{L"B", L"C", L"D", L"A"}));
+  EXPECT_EQ(Call(kMove, {towns, Int(2), Argument::Text(L"tdPrecedent", arg::kText), Int(kSwap)}).integer, 1);
+  EXPECT_EQ(RowsOf(window), (Rows{L"C", L"B", L"D", L"A"}));
+}
+
+// ---- The keys after a selection by program
+
+TEST_F(ListFunctions, TheDownKeyGoesOnFromTheRowThatTheProgramSelected) {
+  OpenWindow& window = OpenTowns(L"A\r\nB\r\nC\r\nD");
+  const HWND list = window[L"Towns"].Hwnd();
+  SetForegroundWindow(window.Hwnd());
+  SetFocus(list);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == list; }));
+  Call(kSelect, {towns, Int(2)});
+  ox::test::Keyboard keys;
+  keys.Press(VK_DOWN);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Selected() == std::vector<int64_t>{3}; }));
+}
+
+// ---- Data sources
+
+class ListFunctionsOnData : public ListFunctions {
+ protected:
+  void SetUp() override {
+    ListFunctions::SetUp();
+    host::data::ResetDatabase();
+    ASSERT_TRUE(host::data::GenerateOrders(L"ORDERS", 30, 3));
+  }
+  void TearDown() override {
+    ListFunctions::TearDown();
+    host::data::ResetDatabase();
+  }
+};
+
+TEST_F(ListFunctionsOnData, FillingFromASourceAppendsOneRowPerRecord) {
+  OpenWindow& window = OpenTowns(L"");
+  // The source and item names reach the function as words that point to their texts.
+  const CallResult fill = Call(
+      kFill, {towns, Argument::Object(L"ORDERS", 0x2F), Argument::Object(L"ID", 0x31), Argument::Object(L"ID", 0x31)});
+  EXPECT_FALSE(fill.Failed()) << fill.error.number;
+  const Rows rows = RowsOf(window);
+  ASSERT_EQ(rows.size(), 30u);
+  EXPECT_EQ(rows[0], L"1");
+  EXPECT_EQ(rows[29], L"30");
+}
+
+TEST_F(ListFunctionsOnData, DisplayingAgainReadsTheSourceAgainAndNeedsAKnownOption) {
+  Control design = ListBox(L"Orders").At(16, 16, 160, 95);
+  ListPart& part = design.Own<ListPart>();
+  part.RowHeight(20).Content(ListContent::kFromSource);
+  part.source = L"ORDERS";
+  part.browseItem = L"ID";
+  part.displayedItem = L"ID";
+  OpenWindow& window = Open(Window(L"Ledger").Size(360, 160).Add(design).Add(ListBox(L"Towns").At(200, 16, 120, 95)));
+  RunIn(window.Hwnd());
+  const Argument orders = Reference(window, L"Orders");
+  auto count = [&] { return Call(kCount, {orders}).integer; };
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return count() == 30; })) << count();
+
+  // Each display reads the records that are left.
+  int64_t left = 30;
+  for (const wchar_t* option : {L"I", L"reexecute", L"SansMajCb", L"p", L"*", L"RESET"}) {
+    ASSERT_TRUE(host::data::DeleteRecord(L"ORDERS", left--));
+    EXPECT_FALSE(Call(kDisplay, {orders, Argument::Text(option, arg::kText)}).Failed()) << option;
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return count() == left; })) << option << " " << count();
+  }
+  const CallResult unknown = Call(kDisplay, {orders, Argument::Text(L"Later", arg::kText)});
+  EXPECT_EQ(unknown.error.number, kUnknownOption);
+  EXPECT_NE(unknown.error.message.find(L"Later"), std::wstring::npos);
+
+  // A reset's event code that asks for the reset again: the twentieth request within the others is refused.
+  std::vector<uint32_t> errors;
+  window[L"Orders"].On(Event::kReset, [&] {
+    if (errors.size() < 30)
+      errors.push_back(Call(kDisplay, {orders, Argument::Text(L"Reset", arg::kText)}).error.number);
+  });
+  Call(kDisplay, {orders, Argument::Text(L"Reset", arg::kText)});
+  // Nineteen requests ran, each raising the event once; the twentieth raised none.
+  ASSERT_EQ(errors.size(), 19u);
+  EXPECT_EQ(errors.back(), kTooNested);
+  window[L"Orders"].On(Event::kReset, [] {});
+
+  // A list of memory rows has no source to read again.
+  EXPECT_EQ(Call(kDisplay, {Reference(window, L"Towns")}).error.number, kWithoutSource);
+  EXPECT_EQ(Call(kDisplay, {Reference(window, L"Towns"), Int(1)}).error.number, kWithoutSource);
 }
 
 // ---- Colours and the row under a point

@@ -2,11 +2,14 @@
 // and close a combo box's list and find the row under a point.
 #include <ox220obj/control_reference.h>
 
+#include <wchar.h>
+
 #include <algorithm>
 #include <utility>
 
 #include "bridge/values/value.h"
 #include "controls/base/control.h"
+#include "controls/base/keep_alive.h"
 #include "controls/list/list/list.h"
 #include "core/errors/error_definitions.h"
 #include "functions/frame/adapters.h"
@@ -39,6 +42,134 @@ void AffichePremiereLigneListe(CObjetComposante& appelant, IReferenceChamp* pclR
   if (pclListe == nullptr) return;
   pclListe->AffichePremiereLigne(nLigne);
   pclListe->ChargeLignesVisibles();
+}
+
+// ---- Displaying a source-filled list again
+
+// A display request inside the display of the same list is refused at this depth: event code that asks for the
+// display again each time would never end.
+constexpr int32_t kAffichagesImbriquesMax = 20;
+// The option that a display takes without one, and the word that keeps a combo box's shown value as it is.
+constexpr wchar_t kOptionInitiale[] = L"I";
+constexpr wchar_t kSansMajCombo[] = L"SansMajCb";
+// The display options, compared without case, in this order.
+constexpr wchar_t kOptionPosition[] = L"P";
+constexpr wchar_t kOptionRelecture[] = L"*";
+constexpr wchar_t kOptionReexecute[] = L"Reexecute";
+constexpr wchar_t kOptionReset[] = L"Reset";
+constexpr wchar_t kOptionEnregistrementCourant[] = L"psztaCourantEnreg";
+// The notifications of a list: its reset, and the change of its rows.
+constexpr int32_t kNotificationReset = 14;
+constexpr int32_t kNotificationLignesModifiees = 0x23;
+
+bool bOptionEst(const CChaine& sOption, const wchar_t* pszMot) { return _wcsicmp(sOption.pszOuVide(), pszMot) == 0; }
+
+// "P": the rows read again from the source; a list that had none selects its first row and shows it.
+void RelitSourceListe(CChampListe& liste) {
+  const int64_t nAvant = liste.nGetNbLignes();
+  // TODO(table): a data-bound table flushes its pending rows first, and takes its caret row back into them after.
+  liste.RafraichitPosition();
+  if (nAvant != 0 || liste.nGetNbLignes() == 0) return;
+  if (liste.bEstActif()) liste.SelectionneLigne(0);
+  if (liste.bEstVisible()) liste.AfficheLigne(0);
+}
+
+void AfficheSelonOptionListe(CObjetComposante& appelant, CChampListe& liste, const CChaine& sOption) {
+  if (liste.m_bChargementEnCours) return;
+  if (liste.nGetModeContenu() == ox::kListRowsInMemory) {
+    if (bOptionEst(sOption, kOptionReset)) liste.nEnvoieNotification(kNotificationReset);
+    liste.MarqueToutes();
+    liste.Invalide(nullptr, 0);
+    return;
+  }
+  if (bOptionEst(sOption, kOptionPosition)) {
+    RelitSourceListe(liste);
+  } else if (bOptionEst(sOption, kOptionRelecture)) {
+    liste.RelitSource(true);
+  } else if (bOptionEst(sOption, kOptionInitiale)) {
+    liste.RafraichitDepuisSource(ox::kRefreshCount);
+  } else if (bOptionEst(sOption, kOptionReexecute)) {
+    liste.RafraichitDepuisSource(ox::kRefreshCount | ox::kRefreshReexecute);
+  } else if (bOptionEst(sOption, kOptionReset)) {
+    const ox::KeepAlive garde(liste);
+    liste.nEnvoieNotification(kNotificationReset);
+    if (!garde.Continue()) return;
+    int32_t bNotifiee = 0;
+    liste.RafraichitDepuisSource(ox::kRefreshCount, 0, &bNotifiee);
+    if (!garde.Continue()) return;
+    const CXError* pclErreur = appelant.pclGetErreur();
+    const bool bSansErreur = pclErreur == nullptr || pclErreur->bVide();
+    if (bSansErreur && !bNotifiee &&
+        (!liste.bChargementProgressif() || liste.nGetModeContenu() == ox::kListRowsFromSource)) {
+      // TODO(list): the drop-down of a combo box, or the pop-up list of an edit, tells its owner control instead.
+      liste.nEnvoieNotification(kNotificationLignesModifiees);
+    }
+  } else if (bOptionEst(sOption, kOptionEnregistrementCourant)) {
+    liste.AfficheEnregistrementCourant();
+  } else {
+    SignaleErreur(appelant, ox::kErrorDisplayOptionUnknown, sOption.pszOuVide());
+  }
+}
+
+// Runs a display request on the list, one level deeper; the twentieth level is refused.
+void AfficheGardeeListe(CObjetComposante& appelant, CChampListe& liste, const CChaine& sOption) {
+  const ox::KeepAlive garde(liste);
+  ++liste.m_nAffichagesImbriques;
+  if (liste.m_nAffichagesImbriques < kAffichagesImbriquesMax) {
+    AfficheSelonOptionListe(appelant, liste, sOption);
+  } else {
+    CChaine sCode;
+    ChargeNomFonctionAppel(appelant, sCode);
+    SignaleErreur(appelant, ox::kErrorDisplayTooNested, sCode.pszOuVide());
+  }
+  if (!garde.ObjectGone()) --liste.m_nAffichagesImbriques;
+}
+
+// The source-filled list of the reference, or error 10050 with its name and kind.
+CChampListe* pclListeAvecSource(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
+  if (pclChamp == nullptr) return nullptr;
+  if (bEstCombo(pclChamp->nGetType())) {
+    // TODO(list): a combo box resets itself for "Reset", displays its drop-down list and shows its value again
+    // unless the option holds "SansMajCb".
+    SignaleControleNonDisponible(appelant);
+    return nullptr;
+  }
+  if (!bEstListeAvecSource(*pclChamp)) {
+    CChaine sGenre;
+    SignaleErreur(appelant, ox::kErrorListWithoutSource, pclChamp->pszGetNom(),
+                  pclChamp->sGetTexteHote(sGenre).pszOuVide());
+    return nullptr;
+  }
+  return pclListeDeChamp(*pclChamp);
+}
+
+// 115: the rows of a source-filled list displayed again as the option says ("I" without one).
+void AfficheListeOption(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszOption) {
+  CChampListe* pclListe = pclListeAvecSource(appelant, pclReference);
+  if (pclListe == nullptr) return;
+  CChaine sOption(pszOuVide(pszOption));
+  // The word that keeps a combo box's shown value is no option of the list.
+  if (wcsstr(sOption.pszOuVide(), kSansMajCombo) != nullptr) {
+    sOption.Remplace(kSansMajCombo, L"");
+    if (sOption.bVide()) sOption.Affecte(kOptionInitiale);
+  }
+  AfficheGardeeListe(appelant, *pclListe, sOption);
+}
+void AfficheListe(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  AfficheListeOption(appelant, pclReference, kOptionInitiale);
+}
+
+// 115, syntax 3: the rows up to a row loaded, and the row shown.
+void AfficheDepuisLigneListe(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t n) {
+  CChampListe* pclListe = pclListeAvecSource(appelant, pclReference);
+  if (pclListe == nullptr) return;
+  const int64_t nLigne = int64_t{n} - 1;
+  if (!pclListe->bVerifieIndiceLigne(nLigne, ox::kRowCheckMustExist, appelant.pclGetErreur())) return;
+  if (pclListe->m_bChargementEnCours) return;
+  pclListe->ChargeLignesJusqua(nLigne);
+  pclListe->AfficheLigne(nLigne);
+  pclListe->Invalide(nullptr, 0);
 }
 
 // ---- A combo box's list
@@ -276,18 +407,38 @@ int32_t nDeplaceLigneListe(CObjetComposante& a, IReferenceChamp* r, int32_t s, i
   return nDeplaceLigneListeOption(a, r, s, d, 0);
 }
 
+// 358, syntaxes 3 and 4: the destination named by a navigation keyword from the source row.
+int32_t nDeplaceLigneMotCleListeOption(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t nSource,
+                                       const wchar_t* pszMotCle, int32_t nOption) {
+  CChamp* pclChamp = pclGetListeModifiable(appelant, pclReference);
+  if (pclChamp == nullptr) return 0;
+  int64_t nDe = -1;
+  if (!bVerifieLigneDeplacement(appelant, *pclChamp, kParametreSource, nSource, nDe)) return 0;
+  CChampListe* pclListe = pclListeDeChamp(*pclChamp);
+  if (pclListe == nullptr) return 0;
+  const int64_t nA = pclListe->nLigneDeplacement(nDe, pszOuVide(pszMotCle));
+  return nDeplaceOuEchangeLigne(appelant, *pclChamp, nDe, nA, static_cast<uint32_t>(nOption));
+}
+int32_t nDeplaceLigneMotCleListe(CObjetComposante& a, IReferenceChamp* r, int32_t s, const wchar_t* m) {
+  return nDeplaceLigneMotCleListeOption(a, r, s, m, 0);
+}
+
 // ---- The table
 
 using ox::fn::Syntaxe;
 constexpr uint32_t kAucun = ox::arg::kNone, kBooleen = ox::arg::kBoolean, kEntier = ox::arg::kInteger,
                    kReference = ox::arg::kControlReference, kDesigne = ox::arg::kControlDesignation,
-                   kValeur = ox::arg::kTypedValue;
+                   kValeur = ox::arg::kTypedValue, kTexte = ox::arg::kText;
 
 constexpr DescSyntaxe k35[] = {
     Syntaxe<Fonction::kListFirstDisplayed, nGetPremiereLigneAfficheeListe, kEntier, kReference>(),
     Syntaxe<Fonction::kListFirstDisplayed, AffichePremiereLigneListe, kAucun, kReference, kEntier>()};
 constexpr DescSyntaxe k40[] = {Syntaxe<Fonction::kComboOpen, OuvreListeCombo, kAucun, kReference>()};
 constexpr DescSyntaxe k41[] = {Syntaxe<Fonction::kComboClose, FermeListeCombo, kAucun, kReference>()};
+constexpr DescSyntaxe k115[] = {
+    Syntaxe<Fonction::kListDisplay, AfficheListe, kAucun, kReference>(),
+    Syntaxe<Fonction::kListDisplay, AfficheListeOption, kAucun, kReference, kTexte>(),
+    Syntaxe<Fonction::kListDisplay, AfficheDepuisLigneListe, kAucun, kReference, kEntier>()};
 constexpr DescSyntaxe k94[] = {
     Syntaxe<Fonction::kListSearch, nChercheListe, kEntier, kReference, kValeur>(),
     Syntaxe<Fonction::kListSearch, nChercheListeExacte, kEntier, kReference, kValeur, kBooleen>(),
@@ -304,14 +455,16 @@ constexpr DescSyntaxe k330[] = {Syntaxe<Fonction::kListSort, TrieListe, kAucun, 
                                 Syntaxe<Fonction::kListSort, TrieListeOption, kAucun, kReference, kBooleen, kEntier>()};
 constexpr DescSyntaxe k358[] = {
     Syntaxe<Fonction::kListMoveRow, nDeplaceLigneListe, kEntier, kReference, kEntier, kEntier>(),
-    Syntaxe<Fonction::kListMoveRow, nDeplaceLigneListeOption, kEntier, kReference, kEntier, kEntier, kEntier>()};
+    Syntaxe<Fonction::kListMoveRow, nDeplaceLigneListeOption, kEntier, kReference, kEntier, kEntier, kEntier>(),
+    Syntaxe<Fonction::kListMoveRow, nDeplaceLigneMotCleListe, kEntier, kReference, kEntier, kTexte>(),
+    Syntaxe<Fonction::kListMoveRow, nDeplaceLigneMotCleListeOption, kEntier, kReference, kEntier, kTexte, kEntier>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction::kListFirstDisplayed, k35), ox::fn::Ligne(Fonction::kComboOpen, k40),
     ox::fn::Ligne(Fonction::kComboClose, k41),         ox::fn::Ligne(Fonction::kListSearch, k94),
-    ox::fn::Ligne(Fonction::kListColours, k121),       ox::fn::Ligne(Fonction::kListSearchOption, k132),
-    ox::fn::Ligne(Fonction::kListRowAtPoint, k237),    ox::fn::Ligne(Fonction::kListSort, k330),
-    ox::fn::Ligne(Fonction::kListMoveRow, k358),
+    ox::fn::Ligne(Fonction::kListDisplay, k115),       ox::fn::Ligne(Fonction::kListColours, k121),
+    ox::fn::Ligne(Fonction::kListSearchOption, k132),  ox::fn::Ligne(Fonction::kListRowAtPoint, k237),
+    ox::fn::Ligne(Fonction::kListSort, k330),          ox::fn::Ligne(Fonction::kListMoveRow, k358),
 };
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The language functions that add, insert, change, delete, count and select the rows of the list-like controls,
 // and fill a list from a data source. Rows are 1-based in the language and 0-based in the list; -1 is no row.
 #include <ox220obj/control_reference.h>
+#include <ox220obj/database_manager.h>
 
 #include <cwchar>
 
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/data_link.h"
 #include "controls/list/list/list.h"
 #include "core/errors/error_definitions.h"
 #include "functions/frame/adapters.h"
@@ -335,14 +337,13 @@ void SelectionneLigneControleListe(CObjetComposante& appelant, CChamp& champ, in
   CChampListe* pclListe = pclListeSelectionnable(champ);
   if (pclListe == nullptr) return;
   if (pclListe->m_bMultiSelection) {
-    if (pclListe->m_lstSelection.nNombre() == 0) {
-      pclListe->SelectionneLigne(nLigne);
-      pclListe->AfficheLigne(nLigne);
-    } else
+    if (pclListe->m_lstSelection.nNombre() == 0)
+      pclListe->SelectionneEtAffiche(nLigne);
+    else
       pclListe->AjouteSelection(nLigne);
     SelectionneAutresLignesListe(appelant, champ, *pclListe, kModeAjout);
   } else {
-    pclListe->SelectionneLigne(nLigne);
+    pclListe->SelectionneEtAffiche(nLigne);
   }
   pclListe->Invalide(nullptr, 0);
 }
@@ -428,6 +429,57 @@ int32_t nCompteLignesListe(CObjetComposante& appelant, IReferenceChamp* pclRefer
   return static_cast<int32_t>(pclListe->nGetNbLignes());
 }
 
+// ---- Filling from a data source
+
+// Kinds of sources whose displayed item the fill does not take from the description.
+constexpr int32_t kSourceObjet1 = 0x39;
+constexpr int32_t kSourceObjet2 = 0x37;
+
+const wchar_t* pszNomMot(OXMOT nMot) { return reinterpret_cast<const wchar_t*>(nMot); }
+
+// 198: the list reads its rows from a data source, the item names given replacing its own.
+void RemplitListeDepuisSource(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszSource,
+                              const wchar_t* pszParcours, const wchar_t* pszAffichee, const wchar_t* pszMemorisee,
+                              bool bMemoriseeDonnee) {
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
+  if (pclChamp == nullptr || !bRefuseListeLiee(appelant, *pclChamp)) return;
+  const int32_t nType = pclChamp->nGetType();
+  if (bEstCombo(nType)) {
+    // TODO(list): a combo box fills its drop-down list.
+    SignaleControleNonDisponible(appelant);
+    return;
+  }
+  if (nType != kTypeListe && nType != kTypeListeImage) return;
+  CChampListe* pclListe = pclListeDeChamp(*pclChamp);
+  if (pclListe == nullptr) return;
+  if (!bMemoriseeDonnee && pszSource != nullptr) {
+    // A source that is an object holds no stored item of its own: the stored item is cleared.
+    if (CContexteQF* pclContexte = ox::ContexteQF(*pclListe)) {
+      int32_t nGenre = 0;
+      int32_t nCle = 0;
+      if (pclContexte->bDecritRubrique(pszSource, L"", &nGenre, &nCle) &&
+          (nGenre == kSourceObjet1 || nGenre == kSourceObjet2))
+        pszMemorisee = L"";
+    }
+  }
+  pclListe->RemplitDepuisSource(pszSource, pszParcours, pszAffichee, pszMemorisee);
+}
+void RemplitListe(CObjetComposante& a, IReferenceChamp* r) {
+  RemplitListeDepuisSource(a, r, nullptr, nullptr, nullptr, nullptr, false);
+}
+void RemplitListeSource(CObjetComposante& a, IReferenceChamp* r, OXMOT s) {
+  RemplitListeDepuisSource(a, r, pszNomMot(s), nullptr, nullptr, nullptr, false);
+}
+void RemplitListeSource1(CObjetComposante& a, IReferenceChamp* r, OXMOT s, OXMOT p) {
+  RemplitListeDepuisSource(a, r, pszNomMot(s), pszNomMot(p), nullptr, nullptr, false);
+}
+void RemplitListeSource2(CObjetComposante& a, IReferenceChamp* r, OXMOT s, OXMOT p, OXMOT f) {
+  RemplitListeDepuisSource(a, r, pszNomMot(s), pszNomMot(p), pszNomMot(f), nullptr, false);
+}
+void RemplitListeSource3(CObjetComposante& a, IReferenceChamp* r, OXMOT s, OXMOT p, OXMOT f, OXMOT m) {
+  RemplitListeDepuisSource(a, r, pszNomMot(s), pszNomMot(p), pszNomMot(f), pszNomMot(m), true);
+}
+
 void SelectionneAutresLignesListe(CObjetComposante& appelant, CChamp& champ, CChampListe& liste, int32_t nMode) {
   // The row argument is read again with the further ones: adding or removing a row twice does it once.
   for (int32_t nPosition = kPremierArgumentLigne;; ++nPosition) {
@@ -453,7 +505,7 @@ using ox::fn::SyntaxeVariable;
 constexpr uint32_t kAucun = ox::arg::kNone, kBooleen = ox::arg::kBoolean, kEntier = ox::arg::kInteger,
                    kReference = ox::arg::kControlReference, kDesigne = ox::arg::kControlDesignation,
                    kTexte = ox::fn::code::kOptionalTextValue, kImage = ox::arg::kFileDesignation,
-                   kEntierOptionnel = ox::fn::code::kOptionalInteger;
+                   kEntierOptionnel = ox::fn::code::kOptionalInteger, kSource = 0x2F, kRubrique = 0x31;
 
 constexpr DescSyntaxe k9[] = {Syntaxe<Fonction::kListAdd, bAjouteListeVide, kBooleen, kReference>(),
                               Syntaxe<Fonction::kListAdd, bAjouteListe, kBooleen, kReference, kTexte>(),
@@ -490,6 +542,14 @@ constexpr DescSyntaxe k133[] = {
     Syntaxe<Fonction::kListInsert, bInsereLigneListe, kBooleen, kReference, kTexte, kEntier>(),
     Syntaxe<Fonction::kListInsert, bInsereImageListeCourante, kBooleen, kReference, kTexte, kImage>(),
     Syntaxe<Fonction::kListInsert, bInsereImageListe, kBooleen, kReference, kTexte, kImage, kEntier>()};
+constexpr DescSyntaxe k198[] = {
+    Syntaxe<Fonction::kListFillFromSource, RemplitListe, kAucun, kReference>(),
+    Syntaxe<Fonction::kListFillFromSource, RemplitListeSource, kAucun, kReference, kSource>(),
+    Syntaxe<Fonction::kListFillFromSource, RemplitListeSource1, kAucun, kReference, kSource, kRubrique>(),
+    Syntaxe<Fonction::kListFillFromSource, RemplitListeSource2, kAucun, kReference, kSource, kRubrique, kRubrique>(),
+    Syntaxe<Fonction::kListFillFromSource, RemplitListeSource3, kAucun, kReference, kSource, kRubrique, kRubrique,
+            kRubrique>()};
+
 constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction::kListAdd, k9),
     ox::fn::Ligne(Fonction::kListSelection, k10),
@@ -503,6 +563,7 @@ constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction::kTableDeselect, k27),
     ox::fn::Ligne(Fonction::kListSelectionCount, k114),
     ox::fn::Ligne(Fonction::kListInsert, k133),
+    ox::fn::Ligne(Fonction::kListFillFromSource, k198),
     ox::fn::Ligne(Fonction::kListSelectAllDesignated, k276),
     ox::fn::Ligne(Fonction::kListDeselectDesignated, k277),
 };
