@@ -85,7 +85,10 @@ double SystemKeys() {
         210, 0, 200, 300, Parent(), nullptr, GetModuleHandleW(nullptr), nullptr);
     // The list's font: the rows are measured and drawn the same way in both.
     if (List()) SendMessageW(l, WM_SETFONT, SendMessageW(List()->hGetHwnd(), WM_GETFONT, 0, 0), FALSE);
+    // Filled with its redraw off, else each add repaints its scroll bar.
+    SendMessageW(l, WM_SETREDRAW, FALSE, 0);
     for (int i = 0; i < kRows; ++i) SendMessageW(l, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Text(i).c_str()));
+    SendMessageW(l, WM_SETREDRAW, TRUE, 0);
     return l;
   }();
   SetFocus(list);

@@ -251,6 +251,7 @@ void CChampListe::SupprimeSelection(bool bSelectionneSuivante) {
     const int64_t n = nGetNbLignes();
     const int32_t nRecords = m_tabLignes.nNombre();
     CTableau<int64_t> tabSupprimees(64);
+    tabSupprimees.Reserve(m_lstSelection.nNombre());
     CTableau<ox::RowRecord> tabGardees(m_tabLignes.nPas());
     tabGardees.Reserve(nRecords);
     for (int32_t i = 0; i < nRecords; ++i) {

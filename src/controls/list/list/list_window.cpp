@@ -346,7 +346,12 @@ void CChampListe::RedessineLigne(int64_t nLigne, uint32_t nMode) {
   // TODO(windows): nothing while the window that holds the list has its no-redraw state set.
   RECT rect{};
   RectangleLigne(nLigne, rect);
-  Invalide(&rect, nMode);
+  // A row lies inside the client area: its redraw leaves the frame and its system scroll bar, whose repaint costs
+  // more than the row's, alone (an internal window's host repaints through the control's whole invalidation).
+  if (bDansHoteFenetreInterne())
+    Invalide(&rect, nMode);
+  else
+    InvalideFenetre(&rect, nMode);
   // TODO(list): the row's entry in the recent-selection band is redrawn too.
 }
 
