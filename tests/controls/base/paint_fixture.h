@@ -99,6 +99,8 @@ class TestWindow : public PaintsItself<CChamp>, public ox::WindowDisplayServices
   bool bModeAffichageRegles() override { return showRules; }
   // The end-user edit layer holds every control while `editLayer` is set.
   bool bDansCalqueEdition(CChamp& /*champ*/) override { return editLayer; }
+  // The execution context that its controls report to, when the test gives one.
+  void* pclGetContexteExecution() override { return runtime; }
 
   void Open(POINT at) {
     auto& geometrie = Geometrie();
@@ -115,6 +117,7 @@ class TestWindow : public PaintsItself<CChamp>, public ox::WindowDisplayServices
   bool animations = false;
   bool focusLock = false;
   bool editLayer = false;
+  void* runtime = nullptr;
   CChamp* current = nullptr;
 };
 

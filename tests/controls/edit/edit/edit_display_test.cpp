@@ -6,11 +6,17 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "../../base/dpi_fixture.h"
+#include "bridge/context/context_fakes.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_transparency.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_view.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/edit_element.h"
 #include "draw/services/scaling_memory.h"
@@ -20,7 +26,7 @@
 namespace ox::test {
 namespace {
 
-class EditDisplay : public ControlsAtDpi<CChampSaisie, testing::TestWithParam<int>> {
+class EditDisplay : public ControlsAtDpi<CChampSaisie, ::testing::TestWithParam<int>> {
  protected:
   void SetUp() override { Open(GetParam()); }
   CChampSaisie& Add(RECT rect96, bool multiline) {
@@ -229,7 +235,41 @@ TEST_P(EditDisplay, TheEditsLengthsComeBackAfterAChangeOfResolutionAndBack) {
   EXPECT_EQ(edit.m_nHauteurDD, 77);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EditDisplay, testing::Values(96, 144));
+// A runtime in checking mode that records the warnings and their texts.
+class CheckingRuntime : public ox::testing::FakeRuntime {
+ public:
+  OXBOOL OXSTDCALL bAvertissementsActifs() override { return 1; }
+  void OXSTDCALL SignaleErreurObjet(CXError* error, void*) override { Record(*error); }
+  void OXSTDCALL SignaleErreurDirecte(CXError* error) override { Record(*error); }
+  void Record(CXError& error) {
+    numbers.push_back(error.nIdentifiant);
+    texts.emplace_back(error.pszMessage ? error.pszMessage : L"");
+  }
+  std::vector<uint32_t> numbers;
+  std::vector<std::wstring> texts;
+};
+
+// In checking mode, a number wider than its field is reported with the first position that does not fit.
+TEST_P(EditDisplay, ANumberTooWideIsReportedInCheckingMode) {
+  CChampSaisie& edit = Add(RECT{10, 10, 70, 34}, false);
+  CheckingRuntime runtime;
+  EXPECT_TRUE(edit.bDepasseLargeur(L"88888888888888888888"));
+  EXPECT_TRUE(runtime.numbers.empty());
+  window->runtime = &runtime;
+  EXPECT_FALSE(edit.bDepasseLargeur(L"8"));
+  EXPECT_TRUE(runtime.numbers.empty());
+  EXPECT_TRUE(edit.bDepasseLargeur(L"88888888888888888888"));
+  window->runtime = nullptr;
+  ASSERT_EQ(runtime.numbers, std::vector<uint32_t>{kWarningNumberTooWide});
+  // About 50 pixels of eights fit, a few at any resolution.
+  const std::wstring& text = runtime.texts[0];
+  EXPECT_NE(text.find(L"88888888888888888888"), std::wstring::npos) << text;
+  bool position = false;
+  for (int n = 3; n <= 12; ++n) position |= text.find(L"position " + std::to_wstring(n) + L" ") != std::wstring::npos;
+  EXPECT_TRUE(position) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(, EditDisplay, ::testing::Values(96, 144));
 
 }  // namespace
 }  // namespace ox::test
