@@ -76,6 +76,27 @@ TEST_P(EditDisplay, ASingleLineIsCentredInTheTextRectangle) {
   EXPECT_EQ(text.bottom - text.top, window->Geometrie().nHauteurClient);
 }
 
+// Each placement of a multi-line edit gives the system's edit the text rectangle again, and leaves the client
+// size as the placement made it.
+TEST_P(EditDisplay, APlacementGivesTheWindowItsTextRectangleAgain) {
+  CChampSaisie& edit = Add(RECT{10, 10, 210, 90}, true);
+  const HWND hWnd = edit.hGetHwnd();
+  // What the window makes of the text rectangle, its own margins added.
+  RECT wanted{};
+  SendMessageW(hWnd, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&wanted));
+  RECT other{20, 20, 60, 40};
+  SendMessageW(hWnd, EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&other));
+  const SIZE client{edit.Geometrie().nLargeurClient, edit.Geometrie().nHauteurClient};
+  edit.ActualisePlacement();
+  RECT now{};
+  SendMessageW(hWnd, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&now));
+  EXPECT_EQ(now.left, wanted.left);
+  EXPECT_EQ(now.top, wanted.top);
+  EXPECT_EQ(now.right, wanted.right);
+  EXPECT_EQ(edit.Geometrie().nLargeurClient, client.cx);
+  EXPECT_EQ(edit.Geometrie().nHauteurClient, client.cy);
+}
+
 // A rounded frame leaves corners that the edit does not fill: the parent's image goes under it first.
 TEST_P(EditDisplay, AShapedFrameAsksForTheParentsImage) {
   CChampSaisie& edit = Add(RECT{10, 10, 210, 40}, false);
@@ -188,6 +209,20 @@ TEST_P(EditDisplay, TheColourMessageAsksOneRepaintWhenTheBackgroundTurnsTranspar
   }
   edit.Peinture().bTransparent = false;
   ReleaseDC(edit.hGetHwnd(), dc);
+}
+
+// The window's own scroll notice redraws an edit without a background of its own, except while the edit's own
+// scrolling draws it transparently (that scrolling redraws it once done).
+TEST_P(EditDisplay, AScrollNoticeChangesNothingWhileTheEditDrawsTransparently) {
+  CChampSaisie& edit = Add(RECT{10, 10, 210, 90}, true);
+  UpdateWindow(edit.hGetHwnd());
+  Validate(edit);
+  edit.Peinture().bTransparent = true;
+  edit.OnDefilementFenetre(true);
+  EXPECT_FALSE(HasUpdate(edit));
+  edit.Peinture().bTransparent = false;
+  edit.OnDefilementFenetre(true);
+  EXPECT_TRUE(HasUpdate(edit));
 }
 
 // A context that carries its own background keeps it under the cue, which shows greyed.
