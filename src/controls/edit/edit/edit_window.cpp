@@ -293,8 +293,10 @@ void CChampSaisie::GetZoneTexte(RECT& rect, uint32_t /*nDrapeaux*/) {
 }
 
 void CChampSaisie::MetAJourZoneTexte() {
+  // From another thread the placement runs on the window's thread, which comes back here.
+  const bool bAutreThread = bThreadDifferent();
   CChampWin32::ActualisePlacement();
-  if (Geometrie().bRegionGelee) return;
+  if (bAutreThread || Geometrie().bRegionGelee) return;
   // The view's formatting rectangle leaves the control's text area as the placement made it.
   const int32_t nLargeur = Geometrie().nLargeurClient, nHauteur = Geometrie().nHauteurClient;
   MetAJourZoneTexteVue();
