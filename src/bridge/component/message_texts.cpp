@@ -95,6 +95,8 @@ const MessageText kMessageTexts[] = {
     {20603, "The item %1 of %2 could not be read: %3"},
     {20604, "%1: no record of %3 has the key \"%2\" in %4."},
     {20605, "%1: the key into %2.%3 is empty."},
+    {20606,
+     "The number \"%1\" is too wide for its field, which shows \"%2\": the characters from position %3 do not fit."},
     {20622, "The window has no popup menu number %1."},
     {20623, "The window has no popup menu named \"%1\"."},
     {20629, "The value \"%1\" cannot be converted to an integer."},

@@ -549,6 +549,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // The cursor that the window's WM_SETCURSOR shows for the hit code: the control's own; a control type that
   // chooses by what lies under the mouse answers for itself. False lets the system choose.
   virtual bool bAppliqueCurseurSouris(int32_t nZone) { return bAppliqueCurseur(nZone); }
+  // While the end-user edit layer holds the control, the mouse moves and sizes it: a control without a cursor of
+  // its own shows the arrow.
+  bool bCurseurFlecheImpose();
   bool bSansInteractionSouris();
   CCurseurSouris& Curseur();
 
@@ -778,6 +781,9 @@ class CChamp : public CObjet, public CFenetreWin {
   int32_t nGetHauteurReference() const;
   // {0, 0, outer width, outer height} less the frame's drawing (from the 96-dpi size without a window).
   void GetRectangleContenu(RECT& rc);
+  // The rectangle in which the control lays out its text, in client coordinates: the client area, unless the
+  // control places its text itself (an edit centres a single line).
+  virtual void GetRectangleTexte(RECT& rc, uint32_t nDrapeaux);
   // The client rectangle with a window, else the frame's content moved to the origin.
   void GetRectDessin(RECT& rc);
   void GetRectangleClientFenetre(RECT& rc);
@@ -833,7 +839,7 @@ class CChamp : public CObjet, public CFenetreWin {
   // Brings the native window's place, size and frame up to date with the control. A call from another thread is
   // run on the window's thread; a control whose native window is still to be made is only marked, and placed
   // once the window exists; a call made while the update runs is ignored.
-  void ActualisePlacement();
+  virtual void ActualisePlacement();
   // (popup window, its popup options, anchor rectangle in/out) a control against which a popup window is placed may
   // move the screen rectangle that the popup is glued to; an ordinary control keeps its window rectangle.
   virtual void AjusteRectAncre(CFenetre* /*pclPopup*/, uint32_t /*nOptionsPopup*/, RECT& /*rect*/) {}
@@ -942,7 +948,11 @@ class CChamp : public CObjet, public CFenetreWin {
 
   // Display decisions. Painted by the parent window's frame (`bPeintParFenetreParente`) only when nothing in the
   // way asks for the control's own painting; `bAfficheHorsFenetre`: shown outside its window, in a dock bar.
-  bool bPeintParFenetreParente(uint32_t nOptions);
+  virtual bool bPeintParFenetreParente(uint32_t nOptions);
+  // Its first two steps, for a class that puts its own answer between them: whether anything keeps the parent
+  // window from painting the control at all, and whether the window's greying makes it paint the control.
+  bool bPeintParFenetreAdmise(uint32_t nOptions);
+  bool bPeintParFenetreGrisee();
   bool bAfficheHorsFenetre();
   // The nearest pane, and whether it or a pane around it is marked; a control in a marked pane gets no frame
   // of its parent window.
@@ -1192,6 +1202,14 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bPeintureTamponnee();
   bool bFondParDefaut();
   virtual bool bFondTransparent();
+  // Whether the parent's image is painted under the control before its own background.
+  virtual bool bFondParentRequis();
+  // Whether a picture shows in the control's background: its image frame's, or that of a lower control showing
+  // through a background that lets it.
+  virtual bool bFondAvecImage();
+  // Whether the frame gives the background its shape (a shaped frame), so that it is drawn once in the background
+  // colour under its lines.
+  bool bColoreCadre();
   bool bTranslucide();
   bool bCadreOpaque();
   bool bTransparentRecursif();

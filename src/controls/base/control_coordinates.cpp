@@ -435,6 +435,10 @@ void CChamp::GetRectangleInterieurFenetre(RECT& rc) {
   if (hWnd && hFenetre) MapWindowPoints(hWnd, hFenetre, reinterpret_cast<POINT*>(&rc), 2);
 }
 
+void CChamp::GetRectangleTexte(RECT& rc, uint32_t /*nDrapeaux*/) {
+  rc = RECT{0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient};
+}
+
 void CChamp::GetRectangleContenu(RECT& rc) {
   int32_t nLargeur = m_geometrie.nLargeur;
   int32_t nHauteur = m_geometrie.nHauteur;

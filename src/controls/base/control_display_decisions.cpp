@@ -105,7 +105,7 @@ bool CChamp::bAfficheHorsFenetre() {
   return false;
 }
 
-bool CChamp::bPeintParFenetreParente(uint32_t nOptions) {
+bool CChamp::bPeintParFenetreAdmise(uint32_t nOptions) {
   CChamp* pclVolet = nullptr;
   if (bDansVoletMarque(pclVolet)) return false;
   CChamp* pclCadre = pclGetCadreFenetreParente();
@@ -122,8 +122,17 @@ bool CChamp::bPeintParFenetreParente(uint32_t nOptions) {
   }
   void* pEntree = nullptr;
   uint64_t nCle = 0;
-  if (!bTrouveDansRepetition(pEntree, nCle) && pclGetCellule()) return false;
-  if (bVoileFenetre() && !bAfficheHorsFenetre()) return true;
+  return bTrouveDansRepetition(pEntree, nCle) || !pclGetCellule();
+}
+
+bool CChamp::bPeintParFenetreGrisee() { return bVoileFenetre() && !bAfficheHorsFenetre(); }
+
+bool CChamp::bPeintParFenetreParente(uint32_t nOptions) {
+  if (!bPeintParFenetreAdmise(nOptions)) return false;
+  if (bPeintParFenetreGrisee()) return true;
+  CChamp* pclCadre = pclGetCadreFenetreParente();
+  ox::WindowDisplayServices* F = pclCadre ? pclCadre->pclGetServicesAffichage() : nullptr;
+  if (!F) return false;
   if (gpclContexteApplication && gpclContexteApplication->bEstPeintureParFenetresParentes()) return true;
   const uint32_t nDemande = EtatAffichage().nDemandeRepeint;
   if (nDemande == kRepeintType89) {

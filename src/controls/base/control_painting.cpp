@@ -194,7 +194,7 @@ void CChamp::Peint(CContexteDessin& contexte, bool bPrepare, HRGN hRegion) {
   }
 
   if (!bTampon) {
-    if (bFondParDefaut() && !hRegion) {
+    if (bFondParentRequis() && !hRegion) {
       CContexteDessin copie(contexte);
       copie.nDrapeaux |= kContexteFondDirect;
       PeintFondParentClient(copie, 0);
@@ -238,7 +238,7 @@ void CChamp::PeintTampon(CContexteDessin& contexte, CDoubleTampon* pclTampon) {
     CContexteDessin contexteTampon(contexte);
     contexteTampon.ChangeDC(tampon.hDC);
     std::unique_ptr<CDoubleTampon> fond;
-    if (bFondParDefaut() || bTranslucent) {
+    if (bFondParentRequis() || bTranslucent) {
       if (!pclTampon) {
         CContexteDessin contexteFond(contexteTampon);
         contexteFond.nDrapeaux |= kContexteFondTampon;

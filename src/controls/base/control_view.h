@@ -170,7 +170,7 @@ class CVueChamp_Win32 : public CVueChamp {
   // The areas to repaint between two points: the base answers two empty rectangles at them.
   virtual void GetZonesARedessiner(intptr_t a, POINT premier, intptr_t b, POINT second, RECT& zone1, RECT& zone2);
   // Whether the control's frame is drawn through a region.
-  bool bCadreParRegion();
+  virtual bool bCadreParRegion();
   virtual const wchar_t* pszGetClasseFenetre() const;
   // A value notice; the base disposes of the value.
   virtual void OnValeur(intptr_t a, intptr_t b, intptr_t c, intptr_t d, intptr_t e, CValeur valeur);

@@ -10,6 +10,7 @@
 #include "bridge/values/vm_calc_binding.h"
 #include "controls/base/control.h"
 #include "controls/base/interface_object.h"
+#include "controls/base/window_display_services.h"
 #include "core/streams/memory_stream.h"
 #include "core/system/owned_handle.h"
 #include "core/system/windows_version.h"
@@ -188,6 +189,11 @@ LRESULT CChamp::nTraiteCurseur(WPARAM wParam, LPARAM lParam) {
   }
   if (bAppliqueCurseurSouris(static_cast<int16_t>(LOWORD(lParam)))) return 1;
   return ProcDefaut(hGetHwnd(), WM_SETCURSOR, wParam, lParam);
+}
+
+bool CChamp::bCurseurFlecheImpose() {
+  ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
+  return pclServices && pclServices->bDansCalqueEdition(*this);
 }
 
 void CChamp::SetCurseurHandle(HCURSOR hCurseur) { Curseur().SetHandle(hCurseur); }

@@ -105,6 +105,7 @@ enum ErrorNumber : uint32_t {
   kWarningInvalidDateValue = 10687,        // %1 the text: a date or time value that is no real date or time
   kWarningImageSlow = 10601,               // %1 image name, %2 seconds taken ("%1.3f")
   kWarningLinkedWindowMissing = 10602,     // %1 the name of the window to open
+  kWarningNumberTooWide = 10606,           // %1 the text, %2 the text shown instead, %3 the first position cut off
   kWarningWaitOffMainThread = 10608,       // a wait that lets messages through runs on another thread
   kWarningWaitInTimer = 10609,             // a wait that lets messages through runs inside a timer procedure
   kWarningPopupMenuNumberUnknown = 10622,  // %1 the text given

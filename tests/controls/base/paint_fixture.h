@@ -97,6 +97,10 @@ class TestWindow : public PaintsItself<CChamp>, public ox::WindowDisplayServices
   bool bVerrouFocus() override { return focusLock; }
   // As a window of the library, it runs its controls' formatting rules unless told to show them.
   bool bModeAffichageRegles() override { return showRules; }
+  // The end-user edit layer holds every control while `editLayer` is set.
+  bool bDansCalqueEdition(CChamp& /*champ*/) override { return editLayer; }
+  // The execution context that its controls report to, when the test gives one.
+  void* pclGetContexteExecution() override { return runtime; }
 
   void Open(POINT at) {
     auto& geometrie = Geometrie();
@@ -112,6 +116,8 @@ class TestWindow : public PaintsItself<CChamp>, public ox::WindowDisplayServices
   bool showRules = false;
   bool animations = false;
   bool focusLock = false;
+  bool editLayer = false;
+  void* runtime = nullptr;
   CChamp* current = nullptr;
 };
 

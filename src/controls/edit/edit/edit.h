@@ -410,7 +410,9 @@ class CChampSaisie : public CChampWin32 {
   bool bCurseurSurPremiereLigne();
   void SetTexteRTF(const wchar_t* pszTexte);
   void DessineDansContexte(CContexteDessin& contexte, const RECT& rect);
+  // Whether the window may paint the edit as part of its own painting; bit 0: painted greyed.
   bool bAffichageGeneriquePossible(uint32_t nDrapeaux);
+  bool bDessineDansFenetre(bool bGrise) override { return bAffichageGeneriquePossible(bGrise ? 1 : 0); }
   bool bDepasseLargeur(const wchar_t* pszTexte);
   bool bEstDateOuHeure() const { return m_eTypeSaisie == ox::kEditDate || m_eTypeSaisie == ox::kEditTime; }
   bool bGetColonne(CChamp** ppclColonne);
@@ -569,13 +571,17 @@ class CChampSaisie : public CChampWin32 {
 
   // ---- Layout, cursor, refresh and the other interface operations
   void GetZoneTexte(RECT& rect, uint32_t nDrapeaux);
+  void GetRectangleTexte(RECT& rect, uint32_t nDrapeaux) override { GetZoneTexte(rect, nDrapeaux); }
+  // The control layer's placement, then the view's formatting rectangle, the client size kept.
   void MetAJourZoneTexte();
+  void ActualisePlacement() override { MetAJourZoneTexte(); }
   void MetAJourZoneTexteVue();
   void GetBandesHautBas(RECT& rcHaut, RECT& rcBas);
   void MetAJourAffichage(int32_t nMode, intptr_t nPremier, intptr_t nSecond);
   void MetAJourApresChangement(intptr_t nPremier, intptr_t nSecond);
   int32_t RafraichitApresChangement(intptr_t nPremier, intptr_t nSecond);
   void Rafraichit(const RECT* pRect, uint32_t nDrapeaux);
+  // The controls laid over the edit are painted at once, or redrawn over their whole windows.
   void MetAJourSuperposes();
   void RedessineSuperposes();
   using CChamp::RecreeFenetre;
@@ -595,10 +601,12 @@ class CChampSaisie : public CChampWin32 {
   int32_t nGetHauteurMinimale();
   int32_t nGetPremiereLigneVisible();
   bool bFondNonUni();
-  bool bFondAvecImage();
-  bool bFondParentRequis();
+  bool bFondAvecImage() override;
+  bool bFondParentRequis() override;
+  // A visible image control with a window and a picture lies under the edit.
   bool bImageSousJacente();
-  bool bRequeteAffichage(intptr_t nArgument);
+  // The parent window never paints an edit that has the focus, prints, or edits a table's column.
+  bool bPeintParFenetreParente(uint32_t nOptions) override;
   bool bTexteUnicode();
   // Over the text: an edit that takes no input shows its own cursor, else the arrow; otherwise the application's
   // cursor file for edits when it has none of its own, else its own or the I-beam.

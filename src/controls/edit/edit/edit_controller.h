@@ -96,6 +96,8 @@ class CControleurSaisieBase : public CControleurStandard {
   LRESULT nTesteZone(WPARAM wParam, LPARAM lParam);
   // The window's own colour message, which its parent hands back to it: the view's colours.
   LRESULT OnCouleurs(WPARAM wParam, LPARAM lParam);
+  // A move with the left button down is in the window's processing: the user selects with the mouse.
+  bool bSelectionSourisEnCours() const { return m_bBoutonPendantDeplacement; }
 
  protected:
   uint32_t m_nTickDoubleClic = 0;  // GetTickCount of the last double click kept for a triple click; 0: none

@@ -5,13 +5,18 @@
 #include <windows.h>
 
 #include <stdint.h>
+#include <wchar.h>
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_transparency.h"
+#include "controls/base/control_type.h"
+#include "controls/base/control_warnings.h"
 #include "controls/base/mouse_cursor.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_view.h"
@@ -21,6 +26,7 @@
 #include "masks/date_mask.h"
 #include "masks/duration_mask.h"
 #include "masks/mask.h"
+#include "windows/window/window.h"
 
 namespace {
 // What an HTML edit's host window redraws besides the control layer's refresh.
@@ -48,6 +54,10 @@ constexpr int32_t kArrondiNonUni = 8;
 
 // The vertical alignment whose spare height is shared above and below the line.
 constexpr int32_t kCadrageVCentre = 1;
+
+// How a control laid over the edit is redrawn: its whole window, frame and children included.
+constexpr UINT kRedessinSuperpose = RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME;
+constexpr int32_t kTypeImage = ox::nIdType(ox::ControlType::Image);
 
 bool bEstMultiligneFenetre(DWORD nStyle) { return (nStyle & ES_MULTILINE) != 0; }
 }  // namespace
@@ -113,7 +123,23 @@ void CChampSaisie::MetAJourAffichage(int32_t nMode, intptr_t nPremier, intptr_t 
 bool CChampSaisie::bDepasseLargeur(const wchar_t* pszTexte) {
   CInterfaceVueSaisie* pclVue = pclGetFenetreVue();
   int32_t nExces = 0;
-  return pclVue && pclVue->bGetDepassement(pszTexte, Geometrie().nLargeurClient, nExces);
+  if (!pszTexte || !*pszTexte || !pclVue || !pclVue->bGetDepassement(pszTexte, Geometrie().nLargeurClient, nExces))
+    return false;
+  if (ox::bAvertissementsActifs(this)) {
+    // The first character that does not fit, counted from 1.
+    int32_t nTient = 0;
+    if (CElementStyleSaisie* pclStyle = pclGetStyleSaisie()) {
+      ox::WindowDc dc(hGetHwnd());
+      const ox::ScopedSelect selection(dc.get(), pclStyle->police.hGetFont());
+      SIZE taille{};
+      GetTextExtentExPointW(dc.get(), pszTexte, static_cast<int>(wcslen(pszTexte)), Geometrie().nLargeurClient, &nTient,
+                            nullptr, &taille);
+    }
+    const wchar_t* pszDebordement =
+        gpclContexteApplication ? gpclContexteApplication->sGetTexteDebordement(0).pszOuVide() : L"";
+    ErreurAvertissement(this, false, ox::kWarningNumberTooWide, pszTexte, pszDebordement, nTient + 1);
+  }
+  return true;
 }
 
 const wchar_t* CChampSaisie::pszGetFormatStockage() {
@@ -173,9 +199,12 @@ void CChampSaisie::EnvoieModeEncre() {
 // ---- Mouse cursor
 
 bool CChampSaisie::bAppliqueCurseurSouris(int32_t nZone) {
-  // TODO(base): over a control without a cursor of its own, the arrow while the control layer's arrow state holds.
-  // TODO(edit): over a link zone, the link-detection object shows the hand or the forbidden cursor.
   CCurseurSouris& curseur = Curseur();
+  if (bCurseurFlecheImpose() && !curseur.bEstDefini()) {
+    SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+    return true;
+  }
+  // TODO(edit): over a link zone, the link-detection object shows the hand or the forbidden cursor.
   if (!bSaisieAutorisee() || EtatAffichage().nEtat == ox::kStateNoInput) {
     if (!curseur.bEstDefini() || !bAppliqueCurseur(nZone)) SetCursor(LoadCursorW(nullptr, IDC_ARROW));
     return true;
@@ -476,6 +505,59 @@ bool CChampSaisie::bFondTransparent() {
   if (bEstPartieCombo() && bCouleurParDefaut(nCouleur)) return true;
   // TODO(table): the editor of a column is transparent when its column answers so.
   return CChampWin32::bFondTransparent();
+}
+
+bool CChampSaisie::bFondParentRequis() { return CChampWin32::bFondParentRequis() || bFondNonUni(); }
+
+bool CChampSaisie::bFondAvecImage() {
+  if ((bFondParDefaut() || bFondTransparent()) && bImageSousJacente()) return true;
+  CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
+  return pclStyle && pclStyle->cadre().nGenre == ox::kFrameImage;
+}
+
+bool CChampSaisie::bPeintParFenetreParente(uint32_t nOptions) {
+  if (!bPeintParFenetreAdmise(nOptions)) return false;
+  if (bPeintParFenetreGrisee()) return true;
+  // The window's image of the edit would lose its caret, its print or its column's look.
+  CInterfaceVueSaisie* pclVue = pclGetFenetreVue();
+  if ((pclVue && pclVue->bImpressionEnCours()) || bAFocus() || bEstEditeurDeColonne()) return false;
+  return CChampWin32::bPeintParFenetreParente(nOptions);
+}
+
+// ---- The controls laid over the edit and under it
+
+void CChampSaisie::RedessineSuperposes() {
+  if (bEstSuspendu()) return;
+  const std::vector<ox::Reference<CChamp>> dessus = Peinture().tabDessus;
+  for (const ox::Reference<CChamp>& champ : dessus) {
+    const HWND hWnd = champ ? champ->hGetHwnd() : nullptr;
+    if (!hWnd || !champ->bEstVisible()) continue;
+    RECT rect{};
+    GetWindowRect(hWnd, &rect);
+    POINT origine{};
+    ClientToScreen(hWnd, &origine);
+    OffsetRect(&rect, -origine.x, -origine.y);
+    RedrawWindow(hWnd, &rect, nullptr, kRedessinSuperpose);
+    champ->EtatAffichage().nDemandeRepeint |= ox::kRepaintWhole;
+  }
+}
+
+void CChampSaisie::MetAJourSuperposes() {
+  CFenetre* pclFenetre = pclGetFenetreMere();
+  const bool bGelee = pclFenetre && pclFenetre->bPeintureGelee();
+  if (pclFenetre) pclFenetre->SuspendPeinture(true);
+  const std::vector<ox::Reference<CChamp>> dessus = Peinture().tabDessus;
+  for (const ox::Reference<CChamp>& champ : dessus)
+    if (champ) champ->MetAJourFenetre();
+  if (pclFenetre) pclFenetre->SuspendPeinture(bGelee);
+}
+
+bool CChampSaisie::bImageSousJacente() {
+  for (const ox::Reference<CChamp>& champ : Peinture().tabDessous) {
+    if (champ && champ->bEstVisible() && champ->hGetHwnd() && champ->nGetTypeChamp() == kTypeImage && champ->bAImage())
+      return true;
+  }
+  return false;
 }
 
 // ---- Zoom of a rich-text view

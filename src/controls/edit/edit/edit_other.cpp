@@ -13,6 +13,7 @@
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_receiver.h"
 #include "controls/base/control_scroll_bars.h"
+#include "controls/base/control_transparency.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_view.h"
@@ -266,14 +267,22 @@ LRESULT CChampSaisie::DefilementVertical(WPARAM wParam, LPARAM lParam, int32_t n
   if (nCode == SB_TOP) wParam = SB_PAGEUP;
   if (nCode == SB_BOTTOM) wParam = SB_PAGEDOWN;
 
-  // TODO(base): the control's transparent drawing is raised meanwhile for a partly hidden control, a default
-  // background or a themed rich edit.
+  // The system's edit only scrolls its own pixels: a control that shows what lies behind it, or that is partly
+  // hidden, is drawn transparently meanwhile, and its window's own scroll notices change nothing.
+  bool& bTransparent = Peinture().bTransparent;
+  const bool bTransparentAvant = bTransparent;
+  uint32_t nFond = ox::kCouleurDefaut;
+  GetCouleurFond(nFond);
+  const bool bLeve = bEstPartiellementMasque() || bCouleurParDefaut(nFond) || (bEstRTF() && bUtiliseThemeSysteme());
+  if (bLeve) bTransparent = true;
   const bool bPouce = nCode == SB_THUMBPOSITION || nCode == SB_THUMBTRACK;
   const LRESULT lResultat = ProcDefaut(hWnd, WM_VSCROLL, wParam, lParam);
   const bool bChange = static_cast<int32_t>(HIWORD(wParam)) != avant.nPos;
-  if (bChange) ActualiseVerificationOrthographe();
+  // TODO(edit): a rich edit with links finds them again here and is redrawn.
+  if (bChange && !bTransparentAvant) ActualiseVerificationOrthographe();
+  if (bLeve) bTransparent = bTransparentAvant;
   if (bChange || nCode != SB_THUMBTRACK) Invalide(nullptr, kInvalideDefilement);
-  MetAJourFenetre();
+  if (!bTransparentAvant) MetAJourFenetre();
   if (bPouce && nMode != kDefilementRestauration) UpdateWindow(hWnd);
   ActualiseBarreVerticale(false);
   return lResultat;

@@ -11,6 +11,7 @@
 #include "controls/base/control_view.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_image_setting.h"
+#include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/images/theme_loader.h"
@@ -19,6 +20,8 @@
 
 namespace {
 
+// Bit 0 of the display-test flags: the window paints the edit greyed.
+constexpr uint32_t kAffichageGrise = 0x1;
 // SetWindowPos flags that hide and show the window around a selection without redrawing or moving anything.
 constexpr UINT kMasqueSansRedessin = 0x679F;
 constexpr UINT kMontreSansRedessin = 0x675F;
@@ -149,6 +152,23 @@ bool CChampSaisie::bGetObjetImage(CReglageImage** ppclImage) {
 bool CChampSaisie::bZonesLiensVisibles() {
   // TODO(edit): the link manager answers whether its zones show; until edits detect links none has zones.
   return false;
+}
+
+bool CChampSaisie::bAffichageGeneriquePossible(uint32_t nDrapeaux) {
+  const bool bGrise = (nDrapeaux & kAffichageGrise) != 0;
+  // The window's image of the edit has no caret.
+  if (bAFocus()) return false;
+  if (bEstPartieCombo() && !bGrise) return false;
+  if (bEstRTF() && !bGrise) {
+    int32_t nNumerateur = 0, nDenominateur = 0;
+    if (bGetZoom(nNumerateur, nDenominateur)) return false;
+    uint32_t nFond = ox::kCouleurDefaut;
+    GetCouleurFond(nFond);
+    if ((bCouleurParDefaut(nFond) || nFond == ox::kSansCouleur) && !bFondTransparent()) return false;
+    if (bTranslucide()) return false;
+  }
+  if (bEstHTML()) return false;
+  return CChampWin32::bDessineDansFenetre(bGrise);
 }
 
 void CChampSaisie::DessineDansContexte(CContexteDessin& contexte, const RECT& rect) {

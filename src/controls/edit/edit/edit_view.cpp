@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_transparency.h"
 #include "controls/base/window_display_services.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_controller.h"
 #include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
 #include "core/system/sent_requests.h"
@@ -32,6 +34,13 @@ constexpr WORD kGlypheInvalide = 0xFFFF;
 // (bit 7).
 constexpr uint32_t kContexteSansFond = 0x4;
 constexpr uint32_t kContexteTexteSoiMeme = 0x80;
+// What the colour message repaints once each as it begins: a translucent edit, an edit that its control draws
+// transparently for now, and a transparent brush over what lies behind.
+constexpr uint32_t kRepeintTranslucide = 0x1;
+// Kept in the paint-flags field beside the context's own flags, so that it is never 0 while the view paints.
+constexpr uint32_t kEnPeinture = 0x80000000;
+constexpr uint32_t kRepeintModeFond = 0x100000;
+constexpr uint32_t kRepeintTransparent = 0x802000;
 // The escape character that starts the marks of a marked-up text.
 constexpr wchar_t kCaractereBalise = 0x1B;
 // The left margin of drawn password characters.
@@ -373,7 +382,7 @@ void CVueChampSaisie_Win32::MetAJourRectangleFormatage() {
   CChampSaisie* pclSaisie = pclGetSaisie();
   if (!(GetWindowLongW(hWnd, GWL_STYLE) & ES_MULTILINE) && !pclSaisie->bEstEditeurDeColonne()) return;
   RECT rect{};
-  pclSaisie->GetZoneTexte(rect, 0);
+  pclSaisie->GetRectangleTexte(rect, 0);
   const GelDessin gel(*pclSaisie, kGelClient, true);
   nEnvoie(EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&rect));
 }
@@ -486,8 +495,20 @@ HBRUSH CVueChampSaisie_Win32::hCouleursFenetre(HDC hdc) {
   }
   uint32_t nCouleur = ox::kCouleurDefaut;
   pclSaisie->nGetCouleurFond(nCouleur);
-  // A see-through edit shows what lies behind it.
-  if (!m_bImpression && pclSaisie->nGetOpacite() < ox::kOpaquePercent) nCouleur = ox::kCouleurDefaut;
+  // A see-through edit, or one that the control draws transparently for now, shows what lies behind it. The
+  // repaint that brings that image is asked once as the state begins: the message comes with every paint of the
+  // window, and asking at each would paint for ever.
+  const bool bRepeintPermis = !m_bImpression && m_nDrapeauxPeinture == 0;
+  const bool bTranslucide = !m_bImpression && pclSaisie->nGetOpacite() < ox::kOpaquePercent;
+  const bool bModeFond = !m_bImpression && pclSaisie->bTransparentRecursif();
+  if (bTranslucide) nCouleur = ox::kCouleurDefaut;
+  if (bRepeintPermis && bTranslucide && !m_bTranslucideSignale) pclSaisie->Invalide(nullptr, kRepeintTranslucide);
+  if (bModeFond) nCouleur = ox::kCouleurDefaut;
+  if (bRepeintPermis && bModeFond && !m_bModeFondSignale) pclSaisie->Invalide(nullptr, kRepeintModeFond);
+  if (!m_bImpression) {
+    m_bTranslucideSignale = bTranslucide;
+    m_bModeFondSignale = bModeFond;
+  }
   HBRUSH hBrosse = nullptr;
   if (bCouleurParDefaut(nCouleur)) {
     m_brosseFond.reset();
@@ -510,8 +531,14 @@ HBRUSH CVueChampSaisie_Win32::hCouleursFenetre(HDC hdc) {
   const COLORREF nTexte = nGetCouleurTexte();
   SetTextColor(hdc, nTexte);
   if (m_hdcImpression) SetTextColor(m_hdcImpression, nTexte);
-  // TODO(edit): outside a print and a mouse selection, the detected links are refreshed here.
-  // TODO(dialogs): likewise the spell checker's marks, once it is ready.
+  auto* pclControleur = dynamic_cast<CControleurSaisieBase*>(pclSaisie->pclGetControleur());
+  if (!m_bImpression && !(pclControleur && pclControleur->bSelectionSourisEnCours())) {
+    // TODO(edit): the detected links are refreshed here.
+    // TODO(dialogs): likewise the spell checker's marks, once it is ready.
+    const bool bTransparent = bCouleurParDefaut(nCouleur);
+    if (bRepeintPermis && bTransparent && !m_bTransparentSignale) pclSaisie->Invalide(nullptr, kRepeintTransparent);
+    m_bTransparentSignale = bTransparent;
+  }
   return hBrosse;
 }
 
@@ -551,6 +578,14 @@ bool CVueChampSaisie_Win32::bDessineCadreTheme(CContexteDessin& contexte, RECT r
 void CVueChampSaisie_Win32::PeintContenu(CContexteDessin& contexte) {
   CChampSaisie* pclSaisie = pclGetSaisie();
   if (!pclSaisie || !contexte.hDC) return;
+  // The context's flags stay readable for the time of the drawing: the window's colour message, sent while it
+  // prints, then knows that the view is painting.
+  struct DrapeauxPeinture {
+    uint32_t& nChamp;
+    const uint32_t nAvant;
+    DrapeauxPeinture(uint32_t& n, uint32_t nDrapeaux) : nChamp(n), nAvant(std::exchange(n, nDrapeaux | kEnPeinture)) {}
+    ~DrapeauxPeinture() { nChamp = nAvant; }
+  } const peinture(m_nDrapeauxPeinture, contexte.nDrapeaux);
   const bool bEnClair = pclSaisie->m_bMotDePasse && pclSaisie->m_bRevele;
   uint32_t nFond = ox::kCouleurDefaut;
   pclSaisie->nGetCouleurFond(nFond);
@@ -567,7 +602,7 @@ void CVueChampSaisie_Win32::PeintContenu(CContexteDessin& contexte) {
   // TODO(dialogs): the spell checker's marks are drawn over the text while checking as one types is on.
   const int nEtatIndication = SaveDC(contexte.hDC);
   OffsetWindowOrgEx(contexte.hDC, -contexte.nOrigineX, -contexte.nOrigineY, nullptr);
-  DessineIndication(contexte.hDC);
+  DessineIndication(contexte.hDC, contexte.nDrapeaux);
   RestoreDC(contexte.hDC, nEtatIndication);
 }
 
@@ -717,7 +752,14 @@ void CVueChampSaisie_Win32::DessineCaracteresMotDePasse(CContexteDessin& context
 
 // ---- Cue text
 
-void CVueChampSaisie_Win32::DessineIndication(HDC hdc) {
+bool CVueChampSaisie_Win32::bCadreParRegion() {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  CElementStyleSaisie* pclStyle = pclSaisie ? pclSaisie->pclGetStyleSaisie() : nullptr;
+  if (pclStyle && pclStyle->cadreChamp.bUtiliseRegion()) return true;
+  return CVueChamp_Win32::bCadreParRegion();
+}
+
+void CVueChampSaisie_Win32::DessineIndication(HDC hdc, uint32_t nDrapeauxContexte) {
   CChampSaisie* pclSaisie = pclGetSaisie();
   const HWND hWnd = hFenetre();
   if (!hWnd || !hdc) return;
@@ -745,9 +787,13 @@ void CVueChampSaisie_Win32::DessineIndication(HDC hdc) {
   RECT rect{};
   GetClientRect(hWnd, &rect);
   const int nEtat = SaveDC(hdc);
-  // The empty field's background goes under each drawing: a fading text is never drawn over its darker self.
-  const HBRUSH hFond = hCouleursFenetre(hdc);
-  FillRect(hdc, &rect, hFond ? hFond : GetSysColorBrush(COLOR_WINDOW));
+  // The empty field's background goes under each drawing: a fading text is never drawn over its darker self. A
+  // context that carries its own background keeps it, and the cue shows greyed over it.
+  const bool bSansFond = (nDrapeauxContexte & kContexteSansFond) != 0;
+  if (!bSansFond) {
+    const HBRUSH hFond = hCouleursFenetre(hdc);
+    FillRect(hdc, &rect, hFond ? hFond : GetSysColorBrush(COLOR_WINDOW));
+  }
   CElementStyleSaisie* pclStyle = pclSaisie->pclGetStyleSaisie();
   if (CStyleTexte* pclPropre =
           pclStyle && pclStyle->bStyleSecondaire() ? pclStyle->pclStyleSecondaireExistant() : nullptr) {
@@ -762,7 +808,9 @@ void CVueChampSaisie_Win32::DessineIndication(HDC hdc) {
   }
   const ox::ScopedSelect selection(hdc, police.get());
   SetBkMode(hdc, TRANSPARENT);
-  const uint32_t nCouleur = bStatique ? ox::kCouleurInviteDefaut : pclSaisie->m_rgbTexteInvite;
+  const uint32_t nCouleur = bSansFond   ? uint32_t(GetSysColor(COLOR_GRAYTEXT))
+                            : bStatique ? ox::kCouleurInviteDefaut
+                                        : pclSaisie->m_rgbTexteInvite;
   SetTextColor(hdc, nCouleurRGB(nCouleur));
 
   int32_t eCadrage = pclSaisie->m_eCadrage;

@@ -167,7 +167,12 @@ class CVueChampSaisie_Win32 : public CVueChamp_Win32, public CInterfaceVueSaisie
   bool bDessineCadreTheme(CContexteDessin& contexte, RECT rect);
   // The cue text, drawn over the window's own painting while the edit is empty and shows it: the style's font in
   // italics, in the edit's cue colour (which fades), in the client area and with the edit's alignment.
-  void DessineIndication(HDC hdc);
+  // A context without background (flag 4) gets the cue in the greyed colour, over the context's own background.
+  void DessineIndication(HDC hdc, uint32_t nDrapeauxContexte = 0);
+  // The style's text frame or its outer frame is drawn through a window region.
+  bool bCadreParRegion() override;
+  // The drawing context's flags while the view draws its content, else 0.
+  uint32_t nGetDrapeauxPeinture() const { return m_nDrapeauxPeinture; }
 
  private:
   HWND hFenetre() const;
@@ -186,6 +191,12 @@ class CVueChampSaisie_Win32 : public CVueChamp_Win32, public CInterfaceVueSaisie
   uint32_t m_nCouleurFond = 0xFF000000;  // the colour last given, the default one at first
   uint32_t m_nCouleurBrosse = 0;         // the colour of `m_brosseFond`
   ox::GdiObject<HBRUSH> m_brosseFond;    // made for the background colour on first need
+  uint32_t m_nDrapeauxPeinture = 0;      // the context's flags while the content is drawn
+  // What the last colour message answered: a background made transparent by the control's drawing mode or by its
+  // opacity, and a transparent brush; each asks one repaint when it starts, not one per paint.
+  bool m_bModeFondSignale = false;
+  bool m_bTranslucideSignale = false;
+  bool m_bTransparentSignale = false;
 };
 
 #endif  // CONTROLS_EDIT_EDIT_EDIT_VIEW_H_

@@ -10,6 +10,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_scroll_bars.h"
+#include "controls/base/control_transparency.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_image_setting.h"
 #include "controls/edit/edit/edit_view.h"
@@ -291,6 +292,18 @@ void CChampSaisie::GetZoneTexte(RECT& rect, uint32_t /*nDrapeaux*/) {
   rect = RECT{1, nHaut, Geometrie().nLargeurClient, nBas};
 }
 
+void CChampSaisie::MetAJourZoneTexte() {
+  // From another thread the placement runs on the window's thread, which comes back here.
+  const bool bAutreThread = bThreadDifferent();
+  CChampWin32::ActualisePlacement();
+  if (bAutreThread || Geometrie().bRegionGelee) return;
+  // The view's formatting rectangle leaves the control's text area as the placement made it.
+  const int32_t nLargeur = Geometrie().nLargeurClient, nHauteur = Geometrie().nHauteurClient;
+  MetAJourZoneTexteVue();
+  Geometrie().nLargeurClient = nLargeur;
+  Geometrie().nHauteurClient = nHauteur;
+}
+
 void CChampSaisie::MetAJourZoneTexteVue() {
   if (CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this)) pclVue->MetAJourRectangleFormatage();
 }
@@ -421,6 +434,12 @@ void CChampSaisie::SetModeAscenseur(int32_t eMode, bool bVertical) {
 }
 
 void CChampSaisie::ChangeEchelle(const stEchelle& changement) {
+  // The centring height and the drop-down list's size follow the resolution from the values they had at 100 %, so
+  // that going back and forth between resolutions never piles up rounding.
+  AdapteValeurDpi(m_nDecalageV, changement);
+  AdapteValeurDpi(m_nLargeurDD, changement);
+  AdapteValeurDpi(m_nHauteurDD, changement);
+  m_nCacheV = m_nCacheH = -1;
   if (!bEstPartieCombo()) CChampWin32::ChangeEchelle(changement);
   CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
   if (!pclStyle) return;
@@ -441,7 +460,8 @@ void CChampSaisie::GetTailleContenuRTF(SIZE& /*taille*/) {}
 
 void CChampSaisie::OnDefilementFenetre(bool bVertical) {
   if (!bAFenetreSysteme()) return;
-  // TODO(base): a vertical scroll changes nothing while the control's transparent drawing is raised.
+  // The control's own vertical scrolling raises its transparent drawing and redraws it whole afterwards.
+  if (bVertical && Peinture().bTransparent) return;
   if (bVertical) m_bDefilementVEnCours = true;
   // A field without a background of its own, partly hidden, or whose region is being changed, is drawn again
   // whole: the system's edit only scrolls its own pixels.
@@ -598,6 +618,17 @@ void CChampSaisie::DessineCadres(CContexteDessin& contexte) {
     ExtTextOutW(hdc, 0, 0, ETO_OPAQUE, &interieur, nullptr, 0, nullptr);
     SetBkColor(hdc, nAncienne);
     texte.SetRect(rc);
+    // An image frame shows the picture of the control's state.
+    if (texte.nGenre == ox::kFrameImage) texte.SetEtatImageCourant(nGetEtatImage());
+    if (bColoreCadre() && !bCouleurParDefaut(nCouleur) && nCouleur != ox::kSansCouleur &&
+        bCouleurParDefaut(texte.nCouleurLigne)) {
+      // A shaped frame without a colour of its own is laid in the background's colour under its lines.
+      const uint32_t nLigne = texte.nCouleurLigne, nOmbre = texte.nCouleur2;
+      texte.SetCouleur(nCouleur);
+      texte.DessineSansFond(contexte);
+      texte.nCouleurLigne = nLigne;
+      texte.nCouleur2 = nOmbre;
+    }
     texte.DessineSansFond(contexte);
     texte.SetRect(rcTexte);
   }
