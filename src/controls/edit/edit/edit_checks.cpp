@@ -7,6 +7,7 @@
 
 #include "bridge/values/value_readers.h"
 #include "bridge/values/vm_calc_binding.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/property.h"
 #include "controls/base/window_display_services.h"
@@ -334,14 +335,20 @@ void CChampSaisie::ReinitialiseSelection() {
   int32_t nFin = 0;
   GetSelection(nDebut, nFin);
   if (nDebut == nFin) return;
+  // Read before the window's redraw goes off, which marks the control suspended.
+  const bool bSuspendu = (EtatAffichage().nDrapeauxChamp & ox::kControlFlagSuspended) != 0;
   // The text is shown from its first character again, the selection kept, without a flicker in between.
   SendMessageW(hwnd, WM_SETREDRAW, FALSE, 0);
   SendMessageW(hwnd, EM_SETSEL, 0, 0);
   SendMessageW(hwnd, EM_SCROLLCARET, 0, 0);
   SendMessageW(hwnd, EM_SETSEL, WPARAM(nDebut), LPARAM(nFin));
-  // TODO(base): a control whose first style byte has bit 0x40 (the control layer keeps no such byte yet) puts
-  // the caret at the start by its alignment, selects the whole text again with the select-on-entry flag, and
-  // keeps its redraw suspended.
+  // A control whose painting is suspended (the program switched its redraw off) keeps it off; with the focus and
+  // the select-on-entry flag, it shows its caret at the start as its alignment places it, the whole text selected.
+  if (bSuspendu && m_bSelectionneTout && bAFocus()) {
+    PlaceCurseur(0);
+    SelectionneSansDefilement(0, -1);
+  }
+  if (bSuspendu) return;
   SendMessageW(hwnd, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(hwnd, nullptr, TRUE);
 }

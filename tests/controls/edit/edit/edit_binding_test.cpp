@@ -222,6 +222,19 @@ TEST_F(EditBinding, APasswordInItsMaskDisplayStateOffersNoRevealButton) {
   }
 }
 
+// A marked-up value is laid out once on the screen as it goes in: it is stored as it was given, and the layout
+// keeps no device context or font (the test's leak check counts them).
+TEST_F(EditBinding, AMarkedUpValueIsLaidOutOnceAndStoredAsGiven) {
+  MaskText(*edit);
+  const std::wstring marked =
+      L"\x1BH\x1B"
+      L"B<b>bold</b> and plain";
+  CValeur value;
+  value.SetChaine(marked.c_str());
+  edit->SetProprieteParId(Property::Value, value);
+  EXPECT_EQ(Text(edit->m_clValeur), marked);
+}
+
 // The edit's scroll bars take the look of its style's states element as a copy of their own, which outlives the
 // edit when the program still holds a bar.
 TEST_F(EditBinding, TheScrollBarsTakeACopyOfTheStylesStatesElement) {

@@ -234,6 +234,25 @@ TEST_P(EditState, ARefusedExitSelectsTheWholeTextAgainUnlessTheSecondBlockingFla
   }
 }
 
+// Resetting the selection shows the text from its start with the selection kept; a field whose redraw the program
+// switched off keeps it off, and with the focus and the select-on-entry flag selects its whole text.
+TEST_P(EditState, ResettingTheSelectionOfAFieldWithoutRedrawSelectsItsWholeTextAndLeavesItsRedrawOff) {
+  for (const bool suspended : {false, true}) {
+    SCOPED_TRACE(suspended);
+    CChampSaisie& edit = Add(RECT{10, 10, 250, 34}, false);
+    edit.SetTexteFenetre(L"abcdefghij");
+    edit.m_bSelectionneTout = true;
+    SetFocus(edit.hGetHwnd());
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == edit.hGetHwnd(); }));
+    edit.SetSelection(2, 5, false);
+    if (suspended) SendMessageW(edit.hGetHwnd(), WM_SETREDRAW, FALSE, 0);
+    edit.ReinitialiseSelection();
+    EXPECT_EQ(Selection(edit), suspended ? std::make_pair(0, 10) : std::make_pair(2, 5));
+    EXPECT_EQ((edit.EtatAffichage().nDrapeauxChamp & kControlFlagSuspended) != 0, suspended);
+    SendMessageW(edit.hGetHwnd(), WM_SETREDRAW, TRUE, 0);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, WarmUp, testing::Values(96));
 INSTANTIATE_TEST_SUITE_P(, EditState, testing::Values(96, 144));
 
