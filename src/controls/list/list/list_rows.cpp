@@ -281,9 +281,10 @@ void CChampListe::SupprimeSelection(bool bSelectionneSuivante) {
     m_lstSelection.Vide();
     m_bSelectionTrieeValide = 0;
     MetAJourNbLignes(1, n, 0, 0);
-    // The rows from the first deleted one down are drawn again at once.
-    if (CRafraichissementListe* pclEcouteur = hGetHwnd() && tabSupprimees.nNombre() ? pclGetEcouteurLignes() : nullptr)
-      pclEcouteur->LigneSupprimee(tabSupprimees[0]);
+    // The listener hears of each deleted row, the last first, as if they had gone one by one: the rows are drawn
+    // again and the list moves up by as many rows as the room they left at its bottom.
+    if (CRafraichissementListe* pclEcouteur = hGetHwnd() ? pclGetEcouteurLignes() : nullptr)
+      for (int32_t i = tabSupprimees.nNombre() - 1; i >= 0; --i) pclEcouteur->LigneSupprimee(tabSupprimees[i]);
   }
   const int64_t nTotal = nGetNbLignes();
   if (!bSelectionneSuivante || nTotal == 0) return;

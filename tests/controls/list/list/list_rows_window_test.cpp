@@ -1,5 +1,5 @@
-// A list box on a window of its own whose rows a worker thread renames and deletes: each call waits for the list's
-// window, which runs it on its own thread.
+// The rows of a list box made by type on a window of its own: a worker thread's renaming and deleting wait for the
+// list's window, which runs them on its own thread, and rows deleted at the bottom of the list pull its rows down.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -20,7 +20,7 @@
 namespace ox::test {
 namespace {
 
-class ListThreads : public PaintTest {
+class RowsOnItsWindow : public PaintTest {
  protected:
   void SetUp() override {
     PaintTest::SetUp();
@@ -60,20 +60,46 @@ class ListThreads : public PaintTest {
   CChampListe* list = nullptr;
 };
 
-// The system keeps the first bitmaps and regions that a list's window makes for the whole process.
-class WarmUp : public ListThreads {};
-TEST_F(WarmUp, AListFilledOnItsWindow) {
-  for (int i = 0; i < 10; ++i) list->AjouteLigne(L"row");
+// The system keeps the first bitmaps and regions of a list's window and of its scroll bar, its thumb moved, for the
+// whole process.
+class WarmUp : public RowsOnItsWindow {};
+TEST_F(WarmUp, AListScrolledToItsEnd) {
+  for (int i = 0; i < 40; ++i) list->AjouteLigne(L"row");
+  list->DefileFin(true, false);
+  PumpPending();
+  list->DefileDebut();
   PumpPending();
 }
 
 // A worker renames a row and deletes every row: each call waits until the list's own thread has made the change.
-TEST_F(ListThreads, AWorkersRenamingAndDeletingEveryRowRunOnTheListsThread) {
+TEST_F(RowsOnItsWindow, AWorkersRenamingAndDeletingEveryRowRunOnTheListsThread) {
   for (const wchar_t* row : {L"a", L"b", L"c"}) list->AjouteLigne(row);
   OnWorker([&] { list->ModifieTexteLigne(1, L"bee"); });
   EXPECT_EQ(Texts(), (std::vector<std::wstring>{L"a", L"bee", L"c"}));
   OnWorker([&] { list->SupprimeTout(); });
   EXPECT_EQ(list->nGetNbLignes(), 0);
+}
+
+// Rows deleted while the list shows its last rows leave room at its bottom: the list moves up by as many rows, one
+// deleted row or a whole selection at once.
+TEST_F(RowsOnItsWindow, RowsDeletedAtTheBottomBringTheRowsAboveIntoView) {
+  for (int i = 0; i < 40; ++i) list->AjouteLigne(L"row");
+  list->DefileFin(true, false);
+  PumpPending();
+  const int64_t first = list->m_nPremiereLigneVisible;
+  ASSERT_GT(first, 10);
+  list->SupprimeLigne(39, 0);
+  PumpPending();
+  EXPECT_EQ(list->m_nPremiereLigneVisible, first - 1);
+  list->m_bMultiSelection = 1;
+  list->SelectionneLigne(30);
+  for (int r = 31; r < 39; ++r) list->AjouteSelection(r);
+  list->SupprimeSelection(false);
+  PumpPending();
+  // Nine rows gone: the list shows its new last row with no more than one empty place below it.
+  EXPECT_LE(list->m_nPremiereLigneVisible, first - 9);
+  EXPECT_GE(list->m_nPremiereLigneVisible, first - 10);
+  EXPECT_TRUE(list->bLigneVisible(29));
 }
 
 }  // namespace
