@@ -280,7 +280,6 @@ class CChampTable : public CChampListe {
   int32_t nGetHauteurLigne(int64_t nLigne, int32_t nArgument);
   int32_t nGetHauteurLigneTotale(int64_t nLigne, int32_t nArgument);
   void* pclGetControleAttacheLigne();
-  CObjet* pclGetElementLigne();
   void SetCouleurFondLigne(int64_t nLigne, uint32_t nCouleur);
   void SetLibelleLigneSpeciale();
   // ---- Members of a row element
@@ -971,7 +970,6 @@ class CChampTable : public CChampListe {
   void DerouleTout();
   void EnrouleLigne(bool bEnroule);
   void DerouleLigne(intptr_t nExpand);
-  void BasculeLigne(int64_t nLigne, int32_t nRupture);
   void EnrouleDerouleRupture(int64_t nLigne, int32_t nRupture, bool bActif);
   // ---- Table functions: checks, rows, selection, search, filters and columns
   int32_t nChercheDansColonne();
