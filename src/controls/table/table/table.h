@@ -177,6 +177,8 @@ class CChampTable : public CChampListe {
   CChampTable* pclGetChampTable() override { return this; }
   void ChangeEchelle(const stEchelle& changement) override;
   void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) override;
+  // Once the window exists: the height at opening, and what the remembered options and features bring.
+  void OnFenetreCreee() override;
   // The images' sides at the control's DPI (16 at 96 dpi, rounded as MulDiv rounds).
   void AppliqueDpiImages();
   // True when some digitizer is ready: the table's window then gives up the pen service's window property.
@@ -345,7 +347,6 @@ class CChampTable : public CChampListe {
   void RedimensionneColonneGlisse();
   void RedimensionneLigneGlissee();
   int32_t nGetLargeursNonAncrees(intptr_t nLeading);
-  // ---- Table description record
   // ---- Row and cell styles
   CStyleTexte* pclGetStyleLigne(int64_t nLigne, int64_t nLigne2);
   CStyleTexte* pclGetStyleCellule(ox::RowRecord* pclEnregistrement, int64_t nLigne, int32_t nColonne);
