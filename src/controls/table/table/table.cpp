@@ -5,11 +5,13 @@
 #include <new>
 
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/object_creator.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_controller.h"
 #include "controls/table/table/table_painter.h"
 #include "draw/elements/table_element.h"
+#include "draw/fonts/dpi_source.h"
 
 namespace {
 const ox::FactoryRegistration gEnregistrement(ox::kTableType, &CChampTable::hrCree);
@@ -114,4 +116,13 @@ void CChampTable::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM l
   }
   // TODO(table): the pull zone, the extra elements at the end and the tree signs' images are set up here once
   // pull-to-refresh, the extra elements and the tree signs come.
+}
+
+void CChampTable::OnFenetreCreee() {
+  CChampListe::OnFenetreCreee();
+  if (!hGetHwnd()) return;
+  // TODO(table): the remembered options are restored and the break headers prepared here once the saved state
+  // and the breaks come.
+  m_nHauteurOuverture = Geometrie().nHauteur;
+  // TODO(table): the extra elements at the end are placed and the loading display started here once they come.
 }

@@ -177,6 +177,8 @@ class CChampTable : public CChampListe {
   CChampTable* pclGetChampTable() override { return this; }
   void ChangeEchelle(const stEchelle& changement) override;
   void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) override;
+  // Once the window exists: the height at opening, and what the remembered options and features bring.
+  void OnFenetreCreee() override;
   // The images' sides at the control's DPI (16 at 96 dpi, rounded as MulDiv rounds).
   void AppliqueDpiImages();
   // True when some digitizer is ready: the table's window then gives up the pen service's window property.
@@ -280,7 +282,6 @@ class CChampTable : public CChampListe {
   int32_t nGetHauteurLigne(int64_t nLigne, int32_t nArgument);
   int32_t nGetHauteurLigneTotale(int64_t nLigne, int32_t nArgument);
   void* pclGetControleAttacheLigne();
-  CObjet* pclGetElementLigne();
   void SetCouleurFondLigne(int64_t nLigne, uint32_t nCouleur);
   void SetLibelleLigneSpeciale();
   // ---- Members of a row element
@@ -346,7 +347,6 @@ class CChampTable : public CChampListe {
   void RedimensionneColonneGlisse();
   void RedimensionneLigneGlissee();
   int32_t nGetLargeursNonAncrees(intptr_t nLeading);
-  // ---- Table description record
   // ---- Row and cell styles
   CStyleTexte* pclGetStyleLigne(int64_t nLigne, int64_t nLigne2);
   CStyleTexte* pclGetStyleCellule(ox::RowRecord* pclEnregistrement, int64_t nLigne, int32_t nColonne);
@@ -971,7 +971,6 @@ class CChampTable : public CChampListe {
   void DerouleTout();
   void EnrouleLigne(bool bEnroule);
   void DerouleLigne(intptr_t nExpand);
-  void BasculeLigne(int64_t nLigne, int32_t nRupture);
   void EnrouleDerouleRupture(int64_t nLigne, int32_t nRupture, bool bActif);
   // ---- Table functions: checks, rows, selection, search, filters and columns
   int32_t nChercheDansColonne();

@@ -182,7 +182,6 @@ class CColonne : public CObjetElement {
   void SetVisibiliteInterne(bool bVisible);
   // ---- Column cell values and texts
   bool bJournalDisponible();
-  // ---- Column description record
   // ---- Element interface objects
   void SetLargeur();
   // ---- Column properties, second part

@@ -293,6 +293,11 @@ class TableWithWindow : public Table {
   HWND parent = nullptr;
 };
 
+TEST_F(TableWithWindow, TheTableNotesItsHeightWhenItsWindowHasBeenCreated) {
+  table->OnFenetreCreee();
+  EXPECT_EQ(table->m_nHauteurOuverture, table->nDpiDepuis96(100));
+}
+
 TEST_F(TableWithWindow, AnotherThreadAddsAndDeletesColumnsOnTheWindowsThread) {
   CColonne* pclColonne = nullptr;
   FromAnotherThread([&] { pclColonne = table->AjouteNouvelleColonne(L"Far", ox::kColumnKindEdit); });
