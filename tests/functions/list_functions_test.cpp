@@ -5,7 +5,9 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <ox220obj/control_reference.h>
@@ -159,6 +161,23 @@ TEST_F(ListFunctions, DeletingWithoutARowDeletesEverySelectedRowAndDeletingAllEm
   EXPECT_EQ(Call(kAdd, {towns, Text(L"G")}).integer, 1);
   Call(kDelete, {towns});
   EXPECT_EQ(Count(), 1);
+}
+
+TEST_F(ListFunctions, ARowsDeletionFromAnotherThreadIsCarriedToTheListsThread) {
+  OpenWindow& window = OpenTowns(L"A\r\nB\r\nC\r\nD\r\nE\r\nF", true);
+  Call(kSelect, {towns, Int(2)}, {Int(5), Int(3)});
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    Call(kDelete, {towns});
+    Call(kDelete, {towns, Int(1)});
+    done = true;
+  });
+  // The list's thread serves the deletions while it waits.
+  const bool finished = ox::test::PumpUntil([&] { return done.load(); });
+  worker.join();
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(RowsOf(window), (Rows{L"D", L"F"}));
+  EXPECT_TRUE(Selected().empty());
 }
 
 TEST_F(ListFunctions, ImageFunctionsNameAListBoxThatHoldsNoImages) {

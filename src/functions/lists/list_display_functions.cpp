@@ -1,6 +1,7 @@
 // The language functions that scroll, search, sort, colour and rearrange the rows of the list-like controls, open
 // and close a combo box's list and find the row under a point.
 #include <ox220obj/control_reference.h>
+#include <ox220obj/events.h>
 
 #include <wchar.h>
 
@@ -59,8 +60,8 @@ constexpr wchar_t kOptionReexecute[] = L"Reexecute";
 constexpr wchar_t kOptionReset[] = L"Reset";
 constexpr wchar_t kOptionEnregistrementCourant[] = L"psztaCourantEnreg";
 // The notifications of a list: its reset, and the change of its rows.
-constexpr int32_t kNotificationReset = 14;
-constexpr int32_t kNotificationLignesModifiees = 0x23;
+constexpr int32_t kNotificationReset = ox::kEventReset;
+constexpr int32_t kNotificationLignesModifiees = ox::kEventListModified;
 
 bool bOptionEst(const CChaine& sOption, const wchar_t* pszMot) { return _wcsicmp(sOption.pszOuVide(), pszMot) == 0; }
 
