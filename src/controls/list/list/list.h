@@ -1019,6 +1019,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   CChampCombo* m_pclComboProprietaire = nullptr;    // the combo box whose drop-down this list is
   CChampSaisie* m_pclSaisieProprietaire = nullptr;  // the edit whose pop-up list this is
   int64_t m_nLigneEnAttente = -1;                   // pending current row
+  int32_t m_bAttenteAutreLigne = 0;                 // the pending row was set to another row than the row iterator's
   int32_t m_nLargeurContenu = 0;                    // widest row
   int32_t m_nLargeurColonne = 0;
   int32_t m_bLargeurColonneImposee = 0;

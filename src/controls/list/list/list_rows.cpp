@@ -39,8 +39,9 @@ int64_t CChampListe::nGetNbLignesAvecHistorique() {
 
 ox::RowRecord* CChampListe::pclGetLigne(int64_t nLigne) {
   if (m_nModeContenu == ox::kListRowsBound) {
-    if (m_nLigneForcee != -1 && m_nLigneEnAttente == -1) {
-      // While the row iterator stands on a row, every row reads the record of the first visible one.
+    if (m_nLigneForcee != -1 && !m_bAttenteAutreLigne) {
+      // While the row iterator stands on a row, every row reads the record of the first visible one, unless the
+      // pending row was set to another row since the iterator's last step.
       CEntreeParcours* pclEntree = m_clLiaison.pclGetEntree(m_nPremiereLigneVisible - (m_bLigneVide ? 1 : 0), 0);
       return pclEntree ? &pclEntree->ligne : nullptr;
     }
