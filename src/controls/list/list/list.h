@@ -414,8 +414,11 @@ class CChampListe : public CChampWin32, public IDefilable {
   void AjouteEnFinSelection(int64_t nLigne);
   // Whether the binding still loads its rows block by block.
   bool bChargementProgressif();
-  CTableau<int64_t> m_tabSelectionTriee{64};  // the selection in row order, rebuilt after a change
-  int32_t m_bSelectionTrieeValide = 0;
+  // The selection in row order: kept while rows are chosen downwards, else sorted again when asked.
+  CTableau<int64_t> m_tabSelectionTriee{64};
+  int32_t m_bSelectionTrieeValide = 1;
+  // Empties the selection in row order, which an empty selection is.
+  void VideSelectionTriee();
   int32_t m_bChargementEnCours = 0;  // rows are being loaded up to a row
 
   // ---- Data source: the binding's target, source properties, browse order, source rows (list_source.cpp)
@@ -1016,6 +1019,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   CChampCombo* m_pclComboProprietaire = nullptr;    // the combo box whose drop-down this list is
   CChampSaisie* m_pclSaisieProprietaire = nullptr;  // the edit whose pop-up list this is
   int64_t m_nLigneEnAttente = -1;                   // pending current row
+  int32_t m_bAttenteAutreLigne = 0;                 // the pending row was set to another row than the row iterator's
   int32_t m_nLargeurContenu = 0;                    // widest row
   int32_t m_nLargeurColonne = 0;
   int32_t m_bLargeurColonneImposee = 0;

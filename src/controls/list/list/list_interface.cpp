@@ -62,7 +62,10 @@ void CInterfaceChampListe::GetLigneVide(OXBOOL* pbAffichee, const wchar_t** ppsz
   if (ppszTexte) *ppszTexte = liste.m_sTexteLigneVide.pszOuVide();
   if (ppszValeur) *ppszValeur = liste.m_sValeurLigneVide.pszOuVide();
 }
-int32_t CInterfaceChampListe::nPasIteration(int32_t nCode) { return Liste().nPasIteration(nCode); }
+int32_t CInterfaceChampListe::nPasIteration(int32_t nCode) {
+  Liste().m_bAttenteAutreLigne = 0;
+  return Liste().nPasIteration(nCode);
+}
 void CInterfaceChampListe::SetLigneEnAttente(int32_t nLigne) { Liste().SetLigneEnAttente(nLigne); }
 void CInterfaceChampListe::SetModeContenu(int32_t nMode) { Liste().SetModeContenu(nMode); }
 int32_t CInterfaceChampListe::nGetModeContenu() { return Liste().nGetModeContenu(); }

@@ -39,8 +39,9 @@ int64_t CChampListe::nGetNbLignesAvecHistorique() {
 
 ox::RowRecord* CChampListe::pclGetLigne(int64_t nLigne) {
   if (m_nModeContenu == ox::kListRowsBound) {
-    if (m_nLigneForcee != -1 && m_nLigneEnAttente == -1) {
-      // While the row iterator stands on a row, every row reads the record of the first visible one.
+    if (m_nLigneForcee != -1 && !m_bAttenteAutreLigne) {
+      // While the row iterator stands on a row, every row reads the record of the first visible one, unless the
+      // pending row was set to another row since the iterator's last step.
       CEntreeParcours* pclEntree = m_clLiaison.pclGetEntree(m_nPremiereLigneVisible - (m_bLigneVide ? 1 : 0), 0);
       return pclEntree ? &pclEntree->ligne : nullptr;
     }
@@ -229,7 +230,7 @@ void CChampListe::ReinitialiseApresVidage() {
   m_nDecalagePixels = 0;
   m_nPositionHorizontale = 0;
   m_lstSelection.Vide();
-  m_bSelectionTrieeValide = 0;
+  VideSelectionTriee();
   if (m_nModeContenu == ox::kListRowsBound) m_clLiaison.VideSelection();
   m_nLigneCurseur = -1;
   m_bGroupes = 0;
@@ -279,7 +280,7 @@ void CChampListe::SupprimeSelection(bool bSelectionneSuivante) {
         m_nLigneCurseur -= k;
     }
     m_lstSelection.Vide();
-    m_bSelectionTrieeValide = 0;
+    VideSelectionTriee();
     MetAJourNbLignes(1, n, 0, 0);
     // The listener hears of each deleted row, the last first, as if they had gone one by one: the rows are drawn
     // again and the list moves up by as many rows as the room they left at its bottom.
@@ -342,6 +343,9 @@ bool CChampListe::bEstLigneSelectionnee(int64_t nLigne) {
   if (nLigne < 0) return false;
   if (m_nModeContenu != ox::kListRowsBound && nLigne < m_tabLignes.nNombre())
     return (m_tabLignes[static_cast<int32_t>(nLigne)].nDrapeaux & ox::kRowSelected) && nLigne < nGetNbLignes();
+  // In row order the selection is searched by halving; in the order of choice, row by row.
+  if (m_bSelectionTrieeValide)
+    return std::binary_search(m_tabSelectionTriee.begin(), m_tabSelectionTriee.end(), nLigne);
   for (int64_t r : m_lstSelection)
     if (r == nLigne) return true;
   return false;
@@ -371,7 +375,20 @@ void CChampListe::AjouteEnFinSelection(int64_t nLigne) {
     m_lstSelection.pVaA(m_lstSelection.nNombre() - 1);
     m_lstSelection.pInsere(nLigne, false);
   }
-  m_bSelectionTrieeValide = 0;
+  // A row after every selected one keeps the selection in row order as it stands, so that a range chosen
+  // downwards or the whole list never sorts it again; any other row leaves it to be sorted when asked.
+  const int32_t n = m_tabSelectionTriee.nNombre();
+  if (!m_bSelectionTrieeValide || (n > 0 && nLigne <= m_tabSelectionTriee[n - 1])) {
+    m_bSelectionTrieeValide = 0;
+    return;
+  }
+  if (n == m_tabSelectionTriee.nCapacite()) m_tabSelectionTriee.Reserve(std::max(2 * n, 64));
+  m_tabSelectionTriee.Ajoute(nLigne);
+}
+
+void CChampListe::VideSelectionTriee() {
+  m_tabSelectionTriee.Libere();
+  m_bSelectionTrieeValide = 1;
 }
 
 void CChampListe::AjouteSelection(int64_t nLigne) {
@@ -405,7 +422,7 @@ void CChampListe::DeselectionneTout() {
     if (pclEcouteur) pclEcouteur->SelectionModifiee(r, 1);
   }
   m_lstSelection.Vide();
-  m_bSelectionTrieeValide = 0;
+  VideSelectionTriee();
   if (m_nModeContenu == ox::kListRowsBound) m_clLiaison.VideSelection();
 }
 

@@ -60,6 +60,7 @@ ox::RowRecord* CChampListe::pclGetEnregistrementLigne(int64_t nLigne) {
 
 void CChampListe::SetLigneEnAttente(int64_t nLigne) {
   m_nLigneEnAttente = nLigne;
+  m_bAttenteAutreLigne = nLigne != m_nLigneForcee ? 1 : 0;
   // A bound list fetches the row when its cache does not hold it.
   if (m_nModeContenu == ox::kListRowsBound && nLigne >= 0 && m_clLiaison.nGetIndiceCache(nLigne) < 0)
     m_clLiaison.bVaALigne(nLigne);

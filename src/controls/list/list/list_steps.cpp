@@ -4,6 +4,7 @@
 // two memory rows and the comparison over several sort keys.
 #include <algorithm>
 
+#include "controls/base/control_scroll_bars.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_recent.h"
 #include "draw/elements/list_element.h"
@@ -322,14 +323,25 @@ void CChampListe::AnalyseTextesBalises() {
 
 void CChampListe::VideAffichage(bool /*bPrimaire*/) {
   m_bHauteurTotaleValide = 0;
-  if (HWND hListe = hGetHwndControle(); hListe && hListe != hGetHwnd()) SendMessageW(hListe, LB_RESETCONTENT, 0, 0);
+  // Straight to the system's list procedure: the list's own handling would take it as a request.
+  if (HWND hWnd = hGetHwnd()) ProcDefaut(hWnd, LB_RESETCONTENT, 0, 0);
   m_nNbLignesListeNative = 0;
   m_nPremiereLigneListeNative = 0;
+  // A fresh layout: every layout number is found again.
+  m_nNbLignesAffichees = 0;
+  m_nNbLignesPage = 0;
+  m_bDerniereLignePartielle = 0;
+  const bool bVerticale = bBarreMontree(ox::kScrollBarVertical);
+  const bool bHorizontale = bBarreMontree(ox::kScrollBarHorizontal);
   RecalculeAffichage(0, nullptr);
-  if (hGetHwnd()) {
-    MetAJourAscenseurVertical();
-    MetAJourAscenseurHorizontal();
-  }
+  if (!hGetHwnd()) return;
+  MetAJourAscenseurVertical();
+  MetAJourAscenseurHorizontal();
+  // A bar that came or went changes the window's frame.
+  if ((bBarreMontree(ox::kScrollBarVertical) != bVerticale ||
+       bBarreMontree(ox::kScrollBarHorizontal) != bHorizontale) &&
+      !bEstSuspendu())
+    RafraichitCadre();
 }
 
 bool CChampListe::bLigneHorsSource(int64_t nLigne) {

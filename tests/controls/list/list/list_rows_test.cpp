@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -110,6 +111,38 @@ TEST_F(Rows, TheSelectionKeepsTheOrderOfChoiceAndAnswersInRowOrderToo) {
   EXPECT_EQ(Ordered(), (Rowset{1, 3, 10}));
   EXPECT_EQ(list->nGetNiemeSelectionOrdonnee(3), -1);
   EXPECT_EQ(list->nGetLigneSelectionnee(-1), -1);
+}
+
+// However the selection was made and the rows moved since, the selection in row order is the chosen rows sorted.
+TEST_F(Rows, TheSelectionInRowOrderFollowsEveryChangeOfTheSelectionAndOfTheRows) {
+  FillNumbered(20);
+  list->m_bMultiSelection = 1;
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"a range downwards", [&] { list->SelectionnePlage(2, 6, 0); }},
+      {"a row after them", [&] { list->AjouteSelection(12); }},
+      {"a row among them", [&] { list->AjouteSelection(0); }},
+      {"a row deselected", [&] { list->DeselectionneLigne(4); }},
+      {"a range upwards", [&] { list->SelectionnePlage(18, 14, 0); }},
+      {"a row moved", [&] { list->DeplaceLigne(0, 15, false); }},
+      {"the rows sorted", [&] { list->Trie(kSortAscending, -1); }},
+      {"a row inserted", [&] { list->nInsereTexte(L"new", 3); }},
+      {"a row deleted", [&] { list->SupprimeLigne(5, 0); }},
+      {"everything cleared and chosen again",
+       [&] {
+         list->DeselectionneTout();
+         list->AjouteSelection(9);
+         list->AjouteSelection(11);
+       }},
+      {"the whole list", [&] { list->SelectionneTout(0); }},
+  };
+  for (const auto& [name, step] : steps) {
+    step();
+    Rowset sorted = Chosen();
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(Ordered(), sorted) << name;
+    EXPECT_EQ(Flagged(), sorted) << name;
+  }
+  EXPECT_EQ(Ordered().size(), 20u);
 }
 
 TEST_F(Rows, ARangeFromTheAnchorAToggledRowAndASecondRangeGiveTheRowsOfAClickSequence) {
