@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "../../base/dpi_fixture.h"
+#include "../../base/standard_fixture.h"
 #include "bridge/context/context_fakes.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_transparency.h"
+#include "controls/base/window_display_services.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_view.h"
 #include "core/errors/error.h"
@@ -25,6 +28,19 @@
 
 namespace ox::test {
 namespace {
+
+// A window whose native window is a visible child, so that its frame may paint its controls.
+class FrameWindow : public FenetreTest, public IProprietaireConteneur, public WindowDisplayServices {
+ public:
+  FrameWindow() : FenetreTest(L"Cadre", nullptr), enfants(*this) {}
+  WindowDisplayServices* pclGetServicesAffichage() override { return this; }
+  CConteneurChamps* pclGetConteneurEnfants() override { return &enfants; }
+  CChamp& ChampProprietaire() override { return *this; }
+  bool bProprietaireVisible() override { return true; }
+  void AjouteOrigineClient(POINT&) override {}
+  CChamp* pclGetFenetre() override { return this; }
+  CConteneurChamps enfants;
+};
 
 class EditDisplay : public ControlsAtDpi<CChampSaisie, ::testing::TestWithParam<int>> {
  protected:
@@ -95,6 +111,42 @@ TEST_P(EditDisplay, APlacementGivesTheWindowItsTextRectangleAgain) {
   EXPECT_EQ(now.right, wanted.right);
   EXPECT_EQ(edit.Geometrie().nLargeurClient, client.cx);
   EXPECT_EQ(edit.Geometrie().nHauteurClient, client.cy);
+}
+
+// The parent window's frame paints an edit as it paints any control, except while the edit has the focus: its
+// image there would have no caret.
+TEST_P(EditDisplay, TheParentWindowNeverPaintsAnEditThatHasTheFocus) {
+  const HWND parent =
+      CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+  const HWND child =
+      CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, parent, nullptr, nullptr, nullptr);
+  auto* frame = new FrameWindow();
+  frame->Attache(child);
+  CChampSaisie& edit = Make(kEditType);
+  GiveDescriptionFont(edit, 0);
+  const CRectangle place = Place(edit, RECT{10, 10, 210, 40});
+  CChaine reason;
+  ASSERT_TRUE(edit.bCreeFenetre(child, 1, &reason, &place)) << reason.pszOuVide();
+  edit.Hierarchie().pclFenetreMere = frame;
+  edit.Hierarchie().pclConteneur = &frame->enfants;
+  ASSERT_EQ(edit.pclGetCadreFenetreParente(), frame);
+
+  edit.EtatAffichage().nDemandeRepeint = 0x20000;
+  CChamp& control = edit;
+  EXPECT_TRUE(control.bPeintParFenetreParente(0));
+  SetFocus(edit.hGetHwnd());
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == edit.hGetHwnd(); }));
+  EXPECT_FALSE(control.bPeintParFenetreParente(0));
+  SetFocus(parent);
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() != edit.hGetHwnd(); }));
+  EXPECT_TRUE(control.bPeintParFenetreParente(0));
+
+  edit.DetruitFenetre();
+  edit.Hierarchie().pclConteneur = nullptr;
+  edit.Hierarchie().pclFenetreMere = window;
+  frame->Detache();
+  frame->nLibereReference();
+  DestroyWindow(parent);
 }
 
 // A rounded frame leaves corners that the edit does not fill: the parent's image goes under it first.
