@@ -51,7 +51,8 @@ void CInterfaceChampTable::InsereNouvelleColonne(const wchar_t*, int32_t, int32_
 OXBOOL CInterfaceChampTable::bSupprimeColonne(int32_t nColonne) { return Booleen(Table().bSupprimeColonne(nColonne)); }
 int32_t CInterfaceChampTable::nGetNbColonnes() {
   CChampTable& table = Table();
-  return table.bFenetreAvecOrigine() ? table.nGetNbColonnesDecrites() : table.nGetNbColonnes();
+  const bool bDecrites = table.nGetType() == ox::kTableType && table.bFenetreAvecOrigine();
+  return bDecrites ? table.nGetNbColonnesDecrites() : table.nGetNbColonnes();
 }
 void* CInterfaceChampTable::pclGetInterfaceColonne(int32_t nColonne) {
   CChampTable& table = Table();
@@ -89,10 +90,7 @@ int32_t CInterfaceChampTable::nGetCelluleEnPoint(int32_t, int32_t, int32_t* pnCo
 
 // ---- Geometry
 
-int32_t CInterfaceChampTable::nGetHauteurEntete() {
-  const RECT& rc = Table().m_rcEntete;
-  return rc.bottom - rc.top;
-}
+int32_t CInterfaceChampTable::nGetHauteurEntete() { return Table().m_nHauteurEntete; }
 int32_t CInterfaceChampTable::nGetHauteurLigneMin() {
   // TODO(table): the text's line height less 2, at least 3, once the table measures its text lines.
   return 0;
@@ -119,8 +117,9 @@ void CInterfaceChampTable::SetModeSelection(int32_t) {
 int32_t CInterfaceChampTable::nGetModeSelection() { return Table().m_nModeSelectionDecrit; }
 void CInterfaceChampTable::SetOptionA(int32_t nOption) {
   CChampTable& table = Table();
+  const int64_t nAncien = table.nGetNbLignes();
   table.m_nOptionA = nOption;
-  // TODO(list): the rows are refreshed with the row count taken before, once the list refreshes by count.
+  table.MetAJourNbLignes(0, nAncien, 1, 0);
 }
 int32_t CInterfaceChampTable::nGetOptionA() { return Table().m_nOptionA; }
 void CInterfaceChampTable::SetColonneEtiree(int32_t nColonne) { Table().m_nColonneEtiree = nColonne; }
