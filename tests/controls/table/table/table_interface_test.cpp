@@ -77,6 +77,9 @@ TEST_F(TableInterface, ColumnsAreCountedAddedHandedOutAndDeleted) {
 
   EXPECT_NE(t->pclAjouteNouvelleColonne(L"Price", kEditColumn), nullptr);
   EXPECT_EQ(t->nGetNbColonnes(), 3);
+  // An object that is no column is not added.
+  t->AjouteColonneExistante(t->pclGetElement());
+  EXPECT_EQ(t->nGetNbColonnes(), 3);
   EXPECT_EQ(t->nGetColonneAffichee(2), 2);
 
   auto* column = static_cast<IReferenceChamp*>(t->pclGetInterfaceColonne(2));
