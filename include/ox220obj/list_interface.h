@@ -10,7 +10,7 @@
 #include <ox220obj/abi.h>
 #include <ox220obj/control_type_interface.h>
 
-#define OX220OBJ_LIST_TYPE_SLOTS(X)                                                                               \
+#define OX220OBJ_LIST_OPERATION_SLOTS(X)                                                                          \
   /* Adds a row with the text at its place (sorted lists keep their order); the new row, -1 on failure. */        \
   X(134, int32_t, nAjouteLigne, (const wchar_t* pszTexte), (pszTexte))                                            \
   X(135, void, AjouteSelection, (int32_t nLigne), (nLigne))                                                       \
@@ -109,9 +109,15 @@
   X(213, intptr_t, nReserveListe213, (), ())                                                                      \
   X(214, intptr_t, nReserveListe214, (), ())                                                                      \
   X(215, intptr_t, nReserveListe215, (), ())                                                                      \
-  X(216, intptr_t, nReserveListe216, (), ())                                                                      \
-  /* Deletes the interface object when bit 0 of the flags is set (slot 0 calls it with 1). */                     \
+  X(216, intptr_t, nReserveListe216, (), ())
+
+// The list box's own last slot. The tables keep 134 to 216 as they stand and go on with their own from 217
+// (<ox220obj/table_interface.h>).
+#define OX220OBJ_LIST_DESTRUCTOR_SLOT(X)                                                      \
+  /* Deletes the interface object when bit 0 of the flags is set (slot 0 calls it with 1). */ \
   X(217, void, DetruitInterface, (uint32_t nDrapeaux), (nDrapeaux))
+
+#define OX220OBJ_LIST_TYPE_SLOTS(X) OX220OBJ_LIST_OPERATION_SLOTS(X) OX220OBJ_LIST_DESTRUCTOR_SLOT(X)
 
 class IInterfaceChampListe : public IInterfaceChampType {
  public:

@@ -98,7 +98,7 @@ HRESULT CChampListe::hrInitialise() {
 
 CElementStyleListe* CChampListe::pclGetStyleListe() const { return static_cast<CElementStyleListe*>(pclGetStyle()); }
 
-void* CChampListe::pclCreeInterface() { return static_cast<CInterfaceChamp*>(new CInterfaceChampListe(*this)); }
+void* CChampListe::pclCreeInterface() { return static_cast<CInterfaceChamp*>(new CInterfaceChampListeSeule(*this)); }
 
 CVueChamp* CChampListe::pclCreeVue() { return new CPeintreListe(this); }
 

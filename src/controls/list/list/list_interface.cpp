@@ -143,6 +143,6 @@ OX_LIST_RESERVED_(215)
 OX_LIST_RESERVED_(216)
 #undef OX_LIST_RESERVED_
 
-void CInterfaceChampListe::DetruitInterface(uint32_t nDrapeaux) {
+void CInterfaceChampListeSeule::DetruitInterface(uint32_t nDrapeaux) {
   if (nDrapeaux & 1) ox::DeleteInterfaceObject(this);
 }

@@ -175,6 +175,8 @@ class CChampTable : public CChampListe {
   CPeintreTable* pclGetPeintreTable() const;
   CControleurTable* pclGetControleurTable() const;
   CChampTable* pclGetChampTable() override { return this; }
+  // The table's interface object, `CInterfaceChampTable` (table_interface.cpp).
+  void* OXTHISCALL pclCreeInterface() override;
   void ChangeEchelle(const stEchelle& changement) override;
   void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) override;
   // Once the window exists: the height at opening, and what the remembered options and features bring.

@@ -1,0 +1,311 @@
+// The interface object of a table: each slot calls the table's operation or reads and writes its field, 32-bit
+// rows sign-extended to its rows. A slot whose operation is still to come answers as a table without it: 0, -1
+// for an index or a row, the empty text, an empty rectangle, or nothing.
+#include "controls/table/table/table_interface.h"
+
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+
+namespace {
+// The extra-element zone's and the loading state's window names, by language (1: the French names) and edition
+// (0: the desktop one).
+constexpr int32_t kLanguageFrench = 1;
+constexpr int32_t kEditionDesktop = 0;
+
+OXBOOL Oui(int32_t b) { return Booleen(b != 0); }
+int32_t Drapeau(OXBOOL b) { return b != OXFALSE ? 1 : 0; }
+void Vide(RECT* prc) {
+  if (prc) *prc = RECT{};
+}
+}  // namespace
+
+void* CChampTable::pclCreeInterface() { return static_cast<CInterfaceChamp*>(new CInterfaceChampTableSeule(*this)); }
+
+void CChampTable::SetTexteOptionListe(int32_t nSelector, const wchar_t* pszTexte) {
+  (nSelector != 0 ? m_sTexteListe638a : m_sTexteListe638b).Affecte(pszTexte);
+}
+const wchar_t* CChampTable::pszGetTexteOptionListe(int32_t nSelector) {
+  return (nSelector != 0 ? m_sTexteListe638a : m_sTexteListe638b).pszOuVide();
+}
+
+CInterfaceChampTable::CInterfaceChampTable(CChampTable& table) : CInterfaceChampListe(table) {}
+
+CChampTable& CInterfaceChampTable::Table() const { return static_cast<CChampTable&>(Champ()); }
+
+// ---- Columns
+
+void CInterfaceChampTable::AjouteColonneExistante(CObjet* pclColonne) {
+  // The table takes its own reference on the column.
+  Table().AjouteColonne(dynamic_cast<CColonne*>(pclColonne));
+  // TODO(table): the column is attached to the table's window once a column's window can be attached.
+}
+void* CInterfaceChampTable::pclAjouteNouvelleColonne(const wchar_t* pszNom, int32_t nGenre) {
+  return static_cast<CObjet*>(Table().AjouteNouvelleColonne(pszNom, nGenre));
+}
+void CInterfaceChampTable::InsereColonneExistante(CObjet*, int32_t) {
+  // TODO(table): a column is inserted at an index once the table inserts columns.
+}
+void CInterfaceChampTable::InsereNouvelleColonne(const wchar_t*, int32_t, int32_t) {
+  // TODO(table): as the slot above, with a column made by kind.
+}
+OXBOOL CInterfaceChampTable::bSupprimeColonne(int32_t nColonne) { return Booleen(Table().bSupprimeColonne(nColonne)); }
+int32_t CInterfaceChampTable::nGetNbColonnes() {
+  CChampTable& table = Table();
+  const bool bDecrites = table.nGetType() == ox::kTableType && table.bFenetreAvecOrigine();
+  return bDecrites ? table.nGetNbColonnesDecrites() : table.nGetNbColonnes();
+}
+void* CInterfaceChampTable::pclGetInterfaceColonne(int32_t nColonne) {
+  CChampTable& table = Table();
+  return table.bIndiceColonneValide(nColonne) ? table.pclGetColonne(nColonne)->pclGetInterface() : nullptr;
+}
+int32_t CInterfaceChampTable::nGetColonneAffichee(int32_t nPosition) { return Table().nGetColonneAffichee(nPosition); }
+int32_t CInterfaceChampTable::nGetNbColonnesDecrites() { return Table().nGetNbColonnesDecrites(); }
+int32_t CInterfaceChampTable::nChercheColonne(const wchar_t*) {
+  return -1;  // TODO(table): the column of a name, once the table looks columns up.
+}
+// TODO(table): the column widths, alignment, swaps and edit-column settings, once the table's column geometry and
+// settings are built.
+void CInterfaceChampTable::SetLargeurColonne(int32_t, int32_t) {}
+void CInterfaceChampTable::SetAlignementColonne(int32_t, int32_t) {}
+void CInterfaceChampTable::EchangeColonnes(int32_t, int32_t) {}
+void CInterfaceChampTable::AjusteLargeursColonnes() {}
+OXBOOL CInterfaceChampTable::bGetLargeursOptimales(void*, CValeur*, int32_t) { return OXFALSE; }
+void CInterfaceChampTable::SetReglageColonneSaisie(int32_t, int32_t) {}
+int32_t CInterfaceChampTable::nGetReglageColonneSaisie(int32_t) { return 0; }
+
+// ---- Rows
+
+int32_t CInterfaceChampTable::nGetNbLignes() { return static_cast<int32_t>(Table().nGetNbLignes()); }
+// TODO(table): rows added, inserted and deleted as the table's own, once its row code is built.
+int32_t CInterfaceChampTable::nAjouteLigneValeurs(CValeur*, uint32_t) { return -1; }
+int32_t CInterfaceChampTable::nAjouteLigneTexte(const wchar_t*, uint32_t) { return -1; }
+intptr_t CInterfaceChampTable::nOperationLigne(int32_t, int32_t) { return 0; }
+void CInterfaceChampTable::SupprimeLigne32(int32_t) {}
+int32_t CInterfaceChampTable::nInsereLigneTexte(int32_t, const wchar_t*) { return -1; }
+int32_t CInterfaceChampTable::nGetCelluleEnPoint(int32_t, int32_t, int32_t* pnColonne) {
+  // TODO(table): the cell under a point, once the table's hit test is built.
+  if (pnColonne) *pnColonne = -1;
+  return -1;
+}
+
+// ---- Geometry
+
+int32_t CInterfaceChampTable::nGetHauteurEntete() { return Table().m_nHauteurEntete; }
+int32_t CInterfaceChampTable::nGetHauteurLigneMin() {
+  // TODO(table): the text's line height less 2, at least 3, once the table measures its text lines.
+  return 0;
+}
+// TODO(table): the widths and rectangles of the columns, the header and the data area, once the table's geometry
+// is built.
+int32_t CInterfaceChampTable::nGetLargeurTotale() { return 0; }
+int32_t CInterfaceChampTable::nGetLargeurPlage(int32_t, int32_t, uint32_t) { return 0; }
+void CInterfaceChampTable::GetRectangleColonneAvecTitre(int32_t, RECT* prc) { Vide(prc); }
+void CInterfaceChampTable::GetRectangleColonneInitiale(int32_t, RECT* prc) { Vide(prc); }
+void CInterfaceChampTable::GetRectangleZoneDonnees(RECT* prc) { Vide(prc); }
+void CInterfaceChampTable::GetRectangleTitreColonne(int32_t, RECT* prc) { Vide(prc); }
+void CInterfaceChampTable::RecalculeHauteurEntete() {}
+int32_t CInterfaceChampTable::nHauteurVers96(int32_t) { return 0; }
+int32_t CInterfaceChampTable::nGetPageCodeEntete() { return 0; }
+HWND CInterfaceChampTable::hGetFenetreTable() { return Table().hGetHwnd(); }
+HWND CInterfaceChampTable::hGetFenetreMessages() { return Table().hGetHwnd(); }
+
+// ---- Options of the description
+
+void CInterfaceChampTable::SetModeSelection(int32_t) {
+  // TODO(table): the selection mode, converted from the old coding, once the table applies its selection modes.
+}
+int32_t CInterfaceChampTable::nGetModeSelection() { return Table().m_nModeSelectionDecrit; }
+void CInterfaceChampTable::SetOptionA(int32_t nOption) {
+  CChampTable& table = Table();
+  const int64_t nAncien = table.nGetNbLignes();
+  table.m_nOptionA = nOption;
+  table.MetAJourNbLignes(0, nAncien, 1, 0);
+}
+int32_t CInterfaceChampTable::nGetOptionA() { return Table().m_nOptionA; }
+void CInterfaceChampTable::SetColonneEtiree(int32_t nColonne) { Table().m_nColonneEtiree = nColonne; }
+int32_t CInterfaceChampTable::nGetColonneEtiree() { return Table().m_nColonneEtiree; }
+void CInterfaceChampTable::SetLectureEnregistrement(OXBOOL b) { Table().m_bLectureEnregistrement = Drapeau(b); }
+OXBOOL CInterfaceChampTable::bGetLectureEnregistrement() { return Oui(Table().m_bLectureEnregistrement); }
+void CInterfaceChampTable::SetOptionD(int32_t nOption) { Table().m_nOptionD = nOption; }
+int32_t CInterfaceChampTable::nGetOptionD() { return Table().m_nOptionD; }
+void CInterfaceChampTable::SetBoutonMenuEntete(OXBOOL b) {
+  CChampTable& table = Table();
+  table.m_bBoutonMenuEntete = Drapeau(b);
+  if (table.hGetHwnd()) table.Invalide(nullptr, 0);
+}
+OXBOOL CInterfaceChampTable::bGetBoutonMenuEntete() { return Oui(Table().m_bBoutonMenuEntete); }
+intptr_t CInterfaceChampTable::nReserveTable252() { return 0; }
+void CInterfaceChampTable::SetEcritureImmediate(OXBOOL b) { Table().m_bEcritureImmediate = Drapeau(b); }
+OXBOOL CInterfaceChampTable::bGetEcritureImmediate() { return Oui(Table().m_bEcritureImmediate); }
+void CInterfaceChampTable::SetOptionSaisieListe(int32_t nOption) { Table().m_nOptionSaisie = nOption; }
+int32_t CInterfaceChampTable::nGetOptionSaisieListe() { return Table().m_nOptionSaisie; }
+void CInterfaceChampTable::SetModeEdition(OXBOOL b) { Table().m_bModeEdition = Drapeau(b); }
+OXBOOL CInterfaceChampTable::bGetModeEdition() { return Oui(Table().m_bModeEdition); }
+void CInterfaceChampTable::SetOptionListe(int32_t nOption) { Table().m_nOptionListe612 = nOption; }
+int32_t CInterfaceChampTable::nGetOptionListe() { return Table().m_nOptionListe612; }
+void CInterfaceChampTable::SetMemoriseDisposition(OXBOOL b) { Table().m_bMemoriseDisposition = Drapeau(b); }
+OXBOOL CInterfaceChampTable::bGetMemoriseDisposition() { return Oui(Table().m_bMemoriseDisposition); }
+void CInterfaceChampTable::SetTitresMultilignes(OXBOOL) {
+  // TODO(table): the header text style on several lines or one, and the header height computed again.
+}
+OXBOOL CInterfaceChampTable::bGetTitresMultilignes() {
+  return OXFALSE;  // TODO(table): the style block's option, once the table's style block keeps it.
+}
+void CInterfaceChampTable::SetColonnesMasquables(OXBOOL b) { Table().m_bColonnesMasquables = Drapeau(b); }
+OXBOOL CInterfaceChampTable::bGetColonnesMasquables() { return Oui(Table().m_bColonnesMasquables); }
+void CInterfaceChampTable::SetLignesRedimensionnables(OXBOOL b) { Table().m_bLignesRedimensionnables = Drapeau(b); }
+OXBOOL CInterfaceChampTable::bGetLignesRedimensionnables() { return Oui(Table().m_bLignesRedimensionnables); }
+OXBOOL CInterfaceChampTable::bGetMemorisePositionSelection() { return Oui(Table().m_bMemorisePositionSelection); }
+void CInterfaceChampTable::SetMemorisePositionSelection(OXBOOL b) { Table().m_bMemorisePositionSelection = Drapeau(b); }
+int32_t CInterfaceChampTable::nGetOptionL() { return Table().m_nOptionL; }
+void CInterfaceChampTable::SetOptionL(int32_t nOption) { Table().m_nOptionL = nOption; }
+int32_t CInterfaceChampTable::nGetOptionS1() { return Table().m_tabOptionsS[0]; }
+void CInterfaceChampTable::SetOptionS1(int32_t nOption) { Table().m_tabOptionsS[0] = nOption; }
+int32_t CInterfaceChampTable::nGetOptionS2() { return Table().m_tabOptionsS[1]; }
+void CInterfaceChampTable::SetOptionS2(int32_t nOption) { Table().m_tabOptionsS[1] = nOption; }
+void CInterfaceChampTable::SetOptionM(int32_t nOption) { Table().m_nOptionM = nOption; }
+int32_t CInterfaceChampTable::nGetOptionM() { return Table().m_nOptionM; }
+void CInterfaceChampTable::SetGrilleEntete(OXBOOL b) {
+  Table().m_bGrilleEntete = Drapeau(b);
+  // TODO(table): the header height is computed again once the table computes it.
+}
+OXBOOL CInterfaceChampTable::bGetGrilleEntete() { return Oui(Table().m_bGrilleEntete); }
+void* CInterfaceChampTable::pclGetInterfaceGrilleEntete() {
+  return nullptr;  // TODO(table): the header grid's interface, once the header grid is built.
+}
+void CInterfaceChampTable::SetChampRechercheEnfant(int32_t) {
+  // TODO(table): the child lookup's field, once the table's child lookup is built.
+}
+int32_t CInterfaceChampTable::nGetChampRechercheEnfant() { return 0; }
+void* CInterfaceChampTable::pclGetParamTirer() {
+  return nullptr;  // TODO(table): the pull-to-refresh settings, once pull-to-refresh is built.
+}
+int32_t CInterfaceChampTable::nGetEntierListe633() { return Table().m_nEntierListe633; }
+void CInterfaceChampTable::SetEntierListe633(int32_t nValeur) { Table().m_nEntierListe633 = nValeur; }
+void CInterfaceChampTable::SetTexteT(const wchar_t* pszTexte) { Table().m_sTexteT.Affecte(pszTexte); }
+const wchar_t* CInterfaceChampTable::pszGetTexteT() { return Table().m_sTexteT.pszOuVide(); }
+void CInterfaceChampTable::SetTexteOptionListe(int32_t nSelecteur, const wchar_t* pszTexte) {
+  Table().SetTexteOptionListe(nSelecteur, pszTexte);
+}
+const wchar_t* CInterfaceChampTable::pszGetTexteOptionListe(int32_t nSelecteur) {
+  return Table().pszGetTexteOptionListe(nSelecteur);
+}
+OXBOOL CInterfaceChampTable::bImprime(uint32_t, CXError*) {
+  return OXFALSE;  // TODO(table): printing, once the table prints.
+}
+
+// ---- Totals and special rows
+
+void CInterfaceChampTable::SetTotauxActifs(OXBOOL b) {
+  CChampTable& table = Table();
+  const int32_t bActifs = Drapeau(b);
+  if (bActifs == table.m_bTotauxActifs) return;
+  table.m_bTotauxActifs = bActifs;
+  // TODO(table): the special rows' records are attached or detached once the totals are built.
+  if (table.hGetHwnd()) table.Invalide(nullptr, 0);
+}
+OXBOOL CInterfaceChampTable::bGetTotauxActifs() { return Oui(Table().m_bTotauxActifs); }
+void CInterfaceChampTable::SetTotauxAffiches(OXBOOL b) {
+  CChampTable& table = Table();
+  table.m_bTotauxAffiches = Drapeau(b);
+  if (table.hGetHwnd()) table.Invalide(nullptr, 0);
+}
+OXBOOL CInterfaceChampTable::bGetTotauxAffiches() { return Oui(Table().m_bTotauxAffiches); }
+void CInterfaceChampTable::SetLibelleLigneSpeciale(int32_t nGenre, const wchar_t* pszLibelle) {
+  if (nGenre < 0 || nGenre >= ox::kTableSpecialRowCount) return;
+  Table().m_tabLibellesSpeciaux[nGenre].Affecte(pszLibelle);
+}
+const wchar_t* CInterfaceChampTable::pszGetLibelleLigneSpeciale(int32_t nGenre) {
+  if (nGenre < 0 || nGenre >= ox::kTableSpecialRowCount) return L"";
+  return Table().sGetLibelleLigneSpeciale(nGenre).pszOuVide();
+}
+int32_t CInterfaceChampTable::nGetNbLignesSpeciales() {
+  return 0;  // TODO(table): the special rows in use, once the totals are built.
+}
+
+// ---- Breaks
+
+// TODO(table): the break levels and their accessors, once the table's breaks are built: no level until then.
+int32_t CInterfaceChampTable::nAjouteRupture() { return -1; }
+intptr_t CInterfaceChampTable::nOperationRupture(int32_t, int32_t) { return 0; }
+int32_t CInterfaceChampTable::nGetNbRuptures() { return 0; }
+int32_t CInterfaceChampTable::nInsereRupture(int32_t) { return -1; }
+void CInterfaceChampTable::SetValeur1Rupture(int32_t, int32_t) {}
+int32_t CInterfaceChampTable::nGetValeur1Rupture(int32_t) { return 0; }
+void CInterfaceChampTable::SetValeur2Rupture(int32_t, int32_t) {}
+int32_t CInterfaceChampTable::nGetValeur2Rupture(int32_t) { return 0; }
+void CInterfaceChampTable::SetLibelleRupture(int32_t, const wchar_t*) {}
+const wchar_t* CInterfaceChampTable::pszGetLibelleRupture(int32_t) { return L""; }
+void CInterfaceChampTable::SetColonneRupture(int32_t, int32_t) {}
+int32_t CInterfaceChampTable::nGetColonneRupture(int32_t) { return -1; }
+void* CInterfaceChampTable::pclGetEnteteRupture(int32_t) { return nullptr; }
+void* CInterfaceChampTable::pclGetPiedRupture(int32_t) { return nullptr; }
+intptr_t CInterfaceChampTable::nOperationEnteteRupture(int32_t, int32_t) { return 0; }
+intptr_t CInterfaceChampTable::nOperationPiedRupture(int32_t, int32_t) { return 0; }
+void CInterfaceChampTable::SetEnteteRuptureAffiche(int32_t, OXBOOL) {}
+void CInterfaceChampTable::SetPiedRuptureAffiche(int32_t, OXBOOL) {}
+void CInterfaceChampTable::SupprimeRupture(int32_t) {}
+int32_t CInterfaceChampTable::nAjouteRuptureExistante(void*) { return -1; }
+void CInterfaceChampTable::EchangeRuptures(int32_t, int32_t) {}
+
+// ---- Extra elements, loading state and hover expansion
+
+int32_t CInterfaceChampTable::nGetOptionElementsEnFin() { return Table().m_nOptionElementsEnFin; }
+void CInterfaceChampTable::SetOptionElementsEnFin(int32_t nOption) {
+  Table().m_nOptionElementsEnFin = nOption;
+  // TODO(table): the extra-element zone follows the option once it is built.
+}
+const wchar_t* CInterfaceChampTable::pszGetTexteElementsEnFin() { return Table().m_sTexteElementsEnFin.pszOuVide(); }
+void CInterfaceChampTable::SetTexteElementsEnFin(const wchar_t* pszTexte) {
+  Table().m_sTexteElementsEnFin.Affecte(pszTexte);
+}
+int64_t CInterfaceChampTable::nGetValeurElementsEnFin() { return Table().m_nValeurElementsEnFin; }
+void CInterfaceChampTable::SetValeurElementsEnFin(int32_t nValeur) { Table().m_nValeurElementsEnFin = nValeur; }
+const wchar_t* CInterfaceChampTable::pszNomFenetreElemSupplDefaut(int32_t nLangue, int32_t nEdition) {
+  if (nEdition == kEditionDesktop) return L"FI_AjoutElemSuppl_OX";
+  return nLangue == kLanguageFrench ? L"FI_AjoutElemSuppl_KY" : L"IW_AddExtraElem_KY";
+}
+int32_t CInterfaceChampTable::nGetOptionChargement() { return Table().m_nOptionChargement; }
+void CInterfaceChampTable::SetOptionChargement(int32_t nOption) {
+  Table().m_nOptionChargement = nOption;
+  // TODO(table): the loading-state window follows the option once it is built.
+}
+void CInterfaceChampTable::SetTexteChargement(const wchar_t* pszTexte) { Table().m_sTexteChargement.Affecte(pszTexte); }
+const wchar_t* CInterfaceChampTable::pszGetTexteChargement() { return Table().m_sTexteChargement.pszOuVide(); }
+const wchar_t* CInterfaceChampTable::pszNomFenetreEtatChargement(int32_t nLangue) {
+  return nLangue == kLanguageFrench ? L"FI_EtatChargementTable" : L"IW_StatLoadingTable";
+}
+OXBOOL CInterfaceChampTable::bGetDerouleSurvol() { return Oui(Table().m_bDeroulementSurvol); }
+void CInterfaceChampTable::SetDerouleSurvol(OXBOOL b) { Table().m_bDeroulementSurvol = Drapeau(b); }
+
+// ---- The places that do nothing
+
+#define OX_TABLE_RESERVED_(slot) \
+  intptr_t CInterfaceChampTable::nReserveTable##slot() { return 0; }
+OX_TABLE_RESERVED_(348)
+OX_TABLE_RESERVED_(349)
+OX_TABLE_RESERVED_(350)
+OX_TABLE_RESERVED_(351)
+OX_TABLE_RESERVED_(352)
+OX_TABLE_RESERVED_(353)
+OX_TABLE_RESERVED_(354)
+OX_TABLE_RESERVED_(355)
+OX_TABLE_RESERVED_(356)
+OX_TABLE_RESERVED_(357)
+OX_TABLE_RESERVED_(358)
+OX_TABLE_RESERVED_(359)
+OX_TABLE_RESERVED_(360)
+OX_TABLE_RESERVED_(361)
+OX_TABLE_RESERVED_(362)
+OX_TABLE_RESERVED_(363)
+OX_TABLE_RESERVED_(364)
+OX_TABLE_RESERVED_(365)
+OX_TABLE_RESERVED_(366)
+OX_TABLE_RESERVED_(367)
+OX_TABLE_RESERVED_(368)
+OX_TABLE_RESERVED_(369)
+#undef OX_TABLE_RESERVED_
+
+void CInterfaceChampTableSeule::DetruitInterface(uint32_t nDrapeaux) {
+  if (nDrapeaux & 1) ox::DeleteInterfaceObject(this);
+}

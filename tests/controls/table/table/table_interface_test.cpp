@@ -1,0 +1,277 @@
+// The table's interface object through the real DLLs, on a table of a window that the library opens by name: the
+// columns it adds, deletes and hands out, the options of the description it reads and writes, the list's slots it
+// keeps, and the second table that it shares with every control.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include <ox220obj/control_reference.h>
+#include <ox220obj/root_object.h>
+#include <ox220obj/table_interface.h>
+
+#include "authoring.h"
+#include "controls/edit.h"
+#include "controls/table.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+constexpr int32_t kTableType = 9;
+constexpr int32_t kEditColumn = 2;
+
+class TableInterface : public AuthoredWindowTest {
+ protected:
+  void TearDown() override {
+    if (face) face->nLibere();
+    AuthoredWindowTest::TearDown();
+  }
+  // Opens a window with the table at 16, 16, 220 x 120 and takes the table's interface object.
+  IInterfaceChampTable* OpenTable(Control design) {
+    OpenWindow& window = Open(Window(L"Tables").Size(280, 200).Add(std::move(design)));
+    ControlHandle table = window[L"Orders"];
+    EXPECT_TRUE(table.Exists());
+    hwnd = table.Hwnd();
+    auto* root = static_cast<IObjetRacine*>(table.Object());
+    void* raw = root ? root->pclGetInterface() : nullptr;
+    face = raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
+    return face;
+  }
+  // The second table of the interface object, right after the type table: {type table, common table, control}.
+  IReferenceChamp* Common() const {
+    return reinterpret_cast<IReferenceChamp*>(reinterpret_cast<char*>(face) + sizeof(void*));
+  }
+
+  HWND hwnd = nullptr;
+  IInterfaceChampTable* face = nullptr;
+};
+
+Control TwoColumns() {
+  Control design = Table(L"Orders").At(16, 16, 220, 120);
+  design.Own<TablePart>().Column(L"Code", Edit(L"cellCode"), 60).Column(L"Town", Edit(L"cellTown"));
+  return design;
+}
+
+// The system keeps the bitmaps and regions of the first native scroll bars and frames that it draws for the whole
+// process: a first table is opened before the tests count handles.
+class WarmUp : public TableInterface {};
+TEST_F(WarmUp, AFirstTableOnAWindow) {
+  ASSERT_NE(OpenTable(TwoColumns()), nullptr);
+  ox::test::PumpUntil([&] { return hwnd && IsWindowVisible(hwnd); });
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+}
+
+TEST_F(TableInterface, ColumnsAreCountedAddedHandedOutAndDeleted) {
+  IInterfaceChampTable* t = OpenTable(TwoColumns());
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->nGetTypeChamp(), kTableType);
+  EXPECT_EQ(t->hGetFenetreTable(), hwnd);
+  EXPECT_EQ(t->nGetNbColonnes(), 2);
+  EXPECT_EQ(t->nGetNbColonnesDecrites(), 2);
+  EXPECT_EQ(t->nGetColonneAffichee(1), 1);
+  EXPECT_EQ(t->nGetColonneAffichee(2), -1);
+
+  EXPECT_NE(t->pclAjouteNouvelleColonne(L"Price", kEditColumn), nullptr);
+  EXPECT_EQ(t->nGetNbColonnes(), 3);
+  // An object that is no column is not added.
+  t->AjouteColonneExistante(t->pclGetElement());
+  EXPECT_EQ(t->nGetNbColonnes(), 3);
+  EXPECT_EQ(t->nGetColonneAffichee(2), 2);
+
+  auto* column = static_cast<IReferenceChamp*>(t->pclGetInterfaceColonne(2));
+  ASSERT_NE(column, nullptr);
+  EXPECT_EQ(std::wstring(column->pszGetNom()), L"Price");
+  column->nLibere();
+  EXPECT_EQ(t->pclGetInterfaceColonne(3), nullptr);
+  EXPECT_EQ(t->pclGetInterfaceColonne(-1), nullptr);
+
+  EXPECT_TRUE(t->bSupprimeColonne(0));
+  EXPECT_EQ(t->nGetNbColonnes(), 2);
+  EXPECT_FALSE(t->bSupprimeColonne(2));
+  EXPECT_EQ(t->nGetNbColonnes(), 2);
+}
+
+// The described options, written by the authoring layer, read through their slots.
+TEST_F(TableInterface, TheOptionsOfTheDescriptionAnswerThroughTheirSlots) {
+  Control design = TwoColumns();
+  auto& part = design.Own<TablePart>();
+  part.selectionMode = 3;
+  part.optionA = 0;
+  part.stretchingColumn = 1;
+  part.recordReading = 1;
+  part.optionD = 1;
+  part.headerMenu = 0;
+  part.immediateWrite = 0;
+  part.listOption = 7;
+  part.rememberLayout = 0;
+  part.totalsShown = 0;
+  part.specialCaptions[4] = L"Mean";
+  part.columnHiding = 0;
+  part.rowResizing = 1;
+  part.optionL = 2;
+  part.rememberPosition = 1;
+  part.optionsS = {5, 6};
+  part.optionM = 3;
+  part.listInteger = 633;
+  part.textT = L"tee";
+  part.extraOption = 1;
+  part.extraText = L"more";
+  part.extraValue = -3;
+  part.listTexts = {L"first", L"second"};
+  part.loadingOption = 1;
+  part.loadingText = L"loading";
+  part.expandOnHover = 1;
+  IInterfaceChampTable* t = OpenTable(std::move(design));
+  ASSERT_NE(t, nullptr);
+
+  EXPECT_EQ(t->nGetModeSelection(), 3);
+  EXPECT_EQ(t->nGetOptionA(), 0);
+  EXPECT_EQ(t->nGetColonneEtiree(), 1);
+  EXPECT_EQ(t->bGetLectureEnregistrement(), OXTRUE);
+  EXPECT_EQ(t->nGetOptionD(), 1);
+  EXPECT_EQ(t->bGetBoutonMenuEntete(), OXFALSE);
+  EXPECT_EQ(t->bGetEcritureImmediate(), OXFALSE);
+  EXPECT_EQ(t->nGetOptionListe(), 7);
+  EXPECT_EQ(t->bGetMemoriseDisposition(), OXFALSE);
+  EXPECT_EQ(t->bGetTotauxActifs(), OXFALSE);
+  EXPECT_EQ(t->bGetTotauxAffiches(), OXFALSE);
+  EXPECT_EQ(std::wstring(t->pszGetLibelleLigneSpeciale(4)), L"Mean");
+  EXPECT_EQ(t->bGetColonnesMasquables(), OXFALSE);
+  EXPECT_EQ(t->bGetLignesRedimensionnables(), OXTRUE);
+  EXPECT_EQ(t->nGetOptionL(), 2);
+  EXPECT_EQ(t->bGetMemorisePositionSelection(), OXTRUE);
+  EXPECT_EQ(t->nGetOptionS1(), 5);
+  EXPECT_EQ(t->nGetOptionS2(), 6);
+  EXPECT_EQ(t->nGetOptionM(), 3);
+  EXPECT_EQ(t->nGetEntierListe633(), 633);
+  EXPECT_EQ(std::wstring(t->pszGetTexteT()), L"tee");
+  EXPECT_EQ(t->nGetOptionElementsEnFin(), 1);
+  EXPECT_EQ(std::wstring(t->pszGetTexteElementsEnFin()), L"more");
+  EXPECT_EQ(t->nGetValeurElementsEnFin(), -3);
+  EXPECT_EQ(std::wstring(t->pszGetTexteOptionListe(1)), L"first");
+  EXPECT_EQ(std::wstring(t->pszGetTexteOptionListe(0)), L"second");
+  EXPECT_EQ(t->nGetOptionChargement(), 1);
+  EXPECT_EQ(std::wstring(t->pszGetTexteChargement()), L"loading");
+  EXPECT_EQ(t->bGetDerouleSurvol(), OXTRUE);
+}
+
+// Each setter's value is what its getter answers next; booleans are stored as 0 or 1.
+TEST_F(TableInterface, WhatASetterStoresItsGetterAnswers) {
+  IInterfaceChampTable* t = OpenTable(TwoColumns());
+  ASSERT_NE(t, nullptr);
+  struct Case {
+    const char* name;
+    std::function<void(int32_t)> set;
+    std::function<int32_t()> get;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {"option A", [&](int32_t v) { t->SetOptionA(v); }, [&] { return t->nGetOptionA(); }, 0},
+      {"stretching column", [&](int32_t v) { t->SetColonneEtiree(v); }, [&] { return t->nGetColonneEtiree(); }, 1},
+      {"record reading", [&](int32_t v) { t->SetLectureEnregistrement(v); },
+       [&] { return t->bGetLectureEnregistrement(); }, 1},
+      {"option D", [&](int32_t v) { t->SetOptionD(v); }, [&] { return t->nGetOptionD(); }, 9},
+      {"header menu", [&](int32_t v) { t->SetBoutonMenuEntete(v); }, [&] { return t->bGetBoutonMenuEntete(); }, 0},
+      {"immediate write", [&](int32_t v) { t->SetEcritureImmediate(v); }, [&] { return t->bGetEcritureImmediate(); },
+       0},
+      {"list entry option", [&](int32_t v) { t->SetOptionSaisieListe(v); }, [&] { return t->nGetOptionSaisieListe(); },
+       4},
+      {"edit mode", [&](int32_t v) { t->SetModeEdition(v); }, [&] { return t->bGetModeEdition(); }, 1},
+      {"list option", [&](int32_t v) { t->SetOptionListe(v); }, [&] { return t->nGetOptionListe(); }, 11},
+      {"remember layout", [&](int32_t v) { t->SetMemoriseDisposition(v); },
+       [&] { return t->bGetMemoriseDisposition(); }, 0},
+      {"totals active", [&](int32_t v) { t->SetTotauxActifs(v); }, [&] { return t->bGetTotauxActifs(); }, 1},
+      {"totals shown", [&](int32_t v) { t->SetTotauxAffiches(v); }, [&] { return t->bGetTotauxAffiches(); }, 0},
+      {"column hiding", [&](int32_t v) { t->SetColonnesMasquables(v); }, [&] { return t->bGetColonnesMasquables(); },
+       0},
+      {"row resizing", [&](int32_t v) { t->SetLignesRedimensionnables(v); },
+       [&] { return t->bGetLignesRedimensionnables(); }, 1},
+      {"remember position", [&](int32_t v) { t->SetMemorisePositionSelection(v); },
+       [&] { return t->bGetMemorisePositionSelection(); }, 1},
+      {"option L", [&](int32_t v) { t->SetOptionL(v); }, [&] { return t->nGetOptionL(); }, 0},
+      {"first option S", [&](int32_t v) { t->SetOptionS1(v); }, [&] { return t->nGetOptionS1(); }, 8},
+      {"second option S", [&](int32_t v) { t->SetOptionS2(v); }, [&] { return t->nGetOptionS2(); }, 9},
+      {"option M", [&](int32_t v) { t->SetOptionM(v); }, [&] { return t->nGetOptionM(); }, 0},
+      {"header grid", [&](int32_t v) { t->SetGrilleEntete(v); }, [&] { return t->bGetGrilleEntete(); }, 1},
+      {"list integer", [&](int32_t v) { t->SetEntierListe633(v); }, [&] { return t->nGetEntierListe633(); }, -7},
+      {"extra option", [&](int32_t v) { t->SetOptionElementsEnFin(v); }, [&] { return t->nGetOptionElementsEnFin(); },
+       1},
+      {"loading option", [&](int32_t v) { t->SetOptionChargement(v); }, [&] { return t->nGetOptionChargement(); }, 2},
+      {"expand on hover", [&](int32_t v) { t->SetDerouleSurvol(v); }, [&] { return t->bGetDerouleSurvol(); }, 1},
+  };
+  for (const Case& c : cases) {
+    c.set(c.value);
+    EXPECT_EQ(c.get(), c.value) << c.name;
+  }
+  // A boolean other than 1 is stored as 1.
+  t->SetModeEdition(5);
+  EXPECT_EQ(t->bGetModeEdition(), OXTRUE);
+}
+
+TEST_F(TableInterface, TextsAndTheExtraValueKeepWhatIsSetAndIndexesOutOfRangeAreIgnored) {
+  IInterfaceChampTable* t = OpenTable(TwoColumns());
+  ASSERT_NE(t, nullptr);
+  t->SetLibelleLigneSpeciale(0, L"Sum");
+  t->SetLibelleLigneSpeciale(9, L"Last");
+  t->SetLibelleLigneSpeciale(10, L"Beyond");
+  t->SetLibelleLigneSpeciale(-1, L"Before");
+  EXPECT_EQ(std::wstring(t->pszGetLibelleLigneSpeciale(0)), L"Sum");
+  EXPECT_EQ(std::wstring(t->pszGetLibelleLigneSpeciale(9)), L"Last");
+  EXPECT_EQ(std::wstring(t->pszGetLibelleLigneSpeciale(10)), L"");
+  EXPECT_EQ(std::wstring(t->pszGetLibelleLigneSpeciale(-1)), L"");
+
+  t->SetTexteOptionListe(7, L"one");
+  t->SetTexteOptionListe(0, L"two");
+  EXPECT_EQ(std::wstring(t->pszGetTexteOptionListe(1)), L"one");
+  EXPECT_EQ(std::wstring(t->pszGetTexteOptionListe(0)), L"two");
+  t->SetTexteT(L"T");
+  EXPECT_EQ(std::wstring(t->pszGetTexteT()), L"T");
+  t->SetTexteT(nullptr);
+  EXPECT_EQ(std::wstring(t->pszGetTexteT()), L"");
+  t->SetTexteElementsEnFin(L"extra");
+  EXPECT_EQ(std::wstring(t->pszGetTexteElementsEnFin()), L"extra");
+  t->SetTexteChargement(L"wait");
+  EXPECT_EQ(std::wstring(t->pszGetTexteChargement()), L"wait");
+
+  // The 64-bit value takes a 32-bit one with its sign.
+  t->SetValeurElementsEnFin(-2);
+  EXPECT_EQ(t->nGetValeurElementsEnFin(), -2);
+  t->SetValeurElementsEnFin(0x7FFFFFFF);
+  EXPECT_EQ(t->nGetValeurElementsEnFin(), 0x7FFFFFFF);
+}
+
+TEST_F(TableInterface, TheDefaultWindowNamesFollowTheLanguageAndTheEdition) {
+  IInterfaceChampTable* t = OpenTable(TwoColumns());
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(std::wstring(t->pszNomFenetreElemSupplDefaut(1, 0)), L"FI_AjoutElemSuppl_OX");
+  EXPECT_EQ(std::wstring(t->pszNomFenetreElemSupplDefaut(0, 0)), L"FI_AjoutElemSuppl_OX");
+  EXPECT_EQ(std::wstring(t->pszNomFenetreElemSupplDefaut(1, 1)), L"FI_AjoutElemSuppl_KY");
+  EXPECT_EQ(std::wstring(t->pszNomFenetreElemSupplDefaut(2, 1)), L"IW_AddExtraElem_KY");
+  EXPECT_EQ(std::wstring(t->pszNomFenetreEtatChargement(1)), L"FI_EtatChargementTable");
+  EXPECT_EQ(std::wstring(t->pszNomFenetreEtatChargement(0)), L"IW_StatLoadingTable");
+}
+
+// The list's slots act on the table as on a list, and the second table reaches the same control.
+TEST_F(TableInterface, TheListsSlotsAndTheCommonTableReachTheSameTable) {
+  IInterfaceChampTable* t = OpenTable(TwoColumns());
+  ASSERT_NE(t, nullptr);
+  t->SetMaxLignesSource(40);
+  EXPECT_EQ(t->nGetMaxLignesSource(), 40);
+  t->SetDefilementPixel(OXTRUE);
+  EXPECT_EQ(t->bGetDefilementPixel(), OXTRUE);
+  EXPECT_EQ(t->nGetNbLignes(), 0);
+
+  IReferenceChamp* common = Common();
+  ASSERT_NE(common, nullptr);
+  EXPECT_EQ(common->pclGetElement(), t->pclGetElement());
+  EXPECT_EQ(common->nGetTypeChamp(), kTableType);
+  EXPECT_EQ(common->hGetHwnd(), hwnd);
+  EXPECT_EQ(std::wstring(common->pszGetNom()), L"Orders");
+}
+
+}  // namespace
+}  // namespace ox::authoring
