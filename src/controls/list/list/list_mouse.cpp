@@ -2,6 +2,8 @@
 // small selection actions that the mouse, the keyboard and the derived controls run through the action runner.
 #include <stdlib.h>
 
+#include <string>
+
 #include "bridge/context/application_context.h"
 #include "controls/base/action_stopwatch.h"
 #include "controls/base/focus_change.h"
@@ -59,7 +61,9 @@ bool CChampListe::bGriseCliquable() { return false; }
 
 bool CChampListe::bQuestionGrandeSelection(int64_t nLignes) {
   CChaine sTexte;
-  if (!bFormateMessageHote(&gstDescripteurModule, kMessageLargeSelection, &sTexte, nLignes)) return false;
+  // The count goes as its digits: a 64-bit number is wider than a message argument on 32-bit Windows.
+  const std::wstring sLignes = std::to_wstring(nLignes);
+  if (!bFormateMessageHote(&gstDescripteurModule, kMessageLargeSelection, &sTexte, sLignes.c_str())) return false;
   return bDemandeOuvrirFichier(gpclContexteApplication ? gpclContexteApplication->pclGetRuntimeVM() : nullptr,
                                sTexte.pszOuVide());
 }
