@@ -1065,6 +1065,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   int32_t m_bDefilementPixelForce = 0;
   int32_t m_nPositionDefilement = 0;  // pixel scroll position
   int32_t m_bBullesLignes = 1;        // tips of cut rows
+  int32_t m_bRenduRiche = 1;          // the row styles' rich-text switch
   int32_t m_nHauteurTotale = 0;
   int32_t m_bHauteurTotaleValide = 0;
   int32_t m_bMajAscenseurPostee = 0;

@@ -87,22 +87,22 @@ void CChampListe::GetTexteSelection(CChaine& sTexte, uint32_t nDrapeaux) {
 
 void CChampListe::GetTexteToutesLignes(CChaine& sTexte, uint32_t nDrapeaux) {
   sTexte.Vide();
-  // TODO(list): the rows are walked by the row iterator, which loads a bound list's records as it goes.
-  const int64_t nLignes = nGetNbLignes();
-  if (nLignes <= 0) return;
+  // The rows are walked by the row iterator, which reads a bound list's records as it goes.
+  if (!bPremiereLigneParcours()) return;
   // The text grows by a step, and by as much as a longer row needs.
   std::wstring s;
   s.reserve(kCopyBufferStep);
   CChaine sLigne;
   bool bPremiere = true;
-  for (int64_t nLigne = 0; nLigne < nLignes; ++nLigne) {
-    GetTexteLignePourCopie(nLigne, sLigne, nDrapeaux);
+  do {
+    GetTexteLignePourCopie(m_nLigneForcee, sLigne, nDrapeaux);
     const size_t nAjout = static_cast<size_t>(sLigne.nLongueur()) + (bPremiere ? 0 : 2);
     if (s.size() + nAjout + 2 > s.capacity()) s.reserve(s.capacity() + std::max(kCopyBufferStep, nAjout + 2));
     if (!bPremiere) s.append(L"\r\n");
     s.append(sLigne.pszOuVide());
     bPremiere = false;
-  }
+  } while (bLigneSuivanteParcours());
+  FinParcours();
   sTexte.Affecte(s.c_str());
 }
 
@@ -146,7 +146,7 @@ void CChampListe::AjouteOptionsMenuAuto(CMenu* pclMenu) {
 }
 
 bool CChampListe::bExecuteCommandeMenuAuto(uint16_t nCommande) {
-  // TODO(list): a combo box's drop-down hands the command to its combo box.
+  // TODO(combo): a combo box's drop-down hands the command to its combo box.
   switch (nCommande) {
     case kCommandCopySelection:
       CopieSelection();
@@ -184,12 +184,12 @@ bool CChampListe::bLignesTriees() {
 
 bool CChampListe::bSelectionneAvantMenu(const ox::MouseEvent& evenement) {
   if (sGetNomMenuContextuel().bEgalSansCasse(ox::kNoContextMenu)) return true;
-  // TODO(list): a derived control's veto on the right-click selection.
+  // TODO(table): a derived control's veto on the right-click selection.
   if (!CChamp::bEstActif() || bMenuContextuelInterdit() || m_pclComboProprietaire) return true;
   if (!bAFocus() && !bPrendFocus(kFocusByMouse, nullptr, nullptr, this)) return false;
   const int64_t nLigne = nGetLigneEnPoint(evenement.x, evenement.y);
-  // TODO(list): the row is selected and shown through the caret action runner, which tells the owner.
-  if (nLigne >= 0 && !bEstLigneSelectionnee(nLigne)) SelectionneLigne(nLigne);
+  if (nLigne >= 0 && !bEstLigneSelectionnee(nLigne) && !ExecuteAction(&CChampListe::SelectionneEtAffiche, nLigne, 0))
+    return false;
   return true;
 }
 
@@ -197,8 +197,13 @@ bool CChampListe::bSelectionneAvantMenu(const ox::MouseEvent& evenement) {
 
 bool CChampListe::bDemandeOuvrirFichier(IMachineVirtuelle* pclRuntime, const wchar_t* pszTexte) {
   if (!pclRuntime) return false;
-  // TODO(bridge): a host whose module manager asks questions natively gets a Yes/No message box of the parent
-  // window's title instead.
+  // A project run by a host of its own asks with the system's message box, titled as the parent window.
+  if (gpclContexteApplication && gpclContexteApplication->bModuleProjetEstHote()) {
+    wchar_t szTitre[256] = {};
+    if (HWND hParente = hGetFenetreParente()) GetWindowTextW(hParente, szTitre, 256);
+    const HWND hProprietaire = hGetHwnd() ? GetParent(hGetHwnd()) : nullptr;
+    return MessageBoxW(hProprietaire, pszTexte ? pszTexte : L"", szTitre, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+  }
   CXError erreur;
   CValeur parametre;
   parametre.SetChaine(pszTexte ? pszTexte : L"");

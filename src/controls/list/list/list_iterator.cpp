@@ -9,6 +9,7 @@
 #include "controls/base/cursor_tooltip.h"
 #include "controls/base/data_link.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_painter.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 
@@ -52,8 +53,10 @@ bool CChampListe::bPremiereLigneParcours() {
     return false;
   };
   if (m_nModeContenu != ox::kListRowsBound && nGetNbLignes() <= 0) return echec();
-  // TODO(list): the outermost iteration has the painter snapshot the rows as shown into its off-screen context,
-  // so that the list keeps being drawn as it was while the iteration moves the current row.
+  // The outermost iteration keeps a picture of the rows as shown, so that the list is drawn as it was while the
+  // iteration moves the current row.
+  if (!m_pclParcoursPrecedent)
+    if (CPeintreListe* pclPeintre = pclGetPeintre()) pclPeintre->DessineHorsEcran();
   m_nLigneForcee = 0;
   if (m_nModeContenu == ox::kListRowsBound) {
     if (m_sSource.bVide()) return echec();
@@ -102,7 +105,8 @@ void CChampListe::FinParcours() {
     if (m_clLiaison.MarqueurCourant().bEstValide())
       m_clLiaison.bRestaureLigne(m_clLiaison.MarqueurCourant().nGetLigne());
   }
-  // TODO(list): the painter's off-screen context of the outermost iteration is released.
+  if (!m_pclParcoursPrecedent)
+    if (CPeintreListe* pclPeintre = pclGetPeintre()) pclPeintre->LibereHorsEcran();
   if (m_nPositionLiaisonParcours != -1) {
     m_clLiaison.bEcritElement(std::exchange(m_nPositionLiaisonParcours, -1), ox::kQfRestoreRelease, 0);
   }

@@ -123,6 +123,7 @@ class CPeintreListe : public CVueChamp_Win32 {
   // ---- The off-screen copy of the rows as they are shown, and its copy onto a context.
   void DessineHorsEcran();
   void CopieHorsEcran(CContexteDessin& contexte);
+  void LibereHorsEcran() { m_clTampon.Libere(); }
   const CDCMemoire& Tampon() const { return m_clTampon; }
 
   // ---- The row-text converter of the list's mask, owned from the moment it is handed over.

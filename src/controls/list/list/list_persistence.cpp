@@ -151,9 +151,9 @@ int64_t CChampListe::nChercheLigneMemoireParValeur(const CValeur& valeur, uint32
 
 bool CChampListe::bGetTexteAfficheValeur(const CValeur& valeur, CChaine& sTexte) {
   if (m_nModeContenu == ox::kListRowsInMemory || bEstSourceVariable()) {
-    // TODO(list): the row that the value designates comes from the list's value lookup, which a row number or
-    // a stored value answers.
-    const int64_t nLigne = nChercheLigneMemoireParValeur(valeur, 0);
+    // The row that the value designates: a row number counted from 1, or a stored value.
+    bool bAuDela = false;
+    const int64_t nLigne = nGetLigneDeValeur(valeur, bAuDela);
     if (nLigne < 0) return false;
     GetTexteAfficheLigne(nLigne, sTexte);
     return true;

@@ -79,6 +79,35 @@ void ox::DeclareProprietesListe(ox::PropertyTable& table) {
        }},
       {Property::Empty, [](CChampListe& liste, CValeur& resultat) { resultat.SetType1(liste.nGetNbLignes() == 0); },
        ox::kRefused},
+      // The placement of the row texts, read from the normal rows and given to both row styles.
+      {Property::HorizontalAlignment,
+       [](CChampListe& liste, CValeur& resultat) {
+         const CElementStyleListe* pclStyle = liste.pclGetStyleListe();
+         resultat.SetEntier(pclStyle ? pclStyle->ligne.styleNormal.nGetAlignementH() : 0);
+       },
+       [](CChampListe& liste, CValeur& valeur) {
+         const uint32_t nAlignement = static_cast<uint32_t>(nValeurEntier(valeur));
+         PourLesDeuxStyles(
+             liste, [nAlignement](CStyleTexte& style) { style.SetAlignement(ox::kAlignementInchange, nAlignement); });
+         RedessineSiFenetre(liste);
+       }},
+      {Property::VerticalAlignment,
+       [](CChampListe& liste, CValeur& resultat) {
+         const CElementStyleListe* pclStyle = liste.pclGetStyleListe();
+         resultat.SetEntier(pclStyle ? pclStyle->ligne.styleNormal.nGetAlignementV() : 0);
+       },
+       [](CChampListe& liste, CValeur& valeur) {
+         const uint32_t nAlignement = static_cast<uint32_t>(nValeurEntier(valeur));
+         PourLesDeuxStyles(
+             liste, [nAlignement](CStyleTexte& style) { style.SetAlignement(nAlignement, ox::kAlignementInchange); });
+         RedessineSiFenetre(liste);
+       }},
+      {Property::RichTextSwitch,
+       [](CChampListe& liste, CValeur& resultat) { resultat.SetType1(liste.m_bRenduRiche != 0); },
+       [](CChampListe& liste, CValeur& valeur) {
+         liste.m_bRenduRiche = bValeurBooleen(valeur) ? 1 : 0;
+         RedessineSiFenetre(liste);
+       }},
       // True for memory rows; false makes the list bound without reading its source.
       {Property::MemoryContent,
        [](CChampListe& liste, CValeur& resultat) { resultat.SetType1(liste.m_nModeContenu == ox::kListRowsInMemory); },
@@ -196,7 +225,6 @@ void ox::DeclareProprietesListe(ox::PropertyTable& table) {
          const uint32_t nMode = static_cast<uint32_t>(nValeurEntier(valeur));
          if (nMode > ox::kListRowsOfVariable || static_cast<int32_t>(nMode) == liste.m_nModeContenu) return;
          liste.SetModeContenu(static_cast<int32_t>(nMode));
-         // TODO(list): memory rows are read again from the list's source, if it has one.
        }},
       {Property::RowTooltips,
        [](CChampListe& liste, CValeur& resultat) { resultat.SetType1(liste.m_bBullesLignes != 0); },

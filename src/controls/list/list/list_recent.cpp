@@ -5,6 +5,11 @@
 
 #include "controls/list/list/list.h"
 
+namespace {
+// The caret that a band entry gives is set on the row whatever the caret was, and the binding follows it.
+constexpr uint32_t kCaretFromBand = 0x9;
+}  // namespace
+
 // ---- The band
 
 int32_t CBandeHistoriqueListe::nIndexDe(int64_t nLigne) const {
@@ -84,9 +89,8 @@ void CChampListe::AjouteHistoriqueSelection(int64_t nLigne, int32_t nPosition) {
 
 void CChampListe::SelectionneDepuisHistorique(int64_t nLigne, int32_t nIndex) {
   SetPremiereLigneVisible(0, 0);
-  // TODO(list): the caret moves onto the row and is shown there (flags 9) through the caret operation.
   SelectionneLigne(nLigne);
-  m_nLigneCurseur = nLigne;
+  SetLigneCurseur(nLigne, kCaretFromBand);
   if (m_pclHistoriqueSelection) m_pclHistoriqueSelection->m_nCourante = nIndex;
 }
 

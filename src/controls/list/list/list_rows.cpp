@@ -527,9 +527,11 @@ bool CChampListe::bEstSourceVariable() {
 void CChampListe::SetModeContenu(int32_t nMode) {
   if (nMode == m_nModeContenu) return;
   DeselectionneTout();
-  m_nLigneCurseur = -1;
+  SetLigneCurseur(-1, 0);
   m_nLigneEnAttente = -1;
-  if (nMode == ox::kListRowsFromSource) SupprimeTout();
+  // The rows that the source gave go with the mode that read them.
+  if (m_nModeContenu == ox::kListRowsFromSource) SupprimeTout();
+  SetPremiereLigneVisible(0, 0);
   m_nPositionHorizontale = 0;
   m_nModeContenu = nMode;
   if (nMode != ox::kListRowsInMemory)

@@ -237,7 +237,7 @@ void CChampListe::SetValeurMemoriseeLigne(int64_t nLigne, const CValeur& valeur)
 bool CChampListe::bGetValeurMemoriseeLigne(int64_t nLigne, CValeur& resultat) {
   const ox::RowRecord* pclLigne = pclGetLigne(nLigne);
   if (!pclLigne) return false;
-  // TODO(list): a binding that reads its rows through source objects re-reads the stored item from the row's
+  // TODO(base): a binding that reads its rows through source objects re-reads the stored item from the row's
   // object through a temporary accessor.
   const auto* pclAttributs = static_cast<const CAttributsLigne*>(pclLigne->pObjet);
   if (!pclAttributs || !pclAttributs->pValeurMemorisee) return false;

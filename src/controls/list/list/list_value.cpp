@@ -7,6 +7,7 @@
 
 #include "bridge/foundation/value_tables.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/data_link.h"
 #include "controls/list/list/list.h"
 #include "core/errors/error.h"
 
@@ -29,7 +30,7 @@ bool CChampListe::bLectureDiffereeEnAttente() {
 
 void CChampListe::ReporteSelectionDansCombo() {
   if (!bLectureDiffereeEnAttente()) return;
-  // TODO(list): the owner combo box keeps its edit part's text and selection around the reading, takes the list's
+  // TODO(combo): the owner combo box keeps its edit part's text and selection around the reading, takes the list's
   // current row as its own and places its drop-down again; until it exists no list has an owner combo.
   RafraichitDepuisSource(kDeferredRefresh);
   SetValeur(m_valEnAttente);
@@ -110,7 +111,8 @@ void CChampListe::SelectionneValeurCombo(const CValeur& valeur) {
     return;
   }
   // The rows stay unread: the value is looked up in the source itself, and the found record's items are kept.
-  // TODO(list): the binding is first initialised on the list's source through the list's browse target.
+  CXError erreur;
+  m_clLiaison.bLieSiNecessaire(pclGetCibleParcours(), ox::ContexteQF(*this), &erreur);
   const int32_t nNote = m_clLiaison.nSauvePosition(true);
   const int64_t nLigne = nGetLigneValeurLiee(valeur, kBoundValueCombo);
   if (nLigne > 0) {

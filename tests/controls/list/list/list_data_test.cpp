@@ -119,6 +119,12 @@ TEST_F(ListData, TheIteratorWalksEveryRowAndANestedOneGivesTheOuterRowBack) {
   list->FinParcours();
   EXPECT_EQ(list->m_nLigneForcee, 1);
 
+  // Copying every row walks them in an iteration of its own, and hands row 1 back too.
+  CChaine text;
+  list->GetTexteToutesLignes(text, 0x10);
+  EXPECT_STREQ(text.pszOuVide(), L"Row 0\r\nRow 1\r\nRow 2");
+  EXPECT_EQ(list->m_nLigneForcee, 1);
+
   ASSERT_TRUE(list->bLigneSuivanteParcours());
   EXPECT_FALSE(list->bLigneSuivanteParcours());
   EXPECT_TRUE(list->bLignePrecedenteParcours());

@@ -177,7 +177,12 @@ TEST_F(ListSettings, TheRowOfAValueIsTheFirstMemoryRowHoldingIt) {
   EXPECT_EQ(list->nChercheLigneMemoireParValeur(CValeur(L"75"), 0), 0);
   EXPECT_EQ(list->nChercheLigneMemoireParValeur(CValeur(L"69"), 0), 1);
   EXPECT_EQ(list->nChercheLigneMemoireParValeur(CValeur(L"13"), 0), -1);
+  // The shown text of a value: without stored values the value is a row number counted from 1.
   CChaine texte;
+  EXPECT_TRUE(list->bGetTexteAfficheValeur(CValeur(L"2"), texte));
+  EXPECT_STREQ(texte.pszOuVide(), L"Lyon");
+  EXPECT_FALSE(list->bGetTexteAfficheValeur(CValeur(L"69"), texte));
+  list->m_bValeurMemorisee = 1;
   EXPECT_TRUE(list->bGetTexteAfficheValeur(CValeur(L"69"), texte));
   EXPECT_STREQ(texte.pszOuVide(), L"Lyon");
   EXPECT_FALSE(list->bGetTexteAfficheValeur(CValeur(L"13"), texte));

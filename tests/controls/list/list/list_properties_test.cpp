@@ -166,6 +166,34 @@ TEST_F(ListProperties, TipsPixelScrollingAndTheProportionalThumb) {
   }
   list->m_bAscenseurProportionnel = 1;
   EXPECT_TRUE(nValeurEntier(Get(Property::Options)) & 0x10);
+  EXPECT_TRUE(bValeurBooleen(Get(Property::RichTextSwitch)));
+  Set(Property::RichTextSwitch, Bool(false));
+  EXPECT_FALSE(bValeurBooleen(Get(Property::RichTextSwitch)));
+}
+
+TEST_F(ListProperties, TheTextPlacementGoesToBothRowStyles) {
+  Set(Property::HorizontalAlignment, CValeur(2));
+  Set(Property::VerticalAlignment, CValeur(1));
+  EXPECT_EQ(nValeurEntier(Get(Property::HorizontalAlignment)), 2);
+  EXPECT_EQ(nValeurEntier(Get(Property::VerticalAlignment)), 1);
+  const CElementStyleListe& style = *list->pclGetStyleListe();
+  for (const CStyleTexte* row : {&style.ligne.styleNormal, &style.ligne.styleSecond}) {
+    EXPECT_EQ(row->nGetAlignementH(), 2);
+    EXPECT_EQ(row->nGetAlignementV(), 1);
+  }
+}
+
+TEST_F(ListProperties, LeavingTheRowsReadFromASourceDeletesThem) {
+  Fill({L"a", L"b", L"c"});
+  list->SelectionneLigne(1);
+  // Memory rows become rows read from a source, and stay.
+  Set(Property::RangeStart, CValeur(kListRowsFromSource));
+  EXPECT_EQ(list->nGetNbLignes(), 3);
+  EXPECT_EQ(list->m_nLigneCurseur, -1);
+  EXPECT_EQ(list->m_lstSelection.nNombre(), 0);
+  // They go when the list leaves that mode.
+  Set(Property::RangeStart, CValeur(kListRowsInMemory));
+  EXPECT_EQ(list->nGetNbLignes(), 0);
 }
 
 TEST_F(ListProperties, TheRowColoursAreTheNormalRowStyles) {

@@ -1,0 +1,166 @@
+// What a multiple-selection list box remembers between two openings of its window, and what Ctrl+C copies, through
+// the real DLLs with real clicks and keys: the rows in the order of choice, restored on fewer rows without the ones
+// that are gone, copied in row order.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "authoring.h"
+#include "controls/list.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "runtime/host_runtime.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+constexpr int kRowHeight = 20;
+constexpr uint64_t kPlacesIdentifier = 0x00A00000C0FFEE29ull;
+
+// The window of both openings: a multiple-selection list remembering its value, under a fixed identifier.
+Window Places(int rows) {
+  std::wstring text;
+  for (int i = 0; i < rows; ++i) text += (i ? L"\r\n" : L"") + std::wstring(L"Row ") + std::to_wstring(i);
+  Control design = ListBox(L"Places").At(16, 16, 140, 4 + kRowHeight * 12);
+  design.Own<ListPart>().Rows(text).RowHeight(kRowHeight).MultiSelection(true);
+  design.Common().rememberedValueMode = 1;
+  design.Common().base.identifier = kPlacesIdentifier;
+  return Window(L"Remembered places").Size(200, 40 + kRowHeight * 12).Add(design);
+}
+
+// The value written under a setting's name, read back from the persistence file: records of a kind byte, then the
+// key and the value, each a 32-bit byte count and its bytes; the key ends with a unit 0x1F and the setting's name.
+std::wstring Persisted(const std::wstring& file, const std::wstring& name) {
+  FILE* f = _wfopen(file.c_str(), L"rb");
+  if (!f) return L"(no file)";
+  auto get = [f](std::string& bytes) {
+    uint32_t size = 0;
+    if (fread(&size, sizeof size, 1, f) != 1 || size > (1u << 20)) return false;
+    bytes.resize(size);
+    return size == 0 || fread(bytes.data(), 1, size, f) == size;
+  };
+  std::wstring found = L"(none)";
+  for (int kind; (kind = fgetc(f)) != EOF;) {
+    std::string key;
+    std::string value;
+    if (!get(key) || !get(value)) break;
+    if (kind != 0) continue;
+    const std::wstring wideKey(reinterpret_cast<const wchar_t*>(key.data()), key.size() / 2);
+    const std::wstring suffix = L'\x1F' + name;
+    if (wideKey.size() >= suffix.size() && wideKey.compare(wideKey.size() - suffix.size(), suffix.size(), suffix) == 0)
+      found.assign(reinterpret_cast<const wchar_t*>(value.data()), value.size() / 2);
+  }
+  fclose(f);
+  return found;
+}
+
+std::wstring ClipboardText(HWND owner) {
+  std::wstring text = L"(empty)";
+  if (!OpenClipboard(owner)) return L"(no clipboard)";
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* p = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = p;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+class RememberedList : public AuthoredWindowTest {
+ protected:
+  void SetUp() override {
+    AuthoredWindowTest::SetUp();
+    wchar_t folder[MAX_PATH];
+    GetTempPathW(MAX_PATH, folder);
+    store = std::wstring(folder) + L"ox-list-remembered-" + std::to_wstring(GetCurrentProcessId());
+    DeleteFileW(store.c_str());
+    host::UsePersistence(store);
+  }
+  void TearDown() override {
+    AuthoredWindowTest::TearDown();
+    host::UsePersistence(L"");
+    DeleteFileW(store.c_str());
+  }
+  OpenWindow& OpenPlaces(int rows) { return Open(Places(rows)); }
+  void CloseAndWait(OpenWindow& window) {
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
+  // The middle of a row, on the screen.
+  static POINT Row(const ControlHandle& list, int row) {
+    RECT client{};
+    GetClientRect(list.Hwnd(), &client);
+    POINT point{client.right / 2,
+                ox::test::Screen::Scaled(kRowHeight) * row + ox::test::Screen::Scaled(kRowHeight) / 2};
+    ClientToScreen(list.Hwnd(), &point);
+    return point;
+  }
+  // A Ctrl+click on a row, as the system posts it: the modifier travels in the mouse messages.
+  static void CtrlClick(const ControlHandle& list, int row) {
+    POINT point = Row(list, row);
+    ScreenToClient(list.Hwnd(), &point);
+    const LPARAM where = MAKELPARAM(point.x, point.y);
+    PostMessageW(list.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, where);
+    PostMessageW(list.Hwnd(), WM_LBUTTONUP, MK_CONTROL, where);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+  }
+  // Ctrl+C in the list, and the text that it put on the clipboard.
+  std::wstring CopyWithKeys(const ControlHandle& list) {
+    if (OpenClipboard(list.Hwnd())) {
+      EmptyClipboard();
+      CloseClipboard();
+    }
+    keyboard.Chord({VK_CONTROL, 'C'});
+    std::wstring text;
+    ox::test::PumpUntil([&] { return (text = ClipboardText(list.Hwnd())) != L"(empty)"; });
+    return text;
+  }
+
+  std::wstring store;
+  ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
+};
+
+// The system keeps the bitmaps and regions of the first list that it draws with a selection and a focus, for the
+// whole process.
+class WarmUp : public RememberedList {};
+TEST_F(WarmUp, AFirstListWithARowChosenAndCopied) {
+  OpenWindow& window = OpenPlaces(2);
+  ControlHandle list = window[L"Places"];
+  mouse.Click(Row(list, 1));
+  EXPECT_EQ(CopyWithKeys(list), L"Row 1");
+  CloseAndWait(window);
+}
+
+TEST_F(RememberedList, RowsChosenInAnOrderAreRememberedSoAndComeBackOnFewerRowsAndCtrlCCopiesInRowOrder) {
+  {
+    OpenWindow& window = OpenPlaces(11);
+    ControlHandle list = window[L"Places"];
+    mouse.Click(Row(list, 3));
+    CtrlClick(list, 10);
+    CtrlClick(list, 7);
+    EXPECT_EQ(CopyWithKeys(list), L"Row 3\r\nRow 7\r\nRow 10");
+    CloseAndWait(window);
+  }
+  EXPECT_EQ(Persisted(store, L"Val"), L"3,10,7");
+  // A multiple selection keeps no shown text.
+  EXPECT_EQ(Persisted(store, L"ValAff"), L"(none)");
+
+  host::UsePersistence(store);
+  OpenWindow& window = OpenPlaces(8);
+  ControlHandle list = window[L"Places"];
+  SetForegroundWindow(window.Hwnd());
+  SetFocus(list.Hwnd());
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(CopyWithKeys(list), L"Row 3\r\nRow 7");
+  CloseAndWait(window);
+}
+
+}  // namespace
+}  // namespace ox::authoring
