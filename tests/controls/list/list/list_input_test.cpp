@@ -24,6 +24,7 @@ namespace {
 
 constexpr UINT kAddRow = 0x74D;
 constexpr UINT kSetRowText = 0x76B;
+constexpr UINT kDeleteRow = 0x764;
 
 class ListInput : public PaintTest {
  protected:
@@ -97,11 +98,16 @@ class ListInput : public PaintTest {
   Keyboard keyboard;
 };
 
-// The system keeps the bitmaps and regions of the first native scroll bar that it draws, for the whole process.
+// The system keeps the bitmaps and regions of the first native scroll bar that it draws and of its thumb moved, for
+// the whole process.
 class WarmUp : public ListInput {};
-TEST_F(WarmUp, AFirstListClicked) {
+TEST_F(WarmUp, AFirstListClickedAndScrolled) {
   Click(3);
   Click(7, MK_SHIFT);
+  for (int i = 12; i < 60; ++i) list->AjouteLigne(L"row");
+  keyboard.Press(VK_END);
+  keyboard.Press(VK_HOME);
+  PumpFor(std::chrono::milliseconds(50));
 }
 
 // Click 3, Shift+click 7, Ctrl+click 5, Shift+Ctrl+click 9: Shift ranges from the first row chosen, Ctrl toggles
@@ -212,6 +218,46 @@ TEST_F(ListInput, RowsComeFromOtherThreadsOnlyThroughTheLibrarysOwnRequests) {
   EXPECT_STREQ(list->pszGetTexteLigne(0), L"0");
   ox::nEnvoieRequete(hWnd, kSetRowText, 0, reinterpret_cast<LPARAM>(renamed), renamed);
   EXPECT_STREQ(list->pszGetTexteLigne(0), L"zero");
+
+  SendMessageW(hWnd, kDeleteRow, reinterpret_cast<WPARAM>(list), 0);
+  EXPECT_EQ(list->nGetNbLignes(), 13);
+  ox::nEnvoieRequete(hWnd, kDeleteRow, reinterpret_cast<WPARAM>(list), 0, list);
+  EXPECT_EQ(list->nGetNbLignes(), 12);
+  EXPECT_STREQ(list->pszGetTexteLigne(0), L"1");
+}
+
+// Turns of the real wheel smaller than a notch add up: six turns of a sixth of a notch scroll as one notch does.
+TEST_F(ListInput, SmallTurnsOfTheWheelAddUpToANotch) {
+  for (int i = 12; i < 60; ++i) list->AjouteLigne(L"row");
+  UINT lines = 3;
+  SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+  mouse.MoveTo(Row(1));
+  PumpPending();
+  const auto turned = [&](int delta) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    input.mi.mouseData = static_cast<DWORD>(delta);
+    SendInput(1, &input, sizeof(input));
+    PumpFor(std::chrono::milliseconds(30));
+  };
+  turned(-WHEEL_DELTA / 6);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 0);
+  for (int i = 0; i < 5; ++i) turned(-WHEEL_DELTA / 6);
+  EXPECT_TRUE(PumpUntil([&] { return list->m_nPremiereLigneVisible == static_cast<int64_t>(lines); }))
+      << list->m_nPremiereLigneVisible;
+}
+
+// The range of the vertical scroll bar that the list posts to itself as its rows change is applied once the
+// messages are handled.
+TEST_F(ListInput, TheScrollBarRangeFollowsTheRowsOnceMessagesAreHandled) {
+  for (int i = 12; i < 60; ++i) list->AjouteLigne(L"row");
+  PumpPending();
+  EXPECT_EQ(list->m_bMajAscenseurPostee, 0);
+  int minimum = 0;
+  int maximum = 0;
+  GetScrollRange(list->hGetHwnd(), SB_VERT, &minimum, &maximum);
+  EXPECT_GT(maximum, 0);
 }
 
 }  // namespace
