@@ -155,6 +155,27 @@ TEST_F(ListInput, ShiftDownExtendsAndCtrlDownMovesOnlyTheCaret) {
   EXPECT_EQ(Selection(), (std::vector<int64_t>{2, 3, 4}));
 }
 
+// Up from the first row goes into the recent-selection band above it, whose entry then holds the caret and is the
+// row selected; Down past the band's last entry comes back to the first row.
+TEST_F(ListInput, TheArrowsWalkTheRecentBandAboveTheFirstRow) {
+  list->AjouteHistoriqueSelection(7, 0);
+  list->AjouteHistoriqueSelection(9, 1);
+  PumpPending();
+  const auto pressed = [&](WORD key, std::vector<int64_t> expected, int32_t entry) {
+    keyboard.Press(key);
+    PumpPending();
+    EXPECT_EQ(Selection(), expected) << key;
+    EXPECT_EQ(list->nGetEntreeHistoriqueCourante(), entry) << key;
+  };
+  pressed(VK_DOWN, {0}, -1);
+  pressed(VK_UP, {9}, 1);
+  pressed(VK_UP, {7}, 0);
+  pressed(VK_UP, {7}, 0);
+  pressed(VK_DOWN, {9}, 1);
+  pressed(VK_DOWN, {0}, -1);
+  EXPECT_EQ(list->m_nLigneCurseur, 0);
+}
+
 // Turns of the wheel smaller than a notch add up until they make a step; a turn the other way starts afresh.
 TEST(ListWheel, TurnsSmallerThanANotchAddUpToSteps) {
   int32_t rest = 0;
