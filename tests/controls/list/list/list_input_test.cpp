@@ -12,6 +12,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/object_creator.h"
 #include "controls/base/paint_fixture.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_controller.h"
@@ -197,6 +198,47 @@ TEST(ListAutoScroll, ThePeriodFollowsTheDistanceBeyondTheRows) {
     int32_t distance, period;
   } cases[] = {{0, 200}, {10, 200}, {40, 50}, {4000, 1}, {100000, 1}};
   for (const auto& c : cases) EXPECT_EQ(CControleurListe::nPeriodeDefilementAuto(c.distance), c.period) << c.distance;
+}
+
+// A list whose rows lie as items of a grid, four to a line of 10-pixel squares, as the image list view lays them out.
+class GridList : public CChampListe {
+ public:
+  int64_t nLigneEnPointLasso(int32_t x, int32_t y, bool bExact) override {
+    if (bExact && (x < 0 || y < 0 || x >= 40)) return -1;
+    const int64_t item = std::clamp(y, 0, 10 * 1000) / 10 * 4 + std::clamp(x, 0, 39) / 10;
+    if (item < nGetNbLignes()) return item;
+    return bExact ? -1 : nGetNbLignes() - 1;
+  }
+  int32_t nGetElementsParLigneGrille() override { return 4; }
+};
+
+// A lasso over a grid selects the block between its corner items; one that moves within the same corner items
+// changes nothing, and one over no item clears the selection.
+TEST(ListLasso, AGridLassoSelectsTheBlockBetweenItsCornerItems) {
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(ox::hrCreeObjet<GridList>(&pclObjet, &CChampListe::hrInitialise), S_OK);
+  auto* grid = static_cast<GridList*>(pclObjet);
+  grid->m_bMultiSelection = 1;
+  for (int i = 0; i < 16; ++i) grid->AjouteLigne(L"item");
+  const auto selected = [&] {
+    std::vector<int64_t> rows(grid->m_lstSelection.begin(), grid->m_lstSelection.end());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  };
+  // From item 5 (column 1, line 1) to item 14 (column 2, line 3).
+  grid->m_ptLassoDebut = POINT{15, 15};
+  grid->m_ptLassoCourant = POINT{25, 35};
+  grid->SelectionneLassoGrille(0);
+  EXPECT_EQ(selected(), (std::vector<int64_t>{5, 6, 9, 10, 13, 14}));
+  grid->AjouteSelection(0);
+  grid->m_ptLassoCourant = POINT{28, 38};
+  grid->SelectionneLassoGrille(0);
+  EXPECT_EQ(selected(), (std::vector<int64_t>{0, 5, 6, 9, 10, 13, 14}));
+  grid->m_ptLassoDebut = POINT{60, -20};
+  grid->m_ptLassoCourant = POINT{70, -10};
+  grid->SelectionneLassoGrille(0);
+  EXPECT_TRUE(selected().empty());
+  grid->nLibereReference();
 }
 
 // The navigation keywords name a row without moving anything.
