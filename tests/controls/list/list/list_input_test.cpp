@@ -6,7 +6,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include "controls/base/control_factory.h"
@@ -16,6 +18,7 @@
 #include "controls/base/paint_fixture.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_controller.h"
+#include "controls/list/list/list_trace.h"
 #include "core/system/sent_requests.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -26,6 +29,9 @@ namespace {
 constexpr UINT kAddRow = 0x74D;
 constexpr UINT kSetRowText = 0x76B;
 constexpr UINT kDeleteRow = 0x764;
+
+// Opens the context menu of a list at a point of it and presses the keys once it shows; whether it showed.
+bool ChooseInMenu(HWND hWnd, HWND own, std::initializer_list<WORD> keys);
 
 class ListInput : public PaintTest {
  protected:
@@ -93,6 +99,16 @@ class ListInput : public PaintTest {
     PumpPending();
   }
   std::vector<int64_t> Selection() { return {list->m_lstSelection.begin(), list->m_lstSelection.end()}; }
+  // The trace window's list on the same window, with two rows; the caller destroys and releases it.
+  CChampListeTrace* TraceList() {
+    auto* trace = new CChampListeTrace(nullptr);
+    EXPECT_EQ(trace->hrInitialise(), S_OK);
+    trace->Hierarchie().pclFenetreMere = window;
+    EXPECT_TRUE(trace->bCreeFenetreChamp(window->hGetHwnd(), 1, nullptr, nullptr));
+    for (const wchar_t* row : {L"first", L"second"}) trace->AjouteLigne(row);
+    PumpPending();
+    return trace;
+  }
 
   CChampListe* list = nullptr;
   Mouse mouse;
@@ -109,6 +125,11 @@ TEST_F(WarmUp, AFirstListClickedAndScrolled) {
   keyboard.Press(VK_END);
   keyboard.Press(VK_HOME);
   PumpFor(std::chrono::milliseconds(50));
+  // The first menu shown, the trace list's.
+  CChampListeTrace* trace = TraceList();
+  ChooseInMenu(trace->hGetHwnd(), window->hGetHwnd(), {VK_ESCAPE});
+  trace->Detruit();
+  trace->nLibereReference();
 }
 
 // Click 3, Shift+click 7, Ctrl+click 5, Shift+Ctrl+click 9: Shift ranges from the first row chosen, Ctrl toggles
@@ -321,6 +342,64 @@ TEST_F(ListInput, TheScrollBarRangeFollowsTheRowsOnceMessagesAreHandled) {
   int maximum = 0;
   GetScrollRange(list->hGetHwnd(), SB_VERT, &minimum, &maximum);
   EXPECT_GT(maximum, 0);
+}
+
+}  // namespace
+}  // namespace ox::test
+
+namespace ox::test {
+namespace {
+
+// The menu that a right click opens at a point of the list, given the keys once it shows; whether it showed.
+bool ChooseInMenu(HWND hWnd, HWND own, std::initializer_list<WORD> keys) {
+  std::atomic<bool> shown{false};
+  const DWORD thread = GetCurrentThreadId();
+  std::thread chooser([&] {
+    for (int i = 0; i < 50 && !shown; ++i) {
+      Sleep(100);
+      // A shown window of the test's thread other than the test's own window is the menu.
+      struct Search {
+        HWND own, menu;
+      } search{own, nullptr};
+      EnumThreadWindows(
+          thread,
+          [](HWND candidate, LPARAM data) {
+            auto* s = reinterpret_cast<Search*>(data);
+            if (candidate != s->own && IsWindowVisible(candidate)) s->menu = candidate;
+            return s->menu ? FALSE : TRUE;
+          },
+          reinterpret_cast<LPARAM>(&search));
+      if (!search.menu) continue;
+      shown = true;
+      // The keys of the real keyboard, which the menu reads while it is open.
+      Keyboard keyboard;
+      for (WORD key : keys) {
+        keyboard.Press(key);
+        Sleep(50);
+      }
+    }
+    PostThreadMessageW(thread, WM_KEYDOWN, VK_ESCAPE, 0);
+  });
+  POINT point{20, 20};
+  ClientToScreen(hWnd, &point);
+  SendMessageW(hWnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hWnd), MAKELPARAM(point.x, point.y));
+  chooser.join();
+  PumpPending();
+  return shown;
+}
+
+// A right click opens the trace menu, where a plain list box has none; the commands of the menu reach the trace
+// list, and the trace window's query 0x74E gets its answer.
+TEST_F(ListInput, TheTraceListsContextMenuIsItsOwnAndItsCommandsReachIt) {
+  EXPECT_FALSE(ChooseInMenu(list->hGetHwnd(), window->hGetHwnd(), {VK_ESCAPE}));
+  CChampListeTrace* trace = TraceList();
+  const HWND hWnd = trace->hGetHwnd();
+  EXPECT_TRUE(ChooseInMenu(hWnd, window->hGetHwnd(), {VK_ESCAPE}));
+  EXPECT_EQ(SendMessageW(hWnd, ox::kMessageUnknown74E, 0, 0), 1);
+  SendMessageW(hWnd, WM_COMMAND, ox::kTraceClear, 0);
+  EXPECT_EQ(trace->nGetNbLignes(), 0);
+  trace->Detruit();
+  trace->nLibereReference();
 }
 
 }  // namespace
