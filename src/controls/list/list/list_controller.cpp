@@ -148,6 +148,8 @@ ox::Handled CControleurListe::OnDoubleClicGauche(ox::MouseEvent& evenement) {
   CChampListe* pclListe = pclGetListe();
   if (!pclListe) return ox::Handled::No;
   if (pclListe->m_bBullesLignes) pclListe->SetBulle(L"", 0);
+  // TODO(list): a drop-down list that holds the capture passes a double click outside its client area to its
+  // frame's scroll bars, as a non-client double click at the screen point.
   if (pclListe->CChamp::bEstActif() || pclListe->bEstSansSaisie()) pclListe->DoubleClic(evenement.x, evenement.y);
   return ox::Handled::Yes;
 }
@@ -521,6 +523,11 @@ LRESULT CControleurListe::OnMajAscenseurVertical(WPARAM /*wParam*/, LPARAM /*lPa
 }
 
 // ---- The frame, the mouse leaving and touch
+//
+// TODO(list): the frame of a combo box's drop-down or an edit's pop-up list holds scroll-bar objects and a size
+// grip: its non-client presses, releases, double clicks and moves go to them or start the resizing, its position
+// stays its drop-down rectangle while it moves, and it closes its owner's pop-up when the application (reason 6) or
+// its window (reason 0) loses the activation.
 
 LRESULT CControleurListe::OnTestZone(WPARAM wParam, LPARAM lParam) {
   const LRESULT nCode = OnNcHitTest(wParam, lParam);
