@@ -44,10 +44,11 @@ uint32_t nDrapeauxPas(uint32_t nDrapeaux) {
 
 void CChampListe::SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux) {
   if (!(nDrapeaux & ox::kCaretForce) && nLigne == m_nLigneCurseur) return;
+  // Without a caret row the focus is drawn on the first row: the whole list is drawn again.
   if (m_nLigneCurseur >= 0 && hGetHwnd())
     RedessineLigne(m_nLigneCurseur, kRedrawCaret);
   else
-    RedessineLigne(-1, kRedrawCaret);
+    Invalide(nullptr, kRedrawCaret);
   m_nLigneCurseur = nLigne;
   if (nLigne >= 0) RedessineLigne(nLigne, kRedrawCaret);
   if (m_nModeContenu != ox::kListRowsBound) return;

@@ -112,6 +112,13 @@ class ListSelectionOnAWindow : public ListInputOnAWindow {
     for (WORD key : modifiers) keyboard.Up(key);
     ox::test::PumpFor(std::chrono::milliseconds(50));
   }
+  // Whether the focus rectangle is drawn around a row: its top edge, right of the text, is dotted.
+  static bool FocusOn(const ControlHandle& list, int row) {
+    const ox::test::Capture capture = ox::test::Capture::Window(list.Hwnd());
+    const int top = ox::test::Screen::Scaled(kRowHeight) * row;
+    const RECT edge{capture.Width() / 2, top, capture.Width() - 2, top + 1};
+    return capture.Count(edge, kRowBackground) < edge.right - edge.left;
+  }
   static std::string Rows(const ControlHandle& list) {
     std::string text;
     for (int row : Selected(list)) text += std::to_string(row) + " ";
@@ -131,14 +138,18 @@ class ListSelectionOnAWindow : public ListInputOnAWindow {
 };
 
 // Click 3, Shift+click 7, Ctrl+click 5, Shift+Ctrl+click 9: Shift ranges from the first row chosen, Ctrl toggles one
-// row, and Shift+Ctrl ranges from the last row chosen.
+// row, and Shift+Ctrl ranges from the last row chosen. The focus, on the first row while there is no caret row, leaves
+// it for the caret row.
 TEST_F(ListSelectionOnAWindow, CtrlAndShiftClicksToggleAndExtendTheSelection) {
   ControlHandle list = OpenRows();
   const auto clicked = [&](int row, std::initializer_list<WORD> modifiers, std::vector<int> expected) {
     Click(list, row, modifiers);
     EXPECT_TRUE(ox::test::PumpUntil([&] { return Selected(list) == expected; })) << "row " << row << ": " << Rows(list);
   };
+  EXPECT_TRUE(FocusOn(list, 0));  // no caret row yet
   clicked(3, {}, {3});
+  EXPECT_TRUE(FocusOn(list, 3));
+  EXPECT_FALSE(FocusOn(list, 0));
   clicked(7, {VK_SHIFT}, {3, 4, 5, 6, 7});
   clicked(5, {VK_CONTROL}, {3, 4, 6, 7});
   clicked(9, {VK_SHIFT, VK_CONTROL}, {3, 4, 6, 7, 8, 9});
