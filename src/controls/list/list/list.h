@@ -590,9 +590,11 @@ class CChampListe : public CChampWin32, public IDefilable {
   bool bNotifieSelection();
   // The row that a navigation keyword ("tdSuivant"...) names from a row, without moving anything.
   int64_t nLigneDeplacement(int64_t nLigne, const wchar_t* pszMotCle);
-  // The entries of the recent-selection band, and the one that holds the caret instead of a row (-1: none).
+  // The entries of the recent-selection band, and the one that holds the caret instead of a row (-1: none; the
+  // band keeps it, and a list without a band has none).
   int32_t nNbEntreesHistorique();
-  int32_t m_nEntreeHistoriqueCourante = -1;
+  int32_t nGetEntreeHistoriqueCourante();
+  void SetEntreeHistoriqueCourante(int32_t nEntree);
 
   // ---- Adding, inserting, moving and comparing rows (list_adding.cpp)
   int64_t AjouteLigne(const wchar_t* pszTexte);

@@ -8,6 +8,7 @@
 #include "controls/base/control_warnings.h"
 #include "controls/base/keep_alive.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_recent.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -43,10 +44,11 @@ uint32_t nDrapeauxPas(uint32_t nDrapeaux) {
 
 void CChampListe::SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux) {
   if (!(nDrapeaux & ox::kCaretForce) && nLigne == m_nLigneCurseur) return;
+  // Without a caret row the focus is drawn on the first row: the whole list is drawn again.
   if (m_nLigneCurseur >= 0 && hGetHwnd())
     RedessineLigne(m_nLigneCurseur, kRedrawCaret);
   else
-    RedessineLigne(-1, kRedrawCaret);
+    Invalide(nullptr, kRedrawCaret);
   m_nLigneCurseur = nLigne;
   if (nLigne >= 0) RedessineLigne(nLigne, kRedrawCaret);
   if (m_nModeContenu != ox::kListRowsBound) return;
@@ -62,17 +64,25 @@ void CChampListe::SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux) {
 }
 
 int32_t CChampListe::nNbEntreesHistorique() {
-  // TODO(list): the entries of the recent-selection band; until it comes the list has none.
-  return 0;
+  return m_pclHistoriqueSelection ? m_pclHistoriqueSelection->nGetNbEntrees() : 0;
+}
+
+int32_t CChampListe::nGetEntreeHistoriqueCourante() {
+  return m_pclHistoriqueSelection ? m_pclHistoriqueSelection->m_nCourante : -1;
+}
+
+void CChampListe::SetEntreeHistoriqueCourante(int32_t nEntree) {
+  if (m_pclHistoriqueSelection) m_pclHistoriqueSelection->m_nCourante = nEntree;
 }
 
 // ---- The navigation moves
 
 void CChampListe::LigneSuivante(uint32_t nDrapeaux) {
   if (nGetNbLignes() <= 0) return;
-  if (m_nEntreeHistoriqueCourante >= 0) {
-    if (++m_nEntreeHistoriqueCourante < nNbEntreesHistorique()) return;
-    m_nEntreeHistoriqueCourante = -1;
+  if (const int32_t nEntree = nGetEntreeHistoriqueCourante(); nEntree >= 0) {
+    SetEntreeHistoriqueCourante(nEntree + 1);
+    if (nEntree + 1 < nNbEntreesHistorique()) return;
+    SetEntreeHistoriqueCourante(-1);
     SetLigneCurseur(0, ox::kNavigationScrolled);
     return;
   }
@@ -114,10 +124,11 @@ void CChampListe::LigneSuivante(uint32_t nDrapeaux) {
 void CChampListe::LignePrecedente(uint32_t nDrapeaux) {
   if (nGetNbLignes() <= 0) return;
   const int32_t nEntrees = nNbEntreesHistorique();
-  if (nEntrees > 0 && (m_nEntreeHistoriqueCourante >= 0 || m_nLigneCurseur == 0)) {
-    if (m_nEntreeHistoriqueCourante == 0) return;
-    m_nEntreeHistoriqueCourante = m_nEntreeHistoriqueCourante < 0 ? nEntrees - 1 : m_nEntreeHistoriqueCourante - 1;
-    AffichePremiereLigne(-1 - m_nEntreeHistoriqueCourante);
+  const int32_t nEntree = nGetEntreeHistoriqueCourante();
+  if (nEntrees > 0 && (nEntree >= 0 || m_nLigneCurseur == 0)) {
+    if (nEntree == 0) return;
+    SetEntreeHistoriqueCourante(nEntree < 0 ? nEntrees - 1 : nEntree - 1);
+    AffichePremiereLigne(-1 - nGetEntreeHistoriqueCourante());
     return;
   }
   if (m_nLigneCurseur < 0) {
@@ -158,9 +169,9 @@ void CChampListe::PagePrecedente(uint32_t nDrapeaux) {
     if (!bDefilePageHaut(0)) SetLigneCurseur(0, nDrapeaux | ox::kNavigationScrolled);
     return;
   }
-  if (nNbEntreesHistorique() > 0 && (m_nEntreeHistoriqueCourante >= 0 || m_nLigneCurseur == 0)) {
+  if (nNbEntreesHistorique() > 0 && (nGetEntreeHistoriqueCourante() >= 0 || m_nLigneCurseur == 0)) {
     DefileDebut();
-    m_nEntreeHistoriqueCourante = 0;
+    SetEntreeHistoriqueCourante(0);
     return;
   }
   const uint32_t nPas = nDrapeauxPas(nDrapeaux);
@@ -182,8 +193,8 @@ void CChampListe::PagePrecedente(uint32_t nDrapeaux) {
 void CChampListe::PageSuivante(uint32_t nDrapeaux) {
   if (nGetNbLignes() <= 0) return;
   if (m_nLigneCurseur >= 0) AmeneLigneEnVue(m_nLigneCurseur, kViewWhole);
-  if (m_nEntreeHistoriqueCourante >= 0) {
-    m_nEntreeHistoriqueCourante = -1;
+  if (nGetEntreeHistoriqueCourante() >= 0) {
+    SetEntreeHistoriqueCourante(-1);
     SetLigneCurseur(nGetDerniereLigneVisible(), nDrapeaux | ox::kNavigationScrolled);
     return;
   }
@@ -212,7 +223,7 @@ void CChampListe::PremiereLigne(uint32_t nDrapeaux) {
   if (nGetNbLignes() <= 0) return;
   if (nNbEntreesHistorique() > 0) {
     DefileDebut();
-    m_nEntreeHistoriqueCourante = 0;
+    SetEntreeHistoriqueCourante(0);
     return;
   }
   if (bParcoursSansFinActif()) {
@@ -227,7 +238,7 @@ void CChampListe::PremiereLigne(uint32_t nDrapeaux) {
 
 void CChampListe::DerniereLigne(uint32_t nDrapeaux) {
   if (nGetNbLignes() <= 0) return;
-  m_nEntreeHistoriqueCourante = -1;
+  SetEntreeHistoriqueCourante(-1);
   if (bParcoursSansFinActif()) {
     RemplitJusquaHauteur(0);
     DefileFin(true, false);
@@ -262,7 +273,7 @@ bool CChampListe::ExecuteAction(ActionListe pfnAction, int64_t nArgument, uint32
   (this->*pfnAction)(nArgument);
   chrono.Arrete();
   if (bEstDeroulanteOuPopup()) {
-    // TODO(combo): a navigation move tells the owner combo box or edit that its list moved by keyboard (its
+    // TODO(list): a navigation move tells the owner combo box or edit that its list moved by keyboard (its
     // notification with the list and kOwnerListMovedByKeyboard).
     (void)kOwnerListMovedByKeyboard;
     return true;

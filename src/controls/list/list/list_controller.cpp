@@ -2,6 +2,8 @@
 // keys and characters, the scroll bars, the owner-drawn items and the calls that other threads send to the list.
 #include "controls/list/list/list_controller.h"
 
+#include <windowsx.h>
+
 #include <stdlib.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_painter.h"
+#include "controls/list/list/list_trace.h"
 #include "core/system/sent_requests.h"
 #include "draw/context/drawing_context.h"
 
@@ -63,6 +66,8 @@ const CControleur::Carte& CControleurListe::CarteMessages() const {
                                Entree(kMessageSuppressionLigne, &CControleurListe::OnSupprimeLigneThread),
                                Entree(kMessageTexteLigne, &CControleurListe::OnTexteLigneThread),
                                Entree(kMessageSuppressionTout, &CControleurListe::OnSupprimeToutThread),
+                               Entree(ox::kMessageListScrollRangeUpdate, &CControleurListe::OnMajAscenseurVertical),
+                               Entree(WM_NCHITTEST, &CControleurListe::OnTestZone),
                            });
   return carte;
 }
@@ -86,7 +91,7 @@ ox::Handled CControleurListe::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     return ox::Handled::Yes;
   }
   if (pclListe->bEstDeroulanteOuPopup()) {
-    // TODO(combo): a drop-down or pop-up list re-sends a press on its frame as a non-client press, and a press
+    // TODO(list): a drop-down or pop-up list re-sends a press on its frame as a non-client press, and a press
     // outside it closes its owner's pop-up and goes on to the window under the mouse.
     return ox::Handled::Yes;
   }
@@ -128,7 +133,7 @@ ox::Handled CControleurListe::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
     m_bRedimension = 0;
     return ox::Handled::Yes;
   }
-  // TODO(combo): a drop-down or pop-up list chooses the row under a release inside it and closes its owner's
+  // TODO(list): a drop-down or pop-up list chooses the row under a release inside it and closes its owner's
   // pop-up; a release on its frame goes on as a non-client release.
   LibereCapture();
   return ox::Handled::Yes;
@@ -143,6 +148,8 @@ ox::Handled CControleurListe::OnDoubleClicGauche(ox::MouseEvent& evenement) {
   CChampListe* pclListe = pclGetListe();
   if (!pclListe) return ox::Handled::No;
   if (pclListe->m_bBullesLignes) pclListe->SetBulle(L"", 0);
+  // TODO(list): a drop-down list that holds the capture passes a double click outside its client area to its
+  // frame's scroll bars, as a non-client double click at the screen point.
   if (pclListe->CChamp::bEstActif() || pclListe->bEstSansSaisie()) pclListe->DoubleClic(evenement.x, evenement.y);
   return ox::Handled::Yes;
 }
@@ -154,7 +161,7 @@ ox::Handled CControleurListe::OnBoutonDroitEnfonce(ox::MouseEvent& evenement) {
   if (!pclListe) return ox::Handled::No;
   if (pclListe->bEstInactif()) return ox::Handled::Yes;
   if (pclListe->bEstDeroulanteOuPopup()) {
-    // TODO(combo): a drop-down or pop-up list closes with reason 1 and passes the press on to its owner.
+    // TODO(list): a drop-down or pop-up list closes with reason 1 and passes the press on to its owner.
     return ox::Handled::Yes;
   }
   const ox::KeepAlive alive(*pclListe);
@@ -163,7 +170,7 @@ ox::Handled CControleurListe::OnBoutonDroitEnfonce(ox::MouseEvent& evenement) {
 }
 
 ox::Handled CControleurListe::OnBoutonDroitRelache(ox::MouseEvent& /*evenement*/) {
-  // TODO(combo): a combo box's drop-down passes a release inside it to its combo box.
+  // TODO(list): a combo box's drop-down passes a release inside it to its combo box.
   return ox::Handled::No;
 }
 
@@ -183,7 +190,7 @@ ox::Handled CControleurListe::OnSourisDeplacee(ox::MouseEvent& evenement) {
     return ox::Handled::Yes;
   }
   // The least of the list's own mouse-move handling: a drag beyond the rows scrolls them.
-  // TODO(combo): the drop-down's hot row, row tips and the selection that follows the mouse come with it.
+  // TODO(list): the drop-down's hot row, row tips and the selection that follows the mouse come with it.
   if (bGlisse) {
     pclListe->m_ptClicCourant = POINT{evenement.x, evenement.y};
     DemarreDefilementAuto(evenement.x, evenement.y);
@@ -211,7 +218,7 @@ void CControleurListe::DemarreDefilementAuto(int32_t x, int32_t y) {
     nDistance = y - nHauteur;
     m_nSensDefilement = kAutoScrollDown;
   } else {
-    // TODO(combo): above a drop-down or pop-up list the owner's own area does not scroll.
+    // TODO(list): above a drop-down or pop-up list the owner's own area does not scroll.
     const int32_t nHaut = 0;
     if (y < nHaut && pclListe->m_nPremiereLigneVisible > 0) {
       nDistance = -(nHaut + y);
@@ -264,13 +271,13 @@ void CControleurListe::Minuterie(UINT_PTR nIdentifiant) {
 // ---- The resizing of a drop-down list
 
 void CControleurListe::CommenceRedimension(int32_t nZone, POINT point) {
-  // TODO(combo): only a combo box's drop-down or an edit's pop-up list resizes by its grip.
+  // TODO(list): only a combo box's drop-down or an edit's pop-up list resizes by its grip.
   (void)nZone;
   (void)point;
 }
 
 void CControleurListe::Redimensionne(int32_t /*x*/, int32_t /*y*/) {
-  // TODO(combo): the drop-down's new size follows the mouse within its bounds.
+  // TODO(list): the drop-down's new size follows the mouse within its bounds.
 }
 
 // ---- The wheel
@@ -424,7 +431,10 @@ LRESULT CControleurListe::OnCouleurListe(WPARAM /*wParam*/, LPARAM /*lParam*/) {
 LRESULT CControleurListe::OnSuiviPouce(WPARAM wParam, LPARAM /*lParam*/) {
   CChampListe* pclListe = pclGetListe();
   if (!pclListe) return 0;
-  // The rows follow the thumb first, so that the tip stands beside what they show.
+  // The rows follow the thumb first, the window around them included, so that the tip stands beside what they
+  // show.
+  if (const HWND hWnd = pclListe->hGetHwnd())
+    if (const HWND hParent = GetParent(hWnd)) UpdateWindow(hParent);
   pclListe->MetAJourFenetre();
   pclListe->AfficheBulleDefilement(pclListe->m_nLigneSousPouce, wParam != 0);
   return 0;
@@ -506,3 +516,109 @@ LRESULT CControleurListe::OnSupprimeToutThread(WPARAM wParam, LPARAM /*lParam*/)
   if (pclListe && reinterpret_cast<CChampListe*>(wParam) == pclListe) pclListe->SupprimeTout();
   return kNotServed;
 }
+
+LRESULT CControleurListe::OnMajAscenseurVertical(WPARAM /*wParam*/, LPARAM /*lParam*/) {
+  if (CChampListe* pclListe = pclGetListe()) pclListe->AppliqueMajAscenseurVertical();
+  return kNotServed;
+}
+
+// ---- The frame, the mouse leaving and touch
+//
+// TODO(list): the frame of a combo box's drop-down or an edit's pop-up list holds scroll-bar objects and a size
+// grip: its non-client presses, releases, double clicks and moves go to them or start the resizing, its position
+// stays its drop-down rectangle while it moves, and it closes its owner's pop-up when the application (reason 6) or
+// its window (reason 0) loses the activation.
+
+LRESULT CControleurListe::OnTestZone(WPARAM wParam, LPARAM lParam) {
+  const LRESULT nCode = OnNcHitTest(wParam, lParam);
+  const HWND hWnd = hGetHwnd();
+  if (!pclGetListe() || !hWnd || nCode == HTTRANSPARENT) return nCode;
+  POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  ScreenToClient(hWnd, &point);
+  RECT client{};
+  ::GetClientRect(hWnd, &client);
+  if (PtInRect(&client, point)) return HTCLIENT;
+  // The system's client answer for a point of the frame, or none: the list's border.
+  if (nCode == HTCLIENT || nCode == HTNOWHERE) return HTBORDER;
+  return nCode;
+}
+
+LRESULT CControleurListe::OnSortieSourisPrive(WPARAM wParam, LPARAM lParam) {
+  CChampListe* pclListe = pclGetListe();
+  if (!pclListe) return 0;
+  const ox::KeepAlive alive(*pclListe);
+  CControleurStandard::OnSortieSourisPrive(wParam, lParam);
+  if (!alive.HasNativeWindow()) return 0;
+  const HWND hWnd = pclListe->hGetHwnd();
+  POINT curseur{};
+  RECT fenetre{};
+  if (GetCursorPos(&curseur) && GetWindowRect(hWnd, &fenetre) && !PtInRect(&fenetre, curseur))
+    pclListe->SetBulle(L"", 0);
+  if (pclListe->m_nLigneSurvolee >= 0) pclListe->SetLigneSurvolee(-1);
+  // TODO(list): a drop-down or pop-up list whose capture went to another window closes its owner's pop-up with
+  // reason 5.
+  return 0;
+}
+
+namespace {
+// A digitizer that is ready for input (SM_DIGITIZER, NID_READY).
+constexpr int kMetricDigitizer = 94;
+constexpr int kDigitizerReady = 0x80;
+// The window property through which the pen service would turn a list's presses into gestures.
+constexpr wchar_t kPenServiceProperty[] = L"MicrosoftTabletPenServiceProperty";
+using PfnRegisterTouchWindow = BOOL(WINAPI*)(HWND, ULONG);
+}  // namespace
+
+void CControleurListe::OnInitialisation() {
+  CControleurStandard::OnInitialisation();
+  CChampListe* pclListe = pclGetListe();
+  const HWND hWnd = hGetHwnd();
+  if (!pclListe || !hWnd || !(GetSystemMetrics(kMetricDigitizer) & kDigitizerReady)) return;
+  // Touch input comes to the lists that pan their rows; older systems have none, looked up by name.
+  if (pclListe->bDefilementPixelForce()) {
+    if (const HMODULE hUser = GetModuleHandleW(L"User32.dll")) {
+      if (const auto pfnInscrit = reinterpret_cast<PfnRegisterTouchWindow>(
+              reinterpret_cast<void*>(GetProcAddress(hUser, "RegisterTouchWindow"))))
+        pfnInscrit(hWnd, 0);
+    }
+  }
+  if (GlobalAddAtomW(kPenServiceProperty) != 0) RemovePropW(hWnd, kPenServiceProperty);
+}
+
+// ---- The trace window's list
+
+CControleurTraceListe::CControleurTraceListe(CChampListeTrace* pclListe) : CControleurListe(pclListe) {}
+
+const CControleur::Carte& CControleurTraceListe::CarteMessages() const {
+  static const Carte carte(CControleurListe::CarteMessages(),
+                           {
+                               Entree(WM_CONTEXTMENU, &CControleurTraceListe::OnMenuContextuel),
+                               Entree(WM_COMMAND, &CControleurTraceListe::OnCommandeTrace),
+                               Entree(ox::kMessageUnknown74E, &CControleurTraceListe::OnRequeteTrace),
+                           });
+  return carte;
+}
+
+LRESULT CControleurTraceListe::OnMenuContextuel(WPARAM /*wParam*/, LPARAM lParam) {
+  auto* pclListe = static_cast<CChampListeTrace*>(pclGetListe());
+  if (!pclListe) return 0;
+  POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  // From the keyboard the menu opens at the caret row, or at the top of the rows.
+  if (point.x == -1 && point.y == -1) {
+    RECT rect{};
+    if (pclListe->m_nLigneCurseur >= 0) pclListe->RectangleLigne(pclListe->m_nLigneCurseur, rect);
+    point = POINT{rect.left, rect.bottom};
+    if (const HWND hWnd = hGetHwnd()) ClientToScreen(hWnd, &point);
+  }
+  pclListe->MenuContextuel(point);
+  return 0;
+}
+
+LRESULT CControleurTraceListe::OnCommandeTrace(WPARAM wParam, LPARAM lParam) {
+  auto* pclListe = static_cast<CChampListeTrace*>(pclGetListe());
+  if (!pclListe) return nProcDefaut(WM_COMMAND, wParam, lParam);
+  pclListe->bTraiteCommandeMenu(LOWORD(wParam));
+  return 0;
+}
+
+LRESULT CControleurTraceListe::OnRequeteTrace(WPARAM /*wParam*/, LPARAM /*lParam*/) { return 1; }

@@ -45,6 +45,10 @@ class CControleurListe : public CControleurStandard {
   ox::Handled OnMolette(ox::WheelEvent& evenement) override;
   ox::Handled OnToucheEnfoncee(ox::KeyEvent& evenement) override;
   ox::Handled OnMinuterie(ox::StateEvent& evenement) override;
+  // The mouse left the list: its tip goes once the cursor is outside its window, and its hot row with it.
+  LRESULT OnSortieSourisPrive(WPARAM wParam, LPARAM lParam) override;
+  // A pixel-scrolling list takes touch input, and every list keeps the pen service off, on a ready digitizer.
+  void OnInitialisation() override;
   // The steps that a wheel turn of that delta makes with the system's wheel lines, the remainder kept for the
   // next turn the same way.
   static int32_t nPasMolette(int32_t nDelta, int32_t nLignesSysteme, int32_t& nReste);
@@ -82,6 +86,10 @@ class CControleurListe : public CControleurStandard {
   LRESULT OnSupprimeLigneThread(WPARAM wParam, LPARAM lParam);
   LRESULT OnTexteLigneThread(WPARAM wParam, LPARAM lParam);
   LRESULT OnSupprimeToutThread(WPARAM wParam, LPARAM lParam);
+  // The vertical scroll bar's range that the list posted while it changed its rows.
+  LRESULT OnMajAscenseurVertical(WPARAM wParam, LPARAM lParam);
+  // The frame of a list answers as its border, its client area as the client whatever the system said.
+  LRESULT OnTestZone(WPARAM wParam, LPARAM lParam);
 
  protected:
   int32_t m_bDansClic = 0;  // inside the list's handling of a left-button press
@@ -96,6 +104,20 @@ class CControleurListe : public CControleurStandard {
   int32_t m_bHauteurBloquee = 0;  // the height stays while resizing (0 in the list box)
   CDefilementInertie m_clInertie;
   int32_t m_nResteMolette = 0;  // wheel delta times lines not yet made into a step
+};
+
+class CChampListeTrace;
+
+// The controller of the trace window's list: its context menu is the trace list's own, its menu commands go to the
+// trace list, and it answers the trace window's query 0x74E.
+class CControleurTraceListe : public CControleurListe {
+ public:
+  explicit CControleurTraceListe(CChampListeTrace* pclListe);
+
+  const Carte& CarteMessages() const override;
+  LRESULT OnMenuContextuel(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCommandeTrace(WPARAM wParam, LPARAM lParam);
+  LRESULT OnRequeteTrace(WPARAM wParam, LPARAM lParam);
 };
 
 #endif  // CONTROLS_LIST_LIST_LIST_CONTROLLER_H_

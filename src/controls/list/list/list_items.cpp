@@ -7,6 +7,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_receiver.h"
+#include "bridge/vm/vm_services.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property.h"
@@ -22,6 +23,8 @@ const ox::FactoryRegistration gElementListView(ox::kListViewItemType, &CElementL
 constexpr int32_t kCouleurParDefautListe = -3;
 // What the default colour and no colour read as.
 constexpr int32_t kLectureSansCouleur = -1;
+// The run option under which an index past a list's rows names the row to add.
+constexpr uint32_t kRunOptionItemAppends = 0x1;
 // The flag of `CChampListe::GetValeurDeLigne` that answers the displayed value.
 constexpr uint32_t kValeurAffichee = 1;
 
@@ -355,9 +358,12 @@ bool CChampListe::bResoutIndiceAjout(int64_t& nLigne) {
 
 void* CChampListe::pclGetElementLigne(int64_t nIndice, CXError* pclErreur) {
   int64_t nLigne = nIndice - 1;
-  // TODO(bridge): under the virtual machine's run-time option bit 0 an index past the rows names the row to add
-  // (`bResoutIndiceAjout`); until the context carries that option every index is checked.
-  if (!bVerifieIndiceLigne(nLigne, 0, pclErreur)) return nullptr;
+  // Under the run's option bit 0 an index past the rows names the row that the item's first write adds.
+  if (nOptionsVM & kRunOptionItemAppends) {
+    bResoutIndiceAjout(nLigne);
+  } else if (!bVerifieIndiceLigne(nLigne, 0, pclErreur)) {
+    return nullptr;
+  }
   auto* pclElement = new CElementListe(this, nLigne);
   void* pclInterface = pclElement->pclGetInterface();
   pclElement->nLibereReference();

@@ -5,6 +5,7 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_recent.h"
 #include "core/system/clock.h"
 
 namespace {
@@ -39,8 +40,6 @@ bool bToucheAsynchrone(int nTouche) { return (GetAsyncKeyState(nTouche) & 0x8000
 }  // namespace
 
 bool CChampListe::bDispositionHorizontale() { return false; }
-
-namespace {}  // namespace
 
 // ---- The dispatcher
 
@@ -111,7 +110,7 @@ void CChampListe::GereToucheEnfoncee(const ox::KeyEvent& evenement) {
       if (bMulti && m_nLigneCurseur >= 0) ExecuteAction(&CChampListe::BasculeLigne, m_nLigneCurseur, 0);
       break;
     case VK_ESCAPE:
-      // TODO(combo): the drop-down of a combo box or the pop-up list of an edit closes its owner's pop-up with
+      // TODO(list): the drop-down of a combo box or the pop-up list of an edit closes its owner's pop-up with
       // reason 3.
       break;
     case VK_LEFT:
@@ -154,8 +153,10 @@ bool CChampListe::bGereTouchePressePapier(UINT nTouche) {
 
 void CChampListe::AppliqueSelectionCurseur() {
   if (nGetNbLignes() <= 0 || m_nLigneCurseur < 0) return;
-  // TODO(list): while the recent-selection band holds the caret, the row of its current entry is taken instead.
-  const int64_t nLigne = m_nLigneCurseur;
+  // While the recent-selection band holds the caret, the row of its current entry is taken instead.
+  int64_t nLigne = m_nLigneCurseur;
+  if (const int32_t nEntree = nGetEntreeHistoriqueCourante(); nEntree >= 0 && nEntree < nNbEntreesHistorique())
+    nLigne = m_pclHistoriqueSelection->nGetEntree(nEntree);
   if (!m_bMultiSelection || bEstDeroulanteOuPopup()) {
     SelectionneLigne(nLigne);
     return;

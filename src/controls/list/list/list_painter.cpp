@@ -9,6 +9,7 @@
 
 #include "controls/base/control_geometry.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_recent.h"
 #include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
 #include "draw/context/drawing_context.h"
@@ -34,6 +35,9 @@ constexpr int32_t kGenreTexteRiche = 2;
 
 // The redraw mode of a row whose selection changed.
 constexpr uint32_t kRedessineSelection = 0x80;
+
+// The line between the recent-selection band and the rows: the 3D shadow.
+constexpr uint32_t kSeparateurHistorique = ox::kCouleur3DOmbre;
 
 // A combo's drop-down list is filled white when it has no background colour of its own.
 constexpr uint32_t kFondDeroulante = ox::kBlanc;
@@ -216,8 +220,7 @@ void CPeintreListe::DessineLignes(CContexteDessin& contexte) {
   if (!pclListe) return;
   const int32_t nLargeur = pclListe->Geometrie().nLargeurClient;
   int32_t y = -pclListe->m_nDecalagePixels;
-  // TODO(list): the recent-selection band draws its shown entries as rows of the list above the rows, then its
-  // separator, and the rows start below it.
+  if (pclListe->bHistoriqueSelectionAffichee()) y = DessineHistorique(contexte, y);
   for (int32_t i = 0; i < pclListe->m_nNbLignesAffichees; ++i) {
     const int64_t nLigne = pclListe->m_nPremiereLigneVisible + i;
     const int32_t h = pclListe->nHauteurLigne(nLigne);
@@ -225,6 +228,26 @@ void CPeintreListe::DessineLignes(CContexteDessin& contexte) {
     if (contexte.bRectVisible(&rect)) DessineLigne(nLigne, contexte, 0, y, false);
     y += h;
   }
+}
+
+int32_t CPeintreListe::DessineHistorique(CContexteDessin& contexte, int32_t y) {
+  CChampListe* pclListe = pclGetListe();
+  const CBandeHistoriqueListe* pclBande = pclListe ? pclListe->m_pclHistoriqueSelection : nullptr;
+  if (!pclBande) return y;
+  const int32_t nLargeur = pclListe->Geometrie().nLargeurClient;
+  // The shown entries, one under the other, each drawn as the row it stands for.
+  for (int32_t i = std::max(pclBande->m_nPremiereAffichee, 0); i < pclBande->nGetNbEntrees(); ++i) {
+    const int64_t nLigne = pclBande->nGetEntree(i);
+    const int32_t h = pclListe->nHauteurLigne(nLigne);
+    RECT rect{0, y, nLargeur, y + h};
+    if (contexte.bRectVisible(&rect)) DessineLigne(nLigne, contexte, 0, y, false);
+    y += h;
+  }
+  // The separator between the band and the rows: a line in the middle of its height.
+  RECT separateur{0, y + ox::kRecentBandSeparator / 2 - 1, nLargeur, y + ox::kRecentBandSeparator / 2};
+  contexte.DecaleRect(separateur);
+  contexte.RemplitRect(separateur, kSeparateurHistorique);
+  return y + ox::kRecentBandSeparator;
 }
 
 void CPeintreListe::DessineLignesMultiColonne(CContexteDessin& contexte) {

@@ -102,6 +102,9 @@ class CPeintreListe : public CVueChamp_Win32 {
   void PeintContenu(CContexteDessin& contexte) override { DessineContenu(contexte); }
   virtual void DessineContenu(CContexteDessin& contexte);
   void DessineLignes(CContexteDessin& contexte);
+  // The shown entries of the recent-selection band from y on, each as its row, then the band's separator; answers
+  // where the rows start.
+  int32_t DessineHistorique(CContexteDessin& contexte, int32_t y);
   void DessineLignesMultiColonne(CContexteDessin& contexte);
   void DessineFocus(CContexteDessin& contexte) override;
 

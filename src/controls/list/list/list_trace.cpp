@@ -11,6 +11,7 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/foundation/runtime_calls.h"
+#include "controls/list/list/list_controller.h"
 #include "core/files/file.h"
 #include "draw/elements/list_element.h"
 #include "draw/text/text_style.h"
@@ -112,6 +113,10 @@ bool CChampListeTrace::bCommandeCochee(UINT nCommande) {
     default:
       return false;
   }
+}
+
+CControleur* CChampListeTrace::pclCreeControleur(int32_t nGenre) {
+  return nGenre == ox::kCompanionKindOwn ? new CControleurTraceListe(this) : nullptr;
 }
 
 bool CChampListeTrace::bTraiteCommandeMenu(UINT nCommande) {

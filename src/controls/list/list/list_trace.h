@@ -46,6 +46,8 @@ class CChampListeTrace : public CChampListe {
  public:
   explicit CChampListeTrace(ox::TraceWindowSwitches* pclFenetreTrace) : m_pclFenetreTrace(pclFenetreTrace) {}
 
+  // Its controller shows the trace menu and carries out its commands.
+  CControleur* pclCreeControleur(int32_t nGenre) override;
   // A menu command of the table is carried out; any other goes to the list box.
   bool bTraiteCommandeMenu(UINT nCommande) override;
   // Whether a command of the table is enabled now, and whether it shows checked.

@@ -6,15 +6,19 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/object_creator.h"
 #include "controls/base/paint_fixture.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_controller.h"
+#include "controls/list/list/list_trace.h"
 #include "core/system/sent_requests.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -24,6 +28,10 @@ namespace {
 
 constexpr UINT kAddRow = 0x74D;
 constexpr UINT kSetRowText = 0x76B;
+constexpr UINT kDeleteRow = 0x764;
+
+// Opens the context menu of a list at a point of it and presses the keys once it shows; whether it showed.
+bool ChooseInMenu(HWND hWnd, HWND own, std::initializer_list<WORD> keys);
 
 class ListInput : public PaintTest {
  protected:
@@ -91,17 +99,37 @@ class ListInput : public PaintTest {
     PumpPending();
   }
   std::vector<int64_t> Selection() { return {list->m_lstSelection.begin(), list->m_lstSelection.end()}; }
+  // The trace window's list on the same window, with two rows; the caller destroys and releases it.
+  CChampListeTrace* TraceList() {
+    auto* trace = new CChampListeTrace(nullptr);
+    EXPECT_EQ(trace->hrInitialise(), S_OK);
+    trace->Hierarchie().pclFenetreMere = window;
+    EXPECT_TRUE(trace->bCreeFenetreChamp(window->hGetHwnd(), 1, nullptr, nullptr));
+    for (const wchar_t* row : {L"first", L"second"}) trace->AjouteLigne(row);
+    PumpPending();
+    return trace;
+  }
 
   CChampListe* list = nullptr;
   Mouse mouse;
   Keyboard keyboard;
 };
 
-// The system keeps the bitmaps and regions of the first native scroll bar that it draws, for the whole process.
+// The system keeps the bitmaps and regions of the first native scroll bar that it draws and of its thumb moved, for
+// the whole process.
 class WarmUp : public ListInput {};
-TEST_F(WarmUp, AFirstListClicked) {
+TEST_F(WarmUp, AFirstListClickedAndScrolled) {
   Click(3);
   Click(7, MK_SHIFT);
+  for (int i = 12; i < 60; ++i) list->AjouteLigne(L"row");
+  keyboard.Press(VK_END);
+  keyboard.Press(VK_HOME);
+  PumpFor(std::chrono::milliseconds(50));
+  // The first menu shown, the trace list's.
+  CChampListeTrace* trace = TraceList();
+  ChooseInMenu(trace->hGetHwnd(), window->hGetHwnd(), {VK_ESCAPE});
+  trace->Detruit();
+  trace->nLibereReference();
 }
 
 // Click 3, Shift+click 7, Ctrl+click 5, Shift+Ctrl+click 9: Shift ranges from the first row chosen, Ctrl toggles
@@ -149,6 +177,27 @@ TEST_F(ListInput, ShiftDownExtendsAndCtrlDownMovesOnlyTheCaret) {
   EXPECT_EQ(Selection(), (std::vector<int64_t>{2, 3, 4}));
 }
 
+// Up from the first row goes into the recent-selection band above it, whose entry then holds the caret and is the
+// row selected; Down past the band's last entry comes back to the first row.
+TEST_F(ListInput, TheArrowsWalkTheRecentBandAboveTheFirstRow) {
+  list->AjouteHistoriqueSelection(7, 0);
+  list->AjouteHistoriqueSelection(9, 1);
+  PumpPending();
+  const auto pressed = [&](WORD key, std::vector<int64_t> expected, int32_t entry) {
+    keyboard.Press(key);
+    PumpPending();
+    EXPECT_EQ(Selection(), expected) << key;
+    EXPECT_EQ(list->nGetEntreeHistoriqueCourante(), entry) << key;
+  };
+  pressed(VK_DOWN, {0}, -1);
+  pressed(VK_UP, {9}, 1);
+  pressed(VK_UP, {7}, 0);
+  pressed(VK_UP, {7}, 0);
+  pressed(VK_DOWN, {9}, 1);
+  pressed(VK_DOWN, {0}, -1);
+  EXPECT_EQ(list->m_nLigneCurseur, 0);
+}
+
 // Turns of the wheel smaller than a notch add up until they make a step; a turn the other way starts afresh.
 TEST(ListWheel, TurnsSmallerThanANotchAddUpToSteps) {
   int32_t rest = 0;
@@ -170,6 +219,47 @@ TEST(ListAutoScroll, ThePeriodFollowsTheDistanceBeyondTheRows) {
     int32_t distance, period;
   } cases[] = {{0, 200}, {10, 200}, {40, 50}, {4000, 1}, {100000, 1}};
   for (const auto& c : cases) EXPECT_EQ(CControleurListe::nPeriodeDefilementAuto(c.distance), c.period) << c.distance;
+}
+
+// A list whose rows lie as items of a grid, four to a line of 10-pixel squares, as the image list view lays them out.
+class GridList : public CChampListe {
+ public:
+  int64_t nLigneEnPointLasso(int32_t x, int32_t y, bool bExact) override {
+    if (bExact && (x < 0 || y < 0 || x >= 40)) return -1;
+    const int64_t item = std::clamp(y, 0, 10 * 1000) / 10 * 4 + std::clamp(x, 0, 39) / 10;
+    if (item < nGetNbLignes()) return item;
+    return bExact ? -1 : nGetNbLignes() - 1;
+  }
+  int32_t nGetElementsParLigneGrille() override { return 4; }
+};
+
+// A lasso over a grid selects the block between its corner items; one that moves within the same corner items
+// changes nothing, and one over no item clears the selection.
+TEST(ListLasso, AGridLassoSelectsTheBlockBetweenItsCornerItems) {
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(ox::hrCreeObjet<GridList>(&pclObjet, &CChampListe::hrInitialise), S_OK);
+  auto* grid = static_cast<GridList*>(pclObjet);
+  grid->m_bMultiSelection = 1;
+  for (int i = 0; i < 16; ++i) grid->AjouteLigne(L"item");
+  const auto selected = [&] {
+    std::vector<int64_t> rows(grid->m_lstSelection.begin(), grid->m_lstSelection.end());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  };
+  // From item 5 (column 1, line 1) to item 14 (column 2, line 3).
+  grid->m_ptLassoDebut = POINT{15, 15};
+  grid->m_ptLassoCourant = POINT{25, 35};
+  grid->SelectionneLassoGrille(0);
+  EXPECT_EQ(selected(), (std::vector<int64_t>{5, 6, 9, 10, 13, 14}));
+  grid->AjouteSelection(0);
+  grid->m_ptLassoCourant = POINT{28, 38};
+  grid->SelectionneLassoGrille(0);
+  EXPECT_EQ(selected(), (std::vector<int64_t>{0, 5, 6, 9, 10, 13, 14}));
+  grid->m_ptLassoDebut = POINT{60, -20};
+  grid->m_ptLassoCourant = POINT{70, -10};
+  grid->SelectionneLassoGrille(0);
+  EXPECT_TRUE(selected().empty());
+  grid->nLibereReference();
 }
 
 // The navigation keywords name a row without moving anything.
@@ -212,6 +302,104 @@ TEST_F(ListInput, RowsComeFromOtherThreadsOnlyThroughTheLibrarysOwnRequests) {
   EXPECT_STREQ(list->pszGetTexteLigne(0), L"0");
   ox::nEnvoieRequete(hWnd, kSetRowText, 0, reinterpret_cast<LPARAM>(renamed), renamed);
   EXPECT_STREQ(list->pszGetTexteLigne(0), L"zero");
+
+  SendMessageW(hWnd, kDeleteRow, reinterpret_cast<WPARAM>(list), 0);
+  EXPECT_EQ(list->nGetNbLignes(), 13);
+  ox::nEnvoieRequete(hWnd, kDeleteRow, reinterpret_cast<WPARAM>(list), 0, list);
+  EXPECT_EQ(list->nGetNbLignes(), 12);
+  EXPECT_STREQ(list->pszGetTexteLigne(0), L"1");
+}
+
+// Turns of the real wheel smaller than a notch add up: six turns of a sixth of a notch scroll as one notch does.
+TEST_F(ListInput, SmallTurnsOfTheWheelAddUpToANotch) {
+  for (int i = 12; i < 60; ++i) list->AjouteLigne(L"row");
+  UINT lines = 3;
+  SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+  mouse.MoveTo(Row(1));
+  PumpPending();
+  const auto turned = [&](int delta) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    input.mi.mouseData = static_cast<DWORD>(delta);
+    SendInput(1, &input, sizeof(input));
+    PumpFor(std::chrono::milliseconds(30));
+  };
+  turned(-WHEEL_DELTA / 6);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 0);
+  for (int i = 0; i < 5; ++i) turned(-WHEEL_DELTA / 6);
+  EXPECT_TRUE(PumpUntil([&] { return list->m_nPremiereLigneVisible == static_cast<int64_t>(lines); }))
+      << list->m_nPremiereLigneVisible;
+}
+
+// The range of the vertical scroll bar that the list posts to itself as its rows change is applied once the
+// messages are handled.
+TEST_F(ListInput, TheScrollBarRangeFollowsTheRowsOnceMessagesAreHandled) {
+  for (int i = 12; i < 60; ++i) list->AjouteLigne(L"row");
+  PumpPending();
+  EXPECT_EQ(list->m_bMajAscenseurPostee, 0);
+  int minimum = 0;
+  int maximum = 0;
+  GetScrollRange(list->hGetHwnd(), SB_VERT, &minimum, &maximum);
+  EXPECT_GT(maximum, 0);
+}
+
+}  // namespace
+}  // namespace ox::test
+
+namespace ox::test {
+namespace {
+
+// The menu that a right click opens at a point of the list, given the keys once it shows; whether it showed.
+bool ChooseInMenu(HWND hWnd, HWND own, std::initializer_list<WORD> keys) {
+  std::atomic<bool> shown{false};
+  const DWORD thread = GetCurrentThreadId();
+  std::thread chooser([&] {
+    for (int i = 0; i < 50 && !shown; ++i) {
+      Sleep(100);
+      // A shown window of the test's thread other than the test's own window is the menu.
+      struct Search {
+        HWND own, menu;
+      } search{own, nullptr};
+      EnumThreadWindows(
+          thread,
+          [](HWND candidate, LPARAM data) {
+            auto* s = reinterpret_cast<Search*>(data);
+            if (candidate != s->own && IsWindowVisible(candidate)) s->menu = candidate;
+            return s->menu ? FALSE : TRUE;
+          },
+          reinterpret_cast<LPARAM>(&search));
+      if (!search.menu) continue;
+      shown = true;
+      // The keys of the real keyboard, which the menu reads while it is open.
+      Keyboard keyboard;
+      for (WORD key : keys) {
+        keyboard.Press(key);
+        Sleep(50);
+      }
+    }
+    PostThreadMessageW(thread, WM_KEYDOWN, VK_ESCAPE, 0);
+  });
+  POINT point{20, 20};
+  ClientToScreen(hWnd, &point);
+  SendMessageW(hWnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hWnd), MAKELPARAM(point.x, point.y));
+  chooser.join();
+  PumpPending();
+  return shown;
+}
+
+// A right click opens the trace menu, where a plain list box has none; the commands of the menu reach the trace
+// list, and the trace window's query 0x74E gets its answer.
+TEST_F(ListInput, TheTraceListsContextMenuIsItsOwnAndItsCommandsReachIt) {
+  EXPECT_FALSE(ChooseInMenu(list->hGetHwnd(), window->hGetHwnd(), {VK_ESCAPE}));
+  CChampListeTrace* trace = TraceList();
+  const HWND hWnd = trace->hGetHwnd();
+  EXPECT_TRUE(ChooseInMenu(hWnd, window->hGetHwnd(), {VK_ESCAPE}));
+  EXPECT_EQ(SendMessageW(hWnd, ox::kMessageUnknown74E, 0, 0), 1);
+  SendMessageW(hWnd, WM_COMMAND, ox::kTraceClear, 0);
+  EXPECT_EQ(trace->nGetNbLignes(), 0);
+  trace->Detruit();
+  trace->nLibereReference();
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <ox220obj/list_interface.h>
 #include <ox220obj/root_object.h>
@@ -24,6 +26,8 @@ namespace {
 // The list's current row, as the native list protocol asks it.
 constexpr UINT kCurrentRow = CB_GETCURSEL;
 constexpr int kRowHeight = 20;
+// The background of rows that are not selected, a colour that nothing else on the window has.
+constexpr COLORREF kRowBackground = RGB(255, 240, 160);
 
 class ListInputOnAWindow : public AuthoredWindowTest {
  protected:
@@ -70,6 +74,85 @@ TEST_F(WarmUp, AFirstListWithNothingToScrollAndOneScrolledToItsEnd) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(many) == 11; }));
   keyboard.Press(VK_HOME);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Current(many) == 0; }));
+}
+
+// A multiple-selection list of twelve rows, all in view, whose rows that are not selected have their own background.
+class ListSelectionOnAWindow : public ListInputOnAWindow {
+ protected:
+  ControlHandle OpenRows() {
+    Control design = ListBox(L"Numbers").At(16, 16, 140, 250);
+    design.Own<ListPart>()
+        .Rows(L"0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11")
+        .RowHeight(kRowHeight)
+        .MultiSelection(true);
+    design.Own<ListPart>().style.normal.background = kRowBackground;
+    OpenWindow& window = Open(Window(L"Lists").Size(220, 290).Add(design));
+    return window[L"Numbers"];
+  }
+  // A plain click is the real mouse's. A click with modifiers holds them down on the real keyboard and gives the
+  // list's window the press and release that the system posts for it, their key flags set: the system under the
+  // tests leaves the flags of a synthesised click empty.
+  void Click(const ControlHandle& list, int row, std::initializer_list<WORD> modifiers = {}) {
+    if (modifiers.size() == 0) {
+      mouse.Click(Row(list, row));
+      ox::test::PumpFor(std::chrono::milliseconds(50));
+      return;
+    }
+    WPARAM keys = 0;
+    for (WORD key : modifiers) {
+      keyboard.Down(key);
+      keys |= key == VK_SHIFT ? MK_SHIFT : MK_CONTROL;
+    }
+    ox::test::PumpFor(std::chrono::milliseconds(20));
+    POINT point = Row(list, row);
+    ScreenToClient(list.Hwnd(), &point);
+    PostMessageW(list.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON | keys, MAKELPARAM(point.x, point.y));
+    PostMessageW(list.Hwnd(), WM_LBUTTONUP, keys, MAKELPARAM(point.x, point.y));
+    ox::test::PumpFor(std::chrono::milliseconds(20));
+    for (WORD key : modifiers) keyboard.Up(key);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+  }
+  // Whether the focus rectangle is drawn around a row: its top edge, right of the text, is dotted.
+  static bool FocusOn(const ControlHandle& list, int row) {
+    const ox::test::Capture capture = ox::test::Capture::Window(list.Hwnd());
+    const int top = ox::test::Screen::Scaled(kRowHeight) * row;
+    const RECT edge{capture.Width() / 2, top, capture.Width() - 2, top + 1};
+    return capture.Count(edge, kRowBackground) < edge.right - edge.left;
+  }
+  static std::string Rows(const ControlHandle& list) {
+    std::string text;
+    for (int row : Selected(list)) text += std::to_string(row) + " ";
+    return text;
+  }
+  // The rows drawn as selected: those whose background, right of their text, is not the plain rows' one.
+  static std::vector<int> Selected(const ControlHandle& list) {
+    const ox::test::Capture capture = ox::test::Capture::Window(list.Hwnd());
+    std::vector<int> rows;
+    const int height = ox::test::Screen::Scaled(kRowHeight);
+    for (int row = 0; row < 12; ++row)
+      if (capture.Pixel(POINT{capture.Width() - ox::test::Screen::Scaled(12), height * row + height / 2}) !=
+          kRowBackground)
+        rows.push_back(row);
+    return rows;
+  }
+};
+
+// Click 3, Shift+click 7, Ctrl+click 5, Shift+Ctrl+click 9: Shift ranges from the first row chosen, Ctrl toggles one
+// row, and Shift+Ctrl ranges from the last row chosen. The focus, on the first row while there is no caret row, leaves
+// it for the caret row.
+TEST_F(ListSelectionOnAWindow, CtrlAndShiftClicksToggleAndExtendTheSelection) {
+  ControlHandle list = OpenRows();
+  const auto clicked = [&](int row, std::initializer_list<WORD> modifiers, std::vector<int> expected) {
+    Click(list, row, modifiers);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return Selected(list) == expected; })) << "row " << row << ": " << Rows(list);
+  };
+  EXPECT_TRUE(FocusOn(list, 0));  // no caret row yet
+  clicked(3, {}, {3});
+  EXPECT_TRUE(FocusOn(list, 3));
+  EXPECT_FALSE(FocusOn(list, 0));
+  clicked(7, {VK_SHIFT}, {3, 4, 5, 6, 7});
+  clicked(5, {VK_CONTROL}, {3, 4, 6, 7});
+  clicked(9, {VK_SHIFT, VK_CONTROL}, {3, 4, 6, 7, 8, 9});
 }
 
 // Typing selects the row that begins with the letters typed within a second of each other: the same letter again

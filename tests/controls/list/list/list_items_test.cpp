@@ -8,6 +8,7 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "bridge/vm/vm_services.h"
 #include "controls/base/control_factory.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_items.h"
@@ -176,6 +177,28 @@ TEST_F(ListItems, TheListHandsOutAnItemForAOneBasedIndexAndNonePastTheRows) {
     EXPECT_EQ(Text(*pclObjet, Property::UserValue), L"");
     pclObjet->nLibereReference();
   }
+}
+
+// Under the run's option bit 0 an index past the rows gives an item whose first write adds the row, and an index
+// of 0 an item without row.
+TEST_F(ListItems, UnderTheRunsAppendOptionAnIndexPastTheRowsNamesTheRowToAdd) {
+  const uint32_t options = nOptionsVM;
+  nOptionsVM |= 0x1;
+  const struct {
+    int64_t index, row;
+  } cases[] = {{9, ox::kListItemAppend}, {6, ox::kListItemAppend}, {0, ox::kListItemNoRow}, {5, 4}};
+  for (const auto& c : cases) {
+    auto* pclReference = static_cast<IReferenceChamp*>(list->pclGetElementLigne(c.index, nullptr));
+    ASSERT_NE(pclReference, nullptr) << c.index;
+    EXPECT_EQ(static_cast<CElementListe*>(pclReference->pclGetElement())->nGetLigne(), c.row) << c.index;
+    pclReference->nLibere();
+  }
+  auto* pclReference = static_cast<IReferenceChamp*>(list->pclGetElementLigne(9, nullptr));
+  WriteText(*pclReference->pclGetElement(), Property::Value, L"Galway");
+  pclReference->nLibere();
+  nOptionsVM = options;
+  EXPECT_EQ(list->nGetNbLignes(), 6);
+  EXPECT_STREQ(list->pszGetTexteLigne(5), L"Galway");
 }
 
 }  // namespace

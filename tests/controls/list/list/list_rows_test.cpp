@@ -91,6 +91,8 @@ TEST_F(WarmUp, AFirstListScrolled) {
   UpdateWindow(list->hGetHwnd());
   list->nInsereTexte(L"new", 2);
   UpdateWindow(list->hGetHwnd());
+  // The scroll bar's range, which the list posts to itself, is applied and drawn.
+  for (MSG msg; PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&msg);
   list->DetruitFenetre();
   DestroyWindow(parent);
 }
