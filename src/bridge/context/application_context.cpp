@@ -89,7 +89,7 @@ void CContexteApplication::LibereRessources() {
     static_cast<IObjetRacine*>(pclObjet)->nLibereReference();
   TermineCOM();
   tabObjetsFenetre.Libere();
-  // TODO(list): destroy the trace window (`FermeTrace`) once the trace window and its trace list exist.
+  // TODO(dialogs): destroy the trace window (`FermeTrace`) once the trace window exists.
   if (pclModuleOLE) {
     ox::AppelleSlot<void>(pclModuleOLE, 6);
     pclModuleOLE = nullptr;

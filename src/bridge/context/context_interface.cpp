@@ -105,7 +105,7 @@ void OXTHISCALL CInterfaceContexte::SetFenetreHote(HWND hFenetre) {
 HWND OXTHISCALL CInterfaceContexte::hGetFenetreHote() { return m_pclContexte->hFenetreHote; }
 
 HWND OXTHISCALL CInterfaceContexte::hGetFenetreTrace() {
-  // TODO(list): the native window of the trace window, once the trace window and its trace list exist.
+  // TODO(dialogs): the native window of the trace window, once the trace window exists.
   return nullptr;
 }
 
@@ -217,20 +217,20 @@ void OXTHISCALL CInterfaceContexte::SetInterception(void* pInterception) {
 }
 
 int32_t OXTHISCALL CInterfaceContexte::nAfficheTrace(uint32_t /*nFlags*/, void* /*pAppelant*/, CXError* /*pErreur*/) {
-  // TODO(list): show the trace window (`nAfficheTrace`), on the main thread, once the trace window and its trace
-  // list exist.
+  // TODO(dialogs): show the trace window (`nAfficheTrace`), on the main thread, once the trace window
+  // exists.
   return 0;
 }
 
 void OXTHISCALL CInterfaceContexte::FermeTrace() {
-  // TODO(list): destroy the trace window (`FermeTrace`) once the trace window and its trace list exist.
+  // TODO(dialogs): destroy the trace window (`FermeTrace`) once the trace window exists.
 }
 
 OXBOOL OXTHISCALL CInterfaceContexte::bAjouteTrace(const wchar_t* /*pszTexte*/, OXMOT /*nIgnore1*/,
                                                    OXMOT /*nIgnore2*/) {
   if (!m_pclContexte->pclRuntimeVM) return OXFALSE;
-  // TODO(list): add the text to the trace window (`AjouteTrace`) and answer 1, once the trace window and its
-  // trace list exist.
+  // TODO(dialogs): add the text to the trace window (`AjouteTrace`) and answer 1, once the trace window
+  // exists.
   return OXFALSE;
 }
 

@@ -790,7 +790,6 @@ bool CFenetre::bVerifieSaisiesObligatoires() {
   for (CChamp* pclChamp : m_focus.lstChamps) {
     if (pclChamp->nGetTypeChamp() != static_cast<int32_t>(ox::ControlType::Edit)) continue;
     if (pclChamp->EtatAffichage().nEtat != ox::kStateActive || !pclChamp->bEstVisible()) continue;
-    // TODO(edit): an edit control answers whether it is mandatory and empty, or not valid for its mask.
     if (!pclChamp->bSaisieObligatoireManquante()) continue;
     const ox::Reference<CChamp> champ(pclChamp);
     champ->SignaleSaisieObligatoire();
@@ -803,7 +802,6 @@ bool CFenetre::bVerifieSaisiesObligatoires() {
 bool CFenetre::bVerifieSaisies() {
   for (CChamp* pclChamp : m_focus.lstChamps) {
     if (pclChamp->nGetTypeChamp() != static_cast<int32_t>(ox::ControlType::Edit)) continue;
-    // TODO(edit): an edit control checks its input against its mask and reports a failure on itself.
     if (!pclChamp->bVerifieSaisie()) return false;
   }
   return true;

@@ -4,9 +4,11 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <string>
 
 #include "authoring.h"
+#include "controls/list.h"
 #include "controls/scroll_bars.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/pump.h"
@@ -37,14 +39,42 @@ class WheelOverAWindow : public AuthoredWindowTest {
   static int32_t Value(OpenWindow& window, const wchar_t* name) {
     return std::stoi(window[name].Text(Property::kValue));
   }
-  // One notch away from the user at a point of the client area, at 96 dpi.
-  static void TurnAt(OpenWindow& window, int32_t x, int32_t y) {
+  // One notch away from the user (or towards them) at a point of the client area, at 96 dpi.
+  static void TurnAt(OpenWindow& window, int32_t x, int32_t y, int16_t delta = WHEEL_DELTA) {
     POINT point{ox::test::Screen::Scaled(x), ox::test::Screen::Scaled(y)};
     ClientToScreen(window.Hwnd(), &point);
-    SendMessageW(window.Hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(point.x, point.y));
+    SendMessageW(window.Hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, delta), MAKELPARAM(point.x, point.y));
     ox::test::PumpPending();
   }
+  // A list box of 40 rows beside a bar at 50, turned one notch towards the user over its rows: answers whether the
+  // rows scrolled and the bar kept its value.
+  void TurnAList() {
+    std::wstring rows;
+    for (int i = 1; i <= 40; ++i) rows += L"Row " + std::to_wstring(i) + L"\r\n";
+    Control list = ListBox(L"Rows").At(16, 16, 140, 100);
+    list.Own<ListPart>().Rows(rows).RowHeight(20);
+    OpenWindow& window = Open(Window(L"Wheel").Size(420, 300).Add(list).Add(Bar(L"V1", 300, 20, 17, 100, false)));
+    window[L"V1"].Set(Property::kValue, L"50");
+    ox::test::PumpPending();
+    const HWND rowsHwnd = window[L"Rows"].Hwnd();
+    ASSERT_NE(rowsHwnd, nullptr);
+    EXPECT_EQ(GetScrollPos(rowsHwnd, SB_VERT), 0);
+    TurnAt(window, 80, 60, -WHEEL_DELTA);
+    // The rows glide to their place.
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return GetScrollPos(rowsHwnd, SB_VERT) > 0; }));
+    ox::test::PumpFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(Value(window, L"V1"), 50);
+    window.Close();
+  }
 };
+
+// The system keeps the bitmaps and regions of the first native scroll bars that a list draws scrolled, for the whole
+// process.
+class WarmUp : public WheelOverAWindow {};
+TEST_F(WarmUp, AListBoxTurnedOnce) { TurnAList(); }
+
+// A list box under the mouse scrolls its rows; the bar beside it, though the only bar of the window, keeps its value.
+TEST_F(WheelOverAWindow, AListBoxUnderTheMouseScrollsItsRows) { TurnAList(); }
 
 TEST_F(WheelOverAWindow, TheControlUnderTheMouseOrTheBestPlacedScrollBarTakesTheTurn) {
   struct Case {

@@ -181,7 +181,7 @@ const wchar_t* CModuleOX::pszNomPropriete(int32_t nPropriete, OXBOOL bFrancais) 
 OXBOOL CModuleOX::bOuvreTrace(DemandeTrace* pDemande, CXError* pErreur) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (!pDemande || !pclContexte) return OXFALSE;
-  // TODO(list): a trace window that exists and whose native window is valid is shown (with the request's
+  // TODO(dialogs): a trace window that exists and whose native window is valid is shown (with the request's
   // show flag and icon) and its handle answered, before anything below. The trace window comes with its trace
   // list, a list control.
 
@@ -201,21 +201,21 @@ OXBOOL CModuleOX::bOuvreTrace(DemandeTrace* pDemande, CXError* pErreur) {
     pclContexte->SetRuntimeVM(pDemande->pclRuntimeVM);
     pclContexte->LitAppelDepuisVM();
   }
-  // TODO(list): open the trace window (`nAfficheTrace`) with the runtime interface as calling object, pErreur,
-  // the show flag and the parent (when IsWindow accepts it), set its icon and answer its handle. Until then there
-  // is no trace window to open.
+  // TODO(dialogs): open the trace window (`nAfficheTrace`) with the runtime interface as calling object,
+  // pErreur, the show flag and the parent (when IsWindow accepts it), set its icon and answer its handle.
+  // Until then there is no trace window to open.
   static_cast<void>(pErreur);
   pDemande->hFenetreTrace = nullptr;
   return OXFALSE;
 }
 
 void CModuleOX::Trace(const wchar_t* pszTexte) {
-  // TODO(list): append the text to the trace window (`AjouteTrace`), opening it when needed.
+  // TODO(dialogs): append the text to the trace window (`AjouteTrace`), opening it when needed.
   static_cast<void>(pszTexte);
 }
 
 void CModuleOX::FermeTrace() {
-  // TODO(list): destroy the trace window (`FermeTrace`) once the trace window and its trace list exist.
+  // TODO(dialogs): destroy the trace window (`FermeTrace`) once the trace window exists.
 }
 
 void CModuleOX::LitPropriete(CChamp* pChamp, int32_t nPropriete, CValeur* pValeur) {
@@ -266,6 +266,6 @@ OXBOOL CModuleOX::bProprieteDisponibleEx(int32_t nType, int32_t nPropriete, OXBO
 
 void CModuleOX::CreeTrace(IGestionnaireModules* pclGestionnaire) {
   if (gpclContexteApplication) gpclContexteApplication->SetGestionnaireModules(pclGestionnaire);
-  // TODO(list): create the trace window object when there is none (`CreeFenetreTrace`), once the trace window
-  // and its trace list exist.
+  // TODO(dialogs): create the trace window object when there is none (`CreeFenetreTrace`), once the trace
+  // window exists.
 }
