@@ -350,6 +350,16 @@ TEST_F(ListInput, TheScrollBarRangeFollowsTheRowsOnceMessagesAreHandled) {
 namespace ox::test {
 namespace {
 
+struct MenuSearch {
+  HWND own, menu;
+};
+
+BOOL CALLBACK FindShownMenu(HWND candidate, LPARAM data) {
+  auto* search = reinterpret_cast<MenuSearch*>(data);
+  if (candidate != search->own && IsWindowVisible(candidate)) search->menu = candidate;
+  return search->menu ? FALSE : TRUE;
+}
+
 // The menu that a right click opens at a point of the list, given the keys once it shows; whether it showed.
 bool ChooseInMenu(HWND hWnd, HWND own, std::initializer_list<WORD> keys) {
   std::atomic<bool> shown{false};
@@ -358,17 +368,8 @@ bool ChooseInMenu(HWND hWnd, HWND own, std::initializer_list<WORD> keys) {
     for (int i = 0; i < 50 && !shown; ++i) {
       Sleep(100);
       // A shown window of the test's thread other than the test's own window is the menu.
-      struct Search {
-        HWND own, menu;
-      } search{own, nullptr};
-      EnumThreadWindows(
-          thread,
-          [](HWND candidate, LPARAM data) {
-            auto* s = reinterpret_cast<Search*>(data);
-            if (candidate != s->own && IsWindowVisible(candidate)) s->menu = candidate;
-            return s->menu ? FALSE : TRUE;
-          },
-          reinterpret_cast<LPARAM>(&search));
+      MenuSearch search{own, nullptr};
+      EnumThreadWindows(thread, FindShownMenu, reinterpret_cast<LPARAM>(&search));
       if (!search.menu) continue;
       shown = true;
       // The keys of the real keyboard, which the menu reads while it is open.
