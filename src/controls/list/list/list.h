@@ -20,6 +20,7 @@
 #include "core/containers/growable_array.h"
 #include "core/containers/linked_list.h"
 #include "core/strings/wide_string.h"
+#include "core/system/owned_handle.h"
 #include "draw/inertia/inertial_scrolling.h"
 
 class CAttributsLigne;
@@ -869,6 +870,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   int32_t nLargeurTexteLigne(const wchar_t* pszTexte);
   int64_t nLigneDepuisPouce(int32_t nPosition);
   int32_t nPositionDepuisPouceHorizontal(int32_t nPosition);
+  ox::MemoryDc m_dcMesure;        // where row texts are measured for the widest row
 
   // ---- Scroll range tip, row tips and row-count caption (list_tips.cpp)
   void AfficheBulleDefilement(int64_t nLigne, bool bAffiche);
@@ -924,6 +926,11 @@ class CChampListe : public CChampWin32, public IDefilable {
   void SupprimeHistoriqueSelection(int32_t nIndex);
   bool bEstDansHistoriqueSelection(int64_t nLigne);
   bool bHistoriqueSelectionPossible();
+  // The height of an entry as the scrolling moves it, the separator with the last one; the default row height
+  // outside the entries.
+  int32_t nHauteurEntreeHistorique(int32_t nIndex);
+  // Moves the band's first shown entry by a scroll of n rows when the band takes it: whether it took all of it.
+  bool bDecaleHistoriqueSelection(int64_t n);
 
   // ---- Row iterator, filling progress and release (list_iterator.cpp)
   void LibereObjets() override;

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_recent.h"
 #include "draw/elements/list_element.h"
 
 namespace {
@@ -221,7 +222,9 @@ bool CChampListe::bDerniereLigneEntiere(int64_t nPremiere) {
 int64_t CChampListe::nDerniereLigneVisibleDepuis(int64_t nPremiere, bool bDispositionStockee) {
   int64_t nDerniere = nPremiere + m_nNbLignesAffichees - 1;
   const bool bPartielle = bDispositionStockee ? m_bDerniereLignePartielle != 0 : !bDerniereLigneEntiere(nPremiere);
-  // TODO(list): at the top, the recent-selection band's entries still in view take the place of as many rows.
+  // At the top, the recent-selection band's entries still in view take the place of as many rows.
+  if (nPremiere == 0 && bAHistoriqueSelection())
+    nDerniere -= std::max(m_pclHistoriqueSelection->nGetNbEntrees() - m_pclHistoriqueSelection->m_nPremiereAffichee, 0);
   if (bPartielle && nDerniere > 0 && m_nNbLignesAffichees > 1 && m_nNbLignesAffichees >= m_nNbLignesPage) --nDerniere;
   return nDerniere;
 }
@@ -236,9 +239,8 @@ bool CChampListe::bEstDerniereLigne(int64_t nLigne) {
 }
 
 int64_t CChampListe::nGetNbLignesDefilement() {
-  // The list box hides no rows in folded groups.
-  // TODO(list): the recent-selection band's entries count too (`nGetNbLignesAvecHistorique`).
-  return nGetNbLignes();
+  // The list box hides no rows in folded groups; the recent-selection band's entries scroll too.
+  return nGetNbLignesAvecHistorique();
 }
 
 int64_t CChampListe::nIndexVisibleDeLigne(int64_t nLigne) { return nLigne; }
@@ -249,8 +251,8 @@ void CChampListe::RectangleLigne(int64_t nLigne, RECT& rect) {
   rect = RECT{};
   const int64_t nPremiere = m_nPremiereLigneVisible;
   if (nLigne < nPremiere) return;
-  // TODO(list): the rows start below the recent-selection band while some of its entries are in view.
-  const int64_t nHautBande = 0;
+  // The rows start below the recent-selection band while some of its entries are in view.
+  const int64_t nHautBande = bHistoriqueSelectionAffichee() ? m_pclHistoriqueSelection->nHauteur() : 0;
   int64_t nGauche = 0;
   int64_t nLargeur = 0;
   int64_t y = nHautBande;
@@ -302,7 +304,13 @@ int64_t CChampListe::nGetLigneEnPoint(int32_t x, int32_t y) {
   RECT client{};
   GetRectClient(client);
   if (x < 0 || x > client.right - client.left) return -1;
-  // TODO(list): a point on an entry of the recent-selection band answers that entry's row.
+  int64_t nHautBande = 0;
+  if (bHistoriqueSelectionAffichee()) {
+    // A point on an entry of the recent-selection band answers that entry's row.
+    const int32_t nEntree = m_pclHistoriqueSelection->nEntreeEnPoint(y);
+    if (nEntree >= 0) return m_pclHistoriqueSelection->nGetEntree(nEntree);
+    nHautBande = m_pclHistoriqueSelection->nHauteur();
+  }
   const POINT point{x, y};
   const int64_t nPremiere = m_nPremiereLigneVisible;
   const int64_t nFin = nPremiere + m_nNbLignesAffichees;
@@ -314,9 +322,9 @@ int64_t CChampListe::nGetLigneEnPoint(int32_t x, int32_t y) {
     int64_t i = 0;
     if (bMultiColonne()) {
       const int64_t w = nGetLargeurColonne();
-      i = x / w * nGetLignesParColonne() + nDivisionBasse(y, h);
+      i = x / w * nGetLignesParColonne() + nDivisionBasse(y - nHautBande, h);
     } else {
-      i = nDivisionBasse(int64_t{y} + m_nDecalagePixels, h);
+      i = nDivisionBasse(int64_t{y} - nHautBande + m_nDecalagePixels, h);
     }
     RECT rect{};
     if (i >= 0 && nPremiere + i < nFin) {
@@ -324,7 +332,7 @@ int64_t CChampListe::nGetLigneEnPoint(int32_t x, int32_t y) {
       if (PtInRect(&rect, point)) nTrouvee = nPremiere + i;
     }
   } else {
-    int64_t nHaut = -int64_t{m_nDecalagePixels};
+    int64_t nHaut = nHautBande - m_nDecalagePixels;
     for (int64_t nLigne = nPremiere; nLigne < nFin; ++nLigne) {
       const int64_t nBas = nHaut + nHauteurLigne(nLigne);
       if (y >= nHaut && y < nBas && x < client.right - client.left) {
@@ -348,8 +356,9 @@ int64_t CChampListe::nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecala
   }
   RECT client{};
   GetRectClient(client);
-  // TODO(list): the recent-selection band's height is taken off the height while it has entries.
-  const int64_t nDisponible = client.bottom - client.top;
+  // The recent-selection band's height is taken off the height while it has entries.
+  const int64_t nDisponible =
+      client.bottom - client.top - (bAHistoriqueSelection() ? m_pclHistoriqueSelection->nHauteur() : 0);
   // TODO(list): a bound list that fits its rows walks the binding's cache back with the rows, and restores it.
   const bool bPixels = bDefilementPixelActif();
   int64_t nSomme = 0;

@@ -7,6 +7,7 @@
 
 #include "controls/base/cursor_tooltip.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_recent.h"
 #include "masks/numeric_mask.h"
 
 namespace {
@@ -45,7 +46,11 @@ int32_t CChampListe::nLargeurTexte(const wchar_t* pszTexte) {
 
 void CChampListe::AfficheBulleDefilement(int64_t nLigne, bool bAffiche) {
   if (!m_bBulleDefilement) return;
-  // TODO(list): the recent-selection band's entries come before the rows (a row above them hides the tip).
+  // The recent-selection band's entries come before the rows: a position among them shows no range.
+  if (bAHistoriqueSelection()) {
+    nLigne -= m_pclHistoriqueSelection->nGetNbEntrees();
+    if (nLigne < 0) bAffiche = false;
+  }
   HWND hWnd = hGetHwnd();
   if (!hWnd) return;
   if (!m_pclBulleDefilement) m_pclBulleDefilement = new CInfoCurseur(hWnd, this);
