@@ -889,7 +889,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   void JoueAnimationButee(bool bEnHaut);
   void JoueAnimationDeplacement(int32_t nDistance);
   void JoueAnimationHorizontale(int32_t nGenre, int32_t nDistance);
-  void PrepareAnimationLigne(int64_t nLigne);
+  // A table's row is captured before it changes: whether a slide may follow.
+  bool PrepareAnimationLigne(int64_t nLigne);
   bool bPrepareAnimation(int32_t nCode);
   int64_t m_nAnimPremiereLigne = 0;  // the first row, caret row and pixel offset before an animated move
   int64_t m_nAnimLigneCurseur = -1;

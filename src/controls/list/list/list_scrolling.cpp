@@ -4,6 +4,8 @@
 
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_recent.h"
+#include "draw/tooltips/tooltip.h"
+#include "windows/window/window.h"
 
 namespace {
 // Past this many pixels of content a list scrolls by rows: the native bar's positions would not tell them apart.
@@ -45,7 +47,10 @@ bool CChampListe::bDefileLignes(int32_t n, bool& bEnFin) {
   bEnFin = false;
   const int64_t N = nGetNbLignes();
   if (N <= 0) return false;
-  // TODO(windows): the parent window's tooltip is hidden, or it would stay over rows that move away.
+  // The parent window's tooltip would stay over rows that move away.
+  if (CFenetre* pclFenetre = pclGetFenetreMere())
+    if (CInfoBulle* pclBulle = pclFenetre->pclGetInfoBulleExistante())
+      if (HWND hBulle = pclBulle->hGetFenetre(); hBulle && IsWindowVisible(hBulle)) ShowWindow(hBulle, SW_HIDE);
   const int64_t nPremiere = m_nPremiereLigneVisible;
   if (n > 0) {
     if (bEstEnBas()) return false;

@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <string>
 
+#include <ox220obj/events.h>
+
+#include "controls/base/control_services.h"
 #include "controls/base/cursor_tooltip.h"
+#include "controls/base/keep_alive.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_recent.h"
 #include "masks/numeric_mask.h"
@@ -95,6 +99,35 @@ void CChampListe::AfficheBullePlageLignes(int64_t nPremiere, int32_t nAffichees)
     while (nLargeurTexte(sElement.c_str()) < W && sElement.size() <= kItemPadChars) sElement += L' ';
     sTexte += L"\r\n" + sElement;
   }
-  // TODO(list): the application's range-tip event (167) may change the text or hide the tip (`bEvenementBulle`).
-  m_pclBulleDefilement->Affiche(sTexte.c_str(), W);
+  // The application's event may change the text or hide the tip.
+  CChaine sBulle(sTexte.c_str());
+  bool bChange = false;
+  if (!bEvenementBulle(nPremiere + 1, nAffichees, nTotal, sBulle, bChange)) return;
+  int32_t nLargeur = W;
+  if (bChange) nLargeur = std::max(W, nLargeurTexte(sBulle.pszOuVide()));
+  if (m_pclBulleDefilement) m_pclBulleDefilement->Affiche(sBulle.pszOuVide(), nLargeur);
+}
+
+bool CChampListe::bEvenementBulle(int64_t nPremiere, int32_t nAffichees, int64_t nTotal, CChaine& sTexte,
+                                  bool& bChange) {
+  bChange = false;
+  if (!ox::ContexteExecution(*this) || !hGetHwnd()) return true;
+  const ox::KeepAlive vivante(*this);
+  // The event sees the low 32 bits of the numbers, and reads or writes the text through the tooltip property.
+  const OXMOT anArguments[] = {static_cast<OXMOT>(static_cast<uint32_t>(nPremiere)), static_cast<OXMOT>(nAffichees),
+                               static_cast<OXMOT>(static_cast<uint32_t>(nTotal))};
+  m_bLibelleBulle = 1;
+  m_sLibelleBulle.Affecte(sTexte.pszOuVide());
+  // TODO(bridge): a result holder registered with the virtual machine gives the event's returned text, which
+  // replaces the tip's text.
+  nEnvoieNotificationArgs(ox::kEventListRangeTip, 3, anArguments);
+  if (vivante.ObjectGone()) return false;
+  m_bLibelleBulle = 0;
+  if (!hGetHwnd()) return false;
+  if (wcscmp(m_sLibelleBulle.pszOuVide(), sTexte.pszOuVide()) != 0) {
+    sTexte.Affecte(m_sLibelleBulle.pszOuVide());
+    bChange = true;
+  }
+  m_sLibelleBulle.Affecte(L"");
+  return true;
 }

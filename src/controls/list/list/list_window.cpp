@@ -182,9 +182,7 @@ void CChampListe::AppliqueMajAscenseurVertical() {
 int32_t CChampListe::nGetPositionDefilement() {
   if (bDefilementPixelActif()) {
     // The pixel top of the first row plus its offset.
-    // TODO(list): rows of their own heights take the cached height of the rows above (`nHauteurAvant`).
-    const int64_t nHaut = m_nPremiereLigneVisible * nHauteurLigne(0);
-    return nBorne32(nHaut + m_nDecalagePixels);
+    return nBorne32(nHauteurAvant(m_nPremiereLigneVisible) + m_nDecalagePixels);
   }
   // The recent-selection band's entries scrolled out of view count before the first row.
   int64_t nPosition =
@@ -393,7 +391,12 @@ void CChampListe::OnChangeTaille(int32_t dx, int32_t dy) {
   GetRectClient(client);
   const int32_t W = client.right - client.left;
   const int32_t H = client.bottom - client.top;
-  // TODO(list): the style element's two row rectangles become {0, 0, client width, default row height}.
+  if (CElementStyleListe* pclStyle = pclGetStyleListe()) {
+    // The row styles lay their texts out in a row of the new width.
+    const RECT ligne{0, 0, W, nHauteurLigneDefaut()};
+    pclStyle->ligne.styleNormal.SetRect(ligne);
+    pclStyle->ligne.styleSecond.SetRect(ligne);
+  }
   HWND hWnd = hGetHwnd();
   const bool bHorizontaleAvant = hWnd && (GetWindowLongW(hWnd, GWL_STYLE) & WS_HSCROLL);
   const bool bBesoinHorizontaleAvant = bAscenseurHorizontalNecessaire(W - dx);
