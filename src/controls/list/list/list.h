@@ -660,8 +660,9 @@ class CChampListe : public CChampWin32, public IDefilable {
   int64_t m_nLigneSuivie = -1;
 
   // ---- Smaller overrides and services: frame, fonts, colours, help, members of bound objects (list_services.cpp).
-  // Its overrides of the control's operations (`SetFenetreMere`, `nGetValeurStyle`, `pclGetElementIndice`,
-  // `SetPolice`, `GetPolice`, `bOnFocus`) come with their bodies.
+  // Its overrides of the control's operations (`nGetValeurStyle`, `pclGetElementIndice`, `SetPolice`, `GetPolice`,
+  // `bOnFocus`) come with their bodies.
+  void SetFenetreMere(CChamp* pclFenetre) override;
   void AfficheAide();
   void AppelLiaison(intptr_t a, intptr_t b);
   void AttacheStyleAscenseur();
