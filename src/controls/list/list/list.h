@@ -871,19 +871,21 @@ class CChampListe : public CChampWin32, public IDefilable {
   int32_t nLargeurTexteLigne(const wchar_t* pszTexte);
   int64_t nLigneDepuisPouce(int32_t nPosition);
   int32_t nPositionDepuisPouceHorizontal(int32_t nPosition);
-  ox::MemoryDc m_dcMesure;        // where row texts are measured for the widest row
+  ox::MemoryDc m_dcMesure;  // where row texts are measured for the widest row
 
   // ---- Scroll range tip, row tips and row-count caption (list_tips.cpp)
   void AfficheBulleDefilement(int64_t nLigne, bool bAffiche);
   void AfficheBullePlage(int64_t nLigne);
   void AfficheBullePlageLignes(int64_t nLigne, int32_t nAffichees);
+  // The row tip: the whole text of a row cut by the list's width, for a mouse resting on it.
   void BulleLigneTronquee(int64_t nLigne);
   void FormateNombreBulle(int64_t n, CChaine& sTexte);
   void GetRectBulle(RECT& rect);
   void GetTexteRubriqueLigne(int64_t nPremiere, CChaine& sTexte);
   bool bEvenementBulle(int64_t nPremiere, int32_t nAffichees, int64_t nTotal, CChaine& sTexte, bool& bChange);
   int32_t nLargeurTexte(const wchar_t* pszTexte);
-  CChaine m_sBulleSauvee;  // the control's tooltip text while the range tip replaces it
+  CChaine m_sBulleSauvee;      // the control's tooltip text while the range tip replaces it
+  int64_t m_nLigneBulle = -1;  // the row whose text the row tip shows
 
   // ---- Scroll animations (list_animations.cpp)
   void AnimeDecalageHorizontal(int32_t dx);

@@ -28,16 +28,16 @@ int32_t nBorne32(int64_t n) {
 // Floor division, for a numerator that may be negative.
 int64_t nDivisionBasse(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-// Makes a row the first visible one, with a pixel offset, lays the list out again and redraws it.
-// TODO(list): the scrolling operations take this over (`SetPremiereLigne`, `bDefileLigneSuivante`, `DefileFin`)
-// with the band, the binding's window and the after-scroll hook.
+// `SetPremiereLigne`: the pixel offset just set stays.
+constexpr int32_t kKeepOffset = 0x1;
+
+// Makes a row the first visible one with a pixel offset, through the scrolling: the band, the binding's window, the
+// scroll bar, the redraw and the after-scroll hook follow.
 void PlacePremiere(CChampListe& liste, int64_t nLigne, int32_t nDecalage) {
-  liste.m_nPremiereLigneVisible = std::max<int64_t>(nLigne, 0);
-  liste.m_nDecalagePixels = nDecalage;
-  liste.PlaceCacheSurPremiereLigne();
-  liste.RecalculeAffichage(0x3, nullptr);
-  liste.MetAJourAscenseurVertical();
-  liste.Invalide(nullptr, 0);
+  liste.SetDecalagePixel(nDecalage, false);
+  liste.SetPremiereLigne(std::max<int64_t>(nLigne, 0), kKeepOffset);
+  liste.m_nPositionDefilement = static_cast<int32_t>(
+      std::min<int64_t>(liste.nHauteurAvant(liste.m_nPremiereLigneVisible) + liste.m_nDecalagePixels, INT32_MAX));
 }
 }  // namespace
 
@@ -137,7 +137,8 @@ void CChampListe::CalculeLignesVisibles(int32_t nHauteur, int64_t nPremiere, int
   nPage = nBorne32(nNbLignesDansHauteur(nBorne32(int64_t{nHauteur} + m_nDecalagePixels), nPremiere, bPartielle));
   int64_t N = nGetNbLignes();
   if (m_nModeContenu == ox::kListRowsBound && m_clLiaison.bChargementActif() && N < nPage) {
-    // TODO(list): the rows up to page + 1 are loaded first (`ChargeLignesJusqua`) and counted again.
+    // The rows up to page + 1 are loaded first.
+    ChargeLignesJusqua(int64_t{nPage} + 1);
     N = nGetNbLignes();
   }
   if (N < nPage)
@@ -381,10 +382,13 @@ void CChampListe::AfficheLigne(int64_t nLigne) {
   if (bLigneVisible(nLigne) && nLigne <= nDerniere) return;
   if (nLigne > nDerniere) {
     int32_t nDecalage = 0;
-    PlacePremiere(*this, nPremiereLignePourDerniere(nLigne, nDecalage), 0);
-    // Rows of other heights may still leave it below: one row more at a time, while the rows go on.
-    while (nLigne > nGetDerniereLigneVisible() && m_nPremiereLigneVisible < nLigne)
-      PlacePremiere(*this, m_nPremiereLigneVisible + 1, 0);
+    const int64_t nPremiere = nPremiereLignePourDerniere(nLigne, nDecalage);
+    PlacePremiere(*this, nPremiere, nDecalage);
+    // Rows of other heights may still leave it below: one row more at a time, until a step is refused.
+    for (int64_t nAvant = -1; nLigne > nGetDerniereLigneVisible() && m_nPremiereLigneVisible != nAvant;) {
+      nAvant = m_nPremiereLigneVisible;
+      if (!bDefileLigneSuivante(0)) break;
+    }
   } else if (nLigne < m_nPremiereLigneVisible) {
     PlacePremiere(*this, nLigne, 0);
   }
@@ -434,10 +438,10 @@ void CChampListe::DefileBas(int32_t nAnimation) {
     DefileColonne(true);
     return;
   }
-  // TODO(list): the step is animated (`bPrepareAnimation`, `JoueAnimationDeplacement`) with the given code.
-  (void)nAnimation;
-  if (!bEstDerniereLigne(nGetDerniereLigneVisible()) && nGetNbLignes() > 0)
-    PlacePremiere(*this, m_nPremiereLigneVisible + 1, 0);
+  // A step that moves nothing bumps against the end.
+  const bool bAnime = bPrepareAnimation(nAnimation);
+  bDefileLigneSuivante(0);
+  if (bAnime) JoueAnimationDeplacement(0);
 }
 
 void CChampListe::PlaceCacheSurPremiereLigne() {
@@ -473,16 +477,15 @@ bool CChampListe::bEspaceLibreEnBas(int32_t nAffichees) {
 bool CChampListe::bRemonteSiEspaceLibre() {
   if (!bEspaceLibreEnBas(m_nNbLignesAffichees)) return false;
   // The last row goes to the bottom of the window.
-  int32_t nDecalage = 0;
-  const int64_t nPremiere = nPremiereLignePourDerniere(nGetNbLignes() - 1, nDecalage);
-  PlacePremiere(*this, nPremiere, nDecalage);
+  DefileFin(true, false);
   return true;
 }
 
 bool CChampListe::bGetTailleIdeale(SIZE& taille, int32_t nLimite) {
   if (bMultiColonne() || nGetNbLignes() == 0) return false;
-  // TODO(list): the widest row is measured first (`CalculeLargeurMax`), and a bound list loading progressively loads
-  // all its rows (`ChargeLignesJusqua`).
+  // The widest row is measured first, and a bound list loading progressively loads all its rows.
+  CalculeLargeurMax();
+  if (m_nModeContenu == ox::kListRowsBound && bChargementProgressif()) ChargeLignesJusqua(-1);
   taille.cx = m_nLargeurContenu;
   const int64_t N = nGetNbLignes();
   int64_t nSomme = 0;

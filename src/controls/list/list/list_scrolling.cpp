@@ -178,8 +178,10 @@ void CChampListe::DefileHaut(int32_t nAnimation) {
     DefileColonne(false);
     return;
   }
-  const bool bAnime = nAnimation && bPrepareAnimation(nAnimation);
-  if (bDefileLignePrecedente() && bAnime) JoueAnimationDeplacement(0);
+  // A step that moves nothing bumps against the top.
+  const bool bAnime = bPrepareAnimation(nAnimation);
+  bDefileLignePrecedente();
+  if (bAnime) JoueAnimationDeplacement(0);
 }
 
 void CChampListe::DefileLigne(bool bHaut) {

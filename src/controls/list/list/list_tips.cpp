@@ -11,7 +11,11 @@
 #include "controls/base/cursor_tooltip.h"
 #include "controls/base/keep_alive.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_painter.h"
 #include "controls/list/list/list_recent.h"
+#include "core/system/owned_handle.h"
+#include "draw/context/drawing_context.h"
+#include "draw/markup/markup_reading.h"
 #include "masks/numeric_mask.h"
 
 namespace {
@@ -22,6 +26,8 @@ constexpr size_t kItemCutChars = 200;
 // The item text is padded with blanks to the tip's width, up to this many characters.
 constexpr size_t kItemPadChars = 80;
 constexpr wchar_t kEllipsis[] = L"...";
+// A row tip shows rows of at most this many characters.
+constexpr size_t kRowTipChars = 1024;
 
 std::wstring Ligne1(const CChaine& a, const CChaine& b, const CChaine& c, bool bDroiteAGauche) {
   if (bDroiteAGauche) return L" " + std::wstring(c.pszOuVide()) + L" / " + b.pszOuVide() + L"-" + a.pszOuVide();
@@ -130,4 +136,55 @@ bool CChampListe::bEvenementBulle(int64_t nPremiere, int32_t nAffichees, int64_t
   }
   m_sLibelleBulle.Affecte(L"");
   return true;
+}
+
+// ---- The row tip
+
+void CChampListe::BulleLigneTronquee(int64_t nLigne) {
+  // The row just pressed shows no tip until the mouse reaches another row.
+  if (nLigne == m_nLigneClic) {
+    SetBulle(L"", 0);
+    return;
+  }
+  m_nLigneClic = -1;
+  ox::RowRecord* pclLigne = pclGetLigne(nLigne);
+  if (!pclLigne) return;
+  if (pclLigne->nReserve == ox::kRowTextDrawn) {
+    // Not measured since it was drawn: the painter measures the row in its place.
+    CPeintreListe* pclPeintre = pclGetPeintre();
+    HWND hWnd = hGetHwnd();
+    if (!pclPeintre || !hWnd) return;
+    RECT rect{};
+    RectangleLigne(nLigne, rect);
+    const ox::WindowDc dc(hWnd);
+    CContexteDessin contexte(dc.get(), POINT{0, 0}, 0);
+    pclPeintre->DessineLigne(nLigne, contexte, rect.left, rect.top, true);
+    pclLigne = pclGetLigne(nLigne);
+    if (!pclLigne) return;
+  }
+  if (pclLigne->nReserve != ox::kRowTextTooWide) {
+    // A row that fits takes away the tip of the row before it.
+    if (m_nLigneBulle != -1) SetBulle(L"", 0);
+    m_nLigneBulle = -1;
+    return;
+  }
+  const wchar_t* pszTexte = pszGetTexteLigne(nLigne);
+  if (pszTexte && wcschr(pszTexte, ox::kEchappement)) {
+    // A marked-up text would show its marks.
+    SetBulle(L"", 0);
+    return;
+  }
+  CChaine sTexte;
+  GetTexteAfficheLigne(nLigne, sTexte);
+  if (wcslen(sTexte.pszOuVide()) <= kRowTipChars) SetBulle(sTexte.pszOuVide(), 0);
+  m_nLigneBulle = nLigne;
+}
+
+void CChampListe::GetRectBulle(RECT& rect) {
+  rect = RECT{};
+  if (m_nLigneBulle < 0 || m_nLigneBulle >= nGetNbLignes()) return;
+  RectangleLigne(m_nLigneBulle, rect);
+  POINT origine{};
+  GetOrigineClient(origine);
+  OffsetRect(&rect, origine.x, origine.y);
 }

@@ -6,6 +6,7 @@
 
 #include "controls/base/control_factory.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_painter.h"
 #include "controls/list/list/list_recent.h"
 #include "draw/elements/list_element.h"
 
@@ -319,6 +320,34 @@ TEST_F(ListGeometry, TheWidestRowSetsTheContentWidthExceptCellsThatFollowTheRows
   list->m_nModeAscenseurHorizontal = kListBarNever;
   list->AjouteLigne(L"the widest row of them all, wider than every row before it by far");
   EXPECT_EQ(list->m_nLargeurContenu, wide);
+}
+
+TEST_F(ListGeometry, TheRowTipShowsTheWholeTextOfACutRowButNotOfThePressedOneNorOfMarkedUpText) {
+  list->AjouteLigne(L"a row cut by the list's width");
+  list->AjouteLigne(L"fits");
+  list->AjouteLigne(
+      L"\x1B"
+      L"BGmarked up and cut");
+  // What the painter found when it measured each row.
+  const int32_t measured[] = {ox::kRowTextTooWide, ox::kRowTextFits, ox::kRowTextTooWide};
+  for (int64_t row = 0; row < 3; ++row) list->pclGetLigne(row)->nReserve = measured[row];
+  list->BulleLigneTronquee(0);
+  EXPECT_STREQ(list->pszGetBulle(), L"a row cut by the list's width");
+  EXPECT_EQ(list->m_nLigneBulle, 0);
+  list->BulleLigneTronquee(1);
+  EXPECT_STREQ(list->pszGetBulle(), L"") << "a row that fits takes the tip away";
+  list->BulleLigneTronquee(2);
+  EXPECT_STREQ(list->pszGetBulle(), L"");
+  list->m_nLigneClic = 0;
+  list->BulleLigneTronquee(0);
+  EXPECT_STREQ(list->pszGetBulle(), L"") << "the row just pressed";
+  EXPECT_EQ(list->m_nLigneClic, 0);
+  list->BulleLigneTronquee(0);
+  EXPECT_STREQ(list->pszGetBulle(), L"");
+  list->BulleLigneTronquee(1);
+  EXPECT_EQ(list->m_nLigneClic, -1) << "another row forgets the press";
+  list->BulleLigneTronquee(0);
+  EXPECT_STREQ(list->pszGetBulle(), L"a row cut by the list's width");
 }
 
 }  // namespace
