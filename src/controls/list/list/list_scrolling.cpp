@@ -346,8 +346,8 @@ void CChampListe::AffichePremiereLigne(int64_t nLigne) {
   // A row so near the end that the list is better scrolled to its end.
   bool bPresFin = bEstLiee() && static_cast<double>(N - m_nNbLignesAffichees - nLigne) / static_cast<double>(N) < 0.001;
   if (nLigne + m_nNbLignesPage > N) bPresFin = true;
-  if (bPresFin && !bParcoursSansFinActif()) {
-    // TODO(list): not while the binding loads its records progressively.
+  // Not while the binding loads its records progressively: the end is not known yet.
+  if (bPresFin && !bParcoursSansFinActif() && !bChargementProgressif()) {
     DefileFin(true, true);
     return;
   }
@@ -469,9 +469,9 @@ void CChampListe::SetPositionDefilement(int32_t nPosition) {
 int64_t CChampListe::nGetLigneAPosition(int32_t nPosition, int32_t& nReste) {
   nReste = 0;
   if (nPosition <= 0) return 0;
-  if (bHauteursVariables()) {
-    // Rows of their own heights are walked from the top.
-    const int64_t N = nGetNbLignes();
+  const int64_t N = nGetNbLignesDefilement();
+  if (bHauteursVariables() && nLignesCalculExact() > N) {
+    // Rows of their own heights are walked from the top while they are few.
     const int64_t nPas = bMultiColonne() ? std::max(nGetLignesParColonne(), 1) : 1;
     int64_t nSomme = 0;
     int64_t i = 0;
@@ -485,8 +485,11 @@ int64_t CChampListe::nGetLigneAPosition(int32_t nPosition, int32_t& nReste) {
     }
     return i;
   }
-  const int32_t h = std::max(nHauteurLigne(-1), 1);
-  nReste = nPosition % h;
+  // Many rows of their own heights take the mean height of the first hundred.
+  constexpr int64_t kRowsForMean = 100;
+  int64_t h = bHauteursVariables() ? nHauteurLignes(0, kRowsForMean, 0) / kRowsForMean : nHauteurLigne(-1);
+  h = std::max<int64_t>(h, 1);
+  nReste = static_cast<int32_t>(nPosition % h);
   return nPosition / h;
 }
 
