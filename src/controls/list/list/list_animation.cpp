@@ -24,6 +24,13 @@ constexpr int32_t kKindSidewaysRightToLeft = 0x1D;
 constexpr int32_t kKindSideways = 0x21;
 constexpr int32_t kBumpTopDuration = 150;
 constexpr int32_t kBumpTopDurationPixels = 250;
+
+// No slide after all: the capture goes, and the list is repainted at once.
+void RepeintSansAnimation(CChampListe& liste) {
+  liste.AnnuleCaptureTransition();
+  liste.Invalide(nullptr, 0);
+  if (HWND hWnd = liste.hGetHwnd()) RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
 }  // namespace
 
 bool CChampListe::bPrepareAnimation(int32_t nCode) {
@@ -50,11 +57,7 @@ void CChampListe::JoueAnimationDeplacement(int32_t /*nDistance*/) {
     JoueAnimationButee(m_nPremiereLigneVisible == 0);
     return;
   }
-  auto Repeint = [this] {
-    AnnuleCaptureTransition();
-    Invalide(nullptr, 0);
-    if (HWND hWnd = hGetHwnd()) RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-  };
+  auto Repeint = [this] { RepeintSansAnimation(*this); };
   if (bMemePremiere) {
     Repeint();
     return;
@@ -99,9 +102,7 @@ void CChampListe::JoueAnimationButee(bool bEnHaut) {
   }
   if (nEffet == kEffectBump) nEffet = bEnHaut ? ox::kTransitionDropDown : ox::kTransitionPushUp;
   if (nEffet == ox::kTransitionNone) {
-    AnnuleCaptureTransition();
-    Invalide(nullptr, 0);
-    if (HWND hWnd = hGetHwnd()) RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RepeintSansAnimation(*this);
     return;
   }
   ox::EnregAnimation enregistrement;
@@ -141,9 +142,7 @@ void CChampListe::JoueAnimationHorizontale(int32_t nGenre, int32_t nDistance) {
   int32_t nDuree = 0;
   const int32_t nEffet = nGenreAnimation(nGenre, &nDuree);
   if (nEffet == ox::kTransitionNone || nDistance == 0) {
-    AnnuleCaptureTransition();
-    Invalide(nullptr, 0);
-    if (HWND hWnd = hGetHwnd()) RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RepeintSansAnimation(*this);
     return;
   }
   ox::EnregAnimation enregistrement;

@@ -91,6 +91,15 @@ bool ShowsATip(HWND list) {
   return search.found;
 }
 
+// A point on the thumb of the list's vertical bar at its top, and the bar's screen rectangle: the thumb lies just
+// after the first arrow, which is as long as the bar is wide.
+POINT Thumb(HWND list, RECT& bar) {
+  bar = RECT{};
+  if (!ox::test::PumpUntil([&] { return Bar(list, true) != nullptr; })) return POINT{};
+  GetWindowRect(Bar(list, true), &bar);
+  return POINT{(bar.left + bar.right) / 2, bar.top + (bar.right - bar.left) + ox::test::Screen::Scaled(3)};
+}
+
 // The first row shown: the native list mirrors the rows shown, its first item naming the first of them.
 LRESULT FirstRow(HWND list) { return SendMessageW(list, LB_GETITEMDATA, 0, 0); }
 
@@ -120,11 +129,8 @@ class ListScrollOnAWindow : public AuthoredWindowTest {
 class WarmUp : public ListScrollOnAWindow {};
 TEST_F(WarmUp, AFirstListScrolledByItsThumbAndOneWiderThanItself) {
   HWND list = OpenList(Lines(50, L"row "), 140, 120);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Bar(list, true) != nullptr; }));
-  const HWND bar = Bar(list, true);
   RECT r{};
-  GetWindowRect(bar, &r);
-  const POINT thumb{(r.left + r.right) / 2, r.top + (r.right - r.left) + ox::test::Screen::Scaled(3)};
+  const POINT thumb = Thumb(list, r);
   mouse.MoveTo(thumb);
   mouse.Press(thumb);
   mouse.MoveTo(POINT{thumb.x, (r.top + r.bottom) / 2});
@@ -178,12 +184,8 @@ TEST_F(ListScrollOnAWindow, ThreeColumnsInSeventyPixelsPutRowsThreeToFiveOneColu
 // the bar shows about row 50,000, the range tip showing beside it while it moves and gone when it is let go.
 TEST_F(ListScrollOnAWindow, TheThumbAtMidBarOfAHundredThousandRowsShowsAboutRowFiftyThousand) {
   HWND list = OpenList(Lines(100000, L"r"), 140, 400);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Bar(list, true) != nullptr; }));
-  const HWND bar = Bar(list, true);
   RECT r{};
-  GetWindowRect(bar, &r);
-  // The thumb lies just after the first arrow, which is as long as the bar is wide.
-  const POINT thumb{(r.left + r.right) / 2, r.top + (r.right - r.left) + ox::test::Screen::Scaled(3)};
+  const POINT thumb = Thumb(list, r);
   mouse.MoveTo(thumb);
   mouse.Press(thumb);
   const POINT middle{thumb.x, (r.top + r.bottom) / 2 + ox::test::Screen::Scaled(3)};
