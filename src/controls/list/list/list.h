@@ -7,6 +7,7 @@
 
 #include <stdint.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -872,6 +873,11 @@ class CChampListe : public CChampWin32, public IDefilable {
   int64_t nLigneDepuisPouce(int32_t nPosition);
   int32_t nPositionDepuisPouceHorizontal(int32_t nPosition);
   ox::MemoryDc m_dcMesure;  // where row texts are measured for the widest row
+  // Whether a text cannot be wider than a width, from the advance widths of the row font's characters (false when
+  // it may be, or when that cannot be told): a row that cannot widen the list is not measured.
+  bool bPasPlusLargeQue(const wchar_t* pszTexte, int32_t nLargeur);
+  std::unique_ptr<int32_t[]> m_pnAvances;  // the advance widths of the font's first characters
+  HFONT m_hPoliceAvances = nullptr;        // the font they belong to
 
   // ---- Scroll range tip, row tips and row-count caption (list_tips.cpp)
   void AfficheBulleDefilement(int64_t nLigne, bool bAffiche);

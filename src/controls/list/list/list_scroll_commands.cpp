@@ -27,6 +27,10 @@ constexpr int64_t kBarPositionsMax = 0x7FFFFFFF;
 constexpr int64_t kRowsPerBarPosition = 100000;
 // The endless bar's range, its thumb resting in the middle.
 constexpr int32_t kEndlessMiddle = 50;
+// The characters whose advance widths a list keeps for the quick bound of a row's width (Latin scripts).
+constexpr wchar_t kCaracteresAvances = 0x300;
+// The most that the measure of a text adds to its characters' advances for a leading W.
+constexpr int32_t kLargeurWInitial = 2;
 // `ElargitPourLigne`: the layout that a new need of the horizontal bar asks is posted, not run at once.
 constexpr uint32_t kWidenPostLayout = 0x1;
 // Marked-up cells centred or right-aligned in the row: their width follows the row's, so they are not measured.
@@ -348,6 +352,35 @@ int32_t CChampListe::nLargeurTexteLigne(const wchar_t* pszTexte) {
   return nLargeur + nDpiDepuis96(pclStyle->nGetMargeTexte()) + style.nGetMarge();
 }
 
+bool CChampListe::bPasPlusLargeQue(const wchar_t* pszTexte, int32_t nLargeur) {
+  CElementStyleListe* pclStyle = pclGetStyleListe();
+  if (!pclStyle) return false;
+  CStyleTexte& style = pclStyle->ligne.styleNormal;
+  if (style.nGetRTF() || style.police().bItalique()) return false;
+  HFONT hPolice = style.police().hGetFont();
+  if (!hPolice) return false;
+  if (hPolice != m_hPoliceAvances || !m_pnAvances) {
+    // The advance widths of the font's first characters, read once for the font.
+    if (!m_dcMesure.get()) m_dcMesure = ox::MemoryDc(CreateCompatibleDC(nullptr));
+    if (!m_pnAvances) m_pnAvances = std::make_unique<int32_t[]>(kCaracteresAvances);
+    const ox::ScopedSelect choix(m_dcMesure.get(), hPolice);
+    INT* pnAvances = reinterpret_cast<INT*>(m_pnAvances.get());
+    static_assert(sizeof(INT) == sizeof(int32_t));
+    if (!GetCharWidth32W(m_dcMesure.get(), 0, kCaracteresAvances - 1, pnAvances)) return false;
+    m_hPoliceAvances = hPolice;
+  }
+  // A single line of plain text is as wide as its characters' advances, a leading W of some faces a little more;
+  // a tab may widen it, other characters have no entry.
+  int64_t nSomme =
+      (pszTexte[0] == L'W' ? kLargeurWInitial : 0) + nDpiDepuis96(pclStyle->nGetMargeTexte()) + style.nGetMarge();
+  for (const wchar_t* p = pszTexte; *p; ++p) {
+    if (*p == L'\t' || *p >= kCaracteresAvances) return false;
+    nSomme += m_pnAvances[*p];
+    if (nSomme > nLargeur) return false;
+  }
+  return true;
+}
+
 void CChampListe::ElargitPourLigne(int64_t nLigne, uint32_t nDrapeaux) {
   // TODO(list): a combo box's resizable drop-down widens even without a horizontal bar, and one whose combo has
   // its first opening still to do does not yet.
@@ -355,6 +388,8 @@ void CChampListe::ElargitPourLigne(int64_t nLigne, uint32_t nDrapeaux) {
   // The text as the painter draws it, its marks included.
   const wchar_t* pszTexte = pszGetTexteLigne(nLigne);
   if (!pszTexte || !pszTexte[0]) return;
+  // Most rows of a long fill cannot be wider than the widest: they are not measured.
+  if (bPasPlusLargeQue(pszTexte, m_nLargeurContenu)) return;
   const int32_t nLargeur = nLargeurTexteLigne(pszTexte);
   if (nLargeur <= m_nLargeurContenu) return;
   RECT client{};

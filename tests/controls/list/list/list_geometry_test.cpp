@@ -316,6 +316,13 @@ TEST_F(ListGeometry, TheWidestRowSetsTheContentWidthExceptCellsThatFollowTheRows
       L"\x1B"
       L"CCa centred cell much, much wider than any other row of this list");
   EXPECT_EQ(list->m_nLargeurContenu, wide);
+  // The quick bound that spares the measure of most rows never holds a row narrower than it is.
+  for (const wchar_t* text : {L"Row 12345 of the list", L"WWW iii", L"a&b", L"x", L"\x0132sselmeer \x0152UVRE"}) {
+    const int32_t width = list->nLargeurTexteLigne(text);
+    EXPECT_FALSE(list->bPasPlusLargeQue(text, width - 1)) << width;
+    EXPECT_TRUE(list->bPasPlusLargeQue(text, width + 2)) << width;
+  }
+  EXPECT_FALSE(list->bPasPlusLargeQue(L"a\tb", 10000)) << "a tab may widen it";
   // Without a horizontal bar nothing is measured.
   list->m_nModeAscenseurHorizontal = kListBarNever;
   list->AjouteLigne(L"the widest row of them all, wider than every row before it by far");
