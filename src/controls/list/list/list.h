@@ -7,6 +7,7 @@
 
 #include <stdint.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -20,6 +21,7 @@
 #include "core/containers/growable_array.h"
 #include "core/containers/linked_list.h"
 #include "core/strings/wide_string.h"
+#include "core/system/owned_handle.h"
 #include "draw/inertia/inertial_scrolling.h"
 
 class CAttributsLigne;
@@ -659,8 +661,9 @@ class CChampListe : public CChampWin32, public IDefilable {
   int64_t m_nLigneSuivie = -1;
 
   // ---- Smaller overrides and services: frame, fonts, colours, help, members of bound objects (list_services.cpp).
-  // Its overrides of the control's operations (`SetFenetreMere`, `nGetValeurStyle`, `pclGetElementIndice`,
-  // `SetPolice`, `GetPolice`, `bOnFocus`) come with their bodies.
+  // Its overrides of the control's operations (`nGetValeurStyle`, `pclGetElementIndice`, `SetPolice`, `GetPolice`,
+  // `bOnFocus`) come with their bodies.
+  void SetFenetreMere(CChamp* pclFenetre) override;
   void AfficheAide();
   void AppelLiaison(intptr_t a, intptr_t b);
   void AttacheStyleAscenseur();
@@ -869,25 +872,34 @@ class CChampListe : public CChampWin32, public IDefilable {
   int32_t nLargeurTexteLigne(const wchar_t* pszTexte);
   int64_t nLigneDepuisPouce(int32_t nPosition);
   int32_t nPositionDepuisPouceHorizontal(int32_t nPosition);
+  ox::MemoryDc m_dcMesure;  // where row texts are measured for the widest row
+  // Whether a text cannot be wider than a width, from the advance widths of the row font's characters (false when
+  // it may be, or when that cannot be told): a row that cannot widen the list is not measured.
+  bool bPasPlusLargeQue(const wchar_t* pszTexte, int32_t nLargeur);
+  std::unique_ptr<int32_t[]> m_pnAvances;  // the advance widths of the font's first characters
+  HFONT m_hPoliceAvances = nullptr;        // the font they belong to
 
   // ---- Scroll range tip, row tips and row-count caption (list_tips.cpp)
   void AfficheBulleDefilement(int64_t nLigne, bool bAffiche);
   void AfficheBullePlage(int64_t nLigne);
   void AfficheBullePlageLignes(int64_t nLigne, int32_t nAffichees);
+  // The row tip: the whole text of a row cut by the list's width, for a mouse resting on it.
   void BulleLigneTronquee(int64_t nLigne);
   void FormateNombreBulle(int64_t n, CChaine& sTexte);
   void GetRectBulle(RECT& rect);
   void GetTexteRubriqueLigne(int64_t nPremiere, CChaine& sTexte);
   bool bEvenementBulle(int64_t nPremiere, int32_t nAffichees, int64_t nTotal, CChaine& sTexte, bool& bChange);
   int32_t nLargeurTexte(const wchar_t* pszTexte);
-  CChaine m_sBulleSauvee;  // the control's tooltip text while the range tip replaces it
+  CChaine m_sBulleSauvee;      // the control's tooltip text while the range tip replaces it
+  int64_t m_nLigneBulle = -1;  // the row whose text the row tip shows
 
   // ---- Scroll animations (list_animations.cpp)
   void AnimeDecalageHorizontal(int32_t dx);
   void JoueAnimationButee(bool bEnHaut);
   void JoueAnimationDeplacement(int32_t nDistance);
   void JoueAnimationHorizontale(int32_t nGenre, int32_t nDistance);
-  void PrepareAnimationLigne(int64_t nLigne);
+  // A table's row is captured before it changes: whether a slide may follow.
+  bool PrepareAnimationLigne(int64_t nLigne);
   bool bPrepareAnimation(int32_t nCode);
   int64_t m_nAnimPremiereLigne = 0;  // the first row, caret row and pixel offset before an animated move
   int64_t m_nAnimLigneCurseur = -1;
@@ -924,6 +936,11 @@ class CChampListe : public CChampWin32, public IDefilable {
   void SupprimeHistoriqueSelection(int32_t nIndex);
   bool bEstDansHistoriqueSelection(int64_t nLigne);
   bool bHistoriqueSelectionPossible();
+  // The height of an entry as the scrolling moves it, the separator with the last one; the default row height
+  // outside the entries.
+  int32_t nHauteurEntreeHistorique(int32_t nIndex);
+  // Moves the band's first shown entry by a scroll of n rows when the band takes it: whether it took all of it.
+  bool bDecaleHistoriqueSelection(int64_t n);
 
   // ---- Row iterator, filling progress and release (list_iterator.cpp)
   void LibereObjets() override;

@@ -302,12 +302,7 @@ void CChampListe::TrieLignes(bool bCroissant) {
 
 // ---- Tab stops
 
-void CChampListe::LigneModifiee(int64_t nLigne, uint32_t nDrapeaux) {
-  if (nLigne == 0 && m_tabLargeursTabulation[0] == 0) CalculeTabulations();
-  // TODO(list): the row-changed notification (`NotifieLigneModifiee`): the listener, the width of the widest row
-  // and the marked-up text's preparation; until then the row is only redrawn.
-  if ((nDrapeaux & ox::kRowChangeRedraw) && hGetHwnd()) RedessineLigne(nLigne, 0);
-}
+void CChampListe::LigneModifiee(int64_t nLigne, uint32_t nDrapeaux) { NotifieLigneModifiee(nLigne, nDrapeaux); }
 
 void CChampListe::CalculeTabulations() {
   if (nGetType() != ox::kListType || !hGetHwnd()) return;

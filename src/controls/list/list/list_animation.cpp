@@ -4,6 +4,7 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_animation.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/list/list/list.h"
 #include "draw/transitions/transition_settings.h"
 #include "draw/transitions/view_transition.h"
@@ -18,8 +19,18 @@ constexpr int32_t kKindBump = 2;
 // Effects the settings answer: a slide chosen by direction, a bump chosen by end.
 constexpr int32_t kEffectByDirection = 1000;
 constexpr int32_t kEffectBump = 1002;
+// The kinds of a row's capture and of a sideways slide: right to left, else left to right.
+constexpr int32_t kKindSidewaysRightToLeft = 0x1D;
+constexpr int32_t kKindSideways = 0x21;
 constexpr int32_t kBumpTopDuration = 150;
 constexpr int32_t kBumpTopDurationPixels = 250;
+
+// No slide after all: the capture goes, and the list is repainted at once.
+void RepeintSansAnimation(CChampListe& liste) {
+  liste.AnnuleCaptureTransition();
+  liste.Invalide(nullptr, 0);
+  if (HWND hWnd = liste.hGetHwnd()) RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
 }  // namespace
 
 bool CChampListe::bPrepareAnimation(int32_t nCode) {
@@ -46,11 +57,7 @@ void CChampListe::JoueAnimationDeplacement(int32_t /*nDistance*/) {
     JoueAnimationButee(m_nPremiereLigneVisible == 0);
     return;
   }
-  auto Repeint = [this] {
-    AnnuleCaptureTransition();
-    Invalide(nullptr, 0);
-    if (HWND hWnd = hGetHwnd()) RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-  };
+  auto Repeint = [this] { RepeintSansAnimation(*this); };
   if (bMemePremiere) {
     Repeint();
     return;
@@ -95,9 +102,7 @@ void CChampListe::JoueAnimationButee(bool bEnHaut) {
   }
   if (nEffet == kEffectBump) nEffet = bEnHaut ? ox::kTransitionDropDown : ox::kTransitionPushUp;
   if (nEffet == ox::kTransitionNone) {
-    AnnuleCaptureTransition();
-    Invalide(nullptr, 0);
-    if (HWND hWnd = hGetHwnd()) RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RepeintSansAnimation(*this);
     return;
   }
   ox::EnregAnimation enregistrement;
@@ -107,5 +112,45 @@ void CChampListe::JoueAnimationButee(bool bEnHaut) {
   enregistrement.nDrapeaux = 1;
   if (nEffet == ox::kTransitionDropDown || nEffet == ox::kTransitionPushUp)
     enregistrement.nBande = nHauteurLigneDefaut();
+  JoueTransition(enregistrement);
+}
+
+bool CChampListe::PrepareAnimationLigne(int64_t nLigne) {
+  const int32_t nGenre = bLectureDroiteAGauche() ? kKindSidewaysRightToLeft : kKindSideways;
+  RECT rect{};
+  RectangleLigne(nLigne, rect);
+  if (IsRectEmpty(&rect)) return false;
+  // A row cut by the end of the rows inside the window is not one of the rows shown.
+  int64_t n = m_nNbLignesAffichees;
+  if (!bDerniereLigneEntiere(m_nPremiereLigneVisible) && n > 0) --n;
+  if (!bLigneAffichee(nLigne, n)) return false;
+  return bCaptureAvantTransition(nGenre, rect);
+}
+
+void CChampListe::AnimeDecalageHorizontal(int32_t dx) {
+  const int32_t nGenre = bLectureDroiteAGauche() ? kKindSidewaysRightToLeft : kKindSideways;
+  RECT client{};
+  GetRectClient(client);
+  // A list without its vertical bar whose rows end above the bottom slides the other way.
+  const bool bSansBarre = !pclGetBarreDefilement(ox::kScrollBarVertical) ||
+                          !IsWindowVisible(pclGetBarreDefilement(ox::kScrollBarVertical)->hGetHwnd());
+  const bool bCourte = nHauteurContenuBornee(int64_t{client.bottom - client.top} + 1) < client.bottom - client.top;
+  JoueAnimationHorizontale(nGenre, bSansBarre && bCourte ? dx : -dx);
+}
+
+void CChampListe::JoueAnimationHorizontale(int32_t nGenre, int32_t nDistance) {
+  int32_t nDuree = 0;
+  const int32_t nEffet = nGenreAnimation(nGenre, &nDuree);
+  if (nEffet == ox::kTransitionNone || nDistance == 0) {
+    RepeintSansAnimation(*this);
+    return;
+  }
+  ox::EnregAnimation enregistrement;
+  enregistrement.nIndice = nGenre;
+  // The push toward the side the rows move to.
+  enregistrement.nEffet = ox::kTransitionPushUp + (nDistance > 0 ? 1 : 0);
+  enregistrement.nDuree = nDuree;
+  enregistrement.nBande = nDistance > 0 ? nDistance : -nDistance;
+  // TODO(base): the transitions take the sideways parameter (6, 1) of the slide once they have one.
   JoueTransition(enregistrement);
 }

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_recent.h"
 #include "draw/elements/list_element.h"
 
 namespace {
@@ -27,16 +28,16 @@ int32_t nBorne32(int64_t n) {
 // Floor division, for a numerator that may be negative.
 int64_t nDivisionBasse(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-// Makes a row the first visible one, with a pixel offset, lays the list out again and redraws it.
-// TODO(list): the scrolling operations take this over (`SetPremiereLigne`, `bDefileLigneSuivante`, `DefileFin`)
-// with the band, the binding's window and the after-scroll hook.
+// `SetPremiereLigne`: the pixel offset just set stays.
+constexpr int32_t kKeepOffset = 0x1;
+
+// Makes a row the first visible one with a pixel offset, through the scrolling: the band, the binding's window, the
+// scroll bar, the redraw and the after-scroll hook follow.
 void PlacePremiere(CChampListe& liste, int64_t nLigne, int32_t nDecalage) {
-  liste.m_nPremiereLigneVisible = std::max<int64_t>(nLigne, 0);
-  liste.m_nDecalagePixels = nDecalage;
-  liste.PlaceCacheSurPremiereLigne();
-  liste.RecalculeAffichage(0x3, nullptr);
-  liste.MetAJourAscenseurVertical();
-  liste.Invalide(nullptr, 0);
+  liste.SetDecalagePixel(nDecalage, false);
+  liste.SetPremiereLigne(std::max<int64_t>(nLigne, 0), kKeepOffset);
+  liste.m_nPositionDefilement = static_cast<int32_t>(
+      std::min<int64_t>(liste.nHauteurAvant(liste.m_nPremiereLigneVisible) + liste.m_nDecalagePixels, INT32_MAX));
 }
 }  // namespace
 
@@ -136,7 +137,8 @@ void CChampListe::CalculeLignesVisibles(int32_t nHauteur, int64_t nPremiere, int
   nPage = nBorne32(nNbLignesDansHauteur(nBorne32(int64_t{nHauteur} + m_nDecalagePixels), nPremiere, bPartielle));
   int64_t N = nGetNbLignes();
   if (m_nModeContenu == ox::kListRowsBound && m_clLiaison.bChargementActif() && N < nPage) {
-    // TODO(list): the rows up to page + 1 are loaded first (`ChargeLignesJusqua`) and counted again.
+    // The rows up to page + 1 are loaded first.
+    ChargeLignesJusqua(int64_t{nPage} + 1);
     N = nGetNbLignes();
   }
   if (N < nPage)
@@ -221,7 +223,9 @@ bool CChampListe::bDerniereLigneEntiere(int64_t nPremiere) {
 int64_t CChampListe::nDerniereLigneVisibleDepuis(int64_t nPremiere, bool bDispositionStockee) {
   int64_t nDerniere = nPremiere + m_nNbLignesAffichees - 1;
   const bool bPartielle = bDispositionStockee ? m_bDerniereLignePartielle != 0 : !bDerniereLigneEntiere(nPremiere);
-  // TODO(list): at the top, the recent-selection band's entries still in view take the place of as many rows.
+  // At the top, the recent-selection band's entries still in view take the place of as many rows.
+  if (nPremiere == 0 && bAHistoriqueSelection())
+    nDerniere -= std::max(m_pclHistoriqueSelection->nGetNbEntrees() - m_pclHistoriqueSelection->m_nPremiereAffichee, 0);
   if (bPartielle && nDerniere > 0 && m_nNbLignesAffichees > 1 && m_nNbLignesAffichees >= m_nNbLignesPage) --nDerniere;
   return nDerniere;
 }
@@ -236,9 +240,8 @@ bool CChampListe::bEstDerniereLigne(int64_t nLigne) {
 }
 
 int64_t CChampListe::nGetNbLignesDefilement() {
-  // The list box hides no rows in folded groups.
-  // TODO(list): the recent-selection band's entries count too (`nGetNbLignesAvecHistorique`).
-  return nGetNbLignes();
+  // The list box hides no rows in folded groups; the recent-selection band's entries scroll too.
+  return nGetNbLignesAvecHistorique();
 }
 
 int64_t CChampListe::nIndexVisibleDeLigne(int64_t nLigne) { return nLigne; }
@@ -249,8 +252,8 @@ void CChampListe::RectangleLigne(int64_t nLigne, RECT& rect) {
   rect = RECT{};
   const int64_t nPremiere = m_nPremiereLigneVisible;
   if (nLigne < nPremiere) return;
-  // TODO(list): the rows start below the recent-selection band while some of its entries are in view.
-  const int64_t nHautBande = 0;
+  // The rows start below the recent-selection band while some of its entries are in view.
+  const int64_t nHautBande = bHistoriqueSelectionAffichee() ? m_pclHistoriqueSelection->nHauteur() : 0;
   int64_t nGauche = 0;
   int64_t nLargeur = 0;
   int64_t y = nHautBande;
@@ -302,7 +305,13 @@ int64_t CChampListe::nGetLigneEnPoint(int32_t x, int32_t y) {
   RECT client{};
   GetRectClient(client);
   if (x < 0 || x > client.right - client.left) return -1;
-  // TODO(list): a point on an entry of the recent-selection band answers that entry's row.
+  int64_t nHautBande = 0;
+  if (bHistoriqueSelectionAffichee()) {
+    // A point on an entry of the recent-selection band answers that entry's row.
+    const int32_t nEntree = m_pclHistoriqueSelection->nEntreeEnPoint(y);
+    if (nEntree >= 0) return m_pclHistoriqueSelection->nGetEntree(nEntree);
+    nHautBande = m_pclHistoriqueSelection->nHauteur();
+  }
   const POINT point{x, y};
   const int64_t nPremiere = m_nPremiereLigneVisible;
   const int64_t nFin = nPremiere + m_nNbLignesAffichees;
@@ -314,9 +323,9 @@ int64_t CChampListe::nGetLigneEnPoint(int32_t x, int32_t y) {
     int64_t i = 0;
     if (bMultiColonne()) {
       const int64_t w = nGetLargeurColonne();
-      i = x / w * nGetLignesParColonne() + nDivisionBasse(y, h);
+      i = x / w * nGetLignesParColonne() + nDivisionBasse(y - nHautBande, h);
     } else {
-      i = nDivisionBasse(int64_t{y} + m_nDecalagePixels, h);
+      i = nDivisionBasse(int64_t{y} - nHautBande + m_nDecalagePixels, h);
     }
     RECT rect{};
     if (i >= 0 && nPremiere + i < nFin) {
@@ -324,7 +333,7 @@ int64_t CChampListe::nGetLigneEnPoint(int32_t x, int32_t y) {
       if (PtInRect(&rect, point)) nTrouvee = nPremiere + i;
     }
   } else {
-    int64_t nHaut = -int64_t{m_nDecalagePixels};
+    int64_t nHaut = nHautBande - m_nDecalagePixels;
     for (int64_t nLigne = nPremiere; nLigne < nFin; ++nLigne) {
       const int64_t nBas = nHaut + nHauteurLigne(nLigne);
       if (y >= nHaut && y < nBas && x < client.right - client.left) {
@@ -348,8 +357,9 @@ int64_t CChampListe::nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecala
   }
   RECT client{};
   GetRectClient(client);
-  // TODO(list): the recent-selection band's height is taken off the height while it has entries.
-  const int64_t nDisponible = client.bottom - client.top;
+  // The recent-selection band's height is taken off the height while it has entries.
+  const int64_t nDisponible =
+      client.bottom - client.top - (bAHistoriqueSelection() ? m_pclHistoriqueSelection->nHauteur() : 0);
   // TODO(list): a bound list that fits its rows walks the binding's cache back with the rows, and restores it.
   const bool bPixels = bDefilementPixelActif();
   int64_t nSomme = 0;
@@ -372,10 +382,13 @@ void CChampListe::AfficheLigne(int64_t nLigne) {
   if (bLigneVisible(nLigne) && nLigne <= nDerniere) return;
   if (nLigne > nDerniere) {
     int32_t nDecalage = 0;
-    PlacePremiere(*this, nPremiereLignePourDerniere(nLigne, nDecalage), 0);
-    // Rows of other heights may still leave it below: one row more at a time, while the rows go on.
-    while (nLigne > nGetDerniereLigneVisible() && m_nPremiereLigneVisible < nLigne)
-      PlacePremiere(*this, m_nPremiereLigneVisible + 1, 0);
+    const int64_t nPremiere = nPremiereLignePourDerniere(nLigne, nDecalage);
+    PlacePremiere(*this, nPremiere, nDecalage);
+    // Rows of other heights may still leave it below: one row more at a time, until a step is refused.
+    for (int64_t nAvant = -1; nLigne > nGetDerniereLigneVisible() && m_nPremiereLigneVisible != nAvant;) {
+      nAvant = m_nPremiereLigneVisible;
+      if (!bDefileLigneSuivante(0)) break;
+    }
   } else if (nLigne < m_nPremiereLigneVisible) {
     PlacePremiere(*this, nLigne, 0);
   }
@@ -425,10 +438,10 @@ void CChampListe::DefileBas(int32_t nAnimation) {
     DefileColonne(true);
     return;
   }
-  // TODO(list): the step is animated (`bPrepareAnimation`, `JoueAnimationDeplacement`) with the given code.
-  (void)nAnimation;
-  if (!bEstDerniereLigne(nGetDerniereLigneVisible()) && nGetNbLignes() > 0)
-    PlacePremiere(*this, m_nPremiereLigneVisible + 1, 0);
+  // A step that moves nothing bumps against the end.
+  const bool bAnime = bPrepareAnimation(nAnimation);
+  bDefileLigneSuivante(0);
+  if (bAnime) JoueAnimationDeplacement(0);
 }
 
 void CChampListe::PlaceCacheSurPremiereLigne() {
@@ -464,16 +477,15 @@ bool CChampListe::bEspaceLibreEnBas(int32_t nAffichees) {
 bool CChampListe::bRemonteSiEspaceLibre() {
   if (!bEspaceLibreEnBas(m_nNbLignesAffichees)) return false;
   // The last row goes to the bottom of the window.
-  int32_t nDecalage = 0;
-  const int64_t nPremiere = nPremiereLignePourDerniere(nGetNbLignes() - 1, nDecalage);
-  PlacePremiere(*this, nPremiere, nDecalage);
+  DefileFin(true, false);
   return true;
 }
 
 bool CChampListe::bGetTailleIdeale(SIZE& taille, int32_t nLimite) {
   if (bMultiColonne() || nGetNbLignes() == 0) return false;
-  // TODO(list): the widest row is measured first (`CalculeLargeurMax`), and a bound list loading progressively loads
-  // all its rows (`ChargeLignesJusqua`).
+  // The widest row is measured first, and a bound list loading progressively loads all its rows.
+  CalculeLargeurMax();
+  if (m_nModeContenu == ox::kListRowsBound && bChargementProgressif()) ChargeLignesJusqua(-1);
   taille.cx = m_nLargeurContenu;
   const int64_t N = nGetNbLignes();
   int64_t nSomme = 0;

@@ -4,6 +4,7 @@
 
 #include "bridge/values/value_readers.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_painter.h"
 #include "core/errors/error.h"
 #include "masks/mask.h"
 #include "masks/mask_choice.h"
@@ -44,14 +45,19 @@ void CChampListe::SetTypeSaisie(int32_t nGenre) {
   // The kind starts with its default mask.
   CValeur defaut;
   defaut.SetChaine(ox::MasqueParDefaut(GenreMasque(nGenre)));
-  // TODO(list): the painter drops its converter (`LacheConvertisseur`) before the new mask is built.
+  // The rows show as they are until the new mask is built.
+  if (CPeintreListe* pclPeintre = pclGetPeintre()) pclPeintre->LacheConvertisseur();
   bAppliqueMasque(defaut, nullptr);
 }
 
 void CChampListe::SetMasqueDateHeure(const wchar_t* pszTexte) {
   if (!bGenreDateHeure(m_nTypeSaisie)) return;
   m_sMasqueDateHeure.Affecte(pszTexte ? pszTexte : L"");
-  // TODO(list): the painter's converter takes the text, as its duration mask for kind 5, else its date-and-time one.
+  // The converter shows the rows through the text: a duration mask for kind 5, else a date-and-time one.
+  CPeintreListe* pclPeintre = pclGetPeintre();
+  if (CMasque* pclMasque = pclPeintre ? pclPeintre->pclGetConvertisseur() : nullptr)
+    pclMasque->SetMasques(m_sMasqueDateHeure.pszOuVide(), m_sMasqueDateHeure.pszOuVide());
+  if (hGetHwnd()) Invalide(nullptr, 0);
 }
 
 const wchar_t* CChampListe::pszGetMasqueDateHeure() const {
@@ -82,8 +88,11 @@ bool CChampListe::bAppliqueMasque(const CValeur& valeur, CXError* pclErreur) {
   const ox::MaskChoice choix =
       ox::ChoisitMasque(GenreMasque(m_nTypeSaisie), masque, nullptr, nullptr, nullptr, true, pclErreur);
   std::unique_ptr<CMasque> pclMasque(choix.mask);
-  if (!choix.ok) return false;
-  // TODO(list): the painter takes the mask as its row-text converter (`SetConvertisseur`) and the input settings of
-  // the mask apply to the list; until then the list draws its rows as they are.
-  return pclMasque != nullptr;
+  if (!choix.ok || !pclMasque) return false;
+  // The painter shows each row text through the mask from now on.
+  // TODO(edit): the input settings of the mask apply to the list (`CChampSaisie::AppliqueMasqueSaisie`) once the
+  // edit offers them to another control.
+  pclGetPeintre()->SetConvertisseur(pclMasque.release());
+  if (hGetHwnd()) Invalide(nullptr, 0);
+  return true;
 }

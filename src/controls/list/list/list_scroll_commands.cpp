@@ -3,10 +3,17 @@
 
 #include <ox220obj/private_messages.h>
 
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_recent.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
+#include "core/system/owned_handle.h"
+#include "draw/context/drawing_context.h"
+#include "draw/elements/list_element.h"
+#include "draw/markup/markup_drawing.h"
+#include "draw/markup/markup_reading.h"
 
 namespace {
 // The redraw flag of an uncovered strip.
@@ -20,6 +27,18 @@ constexpr int64_t kBarPositionsMax = 0x7FFFFFFF;
 constexpr int64_t kRowsPerBarPosition = 100000;
 // The endless bar's range, its thumb resting in the middle.
 constexpr int32_t kEndlessMiddle = 50;
+// The characters whose advance widths a list keeps for the quick bound of a row's width (Latin scripts).
+constexpr wchar_t kCaracteresAvances = 0x300;
+// The most that the measure of a text adds to its characters' advances for a leading W.
+constexpr int32_t kLargeurWInitial = 2;
+// `ElargitPourLigne`: the layout that a new need of the horizontal bar asks is posted, not run at once.
+constexpr uint32_t kWidenPostLayout = 0x1;
+// Marked-up cells centred or right-aligned in the row: their width follows the row's, so they are not measured.
+bool bCelluleAlignee(const wchar_t* pszTexte) {
+  for (const wchar_t* p = wcschr(pszTexte, ox::kEchappement); p; p = wcschr(p + 1, ox::kEchappement))
+    if (p[1] == L'C' && (p[2] == L'C' || p[2] == L'D')) return true;
+  return false;
+}
 
 CChampAscenseur* pclBarreObjet(CChampListe& liste, int32_t nGenre) {
   CChamp* pclBarre = liste.pclGetBarreDefilement(nGenre);
@@ -265,11 +284,11 @@ void CChampListe::GetRectClient(RECT& rect) {
 }
 
 int64_t CChampListe::nHauteurContenuBornee(int64_t nLimite) {
-  // TODO(list): the recent-selection band's height comes first while it shows entries.
-  int64_t nSomme = 0;
+  // The recent-selection band's height comes first while it shows entries.
+  int64_t nSomme = bHistoriqueSelectionAffichee() ? m_pclHistoriqueSelection->nHauteur() : 0;
   const int64_t N = nGetNbLignes();
   if (!bHauteursVariables()) {
-    nSomme = N * nHauteurLigne(0);
+    nSomme += N * nHauteurLigne(0);
   } else {
     for (int64_t i = 0; i < N && nSomme < nLimite; ++i) nSomme += nHauteurLigne(i);
   }
@@ -291,8 +310,8 @@ int64_t CChampListe::nHauteurLignes(int64_t nDe, int64_t nA, int32_t nMode) {
   const int64_t N = nGetNbLignes();
   const int64_t nFin = nA < 0 ? N : nA;
   if (nDe >= nFin) return 0;
-  // TODO(list): the recent-selection band's height comes first while it shows entries.
-  const int64_t nBase = 0;
+  // The recent-selection band's height comes first while it shows entries.
+  const int64_t nBase = bHistoriqueSelectionAffichee() ? m_pclHistoriqueSelection->nHauteur() : 0;
   if (nMode == 1 || (bHauteursVariables() && N < nLignesCalculExact())) {
     int64_t nSomme = 0;
     for (int64_t i = nDe; i < nFin; ++i) nSomme += nHauteurLigne(i);
@@ -308,6 +327,118 @@ int64_t CChampListe::nHauteurAvant(int64_t nLigne) {
   m_nHauteurTotale = static_cast<int32_t>(std::min<int64_t>(h, INT32_MAX));
   m_bHauteurTotaleValide = 1;
   return h;
+}
+
+// ---- The widest row
+
+int32_t CChampListe::nLargeurTexteLigne(const wchar_t* pszTexte) {
+  CElementStyleListe* pclStyle = pclGetStyleListe();
+  if (!pclStyle || !pszTexte) return 0;
+  const bool bBalise = wcschr(pszTexte, ox::kEchappement) != nullptr;
+  if (bBalise && bCelluleAlignee(pszTexte)) return -1;
+  CStyleTexte& style = pclStyle->ligne.styleNormal;
+  // One device context of the screen's kind for every measure: a window's would be asked for each row.
+  if (!m_dcMesure.get()) m_dcMesure = ox::MemoryDc(CreateCompatibleDC(nullptr));
+  HDC hdc = m_dcMesure.get();
+  int32_t nLargeur = 0;
+  int32_t nHauteur = 0;
+  if (!bBalise) {
+    CContexteDessin contexte(hdc, POINT{0, 0}, 0);
+    style.Mesure(&contexte, pszTexte, &nLargeur, &nHauteur, ox::kMesureSansCoupure);
+  } else {
+    CDessinTexteBalise balise(&style, pszTexte);
+    balise.Mesure(hdc, &nLargeur, &nHauteur);
+  }
+  return nLargeur + nDpiDepuis96(pclStyle->nGetMargeTexte()) + style.nGetMarge();
+}
+
+bool CChampListe::bPasPlusLargeQue(const wchar_t* pszTexte, int32_t nLargeur) {
+  CElementStyleListe* pclStyle = pclGetStyleListe();
+  if (!pclStyle) return false;
+  CStyleTexte& style = pclStyle->ligne.styleNormal;
+  if (style.nGetRTF() || style.police().bItalique()) return false;
+  HFONT hPolice = style.police().hGetFont();
+  if (!hPolice) return false;
+  if (hPolice != m_hPoliceAvances || !m_pnAvances) {
+    // The advance widths of the font's first characters, read once for the font.
+    if (!m_dcMesure.get()) m_dcMesure = ox::MemoryDc(CreateCompatibleDC(nullptr));
+    if (!m_pnAvances) m_pnAvances = std::make_unique<int32_t[]>(kCaracteresAvances);
+    const ox::ScopedSelect choix(m_dcMesure.get(), hPolice);
+    INT* pnAvances = reinterpret_cast<INT*>(m_pnAvances.get());
+    static_assert(sizeof(INT) == sizeof(int32_t));
+    if (!GetCharWidth32W(m_dcMesure.get(), 0, kCaracteresAvances - 1, pnAvances)) return false;
+    m_hPoliceAvances = hPolice;
+  }
+  // A single line of plain text is as wide as its characters' advances, a leading W of some faces a little more;
+  // a tab may widen it, other characters have no entry.
+  int64_t nSomme =
+      (pszTexte[0] == L'W' ? kLargeurWInitial : 0) + nDpiDepuis96(pclStyle->nGetMargeTexte()) + style.nGetMarge();
+  for (const wchar_t* p = pszTexte; *p; ++p) {
+    if (*p == L'\t' || *p >= kCaracteresAvances) return false;
+    nSomme += m_pnAvances[*p];
+    if (nSomme > nLargeur) return false;
+  }
+  return true;
+}
+
+void CChampListe::ElargitPourLigne(int64_t nLigne, uint32_t nDrapeaux) {
+  // TODO(list): a combo box's resizable drop-down widens even without a horizontal bar, and one whose combo has
+  // its first opening still to do does not yet.
+  if (m_nModeAscenseurHorizontal == ox::kListBarNever || bMultiColonne()) return;
+  // The text as the painter draws it, its marks included.
+  const wchar_t* pszTexte = pszGetTexteLigne(nLigne);
+  if (!pszTexte || !pszTexte[0]) return;
+  // Most rows of a long fill cannot be wider than the widest: they are not measured.
+  if (bPasPlusLargeQue(pszTexte, m_nLargeurContenu)) return;
+  const int32_t nLargeur = nLargeurTexteLigne(pszTexte);
+  if (nLargeur <= m_nLargeurContenu) return;
+  RECT client{};
+  GetRectClient(client);
+  const int32_t W = client.right - client.left;
+  const bool bAvant = bAscenseurHorizontalNecessaire(W);
+  m_nLargeurContenu = nLargeur;
+  const bool bApres = bAscenseurHorizontalNecessaire(W);
+  if (!hGetHwnd() || bAvant == bApres) return;
+  // The client area changes with the bar: the control lays itself out again, later when it is laying out now.
+  if ((nDrapeaux & kWidenPostLayout) || (EtatAffichage().nDrapeauxFenetre & ox::kWindowFlagFrameRefreshRunning))
+    PosteMessageUnique();
+  else
+    ExecuteRafraichissementCadre();
+  if (!bApres) return;
+  MetAJourAscenseurHorizontal();
+  if (pclGetBarreDefilement(ox::kScrollBarHorizontal)) PlaceBarreHorizontale();
+}
+
+void CChampListe::CalculeLargeurMax() {
+  // TODO(list): a combo box's resizable drop-down measures from its first visible row, 50 rows at most, even
+  // without a horizontal bar.
+  if (nGetType() != ox::kListType || m_nModeAscenseurHorizontal == ox::kListBarNever) return;
+  if (m_nModeContenu == ox::kListRowsBound || bMultiColonne()) return;
+  const int64_t N = nGetNbLignes();
+  for (int64_t i = 0; i < N; ++i) ElargitPourLigne(i, 0);
+}
+
+void CChampListe::NotifieLigneModifiee(int64_t nLigne, uint32_t nDrapeaux) {
+  if (nLigne == 0 && nGetType() == ox::kListType && m_tabLargeursTabulation[0] == 0) CalculeTabulations();
+  if (hGetHwnd()) {
+    if (nDrapeaux & ox::kRowChangeRedraw) RedessineLigne(nLigne, 0);
+    // TODO(list): the row-change listener is told (row, flags).
+  }
+  if (nGetType() != ox::kListType) return;
+  ElargitPourLigne(nLigne, (nDrapeaux & ox::kRowChangeRedraw) ? 0 : kWidenPostLayout);
+  // TODO(draw): the marked-up text renderer prepares the row's displayed text for the screen (request kind 5).
+}
+
+// ---- The scroll-bar objects
+
+void CChampListe::RafraichitAscenseurs() {
+  for (int32_t nGenre : {ox::kScrollBarVertical, ox::kScrollBarHorizontal})
+    if (CChamp* pclBarre = pclGetBarreDefilement(nGenre)) {
+      // Its hover look would outlive the pointer that left it.
+      pclBarre->EtatAffichage().nDrapeauxChamp &= ~ox::kControlFlagMouseOver;
+      pclBarre->Invalide(nullptr, 0);
+    }
+  RafraichitCadre();
 }
 
 int32_t CChampListe::nGetPageHorizontale() { return m_nLargeurVisibleH; }

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_recent.h"
+#include "draw/tooltips/tooltip.h"
+#include "windows/window/window.h"
 
 namespace {
 // Past this many pixels of content a list scrolls by rows: the native bar's positions would not tell them apart.
@@ -44,7 +47,10 @@ bool CChampListe::bDefileLignes(int32_t n, bool& bEnFin) {
   bEnFin = false;
   const int64_t N = nGetNbLignes();
   if (N <= 0) return false;
-  // TODO(windows): the parent window's tooltip is hidden, or it would stay over rows that move away.
+  // The parent window's tooltip would stay over rows that move away.
+  if (CFenetre* pclFenetre = pclGetFenetreMere())
+    if (CInfoBulle* pclBulle = pclFenetre->pclGetInfoBulleExistante())
+      if (HWND hBulle = pclBulle->hGetFenetre(); hBulle && IsWindowVisible(hBulle)) ShowWindow(hBulle, SW_HIDE);
   const int64_t nPremiere = m_nPremiereLigneVisible;
   if (n > 0) {
     if (bEstEnBas()) return false;
@@ -57,7 +63,9 @@ bool CChampListe::bDefileLignes(int32_t n, bool& bEnFin) {
     }
   } else if (n < 0) {
     if (bEstEnHaut()) return false;
-    if (!bParcoursSansFinActif() && nPremiere + n < 0) {
+    // The recent-selection band's entries scrolled out of view lie above the first row.
+    const int64_t nBande = bAHistoriqueSelection() ? m_pclHistoriqueSelection->m_nPremiereAffichee : 0;
+    if (!bParcoursSansFinActif() && nPremiere + n + nBande < 0) {
       DefileDebut();
       return false;
     }
@@ -89,6 +97,8 @@ bool CChampListe::bPasPixelLigneHaute(bool bBas, int32_t& nPas) {
 bool CChampListe::bDefileLigneSuivante(int32_t nMode) {
   const int64_t nPremiere = m_nPremiereLigneVisible;
   int32_t h = nHauteurLigne(nPremiere);
+  // While the recent-selection band is shown, its first shown entry scrolls out first.
+  if (bHistoriqueSelectionAffichee()) h = nHauteurEntreeHistorique(m_pclHistoriqueSelection->m_nPremiereAffichee);
   int32_t nPas = 0;
   if (bPasPixelLigneHaute(true, nPas)) {
     SetPositionDefilement(m_nPositionDefilement + nPas);
@@ -143,8 +153,11 @@ bool CChampListe::bDefileLignePrecedente() {
     return false;
   }
   MetAJourFenetre();
-  const int32_t h = nHauteurLigne(m_nPremiereLigneVisible - d) + m_nDecalagePixels;
+  int32_t h = nHauteurLigne(m_nPremiereLigneVisible - d) + m_nDecalagePixels;
   SetDecalagePixel(0, false);
+  // At the first row, the recent-selection band's entry above the shown ones comes back into view.
+  if (m_nPremiereLigneVisible == 0 && bAHistoriqueSelection())
+    h = nHauteurEntreeHistorique(m_pclHistoriqueSelection->m_nPremiereAffichee - d);
   m_nPositionDefilement = std::max(m_nPositionDefilement - h, 0);
   DecalePremiereLigne(-d, 1);
   PlacePositionVerticale();
@@ -165,8 +178,10 @@ void CChampListe::DefileHaut(int32_t nAnimation) {
     DefileColonne(false);
     return;
   }
-  const bool bAnime = nAnimation && bPrepareAnimation(nAnimation);
-  if (bDefileLignePrecedente() && bAnime) JoueAnimationDeplacement(0);
+  // A step that moves nothing bumps against the top.
+  const bool bAnime = bPrepareAnimation(nAnimation);
+  bDefileLignePrecedente();
+  if (bAnime) JoueAnimationDeplacement(0);
 }
 
 void CChampListe::DefileLigne(bool bHaut) {
@@ -331,8 +346,8 @@ void CChampListe::AffichePremiereLigne(int64_t nLigne) {
   // A row so near the end that the list is better scrolled to its end.
   bool bPresFin = bEstLiee() && static_cast<double>(N - m_nNbLignesAffichees - nLigne) / static_cast<double>(N) < 0.001;
   if (nLigne + m_nNbLignesPage > N) bPresFin = true;
-  if (bPresFin && !bParcoursSansFinActif()) {
-    // TODO(list): not while the binding loads its records progressively.
+  // Not while the binding loads its records progressively: the end is not known yet.
+  if (bPresFin && !bParcoursSansFinActif() && !bChargementProgressif()) {
     DefileFin(true, true);
     return;
   }
@@ -372,15 +387,50 @@ void CChampListe::DefileParPas(int32_t nPas) {
   if (hGetHwnd()) SynchroniseListeNative();
 }
 
+int32_t CChampListe::nHauteurEntreeHistorique(int32_t nIndex) {
+  const CBandeHistoriqueListe* pclBande = m_pclHistoriqueSelection;
+  if (!pclBande || nIndex < 0 || nIndex >= pclBande->nGetNbEntrees()) return nHauteurLigneDefaut();
+  // The last entry carries the separator below the band.
+  const int32_t h = nHauteurLigne(pclBande->nGetEntree(nIndex));
+  return nIndex == pclBande->nGetNbEntrees() - 1 ? h + ox::kRecentBandSeparator : h;
+}
+
+bool CChampListe::bDecaleHistoriqueSelection(int64_t n) {
+  // While the band is shown, or when a move up would pass the first row, its first shown entry moves first.
+  CBandeHistoriqueListe* pclBande = m_pclHistoriqueSelection;
+  if (!pclBande || n == 0) return false;
+  if (!bHistoriqueSelectionAffichee() && !(bAHistoriqueSelection() && n < 0 && m_nPremiereLigneVisible + n < 0))
+    return false;
+  const int64_t nAvant = pclBande->m_nPremiereAffichee;
+  const int64_t nApres = std::clamp<int64_t>(nAvant + n, 0, pclBande->nGetNbEntrees());
+  pclBande->m_nPremiereAffichee = static_cast<int32_t>(nApres);
+  return nApres - nAvant == n;
+}
+
 void CChampListe::DecalePremiereLigne(int64_t n, uint32_t nDrapeaux) {
-  // TODO(list): the recent-selection band's first shown entry moves first while the band is shown.
-  // TODO(list): a bound list moves the binding's record of the first row by the same amount.
+  const int32_t nBandeAvant = m_pclHistoriqueSelection ? m_pclHistoriqueSelection->m_nPremiereAffichee : 0;
+  const bool bBande =
+      m_pclHistoriqueSelection &&
+      (bHistoriqueSelectionAffichee() || (bAHistoriqueSelection() && n < 0 && m_nPremiereLigneVisible + n < 0));
+  if (bDecaleHistoriqueSelection(n)) return;
+  if (bBande) {
+    // An upward move that the band did not take whole puts the first row at 0; a downward one goes on with the rest.
+    if (n < 0) {
+      PlacePremiereLigne(0, nDrapeaux);
+      return;
+    }
+    n -= m_pclHistoriqueSelection->m_nPremiereAffichee - nBandeAvant;
+  }
+  // TODO(base): a bound list moves the binding's record of the first row by the same amount.
   PlacePremiereLigne(m_nPremiereLigneVisible + n, nDrapeaux);
 }
 
 void CChampListe::SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux) {
-  // TODO(list): the recent-selection band's first shown entry takes the move first while the band is shown.
-  // TODO(list): a bound list sets the binding's record of the first row.
+  int64_t d = nLigne - m_nPremiereLigneVisible;
+  // Row 0 brings the whole recent-selection band back into view.
+  if (nLigne == 0 && bAHistoriqueSelection()) d -= m_pclHistoriqueSelection->m_nPremiereAffichee;
+  if (bDecaleHistoriqueSelection(d)) return;
+  // TODO(base): a bound list sets the binding's record of the first row.
   PlacePremiereLigne(nLigne, nDrapeaux);
 }
 
@@ -419,9 +469,9 @@ void CChampListe::SetPositionDefilement(int32_t nPosition) {
 int64_t CChampListe::nGetLigneAPosition(int32_t nPosition, int32_t& nReste) {
   nReste = 0;
   if (nPosition <= 0) return 0;
-  if (bHauteursVariables()) {
-    // Rows of their own heights are walked from the top.
-    const int64_t N = nGetNbLignes();
+  const int64_t N = nGetNbLignesDefilement();
+  if (bHauteursVariables() && nLignesCalculExact() > N) {
+    // Rows of their own heights are walked from the top while they are few.
     const int64_t nPas = bMultiColonne() ? std::max(nGetLignesParColonne(), 1) : 1;
     int64_t nSomme = 0;
     int64_t i = 0;
@@ -435,8 +485,11 @@ int64_t CChampListe::nGetLigneAPosition(int32_t nPosition, int32_t& nReste) {
     }
     return i;
   }
-  const int32_t h = std::max(nHauteurLigne(-1), 1);
-  nReste = nPosition % h;
+  // Many rows of their own heights take the mean height of the first hundred.
+  constexpr int64_t kRowsForMean = 100;
+  int64_t h = bHauteursVariables() ? nHauteurLignes(0, kRowsForMean, 0) / kRowsForMean : nHauteurLigne(-1);
+  h = std::max<int64_t>(h, 1);
+  nReste = static_cast<int32_t>(nPosition % h);
   return nPosition / h;
 }
 

@@ -53,6 +53,13 @@ void CChampListe::RedessineAscenseur() {
 
 void CChampListe::GetRectInterieur(RECT& rect) { GetRectangleInterieur(rect); }
 
+void CChampListe::SetFenetreMere(CChamp* pclFenetre) {
+  CChampWin32::SetFenetreMere(pclFenetre);
+  // The scroll bars belong to the same window as their list.
+  for (int32_t nGenre : {ox::kScrollBarVertical, ox::kScrollBarHorizontal})
+    if (CChamp* pclBarre = pclGetBarreDefilement(nGenre)) pclBarre->SetFenetreMere(pclFenetre);
+}
+
 ox::RowRecord* CChampListe::pclGetEnregistrementLigne(int64_t nLigne) {
   if (m_nModeContenu == ox::kListRowsBound) return pclGetLigne(nLigne);
   return nLigne >= 0 && nLigne < m_tabLignes.nNombre() ? &m_tabLignes[static_cast<int32_t>(nLigne)] : nullptr;

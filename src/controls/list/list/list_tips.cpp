@@ -5,8 +5,17 @@
 #include <algorithm>
 #include <string>
 
+#include <ox220obj/events.h>
+
+#include "controls/base/control_services.h"
 #include "controls/base/cursor_tooltip.h"
+#include "controls/base/keep_alive.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_painter.h"
+#include "controls/list/list/list_recent.h"
+#include "core/system/owned_handle.h"
+#include "draw/context/drawing_context.h"
+#include "draw/markup/markup_reading.h"
 #include "masks/numeric_mask.h"
 
 namespace {
@@ -17,6 +26,8 @@ constexpr size_t kItemCutChars = 200;
 // The item text is padded with blanks to the tip's width, up to this many characters.
 constexpr size_t kItemPadChars = 80;
 constexpr wchar_t kEllipsis[] = L"...";
+// A row tip shows rows of at most this many characters.
+constexpr size_t kRowTipChars = 1024;
 
 std::wstring Ligne1(const CChaine& a, const CChaine& b, const CChaine& c, bool bDroiteAGauche) {
   if (bDroiteAGauche) return L" " + std::wstring(c.pszOuVide()) + L" / " + b.pszOuVide() + L"-" + a.pszOuVide();
@@ -45,7 +56,11 @@ int32_t CChampListe::nLargeurTexte(const wchar_t* pszTexte) {
 
 void CChampListe::AfficheBulleDefilement(int64_t nLigne, bool bAffiche) {
   if (!m_bBulleDefilement) return;
-  // TODO(list): the recent-selection band's entries come before the rows (a row above them hides the tip).
+  // The recent-selection band's entries come before the rows: a position among them shows no range.
+  if (bAHistoriqueSelection()) {
+    nLigne -= m_pclHistoriqueSelection->nGetNbEntrees();
+    if (nLigne < 0) bAffiche = false;
+  }
   HWND hWnd = hGetHwnd();
   if (!hWnd) return;
   if (!m_pclBulleDefilement) m_pclBulleDefilement = new CInfoCurseur(hWnd, this);
@@ -90,6 +105,86 @@ void CChampListe::AfficheBullePlageLignes(int64_t nPremiere, int32_t nAffichees)
     while (nLargeurTexte(sElement.c_str()) < W && sElement.size() <= kItemPadChars) sElement += L' ';
     sTexte += L"\r\n" + sElement;
   }
-  // TODO(list): the application's range-tip event (167) may change the text or hide the tip (`bEvenementBulle`).
-  m_pclBulleDefilement->Affiche(sTexte.c_str(), W);
+  // The application's event may change the text or hide the tip.
+  CChaine sBulle(sTexte.c_str());
+  bool bChange = false;
+  if (!bEvenementBulle(nPremiere + 1, nAffichees, nTotal, sBulle, bChange)) return;
+  int32_t nLargeur = W;
+  if (bChange) nLargeur = std::max(W, nLargeurTexte(sBulle.pszOuVide()));
+  if (m_pclBulleDefilement) m_pclBulleDefilement->Affiche(sBulle.pszOuVide(), nLargeur);
+}
+
+bool CChampListe::bEvenementBulle(int64_t nPremiere, int32_t nAffichees, int64_t nTotal, CChaine& sTexte,
+                                  bool& bChange) {
+  bChange = false;
+  if (!ox::ContexteExecution(*this) || !hGetHwnd()) return true;
+  const ox::KeepAlive vivante(*this);
+  // The event sees the low 32 bits of the numbers, and reads or writes the text through the tooltip property.
+  const OXMOT anArguments[] = {static_cast<OXMOT>(static_cast<uint32_t>(nPremiere)), static_cast<OXMOT>(nAffichees),
+                               static_cast<OXMOT>(static_cast<uint32_t>(nTotal))};
+  m_bLibelleBulle = 1;
+  m_sLibelleBulle.Affecte(sTexte.pszOuVide());
+  // TODO(bridge): a result holder registered with the virtual machine gives the event's returned text, which
+  // replaces the tip's text.
+  nEnvoieNotificationArgs(ox::kEventListRangeTip, 3, anArguments);
+  if (vivante.ObjectGone()) return false;
+  m_bLibelleBulle = 0;
+  if (!hGetHwnd()) return false;
+  if (wcscmp(m_sLibelleBulle.pszOuVide(), sTexte.pszOuVide()) != 0) {
+    sTexte.Affecte(m_sLibelleBulle.pszOuVide());
+    bChange = true;
+  }
+  m_sLibelleBulle.Affecte(L"");
+  return true;
+}
+
+// ---- The row tip
+
+void CChampListe::BulleLigneTronquee(int64_t nLigne) {
+  // The row just pressed shows no tip until the mouse reaches another row.
+  if (nLigne == m_nLigneClic) {
+    SetBulle(L"", 0);
+    return;
+  }
+  m_nLigneClic = -1;
+  ox::RowRecord* pclLigne = pclGetLigne(nLigne);
+  if (!pclLigne) return;
+  if (pclLigne->nReserve == ox::kRowTextDrawn) {
+    // Not measured since it was drawn: the painter measures the row in its place.
+    CPeintreListe* pclPeintre = pclGetPeintre();
+    HWND hWnd = hGetHwnd();
+    if (!pclPeintre || !hWnd) return;
+    RECT rect{};
+    RectangleLigne(nLigne, rect);
+    const ox::WindowDc dc(hWnd);
+    CContexteDessin contexte(dc.get(), POINT{0, 0}, 0);
+    pclPeintre->DessineLigne(nLigne, contexte, rect.left, rect.top, true);
+    pclLigne = pclGetLigne(nLigne);
+    if (!pclLigne) return;
+  }
+  if (pclLigne->nReserve != ox::kRowTextTooWide) {
+    // A row that fits takes away the tip of the row before it.
+    if (m_nLigneBulle != -1) SetBulle(L"", 0);
+    m_nLigneBulle = -1;
+    return;
+  }
+  const wchar_t* pszTexte = pszGetTexteLigne(nLigne);
+  if (pszTexte && wcschr(pszTexte, ox::kEchappement)) {
+    // A marked-up text would show its marks.
+    SetBulle(L"", 0);
+    return;
+  }
+  CChaine sTexte;
+  GetTexteAfficheLigne(nLigne, sTexte);
+  if (wcslen(sTexte.pszOuVide()) <= kRowTipChars) SetBulle(sTexte.pszOuVide(), 0);
+  m_nLigneBulle = nLigne;
+}
+
+void CChampListe::GetRectBulle(RECT& rect) {
+  rect = RECT{};
+  if (m_nLigneBulle < 0 || m_nLigneBulle >= nGetNbLignes()) return;
+  RectangleLigne(m_nLigneBulle, rect);
+  POINT origine{};
+  GetOrigineClient(origine);
+  OffsetRect(&rect, origine.x, origine.y);
 }

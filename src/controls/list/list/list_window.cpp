@@ -11,6 +11,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_recent.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
 #include "draw/elements/list_element.h"
 
@@ -134,8 +135,8 @@ void CChampListe::GetBornesDefilement(int64_t& nMax, int32_t& nPage) {
     nPage = client.bottom - client.top;
     return;
   }
-  // TODO(list): the entries of the recent-selection band count above the rows (`nGetNbLignesAvecHistorique`).
-  int64_t N = nGetNbLignes();
+  // The entries of the recent-selection band count above the rows.
+  int64_t N = nGetNbLignesAvecHistorique();
   const int64_t nPremiere = m_nPremiereLigneVisible;
   const bool bPartielle = m_bDerniereLignePartielle != 0;
   // The range never cuts off the current first row.
@@ -181,12 +182,11 @@ void CChampListe::AppliqueMajAscenseurVertical() {
 int32_t CChampListe::nGetPositionDefilement() {
   if (bDefilementPixelActif()) {
     // The pixel top of the first row plus its offset.
-    // TODO(list): rows of their own heights take the cached height of the rows above (`nHauteurAvant`).
-    const int64_t nHaut = m_nPremiereLigneVisible * nHauteurLigne(0);
-    return nBorne32(nHaut + m_nDecalagePixels);
+    return nBorne32(nHauteurAvant(m_nPremiereLigneVisible) + m_nDecalagePixels);
   }
-  // TODO(list): the recent-selection band's entries scrolled out of view count before the first row.
-  int64_t nPosition = m_nPremiereLigneVisible;
+  // The recent-selection band's entries scrolled out of view count before the first row.
+  int64_t nPosition =
+      m_nPremiereLigneVisible + (m_pclHistoriqueSelection ? m_pclHistoriqueSelection->m_nPremiereAffichee : 0);
   if (nGetNbLignes() > kBarPositionsMax) nPosition /= kRowsPerBarPosition;
   return nBorne32(nPosition);
 }
@@ -348,11 +348,21 @@ void CChampListe::RedessineLigne(int64_t nLigne, uint32_t nMode) {
   RectangleLigne(nLigne, rect);
   // A row lies inside the client area: its redraw leaves the frame and its system scroll bar, whose repaint costs
   // more than the row's, alone (an internal window's host repaints through the control's whole invalidation).
-  if (bDansHoteFenetreInterne())
-    Invalide(&rect, nMode);
-  else
-    InvalideFenetre(&rect, nMode);
-  // TODO(list): the row's entry in the recent-selection band is redrawn too.
+  const auto invalide = [&](const RECT& zone) {
+    if (bDansHoteFenetreInterne())
+      Invalide(&zone, nMode);
+    else
+      InvalideFenetre(&zone, nMode);
+  };
+  invalide(rect);
+  if (!bHistoriqueSelectionAffichee()) return;
+  // The row's entry in the recent-selection band is redrawn too, the entries stacked from the top in band order.
+  const CBandeHistoriqueListe& bande = *m_pclHistoriqueSelection;
+  const int32_t nEntree = bande.nIndexDe(nLigne);
+  if (nEntree < bande.m_nPremiereAffichee) return;
+  int32_t y = 0;
+  for (int32_t i = bande.m_nPremiereAffichee; i < nEntree; ++i) y += nHauteurLigne(bande.nGetEntree(i));
+  invalide(RECT{0, y, rect.right, y + nHauteurLigne(nLigne)});
 }
 
 void CChampListe::RedessineDepuisLigne(int64_t nLigne) {
@@ -381,7 +391,12 @@ void CChampListe::OnChangeTaille(int32_t dx, int32_t dy) {
   GetRectClient(client);
   const int32_t W = client.right - client.left;
   const int32_t H = client.bottom - client.top;
-  // TODO(list): the style element's two row rectangles become {0, 0, client width, default row height}.
+  if (CElementStyleListe* pclStyle = pclGetStyleListe()) {
+    // The row styles lay their texts out in a row of the new width.
+    const RECT ligne{0, 0, W, nHauteurLigneDefaut()};
+    pclStyle->ligne.styleNormal.SetRect(ligne);
+    pclStyle->ligne.styleSecond.SetRect(ligne);
+  }
   HWND hWnd = hGetHwnd();
   const bool bHorizontaleAvant = hWnd && (GetWindowLongW(hWnd, GWL_STYLE) & WS_HSCROLL);
   const bool bBesoinHorizontaleAvant = bAscenseurHorizontalNecessaire(W - dx);
@@ -416,8 +431,11 @@ void CChampListe::OnChangeLargeur(int32_t nAncienneLargeur) {
   GetRectClient(client);
   const int32_t W = client.right - client.left;
   if (W == nAncienneLargeur) return;
-  // TODO(list): the list style's two drawing options that depend on the width redraw the whole control, and the
-  // recent-selection band redraws its entries in view.
+  // TODO(list): the list style's two drawing options that depend on the width redraw the whole control.
+  if (bHistoriqueSelectionAffichee()) {
+    const RECT bande{0, 0, W, m_pclHistoriqueSelection->nHauteur()};
+    Invalide(&bande, 0);
+  }
   for (int64_t nLigne = m_nPremiereLigneVisible; nLigne < m_nPremiereLigneVisible + m_nNbLignesAffichees; ++nLigne) {
     const wchar_t* pszTexte = pszGetTexteLigne(nLigne);
     if (pszTexte && wcsstr(pszTexte, kMarqueFormatage)) RedessineLigne(nLigne, 0);

@@ -6,6 +6,8 @@
 
 #include "controls/base/control_factory.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_painter.h"
+#include "controls/list/list/list_recent.h"
 #include "draw/elements/list_element.h"
 
 namespace ox::test {
@@ -242,6 +244,117 @@ TEST_F(ListGeometry, StepsPastTheEndOfTheRowsAreCounted) {
   EXPECT_EQ(list->nCompteLignesEnFin(2), 0);
   EXPECT_EQ(list->nCompteLignesEnFin(5), 2);
   EXPECT_EQ(list->nCompteLignesEnFin(100), 5);
+}
+
+TEST_F(ListGeometry, TheRecentBandLiesAboveTheRowsAndScrollsOutBeforeThemAndBackAfterThem) {
+  list->m_bDefilementPixel = 0;
+  Rows(20);
+  Client(120, 100);
+  list->AjouteHistoriqueSelection(7, 0);
+  list->AjouteHistoriqueSelection(3, 1);
+  CBandeHistoriqueListe* band = list->m_pclHistoriqueSelection;
+  ASSERT_NE(band, nullptr);
+  const int separator = 4;
+  ASSERT_EQ(band->nHauteur(), 2 * kRow + separator);
+  EXPECT_EQ(list->nGetNbLignesDefilement(), 22);
+  int64_t max = 0;
+  int32_t page = 0;
+  list->GetBornesDefilement(max, page);
+  EXPECT_EQ(max, 21);
+  EXPECT_EQ(Rect(0).top, 2 * kRow + separator);
+  EXPECT_EQ(list->nGetLigneEnPoint(5, kRow + 2), 3) << "the band's second entry";
+  EXPECT_EQ(list->nGetLigneEnPoint(5, 2 * kRow + separator + 2), 0);
+  EXPECT_EQ(list->nGetLigneEnPoint(5, 3 * kRow + separator + 2), 1);
+
+  // Down: the band's entries go first, the rows after them.
+  struct Step {
+    int64_t first;
+    int32_t bandFirst;
+    int32_t position;
+    int32_t top;  // of row `first`
+  };
+  auto expect = [&](const Step& s, const char* when) {
+    EXPECT_EQ(list->m_nPremiereLigneVisible, s.first) << when;
+    EXPECT_EQ(band->m_nPremiereAffichee, s.bandFirst) << when;
+    EXPECT_EQ(list->nGetPositionDefilement(), s.position) << when;
+    EXPECT_EQ(Rect(s.first).top, s.top) << when;
+  };
+  ASSERT_TRUE(list->bDefileLigneSuivante(0));
+  expect({0, 1, 1, kRow + separator}, "one entry out");
+  ASSERT_TRUE(list->bDefileLigneSuivante(0));
+  expect({0, 2, 2, 0}, "the whole band out");
+  ASSERT_TRUE(list->bDefileLigneSuivante(0));
+  expect({1, 2, 3, 0}, "then the rows");
+  // Up: the rows first, then the band's entries come back.
+  ASSERT_TRUE(list->bDefileLignePrecedente());
+  expect({0, 2, 2, 0}, "back to the first row");
+  ASSERT_TRUE(list->bDefileLignePrecedente());
+  expect({0, 1, 1, kRow + separator}, "the last entry back");
+  list->DefileDebut();
+  expect({0, 0, 0, 2 * kRow + separator}, "the top shows the whole band");
+}
+
+TEST_F(ListGeometry, TheWidestRowSetsTheContentWidthExceptCellsThatFollowTheRowsWidth) {
+  Client(120, 100);
+  list->AjouteLigne(L"a");
+  EXPECT_GT(list->m_nLargeurContenu, 0);
+  EXPECT_FALSE(list->bContenuDepasse(120));
+  list->AjouteLigne(L"a row of text much wider than the list that holds it");
+  const int32_t wide = list->m_nLargeurContenu;
+  EXPECT_GT(wide, 120);
+  EXPECT_TRUE(list->bContenuDepasse(120));
+  list->AjouteLigne(L"short");
+  EXPECT_EQ(list->m_nLargeurContenu, wide) << "the width never shrinks for a narrower row";
+  // A centred or right-aligned cell takes the row's width: it is not measured.
+  EXPECT_EQ(list->nLargeurTexteLigne(L"\x1B"
+                                     L"CCcentred"),
+            -1);
+  EXPECT_EQ(list->nLargeurTexteLigne(L"\x1B"
+                                     L"CDright"),
+            -1);
+  list->AjouteLigne(
+      L"\x1B"
+      L"CCa centred cell much, much wider than any other row of this list");
+  EXPECT_EQ(list->m_nLargeurContenu, wide);
+  // The quick bound that spares the measure of most rows never holds a row narrower than it is.
+  for (const wchar_t* text : {L"Row 12345 of the list", L"WWW iii", L"a&b", L"x", L"\x0132sselmeer \x0152UVRE"}) {
+    const int32_t width = list->nLargeurTexteLigne(text);
+    EXPECT_FALSE(list->bPasPlusLargeQue(text, width - 1)) << width;
+    EXPECT_TRUE(list->bPasPlusLargeQue(text, width + 2)) << width;
+  }
+  EXPECT_FALSE(list->bPasPlusLargeQue(L"a\tb", 10000)) << "a tab may widen it";
+  // Without a horizontal bar nothing is measured.
+  list->m_nModeAscenseurHorizontal = kListBarNever;
+  list->AjouteLigne(L"the widest row of them all, wider than every row before it by far");
+  EXPECT_EQ(list->m_nLargeurContenu, wide);
+}
+
+TEST_F(ListGeometry, TheRowTipShowsTheWholeTextOfACutRowButNotOfThePressedOneNorOfMarkedUpText) {
+  list->AjouteLigne(L"a row cut by the list's width");
+  list->AjouteLigne(L"fits");
+  list->AjouteLigne(
+      L"\x1B"
+      L"BGmarked up and cut");
+  // What the painter found when it measured each row.
+  const int32_t measured[] = {ox::kRowTextTooWide, ox::kRowTextFits, ox::kRowTextTooWide};
+  for (int64_t row = 0; row < 3; ++row) list->pclGetLigne(row)->nReserve = measured[row];
+  list->BulleLigneTronquee(0);
+  EXPECT_STREQ(list->pszGetBulle(), L"a row cut by the list's width");
+  EXPECT_EQ(list->m_nLigneBulle, 0);
+  list->BulleLigneTronquee(1);
+  EXPECT_STREQ(list->pszGetBulle(), L"") << "a row that fits takes the tip away";
+  list->BulleLigneTronquee(2);
+  EXPECT_STREQ(list->pszGetBulle(), L"");
+  list->m_nLigneClic = 0;
+  list->BulleLigneTronquee(0);
+  EXPECT_STREQ(list->pszGetBulle(), L"") << "the row just pressed";
+  EXPECT_EQ(list->m_nLigneClic, 0);
+  list->BulleLigneTronquee(0);
+  EXPECT_STREQ(list->pszGetBulle(), L"");
+  list->BulleLigneTronquee(1);
+  EXPECT_EQ(list->m_nLigneClic, -1) << "another row forgets the press";
+  list->BulleLigneTronquee(0);
+  EXPECT_STREQ(list->pszGetBulle(), L"a row cut by the list's width");
 }
 
 }  // namespace

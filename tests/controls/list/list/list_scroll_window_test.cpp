@@ -1,0 +1,234 @@
+// Where a list box on a window lays its rows and how it scrolls them, through the real DLLs with real input: its
+// columns, its thumb over many rows with the range tip beside it, the automatic scrolling of a press dragged below
+// it, and the horizontal bar of a row wider than the list.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "authoring.h"
+#include "controls/list.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+constexpr int kRowHeight = 20;
+// The rows' text is the window text's shade, near black, smoothed into greys.
+constexpr int kDark = 200;
+
+bool IsDark(COLORREF c) { return GetRValue(c) < kDark && GetGValue(c) < kDark && GetBValue(c) < kDark; }
+
+// Gives the list's native window a client area of the given height, its width unchanged.
+void SetClientHeight(HWND list, int height) {
+  RECT outer{};
+  RECT client{};
+  GetWindowRect(list, &outer);
+  GetClientRect(list, &client);
+  const int frame = (outer.bottom - outer.top) - (client.bottom - client.top);
+  SetWindowPos(list, nullptr, 0, 0, outer.right - outer.left, height + frame,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The visible scroll bars of the library that lie beside the list, the vertical one first when it asks for it.
+struct BarSearch {
+  HWND list;
+  bool vertical;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK FindBar(HWND child, LPARAM context) {
+  auto& s = *reinterpret_cast<BarSearch*>(context);
+  wchar_t name[32] = {};
+  GetClassNameW(child, name, 32);
+  RECT bar{};
+  RECT box{};
+  GetWindowRect(child, &bar);
+  GetWindowRect(s.list, &box);
+  RECT both{};
+  const bool upright = bar.bottom - bar.top > bar.right - bar.left;
+  if (std::wstring(name) == L"OXSCROLLBAR" && IsWindowVisible(child) && IntersectRect(&both, &bar, &box) &&
+      upright == s.vertical)
+    s.found = child;
+  return s.found == nullptr;
+}
+
+HWND Bar(HWND list, bool vertical) {
+  BarSearch search{list, vertical};
+  EnumChildWindows(GetAncestor(list, GA_ROOT), FindBar, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// The range tip: a visible popup window of the list's thread owned by the list's window (the system makes the
+// list's top-level window the owner of a popup made for a child window), other than the window's own tooltip.
+struct TipSearch {
+  HWND list;
+  bool found = false;
+};
+
+BOOL CALLBACK FindTip(HWND top, LPARAM context) {
+  auto& s = *reinterpret_cast<TipSearch*>(context);
+  const HWND owner = GetWindow(top, GW_OWNER);
+  wchar_t name[64] = {};
+  GetClassNameW(top, name, 64);
+  if ((owner == s.list || owner == GetAncestor(s.list, GA_ROOT)) && IsWindowVisible(top) &&
+      std::wstring(name) != TOOLTIPS_CLASSW)
+    s.found = true;
+  return !s.found;
+}
+
+bool ShowsATip(HWND list) {
+  TipSearch search{list};
+  EnumThreadWindows(GetCurrentThreadId(), FindTip, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// A point on the thumb of the list's vertical bar at its top, and the bar's screen rectangle: the thumb lies just
+// after the first arrow, which is as long as the bar is wide.
+POINT Thumb(HWND list, RECT& bar) {
+  bar = RECT{};
+  if (!ox::test::PumpUntil([&] { return Bar(list, true) != nullptr; })) return POINT{};
+  GetWindowRect(Bar(list, true), &bar);
+  return POINT{(bar.left + bar.right) / 2, bar.top + (bar.right - bar.left) + ox::test::Screen::Scaled(3)};
+}
+
+// The first row shown: the native list mirrors the rows shown, its first item naming the first of them.
+LRESULT FirstRow(HWND list) { return SendMessageW(list, LB_GETITEMDATA, 0, 0); }
+
+std::wstring Lines(int count, const wchar_t* prefix) {
+  std::wstring text;
+  for (int i = 0; i < count; ++i) {
+    if (i) text += L"\r\n";
+    text += prefix + std::to_wstring(i);
+  }
+  return text;
+}
+
+class ListScrollOnAWindow : public AuthoredWindowTest {
+ protected:
+  HWND OpenList(std::wstring rows, int width, int height, int columns = 1) {
+    Control design = ListBox(L"Rows").At(16, 16, width, height);
+    design.Own<ListPart>().Rows(std::move(rows)).RowHeight(kRowHeight).Columns(columns);
+    OpenWindow& window = Open(Window(L"Lists").Size(width + 80, height + 120).Add(design));
+    return window[L"Rows"].Hwnd();
+  }
+
+  ox::test::Mouse mouse;
+};
+
+// The system keeps the bitmaps and regions of the first native scroll bars that it draws, vertical and horizontal,
+// and of their thumb moved, for the whole process.
+class WarmUp : public ListScrollOnAWindow {};
+TEST_F(WarmUp, AFirstListScrolledByItsThumbAndOneWiderThanItself) {
+  HWND list = OpenList(Lines(50, L"row "), 140, 120);
+  RECT r{};
+  const POINT thumb = Thumb(list, r);
+  mouse.MoveTo(thumb);
+  mouse.Press(thumb);
+  mouse.MoveTo(POINT{thumb.x, (r.top + r.bottom) / 2});
+  mouse.Release(POINT{thumb.x, (r.top + r.bottom) / 2});
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  HWND wide = OpenList(L"a row of text that is far wider than the list that shows it", 140, 120);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Bar(wide, false) != nullptr; }));
+  ox::test::Capture::Window(wide);
+}
+
+// Three columns of 20-pixel rows in a 70-pixel client area hold three rows each: rows 3 to 5 lie one column width
+// across, one row height apart from the top, and the third column is empty. (Row 0, selected, is drawn light on
+// the selection's colour.)
+TEST_F(ListScrollOnAWindow, ThreeColumnsInSeventyPixelsPutRowsThreeToFiveOneColumnAcross) {
+  HWND list = OpenList(L"A\r\nB\r\nC\r\nD\r\nE\r\nF", 150, 100, 3);
+  SetClientHeight(list, ox::test::Screen::Scaled(70));
+  const int row = ox::test::Screen::Scaled(kRowHeight);
+  // The dark lines of each column: {first, last} runs of lines holding a dark pixel.
+  const auto runs = [&](const ox::test::Capture& capture, int column) {
+    const int width = capture.Width() / 3;
+    std::vector<std::pair<int, int>> found;
+    for (int y = 0; y < capture.Height(); ++y) {
+      bool dark = false;
+      for (int x = column * width + 2; x < (column + 1) * width - 2 && !dark; ++x)
+        dark = IsDark(capture.Pixel(POINT{x, y}));
+      if (!dark) continue;
+      if (!found.empty() && found.back().second >= y - ox::test::Screen::Scaled(4))
+        found.back().second = y;
+      else
+        found.push_back({y, y});
+    }
+    return found;
+  };
+  std::vector<std::pair<int, int>> second;
+  std::vector<std::pair<int, int>> third;
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    const ox::test::Capture capture = ox::test::Capture::Window(list);
+    second = runs(capture, 1);
+    third = runs(capture, 2);
+    return second.size() == 3;
+  })) << second.size();
+  EXPECT_TRUE(third.empty()) << third.size();
+  for (int k = 0; k < 3; ++k) {
+    // Each letter inside its row's band.
+    EXPECT_LT(second[k].second, (k + 1) * row) << k;
+    EXPECT_GE(second[k].first, k * row) << k;
+  }
+}
+
+// With 100,000 rows the message's 16-bit position cannot say where the thumb is: the thumb dragged to the middle of
+// the bar shows about row 50,000, the range tip showing beside it while it moves and gone when it is let go.
+TEST_F(ListScrollOnAWindow, TheThumbAtMidBarOfAHundredThousandRowsShowsAboutRowFiftyThousand) {
+  HWND list = OpenList(Lines(100000, L"r"), 140, 400);
+  RECT r{};
+  const POINT thumb = Thumb(list, r);
+  mouse.MoveTo(thumb);
+  mouse.Press(thumb);
+  const POINT middle{thumb.x, (r.top + r.bottom) / 2 + ox::test::Screen::Scaled(3)};
+  mouse.MoveTo(POINT{thumb.x, (thumb.y + middle.y) / 2});
+  mouse.MoveTo(middle);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return FirstRow(list) > 40000; })) << FirstRow(list);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return ShowsATip(list); }));
+  mouse.Release(middle);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !ShowsATip(list); }));
+  EXPECT_GT(FirstRow(list), 45000);
+  EXPECT_LT(FirstRow(list), 55000);
+}
+
+// A press on a row dragged 40 pixels below the list scrolls it on and on while it is held, and no more once it is
+// let go.
+TEST_F(ListScrollOnAWindow, APressDraggedBelowTheListScrollsItWhileHeld) {
+  HWND list = OpenList(Lines(200, L"row "), 140, 120);
+  RECT box{};
+  GetWindowRect(list, &box);
+  const POINT press{(box.left + box.right) / 2, box.top + ox::test::Screen::Scaled(kRowHeight) / 2 + 2};
+  const POINT below{press.x, box.bottom + ox::test::Screen::Scaled(40)};
+  mouse.MoveTo(press);
+  mouse.Press(press);
+  mouse.MoveTo(POINT{press.x, box.bottom - 2});
+  mouse.MoveTo(below);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return FirstRow(list) >= 5; })) << FirstRow(list);
+  const LRESULT held = FirstRow(list);
+  ox::test::PumpFor(std::chrono::milliseconds(300));
+  EXPECT_GT(FirstRow(list), held) << "still scrolling while held";
+  mouse.Release(below);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  const LRESULT released = FirstRow(list);
+  ox::test::PumpFor(std::chrono::milliseconds(300));
+  EXPECT_EQ(FirstRow(list), released);
+}
+
+// A row wider than the list gives it a horizontal bar; rows that fit give none.
+TEST_F(ListScrollOnAWindow, ARowWiderThanTheListBringsTheHorizontalBar) {
+  HWND narrow = OpenList(L"short\r\nrows", 140, 120);
+  HWND wide = OpenList(L"short\r\na row of text that is far wider than the list that shows it", 140, 120);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Bar(wide, false) != nullptr; }));
+  EXPECT_EQ(Bar(narrow, false), nullptr);
+}
+
+}  // namespace
+}  // namespace ox::authoring
