@@ -843,6 +843,10 @@ class CChamp : public CObjet, public CFenetreWin {
   // (popup window, its popup options, anchor rectangle in/out) a control against which a popup window is placed may
   // move the screen rectangle that the popup is glued to; an ordinary control keeps its window rectangle.
   virtual void AjusteRectAncre(CFenetre* /*pclPopup*/, uint32_t /*nOptionsPopup*/, RECT& /*rect*/) {}
+  // The edit or combo box that the control, as an anchor, belongs to (null for the others), and the screen rectangle
+  // of that control's input zone, which a popup is then glued to.
+  virtual CChamp* pclGetChampSaisieAncre() { return nullptr; }
+  virtual void GetRectZoneSaisieEcran(RECT& /*rect*/) {}
   // Mode 1 lets the control place itself through its window-side placement; any other mode moves its window.
   void Deplace(int32_t x, int32_t y, int32_t nMode);
   virtual void PlaceFenetre(int32_t x, int32_t y);

@@ -68,8 +68,8 @@ bool bEmetBipFrequence(CObjetComposante&, int32_t nFrequence, int32_t nMilliseco
 }
 
 // The windows of the application's list.
-// TODO(list): the application's trace window, once it has a native window, is not counted; the trace window
-// comes with its trace list.
+// TODO(dialogs): the application's trace window, once it has a native window, is not counted; the trace window
+// comes with the tool windows (its list is built).
 int32_t nCompteFenetresOuvertes(CObjetComposante&) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (pclContexte == nullptr) return 0;

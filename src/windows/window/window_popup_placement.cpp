@@ -29,7 +29,14 @@ void CFenetre::PlacePopup(RECT& rect, bool bGardeDirection) {
   RECT ancre{};
   GetWindowRect(pclAncre->hGetHwnd(), &ancre);
   pclAncre->AjusteRectAncre(this, m_ouverture.nOptionsPopup, ancre);
-  // TODO(edit): an anchor inside an edit control or a combo box glues the popup to that control's input zone.
+  // An anchor that belongs to an edit control or a combo box glues the popup to that control's input zone; a
+  // window laid out right to left moves it left by the popup's width when no direction is asked.
+  // TODO(list): the combo box answers its input zone once it is built; until then its anchor rectangle stays.
+  if (CChamp* pclSaisie = pclAncre->pclGetChampSaisieAncre()) {
+    pclSaisie->GetRectZoneSaisieEcran(ancre);
+    if (bDroiteAGauche() && m_ouverture.nOptionsPopup == 0)
+      OffsetRect(&ancre, -nDpiDepuis96(Geometrie().nLargeur96), 0);
+  }
   // TODO(table): an anchor that is a table column glues the popup to the cell of the table's current row.
 
   const int32_t w = rect.right - rect.left;

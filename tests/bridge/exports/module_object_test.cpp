@@ -161,6 +161,19 @@ TEST_F(ModuleObject, OrientationIsWritableOnFiveTypesOnly) {
   }
 }
 
+TEST_F(ModuleObject, OnlyAnEditFieldMayBeMadeMultiline) {
+  for (int32_t type : {2, 3, 4, 7, 14}) {
+    ControleModule* control = new ControleModule(type);
+    CValeur value;
+    value.SetType1(1);
+    CXError error;
+    module->bSetProprieteControle(control, P(Property::Multiline), &value, &error);
+    EXPECT_EQ(control->m_nEcritures, type == 2 ? 1 : 0) << type;
+    EXPECT_EQ(error.nIdentifiant == ox::kErrorPropertyRefused, type != 2) << type;
+    control->nLibereReference();
+  }
+}
+
 TEST_F(ModuleObject, AMissingPropertyGives10017WithTheNamesAndTheValueItsOwnErrors) {
   struct Case {
     int32_t property;

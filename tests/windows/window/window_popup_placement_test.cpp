@@ -5,7 +5,9 @@
 #include <windows.h>
 
 #include "bridge/values/value.h"
+#include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/property.h"
 #include "support/pump.h"
 #include "window_fixture.h"
@@ -174,6 +176,36 @@ TEST_F(PopupPlacement, NoAnchorWindowOrAToolWindowLeavesTheRectangle) {
   EXPECT_EQ(rc.left, 0);
   EXPECT_EQ(rc.top, 0);
   sansFenetre->nLibereReference();
+}
+
+// An edit anchor glues the popup to its input zone, inside its frame, rather than to its whole window.
+TEST_F(PopupPlacement, AnEditAnchorGluesThePopupToItsInputZone) {
+  AncreEn(travail.left + 100, travail.top + 100);
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ControlType::Edit), &objet), S_OK);
+  CChamp* saisie = objet->pclGetChamp();
+  saisie->Hierarchie().pclFenetreMere = proprietaire;
+  auto& geometrie = saisie->Geometrie();
+  geometrie.nX = 20;
+  geometrie.nY = 40;
+  geometrie.nLargeur96 = geometrie.nLargeur = 160;
+  geometrie.nHauteur96 = geometrie.nHauteur = 30;
+  CChaine raison;
+  ASSERT_TRUE(saisie->bCreeFenetreChamp(proprietaire->hGetHwnd(), 1, &raison, nullptr)) << raison.pszOuVide();
+  RECT zone{};
+  GetClientRect(saisie->hGetHwnd(), &zone);
+  MapWindowPoints(saisie->hGetHwnd(), nullptr, reinterpret_cast<POINT*>(&zone), 2);
+  RECT fenetre{};
+  GetWindowRect(saisie->hGetHwnd(), &fenetre);
+  EXPECT_FALSE(EqualRect(&zone, &fenetre)) << "the edit's frame takes room around its input zone";
+  popup->DeclarePopup(saisie, 0, nullptr);
+  RECT rc{0, 0, 160, 90};
+  popup->PlacePopup(rc, false);
+  EXPECT_EQ(rc.left, zone.left);
+  EXPECT_EQ(rc.top, zone.bottom);
+  popup->DeclarePopup(ancre, 0, nullptr);
+  saisie->Detruit();
+  saisie->nLibereReference();
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ constexpr ControlType kVerticalTypes[] = {ControlType::XamlList, ControlType::Ta
 
 // The questions that the refusal rules ask of the control. Until the controls that answer them are built, they
 // answer as the common layer does (false, none).
-// Whether the control can hold several lines of text. TODO(edit): the edit field answers it.
-bool bAccepteMultiligne(CChamp&) { return false; }
+// Whether the control can hold several lines of text: the edit field.
+bool bAccepteMultiligne(CChamp& champ) { return champ.nGetType() == static_cast<int32_t>(ControlType::Edit); }
 // The control's displayed-value source, an HTML control when there is one. TODO(hosted): the HTML control is it.
 CObjet* pclSourceValeurAffichee(CChamp&) { return nullptr; }
 // Whether the object that the control's initial content comes from accepts it (`bAccepteProprieteObjet`, which walks

@@ -572,6 +572,9 @@ class CChampSaisie : public CChampWin32 {
   // ---- Layout, cursor, refresh and the other interface operations
   void GetZoneTexte(RECT& rect, uint32_t nDrapeaux);
   void GetRectangleTexte(RECT& rect, uint32_t nDrapeaux) override { GetZoneTexte(rect, nDrapeaux); }
+  // As a popup's anchor: the edit itself, or the combo box whose edit part it is; its input zone is its client area.
+  CChamp* pclGetChampSaisieAncre() override;
+  void GetRectZoneSaisieEcran(RECT& rect) override;
   // The control layer's placement, then the view's formatting rectangle, the client size kept.
   void MetAJourZoneTexte();
   void ActualisePlacement() override { MetAJourZoneTexte(); }

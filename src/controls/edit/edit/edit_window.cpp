@@ -292,6 +292,18 @@ void CChampSaisie::GetZoneTexte(RECT& rect, uint32_t /*nDrapeaux*/) {
   rect = RECT{1, nHaut, Geometrie().nLargeurClient, nBas};
 }
 
+CChamp* CChampSaisie::pclGetChampSaisieAncre() {
+  CChamp* pclCombo = nullptr;
+  return bEstPartieCombo(&pclCombo) ? pclCombo : this;
+}
+
+void CChampSaisie::GetRectZoneSaisieEcran(RECT& rect) {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  GetClientRect(hWnd, &rect);
+  MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+}
+
 void CChampSaisie::MetAJourZoneTexte() {
   // From another thread the placement runs on the window's thread, which comes back here.
   const bool bAutreThread = bThreadDifferent();

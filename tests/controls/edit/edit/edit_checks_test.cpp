@@ -88,6 +88,38 @@ TEST_F(EditChecks, AnEmptyMandatoryNumericFieldKeepsTheFocusAndSaysSoOnce) {
   EXPECT_TRUE(after.empty()) << after.front();
 }
 
+// A validation button asks every edit of its window: an empty mandatory field that was never entered refuses the
+// click and says why; filled in, it lets the click through.
+TEST_F(EditChecks, AnEmptyMandatoryFieldRefusesTheClickOfTheWindowsValidationButton) {
+  EditPart part = Numeric();
+  part.mandatory = 1;
+  Control edit = Edit(L"Input").At(20, 60, 200, 24);
+  edit.Own<EditPart>() = std::move(part);
+  Window design = Window(L"Checks").Size(320, 160);
+  design.Add(Edit(L"Next").At(20, 20, 200, 24)).Add(std::move(edit));
+  design.Add(Button(L"OK").Caption(L"OK").Kind(ButtonKind::kValidation).At(20, 100, 96, 28));
+  OpenWindow& window = Open(design);
+  ControlHandle ok = window[L"OK"];
+  const RECT button = ok.ScreenRect();
+  const POINT middle{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+  {
+    Boxes boxes;
+    mouse.Click(middle);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !boxes.Texts().empty(); }));
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_NE(boxes.Texts()[0].find(L"mandatory"), std::wstring::npos) << boxes.Texts()[0];
+  }
+  EXPECT_EQ(Count(ok.Identifier(), Event::kClick), 0u);
+
+  Enter(window);
+  keyboard.Type(L"5");
+  Boxes none;
+  mouse.Click(middle);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Count(ok.Identifier(), Event::kClick) == 1; }));
+  EXPECT_TRUE(none.Texts().empty()) << none.Texts().front();
+}
+
 // The message follows the bounds that are set: a bound of 0 counts, and shows as "0".
 TEST_F(EditChecks, AValueOutOfItsBoundsIsRefusedWithTheMessageOfTheBoundsThatAreSet) {
   struct Case {
