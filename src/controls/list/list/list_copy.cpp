@@ -146,7 +146,7 @@ void CChampListe::AjouteOptionsMenuAuto(CMenu* pclMenu) {
 }
 
 bool CChampListe::bExecuteCommandeMenuAuto(uint16_t nCommande) {
-  // TODO(combo): a combo box's drop-down hands the command to its combo box.
+  // TODO(list): a combo box's drop-down hands the command to its combo box.
   switch (nCommande) {
     case kCommandCopySelection:
       CopieSelection();

@@ -30,7 +30,7 @@ bool CChampListe::bLectureDiffereeEnAttente() {
 
 void CChampListe::ReporteSelectionDansCombo() {
   if (!bLectureDiffereeEnAttente()) return;
-  // TODO(combo): the owner combo box keeps its edit part's text and selection around the reading, takes the list's
+  // TODO(list): the owner combo box keeps its edit part's text and selection around the reading, takes the list's
   // current row as its own and places its drop-down again; until it exists no list has an owner combo.
   RafraichitDepuisSource(kDeferredRefresh);
   SetValeur(m_valEnAttente);
