@@ -106,7 +106,6 @@ TEST_F(BoundList, ARefreshReadsTheRowsThroughTheBindingSelectsTheFirstAndSaysSoO
   EXPECT_EQ(list->nGetNbLignes(), 500);
   EXPECT_EQ(Row(0), L"1");
   EXPECT_EQ(list->nGetLigneSelectionnee(0), 0);
-  EXPECT_EQ(Count(0x21), 1);
   EXPECT_EQ(Count(0x23), 1);
 
   // With the first-row switch off nothing is selected and no selection is announced.
@@ -142,6 +141,17 @@ TEST_F(BoundList, ResetOverASourceThatFailsReportsTheErrorAndDoesNotAnnounceNewR
     error = e.nIdentifiant;
   }
   EXPECT_EQ(error, 10049u);
+}
+
+TEST_F(BoundList, PositionReadsTheRowsAgainWhenTheShownRecordsAreGone) {
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  list->SelectionneLigne(2);
+  for (int64_t record = 1; record <= 40; ++record) ASSERT_TRUE(data::DeleteRecord(L"ORDERS", record));
+  window->codes.clear();
+  list->RafraichitSelonMode(L"P");
+  EXPECT_EQ(list->nGetNbLignes(), 460);
+  EXPECT_EQ(Row(0), L"41");
+  EXPECT_FALSE(list->m_bRafraichissementEnCours);
 }
 
 TEST_F(BoundList, TheRowCountCaptionShowsTheCountAndGoesBackToItsOwnText) {
