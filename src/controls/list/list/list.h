@@ -757,7 +757,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   // ---- Data-bound refresh (list_refresh.cpp)
   // Re-reads the rows from the source (`ox::kRefreshCount`...); the argument goes to the error report, and the
   // flag tells whether the change notification was sent.
-  void RafraichitDepuisSource(uint32_t nDrapeaux, intptr_t nArgument = 0, int32_t* pbModificationNotifiee = nullptr);
+  // False when the source recorded an error (reported through the list).
+  bool RafraichitDepuisSource(uint32_t nDrapeaux, intptr_t nArgument = 0, int32_t* pbModificationNotifiee = nullptr);
   bool bRemplitDepuisSource(uint32_t nDrapeaux, CContexteQF* pclContexte, CXError& erreur, int32_t& bNotifiee);
   void SignaleErreurSource(CXError& erreur, intptr_t nArgument);
   void SourceModifiee();

@@ -141,8 +141,8 @@ int32_t CChampListe::nLitBlocSuivant() {
   MetAJourNbLignes(1, nAvant, 0, 0);
   if (m_nNbLignesAffichees > nAffichees)
     RedessineDepuisLigne(std::max<int64_t>(m_nPremiereLigneVisible + nAffichees - 1, 0));
-  // TODO(list): the caption shows the count after each chunk and the plain caption after the last
-  // (`MetAJourLibelleCompte`(r != 0, true)).
+  // The caption shows the count while chunks remain, its plain text after the last.
+  MetAJourLibelleCompte(r != 0, true);
   if (HWND hWnd = hGetHwnd()) SendMessageW(hWnd, kMessageChunkRead, static_cast<WPARAM>(r), 0);
   if (r == 0 && m_nModeContenu != ox::kListRowsFromSource) NotifieModification();
   return r;

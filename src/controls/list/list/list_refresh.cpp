@@ -8,10 +8,13 @@
 #include "controls/base/control_warnings.h"
 #include "controls/base/data_link.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/property_table.h"
 #include "controls/list/list/list.h"
 #include "core/containers/hash_table.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "core/system/owned_handle.h"
+#include "draw/elements/list_element.h"
 
 namespace {
 // The control's notifications: its reset hook, the selection change and the change of its rows.
@@ -63,10 +66,15 @@ class VerrouDessin {
 
 // ---- The refresh
 
-void CChampListe::RafraichitDepuisSource(uint32_t nDrapeaux, intptr_t nArgument, int32_t* pbModificationNotifiee) {
+bool CChampListe::RafraichitDepuisSource(uint32_t nDrapeaux, intptr_t nArgument, int32_t* pbModificationNotifiee) {
   if (pbModificationNotifiee) *pbModificationNotifiee = 0;
-  if (m_nModeContenu == ox::kListRowsInMemory) return;
+  if (m_nModeContenu == ox::kListRowsInMemory) return true;
   CContexteQF* pclContexte = ox::ContexteQF(*this);
+  // The source works for the list's window while it refills the list, and for no window after.
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  void* pclProjet = pclFenetre ? pclFenetre->pclGetContexteExecution() : nullptr;
+  const bool bDonneFenetre = pclContexte && pclProjet;
+  if (bDonneFenetre) pclContexte->DonneFenetre(hGetHwnd(), pclProjet);
   // The source's current record for the list's source name is put back after the refresh.
   int32_t nSauve = -1;
   const wchar_t* pszSource = pszGetSourceRecherche();
@@ -76,14 +84,17 @@ void CChampListe::RafraichitDepuisSource(uint32_t nDrapeaux, intptr_t nArgument,
   CXError erreur;
   int32_t bNotifiee = 0;
   const bool bRempli = bRemplitDepuisSource(nDrapeaux, pclContexte, erreur, bNotifiee);
+  if (bDonneFenetre) pclContexte->DonneFenetre(nullptr, nullptr);
   if (pbModificationNotifiee) *pbModificationNotifiee = bNotifiee;
-  if (garde.ObjectGone()) return;
+  const bool bSansErreur = erreur.nNiveau == ox::kErrorLevelNone;
+  if (garde.ObjectGone()) return bSansErreur;
   if (!garde.WindowGone() && hGetHwnd()) {
-    if (!bRempli && erreur.nNiveau != ox::kErrorLevelNone) SignaleErreurSource(erreur, nArgument);
+    if (!bRempli && !bSansErreur) SignaleErreurSource(erreur, nArgument);
     if (nSauve != -1 && pclContexte) pclContexte->bRestaurePosition(nSauve, ox::kQfRestoreRelease);
   } else if (nSauve != -1 && pclContexte) {
     pclContexte->bLiberePosition(nSauve);
   }
+  return bSansErreur;
 }
 
 bool CChampListe::bRemplitDepuisSource(uint32_t nDrapeaux, CContexteQF* pclContexte, CXError& erreur,
@@ -98,6 +109,7 @@ bool CChampListe::bRemplitDepuisSource(uint32_t nDrapeaux, CContexteQF* pclConte
     if (m_bLigneVide) AjouteLigneSource(m_sTexteLigneVide.pszOuVide(), -1, -1);
   }
   SetPremiereLigneVisible(0, 0);
+  if (m_clLiaison.bChargementActif()) MetAJourLibelleCompte(true, false);
   bool bRempli = false;
   {
     const HWND hParent = GetParent(hGetHwnd());
@@ -290,16 +302,23 @@ void CChampListe::RafraichitSelonMode(const wchar_t* pszMode) {
   }
   if (wcscmp(pszMode, kModePosition) == 0) return RafraichitPosition();
   if (wcscmp(pszMode, kModeCurrent) == 0) return AfficheEnregistrementCourant();
-  if (wcscmp(pszMode, kModeInitial) == 0) return RafraichitDepuisSource(ox::kRefreshCount);
-  if (wcscmp(pszMode, kModeReexecute) == 0) return RafraichitDepuisSource(ox::kRefreshCount | ox::kRefreshReexecute);
+  if (wcscmp(pszMode, kModeInitial) == 0) {
+    RafraichitDepuisSource(ox::kRefreshCount);
+    return;
+  }
+  if (wcscmp(pszMode, kModeReexecute) == 0) {
+    RafraichitDepuisSource(ox::kRefreshCount | ox::kRefreshReexecute);
+    return;
+  }
   if (wcscmp(pszMode, kModeKeepPosition) == 0) return RafraichitGardePosition();
   if (wcscmp(pszMode, kModeReset) != 0) throw _CXErrorModule1(kErrorUnknownRefreshMode, pszMode);
   const ox::KeepAlive garde(*this);
   nEnvoieNotification(kNotifyReset);
   if (!garde.Continue()) return;
   int32_t bNotifiee = 0;
-  RafraichitDepuisSource(ox::kRefreshCount, 0, &bNotifiee);
-  if (!garde.Continue() || bNotifiee) return;
+  // A source that failed has been reported: the rows are not announced as changed.
+  const bool bSansErreur = RafraichitDepuisSource(ox::kRefreshCount, 0, &bNotifiee);
+  if (!garde.Continue() || !bSansErreur || bNotifiee) return;
   if (m_clLiaison.bChargementActif() && m_nModeContenu != ox::kListRowsFromSource) return;
   if (bEstDeroulanteOuPopup())
     nEnvoieNotification(kNotifyRowsChanged);
@@ -316,4 +335,40 @@ void CChampListe::AjusteLigneCurseurSupprimee(int64_t nLigne) {
   else
     return;
   if (m_nModeContenu == ox::kListRowsBound && !m_bParcoursSansFin) m_clLiaison.bSetLigneCourante(m_nLigneCurseur, 0);
+}
+
+// ---- The row-count caption
+
+void CChampListe::MetAJourLibelleCompte(bool bAvecCompte, bool bPeintMaintenant) {
+  CElementStyleListe* pclStyle = pclGetStyleListe();
+  if (!pclStyle || !pclStyle->cadre().bLibelleVisible || bEtatFenetre()) return;
+  CCadreLibelle& cadre = pclStyle->cadre();
+  const HWND hWnd = hGetHwnd();
+  const ox::WindowDc dc(hWnd);
+  // The caption's place before and after: both are repainted, the old text may be the longer one.
+  const auto rectLibelle = [&](const wchar_t* pszTexte) {
+    int32_t nLargeur = 0;
+    int32_t nHauteur = 0;
+    cadre.MesureLibelleLimite(dc.get(), pszTexte, &nLargeur, &nHauteur);
+    const RECT& place = cadre.styleLibelle.rect();
+    RECT rect{place.left, place.top, place.left + nLargeur, place.top + nHauteur};
+    AjouteOrigineDessin(rect);
+    return rect;
+  };
+  const RECT avant = rectLibelle(Description().sTexteAffiche.pszOuVide());
+  CChaine sLibelle;
+  if (bAvecCompte)
+    sLibelle.Formate(L"%s (%d)", m_sLibelleBase.pszOuVide(), static_cast<int32_t>(nGetNbLignes()));
+  else
+    sLibelle = m_sLibelleBase;
+  // The base's caption: the list's own caption property would take the count into its base text.
+  CValeur valeur;
+  valeur.SetChaine(sLibelle.pszOuVide());
+  CChampWin32::ProprietesClasse().Ecrit(*this, Property::Caption, valeur);
+  const RECT apres = rectLibelle(sLibelle.pszOuVide());
+  if (!hWnd) return;
+  RECT zone{};
+  UnionRect(&zone, &avant, &apres);
+  InvalidateRect(hWnd, &zone, TRUE);
+  if (bPeintMaintenant) UpdateWindow(hWnd);
 }
