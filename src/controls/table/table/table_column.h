@@ -151,6 +151,10 @@ class CColonne : public CObjetElement {
   // ---- Column names, column arrays and cell elements
   bool bNomIndice();
   int32_t nNombreColonnesTableau();
+  // The language's index: a column of the array under an indexed name not reached as an element, else the cell of
+  // the 1-based row; one reference for the caller. A missing array column raises 10074, a missing row the table's
+  // row error.
+  CObjet* pclGetElementIndice(int32_t nIndice) override;
   // ---- Cell drawing
   void DessineCellule(CContexteDessin& contexte, const CValeur& valeur, int64_t nLigne, RECT& rect,
                       CStyleTexte* pclStyle, const wchar_t* pszLibelle, bool bTamponForce, bool bStyleCellule,
