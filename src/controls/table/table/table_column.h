@@ -164,12 +164,19 @@ class CColonne : public CObjetElement {
   void LibereProprietesSauvees(CTableHachage* pclValeursSauvees);
   bool bEstPDF(const CValeur& valeur);
   // ---- Cell display text and measures
+  // The text that stands for a value in a cell of the column (copies, exports, searches); the row matters only to
+  // combo cells. An unknown cell type leaves the text as it was.
+  virtual void ValeurEnTexte(int64_t nLigne, const CValeur& valeur, CChaine& sTexte);
+  // The width in pixels that the value needs; mode 1 has check-box cells measure their text.
+  virtual int32_t nGetLargeurContenu(CContexteDessin& contexte, CStyleTexte* pclStyle, const CValeur& valeur,
+                                     int32_t nMode);
   int32_t nGetLargeurValeur(CStyleTexte* pclStyle, const CValeur& valeur);
   int32_t nGetLargeurTexte(CContexteDessin& contexte, CStyleTexte* pclStyle, const wchar_t* pszTexte);
   int32_t nGetHauteurTexte(CStyleTexte* pclStyle, const CValeur& valeur, int32_t nLargeur, bool bForce,
                            int32_t nHauteurMax);
   int32_t nGetLargeurBoutonCombo();
-  void CalculeRectBoutonCombo(const RECT& rect, const RECT& rect2);
+  // The cell's right part becomes the button; the cell ends where the button starts.
+  void CalculeRectBoutonCombo(RECT& rect, RECT& rectBouton);
   // ---- Column focus, events, linked values and prepared texts
   bool bPrendFocus(int32_t nMode);
   bool bPrendFocusInterne(int32_t nMode);

@@ -11,6 +11,8 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "core/errors/error.h"
+#include "draw/context/drawing_context.h"
+#include "draw/text/text_style.h"
 
 namespace ox::test {
 namespace {
@@ -149,6 +151,184 @@ TEST_F(ColumnTest, ColumnArraysAreReachedThroughTheirFirstColumn) {
   EXPECT_EQ(second->m_bIndiceTableau, 1);
   static_cast<CColonne*>(element)->Release();
   EXPECT_EQ(second->m_bIndiceTableau, 0);
+}
+
+CValeur Integer(int64_t n) {
+  CValeur value;
+  value.SetEntier64(n);
+  return value;
+}
+
+std::wstring Text(CColonne& column, const CValeur& value) {
+  CChaine text(L"unchanged");
+  column.ValeurEnTexte(-1, value, text);
+  return text.pszOuVide();
+}
+
+TEST_F(ColumnTest, CellTextsFollowTheCellType) {
+  CColonne* rating = Add(L"STARS", kRating);
+  CColonne* box = Add(L"BOX", kColumnKindCheckBox);
+  CColonne* label = Add(L"LABEL", kLabel);
+  CColonne* progress = Add(L"BAR", kColumnKindProgress);
+  EXPECT_EQ(Text(*rating, Integer(0)), L"*");
+  EXPECT_EQ(Text(*rating, Integer(3)), L"****");
+  EXPECT_EQ(Text(*rating, Integer(-1)), L"");
+  EXPECT_EQ(Text(*box, CValeur(1)), L"X");
+  EXPECT_EQ(Text(*box, CValeur(0)), L" ");
+  EXPECT_EQ(Text(*label, CValeur(L"abc")), L"abc");
+  EXPECT_EQ(Text(*progress, CValeur(L"42")), L"42");
+  CValeur blank(L"hidden");
+  blank.AjouteDrapeaux(VAL_BLANC);
+  EXPECT_EQ(Text(*label, blank), L"");
+}
+
+TEST_F(ColumnTest, ContentWidthsAndTextHeights) {
+  CColonne* box = Add(L"BOX", kColumnKindCheckBox);
+  CColonne* label = Add(L"LABEL", kLabel);
+  CColonne* progress = Add(L"BAR", kColumnKindProgress);
+  CColonne* edit = Add(L"EDIT");
+  CStyleTexte style;
+  CContexteDessinEcran screen;
+  const CValeur text(L"Wide text");
+  EXPECT_EQ(progress->nGetLargeurContenu(screen, &style, text, 0), 20);
+  EXPECT_EQ(box->nGetLargeurContenu(screen, &style, text, 0), 20);
+  const int32_t measured = label->nGetLargeurTexte(screen, &style, L"Wide text");
+  EXPECT_GT(measured, 0);
+  EXPECT_EQ(box->nGetLargeurContenu(screen, &style, text, 1), measured + 20);
+  EXPECT_EQ(label->nGetLargeurContenu(screen, &style, text, 0), measured + 9);
+  EXPECT_EQ(label->nGetLargeurValeur(&style, text), measured + 9);
+  EXPECT_GT(label->nGetLargeurTexte(screen, &style, L"Wide text\r\nand more text"), measured);
+
+  EXPECT_EQ(edit->nGetHauteurTexte(&style, CValeur(L""), 80, false, 1000), 0);
+  EXPECT_EQ(label->nGetHauteurTexte(&style, text, 80, false, 1000), 0);
+  const int32_t one = label->nGetHauteurTexte(&style, text, 400, true, 1000);
+  EXPECT_GT(one, 6);
+  EXPECT_GT(edit->nGetHauteurTexte(&style, CValeur(L"one\ntwo\nthree"), 400, false, 1000), one);
+  screen.LiberePeintre();
+}
+
+TEST_F(ColumnTest, ComboButtonTakesTheCellsRightPart) {
+  CColonne* column = Add(L"COL");
+  RECT cell{10, 0, 110, 20};
+  RECT button{};
+  column->CalculeRectBoutonCombo(cell, button);
+  const int32_t width = column->nGetLargeurBoutonCombo();
+  EXPECT_EQ(button.right, 112);
+  EXPECT_EQ(button.left, 112 - width);
+  EXPECT_EQ(button.top, 2);
+  EXPECT_EQ(button.bottom, 18);
+  EXPECT_EQ(cell.right, 112 - width);
+  RECT narrow{0, 0, 3, 20};
+  column->CalculeRectBoutonCombo(narrow, button);
+  EXPECT_EQ(narrow.right, narrow.left);
+}
+
+TEST_F(ColumnTest, PdfValuesAreRecognisedByTheirExtension) {
+  CColonne* column = Add(L"COL");
+  EXPECT_TRUE(column->bEstPDF(CValeur(L"C:\\docs\\report.pdf")));
+  EXPECT_TRUE(column->bEstPDF(CValeur(L"REPORT.PdF")));
+  EXPECT_FALSE(column->bEstPDF(CValeur(L"report.pdfx")));
+  EXPECT_FALSE(column->bEstPDF(CValeur(L"pdf")));
+  EXPECT_FALSE(column->bEstPDF(CValeur(std::wstring(300, L'a').append(L".pdf").c_str())));
+}
+
+// A 32-bit memory bitmap, filled with one colour, whose pixels the test reads.
+class Canvas {
+ public:
+  Canvas(int32_t width, int32_t height, COLORREF fill) : width_(width), height_(height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    dc_ = CreateCompatibleDC(nullptr);
+    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
+    old_ = SelectObject(dc_, bitmap_);
+    HBRUSH brush = CreateSolidBrush(fill);
+    RECT all{0, 0, width, height};
+    FillRect(dc_, &all, brush);
+    DeleteObject(brush);
+  }
+  ~Canvas() {
+    SelectObject(dc_, old_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  HDC dc() const { return dc_; }
+  COLORREF At(int32_t x, int32_t y) const {
+    GdiFlush();
+    const uint32_t p = bits_[y * width_ + x];
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+  }
+  // The rightmost column with a pixel other than the two colours given, -1 for none.
+  int32_t RightmostInk(COLORREF a, COLORREF b) const {
+    int32_t right = -1;
+    for (int32_t y = 0; y < height_; ++y)
+      for (int32_t x = 0; x < width_; ++x)
+        if (At(x, y) != a && At(x, y) != b && x > right) right = x;
+    return right;
+  }
+
+ private:
+  int32_t width_, height_;
+  HDC dc_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+  uint32_t* bits_ = nullptr;
+};
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kGreen = RGB(0, 255, 0);
+
+void Draw(CColonne& column, Canvas& canvas, RECT cell, const wchar_t* text, uint32_t background) {
+  CStyleTexte style;
+  style.SetCouleur(RGB(0, 0, 0));
+  style.SetCouleurFond(background);
+  CContexteDessin context(canvas.dc(), POINT{0, 0}, 0);
+  CValeur value(text);
+  column.DessineCellule(context, value, 0, cell, &style, nullptr, false, false, false, nullptr, false);
+  context.LiberePeintre();
+}
+
+TEST_F(ColumnTest, LabelCellKeepsWhatLiesUnderAnUnsetBackgroundAndInksInsideItsMargins) {
+  CColonne* label = Add(L"LABEL", kLabel);
+  Canvas canvas(140, 24, kBlue);
+  const std::wstring wide(40, L'W');
+  Draw(*label, canvas, RECT{10, 2, 110, 22}, wide.c_str(), 0xFF000000);
+  EXPECT_EQ(canvas.At(10, 2), kBlue) << "the left margin keeps what lay under the cell";
+  EXPECT_EQ(canvas.At(109, 21), kBlue);
+  EXPECT_EQ(canvas.At(112, 10), kBlue);
+  const int32_t right = canvas.RightmostInk(kBlue, kBlue);
+  EXPECT_GT(right, 90);
+  EXPECT_LT(right, 110 - 3) << "the right margin is 3 pixels at every DPI";
+}
+
+TEST_F(ColumnTest, CellMarginOtherThanTheDefaultFollowsTheDpi) {
+  CColonne* label = Add(L"LABEL", kLabel);
+  label->m_nLongueurProp268 = 6;
+  Canvas canvas(140, 24, kWhite);
+  const std::wstring wide(40, L'W');
+  Draw(*label, canvas, RECT{10, 2, 110, 22}, wide.c_str(), kGreen);
+  EXPECT_EQ(canvas.At(10, 2), kGreen) << "a set background fills the whole cell";
+  EXPECT_EQ(canvas.At(109, 21), kGreen);
+  EXPECT_EQ(canvas.At(110, 10), kWhite);
+  EXPECT_EQ(canvas.At(9, 10), kWhite);
+  const int32_t right = canvas.RightmostInk(kGreen, kWhite);
+  EXPECT_GT(right, 90);
+  EXPECT_LT(right, 110 - table->nDpiDepuis96(6));
+}
+
+TEST_F(ColumnTest, EditCellFillsItsBackgroundOverItsMargins) {
+  CColonne* edit = Add(L"EDIT");
+  Canvas canvas(140, 24, kWhite);
+  Draw(*edit, canvas, RECT{10, 2, 110, 22}, L"Hello", kGreen);
+  EXPECT_EQ(canvas.At(9, 10), kWhite);
+  EXPECT_EQ(canvas.At(10, 10), kGreen);
+  EXPECT_EQ(canvas.At(109, 10), kGreen);
+  EXPECT_EQ(canvas.At(110, 10), kWhite);
+  EXPECT_GT(canvas.RightmostInk(kGreen, kWhite), 10) << "the text is drawn";
 }
 
 }  // namespace
