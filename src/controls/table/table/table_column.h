@@ -62,6 +62,9 @@ inline constexpr int32_t kColumnKindContainer = 40;  // the column class with an
 inline constexpr int32_t kColumnKindPlanning = 110;  // the progress planning
 // The cell control types that a column accepts.
 bool bTypeCelluleColonneAutorise(int32_t nType);
+// The deepest visible, enabled, opaque child of the window under a point of its client area, the window itself
+// when no child is there, null outside it.
+HWND pclGetFenetreEnPoint(HWND hFenetre, int32_t x, int32_t y);
 }  // namespace ox
 
 // A column: an element with most of a control's interface (name, width, title, visibility, state, text style,

@@ -331,5 +331,47 @@ TEST_F(ColumnTest, EditCellFillsItsBackgroundOverItsMargins) {
   EXPECT_GT(canvas.RightmostInk(kGreen, kWhite), 10) << "the text is drawn";
 }
 
+TEST_F(ColumnTest, FocusRequestServedAlreadyAnswersAtOnce) {
+  CColonne* column = Add(L"COL");
+  column->m_bDansPrendFocus = 1;
+  EXPECT_TRUE(column->bPrendFocus(4));
+  EXPECT_EQ(column->m_bDansPrendFocus, 1);
+  column->m_bDansPrendFocus = 0;
+  EXPECT_FALSE(column->bPrendFocus(0)) << "no cell is edited in place yet";
+  EXPECT_EQ(column->m_bDansPrendFocus, 0);
+  int32_t start = -1, end = -1;
+  Add(L"BOX", kColumnKindCheckBox)->GetSelectionCellule(start, end);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, 0);
+}
+
+// A top window with a child that holds a grandchild, and a hidden child over the same place.
+class Windows {
+ public:
+  Windows() {
+    top = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 300, nullptr, nullptr, nullptr, nullptr);
+    child = Make(top, 10, 10, 150, 150, true);
+    grandchild = Make(child, 20, 20, 50, 50, true);
+    hidden = Make(top, 200, 200, 50, 50, false);
+  }
+  ~Windows() { DestroyWindow(top); }
+  HWND top, child, grandchild, hidden;
+
+ private:
+  static HWND Make(HWND parent, int x, int y, int w, int h, bool visible) {
+    return CreateWindowExW(0, L"STATIC", L"", WS_CHILD | (visible ? WS_VISIBLE : 0), x, y, w, h, parent, nullptr,
+                           nullptr, nullptr);
+  }
+};
+
+TEST(ColumnWindows, DeepestWindowUnderAPointSkipsHiddenChildren) {
+  Windows w;
+  EXPECT_EQ(pclGetFenetreEnPoint(w.top, 35, 35), w.grandchild);
+  EXPECT_EQ(pclGetFenetreEnPoint(w.top, 15, 15), w.child);
+  EXPECT_EQ(pclGetFenetreEnPoint(w.top, 210, 210), w.top) << "the hidden child is skipped";
+  EXPECT_EQ(pclGetFenetreEnPoint(w.top, 400, 10), nullptr);
+  EXPECT_EQ(pclGetFenetreEnPoint(nullptr, 1, 1), nullptr);
+}
+
 }  // namespace
 }  // namespace ox::test
