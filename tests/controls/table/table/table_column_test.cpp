@@ -8,10 +8,13 @@
 
 #include "bridge/values/value.h"
 #include "controls/base/control_factory.h"
+#include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "core/errors/error.h"
 #include "draw/context/drawing_context.h"
+#include "draw/elements/edit_element.h"
+#include "draw/frames/frame_style.h"
 #include "draw/text/text_style.h"
 
 namespace ox::test {
@@ -157,6 +160,31 @@ CValeur Integer(int64_t n) {
   CValeur value;
   value.SetEntier64(n);
   return value;
+}
+
+TEST_F(ColumnTest, EditCellsDrawAPlainFrameWithTheirTextMargins) {
+  CColonne* column = Add(L"COL");
+  auto* style = dynamic_cast<CElementStyleSaisie*>(column->pclGetChampCellule()->pclGetStyle());
+  ASSERT_NE(style, nullptr);
+  EXPECT_EQ(style->cadre().nGenre, kFrameSunkenLine) << "a table of no window shows its rules";
+  column->AdapteChampCellule(false);
+  EXPECT_EQ(style->cadre().nGenre, kFrameBackground) << "the description reader's set-up keeps the plain frame";
+  EXPECT_EQ(style->cadreChamp.nGenre, kFrameBackground);
+  EXPECT_EQ(style->nMargeGauche, 1);
+  EXPECT_EQ(style->nMargeDroite, 4);
+  column->SetCouleurTexteCellule(0x123456);
+  EXPECT_EQ(style->nCouleurTexte, 0x123456u);
+  style->cadreChamp.SetGenre(kFrameModel);
+  column->SetCouleurTexteCellule(0x654321);
+  EXPECT_EQ(style->nMargeGauche, 0);
+  EXPECT_EQ(style->nMargeDroite, 0);
+
+  CObjet* made = nullptr;
+  ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ControlType::Column), &made), S_OK);
+  auto* alone = static_cast<CColonne*>(made);
+  EXPECT_EQ(alone->pclGetChampCellule()->pclGetStyle()->cadre().nGenre, kFrameSunkenLine)
+      << "an edit cell of no table keeps a sunken frame";
+  made->nLibereReference();
 }
 
 std::wstring Text(CColonne& column, const CValeur& value) {
