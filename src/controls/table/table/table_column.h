@@ -150,7 +150,8 @@ class CColonne : public CObjetElement {
   const wchar_t* pszNomProprietaire();
   HWND hFenetreSaisie();
   CCelluleTable* pclGetObjetCellule();
-  CCelluleTable* pclGetInterfaceCellule();
+  // The cell control's interface object, with a reference for the caller; null without a cell control.
+  void* pclGetInterfaceCellule();
   // ---- Column names, column arrays and cell elements
   bool bNomIndice();
   int32_t nNombreColonnesTableau();

@@ -150,3 +150,5 @@ bool CColonne::bMotDePasse() {
 const wchar_t* CColonne::pszNomProprietaire() {
   return m_pclProprietaire ? m_pclProprietaire->pszGetNom() : L"(_NULL)";
 }
+
+void* CColonne::pclGetInterfaceCellule() { return m_pclChampCellule ? m_pclChampCellule->pclGetInterface() : nullptr; }

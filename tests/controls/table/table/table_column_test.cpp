@@ -179,6 +179,11 @@ TEST_F(ColumnTest, EditCellsDrawAPlainFrameWithTheirTextMargins) {
   EXPECT_EQ(style->nMargeGauche, 0);
   EXPECT_EQ(style->nMargeDroite, 0);
 
+  void* face = column->pclGetInterfaceCellule();
+  EXPECT_EQ(face, column->pclGetChampCellule()->pclGetInterface());
+  column->pclGetChampCellule()->nLibereReference();
+  column->pclGetChampCellule()->nLibereReference();
+
   CObjet* made = nullptr;
   ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ControlType::Column), &made), S_OK);
   auto* alone = static_cast<CColonne*>(made);
