@@ -16,6 +16,7 @@
 #include "draw/elements/edit_element.h"
 #include "draw/frames/frame_style.h"
 #include "draw/text/text_style.h"
+#include "support/memory_bitmap.h"
 
 namespace ox::test {
 namespace {
@@ -265,61 +266,24 @@ TEST_F(ColumnTest, PdfValuesAreRecognisedByTheirExtension) {
   EXPECT_FALSE(column->bEstPDF(CValeur(std::wstring(300, L'a').append(L".pdf").c_str())));
 }
 
-// A 32-bit memory bitmap, filled with one colour, whose pixels the test reads.
-class Canvas {
- public:
-  Canvas(int32_t width, int32_t height, COLORREF fill) : width_(width), height_(height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    dc_ = CreateCompatibleDC(nullptr);
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
-    old_ = SelectObject(dc_, bitmap_);
-    HBRUSH brush = CreateSolidBrush(fill);
-    RECT all{0, 0, width, height};
-    FillRect(dc_, &all, brush);
-    DeleteObject(brush);
-  }
-  ~Canvas() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC dc() const { return dc_; }
-  COLORREF At(int32_t x, int32_t y) const {
-    GdiFlush();
-    const uint32_t p = bits_[y * width_ + x];
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-  }
-  // The rightmost column with a pixel other than the two colours given, -1 for none.
-  int32_t RightmostInk(COLORREF a, COLORREF b) const {
-    int32_t right = -1;
-    for (int32_t y = 0; y < height_; ++y)
-      for (int32_t x = 0; x < width_; ++x)
-        if (At(x, y) != a && At(x, y) != b && x > right) right = x;
-    return right;
-  }
-
- private:
-  int32_t width_, height_;
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ old_ = nullptr;
-  uint32_t* bits_ = nullptr;
-};
+// The rightmost column with a pixel other than the two colours given, -1 for none.
+int32_t RightmostInk(const MemoryBitmap& canvas, COLORREF a, COLORREF b) {
+  int32_t right = -1;
+  for (int32_t y = 0; y < canvas.Height(); ++y)
+    for (int32_t x = right + 1; x < canvas.Width(); ++x)
+      if (canvas.Pixel(x, y) != a && canvas.Pixel(x, y) != b) right = x;
+  return right;
+}
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kGreen = RGB(0, 255, 0);
 
-void Draw(CColonne& column, Canvas& canvas, RECT cell, const wchar_t* text, uint32_t background) {
+void Draw(CColonne& column, MemoryBitmap& canvas, RECT cell, const wchar_t* text, uint32_t background) {
   CStyleTexte style;
   style.SetCouleur(RGB(0, 0, 0));
   style.SetCouleurFond(background);
-  CContexteDessin context(canvas.dc(), POINT{0, 0}, 0);
+  CContexteDessin context(canvas.Dc(), POINT{0, 0}, 0);
   CValeur value(text);
   column.DessineCellule(context, value, 0, cell, &style, nullptr, false, false, false, nullptr, false);
   context.LiberePeintre();
@@ -327,13 +291,13 @@ void Draw(CColonne& column, Canvas& canvas, RECT cell, const wchar_t* text, uint
 
 TEST_F(ColumnTest, LabelCellKeepsWhatLiesUnderAnUnsetBackgroundAndInksInsideItsMargins) {
   CColonne* label = Add(L"LABEL", kLabel);
-  Canvas canvas(140, 24, kBlue);
+  MemoryBitmap canvas(140, 24, kBlue);
   const std::wstring wide(40, L'W');
   Draw(*label, canvas, RECT{10, 2, 110, 22}, wide.c_str(), 0xFF000000);
-  EXPECT_EQ(canvas.At(10, 2), kBlue) << "the left margin keeps what lay under the cell";
-  EXPECT_EQ(canvas.At(109, 21), kBlue);
-  EXPECT_EQ(canvas.At(112, 10), kBlue);
-  const int32_t right = canvas.RightmostInk(kBlue, kBlue);
+  EXPECT_EQ(canvas.Pixel(10, 2), kBlue) << "the left margin keeps what lay under the cell";
+  EXPECT_EQ(canvas.Pixel(109, 21), kBlue);
+  EXPECT_EQ(canvas.Pixel(112, 10), kBlue);
+  const int32_t right = RightmostInk(canvas, kBlue, kBlue);
   EXPECT_GT(right, 90);
   EXPECT_LT(right, 110 - 3) << "the right margin is 3 pixels at every DPI";
 }
@@ -341,27 +305,27 @@ TEST_F(ColumnTest, LabelCellKeepsWhatLiesUnderAnUnsetBackgroundAndInksInsideItsM
 TEST_F(ColumnTest, CellMarginOtherThanTheDefaultFollowsTheDpi) {
   CColonne* label = Add(L"LABEL", kLabel);
   label->m_nLongueurProp268 = 6;
-  Canvas canvas(140, 24, kWhite);
+  MemoryBitmap canvas(140, 24, kWhite);
   const std::wstring wide(40, L'W');
   Draw(*label, canvas, RECT{10, 2, 110, 22}, wide.c_str(), kGreen);
-  EXPECT_EQ(canvas.At(10, 2), kGreen) << "a set background fills the whole cell";
-  EXPECT_EQ(canvas.At(109, 21), kGreen);
-  EXPECT_EQ(canvas.At(110, 10), kWhite);
-  EXPECT_EQ(canvas.At(9, 10), kWhite);
-  const int32_t right = canvas.RightmostInk(kGreen, kWhite);
+  EXPECT_EQ(canvas.Pixel(10, 2), kGreen) << "a set background fills the whole cell";
+  EXPECT_EQ(canvas.Pixel(109, 21), kGreen);
+  EXPECT_EQ(canvas.Pixel(110, 10), kWhite);
+  EXPECT_EQ(canvas.Pixel(9, 10), kWhite);
+  const int32_t right = RightmostInk(canvas, kGreen, kWhite);
   EXPECT_GT(right, 90);
   EXPECT_LT(right, 110 - table->nDpiDepuis96(6));
 }
 
 TEST_F(ColumnTest, EditCellFillsItsBackgroundOverItsMargins) {
   CColonne* edit = Add(L"EDIT");
-  Canvas canvas(140, 24, kWhite);
+  MemoryBitmap canvas(140, 24, kWhite);
   Draw(*edit, canvas, RECT{10, 2, 110, 22}, L"Hello", kGreen);
-  EXPECT_EQ(canvas.At(9, 10), kWhite);
-  EXPECT_EQ(canvas.At(10, 10), kGreen);
-  EXPECT_EQ(canvas.At(109, 10), kGreen);
-  EXPECT_EQ(canvas.At(110, 10), kWhite);
-  EXPECT_GT(canvas.RightmostInk(kGreen, kWhite), 10) << "the text is drawn";
+  EXPECT_EQ(canvas.Pixel(9, 10), kWhite);
+  EXPECT_EQ(canvas.Pixel(10, 10), kGreen);
+  EXPECT_EQ(canvas.Pixel(109, 10), kGreen);
+  EXPECT_EQ(canvas.Pixel(110, 10), kWhite);
+  EXPECT_GT(RightmostInk(canvas, kGreen, kWhite), 10) << "the text is drawn";
 }
 
 TEST_F(ColumnTest, FocusRequestServedAlreadyAnswersAtOnce) {
