@@ -7,7 +7,9 @@
 #include "controls/base/control.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/object_creator.h"
+#include "draw/elements/edit_element.h"
 #include "draw/elements/style_element.h"
+#include "draw/frames/frame_style.h"
 
 namespace {
 const ox::FactoryRegistration gColonne(ox::ControlType::Column, &CColonne::hrCree);
@@ -17,6 +19,9 @@ const ox::FactoryRegistration gColonneVariante(ox::ControlType::ColumnVariant, &
 constexpr int32_t kTypesCellule[] = {2, 3, 5, 8, 10, 14, 23, 31, 40, 85, 110};
 constexpr int32_t kTypeCelluleImage = 8;
 constexpr int32_t kGenreCadreFond = 1;  // the plain frame that every cell control draws in a column
+// An edit cell's text margins inside its frame, at 96 dpi.
+constexpr int32_t kMargeSaisieGauche = 1;
+constexpr int32_t kMargeSaisieDroite = 4;
 // The events that a column runs, the first ones limited to the cell's change while its owner shows its rules.
 constexpr int32_t kEvenements[] = {14, 15, 16, 17, 33, ox::kEndOfIdentifierList};
 constexpr int32_t kEvenementsRegles[] = {14, ox::kEndOfIdentifierList};
@@ -91,11 +96,35 @@ CColonne::~CColonne() {
   for (CChaine* ps : m_tabGestionnaires) delete[] ps;
 }
 
-void CColonne::AdapteChampCellule(bool /*bPremiere*/) {
+void CColonne::AdapteChampCellule(bool bPremiere) {
   if (!m_pclChampCellule) return;
-  // Every cell control draws a plain frame in its column; the per-type margins and frames come with the column's
-  // cell settings.
-  if (CElementStyle* pclStyle = m_pclChampCellule->pclGetStyle()) pclStyle->cadre().SetGenre(kGenreCadreFond);
+  // Every cell control draws a plain frame in its column.
+  CElementStyle* pclStyle = m_pclChampCellule->pclGetStyle();
+  if (!pclStyle) return;
+  pclStyle->cadre().SetGenre(kGenreCadreFond);
+  if (m_nTypeCellule == ox::kColumnKindEdit) {
+    if (auto* pclStyleSaisie = dynamic_cast<CElementStyleSaisie*>(pclStyle)) {
+      pclStyleSaisie->nMargeGauche = kMargeSaisieGauche;
+      pclStyleSaisie->nMargeDroite = kMargeSaisieDroite;
+      pclStyleSaisie->cadreChamp.SetGenre(kGenreCadreFond);
+    }
+    // A new edit cell of a table that shows its rules, or of no table, keeps a sunken frame.
+    if (bPremiere && (!m_pclProprietaire || m_pclProprietaire->bModeAffichageRegles()))
+      pclStyle->cadre().SetGenre(ox::kFrameSunkenLine);
+    // TODO(table): the table's four-state frame element is copied into the edit cell's style.
+  }
+  // TODO(table): the check box's, image's, progress bar's and combo box's cell settings.
+}
+
+void CColonne::SetCouleurTexteCellule(uint32_t nCouleur) {
+  if (!m_pclChampCellule || m_nTypeCellule != ox::kColumnKindEdit) return;
+  // TODO(list): a combo cell's edit part takes the same margins and colour.
+  auto* pclStyle = dynamic_cast<CElementStyleSaisie*>(m_pclChampCellule->pclGetStyle());
+  if (!pclStyle) return;
+  const bool bModele = pclStyle->cadreChamp.nGenre == ox::kFrameModel;
+  pclStyle->nMargeGauche = bModele ? 0 : kMargeSaisieGauche;
+  pclStyle->nMargeDroite = bModele ? 0 : kMargeSaisieDroite;
+  pclStyle->nCouleurTexte = nCouleur;
 }
 
 const int32_t* CColonne::pnGetListeEvenements() const {

@@ -62,6 +62,9 @@ inline constexpr int32_t kColumnKindContainer = 40;  // the column class with an
 inline constexpr int32_t kColumnKindPlanning = 110;  // the progress planning
 // The cell control types that a column accepts.
 bool bTypeCelluleColonneAutorise(int32_t nType);
+// The deepest visible, enabled, opaque child of the window under a point of its client area, the window itself
+// when no child is there, null outside it.
+HWND pclGetFenetreEnPoint(HWND hFenetre, int32_t x, int32_t y);
 }  // namespace ox
 
 // A column: an element with most of a control's interface (name, width, title, visibility, state, text style,
@@ -147,10 +150,15 @@ class CColonne : public CObjetElement {
   const wchar_t* pszNomProprietaire();
   HWND hFenetreSaisie();
   CCelluleTable* pclGetObjetCellule();
-  CCelluleTable* pclGetInterfaceCellule();
+  // The cell control's interface object, with a reference for the caller; null without a cell control.
+  void* pclGetInterfaceCellule();
   // ---- Column names, column arrays and cell elements
   bool bNomIndice();
   int32_t nNombreColonnesTableau();
+  // The language's index: a column of the array under an indexed name not reached as an element, else the cell of
+  // the 1-based row; one reference for the caller. A missing array column raises 10074, a missing row the table's
+  // row error.
+  CObjet* pclGetElementIndice(int32_t nIndice) override;
   // ---- Cell drawing
   void DessineCellule(CContexteDessin& contexte, const CValeur& valeur, int64_t nLigne, RECT& rect,
                       CStyleTexte* pclStyle, const wchar_t* pszLibelle, bool bTamponForce, bool bStyleCellule,
@@ -160,12 +168,19 @@ class CColonne : public CObjetElement {
   void LibereProprietesSauvees(CTableHachage* pclValeursSauvees);
   bool bEstPDF(const CValeur& valeur);
   // ---- Cell display text and measures
+  // The text that stands for a value in a cell of the column (copies, exports, searches); the row matters only to
+  // combo cells. An unknown cell type leaves the text as it was.
+  virtual void ValeurEnTexte(int64_t nLigne, const CValeur& valeur, CChaine& sTexte);
+  // The width in pixels that the value needs; mode 1 has check-box cells measure their text.
+  virtual int32_t nGetLargeurContenu(CContexteDessin& contexte, CStyleTexte* pclStyle, const CValeur& valeur,
+                                     int32_t nMode);
   int32_t nGetLargeurValeur(CStyleTexte* pclStyle, const CValeur& valeur);
   int32_t nGetLargeurTexte(CContexteDessin& contexte, CStyleTexte* pclStyle, const wchar_t* pszTexte);
   int32_t nGetHauteurTexte(CStyleTexte* pclStyle, const CValeur& valeur, int32_t nLargeur, bool bForce,
                            int32_t nHauteurMax);
   int32_t nGetLargeurBoutonCombo();
-  void CalculeRectBoutonCombo(const RECT& rect, const RECT& rect2);
+  // The cell's right part becomes the button; the cell ends where the button starts.
+  void CalculeRectBoutonCombo(RECT& rect, RECT& rectBouton);
   // ---- Column focus, events, linked values and prepared texts
   bool bPrendFocus(int32_t nMode);
   bool bPrendFocusInterne(int32_t nMode);

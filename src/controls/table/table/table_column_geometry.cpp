@@ -1,0 +1,154 @@
+// The column's width under zoom, its display at opening, its state under a restriction level, its frozen flag, its
+// special-row options and its multi-line and text-kind settings.
+#include <windows.h>
+
+#include "controls/base/control.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+
+namespace {
+constexpr int32_t kNiveauMasque = 4;  // the restriction level that keeps a column hidden
+constexpr int32_t kNombreOptionsLignes = 10;
+constexpr int32_t kTypeCelluleLibelle = 3;
+constexpr int32_t kTypeCelluleConteneur31 = 31;
+
+uint32_t nMasqueOption(int32_t nGenre) { return nGenre >= 0 && nGenre < kNombreOptionsLignes ? 1u << nGenre : 0u; }
+
+// The owner's zoom percentage; a column without an owning table has none (100).
+int32_t nZoomDe(CChamp* pclProprietaire) {
+  CChampTable* pclTable = pclProprietaire ? pclProprietaire->pclGetChampTable() : nullptr;
+  return pclTable ? pclTable->nGetZoom() : 100;
+}
+}  // namespace
+
+int32_t CColonne::nGetValeurZoom() {
+  const int32_t nZoom = nZoomDe(m_pclProprietaire);
+  return nZoom == 100 ? m_nLargeur : MulDiv(m_nLargeur, nZoom, 100);
+}
+
+void CColonne::SetValeurZoom(int32_t nLargeur) {
+  const int32_t nZoom = nZoomDe(m_pclProprietaire);
+  m_nLargeur = nZoom == 100 || nZoom <= 0 ? nLargeur : MulDiv(nLargeur, 100, nZoom);
+}
+
+int32_t CColonne::nGetLargeur96() {
+  const int32_t nLargeur = nGetValeurZoom();
+  return m_pclProprietaire ? m_pclProprietaire->nDpiVers96(nLargeur) : nLargeur;
+}
+
+void CColonne::ReinitialiseAffichage() {
+  m_nLargeur = m_pclProprietaire ? m_pclProprietaire->nDpiDepuis96(m_nLargeurInitiale) : m_nLargeurInitiale;
+  m_bVisible = m_nNiveauRestriction == kNiveauMasque ? 0 : m_bVisibleOuverture;
+}
+
+bool CColonne::bAffichageModifie() {
+  const int32_t nInitiale =
+      m_pclProprietaire ? m_pclProprietaire->nDpiDepuis96(m_nLargeurInitiale) : m_nLargeurInitiale;
+  const int32_t bVisibleInitial = m_nNiveauRestriction == kNiveauMasque ? 0 : m_bVisibleOuverture;
+  return m_nLargeur != nInitiale || (m_bVisible != 0) != (bVisibleInitial != 0);
+}
+
+void CColonne::SetEtat(int32_t nEtat) {
+  int32_t nCombine = nEtat;
+  switch (m_nNiveauRestriction) {
+    case 2:
+      if (nEtat == 0) nCombine = 1;
+      break;
+    case 3:
+      if (nEtat == 0 || nEtat == 1) nCombine = 4;
+      break;
+    case kNiveauMasque:
+      nCombine = 2;
+      break;
+    default:
+      break;
+  }
+  m_nEtat = nCombine;
+  if (!m_bEtatForce && m_pclChampCellule) m_pclChampCellule->SetEtat(nCombine);
+}
+
+void CColonne::SetFigee(bool bActif) {
+  m_bFigee = bActif ? 1 : 0;
+  // TODO(table): with a window, the table lays its columns out again.
+}
+
+void CColonne::SetOptionLigneSpeciale(int32_t nGenre, bool bActive, bool bForced) {
+  const uint32_t nMasque = nMasqueOption(nGenre);
+  m_nMasqueOptions = bActive ? m_nMasqueOptions | nMasque : m_nMasqueOptions & ~nMasque;
+  m_nMasqueOptionsForcees = bActive && bForced ? m_nMasqueOptionsForcees | nMasque : m_nMasqueOptionsForcees & ~nMasque;
+  // TODO(table): the table lays its special rows out again.
+}
+
+void CColonne::ChangeOptionLigneSpeciale(int32_t nGenre, bool bActive) {
+  SetOptionLigneSpeciale(nGenre, bActive, false);
+  // TODO(table): the table lays its special rows out again.
+}
+
+bool CColonne::bOptionLigneSpeciale(int32_t nGenre) {
+  const uint32_t nMasque = nMasqueOption(nGenre);
+  return (m_nMasqueOptions & nMasque) != 0 && (m_nMasqueOptionsForcees & nMasque) == 0;
+}
+
+void CColonne::SetMultiligne(bool bActif) {
+  m_bMultiligneTable = 0;
+  m_bMultiligne = bActif ? 1 : 0;
+  if (!m_pclChampCellule) return;
+  CValeur valeur(static_cast<int32_t>(bActif ? 1 : 0));
+  m_pclChampCellule->bSetProprieteParId(static_cast<Property>(39), valeur, nullptr);
+}
+
+void CColonne::SetMultiligneTable(bool bActif) {
+  if ((m_bMultiligneTable != 0) == bActif) return;
+  // TODO(table): the table ends the edit in progress first.
+  SetMultiligne(bActif);
+  m_bMultiligneTable = bActif ? 1 : 0;
+  // TODO(table): with a window, the table measures its row heights again and redraws.
+  if (m_pclProprietaire && m_pclProprietaire->bAFenetreSysteme())
+    InvalidateRect(m_pclProprietaire->hGetHwnd(), nullptr, TRUE);
+}
+
+bool CColonne::bRetourLigneAuto() {
+  if (m_nTypeCellule != ox::kColumnKindEdit || !m_bMultiligne) return false;
+  auto* pclSaisie = dynamic_cast<CChampSaisie*>(m_pclChampCellule);
+  const bool bSansCoupure = pclSaisie && pclSaisie->m_bDefilementAutoH;
+  return !bSansCoupure || m_bRetourLigne || m_bMultiligneTable || m_bOptionAffichage;
+}
+
+bool CColonne::bMultiligneTableAuto() { return m_bMultiligneTable && bRetourLigneAuto(); }
+
+bool CColonne::bSetGenreTexte(int32_t nGenre) {
+  bool bAccepte = true;
+  switch (m_nTypeCellule) {
+    case ox::kColumnKindEdit: {
+      CValeur valeur(nGenre);
+      if (m_pclChampCellule) m_pclChampCellule->bSetProprieteParId(static_cast<Property>(40), valeur, nullptr);
+      break;
+    }
+    // TODO(table): the label and the combo box take the text kind of their text style.
+    case kTypeCelluleLibelle:
+    case ox::kColumnKindCombo:
+    case ox::kColumnKindCheckBox:
+    case ox::kColumnKindProgress:
+    case kTypeCelluleConteneur31:
+    case ox::kColumnKindContainer:
+      break;
+    default:
+      bAccepte = false;
+      break;
+  }
+  if (bAccepte) m_nGenreTexte = nGenre;
+  return bAccepte;
+}
+
+bool CColonne::bMotDePasse() {
+  if (m_nTypeCellule != ox::kColumnKindEdit) return false;
+  auto* pclSaisie = dynamic_cast<CChampSaisie*>(m_pclChampCellule);
+  return pclSaisie && pclSaisie->bEstMotDePasse();
+}
+
+const wchar_t* CColonne::pszNomProprietaire() {
+  return m_pclProprietaire ? m_pclProprietaire->pszGetNom() : L"(_NULL)";
+}
+
+void* CColonne::pclGetInterfaceCellule() { return m_pclChampCellule ? m_pclChampCellule->pclGetInterface() : nullptr; }

@@ -1,0 +1,69 @@
+// The column's indexed names: a column array reached through its first column, and a column's cells reached by
+// indexing it with a row number.
+#include <wchar.h>
+
+#include "controls/list/list/list.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+
+namespace {
+// The column of the table with exactly that name, in any letter case; null when there is none.
+CColonne* pclColonneNommee(CChampTable& table, const wchar_t* pszNom) {
+  for (int32_t i = 0; i < table.nGetNbColonnes(); ++i) {
+    CColonne* pclColonne = table.pclGetColonne(i);
+    if (pclColonne && _wcsicmp(pclColonne->pszGetNom(), pszNom) == 0) return pclColonne;
+  }
+  return nullptr;
+}
+
+int32_t nIndiceDe(CChampTable& table, const CColonne* pclColonne) {
+  for (int32_t i = 0; i < table.nGetNbColonnes(); ++i)
+    if (table.pclGetColonne(i) == pclColonne) return i;
+  return -1;
+}
+
+CChaine sNomBase(const wchar_t* pszNom) {
+  const wchar_t* pszCrochet = wcschr(pszNom, L'[');
+  CChaine sBase(pszNom);
+  if (pszCrochet) sBase.Tronque(static_cast<int32_t>(pszCrochet - pszNom));
+  return sBase;
+}
+}  // namespace
+
+bool CColonne::bNomIndice() { return wcschr(pszGetNom(), L'[') != nullptr; }
+
+int32_t CColonne::nNombreColonnesTableau() {
+  CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
+  if (!pclTable) return 0;
+  const CChaine sBase = sNomBase(pszGetNom());
+  int32_t nNombre = 0;
+  while (pclColonneNommee(*pclTable, CChaine(L"%s[%d]", sBase.pszOuVide(), nNombre + 1).pszOuVide())) ++nNombre;
+  return nNombre;
+}
+
+CObjet* CColonne::pclGetElementIndice(int32_t nIndice) {
+  CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
+  if (!pclTable) return nullptr;
+  if (bNomIndice() && !m_bIndiceTableau) {
+    const CChaine sNom(L"%s[%d]", sNomBase(pszGetNom()).pszOuVide(), nIndice);
+    CColonne* pclColonne = pclColonneNommee(*pclTable, sNom.pszOuVide());
+    if (!pclColonne) throw _CXErrorModule1(ox::kErrorIndexedControlMissing, pszGetNom(), nIndice);
+    pclColonne->m_bIndiceTableau = 1;
+    pclColonne->AjouteReference();
+    return pclColonne;
+  }
+  m_bIndiceTableau = 0;
+  // TODO(table): a special row of the totals keeps its own number.
+  const int64_t nLigne = static_cast<int64_t>(nIndice) - 1;
+  CXError erreur;
+  if (!pclTable->bVerifieIndiceLigne(nLigne, ox::kRowCheckMustExist, &erreur)) {
+    if (uint32_t(erreur.nIdentifiant) != 0) throw erreur;
+    return nullptr;
+  }
+  const int32_t nColonne = nIndiceDe(*pclTable, this);
+  if (nColonne < 0) return nullptr;
+  // TODO(table): the cell element of (row, column) once it can be made; until then the cell is not available.
+  return CObjetElement::pclGetElementIndice(nIndice);
+}

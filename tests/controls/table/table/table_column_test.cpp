@@ -1,0 +1,374 @@
+// A table's columns without a window: their width under zoom, their display at opening, their state under a
+// restriction level, their special-row options and text kinds, the names of column arrays, and the texts, measures
+// and drawing of their cells on cell values that the test builds, into a memory device context.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bridge/values/value.h"
+#include "controls/base/control_factory.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "core/errors/error.h"
+#include "draw/context/drawing_context.h"
+#include "draw/elements/edit_element.h"
+#include "draw/frames/frame_style.h"
+#include "draw/text/text_style.h"
+#include "support/memory_bitmap.h"
+
+namespace ox::test {
+namespace {
+
+constexpr int32_t kLabel = 3;
+constexpr int32_t kRating = 85;
+
+// A table without a window, released with the fixture.
+class ColumnTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+    table = pclObjet->pclGetChamp()->pclGetChampTable();
+    ASSERT_NE(table, nullptr);
+  }
+  void TearDown() override {
+    if (table) table->nLibereReference();
+  }
+  CColonne* Add(const wchar_t* name, int32_t kind = kColumnKindEdit) {
+    CColonne* column = table->AjouteNouvelleColonne(name, kind);
+    EXPECT_NE(column, nullptr);
+    return column;
+  }
+  CChampTable* table = nullptr;
+};
+
+TEST_F(ColumnTest, WidthFollowsTheZoomBothWays) {
+  CColonne* column = Add(L"COL");
+  const int32_t declared = table->nDpiDepuis96(kColumnWidthDefault);
+  EXPECT_EQ(column->nGetValeurZoom(), declared);
+  table->SetZoom(150);
+  column->SetValeurZoom(150);
+  EXPECT_EQ(column->m_nLargeur, 100);
+  EXPECT_EQ(column->nGetValeurZoom(), 150);
+  EXPECT_EQ(column->nGetLargeur96(), table->nDpiVers96(150));
+  table->SetZoom(100);
+  column->SetValeurZoom(77);
+  EXPECT_EQ(column->m_nLargeur, 77);
+  EXPECT_EQ(column->nGetValeurZoom(), 77);
+}
+
+TEST_F(ColumnTest, ResetBringsTheDeclaredWidthAndTheVisibilityOfTheRestrictionLevel) {
+  CColonne* column = Add(L"COL");
+  EXPECT_FALSE(column->bAffichageModifie());
+  column->m_nLargeur += 5;
+  EXPECT_TRUE(column->bAffichageModifie());
+  column->ReinitialiseAffichage();
+  EXPECT_EQ(column->m_nLargeur, table->nDpiDepuis96(kColumnWidthDefault));
+  EXPECT_EQ(column->m_bVisible, 1);
+  column->m_nNiveauRestriction = 4;
+  EXPECT_TRUE(column->bAffichageModifie());
+  column->ReinitialiseAffichage();
+  EXPECT_EQ(column->m_bVisible, 0);
+  EXPECT_FALSE(column->bAffichageModifie());
+}
+
+TEST_F(ColumnTest, StateCombinesWithTheRestrictionLevel) {
+  CColonne* column = Add(L"COL");
+  struct Case {
+    int32_t level, state, stored;
+  };
+  for (const Case& c : {Case{1, 0, 0}, Case{1, 4, 4}, Case{2, 0, 1}, Case{2, 4, 4}, Case{3, 0, 4}, Case{3, 1, 4},
+                        Case{3, 2, 2}, Case{4, 0, 2}, Case{4, 1, 2}, Case{7, 3, 3}}) {
+    column->m_nNiveauRestriction = c.level;
+    column->SetEtat(c.state);
+    EXPECT_EQ(column->m_nEtat, c.stored) << "level " << c.level << " state " << c.state;
+  }
+}
+
+TEST_F(ColumnTest, SpecialRowOptionsCountOnlyWhenNotForced) {
+  CColonne* column = Add(L"COL");
+  column->SetOptionLigneSpeciale(3, true, false);
+  EXPECT_TRUE(column->bOptionLigneSpeciale(3));
+  column->SetOptionLigneSpeciale(5, true, true);
+  EXPECT_FALSE(column->bOptionLigneSpeciale(5));
+  EXPECT_EQ(column->m_nMasqueOptions, 0x28u);
+  EXPECT_EQ(column->m_nMasqueOptionsForcees, 0x20u);
+  column->ChangeOptionLigneSpeciale(5, true);
+  EXPECT_TRUE(column->bOptionLigneSpeciale(5));
+  column->SetOptionLigneSpeciale(10, true, true);
+  column->SetOptionLigneSpeciale(-1, true, true);
+  EXPECT_EQ(column->m_nMasqueOptions, 0x28u);
+  EXPECT_EQ(column->m_nMasqueOptionsForcees, 0u);
+  EXPECT_FALSE(column->bOptionLigneSpeciale(10));
+  column->SetOptionLigneSpeciale(3, false, false);
+  EXPECT_FALSE(column->bOptionLigneSpeciale(3));
+}
+
+TEST_F(ColumnTest, TextKindIsTakenByTheCellTypesThatHaveOne) {
+  struct Case {
+    int32_t kind;
+    bool accepted;
+  };
+  for (const Case& c : {Case{kColumnKindEdit, true}, Case{kLabel, true}, Case{kColumnKindCheckBox, true},
+                        Case{kColumnKindProgress, true}, Case{kRating, false}}) {
+    CColonne* column = Add(std::to_wstring(c.kind).c_str(), c.kind);
+    if (!column) continue;
+    const int32_t before = column->m_nGenreTexte;
+    EXPECT_EQ(column->bSetGenreTexte(2), c.accepted) << c.kind;
+    EXPECT_EQ(column->m_nGenreTexte, c.accepted ? 2 : before) << c.kind;
+  }
+}
+
+TEST_F(ColumnTest, MultiLineOfTheTableWrapsEditCells) {
+  CColonne* column = Add(L"COL");
+  EXPECT_FALSE(column->bRetourLigneAuto());
+  column->SetMultiligneTable(true);
+  EXPECT_EQ(column->m_bMultiligne, 1);
+  EXPECT_TRUE(column->bRetourLigneAuto());
+  EXPECT_TRUE(column->bMultiligneTableAuto());
+  column->SetMultiligne(true);
+  EXPECT_EQ(column->m_bMultiligneTable, 0);
+  EXPECT_FALSE(column->bMultiligneTableAuto());
+  EXPECT_FALSE(column->bMotDePasse());
+  EXPECT_STREQ(column->pszNomProprietaire(), table->pszGetNom());
+}
+
+TEST_F(ColumnTest, ColumnArraysAreReachedThroughTheirFirstColumn) {
+  CColonne* first = Add(L"PRICE[1]");
+  CColonne* second = Add(L"PRICE[2]");
+  Add(L"PRICE[4]");
+  CColonne* plain = Add(L"PLAIN");
+  EXPECT_TRUE(first->bNomIndice());
+  EXPECT_FALSE(plain->bNomIndice());
+  EXPECT_EQ(first->nNombreColonnesTableau(), 2);
+
+  try {
+    first->pclGetElementIndice(3);
+    ADD_FAILURE() << "no PRICE[3]";
+  } catch (CXError& e) {
+    EXPECT_EQ(uint32_t(e.nIdentifiant), 10074u);
+  }
+  CObjet* element = first->pclGetElementIndice(2);
+  EXPECT_EQ(element, second);
+  EXPECT_EQ(second->m_bIndiceTableau, 1);
+  static_cast<CColonne*>(element)->Release();
+  EXPECT_EQ(second->m_bIndiceTableau, 0);
+}
+
+CValeur Integer(int64_t n) {
+  CValeur value;
+  value.SetEntier64(n);
+  return value;
+}
+
+TEST_F(ColumnTest, EditCellsDrawAPlainFrameWithTheirTextMargins) {
+  CColonne* column = Add(L"COL");
+  auto* style = dynamic_cast<CElementStyleSaisie*>(column->pclGetChampCellule()->pclGetStyle());
+  ASSERT_NE(style, nullptr);
+  EXPECT_EQ(style->cadre().nGenre, kFrameSunkenLine) << "a table of no window shows its rules";
+  column->AdapteChampCellule(false);
+  EXPECT_EQ(style->cadre().nGenre, kFrameBackground) << "the description reader's set-up keeps the plain frame";
+  EXPECT_EQ(style->cadreChamp.nGenre, kFrameBackground);
+  EXPECT_EQ(style->nMargeGauche, 1);
+  EXPECT_EQ(style->nMargeDroite, 4);
+  column->SetCouleurTexteCellule(0x123456);
+  EXPECT_EQ(style->nCouleurTexte, 0x123456u);
+  style->cadreChamp.SetGenre(kFrameModel);
+  column->SetCouleurTexteCellule(0x654321);
+  EXPECT_EQ(style->nMargeGauche, 0);
+  EXPECT_EQ(style->nMargeDroite, 0);
+
+  void* face = column->pclGetInterfaceCellule();
+  EXPECT_EQ(face, column->pclGetChampCellule()->pclGetInterface());
+  column->pclGetChampCellule()->nLibereReference();
+  column->pclGetChampCellule()->nLibereReference();
+
+  CObjet* made = nullptr;
+  ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ControlType::Column), &made), S_OK);
+  auto* alone = static_cast<CColonne*>(made);
+  EXPECT_EQ(alone->pclGetChampCellule()->pclGetStyle()->cadre().nGenre, kFrameSunkenLine)
+      << "an edit cell of no table keeps a sunken frame";
+  made->nLibereReference();
+}
+
+std::wstring Text(CColonne& column, const CValeur& value) {
+  CChaine text(L"unchanged");
+  column.ValeurEnTexte(-1, value, text);
+  return text.pszOuVide();
+}
+
+TEST_F(ColumnTest, CellTextsFollowTheCellType) {
+  CColonne* rating = Add(L"STARS", kRating);
+  CColonne* box = Add(L"BOX", kColumnKindCheckBox);
+  CColonne* label = Add(L"LABEL", kLabel);
+  CColonne* progress = Add(L"BAR", kColumnKindProgress);
+  EXPECT_EQ(Text(*rating, Integer(0)), L"*");
+  EXPECT_EQ(Text(*rating, Integer(3)), L"****");
+  EXPECT_EQ(Text(*rating, Integer(-1)), L"");
+  EXPECT_EQ(Text(*box, CValeur(1)), L"X");
+  EXPECT_EQ(Text(*box, CValeur(0)), L" ");
+  EXPECT_EQ(Text(*label, CValeur(L"abc")), L"abc");
+  EXPECT_EQ(Text(*progress, CValeur(L"42")), L"42");
+  CValeur blank(L"hidden");
+  blank.AjouteDrapeaux(VAL_BLANC);
+  EXPECT_EQ(Text(*label, blank), L"");
+}
+
+TEST_F(ColumnTest, ContentWidthsAndTextHeights) {
+  CColonne* box = Add(L"BOX", kColumnKindCheckBox);
+  CColonne* label = Add(L"LABEL", kLabel);
+  CColonne* progress = Add(L"BAR", kColumnKindProgress);
+  CColonne* edit = Add(L"EDIT");
+  CStyleTexte style;
+  CContexteDessinEcran screen;
+  const CValeur text(L"Wide text");
+  EXPECT_EQ(progress->nGetLargeurContenu(screen, &style, text, 0), 20);
+  EXPECT_EQ(box->nGetLargeurContenu(screen, &style, text, 0), 20);
+  const int32_t measured = label->nGetLargeurTexte(screen, &style, L"Wide text");
+  EXPECT_GT(measured, 0);
+  EXPECT_EQ(box->nGetLargeurContenu(screen, &style, text, 1), measured + 20);
+  EXPECT_EQ(label->nGetLargeurContenu(screen, &style, text, 0), measured + 9);
+  EXPECT_EQ(label->nGetLargeurValeur(&style, text), measured + 9);
+  EXPECT_GT(label->nGetLargeurTexte(screen, &style, L"Wide text\r\nand more text"), measured);
+
+  EXPECT_EQ(edit->nGetHauteurTexte(&style, CValeur(L""), 80, false, 1000), 0);
+  EXPECT_EQ(label->nGetHauteurTexte(&style, text, 80, false, 1000), 0);
+  const int32_t one = label->nGetHauteurTexte(&style, text, 400, true, 1000);
+  EXPECT_GT(one, 6);
+  EXPECT_GT(edit->nGetHauteurTexte(&style, CValeur(L"one\ntwo\nthree"), 400, false, 1000), one);
+  screen.LiberePeintre();
+}
+
+TEST_F(ColumnTest, ComboButtonTakesTheCellsRightPart) {
+  CColonne* column = Add(L"COL");
+  RECT cell{10, 0, 110, 20};
+  RECT button{};
+  column->CalculeRectBoutonCombo(cell, button);
+  const int32_t width = column->nGetLargeurBoutonCombo();
+  EXPECT_EQ(button.right, 112);
+  EXPECT_EQ(button.left, 112 - width);
+  EXPECT_EQ(button.top, 2);
+  EXPECT_EQ(button.bottom, 18);
+  EXPECT_EQ(cell.right, 112 - width);
+  RECT narrow{0, 0, 3, 20};
+  column->CalculeRectBoutonCombo(narrow, button);
+  EXPECT_EQ(narrow.right, narrow.left);
+}
+
+TEST_F(ColumnTest, PdfValuesAreRecognisedByTheirExtension) {
+  CColonne* column = Add(L"COL");
+  EXPECT_TRUE(column->bEstPDF(CValeur(L"C:\\docs\\report.pdf")));
+  EXPECT_TRUE(column->bEstPDF(CValeur(L"REPORT.PdF")));
+  EXPECT_FALSE(column->bEstPDF(CValeur(L"report.pdfx")));
+  EXPECT_FALSE(column->bEstPDF(CValeur(L"pdf")));
+  EXPECT_FALSE(column->bEstPDF(CValeur(std::wstring(300, L'a').append(L".pdf").c_str())));
+}
+
+// The rightmost column with a pixel other than the two colours given, -1 for none.
+int32_t RightmostInk(const MemoryBitmap& canvas, COLORREF a, COLORREF b) {
+  int32_t right = -1;
+  for (int32_t y = 0; y < canvas.Height(); ++y)
+    for (int32_t x = right + 1; x < canvas.Width(); ++x)
+      if (canvas.Pixel(x, y) != a && canvas.Pixel(x, y) != b) right = x;
+  return right;
+}
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kGreen = RGB(0, 255, 0);
+
+void Draw(CColonne& column, MemoryBitmap& canvas, RECT cell, const wchar_t* text, uint32_t background) {
+  CStyleTexte style;
+  style.SetCouleur(RGB(0, 0, 0));
+  style.SetCouleurFond(background);
+  CContexteDessin context(canvas.Dc(), POINT{0, 0}, 0);
+  CValeur value(text);
+  column.DessineCellule(context, value, 0, cell, &style, nullptr, false, false, false, nullptr, false);
+  context.LiberePeintre();
+}
+
+TEST_F(ColumnTest, LabelCellKeepsWhatLiesUnderAnUnsetBackgroundAndInksInsideItsMargins) {
+  CColonne* label = Add(L"LABEL", kLabel);
+  MemoryBitmap canvas(140, 24, kBlue);
+  const std::wstring wide(40, L'W');
+  Draw(*label, canvas, RECT{10, 2, 110, 22}, wide.c_str(), 0xFF000000);
+  EXPECT_EQ(canvas.Pixel(10, 2), kBlue) << "the left margin keeps what lay under the cell";
+  EXPECT_EQ(canvas.Pixel(109, 21), kBlue);
+  EXPECT_EQ(canvas.Pixel(112, 10), kBlue);
+  const int32_t right = RightmostInk(canvas, kBlue, kBlue);
+  EXPECT_GT(right, 90);
+  EXPECT_LT(right, 110 - 3) << "the right margin is 3 pixels at every DPI";
+}
+
+TEST_F(ColumnTest, CellMarginOtherThanTheDefaultFollowsTheDpi) {
+  CColonne* label = Add(L"LABEL", kLabel);
+  label->m_nLongueurProp268 = 6;
+  MemoryBitmap canvas(140, 24, kWhite);
+  const std::wstring wide(40, L'W');
+  Draw(*label, canvas, RECT{10, 2, 110, 22}, wide.c_str(), kGreen);
+  EXPECT_EQ(canvas.Pixel(10, 2), kGreen) << "a set background fills the whole cell";
+  EXPECT_EQ(canvas.Pixel(109, 21), kGreen);
+  EXPECT_EQ(canvas.Pixel(110, 10), kWhite);
+  EXPECT_EQ(canvas.Pixel(9, 10), kWhite);
+  const int32_t right = RightmostInk(canvas, kGreen, kWhite);
+  EXPECT_GT(right, 90);
+  EXPECT_LT(right, 110 - table->nDpiDepuis96(6));
+}
+
+TEST_F(ColumnTest, EditCellFillsItsBackgroundOverItsMargins) {
+  CColonne* edit = Add(L"EDIT");
+  MemoryBitmap canvas(140, 24, kWhite);
+  Draw(*edit, canvas, RECT{10, 2, 110, 22}, L"Hello", kGreen);
+  EXPECT_EQ(canvas.Pixel(9, 10), kWhite);
+  EXPECT_EQ(canvas.Pixel(10, 10), kGreen);
+  EXPECT_EQ(canvas.Pixel(109, 10), kGreen);
+  EXPECT_EQ(canvas.Pixel(110, 10), kWhite);
+  EXPECT_GT(RightmostInk(canvas, kGreen, kWhite), 10) << "the text is drawn";
+}
+
+TEST_F(ColumnTest, FocusRequestServedAlreadyAnswersAtOnce) {
+  CColonne* column = Add(L"COL");
+  column->m_bDansPrendFocus = 1;
+  EXPECT_TRUE(column->bPrendFocus(4));
+  EXPECT_EQ(column->m_bDansPrendFocus, 1);
+  column->m_bDansPrendFocus = 0;
+  EXPECT_FALSE(column->bPrendFocus(0)) << "no cell is edited in place yet";
+  EXPECT_EQ(column->m_bDansPrendFocus, 0);
+  int32_t start = -1, end = -1;
+  Add(L"BOX", kColumnKindCheckBox)->GetSelectionCellule(start, end);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, 0);
+}
+
+// A top window with a child that holds a grandchild, and a hidden child over the same place.
+class Windows {
+ public:
+  Windows() {
+    top = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 300, nullptr, nullptr, nullptr, nullptr);
+    child = Make(top, 10, 10, 150, 150, true);
+    grandchild = Make(child, 20, 20, 50, 50, true);
+    hidden = Make(top, 200, 200, 50, 50, false);
+  }
+  ~Windows() { DestroyWindow(top); }
+  HWND top, child, grandchild, hidden;
+
+ private:
+  static HWND Make(HWND parent, int x, int y, int w, int h, bool visible) {
+    return CreateWindowExW(0, L"STATIC", L"", WS_CHILD | (visible ? WS_VISIBLE : 0), x, y, w, h, parent, nullptr,
+                           nullptr, nullptr);
+  }
+};
+
+TEST(ColumnWindows, DeepestWindowUnderAPointSkipsHiddenChildren) {
+  Windows w;
+  EXPECT_EQ(pclGetFenetreEnPoint(w.top, 35, 35), w.grandchild);
+  EXPECT_EQ(pclGetFenetreEnPoint(w.top, 15, 15), w.child);
+  EXPECT_EQ(pclGetFenetreEnPoint(w.top, 210, 210), w.top) << "the hidden child is skipped";
+  EXPECT_EQ(pclGetFenetreEnPoint(w.top, 400, 10), nullptr);
+  EXPECT_EQ(pclGetFenetreEnPoint(nullptr, 1, 1), nullptr);
+}
+
+}  // namespace
+}  // namespace ox::test
