@@ -107,7 +107,7 @@ int32_t CChampTable::nGetIndiceColonneDuChamp(CChamp* pclChamp) {
 }
 
 void* CChampTable::pclGetInterfaceColonne(int32_t nColonne) {
-  return bIndiceColonneValide(nColonne) ? m_tabColonnes[nColonne]->pclGetInterfaceColonne() : nullptr;
+  return bIndiceColonneValide(nColonne) ? m_tabColonnes[nColonne]->pclGetInterface() : nullptr;
 }
 
 bool CChampTable::bBesoinAscenseurHorizontal(int32_t nLargeur) {
