@@ -8,6 +8,7 @@
 
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "draw/context/drawing_context.h"
 
 namespace {
 // How far the non-anchored block of a row may reach outside the table.
@@ -284,6 +285,67 @@ int32_t CChampTable::nGetColonneEnX(int32_t x, int32_t y, int64_t nLigne) {
 int32_t CChampTable::nGetColonneEnY(int32_t /*x*/, int32_t y, int64_t /*nLigne*/) {
   // The transposed table lays its columns out from the top; its header band is at its left.
   return nColonneSurAxe(*this, m_rcEntete.top, y);
+}
+
+RECT CChampTable::rcGetLigne(int64_t nLigne) {
+  RECT rc{};
+  // TODO(table): a special row of the totals that exists has no rectangle, with the totals.
+  if (!m_bTransposee) {
+    RectangleLigne(nLigne, rc);
+    return rc;
+  }
+  if (nLigne < m_nPremiereLigneVisible) return rc;
+  // The rows run from left to right; their heights are summed from the first visible row, in 64 bits.
+  const int64_t nGauche = nHauteurLignes(m_nPremiereLigneVisible, nLigne, 0) - m_nDecalagePixels;
+  const int64_t nDroite = nGauche + nHauteurLigne(nLigne);
+  const RECT client = rcClient(*this);
+  const auto borne = [](int64_t v) { return LONG(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+  return RECT{borne(nGauche), 0, borne(nDroite), client.bottom - client.top};
+}
+
+RECT CChampTable::rcGetLigneSansRuptures(int64_t nLigne) {
+  // TODO(table): the break headers and footers drawn with the row are taken off, with the breaks.
+  return rcGetLigne(nLigne);
+}
+
+RECT CChampTable::rcGetSousDerniereLigne() {
+  RECT rc{};
+  if (!hGetHwnd() || nGetNbLignes() == 0) return rc;
+  const RECT derniere = rcGetLigne(nGetNbLignes() - 1);
+  const RECT client = rcClient(*this);
+  // TODO(list): the height of the list box's bottom band, once the list keeps one; a row's height meanwhile.
+  const int32_t nHauteur = nHauteurLigne(nGetNbLignes() - 1);
+  if (m_bTransposee) return RECT{derniere.right, client.top, derniere.right + nHauteur, client.bottom};
+  return RECT{client.left, derniere.bottom, client.right, derniere.bottom + nHauteur};
+}
+
+bool CChampTable::bDerniereLigneVisible() {
+  if (nGetNbLignes() == 0) return true;
+  const RECT derniere = rcGetLigne(nGetNbLignes() - 1);
+  const RECT client = rcClient(*this);
+  return m_bTransposee ? derniere.right < client.right - client.left : derniere.bottom < client.bottom - client.top;
+}
+
+int32_t CChampTable::nGetColonneCelluleEnPoint(int32_t x, int32_t y) {
+  // TODO(table): the row lookup climbs to the first row of a vertical merge, and a point on a break header
+  // answers -1, with the merges and the breaks.
+  const int64_t nLigne = m_bTransposee ? -1 : nGetLigneEnPoint(x, y);
+  return nGetColonneEnX(x, y, nLigne);
+}
+
+void CChampTable::DessineFocusLigne(CContexteDessin& contexte) {
+  // TODO(table): nothing either for a frame of kind 24 with a selection, once the style block keeps that kind.
+  if (m_bEnSaisie || m_nLigneCurseur < 0 || !bLigneVisible(m_nLigneCurseur)) return;
+  const RECT client = rcClient(*this);
+  const int32_t nEtat = contexte.nRestreintRect(client, 0);
+  const RECT ligne = rcGetLigneSansRuptures(m_nLigneCurseur);
+  const RECT rc0 = rcGetLigne(m_nLigneCurseur);
+  RECT rc = m_bTransposee ? rcGetBlocNonAncre(m_nLigneCurseur, rc0.left, ligne.top, ligne.right - ligne.left, 1)
+                          : rcGetBlocNonAncre(m_nLigneCurseur, rc0.left, ligne.top, ligne.bottom - ligne.top, 1);
+  // TODO(table): with the description's grid lines the rectangle loses its last pixel, once the style reads them.
+  contexte.DecaleRect(rc);
+  if (contexte.hDC) DrawFocusRect(contexte.hDC, &rc);
+  contexte.RestaureDC(nEtat, 0);
 }
 
 void CChampTable::SetLargeurColonne(int32_t nColonne, int32_t nLargeur) {

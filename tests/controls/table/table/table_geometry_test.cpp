@@ -140,6 +140,29 @@ TEST_F(TableGeometry, TheNonAnchoredBlockSpansFromTheFirstToTheLastColumnWithout
   EXPECT_GE(table->rcGetBlocNonAncre(0, -5000, 0, 18, 0).left, -1000);
 }
 
+TEST_F(TableGeometry, TransposedRowsRunFromLeftToRightFromTheFirstVisibleRow) {
+  OnAWindow();
+  Columns({50, 60});
+  for (int32_t i = 0; i < 5; ++i) table->m_tabLignes.Ajoute(ox::RowRecord{});
+  table->m_nNbLignes = table->m_tabLignes.nNombre();
+  table->m_bTransposee = 1;
+  table->m_nPremiereLigneVisible = 2;
+  const int32_t h = table->nHauteurLigne(0);
+  ASSERT_GT(h, 0);
+  const RECT above = table->rcGetLigne(1);
+  EXPECT_TRUE(IsRectEmpty(&above));
+  EXPECT_EQ(table->rcGetLigne(2).left, 0);
+  const RECT fourth = table->rcGetLigne(4);
+  EXPECT_EQ(fourth.left, 2 * h);
+  EXPECT_EQ(fourth.right, 3 * h);
+  EXPECT_EQ(fourth.top, 0);
+  RECT client{};
+  table->GetRectClient(client);
+  EXPECT_EQ(fourth.bottom, client.bottom - client.top);
+  EXPECT_TRUE(table->bDerniereLigneVisible());
+  EXPECT_EQ(table->rcGetSousDerniereLigne().left, fourth.right);
+}
+
 TEST_F(TableGeometry, LookupsOfColumnsByObjectAndByCellControl) {
   Columns({50, 60});
   EXPECT_EQ(table->nGetIndiceColonne(nullptr), -1);
