@@ -476,6 +476,8 @@ class CChampTable : public CChampListe {
   void CalculeDefilementHorizontal();
   bool bColonneVisibleEntierement(int32_t nColonne);
   void* pclGetInterfaceColonne(int32_t nColonne);
+  // The table's own window, or a window that some column's cell control recognises.
+  bool bEstFenetreDe(HWND hWnd) override;
   bool bBesoinAscenseurHorizontal(int32_t nLargeur);
   bool bBesoinAscenseurApresDelta(int32_t nDelta);
   int32_t nGetNbLignesTotaux();

@@ -20,6 +20,16 @@ int32_t nPositionAffichage(CChampTable& table, int32_t nColonne) {
   return -1;
 }
 
+// The first column whose cell control recognises a window as its own, -1 when none.
+int32_t nColonneDeFenetre(CChampTable& table, HWND hWnd) {
+  if (!hWnd) return -1;
+  for (int32_t c = 0; c < table.nGetNbColonnes(); ++c) {
+    CChamp* pclCellule = table.pclGetColonne(c)->pclGetChampCellule();
+    if (pclCellule && pclCellule->bEstFenetreDe(hWnd)) return c;
+  }
+  return -1;
+}
+
 int32_t nLargeurTable(CChampTable& table) {
   RECT rc{};
   table.GetRectClient(rc);
@@ -98,16 +108,26 @@ int32_t CChampTable::nGetIndiceColonne(CColonne* pclColonne) {
 
 int32_t CChampTable::nGetIndiceColonneDuChamp(CChamp* pclChamp) {
   if (!pclChamp) return -1;
-  const HWND hFenetre = pclChamp->hGetHwnd();
-  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
-    CChamp* pclCellule = m_tabColonnes[c]->pclGetChampCellule();
-    if (pclCellule == pclChamp || (hFenetre && pclCellule && pclCellule->bEstFenetreDe(hFenetre))) return c;
-  }
-  return -1;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (m_tabColonnes[c]->pclGetChampCellule() == pclChamp) return c;
+  return nColonneDeFenetre(*this, pclChamp->hGetHwnd());
 }
 
 void* CChampTable::pclGetInterfaceColonne(int32_t nColonne) {
   return bIndiceColonneValide(nColonne) ? m_tabColonnes[nColonne]->pclGetInterface() : nullptr;
+}
+
+bool CChampTable::bEstFenetreDe(HWND hWnd) {
+  if (!hWnd) return false;
+  if (hWnd == hGetHwnd()) return true;
+  return nColonneDeFenetre(*this, hWnd) >= 0;
+}
+
+bool CChampTable::bAFocusTable() {
+  const HWND hFocus = GetFocus();
+  if (!hFocus) return false;
+  if (hFocus == hGetHwnd()) return true;
+  return m_bEnSaisie && nColonneDeFenetre(*this, hFocus) >= 0;
 }
 
 bool CChampTable::bBesoinAscenseurHorizontal(int32_t nLargeur) {

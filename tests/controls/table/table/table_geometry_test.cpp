@@ -171,6 +171,19 @@ TEST_F(TableGeometry, LookupsOfColumnsByObjectAndByCellControl) {
   EXPECT_EQ(table->nGetIndiceColonneDuChamp(table->pclGetColonne(1)->pclGetChampCellule()), 1);
   EXPECT_EQ(table->nGetIndiceColonneDuChamp(table), -1);
   EXPECT_EQ(table->pclGetInterfaceColonne(2), nullptr);
+  EXPECT_FALSE(table->bEstFenetreDe(nullptr));
+}
+
+TEST_F(TableGeometry, TheTablesWindowsAreItsOwnAndThoseOfItsCellControls) {
+  OnAWindow();
+  Columns({50, 60});
+  EXPECT_TRUE(table->bEstFenetreDe(window));
+  EXPECT_FALSE(table->bEstFenetreDe(parent));
+  HWND other = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 10, 10, parent, nullptr, nullptr, nullptr);
+  EXPECT_FALSE(table->bEstFenetreDe(other));
+  DestroyWindow(other);
+  SetFocus(window);
+  EXPECT_TRUE(table->bAFocusTable());
 }
 
 TEST_F(TableGeometry, BringingAColumnIntoViewScrollsItToTheLeftOfTheScrolledPart) {
