@@ -185,6 +185,14 @@ int32_t nLargeurMinEffective(CChamp& table, const CColonne& colonne, int32_t nZo
 int32_t nPoidsAncrage(const CColonne& colonne);
 // The table's row selector band (0 when not shown) and its column header band (0 when not shown), in pixels.
 int32_t nLargeurSelecteur(CChampTable& table);
+// The bounds of a scroll bar over n rows of which `visibles` are shown from `premiere` (the last partly when
+// `bPartielle`): its maximum, its page and its position, divided by 100,000 beyond 2,147,483,647 rows.
+struct BornesAscenseurLignes {
+  int32_t nMax = 0;
+  int32_t nPage = 1;
+  int32_t nPosition = 0;
+};
+BornesAscenseurLignes CalculeBornesAscenseurLignes(int64_t n, int64_t premiere, int32_t visibles, bool bPartielle);
 int32_t nHauteurBandeTitres(const CChampTable& table);
 }  // namespace ox
 
@@ -474,6 +482,8 @@ class CChampTable : public CChampListe {
   int32_t nGetLargeurColonnes(bool bAvecPartieFigee);
   int32_t nGetLargeurVisible();
   void CalculeDefilementHorizontal();
+  // A transposed table's scroll bars: the rows on the horizontal one, the column axis on the vertical one.
+  void MetAJourAscenseursTransposes();
   bool bColonneVisibleEntierement(int32_t nColonne);
   void* pclGetInterfaceColonne(int32_t nColonne);
   // The table's own window, or a window that some column's cell control recognises.

@@ -12,6 +12,9 @@
 namespace {
 // The extra room that the visual themes leave before a horizontal scroll bar is needed.
 constexpr int32_t kMargeThemes = 6;
+// Beyond this many rows a scroll bar counts them by this step.
+constexpr int64_t kLignesMaxAscenseur = 2147483647;
+constexpr int64_t kPasGrandesListes = 100000;
 
 // The display position of a column, -1 when it is not displayed.
 int32_t nPositionAffichage(CChampTable& table, int32_t nColonne) {
@@ -155,4 +158,42 @@ int32_t CChampTable::nGetNbLignesTotauxVisibles(int64_t nPremiere, int32_t nPart
   const int64_t nLignes = nGetNbLignes();
   if (t == 0 || nPremiere + nVisibles - 1 < nLignes) return 0;
   return int32_t(std::clamp<int64_t>(nPartielle + nPremiere - nLignes, 0, t));
+}
+
+ox::BornesAscenseurLignes ox::CalculeBornesAscenseurLignes(int64_t n, int64_t premiere, int32_t visibles,
+                                                           bool bPartielle) {
+  const int64_t nLignes = n;
+  if (premiere > 0 && premiere + visibles > n) n = premiere + visibles;
+  if (bPartielle && n > 1) --n;
+  n = std::max<int64_t>(n, 1);
+  int64_t nPage = bPartielle && visibles > 1 ? visibles - 1 : visibles;
+  int64_t nMax = n - 1;
+  int64_t nPosition = premiere;
+  if (nLignes > kLignesMaxAscenseur) {
+    nMax /= kPasGrandesListes;
+    nPage = std::max<int64_t>(nPage / kPasGrandesListes, 1);
+    nPosition /= kPasGrandesListes;
+  }
+  return {int32_t(nMax), int32_t(nPage), int32_t(nPosition)};
+}
+
+void CChampTable::MetAJourAscenseursTransposes() {
+  const HWND hWnd = hGetHwnd();
+  if (!m_bTransposee || !hWnd) return;
+  // TODO(list): the pixel-scrolling mode and the rows skipped by progressive loading, once the list keeps them.
+  const ox::BornesAscenseurLignes lignes = ox::CalculeBornesAscenseurLignes(
+      nGetNbLignes(), m_nPremiereLigneVisible, m_nNbLignesAffichees, m_bDerniereLignePartielle != 0);
+  SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE, 0, lignes.nMax, UINT(lignes.nPage), 0, 0};
+  SetScrollInfo(hWnd, SB_HORZ, &info, FALSE);
+  if (GetScrollPos(hWnd, SB_HORZ) != lignes.nPosition) SetScrollPos(hWnd, SB_HORZ, lignes.nPosition, TRUE);
+  CalculeDefilementHorizontal();
+  SCROLLINFO colonnes{sizeof(colonnes),
+                      SIF_RANGE | SIF_PAGE,
+                      0,
+                      std::max(m_nLargeurDefilable, 1) - 1,
+                      UINT(std::max(m_nLargeurVisibleH, 0)),
+                      0,
+                      0};
+  SetScrollInfo(hWnd, SB_VERT, &colonnes, FALSE);
+  if (GetScrollPos(hWnd, SB_VERT) != m_nPositionHorizontale) SetScrollPos(hWnd, SB_VERT, m_nPositionHorizontale, TRUE);
 }

@@ -163,6 +163,19 @@ TEST_F(TableGeometry, TransposedRowsRunFromLeftToRightFromTheFirstVisibleRow) {
   EXPECT_EQ(table->rcGetSousDerniereLigne().left, fourth.right);
 }
 
+TEST(TableScrollBar, TheRowsBarCountsByHundredThousandsBeyondTheThirtyTwoBitRange) {
+  const BornesAscenseurLignes big = CalculeBornesAscenseurLignes(3000000000LL, 500000, 20, false);
+  EXPECT_EQ(big.nMax, 29999);
+  EXPECT_EQ(big.nPage, 1);
+  EXPECT_EQ(big.nPosition, 5);
+  const BornesAscenseurLignes small = CalculeBornesAscenseurLignes(100, 0, 10, true);
+  EXPECT_EQ(small.nMax, 98);
+  EXPECT_EQ(small.nPage, 9);
+  EXPECT_EQ(CalculeBornesAscenseurLignes(0, 0, 0, false).nMax, 0);
+  // Scrolled past the end, the rows in view count.
+  EXPECT_EQ(CalculeBornesAscenseurLignes(10, 8, 5, false).nMax, 12);
+}
+
 TEST_F(TableGeometry, LookupsOfColumnsByObjectAndByCellControl) {
   Columns({50, 60});
   EXPECT_EQ(table->nGetIndiceColonne(nullptr), -1);
