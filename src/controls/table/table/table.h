@@ -17,6 +17,7 @@
 
 class CAttributsLigne;
 class CChamp;
+class CChampTable;
 class CColonne;
 class CContexteDessin;
 class CControleurTable;
@@ -112,6 +113,51 @@ inline constexpr int32_t kTableHeaderBottomDefault = 17;
 inline constexpr int32_t kTableHeaderHeightComputed = -1;
 inline constexpr int32_t kTableExtraElementsDefault = 10000;
 
+// Flags of the width sums (`CChampTable::nGetLargeurPlage`): a plain sum, the frozen part only, the anchoring
+// reference widths, the initial widths.
+inline constexpr uint32_t kTableWidthPlain = 0x1;
+inline constexpr uint32_t kTableWidthFrozenOnly = 0x2;
+inline constexpr uint32_t kTableWidthAnchorReference = 0x4;
+inline constexpr uint32_t kTableWidthInitial = 0x8;
+// Flags of a column's strip (`CChampTable::rcGetColonne`): with the header cell, moved by the frame offset, moved
+// by the horizontal scrolling, left to right whatever the layout, and never under the frozen part.
+inline constexpr uint32_t kTableStripWithTitle = 0x1;
+inline constexpr uint32_t kTableStripFrameOffset = 0x2;
+inline constexpr uint32_t kTableStripScrolled = 0x4;
+inline constexpr uint32_t kTableStripLeftToRight = 0x8;
+inline constexpr uint32_t kTableStripPastFrozen = 0x10;
+// The mouse states of a table that its own mouse handling uses (the derived tables use the others, up to 24).
+inline constexpr int32_t kTableMouseNone = 0;
+inline constexpr int32_t kTableMouseOverColumnBorder = 1;
+inline constexpr int32_t kTableMouseDraggingColumnBorder = 2;
+inline constexpr int32_t kTableMouseHeaderPressed = 3;
+inline constexpr int32_t kTableMouseHeaderDragged = 4;
+inline constexpr int32_t kTableMouseToggleOpen = 7;
+inline constexpr int32_t kTableMouseToggleClosed = 8;
+inline constexpr int32_t kTableMouseSelectionZone = 9;
+inline constexpr int32_t kTableMouseHeaderHot = 10;
+inline constexpr int32_t kTableMouseOverRowBorder = 11;
+inline constexpr int32_t kTableMouseDraggingRowBorder = 12;
+inline constexpr int32_t kTableMouseStateLast = 24;
+// The library's cursors of the table: column border, row border, open and closed padlock, closed and open hand.
+inline constexpr uint16_t kTableCursorColumnBorder = 8194;
+inline constexpr uint16_t kTableCursorRowBorder = 8195;
+inline constexpr uint16_t kTableCursorPadlockOpen = 8196;
+inline constexpr uint16_t kTableCursorPadlockClosed = 8197;
+inline constexpr uint16_t kTableCursorHandClosed = 8200;
+inline constexpr uint16_t kTableCursorHandOpen = 8201;
+// The slots of the table's width state (`m_tabEtatLargeurs`): the width notification guard, the layout correction
+// added to a new width, the size change under way, the frozen layout of the zones, the last move of the
+// table's x position at 96 dpi, and the table's width that the anchoring reference widths fit.
+inline constexpr int32_t kTableWidthSlotGuard = 0;
+inline constexpr int32_t kTableWidthSlotCorrection = 1;
+inline constexpr int32_t kTableWidthSlotResizing = 2;
+inline constexpr int32_t kTableWidthSlotLayoutFrozen = 3;
+inline constexpr int32_t kTableWidthSlotMoveX96 = 4;
+inline constexpr int32_t kTableWidthSlotReferenceWidth = 5;  // the table's width when the references were taken
+// The column kind of the progress planning, whose column is never brought into view.
+inline constexpr int32_t kTableKindPlanning = 110;
+
 // HRESULTs of creation.
 inline constexpr HRESULT kTableCreationFailed = static_cast<HRESULT>(0x80004005);
 
@@ -132,6 +178,22 @@ struct ImageSigneTable {
   int32_t nLargeur = kTableSignSide96;
   int32_t nHauteur = kTableSignSide96;
 };
+// A column's width at its table's zoom, its effective minimum width (at the table's DPI and zoom) and its
+// anchoring weight (0: not anchored) (table_geometry.cpp).
+int32_t nLargeurZoomee(const CColonne& colonne, int32_t nZoom);
+int32_t nLargeurMinEffective(CChamp& table, const CColonne& colonne, int32_t nZoom);
+int32_t nPoidsAncrage(const CColonne& colonne);
+// The table's row selector band (0 when not shown) and its column header band (0 when not shown), in pixels.
+int32_t nLargeurSelecteur(CChampTable& table);
+// The bounds of a scroll bar over n rows of which `visibles` are shown from `premiere` (the last partly when
+// `bPartielle`): its maximum, its page and its position, divided by 100,000 beyond 2,147,483,647 rows.
+struct BornesAscenseurLignes {
+  int32_t nMax = 0;
+  int32_t nPage = 1;
+  int32_t nPosition = 0;
+};
+BornesAscenseurLignes CalculeBornesAscenseurLignes(int64_t n, int64_t premiere, int32_t visibles, bool bPartielle);
+int32_t nHauteurBandeTitres(const CChampTable& table);
 }  // namespace ox
 
 // One cell of a memory row: its value, its attribute object (made on demand, owned), a state word of the cell
@@ -242,11 +304,11 @@ class CChampTable : public CChampListe {
   const CChaine& sGetLibelleLigneSpeciale(int32_t nGenre) const { return m_tabLibellesSpeciaux[nGenre]; }
 
   // ---- Column geometry, state and cell-control settings
-  int32_t nGetIndiceColonne();
+  int32_t nGetIndiceColonne(CColonne* pclColonne);
   // ---- Cell drawing
   CInfoCellule* pclGetInfoCellule(int64_t nLigne, int32_t nArgument);
   // ---- Column focus, events, linked values and prepared texts
-  void AfficheColonne();
+  void AfficheColonne(int32_t nColonne);
   bool bEditeCellule();
   bool bEntreeColonne();
   bool bPeutEditer();
@@ -348,7 +410,7 @@ class CChampTable : public CChampListe {
                          CStyleTexte* pclStyle, const CValeur& valeur);
   void RedimensionneColonneGlisse();
   void RedimensionneLigneGlissee();
-  int32_t nGetLargeursNonAncrees(intptr_t nLeading);
+  int32_t nGetLargeursNonAncrees(int32_t& nAvant);
   // ---- Row and cell styles
   CStyleTexte* pclGetStyleLigne(int64_t nLigne, int64_t nLigne2);
   CStyleTexte* pclGetStyleCellule(ox::RowRecord* pclEnregistrement, int64_t nLigne, int32_t nColonne);
@@ -413,7 +475,38 @@ class CChampTable : public CChampListe {
   bool bDerniereLigneVisible();
   void ExclutCellulesClip(CContexteDessin& contexte, int64_t nLigne, int32_t nPremierePosition, uint32_t nDrapeaux);
   void DessineFocusLigne(CContexteDessin& contexte);
-  int32_t nGetColonneEnY();
+  int32_t nGetColonneEnY(int32_t x, int32_t y, int64_t nLigne);
+  void SetLargeurColonne(int32_t nColonne, int32_t nLargeur);
+  // ---- Horizontal layout, scrolling and column lookup (table_layout.cpp)
+  int32_t nGetLargeurFigee();
+  int32_t nGetLargeurColonnes(bool bAvecPartieFigee);
+  int32_t nGetLargeurVisible();
+  void CalculeDefilementHorizontal();
+  // A transposed table's scroll bars: the rows on the horizontal one, the column axis on the vertical one.
+  void MetAJourAscenseursTransposes();
+  bool bColonneVisibleEntierement(int32_t nColonne);
+  void* pclGetInterfaceColonne(int32_t nColonne);
+  // The table's own window, or a window that some column's cell control recognises.
+  bool bEstFenetreDe(HWND hWnd) override;
+  bool bBesoinAscenseurHorizontal(int32_t nLargeur);
+  bool bBesoinAscenseurApresDelta(int32_t nDelta);
+  int32_t nGetNbLignesTotaux();
+  int32_t nGetNbLignesTotauxVisibles(int64_t nPremiere, int32_t nPartielle, int32_t nVisibles);
+  // ---- Column resizing and cursor states (table_resizing.cpp)
+  void SetCurseur(int32_t nEtat);
+  using CChamp::SetCurseur;
+  bool bGereCurseur(int32_t nCodeZone);
+  bool bAppliqueCurseurSouris(int32_t nZone) override { return bGereCurseur(nZone); }
+  void AppliqueAncrage(int32_t nNouvelleLargeur, int32_t nMode);
+  using CChamp::AppliqueAncrage;
+  bool bRepartitionAncrage(int32_t nDelta, int32_t& nPoidsTotal, int32_t& nReparti, int32_t& nSigne, int32_t& nReste);
+  void AjusteColonneEtiree(int32_t nColonne);
+  bool bAColonnesAjustables();
+  bool bColonnesTiennent(int32_t nLargeur, int32_t nDisponible);
+  int32_t nGetColonneEtiree(uint32_t nOptions);
+  // The table's size change: the list's, then the data area, the stretching column and the anchored columns.
+  void RedimensionneTable(int32_t dx, int32_t dy, int32_t nMode);
+  void CadreModifie(int32_t dx, int32_t dy) override;
   // ---- Zones under the pointer
   int32_t nGetZoneTitres(int32_t x, int32_t y, intptr_t nResult);
   bool bZoneTitreColonne(const wchar_t* pszTitleInformation, intptr_t nZone, int32_t x, int32_t y, const RECT& rect);
@@ -479,7 +572,7 @@ class CChampTable : public CChampListe {
   // ---- Cell moves and clicks on column controls
   void DemarqueCellulesSelectionnees();
   // ---- Keys during in-place editing
-  int32_t nGetIndiceColonneDuChamp();
+  int32_t nGetIndiceColonneDuChamp(CChamp* pclChamp);
   bool bQuitteCellule();
   void FiltreMessageFils(UINT nMessage, WPARAM wParam, LPARAM lParam);
   void GereToucheSaisie();

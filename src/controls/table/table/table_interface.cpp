@@ -14,9 +14,6 @@ constexpr int32_t kEditionDesktop = 0;
 
 OXBOOL Oui(int32_t b) { return Booleen(b != 0); }
 int32_t Drapeau(OXBOOL b) { return b != OXFALSE ? 1 : 0; }
-void Vide(RECT* prc) {
-  if (prc) *prc = RECT{};
-}
 }  // namespace
 
 void* CChampTable::pclCreeInterface() { return static_cast<CInterfaceChamp*>(new CInterfaceChampTableSeule(*this)); }
@@ -95,14 +92,22 @@ int32_t CInterfaceChampTable::nGetHauteurLigneMin() {
   // TODO(table): the text's line height less 2, at least 3, once the table measures its text lines.
   return 0;
 }
-// TODO(table): the widths and rectangles of the columns, the header and the data area, once the table's geometry
-// is built.
-int32_t CInterfaceChampTable::nGetLargeurTotale() { return 0; }
-int32_t CInterfaceChampTable::nGetLargeurPlage(int32_t, int32_t, uint32_t) { return 0; }
-void CInterfaceChampTable::GetRectangleColonneAvecTitre(int32_t, RECT* prc) { Vide(prc); }
-void CInterfaceChampTable::GetRectangleColonneInitiale(int32_t, RECT* prc) { Vide(prc); }
-void CInterfaceChampTable::GetRectangleZoneDonnees(RECT* prc) { Vide(prc); }
-void CInterfaceChampTable::GetRectangleTitreColonne(int32_t, RECT* prc) { Vide(prc); }
+int32_t CInterfaceChampTable::nGetLargeurTotale() { return Table().nGetLargeurTotale(); }
+int32_t CInterfaceChampTable::nGetLargeurPlage(int32_t nPremiere, int32_t nFin, uint32_t nDrapeaux) {
+  return Table().nGetLargeurPlage(nPremiere, nFin, nDrapeaux);
+}
+void CInterfaceChampTable::GetRectangleColonneAvecTitre(int32_t nColonne, RECT* prc) {
+  if (prc) *prc = Table().rcGetColonneAvecTitre(nColonne);
+}
+void CInterfaceChampTable::GetRectangleColonneInitiale(int32_t nColonne, RECT* prc) {
+  if (prc) *prc = Table().rcGetColonneInitiale(nColonne);
+}
+void CInterfaceChampTable::GetRectangleZoneDonnees(RECT* prc) {
+  if (prc) *prc = Table().rcGetZoneDonnees();
+}
+void CInterfaceChampTable::GetRectangleTitreColonne(int32_t nColonne, RECT* prc) {
+  if (prc) *prc = Table().rcGetTitreColonne(nColonne);
+}
 void CInterfaceChampTable::RecalculeHauteurEntete() {}
 int32_t CInterfaceChampTable::nHauteurVers96(int32_t) { return 0; }
 int32_t CInterfaceChampTable::nGetPageCodeEntete() { return 0; }

@@ -1,0 +1,356 @@
+// The table's geometry: the width sums of its columns in display order, the strips of a column and of its title,
+// the rectangles of a cell and of a row, the non-anchored block of a row, and the column at a position.
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <algorithm>
+
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "draw/context/drawing_context.h"
+
+namespace {
+// How far the non-anchored block of a row may reach outside the table.
+constexpr int32_t kMargeBlocNonAncre = 1000;
+
+// The table's client rectangle, {0, 0, width, height}: its window's, or its described size at its DPI.
+RECT rcClient(CChampTable& table) {
+  RECT rc{};
+  table.GetRectClient(rc);
+  return rc;
+}
+
+// The column at a position v along the axis of the columns, walked from s: the scrolled part starts at the first
+// column that is not frozen and never shows under the frozen part. -1 when none.
+int32_t nColonneSurAxe(CChampTable& table, int32_t s, int32_t v) {
+  // TODO(table): a merged cell (and a title merge for the header row) has the width of what it covers.
+  const int32_t nFigee = table.nGetLargeurFigee();
+  bool bDefilee = false;
+  for (int32_t p = 0; p < table.nGetNbColonnes(); ++p) {
+    const int32_t c = table.nGetColonneAffichee(p);
+    if (c < 0 || !table.pclGetColonne(c)->bEstAffichee()) continue;
+    int32_t w = ox::nLargeurZoomee(*table.pclGetColonne(c), table.nGetZoom());
+    if (!bDefilee && !table.pclGetColonne(c)->m_bFigee) {
+      bDefilee = true;
+      s -= table.m_nPositionHorizontale;
+      if (s < nFigee) {
+        w -= nFigee - s;
+        s = nFigee;
+      }
+    }
+    if (s <= v && v < s + w) return c;
+    s += w;
+  }
+  return -1;
+}
+}  // namespace
+
+int32_t ox::nLargeurZoomee(const CColonne& colonne, int32_t nZoom) {
+  return nZoom == 100 || nZoom <= 0 ? colonne.m_nLargeur : MulDiv(colonne.m_nLargeur, nZoom, 100);
+}
+
+int32_t ox::nLargeurMinEffective(CChamp& table, const CColonne& colonne, int32_t nZoom) {
+  const int32_t nMin = table.nDpiDepuis96(colonne.m_nLargeurMin);
+  return nZoom == 100 || nZoom <= 0 ? nMin : MulDiv(nMin, nZoom, 100);
+}
+
+int32_t ox::nPoidsAncrage(const CColonne& colonne) {
+  // TODO(table): a progress-planning column whose planning draws without a window in its fourth display mode
+  // has no weight; the planning control comes with its own issue.
+  return colonne.m_nOptionEC;
+}
+
+int32_t ox::nLargeurSelecteur(CChampTable& /*table*/) {
+  // TODO(table): the style block's row selector band (its flag and its 96-dpi width) is read with the band.
+  return 0;
+}
+
+int32_t ox::nHauteurBandeTitres(const CChampTable& table) {
+  return std::max<int32_t>(0, table.m_rcEntete.bottom - table.m_rcEntete.top);
+}
+
+int32_t CChampTable::nGetLargeurPlage(int32_t nPremierePosition, int32_t nPositionFin, uint32_t nDrapeaux) {
+  int32_t nSomme = m_bTransposee ? 0 : ox::nLargeurSelecteur(*this);
+  const int32_t nFin = std::min(nPositionFin, m_nNbColonnes);
+  for (int32_t p = std::max(nPremierePosition, 0); p < nFin; ++p) {
+    const int32_t c = nGetColonneAffichee(p);
+    if (c < 0) continue;
+    const CColonne& colonne = *m_tabColonnes[c];
+    if (!colonne.bEstAffichee()) continue;
+    if ((nDrapeaux & ox::kTableWidthFrozenOnly) && !colonne.m_bFigee) break;
+    if (nDrapeaux & ox::kTableWidthAnchorReference)
+      nSomme += colonne.m_nLargeurRefAncrage;
+    else if (nDrapeaux & ox::kTableWidthInitial)
+      nSomme += nDpiDepuis96(colonne.m_nLargeurInitiale);
+    else
+      nSomme += ox::nLargeurZoomee(colonne, nGetZoom());
+  }
+  return nSomme;
+}
+
+int32_t CChampTable::nGetLargeurTotale() { return nGetLargeurPlage(0, m_nNbColonnes, ox::kTableWidthPlain); }
+
+int32_t CChampTable::nGetLargeurInitialeTotale() {
+  int32_t nSomme = ox::nLargeurSelecteur(*this);
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (m_tabColonnes[c]->bEstAffichee()) nSomme += nDpiDepuis96(m_tabColonnes[c]->m_nLargeurInitiale);
+  return nSomme;
+}
+
+int32_t CChampTable::nGetLargeursNonAncrees(int32_t& nAvant) {
+  // The block runs from the first non-anchored visible column to the last, in display order.
+  const int32_t nBande = ox::nLargeurSelecteur(*this);
+  int32_t x = nBande;
+  int32_t nDebut = -1;
+  int32_t nFinBloc = -1;
+  for (int32_t p = 0; p < m_nNbColonnes; ++p) {
+    const int32_t c = nGetColonneAffichee(p);
+    if (c < 0 || !m_tabColonnes[c]->bEstAffichee()) continue;
+    const int32_t w = ox::nLargeurZoomee(*m_tabColonnes[c], nGetZoom());
+    if (ox::nPoidsAncrage(*m_tabColonnes[c]) == 0) {
+      if (nDebut < 0) nDebut = x;
+      nFinBloc = x + w;
+    }
+    x += w;
+  }
+  if (nDebut < 0) {
+    nAvant = x;
+    return 0;
+  }
+  nAvant = nDebut;
+  return nFinBloc - nDebut;
+}
+
+RECT CChampTable::rcGetColonne(int32_t nColonne, uint32_t nDrapeaux) {
+  RECT rc{};
+  if (!bIndiceColonneValide(nColonne)) return rc;
+  int32_t nPosition = -1;
+  for (int32_t p = 0; p < m_nNbColonnes && nPosition < 0; ++p)
+    if (nGetColonneAffichee(p) == nColonne) nPosition = p;
+  if (nPosition < 0) return rc;
+  const RECT R = rcClient(*this);
+  const int32_t x = nGetLargeurPlage(0, nPosition, ox::kTableWidthPlain);
+  const int32_t w = ox::nLargeurZoomee(*m_tabColonnes[nColonne], nGetZoom());
+  POINT decalage{};
+  GetDecalageCadre(decalage);
+  rc = R;
+  if (m_bTransposee) {
+    rc.top = R.top + x;
+    rc.bottom = rc.top + w;
+  } else if (bEstDroiteAGauche()) {
+    if (nDrapeaux & ox::kTableStripLeftToRight) {
+      rc.left = decalage.x + x;
+      rc.right = rc.left + w;
+    } else {
+      rc.right = R.right - x;
+      rc.left = rc.right - w;
+    }
+  } else {
+    rc.left = R.left + x;
+    rc.right = rc.left + w;
+  }
+  const int32_t nTitres = ox::nHauteurBandeTitres(*this);
+  if ((nDrapeaux & ox::kTableStripWithTitle) && nTitres > 0) {
+    if (!m_bTransposee)
+      rc.top -= nTitres;
+    else if (bEstDroiteAGauche())
+      rc.right += nTitres;
+    else
+      rc.left -= nTitres;
+  }
+  if (nDrapeaux & ox::kTableStripFrameOffset) OffsetRect(&rc, decalage.x, decalage.y);
+  if ((nDrapeaux & ox::kTableStripScrolled) && !m_tabColonnes[nColonne]->m_bFigee) {
+    OffsetRect(&rc, -m_nPositionHorizontale, 0);
+    if (nDrapeaux & ox::kTableStripPastFrozen) rc.left = std::max<LONG>(rc.left, nGetLargeurFigee());
+  }
+  return rc;
+}
+
+RECT CChampTable::rcGetColonneAvecTitre(int32_t nColonne) { return rcGetColonne(nColonne, ox::kTableStripWithTitle); }
+
+RECT CChampTable::rcGetColonneInitiale(int32_t nColonne) {
+  RECT rc{};
+  if (!bIndiceColonneValide(nColonne)) return rc;
+  const int32_t w = nDpiDepuis96(m_tabColonnes[nColonne]->m_nLargeurInitiale);
+  const RECT R = rcClient(*this);
+  if (R.right - R.left == 0 && R.bottom - R.top == 0) {
+    (m_bTransposee ? rc.bottom : rc.right) = w;
+    return rc;
+  }
+  int32_t nPosition = 0;
+  while (nPosition < m_nNbColonnes && nGetColonneAffichee(nPosition) != nColonne) ++nPosition;
+  const int32_t x = nGetLargeurPlage(0, nPosition, ox::kTableWidthPlain);
+  const int32_t nTitres = ox::nHauteurBandeTitres(*this);
+  rc = R;
+  if (m_bTransposee) {
+    rc.top = R.top + x;
+    rc.bottom = std::max<LONG>(rc.top + w, rc.top);
+    rc.left -= nTitres;
+  } else {
+    rc.left = R.left + x;
+    rc.right = std::max<LONG>(rc.left + w, rc.left);
+    rc.top -= nTitres;
+  }
+  return rc;
+}
+
+RECT CChampTable::rcGetTitreColonne(int32_t nColonne) {
+  RECT rc = rcGetColonne(nColonne, ox::kTableStripWithTitle);
+  if (IsRectEmpty(&rc)) return rc;
+  // TODO(table): a header height of 0 is computed from the header font first, with the header band.
+  const int32_t nTitres = ox::nHauteurBandeTitres(*this);
+  if (m_bTransposee)
+    rc.right = std::max<LONG>(rc.left, rc.left + nTitres);
+  else
+    rc.bottom = std::max<LONG>(rc.top, rc.top + nTitres);
+  return rc;
+}
+
+RECT CChampTable::rcGetZoneDonnees() {
+  RECT rc = rcClient(*this);
+  const int32_t nBande = ox::nLargeurSelecteur(*this);
+  if (m_bTransposee)
+    rc.top += nBande;
+  else
+    rc.left += nBande;
+  return rc;
+}
+
+RECT CChampTable::rcGetCellule(int64_t nLigne, int32_t nPosition, const RECT* pRect) {
+  RECT rc{};
+  if (pRect)
+    rc = *pRect;
+  else
+    RectangleLigne(nLigne, rc);
+  // TODO(table): the break headers drawn with the row are taken off, with the breaks.
+  const int32_t c = nGetColonneAffichee(nPosition);
+  if (c < 0) return RECT{rc.left, rc.top, rc.left, rc.top};
+  const CColonne& colonne = *m_tabColonnes[c];
+  int32_t x = nGetLargeurPlage(0, nPosition, ox::kTableWidthPlain);
+  if (m_bTransposee) x += ox::nLargeurSelecteur(*this);
+  int32_t nDebut = x;
+  int32_t nFin = x;
+  if (!colonne.m_bFigee) {
+    nDebut = x - m_nPositionHorizontale;
+    const int32_t c0 = nGetColonneAffichee(0);
+    if (c0 >= 0 && m_tabColonnes[c0]->m_bFigee)
+      nDebut = std::max(nDebut, nGetLargeurPlage(0, nPosition, ox::kTableWidthPlain | ox::kTableWidthFrozenOnly));
+  }
+  // TODO(table): a merged cell spans the widths (and heights) of the cells that it covers, with the merges.
+  if (colonne.bEstAffichee()) nFin += ox::nLargeurZoomee(colonne, nGetZoom());
+  if (m_bTransposee) {
+    rc.top = nDebut;
+    rc.bottom = nFin;
+  } else {
+    rc.left = nDebut;
+    rc.right = nFin;
+  }
+  return rc;
+}
+
+RECT CChampTable::rcGetBlocNonAncre(int64_t /*nLigne*/, int32_t x, int32_t y, int32_t nHauteur, uint32_t nDrapeaux) {
+  int32_t L = 0;
+  const int32_t W = nGetLargeursNonAncrees(L);
+  RECT rc = m_bTransposee ? RECT{x, y + L, x + nHauteur, y + L + W} : RECT{x + L, y, x + L + W, y + nHauteur};
+  // TODO(table): the break headers drawn before the row push it down, with the breaks.
+  const int32_t nBande = ox::nLargeurSelecteur(*this);
+  if (m_bTransposee)
+    OffsetRect(&rc, 0, nBande);
+  else
+    OffsetRect(&rc, nBande, 0);
+  if (nDrapeaux & 1) {
+    if (m_bTransposee)
+      OffsetRect(&rc, 0, -m_nPositionHorizontale);
+    else
+      OffsetRect(&rc, -m_nPositionHorizontale, 0);
+    const int32_t c0 = nGetColonneAffichee(0);
+    if (m_nPositionHorizontale > 0 && c0 >= 0 && m_tabColonnes[c0]->m_bFigee)
+      (m_bTransposee ? rc.top : rc.left) = (m_bTransposee ? y : x) + L;
+  }
+  const RECT client = rcClient(*this);
+  rc.left = std::max<int32_t>(rc.left, -kMargeBlocNonAncre);
+  rc.right = std::min<int32_t>(rc.right, client.right - client.left + kMargeBlocNonAncre);
+  return rc;
+}
+
+int32_t CChampTable::nGetColonneEnX(int32_t x, int32_t y, int64_t nLigne) {
+  if (m_bTransposee) return nGetColonneEnY(x, y, nLigne);
+  // TODO(table): slanted titles hit-test the header through the header's own test, with the header band.
+  POINT decalage{};
+  GetDecalageCadre(decalage);
+  return nColonneSurAxe(*this, m_rcEntete.left - decalage.x, x);
+}
+
+int32_t CChampTable::nGetColonneEnY(int32_t /*x*/, int32_t y, int64_t /*nLigne*/) {
+  // The transposed table lays its columns out from the top; its header band is at its left.
+  return nColonneSurAxe(*this, m_rcEntete.top, y);
+}
+
+RECT CChampTable::rcGetLigne(int64_t nLigne) {
+  RECT rc{};
+  // TODO(table): a special row of the totals that exists has no rectangle, with the totals.
+  if (!m_bTransposee) {
+    RectangleLigne(nLigne, rc);
+    return rc;
+  }
+  if (nLigne < m_nPremiereLigneVisible) return rc;
+  // The rows run from left to right; their heights are summed from the first visible row, in 64 bits.
+  const int64_t nGauche = nHauteurLignes(m_nPremiereLigneVisible, nLigne, 0) - m_nDecalagePixels;
+  const int64_t nDroite = nGauche + nHauteurLigne(nLigne);
+  const RECT client = rcClient(*this);
+  const auto borne = [](int64_t v) { return LONG(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+  return RECT{borne(nGauche), 0, borne(nDroite), client.bottom - client.top};
+}
+
+RECT CChampTable::rcGetLigneSansRuptures(int64_t nLigne) {
+  // TODO(table): the break headers and footers drawn with the row are taken off, with the breaks.
+  return rcGetLigne(nLigne);
+}
+
+RECT CChampTable::rcGetSousDerniereLigne() {
+  RECT rc{};
+  if (!hGetHwnd() || nGetNbLignes() == 0) return rc;
+  const RECT derniere = rcGetLigne(nGetNbLignes() - 1);
+  const RECT client = rcClient(*this);
+  // TODO(list): the height of the list box's bottom band, once the list keeps one; a row's height meanwhile.
+  const int32_t nHauteur = nHauteurLigne(nGetNbLignes() - 1);
+  if (m_bTransposee) return RECT{derniere.right, client.top, derniere.right + nHauteur, client.bottom};
+  return RECT{client.left, derniere.bottom, client.right, derniere.bottom + nHauteur};
+}
+
+bool CChampTable::bDerniereLigneVisible() {
+  if (nGetNbLignes() == 0) return true;
+  const RECT derniere = rcGetLigne(nGetNbLignes() - 1);
+  const RECT client = rcClient(*this);
+  return m_bTransposee ? derniere.right < client.right - client.left : derniere.bottom < client.bottom - client.top;
+}
+
+int32_t CChampTable::nGetColonneCelluleEnPoint(int32_t x, int32_t y) {
+  // TODO(table): the row lookup climbs to the first row of a vertical merge, and a point on a break header
+  // answers -1, with the merges and the breaks.
+  const int64_t nLigne = m_bTransposee ? -1 : nGetLigneEnPoint(x, y);
+  return nGetColonneEnX(x, y, nLigne);
+}
+
+void CChampTable::DessineFocusLigne(CContexteDessin& contexte) {
+  // TODO(table): nothing either for a frame of kind 24 with a selection, once the style block keeps that kind.
+  if (m_bEnSaisie || m_nLigneCurseur < 0 || !bLigneVisible(m_nLigneCurseur)) return;
+  const RECT client = rcClient(*this);
+  const int32_t nEtat = contexte.nRestreintRect(client, 0);
+  const RECT ligne = rcGetLigneSansRuptures(m_nLigneCurseur);
+  const RECT rc0 = rcGetLigne(m_nLigneCurseur);
+  RECT rc = m_bTransposee ? rcGetBlocNonAncre(m_nLigneCurseur, rc0.left, ligne.top, ligne.right - ligne.left, 1)
+                          : rcGetBlocNonAncre(m_nLigneCurseur, rc0.left, ligne.top, ligne.bottom - ligne.top, 1);
+  // TODO(table): with the description's grid lines the rectangle loses its last pixel, once the style reads them.
+  contexte.DecaleRect(rc);
+  if (contexte.hDC) DrawFocusRect(contexte.hDC, &rc);
+  contexte.RestaureDC(nEtat, 0);
+}
+
+void CChampTable::SetLargeurColonne(int32_t nColonne, int32_t nLargeur) {
+  if (!bIndiceColonneValide(nColonne)) return;
+  // TODO(table): the width goes through the table's width change (mode 0), with the column width operations.
+  m_tabColonnes[nColonne]->m_nLargeur = nGetZoom() == 100 ? nLargeur : MulDiv(nLargeur, 100, nGetZoom());
+  InvalideTout(0);
+}

@@ -1,0 +1,199 @@
+// The table's horizontal layout: the frozen part at the left, the scrolled widths, bringing a column into view,
+// the need of a horizontal scroll bar, the totals rows among the visible rows, and the column lookups.
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <algorithm>
+
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+
+namespace {
+// The extra room that the visual themes leave before a horizontal scroll bar is needed.
+constexpr int32_t kMargeThemes = 6;
+// Beyond this many rows a scroll bar counts them by this step.
+constexpr int64_t kLignesMaxAscenseur = 2147483647;
+constexpr int64_t kPasGrandesListes = 100000;
+
+// The display position of a column, -1 when it is not displayed.
+int32_t nPositionAffichage(CChampTable& table, int32_t nColonne) {
+  for (int32_t p = 0; p < table.nGetNbColonnes(); ++p)
+    if (table.nGetColonneAffichee(p) == nColonne) return p;
+  return -1;
+}
+
+// The first column whose cell control recognises a window as its own, -1 when none.
+int32_t nColonneDeFenetre(CChampTable& table, HWND hWnd) {
+  if (!hWnd) return -1;
+  for (int32_t c = 0; c < table.nGetNbColonnes(); ++c) {
+    CChamp* pclCellule = table.pclGetColonne(c)->pclGetChampCellule();
+    if (pclCellule && pclCellule->bEstFenetreDe(hWnd)) return c;
+  }
+  return -1;
+}
+
+int32_t nLargeurTable(CChampTable& table) {
+  RECT rc{};
+  table.GetRectClient(rc);
+  return table.m_bTransposee ? rc.bottom - rc.top : rc.right - rc.left;
+}
+}  // namespace
+
+int32_t CChampTable::nGetLargeurFigee() {
+  int32_t nLargeur = ox::nLargeurSelecteur(*this);
+  for (int32_t p = 0; p < m_nNbColonnes; ++p) {
+    const int32_t c = nGetColonneAffichee(p);
+    if (c < 0 || !m_tabColonnes[c]->bEstAffichee()) continue;
+    if (!m_tabColonnes[c]->m_bFigee) break;
+    nLargeur += ox::nLargeurZoomee(*m_tabColonnes[c], nGetZoom());
+  }
+  return nLargeur;
+}
+
+int32_t CChampTable::nGetLargeurColonnes(bool bAvecPartieFigee) {
+  const int32_t nTotale = nGetLargeurTotale();
+  return bAvecPartieFigee ? nTotale : nTotale - nGetLargeurFigee();
+}
+
+int32_t CChampTable::nGetLargeurVisible() {
+  RECT rc{};
+  GetRectClient(rc);
+  if (m_bTransposee) return rc.bottom - rc.top - nGetLargeurFigee();
+  return std::max(1, int32_t(rc.right - rc.left) - nGetLargeurFigee());
+}
+
+void CChampTable::CalculeDefilementHorizontal() {
+  const int32_t nBande = ox::nLargeurSelecteur(*this);
+  m_nLargeurDefilable = nGetLargeurColonnes(false) - nBande;
+  m_nLargeurVisibleH = nGetLargeurVisible() - nBande;
+  // TODO(list): the list box keeps no frozen width of its own yet; the table answers it (`nGetLargeurFigee`).
+  m_nLargeurVisibleH = std::min(m_nLargeurVisibleH, m_nLargeurDefilable);
+  m_nLargeurDefilable = std::max(m_nLargeurDefilable, m_nLargeurVisibleH + m_nPositionHorizontale);
+}
+
+bool CChampTable::bColonneVisibleEntierement(int32_t nColonne) {
+  if (nColonne == -1) return true;
+  if (!bIndiceColonneValide(nColonne)) return false;
+  const int32_t nPosition = nPositionAffichage(*this, nColonne);
+  if (nPosition < 0) return false;
+  const CColonne& colonne = *m_tabColonnes[nColonne];
+  const int32_t nGauche = nGetLargeurPlage(0, nPosition, ox::kTableWidthPlain) - m_nPositionHorizontale;
+  const int32_t nDroite = nGauche + ox::nLargeurZoomee(colonne, nGetZoom());
+  const int32_t nMin = colonne.m_bFigee ? ox::nLargeurSelecteur(*this) : nGetLargeurFigee();
+  return nGauche >= nMin && nDroite <= nLargeurTable(*this);
+}
+
+void CChampTable::AfficheColonne(int32_t nColonne) {
+  if (bColonneVisibleEntierement(nColonne) || !bIndiceColonneValide(nColonne)) return;
+  const int32_t nPosition = nPositionAffichage(*this, nColonne);
+  if (nPosition < 0 || m_tabColonnes[nColonne]->nGetTypeCellule() == ox::kTableKindPlanning) return;
+  int32_t x = nGetLargeurPlage(0, nPosition, ox::kTableWidthPlain);
+  if (!m_bTransposee) x -= nGetLargeurFigee();
+  for (int32_t p = nPosition - 1; p >= 0; --p) {
+    const int32_t c = nGetColonneAffichee(p);
+    if (c < 0 || !m_tabColonnes[c]->bEstAffichee()) continue;
+    if (m_tabColonnes[c]->m_bFigee) x = 0;
+    break;
+  }
+  if (bEstDroiteAGauche()) x = m_nLargeurDefilable - m_nLargeurVisibleH - x;
+  SetPositionHorizontale(std::max(0, x));
+  InvalideRect(&m_rcEntete, false);
+  // TODO(table): the edit controls of the current row and the totals rows follow, with in-place editing and totals.
+}
+
+int32_t CChampTable::nGetIndiceColonne(CColonne* pclColonne) {
+  if (!pclColonne) return -1;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (m_tabColonnes[c] == pclColonne) return c;
+  return -1;
+}
+
+int32_t CChampTable::nGetIndiceColonneDuChamp(CChamp* pclChamp) {
+  if (!pclChamp) return -1;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (m_tabColonnes[c]->pclGetChampCellule() == pclChamp) return c;
+  return nColonneDeFenetre(*this, pclChamp->hGetHwnd());
+}
+
+void* CChampTable::pclGetInterfaceColonne(int32_t nColonne) {
+  return bIndiceColonneValide(nColonne) ? m_tabColonnes[nColonne]->pclGetInterface() : nullptr;
+}
+
+bool CChampTable::bEstFenetreDe(HWND hWnd) {
+  if (!hWnd) return false;
+  if (hWnd == hGetHwnd()) return true;
+  return nColonneDeFenetre(*this, hWnd) >= 0;
+}
+
+bool CChampTable::bAFocusTable() {
+  const HWND hFocus = GetFocus();
+  if (!hFocus) return false;
+  if (hFocus == hGetHwnd()) return true;
+  return m_bEnSaisie && nColonneDeFenetre(*this, hFocus) >= 0;
+}
+
+bool CChampTable::bBesoinAscenseurHorizontal(int32_t nLargeur) {
+  const int32_t T = nGetLargeurTotale();
+  const int32_t nLimite = nLargeur + 1 + (bThemeActif() ? kMargeThemes : 0);
+  if (T <= nLimite) return false;
+  const bool bLargeurPropre = nLargeur == nLargeurTable(*this) && m_tabEtatLargeurs[ox::kTableWidthSlotResizing] == 0;
+  if (bLargeurPropre || !bColonnesTiennent(nLargeur, nLargeur)) return true;
+  return m_nPositionHorizontale > 0;
+}
+
+bool CChampTable::bBesoinAscenseurApresDelta(int32_t nDelta) {
+  const int32_t nLimite =
+      nLargeurTable(*this) + 1 + (bThemeActif() ? kMargeThemes : 0) + std::max(0, m_nPositionHorizontale);
+  return nGetLargeurTotale() + nDelta > nLimite;
+}
+
+int32_t CChampTable::nGetNbLignesTotaux() {
+  // TODO(table): the totals rows are counted with the totals (shown, displayable and with a window).
+  return 0;
+}
+
+int32_t CChampTable::nGetNbLignesTotauxVisibles(int64_t nPremiere, int32_t nPartielle, int32_t nVisibles) {
+  const int32_t t = nGetNbLignesTotaux();
+  const int64_t nLignes = nGetNbLignes();
+  if (t == 0 || nPremiere + nVisibles - 1 < nLignes) return 0;
+  return int32_t(std::clamp<int64_t>(nPartielle + nPremiere - nLignes, 0, t));
+}
+
+ox::BornesAscenseurLignes ox::CalculeBornesAscenseurLignes(int64_t n, int64_t premiere, int32_t visibles,
+                                                           bool bPartielle) {
+  const int64_t nLignes = n;
+  if (premiere > 0 && premiere + visibles > n) n = premiere + visibles;
+  if (bPartielle && n > 1) --n;
+  n = std::max<int64_t>(n, 1);
+  int64_t nPage = bPartielle && visibles > 1 ? visibles - 1 : visibles;
+  int64_t nMax = n - 1;
+  int64_t nPosition = premiere;
+  if (nLignes > kLignesMaxAscenseur) {
+    nMax /= kPasGrandesListes;
+    nPage = std::max<int64_t>(nPage / kPasGrandesListes, 1);
+    nPosition /= kPasGrandesListes;
+  }
+  return {int32_t(nMax), int32_t(nPage), int32_t(nPosition)};
+}
+
+void CChampTable::MetAJourAscenseursTransposes() {
+  const HWND hWnd = hGetHwnd();
+  if (!m_bTransposee || !hWnd) return;
+  // TODO(list): the pixel-scrolling mode and the rows skipped by progressive loading, once the list keeps them.
+  const ox::BornesAscenseurLignes lignes = ox::CalculeBornesAscenseurLignes(
+      nGetNbLignes(), m_nPremiereLigneVisible, m_nNbLignesAffichees, m_bDerniereLignePartielle != 0);
+  SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE, 0, lignes.nMax, UINT(lignes.nPage), 0, 0};
+  SetScrollInfo(hWnd, SB_HORZ, &info, FALSE);
+  if (GetScrollPos(hWnd, SB_HORZ) != lignes.nPosition) SetScrollPos(hWnd, SB_HORZ, lignes.nPosition, TRUE);
+  CalculeDefilementHorizontal();
+  SCROLLINFO colonnes{sizeof(colonnes),
+                      SIF_RANGE | SIF_PAGE,
+                      0,
+                      std::max(m_nLargeurDefilable, 1) - 1,
+                      UINT(std::max(m_nLargeurVisibleH, 0)),
+                      0,
+                      0};
+  SetScrollInfo(hWnd, SB_VERT, &colonnes, FALSE);
+  if (GetScrollPos(hWnd, SB_VERT) != m_nPositionHorizontale) SetScrollPos(hWnd, SB_VERT, m_nPositionHorizontale, TRUE);
+}

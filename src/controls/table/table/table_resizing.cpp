@@ -1,0 +1,268 @@
+// The table's mouse states and their cursors, and the width rules that keep its columns fitted to it: the
+// stretching column takes up the width that the others leave, and the anchored columns share every change of the
+// table's width in proportion to their weights, never below their minimum widths.
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <algorithm>
+
+#include "bridge/lifecycle/process_lifecycle.h"
+#include "controls/base/mouse_cursor.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+
+namespace {
+// The visual themes leave this much more room before the columns no longer fit.
+constexpr int32_t kMargeThemes = 6;
+// A difference of the anchoring references and the table's width that is not an overflow, at 96 dpi.
+constexpr int32_t kEcartReferences = 3;
+
+// A cursor by number: the system's from 32512 on, else the library's, or the system's nearest when the library
+// has not got it.
+HCURSOR hCurseurTable(uint16_t nNumero) {
+  if (nNumero >= ox::kCursorSystemArrow) return LoadCursorW(nullptr, MAKEINTRESOURCEW(nNumero));
+  if (HCURSOR h = LoadCursorW(ghModuleBibliotheque, MAKEINTRESOURCEW(nNumero))) return h;
+  switch (nNumero) {
+    case ox::kTableCursorColumnBorder:
+      return LoadCursorW(nullptr, IDC_SIZEWE);
+    case ox::kTableCursorRowBorder:
+      return LoadCursorW(nullptr, IDC_SIZENS);
+    case ox::kTableCursorHandClosed:
+    case ox::kTableCursorHandOpen:
+      return LoadCursorW(nullptr, IDC_HAND);
+    default:
+      return LoadCursorW(nullptr, IDC_ARROW);
+  }
+}
+
+// The cursor of a mouse state, 0 for a state that keeps the cursor as it is (17) and for the states that the
+// resting pointer leaves to the columns (`bSurRepos` with 0 and 10).
+uint16_t nCurseurEtat(int32_t nEtat, bool bTransposee, bool bSurRepos) {
+  const uint16_t nBordColonne = bTransposee ? ox::kTableCursorRowBorder : ox::kTableCursorColumnBorder;
+  const uint16_t nBordLigne = bTransposee ? ox::kTableCursorColumnBorder : ox::kTableCursorRowBorder;
+  switch (nEtat) {
+    case 1:
+    case 2:
+      return nBordColonne;
+    case 11:
+    case 12:
+      return nBordLigne;
+    case 13:
+    case 14:
+      return bSurRepos ? 0 : nBordColonne;
+    case 4:
+    case 22:
+      return uint16_t(32515);  // IDC_CROSS
+    case 24:
+      return bSurRepos ? 0 : uint16_t(32515);
+    case 5:
+    case 6:
+      // TODO(table): the north-south cursor when the table's layout query answers true, with that query.
+      return bSurRepos ? 0 : uint16_t(32644);  // IDC_SIZEWE
+    case 7:
+      return ox::kTableCursorPadlockOpen;
+    case 8:
+      return ox::kTableCursorPadlockClosed;
+    case 15:
+      return bSurRepos ? ox::kTableCursorHandClosed : ox::kTableCursorHandOpen;
+    case 16:
+      return uint16_t(32646);  // IDC_SIZEALL
+    case 19:
+    case 21:
+      return ox::kTableCursorColumnBorder;
+    case 17:
+      return 0;
+    default:
+      // 0, 3, 9, 10, 18, 20, 23.
+      return bSurRepos ? 0 : ox::kCursorSystemArrow;
+  }
+}
+}  // namespace
+
+void CChampTable::SetCurseur(int32_t nEtat) {
+  if (nEtat == m_nEtatSouris || nEtat < 0 || nEtat > ox::kTableMouseStateLast) return;
+  if (m_nEtatSouris == 16 || m_nEtatSouris == 18) {
+    m_tabGlissementCellules[0] = 0;
+    m_tabGlissementCellules[1] = m_tabGlissementCellules[2] = m_tabGlissementCellules[3] = -1;
+  }
+  if (const uint16_t nCurseur = nCurseurEtat(nEtat, m_bTransposee != 0, false)) SetCursor(hCurseurTable(nCurseur));
+  if ((nEtat == 2 || nEtat == 12 || nEtat == 14) && hGetHwnd()) SetCapture(hGetHwnd());
+  const int32_t nFin = m_nEtatSouris;
+  m_nEtatSouris = nEtat;
+  if (nFin == ox::kTableMouseHeaderPressed) {
+    InvalideRect(&m_rcEntete, false);
+  } else if (nFin == ox::kTableMouseSelectionZone) {
+    // TODO(table): the end-of-selection step of the table's controller runs here, with the selection zone.
+  } else if (nFin == ox::kTableMouseHeaderHot) {
+    m_tabEtatSurvol[0] = -1;  // the hot header column
+    InvalideRect(&m_rcEntete, false);
+  }
+}
+
+bool CChampTable::bGereCurseur(int32_t nCodeZone) {
+  if (m_nEtatSouris != ox::kTableMouseNone && m_nEtatSouris != ox::kTableMouseHeaderHot) {
+    const uint16_t nCurseur = nCurseurEtat(m_nEtatSouris, m_bTransposee != 0, true);
+    if (!nCurseur) return CChampListe::bAppliqueCurseurSouris(nCodeZone);
+    SetCursor(hCurseurTable(nCurseur));
+    return true;
+  }
+  POINT point{};
+  GetCursorPos(&point);
+  if (hGetHwnd()) ScreenToClient(hGetHwnd(), &point);
+  const int32_t c = nGetColonneEnX(point.x, point.y, -1);
+  // TODO(table): a column's sub-element part under the point sets its own cursor, with the derived columns.
+  if (c >= 0) {
+    CChamp* pclCellule = m_tabColonnes[c]->pclGetChampCellule();
+    if (pclCellule && pclCellule->Curseur().bEstDefini()) {
+      pclCellule->ChargeCurseur();
+      if (HCURSOR h = pclCellule->Curseur().hGetCurseur()) {
+        SetCursor(h);
+        return true;
+      }
+    }
+  }
+  const HCURSOR hFleche = LoadCursorW(nullptr, IDC_ARROW);
+  SetCurseurHandle(hFleche);
+  if (!CChampListe::bAppliqueCurseurSouris(nCodeZone)) SetCursor(hFleche);
+  return true;
+}
+
+bool CChampTable::bRepartitionAncrage(int32_t nDelta, int32_t& nPoidsTotal, int32_t& nReparti, int32_t& nSigne,
+                                      int32_t& nReste) {
+  int64_t W = 0;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (m_tabColonnes[c]->bEstAffichee()) W += ox::nPoidsAncrage(*m_tabColonnes[c]);
+  if (W == 0) return false;
+  int64_t D = 0;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (m_tabColonnes[c]->bEstAffichee()) D += int64_t(ox::nPoidsAncrage(*m_tabColonnes[c])) * nDelta / W;
+  nPoidsTotal = int32_t(W);
+  nReparti = int32_t(D);
+  nSigne = nDelta > 0 ? 1 : -1;
+  nReste = int32_t(nDelta > 0 ? nDelta - D : D - nDelta);
+  return true;
+}
+
+void CChampTable::AppliqueAncrage(int32_t nNouvelleLargeur, int32_t nMode) {
+  // TODO(table): bit 0 of the control's state word, a window whose controls keep their own origin and the loading
+  // layout stop the distribution here, with those states.
+  if (!hGetFenetreParente() || m_tabEtatLargeurs[ox::kTableWidthSlotLayoutFrozen]) return;
+  const int32_t T = nGetLargeurPlage(0, m_nNbColonnes, ox::kTableWidthAnchorReference);
+  RECT client{};
+  GetRectClient(client);
+  const int32_t A = m_bTransposee ? client.bottom - client.top : client.right - client.left;
+  const int32_t nCorrection = m_tabEtatLargeurs[ox::kTableWidthSlotCorrection];
+  int32_t nDelta = nNouvelleLargeur + nCorrection;
+  if (T > A && m_nPositionHorizontale == 0 && nDpiDepuis96(T - A) > nDpiDepuis96(kEcartReferences) && nMode != 2) {
+    nDelta += A - T;
+    if (nDelta < -std::abs(nCorrection)) return;
+  }
+  int32_t W = 0, D = 0, nSigne = 0, nReste = 0;
+  if (!bRepartitionAncrage(nDelta, W, D, nSigne, nReste)) return;
+  bool bChange = false;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CColonne& colonne = *m_tabColonnes[c];
+    const int32_t nPoids = ox::nPoidsAncrage(colonne);
+    if (!colonne.bEstAffichee() || nPoids == 0) continue;
+    int32_t nLargeur = int32_t(int64_t(nPoids) * nDelta / W) + colonne.m_nLargeurRefAncrage;
+    if (nReste > 0) {
+      nLargeur += nSigne;
+      --nReste;
+    }
+    nLargeur = std::max(nLargeur, ox::nLargeurMinEffective(*this, colonne, nGetZoom()));
+    if (nLargeur == ox::nLargeurZoomee(colonne, nGetZoom())) continue;
+    RECT rc = rcGetColonne(c, ox::kTableStripWithTitle | ox::kTableStripScrolled);
+    rc.right = std::max<LONG>(rc.right, client.right);
+    colonne.m_nLargeur = nGetZoom() == 100 ? nLargeur : MulDiv(nLargeur, 100, nGetZoom());
+    InvalideRect(&rc, false);
+    colonne.AdapteTailleCellule(nLargeur, 0);
+    bChange = true;
+  }
+  if (!bChange) return;
+  // TODO(table): the header layout and the edit controls of the current row follow, with the header band and
+  // in-place editing.
+  CalculeDefilementHorizontal();
+  MetAJourAscenseurHorizontal();
+  InvalideTout(0);
+}
+
+void CChampTable::AjusteColonneEtiree(int32_t nColonne) {
+  if (!bIndiceColonneValide(nColonne)) return;
+  CColonne& colonne = *m_tabColonnes[nColonne];
+  const int32_t nReste =
+      nGetLargeurPlage(0, m_nNbColonnes, ox::kTableWidthPlain) - ox::nLargeurZoomee(colonne, nGetZoom());
+  RECT client{};
+  GetRectClient(client);
+  const int32_t nTable = m_bTransposee ? client.bottom - client.top : client.right - client.left;
+  int32_t nLargeur = (m_bTransposee ? 0 : m_nPositionHorizontale) + nTable - nReste;
+  nLargeur = std::max(nLargeur, ox::nLargeurMinEffective(*this, colonne, nGetZoom()));
+  colonne.m_nLargeur = nGetZoom() == 100 || nGetZoom() <= 0 ? nLargeur : nLargeur * 100 / nGetZoom();
+}
+
+int32_t CChampTable::nGetColonneEtiree(uint32_t /*nOptions*/) {
+  const int32_t c = m_nColonneEtiree;
+  if (!bIndiceColonneValide(c) || !m_tabColonnes[c]->bEstAffichee() || nGetZoom() != 100) return -1;
+  for (int32_t n = 0; n < m_nNbColonnes; ++n)
+    if (m_tabColonnes[n]->bEstAffichee() && ox::nPoidsAncrage(*m_tabColonnes[n]) != 0) return -1;
+  // TODO(table): a window whose controls keep their own origin has no stretching column unless 0x200 is in the
+  // table's style bits or the options, with that window state.
+  return c;
+}
+
+bool CChampTable::bAColonnesAjustables() {
+  if (nGetColonneEtiree(0) >= 0) return true;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (m_tabColonnes[c]->bEstAffichee() && ox::nPoidsAncrage(*m_tabColonnes[c]) != 0) return true;
+  return false;
+}
+
+bool CChampTable::bColonnesTiennent(int32_t nLargeur, int32_t nDisponible) {
+  const int32_t s = nGetColonneEtiree(0);
+  if (s >= 0)
+    return nLargeur - nDisponible + ox::nLargeurZoomee(*m_tabColonnes[s], nGetZoom()) >=
+           ox::nLargeurMinEffective(*this, *m_tabColonnes[s], nGetZoom());
+  const int32_t nDelta = nLargeur - m_tabEtatLargeurs[ox::kTableWidthSlotReferenceWidth];
+  int32_t W = 0, D = 0, nSigne = 0, nReste = 0;
+  if (!bRepartitionAncrage(nDelta, W, D, nSigne, nReste)) return false;
+  int64_t nSomme = 0;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    const CColonne& colonne = *m_tabColonnes[c];
+    if (!colonne.bEstAffichee()) continue;
+    const int32_t nPoids = ox::nPoidsAncrage(colonne);
+    nSomme += nPoids == 0 ? ox::nLargeurZoomee(colonne, nGetZoom())
+                          : std::max(int32_t(int64_t(nPoids) * nDelta / W) + colonne.m_nLargeurRefAncrage,
+                                     ox::nLargeurMinEffective(*this, colonne, nGetZoom()));
+  }
+  return nSomme <= nDisponible + 1 + (bThemeActif() ? kMargeThemes : 0);
+}
+
+void CChampTable::RedimensionneTable(int32_t dx, int32_t dy, int32_t nMode) {
+  int32_t& nTailleEnCours = m_tabEtatLargeurs[ox::kTableWidthSlotResizing];
+  const int32_t nAvant = nTailleEnCours;
+  if ((!m_bTransposee && dx != 0) || (m_bTransposee && dy != 0)) nTailleEnCours = 1;
+  CChampListe::CadreModifie(dx, dy);
+  RECT client{};
+  GetRectClient(client);
+  const int32_t nLargeur = m_bTransposee ? client.bottom - client.top : client.right - client.left;
+  // The anchoring references fit the width that the table had before its first size change.
+  int32_t& nReference = m_tabEtatLargeurs[ox::kTableWidthSlotReferenceWidth];
+  if (nReference <= 0) {
+    const int32_t nPrecedente = nLargeur - (m_bTransposee ? dy : dx);
+    nReference = nPrecedente > 0 ? nPrecedente : nLargeur;
+  }
+  const int32_t s = nGetColonneEtiree(0);
+  if (!m_tabEtatLargeurs[ox::kTableWidthSlotLayoutFrozen] && s >= 0) {
+    if (m_nPositionHorizontale == 0) {
+      if (!bBesoinAscenseurHorizontal(nLargeur)) AjusteColonneEtiree(s);
+    } else if (nAvant == 0 && !bBesoinAscenseurHorizontal(nLargeur)) {
+      AjusteColonneEtiree(s);
+    }
+  }
+  AppliqueAncrage(nLargeur - nReference, nMode == 1 ? 3 : 0);
+  // TODO(table): a hierarchical table passes the width to its tree columns, and the loading-state window is
+  // placed over the table again, with those features.
+  nTailleEnCours = nAvant;
+}
+
+void CChampTable::CadreModifie(int32_t dx, int32_t dy) { RedimensionneTable(dx, dy, 0); }
