@@ -349,7 +349,12 @@ ox::Handled CControleurListe::OnToucheEnfoncee(ox::KeyEvent& evenement) {
   if (!pclListe) return ox::Handled::No;
   if (evenement.nMessageTouche != WM_KEYDOWN && evenement.nMessageTouche != WM_SYSKEYDOWN) return ox::Handled::No;
   pclListe->GereToucheEnfoncee(evenement);
-  return ox::Handled::No;
+  // The keys are the list's: the system list under it would move its own caret and selection again. With Alt, only
+  // the horizontal scroll keys are taken, so that the system keys (the menu, closing the window) still work.
+  if (evenement.nMessageTouche == WM_SYSKEYDOWN && evenement.nCodeTouche != VK_LEFT &&
+      evenement.nCodeTouche != VK_RIGHT)
+    return ox::Handled::No;
+  return ox::Handled::Yes;
 }
 
 LRESULT CControleurListe::OnCaractere(WPARAM wParam, LPARAM /*lParam*/) {
