@@ -146,5 +146,31 @@ TEST_F(ListFromSource, APendingRowOfABoundListWithTheExtraFirstRowFetchesTheReco
   list->m_clLiaison.Ferme();
 }
 
+// Moving the caret of a bound list makes the caret row's record the binding's current one, and leaves the source
+// where it stood, so that a walk or a load going on from there is not disturbed.
+TEST_F(ListFromSource, TheCaretOfABoundListLeavesTheSourceWhereItStood) {
+  list->m_nModeContenu = kListRowsBound;
+  list->m_sSource.Affecte(L"ORDERS");
+  list->m_nNbLignesPage = 20;
+  CXError error;
+  ASSERT_TRUE(list->m_clLiaison.bLieEtRemplit(list->pclGetCibleParcours(), 0, 0, context, &error))
+      << error.nIdentifiant;
+  list->m_clLiaison.ArreteChargement();
+  list->m_clLiaison.RepartDuDebut(20);
+  const auto current = [&] {
+    CValeur value;
+    list->m_clLiaison.LitValeurRubrique(value, L"ID", 0);
+    return Text(value);
+  };
+  const std::wstring before = current();
+  ASSERT_NE(before, L"6");
+  for (uint32_t flags : {0u, 1u}) {
+    list->SetLigneCurseur(5, flags | 2);
+    EXPECT_TRUE(list->m_clLiaison.MarqueurCourant().bEgal(5)) << flags;
+    EXPECT_EQ(current(), before) << flags;
+  }
+  list->m_clLiaison.Ferme();
+}
+
 }  // namespace
 }  // namespace ox::test
