@@ -419,6 +419,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   // The selection in row order: kept while rows are chosen downwards, else sorted again when asked.
   CTableau<int64_t> m_tabSelectionTriee{64};
   int32_t m_bSelectionTrieeValide = 1;
+  int32_t m_bSelectionTrieeDecroissante = 0;  // chosen upwards: the rows are held in reverse row order
   // Empties the selection in row order, which an empty selection is.
   void VideSelectionTriee();
   int32_t m_bChargementEnCours = 0;  // rows are being loaded up to a row

@@ -53,14 +53,20 @@ void CChampListe::SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux) {
   if (nLigne >= 0) RedessineLigne(nLigne, kRedrawCaret);
   if (m_nModeContenu != ox::kListRowsBound) return;
   // The binding follows the caret onto its record; the extra first row is no record.
+  // The move reads the record again: the source is put back where it stood afterwards.
   const int64_t nEnregistrement = m_bLigneVide ? (nLigne == 0 ? -1 : nLigne - 1) : nLigne;
-  if (m_clLiaison.bSetLigneCourante(nEnregistrement, nDrapeaux)) return;
+  const int32_t nNote = m_clLiaison.nSauvePosition(true);
+  const auto restaure = [&] {
+    if (nNote != -1) m_clLiaison.bEcritElement(nNote, ox::kQfRestoreRelease, 0);
+  };
+  if (m_clLiaison.bSetLigneCourante(nEnregistrement, nDrapeaux)) return restaure();
   if (nDrapeaux & ox::kCaretReportFailure) {
     ErreurAvertissement(this, false, ox::kWarningListRowNotReached, pszGetNomVisible());
     RafraichitDepuisSource(0);
-    if (m_clLiaison.bSetLigneCourante(nEnregistrement, nDrapeaux)) return;
+    if (m_clLiaison.bSetLigneCourante(nEnregistrement, nDrapeaux)) return restaure();
   }
   m_clLiaison.bSetLigneCourante(-1, 0);
+  restaure();
 }
 
 int32_t CChampListe::nNbEntreesHistorique() {

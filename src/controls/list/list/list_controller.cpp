@@ -68,6 +68,7 @@ const CControleur::Carte& CControleurListe::CarteMessages() const {
                                Entree(kMessageSuppressionTout, &CControleurListe::OnSupprimeToutThread),
                                Entree(ox::kMessageListScrollRangeUpdate, &CControleurListe::OnMajAscenseurVertical),
                                Entree(WM_NCHITTEST, &CControleurListe::OnTestZone),
+                               Entree(WM_WINDOWPOSCHANGING, &CControleurListe::OnPositionEnChangement),
                            });
   return carte;
 }
@@ -349,7 +350,44 @@ ox::Handled CControleurListe::OnToucheEnfoncee(ox::KeyEvent& evenement) {
   if (!pclListe) return ox::Handled::No;
   if (evenement.nMessageTouche != WM_KEYDOWN && evenement.nMessageTouche != WM_SYSKEYDOWN) return ox::Handled::No;
   pclListe->GereToucheEnfoncee(evenement);
-  return ox::Handled::No;
+  // The keys are the list's: the system list under it would move its own caret and selection again. With Alt, only
+  // the horizontal scroll keys are taken, so that the system keys (the menu, closing the window) still work.
+  if (evenement.nMessageTouche == WM_SYSKEYDOWN && evenement.nCodeTouche != VK_LEFT &&
+      evenement.nCodeTouche != VK_RIGHT)
+    return ox::Handled::No;
+  return ox::Handled::Yes;
+}
+
+// ---- Size and position
+
+ox::Handled CControleurListe::OnTaille(ox::SizeEvent& evenement) {
+  CChampListe* pclListe = pclGetListe();
+  if (!pclListe) return ox::Handled::No;
+  if (evenement.lParam == 0) return ox::Handled::Yes;
+  const HWND hWnd = hGetHwnd();
+  // With themes the frame is drawn by the theme: the rows are laid out in the client rectangle itself.
+  const bool bTheme = hWnd && pclListe->bThemeActif() && !pclListe->bEstDeroulanteOuPopup();
+  if (bTheme) {
+    RECT client{};
+    ::GetClientRect(hWnd, &client);
+    evenement.lParam = MAKELPARAM(client.right - client.left, client.bottom - client.top);
+    evenement.nPremier = static_cast<int16_t>(client.right - client.left);
+    evenement.nSecond = static_cast<int16_t>(client.bottom - client.top);
+  }
+  const ox::Handled nSuite = CControleurStandard::OnTaille(evenement);
+  if (bTheme && IsWindow(hWnd)) {
+    // Removing the region moves nothing: the position change that it brings is not handled again.
+    m_bRetraitRegion = 1;
+    SetWindowRgn(hWnd, nullptr, FALSE);
+    m_bRetraitRegion = 0;
+  }
+  return nSuite;
+}
+
+LRESULT CControleurListe::OnPositionEnChangement(WPARAM wParam, LPARAM lParam) {
+  if (m_bRetraitRegion) return 0;
+  // TODO(combo): a drop-down or pop-up list keeps the rectangle that its owner gave it.
+  return CControleurStandard::OnWindowPosChanging(wParam, lParam);
 }
 
 LRESULT CControleurListe::OnCaractere(WPARAM wParam, LPARAM /*lParam*/) {

@@ -44,6 +44,8 @@ class CControleurListe : public CControleurStandard {
   // Wheel turns: the steps of turns below a notch are added up until they make one.
   ox::Handled OnMolette(ox::WheelEvent& evenement) override;
   ox::Handled OnToucheEnfoncee(ox::KeyEvent& evenement) override;
+  ox::Handled OnTaille(ox::SizeEvent& evenement) override;
+  LRESULT OnPositionEnChangement(WPARAM wParam, LPARAM lParam);
   ox::Handled OnMinuterie(ox::StateEvent& evenement) override;
   // The mouse left the list: its tip goes once the cursor is outside its window, and its hot row with it.
   LRESULT OnSortieSourisPrive(WPARAM wParam, LPARAM lParam) override;
@@ -103,7 +105,8 @@ class CControleurListe : public CControleurStandard {
   SIZE m_szDebutRedimension{};
   int32_t m_bHauteurBloquee = 0;  // the height stays while resizing (0 in the list box)
   CDefilementInertie m_clInertie;
-  int32_t m_nResteMolette = 0;  // wheel delta times lines not yet made into a step
+  int32_t m_nResteMolette = 0;   // wheel delta times lines not yet made into a step
+  int32_t m_bRetraitRegion = 0;  // the window region is being removed after a themed size change
 };
 
 class CChampListeTrace;

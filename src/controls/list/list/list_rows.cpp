@@ -4,6 +4,7 @@
 #include <wchar.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "controls/edit/edit/edit.h"
@@ -343,7 +344,9 @@ bool CChampListe::bEstLigneSelectionnee(int64_t nLigne) {
   if (nLigne < 0) return false;
   if (m_nModeContenu != ox::kListRowsBound && nLigne < m_tabLignes.nNombre())
     return (m_tabLignes[static_cast<int32_t>(nLigne)].nDrapeaux & ox::kRowSelected) && nLigne < nGetNbLignes();
-  // In row order the selection is searched by halving; in the order of choice, row by row.
+  // In row order, either way, the selection is searched by halving; in the order of choice, row by row.
+  if (m_bSelectionTrieeValide && m_bSelectionTrieeDecroissante)
+    return std::binary_search(m_tabSelectionTriee.begin(), m_tabSelectionTriee.end(), nLigne, std::greater<>());
   if (m_bSelectionTrieeValide)
     return std::binary_search(m_tabSelectionTriee.begin(), m_tabSelectionTriee.end(), nLigne);
   for (int64_t r : m_lstSelection)
@@ -375,12 +378,18 @@ void CChampListe::AjouteEnFinSelection(int64_t nLigne) {
     m_lstSelection.pVaA(m_lstSelection.nNombre() - 1);
     m_lstSelection.pInsere(nLigne, false);
   }
-  // A row after every selected one keeps the selection in row order as it stands, so that a range chosen
-  // downwards or the whole list never sorts it again; any other row leaves it to be sorted when asked.
+  // A row after every selected one keeps the selection in row order as it stands, and a row before every one keeps
+  // it in reverse row order, so that a range chosen downwards or upwards, or the whole list, never sorts it again;
+  // any other row leaves it to be sorted when asked.
   const int32_t n = m_tabSelectionTriee.nNombre();
-  if (!m_bSelectionTrieeValide || (n > 0 && nLigne <= m_tabSelectionTriee[n - 1])) {
-    m_bSelectionTrieeValide = 0;
-    return;
+  if (!m_bSelectionTrieeValide) return;
+  if (n > 0) {
+    const int64_t nDerniere = m_tabSelectionTriee[n - 1];
+    if (n == 1) m_bSelectionTrieeDecroissante = nLigne < nDerniere ? 1 : 0;
+    if (m_bSelectionTrieeDecroissante ? nLigne >= nDerniere : nLigne <= nDerniere) {
+      m_bSelectionTrieeValide = 0;
+      return;
+    }
   }
   if (n == m_tabSelectionTriee.nCapacite()) m_tabSelectionTriee.Reserve(std::max(2 * n, 64));
   m_tabSelectionTriee.Ajoute(nLigne);
@@ -389,6 +398,7 @@ void CChampListe::AjouteEnFinSelection(int64_t nLigne) {
 void CChampListe::VideSelectionTriee() {
   m_tabSelectionTriee.Libere();
   m_bSelectionTrieeValide = 1;
+  m_bSelectionTrieeDecroissante = 0;
 }
 
 void CChampListe::AjouteSelection(int64_t nLigne) {
@@ -445,7 +455,10 @@ int64_t CChampListe::nGetNiemeSelectionOrdonnee(int64_t i) {
     for (int64_t r : m_lstSelection) m_tabSelectionTriee.Ajoute(r);
     std::sort(m_tabSelectionTriee.begin(), m_tabSelectionTriee.end());
     m_bSelectionTrieeValide = 1;
+  } else if (m_bSelectionTrieeDecroissante) {
+    std::reverse(m_tabSelectionTriee.begin(), m_tabSelectionTriee.end());
   }
+  m_bSelectionTrieeDecroissante = 0;
   return m_tabSelectionTriee[static_cast<int32_t>(i)];
 }
 

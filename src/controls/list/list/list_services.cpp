@@ -68,9 +68,10 @@ ox::RowRecord* CChampListe::pclGetEnregistrementLigne(int64_t nLigne) {
 void CChampListe::SetLigneEnAttente(int64_t nLigne) {
   m_nLigneEnAttente = nLigne;
   m_bAttenteAutreLigne = nLigne != m_nLigneForcee ? 1 : 0;
-  // A bound list fetches the row when its cache does not hold it.
-  if (m_nModeContenu == ox::kListRowsBound && nLigne >= 0 && m_clLiaison.nGetIndiceCache(nLigne) < 0)
-    m_clLiaison.bVaALigne(nLigne);
+  // A bound list fetches the row's record when its cache does not hold it; the extra first row is no record.
+  if (m_nModeContenu != ox::kListRowsBound) return;
+  const int64_t nEnregistrement = m_bLigneVide ? nLigne - 1 : nLigne;
+  if (nEnregistrement >= 0 && m_clLiaison.nGetIndiceCache(nEnregistrement) < 0) m_clLiaison.bVaALigne(nEnregistrement);
 }
 
 bool CChampListe::bRemplitSiVide() {

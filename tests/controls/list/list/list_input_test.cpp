@@ -222,6 +222,24 @@ TEST(ListAutoScroll, ThePeriodFollowsTheDistanceBeyondTheRows) {
 }
 
 // A list whose rows lie as items of a grid, four to a line of 10-pixel squares, as the image list view lays them out.
+// A size change of a themed list lays its rows out in its client rectangle and takes away any window region, which
+// moves nothing; without themes the region stays. Either way the list takes its new size.
+TEST_F(ListInput, AThemedListDropsItsWindowRegionWhenItsSizeChanges) {
+  const HWND hWnd = list->hGetHwnd();
+  SetWindowRgn(hWnd, CreateRectRgn(0, 0, 100, 100), FALSE);
+  SetWindowPos(hWnd, nullptr, 0, 0, 150, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  PumpPending();
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  const int kind = GetWindowRgn(hWnd, region);
+  DeleteObject(region);
+  EXPECT_EQ(kind == ERROR, list->bThemeActif() != 0);
+  RECT outer{};
+  GetWindowRect(hWnd, &outer);
+  EXPECT_EQ(outer.right - outer.left, 150);
+  EXPECT_EQ(outer.bottom - outer.top, 200);
+  SetWindowRgn(hWnd, nullptr, FALSE);
+}
+
 class GridList : public CChampListe {
  public:
   int64_t nLigneEnPointLasso(int32_t x, int32_t y, bool bExact) override {

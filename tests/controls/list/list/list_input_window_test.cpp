@@ -215,6 +215,21 @@ TEST_F(ListInputOnAWindow, TheArrowsHomeAndEndMoveTheCurrentRow) {
   pressed(VK_UP, 0);
 }
 
+// A navigation key is the list's alone: the system list under it neither moves its own caret nor raises a second
+// selection event.
+TEST_F(ListInputOnAWindow, TheSystemListUnderTheListDoesNotTakeTheArrowsAgain) {
+  ControlHandle list = OpenList(L"A\r\nB\r\nC\r\nD\r\nE");
+  const LRESULT nativeCaret = SendMessageW(list.Hwnd(), LB_GETCARETINDEX, 0, 0);
+  const size_t before = Count(list.Identifier(), Event::kListSelection);
+  keyboard.Press(VK_DOWN);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current(list) == 1; }));
+  keyboard.Press(VK_DOWN);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current(list) == 2; }));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(Count(list.Identifier(), Event::kListSelection), before + 2);
+  EXPECT_EQ(SendMessageW(list.Hwnd(), LB_GETCARETINDEX, 0, 0), nativeCaret);
+}
+
 // A click selects its row and raises the list's selection event; clicking the current row of a single-selection
 // list again changes nothing and raises nothing.
 TEST_F(ListInputOnAWindow, ReclickingTheCurrentRowOfASingleSelectionListRaisesNothing) {

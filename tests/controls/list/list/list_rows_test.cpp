@@ -147,6 +147,27 @@ TEST_F(Rows, TheSelectionInRowOrderFollowsEveryChangeOfTheSelectionAndOfTheRows)
   EXPECT_EQ(Ordered().size(), 20u);
 }
 
+// A range chosen upwards keeps the selection in reverse row order, so that a bound list, which has no flag on its
+// rows, tells a selected row by halving rather than by walking every row chosen before it.
+TEST_F(Rows, ARangeChosenUpwardsIsToldByHalvingAndAnswersInRowOrder) {
+  FillNumbered(40);
+  list->m_bMultiSelection = 1;
+  list->SelectionnePlage(30, 10, 0);
+  EXPECT_TRUE(list->m_bSelectionTrieeValide);
+  list->m_nModeContenu = kListRowsBound;
+  for (int64_t row : {9, 10, 11, 20, 29, 30, 31})
+    EXPECT_EQ(list->bEstLigneSelectionnee(row), row >= 10 && row <= 30) << row;
+  list->m_nModeContenu = kListRowsInMemory;
+  EXPECT_EQ(list->nGetNiemeSelectionOrdonnee(0), 10);
+  EXPECT_EQ(list->nGetNiemeSelectionOrdonnee(20), 30);
+  // A row among them leaves the order to be sorted again when asked.
+  list->AjouteSelection(35);
+  list->AjouteSelection(5);
+  Rowset sorted = Chosen();
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(Ordered(), sorted);
+}
+
 TEST_F(Rows, ARangeFromTheAnchorAToggledRowAndASecondRangeGiveTheRowsOfAClickSequence) {
   FillNumbered(12);
   list->m_bMultiSelection = 1;

@@ -120,5 +120,57 @@ TEST_F(ListFromSource, TheBindingFillsMemoryRowsThroughTheListsTargetAPageAtATim
   list->m_clLiaison.Ferme();
 }
 
+// With the extra first row shown, row r of a bound list is record r - 1: a pending row that the cache does not
+// hold fetches that record, and the extra row itself fetches none.
+TEST_F(ListFromSource, APendingRowOfABoundListWithTheExtraFirstRowFetchesTheRecordBeforeIt) {
+  list->m_nModeContenu = kListRowsBound;
+  list->m_sSource.Affecte(L"ORDERS");
+  list->m_nNbLignesPage = 20;
+  CXError error;
+  ASSERT_TRUE(list->m_clLiaison.bLieEtRemplit(list->pclGetCibleParcours(), 0, 0, context, &error))
+      << error.nIdentifiant;
+  list->m_clLiaison.ArreteChargement();
+  list->m_clLiaison.RepartDuDebut(20);
+  const int64_t held = list->m_clLiaison.nGetPremiereLigne() + list->m_clLiaison.nGetHauteur();
+  ASSERT_GT(held, 0);
+  ASSERT_LT(list->m_clLiaison.nGetIndiceCache(held), 0);
+  list->m_bLigneVide = 1;
+  list->SetLigneEnAttente(0);
+  EXPECT_FALSE(list->m_clLiaison.bLigneMarquee(0));
+  // Row `held` is the last record held: nothing to fetch; the row after it is the first record beyond the cache.
+  list->SetLigneEnAttente(held);
+  EXPECT_FALSE(list->m_clLiaison.bLigneMarquee(held));
+  list->SetLigneEnAttente(held + 1);
+  EXPECT_TRUE(list->m_clLiaison.bLigneMarquee(held));
+  EXPECT_FALSE(list->m_clLiaison.bLigneMarquee(held + 1));
+  list->m_clLiaison.Ferme();
+}
+
+// Moving the caret of a bound list makes the caret row's record the binding's current one, and leaves the source
+// where it stood, so that a walk or a load going on from there is not disturbed.
+TEST_F(ListFromSource, TheCaretOfABoundListLeavesTheSourceWhereItStood) {
+  list->m_nModeContenu = kListRowsBound;
+  list->m_sSource.Affecte(L"ORDERS");
+  list->m_nNbLignesPage = 20;
+  CXError error;
+  ASSERT_TRUE(list->m_clLiaison.bLieEtRemplit(list->pclGetCibleParcours(), 0, 0, context, &error))
+      << error.nIdentifiant;
+  list->m_clLiaison.ArreteChargement();
+  list->m_clLiaison.RepartDuDebut(20);
+  const auto current = [&] {
+    CValeur value;
+    list->m_clLiaison.LitValeurRubrique(value, L"ID", 0);
+    return Text(value);
+  };
+  const std::wstring before = current();
+  ASSERT_NE(before, L"6");
+  for (uint32_t flags : {0u, 1u}) {
+    list->SetLigneCurseur(5, flags | 2);
+    EXPECT_TRUE(list->m_clLiaison.MarqueurCourant().bEgal(5)) << flags;
+    EXPECT_EQ(current(), before) << flags;
+  }
+  list->m_clLiaison.Ferme();
+}
+
 }  // namespace
 }  // namespace ox::test
