@@ -386,7 +386,7 @@ ox::Handled CControleurListe::OnTaille(ox::SizeEvent& evenement) {
 
 LRESULT CControleurListe::OnPositionEnChangement(WPARAM wParam, LPARAM lParam) {
   if (m_bRetraitRegion) return 0;
-  // TODO(combo): a drop-down or pop-up list keeps the rectangle that its owner gave it.
+  // TODO(list): a drop-down or pop-up list keeps the rectangle that its owner gave it.
   return CControleurStandard::OnWindowPosChanging(wParam, lParam);
 }
 
