@@ -63,8 +63,8 @@ void CChampSaisie::OnModification(bool bUtilisateur, intptr_t nConversion, const
     }
     ActualisePopupSaisie();
     MajValeurDepuisFenetre();
-    // TODO(base): the control's modified flag is set through the control interface (which marks its window too),
-    // except for a table's in-place editor, once the control core keeps that flag.
+    // The control's modified state marks its window too; a table's in-place editor leaves that to its table.
+    if (!bEstEditeurDeColonne()) SetModifie(true);
     m_bModifie = true;
     // A currency conversion refreshes its displays, with the chain of the edits that the amount went through.
     if (m_nConversion != 0 && m_pclConversion != nullptr)

@@ -554,6 +554,14 @@ void CChampSaisie::nGetCouleurFond(uint32_t& nCouleur) {
   nCouleur = bCouleurParDefaut(nStyle) ? kFondSaisieDefaut : nStyle;
 }
 
+bool CChampSaisie::bDonneCouleurFond(uint32_t& nCouleur) {
+  uint32_t nFond = ox::kCouleurDefaut;
+  nGetCouleurFond(nFond);
+  if (nFond == ox::kCouleurDefaut || nFond == ox::kSansCouleur) return false;
+  nCouleur = nFond;
+  return true;
+}
+
 void CChampSaisie::AppliqueCouleurFond() {
   CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this);
   if (!pclVue) return;
