@@ -115,7 +115,7 @@ void CChampSaisie::OnModification(bool bUtilisateur, intptr_t nConversion, const
   const bool bBarreGardee = m_eAscenseurV == ox::kScrollBarAutomatic && m_eAscenseurH != ox::kScrollBarAutomatic &&
                             m_bMultiligne && bTexteGrandit && bBarreMontree;
   if (!bBarreGardee) MajAscenseursAuto();
-  // TODO(base): the control layer's change notification of kind 5 runs here.
+  // TODO(draw): the control's text-style renderer (kind 5) hears of the change, once controls keep renderers.
   // TODO(edit): the password's reveal button, when the edit shows one, is drawn again.
 }
 

@@ -551,6 +551,8 @@ void CChampSaisie::nGetCouleurFond(uint32_t& nCouleur) {
     nCouleur = kFondSaisieInactif;
     return;
   }
+  // TODO(draw): a greyed or read-only edit whose style is an image frame takes the style's disabled-state colour,
+  // once styles keep one.
   nCouleur = bCouleurParDefaut(nStyle) ? kFondSaisieDefaut : nStyle;
 }
 
