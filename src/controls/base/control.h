@@ -264,6 +264,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // The user's input as the window checks it: the modified state that the window clears, and whether the control
   // is a mandatory input left empty or not valid for its mask, which shows itself as such when asked.
   virtual void EffaceModification() {}
+  // The modified-by-user state: set, it marks the control's window modified too; a window keeps its own marker.
+  virtual void SetModifie(bool bModifie);
+  bool bEstModifie() const;
   virtual bool bSaisieObligatoireManquante() { return false; }
   virtual void SignaleSaisieObligatoire() {}
   // The control checks its input (the window's check before a validation button's click): false when it fails,
@@ -1225,6 +1228,9 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bAfficheFantome();
   bool bFondDeTable();
   void GetCouleurFond(uint32_t& nCouleur);
+  // Whether the control gives a background colour, written only then; the common layer gives its background
+  // colour (above) unless it is the default or none.
+  virtual bool bDonneCouleurFond(uint32_t& nCouleur);
   bool bPeintFond(CContexteDessin& contexte);
   // The control's own answers, which classes give: false in the common layer.
   virtual bool bAfficheTexte();

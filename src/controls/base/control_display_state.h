@@ -88,6 +88,7 @@ struct DisplayState {
   bool bPlacementDiffere = false;    // a placement update waits for the native window (`ActualisePlacement`)
   bool bOptionGroupe = false;        // a group drives the control (`SetOptionGroupe`)
   bool bPlacementEnCours = false;    // a placement update runs
+  bool bModifie = false;             // the user changed the control since its window last cleared it (`SetModifie`)
   // Formatted display: a control that takes no input shows its value in its display form.
   bool bAffichageFormate = false;
   // The mask-display state (the control's flag 0x400): a password edit shows its mask and offers no reveal button.

@@ -3,11 +3,21 @@
 
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_display_state.h"
 #include "core/objects/reference_snapshot.h"
 
 void CChamp::SetFenetreMere(CChamp* pclFenetre) { m_hierarchie.pclFenetreMere = pclFenetre; }
 
 CChamp* CChamp::pclGetChampFenetreMere() const { return m_hierarchie.pclFenetreMere; }
+
+void CChamp::SetModifie(bool bModifie) {
+  m_etat.bModifie = bModifie;
+  // A window already marked keeps its title as it is: typing does not set it again at every key.
+  CChamp* pclFenetre = m_hierarchie.pclFenetreMere;
+  if (bModifie && pclFenetre && pclFenetre != this && !pclFenetre->bEstModifie()) pclFenetre->SetModifie(true);
+}
+
+bool CChamp::bEstModifie() const { return m_etat.bModifie; }
 
 CConteneurChamps* CChamp::pclGetConteneur() const { return m_hierarchie.pclConteneur; }
 

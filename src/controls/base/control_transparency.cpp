@@ -116,6 +116,14 @@ void CChamp::GetCouleurFond(uint32_t& nCouleur) {
   if (pclParent && pclParent != this) pclParent->GetCouleurFond(nCouleur);
 }
 
+bool CChamp::bDonneCouleurFond(uint32_t& nCouleur) {
+  uint32_t nFond = ox::kCouleurDefaut;
+  GetCouleurFond(nFond);
+  if (nFond == ox::kCouleurDefaut || nFond == ox::kSansCouleur) return false;
+  nCouleur = nFond;
+  return true;
+}
+
 bool CChamp::bFondDeTable() {
   CChamp* pclModele = nullptr;
   if (!bGetChampModele(pclModele) || !pclModele) return false;

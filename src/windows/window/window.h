@@ -658,7 +658,7 @@ class CFenetre : public CChamp,
   // (state) puts back what the protection changed, and invalidates the caption when it is to be repainted.
   void RestaureTitre(ox::EtatProtectionTitre& etat);
   // The modified marker: stored, and an MDI child's title shows it as " *".
-  void SetModifie(bool bModifie);
+  void SetModifie(bool bModifie) override;
   // Sets the window's title; the text is copied.
   void SetTitre(const wchar_t* pszTexte);
   // Whether the window takes the application's common title: its object in the VM says so; a window without one

@@ -530,6 +530,7 @@ void CFenetre::AppliquePoliceTitre(uint8_t nJeuCaracteres) {
 }
 
 void CFenetre::SetModifie(bool bModifie) {
+  EtatAffichage().bModifie = bModifie;
   TitreIcones().bModifie = bModifie;
   // An MDI child's title follows the marker.
   if (Mdi().bFilleMdi()) {

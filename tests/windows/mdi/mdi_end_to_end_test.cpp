@@ -10,6 +10,7 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/edit.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -46,6 +47,7 @@ class MdiOnScreen : public AuthoredWindowTest {
     TheHost().Register(Child(L"Letter"));
     TheHost().Register(Child(L"Invoice"));
     TheHost().Register(Window(L"Loose").Size(200, 100));
+    TheHost().Register(Child(L"Note").Add(Edit(L"Text").At(10, 10, 200, 24)));
     functions_ = std::make_unique<host::Functions>(TheHost().Library());
     ASSERT_TRUE(functions_->Ready());
   }
@@ -127,6 +129,30 @@ TEST_F(MdiOnScreen, TheTopMarginOfTheMdiAreaMovesItsTopEdge) {
   EXPECT_EQ(Call(kTopMargin, {Argument::Integer(-1)}).integer, 60);
   EXPECT_EQ(Call(kTopMargin).integer, 60);
   EXPECT_EQ(top(), 60);
+}
+
+// Typing into an edit of a child marks the child modified: its caption shows " *" once, whatever the keys.
+TEST_F(MdiOnScreen, TypingIntoAChildsEditMarksItsCaptionOnce) {
+  OpenWindow& frame = Open(Desk());
+  const HWND client = Client(frame);
+  ASSERT_NE(client, nullptr);
+  ASSERT_FALSE(Call(kOpenChild, {Argument::String(L"Note")}).Failed());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetWindow(client, GW_CHILD) != nullptr; }));
+  const HWND child = GetWindow(client, GW_CHILD);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Caption(child) == L"Note"; })) << Caption(child);
+  const HWND edit = GetWindow(child, GW_CHILD);
+  ASSERT_NE(edit, nullptr);
+  RECT rc{};
+  GetWindowRect(edit, &rc);
+  ox::test::Mouse mouse;
+  mouse.Click(POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit; }));
+  ox::test::Keyboard keyboard;
+  keyboard.Type(L"ab");
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Caption(child) == L"Note *"; })) << Caption(child);
+  keyboard.Type(L"c");
+  ox::test::PumpPending();
+  EXPECT_EQ(Caption(child), L"Note *");
 }
 
 TEST_F(MdiOnScreen, ChildrenOpenUnderAliasesAndAreFoundActivatedAndArranged) {

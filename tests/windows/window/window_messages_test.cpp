@@ -855,6 +855,27 @@ TEST_F(WindowMessagesTest, TheModifiedMarkerOfAnMdiChildIsAddedOnceAndRemovedWho
   EXPECT_STREQ(fenetre->TitreIcones().sTitre.pszOuVide(), L"Order");
 }
 
+// A control that the user changed marks its window, whose MDI title shows it; clearing the control's state leaves the
+// window's marker to the window.
+TEST_F(WindowMessagesTest, AControlMarkedModifiedMarksItsWindowAndAnMdiChildsTitle) {
+  fenetre->Mdi().nTypeFenetre = static_cast<int32_t>(ox::WindowKind::kMdiChild);
+  fenetre->SetTitre(L"Order");
+  ChampSimple* a = Ajoute(new ChampSimple(L"A"));
+  ASSERT_EQ(a->pclGetChampFenetreMere(), fenetre);
+  a->SetModifie(true);
+  EXPECT_TRUE(a->bEstModifie());
+  EXPECT_TRUE(fenetre->bEstModifie());
+  EXPECT_STREQ(fenetre->TitreIcones().sTitre.pszOuVide(), L"Order *");
+  a->SetModifie(true);
+  EXPECT_STREQ(fenetre->TitreIcones().sTitre.pszOuVide(), L"Order *");
+  a->SetModifie(false);
+  EXPECT_FALSE(a->bEstModifie());
+  EXPECT_STREQ(fenetre->TitreIcones().sTitre.pszOuVide(), L"Order *");
+  fenetre->SetModifie(false);
+  EXPECT_FALSE(fenetre->bEstModifie());
+  EXPECT_STREQ(fenetre->TitreIcones().sTitre.pszOuVide(), L"Order");
+}
+
 TEST_F(WindowMessagesTest, TheShownTitleOfATaggedTitleIsItsPlainTextWithoutThemes) {
   CChaine sTitre;
   fenetre->SetTitre(L"Plain");

@@ -291,6 +291,8 @@ class CChampSaisie : public CChampWin32 {
   void CalculeRectsValides(const RECT& ancienClient, const RECT& nouveauClient, RECT& destination,
                            RECT& source) override;
   void nGetCouleurFond(uint32_t& nCouleur);
+  // The edit's own background colour (above), unless it is the default or none.
+  bool bDonneCouleurFond(uint32_t& nCouleur) override;
   using CChamp::AppliqueCouleurFond;
   void AppliqueCouleurFond();
   int32_t nMesureHauteurRTF(int32_t nLargeur, int32_t nHauteurMax);

@@ -63,8 +63,8 @@ void CChampSaisie::OnModification(bool bUtilisateur, intptr_t nConversion, const
     }
     ActualisePopupSaisie();
     MajValeurDepuisFenetre();
-    // TODO(base): the control's modified flag is set through the control interface (which marks its window too),
-    // except for a table's in-place editor, once the control core keeps that flag.
+    // The control's modified state marks its window too; a table's in-place editor leaves that to its table.
+    if (!bEstEditeurDeColonne()) SetModifie(true);
     m_bModifie = true;
     // A currency conversion refreshes its displays, with the chain of the edits that the amount went through.
     if (m_nConversion != 0 && m_pclConversion != nullptr)
@@ -115,7 +115,7 @@ void CChampSaisie::OnModification(bool bUtilisateur, intptr_t nConversion, const
   const bool bBarreGardee = m_eAscenseurV == ox::kScrollBarAutomatic && m_eAscenseurH != ox::kScrollBarAutomatic &&
                             m_bMultiligne && bTexteGrandit && bBarreMontree;
   if (!bBarreGardee) MajAscenseursAuto();
-  // TODO(base): the control layer's change notification of kind 5 runs here.
+  // TODO(draw): the control's text-style renderer (kind 5) hears of the change, once controls keep renderers.
   // TODO(edit): the password's reveal button, when the edit shows one, is drawn again.
 }
 

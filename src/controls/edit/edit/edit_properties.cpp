@@ -288,6 +288,8 @@ void EcritValeur(CChampSaisie& saisie, CValeur& valeur) {
     saisie.SelectionneSansDefilement(0, -1);
   // A change by the program.
   saisie.OnModification(false, 0, nullptr, nullptr, -1);
+  // A value that may stay empty keeps saying so, even in a free text, which the change processing cleared.
+  if (valeur.nType() & VAL_BLANC) saisie.m_clValeur.AjouteDrapeaux(VAL_BLANC);
 }
 
 // After a move: the formatting toolbar that shows for a rich or HTML edit follows it.

@@ -551,7 +551,17 @@ void CChampSaisie::nGetCouleurFond(uint32_t& nCouleur) {
     nCouleur = kFondSaisieInactif;
     return;
   }
+  // TODO(draw): a greyed or read-only edit whose style is an image frame takes the style's disabled-state colour,
+  // once styles keep one.
   nCouleur = bCouleurParDefaut(nStyle) ? kFondSaisieDefaut : nStyle;
+}
+
+bool CChampSaisie::bDonneCouleurFond(uint32_t& nCouleur) {
+  uint32_t nFond = ox::kCouleurDefaut;
+  nGetCouleurFond(nFond);
+  if (nFond == ox::kCouleurDefaut || nFond == ox::kSansCouleur) return false;
+  nCouleur = nFond;
+  return true;
 }
 
 void CChampSaisie::AppliqueCouleurFond() {

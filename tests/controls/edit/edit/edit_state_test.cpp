@@ -16,6 +16,7 @@
 #include "controls/base/property_reading.h"
 #include "controls/edit/edit/edit.h"
 #include "core/colours/colour.h"
+#include "support/input.h"
 #include "support/pump.h"
 
 namespace ox::test {
@@ -251,6 +252,57 @@ TEST_P(EditState, ResettingTheSelectionOfAFieldWithoutRedrawSelectsItsWholeTextA
     EXPECT_EQ((edit.EtatAffichage().nDrapeauxChamp & kControlFlagSuspended) != 0, suspended);
     SendMessageW(edit.hGetHwnd(), WM_SETREDRAW, TRUE, 0);
   }
+}
+
+// A key typed by the user marks the edit and its window modified; a value put by the program marks neither.
+TEST_P(EditState, AKeyTypedMarksTheEditAndItsWindowModifiedAndAProgramValueDoesNot) {
+  CChampSaisie& edit = Add(RECT{10, 10, 250, 34}, false);
+  ASSERT_EQ(edit.pclGetChampFenetreMere(), window);
+  edit.SetTexteFenetre(L"abc");
+  EXPECT_FALSE(edit.bEstModifie());
+  EXPECT_FALSE(window->bEstModifie());
+  SetFocus(edit.hGetHwnd());
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == edit.hGetHwnd(); }));
+  Keyboard keyboard;
+  keyboard.Type(L"d");
+  ASSERT_TRUE(PumpUntil([&] { return edit.bEstModifie(); }));
+  EXPECT_TRUE(window->bEstModifie());
+}
+
+// The edit answers its background colour whenever it has one: its own, or the greyed colour while it takes no
+// input; the colour it hands its view is the same.
+TEST_P(EditState, TheColourAnswerGivesTheEditsBackgroundColour) {
+  CChampSaisie& edit = Add(RECT{10, 10, 250, 34}, false);
+  struct Case {
+    int32_t state;
+    uint32_t expected;
+  };
+  for (const Case& c : {Case{kStateActive, kCouleurFondFenetre}, Case{kStateNoInput, kCouleur3DFace},
+                        Case{kStateGreyed, kCouleur3DFace}}) {
+    SCOPED_TRACE(c.state);
+    edit.AppliqueEtat(c.state);
+    uint32_t colour = 0xFBADC0DE, own = 0;
+    ASSERT_TRUE(edit.bDonneCouleurFond(colour));
+    edit.nGetCouleurFond(own);
+    EXPECT_EQ(colour, own);
+    EXPECT_EQ(colour, c.expected);
+  }
+  edit.AppliqueEtat(kStateActive);
+}
+
+// A value that the program writes with the may-stay-empty flag keeps it in a free text, whose changes clear it.
+TEST_P(EditState, AWrittenValueThatMayStayEmptyKeepsItsFlagInAFreeText) {
+  CChampSaisie& edit = Add(RECT{10, 10, 250, 34}, false);
+  ASSERT_TRUE(edit.bEstTexteLibre());
+  CValeur value;
+  value.SetChaine(L"");
+  value.AjouteDrapeaux(VAL_BLANC);
+  edit.SetProprieteParId(Property::Value, value);
+  EXPECT_NE(edit.m_clValeur.nType() & VAL_BLANC, 0);
+  CValeur plain;
+  plain.SetChaine(L"abc");
+  edit.SetProprieteParId(Property::Value, plain);
+  EXPECT_EQ(edit.m_clValeur.nType() & VAL_BLANC, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, WarmUp, testing::Values(96));
