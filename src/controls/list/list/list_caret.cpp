@@ -284,8 +284,7 @@ bool CChampListe::ExecuteAction(ActionListe pfnAction, int64_t nArgument, uint32
     (void)kOwnerListMovedByKeyboard;
     return true;
   }
-  // TODO(base): the control core's modification operation (`SetModifie`) is called here with 1 once the core keeps
-  // its modified-by-user flag.
+  SetModifie(true);
   const ox::KeepAlive alive(*this);
   if (!bNotifieSelection()) return false;
   if (alive.HasNativeWindow()) {

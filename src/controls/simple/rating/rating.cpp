@@ -163,8 +163,7 @@ void CChampNotation::SetValeurUtilisateur(double v) {
   m_plage.SetValeur(std::max(ArrondiValeur(v), m_plage.Minimum()));
   if (ArrondiValeur(m_plage.Valeur()) == dAncienne) return;
   TransmetVue(Property::Value);
-  // TODO(base): the control core's modification operation (`SetModifie`) is called here with 1 once the core keeps
-  // its modified-by-user flag.
+  SetModifie(true);
   // The owner (a table's cell control, a looper's row) hears of the change first; its code may let the rating go.
   if (CChamp* pclProprietaire = Hierarchie().pclProprietaire) {
     pclProprietaire->SousChampModifie(this, ox::kEventRatingChanged);
