@@ -1,6 +1,6 @@
 // Where a list box on a window lays its rows and how it scrolls them, through the real DLLs with real input: its
-// columns, its thumb over many rows with the range tip beside it, the automatic scrolling of a press dragged below
-// it, and the horizontal bar of a row wider than the list.
+// columns, its thumb over many rows and over bound records with the range tip beside it, the automatic scrolling
+// of a press dragged below it, and the horizontal bar of a row wider than the list.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -8,11 +8,13 @@
 #include <commctrl.h>
 
 #include <chrono>
+#include <cwctype>
 #include <string>
 #include <vector>
 
 #include "authoring.h"
 #include "controls/list.h"
+#include "data/data_engine.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -220,6 +222,60 @@ TEST_F(ListScrollOnAWindow, APressDraggedBelowTheListScrollsItWhileHeld) {
   const LRESULT released = FirstRow(list);
   ox::test::PumpFor(std::chrono::milliseconds(300));
   EXPECT_EQ(FirstRow(list), released);
+}
+
+// A list bound to 12,345 records of the host's engine reads its records when the thumb is let go: while it is held,
+// only the thumb moves and the rows shown stay; the range tip names the page that the thumb points to, from
+// " 1-25 / 12 345 " at the top to the last page at the bottom, its digits grouped by three with the regional
+// thousands separator (the blank above where the regional settings group by blanks).
+TEST_F(ListScrollOnAWindow, ABoundListDraggedByItsThumbMovesOnlyTheThumbAndItsTipNamesThePage) {
+  namespace data = ox::host::data;
+  data::ResetDatabase();
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 12345, 3));
+  Control design = ListBox(L"Orders").At(16, 16, 140, 500);
+  ListPart& part = design.Own<ListPart>();
+  part.RowHeight(kRowHeight).Content(ListContent::kBound);
+  part.source = L"ORDERS";
+  part.browseItem = L"ID";
+  part.displayedItem = L"ID";
+  OpenWindow& window = Open(Window(L"Ledger").Size(220, 560).Add(design));
+  const HWND list = window[L"Orders"].Hwnd();
+  SetClientHeight(list, ox::test::Screen::Scaled(25 * kRowHeight));
+  wchar_t separator[8] = {};
+  GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, separator, 8);
+  const auto grouped = [&](std::wstring text) {
+    for (size_t at = text.find(L' '); at != std::wstring::npos; at = text.find(L' ', at + 1))
+      if (at > 0 && at + 1 < text.size() && iswdigit(text[at - 1]) && iswdigit(text[at + 1]))
+        text.replace(at, 1, separator);
+    return text;
+  };
+  std::vector<std::wstring> tips;
+  window[L"Orders"].On(Event::kListRangeTip, [&] { tips.push_back(window[L"Orders"].Text(Property::kTooltip)); });
+  const auto shown = [&] { return SendMessageW(list, LB_GETTEXTLEN, 0, 0) > 0 ? FirstRow(list) : -1; };
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return shown() == 0; })) << shown();
+
+  RECT r{};
+  const POINT thumb = Thumb(list, r);
+  mouse.MoveTo(thumb);
+  mouse.Press(thumb);
+  const POINT little{thumb.x, thumb.y + ox::test::Screen::Scaled(3)};
+  mouse.MoveTo(little);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !tips.empty(); }));
+  EXPECT_EQ(tips.front(), grouped(L" 1-25 / 12 345 "));
+  const POINT middle{thumb.x, (r.top + r.bottom) / 2};
+  mouse.MoveTo(middle);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return tips.back().rfind(L" 1-", 0) != 0; })) << tips.back();
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  EXPECT_EQ(shown(), 0) << "the rows stay while the thumb is held";
+  EXPECT_TRUE(ShowsATip(list));
+  const POINT bottom{thumb.x, r.bottom + ox::test::Screen::Scaled(20)};
+  mouse.MoveTo(bottom);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return tips.back() == grouped(L" 12 321-12 345 / 12 345 "); })) << tips.back();
+  EXPECT_EQ(shown(), 0);
+  mouse.Release(bottom);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !ShowsATip(list); }));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return shown() > 12000; })) << shown();
+  data::ResetDatabase();
 }
 
 // A row wider than the list gives it a horizontal bar; rows that fit give none.
