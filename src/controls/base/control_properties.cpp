@@ -149,14 +149,16 @@ void CChamp::SetLien(CChampStandard& standard, const wchar_t* pszTexte) {
   if (pszTexte[0] == kNamedLinkMark) {
     standard.Description().sLiaison.Affecte(pszTexte + 1);
     standard.FormuleLiee().SetTexteLien(L"", nullptr);
-    // TODO(list): on a window that is not being marked the named link is loaded (its failure raised), and the
-    // control's cell is told; data binding comes with lists.
+    // TODO(bridge): on a window that is not being marked the named link's object is loaded (its failure raised),
+    // once the runtime interface hands out the object that moves a named link's values.
+    // TODO(table): the control's layout cell is told of the change, once cells exist.
     return;
   }
   standard.Description().sLiaison.Affecte(L"");
   // A text that does not analyse stays as it was written; the link then binds nothing.
   standard.FormuleLiee().SetTexteLien(pszTexte, nullptr);
-  // TODO(list): the control's data link, when it has one, is bound again.
+  // The link is tied to its new item of the window's data source at once, not at the next transfer.
+  standard.FormuleLiee().bRelie(pclGetSourceLiaison());
 }
 
 void CChamp::SetEtatPropriete(CValeur& valeur) {

@@ -194,6 +194,12 @@ IRubriqueQF* CFormuleLiee::pclGetRubrique(CContexteQF* pclContexte, bool bAutreA
   return m_pclRubrique;
 }
 
+bool CFormuleLiee::bRelie(CContexteQF* pclContexte) {
+  LibereRubrique();
+  if (!pclContexte || bEstExpression() || m_sFichier.bVide() || m_sRubrique.bVide()) return false;
+  return pclGetRubrique(pclContexte, false) != nullptr;
+}
+
 bool CFormuleLiee::bLitValeur(CChamp* pclChamp, CContexteQF* pclContexte, CValeur& valeur, int32_t* pnPositions,
                               bool bAutreAccesseur) {
   if (m_sFichier.bVide() || m_sRubrique.bVide() || !pclContexte) {

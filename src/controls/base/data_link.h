@@ -69,6 +69,9 @@ class CFormuleLiee {
   // An item link to file.item[index] ("file.item" for index -1), without linked files.
   void SetLien(const wchar_t* pszFichier, const wchar_t* pszRubrique, int32_t nIndice);
   void RenommeFichier(const wchar_t* pszNouveau);
+  // Ties an item link to the context's item object anew (the one it held is let go); false when the link names no
+  // item or the context has none of that name.
+  bool bRelie(CContexteQF* pclContexte);
   bool bALienIntermediaire() const { return !m_sFichier1.bVide(); }
   bool bEstExpression() const { return m_pExpression != nullptr; }
 

@@ -138,6 +138,50 @@ TEST_F(EditBinding, ATransferThatAsksForItLeavesAValueEqualToTheEditsOwnAsItIs) 
   }
 }
 
+// The link that the program gives at run time ties the edit to its new item of the window's data source, and a
+// named link takes the data link's place without touching the value.
+TEST_F(EditBinding, ALinkGivenAtRunTimeMovesTheEditToItsNewItemOrToANamedLink) {
+  ASSERT_TRUE(data::CreateDataFile(L"CUSTOMER", {{.name = L"NAME"}, {.name = L"CITY"}}));
+  ASSERT_TRUE(data::AddRecord(L"CUSTOMER", {L"Ada", L"Paris"}));
+  window.context = data::NewContext();
+  ASSERT_TRUE(window.context->bLitPremier(L"CUSTOMER", L"NAME", 0x80));
+  edit->SetNom(L"EDT_Customer");
+  MaskText(*edit);
+  auto link = [&](const wchar_t* text) {
+    CValeur value;
+    value.SetChaine(text);
+    edit->SetProprieteParId(Property::Link, value);
+    CValeur read;
+    edit->GetProprieteParId(Property::Link, read);
+    return Text(read);
+  };
+  struct Case {
+    const wchar_t* text;
+    const wchar_t* reads;  // property 44 read back
+    bool bound;            // to a data file's item
+    const wchar_t* shown;  // after a file-to-screen
+  };
+  const Case cases[] = {
+      {L"CUSTOMER.NAME", L"CUSTOMER.NAME", true, L"Ada"},
+      {L"CUSTOMER.CITY", L"CUSTOMER.CITY", true, L"Paris"},
+      // A named link empties the data link: the value stays what the last transfer gave.
+      {L":CLIENT.NOM", L":CLIENT.NOM", false, L"Paris"},
+      {L"CUSTOMER.NAME", L"CUSTOMER.NAME", true, L"Ada"},
+      // A text that does not analyse is kept as written and binds nothing.
+      {L"CUSTOMER.NAME[2", L"CUSTOMER.NAME[2", false, L"Ada"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << std::wstring(c.text));
+    EXPECT_EQ(link(c.text), c.reads);
+    EXPECT_EQ(edit->bAUneLiaison(), c.bound);
+    EXPECT_EQ(edit->bALiaison(), c.text[0] == L':');
+    EXPECT_TRUE(edit->bLitDonnee(nullptr, 0));
+    EXPECT_EQ(Text(edit->m_clValeur), c.shown);
+  }
+  EXPECT_EQ(link(L":CLIENT.NOM"), L":CLIENT.NOM");
+  EXPECT_TRUE(edit->bEstLieA(L"client"));
+}
+
 // The integer digits that a system number mask shows, counted in its display mask.
 int32_t IntegerDigits(CChampSaisie& edit) {
   CMasqueNumerique* numeric = edit.m_pclMasque ? edit.m_pclMasque->pclGetMasqueNumerique() : nullptr;
