@@ -482,5 +482,69 @@ TEST_F(Table, SpecialRowBlocksOutsideTheirVersionsAndWhatThisLibraryLacksAreRefu
   EXPECT_EQ(Load(*table, grid), kErrorNotAvailable);
 }
 
+// ---- The column's own record
+
+// A column of a new table read from the authoring layer's record of that column; the error's number, 0 when it
+// loaded and used every byte.
+uint32_t LoadColumn(CColonne& column, const ox::authoring::TableColumnRecord& record) {
+  ox::authoring::RecordWriter out;
+  record.Write(out);
+  const std::vector<uint8_t> bytes = out.Take();
+  CFluxMemoire flux;
+  flux.Ecrit(bytes.data(), uint32_t(bytes.size()));
+  flux.nRembobine();
+  try {
+    column.LitDescription(flux);
+  } catch (CXError& e) {
+    return e.nIdentifiant;
+  }
+  EXPECT_EQ(flux.nReste(), 0u);
+  return 0;
+}
+
+ox::authoring::TableColumnRecord ColumnRecord(uint32_t version) {
+  TablePart part;
+  part.Column(L"Town", Edit(L"cellTown"), 70);
+  ox::authoring::TableColumnRecord record = part.columns[0];
+  record.version = version;
+  return record;
+}
+
+TEST_F(Table, AColumnReadsEachFieldFromTheVersionThatBroughtItAndRefusesOthers) {
+  CColonne* column = table->AjouteNouvelleColonne(L"Old", ox::kColumnKindEdit);
+  ASSERT_NE(column, nullptr);
+  // A first version ends with the link: no cell control part, no trailer.
+  ox::authoring::TableColumnRecord first = ColumnRecord(601);
+  first.link = L"TOWN.NAME";
+  first.options[0] = 7;  // a text kind above 4 reads as 0
+  ASSERT_EQ(LoadColumn(*column, first), 0u);
+  EXPECT_STREQ(column->pszGetNom(), L"Town");
+  EXPECT_EQ(column->nGetLargeurInitiale(), 70);
+  EXPECT_EQ(column->nGetLargeur(), table->nDpiDepuis96(70));
+  EXPECT_EQ(column->m_nGenreTexte, 0);
+  EXPECT_EQ(column->m_bLiee, 1);
+  // Word wrap: on for records before the block, off for those of the block before its own field.
+  for (auto [version, wrap] : {std::pair<uint32_t, int32_t>{605, 1}, {606, 0}, {608, 0}}) {
+    ox::authoring::TableColumnRecord record = ColumnRecord(version);
+    record.visible = 0;
+    ASSERT_EQ(LoadColumn(*column, record), 0u) << version;
+    EXPECT_EQ(column->m_bRetourLigne, wrap) << version;
+    EXPECT_EQ(column->m_bVisible, 0) << version;
+    EXPECT_EQ(column->m_bLiee, 0) << version;
+  }
+  EXPECT_EQ(LoadColumn(*column, ColumnRecord(600)), kErrorTooOld);
+  EXPECT_EQ(LoadColumn(*column, ColumnRecord(706)), kErrorTooNew);
+  // The current record gives the fields of its block.
+  ox::authoring::TableColumnRecord current = ColumnRecord(616);
+  current.options = {2, 0, 20, 0, 0, 1, 0, 0};
+  current.ellipsis = 0x8000;
+  current.image = L"town.png";
+  current.property326 = 1;
+  ASSERT_EQ(LoadColumn(*column, current), 0u);
+  EXPECT_EQ(column->m_bFigee, 1);
+  EXPECT_EQ(column->m_nEllipse, 0x8000u);
+  EXPECT_STREQ(column->m_sNomImage.psz(), L"town.png");
+}
+
 }  // namespace
 }  // namespace ox::test
