@@ -889,7 +889,11 @@ class CChampListe : public CChampWin32, public IDefilable {
   void BulleLigneTronquee(int64_t nLigne);
   void FormateNombreBulle(int64_t n, CChaine& sTexte);
   void GetRectBulle(RECT& rect);
+  // The browse item's text for a row of a bound list, read from its record with the binding put back after; empty
+  // when it cannot be read.
   void GetTexteRubriqueLigne(int64_t nPremiere, CChaine& sTexte);
+  // A rich text made plain through the list's rich-text editor: false when the list has none (no window).
+  bool bTexteBrutRiche(CChaine& sTexte);
   bool bEvenementBulle(int64_t nPremiere, int32_t nAffichees, int64_t nTotal, CChaine& sTexte, bool& bChange);
   int32_t nLargeurTexte(const wchar_t* pszTexte);
   CChaine m_sBulleSauvee;      // the control's tooltip text while the range tip replaces it
