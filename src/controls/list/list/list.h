@@ -44,6 +44,7 @@ class CRafraichissementListe;
 class CTableHachage;
 class CTableauValeurs;
 class CXError;
+class IElementVM;
 class IMachineVirtuelle;
 
 namespace ox {
@@ -241,6 +242,10 @@ inline constexpr uint32_t kNavigationKeyboardSteps = 0xD0;
 // Flags of `CChampListe::ExecuteAction`: the window's reduced handling of the user's change, and no stopwatch.
 inline constexpr uint32_t kActionReducedHandling = 0x10;
 inline constexpr uint32_t kActionUntimed = 0x40;
+// Flags of `CChampListe::bEcritMembre`: the member is looked up by the element's second lookup; the member is read
+// back as text into the value once written.
+inline constexpr uint32_t kMemberLookup2 = 0x1;
+inline constexpr uint32_t kMemberReadBack = 0x2;
 }  // namespace ox
 
 // What a mask's text converter asks of the list that hosts it: the value kind, the mask texts and settings, the
@@ -626,6 +631,9 @@ class CChampListe : public CChampWin32, public IDefilable {
   bool bBarreMontree(int32_t nGenre);
   // What a change of a row's text brings: the tab stops of the first row and the row's redraw.
   void LigneModifiee(int64_t nLigne, uint32_t nDrapeaux);
+  // The rows shown fill the page (rows shown + 1 >= page), as the last row-count change left them: an endless list
+  // scrolled by one row with a partial last row lets its caller move the rows.
+  int32_t m_bPagePleine = 0;
 
   // ---- Lasso selection, hot row and tracked row (list_lasso.cpp)
   void ActiveSuivi(bool bActif);
@@ -662,8 +670,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   int64_t m_nLigneSuivie = -1;
 
   // ---- Smaller overrides and services: frame, fonts, colours, help, members of bound objects (list_services.cpp).
-  // Its overrides of the control's operations (`nGetValeurStyle`, `pclGetElementIndice`, `SetPolice`, `GetPolice`,
-  // `bOnFocus`) come with their bodies.
+  // Its overrides of the control's operations (`pclGetElementIndice`, `SetPolice`, `GetPolice`, `bOnFocus`) come
+  // with their bodies.
   void SetFenetreMere(CChamp* pclFenetre) override;
   void AfficheAide();
   void AppelLiaison(intptr_t a, intptr_t b);
@@ -681,18 +689,32 @@ class CChampListe : public CChampWin32, public IDefilable {
   bool bDerniereLigneEntiereCourante();
   bool bDessinComplet(CContexteDessin& contexte);
   bool bDoitPlacerCurseur(int32_t nRaison);
-  bool bEcritMembre(const CValeur& valeur, IUnknown* pclObjet, const wchar_t* pszNom, uint32_t nDrapeaux);
-  bool bEcritMembreDescription(IUnknown* pclObjet, const CValeur& valeur, int32_t nDrapeau);  // virtual: image view
+  // Writes a value into the member of an element that a name ("Name" or "Name[3]") gives (`ox::kMemberLookup2`,
+  // `ox::kMemberReadBack`): false, the value emptied and a warning given, when the member is missing or refuses it.
+  bool bEcritMembre(CValeur& valeur, IElementVM* pclObjet, const wchar_t* pszNom, uint32_t nDrapeaux);
+  // The same, the value then made text.
+  bool bEcritMembreTexte(CValeur& valeur, IElementVM* pclObjet, const wchar_t* pszNom, uint32_t nDrapeaux);
+  // A row's value written back into its element, into the member of the displayed item.
+  bool bEcritMembreDescription(IElementVM* pclObjet, CValeur& valeur, int32_t nDrapeau);  // virtual: image view
   bool bEstListeSimple();
-  bool bMembreAccepte(IUnknown* pclObjet, const CValeur& valeur);
+  bool bMembreAccepte(IElementVM* pclObjet, const CValeur& valeur);
   bool bMultiSelectionPossible();
   bool bRemplitSiVide();
   bool bSelectionParSuivi();
   bool bVerifieLiaison(CInfoErreur& info);
+  // The images that rows name by their text, loaded for the caller's request (an empty request only drops them),
+  // one row's or those of every row (the rows shown of a bound list), their total kept.
   int32_t nChargeImageLigne(int64_t nLigne, const wchar_t* pszTexte);
   int32_t nChargeImagesLignes(const wchar_t* pszTexte);
+  int32_t m_nTotalImagesLignes = 0;
   int32_t nCompareLignesIndirect(int64_t nLigneA, int64_t nLigneB);
+  // The list style's text margin at the list's DPI; without one, 1 when the row font was set, else 0.
   int32_t nLargeurDecoration();
+  // A value of the list style by key (the animations of its events); a drop-down or pop-up list has none of its
+  // own: the default.
+  bool nGetValeurStyle(int32_t nCle, int32_t nDefaut, int32_t& nValeur, int32_t* pnSecond) override;
+  // The bars take the list style's scroll-bar look (`AttacheStyleAscenseur` for the vertical one).
+  void ChargeBarreDefilement(CChamp* pclBarre) override;
   int32_t nTailleImagesLignes();
   ox::RowRecord* pclGetEnregistrementLigne(int64_t nLigne);
   // The text of a row made from a value (the image list view makes its record instead).
@@ -708,6 +730,10 @@ class CChampListe : public CChampWin32, public IDefilable {
   void DecalePremiereLigne(int64_t n, uint32_t nDrapeaux);
   void PlacePremiereLigne(int64_t nLigne, uint32_t nDrapeaux);
   void SetPremiereLigne(int64_t nLigne, int32_t nMode);
+  // A row that a search found in the binding becomes the first row shown, the binding's window of records with it.
+  void AfficheLigneLiee(int64_t nLigne);
+  // A mouse position while a press is held, handed to the controller, which scrolls by time steps beyond the rows.
+  void TransmetPositionSouris(int32_t x, int32_t y);
   bool bDefilementPixelForce() const { return m_bDefilementPixelForce != 0; }
   bool bAHistoriqueSelection();
   bool bHistoriqueSelectionAffichee();
@@ -889,7 +915,11 @@ class CChampListe : public CChampWin32, public IDefilable {
   void BulleLigneTronquee(int64_t nLigne);
   void FormateNombreBulle(int64_t n, CChaine& sTexte);
   void GetRectBulle(RECT& rect);
+  // The browse item's text for a row of a bound list, read from its record with the binding put back after; empty
+  // when it cannot be read.
   void GetTexteRubriqueLigne(int64_t nPremiere, CChaine& sTexte);
+  // A rich text made plain through the list's rich-text editor: false when the list has none (no window).
+  bool bTexteBrutRiche(CChaine& sTexte);
   bool bEvenementBulle(int64_t nPremiere, int32_t nAffichees, int64_t nTotal, CChaine& sTexte, bool& bChange);
   int32_t nLargeurTexte(const wchar_t* pszTexte);
   CChaine m_sBulleSauvee;      // the control's tooltip text while the range tip replaces it

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_controller.h"
 #include "controls/list/list/list_recent.h"
 #include "draw/tooltips/tooltip.h"
 #include "windows/window/window.h"
@@ -71,7 +72,8 @@ bool CChampListe::bDefileLignes(int32_t n, bool& bEnFin) {
     }
   }
   // TODO(list): a bound list moves the binding's window of records by the rows (`nCompteLignesEnFin`), and before
-  // its first record fetches the records above it.
+  // its first record fetches the records above it; an endless one whose page is full (`m_bPagePleine`) with a
+  // partial last row lets its caller take a one-row step.
   return true;
 }
 
@@ -421,7 +423,7 @@ void CChampListe::DecalePremiereLigne(int64_t n, uint32_t nDrapeaux) {
     }
     n -= m_pclHistoriqueSelection->m_nPremiereAffichee - nBandeAvant;
   }
-  // TODO(base): a bound list moves the binding's record of the first row by the same amount.
+  if (m_nModeContenu == ox::kListRowsBound && m_nLigneAffichageLie != -1) m_nLigneAffichageLie += n;
   PlacePremiereLigne(m_nPremiereLigneVisible + n, nDrapeaux);
 }
 
@@ -430,18 +432,54 @@ void CChampListe::SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux) {
   // Row 0 brings the whole recent-selection band back into view.
   if (nLigne == 0 && bAHistoriqueSelection()) d -= m_pclHistoriqueSelection->m_nPremiereAffichee;
   if (bDecaleHistoriqueSelection(d)) return;
-  // TODO(base): a bound list sets the binding's record of the first row.
+  if (m_nModeContenu == ox::kListRowsBound) m_nLigneAffichageLie = nLigne;
   PlacePremiereLigne(nLigne, nDrapeaux);
 }
 
 void CChampListe::PlacePremiereLigne(int64_t nLigne, uint32_t /*nDrapeaux*/) {
-  // TODO(list): in endless mode the binding's window of records moves instead, the first row staying 0.
+  // TODO(table): in endless mode the binding's window of records moves instead (reading records ahead of it when
+  // the row lies past those it holds), the first row staying 0 and the caret moving back by as many rows.
   nLigne = std::max<int64_t>(nLigne, 0);
+  if (nLigne == 0 && m_nPremiereLigneVisible != 0) {
+    RECT client{};
+    GetRectClient(client);
+    const int32_t nHauteur = client.bottom - client.top;
+    if (bAscenseurVerticalNecessaire(nHauteur)) {
+      m_nPremiereLigneVisible = 0;
+      // Back at the top, rows that all fit need no bar any more: it goes, and the frame closes over its place.
+      if (!bAscenseurVerticalNecessaire(nHauteur) && !bEstSuspendu() && hGetHwnd()) {
+        Rafraichit();
+        RafraichitCadre();
+      }
+    }
+  }
   if (bMultiColonne()) {
     const int64_t k = std::max(nGetLignesParColonne(), 1);
     nLigne = nLigne / k * k;
   }
   m_nPremiereLigneVisible = nLigne;
+}
+
+void CChampListe::AfficheLigneLiee(int64_t nLigne) {
+  const int64_t nAvant = m_nPremiereLigneVisible;
+  SetPremiereLigneVisible(nLigne, 0);
+  if (!hGetHwnd()) return;
+  // The binding's window of records starts at the new first row.
+  if (m_nPremiereLigneVisible != nAvant) PlaceCacheSurPremiereLigne();
+  RecalculeAffichage(2, nullptr);
+  PlacePositionVerticale();
+  ActualiseBarresDefilement(false);
+  m_nPositionDefilement = static_cast<int32_t>(std::min<int64_t>(nHauteurAvant(m_nPremiereLigneVisible), INT32_MAX));
+  Invalide(nullptr, 0);
+  ApresDefilement();
+}
+
+void CChampListe::TransmetPositionSouris(int32_t x, int32_t y) {
+  // The controller scrolls by time steps while the press is held beyond the rows.
+  CControleurListe* pclControleur = pclGetControleurListe();
+  if (!pclControleur) return;
+  m_ptClicCourant = POINT{x, y};
+  pclControleur->DemarreDefilementAuto(x, y);
 }
 
 // ---- Pixels

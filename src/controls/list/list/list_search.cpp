@@ -320,8 +320,9 @@ int64_t CChampListe::nChercheLigneLiee(const wchar_t* pszRubrique, const CValeur
       ++nLigne;
       ++nPremiere;
     }
-    // TODO(list): a grid moves the row shown first (`nPremiere`) back to the start of its line with the binding,
-    // and that row becomes the first visible row (`AfficheLigneLiee`).
+    // TODO(tree): a looper laid out in a grid moves the row shown first back to the start of its line, the binding
+    // moving back by as many records.
+    if (nPremiere >= 0) AfficheLigneLiee(nPremiere);
   }
   return nLigne;
 }

@@ -2,10 +2,20 @@
 // rectangle and the small tests that other parts ask.
 #include <wchar.h>
 
+#include <ox220obj/vm_elements.h>
+
+#include <algorithm>
+#include <string>
+
+#include "bridge/values/value_readers.h"
 #include "controls/base/control_scroll_bars.h"
+#include "controls/base/control_warnings.h"
+#include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_painter.h"
+#include "controls/simple/scroll_bar/scroll_bar.h"
+#include "core/errors/error_definitions.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/list_element.h"
 
@@ -19,6 +29,10 @@ constexpr int32_t kOpaciteEntiere = 100;
 constexpr uint32_t kRedessinFocus = 0x100;
 // The image list view is a plain list too.
 constexpr int32_t kTypeVueImages = 27;
+// The focus that a navigation brings (Tab and the like).
+constexpr int32_t kRaisonFocusSuivi = 5;
+// The displayed text of a row as the name of its image.
+constexpr uint32_t kTexteNomImage = 0x20000;
 }  // namespace
 
 void CChampListe::GetLigneVide(CValeur& resultat) { resultat.SetChaine(m_sTexteLigneVide.pszOuVide()); }
@@ -115,4 +129,157 @@ void CChampListe::AppelLiaison(intptr_t a, intptr_t b) {
   // TODO(list): the two words reach the data binding's call entry once the browsing binding has one.
   (void)a;
   (void)b;
+}
+
+// ---- The bars' look, the style's values and widths
+
+void CChampListe::AttacheStyleAscenseur() {
+  if (CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical)) ChargeBarreDefilement(pclBarre);
+}
+
+void CChampListe::ChargeBarreDefilement(CChamp* pclBarre) {
+  CElementStyleListe* pclStyle = pclGetStyleListe();
+  auto* pclAscenseur = dynamic_cast<CChampAscenseur*>(pclBarre);
+  if (!pclStyle || !pclAscenseur) return;
+  // A copy made for the list rather than the element itself: the element is a part of the list's style and goes
+  // with it, while the program may hold a bar longer than its list.
+  auto* pclEtats = new CElementStyleEtats(pclGetMesure());
+  pclEtats->Copie(pclStyle->etats);
+  pclAscenseur->SetObjetAttache(pclEtats);
+  pclEtats->nLibereReference();  // the bar holds it now
+}
+
+bool CChampListe::nGetValeurStyle(int32_t nCle, int32_t nDefaut, int32_t& nValeur, int32_t* pnSecond) {
+  if (bEstDeroulanteOuPopup()) {
+    nValeur = nDefaut;
+    return false;
+  }
+  return CChampWin32::nGetValeurStyle(nCle, nDefaut, nValeur, pnSecond);
+}
+
+int32_t CChampListe::nLargeurDecoration() {
+  CElementStyleListe* pclStyle = pclGetStyleListe();
+  if (!pclStyle) return 0;
+  const int32_t nLargeur = pclStyle->nDpiDepuis96(pclStyle->nGetMargeTexte());
+  if (nLargeur != 0) return nLargeur;
+  // A row font of the description's own, rather than the system's, leaves a pixel beside the text.
+  return pclStyle->ligne.styleNormal.police().bStock() ? 0 : 1;
+}
+
+int32_t CChampListe::nCompareLignesIndirect(int64_t nLigneA, int64_t nLigneB) {
+  return nCompareLignes(nLigneA, nLigneB);
+}
+
+// ---- The focus and the caret
+
+bool CChampListe::bDoitPlacerCurseur(int32_t nRaison) {
+  if (nGetNbLignes() <= 0 || m_nLigneCurseur != -1) return false;
+  // A function's focus places nothing, nor does a navigation into a list that selects by tracking.
+  if (nRaison == ox::kFocusReasonFunction) return false;
+  if (nRaison == kRaisonFocusSuivi && bSelectionParSuivi()) return false;
+  return (bEstVisible() || bVisibleHorsRangee()) && bEstActif();
+}
+
+// ---- Values written into the members of elements
+
+namespace {
+// "Name[3]": the name and 3; a name without "[" has index -1, and a bracket that holds no number is part of the name.
+void DecoupeNomIndice(const wchar_t* pszNom, std::wstring& sNom, int32_t& nIndice) {
+  sNom = pszNom ? pszNom : L"";
+  nIndice = -1;
+  const size_t nOuvre = sNom.find(L'[');
+  if (nOuvre == std::wstring::npos || sNom.empty() || sNom.back() != L']' || nOuvre + 2 > sNom.size() - 1) return;
+  const std::wstring sChiffres = sNom.substr(nOuvre + 1, sNom.size() - nOuvre - 2);
+  if (sChiffres.empty() || sChiffres.size() > 9 ||
+      !std::all_of(sChiffres.begin(), sChiffres.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
+    return;
+  nIndice = _wtoi(sChiffres.c_str());
+  sNom.resize(nOuvre);
+}
+}  // namespace
+
+bool CChampListe::bEcritMembre(CValeur& valeur, IElementVM* pclObjet, const wchar_t* pszNom, uint32_t nDrapeaux) {
+  std::wstring sMembre;
+  int32_t nIndice = -1;
+  DecoupeNomIndice(pszNom, sMembre, nIndice);
+  const wchar_t* pszSource = pszGetSourceRecherche();
+  // TODO(bridge): the second lookup of an element (`ox::kMemberLookup2`) and the write of one entry of an array
+  // member ("[n]") come with the virtual machine's element interface; until then a name is looked up by its one
+  // lookup, and an indexed member is one the element does not have.
+  (void)nDrapeaux;
+  CXError erreur;
+  const int32_t nMembre = pclObjet && nIndice < 0 ? pclObjet->nIndiceMembre(sMembre.c_str(), &erreur) : -1;
+  if (nMembre < 0 || !pclObjet->bEcritMembre(nMembre, &valeur, &erreur)) {
+    valeur.Vide();
+    ErreurAvertissement(this, false, ox::kWarningItemUnread, sMembre.c_str(), pszSource, m_sSource.pszOuVide());
+    return false;
+  }
+  if (nDrapeaux & ox::kMemberReadBack) {
+    // What the element made of the value, as its text.
+    CValeur relue;
+    if (pclObjet->bLitMembre(nMembre, &relue, &erreur)) {
+      CValeur porteur;
+      valeur.SetChaine(pszValeurEnChaine(relue, porteur));
+    }
+  }
+  return true;
+}
+
+bool CChampListe::bEcritMembreTexte(CValeur& valeur, IElementVM* pclObjet, const wchar_t* pszNom, uint32_t nDrapeaux) {
+  if (!bEcritMembre(valeur, pclObjet, pszNom, nDrapeaux)) return false;
+  CValeur porteur;
+  valeur.SetChaine(pszValeurEnChaine(valeur, porteur));
+  return true;
+}
+
+bool CChampListe::bEcritMembreDescription(IElementVM* pclObjet, CValeur& valeur, int32_t nDrapeau) {
+  return bEcritMembre(valeur, pclObjet, m_sRubriqueAffichee.pszOuVide(),
+                      nDrapeau ? ox::kMemberLookup2 | ox::kMemberReadBack : ox::kMemberReadBack);
+}
+
+bool CChampListe::bMembreAccepte(IElementVM* pclObjet, const CValeur& /*valeur*/) {
+  if (!pclObjet) return false;
+  // TODO(bridge): the member is asked whether it takes the value once the element interface can ask it; until
+  // then a member of the displayed item's name that the element has is taken to accept it.
+  CXError erreur;
+  return pclObjet->nIndiceMembre(m_sRubriqueAffichee.pszOuVide(), &erreur) >= 0;
+}
+
+wchar_t* CChampListe::pszTexteValeur(const CValeur& valeur) {
+  if (valeur.nCode() == 0) return ox::pszNouveauTexteLigne(L"");
+  // An 8-bit text becomes UTF-16 in the list's code page when the application works with 8-bit strings.
+  CValeur porteur;
+  return ox::pszNouveauTexteLigne(
+      pszValeurEnChaine(valeur, porteur, static_cast<int32_t>(nGetPageCodeListe()), bFenetreActive(this) ? 1 : 0));
+}
+
+// ---- The images that rows name
+
+int32_t CChampListe::nChargeImageLigne(int64_t nLigne, const wchar_t* pszTexte) {
+  CAttributsLigne* pclAttributs = pclGetAttributsLigne(nLigne);
+  // The image that the row held goes, whatever comes next.
+  if (pclAttributs) pclAttributs->SetObjetAttache(nullptr);
+  if (!pszTexte || !*pszTexte) return 0;
+  CChaine sNom;
+  GetTexteAfficheLigne(nLigne, sNom, kTexteNomImage, nullptr);
+  if (sNom.bVide()) return 0;
+  // TODO(draw): a resource object named by the row's text is made for the row's item (`CElementListe`) with the
+  // caller's request by the drawing subsystem's resource loader (`CreeObjetRessource`), kept in the row's
+  // attributes (made when missing), and the loader's answer returned, once that loader exists.
+  return 0;
+}
+
+int32_t CChampListe::nChargeImagesLignes(const wchar_t* pszTexte) {
+  // A bound list has only the rows shown at hand.
+  const bool bLiee = m_nModeContenu == ox::kListRowsBound;
+  const int64_t nDe = bLiee ? m_nPremiereLigneVisible : 0;
+  const int64_t nA = bLiee ? std::min<int64_t>(nDe + m_nNbLignesAffichees, nGetNbLignes()) : nGetNbLignes();
+  int64_t nTotal = 0;
+  for (int64_t i = nDe; i < nA; ++i) {
+    const wchar_t* psz = pszGetTexteLigne(i);
+    if (!psz || !*psz) continue;
+    nTotal += nChargeImageLigne(i, pszTexte);
+  }
+  m_nTotalImagesLignes = static_cast<int32_t>(std::clamp<int64_t>(nTotal, INT32_MIN, INT32_MAX));
+  return m_nTotalImagesLignes;
 }

@@ -279,8 +279,7 @@ void CCibleParcoursListe::LitValeurs(CTableauValeurs& valeurs, CContexteQF* /*pc
 // A row's data is its text: the displayed item's value as the list shows a value.
 void* CCibleParcoursListe::pCreeDonnees(CTableauValeurs& valeurs) {
   if (valeurs.nNombre() < 1) return pszCopieTexte(L"");
-  CValeur porteur;
-  return pszCopieTexte(pszValeurEnChaine(valeurs[0], porteur));
+  return m_liste.pszTexteValeur(valeurs[0]);
 }
 
 ox::RowRecord* CCibleParcoursListe::pclGetLigne(int64_t nLigne) {

@@ -311,10 +311,13 @@ int32_t CChampListe::nCompareLignesMultiCles(int64_t nLigneA, int64_t nLigneB) {
 void CChampListe::AnalyseTextesBalises() {
   CElementStyleListe* pclStyle = pclGetStyleListe();
   if (!pclStyle) return;
+  CTableImagesFenetre* pclTableImages = pclGetTableImages();
   for (int32_t i = 0; i < m_tabLignes.nNombre(); ++i) {
     const auto* psz = static_cast<const wchar_t*>(m_tabLignes[i].pDonnees);
     if (!psz) continue;
     CDessinTexteBalise dessin(&pclStyle->ligne.styleNormal, psz);
+    // The pictures that the texts name are the window's.
+    dessin.SetTableImages(pclTableImages);
     int32_t nLargeur = 0;
     int32_t nHauteur = 0;
     dessin.MesureTexte(psz, &nLargeur, &nHauteur);

@@ -7,14 +7,17 @@
 
 #include <ox220obj/events.h>
 
+#include "bridge/values/value_readers.h"
 #include "controls/base/control_services.h"
 #include "controls/base/cursor_tooltip.h"
 #include "controls/base/keep_alive.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_painter.h"
 #include "controls/list/list/list_recent.h"
+#include "controls/list/list/list_source.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
+#include "draw/elements/list_element.h"
 #include "draw/markup/markup_reading.h"
 #include "masks/numeric_mask.h"
 
@@ -84,9 +87,10 @@ void CChampListe::AfficheBullePlageLignes(int64_t nPremiere, int32_t nAffichees)
   const int64_t N = nGetNbLignes();
   nPremiere = std::min(nPremiere, nTotal);
   if (nPremiere >= N) nPremiere = N - 1;
-  // TODO(list): the browsed item of the first row (`GetTexteRubriqueLigne`), rich text made plain, follows the
-  // numbers.
   CChaine sRubrique;
+  GetTexteRubriqueLigne(nPremiere, sRubrique);
+  // A rich text is shown as its plain text, which only the window's rich-text editor can give.
+  if (bEstTexteRTF(sRubrique.pszOuVide()) && !bTexteBrutRiche(sRubrique)) return;
   CChaine a, b, c;
   FormateNombreBulle(nPremiere + 1, a);
   FormateNombreBulle(std::min(nPremiere + nAffichees, nTotal), b);
@@ -112,6 +116,49 @@ void CChampListe::AfficheBullePlageLignes(int64_t nPremiere, int32_t nAffichees)
   int32_t nLargeur = W;
   if (bChange) nLargeur = std::max(W, nLargeurTexte(sBulle.pszOuVide()));
   if (m_pclBulleDefilement) m_pclBulleDefilement->Affiche(sBulle.pszOuVide(), nLargeur);
+}
+
+bool CChampListe::bTexteBrutRiche(CChaine& sTexte) {
+  CElementStyleListe* pclStyle = pclGetStyleListe();
+  if (!pclStyle || !pclGetChampFenetreMere() || !hGetHwnd()) return false;
+  CStyleTexte& style = pclStyle->ligne.styleNormal;
+  if (!style.bChargeTexteRiche(sTexte.pszOuVide())) return false;
+  CChaine sBrut;
+  style.TexteBrutRiche(sBrut);
+  sTexte.Affecte(sBrut.pszOuVide());
+  return true;
+}
+
+void CChampListe::GetTexteRubriqueLigne(int64_t nLigne, CChaine& sTexte) {
+  if (m_nModeContenu == ox::kListRowsInMemory || m_sRubriqueParcours.bVide() || nLigne < 0) return;
+  CContexteQF* pclContexte = m_clLiaison.pclGetContexte();
+  if (!pclContexte || m_bRemplissageEnCours || (m_pclCibleParcours && m_pclCibleParcours->bChargementEnCours())) return;
+  // An item that the source does not know shows nothing, and warns of nothing either.
+  IRubriqueQF* pclRubrique = pclContexte->pclGetRubrique(m_clLiaison.pszGetSource(), m_sRubriqueParcours.pszOuVide());
+  if (!pclRubrique) return;
+  pclRubrique->nLibere();
+  const int32_t nNote = m_clLiaison.nSauvePositionCourante();
+  // The extra first row is no record.
+  const int64_t nDecalage = m_bLigneVide ? 1 : 0;
+  bool bPlace;
+  if (m_nModeContenu == ox::kListRowsBound) {
+    // From the first row shown, which the binding holds near, by as many records as the row lies below it.
+    const int64_t nPremiere = std::max<int64_t>(m_nPremiereLigneVisible - nDecalage, 0);
+    bPlace = m_clLiaison.bVaALigne(nPremiere) && m_clLiaison.bDeplaceRelatif(nLigne - nDecalage - nPremiere, nPremiere);
+  } else {
+    bPlace = m_clLiaison.bPositionneSurLigne(nLigne);
+  }
+  if (bPlace) {
+    CValeur valeur;
+    m_clLiaison.LitValeurRubrique(valeur, m_sRubriqueParcours.pszOuVide(), 0);
+    CValeur porteur;
+    int32_t bLu = 0;
+    const wchar_t* pszTexte = pszValeurTexte(valeur, porteur, &bLu);
+    sTexte.Affecte(bLu && pszTexte ? pszTexte : L"");
+  } else {
+    sTexte.Affecte(L"");
+  }
+  if (nNote != -1) m_clLiaison.bEcritElement(nNote, ox::kQfRestoreRelease, 0);
 }
 
 bool CChampListe::bEvenementBulle(int64_t nPremiere, int32_t nAffichees, int64_t nTotal, CChaine& sTexte,

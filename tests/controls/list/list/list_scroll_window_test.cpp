@@ -227,7 +227,8 @@ TEST_F(ListScrollOnAWindow, APressDraggedBelowTheListScrollsItWhileHeld) {
 // A list bound to 12,345 records of the host's engine reads its records when the thumb is let go: while it is held,
 // only the thumb moves and the rows shown stay; the range tip names the page that the thumb points to, from
 // " 1-25 / 12 345 " at the top to the last page at the bottom, its digits grouped by three with the regional
-// thousands separator (the blank above where the regional settings group by blanks).
+// thousands separator (the blank above where the regional settings group by blanks), and under it the browsed item
+// of the page's first record, padded with blanks to the width of the widest first line.
 TEST_F(ListScrollOnAWindow, ABoundListDraggedByItsThumbMovesOnlyTheThumbAndItsTipNamesThePage) {
   namespace data = ox::host::data;
   data::ResetDatabase();
@@ -249,6 +250,13 @@ TEST_F(ListScrollOnAWindow, ABoundListDraggedByItsThumbMovesOnlyTheThumbAndItsTi
         text.replace(at, 1, separator);
     return text;
   };
+  const auto line = [](const std::wstring& tip, int which) {
+    const size_t end = tip.find(L"\r\n");
+    if (which == 0) return tip.substr(0, end);
+    std::wstring item = end == std::wstring::npos ? L"" : tip.substr(end + 2);
+    while (!item.empty() && item.back() == L' ') item.pop_back();
+    return item;
+  };
   std::vector<std::wstring> tips;
   window[L"Orders"].On(Event::kListRangeTip, [&] { tips.push_back(window[L"Orders"].Text(Property::kTooltip)); });
   const auto shown = [&] { return SendMessageW(list, LB_GETTEXTLEN, 0, 0) > 0 ? FirstRow(list) : -1; };
@@ -261,16 +269,24 @@ TEST_F(ListScrollOnAWindow, ABoundListDraggedByItsThumbMovesOnlyTheThumbAndItsTi
   const POINT little{thumb.x, thumb.y + ox::test::Screen::Scaled(3)};
   mouse.MoveTo(little);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return !tips.empty(); }));
-  EXPECT_EQ(tips.front(), grouped(L" 1-25 / 12 345 "));
+  EXPECT_EQ(line(tips.front(), 0), grouped(L" 1-25 / 12 345 "));
+  EXPECT_EQ(line(tips.front(), 1), L"1");
+  EXPECT_GT(tips.front().size(), line(tips.front(), 0).size() + 3) << "the item is padded";
   const POINT middle{thumb.x, (r.top + r.bottom) / 2};
   mouse.MoveTo(middle);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return tips.back().rfind(L" 1-", 0) != 0; })) << tips.back();
+  EXPECT_NE(line(tips.back(), 1), L"1");
   ox::test::PumpFor(std::chrono::milliseconds(200));
   EXPECT_EQ(shown(), 0) << "the rows stay while the thumb is held";
   EXPECT_TRUE(ShowsATip(list));
   const POINT bottom{thumb.x, r.bottom + ox::test::Screen::Scaled(20)};
   mouse.MoveTo(bottom);
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return tips.back() == grouped(L" 12 321-12 345 / 12 345 "); })) << tips.back();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return line(tips.back(), 0) == grouped(L" 12 321-12 345 / 12 345 "); }))
+      << tips.back();
+  // A jump that far places the source by proportion, which comes near the record without walking to it.
+  const int item = _wtoi(line(tips.back(), 1).c_str());
+  EXPECT_GT(item, 12200) << tips.back();
+  EXPECT_LE(item, 12345) << tips.back();
   EXPECT_EQ(shown(), 0);
   mouse.Release(bottom);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !ShowsATip(list); }));

@@ -1,0 +1,228 @@
+// A list box's smaller services on a window of its own: the look of its scroll bar, the caret that the focus places,
+// the width beside its row texts, values written into the members of elements, the rows back at the top that no
+// longer need the bar, and the automatic scrolling that another control hands it while a press is held.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <ox220obj/vm_elements.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/base/control_scroll_bars.h"
+#include "controls/base/focus_change.h"
+#include "controls/base/paint_fixture.h"
+#include "controls/list/list/list.h"
+#include "controls/simple/scroll_bar/scroll_bar.h"
+#include "draw/elements/list_element.h"
+#include "support/input.h"
+#include "support/pump.h"
+
+namespace ox::test {
+namespace {
+
+constexpr int kRow = 20;
+
+class ListServices : public PaintTest {
+ protected:
+  void SetUp() override {
+    PaintTest::SetUp();
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kListType, &pclObjet), S_OK);
+    list = static_cast<CChampListe*>(pclObjet->pclGetChamp());
+    list->pclGetStyleListe()->ligne.nHauteur = kRow;
+    list->Hierarchie().pclFenetreMere = window;
+    auto& geometrie = list->Geometrie();
+    geometrie.nLargeur96 = geometrie.nLargeur = 140;
+    geometrie.nHauteur96 = geometrie.nHauteur = 264;
+    CChaine reason;
+    ASSERT_TRUE(list->bCreeFenetreChamp(window->hGetHwnd(), 1, &reason, nullptr)) << reason.pszOuVide();
+    PumpPending();
+  }
+  void TearDown() override {
+    if (list) {
+      list->Detruit();
+      list->nLibereReference();
+    }
+    PaintTest::TearDown();
+  }
+  void Fill(int n) {
+    for (int i = 0; i < n; ++i) list->AjouteLigne((L"row " + std::to_wstring(i)).c_str());
+    PumpPending();
+  }
+  CChampListe* list = nullptr;
+};
+
+// The system keeps the first bitmaps and regions of a list's window and of its scroll bar for the whole process.
+class WarmUp : public ListServices {};
+TEST_F(WarmUp, AListScrolledToItsEnd) {
+  Fill(40);
+  list->DefileFin(true, false);
+  PumpPending();
+  list->DefileDebut();
+  PumpPending();
+}
+
+// The vertical bar that the rows bring draws with the list style's scroll-bar look, in a copy of its own.
+TEST_F(ListServices, TheScrollBarTakesTheListStylesScrollBarLook) {
+  constexpr uint32_t kArrows = 0x00336699;
+  list->pclGetStyleListe()->etats.nCouleurFleches = kArrows;
+  Fill(40);
+  auto* bar = dynamic_cast<CChampAscenseur*>(list->pclGetBarreDefilement(kScrollBarVertical));
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->pclGetStyleEtats(), nullptr);
+  EXPECT_EQ(bar->pclGetStyleEtats()->nCouleurFleches, kArrows);
+  EXPECT_NE(bar->pclGetStyleEtats(), &list->pclGetStyleListe()->etats);
+}
+
+// The focus places the caret only on a list with rows and no caret, for other reasons than a function's and, in a
+// list that selects by tracking, than a navigation's.
+TEST_F(ListServices, TheFocusPlacesTheCaretOnlyWhereTheListHasRowsAndNoCaret) {
+  EXPECT_FALSE(list->bDoitPlacerCurseur(kFocusReasonClick)) << "no rows";
+  Fill(3);
+  struct Case {
+    int32_t reason;
+    int32_t tracking;
+    bool places;
+  };
+  for (const Case& c : {Case{kFocusReasonClick, -1, true}, Case{kFocusReasonFunction, -1, false},
+                        Case{kFocusReasonNavigation, -1, true}, Case{5, -1, true}, Case{5, 1, false},
+                        Case{kFocusReasonForced10, 1, true}}) {
+    list->m_nSelectionSurvol = c.tracking;
+    EXPECT_EQ(list->bDoitPlacerCurseur(c.reason), c.places) << c.reason << " " << c.tracking;
+  }
+  list->m_nSelectionSurvol = -1;
+  list->SetLigneCurseur(1, 0);
+  EXPECT_FALSE(list->bDoitPlacerCurseur(kFocusReasonClick)) << "a caret already";
+}
+
+// Beside the row texts: the style's text margin at the list's DPI; without one, a pixel when the row font is the
+// description's own.
+TEST_F(ListServices, TheDecorationWidthIsTheTextMarginElseAPixelForAFontOfItsOwn) {
+  CElementStyleListe* style = list->pclGetStyleListe();
+  EXPECT_EQ(list->nLargeurDecoration(), 0);
+  LOGFONTW font{};
+  font.lfHeight = -13;
+  wcscpy_s(font.lfFaceName, L"Tahoma");
+  style->ligne.styleNormal.police().SetLogFont(&font);
+  EXPECT_EQ(list->nLargeurDecoration(), 1);
+  style->SetMargeTexte(6);
+  EXPECT_EQ(list->nLargeurDecoration(), style->nDpiDepuis96(6));
+}
+
+// A row's text made from a value: empty for no value, else the value's text.
+TEST_F(ListServices, ARowTextMadeFromAValueIsItsTextOrEmpty) {
+  struct Case {
+    CValeur value;
+    std::wstring text;
+  };
+  CValeur none;
+  std::vector<Case> cases;
+  cases.push_back({none, L""});
+  cases.push_back({CValeur(L"Cork"), L"Cork"});
+  for (const Case& c : cases) {
+    wchar_t* text = list->pszTexteValeur(c.value);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::wstring(text), c.text);
+    LibereTexteLigne(text);
+  }
+}
+
+// An element of two members, "Town" and "Code"; its "Code" keeps only the digits of what it is given.
+class TwoMembers : public IElementVM {
+ public:
+  int32_t OXSTDCALL nAjouteReference() override { return 1; }
+  int32_t OXSTDCALL nLibereReference() override { return 1; }
+  int32_t OXSTDCALL nNombreMembres() override { return 2; }
+  OXBOOL OXSTDCALL bLitMembre(int32_t member, CValeur* value, CXError*) override {
+    if (member < 0 || member > 1) return 0;
+    value->SetChaine(members[member].c_str());
+    return 1;
+  }
+  OXBOOL OXSTDCALL bEcritMembre(int32_t member, const CValeur* value, CXError*) override {
+    if (member < 0 || member > 1) return 0;
+    CValeur holder;
+    std::wstring text = pszValeurEnChaine(*value, holder);
+    if (member == 1) std::erase_if(text, [](wchar_t c) { return c < L'0' || c > L'9'; });
+    members[member] = text;
+    return 1;
+  }
+  int32_t OXSTDCALL nIndiceMembre(const wchar_t* name, CXError*) override {
+    const std::wstring n = name ? name : L"";
+    return n == L"Town" ? 0 : n == L"Code" ? 1 : -1;
+  }
+  std::wstring members[2];
+};
+
+// A value goes into the member that the name gives; read back, it is what the element made of it; a member that
+// the element lacks takes nothing and empties the value.
+TEST_F(ListServices, AValueGoesIntoTheNamedMemberOfAnElement) {
+  TwoMembers element;
+  CValeur town(L"Bali");
+  EXPECT_TRUE(list->bEcritMembre(town, &element, L"Town", 0));
+  EXPECT_EQ(element.members[0], L"Bali");
+  CValeur code(L"No. 17");
+  EXPECT_TRUE(list->bEcritMembre(code, &element, L"Code", kMemberReadBack));
+  EXPECT_EQ(element.members[1], L"17");
+  CValeur holder;
+  EXPECT_STREQ(pszValeurEnChaine(code, holder), L"17");
+  CValeur lost(L"x");
+  EXPECT_FALSE(list->bEcritMembre(lost, &element, L"Street", 0));
+  EXPECT_EQ(lost.nCode(), 0);
+  // The displayed item names the member of a row's value.
+  list->m_sRubriqueAffichee.Affecte(L"Town");
+  CValeur row(L"Cork");
+  EXPECT_TRUE(list->bEcritMembreDescription(&element, row, 0));
+  EXPECT_EQ(element.members[0], L"Cork");
+  EXPECT_TRUE(list->bMembreAccepte(&element, row));
+}
+
+// Rows that all fit the page need the bar only while the list is scrolled down: back at the top, the bar goes.
+TEST_F(ListServices, RowsThatFitLoseTheBarWhenTheListGoesBackToTheTop) {
+  Fill(6);
+  ASSERT_FALSE(list->bBarreMontree(kScrollBarVertical));
+  list->m_nPremiereLigneVisible = 3;
+  list->RecalculeAffichage(0, nullptr);
+  list->Rafraichit();
+  PumpPending();
+  ASSERT_TRUE(list->bBarreMontree(kScrollBarVertical));
+  list->DefileDebut();
+  PumpPending();
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 0);
+  EXPECT_FALSE(list->bBarreMontree(kScrollBarVertical));
+}
+
+// Another control that holds a press hands the list the mouse's position below it: the list scrolls on by itself
+// while the press is held, and stops when it is let go.
+TEST_F(ListServices, APositionHandedInWhileAPressIsHeldScrollsTheListOn) {
+  Fill(200);
+  RECT box{};
+  GetWindowRect(list->hGetHwnd(), &box);
+  const POINT press{(box.left + box.right) / 2, box.top + kRow / 2};
+  SetForegroundWindow(GetAncestor(list->hGetHwnd(), GA_ROOT));
+  ASSERT_EQ(WindowFromPoint(press), list->hGetHwnd());
+  Mouse mouse;
+  mouse.MoveTo(press);
+  mouse.Press(press);
+  ASSERT_TRUE(PumpUntil([&] { return (GetKeyState(VK_LBUTTON) & 0x8000) != 0; }));
+  // The control that holds the press holds the capture for the list, as a table holds it for its rows.
+  SetCapture(list->hGetHwnd());
+  RECT client{};
+  list->GetRectClient(client);
+  list->TransmetPositionSouris(press.x - box.left, client.bottom + 40);
+  EXPECT_TRUE(PumpUntil([&] { return list->m_nPremiereLigneVisible >= 5; })) << list->m_nPremiereLigneVisible;
+  mouse.Release(press);
+  PumpFor(std::chrono::milliseconds(100));
+  const int64_t stopped = list->m_nPremiereLigneVisible;
+  PumpFor(std::chrono::milliseconds(200));
+  EXPECT_EQ(list->m_nPremiereLigneVisible, stopped);
+}
+
+}  // namespace
+}  // namespace ox::test
