@@ -394,11 +394,19 @@ TEST_F(ListFunctionsOnData, DisplayingAgainReadsTheSourceAgainAndNeedsAKnownOpti
 
   // Each display reads the records that are left.
   int64_t left = 30;
-  for (const wchar_t* option : {L"I", L"reexecute", L"SansMajCb", L"p", L"*", L"RESET"}) {
+  for (const wchar_t* option : {L"I", L"reexecute", L"SansMajCb", L"p", L"RESET"}) {
     ASSERT_TRUE(host::data::DeleteRecord(L"ORDERS", left--));
     EXPECT_FALSE(Call(kDisplay, {orders, Argument::Text(option, arg::kText)}).Failed()) << option;
     EXPECT_TRUE(ox::test::PumpUntil([&] { return count() == left; })) << option << " " << count();
   }
+  // "*" shows and selects the source's current record, and leaves the rows as they are.
+  CContexteQF* source = host::data::DefaultContext();
+  ASSERT_TRUE(source->bLitPremier(L"ORDERS", L"ID", 0));
+  for (int i = 1; i < 12; ++i) ASSERT_TRUE(source->bLitSuivant(L"ORDERS", L"ID", 0));
+  EXPECT_FALSE(Call(kDisplay, {orders, Argument::Text(L"*", arg::kText)}).Failed());
+  EXPECT_EQ(Call(kSelection, {orders, Int(1)}).integer, 12);
+  EXPECT_EQ(count(), left);
+
   const CallResult unknown = Call(kDisplay, {orders, Argument::Text(L"Later", arg::kText)});
   EXPECT_EQ(unknown.error.number, kUnknownOption);
   EXPECT_NE(unknown.error.message.find(L"Later"), std::wstring::npos);

@@ -53,62 +53,37 @@ constexpr int32_t kAffichagesImbriquesMax = 20;
 // The option that a display takes without one, and the word that keeps a combo box's shown value as it is.
 constexpr wchar_t kOptionInitiale[] = L"I";
 constexpr wchar_t kSansMajCombo[] = L"SansMajCb";
-// The display options, compared without case, in this order.
+// The display options, compared without case, in this order; the list's refresh takes them as they are written.
+constexpr const wchar_t* kOptionsAffichage[] = {L"P", L"*", L"I", L"Reexecute", L"Reset", L"psztaCourantEnreg"};
 constexpr wchar_t kOptionPosition[] = L"P";
-constexpr wchar_t kOptionRelecture[] = L"*";
-constexpr wchar_t kOptionReexecute[] = L"Reexecute";
-constexpr wchar_t kOptionReset[] = L"Reset";
-constexpr wchar_t kOptionEnregistrementCourant[] = L"psztaCourantEnreg";
-// The notifications of a list: its reset, and the change of its rows.
-constexpr int32_t kNotificationReset = ox::kEventReset;
-constexpr int32_t kNotificationLignesModifiees = ox::kEventListModified;
-
-bool bOptionEst(const CChaine& sOption, const wchar_t* pszMot) { return _wcsicmp(sOption.pszOuVide(), pszMot) == 0; }
 
 // "P": the rows read again from the source; a list that had none selects its first row and shows it.
 void RelitSourceListe(CChampListe& liste) {
   const int64_t nAvant = liste.nGetNbLignes();
   // TODO(table): a data-bound table flushes its pending rows first, and takes its caret row back into them after.
-  liste.RafraichitPosition();
+  const ox::KeepAlive garde(liste);
+  liste.RafraichitSelonMode(kOptionPosition);
+  if (!garde.Continue()) return;
   if (nAvant != 0 || liste.nGetNbLignes() == 0) return;
   if (liste.bEstActif()) liste.SelectionneLigne(0);
   if (liste.bEstVisible()) liste.AfficheLigne(0);
 }
 
+// The list's refresh with the option's keyword; an option that is none of them is the list's to judge (a list of
+// memory rows takes any word), its refusal reported on the caller.
 void AfficheSelonOptionListe(CObjetComposante& appelant, CChampListe& liste, const CChaine& sOption) {
   if (liste.m_bChargementEnCours) return;
-  if (liste.nGetModeContenu() == ox::kListRowsInMemory) {
-    if (bOptionEst(sOption, kOptionReset)) liste.nEnvoieNotification(kNotificationReset);
-    liste.MarqueToutes();
-    liste.Invalide(nullptr, 0);
+  const wchar_t* pszMode = sOption.pszOuVide();
+  for (const wchar_t* pszOption : kOptionsAffichage)
+    if (_wcsicmp(pszMode, pszOption) == 0) pszMode = pszOption;
+  if (pszMode == kOptionsAffichage[0] && liste.nGetModeContenu() != ox::kListRowsInMemory) {
+    RelitSourceListe(liste);
     return;
   }
-  if (bOptionEst(sOption, kOptionPosition)) {
-    RelitSourceListe(liste);
-  } else if (bOptionEst(sOption, kOptionRelecture)) {
-    liste.RelitSource(true);
-  } else if (bOptionEst(sOption, kOptionInitiale)) {
-    liste.RafraichitDepuisSource(ox::kRefreshCount);
-  } else if (bOptionEst(sOption, kOptionReexecute)) {
-    liste.RafraichitDepuisSource(ox::kRefreshCount | ox::kRefreshReexecute);
-  } else if (bOptionEst(sOption, kOptionReset)) {
-    const ox::KeepAlive garde(liste);
-    liste.nEnvoieNotification(kNotificationReset);
-    if (!garde.Continue()) return;
-    int32_t bNotifiee = 0;
-    liste.RafraichitDepuisSource(ox::kRefreshCount, 0, &bNotifiee);
-    if (!garde.Continue()) return;
-    const CXError* pclErreur = appelant.pclGetErreur();
-    const bool bSansErreur = pclErreur == nullptr || pclErreur->bVide();
-    if (bSansErreur && !bNotifiee &&
-        (!liste.bChargementProgressif() || liste.nGetModeContenu() == ox::kListRowsFromSource)) {
-      // TODO(list): the drop-down of a combo box, or the pop-up list of an edit, tells its owner control instead.
-      liste.nEnvoieNotification(kNotificationLignesModifiees);
-    }
-  } else if (bOptionEst(sOption, kOptionEnregistrementCourant)) {
-    liste.AfficheEnregistrementCourant();
-  } else {
-    SignaleErreur(appelant, ox::kErrorDisplayOptionUnknown, sOption.pszOuVide());
+  try {
+    liste.RafraichitSelonMode(pszMode);
+  } catch (CXError& erreur) {
+    SignaleErreur(appelant, erreur.nIdentifiant, sOption.pszOuVide());
   }
 }
 

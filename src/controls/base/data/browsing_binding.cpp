@@ -960,6 +960,59 @@ bool CLiaisonParcours::bReculeDebutAgrandi() {
   return false;
 }
 
+void CLiaisonParcours::RelitFenetreDepuisCourant(int64_t nLigne, int64_t nSupprimees) {
+  const int32_t n = std::max(m_nEntrees, 1);
+  if (nSupprimees > 0) {
+    for (int64_t i = 0; i < nSupprimees; ++i) DeselectionneLigne(nLigne + i);
+    if (m_courant.bEstValide() && m_courant.nGetLigne() >= nLigne && m_courant.nGetLigne() < nLigne + nSupprimees)
+      m_courant.Reinitialise();
+    DecaleMarqueurs(-nSupprimees, nLigne + nSupprimees - 1);
+    if (m_bChargementActif) m_nLignesChargees = std::max<int64_t>(m_nLignesChargees - nSupprimees, 0);
+    if (m_nLignesALaFin >= 0) m_nLignesALaFin = std::max<int64_t>(m_nLignesALaFin - nSupprimees, 0);
+  }
+  m_positionne.Reinitialise();
+  m_nNbEnregistrements = -1;
+  VideCache();
+  m_nPremiereLigne = nLigne;
+  if (!bStockeLigne(0, pLitDonnees(), 4)) return;
+  for (int32_t i = 1; i < n; ++i)
+    if (!bLitLigne(i, 0)) break;
+  while (m_nEntrees > 1 && !m_tabCache.back()->ligne.pDonnees) {
+    m_tabCache.back()->Libere();
+    m_tabCache.pop_back();
+    --m_nEntrees;
+  }
+}
+
+void CLiaisonParcours::PlaceFenetreSurCourant(int32_t n) {
+  VideCache();
+  m_courant.Reinitialise();
+  m_positionne.Reinitialise();
+  m_nPremiereLigne = 0;
+  if (!bStockeLigne(0, pLitDonnees(), 4)) return;
+  for (int32_t i = 1; i < n; ++i)
+    if (!bLitLigne(i, 0)) break;
+  while (m_nEntrees > 1 && !m_tabCache.back()->ligne.pDonnees) {
+    m_tabCache.back()->Libere();
+    m_tabCache.pop_back();
+    --m_nEntrees;
+  }
+}
+
+bool CLiaisonParcours::bAjoutePrecedentEnTete() {
+  if (m_nEntrees == 0 || !bEcritElement(m_tabCache.front()->ligne.nPosition, ox::kQfRestoreKeep, 0)) return false;
+  m_tabCache.insert(m_tabCache.begin(), pclNouvelleEntree(nullptr));
+  ++m_nEntrees;
+  if (bLitLignePrecedente(0) && m_tabCache.front()->ligne.pDonnees) {
+    DecaleMarqueurs(1, m_nPremiereLigne - 1);
+    return true;
+  }
+  m_tabCache.front()->Libere();
+  m_tabCache.erase(m_tabCache.begin());
+  --m_nEntrees;
+  return false;
+}
+
 void CLiaisonParcours::PlaceCourantEnTete() {
   void* pDonnees = pLitDonnees();
   if (m_nEntrees == 0) {

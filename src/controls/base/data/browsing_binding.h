@@ -205,6 +205,14 @@ class CLiaisonParcours : public CLiaisonSource {
   void AvanceDebut(int64_t nLigne);
   bool bReculeDebut();
   bool bReculeDebutAgrandi();
+  // The rows of a refresh that keeps its place: the window starts again at the source's current record, which
+  // takes that row, and holds as many rows as before; the n rows before it were deleted from the source, and the
+  // marks of the rows after it move up by n.
+  void RelitFenetreDepuisCourant(int64_t nLigne, int64_t nSupprimees);
+  // Browsing without a row count: the window starts at the source's current record, as row 0, with up to n rows;
+  // the record before the first row, added as row 0 (the others move down by one): false at the start.
+  void PlaceFenetreSurCourant(int32_t n);
+  bool bAjoutePrecedentEnTete();
   int64_t nGetPremiereLigne() const { return m_nPremiereLigne; }
   int32_t nGetHauteur() const { return m_nEntrees; }
   CEntreeParcours* pclGetEntreeIndice(int32_t nIndice) const { return m_tabCache[static_cast<size_t>(nIndice)]; }
@@ -264,6 +272,11 @@ class CLiaisonParcours : public CLiaisonSource {
   void DemandeArret() { m_bArretDemande = 1; }
   // The binding's own typed value, which the control's description keeps (a list's property 62).
   CValeur& ValeurPropre() { return m_valeurPropre; }
+
+  // The control's switch that its program fills it (it is not filled when its window opens), copied by each fill
+  // of a list that reads its rows through the binding.
+  void SetRemplissageManuel(bool bManuel) { m_bRemplissageManuel = bManuel ? 1 : 0; }
+  bool bRemplissageManuel() const { return m_bRemplissageManuel != 0; }
 
   // The programmed-browse flag, set by the control when it reloads its rows.
   void SetParcoursProgramme(bool bProgramme) { m_bParcoursProgramme = bProgramme ? 1 : 0; }
@@ -349,6 +362,7 @@ class CLiaisonParcours : public CLiaisonSource {
   int64_t m_nNbEnregistrements = -1;
   int32_t m_bModeMemoire = 0;
   int32_t m_bProcedureFiltre = 0;
+  int32_t m_bRemplissageManuel = 0;
 };
 
 #endif  // CONTROLS_BASE_DATA_BROWSING_BINDING_H_

@@ -790,8 +790,15 @@ class CChampListe : public CChampWin32, public IDefilable {
   void SignaleErreurSource(CXError& erreur, intptr_t nArgument);
   void SourceModifiee();
   void AfficheEnregistrementCourant();
+  // The current record on a list that reads its rows through the binding, with or without a row count.
+  void AfficheEnregistrementCourantLie();
+  void AfficheEnregistrementCourantSansFin();
   void RafraichitGardePosition();
   void RafraichitPosition();
+  // The position refresh of a list of memory rows read from the source, and of one read through the binding.
+  void RafraichitPositionMemoire();
+  void RafraichitPositionLiee();
+  struct SelectionGardee;
   // The refresh function's mode keyword ("P", "*", "I", "Reexecute", "Reset", "psztaCourantEnreg").
   void RafraichitSelonMode(const wchar_t* pszMode);
   void AjusteLigneCurseurSupprimee(int64_t nLigne);

@@ -4,6 +4,7 @@
 #include <wchar.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "controls/base/control_warnings.h"
 #include "controls/base/data_link.h"
@@ -38,18 +39,23 @@ constexpr uint32_t kCountAfterRefresh = 0x150;
 // `SetLigneCurseur` flags: the caret is set even on its own row; the caret is cleared quietly.
 constexpr uint32_t kCaretForced = 0x2;
 constexpr uint32_t kCaretClearQuiet = 0x4;
+// The binding's row of the source's current record, counted rather than estimated.
+constexpr uint32_t kExactCurrentRow = 0x1000;
+// The binding's re-read of a held row: fails when its record was deleted, and keeps the row record as it is.
+constexpr uint32_t kRereadDeleted = 0x9;
 
 bool bEstArbreOuTable(int32_t nType) {
   return nType == ox::nIdType(ox::ControlType::Table) || nType == 35 || nType == 19;
 }
 
-// Redraws off on a window for the length of a scope, and back as they were.
+// Redraws off on a window for the length of a scope, and back as they were. A hidden window draws nothing and
+// is left alone: turning its redraws back on would show it, and leaving them off would keep it from ever drawing.
 class VerrouDessin {
  public:
   explicit VerrouDessin(HWND hWnd) : m_hWnd(hWnd) {
     if (!m_hWnd) return;
     m_bEtaitVerrouille = !IsWindowVisible(m_hWnd);
-    SendMessageW(m_hWnd, WM_SETREDRAW, FALSE, 0);
+    if (!m_bEtaitVerrouille) SendMessageW(m_hWnd, WM_SETREDRAW, FALSE, 0);
   }
   ~VerrouDessin() { Libere(); }
   void Libere() {
@@ -62,7 +68,42 @@ class VerrouDessin {
   HWND m_hWnd;
   bool m_bEtaitVerrouille = false;
 };
+// A list whose rows the program fills and that has fewer rows than this loads them all to show a record.
+constexpr int64_t kManualFillWholeLoad = 10000;
 }  // namespace
+
+// The selected rows in the order of choice and the caret, kept across a refresh that keeps the list's place: a
+// single-selection list gets its row back as well as a multiple one.
+struct CChampListe::SelectionGardee {
+  std::vector<int64_t> lignes;
+  int64_t nCurseur = -1;
+
+  explicit SelectionGardee(CChampListe& liste) : nCurseur(liste.m_nLigneCurseur) {
+    lignes.reserve(static_cast<size_t>(liste.m_lstSelection.nNombre()));
+    for (int64_t nLigne : liste.m_lstSelection) lignes.push_back(nLigne);
+  }
+  // The rows from nLigne to nLigne + n - 1 went: those after them move up, theirs go.
+  void RetireLignes(int64_t nLigne, int64_t n) {
+    if (n <= 0) return;
+    const auto decale = [&](int64_t r) { return r < nLigne ? r : (r < nLigne + n ? -1 : r - n); };
+    std::erase_if(lignes, [&](int64_t& r) { return (r = decale(r)) == -1; });
+    if (nCurseur != -1) nCurseur = decale(nCurseur);
+  }
+  void Restaure(CChampListe& liste) const {
+    liste.DeselectionneTout();
+    const int64_t N = liste.nGetNbLignes();
+    bool bPremiere = true;
+    for (int64_t nLigne : lignes) {
+      if (nLigne < 0 || nLigne >= N) continue;
+      if (bPremiere)
+        liste.SelectionneLigne(nLigne);
+      else
+        liste.AjouteSelection(nLigne);
+      bPremiere = false;
+    }
+    if (nCurseur >= 0 && nCurseur < N) liste.SetLigneCurseur(nCurseur, kCaretForced | kCaretClearQuiet);
+  }
+};
 
 // ---- The refresh
 
@@ -99,6 +140,7 @@ bool CChampListe::RafraichitDepuisSource(uint32_t nDrapeaux, intptr_t nArgument,
 
 bool CChampListe::bRemplitDepuisSource(uint32_t nDrapeaux, CContexteQF* pclContexte, CXError& erreur,
                                        int32_t& bNotifiee) {
+  m_clLiaison.SetRemplissageManuel(m_nModeContenu == ox::kListRowsBound && m_bRemplissageManuel);
   if (m_clLiaison.bChargementActif()) m_clLiaison.Reinitialise();
   LibereHistoriqueSelection();
   const int64_t nAncien = nGetNbLignes();
@@ -122,6 +164,10 @@ bool CChampListe::bRemplitDepuisSource(uint32_t nDrapeaux, CContexteQF* pclConte
     verrouListe.Libere();
   }
   if (!hGetHwnd()) return false;
+  // A list that reads its rows through the binding shows them from the binding's window of records: the window
+  // holds the first page from the start.
+  if (bRempli && m_nModeContenu == ox::kListRowsBound && m_clLiaison.bEstLiee() && m_clLiaison.nGetHauteur() == 0)
+    m_clLiaison.RepartDuDebut(std::max(m_nNbLignesPage, 1));
   Invalide(nullptr, 0);
   MetAJourNbLignes((nDrapeaux & ox::kRefreshCount) | kCountAfterRefresh, nAncien, 1, 0);
   if (erreur.nNiveau != ox::kErrorLevelNone) return bRempli;
@@ -182,6 +228,7 @@ void CChampListe::AfficheEnregistrementCourant() {
     RafraichitDepuisSource(ox::kRefreshCount);
     if (!m_clLiaison.bEstLiee()) return;
   }
+  if (m_nModeContenu == ox::kListRowsBound) return AfficheEnregistrementCourantLie();
   const int32_t nCourant = m_clLiaison.nSauvePosition(true);
   m_nLigneAffichageLie = -1;
   ChargeLignesJusqua(-1);
@@ -202,6 +249,103 @@ void CChampListe::AfficheEnregistrementCourant() {
   SelectionneEtMontre(r);
   bRemonteSiEspaceLibre();
   if (m_pclCacheAffichage) m_pclCacheAffichage->clear();
+}
+
+void CChampListe::AfficheEnregistrementCourantLie() {
+  m_nLigneAffichageLie = -1;
+  // The source's current record is what the list shows; it stays current whatever the list reads meanwhile.
+  const int32_t nCourant = m_clLiaison.nSauvePosition(true);
+  const auto restaure = [&] {
+    if (nCourant != -1) m_clLiaison.bEcritElement(nCourant, ox::kQfRestoreRelease, 0);
+    if (m_pclCacheAffichage) m_pclCacheAffichage->clear();
+  };
+  if (bParcoursSansFinActif()) {
+    AfficheEnregistrementCourantSansFin();
+    return restaure();
+  }
+  const int64_t nSupplementaire = m_bLigneVide ? 1 : 0;
+  const auto ligneDuCourant = [&]() -> int64_t {
+    if (nCourant != -1) m_clLiaison.bEcritElement(nCourant, ox::kQfRestoreKeep, 0);
+    const int64_t n = m_clLiaison.nGetLigneCourante(m_clLiaison.pszGetRubrique(), kExactCurrentRow, nullptr);
+    return n == -1 ? -1 : n + nSupplementaire;
+  };
+  int64_t r = ligneDuCourant();
+  if (r == -1) {
+    // No row holds the record: the list is read again from its start.
+    RafraichitDepuisSource(ox::kRefreshCount);
+    return restaure();
+  }
+  if (nGetNbLignes() < kManualFillWholeLoad && m_clLiaison.bRemplissageManuel()) {
+    // A list that its program fills, read again whole so that the record's row is there.
+    RafraichitDepuisSource(ox::kRefreshCount);
+    ChargeLignesJusqua(-1);
+    r = ligneDuCourant();
+    if (r == -1) return restaure();
+  }
+  const int64_t nAncien = nGetNbLignes();
+  if (m_clLiaison.bChargementActif()) ChargeLignesJusqua(r + std::max(m_nNbLignesPage, 1));
+  MetAJourNbLignes(ox::kRefreshCount | kCountAfterRefresh, nAncien, 0, 0);
+  if (nGetNbLignes() > nAncien + 1) Invalide(nullptr, 0);
+  r = std::min(r, nGetNbLignes() - 1);
+  if (r < 0) return restaure();
+  SetLigneCurseur(-1, kCaretClearQuiet);
+  SetPremiereLigne(r, 0);
+  PlaceCacheSurPremiereLigne();
+  SelectionneEtMontre(r);
+  // Empty places under the last row: a list still loading shows the rows above instead; any other list puts its
+  // last row at the bottom.
+  const int64_t k = m_nNbLignesPage - m_nNbLignesAffichees - (m_bDerniereLignePartielle ? 1 : 0);
+  if (k > 0 && m_clLiaison.bChargementActif()) {
+    SetPremiereLigne(std::max<int64_t>(r - k, 0), 0);
+    PlaceCacheSurPremiereLigne();
+  }
+  if (bRemonteSiEspaceLibre() && m_nPremiereLigneVisible == 0) {
+    // At its top the list shows the recent-selection band above its first row again.
+    bool bDefile = false;
+    {
+      VerrouDessin verrou(hGetHwnd());
+      bDefile = bDefileLignePrecedente();
+    }
+    if (bDefile && m_nLigneCurseur > 1) SelectionneEtMontre(r);
+  }
+  restaure();
+}
+
+void CChampListe::AfficheEnregistrementCourantSansFin() {
+  DeselectionneTout();
+  SetLigneCurseur(-1, kCaretClearQuiet);
+  if (nGetNbLignes() == 0) return;
+  // The current record becomes row 0 with a page of the records after it.
+  const int32_t nPage = std::max(m_nNbLignesPage, 1);
+  const int64_t nAncien = nGetNbLignes();
+  m_clLiaison.PlaceFenetreSurCourant(nPage + 1);
+  MetAJourNbLignes(ox::kRefreshCount | kCountAfterRefresh, nAncien, 1, 0);
+  if (m_clLiaison.nGetHauteur() == 0) {
+    RafraichitDepuisSource(ox::kRefreshCount);
+    return;
+  }
+  int64_t nSelection = 0;
+  SelectionneEtAffiche(nSelection);
+  if (m_clLiaison.nGetHauteur() <= nPage) {
+    // A page that the records after it do not fill takes the records before it, as many as fit the empty height;
+    // the same record stays selected.
+    RECT client{};
+    GetRectClient(client);
+    const int64_t nLibre = (client.bottom - client.top) - nHauteurContenuBornee(client.bottom - client.top + 1);
+    int64_t nPris = 0;
+    while (nPris + nHauteurLigneDefaut() <= nLibre && m_clLiaison.bAjoutePrecedentEnTete()) {
+      nPris += nHauteurLigneDefaut();
+      ++nSelection;
+      MetAJourNbLignes(ox::kCountNoPlacing, nGetNbLignes(), 0, 0);
+    }
+    if (nSelection > 0) {
+      DeselectionneTout();
+      SelectionneEtAffiche(nSelection);
+    }
+  }
+  m_clLiaison.PlaceDebut(0);
+  RecalculeAffichage(3, nullptr);
+  Invalide(nullptr, 0);
 }
 
 int64_t CChampListe::nLigneDeLaPosition(int32_t nPosition) {
@@ -264,13 +408,21 @@ void CChampListe::RafraichitPosition() {
     return;
   }
   m_nLigneAffichageLie = -1;
-  const int32_t nCourant = m_clLiaison.nSauvePosition(true);
-  m_bRafraichissementEnCours = 1;
+  const int32_t nCourant = nGetType() == ox::kListType ? m_clLiaison.nSauvePosition(true) : -1;
+  if (m_nModeContenu == ox::kListRowsFromSource) {
+    RafraichitPositionMemoire();
+  } else {
+    m_bRafraichissementEnCours = 1;
+    RafraichitPositionLiee();
+    m_bRafraichissementEnCours = 0;
+  }
+  if (nCourant != -1) m_clLiaison.bEcritElement(nCourant, ox::kQfRestoreRelease, 0);
+}
+
+void CChampListe::RafraichitPositionMemoire() {
   // The rows are read again with the first visible row and the selection kept.
   int64_t nPremiere = m_nPremiereLigneVisible;
-  CTableau<int64_t> selection{16};
-  for (int64_t i = 0, n = nGetLigneSelectionnee(0); n != -1; n = nGetLigneSelectionnee(++i)) selection.Ajoute(n);
-  const int64_t nCurseur = m_nLigneCurseur;
+  const SelectionGardee selection(*this);
   RafraichitDepuisSource(ox::kRefreshNoFirstRow);
   if (nGetNbLignes() <= nPremiere) {
     if (m_clLiaison.bChargementActif())
@@ -280,13 +432,54 @@ void CChampListe::RafraichitPosition() {
   }
   if (nPremiere > 0) AffichePremiereLigne(nPremiere);
   bRemonteSiEspaceLibre();
-  for (int64_t nLigne : selection)
-    if (nLigne < nGetNbLignes()) AjouteSelection(nLigne);
-  if (nCurseur != -1 && nCurseur < nGetNbLignes()) SetLigneCurseur(nCurseur, kCaretForced | kCaretClearQuiet);
+  selection.Restaure(*this);
   if (m_pclCacheAffichage) m_pclCacheAffichage->clear();
   Invalide(nullptr, 0);
-  m_bRafraichissementEnCours = 0;
-  if (nCourant != -1) m_clLiaison.bEcritElement(nCourant, ox::kQfRestoreRelease, 0);
+}
+
+void CChampListe::RafraichitPositionLiee() {
+  SelectionGardee selection(*this);
+  SetLigneCurseur(-1, kCaretClearQuiet);
+  const int64_t nSupplementaire = m_bLigneVide ? 1 : 0;
+  const int64_t nPremiere = m_nPremiereLigneVisible;
+  const int64_t nPremiereLiee = std::max<int64_t>(nPremiere - nSupplementaire, 0);
+  PlaceCacheSurPremiereLigne();
+  // The first of the rows held from the first visible one whose record can still be read; those before it went.
+  const int32_t nTenues = m_clLiaison.nGetHauteur();
+  int32_t i = 0;
+  while (i < nTenues && !m_clLiaison.bRelitLigne(nPremiereLiee + i, kRereadDeleted)) ++i;
+  const int64_t nAncien = nGetNbLignes();
+  if (i == nTenues) {
+    // None is left: the list is read again from its start, its first row and selection put back where they fit.
+    RafraichitDepuisSource(ox::kRefreshNoFirstRow);
+    if (nPremiere > 0) AffichePremiereLigne(nPremiere);
+    selection.Restaure(*this);
+    if (!bSelectionParSuivi()) bNotifieSelection();
+    return;
+  }
+  if (i > 0) {
+    for (int32_t k = 0; k < i; ++k) AjusteLigneCurseurSupprimee(nPremiere);
+    selection.RetireLignes(nPremiere, i);
+  }
+  // The held rows are read again from that record on, the first visible row staying where it is.
+  m_clLiaison.RelitFenetreDepuisCourant(nPremiereLiee, i);
+  const ox::KeepAlive garde(*this);
+  MetAJourNbLignes(ox::kRefreshCount | kCountAfterRefresh | ox::kCountNoPlacing, nAncien, 1, 0);
+  if (!garde.Continue()) return;
+  if (!bParcoursSansFinActif()) {
+    const int64_t nEnregistrements = m_clLiaison.nGetNbEnregistrements();
+    if (nEnregistrements <= nPremiereLiee && m_clLiaison.bRemplissageManuel()) {
+      // The records of the rows shown are past the end of a list that its program fills: it is read again whole.
+      RafraichitDepuisSource(ox::kRefreshNoFirstRow);
+      selection.Restaure(*this);
+      return;
+    }
+    bRemonteSiEspaceLibre();
+  }
+  selection.Restaure(*this);
+  if (m_pclCacheAffichage) m_pclCacheAffichage->clear();
+  Invalide(nullptr, 0);
+  ApresDefilement();
 }
 
 // ---- The refresh function on a list

@@ -158,6 +158,11 @@ int64_t CChampListe::nLigneDepuisPouce(int32_t nPosition) {
     nPage = static_cast<int32_t>(info.nPage);
   }
   v = std::min<int64_t>(v, std::max<int64_t>(int64_t{nMax} - nPage + 1, 0));
+  // A grid's thumb names the first row of a line of cells.
+  if (bEnGrille()) {
+    const int64_t c = std::max<int32_t>(m_nNbColonnes, 1);
+    v = v / c * c;
+  }
   if (N > kBarPositionsMax) v *= kRowsPerBarPosition;
   return v;
 }

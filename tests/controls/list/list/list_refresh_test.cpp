@@ -105,8 +105,12 @@ TEST_F(BoundList, ARefreshReadsTheRowsThroughTheBindingSelectsTheFirstAndSaysSoO
   ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
   EXPECT_EQ(list->nGetNbLignes(), 500);
   EXPECT_EQ(Row(0), L"1");
+  // The rows shown are read at once, not only the first.
+  EXPECT_EQ(Row(5), L"6");
   EXPECT_EQ(list->nGetLigneSelectionnee(0), 0);
   EXPECT_EQ(Count(0x23), 1);
+  // The binding knows that the program fills the list.
+  EXPECT_TRUE(list->m_clLiaison.bRemplissageManuel());
 
   // With the first-row switch off nothing is selected and no selection is announced.
   window->codes.clear();
@@ -151,6 +155,90 @@ TEST_F(BoundList, PositionReadsTheRowsAgainWhenTheShownRecordsAreGone) {
   list->RafraichitSelonMode(L"P");
   EXPECT_EQ(list->nGetNbLignes(), 460);
   EXPECT_EQ(Row(0), L"41");
+  EXPECT_FALSE(list->m_bRafraichissementEnCours);
+}
+
+// The source's current record, found by its ID, and the record number the source stands on.
+bool MakeCurrent(CContexteQF* context, const wchar_t* id) {
+  CValeur value;
+  value.SetChaine(id);
+  return context->bCherche(L"ORDERS", L"ID", &value, ox::kQfSearchExact) != 0;
+}
+int64_t CurrentRecord(CContexteQF* context) {
+  int64_t number = 0;
+  return context->bNumeroCourant(L"ORDERS", &number) ? number : -1;
+}
+
+TEST_F(BoundList, CurrentRecordShowsAndSelectsTheSourcesRecordAndLeavesTheSourceOnIt) {
+  struct Case {
+    const wchar_t* id;
+    int32_t manualFill;
+    int64_t firstRow;  // -1: the last rows fill the list to its bottom
+  };
+  for (const Case& c : {Case{L"250", 1, 249}, Case{L"250", 0, 249}, Case{L"1", 1, 0}, Case{L"498", 0, -1}}) {
+    SCOPED_TRACE(::testing::Message() << "record " << c.id << " manual " << c.manualFill);
+    list->m_bRemplissageManuel = c.manualFill;
+    ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+    ASSERT_TRUE(MakeCurrent(window->context, c.id));
+    const int64_t record = CurrentRecord(window->context);
+    list->RafraichitSelonMode(L"*");
+    const int64_t row = std::stoll(c.id) - 1;
+    EXPECT_EQ(list->nGetLigneSelectionnee(0), row);
+    EXPECT_EQ(list->m_nLigneCurseur, row);
+    EXPECT_EQ(Row(row), c.id);
+    if (c.firstRow >= 0)
+      EXPECT_EQ(list->m_nPremiereLigneVisible, c.firstRow);
+    else
+      EXPECT_EQ(list->m_nPremiereLigneVisible + list->m_nNbLignesAffichees, list->nGetNbLignes());
+    EXPECT_EQ(CurrentRecord(window->context), record);
+  }
+}
+
+TEST_F(BoundList, CurrentRecordWithoutARowCountStartsTheRowsAtTheRecord) {
+  list->m_bParcoursSansFin = 1;
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  ASSERT_TRUE(MakeCurrent(window->context, L"250"));
+  list->RafraichitSelonMode(L"*");
+  EXPECT_EQ(list->nGetLigneSelectionnee(0), 0);
+  EXPECT_EQ(Row(0), L"250");
+  EXPECT_EQ(Row(1), L"251");
+
+  // Near the end the rows after it do not fill the list: the records before it fill the rest, the same one
+  // selected.
+  ASSERT_TRUE(MakeCurrent(window->context, L"498"));
+  list->RafraichitSelonMode(L"*");
+  const int64_t selected = list->nGetLigneSelectionnee(0);
+  ASSERT_GT(selected, 0);
+  EXPECT_EQ(Row(selected), L"498");
+  EXPECT_EQ(Row(0), std::to_wstring(498 - selected));
+  EXPECT_EQ(Row(list->nGetNbLignes() - 1), L"500");
+  EXPECT_EQ(CurrentRecord(window->context), 498);
+}
+
+TEST_F(BoundList, PositionKeepsTheFirstRowAndTheSelectedRecordOfASingleSelectionList) {
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  ASSERT_TRUE(MakeCurrent(window->context, L"250"));
+  list->RafraichitSelonMode(L"*");
+  list->SelectionneEtMontre(253);
+  ASSERT_EQ(Row(253), L"254");
+
+  // Nothing changed: the same rows, the same row selected.
+  list->RafraichitSelonMode(L"P");
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 249);
+  EXPECT_EQ(list->nGetLigneSelectionnee(0), 253);
+  EXPECT_EQ(list->m_nLigneCurseur, 253);
+
+  // The first two records shown were deleted: the first row shows the next record and the selected record keeps
+  // its selection two rows up.
+  ASSERT_TRUE(data::DeleteRecord(L"ORDERS", 250));
+  ASSERT_TRUE(data::DeleteRecord(L"ORDERS", 251));
+  list->RafraichitSelonMode(L"P");
+  EXPECT_EQ(list->nGetNbLignes(), 498);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 249);
+  EXPECT_EQ(Row(249), L"252");
+  EXPECT_EQ(list->nGetLigneSelectionnee(0), 251);
+  EXPECT_EQ(Row(251), L"254");
+  EXPECT_EQ(list->m_nLigneCurseur, 251);
   EXPECT_FALSE(list->m_bRafraichissementEnCours);
 }
 

@@ -17,6 +17,7 @@
 #include "controls/base/native_window.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_recent.h"
+#include "controls/simple/scroll_bar/scroll_bar.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 
@@ -555,11 +556,30 @@ TEST_F(Rows, TheRowsOfTheRecentBandCountAndAreInViewWhileTheBandShowsThem) {
   EXPECT_TRUE(list->bLigneAffichee(2, 0));
 }
 
-// A list laid out in a grid, as the derived controls lay theirs out.
+// A list laid out in a grid, as the derived controls lay theirs out, with a vertical bar of its own when given one.
 class GridList : public CChampListe {
  public:
   bool bEnGrille() override { return true; }
+  CChamp* pclGetBarreDefilement(int32_t nGenre) override {
+    return nGenre == SB_VERT && bar ? bar : CChampListe::pclGetBarreDefilement(nGenre);
+  }
+  CChampAscenseur* bar = nullptr;
 };
+
+TEST(RowsInAGrid, TheThumbNamesTheFirstRowOfALineOfCells) {
+  auto* grid = new GridList;
+  ASSERT_EQ(grid->hrInitialise(), S_OK);
+  grid->m_nNbColonnes = 3;
+  for (int i = 0; i < 30; ++i) grid->nAjoute(pszNouveauTexteLigne(L"r"), kAddCountOnly);
+  grid->bar = new CChampAscenseur(SB_VERT);
+  grid->bar->SetBornes(0, 29, 1);
+  for (const auto& [thumb, row] :
+       {std::pair{0, 0}, std::pair{2, 0}, std::pair{3, 3}, std::pair{8, 6}, std::pair{29, 27}})
+    EXPECT_EQ(grid->nLigneDepuisPouce(MAKELONG(0, thumb)), row) << thumb;
+  grid->bar->nLibereReference();
+  grid->bar = nullptr;
+  grid->nLibereReference();
+}
 
 TEST(RowsInAGrid, TheBottomIsReachedOnTheLineOfTheLastRow) {
   auto* grid = new GridList;
