@@ -516,6 +516,8 @@ class CChampSaisie : public CChampWin32 {
   void PlanifieVerificationOrthographe(bool bImmediat);
   void SauveTexteEtSelection();
   void RestaureTexteEtSelection();
+  // The window clears its controls' changes: the edit counts as not changed by the user, since its entry too.
+  void EffaceModification() override;
 
   // ---- Displayed text and value conversion
   void AfficheValeur(bool bEdition, bool bGardeCurseur);
