@@ -263,7 +263,7 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void SetSuffixe(const wchar_t* /*pszSuffixe*/) {}
   // The user's input as the window checks it: the modified state that the window clears, and whether the control
   // is a mandatory input left empty or not valid for its mask, which shows itself as such when asked.
-  virtual void EffaceModification() {}
+  virtual void EffaceModification();
   // The modified-by-user state: set, it marks the control's window modified too; a window keeps its own marker.
   virtual void SetModifie(bool bModifie);
   bool bEstModifie() const;

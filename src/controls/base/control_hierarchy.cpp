@@ -19,6 +19,8 @@ void CChamp::SetModifie(bool bModifie) {
 
 bool CChamp::bEstModifie() const { return m_etat.bModifie; }
 
+void CChamp::EffaceModification() { SetModifie(false); }
+
 CConteneurChamps* CChamp::pclGetConteneur() const { return m_hierarchie.pclConteneur; }
 
 const wchar_t* CChamp::pszGetNomModele() const { return m_hierarchie.sNomModele.pszOuVide(); }

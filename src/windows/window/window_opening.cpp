@@ -776,7 +776,6 @@ void CFenetre::EffaceModifications() {
   SetModifie(false);
   {
     ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
-    // TODO(base): each control's modified flag is cleared here once the control core keeps that flag.
     for (CChamp* pclChamp : champs) pclChamp->EffaceModification();
   }
   DonneFocusPremier(0);

@@ -290,7 +290,11 @@ class CChampSaisie : public CChampWin32 {
   // A placed single line that changes height keeps none of its pixels: its text moves within them.
   void CalculeRectsValides(const RECT& ancienClient, const RECT& nouveauClient, RECT& destination,
                            RECT& source) override;
+  // The field's background: none when its table draws it, the disabled one while it takes no input, else its
+  // style's (below), the default field background when that is the default.
   void nGetCouleurFond(uint32_t& nCouleur);
+  // The style's background as written: the text frame's, else the outer frame's; the default when neither has one.
+  uint32_t nGetCouleurFondStyle();
   // The edit's own background colour (above), unless it is the default or none.
   bool bDonneCouleurFond(uint32_t& nCouleur) override;
   using CChamp::AppliqueCouleurFond;
@@ -512,6 +516,8 @@ class CChampSaisie : public CChampWin32 {
   void PlanifieVerificationOrthographe(bool bImmediat);
   void SauveTexteEtSelection();
   void RestaureTexteEtSelection();
+  // The window clears its controls' changes: the edit counts as not changed by the user, since its entry too.
+  void EffaceModification() override;
 
   // ---- Displayed text and value conversion
   void AfficheValeur(bool bEdition, bool bGardeCurseur);

@@ -119,6 +119,11 @@ void CChampSaisie::OnModification(bool bUtilisateur, intptr_t nConversion, const
   // TODO(edit): the password's reveal button, when the edit shows one, is drawn again.
 }
 
+void CChampSaisie::EffaceModification() {
+  m_bModifie = false;
+  CChamp::EffaceModification();
+}
+
 void CChampSaisie::ActualisePopupSaisie() {
   // TODO(edit): after each change by the user, the path completion, the input history's filtered pop-up list and
   // the completion from the bound file follow the typed text.

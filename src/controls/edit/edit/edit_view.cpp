@@ -37,8 +37,6 @@ constexpr uint32_t kContexteTexteSoiMeme = 0x80;
 // What the colour message repaints once each as it begins: a translucent edit, an edit that its control draws
 // transparently for now, and a transparent brush over what lies behind.
 constexpr uint32_t kRepeintTranslucide = 0x1;
-// Kept in the paint-flags field beside the context's own flags, so that it is never 0 while the view paints.
-constexpr uint32_t kEnPeinture = 0x80000000;
 constexpr uint32_t kRepeintModeFond = 0x100000;
 constexpr uint32_t kRepeintTransparent = 0x802000;
 // The escape character that starts the marks of a marked-up text.
@@ -498,7 +496,7 @@ HBRUSH CVueChampSaisie_Win32::hCouleursFenetre(HDC hdc) {
   // A see-through edit, or one that the control draws transparently for now, shows what lies behind it. The
   // repaint that brings that image is asked once as the state begins: the message comes with every paint of the
   // window, and asking at each would paint for ever.
-  const bool bRepeintPermis = !m_bImpression && m_nDrapeauxPeinture == 0;
+  const bool bRepeintPermis = !m_bImpression && !m_bPeintureEnCours;
   const bool bTranslucide = !m_bImpression && pclSaisie->nGetOpacite() < ox::kOpaquePercent;
   const bool bModeFond = !m_bImpression && pclSaisie->bTransparentRecursif();
   if (bTranslucide) nCouleur = ox::kCouleurDefaut;
@@ -578,14 +576,21 @@ bool CVueChampSaisie_Win32::bDessineCadreTheme(CContexteDessin& contexte, RECT r
 void CVueChampSaisie_Win32::PeintContenu(CContexteDessin& contexte) {
   CChampSaisie* pclSaisie = pclGetSaisie();
   if (!pclSaisie || !contexte.hDC) return;
-  // The context's flags stay readable for the time of the drawing: the window's colour message, sent while it
-  // prints, then knows that the view is painting.
+  // The context's flags stay readable for the time of the drawing, and the window's colour message, sent while it
+  // prints, knows that the view is painting (a context may carry no flag at all).
   struct DrapeauxPeinture {
-    uint32_t& nChamp;
+    CVueChampSaisie_Win32& vue;
     const uint32_t nAvant;
-    DrapeauxPeinture(uint32_t& n, uint32_t nDrapeaux) : nChamp(n), nAvant(std::exchange(n, nDrapeaux | kEnPeinture)) {}
-    ~DrapeauxPeinture() { nChamp = nAvant; }
-  } const peinture(m_nDrapeauxPeinture, contexte.nDrapeaux);
+    const bool bAvant;
+    DrapeauxPeinture(CVueChampSaisie_Win32& v, uint32_t nDrapeaux)
+        : vue(v),
+          nAvant(std::exchange(v.m_nDrapeauxPeinture, nDrapeaux)),
+          bAvant(std::exchange(v.m_bPeintureEnCours, true)) {}
+    ~DrapeauxPeinture() {
+      vue.m_nDrapeauxPeinture = nAvant;
+      vue.m_bPeintureEnCours = bAvant;
+    }
+  } const peinture(*this, contexte.nDrapeaux);
   const bool bEnClair = pclSaisie->m_bMotDePasse && pclSaisie->m_bRevele;
   uint32_t nFond = ox::kCouleurDefaut;
   pclSaisie->nGetCouleurFond(nFond);

@@ -192,6 +192,7 @@ class CVueChampSaisie_Win32 : public CVueChamp_Win32, public CInterfaceVueSaisie
   uint32_t m_nCouleurBrosse = 0;         // the colour of `m_brosseFond`
   ox::GdiObject<HBRUSH> m_brosseFond;    // made for the background colour on first need
   uint32_t m_nDrapeauxPeinture = 0;      // the context's flags while the content is drawn
+  bool m_bPeintureEnCours = false;       // set while the content is drawn, whatever the context's flags
   // What the last colour message answered: a background made transparent by the control's drawing mode or by its
   // opacity, and a transparent brush; each asks one repaint when it starts, not one per paint.
   bool m_bModeFondSignale = false;

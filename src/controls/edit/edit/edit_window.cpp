@@ -539,12 +539,20 @@ void CChampSaisie::CalculeRectsValides(const RECT& ancienClient, const RECT& nou
 
 // ---- Background colour
 
-void CChampSaisie::nGetCouleurFond(uint32_t& nCouleur) {
+uint32_t CChampSaisie::nGetCouleurFondStyle() {
   CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
-  uint32_t nStyle = ox::kCouleurDefaut;
-  if (pclStyle)
-    nStyle = bCouleurParDefaut(pclStyle->cadreChamp.nCouleurFond) ? pclStyle->cadre().nCouleurFond
-                                                                  : pclStyle->cadreChamp.nCouleurFond;
+  if (!pclStyle) return ox::kCouleurDefaut;
+  return bCouleurParDefaut(pclStyle->cadreChamp.nCouleurFond) ? pclStyle->cadre().nCouleurFond
+                                                              : pclStyle->cadreChamp.nCouleurFond;
+}
+
+void CChampSaisie::nGetCouleurFond(uint32_t& nCouleur) {
+  // A control whose background is left to its table takes none of its own.
+  if (bFondDeTable()) {
+    nCouleur = ox::kCouleurDefaut;
+    return;
+  }
+  const uint32_t nStyle = nGetCouleurFondStyle();
   const bool bInactif = EtatAffichage().nEtat == ox::kStateNoInput || EtatAffichage().nEtat == ox::kStateGreyed ||
                         EtatAffichage().nEtat == ox::kStateNoInputGreyed;
   if (bInactif && m_bFondInactifStyle && (nStyle == kFondSaisieDefaut || bCouleurParDefaut(nStyle))) {
@@ -642,11 +650,12 @@ void CChampSaisie::DessineCadres(CContexteDessin& contexte) {
     texte.SetRect(rc);
     // An image frame shows the picture of the control's state.
     if (texte.nGenre == ox::kFrameImage) texte.SetEtatImageCourant(nGetEtatImage());
-    if (bColoreCadre() && !bCouleurParDefaut(nCouleur) && nCouleur != ox::kSansCouleur &&
-        bCouleurParDefaut(texte.nCouleurLigne)) {
-      // A shaped frame without a colour of its own is laid in the background's colour under its lines.
+    // A shaped frame without a colour of its own is laid in the field's background colour under its lines, so
+    // that the field shows its shape over the control's own background.
+    if (const uint32_t nFondStyle = nGetCouleurFondStyle();
+        bColoreCadre() && !bCouleurParDefaut(nFondStyle) && bCouleurParDefaut(texte.nCouleurLigne)) {
       const uint32_t nLigne = texte.nCouleurLigne, nOmbre = texte.nCouleur2;
-      texte.SetCouleur(nCouleur);
+      texte.SetCouleur(nFondStyle);
       texte.DessineSansFond(contexte);
       texte.nCouleurLigne = nLigne;
       texte.nCouleur2 = nOmbre;

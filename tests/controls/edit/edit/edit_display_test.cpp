@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,47 @@ TEST_P(EditDisplay, AShapedFrameAsksForTheParentsImage) {
   EXPECT_FALSE(view.bCadreParRegion());
   edit.pclGetStyleSaisie()->cadreChamp.SetGenre(kFrameCircle);
   EXPECT_TRUE(view.bCadreParRegion());
+}
+
+// Under a shaped control frame, a shaped text frame without a line colour of its own is laid in the field's background
+// colour, so that the field shows its rounded edge over the control's background; under a plain control frame it
+// draws nothing of its own.
+TEST_P(EditDisplay, AShapedFrameLaysTheTextFrameInTheFieldsBackground) {
+  CChampSaisie& edit = Add(RECT{10, 10, 210, 50}, false);
+  CElementStyleSaisie& style = *edit.pclGetStyleSaisie();
+  style.SetOption(false);  // the style's frames, not the system's
+  constexpr COLORREF kControl = RGB(200, 40, 40), kField = RGB(40, 200, 40), kPaper = RGB(255, 0, 255);
+  CCadre& outer = style.cadre();
+  outer.nCouleurFond = kControl;
+  outer.nCouleurLigne = kCouleurDefaut;
+  CCadre& field = style.cadreChamp;
+  field.SetGenre(kFrameRounded);
+  field.nLargeurCoin = field.nHauteurCoin = 8;
+  field.nCouleurLigne = kCouleurDefaut;
+  field.nCouleurFond = kField;
+  const auto& g = edit.Geometrie();
+  const auto paint = [&](int32_t outerKind) {
+    outer.SetGenre(outerKind);
+    auto image = std::make_unique<CompatibleBitmap>(g.nLargeur, g.nHauteur);
+    const RECT all{0, 0, g.nLargeur, g.nHauteur};
+    FillRect(image->Dc(), &all, GdiObject<HBRUSH>(CreateSolidBrush(kPaper)).get());
+    edit.PeintNonClient(image->Dc(), 0, 0);
+    return image;
+  };
+  const auto plain = paint(kFrameBackground);
+  ASSERT_FALSE(edit.bColoreCadre());
+  const auto shaped = paint(kFrameRounded);
+  ASSERT_TRUE(edit.bColoreCadre());
+  int laid = 0, other = 0;
+  for (int y = 0; y < g.nHauteur; ++y)
+    for (int x = 0; x < g.nLargeur; ++x) {
+      const COLORREF before = GetPixel(plain->Dc(), x, y), after = GetPixel(shaped->Dc(), x, y);
+      if (before == after) continue;
+      (before == kControl && after == kField ? laid : other) += 1;
+    }
+  // The rounded edge runs along the field's four sides.
+  EXPECT_GT(laid, 2 * (g.nLargeurClient + g.nHauteurClient) / 3);
+  EXPECT_EQ(other, 0);
 }
 
 // The window paints an edit as part of its own painting only while it has no window of its own and no focus, and

@@ -254,7 +254,8 @@ TEST_P(EditState, ResettingTheSelectionOfAFieldWithoutRedrawSelectsItsWholeTextA
   }
 }
 
-// A key typed by the user marks the edit and its window modified; a value put by the program marks neither.
+// A key typed by the user marks the edit and its window modified; a value put by the program marks neither; the
+// window's clearing of its controls' changes clears the edit's, and the next key marks it again.
 TEST_P(EditState, AKeyTypedMarksTheEditAndItsWindowModifiedAndAProgramValueDoesNot) {
   CChampSaisie& edit = Add(RECT{10, 10, 250, 34}, false);
   ASSERT_EQ(edit.pclGetChampFenetreMere(), window);
@@ -267,6 +268,13 @@ TEST_P(EditState, AKeyTypedMarksTheEditAndItsWindowModifiedAndAProgramValueDoesN
   keyboard.Type(L"d");
   ASSERT_TRUE(PumpUntil([&] { return edit.bEstModifie(); }));
   EXPECT_TRUE(window->bEstModifie());
+
+  static_cast<CChamp&>(edit).EffaceModification();
+  EXPECT_FALSE(edit.bEstModifie());
+  EXPECT_FALSE(edit.m_bModifie);
+  keyboard.Type(L"e");
+  ASSERT_TRUE(PumpUntil([&] { return edit.bEstModifie(); }));
+  EXPECT_TRUE(edit.m_bModifie);
 }
 
 // The edit answers its background colour whenever it has one: its own, or the greyed colour while it takes no
