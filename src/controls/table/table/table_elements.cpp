@@ -241,8 +241,9 @@ const ox::PropertyTable& CElementColonne::ProprietesClasse() {
                                                             return EcritLibelleSpecial(l, v);
                                                           }},
                                                          {Property::Captions,
-                                                          [](CElementColonne& l,
-                                                             CValeur& r) { LitLibelleSpecial(l, r); },
+                                                          [](CElementColonne& l, CValeur& r) {
+                                                            LitLibelleSpecial(l, r);
+                                                          },
                                                           [](CElementColonne& l,
                                                              CValeur& v) { return EcritLibelleSpecial(l, v); }},
                                                          {Property::Height,
