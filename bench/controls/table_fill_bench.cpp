@@ -96,9 +96,9 @@ double SystemFill() {
   static const HWND view = [] {
     INITCOMMONCONTROLSEX init{sizeof(init), ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&init);
-    const HWND v = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, kColumns * kColumnWidth + 30,
-                                   0, kColumns * kColumnWidth + 20, 300, Parent(), nullptr, GetModuleHandleW(nullptr),
-                                   nullptr);
+    const HWND v =
+        CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, kColumns * kColumnWidth + 30, 0,
+                        kColumns * kColumnWidth + 20, 300, Parent(), nullptr, GetModuleHandleW(nullptr), nullptr);
     if (Table()) SendMessageW(v, WM_SETFONT, SendMessageW(Table()->hGetHwnd(), WM_GETFONT, 0, 0), FALSE);
     for (int c = 0; c < kColumns; ++c) {
       std::wstring title = L"C" + std::to_wstring(c);

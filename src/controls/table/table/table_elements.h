@@ -80,6 +80,11 @@ class CElementColonne : public CObjetElement {
   int64_t m_nLigne = 0;
 };
 
+// TODO(tree): the tree table's row element (type 66) derives from this one, indexes its row into tree-table cells
+// and answers its node's indentation, images, collapsed state, child loader and child count.
+// TODO(containers): the looper's row element, made by the looper, answers its row's position, width, visibility
+// lock and per-row integer through the looper.
+
 // A table's cell: {table, row, column index in creation order}. It owns no value: every property is read from or
 // written to the table, the column or the cell's attributes, so it always addresses whatever row now has its
 // number; a column index that no longer names a column answers defaults.
@@ -127,5 +132,8 @@ class CElementCellule : public CObjetElement {
   int32_t m_nColonne = -1;
   CObjet* m_pclMembre = nullptr;  // one reference
 };
+
+// TODO(tree): the tree table's cell (type 67) derives from this one and reads and writes its row's node: its
+// caption, its two images and its collapsed state.
 
 #endif  // CONTROLS_TABLE_TABLE_TABLE_ELEMENTS_H_

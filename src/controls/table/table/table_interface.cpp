@@ -73,9 +73,11 @@ int32_t CInterfaceChampTable::nGetReglageColonneSaisie(int32_t) { return 0; }
 // ---- Rows
 
 int32_t CInterfaceChampTable::nGetNbLignes() { return static_cast<int32_t>(Table().nGetNbLignes()); }
-// TODO(table): rows added, inserted and deleted as the table's own, once its row code is built.
+// TODO(table): rows added from values, inserted and deleted as the table's own, once its row code is built.
 int32_t CInterfaceChampTable::nAjouteLigneValeurs(CValeur*, uint32_t) { return -1; }
-int32_t CInterfaceChampTable::nAjouteLigneTexte(const wchar_t*, uint32_t) { return -1; }
+int32_t CInterfaceChampTable::nAjouteLigneTexte(const wchar_t* pszTexte, uint32_t nOptions) {
+  return static_cast<int32_t>(Table().nAjouteLigneTexteW(pszTexte, nOptions));
+}
 intptr_t CInterfaceChampTable::nOperationLigne(int32_t, int32_t) { return 0; }
 void CInterfaceChampTable::SupprimeLigne32(int32_t) {}
 int32_t CInterfaceChampTable::nInsereLigneTexte(int32_t, const wchar_t*) { return -1; }

@@ -8,7 +8,9 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/native_window.h"
 #include "controls/base/property.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -451,6 +453,29 @@ TEST_F(TableRowHeights, ARowElementsHeightIsGivenInTheLanguagesLengths) {
   Write(row, Property::Height, 40);
   EXPECT_EQ(Height(), table->nValeurEnLongueurEchelle(CValeur(int32_t{40})));
   EXPECT_EQ(Integer(row, Property::Height), 40);
+}
+
+TEST_F(TableRowHeights, RecomputingTheHeightsTwiceLeavesOneCompletionMessageWaiting) {
+  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  // A parent that is never shown: nothing is painted, and the queue holds only what the table posts.
+  const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+  table->Geometrie().nLargeur96 = 200;
+  table->Geometrie().nHauteur96 = 100;
+  ASSERT_TRUE(table->bCreeFenetreSimple(parent, 1));
+  const HWND hwnd = table->hGetHwnd();
+  MSG message;
+  while (PeekMessageW(&message, hwnd, kTableMessageRowHeights, kTableMessageRowHeights, PM_REMOVE)) {
+  }
+  table->SetValeurCellule(1, 0, CValeur(L"1\n2\n3"));
+  table->RecalculeHauteursLignes(0);
+  table->RecalculeHauteursLignes(0);
+  EXPECT_GT(Height(), table->nHauteurLigneDefaut());
+  int waiting = 0;
+  while (PeekMessageW(&message, hwnd, kTableMessageRowHeights, kTableMessageRowHeights, PM_REMOVE)) ++waiting;
+  EXPECT_EQ(waiting, 1);
+  table->DetruitFenetre();
+  DestroyWindow(parent);
 }
 
 }  // namespace
