@@ -60,6 +60,8 @@ class CAttributsLigne {
   CChaine sNomImage;
   int32_t nDrapeau = 1;
   int32_t nIndice2 = -1;
+  // The column whose cell set the row's automatic height, -1 when all columns did.
+  int32_t nColonneHauteur = -1;
   // The stored value of a row that a source fed, made on first use.
   std::unique_ptr<CValeur> pValeurMemorisee;
 

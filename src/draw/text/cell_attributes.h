@@ -43,6 +43,11 @@ class CInfoCellule : public CStyleTexte {
   CChamp* pclGetChamp(CChamp* columnControl);
 
   int32_t nMot2 = -1;
+  // The cell's own state (`ox::kCellOwnState`, with its greyed and state-5 bits) and its merge word: merged with the
+  // next displayed column (0x10), covered by the cell on its left (0x20), merged with the row below (0x40), covered
+  // by the cell above (0x80).
+  uint32_t nEtatCellule = 0;
+  uint32_t nFusion = 0;
 
  private:
   int32_t m_genre = 0;

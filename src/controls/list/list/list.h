@@ -380,8 +380,10 @@ class CChampListe : public CChampWin32, public IDefilable {
   uint32_t nGetDrapeauxLigne(int64_t nLigne);
   const wchar_t* pszGetTexteLigne(int64_t nLigne);  // virtual: the image list view
   void SetTexteLigne(int64_t nLigne, const wchar_t* pszTexte);
-  void CopieLigne(const ox::RowRecord& source, ox::RowRecord& destination);  // virtual: the image list view
-  void LibereLigne(ox::RowRecord& ligne, int32_t nMode);                     // virtual: the image list view
+  // A row's record copied and freed: the table's rows hold a cell array in their data word (the image list view's
+  // will hold its item).
+  virtual void CopieLigne(const ox::RowRecord& source, ox::RowRecord& destination);
+  virtual void LibereLigne(ox::RowRecord& ligne, int32_t nMode);
   void LibereLigneLiee(ox::RowRecord& ligne, int32_t nMode);
   void LibereLignes(bool bTout, bool bGarde);
   void SupprimeLigne(int64_t nLigne, int32_t nMode);
@@ -535,7 +537,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   void InvalideHauteurTotale() { m_bHauteurTotaleValide = 0; }
 
   // ---- Rows as objects: the item of a 1-based index, handed out with its only reference (list_items.cpp)
-  void* pclGetElementLigne(int64_t nIndice, CXError* pclErreur);
+  // A table hands out its own row elements.
+  virtual void* pclGetElementLigne(int64_t nIndice, CXError* pclErreur);
   // Where an append-tolerant index points: -1 for a negative row, the append marker for a row at or past the end.
   bool bResoutIndiceAjout(int64_t& nLigne);
 

@@ -35,6 +35,10 @@ CChampTable::CChampTable() {
   m_bSansContenuInitial = 1;
   m_tabColonnes.FixePas(ox::kTableColumnsGrowStep);
   m_tabOrdreAffichage.FixePas(ox::kTableColumnsGrowStep);
+  for (int32_t k = 0; k < ox::kTableSpecialRowCount; ++k) {
+    m_tabLignesSpeciales[k].pclTable = this;
+    m_tabLignesSpeciales[k].nGenre = k;
+  }
   AppliqueDpiImages();
 }
 
@@ -42,6 +46,7 @@ CChampTable::~CChampTable() {
   DetruitFenetre();
   // The rows go first, while the columns that size their cells still exist.
   LibereLignes(true, false);
+  DetacheLignesSpeciales();
   for (CColonne* pclColonne : m_tabColonnes) pclColonne->Release();
   m_tabColonnes.Libere();
   m_tabOrdreAffichage.Libere();

@@ -104,6 +104,26 @@ inline constexpr int64_t kTableSpecialRowLast = 0x7FFF000A;
 inline constexpr int32_t kTableSpecialRowCount = 10;
 // The row of a cell element that is still to be appended.
 inline constexpr int64_t kTableRowToAppend = 0x7FFFFFFFFFFFFFFF;
+// The special row number of a kind of total, 0 outside 0 to 9; and the kind that an automatic menu command of the
+// totals stands for (sum, count, average, minimum, maximum), -1 for any other command.
+int64_t nGetIdLigneSpeciale(int32_t nGenre);
+int32_t nGetGenreTotalCommande(int32_t nCommande);
+inline constexpr int32_t kTableCommandTotalSum = 0x7CBC;
+inline constexpr int32_t kTableCommandTotalAverage = 0x7CBD;
+inline constexpr int32_t kTableCommandTotalCount = 0x7CBE;
+inline constexpr int32_t kTableCommandTotalMinimum = 0x7D97;
+inline constexpr int32_t kTableCommandTotalMaximum = 0x7D98;
+// A special row's height at 96 dpi that stands for the table's ordinary row height.
+inline constexpr int32_t kTableSpecialRowOrdinaryHeight = -1;
+// Options of the row-height setters (`CChampTable::SetHauteurLigne`, `DefinitHauteurLigne`).
+inline constexpr uint32_t kTableRowHeightRedraw = 0x1;
+inline constexpr uint32_t kTableRowHeightAdjust = 0x1;
+inline constexpr uint32_t kTableRowHeightBase = 0x2;
+inline constexpr uint32_t kTableRowHeightKeepControls = 0x4;
+// `CChampTable::AjusteHauteurLigne`: fit the row even while the rows are iterated.
+inline constexpr uint32_t kTableFitWhileIterating = 0x20;
+// The private message that completes a recomputation of the row heights, posted at most once at a time.
+inline constexpr UINT kTableMessageRowHeights = 0x775;
 
 // The growth step of the column and display-order arrays, and the images' side at 96 dpi.
 inline constexpr int32_t kTableColumnsGrowStep = 8;
@@ -205,6 +225,19 @@ struct CCelluleTable {
   uint32_t nEtat = 0;
   int32_t bSelectionnee = 0;
 };
+namespace ox {
+// The record of a special row: shown by at least one column, its cells while the records are attached (one per
+// column in creation order, null when detached), its height at 96 dpi (`kTableSpecialRowOrdinaryHeight` for the
+// ordinary one), its table and its kind. Its caption is the table's (`CChampTable::pszGetLibelleLigneSpeciale`).
+struct LigneSpecialeTable {
+  int32_t bActive = 0;
+  CCelluleTable* pclCellules = nullptr;
+  int32_t nNbCellules = 0;
+  int32_t nHauteur = kTableSpecialRowOrdinaryHeight;
+  CChampTable* pclTable = nullptr;
+  int32_t nGenre = 0;
+};
+}  // namespace ox
 #if defined(__i386__)
 static_assert(sizeof(CCelluleTable) == 44, "a cell record is 44 bytes");
 static_assert(sizeof(ox::RowRecord) == 24, "a row record is 24 bytes");
@@ -306,7 +339,11 @@ class CChampTable : public CChampListe {
   // ---- Column geometry, state and cell-control settings
   int32_t nGetIndiceColonne(CColonne* pclColonne);
   // ---- Cell drawing
-  CInfoCellule* pclGetInfoCellule(int64_t nLigne, int32_t nArgument);
+  // A cell's attribute object, never made here: null for a negative row, a bad column or a row without cells.
+  // `pclCellules`, when given, is the row's cell array (table_attributes.cpp).
+  CInfoCellule* pclGetInfoCellule(int64_t nLigne, int32_t nColonne, CCelluleTable* pclCellules = nullptr);
+  // A cell's record: null for a negative column or a row without cells (table_attributes.cpp).
+  CCelluleTable* pclGetCellule(int32_t nColonne, int64_t nLigne, int32_t bArbre);
   // ---- Column focus, events, linked values and prepared texts
   void AfficheColonne(int32_t nColonne);
   bool bEditeCellule();
@@ -315,6 +352,7 @@ class CChampTable : public CChampListe {
   bool bSaisieEnCours();
   void* pclGetDescripteurRubrique();
   // ---- Column cell values, widths and background images
+  // The table's blank input row, which the first write turns into a row.
   bool bEstLigneAjout(int64_t nLigne);
   // ---- Container column
   CColonne* pclCreeColonneParType();
@@ -338,39 +376,59 @@ class CChampTable : public CChampListe {
   void TransformeLigneAjout();
   void ValideLigneAjout();
   bool bDeclencheEvenementColonne();
-  // ---- Table, tree-table and looper row elements
-  bool bHauteurLigneDistincte();
-  bool bLigneAvecAttache();
-  void DefinitHauteurLigne();
+  // ---- Rows: records whose data word is the row's cell array, freed and copied with their cells (table_rows.cpp)
+  void LibereLigne(ox::RowRecord& ligne, int32_t nMode) override;
+  void CopieLigne(const ox::RowRecord& source, ox::RowRecord& destination) override;
+  // ---- Table, tree-table and looper row elements (table_rows.cpp, table_row_heights.cpp)
+  // The row element of a 1-based index (type 53), handed out as its interface object with its only reference; null
+  // with the row error in `pclErreur` for a row that does not exist.
+  void* pclGetElementLigne(int64_t nIndice, CXError* pclErreur) override;
+  // A control that keeps a row height of its own besides the table's: not the table.
+  virtual bool bHauteurLigneDistincte() { return false; }
+  // The row shows the attached control of the table's row-attachment template.
+  bool bLigneAvecAttache(int64_t nLigne);
+  CChamp* pclGetControleAttacheLigne(int64_t nLigne);
+  // A row's height through a row element: `kTableRowHeightAdjust` lays the rows out again at once,
+  // `kTableRowHeightBase` makes it the row's initial height too, `kTableRowHeightKeepControls` leaves the
+  // container columns' children alone.
+  void DefinitHauteurLigne(int64_t nLigne, int32_t nHauteur, uint32_t nDrapeaux);
+  // The rows laid out again and the scroll position kept after a row's height changed by `nDifference` pixels.
   void HauteurLigneChangee(int64_t nLigne, int32_t nHauteur, int32_t nDifference);
-  int32_t nGetHauteurLigne(int64_t nLigne, int32_t nArgument);
-  int32_t nGetHauteurLigneTotale(int64_t nLigne, int32_t nArgument);
-  void* pclGetControleAttacheLigne();
+  // A row's height in pixels: a special row's own, or the ordinary one; and its whole height (mode 0), without the
+  // row's attachment (mode 3), or only when the row is shown (mode 1). Collapsed rows have height 0.
+  int32_t nGetHauteurLigne(int64_t nLigne, int32_t nMode);
+  int32_t nGetHauteurLigneTotale(int64_t nLigne, int32_t nMode);
   void SetCouleurFondLigne(int64_t nLigne, uint32_t nCouleur);
-  void SetLibelleLigneSpeciale();
+  // The row as one value: the cells' texts joined by tabs, all columns (options 0) or the visible columns' displayed
+  // texts (any other options).
+  void GetValeurLigne(int64_t nLigne, CValeur& resultat, uint32_t nOptions);
   // ---- Members of a row element
   bool bAModeleAttache();
   bool bEstLigneDeRupture(int64_t nLigne, int32_t nRupture);
   int32_t nGetNombreRuptures();
-  // ---- Cell elements
-  void AdapteHauteurLigne(int64_t nLigne, int32_t nArgument, int32_t nArgument2);
+  // ---- Cell elements (table_elements_cells.cpp)
   void AttacheRessourceCellule();
   bool bCelluleSelectionnee(int64_t nLigne, int32_t nColonne, int32_t nArgument);
-  bool bColonneSelectionnee();
+  bool bColonneSelectionnee(int32_t nColonne);
   bool bGetImageCellule(int64_t nLigne, int32_t nColonne);
   void CalculeLigneSpeciale(int32_t nColonne, int64_t nLigne);
-  void GetRectangleCellule(int64_t nLigne, int32_t nPosition, RECT& rect, const RECT& rect2);
+  // The column's cell control, while the table edits this row in place, takes the cell's text colour again.
   void MetAJourEditeurCellule(int64_t nLigne, int32_t nColonne);
-  int32_t nGetColonneSuivante();
+  // The column shown right after a column, -1 after the last one.
+  int32_t nGetColonneSuivante(int32_t nColonne);
   void* pclCommeTableHierarchique();
-  CCelluleTable* pclGetValeurCellule(int32_t nColonne, int64_t nLigne, int32_t nArgument);
+  // The value stored in a cell: a memory row's, a special row's; null when the cell has none.
+  const CValeur* pclGetValeurCellule(int32_t nColonne, int64_t nLigne, int32_t nMode);
+  // A cell whose state was written: the column's state counts as forced, the row is redrawn.
   void RafraichitCellule(int64_t nLigne, int32_t nColonne);
   void RafraichitEditeur();
   void SelectionneCellule(int64_t nLigne, int32_t nColonne);
   void DeselectionneCellule(int64_t nLigne, int32_t nColonne);
   void SetImageCellule(int64_t nLigne, int32_t nColonne, int32_t nModel);
+  // ---- Cell display value (table_elements_cells.cpp)
+  // The value as the cell shows it, a text (or an empty value of the column's type for a cell without value).
+  void AfficheValeurCellule(int64_t nLigne, int32_t nColonne, CValeur& resultat);
   // ---- Combo box with a table drop-down
-  void AfficheValeurCellule(int64_t nLigne, int32_t nColonne);
   void RechargeDepuisLiaison();
   // ---- Table control object
   void SetValeurCellule(int32_t nColonne, int64_t nLigne, const CValeur& valeur);
@@ -395,7 +453,9 @@ class CChampTable : public CChampListe {
   int64_t nGetDerniereLigne();
   RECT rcGetBlocNonAncre(int64_t nLigne, int32_t x, int32_t y, int32_t nHauteur, uint32_t nDrapeaux);
   int32_t nGetLargeurAffichageCellule(int32_t nColonne, int64_t nLigne);
-  void SetHauteurLigne(int64_t nLigne);
+  // The row-height setter of the control interface: options `kTableRowHeightRedraw`, `kTableRowHeightBase`,
+  // `kTableRowHeightKeepControls` (table_row_heights.cpp).
+  void SetHauteurLigne(int64_t nLigne, int32_t nHauteur, uint32_t nOptions);
   bool bColonnesMasquables();
   bool bGrapheDisponible();
   bool bImpressionDisponible();
@@ -404,7 +464,6 @@ class CChampTable : public CChampListe {
   bool bTotauxDisponibles();
   void MetAJourBulle();
   void CopieColonne();
-  void AjusteHauteurLigne(int64_t nLigne, uint32_t nDrapeaux, int32_t nColonne);
   void MesureLigne(CContexteDessin& contexte, int64_t nLigne, int32_t* pnLargeurs);
   int32_t nMesureCellule(CContexteDessin& contexte, int64_t nLigne, int32_t nColonne, int32_t nColonne2,
                          CStyleTexte* pclStyle, const CValeur& valeur);
@@ -414,10 +473,32 @@ class CChampTable : public CChampListe {
   // ---- Row and cell styles
   CStyleTexte* pclGetStyleLigne(int64_t nLigne, int64_t nLigne2);
   CStyleTexte* pclGetStyleCellule(ox::RowRecord* pclEnregistrement, int64_t nLigne, int32_t nColonne);
-  // ---- Special rows
-  int64_t nGetLigneSpeciale(int64_t nLigne, int64_t nLigne2);
-  bool bEstLigneSpeciale(int64_t nLigne, int64_t nLigne2);
-  bool bLigneSpecialeExiste(int64_t nLigne, int64_t nLigne2);
+  // ---- Special rows (table_special_rows.cpp)
+  // The kind of a special row number, -1 for any other row; exactly the ten special row numbers are special.
+  static int32_t nGetLigneSpeciale(int64_t nLigne);
+  static bool bEstLigneSpeciale(int64_t nLigne) { return nGetLigneSpeciale(nLigne) >= 0; }
+  bool bLigneSpecialeExiste(int64_t nLigne) const { return nGetLigneSpeciale(nLigne) >= 0; }
+  ox::LigneSpecialeTable* pclGetLigneSpeciale(int64_t nLigne);
+  // The caption of a kind, empty outside 0 to 9; a kind outside them is not set.
+  const wchar_t* pszGetLibelleLigneSpeciale(int32_t nGenre) const;
+  void SetLibelleLigneSpeciale(int32_t nGenre, const wchar_t* pszLibelle);
+  // The totals switched on (the records attached, with one empty cell per column) or off (their cells freed), and
+  // shown or not; the table is redrawn when it has a window.
+  void SetTotauxActifs(bool bActifs);
+  void SetTotauxAffiches(bool bAffiches);
+  void AttacheLignesSpeciales();
+  void DetacheLignesSpeciales();
+  // Some visible column shows a total that the program did not set: the table computes its totals.
+  bool bTotauxCalcules();
+  // The totals area: shown, and hidden; both false when the table computes no totals or reads its source directly.
+  bool bZoneTotauxAffichee();
+  bool bZoneTotauxMasquee();
+  // A kind's record is in use: attached, and shown by some column that may show it (a text column only counts and
+  // shows the custom kinds).
+  bool bLigneSpecialeUtilisee(int32_t nGenre);
+  // Moves the iterated row to the next special row in use: false past the last one.
+  bool bLigneSpecialeSuivante();
+  int32_t nGetHauteurLigneSpeciale(int32_t nGenre);
   // ---- Column navigation, lookup and layout services
   bool bPremiereColonneFigee();
   int32_t nChercheColonne(const wchar_t* pszNom);
@@ -516,7 +597,12 @@ class CChampTable : public CChampListe {
   bool bTitreInclineDeborde(int32_t nColonne);
   bool bBordureLigne(int32_t x, int32_t y, int64_t& nLigne);
   bool bBordureColonne(int32_t x, int32_t y, int32_t& nPosition);
-  // ---- Automatic row heights
+  // ---- Automatic row heights (table_row_heights.cpp)
+  // Fits a row to its multi-line cells (column -1: all columns), within its largest height. Flags:
+  // `kTableFitWhileIterating` allows it while the rows are iterated, `kTableRowHeightKeepControls` is passed on.
+  virtual void AjusteHauteurLigne(int64_t nLigne, uint32_t nDrapeaux, int32_t nColonne);
+  // Sets a row to the height that its cells need, within its largest height: the double click on its bottom border.
+  void AjusteHauteurLigneAuContenu(int64_t nLigne);
   void RecalculeHauteursLignes(int32_t nMode);
   int32_t nGetHauteurNecessaire(int64_t nLigne, int32_t nColonne, uint32_t nDrapeaux, int32_t nMax);
   int32_t nGetHauteurTexteCellule(int64_t nLigne, int32_t nColonne, uint32_t nDrapeaux, int32_t nMax,
@@ -544,6 +630,9 @@ class CChampTable : public CChampListe {
   void SynchroniseCelluleSource(int64_t nLigne, int32_t nColonne);
   void ReinitialiseInfoCellule(int64_t nLigne, int32_t nColonne);
   // ---- Other table operations
+  // Appends a row (its cells empty) and answers it; -1 for a bound table. `nOptions` are the list's add options.
+  int64_t nAjoute(uint32_t nOptions);
+  using CChampListe::nAjoute;
   void TermineSaisieCellule(int32_t nArgument);
   int64_t nAjouteLigneTexte(const wchar_t* pszTexte, uint32_t nOptions);
   int64_t nAjouteLigneValeurs(const CValeur& valeur, uint32_t nOptions);
@@ -692,9 +781,13 @@ class CChampTable : public CChampListe {
   bool bRestaureFiltre();
   bool bColonneCaseACocher();
   // ---- Row attribute objects
+  // A row's attribute object, made on first request from the row style at the default row height; null without a
+  // row record (table_attributes.cpp).
   CAttributsLigne* pclCreeAttributsLigne(int64_t nLigne);
   // ---- Colour and check-box commands
-  CInfoCellule* pclCreeInfoCellule();
+  // A cell's attribute object, made on first request from its column's or its row's style, with both colours left
+  // to the default (table_attributes.cpp).
+  CInfoCellule* pclCreeInfoCellule(int64_t nLigne, int32_t nColonne);
   // ---- Cell selection and header release
   void ClicSansDefilement(ox::MouseEvent& evenement);
   bool bRelacheEntete(int32_t nColonne, ox::MouseEvent& evenement);
@@ -743,6 +836,8 @@ class CChampTable : public CChampListe {
   void ReplaceControlesColonnes(int32_t nPosition);
   int32_t nGetOptionM();
   // ---- Adding, inserting and replacing rows
+  // The row's values become the text's, cut at its tabs into one value per column (missing ones empty, extra ones
+  // dropped); answers the row, -1 when it has no cells (table_rows.cpp).
   int64_t nInsereLigneTexte(const wchar_t* pszTexte, int64_t nLigne);
   bool bEstVide();
   int64_t nAjouteLigne();
@@ -1122,6 +1217,7 @@ class CChampTable : public CChampListe {
   int32_t m_bTotauxActifs = 0;
   int32_t m_bTotauxAffiches = 1;
   CChaine m_tabLibellesSpeciaux[ox::kTableSpecialRowCount];  // the captions of the special rows, by kind
+  ox::LigneSpecialeTable m_tabLignesSpeciales[ox::kTableSpecialRowCount];
   int32_t m_bLignesSpecialesAttachees = 0;
   int32_t m_bPropriete130 = 0;
   CValeur m_valTampon;  // a value that the table owns
@@ -1191,6 +1287,8 @@ class CChampTable : public CChampListe {
   CChaine m_sTexteListe638a;
   CChaine m_sTexteListe638b;
   int32_t m_tabEntiersListe640[4] = {};
+  // The list box's variable row height option, which the table switches on: rows fit their multi-line cells.
+  int32_t m_bHauteurLigneAuto = 1;
 };
 
 #endif  // CONTROLS_TABLE_TABLE_TABLE_H_

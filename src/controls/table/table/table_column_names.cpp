@@ -5,6 +5,7 @@
 #include "controls/list/list/list.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_elements.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 
@@ -55,15 +56,15 @@ CObjet* CColonne::pclGetElementIndice(int32_t nIndice) {
     return pclColonne;
   }
   m_bIndiceTableau = 0;
-  // TODO(table): a special row of the totals keeps its own number.
-  const int64_t nLigne = static_cast<int64_t>(nIndice) - 1;
+  // A special row of the totals keeps its own number.
+  const int64_t nLigne = CChampTable::bEstLigneSpeciale(nIndice) ? nIndice : static_cast<int64_t>(nIndice) - 1;
   CXError erreur;
-  if (!pclTable->bVerifieIndiceLigne(nLigne, ox::kRowCheckMustExist, &erreur)) {
+  if (!CChampTable::bEstLigneSpeciale(nLigne) &&
+      !pclTable->bVerifieIndiceLigne(nLigne, ox::kRowCheckMustExist, &erreur)) {
     if (uint32_t(erreur.nIdentifiant) != 0) throw erreur;
     return nullptr;
   }
   const int32_t nColonne = nIndiceDe(*pclTable, this);
   if (nColonne < 0) return nullptr;
-  // TODO(table): the cell element of (row, column) once it can be made; until then the cell is not available.
-  return CObjetElement::pclGetElementIndice(nIndice);
+  return new CElementCellule(pclTable, nLigne, nColonne);
 }

@@ -55,8 +55,9 @@ void CChampTable::AjouteColonne(CColonne* pclColonne) {
   m_tabColonnes.Ajoute(pclColonne);
   m_tabOrdreAffichage.Ajoute(m_nNbColonnes);
   ++m_nNbColonnes;
-  // TODO(table): the special rows of active totals are detached and attached again with one value per column,
-  // the header grid takes the new count and the painter forgets its cached cell, once they come.
+  // The special rows of active totals get one empty cell per column again.
+  if (m_bTotauxActifs) AttacheLignesSpeciales();
+  // TODO(table): the header grid takes the new count and the painter forgets its cached cell, once they come.
   if (pclColonne->nGetTypeCellule() == ox::kColumnKindPlanning) m_bColonnePlanning = 1;
 }
 
@@ -96,6 +97,7 @@ void CChampTable::RetireColonneDesTableaux(int32_t nColonne) {
     else if (*pn > nColonne)
       --*pn;
   pclColonne->Release();
+  if (m_bTotauxActifs) AttacheLignesSpeciales();
 }
 
 LRESULT CChampTable::TraiteDemandeColonne(UINT nMessage, WPARAM wParam, LPARAM lParam) {

@@ -6,52 +6,134 @@
 #include <stdint.h>
 
 #include "controls/base/element.h"
+#include "controls/base/property_table.h"
+#include "core/objects/weak_reference.h"
 
 class CChampTable;
+class CColonne;
+class CInfoCellule;
+class CPolice;
+class CRecepteurValeur;
+class CValeur;
+struct CCelluleTable;
 
 namespace ox {
 inline constexpr int32_t kTableRowElementType = 53;
 inline constexpr int32_t kTableCellElementType = 54;
+inline constexpr int32_t kTableRowKindText = 743;
+inline constexpr int32_t kTableCellKindText = 740;
+// The flags of a table's row record that its row element reads and writes: no input (state 1) and the attached
+// control shown; greyed (state 4, `kRowSkippedByRange`) and state 5 are the list's.
+inline constexpr uint32_t kTableRowNoInput = 0x8000;
+inline constexpr uint32_t kTableRowAttachmentShown = 0x10000;
+// The states of a row and a cell: no input, greyed, state 5.
+inline constexpr int32_t kTableStateNoInput = 1;
+inline constexpr int32_t kTableStateGreyed = 4;
+inline constexpr int32_t kTableState5 = 5;
+// A written state ignores this bit.
+inline constexpr int32_t kTableStateIgnoredBit = 0x4000;
+// The state word of a cell's attributes: the cell has a state of its own, greyed, state 5.
+inline constexpr uint32_t kCellOwnState = 0x100;
+inline constexpr uint32_t kCellStateGreyed = 0x1;
+inline constexpr uint32_t kCellState5 = 0x2;
 }  // namespace ox
 
 // Despite its name, a table's row: {table, row}. Its properties are read from and written to the row's cells,
-// attributes and flags; the row number may be the marker of a row still to be appended.
+// attributes and flags through the table, which it holds weakly; the row number may be the marker of a row still to
+// be appended, which the first write appends. One made by the factory has no table: it answers defaults and ignores
+// writes. The table also builds one on the stack to set a row's height.
 class CElementColonne : public CObjetElement {
  public:
   static HRESULT hrCree(CObjet** ppObjet);
   CElementColonne(CChampTable* pclTable, int64_t nLigne);
   int32_t nGetType() const override { return ox::kTableRowElementType; }
+  int32_t nGetIdTexteType() const override { return ox::kTableRowKindText; }
+  OX_PROPERTY_TABLE
 
-  // ---- Table, tree-table and looper row elements
+  // ---- Table, tree-table and looper row elements (table_elements.cpp)
+  // The cell of a 1-based column index, with a reference for the caller; 10038 outside 1 to the column count.
+  CObjet* pclGetElementIndice(int32_t nIndice) override;
+  CPolice* pclGetPolice() override;
+  void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
+  void LitValeur(CRecepteurValeur& recepteur) override;
+  bool bEstVisible() override;
+  int32_t nGetEtat() override;
+  int32_t nGetHauteur() override;
+  // Gives the row its height in pixels: a special row keeps it in its record, an ordinary row in its attributes
+  // (also as its initial height unless `bGardeInitiale`); with `bAjuste` the table lays its rows out at once.
   void SetHauteurLigne(int32_t nHauteur, bool bAjuste, bool bGardeInitiale);
   // ---- Members of a row element
   CObjet* pclChercheMembreLigne(const wchar_t* pszNom, int32_t nMode);
   CObjet* pclChercheMembreConteneur(const wchar_t* pszNom, int32_t nMode);
 
-  CChampTable* m_pclTable = nullptr;  // null for a row made by the factory
+  CChampTable* pclGetTable() const { return m_table.Get(); }
+  int64_t nGetLigne() const { return m_nLigne; }
+  // A real row: a table, and neither no row nor the append marker.
+  bool bARangee() const;
+  // The append marker becomes the row that the table appends for it; false without table or for no row.
+  bool bResoutAjout();
+  uint32_t nDrapeaux() const;
+  void RedessineLigne();
+
+ private:
+  ox::WeakReference<CChampTable> m_table;  // empty for a row made by the factory
   int64_t m_nLigne = 0;
 };
 
+// TODO(tree): the tree table's row element (type 66) derives from this one, indexes its row into tree-table cells
+// and answers its node's indentation, images, collapsed state, child loader and child count.
+// TODO(containers): the looper's row element, made by the looper, answers its row's position, width, visibility
+// lock and per-row integer through the looper.
+
 // A table's cell: {table, row, column index in creation order}. It owns no value: every property is read from or
 // written to the table, the column or the cell's attributes, so it always addresses whatever row now has its
-// number.
+// number; a column index that no longer names a column answers defaults.
 class CElementCellule : public CObjetElement {
  public:
   static HRESULT hrCree(CObjet** ppObjet);
   CElementCellule(CChampTable* pclTable, int64_t nLigne, int32_t nColonne);
   ~CElementCellule() override;
-  int32_t nGetType() const override { return ox::kTableCellElementType; }
+  // Despite the factory type 54, a cell answers 53 as its kind, as the language expects.
+  int32_t nGetType() const override { return ox::kTableRowElementType; }
+  int32_t nGetIdTexteType() const override { return ox::kTableCellKindText; }
+  OX_PROPERTY_TABLE
 
-  // ---- Cell elements
+  // ---- Cell elements (table_elements_cells.cpp)
+  // A combo cell's list items; any other column: 10016 with the column's name.
+  CObjet* pclGetElementIndice(int32_t nIndice) override;
+  CPolice* pclGetPolice() override;
+  void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
+  void LitValeur(CRecepteurValeur& recepteur) override;
+  bool bEstVisible() override;
+  int32_t nGetEtat() override;
+  int32_t nGetX() override;
+  int32_t nGetY() override;
+  int32_t nGetLargeur() override;
+  int32_t nGetHauteur() override;
   // The member made for a container column's child; the cell keeps the last one.
   CObjet* pclChercheMembreCellule(const wchar_t* pszNom);
-  // Appends the row of a cell still to be appended, and answers the row it now addresses.
-  int64_t nResoutLigne();
+  // Appends the row of a cell still to be appended (`bParValeur`: through the table's own add, as the value, the
+  // selection and the background do; else through the list's empty row), and answers whether it has a row.
+  bool bResoutLigne(bool bParValeur);
 
-  CChampTable* m_pclTable = nullptr;
+  CChampTable* pclGetTable() const { return m_table.Get(); }
+  int64_t nGetLigne() const { return m_nLigne; }
+  int32_t nGetColonne() const { return m_nColonne; }
+  // The column at the cell's index, null when it names none or without table.
+  CColonne* pclGetColonne() const;
+  // A real row: a table, and neither no row nor the append marker.
+  bool bARangee() const;
+  CInfoCellule* pclGetInfo() const;
+  void RedessineLigne();
+
+ private:
+  ox::WeakReference<CChampTable> m_table;
   int64_t m_nLigne = -1;
   int32_t m_nColonne = -1;
   CObjet* m_pclMembre = nullptr;  // one reference
 };
+
+// TODO(tree): the tree table's cell (type 67) derives from this one and reads and writes its row's node: its
+// caption, its two images and its collapsed state.
 
 #endif  // CONTROLS_TABLE_TABLE_TABLE_ELEMENTS_H_

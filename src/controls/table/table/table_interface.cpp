@@ -73,9 +73,11 @@ int32_t CInterfaceChampTable::nGetReglageColonneSaisie(int32_t) { return 0; }
 // ---- Rows
 
 int32_t CInterfaceChampTable::nGetNbLignes() { return static_cast<int32_t>(Table().nGetNbLignes()); }
-// TODO(table): rows added, inserted and deleted as the table's own, once its row code is built.
+// TODO(table): rows added from values, inserted and deleted as the table's own, once its row code is built.
 int32_t CInterfaceChampTable::nAjouteLigneValeurs(CValeur*, uint32_t) { return -1; }
-int32_t CInterfaceChampTable::nAjouteLigneTexte(const wchar_t*, uint32_t) { return -1; }
+int32_t CInterfaceChampTable::nAjouteLigneTexte(const wchar_t* pszTexte, uint32_t nOptions) {
+  return static_cast<int32_t>(Table().nAjouteLigneTexteW(pszTexte, nOptions));
+}
 intptr_t CInterfaceChampTable::nOperationLigne(int32_t, int32_t) { return 0; }
 void CInterfaceChampTable::SupprimeLigne32(int32_t) {}
 int32_t CInterfaceChampTable::nInsereLigneTexte(int32_t, const wchar_t*) { return -1; }
@@ -201,31 +203,22 @@ OXBOOL CInterfaceChampTable::bImprime(uint32_t, CXError*) {
 
 // ---- Totals and special rows
 
-void CInterfaceChampTable::SetTotauxActifs(OXBOOL b) {
-  CChampTable& table = Table();
-  const int32_t bActifs = Drapeau(b);
-  if (bActifs == table.m_bTotauxActifs) return;
-  table.m_bTotauxActifs = bActifs;
-  // TODO(table): the special rows' records are attached or detached once the totals are built.
-  if (table.hGetHwnd()) table.Invalide(nullptr, 0);
-}
+void CInterfaceChampTable::SetTotauxActifs(OXBOOL b) { Table().SetTotauxActifs(Drapeau(b) != 0); }
 OXBOOL CInterfaceChampTable::bGetTotauxActifs() { return Oui(Table().m_bTotauxActifs); }
-void CInterfaceChampTable::SetTotauxAffiches(OXBOOL b) {
-  CChampTable& table = Table();
-  table.m_bTotauxAffiches = Drapeau(b);
-  if (table.hGetHwnd()) table.Invalide(nullptr, 0);
-}
+void CInterfaceChampTable::SetTotauxAffiches(OXBOOL b) { Table().SetTotauxAffiches(Drapeau(b) != 0); }
 OXBOOL CInterfaceChampTable::bGetTotauxAffiches() { return Oui(Table().m_bTotauxAffiches); }
 void CInterfaceChampTable::SetLibelleLigneSpeciale(int32_t nGenre, const wchar_t* pszLibelle) {
-  if (nGenre < 0 || nGenre >= ox::kTableSpecialRowCount) return;
-  Table().m_tabLibellesSpeciaux[nGenre].Affecte(pszLibelle);
+  Table().SetLibelleLigneSpeciale(nGenre, pszLibelle);
 }
 const wchar_t* CInterfaceChampTable::pszGetLibelleLigneSpeciale(int32_t nGenre) {
-  if (nGenre < 0 || nGenre >= ox::kTableSpecialRowCount) return L"";
-  return Table().sGetLibelleLigneSpeciale(nGenre).pszOuVide();
+  return Table().pszGetLibelleLigneSpeciale(nGenre);
 }
 int32_t CInterfaceChampTable::nGetNbLignesSpeciales() {
-  return 0;  // TODO(table): the special rows in use, once the totals are built.
+  CChampTable& table = Table();
+  int32_t n = 0;
+  for (int32_t k = 0; k < ox::kTableSpecialRowCount; ++k)
+    if (table.bLigneSpecialeUtilisee(k)) ++n;
+  return n;
 }
 
 // ---- Breaks

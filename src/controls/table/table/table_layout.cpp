@@ -148,11 +148,6 @@ bool CChampTable::bBesoinAscenseurApresDelta(int32_t nDelta) {
   return nGetLargeurTotale() + nDelta > nLimite;
 }
 
-int32_t CChampTable::nGetNbLignesTotaux() {
-  // TODO(table): the totals rows are counted with the totals (shown, displayable and with a window).
-  return 0;
-}
-
 int32_t CChampTable::nGetNbLignesTotauxVisibles(int64_t nPremiere, int32_t nPartielle, int32_t nVisibles) {
   const int32_t t = nGetNbLignesTotaux();
   const int64_t nLignes = nGetNbLignes();

@@ -1,0 +1,653 @@
+// A table's cell element: the properties of one cell read and written through the table, its column and the
+// cell's attributes; and the table's side: the value a cell shows, its selection, its state and its editor.
+#include <stdio.h>
+#include <wchar.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "bridge/values/value_receiver.h"
+#include "controls/base/control.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/object_creator.h"
+#include "controls/base/property.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "controls/table/table/table_elements.h"
+#include "core/colours/colour.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+#include "draw/elements/list_element.h"
+#include "draw/text/cell_attributes.h"
+
+namespace {
+const ox::FactoryRegistration gElementCellule(ox::kTableCellElementType, &CElementCellule::hrCree);
+
+constexpr int32_t kCouleurParDefautLangage = -3;
+constexpr int32_t kLectureSansCouleur = -1;
+// The add option of a row that the blank input row becomes.
+constexpr uint32_t kAjoutDepuisSaisie = 0x80;
+// The merge word of a cell's attributes, and what property 157 reads and writes: merged with the next column (1),
+// with the row below (4).
+constexpr uint32_t kFusionSuivante = 0x10;
+constexpr uint32_t kFusionCouverteGauche = 0x20;
+constexpr uint32_t kFusionBas = 0x40;
+constexpr uint32_t kFusionCouverteHaut = 0x80;
+constexpr int32_t kFusionLueSuivante = 1;
+constexpr int32_t kFusionLueBas = 4;
+// The link word of a column that holds merged cells: one merging into the next column, one merged into.
+constexpr uint32_t kLienFusionSuivante = 0x10;
+constexpr uint32_t kLienFusionCouverte = 0x20;
+// The properties whose numbers name other things to other objects.
+constexpr Property kProprieteFond = Property::TextMargin;       // 148: the cell's background kind
+constexpr Property kProprieteFusion = Property::MergeWithNext;  // 157
+constexpr Property kProprieteListe164 = Property::CellList164;  // the combo's own default
+// The per-cell properties that the cell's attributes keep, with what an unset one reads.
+enum class Defaut { Texte, Zero, MoinsUn };
+struct ProprieteCellule {
+  Property nPropriete;
+  Defaut defaut;
+};
+constexpr ProprieteCellule kProprietesCellule[] = {
+    {Property::Tooltip, Defaut::Texte},      {Property::InputMask, Defaut::Texte},
+    {Property::Minimum, Defaut::Zero},       {Property::Maximum, Defaut::Zero},
+    {Property::CellText59, Defaut::Texte},   {Property::CellList164, Defaut::Texte},
+    {Property::TextTemplate, Defaut::Texte}, {Property::CellInteger175, Defaut::MoinsUn},
+    {Property::DisplayMask, Defaut::Texte},
+};
+// The properties that a cell hands to its column.
+constexpr Property kProprietesColonne[] = {Property::ExtraText, Property::MaximumLength, Property::BlankFill,
+                                           Property::ColumnValue28};
+
+int32_t nCouleurLue(uint32_t nCouleur) {
+  if (nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur) return kLectureSansCouleur;
+  return static_cast<int32_t>(nCouleurRGB(nCouleur));
+}
+
+uint32_t nCouleurEcrite(const CValeur& valeur) {
+  const int32_t n = nValeurEntier(valeur);
+  return n == kCouleurParDefautLangage ? ox::kCouleurDefaut : static_cast<uint32_t>(n);
+}
+
+int32_t nPositionAffichage(const CChampTable& table, int32_t nColonne) {
+  for (int32_t p = 0; p < table.m_tabOrdreAffichage.nNombre(); ++p)
+    if (table.m_tabOrdreAffichage[p] == nColonne) return p;
+  return -1;
+}
+
+// A special row of a table that computes its totals: its values are the totals', never written.
+bool bLigneCalculee(CChampTable& table, int64_t nLigne) {
+  return CChampTable::bEstLigneSpeciale(nLigne) && table.bTotauxCalcules();
+}
+
+// The colours that a cell shows: its own attributes', else its column's, else its row's.
+uint32_t nCouleurEffective(CElementCellule& cellule, bool bFond) {
+  CChampTable& table = *cellule.pclGetTable();
+  // TODO(table): the table's effective cell style (`pclGetStyleCellule`) merges the row, column and cell styles.
+  if (CInfoCellule* pclInfo = cellule.pclGetInfo()) {
+    const uint32_t n = bFond ? pclInfo->nGetCouleurFond() : pclInfo->nGetCouleur();
+    if (n != ox::kCouleurDefaut) return n;
+  }
+  if (CColonne* pclColonne = cellule.pclGetColonne(); pclColonne && pclColonne->m_pclStyle) {
+    const uint32_t n = bFond ? pclColonne->m_pclStyle->nGetCouleurFond() : pclColonne->m_pclStyle->nGetCouleur();
+    if (n != ox::kCouleurDefaut) return n;
+  }
+  CElementStyleListe* pclStyle = table.pclGetStyleListe();
+  if (!pclStyle) return ox::kCouleurDefaut;
+  return bFond ? pclStyle->ligne.styleNormal.nGetCouleurFond() : pclStyle->ligne.styleNormal.nGetCouleur();
+}
+
+void LitColonne(CElementCellule& cellule, Property nPropriete, CValeur& resultat) {
+  if (CColonne* pclColonne = cellule.pclGetColonne())
+    pclColonne->GetProprieteParId(nPropriete, resultat);
+  else
+    resultat.SetEntier(0);
+}
+
+ox::PropertyChange EcritColonne(CElementCellule& cellule, Property nPropriete, CValeur& valeur) {
+  CColonne* pclColonne = cellule.pclGetColonne();
+  if (!pclColonne) return ox::PropertyChange::Unchanged;
+  pclColonne->SetProprieteParId(nPropriete, valeur);
+  return ox::PropertyChange::Changed;
+}
+
+void LitLibelle(CElementCellule& cellule, CValeur& resultat) {
+  CChampTable* pclTable = cellule.pclGetTable();
+  const int32_t nGenre = pclTable ? CChampTable::nGetLigneSpeciale(cellule.nGetLigne()) : -1;
+  if (nGenre >= 0) {
+    resultat.SetChaine(pclTable->pszGetLibelleLigneSpeciale(nGenre));
+    return;
+  }
+  CColonne* pclColonne = cellule.pclGetColonne();
+  resultat.SetChaine(pclColonne ? pclColonne->sGetTitre().pszOuVide() : L"");
+}
+
+ox::PropertyChange EcritLibelle(CElementCellule& cellule, CValeur& valeur) {
+  CChampTable* pclTable = cellule.pclGetTable();
+  if (!pclTable) return ox::PropertyChange::Unchanged;
+  CValeur porteur;
+  const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
+  const int32_t nGenre = CChampTable::nGetLigneSpeciale(cellule.nGetLigne());
+  if (nGenre >= 0) {
+    pclTable->SetLibelleLigneSpeciale(nGenre, pszTexte);
+  } else if (CColonne* pclColonne = cellule.pclGetColonne()) {
+    pclColonne->SetTitre(pszTexte);
+  } else {
+    return ox::PropertyChange::Unchanged;
+  }
+  pclTable->Invalide(nullptr, 0);
+  return ox::PropertyChange::Changed;
+}
+
+void LitProprieteCellule(CElementCellule& cellule, Property nPropriete, CValeur& resultat) {
+  CChampTable* pclTable = cellule.pclGetTable();
+  if (pclTable && cellule.bARangee() &&
+      pclTable->bGetProprieteCellule(int32_t(nPropriete), cellule.nGetLigne(), cellule.nGetColonne(), resultat))
+    return;
+  if (nPropriete == kProprieteListe164) {
+    CColonne* pclColonne = cellule.pclGetColonne();
+    if (pclColonne && pclColonne->nGetTypeCellule() == ox::kColumnKindCombo && pclColonne->pclGetChampCellule()) {
+      pclColonne->pclGetChampCellule()->GetProprieteParId(nPropriete, resultat);
+      return;
+    }
+  }
+  for (const ProprieteCellule& p : kProprietesCellule) {
+    if (p.nPropriete != nPropriete) continue;
+    if (p.defaut == Defaut::Texte)
+      resultat.SetChaine(L"");
+    else
+      resultat.SetEntier(p.defaut == Defaut::Zero ? 0 : -1);
+  }
+}
+
+ox::PropertyChange EcritProprieteCellule(CElementCellule& cellule, Property nPropriete, CValeur& valeur) {
+  if (!cellule.bResoutLigne(false)) return ox::PropertyChange::Unchanged;
+  cellule.pclGetTable()->SetProprieteCellule(int32_t(nPropriete), cellule.nGetLigne(), cellule.nGetColonne(), valeur);
+  return ox::PropertyChange::Changed;
+}
+}  // namespace
+
+// ---- Life
+
+HRESULT CElementCellule::hrCree(CObjet** ppObjet) {
+  return ox::hrCreeObjet<CElementCellule>(ppObjet, nullptr, nullptr, int64_t{0}, int32_t{0});
+}
+
+CElementCellule::CElementCellule(CChampTable* pclTable, int64_t nLigne, int32_t nColonne)
+    : m_table(pclTable), m_nLigne(nLigne), m_nColonne(nColonne) {}
+
+CElementCellule::~CElementCellule() {
+  if (CObjet* pclMembre = std::exchange(m_pclMembre, nullptr)) pclMembre->nLibereReference();
+}
+
+// ---- What it addresses
+
+CColonne* CElementCellule::pclGetColonne() const {
+  CChampTable* pclTable = m_table.Get();
+  return pclTable && pclTable->bIndiceColonneValide(m_nColonne) ? pclTable->pclGetColonne(m_nColonne) : nullptr;
+}
+
+bool CElementCellule::bARangee() const { return m_table.Get() && m_nLigne != -1 && m_nLigne != ox::kTableRowToAppend; }
+
+bool CElementCellule::bResoutLigne(bool /*bParValeur*/) {
+  CChampTable* pclTable = m_table.Get();
+  if (!pclTable || m_nLigne == -1) return false;
+  // The table's add and the list's empty row append the same empty row to a table.
+  if (m_nLigne == ox::kTableRowToAppend) m_nLigne = pclTable->nAjoute(ox::kAddRedraw);
+  return m_nLigne >= 0;
+}
+
+CInfoCellule* CElementCellule::pclGetInfo() const {
+  CChampTable* pclTable = m_table.Get();
+  return bARangee() ? pclTable->pclGetInfoCellule(m_nLigne, m_nColonne) : nullptr;
+}
+
+void CElementCellule::RedessineLigne() {
+  if (bARangee()) m_table.Get()->RedessineLigne(m_nLigne, 0);
+}
+
+// ---- Root operations
+
+CObjet* CElementCellule::pclGetElementIndice(int32_t nIndice) {
+  CColonne* pclColonne = pclGetColonne();
+  if (!pclColonne) return nullptr;
+  // A combo cell is indexed as its combo box's list.
+  if (pclColonne->nGetTypeCellule() == ox::kColumnKindCombo && pclColonne->pclGetChampCellule())
+    return pclColonne->pclGetChampCellule()->pclGetElementIndice(nIndice);
+  throw _CXErrorModule1(ox::kErrorNotAvailable, pclColonne->pszGetNom());
+}
+
+CPolice* CElementCellule::pclGetPolice() {
+  if (!bARangee()) return nullptr;
+  if (CInfoCellule* pclInfo = pclGetInfo()) return &pclInfo->police();
+  // TODO(table): the row style or the odd-row style of the table's style block (`pclGetStyleLigne`).
+  CElementStyleListe* pclStyle = m_table.Get()->pclGetStyleListe();
+  return pclStyle ? &pclStyle->ligne.styleNormal.police() : nullptr;
+}
+
+void CElementCellule::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
+  if (!bResoutLigne(false)) return;
+  CChampTable* pclTable = m_table.Get();
+  if (CInfoCellule* pclInfo = pclTable->pclCreeInfoCellule(m_nLigne, m_nColonne)) {
+    pclInfo->SetPolice(police);
+    if (nCouleur != ox::kCouleurNonFixee) pclInfo->SetCouleur(nCouleur);
+  }
+  pclTable->AjusteHauteurLigne(m_nLigne, ox::kTableRowHeightKeepControls, m_nColonne);
+  RedessineLigne();
+}
+
+void CElementCellule::LitValeur(CRecepteurValeur& recepteur) {
+  CChampTable* pclTable = m_table.Get();
+  if (!bARangee()) {
+    recepteur.SetTexte(L"");
+    return;
+  }
+  // TODO(table): the totals bring a special row's value of this column up to date first (`CalculeLigneSpeciale`).
+  if (!pclTable->bVerifieIndiceLigne(m_nLigne, ox::kRowCheckNumber, nullptr) && !bLigneCalculee(*pclTable, m_nLigne)) {
+    recepteur.SetTexte(L"");
+    return;
+  }
+  // TODO(table): the blank input row, a cell without value and an empty numeric cell answer an empty value (0 for
+  // a numeric cell) of the column's value type, once the columns answer it; and texts follow the code page of the
+  // cell control.
+  const CValeur* pclValeur = pclTable->pclGetValeurCellule(m_nColonne, m_nLigne, 1);
+  if (pclTable->bEstLigneAjout(m_nLigne) || !pclValeur || pclValeur->nCode() == 0) {
+    recepteur.SetTexte(L"");
+    return;
+  }
+  recepteur.Affecte(*pclValeur, 0);
+}
+
+bool CElementCellule::bEstVisible() {
+  CColonne* pclColonne = pclGetColonne();
+  return pclColonne && pclColonne->bEstAffichee();
+}
+
+int32_t CElementCellule::nGetEtat() {
+  CColonne* pclColonne = pclGetColonne();
+  if (!m_table.Get()) return 0;
+  // TODO(table): a table that keeps its states by column answers the column's state.
+  const CInfoCellule* pclInfo = pclGetInfo();
+  if (!pclInfo || !(pclInfo->nEtatCellule & ox::kCellOwnState)) return pclColonne ? pclColonne->m_nEtat : 0;
+  if (pclInfo->nEtatCellule & ox::kCellStateGreyed) return ox::kTableStateGreyed;
+  if (pclInfo->nEtatCellule & ox::kCellState5) return ox::kTableState5;
+  return 0;
+}
+
+int32_t CElementCellule::nGetX() {
+  CChampTable* pclTable = m_table.Get();
+  if (!pclTable) return 0;
+  const RECT rc = pclTable->rcGetCellule(m_nLigne, nPositionAffichage(*pclTable, m_nColonne), nullptr);
+  return pclTable->nLongueurDepuisEcran(rc.left);
+}
+
+int32_t CElementCellule::nGetY() {
+  CChampTable* pclTable = m_table.Get();
+  if (!pclTable) return 0;
+  // A row scrolled above the first shown row has a position that no shown row can have.
+  if (m_nLigne >= 0 && m_nLigne < pclTable->m_nPremiereLigneVisible)
+    return pclTable->nLongueurDepuisEcran(-1 - pclTable->nGetHauteurLigneTotale(m_nLigne, 0));
+  const RECT rc = pclTable->rcGetCellule(m_nLigne, nPositionAffichage(*pclTable, m_nColonne), nullptr);
+  return pclTable->nLongueurDepuisEcran(rc.top);
+}
+
+int32_t CElementCellule::nGetLargeur() {
+  CColonne* pclColonne = pclGetColonne();
+  return pclColonne ? pclColonne->nGetLargeur() : 0;
+}
+
+int32_t CElementCellule::nGetHauteur() {
+  if (!bARangee()) return 0;
+  CChampTable* pclTable = m_table.Get();
+  return pclTable->nLongueurDepuisEcran(pclTable->nGetHauteurLigneTotale(m_nLigne, 0));
+}
+
+CObjet* CElementCellule::pclChercheMembreCellule(const wchar_t* /*pszNom*/) {
+  // TODO(containers): a container column's cell answers the member made for the named child at its row.
+  return nullptr;
+}
+
+// ---- Properties
+
+const ox::PropertyTable& CElementCellule::ProprietesClasse() {
+  using ox::PropertyChange;
+  static const ox::PropertyTable table = [] {
+    ox::PropertyTable t = ox::PropertyTable::De<CElementCellule>(
+        CObjetElement::ProprietesClasse(), {
+                                               // The column's name with the 1-based row: "Price[5]".
+                                               {Property::Name,
+                                                [](CElementCellule& cellule, CValeur& resultat) {
+                                                  CColonne* pclColonne = cellule.pclGetColonne();
+                                                  if (!pclColonne) {
+                                                    resultat.SetChaine(L"");
+                                                    return;
+                                                  }
+                                                  const CChaine sNom(L"%s[%d]", pclColonne->pszGetNom(),
+                                                                     static_cast<int32_t>(cellule.nGetLigne() + 1));
+                                                  resultat.SetChaine(sNom.pszOuVide());
+                                                },
+                                                nullptr},
+                                               {Property::Value, nullptr,
+                                                [](CElementCellule& cellule, CValeur& valeur) {
+                                                  CChampTable* pclTable = cellule.pclGetTable();
+                                                  if (!pclTable || !cellule.bResoutLigne(true))
+                                                    return PropertyChange::Unchanged;
+                                                  if (bLigneCalculee(*pclTable, cellule.nGetLigne()))
+                                                    return PropertyChange::Unchanged;
+                                                  if (pclTable->bEstLigneAjout(cellule.nGetLigne()))
+                                                    pclTable->nAjouteLigneTexte(L"", kAjoutDepuisSaisie);
+                                                  pclTable->SetValeurCellule(cellule.nGetColonne(), cellule.nGetLigne(),
+                                                                             valeur);
+                                                  // TODO(table): the table's change handling of a written cell (its row
+                                                  // refreshed and fitted).
+                                                  cellule.RedessineLigne();
+                                                  return PropertyChange::Changed;
+                                                }},
+                                               {Property::Type,
+                                                [](CElementCellule& c, CValeur& r) {
+                                                  LitColonne(c, Property::Type, r);
+                                                },
+                                                nullptr},
+                                               {Property::Caption,
+                                                [](CElementCellule& c, CValeur& r) { LitLibelle(c, r); },
+                                                [](CElementCellule& c, CValeur& v) { return EcritLibelle(c, v); }},
+                                               {Property::Captions,
+                                                [](CElementCellule& c, CValeur& r) { LitLibelle(c, r); },
+                                                [](CElementCellule& c, CValeur& v) { return EcritLibelle(c, v); }},
+                                               {Property::Title,
+                                                [](CElementCellule& c, CValeur& r) { LitLibelle(c, r); },
+                                                [](CElementCellule& c, CValeur& v) { return EcritLibelle(c, v); }},
+                                               {Property::Width, nullptr,
+                                                [](CElementCellule& c, CValeur& v) {
+                                                  return EcritColonne(c, Property::Width, v);
+                                                }},
+                                               {Property::Visible, nullptr,
+                                                [](CElementCellule& c,
+                                                   CValeur& v) { return EcritColonne(c, Property::Visible, v); }},
+                                               {Property::X,
+                                                [](CElementCellule& c, CValeur& r) { r.SetEntier(c.nGetX()); },
+                                                nullptr},
+                                               {Property::TextColour,
+                                                [](CElementCellule& cellule, CValeur& resultat) {
+                                                  resultat.SetEntier(cellule.bARangee() ? nCouleurLue(nCouleurEffective(
+                                                                                              cellule, false))
+                                                                                        : 0);
+                                                },
+                                                [](CElementCellule& cellule, CValeur& valeur) {
+                                                  if (!cellule.bResoutLigne(false)) return PropertyChange::Unchanged;
+                                                  CChampTable* pclTable = cellule.pclGetTable();
+                                                  const uint32_t nCouleur = nCouleurEcrite(valeur);
+                                                  if (CInfoCellule* pclInfo = pclTable->pclCreeInfoCellule(
+                                                          cellule.nGetLigne(), cellule.nGetColonne()))
+                                                    pclInfo->SetCouleur(nCouleur);
+                                                  pclTable->MetAJourEditeurCellule(cellule.nGetLigne(),
+                                                                                   cellule.nGetColonne());
+                                                  cellule.RedessineLigne();
+                                                  return PropertyChange::Changed;
+                                                }},
+                                               {Property::BackgroundColour,
+                                                [](CElementCellule& cellule, CValeur& resultat) {
+                                                  resultat.SetEntier(cellule.bARangee()
+                                                                         ? nCouleurLue(nCouleurEffective(cellule, true))
+                                                                         : 0);
+                                                },
+                                                [](CElementCellule& cellule, CValeur& valeur) {
+                                                  if (!cellule.bResoutLigne(false)) return PropertyChange::Unchanged;
+                                                  CChampTable* pclTable = cellule.pclGetTable();
+                                                  const uint32_t nCouleur = nCouleurEcrite(valeur);
+                                                  if (CInfoCellule* pclInfo = pclTable->pclCreeInfoCellule(
+                                                          cellule.nGetLigne(), cellule.nGetColonne()))
+                                                    pclInfo->SetCouleurFond(nCouleur);
+                                                  // TODO(table): the current row's in-place editor is refreshed
+                                                  // (`RafraichitEditeur`).
+                                                  cellule.RedessineLigne();
+                                                  return PropertyChange::Changed;
+                                                }},
+                                               {Property::State, nullptr,
+                                                [](CElementCellule& cellule, CValeur& valeur) {
+                                                  // TODO(table): a table that keeps its states by column gives the
+                                                  // state to the column.
+                                                  if (!cellule.bResoutLigne(false)) return PropertyChange::Unchanged;
+                                                  CChampTable* pclTable = cellule.pclGetTable();
+                                                  CInfoCellule* pclInfo = pclTable->pclCreeInfoCellule(
+                                                      cellule.nGetLigne(), cellule.nGetColonne());
+                                                  if (!pclInfo) return PropertyChange::Unchanged;
+                                                  int32_t nEtat = 0;
+                                                  nValeurVersEntier(valeur, &nEtat);
+                                                  pclInfo->nEtatCellule = ox::kCellOwnState;
+                                                  if (nEtat == ox::kTableStateGreyed)
+                                                    pclInfo->nEtatCellule |= ox::kCellStateGreyed;
+                                                  if (nEtat == ox::kTableState5)
+                                                    pclInfo->nEtatCellule |= ox::kCellState5;
+                                                  pclTable->RafraichitCellule(cellule.nGetLigne(),
+                                                                              cellule.nGetColonne());
+                                                  return PropertyChange::Changed;
+                                                }},
+                                               {Property::DisplayedValue,
+                                                [](CElementCellule& cellule, CValeur& resultat) {
+                                                  if (!cellule.bARangee()) {
+                                                    resultat.SetChaine(L"");
+                                                    return;
+                                                  }
+                                                  cellule.pclGetTable()->AfficheValeurCellule(
+                                                      cellule.nGetLigne(), cellule.nGetColonne(), resultat);
+                                                },
+                                                ox::kRefused},
+                                               {Property::Selected,
+                                                [](CElementCellule& cellule, CValeur& resultat) {
+                                                  CChampTable* pclTable = cellule.pclGetTable();
+                                                  bool bSelectionnee = false;
+                                                  if (cellule.bARangee())
+                                                    bSelectionnee =
+                                                        pclTable->bEstLigneSelectionnee(cellule.nGetLigne()) ||
+                                                        pclTable->bColonneSelectionnee(cellule.nGetColonne()) ||
+                                                        pclTable->bCelluleSelectionnee(cellule.nGetLigne(),
+                                                                                       cellule.nGetColonne(), 0);
+                                                  resultat.SetType1(bSelectionnee);
+                                                },
+                                                [](CElementCellule& cellule, CValeur& valeur) {
+                                                  if (!cellule.bResoutLigne(true)) return PropertyChange::Unchanged;
+                                                  CChampTable* pclTable = cellule.pclGetTable();
+                                                  if (bValeurBooleen(valeur))
+                                                    pclTable->SelectionneCellule(cellule.nGetLigne(),
+                                                                                 cellule.nGetColonne());
+                                                  else
+                                                    pclTable->DeselectionneCellule(cellule.nGetLigne(),
+                                                                                   cellule.nGetColonne());
+                                                  cellule.RedessineLigne();
+                                                  return PropertyChange::Changed;
+                                                }},
+                                               {kProprieteFond,
+                                                [](CElementCellule& cellule, CValeur& resultat) {
+                                                  const CInfoCellule* pclInfo = cellule.pclGetInfo();
+                                                  resultat.SetEntier(pclInfo ? pclInfo->nGetGenre() : 0);
+                                                },
+                                                [](CElementCellule& cellule, CValeur& valeur) {
+                                                  if (!cellule.bResoutLigne(false)) return PropertyChange::Unchanged;
+                                                  CChampTable* pclTable = cellule.pclGetTable();
+                                                  CInfoCellule* pclInfo = pclTable->pclCreeInfoCellule(
+                                                      cellule.nGetLigne(), cellule.nGetColonne());
+                                                  if (!pclInfo) return PropertyChange::Unchanged;
+                                                  // TODO(draw): a text naming a background description installs it
+                                                  // (kind 3), once named background descriptions can be looked up.
+                                                  const int32_t nGenre = nValeurEntier(valeur);
+                                                  pclInfo->SetGenre(nGenre);
+                                                  if (nGenre >= ox::kGenreCelluleBoutonPremier &&
+                                                      nGenre <= ox::kGenreCelluleBoutonDernier)
+                                                    if (CColonne* pclColonne = cellule.pclGetColonne())
+                                                      pclColonne->m_bProp11C = 1;
+                                                  cellule.RedessineLigne();
+                                                  return PropertyChange::Changed;
+                                                }},
+                                               {kProprieteFusion,
+                                                [](CElementCellule& cellule, CValeur& resultat) {
+                                                  const CInfoCellule* pclInfo = cellule.pclGetInfo();
+                                                  int32_t n = 0;
+                                                  if (pclInfo && (pclInfo->nFusion & kFusionSuivante))
+                                                    n += kFusionLueSuivante;
+                                                  if (pclInfo && (pclInfo->nFusion & kFusionBas)) n += kFusionLueBas;
+                                                  resultat.SetEntier(n);
+                                                },
+                                                [](CElementCellule& cellule, CValeur& valeur) {
+                                                  CChampTable* pclTable = cellule.pclGetTable();
+                                                  if (!pclTable || !cellule.bARangee() || !cellule.pclGetColonne())
+                                                    return PropertyChange::Unchanged;
+                                                  const int64_t r = cellule.nGetLigne();
+                                                  const int32_t c = cellule.nGetColonne();
+                                                  const int32_t nSuivante = pclTable->nGetColonneSuivante(c);
+                                                  const int32_t nAction = nValeurEntier(valeur);
+                                                  if (nAction == 0) {
+                                                    if (CInfoCellule* pclInfo = pclTable->pclGetInfoCellule(r, c))
+                                                      pclInfo->nFusion &= ~(kFusionSuivante | kFusionBas);
+                                                    if (CInfoCellule* pclInfo =
+                                                            nSuivante >= 0 ? pclTable->pclGetInfoCellule(r, nSuivante)
+                                                                           : nullptr)
+                                                      pclInfo->nFusion &= ~kFusionCouverteGauche;
+                                                    if (CInfoCellule* pclInfo = pclTable->pclGetInfoCellule(r + 1, c))
+                                                      pclInfo->nFusion &= ~kFusionCouverteHaut;
+                                                  } else if (nAction == kFusionLueSuivante) {
+                                                    CInfoCellule* pclVoisine =
+                                                        nSuivante >= 0 ? pclTable->pclCreeInfoCellule(r, nSuivante)
+                                                                       : nullptr;
+                                                    CInfoCellule* pclInfo =
+                                                        pclVoisine ? pclTable->pclCreeInfoCellule(r, c) : nullptr;
+                                                    if (!pclInfo) return PropertyChange::Unchanged;
+                                                    pclInfo->nFusion |= kFusionSuivante;
+                                                    pclVoisine->nFusion |= kFusionCouverteGauche;
+                                                    pclTable->pclGetColonne(c)->m_nLienColonne |= kLienFusionSuivante;
+                                                    pclTable->pclGetColonne(nSuivante)->m_nLienColonne |=
+                                                        kLienFusionCouverte;
+                                                    if (pclInfo->nFusion & kFusionBas) {
+                                                      pclVoisine->nFusion |= kFusionBas;
+                                                      if (CInfoCellule* pclDessous =
+                                                              pclTable->pclCreeInfoCellule(r + 1, nSuivante))
+                                                        pclDessous->nFusion |= kFusionCouverteHaut;
+                                                    }
+                                                    pclTable->AjusteHauteurLigne(r, ox::kTableRowHeightKeepControls, c);
+                                                    pclTable->AjusteHauteurLigne(r, ox::kTableRowHeightKeepControls,
+                                                                                 nSuivante);
+                                                  } else if (nAction == kFusionLueBas) {
+                                                    CInfoCellule* pclDessous = pclTable->pclCreeInfoCellule(r + 1, c);
+                                                    CInfoCellule* pclInfo =
+                                                        pclDessous ? pclTable->pclCreeInfoCellule(r, c) : nullptr;
+                                                    if (!pclInfo) return PropertyChange::Unchanged;
+                                                    pclInfo->nFusion |= kFusionBas;
+                                                    pclDessous->nFusion |= kFusionCouverteHaut;
+                                                  }
+                                                  if (nAction != 0) pclTable->m_bCellulesFusionnees = 1;
+                                                  pclTable->RedessineLigne(r, 0);
+                                                  pclTable->RedessineLigne(r + 1, 0);
+                                                  return PropertyChange::Changed;
+                                                }},
+                                           });
+    for (Property p : kProprietesColonne)
+      t.Declare<CElementCellule>({{p, [](CElementCellule& c, Property n, CValeur& r) { LitColonne(c, n, r); },
+                                   [](CElementCellule& c, Property n, CValeur& v) { return EcritColonne(c, n, v); }}});
+    for (const ProprieteCellule& p : kProprietesCellule)
+      t.Declare<CElementCellule>(
+          {{p.nPropriete, [](CElementCellule& c, Property n, CValeur& r) { LitProprieteCellule(c, n, r); },
+            [](CElementCellule& c, Property n, CValeur& v) { return EcritProprieteCellule(c, n, v); }}});
+    // TODO(draw): the cell's image object (property 285), once the drawing models of image cells come.
+    return t;
+  }();
+  return table;
+}
+
+// ---- The table's side of its cells
+
+void CChampTable::AfficheValeurCellule(int64_t nLigne, int32_t nColonne, CValeur& resultat) {
+  if (!bIndiceColonneValide(nColonne)) {
+    resultat.SetChaine(L"");
+    return;
+  }
+  CColonne* pclColonne = pclGetColonne(nColonne);
+  // TODO(table): the pivot table's column of the cell; a combo cell being edited shows what its combo shows.
+  const CCelluleTable* pclCellule = pclGetCellule(nColonne, nLigne, 1);
+  if (!pclCellule || pclCellule->valeur.nCode() == 0) {
+    // TODO(table): an empty value of the column's value type, once the columns answer it.
+    resultat.SetChaine(L"");
+    return;
+  }
+  CChaine sTexte;
+  // TODO(table): a cell with properties of its own lends them to its column for the time of the formatting, once
+  // the column applies and restores them (`AppliqueProprietesCellule`).
+  pclColonne->ValeurEnTexte(nLigne, pclCellule->valeur, sTexte);
+  // TODO(table): the special rows shown supply their own text of the column, with the totals.
+  // TODO(draw): a multilingual text is resolved to the current language.
+  // A number cell holding an empty text or a null value shows nothing.
+  if (pclCellule->valeur.bNull() || bValeurTexteVide(pclCellule->valeur)) sTexte.Affecte(L"");
+  // TODO(table): trailing spaces go under the application's option while printing or iterating.
+  resultat.SetChaine(sTexte.pszOuVide());
+  // TODO(table): an 8-bit text in the column's code page when the table's window works with 8-bit texts.
+}
+
+bool CChampTable::bColonneSelectionnee(int32_t /*nColonne*/) {
+  // TODO(table): a whole column selected, once the table selects columns.
+  return false;
+}
+
+bool CChampTable::bCelluleSelectionnee(int64_t nLigne, int32_t nColonne, int32_t /*nMode*/) {
+  for (const ox::CelluleSelectionnee& cellule : m_tabCellulesSelectionnees)
+    if (cellule.nLigne == nLigne && cellule.nColonne == nColonne) return true;
+  return false;
+}
+
+void CChampTable::SelectionneCellule(int64_t nLigne, int32_t nColonne) {
+  if (bCelluleSelectionnee(nLigne, nColonne, 0)) return;
+  // Kept sorted by row, then by column.
+  int32_t i = 0;
+  while (i < m_tabCellulesSelectionnees.nNombre()) {
+    const ox::CelluleSelectionnee& c = m_tabCellulesSelectionnees[i];
+    if (c.nLigne > nLigne || (c.nLigne == nLigne && c.nColonne > nColonne)) break;
+    ++i;
+  }
+  m_tabCellulesSelectionnees.Insere(ox::CelluleSelectionnee{nLigne, nColonne, 0}, i);
+  if (CCelluleTable* pclCellule = pclGetCellule(nColonne, nLigne, 0)) pclCellule->bSelectionnee = 1;
+}
+
+void CChampTable::DeselectionneCellule(int64_t nLigne, int32_t nColonne) {
+  for (int32_t i = m_tabCellulesSelectionnees.nNombre() - 1; i >= 0; --i)
+    if (m_tabCellulesSelectionnees[i].nLigne == nLigne && m_tabCellulesSelectionnees[i].nColonne == nColonne)
+      m_tabCellulesSelectionnees.Supprime(i);
+  if (CCelluleTable* pclCellule = pclGetCellule(nColonne, nLigne, 0)) pclCellule->bSelectionnee = 0;
+}
+
+int32_t CChampTable::nGetColonneSuivante(int32_t nColonne) {
+  const int32_t p = nPositionAffichage(*this, nColonne);
+  return p < 0 ? -1 : nGetColonneAffichee(p + 1);
+}
+
+void CChampTable::RafraichitCellule(int64_t nLigne, int32_t nColonne) {
+  if (bIndiceColonneValide(nColonne)) pclGetColonne(nColonne)->m_bEtatForce = 1;
+  RedessineLigne(nLigne, 0);
+  // TODO(table): an in-place editor on that row is refreshed.
+}
+
+void CChampTable::MetAJourEditeurCellule(int64_t nLigne, int32_t nColonne) {
+  if (!m_bEnSaisie || m_nLigneSaisie != nLigne || !bIndiceColonneValide(nColonne)) return;
+  CChamp* pclChamp = pclGetColonne(nColonne)->pclGetChampCellule();
+  const CInfoCellule* pclInfo = pclGetInfoCellule(nLigne, nColonne);
+  if (!pclChamp || !pclInfo) return;
+  CValeur couleur(static_cast<int32_t>(pclInfo->nGetCouleur()));
+  pclChamp->SetProprieteParId(Property::TextColour, couleur);
+}
+
+bool CChampTable::bGetProprieteCellule(int32_t nPropriete, int64_t nLigne, int32_t nColonne, CValeur& valeur) {
+  const CInfoCellule* pclInfo = pclGetInfoCellule(nLigne, nColonne);
+  const CValeur* pclValeur = pclInfo ? pclInfo->pclGetPropriete(nPropriete) : nullptr;
+  if (!pclValeur) return false;
+  valeur = *pclValeur;
+  return true;
+}
+
+void CChampTable::SetProprieteCellule(int32_t nPropriete, int64_t nLigne, int32_t nColonne, const CValeur& valeur) {
+  if (!pclGetLigne(nLigne)) return;
+  CInfoCellule* pclInfo = pclCreeInfoCellule(nLigne, nColonne);
+  if (!pclInfo) return;
+  m_bCellulesAvecAttributs = 1;
+  pclInfo->SetPropriete(nPropriete, valeur);
+  if (hGetHwnd()) Invalide(nullptr, 0);
+  // TODO(table): while the table edits in place, the column's editor shows the new property.
+}

@@ -1,0 +1,222 @@
+// A table's row heights: what a row and a special row measure, the heights given through the row element, and the
+// automatic heights of rows whose multi-line cells need more room, within a largest height.
+#include <windows.h>
+
+#include <algorithm>
+
+#include "controls/base/control_geometry.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "controls/table/table/table_elements.h"
+#include "draw/elements/list_element.h"
+#include "draw/fonts/dpi_source.h"
+#include "draw/text/cell_attributes.h"
+
+namespace {
+// `nGetHauteurNecessaire`: a column that needs no room of its own answers 0; a cell measured even when its column
+// is not multi-line.
+constexpr uint32_t kHauteurColonneSeule = 0x2;
+constexpr uint32_t kHauteurForcee = 0x1;
+// An edit over a row is kept to a line of text when the row is more than this many text lines high.
+constexpr int32_t kLignesEditionMax = 2;
+constexpr int32_t kMargeEdition = 2;
+// The merge word's bit of a cell merged with the row below.
+constexpr uint32_t kFusionBas = 0x40;
+}  // namespace
+
+// ---- Heights of rows
+
+int32_t CChampTable::nGetHauteurLigne(int64_t nLigne, int32_t /*nMode*/) {
+  const int32_t nGenre = nGetLigneSpeciale(nLigne);
+  if (nGenre >= 0) return nGetHauteurLigneSpeciale(nGenre);
+  return nHauteurLigne(nLigne);
+}
+
+int32_t CChampTable::nGetHauteurLigneTotale(int64_t nLigne, int32_t nMode) {
+  if (bEstLigneSpeciale(nLigne)) return nGetHauteurLigne(nLigne, nMode);
+  // A collapsed row takes no room.
+  if (nLigne >= 0 && (nGetDrapeauxLigne(nLigne) & ox::kRowHiddenInGroup)) return 0;
+  // TODO(table): the row's details and its attached control (left out in mode 3) add their heights.
+  return nHauteurLigne(nLigne);
+}
+
+void CChampTable::HauteurLigneChangee(int64_t nLigne, int32_t /*nHauteur*/, int32_t /*nDifference*/) {
+  InvalideHauteurTotale();
+  if (!hGetHwnd()) return;
+  RecalculeAffichage(0, nullptr);
+  RedessineDepuisLigne(std::max<int64_t>(nLigne, 0));
+}
+
+void CChampTable::DefinitHauteurLigne(int64_t nLigne, int32_t nHauteur, uint32_t nDrapeaux) {
+  CElementColonne ligne(this, nLigne);
+  ligne.SetHauteurLigne(nHauteur, (nDrapeaux & ox::kTableRowHeightAdjust) != 0,
+                        (nDrapeaux & ox::kTableRowHeightBase) == 0);
+  // TODO(containers): unless asked not to, every container column fits its children to the row.
+}
+
+void CChampTable::SetHauteurLigne(int64_t nLigne, int32_t nHauteur, uint32_t nOptions) {
+  DefinitHauteurLigne(nLigne, nHauteur, nOptions);
+  InvalideHauteurTotale();
+  // TODO(table): unless asked not to, the columns with cell controls place them again (a transposed table also
+  // gives them the new height as their width).
+}
+
+// ---- Automatic heights
+
+int32_t CChampTable::nGetHauteurLigneTexte() {
+  CElementStyleListe* pclStyle = pclGetStyleListe();
+  if (!pclStyle) return nHauteurLigneDefaut();
+  // TODO(table): the third row style of the style block, once the table's row styles come.
+  return std::max(pclStyle->ligne.styleNormal.nHauteurLigne(nullptr),
+                  pclStyle->ligne.styleSecond.nHauteurLigne(nullptr));
+}
+
+int32_t CChampTable::nGetHauteurEdition(CChamp* pclChamp) {
+  if (m_bTransposee) {
+    for (CColonne* pclColonne : m_tabColonnes)
+      if (pclColonne->pclGetChampCellule() == pclChamp) return nDpiDepuis96(pclColonne->nGetLargeurInitiale());
+    return nHauteurLigneDefaut();
+  }
+  const int32_t h = nHauteurLigneDefaut();
+  const int32_t nTexte = nGetHauteurLigneTexte();
+  return h > kLignesEditionMax * nTexte ? nTexte + kMargeEdition : h;
+}
+
+bool CChampTable::bLigneAvecTexteGras(int64_t nLigne) {
+  CCelluleTable* pclCellules = pclGetCellulesMemoire(nLigne);
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CColonne* pclColonne = m_tabColonnes[c];
+    if (!pclColonne->bEstAffichee() || !pclColonne->m_bMultiligne) continue;
+    CInfoCellule* pclInfo = pclCellules ? pclCellules[c].pclInfo : nullptr;
+    if (pclInfo && pclInfo->police().bEstGras()) return true;
+    if (!pclInfo && pclColonne->m_pclStyle && pclColonne->m_pclStyle->police().bEstGras()) return true;
+  }
+  return false;
+}
+
+int32_t CChampTable::nGetHauteurMaxLigne(int64_t nLigne) {
+  const int32_t nDefaut = nHauteurLigneDefaut();
+  if (m_nLignesTexteParLigne > 0) {
+    CElementStyleListe* pclStyle = pclGetStyleListe();
+    if (!pclStyle) return nDefaut;
+    // TODO(table): the row's own style (the odd-row style for an odd row) through the table's row styles.
+    CStyleTexte style(pclGetMesure());
+    style.Copie(pclStyle->ligne.styleNormal);
+    if (bLigneAvecTexteGras(nLigne)) style.police().SetGras(true);
+    return std::max(m_nLignesTexteParLigne * style.nHauteurLigne(nullptr), nDefaut);
+  }
+  const int32_t nMax96 = Geometrie().nHauteurMax96;
+  int32_t nMax = nMax96 == ox::kNoMaximumLength ? nMax96 : nDpiDepuis96(nMax96);
+  nMax = std::max(nMax, nDefaut);
+  if (!bEstDeroulanteOuPopup()) {
+    // A row never grows past the table; a tall table keeps a row's worth of room under it.
+    // TODO(table): the style block's length that a table must exceed twice before it keeps that room.
+    const int32_t nTable = Geometrie().nHauteur;
+    if (nTable > 0) nMax = std::min(nMax, nTable > 2 * nDefaut ? nTable - 1 - nDefaut : nTable);
+    nMax = std::max(nMax, nDefaut);
+  }
+  return nMax;
+}
+
+int32_t CChampTable::nGetHauteurTexteCellule(int64_t nLigne, int32_t nColonne, uint32_t nDrapeaux, int32_t nMax,
+                                             CCelluleTable* pclCellules) {
+  if (!bIndiceColonneValide(nColonne)) return 0;
+  CColonne& colonne = *m_tabColonnes[nColonne];
+  if (!colonne.bEstAffichee() || (!colonne.m_bMultiligne && nDrapeaux != kHauteurForcee)) return 0;
+  if (!pclCellules) pclCellules = pclGetCellulesMemoire(nLigne);
+  if (!pclCellules) return 0;
+  const CCelluleTable& cellule = pclCellules[nColonne];
+  // The cell's style, wrapping its words, without an ellipsis at its end.
+  // TODO(table): the cell's effective style (`pclGetStyleCellule`) once the table's row styles come.
+  CStyleTexte style(pclGetMesure());
+  if (cellule.pclInfo)
+    style.Copie(*cellule.pclInfo);
+  else if (colonne.m_pclStyle)
+    style.Copie(*colonne.m_pclStyle);
+  else if (CElementStyleListe* pclStyle = pclGetStyleListe())
+    style.Copie(pclStyle->ligne.styleNormal);
+  style.SetMultiligne(true);
+  style.SetCoupureMots(true);
+  // TODO(edit): a rich-text column measures a rich text as rich text.
+  // TODO(table): a merged cell is as wide as what it covers.
+  const int32_t nLargeur = colonne.nGetValeurZoom();
+  const int32_t nHauteur = colonne.nGetHauteurTexte(&style, cellule.valeur, nLargeur, true, nMax);
+  if (m_bCellulesFusionnees && cellule.pclInfo && (cellule.pclInfo->nFusion & kFusionBas)) {
+    // TODO(table): what the merged text needs beyond the rows that it spans is added to its first row, once the
+    // table measures merged cells (`nGetHauteurCellule`).
+  }
+  return nHauteur;
+}
+
+int32_t CChampTable::nGetHauteurNecessaire(int64_t nLigne, int32_t nColonne, uint32_t nDrapeaux, int32_t nMax) {
+  // TODO(table): a row whose attributes carry a height given to it starts from that height; one pixel less with
+  // the description's grid lines.
+  const int32_t nBase = nHauteurLigneDefaut();
+  CCelluleTable* pclCellules = pclGetCellulesMemoire(nLigne);
+  if (nColonne == -1) {
+    int32_t n = nBase;
+    for (int32_t c = 0; c < m_nNbColonnes; ++c)
+      n = std::max(n, nGetHauteurTexteCellule(nLigne, c, 0, nMax, pclCellules));
+    return n;
+  }
+  const int32_t h = nGetHauteurTexteCellule(nLigne, nColonne, 0, nMax, pclCellules);
+  if ((nDrapeaux & kHauteurColonneSeule) && h == 0) return 0;
+  return std::max(nBase, h);
+}
+
+void CChampTable::AjusteHauteurLigne(int64_t nLigne, uint32_t nDrapeaux, int32_t nColonne) {
+  if (!m_bHauteurLigneAuto || bFenetreAvecOrigine() || m_bTransposee || nLigne == -1) return;
+  if (m_nLigneForcee != -1 && !(nDrapeaux & ox::kTableFitWhileIterating)) return;
+  if (nColonne != -1 && (!bIndiceColonneValide(nColonne) || !m_tabColonnes[nColonne]->m_bMultiligne ||
+                         !m_tabColonnes[nColonne]->bEstAffichee()))
+    return;
+  if (!pclGetLigne(nLigne)) return;
+  const int32_t H = nGetHauteurLigneTotale(nLigne, 0);
+  if (H == 0) return;
+  // TODO(table): with the description's grid lines both heights lose their grid pixel.
+  const int32_t D = nHauteurLigneDefaut();
+  const int32_t M = std::max(nGetHauteurMaxLigne(nLigne), H);
+  const int32_t N = std::min(nGetHauteurNecessaire(nLigne, nColonne, nColonne == -1 ? 0 : kHauteurColonneSeule, M), M);
+  if (N == 0 || N == H || N < D) return;
+  auto* pclAttributs = static_cast<CAttributsLigne*>(pclGetLigne(nLigne)->pObjet);
+  if (nColonne != -1 && N < H) {
+    // One column needs less than the row has: only the column that set the height may shrink it, over all columns.
+    if (pclAttributs && pclAttributs->nColonneHauteur != -1 && pclAttributs->nColonneHauteur != nColonne) return;
+    AjusteHauteurLigne(nLigne, nDrapeaux, -1);
+    return;
+  }
+  DefinitHauteurLigne(nLigne, N, ox::kTableRowHeightAdjust | (nDrapeaux & ox::kTableRowHeightKeepControls));
+  if (CAttributsLigne* pclCree = pclCreeAttributsLigne(nLigne)) pclCree->nColonneHauteur = nColonne;
+  RedessineLigne(nLigne, 0);
+}
+
+void CChampTable::AjusteHauteurLigneAuContenu(int64_t nLigne) {
+  if (nLigne < 0 || !pclGetLigne(nLigne)) return;
+  const int32_t N = nGetHauteurNecessaire(nLigne, -1, 0, nGetHauteurMaxLigne(nLigne));
+  if (N == nGetHauteurLigneTotale(nLigne, 0)) return;
+  SetHauteurLigne(nLigne, N, ox::kTableRowHeightRedraw);
+  if (CAttributsLigne* pclAttributs = pclCreeAttributsLigne(nLigne)) pclAttributs->nColonneHauteur = -1;
+}
+
+void CChampTable::RecalculeHauteursLignes(int32_t nMode) {
+  if (!m_bHauteurLigneAuto || bEnCreation()) return;
+  int64_t nPremiere = 0;
+  int64_t nFin = m_tabLignes.nNombre();
+  if (m_nModeContenu == ox::kListRowsBound) {
+    nPremiere = m_nPremiereLigneVisible;
+    nFin = nPremiere + m_nNbLignesAffichees;
+  } else if (nMode == 1) {
+    nPremiere = m_nPremiereLigneVisible;
+    nFin = std::min<int64_t>(nPremiere + m_nNbLignesAffichees, m_tabLignes.nNombre());
+  }
+  for (int64_t r = nPremiere; r < nFin; ++r) AjusteHauteurLigne(r, 0, -1);
+  InvalideHauteurTotale();
+  RecalculeAffichage(0, nullptr);
+  // TODO(table): the edit controls of a cell edited in place are placed again.
+  HWND hWnd = hGetHwnd();
+  if (nFin <= nPremiere || !hWnd) return;
+  // One completion pass for a burst of recomputations.
+  MSG message;
+  if (!PeekMessageW(&message, hWnd, ox::kTableMessageRowHeights, ox::kTableMessageRowHeights, PM_NOREMOVE))
+    PostMessageW(hWnd, ox::kTableMessageRowHeights, 0, 0);
+}

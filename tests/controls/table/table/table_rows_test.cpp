@@ -1,0 +1,482 @@
+// A table's rows and cells without a window: rows added from texts, the ten special rows of the totals, the row and
+// cell elements that the language reads and writes, and the automatic heights of rows with multi-line cells.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/base/native_window.h"
+#include "controls/base/property.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "controls/table/table/table_elements.h"
+#include "core/errors/error.h"
+#include "draw/elements/list_element.h"
+#include "draw/text/cell_attributes.h"
+
+namespace ox::test {
+namespace {
+
+constexpr uint32_t kErrorNotAvailable = 10016;
+constexpr uint32_t kErrorOutOfRange = 10038;
+
+class TableRows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+    table = pclObjet->pclGetChamp()->pclGetChampTable();
+    for (const wchar_t* name : {L"Code", L"Town", L"Price"}) table->AjouteNouvelleColonne(name, kColumnKindEdit);
+  }
+  void TearDown() override { table->nLibereReference(); }
+
+  static std::wstring Text(CObjet& objet, Property p) {
+    CValeur resultat;
+    objet.GetProprieteParId(p, resultat);
+    CValeur porteur;
+    return pszValeurEnChaine(resultat, porteur);
+  }
+  static int32_t Integer(CObjet& objet, Property p) {
+    CValeur resultat;
+    objet.GetProprieteParId(p, resultat);
+    return nValeurEntier(resultat);
+  }
+  static void Write(CObjet& objet, Property p, int32_t n) {
+    CValeur valeur(n);
+    objet.SetProprieteParId(p, valeur);
+  }
+  static void Write(CObjet& objet, Property p, const wchar_t* text) {
+    CValeur valeur(text);
+    objet.SetProprieteParId(p, valeur);
+  }
+  std::wstring CellText(int64_t row, int32_t column) {
+    const CValeur* pclValeur = table->pclGetValeurCellule(column, row, 1);
+    if (!pclValeur) return L"<none>";
+    CValeur porteur;
+    return pszValeurEnChaine(*pclValeur, porteur);
+  }
+  // Runs a cell element's property access on a new element, which the test releases.
+  template <class Use>
+  void WithCell(int64_t row, int32_t column, Use use) {
+    auto* cell = new CElementCellule(table, row, column);
+    use(*cell);
+    cell->nLibereReference();
+  }
+
+  CChampTable* table = nullptr;
+};
+
+// ---- Rows from texts
+
+TEST_F(TableRows, ARowFromATextTakesOneValuePerColumnCutAtItsTabs) {
+  EXPECT_EQ(table->nAjouteLigneTexte(L"A1\tParis\t12\textra", 0), 0);
+  EXPECT_EQ(table->nAjouteLigneTexte(L"B2", 0), 1);
+  EXPECT_EQ(table->nGetNbLignes(), 2);
+  EXPECT_EQ(CellText(0, 0), L"A1");
+  EXPECT_EQ(CellText(0, 2), L"12");
+  EXPECT_EQ(CellText(1, 0), L"B2");
+  EXPECT_EQ(CellText(1, 1), L"");
+  // The row's value is its texts joined by tabs.
+  CElementColonne row(table, 0);
+  EXPECT_EQ(Text(row, Property::Value), L"A1\tParis\t12");
+  Write(row, Property::Value, L"C3\tLyon");
+  EXPECT_EQ(CellText(0, 0), L"C3");
+  EXPECT_EQ(CellText(0, 2), L"");
+}
+
+TEST_F(TableRows, DeletedRowsAndAChangeOfColumnsFreeTheCellsAndTheirAttributes) {
+  table->nAjouteLigneTexte(L"a\tb\tc", 0);
+  table->nAjouteLigneTexte(L"d\te\tf", 0);
+  ASSERT_NE(table->pclCreeInfoCellule(1, 2), nullptr);
+  table->SupprimeLigne(1, 0);
+  EXPECT_EQ(table->nGetNbLignes(), 1);
+  EXPECT_EQ(table->pclGetInfoCellule(0, 2), nullptr);
+  table->AjouteNouvelleColonne(L"More", kColumnKindEdit);
+  EXPECT_EQ(table->nGetNbLignes(), 0);
+}
+
+// ---- Special rows
+
+TEST_F(TableRows, OnlyTheTenReservedNumbersAreSpecialRows) {
+  struct Case {
+    int64_t row;
+    int32_t kind;
+  };
+  for (const Case& c : {Case{0x7FFF0001, 0}, Case{0x7FFF000A, 9}, Case{0x7FFF0000, -1}, Case{0x7FFF000B, -1},
+                        Case{0x7FFF0001 + (int64_t{1} << 32), -1}, Case{0, -1}, Case{-1, -1}}) {
+    EXPECT_EQ(CChampTable::nGetLigneSpeciale(c.row), c.kind) << std::hex << c.row;
+    EXPECT_EQ(CChampTable::bEstLigneSpeciale(c.row), c.kind >= 0);
+  }
+  EXPECT_EQ(nGetIdLigneSpeciale(3), 0x7FFF0004);
+  EXPECT_EQ(nGetIdLigneSpeciale(10), 0);
+  EXPECT_EQ(nGetIdLigneSpeciale(-1), 0);
+  struct Command {
+    int32_t command;
+    int32_t kind;
+  };
+  for (const Command& c : {Command{0x7CBC, 0}, Command{0x7CBE, 1}, Command{0x7CBD, 2}, Command{0x7D97, 3},
+                           Command{0x7D98, 4}, Command{0x7CBF, -1}})
+    EXPECT_EQ(nGetGenreTotalCommande(c.command), c.kind) << c.command;
+}
+
+TEST_F(TableRows, TotalsSwitchedOnGiveEverySpecialRowOneEmptyCellPerColumn) {
+  table->SetTotauxActifs(true);
+  LigneSpecialeTable* sum = table->pclGetLigneSpeciale(0x7FFF0001);
+  ASSERT_NE(sum, nullptr);
+  ASSERT_NE(sum->pclCellules, nullptr);
+  EXPECT_EQ(sum->nNbCellules, 3);
+  sum->pclCellules[1].valeur.SetChaine(L"42");
+  EXPECT_EQ(table->pclCreeInfoCellule(0, 0), nullptr) << "no memory row: no attributes";
+  // A column added while the totals are on: the records are attached again, empty, with a cell for it.
+  table->AjouteNouvelleColonne(L"More", kColumnKindEdit);
+  EXPECT_EQ(sum->nNbCellules, 4);
+  EXPECT_EQ(CellText(0x7FFF0001, 1), L"");
+  table->SetTotauxActifs(false);
+  EXPECT_EQ(sum->pclCellules, nullptr);
+  EXPECT_EQ(sum->nNbCellules, 0);
+  EXPECT_EQ(table->pclGetValeurCellule(1, 0x7FFF0001, 1), nullptr);
+}
+
+TEST_F(TableRows, TheWalkOverTheSpecialRowsStopsOnlyAtTheKindsInUse) {
+  table->SetTotauxActifs(true);
+  table->pclGetColonne(2)->SetOptionLigneSpeciale(1, true, false);
+  table->pclGetColonne(2)->SetOptionLigneSpeciale(3, true, false);
+  table->m_nLigneForcee = 5;
+  EXPECT_TRUE(table->bLigneSpecialeSuivante());
+  EXPECT_EQ(table->m_nLigneForcee, 0x7FFF0002);
+  EXPECT_TRUE(table->bLigneSpecialeSuivante());
+  EXPECT_EQ(table->m_nLigneForcee, 0x7FFF0004);
+  EXPECT_FALSE(table->bLigneSpecialeSuivante());
+  EXPECT_EQ(table->m_nLigneForcee, 0x7FFF000B);
+  // Without a total that the table computes, there is nothing to walk.
+  table->pclGetColonne(2)->SetOptionLigneSpeciale(1, false, false);
+  table->pclGetColonne(2)->SetOptionLigneSpeciale(3, true, true);
+  table->m_nLigneForcee = 5;
+  EXPECT_FALSE(table->bLigneSpecialeSuivante());
+  EXPECT_EQ(table->m_nLigneForcee, 5);
+}
+
+TEST_F(TableRows, ASpecialRowTakesTheOrdinaryHeightOrItsOwnAtTheTablesDpi) {
+  EXPECT_EQ(table->nGetHauteurLigne(0x7FFF0003, 0), table->nHauteurLigneDefaut());
+  CElementColonne count(table, 0x7FFF0002);
+  count.SetHauteurLigne(table->nDpiDepuis96(20), false, false);
+  EXPECT_EQ(table->pclGetLigneSpeciale(0x7FFF0002)->nHauteur, 20);
+  EXPECT_EQ(table->nGetHauteurLigne(0x7FFF0002, 0), MulDiv(20, table->nGetDpi(0), 96));
+}
+
+TEST_F(TableRows, ASpecialRowsCaptionIsReadAndWrittenThroughItsRowAndItsCells) {
+  CElementColonne sum(table, 0x7FFF0001);
+  Write(sum, Property::Caption, L"Total");
+  EXPECT_EQ(Text(sum, Property::Caption), L"Total");
+  EXPECT_EQ(table->pszGetLibelleLigneSpeciale(0), std::wstring(L"Total"));
+  WithCell(0x7FFF0001, 2, [&](CElementCellule& cell) {
+    EXPECT_EQ(Text(cell, Property::Caption), L"Total");
+    Write(cell, Property::Captions, L"Sum");
+  });
+  EXPECT_EQ(table->pszGetLibelleLigneSpeciale(0), std::wstring(L"Sum"));
+  CElementColonne ordinary(table, 0);
+  EXPECT_EQ(Text(ordinary, Property::Caption), L"");
+}
+
+// ---- Row elements
+
+TEST_F(TableRows, ARowIsIndexedByColumnsFromOneToTheCount) {
+  table->nAjouteLigneTexte(L"a\tb\tc", 0);
+  CElementColonne row(table, 0);
+  for (int32_t index : {0, 4}) {
+    try {
+      row.pclGetElementIndice(index);
+      ADD_FAILURE() << index;
+    } catch (CXError& e) {
+      EXPECT_EQ(uint32_t(e.nIdentifiant), kErrorOutOfRange) << index;
+    }
+  }
+  CObjet* first = row.pclGetElementIndice(1);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(Text(*first, Property::Name), L"Code[1]");
+  EXPECT_EQ(Text(*first, Property::Value), L"a");
+  first->nLibereReference();
+  EXPECT_EQ(Text(row, Property::Name), table->pszGetNom() + std::wstring(L"[1]"));
+}
+
+TEST_F(TableRows, ARowsStateImageAndColoursReadBackAsWritten) {
+  table->nAjouteLigneTexte(L"a\tb\tc", 0);
+  CElementColonne row(table, 0);
+  Write(row, Property::State, 1);
+  EXPECT_EQ(Integer(row, Property::State), 1);
+  Write(row, Property::State, 4 | 0x4000);
+  EXPECT_EQ(Integer(row, Property::State), 4);
+  Write(row, Property::State, 0);
+  EXPECT_EQ(Integer(row, Property::State), 0);
+  // The row image: "-1" is the default, the empty text no image at all.
+  struct Image {
+    const wchar_t* written;
+    const wchar_t* read;
+  };
+  for (const Image& i : {Image{L"-1", L"-1"}, Image{L"", L""}, Image{L"Star", L"Star"}}) {
+    Write(row, Property::RowDetailWindow, i.written);
+    EXPECT_EQ(Text(row, Property::RowDetailWindow), i.read);
+  }
+  Write(row, Property::TextColour, 0x0000FF);
+  EXPECT_EQ(Integer(row, Property::TextColour), 0x0000FF);
+  Write(row, Property::TextColour, -3);
+  for (int32_t c = 0; c < 3; ++c) EXPECT_EQ(table->pclGetInfoCellule(0, c)->nGetCouleur(), uint32_t(0xFF000000));
+  // The row then shows its row style's colour, -1 when that is the default one.
+  const uint32_t style = table->pclGetStyleListe()->ligne.styleNormal.nGetCouleur();
+  EXPECT_EQ(Integer(row, Property::TextColour), style == 0xFF000000 ? -1 : int32_t(style));
+}
+
+TEST_F(TableRows, AHiddenRowIsNotVisibleAndTakesNoRoom) {
+  table->nAjouteLigneTexte(L"a", 0);
+  CElementColonne row(table, 0);
+  EXPECT_TRUE(row.bEstVisible());
+  Write(row, Property::Visible, 0);
+  EXPECT_FALSE(row.bEstVisible());
+  EXPECT_EQ(table->nGetHauteurLigneTotale(0, 0), 0);
+  Write(row, Property::Visible, 1);
+  EXPECT_EQ(table->nGetHauteurLigneTotale(0, 0), table->nHauteurLigneDefaut());
+}
+
+TEST_F(TableRows, ARowMadeByTheFactoryOrWithoutARowAnswersDefaults) {
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTableRowElementType, &objet), S_OK);
+  EXPECT_EQ(objet->nGetType(), 53);
+  EXPECT_EQ(objet->nGetIdTexteType(), 743);
+  EXPECT_EQ(Text(*objet, Property::Name), L"");
+  EXPECT_EQ(Integer(*objet, Property::TextColour), 0);
+  Write(*objet, Property::Value, L"ignored");
+  objet->nLibereReference();
+  CElementColonne none(table, -1);
+  Write(none, Property::State, 4);
+  EXPECT_EQ(table->nGetNbLignes(), 0);
+}
+
+TEST_F(TableRows, AWriteThroughTheAppendMarkerAddsOneRow) {
+  CElementColonne row(table, kTableRowToAppend);
+  Write(row, Property::Value, L"x\ty");
+  EXPECT_EQ(table->nGetNbLignes(), 1);
+  EXPECT_EQ(row.nGetLigne(), 0);
+  Write(row, Property::Value, L"z");
+  EXPECT_EQ(table->nGetNbLignes(), 1);
+  EXPECT_EQ(CellText(0, 0), L"z");
+}
+
+// ---- Cell elements
+
+TEST_F(TableRows, ACellIsNamedAfterItsColumnAndItsRowAndAnswersKind53) {
+  for (int i = 0; i < 5; ++i) table->nAjouteLigneTexte(L"a\tb\t1", 0);
+  WithCell(4, 2, [&](CElementCellule& cell) {
+    EXPECT_EQ(Text(cell, Property::Name), L"Price[5]");
+    EXPECT_EQ(cell.nGetType(), 53);
+    EXPECT_EQ(cell.nGetIdTexteType(), 740);
+  });
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTableCellElementType, &objet), S_OK);
+  EXPECT_EQ(Text(*objet, Property::Name), L"");
+  EXPECT_EQ(Text(*objet, Property::Value), L"");
+  objet->nLibereReference();
+  // A column's index gives its cell of that row.
+  CObjet* cell = table->pclGetColonne(1)->pclGetElementIndice(3);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(Text(*cell, Property::Name), L"Town[3]");
+  cell->nLibereReference();
+}
+
+TEST_F(TableRows, ACellWrittenThroughTheMarkerAppendsExactlyOneRow) {
+  WithCell(kTableRowToAppend, 1, [&](CElementCellule& cell) {
+    Write(cell, Property::Value, L"Rome");
+    EXPECT_EQ(table->nGetNbLignes(), 1);
+    Write(cell, Property::Value, L"Oslo");
+    EXPECT_EQ(table->nGetNbLignes(), 1);
+    EXPECT_EQ(Text(cell, Property::Value), L"Oslo");
+  });
+  EXPECT_EQ(CellText(0, 1), L"Oslo");
+}
+
+TEST_F(TableRows, PerCellPropertiesReadTheirDefaultsUntilWritten) {
+  table->nAjouteLigneTexte(L"a\tb\tc", 0);
+  WithCell(0, 0, [&](CElementCellule& cell) {
+    EXPECT_EQ(Integer(cell, Property::Minimum), 0);
+    EXPECT_EQ(Integer(cell, Property::CellInteger175), -1);
+    EXPECT_EQ(Text(cell, Property::Tooltip), L"");
+    Write(cell, Property::Maximum, 80);
+    Write(cell, Property::Tooltip, L"Code of the order");
+    EXPECT_EQ(Integer(cell, Property::Maximum), 80);
+    EXPECT_EQ(Text(cell, Property::Tooltip), L"Code of the order");
+    Write(cell, Property::InputMask, L"");
+    EXPECT_EQ(Text(cell, Property::InputMask), L"");
+  });
+  // Another cell of the row keeps its defaults.
+  WithCell(0, 1, [&](CElementCellule& cell) { EXPECT_EQ(Integer(cell, Property::Maximum), 0); });
+}
+
+TEST_F(TableRows, ACellsOwnStateAndColoursReadBackAsWritten) {
+  table->nAjouteLigneTexte(L"a\tb\tc", 0);
+  WithCell(0, 1, [&](CElementCellule& cell) {
+    Write(cell, Property::State, 4);
+    EXPECT_EQ(cell.nGetEtat(), 4);
+    // A state of its own other than 4 and 5 reads 0, not the column's.
+    Write(cell, Property::State, 3);
+    EXPECT_EQ(cell.nGetEtat(), 0);
+    Write(cell, Property::TextColour, 0x00FF00);
+    EXPECT_EQ(Integer(cell, Property::TextColour), 0x00FF00);
+    Write(cell, Property::TextColour, -3);
+    EXPECT_EQ(cell.pclGetInfo()->nGetCouleur(), uint32_t(0xFF000000));
+    Write(cell, Property::BackgroundColour, 0x123456);
+    EXPECT_EQ(Integer(cell, Property::BackgroundColour), 0x123456);
+  });
+}
+
+TEST_F(TableRows, MergingACellNeedsAColumnAfterItAndARowBelowIt) {
+  table->nAjouteLigneTexte(L"a\tb\tc", 0);
+  table->nAjouteLigneTexte(L"d\te\tf", 0);
+  // The last displayed column has no next one; the last row none below.
+  WithCell(0, 2, [&](CElementCellule& cell) { Write(cell, Property::MergeWithNext, 1); });
+  EXPECT_EQ(table->pclGetInfoCellule(0, 2), nullptr);
+  WithCell(1, 0, [&](CElementCellule& cell) { Write(cell, Property::MergeWithNext, 4); });
+  EXPECT_EQ(table->pclGetInfoCellule(1, 0), nullptr);
+  EXPECT_EQ(table->m_bCellulesFusionnees, 0);
+  WithCell(0, 0, [&](CElementCellule& cell) {
+    Write(cell, Property::MergeWithNext, 1);
+    Write(cell, Property::MergeWithNext, 4);
+    EXPECT_EQ(Integer(cell, Property::MergeWithNext), 5);
+  });
+  EXPECT_EQ(table->pclGetInfoCellule(0, 1)->nFusion & 0x20, 0x20u);
+  EXPECT_EQ(table->pclGetInfoCellule(1, 0)->nFusion & 0x80, 0x80u);
+  EXPECT_EQ(table->m_bCellulesFusionnees, 1);
+  WithCell(0, 0, [&](CElementCellule& cell) {
+    Write(cell, Property::MergeWithNext, 0);
+    EXPECT_EQ(Integer(cell, Property::MergeWithNext), 0);
+  });
+  EXPECT_EQ(table->pclGetInfoCellule(0, 1)->nFusion & 0x20, 0u);
+  WithCell(1, 1, [&](CElementCellule& cell) {
+    Write(cell, Property::MergeWithNext, 5);
+    EXPECT_EQ(Integer(cell, Property::MergeWithNext), 0);
+  });
+}
+
+TEST_F(TableRows, AnEditCellIsNotIndexedAndItsSelectionFollowsTheTable) {
+  table->nAjouteLigneTexte(L"a\tb\tc", 0);
+  WithCell(0, 2, [&](CElementCellule& cell) {
+    try {
+      cell.pclGetElementIndice(1);
+      ADD_FAILURE();
+    } catch (CXError& e) {
+      EXPECT_EQ(uint32_t(e.nIdentifiant), kErrorNotAvailable);
+    }
+    EXPECT_EQ(Integer(cell, Property::Selected), 0);
+    Write(cell, Property::Selected, 1);
+    EXPECT_EQ(Integer(cell, Property::Selected), 1);
+    EXPECT_TRUE(table->bCelluleSelectionnee(0, 2, 0));
+    Write(cell, Property::Selected, 0);
+    EXPECT_EQ(Integer(cell, Property::Selected), 0);
+  });
+}
+
+TEST_F(TableRows, TheDisplayedValueOfACellIsItsTextAndEmptyWithoutValue) {
+  table->nAjouteLigneTexte(L"a\t\t12", 0);
+  CValeur resultat;
+  table->AfficheValeurCellule(0, 2, resultat);
+  CValeur porteur;
+  EXPECT_EQ(std::wstring(pszValeurEnChaine(resultat, porteur)), L"12");
+  table->AfficheValeurCellule(0, 1, resultat);
+  EXPECT_EQ(std::wstring(pszValeurEnChaine(resultat, porteur)), L"");
+  WithCell(0, 0, [&](CElementCellule& cell) { EXPECT_EQ(Text(cell, Property::DisplayedValue), L"a"); });
+}
+
+// ---- Automatic row heights
+
+class TableRowHeights : public TableRows {
+ protected:
+  // A table fits its rows only on a window shown for running, not on one shown as designed: it is given one.
+  void SetUp() override {
+    TableRows::SetUp();
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(1, &pclObjet), S_OK);
+    window = pclObjet->pclGetChamp();
+    table->Hierarchie().pclFenetreMere = window;
+    table->pclGetColonne(1)->SetMultiligne(true);
+    table->pclGetColonne(2)->SetMultiligne(true);
+    table->nAjouteLigneTexte(L"a\tone\tone", 0);
+    ASSERT_NE(table->pclCreeAttributsLigne(0), nullptr);
+  }
+  void SetCell(int32_t column, const wchar_t* text) {
+    table->SetValeurCellule(column, 0, CValeur(text));
+    table->AjusteHauteurLigne(0, 0, column);
+  }
+  void TearDown() override {
+    table->Hierarchie().pclFenetreMere = nullptr;
+    if (window) window->nLibereReference();
+    TableRows::TearDown();
+  }
+  int32_t Height() { return table->nGetHauteurLigneTotale(0, 0); }
+  CChamp* window = nullptr;
+};
+
+TEST_F(TableRowHeights, ARowGrowsForItsLongestMultiLineCellAndShrinksBack) {
+  const int32_t D = table->nHauteurLigneDefaut();
+  EXPECT_EQ(Height(), D);
+  SetCell(1, L"one\ntwo\nthree\nfour");
+  const int32_t tall = Height();
+  EXPECT_GT(tall, 2 * D);
+  // A shorter text in another column leaves the height that column 1 set.
+  SetCell(2, L"x");
+  EXPECT_EQ(Height(), tall);
+  SetCell(1, L"one");
+  EXPECT_EQ(Height(), D);
+}
+
+TEST_F(TableRowHeights, WithALineCountPerRowNoRowGrowsPastIt) {
+  table->m_nLignesTexteParLigne = 2;
+  SetCell(1, L"1\n2\n3\n4\n5\n6\n7\n8");
+  EXPECT_LE(Height(), table->nGetHauteurMaxLigne(0));
+  EXPECT_LT(Height(), 4 * table->nHauteurLigneDefaut());
+}
+
+TEST_F(TableRowHeights, FittingARowToItsContentUndoesAHeightGivenByHand) {
+  table->SetHauteurLigne(0, 90, kTableRowHeightRedraw);
+  EXPECT_EQ(Height(), 90);
+  table->AjusteHauteurLigneAuContenu(0);
+  EXPECT_EQ(Height(), table->nHauteurLigneDefaut());
+  table->SetValeurCellule(2, 0, CValeur(L"1\n2\n3"));
+  table->AjusteHauteurLigneAuContenu(0);
+  EXPECT_GT(Height(), 2 * table->nHauteurLigneDefaut());
+}
+
+TEST_F(TableRowHeights, ARowElementsHeightIsGivenInTheLanguagesLengths) {
+  CElementColonne row(table, 0);
+  Write(row, Property::Height, 40);
+  EXPECT_EQ(Height(), table->nValeurEnLongueurEchelle(CValeur(int32_t{40})));
+  EXPECT_EQ(Integer(row, Property::Height), 40);
+}
+
+TEST_F(TableRowHeights, RecomputingTheHeightsTwiceLeavesOneCompletionMessageWaiting) {
+  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  // A parent that is never shown: nothing is painted, and the queue holds only what the table posts.
+  const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+  table->Geometrie().nLargeur96 = 200;
+  table->Geometrie().nHauteur96 = 100;
+  ASSERT_TRUE(table->bCreeFenetreSimple(parent, 1));
+  const HWND hwnd = table->hGetHwnd();
+  MSG message;
+  while (PeekMessageW(&message, hwnd, kTableMessageRowHeights, kTableMessageRowHeights, PM_REMOVE)) {
+  }
+  table->SetValeurCellule(1, 0, CValeur(L"1\n2\n3"));
+  table->RecalculeHauteursLignes(0);
+  table->RecalculeHauteursLignes(0);
+  EXPECT_GT(Height(), table->nHauteurLigneDefaut());
+  int waiting = 0;
+  while (PeekMessageW(&message, hwnd, kTableMessageRowHeights, kTableMessageRowHeights, PM_REMOVE)) ++waiting;
+  EXPECT_EQ(waiting, 1);
+  table->DetruitFenetre();
+  DestroyWindow(parent);
+}
+
+}  // namespace
+}  // namespace ox::test
