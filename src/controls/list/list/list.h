@@ -680,7 +680,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   void AppelLiaison(intptr_t a, intptr_t b);
   void AttacheStyleAscenseur();
   void DessineCadre(HDC hdc);
-  void GetLigneVide(CValeur& resultat);
+  // The extra first row: whether it is shown, its text and the value that stands for it, copied.
+  void GetLigneVide(bool& bAffichee, CChaine& sTexte, CChaine& sValeur);
   void GetRectInterieur(RECT& rect);
   void NotifieLigne(int64_t nLigne);
   void ReconstruitCadre();
