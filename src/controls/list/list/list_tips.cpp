@@ -171,8 +171,8 @@ bool CChampListe::bEvenementBulle(int64_t nPremiere, int32_t nAffichees, int64_t
                                static_cast<OXMOT>(static_cast<uint32_t>(nTotal))};
   m_bLibelleBulle = 1;
   m_sLibelleBulle.Affecte(sTexte.pszOuVide());
-  // TODO(bridge): a result holder registered with the virtual machine gives the event's returned text, which
-  // replaces the tip's text.
+  // TODO(base): a result holder that the event raising registers with the virtual machine (its result receptacle)
+  // gives the event's returned text, which replaces the tip's text, once the control base raises an event with one.
   nEnvoieNotificationArgs(ox::kEventListRangeTip, 3, anArguments);
   if (vivante.ObjectGone()) return false;
   m_bLibelleBulle = 0;
