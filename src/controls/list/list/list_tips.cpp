@@ -151,10 +151,9 @@ void CChampListe::GetTexteRubriqueLigne(int64_t nLigne, CChaine& sTexte) {
   if (bPlace) {
     CValeur valeur;
     m_clLiaison.LitValeurRubrique(valeur, m_sRubriqueParcours.pszOuVide(), 0);
+    // An 8-bit text of the source is read in the list's code page.
     CValeur porteur;
-    int32_t bLu = 0;
-    const wchar_t* pszTexte = pszValeurTexte(valeur, porteur, &bLu);
-    sTexte.Affecte(bLu && pszTexte ? pszTexte : L"");
+    sTexte.Affecte(pszValeurEnChaine(valeur, porteur, static_cast<int32_t>(nGetPageCodeListe())));
   } else {
     sTexte.Affecte(L"");
   }
