@@ -15,6 +15,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/base/cursor_tooltip.h"
 #include "controls/base/data/source_index.h"
 #include "controls/base/interface_object.h"
@@ -229,6 +230,9 @@ void CChampListe::CopieApparenceListe(CChamp& source, int32_t nOptions) {
     if (nOptions == kCopieComplete) pclTexte->police() = pclTexteSource->police();
   }
   pclStyle->etats.Copie(pclSource->etats);
+  // The bars hold copies of the look they had: they take the new one.
+  for (const int32_t nGenre : {ox::kScrollBarVertical, ox::kScrollBarHorizontal})
+    if (CChamp* pclBarre = pclGetBarreDefilement(nGenre)) ChargeBarreDefilement(pclBarre);
   Invalide(nullptr, 0);
 }
 

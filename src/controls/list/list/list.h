@@ -680,7 +680,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   void AppelLiaison(intptr_t a, intptr_t b);
   void AttacheStyleAscenseur();
   void DessineCadre(HDC hdc);
-  void GetLigneVide(CValeur& resultat);
+  // The extra first row: whether it is shown, its text and the value that stands for it, copied.
+  void GetLigneVide(bool& bAffichee, CChaine& sTexte, CChaine& sValeur);
   void GetRectInterieur(RECT& rect);
   void NotifieLigne(int64_t nLigne);
   void ReconstruitCadre();
@@ -1107,7 +1108,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   int32_t m_bValeurCacheeVide = 0;         // some row was added whose hidden value is an empty text
   int32_t m_bGardeObjetsSource = 0;        // the release keeps the rows' source objects (set by no list box operation)
   int32_t m_bRafraichissementEnCours = 0;  // set while the "P" refresh of a bound list runs
-  int64_t m_nLigneAffichageLie = -1;
+  int64_t m_nLigneAffichageLie = -1;       // a bound list's record of its first row shown (-1: not set)
   CCibleParcoursListe* m_pclCibleParcours = nullptr;  // owned: what the list answers its binding
   CChaine m_sRubriqueParcoursInitiale;
   int32_t m_bRemplissageEnCours = 0;

@@ -35,7 +35,11 @@ constexpr int32_t kRaisonFocusSuivi = 5;
 constexpr uint32_t kTexteNomImage = 0x20000;
 }  // namespace
 
-void CChampListe::GetLigneVide(CValeur& resultat) { resultat.SetChaine(m_sTexteLigneVide.pszOuVide()); }
+void CChampListe::GetLigneVide(bool& bAffichee, CChaine& sTexte, CChaine& sValeur) {
+  bAffichee = m_bLigneVide != 0;
+  sTexte.Affecte(m_sTexteLigneVide.pszOuVide());
+  sValeur.Affecte(m_sValeurLigneVide.pszOuVide());
+}
 
 void CChampListe::SetLigneVide(bool bAffichee, const wchar_t* pszTexte, const wchar_t* pszValeur) {
   m_bLigneVide = bAffichee ? 1 : 0;
@@ -126,7 +130,7 @@ void CChampListe::NotifieLigne(int64_t nLigne) {
 
 void CChampListe::AppelLiaison(intptr_t a, intptr_t b) {
   if (m_nModeContenu == ox::kListRowsInMemory) return;
-  // TODO(list): the two words reach the data binding's call entry once the browsing binding has one.
+  // TODO(base): the two words reach the data binding's call entry once the browsing binding has one.
   (void)a;
   (void)b;
 }

@@ -151,10 +151,9 @@ void CChampListe::GetTexteRubriqueLigne(int64_t nLigne, CChaine& sTexte) {
   if (bPlace) {
     CValeur valeur;
     m_clLiaison.LitValeurRubrique(valeur, m_sRubriqueParcours.pszOuVide(), 0);
+    // An 8-bit text of the source is read in the list's code page.
     CValeur porteur;
-    int32_t bLu = 0;
-    const wchar_t* pszTexte = pszValeurTexte(valeur, porteur, &bLu);
-    sTexte.Affecte(bLu && pszTexte ? pszTexte : L"");
+    sTexte.Affecte(pszValeurEnChaine(valeur, porteur, static_cast<int32_t>(nGetPageCodeListe())));
   } else {
     sTexte.Affecte(L"");
   }
@@ -171,8 +170,8 @@ bool CChampListe::bEvenementBulle(int64_t nPremiere, int32_t nAffichees, int64_t
                                static_cast<OXMOT>(static_cast<uint32_t>(nTotal))};
   m_bLibelleBulle = 1;
   m_sLibelleBulle.Affecte(sTexte.pszOuVide());
-  // TODO(bridge): a result holder registered with the virtual machine gives the event's returned text, which
-  // replaces the tip's text.
+  // TODO(base): a result holder that the event raising registers with the virtual machine (its result receptacle)
+  // gives the event's returned text, which replaces the tip's text, once the control base raises an event with one.
   nEnvoieNotificationArgs(ox::kEventListRangeTip, 3, anArguments);
   if (vivante.ObjectGone()) return false;
   m_bLibelleBulle = 0;

@@ -101,6 +101,19 @@ TEST_F(WarmUp, TheFirstBoundListFillsTheSystemsCaches) {
   UpdateWindow(list->hGetHwnd());
 }
 
+// A record that a search finds far down the source comes into view: the list shows rows from where the binding
+// placed its window of records around it, and the row the search answers is among them.
+TEST_F(BoundList, ARecordFoundFarDownComesIntoViewWithTheRowsAroundIt) {
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  CValeur id;
+  id.SetEntier(300);
+  const int64_t row = list->nChercheLigneLiee(L"ID", id, 0);
+  ASSERT_GT(row, 250);
+  EXPECT_GT(list->m_nPremiereLigneVisible, 0);
+  EXPECT_TRUE(list->bLigneVisible(row)) << list->m_nPremiereLigneVisible;
+  EXPECT_EQ(Row(row), L"300");
+}
+
 TEST_F(BoundList, ARefreshReadsTheRowsThroughTheBindingSelectsTheFirstAndSaysSoOnce) {
   ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
   EXPECT_EQ(list->nGetNbLignes(), 500);

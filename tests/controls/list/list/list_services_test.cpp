@@ -79,6 +79,17 @@ TEST_F(ListServices, TheScrollBarTakesTheListStylesScrollBarLook) {
   ASSERT_NE(bar->pclGetStyleEtats(), nullptr);
   EXPECT_EQ(bar->pclGetStyleEtats()->nCouleurFleches, kArrows);
   EXPECT_NE(bar->pclGetStyleEtats(), &list->pclGetStyleListe()->etats);
+  // The look copied from another list reaches the bar too.
+  constexpr uint32_t kOtherArrows = 0x00996633;
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kListType, &object), S_OK);
+  auto* other = static_cast<CChampListe*>(object->pclGetChamp());
+  other->pclGetStyleListe()->etats.nCouleurFleches = kOtherArrows;
+  list->CopieApparenceListe(*other, 0);
+  other->nLibereReference();
+  bar = dynamic_cast<CChampAscenseur*>(list->pclGetBarreDefilement(kScrollBarVertical));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->pclGetStyleEtats()->nCouleurFleches, kOtherArrows);
 }
 
 // The focus places the caret only on a list with rows and no caret, for other reasons than a function's and, in a
