@@ -1041,7 +1041,7 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bPeutPrendreFocus();
   // The entry checks: a control that is not visible or is greyed refuses (with a warning) unless it lies in a
   // table's or looper's row; the enclosing structure may refuse too. Reason 9 skips the after-focus updates.
-  bool bPeutRecevoirFocus(int32_t nRaison);
+  virtual bool bPeutRecevoirFocus(int32_t nRaison);
   bool bPeutPerdreFocus();
   // The focus rectangle: the view draws it when the control has one, else a dotted frame around the client area.
   void DessineFocus(CContexteDessin& contexte);
@@ -1278,7 +1278,7 @@ class CChamp : public CObjet, public CFenetreWin {
   void RedessineFreres();
   void InvalideEnfantsVisibles();
   void NoteMiseAJour(uint32_t nDrapeaux);
-  void DemandeRedessin();
+  virtual void DemandeRedessin();
   // Property 131: painting suspended while false.
   void SetAffichageActif(bool bActif);
   bool GetAffichageActif();

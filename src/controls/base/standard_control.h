@@ -135,7 +135,7 @@ class CChampStandard : public CChamp {
   // new DPI, and the control is redrawn.
   void ChangeEchelle(const stEchelle& changement) override;
   // The style element takes the DPI again and the control is redrawn.
-  void AppliqueDPI();
+  virtual void AppliqueDPI();
   void OublieEchelleFixe() { m_nEchelleFixe = ox::kFixedScaleUnknown; }
 
   // Enclosing controls.

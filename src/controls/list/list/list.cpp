@@ -83,18 +83,18 @@ CChampListe::~CChampListe() {
 }
 
 HRESULT CChampListe::hrCreeStyle() {
+  // A list keeps the style element it has.
+  if (pclGetStyleListe()) return S_OK;
   auto* pclStyle = new (std::nothrow) CElementStyleListe(pclGetMesure());
   if (!pclStyle) return E_FAIL;
   AdopteStyle(pclStyle);
+  pclStyle->ligne.nHauteur = std::max(pclStyle->ligne.nHauteur, 1);
   return S_OK;
 }
 
 HRESULT CChampListe::hrInitialise() {
   if (FAILED(hrInitialiseStyle())) return E_FAIL;
-  CElementStyleListe* pclStyle = pclGetStyleListe();
-  if (!pclStyle) return E_FAIL;
-  pclStyle->ligne.nHauteur = std::max(pclStyle->ligne.nHauteur, 1);
-  return S_OK;
+  return pclGetStyleListe() ? S_OK : E_FAIL;
 }
 
 CElementStyleListe* CChampListe::pclGetStyleListe() const { return static_cast<CElementStyleListe*>(pclGetStyle()); }

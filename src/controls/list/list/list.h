@@ -316,7 +316,6 @@ class CChampListe : public CChampWin32, public IDefilable {
   // else the window's when it has one, else the application's.
   uint32_t nGetPageCodeListe();
   CChampListe* pclGetChampListe() override;
-  // The checksum text of the saved value (`sGetChecksum`, an override) is the binding's, and comes with it.
   // The name under which the list searches its source: `m_sSourceRecherche`, else `m_sSource`.
   const wchar_t* pszGetSourceRecherche() const;
   const wchar_t* pszGetSourceNom() const;
@@ -673,9 +672,24 @@ class CChampListe : public CChampWin32, public IDefilable {
   int64_t m_nLigneSuivie = -1;
 
   // ---- Smaller overrides and services: frame, fonts, colours, help, members of bound objects (list_services.cpp).
-  // Its overrides of the control's operations (`pclGetElementIndice`, `SetPolice`, `GetPolice`, `bOnFocus`) come
-  // with their bodies.
   void SetFenetreMere(CChamp* pclFenetre) override;
+  // The font of the rows: the normal row style's; a new one goes to both row styles, its colour to the normal one.
+  CPolice* pclGetPolice() override;
+  void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
+  // After the style's DPI change, both row fonts take the DPI.
+  void AppliqueDPI() override;
+  // The frame rebuilt: the frame that painting held back is no longer pending, and the bars follow it.
+  void DemandeRedessin() override;
+  // The item of a 1-based row index (`pclGetElementLigne`), with one reference; a bad index raises its error.
+  CObjet* pclGetElementIndice(int32_t nIndice) override;
+  // The style's background colour; a drop-down without one of its own takes its window's.
+  bool bDonneCouleurFond(uint32_t& nCouleur) override;
+  // The entry check of the base; a list entered without a caret row may then place it.
+  bool bPeutRecevoirFocus(int32_t nRaison) override;
+  // A drop-down's saved value is identified by its owner's checksum.
+  void sGetChecksum(CChaine& sTexte) override;
+  // A bar appeared while painting was suspended: the window's frame waits for its rebuild.
+  int32_t m_bCadreEnAttente = 0;
   void AfficheAide();
   void AppelLiaison(intptr_t a, intptr_t b);
   void AttacheStyleAscenseur();
@@ -684,10 +698,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   void GetLigneVide(bool& bAffichee, CChaine& sTexte, CChaine& sValeur);
   void GetRectInterieur(RECT& rect);
   void NotifieLigne(int64_t nLigne);
-  void ReconstruitCadre();
   void RedessineAscenseur();
   void RedessineCurseur();
-  void SetDPIPolices(int32_t nDpi);
   void SetLigneVide(bool bAffichee, const wchar_t* pszTexte, const wchar_t* pszValeur);
   bool bCadreOpaque();
   bool bDerniereLigneEntiereCourante();

@@ -2,22 +2,28 @@
 // rectangle and the small tests that other parts ask.
 #include <wchar.h>
 
+#include <ox220obj/control_reference.h>
 #include <ox220obj/vm_elements.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
+#include "controls/edit/edit/edit.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_painter.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
+#include "core/colours/colour.h"
+#include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/list_element.h"
+#include "draw/text/text_style.h"
 
 namespace {
 // The list-based control with sub-controls, which tracks its single selection by default.
@@ -33,6 +39,15 @@ constexpr int32_t kTypeVueImages = 27;
 constexpr int32_t kRaisonFocusSuivi = 5;
 // The displayed text of a row as the name of its image.
 constexpr uint32_t kTexteNomImage = 0x20000;
+// The focus reason after which a list entered without a caret row always places it.
+constexpr int32_t kRaisonFocusPlaceCurseur = 6;
+// The reasons of a focus that the user types on after (a combo box's typing modes): the caret move they cause is
+// timed; after any other reason it runs without the action's stopwatch.
+bool bRaisonSaisissable(int32_t nRaison) {
+  return nRaison == ox::kFocusReasonClick || nRaison == ox::kFocusReasonFunction || nRaison == ox::kFocusReasonHolder ||
+         nRaison == ox::kFocusReasonForced10;
+}
+bool bSansCouleur(uint32_t nCouleur) { return nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur; }
 }  // namespace
 
 void CChampListe::GetLigneVide(bool& bAffichee, CChaine& sTexte, CChaine& sValeur) {
@@ -286,4 +301,85 @@ int32_t CChampListe::nChargeImagesLignes(const wchar_t* pszTexte) {
   }
   m_nTotalImagesLignes = static_cast<int32_t>(std::clamp<int64_t>(nTotal, INT32_MIN, INT32_MAX));
   return m_nTotalImagesLignes;
+}
+
+// ---- Fonts, colours, the frame and the control's small answers
+
+CPolice* CChampListe::pclGetPolice() {
+  CElementStyleListe* pclStyle = pclGetStyleListe();
+  return pclStyle ? &pclStyle->ligne.styleNormal.police() : nullptr;
+}
+
+void CChampListe::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
+  CElementStyleListe* pclStyle = pclGetStyleListe();
+  if (!pclStyle) return;
+  // Selected rows keep their own text colour: only the font is theirs too.
+  pclStyle->ligne.styleNormal.SetPolice(police);
+  pclStyle->ligne.styleSecond.SetPolice(police);
+  if (nCouleur != ox::kKeepColour) pclStyle->ligne.styleNormal.SetCouleur(nCouleur);
+  if (!hGetHwnd()) return;
+  Invalide(nullptr, 0);
+  DemandeRedessin();
+}
+
+void CChampListe::AppliqueDPI() {
+  CChampWin32::AppliqueDPI();
+  CElementStyleListe* pclStyle = pclGetStyleListe();
+  if (!pclStyle) return;
+  const int32_t nDpi = nGetDpi(0);
+  pclStyle->ligne.styleNormal.police().SetDPI(nDpi);
+  pclStyle->ligne.styleSecond.police().SetDPI(nDpi);
+}
+
+void CChampListe::DemandeRedessin() {
+  CChampWin32::DemandeRedessin();
+  // A call from another thread was only posted: the frame is rebuilt when the window's thread runs it.
+  if (bThreadDifferent()) return;
+  // The frame is made now: a bar that painting held back is in it, and takes its range and position.
+  if (std::exchange(m_bCadreEnAttente, 0)) Rafraichit();
+}
+
+CObjet* CChampListe::pclGetElementIndice(int32_t nIndice) {
+  CXError erreur;
+  void* pclInterface = pclGetElementLigne(nIndice, &erreur);
+  if (!pclInterface) {
+    if (uint32_t(erreur.nIdentifiant) != 0) throw erreur;
+    return nullptr;
+  }
+  // The interface's reference on the item becomes the caller's.
+  return static_cast<IReferenceChamp*>(pclInterface)->pclGetElement();
+}
+
+bool CChampListe::bDonneCouleurFond(uint32_t& nCouleur) {
+  CElementStyleListe* pclStyle = pclGetStyleListe();
+  uint32_t nFond = pclStyle ? pclStyle->cadre().nCouleurFond : ox::kCouleurDefaut;
+  // A drop-down without a background of its own is painted like the window it opens over.
+  if (bSansCouleur(nFond) && bEstDeroulanteOuPopup())
+    if (CChamp* pclFenetre = pclGetChampFenetreMere()) pclFenetre->GetCouleurFond(nFond);
+  if (bSansCouleur(nFond)) return false;
+  nCouleur = nFond;
+  return true;
+}
+
+bool CChampListe::bPeutRecevoirFocus(int32_t nRaison) {
+  if (!CChampWin32::bPeutRecevoirFocus(nRaison)) return false;
+  if ((nRaison != kRaisonFocusPlaceCurseur && !bIndicateurFocus2()) || !bDoitPlacerCurseur(nRaison)) return true;
+  const int64_t nSelectionnee = nGetLigneSelectionnee(0);
+  const int64_t nLigne = nSelectionnee >= 0 ? nSelectionnee : m_nPremiereLigneVisible;
+  const uint32_t nDrapeaux =
+      bRaisonSaisissable(nRaison) ? ox::kActionReducedHandling : ox::kActionReducedHandling | ox::kActionUntimed;
+  const ox::KeepAlive vivante(*this);
+  ExecuteAction(bMultiSelectionPossible() ? &CChampListe::AjouteEtAffiche : &CChampListe::SelectionneEtAffiche, nLigne,
+                nDrapeaux);
+  // The selection's event may have closed the window.
+  return !vivante.ObjectGone() && hGetHwnd();
+}
+
+void CChampListe::sGetChecksum(CChaine& sTexte) {
+  // TODO(list): a combo box's drop-down answers its combo box's checksum once the combo box knows its list.
+  if (m_pclSaisieProprietaire) {
+    m_pclSaisieProprietaire->sGetChecksum(sTexte);
+    return;
+  }
+  CChampWin32::sGetChecksum(sTexte);
 }

@@ -300,8 +300,12 @@ void CChampListe::Rafraichit() {
   }
   const bool bNouvelle = !pclGetBarreDefilement(ox::kScrollBarVertical);
   ActualiseBarreVerticale(true);
-  if (bNouvelle && !bEstSuspendu())
+  // While painting is suspended the new bar's frame waits, and is made at the next refresh that paints.
+  if (bNouvelle && bEstSuspendu()) m_bCadreEnAttente = 1;
+  if ((bNouvelle || m_bCadreEnAttente) && !bEstSuspendu()) {
+    m_bCadreEnAttente = 0;
     SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   MetAJourAscenseurVertical();
 }
 
