@@ -44,8 +44,11 @@ constexpr uint32_t kExactCurrentRow = 0x1000;
 // The binding's re-read of a held row: fails when its record was deleted, and keeps the row record as it is.
 constexpr uint32_t kRereadDeleted = 0x9;
 
+constexpr int32_t kTypeTableHierarchique = ox::nIdType(ox::ControlType::HierarchicalTable);
+
 bool bEstArbreOuTable(int32_t nType) {
-  return nType == ox::nIdType(ox::ControlType::Table) || nType == 35 || nType == 19;
+  return nType == ox::nIdType(ox::ControlType::Table) || nType == kTypeTableHierarchique ||
+         nType == ox::nIdType(ox::ControlType::TreeView);
 }
 
 // Redraws off on a window for the length of a scope, and back as they were. A hidden window draws nothing and
@@ -68,6 +71,8 @@ class VerrouDessin {
   HWND m_hWnd;
   bool m_bEtaitVerrouille = false;
 };
+// The source's position status when a record is current (`ox::kQfInfoRecordState`).
+constexpr int32_t kRecordCurrent = 0;
 // A list whose rows the program fills and that has fewer rows than this loads them all to show a record.
 constexpr int64_t kManualFillWholeLoad = 10000;
 }  // namespace
@@ -161,6 +166,8 @@ bool CChampListe::bRemplitDepuisSource(uint32_t nDrapeaux, CContexteQF* pclConte
     bRempli = m_clLiaison.bLieEtRemplit(
         pclGetCibleParcours(), nDrapeaux & (ox::kRefreshReexecute | ox::kRefreshFillOption10), 0, pclContexte, &erreur);
     verrouParent.Libere();
+    // A parent that was drawing is told once that its frame may have changed with the rows.
+    if (hParent && !verrouParent.bEtaitVerrouille()) PosteMessageUnique();
     verrouListe.Libere();
   }
   if (!hGetHwnd()) return false;
@@ -182,6 +189,8 @@ bool CChampListe::bRemplitDepuisSource(uint32_t nDrapeaux, CContexteQF* pclConte
   }
   if (m_pclCacheAffichage) m_pclCacheAffichage->clear();
   Invalide(nullptr, 0);
+  ApresDefilement();
+  if (!garde.Continue()) return false;
   if (m_nModeContenu == ox::kListRowsBound && !m_clLiaison.bChargementActif() && !m_bModificationNotifiee &&
       !m_bEnNotification) {
     NotifieModification();
@@ -223,6 +232,10 @@ void CChampListe::SourceModifiee() {
 void CChampListe::AfficheEnregistrementCourant() {
   CContexteQF* pclContexte = ox::ContexteQF(*this);
   if (!pclContexte) return;
+  // Whether the source stands on a record (a hierarchical table always counts as one).
+  int32_t nEtat = kRecordCurrent;
+  if (nGetTypeChamp() != kTypeTableHierarchique && !pclContexte->bInformation(&nEtat, ox::kQfInfoRecordState))
+    nEtat = kRecordCurrent;
   ReporteSelectionDansCombo();
   if (!m_clLiaison.bEstLiee() || nGetNbLignes() == 0) {
     RafraichitDepuisSource(ox::kRefreshCount);
@@ -232,19 +245,27 @@ void CChampListe::AfficheEnregistrementCourant() {
   const int32_t nCourant = m_clLiaison.nSauvePosition(true);
   m_nLigneAffichageLie = -1;
   ChargeLignesJusqua(-1);
+  const auto restaure = [&] {
+    if (nCourant != -1) m_clLiaison.bEcritElement(nCourant, ox::kQfRestoreRelease, 0);
+    if (m_pclCacheAffichage) m_pclCacheAffichage->clear();
+  };
+  if (nEtat != kRecordCurrent) {
+    // A source past its records: the list goes to its end, its last row selected.
+    restaure();
+    if (nGetNbLignes() == 0) return;
+    SelectionneEtMontre(nGetNbLignes() - 1);
+    DefileFin(true, true);
+    return;
+  }
   int64_t r = nLigneDeLaPosition(nCourant);
   if (r == -1) {
     RafraichitDepuisSource(ox::kRefreshNoFirstRow | ox::kRefreshOption4 | ox::kRefreshFillOption10);
     ChargeLignesJusqua(-1);
     r = nLigneDeLaPosition(nCourant);
   }
+  // A record that the rows do not hold even read again: the list stays as the refresh left it.
+  if (r == -1) return restaure();
   if (nCourant != -1) m_clLiaison.bEcritElement(nCourant, ox::kQfRestoreRelease, 0);
-  if (r == -1) {
-    // A record that the rows do not hold: the list goes to its end, its last row selected.
-    if (nGetNbLignes() == 0) return;
-    SelectionneEtMontre(nGetNbLignes() - 1);
-    return;
-  }
   AffichePremiereLigne(r);
   SelectionneEtMontre(r);
   bRemonteSiEspaceLibre();
@@ -362,8 +383,9 @@ int64_t CChampListe::nLigneDeLaPosition(int32_t nPosition) {
 
 void CChampListe::RafraichitGardePosition() {
   if (!ox::ContexteQF(*this)) return;
+  const ox::KeepAlive gardeReset(*this);
   nEnvoieNotification(kNotifyReset);
-  if (!hGetHwnd() || !IsWindow(hGetHwnd())) return;
+  if (gardeReset.ObjectGone() || !hGetHwnd() || !IsWindow(hGetHwnd())) return;
   const int64_t nPremiere = m_nPremiereLigneVisible;
   const int64_t nSelection = nGetLigneSelectionnee(0);
   const int32_t nCourant = m_clLiaison.nSauvePosition(true);
@@ -389,6 +411,7 @@ void CChampListe::RafraichitGardePosition() {
     } else {
       r = std::max<int64_t>(nSelection, 0);
     }
+    if (m_clLiaison.bChargementActif()) ChargeLignesJusqua(r + std::max(m_nNbLignesPage, 1));
     r = std::min(r, nGetNbLignes() - 1);
     if (nCourant != -1) m_clLiaison.bEcritElement(nCourant, ox::kQfRestoreRelease, 0);
     AffichePremiereLigne(nPremiere);

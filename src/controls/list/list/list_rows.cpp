@@ -556,7 +556,10 @@ void CChampListe::SetModeContenu(int32_t nMode) {
 }
 
 void CChampListe::ChargeLignesJusqua(int64_t nLigne) {
-  if (m_nModeContenu == ox::kListRowsInMemory || !bChargementProgressif() || m_bChargementEnCours) return;
+  // Memory rows read from a source come chunk by chunk whether or not the source needs it: both load here.
+  if (m_nModeContenu == ox::kListRowsInMemory || m_bChargementEnCours ||
+      !(bChargementProgressif() || m_clLiaison.bChargementActif()))
+    return;
   m_bChargementEnCours = 1;
   while (nLitBlocSuivant() > 0)
     if (nLigne > 0 && nLigne < nGetNbLignes()) break;

@@ -513,8 +513,18 @@ constexpr uint32_t kShowRowInView = 0x1;
 }  // namespace
 
 void CChampListe::SelectionneEtMontre(int64_t nLigne) {
-  // TODO(list): in endless mode a row just past the shown ones scrolls the list down one row first, and a row not
-  // wholly shown then is left alone.
+  // The last shown row cut by the bottom edge while the shown rows fill the page.
+  const auto bDerniereCoupee = [&](int64_t r) {
+    return m_nNbLignesAffichees > 1 && m_nNbLignesAffichees == m_nNbLignesPage && m_bDerniereLignePartielle &&
+           r == m_nPremiereLigneVisible + m_nNbLignesAffichees - 1;
+  };
+  if (bParcoursSansFinActif() && nLigne >= 0) {
+    // Without a row count the rows are the records held: a row just past them, or cut at the bottom, comes up by
+    // one row's scroll, and its number with it.
+    const bool bJusteApres = m_nNbLignesAffichees > 1 && nLigne == m_nPremiereLigneVisible + m_nNbLignesAffichees;
+    if ((bJusteApres || bDerniereCoupee(nLigne)) && bDefileLigneSuivante(0)) --nLigne;
+    if (!bLigneVisibleEntiere(nLigne, 0)) return;
+  }
   if (nLigne < 0 || nLigne >= nGetNbLignes()) nLigne = -1;
   if (nLigne == -1) {
     m_valEnAttente.SetChaine(L"");
@@ -523,8 +533,7 @@ void CChampListe::SelectionneEtMontre(int64_t nLigne) {
     SetLigneCurseur(-1, 0);
     return;
   }
-  // TODO(list): the last shown row, when the shown rows fill the page and it is partly visible, is shown whole by
-  // one row's scroll (`MontreDerniereLignePartielle`).
+  if (bDerniereCoupee(nLigne)) MontreDerniereLignePartielle(nLigne);
   if (!bLigneVisibleEntiere(nLigne, 0)) AmeneLigneEnVue(nLigne, kShowRowInView);
   if (nLigne == m_nLigneCurseur && !bEstLigneSelectionnee(nLigne)) RedessineLigne(nLigne, 0);
   SelectionneLigne(nLigne);

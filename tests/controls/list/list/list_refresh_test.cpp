@@ -207,6 +207,23 @@ TEST_F(BoundList, CurrentRecordShowsAndSelectsTheSourcesRecordAndLeavesTheSource
   }
 }
 
+TEST_F(BoundList, CurrentRecordOfMemoryRowsSelectsItsRowOrTheLastWhenTheSourceIsPastItsRecords) {
+  list->m_nModeContenu = kListRowsFromSource;
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  ASSERT_TRUE(MakeCurrent(window->context, L"250"));
+  list->RafraichitSelonMode(L"*");
+  EXPECT_EQ(list->nGetLigneSelectionnee(0), 249);
+  EXPECT_EQ(Row(249), L"250");
+  EXPECT_EQ(CurrentRecord(window->context), 250);
+
+  // No record is current: the last row is selected and the list shows its end.
+  ASSERT_TRUE(window->context->bLitPremier(L"ORDERS", L"ID", 0));
+  window->context->bLitPrecedent(L"ORDERS", L"ID", 0);
+  list->RafraichitSelonMode(L"*");
+  EXPECT_EQ(list->nGetLigneSelectionnee(0), 499);
+  EXPECT_EQ(list->m_nPremiereLigneVisible + list->m_nNbLignesAffichees, 500);
+}
+
 TEST_F(BoundList, CurrentRecordWithoutARowCountStartsTheRowsAtTheRecord) {
   list->m_bParcoursSansFin = 1;
   ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
