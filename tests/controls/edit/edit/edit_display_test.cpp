@@ -1,7 +1,7 @@
 // What an edit answers the control layer's painting and placement on a real system edit window, at 96 and 144 dpi:
 // its text rectangle, the parent's image under a shaped frame, the controls laid over it, its cursor while the
-// end-user edit layer holds it, its colour message's repaints, its cue in a context without background and its
-// lengths across a change of resolution.
+// end-user edit layer holds it, its colour message's repaints and paint flags, its text frame under a shaped frame,
+// its cue in a context without background and its lengths across a change of resolution.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -303,6 +303,41 @@ TEST_P(EditDisplay, TheColourMessageAsksOneRepaintWhenTheBackgroundTurnsTranspar
   }
   edit.Peinture().bTransparent = false;
   ReleaseDC(edit.hGetHwnd(), dc);
+}
+
+// What the view's paint-flags field holds when the window, printing into a foreign context, asks its colours.
+struct SeenFlags {
+  static inline CVueChampSaisie_Win32* view = nullptr;
+  static inline WNDPROC previous = nullptr;
+  static inline std::vector<uint32_t> flags;
+  static LRESULT CALLBACK Procedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CTLCOLOREDIT && view) flags.push_back(view->nGetDrapeauxPeinture());
+    return CallWindowProcW(previous, hWnd, message, wParam, lParam);
+  }
+};
+
+// While the view draws into a context, its paint-flags field holds that context's flags as they are, and 0 again
+// after.
+TEST_P(EditDisplay, ThePaintFlagsAreTheContextsWhileTheViewDraws) {
+  CChampSaisie& edit = Add(RECT{10, 10, 210, 90}, true);
+  edit.SetTexteFenetre(L"printed");
+  CVueChampSaisie_Win32& view = View(edit);
+  const HWND parent = GetParent(edit.hGetHwnd());
+  SeenFlags::view = &view;
+  SeenFlags::flags.clear();
+  SeenFlags::previous = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SeenFlags::Procedure)));
+  for (const uint32_t flags : {0u, 0x4u}) {
+    CompatibleBitmap image(200, 80);
+    CContexteDessin contexte(image.Dc(), POINT{0, 0}, flags);
+    view.PeintContenu(contexte);
+    EXPECT_EQ(view.nGetDrapeauxPeinture(), 0u);
+  }
+  SetWindowLongPtrW(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SeenFlags::previous));
+  SeenFlags::view = nullptr;
+  ASSERT_FALSE(SeenFlags::flags.empty());
+  EXPECT_EQ(SeenFlags::flags.front(), 0u);
+  EXPECT_EQ(SeenFlags::flags.back(), 0x4u);
 }
 
 // The window's own scroll notice redraws an edit without a background of its own, except while the edit's own
