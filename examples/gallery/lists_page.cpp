@@ -1,6 +1,9 @@
 // Lists: list boxes filled from their design-time rows, one with the default row height and one with taller rows,
-// and a table of three columns with striped rows and a grid.
+// and a table of three columns with striped rows and a grid, whose rows the page adds when it opens.
 #include <string>
+
+#include <ox220obj/root_object.h>
+#include <ox220obj/table_interface.h>
 
 #include "controls/edit.h"
 #include "controls/list.h"
@@ -49,6 +52,18 @@ Control Towns2() {
   StyleRows(part);
   return table;
 }
+
+// The table's rows, a text per row cut at its tabs, added through the table's interface object.
+void FillCities(OpenWindow& window) {
+  auto* root = static_cast<IObjetRacine*>(window[L"Cities"].Object());
+  void* raw = root ? root->pclGetInterface() : nullptr;
+  auto* table = raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
+  if (!table) return;
+  for (const wchar_t* row : {L"Bergen\tNorway\t285,900", L"Cork\tIreland\t224,000", L"Florence\tItaly\t367,150",
+                             L"Geneva\tSwitzerland\t203,900", L"Porto\tPortugal\t232,000", L"Turku\tFinland\t201,900"})
+    table->nAjouteLigneTexte(row, 1);
+  table->nLibere();
+}
 }  // namespace
 
 OX_GALLERY_PAGE(lists, L"Lists") {
@@ -64,4 +79,5 @@ OX_GALLERY_PAGE(lists, L"Lists") {
           .Add(Letters())
           .Add(ox::gallery::Note(L"TableHint", L"A table whose rows are striped and ruled.", kLeft, 264, kWidth))
           .Add(Towns2());
+  page.events = FillCities;
 }

@@ -39,9 +39,8 @@ CInfoCellule* CChampTable::pclCreeInfoCellule(int64_t nLigne, int32_t nColonne) 
   CColonne* pclColonne = pclGetColonne(nColonne);
   if (pclColonne && pclColonne->m_pclStyle) {
     pclInfo->CStyleTexte::Copie(*pclColonne->m_pclStyle);
-  } else if (CElementStyleListe* pclStyle = pclGetStyleListe()) {
-    // TODO(table): the odd-row style for an odd row, through the table's row styles.
-    pclInfo->CStyleTexte::Copie(pclStyle->ligne.styleNormal);
+  } else if (CStyleTexte* pclStyle = pclGetStyleLigne(nLigne)) {
+    pclInfo->CStyleTexte::Copie(*pclStyle);
   }
   pclInfo->SetCouleur(ox::kCouleurDefaut);
   pclInfo->SetCouleurFond(ox::kCouleurDefaut);
@@ -55,7 +54,8 @@ CAttributsLigne* CChampTable::pclCreeAttributsLigne(int64_t nLigne) {
     auto* pclAttributs = new (std::nothrow) CAttributsLigne(pclGetMesure());
     if (!pclAttributs) return nullptr;
     if (CElementStyleListe* pclStyle = pclGetStyleListe()) pclAttributs->Copie(pclStyle->ligne);
-    // TODO(table): the odd-row style for an odd row, and the row-entry array's entry for the row.
+    if (CStyleTexte* pclStyle = pclGetStyleLigne(nLigne)) pclAttributs->styleNormal.Copie(*pclStyle);
+    // TODO(table): the row-entry array's entry for the row, once the table keeps one.
     // The attributes keep the row's height at 96 dpi.
     pclAttributs->nHauteur = nHauteurLigneDefaut96();
     pclLigne->pObjet = pclAttributs;

@@ -50,12 +50,8 @@ uint32_t nCouleurEcrite(const CValeur& valeur) {
   return n == kCouleurParDefautLangage ? ox::kCouleurDefaut : static_cast<uint32_t>(n);
 }
 
-// The row style's text style: the list's row style until the table's own row styles come.
-const CStyleTexte* pclStyleLigne(CChampTable& table, int64_t /*nLigne*/) {
-  // TODO(table): the row style or the odd-row style of the table's style block (`pclGetStyleLigne`).
-  CElementStyleListe* pclStyle = table.pclGetStyleListe();
-  return pclStyle ? &pclStyle->ligne.styleNormal : nullptr;
-}
+// The row's style: the row style, or the odd-row style for an odd row.
+const CStyleTexte* pclStyleLigne(CChampTable& table, int64_t nLigne) { return table.pclGetStyleLigne(nLigne); }
 }  // namespace
 
 // ---- Life

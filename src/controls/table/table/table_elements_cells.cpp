@@ -82,21 +82,15 @@ bool bLigneCalculee(CChampTable& table, int64_t nLigne) {
   return CChampTable::bEstLigneSpeciale(nLigne) && table.bTotauxCalcules();
 }
 
-// The colours that a cell shows: its own attributes', else its column's, else its row's.
+// The colours that a cell shows: those of its effective style, merged from its row's, its column's and its own.
 uint32_t nCouleurEffective(CElementCellule& cellule, bool bFond) {
   CChampTable& table = *cellule.pclGetTable();
-  // TODO(table): the table's effective cell style (`pclGetStyleCellule`) merges the row, column and cell styles.
-  if (CInfoCellule* pclInfo = cellule.pclGetInfo()) {
-    const uint32_t n = bFond ? pclInfo->nGetCouleurFond() : pclInfo->nGetCouleur();
-    if (n != ox::kCouleurDefaut) return n;
-  }
-  if (CColonne* pclColonne = cellule.pclGetColonne(); pclColonne && pclColonne->m_pclStyle) {
-    const uint32_t n = bFond ? pclColonne->m_pclStyle->nGetCouleurFond() : pclColonne->m_pclStyle->nGetCouleur();
-    if (n != ox::kCouleurDefaut) return n;
-  }
-  CElementStyleListe* pclStyle = table.pclGetStyleListe();
+  CStyleTexte* pclStyle = table.pclGetStyleCellule(table.pclGetCellulesMemoire(cellule.nGetLigne()),
+                                                   cellule.nGetLigne(), cellule.nGetColonne(), false);
   if (!pclStyle) return ox::kCouleurDefaut;
-  return bFond ? pclStyle->ligne.styleNormal.nGetCouleurFond() : pclStyle->ligne.styleNormal.nGetCouleur();
+  const uint32_t n = bFond ? pclStyle->nGetCouleurFond() : pclStyle->nGetCouleur();
+  nLibereReference(pclStyle);
+  return n;
 }
 
 void LitColonne(CElementCellule& cellule, Property nPropriete, CValeur& resultat) {
@@ -222,9 +216,8 @@ CObjet* CElementCellule::pclGetElementIndice(int32_t nIndice) {
 CPolice* CElementCellule::pclGetPolice() {
   if (!bARangee()) return nullptr;
   if (CInfoCellule* pclInfo = pclGetInfo()) return &pclInfo->police();
-  // TODO(table): the row style or the odd-row style of the table's style block (`pclGetStyleLigne`).
-  CElementStyleListe* pclStyle = m_table.Get()->pclGetStyleListe();
-  return pclStyle ? &pclStyle->ligne.styleNormal.police() : nullptr;
+  CStyleTexte* pclStyle = m_table.Get()->pclGetStyleLigne(m_nLigne);
+  return pclStyle ? &pclStyle->police() : nullptr;
 }
 
 void CElementCellule::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {

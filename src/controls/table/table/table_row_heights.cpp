@@ -8,7 +8,9 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_elements.h"
+#include "controls/table/table/table_painter.h"
 #include "draw/elements/list_element.h"
+#include "draw/elements/table_element.h"
 #include "draw/fonts/dpi_source.h"
 #include "draw/text/cell_attributes.h"
 
@@ -64,11 +66,12 @@ void CChampTable::SetHauteurLigne(int64_t nLigne, int32_t nHauteur, uint32_t nOp
 // ---- Automatic heights
 
 int32_t CChampTable::nGetHauteurLigneTexte() {
-  CElementStyleListe* pclStyle = pclGetStyleListe();
+  CElementStyleTable* pclStyle = pclGetStyleTable();
   if (!pclStyle) return nHauteurLigneDefaut();
-  // TODO(table): the third row style of the style block, once the table's row styles come.
-  return std::max(pclStyle->ligne.styleNormal.nHauteurLigne(nullptr),
-                  pclStyle->ligne.styleSecond.nHauteurLigne(nullptr));
+  // The row style, the odd-row style and the selected-row style.
+  return std::max({ox::styleLigne(*pclStyle).nHauteurLigne(nullptr),
+                   ox::styleLigneImpaire(*pclStyle).nHauteurLigne(nullptr),
+                   ox::styleLigneSelectionnee(*pclStyle).nHauteurLigne(nullptr)});
 }
 
 int32_t CChampTable::nGetHauteurEdition(CChamp* pclChamp) {
@@ -97,11 +100,10 @@ bool CChampTable::bLigneAvecTexteGras(int64_t nLigne) {
 int32_t CChampTable::nGetHauteurMaxLigne(int64_t nLigne) {
   const int32_t nDefaut = nHauteurLigneDefaut();
   if (m_nLignesTexteParLigne > 0) {
-    CElementStyleListe* pclStyle = pclGetStyleListe();
+    CStyleTexte* pclStyle = pclGetStyleLigne(nLigne);
     if (!pclStyle) return nDefaut;
-    // TODO(table): the row's own style (the odd-row style for an odd row) through the table's row styles.
     CStyleTexte style(pclGetMesure());
-    style.Copie(pclStyle->ligne.styleNormal);
+    style.Copie(*pclStyle);
     if (bLigneAvecTexteGras(nLigne)) style.police().SetGras(true);
     return std::max(m_nLignesTexteParLigne * style.nHauteurLigne(nullptr), nDefaut);
   }
@@ -126,15 +128,12 @@ int32_t CChampTable::nGetHauteurTexteCellule(int64_t nLigne, int32_t nColonne, u
   if (!pclCellules) pclCellules = pclGetCellulesMemoire(nLigne);
   if (!pclCellules) return 0;
   const CCelluleTable& cellule = pclCellules[nColonne];
-  // The cell's style, wrapping its words, without an ellipsis at its end.
-  // TODO(table): the cell's effective style (`pclGetStyleCellule`) once the table's row styles come.
+  // A copy of the cell's effective style, wrapping its words, without an ellipsis at its end.
   CStyleTexte style(pclGetMesure());
-  if (cellule.pclInfo)
-    style.Copie(*cellule.pclInfo);
-  else if (colonne.m_pclStyle)
-    style.Copie(*colonne.m_pclStyle);
-  else if (CElementStyleListe* pclStyle = pclGetStyleListe())
-    style.Copie(pclStyle->ligne.styleNormal);
+  if (CStyleTexte* pclEffectif = pclGetStyleCellule(pclCellules, nLigne, nColonne, false)) {
+    style.Copie(*pclEffectif);
+    ::nLibereReference(pclEffectif);
+  }
   style.SetMultiligne(true);
   style.SetCoupureMots(true);
   // TODO(edit): a rich-text column measures a rich text as rich text.

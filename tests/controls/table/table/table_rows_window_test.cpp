@@ -1,0 +1,92 @@
+// A table's rows on a window that the library opens by name, through the real DLLs: rows added as texts through its
+// interface object show their cells' texts in their columns, and go with their cells when the window closes (the
+// fixture counts what a test leaves).
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <ox220obj/root_object.h>
+#include <ox220obj/table_interface.h>
+
+#include "authoring.h"
+#include "controls/edit.h"
+#include "controls/table.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+constexpr COLORREF kRowColour = RGB(250, 250, 250);
+constexpr COLORREF kOddRowColour = RGB(200, 230, 250);
+constexpr int kRowHeight96 = 18;
+
+class TableRowsOnAWindow : public AuthoredWindowTest {
+ protected:
+  void TearDown() override {
+    if (face) face->nLibere();
+    AuthoredWindowTest::TearDown();
+  }
+  // Opens a window with the table and takes the table's interface object.
+  IInterfaceChampTable* OpenTable() {
+    Control design = Table(L"Orders").At(16, 16, 200, 120);
+    auto& part = design.Own<TablePart>();
+    part.Column(L"Code", Edit(L"cellCode"), 60).Column(L"Town", Edit(L"cellTown"));
+    part.tableStyle.header.background = kRowColour;
+    part.tableStyle.header2.background = kOddRowColour;
+    OpenWindow& window = Open(Window(L"Tables").Size(260, 200).Add(std::move(design)));
+    ControlHandle table = window[L"Orders"];
+    EXPECT_TRUE(table.Exists());
+    hwnd = table.Hwnd();
+    auto* root = static_cast<IObjetRacine*>(table.Object());
+    void* raw = root ? root->pclGetInterface() : nullptr;
+    face = raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return hwnd && IsWindowVisible(hwnd); }));
+    return face;
+  }
+  // The pixels of a row's cell, between its column's borders, that are not its row's background.
+  int InkIn(const ox::test::Capture& capture, int row, int left96, int right96) {
+    const int h = ox::test::Screen::Scaled(kRowHeight96);
+    const COLORREF stripe = row % 2 == 0 ? kRowColour : kOddRowColour;
+    int ink = 0;
+    for (int y = row * h + 2; y < (row + 1) * h - 2; ++y)
+      for (int x = ox::test::Screen::Scaled(left96) + 2; x < ox::test::Screen::Scaled(right96) - 2; ++x)
+        if (capture.Pixel(POINT{x, y}) != stripe) ++ink;
+    return ink;
+  }
+
+  HWND hwnd = nullptr;
+  IInterfaceChampTable* face = nullptr;
+};
+
+class WarmUp : public TableRowsOnAWindow {};
+TEST_F(WarmUp, AFirstTableOnAWindow) {
+  ASSERT_NE(OpenTable(), nullptr);
+  ox::test::Capture::Window(hwnd);
+}
+
+TEST_F(TableRowsOnAWindow, RowsAddedAsTextsShowEachValueInItsColumn) {
+  IInterfaceChampTable* t = OpenTable();
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->nAjouteLigneTexte(L"A1\tParis", 1), 0);
+  EXPECT_EQ(t->nAjouteLigneTexte(L"\tRome", 1), 1);
+  EXPECT_EQ(t->nAjouteLigneTexte(L"C3", 1), 2);
+  EXPECT_EQ(t->nGetNbLignes(), 3);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+  // Row 0 has a code and a town, row 1 only a town, row 2 only a code; the fourth row is blank.
+  EXPECT_GT(InkIn(capture, 0, 0, 60), 0);
+  EXPECT_GT(InkIn(capture, 0, 60, 160), 0);
+  EXPECT_EQ(InkIn(capture, 1, 0, 60), 0);
+  EXPECT_GT(InkIn(capture, 1, 60, 160), 0);
+  EXPECT_GT(InkIn(capture, 2, 0, 60), 0);
+  EXPECT_EQ(InkIn(capture, 2, 60, 160), 0);
+  EXPECT_EQ(InkIn(capture, 3, 0, 60), 0);
+  EXPECT_EQ(InkIn(capture, 3, 60, 160), 0);
+  ox::test::SaveWindowSheet(hwnd, L"table-rows-texts");
+}
+
+}  // namespace
+}  // namespace ox::authoring
