@@ -10,6 +10,7 @@
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_controller.h"
 #include "controls/table/table/table_painter.h"
+#include "controls/table/table/table_title_drag.h"
 #include "draw/elements/table_element.h"
 #include "draw/fonts/dpi_source.h"
 
@@ -44,6 +45,7 @@ CChampTable::CChampTable() {
 
 CChampTable::~CChampTable() {
   DetruitFenetre();
+  if (m_pclDeplaceurColonne) m_pclDeplaceurColonne->nLibereReference();
   // The rows go first, while the columns that size their cells still exist.
   LibereLignes(true, false);
   DetacheLignesSpeciales();

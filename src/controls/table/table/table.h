@@ -21,6 +21,7 @@ class CChampTable;
 class CColonne;
 class CContexteDessin;
 class CControleurTable;
+class CDeplaceurColonne;
 class CElementStyleTable;
 class CFenetre;
 class CFluxMemoire;
@@ -445,7 +446,10 @@ class CChampTable : public CChampListe {
   void MarqueCelluleSelectionnee();
   CCelluleTable* pclGetCelluleStockee();
   void OnBoutonGaucheEnfonce(ox::MouseEvent& evenement);
-  void BoutonGaucheEnfonceEntete();
+  // The least of the header's press and move that the title gestures need: a press on a title starts its move (or
+  // its sort at the release), a move with a pressed title follows it (states 3 and 4); true when taken.
+  bool bBoutonGaucheEnfonceEntete(int32_t nZone, int32_t nColonne, int32_t x, int32_t y);
+  bool bSourisDeplaceeTitrePresse(int32_t x, int32_t y);
   void DoubleClicEntete();
   void BoutonDroitRelacheEntete();
   void BoutonDroitEnfonce();
@@ -727,7 +731,8 @@ class CChampTable : public CChampListe {
   // ---- Mouse buttons on the table
   bool bAccepteDepotLignes();
   bool bAccepteDepotDonnees();
-  void OnBoutonGaucheRelache();
+  // The table's left-release processing: sets bTraite when the table took the release.
+  void OnBoutonGaucheRelache(ox::MouseEvent& evenement, bool& bTraite);
   bool bTransmetSourisControleCellule(int32_t nColonne, int32_t x, int32_t y, int32_t nA, uint32_t nDrapeaux);
   void OuvreComboCellule(int64_t nLigne, int32_t nColonne, int32_t x, int32_t y);
   void TransmetClicSaisieCellule(int32_t nColonne, int32_t x, int32_t y, int32_t nA);
@@ -746,6 +751,10 @@ class CChampTable : public CChampListe {
   bool bAtteintCellule(int64_t nLigne, int32_t nColonne);
   int32_t nGetPremiereColonneInterrupteur();
   void ReinitialiseZoom();
+  // Ctrl+wheel zoom: by that step within 10 to 400 percent, the content under x kept under x.
+  void ZoomMolette(int32_t nPas, int32_t x, int32_t y);
+  // The table zooms its own content under Ctrl+wheel: its window does not zoom while the cursor is over it.
+  bool bGereGesteZoom() override;
   bool bDefilementParPage();
   void AfficheControleLigneEnCours(CChamp* pclChamp);
   // ---- Column search
@@ -872,13 +881,16 @@ class CChampTable : public CChampListe {
   CInfoCellule* pclChercheAttribut(CChamp* pclChamp, int32_t nGenre);
   CInfoCellule* pclChercheAttributProprietaire(CChamp* pclProprietaire, CChamp* pclChamp, int32_t nGenre);
   // ---- Removing, exchanging and moving columns
-  int32_t nGetPositionAffichageColonne();
+  // A column's display position, 0 when it is not displayed.
+  int32_t nGetPositionAffichageColonne(int32_t nColonne) const;
   CInfoCellule* pclGetPartieAttribut();
   void RetireColonne();
   void SupprimeColonnesAjoutees();
   void ApresChangementColonnes();
   void EchangeColonnes();
-  bool bDeplaceColonne();
+  // Moves a column to a display position (the place before which it lands, the count for the end); false when
+  // nothing moved.
+  bool bDeplaceColonne(int32_t nColonne, int32_t nPosition);
   void DeplaceColonne(CChamp* pclProprietaire, int32_t nColonne);
   void RedessineZoneTitres();
   // ---- Marked cells and marked columns
@@ -940,12 +952,16 @@ class CChampTable : public CChampListe {
   // ---- Further table operations: row access, clearing, title-click sorting, height changes
   bool bRupturesActives();
   void SetCellulesLigne();
-  bool bTrieSurColonne();
+  // The sort of a title click: on the column, with the column sorted before as second key. True when it ran.
+  bool bTrieSurColonne(int32_t nColonne, int32_t bCroissant);
   int32_t nGetNbLignesAvecSpeciales();
   int64_t nGetOptionLigne();
   void ChangeHauteurLigne();
   bool bOperateurFiltreValide();
   // ---- Sorting rows
+  // Sorts the memory rows on the keys (column indexes and directions, non-zero ascending); option bit 1 records
+  // the keys of a sort on two or more in the multi-column sort list. The carried value is for derived tables.
+  virtual void Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles, uint32_t nOptions, int64_t nPorte);
   CChaine sGetTriEnCours();
   void DetacheFusionsLigne();
   void OublieTri();
@@ -1068,7 +1084,8 @@ class CChampTable : public CChampListe {
   void GetCouleurParDefaut();
   void GetDecalagesAffichage();
   // ---- Moving a column by dragging its title
-  CColonne* pclGetDeplaceurColonne();
+  // The column mover, made on first use and kept for the table's life.
+  CDeplaceurColonne* pclGetDeplaceurColonne();
   // ---- Break groups: heights, collapsing, pinned headers and break sort
   int64_t nGetLigneBorne(int32_t nNiveau, int64_t nLigne, int32_t nHeader, int32_t nColonne, CCelluleTable* pclCellule);
   void TrieAvecRuptures(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nNombre, uint32_t nOptions);
@@ -1213,6 +1230,7 @@ class CChampTable : public CChampListe {
   CChamp* m_pclChampEntete = nullptr;  // the header's own entry for searching and filtering
   int32_t m_tabEtatTri[7] = {};
   int32_t m_tabEtatDeplacementColonne[4] = {-1, -1, 0, 0};
+  CDeplaceurColonne* m_pclDeplaceurColonne = nullptr;  // one reference, made on the first title drag
   int32_t m_tabEtatNavigation[3] = {};
   int32_t m_tabEtatSurvol[2] = {};
   int32_t m_bModeEdition = 0;         // cells are edited in place; forbids a multiple selection

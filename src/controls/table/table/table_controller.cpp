@@ -1,8 +1,29 @@
-// The table's controller: its message map over the list's, and the column requests of other threads.
+// The table's controller: its message map over the list's, the table's private messages and the column requests
+// of other threads, the deferred row layout, the keys and characters, the commands, the focus, the scroll bars,
+// the size, move and position changes, the non-client hit test and the non-client mouse messages.
 #include "controls/table/table/table_controller.h"
 
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "controls/base/interface_thread.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/window_input.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
 #include "draw/timers/timer.h"
+
+namespace {
+// Alt is down in a key message's lParam.
+constexpr LPARAM kKeyAltDown = 1 << 29;
+// The modifier bits of a character offered to the window's shortcuts.
+constexpr WPARAM kShortcutShift = 0x10000000;
+constexpr WPARAM kShortcutCtrl = 0x20000000;
+constexpr WPARAM kShortcutAlt = 0x40000000;
+// The edit notification that a column's control took the focus.
+constexpr WORD kNotificationFocusTaken = EN_SETFOCUS;
+}  // namespace
 
 CControleurTable::CControleurTable(CChampTable* pclTable) : CControleurListe(pclTable) {}
 
@@ -13,10 +34,58 @@ CChampTable* CControleurTable::pclGetTable() const { return static_cast<CChampTa
 const CControleur::Carte& CControleurTable::CarteMessages() const {
   static const Carte carte(CControleurListe::CarteMessages(),
                            {
+                               Entree(ox::kMessageTableSortOnColumn, &CControleurTable::OnTriTitre),
+                               Entree(ox::kMessageTableColumnWidth, &CControleurTable::OnRedimensionneColonne),
+                               Entree(ox::kMessageTableTotalsDue, &CControleurTable::OnTotauxARecalculer),
                                Entree(ox::kMessageTableDeleteColumn, &CControleurTable::OnSupprimeColonne),
                                Entree(ox::kMessageTableAddColumn, &CControleurTable::OnAjouteColonne),
+                               Entree(ox::kMessageTableDeferredLayout, &CControleurTable::OnDispositionDifferee),
+                               Entree(WM_NCCREATE, &CControleurTable::nSurCreationNonClient),
+                               Entree(WM_NCHITTEST, &CControleurTable::nSurTestZone),
+                               Entree(WM_WINDOWPOSCHANGING, &CControleurTable::nSurChangementPosition),
+                               Entree(WM_NCLBUTTONDOWN, &CControleurTable::nSurBoutonGaucheEnfonceNonClient),
+                               Entree(WM_NCLBUTTONUP, &CControleurTable::nSurBoutonGaucheRelacheNonClient),
+                               Entree(WM_NCRBUTTONUP, &CControleurTable::nSurBoutonDroitRelacheNonClient),
+                               Entree(WM_NCMOUSEMOVE, &CControleurTable::nSurDeplacementSourisNonClient),
+                               Entree(WM_NCLBUTTONDBLCLK, &CControleurTable::nSurDoubleClicGaucheNonClient),
+                               Entree(WM_VSCROLL, &CControleurTable::nSurDefilementVertical),
+                               Entree(WM_HSCROLL, &CControleurTable::nSurDefilementHorizontal),
+                               Entree(WM_CHAR, &CControleurTable::nSurCaractere),
+                               Entree(WM_COMMAND, &CControleurTable::nSurCommande),
                            });
   return carte;
+}
+
+// ---- The table's private messages
+
+LRESULT CControleurTable::OnTriTitre(WPARAM wParam, LPARAM lParam) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return 1;
+  const int32_t nColonne = static_cast<int32_t>(wParam) - 1;
+  if (pclTable->bIndiceColonneValide(nColonne)) pclTable->bTrieSurColonne(nColonne, lParam != 0);
+  return 0;
+}
+
+LRESULT CControleurTable::OnRedimensionneColonne(WPARAM wParam, LPARAM lParam) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return 1;
+  // The border's display position, below the count: a value equal to the count names no column.
+  const auto nPosition = static_cast<int32_t>(lParam);
+  if (nPosition < 0 || nPosition >= pclTable->nGetNbColonnes()) return 0;
+  const int32_t nColonne = pclTable->nGetColonneAffichee(nPosition);
+  if (nColonne < 0) return 0;
+  const int32_t nLargeur = std::max(static_cast<int32_t>(wParam), pclTable->nDpiDepuis96(ox::kTableColumnWidthDragMin));
+  pclTable->SetLargeurColonne(nColonne, nLargeur);
+  // TODO(table): the column-resized notification is raised, with the column width changes.
+  return 0;
+}
+
+LRESULT CControleurTable::OnTotauxARecalculer(WPARAM /*wParam*/, LPARAM /*lParam*/) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return 1;
+  // TODO(table): a table with a totals row whose totals are still due computes them again and clears the mark,
+  // answering 1, with the totals.
+  return 0;
 }
 
 // Another thread's column requests: a controller without its table takes nothing.
@@ -28,4 +97,269 @@ LRESULT CControleurTable::OnSupprimeColonne(WPARAM wParam, LPARAM lParam) {
 LRESULT CControleurTable::OnAjouteColonne(WPARAM wParam, LPARAM lParam) {
   CChampTable* pclTable = pclGetTable();
   return pclTable ? pclTable->TraiteDemandeColonne(ox::kMessageTableAddColumn, wParam, lParam) : 1;
+}
+
+// ---- The deferred row layout
+
+LRESULT CControleurTable::OnDispositionDifferee(WPARAM /*wParam*/, LPARAM /*lParam*/) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return 1;
+  // TODO(table): while the window reports a resizing or an animation under way (its busy flag, with the window's
+  // size handling) the step waits on the timer every 250 ms; the window is never busy meanwhile.
+  const bool bOccupee = false;
+  if (!bOccupee) {
+    EtapeDispositionDifferee(0);
+    return 0;
+  }
+  if (!m_pclMinuterieDisposition) m_pclMinuterieDisposition = new CMinuterie;
+  m_pclMinuterieDisposition->hFenetre = hGetHwnd();
+  m_pclMinuterieDisposition->pclCible = this;
+  m_pclMinuterieDisposition->pfnFonction = static_cast<FonctionMinuterie>(&CControleurTable::EtapeDispositionDifferee);
+  m_pclMinuterieDisposition->Demarre(ox::kTableDeferredLayoutPeriod);
+  return 0;
+}
+
+void CControleurTable::EtapeDispositionDifferee(uintptr_t /*nArgument*/) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return;
+  // TODO(table): the table's row-layout step runs here, with the automatic row heights.
+  if (m_pclMinuterieDisposition) m_pclMinuterieDisposition->Arrete();
+}
+
+// ---- Keys and characters
+
+bool CControleurTable::bTraiteToucheAvant(ox::KeyEvent& evenement) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return false;
+  if (evenement.nMessageTouche != WM_KEYDOWN && evenement.nMessageTouche != WM_SYSKEYDOWN) return false;
+  if ((evenement.lParam & kKeyAltDown) && evenement.nCodeTouche == VK_F4) {
+    // TODO(table): the window object says whether it takes Alt+F4 for its window; every window does meanwhile.
+    nProcDefaut(WM_SYSKEYDOWN, evenement.wParam, evenement.lParam);
+    return true;
+  }
+  const ox::KeepAlive alive(*pclTable);
+  // The table's keyboard operation takes a copy: every other key is the table's.
+  ox::KeyEvent copie = evenement;
+  // TODO(table): the table's own keys (Enter, F2, Space, Escape during a row resizing, the zoom and cell keys)
+  // come with its keyboard operation; the window's keys, then the list's, meanwhile.
+  if (bTraiteToucheParFenetre(copie) || !alive.Continue()) return true;
+  CControleurListe::OnToucheEnfoncee(copie);
+  return true;
+}
+
+LRESULT CControleurTable::nSurCaractere(WPARAM wParam, LPARAM lParam) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return 1;
+  const auto c = static_cast<wchar_t>(wParam);
+  if (c == L'\r' || !IsCharAlphaNumericW(c)) return 0;
+  if (ox::WindowInput* pclFenetre = pclTable->pclGetSaisieFenetreMere()) {
+    WPARAM nTouche = reinterpret_cast<WPARAM>(CharUpperW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c))));
+    if (GetKeyState(VK_SHIFT) & 0x8000) nTouche |= kShortcutShift;
+    if (GetKeyState(VK_CONTROL) & 0x8000) nTouche |= kShortcutCtrl;
+    if (lParam & kKeyAltDown) nTouche |= kShortcutAlt;
+    const ox::KeepAlive alive(*pclTable);
+    if (pclFenetre->bTraiteRaccourci(nTouche, lParam) || !alive.Continue()) return 0;
+  }
+  pclTable->nRechercheFrappe(c);
+  return 0;
+}
+
+// ---- Commands
+
+LRESULT CControleurTable::nSurCommande(WPARAM wParam, LPARAM lParam) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return 1;
+  const auto hExpediteur = reinterpret_cast<HWND>(lParam);
+  if (!hExpediteur) {
+    // TODO(table): a menu or accelerator command goes to the table's command operation first, with the context
+    // menus and automatic commands.
+    return OnCommand(wParam, lParam);
+  }
+  if (pclTable->m_pclChampEntete && pclTable->m_pclChampEntete->hGetHwnd() == hExpediteur)
+    return OnCommand(wParam, lParam);
+  for (int32_t c = 0; c < pclTable->nGetNbColonnes(); ++c) {
+    CChamp* pclCellule = pclTable->pclGetColonne(c)->pclGetChampCellule();
+    if (!pclCellule || !pclCellule->bEstFenetreDe(hExpediteur)) continue;
+    const LRESULT lResultat = OnCommand(wParam, lParam);
+    if (HIWORD(wParam) == kNotificationFocusTaken) pclTable->m_nColonneSaisie = c;
+    return lResultat;
+  }
+  return 0;
+}
+
+// ---- Focus, scroll bars, timer, the pointer leaving
+
+ox::Handled CControleurTable::OnFocusRecu(ox::StateEvent& evenement) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return ox::Handled::No;
+  const ox::Handled nSuite = CControleurListe::OnFocusRecu(evenement);
+  if (pclTable->bEstActif() && pclTable->m_nLigneCurseur >= 0) pclTable->RedessineLigne(pclTable->m_nLigneCurseur, 0);
+  return nSuite;
+}
+
+ox::Handled CControleurTable::OnFocusPerdu(ox::StateEvent& evenement) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return ox::Handled::No;
+  const ox::Handled nSuite = CControleurListe::OnFocusPerdu(evenement);
+  if (pclTable->m_nLigneCurseur >= 0) pclTable->RedessineLigne(pclTable->m_nLigneCurseur, 0);
+  return nSuite;
+}
+
+LRESULT CControleurTable::nSurDefilementVertical(WPARAM wParam, LPARAM lParam) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return 1;
+  if (!pclTable->m_bTransposee) return OnDefilementVertical(wParam, lParam);
+  // TODO(table): a transposed table scrolls its column axis, with its transposed scrolling.
+  return 0;
+}
+
+LRESULT CControleurTable::nSurDefilementHorizontal(WPARAM wParam, LPARAM lParam) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return 1;
+  if (!pclTable->m_bTransposee) {
+    // TODO(table): an open title control is closed first, with the header entry.
+    OnDefilementHorizontal(wParam, lParam);
+    return 0;
+  }
+  // TODO(table): a transposed table scrolls its rows, with its transposed scrolling.
+  return 0;
+}
+
+ox::Handled CControleurTable::OnMinuterie(ox::StateEvent& evenement) {
+  if (!pclGetTable()) return ox::Handled::No;
+  // TODO(table): the row-detail hover timer runs the row's hover action, with the row details.
+  return CControleurListe::OnMinuterie(evenement);
+}
+
+LRESULT CControleurTable::OnSortieSourisPrive(WPARAM wParam, LPARAM lParam) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return 1;
+  if (pclTable->m_nEtatSouris == ox::kTableMouseHeaderHot) pclTable->SetCurseur(ox::kTableMouseNone);
+  // TODO(table): the hovered cell goes back to none and its title is redrawn, with the header's hover.
+  return CControleurListe::OnSortieSourisPrive(wParam, lParam);
+}
+
+bool CControleurTable::bCurseurEnPoint(int32_t x, int32_t y) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return false;
+  // TODO(containers): over a column, a host that keeps a sub-controller sets the cursor of its controls.
+  (void)x;
+  (void)y;
+  return false;
+}
+
+// ---- Size, move, position
+
+ox::Handled CControleurTable::OnTaille(ox::SizeEvent& evenement) {
+  if (!pclGetTable()) return ox::Handled::No;
+  // TODO(table): with its first row visible and two rows counting the blank input row and the row being added,
+  // row 1 is fitted to its content, with the in-place editing's rows.
+  return CControleurListe::OnTaille(evenement);
+}
+
+ox::Handled CControleurTable::OnDeplacement(ox::SizeEvent& evenement) {
+  if (!pclGetTable()) return ox::Handled::No;
+  // TODO(table): an open title control is closed first, with the header entry.
+  return CControleurListe::OnDeplacement(evenement);
+}
+
+LRESULT CControleurTable::nSurChangementPosition(WPARAM wParam, LPARAM lParam) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return 1;
+  // TODO(table): the layout's position lock answers 0 at once, and a window being hidden closes an open title
+  // control, with the header entry.
+  return OnPositionEnChangement(wParam, lParam);
+}
+
+LRESULT CControleurTable::nSurCreationNonClient(WPARAM wParam, LPARAM lParam) {
+  if (!pclGetTable()) return 1;
+  // TODO(table): the table's columns and its break zones' controls are prepared first, with the breaks.
+  return OnProcDefaut(wParam, lParam);
+}
+
+// ---- The non-client hit test and mouse messages
+
+LRESULT CControleurTable::nSurTestZone(WPARAM wParam, LPARAM lParam) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return 1;
+  if (ox::bEstThreadInterface() || pclTable->bAccepteSaisieContexte()) return HTTRANSPARENT;
+  // TODO(table): over the title that holds an open title control the control takes the mouse (HTTRANSPARENT),
+  // with the header entry.
+  return OnTestZone(wParam, lParam);
+}
+
+LRESULT CControleurTable::nSurBoutonGaucheEnfonceNonClient(WPARAM wParam, LPARAM lParam) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return 1;
+  const ox::KeepAlive alive(*pclTable);
+  ox::MouseEvent evenement = ox::EvenementSourisNonClient(WM_NCLBUTTONDOWN, wParam, lParam);
+  POINT point{evenement.x, evenement.y};
+  pclTable->EcranVersClient(point);
+  int32_t nColonne = -1;
+  const int32_t nZone = nZoneEnPoint(*pclTable, point.x, point.y, nColonne);
+  if (pclTable->bBoutonGaucheEnfonceEntete(nZone, nColonne, point.x, point.y)) return 0;
+  if (!alive.Continue()) return 0;
+  OnNcLButtonDown(wParam, lParam);
+  // TODO(table): the table refreshes itself after a non-client press, with the header's mouse handling.
+  return 0;
+}
+
+LRESULT CControleurTable::nSurBoutonGaucheRelacheNonClient(WPARAM wParam, LPARAM lParam) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return 1;
+  if (!pclTable->bEstDeroulanteOuPopup()) ReleaseCapture();
+  if (pclTable->m_nEtatSouris == ox::kTableMouseDraggingColumnBorder) {
+    pclTable->SetCurseur(ox::kTableMouseNone);
+    return 0;
+  }
+  return nProcDefaut(WM_NCLBUTTONUP, wParam, lParam);
+}
+
+LRESULT CControleurTable::nSurDeplacementSourisNonClient(WPARAM wParam, LPARAM lParam) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return 1;
+  POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  pclTable->EcranVersClient(point);
+  // TODO(table): the header's hover (hot titles, borders, padlocks, the totals' tips) comes with the header's
+  // mouse handling; a pressed title follows the pointer meanwhile.
+  if (pclTable->bSourisDeplaceeTitrePresse(point.x, point.y)) return 0;
+  return OnNcMouseMove(wParam, lParam);
+}
+
+LRESULT CControleurTable::nSurDoubleClicGaucheNonClient(WPARAM wParam, LPARAM lParam) {
+  if (!pclGetTable()) return 1;
+  // TODO(table): a double click on a column border fits the widths and one on a title's button opens its filter
+  // menu, with the header's mouse handling.
+  return OnNcLButtonDblClk(wParam, lParam);
+}
+
+LRESULT CControleurTable::nSurBoutonDroitRelacheNonClient(WPARAM wParam, LPARAM lParam) {
+  if (!pclGetTable()) return 1;
+  // TODO(table): the header's menus (the menu button, the totals, the filters) open here, with the context menus.
+  return nProcDefaut(WM_NCRBUTTONUP, wParam, lParam);
+}
+
+// ---- The resizing of a drop-down table by its grip
+
+void CControleurTable::RedimensionneListeDeroulante(int32_t x, int32_t y) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable || !pclTable->hGetHwnd()) return;
+  const int32_t nLargeur = m_szDebutRedimension.cx + x;
+  const int32_t nHauteur = m_szDebutRedimension.cy + y;
+  RECT fenetre{};
+  GetWindowRect(pclTable->hGetHwnd(), &fenetre);
+  if (!pclTable->bEstDroiteAGauche()) {
+    SetWindowPos(pclTable->hGetHwnd(), nullptr, 0, 0, nLargeur, nHauteur, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  } else {
+    // The grip is at the bottom left: the right edge stays.
+    POINT point{x, y};
+    ClientToScreen(pclTable->hGetHwnd(), &point);
+    POINT coin{point.x - 1, fenetre.top};
+    if (HWND hParent = GetParent(pclTable->hGetHwnd())) ScreenToClient(hParent, &coin);
+    SetWindowPos(pclTable->hGetHwnd(), nullptr, coin.x, coin.y, nLargeur, nHauteur, SWP_NOZORDER | SWP_NOACTIVATE);
+    MSG message;
+    while (PeekMessageW(&message, pclTable->hGetHwnd(), WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE)) {
+    }
+  }
+  // TODO(list): the combo box whose drop-down this is remembers the size that the user gave it.
 }

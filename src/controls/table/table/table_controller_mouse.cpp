@@ -1,0 +1,198 @@
+// The table's controller for the mouse: the presses, releases and double clicks of the left button, the right
+// button, the pointer moving, drag scrolling, the wheel and its zoom, and the row-height fit of a double click on
+// a row's lower border.
+#include <windows.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+
+#include "controls/base/keep_alive.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "controls/table/table/table_controller.h"
+
+namespace {
+// The mouse state of drag scrolling.
+constexpr int32_t kEtatDefilementGlisse = 15;
+
+// The row whose lower border lies within reach of a point, -1 for none.
+int64_t nLigneABordure(CChampTable& table, int32_t x, int32_t y) {
+  // TODO(table): the table's row-border search (merged cells, hidden rows, rows that may not be resized, a window
+  // with an origin) decides, with the zones under the pointer; the visible rows' borders meanwhile.
+  const int32_t nPortee = table.nDpiDepuis96(ox::kTableRowBorderReach);
+  const int32_t v = table.m_bTransposee ? x : y;
+  const int64_t nFin =
+      std::min<int64_t>(table.nGetNbLignes(), table.m_nPremiereLigneVisible + table.m_nNbLignesPage + 1);
+  for (int64_t nLigne = std::max<int64_t>(table.m_nPremiereLigneVisible, 0); nLigne < nFin; ++nLigne) {
+    const RECT rect = table.rcGetLigneSansRuptures(nLigne);
+    const int32_t nBas = table.m_bTransposee ? rect.right : rect.bottom;
+    if (std::abs(v - nBas) <= nPortee) return nLigne;
+  }
+  return -1;
+}
+}  // namespace
+
+int32_t CControleurTable::nZoneEnPoint(CChampTable& table, int32_t x, int32_t y, int32_t& nColonne) {
+  // TODO(table): the table's zone test answers every zone (borders, title buttons, grips, the menu button, the
+  // totals band), with the zones under the pointer; the titles in the header band meanwhile.
+  nColonne = -1;
+  const int32_t nBande = ox::nHauteurBandeTitres(table);
+  const int32_t v = table.m_bTransposee ? x : y;
+  if (v < -nBande || v >= 0) return 0;
+  nColonne = table.nGetColonneEnX(x, y, -1);
+  return nColonne >= 0 ? ox::kTableZoneTitle : 0;
+}
+
+void CControleurTable::SuitBulle(const ox::MouseEvent& evenement) {
+  // TODO(table): the table's cell tips follow the raw mouse message, with the cell tooltips.
+  (void)evenement;
+}
+
+bool CControleurTable::bDefileParGlisser() const {
+  CChampTable* pclTable = pclGetTable();
+  return pclTable && (pclTable->m_nEtatSouris == kEtatDefilementGlisse || pclTable->bDefilementPixelForce());
+}
+
+// ---- The left button
+
+ox::Handled CControleurTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return ox::Handled::No;
+  const ox::KeepAlive alive(*pclTable);
+  SuitBulle(evenement);
+  // TODO(table): the window of the table's owner records the press as its last message, with the owner windows.
+  if (bDefileParGlisser()) {
+    // TODO(table): an open title control is closed, and a cell control that scrolls by dragging itself keeps the
+    // press, with the header entry and the column controls.
+    SetCapture(pclTable->hGetHwnd());
+    m_clInertie.Commence(evenement.x, evenement.y);
+    return ox::Handled::Yes;
+  }
+  if (pclTable->bEstDeroulanteOuPopup()) return CControleurListe::OnBoutonGaucheEnfonce(evenement);
+  // TODO(table): the table's own press (its zones, cell selection, the border drags, range selection) comes with
+  // the table's mouse buttons; the list's row press meanwhile.
+  return CControleurListe::OnBoutonGaucheEnfonce(evenement);
+}
+
+ox::Handled CControleurTable::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return ox::Handled::No;
+  const ox::KeepAlive alive(*pclTable);
+  SuitBulle(evenement);
+  if (bDefileParGlisser()) {
+    if (!m_clInertie.bActif() && bACapture()) {
+      // TODO(table): the release is the table's click without scrolling, with the cell selection; the list's row
+      // click meanwhile.
+      pclTable->bClicLigne(evenement, false);
+      if (!alive.HasNativeWindow()) return ox::Handled::Yes;
+    }
+    m_clInertie.Lance(POINT{evenement.x, evenement.y});
+    pclTable->SetCurseur(ox::kTableMouseNone);
+    LibereCapture();
+    return ox::Handled::Yes;
+  }
+  // TODO(list): a drop-down whose combo box keeps the capture keeps it.
+  ReleaseCapture();
+  bool bTraite = false;
+  pclTable->OnBoutonGaucheRelache(evenement, bTraite);
+  if (!alive.HasNativeWindow() || bTraite) return ox::Handled::Yes;
+  return CControleurListe::OnBoutonGaucheRelache(evenement);
+}
+
+ox::Handled CControleurTable::OnDoubleClicGauche(ox::MouseEvent& evenement) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return ox::Handled::No;
+  const ox::KeepAlive alive(*pclTable);
+  int64_t nSelection = pclTable->nGetLigneSelectionnee(0);
+  if (nSelection != -1 && !pclTable->bVerifieIndiceLigne(nSelection, 0, nullptr)) nSelection = -1;
+  // A double click on a row's lower border fits the row's height.
+  const int32_t nEtat = pclTable->m_nEtatSouris;
+  if (pclTable->bLignesRedimensionnables() && (nEtat == ox::kTableMouseNone || nEtat == ox::kTableMouseOverRowBorder)) {
+    const int64_t nLigne = nLigneABordure(*pclTable, evenement.x, evenement.y);
+    if (nLigne >= 0) {
+      // TODO(table): the row's height becomes what its content needs, at most the largest row height, with the
+      // automatic row heights.
+      (void)nLigne;
+      pclTable->SetCurseur(ox::kTableMouseNone);
+      return ox::Handled::Yes;
+    }
+  }
+  CControleurListe::OnDoubleClicGauche(evenement);
+  const HWND hWnd = pclTable->hGetHwnd();
+  if (!alive.Continue() || !hWnd || !IsWindow(hWnd)) return ox::Handled::Yes;
+  if (!pclTable->bAFocusTable() || !(GetKeyState(VK_LBUTTON) & 0x8000)) return ox::Handled::Yes;
+  if (nSelection != -1 &&
+      (!pclTable->bVerifieIndiceLigne(nSelection, 0, nullptr) || !pclTable->bEstLigneSelectionnee(nSelection)))
+    return ox::Handled::Yes;
+  // TODO(table): a modal operation pending in the application context stops here, the cell's sub-element and the
+  // table's cell double click take it first, with the column controls.
+  // A double click whose button is still down is a new press too (it may start a drag).
+  return OnBoutonGaucheEnfonce(evenement);
+}
+
+// ---- The pointer moving
+
+ox::Handled CControleurTable::OnSourisDeplacee(ox::MouseEvent& evenement) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return ox::Handled::No;
+  SuitBulle(evenement);
+  if (bDefileParGlisser() && bACapture() && m_clInertie.Suit(evenement.x, evenement.y)) return ox::Handled::Yes;
+  // A title pressed follows the pointer (a column move over another title).
+  if (pclTable->bSourisDeplaceeTitrePresse(evenement.x, evenement.y)) {
+    pclTable->MetAJourAscenseurs();
+    return ox::Handled::Yes;
+  }
+  // TODO(table): the table's own move (the hovered cell, the border drags, the states of the borders) comes with
+  // the header's mouse handling; the list's meanwhile.
+  return CControleurListe::OnSourisDeplacee(evenement);
+}
+
+// ---- The right button
+
+ox::Handled CControleurTable::OnBoutonDroitEnfonce(ox::MouseEvent& evenement) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return ox::Handled::No;
+  if (pclTable->bEstInactif()) return ox::Handled::Yes;
+  const ox::KeepAlive alive(*pclTable);
+  SuitBulle(evenement);
+  // TODO(table): the table's right press (its cell controls, the context-menu selection) comes with the header's
+  // mouse handling; the list's meanwhile.
+  return CControleurListe::OnBoutonDroitEnfonce(evenement);
+}
+
+ox::Handled CControleurTable::OnBoutonDroitRelache(ox::MouseEvent& evenement) {
+  if (!pclGetTable()) return ox::Handled::No;
+  SuitBulle(evenement);
+  // TODO(table): the table may refuse its context menu over a column whose control has its own, with the header's
+  // mouse handling.
+  return CControleurListe::OnBoutonDroitRelache(evenement);
+}
+
+// ---- The wheel
+
+int32_t CControleurTable::nPasZoomMolette(int32_t nDelta, int32_t& nReste) {
+  // A turn the other way forgets what the turns before it left.
+  if ((nReste > 0 && nDelta < 0) || (nReste < 0 && nDelta > 0)) nReste = 0;
+  nReste += nDelta;
+  const int32_t nCrans = nReste / WHEEL_DELTA;
+  nReste -= nCrans * WHEEL_DELTA;
+  return nCrans * ox::kTableWheelZoomStep;
+}
+
+ox::Handled CControleurTable::OnMolette(ox::WheelEvent& evenement) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return ox::Handled::No;
+  if (bOnMoletteAvant(evenement)) return ox::Handled::Yes;
+  const bool bCtrl = evenement.nTouche == ox::kModifierCtrl || (evenement.nModificateurs & ox::kModifierCtrl) != 0;
+  if (bCtrl && pclTable->bEstAutorise(ox::kFeatureCtrlWheelZoom) && pclTable->bAFocusTable()) {
+    if (const int32_t nPas = nPasZoomMolette(evenement.nDelta, m_nResteZoom))
+      pclTable->ZoomMolette(nPas, evenement.x, evenement.y);
+    return ox::Handled::Yes;
+  }
+  if (pclTable->m_bTransposee && !pclTable->bEstDeroulanteOuPopup()) {
+    // TODO(table): a transposed table scrolls its rows by the wheel's lines, with its transposed scrolling.
+    return ox::Handled::Yes;
+  }
+  return CControleurListe::OnMolette(evenement);
+}

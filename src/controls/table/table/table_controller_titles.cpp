@@ -1,0 +1,162 @@
+// What the table does for the controller's title gestures: a press on a title (which becomes a sort or a move of
+// the column at the release), the pointer moving with a title pressed, the release, the column mover, moving a
+// column in the display order, and the Ctrl+wheel zoom.
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <algorithm>
+
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "controls/table/table/table_controller.h"
+#include "controls/table/table/table_title_drag.h"
+
+namespace {
+// Whether a point in client coordinates lies on a column's title.
+bool bSurTitre(CChampTable& table, int32_t x, int32_t y, int32_t nColonne) {
+  // TODO(table): the header band's zone test decides (its title buttons and borders answer other zones), with
+  // the header band; the band's extent along the titles meanwhile.
+  const int32_t nBande = ox::nHauteurBandeTitres(table);
+  const int32_t v = table.m_bTransposee ? x : y;
+  return v >= -nBande && v < 0 && nColonne >= 0 && table.nGetColonneEnX(x, y, -1) == nColonne;
+}
+}  // namespace
+
+// ---- The title pressed
+
+bool CChampTable::bBoutonGaucheEnfonceEntete(int32_t nZone, int32_t nColonne, int32_t x, int32_t y) {
+  // TODO(table): a press on a resizable border starts the column's width drag, the title's button opens the
+  // header entry, and the padlocks freeze and unfreeze, with the header's mouse handling.
+  if (nZone != ox::kTableZoneTitle || !bIndiceColonneValide(nColonne)) return false;
+  if (bEstInactif() || !hGetHwnd()) return false;
+  SetCapture(hGetHwnd());
+  // TODO(table): with column groups the first real column at or after the column is the pressed one.
+  m_nColonneSouris2 = nColonne;
+  SetCurseur(ox::kTableMouseHeaderPressed);
+  RedessineZoneTitres();
+  // The press may become a drag of the column; the release inside it sorts or moves.
+  CDeplaceurColonne* pclDeplaceur = pclGetDeplaceurColonne();
+  pclDeplaceur->AjouteReference();
+  pclDeplaceur->Suit(nColonne, x, y);
+  pclDeplaceur->nLibereReference();
+  return true;
+}
+
+bool CChampTable::bSourisDeplaceeTitrePresse(int32_t x, int32_t y) {
+  if (m_nEtatSouris != ox::kTableMouseHeaderPressed && m_nEtatSouris != ox::kTableMouseHeaderDragged) return false;
+  const int32_t nPressee = m_nColonneSouris2;
+  if (!bIndiceColonneValide(nPressee) || m_tabColonnes[nPressee]->m_bFigee) return true;
+  // Over another column's title the column is being moved; over its own, or over none, it is pressed.
+  const int32_t nSurvolee = nGetColonneEnX(x, y, -1);
+  SetCurseur(nSurvolee >= 0 && nSurvolee != nPressee ? ox::kTableMouseHeaderDragged : ox::kTableMouseHeaderPressed);
+  return true;
+}
+
+// ---- The release
+
+void CChampTable::OnBoutonGaucheRelache(ox::MouseEvent& evenement, bool& bTraite) {
+  // A drag of a title that landed elsewhere moves its column.
+  if (m_pclDeplaceurColonne && m_pclDeplaceurColonne->bDeplacementEffectif()) {
+    const int32_t nDepot = m_pclDeplaceurColonne->nGetPositionDepotCourante();
+    SetCurseur(ox::kTableMouseNone);
+    m_pclDeplaceurColonne->Termine(nDepot);
+    bTraite = true;
+    return;
+  }
+  // TODO(table): the ends of the column and row border drags, the toggles and the clicks on cells come with the
+  // table's mouse buttons; the header's release meanwhile.
+  const int32_t nColonne = nGetColonneEnX(evenement.x, evenement.y, -1);
+  if (bRelacheEntete(nColonne, evenement)) bTraite = true;
+}
+
+bool CChampTable::bRelacheEntete(int32_t nColonne, ox::MouseEvent& evenement) {
+  switch (m_nEtatSouris) {
+    case ox::kTableMouseHeaderPressed: {
+      SetCurseur(ox::kTableMouseNone);
+      if (nColonne < 0) return true;
+      // A click: the release lies on the pressed title again.
+      if (nColonne == m_nColonneSouris2 && bSurTitre(*this, evenement.x, evenement.y, nColonne))
+        ClicEnteteColonne(nColonne, evenement);
+      return true;
+    }
+    case ox::kTableMouseHeaderDragged: {
+      SetCurseur(ox::kTableMouseNone);
+      // TODO(table): a running column-move animation ends and places the column at its destination, with the
+      // drag-and-drop of columns.
+      const int32_t nPressee = m_nColonneSouris2;
+      if (nColonne >= 0 && nColonne != nPressee && bIndiceColonneValide(nPressee)) {
+        const int32_t t = nGetPositionAffichageColonne(nColonne);
+        const int32_t s = nGetPositionAffichageColonne(nPressee);
+        bDeplaceColonne(nPressee, t < s ? t : t + 1);
+      }
+      return true;
+    }
+    default:
+      // TODO(table): the header's menu button opens the menu of the empty area, with the context menus.
+      return false;
+  }
+}
+
+// ---- The column mover and the display order
+
+CDeplaceurColonne* CChampTable::pclGetDeplaceurColonne() {
+  if (!m_pclDeplaceurColonne) m_pclDeplaceurColonne = new CDeplaceurColonne(*this);
+  return m_pclDeplaceurColonne;
+}
+
+int32_t CChampTable::nGetPositionAffichageColonne(int32_t nColonne) const {
+  for (int32_t p = 0; p < m_nNbColonnes; ++p)
+    if (m_tabOrdreAffichage[p] == nColonne) return p;
+  return 0;
+}
+
+bool CChampTable::bDeplaceColonne(int32_t nColonne, int32_t nPosition) {
+  if (!bIndiceColonneValide(nColonne)) return false;
+  // TODO(table): a column with a lock bit stays, and the move is told to the column's layout and saved, with
+  // the column operations.
+  const int32_t s = nGetPositionAffichageColonne(nColonne);
+  // The position is the place before which the column lands: past its own place it moves one less.
+  int32_t p = std::clamp(nPosition, 0, m_nNbColonnes);
+  if (p > s) --p;
+  if (p == s) return false;
+  m_tabOrdreAffichage.Deplace(s, p);
+  CalculeDefilementHorizontal();
+  InvalideTout(0);
+  RedessineZoneTitres();
+  return true;
+}
+
+void CChampTable::RedessineZoneTitres() {
+  // The titles lie in the table's frame.
+  if (hGetHwnd()) RedrawWindow(hGetHwnd(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
+}
+
+// ---- Row resizing
+
+bool CChampTable::bLignesRedimensionnables() {
+  // TODO(table): the control's blocked members may block member 0x8000, the rows' resizing, with the blocked
+  // members.
+  return m_bLignesRedimensionnables != 0;
+}
+
+// ---- The zoom of the wheel
+
+bool CChampTable::bGereGesteZoom() { return bEstAutorise(ox::kFeatureCtrlWheelZoom); }
+
+void CChampTable::ZoomMolette(int32_t nPas, int32_t x, int32_t /*y*/) {
+  if (!bEstAutorise(ox::kFeatureTableZoom)) return;
+  const int32_t z = nGetZoom();
+  const int32_t n = std::clamp(z + nPas, ox::kListZoomLowest, ox::kListZoomHighest);
+  if (n == z) return;
+  const int32_t h = m_nPositionHorizontale;
+  // TODO(table): the table's own zoom (its cells' controls, header and break controls, a single column that keeps
+  // filling the width) replaces the list's, with the zoom and DPI changes.
+  SetZoom(n);
+  // The content under x stays under x.
+  int32_t nPosition = MulDiv(MulDiv(x + h, 100, z), n, 100) - x;
+  if (nPosition < 0) nPosition = 0;
+  m_nPositionHorizontale = std::min(nPosition, std::max(0, nGetLargeurTotale() - nGetLargeurVisible()));
+  CalculeDefilementHorizontal();
+  if (hGetHwnd()) UpdateWindow(hGetHwnd());
+}

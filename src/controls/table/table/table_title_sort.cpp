@@ -1,0 +1,181 @@
+// Sorting by a click on a column's title: the click, the multi-column sort with Ctrl, the title sort that keeps
+// the column sorted before as second key, and the sort of the memory rows on keys.
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "bridge/values/vm_calc_binding.h"
+#include "controls/base/focus_change.h"
+#include "controls/base/keep_alive.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "controls/table/table/table_controller.h"
+
+namespace {
+// Options of the sort: record the keys of a sort on two or more, and the header click's own bit.
+constexpr uint32_t kTriEnregistreCles = 0x2;
+constexpr uint32_t kTriClicTitre = 0x4;
+constexpr uint32_t kTriClicTitreSeul = 0x14;
+
+// -1, 0 or 1: numbers before texts before the other kinds, then by the virtual machine's equality and its
+// greater-than; 0 for two values that do not compare.
+int32_t nCompareValeurs(const CValeur& a, const CValeur& b) {
+  const int32_t nFamilleA = a.bEstNumerique() ? 0 : (a.bEstChaine() ? 1 : 2);
+  const int32_t nFamilleB = b.bEstNumerique() ? 0 : (b.bEstChaine() ? 1 : 2);
+  if (nFamilleA != nFamilleB) return nFamilleA < nFamilleB ? -1 : 1;
+  int32_t bEgal = 0, bSuperieur = 0;
+  if (nEgaliteValeurs(a, b, &bEgal) != 0 || bEgal || nSuperieurValeurs(a, b, &bSuperieur) != 0) return 0;
+  return bSuperieur ? 1 : -1;
+}
+}  // namespace
+
+// ---- The title click
+
+void CChampTable::ClicEnteteColonne(int32_t nColonne, ox::MouseEvent& evenement) {
+  (void)evenement;
+  if (!bIndiceColonneValide(nColonne)) return;
+  // TODO(table): with the column-selection option the click selects the column (Ctrl toggles it) before it sorts,
+  // with the column selection.
+  // TODO(table): the first real column of a column group takes the click, with the header groups.
+  if (nColonne != m_nColonneSouris2) return;
+  // TODO(table): a planning column (kind 110) and a column whose sort option is off do not sort, once the
+  // column's options name it.
+  if (m_tabColonnes[nColonne]->m_nTypeCellule == ox::kTableKindPlanning) return;
+  // The same column again goes the other way; another starts ascending.
+  // TODO(table): a column whose rows are already in ascending order starts descending, with the sort's order test.
+  const int32_t bCroissant = nColonne == m_nDerniereColonneTriee ? !m_bDernierTriCroissant : 1;
+  // TODO(table): an edited cell is validated and its editing ended first, with in-place editing.
+  if (Focus().bFocusAuClic && !bAFocus() && !DonneFocus(ox::kFocusReasonClick, nullptr)) return;
+  const ox::KeepAlive alive(*this);
+  bool bMultiple = false;
+  if (bEvenementAvantTri(nColonne, bCroissant != 0)) {
+    if ((GetKeyState(VK_CONTROL) & 0x8000) && nGetModeContenu() != ox::kListRowsBound) {
+      AjouteTriMultiple(nColonne);
+      bMultiple = true;
+    } else {
+      m_tabTriMultiple.Libere();
+      if (hGetHwnd())
+        SendMessageW(hGetHwnd(), ox::kMessageTableSortOnColumn, static_cast<WPARAM>(nColonne) + 1,
+                     static_cast<LPARAM>(bCroissant));
+    }
+  }
+  if (!alive.Continue() || bMultiple) return;
+  m_nDerniereColonneTriee = nColonne;
+  m_bDernierTriCroissant = bCroissant;
+}
+
+bool CChampTable::bEvenementAvantTri(int32_t nColonne, bool bAscending) {
+  (void)nColonne;
+  (void)bAscending;
+  // TODO(table): the column's event 44 runs first with the direction, and a program that sorted or browsed the
+  // table there, closed its window, or answered 0, keeps its own order, with the column events.
+  return hGetHwnd() != nullptr;
+}
+
+int32_t CChampTable::nChercheTriMultiple(int32_t nColonne) {
+  for (int32_t i = 0; i < m_tabTriMultiple.nNombre(); ++i)
+    if (m_tabTriMultiple[i].nColonne == nColonne) return i;
+  return -1;
+}
+
+void CChampTable::AjouteTriMultiple(int32_t nColonne) {
+  if (m_tabTriMultiple.nNombre() == 0 && m_nDerniereColonneTriee >= 0)
+    m_tabTriMultiple.Ajoute(ox::CleTriTable{m_nDerniereColonneTriee, m_bDernierTriCroissant});
+  const int32_t i = nChercheTriMultiple(nColonne);
+  if (i < 0) {
+    m_tabTriMultiple.Ajoute(ox::CleTriTable{nColonne, 1});
+  } else {
+    m_tabTriMultiple[i].bCroissant = !m_tabTriMultiple[i].bCroissant;
+    while (m_tabTriMultiple.nNombre() > i + 1) m_tabTriMultiple.Supprime(m_tabTriMultiple.nNombre() - 1);
+  }
+  const int32_t j = nChercheTriMultiple(nColonne);
+  m_nDerniereColonneTriee = nColonne;
+  m_bDernierTriCroissant = m_tabTriMultiple[j].bCroissant;
+  // TODO(tree): a hierarchical table sorts its branches on the keys, with the tree table.
+  std::vector<int32_t> colonnes, sens;
+  for (const ox::CleTriTable& cle : m_tabTriMultiple) {
+    colonnes.push_back(cle.nColonne);
+    sens.push_back(cle.bCroissant);
+  }
+  Trie(colonnes.data(), sens.data(), static_cast<int32_t>(colonnes.size()), kTriClicTitre, -1);
+}
+
+// ---- The title sort
+
+bool CChampTable::bTrieSurColonne(int32_t nColonne, int32_t bCroissant) {
+  if (!bIndiceColonneValide(nColonne)) return false;
+  if (nGetModeContenu() == ox::kListRowsBound) {
+    // TODO(table): a bound table passes the sort to its binding and keeps its current record, with the bound
+    // tables.
+    return false;
+  }
+  int32_t colonnes[2] = {nColonne, -1};
+  int32_t sens[2] = {bCroissant ? 1 : 0, 1};
+  int32_t nCles = 1;
+  if (m_nDerniereColonneTriee >= 0 && m_nDerniereColonneTriee != nColonne &&
+      bIndiceColonneValide(m_nDerniereColonneTriee)) {
+    colonnes[1] = m_nDerniereColonneTriee;
+    sens[1] = m_bDernierTriCroissant ? 1 : 0;
+    nCles = 2;
+  }
+  m_tabTriMultiple.Libere();
+  // TODO(table): with active breaks the break sort takes the keys, with the breaks.
+  Trie(colonnes, sens, nCles, kTriClicTitreSeul, -1);
+  m_nColonneTri = nColonne;
+  m_bParcoursCroissant = bCroissant ? 1 : 0;
+  if (hGetHwnd()) InvalideTout(0);
+  return true;
+}
+
+// ---- The sort of the memory rows
+
+void CChampTable::Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles, uint32_t nOptions,
+                       int64_t /*nPorte*/) {
+  if (nGetModeContenu() != ox::kListRowsInMemory) ChargeLignesJusqua(-1);
+  // TODO(table): the pending row is checked first and the planning columns follow the rows, with the row checks
+  // and the planning; a display-text comparison serves a column whose combo box shows texts.
+  const int32_t n = m_tabLignes.nNombre();
+  if (n > 1 && nCles > 0) {
+    std::vector<int32_t> ordre(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) ordre[static_cast<size_t>(i)] = i;
+    const auto nCompare = [&](int32_t a, int32_t b) {
+      const auto* pa = static_cast<const CCelluleTable*>(m_tabLignes[a].pDonnees);
+      const auto* pb = static_cast<const CCelluleTable*>(m_tabLignes[b].pDonnees);
+      for (int32_t k = 0; k < nCles; ++k) {
+        const int32_t c = pnColonnes[k];
+        if (!bIndiceColonneValide(c)) continue;
+        // A row without cells sorts first.
+        int32_t r = 0;
+        if (!pa || !pb)
+          r = (pa ? 1 : 0) - (pb ? 1 : 0);
+        else
+          r = nCompareValeurs(pa[c].valeur, pb[c].valeur);
+        if (r != 0) return pnSens[k] ? r : -r;
+      }
+      return 0;
+    };
+    // Rows that compare equal keep their order, so that a second sort refines the first.
+    std::sort(ordre.begin(), ordre.end(), [&](int32_t a, int32_t b) {
+      const int32_t r = nCompare(a, b);
+      return r != 0 ? r < 0 : a < b;
+    });
+    ReordonneLignes(ordre.data());
+  }
+  if (nOptions & kTriEnregistreCles) {
+    m_tabTriMultiple.Libere();
+    if (nCles >= 2)
+      for (int32_t k = 0; k < nCles; ++k) m_tabTriMultiple.Ajoute(ox::CleTriTable{pnColonnes[k], pnSens[k]});
+  }
+  if (nCles > 0) {
+    m_nColonneTri = pnColonnes[0];
+    m_bParcoursCroissant = pnSens[0] ? 1 : 0;
+  }
+  // TODO(table): option bit 0 memorises the sort to apply it again, with the memorised sort.
+  if (hGetHwnd()) {
+    InvalideTout(0);
+    RedessineZoneTitres();
+  }
+}

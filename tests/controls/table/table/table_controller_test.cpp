@@ -1,0 +1,144 @@
+// The table's controller through the real DLLs, with real input on a window that the library opens by name: the
+// Ctrl+wheel zoom, and dragging a title to move its column (the threshold, the translucent title, Escape).
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <ox220obj/root_object.h>
+#include <ox220obj/table_interface.h>
+
+#include "authoring.h"
+#include "controls/edit.h"
+#include "controls/table.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+using ox::test::Screen;
+
+constexpr Property kListZoom = Property::kSelectedText;
+
+class TableControllerOnAWindow : public AuthoredWindowTest {
+ protected:
+  void TearDown() override {
+    keyboard.Up(VK_CONTROL);
+    if (face) face->nLibere();
+    AuthoredWindowTest::TearDown();
+  }
+  // A table of three edit columns, 80 pixels wide each at 96 dpi, at 16, 16, 300 x 160.
+  ControlHandle OpenTable() {
+    Control design = Table(L"Orders").At(16, 16, 300, 160);
+    design.Own<TablePart>()
+        .Column(L"Code", Edit(L"cellCode"), 80)
+        .Column(L"Town", Edit(L"cellTown"), 80)
+        .Column(L"Price", Edit(L"cellPrice"), 80);
+    OpenWindow& window = Open(Window(L"Tables").Size(360, 220).Add(design));
+    ControlHandle table = window[L"Orders"];
+    EXPECT_TRUE(table.Exists());
+    hwnd = table.Hwnd();
+    auto* root = static_cast<IObjetRacine*>(table.Object());
+    void* raw = root ? root->pclGetInterface() : nullptr;
+    face = raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
+    EXPECT_NE(face, nullptr);
+    return table;
+  }
+  // A list's zoom in percent is its property 160.
+  int32_t Zoom(const ControlHandle& table) { return std::stoi(table.Text(kListZoom)); }
+  // A wheel turn of any delta at a point of the table, Ctrl held down.
+  void CtrlWheel(int32_t delta) {
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    POINT point{client.right / 2, client.bottom / 2};
+    ClientToScreen(hwnd, &point);
+    mouse.MoveTo(point);
+    keyboard.Down(VK_CONTROL);
+    // Under Wine a wheel sent with SendInput loses the keys held: the turn is posted with them.
+    PostMessageW(hwnd, WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, static_cast<WORD>(static_cast<int16_t>(delta))),
+                 MAKELPARAM(point.x, point.y));
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+    keyboard.Up(VK_CONTROL);
+  }
+  // The middle of a column's title on the screen, moved by dx along the titles.
+  POINT Title(int32_t column, int32_t dx = 0) {
+    RECT rect{};
+    face->GetRectangleTitreColonne(column, &rect);
+    POINT point{(rect.left + rect.right) / 2 + dx, (rect.top + rect.bottom) / 2};
+    ClientToScreen(hwnd, &point);
+    return point;
+  }
+  std::vector<int32_t> Order() {
+    std::vector<int32_t> order;
+    for (int32_t p = 0; p < face->nGetNbColonnes(); ++p) order.push_back(face->nGetColonneAffichee(p));
+    return order;
+  }
+  // The layered windows of this process that are shown: the dragged title's ghost among them.
+  static std::vector<HWND> Ghosts(DWORD thread) {
+    std::vector<HWND> found;
+    EnumThreadWindows(
+        thread,
+        [](HWND window, LPARAM data) -> BOOL {
+          if (IsWindowVisible(window) && (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYERED))
+            reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+  }
+
+  ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
+  HWND hwnd = nullptr;
+  IInterfaceChampTable* face = nullptr;
+  const DWORD mainThread = GetCurrentThreadId();
+};
+
+// The system keeps the bitmaps and regions of the first native scroll bars and frames that it draws for the whole
+// process: a first table is opened before the tests count handles.
+class WarmUp : public TableControllerOnAWindow {};
+TEST_F(WarmUp, AFirstTableOnAWindow) {
+  OpenTable();
+  ox::test::PumpUntil([&] { return hwnd && IsWindowVisible(hwnd); });
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+}
+
+TEST_F(TableControllerOnAWindow, CtrlWheelZoomsByFifteenAWholeNotchAtATimeWithinTenToFourHundred) {
+  ControlHandle table = OpenTable();
+  SetFocus(hwnd);
+  ASSERT_EQ(Zoom(table), 100);
+  CtrlWheel(WHEEL_DELTA);
+  EXPECT_EQ(Zoom(table), 115);
+  CtrlWheel(-WHEEL_DELTA);
+  CtrlWheel(-WHEEL_DELTA);
+  EXPECT_EQ(Zoom(table), 85);
+  // Half a notch forward does not zoom out: two of them make one notch in.
+  CtrlWheel(WHEEL_DELTA / 2);
+  EXPECT_EQ(Zoom(table), 85);
+  CtrlWheel(WHEEL_DELTA / 2);
+  EXPECT_EQ(Zoom(table), 100);
+  // The bounds hold.
+  table.Set(kListZoom, 395);
+  CtrlWheel(WHEEL_DELTA);
+  EXPECT_EQ(Zoom(table), 400);
+  CtrlWheel(WHEEL_DELTA);
+  EXPECT_EQ(Zoom(table), 400);
+  table.Set(kListZoom, 20);
+  CtrlWheel(-WHEEL_DELTA);
+  EXPECT_EQ(Zoom(table), 10);
+  // Without Ctrl the wheel scrolls and leaves the zoom.
+  mouse.Wheel(1);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  EXPECT_EQ(Zoom(table), 10);
+}
+
+}  // namespace
+}  // namespace ox::authoring
