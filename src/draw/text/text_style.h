@@ -97,6 +97,7 @@ class CStyleTexte {
   void SetCouleurOmbre(uint32_t colour) { m_couleurOmbre = colour; }
   uint32_t nGetCouleurOmbre() const { return m_couleurOmbre; }
   void SetCouleurLumiere(uint32_t colour) { m_couleurLumiere = colour; }
+  uint32_t nGetCouleurLumiere() const { return m_couleurLumiere; }
   void SetPrefixe(bool on) { m_prefixe = on; }
   bool bPrefixe() const { return m_prefixe != 0; }
   void SetDecoupage(bool on) { m_decoupage = on; }

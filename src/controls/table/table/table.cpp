@@ -70,8 +70,8 @@ HRESULT CChampTable::hrInitialise() {
 
 CElementStyleTable* CChampTable::pclGetStyleTable() const { return static_cast<CElementStyleTable*>(pclGetStyle()); }
 
-// Until the table's own drawing comes, the painter draws the rows as the list box draws them.
-CVueChamp* CChampTable::pclCreeVue() { return new CPeintreTable(this); }
+// The table's view is its painter.
+CVueChamp* CChampTable::pclCreeVue() { return pclCreePeintre(); }
 
 CControleur* CChampTable::pclCreeControleur(int32_t nGenre) {
   return nGenre == ox::kCompanionKindOwn ? new CControleurTable(this) : nullptr;

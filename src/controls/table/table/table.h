@@ -471,8 +471,12 @@ class CChampTable : public CChampListe {
   void RedimensionneLigneGlissee();
   int32_t nGetLargeursNonAncrees(int32_t& nAvant);
   // ---- Row and cell styles
-  CStyleTexte* pclGetStyleLigne(int64_t nLigne, int64_t nLigne2);
-  CStyleTexte* pclGetStyleCellule(ox::RowRecord* pclEnregistrement, int64_t nLigne, int32_t nColonne);
+  // The row style of a row, the odd-row style when the row's low word plus the odd-row offset is odd; not counted.
+  CStyleTexte* pclGetStyleLigne(int64_t nLigne);
+  // The effective style of a cell (the cell array of its row or null, its row, its column index, whether it is
+  // drawn selected), merged from the row, selected-row, column and attribute styles; counted for the caller, who
+  // releases it (`nLibereReference`). Null without a style element.
+  CStyleTexte* pclGetStyleCellule(CCelluleTable* pclCellules, int64_t nLigne, int32_t nColonne, bool bSelectionnee);
   // ---- Special rows (table_special_rows.cpp)
   // The kind of a special row number, -1 for any other row; exactly the ten special row numbers are special.
   static int32_t nGetLigneSpeciale(int64_t nLigne);

@@ -1,10 +1,332 @@
-// The table's painter. Until its own row and title drawing comes, it draws the rows as the list box does.
+// The table's painter, the control whole and its passes: the frame and the title area around the list's drawing,
+// the content pass with its guard against re-entrance, the rows from the first one shown (as rows one below the
+// other, or as strips side by side in a transposed table), the blank rows or the background below the last row,
+// the column-wide backgrounds and the repaint requests.
 #include "controls/table/table/table_painter.h"
 
+#include <windows.h>
+
+#include <wchar.h>
+
+#include <algorithm>
+
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_geometry.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "core/colours/colour.h"
+#include "draw/context/drawing_context.h"
+#include "draw/elements/table_element.h"
+#include "draw/text/text_style.h"
+
+namespace {
+// The repaint reason that recomputes the title height first.
+constexpr Property kRaisonHauteurTitres = static_cast<Property>(204);
+// A combo box's drop-down list paints on white when its background is left default.
+constexpr uint32_t kFondDeroulante = ox::kBlanc;
+// The column kind that shows images, whose cells may show a PDF document.
+constexpr int32_t kGenreColonneImage = 8;
+
+// The background colour of the table: the colour of its style that fills gaps and the empty area.
+uint32_t nCouleurFond(CChampTable& table) {
+  uint32_t nCouleur = ox::kCouleurDefaut;
+  table.CChamp::GetCouleurFond(nCouleur);
+  // A combo box's drop-down list without a background colour of its own paints on white.
+  if (bCouleurParDefaut(nCouleur) && table.m_pclComboProprietaire) nCouleur = kFondDeroulante;
+  return nCouleur;
+}
+
+bool bTransposee(const CChampTable& table) { return table.m_bTransposee && !table.m_pclComboProprietaire; }
+}  // namespace
 
 CPeintreTable::CPeintreTable(CChampTable* pclTable) : CPeintreListe(pclTable) {}
 
 CPeintreTable::~CPeintreTable() = default;
 
 CChampTable* CPeintreTable::pclGetTable() const { return static_cast<CChampTable*>(pclGetListe()); }
+
+// ---- The table's own parts of its painter
+
+bool CChampTable::bAColonneConteneur() {
+  for (CColonne* pclColonne : m_tabColonnes)
+    if (pclColonne->nGetTypeCellule() == ox::kColumnKindContainer) return true;
+  return false;
+}
+
+CPeintreTable* CChampTable::pclCreePeintre() { return new CPeintreTable(this); }
+
+int32_t CChampTable::nGetHauteurZoneTirer() {
+  // TODO(table): the height of the pull window, once pull-to-refresh opens its internal window.
+  return 0;
+}
+
+// ---- The control whole
+
+void CPeintreTable::Dessine(CContexteDessin& contexte) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable || !contexte.hDC || !pclTable->pclGetStyleTable()) return;
+  // TODO(table): a control shown in a column title is drawn into the image and kept out of the clip, and an
+  // opaque title frame keeps the list's background off the title area, with the header band.
+  CPeintreListe::Dessine(contexte);
+  // TODO(table): the strips beside the horizontal scroll bar take the scroll-bar area's colour, the band's corner
+  // cell meets the titles, and the titles, the title row's menu button and the floating totals are drawn, with the
+  // header band and the totals.
+}
+
+void CPeintreTable::Redessine(Property nRaison, uint32_t nDrapeaux, intptr_t nArgument) {
+  if (nRaison == kRaisonHauteurTitres) {
+    // TODO(table): the title area is invalidated and its height recomputed with the layout, with the header band.
+  }
+  CVueChamp_Win32::Redessine(nRaison, nDrapeaux, nArgument);
+}
+
+bool CPeintreTable::bRemplitZoneVide() {
+  CChampTable* pclTable = pclGetTable();
+  CElementStyleTable* pclStyle = pclTable ? pclTable->pclGetStyleTable() : nullptr;
+  return pclStyle && ox::bRemplitLignesVides(*pclStyle);
+}
+
+bool CPeintreTable::bUtiliseRegion() {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return false;
+  if (bAColonnePlanning() || bAColonneImagePDF()) return true;
+  return bCadreParRegion();
+}
+
+bool CPeintreTable::bAColonnePlanning() {
+  CChampTable* pclTable = pclGetTable();
+  if (m_nColonnePlanningConnue < 0 && pclTable) {
+    m_nColonnePlanningConnue = 0;
+    for (CColonne* pclColonne : pclTable->m_tabColonnes)
+      if (pclColonne->bEstAffichee() && pclColonne->nGetTypeCellule() == ox::kColumnKindPlanning)
+        m_nColonnePlanningConnue = 1;
+  }
+  return m_nColonnePlanningConnue == 1;
+}
+
+bool CPeintreTable::bAColonneImagePDF() {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable || pclTable->nGetNbLignes() == 0) return false;
+  CCelluleTable* pclCellules = pclTable->pclGetCellulesMemoire(pclTable->m_nPremiereLigneVisible);
+  if (!pclCellules) return false;
+  for (int32_t c = 0; c < pclTable->nGetNbColonnes(); ++c) {
+    CColonne* pclColonne = pclTable->pclGetColonne(c);
+    if (!pclColonne->bEstAffichee() || pclColonne->nGetTypeCellule() != kGenreColonneImage) continue;
+    if (pclColonne->bEstPDF(CChampTable::pclGetCelluleTableau(pclCellules, c)->valeur)) return true;
+  }
+  return false;
+}
+
+// ---- The content pass
+
+void CPeintreTable::DessineContenu(CContexteDessin& contexte) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable || !contexte.hDC || !pclTable->pclGetStyleTable()) return;
+  // An event run during the pass may ask for another: it does nothing.
+  if (m_bEnPeinture) return;
+  // TODO(table): while the parent window's first display is pending with a forced current row, the cached image
+  // of the table is copied instead, once the list keeps a forced current row.
+  PrepareEditeurs();
+  m_bEnPeinture = 1;
+  // TODO(table): the columns' controls drop the caret row's cell attributes for the pass, and the break zones'
+  // controls keep their input state, with the cell attributes and the breaks.
+  RECT client{};
+  GetRectClient(client);
+  const int32_t nEtat = contexte.nRestreintRect(client, 0);
+  DessineLignes(contexte);
+  contexte.RestaureDC(nEtat, 0);
+  // TODO(table): the deferred footer update runs here and the pass stops if it destroyed the table's window,
+  // with the breaks.
+  m_bEnPeinture = 0;
+}
+
+void CPeintreTable::PrepareEditeurs() {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable || !pclTable->m_bEnSaisie) return;
+  // TODO(table): the controls of a container column's cell control bring their windows up to date, so that they
+  // are painted before the table under them, with the container column.
+}
+
+void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
+  CChampTable* pclTable = pclGetTable();
+  CElementStyleTable* pclStyle = pclTable ? pclTable->pclGetStyleTable() : nullptr;
+  if (!pclStyle) return;
+  const ox::ControlGeometry& geometrie = pclTable->Geometrie();
+  const int32_t nLargeur = geometrie.nLargeurClient;
+  const int32_t nHauteur = geometrie.nHauteurClient;
+  // TODO(table): the pull-to-refresh strip is drawn while a pull is under way, with pull-to-refresh.
+  if (bTransposee(*pclTable)) {
+    DessineLignesTransposees(contexte);
+    return;
+  }
+  // TODO(table): an input row keeps an empty table drawing its rows, with the input row; a container column or
+  // breaks in window mode too.
+  if (pclTable->nGetNbLignes() == 0) {
+    DessineZoneVide(contexte, 0, 0);
+    // TODO(table): the column mover's insertion marks, with the column moves.
+    return;
+  }
+  const int32_t nEtatPlanning = nExclutColonnesPlanning(contexte);
+  // TODO(table): the pull offset moves the rows down while a pull is under way, with pull-to-refresh.
+  int32_t y = -pclTable->m_nDecalagePixels;
+  DessineFondsColonnes(contexte);
+  // The rows that the list can show from its top row, never past the last one.
+  const int64_t nPremiere = pclTable->m_nPremiereLigneVisible;
+  // The rows from the top one until the control's edge; nothing above the top row is read.
+  // TODO(table): a table on a data source whose source flag is set draws no rows, with the bound tables.
+  const int64_t nNombre = std::max<int64_t>(pclTable->nGetNbLignes() - nPremiere, 0);
+  // TODO(table): a merged cell that starts above the top row is drawn from its first row, with the merges; a
+  // pinned break header is drawn at the top, with the breaks.
+  // TODO(table): the rows hidden or in collapsed groups count out of the stripes, with the break groups; the
+  // description's odd-row offset stays as it is.
+  int64_t i = 0;
+  for (; i < nNombre && y < nHauteur; ++i) {
+    const int64_t nLigne = nPremiere + i;
+    const int32_t h = pclTable->nHauteurLigne(nLigne);
+    if (h <= 0) continue;
+    RECT rect{0, y, nLargeur, y + h};
+    if (pclTable->m_bCellulesFusionnees || contexte.bRectVisible(&rect))
+      DessineLigneDepuis(nLigne, contexte, 0, y, 0, 0);
+    y += h;
+  }
+  // TODO(table): totals that follow the rows are drawn below the last row, with the totals.
+  DessineZoneVide(contexte, y, static_cast<int32_t>(i));
+  contexte.RestaureDC(nEtatPlanning, 0);
+  DessineColonnesPlanning(contexte);
+  // TODO(table): the column mover's insertion marks, with the column moves.
+}
+
+void CPeintreTable::DessineLignesTransposees(CContexteDessin& contexte) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return;
+  const ox::ControlGeometry& geometrie = pclTable->Geometrie();
+  const int32_t nLargeur = geometrie.nLargeurClient;
+  const int32_t nHauteur = geometrie.nHauteurClient;
+  if (pclTable->nGetNbLignes() == 0) {
+    DessineZoneVideTransposee(contexte, 0, 0);
+    return;
+  }
+  int32_t x = -pclTable->m_nDecalagePixels;
+  DessineFondsColonnes(contexte);
+  const int64_t nPremiere = pclTable->m_nPremiereLigneVisible;
+  // The rows from the top one until the control's edge; nothing above the top row is read.
+  // TODO(table): a table on a data source whose source flag is set draws no rows, with the bound tables.
+  const int64_t nNombre = std::max<int64_t>(pclTable->nGetNbLignes() - nPremiere, 0);
+  int64_t i = 0;
+  for (; i < nNombre && x < nLargeur; ++i) {
+    const int64_t nLigne = nPremiere + i;
+    const int32_t w = pclTable->nHauteurLigne(nLigne);
+    if (w <= 0) continue;
+    RECT rect{x, 0, x + w, nHauteur};
+    if (pclTable->m_bCellulesFusionnees || contexte.bRectVisible(&rect))
+      DessineLigneDepuis(nLigne, contexte, x, 0, 0, 0);
+    x += w;
+  }
+  // TODO(table): totals that follow the rows are drawn right of the last row, with the totals.
+  DessineZoneVideTransposee(contexte, x, static_cast<int32_t>(i));
+}
+
+// ---- The empty area below the last row
+
+void CPeintreTable::DessineZoneVide(CContexteDessin& contexte, int32_t nPosition, int32_t nLignesDessinees) {
+  CChampTable* pclTable = pclGetTable();
+  CElementStyleTable* pclStyle = pclTable ? pclTable->pclGetStyleTable() : nullptr;
+  if (!pclStyle || (contexte.nDrapeaux & ox::kTableDrawNoGrid)) return;
+  const ox::ControlGeometry& geometrie = pclTable->Geometrie();
+  const int32_t nLargeur = geometrie.nLargeurClient;
+  const int32_t nHauteur = geometrie.nHauteurClient;
+  RECT zone{0, nPosition, nLargeur, nHauteur};
+  if (nPosition >= nHauteur || !contexte.bRectVisible(&zone)) return;
+  if (bRemplitZoneVide()) {
+    if (bCouleurParDefaut(ox::styleLigne(*pclStyle).nGetCouleurFond()) &&
+        bCouleurParDefaut(ox::styleLigneImpaire(*pclStyle).nGetCouleurFond()))
+      return;
+    // The stripes go on from those of the last row drawn.
+    const int64_t nSuivante = pclTable->m_nPremiereLigneVisible + nLignesDessinees;
+    int64_t nLigne = (nSuivante & 1) ? ox::kTableBlankOddRow : ox::kTableBlankEvenRow;
+    const int32_t h = pclTable->nHauteurLigne(ox::kTableBlankOddRow);
+    if (h <= 0) return;
+    for (int32_t y = nPosition; y < nHauteur; y += h) {
+      DessineLigneDepuis(nLigne, contexte, 0, y, 0, 0);
+      nLigne = nLigne == ox::kTableBlankOddRow ? ox::kTableBlankEvenRow : ox::kTableBlankOddRow;
+    }
+    return;
+  }
+  const uint32_t nFond = nCouleurFond(*pclTable);
+  RECT cible = zone;
+  contexte.DecaleRect(cible);
+  if (!bCouleurParDefaut(nFond)) {
+    contexte.RemplitRect(cible, nFond);
+    return;
+  }
+  // Without a colour, the control's own background shows there.
+  const int32_t nEtat = contexte.nRestreintRect(zone, 0);
+  pclTable->bPeintFond(contexte);
+  contexte.RestaureDC(nEtat, 0);
+}
+
+void CPeintreTable::DessineZoneVideTransposee(CContexteDessin& contexte, int32_t nPosition, int32_t nLignesDessinees) {
+  CChampTable* pclTable = pclGetTable();
+  CElementStyleTable* pclStyle = pclTable ? pclTable->pclGetStyleTable() : nullptr;
+  if (!pclStyle || (contexte.nDrapeaux & ox::kTableDrawNoGrid)) return;
+  const ox::ControlGeometry& geometrie = pclTable->Geometrie();
+  const int32_t nLargeur = geometrie.nLargeurClient;
+  const int32_t nHauteur = geometrie.nHauteurClient;
+  RECT zone{nPosition, 0, nLargeur, nHauteur};
+  if (nPosition >= nLargeur || !contexte.bRectVisible(&zone)) return;
+  if (bRemplitZoneVide()) {
+    if (bCouleurParDefaut(ox::styleLigne(*pclStyle).nGetCouleurFond()) &&
+        bCouleurParDefaut(ox::styleLigneImpaire(*pclStyle).nGetCouleurFond()))
+      return;
+    const int64_t nSuivante = pclTable->m_nPremiereLigneVisible + nLignesDessinees;
+    int64_t nLigne = (nSuivante & 1) ? ox::kTableBlankOddRow : ox::kTableBlankEvenRow;
+    const int32_t w = pclTable->nHauteurLigne(ox::kTableBlankOddRow);
+    if (w <= 0) return;
+    for (int32_t x = nPosition; x < nLargeur; x += w) {
+      DessineLigneDepuis(nLigne, contexte, x, 0, 0, 0);
+      nLigne = nLigne == ox::kTableBlankOddRow ? ox::kTableBlankEvenRow : ox::kTableBlankOddRow;
+    }
+    return;
+  }
+  const uint32_t nFond = nCouleurFond(*pclTable);
+  RECT cible = zone;
+  contexte.DecaleRect(cible);
+  if (!bCouleurParDefaut(nFond)) {
+    contexte.RemplitRect(cible, nFond);
+    return;
+  }
+  const int32_t nEtat = contexte.nRestreintRect(zone, 0);
+  pclTable->bPeintFond(contexte);
+  contexte.RestaureDC(nEtat, 0);
+}
+
+void CPeintreTable::DessineZoneTirer(CContexteDessin& /*contexte*/) {
+  // TODO(table): the strip above the rows and the pull window's own drawing, once pull-to-refresh opens it.
+}
+
+void CPeintreTable::DessineTotaux(CContexteDessin& contexte, RECT& rect) {
+  if (!contexte.bRectVisible(&rect)) return;
+  // TODO(table): the totals object draws its total rows here, each through `DessineLigneTotaux`, with the totals.
+}
+
+// ---- Column backgrounds and progress-planning columns
+
+void CPeintreTable::DessineFondsColonnes(CContexteDessin& contexte) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable || (contexte.nDrapeaux & ox::kTableDrawNoGrid)) return;
+  // TODO(table): the columns whose style has a column-wide gradient get it over their whole strip before the
+  // rows, once column styles carry a background kind.
+}
+
+int32_t CPeintreTable::nExclutColonnesPlanning(CContexteDessin& /*contexte*/) {
+  if (!bAColonnePlanning()) return 0;
+  // TODO(schedule): the areas of the progress-planning columns, adjusted by their planning, are kept out of the
+  // clip, once the planning control exists.
+  return 0;
+}
+
+void CPeintreTable::DessineColonnesPlanning(CContexteDessin& /*contexte*/) {
+  if (!bAColonnePlanning()) return;
+  // TODO(schedule): the planning control draws its bars over each progress-planning column's empty area, once it
+  // exists.
+}

@@ -8,6 +8,7 @@
 
 #include "controls/base/data/bound_row.h"
 #include "controls/list/list/list_painter.h"
+#include "draw/elements/table_element.h"
 
 class CChampTable;
 class CContexteDessin;
@@ -16,10 +17,42 @@ class CStyleTexte;
 class CValeur;
 struct CCelluleTable;
 
+namespace ox {
+// The blank rows that fill the area below the last row: an odd and an even one, which have no cells.
+inline constexpr int64_t kTableBlankOddRow = -1;
+inline constexpr int64_t kTableBlankEvenRow = -2;
+// Flags of a drawing context that the table's painter reads: detached drawing without grid lines (the list's),
+// child controls drawn into the image, and the pull window's own drawing.
+inline constexpr uint32_t kTableDrawNoGrid = kListDrawDetached;
+inline constexpr uint32_t kTableDrawChildren = 0x10;
+inline constexpr uint32_t kTableDrawPullWindow = 0x40;
+
+// What the table's painter reads of the table's style element, whose record names most of its words by place
+// only: the grid (layout words 1 to 3 and colours 1 and 2), the blank rows (layout word 5), the row selector band
+// (word A, word B and colour 4, frame 5), and the selection, hover and row-image frames (frames 2, 3 and 4).
+inline bool bGrilleHorizontale(const CElementStyleTable& style) { return style.motsDisposition[0] != 0; }
+inline bool bGrillePointillee(const CElementStyleTable& style) { return style.motsDisposition[1] != 0; }
+inline uint32_t nCouleurGrilleHorizontale(const CElementStyleTable& style) { return style.nCouleur1; }
+inline bool bGrilleVerticale(const CElementStyleTable& style) { return style.motsDisposition[2] != 0; }
+inline uint32_t nCouleurGrilleVerticale(const CElementStyleTable& style) { return style.nCouleur2; }
+inline bool bRemplitLignesVides(const CElementStyleTable& style) { return style.motsDisposition[4] != 0; }
+inline bool bBandeauAffiche(const CElementStyleTable& style) { return style.nMotA != 0; }
+inline int32_t nLargeurBandeau96(const CElementStyleTable& style) { return style.nMotB; }
+inline uint32_t nCouleurFlecheBandeau(const CElementStyleTable& style) { return style.nCouleur4; }
+inline CCadre& cadreBandeau(CElementStyleTable& style) { return style.cadre5; }
+inline CCadre& cadreSelection(CElementStyleTable& style) { return style.cadre2; }
+inline CCadre& cadreSurvol(CElementStyleTable& style) { return style.cadre3; }
+inline CCadre& cadreImageLigne(CElementStyleTable& style) { return style.cadre4; }
+// The row style, the odd-row style and the selected-row style of a table.
+inline CStyleTexte& styleLigne(CElementStyleTable& style) { return style.styleEntete; }
+inline CStyleTexte& styleLigneImpaire(CElementStyleTable& style) { return style.styleEntete2; }
+inline CStyleTexte& styleLigneSelectionnee(CElementStyleTable& style) { return style.ligne.styleSecond; }
+}  // namespace ox
+
 // Draws a table: its frame, its column header band and titles, then its rows cell by cell in display order, the
 // special rows of the totals, the break zones, the blank rows that continue the stripes below the last row, and
-// the ghost of a column being dragged. Until its own row and title drawing comes, a table's rows are drawn as the
-// list box draws them.
+// the ghost of a column being dragged. Nothing of the rows above the first one shown is read: a page costs the
+// same wherever it is.
 class CPeintreTable : public CPeintreListe {
  public:
   explicit CPeintreTable(CChampTable* pclTable);
@@ -28,6 +61,16 @@ class CPeintreTable : public CPeintreListe {
   CChampTable* pclGetTable() const;
 
   // ---- Table painter
+  void Dessine(CContexteDessin& contexte) override;
+  void DessineContenu(CContexteDessin& contexte) override;
+  void Redessine(Property nRaison, uint32_t nDrapeaux, intptr_t nArgument) override;
+  // True when the drawing must go through a clip region: a progress-planning column, a PDF shown in the top row,
+  // or a frame that uses a region.
+  virtual bool bUtiliseRegion();
+  // The style's blank-row filling of the empty area below the last row.
+  virtual bool bRemplitZoneVide();
+  // The rows from the top row shown, then the empty area (hides the list's own rows pass).
+  void DessineLignes(CContexteDessin& contexte);
   void DessineLignesTransposees(CContexteDessin& contexte);
   void DessineZoneVide(CContexteDessin& contexte, int32_t nPosition, int32_t nLignesDessinees);
   void DessineZoneVideTransposee(CContexteDessin& contexte, int32_t nPosition, int32_t nLignesDessinees);
@@ -40,6 +83,11 @@ class CPeintreTable : public CPeintreListe {
   bool bAColonnePlanning();
   bool bAColonneImagePDF();
   // ---- Drawing table rows and cells
+  // One row at (x, y); `bMesure` is the list's measuring call, which a table does not make.
+  void DessineLigne(int64_t nLigne, CContexteDessin& contexte, int32_t x, int32_t y, bool bMesure) override;
+  // The tree part of a cell, drawn by the tree tables, which give the width it took; the table draws none.
+  virtual bool bDessinePartieArbre(CContexteDessin& contexte, int64_t nLigne, int32_t nColonne, RECT& rect,
+                                   CStyleTexte* pclStyle, CCelluleTable* pclCellules, int32_t& nLargeurUtilisee);
   void DessineLigneTotaux(int64_t nLigne, ox::RowRecord* pclEnregistrement, const CValeur& valeur,
                           CContexteDessin& contexte, RECT& rect);
   void RemplitFond(CContexteDessin& contexte, int32_t nLongueur, int32_t x, int32_t y, int32_t nHauteur);
@@ -47,7 +95,7 @@ class CPeintreTable : public CPeintreListe {
                           int32_t nPremierePosition);
   void DessineCellule(CContexteDessin& contexte, int64_t nLigne, int32_t nPosition, CCelluleTable* pclCellules,
                       int32_t& x, int32_t& y, int32_t nHauteur, bool bSelectionnee, bool bSaisieRefusee,
-                      bool bLigneInactive, bool bSurvolee, RECT& rcFige);
+                      bool bLigneInactive, bool bSurvolee, bool& bClipFige);
   void DessineContenuCellule(CContexteDessin& contexte, RECT& rect, CCelluleTable* pclCellules, int64_t nLigne,
                              int32_t nColonne, bool bSelectionnee, bool bSurvolee, bool bHabillee, bool bInactive,
                              bool bCourante);
@@ -57,11 +105,12 @@ class CPeintreTable : public CPeintreListe {
                            RECT& rect);
   bool bCadreImageActif(bool bSelectionnee, bool bSurvolee);
   void DessineFondsCellules(CContexteDessin& contexte, RECT& rect, int64_t nLigne, int32_t nPremierePosition);
-  void DessineFondsFusion();
+  void DessineFondsFusion(CContexteDessin& contexte, RECT& rect, int64_t nLigne, CCadre& cadre);
   bool bDessineCadreSelection(int64_t nLigne, CContexteDessin& contexte, RECT& rect);
-  bool bDessineCadreSurvol();
-  void DessineCadresLigne();
-  void DessineCadreImageLigne();
+  bool bDessineCadreSurvol(int64_t nLigne, CContexteDessin& contexte, RECT& rect);
+  void DessineCadresLigne(int64_t nLigne, CContexteDessin& contexte, RECT& rect, bool bSelectionnee, bool bSurvolee,
+                          bool bCellulesSelectionnees);
+  void DessineCadreImageLigne(int64_t nLigne, CContexteDessin& contexte, RECT& rect);
   void DessineFondLigne(int64_t nLigne, CContexteDessin& contexte);
   void DessineCaseBandeau(CContexteDessin& contexte, RECT& rect, bool bEnfonce, bool bFleche);
   void DessineFlecheBandeau(CContexteDessin& contexte, int32_t x, int32_t y);
@@ -69,7 +118,8 @@ class CPeintreTable : public CPeintreListe {
   void DessineImageVectorielle(CContexteDessin& contexte, int32_t nImage, int32_t nEtatImage, RECT& rect, bool bEnroule,
                                int64_t nLigne);
   void DessineModeleCellule(CContexteDessin& contexte, RECT& rect, CCelluleTable* pclCellules, int32_t nColonne);
-  HPEN hCreeStyloColonnes(int32_t nGenreStylo);
+  // The pen of the vertical lines, owned by the caller; null when they are off or have no colour.
+  HPEN hCreeStyloColonnes();
   void DessineSeparateurCellule(CContexteDessin& contexte, RECT& rect);
   void DessineLigneHorizontale(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur, bool bForce);
   void DessineLigneVerticale(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur);
@@ -97,6 +147,10 @@ class CPeintreTable : public CPeintreListe {
   void DessineZoneFantome(int64_t nLigne);
 
  protected:
+  // A skinned frame over a row: its picture for the row's state, then the cells' backgrounds when it is
+  // transparent, then the frame.
+  bool bDessineCadreLigne(int64_t nLigne, CContexteDessin& contexte, RECT& rect, CCadre& cadre);
+
   int32_t m_bEnPeinture = 0;              // set while the content pass runs: a nested pass does nothing
   int32_t m_bZonesDirectes = 0;           // break zones drawn straight into the target, without a bitmap
   int32_t m_nColonnePlanningConnue = -1;  // -1 not known yet, 0 no, 1 a visible column holds a progress planning

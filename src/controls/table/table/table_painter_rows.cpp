@@ -1,0 +1,537 @@
+// One row of a table and its cells: the row selector band's cell, the skinned selection and row-image frames, the
+// cells in display order past the frozen part and the horizontal scrolling, each in its effective style and drawn
+// by its column, the vertical lines between the cells, the background right of the last one, and the row's
+// separator.
+#include <windows.h>
+
+#include <algorithm>
+
+#include "controls/base/control_geometry.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "controls/table/table/table_painter.h"
+#include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
+#include "draw/context/drawing_context.h"
+#include "draw/elements/table_element.h"
+#include "draw/text/text_style.h"
+
+namespace {
+// A row whose record carries this flag is drawn inactive in a table whose rows are not plain memory rows.
+constexpr uint32_t kLigneInactive = 0x10;
+// The points of the band's current-row arrow.
+constexpr int32_t kPointsFleche = 7;
+// The pictures of a skinned row frame that holds several: plain, for a control that refuses input, for the caret row.
+constexpr int32_t kImageCadreNormal = 0;
+constexpr int32_t kImageCadreInactif = 2;
+constexpr int32_t kImageCadreCourant = 3;
+
+uint32_t nCouleurFond(CChampTable& table) {
+  uint32_t nCouleur = ox::kCouleurDefaut;
+  table.CChamp::GetCouleurFond(nCouleur);
+  if (bCouleurParDefaut(nCouleur) && table.m_pclComboProprietaire) nCouleur = ox::kBlanc;
+  return nCouleur;
+}
+
+bool bTransposee(const CChampTable& table) { return table.m_bTransposee && !table.m_pclComboProprietaire; }
+
+// The colour of a grid line: its own, else the table's background; none when that has none either.
+uint32_t nCouleurGrille(CChampTable& table, uint32_t nPropre) {
+  return bCouleurParDefaut(nPropre) ? nCouleurFond(table) : nPropre;
+}
+
+// A line of one pixel from (x1, y1) to (x2, y2), in the context's coordinates.
+void TraceLigne(CContexteDessin& contexte, HPEN hStylo, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  if (!hStylo || !contexte.hDC) return;
+  POINT points[2] = {{x1, y1}, {x2, y2}};
+  contexte.DecalePoints(points, 2);
+  const ox::ScopedSelect selection(contexte.hDC, hStylo);
+  MoveToEx(contexte.hDC, points[0].x, points[0].y, nullptr);
+  LineTo(contexte.hDC, points[1].x, points[1].y);
+}
+
+// A grid line in its colour, solid or dotted (every other pixel, from its first one).
+void TraceLigneGrille(CContexteDessin& contexte, uint32_t nCouleur, bool bPointillee, int32_t x1, int32_t y1,
+                      int32_t x2, int32_t y2) {
+  if (bCouleurParDefaut(nCouleur) || !contexte.hDC) return;
+  if (!bPointillee) {
+    const ox::GdiObject<HPEN> stylo(hCreeStylo(nCouleur, 0, 1));
+    TraceLigne(contexte, stylo.get(), x1, y1, x2, y2);
+    return;
+  }
+  const COLORREF rgb = nCouleurRGB(nCouleur);
+  const LOGBRUSH brosse{BS_SOLID, rgb, 0};
+  const ox::GdiObject<HPEN> stylo(ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &brosse, 0, nullptr));
+  if (stylo) {
+    TraceLigne(contexte, stylo.get(), x1, y1, x2, y2);
+    return;
+  }
+  POINT debut{x1, y1};
+  contexte.DecalePoints(&debut, 1);
+  const int32_t dx = x2 > x1 ? 1 : 0;
+  const int32_t dy = y2 > y1 ? 1 : 0;
+  const int32_t n = std::max(x2 - x1, y2 - y1);
+  for (int32_t i = 0; i < n; i += 2) SetPixelV(contexte.hDC, debut.x + i * dx, debut.y + i * dy, rgb);
+}
+}  // namespace
+
+// ---- One row
+
+void CPeintreTable::DessineLigne(int64_t nLigne, CContexteDessin& contexte, int32_t x, int32_t y, bool bMesure) {
+  // A table's rows are measured by their columns, not by the list's row text.
+  if (bMesure) return;
+  DessineLigneDepuis(nLigne, contexte, x, y, 0, 0);
+}
+
+void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte, int32_t x, int32_t y,
+                                       uint32_t /*nDrapeaux*/, int32_t nPremierePosition) {
+  CChampTable* pclTable = pclGetTable();
+  CElementStyleTable* pclStyle = pclTable ? pclTable->pclGetStyleTable() : nullptr;
+  if (!pclStyle || !contexte.hDC) return;
+  const bool bTransp = bTransposee(*pclTable);
+  const ox::ControlGeometry& geometrie = pclTable->Geometrie();
+  const int32_t W = geometrie.nLargeurClient;
+  const int32_t H = geometrie.nHauteurClient;
+  const int32_t h = pclTable->nHauteurLigne(nLigne);
+  if (h <= 0) return;
+
+  const bool bSelectionnee = nLigne >= 0 && pclTable->bEstLigneSelectionnee(nLigne);
+  // TODO(table): the hovered row of the table's hover tracking, with the controller.
+  const bool bSurvolee = false;
+  const bool bCourante = nLigne >= 0 && nLigne == pclTable->m_nLigneCurseur;
+  const bool bSaisieRefusee = pclTable->bEstInactif() || pclTable->bEstSansSaisie();
+  const ox::RowRecord* pclEnregistrement = nLigne >= 0 ? pclTable->pclGetLigne(nLigne) : nullptr;
+  const bool bLigneInactive = pclEnregistrement && pclTable->nGetModeContenu() != ox::kListRowsInMemory &&
+                              (pclEnregistrement->nDrapeaux & kLigneInactive);
+  const bool bSansGrille = (contexte.nDrapeaux & ox::kTableDrawNoGrid) != 0;
+  // TODO(table): a marked row has its cells refreshed and is drawn only when the table lets it, with the row
+  // refresh; its break zones are drawn first and rows of a collapsed group show only them, with the breaks.
+
+  CCelluleTable* pclCellules = nLigne >= 0 ? pclTable->pclGetCellulesMemoire(nLigne) : nullptr;
+  const int32_t x0 = x;
+  const int32_t y0 = y;
+
+  if (ox::bBandeauAffiche(*pclStyle)) {
+    const int32_t b = pclTable->nDpiDepuis96(ox::nLargeurBandeau96(*pclStyle));
+    RECT bande = bTransp ? RECT{x, y, x + h, y + b} : RECT{x, y, x + b, y + h};
+    DessineCaseBandeau(contexte, bande, bSelectionnee, bCourante);
+    if (bTransp)
+      y += b;
+    else
+      x += b;
+  }
+
+  RECT rangee = bTransp ? RECT{x, y, x + h, H} : RECT{x, y, W, y + h};
+  const int32_t nEtat = contexte.nRestreintRect(rangee, 0);
+
+  bool bCellulesSelectionnees = false;
+  if (pclCellules)
+    for (int32_t c = 0; c < pclTable->nGetNbColonnes() && !bCellulesSelectionnees; ++c)
+      bCellulesSelectionnees = CChampTable::pclGetCelluleTableau(pclCellules, c)->bSelectionnee != 0;
+  if (bSelectionnee || bSurvolee || bCellulesSelectionnees)
+    DessineCadresLigne(nLigne, contexte, rangee, bSelectionnee, bSurvolee, bCellulesSelectionnees);
+  else
+    DessineCadreImageLigne(nLigne, contexte, rangee);
+
+  const ox::GdiObject<HPEN> stylo(hCreeStyloColonnes());
+  bool bClipFige = false;
+  for (int32_t p = nPremierePosition; p < pclTable->nGetNbColonnes(); ++p) {
+    const int32_t c = pclTable->nGetColonneAffichee(p);
+    if (c < 0 || !pclTable->pclGetColonne(c)->bEstAffichee()) continue;
+    // A row with cells selected one by one shows those; any other selected row shows all its cells selected.
+    // TODO(table): a column selected whole shows its cells selected, with the cell selection.
+    const bool bCelluleMarquee = pclCellules && CChampTable::pclGetCelluleTableau(pclCellules, c)->bSelectionnee;
+    const bool bCelluleSelectionnee = bCelluleMarquee || (bSelectionnee && !bCellulesSelectionnees);
+    DessineCellule(contexte, nLigne, p, pclCellules, x, y, h, bCelluleSelectionnee, bSaisieRefusee, bLigneInactive,
+                   bSurvolee, bClipFige);
+    if (bTransp ? y > H : x > W) break;
+    if (bSansGrille) continue;
+    if (bTransp)
+      DessineTraitHorizontal(contexte, x, y, h, stylo.get());
+    else
+      DessineTraitVertical(contexte, x, y, h, stylo.get());
+  }
+  const int32_t nFinCellules = bTransp ? y : x;
+  if (bTransp)
+    RemplitFond(contexte, H - y, x, y, h);
+  else
+    RemplitFond(contexte, W - x, x, y, h);
+  contexte.RestaureDC(nEtat, 0);
+
+  // TODO(table): with merged cells every cell draws its own separator, with the merges.
+  if (bSansGrille || pclTable->m_bCellulesFusionnees) return;
+  if (bTransp) {
+    if (x0 + h - 1 < W) DessineLigneVerticale(contexte, x0 + h - 1, y0, std::min(nFinCellules, H) - y0);
+  } else if (y0 + h - 1 < H) {
+    DessineLigneHorizontale(contexte, x0, y0 + h - 1, std::min(nFinCellules, W) - x0, false);
+  }
+}
+
+void CPeintreTable::RemplitFond(CContexteDessin& contexte, int32_t nLongueur, int32_t x, int32_t y, int32_t nHauteur) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable || nLongueur <= 0 || nHauteur <= 0) return;
+  RECT rect =
+      bTransposee(*pclTable) ? RECT{x, y, x + nHauteur, y + nLongueur} : RECT{x, y, x + nLongueur, y + nHauteur};
+  if (!contexte.bRectVisible(&rect)) return;
+  contexte.DecaleRect(rect);
+  contexte.RemplitRect(rect, nCouleurFond(*pclTable));
+}
+
+// ---- One cell
+
+void CPeintreTable::DessineCellule(CContexteDessin& contexte, int64_t nLigne, int32_t nPosition,
+                                   CCelluleTable* pclCellules, int32_t& x, int32_t& y, int32_t nHauteur,
+                                   bool bSelectionnee, bool bSaisieRefusee, bool bLigneInactive, bool bSurvolee,
+                                   bool& bClipFige) {
+  CChampTable* pclTable = pclGetTable();
+  CElementStyleTable* pclStyle = pclTable ? pclTable->pclGetStyleTable() : nullptr;
+  if (!pclStyle) return;
+  const int32_t c = pclTable->nGetColonneAffichee(nPosition);
+  if (c < 0) return;
+  CColonne& colonne = *pclTable->pclGetColonne(c);
+  if (!colonne.bEstAffichee()) return;
+  const bool bTransp = bTransposee(*pclTable);
+  const ox::ControlGeometry& geometrie = pclTable->Geometrie();
+  // TODO(table): the column mover opens a gap at its insertion mark, with the column moves; a vertical merge
+  // makes the cell as high as the rows it covers, with the merges.
+  const int32_t hCellule = nHauteur;
+
+  // The scrolled part starts at the first column that is not frozen, and never paints over the frozen part.
+  if (!bClipFige && !colonne.m_bFigee && pclTable->m_nPositionHorizontale > 0) {
+    RECT reste = bTransp ? RECT{x, y, x + hCellule, geometrie.nHauteurClient}
+                         : RECT{x, y, geometrie.nLargeurClient, y + hCellule};
+    contexte.DecaleRect(reste);
+    IntersectClipRect(contexte.hDC, reste.left, reste.top, reste.right, reste.bottom);
+    if (bTransp)
+      y -= pclTable->m_nPositionHorizontale;
+    else
+      x -= pclTable->m_nPositionHorizontale;
+    bClipFige = true;
+  }
+
+  // TODO(table): a horizontal merge gives the width of the columns it covers, and an expanded row detail takes
+  // its strip off the cell and puts the expand button in the first column, with the merges and the row details.
+  const int32_t w = colonne.nGetValeurZoom();
+  if (w <= 0) return;
+  // TODO(table): the column being dragged shrinks while its mark slides, with the column moves.
+  RECT rect = bTransp ? RECT{x, y, x + hCellule, y + w} : RECT{x, y, x + w, y + hCellule};
+  if (bTransp)
+    y += w;
+  else
+    x += w;
+
+  // The cell being edited in place: its editor's window covers it.
+  const bool bEditee =
+      nLigne >= 0 && nLigne == pclTable->m_nLigneCurseur && pclTable->m_bEnSaisie && pclTable->m_nColonneSaisie == c;
+  if ((!bTransp && rect.right < 0) || !contexte.bRectVisible(&rect)) return;
+
+  if (pclTable->m_nModeSelection == ox::kTableSelectionNone) bSelectionnee = false;
+  // TODO(table): an editor that shows a control other than an edit or a combo box keeps the cell selected, with
+  // in-place editing.
+  if (pclTable->m_bEnSaisie) bSelectionnee = false;
+  const bool bImageSelection = ox::cadreSelection(*pclStyle).nGenre == ox::kFrameImage;
+  const bool bHabillee = ((contexte.nDrapeaux & ox::kTableDrawNoGrid) && (!bSelectionnee || bImageSelection)) ||
+                         (bSelectionnee && bImageSelection) || (nLigne >= 0 && bCadreImageActif(false, false));
+
+  // TODO(table): the column being dragged is filled with the mover's mark colour, with the column moves.
+  if (!pclCellules || bEditee)
+    RemplitCellule(contexte, rect, nLigne, c, pclCellules, bSelectionnee, bHabillee);
+  else
+    DessineContenuCellule(contexte, rect, pclCellules, nLigne, c, bSelectionnee, bSurvolee, bHabillee,
+                          bLigneInactive || bSaisieRefusee, nLigne == pclTable->m_nLigneCurseur);
+  DessineSeparateurCellule(contexte, rect);
+  if (pclCellules) DessineModeleCellule(contexte, rect, pclCellules, c);
+}
+
+void CPeintreTable::RemplitCellule(CContexteDessin& contexte, RECT& rect, int64_t nLigne, int32_t nColonne,
+                                   CCelluleTable* pclCellules, bool bSelectionnee, bool bHabillee) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable || bHabillee) return;
+  // A blank row below the last shows its row style's colour only.
+  CStyleTexte* pclStyle = nLigne < 0 ? pclTable->pclGetStyleLigne(nLigne)
+                                     : pclTable->pclGetStyleCellule(pclCellules, nLigne, nColonne, bSelectionnee);
+  if (!pclStyle) return;
+  RECT cible = rect;
+  contexte.DecaleRect(cible);
+  contexte.RemplitRect(cible, pclStyle->nGetCouleurFond());
+  if (nLigne >= 0) ::nLibereReference(pclStyle);
+}
+
+void CPeintreTable::DessineContenuCellule(CContexteDessin& contexte, RECT& rect, CCelluleTable* pclCellules,
+                                          int64_t nLigne, int32_t nColonne, bool bSelectionnee, bool /*bSurvolee*/,
+                                          bool bHabillee, bool /*bInactive*/, bool /*bCourante*/) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable || !pclTable->bIndiceColonneValide(nColonne)) return;
+  CColonne& colonne = *pclTable->pclGetColonne(nColonne);
+  // TODO(table): the attribute object's per-cell value is lent to the column while it draws, and a column that
+  // ignores selection colours draws unselected, with the cell properties.
+  CStyleTexte* pclStyle = pclTable->pclGetStyleCellule(pclCellules, nLigne, nColonne, bSelectionnee);
+  if (!pclStyle) return;
+  // The background goes down first; the column then draws on it, whatever its kind draws of its own.
+  RECT cible = rect;
+  contexte.DecaleRect(cible);
+  const uint32_t nFond = pclStyle->nGetCouleurFond();
+  if (!bHabillee && !(!bSelectionnee && bFondCelluleSpecial(contexte, nLigne, nColonne, pclCellules, rect)))
+    contexte.RemplitRect(cible, nFond);
+  pclStyle->SetCouleurFond(ox::kCouleurDefaut);
+  // TODO(table): a cell that matches the table's search is drawn highlighted, a masked cell inactive, and the
+  // column is told the current and inactive states, with the search, the masked cells and the column's drawing
+  // of those states; the tree column of a derived table draws its tree part first.
+  CCelluleTable& cellule = *CChampTable::pclGetCelluleTableau(pclCellules, nColonne);
+  colonne.DessineCellule(contexte, cellule.valeur, nLigne, rect, pclStyle, nullptr, false, false, false, nullptr,
+                         false);
+  pclStyle->SetCouleurFond(nFond);
+  ::nLibereReference(pclStyle);
+  // The cell is drawn: nothing of it waits for a redraw.
+  cellule.nEtat = 0;
+}
+
+bool CPeintreTable::bFondCelluleSpecial(CContexteDessin& /*contexte*/, int64_t /*nLigne*/, int32_t /*nColonne*/,
+                                        CCelluleTable* /*pclCellules*/, RECT& /*rect*/) {
+  // TODO(table): gradients, hatches and column-wide gradients of a column's style, once column styles carry a
+  // background kind and its colours.
+  return false;
+}
+
+bool CPeintreTable::bDessinePartieArbre(CContexteDessin& /*contexte*/, int64_t /*nLigne*/, int32_t /*nColonne*/,
+                                        RECT& /*rect*/, CStyleTexte* /*pclStyle*/, CCelluleTable* /*pclCellules*/,
+                                        int32_t& nLargeurUtilisee) {
+  nLargeurUtilisee = 0;
+  return false;
+}
+
+void CPeintreTable::DessineSeparateurCellule(CContexteDessin& contexte, RECT& rect) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable || !pclTable->m_bCellulesFusionnees || (contexte.nDrapeaux & ox::kTableDrawNoGrid)) return;
+  if (bTransposee(*pclTable))
+    DessineLigneVerticale(contexte, rect.right - 1, rect.top, rect.bottom - rect.top);
+  else
+    DessineLigneHorizontale(contexte, rect.left, rect.bottom - 1, rect.right - rect.left, false);
+}
+
+void CPeintreTable::DessineModeleCellule(CContexteDessin& /*contexte*/, RECT& /*rect*/, CCelluleTable* pclCellules,
+                                         int32_t nColonne) {
+  if (!pclCellules || !CChampTable::pclGetCelluleTableau(pclCellules, nColonne)->pclInfo) return;
+  // TODO(table): a model that the cell's attribute object holds is drawn over the cell in a frame of kind 30, once
+  // attribute objects hold models.
+}
+
+// ---- Skinned frames of a row
+
+bool CPeintreTable::bCadreImageActif(bool bSelectionnee, bool bSurvolee) {
+  CChampTable* pclTable = pclGetTable();
+  CElementStyleTable* pclStyle = pclTable ? pclTable->pclGetStyleTable() : nullptr;
+  if (!pclStyle) return false;
+  if (bSelectionnee && ox::cadreSelection(*pclStyle).nGenre == ox::kFrameImage) return true;
+  if (bSurvolee && ox::cadreSurvol(*pclStyle).nGenre == ox::kFrameImage) return true;
+  const CCadre& image = ox::cadreImageLigne(*pclStyle);
+  return image.nGenre == ox::kFrameImage && !image.sNomImage.bVide();
+}
+
+void CPeintreTable::DessineFondsCellules(CContexteDessin& contexte, RECT& rect, int64_t nLigne,
+                                         int32_t nPremierePosition) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return;
+  const bool bTransp = bTransposee(*pclTable);
+  CStyleTexte* pclLigne = pclTable->pclGetStyleLigne(nLigne);
+  RECT cible = rect;
+  contexte.DecaleRect(cible);
+  if (pclLigne) contexte.RemplitRect(cible, pclLigne->nGetCouleurFond());
+  CCelluleTable* pclCellules = nLigne >= 0 ? pclTable->pclGetCellulesMemoire(nLigne) : nullptr;
+  int32_t v = bTransp ? rect.top : rect.left;
+  bool bDefilee = false;
+  const int32_t nFin = bTransp ? pclTable->Geometrie().nHauteurClient : pclTable->Geometrie().nLargeurClient;
+  for (int32_t p = nPremierePosition; p < pclTable->nGetNbColonnes() && v < nFin; ++p) {
+    const int32_t c = pclTable->nGetColonneAffichee(p);
+    if (c < 0 || !pclTable->pclGetColonne(c)->bEstAffichee()) continue;
+    CColonne& colonne = *pclTable->pclGetColonne(c);
+    if (!bDefilee && !colonne.m_bFigee) {
+      bDefilee = true;
+      v -= pclTable->m_nPositionHorizontale;
+    }
+    const int32_t w = colonne.nGetValeurZoom();
+    RECT cellule = bTransp ? RECT{rect.left, v, rect.right, v + w} : RECT{v, rect.top, v + w, rect.bottom};
+    v += w;
+    if (!contexte.bRectVisible(&cellule)) continue;
+    if (CStyleTexte* pclStyle = pclTable->pclGetStyleCellule(pclCellules, nLigne, c, false)) {
+      RECT zone = cellule;
+      contexte.DecaleRect(zone);
+      if (!(bDefilee && bFondCelluleSpecial(contexte, nLigne, c, pclCellules, cellule)))
+        contexte.RemplitRect(zone, pclStyle->nGetCouleurFond());
+      ::nLibereReference(pclStyle);
+    }
+  }
+}
+
+void CPeintreTable::DessineFondsFusion(CContexteDessin& contexte, RECT& rect, int64_t nLigne, CCadre& cadre) {
+  // TODO(table): the merged cells are kept out of the clip, then drawn each in its own rectangle, with the merges.
+  if (cadre.bEstTransparent()) DessineFondsCellules(contexte, rect, nLigne, 0);
+  cadre.Dessine(contexte);
+}
+
+bool CPeintreTable::bDessineCadreSelection(int64_t nLigne, CContexteDessin& contexte, RECT& rect) {
+  CChampTable* pclTable = pclGetTable();
+  CElementStyleTable* pclStyle = pclTable ? pclTable->pclGetStyleTable() : nullptr;
+  if (!pclStyle || nLigne < 0) return false;
+  CCadre& cadre = ox::cadreSelection(*pclStyle);
+  if (cadre.nGenre != ox::kFrameImage) return false;
+  if (pclTable->m_nModeSelection == ox::kTableSelectionNone && nLigne == pclTable->m_nLigneCurseur) return false;
+  return bDessineCadreLigne(nLigne, contexte, rect, cadre);
+}
+
+bool CPeintreTable::bDessineCadreSurvol(int64_t nLigne, CContexteDessin& contexte, RECT& rect) {
+  CChampTable* pclTable = pclGetTable();
+  CElementStyleTable* pclStyle = pclTable ? pclTable->pclGetStyleTable() : nullptr;
+  if (!pclStyle || nLigne < 0) return false;
+  CCadre& cadre = ox::cadreSurvol(*pclStyle);
+  if (cadre.nGenre != ox::kFrameImage) return false;
+  // TODO(table): a table that tracks the hovered cell frames that cell only, with the controller.
+  return bDessineCadreLigne(nLigne, contexte, rect, cadre);
+}
+
+bool CPeintreTable::bDessineCadreLigne(int64_t nLigne, CContexteDessin& contexte, RECT& rect, CCadre& cadre) {
+  CChampTable* pclTable = pclGetTable();
+  // The frame covers the row from its start to the control's edge; it paints the background itself.
+  cadre.nCouleurFond = ox::kCouleurDefaut;
+  if (cadre.nNombreImages > 1) {
+    const bool bRefusee = pclTable->bEstInactif() || pclTable->bEstSansSaisie();
+    cadre.SetEtatImageCourant(bRefusee                              ? kImageCadreInactif
+                              : nLigne == pclTable->m_nLigneCurseur ? kImageCadreCourant
+                                                                    : kImageCadreNormal);
+  }
+  cadre.SetRect(rect);
+  // TODO(table): cells selected one by one are kept out of the frame's clip, with the cell selection.
+  if (pclTable->m_bCellulesFusionnees) {
+    DessineFondsFusion(contexte, rect, nLigne, cadre);
+    return true;
+  }
+  if (cadre.bEstTransparent()) DessineFondsCellules(contexte, rect, nLigne, 0);
+  cadre.Dessine(contexte);
+  return true;
+}
+
+void CPeintreTable::DessineCadresLigne(int64_t nLigne, CContexteDessin& contexte, RECT& rect, bool bSelectionnee,
+                                       bool bSurvolee, bool bCellulesSelectionnees) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return;
+  // On the caret row, editing in place shows no frame.
+  // TODO(table): unless the row's detail is expanded, then over the row and its detail, with the row details.
+  if (nLigne == pclTable->m_nLigneCurseur &&
+      (pclTable->m_bEnSaisie || pclTable->m_nModeSelection == ox::kTableSelectionNone))
+    return;
+  if (bCellulesSelectionnees) {
+    if (bSurvolee) bDessineCadreSurvol(nLigne, contexte, rect);
+    bDessineCadreSelection(nLigne, contexte, rect);
+    return;
+  }
+  if (bSelectionnee && bDessineCadreSelection(nLigne, contexte, rect)) return;
+  if (bSurvolee) bDessineCadreSurvol(nLigne, contexte, rect);
+}
+
+void CPeintreTable::DessineCadreImageLigne(int64_t nLigne, CContexteDessin& contexte, RECT& rect) {
+  CChampTable* pclTable = pclGetTable();
+  CElementStyleTable* pclStyle = pclTable ? pclTable->pclGetStyleTable() : nullptr;
+  if (!pclStyle || nLigne < 0 || !bCadreImageActif(false, false)) return;
+  CCadre& cadre = ox::cadreImageLigne(*pclStyle);
+  RECT ligne = rect;
+  if (!bTransposee(*pclTable)) ligne.right = pclTable->Geometrie().nLargeurClient;
+  cadre.SetRect(ligne);
+  DessineFondsCellules(contexte, ligne, nLigne, 0);
+  cadre.Dessine(contexte);
+}
+
+void CPeintreTable::DessineFondLigne(int64_t nLigne, CContexteDessin& contexte) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable || nLigne < 0) return;
+  RECT rect = pclTable->rcGetLigne(nLigne);
+  const bool bSelectionnee = pclTable->bEstLigneSelectionnee(nLigne);
+  DessineFondsCellules(contexte, rect, nLigne, 0);
+  if (bSelectionnee)
+    DessineCadresLigne(nLigne, contexte, rect, true, false, false);
+  else
+    DessineCadreImageLigne(nLigne, contexte, rect);
+}
+
+// ---- Row selector band
+
+void CPeintreTable::DessineCaseBandeau(CContexteDessin& contexte, RECT& rect, bool bEnfonce, bool bFleche) {
+  CChampTable* pclTable = pclGetTable();
+  CElementStyleTable* pclStyle = pclTable ? pclTable->pclGetStyleTable() : nullptr;
+  if (!pclStyle || !contexte.bRectVisible(&rect)) return;
+  CCadre& cadre = ox::cadreBandeau(*pclStyle);
+  cadre.SetRect(rect);
+  cadre.SetGenre(bEnfonce ? ox::kFrameSunken3D : ox::kFrameRaised3D);
+  cadre.Dessine(contexte);
+  if (!bFleche) return;
+  // A raised cell's arrow sits a pixel up and left of a sunken one's.
+  const int32_t nRetrait = bEnfonce ? 0 : 1;
+  DessineFlecheBandeau(contexte, (rect.left + rect.right) / 2 - nRetrait, (rect.top + rect.bottom) / 2 - nRetrait);
+}
+
+void CPeintreTable::DessineFlecheBandeau(CContexteDessin& contexte, int32_t x, int32_t y) {
+  CChampTable* pclTable = pclGetTable();
+  CElementStyleTable* pclStyle = pclTable ? pclTable->pclGetStyleTable() : nullptr;
+  if (!pclStyle || !contexte.hDC) return;
+  // An arrow pointing right, or down in the transposed layout.
+  POINT points[kPointsFleche];
+  if (bTransposee(*pclTable)) {
+    const POINT bas[kPointsFleche] = {{x, y + 4},     {x - 4, y}, {x - 1, y}, {x - 1, y - 3},
+                                      {x + 1, y - 3}, {x + 1, y}, {x + 4, y}};
+    std::copy(std::begin(bas), std::end(bas), points);
+  } else {
+    const POINT droite[kPointsFleche] = {{x + 4, y},     {x, y - 4}, {x, y - 1}, {x - 3, y - 1},
+                                         {x - 3, y + 1}, {x, y + 1}, {x, y + 4}};
+    std::copy(std::begin(droite), std::end(droite), points);
+  }
+  contexte.DecalePoints(points, kPointsFleche);
+  const uint32_t nCouleur = ox::nCouleurFlecheBandeau(*pclStyle);
+  const ox::GdiObject<HBRUSH> brosse(hCreeBrosse(nCouleur));
+  const ox::GdiObject<HPEN> stylo(hCreeStylo(nCouleur, 0, 1));
+  const ox::ScopedSelect avecBrosse(contexte.hDC, brosse.get());
+  const ox::ScopedSelect avecStylo(contexte.hDC, stylo.get());
+  Polygon(contexte.hDC, points, kPointsFleche);
+}
+
+void CPeintreTable::DessineBoutonDetail(CContexteDessin& /*contexte*/, int64_t /*nLigne*/, int32_t /*nColonne*/,
+                                        RECT& /*rect*/, int32_t& nLargeur) {
+  // TODO(table): the expand button of an expandable row and its picture, with the row details.
+  nLargeur = 0;
+}
+
+// ---- Grid lines
+
+HPEN CPeintreTable::hCreeStyloColonnes() {
+  CChampTable* pclTable = pclGetTable();
+  CElementStyleTable* pclStyle = pclTable ? pclTable->pclGetStyleTable() : nullptr;
+  if (!pclStyle || !ox::bGrilleVerticale(*pclStyle)) return nullptr;
+  const uint32_t nCouleur = nCouleurGrille(*pclTable, ox::nCouleurGrilleVerticale(*pclStyle));
+  if (bCouleurParDefaut(nCouleur)) return nullptr;
+  return hCreeStylo(nCouleur, 0, 1);
+}
+
+void CPeintreTable::DessineLigneHorizontale(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur,
+                                            bool bForce) {
+  CChampTable* pclTable = pclGetTable();
+  CElementStyleTable* pclStyle = pclTable ? pclTable->pclGetStyleTable() : nullptr;
+  if (!pclStyle || nLongueur <= 0 || !(ox::bGrilleHorizontale(*pclStyle) || bForce)) return;
+  TraceLigneGrille(contexte, nCouleurGrille(*pclTable, ox::nCouleurGrilleHorizontale(*pclStyle)),
+                   ox::bGrillePointillee(*pclStyle), x, y, x + nLongueur, y);
+}
+
+void CPeintreTable::DessineLigneVerticale(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur) {
+  CChampTable* pclTable = pclGetTable();
+  CElementStyleTable* pclStyle = pclTable ? pclTable->pclGetStyleTable() : nullptr;
+  if (!pclStyle || nLongueur <= 0 || !ox::bGrilleHorizontale(*pclStyle)) return;
+  TraceLigneGrille(contexte, nCouleurGrille(*pclTable, ox::nCouleurGrilleHorizontale(*pclStyle)),
+                   ox::bGrillePointillee(*pclStyle), x, y, x, y + nLongueur);
+}
+
+void CPeintreTable::DessineTraitHorizontal(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur,
+                                           HPEN hStylo) {
+  TraceLigne(contexte, hStylo, x, y - 1, x + nLongueur, y - 1);
+}
+
+void CPeintreTable::DessineTraitVertical(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur,
+                                         HPEN hStylo) {
+  TraceLigne(contexte, hStylo, x - 1, y, x - 1, y + nLongueur);
+}

@@ -1,0 +1,264 @@
+// The table's painter on a table of the test with rows made in memory, drawn into a memory bitmap the size of its
+// client area: the stripes of the row and odd-row styles and their offset, the blank rows that continue them, the
+// selected cells over the column styles, the frozen part under horizontal scrolling, the grid lines solid and
+// dotted; and the effective cell styles merged from their sources.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/native_window.h"
+#include "controls/list/list/list.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "controls/table/table/table_painter.h"
+#include "draw/context/drawing_context.h"
+#include "draw/elements/table_element.h"
+#include "draw/text/cell_attributes.h"
+#include "draw/text/text_style.h"
+#include "support/memory_bitmap.h"
+
+namespace ox::test {
+namespace {
+
+constexpr COLORREF kEven = RGB(250, 250, 250);
+constexpr COLORREF kOdd = RGB(200, 230, 250);
+constexpr COLORREF kSelected = RGB(40, 80, 200);
+constexpr COLORREF kColumn = RGB(240, 200, 120);
+constexpr COLORREF kFrozen = RGB(120, 200, 120);
+constexpr COLORREF kGrid = RGB(255, 0, 0);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+// A table of edit columns 60 pixels wide at 96 dpi, on a window 200 x 150, whose rows the test makes in memory.
+class TablePainter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+    table = pclObjet->pclGetChamp()->pclGetChampTable();
+    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 600, 400, nullptr, nullptr, GetModuleHandleW(nullptr),
+                             nullptr);
+    table->Geometrie().nLargeur96 = 200;
+    table->Geometrie().nHauteur96 = 150;
+    ASSERT_TRUE(table->bCreeFenetreSimple(parent, 1));
+    style = table->pclGetStyleTable();
+    ASSERT_NE(style, nullptr);
+    styleLigne(*style).SetCouleurFond(kEven);
+    styleLigneImpaire(*style).SetCouleurFond(kOdd);
+    styleLigneSelectionnee(*style).SetCouleurFond(kSelected);
+    // No grid unless a test asks for one.
+    style->motsDisposition[0] = 0;
+    style->motsDisposition[2] = 0;
+  }
+  void TearDown() override {
+    for (ox::RowRecord& row : table->m_tabLignes) {
+      CChampTable::LibereTableauCellules(static_cast<CCelluleTable*>(row.pDonnees));
+      row.pDonnees = nullptr;
+    }
+    table->m_tabLignes.Libere();
+    table->m_nNbLignes = 0;
+    table->DetruitFenetre();
+    DestroyWindow(parent);
+    table->nLibereReference();
+  }
+  void Columns(int32_t n) {
+    for (int32_t i = 0; i < n; ++i) {
+      CColonne* column = table->AjouteNouvelleColonne(L"C", kColumnKindEdit);
+      ASSERT_NE(column, nullptr);
+      column->m_nLargeur = table->nDpiDepuis96(60);
+    }
+  }
+  void Rows(int32_t n) {
+    for (int32_t i = 0; i < n; ++i) {
+      ox::RowRecord row{};
+      row.pDonnees = table->pclNouvellesCellules();
+      table->m_tabLignes.Ajoute(row);
+    }
+    table->m_nNbLignes = table->m_tabLignes.nNombre();
+  }
+  // A complete style of that background for a column.
+  void ColumnStyle(int32_t c, COLORREF background) {
+    auto* columnStyle = new CStyleTexte(table->pclGetMesure());
+    columnStyle->SetCouleur(kBlack);
+    columnStyle->SetCouleurFond(background);
+    table->pclGetColonne(c)->m_pclStyle = columnStyle;
+  }
+  void Paint(MemoryBitmap& canvas) {
+    CContexteDessin context(canvas.Dc(), POINT{0, 0}, 0);
+    table->pclGetPeintreTable()->DessineContenu(context);
+    context.LiberePeintre();
+  }
+  int32_t Width() const { return table->Geometrie().nLargeurClient; }
+  int32_t Height() const { return table->Geometrie().nHauteurClient; }
+  int32_t RowHeight() const { return table->nHauteurLigne(0); }
+  // The colour in the middle of row r (blank rows below the last included), in column c's right part.
+  COLORREF At(const MemoryBitmap& canvas, int32_t r, int32_t c = 0) const {
+    const int32_t w = table->nDpiDepuis96(60);
+    return canvas.Pixel(c * w + w - table->nDpiDepuis96(8), r * RowHeight() + RowHeight() / 2);
+  }
+
+  CChampTable* table = nullptr;
+  CElementStyleTable* style = nullptr;
+  HWND parent = nullptr;
+};
+
+TEST_F(TablePainter, RowsAlternateTheirStylesAndTheBlankRowsBelowContinueTheStripes) {
+  Columns(2);
+  Rows(4);
+  MemoryBitmap canvas(Width(), Height(), kBlack);
+  Paint(canvas);
+  ASSERT_GT(Height(), 6 * RowHeight());
+  const std::vector<COLORREF> stripes{kEven, kOdd, kEven, kOdd, kEven, kOdd};
+  for (int32_t r = 0; r < 6; ++r) {
+    EXPECT_EQ(At(canvas, r, 0), stripes[r]) << "row " << r;
+    EXPECT_EQ(At(canvas, r, 1), stripes[r]) << "row " << r;
+  }
+  EXPECT_EQ(canvas.Pixel(Width() - 2, RowHeight() / 2), kBlack)
+      << "right of the last cell is the background of the table, which has none of its own here";
+  EXPECT_NE(canvas.Pixel(Width() / 2, Height() - 1), kBlack) << "blank rows reach the bottom";
+}
+
+TEST_F(TablePainter, AnOffsetOfOneSwapsTheStripesAndTheBlankRowsFollow) {
+  Columns(2);
+  Rows(3);
+  table->m_nDecalageLignesImpaires = 1;
+  MemoryBitmap canvas(Width(), Height(), kBlack);
+  Paint(canvas);
+  const std::vector<COLORREF> stripes{kOdd, kEven, kOdd, kEven, kOdd};
+  for (int32_t r = 0; r < 5; ++r) EXPECT_EQ(At(canvas, r), stripes[r]) << "row " << r;
+}
+
+TEST_F(TablePainter, BlankRowsStartOnTheParityOfTheRowAfterTheLastOneShown) {
+  Columns(1);
+  Rows(5);
+  table->m_nPremiereLigneVisible = 3;
+  MemoryBitmap canvas(Width(), Height(), kBlack);
+  Paint(canvas);
+  // Rows 3 and 4, then blank rows standing for 5, 6 and 7.
+  const std::vector<COLORREF> stripes{kOdd, kEven, kOdd, kEven, kOdd};
+  for (int32_t r = 0; r < 5; ++r) EXPECT_EQ(At(canvas, r), stripes[r]) << "shown row " << r;
+}
+
+TEST_F(TablePainter, ASelectedCellIgnoresItsColumnsStyle) {
+  Columns(2);
+  Rows(3);
+  ColumnStyle(1, kColumn);
+  table->m_tabLignes[1].nDrapeaux |= kRowSelected;
+  MemoryBitmap canvas(Width(), Height(), kBlack);
+  Paint(canvas);
+  EXPECT_EQ(At(canvas, 0, 1), kColumn) << "a complete column style replaces the row style";
+  EXPECT_EQ(At(canvas, 1, 0), kSelected);
+  EXPECT_EQ(At(canvas, 1, 1), kSelected) << "the selected cell shows the selected-row style";
+  EXPECT_EQ(At(canvas, 2, 1), kColumn);
+  EXPECT_EQ(At(canvas, 3, 1), kOdd) << "a blank row shows its row style only";
+}
+
+TEST_F(TablePainter, TheScrolledColumnsStartAtTheFrozenPartsEdgeAndNeverPaintOverIt) {
+  Columns(3);
+  Rows(2);
+  table->pclGetColonne(0)->m_bFigee = 1;
+  ColumnStyle(0, kFrozen);
+  ColumnStyle(1, kColumn);
+  table->m_nPositionHorizontale = table->nDpiDepuis96(20);
+  MemoryBitmap canvas(Width(), Height(), kBlack);
+  Paint(canvas);
+  const int32_t w = table->nDpiDepuis96(60);
+  const int32_t y = RowHeight() / 2;
+  EXPECT_EQ(canvas.Pixel(w - 1, y), kFrozen);
+  EXPECT_EQ(canvas.Pixel(w, y), kColumn) << "the first scrolled column starts right of the frozen one";
+  EXPECT_EQ(canvas.Pixel(2 * w - table->nDpiDepuis96(20) - 1, y), kColumn);
+  EXPECT_EQ(canvas.Pixel(2 * w - table->nDpiDepuis96(20), y), kEven) << "the second column is scrolled left";
+}
+
+TEST_F(TablePainter, GridLinesSeparateTheRowsAndTheCellsAndADottedGridHasEveryOtherPixel) {
+  Columns(2);
+  Rows(2);
+  style->motsDisposition[0] = 1;  // the rows' separators
+  style->motsDisposition[2] = 1;  // the cells' separators
+  style->nCouleur1 = kGrid;
+  style->nCouleur2 = kGrid;
+  const int32_t w = table->nDpiDepuis96(60);
+  const int32_t h = RowHeight();
+  {
+    MemoryBitmap canvas(Width(), Height(), kBlack);
+    Paint(canvas);
+    for (int32_t x = 2; x < 2 * w - 2; ++x) EXPECT_EQ(canvas.Pixel(x, h - 1), kGrid) << "x " << x;
+    EXPECT_EQ(canvas.Pixel(w - 1, h / 2), kGrid) << "a cell ends with its vertical line";
+    EXPECT_EQ(canvas.Pixel(w - 2, h / 2), kEven);
+    EXPECT_EQ(canvas.Pixel(w / 2, h - 2), kEven);
+    EXPECT_EQ(canvas.Pixel(w / 2, 2 * h - 1), kGrid);
+  }
+  style->motsDisposition[1] = 1;  // dotted
+  MemoryBitmap canvas(Width(), Height(), kBlack);
+  Paint(canvas);
+  for (int32_t x = 0; x < w - 2; ++x)
+    EXPECT_EQ(canvas.Pixel(x, h - 1) == kGrid, x % 2 == 0) << "x " << x << " of the dotted separator";
+}
+
+// ---- Effective cell styles
+
+TEST_F(TablePainter, RowStylesAlternateOnTheLowWordOfTheRowPlusTheOffset) {
+  EXPECT_EQ(table->pclGetStyleLigne(0), &styleLigne(*style));
+  EXPECT_EQ(table->pclGetStyleLigne(1), &styleLigneImpaire(*style));
+  EXPECT_EQ(table->pclGetStyleLigne(0x100000001LL), &styleLigneImpaire(*style));
+  EXPECT_EQ(table->pclGetStyleLigne(0x200000000LL), &styleLigne(*style));
+  EXPECT_EQ(table->pclGetStyleLigne(kTableBlankEvenRow), &styleLigne(*style));
+  EXPECT_EQ(table->pclGetStyleLigne(kTableBlankOddRow), &styleLigneImpaire(*style));
+  table->m_nDecalageLignesImpaires = 1;
+  EXPECT_EQ(table->pclGetStyleLigne(0), &styleLigneImpaire(*style));
+  EXPECT_EQ(table->pclGetStyleLigne(kTableBlankEvenRow), &styleLigneImpaire(*style));
+}
+
+TEST_F(TablePainter, CellStylesMergeTheirSourcesAndShareWhatTheyDoNotChange) {
+  Columns(2);
+  Rows(2);
+  styleLigne(*style).SetCouleur(kBlack);
+  CCelluleTable* cells = table->pclGetCellulesMemoire(0);
+  // No column style, no attribute: the row style itself, with one more reference.
+  CStyleTexte* plain = table->pclGetStyleCellule(cells, 0, 0, false);
+  EXPECT_EQ(plain, &styleLigne(*style));
+  nLibereReference(plain);
+
+  // A column style without a background takes the row's; the text colour stays its own.
+  auto* partial = new CStyleTexte(table->pclGetMesure());
+  partial->SetCouleur(kGrid);
+  table->pclGetColonne(0)->m_pclStyle = partial;
+  CStyleTexte* merged = table->pclGetStyleCellule(cells, 0, 0, false);
+  ASSERT_NE(merged, nullptr);
+  EXPECT_NE(merged, partial) << "a private copy";
+  EXPECT_EQ(merged->nGetCouleur(), kGrid);
+  EXPECT_EQ(merged->nGetCouleurFond(), kEven);
+  EXPECT_EQ(partial->nGetCouleurFond(), kCouleurDefaut) << "the column's style is left as it was";
+  nLibereReference(merged);
+
+  // An attribute style comes before the column's, completed from it, then from the row.
+  auto* attribute = new CInfoCellule(table->pclGetMesure());
+  attribute->SetCouleurFond(kColumn);
+  attribute->SetCouleur(kCouleurDefaut);
+  cells[0].pclInfo = attribute;
+  CStyleTexte* own = table->pclGetStyleCellule(cells, 0, 0, false);
+  EXPECT_EQ(own->nGetCouleurFond(), kColumn);
+  EXPECT_EQ(own->nGetCouleur(), kGrid);
+  nLibereReference(own);
+
+  // Selected: the selected-row style, what it lacks coming from the unselected cell.
+  styleLigneSelectionnee(*style).SetCouleur(kCouleurDefaut);
+  CStyleTexte* selected = table->pclGetStyleCellule(cells, 0, 0, true);
+  EXPECT_EQ(selected->nGetCouleurFond(), kSelected);
+  EXPECT_EQ(selected->nGetCouleur(), kGrid);
+  nLibereReference(selected);
+
+  // In edit mode without a cell being edited, nothing is drawn selected.
+  table->m_nModeSelection = kTableSelectionNone;
+  CStyleTexte* editMode = table->pclGetStyleCellule(cells, 0, 0, true);
+  EXPECT_EQ(editMode->nGetCouleurFond(), kColumn);
+  nLibereReference(editMode);
+  cells[0].pclInfo = nullptr;
+  delete attribute;
+}
+
+}  // namespace
+}  // namespace ox::test
