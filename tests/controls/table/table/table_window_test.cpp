@@ -15,6 +15,10 @@ namespace {
 
 class TableOnAWindow : public AuthoredWindowTest {};
 
+constexpr COLORREF kRowColour = RGB(250, 250, 250);
+constexpr COLORREF kOddRowColour = RGB(200, 230, 250);
+constexpr COLORREF kGridColour = RGB(200, 0, 0);
+
 // A table of two edit columns at 16, 16, 200 x 120, then a label below it.
 Window Design(const Control& table) {
   return Window(L"Tables").Size(260, 220).Add(table).Add(Label(L"After").Caption(L"After").At(16, 150, 120, 24));
@@ -59,6 +63,39 @@ TEST_F(TableOnAWindow, ALaterRecordWithUnknownBytesInTheTablesBlockStillOpensThe
   ControlHandle after = window[L"After"];
   ASSERT_TRUE(after.Exists());
   EXPECT_EQ(after.Text(Property::kCaption), L"After");
+}
+
+// A table whose row style and odd-row style have backgrounds of their own, and a dotted grid of rows only.
+Control Striped() {
+  Control design = TwoColumns();
+  auto& part = design.Own<TablePart>();
+  part.tableStyle.header.background = kRowColour;
+  part.tableStyle.header2.background = kOddRowColour;
+  part.tableStyle.layout[0] = 1;  // the rows' separators
+  part.tableStyle.layout[1] = 1;  // dotted
+  part.tableStyle.layout[2] = 0;  // no separators between the cells
+  part.tableStyle.colour1 = kGridColour;
+  return design;
+}
+
+TEST_F(TableOnAWindow, AnEmptyTableShowsStripedBlankRowsWithTheirDottedSeparators) {
+  OpenWindow& window = Open(Design(Striped()));
+  HWND table = window[L"Orders"].Hwnd();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return table && IsWindowVisible(table); }));
+  const int h = ox::test::Screen::Scaled(18);
+  ox::test::Capture capture = ox::test::Capture::Window(table);
+  ASSERT_GT(capture.Height(), 4 * h);
+  const int x = capture.Width() / 2;
+  for (int r = 0; r < 4; ++r) {
+    const COLORREF stripe = r % 2 == 0 ? kRowColour : kOddRowColour;
+    EXPECT_EQ(capture.Pixel(POINT{x, r * h + h / 2}), stripe) << "blank row " << r;
+    EXPECT_EQ(capture.Pixel(POINT{x, r * h + 1}), stripe) << "blank row " << r;
+  }
+  // The separator at the bottom of the second row (the first shows the focus rectangle of the list): every other
+  // pixel, from the row's first one.
+  for (int px = 0; px < 40; ++px)
+    EXPECT_EQ(capture.Pixel(POINT{px, 2 * h - 1}) == kGridColour, px % 2 == 0) << "x " << px;
+  ox::test::SaveWindowSheet(table, L"table-striped-blank-rows");
 }
 
 }  // namespace
