@@ -1,7 +1,10 @@
-// Lists: list boxes filled from their design-time rows, one with the default row height and one with taller rows.
+// Lists: list boxes filled from their design-time rows, one with the default row height and one with taller rows,
+// and a table of three columns with striped rows and a grid.
 #include <string>
 
+#include "controls/edit.h"
 #include "controls/list.h"
+#include "controls/table.h"
 #include "pages.h"
 
 using namespace ox::authoring;
@@ -31,16 +34,34 @@ Control Letters() {
   StyleRows(letters.Own<ListPart>());
   return letters;
 }
+// A table whose rows alternate a white and a pale blue style, separated by a grey grid.
+Control Towns2() {
+  Control table = Table(L"Cities").At(kLeft, 296, kWidth, 150);
+  auto& part = table.Own<TablePart>();
+  part.Column(L"City", Edit(L"cellCity"), 180).Column(L"Country", Edit(L"cellCountry"), 160);
+  part.Column(L"Population", Edit(L"cellPopulation"), 120);
+  part.tableStyle.header.background = RGB(255, 255, 255);
+  part.tableStyle.header2.background = RGB(235, 243, 252);
+  part.tableStyle.layout[0] = 1;  // a line below each row
+  part.tableStyle.layout[2] = 1;  // a line right of each cell
+  part.tableStyle.colour1 = RGB(205, 212, 222);
+  part.tableStyle.colour2 = RGB(205, 212, 222);
+  StyleRows(part);
+  return table;
+}
 }  // namespace
 
 OX_GALLERY_PAGE(lists, L"Lists") {
-  page.design = Window(L"GalleryLists")
-                    .Title(L"ox220obj gallery: lists")
-                    .Size(520, 270)
-                    .Background(ox::gallery::kPageColour)
-                    .Add(ox::gallery::Heading(L"Heading", L"Lists", kLeft, 20, kWidth))
-                    .Add(ox::gallery::Note(L"Hint", L"Rows given at design time, at the default and a taller height.",
-                                           kLeft, 56, kWidth))
-                    .Add(Towns())
-                    .Add(Letters());
+  page.design =
+      Window(L"GalleryLists")
+          .Title(L"ox220obj gallery: lists")
+          .Size(520, 470)
+          .Background(ox::gallery::kPageColour)
+          .Add(ox::gallery::Heading(L"Heading", L"Lists", kLeft, 20, kWidth))
+          .Add(ox::gallery::Note(L"Hint", L"Rows given at design time, at the default and a taller height.", kLeft, 56,
+                                 kWidth))
+          .Add(Towns())
+          .Add(Letters())
+          .Add(ox::gallery::Note(L"TableHint", L"A table whose rows are striped and ruled.", kLeft, 264, kWidth))
+          .Add(Towns2());
 }

@@ -174,7 +174,11 @@ void CPeintreTable::RemplitFond(CContexteDessin& contexte, int32_t nLongueur, in
       bTransposee(*pclTable) ? RECT{x, y, x + nHauteur, y + nLongueur} : RECT{x, y, x + nLongueur, y + nHauteur};
   if (!contexte.bRectVisible(&rect)) return;
   contexte.DecaleRect(rect);
-  contexte.RemplitRect(rect, nCouleurFond(*pclTable));
+  // Without a background colour of its own, the rest of the row shows the rows' window background, as a list's
+  // rows do, rather than what lies behind the table.
+  uint32_t nCouleur = nCouleurFond(*pclTable);
+  if (bCouleurParDefaut(nCouleur)) nCouleur = ox::kCouleurFondFenetre;
+  contexte.RemplitRect(rect, nCouleur);
 }
 
 // ---- One cell

@@ -116,8 +116,8 @@ TEST_F(TablePainter, RowsAlternateTheirStylesAndTheBlankRowsBelowContinueTheStri
     EXPECT_EQ(At(canvas, r, 0), stripes[r]) << "row " << r;
     EXPECT_EQ(At(canvas, r, 1), stripes[r]) << "row " << r;
   }
-  EXPECT_EQ(canvas.Pixel(Width() - 2, RowHeight() / 2), kBlack)
-      << "right of the last cell is the background of the table, which has none of its own here";
+  EXPECT_EQ(canvas.Pixel(Width() - 2, RowHeight() / 2), GetSysColor(COLOR_WINDOW))
+      << "right of the last cell is the background of the table, the window's without one of its own";
   EXPECT_NE(canvas.Pixel(Width() / 2, Height() - 1), kBlack) << "blank rows reach the bottom";
 }
 

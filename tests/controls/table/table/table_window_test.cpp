@@ -91,6 +91,8 @@ TEST_F(TableOnAWindow, AnEmptyTableShowsStripedBlankRowsWithTheirDottedSeparator
     EXPECT_EQ(capture.Pixel(POINT{x, r * h + h / 2}), stripe) << "blank row " << r;
     EXPECT_EQ(capture.Pixel(POINT{x, r * h + 1}), stripe) << "blank row " << r;
   }
+  EXPECT_EQ(capture.Pixel(POINT{capture.Width() - 3, h + h / 2}), GetSysColor(COLOR_WINDOW))
+      << "right of the last column, the window background";
   // The separator at the bottom of the second row (the first shows the focus rectangle of the list): every other
   // pixel, from the row's first one.
   for (int px = 0; px < 40; ++px)
