@@ -1,5 +1,5 @@
 // Lists: list boxes filled from their design-time rows, one with the default row height and one with taller rows,
-// and a table of three columns with striped rows and a grid, whose rows the page adds when it opens.
+// and a table of three columns with striped rows and a grid, whose rows the page adds once it is open.
 #include <string>
 
 #include <ox220obj/root_object.h>
@@ -38,7 +38,7 @@ Control Letters() {
   return letters;
 }
 // A table whose rows alternate a white and a pale blue style, separated by a grey grid.
-Control Towns2() {
+Control Cities() {
   Control table = Table(L"Cities").At(kLeft, 296, kWidth, 150);
   auto& part = table.Own<TablePart>();
   part.Column(L"City", Edit(L"cellCity"), 180).Column(L"Country", Edit(L"cellCountry"), 160);
@@ -50,19 +50,22 @@ Control Towns2() {
   part.tableStyle.colour1 = RGB(205, 212, 222);
   part.tableStyle.colour2 = RGB(205, 212, 222);
   StyleRows(part);
+  for (TextStyleRecord* rows : {&part.tableStyle.header, &part.tableStyle.header2}) rows->vertical = Align::kCentre;
   return table;
 }
 
-// The table's rows, a text per row cut at its tabs, added through the table's interface object.
+// The table's rows, added as a program adds them, each a text with a tab between its cells.
 void FillCities(OpenWindow& window) {
   auto* root = static_cast<IObjetRacine*>(window[L"Cities"].Object());
   void* raw = root ? root->pclGetInterface() : nullptr;
-  auto* table = raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
-  if (!table) return;
-  for (const wchar_t* row : {L"Bergen\tNorway\t285,900", L"Cork\tIreland\t224,000", L"Florence\tItaly\t367,150",
-                             L"Geneva\tSwitzerland\t203,900", L"Porto\tPortugal\t232,000", L"Turku\tFinland\t201,900"})
-    table->nAjouteLigneTexte(row, 1);
+  if (!raw) return;
+  auto* table = static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw));
+  for (const wchar_t* row : {L"Bern\tSwitzerland\t134,794", L"Cork\tIreland\t222,333", L"Dublin\tIreland\t592,713",
+                             L"Florence\tItaly\t367,150", L"Geneva\tSwitzerland\t203,856"})
+    table->nAjouteLigneTexte(row, 0);
   table->nLibere();
+  // TODO(table): the rows that the table's text add brings are redrawn by the add itself, once it redraws them.
+  InvalidateRect(window[L"Cities"].Hwnd(), nullptr, FALSE);
 }
 }  // namespace
 
@@ -78,6 +81,6 @@ OX_GALLERY_PAGE(lists, L"Lists") {
           .Add(Towns())
           .Add(Letters())
           .Add(ox::gallery::Note(L"TableHint", L"A table whose rows are striped and ruled.", kLeft, 264, kWidth))
-          .Add(Towns2());
+          .Add(Cities());
   page.events = FillCities;
 }

@@ -3,6 +3,11 @@
 
 #include <windows.h>
 
+#include <chrono>
+
+#include <ox220obj/root_object.h>
+#include <ox220obj/table_interface.h>
+
 #include "authoring.h"
 #include "controls/edit.h"
 #include "controls/table.h"
@@ -18,6 +23,7 @@ class TableOnAWindow : public AuthoredWindowTest {};
 constexpr COLORREF kRowColour = RGB(250, 250, 250);
 constexpr COLORREF kOddRowColour = RGB(200, 230, 250);
 constexpr COLORREF kGridColour = RGB(200, 0, 0);
+constexpr COLORREF kSelectedColour = RGB(40, 80, 200);
 
 // A table of two edit columns at 16, 16, 200 x 120, then a label below it.
 Window Design(const Control& table) {
@@ -98,6 +104,42 @@ TEST_F(TableOnAWindow, AnEmptyTableShowsStripedBlankRowsWithTheirDottedSeparator
   for (int px = 0; px < 40; ++px)
     EXPECT_EQ(capture.Pixel(POINT{px, 2 * h - 1}) == kGridColour, px % 2 == 0) << "x " << px;
   ox::test::SaveWindowSheet(table, L"table-striped-blank-rows");
+}
+
+// The interface object of a table of an open window, released by the caller.
+IInterfaceChampTable* Face(ControlHandle table) {
+  auto* root = static_cast<IObjetRacine*>(table.Object());
+  void* raw = root ? root->pclGetInterface() : nullptr;
+  return raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
+}
+
+TEST_F(TableOnAWindow, RowsAlternateTheirStylesASelectedRowShowsItsOwnAndTheBlankRowsBelowContinueTheStripes) {
+  Control design = Striped();
+  design.Own<TablePart>().style.selected.background = kSelectedColour;
+  OpenWindow& window = Open(Design(design));
+  ControlHandle handle = window[L"Orders"];
+  HWND table = handle.Hwnd();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return table && IsWindowVisible(table); }));
+  IInterfaceChampTable* face = Face(handle);
+  ASSERT_NE(face, nullptr);
+  for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo", L"D4\tBern"})
+    EXPECT_GE(face->nAjouteLigneTexte(row, 0), 0);
+  face->SelectionneLigne(2);
+  face->nLibere();
+  RedrawWindow(table, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+
+  const int h = ox::test::Screen::Scaled(18);
+  ox::test::Capture capture = ox::test::Capture::Window(table);
+  ASSERT_GT(capture.Height(), 6 * h);
+  // In the right part of the second column, away from the texts.
+  const int x = ox::test::Screen::Scaled(60 + 100 - 8);
+  const COLORREF expected[] = {kRowColour, kOddRowColour, kSelectedColour, kOddRowColour, kRowColour, kOddRowColour};
+  for (int r = 0; r < 6; ++r) EXPECT_EQ(capture.Pixel(POINT{x, r * h + h / 2}), expected[r]) << "row " << r;
+  EXPECT_NE(capture.Count(RECT{0, h, ox::test::Screen::Scaled(40), 2 * h - 1}, kOddRowColour),
+            ox::test::Screen::Scaled(40) * (h - 1))
+      << "the cells show their texts";
+  ox::test::SaveWindowSheet(table, L"table-striped-rows");
 }
 
 }  // namespace
