@@ -27,6 +27,172 @@ HAND = """
      #########
 """
 
+# The border between two columns: a two-headed horizontal arrow across a double bar.
+COLUMN_BORDER = """
+          ###  ###
+          #.#  #.#
+          #.#  #.#
+          #.#  #.#
+          #.#  #.#
+     ##   #.#  #.#   ##
+    #.#   #.#  #.#   #.#
+   #..#   #.#  #.#   #..#
+  #...#####.#  #.#####...#
+ #..........#H.#..........#
+  #...#####.#  #.#####...#
+   #..#   #.#  #.#   #..#
+    #.#   #.#  #.#   #.#
+     ##   #.#  #.#   ##
+          #.#  #.#
+          #.#  #.#
+          #.#  #.#
+          #.#  #.#
+          ###  ###
+"""
+
+# The border between two rows: the same, turned upright.
+ROW_BORDER = """
+            #
+           #.#
+          #...#
+         #.....#
+        #.......#
+        ####.####
+           #.#
+           #.#
+ ##########.##########
+ #...................#
+ ##########H##########
+ ##########.##########
+ #...................#
+ ##########.##########
+           #.#
+           #.#
+        ####.####
+        #.......#
+         #.....#
+          #...#
+           #.#
+            #
+"""
+
+# An arrow with an open padlock: the column may be frozen.
+PADLOCK_OPEN = """
+H
+##
+#.#
+#..#
+#...#
+#....#
+#.....#
+#......#
+#.......#
+#........#
+#.....#####
+#..#..#
+#.# #..#       ####
+##  #..#      #....#
+#    #..#    #.#  #.#
+     #..#    #.#  #.#
+      ##     #.#
+            #########
+            #.......#
+            #...#...#
+            #...#...#
+            #.......#
+            #########
+"""
+
+# An arrow with a closed padlock: the column is frozen.
+PADLOCK_CLOSED = """
+H
+##
+#.#
+#..#
+#...#
+#....#
+#.....#
+#......#
+#......#
+#........#
+#.....#####
+#..#..#
+#.# #..#       ####
+##  #..#      #....#
+#    #..#    #.#  #.#
+     #..#    #.#  #.#
+      ##     #.#  #.#
+            #########
+            #.......#
+            #...#...#
+            #...#...#
+            #.......#
+            #########
+"""
+
+# Scrolling by dragging: four arrows around the hot spot.
+DRAG_SCROLL = """
+           #
+          #.#
+         #...#
+        #.....#
+       ####.####
+          #.#
+     #    #.#    #
+    ##    #.#    ##
+   #.######.######.#
+  #........H........#
+   #.######.######.#
+    ##    #.#    ##
+     #    #.#    #
+          #.#
+       ####.####
+        #.....#
+         #...#
+          #.#
+           #
+"""
+
+# A closed hand: something is held.
+HAND_CLOSED = """
+
+     ## ## ##
+    #..#..#..##
+   ##..#..#..#.#
+  #..#.......#..#
+  #..H..........#
+   #............#
+  ##............#
+ #..............#
+ #.............#
+  #............#
+   #..........#
+    #.........#
+    #.........#
+    ###########
+"""
+
+# An open hand: something can be taken.
+HAND_OPEN = """
+       ##
+    ## #.# ##
+   #..##.##..#
+   #..##.##..#
+   #..##.##..#  ##
+   #..##.##..# #..#
+   #..##.##..##..#
+   #..##H##..#..#
+ ## #.........#..#
+#..##............#
+#...#...........#
+ #..............#
+  #.............#
+   #...........#
+    #.........#
+    #.........#
+    ###########
+"""
+
 
 def cursor(drawing):
     rows = [line.ljust(32, " ")[:32] for line in drawing.strip("\n").split("\n")]
@@ -53,4 +219,7 @@ def cursor(drawing):
 
 if __name__ == "__main__":
     folder = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).parent)
-    (folder / "hand.cur").write_bytes(cursor(HAND))
+    for name, drawing in (("hand", HAND), ("column_border", COLUMN_BORDER), ("row_border", ROW_BORDER),
+                          ("padlock_open", PADLOCK_OPEN), ("padlock_closed", PADLOCK_CLOSED),
+                          ("drag_scroll", DRAG_SCROLL), ("hand_closed", HAND_CLOSED), ("hand_open", HAND_OPEN)):
+        (folder / f"{name}.cur").write_bytes(cursor(drawing))

@@ -805,6 +805,9 @@ class CChamp : public CObjet, public CFenetreWin {
   void GetRectangleClientLocal(CRectangle& rc);
   void AgranditPourCadre(RECT& rc);
   void AjusteRectCadre(RECT& rc);
+  // Takes from a rectangle the bands that the control keeps in its frame, outside its client area, after the
+  // frame's margins (a table's column header band); nothing here.
+  virtual void RetireBandesCadre(RECT& /*rc*/) {}
   // Clamps a proposed {left, top, right, bottom} to the scaled limits, keeping its top-left corner.
   virtual void LimiteRectangle(RECT& rc);
   void CalculeTailleClient();

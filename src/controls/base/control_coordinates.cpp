@@ -109,6 +109,7 @@ void CChamp::AjusteRectCadre(RECT& rc) {
   rc.top = std::max(rc.top, contenu.top);
   rc.right = std::max(rc.left, std::min(rc.right, contenu.right));
   rc.bottom = std::max(rc.top, std::min(rc.bottom, contenu.bottom));
+  RetireBandesCadre(rc);
 }
 
 void CChamp::AgranditPourCadre(RECT& rc) {

@@ -16,12 +16,14 @@
 #include "core/strings/wide_string.h"
 
 class CAttributsLigne;
+class CCadreImages;
 class CChamp;
 class CChampTable;
 class CColonne;
 class CContexteDessin;
 class CControleurTable;
 class CDeplaceurColonne;
+class CDispositionTitres;
 class CElementStyleTable;
 class CFenetre;
 class CFluxMemoire;
@@ -176,6 +178,28 @@ inline constexpr int32_t kTableWidthSlotResizing = 2;
 inline constexpr int32_t kTableWidthSlotLayoutFrozen = 3;
 inline constexpr int32_t kTableWidthSlotMoveX96 = 4;
 inline constexpr int32_t kTableWidthSlotReferenceWidth = 5;  // the table's width when the references were taken
+// The zones under the pointer: none, a column title, a column border (the column at its left), the button of a
+// title, the grip at a title's left, the grip of a drop-down list, the menu button of the band, the totals band,
+// the bottom border of row 0 and the top edge of the rows.
+inline constexpr int32_t kTableZoneNone = 0;
+inline constexpr int32_t kTableZoneTitle = 3;
+inline constexpr int32_t kTableZoneColumnBorder = 4;
+inline constexpr int32_t kTableZoneTitleButton = 5;
+inline constexpr int32_t kTableZoneTitleGrip = 6;
+inline constexpr int32_t kTableZoneDropDownGrip = 7;
+inline constexpr int32_t kTableZoneMenuButton = 8;
+inline constexpr int32_t kTableZoneTotals = 9;
+inline constexpr int32_t kTableZoneFirstRowBorder = 10;
+inline constexpr int32_t kTableZoneRowsTop = 11;
+// The header band: at most five lines of a title are measured; a column of the header-spanning flag continues the
+// title of the column before it, one of the zero-width flag takes no header.
+inline constexpr int32_t kTableTitleLinesMax = 5;
+inline constexpr uint32_t kColumnHeaderSpans = 0x1;
+inline constexpr uint32_t kColumnHeaderZeroWidth = 0x2;
+// The header's visual kinds that choose the header cells' states.
+inline constexpr int32_t kTableHeaderThemed = 24;
+inline constexpr int32_t kTableHeaderKind17 = 17;
+inline constexpr int32_t kTableHeaderKind18 = 18;
 // The column kind of the progress planning, whose column is never brought into view.
 inline constexpr int32_t kTableKindPlanning = 110;
 
@@ -192,6 +216,21 @@ struct CelluleSelectionnee {
   int64_t nLigne = -1;
   int32_t nColonne = -1;
   int32_t nMot = 0;
+};
+// What the zone test answers with its zone: the column (-1 for none), a second index (-1) and a word (0).
+struct ResultatZoneTable {
+  int32_t nColonne = -1;
+  int32_t nSecond = -1;
+  int32_t nMot = 0;
+};
+// The title handed to the test of one title's zones: its column, index and display position, its display state
+// (2 the pressed title) and the column's title image, or null.
+struct InfoTitreTable {
+  CColonne* pclColonne = nullptr;
+  int32_t nColonne = -1;
+  int32_t nPosition = -1;
+  int32_t nEtat = 0;
+  void* pclImage = nullptr;
 };
 // An image of the tree tables' expand and collapse signs, with its side at the control's DPI.
 struct ImageSigneTable {
@@ -433,7 +472,7 @@ class CChampTable : public CChampListe {
   void RechargeDepuisLiaison();
   // ---- Table control object
   void SetValeurCellule(int32_t nColonne, int64_t nLigne, const CValeur& valeur);
-  int32_t nGetZone(int32_t x, int32_t y, intptr_t nResult);
+  // The column under a point through the zone test: the zone, and the column in `nColonne`.
   int32_t nGetColonneEnPoint(int32_t x, int32_t y, int32_t& nColonne);
   CColonne* pclChercheColonneElement(const wchar_t* pszNom, int32_t nGenre, int32_t& nIndice);
   int32_t nGetColonneCelluleEnPoint(int32_t x, int32_t y);
@@ -596,15 +635,58 @@ class CChampTable : public CChampListe {
   // The table's size change: the list's, then the data area, the stretching column and the anchored columns.
   void RedimensionneTable(int32_t dx, int32_t dy, int32_t nMode);
   void CadreModifie(int32_t dx, int32_t dy) override;
-  // ---- Zones under the pointer
-  int32_t nGetZoneTitres(int32_t x, int32_t y, intptr_t nResult);
-  bool bZoneTitreColonne(const wchar_t* pszTitleInformation, intptr_t nZone, int32_t x, int32_t y, const RECT& rect);
-  int32_t nGetZoneTitresTransposes(int32_t y, int32_t x, intptr_t nResult);
-  int32_t nGetZoneGroupesColonnes(intptr_t nResult, int32_t x, int32_t y);
+  // ---- Column header band (table_header.cpp)
+  // The band's height: computed, stored, and the band's bottom (its right when transposed) set from its top; with
+  // `bRedessine`, a changed height lays the table out again and redraws it.
+  virtual void MajHauteurEntete(bool bRedessine);
+  // The height that the forced height, the slanted titles, the planning columns, the header grid or the titles on
+  // several lines ask for, in pixels; and one line of the band: the style block's header line height at the DPI.
+  int32_t nCalculeHauteurEntete();
+  int32_t nGetHauteurLigneEntete();
+  // The lines that a column's title takes in its width (1 to 5), 0 when the title is not measured.
+  int32_t nGetNbLignesTitre(int32_t nColonne);
+  // The style block's values that the band reads: shown, titles on several lines, the header text style and the
+  // header's visual kind (24 themed, 17 and 18 two other kinds).
+  bool bEnteteAffichee();
+  bool bTitresMultilignes();
+  CStyleTexte* pclGetStyleEntete();
+  int32_t nGetGenreEntete();
+  // A column's header with the following columns that continue it (their header-spanning flag), 0 for a column of
+  // zero width; and its title's width: zoomed, over the columns that it spans, 0 when the previous title swallows it.
+  int32_t nGetLargeurEnteteEtendue(int32_t nColonne);
+  int32_t nGetLargeurTitre(int32_t nColonne);
+  // The drawing state of a column's header cell, and the title frame's state and image for a column (-2, a group
+  // title, matches no column).
+  int32_t nGetEtatCelluleEntete(int32_t nColonne, bool bEnfonce);
+  void AppliqueEtatCadreTitre(CCadreImages& cadre, int32_t nColonne, bool bInactif);
+  // Draws the band into the window, or invalidates it when it cannot be drawn at once.
+  virtual void DessineBandeEntete();
+  // The band's rectangle in the coordinates of the control's outer corner (the band lies in the non-client area,
+  // above the rows, on their left when transposed).
+  RECT rcGetZoneTitres();
+  // The context-menu button at the end of the band (above the vertical scroll bar when it is shown), in the same
+  // coordinates; empty when the band has no room for it.
+  RECT rcGetBoutonMenu();
+  // The band is kept out of the client area, and drawn with the frame.
+  void RetireBandesCadre(RECT& rc) override;
+  void PeintNonClient(HDC hdc, int32_t x, int32_t y) override;
+  // The layout of the titles on several lines, made on first use when `bCree`; and whether the titles are drawn
+  // through it (more than one line).
+  CDispositionTitres* pclGetDispositionTitres(bool bCree);
+  bool bTitresDisposes();
+  // ---- Zones under the pointer (table_zones.cpp)
+  // The zone code (`ox::kTableZone...`) at a point in client coordinates, with its column in `resultat`.
+  virtual int32_t nGetZone(int32_t x, int32_t y, ox::ResultatZoneTable& resultat);
+  int32_t nGetZoneTitres(int32_t x, int32_t y, ox::ResultatZoneTable& resultat);
+  bool bZoneTitreColonne(const ox::InfoTitreTable& info, int32_t& nZone, int32_t x, int32_t y, const RECT& rect);
+  int32_t nGetZoneTitresTransposes(int32_t y, int32_t x, ox::ResultatZoneTable& resultat);
+  int32_t nGetZoneGroupesColonnes(ox::ResultatZoneTable& resultat, int32_t x, int32_t y);
   bool bDansTitreIncline(int32_t x, int32_t y, int32_t nColonne);
   bool bTitreInclineDeborde(int32_t nColonne);
   bool bBordureLigne(int32_t x, int32_t y, int64_t& nLigne);
+  bool bBordureLigneTransposee(int32_t x, int32_t y, int64_t& nLigne);
   bool bBordureColonne(int32_t x, int32_t y, int32_t& nPosition);
+  bool bBordureColonneTransposee(int32_t x, int32_t y, int32_t& nPosition);
   // ---- Automatic row heights (table_row_heights.cpp)
   // Fits a row to its multi-line cells (column -1: all columns), within its largest height. Flags:
   // `kTableFitWhileIterating` allows it while the rows are iterated, `kTableRowHeightKeepControls` is passed on.
@@ -687,6 +769,9 @@ class CChampTable : public CChampListe {
   // ---- Check-box cells
   bool bClicCellule();
   // ---- Header mouse handling and drags
+  // The pointer moves over the header band: the zone and the column of the non-client hit test, the key state and
+  // the point in screen coordinates.
+  void SourisDeplaceeEntete(int32_t nZone, int32_t nColonne, uint32_t nEtatTouches, int32_t x, int32_t y);
   void AfficheResumeFiltre();
   void BasculeSaisieEntete();
   bool bAfficheMenuFiltre();
@@ -1298,7 +1383,8 @@ class CChampTable : public CChampListe {
   int32_t m_bMemoriseTri = 0;
   int32_t m_bMemoriseRuptures = 0;
   int32_t m_bResumeEnAttente = 0;
-  int32_t m_bGrilleEntete = 0;  // the description carries the grid of header cells
+  int32_t m_bGrilleEntete = 0;                           // the description carries the grid of header cells
+  CDispositionTitres* m_pclDispositionTitres = nullptr;  // one reference; made on first use
   int32_t m_nGenreFiltreDefaut = 0;
   int32_t m_nModeSelection = ox::kTableSelectionDefault;  // the current selection mode
   int32_t m_nModeSelectionCompagnon = 0;

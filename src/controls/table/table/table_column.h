@@ -322,6 +322,7 @@ class CColonne : public CObjetElement {
   int32_t m_nLongueurProp268 = 3;
   int32_t m_nProp176 = -1;
   uint32_t m_nLienColonne = 0;
+  uint32_t m_nDrapeauxEntete = 0;  // `ox::kColumnHeaderSpans`, `ox::kColumnHeaderZeroWidth`
 };
 
 // The table's own column class (kind 23): a column whose cells show a table control of their own.

@@ -12,7 +12,8 @@
 
 class CChampTable;
 class CContexteDessin;
-class CCelluleTitre;
+class CCadreLibelleEtendu;
+class CColonne;
 class CStyleTexte;
 class CValeur;
 struct CCelluleTable;
@@ -47,6 +48,16 @@ inline CCadre& cadreImageLigne(CElementStyleTable& style) { return style.cadre4;
 inline CStyleTexte& styleLigne(CElementStyleTable& style) { return style.styleEntete; }
 inline CStyleTexte& styleLigneImpaire(CElementStyleTable& style) { return style.styleEntete2; }
 inline CStyleTexte& styleLigneSelectionnee(CElementStyleTable& style) { return style.ligne.styleSecond; }
+// A title to draw: its column and index, its caption, its kind (1 a column title, 2 a group title) and its line.
+struct TitreColonne {
+  CColonne* pclColonne = nullptr;
+  int32_t nColonne = -1;
+  const wchar_t* pszLibelle = nullptr;
+  int32_t nGenre = 1;
+  int32_t nLigne = 0;
+};
+inline constexpr int32_t kTitleKindColumn = 1;
+inline constexpr int32_t kTitleKindGroup = 2;
 }  // namespace ox
 
 // Draws a table: its frame, its column header band and titles, then its rows cell by cell in display order, the
@@ -126,12 +137,15 @@ class CPeintreTable : public CPeintreListe {
   void DessineTraitHorizontal(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur, HPEN hStylo);
   void DessineTraitVertical(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLongueur, HPEN hStylo);
   void DessineCelluleTotal();
-  // ---- Drawing table column titles
+  // ---- Drawing table column titles (table_titles.cpp)
+  // The titles of every column (-1) or of one, into a context whose origin is the control's outer corner.
+  virtual void DessineTitres(CContexteDessin& contexte, int32_t nColonne);
   void DessineColonneDeplacee(CContexteDessin& contexte);
   void DessineTitresColonnes(CContexteDessin& contexte, int32_t nColonne);
   void DessineTitresDisposes(CContexteDessin& contexte);
-  void DessineTitreColonne(CContexteDessin& contexte, RECT& rect, CCelluleTitre* pclTitre, bool bCadrePropre,
-                           int32_t nPosition);
+  // One title cell, with the cell's own caption frame (null for none) laid over the title frame.
+  void DessineTitreColonne(CContexteDessin& contexte, RECT& rect, const ox::TitreColonne& titre,
+                           CCadreLibelleEtendu* pclCadrePropre, int32_t nPosition);
   void DessineFinTitres(CContexteDessin& contexte, int32_t x);
   void DessineFinTitresTransposee(CContexteDessin& contexte, int32_t y);
   void DessineBoutonMenu(CContexteDessin& contexte);

@@ -1,0 +1,38 @@
+// The table column as the header frame sees it.
+#include "controls/table/table/table_header_column.h"
+
+#include <cmath>
+
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+
+int32_t ox::ColonneEnteteTable::nAngleEntete() const { return int32_t(std::lround(m_table.m_dAngleEntete)); }
+
+bool ox::ColonneEnteteTable::bRefuseOblique() const { return m_table.m_bTransposee != 0; }
+
+uint32_t ox::ColonneEnteteTable::nCouleurTexteEntete() const {
+  // TODO(table): the column's own title text colour, with the column's title properties.
+  return ox::kCouleurDefaut2;
+}
+
+int32_t ox::ColonneEnteteTable::nDpiVers96(int32_t length) const { return m_table.nDpiVers96(length); }
+
+int32_t ox::ColonneEnteteTable::nLargeurControle() const {
+  RECT client{};
+  m_table.GetRectClient(client);
+  return client.right - client.left;
+}
+
+bool ox::ColonneEnteteTable::bRectColonneDecalee(int32_t offset, RECT* rect) const {
+  int32_t p = 0;
+  while (p < m_table.nGetNbColonnes() && m_table.nGetColonneAffichee(p) != m_nColonne) ++p;
+  const int32_t c = m_table.nGetColonneAffichee(p + offset);
+  if (c < 0 || !rect) return false;
+  const RECT titre = m_table.rcGetTitreColonne(c);
+  POINT cadre{};
+  m_table.GetDecalageCadre(cadre);
+  *rect = RECT{titre.left + cadre.x, titre.top + cadre.y, titre.right + cadre.x, titre.bottom + cadre.y};
+  return true;
+}
+
+CChamp* ox::ColonneEnteteTable::pclGetChampTable() const { return &m_table; }

@@ -1,0 +1,290 @@
+// The painter's title row: the title cells in display order (or laid out on several lines) with their frame,
+// caption, sort arrow and states, the filling after the last title and the context-menu button.
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "controls/table/table/table_header_column.h"
+#include "controls/table/table/table_painter.h"
+#include "controls/table/table/table_titles_layout.h"
+#include "draw/context/drawing_context.h"
+#include "draw/effects/off_screen_buffers.h"
+#include "draw/elements/table_element.h"
+#include "draw/frames/frame_caption_extended.h"
+
+namespace {
+// A title background that lets what lies under the titles show.
+bool bFondTransparent(uint32_t nCouleur) { return nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur; }
+
+// The kinds that the pressed menu button takes.
+int32_t nGenreEnfonce(int32_t nGenre) {
+  switch (nGenre) {
+    case ox::kFrameGradientShadow:
+      return ox::kFrameHighlightShadow;
+    case ox::kFrameGradient:
+      return ox::kFrameHighlight;
+    default:
+      return ox::kFrameSunken3D;
+  }
+}
+
+// Draws the cells that the title layout walks, keeping the greatest right and bottom edges seen.
+class CDessinTitreDispose final : public VisiteurTitres {
+ public:
+  CDessinTitreDispose(CPeintreTable& peintre, CContexteDessin& contexte, int32_t nFiltre)
+      : m_peintre(peintre), m_contexte(contexte), m_nFiltre(nFiltre) {
+    m_nEtatDC = contexte.hDC ? SaveDC(contexte.hDC) : 0;
+  }
+  ~CDessinTitreDispose() {
+    if (m_nEtatDC) RestoreDC(m_contexte.hDC, m_nEtatDC);
+  }
+  CDessinTitreDispose(const CDessinTitreDispose&) = delete;
+  CDessinTitreDispose& operator=(const CDessinTitreDispose&) = delete;
+
+  bool bVisite(CCelluleTitre& cellule, const RECT& rect) override {
+    m_nDroiteMax = std::max<int32_t>(m_nDroiteMax, rect.right);
+    m_nBasMax = std::max<int32_t>(m_nBasMax, rect.bottom);
+    CChampTable& table = *m_peintre.pclGetTable();
+    const int32_t c = cellule.pclColonne ? table.nGetIndiceColonne(cellule.pclColonne) : -1;
+    if (m_nFiltre == -1 || m_nFiltre == c) {
+      CDispositionTitres& disposition = *cellule.pclDisposition;
+      // A cell on the last line, or that reaches it, is a column title; the others are group titles.
+      const int32_t nDerniere = disposition.nGetNbLignes() - 1;
+      const int32_t nBas =
+          cellule.nLigne + disposition.GetTailleCellule(cellule).cy / std::max(disposition.nGetHauteurLigne(), 1) - 1;
+      const bool bColonne = cellule.nLigne == nDerniere || nBas >= nDerniere;
+      // TODO(table): the column takes the cell's own value for the drawing, with the cell values of titles.
+      ox::TitreColonne titre{cellule.pclColonne, c, cellule.pszGetLibelle(),
+                             bColonne ? ox::kTitleKindColumn : ox::kTitleKindGroup, cellule.nLigne};
+      RECT r = rect;
+      m_peintre.DessineTitreColonne(m_contexte, r, titre, &cellule.cadre, cellule.nColonne);
+    }
+    if (m_nFiltre == -1 && cellule.pclColonne && cellule.pclColonne->m_bFigee && m_contexte.hDC) {
+      RECT r = rect;
+      m_contexte.DecaleRect(r);
+      ExcludeClipRect(m_contexte.hDC, r.left, r.top, r.right, r.bottom);
+    }
+    return true;
+  }
+
+  int32_t nDroiteMax() const { return m_nDroiteMax; }
+  int32_t nBasMax() const { return m_nBasMax; }
+
+ private:
+  CPeintreTable& m_peintre;
+  CContexteDessin& m_contexte;
+  int32_t m_nFiltre;
+  int32_t m_nDroiteMax = INT32_MIN;
+  int32_t m_nBasMax = INT32_MIN;
+  int32_t m_nEtatDC = 0;
+};
+}  // namespace
+
+void CPeintreTable::DessineTitres(CContexteDessin& contexte, int32_t nColonne) {
+  CChampTable* pclTable = pclGetTable();
+  CElementStyleTable* pclStyle = pclTable ? pclTable->pclGetStyleTable() : nullptr;
+  if (!pclStyle || !pclTable->bEnteteAffichee()) return;
+  RECT zone = pclTable->rcGetZoneTitres();
+  if (IsRectEmpty(&zone) || !contexte.bRectVisible(&zone)) return;
+  // TODO(table): a drawing for another (context flag 0x80) leaves out the titles of a control that hides them from
+  // such drawings, with that control flag.
+  // TODO(table): no layout while a column is being moved, with the column mover.
+  if (pclTable->bTitresDisposes()) {
+    DessineTitresDisposes(contexte);
+    return;
+  }
+  if (nColonne != -1) {
+    DessineTitresColonnes(contexte, nColonne);
+    return;
+  }
+  CDoubleTampon tampon(contexte, zone);
+  if (!tampon.hDC) {
+    DessineTitresColonnes(contexte, -1);
+    return;
+  }
+  if (bFondTransparent(pclStyle->cadreEntete.nCouleurFond)) tampon.CopieDepuisCible();
+  CContexteDessin contexteTampon(tampon.hDC, POINT{}, contexte.nDrapeaux);
+  DessineTitresColonnes(contexteTampon, -1);
+  tampon.Restitue();
+}
+
+void CPeintreTable::DessineTitresColonnes(CContexteDessin& contexte, int32_t nColonne) {
+  CChampTable& table = *pclGetTable();
+  const RECT zone = table.rcGetZoneTitres();
+  const bool bTransposee = table.m_bTransposee != 0;
+  const int32_t nFin = bTransposee ? zone.bottom : zone.right;
+  int32_t p = bTransposee ? zone.top : zone.left;
+  int32_t nEtatClip = 0;
+  bool bDefilee = false;
+  // TODO(table): the title animation fills the area first, and the column mover's insertion marks widen and mark
+  // their positions, with the column mover.
+  for (int32_t nPosition = 0; nPosition < table.nGetNbColonnes() && p < nFin; ++nPosition) {
+    const int32_t c = table.nGetColonneAffichee(nPosition);
+    if (!table.bIndiceColonneValide(c)) continue;
+    CColonne* pclColonne = table.pclGetColonne(c);
+    if (!pclColonne->bEstAffichee()) continue;
+    if (!bDefilee && !pclColonne->m_bFigee) {
+      bDefilee = true;
+      if (table.m_nPositionHorizontale > 0) {
+        const RECT reste =
+            bTransposee ? RECT{zone.left, p, zone.right, zone.bottom} : RECT{p, zone.top, zone.right, zone.bottom};
+        nEtatClip = contexte.nRestreintRect(reste, 0);
+        p -= table.m_nPositionHorizontale;
+      }
+    }
+    const int32_t w = table.nGetLargeurTitre(c);
+    if (w != 0 && (nColonne == -1 || nColonne == c)) {
+      RECT rect = bTransposee ? RECT{zone.left, p, zone.right, p + w} : RECT{p, zone.top, p + w, zone.bottom};
+      const ox::TitreColonne titre{pclColonne, c, pclColonne->sGetTitre().pszOuVide(), ox::kTitleKindColumn, 0};
+      DessineTitreColonne(contexte, rect, titre, nullptr, nPosition);
+    }
+    p += w;
+  }
+  if (nColonne == -1) {
+    if (bTransposee)
+      DessineFinTitresTransposee(contexte, p);
+    else
+      DessineFinTitres(contexte, p);
+  }
+  if (nEtatClip) contexte.RestaureDC(nEtatClip, 0);
+  if (nColonne == -1) DessineBoutonMenu(contexte);
+}
+
+void CPeintreTable::DessineTitresDisposes(CContexteDessin& contexte) {
+  CChampTable& table = *pclGetTable();
+  CDispositionTitres* pclDisposition = table.pclGetDispositionTitres(false);
+  if (!pclDisposition) return;
+  const RECT zone = table.rcGetZoneTitres();
+  CDoubleTampon tampon(contexte, zone);
+  CContexteDessin contexteTampon(tampon.hDC ? tampon.hDC : contexte.hDC, POINT{}, contexte.nDrapeaux);
+  CContexteDessin& cible = tampon.hDC ? contexteTampon : contexte;
+  if (tampon.hDC) tampon.CopieDepuisCible();
+  int32_t nFinTitres = 0;
+  {
+    CDessinTitreDispose visiteur(*this, cible, -1);
+    pclDisposition->Visite(visiteur, nullptr);
+    nFinTitres = table.m_bTransposee ? visiteur.nBasMax() : visiteur.nDroiteMax();
+  }
+  if (table.m_bTransposee)
+    DessineFinTitresTransposee(cible, std::max<int32_t>(nFinTitres, zone.top));
+  else
+    DessineFinTitres(cible, std::max<int32_t>(nFinTitres, zone.left));
+  if (tampon.hDC) tampon.Restitue();
+  DessineBoutonMenu(contexte);
+}
+
+void CPeintreTable::DessineTitreColonne(CContexteDessin& contexte, RECT& rect, const ox::TitreColonne& titre,
+                                        CCadreLibelleEtendu* pclCadrePropre, int32_t nPosition) {
+  CChampTable& table = *pclGetTable();
+  CElementStyleTable& style = *table.pclGetStyleTable();
+  const RECT zone = table.rcGetZoneTitres();
+  // TODO(table): the title of the column being dragged is filled with the mark colour instead, with the column
+  // mover.
+  const int32_t c = titre.nColonne;
+  CColonne* pclColonne = titre.pclColonne;
+  const bool bGroupe = titre.nGenre == ox::kTitleKindGroup;
+  const bool bInactif = table.bEstInactif() || table.bEstSansSaisie() || (pclColonne && pclColonne->m_nEtat == 4);
+  CCadreImages* pclCadre = &style.cadreEntete;
+  std::unique_ptr<CCadreImages> copie;
+  if (pclCadrePropre && pclCadrePropre->nMasqueEffectif() != 0) {
+    copie = std::make_unique<CCadreImages>(table.pclGetMesure());
+    copie->Copie(style.cadreEntete);
+    CCadreLibelleEtendu::AppliqueSurcharges(*copie, *pclCadrePropre);
+    if (ox::bCouleurExplicite(pclCadrePropre->nCouleurFond)) copie->nCouleurFondEntete = pclCadrePropre->nCouleurFond;
+    pclCadre = copie.get();
+  }
+  CCadreImages& cadre = *pclCadre;
+  if (pclColonne && pclColonne->m_nTypeCellule == ox::kColumnKindPlanning) {
+    cadre.SetRectExterieur(rect);
+    cadre.DessineLibelleBord(contexte, L"", true);
+    // TODO(schedule): the progress planning draws its time scale into the title, with the planning.
+    return;
+  }
+  bool bTri = false;
+  bool bCroissant = true;
+  if (!bGroupe && c >= 0) {
+    // TODO(table): only a column that the table can sort shows its sort mark, with the sorting.
+    if (c == table.m_nColonneTri) {
+      bTri = true;
+      bCroissant = table.m_bParcoursCroissant != 0;
+    } else {
+      for (const ox::CleTriTable& cle : table.m_tabTriMultiple)
+        if (cle.nColonne == c) {
+          bTri = true;
+          bCroissant = cle.bCroissant != 0;
+        }
+    }
+  }
+  // TODO(table): the filter mark of a filtered column, the sort order number and the column's own title colour,
+  // with the filters, the sorting and the column's title properties.
+  const uint32_t nFondSauve = cadre.nCouleurFond;
+  if (rect.right >= zone.left) {
+    const int32_t nGenreSauve = cadre.nGenre;
+    table.AppliqueEtatCadreTitre(cadre, bGroupe ? -2 : c, bInactif);
+    cadre.SetRectExterieur(rect);
+    const ox::ColonneEnteteTable entete(table, c);
+    const bool bPremier = (table.m_bTransposee ? rect.top <= zone.top : rect.left <= zone.left);
+    // TODO(table): a title with the styled-runs option draws an empty caption and then its runs, with the column's
+    // title options.
+    cadre.DessineEntete(contexte, titre.pszLibelle, nullptr, bTri, !bCroissant, bInactif, false, ox::kRechercheAucune,
+                        bPremier, &entete);
+    cadre.nGenre = nGenreSauve;
+  }
+  (void)nPosition;
+  cadre.nCouleurFond = nFondSauve;
+}
+
+void CPeintreTable::DessineFinTitres(CContexteDessin& contexte, int32_t x) {
+  CChampTable& table = *pclGetTable();
+  CElementStyleTable& style = *table.pclGetStyleTable();
+  const RECT zone = table.rcGetZoneTitres();
+  if (x >= zone.right) return;
+  const RECT reste{x, zone.top, zone.right, zone.bottom};
+  if (style.cadreEntete.nLargeurBordure() > 0 && style.cadreEntete.nGenre != ox::kFrameImage) {
+    CCadre fin(ox::kFrameGradient);
+    fin.nCouleurFond = style.cadreEntete.nCouleurFond;
+    fin.SetRect(reste);
+    fin.Dessine(contexte);
+    return;
+  }
+  contexte.RemplitRect(reste, style.cadreEntete.nCouleurFond);
+}
+
+void CPeintreTable::DessineFinTitresTransposee(CContexteDessin& contexte, int32_t y) {
+  CChampTable& table = *pclGetTable();
+  CElementStyleTable& style = *table.pclGetStyleTable();
+  const RECT zone = table.rcGetZoneTitres();
+  if (y >= zone.bottom) return;
+  const RECT reste{zone.left, y, zone.right, zone.bottom};
+  if (style.cadreEntete.nLargeurBordure() > 0) {
+    CCadre fin(ox::kFrameGradient);
+    fin.nCouleurFond = style.cadreEntete.nCouleurFond;
+    fin.SetRect(reste);
+    fin.Dessine(contexte);
+    return;
+  }
+  contexte.RemplitRect(reste, style.cadreEntete.nCouleurFond);
+}
+
+void CPeintreTable::DessineBoutonMenu(CContexteDessin& contexte) {
+  CChampTable& table = *pclGetTable();
+  if (!table.bBoutonMenuTitres()) return;
+  CElementStyleTable& style = *table.pclGetStyleTable();
+  CCadreImages& cadre = style.cadreEntete;
+  const RECT bouton = table.rcGetBoutonMenu();
+  if (IsRectEmpty(&bouton)) return;
+  const int32_t nGenreSauve = cadre.nGenre;
+  if (cadre.nGenre == ox::kFrameImage && !cadre.bPlaceSuffisante(bouton)) cadre.nGenre = ox::kFrameBackground;
+  if (table.m_nEtatSouris == ox::kTableMouseSelectionZone) cadre.nGenre = nGenreEnfonce(cadre.nGenre);
+  const int32_t nEtat = contexte.nRestreintRect(bouton, 0);
+  cadre.SetRectExterieur(bouton);
+  const ox::ColonneEnteteTable entete(table, -1);
+  cadre.DessineBoutonColonnes(contexte, table.bEstInactif() || table.bEstSansSaisie(), &entete);
+  cadre.nGenre = nGenreSauve;
+  contexte.RestaureDC(nEtat, 0);
+}

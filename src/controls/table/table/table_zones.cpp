@@ -1,0 +1,340 @@
+// The zones under the pointer: which part of the table (a title, the border between two titles or two columns,
+// the grip of a title, a row border, the menu button of the band, the totals band) lies at a point, with its pixel
+// tolerances and its order of precedence, for upright, slanted, transposed and grouped titles.
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "controls/table/table/table_header_column.h"
+#include "controls/table/table/table_titles_layout.h"
+#include "draw/elements/table_element.h"
+
+namespace {
+// A border lies this close to a point, in pixels, on either side.
+constexpr int32_t kToleranceBordure = 3;
+// Over slanted titles, a border counts only this close to the band's bottom (2 from its edge when transposed).
+constexpr int32_t kHauteurBordureInclinee = 6;
+constexpr int32_t kHauteurBordureInclineeTransposee = 2;
+// The grip of a title: from 5 to 8 pixels from its left edge.
+constexpr int32_t kDebutPoignee = 5;
+constexpr int32_t kFinPoignee = 9;
+// The top edge of the rows: from 4 pixels above to 1 below.
+constexpr int32_t kHautLignesAvant = -4;
+constexpr int32_t kHautLignesApres = 1;
+// The point from which a slanted title's edges are counted.
+constexpr int32_t kOrigineComptage = -10000;
+
+bool bSegmentsSeCoupent(POINT a, POINT b, POINT c, POINT d) {
+  const auto orient = [](POINT p, POINT q, POINT r) {
+    const int64_t v = int64_t(q.x - p.x) * (r.y - p.y) - int64_t(q.y - p.y) * (r.x - p.x);
+    return v > 0 ? 1 : v < 0 ? -1 : 0;
+  };
+  return orient(a, b, c) * orient(a, b, d) < 0 && orient(c, d, a) * orient(c, d, b) < 0;
+}
+
+// The title's outline at the header angle, on its header rectangle.
+void PolygoneTitre(CChampTable& table, int32_t nColonne, const RECT& rect, POINT (&points)[4]) {
+  CElementStyleTable* pclStyle = table.pclGetStyleTable();
+  const ox::ColonneEnteteTable entete(table, nColonne);
+  const bool bPremier = rect.left <= table.rcGetZoneTitres().left;
+  if (pclStyle) {
+    pclStyle->cadreEntete.PolygoneOblique(&entete, points, rect, bPremier);
+    return;
+  }
+  points[0] = POINT{rect.left, rect.bottom};
+  points[1] = POINT{rect.left, rect.top};
+  points[2] = POINT{rect.right, rect.top};
+  points[3] = POINT{rect.right, rect.bottom};
+}
+}  // namespace
+
+int32_t CChampTable::nGetColonneEnPoint(int32_t x, int32_t y, int32_t& nColonne) {
+  ox::ResultatZoneTable resultat;
+  const int32_t nZone = nGetZone(x, y, resultat);
+  nColonne = resultat.nColonne;
+  return nZone;
+}
+
+int32_t CChampTable::nGetZone(int32_t x, int32_t y, ox::ResultatZoneTable& resultat) {
+  resultat = ox::ResultatZoneTable{};
+  // TODO(list): the grip of a combo box's drop-down list (12 pixels square at the bottom right, zone 7) wins
+  // first, once the list keeps its drop-down grip.
+  if (bBoutonMenuTitres()) {
+    const RECT bouton = rcGetBoutonMenu();
+    POINT cadre{};
+    GetDecalageCadre(cadre);
+    if (PtInRect(&bouton, POINT{x + cadre.x, y + cadre.y})) return ox::kTableZoneMenuButton;
+  }
+  // The list box has no zones of its own under the pointer.
+  POINT cadre{};
+  GetDecalageCadre(cadre);
+  const int32_t xf = x + cadre.x;
+  const int32_t yf = y + cadre.y;
+  if (bFenetreAvecOrigine()) {
+    int64_t nLigne = -1;
+    if ((m_bTransposee ? bBordureLigneTransposee(x, y, nLigne) : bBordureLigne(x, y, nLigne)) && nLigne == 0)
+      return ox::kTableZoneFirstRowBorder;
+    const int32_t v = m_bTransposee ? x : y;
+    if (v >= kHautLignesAvant && v <= kHautLignesApres) return ox::kTableZoneRowsTop;
+  }
+  if (const int32_t nZone = nGetZoneTitres(xf, yf, resultat)) return nZone;
+  RECT client{};
+  GetRectClient(client);
+  const int32_t nHauteur = m_bTransposee ? client.right - client.left : client.bottom - client.top;
+  const int32_t v = m_bTransposee ? x : y;
+  int32_t nPosition = -1;
+  if (v >= 0 && v <= nHauteur &&
+      (m_bTransposee ? bBordureColonneTransposee(x, y, nPosition) : bBordureColonne(x, y, nPosition))) {
+    resultat.nColonne = nGetColonneAffichee(nPosition);
+    return ox::kTableZoneColumnBorder;
+  }
+  // TODO(table): the totals band at the bottom (zone 9, with the column under x), with the totals.
+  return ox::kTableZoneNone;
+}
+
+int32_t CChampTable::nGetZoneTitres(int32_t x, int32_t y, ox::ResultatZoneTable& resultat) {
+  if (!bEnteteAffichee()) return ox::kTableZoneNone;
+  const RECT bande = rcGetZoneTitres();
+  if (!PtInRect(&bande, POINT{x, y})) return ox::kTableZoneNone;
+  if (bTitresDisposes()) return nGetZoneGroupesColonnes(resultat, x, y);
+  if (m_bTransposee) return nGetZoneTitresTransposes(y, x, resultat);
+  const int32_t nFigee = bande.left + nGetLargeurFigee();
+  int32_t s = bande.left;
+  bool bDefilee = false;
+  for (int32_t p = 0; p < m_nNbColonnes; ++p) {
+    const int32_t c = nGetColonneAffichee(p);
+    if (c < 0 || !m_tabColonnes[c]->bEstAffichee()) continue;
+    int32_t w = nGetLargeurTitre(c);
+    if (w == 0) continue;
+    if (!bDefilee && !m_tabColonnes[c]->m_bFigee) {
+      bDefilee = true;
+      s -= m_nPositionHorizontale;
+    }
+    int32_t d = s;
+    if (bDefilee && d < nFigee) {
+      w -= nFigee - d;
+      d = nFigee;
+    }
+    if (w > 0) {
+      ox::InfoTitreTable info{m_tabColonnes[c], c, p, nGetEtatCelluleEntete(c, false), nullptr};
+      int32_t nZone = ox::kTableZoneNone;
+      if (bZoneTitreColonne(info, nZone, x, y, RECT{d, bande.top, d + w, bande.bottom})) {
+        resultat.nColonne = c;
+        return nZone;
+      }
+    }
+    s = d + w;
+  }
+  return ox::kTableZoneNone;
+}
+
+bool CChampTable::bZoneTitreColonne(const ox::InfoTitreTable& info, int32_t& nZone, int32_t x, int32_t y,
+                                    const RECT& rect) {
+  const bool bTransposee = m_bTransposee != 0;
+  const int32_t w = bTransposee ? rect.bottom - rect.top : rect.right - rect.left;
+  const int32_t debut = bTransposee ? rect.top : rect.left;
+  const int32_t v = bTransposee ? y : x;
+  const RECT bande = rcGetZoneTitres();
+  const bool bIncline = m_dAngleEntete != 0.0 && !bTransposee;
+  // TODO(table): the button that a title shows (zone 5, when the table accepts input), with the title buttons.
+  bool bBordure = std::abs(v - (debut + w)) <= kToleranceBordure;
+  if (bBordure && bIncline && y < bande.bottom - kHauteurBordureInclinee) bBordure = false;
+  if (bBordure && bTransposee && m_dAngleEntete != 0.0 && x < bande.right - kHauteurBordureInclineeTransposee)
+    bBordure = false;
+  if (bBordure) {
+    nZone = ox::kTableZoneColumnBorder;
+    return true;
+  }
+  if (v >= debut + kDebutPoignee && v < debut + kFinPoignee && v < debut + w) {
+    nZone = ox::kTableZoneTitleGrip;
+    return true;
+  }
+  if (bIncline && bDansTitreIncline(x, y, info.nColonne)) {
+    nZone = ox::kTableZoneTitle;
+    return true;
+  }
+  if (v >= debut && v < debut + w) {
+    nZone = ox::kTableZoneTitle;
+    return true;
+  }
+  return false;
+}
+
+int32_t CChampTable::nGetZoneTitresTransposes(int32_t y, int32_t x, ox::ResultatZoneTable& resultat) {
+  const RECT bande = rcGetZoneTitres();
+  const int32_t nFigee = bande.top + nGetLargeurFigee();
+  int32_t s = bande.top;
+  bool bDefilee = false;
+  for (int32_t p = 0; p < m_nNbColonnes; ++p) {
+    const int32_t c = nGetColonneAffichee(p);
+    if (c < 0 || !m_tabColonnes[c]->bEstAffichee()) continue;
+    int32_t w = nGetLargeurTitre(c);
+    if (w == 0) continue;
+    if (!bDefilee && !m_tabColonnes[c]->m_bFigee) {
+      bDefilee = true;
+      s -= m_nPositionHorizontale;
+    }
+    int32_t d = s;
+    if (bDefilee && d < nFigee) {
+      w -= nFigee - d;
+      d = nFigee;
+    }
+    if (w > 0) {
+      ox::InfoTitreTable info{m_tabColonnes[c], c, p, nGetEtatCelluleEntete(c, false), nullptr};
+      int32_t nZone = ox::kTableZoneNone;
+      if (bZoneTitreColonne(info, nZone, x, y, RECT{bande.left, d, bande.right, d + w})) {
+        resultat.nColonne = c;
+        return nZone;
+      }
+    }
+    s = d + w;
+  }
+  return ox::kTableZoneNone;
+}
+
+int32_t CChampTable::nGetZoneGroupesColonnes(ox::ResultatZoneTable& resultat, int32_t x, int32_t y) {
+  CDispositionTitres* pclDisposition = pclGetDispositionTitres(false);
+  if (!pclDisposition) return ox::kTableZoneNone;
+  struct Visiteur final : VisiteurTitres {
+    CChampTable* pclTable = nullptr;
+    POINT point{};
+    int32_t nZone = ox::kTableZoneNone;
+    int32_t nColonne = -1;
+    bool bVisite(CCelluleTitre& cellule, const RECT& rect) override {
+      if (!PtInRect(&rect, point) || !cellule.pclColonne) return true;
+      const int32_t c = pclTable->nGetIndiceColonne(cellule.pclColonne);
+      ox::InfoTitreTable info{cellule.pclColonne, c, cellule.nColonne, pclTable->nGetEtatCelluleEntete(c, false),
+                              nullptr};
+      int32_t n = ox::kTableZoneNone;
+      if (!pclTable->bZoneTitreColonne(info, n, point.x, point.y, rect)) return true;
+      if (n == ox::kTableZoneTitle && !PtInRect(&rect, point)) return true;
+      nZone = n;
+      nColonne = c;
+      return false;
+    }
+  } visiteur;
+  visiteur.pclTable = this;
+  visiteur.point = POINT{x, y};
+  pclDisposition->Visite(visiteur, nullptr);
+  if (visiteur.nZone != ox::kTableZoneNone) resultat.nColonne = visiteur.nColonne;
+  return visiteur.nZone;
+}
+
+bool CChampTable::bDansTitreIncline(int32_t x, int32_t y, int32_t nColonne) {
+  if (!bIndiceColonneValide(nColonne)) return false;
+  RECT rect = rcGetTitreColonne(nColonne);
+  POINT cadre{};
+  GetDecalageCadre(cadre);
+  OffsetRect(&rect, cadre.x - m_nPositionHorizontale, cadre.y);
+  POINT points[4];
+  PolygoneTitre(*this, nColonne, rect, points);
+  const POINT origine{kOrigineComptage, kOrigineComptage};
+  const POINT point{x, y};
+  int32_t nCroisements = 0;
+  for (int32_t i = 0; i < 4; ++i)
+    if (bSegmentsSeCoupent(origine, point, points[i], points[(i + 1) % 4])) ++nCroisements;
+  return (nCroisements & 1) != 0;
+}
+
+bool CChampTable::bTitreInclineDeborde(int32_t nColonne) {
+  if (!bIndiceColonneValide(nColonne)) return false;
+  RECT rect = rcGetTitreColonne(nColonne);
+  if (!m_tabColonnes[nColonne]->m_bFigee) OffsetRect(&rect, -m_nPositionHorizontale, 0);
+  POINT points[4];
+  PolygoneTitre(*this, nColonne, rect, points);
+  const int32_t h = ox::nHauteurBandeTitres(*this);
+  RECT client{};
+  GetRectClient(client);
+  const int32_t nLargeur = client.right - client.left;
+  return std::any_of(std::begin(points), std::end(points),
+                     [&](POINT p) { return p.x < -h / 2 || p.x > nLargeur + h / 2; });
+}
+
+bool CChampTable::bBordureLigne(int32_t x, int32_t y, int64_t& nLigne) {
+  // TODO(list): a list that shows several rows per line steps by that count, once it keeps them.
+  const int64_t nPas = 1;
+  const int64_t nDernier =
+      bFenetreAvecOrigine() ? m_nPremiereLigneVisible + 1 : m_nPremiereLigneVisible + m_nNbLignesAffichees;
+  RECT client{};
+  GetRectClient(client);
+  for (int64_t n = m_nPremiereLigneVisible; n < std::min(nDernier, nGetNbLignes()); n += nPas) {
+    const RECT ligne = rcGetLigneSansRuptures(n);
+    const RECT bande{0, ligne.bottom - kToleranceBordure, client.right - client.left, ligne.bottom + kToleranceBordure};
+    if (!PtInRect(&bande, POINT{x, y})) continue;
+    if (bLigneMasquee(n, pclGetLigne(n))) return false;
+    // TODO(table): no border under a cell merged downwards, and none for a row that cannot be resized, with the
+    // merged cells and the row heights.
+    nLigne = n;
+    return true;
+  }
+  return false;
+}
+
+bool CChampTable::bBordureLigneTransposee(int32_t x, int32_t y, int64_t& nLigne) {
+  const int64_t nDernier =
+      bFenetreAvecOrigine() ? m_nPremiereLigneVisible + 1 : m_nPremiereLigneVisible + m_nNbLignesAffichees;
+  RECT client{};
+  GetRectClient(client);
+  for (int64_t n = m_nPremiereLigneVisible; n < std::min(nDernier, nGetNbLignes()); ++n) {
+    const RECT ligne = rcGetLigne(n);
+    const RECT bande{ligne.right - kToleranceBordure, 0, ligne.right + kToleranceBordure, client.bottom - client.top};
+    if (!PtInRect(&bande, POINT{x, y})) continue;
+    if (bLigneMasquee(n, pclGetLigne(n))) return false;
+    nLigne = n;
+    return true;
+  }
+  return false;
+}
+
+bool CChampTable::bBordureColonne(int32_t x, int32_t y, int32_t& nPosition) {
+  // TODO(table): a cell merged across columns has the width of what it covers in the row under the point, with
+  // the merged cells.
+  (void)y;
+  POINT cadre{};
+  GetDecalageCadre(cadre);
+  int32_t s = rcGetZoneTitres().left - cadre.x;
+  bool bDefilee = false;
+  for (int32_t p = 0; p < m_nNbColonnes; ++p) {
+    const int32_t c = nGetColonneAffichee(p);
+    if (c < 0 || !m_tabColonnes[c]->bEstAffichee()) continue;
+    const int32_t w = m_tabColonnes[c]->nGetValeurZoom();
+    if (!bDefilee && !m_tabColonnes[c]->m_bFigee) {
+      bDefilee = true;
+      s -= m_nPositionHorizontale;
+    }
+    if (std::abs(x - (s + w)) <= kToleranceBordure) {
+      nPosition = p;
+      return true;
+    }
+    s += w;
+  }
+  return false;
+}
+
+bool CChampTable::bBordureColonneTransposee(int32_t x, int32_t y, int32_t& nPosition) {
+  (void)x;
+  POINT cadre{};
+  GetDecalageCadre(cadre);
+  int32_t s = rcGetZoneTitres().top - cadre.y;
+  bool bDefilee = false;
+  for (int32_t p = 0; p < m_nNbColonnes; ++p) {
+    const int32_t c = nGetColonneAffichee(p);
+    if (c < 0 || !m_tabColonnes[c]->bEstAffichee()) continue;
+    const int32_t w = m_tabColonnes[c]->nGetValeurZoom();
+    if (!bDefilee && !m_tabColonnes[c]->m_bFigee) {
+      bDefilee = true;
+      s -= m_nPositionHorizontale;
+    }
+    if (std::abs(y - (s + w)) <= kToleranceBordure) {
+      nPosition = p;
+      return true;
+    }
+    s += w;
+  }
+  return false;
+}
