@@ -91,8 +91,8 @@ class ListFunctions : public RunningCodeTest {
   Argument towns;
 };
 
-// The system keeps the bitmaps and regions of the first scroll bars that it draws, shown and hidden, for the whole
-// process.
+// The system keeps the bitmaps and regions of the first scroll bars that it draws, shown and hidden, and of the
+// first items that a list window draws, for the whole process.
 class WarmUp : public ListFunctions {};
 TEST_F(WarmUp, AListWhoseBarIsShownAndTakenAway) {
   OpenTowns(L"");
@@ -101,7 +101,19 @@ TEST_F(WarmUp, AListWhoseBarIsShownAndTakenAway) {
   for (int i = 0; i < 2; ++i) {
     Call(kAdd, {towns, Text(rows)});
     ox::test::PumpPending();
+
     Call(kDeleteAll, {towns});
+    ox::test::PumpPending();
+  }
+}
+
+// The first rows that a list window draws itself, with its caret, and its focus rectangle.
+TEST_F(WarmUp, AListThatTakesRowsBeforeItsCurrentOne) {
+  OpenTowns();
+  for (int i = 0; i < 4; ++i) {
+    Call(kInsert, {towns, Text(L"Dover")});
+    ox::test::PumpPending();
+    Call(kSelect, {towns, Int(2)});
     ox::test::PumpPending();
   }
 }

@@ -582,7 +582,10 @@ void CChampListe::SynchroniseListeNative() {
   if (m_nNbLignesAffichees == m_nNbLignesListeNative && nPremiere == m_nPremiereLigneListeNative) return;
   m_bSynchroListeNative = 1;
   LRESULT n = ProcDefaut(hWnd, LB_GETCOUNT, 0, 0);
-  ProcDefaut(hWnd, WM_SETREDRAW, 0, 0);
+  // The native list draws its items again once they are all there: left off, it would draw none, and turned on
+  // in a hidden window, it would show the window.
+  const bool bVisible = IsWindowVisible(hWnd) != 0;
+  if (bVisible) ProcDefaut(hWnd, WM_SETREDRAW, 0, 0);
   while (n < m_nNbLignesAffichees) {
     ProcDefaut(hWnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L""));
     ++n;
@@ -596,6 +599,7 @@ void CChampListe::SynchroniseListeNative() {
     ProcDefaut(hWnd, LB_SETITEMDATA, i, static_cast<LPARAM>(nLigne));
     ProcDefaut(hWnd, LB_SETITEMHEIGHT, i, MAKELPARAM(nHauteurLigne(nLigne) & 0xFFFF, 0));
   }
+  if (bVisible) ProcDefaut(hWnd, WM_SETREDRAW, 1, 0);
   m_nNbLignesListeNative = m_nNbLignesAffichees;
   m_nPremiereLigneListeNative = nPremiere;
   m_bSynchroListeNative = 0;

@@ -261,6 +261,15 @@ TEST_F(ListScrollOnAWindow, ABoundListDraggedByItsThumbMovesOnlyTheThumbAndItsTi
   window[L"Orders"].On(Event::kListRangeTip, [&] { tips.push_back(window[L"Orders"].Text(Property::kTooltip)); });
   const auto shown = [&] { return SendMessageW(list, LB_GETTEXTLEN, 0, 0) > 0 ? FirstRow(list) : -1; };
   ASSERT_TRUE(ox::test::PumpUntil([&] { return shown() == 0; })) << shown();
+  // Every row shown draws its record's text, not only the first.
+  const int row = ox::test::Screen::Scaled(kRowHeight);
+  const auto inked = [&](int n) {
+    ox::test::PumpPending();
+    const ox::test::Capture capture = ox::test::Capture::Window(list);
+    const RECT band{0, n * row, capture.Width() / 2, (n + 1) * row};
+    return capture.Count(band, RGB(255, 255, 255), 96) < (band.right - band.left) * (band.bottom - band.top);
+  };
+  for (int n : {0, 5, 20}) EXPECT_TRUE(inked(n)) << "row " << n;
 
   RECT r{};
   const POINT thumb = Thumb(list, r);
