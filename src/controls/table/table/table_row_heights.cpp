@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <ox220obj/private_messages.h>
+
 #include "controls/base/control_geometry.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -216,6 +218,6 @@ void CChampTable::RecalculeHauteursLignes(int32_t nMode) {
   if (nFin <= nPremiere || !hWnd) return;
   // One completion pass for a burst of recomputations.
   MSG message;
-  if (!PeekMessageW(&message, hWnd, ox::kTableMessageRowHeights, ox::kTableMessageRowHeights, PM_NOREMOVE))
-    PostMessageW(hWnd, ox::kTableMessageRowHeights, 0, 0);
+  if (!PeekMessageW(&message, hWnd, ox::kMessageTableDeferredLayout, ox::kMessageTableDeferredLayout, PM_NOREMOVE))
+    PostMessageW(hWnd, ox::kMessageTableDeferredLayout, 0, 0);
 }

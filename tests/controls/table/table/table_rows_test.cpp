@@ -465,14 +465,14 @@ TEST_F(TableRowHeights, RecomputingTheHeightsTwiceLeavesOneCompletionMessageWait
   ASSERT_TRUE(table->bCreeFenetreSimple(parent, 1));
   const HWND hwnd = table->hGetHwnd();
   MSG message;
-  while (PeekMessageW(&message, hwnd, kTableMessageRowHeights, kTableMessageRowHeights, PM_REMOVE)) {
+  while (PeekMessageW(&message, hwnd, kMessageTableDeferredLayout, kMessageTableDeferredLayout, PM_REMOVE)) {
   }
   table->SetValeurCellule(1, 0, CValeur(L"1\n2\n3"));
   table->RecalculeHauteursLignes(0);
   table->RecalculeHauteursLignes(0);
   EXPECT_GT(Height(), table->nHauteurLigneDefaut());
   int waiting = 0;
-  while (PeekMessageW(&message, hwnd, kTableMessageRowHeights, kTableMessageRowHeights, PM_REMOVE)) ++waiting;
+  while (PeekMessageW(&message, hwnd, kMessageTableDeferredLayout, kMessageTableDeferredLayout, PM_REMOVE)) ++waiting;
   EXPECT_EQ(waiting, 1);
   table->DetruitFenetre();
   DestroyWindow(parent);
