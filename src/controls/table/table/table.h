@@ -692,6 +692,8 @@ class CChampTable : public CChampListe {
   // Sets a row to the height that its cells need, within its largest height: the double click on its bottom border.
   void AjusteHauteurLigneAuContenu(int64_t nLigne);
   void RecalculeHauteursLignes(int32_t nMode);
+  // What a burst of recomputations leaves to do once: the rows laid out again, the scroll bar and the table redrawn.
+  void TermineDispositionLignes();
   int32_t nGetHauteurNecessaire(int64_t nLigne, int32_t nColonne, uint32_t nDrapeaux, int32_t nMax);
   int32_t nGetHauteurTexteCellule(int64_t nLigne, int32_t nColonne, uint32_t nDrapeaux, int32_t nMax,
                                   CCelluleTable* pclCellules);

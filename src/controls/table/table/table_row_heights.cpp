@@ -199,6 +199,14 @@ void CChampTable::AjusteHauteurLigneAuContenu(int64_t nLigne) {
   if (CAttributsLigne* pclAttributs = pclCreeAttributsLigne(nLigne)) pclAttributs->nColonneHauteur = -1;
 }
 
+void CChampTable::TermineDispositionLignes() {
+  InvalideHauteurTotale();
+  if (!hGetHwnd()) return;
+  RecalculeAffichage(0, nullptr);
+  MetAJourAscenseurVertical();
+  Invalide(nullptr, 0);
+}
+
 void CChampTable::RecalculeHauteursLignes(int32_t nMode) {
   if (!m_bHauteurLigneAuto || bEnCreation()) return;
   int64_t nPremiere = 0;
