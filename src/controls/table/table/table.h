@@ -725,9 +725,11 @@ class CChampTable : public CChampListe {
   using CChampListe::nAjoute;
   void TermineSaisieCellule(int32_t nArgument);
   int64_t nAjouteLigneTexte(const wchar_t* pszTexte, uint32_t nOptions);
-  int64_t nAjouteLigneValeurs(const CValeur& valeur, uint32_t nOptions);
+  // A row of one value per column, in creation order (table_rows.cpp).
+  int64_t nAjouteLigneValeurs(const CValeur* pValeurs, uint32_t nOptions);
   int64_t nAjouteLigneTexteW(const wchar_t* pszWideText, uint32_t nOptions);
-  void SupprimeLigne32(int64_t nLigne);
+  // Deletes the row of a 32-bit number, sign-extended (table_rows.cpp).
+  void SupprimeLigne32(int32_t nLigne);
   int32_t nGetNbColonnesNumerotees();
   CColonne* pclGetColonneNumerotee(int32_t nN);
   void* pclGetDescriptionRubrique(const wchar_t* pszItemName);
@@ -735,6 +737,7 @@ class CChampTable : public CChampListe {
   void AppliqueStyleEdition(int64_t nLigne, int32_t nColonne);
   void FormateValeurColonne(int32_t nColonne, const CValeur& valeur, const wchar_t* pszMasque, CChaine& sTexte);
   bool bAjouteLigneDepuisSource(const wchar_t* pszSource, bool bEnTexte);
+  // A row whose first cell holds the value, the others empty (table_rows.cpp).
   int64_t nAjouteLigneValeur(const CValeur& valeur);
   void Reinitialise(uint32_t nOptions);
   void ChargeSourceEnMemoire(const wchar_t* pszSource, uint32_t nOptions, uint32_t nDrapeaux, intptr_t nBinding);

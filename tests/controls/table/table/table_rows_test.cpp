@@ -89,6 +89,20 @@ TEST_F(TableRows, ARowFromATextTakesOneValuePerColumnCutAtItsTabs) {
   EXPECT_EQ(CellText(0, 2), L"");
 }
 
+TEST_F(TableRows, ARowFromValuesTakesOneValuePerColumnAndOneValueFillsTheFirstCell) {
+  CValeur values[3];
+  values[0].SetChaine(L"A1");
+  values[1].SetChaine(L"Rome");
+  values[2].SetChaine(L"12");
+  EXPECT_EQ(table->nAjouteLigneValeurs(values, 0), 0);
+  EXPECT_EQ(table->nAjouteLigneValeur(CValeur(L"B2")), 1);
+  EXPECT_EQ(CellText(0, 1), L"Rome");
+  EXPECT_EQ(CellText(1, 0), L"B2");
+  EXPECT_EQ(CellText(1, 2), L"");
+  table->SupprimeLigne32(0);
+  EXPECT_EQ(CellText(0, 0), L"B2");
+}
+
 TEST_F(TableRows, DeletedRowsAndAChangeOfColumnsFreeTheCellsAndTheirAttributes) {
   table->nAjouteLigneTexte(L"a\tb\tc", 0);
   table->nAjouteLigneTexte(L"d\te\tf", 0);

@@ -91,6 +91,20 @@ TEST_F(TableRowsOnAWindow, RowsAddedAsTextsShowEachValueInItsColumn) {
   ox::test::SaveWindowSheet(hwnd, L"table-rows-texts");
 }
 
+TEST_F(TableRowsOnAWindow, ARowDeletedByItsNumberLeavesTheOthersWithTheirCells) {
+  IInterfaceChampTable* t = OpenTable();
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"\tParis", 1);
+  t->nAjouteLigneTexte(L"B2", 1);
+  t->SupprimeLigne32(0);
+  EXPECT_EQ(t->nGetNbLignes(), 1);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+  EXPECT_GT(InkIn(capture, 0, 0, 60), 0);
+  EXPECT_EQ(InkIn(capture, 1, 0, 60), 0);
+}
+
 // Must hold: a double click within 3 pixels of a row's bottom fits the row's height to its cells.
 TEST_F(TableRowsOnAWindow, ADoubleClickOnARowsBottomBorderFitsItsHeightToItsCells) {
   IInterfaceChampTable* t = OpenTable(true);
