@@ -125,8 +125,6 @@ inline constexpr uint32_t kTableRowHeightBase = 0x2;
 inline constexpr uint32_t kTableRowHeightKeepControls = 0x4;
 // `CChampTable::AjusteHauteurLigne`: fit the row even while the rows are iterated.
 inline constexpr uint32_t kTableFitWhileIterating = 0x20;
-// The private message that completes a recomputation of the row heights, posted at most once at a time.
-inline constexpr UINT kTableMessageRowHeights = 0x775;
 
 // The growth step of the column and display-order arrays, and the images' side at 96 dpi.
 inline constexpr int32_t kTableColumnsGrowStep = 8;
@@ -694,6 +692,8 @@ class CChampTable : public CChampListe {
   // Sets a row to the height that its cells need, within its largest height: the double click on its bottom border.
   void AjusteHauteurLigneAuContenu(int64_t nLigne);
   void RecalculeHauteursLignes(int32_t nMode);
+  // What a burst of recomputations leaves to do once: the rows laid out again, the scroll bar and the table redrawn.
+  void TermineDispositionLignes();
   int32_t nGetHauteurNecessaire(int64_t nLigne, int32_t nColonne, uint32_t nDrapeaux, int32_t nMax);
   int32_t nGetHauteurTexteCellule(int64_t nLigne, int32_t nColonne, uint32_t nDrapeaux, int32_t nMax,
                                   CCelluleTable* pclCellules);
@@ -725,9 +725,11 @@ class CChampTable : public CChampListe {
   using CChampListe::nAjoute;
   void TermineSaisieCellule(int32_t nArgument);
   int64_t nAjouteLigneTexte(const wchar_t* pszTexte, uint32_t nOptions);
-  int64_t nAjouteLigneValeurs(const CValeur& valeur, uint32_t nOptions);
+  // A row of one value per column, in creation order (table_rows.cpp).
+  int64_t nAjouteLigneValeurs(const CValeur* pValeurs, uint32_t nOptions);
   int64_t nAjouteLigneTexteW(const wchar_t* pszWideText, uint32_t nOptions);
-  void SupprimeLigne32(int64_t nLigne);
+  // Deletes the row of a 32-bit number, sign-extended (table_rows.cpp).
+  void SupprimeLigne32(int32_t nLigne);
   int32_t nGetNbColonnesNumerotees();
   CColonne* pclGetColonneNumerotee(int32_t nN);
   void* pclGetDescriptionRubrique(const wchar_t* pszItemName);
@@ -735,6 +737,7 @@ class CChampTable : public CChampListe {
   void AppliqueStyleEdition(int64_t nLigne, int32_t nColonne);
   void FormateValeurColonne(int32_t nColonne, const CValeur& valeur, const wchar_t* pszMasque, CChaine& sTexte);
   bool bAjouteLigneDepuisSource(const wchar_t* pszSource, bool bEnTexte);
+  // A row whose first cell holds the value, the others empty (table_rows.cpp).
   int64_t nAjouteLigneValeur(const CValeur& valeur);
   void Reinitialise(uint32_t nOptions);
   void ChargeSourceEnMemoire(const wchar_t* pszSource, uint32_t nOptions, uint32_t nDrapeaux, intptr_t nBinding);

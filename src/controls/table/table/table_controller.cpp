@@ -122,7 +122,7 @@ LRESULT CControleurTable::OnDispositionDifferee(WPARAM /*wParam*/, LPARAM /*lPar
 void CControleurTable::EtapeDispositionDifferee(uintptr_t /*nArgument*/) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return;
-  // TODO(table): the table's row-layout step runs here, with the automatic row heights.
+  pclTable->TermineDispositionLignes();
   if (m_pclMinuterieDisposition) m_pclMinuterieDisposition->Arrete();
 }
 

@@ -73,13 +73,16 @@ int32_t CInterfaceChampTable::nGetReglageColonneSaisie(int32_t) { return 0; }
 // ---- Rows
 
 int32_t CInterfaceChampTable::nGetNbLignes() { return static_cast<int32_t>(Table().nGetNbLignes()); }
-// TODO(table): rows added from values, inserted and deleted as the table's own, once its row code is built.
-int32_t CInterfaceChampTable::nAjouteLigneValeurs(CValeur*, uint32_t) { return -1; }
+int32_t CInterfaceChampTable::nAjouteLigneValeurs(CValeur* pValeurs, uint32_t nOptions) {
+  return static_cast<int32_t>(Table().nAjouteLigneValeurs(pValeurs, nOptions));
+}
 int32_t CInterfaceChampTable::nAjouteLigneTexte(const wchar_t* pszTexte, uint32_t nOptions) {
   return static_cast<int32_t>(Table().nAjouteLigneTexteW(pszTexte, nOptions));
 }
+// TODO(table): the row operations by number, once the table's row code is built.
 intptr_t CInterfaceChampTable::nOperationLigne(int32_t, int32_t) { return 0; }
-void CInterfaceChampTable::SupprimeLigne32(int32_t) {}
+void CInterfaceChampTable::SupprimeLigne32(int32_t nLigne) { Table().SupprimeLigne32(nLigne); }
+// TODO(table): a row inserted at a row number, as the table's own, once its row code is built.
 int32_t CInterfaceChampTable::nInsereLigneTexte(int32_t, const wchar_t*) { return -1; }
 int32_t CInterfaceChampTable::nGetCelluleEnPoint(int32_t, int32_t, int32_t* pnColonne) {
   // TODO(table): the cell under a point, once the table's hit test is built.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <ox220obj/private_messages.h>
+
 #include "controls/base/control_geometry.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -197,6 +199,14 @@ void CChampTable::AjusteHauteurLigneAuContenu(int64_t nLigne) {
   if (CAttributsLigne* pclAttributs = pclCreeAttributsLigne(nLigne)) pclAttributs->nColonneHauteur = -1;
 }
 
+void CChampTable::TermineDispositionLignes() {
+  InvalideHauteurTotale();
+  if (!hGetHwnd()) return;
+  RecalculeAffichage(0, nullptr);
+  MetAJourAscenseurVertical();
+  Invalide(nullptr, 0);
+}
+
 void CChampTable::RecalculeHauteursLignes(int32_t nMode) {
   if (!m_bHauteurLigneAuto || bEnCreation()) return;
   int64_t nPremiere = 0;
@@ -216,6 +226,6 @@ void CChampTable::RecalculeHauteursLignes(int32_t nMode) {
   if (nFin <= nPremiere || !hWnd) return;
   // One completion pass for a burst of recomputations.
   MSG message;
-  if (!PeekMessageW(&message, hWnd, ox::kTableMessageRowHeights, ox::kTableMessageRowHeights, PM_NOREMOVE))
-    PostMessageW(hWnd, ox::kTableMessageRowHeights, 0, 0);
+  if (!PeekMessageW(&message, hWnd, ox::kMessageTableDeferredLayout, ox::kMessageTableDeferredLayout, PM_NOREMOVE))
+    PostMessageW(hWnd, ox::kMessageTableDeferredLayout, 0, 0);
 }

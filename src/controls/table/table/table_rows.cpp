@@ -86,6 +86,27 @@ int64_t CChampTable::nAjouteLigneTexteW(const wchar_t* pszTexte, uint32_t nOptio
   return nAjouteLigneTexte(pszTexte, nOptions);
 }
 
+int64_t CChampTable::nAjouteLigneValeurs(const CValeur* pValeurs, uint32_t nOptions) {
+  if (m_nModeContenu == ox::kListRowsBound || !pValeurs) return -1;
+  CCelluleTable* pclCellules = pclNouvellesCellules();
+  if (!pclCellules) return -1;
+  // TODO(table): each value is converted to its column's type, and the bound columns complete theirs.
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) pclCellules[c].valeur = pValeurs[c];
+  return CChampListe::nAjoute(reinterpret_cast<wchar_t*>(pclCellules), nOptions);
+}
+
+int64_t CChampTable::nAjouteLigneValeur(const CValeur& valeur) {
+  CCelluleTable* pclCellules = m_nModeContenu == ox::kListRowsBound ? nullptr : pclNouvellesCellules();
+  if (!pclCellules) return -1;
+  if (m_nNbColonnes > 0) pclCellules[0].valeur = valeur;
+  return CChampListe::nAjoute(reinterpret_cast<wchar_t*>(pclCellules), ox::kAddRedraw);
+}
+
+void CChampTable::SupprimeLigne32(int32_t nLigne) {
+  // TODO(table): through the table's own row deletion, with its error list discarded, once it comes.
+  SupprimeLigne(static_cast<int64_t>(nLigne), 0);
+}
+
 int64_t CChampTable::nInsereLigneTexte(const wchar_t* pszTexte, int64_t nLigne) {
   CCelluleTable* pclCellules = pclGetCellulesMemoire(nLigne);
   if (!pclCellules) return -1;

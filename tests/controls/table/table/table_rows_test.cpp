@@ -89,6 +89,20 @@ TEST_F(TableRows, ARowFromATextTakesOneValuePerColumnCutAtItsTabs) {
   EXPECT_EQ(CellText(0, 2), L"");
 }
 
+TEST_F(TableRows, ARowFromValuesTakesOneValuePerColumnAndOneValueFillsTheFirstCell) {
+  CValeur values[3];
+  values[0].SetChaine(L"A1");
+  values[1].SetChaine(L"Rome");
+  values[2].SetChaine(L"12");
+  EXPECT_EQ(table->nAjouteLigneValeurs(values, 0), 0);
+  EXPECT_EQ(table->nAjouteLigneValeur(CValeur(L"B2")), 1);
+  EXPECT_EQ(CellText(0, 1), L"Rome");
+  EXPECT_EQ(CellText(1, 0), L"B2");
+  EXPECT_EQ(CellText(1, 2), L"");
+  table->SupprimeLigne32(0);
+  EXPECT_EQ(CellText(0, 0), L"B2");
+}
+
 TEST_F(TableRows, DeletedRowsAndAChangeOfColumnsFreeTheCellsAndTheirAttributes) {
   table->nAjouteLigneTexte(L"a\tb\tc", 0);
   table->nAjouteLigneTexte(L"d\te\tf", 0);
@@ -465,14 +479,14 @@ TEST_F(TableRowHeights, RecomputingTheHeightsTwiceLeavesOneCompletionMessageWait
   ASSERT_TRUE(table->bCreeFenetreSimple(parent, 1));
   const HWND hwnd = table->hGetHwnd();
   MSG message;
-  while (PeekMessageW(&message, hwnd, kTableMessageRowHeights, kTableMessageRowHeights, PM_REMOVE)) {
+  while (PeekMessageW(&message, hwnd, kMessageTableDeferredLayout, kMessageTableDeferredLayout, PM_REMOVE)) {
   }
   table->SetValeurCellule(1, 0, CValeur(L"1\n2\n3"));
   table->RecalculeHauteursLignes(0);
   table->RecalculeHauteursLignes(0);
   EXPECT_GT(Height(), table->nHauteurLigneDefaut());
   int waiting = 0;
-  while (PeekMessageW(&message, hwnd, kTableMessageRowHeights, kTableMessageRowHeights, PM_REMOVE)) ++waiting;
+  while (PeekMessageW(&message, hwnd, kMessageTableDeferredLayout, kMessageTableDeferredLayout, PM_REMOVE)) ++waiting;
   EXPECT_EQ(waiting, 1);
   table->DetruitFenetre();
   DestroyWindow(parent);

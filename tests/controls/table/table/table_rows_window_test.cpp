@@ -12,6 +12,7 @@
 #include "controls/edit.h"
 #include "controls/table.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -29,10 +30,12 @@ class TableRowsOnAWindow : public AuthoredWindowTest {
     AuthoredWindowTest::TearDown();
   }
   // Opens a window with the table and takes the table's interface object.
-  IInterfaceChampTable* OpenTable() {
+  IInterfaceChampTable* OpenTable(bool bResizableRows = false) {
     Control design = Table(L"Orders").At(16, 16, 200, 120);
     auto& part = design.Own<TablePart>();
     part.Column(L"Code", Edit(L"cellCode"), 60).Column(L"Town", Edit(L"cellTown"));
+    part.columns.back().multiline = 1;
+    part.rowResizing = bResizableRows ? 1 : 0;
     part.tableStyle.header.background = kRowColour;
     part.tableStyle.header2.background = kOddRowColour;
     OpenWindow& window = Open(Window(L"Tables").Size(260, 200).Add(std::move(design)));
@@ -86,6 +89,48 @@ TEST_F(TableRowsOnAWindow, RowsAddedAsTextsShowEachValueInItsColumn) {
   EXPECT_EQ(InkIn(capture, 3, 0, 60), 0);
   EXPECT_EQ(InkIn(capture, 3, 60, 160), 0);
   ox::test::SaveWindowSheet(hwnd, L"table-rows-texts");
+}
+
+TEST_F(TableRowsOnAWindow, ARowDeletedByItsNumberLeavesTheOthersWithTheirCells) {
+  IInterfaceChampTable* t = OpenTable();
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"\tParis", 1);
+  t->nAjouteLigneTexte(L"B2", 1);
+  t->SupprimeLigne32(0);
+  EXPECT_EQ(t->nGetNbLignes(), 1);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+  EXPECT_GT(InkIn(capture, 0, 0, 60), 0);
+  EXPECT_EQ(InkIn(capture, 1, 0, 60), 0);
+}
+
+// Must hold: a double click within 3 pixels of a row's bottom fits the row's height to its cells.
+TEST_F(TableRowsOnAWindow, ADoubleClickOnARowsBottomBorderFitsItsHeightToItsCells) {
+  IInterfaceChampTable* t = OpenTable(true);
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tone\ntwo\nthree", 1);
+  t->nAjouteLigneTexte(L"B2\tfour", 1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const int h = ox::test::Screen::Scaled(kRowHeight96);
+  // Right of the codes' texts, in the middle of the second row.
+  const POINT probe{ox::test::Screen::Scaled(50), h + h / 2};
+  ASSERT_EQ(ox::test::Capture::Window(hwnd).Pixel(probe), kOddRowColour)
+      << "the second row starts at the default height";
+  POINT border{ox::test::Screen::Scaled(30), h - 2};
+  ClientToScreen(hwnd, &border);
+  ox::test::InputBatch().MoveTo(border).Click().Click().Send();
+  // The first row (selected by the double click's first press) grows over the second one's place.
+  const POINT top{probe.x, h / 2};
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+    return capture.Pixel(probe) == capture.Pixel(top);
+  })) << "the first row grew over the second one's place";
+  // It holds its three lines, and no more: the second row follows within four rows.
+  ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+  EXPECT_EQ(capture.Pixel(POINT{probe.x, 2 * h}), capture.Pixel(top));
+  EXPECT_NE(capture.Pixel(POINT{probe.x, 4 * h}), capture.Pixel(top));
+  ox::test::SaveWindowSheet(hwnd, L"table-rows-fitted");
 }
 
 }  // namespace
