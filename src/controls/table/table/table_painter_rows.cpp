@@ -111,8 +111,7 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
   const int32_t x0 = x;
   const int32_t y0 = y;
 
-  if (ox::bBandeauAffiche(*pclStyle)) {
-    const int32_t b = pclTable->nDpiDepuis96(ox::nLargeurBandeau96(*pclStyle));
+  if (const int32_t b = ox::nLargeurSelecteur(*pclTable); b > 0) {
     RECT bande = bTransp ? RECT{x, y, x + h, y + b} : RECT{x, y, x + b, y + h};
     DessineCaseBandeau(contexte, bande, bSelectionnee, bCourante);
     if (bTransp)

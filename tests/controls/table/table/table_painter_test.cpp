@@ -198,6 +198,49 @@ TEST_F(TablePainter, GridLinesSeparateTheRowsAndTheCellsAndADottedGridHasEveryOt
     EXPECT_EQ(canvas.Pixel(x, h - 1) == kGrid, x % 2 == 0) << "x " << x << " of the dotted separator";
 }
 
+TEST_F(TablePainter, TransposedRowsAreStripsSideBySideAndTheBlankStripsContinueThem) {
+  Columns(2);
+  Rows(3);
+  table->m_bTransposee = 1;
+  MemoryBitmap canvas(Width(), Height(), kBlack);
+  Paint(canvas);
+  const int32_t w = RowHeight();
+  ASSERT_GT(Width(), 6 * w);
+  const std::vector<COLORREF> stripes{kEven, kOdd, kEven, kOdd, kEven, kOdd};
+  for (int32_t r = 0; r < 6; ++r) {
+    EXPECT_EQ(canvas.Pixel(r * w + w / 2, table->nDpiDepuis96(50)), stripes[r]) << "strip " << r;
+    EXPECT_EQ(canvas.Pixel(r * w + w / 2, table->nDpiDepuis96(110)), stripes[r]) << "strip " << r;
+  }
+}
+
+TEST_F(TablePainter, TheRowSelectorBandShowsTheCurrentRowsArrowAndTheCellsStartPastIt) {
+  Columns(2);
+  Rows(3);
+  constexpr COLORREF kArrow = RGB(0, 160, 0);
+  style->nMotA = 1;   // the band is shown
+  style->nMotB = 17;  // 17 pixels wide at 96 dpi
+  style->nCouleur4 = kArrow;
+  table->m_nLigneCurseur = 1;
+  table->m_tabLignes[2].nDrapeaux |= kRowSelected;
+  MemoryBitmap canvas(Width(), Height(), kBlack);
+  Paint(canvas);
+  const int32_t b = table->nDpiDepuis96(17);
+  const int32_t h = RowHeight();
+  const RECT bands[3] = {{0, 0, b, h}, {0, h, b, 2 * h}, {0, 2 * h, b, 3 * h}};
+  auto arrowPixels = [&](const RECT& r) {
+    int32_t n = 0;
+    for (int32_t y = r.top; y < r.bottom; ++y)
+      for (int32_t x = r.left; x < r.right; ++x) n += canvas.Pixel(x, y) == kArrow;
+    return n;
+  };
+  EXPECT_EQ(arrowPixels(bands[0]), 0);
+  EXPECT_GT(arrowPixels(bands[1]), 10) << "the current row's arrow";
+  EXPECT_EQ(arrowPixels(bands[2]), 0);
+  EXPECT_EQ(At(canvas, 0, 0), kEven) << "the cells start right of the band";
+  EXPECT_EQ(canvas.Pixel(b + 1, h / 2), kEven);
+  EXPECT_EQ(table->nGetLargeurTotale(), b + 2 * table->nDpiDepuis96(60)) << "the band takes room in the widths";
+}
+
 // ---- Effective cell styles
 
 TEST_F(TablePainter, RowStylesAlternateOnTheLowWordOfTheRowPlusTheOffset) {
