@@ -74,8 +74,10 @@ void CPeintreTable::Dessine(CContexteDessin& contexte) {
 }
 
 void CPeintreTable::Redessine(Property nRaison, uint32_t nDrapeaux, intptr_t nArgument) {
-  if (nRaison == kRaisonHauteurTitres) {
-    // TODO(table): the title area is invalidated and its height recomputed with the layout, with the header band.
+  CChampTable* pclTable = pclGetTable();
+  if (nRaison == kRaisonHauteurTitres && pclTable) {
+    pclTable->Invalide(&pclTable->m_rcEntete, 0);
+    // TODO(table): the title row's height is recomputed with the layout, with the header band.
   }
   CVueChamp_Win32::Redessine(nRaison, nDrapeaux, nArgument);
 }

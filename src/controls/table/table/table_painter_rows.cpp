@@ -237,11 +237,20 @@ void CPeintreTable::DessineCellule(CContexteDessin& contexte, int64_t nLigne, in
                          (bSelectionnee && bImageSelection) || (nLigne >= 0 && bCadreImageActif(false, false));
 
   // TODO(table): the column being dragged is filled with the mover's mark colour, with the column moves.
-  if (!pclCellules || bEditee)
+  if (bEditee) {
+    // An edit or combo box editor covers the cell but for its separator; another keeps the cell's background.
+    // TODO(table): a container column's editor, and an editor showing a control of another kind, with in-place
+    // editing.
+    const int32_t nGenre = colonne.nGetTypeCellule();
+    const bool bCouvre =
+        (nGenre == ox::kColumnKindEdit || nGenre == ox::kColumnKindCombo) && !ox::bGrillePointillee(*pclStyle);
+    if (!bCouvre) RemplitCellule(contexte, rect, nLigne, c, pclCellules, bSelectionnee, bHabillee);
+  } else if (!pclCellules) {
     RemplitCellule(contexte, rect, nLigne, c, pclCellules, bSelectionnee, bHabillee);
-  else
+  } else {
     DessineContenuCellule(contexte, rect, pclCellules, nLigne, c, bSelectionnee, bSurvolee, bHabillee,
                           bLigneInactive || bSaisieRefusee, nLigne == pclTable->m_nLigneCurseur);
+  }
   DessineSeparateurCellule(contexte, rect);
   if (pclCellules) DessineModeleCellule(contexte, rect, pclCellules, c);
 }

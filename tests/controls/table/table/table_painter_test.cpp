@@ -241,6 +241,20 @@ TEST_F(TablePainter, TheRowSelectorBandShowsTheCurrentRowsArrowAndTheCellsStartP
   EXPECT_EQ(table->nGetLargeurTotale(), b + 2 * table->nDpiDepuis96(60)) << "the band takes room in the widths";
 }
 
+TEST_F(TablePainter, TheCellEditedInPlaceIsLeftToItsEditorAndItsRowShowsNoSelection) {
+  Columns(2);
+  Rows(2);
+  table->m_tabLignes[0].nDrapeaux |= kRowSelected;
+  table->m_nLigneCurseur = 0;
+  table->m_bEnSaisie = 1;
+  table->m_nColonneSaisie = 0;
+  MemoryBitmap canvas(Width(), Height(), kBlack);
+  Paint(canvas);
+  EXPECT_EQ(At(canvas, 0, 0), kBlack) << "the edit's window covers its cell";
+  EXPECT_EQ(At(canvas, 0, 1), kEven) << "while a cell is edited, its row is drawn unselected";
+  EXPECT_EQ(At(canvas, 1, 0), kOdd);
+}
+
 // ---- Effective cell styles
 
 TEST_F(TablePainter, RowStylesAlternateOnTheLowWordOfTheRowPlusTheOffset) {
