@@ -68,9 +68,9 @@ void CPeintreTable::Dessine(CContexteDessin& contexte) {
   // TODO(table): a control shown in a column title is drawn into the image and kept out of the clip, and an
   // opaque title frame keeps the list's background off the title area, with the header band.
   CPeintreListe::Dessine(contexte);
-  // TODO(table): the strips beside the horizontal scroll bar take the scroll-bar area's colour, the band's corner
-  // cell meets the titles, and the titles, the title row's menu button and the floating totals are drawn, with the
-  // header band and the totals.
+  // The titles are drawn with the window's frame, in the band above the client area (`CChampTable::PeintNonClient`).
+  // TODO(table): the strips beside the horizontal scroll bar take the scroll-bar area's colour and the band's corner
+  // cell meets the titles, with the header band; the floating totals are drawn at the bottom, with the totals.
 }
 
 void CPeintreTable::Redessine(Property nRaison, uint32_t nDrapeaux, intptr_t nArgument) {
