@@ -14,6 +14,8 @@
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/table_element.h"
+#include "draw/fills/fill.h"
+#include "draw/text/cell_attributes.h"
 #include "draw/text/text_style.h"
 
 namespace {
@@ -25,6 +27,16 @@ constexpr int32_t kPointsFleche = 7;
 constexpr int32_t kImageCadreNormal = 0;
 constexpr int32_t kImageCadreInactif = 2;
 constexpr int32_t kImageCadreCourant = 3;
+// The background kinds of a cell's display data that draw more than a colour: a gradient of its colour, a double
+// one, and a gradient over the whole column (drawn before the rows); the fill and the hatches are
+// `ox::kGenreCelluleFond` and `ox::kGenreCelluleBoutonPremier` to `ox::kGenreCelluleBoutonDernier`.
+constexpr int32_t kFondDegrade = 1;
+constexpr int32_t kFondDegradeDouble = 2;
+constexpr int32_t kFondColonneEntiere = 301;
+// The tint of a gradient: the colour mixed with white at 80 %, reached 2 pixels below the middle of a double one.
+constexpr int32_t kPourcentageTeinte = 80;
+constexpr int32_t kDecalageMilieu = 2;
+constexpr int32_t kVersLeBas = 90;
 
 uint32_t nCouleurFond(CChampTable& table) {
   uint32_t nCouleur = ox::kCouleurDefaut;
@@ -298,11 +310,54 @@ void CPeintreTable::DessineContenuCellule(CContexteDessin& contexte, RECT& rect,
   cellule.nEtat = 0;
 }
 
-bool CPeintreTable::bFondCelluleSpecial(CContexteDessin& /*contexte*/, int64_t /*nLigne*/, int32_t /*nColonne*/,
-                                        CCelluleTable* /*pclCellules*/, RECT& /*rect*/) {
-  // TODO(table): gradients, hatches and column-wide gradients of a column's style, once column styles carry a
-  // background kind and its colours.
-  return false;
+bool CPeintreTable::bFondCelluleSpecial(CContexteDessin& contexte, int64_t nLigne, int32_t nColonne,
+                                        CCelluleTable* pclCellules, RECT& rect) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable || !pclTable->bIndiceColonneValide(nColonne) || !contexte.hDC) return false;
+  // The kind and the fill of the cell's own display data, else of its column's.
+  const CInfoCellule* pclGenre =
+      pclCellules ? CChampTable::pclGetCelluleTableau(pclCellules, nColonne)->pclInfo : nullptr;
+  if (!pclGenre || pclGenre->nGetGenre() == 0)
+    pclGenre = dynamic_cast<const CInfoCellule*>(pclTable->pclGetColonne(nColonne)->m_pclStyle);
+  const int32_t nGenre = pclGenre ? pclGenre->nGetGenre() : 0;
+  if (nGenre == 0) return false;
+  if (nGenre == kFondColonneEntiere) return true;  // drawn over the whole column before the rows
+  if (nGenre == ox::kGenreCelluleFond) {
+    if (const CFond* pclFond = pclGenre->pclGetFond()) pclFond->DessineDegrade(contexte, rect);
+    return true;
+  }
+  CStyleTexte* pclStyle = pclTable->pclGetStyleCellule(pclCellules, nLigne, nColonne, false);
+  if (!pclStyle) return false;
+  const uint32_t nPremiere = pclStyle->nGetCouleurFond();
+  const uint32_t nSeconde = pclStyle->nGetCouleur();
+  ::nLibereReference(pclStyle);
+  if (nGenre >= ox::kGenreCelluleBoutonPremier && nGenre <= ox::kGenreCelluleBoutonDernier) {
+    // A hatch over the first colour, or the row's colour, in lines of the second one, or of the button text.
+    uint32_t nFond = nPremiere;
+    if (bCouleurParDefaut(nFond))
+      if (CStyleTexte* pclLigne = pclTable->pclGetStyleLigne(nLigne)) nFond = pclLigne->nGetCouleurFond();
+    contexte.RemplitHachures(rect, nGenre, nFond, bCouleurParDefaut(nSeconde) ? ox::kCouleurTexteBouton : nSeconde);
+    return true;
+  }
+  if (nGenre != kFondDegrade && nGenre != kFondDegradeDouble) return false;
+  if (bCouleurParDefaut(nPremiere)) return false;
+  // A vertical gradient from the colour to a light tint of it; the double one has the tint just below the middle.
+  CFond degrade;
+  const uint32_t nTeinte = nMelangeCouleurs(ox::kBlanc, nCouleurRGB(nPremiere), kPourcentageTeinte);
+  degrade.SetAngle(kVersLeBas);
+  if (nGenre == kFondDegrade) {
+    degrade.SetCouleur1(nPremiere);
+    degrade.SetCouleur2(nTeinte);
+  } else {
+    const int32_t h = std::max<int32_t>(rect.bottom - rect.top, 1);
+    const int32_t nMilieu = std::clamp<int32_t>(MulDiv(h / 2 + kDecalageMilieu, 100, h), 1, 99);
+    degrade.SetCouleur1(nPremiere);
+    degrade.SetCouleur2(nPremiere);
+    degrade.SetNombreCouleurs(3);
+    degrade.SetCouleurIntermediaire(0, nTeinte, nMilieu);
+  }
+  degrade.DessineDegrade(contexte, rect);
+  return true;
 }
 
 bool CPeintreTable::bDessinePartieArbre(CContexteDessin& /*contexte*/, int64_t /*nLigne*/, int32_t /*nColonne*/,

@@ -255,6 +255,40 @@ TEST_F(TablePainter, TheCellEditedInPlaceIsLeftToItsEditorAndItsRowShowsNoSelect
   EXPECT_EQ(At(canvas, 1, 0), kOdd);
 }
 
+TEST_F(TablePainter, ACellsDisplayDataGivesItAHatchOrAGradientUnderItsContent) {
+  Columns(2);
+  Rows(2);
+  CCelluleTable* cells = table->pclGetCellulesMemoire(0);
+  auto* hatch = new CInfoCellule(table->pclGetMesure());
+  hatch->SetGenre(kHachureHorizontale);
+  hatch->SetCouleurFond(kColumn);
+  hatch->SetCouleur(kGrid);
+  cells[0].pclInfo = hatch;
+  auto* gradient = new CInfoCellule(table->pclGetMesure());
+  gradient->SetGenre(1);
+  gradient->SetCouleurFond(kSelected);
+  gradient->SetCouleur(kBlack);
+  cells[1].pclInfo = gradient;
+  MemoryBitmap canvas(Width(), Height(), kBlack);
+  Paint(canvas);
+  const int32_t w = table->nDpiDepuis96(60);
+  const int32_t h = RowHeight();
+  int32_t lines = 0;
+  int32_t ground = 0;
+  for (int32_t y = 0; y < h - 1; ++y) {
+    lines += canvas.Pixel(w - 4, y) == kGrid;
+    ground += canvas.Pixel(w - 4, y) == kColumn;
+  }
+  EXPECT_GT(lines, 0) << "the hatch's lines in the cell's text colour";
+  EXPECT_GT(ground, lines) << "over its background colour";
+  EXPECT_NE(canvas.Pixel(2 * w - 4, 0), canvas.Pixel(2 * w - 4, h - 2)) << "a vertical gradient";
+  EXPECT_EQ(At(canvas, 1, 0), kOdd) << "the next row keeps its stripe";
+  cells[0].pclInfo = nullptr;
+  cells[1].pclInfo = nullptr;
+  delete hatch;
+  delete gradient;
+}
+
 // ---- Effective cell styles
 
 TEST_F(TablePainter, RowStylesAlternateOnTheLowWordOfTheRowPlusTheOffset) {
