@@ -17,6 +17,8 @@
 #include "core/colours/colour.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/table_element.h"
+#include "draw/fills/fill.h"
+#include "draw/text/cell_attributes.h"
 #include "draw/text/text_style.h"
 
 namespace {
@@ -26,6 +28,8 @@ constexpr Property kRaisonHauteurTitres = static_cast<Property>(204);
 constexpr uint32_t kFondDeroulante = ox::kBlanc;
 // The column kind that shows images, whose cells may show a PDF document.
 constexpr int32_t kGenreColonneImage = 8;
+// The background kind of a column style whose gradient covers the whole column.
+constexpr int32_t kFondColonneEntiere = 301;
 
 // The background colour of the table: the colour of its style that fills gaps and the empty area.
 uint32_t nCouleurFond(CChampTable& table) {
@@ -316,8 +320,17 @@ void CPeintreTable::DessineTotaux(CContexteDessin& contexte, RECT& rect) {
 void CPeintreTable::DessineFondsColonnes(CContexteDessin& contexte) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable || (contexte.nDrapeaux & ox::kTableDrawNoGrid)) return;
-  // TODO(table): the columns whose style has a column-wide gradient get it over their whole strip before the
-  // rows, once column styles carry a background kind.
+  // A column whose style has the column-wide gradient gets it over its whole strip, scrolled with it; its cells
+  // then leave their own background to it.
+  for (int32_t c = 0; c < pclTable->nGetNbColonnes(); ++c) {
+    CColonne& colonne = *pclTable->pclGetColonne(c);
+    const auto* pclGenre = dynamic_cast<const CInfoCellule*>(colonne.m_pclStyle);
+    if (!colonne.bEstAffichee() || !pclGenre || pclGenre->nGetGenre() != kFondColonneEntiere || !pclGenre->pclGetFond())
+      continue;
+    RECT bande = pclTable->rcGetColonne(c, ox::kTableStripScrolled | ox::kTableStripPastFrozen);
+    bande.top = std::max<LONG>(bande.top, 0);
+    pclGenre->pclGetFond()->DessineDegrade(contexte, bande);
+  }
 }
 
 int32_t CPeintreTable::nExclutColonnesPlanning(CContexteDessin& /*contexte*/) {

@@ -16,6 +16,7 @@
 #include "controls/table/table/table_painter.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/table_element.h"
+#include "draw/fills/fill.h"
 #include "draw/text/cell_attributes.h"
 #include "draw/text/text_style.h"
 #include "support/memory_bitmap.h"
@@ -287,6 +288,29 @@ TEST_F(TablePainter, ACellsDisplayDataGivesItAHatchOrAGradientUnderItsContent) {
   cells[1].pclInfo = nullptr;
   delete hatch;
   delete gradient;
+}
+
+TEST_F(TablePainter, AColumnWideGradientRunsUnderAllTheColumnsCells) {
+  Columns(2);
+  Rows(4);
+  auto* whole = new CInfoCellule(table->pclGetMesure());
+  whole->SetGenre(301);
+  CFond fill;
+  fill.SetCouleur1(RGB(255, 0, 0));
+  fill.SetCouleur2(RGB(0, 0, 255));
+  fill.SetAngle(90);
+  whole->SetFond(fill);
+  whole->SetGenre(301);
+  table->pclGetColonne(1)->m_pclStyle = whole;
+  MemoryBitmap canvas(Width(), Height(), kBlack);
+  Paint(canvas);
+  const int32_t x = table->nDpiDepuis96(120) - 4;
+  const COLORREF top = canvas.Pixel(x, 1);
+  const COLORREF lower = canvas.Pixel(x, 3 * RowHeight() + RowHeight() / 2);
+  EXPECT_NE(top, lower) << "one gradient down the column, across the rows";
+  EXPECT_GT(GetRValue(top), GetRValue(lower));
+  EXPECT_LT(GetBValue(top), GetBValue(lower));
+  EXPECT_EQ(At(canvas, 1, 0), kOdd) << "the other column keeps the stripes";
 }
 
 // ---- Effective cell styles
