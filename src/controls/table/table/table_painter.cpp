@@ -28,19 +28,7 @@ constexpr Property kRaisonHauteurTitres = static_cast<Property>(204);
 constexpr uint32_t kFondDeroulante = ox::kBlanc;
 // The column kind that shows images, whose cells may show a PDF document.
 constexpr int32_t kGenreColonneImage = 8;
-// The background kind of a column style whose gradient covers the whole column.
-constexpr int32_t kFondColonneEntiere = 301;
 
-// The background colour of the table: the colour of its style that fills gaps and the empty area.
-uint32_t nCouleurFond(CChampTable& table) {
-  uint32_t nCouleur = ox::kCouleurDefaut;
-  table.CChamp::GetCouleurFond(nCouleur);
-  // A combo box's drop-down list without a background colour of its own paints on white.
-  if (bCouleurParDefaut(nCouleur) && table.m_pclComboProprietaire) nCouleur = kFondDeroulante;
-  return nCouleur;
-}
-
-bool bTransposee(const CChampTable& table) { return table.m_bTransposee && !table.m_pclComboProprietaire; }
 }  // namespace
 
 CPeintreTable::CPeintreTable(CChampTable* pclTable) : CPeintreListe(pclTable) {}
@@ -48,6 +36,20 @@ CPeintreTable::CPeintreTable(CChampTable* pclTable) : CPeintreListe(pclTable) {}
 CPeintreTable::~CPeintreTable() = default;
 
 CChampTable* CPeintreTable::pclGetTable() const { return static_cast<CChampTable*>(pclGetListe()); }
+
+uint32_t CPeintreTable::nGetCouleurFond() const {
+  CChampTable* pclTable = pclGetTable();
+  uint32_t nCouleur = ox::kCouleurDefaut;
+  if (!pclTable) return nCouleur;
+  pclTable->CChamp::GetCouleurFond(nCouleur);
+  if (bCouleurParDefaut(nCouleur) && pclTable->m_pclComboProprietaire) nCouleur = kFondDeroulante;
+  return nCouleur;
+}
+
+bool CPeintreTable::bTransposee() const {
+  CChampTable* pclTable = pclGetTable();
+  return pclTable && pclTable->m_bTransposee && !pclTable->m_pclComboProprietaire;
+}
 
 // ---- The table's own parts of its painter
 
@@ -161,7 +163,7 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
   const int32_t nLargeur = geometrie.nLargeurClient;
   const int32_t nHauteur = geometrie.nHauteurClient;
   // TODO(table): the pull-to-refresh strip is drawn while a pull is under way, with pull-to-refresh.
-  if (bTransposee(*pclTable)) {
+  if (bTransposee()) {
     DessineLignesTransposees(contexte);
     return;
   }
@@ -235,14 +237,23 @@ void CPeintreTable::DessineLignesTransposees(CContexteDessin& contexte) {
 // ---- The empty area below the last row
 
 void CPeintreTable::DessineZoneVide(CContexteDessin& contexte, int32_t nPosition, int32_t nLignesDessinees) {
+  DessineZoneVideAxe(contexte, nPosition, nLignesDessinees, false);
+}
+
+void CPeintreTable::DessineZoneVideTransposee(CContexteDessin& contexte, int32_t nPosition, int32_t nLignesDessinees) {
+  DessineZoneVideAxe(contexte, nPosition, nLignesDessinees, true);
+}
+
+void CPeintreTable::DessineZoneVideAxe(CContexteDessin& contexte, int32_t nPosition, int32_t nLignesDessinees,
+                                       bool bTransp) {
   CChampTable* pclTable = pclGetTable();
   CElementStyleTable* pclStyle = pclTable ? pclTable->pclGetStyleTable() : nullptr;
   if (!pclStyle || (contexte.nDrapeaux & ox::kTableDrawNoGrid)) return;
   const ox::ControlGeometry& geometrie = pclTable->Geometrie();
-  const int32_t nLargeur = geometrie.nLargeurClient;
-  const int32_t nHauteur = geometrie.nHauteurClient;
-  RECT zone{0, nPosition, nLargeur, nHauteur};
-  if (nPosition >= nHauteur || !contexte.bRectVisible(&zone)) return;
+  const int32_t nFin = bTransp ? geometrie.nLargeurClient : geometrie.nHauteurClient;
+  RECT zone = bTransp ? RECT{nPosition, 0, geometrie.nLargeurClient, geometrie.nHauteurClient}
+                      : RECT{0, nPosition, geometrie.nLargeurClient, geometrie.nHauteurClient};
+  if (nPosition >= nFin || !contexte.bRectVisible(&zone)) return;
   if (bRemplitZoneVide()) {
     if (bCouleurParDefaut(ox::styleLigne(*pclStyle).nGetCouleurFond()) &&
         bCouleurParDefaut(ox::styleLigneImpaire(*pclStyle).nGetCouleurFond()))
@@ -252,13 +263,13 @@ void CPeintreTable::DessineZoneVide(CContexteDessin& contexte, int32_t nPosition
     int64_t nLigne = (nSuivante & 1) ? ox::kTableBlankOddRow : ox::kTableBlankEvenRow;
     const int32_t h = pclTable->nHauteurLigne(ox::kTableBlankOddRow);
     if (h <= 0) return;
-    for (int32_t y = nPosition; y < nHauteur; y += h) {
-      DessineLigneDepuis(nLigne, contexte, 0, y, 0, 0);
+    for (int32_t v = nPosition; v < nFin; v += h) {
+      DessineLigneDepuis(nLigne, contexte, bTransp ? v : 0, bTransp ? 0 : v, 0, 0);
       nLigne = nLigne == ox::kTableBlankOddRow ? ox::kTableBlankEvenRow : ox::kTableBlankOddRow;
     }
     return;
   }
-  const uint32_t nFond = nCouleurFond(*pclTable);
+  const uint32_t nFond = nGetCouleurFond();
   RECT cible = zone;
   contexte.DecaleRect(cible);
   if (!bCouleurParDefaut(nFond)) {
@@ -266,41 +277,6 @@ void CPeintreTable::DessineZoneVide(CContexteDessin& contexte, int32_t nPosition
     return;
   }
   // Without a colour, the control's own background shows there.
-  const int32_t nEtat = contexte.nRestreintRect(zone, 0);
-  pclTable->bPeintFond(contexte);
-  contexte.RestaureDC(nEtat, 0);
-}
-
-void CPeintreTable::DessineZoneVideTransposee(CContexteDessin& contexte, int32_t nPosition, int32_t nLignesDessinees) {
-  CChampTable* pclTable = pclGetTable();
-  CElementStyleTable* pclStyle = pclTable ? pclTable->pclGetStyleTable() : nullptr;
-  if (!pclStyle || (contexte.nDrapeaux & ox::kTableDrawNoGrid)) return;
-  const ox::ControlGeometry& geometrie = pclTable->Geometrie();
-  const int32_t nLargeur = geometrie.nLargeurClient;
-  const int32_t nHauteur = geometrie.nHauteurClient;
-  RECT zone{nPosition, 0, nLargeur, nHauteur};
-  if (nPosition >= nLargeur || !contexte.bRectVisible(&zone)) return;
-  if (bRemplitZoneVide()) {
-    if (bCouleurParDefaut(ox::styleLigne(*pclStyle).nGetCouleurFond()) &&
-        bCouleurParDefaut(ox::styleLigneImpaire(*pclStyle).nGetCouleurFond()))
-      return;
-    const int64_t nSuivante = pclTable->m_nPremiereLigneVisible + nLignesDessinees;
-    int64_t nLigne = (nSuivante & 1) ? ox::kTableBlankOddRow : ox::kTableBlankEvenRow;
-    const int32_t w = pclTable->nHauteurLigne(ox::kTableBlankOddRow);
-    if (w <= 0) return;
-    for (int32_t x = nPosition; x < nLargeur; x += w) {
-      DessineLigneDepuis(nLigne, contexte, x, 0, 0, 0);
-      nLigne = nLigne == ox::kTableBlankOddRow ? ox::kTableBlankEvenRow : ox::kTableBlankOddRow;
-    }
-    return;
-  }
-  const uint32_t nFond = nCouleurFond(*pclTable);
-  RECT cible = zone;
-  contexte.DecaleRect(cible);
-  if (!bCouleurParDefaut(nFond)) {
-    contexte.RemplitRect(cible, nFond);
-    return;
-  }
   const int32_t nEtat = contexte.nRestreintRect(zone, 0);
   pclTable->bPeintFond(contexte);
   contexte.RestaureDC(nEtat, 0);
@@ -325,7 +301,8 @@ void CPeintreTable::DessineFondsColonnes(CContexteDessin& contexte) {
   for (int32_t c = 0; c < pclTable->nGetNbColonnes(); ++c) {
     CColonne& colonne = *pclTable->pclGetColonne(c);
     const auto* pclGenre = dynamic_cast<const CInfoCellule*>(colonne.m_pclStyle);
-    if (!colonne.bEstAffichee() || !pclGenre || pclGenre->nGetGenre() != kFondColonneEntiere || !pclGenre->pclGetFond())
+    if (!colonne.bEstAffichee() || !pclGenre || pclGenre->nGetGenre() != ox::kTableBackgroundWholeColumn ||
+        !pclGenre->pclGetFond())
       continue;
     RECT bande = pclTable->rcGetColonne(c, ox::kTableStripScrolled | ox::kTableStripPastFrozen);
     bande.top = std::max<LONG>(bande.top, 0);
