@@ -115,8 +115,12 @@ void CChampTable::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM l
   // TODO(table): the windows of the break headers and footers are prepared and the first row height is computed
   // here once the breaks and the row heights come.
   CChampListe::TraiteCreationFenetre(bTraite, wPremier, lSecond);
-  // TODO(table): the row style and the odd-row style of the style block are attached, and the saved totals are
-  // switched on column by column and kind by kind, once the row styles and the totals come.
+  // The row styles draw their rich text for the table.
+  if (CElementStyleTable* pclStyle = pclGetStyleTable()) {
+    for (CStyleTexte* pclLigne : {&ox::styleLigne(*pclStyle), &ox::styleLigneImpaire(*pclStyle)})
+      pclLigne->SetRTF(pclLigne->nGetRTF(), this);
+  }
+  // TODO(table): the saved totals are switched on column by column and kind by kind, once the totals come.
   if (bNumeriseurPret() && hGetHwnd()) {
     // The pen service's property would turn the table's presses into gestures: the table gives it up.
     if (GlobalAddAtomW(kProprieteStylet) != 0) RemovePropW(hGetHwnd(), kProprieteStylet);

@@ -8,6 +8,7 @@
 
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_painter.h"
 #include "draw/context/drawing_context.h"
 
 namespace {
@@ -61,9 +62,10 @@ int32_t ox::nPoidsAncrage(const CColonne& colonne) {
   return colonne.m_nOptionEC;
 }
 
-int32_t ox::nLargeurSelecteur(CChampTable& /*table*/) {
-  // TODO(table): the style block's row selector band (its flag and its 96-dpi width) is read with the band.
-  return 0;
+int32_t ox::nLargeurSelecteur(CChampTable& table) {
+  CElementStyleTable* pclStyle = table.pclGetStyleTable();
+  if (!pclStyle || !ox::bBandeauAffiche(*pclStyle)) return 0;
+  return table.nDpiDepuis96(ox::nLargeurBandeau96(*pclStyle));
 }
 
 int32_t ox::nHauteurBandeTitres(const CChampTable& table) {

@@ -17,6 +17,8 @@
 #include "core/colours/colour.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/table_element.h"
+#include "draw/fills/fill.h"
+#include "draw/text/cell_attributes.h"
 #include "draw/text/text_style.h"
 
 namespace {
@@ -27,16 +29,6 @@ constexpr uint32_t kFondDeroulante = ox::kBlanc;
 // The column kind that shows images, whose cells may show a PDF document.
 constexpr int32_t kGenreColonneImage = 8;
 
-// The background colour of the table: the colour of its style that fills gaps and the empty area.
-uint32_t nCouleurFond(CChampTable& table) {
-  uint32_t nCouleur = ox::kCouleurDefaut;
-  table.CChamp::GetCouleurFond(nCouleur);
-  // A combo box's drop-down list without a background colour of its own paints on white.
-  if (bCouleurParDefaut(nCouleur) && table.m_pclComboProprietaire) nCouleur = kFondDeroulante;
-  return nCouleur;
-}
-
-bool bTransposee(const CChampTable& table) { return table.m_bTransposee && !table.m_pclComboProprietaire; }
 }  // namespace
 
 CPeintreTable::CPeintreTable(CChampTable* pclTable) : CPeintreListe(pclTable) {}
@@ -44,6 +36,20 @@ CPeintreTable::CPeintreTable(CChampTable* pclTable) : CPeintreListe(pclTable) {}
 CPeintreTable::~CPeintreTable() = default;
 
 CChampTable* CPeintreTable::pclGetTable() const { return static_cast<CChampTable*>(pclGetListe()); }
+
+uint32_t CPeintreTable::nGetCouleurFond() const {
+  CChampTable* pclTable = pclGetTable();
+  uint32_t nCouleur = ox::kCouleurDefaut;
+  if (!pclTable) return nCouleur;
+  pclTable->CChamp::GetCouleurFond(nCouleur);
+  if (bCouleurParDefaut(nCouleur) && pclTable->m_pclComboProprietaire) nCouleur = kFondDeroulante;
+  return nCouleur;
+}
+
+bool CPeintreTable::bTransposee() const {
+  CChampTable* pclTable = pclGetTable();
+  return pclTable && pclTable->m_bTransposee && !pclTable->m_pclComboProprietaire;
+}
 
 // ---- The table's own parts of its painter
 
@@ -68,14 +74,16 @@ void CPeintreTable::Dessine(CContexteDessin& contexte) {
   // TODO(table): a control shown in a column title is drawn into the image and kept out of the clip, and an
   // opaque title frame keeps the list's background off the title area, with the header band.
   CPeintreListe::Dessine(contexte);
-  // TODO(table): the strips beside the horizontal scroll bar take the scroll-bar area's colour, the band's corner
-  // cell meets the titles, and the titles, the title row's menu button and the floating totals are drawn, with the
-  // header band and the totals.
+  // The titles are drawn with the window's frame, in the band above the client area (`CChampTable::PeintNonClient`).
+  // TODO(table): the strips beside the horizontal scroll bar take the scroll-bar area's colour and the band's corner
+  // cell meets the titles, with the header band; the floating totals are drawn at the bottom, with the totals.
 }
 
 void CPeintreTable::Redessine(Property nRaison, uint32_t nDrapeaux, intptr_t nArgument) {
-  if (nRaison == kRaisonHauteurTitres) {
-    // TODO(table): the title area is invalidated and its height recomputed with the layout, with the header band.
+  CChampTable* pclTable = pclGetTable();
+  if (nRaison == kRaisonHauteurTitres && pclTable) {
+    pclTable->Invalide(&pclTable->m_rcEntete, 0);
+    // TODO(table): the title row's height is recomputed with the layout, with the header band.
   }
   CVueChamp_Win32::Redessine(nRaison, nDrapeaux, nArgument);
 }
@@ -155,7 +163,7 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
   const int32_t nLargeur = geometrie.nLargeurClient;
   const int32_t nHauteur = geometrie.nHauteurClient;
   // TODO(table): the pull-to-refresh strip is drawn while a pull is under way, with pull-to-refresh.
-  if (bTransposee(*pclTable)) {
+  if (bTransposee()) {
     DessineLignesTransposees(contexte);
     return;
   }
@@ -229,14 +237,23 @@ void CPeintreTable::DessineLignesTransposees(CContexteDessin& contexte) {
 // ---- The empty area below the last row
 
 void CPeintreTable::DessineZoneVide(CContexteDessin& contexte, int32_t nPosition, int32_t nLignesDessinees) {
+  DessineZoneVideAxe(contexte, nPosition, nLignesDessinees, false);
+}
+
+void CPeintreTable::DessineZoneVideTransposee(CContexteDessin& contexte, int32_t nPosition, int32_t nLignesDessinees) {
+  DessineZoneVideAxe(contexte, nPosition, nLignesDessinees, true);
+}
+
+void CPeintreTable::DessineZoneVideAxe(CContexteDessin& contexte, int32_t nPosition, int32_t nLignesDessinees,
+                                       bool bTransp) {
   CChampTable* pclTable = pclGetTable();
   CElementStyleTable* pclStyle = pclTable ? pclTable->pclGetStyleTable() : nullptr;
   if (!pclStyle || (contexte.nDrapeaux & ox::kTableDrawNoGrid)) return;
   const ox::ControlGeometry& geometrie = pclTable->Geometrie();
-  const int32_t nLargeur = geometrie.nLargeurClient;
-  const int32_t nHauteur = geometrie.nHauteurClient;
-  RECT zone{0, nPosition, nLargeur, nHauteur};
-  if (nPosition >= nHauteur || !contexte.bRectVisible(&zone)) return;
+  const int32_t nFin = bTransp ? geometrie.nLargeurClient : geometrie.nHauteurClient;
+  RECT zone = bTransp ? RECT{nPosition, 0, geometrie.nLargeurClient, geometrie.nHauteurClient}
+                      : RECT{0, nPosition, geometrie.nLargeurClient, geometrie.nHauteurClient};
+  if (nPosition >= nFin || !contexte.bRectVisible(&zone)) return;
   if (bRemplitZoneVide()) {
     if (bCouleurParDefaut(ox::styleLigne(*pclStyle).nGetCouleurFond()) &&
         bCouleurParDefaut(ox::styleLigneImpaire(*pclStyle).nGetCouleurFond()))
@@ -246,13 +263,13 @@ void CPeintreTable::DessineZoneVide(CContexteDessin& contexte, int32_t nPosition
     int64_t nLigne = (nSuivante & 1) ? ox::kTableBlankOddRow : ox::kTableBlankEvenRow;
     const int32_t h = pclTable->nHauteurLigne(ox::kTableBlankOddRow);
     if (h <= 0) return;
-    for (int32_t y = nPosition; y < nHauteur; y += h) {
-      DessineLigneDepuis(nLigne, contexte, 0, y, 0, 0);
+    for (int32_t v = nPosition; v < nFin; v += h) {
+      DessineLigneDepuis(nLigne, contexte, bTransp ? v : 0, bTransp ? 0 : v, 0, 0);
       nLigne = nLigne == ox::kTableBlankOddRow ? ox::kTableBlankEvenRow : ox::kTableBlankOddRow;
     }
     return;
   }
-  const uint32_t nFond = nCouleurFond(*pclTable);
+  const uint32_t nFond = nGetCouleurFond();
   RECT cible = zone;
   contexte.DecaleRect(cible);
   if (!bCouleurParDefaut(nFond)) {
@@ -260,41 +277,6 @@ void CPeintreTable::DessineZoneVide(CContexteDessin& contexte, int32_t nPosition
     return;
   }
   // Without a colour, the control's own background shows there.
-  const int32_t nEtat = contexte.nRestreintRect(zone, 0);
-  pclTable->bPeintFond(contexte);
-  contexte.RestaureDC(nEtat, 0);
-}
-
-void CPeintreTable::DessineZoneVideTransposee(CContexteDessin& contexte, int32_t nPosition, int32_t nLignesDessinees) {
-  CChampTable* pclTable = pclGetTable();
-  CElementStyleTable* pclStyle = pclTable ? pclTable->pclGetStyleTable() : nullptr;
-  if (!pclStyle || (contexte.nDrapeaux & ox::kTableDrawNoGrid)) return;
-  const ox::ControlGeometry& geometrie = pclTable->Geometrie();
-  const int32_t nLargeur = geometrie.nLargeurClient;
-  const int32_t nHauteur = geometrie.nHauteurClient;
-  RECT zone{nPosition, 0, nLargeur, nHauteur};
-  if (nPosition >= nLargeur || !contexte.bRectVisible(&zone)) return;
-  if (bRemplitZoneVide()) {
-    if (bCouleurParDefaut(ox::styleLigne(*pclStyle).nGetCouleurFond()) &&
-        bCouleurParDefaut(ox::styleLigneImpaire(*pclStyle).nGetCouleurFond()))
-      return;
-    const int64_t nSuivante = pclTable->m_nPremiereLigneVisible + nLignesDessinees;
-    int64_t nLigne = (nSuivante & 1) ? ox::kTableBlankOddRow : ox::kTableBlankEvenRow;
-    const int32_t w = pclTable->nHauteurLigne(ox::kTableBlankOddRow);
-    if (w <= 0) return;
-    for (int32_t x = nPosition; x < nLargeur; x += w) {
-      DessineLigneDepuis(nLigne, contexte, x, 0, 0, 0);
-      nLigne = nLigne == ox::kTableBlankOddRow ? ox::kTableBlankEvenRow : ox::kTableBlankOddRow;
-    }
-    return;
-  }
-  const uint32_t nFond = nCouleurFond(*pclTable);
-  RECT cible = zone;
-  contexte.DecaleRect(cible);
-  if (!bCouleurParDefaut(nFond)) {
-    contexte.RemplitRect(cible, nFond);
-    return;
-  }
   const int32_t nEtat = contexte.nRestreintRect(zone, 0);
   pclTable->bPeintFond(contexte);
   contexte.RestaureDC(nEtat, 0);
@@ -314,8 +296,18 @@ void CPeintreTable::DessineTotaux(CContexteDessin& contexte, RECT& rect) {
 void CPeintreTable::DessineFondsColonnes(CContexteDessin& contexte) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable || (contexte.nDrapeaux & ox::kTableDrawNoGrid)) return;
-  // TODO(table): the columns whose style has a column-wide gradient get it over their whole strip before the
-  // rows, once column styles carry a background kind.
+  // A column whose style has the column-wide gradient gets it over its whole strip, scrolled with it; its cells
+  // then leave their own background to it.
+  for (int32_t c = 0; c < pclTable->nGetNbColonnes(); ++c) {
+    CColonne& colonne = *pclTable->pclGetColonne(c);
+    const auto* pclGenre = dynamic_cast<const CInfoCellule*>(colonne.m_pclStyle);
+    if (!colonne.bEstAffichee() || !pclGenre || pclGenre->nGetGenre() != ox::kTableBackgroundWholeColumn ||
+        !pclGenre->pclGetFond())
+      continue;
+    RECT bande = pclTable->rcGetColonne(c, ox::kTableStripScrolled | ox::kTableStripPastFrozen);
+    bande.top = std::max<LONG>(bande.top, 0);
+    pclGenre->pclGetFond()->DessineDegrade(contexte, bande);
+  }
 }
 
 int32_t CPeintreTable::nExclutColonnesPlanning(CContexteDessin& /*contexte*/) {

@@ -27,6 +27,8 @@ inline constexpr int64_t kTableBlankEvenRow = -2;
 inline constexpr uint32_t kTableDrawNoGrid = kListDrawDetached;
 inline constexpr uint32_t kTableDrawChildren = 0x10;
 inline constexpr uint32_t kTableDrawPullWindow = 0x40;
+// The background kind of a column style whose gradient covers the whole column, drawn before the rows.
+inline constexpr int32_t kTableBackgroundWholeColumn = 301;
 
 // What the table's painter reads of the table's style element, whose record names most of its words by place
 // only: the grid (layout words 1 to 3 and colours 1 and 2), the blank rows (layout word 5), the row selector band
@@ -70,6 +72,10 @@ class CPeintreTable : public CPeintreListe {
   ~CPeintreTable() override;
 
   CChampTable* pclGetTable() const;
+  // The table's background colour: its style's, white in a combo box's drop-down list without one.
+  uint32_t nGetCouleurFond() const;
+  // The rows are strips side by side (never in a combo box's drop-down list).
+  bool bTransposee() const;
 
   // ---- Table painter
   void Dessine(CContexteDessin& contexte) override;
@@ -164,6 +170,9 @@ class CPeintreTable : public CPeintreListe {
   // A skinned frame over a row: its picture for the row's state, then the cells' backgrounds when it is
   // transparent, then the frame.
   bool bDessineCadreLigne(int64_t nLigne, CContexteDessin& contexte, RECT& rect, CCadre& cadre);
+  // The empty area from a position along the rows' axis: blank rows that go on with the stripes, else the table's
+  // background.
+  void DessineZoneVideAxe(CContexteDessin& contexte, int32_t nPosition, int32_t nLignesDessinees, bool bTransposee);
 
   int32_t m_bEnPeinture = 0;              // set while the content pass runs: a nested pass does nothing
   int32_t m_bZonesDirectes = 0;           // break zones drawn straight into the target, without a bitmap

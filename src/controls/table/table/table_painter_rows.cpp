@@ -14,6 +14,8 @@
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/table_element.h"
+#include "draw/fills/fill.h"
+#include "draw/text/cell_attributes.h"
 #include "draw/text/text_style.h"
 
 namespace {
@@ -25,19 +27,19 @@ constexpr int32_t kPointsFleche = 7;
 constexpr int32_t kImageCadreNormal = 0;
 constexpr int32_t kImageCadreInactif = 2;
 constexpr int32_t kImageCadreCourant = 3;
-
-uint32_t nCouleurFond(CChampTable& table) {
-  uint32_t nCouleur = ox::kCouleurDefaut;
-  table.CChamp::GetCouleurFond(nCouleur);
-  if (bCouleurParDefaut(nCouleur) && table.m_pclComboProprietaire) nCouleur = ox::kBlanc;
-  return nCouleur;
-}
-
-bool bTransposee(const CChampTable& table) { return table.m_bTransposee && !table.m_pclComboProprietaire; }
+// The background kinds of a cell's display data that draw a gradient of its colour and a double one; the fill, the
+// hatches and the column-wide gradient are `ox::kGenreCelluleFond`, `ox::kGenreCelluleBoutonPremier` to
+// `ox::kGenreCelluleBoutonDernier` and `ox::kTableBackgroundWholeColumn`.
+constexpr int32_t kFondDegrade = 1;
+constexpr int32_t kFondDegradeDouble = 2;
+// The tint of a gradient: the colour mixed with white at 80 %, reached 2 pixels below the middle of a double one.
+constexpr int32_t kPourcentageTeinte = 80;
+constexpr int32_t kDecalageMilieu = 2;
+constexpr int32_t kVersLeBas = 90;
 
 // The colour of a grid line: its own, else the table's background; none when that has none either.
-uint32_t nCouleurGrille(CChampTable& table, uint32_t nPropre) {
-  return bCouleurParDefaut(nPropre) ? nCouleurFond(table) : nPropre;
+uint32_t nCouleurGrille(const CPeintreTable& peintre, uint32_t nPropre) {
+  return bCouleurParDefaut(nPropre) ? peintre.nGetCouleurFond() : nPropre;
 }
 
 // A line of one pixel from (x1, y1) to (x2, y2), in the context's coordinates.
@@ -88,7 +90,7 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
   CChampTable* pclTable = pclGetTable();
   CElementStyleTable* pclStyle = pclTable ? pclTable->pclGetStyleTable() : nullptr;
   if (!pclStyle || !contexte.hDC) return;
-  const bool bTransp = bTransposee(*pclTable);
+  const bool bTransp = bTransposee();
   const ox::ControlGeometry& geometrie = pclTable->Geometrie();
   const int32_t W = geometrie.nLargeurClient;
   const int32_t H = geometrie.nHauteurClient;
@@ -111,8 +113,7 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
   const int32_t x0 = x;
   const int32_t y0 = y;
 
-  if (ox::bBandeauAffiche(*pclStyle)) {
-    const int32_t b = pclTable->nDpiDepuis96(ox::nLargeurBandeau96(*pclStyle));
+  if (const int32_t b = ox::nLargeurSelecteur(*pclTable); b > 0) {
     RECT bande = bTransp ? RECT{x, y, x + h, y + b} : RECT{x, y, x + b, y + h};
     DessineCaseBandeau(contexte, bande, bSelectionnee, bCourante);
     if (bTransp)
@@ -170,13 +171,12 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
 void CPeintreTable::RemplitFond(CContexteDessin& contexte, int32_t nLongueur, int32_t x, int32_t y, int32_t nHauteur) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable || nLongueur <= 0 || nHauteur <= 0) return;
-  RECT rect =
-      bTransposee(*pclTable) ? RECT{x, y, x + nHauteur, y + nLongueur} : RECT{x, y, x + nLongueur, y + nHauteur};
+  RECT rect = bTransposee() ? RECT{x, y, x + nHauteur, y + nLongueur} : RECT{x, y, x + nLongueur, y + nHauteur};
   if (!contexte.bRectVisible(&rect)) return;
   contexte.DecaleRect(rect);
   // Without a background colour of its own, the rest of the row shows the rows' window background, as a list's
   // rows do, rather than what lies behind the table.
-  uint32_t nCouleur = nCouleurFond(*pclTable);
+  uint32_t nCouleur = nGetCouleurFond();
   if (bCouleurParDefaut(nCouleur)) nCouleur = ox::kCouleurFondFenetre;
   contexte.RemplitRect(rect, nCouleur);
 }
@@ -194,7 +194,7 @@ void CPeintreTable::DessineCellule(CContexteDessin& contexte, int64_t nLigne, in
   if (c < 0) return;
   CColonne& colonne = *pclTable->pclGetColonne(c);
   if (!colonne.bEstAffichee()) return;
-  const bool bTransp = bTransposee(*pclTable);
+  const bool bTransp = bTransposee();
   const ox::ControlGeometry& geometrie = pclTable->Geometrie();
   // TODO(table): the column mover opens a gap at its insertion mark, with the column moves; a vertical merge
   // makes the cell as high as the rows it covers, with the merges.
@@ -238,11 +238,20 @@ void CPeintreTable::DessineCellule(CContexteDessin& contexte, int64_t nLigne, in
                          (bSelectionnee && bImageSelection) || (nLigne >= 0 && bCadreImageActif(false, false));
 
   // TODO(table): the column being dragged is filled with the mover's mark colour, with the column moves.
-  if (!pclCellules || bEditee)
+  if (bEditee) {
+    // An edit or combo box editor covers the cell but for its separator; another keeps the cell's background.
+    // TODO(table): a container column's editor, and an editor showing a control of another kind, with in-place
+    // editing.
+    const int32_t nGenre = colonne.nGetTypeCellule();
+    const bool bCouvre =
+        (nGenre == ox::kColumnKindEdit || nGenre == ox::kColumnKindCombo) && !ox::bGrillePointillee(*pclStyle);
+    if (!bCouvre) RemplitCellule(contexte, rect, nLigne, c, pclCellules, bSelectionnee, bHabillee);
+  } else if (!pclCellules) {
     RemplitCellule(contexte, rect, nLigne, c, pclCellules, bSelectionnee, bHabillee);
-  else
+  } else {
     DessineContenuCellule(contexte, rect, pclCellules, nLigne, c, bSelectionnee, bSurvolee, bHabillee,
                           bLigneInactive || bSaisieRefusee, nLigne == pclTable->m_nLigneCurseur);
+  }
   DessineSeparateurCellule(contexte, rect);
   if (pclCellules) DessineModeleCellule(contexte, rect, pclCellules, c);
 }
@@ -290,11 +299,54 @@ void CPeintreTable::DessineContenuCellule(CContexteDessin& contexte, RECT& rect,
   cellule.nEtat = 0;
 }
 
-bool CPeintreTable::bFondCelluleSpecial(CContexteDessin& /*contexte*/, int64_t /*nLigne*/, int32_t /*nColonne*/,
-                                        CCelluleTable* /*pclCellules*/, RECT& /*rect*/) {
-  // TODO(table): gradients, hatches and column-wide gradients of a column's style, once column styles carry a
-  // background kind and its colours.
-  return false;
+bool CPeintreTable::bFondCelluleSpecial(CContexteDessin& contexte, int64_t nLigne, int32_t nColonne,
+                                        CCelluleTable* pclCellules, RECT& rect) {
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable || !pclTable->bIndiceColonneValide(nColonne) || !contexte.hDC) return false;
+  // The kind and the fill of the cell's own display data, else of its column's.
+  const CInfoCellule* pclGenre =
+      pclCellules ? CChampTable::pclGetCelluleTableau(pclCellules, nColonne)->pclInfo : nullptr;
+  if (!pclGenre || pclGenre->nGetGenre() == 0)
+    pclGenre = dynamic_cast<const CInfoCellule*>(pclTable->pclGetColonne(nColonne)->m_pclStyle);
+  const int32_t nGenre = pclGenre ? pclGenre->nGetGenre() : 0;
+  if (nGenre == 0) return false;
+  if (nGenre == ox::kTableBackgroundWholeColumn) return true;  // drawn over the whole column before the rows
+  if (nGenre == ox::kGenreCelluleFond) {
+    if (const CFond* pclFond = pclGenre->pclGetFond()) pclFond->DessineDegrade(contexte, rect);
+    return true;
+  }
+  CStyleTexte* pclStyle = pclTable->pclGetStyleCellule(pclCellules, nLigne, nColonne, false);
+  if (!pclStyle) return false;
+  const uint32_t nPremiere = pclStyle->nGetCouleurFond();
+  const uint32_t nSeconde = pclStyle->nGetCouleur();
+  ::nLibereReference(pclStyle);
+  if (nGenre >= ox::kGenreCelluleBoutonPremier && nGenre <= ox::kGenreCelluleBoutonDernier) {
+    // A hatch over the first colour, or the row's colour, in lines of the second one, or of the button text.
+    uint32_t nFond = nPremiere;
+    if (bCouleurParDefaut(nFond))
+      if (CStyleTexte* pclLigne = pclTable->pclGetStyleLigne(nLigne)) nFond = pclLigne->nGetCouleurFond();
+    contexte.RemplitHachures(rect, nGenre, nFond, bCouleurParDefaut(nSeconde) ? ox::kCouleurTexteBouton : nSeconde);
+    return true;
+  }
+  if (nGenre != kFondDegrade && nGenre != kFondDegradeDouble) return false;
+  if (bCouleurParDefaut(nPremiere)) return false;
+  // A vertical gradient from the colour to a light tint of it; the double one has the tint just below the middle.
+  CFond degrade;
+  const uint32_t nTeinte = nMelangeCouleurs(ox::kBlanc, nCouleurRGB(nPremiere), kPourcentageTeinte);
+  degrade.SetAngle(kVersLeBas);
+  if (nGenre == kFondDegrade) {
+    degrade.SetCouleur1(nPremiere);
+    degrade.SetCouleur2(nTeinte);
+  } else {
+    const int32_t h = std::max<int32_t>(rect.bottom - rect.top, 1);
+    const int32_t nMilieu = std::clamp<int32_t>(MulDiv(h / 2 + kDecalageMilieu, 100, h), 1, 99);
+    degrade.SetCouleur1(nPremiere);
+    degrade.SetCouleur2(nPremiere);
+    degrade.SetNombreCouleurs(3);
+    degrade.SetCouleurIntermediaire(0, nTeinte, nMilieu);
+  }
+  degrade.DessineDegrade(contexte, rect);
+  return true;
 }
 
 bool CPeintreTable::bDessinePartieArbre(CContexteDessin& /*contexte*/, int64_t /*nLigne*/, int32_t /*nColonne*/,
@@ -307,7 +359,7 @@ bool CPeintreTable::bDessinePartieArbre(CContexteDessin& /*contexte*/, int64_t /
 void CPeintreTable::DessineSeparateurCellule(CContexteDessin& contexte, RECT& rect) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable || !pclTable->m_bCellulesFusionnees || (contexte.nDrapeaux & ox::kTableDrawNoGrid)) return;
-  if (bTransposee(*pclTable))
+  if (bTransposee())
     DessineLigneVerticale(contexte, rect.right - 1, rect.top, rect.bottom - rect.top);
   else
     DessineLigneHorizontale(contexte, rect.left, rect.bottom - 1, rect.right - rect.left, false);
@@ -336,7 +388,7 @@ void CPeintreTable::DessineFondsCellules(CContexteDessin& contexte, RECT& rect, 
                                          int32_t nPremierePosition) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return;
-  const bool bTransp = bTransposee(*pclTable);
+  const bool bTransp = bTransposee();
   CStyleTexte* pclLigne = pclTable->pclGetStyleLigne(nLigne);
   RECT cible = rect;
   contexte.DecaleRect(cible);
@@ -438,7 +490,7 @@ void CPeintreTable::DessineCadreImageLigne(int64_t nLigne, CContexteDessin& cont
   if (!pclStyle || nLigne < 0 || !bCadreImageActif(false, false)) return;
   CCadre& cadre = ox::cadreImageLigne(*pclStyle);
   RECT ligne = rect;
-  if (!bTransposee(*pclTable)) ligne.right = pclTable->Geometrie().nLargeurClient;
+  if (!bTransposee()) ligne.right = pclTable->Geometrie().nLargeurClient;
   cadre.SetRect(ligne);
   DessineFondsCellules(contexte, ligne, nLigne, 0);
   cadre.Dessine(contexte);
@@ -478,7 +530,7 @@ void CPeintreTable::DessineFlecheBandeau(CContexteDessin& contexte, int32_t x, i
   if (!pclStyle || !contexte.hDC) return;
   // An arrow pointing right, or down in the transposed layout.
   POINT points[kPointsFleche];
-  if (bTransposee(*pclTable)) {
+  if (bTransposee()) {
     const POINT bas[kPointsFleche] = {{x, y + 4},     {x - 4, y}, {x - 1, y}, {x - 1, y - 3},
                                       {x + 1, y - 3}, {x + 1, y}, {x + 4, y}};
     std::copy(std::begin(bas), std::end(bas), points);
@@ -508,7 +560,7 @@ HPEN CPeintreTable::hCreeStyloColonnes() {
   CChampTable* pclTable = pclGetTable();
   CElementStyleTable* pclStyle = pclTable ? pclTable->pclGetStyleTable() : nullptr;
   if (!pclStyle || !ox::bGrilleVerticale(*pclStyle)) return nullptr;
-  const uint32_t nCouleur = nCouleurGrille(*pclTable, ox::nCouleurGrilleVerticale(*pclStyle));
+  const uint32_t nCouleur = nCouleurGrille(*this, ox::nCouleurGrilleVerticale(*pclStyle));
   if (bCouleurParDefaut(nCouleur)) return nullptr;
   return hCreeStylo(nCouleur, 0, 1);
 }
@@ -518,7 +570,7 @@ void CPeintreTable::DessineLigneHorizontale(CContexteDessin& contexte, int32_t x
   CChampTable* pclTable = pclGetTable();
   CElementStyleTable* pclStyle = pclTable ? pclTable->pclGetStyleTable() : nullptr;
   if (!pclStyle || nLongueur <= 0 || !(ox::bGrilleHorizontale(*pclStyle) || bForce)) return;
-  TraceLigneGrille(contexte, nCouleurGrille(*pclTable, ox::nCouleurGrilleHorizontale(*pclStyle)),
+  TraceLigneGrille(contexte, nCouleurGrille(*this, ox::nCouleurGrilleHorizontale(*pclStyle)),
                    ox::bGrillePointillee(*pclStyle), x, y, x + nLongueur, y);
 }
 
@@ -526,7 +578,7 @@ void CPeintreTable::DessineLigneVerticale(CContexteDessin& contexte, int32_t x, 
   CChampTable* pclTable = pclGetTable();
   CElementStyleTable* pclStyle = pclTable ? pclTable->pclGetStyleTable() : nullptr;
   if (!pclStyle || nLongueur <= 0 || !ox::bGrilleHorizontale(*pclStyle)) return;
-  TraceLigneGrille(contexte, nCouleurGrille(*pclTable, ox::nCouleurGrilleHorizontale(*pclStyle)),
+  TraceLigneGrille(contexte, nCouleurGrille(*this, ox::nCouleurGrilleHorizontale(*pclStyle)),
                    ox::bGrillePointillee(*pclStyle), x, y, x, y + nLongueur);
 }
 

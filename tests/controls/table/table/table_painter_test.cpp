@@ -16,6 +16,7 @@
 #include "controls/table/table/table_painter.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/table_element.h"
+#include "draw/fills/fill.h"
 #include "draw/text/cell_attributes.h"
 #include "draw/text/text_style.h"
 #include "support/memory_bitmap.h"
@@ -196,6 +197,120 @@ TEST_F(TablePainter, GridLinesSeparateTheRowsAndTheCellsAndADottedGridHasEveryOt
   Paint(canvas);
   for (int32_t x = 0; x < w - 2; ++x)
     EXPECT_EQ(canvas.Pixel(x, h - 1) == kGrid, x % 2 == 0) << "x " << x << " of the dotted separator";
+}
+
+TEST_F(TablePainter, TransposedRowsAreStripsSideBySideAndTheBlankStripsContinueThem) {
+  Columns(2);
+  Rows(3);
+  table->m_bTransposee = 1;
+  MemoryBitmap canvas(Width(), Height(), kBlack);
+  Paint(canvas);
+  const int32_t w = RowHeight();
+  ASSERT_GT(Width(), 6 * w);
+  const std::vector<COLORREF> stripes{kEven, kOdd, kEven, kOdd, kEven, kOdd};
+  for (int32_t r = 0; r < 6; ++r) {
+    EXPECT_EQ(canvas.Pixel(r * w + w / 2, table->nDpiDepuis96(50)), stripes[r]) << "strip " << r;
+    EXPECT_EQ(canvas.Pixel(r * w + w / 2, table->nDpiDepuis96(110)), stripes[r]) << "strip " << r;
+  }
+}
+
+TEST_F(TablePainter, TheRowSelectorBandShowsTheCurrentRowsArrowAndTheCellsStartPastIt) {
+  Columns(2);
+  Rows(3);
+  constexpr COLORREF kArrow = RGB(0, 160, 0);
+  style->nMotA = 1;   // the band is shown
+  style->nMotB = 17;  // 17 pixels wide at 96 dpi
+  style->nCouleur4 = kArrow;
+  table->m_nLigneCurseur = 1;
+  table->m_tabLignes[2].nDrapeaux |= kRowSelected;
+  MemoryBitmap canvas(Width(), Height(), kBlack);
+  Paint(canvas);
+  const int32_t b = table->nDpiDepuis96(17);
+  const int32_t h = RowHeight();
+  const RECT bands[3] = {{0, 0, b, h}, {0, h, b, 2 * h}, {0, 2 * h, b, 3 * h}};
+  auto arrowPixels = [&](const RECT& r) {
+    int32_t n = 0;
+    for (int32_t y = r.top; y < r.bottom; ++y)
+      for (int32_t x = r.left; x < r.right; ++x) n += canvas.Pixel(x, y) == kArrow;
+    return n;
+  };
+  EXPECT_EQ(arrowPixels(bands[0]), 0);
+  EXPECT_GT(arrowPixels(bands[1]), 10) << "the current row's arrow";
+  EXPECT_EQ(arrowPixels(bands[2]), 0);
+  EXPECT_EQ(At(canvas, 0, 0), kEven) << "the cells start right of the band";
+  EXPECT_EQ(canvas.Pixel(b + 1, h / 2), kEven);
+  EXPECT_EQ(table->nGetLargeurTotale(), b + 2 * table->nDpiDepuis96(60)) << "the band takes room in the widths";
+}
+
+TEST_F(TablePainter, TheCellEditedInPlaceIsLeftToItsEditorAndItsRowShowsNoSelection) {
+  Columns(2);
+  Rows(2);
+  table->m_tabLignes[0].nDrapeaux |= kRowSelected;
+  table->m_nLigneCurseur = 0;
+  table->m_bEnSaisie = 1;
+  table->m_nColonneSaisie = 0;
+  MemoryBitmap canvas(Width(), Height(), kBlack);
+  Paint(canvas);
+  EXPECT_EQ(At(canvas, 0, 0), kBlack) << "the edit's window covers its cell";
+  EXPECT_EQ(At(canvas, 0, 1), kEven) << "while a cell is edited, its row is drawn unselected";
+  EXPECT_EQ(At(canvas, 1, 0), kOdd);
+}
+
+TEST_F(TablePainter, ACellsDisplayDataGivesItAHatchOrAGradientUnderItsContent) {
+  Columns(2);
+  Rows(2);
+  CCelluleTable* cells = table->pclGetCellulesMemoire(0);
+  auto* hatch = new CInfoCellule(table->pclGetMesure());
+  hatch->SetGenre(kHachureHorizontale);
+  hatch->SetCouleurFond(kColumn);
+  hatch->SetCouleur(kGrid);
+  cells[0].pclInfo = hatch;
+  auto* gradient = new CInfoCellule(table->pclGetMesure());
+  gradient->SetGenre(1);
+  gradient->SetCouleurFond(kSelected);
+  gradient->SetCouleur(kBlack);
+  cells[1].pclInfo = gradient;
+  MemoryBitmap canvas(Width(), Height(), kBlack);
+  Paint(canvas);
+  const int32_t w = table->nDpiDepuis96(60);
+  const int32_t h = RowHeight();
+  int32_t lines = 0;
+  int32_t ground = 0;
+  for (int32_t y = 0; y < h - 1; ++y) {
+    lines += canvas.Pixel(w - 4, y) == kGrid;
+    ground += canvas.Pixel(w - 4, y) == kColumn;
+  }
+  EXPECT_GT(lines, 0) << "the hatch's lines in the cell's text colour";
+  EXPECT_GT(ground, lines) << "over its background colour";
+  EXPECT_NE(canvas.Pixel(2 * w - 4, 0), canvas.Pixel(2 * w - 4, h - 2)) << "a vertical gradient";
+  EXPECT_EQ(At(canvas, 1, 0), kOdd) << "the next row keeps its stripe";
+  cells[0].pclInfo = nullptr;
+  cells[1].pclInfo = nullptr;
+  delete hatch;
+  delete gradient;
+}
+
+TEST_F(TablePainter, AColumnWideGradientRunsUnderAllTheColumnsCells) {
+  Columns(2);
+  Rows(4);
+  auto* whole = new CInfoCellule(table->pclGetMesure());
+  whole->SetGenre(301);
+  CFond fill;
+  fill.SetCouleur1(RGB(255, 0, 0));
+  fill.SetCouleur2(RGB(0, 0, 255));
+  fill.SetAngle(90);
+  whole->SetFond(fill);
+  whole->SetGenre(301);
+  table->pclGetColonne(1)->m_pclStyle = whole;
+  MemoryBitmap canvas(Width(), Height(), kBlack);
+  Paint(canvas);
+  const int32_t x = table->nDpiDepuis96(120) - 4;
+  const COLORREF top = canvas.Pixel(x, 1);
+  const COLORREF lower = canvas.Pixel(x, 3 * RowHeight() + RowHeight() / 2);
+  EXPECT_NE(top, lower) << "one gradient down the column, across the rows";
+  EXPECT_GT(GetRValue(top), GetRValue(lower));
+  EXPECT_LT(GetBValue(top), GetBValue(lower));
+  EXPECT_EQ(At(canvas, 1, 0), kOdd) << "the other column keeps the stripes";
 }
 
 // ---- Effective cell styles
