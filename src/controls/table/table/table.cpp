@@ -11,6 +11,7 @@
 #include "controls/table/table/table_controller.h"
 #include "controls/table/table/table_painter.h"
 #include "controls/table/table/table_title_drag.h"
+#include "controls/table/table/table_titles_layout.h"
 #include "draw/elements/table_element.h"
 #include "draw/fonts/dpi_source.h"
 
@@ -52,6 +53,7 @@ CChampTable::~CChampTable() {
   for (CColonne* pclColonne : m_tabColonnes) pclColonne->Release();
   m_tabColonnes.Libere();
   m_tabOrdreAffichage.Libere();
+  if (m_pclDispositionTitres) m_pclDispositionTitres->Libere();
   if (m_pclNouvelleLigne) {
     LibereTableauCellules(static_cast<CCelluleTable*>(m_pclNouvelleLigne->pDonnees));
     delete m_pclNouvelleLigne;
@@ -115,6 +117,8 @@ void CChampTable::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM l
   // TODO(table): the windows of the break headers and footers are prepared and the first row height is computed
   // here once the breaks and the row heights come.
   CChampListe::TraiteCreationFenetre(bTraite, wPremier, lSecond);
+  // The band's height is known now that the fonts have the window's DPI; the frame makes room for it.
+  MajHauteurEntete(true);
   // TODO(table): the row style and the odd-row style of the style block are attached, and the saved totals are
   // switched on column by column and kind by kind, once the row styles and the totals come.
   if (bNumeriseurPret() && hGetHwnd()) {

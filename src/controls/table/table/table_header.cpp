@@ -9,6 +9,8 @@
 #include <cwchar>
 #include <utility>
 
+#include "bridge/values/value_readers.h"
+#include "controls/base/property_table.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_header_column.h"
@@ -54,7 +56,7 @@ bool CChampTable::bEnteteAffichee() {
 
 bool CChampTable::bTitresMultilignes() {
   const CElementStyleTable* pclStyle = pclGetStyleTable();
-  return pclStyle && pclStyle->styleEntete.bCoupureMots();
+  return pclStyle && pclStyle->styleEntete.bMultiligne();
 }
 
 CStyleTexte* CChampTable::pclGetStyleEntete() {
@@ -330,4 +332,21 @@ RECT CChampTable::rcGetBoutonMenu() {
   if (nLargeur <= 0) nLargeur = GetSystemMetrics(SM_CXVSCROLL);
   const int32_t x = bBarreVerticaleVisible() ? bande.right : bande.right - nLargeur;
   return RECT{x, bande.top, x + nLargeur, bande.bottom};
+}
+
+// ---- Properties
+
+const ox::PropertyTable& CChampTable::ProprietesClasse() {
+  static const ox::PropertyTable table = ox::PropertyTable::De<CChampTable>(
+      CChampListe::ProprietesClasse(),
+      {
+          // The header height: the computed one is read; the one written is kept at 96 dpi (negative as 0) and
+          // the band follows it.
+          {Property::HeaderHeight, [](CChampTable& t, CValeur& resultat) { resultat.SetEntier(t.m_nHauteurEntete); },
+           [](CChampTable& t, CValeur& valeur) {
+             t.m_nHauteurEnteteForcee = std::max(0, nValeurEntier(valeur));
+             t.MajHauteurEntete(true);
+           }},
+      });
+  return table;
 }
