@@ -117,8 +117,6 @@ void CChampTable::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM l
   // TODO(table): the windows of the break headers and footers are prepared and the first row height is computed
   // here once the breaks and the row heights come.
   CChampListe::TraiteCreationFenetre(bTraite, wPremier, lSecond);
-  // The band's height is known now that the fonts have the window's DPI; the frame makes room for it.
-  MajHauteurEntete(true);
   // TODO(table): the row style and the odd-row style of the style block are attached, and the saved totals are
   // switched on column by column and kind by kind, once the row styles and the totals come.
   if (bNumeriseurPret() && hGetHwnd()) {

@@ -272,8 +272,11 @@ LRESULT CControleurTable::nSurChangementPosition(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CControleurTable::nSurCreationNonClient(WPARAM wParam, LPARAM lParam) {
-  if (!pclGetTable()) return 1;
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return 1;
   // TODO(table): the table's columns and its break zones' controls are prepared first, with the breaks.
+  // The band's height is known before the system first lays out the frame, which makes room for it.
+  pclTable->MajHauteurEntete(false);
   return OnProcDefaut(wParam, lParam);
 }
 
