@@ -11,6 +11,7 @@
 #include "controls/table/table/table_controller.h"
 #include "controls/table/table/table_painter.h"
 #include "controls/table/table/table_title_drag.h"
+#include "controls/table/table/table_titles_layout.h"
 #include "draw/elements/table_element.h"
 #include "draw/fonts/dpi_source.h"
 
@@ -52,6 +53,7 @@ CChampTable::~CChampTable() {
   for (CColonne* pclColonne : m_tabColonnes) pclColonne->Release();
   m_tabColonnes.Libere();
   m_tabOrdreAffichage.Libere();
+  if (m_pclDispositionTitres) m_pclDispositionTitres->Libere();
   if (m_pclNouvelleLigne) {
     LibereTableauCellules(static_cast<CCelluleTable*>(m_pclNouvelleLigne->pDonnees));
     delete m_pclNouvelleLigne;

@@ -298,6 +298,8 @@ class CChampTable : public CChampListe {
   ~CChampTable() override;
 
   // ---- The object: identity, creation, companions, zoom and DPI (table.cpp)
+  // The table's own properties (table_header.cpp for the header height).
+  OX_PROPERTY_TABLE
   int32_t nGetType() const override { return ox::kTableType; }
   int32_t nGetIdTexteType() const override { return ox::kTableKindText; }
   HRESULT hrInitialise();

@@ -5,6 +5,7 @@
 
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_titles_layout.h"
 #include "core/system/sent_requests.h"
 #include "draw/text/cell_attributes.h"
 
@@ -59,6 +60,8 @@ void CChampTable::AjouteColonne(CColonne* pclColonne) {
   if (m_bTotauxActifs) AttacheLignesSpeciales();
   // TODO(table): the header grid takes the new count and the painter forgets its cached cell, once they come.
   if (pclColonne->nGetTypeCellule() == ox::kColumnKindPlanning) m_bColonnePlanning = 1;
+  if (m_pclDispositionTitres) m_pclDispositionTitres->SynchroniseColonnes(m_nNbColonnes, 0, -1);
+  if (hGetHwnd()) MajHauteurEntete(true);
 }
 
 bool CChampTable::bSupprimeColonne(int32_t nColonne) {
@@ -78,6 +81,8 @@ bool CChampTable::bSupprimeColonne(int32_t nColonne) {
 
 void CChampTable::RetireColonneDesTableaux(int32_t nColonne) {
   CColonne* pclColonne = m_tabColonnes[nColonne];
+  int32_t nPosition = 0;
+  while (nPosition < m_nNbColonnes && nGetColonneAffichee(nPosition) != nColonne) ++nPosition;
   m_tabColonnes.Supprime(nColonne);
   --m_nNbColonnes;
   // The display order loses the column, and the columns after it move down one index.
@@ -96,8 +101,10 @@ void CChampTable::RetireColonneDesTableaux(int32_t nColonne) {
       *pn = -1;
     else if (*pn > nColonne)
       --*pn;
+  if (m_pclDispositionTitres) m_pclDispositionTitres->SynchroniseColonnes(m_nNbColonnes, 1, nPosition);
   pclColonne->Release();
   if (m_bTotauxActifs) AttacheLignesSpeciales();
+  if (hGetHwnd()) MajHauteurEntete(true);
 }
 
 LRESULT CChampTable::TraiteDemandeColonne(UINT nMessage, WPARAM wParam, LPARAM lParam) {

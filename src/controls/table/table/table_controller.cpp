@@ -272,8 +272,11 @@ LRESULT CControleurTable::nSurChangementPosition(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CControleurTable::nSurCreationNonClient(WPARAM wParam, LPARAM lParam) {
-  if (!pclGetTable()) return 1;
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable) return 1;
   // TODO(table): the table's columns and its break zones' controls are prepared first, with the breaks.
+  // The band's height is known before the system first lays out the frame, which makes room for it.
+  pclTable->MajHauteurEntete(false);
   return OnProcDefaut(wParam, lParam);
 }
 
@@ -320,9 +323,13 @@ LRESULT CControleurTable::nSurDeplacementSourisNonClient(WPARAM wParam, LPARAM l
   if (!pclTable) return 1;
   POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   pclTable->EcranVersClient(point);
-  // TODO(table): the header's hover (hot titles, borders, padlocks, the totals' tips) comes with the header's
-  // mouse handling; a pressed title follows the pointer meanwhile.
   if (pclTable->bSourisDeplaceeTitrePresse(point.x, point.y)) return 0;
+  const ox::KeepAlive alive(*pclTable);
+  int32_t nColonne = -1;
+  const int32_t nZone = nZoneEnPoint(*pclTable, point.x, point.y, nColonne);
+  pclTable->SourisDeplaceeEntete(nZone, nColonne, static_cast<uint32_t>(wParam), GET_X_LPARAM(lParam),
+                                 GET_Y_LPARAM(lParam));
+  if (!alive.Continue()) return 0;
   return OnNcMouseMove(wParam, lParam);
 }
 

@@ -34,14 +34,10 @@ int64_t nLigneABordure(CChampTable& table, int32_t x, int32_t y) {
 }  // namespace
 
 int32_t CControleurTable::nZoneEnPoint(CChampTable& table, int32_t x, int32_t y, int32_t& nColonne) {
-  // TODO(table): the table's zone test answers every zone (borders, title buttons, grips, the menu button, the
-  // totals band), with the zones under the pointer; the titles in the header band meanwhile.
-  nColonne = -1;
-  const int32_t nBande = ox::nHauteurBandeTitres(table);
-  const int32_t v = table.m_bTransposee ? x : y;
-  if (v < -nBande || v >= 0) return 0;
-  nColonne = table.nGetColonneEnX(x, y, -1);
-  return nColonne >= 0 ? ox::kTableZoneTitle : 0;
+  ox::ResultatZoneTable resultat;
+  const int32_t nZone = table.nGetZone(x, y, resultat);
+  nColonne = resultat.nColonne;
+  return nZone;
 }
 
 void CControleurTable::SuitBulle(const ox::MouseEvent& evenement) {

@@ -69,7 +69,9 @@ int32_t ox::nLargeurSelecteur(CChampTable& table) {
 }
 
 int32_t ox::nHauteurBandeTitres(const CChampTable& table) {
-  return std::max<int32_t>(0, table.m_rcEntete.bottom - table.m_rcEntete.top);
+  if (!const_cast<CChampTable&>(table).bEnteteAffichee()) return 0;
+  return std::max<int32_t>(0, table.m_bTransposee ? table.m_rcEntete.right - table.m_rcEntete.left
+                                                  : table.m_rcEntete.bottom - table.m_rcEntete.top);
 }
 
 int32_t CChampTable::nGetLargeurPlage(int32_t nPremierePosition, int32_t nPositionFin, uint32_t nDrapeaux) {

@@ -9,6 +9,8 @@
 #include <cwchar>
 #include <utility>
 
+#include "bridge/values/value_readers.h"
+#include "controls/base/property_table.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_header_column.h"
@@ -25,6 +27,8 @@ constexpr int32_t kReserveMarqueTitre = 11;
 constexpr int32_t kLargeurMinMesure = 30;
 // A slanted title's band is this much higher than the slanted caption, at 96 dpi.
 constexpr int32_t kMargeTitreIncline = 16;
+// The layout word of the style block that shows the band.
+constexpr int32_t kMotBandeAffichee = 3;
 // The escape character that introduces the styled runs of a title.
 constexpr wchar_t kEchappement = 27;
 // A rich-text title starts with this.
@@ -45,21 +49,22 @@ int32_t nLignesExplicites(const wchar_t* pszTitre) {
 }
 }  // namespace
 
-// ---- The style block's values
+// ---- The style block's values: layout word 4 shows the band, word C is its line height at 96 dpi (0 for the
+// default), and the header frame's caption style writes the titles.
 
 bool CChampTable::bEnteteAffichee() {
   const CElementStyleTable* pclStyle = pclGetStyleTable();
-  return pclStyle && pclStyle->motsDisposition[0] != 0;
+  return pclStyle && pclStyle->motsDisposition[kMotBandeAffichee] != 0;
 }
 
 bool CChampTable::bTitresMultilignes() {
   const CElementStyleTable* pclStyle = pclGetStyleTable();
-  return pclStyle && pclStyle->styleEntete.bCoupureMots();
+  return pclStyle && pclStyle->cadreEntete.styleLibelle.bMultiligne();
 }
 
 CStyleTexte* CChampTable::pclGetStyleEntete() {
   CElementStyleTable* pclStyle = pclGetStyleTable();
-  return pclStyle ? &pclStyle->styleEntete : nullptr;
+  return pclStyle ? &pclStyle->cadreEntete.styleLibelle : nullptr;
 }
 
 int32_t CChampTable::nGetGenreEntete() {
@@ -69,7 +74,8 @@ int32_t CChampTable::nGetGenreEntete() {
 
 int32_t CChampTable::nGetHauteurLigneEntete() {
   const CElementStyleTable* pclStyle = pclGetStyleTable();
-  return nDpiDepuis96(pclStyle ? pclStyle->nMotB : ox::kTableHeaderBottomDefault);
+  const int32_t n = pclStyle ? pclStyle->nMotC : 0;
+  return nDpiDepuis96(n > 0 ? n : ox::kTableHeaderBottomDefault);
 }
 
 // ---- Widths of the titles
@@ -330,4 +336,21 @@ RECT CChampTable::rcGetBoutonMenu() {
   if (nLargeur <= 0) nLargeur = GetSystemMetrics(SM_CXVSCROLL);
   const int32_t x = bBarreVerticaleVisible() ? bande.right : bande.right - nLargeur;
   return RECT{x, bande.top, x + nLargeur, bande.bottom};
+}
+
+// ---- Properties
+
+const ox::PropertyTable& CChampTable::ProprietesClasse() {
+  static const ox::PropertyTable table = ox::PropertyTable::De<CChampTable>(
+      CChampListe::ProprietesClasse(),
+      {
+          // The header height: the computed one is read; the one written is kept at 96 dpi (negative as 0) and
+          // the band follows it.
+          {Property::HeaderHeight, [](CChampTable& t, CValeur& resultat) { resultat.SetEntier(t.m_nHauteurEntete); },
+           [](CChampTable& t, CValeur& valeur) {
+             t.m_nHauteurEnteteForcee = std::max(0, nValeurEntier(valeur));
+             t.MajHauteurEntete(true);
+           }},
+      });
+  return table;
 }

@@ -5,6 +5,7 @@
 
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "draw/text/text_style.h"
 
 namespace {
 // The extra-element zone's and the loading state's window names, by language (1: the French names) and edition
@@ -113,7 +114,7 @@ void CInterfaceChampTable::GetRectangleZoneDonnees(RECT* prc) {
 void CInterfaceChampTable::GetRectangleTitreColonne(int32_t nColonne, RECT* prc) {
   if (prc) *prc = Table().rcGetTitreColonne(nColonne);
 }
-void CInterfaceChampTable::RecalculeHauteurEntete() {}
+void CInterfaceChampTable::RecalculeHauteurEntete() { Table().MajHauteurEntete(true); }
 int32_t CInterfaceChampTable::nHauteurVers96(int32_t) { return 0; }
 int32_t CInterfaceChampTable::nGetPageCodeEntete() { return 0; }
 HWND CInterfaceChampTable::hGetFenetreTable() { return Table().hGetHwnd(); }
@@ -155,12 +156,12 @@ void CInterfaceChampTable::SetOptionListe(int32_t nOption) { Table().m_nOptionLi
 int32_t CInterfaceChampTable::nGetOptionListe() { return Table().m_nOptionListe612; }
 void CInterfaceChampTable::SetMemoriseDisposition(OXBOOL b) { Table().m_bMemoriseDisposition = Drapeau(b); }
 OXBOOL CInterfaceChampTable::bGetMemoriseDisposition() { return Oui(Table().m_bMemoriseDisposition); }
-void CInterfaceChampTable::SetTitresMultilignes(OXBOOL) {
-  // TODO(table): the header text style on several lines or one, and the header height computed again.
+void CInterfaceChampTable::SetTitresMultilignes(OXBOOL b) {
+  CChampTable& table = Table();
+  if (CStyleTexte* pclStyle = table.pclGetStyleEntete()) pclStyle->SetMultiligne(b != OXFALSE);
+  table.MajHauteurEntete(true);
 }
-OXBOOL CInterfaceChampTable::bGetTitresMultilignes() {
-  return OXFALSE;  // TODO(table): the style block's option, once the table's style block keeps it.
-}
+OXBOOL CInterfaceChampTable::bGetTitresMultilignes() { return Oui(Table().bTitresMultilignes()); }
 void CInterfaceChampTable::SetColonnesMasquables(OXBOOL b) { Table().m_bColonnesMasquables = Drapeau(b); }
 OXBOOL CInterfaceChampTable::bGetColonnesMasquables() { return Oui(Table().m_bColonnesMasquables); }
 void CInterfaceChampTable::SetLignesRedimensionnables(OXBOOL b) { Table().m_bLignesRedimensionnables = Drapeau(b); }

@@ -98,7 +98,7 @@ void CChampTable::AfficheColonne(int32_t nColonne) {
   }
   if (bEstDroiteAGauche()) x = m_nLargeurDefilable - m_nLargeurVisibleH - x;
   SetPositionHorizontale(std::max(0, x));
-  InvalideRect(&m_rcEntete, false);
+  DessineBandeEntete();
   // TODO(table): the edit controls of the current row and the totals rows follow, with in-place editing and totals.
 }
 

@@ -91,12 +91,12 @@ void CChampTable::SetCurseur(int32_t nEtat) {
   const int32_t nFin = m_nEtatSouris;
   m_nEtatSouris = nEtat;
   if (nFin == ox::kTableMouseHeaderPressed) {
-    InvalideRect(&m_rcEntete, false);
+    DessineBandeEntete();
   } else if (nFin == ox::kTableMouseSelectionZone) {
     // TODO(table): the end-of-selection step of the table's controller runs here, with the selection zone.
   } else if (nFin == ox::kTableMouseHeaderHot) {
     m_tabEtatSurvol[0] = -1;  // the hot header column
-    InvalideRect(&m_rcEntete, false);
+    DessineBandeEntete();
   }
 }
 

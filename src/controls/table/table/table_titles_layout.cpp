@@ -7,7 +7,6 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "core/streams/memory_stream.h"
-#include "draw/elements/table_element.h"
 #include "draw/styles/versioned_record.h"
 
 namespace {
@@ -162,10 +161,7 @@ void CDispositionTitres::DeplaceColonne(int32_t nDepuis, int32_t nVers, int32_t 
 
 int32_t CDispositionTitres::nGetHauteurLigne() {
   if (!m_pclTable) return 0;
-  if (m_nHauteurTotale == ox::kTitlesLayoutLineHeights) {
-    const CElementStyleTable* pclStyle = m_pclTable->pclGetStyleTable();
-    return m_pclTable->nDpiDepuis96(pclStyle ? pclStyle->nMotB : ox::kTableHeaderBottomDefault);
-  }
+  if (m_nHauteurTotale == ox::kTitlesLayoutLineHeights) return m_pclTable->nGetHauteurLigneEntete();
   return m_pclTable->nDpiDepuis96(m_nHauteurTotale / std::max(nGetNbLignes(), 1));
 }
 

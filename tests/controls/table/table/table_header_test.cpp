@@ -1,0 +1,165 @@
+// The table's header band through the real DLLs: its height (forced, and grown by titles on several lines), and the
+// cursor that the real pointer gets over the border between two titles, upright and transposed.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+
+#include <ox220obj/control_reference.h>
+#include <ox220obj/root_object.h>
+#include <ox220obj/table_interface.h>
+
+#include "authoring.h"
+#include "controls/edit.h"
+#include "controls/table.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+constexpr uint16_t kCursorColumnBorder = 8194;
+constexpr uint16_t kCursorRowBorder = 8195;
+constexpr int32_t kFirstWidth = 80;  // at 96 dpi
+
+class TableHeader : public AuthoredWindowTest {
+ protected:
+  void TearDown() override {
+    if (face) face->nLibere();
+    AuthoredWindowTest::TearDown();
+  }
+  // A table of two edit columns at 16, 16, 220 x 140 on a window; the first column is `kFirstWidth` wide.
+  ControlHandle OpenTable(const std::wstring& firstTitle = L"Code", int32_t transposed = 0) {
+    Control design = Table(L"Orders").At(16, 16, 220, 140);
+    auto& part = design.Own<TablePart>();
+    part.Column(L"Code", Edit(L"cellCode"), kFirstWidth).Column(L"Town", Edit(L"cellTown"), 90);
+    part.columns[0].title = firstTitle;
+    part.transposed = transposed;
+    OpenWindow& window = Open(Window(L"Tables").Size(300, 220).Add(std::move(design)));
+    ControlHandle table = window[L"Orders"];
+    hwnd = table.Hwnd();
+    ox::test::PumpUntil([&] { return hwnd && IsWindowVisible(hwnd); });
+    auto* root = static_cast<IObjetRacine*>(table.Object());
+    void* raw = root ? root->pclGetInterface() : nullptr;
+    face = raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
+    return table;
+  }
+  // The client area's origin on screen: the band lies just above it (on its left when transposed).
+  POINT ClientOrigin() const {
+    POINT origin{0, 0};
+    ClientToScreen(hwnd, &origin);
+    return origin;
+  }
+  int32_t ClientTopInWindow() const {
+    RECT window{};
+    GetWindowRect(hwnd, &window);
+    return ClientOrigin().y - window.top;
+  }
+  // Where the pointer rests, with the cursor that the table gave it.
+  HCURSOR CursorAt(POINT point) {
+    mouse.MoveTo(point);
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+    mouse.MoveTo(POINT{point.x, point.y});
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+    return GetCursor();
+  }
+  void CloseWindows() {
+    for (auto& window : opened_) window->Close();
+    ox::test::PumpUntil(
+        [&] { return std::none_of(opened_.begin(), opened_.end(), [](auto& w) { return w->IsOpen(); }); });
+    opened_.clear();
+  }
+  static HCURSOR LibraryCursor(uint16_t number) {
+    return LoadCursorW(GetModuleHandleW(L"ox220obj.dll"), MAKEINTRESOURCEW(number));
+  }
+
+  HWND hwnd = nullptr;
+  IInterfaceChampTable* face = nullptr;
+  ox::test::Mouse mouse;
+};
+
+// The system keeps what it makes for the first frames, cursors and header glyphs that it draws for the whole
+// process: a first table is opened and hovered, upright and transposed, before the tests count handles.
+class WarmUp : public TableHeader {};
+TEST_F(WarmUp, AFirstTableOnAWindowUnderThePointer) {
+  for (int32_t transposed : {0, 1}) {
+    ASSERT_TRUE(OpenTable(L"Code", transposed).Exists());
+    const POINT origin = ClientOrigin();
+    const int32_t edge = ox::test::Screen::Scaled(kFirstWidth);
+    const int32_t band = face->nGetHauteurEntete() / 2;
+    for (int32_t d : {-4, -3, -4}) {
+      if (transposed)
+        CursorAt(POINT{origin.x - band, origin.y + edge + d});
+      else
+        CursorAt(POINT{origin.x + edge + d, origin.y - band});
+    }
+    face->nLibere();
+    face = nullptr;
+    CloseWindows();
+  }
+}
+
+TEST_F(TableHeader, AForcedHeightIsTakenAt96DpiAndTheRowsStartBelowTheBand) {
+  ControlHandle table = OpenTable();
+  ASSERT_NE(face, nullptr);
+  const int32_t before = ClientTopInWindow();
+  const int32_t computed = face->nGetHauteurEntete();
+  EXPECT_EQ(computed, ox::test::Screen::Scaled(17));
+  table.Set(Property::kHeaderHeight, 40);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  EXPECT_EQ(face->nGetHauteurEntete(), ox::test::Screen::Scaled(40));  // 60 at 144 dpi
+  EXPECT_EQ(table.Text(Property::kHeaderHeight), std::to_wstring(ox::test::Screen::Scaled(40)));
+  EXPECT_EQ(ClientTopInWindow() - before, ox::test::Screen::Scaled(40) - computed);
+}
+
+TEST_F(TableHeader, TitlesOnSeveralLinesGrowTheBandUpToFiveLines) {
+  // The band of a title of n lines, with titles on several lines.
+  const auto band = [&](const std::wstring& title) {
+    OpenTable(title);
+    face->SetTitresMultilignes(OXTRUE);
+    const int32_t height = face->nGetHauteurEntete();
+    face->nLibere();
+    face = nullptr;
+    CloseWindows();
+    return height;
+  };
+  const int32_t one = band(L"Code");
+  const int32_t two = band(L"Code\r\nTown");
+  const int32_t five = band(L"1\r\n2\r\n3\r\n4\r\n5");
+  const int32_t six = band(L"1\r\n2\r\n3\r\n4\r\n5\r\n6");
+  const int32_t line = two - one;
+  EXPECT_EQ(one, ox::test::Screen::Scaled(17));
+  ASSERT_GT(line, 0);
+  EXPECT_EQ(five, one + 4 * line);
+  EXPECT_EQ(six, five);
+  // A title that cannot break keeps the band at one line.
+  EXPECT_EQ(band(L"Code\x1b"
+                 L"C"),
+            one);
+}
+
+TEST_F(TableHeader, ThePointerThreePixelsLeftOfATitlesRightEdgeGetsTheResizeCursorAndFourTheArrow) {
+  OpenTable();
+  const POINT origin = ClientOrigin();
+  const int32_t edge = origin.x + ox::test::Screen::Scaled(kFirstWidth);
+  const int32_t y = origin.y - face->nGetHauteurEntete() / 2;
+  EXPECT_EQ(CursorAt(POINT{edge - 4, y}), LoadCursorW(nullptr, IDC_ARROW));
+  EXPECT_EQ(CursorAt(POINT{edge - 3, y}), LibraryCursor(kCursorColumnBorder));
+  EXPECT_EQ(CursorAt(POINT{edge - 4, y}), LoadCursorW(nullptr, IDC_ARROW));
+}
+
+TEST_F(TableHeader, TransposedTheBorderBelowATitleGetsTheOtherResizeCursor) {
+  OpenTable(L"Code", 1);
+  const POINT origin = ClientOrigin();
+  const int32_t edge = origin.y + ox::test::Screen::Scaled(kFirstWidth);
+  const int32_t x = origin.x - face->nGetHauteurEntete() / 2;
+  EXPECT_EQ(CursorAt(POINT{x, edge - 4}), LoadCursorW(nullptr, IDC_ARROW));
+  EXPECT_EQ(CursorAt(POINT{x, edge - 3}), LibraryCursor(kCursorRowBorder));
+}
+
+}  // namespace
+}  // namespace ox::authoring

@@ -1,0 +1,305 @@
+// The table's titles on tables made in the test: the zones of a title and of the borders between titles, the header
+// cell states, the titles that span columns, the title layout on several lines with its stored form, and the
+// extended caption frames that its cells carry.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "controls/table/table/table_titles_layout.h"
+#include "core/streams/memory_stream.h"
+#include "draw/elements/table_element.h"
+#include "draw/frames/frame_caption_extended.h"
+#include "draw/styles/versioned_record.h"
+
+namespace ox::test {
+namespace {
+
+constexpr int32_t kTypeEdit = 2;
+
+class TableTitles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+    table = pclObjet->pclGetChamp()->pclGetChampTable();
+  }
+  void TearDown() override { table->nLibereReference(); }
+  // The table's described size, without a window: 300 x 100.
+  void Sized() {
+    table->Geometrie().nLargeur = table->Geometrie().nLargeurClient = 300;
+    table->Geometrie().nHauteur = table->Geometrie().nHauteurClient = 100;
+    table->Geometrie().nLargeur96 = 300;
+    table->Geometrie().nHauteur96 = 100;
+  }
+  void Columns(const std::vector<int32_t>& widths) {
+    for (int32_t w : widths) {
+      CColonne* colonne = table->AjouteNouvelleColonne(L"C", kTypeEdit);
+      ASSERT_NE(colonne, nullptr);
+      colonne->m_nLargeur = w;
+    }
+  }
+  // The zone at a point of the band, given from the band's left and top.
+  int32_t Zone(int32_t x, int32_t y, int32_t* column = nullptr) {
+    const RECT band = table->rcGetZoneTitres();
+    POINT cadre{};
+    table->GetDecalageCadre(cadre);
+    ox::ResultatZoneTable resultat;
+    const int32_t zone = table->nGetZone(band.left + x - cadre.x, band.top + y - cadre.y, resultat);
+    if (column) *column = resultat.nColonne;
+    return zone;
+  }
+  CChampTable* table = nullptr;
+};
+
+TEST_F(TableTitles, TheBorderIsThreePixelsEitherSideOfATitlesRightEdgeAndTheGripFiveToEightFromItsLeft) {
+  Columns({60, 80});
+  Sized();
+  table->MajHauteurEntete(false);
+  const RECT band = table->rcGetZoneTitres();
+  ASSERT_TRUE(table->bEnteteAffichee());
+  ASSERT_GT(band.right - band.left, 140);
+  ASSERT_EQ(band.bottom - band.top, table->nGetHauteurLigneEntete());
+  struct Case {
+    int32_t x;
+    int32_t zone;
+    int32_t column;
+  };
+  const Case cases[] = {{56, kTableZoneTitle, 0},        {57, kTableZoneColumnBorder, 0},
+                        {63, kTableZoneColumnBorder, 0}, {64, kTableZoneTitle, 1},
+                        {65, kTableZoneTitleGrip, 1},    {68, kTableZoneTitleGrip, 1},
+                        {69, kTableZoneTitle, 1},        {5, kTableZoneTitleGrip, 0},
+                        {4, kTableZoneTitle, 0},         {137, kTableZoneColumnBorder, 1}};
+  for (const Case& c : cases) {
+    int32_t column = -2;
+    EXPECT_EQ(Zone(c.x, 5, &column), c.zone) << c.x;
+    EXPECT_EQ(column, c.column) << c.x;
+  }
+}
+
+TEST_F(TableTitles, ATitleThatSpansTheNextColumnsSwallowsTheirTitlesAndAHiddenOneTakesNoRoom) {
+  Columns({60, 30, 40, 50});
+  table->pclGetColonne(1)->m_nDrapeauxEntete = kColumnHeaderSpans;
+  table->pclGetColonne(2)->m_nDrapeauxEntete = kColumnHeaderSpans;
+  EXPECT_EQ(table->nGetLargeurTitre(0), 130);
+  EXPECT_EQ(table->nGetLargeurTitre(1), 0);
+  EXPECT_EQ(table->nGetLargeurTitre(2), 0);
+  EXPECT_EQ(table->nGetLargeurTitre(3), 50);
+  table->pclGetColonne(1)->m_bVisible = 0;
+  EXPECT_EQ(table->nGetLargeurTitre(0), 100);
+  table->pclGetColonne(0)->m_nDrapeauxEntete = kColumnHeaderZeroWidth;
+  EXPECT_EQ(table->nGetLargeurEnteteEtendue(0), 0);
+}
+
+TEST_F(TableTitles, AHeaderCellShowsItsPressedHotAndSortedStatesByTheHeaderKind) {
+  Columns({60, 80});
+  CElementStyleTable* style = table->pclGetStyleTable();
+  style->cadreEntete.nGenre = kTableHeaderThemed;
+  table->m_nColonneTri = 1;
+  EXPECT_EQ(table->nGetEtatCelluleEntete(0, false), 0);
+  EXPECT_EQ(table->nGetEtatCelluleEntete(1, false), 3);
+  EXPECT_EQ(table->nGetEtatCelluleEntete(1, true), 2);
+  table->m_nEtatSouris = kTableMouseHeaderPressed;
+  table->m_nColonneSouris2 = 0;
+  EXPECT_EQ(table->nGetEtatCelluleEntete(0, false), 1);
+  style->cadreEntete.nGenre = kTableHeaderKind18;
+  EXPECT_EQ(table->nGetEtatCelluleEntete(0, false), 19);
+  style->cadreEntete.nGenre = kTableHeaderKind17;
+  EXPECT_EQ(table->nGetEtatCelluleEntete(0, false), 21);
+  table->m_nEtatSouris = kTableMouseHeaderHot;
+  table->m_tabEtatSurvol[0] = 0;
+  EXPECT_EQ(table->nGetEtatCelluleEntete(0, false), 22);
+  style->cadreEntete.nGenre = 6;
+  EXPECT_EQ(table->nGetEtatCelluleEntete(0, false), 0);
+  table->m_nEtatSouris = kTableMouseNone;
+}
+
+TEST_F(TableTitles, AForcedHeaderHeightWinsOverTheTitles) {
+  Columns({60});
+  table->m_nHauteurEnteteForcee = 40;
+  table->MajHauteurEntete(false);
+  EXPECT_EQ(table->m_nHauteurEntete, table->nDpiDepuis96(40));
+}
+
+// ---- The title layout
+
+class TitleLayout : public TableTitles {
+ protected:
+  void SetUp() override {
+    TableTitles::SetUp();
+    Columns({60, 30, 40});
+    layout = table->pclGetDispositionTitres(true);
+  }
+  uint32_t Flags(int32_t position, int32_t line) {
+    CCelluleTitre* cell = layout->pclGetCellule(position, line);
+    const uint32_t flags = cell ? cell->nDrapeaux : 0xFFFFFFFF;
+    if (cell) cell->Libere();
+    return flags;
+  }
+  void SetFlags(int32_t position, int32_t line, uint32_t flags, const wchar_t* caption = nullptr) {
+    CCelluleTitre* cell = layout->pclGetCellule(position, line);
+    ASSERT_NE(cell, nullptr);
+    cell->nDrapeaux = flags;
+    if (caption) cell->sLibelle.Affecte(caption);
+    cell->Libere();
+  }
+  CDispositionTitres* layout = nullptr;
+};
+
+TEST_F(TitleLayout, ANewLayoutHasOneLineOfTheColumnTitlesAndGrowsAtTheTop) {
+  ASSERT_EQ(layout->nGetNbLignes(), 1);
+  EXPECT_EQ(layout->nGetNbColonnes(), 3);
+  SetFlags(0, 0, 0, L"Bottom");
+  layout->SetNbLignes(3);
+  ASSERT_EQ(layout->nGetNbLignes(), 3);
+  CCelluleTitre* kept = layout->pclGetCellule(0, 2);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->nLigne, 2);
+  EXPECT_STREQ(kept->sLibelle.pszOuVide(), L"Bottom");
+  kept->Libere();
+  layout->SetNbLignes(1);
+  EXPECT_EQ(layout->nGetNbLignes(), 1);
+  EXPECT_EQ(layout->pclGetCellule(0, 1), nullptr);
+}
+
+TEST_F(TitleLayout, RemovingTheFirstOrTheLastColumnClearsTheBitsThatPointedPastIt) {
+  SetFlags(0, 0, kTitleMergedRight);
+  SetFlags(1, 0, kTitleCoveredLeft | kTitleMergedRight);
+  SetFlags(2, 0, kTitleCoveredLeft);
+  ASSERT_TRUE(table->bSupprimeColonne(0));
+  EXPECT_EQ(layout->nGetNbColonnes(), 2);
+  EXPECT_EQ(Flags(0, 0), kTitleMergedRight);
+  ASSERT_TRUE(table->bSupprimeColonne(1));
+  EXPECT_EQ(Flags(0, 0), 0u);
+}
+
+TEST_F(TitleLayout, ALineIsTheTotalHeightSharedByTheLinesAndAGroupOverAHiddenColumnIsAsWideAsTheVisibleOnes) {
+  layout->SetNbLignes(2);
+  layout->m_nHauteurTotale = 90;
+  EXPECT_EQ(layout->nGetHauteurLigne(), table->nDpiDepuis96(45));
+  SetFlags(0, 0, kTitleMergedRight, L"Group");
+  SetFlags(1, 0, kTitleCoveredLeft | kTitleMergedRight);
+  SetFlags(2, 0, kTitleCoveredLeft);
+  table->pclGetColonne(1)->m_bVisible = 0;
+  CCelluleTitre* group = layout->pclGetCellule(0, 0);
+  EXPECT_EQ(layout->GetTailleCellule(*group).cx, 100);
+  group->Libere();
+}
+
+TEST_F(TitleLayout, TheStoredFormComesBackAndALayoutForOtherColumnsIsSkippedLeavingOneLine) {
+  layout->SetNbLignes(2);
+  SetFlags(0, 0, kTitleMergedRight, L"Group");
+  SetFlags(1, 0, kTitleCoveredLeft);
+  CFluxMemoire flux;
+  layout->Ecrit(flux);
+  const uint32_t size = flux.nRembobine();
+  layout->SetNbLignes(1);
+  layout->Lit(flux);
+  EXPECT_EQ(flux.nPosition(), size);
+  ASSERT_EQ(layout->nGetNbLignes(), 2);
+  EXPECT_EQ(Flags(0, 0), kTitleMergedRight);
+  CCelluleTitre* group = layout->pclGetCellule(0, 0);
+  EXPECT_STREQ(group->sLibelle.pszOuVide(), L"Group");
+  group->Libere();
+
+  // A record made by hand for 5 columns, with a line count far beyond its bytes: skipped whole.
+  CFluxMemoire autre;
+  autre.EcritEntier(kTitlesLayoutVersion);
+  autre.EcritEntier(3 * 4);
+  autre.EcritEntier(5);
+  autre.EcritEntier(1000000);
+  autre.nRembobine();
+  layout->Lit(autre);
+  EXPECT_EQ(layout->nGetNbLignes(), 1);
+  EXPECT_EQ(layout->nGetNbColonnes(), 3);
+
+  // The right count with a line count beyond the bytes of the block fails before any cell is made.
+  CFluxMemoire coupe;
+  coupe.EcritEntier(kTitlesLayoutVersion);
+  coupe.EcritEntier(3 * 4);
+  coupe.EcritEntier(3);
+  coupe.EcritEntier(1000000);
+  coupe.nRembobine();
+  EXPECT_ANY_THROW(layout->Lit(coupe));
+}
+
+TEST_F(TitleLayout, ALayoutOfVersion1001HasNoCellFrames) {
+  CFluxMemoire flux;
+  flux.EcritEntier(1001);
+  ox::BlocEcrit bloc(flux);
+  flux.EcritEntier(3);
+  flux.EcritEntier(1);
+  for (int i = 0; i < 3; ++i) {
+    flux.EcritEntier(0);
+    flux.EcritChaineUTF8(L"T", true);
+  }
+  bloc.Ferme();
+  const uint32_t size = flux.nRembobine();
+  layout->Lit(flux);
+  EXPECT_EQ(flux.nPosition(), size);
+  CCelluleTitre* cell = layout->pclGetCellule(2, 0);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_STREQ(cell->sLibelle.pszOuVide(), L"T");
+  cell->Libere();
+}
+
+// ---- Extended caption frames
+
+TEST(ExtendedFrame, AFreshFrameOverridesNothingAndExplicitColoursAreDerivedBits) {
+  CCadreLibelleEtendu base;
+  CCadreLibelleEtendu over;
+  EXPECT_EQ(over.nMasqueEffectif(), 0u);
+  EXPECT_EQ(CCadreLibelleEtendu::pclFusionne(&base, over, nullptr, nullptr), &base);
+  over.nCouleurFond = 0x00123456;
+  EXPECT_EQ(over.nMasqueEffectif(), kSurchargeFondDerive);
+  EXPECT_EQ(over.nGetMasqueStocke(), 0u);
+  over.nCouleurFond = kCouleurDefaut;
+  EXPECT_EQ(over.nMasqueEffectif(), 0u);
+  over.AjouteMasque(kSurchargeFondDerive | kSurchargeCouleurPoliceDerivee);
+  EXPECT_EQ(over.nGetMasqueStocke(), 0u);
+}
+
+TEST(ExtendedFrame, TheFrameBitLeavesTheBackgroundAndTheBackgroundBitLeavesTheBorder) {
+  CCadreLibelleEtendu target;
+  target.nGenre = kFrameRaised3D;
+  target.nCouleurFond = 0x00AAAAAA;
+  CCadreLibelleEtendu source;
+  source.nGenre = kFrameLine;
+  source.nCouleurFond = 0x00111111;
+  source.AjouteMasque(kSurchargeCadre);
+  source.nCouleurFond = kCouleurDefaut;
+  CCadreLibelleEtendu::AppliqueSurcharges(target, source);
+  EXPECT_EQ(target.nGenre, kFrameLine);
+  EXPECT_EQ(target.nCouleurFond, 0x00AAAAAAu);
+  CCadreLibelleEtendu colour;
+  colour.nGenre = kFrameSunken3D;
+  colour.nCouleurFond = 0x00222222;
+  CCadreLibelleEtendu::AppliqueSurcharges(target, colour);
+  EXPECT_EQ(target.nGenre, kFrameLine);
+  EXPECT_EQ(target.nCouleurFond, 0x00222222u);
+}
+
+TEST(ExtendedFrame, ARecordWithATrailingFieldOfALaterWriterIsReadAndTheFieldSkipped) {
+  CCadreLibelleEtendu frame;
+  frame.AjouteMasque(kSurchargeGras | kSurchargeCadre);
+  CFluxMemoire flux;
+  {
+    flux.EcritEntier(kCadreLibelleEtenduTag);
+    ox::BlocEcrit bloc(flux);
+    CCadreLibelle::Ecrit(flux, frame);
+    flux.EcritEntier(frame.nGetMasqueStocke());
+    flux.EcritEntier(0xDEADBEEF);  // a later field
+  }
+  const uint32_t size = flux.nRembobine();
+  CCadreLibelleEtendu read;
+  CCadreLibelleEtendu::Lit(read, flux, 1);
+  EXPECT_EQ(flux.nPosition(), size);
+  EXPECT_EQ(read.nGetMasqueStocke(), kSurchargeGras | kSurchargeCadre);
+}
+
+}  // namespace
+}  // namespace ox::test
