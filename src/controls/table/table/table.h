@@ -126,7 +126,7 @@ inline constexpr uint32_t kTableRowHeightKeepControls = 0x4;
 // `CChampTable::AjusteHauteurLigne`: fit the row even while the rows are iterated.
 inline constexpr uint32_t kTableFitWhileIterating = 0x20;
 // The private message that completes a recomputation of the row heights, posted at most once at a time.
-inline constexpr UINT kTableMessageRowHeights = 0x775;
+inline constexpr UINT kTableMessageRowHeights = kMessageTableDeferredLayout;
 
 // The growth step of the column and display-order arrays, and the images' side at 96 dpi.
 inline constexpr int32_t kTableColumnsGrowStep = 8;

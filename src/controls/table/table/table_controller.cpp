@@ -122,7 +122,11 @@ LRESULT CControleurTable::OnDispositionDifferee(WPARAM /*wParam*/, LPARAM /*lPar
 void CControleurTable::EtapeDispositionDifferee(uintptr_t /*nArgument*/) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return;
-  // TODO(table): the table's row-layout step runs here, with the automatic row heights.
+  // The row heights changed: the rows are laid out again, the scroll bars follow, and the table is redrawn.
+  // TODO(table): the edit controls of a cell edited in place are placed again, with in-place editing.
+  pclTable->RecalculeAffichage(0, nullptr);
+  pclTable->MetAJourAscenseurs();
+  pclTable->Invalide(nullptr, 0);
   if (m_pclMinuterieDisposition) m_pclMinuterieDisposition->Arrete();
 }
 

@@ -111,9 +111,7 @@ ox::Handled CControleurTable::OnDoubleClicGauche(ox::MouseEvent& evenement) {
   if (pclTable->bLignesRedimensionnables() && (nEtat == ox::kTableMouseNone || nEtat == ox::kTableMouseOverRowBorder)) {
     const int64_t nLigne = nLigneABordure(*pclTable, evenement.x, evenement.y);
     if (nLigne >= 0) {
-      // TODO(table): the row's height becomes what its content needs, at most the largest row height, with the
-      // automatic row heights.
-      (void)nLigne;
+      pclTable->AjusteHauteurLigneAuContenu(nLigne);
       pclTable->SetCurseur(ox::kTableMouseNone);
       return ox::Handled::Yes;
     }
