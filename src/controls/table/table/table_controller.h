@@ -20,8 +20,6 @@ inline constexpr int32_t kFeatureCtrlWheelZoom = 32046;
 inline constexpr int32_t kFeatureTableZoom = 32105;
 // A notch of Ctrl+wheel zooms the table by this many percent.
 inline constexpr int32_t kTableWheelZoomStep = 15;
-// A row's lower border takes a double click this many pixels above or below it, at 96 dpi.
-inline constexpr int32_t kTableRowBorderReach = 3;
 // The narrowest width that a dragged column border gives a column.
 inline constexpr int32_t kTableColumnWidthDragMin = 4;
 }  // namespace ox

@@ -18,18 +18,10 @@ constexpr int32_t kEtatDefilementGlisse = 15;
 
 // The row whose lower border lies within reach of a point, -1 for none.
 int64_t nLigneABordure(CChampTable& table, int32_t x, int32_t y) {
-  // TODO(table): the table's row-border search (merged cells, hidden rows, rows that may not be resized, a window
-  // with an origin) decides, with the zones under the pointer; the visible rows' borders meanwhile.
-  const int32_t nPortee = table.nDpiDepuis96(ox::kTableRowBorderReach);
-  const int32_t v = table.m_bTransposee ? x : y;
-  const int64_t nFin =
-      std::min<int64_t>(table.nGetNbLignes(), table.m_nPremiereLigneVisible + table.m_nNbLignesPage + 1);
-  for (int64_t nLigne = std::max<int64_t>(table.m_nPremiereLigneVisible, 0); nLigne < nFin; ++nLigne) {
-    const RECT rect = table.rcGetLigneSansRuptures(nLigne);
-    const int32_t nBas = table.m_bTransposee ? rect.right : rect.bottom;
-    if (std::abs(v - nBas) <= nPortee) return nLigne;
-  }
-  return -1;
+  int64_t nLigne = -1;
+  const bool bBord =
+      table.m_bTransposee ? table.bBordureLigneTransposee(x, y, nLigne) : table.bBordureLigne(x, y, nLigne);
+  return bBord ? nLigne : -1;
 }
 }  // namespace
 

@@ -15,11 +15,8 @@
 namespace {
 // Whether a point in client coordinates lies on a column's title.
 bool bSurTitre(CChampTable& table, int32_t x, int32_t y, int32_t nColonne) {
-  // TODO(table): the header band's zone test decides (its title buttons and borders answer other zones), with
-  // the header band; the band's extent along the titles meanwhile.
-  const int32_t nBande = ox::nHauteurBandeTitres(table);
-  const int32_t v = table.m_bTransposee ? x : y;
-  return v >= -nBande && v < 0 && nColonne >= 0 && table.nGetColonneEnX(x, y, -1) == nColonne;
+  int32_t nSousPoint = -1;
+  return table.nGetColonneEnPoint(x, y, nSousPoint) == ox::kTableZoneTitle && nSousPoint == nColonne;
 }
 }  // namespace
 

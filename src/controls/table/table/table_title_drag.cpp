@@ -109,7 +109,12 @@ void CDeplaceurColonne::Glisse(int32_t x, int32_t y) {
   while (IsWindow(hWnd) && GetCapture() == hWnd) {
     bTraiteMessagesEnAttente(0, nullptr, false);
     if (!IsWindow(hWnd) || GetCapture() != hWnd) break;
-    if (bEchapEnfonce()) break;
+    if (bEchapEnfonce()) {
+      // Escape cancels the gesture: the release that follows moves nothing.
+      m_table.SetCurseur(ox::kTableMouseNone);
+      ReleaseCapture();
+      break;
+    }
     const POINT point = CurseurClient(hWnd);
     if (point.x == m_ptDernier.x && point.y == m_ptDernier.y) {
       MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);

@@ -4,9 +4,12 @@
 
 #include <stdint.h>
 
+#include <wchar.h>
+
 #include <algorithm>
 #include <vector>
 
+#include "bridge/values/value_readers.h"
 #include "bridge/values/vm_calc_binding.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
@@ -21,14 +24,23 @@ constexpr uint32_t kTriClicTitre = 0x4;
 constexpr uint32_t kTriClicTitreSeul = 0x14;
 
 // -1, 0 or 1: numbers before texts before the other kinds, then by the virtual machine's equality and its
-// greater-than; 0 for two values that do not compare.
+// greater-than; without them, numbers by value and texts in code-unit order.
 int32_t nCompareValeurs(const CValeur& a, const CValeur& b) {
   const int32_t nFamilleA = a.bEstNumerique() ? 0 : (a.bEstChaine() ? 1 : 2);
   const int32_t nFamilleB = b.bEstNumerique() ? 0 : (b.bEstChaine() ? 1 : 2);
   if (nFamilleA != nFamilleB) return nFamilleA < nFamilleB ? -1 : 1;
   int32_t bEgal = 0, bSuperieur = 0;
-  if (nEgaliteValeurs(a, b, &bEgal) != 0 || bEgal || nSuperieurValeurs(a, b, &bSuperieur) != 0) return 0;
-  return bSuperieur ? 1 : -1;
+  if (nEgaliteValeurs(a, b, &bEgal) == 0 && nSuperieurValeurs(a, b, &bSuperieur) == 0)
+    return bEgal ? 0 : (bSuperieur ? 1 : -1);
+  if (nFamilleA == 0) {
+    const double ra = rValeurReel(a), rb = rValeurReel(b);
+    return ra < rb ? -1 : (ra > rb ? 1 : 0);
+  }
+  CValeur porteurA, porteurB;
+  const wchar_t* pszA = pszValeurTexte(a, porteurA, nullptr);
+  const wchar_t* pszB = pszValeurTexte(b, porteurB, nullptr);
+  const int32_t r = wcscmp(pszA ? pszA : L"", pszB ? pszB : L"");
+  return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 }  // namespace
 

@@ -1,0 +1,163 @@
+// A table's title clicks, sorts, column moves and the steps of its Ctrl+wheel zoom, on tables made in the test: the
+// keys that a click on a title sorts on, where a moved column lands, and the zoom's steps.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/controller.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "controls/table/table/table_controller.h"
+
+namespace ox::test {
+namespace {
+
+class TableTitles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+    table = pclObjet->pclGetChamp()->pclGetChampTable();
+    for (const wchar_t* name : {L"A", L"B", L"C"}) {
+      CColonne* colonne = table->AjouteNouvelleColonne(name, kColumnKindEdit);
+      ASSERT_NE(colonne, nullptr);
+      colonne->m_nLargeur = 80;
+    }
+  }
+  void TearDown() override { table->nLibereReference(); }
+
+  void Rows(const std::vector<const wchar_t*>& rows) {
+    for (const wchar_t* row : rows) table->nAjouteLigneTexte(row, 0);
+  }
+  // The rows as "a,b" for columns A and B, in row order.
+  std::vector<std::wstring> Shown() {
+    std::vector<std::wstring> shown;
+    for (int64_t r = 0; r < table->nGetNbLignes(); ++r) {
+      std::wstring row;
+      for (int32_t c = 0; c < 2; ++c) {
+        const CCelluleTable* cellules = table->pclGetCellulesMemoire(r);
+        CValeur porteur;
+        const wchar_t* text = cellules ? pszValeurTexte(cellules[c].valeur, porteur, nullptr) : nullptr;
+        row += (c ? L"," : L"") + std::wstring(text ? text : L"?");
+      }
+      shown.push_back(row);
+    }
+    return shown;
+  }
+  // A click released on the title of a column that was pressed, as the header's release makes it.
+  void ClickTitle(int32_t column) {
+    table->m_nColonneSouris2 = column;
+    ox::MouseEvent evenement;
+    table->ClicEnteteColonne(column, evenement);
+  }
+
+  CChampTable* table = nullptr;
+};
+
+// Without a window the click's sort message goes nowhere: the title sort runs as the window would run it.
+TEST_F(TableTitles, TheTitleSortTakesTheColumnSortedBeforeAsItsSecondKeyAndTheSameColumnAgainAlone) {
+  Rows({L"3\t1", L"1\t2", L"2\t1"});
+  ASSERT_TRUE(table->bTrieSurColonne(0, 1));
+  table->m_nDerniereColonneTriee = 0;
+  table->m_bDernierTriCroissant = 1;
+  EXPECT_EQ(Shown(), (std::vector<std::wstring>{L"1,2", L"2,1", L"3,1"}));
+  // A row added since: sorted by B then A it finds its place among the rows of the same B.
+  Rows({L"0\t1"});
+  ASSERT_TRUE(table->bTrieSurColonne(1, 1));
+  table->m_nDerniereColonneTriee = 1;
+  table->m_bDernierTriCroissant = 1;
+  EXPECT_EQ(Shown(), (std::vector<std::wstring>{L"0,1", L"2,1", L"3,1", L"1,2"}));
+  // B again, descending and alone: the rows of the same B keep their order.
+  Rows({L"1\t1"});
+  ASSERT_TRUE(table->bTrieSurColonne(1, 0));
+  EXPECT_EQ(Shown(), (std::vector<std::wstring>{L"1,2", L"0,1", L"2,1", L"3,1", L"1,1"}));
+  EXPECT_EQ(table->m_nColonneTri, 1);
+  EXPECT_FALSE(table->bTrieSurColonne(3, 1));
+}
+
+TEST_F(TableTitles, AClickOnTheSameTitleAgainReversesItsDirectionAndOnlyThePressedTitleSorts) {
+  Rows({L"b\tx", L"a\ty"});
+  ClickTitle(0);
+  EXPECT_EQ(table->m_nDerniereColonneTriee, 0);
+  EXPECT_EQ(table->m_bDernierTriCroissant, 1);
+  ClickTitle(0);
+  EXPECT_EQ(table->m_bDernierTriCroissant, 0);
+  ClickTitle(1);
+  EXPECT_EQ(table->m_nDerniereColonneTriee, 1);
+  EXPECT_EQ(table->m_bDernierTriCroissant, 1);
+  // A release over another title than the pressed one is no click.
+  table->m_nColonneSouris2 = 0;
+  ox::MouseEvent evenement;
+  table->ClicEnteteColonne(2, evenement);
+  EXPECT_EQ(table->m_nDerniereColonneTriee, 1);
+}
+
+TEST_F(TableTitles, TheMultiColumnSortKeepsThePlainSortFirstAndAColumnAgainReversesItAndDropsTheKeysAfter) {
+  Rows({L"2\tb", L"1\tb", L"1\ta"});
+  table->m_nDerniereColonneTriee = 1;
+  table->m_bDernierTriCroissant = 1;
+  table->AjouteTriMultiple(0);
+  ASSERT_EQ(table->m_tabTriMultiple.nNombre(), 2);
+  EXPECT_EQ(table->m_tabTriMultiple[0].nColonne, 1);
+  EXPECT_EQ(table->m_tabTriMultiple[1].nColonne, 0);
+  EXPECT_EQ(Shown(), (std::vector<std::wstring>{L"1,a", L"1,b", L"2,b"}));
+  table->AjouteTriMultiple(1);
+  ASSERT_EQ(table->m_tabTriMultiple.nNombre(), 1);
+  EXPECT_EQ(table->m_tabTriMultiple[0].bCroissant, 0);
+  EXPECT_EQ(table->m_nDerniereColonneTriee, 1);
+  EXPECT_EQ(table->m_bDernierTriCroissant, 0);
+  // Rows of the same B keep the order that they had.
+  EXPECT_EQ(Shown(), (std::vector<std::wstring>{L"1,b", L"2,b", L"1,a"}));
+}
+
+TEST_F(TableTitles, AColumnLandsBeforeThePositionItIsDroppedAtAndTheCountIsTheEnd) {
+  struct Case {
+    int32_t column;
+    int32_t position;
+    bool moved;
+    std::vector<int32_t> order;
+  };
+  for (const Case& c : std::vector<Case>{
+           {0, 2, true, {1, 0, 2}},   // dropped after its right neighbour
+           {2, 0, true, {2, 0, 1}},   // to the front
+           {0, 3, true, {1, 2, 0}},   // to the end
+           {1, 1, false, {0, 1, 2}},  // its own place
+           {1, 2, false, {0, 1, 2}},  // just after itself: its own place too
+       }) {
+    for (int32_t p = 0; p < 3; ++p) table->m_tabOrdreAffichage[p] = p;
+    EXPECT_EQ(table->bDeplaceColonne(c.column, c.position), c.moved) << c.column << " to " << c.position;
+    std::vector<int32_t> order;
+    for (int32_t p = 0; p < 3; ++p) order.push_back(table->nGetColonneAffichee(p));
+    EXPECT_EQ(order, c.order) << c.column << " to " << c.position;
+    EXPECT_EQ(table->nGetPositionAffichageColonne(c.order[0]), 0);
+  }
+}
+
+TEST(TableWheelZoom, StepsBySignAddingUpTurnsBelowANotchAndForgettingThemWhenTheTurnReverses) {
+  struct Case {
+    std::vector<int32_t> deltas;
+    std::vector<int32_t> steps;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{120}, {15}},
+           {{-120}, {-15}},
+           {{240}, {30}},
+           {{60, 60}, {0, 15}},
+           {{40, 40, 40}, {0, 0, 15}},
+           {{60, -60, -60}, {0, 0, -15}},
+           {{-30, 150}, {0, 15}},
+       }) {
+    int32_t reste = 0;
+    std::vector<int32_t> steps;
+    for (int32_t delta : c.deltas) steps.push_back(CControleurTable::nPasZoomMolette(delta, reste));
+    EXPECT_EQ(steps, c.steps) << c.deltas.size() << " turns from " << c.deltas[0];
+  }
+}
+
+}  // namespace
+}  // namespace ox::test
