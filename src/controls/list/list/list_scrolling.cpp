@@ -575,12 +575,53 @@ void CChampListe::SetPositionHorizontale(int32_t x) {
 
 // ---- The native list
 
+namespace ox {
+namespace {
+struct BarresNatives {
+  SCROLLINFO verticale{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+  SCROLLINFO horizontale{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+  LONG_PTR nStyle = 0;
+};
+
+BarresNatives SauveBarresNatives(HWND hWnd) {
+  BarresNatives barres;
+  GetScrollInfo(hWnd, SB_VERT, &barres.verticale);
+  GetScrollInfo(hWnd, SB_HORZ, &barres.horizontale);
+  barres.nStyle = GetWindowLongPtrW(hWnd, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL);
+  return barres;
+}
+
+bool bBarreVisible(HWND hWnd, int nBarre) {
+  return (GetWindowLongPtrW(hWnd, GWL_STYLE) & (nBarre == SB_VERT ? WS_VSCROLL : WS_HSCROLL)) != 0;
+}
+
+void RestaureBarre(HWND hWnd, int nBarre, SCROLLINFO info, bool bVisible) {
+  SCROLLINFO actuelle{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+  GetScrollInfo(hWnd, nBarre, &actuelle);
+  if (bBarreVisible(hWnd, nBarre) == bVisible && actuelle.nMin == info.nMin && actuelle.nMax == info.nMax &&
+      actuelle.nPage == info.nPage && actuelle.nPos == info.nPos)
+    return;
+  info.fMask = SIF_ALL;
+  SetScrollInfo(hWnd, nBarre, &info, TRUE);
+  if (bBarreVisible(hWnd, nBarre) != bVisible) ShowScrollBar(hWnd, nBarre, bVisible ? TRUE : FALSE);
+}
+
+void RestaureBarresNatives(HWND hWnd, const BarresNatives& barres) {
+  RestaureBarre(hWnd, SB_VERT, barres.verticale, (barres.nStyle & WS_VSCROLL) != 0);
+  RestaureBarre(hWnd, SB_HORZ, barres.horizontale, (barres.nStyle & WS_HSCROLL) != 0);
+}
+}  // namespace
+}  // namespace ox
+
 void CChampListe::SynchroniseListeNative() {
   HWND hWnd = hGetHwnd();
   if (!hWnd || m_bSynchroListeNative || bEstSuspendu()) return;
   const int32_t nPremiere = static_cast<int32_t>(m_nPremiereLigneVisible);
   if (m_nNbLignesAffichees == m_nNbLignesListeNative && nPremiere == m_nPremiereLigneListeNative) return;
   m_bSynchroListeNative = 1;
+  // The native list sets its own scroll bars from its items whenever it may draw: the list's bars, which follow
+  // all its rows, are put back as they were.
+  const ox::BarresNatives barres = ox::SauveBarresNatives(hWnd);
   LRESULT n = ProcDefaut(hWnd, LB_GETCOUNT, 0, 0);
   // The native list draws its items again once they are all there: left off, it would draw none, and turned on
   // in a hidden window, it would show the window.
@@ -600,6 +641,7 @@ void CChampListe::SynchroniseListeNative() {
     ProcDefaut(hWnd, LB_SETITEMHEIGHT, i, MAKELPARAM(nHauteurLigne(nLigne) & 0xFFFF, 0));
   }
   if (bVisible) ProcDefaut(hWnd, WM_SETREDRAW, 1, 0);
+  ox::RestaureBarresNatives(hWnd, barres);
   m_nNbLignesListeNative = m_nNbLignesAffichees;
   m_nPremiereLigneListeNative = nPremiere;
   m_bSynchroListeNative = 0;
