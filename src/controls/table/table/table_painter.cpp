@@ -94,11 +94,9 @@ bool CPeintreTable::bRemplitZoneVide() {
   return pclStyle && ox::bRemplitLignesVides(*pclStyle);
 }
 
-bool CPeintreTable::bUtiliseRegion() {
-  CChampTable* pclTable = pclGetTable();
-  if (!pclTable) return false;
-  if (bAColonnePlanning() || bAColonneImagePDF()) return true;
-  return bCadreParRegion();
+bool CPeintreTable::bCadreParRegion() {
+  if (pclGetTable() && (bAColonnePlanning() || bAColonneImagePDF())) return true;
+  return CVueChamp_Win32::bCadreParRegion();
 }
 
 bool CPeintreTable::bAColonnePlanning() {

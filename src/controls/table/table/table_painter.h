@@ -83,7 +83,7 @@ class CPeintreTable : public CPeintreListe {
   void Redessine(Property nRaison, uint32_t nDrapeaux, intptr_t nArgument) override;
   // True when the drawing must go through a clip region: a progress-planning column, a PDF shown in the top row,
   // or a frame that uses a region.
-  virtual bool bUtiliseRegion();
+  bool bCadreParRegion() override;
   // The style's blank-row filling of the empty area below the last row.
   virtual bool bRemplitZoneVide();
   // The rows from the top row shown, then the empty area (hides the list's own rows pass).

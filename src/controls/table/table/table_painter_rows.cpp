@@ -107,7 +107,8 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
                               (pclEnregistrement->nDrapeaux & kLigneInactive);
   const bool bSansGrille = (contexte.nDrapeaux & ox::kTableDrawNoGrid) != 0;
   // TODO(table): a marked row has its cells refreshed and is drawn only when the table lets it, with the row
-  // refresh; its break zones are drawn first and rows of a collapsed group show only them, with the breaks.
+  // refresh; the row being drawn is noted for the controls shown in cells, with the container column; its break
+  // zones are drawn first and rows of a collapsed group show only them, with the breaks.
 
   CCelluleTable* pclCellules = nLigne >= 0 ? pclTable->pclGetCellulesMemoire(nLigne) : nullptr;
   const int32_t x0 = x;

@@ -101,6 +101,7 @@ CStyleTexte* CChampTable::pclGetStyleCellule(CCelluleTable* pclCellules, int64_t
   CElementStyleTable* pclElement = pclGetStyleTable();
   if (!pclElement || !bIndiceColonneValide(nColonne)) return nullptr;
   // Without a cell being edited, a table in edit mode shows no selection.
+  // TODO(table): the effective selection mode, which the control's state and loading also decide, once it comes.
   if (m_nModeSelection == ox::kTableSelectionNone && !m_bEnSaisie) bSelectionnee = false;
   CColonne& colonne = *m_tabColonnes[nColonne];
   CInfoCellule* pclAttribut = pclCellules ? pclGetCelluleTableau(pclCellules, nColonne)->pclInfo : nullptr;

@@ -1,7 +1,8 @@
 // The table's painter on a table of the test with rows made in memory, drawn into a memory bitmap the size of its
 // client area: the stripes of the row and odd-row styles and their offset, the blank rows that continue them, the
 // selected cells over the column styles, the frozen part under horizontal scrolling, the grid lines solid and
-// dotted; and the effective cell styles merged from their sources.
+// dotted, the transposed layout, the row selector band, the cell edited in place, the special backgrounds of
+// cells and columns; and the effective cell styles merged from their sources.
 #include <windows.h>
 #include <gtest/gtest.h>
 

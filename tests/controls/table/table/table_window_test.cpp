@@ -143,5 +143,39 @@ TEST_F(TableOnAWindow, RowsAlternateTheirStylesASelectedRowShowsItsOwnAndTheBlan
   ox::test::SaveWindowSheet(table, L"table-striped-rows");
 }
 
+TEST_F(TableOnAWindow, TheRowSelectorBandSinksForTheSelectedRow) {
+  Control design = Striped();
+  auto& part = design.Own<TablePart>();
+  part.tableStyle.wordA = 1;   // the band is shown
+  part.tableStyle.wordB = 17;  // 17 pixels wide at 96 dpi
+  part.tableStyle.frame5.kind = static_cast<int32_t>(FrameKind::kRaised3D);
+  part.tableStyle.frame5.background = RGB(220, 220, 220);
+  OpenWindow& window = Open(Design(design));
+  ControlHandle handle = window[L"Orders"];
+  HWND table = handle.Hwnd();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return table && IsWindowVisible(table); }));
+  IInterfaceChampTable* face = Face(handle);
+  ASSERT_NE(face, nullptr);
+  for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo"}) EXPECT_GE(face->nAjouteLigneTexte(row, 0), 0);
+  face->SelectionneLigne(1);
+  face->nLibere();
+  RedrawWindow(table, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+
+  const int h = ox::test::Screen::Scaled(18);
+  const int b = ox::test::Screen::Scaled(17);
+  ox::test::Capture capture = ox::test::Capture::Window(table);
+  const auto light = [&](POINT p) {
+    const COLORREF c = capture.Pixel(p);
+    return GetRValue(c) + GetGValue(c) + GetBValue(c);
+  };
+  // The top left edge of a band cell: light on a raised one, dark on the sunken one of the selected row.
+  EXPECT_LT(light(POINT{1, h + 2}), light(POINT{1, 2 * h + 2})) << "the selected row's band cell is sunken";
+  EXPECT_GT(light(POINT{b - 2, 2 * h - 3}), light(POINT{b - 2, h - 3})) << "and its bottom right edge light";
+  EXPECT_EQ(capture.Pixel(POINT{b + ox::test::Screen::Scaled(40), 2 * h + h / 2}), kRowColour)
+      << "the cells start right of the band";
+  ox::test::SaveWindowSheet(table, L"table-band");
+}
+
 }  // namespace
 }  // namespace ox::authoring
