@@ -1132,7 +1132,7 @@ class CChamp : public CObjet, public CFenetreWin {
   // The paint of the control in its own native window, through `pclTampon` when the caller buffers.
   void PeintFenetre(HDC hdc, bool bPrepare, CDoubleTampon* pclTampon);
   void PeintTampon(CContexteDessin& contexte, CDoubleTampon* pclTampon);
-  void PeintCadre(CContexteDessin& contexte);
+  virtual void PeintCadre(CContexteDessin& contexte);
   virtual void PeintContenu(CContexteDessin& contexte);
   void PeintContenuOpaque(CContexteDessin& contexte);
   void PeintContenuDefaut(CContexteDessin& contexte);

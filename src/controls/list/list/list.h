@@ -686,6 +686,9 @@ class CChampListe : public CChampWin32, public IDefilable {
   bool bDonneCouleurFond(uint32_t& nCouleur) override;
   // The entry check of the base; a list entered without a caret row may then place it.
   bool bPeutRecevoirFocus(int32_t nRaison) override;
+  // Both frames of the list, the outer one then the inner one around the rows, unless the outer frame is a
+  // transparent one that is not opaque, which the core draws.
+  void PeintCadre(CContexteDessin& contexte) override;
   // A drop-down's saved value is identified by its owner's checksum.
   void sGetChecksum(CChaine& sTexte) override;
   // A bar appeared while painting was suspended: the window's frame waits for its rebuild.
@@ -693,7 +696,6 @@ class CChampListe : public CChampWin32, public IDefilable {
   void AfficheAide();
   void AppelLiaison(intptr_t a, intptr_t b);
   void AttacheStyleAscenseur();
-  void DessineCadre(HDC hdc);
   // The extra first row: whether it is shown, its text and the value that stands for it, copied.
   void GetLigneVide(bool& bAffichee, CChaine& sTexte, CChaine& sValeur);
   void GetRectInterieur(RECT& rect);

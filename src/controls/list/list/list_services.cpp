@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/focus_change.h"
@@ -373,6 +374,32 @@ bool CChampListe::bPeutRecevoirFocus(int32_t nRaison) {
                 nDrapeaux);
   // The selection's event may have closed the window.
   return !vivante.ObjectGone() && hGetHwnd();
+}
+
+void CChampListe::PeintCadre(CContexteDessin& contexte) {
+  CElementStyleListe* pclStyle = pclGetStyleListe();
+  if (!pclStyle || !contexte.hDC || (!pclStyle->cadre().bEstOpaque() && pclStyle->cadre().bEstTransparent())) {
+    CChampWin32::PeintCadre(contexte);
+    return;
+  }
+  // Laid out from the client origin, as the core lays out its frame; the painter lays them out again for itself.
+  POINT decalage{};
+  GetDecalageCadre(decalage);
+  const ox::ControlGeometry& g = Geometrie();
+  CCadreLibelle& cadre = pclStyle->cadre();
+  const RECT exterieur = cadre.GetRect();
+  const RECT ligne = pclStyle->cadreLigne.GetRect();
+  cadre.SetRect(-decalage.x, -decalage.y, g.nLargeur - decalage.x, g.nHauteur - decalage.y);
+  RECT interieur{};
+  cadre.GetRectInterieur(cadre.GetRect(), &interieur);
+  pclStyle->cadreLigne.SetRect(interieur);
+  {
+    const ox::ScopedDcState etat(contexte.hDC);
+    cadre.Dessine(contexte);
+    pclStyle->cadreLigne.Dessine(contexte);
+  }
+  cadre.SetRect(exterieur);
+  pclStyle->cadreLigne.SetRect(ligne);
 }
 
 void CChampListe::sGetChecksum(CChaine& sTexte) {

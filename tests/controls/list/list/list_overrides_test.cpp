@@ -210,6 +210,31 @@ TEST_P(ListServices, ABarThatAppearedWhilePaintingWasSuspendedGetsItsRangeWhenTh
   EXPECT_GT(high, 0) << "the bar's range covers the 41 rows";
 }
 
+// The list's frame paint draws its inner frame around the rows after its outer frame; a transparent outer frame
+// that is not opaque is left to the core, which draws no inner frame.
+TEST_P(ListServices, TheFramePaintDrawsTheInnerFrameInsideTheOuterOne) {
+  CChampListe& list = Add({L"A"}, false, {0, 0, 100, 50});
+  CElementStyleListe& style = *list.pclGetStyleListe();
+  style.cadre().SetGenre(ox::kFrameSunken3D);
+  style.cadre().bAvecFond = 1;
+  style.cadre().nCouleurFond = ox::kBlanc;
+  style.cadreLigne.SetGenre(ox::kFrameBackground);
+  style.cadreLigne.bAvecFond = 1;
+  style.cadreLigne.nCouleurFond = kGreen;
+  RowBitmap bitmap;
+  CContexteDessin context(bitmap.Dc(), POINT{}, 0);
+  list.PeintCadre(context);
+  EXPECT_EQ(GetPixel(bitmap.Dc(), Scaled(50), Scaled(25)), kGreen) << "the inner frame fills the rows' area";
+  EXPECT_NE(GetPixel(bitmap.Dc(), 0, 0), kGreen) << "the outer frame's border lies around it";
+
+  style.cadre().SetGenre(ox::kFrameRounded);
+  style.cadre().bAvecFond = 0;
+  RowBitmap core;
+  CContexteDessin coreContext(core.Dc(), POINT{}, 0);
+  list.PeintCadre(coreContext);
+  EXPECT_NE(GetPixel(core.Dc(), Scaled(50), Scaled(25)), kGreen);
+}
+
 TEST_P(ListServices, AListEnteredForTheReasonThatPlacesTheCaretPutsItOnItsFirstSelectedOrFirstVisibleRow) {
   CChampListe& plain = Add({L"Bali", L"Berne", L"Cork"}, true);
   EXPECT_TRUE(plain.DonneFocus(ox::kFocusReasonNavigation, nullptr));
