@@ -1,6 +1,7 @@
 // Scrolling a list: by rows, by pages, to its ends and to a given first row, by pixels, and the mirror of the rows
 // shown in the native list window.
 #include <algorithm>
+#include <utility>
 
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_controller.h"
@@ -20,6 +21,23 @@ constexpr int32_t kKeepOffset = 0x1;
 // The layout flags of the scrolling operations' relayouts.
 constexpr uint32_t kRelayoutAfterStep = 0x2000;
 constexpr uint32_t kRelayoutFirstRow = 0x2003;
+
+// Keeps the source's current record while the binding moves its window of records, and puts it back.
+class GardeElementLiaison {
+ public:
+  GardeElementLiaison(CLiaisonParcours& liaison, bool bGarde)
+      : m_liaison(liaison), m_nNote(bGarde ? liaison.nSauvePosition(true) : -1) {}
+  GardeElementLiaison(const GardeElementLiaison&) = delete;
+  GardeElementLiaison& operator=(const GardeElementLiaison&) = delete;
+  ~GardeElementLiaison() { Restaure(); }
+  void Restaure() {
+    if (m_nNote != -1) m_liaison.bEcritElement(std::exchange(m_nNote, -1), ox::kQfRestoreRelease, 0);
+  }
+
+ private:
+  CLiaisonParcours& m_liaison;
+  int32_t m_nNote;
+};
 }  // namespace
 
 bool CChampListe::bDefilementPixelActif() {
@@ -272,7 +290,18 @@ void CChampListe::DefileDebut() {
   SetPremiereLigneVisible(0, 1);
   PlacePositionVerticale();
   RecalculeAffichage(1, nullptr);
-  // TODO(list): a bound list takes its binding back to its first record, reloading from the source otherwise.
+  if (bEstLiee() && !bParcoursSansFinActif()) {
+    // The binding's window goes back to the first record; a binding that holds no window reads it anew.
+    const int32_t nAffichees = m_nNbLignesAffichees;
+    const int32_t bPartielle = m_bDerniereLignePartielle;
+    GardeElementLiaison garde(m_clLiaison, true);
+    if (m_clLiaison.nGetHauteur() > 0)
+      m_clLiaison.RechargeDuDebut();
+    else
+      m_clLiaison.RepartDuDebut(std::max(m_nNbLignesPage, 1));
+    RecalculeAffichage(0, nullptr);
+    if (m_nNbLignesAffichees != nAffichees || m_bDerniereLignePartielle != bPartielle) RecalculeAffichage(0, nullptr);
+  }
   SetPremiereLigneVisible(0, 0);
   m_nPositionDefilement = 0;
   if (hGetHwnd()) {
@@ -307,9 +336,14 @@ void CChampListe::DefileFin(bool bSynchroLiaison, bool bSiPasEnFin) {
     if (bRecharge) return;
   }
   PlacePositionVerticale();
-  // TODO(list): a bound list whose row cache does not hold the window's rows positions its binding at its last
-  // records (saving the current element when bSynchroLiaison).
-  (void)bSynchroLiaison;
+  if (bEstLiee() && !bCacheCouvreAffichage()) {
+    // The binding's window is read back from the last record, as many records as the rows shown.
+    GardeElementLiaison garde(m_clLiaison, bSynchroLiaison);
+    m_clLiaison.RechargeDeLaFin(static_cast<int32_t>(nNbLignesACharger(m_nNbLignesAffichees)));
+    PlaceCacheSurPremiereLigne();
+    garde.Restaure();
+    if (m_bAjusteLignesLiees) RecalculeAffichage(0, nullptr);
+  }
   Invalide(nullptr, 0);
   ActualiseBarresDefilement(false);
   ApresDefilement();
@@ -367,7 +401,12 @@ void CChampListe::SetPremiereLigne(int64_t nLigne, int32_t nMode) {
   bool bRecharge = false;
   RecalculeAffichage(kRelayoutFirstRow, &bRecharge);
   if (bRecharge) return;
-  // TODO(list): a bound list positions the binding's window on the row.
+  if (bEstLiee()) {
+    GardeElementLiaison garde(m_clLiaison, true);
+    PlaceCacheSurPremiereLigne();
+    garde.Restaure();
+    if (m_bAjusteLignesLiees) RecalculeAffichage(0, nullptr);
+  }
   if (bEstSuspendu()) return;
   Invalide(nullptr, 0);
   ActualiseBarresDefilement(false);
