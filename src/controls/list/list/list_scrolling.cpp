@@ -81,7 +81,7 @@ bool CChampListe::bDefileLignes(int32_t n, bool& bEnFin) {
       return false;
     }
   } else if (n < 0) {
-    if (bEstEnHaut()) return false;
+    if (bEstEnHaut()) return bEstLiee() && bLitLiesAvantPremier(-int64_t{n});
     // The recent-selection band's entries scrolled out of view lie above the first row.
     const int64_t nBande = bAHistoriqueSelection() ? m_pclHistoriqueSelection->m_nPremiereAffichee : 0;
     if (!bParcoursSansFinActif() && nPremiere + n + nBande < 0) {
@@ -89,9 +89,30 @@ bool CChampListe::bDefileLignes(int32_t n, bool& bEnFin) {
       return false;
     }
   }
-  // TODO(list): a bound list moves the binding's window of records by the rows (`nCompteLignesEnFin`), and before
-  // its first record fetches the records above it; an endless one whose page is full (`m_bPagePleine`) with a
-  // partial last row lets its caller take a one-row step.
+  // A bound list's binding moves its window of records with the first row: every caller places the row cache on the
+  // new first row once it has moved it (`PlaceCacheSurPremiereLigne`).
+  // TODO(table): without a row count, the binding's window moves by the rows less those counted at the end
+  // (`nCompteLignesEnFin`), and a full page with a partial last row lets its caller take a one-row step.
+  return true;
+}
+
+bool CChampListe::bLitLiesAvantPremier(int64_t n) {
+  // Records put before the first one since the rows were read come in above it: the rows shown, the selection and
+  // the caret move down by as many rows and keep their records (the binding's own marks moved with its rows).
+  int64_t k = 0;
+  {
+    GardeElementLiaison garde(m_clLiaison, true);
+    while (k < n && m_clLiaison.bAjoutePrecedentEnTete()) ++k;
+  }
+  if (k == 0) return false;
+  Invalide(nullptr, 0);
+  MetAJourNbLignes(ox::kCountNoPlacing, nGetNbLignes(), 0, 0);
+  if (m_nLigneAffichageLie != -1) m_nLigneAffichageLie += k;
+  PlacePremiereLigne(m_nPremiereLigneVisible + k, 0);
+  for (int64_t& r : m_lstSelection) r += k;
+  m_bSelectionTrieeValide = 0;
+  if (m_nLigneCurseur != -1) m_nLigneCurseur += k;
+  ApresDefilement();
   return true;
 }
 

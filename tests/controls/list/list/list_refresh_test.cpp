@@ -365,5 +365,41 @@ TEST_F(BoundList, ScrollingManyRecordsByLinePageThumbAndEndsShowsTheSourcesRecor
   shows("Home");
 }
 
+// Records put before the first one while the list stands at its top come in above it when it is scrolled up: the
+// rows, the selection and the caret keep their records, and the new record shows at the top.
+TEST_F(BoundList, ScrollingUpAtTheTopReadsTheRecordsPutBeforeTheFirstOne) {
+  list->m_sRubriqueParcours.Affecte(L"CUSTOMER");
+  list->m_clLiaison.SetNoms(L"ORDERS", L"CUSTOMER");
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  const std::wstring second = Row(1);
+  list->SelectionneEtMontre(1);
+  const HWND hwnd = list->hGetHwnd();
+  // Nothing before the first record: the list stays.
+  SendMessageW(hwnd, WM_VSCROLL, SB_LINEUP, 0);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 0);
+  EXPECT_EQ(list->nGetNbLignes(), 500);
+  std::wstring error;
+  ASSERT_TRUE(data::AddRecord(L"ORDERS", {L"9001", L"A0001", L"1", L"1", L"1", L"20200101", L"0"}, &error)) << error;
+  ASSERT_TRUE(data::AddRecord(L"ORDERS", {L"9002", L"A0002", L"1", L"1", L"1", L"20200101", L"0"}, &error)) << error;
+  // One row up reads one record: it shows at the top, and the rows below it keep their records.
+  SendMessageW(hwnd, WM_VSCROLL, SB_LINEUP, 0);
+  EXPECT_EQ(list->nGetNbLignes(), 502) << "the source counted again";
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 0);
+  EXPECT_EQ(Row(0), L"9002");
+  EXPECT_EQ(list->nGetLigneSelectionnee(0), 2);
+  EXPECT_EQ(list->m_nLigneCurseur, 2);
+  EXPECT_EQ(Row(2), second);
+  SendMessageW(hwnd, WM_VSCROLL, SB_LINEUP, 0);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 0);
+  EXPECT_EQ(Row(0), L"9001");
+  EXPECT_EQ(Row(1), L"9002");
+  EXPECT_EQ(list->nGetLigneSelectionnee(0), 3);
+  EXPECT_EQ(list->nGetNbLignes(), 502);
+  // The end still shows the last record.
+  SendMessageW(hwnd, WM_VSCROLL, SB_BOTTOM, 0);
+  const std::vector<int64_t> order = data::RecordNumbers(L"ORDERS", L"CUSTOMER");
+  EXPECT_EQ(Row(501), data::ReadItem(L"ORDERS", order.back(), L"ID"));
+}
+
 }  // namespace
 }  // namespace ox::test
