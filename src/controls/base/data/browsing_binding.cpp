@@ -1005,6 +1005,8 @@ bool CLiaisonParcours::bAjoutePrecedentEnTete() {
   ++m_nEntrees;
   if (bLitLignePrecedente(0) && m_tabCache.front()->ligne.pDonnees) {
     DecaleMarqueurs(1, m_nPremiereLigne - 1);
+    // A record before the first one came since the records were counted.
+    m_nNbEnregistrements = -1;
     return true;
   }
   m_tabCache.front()->Libere();

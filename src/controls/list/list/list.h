@@ -741,6 +741,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   // ---- Scrolling: rows, pixels, the native list mirror (list_scrolling.cpp)
   // Every row scroll's check: true when the caller moves the rows itself; bEnFin when the move became the end.
   bool bDefileLignes(int32_t n, bool& bEnFin);
+  // A bound list at its top reads up to n records that came before its first one; false when there were none.
+  bool bLitLiesAvantPremier(int64_t n);
   bool bPasPixelLigneHaute(bool bBas, int32_t& nPas);
   bool bDefileLignePrecedente();
   int32_t nGetPasPageHaut();

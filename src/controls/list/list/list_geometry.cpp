@@ -175,7 +175,8 @@ void CChampListe::RecalculeAffichage(uint32_t nDrapeaux, bool* pbRecharge) {
       return m_clLiaison.bRedimensionne(nBorne32(n));
     };
     if (!demande() && (nDrapeaux & kRelayoutRefillOnFailure)) {
-      // TODO(list): the list fills again from its source, keeping its position, once the refresh is built.
+      // The binding could not hold them: the rows are read again from the source, the list keeping its place.
+      if (!m_bRafraichissementEnCours) RafraichitPosition();
       if (pbRecharge) *pbRecharge = true;
       return;
     }
@@ -194,7 +195,6 @@ void CChampListe::RecalculeAffichage(uint32_t nDrapeaux, bool* pbRecharge) {
         demande();
       }
     }
-    // TODO(list): fewer rows shown narrow the range of rows that the row-range tracker follows.
   }
 
   const bool bInchange = m_nNbLignesPage == nAnciennePage && m_nNbLignesAffichees == nAnciennesAffichees &&
@@ -235,7 +235,6 @@ int64_t CChampListe::nGetDerniereLigneVisible() { return nDerniereLigneVisibleDe
 bool CChampListe::bEstDerniereLigne(int64_t nLigne) {
   if (nLigne < 0) return false;
   if (bParcoursSansFinActif() && m_nNbLignesAffichees == m_nNbLignesPage) return false;
-  // TODO(list): a bound list tests against the scrolling operations' own row count while it is in force.
   return nLigne == nGetNbLignes() - 1;
 }
 
@@ -360,21 +359,35 @@ int64_t CChampListe::nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecala
   // The recent-selection band's height is taken off the height while it has entries.
   const int64_t nDisponible =
       client.bottom - client.top - (bAHistoriqueSelection() ? m_pclHistoriqueSelection->nHauteur() : 0);
-  // TODO(list): a bound list that fits its rows walks the binding's cache back with the rows, and restores it.
   const bool bPixels = bDefilementPixelActif();
+  // A bound list that fits its rows measures them on their records: the binding's window walks back with the rows
+  // and is put back after.
+  const bool bParcourtCache = m_nModeContenu == ox::kListRowsBound && m_bAjusteLignesLiees && !bParcoursSansFinActif();
+  const int64_t nSupplementaire = bLigneSupplementaireAffichee() ? 1 : 0;
+  const int64_t nCacheAvant = m_clLiaison.nGetPremiereLigne();
+  if (bParcourtCache) {
+    // Never past the last row that the binding can give.
+    nLigne = std::min(nLigne, m_clLiaison.nGetNbEnregistrements() - 1 + nSupplementaire);
+  }
+  const auto trouve = [&](int64_t nPremiere) {
+    if (bParcourtCache && m_clLiaison.nGetPremiereLigne() != nCacheAvant) m_clLiaison.PlaceDebut(nCacheAvant);
+    return std::max<int64_t>(nPremiere, 0);
+  };
   int64_t nSomme = 0;
   for (int64_t i = nLigne; i > 0; --i) {
+    if (bParcourtCache && i >= nSupplementaire && m_clLiaison.nGetIndiceCache(i - nSupplementaire) < 0)
+      m_clLiaison.PlaceDebut(i - nSupplementaire);
     nSomme += nHauteurLigne(i);
-    if (nSomme == nDisponible) return i;
+    if (nSomme == nDisponible) return trouve(i);
     if (nSomme > nDisponible) {
       // A single row taller than the window is its own first row.
-      if (i == nLigne) return i;
-      if (!bPixels) return i + 1;
+      if (i == nLigne) return trouve(i);
+      if (!bPixels) return trouve(i + 1);
       nDecalage = nBorne32(nSomme - nDisponible);
-      return i;
+      return trouve(i);
     }
   }
-  return 0;
+  return trouve(0);
 }
 
 void CChampListe::AfficheLigne(int64_t nLigne) {

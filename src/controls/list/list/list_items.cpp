@@ -125,8 +125,11 @@ void CElementListe::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
 void CElementListe::LitValeur(CRecepteurValeur& recepteur) {
   CChampListe* pclListe = m_liste.Get();
   if (!bARangee()) {
-    // TODO(list): a list whose window works with 8-bit texts answers an empty 8-bit text in its code page.
-    recepteur.SetTexte(L"");
+    // An application that works with 8-bit strings gets an 8-bit text.
+    if (pclListe && CChamp::bFenetreActive(pclListe))
+      recepteur.SetTexte8("");
+    else
+      recepteur.SetTexte(L"");
     return;
   }
   CValeur valeur;
@@ -278,10 +281,16 @@ const ox::PropertyTable& CElementListe::ProprietesClasse() {
                                                           resultat.SetChaine(L"");
                                                           return;
                                                         }
-                                                        // TODO(list): a list whose window works with 8-bit texts
-                                                        // answers them in its code page.
-                                                        element.m_liste.Get()->GetValeurDeLigne(
-                                                            element.m_nLigne, resultat, kValeurAffichee);
+                                                        CChampListe* pclListe = element.m_liste.Get();
+                                                        pclListe->GetValeurDeLigne(element.m_nLigne, resultat,
+                                                                                   kValeurAffichee);
+                                                        // An application that works with 8-bit strings gets the
+                                                        // text in the list's code page.
+                                                        if (resultat.bEstChaine() && CChamp::bFenetreActive(pclListe)) {
+                                                          CValeur porteur;
+                                                          const CChaine sTexte(pszValeurEnChaine(resultat, porteur));
+                                                          pclListe->SetTexteDansValeur(resultat, sTexte.pszOuVide());
+                                                        }
                                                       },
                                                       nullptr},
                                                      {Property::Visible, nullptr,

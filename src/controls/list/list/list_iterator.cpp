@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controls/base/control_display_state.h"
 #include "controls/base/cursor_tooltip.h"
 #include "controls/base/data_link.h"
 #include "controls/list/list/list.h"
@@ -192,7 +193,8 @@ void CChampListe::LibereObjets() {
     m_clLiaison.FermeSource();
   }
   if (CInfoCurseur* pclBulle = std::exchange(m_pclBulleDefilement, nullptr)) pclBulle->nLibereReference();
-  // TODO(list): a list whose rows loaded images (the total that the row-image loading keeps) deletes every row,
-  // unless the control base's flag 0x04 of its second flag byte is set.
+  // Rows that loaded images hold them: they go with the rows, unless a frame refresh is running.
+  if (!(EtatAffichage().nDrapeauxFenetre & ox::kWindowFlagFrameRefreshRunning) && m_nTotalImagesLignes > 0)
+    SupprimeTout();
   CChampWin32::LibereObjets();
 }

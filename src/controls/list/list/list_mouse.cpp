@@ -115,7 +115,8 @@ bool CChampListe::bClicLigne(const ox::MouseEvent& evenement, bool bSansMulti) {
 }
 
 bool CChampListe::bOffreGlisser() {
-  // TODO(list): a press on a selected row offers the drag of the selection; until dragging comes none starts.
+  // TODO(list): a press on a selected row offers the drag of the selection once lists drag and drop their rows
+  // (with the image view); until then none starts.
   return false;
 }
 

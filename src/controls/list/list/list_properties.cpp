@@ -248,7 +248,7 @@ void CChampListe::SetHauteurLigneDefaut96(int32_t nHauteur) {
   const int32_t nAncienne = pclStyle->nGetHauteurLigne();
   pclStyle->SetHauteurLigne(pclStyle->nDpiDepuis96(nHauteur));
   if (!hGetHwnd()) return;
-  // TODO(list): the rows that keep the old height follow the new one (the list's row-height change).
+  // TODO(table): a table's rows with heights of their own grow by as much as the default height did.
   (void)nAncienne;
   InvalideHauteurTotale();
   RecalculeAffichage(0, nullptr);

@@ -7,6 +7,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_painter.h"
 #include "controls/list/list/list_recent.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
 #include "core/system/owned_handle.h"
@@ -427,7 +428,8 @@ void CChampListe::NotifieLigneModifiee(int64_t nLigne, uint32_t nDrapeaux) {
   if (nLigne == 0 && nGetType() == ox::kListType && m_tabLargeursTabulation[0] == 0) CalculeTabulations();
   if (hGetHwnd()) {
     if (nDrapeaux & ox::kRowChangeRedraw) RedessineLigne(nLigne, 0);
-    // TODO(list): the row-change listener is told (row, flags).
+    if (CRafraichissementListe* pclEcouteur = pclGetEcouteurLignes())
+      pclEcouteur->Signale(static_cast<intptr_t>(nLigne), static_cast<intptr_t>(nDrapeaux), 0);
   }
   if (nGetType() != ox::kListType) return;
   ElargitPourLigne(nLigne, (nDrapeaux & ox::kRowChangeRedraw) ? 0 : kWidenPostLayout);
@@ -484,7 +486,8 @@ void CChampListe::DefileFenetreHorizontal(int32_t dx, int32_t nGauche, int32_t n
     bande = RECT{W + dx, nHaut, W, nBas};
   }
   // A fully visible, opaque list repaints whole: moving its pixels would gain nothing.
-  // TODO(list): a list whose rows hold marked-up texts moves its pixels too.
+  // TODO(list): a combo box's drop-down whose rows hold marked-up texts (noted as its combo adds them) moves its
+  // pixels too.
   if (!bEstPartiellementMasque() && !bTranslucide()) {
     InvalidateRect(hWnd, nullptr, TRUE);
     return;

@@ -1,6 +1,7 @@
 // Scrolling a list: by rows, by pages, to its ends and to a given first row, by pixels, and the mirror of the rows
 // shown in the native list window.
 #include <algorithm>
+#include <utility>
 
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_controller.h"
@@ -20,6 +21,23 @@ constexpr int32_t kKeepOffset = 0x1;
 // The layout flags of the scrolling operations' relayouts.
 constexpr uint32_t kRelayoutAfterStep = 0x2000;
 constexpr uint32_t kRelayoutFirstRow = 0x2003;
+
+// Keeps the source's current record while the binding moves its window of records, and puts it back.
+class GardeElementLiaison {
+ public:
+  GardeElementLiaison(CLiaisonParcours& liaison, bool bGarde)
+      : m_liaison(liaison), m_nNote(bGarde ? liaison.nSauvePosition(true) : -1) {}
+  GardeElementLiaison(const GardeElementLiaison&) = delete;
+  GardeElementLiaison& operator=(const GardeElementLiaison&) = delete;
+  ~GardeElementLiaison() { Restaure(); }
+  void Restaure() {
+    if (m_nNote != -1) m_liaison.bEcritElement(std::exchange(m_nNote, -1), ox::kQfRestoreRelease, 0);
+  }
+
+ private:
+  CLiaisonParcours& m_liaison;
+  int32_t m_nNote;
+};
 }  // namespace
 
 bool CChampListe::bDefilementPixelActif() {
@@ -63,7 +81,7 @@ bool CChampListe::bDefileLignes(int32_t n, bool& bEnFin) {
       return false;
     }
   } else if (n < 0) {
-    if (bEstEnHaut()) return false;
+    if (bEstEnHaut()) return bEstLiee() && bLitLiesAvantPremier(-int64_t{n});
     // The recent-selection band's entries scrolled out of view lie above the first row.
     const int64_t nBande = bAHistoriqueSelection() ? m_pclHistoriqueSelection->m_nPremiereAffichee : 0;
     if (!bParcoursSansFinActif() && nPremiere + n + nBande < 0) {
@@ -71,9 +89,30 @@ bool CChampListe::bDefileLignes(int32_t n, bool& bEnFin) {
       return false;
     }
   }
-  // TODO(list): a bound list moves the binding's window of records by the rows (`nCompteLignesEnFin`), and before
-  // its first record fetches the records above it; an endless one whose page is full (`m_bPagePleine`) with a
-  // partial last row lets its caller take a one-row step.
+  // A bound list's binding moves its window of records with the first row: every caller places the row cache on the
+  // new first row once it has moved it (`PlaceCacheSurPremiereLigne`).
+  // TODO(table): without a row count, the binding's window moves by the rows less those counted at the end
+  // (`nCompteLignesEnFin`), and a full page with a partial last row lets its caller take a one-row step.
+  return true;
+}
+
+bool CChampListe::bLitLiesAvantPremier(int64_t n) {
+  // Records put before the first one since the rows were read come in above it: the rows shown, the selection and
+  // the caret move down by as many rows and keep their records (the binding's own marks moved with its rows).
+  int64_t k = 0;
+  {
+    GardeElementLiaison garde(m_clLiaison, true);
+    while (k < n && m_clLiaison.bAjoutePrecedentEnTete()) ++k;
+  }
+  if (k == 0) return false;
+  Invalide(nullptr, 0);
+  MetAJourNbLignes(ox::kCountNoPlacing, nGetNbLignes(), 0, 0);
+  if (m_nLigneAffichageLie != -1) m_nLigneAffichageLie += k;
+  PlacePremiereLigne(m_nPremiereLigneVisible + k, 0);
+  for (int64_t& r : m_lstSelection) r += k;
+  m_bSelectionTrieeValide = 0;
+  if (m_nLigneCurseur != -1) m_nLigneCurseur += k;
+  ApresDefilement();
   return true;
 }
 
@@ -272,7 +311,18 @@ void CChampListe::DefileDebut() {
   SetPremiereLigneVisible(0, 1);
   PlacePositionVerticale();
   RecalculeAffichage(1, nullptr);
-  // TODO(list): a bound list takes its binding back to its first record, reloading from the source otherwise.
+  if (bEstLiee() && !bParcoursSansFinActif()) {
+    // The binding's window goes back to the first record; a binding that holds no window reads it anew.
+    const int32_t nAffichees = m_nNbLignesAffichees;
+    const int32_t bPartielle = m_bDerniereLignePartielle;
+    GardeElementLiaison garde(m_clLiaison, true);
+    if (m_clLiaison.nGetHauteur() > 0)
+      m_clLiaison.RechargeDuDebut();
+    else
+      m_clLiaison.RepartDuDebut(std::max(m_nNbLignesPage, 1));
+    RecalculeAffichage(0, nullptr);
+    if (m_nNbLignesAffichees != nAffichees || m_bDerniereLignePartielle != bPartielle) RecalculeAffichage(0, nullptr);
+  }
   SetPremiereLigneVisible(0, 0);
   m_nPositionDefilement = 0;
   if (hGetHwnd()) {
@@ -307,9 +357,14 @@ void CChampListe::DefileFin(bool bSynchroLiaison, bool bSiPasEnFin) {
     if (bRecharge) return;
   }
   PlacePositionVerticale();
-  // TODO(list): a bound list whose row cache does not hold the window's rows positions its binding at its last
-  // records (saving the current element when bSynchroLiaison).
-  (void)bSynchroLiaison;
+  if (bEstLiee() && !bCacheCouvreAffichage()) {
+    // The binding's window is read back from the last record, as many records as the rows shown.
+    GardeElementLiaison garde(m_clLiaison, bSynchroLiaison);
+    m_clLiaison.RechargeDeLaFin(static_cast<int32_t>(nNbLignesACharger(m_nNbLignesAffichees)));
+    PlaceCacheSurPremiereLigne();
+    garde.Restaure();
+    if (m_bAjusteLignesLiees) RecalculeAffichage(0, nullptr);
+  }
   Invalide(nullptr, 0);
   ActualiseBarresDefilement(false);
   ApresDefilement();
@@ -367,7 +422,12 @@ void CChampListe::SetPremiereLigne(int64_t nLigne, int32_t nMode) {
   bool bRecharge = false;
   RecalculeAffichage(kRelayoutFirstRow, &bRecharge);
   if (bRecharge) return;
-  // TODO(list): a bound list positions the binding's window on the row.
+  if (bEstLiee()) {
+    GardeElementLiaison garde(m_clLiaison, true);
+    PlaceCacheSurPremiereLigne();
+    garde.Restaure();
+    if (m_bAjusteLignesLiees) RecalculeAffichage(0, nullptr);
+  }
   if (bEstSuspendu()) return;
   Invalide(nullptr, 0);
   ActualiseBarresDefilement(false);

@@ -49,7 +49,7 @@ int64_t CChampListe::nLignePrecedente(int64_t nLigne, uint32_t nDrapeaux) {
 }
 
 int64_t CChampListe::nLigneDecaleeDeColonne(int64_t nLigne) {
-  // TODO(list): with the groups of a derived control, the row is first taken as an index among the rows shown.
+  // TODO(table): with a table's folded break groups, the row is first taken as an index among the rows shown.
   const int64_t c = std::max<int32_t>(m_nNbColonnes, 1);
   if (nLigne > m_nPremiereLigneVisible) return nLigne - c + 1;
   if (nLigne == m_nPremiereLigneVisible) return nLigne;
@@ -91,7 +91,7 @@ int64_t CChampListe::nLignesDansHauteur(int64_t nLigne) {
       h = 0;
       int32_t nEtat1 = 0;
       int32_t nEtat2 = 0;
-      // TODO(list): a group header counts the derived control's group-header value.
+      // TODO(table): a break group's header row counts the table's group-header value.
       if (bEtatsGroupe(r, nEtat1, nEtat2)) h = 0;
     }
     if (h <= 0) continue;

@@ -176,7 +176,8 @@ void CChampListeTrace::BasculeAscenseurHorizontal() {
   m_nModeAscenseurHorizontal = nMode;
   if (m_pclFenetreTrace) m_pclFenetreTrace->EcritReglage(kSettingHorizontalBar, nMode == ox::kListBarAlways ? 1 : 0);
   if (nMode == ox::kListBarAlways) {
-    // TODO(list): every row widens the horizontal extent for its text, so that a long row can be scrolled to.
+    // The rows added while the bar was off were not measured: a long row can be scrolled to now.
+    for (int64_t i = 0, n = nGetNbLignes(); i < n; ++i) ElargitPourLigne(i, 0);
   }
   if (hGetHwnd()) UpdateWindow(hGetHwnd());
 }

@@ -10,6 +10,7 @@
 #include "controls/base/data_link.h"
 #include "controls/list/list/list.h"
 #include "core/errors/error.h"
+#include "draw/services/value_pictures.h"
 
 namespace {
 // Options of `nGetLigneValeurLiee`: the source's current element is not noted, and the search forms of a combo.
@@ -154,7 +155,9 @@ void CChampListe::GetValeurDeLigne(int64_t nLigne, CValeur& resultat, uint32_t n
   const int32_t nNote = m_clLiaison.MarqueurCourant().bEgal(nLigneSource) ? -1 : m_clLiaison.nSauvePosition(true);
   if (nNote != -1) m_clLiaison.bVaALigne(nLigneSource);
   m_clLiaison.LitValeurRubrique(resultat, m_sRubriqueMemorisee.pszOuVide(), 0);
-  // TODO(list): a stored value that names an image resource is loaded as that image.
+  // A stored value that names an image resource answers the picture itself.
+  if (ox::RessourceImage* pclRessource = ox::pclRessourceImage(resultat))
+    ox::bChargeRessourceImageDe(pclRessource, resultat, 0, nullptr, 0, 0);
   if (nNote != -1) m_clLiaison.bEcritElement(nNote, ox::kQfRestoreRelease, 0);
 }
 

@@ -7,6 +7,7 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_attributes.h"
@@ -100,6 +101,20 @@ class ListData : public ::testing::Test {
   void Set(Property property, CValeur value) { list->SetProprieteParId(property, value); }
   CChampListe* list = nullptr;
 };
+
+// Rows that loaded images let them go with the rows when the list frees its objects; rows without images stay.
+TEST_F(ListData, FreeingTheObjectsDeletesTheRowsOnlyWhenTheyLoadedImages) {
+  Fill(4);
+  list->LibereObjets();
+  EXPECT_EQ(list->nGetNbLignes(), 4);
+  list->m_nTotalImagesLignes = 2;
+  list->EtatAffichage().nDrapeauxFenetre |= kWindowFlagFrameRefreshRunning;
+  list->LibereObjets();
+  EXPECT_EQ(list->nGetNbLignes(), 4) << "not while a frame refresh runs";
+  list->EtatAffichage().nDrapeauxFenetre &= ~kWindowFlagFrameRefreshRunning;
+  list->LibereObjets();
+  EXPECT_EQ(list->nGetNbLignes(), 0);
+}
 
 TEST_F(ListData, TheIteratorWalksEveryRowAndANestedOneGivesTheOuterRowBack) {
   Fill(3);

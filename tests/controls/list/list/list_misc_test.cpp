@@ -15,6 +15,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_remembered_value.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_items.h"
 #include "controls/list/list/list_recent.h"
 #include "standard_fixture.h"
 
@@ -80,6 +81,25 @@ class ListSettings : public ::testing::Test {
   FenetreTest* fenetre = nullptr;
   CChampListe* list = nullptr;
 };
+
+// An application that works with 8-bit strings reads a row item's displayed value as an 8-bit text in the list's
+// code page; with UTF-16 strings it stays UTF-16.
+TEST_F(ListSettings, ARowItemsDisplayedValueIsAnEightBitTextForAnEightBitApplication) {
+  list->m_bValeurMemorisee = 1;
+  Fill(*list, {L"Zürich", L"Genève"});
+  for (int32_t mode : {0, 1, 2}) {
+    SCOPED_TRACE(mode);
+    fenetre->runtime.modeChaine = mode;
+    auto* item = new CElementListe(list, 1);
+    CValeur value;
+    item->GetProprieteParId(Property::DisplayedValue, value);
+    EXPECT_EQ(value.nCode(), mode == 0 ? 110 : 19);
+    CValeur holder;
+    const wchar_t* text = pszValeurEnChaine(value, holder);
+    EXPECT_STREQ(text ? text : L"", L"Genève");
+    item->nLibereReference();
+  }
+}
 
 TEST_F(ListSettings, AMultipleSelectionIsRememberedInTheOrderOfChoiceAndMissingRowsAreSkipped) {
   list->m_bMultiSelection = 1;

@@ -287,5 +287,119 @@ TEST_F(BoundList, TheRowCountCaptionShowsTheCountAndGoesBackToItsOwnText) {
   EXPECT_EQ(std::wstring(list->Description().sTexteAffiche.pszOuVide()), L"Orders");
 }
 
+// A list bound to 12,345 records browsed by a duplicate key, scrolled by line, page, thumb and to its ends: after
+// each move the binding holds the records of the rows shown, in the source's order of that key, without reading
+// them from elsewhere.
+TEST_F(BoundList, ScrollingManyRecordsByLinePageThumbAndEndsShowsTheSourcesRecords) {
+  data::ResetDatabase();
+  ASSERT_TRUE(data::GenerateOrders(L"ORDERS", 12345, 11));
+  list->m_sRubriqueParcours.Affecte(L"CUSTOMER");
+  list->m_clLiaison.SetNoms(L"ORDERS", L"CUSTOMER");
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  ASSERT_EQ(list->nGetNbLignes(), 12345);
+  const std::vector<int64_t> order = data::RecordNumbers(L"ORDERS", L"CUSTOMER");
+  ASSERT_EQ(order.size(), 12345u);
+  const HWND hwnd = list->hGetHwnd();
+  const auto shows = [&](const char* move) {
+    SCOPED_TRACE(move);
+    const int64_t first = list->m_nPremiereLigneVisible;
+    ASSERT_GT(list->m_nNbLignesAffichees, 0);
+    for (int64_t row = first; row < first + list->m_nNbLignesAffichees; ++row) {
+      // Only what the binding holds, so that a record read on demand cannot hide a window left behind.
+      CEntreeParcours* entry = list->m_clLiaison.pclGetEntree(row, 1);
+      ASSERT_NE(entry, nullptr) << "row " << row << " first " << first;
+      const wchar_t* text = static_cast<const wchar_t*>(entry->ligne.pDonnees);
+      ASSERT_EQ(std::wstring(text ? text : L""), data::ReadItem(L"ORDERS", order[static_cast<size_t>(row)], L"ID"))
+          << "row " << row << " first " << first;
+    }
+  };
+  const auto scroll = [&](int code) { SendMessageW(hwnd, WM_VSCROLL, MAKEWPARAM(code, 0), 0); };
+  shows("filled");
+  for (int i = 0; i < 3; ++i) scroll(SB_LINEDOWN);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 3);
+  shows("three lines down");
+  scroll(SB_PAGEDOWN);
+  EXPECT_GT(list->m_nPremiereLigneVisible, 3);
+  shows("a page down");
+  scroll(SB_LINEUP);
+  shows("a line up");
+  scroll(SB_PAGEUP);
+  shows("a page up");
+  // The thumb's jumps walk the source from the window's first record (a jump farther than the binding walks goes
+  // by proportion, near the record).
+  list->DefileVersPouce(4000);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 4000);
+  shows("the thumb at 4000");
+  list->DefileVersPouce(8500);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 8500);
+  shows("the thumb at 8500");
+  for (int i = 0; i < 2; ++i) scroll(SB_LINEUP);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 8498);
+  shows("two lines up from the thumb");
+  scroll(SB_PAGEDOWN);
+  shows("a page down from the thumb");
+  scroll(SB_BOTTOM);
+  EXPECT_EQ(list->m_nPremiereLigneVisible + list->m_nNbLignesAffichees, 12345);
+  shows("the end");
+  scroll(SB_LINEDOWN);
+  EXPECT_EQ(list->m_nPremiereLigneVisible + list->m_nNbLignesAffichees, 12345);
+  shows("a line down at the end");
+  scroll(SB_PAGEUP);
+  shows("a page up from the end");
+  scroll(SB_TOP);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 0);
+  shows("the top");
+  // The keys move the caret and the rows with it.
+  SetFocus(hwnd);
+  SendMessageW(hwnd, WM_KEYDOWN, VK_END, 0);
+  PumpPending();
+  EXPECT_EQ(list->m_nLigneCurseur, 12344);
+  shows("End");
+  SendMessageW(hwnd, WM_KEYDOWN, VK_PRIOR, 0);
+  PumpPending();
+  shows("Page Up");
+  SendMessageW(hwnd, WM_KEYDOWN, VK_HOME, 0);
+  PumpPending();
+  EXPECT_EQ(list->m_nLigneCurseur, 0);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 0);
+  shows("Home");
+}
+
+// Records put before the first one while the list stands at its top come in above it when it is scrolled up: the
+// rows, the selection and the caret keep their records, and the new record shows at the top.
+TEST_F(BoundList, ScrollingUpAtTheTopReadsTheRecordsPutBeforeTheFirstOne) {
+  list->m_sRubriqueParcours.Affecte(L"CUSTOMER");
+  list->m_clLiaison.SetNoms(L"ORDERS", L"CUSTOMER");
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  const std::wstring second = Row(1);
+  list->SelectionneEtMontre(1);
+  const HWND hwnd = list->hGetHwnd();
+  // Nothing before the first record: the list stays.
+  SendMessageW(hwnd, WM_VSCROLL, SB_LINEUP, 0);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 0);
+  EXPECT_EQ(list->nGetNbLignes(), 500);
+  std::wstring error;
+  ASSERT_TRUE(data::AddRecord(L"ORDERS", {L"9001", L"A0001", L"1", L"1", L"1", L"20200101", L"0"}, &error)) << error;
+  ASSERT_TRUE(data::AddRecord(L"ORDERS", {L"9002", L"A0002", L"1", L"1", L"1", L"20200101", L"0"}, &error)) << error;
+  // One row up reads one record: it shows at the top, and the rows below it keep their records.
+  SendMessageW(hwnd, WM_VSCROLL, SB_LINEUP, 0);
+  EXPECT_EQ(list->nGetNbLignes(), 502) << "the source counted again";
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 0);
+  EXPECT_EQ(Row(0), L"9002");
+  EXPECT_EQ(list->nGetLigneSelectionnee(0), 2);
+  EXPECT_EQ(list->m_nLigneCurseur, 2);
+  EXPECT_EQ(Row(2), second);
+  SendMessageW(hwnd, WM_VSCROLL, SB_LINEUP, 0);
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 0);
+  EXPECT_EQ(Row(0), L"9001");
+  EXPECT_EQ(Row(1), L"9002");
+  EXPECT_EQ(list->nGetLigneSelectionnee(0), 3);
+  EXPECT_EQ(list->nGetNbLignes(), 502);
+  // The end still shows the last record.
+  SendMessageW(hwnd, WM_VSCROLL, SB_BOTTOM, 0);
+  const std::vector<int64_t> order = data::RecordNumbers(L"ORDERS", L"CUSTOMER");
+  EXPECT_EQ(Row(501), data::ReadItem(L"ORDERS", order.back(), L"ID"));
+}
+
 }  // namespace
 }  // namespace ox::test

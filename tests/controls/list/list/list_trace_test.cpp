@@ -72,6 +72,17 @@ TEST_F(TraceList, TheWindowsSwitchesAreInvertedAndSaved) {
   EXPECT_FALSE(list->bTraiteCommandeMenu(31999));
 }
 
+// Rows traced while the horizontal bar was off are measured when it comes on: the widest can be scrolled to.
+TEST_F(TraceList, TurningTheHorizontalBarOnMeasuresTheRowsTracedWithoutIt) {
+  list->m_nModeAscenseurHorizontal = kListBarNever;
+  const wchar_t* wide = L"a trace line far wider than any other line of the trace";
+  for (const wchar_t* line : {L"short", wide, L"middling line"}) list->nAjouteTexte(line, 0);
+  EXPECT_EQ(list->m_nLargeurContenu, 0);
+  EXPECT_TRUE(list->bTraiteCommandeMenu(kTraceHorizontalBar));
+  EXPECT_EQ(list->m_nLargeurContenu, list->nLargeurTexteLigne(wide));
+  EXPECT_GT(list->m_nLargeurContenu, list->nLargeurTexteLigne(L"middling line"));
+}
+
 TEST_F(TraceList, TheFileIsEightBitWhenTheCodePageHoldsEveryCharacterElseUtf16) {
   struct Case {
     const wchar_t* text;
