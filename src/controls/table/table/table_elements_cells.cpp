@@ -85,8 +85,8 @@ bool bLigneCalculee(CChampTable& table, int64_t nLigne) {
 // The colours that a cell shows: those of its effective style, merged from its row's, its column's and its own.
 uint32_t nCouleurEffective(CElementCellule& cellule, bool bFond) {
   CChampTable& table = *cellule.pclGetTable();
-  CStyleTexte* pclStyle = table.pclGetStyleCellule(table.pclGetCellulesMemoire(cellule.nGetLigne()),
-                                                   cellule.nGetLigne(), cellule.nGetColonne(), false);
+  CStyleTexte* pclStyle = table.pclGetStyleCellule(table.pclGetCellulesLigne(cellule.nGetLigne()), cellule.nGetLigne(),
+                                                   cellule.nGetColonne(), false);
   if (!pclStyle) return ox::kCouleurDefaut;
   const uint32_t n = bFond ? pclStyle->nGetCouleurFond() : pclStyle->nGetCouleur();
   nLibereReference(pclStyle);
