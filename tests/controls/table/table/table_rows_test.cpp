@@ -17,6 +17,7 @@
 #include "controls/table/table/table_elements.h"
 #include "core/errors/error.h"
 #include "draw/elements/list_element.h"
+#include "draw/elements/table_element.h"
 #include "draw/text/cell_attributes.h"
 
 namespace ox::test {
@@ -443,6 +444,18 @@ TEST_F(TableRowHeights, ARowGrowsForItsLongestMultiLineCellAndShrinksBack) {
   EXPECT_EQ(Height(), tall);
   SetCell(1, L"one");
   EXPECT_EQ(Height(), D);
+}
+
+TEST_F(TableRowHeights, WithGridLinesBetweenTheRowsAFittedRowKeepsItsGridPixel) {
+  table->SetValeurCellule(1, 0, CValeur(L"1\n2\n3"));
+  const int32_t need = table->nGetHauteurNecessaire(0, -1, 0, 10000);
+  table->SetHauteurLigne(0, need + 1, kTableRowHeightRedraw);
+  table->pclGetStyleTable()->motsDisposition[0] = 1;
+  table->AjusteHauteurLigne(0, 0, -1);
+  EXPECT_EQ(Height(), need + 1) << "the last pixel is the grid's";
+  table->pclGetStyleTable()->motsDisposition[0] = 0;
+  table->AjusteHauteurLigne(0, 0, -1);
+  EXPECT_EQ(Height(), need);
 }
 
 TEST_F(TableRowHeights, WithALineCountPerRowNoRowGrowsPastIt) {
