@@ -297,9 +297,14 @@ int32_t CElementCellule::nGetHauteur() {
   return pclTable->nLongueurDepuisEcran(pclTable->nGetHauteurLigneTotale(m_nLigne, 0));
 }
 
-CObjet* CElementCellule::pclChercheMembreCellule(const wchar_t* /*pszNom*/) {
-  // TODO(containers): a container column's cell answers the member made for the named child at its row.
-  return nullptr;
+CObjet* CElementCellule::pclChercheMembreCellule(const wchar_t* pszNom, int32_t nMode) {
+  CColonne* pclColonne = pclGetColonne();
+  if (!pclColonne) return nullptr;
+  if (pclColonne->pclGetColonneConteneur()) {
+    // TODO(containers): a container column's cell answers the member made for the named child at its row.
+    return nullptr;
+  }
+  return nMode != 0 && bEstNomme(pszNom) ? this : nullptr;
 }
 
 // ---- Properties

@@ -290,6 +290,13 @@ TEST_F(TableRows, ACellIsNamedAfterItsColumnAndItsRowAndAnswersKind53) {
     EXPECT_EQ(cell.nGetType(), 53);
     EXPECT_EQ(cell.nGetIdTexteType(), 740);
   });
+  // A cell of an ordinary column is its own member only when the lookup's mode asks for it.
+  WithCell(0, 1, [&](CElementCellule& cell) {
+    cell.SetNom(L"Town[1]");
+    EXPECT_EQ(cell.pclChercheMembreCellule(L"Town[1]", 0), nullptr);
+    EXPECT_EQ(cell.pclChercheMembreCellule(L"Town[1]", 1), &cell);
+    EXPECT_EQ(cell.pclChercheMembreCellule(L"Code[1]", 1), nullptr);
+  });
   CObjet* objet = nullptr;
   ASSERT_EQ(pclCreeChampParType(kTableCellElementType, &objet), S_OK);
   EXPECT_EQ(Text(*objet, Property::Name), L"");
