@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <ox220obj/control_reference.h>
+
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
@@ -196,6 +198,13 @@ TEST_F(TableRows, ASpecialRowsCaptionIsReadAndWrittenThroughItsRowAndItsCells) {
   EXPECT_EQ(table->pszGetLibelleLigneSpeciale(0), std::wstring(L"Sum"));
   CElementColonne ordinary(table, 0);
   EXPECT_EQ(Text(ordinary, Property::Caption), L"");
+  // The table hands out a special row's element under the row's own number.
+  auto* face = static_cast<IReferenceChamp*>(table->pclGetElementLigne(0x7FFF0001, nullptr));
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(static_cast<CElementColonne*>(face->pclGetElement())->nGetLigne(), 0x7FFF0001);
+  EXPECT_EQ(Text(*face->pclGetElement(), Property::Caption), L"Sum");
+  face->nLibere();
+  EXPECT_EQ(table->pclGetElementLigne(1, nullptr), nullptr) << "no memory row";
 }
 
 // ---- Row elements
