@@ -419,6 +419,8 @@ class CChampTable : public CChampListe {
   // ---- Rows: records whose data word is the row's cell array, freed and copied with their cells (table_rows.cpp)
   void LibereLigne(ox::RowRecord& ligne, int32_t nMode) override;
   void CopieLigne(const ox::RowRecord& source, ox::RowRecord& destination) override;
+  // A row's cell array: a memory row's, or an attached special row's; null without one.
+  virtual CCelluleTable* pclGetCellulesLigne(int64_t nLigne);
   // ---- Table, tree-table and looper row elements (table_rows.cpp, table_row_heights.cpp)
   // The row element of a 1-based index (type 53), handed out as its interface object with its only reference; null
   // with the row error in `pclErreur` for a row that does not exist.

@@ -12,22 +12,26 @@ CCelluleTable* CChampTable::pclGetCellule(int32_t nColonne, int64_t nLigne, int3
   if (nColonne < 0 || !bIndiceColonneValide(nColonne)) return nullptr;
   // TODO(table): the pending new row answers the table's own record, and a bound table's pending row its cell.
   // TODO(tree): a computed tree column answers the cell that the tree table computes for the row's node.
-  if (ox::LigneSpecialeTable* pclSpeciale = pclGetLigneSpeciale(nLigne))
-    return pclSpeciale->pclCellules && nColonne < pclSpeciale->nNbCellules ? pclSpeciale->pclCellules + nColonne
-                                                                           : nullptr;
-  CCelluleTable* pclCellules = pclGetCellulesMemoire(nLigne);
+  CCelluleTable* pclCellules = pclGetCellulesLigne(nLigne);
   return pclCellules ? pclGetCelluleTableau(pclCellules, nColonne) : nullptr;
+}
+
+CCelluleTable* CChampTable::pclGetCellulesLigne(int64_t nLigne) {
+  // A special row's cells follow the columns once its records are attached again after a change of columns.
+  if (ox::LigneSpecialeTable* pclSpeciale = pclGetLigneSpeciale(nLigne))
+    return pclSpeciale->nNbCellules == m_nNbColonnes ? pclSpeciale->pclCellules : nullptr;
+  return pclGetCellulesMemoire(nLigne);
 }
 
 CInfoCellule* CChampTable::pclGetInfoCellule(int64_t nLigne, int32_t nColonne, CCelluleTable* pclCellules) {
   if (nLigne < 0 || !bIndiceColonneValide(nColonne)) return nullptr;
-  if (!pclCellules) pclCellules = pclGetCellulesMemoire(nLigne);
+  if (!pclCellules) pclCellules = pclGetCellulesLigne(nLigne);
   return pclCellules ? pclCellules[nColonne].pclInfo : nullptr;
 }
 
 CInfoCellule* CChampTable::pclCreeInfoCellule(int64_t nLigne, int32_t nColonne) {
   if (nLigne < 0 || !bIndiceColonneValide(nColonne)) return nullptr;
-  CCelluleTable* pclCellules = pclGetCellulesMemoire(nLigne);
+  CCelluleTable* pclCellules = pclGetCellulesLigne(nLigne);
   if (!pclCellules) return nullptr;
   CCelluleTable& cellule = pclCellules[nColonne];
   if (cellule.pclInfo) return cellule.pclInfo;

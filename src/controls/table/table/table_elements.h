@@ -110,8 +110,9 @@ class CElementCellule : public CObjetElement {
   int32_t nGetY() override;
   int32_t nGetLargeur() override;
   int32_t nGetHauteur() override;
-  // The member made for a container column's child; the cell keeps the last one.
-  CObjet* pclChercheMembreCellule(const wchar_t* pszNom);
+  // A member of the cell: the member made for a container column's child (the cell keeps the last one), or, with a
+  // mode other than 0, the cell itself when the name names it; null otherwise. No reference is added.
+  CObjet* pclChercheMembreCellule(const wchar_t* pszNom, int32_t nMode);
   // Appends the row of a cell still to be appended (`bParValeur`: through the table's own add, as the value, the
   // selection and the background do; else through the list's empty row), and answers whether it has a row.
   bool bResoutLigne(bool bParValeur);

@@ -85,8 +85,8 @@ bool bLigneCalculee(CChampTable& table, int64_t nLigne) {
 // The colours that a cell shows: those of its effective style, merged from its row's, its column's and its own.
 uint32_t nCouleurEffective(CElementCellule& cellule, bool bFond) {
   CChampTable& table = *cellule.pclGetTable();
-  CStyleTexte* pclStyle = table.pclGetStyleCellule(table.pclGetCellulesMemoire(cellule.nGetLigne()),
-                                                   cellule.nGetLigne(), cellule.nGetColonne(), false);
+  CStyleTexte* pclStyle = table.pclGetStyleCellule(table.pclGetCellulesLigne(cellule.nGetLigne()), cellule.nGetLigne(),
+                                                   cellule.nGetColonne(), false);
   if (!pclStyle) return ox::kCouleurDefaut;
   const uint32_t n = bFond ? pclStyle->nGetCouleurFond() : pclStyle->nGetCouleur();
   nLibereReference(pclStyle);
@@ -297,9 +297,14 @@ int32_t CElementCellule::nGetHauteur() {
   return pclTable->nLongueurDepuisEcran(pclTable->nGetHauteurLigneTotale(m_nLigne, 0));
 }
 
-CObjet* CElementCellule::pclChercheMembreCellule(const wchar_t* /*pszNom*/) {
-  // TODO(containers): a container column's cell answers the member made for the named child at its row.
-  return nullptr;
+CObjet* CElementCellule::pclChercheMembreCellule(const wchar_t* pszNom, int32_t nMode) {
+  CColonne* pclColonne = pclGetColonne();
+  if (!pclColonne) return nullptr;
+  if (pclColonne->pclGetColonneConteneur()) {
+    // TODO(containers): a container column's cell answers the member made for the named child at its row.
+    return nullptr;
+  }
+  return nMode != 0 && bEstNomme(pszNom) ? this : nullptr;
 }
 
 // ---- Properties

@@ -26,6 +26,12 @@ constexpr int32_t kLignesEditionMax = 2;
 constexpr int32_t kMargeEdition = 2;
 // The merge word's bit of a cell merged with the row below.
 constexpr uint32_t kFusionBas = 0x40;
+
+// The pixel of every row's height that its grid line takes, when the style block draws lines between the rows.
+int32_t nPixelGrille(CChampTable& table) {
+  const CElementStyleTable* pclStyle = table.pclGetStyleTable();
+  return pclStyle && ox::bGrilleHorizontale(*pclStyle) ? 1 : 0;
+}
 }  // namespace
 
 // ---- Heights of rows
@@ -150,10 +156,10 @@ int32_t CChampTable::nGetHauteurTexteCellule(int64_t nLigne, int32_t nColonne, u
 }
 
 int32_t CChampTable::nGetHauteurNecessaire(int64_t nLigne, int32_t nColonne, uint32_t nDrapeaux, int32_t nMax) {
-  // TODO(table): a row whose attributes carry a height given to it starts from that height; one pixel less with
-  // the description's grid lines.
-  const int32_t nBase = nHauteurLigneDefaut();
+  // TODO(table): a row whose attributes carry a height given to it starts from that height.
   CCelluleTable* pclCellules = pclGetCellulesMemoire(nLigne);
+  // A row's grid line is part of its height.
+  const int32_t nBase = nHauteurLigneDefaut() - (pclGetLigne(nLigne) ? nPixelGrille(*this) : 0);
   if (nColonne == -1) {
     int32_t n = nBase;
     for (int32_t c = 0; c < m_nNbColonnes; ++c)
@@ -172,10 +178,10 @@ void CChampTable::AjusteHauteurLigne(int64_t nLigne, uint32_t nDrapeaux, int32_t
                          !m_tabColonnes[nColonne]->bEstAffichee()))
     return;
   if (!pclGetLigne(nLigne)) return;
-  const int32_t H = nGetHauteurLigneTotale(nLigne, 0);
-  if (H == 0) return;
-  // TODO(table): with the description's grid lines both heights lose their grid pixel.
-  const int32_t D = nHauteurLigneDefaut();
+  if (nGetHauteurLigneTotale(nLigne, 0) == 0) return;
+  // Both heights without their grid line.
+  const int32_t H = nGetHauteurLigneTotale(nLigne, 0) - nPixelGrille(*this);
+  const int32_t D = nHauteurLigneDefaut() - nPixelGrille(*this);
   const int32_t M = std::max(nGetHauteurMaxLigne(nLigne), H);
   const int32_t N = std::min(nGetHauteurNecessaire(nLigne, nColonne, nColonne == -1 ? 0 : kHauteurColonneSeule, M), M);
   if (N == 0 || N == H || N < D) return;
@@ -186,14 +192,17 @@ void CChampTable::AjusteHauteurLigne(int64_t nLigne, uint32_t nDrapeaux, int32_t
     AjusteHauteurLigne(nLigne, nDrapeaux, -1);
     return;
   }
-  DefinitHauteurLigne(nLigne, N, ox::kTableRowHeightAdjust | (nDrapeaux & ox::kTableRowHeightKeepControls));
+  // The row takes its grid line back, within its largest height.
+  const int32_t g = nPixelGrille(*this);
+  DefinitHauteurLigne(nLigne, std::min(N + g, std::max(M, H + g)),
+                      ox::kTableRowHeightAdjust | (nDrapeaux & ox::kTableRowHeightKeepControls));
   if (CAttributsLigne* pclCree = pclCreeAttributsLigne(nLigne)) pclCree->nColonneHauteur = nColonne;
   RedessineLigne(nLigne, 0);
 }
 
 void CChampTable::AjusteHauteurLigneAuContenu(int64_t nLigne) {
   if (nLigne < 0 || !pclGetLigne(nLigne)) return;
-  const int32_t N = nGetHauteurNecessaire(nLigne, -1, 0, nGetHauteurMaxLigne(nLigne));
+  const int32_t N = nGetHauteurNecessaire(nLigne, -1, 0, nGetHauteurMaxLigne(nLigne)) + nPixelGrille(*this);
   if (N == nGetHauteurLigneTotale(nLigne, 0)) return;
   SetHauteurLigne(nLigne, N, ox::kTableRowHeightRedraw);
   if (CAttributsLigne* pclAttributs = pclCreeAttributsLigne(nLigne)) pclAttributs->nColonneHauteur = -1;

@@ -159,7 +159,8 @@ void CChampTable::GetValeurLigne(int64_t nLigne, CValeur& resultat, uint32_t nOp
 // ---- Rows as elements
 
 void* CChampTable::pclGetElementLigne(int64_t nIndice, CXError* pclErreur) {
-  const int64_t nLigne = nIndice - 1;
+  // A special row of the totals keeps its own number.
+  const int64_t nLigne = bEstLigneSpeciale(nIndice) ? nIndice : nIndice - 1;
   if (!bEstLigneSpeciale(nLigne) && !bVerifieIndiceLigne(nLigne, ox::kRowCheckMustExist, pclErreur)) return nullptr;
   auto* pclElement = new CElementColonne(this, nLigne);
   void* pclInterface = pclElement->pclGetInterface();

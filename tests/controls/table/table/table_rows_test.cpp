@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <ox220obj/control_reference.h>
+
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
@@ -17,6 +19,7 @@
 #include "controls/table/table/table_elements.h"
 #include "core/errors/error.h"
 #include "draw/elements/list_element.h"
+#include "draw/elements/table_element.h"
 #include "draw/text/cell_attributes.h"
 
 namespace ox::test {
@@ -195,6 +198,13 @@ TEST_F(TableRows, ASpecialRowsCaptionIsReadAndWrittenThroughItsRowAndItsCells) {
   EXPECT_EQ(table->pszGetLibelleLigneSpeciale(0), std::wstring(L"Sum"));
   CElementColonne ordinary(table, 0);
   EXPECT_EQ(Text(ordinary, Property::Caption), L"");
+  // The table hands out a special row's element under the row's own number.
+  auto* face = static_cast<IReferenceChamp*>(table->pclGetElementLigne(0x7FFF0001, nullptr));
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(static_cast<CElementColonne*>(face->pclGetElement())->nGetLigne(), 0x7FFF0001);
+  EXPECT_EQ(Text(*face->pclGetElement(), Property::Caption), L"Sum");
+  face->nLibere();
+  EXPECT_EQ(table->pclGetElementLigne(1, nullptr), nullptr) << "no memory row";
 }
 
 // ---- Row elements
@@ -288,6 +298,13 @@ TEST_F(TableRows, ACellIsNamedAfterItsColumnAndItsRowAndAnswersKind53) {
     EXPECT_EQ(Text(cell, Property::Name), L"Price[5]");
     EXPECT_EQ(cell.nGetType(), 53);
     EXPECT_EQ(cell.nGetIdTexteType(), 740);
+  });
+  // A cell of an ordinary column is its own member only when the lookup's mode asks for it.
+  WithCell(0, 1, [&](CElementCellule& cell) {
+    cell.SetNom(L"Town[1]");
+    EXPECT_EQ(cell.pclChercheMembreCellule(L"Town[1]", 0), nullptr);
+    EXPECT_EQ(cell.pclChercheMembreCellule(L"Town[1]", 1), &cell);
+    EXPECT_EQ(cell.pclChercheMembreCellule(L"Code[1]", 1), nullptr);
   });
   CObjet* objet = nullptr;
   ASSERT_EQ(pclCreeChampParType(kTableCellElementType, &objet), S_OK);
@@ -443,6 +460,18 @@ TEST_F(TableRowHeights, ARowGrowsForItsLongestMultiLineCellAndShrinksBack) {
   EXPECT_EQ(Height(), tall);
   SetCell(1, L"one");
   EXPECT_EQ(Height(), D);
+}
+
+TEST_F(TableRowHeights, WithGridLinesBetweenTheRowsAFittedRowKeepsItsGridPixel) {
+  table->SetValeurCellule(1, 0, CValeur(L"1\n2\n3"));
+  const int32_t need = table->nGetHauteurNecessaire(0, -1, 0, 10000);
+  table->SetHauteurLigne(0, need + 1, kTableRowHeightRedraw);
+  table->pclGetStyleTable()->motsDisposition[0] = 1;
+  table->AjusteHauteurLigne(0, 0, -1);
+  EXPECT_EQ(Height(), need + 1) << "the last pixel is the grid's";
+  table->pclGetStyleTable()->motsDisposition[0] = 0;
+  table->AjusteHauteurLigne(0, 0, -1);
+  EXPECT_EQ(Height(), need);
 }
 
 TEST_F(TableRowHeights, WithALineCountPerRowNoRowGrowsPastIt) {
