@@ -82,16 +82,14 @@ class TableControllerOnAWindow : public AuthoredWindowTest {
     return order;
   }
   // The layered windows of this process that are shown: the dragged title's ghost among them.
+  static BOOL CALLBACK AddGhost(HWND window, LPARAM data) {
+    if (IsWindowVisible(window) && (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYERED))
+      reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
+    return TRUE;
+  }
   static std::vector<HWND> Ghosts(DWORD thread) {
     std::vector<HWND> found;
-    EnumThreadWindows(
-        thread,
-        [](HWND window, LPARAM data) -> BOOL {
-          if (IsWindowVisible(window) && (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYERED))
-            reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    EnumThreadWindows(thread, AddGhost, reinterpret_cast<LPARAM>(&found));
     return found;
   }
 
