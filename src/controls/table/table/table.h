@@ -24,6 +24,7 @@ class CContexteDessin;
 class CControleurTable;
 class CDeplaceurColonne;
 class CDispositionTitres;
+class CGrilleEntete;
 class CElementStyleTable;
 class CFenetre;
 class CFluxMemoire;
@@ -1392,6 +1393,7 @@ class CChampTable : public CChampListe {
   int32_t m_bResumeEnAttente = 0;
   int32_t m_bGrilleEntete = 0;                           // the description carries the grid of header cells
   CDispositionTitres* m_pclDispositionTitres = nullptr;  // one reference; made on first use
+  CGrilleEntete* m_pclGrilleEntete = nullptr;            // owned; read with the description
   int32_t m_nGenreFiltreDefaut = 0;
   int32_t m_nModeSelection = ox::kTableSelectionDefault;  // the current selection mode
   int32_t m_nModeSelectionCompagnon = 0;

@@ -14,6 +14,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_header_column.h"
+#include "controls/table/table/table_header_grid.h"
 #include "controls/table/table/table_painter.h"
 #include "controls/table/table/table_titles_layout.h"
 #include "core/system/owned_handle.h"
@@ -177,7 +178,7 @@ int32_t CChampTable::nCalculeHauteurEntete() {
     }
     if (nLignes > 0) return nLignes * nBase;
   }
-  // TODO(table): a header grid that exists gives its own height, with the grid of header cells.
+  if (m_bGrilleEntete && m_pclGrilleEntete) return m_pclGrilleEntete->nGetHauteur();
   if (!m_bTransposee && bTitresMultilignes() && pclStyle) {
     CContexteMesureEcran contexte;
     const int32_t nLigne = pclStyle->nHauteurLigne(&contexte);
