@@ -6,6 +6,9 @@
 
 #include <vector>
 
+#include <ox220obj/byte_buffer.h>
+#include <ox220obj/frame_interface.h>
+
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/table/table/table.h"
@@ -344,6 +347,41 @@ TEST(ExtendedFrame, ARecordWithATrailingFieldOfALaterWriterIsReadAndTheFieldSkip
   CCadreLibelleEtendu::Lit(read, flux, 1);
   EXPECT_EQ(flux.nPosition(), size);
   EXPECT_EQ(read.nGetMasqueStocke(), kSurchargeGras | kSurchargeCadre);
+}
+
+// A byte buffer of the test's, as another module hands one.
+class Buffer : public ITampon {
+ public:
+  Buffer() {
+    pDonnees = nullptr;
+    nTaille = 0;
+  }
+  void OXTHISCALL Detruit(uint32_t) override {}
+  void OXTHISCALL Alloue(uint32_t n) override {
+    bytes.resize(n);
+    pDonnees = bytes.data();
+    nTaille = n;
+  }
+  std::vector<uint8_t> bytes;
+};
+
+TEST(ExtendedFrame, ItsInterfaceObjectKeepsTheDerivedBitsOutAndCarriesTheRecordThroughAByteBuffer) {
+  CCadreLibelleEtendu frame;
+  auto* face = static_cast<ICadreLibelleEtendu*>(frame.pclGetInterface());
+  face->ModifieMasque(kSurchargeFondDerive | kSurchargeCouleurPoliceDerivee, OXTRUE);
+  EXPECT_EQ(frame.nGetMasqueStocke(), 0u);
+  EXPECT_FALSE(face->bTesteMasque(kSurchargeFondDerive));
+  face->ModifieMasque(kSurchargeGras | kSurchargeItalique, OXTRUE);
+  face->ModifieMasque(kSurchargeItalique, OXFALSE);
+  EXPECT_TRUE(face->bTesteMasque(kSurchargeGras));
+  Buffer buffer;
+  EXPECT_EQ(face->SauveDansTampon(&buffer), OXTRUE);
+  EXPECT_GT(buffer.nTaille, 8u);
+  EXPECT_EQ(face->pclVideMasque(), &frame);
+  EXPECT_EQ(frame.nGetMasqueStocke(), 0u);
+  EXPECT_EQ(face->ChargeDepuisTampon(&buffer), OXTRUE);
+  EXPECT_EQ(frame.nGetMasqueStocke(), kSurchargeGras);
+  face->Libere();
 }
 
 }  // namespace
