@@ -179,6 +179,8 @@ int32_t CChampTable::nCalculeHauteurEntete() {
     if (nLignes > 0) return nLignes * nBase;
   }
   if (m_bGrilleEntete && m_pclGrilleEntete) return m_pclGrilleEntete->nGetHauteur();
+  // Titles laid out on several lines take the layout's lines.
+  if (bTitresDisposes()) return m_pclDispositionTitres->nGetHauteur();
   if (!m_bTransposee && bTitresMultilignes() && pclStyle) {
     CContexteMesureEcran contexte;
     const int32_t nLigne = pclStyle->nHauteurLigne(&contexte);
