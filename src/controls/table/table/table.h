@@ -670,6 +670,8 @@ class CChampTable : public CChampListe {
   // The context-menu button at the end of the band (above the vertical scroll bar when it is shown), in the same
   // coordinates; empty when the band has no room for it.
   RECT rcGetBoutonMenu();
+  // The band with the menu button when it is shown: what the band's drawing may cover.
+  RECT rcGetZoneBandeEtBouton();
   // The band is kept out of the client area, and drawn with the frame.
   void RetireBandesCadre(RECT& rc) override;
   void PeintNonClient(HDC hdc, int32_t x, int32_t y) override;

@@ -281,7 +281,7 @@ void CChampTable::DessineBandeEntete() {
     RedrawWindow(hGetHwnd(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
     return;
   }
-  const RECT bande = rcGetZoneTitres();
+  const RECT bande = rcGetZoneBandeEtBouton();
   const ox::ScopedDcState etat(hdc.get());
   IntersectClipRect(hdc.get(), bande.left, bande.top, bande.right, bande.bottom);
   CContexteDessin contexte(hdc.get(), POINT{}, 0);
@@ -292,7 +292,7 @@ void CChampTable::PeintNonClient(HDC hdc, int32_t x, int32_t y) {
   CChampListe::PeintNonClient(hdc, x, y);
   CPeintreTable* pclPeintre = pclGetPeintreTable();
   if (!pclPeintre || !bEnteteAffichee() || m_nHauteurEntete <= 0) return;
-  const RECT bande = rcGetZoneTitres();
+  const RECT bande = rcGetZoneBandeEtBouton();
   const ox::ScopedDcState etat(hdc);
   POINT origine{};
   OffsetWindowOrgEx(hdc, -x, -y, &origine);
@@ -311,6 +311,15 @@ CDispositionTitres* CChampTable::pclGetDispositionTitres(bool bCree) {
 bool CChampTable::bTitresDisposes() { return m_pclDispositionTitres && m_pclDispositionTitres->nGetNbLignes() > 1; }
 
 // ---- The context-menu button
+
+RECT CChampTable::rcGetZoneBandeEtBouton() {
+  RECT zone = rcGetZoneTitres();
+  if (bBoutonMenuTitres()) {
+    const RECT bouton = rcGetBoutonMenu();
+    UnionRect(&zone, &zone, &bouton);
+  }
+  return zone;
+}
 
 bool CChampTable::bBoutonMenuTitres() {
   if (!bEnteteAffichee() || !m_bBoutonMenuEntete || bMenuContextuelInterdit()) return false;
