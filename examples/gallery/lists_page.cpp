@@ -51,6 +51,13 @@ Control Cities() {
   part.tableStyle.colour2 = RGB(205, 212, 222);
   StyleRows(part);
   for (TextStyleRecord* rows : {&part.tableStyle.header, &part.tableStyle.header2}) rows->vertical = Align::kCentre;
+  // Raised titles on the button face, their captions centred.
+  CaptionFrameRecord& titles = part.tableStyle.headerFrame;
+  titles.frame.kind = static_cast<int32_t>(FrameKind::kRaised3D);
+  titles.frame.background = 0xF2000000;  // the button face
+  titles.captionMode = 3;                // inside the frame
+  titles.caption.horizontal = Align::kCentre;
+  titles.caption.vertical = Align::kCentre;
   return table;
 }
 

@@ -17,6 +17,7 @@ class IFond;        // <ox220obj/fill_interface.h>
 class IImageCadre;  // <ox220obj/nine_zone_interface.h>
 class IModele;      // <ox220obj/model_module.h>
 class IStyleTexte;  // <ox220obj/text_style_interface.h>
+class ITampon;      // <ox220obj/byte_buffer.h>
 
 #define OX220OBJ_FRAME_INTERFACE_SLOTS(X)                                                                            \
   /* Destroys the interface object through its last slot; the frame lives on. */                                     \
@@ -117,6 +118,20 @@ class IStyleTexte;  // <ox220obj/text_style_interface.h>
   X(71, void, Neutre71, (), ())                                                                                \
   X(72, void, Neutre72, (), ())
 
+// The slots that an extended caption frame adds after the caption's (our choice of argument types: the byte buffer
+// is the library's `ITampon`).
+#define OX220OBJ_EXTENDED_CAPTION_FRAME_SLOTS(X)                                                       \
+  /* bAjoute non-zero: the bits, less the two derived ones, join the stored mask; 0: they leave it. */ \
+  X(73, void, ModifieMasque, (uint32_t nBits, OXBOOL bAjoute), (nBits, bAjoute))                       \
+  /* 1 when the effective mask has any of the bits. */                                                 \
+  X(74, OXBOOL, bTesteMasque, (uint32_t nBits), (nBits))                                               \
+  /* The frame's record into the buffer; 1. */                                                         \
+  X(75, OXBOOL, SauveDansTampon, (ITampon * pTampon), (pTampon))                                       \
+  /* The frame read from the buffer's record; 1. */                                                    \
+  X(76, OXBOOL, ChargeDepuisTampon, (const ITampon* pTampon), (pTampon))                               \
+  /* Empties the stored mask and answers the frame. */                                                 \
+  X(77, void*, pclVideMasque, (), ())
+
 #define OX220OBJ_FRAME_SLOT_(slot, result, name, parameters, arguments) \
   OX_SLOT(slot) virtual result OXTHISCALL name parameters = 0;
 
@@ -147,6 +162,18 @@ class ICadreLibelle : public ICadreCommun {
   OX_SLOTS_END(74);
 
   OX_INTERFACE_BODY(ICadreLibelle)
+};
+
+// An extended caption frame: the caption frame's slots, its mask's, then its destroying slot.
+class ICadreLibelleEtendu : public ICadreCommun {
+ public:
+  OX_SLOTS_CONTINUE(39);
+  OX220OBJ_CAPTION_FRAME_INTERFACE_SLOTS(OX220OBJ_FRAME_SLOT_)
+  OX220OBJ_EXTENDED_CAPTION_FRAME_SLOTS(OX220OBJ_FRAME_SLOT_)
+  OX_SLOT(78) virtual void OXTHISCALL DetruitInterface() = 0;
+  OX_SLOTS_END(79);
+
+  OX_INTERFACE_BODY(ICadreLibelleEtendu)
 };
 
 #undef OX220OBJ_FRAME_SLOT_

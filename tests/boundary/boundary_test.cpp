@@ -97,11 +97,17 @@ TEST(BoundarySlots, EveryFrameInterfaceSlotIsAtItsNumber) {
   OX220OBJ_FRAME_INTERFACE_SLOTS(OX_CHECK_FRAME_SLOT)
 #undef OX_CHECK_FRAME_SLOT
 #define OX_CHECK_CAPTION_SLOT(slot, result, name, parameters, arguments) \
-  EXPECT_EQ(SlotOf(&ICadreLibelle::name), slot) << #name;
+  EXPECT_EQ(SlotOf(&ICadreLibelle::name), slot) << #name;                \
+  EXPECT_EQ(SlotOf(&ICadreLibelleEtendu::name), slot) << #name;
   OX220OBJ_CAPTION_FRAME_INTERFACE_SLOTS(OX_CHECK_CAPTION_SLOT)
 #undef OX_CHECK_CAPTION_SLOT
+#define OX_CHECK_EXTENDED_SLOT(slot, result, name, parameters, arguments) \
+  EXPECT_EQ(SlotOf(&ICadreLibelleEtendu::name), slot) << #name;
+  OX220OBJ_EXTENDED_CAPTION_FRAME_SLOTS(OX_CHECK_EXTENDED_SLOT)
+#undef OX_CHECK_EXTENDED_SLOT
   EXPECT_EQ(SlotOf(&ICadre::DetruitInterface), 39);
   EXPECT_EQ(SlotOf(&ICadreLibelle::DetruitInterface), 73);
+  EXPECT_EQ(SlotOf(&ICadreLibelleEtendu::DetruitInterface), 78);
 }
 
 TEST(BoundarySlots, EveryStyleElementInterfaceSlotIsAtItsNumber) {

@@ -41,6 +41,8 @@ class CCadreLibelleEtendu : public CCadreLibelle {
   // A fresh frame overrides nothing: its background and its caption's font colour are the default colour.
   explicit CCadreLibelleEtendu(CSourceDPI* source = nullptr);
   ~CCadreLibelleEtendu() override;
+  // Its interface object, `ICadreLibelleEtendu`.
+  ICadreCommun* CreeInterface() override;
 
   // The caption frame of the source, then its stored mask; a private copy stays what it is.
   void Copie(const CCadreLibelleEtendu& source);

@@ -2,14 +2,19 @@
 // frame; the caption's slots forward to the caption frame and its text style.
 #include <ox220obj/fill_interface.h>
 
+#include <ox220obj/byte_buffer.h>
+
+#include <cstring>
 #include <utility>
 
 #include <ox220obj/frame_interface.h>
 #include <ox220obj/model_module.h>
 #include <ox220obj/nine_zone_interface.h>
 
+#include "core/containers/growable_array.h"
 #include "draw/fills/fill.h"
 #include "draw/frames/frame_caption.h"
+#include "draw/frames/frame_caption_extended.h"
 #include "draw/frames/frame_style.h"
 #include "draw/frames/nine_zone_image.h"
 #include "draw/text/text_style_interface.h"
@@ -97,9 +102,11 @@ class InterfaceCadreDe : public Interface {
 
 using InterfaceCadre = InterfaceCadreDe<ICadre, CCadre>;
 
-class InterfaceCadreLibelle final : public InterfaceCadreDe<ICadreLibelle, CCadreLibelle> {
+template <class Interface, class Cadre>
+class InterfaceCadreLibelleDe : public InterfaceCadreDe<Interface, Cadre> {
  public:
-  using InterfaceCadreDe::InterfaceCadreDe;
+  using InterfaceCadreDe<Interface, Cadre>::InterfaceCadreDe;
+  using InterfaceCadreDe<Interface, Cadre>::m_cadre;
 
   void OXTHISCALL SetLibelleVisible(OXBOOL visible) override { m_cadre->SetLibelleVisible(visible != 0); }
   OXBOOL OXTHISCALL bLibelleVisible() override { return m_cadre->bLibelleVisible != 0; }
@@ -164,7 +171,7 @@ class InterfaceCadreLibelle final : public InterfaceCadreDe<ICadreLibelle, CCadr
   void OXTHISCALL Neutre71() override {}
   void OXTHISCALL Neutre72() override {}
 
- private:
+ protected:
   CStyleTexte& Style() { return m_cadre->styleLibelle; }
   static void EcritMarges(const RECT& marges, int32_t* gauche, int32_t* haut, int32_t* droite, int32_t* bas) {
     Ecrit(gauche, marges.left);
@@ -173,7 +180,43 @@ class InterfaceCadreLibelle final : public InterfaceCadreDe<ICadreLibelle, CCadr
     Ecrit(bas, marges.bottom);
   }
 };
+using InterfaceCadreLibelle = InterfaceCadreLibelleDe<ICadreLibelle, CCadreLibelle>;
+
+// The extended caption frame's: the caption frame's slots, then its mask's and its record's.
+class InterfaceCadreLibelleEtendu final : public InterfaceCadreLibelleDe<ICadreLibelleEtendu, CCadreLibelleEtendu> {
+ public:
+  using InterfaceCadreLibelleDe::InterfaceCadreLibelleDe;
+
+  void OXTHISCALL ModifieMasque(uint32_t bits, OXBOOL ajoute) override {
+    if (ajoute)
+      m_cadre->AjouteMasque(bits);
+    else
+      m_cadre->SetMasque(bits);
+  }
+  OXBOOL OXTHISCALL bTesteMasque(uint32_t bits) override { return (m_cadre->nMasqueEffectif() & bits) != 0; }
+  OXBOOL OXTHISCALL SauveDansTampon(ITampon* tampon) override {
+    CTampon octets;
+    m_cadre->SauveDansTampon(octets);
+    if (tampon) {
+      tampon->Alloue(octets.nTaille());
+      if (octets.nTaille() != 0) std::memcpy(tampon->pDonnees, octets.pOctets(), octets.nTaille());
+    }
+    return 1;
+  }
+  OXBOOL OXTHISCALL ChargeDepuisTampon(const ITampon* tampon) override {
+    if (!tampon) return 1;
+    const CTampon octets(tampon->pDonnees, tampon->nTaille);
+    m_cadre->ChargeDepuisTampon(octets);
+    return 1;
+  }
+  void* OXTHISCALL pclVideMasque() override {
+    m_cadre->VideMasque();
+    return m_cadre;
+  }
+};
 }  // namespace
+
+ICadreCommun* CCadreLibelleEtendu::CreeInterface() { return new InterfaceCadreLibelleEtendu(this); }
 
 ICadreCommun* CCadre::pclGetInterface() {
   if (!m_interface) m_interface = CreeInterface();

@@ -9,6 +9,7 @@
 #include "controls/base/object_creator.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_controller.h"
+#include "controls/table/table/table_header_grid.h"
 #include "controls/table/table/table_painter.h"
 #include "controls/table/table/table_title_drag.h"
 #include "controls/table/table/table_titles_layout.h"
@@ -54,6 +55,7 @@ CChampTable::~CChampTable() {
   m_tabColonnes.Libere();
   m_tabOrdreAffichage.Libere();
   if (m_pclDispositionTitres) m_pclDispositionTitres->Libere();
+  delete m_pclGrilleEntete;
   if (m_pclNouvelleLigne) {
     LibereTableauCellules(static_cast<CCelluleTable*>(m_pclNouvelleLigne->pDonnees));
     delete m_pclNouvelleLigne;

@@ -24,6 +24,7 @@ class CContexteDessin;
 class CControleurTable;
 class CDeplaceurColonne;
 class CDispositionTitres;
+class CGrilleEntete;
 class CElementStyleTable;
 class CFenetre;
 class CFluxMemoire;
@@ -669,6 +670,8 @@ class CChampTable : public CChampListe {
   // The context-menu button at the end of the band (above the vertical scroll bar when it is shown), in the same
   // coordinates; empty when the band has no room for it.
   RECT rcGetBoutonMenu();
+  // The band with the menu button when it is shown: what the band's drawing may cover.
+  RECT rcGetZoneBandeEtBouton();
   // The band is kept out of the client area, and drawn with the frame.
   void RetireBandesCadre(RECT& rc) override;
   void PeintNonClient(HDC hdc, int32_t x, int32_t y) override;
@@ -1392,6 +1395,7 @@ class CChampTable : public CChampListe {
   int32_t m_bResumeEnAttente = 0;
   int32_t m_bGrilleEntete = 0;                           // the description carries the grid of header cells
   CDispositionTitres* m_pclDispositionTitres = nullptr;  // one reference; made on first use
+  CGrilleEntete* m_pclGrilleEntete = nullptr;            // owned; read with the description
   int32_t m_nGenreFiltreDefaut = 0;
   int32_t m_nModeSelection = ox::kTableSelectionDefault;  // the current selection mode
   int32_t m_nModeSelectionCompagnon = 0;

@@ -5,6 +5,7 @@
 
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_header_grid.h"
 #include "controls/table/table/table_titles_layout.h"
 #include "core/system/sent_requests.h"
 #include "draw/text/cell_attributes.h"
@@ -58,9 +59,10 @@ void CChampTable::AjouteColonne(CColonne* pclColonne) {
   ++m_nNbColonnes;
   // The special rows of active totals get one empty cell per column again.
   if (m_bTotauxActifs) AttacheLignesSpeciales();
-  // TODO(table): the header grid takes the new count and the painter forgets its cached cell, once they come.
+  // TODO(table): the painter forgets its cached cell, once it keeps one.
   if (pclColonne->nGetTypeCellule() == ox::kColumnKindPlanning) m_bColonnePlanning = 1;
   if (m_pclDispositionTitres) m_pclDispositionTitres->SynchroniseColonnes(m_nNbColonnes, 0, -1);
+  if (m_pclGrilleEntete) m_pclGrilleEntete->SetNbColonnes(nGetNbColonnesDecrites());
   if (hGetHwnd()) MajHauteurEntete(true);
 }
 
@@ -102,6 +104,7 @@ void CChampTable::RetireColonneDesTableaux(int32_t nColonne) {
     else if (*pn > nColonne)
       --*pn;
   if (m_pclDispositionTitres) m_pclDispositionTitres->SynchroniseColonnes(m_nNbColonnes, 1, nPosition);
+  if (m_pclGrilleEntete) m_pclGrilleEntete->SetNbColonnes(nGetNbColonnesDecrites());
   pclColonne->Release();
   if (m_bTotauxActifs) AttacheLignesSpeciales();
   if (hGetHwnd()) MajHauteurEntete(true);

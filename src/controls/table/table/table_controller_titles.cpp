@@ -11,6 +11,7 @@
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_controller.h"
 #include "controls/table/table/table_title_drag.h"
+#include "controls/table/table/table_titles_layout.h"
 
 namespace {
 // Whether a point in client coordinates lies on a column's title.
@@ -118,6 +119,8 @@ bool CChampTable::bDeplaceColonne(int32_t nColonne, int32_t nPosition) {
   if (p > s) --p;
   if (p == s) return false;
   m_tabOrdreAffichage.Deplace(s, p);
+  // The title layout keeps its captions at their positions; its cells take the columns now shown there.
+  if (m_pclDispositionTitres) m_pclDispositionTitres->DeplaceColonne(s, p, p > s ? 1 : -1);
   CalculeDefilementHorizontal();
   InvalideTout(0);
   RedessineZoneTitres();

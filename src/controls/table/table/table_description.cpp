@@ -3,14 +3,17 @@
 // extra elements, the loading display and the row details), whose size word lets a reader skip what it does not
 // know.
 #include <algorithm>
+#include <utility>
 
 #include "bridge/context/feature_set.h"
 #include "controls/base/automatic_features.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_header_grid.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
+#include "draw/elements/table_element.h"
 #include "draw/styles/versioned_record.h"
 
 namespace {
@@ -85,8 +88,8 @@ void CChampTable::EcritDescription(CFluxMemoire& flux) {
     Ecrit(flux, n);
   ox::EcritReel(flux, m_dAngleEntete);
   for (int32_t n : {m_nOptionM, m_bMemoriseFiltres, m_bMemoriseTri}) Ecrit(flux, n);
-  // TODO(table): the header grid's record follows a 1 here once the grid of header cells comes.
-  Ecrit(flux, 0);
+  Ecrit(flux, m_pclGrilleEntete ? 1 : 0);
+  if (m_pclGrilleEntete) m_pclGrilleEntete->Ecrit(flux);
   Ecrit(flux, m_nEntierListe633);
   EcritTexte(flux, m_sTexteT);
   Ecrit(flux, m_bTirerActif);
@@ -218,8 +221,15 @@ bool CChampTable::bLitDescription(CFluxMemoire& flux) {
   if (v >= ox::kTableVersionRememberSort) m_bMemoriseTri = nLit(flux);
   m_bGrilleEntete = v >= ox::kTableVersionHeaderGrid ? nLit(flux) : 0;
   if (m_bGrilleEntete) {
-    // TODO(table): the grid of header cells reads its record here once it comes.
-    ErreurAbsent(L"CGrilleEntete");
+    if (!m_pclGrilleEntete) m_pclGrilleEntete = new CGrilleEntete(*this, nGetNbColonnesDecrites());
+    m_pclGrilleEntete->SetNbColonnes(nGetNbColonnesDecrites());
+    m_pclGrilleEntete->bLit(flux);
+    if (m_pclGrilleEntete->nGetNbLignes() == 0) {
+      delete std::exchange(m_pclGrilleEntete, nullptr);
+    } else if (v < ox::kTableVersionHeaderGridRows && m_pclGrilleEntete->nGetNbLignes() >= 2) {
+      // The header line height of these records was the whole band's.
+      if (CElementStyleTable* pclStyle = pclGetStyleTable()) pclStyle->nMotC /= m_pclGrilleEntete->nGetNbLignes();
+    }
   }
   if (v >= ox::kTableVersionTextT) {
     m_nEntierListe633 = nLit(flux);

@@ -14,6 +14,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_header_column.h"
+#include "controls/table/table/table_header_grid.h"
 #include "controls/table/table/table_painter.h"
 #include "controls/table/table/table_titles_layout.h"
 #include "core/system/owned_handle.h"
@@ -177,7 +178,9 @@ int32_t CChampTable::nCalculeHauteurEntete() {
     }
     if (nLignes > 0) return nLignes * nBase;
   }
-  // TODO(table): a header grid that exists gives its own height, with the grid of header cells.
+  if (m_bGrilleEntete && m_pclGrilleEntete) return m_pclGrilleEntete->nGetHauteur();
+  // Titles laid out on several lines take the layout's lines.
+  if (bTitresDisposes()) return m_pclDispositionTitres->nGetHauteur();
   if (!m_bTransposee && bTitresMultilignes() && pclStyle) {
     CContexteMesureEcran contexte;
     const int32_t nLigne = pclStyle->nHauteurLigne(&contexte);
@@ -278,7 +281,7 @@ void CChampTable::DessineBandeEntete() {
     RedrawWindow(hGetHwnd(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
     return;
   }
-  const RECT bande = rcGetZoneTitres();
+  const RECT bande = rcGetZoneBandeEtBouton();
   const ox::ScopedDcState etat(hdc.get());
   IntersectClipRect(hdc.get(), bande.left, bande.top, bande.right, bande.bottom);
   CContexteDessin contexte(hdc.get(), POINT{}, 0);
@@ -289,7 +292,7 @@ void CChampTable::PeintNonClient(HDC hdc, int32_t x, int32_t y) {
   CChampListe::PeintNonClient(hdc, x, y);
   CPeintreTable* pclPeintre = pclGetPeintreTable();
   if (!pclPeintre || !bEnteteAffichee() || m_nHauteurEntete <= 0) return;
-  const RECT bande = rcGetZoneTitres();
+  const RECT bande = rcGetZoneBandeEtBouton();
   const ox::ScopedDcState etat(hdc);
   POINT origine{};
   OffsetWindowOrgEx(hdc, -x, -y, &origine);
@@ -308,6 +311,15 @@ CDispositionTitres* CChampTable::pclGetDispositionTitres(bool bCree) {
 bool CChampTable::bTitresDisposes() { return m_pclDispositionTitres && m_pclDispositionTitres->nGetNbLignes() > 1; }
 
 // ---- The context-menu button
+
+RECT CChampTable::rcGetZoneBandeEtBouton() {
+  RECT zone = rcGetZoneTitres();
+  if (bBoutonMenuTitres()) {
+    const RECT bouton = rcGetBoutonMenu();
+    UnionRect(&zone, &zone, &bouton);
+  }
+  return zone;
+}
 
 bool CChampTable::bBoutonMenuTitres() {
   if (!bEnteteAffichee() || !m_bBoutonMenuEntete || bMenuContextuelInterdit()) return false;

@@ -42,18 +42,14 @@ void CChampTable::SourisDeplaceeEntete(int32_t nZone, int32_t nColonne, uint32_t
       m_nColonneSouris1 = nPosition;
       SetCurseur(nColonne >= 0 ? ox::kTableMouseOverColumnBorder : ox::kTableMouseNone);
       break;
+    // TODO(table): the freeze padlock of a column that can be frozen takes states 7 and 8 over the grip, a filtered
+    // column's filter shows as the tooltip over its button, and over the totals band the tooltip of the total
+    // under the pointer is prepared, with frozen columns, the filters and the totals.
     case ox::kTableZoneTitleGrip:
-      // TODO(table): the freeze padlock of a column that can be frozen (states 7 and 8), with frozen columns.
-      SetCurseur(ox::kTableMouseNone);
-      break;
     case ox::kTableZoneTitleButton:
-      // TODO(table): a filtered column's filter shows as the tooltip, with the filters.
-      SetCurseur(ox::kTableMouseNone);
-      break;
     case ox::kTableZoneNone:
     case ox::kTableZoneMenuButton:
     case ox::kTableZoneTotals:
-      // TODO(table): over the totals band the tooltip of the total under the pointer is prepared, with the totals.
       SetCurseur(ox::kTableMouseNone);
       break;
     default:

@@ -81,9 +81,10 @@ void CPeintreTable::Dessine(CContexteDessin& contexte) {
 
 void CPeintreTable::Redessine(Property nRaison, uint32_t nDrapeaux, intptr_t nArgument) {
   CChampTable* pclTable = pclGetTable();
+  // The band lies in the frame: a new height lays the frame out again, and the band is drawn there.
   if (nRaison == kRaisonHauteurTitres && pclTable) {
-    pclTable->Invalide(&pclTable->m_rcEntete, 0);
-    // TODO(table): the title row's height is recomputed with the layout, with the header band.
+    pclTable->MajHauteurEntete(true);
+    pclTable->DessineBandeEntete();
   }
   CVueChamp_Win32::Redessine(nRaison, nDrapeaux, nArgument);
 }
@@ -169,7 +170,7 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
   // breaks in window mode too.
   if (pclTable->nGetNbLignes() == 0) {
     DessineZoneVide(contexte, 0, 0);
-    // TODO(table): the column mover's insertion marks, with the column moves.
+    DessineColonneDeplacee(contexte);
     return;
   }
   const int32_t nEtatPlanning = nExclutColonnesPlanning(contexte);
@@ -199,7 +200,7 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
   DessineZoneVide(contexte, y, static_cast<int32_t>(i));
   contexte.RestaureDC(nEtatPlanning, 0);
   DessineColonnesPlanning(contexte);
-  // TODO(table): the column mover's insertion marks, with the column moves.
+  DessineColonneDeplacee(contexte);
 }
 
 void CPeintreTable::DessineLignesTransposees(CContexteDessin& contexte) {

@@ -11,6 +11,7 @@
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_header_column.h"
 #include "controls/table/table/table_painter.h"
+#include "controls/table/table/table_title_drag.h"
 #include "controls/table/table/table_titles_layout.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
@@ -121,9 +122,19 @@ void CPeintreTable::DessineTitresColonnes(CContexteDessin& contexte, int32_t nCo
   int32_t p = bTransposee ? zone.top : zone.left;
   int32_t nEtatClip = 0;
   bool bDefilee = false;
-  // TODO(table): the title animation fills the area first, and the column mover's insertion marks widen and mark
-  // their positions, with the column mover.
+  // TODO(table): the title animation fills the area first, with the title animation.
+  CDeplaceurColonne* pclDeplaceur = table.m_pclDeplaceurColonne;
+  const bool bDeplacement = pclDeplaceur && pclDeplaceur->bDeplacementEffectif();
+  POINT cadre{};
+  table.GetDecalageCadre(cadre);
   for (int32_t nPosition = 0; nPosition < table.nGetNbColonnes() && p < nFin; ++nPosition) {
+    if (bDeplacement && pclDeplaceur->bMarqueVisible(nPosition)) {
+      // The insertion mark where the column would land, from the table's client coordinates.
+      RECT marque{};
+      pclDeplaceur->GetRectMarque(nPosition, 1, marque);
+      OffsetRect(&marque, cadre.x, cadre.y);
+      contexte.RemplitRect(marque, pclDeplaceur->nGetCouleurMarque());
+    }
     const int32_t c = table.nGetColonneAffichee(nPosition);
     if (!table.bIndiceColonneValide(c)) continue;
     CColonne* pclColonne = table.pclGetColonne(c);
@@ -137,7 +148,8 @@ void CPeintreTable::DessineTitresColonnes(CContexteDessin& contexte, int32_t nCo
         p -= table.m_nPositionHorizontale;
       }
     }
-    const int32_t w = table.nGetLargeurTitre(c);
+    // TODO(table): while the mark slides, the dragged title shrinks with the animation, with the title animation.
+    const int32_t w = bDeplacement && c == pclDeplaceur->nGetColonne() ? 0 : table.nGetLargeurTitre(c);
     if (w != 0 && (nColonne == -1 || nColonne == c)) {
       RECT rect = bTransposee ? RECT{zone.left, p, zone.right, p + w} : RECT{p, zone.top, p + w, zone.bottom};
       const ox::TitreColonne titre{pclColonne, c, pclColonne->sGetTitre().pszOuVide(), ox::kTitleKindColumn, 0};
@@ -183,9 +195,13 @@ void CPeintreTable::DessineTitreColonne(CContexteDessin& contexte, RECT& rect, c
   CChampTable& table = *pclGetTable();
   CElementStyleTable& style = *table.pclGetStyleTable();
   const RECT zone = table.rcGetZoneTitres();
-  // TODO(table): the title of the column being dragged is filled with the mark colour instead, with the column
-  // mover.
   const int32_t c = titre.nColonne;
+  CDeplaceurColonne* pclDeplaceur = table.m_pclDeplaceurColonne;
+  if (pclDeplaceur && pclDeplaceur->bGlisseEnCours() && !pclDeplaceur->bPeintEnCours() &&
+      c == pclDeplaceur->nGetColonne() && titre.nGenre == ox::kTitleKindColumn) {
+    RemplitColonneDeplacee(contexte, rect, true);
+    return;
+  }
   CColonne* pclColonne = titre.pclColonne;
   const bool bGroupe = titre.nGenre == ox::kTitleKindGroup;
   const bool bInactif = table.bEstInactif() || table.bEstSansSaisie() || (pclColonne && pclColonne->m_nEtat == 4);
@@ -287,4 +303,19 @@ void CPeintreTable::DessineBoutonMenu(CContexteDessin& contexte) {
   cadre.DessineBoutonColonnes(contexte, table.bEstInactif() || table.bEstSansSaisie(), &entete);
   cadre.nGenre = nGenreSauve;
   contexte.RestaureDC(nEtat, 0);
+}
+
+// ---- Column-move feedback
+
+void CPeintreTable::RemplitColonneDeplacee(CContexteDessin& contexte, RECT& rect, bool bTitre) {
+  CChampTable& table = *pclGetTable();
+  CDeplaceurColonne* pclDeplaceur = table.m_pclDeplaceurColonne;
+  // TODO(table): nothing for a title while the title animation runs, with the title animation.
+  (void)bTitre;
+  contexte.RemplitRect(rect, pclDeplaceur ? pclDeplaceur->nGetCouleurMarque() : ox::kTitleMarkColourLast);
+}
+
+void CPeintreTable::DessineColonneDeplacee(CContexteDessin& contexte) {
+  CDeplaceurColonne* pclDeplaceur = pclGetTable()->m_pclDeplaceurColonne;
+  if (pclDeplaceur && pclDeplaceur->bDeplacementEffectif()) pclDeplaceur->DessineMarques(contexte, 0);
 }

@@ -467,7 +467,7 @@ TEST_F(Table, SpecialRowBlocksOutsideTheirVersionsAndWhatThisLibraryLacksAreRefu
     memcpy(bad.data() + rows, &v, 4);
     EXPECT_EQ(Load(*table, bad), error) << v;
   }
-  // A record with breaks or a header grid fails as not available until they come.
+  // A record with breaks fails as not available until they come; a header grid's flag without its record is cut.
   const uint32_t one = 1;
   TablePart withBreaks;
   withBreaks.tableVersion = 622;
@@ -479,7 +479,7 @@ TEST_F(Table, SpecialRowBlocksOutsideTheirVersionsAndWhatThisLibraryLacksAreRefu
   withGrid.tableVersion = 631;
   std::vector<uint8_t> grid = OwnPart(withGrid);
   memcpy(grid.data() + grid.size() - 4, &one, 4);
-  EXPECT_EQ(Load(*table, grid), kErrorNotAvailable);
+  EXPECT_EQ(Load(*table, grid), kErrorCut);
 }
 
 // ---- The column's own record

@@ -6,10 +6,14 @@
 
 #include <vector>
 
+#include <ox220obj/byte_buffer.h>
+#include <ox220obj/frame_interface.h>
+
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_header_grid.h"
 #include "controls/table/table/table_titles_layout.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/table_element.h"
@@ -247,6 +251,50 @@ TEST_F(TitleLayout, ALayoutOfVersion1001HasNoCellFrames) {
   cell->Libere();
 }
 
+// ---- The grid of header cells
+
+TEST_F(TableTitles, AColumnSpanOfThreeOnTheSecondLastCellMergesTwoAndAShorterSpanFreesTheRest) {
+  Columns({60, 30, 40, 50});
+  CGrilleEntete grid(*table, 4);
+  grid.SetNbLignes(2);
+  grid.SetSpanColonnes(0, 2, 3);
+  EXPECT_EQ(grid.nGetSpanColonnes(0, 2), 2);
+  EXPECT_EQ(grid.pclGetCellule(0, 3)->nDrapeaux, kHeaderCellCoveredLeft);
+  EXPECT_TRUE(grid.bDernierDeFusion(0, 2));
+  grid.SetSpanColonnes(0, 0, 3);
+  EXPECT_EQ(grid.nGetSpanColonnes(0, 0), 3);
+  EXPECT_FALSE(grid.pclGetCellule(0, 1)->bVisible());
+  grid.SetSpanColonnes(0, 0, 1);
+  EXPECT_EQ(grid.nGetSpanColonnes(0, 0), 1);
+  EXPECT_TRUE(grid.pclGetCellule(0, 1)->bVisible());
+  EXPECT_TRUE(grid.pclGetCellule(0, 2)->bVisible());
+  grid.SetSpanLignes(0, 1, 2);
+  EXPECT_EQ(grid.nGetSpanLignes(0, 1), 2);
+  EXPECT_FALSE(grid.pclGetCellule(1, 1)->bVisible());
+}
+
+TEST_F(TableTitles, AHeaderGridRecordForFiveColumnsIsSkippedByASixColumnTable) {
+  Columns({10, 10, 10, 10, 10});
+  CGrilleEntete five(*table, 5);
+  five.SetNbLignes(2);
+  five.pclGetCellule(0, 0)->sTexte.Affecte(L"Group");
+  CFluxMemoire flux;
+  five.Ecrit(flux);
+  flux.EcritEntier(0xC0FFEE);  // what follows the record
+  flux.nRembobine();
+  CGrilleEntete six(*table, 6);
+  six.SetNbLignes(1);
+  EXPECT_FALSE(six.bLit(flux));
+  EXPECT_EQ(six.nGetNbLignes(), 1);
+  EXPECT_EQ(ox::nLitMot(flux), 0xC0FFEEu);
+  flux.Positionne(0, kSeekFromStart);
+  CGrilleEntete again(*table, 5);
+  EXPECT_TRUE(again.bLit(flux));
+  ASSERT_EQ(again.nGetNbLignes(), 2);
+  EXPECT_STREQ(again.pclGetCellule(0, 0)->sTexte.pszOuVide(), L"Group");
+  EXPECT_EQ(again.nGetHauteur(), 2 * table->nGetHauteurLigneEntete());
+}
+
 // ---- Extended caption frames
 
 TEST(ExtendedFrame, AFreshFrameOverridesNothingAndExplicitColoursAreDerivedBits) {
@@ -299,6 +347,41 @@ TEST(ExtendedFrame, ARecordWithATrailingFieldOfALaterWriterIsReadAndTheFieldSkip
   CCadreLibelleEtendu::Lit(read, flux, 1);
   EXPECT_EQ(flux.nPosition(), size);
   EXPECT_EQ(read.nGetMasqueStocke(), kSurchargeGras | kSurchargeCadre);
+}
+
+// A byte buffer of the test's, as another module hands one.
+class Buffer : public ITampon {
+ public:
+  Buffer() {
+    pDonnees = nullptr;
+    nTaille = 0;
+  }
+  void OXTHISCALL Detruit(uint32_t) override {}
+  void OXTHISCALL Alloue(uint32_t n) override {
+    bytes.resize(n);
+    pDonnees = bytes.data();
+    nTaille = n;
+  }
+  std::vector<uint8_t> bytes;
+};
+
+TEST(ExtendedFrame, ItsInterfaceObjectKeepsTheDerivedBitsOutAndCarriesTheRecordThroughAByteBuffer) {
+  CCadreLibelleEtendu frame;
+  auto* face = static_cast<ICadreLibelleEtendu*>(frame.pclGetInterface());
+  face->ModifieMasque(kSurchargeFondDerive | kSurchargeCouleurPoliceDerivee, OXTRUE);
+  EXPECT_EQ(frame.nGetMasqueStocke(), 0u);
+  EXPECT_FALSE(face->bTesteMasque(kSurchargeFondDerive));
+  face->ModifieMasque(kSurchargeGras | kSurchargeItalique, OXTRUE);
+  face->ModifieMasque(kSurchargeItalique, OXFALSE);
+  EXPECT_TRUE(face->bTesteMasque(kSurchargeGras));
+  Buffer buffer;
+  EXPECT_EQ(face->SauveDansTampon(&buffer), OXTRUE);
+  EXPECT_GT(buffer.nTaille, 8u);
+  EXPECT_EQ(face->pclVideMasque(), &frame);
+  EXPECT_EQ(frame.nGetMasqueStocke(), 0u);
+  EXPECT_EQ(face->ChargeDepuisTampon(&buffer), OXTRUE);
+  EXPECT_EQ(frame.nGetMasqueStocke(), kSurchargeGras);
+  face->Libere();
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+// CGrilleEntete: the grid of header cells above a table's column titles, whose cells merge across columns and rows
+// to carry the titles of column groups.
+#ifndef CONTROLS_TABLE_TABLE_TABLE_HEADER_GRID_H_
+#define CONTROLS_TABLE_TABLE_TABLE_HEADER_GRID_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/strings/wide_string.h"
+#include "draw/text/text_style.h"
+
+class CChampTable;
+class CFluxMemoire;
+
+namespace ox {
+// The header grid's record, and the version that brought the cells' text styles.
+inline constexpr uint32_t kHeaderGridVersion = 1002;
+inline constexpr uint32_t kHeaderGridVersionStyles = 1002;
+// The flags of a header cell: merged with the cell on its right, with the cell below; covered by a cell on its
+// left, by a cell above.
+inline constexpr uint32_t kHeaderCellMergedRight = 0x2;
+inline constexpr uint32_t kHeaderCellMergedDown = 0x4;
+inline constexpr uint32_t kHeaderCellCoveredLeft = 0x4000;
+inline constexpr uint32_t kHeaderCellCoveredAbove = 0x8000;
+}  // namespace ox
+
+// One header cell: its flags, its text and its text style.
+struct CelluleGrilleEntete {
+  explicit CelluleGrilleEntete(CSourceDPI* source) : style(source) {}
+  bool bVisible() const { return !(nDrapeaux & (ox::kHeaderCellCoveredLeft | ox::kHeaderCellCoveredAbove)); }
+  uint32_t nDrapeaux = 0;
+  CChaine sTexte;
+  CStyleTexte style;
+};
+
+// R rows of C header cells, C being the table's described columns. The cells of a row are addressed by display
+// position; a merge runs right (and down) while the merged bit continues.
+class CGrilleEntete {
+ public:
+  CGrilleEntete(CChampTable& table, int32_t nColonnes);
+
+  int32_t nGetNbLignes() const { return int32_t(m_lignes.size()); }
+  int32_t nGetNbColonnes() const { return m_nColonnes; }
+  void SetNbLignes(int32_t n);
+  // The table's columns changed: each row gets that many cells (new ones plain).
+  void SetNbColonnes(int32_t n);
+  CelluleGrilleEntete* pclGetCellule(int32_t nLigne, int32_t nPosition);
+  // The spans of a cell: 1 plus the cells that the merge continues into.
+  int32_t nGetSpanColonnes(int32_t nLigne, int32_t nPosition);
+  int32_t nGetSpanLignes(int32_t nLigne, int32_t nPosition);
+  // Merges n cells from the cell (below 1 counts as 1), stopping at the grid's edge; the cells that the old span
+  // covered beyond the new one are freed.
+  void SetSpanColonnes(int32_t nLigne, int32_t nPosition, int32_t n);
+  void SetSpanLignes(int32_t nLigne, int32_t nPosition, int32_t n);
+  // The cell's merge reaches the last column.
+  bool bDernierDeFusion(int32_t nLigne, int32_t nPosition);
+  // The grid's height: one header line per row.
+  int32_t nGetHauteur();
+
+  void Ecrit(CFluxMemoire& flux);
+  // Reads a record; one made for another number of columns is skipped through its size and leaves the grid as it
+  // was. Answers whether it was read.
+  bool bLit(CFluxMemoire& flux);
+
+ private:
+  using Ligne = std::vector<std::unique_ptr<CelluleGrilleEntete>>;
+  Ligne NouvelleLigne() const;
+
+  CChampTable& m_table;
+  int32_t m_nColonnes;
+  std::vector<Ligne> m_lignes;
+};
+
+#endif  // CONTROLS_TABLE_TABLE_TABLE_HEADER_GRID_H_
