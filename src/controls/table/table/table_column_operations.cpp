@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "controls/base/control.h"
+#include "controls/base/control_display_state.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -65,7 +66,7 @@ void CColonne::MetAJourCellule() {
   m_nLargeur = m_pclProprietaire ? m_pclProprietaire->nDpiDepuis96(m_nLargeurInitiale) : m_nLargeurInitiale;
   m_bVisible = m_nNiveauRestriction == kNiveauMasque ? 0 : m_bVisibleOuverture;
   if (!m_pclChampCellule) return;
-  SetEtat(m_pclChampCellule->nGetEtat());
+  SetEtat(m_pclChampCellule->EtatAffichage().nEtat);
   // Parked off every cell until the table places it on the cell being edited.
   m_pclChampCellule->SetPosition(kHorsVue, kHorsVue);
   m_pclChampCellule->SetTailleDpi(m_nLargeur, 0);

@@ -7,6 +7,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/property_table.h"
 #include "controls/edit/edit/edit.h"
@@ -116,15 +117,20 @@ bool CColonne::bGetProprieteCellule(int32_t nPropriete, CValeur& resultat) {
 
 // ---- Native readers
 
-int32_t CColonne::nGetNombreElements() { return m_pclChampCellule ? m_pclChampCellule->nGetNombreElements() : 0; }
+int32_t CColonne::nGetNombreElements() {
+  CValeur nombre;
+  return bGetProprieteCellule(static_cast<int32_t>(Property::Count), nombre) ? nValeurEntier(nombre) : 0;
+}
 
 int32_t CColonne::nGetEtat() {
   if (m_bEtatForce || !m_pclChampCellule) return m_nEtat;
-  return m_pclChampCellule->nGetEtat();
+  return m_pclChampCellule->EtatAffichage().nEtat;
 }
 
 bool CColonne::bGetEtatCoche() {
-  return m_pclChampCellule && m_pclChampCellule->bAFenetreSysteme() && m_pclChampCellule->bGetEtatCoche();
+  if (!m_pclChampCellule || !m_pclChampCellule->bAFenetreSysteme()) return false;
+  CValeur coche;
+  return bGetProprieteCellule(static_cast<int32_t>(Property::Checked), coche) && bValeurBooleen(coche) != 0;
 }
 
 int32_t CColonne::nGetX() {
@@ -147,7 +153,10 @@ int32_t CColonne::nGetLargeur() { return nEcranVersUniteChamp(nGetValeurZoom());
 
 int32_t CColonne::nGetHauteur() {
   CChampTable* pclTable = pclTableDe(*this);
-  return pclTable ? nEcranVersUniteChamp(pclTable->nGetHauteur()) : 0;
+  if (!pclTable) return 0;
+  RECT rc{};
+  if (HWND hTable = pclTable->hGetHwnd()) GetClientRect(hTable, &rc);
+  return nEcranVersUniteChamp(rc.bottom - rc.top);
 }
 
 bool CColonne::bEstVisible() { return m_bVisible != 0; }
@@ -200,8 +209,11 @@ void CColonne::SetVisibilite(bool bVisible) {
   const bool bAvant = m_bVisible != 0;
   // TODO(table): the table's answer that the row layout takes back at the end, with the table's visibility
   // bookkeeping.
-  const bool bRemplit = pclTable && pclTable->bAFenetreSysteme() &&
-                        std::abs(pclTable->nGetLargeurColonnes(true) - pclTable->nGetLargeur()) <= kEcartRemplissage;
+  RECT client{};
+  if (pclTable && pclTable->bAFenetreSysteme()) GetClientRect(pclTable->hGetHwnd(), &client);
+  const bool bRemplit =
+      pclTable && pclTable->bAFenetreSysteme() &&
+      std::abs(pclTable->nGetLargeurColonnes(true) - (client.right - client.left)) <= kEcartRemplissage;
   if (bVisible != bAvant && m_pclChampCellule && m_pclChampCellule->bAFenetreSysteme()) {
     HWND hCellule = m_pclChampCellule->hGetHwnd();
     if (!bVisible)
