@@ -20,6 +20,7 @@ class CRecepteurValeur;
 class IReglesMef;
 class CContexteDessin;
 class CFluxMemoire;
+class CPolice;
 class CStyleTexte;
 class CTableHachage;
 class CTampon;
@@ -264,6 +265,9 @@ class CColonne : public CObjetElement {
   void SetEtatPropriete(int32_t nEtat);
   // The column's own text style, made from the table's row style with default colours on first need.
   CStyleTexte* pclGetStylePropre();
+  // The own style's font, else the table's row style's; none without a table. A font given makes the own style.
+  CPolice* pclGetPolice() override;
+  void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
   void SupprimeStylePropre();
   // A property of the cell control: a text (empty by default), or an integer that is 0 when it cannot answer.
   void LitProprieteCellule(Property nPropriete, CValeur& resultat, int32_t bEntier);

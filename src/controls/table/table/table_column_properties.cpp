@@ -199,6 +199,21 @@ CStyleTexte* CColonne::pclGetStylePropre() {
   return m_pclStyle;
 }
 
+CPolice* CColonne::pclGetPolice() {
+  CChampTable* pclTable = pclTableDe(*this);
+  if (!pclTable) return nullptr;
+  if (m_pclStyle) return &m_pclStyle->police();
+  CStyleTexte* pclLigne = pclTable->pclGetStyleLigne(0);
+  return pclLigne ? &pclLigne->police() : nullptr;
+}
+
+void CColonne::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
+  CStyleTexte* pclStyle = pclGetStylePropre();
+  pclStyle->SetPolice(police);
+  if (nCouleur != ox::kKeepColour) pclStyle->SetCouleur(nCouleur);
+  RedessineTable(*this);
+}
+
 void CColonne::SupprimeStylePropre() {
   delete m_pclStyle;
   m_pclStyle = nullptr;

@@ -497,6 +497,16 @@ TEST_F(ColumnTest, ColoursMakeAndDiscardTheColumnsOwnStyle) {
   EXPECT_EQ(column->m_pclStyle, nullptr);
   column->GetProprieteParId(Property::TextColour, read);
   EXPECT_EQ(nValeurEntier(read), -1);
+  // A font given to the column makes its own style; a text colour reset takes the font away with it.
+  LOGFONTW font{};
+  font.lfHeight = -20;
+  wcscpy_s(font.lfFaceName, L"Arial");
+  column->SetPolice(font, kKeepColour);
+  ASSERT_NE(column->m_pclStyle, nullptr);
+  EXPECT_EQ(column->pclGetPolice(), &column->m_pclStyle->police());
+  column->SetProprieteParId(Property::TextColour, reset);
+  EXPECT_EQ(column->m_pclStyle, nullptr);
+  EXPECT_NE(column->pclGetPolice(), nullptr) << "the table's row style's font";
 }
 
 TEST_F(ColumnTest, IndexLikeTexts) {
