@@ -175,6 +175,10 @@ TEST_F(ColumnsOnAWindow, AValueWrittenToACellReadsBackInItsColumnsType) {
   EXPECT_EQ(Get(town, Property::kValue).text, L"Rome");
   const uint8_t code = Get(town, Property::kValue).code;
   EXPECT_TRUE(code == 16 || code == 110) << "a text column keeps a text";
+  // Without a current row the column itself reads the empty text in its own type.
+  const host::ValueReport none = Get(Column(2), Property::kValue);
+  EXPECT_NE(none.code, 16);
+  EXPECT_NE(none.code, 110);
 }
 
 }  // namespace
