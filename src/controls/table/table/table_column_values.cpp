@@ -11,6 +11,7 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "draw/text/cell_attributes.h"
 
 namespace {
 constexpr int32_t kTypeCelluleImage = 8;
@@ -274,9 +275,19 @@ void CColonne::sGetTexteBulle(CChaine& sTexte, int64_t nLigne, bool bEntete) {
     // header tooltips, with the header band's tooltips.
     return;
   }
-  // TODO(table): the tooltip entry of the cell's attributes and an edit's converted currency come first, with
-  // the cells' attributes and the currency conversion.
-  (void)nLigne;
+  // The cell's own tooltip, given to its attributes, comes first.
+  CChampTable* pclTable = pclTableDe(m_pclProprietaire);
+  const int32_t nColonne = pclTable ? pclTable->nGetIndiceColonne(this) : -1;
+  if (nColonne >= 0 && nLigne >= 0) {
+    if (CInfoCellule* pclInfo = pclTable->pclGetInfoCellule(nLigne, nColonne)) {
+      if (const CValeur* pclBulle = pclInfo->pclGetPropriete(static_cast<int32_t>(Property::Tooltip))) {
+        CValeur porteur;
+        sTexte.Affecte(pszValeurEnChaine(*pclBulle, porteur));
+        return;
+      }
+    }
+  }
+  // TODO(table): an edit's value in its second currency comes next, with the currency conversion.
   if (!m_pclChampCellule) return;
   CValeur bulle;
   if (m_pclChampCellule->bGetProprieteParId(Property::Tooltip, bulle, nullptr)) {

@@ -16,6 +16,7 @@
 #include "draw/context/drawing_context.h"
 #include "draw/elements/edit_element.h"
 #include "draw/frames/frame_style.h"
+#include "draw/text/cell_attributes.h"
 #include "draw/text/text_style.h"
 #include "support/memory_bitmap.h"
 
@@ -531,6 +532,25 @@ TEST_F(ColumnTest, IndexLikeTexts) {
     EXPECT_EQ(CColonne::bEstTexteIndice(text), c.index) << "\"" << std::wstring(c.text).size() << "\"";
   }
   EXPECT_TRUE(CColonne::bEstTexteIndice(CValeur(5)));
+}
+
+TEST_F(ColumnTest, TooltipsOfTheHeaderAndOfACell) {
+  CColonne* column = Add(L"CODE");
+  Add(L"TOWN");
+  ASSERT_EQ(table->nAjouteLigneTexte(L"A1\tParis", 0), 0);
+  CChaine text(L"stale");
+  column->sGetTexteBulle(text, 0, true);
+  EXPECT_STREQ(text.pszOuVide(), L"") << "no tooltip text and a title that fits";
+  CValeur tip(L"The order's code");
+  column->SetProprieteParId(Property::TooltipText, tip);
+  column->sGetTexteBulle(text, 0, true);
+  EXPECT_STREQ(text.pszOuVide(), L"The order's code");
+  // A cell's own tooltip, given to its attributes, is the cell's.
+  CInfoCellule* info = table->pclCreeInfoCellule(0, 0);
+  ASSERT_NE(info, nullptr);
+  info->SetPropriete(4, CValeur(L"Checked by hand"));
+  column->sGetTexteBulle(text, 0, false);
+  EXPECT_STREQ(text.pszOuVide(), L"Checked by hand");
 }
 
 TEST_F(ColumnTest, TheFullNameIsTheTablesThenTheColumns) {
