@@ -217,8 +217,7 @@ bool CColonne::bTestChaineConteneurs() {
 void CColonne::ImposeNiveau(int32_t nNiveau) {
   if (nNiveau < m_nNiveauRestriction) return;
   m_nNiveauRestriction = nNiveau;
-  // The cell control follows through the state that the level imposes.
-  SetEtat(m_nEtat);
+  if (m_pclChampCellule) m_pclChampCellule->EleveRestriction(nNiveau);
 }
 
 void CColonne::GetNomComplet(CChaine& sDestination) {

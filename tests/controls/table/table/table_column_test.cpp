@@ -8,6 +8,7 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
@@ -401,8 +402,10 @@ TEST_F(ColumnTest, RestrictionLevelOnlyRisesAndLevelFourHidesAtTheNextUpdate) {
   CColonne* column = Add(L"COL");
   column->ImposeNiveau(3);
   EXPECT_EQ(column->m_nNiveauRestriction, 3);
+  EXPECT_EQ(column->pclGetChampCellule()->EtatAffichage().nNiveauRestriction, 3);
   column->ImposeNiveau(2);
   EXPECT_EQ(column->m_nNiveauRestriction, 3);
+  EXPECT_EQ(column->pclGetChampCellule()->EtatAffichage().nNiveauRestriction, 3) << "a lower level does not reach it";
   column->ImposeNiveau(4);
   column->m_bVisibleOuverture = 1;
   column->MetAJourCellule();
