@@ -2,8 +2,6 @@
 // control by number, and the native readers behind the generic getters (position, size, state, count).
 #include <windows.h>
 
-#include <algorithm>
-
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
@@ -26,7 +24,6 @@ constexpr uint32_t kCouleurDefaut = 0xFF000000;
 constexpr uint32_t kCouleurAucune = 0xFFFFFFFF;
 constexpr uint32_t kCouleurRemiseAZero = 0xFFFFFFFD;
 constexpr int32_t kErreurGenreTexte = 10069;
-constexpr int32_t kEcartRemplissage = 10;  // the columns fill the table when they are this close to its width
 // Property 65's column bits.
 constexpr uint32_t kOption16 = 0x10000;
 constexpr uint32_t kOption17 = 0x20000;
@@ -224,21 +221,14 @@ void CColonne::SetVisibilite(bool bVisible) {
   const bool bAvant = m_bVisible != 0;
   // TODO(table): the table's answer that the row layout takes back at the end, with the table's visibility
   // bookkeeping.
-  RECT client{};
-  if (pclTable && pclTable->bAFenetreSysteme()) GetClientRect(pclTable->hGetHwnd(), &client);
-  const bool bRemplit =
-      pclTable && pclTable->bAFenetreSysteme() &&
-      std::abs(pclTable->nGetLargeurColonnes(true) - (client.right - client.left)) <= kEcartRemplissage;
+  // TODO(table): when the table has no anchored column and its columns fill its width (within 10 pixels), its free
+  // width takes back or gives the column's anchoring width, with the anchored columns' free width.
   if (bVisible != bAvant && m_pclChampCellule && m_pclChampCellule->bAFenetreSysteme()) {
     HWND hCellule = m_pclChampCellule->hGetHwnd();
     if (!bVisible)
       ShowWindow(hCellule, SW_HIDE);
     else if (bEditionEnPlace(*this) && !IsWindowVisible(hCellule))
       ShowWindow(hCellule, SW_SHOWNA);
-  }
-  if (bVisible != bAvant && pclTable && pclTable->nGetColonneEtiree(0) < 0 && bRemplit) {
-    // TODO(table): the table's free width takes back or gives the column's anchoring width, with the anchored
-    // columns' free width.
   }
   SetVisibiliteInterne(bVisible);
   // TODO(table): a column shown again while the table edits in place restarts the editing on it.
