@@ -6,14 +6,21 @@
 
 #include <stdint.h>
 
+#include <vector>
+
 #include "bridge/values/value.h"
 #include "controls/base/element.h"
+#include "controls/base/property_table.h"
 #include "core/containers/growable_array.h"
 #include "core/strings/wide_string.h"
 
 class CChamp;
+class CChampSaisie;
+class CRecepteurValeur;
+class IReglesMef;
 class CContexteDessin;
 class CFluxMemoire;
+class CPolice;
 class CStyleTexte;
 class CTableHachage;
 class CTampon;
@@ -60,6 +67,24 @@ inline constexpr int32_t kColumnKindCombo = 14;
 inline constexpr int32_t kColumnKindTable = 23;      // the table's own column class, `CColonneTable`
 inline constexpr int32_t kColumnKindContainer = 40;  // the column class with an element part
 inline constexpr int32_t kColumnKindPlanning = 110;  // the progress planning
+inline constexpr int32_t kColumnKindComboEdit = 70;  // the combo box with a formatted edit part
+// What a column tells those that follow it (a container column's content, a pivot's axis): its width, its position
+// among the displayed columns or its visibility changed. The argument is always 0.
+class ColumnListener {
+ public:
+  virtual void LargeurChangee(int32_t nArgument) = 0;
+  virtual void PositionChangee(int32_t nArgument) = 0;
+  virtual void VisibiliteChangee(int32_t nArgument) = 0;
+
+ protected:
+  ~ColumnListener() = default;
+};
+// What `CColonne::RafraichitValeurCellule` saves of the cell control before it shows the value again.
+struct ColumnCellSnapshot {
+  int32_t nDebut = 0;
+  int32_t nFin = 0;
+  CValeur valeurSaisie;
+};
 // The cell control types that a column accepts.
 bool bTypeCelluleColonneAutorise(int32_t nType);
 // The deepest visible, enabled, opaque child of the window under a point of its client area, the window itself
@@ -109,7 +134,8 @@ class CColonne : public CObjetElement {
   void DeclencheEvenement(int32_t nEvenement, intptr_t nArgument);
   // Clears the marker of a column reached through a column array, then drops a reference.
   void Release();
-  int32_t nGetLargeur() override { return m_nLargeur; }
+  // The zoomed width, in the table's length unit.
+  int32_t nGetLargeur() override;
   int32_t nGetLargeurInitiale() const { return m_nLargeurInitiale; }
   bool bEstAffichee() const { return m_bVisible != 0; }
 
@@ -193,15 +219,84 @@ class CColonne : public CObjetElement {
   bool bCreeTextePrepare(const wchar_t* pszTexte);
   // ---- Column operations
   bool bTitreAffichable();
+  // The width in device pixels, zoomed as the table shows it: raised to the minimum width unless option 0x10 is
+  // given, lowered to 65535; nothing for a column that its table no longer holds.
+  void SetLargeur(int32_t nLargeur, uint32_t nOptions);
+  void SetLargeur96(int32_t nLargeur);
+  virtual void ChangeLargeur(int32_t nLargeur);
+  // Width, visibility and state again from the declaration, and the cell control parked off the cells with its
+  // window (or its view, in a drop-down list).
+  virtual void MetAJourCellule();
+  // Moves the cell control onto a cell (client coordinates of the table; null only repaints it) through the
+  // deferred batch when there is one, and shows a value in it when one is given.
+  virtual void PlaceCellule(const RECT* prc, const CValeur* pclValeur, HDWP& hLot);
+  virtual void DonneFocusCellule();
+  IReglesMef* pclGetReglesMef();
+  // The window works with 8-bit texts and the cell control not in UTF-8: texts read from the column are converted.
+  bool bConversionAnsi();
+  void AjouteEcouteur(ox::ColumnListener* pclEcouteur);
+  void RetireEcouteur(ox::ColumnListener* pclEcouteur);
+  void NotifieLargeur(int32_t nLargeur);
+  void NotifiePosition();
+  void NotifieVisibilite();
+  void RedessineColonne();
+  void RedessineCellule(int64_t nLigne);
+  bool bTestChaineConteneurs();
+  // Raises the restriction level, never lowers it.
+  void ImposeNiveau(int32_t nNiveau);
+  // The table's full name, ".", the column's name; unchanged without a table.
+  void GetNomComplet(CChaine& sDestination) override;
+  // The current row's cell in this column, within the table's client area, in screen coordinates.
+  RECT rcGetRectangleEcran();
   // ---- Column properties
+  OX_PROPERTY_TABLE
+  int32_t nGetNombreElements() override;
+  int32_t nGetEtat() override;
+  bool bGetEtatCoche() override;
+  int32_t nGetX() override;
+  int32_t nGetY() override;
+  int32_t nGetHauteur() override;
+  bool bEstVisible() override;
+  // Stores the visibility (never shown at restriction level 4) and tells the listeners when it changed.
   void SetVisibiliteInterne(bool bVisible);
+  // Property 73: the cell control's window follows, the columns after it hear that their position changed.
+  void SetVisibilite(bool bVisible);
+  // Property 22: 0x4000 shows the column and 2 hides it before the state is stored.
+  void SetEtatPropriete(int32_t nEtat);
+  // The column's own text style, made from the table's row style with default colours on first need.
+  CStyleTexte* pclGetStylePropre();
+  // The own style's font, else the table's row style's; none without a table. A font given makes the own style.
+  CPolice* pclGetPolice() override;
+  void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
+  void SupprimeStylePropre();
+  // A property of the cell control: a text (empty by default), or an integer that is 0 when it cannot answer.
+  void LitProprieteCellule(Property nPropriete, CValeur& resultat, int32_t bEntier);
   // ---- Column cell values and texts
+  // The value that a cell of this column stores for a source value; conversions never raise.
+  void ConvertitValeurCellule(CValeur& resultat, const CValeur& source);
+  void ConvertitValeurPourType(CValeur& resultat, const CValeur& source, int32_t nTypeCellule, CChamp* pclChamp);
+  // A number, or a text that reads as a row index (empty, "0", "0.", or a positive 32-bit integer in digits).
+  static bool bEstTexteIndice(const CValeur& valeur);
+  void DonneValeurCellule(const CValeur& valeur, bool bSelection);
+  // Shows the current row's value in the cell control again, its selection kept (and saved when asked).
+  void RafraichitValeurCellule(ox::ColumnCellSnapshot* pclSauvegarde);
+  // The cell of a row as the language sees it; the empty text in the column's type for no cell.
+  void GetValeurCellule(CValeur& resultat, int64_t nLigne);
+  void LitValeur(CRecepteurValeur& recepteur) override;
+  // The cell control's value into the current row's cell.
+  void EcritValeurCellule();
+  void sGetTexteBulle(CChaine& sTexte, int64_t nLigne, bool bEntete);
+  bool bGetSaisieCellule(CChampSaisie** ppclSaisie);
+  int32_t eGetTypeSaisieCellule();
+  bool bEstSaisieRTF();
+  bool bEstSaisieTexteSimple();
+  bool bEstSaisieDuree();
+  bool bZeroEstNul();
+  bool bEstValeurNulle(const CValeur& valeur);
   bool bJournalDisponible();
-  // ---- Element interface objects
-  void SetLargeur();
   // ---- Column properties, second part
-  void GetProprieteCelluleTexte(int32_t nPropriete, const CValeur& valeur, const wchar_t* pszDefaut);
-  bool bGetProprieteCellule(int32_t nPropriete, const CValeur& valeur);
+  void GetProprieteCelluleTexte(int32_t nPropriete, CValeur& resultat, const wchar_t* pszDefaut);
+  bool bGetProprieteCellule(int32_t nPropriete, CValeur& resultat);
   bool bEstColonnePlanning();
   int32_t nGetPourcentageAncrage();
   // ---- Column special-row handlers
@@ -221,7 +316,6 @@ class CColonne : public CObjetElement {
   bool bEstColonneDesignee();
   bool bMasqueeParP170();
   int32_t nGetMargeImage();
-  void AjouteEcouteur(void* pclEcouteur);
   // ---- Column link to a data item
   bool bEstLiee();
   const wchar_t* pszGetSourceProprietaire(int64_t nLigne);
@@ -322,7 +416,8 @@ class CColonne : public CObjetElement {
   int32_t m_nLongueurProp268 = 3;
   int32_t m_nProp176 = -1;
   uint32_t m_nLienColonne = 0;
-  uint32_t m_nDrapeauxEntete = 0;  // `ox::kColumnHeaderSpans`, `ox::kColumnHeaderZeroWidth`
+  uint32_t m_nDrapeauxEntete = 0;                   // `ox::kColumnHeaderSpans`, `ox::kColumnHeaderZeroWidth`
+  std::vector<ox::ColumnListener*> m_tabEcouteurs;  // not owned; each listener leaves before it goes
 };
 
 // The table's own column class (kind 23): a column whose cells show a table control of their own.

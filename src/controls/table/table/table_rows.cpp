@@ -130,8 +130,11 @@ const CValeur* CChampTable::pclGetValeurCellule(int32_t nColonne, int64_t nLigne
 void CChampTable::SetValeurCellule(int32_t nColonne, int64_t nLigne, const CValeur& valeur) {
   CCelluleTable* pclCellule = pclGetCellule(nColonne, nLigne, 1);
   if (!pclCellule) return;
-  // TODO(table): the column's cell setter converts the value to the column's type, once it comes.
-  pclCellule->valeur = valeur;
+  CColonne* pclColonne = bIndiceColonneValide(nColonne) ? pclGetColonne(nColonne) : nullptr;
+  if (pclColonne)
+    pclColonne->ConvertitValeurCellule(pclCellule->valeur, valeur);
+  else
+    pclCellule->valeur = valeur;
 }
 
 void CChampTable::GetValeurLigne(int64_t nLigne, CValeur& resultat, uint32_t nOptions) {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
@@ -15,6 +17,7 @@
 #include "draw/context/drawing_context.h"
 #include "draw/elements/edit_element.h"
 #include "draw/frames/frame_style.h"
+#include "draw/text/cell_attributes.h"
 #include "draw/text/text_style.h"
 #include "support/memory_bitmap.h"
 
@@ -368,6 +371,202 @@ TEST(ColumnWindows, DeepestWindowUnderAPointSkipsHiddenChildren) {
   EXPECT_EQ(pclGetFenetreEnPoint(w.top, 210, 210), w.top) << "the hidden child is skipped";
   EXPECT_EQ(pclGetFenetreEnPoint(w.top, 400, 10), nullptr);
   EXPECT_EQ(pclGetFenetreEnPoint(nullptr, 1, 1), nullptr);
+}
+
+// ---- Width, level, properties and index-like texts of a column in a table without a window
+
+TEST_F(ColumnTest, WidthStaysWithinTheMinimumAnd65535UnlessTheMinimumIsWaived) {
+  CColonne* column = Add(L"COL");
+  struct Case {
+    int32_t width;
+    uint32_t options;
+    int32_t stored;
+  } cases[] = {
+      {70000, 0, 65535},
+      {3, 0, table->nDpiDepuis96(kColumnWidthMinimum)},
+      {3, 0x10, 3},
+      {80, 0, 80},
+  };
+  for (const Case& c : cases) {
+    column->SetLargeur(c.width, c.options);
+    EXPECT_EQ(column->m_nLargeur, c.stored) << c.width << " with options " << c.options;
+  }
+  // A column that its table no longer holds keeps its width.
+  CColonne* loose = new CColonne(table, L"LOOSE", kColumnKindEdit);
+  loose->SetLargeur(200, 0);
+  EXPECT_EQ(loose->m_nLargeur, table->nDpiDepuis96(kColumnWidthDefault));
+  loose->nLibereReference();
+}
+
+TEST_F(ColumnTest, RestrictionLevelOnlyRisesAndLevelFourHidesAtTheNextUpdate) {
+  CColonne* column = Add(L"COL");
+  column->ImposeNiveau(3);
+  EXPECT_EQ(column->m_nNiveauRestriction, 3);
+  EXPECT_EQ(column->pclGetChampCellule()->EtatAffichage().nNiveauRestriction, 3);
+  column->ImposeNiveau(2);
+  EXPECT_EQ(column->m_nNiveauRestriction, 3);
+  EXPECT_EQ(column->pclGetChampCellule()->EtatAffichage().nNiveauRestriction, 3) << "a lower level does not reach it";
+  column->ImposeNiveau(4);
+  column->m_bVisibleOuverture = 1;
+  column->MetAJourCellule();
+  EXPECT_EQ(column->m_bVisible, 0);
+  EXPECT_EQ(column->m_nLargeur, table->nDpiDepuis96(kColumnWidthDefault));
+}
+
+// Counts what a column tells its listeners.
+struct CountingListener : ox::ColumnListener {
+  void LargeurChangee(int32_t) override { ++widths; }
+  void PositionChangee(int32_t) override { ++positions; }
+  void VisibiliteChangee(int32_t) override { ++visibilities; }
+  int widths = 0, positions = 0, visibilities = 0;
+};
+
+TEST_F(ColumnTest, VisibilityTellsTheListenersOnlyWhenItChanges) {
+  CColonne* column = Add(L"COL");
+  CountingListener listener;
+  column->AjouteEcouteur(&listener);
+  column->AjouteEcouteur(&listener);
+  CValeur visible(1);
+  column->SetProprieteParId(Property::Visible, visible);
+  EXPECT_EQ(listener.visibilities, 0);
+  CValeur hidden(0);
+  column->SetProprieteParId(Property::Visible, hidden);
+  EXPECT_EQ(listener.visibilities, 1);
+  EXPECT_FALSE(column->bEstVisible());
+  column->NotifieLargeur(120);
+  EXPECT_EQ(listener.widths, 1);
+  column->RetireEcouteur(&listener);
+  column->NotifieLargeur(120);
+  EXPECT_EQ(listener.widths, 1);
+}
+
+TEST_F(ColumnTest, StatePropertyShowsOrHidesBeforeItIsStored) {
+  CColonne* column = Add(L"COL");
+  CValeur hide(2);
+  column->SetProprieteParId(Property::State, hide);
+  EXPECT_EQ(column->m_bVisible, 0);
+  CValeur show(0x4000);
+  column->SetProprieteParId(Property::State, show);
+  EXPECT_EQ(column->m_bVisible, 1);
+  EXPECT_EQ(column->m_nEtat, 0x4000);
+}
+
+TEST_F(ColumnTest, PropertiesKeptByTheColumn) {
+  CColonne* column = Add(L"COL");
+  CValeur negative(-5);
+  column->m_nOptionEC = 7;
+  column->SetProprieteParId(Property::WidthRate, negative);
+  EXPECT_EQ(column->m_nOptionEC, 7);
+  // Raised above the width, the minimum widens the column; lowered, it narrows nothing.
+  CValeur wide(table->nDpiDepuis96(150));
+  column->SetProprieteParId(Property::MinimumWidth, wide);
+  EXPECT_EQ(column->m_nLargeur, table->nDpiDepuis96(150));
+  CValeur narrow(table->nDpiDepuis96(20));
+  column->SetProprieteParId(Property::MinimumWidth, narrow);
+  EXPECT_EQ(column->m_nLargeur, table->nDpiDepuis96(150));
+  // The initial width is stored at 96 dpi and leaves the current width alone.
+  CValeur initial(table->nDpiDepuis96(80));
+  column->SetProprieteParId(Property::InitialWidth, initial);
+  EXPECT_EQ(column->m_nLargeurInitiale, 80);
+  EXPECT_EQ(column->m_nLargeurRefAncrage, table->nDpiDepuis96(80));
+  EXPECT_EQ(column->m_nLargeur, table->nDpiDepuis96(150));
+  // Property 65 carries the column's three option bits.
+  CValeur options(0x50000);
+  column->SetProprieteParId(Property::Options, options);
+  EXPECT_EQ(column->m_bDrapeau16, 1);
+  EXPECT_EQ(column->m_bDrapeau17, 0);
+  EXPECT_EQ(column->m_bDrapeau18, 1);
+  CValeur read;
+  column->GetProprieteParId(Property::Options, read);
+  EXPECT_EQ(nValeurEntier(read) & 0x70000, 0x50000);
+}
+
+TEST_F(ColumnTest, ColoursMakeAndDiscardTheColumnsOwnStyle) {
+  CColonne* column = Add(L"COL");
+  CValeur red(int32_t(RGB(200, 0, 0)));
+  column->SetProprieteParId(Property::TextColour, red);
+  CValeur blue(int32_t(RGB(0, 0, 200)));
+  column->SetProprieteParId(Property::BackgroundColour, blue);
+  ASSERT_NE(column->m_pclStyle, nullptr);
+  CValeur read;
+  column->GetProprieteParId(Property::TextColour, read);
+  EXPECT_EQ(nValeurEntier(read), int32_t(RGB(200, 0, 0)));
+  // A background reset keeps the style while it has a text colour; a text colour reset discards it.
+  CValeur reset(int32_t(0xFF000000));
+  column->SetProprieteParId(Property::BackgroundColour, reset);
+  ASSERT_NE(column->m_pclStyle, nullptr);
+  column->GetProprieteParId(Property::BackgroundColour, read);
+  EXPECT_EQ(nValeurEntier(read), -1);
+  column->SetProprieteParId(Property::TextColour, reset);
+  EXPECT_EQ(column->m_pclStyle, nullptr);
+  column->GetProprieteParId(Property::TextColour, read);
+  EXPECT_EQ(nValeurEntier(read), -1);
+  // A font given to the column makes its own style; a text colour reset takes the font away with it.
+  LOGFONTW font{};
+  font.lfHeight = -20;
+  wcscpy_s(font.lfFaceName, L"Arial");
+  column->SetPolice(font, kKeepColour);
+  ASSERT_NE(column->m_pclStyle, nullptr);
+  EXPECT_EQ(column->pclGetPolice(), &column->m_pclStyle->police());
+  column->SetProprieteParId(Property::TextColour, reset);
+  EXPECT_EQ(column->m_pclStyle, nullptr);
+  EXPECT_NE(column->pclGetPolice(), nullptr) << "the table's row style's font";
+}
+
+TEST_F(ColumnTest, IndexLikeTexts) {
+  struct Case {
+    const wchar_t* text;
+    bool index;
+  } cases[] = {
+      {L"", true},
+      {L"0", true},
+      {L"0.", true},
+      {L"42", true},
+      {L"-7", true},
+      {L"1 2", true},
+      {L"007", false},
+      {L"0.5", false},
+      {L"Paris", false},
+      {L"123456789012", false},
+      {L"3000000000", false},
+  };
+  for (const Case& c : cases) {
+    CValeur text(c.text);
+    EXPECT_EQ(CColonne::bEstTexteIndice(text), c.index) << "\"" << std::wstring(c.text).size() << "\"";
+  }
+  EXPECT_TRUE(CColonne::bEstTexteIndice(CValeur(5)));
+}
+
+TEST_F(ColumnTest, TooltipsOfTheHeaderAndOfACell) {
+  CColonne* column = Add(L"CODE");
+  Add(L"TOWN");
+  ASSERT_EQ(table->nAjouteLigneTexte(L"A1\tParis", 0), 0);
+  CChaine text(L"stale");
+  column->sGetTexteBulle(text, 0, true);
+  EXPECT_STREQ(text.pszOuVide(), L"") << "no tooltip text and a title that fits";
+  CValeur tip(L"The order's code");
+  column->SetProprieteParId(Property::TooltipText, tip);
+  column->sGetTexteBulle(text, 0, true);
+  EXPECT_STREQ(text.pszOuVide(), L"The order's code");
+  // A cell's own tooltip, given to its attributes, is the cell's.
+  CInfoCellule* info = table->pclCreeInfoCellule(0, 0);
+  ASSERT_NE(info, nullptr);
+  info->SetPropriete(4, CValeur(L"Checked by hand"));
+  column->sGetTexteBulle(text, 0, false);
+  EXPECT_STREQ(text.pszOuVide(), L"Checked by hand");
+}
+
+TEST_F(ColumnTest, TheFullNameIsTheTablesThenTheColumns) {
+  table->SetNom(L"ORDERS");
+  CColonne* column = Add(L"CODE");
+  CChaine name;
+  column->GetNomComplet(name);
+  EXPECT_NE(std::wstring(name.pszOuVide()).find(L"ORDERS.CODE"), std::wstring::npos);
+  CColonne* loose = new CColonne(nullptr, L"LOOSE", kColumnKindEdit);
+  CChaine kept(L"kept");
+  loose->GetNomComplet(kept);
+  EXPECT_STREQ(kept.pszOuVide(), L"kept");
+  loose->nLibereReference();
 }
 
 }  // namespace

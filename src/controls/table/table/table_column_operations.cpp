@@ -1,0 +1,242 @@
+// The column's width, the placement, value and focus of its cell control, the notices to its listeners and the
+// answers that the column takes from its owning table or its cell control.
+#include <windows.h>
+
+#include <algorithm>
+
+#include "controls/base/control.h"
+#include "controls/base/control_display_state.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "windows/window/window.h"
+
+namespace {
+constexpr int32_t kNiveauMasque = 4;               // the restriction level that keeps a column hidden
+constexpr int32_t kLargeurMax = 65535;             // the widest column a table keeps
+constexpr uint32_t kSansMinimum = 0x10;            // `SetLargeur`: the minimum width is not applied
+constexpr int32_t kHorsVue = -2000;                // where a parked cell control waits, off every cell
+constexpr int32_t kRaisonFocusProgramme = 3;       // the focus is given by program
+constexpr DWORD kExStyleDroiteAGauche = 0x400000;  // WS_EX_LAYOUTRTL
+// `DeferWindowPos` flags: no z-order change, no activation, show, no owner z-order; discard the client contents
+// when a new value is shown, since the cell control redraws all of it.
+constexpr UINT kPlacementSansValeur = SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOOWNERZORDER;
+constexpr UINT kPlacementAvecValeur = kPlacementSansValeur | SWP_NOCOPYBITS;
+constexpr int32_t kRaisonReglesPlacement = 5;  // the conditional-formatting rules run because a cell was placed
+constexpr int32_t kCodePageUtf8 = 65001;
+
+CChampTable* pclTableDe(CChamp* pclProprietaire) {
+  return pclProprietaire ? pclProprietaire->pclGetChampTable() : nullptr;
+}
+
+// Redraws one child of the cell control's window at once, over the parent's client area in the child's
+// coordinates: a rich edit's inner windows are not repainted with their parent.
+BOOL CALLBACK RedessineEnfant(HWND hEnfant, LPARAM lParent) {
+  auto hParent = reinterpret_cast<HWND>(lParent);
+  if (GetParent(hEnfant) != hParent) return TRUE;
+  RECT rc{};
+  GetClientRect(hParent, &rc);
+  MapWindowPoints(hParent, hEnfant, reinterpret_cast<POINT*>(&rc), 2);
+  RedrawWindow(hEnfant, &rc, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  return TRUE;
+}
+}  // namespace
+
+// ---- Width
+
+void CColonne::SetLargeur(int32_t nLargeur, uint32_t nOptions) {
+  CChampTable* pclTable = pclTableDe(m_pclProprietaire);
+  const int32_t nColonne = pclTable ? pclTable->nGetIndiceColonne(this) : -1;
+  if (nColonne < 0) return;
+  if (!(nOptions & kSansMinimum)) nLargeur = std::max(nLargeur, m_pclProprietaire->nDpiDepuis96(m_nLargeurMin));
+  nLargeur = std::min(nLargeur, kLargeurMax);
+  pclTable->SetLargeurColonne(nColonne, nLargeur);
+  if (pclTable->bAFenetreSysteme()) InvalidateRect(pclTable->hGetHwnd(), nullptr, TRUE);
+}
+
+void CColonne::SetLargeur96(int32_t nLargeur) {
+  SetLargeur(m_pclProprietaire ? m_pclProprietaire->nDpiDepuis96(nLargeur) : nLargeur, 0);
+}
+
+void CColonne::ChangeLargeur(int32_t nLargeur) { SetLargeur(nLargeur, 0); }
+
+// ---- The cell control
+
+void CColonne::MetAJourCellule() {
+  m_nLargeur = m_pclProprietaire ? m_pclProprietaire->nDpiDepuis96(m_nLargeurInitiale) : m_nLargeurInitiale;
+  m_bVisible = m_nNiveauRestriction == kNiveauMasque ? 0 : m_bVisibleOuverture;
+  if (!m_pclChampCellule) return;
+  SetEtat(m_pclChampCellule->EtatAffichage().nEtat);
+  // Parked off every cell until the table places it on the cell being edited.
+  m_pclChampCellule->SetPosition(kHorsVue, kHorsVue);
+  m_pclChampCellule->SetTailleDpi(m_nLargeur, 0);
+  m_pclChampCellule->MetAJourStyle();
+  if (m_nTypeCellule == ox::kColumnKindEdit) {
+    CValeur genre(m_nGenreTexteSecondaire);
+    m_pclChampCellule->bSetProprieteParId(Property::VerticalAlignment, genre, nullptr);
+  }
+  CChampTable* pclTable = pclTableDe(m_pclProprietaire);
+  if (!pclTable) return;
+  if (pclTable->bEstDeroulanteOuPopup()) {
+    // A drop-down list has no child windows: its cells draw through the cell control's view.
+    m_pclChampCellule->CreeVue();
+  } else if (pclTable->bAFenetreSysteme() && !m_pclChampCellule->bAFenetreSysteme()) {
+    m_pclChampCellule->bCreeFenetreSimple(pclTable->hGetHwnd(), 0);
+  }
+}
+
+void CColonne::PlaceCellule(const RECT* prc, const CValeur* pclValeur, HDWP& hLot) {
+  CChampTable* pclTable = pclTableDe(m_pclProprietaire);
+  if (!m_pclChampCellule || !pclTable) return;
+  if (prc) {
+    if (!m_pclChampCellule->bAFenetreSysteme()) {
+      // The table's own window is not there yet: the cell control waits for it.
+      if (!pclTable->bAFenetreSysteme()) return;
+      m_pclChampCellule->SetPosition(prc->left, prc->top);
+      m_pclChampCellule->SetTailleDpi(prc->right - prc->left, prc->bottom - prc->top);
+      m_pclChampCellule->bCreeFenetreSimple(pclTable->hGetHwnd(), 1);
+      bSetGenreTexte(m_nGenreTexte);
+    } else {
+      RECT rc = *prc;
+      int32_t nLargeur = rc.right - rc.left;
+      int32_t nHauteur = rc.bottom - rc.top;
+      if (nLargeur == 0 && nHauteur == 0 && rc.left == kHorsVue && bEstSaisieRTF()) {
+        // A parked rich edit keeps its size, so that its text stays laid out for the column.
+        RECT fenetre{};
+        GetWindowRect(m_pclChampCellule->hGetHwnd(), &fenetre);
+        nLargeur = m_nLargeur;
+        nHauteur = fenetre.bottom - fenetre.top;
+        rc.right = rc.left + nLargeur;
+        rc.bottom = rc.top + nHauteur;
+      } else {
+        m_pclChampCellule->SetTailleDpi(nLargeur, nHauteur);
+      }
+      const bool bDroiteAGauche = (GetWindowLongW(pclTable->hGetHwnd(), GWL_EXSTYLE) & kExStyleDroiteAGauche) != 0;
+      m_pclChampCellule->SetPosition(bDroiteAGauche ? rc.right : rc.left, rc.top);
+      const UINT nDrapeaux = pclValeur ? kPlacementAvecValeur : kPlacementSansValeur;
+      if (hLot) {
+        hLot = DeferWindowPos(hLot, m_pclChampCellule->hGetHwnd(), nullptr, rc.left, rc.top, nLargeur, nHauteur,
+                              nDrapeaux);
+      } else {
+        SetWindowPos(m_pclChampCellule->hGetHwnd(), nullptr, rc.left, rc.top, nLargeur, nHauteur, nDrapeaux);
+      }
+    }
+    // TODO(table): an edit cell takes the frame of the cell at the caret row when the table frames cells one by
+    // one, with the cells' frames.
+  }
+  if (HWND hCellule = m_pclChampCellule->hGetHwnd()) {
+    RedrawWindow(hCellule, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EnumChildWindows(hCellule, &RedessineEnfant, reinterpret_cast<LPARAM>(hCellule));
+  }
+  if (pclValeur) {
+    DonneValeurCellule(*pclValeur, pclTable->GetAffichageActif());
+    m_pclChampCellule->AppliqueReglesMef(kRaisonReglesPlacement);
+  }
+}
+
+void CColonne::DonneFocusCellule() {
+  if (!m_pclChampCellule) return;
+  m_pclChampCellule->SetRaisonFocus(kRaisonFocusProgramme);
+  if (m_pclProprietaire) {
+    if (CFenetre* pclFenetre = m_pclProprietaire->pclGetFenetreMere()) pclFenetre->SetChampEnCours(m_pclProprietaire);
+  }
+  if (HWND hCellule = m_pclChampCellule->hGetHwnd()) SetFocus(hCellule);
+}
+
+IReglesMef* CColonne::pclGetReglesMef() {
+  switch (m_nTypeCellule) {
+    case ox::kColumnKindEdit:
+    case ox::kColumnKindCombo:
+    case ox::kColumnKindComboEdit:
+      return m_pclChampCellule ? m_pclChampCellule->pclGetReglesMef() : nullptr;
+    default:
+      return nullptr;
+  }
+}
+
+bool CColonne::bConversionAnsi() {
+  if (!m_pclProprietaire || !m_pclChampCellule) return false;
+  return CChamp::bFenetreActive(m_pclProprietaire) &&
+         static_cast<int32_t>(m_pclChampCellule->nGetPageCode()) != kCodePageUtf8;
+}
+
+// ---- Listeners
+
+void CColonne::AjouteEcouteur(ox::ColumnListener* pclEcouteur) {
+  if (!pclEcouteur) return;
+  if (std::find(m_tabEcouteurs.begin(), m_tabEcouteurs.end(), pclEcouteur) == m_tabEcouteurs.end())
+    m_tabEcouteurs.push_back(pclEcouteur);
+}
+
+void CColonne::RetireEcouteur(ox::ColumnListener* pclEcouteur) {
+  m_tabEcouteurs.erase(std::remove(m_tabEcouteurs.begin(), m_tabEcouteurs.end(), pclEcouteur), m_tabEcouteurs.end());
+}
+
+void CColonne::NotifieLargeur(int32_t /*nLargeur*/) {
+  // A copy: a listener may leave the list while it is told.
+  const std::vector<ox::ColumnListener*> ecouteurs = m_tabEcouteurs;
+  for (ox::ColumnListener* pclEcouteur : ecouteurs) pclEcouteur->LargeurChangee(0);
+}
+
+void CColonne::NotifiePosition() {
+  const std::vector<ox::ColumnListener*> ecouteurs = m_tabEcouteurs;
+  for (ox::ColumnListener* pclEcouteur : ecouteurs) pclEcouteur->PositionChangee(0);
+}
+
+void CColonne::NotifieVisibilite() {
+  const std::vector<ox::ColumnListener*> ecouteurs = m_tabEcouteurs;
+  for (ox::ColumnListener* pclEcouteur : ecouteurs) pclEcouteur->VisibiliteChangee(0);
+}
+
+// ---- Queries and redraws for the table
+
+bool CColonne::bTitreAffichable() { return m_bDejaVisible && !m_sTitre.bVide(); }
+
+void CColonne::RedessineColonne() {
+  CChampTable* pclTable = pclTableDe(m_pclProprietaire);
+  if (!pclTable || !pclTable->bAFenetreSysteme()) return;
+  const RECT rc = pclTable->rcGetColonne(pclTable->nGetIndiceColonne(this), ox::kTableStripScrolled);
+  if (!IsRectEmpty(&rc)) InvalidateRect(pclTable->hGetHwnd(), &rc, TRUE);
+}
+
+void CColonne::RedessineCellule(int64_t nLigne) {
+  CChampTable* pclTable = pclTableDe(m_pclProprietaire);
+  if (!pclTable || !pclTable->bAFenetreSysteme()) return;
+  const RECT rc = pclTable->rcGetCellule(
+      nLigne, pclTable->nGetPositionAffichageColonne(pclTable->nGetIndiceColonne(this)), nullptr);
+  if (!IsRectEmpty(&rc)) InvalidateRect(pclTable->hGetHwnd(), &rc, TRUE);
+}
+
+// ---- Root answers taken from the owning table or the cell control
+
+bool CColonne::bTestChaineConteneurs() {
+  // TODO(table): the owning table's shared container-chain test, with the containers' chain.
+  return false;
+}
+
+void CColonne::ImposeNiveau(int32_t nNiveau) {
+  if (nNiveau < m_nNiveauRestriction) return;
+  m_nNiveauRestriction = nNiveau;
+  if (m_pclChampCellule) m_pclChampCellule->EleveRestriction(nNiveau);
+}
+
+void CColonne::GetNomComplet(CChaine& sDestination) {
+  if (!m_pclProprietaire) return;
+  m_pclProprietaire->GetNomComplet(sDestination);
+  sDestination.Ajoute(L".");
+  sDestination.Ajoute(pszGetNom());
+}
+
+RECT CColonne::rcGetRectangleEcran() {
+  RECT rc{};
+  CChampTable* pclTable = pclTableDe(m_pclProprietaire);
+  if (!pclTable || !pclTable->bAFenetreSysteme()) return rc;
+  const int64_t nLigne = pclTable->nGetLigneEnCoursValide();
+  const RECT cellule = pclTable->rcGetCellule(
+      nLigne, pclTable->nGetPositionAffichageColonne(pclTable->nGetIndiceColonne(this)), nullptr);
+  RECT client{};
+  GetClientRect(pclTable->hGetHwnd(), &client);
+  IntersectRect(&rc, &cellule, &client);
+  MapWindowPoints(pclTable->hGetHwnd(), nullptr, reinterpret_cast<POINT*>(&rc), 2);
+  return rc;
+}

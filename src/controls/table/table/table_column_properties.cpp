@@ -1,0 +1,550 @@
+// The column's properties: those it keeps itself, those with logic of their own, those it hands to its cell
+// control by number, and the native readers behind the generic getters (position, size, state, count).
+#include <windows.h>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_warnings.h"
+#include "controls/base/property_table.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "core/colours/colour.h"
+#include "core/errors/error.h"
+#include "draw/text/text_style.h"
+
+namespace {
+constexpr int32_t kNiveauMasque = 4;
+constexpr int32_t kTypeCelluleImage = 8;
+constexpr int32_t kEtatVisibleForce = 0x4000;  // a state with this bit shows the column first
+constexpr int32_t kEtatMasque = 2;             // the state that hides the column
+constexpr uint32_t kCouleurDefaut = 0xFF000000;
+constexpr uint32_t kCouleurAucune = 0xFFFFFFFF;
+constexpr uint32_t kCouleurRemiseAZero = 0xFFFFFFFD;
+constexpr int32_t kErreurGenreTexte = 10069;
+// Property 65's column bits.
+constexpr uint32_t kOption16 = 0x10000;
+constexpr uint32_t kOption17 = 0x20000;
+constexpr uint32_t kOption18 = 0x40000;
+// `CColonne::SetProprieteCellule`: the table is redrawn after the cell control took the value.
+constexpr uint32_t kRedessineTable = 1;
+
+CChampTable* pclTableDe(const CColonne& colonne) {
+  CChamp* pclProprietaire = colonne.pclGetProprietaire();
+  return pclProprietaire ? pclProprietaire->pclGetChampTable() : nullptr;
+}
+
+void RedessineTable(const CColonne& colonne) {
+  if (CChampTable* pclTable = pclTableDe(colonne); pclTable && pclTable->bAFenetreSysteme())
+    InvalidateRect(pclTable->hGetHwnd(), nullptr, TRUE);
+}
+
+int32_t nEntier(CColonne& colonne, const CValeur& valeur) {
+  return nValeurEnEntier(colonne.pclGetProprietaire(), false, valeur, 0);
+}
+
+bool bEditionEnPlace(const CColonne& colonne) {
+  CChampTable* pclTable = pclTableDe(colonne);
+  return pclTable && pclTable->m_bEnSaisie;
+}
+
+bool bCouleurNeutre(uint32_t nCouleur) {
+  return nCouleur == kCouleurDefaut || nCouleur == kCouleurAucune || nCouleur == kCouleurRemiseAZero;
+}
+
+// A property of the cell control, read; the default when the cell control has none or refuses it.
+void LitCellule(CColonne& colonne, Property nPropriete, CValeur& resultat) {
+  CChamp* pclCellule = colonne.pclGetChampCellule();
+  if (!pclCellule || !pclCellule->bGetProprieteParId(nPropriete, resultat, nullptr)) resultat.SetChaine(L"");
+}
+
+void EcritCellule(CColonne& colonne, Property nPropriete, CValeur& valeur) {
+  if (CChamp* pclCellule = colonne.pclGetChampCellule()) pclCellule->bSetProprieteParId(nPropriete, valeur, nullptr);
+}
+
+bool bSaisieTexte(CColonne& colonne) {
+  auto* pclSaisie = dynamic_cast<CChampSaisie*>(colonne.pclGetChampCellule());
+  return colonne.nGetTypeCellule() == ox::kColumnKindEdit && pclSaisie && pclSaisie->eGetTypeSaisie() == ox::kEditText;
+}
+
+// Properties 42, 150 and 184: the edit cell of text kind's own, false for every other cell.
+void LitOptionTexte(CColonne& colonne, Property nPropriete, CValeur& resultat) {
+  if (bSaisieTexte(colonne)) {
+    LitCellule(colonne, nPropriete, resultat);
+    return;
+  }
+  resultat.SetEntier(0);
+}
+
+void EcritOptionTexte(CColonne& colonne, Property nPropriete, CValeur& valeur) {
+  if (!bSaisieTexte(colonne)) return;
+  EcritCellule(colonne, nPropriete, valeur);
+  RedessineTable(colonne);
+}
+
+// The column's text kinds refused: the table's name, the column's and the cell control's kind.
+[[noreturn]] void ErreurGenreTexte(CColonne& colonne) {
+  CChaine sGenre;
+  if (CChamp* pclCellule = colonne.pclGetChampCellule()) pclCellule->sGetTexteHote(sGenre);
+  throw _CXErrorModule1(kErreurGenreTexte, colonne.pszNomProprietaire(), colonne.pszGetNom(), sGenre.pszOuVide());
+}
+}  // namespace
+
+// ---- Cell-control properties by number
+
+void CColonne::SetProprieteCellule(int32_t nPropriete, const CValeur& valeur, uint32_t nDrapeaux) {
+  if (!m_pclChampCellule) return;
+  CValeur copie(valeur);
+  m_pclChampCellule->SetProprieteParId(static_cast<Property>(nPropriete), copie);
+  if (nDrapeaux & kRedessineTable) RedessineTable(*this);
+}
+
+void CColonne::GetProprieteCelluleTexte(int32_t nPropriete, CValeur& resultat, const wchar_t* pszDefaut) {
+  if (!m_pclChampCellule ||
+      !m_pclChampCellule->bGetProprieteParId(static_cast<Property>(nPropriete), resultat, nullptr))
+    resultat.SetChaine(pszDefaut ? pszDefaut : L"");
+}
+
+bool CColonne::bGetProprieteCellule(int32_t nPropriete, CValeur& resultat) {
+  return m_pclChampCellule &&
+         m_pclChampCellule->bGetProprieteParId(static_cast<Property>(nPropriete), resultat, nullptr);
+}
+
+// ---- Native readers
+
+int32_t CColonne::nGetNombreElements() {
+  CValeur nombre;
+  return bGetProprieteCellule(static_cast<int32_t>(Property::Count), nombre) ? nValeurEntier(nombre) : 0;
+}
+
+int32_t CColonne::nGetEtat() {
+  if (m_bEtatForce || !m_pclChampCellule) return m_nEtat;
+  return m_pclChampCellule->EtatAffichage().nEtat;
+}
+
+bool CColonne::bGetEtatCoche() {
+  if (!m_pclChampCellule || !m_pclChampCellule->bAFenetreSysteme()) return false;
+  CValeur coche;
+  return bGetProprieteCellule(static_cast<int32_t>(Property::Checked), coche) && bValeurBooleen(coche) != 0;
+}
+
+int32_t CColonne::nGetX() {
+  CChampTable* pclTable = pclTableDe(*this);
+  const int32_t nColonne = pclTable ? pclTable->nGetIndiceColonne(this) : -1;
+  if (nColonne < 0) return 0;
+  int32_t x = pclTable->rcGetColonne(nColonne, ox::kTableStripFrameOffset | ox::kTableStripLeftToRight).left;
+  if (!m_bFigee) x -= pclTable->m_nPositionHorizontale;
+  return nEcranVersUniteChamp(x);
+}
+
+int32_t CColonne::nGetY() {
+  CChampTable* pclTable = pclTableDe(*this);
+  const int32_t nColonne = pclTable ? pclTable->nGetIndiceColonne(this) : -1;
+  if (nColonne < 0) return 0;
+  return nEcranVersUniteChamp(pclTable->rcGetColonne(nColonne, ox::kTableStripWithTitle).top);
+}
+
+int32_t CColonne::nGetLargeur() { return nEcranVersUniteChamp(nGetValeurZoom()); }
+
+int32_t CColonne::nGetHauteur() {
+  CChampTable* pclTable = pclTableDe(*this);
+  if (!pclTable) return 0;
+  RECT rc{};
+  if (HWND hTable = pclTable->hGetHwnd()) GetClientRect(hTable, &rc);
+  return nEcranVersUniteChamp(rc.bottom - rc.top);
+}
+
+bool CColonne::bEstVisible() { return m_bVisible != 0; }
+
+// ---- Lengths
+
+int32_t CColonne::nGetLargeurInitialeEcran() {
+  return m_pclProprietaire ? m_pclProprietaire->nDpiDepuis96(m_nLargeurInitiale) : m_nLargeurInitiale;
+}
+
+int32_t CColonne::nGetLargeurMinEcran() {
+  return m_pclProprietaire ? m_pclProprietaire->nDpiDepuis96(m_nLargeurMin) : m_nLargeurMin;
+}
+
+int32_t CColonne::nEcranVersUniteChamp(int32_t nLongueur) {
+  return m_pclProprietaire ? m_pclProprietaire->nLongueurDepuisEcran(nLongueur) : nLongueur;
+}
+
+int32_t CColonne::nValeurVersEcran(const CValeur& valeur) {
+  const int32_t n = nValeurEnEntier(m_pclProprietaire, false, valeur, 0);
+  return m_pclProprietaire ? m_pclProprietaire->nLongueurVersEcran(n) : n;
+}
+
+// ---- Visibility and the column's own text style
+
+void CColonne::SetVisibiliteInterne(bool bVisible) {
+  const int32_t bAvant = m_bVisible;
+  m_bVisible = m_nNiveauRestriction == kNiveauMasque ? 0 : (bVisible ? 1 : 0);
+  if (m_bVisible == 1) m_bDejaVisible = 1;
+  if (m_bVisible != bAvant) NotifieVisibilite();
+}
+
+CStyleTexte* CColonne::pclGetStylePropre() {
+  if (m_pclStyle) return m_pclStyle;
+  CChampTable* pclTable = pclTableDe(*this);
+  m_pclStyle = new CStyleTexte();
+  if (CStyleTexte* pclLigne = pclTable ? pclTable->pclGetStyleLigne(0) : nullptr) m_pclStyle->Copie(*pclLigne);
+  m_pclStyle->SetCouleur(kCouleurDefaut);
+  m_pclStyle->SetCouleurFond(kCouleurDefaut);
+  return m_pclStyle;
+}
+
+CPolice* CColonne::pclGetPolice() {
+  CChampTable* pclTable = pclTableDe(*this);
+  if (!pclTable) return nullptr;
+  if (m_pclStyle) return &m_pclStyle->police();
+  CStyleTexte* pclLigne = pclTable->pclGetStyleLigne(0);
+  return pclLigne ? &pclLigne->police() : nullptr;
+}
+
+void CColonne::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
+  CStyleTexte* pclStyle = pclGetStylePropre();
+  pclStyle->SetPolice(police);
+  if (nCouleur != ox::kKeepColour) pclStyle->SetCouleur(nCouleur);
+  RedessineTable(*this);
+}
+
+void CColonne::SupprimeStylePropre() {
+  delete m_pclStyle;
+  m_pclStyle = nullptr;
+}
+
+void CColonne::SetVisibilite(bool bVisible) {
+  CChampTable* pclTable = pclTableDe(*this);
+  const bool bAvant = m_bVisible != 0;
+  // TODO(table): the table's answer that the row layout takes back at the end, with the table's visibility
+  // bookkeeping.
+  // TODO(table): when the table has no anchored column and its columns fill its width (within 10 pixels), its free
+  // width takes back or gives the column's anchoring width, with the anchored columns' free width.
+  if (bVisible != bAvant && m_pclChampCellule && m_pclChampCellule->bAFenetreSysteme()) {
+    HWND hCellule = m_pclChampCellule->hGetHwnd();
+    if (!bVisible)
+      ShowWindow(hCellule, SW_HIDE);
+    else if (bEditionEnPlace(*this) && !IsWindowVisible(hCellule))
+      ShowWindow(hCellule, SW_SHOWNA);
+  }
+  SetVisibiliteInterne(bVisible);
+  // TODO(table): a column shown again while the table edits in place restarts the editing on it.
+  if ((m_bVisible != 0) != bAvant && pclTable && pclTable->GetAffichageActif()) {
+    const int32_t nPosition = pclTable->nGetPositionAffichageColonne(pclTable->nGetIndiceColonne(this));
+    for (int32_t p = nPosition + 1; p < pclTable->nGetNbColonnes(); ++p) {
+      const int32_t c = pclTable->nGetColonneAffichee(p);
+      if (c >= 0) pclTable->pclGetColonne(c)->NotifiePosition();
+    }
+  }
+  if (pclTable && pclTable->bAFenetreSysteme()) {
+    // TODO(table): the rows are laid out again for the multi-line columns, with the table's row layout.
+    pclTable->InvalideTout(0);
+  }
+}
+
+// ---- The column's property table
+
+const ox::PropertyTable& CColonne::ProprietesClasse() {
+  using ox::PropertyChange;
+  static const ox::PropertyTable table = ox::PropertyTable::De<CColonne>(
+      CObjet::ProprietesClasse(),
+      {
+          {Property::Type,
+           [](CColonne& c, CValeur& r) {
+             if (c.m_nTypeCellule == kTypeCelluleImage)
+               r.SetEntier(kTypeCelluleImage);
+             else
+               LitCellule(c, Property::Type, r);
+           },
+           ox::kRefused},
+          {Property::Tooltip, [](CColonne& c, CValeur& r) { LitCellule(c, Property::Tooltip, r); },
+           [](CColonne& c, CValeur& v) {
+             CValeur actuelle;
+             LitCellule(c, Property::Tooltip, actuelle);
+             CValeur porteurA;
+             CValeur porteurB;
+             if (wcscmp(pszValeurEnChaine(v, porteurA), pszValeurEnChaine(actuelle, porteurB)) != 0)
+               EcritCellule(c, Property::Tooltip, v);
+           }},
+          {Property::Caption, [](CColonne& c, CValeur& r) { r.SetChaine(c.m_sTitre.pszOuVide()); },
+           [](CColonne& c, CValeur& v) {
+             CValeur porteur;
+             const wchar_t* pszTitre = pszValeurEnChaine(v, porteur);
+             if (wcscmp(pszTitre, c.m_sTitre.pszOuVide()) == 0) return PropertyChange::Unchanged;
+             c.m_sTitre.Affecte(pszTitre);
+             // TODO(table): the table's list of column titles takes the new title, with that list.
+             if (CChampTable* pclTable = pclTableDe(c); pclTable && pclTable->bAFenetreSysteme()) {
+               pclTable->InvalideTout(0);
+               pclTable->MajHauteurEntete(true);
+             }
+             return PropertyChange::Changed;
+           }},
+          {Property::Width, nullptr, [](CColonne& c, CValeur& v) { c.SetLargeur(c.nValeurVersEcran(v), 0); }},
+          {Property::Cursor, [](CColonne& c, CValeur& r) { LitCellule(c, Property::Cursor, r); },
+           [](CColonne& c, CValeur& v) { EcritCellule(c, Property::Cursor, v); }},
+          {Property::TextColour,
+           [](CColonne& c, CValeur& r) {
+             const uint32_t n = c.m_pclStyle ? c.m_pclStyle->nGetCouleur() : kCouleurDefaut;
+             r.SetEntier(n == kCouleurDefaut || n == kCouleurAucune ? -1 : static_cast<int32_t>(n));
+           },
+           [](CColonne& c, CValeur& v) {
+             const auto n = static_cast<uint32_t>(nEntier(c, v));
+             if (bCouleurNeutre(n))
+               c.SupprimeStylePropre();
+             else
+               c.pclGetStylePropre()->SetCouleur(n);
+             RedessineTable(c);
+           }},
+          {Property::BackgroundColour,
+           [](CColonne& c, CValeur& r) {
+             const uint32_t n = c.m_pclStyle ? c.m_pclStyle->nGetCouleurFond() : kCouleurDefaut;
+             r.SetEntier(n == kCouleurDefaut || n == kCouleurAucune ? -1 : static_cast<int32_t>(nCouleurRGB(n)));
+           },
+           [](CColonne& c, CValeur& v) {
+             const auto n = static_cast<uint32_t>(nEntier(c, v));
+             if (!bCouleurNeutre(n)) {
+               c.pclGetStylePropre()->SetCouleurFond(n);
+             } else if (c.m_pclStyle && c.m_pclStyle->nGetCouleur() != kCouleurDefaut &&
+                        c.m_pclStyle->nGetCouleur() != kCouleurAucune) {
+               c.m_pclStyle->SetCouleurFond(kCouleurDefaut);
+             } else {
+               c.SupprimeStylePropre();
+             }
+             // Only the column's strip changes, without erasing: its cells paint all of it.
+             CChampTable* pclTable = pclTableDe(c);
+             const int32_t nColonne = pclTable ? pclTable->nGetIndiceColonne(&c) : -1;
+             if (nColonne >= 0 && pclTable->bAFenetreSysteme()) {
+               const RECT rc = pclTable->rcGetColonne(nColonne, ox::kTableStripScrolled);
+               InvalidateRect(pclTable->hGetHwnd(), &rc, FALSE);
+             }
+           }},
+          {Property::State, nullptr, [](CColonne& c, CValeur& v) { c.SetEtatPropriete(nEntier(c, v)); }},
+          {Property::Checked, nullptr,
+           [](CColonne& c, CValeur& v) {
+             if (c.m_pclChampCellule && c.m_pclChampCellule->bAFenetreSysteme())
+               EcritCellule(c, Property::Checked, v);
+           }},
+          {Property::ColumnValue28, [](CColonne& c, CValeur& r) { LitCellule(c, Property::ColumnValue28, r); },
+           [](CColonne& c, CValeur& v) {
+             // TODO(table): the table's flag that lets the column's value through while it edits in place.
+             if (!bEditionEnPlace(c) && c.m_pclChampCellule) {
+               CValeur colonne;
+               c.GetValeurCellule(colonne, pclTableDe(c) ? pclTableDe(c)->nGetLigneEnCours() : -1);
+               CValeur cellule;
+               LitCellule(c, Property::Value, cellule);
+               CValeur pA;
+               CValeur pB;
+               if (wcscmp(pszValeurEnChaine(colonne, pA), pszValeurEnChaine(cellule, pB)) != 0)
+                 c.DonneValeurCellule(colonne, false);
+             }
+             EcritCellule(c, Property::ColumnValue28, v);
+           }},
+          {Property::InitialWidth,
+           [](CColonne& c, CValeur& r) { r.SetEntier(c.nEcranVersUniteChamp(c.nGetLargeurInitialeEcran())); },
+           [](CColonne& c, CValeur& v) {
+             const int32_t nEcran = c.nValeurVersEcran(v);
+             CChamp* pclProprietaire = c.pclGetProprietaire();
+             c.m_nLargeurInitiale = pclProprietaire ? pclProprietaire->nDpiVers96(nEcran) : nEcran;
+             c.m_nLargeurRefAncrage = c.nGetLargeurInitialeEcran();
+           }},
+          {Property::Multiline, [](CColonne& c, CValeur& r) { r.SetEntier(c.m_bMultiligne); },
+           [](CColonne& c, CValeur& v) {
+             const bool b = bValeurBooleen(v) != 0;
+             if (b == (c.m_bMultiligne != 0)) return PropertyChange::Unchanged;
+             c.SetMultiligne(b);
+             // TODO(table): the rows are laid out again for the multi-line column, with the table's row layout.
+             RedessineTable(c);
+             return PropertyChange::Changed;
+           }},
+          {Property::HorizontalAlignment, [](CColonne& c, CValeur& r) { r.SetEntier(c.m_nGenreTexte); },
+           [](CColonne& c, CValeur& v) {
+             if (!c.bSetGenreTexte(nEntier(c, v))) ErreurGenreTexte(c);
+             RedessineTable(c);
+           }},
+          {Property::VerticalAlignment, [](CColonne& c, CValeur& r) { r.SetEntier(c.m_nGenreTexteSecondaire); },
+           [](CColonne& c, CValeur& v) {
+             const int32_t n = nEntier(c, v);
+             if (c.m_nTypeCellule == kTypeCelluleImage) ErreurGenreTexte(c);
+             c.m_nGenreTexteSecondaire = n;
+             CValeur genre(n);
+             EcritCellule(c, Property::VerticalAlignment, genre);
+             RedessineTable(c);
+           }},
+          {Property::RichText, [](CColonne& c, Property p, CValeur& r) { LitOptionTexte(c, p, r); },
+           [](CColonne& c, Property p, CValeur& v) { EcritOptionTexte(c, p, v); }},
+          {Property::Link, [](CColonne& c, CValeur& r) { r.SetChaine(c.m_sLiaison.pszOuVide()); },
+           [](CColonne& c, CValeur& v) {
+             CValeur porteur;
+             c.SetLiaison(pszValeurEnChaine(v, porteur));
+             RedessineTable(c);
+           }},
+          {Property::DisplayedValue,
+           [](CColonne& c, CValeur& r) {
+             CChampTable* pclTable = pclTableDe(c);
+             const int32_t nColonne = pclTable ? pclTable->nGetIndiceColonne(&c) : -1;
+             const int64_t nLigne = pclTable ? pclTable->nGetLigneEnCours() : -1;
+             if (!pclTable || nColonne < 0) {
+               r.SetChaine(L"");
+             } else if (nLigne < 0) {
+               c.GetValeurCellule(r, -1);
+             } else {
+               pclTable->AfficheValeurCellule(nLigne, nColonne, r);
+             }
+           },
+           ox::kRefused},
+          {Property::Options,
+           [](CColonne& c, CValeur& r) {
+             CValeur cellule;
+             uint32_t n = c.bGetProprieteCellule(static_cast<int32_t>(Property::Options), cellule)
+                              ? static_cast<uint32_t>(nValeurEntier(cellule))
+                              : 0;
+             if (c.m_bDrapeau16) n |= kOption16;
+             if (c.m_bDrapeau17) n |= kOption17;
+             if (c.m_bDrapeau18) n |= kOption18;
+             r.SetEntier(static_cast<int32_t>(n));
+           },
+           [](CColonne& c, CValeur& v) {
+             const auto n = static_cast<uint32_t>(nEntier(c, v));
+             c.m_bDrapeau16 = (n & kOption16) ? 1 : 0;
+             c.m_bDrapeau17 = (n & kOption17) ? 1 : 0;
+             c.m_bDrapeau18 = (n & kOption18) ? 1 : 0;
+             CValeur entier(static_cast<int32_t>(n));
+             EcritCellule(c, Property::Options, entier);
+           }},
+          {Property::InitialContent, [](CColonne& c, CValeur& r) { LitCellule(c, Property::InitialContent, r); },
+           ox::kRefused},
+          {Property::MinimumWidth,
+           [](CColonne& c, CValeur& r) { r.SetEntier(c.nEcranVersUniteChamp(c.nGetLargeurMinEcran())); },
+           [](CColonne& c, CValeur& v) {
+             const int32_t nEcran = c.nValeurVersEcran(v);
+             CChamp* pclProprietaire = c.pclGetProprietaire();
+             c.m_nLargeurMin = pclProprietaire ? pclProprietaire->nDpiVers96(nEcran) : nEcran;
+             // A minimum above the current width widens the column at once; a lower one narrows nothing.
+             const int32_t nMinimum = c.nGetLargeurMinEcran();
+             if (pclProprietaire && c.m_nLargeur < nMinimum) {
+               CValeur largeur(c.nEcranVersUniteChamp(nMinimum));
+               c.SetProprieteParId(Property::Width, largeur);
+             }
+           }},
+          {Property::Visible, nullptr, [](CColonne& c, CValeur& v) { c.SetVisibilite(bValeurBooleen(v) != 0); }},
+          {Property::InitialVisible, [](CColonne& c, CValeur& r) { r.SetEntier(c.m_bVisibleOuverture); },
+           [](CColonne& c, CValeur& v) { c.m_bVisibleOuverture = bValeurBooleen(v) ? 1 : 0; }},
+          {Property::ColumnFlag83, [](CColonne& c, CValeur& r) { r.SetEntier(c.m_bDrapeau16); },
+           [](CColonne& c, CValeur& v) { c.m_bDrapeau16 = bValeurBooleen(v) ? 1 : 0; }},
+          {Property::ColumnFlag84, [](CColonne& c, CValeur& r) { r.SetEntier(c.m_bDrapeau17); },
+           [](CColonne& c, CValeur& v) { c.m_bDrapeau17 = bValeurBooleen(v) ? 1 : 0; }},
+          {Property::WidthRate, [](CColonne& c, CValeur& r) { r.SetEntier(c.m_nOptionEC); },
+           [](CColonne& c, CValeur& v) {
+             const int32_t n = nEntier(c, v);
+             if (n < 0) return PropertyChange::Unchanged;
+             c.m_nOptionEC = n;
+             return PropertyChange::Changed;
+           }},
+          {Property::CharacterSet, nullptr,
+           [](CColonne& c, CValeur& v) {
+             const int32_t n = nEntier(c, v);
+             c.m_nJeuCaracteres = n;
+             c.m_nPageCode = nPageCodeDeCharset(n);
+             c.pclGetStylePropre()->SetPageCode(c.m_nPageCode);
+             CValeur jeu(n);
+             EcritCellule(c, Property::CharacterSet, jeu);
+           }},
+          {Property::TooltipText, [](CColonne& c, CValeur& r) { r.SetChaine(c.m_sBulle.pszOuVide()); },
+           [](CColonne& c, CValeur& v) {
+             CValeur porteur;
+             c.m_sBulle.Affecte(pszValeurEnChaine(v, porteur));
+           }},
+          {Property::SpellingOption, [](CColonne& c, Property p, CValeur& r) { LitOptionTexte(c, p, r); },
+           [](CColonne& c, Property p, CValeur& v) { EcritOptionTexte(c, p, v); }},
+          {Property::TextKindOption, [](CColonne& c, Property p, CValeur& r) { LitOptionTexte(c, p, r); },
+           [](CColonne& c, Property p, CValeur& v) { EcritOptionTexte(c, p, v); }},
+          {Property::CellProperty303,
+           [](CColonne& c, CValeur& r) {
+             if (c.m_nTypeCellule == ox::kColumnKindEdit)
+               LitCellule(c, Property::CellProperty303, r);
+             else
+               r.SetEntier(0);
+           },
+           [](CColonne& c, CValeur& v) {
+             if (c.m_nTypeCellule == ox::kColumnKindEdit) EcritCellule(c, Property::CellProperty303, v);
+           }},
+          // Carried to the cell control by number: texts.
+          {Property::SecondText, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 0); },
+           [](CColonne& c, Property p, CValeur& v) { c.SetProprieteCellule(static_cast<int32_t>(p), v, 0); }},
+          {Property::PopupMenu, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 0); },
+           [](CColonne& c, Property p, CValeur& v) { c.SetProprieteCellule(static_cast<int32_t>(p), v, 0); }},
+          {Property::ExtraText, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 0); },
+           [](CColonne& c, Property p, CValeur& v) { c.SetProprieteCellule(static_cast<int32_t>(p), v, 0); }},
+          {Property::Text37, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 0); },
+           [](CColonne& c, Property p, CValeur& v) { c.SetProprieteCellule(static_cast<int32_t>(p), v, 0); }},
+          {Property::CellText59, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 0); },
+           [](CColonne& c, Property p, CValeur& v) { c.SetProprieteCellule(static_cast<int32_t>(p), v, 0); }},
+          {Property::DisplayMask, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 0); },
+           [](CColonne& c, Property p, CValeur& v) {
+             c.SetProprieteCellule(static_cast<int32_t>(p), v, kRedessineTable);
+           }},
+          // Integers and booleans.
+          {Property::InputMask, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 1); },
+           [](CColonne& c, Property p, CValeur& v) { c.SetProprieteCellule(static_cast<int32_t>(p), v, 0); }},
+          {Property::MaximumLength, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 1); },
+           [](CColonne& c, Property p, CValeur& v) {
+             c.SetProprieteCellule(static_cast<int32_t>(p), v, kRedessineTable);
+           }},
+          {Property::CurrencyCode, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 1); },
+           [](CColonne& c, Property p, CValeur& v) {
+             c.SetProprieteCellule(static_cast<int32_t>(p), v, kRedessineTable);
+           }},
+          {Property::Integer19, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 1); },
+           [](CColonne& c, Property p, CValeur& v) { c.SetProprieteCellule(static_cast<int32_t>(p), v, 0); }},
+          {Property::BlankFill, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 1); },
+           [](CColonne& c, Property p, CValeur& v) { c.SetProprieteCellule(static_cast<int32_t>(p), v, 0); }},
+          {Property::InitialState, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 1); },
+           [](CColonne& c, Property p, CValeur& v) { c.SetProprieteCellule(static_cast<int32_t>(p), v, 0); }},
+          {Property::SelectionKeptShown, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 1); },
+           nullptr},
+          {Property::InputType, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 1); },
+           [](CColonne& c, Property p, CValeur& v) {
+             c.SetProprieteCellule(static_cast<int32_t>(p), v, kRedessineTable);
+           }},
+          {Property::CalculatorButton, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 1); },
+           [](CColonne& c, Property p, CValeur& v) {
+             c.SetProprieteCellule(static_cast<int32_t>(p), v, kRedessineTable);
+           }},
+      });
+  return table;
+}
+
+void CColonne::LitProprieteCellule(Property nPropriete, CValeur& resultat, int32_t bEntier) {
+  if (!bEntier) {
+    GetProprieteCelluleTexte(static_cast<int32_t>(nPropriete), resultat, L"");
+    return;
+  }
+  // An integer, a boolean or a typed integer: 0 when the cell control cannot answer.
+  if (!bGetProprieteCellule(static_cast<int32_t>(nPropriete), resultat)) resultat.SetEntier(0);
+}
+
+void CColonne::SetEtatPropriete(int32_t nEtat) {
+  if (nEtat & kEtatVisibleForce) SetVisibilite(true);
+  if (nEtat == kEtatMasque) SetVisibilite(false);
+  const int32_t nAvant = nGetEtat();
+  m_nEtat = nEtat;
+  if (!m_bEtatForce && m_pclChampCellule) {
+    CValeur etat(nEtat);
+    EcritCellule(*this, Property::State, etat);
+    if (HWND hCellule = m_pclChampCellule->hGetHwnd()) {
+      if (nEtat != 0)
+        ShowWindow(hCellule, SW_HIDE);
+      else if (bEditionEnPlace(*this) && !IsWindowVisible(hCellule))
+        ShowWindow(hCellule, SW_SHOWNA);
+    }
+  }
+  // TODO(list): a combo cell enabled again refreshes its list, with the combo's list operations.
+  // TODO(table): the table's in-place editing hears that the state changed, with in-place editing.
+  if (CChampTable* pclTable = pclTableDe(*this); pclTable && pclTable->bAFenetreSysteme()) {
+    if (nAvant != nGetEtat() && pclTable->m_bEnSaisie) InvalidateRect(pclTable->hGetHwnd(), nullptr, TRUE);
+    RedrawWindow(pclTable->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  }
+}

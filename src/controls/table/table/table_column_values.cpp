@@ -1,0 +1,344 @@
+// The values of a column's cells: how a value is converted before the table stores it, how the language reads a
+// cell back, what the cell control is given to show, and the tooltip texts of the header and the cells.
+#include <windows.h>
+
+#include <wchar.h>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "bridge/values/value_receiver.h"
+#include "controls/base/control.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "draw/text/cell_attributes.h"
+
+namespace {
+constexpr int32_t kTypeCelluleImage = 8;
+constexpr int32_t kTypeCelluleConteneur31 = 31;
+constexpr int32_t kTypeCelluleTexte23 = 23;
+constexpr uint16_t kNulle = VAL_NULL | VAL_BLANC;  // the flags that mark the null value
+constexpr int32_t kLongueurIndiceMax = 11;
+constexpr int64_t kIndiceMax = 0x7FFFFFFF;
+constexpr int32_t kCodePageUtf8 = 65001;
+constexpr uint32_t kCodePageOccidental = 1252;
+
+CChampTable* pclTableDe(CChamp* pclProprietaire) {
+  return pclProprietaire ? pclProprietaire->pclGetChampTable() : nullptr;
+}
+
+bool bTexteUnicode(uint8_t nCode) { return nCode == 16 || nCode == 20 || nCode == 81 || nCode == 110; }
+bool bTexteAnsi(uint8_t nCode) { return (nCode >= 17 && nCode <= 19) || (nCode >= 21 && nCode <= 23) || nCode == 134; }
+bool bNumerique(uint8_t nCode) { return nCode >= 2 && nCode <= 15; }
+
+bool bTexteVide(const CValeur& valeur) {
+  if (!valeur.bEstChaine()) return false;
+  CValeur porteur;
+  const wchar_t* psz = pszValeurEnChaine(valeur, porteur);
+  return !psz || !*psz;
+}
+
+// The type code that a cell kind stores: the edit's effective type, an integer for check boxes, combo boxes and
+// progress bars, a text for every other kind.
+uint16_t nTypeStocke(int32_t nTypeCellule, CChamp* pclChamp) {
+  switch (nTypeCellule) {
+    case ox::kColumnKindEdit:
+      if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclChamp)) return pclSaisie->nGetTypeVMEffectif();
+      return static_cast<uint16_t>(ox::TypeCode::kVmString);
+    case ox::kColumnKindCheckBox:
+    case ox::kColumnKindCombo:
+    case ox::kColumnKindProgress:
+      return static_cast<uint16_t>(ox::TypeCode::kInt32);
+    default:
+      return static_cast<uint16_t>(ox::TypeCode::kVmString);
+  }
+}
+
+// The value that a cell of the kind holds when nothing could be converted: 0 for numbers, the empty text.
+void ValeurDefaut(CValeur& resultat, uint16_t nType) {
+  if (bNumerique(static_cast<uint8_t>(nType))) {
+    resultat.SetEntier(0);
+    resultat.nConvertitType(nType);
+  } else {
+    resultat.SetChaine(L"");
+  }
+}
+
+// The empty text in the column's value type, as the language sees a cell that is not there.
+void TexteVideEnType(CValeur& resultat, uint16_t nType) {
+  resultat.SetChaine(L"");
+  if (resultat.nType() != nType &&
+      resultat.nConvertitType(nType) >= static_cast<int32_t>(ox::ValueResult::kFirstFailure))
+    resultat.SetChaine(L"");
+}
+
+bool bValeursNumeriques(int32_t nTypeCellule, CChamp* pclChamp) {
+  return bNumerique(static_cast<uint8_t>(nTypeStocke(nTypeCellule, pclChamp)));
+}
+}  // namespace
+
+// ---- Conversion for storage
+
+void CColonne::ConvertitValeurCellule(CValeur& resultat, const CValeur& source) {
+  if (m_nTypeCellule == kTypeCelluleImage) {
+    // TODO(table): an image value that refers to an unloaded image is loaded at the cell's size, with the
+    // column's image cells; the value is kept as it is until then.
+    resultat = source;
+    return;
+  }
+  ConvertitValeurPourType(resultat, source, m_nTypeCellule, m_pclChampCellule);
+}
+
+void CColonne::ConvertitValeurPourType(CValeur& resultat, const CValeur& source, int32_t nTypeCellule,
+                                       CChamp* pclChamp) {
+  uint16_t nCible = nTypeStocke(nTypeCellule, pclChamp);
+  if ((nCible == 18 || nCible == 19) && bTexteUnicode(source.nCode())) nCible = source.nCode();
+  switch (nTypeCellule) {
+    case ox::kColumnKindCombo:
+      // TODO(list): a combo box whose list stores values keeps a text that is not an index as a text, with the
+      // combo's stored values; every combo cell holds its row index until then.
+      break;
+    case ox::kColumnKindEdit: {
+      auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclChamp);
+      if (bValeursNumeriques(nTypeCellule, pclChamp) && bTexteVide(source)) {
+        resultat = source;
+        return;
+      }
+      if (pclSaisie && pclSaisie->eGetTypeSaisie() == ox::kEditDuration &&
+          source.nCode() == static_cast<uint8_t>(ox::TypeCode::kDuration)) {
+        resultat = source;
+        return;
+      }
+      if (pclSaisie) {
+        pclSaisie->ConvertitEtStockeValeur(source, resultat);
+        return;
+      }
+      break;
+    }
+    case ox::kColumnKindCheckBox:
+      // TODO(table): a check box whose free-value option is on keeps its values as they come, with the check
+      // box's cell settings.
+      break;
+    case kTypeCelluleConteneur31:
+    case ox::kColumnKindContainer:
+    case ox::kColumnKindPlanning:
+    case kTypeCelluleTexte23:
+      resultat = source;
+      return;
+    case kTypeCelluleImage:
+      if (source.nCode() == static_cast<uint8_t>(ox::TypeCode::kVmBytes)) {
+        resultat = source;
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  resultat = source;
+  if (resultat.nType() != nCible &&
+      resultat.nConvertitType(nCible) >= static_cast<int32_t>(ox::ValueResult::kFirstFailure))
+    ValeurDefaut(resultat, nCible);
+}
+
+bool CColonne::bEstTexteIndice(const CValeur& valeur) {
+  if (bNumerique(valeur.nCode())) return true;
+  if (!valeur.bEstChaine()) return false;
+  CValeur porteur;
+  const wchar_t* psz = pszValeurEnChaine(valeur, porteur);
+  if (!psz || !*psz || wcscmp(psz, L"0") == 0 || wcscmp(psz, L"0.") == 0) return true;
+  const size_t nLongueur = wcslen(psz);
+  if (psz[0] == L'0' || nLongueur > kLongueurIndiceMax) return false;
+  for (size_t i = 0; i < nLongueur; ++i) {
+    const wchar_t c = psz[i];
+    if (c == L'-' ? i != 0 : !(iswdigit(c) || c == L' ')) return false;
+  }
+  // A 64-bit reading, so that a text above the 32-bit range is not taken for its truncation.
+  char szTexte[kLongueurIndiceMax + 1] = {};
+  WideCharToMultiByte(kCodePageOccidental, 0, psz, -1, szTexte, sizeof(szTexte), nullptr, nullptr);
+  int64_t n = 0;
+  bool bNegatif = false;
+  for (const char* p = szTexte; *p; ++p) {
+    if (*p == '-') bNegatif = true;
+    if (*p >= '0' && *p <= '9') n = n * 10 + (*p - '0');
+  }
+  if (bNegatif) n = -n;
+  return n != 0 && n <= kIndiceMax;
+}
+
+// ---- The cell control's value
+
+void CColonne::DonneValeurCellule(const CValeur& valeur, bool bSelection) {
+  if (!m_pclChampCellule) return;
+  if (m_nTypeCellule == ox::kColumnKindEdit) {
+    if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(m_pclChampCellule)) {
+      pclSaisie->SetValeur(valeur);
+      // TODO(table): while the table edits in place with an idle painter, the edit finishes its deferred
+      // processing on message 0x765, with in-place editing.
+      if (bSelection && GetFocus() == pclSaisie->hGetHwnd() && pclSaisie->hGetHwnd())
+        pclSaisie->SetSelection(0, -1, false);
+    }
+  } else {
+    if (m_nTypeCellule != ox::kColumnKindPlanning) {
+      CValeur copie(valeur);
+      m_pclChampCellule->bSetProprieteParId(Property::Value, copie, nullptr);
+    }
+    if (bSelection && m_nTypeCellule != ox::kColumnKindCheckBox) SetSelectionCellule(0, -1);
+  }
+  m_valCellule = valeur;
+}
+
+void CColonne::RafraichitValeurCellule(ox::ColumnCellSnapshot* pclSauvegarde) {
+  int32_t nDebut = 0;
+  int32_t nFin = 0;
+  GetSelectionCellule(nDebut, nFin);
+  if (pclSauvegarde) {
+    pclSauvegarde->nDebut = nDebut;
+    pclSauvegarde->nFin = nFin;
+    if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(m_pclChampCellule);
+        pclSaisie && m_nTypeCellule == ox::kColumnKindEdit)
+      pclSaisie->GetValeur(pclSauvegarde->valeurSaisie);
+  }
+  CChampTable* pclTable = pclTableDe(m_pclProprietaire);
+  CValeur valeur;
+  GetValeurCellule(valeur, pclTable ? pclTable->nGetLigneEnCours() : -1);
+  DonneValeurCellule(valeur, false);
+  SetSelectionCellule(nDebut, nFin);
+}
+
+// ---- Reading a cell
+
+void CColonne::GetValeurCellule(CValeur& resultat, int64_t nLigne) {
+  CChampTable* pclTable = pclTableDe(m_pclProprietaire);
+  const int32_t nColonne = pclTable ? pclTable->nGetIndiceColonne(this) : -1;
+  const uint16_t nType = nTypeStocke(m_nTypeCellule, m_pclChampCellule);
+  if (nColonne < 0 || nLigne < 0) {
+    TexteVideEnType(resultat, nType);
+    return;
+  }
+  // TODO(table): row 0 of a table in its single-row mode is resolved by the table, and the column that the
+  // table edits with its own edit field answers that field's text, with in-place editing.
+  const CValeur* pclStockee = pclTable->pclGetValeurCellule(nColonne, nLigne, 0);
+  if (!pclStockee || pclStockee->nCode() == 0) {
+    TexteVideEnType(resultat, nType);
+    return;
+  }
+  if (bValeursNumeriques(m_nTypeCellule, m_pclChampCellule) && bTexteVide(*pclStockee)) {
+    resultat.SetEntier(0);
+    if (resultat.nType() != nType) resultat.nConvertitType(nType);
+  } else {
+    resultat = *pclStockee;
+  }
+  // TODO(table): a duration edit reads its text through its duration mask, with the edit's duration masks.
+  if (bEstValeurNulle(resultat)) resultat.AjouteDrapeaux(kNulle);
+  if (m_pclChampCellule && static_cast<int32_t>(m_pclChampCellule->nGetPageCode()) == kCodePageUtf8 &&
+      bTexteAnsi(resultat.nCode()))
+    resultat.nConvertitType(static_cast<uint16_t>(ox::TypeCode::kVmString));
+}
+
+void CColonne::LitValeur(CRecepteurValeur& recepteur) {
+  CChampTable* pclTable = pclTableDe(m_pclProprietaire);
+  if (!pclTable) {
+    recepteur.SetTexte(L"");
+    return;
+  }
+  // TODO(list): a combo box's drop-down list without a current value reads row -1, with the combo's list.
+  CValeur valeur;
+  GetValeurCellule(valeur, pclTable->nGetLigneEnCours());
+  const uint8_t nCode = valeur.nCode();
+  if ((nCode == 16 || nCode == 110) && bConversionAnsi())
+    valeur.nConvertitType(static_cast<uint16_t>(ox::TypeCode::kVmString8));
+  recepteur.Affecte(valeur, 0);
+}
+
+void CColonne::EcritValeurCellule() {
+  CChampTable* pclTable = pclTableDe(m_pclProprietaire);
+  const int32_t nColonne = pclTable ? pclTable->nGetIndiceColonne(this) : -1;
+  const int64_t nLigne = pclTable ? pclTable->nGetLigneEnCours() : -1;
+  if (nColonne < 0 || nLigne < 0 || !m_pclChampCellule) return;
+  CValeur valeur;
+  if (!m_pclChampCellule->bGetProprieteParId(Property::Value, valeur, nullptr)) return;
+  pclTable->SetValeurCellule(nColonne, nLigne, valeur);
+  // TODO(table): the table hears that the cell was modified (reason 4), with the table's change handling.
+  pclTable->RedessineLigne(nLigne, 0);
+}
+
+// ---- Tooltips
+
+void CColonne::sGetTexteBulle(CChaine& sTexte, int64_t nLigne, bool bEntete) {
+  sTexte.Vide();
+  if (bEntete) {
+    if (!m_sBulle.bVide()) {
+      sTexte.Affecte(m_sBulle.pszOuVide());
+      return;
+    }
+    // TODO(table): a title that does not fit its header shows as its tooltip when the table asks for automatic
+    // header tooltips, with the header band's tooltips.
+    return;
+  }
+  // The cell's own tooltip, given to its attributes, comes first.
+  CChampTable* pclTable = pclTableDe(m_pclProprietaire);
+  const int32_t nColonne = pclTable ? pclTable->nGetIndiceColonne(this) : -1;
+  if (nColonne >= 0 && nLigne >= 0) {
+    if (CInfoCellule* pclInfo = pclTable->pclGetInfoCellule(nLigne, nColonne)) {
+      if (const CValeur* pclBulle = pclInfo->pclGetPropriete(static_cast<int32_t>(Property::Tooltip))) {
+        CValeur porteur;
+        sTexte.Affecte(pszValeurEnChaine(*pclBulle, porteur));
+        return;
+      }
+    }
+  }
+  // TODO(table): an edit's value in its second currency comes next, with the currency conversion.
+  if (!m_pclChampCellule) return;
+  CValeur bulle;
+  if (m_pclChampCellule->bGetProprieteParId(Property::Tooltip, bulle, nullptr)) {
+    CValeur porteur;
+    sTexte.Affecte(pszValeurEnChaine(bulle, porteur));
+  }
+}
+
+// ---- Questions about the cell control
+
+bool CColonne::bGetSaisieCellule(CChampSaisie** ppclSaisie) {
+  auto* pclSaisie = m_nTypeCellule == ox::kColumnKindEdit ? dynamic_cast<CChampSaisie*>(m_pclChampCellule) : nullptr;
+  if (ppclSaisie) *ppclSaisie = pclSaisie;
+  return pclSaisie != nullptr;
+}
+
+int32_t CColonne::eGetTypeSaisieCellule() {
+  CChampSaisie* pclSaisie = nullptr;
+  return bGetSaisieCellule(&pclSaisie) ? pclSaisie->eGetTypeSaisie() : -1;
+}
+
+bool CColonne::bEstSaisieRTF() {
+  CChampSaisie* pclSaisie = nullptr;
+  return bGetSaisieCellule(&pclSaisie) && pclSaisie->eGetTypeSaisie() == ox::kEditText && pclSaisie->bEstRTF();
+}
+
+bool CColonne::bEstSaisieTexteSimple() {
+  CChampSaisie* pclSaisie = nullptr;
+  return bGetSaisieCellule(&pclSaisie) && pclSaisie->eGetTypeSaisie() == ox::kEditText && !pclSaisie->bEstRTF();
+}
+
+bool CColonne::bEstSaisieDuree() { return eGetTypeSaisieCellule() == ox::kEditDuration; }
+
+bool CColonne::bZeroEstNul() {
+  CChampSaisie* pclSaisie = nullptr;
+  return bGetSaisieCellule(&pclSaisie) && pclSaisie->m_bZeroEstVide;
+}
+
+bool CColonne::bEstValeurNulle(const CValeur& valeur) {
+  CChampSaisie* pclSaisie = nullptr;
+  // TODO(table): an edit that does not accept the null value, and a date or time edit's empty date, with the
+  // edit's null values; an edit's empty text and its zero taken as null meanwhile.
+  if (!bGetSaisieCellule(&pclSaisie)) return false;
+  if (bTexteVide(valeur)) return pclSaisie->eGetTypeSaisie() != ox::kEditText;
+  return bNumerique(valeur.nCode()) && pclSaisie->m_bZeroEstVide && nValeurEntier64(valeur) == 0 &&
+         rValeurReel(valeur) == 0.0;
+}
+
+bool CColonne::bJournalDisponible() {
+  if (!m_bLiee || m_sLiaison.bVide()) return false;
+  // TODO(table): the data context's database engine answers whether the linked item's file keeps a journal, with
+  // the column's link to a data item; no journal is offered until then.
+  return false;
+}

@@ -1,0 +1,185 @@
+// A table's columns on a window that the library opens by name, driven through the real DLLs by their properties:
+// a width moves the border of the next column, a hidden column's cells are not drawn, and a cell written through
+// its element reads back in its column's type.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <vector>
+
+#include <ox220obj/control_reference.h>
+#include <ox220obj/module_object.h>
+#include <ox220obj/root_object.h>
+#include <ox220obj/table_interface.h>
+
+#include "authoring.h"
+#include "controls/edit.h"
+#include "controls/table.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+constexpr COLORREF kRowColour = RGB(250, 250, 250);
+constexpr COLORREF kOddRowColour = RGB(200, 230, 250);
+constexpr int kRowHeight96 = 18;
+constexpr int kCodeWidth96 = 60;
+
+class ColumnsOnAWindow : public AuthoredWindowTest {
+ protected:
+  void TearDown() override {
+    for (CChamp* cell : cells) static_cast<IObjetRacine*>(static_cast<void*>(cell))->nLibereReference();
+    if (face) face->nLibere();
+    AuthoredWindowTest::TearDown();
+  }
+  // A table of a code, a town and a quantity column, with striped rows.
+  IInterfaceChampTable* OpenTable() {
+    Control design = Table(L"Orders").At(16, 16, 260, 120);
+    auto& part = design.Own<TablePart>();
+    Control quantity = Edit(L"cellQty");
+    quantity.Own<EditPart>().Kind(EditKind::kNumeric);
+    part.Column(L"Code", Edit(L"cellCode"), kCodeWidth96).Column(L"Town", Edit(L"cellTown"), 100);
+    part.Column(L"Qty", std::move(quantity), 60);
+    part.tableStyle.header.background = kRowColour;
+    part.tableStyle.header2.background = kOddRowColour;
+    window = &Open(Window(L"Tables").Size(320, 200).Add(std::move(design)));
+    ControlHandle table = (*window)[L"Orders"];
+    EXPECT_TRUE(table.Exists());
+    hwnd = table.Hwnd();
+    auto* root = static_cast<IObjetRacine*>(table.Object());
+    void* raw = root ? root->pclGetInterface() : nullptr;
+    face = raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return hwnd && IsWindowVisible(hwnd); }));
+    return face;
+  }
+  // The library's object of a column, or of the cell of a 1-based row in it.
+  CChamp* Column(int32_t n, int32_t row = 0) {
+    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(n));
+    if (!reference) return nullptr;
+    void* object = row > 0 ? static_cast<void*>(reference->pclGetElementIndice(row))
+                           : static_cast<void*>(reference->pclGetObjet());
+    reference->nLibere();
+    // A cell comes with a reference of its own, dropped with the test.
+    if (row > 0 && object) cells.push_back(static_cast<CChamp*>(object));
+    return static_cast<CChamp*>(object);
+  }
+  void Set(CChamp* object, Property property, host::HostValue& value) {
+    window->GetHost().Module()->SetPropriete(object, static_cast<int32_t>(property),
+                                             static_cast<CValeur*>(value.Raw()));
+  }
+  void Set(CChamp* object, Property property, int32_t number) {
+    host::HostValue value(number);
+    Set(object, property, value);
+  }
+  host::ValueReport Get(CChamp* object, Property property) {
+    host::HostValue value;
+    window->GetHost().Module()->GetPropriete(object, static_cast<int32_t>(property),
+                                             static_cast<CValeur*>(value.Raw()));
+    return value.Read();
+  }
+  RECT ColumnRect(int32_t n) {
+    RECT rc{};
+    face->GetRectangleColonneAvecTitre(n, &rc);
+    return rc;
+  }
+  // The pixels of a row between two x positions (96 dpi) that are not its row's stripe.
+  int InkIn(const ox::test::Capture& capture, int row, int left96, int right96) {
+    const int h = ox::test::Screen::Scaled(kRowHeight96);
+    const COLORREF stripe = row % 2 == 0 ? kRowColour : kOddRowColour;
+    int ink = 0;
+    for (int y = row * h + 2; y < (row + 1) * h - 2; ++y)
+      for (int x = ox::test::Screen::Scaled(left96) + 2; x < ox::test::Screen::Scaled(right96) - 2; ++x)
+        if (capture.Pixel(POINT{x, y}) != stripe) ++ink;
+    return ink;
+  }
+  ox::test::Capture Repainted() {
+    InvalidateRect(hwnd, nullptr, TRUE);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    return ox::test::Capture::Window(hwnd);
+  }
+
+  std::vector<CChamp*> cells;
+  OpenWindow* window = nullptr;
+  HWND hwnd = nullptr;
+  IInterfaceChampTable* face = nullptr;
+};
+
+class WarmUp : public ColumnsOnAWindow {};
+TEST_F(WarmUp, AFirstTableOnAWindow) {
+  ASSERT_NE(OpenTable(), nullptr);
+  ox::test::Capture::Window(hwnd);
+}
+
+TEST_F(ColumnsOnAWindow, AWidthSetThroughTheColumnsPropertyMovesTheNextBorder) {
+  ASSERT_NE(OpenTable(), nullptr);
+  CChamp* code = Column(0);
+  ASSERT_NE(code, nullptr);
+  EXPECT_EQ(ColumnRect(1).left - ColumnRect(0).left, ox::test::Screen::Scaled(kCodeWidth96));
+  const int wide = ox::test::Screen::Scaled(90);
+  Set(code, Property::kWidth, wide);
+  EXPECT_EQ(std::stoi(Get(code, Property::kWidth).text), wide);
+  EXPECT_EQ(ColumnRect(1).left - ColumnRect(0).left, wide);
+  // The widest and the narrowest widths a column takes: 65535, and its minimum of 14 at 96 dpi.
+  Set(code, Property::kWidth, 70000);
+  EXPECT_EQ(std::stoi(Get(code, Property::kWidth).text), 65535);
+  Set(code, Property::kWidth, 3);
+  EXPECT_EQ(std::stoi(Get(code, Property::kWidth).text), ox::test::Screen::Scaled(14));
+  // A minimum raised above the width widens the column at once; lowered again, it narrows nothing.
+  Set(code, Property::kMinimumWidth, ox::test::Screen::Scaled(40));
+  EXPECT_EQ(ColumnRect(1).left - ColumnRect(0).left, ox::test::Screen::Scaled(40));
+  Set(code, Property::kMinimumWidth, ox::test::Screen::Scaled(20));
+  EXPECT_EQ(ColumnRect(1).left - ColumnRect(0).left, ox::test::Screen::Scaled(40));
+}
+
+TEST_F(ColumnsOnAWindow, AHiddenColumnsCellsAreNotDrawnAndTheColumnsAfterItMoveLeft) {
+  ASSERT_NE(OpenTable(), nullptr);
+  face->nAjouteLigneTexte(L"A1\tParis\t7", 1);
+  CChamp* code = Column(0);
+  ASSERT_NE(code, nullptr);
+  const LONG left = ColumnRect(0).left;
+  ox::test::Capture before = Repainted();
+  const int codeInk = InkIn(before, 0, 0, kCodeWidth96);
+  EXPECT_GT(codeInk, 0);
+  Set(code, Property::kVisible, 0);
+  EXPECT_EQ(Get(code, Property::kVisible).text, L"0");
+  ox::test::Capture after = Repainted();
+  // The town now starts at the left edge and its cell looks as it did, with no trace of the code over it.
+  EXPECT_EQ(ColumnRect(1).left, left);
+  const int townInk = InkIn(before, 0, kCodeWidth96, kCodeWidth96 + 100);
+  EXPECT_GT(townInk, 0);
+  EXPECT_EQ(InkIn(after, 0, 0, 100), townInk);
+  // State 0x4000 shows it again before it is stored; state 2 hides it.
+  Set(code, Property::kState, 0x4000);
+  EXPECT_EQ(Get(code, Property::kVisible).text, L"1");
+  Set(code, Property::kState, 2);
+  EXPECT_EQ(Get(code, Property::kVisible).text, L"0");
+}
+
+TEST_F(ColumnsOnAWindow, AValueWrittenToACellReadsBackInItsColumnsType) {
+  ASSERT_NE(OpenTable(), nullptr);
+  face->nAjouteLigneTexte(L"A1\tParis\t", 1);
+  CChamp* quantity = Column(2, 1);
+  CChamp* town = Column(1, 1);
+  ASSERT_NE(quantity, nullptr);
+  ASSERT_NE(town, nullptr);
+  host::HostValue twelve(std::wstring(L"12"));
+  Set(quantity, Property::kValue, twelve);
+  const host::ValueReport number = Get(quantity, Property::kValue);
+  EXPECT_NE(number.code, 16) << "a numeric column keeps a number, not the text it was given";
+  EXPECT_EQ(number.text, L"12");
+  host::HostValue word(std::wstring(L"Rome"));
+  Set(town, Property::kValue, word);
+  EXPECT_EQ(Get(town, Property::kValue).text, L"Rome");
+  const uint8_t code = Get(town, Property::kValue).code;
+  EXPECT_TRUE(code == 16 || code == 110) << "a text column keeps a text";
+  // Without a current row the column itself reads the empty text in its own type.
+  const host::ValueReport none = Get(Column(2), Property::kValue);
+  EXPECT_NE(none.code, 16);
+  EXPECT_NE(none.code, 110);
+}
+
+}  // namespace
+}  // namespace ox::authoring
