@@ -208,7 +208,7 @@ void CFenetre::CollerFormulaire() {
   CCopieFormulaire(&FocusFenetre().lstChamps).Colle();
 }
 
-bool CFenetre::bAChampCopiable() {
+bool CFenetre::bAChampActifSpecial() {
   const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
   for (CChamp* pclChamp : champs)
     if (pclChamp->bEstActif() && pclChamp->bValeurCopiable()) return true;

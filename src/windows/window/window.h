@@ -752,6 +752,8 @@ class CFenetre : public CChamp,
   // and the MDI tab bar (the `Peint` override above). Greyed painting goes through a buffer painted by `PeintDansDC`.
   // The control part's background operation for a window: the frame of its style element over the rectangle.
   void PeintFondCouleur(CContexteDessin& contexte, const RECT& rect);
+  // Fills the client area, down to the content's bottom when that is lower, with the window's background colour.
+  void RemplitFondClient(CContexteDessin& contexte);
   // The window's background text and its kind (window_background_text.cpp): drawn centred in the client area,
   // behind the controls. Setting it redraws the window and its controls; false when the text cannot be kept.
   bool bSetTexteFond(const wchar_t* pszTexte, int32_t nGenre);
@@ -1608,6 +1610,9 @@ class CFenetre : public CChamp,
   void SetPositionDefilement(int32_t, int32_t);
   // (width, height; -1 keeps a value) new content size from the language.
   void SetTailleContenu(int32_t, int32_t);
+  // (width, height) the same for a layout, which places the controls itself: their places are not taken as their
+  // unscrolled places again, and the bars follow the new size only when the window scrolls its content.
+  void SetTailleContenuAscenseurs(int32_t, int32_t);
   // (bar, content length, visible length) shows the bar with its range and page when the content is longer; for the
   // horizontal bar, false at once when scroll bars are not allowed.
   bool bAfficheAscenseur(int32_t, int32_t, int32_t);
@@ -1626,7 +1631,7 @@ class CFenetre : public CChamp,
   // Copies the window's form to the clipboard.
   void CopieFormulaire();
   // Whether an enabled control of the window takes part in a copy of the form.
-  bool bAChampCopiable();
+  bool bAChampActifSpecial();
   // (opener control, options word, anchor control) stores the options in nOptionsPopup, the opener in
   // pclChampOuvreur, sets bFenetrePopup to 1 and stores the anchor in pclChampAncre.
   void DeclarePopup(CChamp*, uint32_t, CChamp*);
@@ -1796,6 +1801,11 @@ class CFenetre : public CChamp,
   void SetVisibleGroupe(const wchar_t* pszGroupe, bool bVisible) override;
 
  private:
+  // (width, height; -1 keeps a value, replace) the content size taken: the window back to its unscrolled origin, the
+  // bars for the new size, a redraw. With replace, the window scrolls its content from now on and the controls take
+  // their places when a bar appears as their unscrolled places.
+  void AppliqueTailleContenu(int32_t nLargeur, int32_t nHauteur, bool bReplaceChamps);
+
   CConteneurChamps m_conteneur;
   // The state of each concern, in one block made with the window, so that this header needs none of their
   // definitions: each member below names its part of the block.

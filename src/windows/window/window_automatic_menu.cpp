@@ -182,7 +182,7 @@ void CFenetre::RemplitMenuAutomatique(CMenu* pclMenu) {
   }
   bAjouteMenuNotes(pclMenu);
 
-  if (bFonctionnaliteAutorisee(kCopieFormulaire) && bAChampCopiable()) {
+  if (bFonctionnaliteAutorisee(kCopieFormulaire) && bAChampActifSpecial()) {
     AjouteOptionMenu(pclMenu, kTexteCopieFormulaire, kCopieFormulaire, true, 0, false);
     AjouteOptionMenu(pclMenu, kTexteCollerFormulaire, kCollerFormulaire, true, 0, false);
     pclMenu->AjouteSeparateurFinal();

@@ -87,8 +87,7 @@ void CFenetre::GetDeltaTaille(int32_t& cx, int32_t& cy) {
     nLargeur = std::max(nLargeur, m_taille.nLargeurDescriptionDpi);
     nHauteur = std::max(nHauteur, m_taille.nHauteurDescriptionDpi);
   }
-  cx = nLargeur - m_taille.nLargeurReference;
-  cy = nHauteur - m_taille.nHauteurReference;
+  GetEcartReference(nLargeur, nHauteur, cx, cy);
 }
 
 // ---- The layout pass
@@ -228,8 +227,10 @@ void CFenetre::DecaleChamps(ox::ControlFilter* pclFiltre, int32_t dx, int32_t dy
     }
     if (bDocke && !bHautGauche) {
       // A docked control follows the window's whole change since its reference.
-      const CParamAncrage parametres{&lot, hWnd, rcClient.right - m_taille.nLargeurReference + dx,
-                                     rcClient.bottom - m_taille.nHauteurReference + dy, &maj};
+      int32_t nEcartX = 0;
+      int32_t nEcartY = 0;
+      GetEcartReference(rcClient.right, rcClient.bottom, nEcartX, nEcartY);
+      const CParamAncrage parametres{&lot, hWnd, nEcartX + dx, nEcartY + dy, &maj};
       pclChamp->AppliqueAncrage(parametres);
     } else {
       // The control starts from where it stands; a splitter forgets how far it was dragged from its old reference.

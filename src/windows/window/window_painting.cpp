@@ -373,6 +373,15 @@ void CFenetre::AjusteListeEnfants(std::vector<ox::ChildPaintRecord>& tabEnfants)
   OrdonneZonesBarreEtat(tabEnfants);
 }
 
+void CFenetre::RemplitFondClient(CContexteDessin& contexte) {
+  // A window that scrolls its content draws it below its client area too.
+  RECT rc{0, 0, Geometrie().nLargeurClient, std::max(Geometrie().nHauteurClient, Taille().nHauteurDescriptionDpi)};
+  contexte.DecaleRect(rc);
+  uint32_t nCouleur = ox::kCouleurDefaut;
+  GetCouleurFondFenetre(nCouleur);
+  RemplitFond(contexte.hDC, rc, nCouleur);
+}
+
 void CFenetre::PeintFondCouleur(CContexteDessin& contexte, const RECT& rect) {
   // The window's background is the frame of its style element, drawn over the whole client area.
   if (auto* pclStyle = dynamic_cast<CElementStyleFondFenetre*>(pclGetStyle())) {

@@ -288,7 +288,13 @@ void CFenetre::DefileVersChamp(CChamp* pclChamp) {
   m_defilement.nPositionVerticale = nNouvelle;
 }
 
-void CFenetre::SetTailleContenu(int32_t nLargeur, int32_t nHauteur) {
+void CFenetre::SetTailleContenu(int32_t nLargeur, int32_t nHauteur) { AppliqueTailleContenu(nLargeur, nHauteur, true); }
+
+void CFenetre::SetTailleContenuAscenseurs(int32_t nLargeur, int32_t nHauteur) {
+  AppliqueTailleContenu(nLargeur, nHauteur, false);
+}
+
+void CFenetre::AppliqueTailleContenu(int32_t nLargeur, int32_t nHauteur, bool bReplaceChamps) {
   m_defilement.bRedimensionnement = 1;
   const HWND hWnd = hGetHwnd();
   const int32_t nPositionY = hWnd ? m_defilement.nPositionVerticale : 0;
@@ -299,9 +305,9 @@ void CFenetre::SetTailleContenu(int32_t nLargeur, int32_t nHauteur) {
   }
   if (nLargeur != -1) m_taille.nLargeurDescriptionDpi = nLargeur;
   if (nHauteur != -1) m_taille.nHauteurDescriptionDpi = nHauteur;
-  m_taille.bAscenseurs = 1;
+  if (bReplaceChamps) m_taille.bAscenseurs = 1;
 
-  if (hWnd) {
+  if (hWnd && m_taille.bAscenseurs) {
     const bool bVerticaleAvant = m_defilement.bBarreVerticale != 0;
     const bool bHorizontaleAvant = m_defilement.bBarreHorizontale != 0;
     const SIZE client = TailleClient(hWnd);
@@ -311,13 +317,15 @@ void CFenetre::SetTailleContenu(int32_t nLargeur, int32_t nHauteur) {
         bAfficheAscenseur(int32_t(ox::ScrollBarKind::kHorizontal), m_taille.nLargeurDescriptionDpi, client.cx) ? 1 : 0;
     const bool bNouvelleBarre =
         (m_defilement.bBarreVerticale && !bVerticaleAvant) || (m_defilement.bBarreHorizontale && !bHorizontaleAvant);
-    if (bNouvelleBarre) {
+    if (bNouvelleBarre && bReplaceChamps) {
       // The controls' places now are their unscrolled places: anchoring starts again from them.
       const uint32_t nOptions = m_defilement.bBarreHorizontale ? 0 : ox::kKeepFirst;
       ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
       for (CChamp* pclChamp : champs)
         if (pclChamp->hGetHwnd()) pclChamp->FixeReference(nOptions);
     }
+  }
+  if (hWnd) {
     RECT rc{};
     GetWindowRect(hWnd, &rc);
     POINT cadre{};

@@ -309,6 +309,7 @@ void CFenetre::AppliqueDroiteAGauche() {
 // host interface: the window's factory type number, 1, the client rectangle at 96 DPI, a callback with each
 // control's element interface in control order, and 0 for its other operations.
 
+// TODO(schedule): the board and the org chart size their drawing from these two once they exist.
 int32_t CFenetre::nGetLargeurUtile() {
   const int32_t nClient = Geometrie().nLargeurClient;
   const int32_t nContenu = m_taille.nLargeurDescriptionDpi;

@@ -80,10 +80,13 @@ void CFenetre::SetZoom(int32_t nZoom, int32_t nMode, const POINT& point) {
   RECT rc{};
   const HWND hWnd = hGetHwnd();
   if (hWnd) {
-    RECT client{};
-    GetRectsFenetre(hWnd, rc, client);
+    // An MDI child stands in its MDI client.
+    if (Mdi().bFilleMdi())
+      GetRectangle(rc);
+    else
+      GetRectInterieurFenetre(rc);
+    CalculeRectZoom(changement, nMode, point, rc);
   }
-  if (hWnd) CalculeRectZoom(changement, nMode, point, rc);
   taille.nZoom = nZoom;
   AppliqueZoom(rc, changement);
   if (Mdi().bFilleMdi() && hWnd) {

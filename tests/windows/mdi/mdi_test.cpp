@@ -10,6 +10,7 @@
 
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/property.h"
 #include "core/system/owned_handle.h"
 #include "draw/palette/palette_colours.h"
@@ -25,6 +26,7 @@
 #include "windows/window/window_links.h"
 #include "windows/window/window_mdi.h"
 #include "windows/window/window_menus.h"
+#include "windows/window/window_size.h"
 #include "windows/window/window_title.h"
 
 namespace ox::test {
@@ -283,6 +285,22 @@ TEST_F(MdiFrame, AClosingChildAloneIsNoActiveChildUnlessAskedFor) {
   cadre->ActiveFilleMDI(a);
   EXPECT_EQ(cadre->pclGetFilleMDIActive(false), a);
   a->EtatFermeture().bFermetureEnCours = 0;
+}
+
+// A maximised child is zoomed in its normal state and maximised again: it keeps its place in the MDI client.
+TEST_F(MdiFrame, AMaximisedChildZoomedKeepsItsPlaceInTheClient) {
+  CFenetre* cadre = Cadre();
+  CFenetre* b = Fille(cadre, L"B");
+  SendMessageW(cadre->hGetClientMDI(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(b->hGetHwnd()), 0);
+  PumpPending();
+  ASSERT_TRUE(IsZoomed(b->hGetHwnd()));
+  RECT avant{};
+  b->GetRectangle(avant);
+  b->SetZoom(150, 1, POINT{0, 0});
+  EXPECT_EQ(b->Taille().nZoom, 150);
+  EXPECT_TRUE(IsZoomed(b->hGetHwnd()));
+  EXPECT_EQ(b->Geometrie().nX, avant.left);
+  EXPECT_EQ(b->Geometrie().nY, avant.top);
 }
 
 TEST_F(MdiFrame, AMaximisedChildJoinsItsTitleToTheFrames) {

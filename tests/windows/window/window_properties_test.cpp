@@ -9,6 +9,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/property.h"
 #include "core/colours/colour.h"
+#include "draw/context/drawing_context.h"
 #include "draw/fonts/font.h"
 #include "draw/highlight/occurrence_list.h"
 #include "draw/tooltips/tooltip.h"
@@ -311,6 +312,61 @@ TEST_F(WindowProperties, TheContentHeightScrollsTheWindowAndReadsBack) {
   EXPECT_EQ(fenetre->Defilement().bBarreVerticale, 1);       // 400 pixels in a client area 120 high
   EXPECT_NE(GetWindowLongW(fenetre->hGetHwnd(), GWL_STYLE) & WS_VSCROLL, 0);
   EXPECT_EQ(fenetre->nGetHauteurUtile(), 400);
+}
+
+// A layout gives the content size without making the window scroll; the language's content size makes it scroll.
+// Both bring the window back to its unscrolled origin and show the bars that the new size needs.
+TEST_F(WindowProperties, AContentSizeFromALayoutShowsBarsOnlyInAWindowThatScrolls) {
+  fenetre->SetTailleContenuAscenseurs(150, 400);
+  EXPECT_EQ(fenetre->Taille().nHauteurDescriptionDpi, 400);
+  EXPECT_EQ(fenetre->Taille().bAscenseurs, 0);
+  EXPECT_EQ(fenetre->Defilement().bBarreVerticale, 0);
+  EXPECT_EQ(GetWindowLongW(fenetre->hGetHwnd(), GWL_STYLE) & WS_VSCROLL, 0);
+
+  fenetre->SetTailleContenu(150, 400);
+  ASSERT_EQ(fenetre->Defilement().bBarreVerticale, 1);
+  fenetre->SetPositionDefilement(int32_t(ox::ScrollBarKind::kVertical), 50);
+  ASSERT_GT(fenetre->Defilement().nPositionVerticale, 0);
+  fenetre->SetTailleContenuAscenseurs(150, 100);
+  EXPECT_EQ(fenetre->Defilement().nPositionVerticale, 0);
+  EXPECT_EQ(fenetre->Defilement().bBarreVerticale, 0);  // 100 pixels fit in a client area 120 high
+  EXPECT_EQ(fenetre->Taille().bAscenseurs, 1);
+  fenetre->SetTailleContenuAscenseurs(150, 500);
+  EXPECT_EQ(fenetre->Defilement().bBarreVerticale, 1);
+}
+
+// The client background goes down to the content's bottom, from the drawing context's origin.
+TEST_F(WindowProperties, TheClientBackgroundFillsDownToTheContentFromTheContextsOrigin) {
+  fenetre->SetTailleContenuBrute(150, 300);
+  const HDC hdcEcran = GetDC(nullptr);
+  const HDC hdc = CreateCompatibleDC(hdcEcran);
+  const HBITMAP hBitmap = CreateCompatibleBitmap(hdcEcran, 260, 360);
+  ReleaseDC(nullptr, hdcEcran);
+  const HGDIOBJ hAncien = SelectObject(hdc, hBitmap);
+  const COLORREF nAvant = RGB(1, 2, 3);
+  const RECT tout{0, 0, 260, 360};
+  const HBRUSH hPinceau = CreateSolidBrush(nAvant);
+  FillRect(hdc, &tout, hPinceau);
+  DeleteObject(hPinceau);
+  {
+    CContexteDessin contexte(hdc, POINT{5, 7}, 0);
+    fenetre->RemplitFondClient(contexte);
+    contexte.LiberePeintre();
+  }
+  uint32_t nCouleur = 0;
+  fenetre->GetCouleurFondFenetre(nCouleur);
+  const COLORREF nFond = GetPixel(hdc, 5, 7);
+  EXPECT_NE(nFond, nAvant);
+  EXPECT_EQ(nFond, GetNearestColor(hdc, nCouleurRGB(nCouleur) & 0xFFFFFF));
+  const int32_t nLargeur = fenetre->Geometrie().nLargeurClient;
+  ASSERT_LT(fenetre->Geometrie().nHauteurClient, 300);
+  EXPECT_EQ(GetPixel(hdc, 5 + nLargeur - 1, 7 + 299), nFond);  // below the client area, within the content
+  EXPECT_EQ(GetPixel(hdc, 4, 7), nAvant);
+  EXPECT_EQ(GetPixel(hdc, 5 + nLargeur, 7), nAvant);
+  EXPECT_EQ(GetPixel(hdc, 5, 7 + 300), nAvant);
+  SelectObject(hdc, hAncien);
+  DeleteObject(hBitmap);
+  DeleteDC(hdc);
 }
 
 }  // namespace
