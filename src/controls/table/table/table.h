@@ -782,6 +782,8 @@ class CChampTable : public CChampListe {
   // The pointer moves over the header band: the zone and the column of the non-client hit test, the key state and
   // the point in screen coordinates.
   void SourisDeplaceeEntete(int32_t nZone, int32_t nColonne, uint32_t nEtatTouches, int32_t x, int32_t y);
+  // The pointer moves over the rows: it leaves the header's hover.
+  void SourisDeplaceeClient(const ox::MouseEvent& evenement);
   void AfficheResumeFiltre();
   void BasculeSaisieEntete();
   bool bAfficheMenuFiltre();

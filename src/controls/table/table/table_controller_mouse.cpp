@@ -130,8 +130,7 @@ ox::Handled CControleurTable::OnSourisDeplacee(ox::MouseEvent& evenement) {
     pclTable->MetAJourAscenseurs();
     return ox::Handled::Yes;
   }
-  // TODO(table): the table's own move (the hovered cell, the border drags, the states of the borders) comes with
-  // the header's mouse handling; the list's meanwhile.
+  pclTable->SourisDeplaceeClient(evenement);
   return CControleurListe::OnSourisDeplacee(evenement);
 }
 

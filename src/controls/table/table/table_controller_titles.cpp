@@ -51,6 +51,16 @@ bool CChampTable::bSourisDeplaceeTitrePresse(int32_t x, int32_t y) {
   return true;
 }
 
+// ---- The pointer over the rows
+
+void CChampTable::SourisDeplaceeClient(const ox::MouseEvent& evenement) {
+  (void)evenement;
+  // TODO(table): the hovered cell and its tips, the border drags (states 2 and 12), the drop-down's grip, the cell
+  // selection's drag, and the borders of columns (state 1) and rows (state 11) in the rows with their cursors come
+  // with the header's mouse handling.
+  if (m_nEtatSouris == ox::kTableMouseHeaderHot) SetCurseur(ox::kTableMouseNone);
+}
+
 // ---- The release
 
 void CChampTable::OnBoutonGaucheRelache(ox::MouseEvent& evenement, bool& bTraite) {

@@ -27,6 +27,8 @@ namespace {
 using ox::test::Screen;
 
 constexpr Property kListZoom = Property::kSelectedText;
+// The layered window of the dragged title lets 60 % of it through.
+constexpr BYTE kGhostAlpha = 60 * 255 / 100;
 
 class TableControllerOnAWindow : public AuthoredWindowTest {
  protected:
@@ -100,12 +102,33 @@ class TableControllerOnAWindow : public AuthoredWindowTest {
   const DWORD mainThread = GetCurrentThreadId();
 };
 
-// The system keeps the bitmaps and regions of the first native scroll bars and frames that it draws for the whole
-// process: a first table is opened before the tests count handles.
+// The press on a title runs the drag in a loop of the table's own, on this thread: the rest of the gesture goes
+// from another thread while the press is handled, each step a moment after the one before.
+void Gesture(ox::test::Mouse& mouse, POINT press, const std::function<void()>& rest) {
+  std::thread later([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    rest();
+  });
+  mouse.Press(press);
+  later.join();
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+}
+void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(150)); }
+
+// The system keeps the bitmaps and regions of the first native scroll bars, frames and layered windows that it
+// draws for the whole process: a first table is opened, and a first title dragged, before the tests count handles.
 class WarmUp : public TableControllerOnAWindow {};
-TEST_F(WarmUp, AFirstTableOnAWindow) {
+TEST_F(WarmUp, AFirstTableOnAWindowAndAFirstTitleDragged) {
   OpenTable();
   ox::test::PumpUntil([&] { return hwnd && IsWindowVisible(hwnd); });
+  Gesture(mouse, Title(0), [&] {
+    ox::test::Mouse other;
+    other.MoveTo(Title(1, Screen::Scaled(10)));
+    Pause();
+    other.Release(Title(1, Screen::Scaled(10)));
+  });
+  // And a first title clicked, which shows a sorted title.
+  mouse.Click(Title(1));
   ox::test::PumpFor(std::chrono::milliseconds(50));
 }
 
@@ -136,6 +159,64 @@ TEST_F(TableControllerOnAWindow, CtrlWheelZoomsByFifteenAWholeNotchAtATimeWithin
   mouse.Wheel(1);
   ox::test::PumpFor(std::chrono::milliseconds(30));
   EXPECT_EQ(Zoom(table), 10);
+}
+
+TEST_F(TableControllerOnAWindow, ATitleDraggedUpToTheThresholdStaysAndOnePixelMoreDragsItsColumnWithAGhost) {
+  OpenTable();
+  ASSERT_GT(face->nGetHauteurEntete(), 0);
+  const int threshold = Screen::Scaled(6);
+  // Up to the threshold: no drag, no ghost, the columns stay.
+  bool ghostSeen = false;
+  Gesture(mouse, Title(0), [&] {
+    ox::test::Mouse other;
+    other.MoveTo(Title(0, threshold));
+    Pause();
+    ghostSeen = !Ghosts(mainThread).empty();
+    other.Release(Title(0, threshold));
+  });
+  EXPECT_FALSE(ghostSeen);
+  EXPECT_EQ(Order(), (std::vector<int32_t>{0, 1, 2}));
+  // A press so soon after that release would be a double click.
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  // One pixel more: the title follows the pointer in a 60 % window, and dropped over the next title the column
+  // moves after it.
+  std::vector<HWND> ghosts;
+  BYTE alpha = 0;
+  Gesture(mouse, Title(0), [&] {
+    ox::test::Mouse other;
+    other.MoveTo(Title(0, threshold + 1));
+    Pause();
+    ghosts = Ghosts(mainThread);
+    if (!ghosts.empty()) GetLayeredWindowAttributes(ghosts.front(), nullptr, &alpha, nullptr);
+    other.MoveTo(Title(1, Screen::Scaled(10)));
+    Pause();
+    other.Release(Title(1, Screen::Scaled(10)));
+  });
+  ASSERT_EQ(ghosts.size(), 1u);
+  EXPECT_EQ(alpha, kGhostAlpha);
+  EXPECT_EQ(Order(), (std::vector<int32_t>{1, 0, 2}));
+  EXPECT_TRUE(Ghosts(mainThread).empty());
+}
+
+TEST_F(TableControllerOnAWindow, EscapeDuringATitleDragCancelsTheMove) {
+  OpenTable();
+  bool ghostSeen = false;
+  bool ghostAfterEscape = true;
+  Gesture(mouse, Title(0), [&] {
+    ox::test::Mouse other;
+    ox::test::Keyboard keys;
+    other.MoveTo(Title(0, Screen::Scaled(20)));
+    other.MoveTo(Title(2));
+    Pause();
+    ghostSeen = !Ghosts(mainThread).empty();
+    keys.Press(VK_ESCAPE);
+    Pause();
+    ghostAfterEscape = !Ghosts(mainThread).empty();
+    other.Release(Title(2));
+  });
+  EXPECT_TRUE(ghostSeen);
+  EXPECT_FALSE(ghostAfterEscape);
+  EXPECT_EQ(Order(), (std::vector<int32_t>{0, 1, 2}));
 }
 
 }  // namespace
