@@ -127,8 +127,16 @@ TEST_F(WarmUp, AFirstTableOnAWindowAndAFirstTitleDragged) {
     Pause();
     other.Release(Title(1, Screen::Scaled(10)));
   });
-  // And a first title clicked, which shows a sorted title.
+  // And a first title clicked, which shows a sorted title, and a first border pressed, with its cursor.
   mouse.Click(Title(1));
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  RECT title{};
+  face->GetRectangleTitreColonne(2, &title);
+  POINT edge{title.right - 1, (title.top + title.bottom) / 2};
+  ClientToScreen(hwnd, &edge);
+  mouse.MoveTo(edge);
+  mouse.Press(edge);
+  mouse.Release(edge);
   ox::test::PumpFor(std::chrono::milliseconds(50));
 }
 
@@ -216,6 +224,38 @@ TEST_F(TableControllerOnAWindow, EscapeDuringATitleDragCancelsTheMove) {
   });
   EXPECT_TRUE(ghostSeen);
   EXPECT_FALSE(ghostAfterEscape);
+  EXPECT_EQ(Order(), (std::vector<int32_t>{0, 1, 2}));
+}
+
+TEST_F(TableControllerOnAWindow, ATitlesRightEdgeDraggedSizesItsColumnNeverBelowFourPixels) {
+  OpenTable();
+  RECT title{};
+  face->GetRectangleTitreColonne(0, &title);
+  const int32_t width = title.right - title.left;
+  POINT edge{title.right - 1, (title.top + title.bottom) / 2};
+  ClientToScreen(hwnd, &edge);
+  // Over the border the state offers resizing; the press takes the border, the moves size the column.
+  mouse.MoveTo(POINT{edge.x - 20, edge.y});
+  mouse.MoveTo(edge);
+  mouse.Press(edge);
+  mouse.MoveTo(POINT{edge.x + Screen::Scaled(30), edge.y});
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  mouse.Release(POINT{edge.x + Screen::Scaled(30), edge.y});
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  face->GetRectangleTitreColonne(0, &title);
+  EXPECT_EQ(title.right - title.left, width + Screen::Scaled(30));
+  // Dragged far to the left, the column keeps four pixels.
+  POINT now{title.right - 1, (title.top + title.bottom) / 2};
+  ClientToScreen(hwnd, &now);
+  mouse.MoveTo(POINT{now.x - 20, now.y});
+  mouse.MoveTo(now);
+  mouse.Press(now);
+  mouse.MoveTo(POINT{now.x - Screen::Scaled(200), now.y});
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  mouse.Release(POINT{now.x - Screen::Scaled(200), now.y});
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  face->GetRectangleTitreColonne(0, &title);
+  EXPECT_EQ(title.right - title.left, Screen::Scaled(4));
   EXPECT_EQ(Order(), (std::vector<int32_t>{0, 1, 2}));
 }
 
