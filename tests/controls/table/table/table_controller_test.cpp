@@ -259,5 +259,17 @@ TEST_F(TableControllerOnAWindow, ATitlesRightEdgeDraggedSizesItsColumnNeverBelow
   EXPECT_EQ(Order(), (std::vector<int32_t>{0, 1, 2}));
 }
 
+TEST_F(TableControllerOnAWindow, TheKeysGoToTheTableButAltF4ClosesItsWindow) {
+  ControlHandle table = OpenTable();
+  for (const wchar_t* row : {L"a\t1", L"b\t2", L"c\t3"}) face->nAjouteLigneTexte(row, 0);
+  SetFocus(hwnd);
+  keyboard.Press(VK_DOWN);
+  keyboard.Press(VK_DOWN);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(hwnd, CB_GETCURSEL, 0, 0) == 1; }));
+  HWND top = GetAncestor(hwnd, GA_ROOT);
+  keyboard.Chord({VK_MENU, VK_F4});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindow(top); }));
+}
+
 }  // namespace
 }  // namespace ox::authoring
