@@ -271,5 +271,31 @@ TEST_F(TableControllerOnAWindow, TheKeysGoToTheTableButAltF4ClosesItsWindow) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindow(top); }));
 }
 
+TEST_F(TableControllerOnAWindow, ASilverMarkShowsBeforeTheTitleWhereTheDraggedColumnWouldLand) {
+  OpenTable();
+  RECT town{};
+  face->GetRectangleTitreColonne(1, &town);
+  // Two pixels before the title of Town, and one pixel further.
+  auto at = [&](int32_t dx) {
+    POINT point{town.left + dx, (town.top + town.bottom) / 2};
+    ClientToScreen(hwnd, &point);
+    return ox::test::Screen::Pixel(point);
+  };
+  COLORREF mark = 0, beside = 0;
+  // Price dragged over the right half of Town lands before Town.
+  Gesture(mouse, Title(2), [&] {
+    ox::test::Mouse other;
+    other.MoveTo(Title(2, -Screen::Scaled(20)));
+    other.MoveTo(Title(1, Screen::Scaled(30)));
+    Pause();
+    mark = at(-1);
+    beside = at(-Screen::Scaled(2) - 1);
+    other.Release(Title(1, Screen::Scaled(30)));
+  });
+  EXPECT_TRUE(ox::test::Near(mark, RGB(0xC0, 0xC0, 0xC0), 8)) << std::hex << mark;
+  EXPECT_FALSE(ox::test::Near(beside, RGB(0xC0, 0xC0, 0xC0), 8)) << std::hex << beside;
+  EXPECT_EQ(Order(), (std::vector<int32_t>{0, 2, 1}));
+}
+
 }  // namespace
 }  // namespace ox::authoring
