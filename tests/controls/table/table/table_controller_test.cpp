@@ -27,6 +27,8 @@ namespace {
 using ox::test::Screen;
 
 constexpr Property kListZoom = Property::kSelectedText;
+// The width of a dragged column border, that the table sends its own window: wParam the width, lParam the border.
+constexpr UINT kColumnWidthMessage = 0x6CF;
 // The layered window of the dragged title lets 60 % of it through.
 constexpr BYTE kGhostAlpha = 60 * 255 / 100;
 
@@ -257,6 +259,13 @@ TEST_F(TableControllerOnAWindow, ATitlesRightEdgeDraggedSizesItsColumnNeverBelow
   face->GetRectangleTitreColonne(0, &title);
   EXPECT_EQ(title.right - title.left, Screen::Scaled(4));
   EXPECT_EQ(Order(), (std::vector<int32_t>{0, 1, 2}));
+  // The width message names a border's display position below the count: the count itself names none.
+  const int32_t total = face->nGetLargeurTotale();
+  SendMessageW(hwnd, kColumnWidthMessage, 50, 3);
+  EXPECT_EQ(face->nGetLargeurTotale(), total);
+  SendMessageW(hwnd, kColumnWidthMessage, Screen::Scaled(50), 2);
+  face->GetRectangleTitreColonne(2, &title);
+  EXPECT_EQ(title.right - title.left, Screen::Scaled(50));
 }
 
 TEST_F(TableControllerOnAWindow, TheKeysGoToTheTableButAltF4ClosesItsWindow) {
