@@ -513,7 +513,10 @@ class CChampTable : public CChampListe {
   void MesureLigne(CContexteDessin& contexte, int64_t nLigne, int32_t* pnLargeurs);
   int32_t nMesureCellule(CContexteDessin& contexte, int64_t nLigne, int32_t nColonne, int32_t nColonne2,
                          CStyleTexte* pclStyle, const CValeur& valeur);
-  void RedimensionneColonneGlisse();
+  // The drag of a column's border: its start at a border's display position, and each move, which sends the
+  // window the new width (private message 0x6CF).
+  void DebutRedimensionnementColonne(int32_t nPosition, int32_t x, int32_t y);
+  void RedimensionneColonneGlisse(int32_t x, int32_t y);
   void RedimensionneLigneGlissee();
   int32_t nGetLargeursNonAncrees(int32_t& nAvant);
   // ---- Row and cell styles
@@ -782,6 +785,8 @@ class CChampTable : public CChampListe {
   // The pointer moves over the header band: the zone and the column of the non-client hit test, the key state and
   // the point in screen coordinates.
   void SourisDeplaceeEntete(int32_t nZone, int32_t nColonne, uint32_t nEtatTouches, int32_t x, int32_t y);
+  // The pointer moves over the rows: it leaves the header's hover.
+  void SourisDeplaceeClient(const ox::MouseEvent& evenement);
   void AfficheResumeFiltre();
   void BasculeSaisieEntete();
   bool bAfficheMenuFiltre();
@@ -1308,7 +1313,8 @@ class CChampTable : public CChampListe {
   int32_t m_nEtatSouris = 0;                                // the current mouse interaction, which chooses the cursor
   int32_t m_nColonneSouris1 = -1;                           // the two columns of that interaction
   int32_t m_nColonneSouris2 = -1;
-  int32_t m_nDerniereColonneTriee = -1;  // the last sort by a header click, and its direction
+  int32_t m_nDebutRedimensionColonne = 0;  // a dragged border's pointer less the width it gives, along the columns
+  int32_t m_nDerniereColonneTriee = -1;    // the last sort by a header click, and its direction
   int32_t m_bDernierTriCroissant = 0;
   int32_t m_bEnSaisie = 0;           // a cell is edited in place
   int32_t m_bEcritureImmediate = 1;  // an edited bound cell is written to its item as soon as it is left

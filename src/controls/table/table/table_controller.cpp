@@ -138,12 +138,16 @@ bool CControleurTable::bTraiteToucheAvant(ox::KeyEvent& evenement) {
     return true;
   }
   const ox::KeepAlive alive(*pclTable);
-  // The table's keyboard operation takes a copy: every other key is the table's.
+  // The table's keyboard operation takes a copy: every other key is the table's, which offers it to its window
+  // first.
   ox::KeyEvent copie = evenement;
   // TODO(table): the table's own keys (Enter, F2, Space, Escape during a row resizing, the zoom and cell keys)
   // come with its keyboard operation; the window's keys, then the list's, meanwhile.
   if (bTraiteToucheParFenetre(copie) || !alive.Continue()) return true;
-  CControleurListe::OnToucheEnfoncee(copie);
+  const ox::Handled nListe = CControleurListe::OnToucheEnfoncee(copie);
+  // A system key that the list leaves (Alt with a letter opens the window's menu) goes on to the system, once.
+  if (evenement.nMessageTouche == WM_SYSKEYDOWN && nListe == ox::Handled::No && alive.Continue())
+    nProcDefaut(WM_SYSKEYDOWN, evenement.wParam, evenement.lParam);
   return true;
 }
 

@@ -125,13 +125,14 @@ ox::Handled CControleurTable::OnSourisDeplacee(ox::MouseEvent& evenement) {
   if (!pclTable) return ox::Handled::No;
   SuitBulle(evenement);
   if (bDefileParGlisser() && bACapture() && m_clInertie.Suit(evenement.x, evenement.y)) return ox::Handled::Yes;
-  // A title pressed follows the pointer (a column move over another title).
+  // A title pressed follows the pointer (a column move over another title); a dragged border sizes its column.
   if (pclTable->bSourisDeplaceeTitrePresse(evenement.x, evenement.y)) {
     pclTable->MetAJourAscenseurs();
     return ox::Handled::Yes;
   }
-  // TODO(table): the table's own move (the hovered cell, the border drags, the states of the borders) comes with
-  // the header's mouse handling; the list's meanwhile.
+  const bool bBordure = pclTable->m_nEtatSouris == ox::kTableMouseDraggingColumnBorder;
+  pclTable->SourisDeplaceeClient(evenement);
+  if (bBordure) return ox::Handled::Yes;
   return CControleurListe::OnSourisDeplacee(evenement);
 }
 

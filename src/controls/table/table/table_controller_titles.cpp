@@ -24,8 +24,15 @@ bool bSurTitre(CChampTable& table, int32_t x, int32_t y, int32_t nColonne) {
 // ---- The title pressed
 
 bool CChampTable::bBoutonGaucheEnfonceEntete(int32_t nZone, int32_t nColonne, int32_t x, int32_t y) {
-  // TODO(table): a press on a resizable border starts the column's width drag, the title's button opens the
-  // header entry, and the padlocks freeze and unfreeze, with the header's mouse handling.
+  // A press on a border that offers resizing starts the column's width drag.
+  if (m_nEtatSouris == ox::kTableMouseOverColumnBorder && m_nColonneSouris1 >= 0 && m_nColonneSouris1 < m_nNbColonnes &&
+      hGetHwnd()) {
+    // TODO(table): an open header entry closes first, with the header entry.
+    DebutRedimensionnementColonne(m_nColonneSouris1, x, y);
+    return true;
+  }
+  // TODO(table): the title's button opens the header entry and the padlocks freeze and unfreeze, with the header's
+  // mouse handling.
   if (nZone != ox::kTableZoneTitle || !bIndiceColonneValide(nColonne)) return false;
   if (bEstInactif() || !hGetHwnd()) return false;
   SetCapture(hGetHwnd());
@@ -51,9 +58,50 @@ bool CChampTable::bSourisDeplaceeTitrePresse(int32_t x, int32_t y) {
   return true;
 }
 
+// ---- A column's border dragged
+
+void CChampTable::DebutRedimensionnementColonne(int32_t nPosition, int32_t x, int32_t y) {
+  const int32_t c = nGetColonneAffichee(nPosition);
+  if (c < 0) return;
+  SetCurseur(ox::kTableMouseDraggingColumnBorder);  // takes the capture
+  m_nColonneSouris1 = nPosition;
+  // The width follows the pointer from where it took the border.
+  m_nDebutRedimensionColonne = (m_bTransposee ? y : x) - m_tabColonnes[c]->nGetValeurZoom();
+}
+
+void CChampTable::RedimensionneColonneGlisse(int32_t x, int32_t y) {
+  if (!(GetKeyState(VK_LBUTTON) & 0x8000)) {
+    SetCurseur(ox::kTableMouseNone);
+    return;
+  }
+  const int32_t nLargeur = (m_bTransposee ? y : x) - m_nDebutRedimensionColonne;
+  if (hGetHwnd())
+    SendMessageW(hGetHwnd(), ox::kMessageTableColumnWidth, static_cast<WPARAM>(std::max(nLargeur, 0)),
+                 static_cast<LPARAM>(m_nColonneSouris1));
+}
+
+// ---- The pointer over the rows
+
+void CChampTable::SourisDeplaceeClient(const ox::MouseEvent& evenement) {
+  if (m_nEtatSouris == ox::kTableMouseDraggingColumnBorder) {
+    RedimensionneColonneGlisse(evenement.x, evenement.y);
+    return;
+  }
+  // TODO(table): the hovered cell and its tips, the border drags (states 2 and 12), the drop-down's grip, the cell
+  // selection's drag, and the borders of columns (state 1) and rows (state 11) in the rows with their cursors come
+  // with the header's mouse handling.
+  if (m_nEtatSouris == ox::kTableMouseHeaderHot) SetCurseur(ox::kTableMouseNone);
+}
+
 // ---- The release
 
 void CChampTable::OnBoutonGaucheRelache(ox::MouseEvent& evenement, bool& bTraite) {
+  // The end of a column's border drag.
+  if (m_nEtatSouris == ox::kTableMouseDraggingColumnBorder) {
+    SetCurseur(ox::kTableMouseNone);
+    bTraite = true;
+    return;
+  }
   // A drag of a title that landed elsewhere moves its column.
   if (m_pclDeplaceurColonne && m_pclDeplaceurColonne->bDeplacementEffectif()) {
     const int32_t nDepot = m_pclDeplaceurColonne->nGetPositionDepotCourante();

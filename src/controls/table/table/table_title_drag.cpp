@@ -211,6 +211,7 @@ bool CDeplaceurColonne::bMarqueVisible(int32_t nPosition) const {
 // ---- The insertion marks
 
 void CDeplaceurColonne::DessineMarques(CContexteDessin& contexte, int32_t nMode) {
+  // The marks' rectangles are in the table's client coordinates: the context's origin is the client area's.
   for (const int32_t p : {m_nPositionDepot, m_nOrigineGlissement}) {
     if (p == -1 || !bMarqueVisible(p)) continue;
     // TODO(table): in mode 1 the table may ask for no mark, with the title drawing's query.

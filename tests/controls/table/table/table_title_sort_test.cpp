@@ -1,5 +1,6 @@
 // A table's title clicks, sorts, column moves and the steps of its Ctrl+wheel zoom, on tables made in the test: the
-// keys that a click on a title sorts on, where a moved column lands, and the zoom's steps.
+// keys that a click on a title sorts on, where a moved column lands, and the zoom's steps; then, with the real
+// mouse on a table's window, clicks on its titles and double clicks on its rows' borders.
 #include <windows.h>
 #include <gtest/gtest.h>
 
@@ -9,10 +10,15 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/controller.h"
+#include "controls/base/native_window.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_controller.h"
+#include "support/input.h"
+#include "support/pump.h"
 
 namespace ox::test {
 namespace {
@@ -157,6 +163,102 @@ TEST(TableWheelZoom, StepsBySignAddingUpTurnsBelowANotchAndForgettingThemWhenThe
     for (int32_t delta : c.deltas) steps.push_back(CControleurTable::nPasZoomMolette(delta, reste));
     EXPECT_EQ(steps, c.steps) << c.deltas.size() << " turns from " << c.deltas[0];
   }
+}
+
+// ---- With the real mouse, on a table's window
+
+class TableTitlesOnAWindow : public TableTitles {
+ protected:
+  void SetUp() override {
+    TableTitles::SetUp();
+    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    // A table fits its rows only on a window shown for running: it is given one.
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(1, &pclObjet), S_OK);
+    owner = pclObjet->pclGetChamp();
+    table->Hierarchie().pclFenetreMere = owner;
+    parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 40, 40, 400, 260, nullptr, nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
+    table->Geometrie().nLargeur96 = 300;
+    table->Geometrie().nHauteur96 = 200;
+    ASSERT_TRUE(table->bCreeFenetreSimple(parent, 1));
+    ShowWindow(table->hGetHwnd(), SW_SHOWNA);
+    table->MajHauteurEntete(true);
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+    ASSERT_GT(ox::nHauteurBandeTitres(*table), 0);
+  }
+  void TearDown() override {
+    table->DetruitFenetre();
+    DestroyWindow(parent);
+    table->Hierarchie().pclFenetreMere = nullptr;
+    owner->nLibereReference();
+    TableTitles::TearDown();
+  }
+  POINT OnScreen(POINT point) {
+    ClientToScreen(table->hGetHwnd(), &point);
+    return point;
+  }
+  // A click on the middle of a column's title; the next one waits so that they make no double click.
+  void ClickTitle(int32_t column) {
+    const RECT title = table->rcGetTitreColonne(column);
+    mouse.Click(OnScreen(POINT{(title.left + title.right) / 2, (title.top + title.bottom) / 2}));
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  }
+  void DoubleClick(POINT client) {
+    mouse.Click(OnScreen(client));
+    mouse.Click(OnScreen(client));
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+  }
+
+  CChamp* owner = nullptr;
+  HWND parent = nullptr;
+  ox::test::Mouse mouse;
+};
+
+// The system keeps the bitmaps and regions of the first native window, scroll bars and frames that it draws, and of
+// the first row that it measures to fit, for the whole process: a first table's row is fitted by a double click on
+// its border before the tests count handles.
+class WarmUp : public TableTitlesOnAWindow {};
+TEST_F(WarmUp, AFirstTableOnAWindowWithARowFitted) {
+  Rows({L"a\tb\tc"});
+  table->m_bLignesRedimensionnables = 1;
+  table->SetHauteurLigne(0, 3 * table->nHauteurLigneDefaut(), kTableRowHeightRedraw);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  DoubleClick(POINT{40, table->rcGetLigneSansRuptures(0).bottom - 2});
+}
+
+TEST_F(TableTitlesOnAWindow, ClickingTitleBAfterASortsByBThenAAndBAgainByBAlone) {
+  Rows({L"3\t1", L"1\t2", L"2\t1"});
+  ClickTitle(0);
+  EXPECT_EQ(Shown(), (std::vector<std::wstring>{L"1,2", L"2,1", L"3,1"}));
+  // A row added since finds its place by A among the rows of the same B.
+  Rows({L"0\t1"});
+  ClickTitle(1);
+  EXPECT_EQ(Shown(), (std::vector<std::wstring>{L"0,1", L"2,1", L"3,1", L"1,2"}));
+  // B again sorts descending on B alone: the rows of the same B keep their order.
+  Rows({L"1\t1"});
+  ClickTitle(1);
+  EXPECT_EQ(Shown(), (std::vector<std::wstring>{L"1,2", L"0,1", L"2,1", L"3,1", L"1,1"}));
+}
+
+TEST_F(TableTitlesOnAWindow, ADoubleClickWithinThreePixelsOfARowsBottomFitsItsHeight) {
+  Rows({L"a\tb\tc", L"d\te\tf"});
+  table->m_bLignesRedimensionnables = 1;
+  const int32_t fitted = table->nHauteurLigneDefaut();
+  table->SetHauteurLigne(0, 3 * fitted, kTableRowHeightRedraw);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  const RECT row = table->rcGetLigneSansRuptures(0);
+  // Farther from the border the double click is an ordinary one.
+  DoubleClick(POINT{40, row.bottom - 8});
+  EXPECT_EQ(table->nGetHauteurLigneTotale(0, 0), 3 * fitted);
+  DoubleClick(POINT{40, row.bottom - 2});
+  EXPECT_EQ(table->nGetHauteurLigneTotale(0, 0), fitted);
+  // Rows that the user may not resize keep their height.
+  table->m_bLignesRedimensionnables = 0;
+  table->SetHauteurLigne(0, 3 * fitted, kTableRowHeightRedraw);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  DoubleClick(POINT{40, table->rcGetLigneSansRuptures(0).bottom - 2});
+  EXPECT_EQ(table->nGetHauteurLigneTotale(0, 0), 3 * fitted);
 }
 
 }  // namespace
