@@ -45,6 +45,11 @@ const CValeur* CInfoCellule::pclGetPropriete(int32_t property) const {
   return nullptr;
 }
 
+void CInfoCellule::RetirePropriete(int32_t property) {
+  if (!m_proprietes) return;
+  std::erase_if(*m_proprietes, [property](const auto& entry) { return entry.first == property; });
+}
+
 CChamp* CInfoCellule::pclGetChamp(CChamp* /*columnControl*/) {
   // TODO(table): with the table that hosts the column's control, the cell gets its own copy of that control,
   // named "__%s[%d]" after the table and a process-wide sequence number, owned by the column's control.

@@ -38,6 +38,7 @@ class CInfoCellule : public CStyleTexte {
   // One entry per property number, holding the last value given.
   void SetPropriete(int32_t property, const CValeur& value);
   const CValeur* pclGetPropriete(int32_t property) const;
+  void RetirePropriete(int32_t property);
   int32_t nNombreProprietes() const { return m_proprietes ? int32_t(m_proprietes->size()) : 0; }
   // The cell's own copy of the column's control.
   CChamp* pclGetChamp(CChamp* columnControl);

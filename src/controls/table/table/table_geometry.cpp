@@ -241,14 +241,17 @@ RECT CChampTable::rcGetCellule(int64_t nLigne, int32_t nPosition, const RECT* pR
     if (c0 >= 0 && m_tabColonnes[c0]->m_bFigee)
       nDebut = std::max(nDebut, nGetLargeurPlage(0, nPosition, ox::kTableWidthPlain | ox::kTableWidthFrozenOnly));
   }
-  // TODO(table): a merged cell spans the widths (and heights) of the cells that it covers, with the merges.
-  if (colonne.bEstAffichee()) nFin += ox::nLargeurZoomee(colonne, nGetZoom());
+  // A merged cell spans the widths and heights of the cells that it covers; a covered one has none.
+  if (colonne.bEstAffichee())
+    nFin += m_bCellulesFusionnees ? nGetLargeurCellule(nLigne, c, nullptr) : ox::nLargeurZoomee(colonne, nGetZoom());
   if (m_bTransposee) {
     rc.top = nDebut;
     rc.bottom = nFin;
+    if (m_bCellulesFusionnees && nLigne >= 0) rc.right = rc.left + nGetHauteurCellule(nLigne, c);
   } else {
     rc.left = nDebut;
     rc.right = nFin;
+    if (m_bCellulesFusionnees && nLigne >= 0) rc.bottom = rc.top + nGetHauteurCellule(nLigne, c);
   }
   return rc;
 }
