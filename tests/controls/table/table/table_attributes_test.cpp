@@ -1,0 +1,165 @@
+// A table's cells and rows with attributes of their own, without a window: the widths and heights of merged cells,
+// the per-cell property values, how a cell's attributes start from its column's or its row's, and the row
+// attributes dropped together.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "draw/elements/list_element.h"
+#include "draw/fills/fill.h"
+#include "draw/text/cell_attributes.h"
+
+namespace ox::test {
+namespace {
+
+constexpr uint32_t kRight = 0x10;
+constexpr uint32_t kFromLeft = 0x20;
+constexpr uint32_t kDown = 0x40;
+constexpr uint32_t kFromAbove = 0x80;
+
+// Three edit columns 40, 50 and 60 pixels wide, and four rows.
+class TableAttributes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+    table = pclObjet->pclGetChamp()->pclGetChampTable();
+    int32_t width = 40;
+    for (const wchar_t* name : {L"Code", L"Town", L"Price"}) {
+      table->AjouteNouvelleColonne(name, kColumnKindEdit)->m_nLargeur = width;
+      width += 10;
+    }
+    for (const wchar_t* row : {L"a\tb\tc", L"d\te\tf", L"g\th\ti", L"j\tk\tl"}) table->nAjouteLigneTexte(row, 0);
+  }
+  void TearDown() override { table->nLibereReference(); }
+  void Merge(int64_t row, int32_t column, uint32_t flags) {
+    CInfoCellule* info = table->pclCreeInfoCellule(row, column);
+    ASSERT_NE(info, nullptr);
+    info->nFusion |= flags;
+    table->m_bCellulesFusionnees = 1;
+  }
+
+  CChampTable* table = nullptr;
+};
+
+TEST_F(TableAttributes, AMergeAcrossColumnsAddsTheDisplayedColumnsThatItCovers) {
+  Merge(0, 0, kRight);
+  Merge(0, 1, kFromLeft | kRight);
+  Merge(0, 2, kFromLeft);
+  EXPECT_EQ(table->nGetLargeurCellule(0, 0, nullptr), 150);
+  EXPECT_EQ(table->nGetLargeurCellule(0, 1, nullptr), 0);
+  EXPECT_EQ(table->nGetLargeurCellule(0, 2, nullptr), 0);
+  EXPECT_EQ(table->nGetLargeurAffichageCellule(0, 0), 150);
+  // A hidden middle column adds nothing, but the merge goes on through it.
+  table->pclGetColonne(1)->m_bVisible = 0;
+  EXPECT_EQ(table->nGetLargeurCellule(0, 0, nullptr), 100);
+  EXPECT_EQ(table->nGetLargeurCellule(0, 1, nullptr), 0);
+  EXPECT_EQ(table->nGetLargeurCellule(0, 2, nullptr), 0);
+  // A covered cell whose covering cells are all hidden shows itself.
+  table->pclGetColonne(0)->m_bVisible = 0;
+  EXPECT_EQ(table->nGetLargeurCellule(0, 2, nullptr), 60);
+  // The chain stops at a cell without attributes, and a negative row has the column's width.
+  EXPECT_EQ(table->nGetLargeurCellule(1, 0, nullptr), 40);
+  EXPECT_EQ(table->nGetLargeurCellule(-1, 0, nullptr), 40);
+}
+
+TEST_F(TableAttributes, AMergeDownwardsAddsTheRowsThatItCoversAndStopsAtTheLast) {
+  const int32_t h = table->nHauteurLigne(0);
+  Merge(1, 1, kDown);
+  Merge(2, 1, kFromAbove | kDown);
+  Merge(3, 1, kFromAbove | kDown);
+  EXPECT_EQ(table->nGetHauteurCellule(1, 1), 3 * h);
+  EXPECT_EQ(table->nGetHauteurCellule(2, 1), 0);
+  EXPECT_EQ(table->nGetHauteurCellule(0, 1), h);
+  EXPECT_TRUE(table->bCelluleFusionneeBas(1, 1));
+  EXPECT_TRUE(table->bCelluleCouverteHaut(3, 1));
+  EXPECT_FALSE(table->bCelluleCouverteGauche(3, 1));
+  EXPECT_TRUE(table->bLigneEnFusionVerticale(2));
+  EXPECT_FALSE(table->bLigneEnFusionVerticale(0));
+  // Row -1 and column -1 are never covered.
+  EXPECT_FALSE(table->bCelluleCouverteHaut(-1, 1));
+  EXPECT_FALSE(table->bCelluleCouverteGauche(2, -1));
+}
+
+TEST_F(TableAttributes, ACellKeepsItsOwnPropertyValuesAndAnEmptyMaskGivesTheColumnsBack) {
+  CValeur read;
+  EXPECT_FALSE(table->bGetProprieteCellule(57, 0, 1, read));
+  EXPECT_EQ(table->pclGetInfoCellule(0, 1), nullptr) << "reading makes nothing";
+  table->m_bCellulesAvecAttributs = 0;
+  table->SetProprieteCellule(57, 0, 1, CValeur(7));
+  EXPECT_EQ(table->m_bCellulesAvecAttributs, 1);
+  ASSERT_TRUE(table->bGetProprieteCellule(57, 0, 1, read));
+  EXPECT_EQ(nValeurEntier(read), 7);
+  table->SetProprieteCellule(16, 0, 1, CValeur(L"99"));
+  EXPECT_TRUE(table->bGetProprieteCellule(16, 0, 1, read));
+  table->SetProprieteCellule(16, 0, 1, CValeur(L""));
+  EXPECT_FALSE(table->bGetProprieteCellule(16, 0, 1, read));
+  // Another property keeps an empty text as its value.
+  table->SetProprieteCellule(165, 0, 1, CValeur(L""));
+  ASSERT_TRUE(table->bGetProprieteCellule(165, 0, 1, read));
+  EXPECT_TRUE(bValeurTexteVide(read));
+  // A row that does not exist keeps nothing.
+  table->SetProprieteCellule(57, 9, 1, CValeur(7));
+  EXPECT_FALSE(table->bGetProprieteCellule(57, 9, 1, read));
+}
+
+TEST_F(TableAttributes, ACellStartsFromItsColumnsAttributesWithItsColoursToTheDefault) {
+  auto* column = new CInfoCellule(table->pclGetMesure());
+  column->SetCouleur(0x112233);
+  column->SetFond(CFond());
+  column->nMot2 = 5;
+  table->pclGetColonne(2)->m_pclStyle = column;
+  EXPECT_EQ(table->pclCreeInfoCellule(-1, 2), nullptr);
+  CInfoCellule* info = table->pclCreeInfoCellule(0, 2);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->nMot2, 5);
+  EXPECT_EQ(info->nGetGenre(), 0) << "a fill of the column's is not inherited";
+  EXPECT_EQ(info->nGetCouleur(), 0xFF000000u);
+  EXPECT_EQ(info->nGetCouleurFond(), 0xFF000000u);
+  // Drawing takes the cell's own attributes, else its column's.
+  CCelluleTable* cells = table->pclGetCellulesMemoire(1);
+  EXPECT_EQ(table->pclGetInfoCelluleEffective(cells, 2), column);
+  EXPECT_EQ(table->pclGetInfoCelluleEffective(table->pclGetCellulesMemoire(0), 2), info);
+  EXPECT_EQ(table->pclGetInfoCelluleEffective(cells, 1), nullptr);
+  EXPECT_EQ(table->pclGetInfoCelluleEffective(nullptr, 2), nullptr);
+  // Starting again keeps the merge word and the properties.
+  info->nFusion = kRight;
+  info->SetPropriete(57, CValeur(3));
+  info->SetCouleur(0x445566);
+  table->ReinitialiseInfoCellule(0, 2);
+  EXPECT_EQ(info->nFusion, kRight);
+  EXPECT_NE(info->pclGetPropriete(57), nullptr);
+  EXPECT_EQ(info->nGetCouleur(), 0xFF000000u);
+}
+
+TEST_F(TableAttributes, ARowOfEmptyTextsIsEmpty) {
+  EXPECT_FALSE(table->bLigneVide(0));
+  table->nAjouteLigneTexte(L"\t\t", 0);
+  EXPECT_TRUE(table->bLigneVide(4));
+  EXPECT_TRUE(table->bLigneVide(40)) << "a row without cells";
+}
+
+TEST_F(TableAttributes, RowAttributesDroppedTogetherAreMadeAgainFromTheDefaults) {
+  CAttributsLigne* first = table->pclCreeAttributsLigne(1);
+  ASSERT_NE(first, nullptr);
+  first->nHauteur = 77;
+  EXPECT_EQ(table->pclCreeAttributsLigne(1), first);
+  EXPECT_EQ(first->nHauteur, 77) << "asking again resets nothing";
+  first->AjouteNiveauReplie(3);
+  first->AjouteNiveauReplie(3);
+  first->AjouteNiveauReplie(2);
+  EXPECT_EQ(first->nGetNiveauReplieMin(), 2);
+  table->SupprimeAttributsLignes();
+  EXPECT_EQ(table->pclGetLigne(1)->pObjet, nullptr);
+  CAttributsLigne* fresh = table->pclCreeAttributsLigne(1);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_NE(fresh->nHauteur, 77);
+  EXPECT_EQ(fresh->nGetNiveauReplieMin(), -1);
+}
+
+}  // namespace
+}  // namespace ox::test
