@@ -67,6 +67,22 @@ TEST_F(TableAttributes, AMergeAcrossColumnsAddsTheDisplayedColumnsThatItCovers) 
   EXPECT_EQ(table->nGetLargeurCellule(-1, 0, nullptr), 40);
 }
 
+TEST_F(TableAttributes, AMergedCellsRectangleCoversWhatItMerges) {
+  Merge(0, 0, kRight | kDown);
+  Merge(0, 1, kFromLeft);
+  Merge(1, 0, kFromAbove);
+  const int32_t h = table->nHauteurLigne(0);
+  const RECT row{0, 0, 400, h};
+  const RECT merged = table->rcGetCellule(0, 0, &row);
+  EXPECT_EQ(merged.right - merged.left, 90);
+  EXPECT_EQ(merged.bottom - merged.top, 2 * h);
+  const RECT covered = table->rcGetCellule(0, 1, &row);
+  EXPECT_EQ(covered.right - covered.left, 0);
+  const RECT plain = table->rcGetCellule(0, 2, &row);
+  EXPECT_EQ(plain.left, 90);
+  EXPECT_EQ(plain.right - plain.left, 60);
+}
+
 TEST_F(TableAttributes, AMergeDownwardsAddsTheRowsThatItCoversAndStopsAtTheLast) {
   const int32_t h = table->nHauteurLigne(0);
   Merge(1, 1, kDown);
