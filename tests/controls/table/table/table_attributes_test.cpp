@@ -4,13 +4,21 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <string.h>
+
+#include <utility>
+
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
 #include "draw/elements/list_element.h"
 #include "draw/fills/fill.h"
+#include "draw/styles/versioned_record.h"
 #include "draw/text/cell_attributes.h"
 
 namespace ox::test {
@@ -175,6 +183,112 @@ TEST_F(TableAttributes, RowAttributesDroppedTogetherAreMadeAgainFromTheDefaults)
   ASSERT_NE(fresh, nullptr);
   EXPECT_NE(fresh->nHauteur, 77);
   EXPECT_EQ(fresh->nGetNiveauReplieMin(), -1);
+}
+
+// ---- Attribute columns
+
+TEST_F(TableAttributes, TheThreeAttributeColumnsAnswerTheirKindsAndStayHidden) {
+  CObjet* made = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kAttributeColumnType41, &made), S_OK);
+  auto* type41 = static_cast<CColonneType41*>(made);
+  EXPECT_EQ(type41->nGetType(), 41);
+  EXPECT_EQ(type41->pclEstAttribut(), type41);
+  EXPECT_EQ(type41->pclEstColonneType41(), type41);
+  EXPECT_EQ(type41->pclEstAttributBoucle(), nullptr) << "not a looper attribute before its template is resolved";
+  type41->m_nIndiceModele = 2;
+  EXPECT_EQ(type41->pclEstAttributBoucle(), type41);
+  EXPECT_EQ(type41->pclEstAttributTable(), nullptr);
+  EXPECT_FALSE(type41->bEstAffichee());
+  EXPECT_EQ(type41->m_nProprieteLiee, 1);
+  EXPECT_EQ(type41->nGetTypeValeur(), 31) << "no bound control";
+  EXPECT_EQ(type41->nGetGenreImage(), 6);
+  type41->nLibereReference();
+
+  auto* attribute = new CColonneAttribut(table, L"ATT_Total");
+  EXPECT_EQ(attribute->nGetType(), 56);
+  EXPECT_EQ(attribute->pclEstAttributBoucle(), attribute);
+  EXPECT_EQ(attribute->pclEstColonneType41(), nullptr);
+  attribute->nLibereReference();
+  auto* binding = new CColonneTable907(table, L"child", table->pclGetColonne(0));
+  EXPECT_EQ(binding->nGetType(), 41);
+  EXPECT_EQ(binding->pclEstAttributTable(), binding);
+  EXPECT_EQ(binding->pclGetConteneur(), table->pclGetColonne(0));
+  binding->nLibereReference();
+  // A plain column is none of them.
+  CColonne* plain = table->pclGetColonne(0);
+  EXPECT_EQ(plain->pclEstAttribut(), nullptr);
+  EXPECT_EQ(plain->pclEstAttributBoucle(), nullptr);
+  EXPECT_EQ(plain->pclEstAttributTable(), nullptr);
+  EXPECT_EQ(plain->pclEstColonneType41(), nullptr);
+}
+
+TEST_F(TableAttributes, AnAttributeColumnsValueTypeFollowsItsBoundProperty) {
+  auto* column = new CColonneAttribut(table, L"ATT_X");
+  EXPECT_EQ(column->nGetTypeValeurCellules(), 110) << "no bound control";
+  column->SetChampLie(table);
+  for (auto [property, type] : {std::pair{-100, 110}, std::pair{54, 110}, std::pair{400, 0}, std::pair{-5, 0}}) {
+    column->m_nProprieteLiee = property;
+    EXPECT_EQ(column->nGetTypeValeurCellules(), type) << property;
+  }
+  column->SetChampLie(nullptr);
+  column->nLibereReference();
+}
+
+// An attribute record by hand: the version, the name, the identifier, then a sized block of the linked flag, the
+// link, the bound control's name and property, and what a later version adds.
+uint32_t ReadAttributeRecord(CElementBase907& column, uint32_t version, bool sized, uint32_t extra = 0) {
+  CFluxMemoire flux;
+  flux.EcritEntier(version);
+  flux.EcritChaineUTF8(L"ATT_Qty", true);
+  flux.EcritEntier64(0x1122334455667788ull);
+  const uint32_t start = flux.nPosition();
+  flux.EcritEntier(0);
+  flux.EcritEntier(1);
+  flux.EcritChaineUTF8(L"Orders.Qty", true);
+  flux.EcritChaineUTF8(L"EDT_Qty", true);
+  EcritSigne(flux, 20);
+  for (uint32_t i = 0; i < extra; ++i) flux.EcritEntier(0xABCD);
+  const uint32_t end = flux.nPosition();
+  if (sized) {
+    const uint32_t size = end - start;
+    memcpy(flux.pDonnees() + start, &size, sizeof size);
+  }
+  flux.EcritEntier(0x5A5A5A5A);  // what the owner writes next
+  flux.nRembobine();
+  try {
+    column.LitDescription(flux);
+  } catch (CXError& e) {
+    return e.nIdentifiant;
+  }
+  EXPECT_EQ(nLitMot(flux), 0x5A5A5A5Au) << "the reader stops at the record's end";
+  return 0;
+}
+
+TEST_F(TableAttributes, AnAttributeRecordOfVersions1000To1099ReadsAndSkipsWhatLaterVersionsAdd) {
+  auto* column = new CColonneAttribut(table, L"");
+  EXPECT_EQ(ReadAttributeRecord(*column, 1099, true, 3), 0u);
+  EXPECT_STREQ(column->pszGetNom(), L"ATT_Qty");
+  EXPECT_EQ(column->nGetIdentifiant(), 0x1122334455667788ull);
+  EXPECT_STREQ(column->m_sNomChampLie.psz(), L"EDT_Qty");
+  EXPECT_EQ(column->m_nProprieteLiee, 20);
+  EXPECT_EQ(column->m_bLiee, 1);
+  EXPECT_EQ(ReadAttributeRecord(*column, 1000, false), 0u) << "a size word of 0 moves to no record end";
+  EXPECT_EQ(ReadAttributeRecord(*column, 1100, true), 10084u);
+  EXPECT_EQ(ReadAttributeRecord(*column, 999, true), 10014u);
+  // Written and read back.
+  CFluxMemoire flux;
+  column->m_nProprieteLiee = -100;
+  column->EcritDescription(flux);
+  flux.nRembobine();
+  auto* copy = new CColonneAttribut(table, L"");
+  copy->LitDescription(flux);
+  EXPECT_EQ(flux.nReste(), 0u);
+  EXPECT_STREQ(copy->pszGetNom(), L"ATT_Qty");
+  EXPECT_STREQ(copy->m_sNomChampLie.psz(), L"EDT_Qty");
+  EXPECT_EQ(copy->m_nProprieteLiee, -100);
+  EXPECT_STREQ(copy->m_sLiaison.psz(), L"Orders.Qty");
+  copy->nLibereReference();
+  column->nLibereReference();
 }
 
 }  // namespace
