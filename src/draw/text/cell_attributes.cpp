@@ -2,11 +2,20 @@
 
 #include "core/colours/colour.h"
 #include "draw/fills/fill.h"
+#include "draw/highlight/search_highlight.h"
 
 CInfoCellule::CInfoCellule(CSourceDPI* source) : CStyleTexte(source) {}
 
 CInfoCellule::~CInfoCellule() {
   if (m_fond) m_fond->nLibere();
+  SetSurlignage(nullptr);
+}
+
+void CInfoCellule::SetSurlignage(CSurlignageRecherche* highlight) {
+  CSurlignageRecherche* previous = std::exchange(m_surlignage, highlight);
+  if (!previous || previous == highlight) return;
+  previous->Libere();
+  previous->Release();
 }
 
 void CInfoCellule::SetGenre(int32_t kind) {

@@ -29,6 +29,7 @@ class CElementStyleTable;
 class CFenetre;
 class CFluxMemoire;
 class CInfoCellule;
+struct DescRechercheTexte;
 class CMenu;
 class CPeintreTable;
 class CStyleTexte;
@@ -390,6 +391,10 @@ class CChampTable : public CChampListe {
   void PrepareCellulesVides();
   // Whether every cell of a row holds an empty text; a row without cells is empty (table_attributes.cpp).
   bool bLigneVide(int64_t nLigne);
+  // The matches of a search in a cell's displayed text, kept in its attributes (made for a match), and their sum
+  // over a row's visible columns; an empty search clears the cell's and finds none (table_attributes.cpp).
+  int32_t nSurligneCellule(int64_t nLigne, int32_t nColonne, const DescRechercheTexte& recherche);
+  int32_t nSurligneLigne(int64_t nLigne, const DescRechercheTexte& recherche);
   // A cell's record: null for a negative column or a row without cells (table_attributes.cpp).
   CCelluleTable* pclGetCellule(int32_t nColonne, int64_t nLigne, int32_t bArbre);
   // ---- Column focus, events, linked values and prepared texts

@@ -3,10 +3,13 @@
 #include <new>
 
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_search.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_elements.h"
 #include "draw/elements/list_element.h"
 #include "draw/elements/table_element.h"
+#include "draw/highlight/search_highlight.h"
 #include "draw/text/cell_attributes.h"
 
 CCelluleTable* CChampTable::pclGetCellule(int32_t nColonne, int64_t nLigne, int32_t /*bArbre*/) {
@@ -31,6 +34,9 @@ CInfoCellule* CChampTable::pclGetInfoCellule(int64_t nLigne, int32_t nColonne, C
 }
 
 namespace {
+// The highlight kind that a cell's search hands its listener.
+constexpr intptr_t kSurlignageCellule = 1;
+
 // A cell's attributes start as its column's (their colours left to the default, so that they follow the column),
 // else as its row's style.
 void InitialiseInfoCellule(CChampTable& table, CInfoCellule& info, int64_t nLigne, int32_t nColonne) {
@@ -138,4 +144,35 @@ void CChampTable::SupprimeAttributsLignes() {
     pclLigne->pObjet = nullptr;
   }
   // TODO(list): the list's pending scroll offset is cleared, once the list keeps one.
+}
+
+int32_t CChampTable::nSurligneCellule(int64_t nLigne, int32_t nColonne, const DescRechercheTexte& recherche) {
+  if (CInfoCellule* pclInfo = pclGetInfoCellule(nLigne, nColonne)) pclInfo->SetSurlignage(nullptr);
+  if (recherche.sTexte.bVide() || nLigne < 0 || !bIndiceColonneValide(nColonne)) return 0;
+  CValeur affichee;
+  AfficheValeurCellule(nLigne, nColonne, affichee);
+  CValeur porteur;
+  const wchar_t* pszTexte = pszValeurEnChaine(affichee, porteur);
+  // The cell's element is handed to whoever listens to the search, with the highlight kind of a cell.
+  auto* pclElement = new CElementCellule(this, nLigne, nColonne);
+  CSurlignageRecherche* pclSurlignage = nullptr;
+  const int32_t nNombre =
+      nCreeSurlignageRecherche(pszTexte ? pszTexte : L"", recherche, &Recherche(), kSurlignageCellule,
+                               reinterpret_cast<intptr_t>(pclElement), pclSurlignage);
+  pclElement->nLibereReference();
+  if (pclSurlignage) {
+    if (CInfoCellule* pclInfo = pclCreeInfoCellule(nLigne, nColonne))
+      pclInfo->SetSurlignage(pclSurlignage);
+    else
+      pclSurlignage->Release();
+  }
+  return nNombre;
+}
+
+int32_t CChampTable::nSurligneLigne(int64_t nLigne, const DescRechercheTexte& recherche) {
+  int32_t nNombre = 0;
+  // TODO(table): the column's own test whether its cells take part in the search, with the columns' search.
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (pclGetColonne(c)->bEstAffichee()) nNombre += nSurligneCellule(nLigne, c, recherche);
+  return nNombre;
 }

@@ -18,6 +18,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/elements/list_element.h"
 #include "draw/fills/fill.h"
+#include "draw/highlight/search_highlight.h"
 #include "draw/styles/versioned_record.h"
 #include "draw/text/cell_attributes.h"
 
@@ -165,6 +166,22 @@ TEST_F(TableAttributes, ARowOfEmptyTextsIsEmpty) {
   table->nAjouteLigneTexte(L"\t\t", 0);
   EXPECT_TRUE(table->bLigneVide(4));
   EXPECT_TRUE(table->bLigneVide(40)) << "a row without cells";
+}
+
+TEST_F(TableAttributes, ACellKeepsTheMatchesOfASearchInItsTextUntilTheNextSearch) {
+  table->nAjouteLigneTexte(L"banana\tband\tx", 0);
+  DescRechercheTexte search;
+  search.sTexte.Affecte(L"an");
+  EXPECT_EQ(table->nSurligneLigne(4, search), 3);
+  ASSERT_NE(table->pclGetInfoCellule(4, 0), nullptr);
+  ASSERT_NE(table->pclGetInfoCellule(4, 0)->pclGetSurlignage(), nullptr);
+  EXPECT_EQ(table->pclGetInfoCellule(4, 0)->pclGetSurlignage()->Occurrences().size(), 2u);
+  EXPECT_EQ(table->pclGetInfoCellule(4, 2), nullptr) << "a cell without a match gets nothing";
+  // An empty search clears the cell's highlight.
+  DescRechercheTexte none;
+  EXPECT_EQ(table->nSurligneCellule(4, 0, none), 0);
+  EXPECT_EQ(table->pclGetInfoCellule(4, 0)->pclGetSurlignage(), nullptr);
+  EXPECT_EQ(table->nSurligneCellule(-1, 0, search), 0);
 }
 
 TEST_F(TableAttributes, RowAttributesDroppedTogetherAreMadeAgainFromTheDefaults) {

@@ -72,6 +72,7 @@ class TableRowsOnAWindow : public AuthoredWindowTest {
     ASSERT_NE(element, nullptr);
     host::HostValue v(value);
     EXPECT_EQ(element->nSetPropriete(static_cast<int32_t>(property), static_cast<CValeur*>(v.Raw())), 1);
+    element->nLibere();  // the interface's reference
     root->nLibereReference();
   }
   ox::test::Capture Redrawn() {
