@@ -47,6 +47,9 @@ class CElementBase907 : public CColonne {
   int32_t nGetTypeValeur() const;
   // The image display mode of the bound control, 6 without one or without image parameters.
   int32_t nGetGenreImage() const;
+  // Binds the control named in the column when none is bound yet (the owner's control of that name; a container's
+  // binding looks among its container's children), and does nothing of a column's own update.
+  void MetAJourCellule() override;
   // The record written in place of the column's own when the column is saved with its owner.
   void EcritDescription(CFluxMemoire& flux) override;
   void LitDescription(CFluxMemoire& flux) override;
@@ -56,6 +59,12 @@ class CElementBase907 : public CColonne {
   uint32_t m_nDrapeauxAttribut = ox::kAttributeFollowsTemplate;
   int32_t m_nIndiceModele = -1;
   CValeur m_valPropre;
+
+ protected:
+  // The control of the bound name where this kind of attribute finds it.
+  virtual CChamp* pclChercheChampLie();
+  // The template index of the bound control among the owner's template controls.
+  void ResoutIndiceModele();
 
  private:
   CChamp* m_pclChampLie = nullptr;  // one reference
@@ -88,6 +97,10 @@ class CColonneTable907 : public CElementBase907 {
   int32_t nGetType() const override { return ox::kAttributeColumnType41; }
   CElementBase907* pclEstAttributTable() override { return this; }
   CColonne* pclGetConteneur() const { return m_pclConteneur; }
+  void MetAJourCellule() override;
+
+ protected:
+  CChamp* pclChercheChampLie() override;
 
  private:
   CColonne* m_pclConteneur;  // the container column that asked for the binding

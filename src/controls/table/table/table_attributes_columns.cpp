@@ -5,6 +5,7 @@
 #include <ox220obj/control_reference.h>
 
 #include "controls/base/control.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/object_creator.h"
 #include "controls/table/table/table_attribute_columns.h"
@@ -59,6 +60,42 @@ int32_t CElementBase907::nGetTypeValeurCellules() const {
 int32_t CElementBase907::nGetGenreImage() const {
   // TODO(table): the first word of the bound control's image display parameters, once controls keep them.
   return ox::kAttributeImageModeDefault;
+}
+
+CChamp* CElementBase907::pclChercheChampLie() {
+  CChamp* pclProprietaire = pclGetProprietaire();
+  CObjet* pclObjet =
+      pclProprietaire ? pclProprietaire->pclChercheObjet(m_sNomChampLie.psz(), ox::kFindChildren) : nullptr;
+  return pclObjet ? pclObjet->pclGetChamp() : nullptr;
+}
+
+void CElementBase907::ResoutIndiceModele() {
+  if (m_sNomChampLie.bVide()) {
+    m_nIndiceModele = -1;
+    return;
+  }
+  // TODO(looper): the owner's template lookup answers the bound control's index and may change the flag that
+  // keeps it up to date, once the looper has its template controls.
+}
+
+void CElementBase907::MetAJourCellule() {
+  if (m_sNomChampLie.bVide()) {
+    m_nIndiceModele = -1;
+    return;
+  }
+  if (!pclGetProprietaire()) return;
+  if (!m_pclChampLie) SetChampLie(pclChercheChampLie());
+  ResoutIndiceModele();
+}
+
+CChamp* CColonneTable907::pclChercheChampLie() {
+  CChamp* pclCellule = m_pclConteneur ? m_pclConteneur->pclGetChampCellule() : nullptr;
+  CObjet* pclObjet = pclCellule ? pclCellule->pclChercheObjet(m_sNomChampLie.psz(), ox::kFindChildren) : nullptr;
+  return pclObjet ? pclObjet->pclGetChamp() : nullptr;
+}
+
+void CColonneTable907::MetAJourCellule() {
+  if (!m_sNomChampLie.bVide() && !pclGetChampLie()) SetChampLie(pclChercheChampLie());
 }
 
 void CElementBase907::EcritDescription(CFluxMemoire& flux) {

@@ -77,9 +77,9 @@ void CChampTable::RafraichitEditionColonne(int32_t nColonne) {
   const int32_t nGenre = colonne.nGetTypeCellule();
   const bool bEditeurVisible = (nGenre == ox::kColumnKindEdit || nGenre == ox::kColumnKindCombo) && pclChamp &&
                                pclChamp->hGetHwnd() && IsWindowVisible(pclChamp->hGetHwnd());
-  // TODO(table): the column's own test whether its cells can be edited, with the column's cell values.
+  // TODO(table): the column's own test whether its cells can be edited, once the column answers it.
   if (!colonne.m_bSaisissable && !bEditeurVisible) return;
-  // TODO(table): the column shows the cell in its control, with the column's cell values.
+  colonne.DonneValeurCellule(pclCellule->valeur, false);
 }
 
 bool CChampTable::bAppliqueProprieteVide(CChamp* pclChamp, int32_t nPropriete, const CValeur& valeur) {

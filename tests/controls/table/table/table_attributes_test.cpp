@@ -251,6 +251,19 @@ TEST_F(TableAttributes, AnAttributeColumnsValueTypeFollowsItsBoundProperty) {
   column->nLibereReference();
 }
 
+TEST_F(TableAttributes, AnAttributeBindsNothingWithoutANameOrWithANameThatMatchesNoControl) {
+  auto* column = new CColonneAttribut(table, L"ATT_X");
+  column->m_nIndiceModele = 3;
+  column->MetAJourCellule();
+  EXPECT_EQ(column->m_nIndiceModele, -1);
+  EXPECT_EQ(column->pclGetChampLie(), nullptr);
+  column->m_sNomChampLie.Affecte(L"NoSuchControl");
+  column->MetAJourCellule();
+  EXPECT_EQ(column->pclGetChampLie(), nullptr);
+  EXPECT_EQ(column->nGetTypeValeurCellules(), 110);
+  column->nLibereReference();
+}
+
 // An attribute record by hand: the version, the name, the identifier, then a sized block of the linked flag, the
 // link, the bound control's name and property, and what a later version adds.
 uint32_t ReadAttributeRecord(CElementBase907& column, uint32_t version, bool sized, uint32_t extra = 0) {
