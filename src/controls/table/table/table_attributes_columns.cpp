@@ -111,12 +111,7 @@ void CElementBase907::EcritDescription(CFluxMemoire& flux) {
 
 void CElementBase907::LitDescription(CFluxMemoire& flux) {
   nLitVersion(flux, ox::kAttributeRecordVersion, ox::kAttributeRecordVersionHighest);
-  CChaine sNom;
-  ox::LitTexte(flux, sNom);
-  SetNom(sNom.psz());
-  const uint32_t nBas = ox::nLitMot(flux);
-  const uint32_t nHaut = ox::nLitMot(flux);
-  SetIdentifiant((uint64_t(nHaut) << 32) | nBas);
+  LitNomEtIdentifiant(flux);
   ox::BlocLu bloc(flux);
   bloc.Ouvre();
   ox::nLitMot(flux);  // the linked flag: the link text sets it again

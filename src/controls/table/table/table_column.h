@@ -150,6 +150,8 @@ class CColonne : public CObjetElement {
   // ---- Column description record (table_column_description.cpp); an attribute column writes its own
   virtual void EcritDescription(CFluxMemoire& flux);
   virtual void LitDescription(CFluxMemoire& flux);
+  // The name and the 64-bit identifier that every column record starts with, after its version.
+  void LitNomEtIdentifiant(CFluxMemoire& flux);
   void SauveDansTampon(CTampon& tampon);
   void ChargeDepuisTampon(const CTampon& tampon);
   // The special-row handlers' part of the record: a count, then per handler a reserved word and three texts.
