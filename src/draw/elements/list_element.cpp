@@ -30,26 +30,26 @@ void CAttributsLigne::Copie(const CAttributsLigne& source) {
   nValeur = source.nValeur;
 }
 
-void CAttributsLigne::AjouteEntier(int32_t n) {
+void CAttributsLigne::AjouteNiveauReplie(int32_t n) {
   if (!m_entiers) m_entiers = std::make_unique<std::vector<int32_t>>();
   if (std::find(m_entiers->begin(), m_entiers->end(), n) == m_entiers->end()) m_entiers->push_back(n);
 }
 
-void CAttributsLigne::RetireEntier(int32_t n) {
+void CAttributsLigne::RetireNiveauReplie(int32_t n) {
   if (!m_entiers) return;
   auto found = std::find(m_entiers->begin(), m_entiers->end(), n);
   if (found != m_entiers->end()) m_entiers->erase(found);
 }
 
-int32_t CAttributsLigne::nPlusPetitEntier() const {
-  if (!m_entiers || m_entiers->empty()) return ox::kAucunEntier;
+int32_t CAttributsLigne::nGetNiveauReplieMin() const {
+  if (!m_entiers || m_entiers->empty()) return ox::kAucunNiveauReplie;
   const int32_t smallest = *std::min_element(m_entiers->begin(), m_entiers->end());
-  return smallest == INT32_MAX ? ox::kAucunEntier : smallest;
+  return smallest == INT32_MAX ? ox::kAucunNiveauReplie : smallest;
 }
 
-bool CAttributsLigne::bGetNomImage(CChaine* nom) const {
-  if (sNomImage.bVide()) return false;
-  if (nom) nom->Affecte(sNomImage.psz());
+bool CAttributsLigne::bGetNomDetail(CChaine* nom) const {
+  if (sNomDetail.bVide()) return false;
+  if (nom) nom->Affecte(sNomDetail.psz());
   return true;
 }
 

@@ -27,8 +27,8 @@ constexpr int32_t kFenetreVersionListeMin = 2;
 constexpr int32_t kFenetreVersionListeMax = 102;
 constexpr int32_t kHauteurLigneDefaut = 15;
 constexpr uint32_t kVersionVueImages = 800;
-// The answer of `CAttributsLigne::nPlusPetitEntier` when the set holds nothing of use.
-constexpr int32_t kAucunEntier = -1;
+// The answer of `CAttributsLigne::nGetNiveauReplieMin` when the set holds nothing of use.
+constexpr int32_t kAucunNiveauReplie = -1;
 }  // namespace ox
 
 // What one row displays differently from the list's defaults.
@@ -41,11 +41,12 @@ class CAttributsLigne {
 
   // Height, row word, both text styles and row value; the rest stays.
   void Copie(const CAttributsLigne& source);
-  void AjouteEntier(int32_t n);
-  void RetireEntier(int32_t n);
-  int32_t nPlusPetitEntier() const;
-  // False without image name; else true and the name in `nom` when it is given.
-  bool bGetNomImage(CChaine* nom) const;
+  // The break levels folded at the row: each kept once; the smallest, -1 without any.
+  void AjouteNiveauReplie(int32_t n);
+  void RetireNiveauReplie(int32_t n);
+  int32_t nGetNiveauReplieMin() const;
+  // False without a detail window name of the row's own; else true and the name in `nom` when it is given.
+  bool bGetNomDetail(CChaine* nom) const;
   // The objects the row holds, each released with the row (the caller gives one reference).
   void SetObjetAttache(IUnknown* object);
   void SetObjetPartage(IUnknown* object);
@@ -57,7 +58,7 @@ class CAttributsLigne {
   int32_t nValeur = 0;
   int32_t nIndice = -1;
   // TODO(containers): the internal window a row hosts, unloaded and released with the row.
-  CChaine sNomImage;
+  CChaine sNomDetail;  // "*AUCUNE*": the row has no detail
   int32_t nDrapeau = 1;
   int32_t nIndice2 = -1;
   // The column whose cell set the row's automatic height, -1 when all columns did.

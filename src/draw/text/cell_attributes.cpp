@@ -2,11 +2,20 @@
 
 #include "core/colours/colour.h"
 #include "draw/fills/fill.h"
+#include "draw/highlight/search_highlight.h"
 
 CInfoCellule::CInfoCellule(CSourceDPI* source) : CStyleTexte(source) {}
 
 CInfoCellule::~CInfoCellule() {
   if (m_fond) m_fond->nLibere();
+  SetSurlignage(nullptr);
+}
+
+void CInfoCellule::SetSurlignage(CSurlignageRecherche* highlight) {
+  CSurlignageRecherche* previous = std::exchange(m_surlignage, highlight);
+  if (!previous || previous == highlight) return;
+  previous->Libere();
+  previous->Release();
 }
 
 void CInfoCellule::SetGenre(int32_t kind) {
@@ -43,6 +52,11 @@ const CValeur* CInfoCellule::pclGetPropriete(int32_t property) const {
   for (const auto& [number, held] : *m_proprietes)
     if (number == property) return &held;
   return nullptr;
+}
+
+void CInfoCellule::RetirePropriete(int32_t property) {
+  if (!m_proprietes) return;
+  std::erase_if(*m_proprietes, [property](const auto& entry) { return entry.first == property; });
 }
 
 CChamp* CInfoCellule::pclGetChamp(CChamp* /*columnControl*/) {

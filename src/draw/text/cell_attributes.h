@@ -14,6 +14,7 @@
 
 class CChamp;
 class CFond;
+class CSurlignageRecherche;
 
 namespace ox {
 // The kind of a cell with a fill of its own, and the kinds that give the button text colour to a cell whose font
@@ -38,7 +39,12 @@ class CInfoCellule : public CStyleTexte {
   // One entry per property number, holding the last value given.
   void SetPropriete(int32_t property, const CValeur& value);
   const CValeur* pclGetPropriete(int32_t property) const;
+  void RetirePropriete(int32_t property);
   int32_t nNombreProprietes() const { return m_proprietes ? int32_t(m_proprietes->size()) : 0; }
+  // The matches of the last search in the cell's displayed text; the cell takes the caller's reference and lets
+  // go of the previous highlight.
+  CSurlignageRecherche* pclGetSurlignage() const { return m_surlignage; }
+  void SetSurlignage(CSurlignageRecherche* highlight);
   // The cell's own copy of the column's control.
   CChamp* pclGetChamp(CChamp* columnControl);
 
@@ -53,6 +59,7 @@ class CInfoCellule : public CStyleTexte {
   int32_t m_genre = 0;
   CFond* m_fond = nullptr;
   std::unique_ptr<std::vector<std::pair<int32_t, CValeur>>> m_proprietes;
+  CSurlignageRecherche* m_surlignage = nullptr;
 };
 
 #endif  // DRAW_TEXT_CELL_ATTRIBUTES_H_

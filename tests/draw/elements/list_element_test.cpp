@@ -172,20 +172,20 @@ TEST(ListElement, RowHeightAndMarginAtTheOwnersResolution) {
 
 TEST(ListElement, RowAttributes) {
   CAttributsLigne row(nullptr);
-  EXPECT_EQ(row.nPlusPetitEntier(), -1);
-  for (int n : {4, 2, 4}) row.AjouteEntier(n);
-  EXPECT_EQ(row.nPlusPetitEntier(), 2);
-  row.RetireEntier(2);
-  EXPECT_EQ(row.nPlusPetitEntier(), 4);
-  row.RetireEntier(4);
-  EXPECT_EQ(row.nPlusPetitEntier(), -1);
-  row.AjouteEntier(INT32_MAX);
-  EXPECT_EQ(row.nPlusPetitEntier(), -1);
+  EXPECT_EQ(row.nGetNiveauReplieMin(), -1);
+  for (int n : {4, 2, 4}) row.AjouteNiveauReplie(n);
+  EXPECT_EQ(row.nGetNiveauReplieMin(), 2);
+  row.RetireNiveauReplie(2);
+  EXPECT_EQ(row.nGetNiveauReplieMin(), 4);
+  row.RetireNiveauReplie(4);
+  EXPECT_EQ(row.nGetNiveauReplieMin(), -1);
+  row.AjouteNiveauReplie(INT32_MAX);
+  EXPECT_EQ(row.nGetNiveauReplieMin(), -1);
 
-  EXPECT_FALSE(row.bGetNomImage(nullptr));
-  row.sNomImage.Affecte(L"row.png");
+  EXPECT_FALSE(row.bGetNomDetail(nullptr));
+  row.sNomDetail.Affecte(L"row.png");
   CChaine name;
-  EXPECT_TRUE(row.bGetNomImage(&name));
+  EXPECT_TRUE(row.bGetNomDetail(&name));
   EXPECT_STREQ(name.psz(), L"row.png");
 
   CAttributsLigne copy(nullptr);
@@ -196,7 +196,7 @@ TEST(ListElement, RowAttributes) {
   EXPECT_EQ(copy.nHauteur, 33);
   EXPECT_EQ(copy.nIndice, -1);
   EXPECT_EQ(copy.styleSecond.nGetCouleur(), 0x112233u);
-  EXPECT_FALSE(copy.bGetNomImage(nullptr));
+  EXPECT_FALSE(copy.bGetNomDetail(nullptr));
 }
 
 Record& EditHead(Record& r, uint32_t version) {

@@ -29,6 +29,7 @@ class CElementStyleTable;
 class CFenetre;
 class CFluxMemoire;
 class CInfoCellule;
+struct DescRechercheTexte;
 class CMenu;
 class CPeintreTable;
 class CStyleTexte;
@@ -383,6 +384,17 @@ class CChampTable : public CChampListe {
   // A cell's attribute object, never made here: null for a negative row, a bad column or a row without cells.
   // `pclCellules`, when given, is the row's cell array (table_attributes.cpp).
   CInfoCellule* pclGetInfoCellule(int64_t nLigne, int32_t nColonne, CCelluleTable* pclCellules = nullptr);
+  // The attributes that drawing uses for a cell of a row's cell array: the cell's own, else its column's, else
+  // null (table_attributes.cpp).
+  CInfoCellule* pclGetInfoCelluleEffective(CCelluleTable* pclCellules, int32_t nColonne);
+  // The cells of the blank row that the painter draws for a new row, made once (table_attributes.cpp).
+  void PrepareCellulesVides();
+  // Whether every cell of a row holds an empty text; a row without cells is empty (table_attributes.cpp).
+  bool bLigneVide(int64_t nLigne);
+  // The matches of a search in a cell's displayed text, kept in its attributes (made for a match), and their sum
+  // over a row's visible columns; an empty search clears the cell's and finds none (table_attributes.cpp).
+  int32_t nSurligneCellule(int64_t nLigne, int32_t nColonne, const DescRechercheTexte& recherche);
+  int32_t nSurligneLigne(int64_t nLigne, const DescRechercheTexte& recherche);
   // A cell's record: null for a negative column or a row without cells (table_attributes.cpp).
   CCelluleTable* pclGetCellule(int32_t nColonne, int64_t nLigne, int32_t bArbre);
   // ---- Column focus, events, linked values and prepared texts
@@ -486,7 +498,8 @@ class CChampTable : public CChampListe {
   bool bLignesRedimensionnables();
   RECT rcGetCellule(int64_t nLigne, int32_t nPosition, const RECT* pRect);
   void MarqueCelluleSelectionnee();
-  CCelluleTable* pclGetCelluleStockee();
+  // A cell's record as it is stored: `pclGetCellule` without the pending new row (table_attributes.cpp).
+  CCelluleTable* pclGetCelluleStockee(int32_t nColonne, int64_t nLigne);
   void OnBoutonGaucheEnfonce(ox::MouseEvent& evenement);
   // The least of the header's press and move that the title gestures need: a press on a title starts its move (or
   // its sort at the release), a move with a pressed title follows it (states 3 and 4); true when taken.
@@ -570,6 +583,8 @@ class CChampTable : public CChampListe {
   void CreeColonnesDescription(const wchar_t* pszDescription, uint32_t nOptions);
   bool bCreeColonneRubrique(int32_t nColonne, intptr_t nItem, int32_t nElement, uint32_t nOptions);
   // ---- Cell properties and merged cells
+  // A cell's own value of a property, kept in its attribute object (table_cell_properties.cpp); false when the
+  // cell has none, with `valeur` unchanged. Storing an empty text as the input mask gives the column's back.
   bool bGetProprieteCellule(int32_t nPropriete, int64_t nLigne, int32_t nColonne, CValeur& valeur);
   void SetProprieteCellule(int32_t nPropriete, int64_t nLigne, int32_t nColonne, const CValeur& valeur);
   void RafraichitEditionColonne(int32_t nColonne);
@@ -578,6 +593,8 @@ class CChampTable : public CChampListe {
   bool bCelluleFusionneeBas(int64_t nLigne, int32_t nColonne);
   bool bLigneEnFusionVerticale(int64_t nLigne);
   bool bFusionVisibleAGauche(int64_t nLigne, int32_t nColonne);
+  // The merges (table_merges.cpp): a cell merged across columns is as wide as the displayed columns it covers,
+  // one merged downwards as high as the rows it covers; a covered cell answers 0 while its merge shows.
   int32_t nGetLargeurCellule(int64_t nLigne, int32_t nColonne, CCelluleTable* pclCellules);
   int32_t nGetHauteurCellule(int64_t nLigne, int32_t nColonne);
   void AppliqueProprieteControle(CChamp* pclChamp, int32_t nColonne, int32_t nPropriete, const CValeur& valeur);
@@ -897,6 +914,8 @@ class CChampTable : public CChampListe {
   // A row's attribute object, made on first request from the row style at the default row height; null without a
   // row record (table_attributes.cpp).
   CAttributsLigne* pclCreeAttributsLigne(int64_t nLigne);
+  // Deletes every row's attribute object, so that the next request makes it from the current defaults.
+  void SupprimeAttributsLignes();
   // ---- Colour and check-box commands
   // A cell's attribute object, made on first request from its column's or its row's style, with both colours left
   // to the default (table_attributes.cpp).

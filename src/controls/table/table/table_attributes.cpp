@@ -2,10 +2,14 @@
 // without creation, and made on first request.
 #include <new>
 
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_search.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_elements.h"
 #include "draw/elements/list_element.h"
 #include "draw/elements/table_element.h"
+#include "draw/highlight/search_highlight.h"
 #include "draw/text/cell_attributes.h"
 
 CCelluleTable* CChampTable::pclGetCellule(int32_t nColonne, int64_t nLigne, int32_t /*bArbre*/) {
@@ -29,6 +33,26 @@ CInfoCellule* CChampTable::pclGetInfoCellule(int64_t nLigne, int32_t nColonne, C
   return pclCellules ? pclCellules[nColonne].pclInfo : nullptr;
 }
 
+namespace {
+// The highlight kind that a cell's search hands its listener.
+constexpr intptr_t kSurlignageCellule = 1;
+
+// A cell's attributes start as its column's (their colours left to the default, so that they follow the column),
+// else as its row's style.
+void InitialiseInfoCellule(CChampTable& table, CInfoCellule& info, int64_t nLigne, int32_t nColonne) {
+  CColonne* pclColonne = table.pclGetColonne(nColonne);
+  if (const auto* pclColonneInfo = pclColonne ? dynamic_cast<const CInfoCellule*>(pclColonne->m_pclStyle) : nullptr) {
+    info.Copie(*pclColonneInfo);
+  } else if (pclColonne && pclColonne->m_pclStyle) {
+    info.CStyleTexte::Copie(*pclColonne->m_pclStyle);
+  } else if (CStyleTexte* pclStyle = table.pclGetStyleLigne(nLigne)) {
+    info.CStyleTexte::Copie(*pclStyle);
+  }
+  info.SetCouleur(ox::kCouleurDefaut);
+  info.SetCouleurFond(ox::kCouleurDefaut);
+}
+}  // namespace
+
 CInfoCellule* CChampTable::pclCreeInfoCellule(int64_t nLigne, int32_t nColonne) {
   if (nLigne < 0 || !bIndiceColonneValide(nColonne)) return nullptr;
   CCelluleTable* pclCellules = pclGetCellulesLigne(nLigne);
@@ -39,16 +63,55 @@ CInfoCellule* CChampTable::pclCreeInfoCellule(int64_t nLigne, int32_t nColonne) 
   if (!pclInfo) return nullptr;
   cellule.pclInfo = pclInfo;
   m_bCellulesAvecAttributs = 1;
-  // The cell starts as its column's style, else as its row's.
-  CColonne* pclColonne = pclGetColonne(nColonne);
-  if (pclColonne && pclColonne->m_pclStyle) {
-    pclInfo->CStyleTexte::Copie(*pclColonne->m_pclStyle);
-  } else if (CStyleTexte* pclStyle = pclGetStyleLigne(nLigne)) {
-    pclInfo->CStyleTexte::Copie(*pclStyle);
-  }
-  pclInfo->SetCouleur(ox::kCouleurDefaut);
-  pclInfo->SetCouleurFond(ox::kCouleurDefaut);
+  InitialiseInfoCellule(*this, *pclInfo, nLigne, nColonne);
   return pclInfo;
+}
+
+void CChampTable::ReinitialiseInfoCellule(int64_t nLigne, int32_t nColonne) {
+  // The merge word, the properties and the cell's own control stay.
+  if (CInfoCellule* pclInfo = pclCreeInfoCellule(nLigne, nColonne))
+    InitialiseInfoCellule(*this, *pclInfo, nLigne, nColonne);
+}
+
+CInfoCellule* CChampTable::pclGetInfoCelluleEffective(CCelluleTable* pclCellules, int32_t nColonne) {
+  if (!pclCellules || !bIndiceColonneValide(nColonne)) return nullptr;
+  if (CInfoCellule* pclInfo = pclCellules[nColonne].pclInfo) return pclInfo;
+  return dynamic_cast<CInfoCellule*>(pclGetColonne(nColonne)->m_pclStyle);
+}
+
+void CChampTable::PrepareCellulesVides() {
+  if (m_pclNouvelleLigne && m_pclNouvelleLigne->pDonnees) return;
+  if (!m_pclNouvelleLigne) {
+    m_pclNouvelleLigne = new (std::nothrow) ox::RowRecord{};
+    if (!m_pclNouvelleLigne) return;
+  }
+  CCelluleTable* pclCellules = pclNouvellesCellules();
+  if (!pclCellules) return;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    pclCellules[c].valeur.SetChaine(L"");
+    pclCellules[c].pclInfo = nullptr;
+  }
+  m_pclNouvelleLigne->pDonnees = pclCellules;
+}
+
+CCelluleTable* CChampTable::pclGetCelluleStockee(int32_t nColonne, int64_t nLigne) {
+  if (nColonne < 0 || !bIndiceColonneValide(nColonne)) return nullptr;
+  // TODO(table): a bound table's pending row answers its cell for the column.
+  // TODO(tree): a computed tree column answers the cell that the tree table computes for the row's node.
+  if (ox::LigneSpecialeTable* pclSpeciale = pclGetLigneSpeciale(nLigne))
+    return pclSpeciale->pclCellules && nColonne < pclSpeciale->nNbCellules ? pclSpeciale->pclCellules + nColonne
+                                                                           : nullptr;
+  CCelluleTable* pclCellules = pclGetCellulesMemoire(nLigne);
+  return pclCellules ? pclGetCelluleTableau(pclCellules, nColonne) : nullptr;
+}
+
+bool CChampTable::bLigneVide(int64_t nLigne) {
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    const CCelluleTable* pclCellule = pclGetCellule(c, nLigne, 1);
+    if (!pclCellule) return true;
+    if (!pclCellule->valeur.bEstChaine() || !bValeurTexteVide(pclCellule->valeur)) return false;
+  }
+  return true;
 }
 
 CAttributsLigne* CChampTable::pclCreeAttributsLigne(int64_t nLigne) {
@@ -65,4 +128,51 @@ CAttributsLigne* CChampTable::pclCreeAttributsLigne(int64_t nLigne) {
     pclLigne->pObjet = pclAttributs;
   }
   return static_cast<CAttributsLigne*>(pclLigne->pObjet);
+}
+
+void CChampTable::SupprimeAttributsLignes() {
+  int64_t nDebut = 0;
+  int64_t nFin = m_tabLignes.nNombre();
+  if (m_nModeContenu == ox::kListRowsBound) {
+    nDebut = m_nPremiereLigneVisible;
+    nFin = nDebut + m_nNbLignesAffichees;
+  }
+  for (int64_t r = nDebut; r < nFin; ++r) {
+    ox::RowRecord* pclLigne = pclGetLigne(r);
+    if (!pclLigne || !pclLigne->pObjet) continue;
+    delete static_cast<CAttributsLigne*>(pclLigne->pObjet);
+    pclLigne->pObjet = nullptr;
+  }
+  // TODO(list): the list's pending scroll offset is cleared, once the list keeps one.
+}
+
+int32_t CChampTable::nSurligneCellule(int64_t nLigne, int32_t nColonne, const DescRechercheTexte& recherche) {
+  if (CInfoCellule* pclInfo = pclGetInfoCellule(nLigne, nColonne)) pclInfo->SetSurlignage(nullptr);
+  if (recherche.sTexte.bVide() || nLigne < 0 || !bIndiceColonneValide(nColonne)) return 0;
+  CValeur affichee;
+  AfficheValeurCellule(nLigne, nColonne, affichee);
+  CValeur porteur;
+  const wchar_t* pszTexte = pszValeurEnChaine(affichee, porteur);
+  // The cell's element is handed to whoever listens to the search, with the highlight kind of a cell.
+  auto* pclElement = new CElementCellule(this, nLigne, nColonne);
+  CSurlignageRecherche* pclSurlignage = nullptr;
+  const int32_t nNombre =
+      nCreeSurlignageRecherche(pszTexte ? pszTexte : L"", recherche, &Recherche(), kSurlignageCellule,
+                               reinterpret_cast<intptr_t>(pclElement), pclSurlignage);
+  pclElement->nLibereReference();
+  if (pclSurlignage) {
+    if (CInfoCellule* pclInfo = pclCreeInfoCellule(nLigne, nColonne))
+      pclInfo->SetSurlignage(pclSurlignage);
+    else
+      pclSurlignage->Release();
+  }
+  return nNombre;
+}
+
+int32_t CChampTable::nSurligneLigne(int64_t nLigne, const DescRechercheTexte& recherche) {
+  int32_t nNombre = 0;
+  // TODO(table): the column's own test whether its cells take part in the search, with the columns' search.
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (pclGetColonne(c)->bEstAffichee()) nNombre += nSurligneCellule(nLigne, c, recherche);
+  return nNombre;
 }

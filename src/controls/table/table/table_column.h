@@ -26,6 +26,7 @@ class CTableHachage;
 class CTampon;
 class CXError;
 struct CCelluleTable;
+class CElementBase907;
 namespace ox {
 struct MouseEvent;
 }  // namespace ox
@@ -139,9 +140,18 @@ class CColonne : public CObjetElement {
   int32_t nGetLargeurInitiale() const { return m_nLargeurInitiale; }
   bool bEstAffichee() const { return m_bVisible != 0; }
 
-  // ---- Column description record (table_column_description.cpp)
-  void EcritDescription(CFluxMemoire& flux);
-  void LitDescription(CFluxMemoire& flux);
+  // The attribute columns (table_attribute_columns.h): any of them, a looper's attribute, a container's child
+  // binding and a column of factory type 41; a plain column is none of them.
+  virtual CElementBase907* pclEstAttribut() { return nullptr; }
+  virtual CElementBase907* pclEstAttributBoucle() { return nullptr; }
+  virtual CElementBase907* pclEstAttributTable() { return nullptr; }
+  virtual CElementBase907* pclEstColonneType41() { return nullptr; }
+
+  // ---- Column description record (table_column_description.cpp); an attribute column writes its own
+  virtual void EcritDescription(CFluxMemoire& flux);
+  virtual void LitDescription(CFluxMemoire& flux);
+  // The name and the 64-bit identifier that every column record starts with, after its version.
+  void LitNomEtIdentifiant(CFluxMemoire& flux);
   void SauveDansTampon(CTampon& tampon);
   void ChargeDepuisTampon(const CTampon& tampon);
   // The special-row handlers' part of the record: a count, then per handler a reserved word and three texts.

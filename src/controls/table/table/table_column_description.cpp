@@ -58,14 +58,18 @@ void CColonne::EcritDescription(CFluxMemoire& flux) {
   flux.EcritEntier(ox::kColumnTrailer);
 }
 
-void CColonne::LitDescription(CFluxMemoire& flux) {
-  const uint32_t v = nLitVersion(flux, ox::kColumnVersionLowest, ox::kColumnVersionHighest);
+void CColonne::LitNomEtIdentifiant(CFluxMemoire& flux) {
   CChaine sNom;
   ox::LitTexte(flux, sNom);
   SetNom(sNom.psz());
   const uint32_t nBas = ox::nLitMot(flux);
   const uint32_t nHaut = ox::nLitMot(flux);
   SetIdentifiant((uint64_t(nHaut) << 32) | nBas);
+}
+
+void CColonne::LitDescription(CFluxMemoire& flux) {
+  const uint32_t v = nLitVersion(flux, ox::kColumnVersionLowest, ox::kColumnVersionHighest);
+  LitNomEtIdentifiant(flux);
   m_nLargeurInitiale = ox::nLitMotSigne(flux);
   m_nLargeur = m_pclProprietaire ? m_pclProprietaire->nDpiDepuis96(m_nLargeurInitiale) : m_nLargeurInitiale;
   m_nLargeurRefAncrage = m_nLargeur;

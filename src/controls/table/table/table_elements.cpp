@@ -450,14 +450,14 @@ const ox::PropertyTable& CElementColonne::ProprietesClasse() {
                                                                                pclLigne->pObjet)
                                                                          : nullptr;
                                                             if (!pclAttributs ||
-                                                                pclAttributs->sNomImage.bEgal(kImageAucune)) {
+                                                                pclAttributs->sNomDetail.bEgal(kImageAucune)) {
                                                               resultat.SetChaine(L"");
                                                               return;
                                                             }
                                                             resultat.SetChaine(
-                                                                pclAttributs->sNomImage.bVide()
+                                                                pclAttributs->sNomDetail.bVide()
                                                                     ? kImageParDefaut
-                                                                    : pclAttributs->sNomImage.pszOuVide());
+                                                                    : pclAttributs->sNomDetail.pszOuVide());
                                                           },
                                                           [](CElementColonne& ligne, CValeur& valeur) {
                                                             CChampTable* pclTable = ligne.m_table.Get();
@@ -469,11 +469,11 @@ const ox::PropertyTable& CElementColonne::ProprietesClasse() {
                                                                 pclTable->pclCreeAttributsLigne(ligne.m_nLigne);
                                                             if (!pclAttributs) return PropertyChange::Unchanged;
                                                             if (wcscmp(pszTexte, kImageParDefaut) == 0)
-                                                              pclAttributs->sNomImage.Affecte(L"");
+                                                              pclAttributs->sNomDetail.Affecte(L"");
                                                             else if (!*pszTexte)
-                                                              pclAttributs->sNomImage.Affecte(kImageAucune);
+                                                              pclAttributs->sNomDetail.Affecte(kImageAucune);
                                                             else
-                                                              pclAttributs->sNomImage.Affecte(pszTexte);
+                                                              pclAttributs->sNomDetail.Affecte(pszTexte);
                                                             pclTable->Invalide(nullptr, 0);
                                                             return PropertyChange::Changed;
                                                           }},

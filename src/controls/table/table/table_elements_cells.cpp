@@ -631,21 +631,3 @@ void CChampTable::MetAJourEditeurCellule(int64_t nLigne, int32_t nColonne) {
   CValeur couleur(static_cast<int32_t>(pclInfo->nGetCouleur()));
   pclChamp->SetProprieteParId(Property::TextColour, couleur);
 }
-
-bool CChampTable::bGetProprieteCellule(int32_t nPropriete, int64_t nLigne, int32_t nColonne, CValeur& valeur) {
-  const CInfoCellule* pclInfo = pclGetInfoCellule(nLigne, nColonne);
-  const CValeur* pclValeur = pclInfo ? pclInfo->pclGetPropriete(nPropriete) : nullptr;
-  if (!pclValeur) return false;
-  valeur = *pclValeur;
-  return true;
-}
-
-void CChampTable::SetProprieteCellule(int32_t nPropriete, int64_t nLigne, int32_t nColonne, const CValeur& valeur) {
-  if (!pclGetLigne(nLigne)) return;
-  CInfoCellule* pclInfo = pclCreeInfoCellule(nLigne, nColonne);
-  if (!pclInfo) return;
-  m_bCellulesAvecAttributs = 1;
-  pclInfo->SetPropriete(nPropriete, valeur);
-  if (hGetHwnd()) Invalide(nullptr, 0);
-  // TODO(table): while the table edits in place, the column's editor shows the new property.
-}

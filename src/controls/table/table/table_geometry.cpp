@@ -24,14 +24,17 @@ RECT rcClient(CChampTable& table) {
 
 // The column at a position v along the axis of the columns, walked from s: the scrolled part starts at the first
 // column that is not frozen and never shows under the frozen part. -1 when none.
-int32_t nColonneSurAxe(CChampTable& table, int32_t s, int32_t v) {
-  // TODO(table): a merged cell (and a title merge for the header row) has the width of what it covers.
+// In a row, a merged cell has the width of what it covers, and a covered cell none.
+int32_t nColonneSurAxe(CChampTable& table, int32_t s, int32_t v, int64_t nLigne = -1) {
+  // TODO(table): a title merge for the header row has the width of the titles it covers, with the header band.
   const int32_t nFigee = table.nGetLargeurFigee();
   bool bDefilee = false;
   for (int32_t p = 0; p < table.nGetNbColonnes(); ++p) {
     const int32_t c = table.nGetColonneAffichee(p);
     if (c < 0 || !table.pclGetColonne(c)->bEstAffichee()) continue;
-    int32_t w = ox::nLargeurZoomee(*table.pclGetColonne(c), table.nGetZoom());
+    int32_t w = table.m_bCellulesFusionnees && nLigne >= 0
+                    ? table.nGetLargeurCellule(nLigne, c, nullptr)
+                    : ox::nLargeurZoomee(*table.pclGetColonne(c), table.nGetZoom());
     if (!bDefilee && !table.pclGetColonne(c)->m_bFigee) {
       bDefilee = true;
       s -= table.m_nPositionHorizontale;
@@ -241,14 +244,17 @@ RECT CChampTable::rcGetCellule(int64_t nLigne, int32_t nPosition, const RECT* pR
     if (c0 >= 0 && m_tabColonnes[c0]->m_bFigee)
       nDebut = std::max(nDebut, nGetLargeurPlage(0, nPosition, ox::kTableWidthPlain | ox::kTableWidthFrozenOnly));
   }
-  // TODO(table): a merged cell spans the widths (and heights) of the cells that it covers, with the merges.
-  if (colonne.bEstAffichee()) nFin += ox::nLargeurZoomee(colonne, nGetZoom());
+  // A merged cell spans the widths and heights of the cells that it covers; a covered one has none.
+  if (colonne.bEstAffichee())
+    nFin += m_bCellulesFusionnees ? nGetLargeurCellule(nLigne, c, nullptr) : ox::nLargeurZoomee(colonne, nGetZoom());
   if (m_bTransposee) {
     rc.top = nDebut;
     rc.bottom = nFin;
+    if (m_bCellulesFusionnees && nLigne >= 0) rc.right = rc.left + nGetHauteurCellule(nLigne, c);
   } else {
     rc.left = nDebut;
     rc.right = nFin;
+    if (m_bCellulesFusionnees && nLigne >= 0) rc.bottom = rc.top + nGetHauteurCellule(nLigne, c);
   }
   return rc;
 }
@@ -283,12 +289,12 @@ int32_t CChampTable::nGetColonneEnX(int32_t x, int32_t y, int64_t nLigne) {
   // TODO(table): slanted titles hit-test the header through the header's own test, with the header band.
   POINT decalage{};
   GetDecalageCadre(decalage);
-  return nColonneSurAxe(*this, m_rcEntete.left - decalage.x, x);
+  return nColonneSurAxe(*this, m_rcEntete.left - decalage.x, x, nLigne);
 }
 
-int32_t CChampTable::nGetColonneEnY(int32_t /*x*/, int32_t y, int64_t /*nLigne*/) {
+int32_t CChampTable::nGetColonneEnY(int32_t /*x*/, int32_t y, int64_t nLigne) {
   // The transposed table lays its columns out from the top; its header band is at its left.
-  return nColonneSurAxe(*this, m_rcEntete.top, y);
+  return nColonneSurAxe(*this, m_rcEntete.top, y, nLigne);
 }
 
 RECT CChampTable::rcGetLigne(int64_t nLigne) {
@@ -331,10 +337,15 @@ bool CChampTable::bDerniereLigneVisible() {
 }
 
 int32_t CChampTable::nGetColonneCelluleEnPoint(int32_t x, int32_t y) {
-  // TODO(table): the row lookup climbs to the first row of a vertical merge, and a point on a break header
-  // answers -1, with the merges and the breaks.
-  const int64_t nLigne = m_bTransposee ? -1 : nGetLigneEnPoint(x, y);
-  return nGetColonneEnX(x, y, nLigne);
+  // TODO(table): a point on a break header answers -1, with the breaks.
+  int64_t nLigne = m_bTransposee ? -1 : nGetLigneEnPoint(x, y);
+  int32_t c = nGetColonneEnX(x, y, nLigne);
+  // A point on a cell covered from above belongs to the first row of its merge.
+  if (m_bCellulesFusionnees && nLigne > 0 && bCelluleCouverteHaut(nLigne, c)) {
+    while (nLigne > 0 && bCelluleCouverteHaut(nLigne, c)) --nLigne;
+    c = nGetColonneEnX(x, y, nLigne);
+  }
+  return c;
 }
 
 void CChampTable::DessineFocusLigne(CContexteDessin& contexte) {

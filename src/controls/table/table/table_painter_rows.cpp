@@ -214,9 +214,11 @@ void CPeintreTable::DessineCellule(CContexteDessin& contexte, int64_t nLigne, in
     bClipFige = true;
   }
 
-  // TODO(table): a horizontal merge gives the width of the columns it covers, and an expanded row detail takes
-  // its strip off the cell and puts the expand button in the first column, with the merges and the row details.
-  const int32_t w = colonne.nGetValeurZoom();
+  // TODO(table): an expanded row detail takes its strip off the cell and puts the expand button in the first
+  // column, with the row details.
+  // A cell merged across columns is as wide as what it covers; a covered one draws nothing.
+  const int32_t w =
+      pclTable->m_bCellulesFusionnees ? pclTable->nGetLargeurCellule(nLigne, c, pclCellules) : colonne.nGetValeurZoom();
   if (w <= 0) return;
   // TODO(table): the column being dragged shrinks while its mark slides, with the column moves.
   RECT rect = bTransp ? RECT{x, y, x + hCellule, y + w} : RECT{x, y, x + w, y + hCellule};

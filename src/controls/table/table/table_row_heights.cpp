@@ -145,8 +145,10 @@ int32_t CChampTable::nGetHauteurTexteCellule(int64_t nLigne, int32_t nColonne, u
   style.SetMultiligne(true);
   style.SetCoupureMots(true);
   // TODO(edit): a rich-text column measures a rich text as rich text.
-  // TODO(table): a merged cell is as wide as what it covers.
-  const int32_t nLargeur = colonne.nGetValeurZoom();
+  // A merged cell is as wide as what it covers; a covered one needs nothing of its own.
+  const int32_t nLargeur =
+      m_bCellulesFusionnees ? nGetLargeurCellule(nLigne, nColonne, pclCellules) : colonne.nGetValeurZoom();
+  if (nLargeur <= 0) return 0;
   const int32_t nHauteur = colonne.nGetHauteurTexte(&style, cellule.valeur, nLargeur, true, nMax);
   if (m_bCellulesFusionnees && cellule.pclInfo && (cellule.pclInfo->nFusion & kFusionBas)) {
     // TODO(table): what the merged text needs beyond the rows that it spans is added to its first row, once the

@@ -267,8 +267,9 @@ bool CChampTable::bBordureLigne(int32_t x, int32_t y, int64_t& nLigne) {
     const RECT bande{0, ligne.bottom - kToleranceBordure, client.right - client.left, ligne.bottom + kToleranceBordure};
     if (!PtInRect(&bande, POINT{x, y})) continue;
     if (bLigneMasquee(n, pclGetLigne(n))) return false;
-    // TODO(table): no border under a cell merged downwards, and none for a row that cannot be resized, with the
-    // merged cells and the row heights.
+    // TODO(table): none for a row that cannot be resized, with the row heights.
+    // No border under a cell merged downwards: the point is inside the merged cell.
+    if (m_bCellulesFusionnees && bCelluleFusionneeBas(n, nGetColonneEnX(x, y, n))) return false;
     nLigne = n;
     return true;
   }
@@ -292,23 +293,32 @@ bool CChampTable::bBordureLigneTransposee(int32_t x, int32_t y, int64_t& nLigne)
 }
 
 bool CChampTable::bBordureColonne(int32_t x, int32_t y, int32_t& nPosition) {
-  // TODO(table): a cell merged across columns has the width of what it covers in the row under the point, with
-  // the merged cells.
-  (void)y;
   POINT cadre{};
   GetDecalageCadre(cadre);
   int32_t s = rcGetZoneTitres().left - cadre.x;
+  // In the row under the point, a cell merged across columns has the width of what it covers: no border inside
+  // it, and the one at its end belongs to the last column that it covers.
+  const int64_t nLigne = m_bCellulesFusionnees ? nGetLigneEnPoint(x, y) : -1;
+  const auto largeur = [&](int32_t c) {
+    return nLigne >= 0 ? nGetLargeurCellule(nLigne, c, nullptr) : m_tabColonnes[c]->nGetValeurZoom();
+  };
   bool bDefilee = false;
   for (int32_t p = 0; p < m_nNbColonnes; ++p) {
     const int32_t c = nGetColonneAffichee(p);
     if (c < 0 || !m_tabColonnes[c]->bEstAffichee()) continue;
-    const int32_t w = m_tabColonnes[c]->nGetValeurZoom();
+    const int32_t w = largeur(c);
     if (!bDefilee && !m_tabColonnes[c]->m_bFigee) {
       bDefilee = true;
       s -= m_nPositionHorizontale;
     }
-    if (std::abs(x - (s + w)) <= kToleranceBordure) {
+    if (w > 0 && std::abs(x - (s + w)) <= kToleranceBordure) {
       nPosition = p;
+      for (int32_t q = p + 1; q < m_nNbColonnes; ++q) {
+        const int32_t d = nGetColonneAffichee(q);
+        if (d < 0 || !m_tabColonnes[d]->bEstAffichee()) continue;
+        if (largeur(d) != 0) break;
+        nPosition = q;
+      }
       return true;
     }
     s += w;

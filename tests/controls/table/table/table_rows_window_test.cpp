@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <ox220obj/control_reference.h>
 #include <ox220obj/root_object.h>
 #include <ox220obj/table_interface.h>
 
@@ -57,6 +58,27 @@ class TableRowsOnAWindow : public AuthoredWindowTest {
       for (int x = ox::test::Screen::Scaled(left96) + 2; x < ox::test::Screen::Scaled(right96) - 2; ++x)
         if (capture.Pixel(POINT{x, y}) != stripe) ++ink;
     return ink;
+  }
+
+  // Writes a property of one cell as the language does: the column's element at the row's 1-based index.
+  void SetCell(int32_t row, int32_t column, Property property, int32_t value) {
+    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
+    ASSERT_NE(reference, nullptr);
+    CObjet* cell = reference->pclGetElementIndice(row + 1);
+    reference->nLibere();
+    ASSERT_NE(cell, nullptr);
+    auto* root = reinterpret_cast<IObjetRacine*>(cell);
+    auto* element = static_cast<IReferenceChamp*>(root->pclGetInterface());
+    ASSERT_NE(element, nullptr);
+    host::HostValue v(value);
+    EXPECT_EQ(element->nSetPropriete(static_cast<int32_t>(property), static_cast<CValeur*>(v.Raw())), 1);
+    element->nLibere();  // the interface's reference
+    root->nLibereReference();
+  }
+  ox::test::Capture Redrawn() {
+    InvalidateRect(hwnd, nullptr, TRUE);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    return ox::test::Capture::Window(hwnd);
   }
 
   HWND hwnd = nullptr;
@@ -131,6 +153,32 @@ TEST_F(TableRowsOnAWindow, ADoubleClickOnARowsBottomBorderFitsItsHeightToItsCell
   EXPECT_EQ(capture.Pixel(POINT{probe.x, 2 * h}), capture.Pixel(top));
   EXPECT_NE(capture.Pixel(POINT{probe.x, 4 * h}), capture.Pixel(top));
   ox::test::SaveWindowSheet(hwnd, L"table-rows-fitted");
+}
+
+// A cell merged with the next column draws its text across both as one cell, and the cell it covers shows
+// nothing of its own; a cell's own background colour shows over its row's stripe, its neighbour keeping the stripe.
+TEST_F(TableRowsOnAWindow, AMergedCellDrawsAsOneAndACellsOwnColourShowsOverItsRowStyle) {
+  IInterfaceChampTable* t = OpenTable();
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"WWWWWWWWWWWWWWWWWW\t", 1);
+  t->nAjouteLigneTexte(L"\tZZZZ", 1);
+  t->nAjouteLigneTexte(L"C3\tRome", 1);
+  {
+    ox::test::Capture capture = Redrawn();
+    EXPECT_EQ(InkIn(capture, 0, 60, 160), 0) << "the long code stops at its column's border";
+    EXPECT_GT(InkIn(capture, 1, 60, 160), 0);
+  }
+  SetCell(0, 0, Property::kMergeWithNext, 1);
+  SetCell(1, 0, Property::kMergeWithNext, 1);
+  constexpr COLORREF kOwn = RGB(255, 0, 0);
+  SetCell(2, 1, Property::kBackgroundColour, static_cast<int32_t>(kOwn));
+  ox::test::Capture capture = Redrawn();
+  EXPECT_GT(InkIn(capture, 0, 60, 160), 0) << "the merged code goes on over the town's column";
+  EXPECT_EQ(InkIn(capture, 1, 60, 160), 0) << "the covered town draws nothing";
+  const int h = ox::test::Screen::Scaled(kRowHeight96);
+  EXPECT_EQ(capture.Pixel(POINT{ox::test::Screen::Scaled(150), 2 * h + 2}), kOwn);
+  EXPECT_EQ(capture.Pixel(POINT{ox::test::Screen::Scaled(50), 2 * h + 2}), kRowColour);
+  ox::test::SaveWindowSheet(hwnd, L"table-merged-cells");
 }
 
 }  // namespace

@@ -1,0 +1,134 @@
+// The property values that one cell of a table keeps of its own in place of its column's, and how the control that
+// draws or edits the cell is given them.
+#include <stdint.h>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/property.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "controls/table/table/table_elements.h"
+#include "draw/text/cell_attributes.h"
+
+namespace {
+// Properties that a cell's stored value handles apart: its tooltip, which never reaches the editor; its input mask,
+// which an empty text gives back to the column; the value; the two colours and the placement, which an empty value
+// gives back to the control; the visibility, which the control takes back from its own setting.
+constexpr int32_t kProprieteValeur = 1;
+constexpr int32_t kProprieteBulle = 4;
+constexpr int32_t kProprieteMasque = 16;
+constexpr int32_t kProprieteCouleur = 20;
+constexpr int32_t kProprieteCouleurFond = 21;
+constexpr int32_t kProprieteVisible = 73;
+constexpr int32_t kProprieteListe = 164;
+// The row's internal window, which no control takes as a property.
+constexpr int32_t kProprieteFenetreInterne = -100;
+// The colour that gives a control back its own.
+constexpr int32_t kCouleurPropre = -3;
+
+bool bTexteVide(const CValeur& valeur) { return valeur.bEstChaine() && bValeurTexteVide(valeur); }
+
+bool bSansType(const CValeur& valeur) { return valeur.nCode() == 0; }
+}  // namespace
+
+void CChampTable::SetProprieteCellule(int32_t nPropriete, int64_t nLigne, int32_t nColonne, const CValeur& valeur) {
+  if (!pclGetLigne(nLigne)) return;
+  CInfoCellule* pclInfo = pclCreeInfoCellule(nLigne, nColonne);
+  if (!pclInfo) return;
+  m_bCellulesAvecAttributs = 1;
+  // An empty mask gives the cell its column's mask back; an empty value of any other property is kept as a value.
+  if (nPropriete == kProprieteMasque && bTexteVide(valeur))
+    pclInfo->RetirePropriete(nPropriete);
+  else
+    pclInfo->SetPropriete(nPropriete, valeur);
+  if (!hGetHwnd()) return;
+  Invalide(nullptr, 0);
+  if (!m_bEnSaisie) return;
+  // The open editor shows the new list and every property but the tooltip at once.
+  if (nPropriete == kProprieteListe)
+    if (CChamp* pclChamp = pclGetColonne(nColonne)->pclGetChampCellule()) {
+      CValeur copie(valeur);
+      pclChamp->bSetProprieteParId(Property(kProprieteListe), copie, nullptr);
+    }
+  if (nPropriete != kProprieteBulle) RafraichitEditionColonne(nColonne);
+}
+
+bool CChampTable::bGetProprieteCellule(int32_t nPropriete, int64_t nLigne, int32_t nColonne, CValeur& valeur) {
+  const CInfoCellule* pclInfo = pclGetInfoCellule(nLigne, nColonne);
+  const CValeur* pclValeur = pclInfo ? pclInfo->pclGetPropriete(nPropriete) : nullptr;
+  if (!pclValeur) return false;
+  valeur = *pclValeur;
+  return true;
+}
+
+void CChampTable::RafraichitEditionColonne(int32_t nColonne) {
+  if (nColonne == -1) {
+    for (int32_t c = 0; c < m_nNbColonnes; ++c) RafraichitEditionColonne(c);
+    return;
+  }
+  if (!bIndiceColonneValide(nColonne)) return;
+  CColonne& colonne = *pclGetColonne(nColonne);
+  CCelluleTable* pclCellule = pclGetCellule(nColonne, m_nLigneCurseur, 1);
+  if (!pclCellule || !colonne.bEstAffichee()) return;
+  CChamp* pclChamp = colonne.pclGetChampCellule();
+  const int32_t nGenre = colonne.nGetTypeCellule();
+  const bool bEditeurVisible = (nGenre == ox::kColumnKindEdit || nGenre == ox::kColumnKindCombo) && pclChamp &&
+                               pclChamp->hGetHwnd() && IsWindowVisible(pclChamp->hGetHwnd());
+  // TODO(table): the column's own test whether its cells can be edited, once the column answers it.
+  if (!colonne.m_bSaisissable && !bEditeurVisible) return;
+  colonne.DonneValeurCellule(pclCellule->valeur, false);
+}
+
+bool CChampTable::bAppliqueProprieteVide(CChamp* pclChamp, int32_t nPropriete, const CValeur& valeur) {
+  if (!pclChamp || !(bSansType(valeur) || bTexteVide(valeur))) return false;
+  CValeur nouvelle;
+  if (nPropriete == kProprieteCouleur || nPropriete == kProprieteCouleurFond) {
+    nouvelle.SetEntier(kCouleurPropre);
+  } else if (nPropriete == int32_t(Property::X) || nPropriete == int32_t(Property::Y) ||
+             nPropriete == int32_t(Property::Width) || nPropriete == int32_t(Property::Height)) {
+    // The control's own placement from its description, at its resolution.
+    const ox::ControlGeometry& geometrie = pclChamp->Geometrie();
+    const int32_t n96 = nPropriete == int32_t(Property::X)       ? geometrie.nX96
+                        : nPropriete == int32_t(Property::Y)     ? geometrie.nY96
+                        : nPropriete == int32_t(Property::Width) ? geometrie.nLargeur96
+                                                                 : geometrie.nHauteur96;
+    nouvelle.SetEntier(pclChamp->nDpiDepuis96(n96));
+  } else if (bSansType(valeur) && nPropriete != kProprieteFenetreInterne) {
+    nouvelle.SetChaine(L"");
+  } else {
+    return false;
+  }
+  pclChamp->bSetProprieteParId(Property(nPropriete), nouvelle, nullptr);
+  return true;
+}
+
+void CChampTable::AppliqueProprieteControle(CChamp* pclChamp, int32_t nColonne, int32_t nPropriete,
+                                            const CValeur& valeur) {
+  if (!pclChamp) return;
+  // TODO(table): the state, when the table's property interface does not answer the visibility for the control,
+  // and the visibility of a window with an origin, make the control take back its own stored setting, once the
+  // control keeps it.
+  if (!pclGetFenetre() || bFenetreAvecOrigine()) {
+    if (nPropriete == kProprieteVisible) return;
+    // Rows in memory, or a column without a link, keep the value that the control shows over an empty one.
+    if (nPropriete == kProprieteValeur && bTexteVide(valeur) &&
+        (m_nModeContenu == ox::kListRowsInMemory ||
+         (bIndiceColonneValide(nColonne) && pclGetColonne(nColonne)->m_sLiaison.bVide())))
+      return;
+  }
+  if (bAppliqueProprieteVide(pclChamp, nPropriete, valeur)) return;
+  if (nPropriete == kProprieteValeur && pclChamp->nGetTypeChamp() == ox::kColumnKindEdit) {
+    if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclChamp)) {
+      pclSaisie->SetValeur(valeur);
+      // TODO(table): while editing in place, with no drawing pending in the painter, the edit is posted its
+      // refresh and its pending list is cleared, once the edit takes the posted refresh.
+      return;
+    }
+  }
+  if (nPropriete == kProprieteFenetreInterne) return;
+  CValeur copie(valeur);
+  pclChamp->bSetProprieteParId(Property(nPropriete), copie, nullptr);
+}

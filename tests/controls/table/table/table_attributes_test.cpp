@@ -1,0 +1,325 @@
+// A table's cells and rows with attributes of their own, without a window: the widths and heights of merged cells,
+// the per-cell property values, how a cell's attributes start from its column's or its row's, and the row
+// attributes dropped together.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <utility>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_attribute_columns.h"
+#include "controls/table/table/table_column.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+#include "draw/elements/list_element.h"
+#include "draw/fills/fill.h"
+#include "draw/highlight/search_highlight.h"
+#include "draw/styles/versioned_record.h"
+#include "draw/text/cell_attributes.h"
+
+namespace ox::test {
+namespace {
+
+constexpr uint32_t kRight = 0x10;
+constexpr uint32_t kFromLeft = 0x20;
+constexpr uint32_t kDown = 0x40;
+constexpr uint32_t kFromAbove = 0x80;
+
+// Three edit columns 40, 50 and 60 pixels wide, and four rows.
+class TableAttributes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+    table = pclObjet->pclGetChamp()->pclGetChampTable();
+    int32_t width = 40;
+    for (const wchar_t* name : {L"Code", L"Town", L"Price"}) {
+      table->AjouteNouvelleColonne(name, kColumnKindEdit)->m_nLargeur = width;
+      width += 10;
+    }
+    for (const wchar_t* row : {L"a\tb\tc", L"d\te\tf", L"g\th\ti", L"j\tk\tl"}) table->nAjouteLigneTexte(row, 0);
+  }
+  void TearDown() override { table->nLibereReference(); }
+  void Merge(int64_t row, int32_t column, uint32_t flags) {
+    CInfoCellule* info = table->pclCreeInfoCellule(row, column);
+    ASSERT_NE(info, nullptr);
+    info->nFusion |= flags;
+    table->m_bCellulesFusionnees = 1;
+  }
+
+  CChampTable* table = nullptr;
+};
+
+TEST_F(TableAttributes, AMergeAcrossColumnsAddsTheDisplayedColumnsThatItCovers) {
+  Merge(0, 0, kRight);
+  Merge(0, 1, kFromLeft | kRight);
+  Merge(0, 2, kFromLeft);
+  EXPECT_EQ(table->nGetLargeurCellule(0, 0, nullptr), 150);
+  EXPECT_EQ(table->nGetLargeurCellule(0, 1, nullptr), 0);
+  EXPECT_EQ(table->nGetLargeurCellule(0, 2, nullptr), 0);
+  EXPECT_EQ(table->nGetLargeurAffichageCellule(0, 0), 150);
+  // A hidden middle column adds nothing, but the merge goes on through it.
+  table->pclGetColonne(1)->m_bVisible = 0;
+  EXPECT_EQ(table->nGetLargeurCellule(0, 0, nullptr), 100);
+  EXPECT_EQ(table->nGetLargeurCellule(0, 1, nullptr), 0);
+  EXPECT_EQ(table->nGetLargeurCellule(0, 2, nullptr), 0);
+  // A covered cell whose covering cells are all hidden shows itself.
+  table->pclGetColonne(0)->m_bVisible = 0;
+  EXPECT_EQ(table->nGetLargeurCellule(0, 2, nullptr), 60);
+  // The chain stops at a cell without attributes, and a negative row has the column's width.
+  EXPECT_EQ(table->nGetLargeurCellule(1, 0, nullptr), 40);
+  EXPECT_EQ(table->nGetLargeurCellule(-1, 0, nullptr), 40);
+}
+
+TEST_F(TableAttributes, AMergedCellsRectangleCoversWhatItMerges) {
+  Merge(0, 0, kRight | kDown);
+  Merge(0, 1, kFromLeft);
+  Merge(1, 0, kFromAbove);
+  const int32_t h = table->nHauteurLigne(0);
+  const RECT row{0, 0, 400, h};
+  const RECT merged = table->rcGetCellule(0, 0, &row);
+  EXPECT_EQ(merged.right - merged.left, 90);
+  EXPECT_EQ(merged.bottom - merged.top, 2 * h);
+  const RECT covered = table->rcGetCellule(0, 1, &row);
+  EXPECT_EQ(covered.right - covered.left, 0);
+  const RECT plain = table->rcGetCellule(0, 2, &row);
+  EXPECT_EQ(plain.left, 90);
+  EXPECT_EQ(plain.right - plain.left, 60);
+}
+
+TEST_F(TableAttributes, AMergeDownwardsAddsTheRowsThatItCoversAndStopsAtTheLast) {
+  const int32_t h = table->nHauteurLigne(0);
+  Merge(1, 1, kDown);
+  Merge(2, 1, kFromAbove | kDown);
+  Merge(3, 1, kFromAbove | kDown);
+  EXPECT_EQ(table->nGetHauteurCellule(1, 1), 3 * h);
+  EXPECT_EQ(table->nGetHauteurCellule(2, 1), 0);
+  EXPECT_EQ(table->nGetHauteurCellule(0, 1), h);
+  EXPECT_TRUE(table->bCelluleFusionneeBas(1, 1));
+  EXPECT_TRUE(table->bCelluleCouverteHaut(3, 1));
+  EXPECT_FALSE(table->bCelluleCouverteGauche(3, 1));
+  EXPECT_TRUE(table->bLigneEnFusionVerticale(2));
+  EXPECT_FALSE(table->bLigneEnFusionVerticale(0));
+  // Row -1 and column -1 are never covered.
+  EXPECT_FALSE(table->bCelluleCouverteHaut(-1, 1));
+  EXPECT_FALSE(table->bCelluleCouverteGauche(2, -1));
+}
+
+TEST_F(TableAttributes, ACellKeepsItsOwnPropertyValuesAndAnEmptyMaskGivesTheColumnsBack) {
+  CValeur read;
+  EXPECT_FALSE(table->bGetProprieteCellule(57, 0, 1, read));
+  EXPECT_EQ(table->pclGetInfoCellule(0, 1), nullptr) << "reading makes nothing";
+  table->m_bCellulesAvecAttributs = 0;
+  table->SetProprieteCellule(57, 0, 1, CValeur(7));
+  EXPECT_EQ(table->m_bCellulesAvecAttributs, 1);
+  ASSERT_TRUE(table->bGetProprieteCellule(57, 0, 1, read));
+  EXPECT_EQ(nValeurEntier(read), 7);
+  table->SetProprieteCellule(16, 0, 1, CValeur(L"99"));
+  EXPECT_TRUE(table->bGetProprieteCellule(16, 0, 1, read));
+  table->SetProprieteCellule(16, 0, 1, CValeur(L""));
+  EXPECT_FALSE(table->bGetProprieteCellule(16, 0, 1, read));
+  // Another property keeps an empty text as its value.
+  table->SetProprieteCellule(165, 0, 1, CValeur(L""));
+  ASSERT_TRUE(table->bGetProprieteCellule(165, 0, 1, read));
+  EXPECT_TRUE(bValeurTexteVide(read));
+  // A row that does not exist keeps nothing.
+  table->SetProprieteCellule(57, 9, 1, CValeur(7));
+  EXPECT_FALSE(table->bGetProprieteCellule(57, 9, 1, read));
+}
+
+TEST_F(TableAttributes, ACellStartsFromItsColumnsAttributesWithItsColoursToTheDefault) {
+  auto* column = new CInfoCellule(table->pclGetMesure());
+  column->SetCouleur(0x112233);
+  column->SetFond(CFond());
+  column->nMot2 = 5;
+  table->pclGetColonne(2)->m_pclStyle = column;
+  EXPECT_EQ(table->pclCreeInfoCellule(-1, 2), nullptr);
+  CInfoCellule* info = table->pclCreeInfoCellule(0, 2);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->nMot2, 5);
+  EXPECT_EQ(info->nGetGenre(), 0) << "a fill of the column's is not inherited";
+  EXPECT_EQ(info->nGetCouleur(), 0xFF000000u);
+  EXPECT_EQ(info->nGetCouleurFond(), 0xFF000000u);
+  // Drawing takes the cell's own attributes, else its column's.
+  CCelluleTable* cells = table->pclGetCellulesMemoire(1);
+  EXPECT_EQ(table->pclGetInfoCelluleEffective(cells, 2), column);
+  EXPECT_EQ(table->pclGetInfoCelluleEffective(table->pclGetCellulesMemoire(0), 2), info);
+  EXPECT_EQ(table->pclGetInfoCelluleEffective(cells, 1), nullptr);
+  EXPECT_EQ(table->pclGetInfoCelluleEffective(nullptr, 2), nullptr);
+  // Starting again keeps the merge word and the properties.
+  info->nFusion = kRight;
+  info->SetPropriete(57, CValeur(3));
+  info->SetCouleur(0x445566);
+  table->ReinitialiseInfoCellule(0, 2);
+  EXPECT_EQ(info->nFusion, kRight);
+  EXPECT_NE(info->pclGetPropriete(57), nullptr);
+  EXPECT_EQ(info->nGetCouleur(), 0xFF000000u);
+}
+
+TEST_F(TableAttributes, ARowOfEmptyTextsIsEmpty) {
+  EXPECT_FALSE(table->bLigneVide(0));
+  table->nAjouteLigneTexte(L"\t\t", 0);
+  EXPECT_TRUE(table->bLigneVide(4));
+  EXPECT_TRUE(table->bLigneVide(40)) << "a row without cells";
+}
+
+TEST_F(TableAttributes, ACellKeepsTheMatchesOfASearchInItsTextUntilTheNextSearch) {
+  table->nAjouteLigneTexte(L"banana\tband\tx", 0);
+  DescRechercheTexte search;
+  search.sTexte.Affecte(L"an");
+  EXPECT_EQ(table->nSurligneLigne(4, search), 3);
+  ASSERT_NE(table->pclGetInfoCellule(4, 0), nullptr);
+  ASSERT_NE(table->pclGetInfoCellule(4, 0)->pclGetSurlignage(), nullptr);
+  EXPECT_EQ(table->pclGetInfoCellule(4, 0)->pclGetSurlignage()->Occurrences().size(), 2u);
+  EXPECT_EQ(table->pclGetInfoCellule(4, 2), nullptr) << "a cell without a match gets nothing";
+  // An empty search clears the cell's highlight.
+  DescRechercheTexte none;
+  EXPECT_EQ(table->nSurligneCellule(4, 0, none), 0);
+  EXPECT_EQ(table->pclGetInfoCellule(4, 0)->pclGetSurlignage(), nullptr);
+  EXPECT_EQ(table->nSurligneCellule(-1, 0, search), 0);
+}
+
+TEST_F(TableAttributes, RowAttributesDroppedTogetherAreMadeAgainFromTheDefaults) {
+  CAttributsLigne* first = table->pclCreeAttributsLigne(1);
+  ASSERT_NE(first, nullptr);
+  first->nHauteur = 77;
+  EXPECT_EQ(table->pclCreeAttributsLigne(1), first);
+  EXPECT_EQ(first->nHauteur, 77) << "asking again resets nothing";
+  first->AjouteNiveauReplie(3);
+  first->AjouteNiveauReplie(3);
+  first->AjouteNiveauReplie(2);
+  EXPECT_EQ(first->nGetNiveauReplieMin(), 2);
+  table->SupprimeAttributsLignes();
+  EXPECT_EQ(table->pclGetLigne(1)->pObjet, nullptr);
+  CAttributsLigne* fresh = table->pclCreeAttributsLigne(1);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_NE(fresh->nHauteur, 77);
+  EXPECT_EQ(fresh->nGetNiveauReplieMin(), -1);
+}
+
+// ---- Attribute columns
+
+TEST_F(TableAttributes, TheThreeAttributeColumnsAnswerTheirKindsAndStayHidden) {
+  CObjet* made = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kAttributeColumnType41, &made), S_OK);
+  auto* type41 = static_cast<CColonneType41*>(made);
+  EXPECT_EQ(type41->nGetType(), 41);
+  EXPECT_EQ(type41->pclEstAttribut(), type41);
+  EXPECT_EQ(type41->pclEstColonneType41(), type41);
+  EXPECT_EQ(type41->pclEstAttributBoucle(), nullptr) << "not a looper attribute before its template is resolved";
+  type41->m_nIndiceModele = 2;
+  EXPECT_EQ(type41->pclEstAttributBoucle(), type41);
+  EXPECT_EQ(type41->pclEstAttributTable(), nullptr);
+  EXPECT_FALSE(type41->bEstAffichee());
+  EXPECT_EQ(type41->m_nProprieteLiee, 1);
+  EXPECT_EQ(type41->nGetTypeValeur(), 31) << "no bound control";
+  EXPECT_EQ(type41->nGetGenreImage(), 6);
+  type41->nLibereReference();
+
+  auto* attribute = new CColonneAttribut(table, L"ATT_Total");
+  EXPECT_EQ(attribute->nGetType(), 56);
+  EXPECT_EQ(attribute->pclEstAttributBoucle(), attribute);
+  EXPECT_EQ(attribute->pclEstColonneType41(), nullptr);
+  attribute->nLibereReference();
+  auto* binding = new CColonneTable907(table, L"child", table->pclGetColonne(0));
+  EXPECT_EQ(binding->nGetType(), 41);
+  EXPECT_EQ(binding->pclEstAttributTable(), binding);
+  EXPECT_EQ(binding->pclGetConteneur(), table->pclGetColonne(0));
+  binding->nLibereReference();
+  // A plain column is none of them.
+  CColonne* plain = table->pclGetColonne(0);
+  EXPECT_EQ(plain->pclEstAttribut(), nullptr);
+  EXPECT_EQ(plain->pclEstAttributBoucle(), nullptr);
+  EXPECT_EQ(plain->pclEstAttributTable(), nullptr);
+  EXPECT_EQ(plain->pclEstColonneType41(), nullptr);
+}
+
+TEST_F(TableAttributes, AnAttributeColumnsValueTypeFollowsItsBoundProperty) {
+  auto* column = new CColonneAttribut(table, L"ATT_X");
+  EXPECT_EQ(column->nGetTypeValeurCellules(), 110) << "no bound control";
+  column->SetChampLie(table);
+  for (auto [property, type] : {std::pair{-100, 110}, std::pair{54, 110}, std::pair{400, 0}, std::pair{-5, 0}}) {
+    column->m_nProprieteLiee = property;
+    EXPECT_EQ(column->nGetTypeValeurCellules(), type) << property;
+  }
+  column->SetChampLie(nullptr);
+  column->nLibereReference();
+}
+
+TEST_F(TableAttributes, AnAttributeBindsNothingWithoutANameOrWithANameThatMatchesNoControl) {
+  auto* column = new CColonneAttribut(table, L"ATT_X");
+  column->m_nIndiceModele = 3;
+  column->MetAJourCellule();
+  EXPECT_EQ(column->m_nIndiceModele, -1);
+  EXPECT_EQ(column->pclGetChampLie(), nullptr);
+  column->m_sNomChampLie.Affecte(L"NoSuchControl");
+  column->MetAJourCellule();
+  EXPECT_EQ(column->pclGetChampLie(), nullptr);
+  EXPECT_EQ(column->nGetTypeValeurCellules(), 110);
+  column->nLibereReference();
+}
+
+// An attribute record by hand: the version, the name, the identifier, then a sized block of the linked flag, the
+// link, the bound control's name and property, and what a later version adds.
+uint32_t ReadAttributeRecord(CElementBase907& column, uint32_t version, bool sized, uint32_t extra = 0) {
+  CFluxMemoire flux;
+  flux.EcritEntier(version);
+  flux.EcritChaineUTF8(L"ATT_Qty", true);
+  flux.EcritEntier64(0x1122334455667788ull);
+  const uint32_t start = flux.nPosition();
+  flux.EcritEntier(0);
+  flux.EcritEntier(1);
+  flux.EcritChaineUTF8(L"Orders.Qty", true);
+  flux.EcritChaineUTF8(L"EDT_Qty", true);
+  EcritSigne(flux, 20);
+  for (uint32_t i = 0; i < extra; ++i) flux.EcritEntier(0xABCD);
+  const uint32_t end = flux.nPosition();
+  if (sized) {
+    const uint32_t size = end - start;
+    memcpy(flux.pDonnees() + start, &size, sizeof size);
+  }
+  flux.EcritEntier(0x5A5A5A5A);  // what the owner writes next
+  flux.nRembobine();
+  try {
+    column.LitDescription(flux);
+  } catch (CXError& e) {
+    return e.nIdentifiant;
+  }
+  EXPECT_EQ(nLitMot(flux), 0x5A5A5A5Au) << "the reader stops at the record's end";
+  return 0;
+}
+
+TEST_F(TableAttributes, AnAttributeRecordOfVersions1000To1099ReadsAndSkipsWhatLaterVersionsAdd) {
+  auto* column = new CColonneAttribut(table, L"");
+  EXPECT_EQ(ReadAttributeRecord(*column, 1099, true, 3), 0u);
+  EXPECT_STREQ(column->pszGetNom(), L"ATT_Qty");
+  EXPECT_EQ(column->nGetIdentifiant(), 0x1122334455667788ull);
+  EXPECT_STREQ(column->m_sNomChampLie.psz(), L"EDT_Qty");
+  EXPECT_EQ(column->m_nProprieteLiee, 20);
+  EXPECT_EQ(column->m_bLiee, 1);
+  EXPECT_EQ(ReadAttributeRecord(*column, 1000, false), 0u) << "a size word of 0 moves to no record end";
+  EXPECT_EQ(ReadAttributeRecord(*column, 1100, true), 10084u);
+  EXPECT_EQ(ReadAttributeRecord(*column, 999, true), 10014u);
+  // Written and read back.
+  CFluxMemoire flux;
+  column->m_nProprieteLiee = -100;
+  column->EcritDescription(flux);
+  flux.nRembobine();
+  auto* copy = new CColonneAttribut(table, L"");
+  copy->LitDescription(flux);
+  EXPECT_EQ(flux.nReste(), 0u);
+  EXPECT_STREQ(copy->pszGetNom(), L"ATT_Qty");
+  EXPECT_STREQ(copy->m_sNomChampLie.psz(), L"EDT_Qty");
+  EXPECT_EQ(copy->m_nProprieteLiee, -100);
+  EXPECT_STREQ(copy->m_sLiaison.psz(), L"Orders.Qty");
+  copy->nLibereReference();
+  column->nLibereReference();
+}
+
+}  // namespace
+}  // namespace ox::test
