@@ -316,12 +316,17 @@ void CChampListe::DefileDebut() {
     const int32_t nAffichees = m_nNbLignesAffichees;
     const int32_t bPartielle = m_bDerniereLignePartielle;
     GardeElementLiaison garde(m_clLiaison, true);
-    if (m_clLiaison.nGetHauteur() > 0)
-      m_clLiaison.RechargeDuDebut();
-    else
-      m_clLiaison.RepartDuDebut(std::max(m_nNbLignesPage, 1));
-    RecalculeAffichage(0, nullptr);
-    if (m_nNbLignesAffichees != nAffichees || m_bDerniereLignePartielle != bPartielle) RecalculeAffichage(0, nullptr);
+    const bool bRevenue = m_clLiaison.nGetHauteur() > 0 ? m_clLiaison.RechargeDuDebut()
+                                                        : m_clLiaison.RepartDuDebut(std::max(m_nNbLignesPage, 1));
+    if (!bRevenue && nGetNbLignes() > 0) {
+      // The binding reads no record from the start any more (the records went away under it): the rows are read
+      // again from the source.
+      garde.Restaure();
+      RafraichitDepuisSource(ox::kRefreshCount);
+    } else {
+      RecalculeAffichage(0, nullptr);
+      if (m_nNbLignesAffichees != nAffichees || m_bDerniereLignePartielle != bPartielle) RecalculeAffichage(0, nullptr);
+    }
   }
   SetPremiereLigneVisible(0, 0);
   m_nPositionDefilement = 0;
