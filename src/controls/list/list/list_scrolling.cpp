@@ -309,6 +309,8 @@ void CChampListe::DefileDebut() {
   if (bEstEnHaut()) return;
   AnnuleDecalagePixel(true);
   SetPremiereLigneVisible(0, 1);
+  // TODO(table): without a row count, a binding that holds fewer records than a page starts again from the first
+  // record with a page of them, and the rows are those it holds.
   PlacePositionVerticale();
   RecalculeAffichage(1, nullptr);
   if (bEstLiee() && !bParcoursSansFinActif()) {
@@ -357,6 +359,8 @@ void CChampListe::DefileFin(bool bSynchroLiaison, bool bSiPasEnFin) {
   RecalculeAffichage(2, &bRecharge);
   if (bRecharge) return;
   if (!bEstLiee() && !bDerniereLigneEntiere(m_nPremiereLigneVisible) && m_nNbLignesPage > 1 && !bMultiColonne()) {
+    // TODO(containers): a looper laid out in lines of cells moves down by a whole line, and one that places rows of
+    // different heights itself by its own step.
     PlacePremiereLigne(m_nPremiereLigneVisible + 1, 0);
     RecalculeAffichage(2, &bRecharge);
     if (bRecharge) return;
