@@ -239,8 +239,9 @@ class CLiaisonParcours : public CLiaisonSource {
   // The block size after a tick that took `nEcoule` milliseconds.
   static int32_t nAdapteBloc(int32_t nBloc, uint32_t nEcoule);
   // Starting again from the first record with a window of h rows; reloading from the first record or the end.
-  void RepartDuDebut(int32_t nHauteur);
-  void RechargeDuDebut();
+  // The first two answer false when the first record can no longer be read.
+  bool RepartDuDebut(int32_t nHauteur);
+  bool RechargeDuDebut();
   void RechargeDeLaFin(int32_t nHauteur);
 
   // Search, filtering and placed records.

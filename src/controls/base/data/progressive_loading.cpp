@@ -476,7 +476,7 @@ int32_t CLiaisonParcours::nChargeBloc() {
 
 // ---- Starting again and reloading
 
-void CLiaisonParcours::RepartDuDebut(int32_t nHauteur) {
+bool CLiaisonParcours::RepartDuDebut(int32_t nHauteur) {
   m_bFinAtteinte = 0;
   m_nLignesALaFin = -1;
   m_nPlusHauteLigne = 0;
@@ -486,21 +486,23 @@ void CLiaisonParcours::RepartDuDebut(int32_t nHauteur) {
     VideCache();
     m_bFinAtteinte = 1;
     m_nLignesALaFin = 0;
-    return;
+    return false;
   }
   m_nPlusHauteLigne = 1;
   if (nHauteur > 1) {
     int32_t nAjoutees = 0;
     nDefile(m_pclListe && m_pclListe->bChargeADemande() ? nHauteur - 1 : nHauteur, &nAjoutees, true);
   }
+  return true;
 }
 
-void CLiaisonParcours::RechargeDuDebut() {
+bool CLiaisonParcours::RechargeDuDebut() {
   const int32_t nHauteur = m_nEntrees;
   VideCache();
   m_nPremiereLigne = 0;
   for (int32_t i = 0; i < nHauteur; ++i)
-    if (!bLitLigne(i, 0)) break;
+    if (!bLitLigne(i, 0)) return i > 0;
+  return true;
 }
 
 void CLiaisonParcours::RechargeDeLaFin(int32_t nHauteur) {

@@ -53,6 +53,8 @@ void EcritAffichageActif(CChampListe& liste, CValeur& valeur) {
   const bool bInactif = liste.bEstSuspendu();
   CChampWin32::ProprietesClasse().Ecrit(liste, Property::DisplayActive, valeur);
   if (!bValeurBooleen(valeur) || !bInactif || !liste.hGetHwnd()) return;
+  // The frame made now holds the bar that painting held back: no later refresh has to make it again.
+  liste.m_bCadreEnAttente = 0;
   liste.ExecuteRafraichissementCadre();
   liste.MetAJourAscenseurVertical();
 }

@@ -309,6 +309,8 @@ void CChampListe::DefileDebut() {
   if (bEstEnHaut()) return;
   AnnuleDecalagePixel(true);
   SetPremiereLigneVisible(0, 1);
+  // TODO(table): without a row count, a binding that holds fewer records than a page starts again from the first
+  // record with a page of them, and the rows are those it holds.
   PlacePositionVerticale();
   RecalculeAffichage(1, nullptr);
   if (bEstLiee() && !bParcoursSansFinActif()) {
@@ -316,12 +318,17 @@ void CChampListe::DefileDebut() {
     const int32_t nAffichees = m_nNbLignesAffichees;
     const int32_t bPartielle = m_bDerniereLignePartielle;
     GardeElementLiaison garde(m_clLiaison, true);
-    if (m_clLiaison.nGetHauteur() > 0)
-      m_clLiaison.RechargeDuDebut();
-    else
-      m_clLiaison.RepartDuDebut(std::max(m_nNbLignesPage, 1));
-    RecalculeAffichage(0, nullptr);
-    if (m_nNbLignesAffichees != nAffichees || m_bDerniereLignePartielle != bPartielle) RecalculeAffichage(0, nullptr);
+    const bool bRevenue = m_clLiaison.nGetHauteur() > 0 ? m_clLiaison.RechargeDuDebut()
+                                                        : m_clLiaison.RepartDuDebut(std::max(m_nNbLignesPage, 1));
+    if (!bRevenue && nGetNbLignes() > 0) {
+      // The binding reads no record from the start any more (the records went away under it): the rows are read
+      // again from the source.
+      garde.Restaure();
+      RafraichitDepuisSource(ox::kRefreshCount);
+    } else {
+      RecalculeAffichage(0, nullptr);
+      if (m_nNbLignesAffichees != nAffichees || m_bDerniereLignePartielle != bPartielle) RecalculeAffichage(0, nullptr);
+    }
   }
   SetPremiereLigneVisible(0, 0);
   m_nPositionDefilement = 0;
@@ -352,6 +359,8 @@ void CChampListe::DefileFin(bool bSynchroLiaison, bool bSiPasEnFin) {
   RecalculeAffichage(2, &bRecharge);
   if (bRecharge) return;
   if (!bEstLiee() && !bDerniereLigneEntiere(m_nPremiereLigneVisible) && m_nNbLignesPage > 1 && !bMultiColonne()) {
+    // TODO(containers): a looper laid out in lines of cells moves down by a whole line, and one that places rows of
+    // different heights itself by its own step.
     PlacePremiereLigne(m_nPremiereLigneVisible + 1, 0);
     RecalculeAffichage(2, &bRecharge);
     if (bRecharge) return;

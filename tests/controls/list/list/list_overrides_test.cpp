@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "../../base/dpi_fixture.h"
+#include "bridge/values/value.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/focus_change.h"
@@ -208,6 +209,21 @@ TEST_P(ListServices, ABarThatAppearedWhilePaintingWasSuspendedGetsItsRangeWhenTh
   EXPECT_EQ(list.m_bCadreEnAttente, 0);
   GetScrollRange(list.hGetHwnd(), SB_VERT, &low, &high);
   EXPECT_GT(high, 0) << "the bar's range covers the 41 rows";
+
+  // Painting switched back on by the list's property makes the frame too: it is no longer pending.
+  CChampListe& resumed = Add({L"A"}, true, {160, 10, 300, 110});
+  resumed.SetAffichageActif(false);
+  for (int i = 0; i < 40; ++i) resumed.nAjouteTexte(L"Row", 0);
+  resumed.Rafraichit();
+  PumpPending();
+  ASSERT_EQ(resumed.m_bCadreEnAttente, 1);
+  CValeur on;
+  on.SetType1(true);
+  resumed.SetProprieteParId(Property::DisplayActive, on);
+  PumpPending();
+  EXPECT_EQ(resumed.m_bCadreEnAttente, 0);
+  GetScrollRange(resumed.hGetHwnd(), SB_VERT, &low, &high);
+  EXPECT_GT(high, 0);
 }
 
 // The list's frame paint draws its inner frame around the rows after its outer frame; a transparent outer frame

@@ -401,5 +401,21 @@ TEST_F(BoundList, ScrollingUpAtTheTopReadsTheRecordsPutBeforeTheFirstOne) {
   EXPECT_EQ(Row(501), data::ReadItem(L"ORDERS", order.back(), L"ID"));
 }
 
+// A bound list scrolled back to its top after the source lost its records reads its rows again from the source
+// instead of keeping rows that no record stands behind.
+TEST_F(BoundList, ScrollingToTheTopAfterTheRecordsWentAwayReadsTheRowsAgain) {
+  ASSERT_TRUE(list->RafraichitDepuisSource(kRefreshCount));
+  ASSERT_EQ(list->nGetNbLignes(), 500);
+  const HWND hwnd = list->hGetHwnd();
+  SendMessageW(hwnd, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
+  SendMessageW(hwnd, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
+  ASSERT_GT(list->m_nPremiereLigneVisible, 0);
+  for (const int64_t record : data::RecordNumbers(L"ORDERS")) ASSERT_TRUE(data::DeleteRecord(L"ORDERS", record));
+  SendMessageW(hwnd, WM_VSCROLL, MAKEWPARAM(SB_TOP, 0), 0);
+  PumpPending();
+  EXPECT_EQ(list->m_nPremiereLigneVisible, 0);
+  EXPECT_EQ(list->nGetNbLignes(), 0);
+}
+
 }  // namespace
 }  // namespace ox::test
