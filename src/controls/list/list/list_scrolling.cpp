@@ -81,6 +81,13 @@ bool CChampListe::bDefileLignes(int32_t n, bool& bEnFin) {
       return false;
     }
   } else if (n < 0) {
+    // The extra first row stands above the rows: one row up onto it is a move when the list is not on it already,
+    // or when the band still has entries above. Longer moves onto it go on as any other (the binding's window of
+    // records follows the first row through `PlaceCacheSurPremiereLigne`, which leaves the extra row out).
+    if (n == -1 && bLigneSupplementaireAffichee() && nPremiere + n <= 0) {
+      if (bAHistoriqueSelection() && m_pclHistoriqueSelection->m_nPremiereAffichee > 0) return true;
+      return nPremiere != 0;
+    }
     if (bEstEnHaut()) return bEstLiee() && bLitLiesAvantPremier(-int64_t{n});
     // The recent-selection band's entries scrolled out of view lie above the first row.
     const int64_t nBande = bAHistoriqueSelection() ? m_pclHistoriqueSelection->m_nPremiereAffichee : 0;
