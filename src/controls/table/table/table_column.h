@@ -308,6 +308,9 @@ class CColonne : public CObjetElement {
   bool bEstValeurNulle(const CValeur& valeur);
   bool bJournalDisponible();
   // ---- Column properties, second part
+  // The entries of the cell control's properties that the column carries, of those that go to its table, and of
+  // those it keeps itself, over the column's table.
+  static void DeclareProprietesSecondes(ox::PropertyTable& table);
   void GetProprieteCelluleTexte(int32_t nPropriete, CValeur& resultat, const wchar_t* pszDefaut);
   bool bGetProprieteCellule(int32_t nPropriete, CValeur& resultat);
   bool bEstColonnePlanning();

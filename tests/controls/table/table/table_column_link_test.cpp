@@ -1,12 +1,15 @@
 // A table's columns without a window: their handlers of the special rows that the application fills, kept by row,
-// listed and read from a description record made by hand; and their link to an item of the table's source.
+// listed and read from a description record made by hand; their link to an item of the table's source; and the
+// properties that they keep themselves or pass to their cell control.
 #include <windows.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/property.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_special_row_handler.h"
@@ -196,6 +199,83 @@ TEST_F(ColumnLinkTest, AnIndexedLinkFormsItsTextFromTheTablesSource) {
   EXPECT_STREQ(column->m_clLien.sTexteLien().pszOuVide(), L"Customer.Phone");
   column->SetLiaisonIndicee(L"", 0);
   EXPECT_FALSE(column->bEstLiee());
+}
+
+int32_t Read(CColonne* column, Property property) {
+  CValeur value;
+  column->GetProprieteParId(property, value);
+  return nValeurEntier(value);
+}
+void Write(CColonne* column, Property property, int32_t n) {
+  CValeur value;
+  value.SetEntier(n);
+  column->SetProprieteParId(property, value);
+}
+
+TEST_F(ColumnLinkTest, KeptPropertiesTakeOnlyTheirAcceptedValues) {
+  struct Case {
+    Property property;
+    int32_t initial;
+    int32_t accepted;
+    int32_t refused;
+  };
+  for (const Case& c : {Case{Property::Ellipsis, 0, 0x40000, 1}, Case{Property::TriState326, -1, 1, 2},
+                        Case{Property::Integer176, -1, 0, 7}}) {
+    SCOPED_TRACE(int(c.property));
+    EXPECT_EQ(Read(column, c.property), c.initial);
+    Write(column, c.property, c.accepted);
+    EXPECT_EQ(Read(column, c.property), c.accepted);
+    Write(column, c.property, c.refused);
+    EXPECT_EQ(Read(column, c.property), c.accepted);
+  }
+  EXPECT_EQ(column->m_nEllipse, 0x40000u);
+  Write(column, Property::Integer154, 123456);
+  EXPECT_EQ(Read(column, Property::Integer154), 123456);
+}
+
+TEST_F(ColumnLinkTest, Property170ReadsTrueUntilSetFalse) {
+  EXPECT_EQ(Read(column, Property::Inverted170), 1);
+  Write(column, Property::Inverted170, 0);
+  EXPECT_EQ(Read(column, Property::Inverted170), 0);
+  EXPECT_EQ(column->m_bNonProp170, 1);
+}
+
+TEST_F(ColumnLinkTest, AColourWithoutANumberIsTheUnsetColour) {
+  Write(column, Property::ColourCode329, 0x123456);
+  EXPECT_EQ(Read(column, Property::ColourCode329), 0x123456);
+  CValeur empty;
+  empty.SetChaine(L"");
+  column->SetProprieteParId(Property::ColourCode329, empty);
+  EXPECT_EQ(uint32_t(Read(column, Property::ColourCode329)), kColumnColourUnset);
+  EXPECT_EQ(uint32_t(Read(column, Property::ColourCode345)), kColumnColourUnset);
+  Write(column, Property::ColourCode345, -3);
+  EXPECT_EQ(uint32_t(Read(column, Property::ColourCode345)), kColumnColourUnset);
+}
+
+TEST_F(ColumnLinkTest, MergingWithTheNextDisplayedColumnMarksBoth) {
+  CColonne* next = table->AjouteNouvelleColonne(L"NEXT", kColumnKindEdit);
+  ASSERT_NE(next, nullptr);
+  Write(column, Property::MergeWithNext, 2);
+  EXPECT_EQ(Read(column, Property::MergeWithNext), 2);
+  EXPECT_EQ(column->m_nLienColonne & 3, 1u);
+  EXPECT_EQ(next->m_nLienColonne & 3, 2u);
+  Write(next, Property::MergeWithNext, 2);  // the last column: nothing
+  EXPECT_EQ(Read(next, Property::MergeWithNext), 0);
+  Write(column, Property::MergeWithNext, 5);  // neither 0 nor 2: nothing
+  EXPECT_EQ(column->m_nLienColonne & 3, 1u);
+  Write(column, Property::MergeWithNext, 0);
+  EXPECT_EQ(column->m_nLienColonne & 3, 0u);
+  EXPECT_EQ(next->m_nLienColonne & 3, 0u);
+}
+
+TEST_F(ColumnLinkTest, AnEditColumnsZeroIsEmptyReadsFalseAndItsSpacingStartsAtThree) {
+  CValeur value;
+  column->GetProprieteParId(Property::ZeroIsEmpty, value);
+  EXPECT_EQ(bValeurBooleen(value), 0);
+  EXPECT_EQ(Read(column, Property::Spacing), 3);
+  Write(column, Property::Spacing, -4);
+  EXPECT_EQ(Read(column, Property::Spacing), 0);
+  EXPECT_TRUE(column->bEstColonnePlanning() == false);
 }
 
 }  // namespace
