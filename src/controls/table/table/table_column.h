@@ -313,8 +313,9 @@ class CColonne : public CObjetElement {
   static void DeclareProprietesSecondes(ox::PropertyTable& table);
   void GetProprieteCelluleTexte(int32_t nPropriete, CValeur& resultat, const wchar_t* pszDefaut);
   bool bGetProprieteCellule(int32_t nPropriete, CValeur& resultat);
-  bool bEstColonnePlanning();
-  int32_t nGetPourcentageAncrage();
+  bool bEstColonnePlanning() const;
+  // The share in percent of a change of the table's width that the column takes (property 93).
+  int32_t nGetPourcentageAncrage() const;
   // ---- Column special-row handlers
   // The handler of one of the special rows that the application fills (takes a reference; the entry must be
   // free); other rows are ignored.

@@ -200,4 +200,10 @@ void CColonne::DeclareProprietesSecondes(ox::PropertyTable& table) {
 
 #undef OX_CELLULE
 
-bool CColonne::bEstColonnePlanning() { return m_nTypeCellule == ox::kColumnKindPlanning; }
+bool CColonne::bEstColonnePlanning() const { return m_nTypeCellule == ox::kColumnKindPlanning; }
+
+int32_t CColonne::nGetPourcentageAncrage() const {
+  // TODO(table): a progress-planning column whose planning draws without a window in its fourth display mode
+  // has no weight; the planning control comes with its own issue.
+  return m_nOptionEC;
+}
