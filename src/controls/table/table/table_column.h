@@ -94,6 +94,10 @@ bool bTypeCelluleColonneAutorise(int32_t nType);
 // The deepest visible, enabled, opaque child of the window under a point of its client area, the window itself
 // when no child is there, null outside it.
 HWND pclGetFenetreEnPoint(HWND hFenetre, int32_t x, int32_t y);
+// The virtual machine's type of the values of a cell type, and its input kind (an edit's value kind, 6 for a cell
+// that is neither an edit nor a label).
+uint16_t nTypeValeurTypeCellule(int32_t nTypeCellule, CChamp* pclChamp);
+int32_t nGenreSaisieCellule(int32_t nTypeCellule, CChamp* pclChamp);
 }  // namespace ox
 
 // A column: an element with most of a control's interface (name, width, title, visibility, state, text style,
@@ -329,7 +333,8 @@ class CColonne : public CObjetElement {
   int32_t nGetNombreGestionnairesLignes() const { return m_tabGestionnaires.nNombre(); }
   // ---- Column cell values, widths and background images
   bool bCelluleNumerique(int32_t nTypeCellule, CChamp* pclChamp);
-  void GetValeurDefautCellule(const CValeur& valeur, CChamp* pclChamp, int32_t nTypeCellule);
+  // The value of an empty cell of that type.
+  void GetValeurDefautCellule(CValeur& valeur, CChamp* pclChamp, int32_t nTypeCellule);
   bool bCelluleEnTexte(int32_t nTypeCellule, CChamp* pclChamp);
   bool bCelluleDateHeure(int32_t nTypeCellule, CChamp* pclChamp);
   int32_t nGetLargeurInitialeEcran();

@@ -278,5 +278,33 @@ TEST_F(ColumnLinkTest, AnEditColumnsZeroIsEmptyReadsFalseAndItsSpacingStartsAtTh
   EXPECT_TRUE(column->bEstColonnePlanning() == false);
 }
 
+TEST_F(ColumnLinkTest, ACellTypeGivesItsValuesTypeAndItsEmptyValue) {
+  struct Case {
+    int32_t kind;
+    uint16_t type;
+    int32_t input;
+  };
+  for (const Case& c : {Case{kColumnKindCheckBox, 1, 6}, Case{kColumnKindProgress, 12, 6}, Case{85, 12, 6},
+                        Case{31, 31, 6}, Case{8, 110, 6}}) {
+    SCOPED_TRACE(c.kind);
+    EXPECT_EQ(nTypeValeurTypeCellule(c.kind, nullptr), c.type);
+    EXPECT_EQ(nGenreSaisieCellule(c.kind, nullptr), c.input);
+  }
+  CValeur value;
+  column->GetValeurDefautCellule(value, nullptr, kColumnKindCheckBox);
+  EXPECT_EQ(value.nCode(), 8);  // the integer 0
+  EXPECT_EQ(nValeurEntier(value), 0);
+  column->GetValeurDefautCellule(value, nullptr, kColumnKindProgress);
+  EXPECT_EQ(value.nCode(), 12);
+  column->GetValeurDefautCellule(value, nullptr, 8);
+  EXPECT_TRUE(value.bEstChaine());
+  EXPECT_TRUE(column->bCelluleEnTexte(column->nGetTypeCellule(), column->pclGetChampCellule()));
+  EXPECT_FALSE(column->bCelluleNumerique(column->nGetTypeCellule(), column->pclGetChampCellule()));
+  EXPECT_TRUE(column->bSaisissable(0));
+  CColonne* progress = table->AjouteNouvelleColonne(L"PROGRESS", kColumnKindProgress);
+  ASSERT_NE(progress, nullptr);
+  EXPECT_FALSE(progress->bSaisissable(0));
+}
+
 }  // namespace
 }  // namespace ox::test
