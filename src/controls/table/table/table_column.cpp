@@ -93,7 +93,7 @@ CColonne::~CColonne() {
     pclChamp->nLibereReference();
   }
   delete m_pclStyle;
-  for (CChaine* ps : m_tabGestionnaires) delete[] ps;
+  EffaceGestionnairesLignes();
 }
 
 void CColonne::AdapteChampCellule(bool bPremiere) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bridge/values/value.h"
+#include "controls/base/data_link.h"
 #include "controls/base/element.h"
 #include "controls/base/property_table.h"
 #include "core/containers/growable_array.h"
@@ -25,10 +26,12 @@ class CStyleTexte;
 class CTableHachage;
 class CTampon;
 class CXError;
+class CGestionnaireLigneSpeciale;
 struct CCelluleTable;
 class CElementBase907;
 namespace ox {
 struct MouseEvent;
+class SpecialRowHandlerVisitor;
 }  // namespace ox
 
 namespace ox {
@@ -91,6 +94,10 @@ bool bTypeCelluleColonneAutorise(int32_t nType);
 // The deepest visible, enabled, opaque child of the window under a point of its client area, the window itself
 // when no child is there, null outside it.
 HWND pclGetFenetreEnPoint(HWND hFenetre, int32_t x, int32_t y);
+// The virtual machine's type of the values of a cell type, and its input kind (an edit's value kind, 6 for a cell
+// that is neither an edit nor a label).
+uint16_t nTypeValeurTypeCellule(int32_t nTypeCellule, CChamp* pclChamp);
+int32_t nGenreSaisieCellule(int32_t nTypeCellule, CChamp* pclChamp);
 }  // namespace ox
 
 // A column: an element with most of a control's interface (name, width, title, visibility, state, text style,
@@ -305,16 +312,29 @@ class CColonne : public CObjetElement {
   bool bEstValeurNulle(const CValeur& valeur);
   bool bJournalDisponible();
   // ---- Column properties, second part
+  // The entries of the cell control's properties that the column carries, of those that go to its table, and of
+  // those it keeps itself, over the column's table.
+  static void DeclareProprietesSecondes(ox::PropertyTable& table);
   void GetProprieteCelluleTexte(int32_t nPropriete, CValeur& resultat, const wchar_t* pszDefaut);
   bool bGetProprieteCellule(int32_t nPropriete, CValeur& resultat);
-  bool bEstColonnePlanning();
-  int32_t nGetPourcentageAncrage();
+  bool bEstColonnePlanning() const;
+  // The share in percent of a change of the table's width that the column takes (property 93).
+  int32_t nGetPourcentageAncrage() const;
   // ---- Column special-row handlers
-  void SetGestionnaireLigne(int64_t nLigne, void* pclGestionnaire);
-  void* pclGetGestionnaireLigne(int64_t nLigne);
+  // The handler of one of the special rows that the application fills (takes a reference; the entry must be
+  // free); other rows are ignored.
+  void SetGestionnaireLigne(int64_t nLigne, CGestionnaireLigneSpeciale* pclGestionnaire);
+  // Null for another row, past the handlers and for an empty entry.
+  CGestionnaireLigneSpeciale* pclGetGestionnaireLigne(int64_t nLigne);
+  // Appends a handler made from three procedure names while the column holds fewer than five.
+  void AjouteGestionnaireLigne(const wchar_t* pszPremier, const wchar_t* pszDeuxieme, const wchar_t* pszTroisieme);
+  void EnumereGestionnairesLignes(ox::SpecialRowHandlerVisitor& visiteur);
+  void EffaceGestionnairesLignes();
+  int32_t nGetNombreGestionnairesLignes() const { return m_tabGestionnaires.nNombre(); }
   // ---- Column cell values, widths and background images
   bool bCelluleNumerique(int32_t nTypeCellule, CChamp* pclChamp);
-  void GetValeurDefautCellule(const CValeur& valeur, CChamp* pclChamp, int32_t nTypeCellule);
+  // The value of an empty cell of that type.
+  void GetValeurDefautCellule(CValeur& valeur, CChamp* pclChamp, int32_t nTypeCellule);
   bool bCelluleEnTexte(int32_t nTypeCellule, CChamp* pclChamp);
   bool bCelluleDateHeure(int32_t nTypeCellule, CChamp* pclChamp);
   int32_t nGetLargeurInitialeEcran();
@@ -331,12 +351,16 @@ class CColonne : public CObjetElement {
   const wchar_t* pszGetSourceProprietaire(int64_t nLigne);
   const wchar_t* pszGetRubriqueLiee(int64_t nLigne);
   bool bEstLieeFormule();
-  bool bLitValeurLiee(const CValeur& valeur);
+  // The linked item's value in the table's data context while the table browses its source.
+  bool bLitValeurLiee(CValeur& valeur);
+  // The table is bound through a binding text of its own: the column's link text is kept as it stands.
+  bool bTableLieeParTexte();
   void EffaceLiaison();
   void SetLiaisonIndicee(const wchar_t* pszRubrique, int32_t nIndice);
   void RenommeSourceLiaison(const wchar_t* pszAncien, const wchar_t* pszNouveau);
   bool bALiaison();
   const wchar_t* pszGetNomLiaison();
+  // The link text names an item of that variable source (its parts compared without case or indexes).
   bool bLiaisonSurSource(const wchar_t* pszSource);
   bool bPrepareAcces(void* pclSource, const wchar_t* pszSource, const wchar_t* pszRubrique, CXError* pclErreur);
   bool bPrepareAccesSource(void* pclSource, const wchar_t* pszSource, CXError* pclErreur);
@@ -391,6 +415,7 @@ class CColonne : public CObjetElement {
   int32_t m_bDrapeau18 = 1;
   CChaine m_sLiaison;
   CChaine m_sLiaisonLue;
+  CFormuleLiee m_clLien;  // the source, item, index and formula that the link text names
   int32_t m_bVisible = 1;
   int32_t m_bVisibleOuverture = 1;
   int32_t m_nModeBoutonCombo = 1;     // 0 never, 1 when asked, 2 always
@@ -419,8 +444,8 @@ class CColonne : public CObjetElement {
   int32_t m_bModifieProp28 = 0;
   CValeur m_valCellule;  // the last value handed to the cell control
   int32_t m_nProp326 = -1;
-  // The special-row handlers' procedure names, three per handler.
-  CTableau<CChaine*> m_tabGestionnaires{4};
+  // The special-row handlers, one reference each; entry i serves the special row `ox::kSpecialRowHandledFirst` + i.
+  CTableau<CGestionnaireLigneSpeciale*> m_tabGestionnaires{4};
   uint32_t m_nCouleurProp329 = ox::kColumnColourUnset;
   uint32_t m_nCouleurProp345 = ox::kColumnColourUnset;
   int32_t m_nLongueurProp268 = 3;

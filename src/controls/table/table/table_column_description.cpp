@@ -9,9 +9,6 @@
 #include "draw/styles/versioned_record.h"
 
 namespace {
-// The handlers' record: a reserved word and three procedure names.
-constexpr int32_t kTextesGestionnaire = 3;
-constexpr uint32_t kOctetsGestionnaireMin = ox::kRecordWordSize + kTextesGestionnaire;
 // The eight words of the options, read as one block.
 constexpr int32_t kMotsOptions = 8;
 
@@ -19,12 +16,6 @@ void EcritMot(CFluxMemoire& flux, int32_t n) { ox::EcritSigne(flux, n); }
 void EcritTexte(CFluxMemoire& flux, const CChaine& s) { flux.EcritChaineUTF8(s.psz(), true); }
 void EcritTexte(CFluxMemoire& flux, const wchar_t* psz) { flux.EcritChaineUTF8(psz, true); }
 }  // namespace
-
-void CColonne::SetLiaison(const wchar_t* pszLiaison) {
-  m_sLiaison.Affecte(pszLiaison);
-  m_bLiee = m_sLiaison.bVide() ? 0 : 1;
-  // TODO(table): the link is parsed into its source, item, index and formula once the column's link comes.
-}
 
 void CColonne::EcritDescription(CFluxMemoire& flux) {
   flux.EcritEntier(ox::kColumnVersion);
@@ -121,26 +112,6 @@ void CColonne::LitDescription(CFluxMemoire& flux) {
     ox::nLitMot(flux);  // the trailer, not checked
   }
   AdapteChampCellule(false);
-}
-
-void CColonne::EcritGestionnairesLignes(CFluxMemoire& flux) {
-  EcritMot(flux, m_tabGestionnaires.nNombre());
-  for (const CChaine* ps : m_tabGestionnaires) {
-    EcritMot(flux, 0);
-    for (int32_t i = 0; i < kTextesGestionnaire; ++i) EcritTexte(flux, ps[i]);
-  }
-}
-
-void CColonne::LitGestionnairesLignes(CFluxMemoire& flux) {
-  for (CChaine* ps : m_tabGestionnaires) delete[] ps;
-  m_tabGestionnaires.Libere();
-  const uint32_t n = ox::nLitNombre(flux, kOctetsGestionnaireMin);
-  for (uint32_t i = 0; i < n; ++i) {
-    ox::nLitMot(flux);  // reserved
-    auto* ps = new CChaine[kTextesGestionnaire];
-    m_tabGestionnaires.Ajoute(ps);
-    for (int32_t t = 0; t < kTextesGestionnaire; ++t) ox::LitTexte(flux, ps[t]);
-  }
 }
 
 void CColonne::SauveDansTampon(CTampon& tampon) {

@@ -249,7 +249,8 @@ void CColonne::SetVisibilite(bool bVisible) {
 
 const ox::PropertyTable& CColonne::ProprietesClasse() {
   using ox::PropertyChange;
-  static const ox::PropertyTable table = ox::PropertyTable::De<CColonne>(
+  static const ox::PropertyTable table = [] {
+    ox::PropertyTable t = ox::PropertyTable::De<CColonne>(
       CObjet::ProprietesClasse(),
       {
           {Property::Type,
@@ -514,6 +515,9 @@ const ox::PropertyTable& CColonne::ProprietesClasse() {
              c.SetProprieteCellule(static_cast<int32_t>(p), v, kRedessineTable);
            }},
       });
+    DeclareProprietesSecondes(t);
+    return t;
+  }();
   return table;
 }
 

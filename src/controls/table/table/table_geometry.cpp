@@ -59,11 +59,7 @@ int32_t ox::nLargeurMinEffective(CChamp& table, const CColonne& colonne, int32_t
   return nZoom == 100 || nZoom <= 0 ? nMin : MulDiv(nMin, nZoom, 100);
 }
 
-int32_t ox::nPoidsAncrage(const CColonne& colonne) {
-  // TODO(table): a progress-planning column whose planning draws without a window in its fourth display mode
-  // has no weight; the planning control comes with its own issue.
-  return colonne.m_nOptionEC;
-}
+int32_t ox::nPoidsAncrage(const CColonne& colonne) { return colonne.nGetPourcentageAncrage(); }
 
 int32_t ox::nLargeurSelecteur(CChampTable& table) {
   CElementStyleTable* pclStyle = table.pclGetStyleTable();

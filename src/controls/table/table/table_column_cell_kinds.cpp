@@ -1,0 +1,102 @@
+// What a column's cell type says of its values: the virtual machine's type of its cells, the value of an empty
+// cell, the input kind, and whether its cells are texts, numbers or dates and can be edited in place.
+#include "bridge/values/value.h"
+#include "controls/base/control.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/table/table/table_column.h"
+
+namespace {
+constexpr int32_t kTypeCelluleLibelle = 3;
+constexpr int32_t kTypeCelluleImage = 8;
+constexpr int32_t kTypeCelluleConteneur31 = 31;
+constexpr int32_t kTypeCelluleNotation = 85;
+// The VM's type of a value of any type.
+constexpr uint16_t kTypeQuelconque = 31;
+// The input kind of a cell that is neither an edit nor a label.
+constexpr int32_t kGenreAutre = 6;
+
+uint16_t nType(ox::TypeCode n) { return static_cast<uint16_t>(n); }
+
+CChampSaisie* pclSaisieDe(int32_t nTypeCellule, CChamp* pclChamp) {
+  return nTypeCellule == ox::kColumnKindEdit ? dynamic_cast<CChampSaisie*>(pclChamp) : nullptr;
+}
+}  // namespace
+
+uint16_t ox::nTypeValeurTypeCellule(int32_t nTypeCellule, CChamp* pclChamp) {
+  const uint16_t nTexte =
+      CChamp::bFenetreActive(pclChamp) ? nType(ox::TypeCode::kHeapText8) : nType(ox::TypeCode::kHeapTextW);
+  switch (nTypeCellule) {
+    case ox::kColumnKindEdit:
+      if (CChampSaisie* pclSaisie = pclSaisieDe(nTypeCellule, pclChamp)) return pclSaisie->nGetTypeVMEffectif();
+      return nTexte;
+    case ox::kColumnKindCheckBox:
+      return nType(ox::TypeCode::kBoolean);
+    case kTypeCelluleImage:
+      return nType(ox::TypeCode::kHeapTextW);
+    case ox::kColumnKindProgress:
+    case kTypeCelluleNotation:
+      return nType(ox::TypeCode::kReal64);
+    case kTypeCelluleConteneur31:
+    case ox::kColumnKindContainer:
+      return kTypeQuelconque;
+    default:
+      // TODO(list): a combo box answers the type of its own values, with the combo's values; a text meanwhile.
+      return nTexte;
+  }
+}
+
+int32_t ox::nGenreSaisieCellule(int32_t nTypeCellule, CChamp* pclChamp) {
+  if (CChampSaisie* pclSaisie = pclSaisieDe(nTypeCellule, pclChamp)) return pclSaisie->eGetTypeSaisie();
+  // TODO(table): a label answers its own input kind, with the label's formats; a text meanwhile.
+  if (nTypeCellule == kTypeCelluleLibelle) return ox::kEditText;
+  return kGenreAutre;
+}
+
+void CColonne::GetValeurDefautCellule(CValeur& valeur, CChamp* pclChamp, int32_t nTypeCellule) {
+  switch (nTypeCellule) {
+    case ox::kColumnKindEdit:
+      // The edit's empty value in its own type.
+      valeur.SetChaine(L"");
+      if (CChampSaisie* pclSaisie = pclSaisieDe(nTypeCellule, pclChamp);
+          pclSaisie && pclSaisie->eGetTypeSaisie() != ox::kEditText) {
+        const uint16_t n = pclSaisie->nGetTypeVMEffectif();
+        if (valeur.nConvertitType(n) >= static_cast<int32_t>(ox::ValueResult::kFirstFailure)) valeur.SetChaine(L"");
+      }
+      return;
+    case ox::kColumnKindCheckBox:
+      valeur.SetEntier(0);
+      return;
+    case ox::kColumnKindProgress:
+    case kTypeCelluleNotation:
+      valeur.SetType12(0.0);
+      return;
+    case ox::kColumnKindCombo:
+      // TODO(list): a combo box answers its own empty value, with the combo's values; the empty text meanwhile.
+    default:
+      valeur.SetChaine(L"");
+      return;
+  }
+}
+
+bool CColonne::bCelluleEnTexte(int32_t nTypeCellule, CChamp* pclChamp) {
+  if (nTypeCellule == kTypeCelluleLibelle) return true;
+  if (nTypeCellule == ox::kColumnKindEdit) return ox::nGenreSaisieCellule(nTypeCellule, pclChamp) == ox::kEditText;
+  // TODO(list): a combo box whose list shows a text in text mode is a text cell, with the combo's texts.
+  return false;
+}
+
+bool CColonne::bCelluleNumerique(int32_t nTypeCellule, CChamp* pclChamp) {
+  const int32_t n = ox::nGenreSaisieCellule(nTypeCellule, pclChamp);
+  return n == ox::kEditNumeric || n == ox::kEditCurrency;
+}
+
+bool CColonne::bCelluleDateHeure(int32_t nTypeCellule, CChamp* pclChamp) {
+  const int32_t n = ox::nGenreSaisieCellule(nTypeCellule, pclChamp);
+  return n == ox::kEditDate || n == ox::kEditTime;
+}
+
+bool CColonne::bSaisissable(int32_t /*nArgument*/) {
+  if (m_nTypeCellule == kTypeCelluleLibelle || m_nTypeCellule == ox::kColumnKindProgress) return false;
+  if (!bEstAffichee() || nGetEtat() != 0) return false;
+  return m_bSaisissable != 0;
+}

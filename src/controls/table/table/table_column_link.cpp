@@ -1,0 +1,133 @@
+// A column's link to an item of its table's data source: the link text turned into a source and an item, and the
+// tests that the table makes on it.
+#include <vector>
+
+#include "controls/base/control.h"
+#include "controls/base/data_link.h"
+#include "controls/list/list/list.h"
+#include "controls/table/table/table_column.h"
+
+namespace {
+// A link text of a variable source begins with this character.
+constexpr wchar_t kMarqueVariable = L':';
+
+// The parts of a dotted name, each cut at its first "[".
+std::vector<CChaine> Parties(const CChaine& s) {
+  std::vector<CChaine> parties;
+  int32_t nDebut = 0;
+  const int32_t n = s.nLongueur();
+  for (int32_t i = 0; i <= n; ++i) {
+    if (i < n && s.psz()[i] != L'.') continue;
+    CChaine sPartie = s.Milieu(nDebut, i - nDebut);
+    const int32_t nCrochet = sPartie.nChercheCaractere(L'[');
+    parties.push_back(nCrochet >= 0 ? sPartie.Gauche(nCrochet) : sPartie);
+    nDebut = i + 1;
+  }
+  return parties;
+}
+}  // namespace
+
+bool CColonne::bTableLieeParTexte() {
+  // TODO(table): a table bound through a binding text of its own leaves its columns' link texts as they stand.
+  return false;
+}
+
+void CColonne::SetLiaison(const wchar_t* pszLiaison) {
+  if (!pszLiaison || !pszLiaison[0]) {
+    EffaceLiaison();
+    return;
+  }
+  m_bLiee = 1;
+  m_sLiaison.Affecte(pszLiaison);
+  if (m_pclProprietaire ? bTableLieeParTexte() : m_sLiaison.psz()[0] == kMarqueVariable) return;
+  CChaine sComplet;
+  const wchar_t* pszSource = pszGetSourceProprietaire(-1);
+  if (m_sLiaison.nChercheCaractere(L'.') < 0 && pszSource[0])
+    sComplet.AffecteConcatenation(pszSource, L".", pszLiaison);
+  else
+    sComplet.Affecte(pszLiaison);
+  if (m_clLien.SetTexteLien(sComplet.psz(), nullptr)) return;
+  // A text that names no item leaves the column unlinked but keeps the text.
+  EffaceLiaison();
+  m_sLiaison.Affecte(pszLiaison);
+}
+
+void CColonne::SetLiaisonIndicee(const wchar_t* pszRubrique, int32_t nIndice) {
+  if (!pszRubrique || !pszRubrique[0]) {
+    EffaceLiaison();
+    return;
+  }
+  m_bLiee = 1;
+  m_clLien.SetLien(pszGetSourceProprietaire(-1), pszRubrique, nIndice);
+}
+
+void CColonne::EffaceLiaison() {
+  m_bLiee = 0;
+  m_sLiaison.Vide();
+  m_clLien.SetTexteLien(L"", nullptr);
+}
+
+void CColonne::RenommeSourceLiaison(const wchar_t* pszAncien, const wchar_t* pszNouveau) {
+  const bool bRegles = m_pclProprietaire && m_pclProprietaire->bModeAffichageRegles();
+  // TODO(table): the table tells whether its source is a variable of the application; until then a link text in
+  // the variable form says so.
+  if (!m_sLiaison.bVide() && m_sLiaison.psz()[0] == kMarqueVariable && !bRegles) {
+    m_sLiaison.Remplace(pszAncien, pszNouveau);
+    return;
+  }
+  if (!m_clLien.sFichier().bEgalSansCasse(pszAncien)) return;
+  const bool bNouveau = pszNouveau && pszNouveau[0];
+  if (m_clLien.sFichier().bVide() && bNouveau && !m_sLiaison.bVide()) {
+    const CChaine sLiaison = m_sLiaison;
+    SetLiaison(sLiaison.psz());
+  }
+  if (!m_clLien.sFichier().bEgal(pszNouveau)) m_clLien.RenommeFichier(pszNouveau);
+}
+
+bool CColonne::bALiaison() { return !m_sLiaison.bVide(); }
+
+bool CColonne::bEstLiee() { return m_bLiee != 0 && !m_clLien.sFichier().bVide(); }
+
+bool CColonne::bEstLieeFormule() { return bEstLiee() && m_clLien.bEstExpression(); }
+
+const wchar_t* CColonne::pszGetSourceProprietaire(int64_t /*nLigne*/) {
+  CChampListe* pclListe = m_pclProprietaire ? m_pclProprietaire->pclGetChampListe() : nullptr;
+  // TODO(table): a hierarchical table names the source of each row's level.
+  return pclListe ? pclListe->pszGetSourceNom() : L"";
+}
+
+const wchar_t* CColonne::pszGetNomLiaison() {
+  return bTableLieeParTexte() ? m_sLiaison.pszOuVide() : m_clLien.sRubrique().pszOuVide();
+}
+
+const wchar_t* CColonne::pszGetRubriqueLiee(int64_t nLigne) {
+  if (m_clLien.bEstExpression()) return L"";
+  if (!m_clLien.sFichier().bEgalSansCasse(pszGetSourceProprietaire(nLigne))) return L"";
+  if (m_clLien.sFichier().bVide() && !m_sLiaison.bVide()) return m_sLiaison.psz();
+  return m_clLien.sRubrique().pszOuVide();
+}
+
+bool CColonne::bLiaisonSurSource(const wchar_t* pszSource) {
+  const int32_t nPoint = m_sLiaison.nChercheDernier(L".");
+  if (nPoint <= 0) return false;
+  const CChaine sReste = m_sLiaison.Milieu(1, nPoint - 1);
+  if (sReste.bEgal(pszSource)) return true;
+  CChaine sSource;
+  sSource.Affecte(pszSource);
+  const std::vector<CChaine> reste = Parties(sReste);
+  const std::vector<CChaine> source = Parties(sSource);
+  if (reste.size() != source.size()) return false;
+  for (size_t i = 0; i < reste.size(); ++i)
+    if (!reste[i].bEgalChaineSansCasse(source[i])) return false;
+  return true;
+}
+
+bool CColonne::bLitValeurLiee(CValeur& valeur) {
+  if (!bEstLiee() || !m_pclProprietaire || bTableLieeParTexte()) return false;
+  CChampTable* pclTable = m_pclProprietaire->pclGetChampTable();
+  // TODO(table): the table tells whether it is browsing its source; until then a table with a source is.
+  if (!pclTable || !*pszGetSourceProprietaire(-1)) return false;
+  CContexteQF* pclContexte = ox::ContexteQF(*m_pclProprietaire);
+  if (!pclContexte) return false;
+  return m_clLien.bLitValeur(m_pclProprietaire, pclContexte, valeur, nullptr, false);
+}

@@ -1,0 +1,310 @@
+// A table's columns without a window: their handlers of the special rows that the application fills, kept by row,
+// listed and read from a description record made by hand; their link to an item of the table's source; and the
+// properties that they keep themselves or pass to their cell control.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/property.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "controls/table/table/table_special_row_handler.h"
+#include "core/streams/memory_stream.h"
+#include "draw/styles/versioned_record.h"
+
+namespace ox::test {
+namespace {
+
+class ColumnLinkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+    table = pclObjet->pclGetChamp()->pclGetChampTable();
+    ASSERT_NE(table, nullptr);
+    column = table->AjouteNouvelleColonne(L"COL", kColumnKindEdit);
+    ASSERT_NE(column, nullptr);
+  }
+  void TearDown() override {
+    if (table) table->nLibereReference();
+  }
+  CChampTable* table = nullptr;
+  CColonne* column = nullptr;
+};
+
+// Collects the handlers' names as "first|second|third".
+class Names : public SpecialRowHandlerVisitor {
+ public:
+  void Gestionnaire(const wchar_t* a, const wchar_t* b, const wchar_t* c) override {
+    seen.push_back(std::wstring(a) + L"|" + b + L"|" + c);
+  }
+  std::vector<std::wstring> seen;
+};
+
+TEST_F(ColumnLinkTest, HandlersAreKeptByTheirSpecialRowOnly) {
+  EXPECT_EQ(column->pclGetGestionnaireLigne(kSpecialRowHandledFirst), nullptr);
+  auto* handler = new CGestionnaireLigneSpeciale(column);
+  column->SetGestionnaireLigne(kSpecialRowHandledFirst + 2, handler);
+  column->SetGestionnaireLigne(kSpecialRowHandledFirst - 1, handler);
+  column->SetGestionnaireLigne(kSpecialRowHandledLast + 1, handler);
+  EXPECT_EQ(column->nGetNombreGestionnairesLignes(), 3);
+  EXPECT_EQ(column->pclGetGestionnaireLigne(kSpecialRowHandledFirst), nullptr);
+  EXPECT_EQ(column->pclGetGestionnaireLigne(kSpecialRowHandledFirst + 1), nullptr);
+  EXPECT_EQ(column->pclGetGestionnaireLigne(kSpecialRowHandledFirst + 2), handler);
+  EXPECT_EQ(column->pclGetGestionnaireLigne(kSpecialRowHandledFirst + 3), nullptr);
+  EXPECT_EQ(column->pclGetGestionnaireLigne(kSpecialRowHandledLast + 1), nullptr);
+  EXPECT_EQ(column->pclGetGestionnaireLigne(2), nullptr);
+  // The column's reference and ours: clearing drops only the column's.
+  handler->nAjouteReference();
+  column->EffaceGestionnairesLignes();
+  EXPECT_EQ(column->nGetNombreGestionnairesLignes(), 0);
+  EXPECT_EQ(handler->nLibereReference(), 1);
+  EXPECT_EQ(handler->nLibereReference(), 0);
+}
+
+TEST_F(ColumnLinkTest, AddingHandlersStopsAtFiveAndTheyAreListedInOrder) {
+  for (int i = 0; i < 6; ++i) column->AjouteGestionnaireLigne(std::to_wstring(i).c_str(), L"", L"Take");
+  Names names;
+  column->EnumereGestionnairesLignes(names);
+  EXPECT_EQ(names.seen, (std::vector<std::wstring>{L"0||Take", L"1||Take", L"2||Take", L"3||Take", L"4||Take"}));
+  EXPECT_EQ(column->pclGetGestionnaireLigne(kSpecialRowHandledLast)->pclGetColonne(), column);
+}
+
+TEST_F(ColumnLinkTest, HandlersOfARecordMadeByHandReplaceTheColumnsWithNoLimitOfFive) {
+  column->AjouteGestionnaireLigne(L"Old", L"", L"");
+  CFluxMemoire flux;
+  EcritSigne(flux, 7);
+  for (int i = 0; i < 7; ++i) {
+    EcritSigne(flux, 0x55);  // reserved, skipped
+    flux.EcritChaineUTF8(i == 3 ? L"Calé" : L"", true);
+    flux.EcritChaineUTF8(L"", true);
+    flux.EcritChaineUTF8(L"Total", true);
+  }
+  EcritSigne(flux, 0x12345678);  // what follows stays unread
+  flux.Positionne(0, kSeekFromStart);
+  column->LitGestionnairesLignes(flux);
+  EXPECT_EQ(nLitMot(flux), 0x12345678u);
+  Names names;
+  column->EnumereGestionnairesLignes(names);
+  ASSERT_EQ(names.seen.size(), 7u);
+  EXPECT_EQ(names.seen[0], L"||Total");
+  EXPECT_EQ(names.seen[3], L"Calé||Total");
+
+  // Written back: the same length, the reserved words as 0.
+  CFluxMemoire again;
+  column->EcritGestionnairesLignes(again);
+  ASSERT_EQ(again.nTaille(), flux.nTaille() - 4);
+}
+
+TEST_F(ColumnLinkTest, AHandlersCountBeyondTheRecordFailsAndKeepsNone) {
+  column->AjouteGestionnaireLigne(L"Old", L"", L"");
+  CFluxMemoire flux;
+  EcritSigne(flux, 1000);
+  EcritSigne(flux, 0);
+  flux.Positionne(0, kSeekFromStart);
+  EXPECT_ANY_THROW(column->LitGestionnairesLignes(flux));
+  EXPECT_EQ(column->nGetNombreGestionnairesLignes(), 0);
+}
+
+TEST_F(ColumnLinkTest, ALinkTextWithoutASourceTakesTheTablesSource) {
+  table->m_sSource.Affecte(L"Customer");
+  struct Case {
+    const wchar_t* text;
+    const wchar_t* source;
+    const wchar_t* item;
+  };
+  for (const Case& c : {Case{L"Name", L"Customer", L"Name"}, Case{L"Order.Date", L"Order", L"Date"}}) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.text)));
+    column->SetLiaison(c.text);
+    EXPECT_TRUE(column->bEstLiee());
+    EXPECT_TRUE(column->bALiaison());
+    EXPECT_STREQ(column->m_clLien.sFichier().pszOuVide(), c.source);
+    EXPECT_STREQ(column->pszGetNomLiaison(), c.item);
+    EXPECT_STREQ(column->m_sLiaison.pszOuVide(), c.text);
+  }
+  EXPECT_STREQ(column->pszGetRubriqueLiee(-1), L"");  // Order is not the table's source
+  column->SetLiaison(L"Name");
+  EXPECT_STREQ(column->pszGetRubriqueLiee(-1), L"Name");
+  column->SetLiaison(L"");
+  EXPECT_FALSE(column->bEstLiee());
+  EXPECT_FALSE(column->bALiaison());
+  EXPECT_STREQ(column->m_sLiaison.pszOuVide(), L"");
+  EXPECT_TRUE(column->m_clLien.sFichier().bVide());
+}
+
+TEST_F(ColumnLinkTest, ATextThatNamesNoItemKeepsTheTextUnlinked) {
+  column->SetLiaison(L"Name");  // the table has no source
+  EXPECT_FALSE(column->bEstLiee());
+  EXPECT_TRUE(column->bALiaison());
+  EXPECT_STREQ(column->m_sLiaison.pszOuVide(), L"Name");
+  EXPECT_EQ(column->m_bLiee, 0);
+}
+
+TEST_F(ColumnLinkTest, AColumnWithoutATableKeepsAVariableLinkAsItStands) {
+  CColonne* alone = new CColonne(nullptr, L"ALONE", kColumnKindEdit);
+  alone->SetLiaison(L":gtabCustomers.Name");
+  EXPECT_EQ(alone->m_bLiee, 1);
+  EXPECT_TRUE(alone->m_clLien.sFichier().bVide());
+  EXPECT_FALSE(alone->bEstLiee());
+  alone->nLibereReference();
+}
+
+TEST_F(ColumnLinkTest, AVariableSourceIsRecognisedPartByPart) {
+  struct Case {
+    const wchar_t* link;
+    bool on;
+  };
+  for (const Case& c : {Case{L":gtabCustomers.Name", true}, Case{L":gtabCustomers[3].Name", true},
+                        Case{L":GTABCUSTOMERS.Name", true}, Case{L":gtabOther.Name", false},
+                        Case{L":gtabCustomers.Sub.Name", false}, Case{L"Name", false}, Case{L".Name", false}}) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.link)));
+    column->m_sLiaison.Affecte(c.link);
+    EXPECT_EQ(column->bLiaisonSurSource(L"gtabCustomers"), c.on);
+  }
+  column->m_sLiaison.Affecte(L":win.gtab[2].Name");
+  EXPECT_TRUE(column->bLiaisonSurSource(L"WIN.gtab[1]"));
+}
+
+TEST_F(ColumnLinkTest, ASourceRenamedReachesTheLinks) {
+  // A table without a window shows its rules, and keeps its variable links as they stand.
+  column->m_sLiaison.Affecte(L":gtabCustomers.Name");
+  column->RenommeSourceLiaison(L"gtabCustomers", L"gtabClients");
+  EXPECT_STREQ(column->m_sLiaison.pszOuVide(), L":gtabCustomers.Name");
+  CColonne* alone = new CColonne(nullptr, L"ALONE", kColumnKindEdit);
+  alone->SetLiaison(L":gtabCustomers.Name");
+  alone->RenommeSourceLiaison(L"gtabCustomers", L"gtabClients");
+  EXPECT_STREQ(alone->m_sLiaison.pszOuVide(), L":gtabClients.Name");
+  alone->nLibereReference();
+
+  table->m_sSource.Affecte(L"Customer");
+  column->SetLiaison(L"Name");
+  column->RenommeSourceLiaison(L"CUSTOMER", L"Client");
+  EXPECT_STREQ(column->m_clLien.sFichier().pszOuVide(), L"Client");
+  EXPECT_STREQ(column->pszGetNomLiaison(), L"Name");
+  column->RenommeSourceLiaison(L"Other", L"Elsewhere");
+  EXPECT_STREQ(column->m_clLien.sFichier().pszOuVide(), L"Client");
+}
+
+TEST_F(ColumnLinkTest, AnIndexedLinkFormsItsTextFromTheTablesSource) {
+  table->m_sSource.Affecte(L"Customer");
+  column->SetLiaisonIndicee(L"Phone", 2);
+  EXPECT_TRUE(column->bEstLiee());
+  EXPECT_STREQ(column->m_clLien.sTexteLien().pszOuVide(), L"Customer.Phone[2]");
+  EXPECT_STREQ(column->m_sLiaison.pszOuVide(), L"");
+  column->SetLiaisonIndicee(L"Phone", -1);
+  EXPECT_STREQ(column->m_clLien.sTexteLien().pszOuVide(), L"Customer.Phone");
+  column->SetLiaisonIndicee(L"", 0);
+  EXPECT_FALSE(column->bEstLiee());
+}
+
+int32_t Read(CColonne* column, Property property) {
+  CValeur value;
+  column->GetProprieteParId(property, value);
+  return nValeurEntier(value);
+}
+void Write(CColonne* column, Property property, int32_t n) {
+  CValeur value;
+  value.SetEntier(n);
+  column->SetProprieteParId(property, value);
+}
+
+TEST_F(ColumnLinkTest, KeptPropertiesTakeOnlyTheirAcceptedValues) {
+  struct Case {
+    Property property;
+    int32_t initial;
+    int32_t accepted;
+    int32_t refused;
+  };
+  for (const Case& c : {Case{Property::Ellipsis, 0, 0x40000, 1}, Case{Property::TriState326, -1, 1, 2},
+                        Case{Property::Integer176, -1, 0, 7}}) {
+    SCOPED_TRACE(int(c.property));
+    EXPECT_EQ(Read(column, c.property), c.initial);
+    Write(column, c.property, c.accepted);
+    EXPECT_EQ(Read(column, c.property), c.accepted);
+    Write(column, c.property, c.refused);
+    EXPECT_EQ(Read(column, c.property), c.accepted);
+  }
+  EXPECT_EQ(column->m_nEllipse, 0x40000u);
+  Write(column, Property::Integer154, 123456);
+  EXPECT_EQ(Read(column, Property::Integer154), 123456);
+}
+
+TEST_F(ColumnLinkTest, Property170ReadsTrueUntilSetFalse) {
+  EXPECT_EQ(Read(column, Property::Inverted170), 1);
+  Write(column, Property::Inverted170, 0);
+  EXPECT_EQ(Read(column, Property::Inverted170), 0);
+  EXPECT_EQ(column->m_bNonProp170, 1);
+}
+
+TEST_F(ColumnLinkTest, AColourWithoutANumberIsTheUnsetColour) {
+  Write(column, Property::ColourCode329, 0x123456);
+  EXPECT_EQ(Read(column, Property::ColourCode329), 0x123456);
+  CValeur empty;
+  empty.SetChaine(L"");
+  column->SetProprieteParId(Property::ColourCode329, empty);
+  EXPECT_EQ(uint32_t(Read(column, Property::ColourCode329)), kColumnColourUnset);
+  EXPECT_EQ(uint32_t(Read(column, Property::ColourCode345)), kColumnColourUnset);
+  Write(column, Property::ColourCode345, -3);
+  EXPECT_EQ(uint32_t(Read(column, Property::ColourCode345)), kColumnColourUnset);
+}
+
+TEST_F(ColumnLinkTest, MergingWithTheNextDisplayedColumnMarksBoth) {
+  CColonne* next = table->AjouteNouvelleColonne(L"NEXT", kColumnKindEdit);
+  ASSERT_NE(next, nullptr);
+  Write(column, Property::MergeWithNext, 2);
+  EXPECT_EQ(Read(column, Property::MergeWithNext), 2);
+  EXPECT_EQ(column->m_nLienColonne & 3, 1u);
+  EXPECT_EQ(next->m_nLienColonne & 3, 2u);
+  Write(next, Property::MergeWithNext, 2);  // the last column: nothing
+  EXPECT_EQ(Read(next, Property::MergeWithNext), 0);
+  Write(column, Property::MergeWithNext, 5);  // neither 0 nor 2: nothing
+  EXPECT_EQ(column->m_nLienColonne & 3, 1u);
+  Write(column, Property::MergeWithNext, 0);
+  EXPECT_EQ(column->m_nLienColonne & 3, 0u);
+  EXPECT_EQ(next->m_nLienColonne & 3, 0u);
+}
+
+TEST_F(ColumnLinkTest, AnEditColumnsZeroIsEmptyReadsFalseAndItsSpacingStartsAtThree) {
+  CValeur value;
+  column->GetProprieteParId(Property::ZeroIsEmpty, value);
+  EXPECT_EQ(bValeurBooleen(value), 0);
+  EXPECT_EQ(Read(column, Property::Spacing), 3);
+  Write(column, Property::Spacing, -4);
+  EXPECT_EQ(Read(column, Property::Spacing), 0);
+  EXPECT_TRUE(column->bEstColonnePlanning() == false);
+}
+
+TEST_F(ColumnLinkTest, ACellTypeGivesItsValuesTypeAndItsEmptyValue) {
+  struct Case {
+    int32_t kind;
+    uint16_t type;
+    int32_t input;
+  };
+  for (const Case& c : {Case{kColumnKindCheckBox, 1, 6}, Case{kColumnKindProgress, 12, 6}, Case{85, 12, 6},
+                        Case{31, 31, 6}, Case{8, 110, 6}}) {
+    SCOPED_TRACE(c.kind);
+    EXPECT_EQ(nTypeValeurTypeCellule(c.kind, nullptr), c.type);
+    EXPECT_EQ(nGenreSaisieCellule(c.kind, nullptr), c.input);
+  }
+  CValeur value;
+  column->GetValeurDefautCellule(value, nullptr, kColumnKindCheckBox);
+  EXPECT_EQ(value.nCode(), 8);  // the integer 0
+  EXPECT_EQ(nValeurEntier(value), 0);
+  column->GetValeurDefautCellule(value, nullptr, kColumnKindProgress);
+  EXPECT_EQ(value.nCode(), 12);
+  column->GetValeurDefautCellule(value, nullptr, 8);
+  EXPECT_TRUE(value.bEstChaine());
+  EXPECT_TRUE(column->bCelluleEnTexte(column->nGetTypeCellule(), column->pclGetChampCellule()));
+  EXPECT_FALSE(column->bCelluleNumerique(column->nGetTypeCellule(), column->pclGetChampCellule()));
+  EXPECT_TRUE(column->bSaisissable(0));
+  CColonne* progress = table->AjouteNouvelleColonne(L"PROGRESS", kColumnKindProgress);
+  ASSERT_NE(progress, nullptr);
+  EXPECT_FALSE(progress->bSaisissable(0));
+}
+
+}  // namespace
+}  // namespace ox::test
