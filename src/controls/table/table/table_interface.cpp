@@ -58,9 +58,7 @@ void* CInterfaceChampTable::pclGetInterfaceColonne(int32_t nColonne) {
 }
 int32_t CInterfaceChampTable::nGetColonneAffichee(int32_t nPosition) { return Table().nGetColonneAffichee(nPosition); }
 int32_t CInterfaceChampTable::nGetNbColonnesDecrites() { return Table().nGetNbColonnesDecrites(); }
-int32_t CInterfaceChampTable::nChercheColonne(const wchar_t*) {
-  return -1;  // TODO(table): the column of a name, once the table looks columns up.
-}
+int32_t CInterfaceChampTable::nChercheColonne(const wchar_t* pszNom) { return Table().nChercheColonne(pszNom); }
 // TODO(table): the column widths, alignment, swaps and edit-column settings, once the table's column geometry and
 // settings are built.
 void CInterfaceChampTable::SetLargeurColonne(int32_t, int32_t) {}

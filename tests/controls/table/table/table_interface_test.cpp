@@ -81,6 +81,10 @@ TEST_F(TableInterface, ColumnsAreCountedAddedHandedOutAndDeleted) {
   t->AjouteColonneExistante(t->pclGetElement());
   EXPECT_EQ(t->nGetNbColonnes(), 3);
   EXPECT_EQ(t->nGetColonneAffichee(2), 2);
+  // A column by its name, case ignored.
+  EXPECT_EQ(t->nChercheColonne(L"price"), 2);
+  EXPECT_EQ(t->nChercheColonne(L"Town"), 1);
+  EXPECT_EQ(t->nChercheColonne(L"cellTown"), -1);
 
   auto* column = static_cast<IReferenceChamp*>(t->pclGetInterfaceColonne(2));
   ASSERT_NE(column, nullptr);
