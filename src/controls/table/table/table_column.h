@@ -304,6 +304,13 @@ class CColonne : public CObjetElement {
   bool bZeroEstNul();
   bool bEstValeurNulle(const CValeur& valeur);
   bool bJournalDisponible();
+  // ---- Element interface objects (table_element_interfaces.cpp)
+  // The column's interface object, `CInterfaceColonne`.
+  void* OXTHISCALL pclCreeInterface() override;
+  // The special-row handlers: at most five, three texts each.
+  static constexpr int32_t kGestionnairesMax = 5;
+  void AjouteGestionnaire(const wchar_t* pszA, const wchar_t* pszB, const wchar_t* pszC);
+  void SupprimeGestionnaires();
   // ---- Column properties, second part
   void GetProprieteCelluleTexte(int32_t nPropriete, CValeur& resultat, const wchar_t* pszDefaut);
   bool bGetProprieteCellule(int32_t nPropriete, CValeur& resultat);
