@@ -588,6 +588,8 @@ class CChampTable : public CChampListe {
   void DefilePixels(int32_t dy) override;
   // The strip of a column, with its part of the totals area when the totals are shown.
   void RedessineColonne(int32_t nColonne, uint32_t nMode);
+  // Some row on display has a text in that column with the escape marker ESC "C".
+  bool bColonneAvecMarqueEchappement(int32_t nColonne);
   // ---- Columns added at run time and built from a data source
   void AjouteColonneExistante(int32_t nColonne);
   void InsereColonneExistante(int32_t nColonne, int32_t nPosition);

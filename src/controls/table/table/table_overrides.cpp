@@ -2,6 +2,11 @@
 // controls of the edited row and its scrolling lock into account.
 #include <windows.h>
 
+#include <algorithm>
+#include <cwchar>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 
@@ -62,4 +67,22 @@ void CChampTable::DefilePixels(int32_t dy) {
     CChampListe::DefilePixels(dy);
   }
   // TODO(table): the edit controls are placed over the current row again once in-place editing places them.
+}
+
+// ---- Queries
+
+bool CChampTable::bColonneAvecMarqueEchappement(int32_t nColonne) {
+  if (!bIndiceColonneValide(nColonne)) return false;
+  const int64_t nFin = std::min<int64_t>(m_nPremiereLigneVisible + m_nNbLignesAffichees, nGetNbLignes());
+  for (int64_t nLigne = std::max<int64_t>(m_nPremiereLigneVisible, 0); nLigne < nFin; ++nLigne) {
+    const CValeur* pclValeur = pclGetValeurCellule(nColonne, nLigne, 1);
+    if (!pclValeur) continue;
+    CValeur porteur;
+    const wchar_t* pszTexte = pszValeurEnChaine(*pclValeur, porteur);
+    if (pszTexte && wcsstr(pszTexte,
+                           L"\x1B"
+                           L"C"))
+      return true;
+  }
+  return false;
 }

@@ -236,5 +236,24 @@ TEST_F(TableServices, APixelScrollRedrawsTheWholeTableWhileItsScrollingIsLockedO
   EXPECT_TRUE(AllPending());
 }
 
+TEST_F(TableServices, TheEscapeMarkerIsLookedForInTheRowsOnDisplayOfOneColumn) {
+  OnAWindow();
+  for (int i = 0; i < 40; ++i) table->nAjouteLignesTexte(L"plain\tplain", -1);
+  table->nAjouteLignesTexte(
+      L"x\x1B"
+      L"Cy\tplain",
+      1);
+  table->nAjouteLignesTexte(
+      L"plain\t\x1B"
+      L"D",
+      2);
+  EXPECT_TRUE(table->bColonneAvecMarqueEchappement(0));
+  EXPECT_FALSE(table->bColonneAvecMarqueEchappement(1));  // ESC followed by another letter
+  EXPECT_FALSE(table->bColonneAvecMarqueEchappement(5));
+  // Scrolled past it, the marker is no longer on display.
+  table->SetPremiereLigne(10, 0);
+  EXPECT_FALSE(table->bColonneAvecMarqueEchappement(0));
+}
+
 }  // namespace
 }  // namespace ox::test
