@@ -579,6 +579,9 @@ class CChampTable : public CChampListe {
   int64_t nAjouteLignesTexte(const wchar_t* pszTexte, int64_t nDepart);
   // The list's window styles, with the children clipped out of the table's painting.
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
+  // A child by name: the table itself (modes other than 0 and 4), a column, a column's cell control when the table
+  // offers them as children (`m_bCellulesEnfants`, modes other than 0), and outward in mode 2.
+  CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
   // ---- Painting, scrolling and other overrides (table_overrides.cpp)
   bool bPrepareLigne();
   // A row's redraw: a special row of the active totals, a table with merged cells and the forced row of the
@@ -1437,7 +1440,8 @@ class CChampTable : public CChampListe {
   int32_t m_bMemoriseTri = 0;
   int32_t m_bMemoriseRuptures = 0;
   int32_t m_bResumeEnAttente = 0;
-  int32_t m_bGrilleEntete = 0;                           // the description carries the grid of header cells
+  int32_t m_bGrilleEntete = 0;     // the description carries the grid of header cells
+  int32_t m_bCellulesEnfants = 0;  // the lookup of a child by name reaches the columns' cell controls
   CDispositionTitres* m_pclDispositionTitres = nullptr;  // one reference; made on first use
   CGrilleEntete* m_pclGrilleEntete = nullptr;            // owned; read with the description
   int32_t m_nGenreFiltreDefaut = 0;

@@ -182,10 +182,8 @@ OXBOOL CInterfaceChampTable::bGetGrilleEntete() { return Oui(Table().m_bGrilleEn
 void* CInterfaceChampTable::pclGetInterfaceGrilleEntete() {
   return nullptr;  // TODO(table): the header grid's interface, once the header grid is built.
 }
-void CInterfaceChampTable::SetChampRechercheEnfant(int32_t) {
-  // TODO(table): the child lookup's field, once the table's child lookup is built.
-}
-int32_t CInterfaceChampTable::nGetChampRechercheEnfant() { return 0; }
+void CInterfaceChampTable::SetChampRechercheEnfant(int32_t nValeur) { Table().m_bCellulesEnfants = nValeur; }
+int32_t CInterfaceChampTable::nGetChampRechercheEnfant() { return Table().m_bCellulesEnfants; }
 void* CInterfaceChampTable::pclGetParamTirer() {
   return nullptr;  // TODO(table): the pull-to-refresh settings, once pull-to-refresh is built.
 }

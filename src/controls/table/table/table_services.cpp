@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "controls/base/control_container.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 
@@ -37,6 +38,21 @@ int32_t CChampTable::nChercheColonne(const wchar_t* pszNom) {
   for (int32_t c = 0; c < m_nNbColonnes; ++c)
     if (m_tabColonnes[c]->bEstNomme(pszNom)) return c;
   return -1;
+}
+
+CObjet* CChampTable::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
+  if (!pszNom || !*pszNom) return nullptr;
+  if (nMode != ox::kFindChildren && nMode != ox::kFindIndexOnly && bEstNomme(pszNom)) return this;
+  if (const int32_t c = nChercheColonne(pszNom); c >= 0) return m_tabColonnes[c];
+  if (m_bCellulesEnfants && nMode != ox::kFindChildren) {
+    for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+      CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule();
+      if (CObjet* pclTrouve = pclChamp ? pclChamp->pclChercheObjet(pszNom, ox::kFindExact) : nullptr) return pclTrouve;
+    }
+  }
+  // TODO(table): the controls of the breaks' headers and footers, the pull-to-refresh window and the extra elements
+  // answer their names once they exist.
+  return nMode == ox::kFindOutward ? CChampListe::pclChercheObjet(pszNom, nMode) : nullptr;
 }
 
 // ---- Rows from a text

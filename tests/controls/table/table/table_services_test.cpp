@@ -8,6 +8,7 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/native_window.h"
@@ -138,6 +139,22 @@ TEST_F(TableServices, AColumnIsFoundByItsNameWhateverTheCaseInCreationOrder) {
   // Of two columns of one name, the first made.
   table->AjouteNouvelleColonne(L"Town", kColumnKindEdit);
   EXPECT_EQ(table->nChercheColonne(L"Town"), 1);
+}
+
+TEST_F(TableServices, AChildByNameIsTheTableAColumnOrACellControlThatTheTableOffers) {
+  table->SetNom(L"Orders");
+  table->pclGetColonne(1)->pclGetChampCellule()->SetNom(L"cellTown");
+  EXPECT_EQ(table->pclChercheObjet(L"orders", ox::kFindExact), table);
+  EXPECT_EQ(table->pclChercheObjet(L"Orders", ox::kFindChildren), nullptr);
+  EXPECT_EQ(table->pclChercheObjet(L"Orders", ox::kFindIndexOnly), nullptr);
+  EXPECT_EQ(table->pclChercheObjet(L"town", ox::kFindChildren), table->pclGetColonne(1));
+  EXPECT_EQ(table->pclChercheObjet(L"", ox::kFindExact), nullptr);
+
+  EXPECT_EQ(table->pclChercheObjet(L"cellTown", ox::kFindExact), nullptr);
+  table->m_bCellulesEnfants = 1;
+  EXPECT_EQ(table->pclChercheObjet(L"cellTown", ox::kFindExact), table->pclGetColonne(1)->pclGetChampCellule());
+  EXPECT_EQ(table->pclChercheObjet(L"cellTown", ox::kFindChildren), nullptr);
+  EXPECT_EQ(table->pclChercheObjet(L"Nothing", ox::kFindOutward), nullptr);
 }
 
 // ---- Rows from a text
