@@ -8,7 +8,7 @@ CObjetElement::CObjetElement(const wchar_t* pszNom) {
 
 CObjetElement::~CObjetElement() {
   // The interface object dies with its element, before the name is freed.
-  if (auto* pclInterface = static_cast<CInterfaceElementCellule*>(pclGetInterfaceExistante())) {
+  if (auto* pclInterface = static_cast<IReferenceChamp*>(pclGetInterfaceExistante())) {
     OublieInterface();
     pclInterface->Detruit();
   }

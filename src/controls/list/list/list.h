@@ -555,7 +555,8 @@ class CChampListe : public CChampWin32, public IDefilable {
     return bAscenseurHorizontalNecessaire(nLargeurClient);
   }
   void CalculeRectsDefilement(int32_t dy, RECT& defile, RECT& coupe, RECT& invalide);
-  void DefilePixels(int32_t dy);
+  // The table redraws whole where the list scrolls.
+  virtual void DefilePixels(int32_t dy);
   void DemandeMajAscenseurVertical();
   void AppliqueMajAscenseurVertical();
   void EnvoieLargeurColonne();
@@ -569,7 +570,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   void PlacePositionVerticale();
   void Rafraichit();
   void RedessineDepuisLigne(int64_t nLigne);
-  void RedessineLigne(int64_t nLigne, uint32_t nMode);
+  // The table redraws its merged cells, its totals and its edited row's cell controls with the row.
+  virtual void RedessineLigne(int64_t nLigne, uint32_t nMode);
   void SetAscenseurVisible(bool bVertical, bool bVisible);
   void SetModeAscenseur(int32_t nMode, bool bVertical);
   int32_t nGetModeAscenseur(bool bVertical) const;

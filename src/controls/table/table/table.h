@@ -565,12 +565,34 @@ class CChampTable : public CChampListe {
   // Moves the iterated row to the next special row in use: false past the last one.
   bool bLigneSpecialeSuivante();
   int32_t nGetHauteurLigneSpeciale(int32_t nGenre);
-  // ---- Column navigation, lookup and layout services
+  // ---- Column navigation, lookup and layout services (table_services.cpp)
+  // The visible columns at the lowest and the highest display positions, -1 when none is visible.
+  int32_t nGetPremiereColonneVisible() const;
+  int32_t nGetDerniereColonneVisible() const;
+  // The frozen flag of the column shown first; false without columns.
   bool bPremiereColonneFigee();
+  // The first column, in creation order, of that name (case ignored); -1 when none.
   int32_t nChercheColonne(const wchar_t* pszNom);
   bool bBoutonMenuTitres();
-  // ---- Painting, scrolling and other overrides
+  // One row per line of the text (lines end at CR LF, values at tabs): appended when `nDepart` is -1, else inserted
+  // from that row on, one below the other. Answers the number of lines, 0 for an empty text.
+  int64_t nAjouteLignesTexte(const wchar_t* pszTexte, int64_t nDepart);
+  // The list's window styles, with the children clipped out of the table's painting.
+  void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
+  // A child by name: the table itself (modes other than 0 and 4), a column, a column's cell control when the table
+  // offers them as children (`m_bCellulesEnfants`, modes other than 0), and outward in mode 2.
+  CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
+  // ---- Painting, scrolling and other overrides (table_overrides.cpp)
   bool bPrepareLigne();
+  // A row's redraw: a special row of the active totals, a table with merged cells and the forced row of the
+  // iteration redraw the whole table; the edited row redraws its cell controls too.
+  void RedessineLigne(int64_t nLigne, uint32_t nMode) override;
+  // The content scrolled by pixels, or redrawn whole while the table redraws fully or its scrolling is locked.
+  void DefilePixels(int32_t dy) override;
+  // The strip of a column, with its part of the totals area when the totals are shown.
+  void RedessineColonne(int32_t nColonne, uint32_t nMode);
+  // Some row on display has a text in that column with the escape marker ESC "C".
+  bool bColonneAvecMarqueEchappement(int32_t nColonne);
   // ---- Columns added at run time and built from a data source
   void AjouteColonneExistante(int32_t nColonne);
   void InsereColonneExistante(int32_t nColonne, int32_t nPosition);
@@ -1418,7 +1440,8 @@ class CChampTable : public CChampListe {
   int32_t m_bMemoriseTri = 0;
   int32_t m_bMemoriseRuptures = 0;
   int32_t m_bResumeEnAttente = 0;
-  int32_t m_bGrilleEntete = 0;                           // the description carries the grid of header cells
+  int32_t m_bGrilleEntete = 0;     // the description carries the grid of header cells
+  int32_t m_bCellulesEnfants = 0;  // the lookup of a child by name reaches the columns' cell controls
   CDispositionTitres* m_pclDispositionTitres = nullptr;  // one reference; made on first use
   CGrilleEntete* m_pclGrilleEntete = nullptr;            // owned; read with the description
   int32_t m_nGenreFiltreDefaut = 0;

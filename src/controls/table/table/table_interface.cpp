@@ -58,9 +58,7 @@ void* CInterfaceChampTable::pclGetInterfaceColonne(int32_t nColonne) {
 }
 int32_t CInterfaceChampTable::nGetColonneAffichee(int32_t nPosition) { return Table().nGetColonneAffichee(nPosition); }
 int32_t CInterfaceChampTable::nGetNbColonnesDecrites() { return Table().nGetNbColonnesDecrites(); }
-int32_t CInterfaceChampTable::nChercheColonne(const wchar_t*) {
-  return -1;  // TODO(table): the column of a name, once the table looks columns up.
-}
+int32_t CInterfaceChampTable::nChercheColonne(const wchar_t* pszNom) { return Table().nChercheColonne(pszNom); }
 // TODO(table): the column widths, alignment, swaps and edit-column settings, once the table's column geometry and
 // settings are built.
 void CInterfaceChampTable::SetLargeurColonne(int32_t, int32_t) {}
@@ -184,10 +182,8 @@ OXBOOL CInterfaceChampTable::bGetGrilleEntete() { return Oui(Table().m_bGrilleEn
 void* CInterfaceChampTable::pclGetInterfaceGrilleEntete() {
   return nullptr;  // TODO(table): the header grid's interface, once the header grid is built.
 }
-void CInterfaceChampTable::SetChampRechercheEnfant(int32_t) {
-  // TODO(table): the child lookup's field, once the table's child lookup is built.
-}
-int32_t CInterfaceChampTable::nGetChampRechercheEnfant() { return 0; }
+void CInterfaceChampTable::SetChampRechercheEnfant(int32_t nValeur) { Table().m_bCellulesEnfants = nValeur; }
+int32_t CInterfaceChampTable::nGetChampRechercheEnfant() { return Table().m_bCellulesEnfants; }
 void* CInterfaceChampTable::pclGetParamTirer() {
   return nullptr;  // TODO(table): the pull-to-refresh settings, once pull-to-refresh is built.
 }

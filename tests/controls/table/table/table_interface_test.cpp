@@ -5,9 +5,13 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include <ox220obj/byte_buffer.h>
+#include <ox220obj/column_interface.h>
 #include <ox220obj/control_reference.h>
 #include <ox220obj/root_object.h>
 #include <ox220obj/table_interface.h>
@@ -81,6 +85,10 @@ TEST_F(TableInterface, ColumnsAreCountedAddedHandedOutAndDeleted) {
   t->AjouteColonneExistante(t->pclGetElement());
   EXPECT_EQ(t->nGetNbColonnes(), 3);
   EXPECT_EQ(t->nGetColonneAffichee(2), 2);
+  // A column by its name, case ignored.
+  EXPECT_EQ(t->nChercheColonne(L"price"), 2);
+  EXPECT_EQ(t->nChercheColonne(L"Town"), 1);
+  EXPECT_EQ(t->nChercheColonne(L"cellTown"), -1);
 
   auto* column = static_cast<IReferenceChamp*>(t->pclGetInterfaceColonne(2));
   ASSERT_NE(column, nullptr);
@@ -271,6 +279,104 @@ TEST_F(TableInterface, TheListsSlotsAndTheCommonTableReachTheSameTable) {
   EXPECT_EQ(common->nGetTypeChamp(), kTableType);
   EXPECT_EQ(common->hGetHwnd(), hwnd);
   EXPECT_EQ(std::wstring(common->pszGetNom()), L"Orders");
+}
+
+// A column's interface object: the column's own slots after the common ones.
+class Buffer final : public ITampon {
+ public:
+  Buffer() {
+    pDonnees = nullptr;
+    nTaille = 0;
+  }
+  ~Buffer() { free(pDonnees); }
+  void OXTHISCALL Detruit(uint32_t) override {}
+  void OXTHISCALL Alloue(uint32_t taille) override {
+    if (taille == nTaille) return;
+    free(pDonnees);
+    nTaille = taille;
+    pDonnees = taille ? malloc(taille) : nullptr;
+  }
+};
+std::wstring Text(const wchar_t* text) { return text ? text : L"<null>"; }
+class Handlers final : public IRappelGestionnaireLigne {
+ public:
+  void OXSTDCALL Gestionnaire(const wchar_t* a, const wchar_t* b, const wchar_t* c) override {
+    seen.push_back(Text(a) + L"|" + Text(b) + L"|" + Text(c));
+  }
+  std::vector<std::wstring> seen;
+};
+
+TEST_F(TableInterface, AColumnsInterfaceObjectReachesItsWidthTitleFlagsRecordAndHandlers) {
+  IInterfaceChampTable* t = OpenTable(TwoColumns());
+  ASSERT_NE(t, nullptr);
+  auto* column = static_cast<IInterfaceColonne*>(static_cast<IReferenceChamp*>(t->pclGetInterfaceColonne(0)));
+  ASSERT_NE(column, nullptr);
+  // Asked twice, a column hands out the same object.
+  void* again = t->pclGetInterfaceColonne(0);
+  EXPECT_EQ(again, static_cast<IReferenceChamp*>(column));
+  static_cast<IReferenceChamp*>(again)->nLibere();
+
+  EXPECT_EQ(column->nGetLargeur96(), 60);
+  column->SetLargeur96(80);
+  EXPECT_EQ(column->nGetLargeur96(), 80);
+  column->SetLargeur96(2);  // below the minimum width
+  EXPECT_EQ(column->nGetLargeur96(), 14);
+  column->SetLargeur96(100000);
+  EXPECT_LE(column->nGetLargeur96(), 65535);
+  EXPECT_TRUE(column->bAffichee());
+  EXPECT_EQ(column->nGetTypeCellule(), kEditColumn);
+
+  column->SetTitre(L"Reference");
+  EXPECT_EQ(Text(column->pszGetTitre()), L"Reference");
+  EXPECT_FALSE(column->bGetFigee());
+  column->SetFigee(OXTRUE);
+  EXPECT_TRUE(column->bGetFigee());
+
+  // Option bits 0 to 9 only.
+  column->SetOption(3, OXTRUE);
+  column->SetOption(10, OXTRUE);
+  column->SetOption(-1, OXTRUE);
+  EXPECT_TRUE(column->bGetOption(3));
+  EXPECT_FALSE(column->bGetOption(2));
+  EXPECT_FALSE(column->bGetOption(10));
+  EXPECT_FALSE(column->bGetOption(-1));
+  column->SetOption(3, OXFALSE);
+  EXPECT_FALSE(column->bGetOption(3));
+
+  // The cell control's interface (a control's: its common table after its type table), and no renderer for an
+  // edit column.
+  void* raw = column->pclGetInterfaceCellule();
+  ASSERT_NE(raw, nullptr);
+  auto* cell = reinterpret_cast<IReferenceChamp*>(static_cast<char*>(raw) + sizeof(void*));
+  EXPECT_EQ(Text(cell->pszGetNom()), L"cellCode");
+  cell->nLibere();
+  EXPECT_EQ(column->pclGetRendu(), nullptr);
+  EXPECT_EQ(column->pclGetRenduSecond(), nullptr);
+
+  // Five special-row handlers at most, enumerated in their order; cleared, none.
+  for (int i = 0; i < 6; ++i) column->AjouteGestionnaire(std::to_wstring(i).c_str(), L"", nullptr);
+  Handlers handlers;
+  column->EnumereGestionnaires(&handlers);
+  ASSERT_EQ(handlers.seen.size(), 5u);
+  EXPECT_EQ(handlers.seen[0], L"0||");
+  EXPECT_EQ(handlers.seen[4], L"4||");
+
+  // The description record keeps the title and the handlers and reads back into the column.
+  Buffer record;
+  ASSERT_GT(column->nSauveDescription(&record), 0u);
+  column->SetTitre(L"Other");
+  column->SupprimeGestionnaires();
+  handlers.seen.clear();
+  column->EnumereGestionnaires(&handlers);
+  EXPECT_TRUE(handlers.seen.empty());
+  column->ChargeDescription(record.pDonnees, record.nTaille);
+  EXPECT_EQ(Text(column->pszGetTitre()), L"Reference");
+  column->EnumereGestionnaires(&handlers);
+  EXPECT_EQ(handlers.seen.size(), 5u);
+
+  column->SetIdentifiant(0x11223344, 0x55667788);
+  EXPECT_EQ(column->nGetIdUnique(), 0x5566778811223344ull);
+  column->nLibere();
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+// The table's versions of the list's redraws and pixel scrolling: they take its merged cells, its totals, the cell
+// controls of the edited row and its scrolling lock into account.
+#include <windows.h>
+
+#include <algorithm>
+#include <cwchar>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+
+namespace {
+// The invalidation of a scroll that the table redraws instead of moving its content.
+constexpr uint32_t kRedessinDefilement = 0x100;
+}  // namespace
+
+// ---- Redrawing
+
+void CChampTable::RedessineLigne(int64_t nLigne, uint32_t nMode) {
+  if (!hGetHwnd()) return;
+  if (m_nLigneForcee >= 0) {
+    // The iterated row is drawn as whichever row it stands for: the whole table, while it is in view.
+    if (m_nLigneForcee <= m_nPremiereLigneVisible + m_nNbLignesAffichees) Invalide(nullptr, nMode);
+    return;
+  }
+  if (bEstLigneSpeciale(nLigne)) {
+    // A special row of the active totals is drawn outside the list's rows.
+    if (m_bTotauxActifs) {
+      Invalide(nullptr, nMode);
+      return;
+    }
+  } else if (nLigne < 0 || nLigne >= nGetNbLignes()) {
+    return;
+  }
+  CChampListe::RedessineLigne(nLigne, nMode);
+  // A merged cell may reach beyond the row.
+  if (m_bCellulesFusionnees) Invalide(nullptr, nMode);
+  // TODO(table): the break headers and footers, and the row's detail window, are redrawn with it once they exist.
+  if (m_bEnSaisie && nLigne == nGetLigneEnCours()) {
+    for (int32_t c = 0; c < m_nNbColonnes; ++c)
+      if (CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule()) pclChamp->Invalide(nullptr, nMode);
+  }
+  // TODO(table): with modes 0x10 and 0x80, the columns that show their cells through controls of their own refresh
+  // them once those columns exist.
+}
+
+void CChampTable::RedessineColonne(int32_t nColonne, uint32_t nMode) {
+  if (!hGetHwnd() || !bIndiceColonneValide(nColonne)) return;
+  const RECT bande = rcGetColonne(nColonne, ox::kTableStripFrameOffset | ox::kTableStripScrolled);
+  Invalide(&bande, nMode);
+  // TODO(table): the column's part of the totals area is redrawn too once the totals area has its rectangle.
+}
+
+// ---- Scrolling
+
+void CChampTable::DefilePixels(int32_t dy) {
+  // TODO(table): the break display test keeps the content from moving once breaks are shown.
+  const bool bDeplace = !m_bRedessinComplet && !m_bDefilementBloque && !(dy < 0 && m_nPremiereLigneVisible == 0);
+  if (!bDeplace) {
+    Invalide(nullptr, kRedessinDefilement);
+  } else if (m_bTransposee) {
+    // Transposed, the rows run across: the whole table is drawn again at once.
+    Invalide(nullptr, kRedessinDefilement);
+    MetAJourFenetre();
+  } else {
+    CChampListe::DefilePixels(dy);
+  }
+  // TODO(table): the edit controls are placed over the current row again once in-place editing places them.
+}
+
+// ---- Queries
+
+bool CChampTable::bColonneAvecMarqueEchappement(int32_t nColonne) {
+  if (!bIndiceColonneValide(nColonne)) return false;
+  const int64_t nFin = std::min<int64_t>(m_nPremiereLigneVisible + m_nNbLignesAffichees, nGetNbLignes());
+  for (int64_t nLigne = std::max<int64_t>(m_nPremiereLigneVisible, 0); nLigne < nFin; ++nLigne) {
+    const CValeur* pclValeur = pclGetValeurCellule(nColonne, nLigne, 1);
+    if (!pclValeur) continue;
+    CValeur porteur;
+    const wchar_t* pszTexte = pszValeurEnChaine(*pclValeur, porteur);
+    if (pszTexte && wcsstr(pszTexte,
+                           L"\x1B"
+                           L"C"))
+      return true;
+  }
+  return false;
+}

@@ -1,0 +1,95 @@
+// A table's small services: its visible columns walked in display order, a column found by name, rows added from a
+// text of several lines, and the styles of its window.
+#include <windows.h>
+
+#include <string>
+
+#include "controls/base/control_container.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+
+// ---- Columns in display order
+
+int32_t CChampTable::nGetPremiereColonneVisible() const {
+  for (int32_t p = 0; p < m_nNbColonnes; ++p) {
+    const int32_t c = nGetColonneAffichee(p);
+    if (c >= 0 && m_tabColonnes[c]->bEstAffichee()) return c;
+  }
+  return -1;
+}
+
+int32_t CChampTable::nGetDerniereColonneVisible() const {
+  for (int32_t p = m_nNbColonnes - 1; p >= 0; --p) {
+    const int32_t c = nGetColonneAffichee(p);
+    if (c >= 0 && m_tabColonnes[c]->bEstAffichee()) return c;
+  }
+  return -1;
+}
+
+bool CChampTable::bPremiereColonneFigee() {
+  const int32_t c = nGetColonneAffichee(0);
+  return c >= 0 && m_tabColonnes[c]->m_bFigee != 0;
+}
+
+// ---- Columns by name
+
+int32_t CChampTable::nChercheColonne(const wchar_t* pszNom) {
+  if (!pszNom) return -1;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (m_tabColonnes[c]->bEstNomme(pszNom)) return c;
+  return -1;
+}
+
+CObjet* CChampTable::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
+  if (!pszNom || !*pszNom) return nullptr;
+  if (nMode != ox::kFindChildren && nMode != ox::kFindIndexOnly && bEstNomme(pszNom)) return this;
+  if (const int32_t c = nChercheColonne(pszNom); c >= 0) return m_tabColonnes[c];
+  if (m_bCellulesEnfants && nMode != ox::kFindChildren) {
+    for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+      CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule();
+      if (CObjet* pclTrouve = pclChamp ? pclChamp->pclChercheObjet(pszNom, ox::kFindExact) : nullptr) return pclTrouve;
+    }
+  }
+  // TODO(table): the controls of the breaks' headers and footers, the pull-to-refresh window and the extra elements
+  // answer their names once they exist.
+  return nMode == ox::kFindOutward ? CChampListe::pclChercheObjet(pszNom, nMode) : nullptr;
+}
+
+// ---- Rows from a text
+
+int64_t CChampTable::nAjouteLignesTexte(const wchar_t* pszTexte, int64_t nDepart) {
+  if (!pszTexte || !*pszTexte) return 0;
+  const int64_t nAncien = nGetNbLignes();
+  int64_t nLigne = nDepart;
+  int64_t nLignes = 0;
+  std::wstring sLigne;
+  for (const wchar_t* pszDebut = pszTexte;;) {
+    const wchar_t* pszFin = wcsstr(pszDebut, L"\r\n");
+    sLigne.assign(pszDebut, pszFin ? static_cast<size_t>(pszFin - pszDebut) : wcslen(pszDebut));
+    // The rows are only counted one by one: the list lays them out and the table is redrawn once at the end.
+    if (nDepart == -1) {
+      nAjouteLigneTexte(sLigne.c_str(), ox::kAddCountOnly);
+    } else {
+      CCelluleTable* pclCellules = pclNouvellesCellules();
+      if (pclCellules) {
+        const int64_t nInseree =
+            CChampListe::nInsere(reinterpret_cast<wchar_t*>(pclCellules), nLigne, ox::kAddCountOnly);
+        if (nInseree >= 0) nInsereLigneTexte(sLigne.c_str(), nInseree);
+        ++nLigne;
+      }
+    }
+    ++nLignes;
+    if (!pszFin) break;
+    pszDebut = pszFin + 2;
+  }
+  AppliqueNbLignes(0, nAncien, nGetNbLignes());
+  InvalideTout(0, 0);
+  return nLignes;
+}
+
+// ---- Window styles
+
+void CChampTable::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
+  CChampListe::AjusteStyles(nStyle, nStyleEtendu);
+  nStyle |= WS_CLIPCHILDREN;
+}

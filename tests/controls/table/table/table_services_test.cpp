@@ -1,0 +1,276 @@
+// A table's services and its versions of the list's redraws: its visible columns in display order, its columns by
+// name, its rows added from a text of several lines, and what a row's redraw and a pixel scroll invalidate on a
+// window of its own.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_container.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/native_window.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+
+namespace ox::test {
+namespace {
+
+class TableServices : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+    table = pclObjet->pclGetChamp()->pclGetChampTable();
+    for (const wchar_t* name : {L"Code", L"Town", L"Price"}) table->AjouteNouvelleColonne(name, kColumnKindEdit);
+  }
+  void TearDown() override {
+    if (window) table->DetruitFenetre();
+    if (parent) DestroyWindow(parent);
+    table->nLibereReference();
+  }
+  // The table on a window of its own, 200 x 100 at 96 dpi, painted once so that nothing is left to paint.
+  void OnAWindow() {
+    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 600, 300, nullptr, nullptr, GetModuleHandleW(nullptr),
+                             nullptr);
+    table->Geometrie().nLargeur96 = 200;
+    table->Geometrie().nHauteur96 = 100;
+    ASSERT_TRUE(table->bCreeFenetreSimple(parent, 1));
+    window = table->hGetHwnd();
+    ShowWindow(parent, SW_SHOWNOACTIVATE);
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    Validated();
+  }
+  void Validated() {
+    ValidateRect(window, nullptr);
+    ValidateRect(parent, nullptr);
+  }
+  // What is left to paint in the table's window.
+  RECT Pending() {
+    RECT rect{};
+    GetUpdateRect(window, &rect, FALSE);
+    return rect;
+  }
+  bool NothingPending() {
+    const RECT rect = Pending();
+    return IsRectEmpty(&rect) != FALSE;
+  }
+  bool AllPending() {
+    const RECT rect = Pending();
+    const RECT client = Client();
+    return EqualRect(&rect, &client) != FALSE;
+  }
+  RECT Client() {
+    RECT rect{};
+    GetClientRect(window, &rect);
+    return rect;
+  }
+  std::wstring CellText(int64_t row, int32_t column) {
+    const CValeur* pclValeur = table->pclGetValeurCellule(column, row, 1);
+    if (!pclValeur) return L"<none>";
+    CValeur porteur;
+    return pszValeurEnChaine(*pclValeur, porteur);
+  }
+  void Hide(int32_t column) { table->pclGetColonne(column)->m_bVisible = 0; }
+
+  CChampTable* table = nullptr;
+  HWND parent = nullptr;
+  HWND window = nullptr;
+};
+
+// The system keeps the bitmaps and regions of the first native scroll bars that it draws and scrolls for the whole
+// process: a first table scrolls before the tests count handles.
+TEST(WarmUp, AFirstTableScrollsOnAWindow) {
+  struct Scrolled : TableServices {
+    void TestBody() override {
+      SetUp();
+      OnAWindow();
+      for (int i = 0; i < 40; ++i) table->nAjouteLignesTexte(L"row", -1);
+      UpdateWindow(window);
+      table->SetPremiereLigne(5, 0);
+      table->DefilePixels(6);
+      UpdateWindow(window);
+      TearDown();
+    }
+  } scrolled;
+  scrolled.TestBody();
+}
+
+// ---- Columns
+
+TEST_F(TableServices, TheFirstAndLastVisibleColumnsFollowTheDisplayOrderAndSkipHiddenOnes) {
+  EXPECT_EQ(table->nGetPremiereColonneVisible(), 0);
+  EXPECT_EQ(table->nGetDerniereColonneVisible(), 2);
+  ASSERT_TRUE(table->bDeplaceColonne(0, 3));  // shown as Town, Price, Code
+  EXPECT_EQ(table->nGetPremiereColonneVisible(), 1);
+  EXPECT_EQ(table->nGetDerniereColonneVisible(), 0);
+  Hide(1);
+  Hide(0);
+  EXPECT_EQ(table->nGetPremiereColonneVisible(), 2);
+  EXPECT_EQ(table->nGetDerniereColonneVisible(), 2);
+  Hide(2);
+  EXPECT_EQ(table->nGetPremiereColonneVisible(), -1);
+  EXPECT_EQ(table->nGetDerniereColonneVisible(), -1);
+}
+
+TEST_F(TableServices, TheFirstShownColumnTellsWhetherTheTableStartsFrozen) {
+  EXPECT_FALSE(table->bPremiereColonneFigee());
+  table->pclGetColonne(1)->m_bFigee = 1;
+  EXPECT_FALSE(table->bPremiereColonneFigee());
+  ASSERT_TRUE(table->bDeplaceColonne(1, 0));
+  EXPECT_TRUE(table->bPremiereColonneFigee());
+  while (table->nGetNbColonnes() > 0) table->bSupprimeColonne(0);
+  EXPECT_FALSE(table->bPremiereColonneFigee());
+}
+
+TEST_F(TableServices, AColumnIsFoundByItsNameWhateverTheCaseInCreationOrder) {
+  EXPECT_EQ(table->nChercheColonne(L"Town"), 1);
+  EXPECT_EQ(table->nChercheColonne(L"PRICE"), 2);
+  EXPECT_EQ(table->nChercheColonne(L"Tow"), -1);
+  EXPECT_EQ(table->nChercheColonne(L""), -1);
+  EXPECT_EQ(table->nChercheColonne(nullptr), -1);
+  // The display order does not matter, nor does a hidden column's being hidden.
+  ASSERT_TRUE(table->bDeplaceColonne(2, 0));
+  Hide(2);
+  EXPECT_EQ(table->nChercheColonne(L"price"), 2);
+  // Of two columns of one name, the first made.
+  table->AjouteNouvelleColonne(L"Town", kColumnKindEdit);
+  EXPECT_EQ(table->nChercheColonne(L"Town"), 1);
+}
+
+TEST_F(TableServices, AChildByNameIsTheTableAColumnOrACellControlThatTheTableOffers) {
+  table->SetNom(L"Orders");
+  table->pclGetColonne(1)->pclGetChampCellule()->SetNom(L"cellTown");
+  EXPECT_EQ(table->pclChercheObjet(L"orders", ox::kFindExact), table);
+  EXPECT_EQ(table->pclChercheObjet(L"Orders", ox::kFindChildren), nullptr);
+  EXPECT_EQ(table->pclChercheObjet(L"Orders", ox::kFindIndexOnly), nullptr);
+  EXPECT_EQ(table->pclChercheObjet(L"town", ox::kFindChildren), table->pclGetColonne(1));
+  EXPECT_EQ(table->pclChercheObjet(L"", ox::kFindExact), nullptr);
+
+  EXPECT_EQ(table->pclChercheObjet(L"cellTown", ox::kFindExact), nullptr);
+  table->m_bCellulesEnfants = 1;
+  EXPECT_EQ(table->pclChercheObjet(L"cellTown", ox::kFindExact), table->pclGetColonne(1)->pclGetChampCellule());
+  EXPECT_EQ(table->pclChercheObjet(L"cellTown", ox::kFindChildren), nullptr);
+  EXPECT_EQ(table->pclChercheObjet(L"Nothing", ox::kFindOutward), nullptr);
+}
+
+// ---- Rows from a text
+
+TEST_F(TableServices, RowsFromATextOfSeveralLinesAreAppendedOrInsertedInTheirOrder) {
+  EXPECT_EQ(table->nAjouteLignesTexte(L"", -1), 0);
+  EXPECT_EQ(table->nAjouteLignesTexte(nullptr, -1), 0);
+  EXPECT_EQ(table->nGetNbLignes(), 0);
+
+  EXPECT_EQ(table->nAjouteLignesTexte(L"A1\tParis\t12\r\nB2\tLyon", -1), 2);
+  ASSERT_EQ(table->nGetNbLignes(), 2);
+  EXPECT_EQ(CellText(0, 1), L"Paris");
+  EXPECT_EQ(CellText(1, 0), L"B2");
+  EXPECT_EQ(CellText(1, 2), L"");
+
+  // Inserted from row 1 on, each line one row below the one before; a bare LF does not cut a line.
+  EXPECT_EQ(table->nAjouteLignesTexte(L"C3\tNice\r\nD4\nx\tBrest\r\n", 1), 3);
+  ASSERT_EQ(table->nGetNbLignes(), 5);
+  EXPECT_EQ(CellText(0, 0), L"A1");
+  EXPECT_EQ(CellText(1, 0), L"C3");
+  EXPECT_EQ(CellText(2, 0), L"D4\nx");
+  EXPECT_EQ(CellText(2, 1), L"Brest");
+  // The text's last CR LF ends an empty last line, which is a row too.
+  EXPECT_EQ(CellText(3, 0), L"");
+  EXPECT_EQ(CellText(4, 0), L"B2");
+}
+
+TEST_F(TableServices, RowsFromATextOnAWindowAreCountedLaidOutAndDrawn) {
+  OnAWindow();
+  EXPECT_EQ(table->nAjouteLignesTexte(L"A\r\nB\r\nC", -1), 3);
+  EXPECT_EQ(table->nGetNbLignes(), 3);
+  EXPECT_FALSE(NothingPending());
+  // The table clips its children out of its painting.
+  EXPECT_NE(GetWindowLongW(window, GWL_STYLE) & WS_CLIPCHILDREN, 0);
+}
+
+// ---- Redrawing and scrolling
+
+TEST_F(TableServices, ARowRedrawsItsOwnStripUnlessMergedCellsOrTheTotalsReachBeyondIt) {
+  OnAWindow();
+  table->nAjouteLignesTexte(L"A\r\nB\r\nC", -1);
+  Validated();
+
+  RECT row{};
+  table->RectangleLigne(1, row);
+  table->RedessineLigne(1, 0);
+  RECT pending = Pending();
+  EXPECT_EQ(pending.top, row.top);
+  EXPECT_EQ(pending.bottom, row.bottom);
+  Validated();
+
+  // A row that does not exist redraws nothing.
+  table->RedessineLigne(7, 0);
+  table->RedessineLigne(-1, 0);
+  EXPECT_TRUE(NothingPending());
+
+  table->m_bCellulesFusionnees = 1;
+  table->RedessineLigne(1, 0);
+  EXPECT_TRUE(AllPending());
+  Validated();
+  table->m_bCellulesFusionnees = 0;
+
+  // A special row of the active totals is drawn in their area: the whole table; inactive, nothing.
+  table->RedessineLigne(kTableSpecialRowFirst, 0);
+  EXPECT_TRUE(NothingPending());
+  table->m_bTotauxActifs = 1;
+  table->RedessineLigne(kTableSpecialRowFirst, 0);
+  EXPECT_TRUE(AllPending());
+  table->m_bTotauxActifs = 0;
+}
+
+TEST_F(TableServices, APixelScrollRedrawsTheWholeTableWhileItsScrollingIsLockedOrItRedrawsFully) {
+  OnAWindow();
+  for (int i = 0; i < 40; ++i) table->nAjouteLignesTexte(L"row", -1);
+  table->SetPremiereLigne(5, 0);
+  Validated();
+
+  // Unlocked, the list scrolls the content, which leaves something to paint.
+  table->DefilePixels(6);
+  EXPECT_FALSE(NothingPending());
+  Validated();
+
+  for (int32_t* flag : {&table->m_bDefilementBloque, &table->m_bRedessinComplet}) {
+    SCOPED_TRACE(flag == &table->m_bDefilementBloque ? "locked" : "full redraw");
+    *flag = 1;
+    table->DefilePixels(6);
+    EXPECT_TRUE(AllPending());
+    Validated();
+    *flag = 0;
+  }
+
+  // At the top row, a scroll upwards has nothing to move: the table is drawn again.
+  table->SetPremiereLigne(0, 0);
+  Validated();
+  table->DefilePixels(-6);
+  EXPECT_TRUE(AllPending());
+}
+
+TEST_F(TableServices, TheEscapeMarkerIsLookedForInTheRowsOnDisplayOfOneColumn) {
+  OnAWindow();
+  for (int i = 0; i < 40; ++i) table->nAjouteLignesTexte(L"plain\tplain", -1);
+  table->nAjouteLignesTexte(
+      L"x\x1B"
+      L"Cy\tplain",
+      1);
+  table->nAjouteLignesTexte(
+      L"plain\t\x1B"
+      L"D",
+      2);
+  EXPECT_TRUE(table->bColonneAvecMarqueEchappement(0));
+  EXPECT_FALSE(table->bColonneAvecMarqueEchappement(1));  // ESC followed by another letter
+  EXPECT_FALSE(table->bColonneAvecMarqueEchappement(5));
+  // Scrolled past it, the marker is no longer on display.
+  table->SetPremiereLigne(10, 0);
+  EXPECT_FALSE(table->bColonneAvecMarqueEchappement(0));
+}
+
+}  // namespace
+}  // namespace ox::test
