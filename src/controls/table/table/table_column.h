@@ -314,10 +314,6 @@ class CColonne : public CObjetElement {
   // ---- Element interface objects (table_element_interfaces.cpp)
   // The column's interface object, `CInterfaceColonne`.
   void* OXTHISCALL pclCreeInterface() override;
-  // The special-row handlers: at most five, three texts each.
-  static constexpr int32_t kGestionnairesMax = 5;
-  void AjouteGestionnaire(const wchar_t* pszA, const wchar_t* pszB, const wchar_t* pszC);
-  void SupprimeGestionnaires();
   // ---- Column properties, second part
   // The entries of the cell control's properties that the column carries, of those that go to its table, and of
   // those it keeps itself, over the column's table.

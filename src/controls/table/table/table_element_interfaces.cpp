@@ -7,12 +7,12 @@
 #include "controls/base/control.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_special_row_handler.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 
 namespace {
 constexpr int32_t kOptionsColonne = 10;  // option bits 0 to 9
-constexpr int32_t kTextesGestionnaire = 3;
 
 OXBOOL Oui(bool b) { return b ? OXTRUE : OXFALSE; }
 
@@ -30,20 +30,6 @@ void RedisposeColonnes(CColonne& colonne) {
 // ---- The column's side
 
 void* CColonne::pclCreeInterface() { return static_cast<IReferenceChamp*>(new CInterfaceColonne(*this)); }
-
-void CColonne::AjouteGestionnaire(const wchar_t* pszA, const wchar_t* pszB, const wchar_t* pszC) {
-  if (m_tabGestionnaires.nNombre() >= kGestionnairesMax) return;
-  auto* ps = new CChaine[kTextesGestionnaire];
-  ps[0].Affecte(pszA);
-  ps[1].Affecte(pszB);
-  ps[2].Affecte(pszC);
-  m_tabGestionnaires.Ajoute(ps);
-}
-
-void CColonne::SupprimeGestionnaires() {
-  for (CChaine* ps : m_tabGestionnaires) delete[] ps;
-  m_tabGestionnaires.Libere();
-}
 
 // ---- The interface object
 
@@ -167,12 +153,26 @@ int32_t OXSTDCALL CInterfaceColonne::nGetMotSaisie() {
   return 0;  // TODO(table): an edit column's word of its edit cell control.
 }
 
+namespace {
+// Hands the column's handlers to the caller's callback.
+class RappelGestionnaires final : public ox::SpecialRowHandlerVisitor {
+ public:
+  explicit RappelGestionnaires(IRappelGestionnaireLigne* pRappel) : m_pRappel(pRappel) {}
+  void Gestionnaire(const wchar_t* pszPremier, const wchar_t* pszDeuxieme, const wchar_t* pszTroisieme) override {
+    m_pRappel->Gestionnaire(pszPremier, pszDeuxieme, pszTroisieme);
+  }
+
+ private:
+  IRappelGestionnaireLigne* m_pRappel;
+};
+}  // namespace
+
 void OXSTDCALL CInterfaceColonne::EnumereGestionnaires(IRappelGestionnaireLigne* pRappel) {
   if (!pRappel) return;
-  for (const CChaine* ps : Colonne().m_tabGestionnaires)
-    pRappel->Gestionnaire(ps[0].pszOuVide(), ps[1].pszOuVide(), ps[2].pszOuVide());
+  RappelGestionnaires rappel(pRappel);
+  Colonne().EnumereGestionnairesLignes(rappel);
 }
 void OXSTDCALL CInterfaceColonne::AjouteGestionnaire(const wchar_t* pszA, const wchar_t* pszB, const wchar_t* pszC) {
-  Colonne().AjouteGestionnaire(pszA, pszB, pszC);
+  Colonne().AjouteGestionnaireLigne(pszA, pszB, pszC);
 }
-void OXSTDCALL CInterfaceColonne::SupprimeGestionnaires() { Colonne().SupprimeGestionnaires(); }
+void OXSTDCALL CInterfaceColonne::SupprimeGestionnaires() { Colonne().EffaceGestionnairesLignes(); }
