@@ -321,6 +321,16 @@ TEST_P(ListServices, TheItemOfAnIndexIsItsRowCountedFromOneAndABadIndexRaisesThe
   }
 }
 
+// A row that gets attributes of its own keeps the list's row height, at any DPI.
+TEST_P(ListServices, ARowGivenAttributesOfItsOwnKeepsTheListsRowHeight) {
+  CChampListe& list = Add({L"Bali", L"Berne", L"Cork"}, false);
+  const int32_t height = list.nHauteurLigneDefaut();
+  ASSERT_GT(height, 0);
+  ASSERT_NE(list.pclGetAttributsLigne(1), nullptr);
+  EXPECT_EQ(list.nHauteurLigne(1), height);
+  EXPECT_EQ(list.nHauteurLigne(2), height);
+}
+
 INSTANTIATE_TEST_SUITE_P(Dpi, ListServices, ::testing::Values(96, 144));
 
 }  // namespace
