@@ -695,7 +695,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   void sGetChecksum(CChaine& sTexte) override;
   // A bar appeared while painting was suspended: the window's frame waits for its rebuild.
   int32_t m_bCadreEnAttente = 0;
-  void AfficheAide();
+  void AfficheAide() override;
   void AppelLiaison(intptr_t a, intptr_t b);
   void AttacheStyleAscenseur();
   // The extra first row: whether it is shown, its text and the value that stands for it, copied.
@@ -721,7 +721,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   bool bMultiSelectionPossible();
   bool bRemplitSiVide();
   bool bSelectionParSuivi();
-  bool bVerifieLiaison(CInfoErreur& info);
+  bool bVerifieLiaison(CInfoErreur& info) override;
   // The images that rows name by their text, loaded for the caller's request (an empty request only drops them),
   // one row's or those of every row (the rows shown of a bound list), their total kept.
   int32_t nChargeImageLigne(int64_t nLigne, const wchar_t* pszTexte);
