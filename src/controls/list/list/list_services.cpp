@@ -124,9 +124,7 @@ void CChampListe::AfficheAide() {
 bool CChampListe::bVerifieLiaison(CInfoErreur& info) {
   // A bound list that shows records must reach the first one shown; the extra first row is no record.
   if (m_nModeContenu == ox::kListRowsInMemory) return true;
-  const int64_t nDecalage = m_bLigneVide ? 1 : 0;
-  if (nGetNbLignes() <= nDecalage) return true;
-  const int64_t nEnregistrement = std::max<int64_t>(m_nPremiereLigneVisible - nDecalage, 0);
+  const int64_t nEnregistrement = std::max<int64_t>(m_nPremiereLigneVisible - (m_bLigneVide ? 1 : 0), 0);
   if (m_clLiaison.bLigneExiste(nEnregistrement)) return true;
   info.AjouteMessage(ox::kErrorRecordNotReached);
   info.tabEntrees[size_t(info.tabEntrees.nNombre() - 1)]->sDetail.Affecte(pszGetNomVisible());
