@@ -477,7 +477,7 @@ class CChamp : public CObjet, public CFenetreWin {
   LRESULT nTraiteCreationFenetreDistante(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteMiseAJourDifferee(WPARAM wParam, LPARAM lParam);
   // The frame refresh that `DemandeRedessin` asks for and the deferred refresh runs.
-  void ExecuteRafraichissementCadre();
+  virtual void ExecuteRafraichissementCadre();
   LRESULT nCreeSaisieRiche(WPARAM wParam, LPARAM lParam);
   // Handlers of the common layer's message map.
   LRESULT nTraiteCreation(WPARAM wParam, LPARAM lParam);

@@ -680,8 +680,9 @@ class CChampListe : public CChampWin32, public IDefilable {
   void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
   // After the style's DPI change, both row fonts take the DPI.
   void AppliqueDPI() override;
-  // The frame rebuilt: the frame that painting held back is no longer pending, and the bars follow it.
-  void DemandeRedessin() override;
+  // The frame rebuilt, asked at once or posted: the frame that painting held back is no longer pending, and the
+  // bars follow it.
+  void ExecuteRafraichissementCadre() override;
   // The item of a 1-based row index (`pclGetElementLigne`), with one reference; a bad index raises its error.
   CObjet* pclGetElementIndice(int32_t nIndice) override;
   // The style's background colour; a drop-down without one of its own takes its window's.

@@ -351,10 +351,8 @@ void CChampListe::AppliqueDPI() {
   pclStyle->ligne.styleSecond.police().SetDPI(nDpi);
 }
 
-void CChampListe::DemandeRedessin() {
-  CChampWin32::DemandeRedessin();
-  // A call from another thread was only posted: the frame is rebuilt when the window's thread runs it.
-  if (bThreadDifferent()) return;
+void CChampListe::ExecuteRafraichissementCadre() {
+  CChampWin32::ExecuteRafraichissementCadre();
   // The frame is made now: a bar that painting held back is in it, and takes its range and position.
   if (std::exchange(m_bCadreEnAttente, 0)) Rafraichit();
 }
