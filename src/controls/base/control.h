@@ -37,6 +37,7 @@ class CEnsemble128;
 class CObjetReference;
 class CFenetre;
 class CFluxMemoire;
+class CInfoErreur;
 class CMenu;
 class COptionMenu;
 class CInfoBulle;
@@ -272,6 +273,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // The control checks its input (the window's check before a validation button's click): false when it fails,
   // the failure reported on the control itself. Controls without input of their own pass.
   virtual bool bVerifieSaisie() { return true; }
+  // The control checks that its data binding reaches its records, the failure put into the details and reported
+  // on the control: false then. Controls without binding pass.
+  virtual bool bVerifieLiaison(CInfoErreur& /*info*/) { return true; }
 
   // Names. `SetNom` re-keys the control in every ancestor's name index, whatever the window's state.
   void SetNom(const wchar_t* pszNom) override;
@@ -473,7 +477,7 @@ class CChamp : public CObjet, public CFenetreWin {
   LRESULT nTraiteCreationFenetreDistante(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteMiseAJourDifferee(WPARAM wParam, LPARAM lParam);
   // The frame refresh that `DemandeRedessin` asks for and the deferred refresh runs.
-  void ExecuteRafraichissementCadre();
+  virtual void ExecuteRafraichissementCadre();
   LRESULT nCreeSaisieRiche(WPARAM wParam, LPARAM lParam);
   // Handlers of the common layer's message map.
   LRESULT nTraiteCreation(WPARAM wParam, LPARAM lParam);
@@ -571,6 +575,12 @@ class CChamp : public CObjet, public CFenetreWin {
   int32_t nGetContexteAide() const { return m_nContexteAide; }
   void SetContexteAide(int32_t nContexte) { m_nContexteAide = nContexte; }
   void SetMessageAide(const wchar_t* pszMessage, const wchar_t* pszTitre);
+  // The control's status-bar text, shown in its window's status bar; an owned control without one shows its
+  // owner's. `AfficheAide` is what the control shows there when it takes the focus.
+  const wchar_t* pszGetMessageBarre() const { return m_sMessageBarre.pszOuVide(); }
+  void SetMessageBarre(const wchar_t* pszTexte) { m_sMessageBarre.Affecte(pszTexte ? pszTexte : L""); }
+  void AfficheMessageBarre();
+  virtual void AfficheAide() { AfficheMessageBarre(); }
 
   // The frame object of the control's style, or null.
   CCadre* pclGetCadre();
@@ -2026,6 +2036,7 @@ class CChamp : public CObjet, public CFenetreWin {
   CChaine m_sMessageAide;
   CChaine m_sNomFenetreLiee;  // the window that `OuvreFenetreLiee` opens
   CChaine m_sTitreAide;
+  CChaine m_sMessageBarre;
   int32_t m_nContexteAide = 0;
   UINT m_nMessageCourant = 0;
   int32_t m_nDroitsModif = 0;

@@ -14,6 +14,7 @@
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_display_services.h"
+#include "controls/base/window_menu_host.h"
 #include "core/objects/counted_reference.h"
 
 namespace {
@@ -84,9 +85,12 @@ void CChamp::DessineFocus(CContexteDessin& contexte) {
 }
 
 void CChamp::MetAJourApresFocus() {
-  // TODO(windows): a control that no element hosts shows its help text in its window's status bar when that bar
-  // shows help texts, once windows say which of their status bars do. TODO(table): the enclosing table's
-  // automatic-feature bars follow the control.
+  // A control that no element hosts shows its help text in its window's status bar.
+  if (!pclGetVue()) {
+    ox::WindowMenuHost* pclFenetre = pclGetMenusFenetreMere();
+    if (pclFenetre && pclFenetre->bBarreAfficheAide()) AfficheAide();
+  }
+  // TODO(table): the enclosing table's automatic-feature bars follow the control.
 }
 
 void CChamp::MetAJourEtat() {

@@ -9,6 +9,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_services.h"
 #include "controls/base/window_help.h"
+#include "controls/base/window_menu_host.h"
 #include "core/strings/wide_string.h"
 #include "core/system/windows_version.h"
 
@@ -130,6 +131,15 @@ bool CChamp::bAideDisponible() {
 void CChamp::SetMessageAide(const wchar_t* pszMessage, const wchar_t* pszTitre) {
   m_sMessageAide.Affecte(pszMessage ? pszMessage : L"");
   m_sTitreAide.Affecte(pszTitre ? pszTitre : L"");
+}
+
+void CChamp::AfficheMessageBarre() {
+  ox::WindowMenuHost* pclFenetre = pclGetMenusFenetreMere();
+  if (!pclFenetre) return;
+  CChamp* pclProprietaire = m_hierarchie.pclProprietaire;
+  if (m_sMessageBarre.bVide() && pclProprietaire && pclProprietaire != this)
+    return pclProprietaire->AfficheMessageBarre();
+  pclFenetre->AfficheMessage(m_sMessageBarre.pszOuVide(), false, -1);
 }
 
 bool CChamp::bAfficheMessageAide() {

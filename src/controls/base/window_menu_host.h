@@ -60,6 +60,11 @@ class WindowMenuHost {
   virtual bool bAfficheAideMenu(UINT nElement, UINT nDrapeaux, HMENU hMenu) = 0;
   // Clears the status bar's help text when a menu loop ends.
   virtual void EffaceAideMenu() = 0;
+  // Shows a text in a pane of the window's status bar (-1: the messages pane); an empty text clears it, unless a
+  // sticky text stands there and this one is not sticky. Nothing for a window without status bar.
+  virtual void AfficheMessage(const wchar_t* /*pszTexte*/, bool /*bPersistant*/, int32_t /*nCase*/) {}
+  // Whether the window has a status bar that shows its controls' help texts.
+  virtual bool bBarreAfficheAide() { return false; }
   // The index of the menu option that a typed character chooses in the native menu, or -1.
   virtual int32_t nChercheCaractereMenu(HMENU hMenu, wchar_t cCaractere) = 0;
   // An owner-drawn item of one of the window's native menus measures or draws itself; false when the item is none

@@ -136,6 +136,7 @@ enum ErrorNumber : uint32_t {
   kErrorListEmpty = 10060,              // %1 row number, %2 control name: the list has no row
   kErrorNoBrowseProcess = 10123,        // the control browses by program and has no code for it
   kErrorTooManyRows = 10164,            // %1 the maximum, "999 999 999 999 999"
+  kErrorRecordNotReached = 10463,       // %1 control name: its binding cannot reach its first shown record
   kErrorFilterAnswer = 10165,           // %1 the number that the record filter answered
   kErrorVariableNotWalkable = 10415,    // %1 variable name, %2 control name
   kErrorExtendedWalkRequired = 10425,   // %1 variable name, %2 control name

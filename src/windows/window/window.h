@@ -1094,7 +1094,7 @@ class CFenetre : public CChamp,
   void AfficheJauge(int32_t nValeur, int32_t nMaximum, const wchar_t* pszTexte, uint32_t nCouleur);
   // Shows a status message in a pane (-1 for the window's message pane); a sticky one stays until another
   // non-empty message or a sticky one replaces it.
-  void AfficheMessage(const wchar_t* pszTexte, bool bPersistant, int32_t nCase);
+  void AfficheMessage(const wchar_t* pszTexte, bool bPersistant, int32_t nCase) override;
   // A new pane of that kind; its index, -1 when the bar is full.
   int32_t AjoutePanneau(const wchar_t* pszNom, int32_t nGenre, uint32_t nCouleur);
   // Makes the gauge and its text in the status bar (from any thread); answers 1.
@@ -1721,6 +1721,7 @@ class CFenetre : public CChamp,
   void AjouteNote(CChamp& champ) override;
   bool bAfficheAideMenu(UINT nElement, UINT nDrapeaux, HMENU hMenu) override;
   void EffaceAideMenu() override;
+  bool bBarreAfficheAide() override;
   int32_t nChercheCaractereMenu(HMENU hMenu, wchar_t cCaractere) override;
   bool bMesureElementMenu(MEASUREITEMSTRUCT& mesure) override;
   bool bDessineElementMenu(const DRAWITEMSTRUCT& dessin) override;

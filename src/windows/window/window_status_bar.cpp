@@ -121,6 +121,11 @@ void CFenetre::GetRectBarreEtat(RECT& rc) {
 
 // ---- Status messages
 
+bool CFenetre::bBarreAfficheAide() {
+  CFenetre* pclFenetre = pclFenetreBarreEtat();
+  return pclFenetre && pclFenetre->m_menus.pclBarreEtat && pclFenetre->m_menus.pclBarreEtat->hGetHwnd();
+}
+
 void CFenetre::AfficheMessage(const wchar_t* pszTexte, bool bPersistant, int32_t nCase) {
   CFenetre* pclFenetre = pclFenetreBarreEtat();
   if (!pclFenetre) return;

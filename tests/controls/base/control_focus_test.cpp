@@ -127,6 +127,32 @@ TEST_F(ControlFocus, GivingTheFocusMakesTheControlCurrent) {
 
 // The focus test follows the focus wherever it goes: between controls, to a window that is none, to no window, and
 // to a window that already had it when a control was bound to it.
+// A control that takes the focus shows its status-bar text in its window's status bar when that bar shows help
+// texts; an owned control without a text of its own shows its owner's, and one without any clears the bar.
+TEST_F(ControlFocus, TheControlThatTakesTheFocusShowsItsHelpInTheStatusBar) {
+  ox::test::BarreEtatTest barre;
+  fenetre->barreEtat = &barre;
+  a->SetMessageBarre(L"Type a name");
+  EXPECT_TRUE(b->DonneFocus(ox::kFocusReasonClick, nullptr));
+  EXPECT_EQ(barre.message, L"");
+  EXPECT_TRUE(a->DonneFocus(ox::kFocusReasonClick, nullptr));
+  EXPECT_EQ(barre.message, L"Type a name");
+
+  auto* owner = new FocusControl();
+  owner->Hierarchie().pclFenetreMere = fenetre;
+  owner->SetMessageBarre(L"Pick a row");
+  b->Hierarchie().pclProprietaire = owner;
+  EXPECT_TRUE(b->DonneFocus(ox::kFocusReasonClick, nullptr));
+  EXPECT_EQ(barre.message, L"Pick a row");
+  b->SetMessageBarre(L"Own text");
+  EXPECT_TRUE(a->DonneFocus(ox::kFocusReasonClick, nullptr));
+  EXPECT_TRUE(b->DonneFocus(ox::kFocusReasonClick, nullptr));
+  EXPECT_EQ(barre.message, L"Own text");
+  b->Hierarchie().pclProprietaire = nullptr;
+  owner->nLibereReference();
+  fenetre->barreEtat = nullptr;
+}
+
 TEST_F(ControlFocus, TheFocusTestFollowsTheFocus) {
   const HWND plain =
       CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 60, 0, 50, 20, hFenetre, nullptr, nullptr, nullptr);

@@ -17,6 +17,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/standard_control.h"
+#include "controls/base/window_menu_host.h"
 
 namespace ox::test {
 
@@ -38,6 +39,25 @@ class RuntimeTest : public ox::testing::FakeRuntime {
   std::vector<int32_t> evenements;
 };
 
+// A window's status bar that shows help texts, as its controls see it: the text of its messages pane.
+class BarreEtatTest : public ox::WindowMenuHost {
+ public:
+  void AfficheMessage(const wchar_t* pszTexte, bool, int32_t) override { message = pszTexte ? pszTexte : L""; }
+  bool bBarreAfficheAide() override { return true; }
+  std::wstring message = L"(none)";
+
+  void SetChampMenuContextuel(CChamp*) override {}
+  CChamp* pclPrendChampMenuContextuel() override { return nullptr; }
+  ox::MenuCommandOutcome ExecuteCommandeMenu(UINT) override { return ox::MenuCommandOutcome::kNoOption; }
+  const wchar_t* pszNomMenuPopup(int32_t) override { return nullptr; }
+  bool bAMenuPopup(const CChamp&, const wchar_t*) override { return false; }
+  void AjouteNote(CChamp&) override {}
+  bool bAfficheAideMenu(UINT, UINT, HMENU) override { return false; }
+  void EffaceAideMenu() override {}
+  int32_t nChercheCaractereMenu(HMENU, wchar_t) override { return -1; }
+  const wchar_t* pszGetChampClicDroitDefaut() override { return L""; }
+};
+
 // The window that holds the controls of a test: its alias rules its save name, and it keeps what it was told.
 class FenetreTest : public CChamp {
  public:
@@ -50,6 +70,7 @@ class FenetreTest : public CChamp {
   void MemoriseValeurListe(CChamp* pclChamp) override { champsNotes.push_back(pclChamp->pszGetNom()); }
   bool bMemorisationDesactivee() override { return memorisationDesactivee; }
   CEnsemble128* pclGetEnsembleBloquePropre() override { return &ensembleBloque; }
+  ox::WindowMenuHost* pclGetMenusFenetre() override { return barreEtat; }
 
   std::wstring m_alias;
   RuntimeTest runtime;
@@ -57,6 +78,7 @@ class FenetreTest : public CChamp {
   std::vector<std::wstring> champsNotes;
   bool memorisationDesactivee = false;
   CEnsemble128 ensembleBloque;
+  BarreEtatTest* barreEtat = nullptr;  // the window's status bar, when it has one
 };
 
 // An ordinary control of a type given at construction whose value (property 1) is a typed value.

@@ -680,8 +680,9 @@ class CChampListe : public CChampWin32, public IDefilable {
   void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
   // After the style's DPI change, both row fonts take the DPI.
   void AppliqueDPI() override;
-  // The frame rebuilt: the frame that painting held back is no longer pending, and the bars follow it.
-  void DemandeRedessin() override;
+  // The frame rebuilt, asked at once or posted: the frame that painting held back is no longer pending, and the
+  // bars follow it.
+  void ExecuteRafraichissementCadre() override;
   // The item of a 1-based row index (`pclGetElementLigne`), with one reference; a bad index raises its error.
   CObjet* pclGetElementIndice(int32_t nIndice) override;
   // The style's background colour; a drop-down without one of its own takes its window's.
@@ -695,7 +696,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   void sGetChecksum(CChaine& sTexte) override;
   // A bar appeared while painting was suspended: the window's frame waits for its rebuild.
   int32_t m_bCadreEnAttente = 0;
-  void AfficheAide();
+  void AfficheAide() override;
   void AppelLiaison(intptr_t a, intptr_t b);
   void AttacheStyleAscenseur();
   // The extra first row: whether it is shown, its text and the value that stands for it, copied.
@@ -721,7 +722,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   bool bMultiSelectionPossible();
   bool bRemplitSiVide();
   bool bSelectionParSuivi();
-  bool bVerifieLiaison(CInfoErreur& info);
+  bool bVerifieLiaison(CInfoErreur& info) override;
   // The images that rows name by their text, loaded for the caller's request (an empty request only drops them),
   // one row's or those of every row (the rows shown of a bound list), their total kept.
   int32_t nChargeImageLigne(int64_t nLigne, const wchar_t* pszTexte);

@@ -374,8 +374,10 @@ void CChampListe::AppliqueNbLignes(uint32_t nDrapeaux, int64_t nAncienNombre, in
     // A bar appeared or went: the vertical bar is shown or hidden, and the window's frame is rebuilt around the
     // client area.
     Rafraichit();
-    // A suspended control keeps its frame as it is, as it does when a bar is first made.
-    if (!bEstSuspendu())
+    // A suspended control keeps its frame as it is, as it does when a bar is first made: the frame waits.
+    if (bEstSuspendu())
+      m_bCadreEnAttente = 1;
+    else
       SetWindowPos(hGetHwnd(), nullptr, 0, 0, 0, 0,
                    SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   } else if (bVerticale && (nDrapeaux & ox::kAddRedraw)) {

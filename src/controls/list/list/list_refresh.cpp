@@ -33,7 +33,7 @@ constexpr wchar_t kModeKeepPosition[] = L"psztaCourantEnreg";
 constexpr uint32_t kErrorUnknownRefreshMode = 10049;
 // The errors of a source that go to the application through its owner window.
 constexpr uint32_t kErrorSourceShownByWindow1 = 10164;
-constexpr uint32_t kErrorSourceShownByWindow2 = 10463;
+constexpr uint32_t kErrorSourceShownByWindow2 = ox::kErrorRecordNotReached;
 // Extra flags of the row-count update after a refresh.
 constexpr uint32_t kCountAfterRefresh = 0x150;
 // `SetLigneCurseur` flags: the caret is set even on its own row; the caret is cleared quietly.

@@ -22,6 +22,7 @@
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "core/records/error_detail.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/list_element.h"
 #include "draw/text/text_style.h"
@@ -112,6 +113,24 @@ bool CChampListe::bRemplitSiVide() {
   if (m_nModeContenu != ox::kListRowsBound || m_clLiaison.nGetHauteur() > 0) return false;
   RafraichitDepuisSource(0);
   return true;
+}
+
+void CChampListe::AfficheAide() {
+  // A drop-down's help is its owner's, shown by the owner.
+  if (bEstDeroulanteOuPopup() || !hGetHwnd()) return;
+  AfficheMessageBarre();
+}
+
+bool CChampListe::bVerifieLiaison(CInfoErreur& info) {
+  // A bound list that shows records must reach the first one shown; the extra first row is no record.
+  if (m_nModeContenu == ox::kListRowsInMemory) return true;
+  const int64_t nEnregistrement = std::max<int64_t>(m_nPremiereLigneVisible - (m_bLigneVide ? 1 : 0), 0);
+  if (m_clLiaison.bLigneExiste(nEnregistrement)) return true;
+  info.AjouteMessage(ox::kErrorRecordNotReached);
+  info.tabEntrees[size_t(info.tabEntrees.nNombre() - 1)]->sDetail.Affecte(pszGetNomVisible());
+  CXError erreur(&gstDescripteurModule, ox::kErrorRecordNotReached, pszGetNomVisible());
+  SignaleErreurSource(erreur, 0);
+  return false;
 }
 
 bool CChampListe::bSelectionParSuivi() {
@@ -332,10 +351,8 @@ void CChampListe::AppliqueDPI() {
   pclStyle->ligne.styleSecond.police().SetDPI(nDpi);
 }
 
-void CChampListe::DemandeRedessin() {
-  CChampWin32::DemandeRedessin();
-  // A call from another thread was only posted: the frame is rebuilt when the window's thread runs it.
-  if (bThreadDifferent()) return;
+void CChampListe::ExecuteRafraichissementCadre() {
+  CChampWin32::ExecuteRafraichissementCadre();
   // The frame is made now: a bar that painting held back is in it, and takes its range and position.
   if (std::exchange(m_bCadreEnAttente, 0)) Rafraichit();
 }

@@ -14,6 +14,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_remembered_value.h"
+#include "controls/edit/edit/edit.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_items.h"
 #include "controls/list/list/list_recent.h"
@@ -305,6 +306,35 @@ TEST_F(ListSettings, AMultiColumnListNeverGetsABand) {
   list->m_nNbColonnes = 3;
   list->AjouteHistoriqueSelection(0, 0);
   EXPECT_EQ(list->m_pclHistoriqueSelection, nullptr);
+}
+
+// A list with its window shows its status-bar text in its window's status bar; a pop-up list leaves the bar to
+// the edit that owns it.
+TEST_F(ListSettings, AListShowsItsHelpInTheStatusBarUnlessItIsAPopUpList) {
+  BarreEtatTest barre;
+  fenetre->barreEtat = &barre;
+  list->SetMessageBarre(L"Pick a city");
+  list->AfficheAide();
+  EXPECT_EQ(barre.message, L"(none)") << "a list without its window shows nothing";
+
+  const HWND hFenetre =
+      CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+  list->Attache(hFenetre);
+  list->AfficheAide();
+  EXPECT_EQ(barre.message, L"Pick a city");
+
+  barre.message = L"(none)";
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kEditType, &object), S_OK);
+  auto* edit = static_cast<CChampSaisie*>(object->pclGetChamp());
+  list->m_pclSaisieProprietaire = edit;
+  list->AfficheAide();
+  EXPECT_EQ(barre.message, L"(none)");
+  list->m_pclSaisieProprietaire = nullptr;
+  edit->nLibereReference();
+  list->Detache();
+  DestroyWindow(hFenetre);
+  fenetre->barreEtat = nullptr;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <thread>
 
 #include "../../base/dpi_fixture.h"
 #include "bridge/values/value.h"
@@ -226,6 +227,31 @@ TEST_P(ListServices, ABarThatAppearedWhilePaintingWasSuspendedGetsItsRangeWhenTh
   EXPECT_GT(high, 0);
 }
 
+// The same frame asked from another thread is posted, and rebuilt by the window's thread with the list's part; a
+// bar that goes away while painting is suspended leaves the frame pending too.
+TEST_P(ListServices, AFrameRequestedFromAnotherThreadRebuildsTheFrameThatPaintingHeldBack) {
+  CChampListe& list = Add({L"A"}, true);
+  list.SetAffichageActif(false);
+  for (int i = 0; i < 40; ++i) list.nAjouteTexte(L"Row", 0);
+  list.Rafraichit();
+  PumpPending();
+  ASSERT_EQ(list.m_bCadreEnAttente, 1);
+  list.SetAffichageActif(true);
+  std::thread([&] { list.DemandeRedessin(); }).join();
+  PumpPending();
+  EXPECT_EQ(list.m_bCadreEnAttente, 0);
+  int low = 0;
+  int high = 0;
+  GetScrollRange(list.hGetHwnd(), SB_VERT, &low, &high);
+  EXPECT_GT(high, 0);
+
+  list.SetAffichageActif(false);
+  list.SupprimeTout();
+  PumpPending();
+  EXPECT_EQ(list.m_bCadreEnAttente, 1) << "the bar went while painting was suspended";
+  list.SetAffichageActif(true);
+}
+
 // The list's frame paint draws its inner frame around the rows after its outer frame; a transparent outer frame
 // that is not opaque is left to the core, which draws no inner frame.
 TEST_P(ListServices, TheFramePaintDrawsTheInnerFrameInsideTheOuterOne) {
@@ -319,6 +345,16 @@ TEST_P(ListServices, TheItemOfAnIndexIsItsRowCountedFromOneAndABadIndexRaisesThe
       EXPECT_NE(uint32_t(error.nIdentifiant), 0u) << index;
     }
   }
+}
+
+// A row that gets attributes of its own keeps the list's row height, at any DPI.
+TEST_P(ListServices, ARowGivenAttributesOfItsOwnKeepsTheListsRowHeight) {
+  CChampListe& list = Add({L"Bali", L"Berne", L"Cork"}, false);
+  const int32_t height = list.nHauteurLigneDefaut();
+  ASSERT_GT(height, 0);
+  ASSERT_NE(list.pclGetAttributsLigne(1), nullptr);
+  EXPECT_EQ(list.nHauteurLigne(1), height);
+  EXPECT_EQ(list.nHauteurLigne(2), height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, ListServices, ::testing::Values(96, 144));

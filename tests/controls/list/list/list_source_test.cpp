@@ -10,6 +10,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/list/list/list.h"
 #include "core/errors/error.h"
+#include "core/records/error_detail.h"
 #include "data/data_engine.h"
 
 namespace ox::test {
@@ -169,6 +170,34 @@ TEST_F(ListFromSource, TheCaretOfABoundListLeavesTheSourceWhereItStood) {
     EXPECT_TRUE(list->m_clLiaison.MarqueurCourant().bEgal(5)) << flags;
     EXPECT_EQ(current(), before) << flags;
   }
+  list->m_clLiaison.Ferme();
+}
+
+// A bound list whose binding reaches its first shown record passes its check; once the records are gone, the check
+// fails with the record message and the list's name in the details.
+TEST_F(ListFromSource, ABoundListThatCannotReachItsFirstShownRecordFailsItsBindingCheck) {
+  CInfoErreur memory;
+  list->m_nModeContenu = kListRowsInMemory;
+  EXPECT_TRUE(list->bVerifieLiaison(memory)) << "a list filled by program passes";
+  ASSERT_TRUE(data::GenerateOrders(L"FEW", 3, 1));
+  list->m_nModeContenu = kListRowsBound;
+  list->m_sSource.Affecte(L"FEW");
+  list->SetNom(L"LST_Few");
+  list->m_nNbLignesPage = 20;
+  CXError error;
+  ASSERT_TRUE(list->m_clLiaison.bLieEtRemplit(list->pclGetCibleParcours(), 0, 0, context, &error))
+      << error.nIdentifiant;
+  list->m_clLiaison.ArreteChargement();
+  list->m_clLiaison.RepartDuDebut(20);
+  CInfoErreur reached;
+  EXPECT_TRUE(list->bVerifieLiaison(reached));
+  EXPECT_EQ(reached.tabEntrees.nNombre(), 0);
+
+  for (const int64_t record : data::RecordNumbers(L"FEW")) ASSERT_TRUE(data::DeleteRecord(L"FEW", record));
+  CInfoErreur lost;
+  EXPECT_FALSE(list->bVerifieLiaison(lost));
+  ASSERT_EQ(lost.tabEntrees.nNombre(), 1);
+  EXPECT_STREQ(lost.tabEntrees[0]->sDetail.pszOuVide(), list->pszGetNomVisible());
   list->m_clLiaison.Ferme();
 }
 
