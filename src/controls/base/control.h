@@ -1231,7 +1231,7 @@ class CChamp : public CObjet, public CFenetreWin {
   // colour under its lines.
   bool bColoreCadre();
   bool bTranslucide();
-  bool bCadreOpaque();
+  virtual bool bCadreOpaque();
   bool bTransparentRecursif();
   bool bVoileFenetre();
   // Whether the control takes part in the window-level effects (greying, the tooltip relay).

@@ -706,7 +706,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   void RedessineAscenseur();
   void RedessineCurseur();
   void SetLigneVide(bool bAffichee, const wchar_t* pszTexte, const wchar_t* pszValeur);
-  bool bCadreOpaque();
+  bool bCadreOpaque() override;
   bool bDerniereLigneEntiereCourante();
   bool bDessinComplet(CContexteDessin& contexte);
   bool bDoitPlacerCurseur(int32_t nRaison);
