@@ -111,6 +111,7 @@ void CFenetre::MetAJourTailleFenetre() {
                                                               : m_taille.nHauteurDescriptionDpi;
   SIZE taille{};
   GetTailleFenetrePourClient(taille, nLargeurClient, nHauteurClient);
+  m_taille.tailleExterieureDpi = taille;
   Geometrie().nLargeur96 = nVers96(taille.cx, m_taille.nDpiX);
   Geometrie().nHauteur96 = nVers96(taille.cy, m_taille.nDpiY);
 }
@@ -240,9 +241,10 @@ void CFenetre::CalculeRectOuverture(HWND hParent, RECT& rc) {
   }
   // When one of the window's alternative layouts applies, its size replaces the outer size.
   SIZE agencement{Geometrie().nLargeur96, Geometrie().nHauteur96};
-  bGetTailleAgencement(ox::kAgencementOuverture, agencement);
-  const int32_t W = nVersDpi(agencement.cx, m_taille.nDpiX);
-  const int32_t H = nVersDpi(agencement.cy, m_taille.nDpiY);
+  const bool bAgencement = bGetTailleAgencement(ox::kAgencementOuverture, agencement);
+  const bool bTailleDpi = !bAgencement && m_taille.tailleExterieureDpi.cx > 0 && m_taille.tailleExterieureDpi.cy > 0;
+  const int32_t W = bTailleDpi ? m_taille.tailleExterieureDpi.cx : nVersDpi(agencement.cx, m_taille.nDpiX);
+  const int32_t H = bTailleDpi ? m_taille.tailleExterieureDpi.cy : nVersDpi(agencement.cy, m_taille.nDpiY);
   const int32_t xDescription = nVersDpi(Geometrie().nX96, m_taille.nDpiX);
   const int32_t yDescription = nVersDpi(Geometrie().nY96, m_taille.nDpiY);
   auto centre = [&](const RECT& zone) {

@@ -27,6 +27,9 @@ struct WindowSize {
   int32_t nHauteurReference = 0;
   int32_t nLargeurMinDpi = 0;
   int32_t nHauteurMinDpi = 0;
+  // The outer size for the description's client size at the window's DPI: an odd pixel count has no exact 96-DPI
+  // value, so the opening takes this one rather than the outer size at 96 DPI scaled back.
+  SIZE tailleExterieureDpi{};
   RECT rcZoneChamps{0, 24, 0, 0};  // offsets of the controls' zone at 96 DPI
   int32_t nDpiX = 96;
   int32_t nDpiY = 96;

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <vector>
 
 #include <ox220obj/root_object.h>
 #include <ox220obj/table_interface.h>
@@ -12,6 +13,7 @@
 #include "controls/edit.h"
 #include "controls/table.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -175,6 +177,69 @@ TEST_F(TableOnAWindow, TheRowSelectorBandSinksForTheSelectedRow) {
   EXPECT_EQ(capture.Pixel(POINT{b + ox::test::Screen::Scaled(40), 2 * h + h / 2}), kRowColour)
       << "the cells start right of the band";
   ox::test::SaveWindowSheet(table, L"table-band");
+}
+
+// A resizable window with a table that follows its width, of three columns of 50 that share its width changes
+// equally.
+Window Anchored() {
+  Control design = Table(L"Shares").At(16, 16, 200, 120).StretchWidth();
+  design.Own<TablePart>()
+      .Column(L"A", Edit(L"cellA"), 50)
+      .Column(L"B", Edit(L"cellB"), 50)
+      .Column(L"C", Edit(L"cellC"), 50);
+  for (auto& column : design.Own<TablePart>().columns) column.option93 = 1;
+  return Window(L"Anchored").Size(260, 200).Resizable(true).At(120, 100).Add(design);
+}
+
+// The window's right edge dragged 10 pixels wider moves the three borders by 4, 7 and 10 and makes the table 10
+// wider; dragged back and 10 narrower still, the widths change by -4, -3 and -3 from the first ones.
+TEST_F(TableOnAWindow, ThreeAnchoredColumnsShareADragOfTheWindowsEdge) {
+  OpenWindow& window = Open(Anchored());
+  ControlHandle handle = window[L"Shares"];
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return handle.Hwnd() && IsWindowVisible(handle.Hwnd()); }));
+  SetForegroundWindow(window.Hwnd());
+  ox::test::PumpPending();
+  // The window opens with its description's client width at the screen's DPI, to the pixel: else the first layout
+  // would already have widened the table.
+  RECT client{};
+  GetClientRect(window.Hwnd(), &client);
+  EXPECT_EQ(client.right, ox::test::Screen::Scaled(260));
+  IInterfaceChampTable* face = Face(handle);
+  ASSERT_NE(face, nullptr);
+  const auto borders = [&] {
+    std::vector<int32_t> b;
+    for (int32_t c = 1; c <= 3; ++c) b.push_back(face->nGetLargeurPlage(0, c, 0));
+    return b;
+  };
+  const auto tableWidth = [&] {
+    const RECT rect = handle.ScreenRect();
+    return rect.right - rect.left;
+  };
+  const auto drag = [&](int32_t dx) {
+    RECT frame{};
+    GetWindowRect(window.Hwnd(), &frame);
+    const POINT edge{frame.right - 2, (frame.top + frame.bottom) / 2};
+    return ox::test::DragThroughSizingLoop(edge, POINT{edge.x + dx, edge.y});
+  };
+  const std::vector<int32_t> before = borders();
+  const int32_t width = tableWidth();
+  ASSERT_TRUE(drag(10));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return tableWidth() == width + 10; })) << tableWidth() << " from " << width;
+  ox::test::PumpPending();
+  const std::vector<int32_t> wider = borders();
+  const int32_t moved[] = {4, 7, 10};
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(wider[c] - before[c], moved[c]) << "border " << c;
+  ASSERT_TRUE(drag(-20));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return tableWidth() == width - 10; })) << tableWidth() << " from " << width;
+  ox::test::PumpPending();
+  const std::vector<int32_t> narrower = borders();
+  const int32_t changed[] = {-4, -3, -3};
+  for (int c = 0; c < 3; ++c) {
+    const int32_t w0 = before[c] - (c ? before[c - 1] : face->nGetLargeurPlage(0, 0, 0));
+    const int32_t w1 = narrower[c] - (c ? narrower[c - 1] : face->nGetLargeurPlage(0, 0, 0));
+    EXPECT_EQ(w1 - w0, changed[c]) << "column " << c;
+  }
+  face->nLibere();
 }
 
 }  // namespace
