@@ -74,7 +74,7 @@ void CElementBase907::ResoutIndiceModele() {
     m_nIndiceModele = -1;
     return;
   }
-  // TODO(looper): the owner's template lookup answers the bound control's index and may change the flag that
+  // TODO(containers): the owner's template lookup answers the bound control's index and may change the flag that
   // keeps it up to date, once the looper has its template controls.
 }
 
