@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <limits>
 
 #include <ox220obj/private_messages.h>
 
@@ -151,14 +152,18 @@ int32_t CChampTable::nGetHauteurTexteCellule(int64_t nLigne, int32_t nColonne, u
   if (nLargeur <= 0) return 0;
   const int32_t nHauteur = colonne.nGetHauteurTexte(&style, cellule.valeur, nLargeur, true, nMax);
   if (m_bCellulesFusionnees && cellule.pclInfo && (cellule.pclInfo->nFusion & kFusionBas)) {
-    // TODO(table): what the merged text needs beyond the rows that it spans is added to its first row, once the
-    // table measures merged cells (`nGetHauteurCellule`).
+    // What the merged text needs beyond the rows that it spans goes to its first row.
+    const int32_t m = nGetHauteurCellule(nLigne, nColonne);
+    if (m == 0) return 0;
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(int64_t{nHauteurLigne(nLigne)} + nHauteur - m, 0, std::numeric_limits<int32_t>::max()));
   }
   return nHauteur;
 }
 
 int32_t CChampTable::nGetHauteurNecessaire(int64_t nLigne, int32_t nColonne, uint32_t nDrapeaux, int32_t nMax) {
-  // TODO(table): a row whose attributes carry a height given to it starts from that height.
+  // TODO(table): a row whose attributes carry a base height given to it starts from that height, once the row
+  // attributes keep the base height apart from the height.
   CCelluleTable* pclCellules = pclGetCellulesMemoire(nLigne);
   // A row's grid line is part of its height.
   const int32_t nBase = nHauteurLigneDefaut() - (pclGetLigne(nLigne) ? nPixelGrille(*this) : 0);

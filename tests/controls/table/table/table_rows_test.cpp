@@ -161,21 +161,46 @@ TEST_F(TableRows, TotalsSwitchedOnGiveEverySpecialRowOneEmptyCellPerColumn) {
 
 TEST_F(TableRows, TheWalkOverTheSpecialRowsStopsOnlyAtTheKindsInUse) {
   table->SetTotauxActifs(true);
+  // The column holds texts: its count and a kind that the application calculates.
   table->pclGetColonne(2)->SetOptionLigneSpeciale(1, true, false);
-  table->pclGetColonne(2)->SetOptionLigneSpeciale(3, true, false);
+  table->pclGetColonne(2)->SetOptionLigneSpeciale(6, true, false);
   table->m_nLigneForcee = 5;
   EXPECT_TRUE(table->bLigneSpecialeSuivante());
   EXPECT_EQ(table->m_nLigneForcee, 0x7FFF0002);
   EXPECT_TRUE(table->bLigneSpecialeSuivante());
-  EXPECT_EQ(table->m_nLigneForcee, 0x7FFF0004);
+  EXPECT_EQ(table->m_nLigneForcee, 0x7FFF0007);
   EXPECT_FALSE(table->bLigneSpecialeSuivante());
   EXPECT_EQ(table->m_nLigneForcee, 0x7FFF000B);
   // Without a total that the table computes, there is nothing to walk.
   table->pclGetColonne(2)->SetOptionLigneSpeciale(1, false, false);
+  table->pclGetColonne(2)->SetOptionLigneSpeciale(6, false, false);
   table->pclGetColonne(2)->SetOptionLigneSpeciale(3, true, true);
   table->m_nLigneForcee = 5;
   EXPECT_FALSE(table->bLigneSpecialeSuivante());
   EXPECT_EQ(table->m_nLigneForcee, 5);
+}
+
+TEST_F(TableRows, AColumnOfTextsUsesOnlyTheCountAndTheApplicationsKinds) {
+  table->SetTotauxActifs(true);
+  CColonne* labels = table->AjouteNouvelleColonne(L"Notes", 3);
+  ASSERT_NE(labels, nullptr);
+  for (int32_t kind : {0, 1, 2, 6}) labels->SetOptionLigneSpeciale(kind, true, false);
+  EXPECT_FALSE(table->bLigneSpecialeUtilisee(0)) << "no sum of texts";
+  EXPECT_TRUE(table->bLigneSpecialeUtilisee(1));
+  EXPECT_FALSE(table->bLigneSpecialeUtilisee(2)) << "no average of texts";
+  EXPECT_TRUE(table->bLigneSpecialeUtilisee(6));
+  EXPECT_FALSE(table->bLigneSpecialeUtilisee(3)) << "no column shows it";
+}
+
+TEST_F(TableRows, ATableThatReadsItsRowsFromItsSourceHasNoTotalsArea) {
+  table->pclGetColonne(2)->SetOptionLigneSpeciale(0, true, false);
+  EXPECT_TRUE(table->bZoneTotauxAffichee());
+  table->SetTotauxAffiches(false);
+  EXPECT_TRUE(table->bZoneTotauxMasquee());
+  table->m_nModeContenu = kListRowsBound;
+  EXPECT_FALSE(table->bZoneTotauxAffichee());
+  EXPECT_FALSE(table->bZoneTotauxMasquee());
+  table->m_nModeContenu = kListRowsInMemory;
 }
 
 TEST_F(TableRows, ASpecialRowTakesTheOrdinaryHeightOrItsOwnAtTheTablesDpi) {
@@ -205,6 +230,15 @@ TEST_F(TableRows, ASpecialRowsCaptionIsReadAndWrittenThroughItsRowAndItsCells) {
   EXPECT_EQ(Text(*face->pclGetElement(), Property::Caption), L"Sum");
   face->nLibere();
   EXPECT_EQ(table->pclGetElementLigne(1, nullptr), nullptr) << "no memory row";
+}
+
+TEST_F(TableRows, AnOrdinaryCellsCaptionIsItsColumnsUnderEachCaptionNumber) {
+  table->nAjouteLigneTexte(L"a\tb\tc", 0);
+  WithCell(0, 1, [&](CElementCellule& cell) {
+    Write(cell, Property::Title, L"City");
+    EXPECT_EQ(Text(*table->pclGetColonne(1), Property::Caption), L"City");
+    for (Property p : {Property::Caption, Property::Captions, Property::Title}) EXPECT_EQ(Text(cell, p), L"City");
+  });
 }
 
 // ---- Row elements
@@ -472,6 +506,25 @@ TEST_F(TableRowHeights, WithGridLinesBetweenTheRowsAFittedRowKeepsItsGridPixel) 
   table->pclGetStyleTable()->motsDisposition[0] = 0;
   table->AjusteHauteurLigne(0, 0, -1);
   EXPECT_EQ(Height(), need);
+}
+
+TEST_F(TableRowHeights, AMergedCellTallerThanTheRowsItSpansMakesItsFirstRowTaller) {
+  table->nAjouteLigneTexte(L"b\tx\tx", 0);
+  WithCell(0, 1, [&](CElementCellule& cell) { Write(cell, Property::MergeWithNext, 4); });
+  ASSERT_EQ(table->m_bCellulesFusionnees, 1);
+  // No grid line between the rows: every pixel of a row's height is its content's.
+  table->pclGetStyleTable()->motsDisposition[0] = 0;
+  const int32_t D = table->nHauteurLigneDefaut();
+  table->SetValeurCellule(1, 0, CValeur(L"1\n2\n3\n4\n5"));
+  // What the text needs on its own, as in a cell that merges nothing.
+  table->m_bCellulesFusionnees = 0;
+  const int32_t text = table->nGetHauteurTexteCellule(0, 1, 0, 10000, nullptr);
+  table->m_bCellulesFusionnees = 1;
+  ASSERT_GT(text, 3 * D);
+  table->AjusteHauteurLigne(0, 0, 1);
+  // The two rows together give the text its height: the second row keeps the default one.
+  EXPECT_EQ(Height(), text - D);
+  EXPECT_EQ(table->nGetHauteurLigneTotale(1, 0), D);
 }
 
 TEST_F(TableRowHeights, WithALineCountPerRowNoRowGrowsPastIt) {

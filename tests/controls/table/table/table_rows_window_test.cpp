@@ -164,6 +164,23 @@ TEST_F(TableRowsOnAWindow, ARowAddedAsATextShowsWithoutARepaint) {
   EXPECT_GT(InkIn(ox::test::Capture::Window(hwnd), 0, 60, 160), 0);
 }
 
+// An empty cell of a number column reads as a number and shows nothing; a text cell reads its text.
+TEST_F(TableRowsOnAWindow, AnEmptyNumberCellReadsANumberAndShowsNothing) {
+  IInterfaceChampTable* t = OpenTable(false, true);
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis\t", 1);
+  t->nAjouteLigneTexte(L"B2\tRome\t12", 1);
+  // A number, not a text: 0, or the null number of an edit that takes its empty value as null.
+  const host::ValueReport zero = GetCell(0, 2, Property::kValue);
+  EXPECT_NE(zero.code, 16);
+  EXPECT_NE(zero.code, 110);
+  EXPECT_TRUE(zero.null || zero.text == L"0") << zero.text;
+  EXPECT_EQ(GetCell(0, 2, Property::kDisplayedValue).text, L"");
+  EXPECT_EQ(GetCell(1, 2, Property::kValue).text, L"12");
+  EXPECT_EQ(GetCell(0, 1, Property::kValue).text, L"Paris");
+  EXPECT_EQ(GetCell(1, 1, Property::kDisplayedValue).text, L"Rome");
+}
+
 // Must hold: a double click within 3 pixels of a row's bottom fits the row's height to its cells; 8 pixels above it,
 // or on a table whose rows may not be resized, the row keeps its height.
 struct RowBorderDoubleClick {
