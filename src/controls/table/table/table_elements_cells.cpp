@@ -14,6 +14,7 @@
 #include "controls/base/control_warnings.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property.h"
+#include "controls/base/property_not_implemented.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_elements.h"
@@ -312,6 +313,29 @@ CObjet* CElementCellule::pclChercheMembreCellule(const wchar_t* pszNom, int32_t 
     return nullptr;
   }
   return nMode != 0 && bEstNomme(pszNom) ? this : nullptr;
+}
+
+// ---- As a formatting target
+
+void CElementCellule::SetPropriete(int32_t nPropriete, const CValeur& valeur, int32_t /*nDrapeaux*/) {
+  CValeur copie;
+  copie.Affecte(valeur);
+  // A rule's effect that the cell cannot take changes nothing and stops no other effect.
+  try {
+    SetProprieteParId(static_cast<Property>(nPropriete), copie);
+  } catch (const CXError&) {
+  } catch (const CXPropNomImplemente&) {
+  }
+}
+
+bool CElementCellule::bGetPropriete(int32_t nPropriete, CValeur& valeur, int32_t /*nDrapeaux*/) {
+  try {
+    GetProprieteParId(static_cast<Property>(nPropriete), valeur);
+  } catch (const CXPropNomImplemente&) {
+    return false;
+  }
+  if (static_cast<Property>(nPropriete) == Property::Value) valeur.FixeType(valeur.nType() & ~VAL_BLANC);
+  return true;
 }
 
 // ---- Properties

@@ -443,6 +443,27 @@ TEST_F(TableRows, AnEditCellIsNotIndexedAndItsSelectionFollowsTheTable) {
   });
 }
 
+TEST_F(TableRows, ACellFormattedByARuleTakesWhatItCanAndPassesOverTheRest) {
+  table->nAjouteLigneTexte(L"a\tb\tc", 0);
+  WithCell(0, 1, [&](CElementCellule& cell) {
+    CCibleMef& target = cell;
+    target.SetPropriete(int32_t(Property::TextColour), CValeur(int32_t{0x0000FF}), 0);
+    ASSERT_NE(table->pclGetInfoCellule(0, 1), nullptr);
+    EXPECT_EQ(table->pclGetInfoCellule(0, 1)->nGetCouleur(), 0x0000FFu);
+    // The type is read-only and a cell has no pop-up menu: a rule's effect on them changes nothing.
+    target.SetPropriete(int32_t(Property::Type), CValeur(int32_t{1}), 0);
+    target.SetPropriete(int32_t(Property::PopupMenu), CValeur(L"Menu"), 0);
+    CValeur value;
+    EXPECT_FALSE(target.bGetPropriete(int32_t(Property::PopupMenu), value, 0));
+    ASSERT_TRUE(target.bGetPropriete(int32_t(Property::Value), value, 0));
+    CValeur porteur;
+    EXPECT_EQ(std::wstring(pszValeurEnChaine(value, porteur)), L"b");
+    EXPECT_FALSE(target.bAFocus());
+    EXPECT_FALSE(target.bEtat1());
+    EXPECT_EQ(target.pclChargeImage(L"Star"), nullptr);
+  });
+}
+
 TEST_F(TableRows, TheDisplayedValueOfACellIsItsTextAndEmptyWithoutValue) {
   table->nAjouteLigneTexte(L"a\t\t12", 0);
   CValeur resultat;
