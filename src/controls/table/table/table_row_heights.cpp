@@ -2,16 +2,21 @@
 // automatic heights of rows whose multi-line cells need more room, within a largest height.
 #include <windows.h>
 
+#include <string.h>
+
 #include <algorithm>
 #include <limits>
 
 #include <ox220obj/private_messages.h>
 
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
 #include "controls/base/control_geometry.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_elements.h"
 #include "controls/table/table/table_painter.h"
+#include "core/strings/wide_string.h"
 #include "draw/elements/list_element.h"
 #include "draw/elements/table_element.h"
 #include "draw/fonts/dpi_source.h"
@@ -27,6 +32,20 @@ constexpr int32_t kLignesEditionMax = 2;
 constexpr int32_t kMargeEdition = 2;
 // The merge word's bit of a cell merged with the row below.
 constexpr uint32_t kFusionBas = 0x40;
+
+// A cell's value as a rich text holds it: a text that starts as one, or any value that is no text.
+bool bValeurRiche(const CValeur& valeur) {
+  if (bTypeValeurGroupe10(valeur)) {
+    CValeur porteur;
+    return bEstTexteRTF(pszValeurEnChaine(valeur, porteur));
+  }
+  if (bTypeValeurGroupe11(valeur)) {
+    const char* psz = nullptr;
+    valeur.Conv().nGetTexteA(&psz);
+    return psz && (strncmp(psz, "{\\rtf1", 6) == 0 || strncmp(psz, "{\\rtf{", 6) == 0);
+  }
+  return true;
+}
 
 // The pixel of every row's height that its grid line takes, when the style block draws lines between the rows.
 int32_t nPixelGrille(CChampTable& table) {
@@ -145,7 +164,9 @@ int32_t CChampTable::nGetHauteurTexteCellule(int64_t nLigne, int32_t nColonne, u
   }
   style.SetMultiligne(true);
   style.SetCoupureMots(true);
-  // TODO(edit): a rich-text column measures a rich text as rich text.
+  // A rich-text column measures a rich text as rich text; any other measures every text as it stands.
+  const bool bRiche = colonne.bEstSaisieRTF() && bValeurRiche(cellule.valeur);
+  style.SetRTF(bRiche ? 1 : 0, bRiche ? this : nullptr);
   // A merged cell is as wide as what it covers; a covered one needs nothing of its own.
   const int32_t nLargeur =
       m_bCellulesFusionnees ? nGetLargeurCellule(nLigne, nColonne, pclCellules) : colonne.nGetValeurZoom();

@@ -14,6 +14,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/native_window.h"
 #include "controls/base/property.h"
+#include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_elements.h"
@@ -477,6 +478,22 @@ TEST_F(TableRows, TheDisplayedValueOfACellIsItsTextAndEmptyWithoutValue) {
 
 // ---- Automatic row heights
 
+// A rich text is measured by the rich edit, whose library keeps a window of its own for the process from its first
+// use: it is made before the tests count handles.
+TEST(WarmUp, AFirstRichTextMeasuredInATableCell) {
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+  CChampTable* table = pclObjet->pclGetChamp()->pclGetChampTable();
+  CColonne* notes = table->AjouteNouvelleColonne(L"Notes", kColumnKindEdit);
+  auto* edit = dynamic_cast<CChampSaisie*>(notes->pclGetChampCellule());
+  ASSERT_NE(edit, nullptr);
+  edit->m_bRTF = true;
+  notes->SetMultiligne(true);
+  table->nAjouteLigneTexte(L"{\\rtf1 a\\par b}", 0);
+  EXPECT_GT(table->nGetHauteurTexteCellule(0, 0, 0, 10000, nullptr), 0);
+  table->nLibereReference();
+}
+
 class TableRowHeights : public TableRows {
  protected:
   // A table fits its rows only on a window shown for running, not on one shown as designed: it is given one.
@@ -546,6 +563,18 @@ TEST_F(TableRowHeights, AMergedCellTallerThanTheRowsItSpansMakesItsFirstRowTalle
   // The two rows together give the text its height: the second row keeps the default one.
   EXPECT_EQ(Height(), text - D);
   EXPECT_EQ(table->nGetHauteurLigneTotale(1, 0), D);
+}
+
+TEST_F(TableRowHeights, ARichTextIsMeasuredAsRichTextOnlyInARichTextColumn) {
+  table->SetValeurCellule(1, 0, CValeur(L"{\\rtf1 a\\par b\\par c\\par d\\par e\\par f\\par g}"));
+  const int32_t plain = table->nGetHauteurTexteCellule(0, 1, 0, 10000, nullptr);
+  auto* edit = dynamic_cast<CChampSaisie*>(table->pclGetColonne(1)->pclGetChampCellule());
+  ASSERT_NE(edit, nullptr);
+  edit->m_bRTF = true;
+  const int32_t rich = table->nGetHauteurTexteCellule(0, 1, 0, 10000, nullptr);
+  edit->m_bRTF = false;
+  // Seven paragraphs of one letter each, where the plain text is the markup on a line or two.
+  EXPECT_GT(rich, plain + 2 * table->nHauteurLigneDefaut()) << plain;
 }
 
 TEST_F(TableRowHeights, WithALineCountPerRowNoRowGrowsPastIt) {
