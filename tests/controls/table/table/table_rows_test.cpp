@@ -398,6 +398,16 @@ TEST_F(TableRows, ACellsOwnStateAndColoursReadBackAsWritten) {
   });
 }
 
+TEST_F(TableRows, ACellOfARowScrolledAboveTheFirstShownOneHasAPositionNoShownRowHas) {
+  for (int i = 0; i < 4; ++i) table->nAjouteLigneTexte(L"a\tb\tc", 0);
+  table->m_nPremiereLigneVisible = 2;
+  WithCell(0, 1, [&](CElementCellule& cell) {
+    EXPECT_EQ(cell.nGetY(), table->nLongueurDepuisEcran(-1 - table->nHauteurLigneDefaut()));
+    EXPECT_LT(Integer(cell, Property::Y), 0);
+  });
+  table->m_nPremiereLigneVisible = 0;
+}
+
 TEST_F(TableRows, MergingACellNeedsAColumnAfterItAndARowBelowIt) {
   table->nAjouteLigneTexte(L"a\tb\tc", 0);
   table->nAjouteLigneTexte(L"d\te\tf", 0);
