@@ -71,8 +71,6 @@ void FillCities(OpenWindow& window) {
                              L"Florence\tItaly\t367,150", L"Geneva\tSwitzerland\t203,856"})
     table->nAjouteLigneTexte(row, 0);
   table->nLibere();
-  // TODO(table): the rows that the table's text add brings are redrawn by the add itself, once it redraws them.
-  InvalidateRect(window[L"Cities"].Hwnd(), nullptr, FALSE);
 }
 }  // namespace
 

@@ -773,8 +773,10 @@ class CChampTable : public CChampListe {
   int64_t nAjoute(uint32_t nOptions);
   using CChampListe::nAjoute;
   void TermineSaisieCellule(int32_t nArgument);
+  // A row from a text cut at its tabs, one value per column (table_rows.cpp). The row is laid out and redrawn at
+  // once unless `kAddCountOnly` is among the options, which leaves that to the caller.
   int64_t nAjouteLigneTexte(const wchar_t* pszTexte, uint32_t nOptions);
-  // A row of one value per column, in creation order (table_rows.cpp).
+  // A row of one value per column, in creation order, laid out and redrawn as a text's (table_rows.cpp).
   int64_t nAjouteLigneValeurs(const CValeur* pValeurs, uint32_t nOptions);
   int64_t nAjouteLigneTexteW(const wchar_t* pszWideText, uint32_t nOptions);
   // Deletes the row of a 32-bit number, sign-extended (table_rows.cpp).

@@ -11,6 +11,7 @@
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_receiver.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_warnings.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property.h"
 #include "controls/list/list/list_items.h"
@@ -117,14 +118,16 @@ void CElementColonne::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
 }
 
 void CElementColonne::LitValeur(CRecepteurValeur& recepteur) {
-  if (!bARangee()) {
-    // TODO(table): a table whose window works with 8-bit texts answers an empty 8-bit text in its code page.
-    recepteur.SetTexte(L"");
-    return;
-  }
-  // TODO(table): a table with a stored-value expression answers the expression's value for the row.
+  CChampTable* pclTable = m_table.Get();
   CValeur valeur;
-  m_table.Get()->GetValeurLigne(m_nLigne, valeur, 0);
+  if (!bARangee()) {
+    // The empty text, an 8-bit one in the table's code page when its window works with 8-bit texts.
+    valeur.SetChaine(L"");
+  } else {
+    // TODO(table): a table with a stored-value expression answers the expression's value for the row.
+    pclTable->GetValeurLigne(m_nLigne, valeur, 0);
+  }
+  if (pclTable) ConvertitValeurSelonMode(pclTable, valeur);
   recepteur.Affecte(valeur, 0);
 }
 
@@ -349,9 +352,11 @@ const ox::PropertyTable& CElementColonne::ProprietesClasse() {
                                                          {Property::DisplayedValue,
                                                           [](CElementColonne& ligne, CValeur& resultat) {
                                                             if (!ligne.bARangee()) {
-                                                              // TODO(table): an 8-bit empty text in the table's code
-                                                              // page when its window works with 8-bit texts.
+                                                              // An 8-bit empty text in the table's code page when its
+                                                              // window works with 8-bit texts.
                                                               resultat.SetChaine(L"");
+                                                              if (CChampTable* pclTable = ligne.m_table.Get())
+                                                                ConvertitValeurSelonMode(pclTable, resultat);
                                                               return;
                                                             }
                                                             ligne.m_table.Get()->GetValeurLigne(ligne.m_nLigne,
@@ -378,8 +383,15 @@ const ox::PropertyTable& CElementColonne::ProprietesClasse() {
                                                          {Property::CharacterSet, nullptr,
                                                           [](CElementColonne& ligne, CValeur& valeur) {
                                                             if (!ligne.bResoutAjout()) return PropertyChange::Unchanged;
-                                                            // TODO(table): the character set's code page is kept in the
-                                                            // cells' attributes of the row.
+                                                            // The cells of the row read their texts in the character
+                                                            // set's code page.
+                                                            CChampTable* pclTable = ligne.m_table.Get();
+                                                            const int32_t nPageCode =
+                                                                nPageCodeDeCharset(nValeurEntier(valeur));
+                                                            for (int32_t c = 0; c < pclTable->nGetNbColonnes(); ++c)
+                                                              if (CInfoCellule* pclInfo =
+                                                                      pclTable->pclCreeInfoCellule(ligne.m_nLigne, c))
+                                                                pclInfo->SetPageCode(nPageCode);
                                                             CObjetElement::ProprietesClasse().Ecrit(
                                                                 ligne, Property::CharacterSet, valeur);
                                                             return PropertyChange::Changed;

@@ -6,6 +6,7 @@
 #include <stdint.h>
 
 #include "controls/base/element.h"
+#include "controls/base/formatting_effects.h"
 #include "controls/base/property_table.h"
 #include "core/objects/weak_reference.h"
 
@@ -87,8 +88,9 @@ class CElementColonne : public CObjetElement {
 
 // A table's cell: {table, row, column index in creation order}. It owns no value: every property is read from or
 // written to the table, the column or the cell's attributes, so it always addresses whatever row now has its
-// number; a column index that no longer names a column answers defaults.
-class CElementCellule : public CObjetElement {
+// number; a column index that no longer names a column answers defaults. It is also the target through which a
+// column's formatting rules format the cell of one row.
+class CElementCellule : public CObjetElement, public CCibleMef {
  public:
   static HRESULT hrCree(CObjet** ppObjet);
   CElementCellule(CChampTable* pclTable, int64_t nLigne, int32_t nColonne);
@@ -113,6 +115,15 @@ class CElementCellule : public CObjetElement {
   // A member of the cell: the member made for a container column's child (the cell keeps the last one), or, with a
   // mode other than 0, the cell itself when the name names it; null otherwise. No reference is added.
   CObjet* pclChercheMembreCellule(const wchar_t* pszNom, int32_t nMode);
+  // ---- As a formatting target: the cell's own properties; it has no focus, no state and no picture of a rule.
+  // A property that cannot be written is passed over.
+  void SetPropriete(int32_t nPropriete, const CValeur& valeur, int32_t nDrapeaux) override;
+  // The value is read without the blank mark of its display.
+  bool bGetPropriete(int32_t nPropriete, CValeur& valeur, int32_t nDrapeaux) override;
+  IImagePeintre* pclChargeImage(const wchar_t* /*pszNom*/) override { return nullptr; }
+  bool bAFocus() override { return false; }
+  bool bEtat1() override { return false; }
+  void SetImageMef(IImagePeintre* /*pclImage*/, bool /*bOption*/) override {}
   // Appends the row of a cell still to be appended (`bParValeur`: through the table's own add, as the value, the
   // selection and the background do; else through the list's empty row), and answers whether it has a row.
   bool bResoutLigne(bool bParValeur);

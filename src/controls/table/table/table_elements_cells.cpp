@@ -11,8 +11,10 @@
 #include "bridge/values/value_receiver.h"
 #include "controls/base/control.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_warnings.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property.h"
+#include "controls/base/property_not_implemented.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_elements.h"
@@ -107,6 +109,8 @@ ox::PropertyChange EcritColonne(CElementCellule& cellule, Property nPropriete, C
   return ox::PropertyChange::Changed;
 }
 
+// A special row's caption on a special row that the table has; else the column's caption (its property 5, under
+// whichever of the caption numbers the cell is asked).
 void LitLibelle(CElementCellule& cellule, CValeur& resultat) {
   CChampTable* pclTable = cellule.pclGetTable();
   const int32_t nGenre = pclTable ? CChampTable::nGetLigneSpeciale(cellule.nGetLigne()) : -1;
@@ -114,23 +118,19 @@ void LitLibelle(CElementCellule& cellule, CValeur& resultat) {
     resultat.SetChaine(pclTable->pszGetLibelleLigneSpeciale(nGenre));
     return;
   }
-  CColonne* pclColonne = cellule.pclGetColonne();
-  resultat.SetChaine(pclColonne ? pclColonne->sGetTitre().pszOuVide() : L"");
+  if (CColonne* pclColonne = cellule.pclGetColonne())
+    pclColonne->GetProprieteParId(Property::Caption, resultat);
+  else
+    resultat.SetChaine(L"");
 }
 
 ox::PropertyChange EcritLibelle(CElementCellule& cellule, CValeur& valeur) {
   CChampTable* pclTable = cellule.pclGetTable();
   if (!pclTable) return ox::PropertyChange::Unchanged;
-  CValeur porteur;
-  const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
   const int32_t nGenre = CChampTable::nGetLigneSpeciale(cellule.nGetLigne());
-  if (nGenre >= 0) {
-    pclTable->SetLibelleLigneSpeciale(nGenre, pszTexte);
-  } else if (CColonne* pclColonne = cellule.pclGetColonne()) {
-    pclColonne->SetTitre(pszTexte);
-  } else {
-    return ox::PropertyChange::Unchanged;
-  }
+  if (nGenre < 0) return EcritColonne(cellule, Property::Caption, valeur);
+  CValeur porteur;
+  pclTable->SetLibelleLigneSpeciale(nGenre, pszValeurEnChaine(valeur, porteur));
   pclTable->Invalide(nullptr, 0);
   return ox::PropertyChange::Changed;
 }
@@ -242,15 +242,23 @@ void CElementCellule::LitValeur(CRecepteurValeur& recepteur) {
     recepteur.SetTexte(L"");
     return;
   }
-  // TODO(table): the blank input row, a cell without value and an empty numeric cell answer an empty value (0 for
-  // a numeric cell) of the column's value type, once the columns answer it; and texts follow the code page of the
-  // cell control.
-  const CValeur* pclValeur = pclTable->pclGetValeurCellule(m_nColonne, m_nLigne, 1);
-  if (pclTable->bEstLigneAjout(m_nLigne) || !pclValeur || pclValeur->nCode() == 0) {
+  // The column reads the cell as the language sees it: a cell without value, and the blank input row, as the
+  // empty text in the column's value type, an empty numeric cell as 0.
+  CColonne* pclColonne = pclGetColonne();
+  if (!pclColonne) {
     recepteur.SetTexte(L"");
     return;
   }
-  recepteur.Affecte(*pclValeur, 0);
+  CValeur valeur;
+  pclColonne->GetValeurCellule(valeur, pclTable->bEstLigneAjout(m_nLigne) ? -1 : m_nLigne);
+  // A rich edit's bytes are its rich text, as 8-bit text; a column that converts to 8-bit texts hands them so.
+  const uint8_t nCode = valeur.nCode();
+  if (nCode == uint8_t(ox::TypeCode::kVmBytes) && pclColonne->bEstSaisieRTF())
+    valeur.nConvertitType(static_cast<uint16_t>(ox::TypeCode::kHeapText8));
+  else if ((nCode == uint8_t(ox::TypeCode::kVmString) || nCode == uint8_t(ox::TypeCode::kHeapTextW)) &&
+           pclColonne->bConversionAnsi())
+    valeur.nConvertitType(static_cast<uint16_t>(ox::TypeCode::kVmString8));
+  recepteur.Affecte(valeur, 0);
 }
 
 bool CElementCellule::bEstVisible() {
@@ -263,7 +271,7 @@ int32_t CElementCellule::nGetEtat() {
   if (!m_table.Get()) return 0;
   // TODO(table): a table that keeps its states by column answers the column's state.
   const CInfoCellule* pclInfo = pclGetInfo();
-  if (!pclInfo || !(pclInfo->nEtatCellule & ox::kCellOwnState)) return pclColonne ? pclColonne->m_nEtat : 0;
+  if (!pclInfo || !(pclInfo->nEtatCellule & ox::kCellOwnState)) return pclColonne ? pclColonne->nGetEtat() : 0;
   if (pclInfo->nEtatCellule & ox::kCellStateGreyed) return ox::kTableStateGreyed;
   if (pclInfo->nEtatCellule & ox::kCellState5) return ox::kTableState5;
   return 0;
@@ -307,6 +315,29 @@ CObjet* CElementCellule::pclChercheMembreCellule(const wchar_t* pszNom, int32_t 
   return nMode != 0 && bEstNomme(pszNom) ? this : nullptr;
 }
 
+// ---- As a formatting target
+
+void CElementCellule::SetPropriete(int32_t nPropriete, const CValeur& valeur, int32_t /*nDrapeaux*/) {
+  CValeur copie;
+  copie.Affecte(valeur);
+  // A rule's effect that the cell cannot take changes nothing and stops no other effect.
+  try {
+    SetProprieteParId(static_cast<Property>(nPropriete), copie);
+  } catch (const CXError&) {
+  } catch (const CXPropNomImplemente&) {
+  }
+}
+
+bool CElementCellule::bGetPropriete(int32_t nPropriete, CValeur& valeur, int32_t /*nDrapeaux*/) {
+  try {
+    GetProprieteParId(static_cast<Property>(nPropriete), valeur);
+  } catch (const CXPropNomImplemente&) {
+    return false;
+  }
+  if (static_cast<Property>(nPropriete) == Property::Value) valeur.FixeType(valeur.nType() & ~VAL_BLANC);
+  return true;
+}
+
 // ---- Properties
 
 const ox::PropertyTable& CElementCellule::ProprietesClasse() {
@@ -348,22 +379,14 @@ const ox::PropertyTable& CElementCellule::ProprietesClasse() {
                                                   LitColonne(c, Property::Type, r);
                                                 },
                                                 nullptr},
-                                               {Property::Caption,
-                                                [](CElementCellule& c, CValeur& r) { LitLibelle(c, r); },
-                                                [](CElementCellule& c, CValeur& v) { return EcritLibelle(c, v); }},
-                                               {Property::Captions,
-                                                [](CElementCellule& c, CValeur& r) { LitLibelle(c, r); },
-                                                [](CElementCellule& c, CValeur& v) { return EcritLibelle(c, v); }},
-                                               {Property::Title,
-                                                [](CElementCellule& c, CValeur& r) { LitLibelle(c, r); },
-                                                [](CElementCellule& c, CValeur& v) { return EcritLibelle(c, v); }},
                                                {Property::Width, nullptr,
                                                 [](CElementCellule& c, CValeur& v) {
                                                   return EcritColonne(c, Property::Width, v);
                                                 }},
                                                {Property::Visible, nullptr,
-                                                [](CElementCellule& c,
-                                                   CValeur& v) { return EcritColonne(c, Property::Visible, v); }},
+                                                [](CElementCellule& c, CValeur& v) {
+                                                  return EcritColonne(c, Property::Visible, v);
+                                                }},
                                                {Property::X,
                                                 [](CElementCellule& c, CValeur& r) { r.SetEntier(c.nGetX()); },
                                                 nullptr},
@@ -540,6 +563,10 @@ const ox::PropertyTable& CElementCellule::ProprietesClasse() {
                                                   return PropertyChange::Changed;
                                                 }},
                                            });
+    // The caption properties: a special row's caption, else the column's.
+    for (Property p : {Property::Caption, Property::Captions, Property::Title})
+      t.Declare<CElementCellule>({{p, [](CElementCellule& c, Property, CValeur& r) { LitLibelle(c, r); },
+                                   [](CElementCellule& c, Property, CValeur& v) { return EcritLibelle(c, v); }}});
     for (Property p : kProprietesColonne)
       t.Declare<CElementCellule>({{p, [](CElementCellule& c, Property n, CValeur& r) { LitColonne(c, n, r); },
                                    [](CElementCellule& c, Property n, CValeur& v) { return EcritColonne(c, n, v); }}});
@@ -564,8 +591,8 @@ void CChampTable::AfficheValeurCellule(int64_t nLigne, int32_t nColonne, CValeur
   // TODO(table): the pivot table's column of the cell; a combo cell being edited shows what its combo shows.
   const CCelluleTable* pclCellule = pclGetCellule(nColonne, nLigne, 1);
   if (!pclCellule || pclCellule->valeur.nCode() == 0) {
-    // TODO(table): an empty value of the column's value type, once the columns answer it.
-    resultat.SetChaine(L"");
+    // The empty text in the column's value type, as the column reads a cell that is not there.
+    pclColonne->GetValeurCellule(resultat, -1);
     return;
   }
   CChaine sTexte;
@@ -575,10 +602,15 @@ void CChampTable::AfficheValeurCellule(int64_t nLigne, int32_t nColonne, CValeur
   // TODO(table): the special rows shown supply their own text of the column, with the totals.
   // TODO(draw): a multilingual text is resolved to the current language.
   // A number cell holding an empty text or a null value shows nothing.
-  if (pclCellule->valeur.bNull() || bValeurTexteVide(pclCellule->valeur)) sTexte.Affecte(L"");
+  if ((pclCellule->valeur.bNull() || bValeurTexteVide(pclCellule->valeur)) &&
+      pclColonne->bCelluleNumerique(pclColonne->nGetTypeCellule(), pclColonne->pclGetChampCellule()))
+    sTexte.Affecte(L"");
   // TODO(table): trailing spaces go under the application's option while printing or iterating.
   resultat.SetChaine(sTexte.pszOuVide());
-  // TODO(table): an 8-bit text in the column's code page when the table's window works with 8-bit texts.
+  // An 8-bit text in the code page of the column's control, or of the table, when the window works with 8-bit
+  // texts.
+  CChamp* pclChampCellule = pclColonne->pclGetChampCellule();
+  ConvertitValeurSelonMode(pclChampCellule && pclChampCellule->nGetPageCode() != 0 ? pclChampCellule : this, resultat);
 }
 
 bool CChampTable::bColonneSelectionnee(int32_t /*nColonne*/) {

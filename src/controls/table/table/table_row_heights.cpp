@@ -2,15 +2,21 @@
 // automatic heights of rows whose multi-line cells need more room, within a largest height.
 #include <windows.h>
 
+#include <string.h>
+
 #include <algorithm>
+#include <limits>
 
 #include <ox220obj/private_messages.h>
 
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
 #include "controls/base/control_geometry.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_elements.h"
 #include "controls/table/table/table_painter.h"
+#include "core/strings/wide_string.h"
 #include "draw/elements/list_element.h"
 #include "draw/elements/table_element.h"
 #include "draw/fonts/dpi_source.h"
@@ -26,6 +32,20 @@ constexpr int32_t kLignesEditionMax = 2;
 constexpr int32_t kMargeEdition = 2;
 // The merge word's bit of a cell merged with the row below.
 constexpr uint32_t kFusionBas = 0x40;
+
+// A cell's value as a rich text holds it: a text that starts as one, or any value that is no text.
+bool bValeurRiche(const CValeur& valeur) {
+  if (bTypeValeurGroupe10(valeur)) {
+    CValeur porteur;
+    return bEstTexteRTF(pszValeurEnChaine(valeur, porteur));
+  }
+  if (bTypeValeurGroupe11(valeur)) {
+    const char* psz = nullptr;
+    valeur.Conv().nGetTexteA(&psz);
+    return psz && (strncmp(psz, "{\\rtf1", 6) == 0 || strncmp(psz, "{\\rtf{", 6) == 0);
+  }
+  return true;
+}
 
 // The pixel of every row's height that its grid line takes, when the style block draws lines between the rows.
 int32_t nPixelGrille(CChampTable& table) {
@@ -144,21 +164,27 @@ int32_t CChampTable::nGetHauteurTexteCellule(int64_t nLigne, int32_t nColonne, u
   }
   style.SetMultiligne(true);
   style.SetCoupureMots(true);
-  // TODO(edit): a rich-text column measures a rich text as rich text.
+  // A rich-text column measures a rich text as rich text; any other measures every text as it stands.
+  const bool bRiche = colonne.bEstSaisieRTF() && bValeurRiche(cellule.valeur);
+  style.SetRTF(bRiche ? 1 : 0, bRiche ? this : nullptr);
   // A merged cell is as wide as what it covers; a covered one needs nothing of its own.
   const int32_t nLargeur =
       m_bCellulesFusionnees ? nGetLargeurCellule(nLigne, nColonne, pclCellules) : colonne.nGetValeurZoom();
   if (nLargeur <= 0) return 0;
   const int32_t nHauteur = colonne.nGetHauteurTexte(&style, cellule.valeur, nLargeur, true, nMax);
   if (m_bCellulesFusionnees && cellule.pclInfo && (cellule.pclInfo->nFusion & kFusionBas)) {
-    // TODO(table): what the merged text needs beyond the rows that it spans is added to its first row, once the
-    // table measures merged cells (`nGetHauteurCellule`).
+    // What the merged text needs beyond the rows that it spans goes to its first row.
+    const int32_t m = nGetHauteurCellule(nLigne, nColonne);
+    if (m == 0) return 0;
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(int64_t{nHauteurLigne(nLigne)} + nHauteur - m, 0, std::numeric_limits<int32_t>::max()));
   }
   return nHauteur;
 }
 
 int32_t CChampTable::nGetHauteurNecessaire(int64_t nLigne, int32_t nColonne, uint32_t nDrapeaux, int32_t nMax) {
-  // TODO(table): a row whose attributes carry a height given to it starts from that height.
+  // TODO(table): a row whose attributes carry a base height given to it starts from that height, once the row
+  // attributes keep the base height apart from the height.
   CCelluleTable* pclCellules = pclGetCellulesMemoire(nLigne);
   // A row's grid line is part of its height.
   const int32_t nBase = nHauteurLigneDefaut() - (pclGetLigne(nLigne) ? nPixelGrille(*this) : 0);

@@ -33,6 +33,13 @@ void RemplitCellules(CCelluleTable* pclCellules, int32_t nColonnes, const wchar_
     pDebut = pFin ? pFin + 1 : nullptr;
   }
 }
+
+// The list's add flags of a row that the table adds for a caller: the row is laid out and redrawn at once, unless
+// the caller only counts it and lays the rows out itself. The caller's other options are the table's own (sorted
+// insertion, selection, escapes), never the list's.
+uint32_t nOptionsAjoutListe(uint32_t nOptions) {
+  return (nOptions & ox::kAddCountOnly) ? ox::kAddCountOnly : ox::kAddRedraw;
+}
 }  // namespace
 
 // ---- Records
@@ -79,7 +86,7 @@ int64_t CChampTable::nAjouteLigneTexte(const wchar_t* pszTexte, uint32_t nOption
   if (!pclCellules) return -1;
   RemplitCellules(pclCellules, m_nNbColonnes, pszTexte);
   // TODO(table): each value is converted to its column's type by the column's cell setter, once it comes.
-  return CChampListe::nAjoute(reinterpret_cast<wchar_t*>(pclCellules), nOptions);
+  return CChampListe::nAjoute(reinterpret_cast<wchar_t*>(pclCellules), nOptionsAjoutListe(nOptions));
 }
 
 int64_t CChampTable::nAjouteLigneTexteW(const wchar_t* pszTexte, uint32_t nOptions) {
@@ -92,7 +99,7 @@ int64_t CChampTable::nAjouteLigneValeurs(const CValeur* pValeurs, uint32_t nOpti
   if (!pclCellules) return -1;
   // TODO(table): each value is converted to its column's type, and the bound columns complete theirs.
   for (int32_t c = 0; c < m_nNbColonnes; ++c) pclCellules[c].valeur = pValeurs[c];
-  return CChampListe::nAjoute(reinterpret_cast<wchar_t*>(pclCellules), nOptions);
+  return CChampListe::nAjoute(reinterpret_cast<wchar_t*>(pclCellules), nOptionsAjoutListe(nOptions));
 }
 
 int64_t CChampTable::nAjouteLigneValeur(const CValeur& valeur) {

@@ -6,6 +6,12 @@
 #include "controls/table/table/table_column.h"
 #include "draw/fonts/dpi_source.h"
 
+namespace {
+// The kind of the count, and the first of the kinds that the application calculates.
+constexpr int32_t kGenreNombre = 1;
+constexpr int32_t kPremierGenreApplication = 5;
+}  // namespace
+
 // ---- Numbers
 
 int32_t CChampTable::nGetLigneSpeciale(int64_t nLigne) {
@@ -99,20 +105,23 @@ bool CChampTable::bTotauxCalcules() {
   return false;
 }
 
+// A table that reads its rows straight from its source has no totals area.
 bool CChampTable::bZoneTotauxAffichee() {
-  // TODO(table): a table that reads its rows straight from its source has no totals area.
-  return bTotauxCalcules() && m_bTotauxAffiches;
+  return m_nModeContenu != ox::kListRowsBound && bTotauxCalcules() && m_bTotauxAffiches;
 }
 
-bool CChampTable::bZoneTotauxMasquee() { return bTotauxCalcules() && !m_bTotauxAffiches; }
+bool CChampTable::bZoneTotauxMasquee() {
+  return m_nModeContenu != ox::kListRowsBound && bTotauxCalcules() && !m_bTotauxAffiches;
+}
 
 bool CChampTable::bLigneSpecialeUtilisee(int32_t nGenre) {
   if (!m_bLignesSpecialesAttachees || nGenre < 0 || nGenre >= ox::kTableSpecialRowCount) return false;
+  // A column of texts takes part only in the count and the kinds that the application calculates.
+  const bool bGenreTexte = nGenre == kGenreNombre || nGenre >= kPremierGenreApplication;
   for (CColonne* pclColonne : m_tabColonnes) {
     if (!pclColonne->bOptionLigneSpeciale(nGenre)) continue;
-    // TODO(table): a column whose value type is text takes part only in the count and the custom kinds, once the
-    // columns answer their value type.
-    return true;
+    if (bGenreTexte || !pclColonne->bCelluleEnTexte(pclColonne->nGetTypeCellule(), pclColonne->pclGetChampCellule()))
+      return true;
   }
   return false;
 }

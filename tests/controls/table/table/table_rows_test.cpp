@@ -14,6 +14,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/native_window.h"
 #include "controls/base/property.h"
+#include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_elements.h"
@@ -161,21 +162,46 @@ TEST_F(TableRows, TotalsSwitchedOnGiveEverySpecialRowOneEmptyCellPerColumn) {
 
 TEST_F(TableRows, TheWalkOverTheSpecialRowsStopsOnlyAtTheKindsInUse) {
   table->SetTotauxActifs(true);
+  // The column holds texts: its count and a kind that the application calculates.
   table->pclGetColonne(2)->SetOptionLigneSpeciale(1, true, false);
-  table->pclGetColonne(2)->SetOptionLigneSpeciale(3, true, false);
+  table->pclGetColonne(2)->SetOptionLigneSpeciale(6, true, false);
   table->m_nLigneForcee = 5;
   EXPECT_TRUE(table->bLigneSpecialeSuivante());
   EXPECT_EQ(table->m_nLigneForcee, 0x7FFF0002);
   EXPECT_TRUE(table->bLigneSpecialeSuivante());
-  EXPECT_EQ(table->m_nLigneForcee, 0x7FFF0004);
+  EXPECT_EQ(table->m_nLigneForcee, 0x7FFF0007);
   EXPECT_FALSE(table->bLigneSpecialeSuivante());
   EXPECT_EQ(table->m_nLigneForcee, 0x7FFF000B);
   // Without a total that the table computes, there is nothing to walk.
   table->pclGetColonne(2)->SetOptionLigneSpeciale(1, false, false);
+  table->pclGetColonne(2)->SetOptionLigneSpeciale(6, false, false);
   table->pclGetColonne(2)->SetOptionLigneSpeciale(3, true, true);
   table->m_nLigneForcee = 5;
   EXPECT_FALSE(table->bLigneSpecialeSuivante());
   EXPECT_EQ(table->m_nLigneForcee, 5);
+}
+
+TEST_F(TableRows, AColumnOfTextsUsesOnlyTheCountAndTheApplicationsKinds) {
+  table->SetTotauxActifs(true);
+  CColonne* labels = table->AjouteNouvelleColonne(L"Notes", 3);
+  ASSERT_NE(labels, nullptr);
+  for (int32_t kind : {0, 1, 2, 6}) labels->SetOptionLigneSpeciale(kind, true, false);
+  EXPECT_FALSE(table->bLigneSpecialeUtilisee(0)) << "no sum of texts";
+  EXPECT_TRUE(table->bLigneSpecialeUtilisee(1));
+  EXPECT_FALSE(table->bLigneSpecialeUtilisee(2)) << "no average of texts";
+  EXPECT_TRUE(table->bLigneSpecialeUtilisee(6));
+  EXPECT_FALSE(table->bLigneSpecialeUtilisee(3)) << "no column shows it";
+}
+
+TEST_F(TableRows, ATableThatReadsItsRowsFromItsSourceHasNoTotalsArea) {
+  table->pclGetColonne(2)->SetOptionLigneSpeciale(0, true, false);
+  EXPECT_TRUE(table->bZoneTotauxAffichee());
+  table->SetTotauxAffiches(false);
+  EXPECT_TRUE(table->bZoneTotauxMasquee());
+  table->m_nModeContenu = kListRowsBound;
+  EXPECT_FALSE(table->bZoneTotauxAffichee());
+  EXPECT_FALSE(table->bZoneTotauxMasquee());
+  table->m_nModeContenu = kListRowsInMemory;
 }
 
 TEST_F(TableRows, ASpecialRowTakesTheOrdinaryHeightOrItsOwnAtTheTablesDpi) {
@@ -205,6 +231,15 @@ TEST_F(TableRows, ASpecialRowsCaptionIsReadAndWrittenThroughItsRowAndItsCells) {
   EXPECT_EQ(Text(*face->pclGetElement(), Property::Caption), L"Sum");
   face->nLibere();
   EXPECT_EQ(table->pclGetElementLigne(1, nullptr), nullptr) << "no memory row";
+}
+
+TEST_F(TableRows, AnOrdinaryCellsCaptionIsItsColumnsUnderEachCaptionNumber) {
+  table->nAjouteLigneTexte(L"a\tb\tc", 0);
+  WithCell(0, 1, [&](CElementCellule& cell) {
+    Write(cell, Property::Title, L"City");
+    EXPECT_EQ(Text(*table->pclGetColonne(1), Property::Caption), L"City");
+    for (Property p : {Property::Caption, Property::Captions, Property::Title}) EXPECT_EQ(Text(cell, p), L"City");
+  });
 }
 
 // ---- Row elements
@@ -363,6 +398,16 @@ TEST_F(TableRows, ACellsOwnStateAndColoursReadBackAsWritten) {
   });
 }
 
+TEST_F(TableRows, ACellOfARowScrolledAboveTheFirstShownOneHasAPositionNoShownRowHas) {
+  for (int i = 0; i < 4; ++i) table->nAjouteLigneTexte(L"a\tb\tc", 0);
+  table->m_nPremiereLigneVisible = 2;
+  WithCell(0, 1, [&](CElementCellule& cell) {
+    EXPECT_EQ(cell.nGetY(), table->nLongueurDepuisEcran(-1 - table->nHauteurLigneDefaut()));
+    EXPECT_LT(Integer(cell, Property::Y), 0);
+  });
+  table->m_nPremiereLigneVisible = 0;
+}
+
 TEST_F(TableRows, MergingACellNeedsAColumnAfterItAndARowBelowIt) {
   table->nAjouteLigneTexte(L"a\tb\tc", 0);
   table->nAjouteLigneTexte(L"d\te\tf", 0);
@@ -409,6 +454,27 @@ TEST_F(TableRows, AnEditCellIsNotIndexedAndItsSelectionFollowsTheTable) {
   });
 }
 
+TEST_F(TableRows, ACellFormattedByARuleTakesWhatItCanAndPassesOverTheRest) {
+  table->nAjouteLigneTexte(L"a\tb\tc", 0);
+  WithCell(0, 1, [&](CElementCellule& cell) {
+    CCibleMef& target = cell;
+    target.SetPropriete(int32_t(Property::TextColour), CValeur(int32_t{0x0000FF}), 0);
+    ASSERT_NE(table->pclGetInfoCellule(0, 1), nullptr);
+    EXPECT_EQ(table->pclGetInfoCellule(0, 1)->nGetCouleur(), 0x0000FFu);
+    // The type is read-only and a cell has no pop-up menu: a rule's effect on them changes nothing.
+    target.SetPropriete(int32_t(Property::Type), CValeur(int32_t{1}), 0);
+    target.SetPropriete(int32_t(Property::PopupMenu), CValeur(L"Menu"), 0);
+    CValeur value;
+    EXPECT_FALSE(target.bGetPropriete(int32_t(Property::PopupMenu), value, 0));
+    ASSERT_TRUE(target.bGetPropriete(int32_t(Property::Value), value, 0));
+    CValeur porteur;
+    EXPECT_EQ(std::wstring(pszValeurEnChaine(value, porteur)), L"b");
+    EXPECT_FALSE(target.bAFocus());
+    EXPECT_FALSE(target.bEtat1());
+    EXPECT_EQ(target.pclChargeImage(L"Star"), nullptr);
+  });
+}
+
 TEST_F(TableRows, TheDisplayedValueOfACellIsItsTextAndEmptyWithoutValue) {
   table->nAjouteLigneTexte(L"a\t\t12", 0);
   CValeur resultat;
@@ -421,6 +487,22 @@ TEST_F(TableRows, TheDisplayedValueOfACellIsItsTextAndEmptyWithoutValue) {
 }
 
 // ---- Automatic row heights
+
+// A rich text is measured by the rich edit, whose library keeps a window of its own for the process from its first
+// use: it is made before the tests count handles.
+TEST(WarmUp, AFirstRichTextMeasuredInATableCell) {
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+  CChampTable* table = pclObjet->pclGetChamp()->pclGetChampTable();
+  CColonne* notes = table->AjouteNouvelleColonne(L"Notes", kColumnKindEdit);
+  auto* edit = dynamic_cast<CChampSaisie*>(notes->pclGetChampCellule());
+  ASSERT_NE(edit, nullptr);
+  edit->m_bRTF = true;
+  notes->SetMultiligne(true);
+  table->nAjouteLigneTexte(L"{\\rtf1 a\\par b}", 0);
+  EXPECT_GT(table->nGetHauteurTexteCellule(0, 0, 0, 10000, nullptr), 0);
+  table->nLibereReference();
+}
 
 class TableRowHeights : public TableRows {
  protected:
@@ -472,6 +554,37 @@ TEST_F(TableRowHeights, WithGridLinesBetweenTheRowsAFittedRowKeepsItsGridPixel) 
   table->pclGetStyleTable()->motsDisposition[0] = 0;
   table->AjusteHauteurLigne(0, 0, -1);
   EXPECT_EQ(Height(), need);
+}
+
+TEST_F(TableRowHeights, AMergedCellTallerThanTheRowsItSpansMakesItsFirstRowTaller) {
+  table->nAjouteLigneTexte(L"b\tx\tx", 0);
+  WithCell(0, 1, [&](CElementCellule& cell) { Write(cell, Property::MergeWithNext, 4); });
+  ASSERT_EQ(table->m_bCellulesFusionnees, 1);
+  // No grid line between the rows: every pixel of a row's height is its content's.
+  table->pclGetStyleTable()->motsDisposition[0] = 0;
+  const int32_t D = table->nHauteurLigneDefaut();
+  table->SetValeurCellule(1, 0, CValeur(L"1\n2\n3\n4\n5"));
+  // What the text needs on its own, as in a cell that merges nothing.
+  table->m_bCellulesFusionnees = 0;
+  const int32_t text = table->nGetHauteurTexteCellule(0, 1, 0, 10000, nullptr);
+  table->m_bCellulesFusionnees = 1;
+  ASSERT_GT(text, 3 * D);
+  table->AjusteHauteurLigne(0, 0, 1);
+  // The two rows together give the text its height: the second row keeps the default one.
+  EXPECT_EQ(Height(), text - D);
+  EXPECT_EQ(table->nGetHauteurLigneTotale(1, 0), D);
+}
+
+TEST_F(TableRowHeights, ARichTextIsMeasuredAsRichTextOnlyInARichTextColumn) {
+  table->SetValeurCellule(1, 0, CValeur(L"{\\rtf1 a\\par b\\par c\\par d\\par e\\par f\\par g}"));
+  const int32_t plain = table->nGetHauteurTexteCellule(0, 1, 0, 10000, nullptr);
+  auto* edit = dynamic_cast<CChampSaisie*>(table->pclGetColonne(1)->pclGetChampCellule());
+  ASSERT_NE(edit, nullptr);
+  edit->m_bRTF = true;
+  const int32_t rich = table->nGetHauteurTexteCellule(0, 1, 0, 10000, nullptr);
+  edit->m_bRTF = false;
+  // Seven paragraphs of one letter each, where the plain text is the markup on a line or two.
+  EXPECT_GT(rich, plain + 2 * table->nHauteurLigneDefaut()) << plain;
 }
 
 TEST_F(TableRowHeights, WithALineCountPerRowNoRowGrowsPastIt) {

@@ -5,7 +5,10 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include <ox220obj/control_reference.h>
+#include <ox220obj/module_object.h>
 #include <ox220obj/root_object.h>
 #include <ox220obj/table_interface.h>
 
@@ -31,15 +34,22 @@ class TableRowsOnAWindow : public AuthoredWindowTest {
     AuthoredWindowTest::TearDown();
   }
   // Opens a window with the table and takes the table's interface object.
-  IInterfaceChampTable* OpenTable(bool bResizableRows = false) {
+  // With `bQuantity`, a third column of numbers follows the town.
+  IInterfaceChampTable* OpenTable(bool bResizableRows = false, bool bQuantity = false) {
     Control design = Table(L"Orders").At(16, 16, 200, 120);
     auto& part = design.Own<TablePart>();
     part.Column(L"Code", Edit(L"cellCode"), 60).Column(L"Town", Edit(L"cellTown"));
     part.columns.back().multiline = 1;
+    if (bQuantity) {
+      Control quantity = Edit(L"cellQty");
+      quantity.Own<EditPart>().Kind(EditKind::kNumeric);
+      part.Column(L"Qty", std::move(quantity), 40);
+    }
     part.rowResizing = bResizableRows ? 1 : 0;
     part.tableStyle.header.background = kRowColour;
     part.tableStyle.header2.background = kOddRowColour;
     OpenWindow& window = Open(Window(L"Tables").Size(260, 200).Add(std::move(design)));
+    opened = &window;
     ControlHandle table = window[L"Orders"];
     EXPECT_TRUE(table.Exists());
     hwnd = table.Hwnd();
@@ -75,12 +85,26 @@ class TableRowsOnAWindow : public AuthoredWindowTest {
     element->nLibere();  // the interface's reference
     root->nLibereReference();
   }
+  // A property of the cell of a 0-based row and column, read as the language reads it.
+  host::ValueReport GetCell(int32_t row, int32_t column, Property property) {
+    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
+    if (!reference) return {};
+    CObjet* cell = reference->pclGetElementIndice(row + 1);
+    reference->nLibere();
+    if (!cell) return {};
+    host::HostValue value;
+    opened->GetHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(cell), static_cast<int32_t>(property),
+                                             static_cast<CValeur*>(value.Raw()));
+    reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
+    return value.Read();
+  }
   ox::test::Capture Redrawn() {
     InvalidateRect(hwnd, nullptr, TRUE);
     ox::test::PumpFor(std::chrono::milliseconds(50));
     return ox::test::Capture::Window(hwnd);
   }
 
+  OpenWindow* opened = nullptr;
   HWND hwnd = nullptr;
   IInterfaceChampTable* face = nullptr;
 };
@@ -127,33 +151,91 @@ TEST_F(TableRowsOnAWindow, ARowDeletedByItsNumberLeavesTheOthersWithTheirCells) 
   EXPECT_EQ(InkIn(capture, 1, 0, 60), 0);
 }
 
-// Must hold: a double click within 3 pixels of a row's bottom fits the row's height to its cells.
-TEST_F(TableRowsOnAWindow, ADoubleClickOnARowsBottomBorderFitsItsHeightToItsCells) {
-  IInterfaceChampTable* t = OpenTable(true);
+// A row added by the program shows at once: the add lays the rows out and redraws the new one, with no repaint
+// asked of the window.
+TEST_F(TableRowsOnAWindow, ARowAddedAsATextShowsWithoutARepaint) {
+  IInterfaceChampTable* t = OpenTable();
+  ASSERT_NE(t, nullptr);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ASSERT_EQ(InkIn(ox::test::Capture::Window(hwnd), 0, 0, 60), 0) << "the table starts without rows";
+  EXPECT_EQ(t->nAjouteLigneTexte(L"A1\tParis", 0), 0);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return InkIn(ox::test::Capture::Window(hwnd), 0, 0, 60) > 0; }))
+      << "the new row's code shows";
+  EXPECT_GT(InkIn(ox::test::Capture::Window(hwnd), 0, 60, 160), 0);
+}
+
+// An empty cell of a number column reads as a number and shows nothing; a text cell reads its text.
+TEST_F(TableRowsOnAWindow, AnEmptyNumberCellReadsANumberAndShowsNothing) {
+  IInterfaceChampTable* t = OpenTable(false, true);
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis\t", 1);
+  t->nAjouteLigneTexte(L"B2\tRome\t12", 1);
+  // A number, not a text: 0, or the null number of an edit that takes its empty value as null.
+  const host::ValueReport zero = GetCell(0, 2, Property::kValue);
+  EXPECT_NE(zero.code, 16);
+  EXPECT_NE(zero.code, 110);
+  EXPECT_TRUE(zero.null || zero.text == L"0") << zero.text;
+  EXPECT_EQ(GetCell(0, 2, Property::kDisplayedValue).text, L"");
+  EXPECT_EQ(GetCell(1, 2, Property::kValue).text, L"12");
+  EXPECT_EQ(GetCell(0, 1, Property::kValue).text, L"Paris");
+  EXPECT_EQ(GetCell(1, 1, Property::kDisplayedValue).text, L"Rome");
+}
+
+// Must hold: a double click within 3 pixels of a row's bottom fits the row's height to its cells; 8 pixels above it,
+// or on a table whose rows may not be resized, the row keeps its height.
+struct RowBorderDoubleClick {
+  const char* name;
+  int fromBottom;  // pixels between the point and the row's bottom edge, above it when positive
+  bool resizableRows;
+  bool fits;
+};
+constexpr RowBorderDoubleClick kRowBorderDoubleClicks[] = {
+    {"TwoAbove", 2, true, true},    {"ThreeAbove", 3, true, true},         {"TwoBelow", -2, true, true},
+    {"EightAbove", 8, true, false}, {"RowsNotResizable", 2, false, false},
+};
+
+class RowBorderDoubleClickTest : public TableRowsOnAWindow,
+                                 public ::testing::WithParamInterface<RowBorderDoubleClick> {};
+
+TEST_P(RowBorderDoubleClickTest, FitsTheRowsHeightToItsCellsOnlyOnAResizableBorder) {
+  const RowBorderDoubleClick& c = GetParam();
+  IInterfaceChampTable* t = OpenTable(c.resizableRows);
   ASSERT_NE(t, nullptr);
   t->nAjouteLigneTexte(L"A1\tone\ntwo\nthree", 1);
   t->nAjouteLigneTexte(L"B2\tfour", 1);
   ox::test::PumpFor(std::chrono::milliseconds(50));
   const int h = ox::test::Screen::Scaled(kRowHeight96);
-  // Right of the codes' texts, in the middle of the second row.
+  // Right of the codes' texts, in the middle of the second row, and in the middle of the first one.
   const POINT probe{ox::test::Screen::Scaled(50), h + h / 2};
+  const POINT top{probe.x, h / 2};
   ASSERT_EQ(ox::test::Capture::Window(hwnd).Pixel(probe), kOddRowColour)
       << "the second row starts at the default height";
-  POINT border{ox::test::Screen::Scaled(30), h - 2};
-  ClientToScreen(hwnd, &border);
-  ox::test::InputBatch().MoveTo(border).Click().Click().Send();
-  // The first row (selected by the double click's first press) grows over the second one's place.
-  const POINT top{probe.x, h / 2};
+  POINT point{ox::test::Screen::Scaled(30), h - c.fromBottom};
+  ClientToScreen(hwnd, &point);
+  ox::test::InputBatch().MoveTo(point).Click().Click().Send();
+  // The double click's first press selects the row under it; a fitted first row then grows over the second one's
+  // place.
   ASSERT_TRUE(ox::test::PumpUntil([&] {
-    ox::test::Capture capture = ox::test::Capture::Window(hwnd);
-    return capture.Pixel(probe) == capture.Pixel(top);
-  })) << "the first row grew over the second one's place";
-  // It holds its three lines, and no more: the second row follows within four rows.
+    ox::test::Capture selected = ox::test::Capture::Window(hwnd);
+    return selected.Pixel(top) != kRowColour || selected.Pixel(probe) != kOddRowColour;
+  })) << "the row under the point is selected";
+  ox::test::PumpFor(std::chrono::milliseconds(100));
   ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+  if (!c.fits) {
+    EXPECT_EQ(capture.Pixel(probe), kOddRowColour) << "the first row keeps its height";
+    return;
+  }
+  EXPECT_EQ(capture.Pixel(probe), capture.Pixel(top)) << "the first row grew over the second one's place";
+  // It holds its three lines, and no more: the second row follows within four rows.
   EXPECT_EQ(capture.Pixel(POINT{probe.x, 2 * h}), capture.Pixel(top));
-  EXPECT_NE(capture.Pixel(POINT{probe.x, 4 * h}), capture.Pixel(top));
-  ox::test::SaveWindowSheet(hwnd, L"table-rows-fitted");
+  int second = 2 * h;
+  while (second < 4 * h && capture.Pixel(POINT{probe.x, second}) == capture.Pixel(top)) ++second;
+  EXPECT_LT(second, 4 * h) << "the second row shows below the first";
+  if (c.fromBottom == 2) ox::test::SaveWindowSheet(hwnd, L"table-rows-fitted");
 }
+
+INSTANTIATE_TEST_SUITE_P(Points, RowBorderDoubleClickTest, ::testing::ValuesIn(kRowBorderDoubleClicks),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A cell merged with the next column draws its text across both as one cell, and the cell it covers shows
 // nothing of its own; a cell's own background colour shows over its row's stripe, its neighbour keeping the stripe.
