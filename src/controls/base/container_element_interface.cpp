@@ -40,7 +40,7 @@ void CInterfaceElementPositionSelection::SetNom(const wchar_t* pszNom) { Champ()
 
 uint64_t CInterfaceElementPositionSelection::nGetIdUnique() { return Champ().nGetIdentifiant(); }
 
-void CInterfaceElementPositionSelection::NouvelIdentifiant() { Champ().SetIdentifiant(CObjet::GenereIdUnique()); }
+void CInterfaceElementPositionSelection::NouvelIdentifiant() { Champ().SetIdentifiant(CObjet::GenereIdentifiant()); }
 
 void CInterfaceElementPositionSelection::GetTaille(int32_t* pnLargeur, int32_t* pnHauteur) {
   const SIZE& taille = m_pclElement->Taille96();

@@ -105,7 +105,7 @@ bool CChamp::bNotifieEntree() {
   if (!hGetHwnd() || m_bEntreeEnCours) return true;
   const ox::KeepAlive alive(*this);
   m_bEntreeEnCours = true;
-  const uint64_t nEstampille = GenereIdUnique();
+  const uint64_t nEstampille = GenereIdentifiant();
   if (!bDansLigne(*this)) nEnvoieNotification(ox::kEventEntry);
   if (!alive.Continue() || !hGetHwnd()) return false;
   m_bEntreeEnCours = false;
@@ -116,7 +116,7 @@ bool CChamp::bNotifieEntree() {
 }
 
 bool CChamp::bNotifieSortie() {
-  const uint64_t nEstampille = GenereIdUnique();
+  const uint64_t nEstampille = GenereIdentifiant();
   const ox::KeepAlive alive(*this);
   m_bSortieEnCours = true;
   if (!bDansLigne(*this)) nEnvoieNotification(ox::kEventExit);
@@ -137,7 +137,7 @@ bool CChamp::bNotifie(int32_t nNotification, uint32_t nDrapeaux, int32_t nArgume
   const ox::KeepAlive alive(*this);
   if ((nDrapeaux & kNotifieEvenementCourant) && gpclContexteApplication &&
       !bGenre1(gpclContexteApplication->nGetEstampilleEvenement()))
-    gpclContexteApplication->SetEstampilleEvenement(GenereIdUnique());
+    gpclContexteApplication->SetEstampilleEvenement(GenereIdentifiant());
   const int32_t nReponse = nArguments >= 1 ? nEnvoieNotificationArgs(nNotification, nArguments, pArguments)
                                            : nEnvoieNotification(nNotification);
   if ((nDrapeaux & kNotifieReponseBooleenne) && nReponse == 0) return false;

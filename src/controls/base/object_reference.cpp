@@ -30,7 +30,7 @@ void CReferenceObjet::SetNom(const wchar_t* pszNom) { m_pclObjet->SetNom(pszNom)
 
 uint64_t CReferenceObjet::nGetIdUnique() { return m_pclObjet->nGetIdentifiant(); }
 
-void CReferenceObjet::NouvelIdentifiant() { m_pclObjet->SetIdentifiant(CObjet::GenereIdUnique()); }
+void CReferenceObjet::NouvelIdentifiant() { m_pclObjet->SetIdentifiant(CObjet::GenereIdentifiant()); }
 
 void* CReferenceObjet::pclGetContexteDonnees() { return m_pclObjet->pclGetContexteDonnees(); }
 

@@ -62,7 +62,7 @@ CValeur ValeurEntiere(int32_t nValeur) {
 
 }  // namespace
 
-CObjet::CObjet() : m_nIdentifiant(GenereIdUnique()) { ox::NoteCountedObjectBorn(); }
+CObjet::CObjet() : m_nIdentifiant(GenereIdentifiant()) { ox::NoteCountedObjectBorn(); }
 
 CObjet::~CObjet() {
   delete m_pclServices;
@@ -121,7 +121,7 @@ bool CObjet::bEstNomme(const wchar_t* pszNom) const {
 
 void CObjet::GetNomDans(CChaine& sDestination) const { sDestination.Affecte(pszGetNom()); }
 
-uint64_t CObjet::GenereIdUnique() {
+uint64_t CObjet::GenereIdentifiant() {
   const uint32_t nHaut = (static_cast<uint32_t>(time(nullptr)) & kIdentifierTimeMask) + kIdentifierBase;
   const uint32_t nCompteur = gIdentifierCounter.fetch_add(1, std::memory_order_relaxed);
   const uint32_t nBas = (nCompteur << kCounterShift) | (static_cast<uint32_t>(ox::Horloge().TickCount()) & kLow16);

@@ -107,7 +107,7 @@ class CObjet : public IObjetRacine {
   bool bAIdentifiant(uint64_t nIdentifiant) const { return m_nIdentifiant == nIdentifiant; }
   // The time's 28 low bits plus the process base in the high half; a 16-bit counter and the tick count's low
   // 16 bits in the low half.
-  static uint64_t GenereIdUnique();
+  static uint64_t GenereIdentifiant();
 
   // Kind.
   virtual int32_t nGetType() const = 0;

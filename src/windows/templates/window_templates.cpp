@@ -212,8 +212,9 @@ void CFenetre::AppliqueModele(CChamp* pclChamp) {
 void CFenetre::AppliqueGabaritChamp(CChamp* pclChamp) {
   const wchar_t* pszNom = m_liens.sNomGabarit.pszOuVide();
   CContexteApplication* pclCtx = gpclContexteApplication;
+  // Without a template of its own, the window takes the application's current template. The application's title
+  // is no template name, and the current template serves windows of a component project as well as the others.
   if (!*pszNom && pclCtx) pszNom = pclCtx->pszGabaritCourant();
-  // TODO(bridge): with the project's owner object, the application context's fallback template name.
   if (!*pszNom) return;
   const GabaritTenu gabarit{pclGetGabarit(pclSourceGabarits(*this), pszNom, nullptr)};
   if (!gabarit.p) return;
