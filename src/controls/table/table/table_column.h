@@ -83,6 +83,13 @@ class ColumnListener {
  protected:
   ~ColumnListener() = default;
 };
+// A length that a column keeps at 96 dpi, remembered as it was given in device pixels: while the DPI and the stored
+// value stay as they were, it reads back exactly as given (at 144 dpi 61 pixels would otherwise come back as 62).
+struct ColumnScreenLength {
+  int32_t nEcran = 0;
+  int32_t nDpi = 0;
+  int32_t n96 = -1;
+};
 // What `CColonne::RafraichitValeurCellule` saves of the cell control before it shows the value again.
 struct ColumnCellSnapshot {
   int32_t nDebut = 0;
@@ -170,7 +177,8 @@ class CColonne : public CObjetElement {
   // ---- Column object: data model and construction
   void SetProprieteCellule(int32_t nPropriete, const CValeur& valeur, uint32_t nDrapeaux);
   // ---- Column geometry, state and cell-control settings
-  int32_t nGetValeurZoom();
+  // The width at the owning table's zoom (100 without a table), and the width stored from one at that zoom.
+  int32_t nGetValeurZoom() const;
   void SetValeurZoom(int32_t nLargeur);
   int32_t nGetLargeur96();
   void ReinitialiseAffichage();
@@ -342,7 +350,9 @@ class CColonne : public CObjetElement {
   bool bCelluleDateHeure(int32_t nTypeCellule, CChamp* pclChamp);
   int32_t nGetLargeurInitialeEcran();
   void SetLargeurInitialeEcran(int32_t nLargeur);
-  int32_t nGetLargeurMinEcran();
+  // The minimum width in device pixels, and set from device pixels (stored at 96 dpi, read back as given).
+  int32_t nGetLargeurMinEcran() const;
+  void SetLargeurMinEcran(int32_t nLargeur);
   int32_t nEcranVersUniteChamp(int32_t nLongueur);
   int32_t nValeurVersEcran(const CValeur& valeur);
   bool bEstAttributDe(CChamp* pclChamp);
@@ -455,6 +465,7 @@ class CColonne : public CObjetElement {
   int32_t m_nProp176 = -1;
   uint32_t m_nLienColonne = 0;
   uint32_t m_nDrapeauxEntete = 0;                   // `ox::kColumnHeaderSpans`, `ox::kColumnHeaderZeroWidth`
+  ox::ColumnScreenLength m_largeurMinEcran;         // the minimum width as it was last given in device pixels
   std::vector<ox::ColumnListener*> m_tabEcouteurs;  // not owned; each listener leaves before it goes
 };
 

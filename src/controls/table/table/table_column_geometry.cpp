@@ -22,9 +22,9 @@ int32_t nZoomDe(CChamp* pclProprietaire) {
 }
 }  // namespace
 
-int32_t CColonne::nGetValeurZoom() {
+int32_t CColonne::nGetValeurZoom() const {
   const int32_t nZoom = nZoomDe(m_pclProprietaire);
-  return nZoom == 100 ? m_nLargeur : MulDiv(m_nLargeur, nZoom, 100);
+  return nZoom == 100 || nZoom <= 0 ? m_nLargeur : MulDiv(m_nLargeur, nZoom, 100);
 }
 
 void CColonne::SetValeurZoom(int32_t nLargeur) {
