@@ -70,7 +70,12 @@ void CColonne::SetEtat(int32_t nEtat) {
 
 void CColonne::SetFigee(bool bActif) {
   m_bFigee = bActif ? 1 : 0;
-  // TODO(table): with a window, the table lays its columns out again.
+  // The frozen part's width changes what scrolls: the table lays its columns out again.
+  CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
+  if (!pclTable || !pclTable->bAFenetreSysteme()) return;
+  pclTable->CalculeDefilementHorizontal();
+  pclTable->RecalculeAffichage(0, nullptr);
+  InvalidateRect(pclTable->hGetHwnd(), nullptr, TRUE);
 }
 
 void CColonne::SetOptionLigneSpeciale(int32_t nGenre, bool bActive, bool bForced) {
@@ -103,9 +108,10 @@ void CColonne::SetMultiligneTable(bool bActif) {
   // TODO(table): the table ends the edit in progress first.
   SetMultiligne(bActif);
   m_bMultiligneTable = bActif ? 1 : 0;
-  // TODO(table): with a window, the table measures its row heights again and redraws.
-  if (m_pclProprietaire && m_pclProprietaire->bAFenetreSysteme())
-    InvalidateRect(m_pclProprietaire->hGetHwnd(), nullptr, TRUE);
+  CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
+  if (!pclTable || !pclTable->bAFenetreSysteme()) return;
+  pclTable->RecalculeHauteursLignes(0);
+  InvalidateRect(pclTable->hGetHwnd(), nullptr, TRUE);
 }
 
 bool CColonne::bRetourLigneAuto() {
