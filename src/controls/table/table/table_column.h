@@ -6,6 +6,7 @@
 
 #include <stdint.h>
 
+#include <utility>
 #include <vector>
 
 #include "bridge/values/value.h"
@@ -90,6 +91,8 @@ struct ColumnScreenLength {
   int32_t nDpi = 0;
   int32_t n96 = -1;
 };
+// The cell control's own values of the properties that a cell lent it while it was drawn or edited.
+using ColumnSavedProperties = std::vector<std::pair<int32_t, CValeur>>;
 // What `CColonne::RafraichitValeurCellule` saves of the cell control before it shows the value again.
 struct ColumnCellSnapshot {
   int32_t nDebut = 0;
@@ -214,9 +217,11 @@ class CColonne : public CObjetElement {
   void DessineCellule(CContexteDessin& contexte, const CValeur& valeur, int64_t nLigne, RECT& rect,
                       CStyleTexte* pclStyle, const wchar_t* pszLibelle, bool bTamponForce, bool bStyleCellule,
                       bool bCaseACocher, int32_t* pnMesure, bool bOptionCase);
-  void AppliqueProprietesCellule(int64_t nLigne, CTableHachage*& pclValeursSauvees);
-  void RestaureProprietesCellule(CTableHachage* pclValeursSauvees);
-  void LibereProprietesSauvees(CTableHachage* pclValeursSauvees);
+  // The properties that a cell of the row keeps of its own are written to the cell control, its values before
+  // them saved; restoring writes them back, and freeing forgets them (a column that goes).
+  void AppliqueProprietesCellule(int64_t nLigne, ox::ColumnSavedProperties& sauvees);
+  void RestaureProprietesCellule(ox::ColumnSavedProperties& sauvees);
+  void LibereProprietesSauvees(ox::ColumnSavedProperties& sauvees);
   bool bEstPDF(const CValeur& valeur);
   // ---- Cell display text and measures
   // The text that stands for a value in a cell of the column (copies, exports, searches); the row matters only to

@@ -27,6 +27,7 @@
 #include "controls/table/table/table_column.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
+#include "draw/text/cell_attributes.h"
 #include "draw/text/text_style.h"
 
 namespace {
@@ -112,6 +113,16 @@ void DessineTexteSaisie(CColonne& colonne, CContexteDessin& contexte, const CVal
     style.DessineAvecFond(&contexte, pszTexte, false, 1, kLongueurMargeDefaut);
   }
 }
+// A property written to a cell control that must not ask its table to repaint meanwhile.
+void EcritProprieteVerrouillee(CChamp& champ, int32_t nPropriete, const CValeur& valeur) {
+  champ.SetSuspendu(true);
+  champ.SetRedessinBloque(true);
+  CValeur copie(valeur);
+  champ.bSetProprieteParId(static_cast<Property>(nPropriete), copie, nullptr);
+  champ.SetRedessinBloque(false);
+  champ.SetSuspendu(false);
+}
+
 // The view of a cell control, made when it has none yet.
 template <typename Vue>
 Vue* pclVueDe(CChamp& champ) {
@@ -192,6 +203,32 @@ void DessineNotation(CColonne& colonne, CContexteDessin& contexte, const CValeur
 }
 }  // namespace
 
+void CColonne::AppliqueProprietesCellule(int64_t nLigne, ox::ColumnSavedProperties& sauvees) {
+  CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
+  if (!pclTable || !pclTable->m_bCellulesAvecAttributs || !m_pclChampCellule) return;
+  const CInfoCellule* pclInfo = pclTable->pclGetInfoCellule(nLigne, pclTable->nGetIndiceColonne(this));
+  const auto* pclProprietes = pclInfo ? pclInfo->pclGetProprietes() : nullptr;
+  if (!pclProprietes) return;
+  for (const auto& [nPropriete, valeur] : *pclProprietes) {
+    // The row's internal window is no property of a control, and a cell's tooltip never reaches its control.
+    if (nPropriete < 0 || nPropriete == static_cast<int32_t>(Property::Tooltip)) continue;
+    CValeur ancienne;
+    bGetProprieteCellule(nPropriete, ancienne);
+    sauvees.emplace_back(nPropriete, ancienne);
+    EcritProprieteVerrouillee(*m_pclChampCellule, nPropriete, valeur);
+  }
+}
+
+void CColonne::RestaureProprietesCellule(ox::ColumnSavedProperties& sauvees) {
+  if (m_pclChampCellule)
+    for (const auto& [nPropriete, valeur] : sauvees) EcritProprieteVerrouillee(*m_pclChampCellule, nPropriete, valeur);
+  LibereProprietesSauvees(sauvees);
+}
+
+void CColonne::LibereProprietesSauvees(ox::ColumnSavedProperties& sauvees) {
+  ox::ColumnSavedProperties().swap(sauvees);
+}
+
 bool CColonne::bEstPDF(const CValeur& valeur) {
   if (!valeur.bEstChaine()) {
     CChaineVMA octets;
@@ -209,7 +246,6 @@ void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, 
                               bool bCaseACocher, int32_t* pnMesure, bool bOptionCase) {
   (void)bStyleCellule;
   (void)bOptionCase;
-  (void)nLigne;
   if (!pclStyle || !m_pclChampCellule) return;
   CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
   auto* pclSaisie = dynamic_cast<CChampSaisie*>(m_pclChampCellule);
@@ -264,6 +300,9 @@ void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, 
     }
   }
 
+  // The cell's own properties are lent to the cell control for the time of the drawing.
+  ox::ColumnSavedProperties sauvees;
+  AppliqueProprietesCellule(nLigne, sauvees);
   if (m_nLongueurProp268 == kLongueurMargeDefaut) {
     rectCellule.left += 1;
     rectCellule.right -= kLongueurMargeDefaut;
@@ -271,7 +310,6 @@ void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, 
     if (m_pclStyle && m_nTypeCellule != kTypeCelluleImage) rectCellule.left += m_pclStyle->nGetMarge();
     rectCellule.right -= m_pclProprietaire ? m_pclProprietaire->nDpiDepuis96(m_nLongueurProp268) : m_nLongueurProp268;
   }
-  // TODO(table): the cell's own properties are lent to the cell control for the time of the drawing.
 
   switch (m_nTypeCellule) {
     case kTypeCelluleLibelle:
@@ -295,6 +333,7 @@ void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, 
       break;
   }
 
+  RestaureProprietesCellule(sauvees);
   if (tampon) tampon->Restitue();
   if (contexteTampon) contexteTampon->LiberePeintre();
   copie.LiberePeintre();

@@ -407,6 +407,31 @@ TEST_F(ColumnTest, CellControlsDrawTheValueOfTheCellInsideIt) {
   }
 }
 
+TEST_F(ColumnTest, ACellsOwnPropertiesAreLentToTheCellControlOnlyWhileItDraws) {
+  CColonne* column = Add(L"DONE", kColumnKindProgress);
+  ASSERT_NE(column, nullptr);
+  ASSERT_EQ(table->nAjouteLigneTexte(L"90", 0), 0);
+  ASSERT_EQ(table->nAjouteLigneTexte(L"90", 0), 1);
+  table->SetProprieteCellule(static_cast<int32_t>(Property::Maximum), 1, 0, CValeur(200.0));
+  const int32_t width = table->nDpiDepuis96(100), height = table->nDpiDepuis96(20);
+  const RECT cell{0, 0, width, height};
+  MemoryBitmap plain(width, height, kWhite);
+  MemoryBitmap own(width, height, kWhite);
+  CStyleTexte style;
+  style.SetCouleurFond(kWhite);
+  for (auto [row, canvas] : {std::pair<int64_t, MemoryBitmap*>{0, &plain}, {1, &own}}) {
+    CContexteDessin context(canvas->Dc(), POINT{0, 0}, 0);
+    CValeur value(90.0);
+    RECT rect = cell;
+    column->DessineCellule(context, value, row, rect, &style, nullptr, false, false, true, nullptr, false);
+    context.LiberePeintre();
+  }
+  EXPECT_GT(InkIn(plain, cell, kWhite), InkIn(own, cell, kWhite)) << "90 of 200 fills less of the bar than 90 of 100";
+  CValeur maximum;
+  ASSERT_TRUE(column->bGetProprieteCellule(static_cast<int32_t>(Property::Maximum), maximum));
+  EXPECT_EQ(rValeurReel(maximum), 100.0) << "the bar keeps its own maximum once the cell is drawn";
+}
+
 TEST_F(ColumnTest, FocusRequestServedAlreadyAnswersAtOnce) {
   CColonne* column = Add(L"COL");
   column->m_bDansPrendFocus = 1;
