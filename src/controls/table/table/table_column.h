@@ -198,6 +198,8 @@ class CColonne : public CObjetElement {
   bool bSetGenreTexte(int32_t nGenre);
   bool bMotDePasse();
   void SetCouleurTexteCellule(uint32_t nCouleur);
+  // Whether the cell control draws a frame of its own: never a check box, else a main frame other than the plain one.
+  virtual bool bCelluleAvecCadre();
   void AppliqueCadreModele();
   void* pclGetParametresImage();
   void* pclGetParametresImageFond();
@@ -223,6 +225,9 @@ class CColonne : public CObjetElement {
   void RestaureProprietesCellule(ox::ColumnSavedProperties& sauvees);
   void LibereProprietesSauvees(ox::ColumnSavedProperties& sauvees);
   bool bEstPDF(const CValeur& valeur);
+  // Fills a cell with the style's background colour, unless it is the default colour or none.
+  virtual void RemplitFondCellule(CContexteDessin& contexte, const RECT& rect, CStyleTexte* pclStyle, int64_t nLigne,
+                                  bool bStyleCellule);
   // ---- Cell display text and measures
   // The text that stands for a value in a cell of the column (copies, exports, searches); the row matters only to
   // combo cells. An unknown cell type leaves the text as it was.

@@ -203,6 +203,11 @@ void DessineNotation(CColonne& colonne, CContexteDessin& contexte, const CValeur
 }
 }  // namespace
 
+void CColonne::RemplitFondCellule(CContexteDessin& contexte, const RECT& rect, CStyleTexte* pclStyle,
+                                  int64_t /*nLigne*/, bool /*bStyleCellule*/) {
+  if (pclStyle && bCouleurDefinie(pclStyle->nGetCouleurFond())) contexte.RemplitRect(rect, pclStyle->nGetCouleurFond());
+}
+
 void CColonne::AppliqueProprietesCellule(int64_t nLigne, ox::ColumnSavedProperties& sauvees) {
   CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
   if (!pclTable || !pclTable->m_bCellulesAvecAttributs || !m_pclChampCellule) return;
@@ -244,7 +249,6 @@ bool CColonne::bEstPDF(const CValeur& valeur) {
 void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, int64_t nLigne, RECT& rect,
                               CStyleTexte* pclStyle, const wchar_t* pszLibelle, bool bTamponForce, bool bStyleCellule,
                               bool bCaseACocher, int32_t* pnMesure, bool bOptionCase) {
-  (void)bStyleCellule;
   (void)bOptionCase;
   if (!pclStyle || !m_pclChampCellule) return;
   CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
@@ -289,9 +293,8 @@ void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, 
       contexteTampon.emplace(tampon->hDC, POINT{0, 0}, copie.nDrapeaux | kContexteTampon);
       rectCellule = RECT{0, 0, rect.right - rect.left, rect.bottom - rect.top};
       // TODO(table): with the per-cell-style flag, the background of the cell's own style.
-      const uint32_t nFond = pclStyle->nGetCouleurFond();
-      if (bCouleurDefinie(nFond))
-        contexteTampon->RemplitRect(rectCellule, nFond);
+      if (bCouleurDefinie(pclStyle->nGetCouleurFond()))
+        RemplitFondCellule(*contexteTampon, rectCellule, pclStyle, nLigne, bStyleCellule);
       else
         tampon->CopieDepuisCible();
       pclCible = &*contexteTampon;

@@ -6,12 +6,15 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "draw/elements/style_element.h"
+#include "draw/frames/frame_style.h"
 
 namespace {
 constexpr int32_t kNiveauMasque = 4;  // the restriction level that keeps a column hidden
 constexpr int32_t kNombreOptionsLignes = 10;
 constexpr int32_t kTypeCelluleLibelle = 3;
 constexpr int32_t kTypeCelluleConteneur31 = 31;
+constexpr int32_t kGenreCadrePlat = 1;  // the frame that every cell control draws in a column
 
 uint32_t nMasqueOption(int32_t nGenre) { return nGenre >= 0 && nGenre < kNombreOptionsLignes ? 1u << nGenre : 0u; }
 
@@ -158,3 +161,14 @@ const wchar_t* CColonne::pszNomProprietaire() {
 }
 
 void* CColonne::pclGetInterfaceCellule() { return m_pclChampCellule ? m_pclChampCellule->pclGetInterface() : nullptr; }
+
+HWND CColonne::hFenetreSaisie() {
+  CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
+  return pclTable && pclTable->m_bEnSaisie && m_pclChampCellule ? m_pclChampCellule->hGetHwnd() : nullptr;
+}
+
+bool CColonne::bCelluleAvecCadre() {
+  if (m_nTypeCellule == ox::kColumnKindCheckBox || !m_pclChampCellule) return false;
+  CElementStyle* pclStyle = m_pclChampCellule->pclGetStyle();
+  return pclStyle && pclStyle->cadre().nGenre != kGenreCadrePlat;
+}

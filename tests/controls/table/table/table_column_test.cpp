@@ -187,8 +187,11 @@ TEST_F(ColumnTest, EditCellsDrawAPlainFrameWithTheirTextMargins) {
   auto* style = dynamic_cast<CElementStyleSaisie*>(column->pclGetChampCellule()->pclGetStyle());
   ASSERT_NE(style, nullptr);
   EXPECT_EQ(style->cadre().nGenre, kFrameSunkenLine) << "a table of no window shows its rules";
+  EXPECT_TRUE(column->bCelluleAvecCadre());
   column->AdapteChampCellule(false);
   EXPECT_EQ(style->cadre().nGenre, kFrameBackground) << "the description reader's set-up keeps the plain frame";
+  EXPECT_FALSE(column->bCelluleAvecCadre());
+  EXPECT_FALSE(Add(L"CHECK", kColumnKindCheckBox)->bCelluleAvecCadre()) << "a check box never draws a frame";
   EXPECT_EQ(style->cadreChamp.nGenre, kFrameBackground);
   EXPECT_EQ(style->nMargeGauche, 1);
   EXPECT_EQ(style->nMargeDroite, 4);
