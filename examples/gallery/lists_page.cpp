@@ -7,6 +7,7 @@
 
 #include "controls/edit.h"
 #include "controls/list.h"
+#include "controls/options.h"
 #include "controls/table.h"
 #include "pages.h"
 
@@ -37,12 +38,12 @@ Control Letters() {
   StyleRows(letters.Own<ListPart>());
   return letters;
 }
-// A table whose rows alternate a white and a pale blue style, separated by a grey grid.
+// A table whose rows alternate a white and a pale blue style, separated by a grey grid, with a column of check boxes.
 Control Cities() {
   Control table = Table(L"Cities").At(kLeft, 296, kWidth, 150);
   auto& part = table.Own<TablePart>();
-  part.Column(L"City", Edit(L"cellCity"), 180).Column(L"Country", Edit(L"cellCountry"), 160);
-  part.Column(L"Population", Edit(L"cellPopulation"), 120);
+  part.Column(L"City", Edit(L"cellCity"), 150).Column(L"Country", Edit(L"cellCountry"), 130);
+  part.Column(L"Population", Edit(L"cellPopulation"), 120).Column(L"Capital", CheckBox(L"cellCapital"), 60);
   part.tableStyle.header.background = RGB(255, 255, 255);
   part.tableStyle.header2.background = RGB(235, 243, 252);
   part.tableStyle.layout[0] = 1;  // a line below each row
@@ -67,8 +68,9 @@ void FillCities(OpenWindow& window) {
   void* raw = root ? root->pclGetInterface() : nullptr;
   if (!raw) return;
   auto* table = static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw));
-  for (const wchar_t* row : {L"Bern\tSwitzerland\t134,794", L"Cork\tIreland\t222,333", L"Dublin\tIreland\t592,713",
-                             L"Florence\tItaly\t367,150", L"Geneva\tSwitzerland\t203,856"})
+  for (const wchar_t* row :
+       {L"Bern\tSwitzerland\t134,794\t1", L"Cork\tIreland\t222,333\t0", L"Dublin\tIreland\t592,713\t1",
+        L"Florence\tItaly\t367,150\t0", L"Geneva\tSwitzerland\t203,856\t0"})
     table->nAjouteLigneTexte(row, 0);
   table->nLibere();
 }

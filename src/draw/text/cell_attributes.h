@@ -41,6 +41,8 @@ class CInfoCellule : public CStyleTexte {
   const CValeur* pclGetPropriete(int32_t property) const;
   void RetirePropriete(int32_t property);
   int32_t nNombreProprietes() const { return m_proprietes ? int32_t(m_proprietes->size()) : 0; }
+  // The properties kept, in the order they were first given; null when there are none.
+  const std::vector<std::pair<int32_t, CValeur>>* pclGetProprietes() const { return m_proprietes.get(); }
   // The matches of the last search in the cell's displayed text; the cell takes the caller's reference and lets
   // go of the previous highlight.
   CSurlignageRecherche* pclGetSurlignage() const { return m_surlignage; }

@@ -238,9 +238,8 @@ struct ImageSigneTable {
   int32_t nLargeur = kTableSignSide96;
   int32_t nHauteur = kTableSignSide96;
 };
-// A column's width at its table's zoom, its effective minimum width (at the table's DPI and zoom) and its
-// anchoring weight (0: not anchored) (table_geometry.cpp).
-int32_t nLargeurZoomee(const CColonne& colonne, int32_t nZoom);
+// A column's effective minimum width (at the table's DPI and zoom) and its anchoring weight (0: not anchored)
+// (table_geometry.cpp); its width at the table's zoom is `CColonne::nGetValeurZoom`.
 int32_t nLargeurMinEffective(CChamp& table, const CColonne& colonne, int32_t nZoom);
 int32_t nPoidsAncrage(const CColonne& colonne);
 // The table's row selector band (0 when not shown) and its column header band (0 when not shown), in pixels.

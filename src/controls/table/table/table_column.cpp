@@ -7,6 +7,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/object_creator.h"
+#include "controls/simple/options/check_box.h"
 #include "draw/elements/edit_element.h"
 #include "draw/elements/style_element.h"
 #include "draw/frames/frame_style.h"
@@ -90,6 +91,8 @@ CColonne::CColonne(CChamp* pclProprietaire, const wchar_t* pszNom, int32_t nType
 CColonne::~CColonne() {
   if (CChamp* pclChamp = std::exchange(m_pclChampCellule, nullptr)) {
     pclChamp->DetruitFenetre();
+    // A windowless cell control may have made its view and its controller to draw the cells.
+    pclChamp->DetruitVues();
     pclChamp->nLibereReference();
   }
   delete m_pclStyle;
@@ -113,7 +116,15 @@ void CColonne::AdapteChampCellule(bool bPremiere) {
       pclStyle->cadre().SetGenre(ox::kFrameSunkenLine);
     // TODO(table): the table's four-state frame element is copied into the edit cell's style.
   }
-  // TODO(table): the check box's, image's, progress bar's and combo box's cell settings.
+  if (m_nTypeCellule == ox::kColumnKindCheckBox) {
+    // One option without a caption: the cell's value is its check state, a caption is drawn beside it by the cell.
+    if (auto* pclCase = dynamic_cast<CChampInterrupteur*>(m_pclChampCellule)) {
+      if (pclCase->nGetNbOptions() != 1) pclCase->SetNbOptions(1);
+      pclCase->SetLibelleOption(0, L"");
+    }
+  }
+  // TODO(table): the check box's style colours and box frame, the image's and progress bar's display settings and
+  // the combo box's edit and list parts, with the cell controls' settings in a column.
 }
 
 void CColonne::SetCouleurTexteCellule(uint32_t nCouleur) {

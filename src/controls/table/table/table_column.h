@@ -6,6 +6,7 @@
 
 #include <stdint.h>
 
+#include <utility>
 #include <vector>
 
 #include "bridge/values/value.h"
@@ -83,6 +84,15 @@ class ColumnListener {
  protected:
   ~ColumnListener() = default;
 };
+// A length that a column keeps at 96 dpi, remembered as it was given in device pixels: while the DPI and the stored
+// value stay as they were, it reads back exactly as given (at 144 dpi 61 pixels would otherwise come back as 62).
+struct ColumnScreenLength {
+  int32_t nEcran = 0;
+  int32_t nDpi = 0;
+  int32_t n96 = -1;
+};
+// The cell control's own values of the properties that a cell lent it while it was drawn or edited.
+using ColumnSavedProperties = std::vector<std::pair<int32_t, CValeur>>;
 // What `CColonne::RafraichitValeurCellule` saves of the cell control before it shows the value again.
 struct ColumnCellSnapshot {
   int32_t nDebut = 0;
@@ -170,7 +180,8 @@ class CColonne : public CObjetElement {
   // ---- Column object: data model and construction
   void SetProprieteCellule(int32_t nPropriete, const CValeur& valeur, uint32_t nDrapeaux);
   // ---- Column geometry, state and cell-control settings
-  int32_t nGetValeurZoom();
+  // The width at the owning table's zoom (100 without a table), and the width stored from one at that zoom.
+  int32_t nGetValeurZoom() const;
   void SetValeurZoom(int32_t nLargeur);
   int32_t nGetLargeur96();
   void ReinitialiseAffichage();
@@ -187,6 +198,8 @@ class CColonne : public CObjetElement {
   bool bSetGenreTexte(int32_t nGenre);
   bool bMotDePasse();
   void SetCouleurTexteCellule(uint32_t nCouleur);
+  // Whether the cell control draws a frame of its own: never a check box, else a main frame other than the plain one.
+  virtual bool bCelluleAvecCadre();
   void AppliqueCadreModele();
   void* pclGetParametresImage();
   void* pclGetParametresImageFond();
@@ -206,10 +219,15 @@ class CColonne : public CObjetElement {
   void DessineCellule(CContexteDessin& contexte, const CValeur& valeur, int64_t nLigne, RECT& rect,
                       CStyleTexte* pclStyle, const wchar_t* pszLibelle, bool bTamponForce, bool bStyleCellule,
                       bool bCaseACocher, int32_t* pnMesure, bool bOptionCase);
-  void AppliqueProprietesCellule(int64_t nLigne, CTableHachage*& pclValeursSauvees);
-  void RestaureProprietesCellule(CTableHachage* pclValeursSauvees);
-  void LibereProprietesSauvees(CTableHachage* pclValeursSauvees);
+  // The properties that a cell of the row keeps of its own are written to the cell control, its values before
+  // them saved; restoring writes them back, and freeing forgets them (a column that goes).
+  void AppliqueProprietesCellule(int64_t nLigne, ox::ColumnSavedProperties& sauvees);
+  void RestaureProprietesCellule(ox::ColumnSavedProperties& sauvees);
+  void LibereProprietesSauvees(ox::ColumnSavedProperties& sauvees);
   bool bEstPDF(const CValeur& valeur);
+  // Fills a cell with the style's background colour, unless it is the default colour or none.
+  virtual void RemplitFondCellule(CContexteDessin& contexte, const RECT& rect, CStyleTexte* pclStyle, int64_t nLigne,
+                                  bool bStyleCellule);
   // ---- Cell display text and measures
   // The text that stands for a value in a cell of the column (copies, exports, searches); the row matters only to
   // combo cells. An unknown cell type leaves the text as it was.
@@ -342,7 +360,9 @@ class CColonne : public CObjetElement {
   bool bCelluleDateHeure(int32_t nTypeCellule, CChamp* pclChamp);
   int32_t nGetLargeurInitialeEcran();
   void SetLargeurInitialeEcran(int32_t nLargeur);
-  int32_t nGetLargeurMinEcran();
+  // The minimum width in device pixels, and set from device pixels (stored at 96 dpi, read back as given).
+  int32_t nGetLargeurMinEcran() const;
+  void SetLargeurMinEcran(int32_t nLargeur);
   int32_t nEcranVersUniteChamp(int32_t nLongueur);
   int32_t nValeurVersEcran(const CValeur& valeur);
   bool bEstAttributDe(CChamp* pclChamp);
@@ -455,6 +475,7 @@ class CColonne : public CObjetElement {
   int32_t m_nProp176 = -1;
   uint32_t m_nLienColonne = 0;
   uint32_t m_nDrapeauxEntete = 0;                   // `ox::kColumnHeaderSpans`, `ox::kColumnHeaderZeroWidth`
+  ox::ColumnScreenLength m_largeurMinEcran;         // the minimum width as it was last given in device pixels
   std::vector<ox::ColumnListener*> m_tabEcouteurs;  // not owned; each listener leaves before it goes
 };
 

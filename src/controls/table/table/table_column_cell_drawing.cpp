@@ -5,24 +5,37 @@
 #include <string.h>
 #include <wchar.h>
 
+#include <cmath>
 #include <optional>
+#include <utility>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_result.h"
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control.h"
+#include "controls/base/control_geometry.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/simple/options/check_box.h"
+#include "controls/simple/options/check_box_view.h"
+#include "controls/simple/options/option.h"
+#include "controls/simple/progress_bar/progress_bar.h"
+#include "controls/simple/progress_bar/progress_bar_view.h"
+#include "controls/simple/rating/rating.h"
+#include "controls/simple/rating/rating_view.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
+#include "draw/text/cell_attributes.h"
 #include "draw/text/text_style.h"
 
 namespace {
 constexpr int32_t kTypeCelluleLibelle = 3;
 constexpr int32_t kTypeCelluleImage = 8;
-constexpr int32_t kEtatGrise = 4;  // the column's state that always draws through a buffer
+constexpr int32_t kTypeCelluleNotation = 85;
+constexpr int32_t kEcartLibelleCase = 6;  // between a check box's box and the caption drawn beside it
+constexpr int32_t kEtatGrise = 4;         // the column's state that always draws through a buffer
 constexpr int32_t kLongueurMargeDefaut = 3;
 constexpr int32_t kHauteurLigneTolere = 2;  // a cell this much taller than a row still draws directly
 constexpr uint32_t kContexteCellule = 0x20;
@@ -100,7 +113,126 @@ void DessineTexteSaisie(CColonne& colonne, CContexteDessin& contexte, const CVal
     style.DessineAvecFond(&contexte, pszTexte, false, 1, kLongueurMargeDefaut);
   }
 }
+// A property written to a cell control that must not ask its table to repaint meanwhile.
+void EcritProprieteVerrouillee(CChamp& champ, int32_t nPropriete, const CValeur& valeur) {
+  champ.SetSuspendu(true);
+  champ.SetRedessinBloque(true);
+  CValeur copie(valeur);
+  champ.bSetProprieteParId(static_cast<Property>(nPropriete), copie, nullptr);
+  champ.SetRedessinBloque(false);
+  champ.SetSuspendu(false);
+}
+
+// The view of a cell control, made when it has none yet.
+template <typename Vue>
+Vue* pclVueDe(CChamp& champ) {
+  if (!champ.pclGetVue()) champ.CreeVue();
+  return dynamic_cast<Vue*>(champ.pclGetVue());
+}
+
+// A check box's box showing the cell's value, and the caption given beside it; the check box keeps its own value.
+void DessineCaseACocher(CColonne& colonne, CContexteDessin& contexte, const CValeur& valeur, const RECT& rect,
+                        CStyleTexte& style, const wchar_t* pszLibelle, bool bCase) {
+  auto* pclCase = dynamic_cast<CChampInterrupteur*>(colonne.m_pclChampCellule);
+  COptionInterrupteur* pclOption = pclCase ? pclCase->pclGetOption(0) : nullptr;
+  if (!pclOption) return;
+  // The value is lent to the option without the repaint that its setter asks of the table.
+  const int32_t nAvant = pclOption->nGetValeur();
+  int32_t nEtat = bValeurBooleen(valeur) ? ox::kOptionChecked : ox::kOptionUnchecked;
+  if (pclCase->bTroisEtats()) pclOption->bValeurVersEtat(valeur, nEtat);
+  pclOption->SetValeur(nEtat);
+  pclOption->MetAJourEtat({});
+  RECT rectCase = rect;
+  rectCase.right = rectCase.left;
+  if (bCase) {
+    // TODO(table): a column cell whose first option shows in mode 2 draws no box while the table says that this
+    // column's or row's box cannot be toggled now, with in-place editing.
+    pclCase->DisposeOptions(&contexte, rect);
+    if (auto* pclVue = pclVueDe<CVueChampInterrupteur_Win32>(*pclCase)) pclVue->PeintContenu(contexte);
+    rectCase = pclOption->GetRectCoche();
+  }
+  if (pszLibelle && *pszLibelle) {
+    const RECT rectLibelle{rectCase.right + pclCase->nDpiDepuis96(kEcartLibelleCase), rect.top, rect.right,
+                           rect.bottom};
+    style.SetRect(rectLibelle);
+    style.Dessine(&contexte, pszLibelle, false);
+  }
+  pclOption->SetValeur(nAvant);
+  pclOption->MetAJourEtat({});
+}
+
+// A context whose origin is a cell's corner, for cell controls that draw over their own client area.
+CContexteDessin ContexteDansCellule(const CContexteDessin& contexte, const RECT& rect) {
+  CContexteDessin cellule(contexte);
+  cellule.nOrigineX += rect.left;
+  cellule.nOrigineY += rect.top;
+  return cellule;
+}
+
+// A progress bar showing the value's integer over the cell inset by 1 pixel (2 at the bottom); the bar keeps its
+// own value and size.
+void DessineJauge(CColonne& colonne, CContexteDessin& contexte, const CValeur& valeur, const RECT& rect) {
+  auto* pclJauge = dynamic_cast<CChampJauge*>(colonne.m_pclChampCellule);
+  if (!pclJauge) return;
+  const RECT interieur{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 2};
+  if (interieur.right <= interieur.left || interieur.bottom <= interieur.top) return;
+  auto* pclVue = pclVueDe<CVueChampJauge_Win32>(*pclJauge);
+  if (!pclVue) return;
+  const double dAvant = pclJauge->Plage().Valeur();
+  ox::ControlGeometry& geometrie = pclJauge->Geometrie();
+  const int32_t nLargeurAvant = std::exchange(geometrie.nLargeurClient, interieur.right - interieur.left);
+  const int32_t nHauteurAvant = std::exchange(geometrie.nHauteurClient, interieur.bottom - interieur.top);
+  // The cells keep reals; the bar shows their integer part.
+  pclJauge->StockeValeur(std::trunc(rValeurReel(valeur)));
+  pclJauge->nCalculePourcentage();
+  CContexteDessin cellule = ContexteDansCellule(contexte, interieur);
+  pclVue->PeintContenu(cellule);
+  cellule.LiberePeintre();
+  geometrie.nLargeurClient = nLargeurAvant;
+  geometrie.nHauteurClient = nHauteurAvant;
+  pclJauge->StockeValeur(dAvant);
+  pclJauge->nCalculePourcentage();
+}
+
+// A rating's marks for the value's number over the cell.
+void DessineNotation(CColonne& colonne, CContexteDessin& contexte, const CValeur& valeur, const RECT& rect) {
+  auto* pclNotation = dynamic_cast<CChampNotation*>(colonne.m_pclChampCellule);
+  if (!pclNotation) return;
+  if (auto* pclVue = pclVueDe<CVueChampNotation_Win32>(*pclNotation))
+    pclVue->Dessine(contexte, 0, rect, rValeurReel(valeur));
+}
 }  // namespace
+
+void CColonne::RemplitFondCellule(CContexteDessin& contexte, const RECT& rect, CStyleTexte* pclStyle,
+                                  int64_t /*nLigne*/, bool /*bStyleCellule*/) {
+  if (pclStyle && bCouleurDefinie(pclStyle->nGetCouleurFond())) contexte.RemplitRect(rect, pclStyle->nGetCouleurFond());
+}
+
+void CColonne::AppliqueProprietesCellule(int64_t nLigne, ox::ColumnSavedProperties& sauvees) {
+  CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
+  if (!pclTable || !pclTable->m_bCellulesAvecAttributs || !m_pclChampCellule) return;
+  const CInfoCellule* pclInfo = pclTable->pclGetInfoCellule(nLigne, pclTable->nGetIndiceColonne(this));
+  const auto* pclProprietes = pclInfo ? pclInfo->pclGetProprietes() : nullptr;
+  if (!pclProprietes) return;
+  for (const auto& [nPropriete, valeur] : *pclProprietes) {
+    // The row's internal window is no property of a control, and a cell's tooltip never reaches its control.
+    if (nPropriete < 0 || nPropriete == static_cast<int32_t>(Property::Tooltip)) continue;
+    CValeur ancienne;
+    bGetProprieteCellule(nPropriete, ancienne);
+    sauvees.emplace_back(nPropriete, ancienne);
+    EcritProprieteVerrouillee(*m_pclChampCellule, nPropriete, valeur);
+  }
+}
+
+void CColonne::RestaureProprietesCellule(ox::ColumnSavedProperties& sauvees) {
+  if (m_pclChampCellule)
+    for (const auto& [nPropriete, valeur] : sauvees) EcritProprieteVerrouillee(*m_pclChampCellule, nPropriete, valeur);
+  LibereProprietesSauvees(sauvees);
+}
+
+void CColonne::LibereProprietesSauvees(ox::ColumnSavedProperties& sauvees) {
+  ox::ColumnSavedProperties().swap(sauvees);
+}
 
 bool CColonne::bEstPDF(const CValeur& valeur) {
   if (!valeur.bEstChaine()) {
@@ -117,11 +249,7 @@ bool CColonne::bEstPDF(const CValeur& valeur) {
 void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, int64_t nLigne, RECT& rect,
                               CStyleTexte* pclStyle, const wchar_t* pszLibelle, bool bTamponForce, bool bStyleCellule,
                               bool bCaseACocher, int32_t* pnMesure, bool bOptionCase) {
-  (void)pszLibelle;
-  (void)bStyleCellule;
-  (void)bCaseACocher;
   (void)bOptionCase;
-  (void)nLigne;
   if (!pclStyle || !m_pclChampCellule) return;
   CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
   auto* pclSaisie = dynamic_cast<CChampSaisie*>(m_pclChampCellule);
@@ -165,9 +293,8 @@ void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, 
       contexteTampon.emplace(tampon->hDC, POINT{0, 0}, copie.nDrapeaux | kContexteTampon);
       rectCellule = RECT{0, 0, rect.right - rect.left, rect.bottom - rect.top};
       // TODO(table): with the per-cell-style flag, the background of the cell's own style.
-      const uint32_t nFond = pclStyle->nGetCouleurFond();
-      if (bCouleurDefinie(nFond))
-        contexteTampon->RemplitRect(rectCellule, nFond);
+      if (bCouleurDefinie(pclStyle->nGetCouleurFond()))
+        RemplitFondCellule(*contexteTampon, rectCellule, pclStyle, nLigne, bStyleCellule);
       else
         tampon->CopieDepuisCible();
       pclCible = &*contexteTampon;
@@ -176,6 +303,9 @@ void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, 
     }
   }
 
+  // The cell's own properties are lent to the cell control for the time of the drawing.
+  ox::ColumnSavedProperties sauvees;
+  AppliqueProprietesCellule(nLigne, sauvees);
   if (m_nLongueurProp268 == kLongueurMargeDefaut) {
     rectCellule.left += 1;
     rectCellule.right -= kLongueurMargeDefaut;
@@ -183,7 +313,6 @@ void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, 
     if (m_pclStyle && m_nTypeCellule != kTypeCelluleImage) rectCellule.left += m_pclStyle->nGetMarge();
     rectCellule.right -= m_pclProprietaire ? m_pclProprietaire->nDpiDepuis96(m_nLongueurProp268) : m_nLongueurProp268;
   }
-  // TODO(table): the cell's own properties are lent to the cell control for the time of the drawing.
 
   switch (m_nTypeCellule) {
     case kTypeCelluleLibelle:
@@ -192,11 +321,22 @@ void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, 
     case ox::kColumnKindEdit:
       DessineTexteSaisie(*this, *pclCible, valeur, rectCellule, *pclStyle);
       break;
+    case ox::kColumnKindCheckBox:
+      DessineCaseACocher(*this, *pclCible, valeur, rectCellule, *pclStyle, pszLibelle, bCaseACocher);
+      break;
+    case ox::kColumnKindProgress:
+      DessineJauge(*this, *pclCible, valeur, rectCellule);
+      break;
+    case kTypeCelluleNotation:
+      DessineNotation(*this, *pclCible, valeur, rectCellule);
+      break;
     default:
-      // TODO(table): check boxes, images, progress bars, combo boxes, ratings and containers lend their own drawing.
+      // TODO(table): images, combo boxes and containers lend their own drawing, with the cell controls' drawing
+      // in a cell.
       break;
   }
 
+  RestaureProprietesCellule(sauvees);
   if (tampon) tampon->Restitue();
   if (contexteTampon) contexteTampon->LiberePeintre();
   copie.LiberePeintre();

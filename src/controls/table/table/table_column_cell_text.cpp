@@ -29,13 +29,18 @@ constexpr wchar_t kEchappement = L'\x1B';  // starts the marks of a styled text
 bool bTexteAvecRetourComplet(const wchar_t* psz) { return wcsstr(psz, L"\r\n") != nullptr; }
 }  // namespace
 
-void CColonne::ValeurEnTexte(int64_t /*nLigne*/, const CValeur& valeur, CChaine& sTexte) {
+void CColonne::ValeurEnTexte(int64_t nLigne, const CValeur& valeur, CChaine& sTexte) {
   CValeur porteur;
   switch (m_nTypeCellule) {
-    case ox::kColumnKindCombo:
-      // TODO(list): the text that the combo box shows for the value, with the cell's own properties applied.
+    case ox::kColumnKindCombo: {
+      // A row's cell lends the combo box its own properties (its list, for one) while its text is found.
+      ox::ColumnSavedProperties sauvees;
+      if (nLigne >= 0) AppliqueProprietesCellule(nLigne, sauvees);
+      // TODO(list): the text that the combo box shows for the value, with the combo's displayed value.
       sTexte.Affecte(pszValeurEnChaine(valeur, porteur));
+      RestaureProprietesCellule(sauvees);
       break;
+    }
     case ox::kColumnKindEdit:
       // TODO(bridge): a value shown blank gives the application context's text for blank values.
       if (valeur.nType() & VAL_BLANC) {

@@ -6,12 +6,15 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "draw/elements/style_element.h"
+#include "draw/frames/frame_style.h"
 
 namespace {
 constexpr int32_t kNiveauMasque = 4;  // the restriction level that keeps a column hidden
 constexpr int32_t kNombreOptionsLignes = 10;
 constexpr int32_t kTypeCelluleLibelle = 3;
 constexpr int32_t kTypeCelluleConteneur31 = 31;
+constexpr int32_t kGenreCadrePlat = 1;  // the frame that every cell control draws in a column
 
 uint32_t nMasqueOption(int32_t nGenre) { return nGenre >= 0 && nGenre < kNombreOptionsLignes ? 1u << nGenre : 0u; }
 
@@ -22,9 +25,9 @@ int32_t nZoomDe(CChamp* pclProprietaire) {
 }
 }  // namespace
 
-int32_t CColonne::nGetValeurZoom() {
+int32_t CColonne::nGetValeurZoom() const {
   const int32_t nZoom = nZoomDe(m_pclProprietaire);
-  return nZoom == 100 ? m_nLargeur : MulDiv(m_nLargeur, nZoom, 100);
+  return nZoom == 100 || nZoom <= 0 ? m_nLargeur : MulDiv(m_nLargeur, nZoom, 100);
 }
 
 void CColonne::SetValeurZoom(int32_t nLargeur) {
@@ -70,7 +73,12 @@ void CColonne::SetEtat(int32_t nEtat) {
 
 void CColonne::SetFigee(bool bActif) {
   m_bFigee = bActif ? 1 : 0;
-  // TODO(table): with a window, the table lays its columns out again.
+  // The frozen part's width changes what scrolls: the table lays its columns out again.
+  CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
+  if (!pclTable || !pclTable->bAFenetreSysteme()) return;
+  pclTable->CalculeDefilementHorizontal();
+  pclTable->RecalculeAffichage(0, nullptr);
+  InvalidateRect(pclTable->hGetHwnd(), nullptr, TRUE);
 }
 
 void CColonne::SetOptionLigneSpeciale(int32_t nGenre, bool bActive, bool bForced) {
@@ -103,9 +111,10 @@ void CColonne::SetMultiligneTable(bool bActif) {
   // TODO(table): the table ends the edit in progress first.
   SetMultiligne(bActif);
   m_bMultiligneTable = bActif ? 1 : 0;
-  // TODO(table): with a window, the table measures its row heights again and redraws.
-  if (m_pclProprietaire && m_pclProprietaire->bAFenetreSysteme())
-    InvalidateRect(m_pclProprietaire->hGetHwnd(), nullptr, TRUE);
+  CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
+  if (!pclTable || !pclTable->bAFenetreSysteme()) return;
+  pclTable->RecalculeHauteursLignes(0);
+  InvalidateRect(pclTable->hGetHwnd(), nullptr, TRUE);
 }
 
 bool CColonne::bRetourLigneAuto() {
@@ -152,3 +161,14 @@ const wchar_t* CColonne::pszNomProprietaire() {
 }
 
 void* CColonne::pclGetInterfaceCellule() { return m_pclChampCellule ? m_pclChampCellule->pclGetInterface() : nullptr; }
+
+HWND CColonne::hFenetreSaisie() {
+  CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
+  return pclTable && pclTable->m_bEnSaisie && m_pclChampCellule ? m_pclChampCellule->hGetHwnd() : nullptr;
+}
+
+bool CColonne::bCelluleAvecCadre() {
+  if (m_nTypeCellule == ox::kColumnKindCheckBox || !m_pclChampCellule) return false;
+  CElementStyle* pclStyle = m_pclChampCellule->pclGetStyle();
+  return pclStyle && pclStyle->cadre().nGenre != kGenreCadrePlat;
+}

@@ -2,6 +2,7 @@
 // indexing it with a row number.
 #include <wchar.h>
 
+#include "bridge/vm/vm_services.h"
 #include "controls/list/list/list.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -10,6 +11,9 @@
 #include "core/errors/error_definitions.h"
 
 namespace {
+// The run option under which an index past the rows names the row to add.
+constexpr uint32_t kOptionAjoutElement = 0x1;
+
 // The column of the table with exactly that name, in any letter case; null when there is none.
 CColonne* pclColonneNommee(CChampTable& table, const wchar_t* pszNom) {
   for (int32_t i = 0; i < table.nGetNbColonnes(); ++i) {
@@ -57,12 +61,17 @@ CObjet* CColonne::pclGetElementIndice(int32_t nIndice) {
   }
   m_bIndiceTableau = 0;
   // A special row of the totals keeps its own number.
-  const int64_t nLigne = CChampTable::bEstLigneSpeciale(nIndice) ? nIndice : static_cast<int64_t>(nIndice) - 1;
-  CXError erreur;
-  if (!CChampTable::bEstLigneSpeciale(nLigne) &&
-      !pclTable->bVerifieIndiceLigne(nLigne, ox::kRowCheckMustExist, &erreur)) {
-    if (uint32_t(erreur.nIdentifiant) != 0) throw erreur;
-    return nullptr;
+  const bool bSpeciale = pclTable->bLigneSpecialeExiste(nIndice);
+  int64_t nLigne = bSpeciale ? nIndice : static_cast<int64_t>(nIndice) - 1;
+  // Under the run's append option a row at or past the end names the row that the cell's first write adds.
+  if (!bSpeciale && (nOptionsVM & kOptionAjoutElement)) {
+    pclTable->bResoutIndiceAjout(nLigne);
+  } else if (!bSpeciale) {
+    CXError erreur;
+    if (!pclTable->bVerifieIndiceLigne(nLigne, ox::kRowCheckMustExist, &erreur)) {
+      if (uint32_t(erreur.nIdentifiant) != 0) throw erreur;
+      return nullptr;
+    }
   }
   const int32_t nColonne = nIndiceDe(*pclTable, this);
   if (nColonne < 0) return nullptr;

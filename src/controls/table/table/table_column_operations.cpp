@@ -48,7 +48,7 @@ void CColonne::SetLargeur(int32_t nLargeur, uint32_t nOptions) {
   CChampTable* pclTable = pclTableDe(m_pclProprietaire);
   const int32_t nColonne = pclTable ? pclTable->nGetIndiceColonne(this) : -1;
   if (nColonne < 0) return;
-  if (!(nOptions & kSansMinimum)) nLargeur = std::max(nLargeur, m_pclProprietaire->nDpiDepuis96(m_nLargeurMin));
+  if (!(nOptions & kSansMinimum)) nLargeur = std::max(nLargeur, nGetLargeurMinEcran());
   nLargeur = std::min(nLargeur, kLargeurMax);
   pclTable->SetLargeurColonne(nColonne, nLargeur);
   if (pclTable->bAFenetreSysteme()) InvalidateRect(pclTable->hGetHwnd(), nullptr, TRUE);

@@ -6,6 +6,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/property_table.h"
 #include "controls/edit/edit/edit.h"
@@ -164,8 +165,21 @@ int32_t CColonne::nGetLargeurInitialeEcran() {
   return m_pclProprietaire ? m_pclProprietaire->nDpiDepuis96(m_nLargeurInitiale) : m_nLargeurInitiale;
 }
 
-int32_t CColonne::nGetLargeurMinEcran() {
-  return m_pclProprietaire ? m_pclProprietaire->nDpiDepuis96(m_nLargeurMin) : m_nLargeurMin;
+int32_t CColonne::nGetLargeurMinEcran() const {
+  if (!m_pclProprietaire) return m_nLargeurMin;
+  const ox::ColumnScreenLength& donnee = m_largeurMinEcran;
+  if (donnee.n96 == m_nLargeurMin && donnee.nDpi == m_pclProprietaire->nDpiDepuis96(ox::kDesignDpi))
+    return donnee.nEcran;
+  return m_pclProprietaire->nDpiDepuis96(m_nLargeurMin);
+}
+
+void CColonne::SetLargeurMinEcran(int32_t nLargeur) {
+  if (!m_pclProprietaire) {
+    m_nLargeurMin = nLargeur;
+    return;
+  }
+  m_nLargeurMin = m_pclProprietaire->nDpiVers96(nLargeur);
+  m_largeurMinEcran = {nLargeur, m_pclProprietaire->nDpiDepuis96(ox::kDesignDpi), m_nLargeurMin};
 }
 
 int32_t CColonne::nEcranVersUniteChamp(int32_t nLongueur) {
@@ -420,9 +434,8 @@ const ox::PropertyTable& CColonne::ProprietesClasse() {
           {Property::MinimumWidth,
            [](CColonne& c, CValeur& r) { r.SetEntier(c.nEcranVersUniteChamp(c.nGetLargeurMinEcran())); },
            [](CColonne& c, CValeur& v) {
-             const int32_t nEcran = c.nValeurVersEcran(v);
+             c.SetLargeurMinEcran(c.nValeurVersEcran(v));
              CChamp* pclProprietaire = c.pclGetProprietaire();
-             c.m_nLargeurMin = pclProprietaire ? pclProprietaire->nDpiVers96(nEcran) : nEcran;
              // A minimum above the current width widens the column at once; a lower one narrows nothing.
              const int32_t nMinimum = c.nGetLargeurMinEcran();
              if (pclProprietaire && c.m_nLargeur < nMinimum) {

@@ -32,9 +32,8 @@ int32_t nColonneSurAxe(CChampTable& table, int32_t s, int32_t v, int64_t nLigne 
   for (int32_t p = 0; p < table.nGetNbColonnes(); ++p) {
     const int32_t c = table.nGetColonneAffichee(p);
     if (c < 0 || !table.pclGetColonne(c)->bEstAffichee()) continue;
-    int32_t w = table.m_bCellulesFusionnees && nLigne >= 0
-                    ? table.nGetLargeurCellule(nLigne, c, nullptr)
-                    : ox::nLargeurZoomee(*table.pclGetColonne(c), table.nGetZoom());
+    int32_t w = table.m_bCellulesFusionnees && nLigne >= 0 ? table.nGetLargeurCellule(nLigne, c, nullptr)
+                                                           : table.pclGetColonne(c)->nGetValeurZoom();
     if (!bDefilee && !table.pclGetColonne(c)->m_bFigee) {
       bDefilee = true;
       s -= table.m_nPositionHorizontale;
@@ -50,12 +49,8 @@ int32_t nColonneSurAxe(CChampTable& table, int32_t s, int32_t v, int64_t nLigne 
 }
 }  // namespace
 
-int32_t ox::nLargeurZoomee(const CColonne& colonne, int32_t nZoom) {
-  return nZoom == 100 || nZoom <= 0 ? colonne.m_nLargeur : MulDiv(colonne.m_nLargeur, nZoom, 100);
-}
-
-int32_t ox::nLargeurMinEffective(CChamp& table, const CColonne& colonne, int32_t nZoom) {
-  const int32_t nMin = table.nDpiDepuis96(colonne.m_nLargeurMin);
+int32_t ox::nLargeurMinEffective(CChamp& /*table*/, const CColonne& colonne, int32_t nZoom) {
+  const int32_t nMin = colonne.nGetLargeurMinEcran();
   return nZoom == 100 || nZoom <= 0 ? nMin : MulDiv(nMin, nZoom, 100);
 }
 
@@ -87,7 +82,7 @@ int32_t CChampTable::nGetLargeurPlage(int32_t nPremierePosition, int32_t nPositi
     else if (nDrapeaux & ox::kTableWidthInitial)
       nSomme += nDpiDepuis96(colonne.m_nLargeurInitiale);
     else
-      nSomme += ox::nLargeurZoomee(colonne, nGetZoom());
+      nSomme += colonne.nGetValeurZoom();
   }
   return nSomme;
 }
@@ -110,7 +105,7 @@ int32_t CChampTable::nGetLargeursNonAncrees(int32_t& nAvant) {
   for (int32_t p = 0; p < m_nNbColonnes; ++p) {
     const int32_t c = nGetColonneAffichee(p);
     if (c < 0 || !m_tabColonnes[c]->bEstAffichee()) continue;
-    const int32_t w = ox::nLargeurZoomee(*m_tabColonnes[c], nGetZoom());
+    const int32_t w = m_tabColonnes[c]->nGetValeurZoom();
     if (ox::nPoidsAncrage(*m_tabColonnes[c]) == 0) {
       if (nDebut < 0) nDebut = x;
       nFinBloc = x + w;
@@ -134,7 +129,7 @@ RECT CChampTable::rcGetColonne(int32_t nColonne, uint32_t nDrapeaux) {
   if (nPosition < 0) return rc;
   const RECT R = rcClient(*this);
   const int32_t x = nGetLargeurPlage(0, nPosition, ox::kTableWidthPlain);
-  const int32_t w = ox::nLargeurZoomee(*m_tabColonnes[nColonne], nGetZoom());
+  const int32_t w = m_tabColonnes[nColonne]->nGetValeurZoom();
   POINT decalage{};
   GetDecalageCadre(decalage);
   rc = R;
@@ -242,7 +237,7 @@ RECT CChampTable::rcGetCellule(int64_t nLigne, int32_t nPosition, const RECT* pR
   }
   // A merged cell spans the widths and heights of the cells that it covers; a covered one has none.
   if (colonne.bEstAffichee())
-    nFin += m_bCellulesFusionnees ? nGetLargeurCellule(nLigne, c, nullptr) : ox::nLargeurZoomee(colonne, nGetZoom());
+    nFin += m_bCellulesFusionnees ? nGetLargeurCellule(nLigne, c, nullptr) : colonne.nGetValeurZoom();
   if (m_bTransposee) {
     rc.top = nDebut;
     rc.bottom = nFin;

@@ -46,7 +46,7 @@ int32_t CChampTable::nGetLargeurFigee() {
     const int32_t c = nGetColonneAffichee(p);
     if (c < 0 || !m_tabColonnes[c]->bEstAffichee()) continue;
     if (!m_tabColonnes[c]->m_bFigee) break;
-    nLargeur += ox::nLargeurZoomee(*m_tabColonnes[c], nGetZoom());
+    nLargeur += m_tabColonnes[c]->nGetValeurZoom();
   }
   return nLargeur;
 }
@@ -79,7 +79,7 @@ bool CChampTable::bColonneVisibleEntierement(int32_t nColonne) {
   if (nPosition < 0) return false;
   const CColonne& colonne = *m_tabColonnes[nColonne];
   const int32_t nGauche = nGetLargeurPlage(0, nPosition, ox::kTableWidthPlain) - m_nPositionHorizontale;
-  const int32_t nDroite = nGauche + ox::nLargeurZoomee(colonne, nGetZoom());
+  const int32_t nDroite = nGauche + colonne.nGetValeurZoom();
   const int32_t nMin = colonne.m_bFigee ? ox::nLargeurSelecteur(*this) : nGetLargeurFigee();
   return nGauche >= nMin && nDroite <= nLargeurTable(*this);
 }

@@ -294,8 +294,8 @@ void CPeintreTable::DessineContenuCellule(CContexteDessin& contexte, RECT& rect,
   // column is told the current and inactive states, with the search, the masked cells and the column's drawing
   // of those states; the tree column of a derived table draws its tree part first.
   CCelluleTable& cellule = *CChampTable::pclGetCelluleTableau(pclCellules, nColonne);
-  colonne.DessineCellule(contexte, cellule.valeur, nLigne, rect, pclStyle, nullptr, false, false, false, nullptr,
-                         false);
+  // An ordinary cell shows its check box's box.
+  colonne.DessineCellule(contexte, cellule.valeur, nLigne, rect, pclStyle, nullptr, false, false, true, nullptr, false);
   pclStyle->SetCouleurFond(nFond);
   ::nLibereReference(pclStyle);
   // The cell is drawn: nothing of it waits for a redraw.

@@ -171,10 +171,10 @@ void CChampTable::AppliqueAncrage(int32_t nNouvelleLargeur, int32_t nMode) {
       --nReste;
     }
     nLargeur = std::max(nLargeur, ox::nLargeurMinEffective(*this, colonne, nGetZoom()));
-    if (nLargeur == ox::nLargeurZoomee(colonne, nGetZoom())) continue;
+    if (nLargeur == colonne.nGetValeurZoom()) continue;
     RECT rc = rcGetColonne(c, ox::kTableStripWithTitle | ox::kTableStripScrolled);
     rc.right = std::max<LONG>(rc.right, client.right);
-    colonne.m_nLargeur = nGetZoom() == 100 ? nLargeur : MulDiv(nLargeur, 100, nGetZoom());
+    colonne.SetValeurZoom(nLargeur);
     InvalideRect(&rc, false);
     colonne.AdapteTailleCellule(nLargeur, 0);
     bChange = true;
@@ -190,8 +190,7 @@ void CChampTable::AppliqueAncrage(int32_t nNouvelleLargeur, int32_t nMode) {
 void CChampTable::AjusteColonneEtiree(int32_t nColonne) {
   if (!bIndiceColonneValide(nColonne)) return;
   CColonne& colonne = *m_tabColonnes[nColonne];
-  const int32_t nReste =
-      nGetLargeurPlage(0, m_nNbColonnes, ox::kTableWidthPlain) - ox::nLargeurZoomee(colonne, nGetZoom());
+  const int32_t nReste = nGetLargeurPlage(0, m_nNbColonnes, ox::kTableWidthPlain) - colonne.nGetValeurZoom();
   RECT client{};
   GetRectClient(client);
   const int32_t nTable = m_bTransposee ? client.bottom - client.top : client.right - client.left;
@@ -220,7 +219,7 @@ bool CChampTable::bAColonnesAjustables() {
 bool CChampTable::bColonnesTiennent(int32_t nLargeur, int32_t nDisponible) {
   const int32_t s = nGetColonneEtiree(0);
   if (s >= 0)
-    return nLargeur - nDisponible + ox::nLargeurZoomee(*m_tabColonnes[s], nGetZoom()) >=
+    return nLargeur - nDisponible + m_tabColonnes[s]->nGetValeurZoom() >=
            ox::nLargeurMinEffective(*this, *m_tabColonnes[s], nGetZoom());
   const int32_t nDelta = nLargeur - m_tabEtatLargeurs[ox::kTableWidthSlotReferenceWidth];
   int32_t W = 0, D = 0, nSigne = 0, nReste = 0;
@@ -230,7 +229,7 @@ bool CChampTable::bColonnesTiennent(int32_t nLargeur, int32_t nDisponible) {
     const CColonne& colonne = *m_tabColonnes[c];
     if (!colonne.bEstAffichee()) continue;
     const int32_t nPoids = ox::nPoidsAncrage(colonne);
-    nSomme += nPoids == 0 ? ox::nLargeurZoomee(colonne, nGetZoom())
+    nSomme += nPoids == 0 ? colonne.nGetValeurZoom()
                           : std::max(int32_t(int64_t(nPoids) * nDelta / W) + colonne.m_nLargeurRefAncrage,
                                      ox::nLargeurMinEffective(*this, colonne, nGetZoom()));
   }

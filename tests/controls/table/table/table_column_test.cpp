@@ -47,6 +47,22 @@ class ColumnTest : public ::testing::Test {
   CChampTable* table = nullptr;
 };
 
+// The check box's glyph strip and the rating's marks are made once for the process.
+class WarmUp : public ColumnTest {};
+TEST_F(WarmUp, TheFirstCellControlsDrawnFillTheSharedCaches) {
+  for (int32_t kind : {kColumnKindCheckBox, kColumnKindProgress, kRating}) {
+    CColonne* column = Add(L"CELL", kind);
+    ASSERT_NE(column, nullptr);
+    MemoryBitmap canvas(120, 30);
+    CStyleTexte style;
+    CContexteDessin context(canvas.Dc(), POINT{0, 0}, 0);
+    CValeur value(1.0);
+    RECT cell{0, 0, 120, 30};
+    column->DessineCellule(context, value, 0, cell, &style, nullptr, false, false, true, nullptr, false);
+    context.LiberePeintre();
+  }
+}
+
 TEST_F(ColumnTest, WidthFollowsTheZoomBothWays) {
   CColonne* column = Add(L"COL");
   const int32_t declared = table->nDpiDepuis96(kColumnWidthDefault);
@@ -171,8 +187,11 @@ TEST_F(ColumnTest, EditCellsDrawAPlainFrameWithTheirTextMargins) {
   auto* style = dynamic_cast<CElementStyleSaisie*>(column->pclGetChampCellule()->pclGetStyle());
   ASSERT_NE(style, nullptr);
   EXPECT_EQ(style->cadre().nGenre, kFrameSunkenLine) << "a table of no window shows its rules";
+  EXPECT_TRUE(column->bCelluleAvecCadre());
   column->AdapteChampCellule(false);
   EXPECT_EQ(style->cadre().nGenre, kFrameBackground) << "the description reader's set-up keeps the plain frame";
+  EXPECT_FALSE(column->bCelluleAvecCadre());
+  EXPECT_FALSE(Add(L"CHECK", kColumnKindCheckBox)->bCelluleAvecCadre()) << "a check box never draws a frame";
   EXPECT_EQ(style->cadreChamp.nGenre, kFrameBackground);
   EXPECT_EQ(style->nMargeGauche, 1);
   EXPECT_EQ(style->nMargeDroite, 4);
@@ -329,6 +348,91 @@ TEST_F(ColumnTest, EditCellFillsItsBackgroundOverItsMargins) {
   EXPECT_EQ(canvas.Pixel(109, 10), kGreen);
   EXPECT_EQ(canvas.Pixel(110, 10), kWhite);
   EXPECT_GT(RightmostInk(canvas, kGreen, kWhite), 10) << "the text is drawn";
+}
+
+// The pixels of a region that differ from a colour.
+int32_t InkIn(const MemoryBitmap& canvas, RECT region, COLORREF background) {
+  int32_t ink = 0;
+  for (int32_t y = region.top; y < region.bottom; ++y)
+    for (int32_t x = region.left; x < region.right; ++x)
+      if (canvas.Pixel(x, y) != background) ++ink;
+  return ink;
+}
+
+void DrawValue(CColonne& column, MemoryBitmap& canvas, RECT cell, int32_t number) {
+  // Check boxes keep integers, progress bars and ratings reals.
+  CValeur value = column.nGetTypeCellule() == kColumnKindCheckBox ? CValeur(number) : CValeur(double(number));
+  CStyleTexte style;
+  style.SetCouleur(RGB(0, 0, 0));
+  style.SetCouleurFond(kWhite);
+  CContexteDessin context(canvas.Dc(), POINT{0, 0}, 0);
+  column.DessineCellule(context, value, 0, cell, &style, nullptr, false, false, true, nullptr, false);
+  context.LiberePeintre();
+}
+
+// Check boxes, progress bars and ratings lend their own drawing to their cells: what they draw follows the value,
+// stays inside the cell, and leaves the cell control as it was.
+TEST_F(ColumnTest, CellControlsDrawTheValueOfTheCellInsideIt) {
+  struct Case {
+    int32_t kind;
+    int32_t low;
+    int32_t high;
+  };
+  const Case cases[] = {{kColumnKindCheckBox, 0, 1}, {kColumnKindProgress, 10, 90}, {kRating, 1, 4}};
+  const int32_t width = table->nDpiDepuis96(100), height = table->nDpiDepuis96(20);
+  const RECT cell{8, 4, 8 + width, 4 + height};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.kind);
+    CColonne* column = Add(L"CELL", test.kind);
+    ASSERT_NE(column, nullptr);
+    CValeur before;
+    column->pclGetChampCellule()->GetValeurChamp(before);
+    MemoryBitmap low(width + 16, height + 8, kWhite);
+    MemoryBitmap high(width + 16, height + 8, kWhite);
+    DrawValue(*column, low, cell, test.low);
+    DrawValue(*column, high, cell, test.high);
+    const int32_t inkLow = InkIn(low, cell, kWhite);
+    EXPECT_GT(inkLow, 0) << "the control draws even its lowest value";
+    int32_t differ = 0;
+    for (int32_t y = cell.top; y < cell.bottom; ++y)
+      for (int32_t x = cell.left; x < cell.right; ++x) differ += low.Pixel(x, y) != high.Pixel(x, y);
+    EXPECT_GT(differ, 0) << "what is drawn follows the value";
+    const int32_t outside = InkIn(high, RECT{0, 0, width + 16, cell.top}, kWhite) +
+                            InkIn(high, RECT{0, cell.bottom, width + 16, height + 8}, kWhite) +
+                            InkIn(high, RECT{0, 0, cell.left, height + 8}, kWhite) +
+                            InkIn(high, RECT{cell.right, 0, width + 16, height + 8}, kWhite);
+    EXPECT_EQ(outside, 0) << "nothing is drawn outside the cell";
+    CValeur after;
+    column->pclGetChampCellule()->GetValeurChamp(after);
+    CValeur a, b;
+    EXPECT_EQ(std::wstring(pszValeurEnChaine(before, a)), std::wstring(pszValeurEnChaine(after, b)));
+    table->bSupprimeColonne(table->nGetIndiceColonne(column));
+  }
+}
+
+TEST_F(ColumnTest, ACellsOwnPropertiesAreLentToTheCellControlOnlyWhileItDraws) {
+  CColonne* column = Add(L"DONE", kColumnKindProgress);
+  ASSERT_NE(column, nullptr);
+  ASSERT_EQ(table->nAjouteLigneTexte(L"90", 0), 0);
+  ASSERT_EQ(table->nAjouteLigneTexte(L"90", 0), 1);
+  table->SetProprieteCellule(static_cast<int32_t>(Property::Maximum), 1, 0, CValeur(200.0));
+  const int32_t width = table->nDpiDepuis96(100), height = table->nDpiDepuis96(20);
+  const RECT cell{0, 0, width, height};
+  MemoryBitmap plain(width, height, kWhite);
+  MemoryBitmap own(width, height, kWhite);
+  CStyleTexte style;
+  style.SetCouleurFond(kWhite);
+  for (auto [row, canvas] : {std::pair<int64_t, MemoryBitmap*>{0, &plain}, {1, &own}}) {
+    CContexteDessin context(canvas->Dc(), POINT{0, 0}, 0);
+    CValeur value(90.0);
+    RECT rect = cell;
+    column->DessineCellule(context, value, row, rect, &style, nullptr, false, false, true, nullptr, false);
+    context.LiberePeintre();
+  }
+  EXPECT_GT(InkIn(plain, cell, kWhite), InkIn(own, cell, kWhite)) << "90 of 200 fills less of the bar than 90 of 100";
+  CValeur maximum;
+  ASSERT_TRUE(column->bGetProprieteCellule(static_cast<int32_t>(Property::Maximum), maximum));
+  EXPECT_EQ(rValeurReel(maximum), 100.0) << "the bar keeps its own maximum once the cell is drawn";
 }
 
 TEST_F(ColumnTest, FocusRequestServedAlreadyAnswersAtOnce) {

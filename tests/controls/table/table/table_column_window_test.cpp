@@ -134,6 +134,21 @@ TEST_F(ColumnsOnAWindow, AWidthSetThroughTheColumnsPropertyMovesTheNextBorder) {
   EXPECT_EQ(ColumnRect(1).left - ColumnRect(0).left, ox::test::Screen::Scaled(40));
 }
 
+TEST_F(ColumnsOnAWindow, AMinimumWidthReadsBackAsItWasSetAndStopsTheWidthThere) {
+  ASSERT_NE(OpenTable(), nullptr);
+  CChamp* code = Column(0);
+  ASSERT_NE(code, nullptr);
+  // Odd and even pixels alike: at 144 dpi every other one has no exact 96-dpi value of its own.
+  for (int32_t minimum : {15, 16, 17, 40, 61, ox::test::Screen::Scaled(25)}) {
+    SCOPED_TRACE(minimum);
+    Set(code, Property::kMinimumWidth, minimum);
+    EXPECT_EQ(std::stoi(Get(code, Property::kMinimumWidth).text), minimum);
+    Set(code, Property::kWidth, 3);
+    EXPECT_EQ(std::stoi(Get(code, Property::kWidth).text), minimum);
+    EXPECT_EQ(ColumnRect(1).left - ColumnRect(0).left, minimum);
+  }
+}
+
 TEST_F(ColumnsOnAWindow, AHiddenColumnsCellsAreNotDrawnAndTheColumnsAfterItMoveLeft) {
   ASSERT_NE(OpenTable(), nullptr);
   face->nAjouteLigneTexte(L"A1\tParis\t7", 1);
