@@ -353,7 +353,13 @@ void CChampTable::DessineFocusLigne(CContexteDessin& contexte) {
   const RECT rc0 = rcGetLigne(m_nLigneCurseur);
   RECT rc = m_bTransposee ? rcGetBlocNonAncre(m_nLigneCurseur, rc0.left, ligne.top, ligne.right - ligne.left, 1)
                           : rcGetBlocNonAncre(m_nLigneCurseur, rc0.left, ligne.top, ligne.bottom - ligne.top, 1);
-  // TODO(table): with the description's grid lines the rectangle loses its last pixel, once the style reads them.
+  // The last pixel line is the grid's.
+  if (const CElementStyleTable* pclStyle = pclGetStyleTable(); pclStyle && ox::bGrilleHorizontale(*pclStyle)) {
+    if (m_bTransposee)
+      --rc.right;
+    else
+      --rc.bottom;
+  }
   contexte.DecaleRect(rc);
   if (contexte.hDC) DrawFocusRect(contexte.hDC, &rc);
   contexte.RestaureDC(nEtat, 0);

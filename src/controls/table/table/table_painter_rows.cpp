@@ -124,7 +124,10 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
   }
 
   RECT rangee = bTransp ? RECT{x, y, x + h, H} : RECT{x, y, W, y + h};
-  const int32_t nEtat = contexte.nRestreintRect(rangee, 0);
+  // A cell merged downwards runs on over the rows below, whose covered cells draw nothing.
+  RECT clip = rangee;
+  if (pclTable->m_bCellulesFusionnees) (bTransp ? clip.right : clip.bottom) = bTransp ? W : H;
+  const int32_t nEtat = contexte.nRestreintRect(clip, 0);
 
   bool bCellulesSelectionnees = false;
   if (pclCellules)
@@ -160,7 +163,7 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
     RemplitFond(contexte, W - x, x, y, h);
   contexte.RestaureDC(nEtat, 0);
 
-  // TODO(table): with merged cells every cell draws its own separator, with the merges.
+  // With merged cells every cell draws its own separator.
   if (bSansGrille || pclTable->m_bCellulesFusionnees) return;
   if (bTransp) {
     if (x0 + h - 1 < W) DessineLigneVerticale(contexte, x0 + h - 1, y0, std::min(nFinCellules, H) - y0);
@@ -197,14 +200,22 @@ void CPeintreTable::DessineCellule(CContexteDessin& contexte, int64_t nLigne, in
   if (!colonne.bEstAffichee()) return;
   const bool bTransp = bTransposee();
   const ox::ControlGeometry& geometrie = pclTable->Geometrie();
-  // TODO(table): the column mover opens a gap at its insertion mark, with the column moves; a vertical merge
-  // makes the cell as high as the rows it covers, with the merges.
-  const int32_t hCellule = nHauteur;
+  // TODO(table): the column mover opens a gap at its insertion mark, with the column moves.
+  // A cell merged downwards is as high as the rows it covers; one covered from above draws nothing and is never
+  // selected.
+  int32_t hCellule = nHauteur;
+  if (pclTable->m_bCellulesFusionnees && nLigne >= 0) {
+    hCellule = pclTable->nGetHauteurCellule(nLigne, c);
+    if (hCellule <= 0) bSelectionnee = false;
+  }
 
-  // The scrolled part starts at the first column that is not frozen, and never paints over the frozen part.
+  // The scrolled part starts at the first column that is not frozen, and never paints over the frozen part, down
+  // to the control's edge when a merged cell may run on below the row.
   if (!bClipFige && !colonne.m_bFigee && pclTable->m_nPositionHorizontale > 0) {
-    RECT reste = bTransp ? RECT{x, y, x + hCellule, geometrie.nHauteurClient}
-                         : RECT{x, y, geometrie.nLargeurClient, y + hCellule};
+    const int32_t nFond = pclTable->m_bCellulesFusionnees
+                              ? (bTransp ? geometrie.nLargeurClient : geometrie.nHauteurClient)
+                              : (bTransp ? x : y) + nHauteur;
+    RECT reste = bTransp ? RECT{x, y, nFond, geometrie.nHauteurClient} : RECT{x, y, geometrie.nLargeurClient, nFond};
     contexte.DecaleRect(reste);
     IntersectClipRect(contexte.hDC, reste.left, reste.top, reste.right, reste.bottom);
     if (bTransp)
