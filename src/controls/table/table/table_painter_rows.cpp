@@ -10,6 +10,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_painter.h"
+#include "controls/table/table/table_title_drag.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
@@ -200,7 +201,8 @@ void CPeintreTable::DessineCellule(CContexteDessin& contexte, int64_t nLigne, in
   if (!colonne.bEstAffichee()) return;
   const bool bTransp = bTransposee();
   const ox::ControlGeometry& geometrie = pclTable->Geometrie();
-  // TODO(table): the column mover opens a gap at its insertion mark, with the column moves.
+  // TODO(table): the column mover opens a gap as wide as its insertion mark, once the title drawing gives that width,
+  // with the header band.
   // A cell merged downwards is as high as the rows it covers; one covered from above draws nothing and is never
   // selected.
   int32_t hCellule = nHauteur;
@@ -228,10 +230,14 @@ void CPeintreTable::DessineCellule(CContexteDessin& contexte, int64_t nLigne, in
   // TODO(table): an expanded row detail takes its strip off the cell and puts the expand button in the first
   // column, with the row details.
   // A cell merged across columns is as wide as what it covers; a covered one draws nothing.
-  const int32_t w =
+  int32_t w =
       pclTable->m_bCellulesFusionnees ? pclTable->nGetLargeurCellule(nLigne, c, pclCellules) : colonne.nGetValeurZoom();
+  // The column dragged by its title closes up under the titles once the move would change the order.
+  // TODO(table): it shrinks with the animation while the mark slides, with the title animation.
+  const CDeplaceurColonne* pclDeplaceur = pclTable->m_pclDeplaceurColonne;
+  const bool bDeplacee = pclDeplaceur && c == pclDeplaceur->nGetColonne();
+  if (bDeplacee && pclDeplaceur->bDeplacementEffectif()) w = 0;
   if (w <= 0) return;
-  // TODO(table): the column being dragged shrinks while its mark slides, with the column moves.
   RECT rect = bTransp ? RECT{x, y, x + hCellule, y + w} : RECT{x, y, x + w, y + hCellule};
   if (bTransp)
     y += w;
@@ -251,8 +257,12 @@ void CPeintreTable::DessineCellule(CContexteDessin& contexte, int64_t nLigne, in
   const bool bHabillee = ((contexte.nDrapeaux & ox::kTableDrawNoGrid) && (!bSelectionnee || bImageSelection)) ||
                          (bSelectionnee && bImageSelection) || (nLigne >= 0 && bCadreImageActif(false, false));
 
-  // TODO(table): the column being dragged is filled with the mover's mark colour, with the column moves.
-  if (bEditee) {
+  if (bDeplacee && pclDeplaceur->bGlisseEnCours() && !pclDeplaceur->bPeintEnCours()) {
+    // The column being dragged shows the mark colour in its cells, as its title does.
+    RECT cible = rect;
+    contexte.DecaleRect(cible);
+    RemplitColonneDeplacee(contexte, cible, false);
+  } else if (bEditee) {
     // An edit or combo box editor covers the cell but for its separator; another keeps the cell's background.
     // TODO(table): a container column's editor, and an editor showing a control of another kind, with in-place
     // editing.

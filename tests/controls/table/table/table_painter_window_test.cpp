@@ -1,11 +1,14 @@
 // A table's painting on a window that the library opens by name, through the real DLLs and the real mouse: a
 // selected row's cells show the selected-row style over their column's own style, a cell merged down over the next
-// row is drawn as one cell, and the focus rectangle goes round the row the mouse made current.
+// row is drawn as one cell, the focus rectangle goes round the row the mouse made current, and a column dragged by
+// its title closes up in the rows as in the titles.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <chrono>
+#include <functional>
+#include <thread>
 
 #include <ox220obj/control_reference.h>
 #include <ox220obj/module_object.h>
@@ -104,15 +107,49 @@ class TablePaintingOnAWindow : public AuthoredWindowTest {
     return POINT{Screen::Scaled(right - 8), row * h + h / 2 + dy};
   }
 
+  // Drags the Code title over the Town title with the real mouse, looks while the pointer is there, then cancels
+  // with Escape. The press runs the drag in the table's own loop on this thread: the rest of the gesture goes from
+  // another thread.
+  void DragCodeOverTown(const std::function<void()>& look) {
+    SetForegroundWindow(window->Hwnd());
+    RECT code{};
+    RECT town{};
+    face->GetRectangleTitreColonne(0, &code);
+    face->GetRectangleTitreColonne(1, &town);
+    POINT press{(code.left + code.right) / 2, (code.top + code.bottom) / 2};
+    POINT over{(town.left + town.right) / 2 + Screen::Scaled(20), press.y};
+    ClientToScreen(hwnd, &press);
+    ClientToScreen(hwnd, &over);
+    std::thread later([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      ox::test::Mouse other;
+      ox::test::Keyboard keys;
+      other.MoveTo(POINT{press.x + Screen::Scaled(20), press.y});
+      other.MoveTo(over);
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      look();
+      keys.Press(VK_ESCAPE);
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      other.Release(over);
+    });
+    ox::test::Mouse mouse;
+    mouse.Press(press);
+    later.join();
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+  }
+
   OpenWindow* window = nullptr;
   HWND hwnd = nullptr;
   IInterfaceChampTable* face = nullptr;
 };
 
+// The system keeps the bitmaps and regions of the first native scroll bars, frames and layered windows that it
+// draws for the whole process: a first table is opened, and a first title dragged, before the tests count handles.
 class WarmUp : public TablePaintingOnAWindow {};
-TEST_F(WarmUp, AFirstTableOnAWindow) {
+TEST_F(WarmUp, AFirstTableOnAWindowAndAFirstTitleDragged) {
   ASSERT_NE(OpenTable(), nullptr);
   ox::test::Capture::Window(hwnd);
+  DragCodeOverTown([] {});
 }
 
 TEST_F(TablePaintingOnAWindow, ASelectedRowsCellsIgnoreTheirColumnsStyle) {
@@ -173,6 +210,20 @@ TEST_F(TablePaintingOnAWindow, TheFocusRectangleGoesRoundTheRowTheMouseMadeCurre
       EXPECT_EQ(capture.Pixel(POINT{px, row * h}), stripe) << "row " << row << " x " << px;
   }
   ox::test::SaveWindowSheet(hwnd, L"table-focus-row");
+}
+
+// While the Code title is dragged over the Town title, the Code column's cells close up under the titles as the
+// title does: the Town column's cells are drawn where the Code cells were, and the order comes back after Escape.
+TEST_F(TablePaintingOnAWindow, TheRowsOfAColumnDraggedByItsTitleCloseUpUnderTheTitles) {
+  ASSERT_NE(OpenTable(), nullptr);
+  SetColumn(1, Property::kBackgroundColour, static_cast<int32_t>(kColumnColour));
+  const COLORREF before = ox::test::Capture::Window(hwnd).Pixel(InCell(3, 0));
+  COLORREF during = 0;
+  DragCodeOverTown([&] { during = ox::test::Capture::Window(hwnd).Pixel(InCell(3, 0)); });
+  EXPECT_EQ(before, kOddRowColour);
+  EXPECT_EQ(during, kColumnColour) << "the Town cells take the place of the Code cells";
+  EXPECT_EQ(face->nGetColonneAffichee(0), 0) << "Escape cancels the move";
+  EXPECT_EQ(Redrawn().Pixel(InCell(3, 0)), kOddRowColour);
 }
 
 }  // namespace
