@@ -77,6 +77,8 @@ void CPeintreTable::Dessine(CContexteDessin& contexte) {
   // The titles are drawn with the window's frame, in the band above the client area (`CChampTable::PeintNonClient`).
   // TODO(table): the strips beside the horizontal scroll bar take the scroll-bar area's colour and the band's corner
   // cell meets the titles, with the header band; the floating totals are drawn at the bottom, with the totals.
+  // TODO(list): a combo box's resizable drop-down table shows its size grip in the bottom-right corner, once the
+  // combo box drops a table down.
 }
 
 void CPeintreTable::Redessine(Property nRaison, uint32_t nDrapeaux, intptr_t nArgument) {
@@ -186,6 +188,10 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
   }
   const int32_t nEtatPlanning = nExclutColonnesPlanning(contexte);
   // TODO(table): the pull offset moves the rows down while a pull is under way, with pull-to-refresh.
+  // TODO(list): while rows are loaded progressively, the loading object draws the rows of its own list first, with
+  // its mark below them, once the list's progressive loading draws.
+  // TODO(containers): in window mode a table with a container column draws at least 30 rows, its blank cells
+  // ready, with the container column.
   int32_t y = -pclTable->m_nDecalagePixels;
   DessineFondsColonnes(contexte);
   // The rows from the top one until the control's edge; nothing above the top row is read but the rows of a merge
