@@ -181,6 +181,9 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
   }
   // TODO(table): an input row keeps an empty table drawing its rows, with the input row; a container column or
   // breaks in window mode too.
+  // The stripes count only the rows drawn as ordinary rows: a hidden row shifts the parity of those after it. An
+  // empty table starts its blank rows on the row style, whatever the rows it had before left.
+  pclTable->m_nDecalageLignesImpaires = 0;
   if (pclTable->nGetNbLignes() == 0) {
     DessineZoneVide(contexte, 0, 0);
     DessineColonneDeplacee(contexte);
@@ -206,8 +209,6 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
     }
   const int64_t nNombre = std::max<int64_t>(pclTable->nGetNbLignes() - nPremiere, 0);
   // TODO(table): a pinned break header is drawn at the top, with the breaks.
-  // The stripes count only the rows drawn as ordinary rows: a hidden row shifts the parity of those after it.
-  pclTable->m_nDecalageLignesImpaires = 0;
   int64_t i = 0;
   for (; i < nNombre && y < nHauteur; ++i) {
     const int64_t nLigne = nPremiere + i;

@@ -142,6 +142,18 @@ TEST_F(TablePainter, AHiddenRowGivesTheRowsAfterItAnOffsetOfOneThatSwapsTheirStr
   Paint(canvas);
   EXPECT_EQ(table->m_nDecalageLignesImpaires, 0) << "each pass counts again from the top row";
   EXPECT_EQ(At(canvas, 2), kEven);
+  // Emptied after a pass that met a hidden row, the table's blank rows start on the row style.
+  table->m_tabLignes[1].nDrapeaux |= kRowHiddenInGroup;
+  Paint(canvas);
+  for (ox::RowRecord& row : table->m_tabLignes) {
+    CChampTable::LibereTableauCellules(static_cast<CCelluleTable*>(row.pDonnees));
+    row.pDonnees = nullptr;
+  }
+  table->m_tabLignes.Libere();
+  table->m_nNbLignes = 0;
+  Paint(canvas);
+  EXPECT_EQ(At(canvas, 0), kEven);
+  EXPECT_EQ(At(canvas, 1), kOdd);
 }
 
 TEST_F(TablePainter, BlankRowsStartOnTheParityOfTheRowAfterTheLastOneShown) {
