@@ -345,7 +345,10 @@ int32_t CChampTable::nGetColonneCelluleEnPoint(int32_t x, int32_t y) {
 }
 
 void CChampTable::DessineFocusLigne(CContexteDessin& contexte) {
-  // TODO(table): nothing either for a frame of kind 24 with a selection, once the style block keeps that kind.
+  // A skinned selection frame shows the selected rows itself: no focus rectangle over them.
+  // TODO(table): cells selected one by one count as a selection too, with the cell selection.
+  CElementStyleTable* pclStyle = pclGetStyleTable();
+  if (pclStyle && ox::cadreSelection(*pclStyle).nGenre == ox::kFrameImage && nGetLigneSelectionnee(0) != -1) return;
   if (m_bEnSaisie || m_nLigneCurseur < 0 || !bLigneVisible(m_nLigneCurseur)) return;
   const RECT client = rcClient(*this);
   const int32_t nEtat = contexte.nRestreintRect(client, 0);
@@ -354,7 +357,7 @@ void CChampTable::DessineFocusLigne(CContexteDessin& contexte) {
   RECT rc = m_bTransposee ? rcGetBlocNonAncre(m_nLigneCurseur, rc0.left, ligne.top, ligne.right - ligne.left, 1)
                           : rcGetBlocNonAncre(m_nLigneCurseur, rc0.left, ligne.top, ligne.bottom - ligne.top, 1);
   // The last pixel line is the grid's.
-  if (const CElementStyleTable* pclStyle = pclGetStyleTable(); pclStyle && ox::bGrilleHorizontale(*pclStyle)) {
+  if (pclStyle && ox::bGrilleHorizontale(*pclStyle)) {
     if (m_bTransposee)
       --rc.right;
     else

@@ -373,6 +373,35 @@ TEST_F(TablePainter, AColumnWideGradientRunsUnderAllTheColumnsCells) {
   EXPECT_EQ(At(canvas, 1, 0), kOdd) << "the other column keeps the stripes";
 }
 
+// The focus rectangle goes round the caret row, one pixel short of the grid line below it; none without a caret row,
+// and none over a selection that a skinned frame shows.
+TEST_F(TablePainter, TheFocusRectangleGoesRoundTheCaretRowUnlessASkinnedFrameShowsTheSelection) {
+  Columns(2);
+  Rows(3);
+  style->motsDisposition[0] = 1;
+  style->nCouleur1 = kGrid;
+  const int32_t h = RowHeight();
+  const int32_t x = table->nDpiDepuis96(70);
+  auto focus = [&](int32_t y) {
+    MemoryBitmap canvas(Width(), Height(), kBlack);
+    CContexteDessin context(canvas.Dc(), POINT{0, 0}, 0);
+    table->pclGetPeintreTable()->DessineFocus(context);
+    context.LiberePeintre();
+    int32_t n = 0;
+    for (int32_t px = x; px < x + 20; ++px) n += canvas.Pixel(px, y) != kBlack;
+    return n;
+  };
+  EXPECT_EQ(focus(0), 0) << "no caret row, no rectangle on the first row";
+  table->SelectionneLigne(1);
+  table->m_nLigneCurseur = 1;
+  EXPECT_GT(focus(h), 5) << "its top";
+  EXPECT_GT(focus(2 * h - 2), 5) << "its bottom, above the grid line";
+  EXPECT_EQ(focus(2 * h - 1), 0);
+  cadreSelection(*style).nGenre = kFrameImage;
+  EXPECT_EQ(focus(h), 0) << "the skinned selection shows itself";
+  cadreSelection(*style).nGenre = 0;
+}
+
 // ---- Effective cell styles
 
 TEST_F(TablePainter, RowStylesAlternateOnTheLowWordOfTheRowPlusTheOffset) {
