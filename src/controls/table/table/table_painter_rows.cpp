@@ -433,7 +433,10 @@ void CPeintreTable::DessineFondsCellules(CContexteDessin& contexte, RECT& rect, 
       bDefilee = true;
       v -= pclTable->m_nPositionHorizontale;
     }
-    const int32_t w = colonne.nGetValeurZoom();
+    // A cell merged across columns is as wide as what it covers; a covered one has no background of its own.
+    const int32_t w = pclTable->m_bCellulesFusionnees ? pclTable->nGetLargeurCellule(nLigne, c, pclCellules)
+                                                      : colonne.nGetValeurZoom();
+    if (w <= 0) continue;
     RECT cellule = bTransp ? RECT{rect.left, v, rect.right, v + w} : RECT{v, rect.top, v + w, rect.bottom};
     v += w;
     if (!contexte.bRectVisible(&cellule)) continue;
