@@ -340,7 +340,10 @@ int32_t CChampTable::nGetColonneCelluleEnPoint(int32_t x, int32_t y) {
 }
 
 void CChampTable::DessineFocusLigne(CContexteDessin& contexte) {
-  // TODO(table): nothing either for a frame of kind 24 with a selection, once the style block keeps that kind.
+  // A skinned selection frame shows the selected rows itself: no focus rectangle over them.
+  // TODO(table): cells selected one by one count as a selection too, with the cell selection.
+  CElementStyleTable* pclStyle = pclGetStyleTable();
+  if (pclStyle && ox::cadreSelection(*pclStyle).nGenre == ox::kFrameImage && nGetLigneSelectionnee(0) != -1) return;
   if (m_bEnSaisie || m_nLigneCurseur < 0 || !bLigneVisible(m_nLigneCurseur)) return;
   const RECT client = rcClient(*this);
   const int32_t nEtat = contexte.nRestreintRect(client, 0);
@@ -348,7 +351,13 @@ void CChampTable::DessineFocusLigne(CContexteDessin& contexte) {
   const RECT rc0 = rcGetLigne(m_nLigneCurseur);
   RECT rc = m_bTransposee ? rcGetBlocNonAncre(m_nLigneCurseur, rc0.left, ligne.top, ligne.right - ligne.left, 1)
                           : rcGetBlocNonAncre(m_nLigneCurseur, rc0.left, ligne.top, ligne.bottom - ligne.top, 1);
-  // TODO(table): with the description's grid lines the rectangle loses its last pixel, once the style reads them.
+  // The last pixel line is the grid's.
+  if (pclStyle && ox::bGrilleHorizontale(*pclStyle)) {
+    if (m_bTransposee)
+      --rc.right;
+    else
+      --rc.bottom;
+  }
   contexte.DecaleRect(rc);
   if (contexte.hDC) DrawFocusRect(contexte.hDC, &rc);
   contexte.RestaureDC(nEtat, 0);

@@ -77,6 +77,8 @@ void CPeintreTable::Dessine(CContexteDessin& contexte) {
   // The titles are drawn with the window's frame, in the band above the client area (`CChampTable::PeintNonClient`).
   // TODO(table): the strips beside the horizontal scroll bar take the scroll-bar area's colour and the band's corner
   // cell meets the titles, with the header band; the floating totals are drawn at the bottom, with the totals.
+  // TODO(list): a combo box's resizable drop-down table shows its size grip in the bottom-right corner, once the
+  // combo box drops a table down.
 }
 
 void CPeintreTable::Redessine(Property nRaison, uint32_t nDrapeaux, intptr_t nArgument) {
@@ -89,6 +91,10 @@ void CPeintreTable::Redessine(Property nRaison, uint32_t nDrapeaux, intptr_t nAr
   CVueChamp_Win32::Redessine(nRaison, nDrapeaux, nArgument);
 }
 
+void CPeintreTable::DessineFocus(CContexteDessin& contexte) {
+  if (CChampTable* pclTable = pclGetTable()) pclTable->DessineFocusLigne(contexte);
+}
+
 bool CPeintreTable::bRemplitZoneVide() {
   CChampTable* pclTable = pclGetTable();
   CElementStyleTable* pclStyle = pclTable ? pclTable->pclGetStyleTable() : nullptr;
@@ -98,6 +104,13 @@ bool CPeintreTable::bRemplitZoneVide() {
 bool CPeintreTable::bCadreParRegion() {
   if (pclGetTable() && (bAColonnePlanning() || bAColonneImagePDF())) return true;
   return CVueChamp_Win32::bCadreParRegion();
+}
+
+bool CPeintreTable::bLigneCouverteHaut(int64_t nLigne) {
+  CChampTable* pclTable = pclGetTable();
+  for (int32_t c = 0; pclTable && c < pclTable->nGetNbColonnes(); ++c)
+    if (pclTable->bCelluleCouverteHaut(nLigne, c)) return true;
+  return false;
 }
 
 bool CPeintreTable::bAColonnePlanning() {
@@ -168,6 +181,9 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
   }
   // TODO(table): an input row keeps an empty table drawing its rows, with the input row; a container column or
   // breaks in window mode too.
+  // The stripes count only the rows drawn as ordinary rows: a hidden row shifts the parity of those after it. An
+  // empty table starts its blank rows on the row style, whatever the rows it had before left.
+  pclTable->m_nDecalageLignesImpaires = 0;
   if (pclTable->nGetNbLignes() == 0) {
     DessineZoneVide(contexte, 0, 0);
     DessineColonneDeplacee(contexte);
@@ -175,21 +191,34 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
   }
   const int32_t nEtatPlanning = nExclutColonnesPlanning(contexte);
   // TODO(table): the pull offset moves the rows down while a pull is under way, with pull-to-refresh.
+  // TODO(list): while rows are loaded progressively, the loading object draws the rows of its own list first, with
+  // its mark below them, once the list's progressive loading draws.
+  // TODO(containers): in window mode a table with a container column draws at least 30 rows, its blank cells
+  // ready, with the container column.
   int32_t y = -pclTable->m_nDecalagePixels;
   DessineFondsColonnes(contexte);
-  // The rows that the list can show from its top row, never past the last one.
-  const int64_t nPremiere = pclTable->m_nPremiereLigneVisible;
-  // The rows from the top one until the control's edge; nothing above the top row is read.
+  // The rows from the top one until the control's edge; nothing above the top row is read but the rows of a merge
+  // that covers it.
   // TODO(table): a table on a data source whose source flag is set draws no rows, with the bound tables.
+  int64_t nPremiere = pclTable->m_nPremiereLigneVisible;
+  // A cell merged downwards is drawn whole from its first row, above the top one when it starts there.
+  if (pclTable->m_bCellulesFusionnees)
+    while (nPremiere > 0 && bLigneCouverteHaut(nPremiere)) {
+      --nPremiere;
+      y -= pclTable->nHauteurLigne(nPremiere);
+    }
   const int64_t nNombre = std::max<int64_t>(pclTable->nGetNbLignes() - nPremiere, 0);
-  // TODO(table): a merged cell that starts above the top row is drawn from its first row, with the merges; a
-  // pinned break header is drawn at the top, with the breaks.
-  // TODO(table): the rows hidden or in collapsed groups count out of the stripes, with the break groups; the
-  // description's odd-row offset stays as it is.
+  // TODO(table): a pinned break header is drawn at the top, with the breaks.
   int64_t i = 0;
   for (; i < nNombre && y < nHauteur; ++i) {
     const int64_t nLigne = nPremiere + i;
-    const int32_t h = pclTable->nHauteurLigne(nLigne);
+    int32_t h = pclTable->nHauteurLigne(nLigne);
+    if (pclTable->m_bGroupes && (pclTable->nGetDrapeauxLigne(nLigne) & (ox::kRowHiddenInGroup | ox::kRowGroupHeader))) {
+      ++pclTable->m_nDecalageLignesImpaires;
+      // TODO(table): a row of a collapsed group shows its zones, and a hidden row the headers of the groups it
+      // starts, with the break groups.
+      h = 0;
+    }
     if (h <= 0) continue;
     RECT rect{0, y, nLargeur, y + h};
     if (pclTable->m_bCellulesFusionnees || contexte.bRectVisible(&rect))
@@ -197,7 +226,7 @@ void CPeintreTable::DessineLignes(CContexteDessin& contexte) {
     y += h;
   }
   // TODO(table): totals that follow the rows are drawn below the last row, with the totals.
-  DessineZoneVide(contexte, y, static_cast<int32_t>(i));
+  DessineZoneVide(contexte, y, static_cast<int32_t>(nPremiere + i - pclTable->m_nPremiereLigneVisible));
   contexte.RestaureDC(nEtatPlanning, 0);
   DessineColonnesPlanning(contexte);
   DessineColonneDeplacee(contexte);

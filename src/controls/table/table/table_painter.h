@@ -81,6 +81,9 @@ class CPeintreTable : public CPeintreListe {
   void Dessine(CContexteDessin& contexte) override;
   void DessineContenu(CContexteDessin& contexte) override;
   void Redessine(Property nRaison, uint32_t nDrapeaux, intptr_t nArgument) override;
+  // The focus rectangle is the table's, around the caret row's cells (none without a caret row), never the list's
+  // on its first row.
+  void DessineFocus(CContexteDessin& contexte) override;
   // True when the drawing must go through a clip region: a progress-planning column, a PDF shown in the top row,
   // or a frame that uses a region.
   bool bCadreParRegion() override;
@@ -173,6 +176,8 @@ class CPeintreTable : public CPeintreListe {
   // The empty area from a position along the rows' axis: blank rows that go on with the stripes, else the table's
   // background.
   void DessineZoneVideAxe(CContexteDessin& contexte, int32_t nPosition, int32_t nLignesDessinees, bool bTransposee);
+  // Some cell of the row is covered by a cell merged down from the row above.
+  bool bLigneCouverteHaut(int64_t nLigne);
 
   int32_t m_bEnPeinture = 0;              // set while the content pass runs: a nested pass does nothing
   int32_t m_bZonesDirectes = 0;           // break zones drawn straight into the target, without a bitmap

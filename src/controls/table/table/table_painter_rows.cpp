@@ -10,6 +10,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_painter.h"
+#include "controls/table/table/table_title_drag.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
@@ -19,6 +20,8 @@
 #include "draw/text/text_style.h"
 
 namespace {
+// The hover frame's kind that turns hover tracking off.
+constexpr int32_t kCadreSansSurvol = 1;
 // A row whose record carries this flag is drawn inactive in a table whose rows are not plain memory rows.
 constexpr uint32_t kLigneInactive = 0x10;
 // The points of the band's current-row arrow.
@@ -98,8 +101,10 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
   if (h <= 0) return;
 
   const bool bSelectionnee = nLigne >= 0 && pclTable->bEstLigneSelectionnee(nLigne);
-  // TODO(table): the hovered row of the table's hover tracking, with the controller.
-  const bool bSurvolee = false;
+  // The hovered row, unless it is selected or the hover frame's kind turns hover tracking off.
+  // TODO(table): the controller makes the row under the pointer the hovered one, with the controller.
+  const bool bSurvolee = nLigne >= 0 && !bSelectionnee && nLigne == pclTable->m_nLigneSurvolee &&
+                         ox::cadreSurvol(*pclStyle).nGenre != kCadreSansSurvol;
   const bool bCourante = nLigne >= 0 && nLigne == pclTable->m_nLigneCurseur;
   const bool bSaisieRefusee = pclTable->bEstInactif() || pclTable->bEstSansSaisie();
   const ox::RowRecord* pclEnregistrement = nLigne >= 0 ? pclTable->pclGetLigne(nLigne) : nullptr;
@@ -124,7 +129,10 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
   }
 
   RECT rangee = bTransp ? RECT{x, y, x + h, H} : RECT{x, y, W, y + h};
-  const int32_t nEtat = contexte.nRestreintRect(rangee, 0);
+  // A cell merged downwards runs on over the rows below, whose covered cells draw nothing.
+  RECT clip = rangee;
+  if (pclTable->m_bCellulesFusionnees) (bTransp ? clip.right : clip.bottom) = bTransp ? W : H;
+  const int32_t nEtat = contexte.nRestreintRect(clip, 0);
 
   bool bCellulesSelectionnees = false;
   if (pclCellules)
@@ -160,7 +168,7 @@ void CPeintreTable::DessineLigneDepuis(int64_t nLigne, CContexteDessin& contexte
     RemplitFond(contexte, W - x, x, y, h);
   contexte.RestaureDC(nEtat, 0);
 
-  // TODO(table): with merged cells every cell draws its own separator, with the merges.
+  // With merged cells every cell draws its own separator.
   if (bSansGrille || pclTable->m_bCellulesFusionnees) return;
   if (bTransp) {
     if (x0 + h - 1 < W) DessineLigneVerticale(contexte, x0 + h - 1, y0, std::min(nFinCellules, H) - y0);
@@ -197,14 +205,23 @@ void CPeintreTable::DessineCellule(CContexteDessin& contexte, int64_t nLigne, in
   if (!colonne.bEstAffichee()) return;
   const bool bTransp = bTransposee();
   const ox::ControlGeometry& geometrie = pclTable->Geometrie();
-  // TODO(table): the column mover opens a gap at its insertion mark, with the column moves; a vertical merge
-  // makes the cell as high as the rows it covers, with the merges.
-  const int32_t hCellule = nHauteur;
+  // TODO(table): the column mover opens a gap as wide as its insertion mark, once the title drawing gives that width,
+  // with the header band.
+  // A cell merged downwards is as high as the rows it covers; one covered from above draws nothing and is never
+  // selected.
+  int32_t hCellule = nHauteur;
+  if (pclTable->m_bCellulesFusionnees && nLigne >= 0) {
+    hCellule = pclTable->nGetHauteurCellule(nLigne, c);
+    if (hCellule <= 0) bSelectionnee = false;
+  }
 
-  // The scrolled part starts at the first column that is not frozen, and never paints over the frozen part.
+  // The scrolled part starts at the first column that is not frozen, and never paints over the frozen part, down
+  // to the control's edge when a merged cell may run on below the row.
   if (!bClipFige && !colonne.m_bFigee && pclTable->m_nPositionHorizontale > 0) {
-    RECT reste = bTransp ? RECT{x, y, x + hCellule, geometrie.nHauteurClient}
-                         : RECT{x, y, geometrie.nLargeurClient, y + hCellule};
+    const int32_t nFond = pclTable->m_bCellulesFusionnees
+                              ? (bTransp ? geometrie.nLargeurClient : geometrie.nHauteurClient)
+                              : (bTransp ? x : y) + nHauteur;
+    RECT reste = bTransp ? RECT{x, y, nFond, geometrie.nHauteurClient} : RECT{x, y, geometrie.nLargeurClient, nFond};
     contexte.DecaleRect(reste);
     IntersectClipRect(contexte.hDC, reste.left, reste.top, reste.right, reste.bottom);
     if (bTransp)
@@ -217,10 +234,14 @@ void CPeintreTable::DessineCellule(CContexteDessin& contexte, int64_t nLigne, in
   // TODO(table): an expanded row detail takes its strip off the cell and puts the expand button in the first
   // column, with the row details.
   // A cell merged across columns is as wide as what it covers; a covered one draws nothing.
-  const int32_t w =
+  int32_t w =
       pclTable->m_bCellulesFusionnees ? pclTable->nGetLargeurCellule(nLigne, c, pclCellules) : colonne.nGetValeurZoom();
+  // The column dragged by its title closes up under the titles once the move would change the order.
+  // TODO(table): it shrinks with the animation while the mark slides, with the title animation.
+  const CDeplaceurColonne* pclDeplaceur = pclTable->m_pclDeplaceurColonne;
+  const bool bDeplacee = pclDeplaceur && c == pclDeplaceur->nGetColonne();
+  if (bDeplacee && pclDeplaceur->bDeplacementEffectif()) w = 0;
   if (w <= 0) return;
-  // TODO(table): the column being dragged shrinks while its mark slides, with the column moves.
   RECT rect = bTransp ? RECT{x, y, x + hCellule, y + w} : RECT{x, y, x + w, y + hCellule};
   if (bTransp)
     y += w;
@@ -240,8 +261,12 @@ void CPeintreTable::DessineCellule(CContexteDessin& contexte, int64_t nLigne, in
   const bool bHabillee = ((contexte.nDrapeaux & ox::kTableDrawNoGrid) && (!bSelectionnee || bImageSelection)) ||
                          (bSelectionnee && bImageSelection) || (nLigne >= 0 && bCadreImageActif(false, false));
 
-  // TODO(table): the column being dragged is filled with the mover's mark colour, with the column moves.
-  if (bEditee) {
+  if (bDeplacee && pclDeplaceur->bGlisseEnCours() && !pclDeplaceur->bPeintEnCours()) {
+    // The column being dragged shows the mark colour in its cells, as its title does.
+    RECT cible = rect;
+    contexte.DecaleRect(cible);
+    RemplitColonneDeplacee(contexte, cible, false);
+  } else if (bEditee) {
     // An edit or combo box editor covers the cell but for its separator; another keeps the cell's background.
     // TODO(table): a container column's editor, and an editor showing a control of another kind, with in-place
     // editing.
@@ -408,7 +433,10 @@ void CPeintreTable::DessineFondsCellules(CContexteDessin& contexte, RECT& rect, 
       bDefilee = true;
       v -= pclTable->m_nPositionHorizontale;
     }
-    const int32_t w = colonne.nGetValeurZoom();
+    // A cell merged across columns is as wide as what it covers; a covered one has no background of its own.
+    const int32_t w = pclTable->m_bCellulesFusionnees ? pclTable->nGetLargeurCellule(nLigne, c, pclCellules)
+                                                      : colonne.nGetValeurZoom();
+    if (w <= 0) continue;
     RECT cellule = bTransp ? RECT{rect.left, v, rect.right, v + w} : RECT{v, rect.top, v + w, rect.bottom};
     v += w;
     if (!contexte.bRectVisible(&cellule)) continue;

@@ -78,10 +78,11 @@ uint32_t nCouleurValeur(CChampTable& table, CColonne& colonne, CCelluleTable* pc
   if (nLigne < 0 || colonne.nGetTypeCellule() != ox::kColumnKindEdit) return ox::kCouleurNonFixee;
   auto* pclSaisie = dynamic_cast<CChampSaisie*>(colonne.pclGetChampCellule());
   if (!pclSaisie) return ox::kCouleurNonFixee;
-  // TODO(table): the cell record of a pending row comes from the row's record once rows are added.
-  CCelluleTable* pclLigne = pclCellules ? pclCellules : table.pclGetCellulesMemoire(nLigne);
-  if (!pclLigne) return ox::kCouleurNonFixee;
-  const CValeur& valeur = CChampTable::pclGetCelluleTableau(pclLigne, nColonne)->valeur;
+  // The cell of the row, a pending row's included.
+  const CCelluleTable* pclCellule =
+      pclCellules ? CChampTable::pclGetCelluleTableau(pclCellules, nColonne) : table.pclGetCellule(nColonne, nLigne, 0);
+  if (!pclCellule) return ox::kCouleurNonFixee;
+  const CValeur& valeur = pclCellule->valeur;
   if (valeur.nCode() == 0) return ox::kCouleurNonFixee;  // a value of no type has no colour
   return pclSaisie->nGetCouleurValeur(valeur);
 }

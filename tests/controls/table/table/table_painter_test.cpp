@@ -123,14 +123,37 @@ TEST_F(TablePainter, RowsAlternateTheirStylesAndTheBlankRowsBelowContinueTheStri
   EXPECT_NE(canvas.Pixel(Width() / 2, Height() - 1), kBlack) << "blank rows reach the bottom";
 }
 
-TEST_F(TablePainter, AnOffsetOfOneSwapsTheStripesAndTheBlankRowsFollow) {
+// A hidden row is not drawn and shifts the parity of the rows after it by one: the stripes count only the rows shown,
+// whatever offset the last pass left.
+TEST_F(TablePainter, AHiddenRowGivesTheRowsAfterItAnOffsetOfOneThatSwapsTheirStripes) {
   Columns(2);
-  Rows(3);
+  Rows(4);
   table->m_nDecalageLignesImpaires = 1;
+  table->m_tabLignes[1].nDrapeaux |= kRowHiddenInGroup;
+  table->m_bGroupes = 1;
   MemoryBitmap canvas(Width(), Height(), kBlack);
   Paint(canvas);
-  const std::vector<COLORREF> stripes{kOdd, kEven, kOdd, kEven, kOdd};
-  for (int32_t r = 0; r < 5; ++r) EXPECT_EQ(At(canvas, r), stripes[r]) << "row " << r;
+  // Row 0, then rows 2 and 3 in the odd and the even style, then blank rows that go on from them.
+  const std::vector<COLORREF> stripes{kEven, kOdd, kEven, kOdd, kEven};
+  for (int32_t r = 0; r < 5; ++r) EXPECT_EQ(At(canvas, r), stripes[r]) << "shown row " << r;
+  EXPECT_EQ(table->m_nDecalageLignesImpaires, 1);
+  EXPECT_EQ(table->pclGetStyleLigne(2), &styleLigneImpaire(*style)) << "row 2 swapped to the odd-row style";
+  table->m_tabLignes[1].nDrapeaux &= ~kRowHiddenInGroup;
+  Paint(canvas);
+  EXPECT_EQ(table->m_nDecalageLignesImpaires, 0) << "each pass counts again from the top row";
+  EXPECT_EQ(At(canvas, 2), kEven);
+  // Emptied after a pass that met a hidden row, the table's blank rows start on the row style.
+  table->m_tabLignes[1].nDrapeaux |= kRowHiddenInGroup;
+  Paint(canvas);
+  for (ox::RowRecord& row : table->m_tabLignes) {
+    CChampTable::LibereTableauCellules(static_cast<CCelluleTable*>(row.pDonnees));
+    row.pDonnees = nullptr;
+  }
+  table->m_tabLignes.Libere();
+  table->m_nNbLignes = 0;
+  Paint(canvas);
+  EXPECT_EQ(At(canvas, 0), kEven);
+  EXPECT_EQ(At(canvas, 1), kOdd);
 }
 
 TEST_F(TablePainter, BlankRowsStartOnTheParityOfTheRowAfterTheLastOneShown) {
@@ -156,6 +179,42 @@ TEST_F(TablePainter, ASelectedCellIgnoresItsColumnsStyle) {
   EXPECT_EQ(At(canvas, 1, 1), kSelected) << "the selected cell shows the selected-row style";
   EXPECT_EQ(At(canvas, 2, 1), kColumn);
   EXPECT_EQ(At(canvas, 3, 1), kOdd) << "a blank row shows its row style only";
+}
+
+// A cell merged down over the next row is drawn as one cell across both rows, without the separator between them,
+// and whole when its first row lies above the top row shown.
+TEST_F(TablePainter, ACellMergedDownIsDrawnAsOneAcrossItsRowsEvenFromAboveTheTopRow) {
+  Columns(2);
+  Rows(4);
+  style->motsDisposition[0] = 1;
+  style->nCouleur1 = kGrid;
+  CInfoCellule first(table->pclGetMesure());
+  first.SetCouleurFond(kColumn);
+  first.nFusion = 0x40;  // merged with the row below
+  CInfoCellule covered(table->pclGetMesure());
+  covered.SetCouleurFond(kFrozen);
+  covered.nFusion = 0x80;  // covered from above
+  table->pclGetCellulesMemoire(1)[0].pclInfo = &first;
+  table->pclGetCellulesMemoire(2)[0].pclInfo = &covered;
+  table->m_bCellulesFusionnees = 1;
+  const int32_t h = RowHeight();
+  const int32_t x = table->nDpiDepuis96(30);
+  {
+    MemoryBitmap canvas(Width(), Height(), kBlack);
+    Paint(canvas);
+    for (int32_t y = h; y < 3 * h - 1; ++y) EXPECT_EQ(canvas.Pixel(x, y), kColumn) << "y " << y;
+    EXPECT_EQ(canvas.Pixel(x, 3 * h - 1), kGrid) << "the merged cell's own separator at its bottom";
+    EXPECT_EQ(canvas.Pixel(table->nDpiDepuis96(90), 2 * h - 1), kGrid) << "the next column keeps its rows";
+    EXPECT_EQ(At(canvas, 2, 1), kEven);
+  }
+  table->m_nPremiereLigneVisible = 2;
+  MemoryBitmap canvas(Width(), Height(), kBlack);
+  Paint(canvas);
+  for (int32_t y = 0; y < h - 1; ++y) EXPECT_EQ(canvas.Pixel(x, y), kColumn) << "y " << y << " below the top";
+  EXPECT_EQ(At(canvas, 0, 1), kEven) << "the top row is row 2";
+  EXPECT_EQ(At(canvas, 1, 0), kOdd) << "then row 3";
+  table->pclGetCellulesMemoire(1)[0].pclInfo = nullptr;
+  table->pclGetCellulesMemoire(2)[0].pclInfo = nullptr;
 }
 
 TEST_F(TablePainter, TheScrolledColumnsStartAtTheFrozenPartsEdgeAndNeverPaintOverIt) {
@@ -312,6 +371,35 @@ TEST_F(TablePainter, AColumnWideGradientRunsUnderAllTheColumnsCells) {
   EXPECT_GT(GetRValue(top), GetRValue(lower));
   EXPECT_LT(GetBValue(top), GetBValue(lower));
   EXPECT_EQ(At(canvas, 1, 0), kOdd) << "the other column keeps the stripes";
+}
+
+// The focus rectangle goes round the caret row, one pixel short of the grid line below it; none without a caret row,
+// and none over a selection that a skinned frame shows.
+TEST_F(TablePainter, TheFocusRectangleGoesRoundTheCaretRowUnlessASkinnedFrameShowsTheSelection) {
+  Columns(2);
+  Rows(3);
+  style->motsDisposition[0] = 1;
+  style->nCouleur1 = kGrid;
+  const int32_t h = RowHeight();
+  const int32_t x = table->nDpiDepuis96(70);
+  auto focus = [&](int32_t y) {
+    MemoryBitmap canvas(Width(), Height(), kBlack);
+    CContexteDessin context(canvas.Dc(), POINT{0, 0}, 0);
+    table->pclGetPeintreTable()->DessineFocus(context);
+    context.LiberePeintre();
+    int32_t n = 0;
+    for (int32_t px = x; px < x + 20; ++px) n += canvas.Pixel(px, y) != kBlack;
+    return n;
+  };
+  EXPECT_EQ(focus(0), 0) << "no caret row, no rectangle on the first row";
+  table->SelectionneLigne(1);
+  table->m_nLigneCurseur = 1;
+  EXPECT_GT(focus(h), 5) << "its top";
+  EXPECT_GT(focus(2 * h - 2), 5) << "its bottom, above the grid line";
+  EXPECT_EQ(focus(2 * h - 1), 0);
+  cadreSelection(*style).nGenre = kFrameImage;
+  EXPECT_EQ(focus(h), 0) << "the skinned selection shows itself";
+  cadreSelection(*style).nGenre = 0;
 }
 
 // ---- Effective cell styles

@@ -101,10 +101,13 @@ TEST_F(TableOnAWindow, AnEmptyTableShowsStripedBlankRowsWithTheirDottedSeparator
   }
   EXPECT_EQ(capture.Pixel(POINT{capture.Width() - 3, h + h / 2}), GetSysColor(COLOR_WINDOW))
       << "right of the last column, the window background";
-  // The separator at the bottom of the second row (the first shows the focus rectangle of the list): every other
-  // pixel, from the row's first one.
-  for (int px = 0; px < 40; ++px)
-    EXPECT_EQ(capture.Pixel(POINT{px, 2 * h - 1}) == kGridColour, px % 2 == 0) << "x " << px;
+  // The separators at the bottom of the rows: every other pixel, from the row's first one. Without a caret row the
+  // focused table shows no focus rectangle, on its first blank row or elsewhere.
+  for (int r = 0; r < 2; ++r)
+    for (int px = 0; px < 40; ++px)
+      EXPECT_EQ(capture.Pixel(POINT{px, (r + 1) * h - 1}) == kGridColour, px % 2 == 0) << "row " << r << " x " << px;
+  EXPECT_EQ(capture.Pixel(POINT{x, 0}), kRowColour) << "no focus rectangle on the first blank row";
+  EXPECT_EQ(capture.Pixel(POINT{x + 1, 0}), kRowColour);
   ox::test::SaveWindowSheet(table, L"table-striped-blank-rows");
 }
 

@@ -1,0 +1,230 @@
+// A table's painting on a window that the library opens by name, through the real DLLs and the real mouse: a
+// selected row's cells show the selected-row style over their column's own style, a cell merged down over the next
+// row is drawn as one cell, the focus rectangle goes round the row the mouse made current, and a column dragged by
+// its title closes up in the rows as in the titles.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include <ox220obj/control_reference.h>
+#include <ox220obj/module_object.h>
+#include <ox220obj/root_object.h>
+#include <ox220obj/table_interface.h>
+
+#include "authoring.h"
+#include "controls/edit.h"
+#include "controls/table.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+using ox::test::Screen;
+
+constexpr COLORREF kRowColour = RGB(250, 250, 250);
+constexpr COLORREF kOddRowColour = RGB(200, 230, 250);
+constexpr COLORREF kSelectedColour = RGB(40, 80, 200);
+constexpr COLORREF kColumnColour = RGB(240, 200, 120);
+constexpr COLORREF kGridColour = RGB(200, 0, 0);
+constexpr int kRowHeight96 = 18;
+constexpr int kCodeWidth96 = 60;
+constexpr int kTownWidth96 = 100;
+// A cell's merge property: with the next column (1) or with the row below (4).
+constexpr int32_t kMergeDown = 4;
+
+class TablePaintingOnAWindow : public AuthoredWindowTest {
+ protected:
+  void TearDown() override {
+    if (face) face->nLibere();
+    AuthoredWindowTest::TearDown();
+  }
+  // A table of a code and a town column with striped rows and the grid's lines below the rows, at 16, 16.
+  IInterfaceChampTable* OpenTable() {
+    Control design = Table(L"Orders").At(16, 16, 200, 120);
+    auto& part = design.Own<TablePart>();
+    part.Column(L"Code", Edit(L"cellCode"), kCodeWidth96).Column(L"Town", Edit(L"cellTown"), kTownWidth96);
+    part.tableStyle.header.background = kRowColour;
+    part.tableStyle.header2.background = kOddRowColour;
+    part.style.selected.background = kSelectedColour;
+    part.tableStyle.layout[0] = 1;  // the rows' separators
+    part.tableStyle.layout[2] = 0;  // none between the cells
+    part.tableStyle.colour1 = kGridColour;
+    window = &Open(Window(L"Tables").Size(260, 200).Add(std::move(design)));
+    ControlHandle table = (*window)[L"Orders"];
+    EXPECT_TRUE(table.Exists());
+    hwnd = table.Hwnd();
+    auto* root = static_cast<IObjetRacine*>(table.Object());
+    void* raw = root ? root->pclGetInterface() : nullptr;
+    face = raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return hwnd && IsWindowVisible(hwnd); }));
+    if (face)
+      for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo", L"D4\tBern"})
+        EXPECT_GE(face->nAjouteLigneTexte(row, 0), 0);
+    return face;
+  }
+  // Writes a property of a column as the language does, through the module object.
+  void SetColumn(int32_t column, Property property, int32_t value) {
+    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
+    ASSERT_NE(reference, nullptr);
+    CObjet* object = reference->pclGetObjet();
+    reference->nLibere();
+    ASSERT_NE(object, nullptr);
+    host::HostValue v(value);
+    window->GetHost().Module()->SetPropriete(reinterpret_cast<CChamp*>(object), static_cast<int32_t>(property),
+                                             static_cast<CValeur*>(v.Raw()));
+  }
+  // Writes a property of one cell through the column's element at the row's 1-based index.
+  void SetCell(int32_t row, int32_t column, Property property, int32_t value) {
+    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
+    ASSERT_NE(reference, nullptr);
+    CObjet* cell = reference->pclGetElementIndice(row + 1);
+    reference->nLibere();
+    ASSERT_NE(cell, nullptr);
+    auto* root = reinterpret_cast<IObjetRacine*>(cell);
+    auto* element = static_cast<IReferenceChamp*>(root->pclGetInterface());
+    ASSERT_NE(element, nullptr);
+    host::HostValue v(value);
+    EXPECT_EQ(element->nSetPropriete(static_cast<int32_t>(property), static_cast<CValeur*>(v.Raw())), 1);
+    element->nLibere();
+    root->nLibereReference();
+  }
+  ox::test::Capture Redrawn() {
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    return ox::test::Capture::Window(hwnd);
+  }
+  // In a row's cell of a column, right of its text and above the separator.
+  static POINT InCell(int row, int column, int dy = 0) {
+    const int h = Screen::Scaled(kRowHeight96);
+    const int right = column == 0 ? kCodeWidth96 : kCodeWidth96 + kTownWidth96;
+    return POINT{Screen::Scaled(right - 8), row * h + h / 2 + dy};
+  }
+
+  // Drags the Code title over the Town title with the real mouse, looks while the pointer is there, then cancels
+  // with Escape. The press runs the drag in the table's own loop on this thread: the rest of the gesture goes from
+  // another thread.
+  void DragCodeOverTown(const std::function<void()>& look) {
+    SetForegroundWindow(window->Hwnd());
+    RECT code{};
+    RECT town{};
+    face->GetRectangleTitreColonne(0, &code);
+    face->GetRectangleTitreColonne(1, &town);
+    POINT press{(code.left + code.right) / 2, (code.top + code.bottom) / 2};
+    POINT over{(town.left + town.right) / 2 + Screen::Scaled(20), press.y};
+    ClientToScreen(hwnd, &press);
+    ClientToScreen(hwnd, &over);
+    std::thread later([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      ox::test::Mouse other;
+      ox::test::Keyboard keys;
+      other.MoveTo(POINT{press.x + Screen::Scaled(20), press.y});
+      other.MoveTo(over);
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      look();
+      keys.Press(VK_ESCAPE);
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      other.Release(over);
+    });
+    ox::test::Mouse mouse;
+    mouse.Press(press);
+    later.join();
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+  }
+
+  OpenWindow* window = nullptr;
+  HWND hwnd = nullptr;
+  IInterfaceChampTable* face = nullptr;
+};
+
+// The system keeps the bitmaps and regions of the first native scroll bars, frames and layered windows that it
+// draws for the whole process: a first table is opened, and a first title dragged, before the tests count handles.
+class WarmUp : public TablePaintingOnAWindow {};
+TEST_F(WarmUp, AFirstTableOnAWindowAndAFirstTitleDragged) {
+  ASSERT_NE(OpenTable(), nullptr);
+  ox::test::Capture::Window(hwnd);
+  DragCodeOverTown([] {});
+}
+
+TEST_F(TablePaintingOnAWindow, ASelectedRowsCellsIgnoreTheirColumnsStyle) {
+  ASSERT_NE(OpenTable(), nullptr);
+  SetColumn(1, Property::kBackgroundColour, static_cast<int32_t>(kColumnColour));
+  face->SelectionneLigne(1);
+  ox::test::Capture capture = Redrawn();
+  EXPECT_EQ(capture.Pixel(InCell(0, 1)), kColumnColour) << "the column's style replaces the row's";
+  EXPECT_EQ(capture.Pixel(InCell(0, 0)), kRowColour) << "the other column keeps the stripes";
+  EXPECT_EQ(capture.Pixel(InCell(1, 1)), kSelectedColour) << "the selected cell ignores its column's style";
+  EXPECT_EQ(capture.Pixel(InCell(1, 0)), kSelectedColour);
+  EXPECT_EQ(capture.Pixel(InCell(2, 1)), kColumnColour);
+  EXPECT_EQ(capture.Pixel(InCell(3, 0)), kOddRowColour);
+  ox::test::SaveWindowSheet(hwnd, L"table-selected-over-column-style");
+}
+
+// A cell merged with the row below is one cell over both rows: its background runs across the separator between
+// them, its own separator is at the bottom of the second row, and the other column keeps both rows.
+TEST_F(TablePaintingOnAWindow, ACellMergedDownIsDrawnAsOneCellOverBothRows) {
+  ASSERT_NE(OpenTable(), nullptr);
+  SetCell(1, 0, Property::kBackgroundColour, static_cast<int32_t>(kColumnColour));
+  SetCell(1, 0, Property::kMergeWithNext, kMergeDown);
+  ox::test::Capture capture = Redrawn();
+  const int h = Screen::Scaled(kRowHeight96);
+  const int x = InCell(1, 0).x;
+  for (int y = h; y < 3 * h - 1; ++y) EXPECT_EQ(capture.Pixel(POINT{x, y}), kColumnColour) << "y " << y;
+  EXPECT_EQ(capture.Pixel(POINT{x, 3 * h - 1}), kGridColour) << "the merged cell's separator below its second row";
+  EXPECT_EQ(capture.Pixel(POINT{InCell(1, 1).x, 2 * h - 1}), kGridColour) << "the town's rows stay apart";
+  EXPECT_EQ(capture.Pixel(InCell(2, 1)), kRowColour);
+  ox::test::SaveWindowSheet(hwnd, L"table-merged-down");
+}
+
+// A click makes a row current: the focus rectangle goes round it, one pixel above its separator, and no other row
+// shows one.
+TEST_F(TablePaintingOnAWindow, TheFocusRectangleGoesRoundTheRowTheMouseMadeCurrent) {
+  ASSERT_NE(OpenTable(), nullptr);
+  SetForegroundWindow(window->Hwnd());
+  ox::test::Mouse mouse;
+  POINT point = InCell(2, 1);
+  ClientToScreen(hwnd, &point);
+  mouse.Click(point);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hwnd; }));
+  ox::test::Capture capture = Redrawn();
+  const int h = Screen::Scaled(kRowHeight96);
+  const int x = Screen::Scaled(kCodeWidth96 + 20);
+  const auto dotted = [&](int y) {
+    int changed = 0;
+    for (int px = x; px < x + 20; ++px) changed += capture.Pixel(POINT{px, y}) != kSelectedColour;
+    return changed;
+  };
+  EXPECT_EQ(capture.Pixel(InCell(2, 1)), kSelectedColour) << "the clicked row is selected";
+  EXPECT_GE(dotted(2 * h), 8) << "the focus rectangle's top edge";
+  EXPECT_GE(dotted(3 * h - 2), 8) << "its bottom edge, above the separator";
+  EXPECT_EQ(capture.Pixel(POINT{x, 3 * h - 1}), kGridColour) << "the separator stays whole";
+  for (int row : {0, 1, 3}) {
+    const COLORREF stripe = row % 2 == 0 ? kRowColour : kOddRowColour;
+    for (int px = x; px < x + 20; ++px)
+      EXPECT_EQ(capture.Pixel(POINT{px, row * h}), stripe) << "row " << row << " x " << px;
+  }
+  ox::test::SaveWindowSheet(hwnd, L"table-focus-row");
+}
+
+// While the Code title is dragged over the Town title, the Code column's cells close up under the titles as the
+// title does: the Town column's cells are drawn where the Code cells were, and the order comes back after Escape.
+TEST_F(TablePaintingOnAWindow, TheRowsOfAColumnDraggedByItsTitleCloseUpUnderTheTitles) {
+  ASSERT_NE(OpenTable(), nullptr);
+  SetColumn(1, Property::kBackgroundColour, static_cast<int32_t>(kColumnColour));
+  const COLORREF before = ox::test::Capture::Window(hwnd).Pixel(InCell(3, 0));
+  COLORREF during = 0;
+  DragCodeOverTown([&] { during = ox::test::Capture::Window(hwnd).Pixel(InCell(3, 0)); });
+  EXPECT_EQ(before, kOddRowColour);
+  EXPECT_EQ(during, kColumnColour) << "the Town cells take the place of the Code cells";
+  EXPECT_EQ(face->nGetColonneAffichee(0), 0) << "Escape cancels the move";
+  EXPECT_EQ(Redrawn().Pixel(InCell(3, 0)), kOddRowColour);
+}
+
+}  // namespace
+}  // namespace ox::authoring
