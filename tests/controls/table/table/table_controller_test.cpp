@@ -308,18 +308,33 @@ TEST_F(TableControllerOnAWindow, ATitleDraggedUpToTheThresholdStaysAndOnePixelMo
   // moves after it.
   std::vector<HWND> ghosts;
   BYTE alpha = 0;
+  int ghostPixels = 0, darkPixels = 0;
   Gesture(mouse, Title(0), [&] {
     ox::test::Mouse other;
     other.MoveTo(Title(0, threshold + 1));
     Pause();
     ghosts = Ghosts(mainThread);
     if (!ghosts.empty()) GetLayeredWindowAttributes(ghosts.front(), nullptr, &alpha, nullptr);
+    ox::test::SaveWindowSheet(GetAncestor(hwnd, GA_ROOT), L"table-title-drag", false);
+    if (!ghosts.empty()) {
+      RECT ghost{};
+      GetWindowRect(ghosts.front(), &ghost);
+      for (LONG y = ghost.top; y < ghost.bottom; y += 2)
+        for (LONG x = ghost.left; x < ghost.right; x += 2) {
+          const COLORREF c = Screen::Pixel(POINT{x, y});
+          ++ghostPixels;
+          if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 40) ++darkPixels;
+        }
+    }
     other.MoveTo(Title(1, Screen::Scaled(10)));
     Pause();
     other.Release(Title(1, Screen::Scaled(10)));
   });
   ASSERT_EQ(ghosts.size(), 1u);
   EXPECT_EQ(alpha, kGhostAlpha);
+  // It shows the title over what lies under it, not a dark box.
+  EXPECT_GT(ghostPixels, 0);
+  EXPECT_LT(2 * darkPixels, ghostPixels) << darkPixels << " of " << ghostPixels << " pixels dark";
   EXPECT_EQ(Order(), (std::vector<int32_t>{1, 0, 2}));
   EXPECT_TRUE(Ghosts(mainThread).empty());
 }
