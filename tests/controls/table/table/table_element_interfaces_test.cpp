@@ -74,5 +74,23 @@ TEST_F(ContainerColumn, ItsValueChildIsTheCellsControlOfTheNameGivenAndNoneBefor
   column->nLibere();
 }
 
+// A progress-planning column never answers the flag of property 83, whatever it keeps; another column answers it.
+TEST_F(ContainerColumn, APlanningColumnAnswersNoFlagOfProperty83) {
+  static constexpr int32_t kPlanning = kColumnKindPlanning;
+  const FactoryRegistration planning(kPlanning, [](CObjet** ppObjet) -> HRESULT {
+    *ppObjet = new ChampSimple(kPlanning);
+    return S_OK;
+  });
+  for (const int32_t kind : {kPlanning, static_cast<int32_t>(kColumnKindEdit)}) {
+    CColonne* colonne = table->AjouteNouvelleColonne(L"Plan", kind);
+    ASSERT_NE(colonne, nullptr) << kind;
+    auto* face = static_cast<IInterfaceColonne*>(static_cast<IReferenceChamp*>(colonne->pclGetInterface()));
+    face->SetOption83(OXTRUE);
+    EXPECT_EQ(face->bGetOption83() != OXFALSE, kind != kPlanning) << kind;
+    EXPECT_EQ(colonne->m_bDrapeau16, 1) << "the flag is kept as it was set";
+    face->nLibere();
+  }
+}
+
 }  // namespace
 }  // namespace ox::test
