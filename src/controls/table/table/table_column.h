@@ -209,6 +209,9 @@ class CColonne : public CObjetElement {
   // The cell control's interface object, with a reference for the caller; null without a cell control.
   void* pclGetInterfaceCellule();
   // ---- Column names, column arrays and cell elements
+  // The cell element of a 1-based row (a special row keeps its number), for the caller's reference; null past
+  // the rows.
+  CObjet* pclGetCellule(int32_t nIndice);
   bool bNomIndice();
   int32_t nNombreColonnesTableau();
   // The language's index: a column of the array under an indexed name not reached as an element, else the cell of
@@ -477,6 +480,7 @@ class CColonne : public CObjetElement {
   uint32_t m_nDrapeauxEntete = 0;                   // `ox::kColumnHeaderSpans`, `ox::kColumnHeaderZeroWidth`
   ox::ColumnScreenLength m_largeurMinEcran;         // the minimum width as it was last given in device pixels
   std::vector<ox::ColumnListener*> m_tabEcouteurs;  // not owned; each listener leaves before it goes
+  int32_t m_nMotLibre = 0;                          // the VM's word, kept through the interface object, not read
 };
 
 // The table's own column class (kind 23): a column whose cells show a table control of their own.

@@ -60,6 +60,12 @@ CObjet* CColonne::pclGetElementIndice(int32_t nIndice) {
     return pclColonne;
   }
   m_bIndiceTableau = 0;
+  return pclGetCellule(nIndice);
+}
+
+CObjet* CColonne::pclGetCellule(int32_t nIndice) {
+  CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
+  if (!pclTable) return nullptr;
   // A special row of the totals keeps its own number.
   const bool bSpeciale = pclTable->bLigneSpecialeExiste(nIndice);
   int64_t nLigne = bSpeciale ? nIndice : static_cast<int64_t>(nIndice) - 1;

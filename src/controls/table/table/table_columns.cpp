@@ -5,6 +5,7 @@
 
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_container_column.h"
 #include "controls/table/table/table_header_grid.h"
 #include "controls/table/table/table_titles_layout.h"
 #include "core/system/sent_requests.h"
@@ -22,9 +23,10 @@ bool bTypeTableAvecNonNumerotees(int32_t nType) {
 
 CColonne* CChampTable::pclCreeColonne(const wchar_t* pszNom, int32_t nGenre) {
   CColonne* pclColonne = nullptr;
-  // TODO(table): kind 40 makes the column class with an element part once the container column comes.
   if (nGenre == ox::kColumnKindTable)
     pclColonne = new (std::nothrow) CColonneTable(this, pszNom);
+  else if (nGenre == ox::kColumnKindContainer)
+    pclColonne = new (std::nothrow) CColonneConteneur(this, pszNom);
   else
     pclColonne = new (std::nothrow) CColonne(this, pszNom, nGenre);
   if (pclColonne && !pclColonne->bValide()) {

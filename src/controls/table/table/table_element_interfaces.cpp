@@ -1,5 +1,6 @@
-// A column's interface object: its width at 96 dpi, title, cell type, frozen flag, description record, cell
-// control, option bits and special-row handlers, as the VM and the other modules reach them.
+// A column's interface object: its width at 96 dpi, title, cell type, flags, frozen flag, description record, cell
+// control, option bits, cells and special-row handlers, as the VM and the other modules reach them; and a container
+// column's, which adds its value child.
 #include "controls/table/table/table_element_interfaces.h"
 
 #include <ox220obj/byte_buffer.h>
@@ -7,6 +8,7 @@
 #include "controls/base/control.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_container_column.h"
 #include "controls/table/table/table_special_row_handler.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
@@ -31,46 +33,57 @@ void RedisposeColonnes(CColonne& colonne) {
 
 void* CColonne::pclCreeInterface() { return static_cast<IReferenceChamp*>(new CInterfaceColonne(*this)); }
 
-// ---- The interface object
+// ---- The interface objects
 
-CInterfaceColonne::CInterfaceColonne(CColonne& colonne) : CReferenceObjet(colonne) {}
+CInterfaceColonneCommune::CInterfaceColonneCommune(CColonne& colonne) : CReferenceObjet(colonne) {}
 
-CColonne& CInterfaceColonne::Colonne() const { return static_cast<CColonne&>(Objet()); }
+CColonne& CInterfaceColonneCommune::Colonne() const { return static_cast<CColonne&>(Objet()); }
 
 void OXSTDCALL CInterfaceColonne::DetruitInterface(uint32_t nDrapeaux) {
   if (nDrapeaux & 1) ox::DeleteInterfaceObject(this);
 }
 
-int32_t OXSTDCALL CInterfaceColonne::nGetLargeur96() { return Colonne().nGetLargeur96(); }
-void OXSTDCALL CInterfaceColonne::SetLargeur96(int32_t nLargeur) { Colonne().SetLargeur96(nLargeur); }
-OXBOOL OXSTDCALL CInterfaceColonne::bAffichee() { return Oui(Colonne().bEstAffichee()); }
+CInterfaceColonneConteneur::CInterfaceColonneConteneur(CColonneConteneur& colonne)
+    : CInterfaceColonneCommune(colonne) {}
 
-const wchar_t* OXSTDCALL CInterfaceColonne::pszGetTitre() { return Colonne().sGetTitre().pszOuVide(); }
-void OXSTDCALL CInterfaceColonne::SetTitre(const wchar_t* pszTitre) { Colonne().SetTitre(pszTitre); }
-int32_t OXSTDCALL CInterfaceColonne::nGetTypeCellule() {
+CColonneConteneur& CInterfaceColonneConteneur::ColonneConteneur() const {
+  return static_cast<CColonneConteneur&>(Colonne());
+}
+
+void OXSTDCALL CInterfaceColonneConteneur::DetruitInterface(uint32_t nDrapeaux) {
+  if (nDrapeaux & 1) ox::DeleteInterfaceObject(this);
+}
+
+// ---- The column's operations
+
+int32_t OXSTDCALL CInterfaceColonneCommune::nGetLargeur96() { return Colonne().nGetLargeur96(); }
+void OXSTDCALL CInterfaceColonneCommune::SetLargeur96(int32_t nLargeur) { Colonne().SetLargeur96(nLargeur); }
+OXBOOL OXSTDCALL CInterfaceColonneCommune::bAffichee() { return Oui(Colonne().bEstAffichee()); }
+
+const wchar_t* OXSTDCALL CInterfaceColonneCommune::pszGetTitre() { return Colonne().sGetTitre().pszOuVide(); }
+void OXSTDCALL CInterfaceColonneCommune::SetTitre(const wchar_t* pszTitre) { Colonne().SetTitre(pszTitre); }
+int32_t OXSTDCALL CInterfaceColonneCommune::nGetTypeCellule() {
   const CChamp* pclChamp = Colonne().pclGetChampCellule();
   return pclChamp ? pclChamp->nGetType() : Colonne().nGetTypeCellule();
 }
 
-// A progress-planning column never answers the flag.
-OXBOOL OXSTDCALL CInterfaceColonne::bGetOption83() {
+// A progress-planning column never answers the flag of property 83, whatever it keeps.
+OXBOOL OXSTDCALL CInterfaceColonneCommune::bGetOption83() {
   if (Colonne().nGetTypeCellule() == ox::kColumnKindPlanning) return OXFALSE;
-  return OXFALSE;  // TODO(table): the column's flag of its property 83, once the column keeps it.
+  return Oui(Colonne().m_bDrapeau16 != 0);
 }
-void OXSTDCALL CInterfaceColonne::SetOption83(OXBOOL) {
-  // TODO(table): stored in the column's flag of its property 83, once the column keeps it.
-}
+void OXSTDCALL CInterfaceColonneCommune::SetOption83(OXBOOL b) { Colonne().m_bDrapeau16 = b ? 1 : 0; }
 
-OXBOOL OXSTDCALL CInterfaceColonne::bGetDrapeauCellule() { return Oui(Colonne().m_bSaisissable != 0); }
-void OXSTDCALL CInterfaceColonne::SetDrapeauCellule(OXBOOL b) { Colonne().m_bSaisissable = b ? 1 : 0; }
+OXBOOL OXSTDCALL CInterfaceColonneCommune::bGetDrapeauCellule() { return Oui(Colonne().m_bSaisissable != 0); }
+void OXSTDCALL CInterfaceColonneCommune::SetDrapeauCellule(OXBOOL b) { Colonne().m_bSaisissable = b ? 1 : 0; }
 
-OXBOOL OXSTDCALL CInterfaceColonne::bGetFigee() { return Oui(Colonne().m_bFigee != 0); }
-void OXSTDCALL CInterfaceColonne::SetFigee(OXBOOL b) {
+OXBOOL OXSTDCALL CInterfaceColonneCommune::bGetFigee() { return Oui(Colonne().m_bFigee != 0); }
+void OXSTDCALL CInterfaceColonneCommune::SetFigee(OXBOOL b) {
   Colonne().SetFigee(b != OXFALSE);
   RedisposeColonnes(Colonne());
 }
 
-uint32_t OXSTDCALL CInterfaceColonne::nSauveDescription(ITampon* pTampon) {
+uint32_t OXSTDCALL CInterfaceColonneCommune::nSauveDescription(ITampon* pTampon) {
   if (!pTampon) return 0;
   CFluxMemoire flux;
   Colonne().EcritDescription(flux);
@@ -79,7 +92,7 @@ uint32_t OXSTDCALL CInterfaceColonne::nSauveDescription(ITampon* pTampon) {
   if (nTaille && pTampon->pDonnees) flux.nLit(pTampon->pDonnees, nTaille);
   return nTaille;
 }
-void OXSTDCALL CInterfaceColonne::ChargeDescription(const void* pOctets, uint32_t nLongueur) {
+void OXSTDCALL CInterfaceColonneCommune::ChargeDescription(const void* pOctets, uint32_t nLongueur) {
   if (!pOctets || nLongueur == 0) return;
   CFluxMemoire flux;
   flux.Ecrit(pOctets, nLongueur);
@@ -87,39 +100,50 @@ void OXSTDCALL CInterfaceColonne::ChargeDescription(const void* pOctets, uint32_
   Colonne().LitDescription(flux);
 }
 
-void* OXSTDCALL CInterfaceColonne::pclGetInterfaceCellule() { return Colonne().pclGetInterfaceCellule(); }
+void* OXSTDCALL CInterfaceColonneCommune::pclGetInterfaceCellule() { return Colonne().pclGetInterfaceCellule(); }
 
-// TODO(table): the bit 0x40000 of property 65, the flag of property 84, the word of default 1 and the value of
-// property 41, once the column keeps them; until then they read as their defaults and a write is not kept.
-OXBOOL OXSTDCALL CInterfaceColonne::bGetOption65() { return OXFALSE; }
-void OXSTDCALL CInterfaceColonne::SetOption65(OXBOOL) {}
-OXBOOL OXSTDCALL CInterfaceColonne::bGetOption84() { return OXFALSE; }
-void OXSTDCALL CInterfaceColonne::SetOption84(OXBOOL) {}
-int32_t OXSTDCALL CInterfaceColonne::nGetMotColonne() { return 1; }
-void OXSTDCALL CInterfaceColonne::SetMotColonne(int32_t) {}
+// Bit 0x40000 of property 65 and the flag of property 84, stored as they come.
+OXBOOL OXSTDCALL CInterfaceColonneCommune::bGetOption65() { return Oui(Colonne().m_bDrapeau18 != 0); }
+void OXSTDCALL CInterfaceColonneCommune::SetOption65(OXBOOL b) { Colonne().m_bDrapeau18 = b ? 1 : 0; }
+OXBOOL OXSTDCALL CInterfaceColonneCommune::bGetOption84() { return Oui(Colonne().m_bDrapeau17 != 0); }
+void OXSTDCALL CInterfaceColonneCommune::SetOption84(OXBOOL b) { Colonne().m_bDrapeau17 = b ? 1 : 0; }
+// The column's word of default 1: when its combo cells draw their drop-down button (0 never, 1 when asked, 2
+// always), stored as it comes.
+int32_t OXSTDCALL CInterfaceColonneCommune::nGetMotColonne() { return Colonne().m_nModeBoutonCombo; }
+void OXSTDCALL CInterfaceColonneCommune::SetMotColonne(int32_t n) { Colonne().m_nModeBoutonCombo = n; }
 
-OXBOOL OXSTDCALL CInterfaceColonne::bGetOption39() { return Oui(Colonne().m_bMultiligne != 0); }
-void OXSTDCALL CInterfaceColonne::SetOption39(OXBOOL b) { Colonne().SetMultiligne(b != OXFALSE); }
+OXBOOL OXSTDCALL CInterfaceColonneCommune::bGetOption39() { return Oui(Colonne().m_bMultiligne != 0); }
+void OXSTDCALL CInterfaceColonneCommune::SetOption39(OXBOOL b) { Colonne().SetMultiligne(b != OXFALSE); }
 
-OXBOOL OXSTDCALL CInterfaceColonne::bGetDrapeauCase() { return Oui(Colonne().m_bCelluleTexte != 0); }
-void OXSTDCALL CInterfaceColonne::SetDrapeauCase(OXBOOL b) { Colonne().m_bCelluleTexte = b ? 1 : 0; }
+OXBOOL OXSTDCALL CInterfaceColonneCommune::bGetDrapeauCase() { return Oui(Colonne().m_bCelluleTexte != 0); }
+void OXSTDCALL CInterfaceColonneCommune::SetDrapeauCase(OXBOOL b) { Colonne().m_bCelluleTexte = b ? 1 : 0; }
 
-void* OXSTDCALL CInterfaceColonne::pclGetRendu() {
-  return nullptr;  // TODO(table): a progress bar's first renderer or an image cell's display parameters.
+void* OXSTDCALL CInterfaceColonneCommune::pclGetRendu() {
+  // TODO(simple): a progress-bar column's first renderer object, once the progress bar keeps renderer objects.
+  // TODO(media): an image column's display parameters of its image cell, with the image control.
+  return nullptr;
 }
-int32_t OXSTDCALL CInterfaceColonne::nGetOption41() { return 0; }
-void OXSTDCALL CInterfaceColonne::SetOption41(int32_t) {}
+// The second text-kind word of the cells (property 41): kept, and given to the cell control as its own.
+int32_t OXSTDCALL CInterfaceColonneCommune::nGetOption41() { return Colonne().m_nGenreTexteSecondaire; }
+void OXSTDCALL CInterfaceColonneCommune::SetOption41(int32_t n) {
+  CColonne& colonne = Colonne();
+  colonne.m_nGenreTexteSecondaire = n;
+  if (CChamp* pclCellule = colonne.pclGetChampCellule()) {
+    CValeur valeur(n);
+    pclCellule->bSetProprieteParId(Property::VerticalAlignment, valeur, nullptr);
+  }
+}
 
-intptr_t OXSTDCALL CInterfaceColonne::nGetMotAuxiliaire() {
+intptr_t OXSTDCALL CInterfaceColonneCommune::nGetMotAuxiliaire() {
   return 0;  // TODO(table): the owning control's auxiliary word, once controls keep one.
 }
-void OXSTDCALL CInterfaceColonne::SetMotAuxiliaire(intptr_t) {}
+void OXSTDCALL CInterfaceColonneCommune::SetMotAuxiliaire(intptr_t) {}
 
-void OXSTDCALL CInterfaceColonne::SetIdentifiant(uint32_t nBas, uint32_t nHaut) {
+void OXSTDCALL CInterfaceColonneCommune::SetIdentifiant(uint32_t nBas, uint32_t nHaut) {
   Colonne().SetIdentifiant((uint64_t(nHaut) << 32) | nBas);
 }
 
-void OXSTDCALL CInterfaceColonne::SetOption(int32_t nOption, OXBOOL bActive) {
+void OXSTDCALL CInterfaceColonneCommune::SetOption(int32_t nOption, OXBOOL bActive) {
   CColonne& colonne = Colonne();
   if (nOption >= 0 && nOption < kOptionsColonne) {
     const uint32_t nBit = 1u << nOption;
@@ -128,29 +152,47 @@ void OXSTDCALL CInterfaceColonne::SetOption(int32_t nOption, OXBOOL bActive) {
   }
   RedisposeColonnes(colonne);
 }
-OXBOOL OXSTDCALL CInterfaceColonne::bGetOption(int32_t nOption) {
+OXBOOL OXSTDCALL CInterfaceColonneCommune::bGetOption(int32_t nOption) {
   if (nOption < 0 || nOption >= kOptionsColonne) return OXFALSE;
   return Oui((Colonne().m_nMasqueOptions & (1u << nOption)) != 0);
 }
 
-// TODO(table): the column word of default 0, once the column keeps it.
-void OXSTDCALL CInterfaceColonne::SetMotLibre(int32_t) {}
-int32_t OXSTDCALL CInterfaceColonne::nGetMotLibre() { return 0; }
+// The column's word of default 0, which only the VM reads.
+void OXSTDCALL CInterfaceColonneCommune::SetMotLibre(int32_t n) { Colonne().m_nMotLibre = n; }
+int32_t OXSTDCALL CInterfaceColonneCommune::nGetMotLibre() { return Colonne().m_nMotLibre; }
 
-void* OXSTDCALL CInterfaceColonne::pclGetInterfaceCelluleLigne(int32_t) {
-  return nullptr;  // TODO(table): the interface of a row's cell element, once the column hands it out.
+// The cell element of a 1-based row: its interface object holds the only reference, so that the caller's release
+// deletes it. A row that does not exist answers null: the slot has no error to raise.
+void* OXSTDCALL CInterfaceColonneCommune::pclGetInterfaceCelluleLigne(int32_t nLigne) {
+  CObjet* pclCellule = nullptr;
+  try {
+    pclCellule = Colonne().pclGetCellule(nLigne);
+  } catch (const CXError&) {
+    return nullptr;
+  }
+  if (!pclCellule) return nullptr;
+  void* pclInterface = pclCellule->pclGetInterface();
+  pclCellule->nLibereReference();
+  return pclInterface;
 }
-void* OXSTDCALL CInterfaceColonne::pclGetRenduSecond() {
-  return nullptr;  // TODO(table): a progress bar's second renderer.
+void* OXSTDCALL CInterfaceColonneCommune::pclGetRenduSecond() {
+  // TODO(simple): a progress-bar column's second renderer object, once the progress bar keeps renderer objects.
+  return nullptr;
 }
-intptr_t OXSTDCALL CInterfaceColonne::nColonne139() { return 0; }
-void OXSTDCALL CInterfaceColonne::SetLargeur(int32_t nLargeur) { Colonne().SetLargeur(nLargeur, 0); }
-intptr_t OXSTDCALL CInterfaceColonne::nColonne141(intptr_t) {
-  return 0;  // TODO(table): forwarded to the cell control's operation, once the column's width operations come.
+// The column operations that follow the cell of a row: the container column's interface (none for another), the
+// width, the cell control's formatting rules and the tree's indentation of the cells (none but in a tree table).
+intptr_t OXSTDCALL CInterfaceColonneCommune::nColonne139() {
+  return reinterpret_cast<intptr_t>(Colonne().pclGetInterfaceColonne());
 }
-intptr_t OXSTDCALL CInterfaceColonne::nColonne142() { return 0; }
-int32_t OXSTDCALL CInterfaceColonne::nGetMotSaisie() {
-  return 0;  // TODO(table): an edit column's word of its edit cell control.
+void OXSTDCALL CInterfaceColonneCommune::SetLargeur(int32_t nLargeur) { Colonne().ChangeLargeur(nLargeur); }
+intptr_t OXSTDCALL CInterfaceColonneCommune::nColonne141(intptr_t) {
+  return reinterpret_cast<intptr_t>(Colonne().pclGetReglesMef());
+}
+intptr_t OXSTDCALL CInterfaceColonneCommune::nColonne142() { return Colonne().nGetDecalageContenu(-1); }
+int32_t OXSTDCALL CInterfaceColonneCommune::nGetMotSaisie() {
+  // TODO(edit): an edit column answers the word of its edit cell control that the column's construction sets to
+  // 0, once the edit control keeps it; every column answers 0 meanwhile.
+  return 0;
 }
 
 namespace {
@@ -167,12 +209,26 @@ class RappelGestionnaires final : public ox::SpecialRowHandlerVisitor {
 };
 }  // namespace
 
-void OXSTDCALL CInterfaceColonne::EnumereGestionnaires(IRappelGestionnaireLigne* pRappel) {
+void OXSTDCALL CInterfaceColonneCommune::EnumereGestionnaires(IRappelGestionnaireLigne* pRappel) {
   if (!pRappel) return;
   RappelGestionnaires rappel(pRappel);
   Colonne().EnumereGestionnairesLignes(rappel);
 }
-void OXSTDCALL CInterfaceColonne::AjouteGestionnaire(const wchar_t* pszA, const wchar_t* pszB, const wchar_t* pszC) {
+void OXSTDCALL CInterfaceColonneCommune::AjouteGestionnaire(const wchar_t* pszA, const wchar_t* pszB,
+                                                            const wchar_t* pszC) {
   Colonne().AjouteGestionnaireLigne(pszA, pszB, pszC);
 }
-void OXSTDCALL CInterfaceColonne::SupprimeGestionnaires() { Colonne().EffaceGestionnairesLignes(); }
+void OXSTDCALL CInterfaceColonneCommune::SupprimeGestionnaires() { Colonne().EffaceGestionnairesLignes(); }
+
+// ---- The container column's value child
+
+void* OXSTDCALL CInterfaceColonneConteneur::pclGetInterfaceEnfantValeur() {
+  CChamp* pclEnfant = ColonneConteneur().pclGetEnfantValeur();
+  return pclEnfant ? pclEnfant->pclGetInterface() : nullptr;
+}
+void OXSTDCALL CInterfaceColonneConteneur::SetNomEnfantValeur(const wchar_t* pszNom) {
+  ColonneConteneur().SetNomEnfantValeur(pszNom);
+}
+const wchar_t* OXSTDCALL CInterfaceColonneConteneur::pszGetNomEnfantValeur() {
+  return ColonneConteneur().sGetNomEnfantValeur().pszOuVide();
+}

@@ -1,5 +1,7 @@
 // The table's controller through the real DLLs, with real input on a window that the library opens by name: the
-// Ctrl+wheel zoom, and dragging a title to move its column (the threshold, the translucent title, Escape).
+// Ctrl+wheel zoom, clicks on titles that sort (their order read cell by cell as the language reads it), a double
+// click on a row's border that fits its height, and dragging a title to move its column (the threshold, the
+// translucent title, Escape).
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -10,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include <ox220obj/control_reference.h>
+#include <ox220obj/module_object.h>
 #include <ox220obj/root_object.h>
 #include <ox220obj/table_interface.h>
 
@@ -46,8 +50,9 @@ class TableControllerOnAWindow : public AuthoredWindowTest {
         .Column(L"Code", Edit(L"cellCode"), 80)
         .Column(L"Town", Edit(L"cellTown"), 80)
         .Column(L"Price", Edit(L"cellPrice"), 80);
-    OpenWindow& window = Open(Window(L"Tables").Size(360, 220).Add(design));
-    ControlHandle table = window[L"Orders"];
+    design.Own<TablePart>().rowResizing = 1;
+    window = &Open(Window(L"Tables").Size(360, 220).Add(design));
+    ControlHandle table = (*window)[L"Orders"];
     EXPECT_TRUE(table.Exists());
     hwnd = table.Hwnd();
     auto* root = static_cast<IObjetRacine*>(table.Object());
@@ -97,8 +102,72 @@ class TableControllerOnAWindow : public AuthoredWindowTest {
     return found;
   }
 
+  // A property of an element that the library handed out, read as the VM reads it, through the module object.
+  host::ValueReport Read(CObjet* element, Property property) {
+    host::HostValue value;
+    window->GetHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(element), static_cast<int32_t>(property),
+                                             static_cast<CValeur*>(value.Raw()));
+    return value.Read();
+  }
+  // The text of a cell as the language reads COL[row]: the column's element at a 1-based row, then its value.
+  std::wstring Cell(int32_t column, int32_t row) {
+    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
+    if (!reference) return L"<no column>";
+    CObjet* cell = reference->pclGetElementIndice(row + 1);
+    reference->nLibere();
+    if (!cell) return L"<no cell>";
+    std::wstring text = Read(cell, Property::kValue).text;
+    reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
+    return text;
+  }
+  // The rows as "code,town" in row order.
+  std::vector<std::wstring> Rows() {
+    std::vector<std::wstring> rows;
+    for (int32_t r = 0; r < face->nGetNbLignes(); ++r) rows.push_back(Cell(0, r) + L"," + Cell(1, r));
+    return rows;
+  }
+  // The second table of the interface object, right after the type table: {type table, common table, control}.
+  IReferenceChamp* Common() const {
+    return reinterpret_cast<IReferenceChamp*>(reinterpret_cast<char*>(face) + sizeof(void*));
+  }
+  // A row's height, as its element gives it.
+  int32_t RowHeight(int32_t row) {
+    CObjet* element = Common()->pclGetElementIndice(row + 1);
+    if (!element) return -1;
+    const int32_t height = std::stoi(Read(element, Property::kHeight).text);
+    reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+    return height;
+  }
+  void SetRowHeight(int32_t row, int32_t height) {
+    CObjet* element = Common()->pclGetElementIndice(row + 1);
+    ASSERT_NE(element, nullptr);
+    host::HostValue value(height);
+    window->GetHost().Module()->SetPropriete(reinterpret_cast<CChamp*>(element),
+                                             static_cast<int32_t>(Property::kHeight),
+                                             static_cast<CValeur*>(value.Raw()));
+    reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+  }
+  // The bottom of the rows above and with a row, in client pixels.
+  int32_t RowBottom(int32_t row) {
+    int32_t bottom = 0;
+    for (int32_t r = 0; r <= row; ++r) bottom += RowHeight(r);
+    return bottom;
+  }
+  // A click on the middle of a title, then a pause so that the next click makes no double click.
+  void ClickTitle(int32_t column) {
+    mouse.Click(Title(column));
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  }
+  void DoubleClick(POINT client) {
+    ClientToScreen(hwnd, &client);
+    ox::test::InputBatch().MoveTo(client).Click().Click().Send();
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+  }
+
   ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
+  OpenWindow* window = nullptr;
   HWND hwnd = nullptr;
   IInterfaceChampTable* face = nullptr;
   const DWORD mainThread = GetCurrentThreadId();
@@ -140,6 +209,14 @@ TEST_F(WarmUp, AFirstTableOnAWindowAndAFirstTitleDragged) {
   mouse.Press(edge);
   mouse.Release(edge);
   ox::test::PumpFor(std::chrono::milliseconds(50));
+  // And a first row fitted by a double click on its border, and a first cell double clicked.
+  face->nAjouteLigneTexte(L"a\tb", 0);
+  SetRowHeight(0, 3 * RowHeight(0));
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  DoubleClick(POINT{Screen::Scaled(20), RowBottom(0) - 2});
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  SetRowHeight(0, 3 * RowHeight(0));
+  DoubleClick(POINT{Screen::Scaled(20), Screen::Scaled(8)});
 }
 
 TEST_F(TableControllerOnAWindow, CtrlWheelZoomsByFifteenAWholeNotchAtATimeWithinTenToFourHundred) {
@@ -171,6 +248,45 @@ TEST_F(TableControllerOnAWindow, CtrlWheelZoomsByFifteenAWholeNotchAtATimeWithin
   EXPECT_EQ(Zoom(table), 10);
 }
 
+TEST_F(TableControllerOnAWindow, ClickingTitleBAfterASortsByBThenAAndBAgainByBAlone) {
+  OpenTable();
+  for (const wchar_t* row : {L"3\t1", L"1\t2", L"2\t1"}) face->nAjouteLigneTexte(row, 0);
+  ClickTitle(0);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"1,2", L"2,1", L"3,1"}));
+  // A row added since finds its place by A among the rows of the same B.
+  face->nAjouteLigneTexte(L"0\t1", 0);
+  ClickTitle(1);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"0,1", L"2,1", L"3,1", L"1,2"}));
+  // B again sorts descending on B alone: the rows of the same B keep their order, the new one last.
+  face->nAjouteLigneTexte(L"1\t1", 0);
+  ClickTitle(1);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"1,2", L"0,1", L"2,1", L"3,1", L"1,1"}));
+}
+
+TEST_F(TableControllerOnAWindow, ADoubleClickWithinThreePixelsOfARowsBottomFitsItsHeight) {
+  OpenTable();
+  face->nAjouteLigneTexte(L"a\tb", 0);
+  face->nAjouteLigneTexte(L"c\td", 0);
+  const int32_t fitted = RowHeight(0);
+  ASSERT_GT(fitted, 0);
+  SetRowHeight(0, 3 * fitted);
+  ASSERT_EQ(RowHeight(0), 3 * fitted);
+  const int32_t bottom = RowBottom(0);
+  ASSERT_GT(bottom, 0);
+  // Three pixels above it the row's height fits its cells, and so it does three pixels below, in the next row.
+  DoubleClick(POINT{Screen::Scaled(20), bottom - 3});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return RowHeight(0) == fitted; })) << RowHeight(0);
+  SetRowHeight(0, 3 * fitted);
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  DoubleClick(POINT{Screen::Scaled(20), RowBottom(0) + 2});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return RowHeight(0) == fitted; })) << RowHeight(0);
+  // Farther from the border the double click is an ordinary one (which may edit the cell).
+  SetRowHeight(0, 3 * fitted);
+  ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  DoubleClick(POINT{Screen::Scaled(20), RowBottom(0) - Screen::Scaled(8)});
+  EXPECT_EQ(RowHeight(0), 3 * fitted);
+}
+
 TEST_F(TableControllerOnAWindow, ATitleDraggedUpToTheThresholdStaysAndOnePixelMoreDragsItsColumnWithAGhost) {
   OpenTable();
   ASSERT_GT(face->nGetHauteurEntete(), 0);
@@ -192,18 +308,33 @@ TEST_F(TableControllerOnAWindow, ATitleDraggedUpToTheThresholdStaysAndOnePixelMo
   // moves after it.
   std::vector<HWND> ghosts;
   BYTE alpha = 0;
+  int ghostPixels = 0, darkPixels = 0;
   Gesture(mouse, Title(0), [&] {
     ox::test::Mouse other;
     other.MoveTo(Title(0, threshold + 1));
     Pause();
     ghosts = Ghosts(mainThread);
     if (!ghosts.empty()) GetLayeredWindowAttributes(ghosts.front(), nullptr, &alpha, nullptr);
+    ox::test::SaveWindowSheet(GetAncestor(hwnd, GA_ROOT), L"table-title-drag", false);
+    if (!ghosts.empty()) {
+      RECT ghost{};
+      GetWindowRect(ghosts.front(), &ghost);
+      for (LONG y = ghost.top; y < ghost.bottom; y += 2)
+        for (LONG x = ghost.left; x < ghost.right; x += 2) {
+          const COLORREF c = Screen::Pixel(POINT{x, y});
+          ++ghostPixels;
+          if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 40) ++darkPixels;
+        }
+    }
     other.MoveTo(Title(1, Screen::Scaled(10)));
     Pause();
     other.Release(Title(1, Screen::Scaled(10)));
   });
   ASSERT_EQ(ghosts.size(), 1u);
   EXPECT_EQ(alpha, kGhostAlpha);
+  // It shows the title over what lies under it, not a dark box.
+  EXPECT_GT(ghostPixels, 0);
+  EXPECT_LT(2 * darkPixels, ghostPixels) << darkPixels << " of " << ghostPixels << " pixels dark";
   EXPECT_EQ(Order(), (std::vector<int32_t>{1, 0, 2}));
   EXPECT_TRUE(Ghosts(mainThread).empty());
 }
@@ -278,6 +409,27 @@ TEST_F(TableControllerOnAWindow, TheKeysGoToTheTableButAltF4ClosesItsWindow) {
   HWND top = GetAncestor(hwnd, GA_ROOT);
   keyboard.Chord({VK_MENU, VK_F4});
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindow(top); }));
+}
+
+// Private numbers that any process can send the table's window: a yes/no question with a text to format, and another
+// thread's column deletion and addition, which carry the table and the column object.
+TEST_F(TableControllerOnAWindow, TheTablesWindowAsksNoQuestionAndTakesNoPointerThatNoRequestOfItsOwnCarries) {
+  OpenTable();
+  constexpr UINT kQuestion = 0x721, kDeleteColumn = 0x750, kAddColumn = 0x751;
+  // No message box waits for an answer: the message is not the table's.
+  DWORD_PTR answer = 0;
+  EXPECT_NE(
+      SendMessageTimeoutW(hwnd, kQuestion, 0, reinterpret_cast<LPARAM>(L"%s%s%s%n"), SMTO_ABORTIFHUNG, 2000, &answer),
+      0);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(GetWindow(GetAncestor(hwnd, GA_ROOT), GW_ENABLEDPOPUP), nullptr);
+  // A column request that this process did not register changes nothing, whatever its words point to.
+  int32_t notAColumn[8] = {};
+  SendMessageW(hwnd, kAddColumn, reinterpret_cast<WPARAM>(notAColumn), 0);
+  SendMessageW(hwnd, kDeleteColumn, 0, reinterpret_cast<LPARAM>(notAColumn));
+  SendMessageW(hwnd, kDeleteColumn, 0, 0);
+  EXPECT_EQ(face->nGetNbColonnes(), 3);
+  EXPECT_EQ(Order(), (std::vector<int32_t>{0, 1, 2}));
 }
 
 TEST_F(TableControllerOnAWindow, ASilverMarkShowsBeforeTheTitleWhereTheDraggedColumnWouldLand) {

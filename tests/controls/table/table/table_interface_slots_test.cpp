@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include <ox220obj/column_interface.h>
+#include <ox220obj/container_column_interface.h>
 #include <ox220obj/list_interface.h>
 #include <ox220obj/table_interface.h>
 
@@ -80,6 +82,30 @@ TEST(TableInterfaceSlots, TheKnownPlacesOfTheTablesOperations) {
       OX_SLOT_CASE(IInterfaceChampTable, nReserveTable348, 348),
       OX_SLOT_CASE(IInterfaceChampTable, nReserveTable369, 369),
       OX_SLOT_CASE(IInterfaceChampTable, DetruitInterface, 370),
+  };
+  for (const Slot& slot : cases) EXPECT_EQ(slot.actual, slot.expected) << slot.name;
+}
+
+// A container column's interface has every slot of a column's in the same place, then its value child's three
+// before its destroying slot.
+TEST(TableInterfaceSlots, TheContainerColumnsInterfaceKeepsTheColumnsPlacesAndAddsItsValueChildsAfterThem) {
+  int count = 0;
+#define OX_SAME_AS_COLUMN_(slot, result, name, parameters, arguments)                              \
+  EXPECT_EQ(SlotOf(&IInterfaceColonneConteneur::name), SlotOf(&IInterfaceColonne::name)) << #name; \
+  EXPECT_EQ(SlotOf(&IInterfaceColonne::name), slot) << #name;                                      \
+  ++count;
+  OX220OBJ_COLUMN_SLOTS(OX_SAME_AS_COLUMN_)
+#undef OX_SAME_AS_COLUMN_
+  EXPECT_EQ(count, 45);
+  const Slot cases[] = {
+      OX_SLOT_CASE(IInterfaceColonne, nGetLargeur96, 102),
+      OX_SLOT_CASE(IInterfaceColonne, pclGetInterfaceCelluleLigne, 137),
+      OX_SLOT_CASE(IInterfaceColonne, SupprimeGestionnaires, 146),
+      OX_SLOT_CASE(IInterfaceColonne, DetruitInterface, 153),
+      OX_SLOT_CASE(IInterfaceColonneConteneur, pclGetInterfaceEnfantValeur, 153),
+      OX_SLOT_CASE(IInterfaceColonneConteneur, SetNomEnfantValeur, 154),
+      OX_SLOT_CASE(IInterfaceColonneConteneur, pszGetNomEnfantValeur, 155),
+      OX_SLOT_CASE(IInterfaceColonneConteneur, DetruitInterface, 156),
   };
   for (const Slot& slot : cases) EXPECT_EQ(slot.actual, slot.expected) << slot.name;
 }

@@ -343,6 +343,44 @@ TEST_F(TableInterface, AColumnsInterfaceObjectReachesItsWidthTitleFlagsRecordAnd
   column->SetOption(3, OXFALSE);
   EXPECT_FALSE(column->bGetOption(3));
 
+  // The column's flags and words read as the column keeps them and are stored as they come.
+  struct Flag {
+    const char* name;
+    OXBOOL (OXSTDCALL IInterfaceColonne::*get)();
+    void (OXSTDCALL IInterfaceColonne::*set)(OXBOOL);
+  };
+  for (const Flag& flag : {Flag{"83", &IInterfaceColonne::bGetOption83, &IInterfaceColonne::SetOption83},
+                           Flag{"65 bit 18", &IInterfaceColonne::bGetOption65, &IInterfaceColonne::SetOption65},
+                           Flag{"84", &IInterfaceColonne::bGetOption84, &IInterfaceColonne::SetOption84}}) {
+    EXPECT_TRUE((column->*flag.get)()) << flag.name << " is set for an edit column";
+    (column->*flag.set)(OXFALSE);
+    EXPECT_FALSE((column->*flag.get)()) << flag.name;
+    (column->*flag.set)(OXTRUE);
+    EXPECT_TRUE((column->*flag.get)()) << flag.name;
+  }
+  EXPECT_EQ(column->nGetMotColonne(), 1);
+  column->SetMotColonne(2);
+  EXPECT_EQ(column->nGetMotColonne(), 2);
+  EXPECT_EQ(column->nGetOption41(), 1);
+  column->SetOption41(3);
+  EXPECT_EQ(column->nGetOption41(), 3);
+  EXPECT_EQ(column->nGetMotLibre(), 0);
+  column->SetMotLibre(-7);
+  EXPECT_EQ(column->nGetMotLibre(), -7);
+
+  // The cell of a 1-based row, as an element whose interface holds the only reference; none past the rows.
+  ASSERT_EQ(t->nAjouteLigneTexte(L"A1\tParis", 0), 0);
+  auto* cellOne = static_cast<IReferenceChamp*>(column->pclGetInterfaceCelluleLigne(1));
+  ASSERT_NE(cellOne, nullptr);
+  auto* another = static_cast<IReferenceChamp*>(column->pclGetInterfaceCelluleLigne(1));
+  EXPECT_NE(another, cellOne) << "each request makes its own cell element";
+  EXPECT_EQ(another->nLibere(), 0);
+  EXPECT_EQ(cellOne->nLibere(), 0);
+  EXPECT_EQ(column->pclGetInterfaceCelluleLigne(2), nullptr);
+  // A plain column is no container column and has no tree indentation.
+  EXPECT_EQ(column->nColonne139(), 0);
+  EXPECT_EQ(column->nColonne142(), 0);
+
   // The cell control's interface (a control's: its common table after its type table), and no renderer for an
   // edit column.
   void* raw = column->pclGetInterfaceCellule();
