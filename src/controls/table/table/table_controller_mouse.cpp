@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
+#include "controls/base/control_services.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/window_event_host.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_controller.h"
@@ -49,7 +51,11 @@ ox::Handled CControleurTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
   if (!pclTable) return ox::Handled::No;
   const ox::KeepAlive alive(*pclTable);
   SuitBulle(evenement);
-  // TODO(table): the window of the table's owner records the press as its last message, with the owner windows.
+  // The window that receives the table's events records the press, as the release that the language reads.
+  ox::WindowEventHost* pclFenetre = pclTable->pclGetEvenementsFenetreMere();
+  if (pclFenetre && ox::ContexteExecution(*pclTable))
+    pclFenetre->EvenementCourant() = ox::CurrentEventRecord{pclTable->hGetHwnd(), pclTable->pszGetNom(), WM_LBUTTONUP,
+                                                            evenement.wParam, evenement.lParam};
   if (bDefileParGlisser()) {
     // TODO(table): an open title control is closed, and a cell control that scrolls by dragging itself keeps the
     // press, with the header entry and the column controls.

@@ -134,10 +134,14 @@ void OXSTDCALL CInterfaceColonneCommune::SetOption41(int32_t n) {
   }
 }
 
+// The owning control's attached word: the column keeps none of its own.
 intptr_t OXSTDCALL CInterfaceColonneCommune::nGetMotAuxiliaire() {
-  return 0;  // TODO(table): the owning control's auxiliary word, once controls keep one.
+  CChamp* pclProprietaire = Colonne().pclGetProprietaire();
+  return pclProprietaire ? pclProprietaire->nGetMotAttache() : 0;
 }
-void OXSTDCALL CInterfaceColonneCommune::SetMotAuxiliaire(intptr_t) {}
+void OXSTDCALL CInterfaceColonneCommune::SetMotAuxiliaire(intptr_t n) {
+  if (CChamp* pclProprietaire = Colonne().pclGetProprietaire()) pclProprietaire->SetMotAttache(static_cast<int32_t>(n));
+}
 
 void OXSTDCALL CInterfaceColonneCommune::SetIdentifiant(uint32_t nBas, uint32_t nHaut) {
   Colonne().SetIdentifiant((uint64_t(nHaut) << 32) | nBas);

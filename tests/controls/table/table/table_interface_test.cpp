@@ -367,6 +367,11 @@ TEST_F(TableInterface, AColumnsInterfaceObjectReachesItsWidthTitleFlagsRecordAnd
   EXPECT_EQ(column->nGetMotLibre(), 0);
   column->SetMotLibre(-7);
   EXPECT_EQ(column->nGetMotLibre(), -7);
+  // The auxiliary word is the table's attached word.
+  column->SetMotAuxiliaire(41);
+  EXPECT_EQ(Common()->nGetMotAttache(), 41);
+  Common()->SetMotAttache(42);
+  EXPECT_EQ(column->nGetMotAuxiliaire(), 42);
 
   // The cell of a 1-based row, as an element whose interface holds the only reference; none past the rows.
   ASSERT_EQ(t->nAjouteLigneTexte(L"A1\tParis", 0), 0);
