@@ -304,8 +304,8 @@ void CPeintreTable::DessineContenuCellule(CContexteDessin& contexte, RECT& rect,
   CChampTable* pclTable = pclGetTable();
   if (!pclTable || !pclTable->bIndiceColonneValide(nColonne)) return;
   CColonne& colonne = *pclTable->pclGetColonne(nColonne);
-  // TODO(table): the attribute object's per-cell value is lent to the column while it draws, and a column that
-  // ignores selection colours draws unselected, with the cell properties.
+  // The cell's own properties are lent to the column's control by the column's drawing itself.
+  // TODO(table): a column that ignores selection colours draws unselected, once a column keeps that setting.
   CStyleTexte* pclStyle = pclTable->pclGetStyleCellule(pclCellules, nLigne, nColonne, bSelectionnee);
   if (!pclStyle) return;
   // The background goes down first; the column then draws on it, whatever its kind draws of its own.
