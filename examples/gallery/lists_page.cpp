@@ -1,7 +1,8 @@
 // Lists: list boxes filled from their design-time rows, one with the default row height and one with taller rows,
-// and a table of three columns with striped rows and a grid, whose rows the page adds once it is open.
+// and a table with striped rows and a grid, whose rows the page adds once it is open, one cell merged down.
 #include <string>
 
+#include <ox220obj/control_reference.h>
 #include <ox220obj/root_object.h>
 #include <ox220obj/table_interface.h>
 
@@ -18,6 +19,8 @@ constexpr int32_t kLeft = 24;
 constexpr int32_t kWidth = 472;
 // The room before the text of a row, at 96 dpi.
 constexpr int32_t kTextMargin = 4;
+// A cell's merge property: with the row below.
+constexpr int32_t kMergeDown = 4;
 
 // Both lists' rows: a margin before the text, centred in the row's height.
 void StyleRows(ListPart& part) {
@@ -72,22 +75,36 @@ void FillCities(OpenWindow& window) {
        {L"Bern\tSwitzerland\t134,794\t1", L"Cork\tIreland\t222,333\t0", L"Dublin\tIreland\t592,713\t1",
         L"Florence\tItaly\t367,150\t0", L"Geneva\tSwitzerland\t203,856\t0"})
     table->nAjouteLigneTexte(row, 0);
+  // Cork and Dublin share their country: Cork's cell is merged down over Dublin's.
+  if (auto* country = static_cast<IReferenceChamp*>(table->pclGetInterfaceColonne(1))) {
+    if (CObjet* cell = country->pclGetElementIndice(2)) {
+      auto* cellRoot = reinterpret_cast<IObjetRacine*>(cell);
+      if (auto* element = static_cast<IReferenceChamp*>(cellRoot->pclGetInterface())) {
+        ox::host::HostValue down(kMergeDown);
+        element->nSetPropriete(static_cast<int32_t>(Property::kMergeWithNext), static_cast<CValeur*>(down.Raw()));
+        element->nLibere();
+      }
+      cellRoot->nLibereReference();
+    }
+    country->nLibere();
+  }
   table->nLibere();
 }
 }  // namespace
 
 OX_GALLERY_PAGE(lists, L"Lists") {
-  page.design =
-      Window(L"GalleryLists")
-          .Title(L"ox220obj gallery: lists")
-          .Size(520, 470)
-          .Background(ox::gallery::kPageColour)
-          .Add(ox::gallery::Heading(L"Heading", L"Lists", kLeft, 20, kWidth))
-          .Add(ox::gallery::Note(L"Hint", L"Rows given at design time, at the default and a taller height.", kLeft, 56,
-                                 kWidth))
-          .Add(Towns())
-          .Add(Letters())
-          .Add(ox::gallery::Note(L"TableHint", L"A table whose rows are striped and ruled.", kLeft, 264, kWidth))
-          .Add(Cities());
+  page.design = Window(L"GalleryLists")
+                    .Title(L"ox220obj gallery: lists")
+                    .Size(520, 470)
+                    .Background(ox::gallery::kPageColour)
+                    .Add(ox::gallery::Heading(L"Heading", L"Lists", kLeft, 20, kWidth))
+                    .Add(ox::gallery::Note(L"Hint", L"Rows given at design time, at the default and a taller height.",
+                                           kLeft, 56, kWidth))
+                    .Add(Towns())
+                    .Add(Letters())
+                    .Add(ox::gallery::Note(L"TableHint",
+                                           L"A table whose rows are striped and ruled, one cell merged over two rows.",
+                                           kLeft, 264, kWidth))
+                    .Add(Cities());
   page.events = FillCities;
 }

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "controls/base/control_geometry.h"
 #include "controls/table/table/table.h"
@@ -77,6 +78,32 @@ void TraceLigneGrille(CContexteDessin& contexte, uint32_t nCouleur, bool bPointi
   const int32_t dy = y2 > y1 ? 1 : 0;
   const int32_t n = std::max(x2 - x1, y2 - y1);
   for (int32_t i = 0; i < n; i += 2) SetPixelV(contexte.hDC, debut.x + i * dx, debut.y + i * dy, rgb);
+}
+// Walks the shown cells of a row from a display position, each with its rectangle in the row's rectangle: the
+// frozen ones at their place, the others moved by the horizontal scrolling, a merged one as wide as the cells it
+// covers (a covered one is skipped); the walk ends past the control's edge. The visitor learns whether the cell
+// scrolls.
+template <typename Visiteur>
+void ParcourtCellules(CChampTable& table, bool bTransp, const RECT& rect, int64_t nLigne, int32_t nPremierePosition,
+                      CCelluleTable* pclCellules, Visiteur visite) {
+  int32_t v = bTransp ? rect.top : rect.left;
+  bool bDefilee = false;
+  const int32_t nFin = bTransp ? table.Geometrie().nHauteurClient : table.Geometrie().nLargeurClient;
+  for (int32_t p = nPremierePosition; p < table.nGetNbColonnes() && v < nFin; ++p) {
+    const int32_t c = table.nGetColonneAffichee(p);
+    if (c < 0 || !table.pclGetColonne(c)->bEstAffichee()) continue;
+    CColonne& colonne = *table.pclGetColonne(c);
+    if (!bDefilee && !colonne.m_bFigee) {
+      bDefilee = true;
+      v -= table.m_nPositionHorizontale;
+    }
+    const int32_t w =
+        table.m_bCellulesFusionnees ? table.nGetLargeurCellule(nLigne, c, pclCellules) : colonne.nGetValeurZoom();
+    if (w <= 0) continue;
+    RECT cellule = bTransp ? RECT{rect.left, v, rect.right, v + w} : RECT{v, rect.top, v + w, rect.bottom};
+    v += w;
+    visite(c, cellule, bDefilee);
+  }
 }
 }  // namespace
 
@@ -304,8 +331,8 @@ void CPeintreTable::DessineContenuCellule(CContexteDessin& contexte, RECT& rect,
   CChampTable* pclTable = pclGetTable();
   if (!pclTable || !pclTable->bIndiceColonneValide(nColonne)) return;
   CColonne& colonne = *pclTable->pclGetColonne(nColonne);
-  // TODO(table): the attribute object's per-cell value is lent to the column while it draws, and a column that
-  // ignores selection colours draws unselected, with the cell properties.
+  // The cell's own properties are lent to the column's control by the column's drawing itself.
+  // TODO(table): a column that ignores selection colours draws unselected, once a column keeps that setting.
   CStyleTexte* pclStyle = pclTable->pclGetStyleCellule(pclCellules, nLigne, nColonne, bSelectionnee);
   if (!pclStyle) return;
   // The background goes down first; the column then draws on it, whatever its kind draws of its own.
@@ -416,44 +443,60 @@ void CPeintreTable::DessineFondsCellules(CContexteDessin& contexte, RECT& rect, 
                                          int32_t nPremierePosition) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return;
-  const bool bTransp = bTransposee();
   CStyleTexte* pclLigne = pclTable->pclGetStyleLigne(nLigne);
   RECT cible = rect;
   contexte.DecaleRect(cible);
   if (pclLigne) contexte.RemplitRect(cible, pclLigne->nGetCouleurFond());
   CCelluleTable* pclCellules = nLigne >= 0 ? pclTable->pclGetCellulesMemoire(nLigne) : nullptr;
-  int32_t v = bTransp ? rect.top : rect.left;
-  bool bDefilee = false;
-  const int32_t nFin = bTransp ? pclTable->Geometrie().nHauteurClient : pclTable->Geometrie().nLargeurClient;
-  for (int32_t p = nPremierePosition; p < pclTable->nGetNbColonnes() && v < nFin; ++p) {
-    const int32_t c = pclTable->nGetColonneAffichee(p);
-    if (c < 0 || !pclTable->pclGetColonne(c)->bEstAffichee()) continue;
-    CColonne& colonne = *pclTable->pclGetColonne(c);
-    if (!bDefilee && !colonne.m_bFigee) {
-      bDefilee = true;
-      v -= pclTable->m_nPositionHorizontale;
-    }
-    // A cell merged across columns is as wide as what it covers; a covered one has no background of its own.
-    const int32_t w = pclTable->m_bCellulesFusionnees ? pclTable->nGetLargeurCellule(nLigne, c, pclCellules)
-                                                      : colonne.nGetValeurZoom();
-    if (w <= 0) continue;
-    RECT cellule = bTransp ? RECT{rect.left, v, rect.right, v + w} : RECT{v, rect.top, v + w, rect.bottom};
-    v += w;
-    if (!contexte.bRectVisible(&cellule)) continue;
-    if (CStyleTexte* pclStyle = pclTable->pclGetStyleCellule(pclCellules, nLigne, c, false)) {
-      RECT zone = cellule;
-      contexte.DecaleRect(zone);
-      if (!(bDefilee && bFondCelluleSpecial(contexte, nLigne, c, pclCellules, cellule)))
-        contexte.RemplitRect(zone, pclStyle->nGetCouleurFond());
-      ::nLibereReference(pclStyle);
-    }
-  }
+  ParcourtCellules(*pclTable, bTransposee(), rect, nLigne, nPremierePosition, pclCellules,
+                   [&](int32_t c, RECT& cellule, bool bDefilee) {
+                     if (!contexte.bRectVisible(&cellule)) return;
+                     CStyleTexte* pclStyle = pclTable->pclGetStyleCellule(pclCellules, nLigne, c, false);
+                     if (!pclStyle) return;
+                     RECT zone = cellule;
+                     contexte.DecaleRect(zone);
+                     if (!(bDefilee && bFondCelluleSpecial(contexte, nLigne, c, pclCellules, cellule)))
+                       contexte.RemplitRect(zone, pclStyle->nGetCouleurFond());
+                     ::nLibereReference(pclStyle);
+                   });
 }
 
 void CPeintreTable::DessineFondsFusion(CContexteDessin& contexte, RECT& rect, int64_t nLigne, CCadre& cadre) {
-  // TODO(table): the merged cells are kept out of the clip, then drawn each in its own rectangle, with the merges.
+  CChampTable* pclTable = pclGetTable();
+  if (!pclTable || !contexte.hDC) return;
+  const bool bTransp = bTransposee();
+  // The cells that a merge covers or starts keep out of the row's backgrounds and frame: a covered one belongs to
+  // the cell above or on its left, a merged one is drawn whole in its own rectangle afterwards.
+  CCelluleTable* pclCellules = nLigne >= 0 ? pclTable->pclGetCellulesMemoire(nLigne) : nullptr;
+  std::vector<RECT> tabFusionnees;
+  const int32_t nEtat = SaveDC(contexte.hDC);
+  ParcourtCellules(*pclTable, bTransp, rect, nLigne, 0, pclCellules, [&](int32_t c, RECT& cellule, bool) {
+    const int32_t h = pclTable->nGetHauteurCellule(nLigne, c);
+    const bool bVersLaDroite = (bTransp ? cellule.bottom - cellule.top : cellule.right - cellule.left) !=
+                               pclTable->pclGetColonne(c)->nGetValeurZoom();
+    if (h > 0 && !bVersLaDroite && !pclTable->bCelluleFusionneeBas(nLigne, c)) return;
+    contexte.ExclutRect(cellule);
+    if (h <= 0) return;
+    RECT fusion = cellule;
+    (bTransp ? fusion.right : fusion.bottom) = (bTransp ? fusion.left : fusion.top) + h;
+    tabFusionnees.push_back(fusion);
+  });
   if (cadre.bEstTransparent()) DessineFondsCellules(contexte, rect, nLigne, 0);
   cadre.Dessine(contexte);
+  RestoreDC(contexte.hDC, nEtat);
+  // Each merged cell over all the rows it covers; the frame again when the cell holds the frame's corner.
+  const POINT coin{rect.left, rect.top};
+  for (const RECT& fusion : tabFusionnees) {
+    const int32_t nEtatFusion = contexte.nRestreintRect(fusion, 0);
+    RECT etendu = rect;
+    if (bTransp)
+      etendu.right = std::max(etendu.right, fusion.right);
+    else
+      etendu.bottom = std::max(etendu.bottom, fusion.bottom);
+    DessineFondsCellules(contexte, etendu, nLigne, 0);
+    if (PtInRect(&fusion, coin)) cadre.Dessine(contexte);
+    contexte.RestaureDC(nEtatFusion, 0);
+  }
 }
 
 bool CPeintreTable::bDessineCadreSelection(int64_t nLigne, CContexteDessin& contexte, RECT& rect) {

@@ -18,6 +18,7 @@
 #include "draw/context/drawing_context.h"
 #include "draw/elements/table_element.h"
 #include "draw/fills/fill.h"
+#include "draw/frames/frame_style.h"
 #include "draw/text/cell_attributes.h"
 #include "draw/text/text_style.h"
 #include "support/memory_bitmap.h"
@@ -213,6 +214,37 @@ TEST_F(TablePainter, ACellMergedDownIsDrawnAsOneAcrossItsRowsEvenFromAboveTheTop
   for (int32_t y = 0; y < h - 1; ++y) EXPECT_EQ(canvas.Pixel(x, y), kColumn) << "y " << y << " below the top";
   EXPECT_EQ(At(canvas, 0, 1), kEven) << "the top row is row 2";
   EXPECT_EQ(At(canvas, 1, 0), kOdd) << "then row 3";
+  table->pclGetCellulesMemoire(1)[0].pclInfo = nullptr;
+  table->pclGetCellulesMemoire(2)[0].pclInfo = nullptr;
+}
+
+// Behind a row's frame, a cell covered from above keeps the merged cell drawn by the row above, and the row that
+// starts the merge draws that cell whole, over the row below too.
+TEST_F(TablePainter, BehindARowsFrameAMergedCellKeepsItsWholeRectangle) {
+  Columns(2);
+  Rows(4);
+  CInfoCellule first(table->pclGetMesure());
+  first.SetCouleurFond(kColumn);
+  first.nFusion = 0x40;  // merged with the row below
+  CInfoCellule covered(table->pclGetMesure());
+  covered.nFusion = 0x80;  // covered from above
+  table->pclGetCellulesMemoire(1)[0].pclInfo = &first;
+  table->pclGetCellulesMemoire(2)[0].pclInfo = &covered;
+  table->m_bCellulesFusionnees = 1;
+  const int32_t h = RowHeight();
+  CCadre frame;
+  frame.SetGenre(kFrameRounded);  // see-through: the cells' backgrounds go first
+  auto behind = [&](int64_t row) {
+    MemoryBitmap canvas(Width(), Height(), kBlack);
+    CContexteDessin context(canvas.Dc(), POINT{0, 0}, 0);
+    RECT rect{0, static_cast<LONG>(row) * h, Width(), static_cast<LONG>(row + 1) * h};
+    frame.SetRect(rect);
+    table->pclGetPeintreTable()->DessineFondsFusion(context, rect, row, frame);
+    context.LiberePeintre();
+    return std::vector<COLORREF>{At(canvas, 1, 0), At(canvas, 2, 0), At(canvas, 1, 1), At(canvas, 2, 1)};
+  };
+  EXPECT_EQ(behind(2), (std::vector<COLORREF>{kBlack, kBlack, kBlack, kEven})) << "the covered cell is left alone";
+  EXPECT_EQ(behind(1), (std::vector<COLORREF>{kColumn, kColumn, kOdd, kBlack})) << "the merged cell over both rows";
   table->pclGetCellulesMemoire(1)[0].pclInfo = nullptr;
   table->pclGetCellulesMemoire(2)[0].pclInfo = nullptr;
 }
