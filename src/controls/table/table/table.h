@@ -485,6 +485,8 @@ class CChampTable : public CChampListe {
   // ---- Combo box with a table drop-down
   void RechargeDepuisLiaison();
   // ---- Table control object
+  // The column that takes up the width left over, -1 for none; an invalid index is ignored.
+  void SetColonneEtiree(int32_t nColonne);
   void SetValeurCellule(int32_t nColonne, int64_t nLigne, const CValeur& valeur);
   // The column under a point through the zone test: the zone, and the column in `nColonne`.
   int32_t nGetColonneEnPoint(int32_t x, int32_t y, int32_t& nColonne);
@@ -1148,7 +1150,8 @@ class CChampTable : public CChampListe {
   int32_t nChercheColonneLiee();
   // ---- Selection mode, cell entry and row navigation
   bool bEntreCellule();
-  void SetModeSelection();
+  // The selection mode, 0 to 2 in the old coding; modes 2 and 4 let several rows be selected.
+  void SetModeSelection(int32_t nMode);
   void MajPiedsDifferee();
   void AppliqueModeSelection();
   bool bModeSelectionDefini();

@@ -132,7 +132,9 @@ void CChampTable::PrepareChangementColonnes() {
     delete pclNouvelle;
   }
   m_nColonneSouris1 = -1;
-  if (pclGetChampFenetreMere() && bTypeTableAvecNonNumerotees(nGetType())) SupprimeColonnesNonNumerotees();
+  // Only a window with an origin of its own, as the editor shows it, loses its unnumbered columns here.
+  if (pclGetChampFenetreMere() && bFenetreAvecOrigine() && bTypeTableAvecNonNumerotees(nGetType()))
+    SupprimeColonnesNonNumerotees();
   VideLignesColonnes();
 }
 
@@ -155,6 +157,12 @@ void CChampTable::SupprimeColonnesNonNumerotees() {
   VideLignesColonnes();
   for (int32_t i = m_nNbColonnes - 1; i >= 0; --i)
     if (m_tabColonnes[i]->bNonNumerotee()) RetireColonneDesTableaux(i);
+}
+
+void CChampTable::SetColonneEtiree(int32_t nColonne) {
+  if (nColonne != -1 && !bIndiceColonneValide(nColonne)) return;
+  m_nColonneEtiree = nColonne;
+  if (hGetHwnd()) InvalideTout(0);
 }
 
 int32_t CChampTable::nGetNbColonnesDecrites() const {

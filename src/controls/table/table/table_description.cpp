@@ -88,8 +88,10 @@ void CChampTable::EcritDescription(CFluxMemoire& flux) {
     Ecrit(flux, n);
   ox::EcritReel(flux, m_dAngleEntete);
   for (int32_t n : {m_nOptionM, m_bMemoriseFiltres, m_bMemoriseTri}) Ecrit(flux, n);
-  Ecrit(flux, m_pclGrilleEntete ? 1 : 0);
-  if (m_pclGrilleEntete) m_pclGrilleEntete->Ecrit(flux);
+  // Slanted titles have no grid above them.
+  const bool bGrille = m_bGrilleEntete && m_pclGrilleEntete && (m_dAngleEntete == 0.0 || m_bTransposee);
+  Ecrit(flux, bGrille ? 1 : 0);
+  if (bGrille) m_pclGrilleEntete->Ecrit(flux);
   Ecrit(flux, m_nEntierListe633);
   EcritTexte(flux, m_sTexteT);
   Ecrit(flux, m_bTirerActif);
@@ -225,7 +227,9 @@ bool CChampTable::bLitDescription(CFluxMemoire& flux) {
     m_pclGrilleEntete->SetNbColonnes(nGetNbColonnesDecrites());
     m_pclGrilleEntete->bLit(flux);
     if (m_pclGrilleEntete->nGetNbLignes() == 0) {
+      // A grid without rows is none: the table forgets it and its flag.
       delete std::exchange(m_pclGrilleEntete, nullptr);
+      m_bGrilleEntete = 0;
     } else if (v < ox::kTableVersionHeaderGridRows && m_pclGrilleEntete->nGetNbLignes() >= 2) {
       // The header line height of these records was the whole band's.
       if (CElementStyleTable* pclStyle = pclGetStyleTable()) pclStyle->nMotC /= m_pclGrilleEntete->nGetNbLignes();
@@ -276,10 +280,20 @@ bool CChampTable::bLitDescription(CFluxMemoire& flux) {
   if (v >= ox::kTableVersionExpandOnHover) m_bDeroulementSurvol = nLit(flux);
   // The fields of later versions are skipped.
   if (bloc.nTaille() != 0) bloc.Ferme();
-  // TODO(table): the header text style goes onto several lines when the style block asks for titles on several
-  // lines, a record older than the progress cells' upgrade upgrades its first progress column, and every column is
-  // prepared for its kind, once the title layout, the cell settings and the columns from a source come.
+  // The option of titles on several lines is the header text style's own: the style read above already has it.
+  // TODO(table): a record older than the progress cells' upgrade upgrades its first progress column's cell style,
+  // and every column is prepared for its kind, once the columns from a data source come.
   return true;
+}
+
+void CChampTable::SetModeSelection(int32_t nMode) {
+  const int32_t nNouveau = nSelectionDepuisAncienne(nMode);
+  m_nModeSelectionDecrit = nNouveau;
+  m_nModeSelection = nNouveau;
+  m_nModeSelectionCompagnon = 0;
+  // The old coding's multiple selection is the current one's by now.
+  m_bMultiSelection = nNouveau == ox::kTableSelectionMultiple ? 1 : 0;
+  if (hGetHwnd()) InvalideTout(0);
 }
 
 void CChampTable::LitLignesSpeciales(CFluxMemoire& flux) {

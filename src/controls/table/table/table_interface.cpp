@@ -3,8 +3,13 @@
 // for an index or a row, the empty text, an empty rectangle, or nothing.
 #include "controls/table/table/table_interface.h"
 
+#include <algorithm>
+
+#include "bridge/context/display_services.h"
+
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_header_grid.h"
 #include "draw/text/text_style.h"
 
 namespace {
@@ -12,6 +17,9 @@ namespace {
 // (0: the desktop one).
 constexpr int32_t kLanguageFrench = 1;
 constexpr int32_t kEditionDesktop = 0;
+// The least row height: the text's line height less a margin, never below 3 pixels.
+constexpr int32_t kHauteurLigneMin = 3;
+constexpr int32_t kMargeLigneMin = 2;
 
 OXBOOL Oui(int32_t b) { return Booleen(b != 0); }
 int32_t Drapeau(OXBOOL b) { return b != OXFALSE ? 1 : 0; }
@@ -59,9 +67,11 @@ void* CInterfaceChampTable::pclGetInterfaceColonne(int32_t nColonne) {
 int32_t CInterfaceChampTable::nGetColonneAffichee(int32_t nPosition) { return Table().nGetColonneAffichee(nPosition); }
 int32_t CInterfaceChampTable::nGetNbColonnesDecrites() { return Table().nGetNbColonnesDecrites(); }
 int32_t CInterfaceChampTable::nChercheColonne(const wchar_t* pszNom) { return Table().nChercheColonne(pszNom); }
-// TODO(table): the column widths, alignment, swaps and edit-column settings, once the table's column geometry and
-// settings are built.
-void CInterfaceChampTable::SetLargeurColonne(int32_t, int32_t) {}
+void CInterfaceChampTable::SetLargeurColonne(int32_t nColonne, int32_t nLargeur) {
+  Table().SetLargeurColonne(nColonne, nLargeur);
+}
+// TODO(table): the column alignment, swaps, fitted widths and edit-column settings, once the table's column
+// operations and their settings are built.
 void CInterfaceChampTable::SetAlignementColonne(int32_t, int32_t) {}
 void CInterfaceChampTable::EchangeColonnes(int32_t, int32_t) {}
 void CInterfaceChampTable::AjusteLargeursColonnes() {}
@@ -83,18 +93,19 @@ intptr_t CInterfaceChampTable::nOperationLigne(int32_t, int32_t) { return 0; }
 void CInterfaceChampTable::SupprimeLigne32(int32_t nLigne) { Table().SupprimeLigne32(nLigne); }
 // TODO(table): a row inserted at a row number, as the table's own, once its row code is built.
 int32_t CInterfaceChampTable::nInsereLigneTexte(int32_t, const wchar_t*) { return -1; }
-int32_t CInterfaceChampTable::nGetCelluleEnPoint(int32_t, int32_t, int32_t* pnColonne) {
-  // TODO(table): the cell under a point, once the table's hit test is built.
-  if (pnColonne) *pnColonne = -1;
-  return -1;
+int32_t CInterfaceChampTable::nGetCelluleEnPoint(int32_t x, int32_t y, int32_t* pnColonne) {
+  // The zone at the point, and its column.
+  int32_t nColonne = -1;
+  const int32_t nZone = Table().nGetColonneEnPoint(x, y, nColonne);
+  if (pnColonne) *pnColonne = nColonne;
+  return nZone;
 }
 
 // ---- Geometry
 
 int32_t CInterfaceChampTable::nGetHauteurEntete() { return Table().m_nHauteurEntete; }
 int32_t CInterfaceChampTable::nGetHauteurLigneMin() {
-  // TODO(table): the text's line height less 2, at least 3, once the table measures its text lines.
-  return 0;
+  return std::max(kHauteurLigneMin, Table().nGetHauteurLigneTexte() - kMargeLigneMin);
 }
 int32_t CInterfaceChampTable::nGetLargeurTotale() { return Table().nGetLargeurTotale(); }
 int32_t CInterfaceChampTable::nGetLargeurPlage(int32_t nPremiere, int32_t nFin, uint32_t nDrapeaux) {
@@ -113,16 +124,29 @@ void CInterfaceChampTable::GetRectangleTitreColonne(int32_t nColonne, RECT* prc)
   if (prc) *prc = Table().rcGetTitreColonne(nColonne);
 }
 void CInterfaceChampTable::RecalculeHauteurEntete() { Table().MajHauteurEntete(true); }
-int32_t CInterfaceChampTable::nHauteurVers96(int32_t) { return 0; }
-int32_t CInterfaceChampTable::nGetPageCodeEntete() { return 0; }
+int32_t CInterfaceChampTable::nHauteurVers96(int32_t nHauteur) {
+  CChampTable& table = Table();
+  // A band of several header lines is given by one line's height.
+  // TODO(schedule): the progress-planning columns' header lines count as well, once the planning exists.
+  const int32_t nLignes = table.m_pclGrilleEntete ? table.m_pclGrilleEntete->nGetNbLignes() : 1;
+  if (table.bTitresMultilignes() && nLignes > 1) nHauteur /= nLignes;
+  return table.nDpiVers96(nHauteur);
+}
+int32_t CInterfaceChampTable::nGetPageCodeEntete() {
+  if (nPageCodeApplication != 0) return static_cast<int32_t>(nPageCodeApplication);
+  CStyleTexte* pclStyle = Table().pclGetStyleEntete();
+  const uintptr_t nJeu = pclStyle ? pclStyle->police().nGetJeuCaracteres() : DEFAULT_CHARSET;
+  CHARSETINFO info{};
+  if (!TranslateCharsetInfo(reinterpret_cast<DWORD*>(nJeu), &info, TCI_SRCCHARSET))
+    return static_cast<int32_t>(GetACP());
+  return static_cast<int32_t>(info.ciACP);
+}
 HWND CInterfaceChampTable::hGetFenetreTable() { return Table().hGetHwnd(); }
 HWND CInterfaceChampTable::hGetFenetreMessages() { return Table().hGetHwnd(); }
 
 // ---- Options of the description
 
-void CInterfaceChampTable::SetModeSelection(int32_t) {
-  // TODO(table): the selection mode, converted from the old coding, once the table applies its selection modes.
-}
+void CInterfaceChampTable::SetModeSelection(int32_t nMode) { Table().SetModeSelection(nMode); }
 int32_t CInterfaceChampTable::nGetModeSelection() { return Table().m_nModeSelectionDecrit; }
 void CInterfaceChampTable::SetOptionA(int32_t nOption) {
   CChampTable& table = Table();
@@ -131,7 +155,7 @@ void CInterfaceChampTable::SetOptionA(int32_t nOption) {
   table.MetAJourNbLignes(0, nAncien, 1, 0);
 }
 int32_t CInterfaceChampTable::nGetOptionA() { return Table().m_nOptionA; }
-void CInterfaceChampTable::SetColonneEtiree(int32_t nColonne) { Table().m_nColonneEtiree = nColonne; }
+void CInterfaceChampTable::SetColonneEtiree(int32_t nColonne) { Table().SetColonneEtiree(nColonne); }
 int32_t CInterfaceChampTable::nGetColonneEtiree() { return Table().m_nColonneEtiree; }
 void CInterfaceChampTable::SetLectureEnregistrement(OXBOOL b) { Table().m_bLectureEnregistrement = Drapeau(b); }
 OXBOOL CInterfaceChampTable::bGetLectureEnregistrement() { return Oui(Table().m_bLectureEnregistrement); }
@@ -175,8 +199,9 @@ void CInterfaceChampTable::SetOptionS2(int32_t nOption) { Table().m_tabOptionsS[
 void CInterfaceChampTable::SetOptionM(int32_t nOption) { Table().m_nOptionM = nOption; }
 int32_t CInterfaceChampTable::nGetOptionM() { return Table().m_nOptionM; }
 void CInterfaceChampTable::SetGrilleEntete(OXBOOL b) {
-  Table().m_bGrilleEntete = Drapeau(b);
-  // TODO(table): the header height is computed again once the table computes it.
+  CChampTable& table = Table();
+  table.m_bGrilleEntete = Drapeau(b);
+  table.MajHauteurEntete(true);
 }
 OXBOOL CInterfaceChampTable::bGetGrilleEntete() { return Oui(Table().m_bGrilleEntete); }
 void* CInterfaceChampTable::pclGetInterfaceGrilleEntete() {

@@ -220,6 +220,49 @@ TEST_F(TableInterface, WhatASetterStoresItsGetterAnswers) {
   EXPECT_EQ(t->bGetModeEdition(), OXTRUE);
 }
 
+// The slots that reach the table's own operations: the stretching column checks its index, the selection mode
+// takes the old coding too, a column's width, the zone and column at a point, the least row height, a height at
+// 96 DPI, and the code page of the titles' character set.
+TEST_F(TableInterface, TheTablesOperationsAnswerThroughTheirSlots) {
+  Control design = TwoColumns();
+  design.Own<TablePart>().tableStyle.headerFrame.caption.font.charSet = 162;  // Turkish
+  IInterfaceChampTable* t = OpenTable(std::move(design));
+  ASSERT_NE(t, nullptr);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != 0; }));
+
+  t->SetColonneEtiree(1);
+  for (int32_t invalid : {2, -2, 40}) {
+    t->SetColonneEtiree(invalid);
+    EXPECT_EQ(t->nGetColonneEtiree(), 1) << invalid;
+  }
+  t->SetColonneEtiree(-1);
+  EXPECT_EQ(t->nGetColonneEtiree(), -1);
+
+  // 0, 1 and 2 are the old coding's none, single and multiple.
+  for (auto [set, read] : {std::pair{0, 5}, {1, 3}, {2, 4}, {3, 3}, {4, 4}, {5, 5}}) {
+    t->SetModeSelection(set);
+    EXPECT_EQ(t->nGetModeSelection(), read) << set;
+  }
+
+  t->SetLargeurColonne(0, 80);
+  EXPECT_EQ(t->nGetLargeurPlage(0, 1, 0), 80);
+  t->SetLargeurColonne(5, 10);  // no such column
+  EXPECT_EQ(t->nGetLargeurPlage(0, 2, 0), 180);
+
+  // In the header band, above the rows, over each title.
+  constexpr int32_t kZoneTitle = 3;
+  for (auto [x, column] : {std::pair{30, 0}, {130, 1}}) {
+    int32_t found = -9;
+    EXPECT_EQ(t->nGetCelluleEnPoint(x, -5, &found), kZoneTitle) << x;
+    EXPECT_EQ(found, column) << x;
+  }
+
+  EXPECT_GE(t->nGetHauteurLigneMin(), 3);
+  EXPECT_LT(t->nGetHauteurLigneMin(), 18) << "the text's line height less 2";
+  EXPECT_EQ(t->nHauteurVers96(40), 40);
+  EXPECT_EQ(t->nGetPageCodeEntete(), 1254);
+}
+
 TEST_F(TableInterface, TextsAndTheExtraValueKeepWhatIsSetAndIndexesOutOfRangeAreIgnored) {
   IInterfaceChampTable* t = OpenTable(TwoColumns());
   ASSERT_NE(t, nullptr);

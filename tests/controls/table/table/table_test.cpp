@@ -18,6 +18,7 @@
 #include "controls/table.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_header_grid.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
@@ -424,6 +425,34 @@ TEST_F(Table, TheSpecialRowsComeBeforeTheColumnHidingOptionOnlyWhenTheTotalsAreA
     EXPECT_EQ(t->m_bColonnesMasquables, 0);
     EXPECT_EQ(Saved(*t), OwnPart(part));
     t->nLibereReference();
+  }
+}
+
+// The grid of header cells is written under titles that are not slanted (or stand on the left), and a grid that
+// reads back without rows is none, its flag cleared.
+TEST_F(Table, TheHeaderGridIsWrittenOnlyUnderUnslantedTitlesAndAGridWithoutRowsIsNone) {
+  struct Case {
+    double angle;
+    int32_t transposed;
+    int32_t rows;
+    int32_t kept;
+  };
+  TablePart part;
+  part.Column(L"Code", Edit(L"cellCode"));
+  for (const Case& c : {Case{0.0, 0, 1, 1}, Case{30.0, 0, 1, 0}, Case{30.0, 1, 1, 1}, Case{0.0, 0, 0, 0}}) {
+    CChampTable* written = NewTable();
+    ASSERT_EQ(Load(*written, OwnPart(part)), 0u);
+    written->m_pclGrilleEntete = new CGrilleEntete(*written, 1);
+    written->m_pclGrilleEntete->SetNbLignes(c.rows);
+    written->m_bGrilleEntete = 1;
+    written->m_dAngleEntete = c.angle;
+    written->m_bTransposee = c.transposed;
+    CChampTable* read = NewTable();
+    ASSERT_EQ(Load(*read, Saved(*written)), 0u) << c.angle << " " << c.rows;
+    EXPECT_EQ(read->m_bGrilleEntete, c.kept) << c.angle << " " << c.transposed << " " << c.rows;
+    EXPECT_EQ(read->m_pclGrilleEntete != nullptr, c.kept != 0) << c.angle << " " << c.transposed << " " << c.rows;
+    written->nLibereReference();
+    read->nLibereReference();
   }
 }
 

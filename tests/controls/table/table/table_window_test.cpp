@@ -4,6 +4,8 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cstring>
+#include <functional>
 #include <vector>
 
 #include <ox220obj/root_object.h>
@@ -71,6 +73,80 @@ TEST_F(TableOnAWindow, ALaterRecordWithUnknownBytesInTheTablesBlockStillOpensThe
   ControlHandle after = window[L"After"];
   ASSERT_TRUE(after.Exists());
   EXPECT_EQ(after.Text(Property::kCaption), L"After");
+}
+
+IInterfaceChampTable* Face(ControlHandle table);
+
+// A table part whose bytes are changed once written: `patch` has the control's own record and the offset of the
+// table's fields, after the list box's part.
+struct PatchedTablePart : TablePart {
+  std::function<void(std::vector<uint8_t>&, size_t)> patch;
+  std::unique_ptr<ControlPart> Clone() const override { return std::make_unique<PatchedTablePart>(*this); }
+  void WriteOwn(RecordWriter& out) const override {
+    RecordWriter list;
+    ListPart::WriteOwn(list);
+    RecordWriter whole;
+    TablePart::WriteOwn(whole);
+    std::vector<uint8_t> bytes = whole.Take();
+    if (patch) patch(bytes, list.Size());
+    out.Raw(bytes.data(), bytes.size());
+  }
+};
+
+Control Patched(std::function<void(TablePart&)> set, std::function<void(std::vector<uint8_t>&, size_t)> patch = {}) {
+  auto part = std::make_unique<PatchedTablePart>();
+  part->Column(L"Code", Edit(L"cellCode"), 60).Column(L"Town", Edit(L"cellTown"));
+  set(*part);
+  part->patch = std::move(patch);
+  return Control(ControlType::kTable, L"Orders", std::move(part)).At(16, 16, 200, 120);
+}
+
+// Hand-made records through the library's window loader: old selection codes and unknown bytes of a later version
+// load; a version out of range (10014 below, 10084 above) or a count or size beyond the record (10011) drops the
+// table alone, and the label after it loads all the same.
+TEST_F(TableOnAWindow, HandMadeRecordsLoadOrDropTheTableAloneAsTheirVersionsAndSizesSay) {
+  const auto setWord = [](size_t at, uint32_t value) {
+    return [at, value](std::vector<uint8_t>& bytes, size_t own) { memcpy(bytes.data() + own + at, &value, 4); };
+  };
+  constexpr size_t kColumnCount = 16 * 4;  // after the version and the fifteen words up to the reserved one
+  constexpr int32_t kDropped = 0;
+  struct Case {
+    const wchar_t* name;
+    std::function<void(TablePart&)> set;
+    std::function<void(std::vector<uint8_t>&, size_t)> patch;
+    int32_t mode;  // the selection mode read, or kDropped
+  };
+  const Case cases[] = {
+      {L"Rec611a", [](TablePart& p) { p.tableVersion = 611, p.selectionMode = 1; }, {}, 3},
+      {L"Rec611b", [](TablePart& p) { p.tableVersion = 611, p.selectionMode = 0; }, {}, 5},
+      {L"Rec643", [](TablePart& p) { p.laterTableFields.assign(12, 0xEE), p.selectionMode = 3; }, {}, 3},
+      {L"Rec604", [](TablePart& p) { p.tableVersion = 604; }, {}, kDropped},
+      {L"Rec713", [](TablePart& p) { p.tableVersion = 713; }, {}, kDropped},
+      {L"RecCount", [](TablePart&) {}, setWord(kColumnCount, 0x10000000), kDropped},
+      {L"RecBlock", [](TablePart& p) { p.columns.clear(); }, setWord(kColumnCount + 4, 0x7FFFFFF0), kDropped},
+  };
+  for (const Case& c : cases) {
+    OpenWindow& window = Open(Window(c.name)
+                                  .Size(260, 220)
+                                  .Add(Patched(c.set, c.patch))
+                                  .Add(Label(L"After").Caption(L"After").At(16, 150, 120, 24)));
+    ASSERT_TRUE(window.IsOpen()) << c.name;
+    ControlHandle table = window[L"Orders"];
+    EXPECT_EQ(table.Exists(), c.mode != kDropped) << c.name;
+    if (table.Exists()) {
+      IInterfaceChampTable* face = Face(table);
+      ASSERT_NE(face, nullptr) << c.name;
+      EXPECT_EQ(face->nGetModeSelection(), c.mode) << c.name;
+      EXPECT_EQ(face->nGetNbColonnes(), 2) << c.name;
+      face->nLibere();
+    }
+    ControlHandle after = window[L"After"];
+    ASSERT_TRUE(after.Exists()) << c.name;
+    EXPECT_EQ(after.Text(Property::kCaption), L"After") << c.name;
+    // One window at a time: the system keeps the device contexts of a few windows more for the whole process.
+    window.Close();
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); })) << c.name;
+  }
 }
 
 // A table whose row style and odd-row style have backgrounds of their own, and a dotted grid of rows only.
