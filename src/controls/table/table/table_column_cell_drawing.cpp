@@ -331,8 +331,11 @@ void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, 
       DessineNotation(*this, *pclCible, valeur, rectCellule);
       break;
     default:
-      // TODO(table): images, combo boxes and containers lend their own drawing, with the cell controls' drawing
-      // in a cell.
+      // TODO(media): an image cell lends the image control's drawing (its margins, its loading mark, a PDF left
+      // undrawn under the display option), with the image control.
+      // TODO(list): a combo cell draws its text like an edit cell and its drop-down button, with the combo box.
+      // TODO(table): cells of types 31 and 40 draw through their container and cells of type 23 through the table's
+      // column, with the container column and the row instances.
       break;
   }
 
