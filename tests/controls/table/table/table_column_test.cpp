@@ -47,7 +47,9 @@ class ColumnTest : public ::testing::Test {
   CChampTable* table = nullptr;
 };
 
-// The check box's glyph strip and the rating's marks are made once for the process.
+constexpr const wchar_t* kRichText = L"{\\rtf1\\ansi {\\fonttbl{\\f0 Arial;}} \\f0 Hi}";
+
+// The check box's glyph strip, the rating's marks and the rich editors' hidden window are made once for the process.
 class WarmUp : public ColumnTest {};
 TEST_F(WarmUp, TheFirstCellControlsDrawnFillTheSharedCaches) {
   for (int32_t kind : {kColumnKindCheckBox, kColumnKindProgress, kRating}) {
@@ -61,6 +63,13 @@ TEST_F(WarmUp, TheFirstCellControlsDrawnFillTheSharedCaches) {
     column->DessineCellule(context, value, 0, cell, &style, nullptr, false, false, true, nullptr, false);
     context.LiberePeintre();
   }
+  MemoryBitmap canvas(120, 30);
+  CStyleTexte style;
+  CContexteDessin context(canvas.Dc(), POINT{0, 0}, 0);
+  CValeur value(kRichText);
+  RECT cell{0, 0, 120, 30};
+  Add(L"RICH")->DessineCellule(context, value, 0, cell, &style, nullptr, false, false, true, nullptr, false);
+  context.LiberePeintre();
 }
 
 TEST_F(ColumnTest, WidthFollowsTheZoomBothWays) {
@@ -433,6 +442,21 @@ TEST_F(ColumnTest, ACellsOwnPropertiesAreLentToTheCellControlOnlyWhileItDraws) {
   CValeur maximum;
   ASSERT_TRUE(column->bGetProprieteCellule(static_cast<int32_t>(Property::Maximum), maximum));
   EXPECT_EQ(rValeurReel(maximum), 100.0) << "the bar keeps its own maximum once the cell is drawn";
+}
+
+TEST_F(ColumnTest, RichTextCellsShowTheirContentNotTheirMarkup) {
+  // A label shows any text as it stands; an edit cell shows a rich text's content.
+  CColonne* label = Add(L"LABEL", kLabel);
+  CColonne* rich = Add(L"NOTES");
+  const int32_t width = table->nDpiDepuis96(300), height = table->nDpiDepuis96(20);
+  const RECT cell{0, 0, width, height};
+  MemoryBitmap plain(width, height, kWhite);
+  MemoryBitmap shown(width, height, kWhite);
+  Draw(*label, plain, cell, kRichText, kWhite);
+  Draw(*rich, shown, cell, kRichText, kWhite);
+  const int32_t inkMarkup = InkIn(plain, cell, kWhite), inkShown = InkIn(shown, cell, kWhite);
+  EXPECT_GT(inkShown, 0) << "the content is drawn";
+  EXPECT_LT(inkShown * 4, inkMarkup) << "two letters, not the markup's forty";
 }
 
 TEST_F(ColumnTest, FocusRequestServedAlreadyAnswersAtOnce) {
