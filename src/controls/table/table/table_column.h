@@ -213,6 +213,9 @@ class CColonne : public CObjetElement {
   // the rows.
   CObjet* pclGetCellule(int32_t nIndice);
   bool bNomIndice();
+  // The name, in any letter case, or for an indexed name its base name (the text before "["): the language reaches
+  // a column array through its first column by the base name. It stands in for the root's test on every column.
+  bool bEstNomme(const wchar_t* pszNom) const;
   int32_t nNombreColonnesTableau();
   // The language's index: a column of the array under an indexed name not reached as an element, else the cell of
   // the 1-based row; one reference for the caller. A missing array column raises 10074, a missing row the table's

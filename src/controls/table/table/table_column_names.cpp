@@ -39,6 +39,14 @@ CChaine sNomBase(const wchar_t* pszNom) {
 
 bool CColonne::bNomIndice() { return wcschr(pszGetNom(), L'[') != nullptr; }
 
+bool CColonne::bEstNomme(const wchar_t* pszNom) const {
+  if (CObjetElement::bEstNomme(pszNom)) return true;
+  const wchar_t* pszCrochet = wcschr(pszGetNom(), L'[');
+  if (!pszCrochet || !pszNom) return false;
+  const size_t nBase = static_cast<size_t>(pszCrochet - pszGetNom());
+  return wcslen(pszNom) == nBase && _wcsnicmp(pszGetNom(), pszNom, nBase) == 0;
+}
+
 int32_t CColonne::nNombreColonnesTableau() {
   CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
   if (!pclTable) return 0;

@@ -171,6 +171,12 @@ TEST_F(ColumnTest, ColumnArraysAreReachedThroughTheirFirstColumn) {
   EXPECT_TRUE(first->bNomIndice());
   EXPECT_FALSE(plain->bNomIndice());
   EXPECT_EQ(first->nNombreColonnesTableau(), 2);
+  EXPECT_TRUE(second->bEstNomme(L"price"));
+  EXPECT_TRUE(second->bEstNomme(L"PRICE[2]"));
+  EXPECT_FALSE(second->bEstNomme(L"PRICE[3]"));
+  EXPECT_FALSE(second->bEstNomme(L"PRIC"));
+  EXPECT_FALSE(plain->bEstNomme(L"PLAI"));
+  EXPECT_EQ(table->nChercheColonne(L"Price"), 0) << "the array is reached through its first column";
 
   try {
     first->pclGetElementIndice(3);
