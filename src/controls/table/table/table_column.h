@@ -221,6 +221,8 @@ class CColonne : public CObjetElement {
   // the 1-based row; one reference for the caller. A missing array column raises 10074, a missing row the table's
   // row error.
   CObjet* pclGetElementIndice(int32_t nIndice) override;
+  // A new cell element of a row and a column of the table, with one reference.
+  virtual CObjet* pclCreeElementCellule(int64_t nLigne, int32_t nColonne);
   // ---- Cell drawing
   void DessineCellule(CContexteDessin& contexte, const CValeur& valeur, int64_t nLigne, RECT& rect,
                       CStyleTexte* pclStyle, const wchar_t* pszLibelle, bool bTamponForce, bool bStyleCellule,

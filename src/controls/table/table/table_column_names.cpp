@@ -89,5 +89,12 @@ CObjet* CColonne::pclGetCellule(int32_t nIndice) {
   }
   const int32_t nColonne = nIndiceDe(*pclTable, this);
   if (nColonne < 0) return nullptr;
+  return pclCreeElementCellule(nLigne, nColonne);
+}
+
+CObjet* CColonne::pclCreeElementCellule(int64_t nLigne, int32_t nColonne) {
+  CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
+  if (!pclTable) return nullptr;
+  // TODO(tree): a hierarchical table's cell element stands for the node of its row, with the tree table.
   return new CElementCellule(pclTable, nLigne, nColonne);
 }
