@@ -203,6 +203,15 @@ class CColonne : public CObjetElement {
   void AppliqueCadreModele();
   void* pclGetParametresImage();
   void* pclGetParametresImageFond();
+  // The root's relatives and lookups, answered through the table and the cell control: the control of a column is
+  // its table (whose window is the column's), its parent the table's parent; a column answers the casts to a
+  // column; by name it answers itself (never for kinds 0 and 4) or, outward (kind 2), its table's answer; its native
+  // window is its cell control's.
+  CChamp* pclGetChamp() override { return m_pclProprietaire; }
+  CObjet* pclGetParent() override;
+  CObjet* pclCommeColonne() override { return this; }
+  CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nGenre) override;
+  HWND hGetFenetreSysteme() override;
   const wchar_t* pszNomProprietaire();
   HWND hFenetreSaisie();
   CCelluleTable* pclGetObjetCellule();

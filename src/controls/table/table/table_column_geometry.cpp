@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "controls/base/control.h"
+#include "controls/base/control_container.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -14,7 +15,8 @@ constexpr int32_t kNiveauMasque = 4;  // the restriction level that keeps a colu
 constexpr int32_t kNombreOptionsLignes = 10;
 constexpr int32_t kTypeCelluleLibelle = 3;
 constexpr int32_t kTypeCelluleConteneur31 = 31;
-constexpr int32_t kGenreCadrePlat = 1;  // the frame that every cell control draws in a column
+constexpr int32_t kGenreCadrePlat = 1;
+// the frame that every cell control draws in a column
 
 uint32_t nMasqueOption(int32_t nGenre) { return nGenre >= 0 && nGenre < kNombreOptionsLignes ? 1u << nGenre : 0u; }
 
@@ -172,3 +174,14 @@ bool CColonne::bCelluleAvecCadre() {
   CElementStyle* pclStyle = m_pclChampCellule->pclGetStyle();
   return pclStyle && pclStyle->cadre().nGenre != kGenreCadrePlat;
 }
+
+CObjet* CColonne::pclGetParent() { return m_pclProprietaire ? m_pclProprietaire->pclGetParent() : nullptr; }
+
+CObjet* CColonne::pclChercheObjet(const wchar_t* pszNom, int32_t nGenre) {
+  if (nGenre == ox::kFindChildren || nGenre == ox::kFindIndexOnly || !pszNom || !*pszNom) return nullptr;
+  if (bEstNomme(pszNom)) return this;
+  if (nGenre == ox::kFindOutward && m_pclProprietaire) return m_pclProprietaire->pclChercheObjet(pszNom, nGenre);
+  return nullptr;
+}
+
+HWND CColonne::hGetFenetreSysteme() { return m_pclChampCellule ? m_pclChampCellule->hGetHwnd() : nullptr; }

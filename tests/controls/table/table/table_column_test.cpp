@@ -8,6 +8,7 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/edit/edit/edit.h"
@@ -463,6 +464,19 @@ TEST_F(ColumnTest, RichTextCellsShowTheirContentNotTheirMarkup) {
   const int32_t inkMarkup = InkIn(plain, cell, kWhite), inkShown = InkIn(shown, cell, kWhite);
   EXPECT_GT(inkShown, 0) << "the content is drawn";
   EXPECT_LT(inkShown * 4, inkMarkup) << "two letters, not the markup's forty";
+}
+
+TEST_F(ColumnTest, AColumnIsFoundByNameAndAnswersForItsTable) {
+  CColonne* code = Add(L"CODE");
+  CColonne* town = Add(L"TOWN");
+  EXPECT_EQ(code->pclCommeColonne(), code);
+  EXPECT_EQ(code->pclGetChamp(), table) << "the control of a column is its table";
+  EXPECT_EQ(code->pclChercheObjet(L"code", kFindExact), code);
+  EXPECT_EQ(code->pclChercheObjet(L"CODE", kFindChildren), nullptr) << "a column has no children";
+  EXPECT_EQ(code->pclChercheObjet(L"CODE", kFindIndexOnly), nullptr);
+  EXPECT_EQ(code->pclChercheObjet(L"", kFindExact), nullptr);
+  EXPECT_EQ(code->pclChercheObjet(L"TOWN", kFindExact), nullptr);
+  EXPECT_EQ(code->pclChercheObjet(L"TOWN", kFindOutward), town) << "outward, the table answers";
 }
 
 TEST_F(ColumnTest, FocusRequestServedAlreadyAnswersAtOnce) {
