@@ -200,6 +200,10 @@ class CColonne : public CObjetElement {
   void SetCouleurTexteCellule(uint32_t nCouleur);
   // Whether the cell control draws a frame of its own: never a check box, else a main frame other than the plain one.
   virtual bool bCelluleAvecCadre();
+  // Whether the cells are plain single-line texts that can be drawn without the cell control: no text kind, no
+  // lines, ellipsis or markup of its own, no rich text in the shown rows, the table's layout direction, and a kind of
+  // cell that shows text alone.
+  virtual bool bTexteSimple();
   void AppliqueCadreModele();
   void* pclGetParametresImage();
   void* pclGetParametresImageFond();

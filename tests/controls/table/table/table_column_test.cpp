@@ -479,6 +479,25 @@ TEST_F(ColumnTest, AColumnIsFoundByNameAndAnswersForItsTable) {
   EXPECT_EQ(code->pclChercheObjet(L"TOWN", kFindOutward), town) << "outward, the table answers";
 }
 
+TEST_F(ColumnTest, PlainSingleLineTextCellsAreToldApart) {
+  CColonne* edit = Add(L"EDIT");
+  CColonne* label = Add(L"LABEL", kLabel);
+  EXPECT_TRUE(edit->bTexteSimple());
+  EXPECT_TRUE(label->bTexteSimple());
+  EXPECT_FALSE(Add(L"DONE", kColumnKindProgress)->bTexteSimple());
+  EXPECT_FALSE(Add(L"STARS", kRating)->bTexteSimple());
+  label->m_nEllipse = 0x8000;
+  EXPECT_FALSE(label->bTexteSimple()) << "an ellipsis needs the text style";
+  edit->m_bMultiligne = 1;
+  EXPECT_FALSE(edit->bTexteSimple());
+  edit->m_bMultiligne = 0;
+  edit->m_nGenreTexte = 1;
+  EXPECT_FALSE(edit->bTexteSimple());
+  edit->m_nGenreTexte = 0;
+  dynamic_cast<CChampSaisie*>(edit->pclGetChampCellule())->m_bRTF = true;
+  EXPECT_FALSE(edit->bTexteSimple()) << "a rich-text edit";
+}
+
 TEST_F(ColumnTest, FocusRequestServedAlreadyAnswersAtOnce) {
   CColonne* column = Add(L"COL");
   column->m_bDansPrendFocus = 1;
