@@ -200,9 +200,22 @@ class CColonne : public CObjetElement {
   void SetCouleurTexteCellule(uint32_t nCouleur);
   // Whether the cell control draws a frame of its own: never a check box, else a main frame other than the plain one.
   virtual bool bCelluleAvecCadre();
+  // Whether the cells are plain single-line texts that can be drawn without the cell control: no text kind, no
+  // lines, ellipsis or markup of its own, no rich text in the shown rows, the table's layout direction, and a kind of
+  // cell that shows text alone.
+  virtual bool bTexteSimple();
   void AppliqueCadreModele();
   void* pclGetParametresImage();
   void* pclGetParametresImageFond();
+  // The root's relatives and lookups, answered through the table and the cell control: the control of a column is
+  // its table (whose window is the column's), its parent the table's parent; a column answers the casts to a
+  // column; by name it answers itself (never for kinds 0 and 4) or, outward (kind 2), its table's answer; its native
+  // window is its cell control's.
+  CChamp* pclGetChamp() override { return m_pclProprietaire; }
+  CObjet* pclGetParent() override;
+  CObjet* pclCommeColonne() override { return this; }
+  CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nGenre) override;
+  HWND hGetFenetreSysteme() override;
   const wchar_t* pszNomProprietaire();
   HWND hFenetreSaisie();
   CCelluleTable* pclGetObjetCellule();
@@ -213,11 +226,16 @@ class CColonne : public CObjetElement {
   // the rows.
   CObjet* pclGetCellule(int32_t nIndice);
   bool bNomIndice();
+  // The name, in any letter case, or for an indexed name its base name (the text before "["): the language reaches
+  // a column array through its first column by the base name. It stands in for the root's test on every column.
+  bool bEstNomme(const wchar_t* pszNom) const;
   int32_t nNombreColonnesTableau();
   // The language's index: a column of the array under an indexed name not reached as an element, else the cell of
   // the 1-based row; one reference for the caller. A missing array column raises 10074, a missing row the table's
   // row error.
   CObjet* pclGetElementIndice(int32_t nIndice) override;
+  // A new cell element of a row and a column of the table, with one reference.
+  virtual CObjet* pclCreeElementCellule(int64_t nLigne, int32_t nColonne);
   // ---- Cell drawing
   void DessineCellule(CContexteDessin& contexte, const CValeur& valeur, int64_t nLigne, RECT& rect,
                       CStyleTexte* pclStyle, const wchar_t* pszLibelle, bool bTamponForce, bool bStyleCellule,

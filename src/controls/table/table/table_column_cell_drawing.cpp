@@ -48,6 +48,12 @@ constexpr uint32_t kPdfNomMax = 260;
 
 bool bCouleurDefinie(uint32_t nCouleur) { return nCouleur != kCouleurDefaut && nCouleur != kSansCouleur; }
 
+// The owning table's zoom percentage, 100 without one.
+int32_t nZoomTable(CChamp* pclProprietaire) {
+  CChampTable* pclTable = pclProprietaire ? pclProprietaire->pclGetChampTable() : nullptr;
+  return pclTable ? pclTable->nGetZoom() : 100;
+}
+
 // The style's text and layout for a cell: its rectangle, its lines and its ellipsis.
 void PrepareStyle(CStyleTexte& style, const RECT& rect, const wchar_t* pszTexte, bool bMultiligne, uint32_t nEllipse) {
   style.SetRect(rect);
@@ -100,11 +106,32 @@ void DessineTexteSaisie(CColonne& colonne, CContexteDessin& contexte, const CVal
   } else {
     sTexte.Affecte(pszValeurEnChaine(valeur, porteur));
   }
-  // TODO(edit): rich text is drawn by the style's rich-text renderer, a mirrored edit in a mirrored layout.
-  if (colonne.m_nEllipse && !colonne.m_bMultiligne) sTexte.SupprimeEspacesFin();
+  // Rich text: an edit that holds it, or, on one line, a text that is rich text itself.
+  const bool bRiche =
+      (pclSaisie && pclSaisie->bEstRTF()) || (!colonne.m_bMultiligne && bEstTexteRTF(sTexte.pszOuVide()));
+  if (!bRiche && colonne.m_nEllipse && !colonne.m_bMultiligne) sTexte.SupprimeEspacesFin();
+  // TODO(edit): a cell control laid out in the other direction than its table draws mirrored, with the edit's
+  // mirrored layout.
   const wchar_t* pszTexte = sTexte.pszOuVide();
   PrepareStyle(style, rect, pszTexte, colonne.m_bMultiligne != 0, colonne.m_nEllipse);
   style.SetCoupureMots(colonne.bRetourLigneAuto());
+  if (bRiche) {
+    // The hidden rich editor lives under the table's window, at the table's zoom, in the style's colour.
+    CChamp* pclTable = colonne.m_pclProprietaire;
+    CChamp* pclFenetre = pclTable ? pclTable->pclGetChampFenetreMere() : nullptr;
+    style.SetRTF(1, pclFenetre ? pclFenetre : pclTable);
+    const int32_t nZoom = nZoomTable(pclTable);
+    style.SetRTFZoom(nZoom > 100 ? nZoom : 0, 100);
+    style.SetRTFCouleurPolice(true);
+    contexte.RemplitRect(RECT{rect.left - 1, rect.top, rect.right + kLongueurMargeDefaut, rect.bottom},
+                         style.nGetCouleurFond());
+    style.DessineRTF(&contexte, pszTexte, rect, false);
+    style.SetRTFCouleurPolice(false);
+    style.SetRTFZoom(0, 0);
+    style.SetRTF(0, nullptr);
+    return;
+  }
+  style.SetRTF(0, nullptr);
   if (wcschr(pszTexte, kEchappement)) {
     RECT rectFond{rect.left - 1, rect.top, rect.right + kLongueurMargeDefaut, rect.bottom};
     contexte.RemplitRect(rectFond, style.nGetCouleurFond());
@@ -331,8 +358,11 @@ void CColonne::DessineCellule(CContexteDessin& contexte, const CValeur& valeur, 
       DessineNotation(*this, *pclCible, valeur, rectCellule);
       break;
     default:
-      // TODO(table): images, combo boxes and containers lend their own drawing, with the cell controls' drawing
-      // in a cell.
+      // TODO(media): an image cell lends the image control's drawing (its margins, its loading mark, a PDF left
+      // undrawn under the display option), with the image control.
+      // TODO(list): a combo cell draws its text like an edit cell and its drop-down button, with the combo box.
+      // TODO(table): cells of types 31 and 40 draw through their container and cells of type 23 through the table's
+      // column, with the container column and the row instances.
       break;
   }
 

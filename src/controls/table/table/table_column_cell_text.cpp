@@ -121,8 +121,13 @@ int32_t CColonne::nGetLargeurTexte(CContexteDessin& contexte, CStyleTexte* pclSt
   if (!pclStyle || !pszTexte) return 0;
   pclStyle->SetFormatSupplementaire(0);
   pclStyle->SetMultiligne(bTexteAvecRetourComplet(pszTexte));
-  // TODO(edit): a rich text of an edit cell is measured as rich text, with the table's window as its owner.
-  if (!pclStyle->bMultiligne()) pclStyle->SetRTF(0, nullptr);
+  // A rich text of an edit cell is measured as rich text, by an editor under the table's window.
+  if (m_nTypeCellule == ox::kColumnKindEdit && bEstTexteRTF(pszTexte)) {
+    CChamp* pclFenetre = m_pclProprietaire ? m_pclProprietaire->pclGetChampFenetreMere() : nullptr;
+    pclStyle->SetRTF(1, pclFenetre ? pclFenetre : m_pclProprietaire);
+  } else if (!pclStyle->bMultiligne()) {
+    pclStyle->SetRTF(0, nullptr);
+  }
   int32_t nLargeur = 0;
   int32_t nHauteur = 0;
   if (!wcschr(pszTexte, kEchappement)) {

@@ -2,19 +2,25 @@
 // special-row options and its multi-line and text-kind settings.
 #include <windows.h>
 
+#include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/control_container.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "draw/elements/style_element.h"
 #include "draw/frames/frame_style.h"
+#include "draw/text/cell_attributes.h"
 
 namespace {
 constexpr int32_t kNiveauMasque = 4;  // the restriction level that keeps a column hidden
 constexpr int32_t kNombreOptionsLignes = 10;
 constexpr int32_t kTypeCelluleLibelle = 3;
 constexpr int32_t kTypeCelluleConteneur31 = 31;
-constexpr int32_t kGenreCadrePlat = 1;  // the frame that every cell control draws in a column
+constexpr int32_t kTypeCelluleImage = 8;
+constexpr int32_t kTypeCelluleNotation = 85;
+constexpr int32_t kGenreCadrePlat = 1;
+// the frame that every cell control draws in a column
 
 uint32_t nMasqueOption(int32_t nGenre) { return nGenre >= 0 && nGenre < kNombreOptionsLignes ? 1u << nGenre : 0u; }
 
@@ -171,4 +177,58 @@ bool CColonne::bCelluleAvecCadre() {
   if (m_nTypeCellule == ox::kColumnKindCheckBox || !m_pclChampCellule) return false;
   CElementStyle* pclStyle = m_pclChampCellule->pclGetStyle();
   return pclStyle && pclStyle->cadre().nGenre != kGenreCadrePlat;
+}
+
+CObjet* CColonne::pclGetParent() { return m_pclProprietaire ? m_pclProprietaire->pclGetParent() : nullptr; }
+
+CObjet* CColonne::pclChercheObjet(const wchar_t* pszNom, int32_t nGenre) {
+  if (nGenre == ox::kFindChildren || nGenre == ox::kFindIndexOnly || !pszNom || !*pszNom) return nullptr;
+  if (bEstNomme(pszNom)) return this;
+  if (nGenre == ox::kFindOutward && m_pclProprietaire) return m_pclProprietaire->pclChercheObjet(pszNom, nGenre);
+  return nullptr;
+}
+
+HWND CColonne::hGetFenetreSysteme() { return m_pclChampCellule ? m_pclChampCellule->hGetHwnd() : nullptr; }
+
+bool CColonne::bTexteSimple() {
+  if (m_nGenreTexte != 0 || m_bMultiligne || m_nEllipse != 0 || m_bProp11C || !m_pclChampCellule) return false;
+  switch (m_nTypeCellule) {
+    case kTypeCelluleImage:
+    case ox::kColumnKindProgress:
+    case kTypeCelluleNotation:
+    case kTypeCelluleConteneur31:
+    case ox::kColumnKindContainer:
+    case ox::kColumnKindPlanning:
+      return false;
+    case ox::kColumnKindCombo:
+      if (m_nModeBoutonCombo != 0) return false;
+      break;
+    default:
+      break;
+  }
+  CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
+  if (m_nTypeCellule == ox::kColumnKindEdit) {
+    auto* pclSaisie = dynamic_cast<CChampSaisie*>(m_pclChampCellule);
+    if (pclSaisie && pclSaisie->bEstRTF()) return false;
+    // A rich text in a shown row needs the rich editor.
+    const int32_t nColonne = pclTable ? pclTable->nGetIndiceColonne(this) : -1;
+    if (nColonne >= 0) {
+      const int64_t nFin = pclTable->m_nPremiereLigneVisible + pclTable->m_nNbLignesAffichees;
+      for (int64_t r = pclTable->m_nPremiereLigneVisible; r < nFin && r < pclTable->nGetNbLignes(); ++r) {
+        const CCelluleTable* pclCellule = pclTable->pclGetCellule(nColonne, r, 1);
+        CValeur porteur;
+        if (pclCellule && pclCellule->valeur.bEstChaine() &&
+            bEstTexteRTF(pszValeurEnChaine(pclCellule->valeur, porteur)))
+          return false;
+      }
+    }
+  }
+  if (m_pclProprietaire && m_pclChampCellule->bEstDroiteAGauche() != m_pclProprietaire->bEstDroiteAGauche())
+    return false;
+  // A style of the button kinds draws its cells as buttons.
+  if (const auto* pclInfo = dynamic_cast<const CInfoCellule*>(m_pclStyle);
+      pclInfo && pclInfo->nGetGenre() >= ox::kGenreCelluleBoutonPremier &&
+      pclInfo->nGetGenre() <= ox::kGenreCelluleBoutonDernier)
+    return false;
+  return true;
 }

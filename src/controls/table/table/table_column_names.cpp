@@ -39,6 +39,14 @@ CChaine sNomBase(const wchar_t* pszNom) {
 
 bool CColonne::bNomIndice() { return wcschr(pszGetNom(), L'[') != nullptr; }
 
+bool CColonne::bEstNomme(const wchar_t* pszNom) const {
+  if (CObjetElement::bEstNomme(pszNom)) return true;
+  const wchar_t* pszCrochet = wcschr(pszGetNom(), L'[');
+  if (!pszCrochet || !pszNom) return false;
+  const size_t nBase = static_cast<size_t>(pszCrochet - pszGetNom());
+  return wcslen(pszNom) == nBase && _wcsnicmp(pszGetNom(), pszNom, nBase) == 0;
+}
+
 int32_t CColonne::nNombreColonnesTableau() {
   CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
   if (!pclTable) return 0;
@@ -81,5 +89,12 @@ CObjet* CColonne::pclGetCellule(int32_t nIndice) {
   }
   const int32_t nColonne = nIndiceDe(*pclTable, this);
   if (nColonne < 0) return nullptr;
+  return pclCreeElementCellule(nLigne, nColonne);
+}
+
+CObjet* CColonne::pclCreeElementCellule(int64_t nLigne, int32_t nColonne) {
+  CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
+  if (!pclTable) return nullptr;
+  // TODO(tree): a hierarchical table's cell element stands for the node of its row, with the tree table.
   return new CElementCellule(pclTable, nLigne, nColonne);
 }

@@ -8,6 +8,7 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/edit/edit/edit.h"
@@ -47,7 +48,9 @@ class ColumnTest : public ::testing::Test {
   CChampTable* table = nullptr;
 };
 
-// The check box's glyph strip and the rating's marks are made once for the process.
+constexpr const wchar_t* kRichText = L"{\\rtf1\\ansi {\\fonttbl{\\f0 Arial;}} \\f0 Hi}";
+
+// The check box's glyph strip, the rating's marks and the rich editors' hidden window are made once for the process.
 class WarmUp : public ColumnTest {};
 TEST_F(WarmUp, TheFirstCellControlsDrawnFillTheSharedCaches) {
   for (int32_t kind : {kColumnKindCheckBox, kColumnKindProgress, kRating}) {
@@ -61,6 +64,13 @@ TEST_F(WarmUp, TheFirstCellControlsDrawnFillTheSharedCaches) {
     column->DessineCellule(context, value, 0, cell, &style, nullptr, false, false, true, nullptr, false);
     context.LiberePeintre();
   }
+  MemoryBitmap canvas(120, 30);
+  CStyleTexte style;
+  CContexteDessin context(canvas.Dc(), POINT{0, 0}, 0);
+  CValeur value(kRichText);
+  RECT cell{0, 0, 120, 30};
+  Add(L"RICH")->DessineCellule(context, value, 0, cell, &style, nullptr, false, false, true, nullptr, false);
+  context.LiberePeintre();
 }
 
 TEST_F(ColumnTest, WidthFollowsTheZoomBothWays) {
@@ -162,6 +172,12 @@ TEST_F(ColumnTest, ColumnArraysAreReachedThroughTheirFirstColumn) {
   EXPECT_TRUE(first->bNomIndice());
   EXPECT_FALSE(plain->bNomIndice());
   EXPECT_EQ(first->nNombreColonnesTableau(), 2);
+  EXPECT_TRUE(second->bEstNomme(L"price"));
+  EXPECT_TRUE(second->bEstNomme(L"PRICE[2]"));
+  EXPECT_FALSE(second->bEstNomme(L"PRICE[3]"));
+  EXPECT_FALSE(second->bEstNomme(L"PRIC"));
+  EXPECT_FALSE(plain->bEstNomme(L"PLAI"));
+  EXPECT_EQ(table->nChercheColonne(L"Price"), 0) << "the array is reached through its first column";
 
   try {
     first->pclGetElementIndice(3);
@@ -433,6 +449,53 @@ TEST_F(ColumnTest, ACellsOwnPropertiesAreLentToTheCellControlOnlyWhileItDraws) {
   CValeur maximum;
   ASSERT_TRUE(column->bGetProprieteCellule(static_cast<int32_t>(Property::Maximum), maximum));
   EXPECT_EQ(rValeurReel(maximum), 100.0) << "the bar keeps its own maximum once the cell is drawn";
+}
+
+TEST_F(ColumnTest, RichTextCellsShowTheirContentNotTheirMarkup) {
+  // A label shows any text as it stands; an edit cell shows a rich text's content.
+  CColonne* label = Add(L"LABEL", kLabel);
+  CColonne* rich = Add(L"NOTES");
+  const int32_t width = table->nDpiDepuis96(300), height = table->nDpiDepuis96(20);
+  const RECT cell{0, 0, width, height};
+  MemoryBitmap plain(width, height, kWhite);
+  MemoryBitmap shown(width, height, kWhite);
+  Draw(*label, plain, cell, kRichText, kWhite);
+  Draw(*rich, shown, cell, kRichText, kWhite);
+  const int32_t inkMarkup = InkIn(plain, cell, kWhite), inkShown = InkIn(shown, cell, kWhite);
+  EXPECT_GT(inkShown, 0) << "the content is drawn";
+  EXPECT_LT(inkShown * 4, inkMarkup) << "two letters, not the markup's forty";
+}
+
+TEST_F(ColumnTest, AColumnIsFoundByNameAndAnswersForItsTable) {
+  CColonne* code = Add(L"CODE");
+  CColonne* town = Add(L"TOWN");
+  EXPECT_EQ(code->pclCommeColonne(), code);
+  EXPECT_EQ(code->pclGetChamp(), table) << "the control of a column is its table";
+  EXPECT_EQ(code->pclChercheObjet(L"code", kFindExact), code);
+  EXPECT_EQ(code->pclChercheObjet(L"CODE", kFindChildren), nullptr) << "a column has no children";
+  EXPECT_EQ(code->pclChercheObjet(L"CODE", kFindIndexOnly), nullptr);
+  EXPECT_EQ(code->pclChercheObjet(L"", kFindExact), nullptr);
+  EXPECT_EQ(code->pclChercheObjet(L"TOWN", kFindExact), nullptr);
+  EXPECT_EQ(code->pclChercheObjet(L"TOWN", kFindOutward), town) << "outward, the table answers";
+}
+
+TEST_F(ColumnTest, PlainSingleLineTextCellsAreToldApart) {
+  CColonne* edit = Add(L"EDIT");
+  CColonne* label = Add(L"LABEL", kLabel);
+  EXPECT_TRUE(edit->bTexteSimple());
+  EXPECT_TRUE(label->bTexteSimple());
+  EXPECT_FALSE(Add(L"DONE", kColumnKindProgress)->bTexteSimple());
+  EXPECT_FALSE(Add(L"STARS", kRating)->bTexteSimple());
+  label->m_nEllipse = 0x8000;
+  EXPECT_FALSE(label->bTexteSimple()) << "an ellipsis needs the text style";
+  edit->m_bMultiligne = 1;
+  EXPECT_FALSE(edit->bTexteSimple());
+  edit->m_bMultiligne = 0;
+  edit->m_nGenreTexte = 1;
+  EXPECT_FALSE(edit->bTexteSimple());
+  edit->m_nGenreTexte = 0;
+  dynamic_cast<CChampSaisie*>(edit->pclGetChampCellule())->m_bRTF = true;
+  EXPECT_FALSE(edit->bTexteSimple()) << "a rich-text edit";
 }
 
 TEST_F(ColumnTest, FocusRequestServedAlreadyAnswersAtOnce) {
