@@ -286,6 +286,11 @@ class CColonne : public CObjetElement {
   void GetNomComplet(CChaine& sDestination) override;
   // The current row's cell in this column, within the table's client area, in screen coordinates.
   RECT rcGetRectangleEcran();
+  // The owning table's data context; none without a table.
+  void* pclGetContexteDonnees() override;
+  // The cell control keeps the word of whoever holds the column's interface object.
+  int32_t nGetMotAttache() override;
+  int32_t SetMotAttache(int32_t nValeur) override;
   // ---- Column properties
   OX_PROPERTY_TABLE
   int32_t nGetNombreElements() override;
@@ -307,8 +312,6 @@ class CColonne : public CObjetElement {
   CPolice* pclGetPolice() override;
   void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
   void SupprimeStylePropre();
-  // A property of the cell control: a text (empty by default), or an integer that is 0 when it cannot answer.
-  void LitProprieteCellule(Property nPropriete, CValeur& resultat, int32_t bEntier);
   // ---- Column cell values and texts
   // The value that a cell of this column stores for a source value; conversions never raise.
   void ConvertitValeurCellule(CValeur& resultat, const CValeur& source);
@@ -361,6 +364,15 @@ class CColonne : public CObjetElement {
   void GetValeurDefautCellule(CValeur& valeur, CChamp* pclChamp, int32_t nTypeCellule);
   bool bCelluleEnTexte(int32_t nTypeCellule, CChamp* pclChamp);
   bool bCelluleDateHeure(int32_t nTypeCellule, CChamp* pclChamp);
+  // The same questions for the column's own cell type and cell control.
+  bool bEstTexte();
+  bool bEstNumerique();
+  bool bEstDateHeure();
+  uint16_t nGetTypeValeurCellule();
+  // The value of a new row's cell: the linked item's while the table browses its source, else the empty cell's.
+  void GetValeurVide(CValeur& valeur);
+  // Property 1: the value of the current row's cell, converted for the column; nothing without a current row.
+  void SetValeurLigneEnCours(const CValeur& valeur);
   int32_t nGetLargeurInitialeEcran();
   void SetLargeurInitialeEcran(int32_t nLargeur);
   // The minimum width in device pixels, and set from device pixels (stored at 96 dpi, read back as given).
@@ -388,6 +400,8 @@ class CColonne : public CObjetElement {
   const wchar_t* pszGetNomLiaison();
   // The link text names an item of that variable source (its parts compared without case or indexes).
   bool bLiaisonSurSource(const wchar_t* pszSource);
+  // TODO(table): the item accessors that the table prepares, uses and releases for every linked column while it
+  // opens, fills, saves and closes its source: bodies with the virtual machine's item accessors, which the host lacks.
   bool bPrepareAcces(void* pclSource, const wchar_t* pszSource, const wchar_t* pszRubrique, CXError* pclErreur);
   bool bPrepareAccesSource(void* pclSource, const wchar_t* pszSource, CXError* pclErreur);
   bool bVerifieValeur(const CValeur& valeur, int64_t nLigne, CXError* pclErreur);

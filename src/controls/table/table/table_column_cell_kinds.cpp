@@ -95,6 +95,19 @@ bool CColonne::bCelluleDateHeure(int32_t nTypeCellule, CChamp* pclChamp) {
   return n == ox::kEditDate || n == ox::kEditTime;
 }
 
+bool CColonne::bEstTexte() { return bCelluleEnTexte(m_nTypeCellule, m_pclChampCellule); }
+
+bool CColonne::bEstNumerique() { return bCelluleNumerique(m_nTypeCellule, m_pclChampCellule); }
+
+bool CColonne::bEstDateHeure() { return bCelluleDateHeure(m_nTypeCellule, m_pclChampCellule); }
+
+uint16_t CColonne::nGetTypeValeurCellule() { return ox::nTypeValeurTypeCellule(m_nTypeCellule, m_pclChampCellule); }
+
+void CColonne::GetValeurVide(CValeur& valeur) {
+  if (bLitValeurLiee(valeur)) return;
+  GetValeurDefautCellule(valeur, m_pclChampCellule, m_nTypeCellule);
+}
+
 bool CColonne::bSaisissable(int32_t /*nArgument*/) {
   if (m_nTypeCellule == kTypeCelluleLibelle || m_nTypeCellule == ox::kColumnKindProgress) return false;
   if (!bEstAffichee() || nGetEtat() != 0) return false;

@@ -240,3 +240,13 @@ RECT CColonne::rcGetRectangleEcran() {
   MapWindowPoints(pclTable->hGetHwnd(), nullptr, reinterpret_cast<POINT*>(&rc), 2);
   return rc;
 }
+
+void* CColonne::pclGetContexteDonnees() {
+  return m_pclProprietaire ? m_pclProprietaire->pclGetContexteDonnees() : nullptr;
+}
+
+int32_t CColonne::nGetMotAttache() { return m_pclChampCellule ? m_pclChampCellule->nGetMotAttache() : 0; }
+
+int32_t CColonne::SetMotAttache(int32_t nValeur) {
+  return m_pclChampCellule ? m_pclChampCellule->SetMotAttache(nValeur) : 0;
+}

@@ -22,6 +22,8 @@ constexpr int32_t kLongueurIndiceMax = 11;
 constexpr int64_t kIndiceMax = 0x7FFFFFFF;
 constexpr int32_t kCodePageUtf8 = 65001;
 constexpr uint32_t kCodePageOccidental = 1252;
+// The list's add options of a row that a column's value makes out of the adding row.
+constexpr uint32_t kAjoutDepuisColonne = 0x88;
 
 CChampTable* pclTableDe(CChamp* pclProprietaire) {
   return pclProprietaire ? pclProprietaire->pclGetChampTable() : nullptr;
@@ -38,32 +40,6 @@ bool bTexteVide(const CValeur& valeur) {
   return !psz || !*psz;
 }
 
-// The type code that a cell kind stores: the edit's effective type, an integer for check boxes, combo boxes and
-// progress bars, a text for every other kind.
-uint16_t nTypeStocke(int32_t nTypeCellule, CChamp* pclChamp) {
-  switch (nTypeCellule) {
-    case ox::kColumnKindEdit:
-      if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclChamp)) return pclSaisie->nGetTypeVMEffectif();
-      return static_cast<uint16_t>(ox::TypeCode::kVmString);
-    case ox::kColumnKindCheckBox:
-    case ox::kColumnKindCombo:
-    case ox::kColumnKindProgress:
-      return static_cast<uint16_t>(ox::TypeCode::kInt32);
-    default:
-      return static_cast<uint16_t>(ox::TypeCode::kVmString);
-  }
-}
-
-// The value that a cell of the kind holds when nothing could be converted: 0 for numbers, the empty text.
-void ValeurDefaut(CValeur& resultat, uint16_t nType) {
-  if (bNumerique(static_cast<uint8_t>(nType))) {
-    resultat.SetEntier(0);
-    resultat.nConvertitType(nType);
-  } else {
-    resultat.SetChaine(L"");
-  }
-}
-
 // The empty text in the column's value type, as the language sees a cell that is not there.
 void TexteVideEnType(CValeur& resultat, uint16_t nType) {
   resultat.SetChaine(L"");
@@ -72,9 +48,6 @@ void TexteVideEnType(CValeur& resultat, uint16_t nType) {
     resultat.SetChaine(L"");
 }
 
-bool bValeursNumeriques(int32_t nTypeCellule, CChamp* pclChamp) {
-  return bNumerique(static_cast<uint8_t>(nTypeStocke(nTypeCellule, pclChamp)));
-}
 }  // namespace
 
 // ---- Conversion for storage
@@ -91,7 +64,7 @@ void CColonne::ConvertitValeurCellule(CValeur& resultat, const CValeur& source) 
 
 void CColonne::ConvertitValeurPourType(CValeur& resultat, const CValeur& source, int32_t nTypeCellule,
                                        CChamp* pclChamp) {
-  uint16_t nCible = nTypeStocke(nTypeCellule, pclChamp);
+  uint16_t nCible = ox::nTypeValeurTypeCellule(nTypeCellule, pclChamp);
   if ((nCible == 18 || nCible == 19) && bTexteUnicode(source.nCode())) nCible = source.nCode();
   switch (nTypeCellule) {
     case ox::kColumnKindCombo:
@@ -100,7 +73,7 @@ void CColonne::ConvertitValeurPourType(CValeur& resultat, const CValeur& source,
       break;
     case ox::kColumnKindEdit: {
       auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclChamp);
-      if (bValeursNumeriques(nTypeCellule, pclChamp) && bTexteVide(source)) {
+      if (bCelluleNumerique(nTypeCellule, pclChamp) && bTexteVide(source)) {
         resultat = source;
         return;
       }
@@ -137,7 +110,7 @@ void CColonne::ConvertitValeurPourType(CValeur& resultat, const CValeur& source,
   resultat = source;
   if (resultat.nType() != nCible &&
       resultat.nConvertitType(nCible) >= static_cast<int32_t>(ox::ValueResult::kFirstFailure))
-    ValeurDefaut(resultat, nCible);
+    GetValeurDefautCellule(resultat, pclChamp, nTypeCellule);
 }
 
 bool CColonne::bEstTexteIndice(const CValeur& valeur) {
@@ -210,7 +183,7 @@ void CColonne::RafraichitValeurCellule(ox::ColumnCellSnapshot* pclSauvegarde) {
 void CColonne::GetValeurCellule(CValeur& resultat, int64_t nLigne) {
   CChampTable* pclTable = pclTableDe(m_pclProprietaire);
   const int32_t nColonne = pclTable ? pclTable->nGetIndiceColonne(this) : -1;
-  const uint16_t nType = nTypeStocke(m_nTypeCellule, m_pclChampCellule);
+  const uint16_t nType = ox::nTypeValeurTypeCellule(m_nTypeCellule, m_pclChampCellule);
   if (nColonne < 0 || nLigne < 0) {
     TexteVideEnType(resultat, nType);
     return;
@@ -222,7 +195,7 @@ void CColonne::GetValeurCellule(CValeur& resultat, int64_t nLigne) {
     TexteVideEnType(resultat, nType);
     return;
   }
-  if (bValeursNumeriques(m_nTypeCellule, m_pclChampCellule) && bTexteVide(*pclStockee)) {
+  if (bCelluleNumerique(m_nTypeCellule, m_pclChampCellule) && bTexteVide(*pclStockee)) {
     resultat.SetEntier(0);
     if (resultat.nType() != nType) resultat.nConvertitType(nType);
   } else {
@@ -260,6 +233,19 @@ void CColonne::EcritValeurCellule() {
   pclTable->SetValeurCellule(nColonne, nLigne, valeur);
   // TODO(table): the table hears that the cell was modified (reason 4), with the table's change handling.
   pclTable->RedessineLigne(nLigne, 0);
+}
+
+void CColonne::SetValeurLigneEnCours(const CValeur& valeur) {
+  CChampTable* pclTable = pclTableDe(m_pclProprietaire);
+  const int32_t nColonne = pclTable ? pclTable->nGetIndiceColonne(this) : -1;
+  const int64_t nLigne = pclTable ? pclTable->nGetLigneEnCours() : -1;
+  if (nColonne < 0 || nLigne < 0) return;
+  // The adding row becomes a row of its own first.
+  if (pclTable->bEstLigneAjout(nLigne)) pclTable->nAjoute(kAjoutDepuisColonne);
+  // TODO(table): row 0 of a table whose browse is empty and that keeps no empty row takes nothing, with the
+  // table's browsing; the edit cell's input state follows the value, with in-place editing.
+  pclTable->SetValeurCellule(nColonne, nLigne, valeur);
+  RedessineCellule(nLigne);
 }
 
 // ---- Tooltips
