@@ -458,7 +458,9 @@ const ox::PropertyTable& CColonne::ProprietesClasse() {
              const int32_t n = nEntier(c, v);
              c.m_nJeuCaracteres = n;
              c.m_nPageCode = nPageCodeDeCharset(n);
-             c.pclGetStylePropre()->SetPageCode(c.m_nPageCode);
+             CStyleTexte* pclStyle = c.pclGetStylePropre();
+             pclStyle->SetPageCode(c.m_nPageCode);
+             pclStyle->police().SetJeuCaracteres(static_cast<uint8_t>(n));
              CValeur jeu(n);
              EcritCellule(c, Property::CharacterSet, jeu);
            }},

@@ -203,6 +203,8 @@ void CColonne::DeclareProprietesSecondes(ox::PropertyTable& table) {
 
 bool CColonne::bEstColonnePlanning() const { return m_nTypeCellule == ox::kColumnKindPlanning; }
 
+bool CColonne::bAccepteValeur(int32_t nIndice) const { return !bEstColonnePlanning() || nIndice == 0; }
+
 int32_t CColonne::nGetPourcentageAncrage() const {
   // TODO(schedule): a progress-planning column whose planning draws without a window in its fourth display mode
   // has no weight, with the progress planning.

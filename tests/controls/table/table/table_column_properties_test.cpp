@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include <ox220obj/column_interface.h>
+#include <ox220obj/control_type_interface.h>
+
 #include "controls/edit.h"
 #include "controls/options.h"
 #include "controls/progress.h"
@@ -100,6 +103,8 @@ TEST_F(ColumnProperties, WhatAColumnKeepsReadsBackAndWhatItRefusesLeavesTheLastV
       Number(kCode, Property::kColumnFlag83, 0, L"0"),
       Text(kCode, Property::kTooltipText, L"The order's code", L"The order's code"),
       Number(kCode, Property::kMultiline, 1, L"1"),
+      // The character set goes to the column's font, which reads it back.
+      Number(kCode, Property::kCharacterSet, 162, L"162"),
       // Lengths in the table's unit, whatever the resolution; never below 0.
       Number(kCode, Property::kStyleLength, 6, L"6"),
       Number(kCode, Property::kStyleLength, -4, L"0"),
@@ -154,6 +159,23 @@ TEST_F(ColumnProperties, EachKindOfCellStoresAValueInItsOwnType) {
   const host::ValueReport text = Get(Column(kNote, 1), Property::kValue);
   EXPECT_EQ(text.text, L"Fragile");
   EXPECT_TRUE(text.code == 16 || text.code == 110 || text.code == 18 || text.code == 19) << int{text.code};
+}
+
+TEST_F(ColumnProperties, TheColumnsInterfaceObjectAnswersFromItsTableAndItsCellControl) {
+  OpenTable();
+  auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(kCode));
+  ASSERT_NE(reference, nullptr);
+  EXPECT_EQ(reference->nGetNature(), 1);
+  EXPECT_EQ(reference->bAffichable(), OXTRUE) << "its table has a window";
+  // The attached word is the cell control's.
+  reference->SetMotAttache(77);
+  auto* column = static_cast<IInterfaceColonne*>(reference);
+  auto* cell = static_cast<IInterfaceChampType*>(column->pclGetInterfaceCellule());
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->nGetValeurAssociee(), 77);
+  EXPECT_EQ(reference->nGetMotAttache(), 77);
+  cell->nLibere();
+  reference->nLibere();
 }
 
 TEST_F(ColumnProperties, AValueGivenToAColumnGoesToTheCurrentRowsCell) {
