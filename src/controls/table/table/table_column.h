@@ -382,9 +382,11 @@ class CColonne : public CObjetElement {
   void SetLargeurMinEcran(int32_t nLargeur);
   int32_t nEcranVersUniteChamp(int32_t nLongueur);
   int32_t nValeurVersEcran(const CValeur& valeur);
-  bool bEstAttributDe(CChamp* pclChamp);
+  // The column is the hidden attribute that binds a child of that container column.
+  bool bEstAttributDe(CColonne* pclConteneur);
   bool bEstColonneDesignee();
   bool bMasqueeParP170();
+  // The image margin of an image column's cells at the cell control's DPI; 0 for every other column.
   int32_t nGetMargeImage();
   // ---- Column link to a data item
   bool bEstLiee();
