@@ -323,6 +323,8 @@ class CColonne : public CObjetElement {
   void RafraichitValeurCellule(ox::ColumnCellSnapshot* pclSauvegarde);
   // The cell of a row as the language sees it; the empty text in the column's type for no cell.
   void GetValeurCellule(CValeur& resultat, int64_t nLigne);
+  // A duration cell's text read through its edit's duration mask becomes a duration; any other text stays.
+  void LitDuree(CValeur& valeur);
   void LitValeur(CRecepteurValeur& recepteur) override;
   // The cell control's value into the current row's cell.
   void EcritValeurCellule();

@@ -2,7 +2,10 @@
 // cell back, what the cell control is given to show, and the tooltip texts of the header and the cells.
 #include <windows.h>
 
+#include <string.h>
 #include <wchar.h>
+
+#include <ox220obj/vm_calc.h>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -12,6 +15,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "draw/text/cell_attributes.h"
+#include "masks/duration_mask.h"
 
 namespace {
 constexpr int32_t kTypeCelluleImage = 8;
@@ -201,11 +205,27 @@ void CColonne::GetValeurCellule(CValeur& resultat, int64_t nLigne) {
   } else {
     resultat = *pclStockee;
   }
-  // TODO(table): a duration edit reads its text through its duration mask, with the edit's duration masks.
+  if (bEstSaisieDuree() && resultat.bEstChaine()) LitDuree(resultat);
   if (bEstValeurNulle(resultat)) resultat.AjouteDrapeaux(kNulle);
   if (m_pclChampCellule && static_cast<int32_t>(m_pclChampCellule->nGetPageCode()) == kCodePageUtf8 &&
       bTexteAnsi(resultat.nCode()))
     resultat.nConvertitType(static_cast<uint16_t>(ox::TypeCode::kVmString));
+}
+
+void CColonne::LitDuree(CValeur& valeur) {
+  CChampSaisie* pclSaisie = nullptr;
+  if (!bGetSaisieCellule(&pclSaisie)) return;
+  auto* pclMasque = dynamic_cast<CMasqueDuree*>(pclSaisie->pclMasqueSaisie());
+  const wchar_t* pszFormat = pclMasque ? pclMasque->pszGetFormatStockage() : L"";
+  CValeur porteur;
+  int64_t nDuree = 0;
+  // Without a storage format of its own, the text is in the stored form of durations: days, hours, minutes,
+  // seconds and thousandths.
+  if (!LitDureeStockee(pszValeurEnChaine(valeur, porteur), nDuree, pszFormat)) return;
+  // A duration of its own type, neither null nor blank.
+  uint8_t abZone[ox::kVmTemporaryAreaSize] = {};
+  memcpy(abZone, &nDuree, sizeof(nDuree));
+  valeur.AdopteValeurVM(static_cast<uint16_t>(ox::TypeCode::kDuration), abZone);
 }
 
 void CColonne::LitValeur(CRecepteurValeur& recepteur) {

@@ -23,20 +23,23 @@ namespace ox::authoring {
 namespace {
 
 // The columns of the test's table, by index.
-enum ColumnIndex : int32_t { kCode, kQuantity, kDone, kLevel, kStars, kNote };
+enum ColumnIndex : int32_t { kCode, kQuantity, kDone, kLevel, kStars, kNote, kDelay };
 
 class ColumnProperties : public ColumnsOnAWindowBase {
  protected:
-  // A text, a numeric, a check-box, a progress-bar, a rating and a label column.
+  // A text, a numeric, a check-box, a progress-bar, a rating, a label and a duration column.
   void OpenTable() {
-    Control design = Table(L"Orders").At(8, 8, 460, 120);
+    Control design = Table(L"Orders").At(8, 8, 540, 120);
     auto& part = design.Own<TablePart>();
     Control quantity = Edit(L"cellQty");
     quantity.Own<EditPart>().Kind(EditKind::kNumeric);
     part.Column(L"Code", Edit(L"cellCode"), 60).Column(L"Qty", std::move(quantity), 60);
     part.Column(L"Done", CheckBox(L"cellDone"), 40).Column(L"Level", ProgressBar(L"cellLevel"), 80);
     part.Column(L"Stars", Rating(L"cellStars"), 80).Column(L"Note", Label(L"cellNote"), 80);
-    ASSERT_NE(OpenOrders(std::move(design), 480, 160), nullptr);
+    Control delay = Edit(L"cellDelay");
+    delay.Own<EditPart>().Kind(EditKind::kDuration);
+    part.Column(L"Delay", std::move(delay), 60);
+    ASSERT_NE(OpenOrders(std::move(design), 560, 160), nullptr);
   }
 };
 
@@ -140,17 +143,20 @@ TEST_F(ColumnProperties, LengthsReadInTheTablesUnitAndAnInitialWidthLeavesTheCur
 
 TEST_F(ColumnProperties, EachKindOfCellStoresAValueInItsOwnType) {
   OpenTable();
-  face->nAjouteLigneTexte(L"A1\t3\t0\t0\t0\tnew", 1);
+  face->nAjouteLigneTexte(L"A1\t3\t0\t0\t0\tnew\t", 1);
   struct Case {
     ColumnIndex column;
     std::wstring written;
-    uint8_t code;  // the VM's type of what reads back: 1 boolean, 12 real, 8 a 32-bit integer
+    uint8_t code;  // the VM's type of what reads back: 1 boolean, 12 real, 27 a duration
     std::wstring text;
   };
-  for (const Case& c : {Case{kDone, L"1", 1, L"1"}, Case{kLevel, L"40", 12, L"40"}, Case{kStars, L"2", 12, L"2"}}) {
+  // Read back through the column, for its current row: a duration cell's stored text (1 h 30) is a duration.
+  (*window)[L"Orders"].Set(Property::kValue, 1);
+  for (const Case& c : {Case{kDone, L"1", 1, L"1"}, Case{kLevel, L"40", 12, L"40"}, Case{kStars, L"2", 12, L"2"},
+                        Case{kDelay, L"0013000000", 27, L"013000000"}}) {
     host::HostValue value(c.written);
     Set(Column(c.column, 1), Property::kValue, value);
-    const host::ValueReport read = Get(Column(c.column, 1), Property::kValue);
+    const host::ValueReport read = Get(Column(c.column), Property::kValue);
     EXPECT_EQ(read.code, c.code) << c.column;
     EXPECT_EQ(read.text, c.text) << c.column;
   }
