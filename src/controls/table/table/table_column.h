@@ -335,6 +335,8 @@ class CColonne : public CObjetElement {
   bool bEstSaisieTexteSimple();
   bool bEstSaisieDuree();
   bool bZeroEstNul();
+  // An edit cell that takes an empty input for the null value: the value may stand for it, or does.
+  bool bValeurNullePossible(const CValeur& valeur);
   bool bEstValeurNulle(const CValeur& valeur);
   bool bJournalDisponible();
   // ---- Element interface objects (table_element_interfaces.cpp)

@@ -332,14 +332,22 @@ bool CColonne::bZeroEstNul() {
   return bGetSaisieCellule(&pclSaisie) && pclSaisie->m_bZeroEstVide;
 }
 
+// Only an edit that takes an empty input for the null value has null cells.
+bool CColonne::bValeurNullePossible(const CValeur& valeur) {
+  CChampSaisie* pclSaisie = nullptr;
+  if (!bGetSaisieCellule(&pclSaisie) || !pclSaisie->m_bVideSiNull) return false;
+  if (bTexteVide(valeur)) return true;
+  return pclSaisie->bEstDateOuHeure() && pclSaisie->bValeurVide(valeur);
+}
+
 bool CColonne::bEstValeurNulle(const CValeur& valeur) {
   CChampSaisie* pclSaisie = nullptr;
-  // TODO(table): an edit that does not accept the null value, and a date or time edit's empty date, with the
-  // edit's null values; an edit's empty text and its zero taken as null meanwhile.
-  if (!bGetSaisieCellule(&pclSaisie)) return false;
-  if (bTexteVide(valeur)) return pclSaisie->eGetTypeSaisie() != ox::kEditText;
-  return bNumerique(valeur.nCode()) && pclSaisie->m_bZeroEstVide && nValeurEntier64(valeur) == 0 &&
-         rValeurReel(valeur) == 0.0;
+  if (!bGetSaisieCellule(&pclSaisie) || !pclSaisie->m_bVideSiNull) return false;
+  if (bTexteVide(valeur)) return true;
+  if (bNumerique(valeur.nCode()) && pclSaisie->m_bZeroEstVide && nValeurEntier64(valeur) == 0 &&
+      rValeurReel(valeur) == 0.0)
+    return true;
+  return pclSaisie->bEstDateOuHeure() && pclSaisie->bValeurVide(valeur);
 }
 
 bool CColonne::bJournalDisponible() {

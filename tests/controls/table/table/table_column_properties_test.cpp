@@ -23,13 +23,14 @@ namespace ox::authoring {
 namespace {
 
 // The columns of the test's table, by index.
-enum ColumnIndex : int32_t { kCode, kQuantity, kDone, kLevel, kStars, kNote, kDelay };
+enum ColumnIndex : int32_t { kCode, kQuantity, kDone, kLevel, kStars, kNote, kDelay, kPrice };
 
 class ColumnProperties : public ColumnsOnAWindowBase {
  protected:
-  // A text, a numeric, a check-box, a progress-bar, a rating, a label and a duration column.
+  // A text, a numeric, a check-box, a progress-bar, a rating, a label, a duration column, and a numeric column
+  // whose edit takes an empty input for the null value.
   void OpenTable() {
-    Control design = Table(L"Orders").At(8, 8, 540, 120);
+    Control design = Table(L"Orders").At(8, 8, 600, 120);
     auto& part = design.Own<TablePart>();
     Control quantity = Edit(L"cellQty");
     quantity.Own<EditPart>().Kind(EditKind::kNumeric);
@@ -39,7 +40,10 @@ class ColumnProperties : public ColumnsOnAWindowBase {
     Control delay = Edit(L"cellDelay");
     delay.Own<EditPart>().Kind(EditKind::kDuration);
     part.Column(L"Delay", std::move(delay), 60);
-    ASSERT_NE(OpenOrders(std::move(design), 560, 160), nullptr);
+    Control price = Edit(L"cellPrice");
+    price.Own<EditPart>().Kind(EditKind::kNumeric).nullWhenEmpty = 1;
+    part.Column(L"Price", std::move(price), 60);
+    ASSERT_NE(OpenOrders(std::move(design), 620, 160), nullptr);
   }
 };
 
@@ -165,6 +169,16 @@ TEST_F(ColumnProperties, EachKindOfCellStoresAValueInItsOwnType) {
   const host::ValueReport text = Get(Column(kNote, 1), Property::kValue);
   EXPECT_EQ(text.text, L"Fragile");
   EXPECT_TRUE(text.code == 16 || text.code == 110 || text.code == 18 || text.code == 19) << int{text.code};
+}
+
+TEST_F(ColumnProperties, OnlyAnEditThatTakesAnEmptyInputForNullReadsAnEmptyNumberAsNull) {
+  OpenTable();
+  face->nAjouteLigneTexte(L"A1\t\t0\t0\t0\tnew\t\t", 1);
+  (*window)[L"Orders"].Set(Property::kValue, 1);
+  const host::ValueReport quantity = Get(Column(kQuantity), Property::kValue);
+  EXPECT_FALSE(quantity.null);
+  EXPECT_EQ(quantity.text, L"0");
+  EXPECT_TRUE(Get(Column(kPrice), Property::kValue).null);
 }
 
 TEST_F(ColumnProperties, TheColumnsInterfaceObjectAnswersFromItsTableAndItsCellControl) {
