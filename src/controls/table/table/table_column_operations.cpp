@@ -210,7 +210,8 @@ void CColonne::RedessineCellule(int64_t nLigne) {
 // ---- Root answers taken from the owning table or the cell control
 
 bool CColonne::bTestChaineConteneurs() {
-  // TODO(table): the owning table's shared container-chain test, with the containers' chain.
+  // TODO(containers): the owning table's shared container-chain test, with the containers' chain of values
+  // that are not stored.
   return false;
 }
 

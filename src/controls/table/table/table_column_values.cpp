@@ -12,6 +12,7 @@
 #include "bridge/values/value_receiver.h"
 #include "controls/base/control.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_currency.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "draw/text/cell_attributes.h"
@@ -293,7 +294,14 @@ void CColonne::sGetTexteBulle(CChaine& sTexte, int64_t nLigne, bool bEntete) {
       }
     }
   }
-  // TODO(table): an edit's value in its second currency comes next, with the currency conversion.
+  // An amount shows in its second currency.
+  CChampSaisie* pclSaisie = nullptr;
+  if (nLigne >= 0 && bGetSaisieCellule(&pclSaisie) && pclSaisie->m_nConversion != 0 && pclSaisie->m_pclConversion) {
+    CValeur montant;
+    GetValeurCellule(montant, nLigne);
+    pclSaisie->m_pclConversion->sTexteBulle(montant, sTexte);
+    if (!sTexte.bVide()) return;
+  }
   if (!m_pclChampCellule) return;
   CValeur bulle;
   if (m_pclChampCellule->bGetProprieteParId(Property::Tooltip, bulle, nullptr)) {
