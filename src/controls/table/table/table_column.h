@@ -30,6 +30,7 @@ class CXError;
 class CGestionnaireLigneSpeciale;
 struct CCelluleTable;
 class CElementBase907;
+struct stEchelle;
 namespace ox {
 struct MouseEvent;
 class SpecialRowHandlerVisitor;
@@ -392,6 +393,9 @@ class CColonne : public CObjetElement {
   bool bMasqueeParP170();
   // The image margin of an image column's cells at the cell control's DPI; 0 for every other column.
   int32_t nGetMargeImage();
+  // A change of the table's DPI or zoom: the cell control's window and the column's own font follow it (the table
+  // rescales the widths itself).
+  void ChangeEchelle(const stEchelle& changement);
   // ---- Column link to a data item
   bool bEstLiee();
   const wchar_t* pszGetSourceProprietaire(int64_t nLigne);

@@ -18,6 +18,7 @@
 #include "draw/context/drawing_context.h"
 #include "draw/elements/edit_element.h"
 #include "draw/frames/frame_style.h"
+#include "draw/services/scaling_memory.h"
 #include "draw/text/cell_attributes.h"
 #include "draw/text/text_style.h"
 #include "support/memory_bitmap.h"
@@ -616,6 +617,19 @@ TEST_F(ColumnTest, ColoursMakeAndDiscardTheColumnsOwnStyle) {
   column->SetProprieteParId(Property::TextColour, reset);
   EXPECT_EQ(column->m_pclStyle, nullptr);
   EXPECT_NE(column->pclGetPolice(), nullptr) << "the table's row style's font";
+}
+
+TEST_F(ColumnTest, AColumnsOwnFontFollowsItsTablesResolution) {
+  CColonne* column = Add(L"COL");
+  LOGFONTW font{};
+  font.lfHeight = -12;
+  wcscpy_s(font.lfFaceName, L"Arial");
+  column->SetPolice(font, kKeepColour);
+  ASSERT_NE(column->m_pclStyle, nullptr);
+  // A font left at another resolution than the table's takes the table's at the table's next change of scale.
+  column->m_pclStyle->police().SetDPI(72);
+  table->ChangeEchelle(stEchelle{0, 100, 100, 100, 100});
+  EXPECT_EQ(column->pclGetPolice()->nGetDPI(), table->nGetDpi(0));
 }
 
 TEST_F(ColumnTest, IndexLikeTexts) {
