@@ -106,6 +106,7 @@ void CChampTable::ChangeEchelle(const stEchelle& changement) {
   for (CColonne* pclColonne : m_tabColonnes) {
     AdapteValeurDpi(pclColonne->m_nLargeur, changement);
     pclColonne->m_nLargeurRefAncrage = nDpiDepuis96(pclColonne->m_nLargeurInitiale);
+    pclColonne->ChangeEchelle(changement);
   }
   AdapteRectDpi(reinterpret_cast<int32_t*>(&m_rcEntete), changement);
   AppliqueDpiImages();

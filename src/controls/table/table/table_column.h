@@ -30,6 +30,7 @@ class CXError;
 class CGestionnaireLigneSpeciale;
 struct CCelluleTable;
 class CElementBase907;
+struct stEchelle;
 namespace ox {
 struct MouseEvent;
 class SpecialRowHandlerVisitor;
@@ -304,6 +305,11 @@ class CColonne : public CObjetElement {
   void GetNomComplet(CChaine& sDestination) override;
   // The current row's cell in this column, within the table's client area, in screen coordinates.
   RECT rcGetRectangleEcran();
+  // The owning table's data context; none without a table.
+  void* pclGetContexteDonnees() override;
+  // The cell control keeps the word of whoever holds the column's interface object.
+  int32_t nGetMotAttache() override;
+  int32_t SetMotAttache(int32_t nValeur) override;
   // ---- Column properties
   OX_PROPERTY_TABLE
   int32_t nGetNombreElements() override;
@@ -325,8 +331,6 @@ class CColonne : public CObjetElement {
   CPolice* pclGetPolice() override;
   void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
   void SupprimeStylePropre();
-  // A property of the cell control: a text (empty by default), or an integer that is 0 when it cannot answer.
-  void LitProprieteCellule(Property nPropriete, CValeur& resultat, int32_t bEntier);
   // ---- Column cell values and texts
   // The value that a cell of this column stores for a source value; conversions never raise.
   void ConvertitValeurCellule(CValeur& resultat, const CValeur& source);
@@ -338,6 +342,8 @@ class CColonne : public CObjetElement {
   void RafraichitValeurCellule(ox::ColumnCellSnapshot* pclSauvegarde);
   // The cell of a row as the language sees it; the empty text in the column's type for no cell.
   void GetValeurCellule(CValeur& resultat, int64_t nLigne);
+  // A duration cell's text read through its edit's duration mask becomes a duration; any other text stays.
+  void LitDuree(CValeur& valeur);
   void LitValeur(CRecepteurValeur& recepteur) override;
   // The cell control's value into the current row's cell.
   void EcritValeurCellule();
@@ -348,6 +354,8 @@ class CColonne : public CObjetElement {
   bool bEstSaisieTexteSimple();
   bool bEstSaisieDuree();
   bool bZeroEstNul();
+  // An edit cell that takes an empty input for the null value: the value may stand for it, or does.
+  bool bValeurNullePossible(const CValeur& valeur);
   bool bEstValeurNulle(const CValeur& valeur);
   bool bJournalDisponible();
   // ---- Element interface objects (table_element_interfaces.cpp)
@@ -360,6 +368,8 @@ class CColonne : public CObjetElement {
   void GetProprieteCelluleTexte(int32_t nPropriete, CValeur& resultat, const wchar_t* pszDefaut);
   bool bGetProprieteCellule(int32_t nPropriete, CValeur& resultat);
   bool bEstColonnePlanning() const;
+  // Whether the table saves the column's layout under that index: a progress-planning column only under 0.
+  bool bAccepteValeur(int32_t nIndice) const;
   // The share in percent of a change of the table's width that the column takes (property 93).
   int32_t nGetPourcentageAncrage() const;
   // ---- Column special-row handlers
@@ -379,6 +389,15 @@ class CColonne : public CObjetElement {
   void GetValeurDefautCellule(CValeur& valeur, CChamp* pclChamp, int32_t nTypeCellule);
   bool bCelluleEnTexte(int32_t nTypeCellule, CChamp* pclChamp);
   bool bCelluleDateHeure(int32_t nTypeCellule, CChamp* pclChamp);
+  // The same questions for the column's own cell type and cell control.
+  bool bEstTexte();
+  bool bEstNumerique();
+  bool bEstDateHeure();
+  uint16_t nGetTypeValeurCellule();
+  // The value of a new row's cell: the linked item's while the table browses its source, else the empty cell's.
+  void GetValeurVide(CValeur& valeur);
+  // Property 1: the value of the current row's cell, converted for the column; nothing without a current row.
+  void SetValeurLigneEnCours(const CValeur& valeur);
   int32_t nGetLargeurInitialeEcran();
   void SetLargeurInitialeEcran(int32_t nLargeur);
   // The minimum width in device pixels, and set from device pixels (stored at 96 dpi, read back as given).
@@ -386,10 +405,15 @@ class CColonne : public CObjetElement {
   void SetLargeurMinEcran(int32_t nLargeur);
   int32_t nEcranVersUniteChamp(int32_t nLongueur);
   int32_t nValeurVersEcran(const CValeur& valeur);
-  bool bEstAttributDe(CChamp* pclChamp);
+  // The column is the hidden attribute that binds a child of that container column.
+  bool bEstAttributDe(CColonne* pclConteneur);
   bool bEstColonneDesignee();
   bool bMasqueeParP170();
+  // The image margin of an image column's cells at the cell control's DPI; 0 for every other column.
   int32_t nGetMargeImage();
+  // A change of the table's DPI or zoom: the cell control's window and the column's own font follow it (the table
+  // rescales the widths itself).
+  void ChangeEchelle(const stEchelle& changement);
   // ---- Column link to a data item
   bool bEstLiee();
   const wchar_t* pszGetSourceProprietaire(int64_t nLigne);
@@ -406,6 +430,8 @@ class CColonne : public CObjetElement {
   const wchar_t* pszGetNomLiaison();
   // The link text names an item of that variable source (its parts compared without case or indexes).
   bool bLiaisonSurSource(const wchar_t* pszSource);
+  // TODO(table): the item accessors that the table prepares, uses and releases for every linked column while it
+  // opens, fills, saves and closes its source: bodies with the virtual machine's item accessors, which the host lacks.
   bool bPrepareAcces(void* pclSource, const wchar_t* pszSource, const wchar_t* pszRubrique, CXError* pclErreur);
   bool bPrepareAccesSource(void* pclSource, const wchar_t* pszSource, CXError* pclErreur);
   bool bVerifieValeur(const CValeur& valeur, int64_t nLigne, CXError* pclErreur);

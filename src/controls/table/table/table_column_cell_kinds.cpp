@@ -3,7 +3,9 @@
 #include "bridge/values/value.h"
 #include "controls/base/control.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
+#include "draw/text/text_style.h"
 
 namespace {
 constexpr int32_t kTypeCelluleLibelle = 3;
@@ -95,8 +97,49 @@ bool CColonne::bCelluleDateHeure(int32_t nTypeCellule, CChamp* pclChamp) {
   return n == ox::kEditDate || n == ox::kEditTime;
 }
 
+bool CColonne::bEstTexte() { return bCelluleEnTexte(m_nTypeCellule, m_pclChampCellule); }
+
+bool CColonne::bEstNumerique() { return bCelluleNumerique(m_nTypeCellule, m_pclChampCellule); }
+
+bool CColonne::bEstDateHeure() { return bCelluleDateHeure(m_nTypeCellule, m_pclChampCellule); }
+
+uint16_t CColonne::nGetTypeValeurCellule() { return ox::nTypeValeurTypeCellule(m_nTypeCellule, m_pclChampCellule); }
+
+void CColonne::GetValeurVide(CValeur& valeur) {
+  if (bLitValeurLiee(valeur)) return;
+  GetValeurDefautCellule(valeur, m_pclChampCellule, m_nTypeCellule);
+}
+
 bool CColonne::bSaisissable(int32_t /*nArgument*/) {
   if (m_nTypeCellule == kTypeCelluleLibelle || m_nTypeCellule == ox::kColumnKindProgress) return false;
   if (!bEstAffichee() || nGetEtat() != 0) return false;
   return m_bSaisissable != 0;
+}
+
+bool CColonne::bEstAttributDe(CColonne* pclConteneur) {
+  auto* pclAttribut = dynamic_cast<CColonneTable907*>(pclEstAttributTable());
+  return pclConteneur && pclAttribut && pclAttribut->pclGetConteneur() == pclConteneur;
+}
+
+bool CColonne::bEstColonneDesignee() {
+  // TODO(table): the column that the owner's table object designates by its index, with the table's designated
+  // column; none is designated until then.
+  return false;
+}
+
+bool CColonne::bMasqueeParP170() {
+  // TODO(table): the table's own tests may keep such a column shown, with the table's display modes; property 170
+  // alone decides until then.
+  return m_pclProprietaire && m_bNonProp170 != 0;
+}
+
+int32_t CColonne::nGetMargeImage() {
+  // TODO(media): an image column's margin is property 149 in its cell control's image display parameters, with the
+  // image control; no cell control of this library has them yet.
+  return 0;
+}
+
+void CColonne::ChangeEchelle(const stEchelle& changement) {
+  if (m_pclChampCellule && m_pclChampCellule->bAFenetreSysteme()) m_pclChampCellule->ChangeEchelle(changement);
+  if (m_pclStyle && m_pclProprietaire) m_pclStyle->police().SetDPI(m_pclProprietaire->nGetDpi(0));
 }

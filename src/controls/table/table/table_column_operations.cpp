@@ -210,7 +210,8 @@ void CColonne::RedessineCellule(int64_t nLigne) {
 // ---- Root answers taken from the owning table or the cell control
 
 bool CColonne::bTestChaineConteneurs() {
-  // TODO(table): the owning table's shared container-chain test, with the containers' chain.
+  // TODO(containers): the owning table's shared container-chain test, with the containers' chain of values
+  // that are not stored.
   return false;
 }
 
@@ -239,4 +240,14 @@ RECT CColonne::rcGetRectangleEcran() {
   IntersectRect(&rc, &cellule, &client);
   MapWindowPoints(pclTable->hGetHwnd(), nullptr, reinterpret_cast<POINT*>(&rc), 2);
   return rc;
+}
+
+void* CColonne::pclGetContexteDonnees() {
+  return m_pclProprietaire ? m_pclProprietaire->pclGetContexteDonnees() : nullptr;
+}
+
+int32_t CColonne::nGetMotAttache() { return m_pclChampCellule ? m_pclChampCellule->nGetMotAttache() : 0; }
+
+int32_t CColonne::SetMotAttache(int32_t nValeur) {
+  return m_pclChampCellule ? m_pclChampCellule->SetMotAttache(nValeur) : 0;
 }

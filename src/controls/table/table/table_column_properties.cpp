@@ -2,16 +2,13 @@
 // control by number, and the native readers behind the generic getters (position, size, state, count).
 #include <windows.h>
 
-#include "bridge/values/value.h"
-#include "bridge/values/value_readers.h"
-#include "controls/base/control.h"
+#include "bridge/values/vm_calc_binding.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/property_table.h"
 #include "controls/edit/edit/edit.h"
-#include "controls/table/table/table.h"
-#include "controls/table/table/table_column.h"
+#include "controls/table/table/table_column_property_access.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
 #include "draw/text/text_style.h"
@@ -29,36 +26,33 @@ constexpr int32_t kErreurGenreTexte = 10069;
 constexpr uint32_t kOption16 = 0x10000;
 constexpr uint32_t kOption17 = 0x20000;
 constexpr uint32_t kOption18 = 0x40000;
-// `CColonne::SetProprieteCellule`: the table is redrawn after the cell control took the value.
-constexpr uint32_t kRedessineTable = 1;
 
-CChampTable* pclTableDe(const CColonne& colonne) {
-  CChamp* pclProprietaire = colonne.pclGetProprietaire();
-  return pclProprietaire ? pclProprietaire->pclGetChampTable() : nullptr;
-}
-
-void RedessineTable(const CColonne& colonne) {
-  if (CChampTable* pclTable = pclTableDe(colonne); pclTable && pclTable->bAFenetreSysteme())
-    InvalidateRect(pclTable->hGetHwnd(), nullptr, TRUE);
-}
-
-int32_t nEntier(CColonne& colonne, const CValeur& valeur) {
-  return nValeurEnEntier(colonne.pclGetProprietaire(), false, valeur, 0);
-}
+using ox::column_properties::Lecture;
+using ox::column_properties::nEntier;
+using ox::column_properties::pclTableDe;
+using ox::column_properties::RedessineTable;
 
 bool bEditionEnPlace(const CColonne& colonne) {
   CChampTable* pclTable = pclTableDe(colonne);
   return pclTable && pclTable->m_bEnSaisie;
 }
 
+// After a column was shown, hidden or made multi-line: the rows fit their cells again when asked, and the table is
+// drawn again.
+void RafraichitApresChangement(CChampTable& table, bool bHauteurs) {
+  // TODO(table): the list recounts its rows and the controls edited in place are placed again, with the table's
+  // refresh after a column change.
+  if (bHauteurs) table.RecalculeHauteursLignes(0);
+  if (table.bAFenetreSysteme()) table.InvalideTout(0);
+}
+
 bool bCouleurNeutre(uint32_t nCouleur) {
   return nCouleur == kCouleurDefaut || nCouleur == kCouleurAucune || nCouleur == kCouleurRemiseAZero;
 }
 
-// A property of the cell control, read; the default when the cell control has none or refuses it.
+// A property of the cell control, read; the empty text when the cell control has none or refuses it.
 void LitCellule(CColonne& colonne, Property nPropriete, CValeur& resultat) {
-  CChamp* pclCellule = colonne.pclGetChampCellule();
-  if (!pclCellule || !pclCellule->bGetProprieteParId(nPropriete, resultat, nullptr)) resultat.SetChaine(L"");
+  ox::column_properties::LitCellule(colonne, nPropriete, resultat, Lecture::Texte);
 }
 
 void EcritCellule(CColonne& colonne, Property nPropriete, CValeur& valeur) {
@@ -85,6 +79,20 @@ void EcritOptionTexte(CColonne& colonne, Property nPropriete, CValeur& valeur) {
   RedessineTable(colonne);
 }
 
+// Properties 5 and 143, the title: the header is drawn again and may grow with it.
+ox::PropertyChange ChangeTitre(CColonne& colonne, CValeur& valeur) {
+  CValeur porteur;
+  const wchar_t* pszTitre = pszValeurEnChaine(valeur, porteur);
+  if (wcscmp(pszTitre, colonne.m_sTitre.pszOuVide()) == 0) return ox::PropertyChange::Unchanged;
+  colonne.m_sTitre.Affecte(pszTitre);
+  // TODO(table): the table's list of column titles takes the new title, with that list.
+  if (CChampTable* pclTable = pclTableDe(colonne); pclTable && pclTable->bAFenetreSysteme()) {
+    pclTable->InvalideTout(0);
+    pclTable->MajHauteurEntete(true);
+  }
+  return ox::PropertyChange::Changed;
+}
+
 // The column's text kinds refused: the table's name, the column's and the cell control's kind.
 [[noreturn]] void ErreurGenreTexte(CColonne& colonne) {
   CChaine sGenre;
@@ -99,7 +107,8 @@ void CColonne::SetProprieteCellule(int32_t nPropriete, const CValeur& valeur, ui
   if (!m_pclChampCellule) return;
   CValeur copie(valeur);
   m_pclChampCellule->SetProprieteParId(static_cast<Property>(nPropriete), copie);
-  if (nDrapeaux & kRedessineTable) RedessineTable(*this);
+  if (nDrapeaux & (ox::column_properties::kRedessineTable | ox::column_properties::kRedessineTableBis))
+    RedessineTable(*this);
 }
 
 void CColonne::GetProprieteCelluleTexte(int32_t nPropriete, CValeur& resultat, const wchar_t* pszDefaut) {
@@ -151,10 +160,8 @@ int32_t CColonne::nGetLargeur() { return nEcranVersUniteChamp(nGetValeurZoom());
 
 int32_t CColonne::nGetHauteur() {
   CChampTable* pclTable = pclTableDe(*this);
-  if (!pclTable) return 0;
-  RECT rc{};
-  if (HWND hTable = pclTable->hGetHwnd()) GetClientRect(hTable, &rc);
-  return nEcranVersUniteChamp(rc.bottom - rc.top);
+  // The table's own height, as its property 10 reads it, with or without a window.
+  return pclTable ? nEcranVersUniteChamp(pclTable->Geometrie().nHauteur) : 0;
 }
 
 bool CColonne::bEstVisible() { return m_bVisible != 0; }
@@ -163,6 +170,10 @@ bool CColonne::bEstVisible() { return m_bVisible != 0; }
 
 int32_t CColonne::nGetLargeurInitialeEcran() {
   return m_pclProprietaire ? m_pclProprietaire->nDpiDepuis96(m_nLargeurInitiale) : m_nLargeurInitiale;
+}
+
+void CColonne::SetLargeurInitialeEcran(int32_t nLargeur) {
+  m_nLargeurInitiale = m_pclProprietaire ? m_pclProprietaire->nDpiVers96(nLargeur) : nLargeur;
 }
 
 int32_t CColonne::nGetLargeurMinEcran() const {
@@ -253,10 +264,7 @@ void CColonne::SetVisibilite(bool bVisible) {
       if (c >= 0) pclTable->pclGetColonne(c)->NotifiePosition();
     }
   }
-  if (pclTable && pclTable->bAFenetreSysteme()) {
-    // TODO(table): the rows are laid out again for the multi-line columns, with the table's row layout.
-    pclTable->InvalideTout(0);
-  }
+  if (pclTable) RafraichitApresChangement(*pclTable, m_bMultiligne != 0);
 }
 
 // ---- The column's property table
@@ -267,6 +275,7 @@ const ox::PropertyTable& CColonne::ProprietesClasse() {
     ox::PropertyTable t = ox::PropertyTable::De<CColonne>(
       CObjet::ProprietesClasse(),
       {
+          {Property::Value, nullptr, [](CColonne& c, CValeur& v) { c.SetValeurLigneEnCours(v); }},
           {Property::Type,
            [](CColonne& c, CValeur& r) {
              if (c.m_nTypeCellule == kTypeCelluleImage)
@@ -285,18 +294,9 @@ const ox::PropertyTable& CColonne::ProprietesClasse() {
                EcritCellule(c, Property::Tooltip, v);
            }},
           {Property::Caption, [](CColonne& c, CValeur& r) { r.SetChaine(c.m_sTitre.pszOuVide()); },
-           [](CColonne& c, CValeur& v) {
-             CValeur porteur;
-             const wchar_t* pszTitre = pszValeurEnChaine(v, porteur);
-             if (wcscmp(pszTitre, c.m_sTitre.pszOuVide()) == 0) return PropertyChange::Unchanged;
-             c.m_sTitre.Affecte(pszTitre);
-             // TODO(table): the table's list of column titles takes the new title, with that list.
-             if (CChampTable* pclTable = pclTableDe(c); pclTable && pclTable->bAFenetreSysteme()) {
-               pclTable->InvalideTout(0);
-               pclTable->MajHauteurEntete(true);
-             }
-             return PropertyChange::Changed;
-           }},
+           [](CColonne& c, CValeur& v) { return ChangeTitre(c, v); }},
+          {Property::Captions, [](CColonne& c, CValeur& r) { r.SetChaine(c.m_sTitre.pszOuVide()); },
+           [](CColonne& c, CValeur& v) { return ChangeTitre(c, v); }},
           {Property::Width, nullptr, [](CColonne& c, CValeur& v) { c.SetLargeur(c.nValeurVersEcran(v), 0); }},
           {Property::Cursor, [](CColonne& c, CValeur& r) { LitCellule(c, Property::Cursor, r); },
            [](CColonne& c, CValeur& v) { EcritCellule(c, Property::Cursor, v); }},
@@ -350,19 +350,15 @@ const ox::PropertyTable& CColonne::ProprietesClasse() {
                c.GetValeurCellule(colonne, pclTableDe(c) ? pclTableDe(c)->nGetLigneEnCours() : -1);
                CValeur cellule;
                LitCellule(c, Property::Value, cellule);
-               CValeur pA;
-               CValeur pB;
-               if (wcscmp(pszValeurEnChaine(colonne, pA), pszValeurEnChaine(cellule, pB)) != 0)
-                 c.DonneValeurCellule(colonne, false);
+               int32_t bEgales = 0;
+               if (nEgaliteValeurs(colonne, cellule, &bEgales) != 0 || !bEgales) c.DonneValeurCellule(colonne, false);
              }
              EcritCellule(c, Property::ColumnValue28, v);
            }},
           {Property::InitialWidth,
            [](CColonne& c, CValeur& r) { r.SetEntier(c.nEcranVersUniteChamp(c.nGetLargeurInitialeEcran())); },
            [](CColonne& c, CValeur& v) {
-             const int32_t nEcran = c.nValeurVersEcran(v);
-             CChamp* pclProprietaire = c.pclGetProprietaire();
-             c.m_nLargeurInitiale = pclProprietaire ? pclProprietaire->nDpiVers96(nEcran) : nEcran;
+             c.SetLargeurInitialeEcran(c.nValeurVersEcran(v));
              c.m_nLargeurRefAncrage = c.nGetLargeurInitialeEcran();
            }},
           {Property::Multiline, [](CColonne& c, CValeur& r) { r.SetEntier(c.m_bMultiligne); },
@@ -370,8 +366,8 @@ const ox::PropertyTable& CColonne::ProprietesClasse() {
              const bool b = bValeurBooleen(v) != 0;
              if (b == (c.m_bMultiligne != 0)) return PropertyChange::Unchanged;
              c.SetMultiligne(b);
-             // TODO(table): the rows are laid out again for the multi-line column, with the table's row layout.
-             RedessineTable(c);
+             if (CChampTable* pclTable = pclTableDe(c); pclTable && pclTable->bAFenetreSysteme())
+               RafraichitApresChangement(*pclTable, true);
              return PropertyChange::Changed;
            }},
           {Property::HorizontalAlignment, [](CColonne& c, CValeur& r) { r.SetEntier(c.m_nGenreTexte); },
@@ -462,7 +458,9 @@ const ox::PropertyTable& CColonne::ProprietesClasse() {
              const int32_t n = nEntier(c, v);
              c.m_nJeuCaracteres = n;
              c.m_nPageCode = nPageCodeDeCharset(n);
-             c.pclGetStylePropre()->SetPageCode(c.m_nPageCode);
+             CStyleTexte* pclStyle = c.pclGetStylePropre();
+             pclStyle->SetPageCode(c.m_nPageCode);
+             pclStyle->police().SetJeuCaracteres(static_cast<uint8_t>(n));
              CValeur jeu(n);
              EcritCellule(c, Property::CharacterSet, jeu);
            }},
@@ -485,62 +483,27 @@ const ox::PropertyTable& CColonne::ProprietesClasse() {
            [](CColonne& c, CValeur& v) {
              if (c.m_nTypeCellule == ox::kColumnKindEdit) EcritCellule(c, Property::CellProperty303, v);
            }},
-          // Carried to the cell control by number: texts.
-          {Property::SecondText, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 0); },
-           [](CColonne& c, Property p, CValeur& v) { c.SetProprieteCellule(static_cast<int32_t>(p), v, 0); }},
-          {Property::PopupMenu, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 0); },
-           [](CColonne& c, Property p, CValeur& v) { c.SetProprieteCellule(static_cast<int32_t>(p), v, 0); }},
-          {Property::ExtraText, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 0); },
-           [](CColonne& c, Property p, CValeur& v) { c.SetProprieteCellule(static_cast<int32_t>(p), v, 0); }},
-          {Property::Text37, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 0); },
-           [](CColonne& c, Property p, CValeur& v) { c.SetProprieteCellule(static_cast<int32_t>(p), v, 0); }},
-          {Property::CellText59, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 0); },
-           [](CColonne& c, Property p, CValeur& v) { c.SetProprieteCellule(static_cast<int32_t>(p), v, 0); }},
-          {Property::DisplayMask, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 0); },
-           [](CColonne& c, Property p, CValeur& v) {
-             c.SetProprieteCellule(static_cast<int32_t>(p), v, kRedessineTable);
-           }},
-          // Integers and booleans.
-          {Property::InputMask, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 1); },
-           [](CColonne& c, Property p, CValeur& v) { c.SetProprieteCellule(static_cast<int32_t>(p), v, 0); }},
-          {Property::MaximumLength, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 1); },
-           [](CColonne& c, Property p, CValeur& v) {
-             c.SetProprieteCellule(static_cast<int32_t>(p), v, kRedessineTable);
-           }},
-          {Property::CurrencyCode, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 1); },
-           [](CColonne& c, Property p, CValeur& v) {
-             c.SetProprieteCellule(static_cast<int32_t>(p), v, kRedessineTable);
-           }},
-          {Property::Integer19, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 1); },
-           [](CColonne& c, Property p, CValeur& v) { c.SetProprieteCellule(static_cast<int32_t>(p), v, 0); }},
-          {Property::BlankFill, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 1); },
-           [](CColonne& c, Property p, CValeur& v) { c.SetProprieteCellule(static_cast<int32_t>(p), v, 0); }},
-          {Property::InitialState, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 1); },
-           [](CColonne& c, Property p, CValeur& v) { c.SetProprieteCellule(static_cast<int32_t>(p), v, 0); }},
-          {Property::SelectionKeptShown, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 1); },
-           nullptr},
-          {Property::InputType, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 1); },
-           [](CColonne& c, Property p, CValeur& v) {
-             c.SetProprieteCellule(static_cast<int32_t>(p), v, kRedessineTable);
-           }},
-          {Property::CalculatorButton, [](CColonne& c, Property p, CValeur& r) { c.LitProprieteCellule(p, r, 1); },
-           [](CColonne& c, Property p, CValeur& v) {
-             c.SetProprieteCellule(static_cast<int32_t>(p), v, kRedessineTable);
-           }},
+          // Carried to the cell control by number.
+          OX_PROPRIETE_CELLULE(SecondText, 0, Texte),
+          OX_PROPRIETE_CELLULE(PopupMenu, 0, Texte),
+          OX_PROPRIETE_CELLULE(ExtraText, 0, Texte),
+          OX_PROPRIETE_CELLULE(InputMask, 0, EntierType),
+          OX_PROPRIETE_CELLULE(MaximumLength, 1, Entier),
+          OX_PROPRIETE_CELLULE(CurrencyCode, 1, Entier),
+          OX_PROPRIETE_CELLULE(Integer19, 0, Entier),
+          OX_PROPRIETE_CELLULE(BlankFill, 0, Entier),
+          OX_PROPRIETE_CELLULE(InitialState, 0, Entier),
+          OX_PROPRIETE_CELLULE(Text37, 0, Texte),
+          OX_PROPRIETE_CELLULE_LUE(SelectionKeptShown, Booleen),
+          OX_PROPRIETE_CELLULE(CellText59, 0, Texte),
+          OX_PROPRIETE_CELLULE(InputType, 1, Entier),
+          OX_PROPRIETE_CELLULE(DisplayMask, 1, Texte),
+          OX_PROPRIETE_CELLULE(CalculatorButton, 1, Booleen),
       });
     DeclareProprietesSecondes(t);
     return t;
   }();
   return table;
-}
-
-void CColonne::LitProprieteCellule(Property nPropriete, CValeur& resultat, int32_t bEntier) {
-  if (!bEntier) {
-    GetProprieteCelluleTexte(static_cast<int32_t>(nPropriete), resultat, L"");
-    return;
-  }
-  // An integer, a boolean or a typed integer: 0 when the cell control cannot answer.
-  if (!bGetProprieteCellule(static_cast<int32_t>(nPropriete), resultat)) resultat.SetEntier(0);
 }
 
 void CColonne::SetEtatPropriete(int32_t nEtat) {

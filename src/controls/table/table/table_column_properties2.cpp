@@ -1,17 +1,16 @@
 // A column's properties that pass to its cell control or to its table, and those it keeps itself beyond its
 // geometry and texts: merging with the next column, ellipsis, colours, spacing and image name.
-#include "bridge/values/value_readers.h"
-#include "controls/base/control.h"
-#include "controls/base/control_warnings.h"
 #include "controls/base/property_table.h"
-#include "controls/table/table/table.h"
-#include "controls/table/table/table_column.h"
+#include "controls/table/table/table_column_property_access.h"
+#include "draw/text/text_style.h"
 
 namespace {
 using ox::PropertyChange;
-
-// How a pass-through property reads back when the cell control cannot answer.
-enum class Lecture : uint8_t { Texte, Entier, Booleen, EntierType };
+using ox::column_properties::Lecture;
+using ox::column_properties::LitCellule;
+using ox::column_properties::nEntier;
+using ox::column_properties::pclTableDe;
+using ox::column_properties::RedessineTable;
 
 // The merge word's bits of property 157: this column merges its cells with the next, and the next is merged into.
 constexpr uint32_t kFusionAvecSuivante = 0x1;
@@ -24,36 +23,18 @@ constexpr int32_t kCouleurVide = -1;
 constexpr int32_t kCouleurInvalide = -3;
 // `CChamp::nValeurEnLongueur`'s mode that takes the integer as it is.
 constexpr int32_t kLongueurTelleQuelle = 2;
-
-CChampTable* pclTableDe(const CColonne& colonne) {
-  CChamp* pclProprietaire = colonne.pclGetProprietaire();
-  return pclProprietaire ? pclProprietaire->pclGetChampTable() : nullptr;
-}
-
-// The owning table's rows drawn again, when it has a window.
-void RedessineDonnees(const CColonne& colonne) {
-  if (CChampTable* pclTable = pclTableDe(colonne); pclTable && pclTable->bAFenetreSysteme())
-    InvalidateRect(pclTable->hGetHwnd(), nullptr, TRUE);
-}
-
-int32_t nEntier(CColonne& colonne, const CValeur& valeur) {
-  return nValeurEnEntier(colonne.pclGetProprietaire(), false, valeur, 0);
-}
-
-void Lit(CColonne& colonne, Property p, CValeur& r, Lecture lecture) {
-  if (lecture == Lecture::Texte) {
-    colonne.GetProprieteCelluleTexte(static_cast<int32_t>(p), r, L"");
-    return;
-  }
-  if (colonne.bGetProprieteCellule(static_cast<int32_t>(p), r)) return;
-  if (lecture == Lecture::Booleen)
-    r.SetType1(0);
-  else
-    r.SetEntier(0);
-}
+// `CChamp::nValeurEnLongueur`'s mode that converts the length to 96 dpi.
+constexpr int32_t kLongueurEn96 = 0;
 
 uint32_t nCouleur(CColonne& colonne, const CValeur& valeur) {
-  // An empty value and a value that is no number take the unset colour.
+  // An empty value and a value that is no number take the unset colour: the integer reading takes an empty text
+  // for 0, black.
+  if (valeur.nCode() == 0) return ox::kColumnColourUnset;
+  if (valeur.bEstChaine()) {
+    CValeur porteur;
+    const wchar_t* psz = pszValeurEnChaine(valeur, porteur);
+    if (!psz || !*psz) return ox::kColumnColourUnset;
+  }
   const int32_t n = nValeurEnEntier(colonne.pclGetProprietaire(), false, valeur, kCouleurInvalide);
   return n == kCouleurVide || n == kCouleurInvalide ? ox::kColumnColourUnset : uint32_t(n);
 }
@@ -75,51 +56,66 @@ void SetFusionSuivante(CColonne& colonne, const CValeur& valeur) {
     colonne.m_nLienColonne &= ~kFusionAvecSuivante;
     pclSuivante->m_nLienColonne &= ~kFusionDeLaPrecedente;
   }
-  RedessineDonnees(colonne);
+  RedessineTable(colonne);
+}
+// Property 149: the margin of the column's own text style, kept at the table's DPI and given in its length unit;
+// never below 0. The cell control hears the value as it came.
+void SetMargeStyle(CColonne& colonne, CValeur& valeur) {
+  // TODO(media): an image cell keeps the margin in its image display parameters, with the image control's.
+  CChamp* pclProprietaire = colonne.pclGetProprietaire();
+  int32_t n = pclProprietaire ? pclProprietaire->nValeurEnLongueur(valeur, kLongueurEn96) : nValeurEntier(valeur);
+  if (n < 0) n = 0;
+  colonne.pclGetStylePropre()->SetMarge(pclProprietaire ? pclProprietaire->nDpiDepuis96(n) : n);
+  RedessineTable(colonne);
+  if (CChamp* pclCellule = colonne.pclGetChampCellule())
+    pclCellule->bSetProprieteParId(Property::StyleLength, valeur, nullptr);
+}
+
+void LitMargeStyle(CColonne& colonne, CValeur& resultat) {
+  CChamp* pclProprietaire = colonne.pclGetProprietaire();
+  const int32_t nMarge = colonne.m_pclStyle ? colonne.m_pclStyle->nGetMarge() : 0;
+  if (pclProprietaire)
+    pclProprietaire->SetEcranDansValeur(resultat, nMarge);
+  else
+    resultat.SetEntier(nMarge);
 }
 }  // namespace
 
-// The cell control's properties that the column carries: read back as a text, an integer, a boolean or a typed
-// integer (0 or false when the cell control cannot answer); a write redraws the table when its flags ask.
-#define OX_CELLULE(nom, drapeaux, lecture)                                                     \
-  {Property::nom, [](CColonne& c, Property p, CValeur& r) { Lit(c, p, r, Lecture::lecture); }, \
-   [](CColonne& c, Property p, CValeur& v) { c.SetProprieteCellule(static_cast<int32_t>(p), v, drapeaux); }}
-
 void CColonne::DeclareProprietesSecondes(ox::PropertyTable& table) {
   table.Declare<CColonne>({
-      OX_CELLULE(Source, 1, Texte),
-      OX_CELLULE(Minimum, 1, EntierType),
-      OX_CELLULE(Maximum, 1, EntierType),
-      OX_CELLULE(BindingValue, 1, Texte),
-      OX_CELLULE(Sorted, 1, Booleen),
-      OX_CELLULE(DisplayFormat, 0, Texte),
-      OX_CELLULE(Alias, 0, Texte),
-      OX_CELLULE(ImageMode, 1, Entier),
-      OX_CELLULE(RichTextSwitch, 1, Booleen),
-      OX_CELLULE(SavedWhenHidden, 1, Booleen),
-      OX_CELLULE(SelectAllOnFocus, 0, Booleen),
-      OX_CELLULE(SelectedText, 1, Texte),
-      {Property::ReadOnlyFlag162, [](CColonne& c, Property p, CValeur& r) { Lit(c, p, r, Lecture::Booleen); }, nullptr},
-      OX_CELLULE(CellInteger175, 1, Entier),
-      OX_CELLULE(RangeStartTime, 1, Texte),
-      OX_CELLULE(RangeEndTime, 1, Texte),
-      OX_CELLULE(ScrollStep2, 1, Entier),
-      OX_CELLULE(ScrollStep1, 1, Entier),
-      OX_CELLULE(CellSizeHorizontal, 2, Entier),
+      OX_PROPRIETE_CELLULE(Source, 1, Texte),
+      OX_PROPRIETE_CELLULE(Minimum, 1, EntierType),
+      OX_PROPRIETE_CELLULE(Maximum, 1, EntierType),
+      OX_PROPRIETE_CELLULE(BindingValue, 1, Texte),
+      OX_PROPRIETE_CELLULE(Sorted, 1, Booleen),
+      OX_PROPRIETE_CELLULE(DisplayFormat, 0, Texte),
+      OX_PROPRIETE_CELLULE(Alias, 0, Texte),
+      OX_PROPRIETE_CELLULE(ImageMode, 1, Entier),
+      OX_PROPRIETE_CELLULE(RichTextSwitch, 1, Booleen),
+      OX_PROPRIETE_CELLULE(SavedWhenHidden, 1, Booleen),
+      OX_PROPRIETE_CELLULE(SelectAllOnFocus, 0, Booleen),
+      OX_PROPRIETE_CELLULE(SelectedText, 1, Texte),
+      OX_PROPRIETE_CELLULE_LUE(ReadOnlyFlag162, Booleen),
+      OX_PROPRIETE_CELLULE(CellInteger175, 1, Entier),
+      OX_PROPRIETE_CELLULE(RangeStartTime, 1, Texte),
+      OX_PROPRIETE_CELLULE(RangeEndTime, 1, Texte),
+      OX_PROPRIETE_CELLULE(ScrollStep2, 1, Entier),
+      OX_PROPRIETE_CELLULE(ScrollStep1, 1, Entier),
+      OX_PROPRIETE_CELLULE(CellSizeHorizontal, 2, Entier),
       {Property::ZeroIsEmpty,
        [](CColonne& c, Property p, CValeur& r) {
          // A check box answers its own; the edit cell's word behind it is never set.
          if (c.nGetTypeCellule() == ox::kColumnKindCheckBox)
-           Lit(c, p, r, Lecture::Booleen);
+           LitCellule(c, p, r, Lecture::Booleen);
          else
            r.SetType1(0);
        },
        [](CColonne& c, Property p, CValeur& v) { c.SetProprieteCellule(static_cast<int32_t>(p), v, 1); }},
-      OX_CELLULE(Unavailable251, 1, Texte),
-      OX_CELLULE(LinkDisplayMode, 1, Entier),
-      OX_CELLULE(ItemsMovable, 0, Booleen),
-      OX_CELLULE(AutomaticRecalculation, 0, Booleen),
-      OX_CELLULE(RenderingOption, 1, Entier),
+      OX_PROPRIETE_CELLULE(Unavailable251, 1, Texte),
+      OX_PROPRIETE_CELLULE(LinkDisplayMode, 1, Entier),
+      OX_PROPRIETE_CELLULE(ItemsMovable, 0, Booleen),
+      OX_PROPRIETE_CELLULE(AutomaticRecalculation, 0, Booleen),
+      OX_PROPRIETE_CELLULE(RenderingOption, 1, Entier),
       {Property::DisplayActive,
        [](CColonne& c, Property p, CValeur& r) {
          if (CChampTable* pclTable = pclTableDe(c)) pclTable->GetProprieteParId(p, r);
@@ -142,9 +138,16 @@ void CColonne::DeclareProprietesSecondes(ox::PropertyTable& table) {
          if (!bAcceptee) return PropertyChange::Unchanged;
          c.m_nEllipse = uint32_t(n);
          c.SetProprieteCellule(static_cast<int32_t>(p), v, 0);
-         RedessineDonnees(c);
+         RedessineTable(c);
          return PropertyChange::Changed;
        }},
+      // TODO(table): property 122 is the table's flag of the column's index, with the table's per-column flags.
+      // TODO(draw): property 148 is the fill kind of the column's own text style, or a gradient given as
+      // "\x1B" "A(...)", with the text style's fills.
+      {Property::StyleLength, [](CColonne& c, CValeur& r) { LitMargeStyle(c, r); },
+       [](CColonne& c, CValeur& v) { SetMargeStyle(c, v); }},
+      // TODO(table): property 340 answers a new column-reference element of the owning table for the column's
+      // index, with the table's column references.
       {Property::Integer154, [](CColonne& c, CValeur& r) { r.SetEntier(c.m_nProp154); },
        [](CColonne& c, CValeur& v) { c.m_nProp154 = nEntier(c, v); }},
       {Property::MergeWithNext,
@@ -153,7 +156,7 @@ void CColonne::DeclareProprietesSecondes(ox::PropertyTable& table) {
       {Property::Inverted170, [](CColonne& c, CValeur& r) { r.SetType1(c.m_bNonProp170 == 0 ? 1 : 0); },
        [](CColonne& c, CValeur& v) {
          c.m_bNonProp170 = bValeurBooleen(v) ? 0 : 1;
-         RedessineDonnees(c);
+         RedessineTable(c);
        }},
       {Property::Integer176, [](CColonne& c, CValeur& r) { r.SetEntier(c.m_nProp176); },
        [](CColonne& c, CValeur& v) {
@@ -168,7 +171,7 @@ void CColonne::DeclareProprietesSecondes(ox::PropertyTable& table) {
          CValeur porteur;
          // TODO(table): the column's image reference loads the image of a new name.
          c.m_sNomImage.Affecte(pszValeurEnChaine(v, porteur));
-         RedessineDonnees(c);
+         RedessineTable(c);
        }},
       // Kept in the table's own length unit, as given.
       {Property::Spacing, [](CColonne& c, CValeur& r) { r.SetEntier(c.m_nLongueurProp268); },
@@ -188,22 +191,22 @@ void CColonne::DeclareProprietesSecondes(ox::PropertyTable& table) {
       {Property::ColourCode329, [](CColonne& c, CValeur& r) { r.SetEntier(int32_t(c.m_nCouleurProp329)); },
        [](CColonne& c, CValeur& v) {
          c.m_nCouleurProp329 = nCouleur(c, v);
-         RedessineDonnees(c);
+         RedessineTable(c);
        }},
       {Property::ColourCode345, [](CColonne& c, CValeur& r) { r.SetEntier(int32_t(c.m_nCouleurProp345)); },
        [](CColonne& c, CValeur& v) {
          c.m_nCouleurProp345 = nCouleur(c, v);
-         RedessineDonnees(c);
+         RedessineTable(c);
        }},
   });
 }
 
-#undef OX_CELLULE
-
 bool CColonne::bEstColonnePlanning() const { return m_nTypeCellule == ox::kColumnKindPlanning; }
 
+bool CColonne::bAccepteValeur(int32_t nIndice) const { return !bEstColonnePlanning() || nIndice == 0; }
+
 int32_t CColonne::nGetPourcentageAncrage() const {
-  // TODO(table): a progress-planning column whose planning draws without a window in its fourth display mode
-  // has no weight; the planning control comes with its own issue.
+  // TODO(schedule): a progress-planning column whose planning draws without a window in its fourth display mode
+  // has no weight, with the progress planning.
   return m_nOptionEC;
 }

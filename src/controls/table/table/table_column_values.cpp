@@ -2,16 +2,21 @@
 // cell back, what the cell control is given to show, and the tooltip texts of the header and the cells.
 #include <windows.h>
 
+#include <string.h>
 #include <wchar.h>
+
+#include <ox220obj/vm_calc.h>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_receiver.h"
 #include "controls/base/control.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_currency.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "draw/text/cell_attributes.h"
+#include "masks/duration_mask.h"
 
 namespace {
 constexpr int32_t kTypeCelluleImage = 8;
@@ -22,6 +27,8 @@ constexpr int32_t kLongueurIndiceMax = 11;
 constexpr int64_t kIndiceMax = 0x7FFFFFFF;
 constexpr int32_t kCodePageUtf8 = 65001;
 constexpr uint32_t kCodePageOccidental = 1252;
+// The list's add options of a row that a column's value makes out of the adding row.
+constexpr uint32_t kAjoutDepuisColonne = 0x88;
 
 CChampTable* pclTableDe(CChamp* pclProprietaire) {
   return pclProprietaire ? pclProprietaire->pclGetChampTable() : nullptr;
@@ -38,32 +45,6 @@ bool bTexteVide(const CValeur& valeur) {
   return !psz || !*psz;
 }
 
-// The type code that a cell kind stores: the edit's effective type, an integer for check boxes, combo boxes and
-// progress bars, a text for every other kind.
-uint16_t nTypeStocke(int32_t nTypeCellule, CChamp* pclChamp) {
-  switch (nTypeCellule) {
-    case ox::kColumnKindEdit:
-      if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclChamp)) return pclSaisie->nGetTypeVMEffectif();
-      return static_cast<uint16_t>(ox::TypeCode::kVmString);
-    case ox::kColumnKindCheckBox:
-    case ox::kColumnKindCombo:
-    case ox::kColumnKindProgress:
-      return static_cast<uint16_t>(ox::TypeCode::kInt32);
-    default:
-      return static_cast<uint16_t>(ox::TypeCode::kVmString);
-  }
-}
-
-// The value that a cell of the kind holds when nothing could be converted: 0 for numbers, the empty text.
-void ValeurDefaut(CValeur& resultat, uint16_t nType) {
-  if (bNumerique(static_cast<uint8_t>(nType))) {
-    resultat.SetEntier(0);
-    resultat.nConvertitType(nType);
-  } else {
-    resultat.SetChaine(L"");
-  }
-}
-
 // The empty text in the column's value type, as the language sees a cell that is not there.
 void TexteVideEnType(CValeur& resultat, uint16_t nType) {
   resultat.SetChaine(L"");
@@ -72,9 +53,6 @@ void TexteVideEnType(CValeur& resultat, uint16_t nType) {
     resultat.SetChaine(L"");
 }
 
-bool bValeursNumeriques(int32_t nTypeCellule, CChamp* pclChamp) {
-  return bNumerique(static_cast<uint8_t>(nTypeStocke(nTypeCellule, pclChamp)));
-}
 }  // namespace
 
 // ---- Conversion for storage
@@ -91,7 +69,7 @@ void CColonne::ConvertitValeurCellule(CValeur& resultat, const CValeur& source) 
 
 void CColonne::ConvertitValeurPourType(CValeur& resultat, const CValeur& source, int32_t nTypeCellule,
                                        CChamp* pclChamp) {
-  uint16_t nCible = nTypeStocke(nTypeCellule, pclChamp);
+  uint16_t nCible = ox::nTypeValeurTypeCellule(nTypeCellule, pclChamp);
   if ((nCible == 18 || nCible == 19) && bTexteUnicode(source.nCode())) nCible = source.nCode();
   switch (nTypeCellule) {
     case ox::kColumnKindCombo:
@@ -100,7 +78,7 @@ void CColonne::ConvertitValeurPourType(CValeur& resultat, const CValeur& source,
       break;
     case ox::kColumnKindEdit: {
       auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclChamp);
-      if (bValeursNumeriques(nTypeCellule, pclChamp) && bTexteVide(source)) {
+      if (bCelluleNumerique(nTypeCellule, pclChamp) && bTexteVide(source)) {
         resultat = source;
         return;
       }
@@ -137,7 +115,7 @@ void CColonne::ConvertitValeurPourType(CValeur& resultat, const CValeur& source,
   resultat = source;
   if (resultat.nType() != nCible &&
       resultat.nConvertitType(nCible) >= static_cast<int32_t>(ox::ValueResult::kFirstFailure))
-    ValeurDefaut(resultat, nCible);
+    GetValeurDefautCellule(resultat, pclChamp, nTypeCellule);
 }
 
 bool CColonne::bEstTexteIndice(const CValeur& valeur) {
@@ -210,7 +188,7 @@ void CColonne::RafraichitValeurCellule(ox::ColumnCellSnapshot* pclSauvegarde) {
 void CColonne::GetValeurCellule(CValeur& resultat, int64_t nLigne) {
   CChampTable* pclTable = pclTableDe(m_pclProprietaire);
   const int32_t nColonne = pclTable ? pclTable->nGetIndiceColonne(this) : -1;
-  const uint16_t nType = nTypeStocke(m_nTypeCellule, m_pclChampCellule);
+  const uint16_t nType = ox::nTypeValeurTypeCellule(m_nTypeCellule, m_pclChampCellule);
   if (nColonne < 0 || nLigne < 0) {
     TexteVideEnType(resultat, nType);
     return;
@@ -222,17 +200,33 @@ void CColonne::GetValeurCellule(CValeur& resultat, int64_t nLigne) {
     TexteVideEnType(resultat, nType);
     return;
   }
-  if (bValeursNumeriques(m_nTypeCellule, m_pclChampCellule) && bTexteVide(*pclStockee)) {
+  if (bCelluleNumerique(m_nTypeCellule, m_pclChampCellule) && bTexteVide(*pclStockee)) {
     resultat.SetEntier(0);
     if (resultat.nType() != nType) resultat.nConvertitType(nType);
   } else {
     resultat = *pclStockee;
   }
-  // TODO(table): a duration edit reads its text through its duration mask, with the edit's duration masks.
+  if (bEstSaisieDuree() && resultat.bEstChaine()) LitDuree(resultat);
   if (bEstValeurNulle(resultat)) resultat.AjouteDrapeaux(kNulle);
   if (m_pclChampCellule && static_cast<int32_t>(m_pclChampCellule->nGetPageCode()) == kCodePageUtf8 &&
       bTexteAnsi(resultat.nCode()))
     resultat.nConvertitType(static_cast<uint16_t>(ox::TypeCode::kVmString));
+}
+
+void CColonne::LitDuree(CValeur& valeur) {
+  CChampSaisie* pclSaisie = nullptr;
+  if (!bGetSaisieCellule(&pclSaisie)) return;
+  auto* pclMasque = dynamic_cast<CMasqueDuree*>(pclSaisie->pclMasqueSaisie());
+  const wchar_t* pszFormat = pclMasque ? pclMasque->pszGetFormatStockage() : L"";
+  CValeur porteur;
+  int64_t nDuree = 0;
+  // Without a storage format of its own, the text is in the stored form of durations: days, hours, minutes,
+  // seconds and thousandths.
+  if (!LitDureeStockee(pszValeurEnChaine(valeur, porteur), nDuree, pszFormat)) return;
+  // A duration of its own type, neither null nor blank.
+  uint8_t abZone[ox::kVmTemporaryAreaSize] = {};
+  memcpy(abZone, &nDuree, sizeof(nDuree));
+  valeur.AdopteValeurVM(static_cast<uint16_t>(ox::TypeCode::kDuration), abZone);
 }
 
 void CColonne::LitValeur(CRecepteurValeur& recepteur) {
@@ -262,6 +256,19 @@ void CColonne::EcritValeurCellule() {
   pclTable->RedessineLigne(nLigne, 0);
 }
 
+void CColonne::SetValeurLigneEnCours(const CValeur& valeur) {
+  CChampTable* pclTable = pclTableDe(m_pclProprietaire);
+  const int32_t nColonne = pclTable ? pclTable->nGetIndiceColonne(this) : -1;
+  const int64_t nLigne = pclTable ? pclTable->nGetLigneEnCours() : -1;
+  if (nColonne < 0 || nLigne < 0) return;
+  // The adding row becomes a row of its own first.
+  if (pclTable->bEstLigneAjout(nLigne)) pclTable->nAjoute(kAjoutDepuisColonne);
+  // TODO(table): row 0 of a table whose browse is empty and that keeps no empty row takes nothing, with the
+  // table's browsing; the edit cell's input state follows the value, with in-place editing.
+  pclTable->SetValeurCellule(nColonne, nLigne, valeur);
+  RedessineCellule(nLigne);
+}
+
 // ---- Tooltips
 
 void CColonne::sGetTexteBulle(CChaine& sTexte, int64_t nLigne, bool bEntete) {
@@ -287,7 +294,14 @@ void CColonne::sGetTexteBulle(CChaine& sTexte, int64_t nLigne, bool bEntete) {
       }
     }
   }
-  // TODO(table): an edit's value in its second currency comes next, with the currency conversion.
+  // An amount shows in its second currency.
+  CChampSaisie* pclSaisie = nullptr;
+  if (nLigne >= 0 && bGetSaisieCellule(&pclSaisie) && pclSaisie->m_nConversion != 0 && pclSaisie->m_pclConversion) {
+    CValeur montant;
+    GetValeurCellule(montant, nLigne);
+    pclSaisie->m_pclConversion->sTexteBulle(montant, sTexte);
+    if (!sTexte.bVide()) return;
+  }
   if (!m_pclChampCellule) return;
   CValeur bulle;
   if (m_pclChampCellule->bGetProprieteParId(Property::Tooltip, bulle, nullptr)) {
@@ -326,14 +340,22 @@ bool CColonne::bZeroEstNul() {
   return bGetSaisieCellule(&pclSaisie) && pclSaisie->m_bZeroEstVide;
 }
 
+// Only an edit that takes an empty input for the null value has null cells.
+bool CColonne::bValeurNullePossible(const CValeur& valeur) {
+  CChampSaisie* pclSaisie = nullptr;
+  if (!bGetSaisieCellule(&pclSaisie) || !pclSaisie->m_bVideSiNull) return false;
+  if (bTexteVide(valeur)) return true;
+  return pclSaisie->bEstDateOuHeure() && pclSaisie->bValeurVide(valeur);
+}
+
 bool CColonne::bEstValeurNulle(const CValeur& valeur) {
   CChampSaisie* pclSaisie = nullptr;
-  // TODO(table): an edit that does not accept the null value, and a date or time edit's empty date, with the
-  // edit's null values; an edit's empty text and its zero taken as null meanwhile.
-  if (!bGetSaisieCellule(&pclSaisie)) return false;
-  if (bTexteVide(valeur)) return pclSaisie->eGetTypeSaisie() != ox::kEditText;
-  return bNumerique(valeur.nCode()) && pclSaisie->m_bZeroEstVide && nValeurEntier64(valeur) == 0 &&
-         rValeurReel(valeur) == 0.0;
+  if (!bGetSaisieCellule(&pclSaisie) || !pclSaisie->m_bVideSiNull) return false;
+  if (bTexteVide(valeur)) return true;
+  if (bNumerique(valeur.nCode()) && pclSaisie->m_bZeroEstVide && nValeurEntier64(valeur) == 0 &&
+      rValeurReel(valeur) == 0.0)
+    return true;
+  return pclSaisie->bEstDateOuHeure() && pclSaisie->bValeurVide(valeur);
 }
 
 bool CColonne::bJournalDisponible() {

@@ -15,6 +15,7 @@
 
 namespace {
 constexpr int32_t kOptionsColonne = 10;  // option bits 0 to 9
+constexpr int32_t kNaturePlanning = 3;   // the nature of a progress-planning column
 
 OXBOOL Oui(bool b) { return b ? OXTRUE : OXFALSE; }
 
@@ -38,6 +39,15 @@ void* CColonne::pclCreeInterface() { return static_cast<IReferenceChamp*>(new CI
 CInterfaceColonneCommune::CInterfaceColonneCommune(CColonne& colonne) : CReferenceObjet(colonne) {}
 
 CColonne& CInterfaceColonneCommune::Colonne() const { return static_cast<CColonne&>(Objet()); }
+
+int32_t OXSTDCALL CInterfaceColonneCommune::nGetNature() {
+  return Colonne().bEstColonnePlanning() ? kNaturePlanning : ox::kDefaultNature;
+}
+
+OXBOOL OXSTDCALL CInterfaceColonneCommune::bAffichable() {
+  CChamp* pclTable = Colonne().pclGetProprietaire();
+  return Oui(pclTable && pclTable->bAFenetreSysteme());
+}
 
 void OXSTDCALL CInterfaceColonne::DetruitInterface(uint32_t nDrapeaux) {
   if (nDrapeaux & 1) ox::DeleteInterfaceObject(this);

@@ -21,6 +21,9 @@ class CInterfaceColonneCommune : public CReferenceObjet {
  public:
   explicit CInterfaceColonneCommune(CColonne& colonne);
   CColonne& Colonne() const;
+  // A progress-planning column is of nature 3; a column shows while its table has a window.
+  int32_t OXSTDCALL nGetNature() override;
+  OXBOOL OXSTDCALL bAffichable() override;
 
   OX_SLOTS_CONTINUE(102);
   OX220OBJ_COLUMN_SLOTS(OX_COLUMN_SLOT_IMPLEMENT_)

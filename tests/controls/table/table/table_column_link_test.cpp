@@ -11,6 +11,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/property.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_special_row_handler.h"
 #include "core/streams/memory_stream.h"
@@ -276,6 +277,17 @@ TEST_F(ColumnLinkTest, AnEditColumnsZeroIsEmptyReadsFalseAndItsSpacingStartsAtTh
   Write(column, Property::Spacing, -4);
   EXPECT_EQ(Read(column, Property::Spacing), 0);
   EXPECT_TRUE(column->bEstColonnePlanning() == false);
+}
+
+TEST_F(ColumnLinkTest, AnAttributeBelongsOnlyToTheContainerColumnThatAskedForIt) {
+  CColonne* other = table->AjouteNouvelleColonne(L"OTHER", kColumnKindEdit);
+  ASSERT_NE(other, nullptr);
+  auto* attribute = new CColonneTable907(table, L"ATT_CHILD", column);
+  EXPECT_TRUE(attribute->bEstAttributDe(column));
+  EXPECT_FALSE(attribute->bEstAttributDe(other));
+  EXPECT_FALSE(attribute->bEstAttributDe(nullptr));
+  EXPECT_FALSE(other->bEstAttributDe(column));
+  attribute->nLibereReference();
 }
 
 TEST_F(ColumnLinkTest, ACellTypeGivesItsValuesTypeAndItsEmptyValue) {

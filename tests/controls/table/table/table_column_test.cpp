@@ -12,12 +12,14 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_currency.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "core/errors/error.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/edit_element.h"
 #include "draw/frames/frame_style.h"
+#include "draw/services/scaling_memory.h"
 #include "draw/text/cell_attributes.h"
 #include "draw/text/text_style.h"
 #include "support/memory_bitmap.h"
@@ -680,6 +682,19 @@ TEST_F(ColumnTest, ColoursMakeAndDiscardTheColumnsOwnStyle) {
   EXPECT_NE(column->pclGetPolice(), nullptr) << "the table's row style's font";
 }
 
+TEST_F(ColumnTest, AColumnsOwnFontFollowsItsTablesResolution) {
+  CColonne* column = Add(L"COL");
+  LOGFONTW font{};
+  font.lfHeight = -12;
+  wcscpy_s(font.lfFaceName, L"Arial");
+  column->SetPolice(font, kKeepColour);
+  ASSERT_NE(column->m_pclStyle, nullptr);
+  // A font left at another resolution than the table's takes the table's at the table's next change of scale.
+  column->m_pclStyle->police().SetDPI(72);
+  table->ChangeEchelle(stEchelle{0, 100, 100, 100, 100});
+  EXPECT_EQ(column->pclGetPolice()->nGetDPI(), table->nGetDpi(0));
+}
+
 TEST_F(ColumnTest, IndexLikeTexts) {
   struct Case {
     const wchar_t* text;
@@ -707,7 +722,8 @@ TEST_F(ColumnTest, IndexLikeTexts) {
 TEST_F(ColumnTest, TooltipsOfTheHeaderAndOfACell) {
   CColonne* column = Add(L"CODE");
   Add(L"TOWN");
-  ASSERT_EQ(table->nAjouteLigneTexte(L"A1\tParis", 0), 0);
+  CColonne* price = Add(L"PRICE");
+  ASSERT_EQ(table->nAjouteLigneTexte(L"A1\tParis\t", 0), 0);
   CChaine text(L"stale");
   column->sGetTexteBulle(text, 0, true);
   EXPECT_STREQ(text.pszOuVide(), L"") << "no tooltip text and a title that fits";
@@ -721,6 +737,23 @@ TEST_F(ColumnTest, TooltipsOfTheHeaderAndOfACell) {
   info->SetPropriete(4, CValeur(L"Checked by hand"));
   column->sGetTexteBulle(text, 0, false);
   EXPECT_STREQ(text.pszOuVide(), L"Checked by hand");
+  // An amount in an edit cell with a currency conversion shows in its second currency.
+  auto* edit = dynamic_cast<CChampSaisie*>(price->pclGetChampCellule());
+  ASSERT_NE(edit, nullptr);
+  static const int32_t rates[] = {1000000, 1100000};
+  static const SymboleDevise symbols[] = {L"EUR", L"USD"};
+  static const TableTauxDeChange rateTable = {rates, symbols, 2, 0, 1};
+  edit->m_pclConversion = new CConvertisseurMonetaire(&rateTable);
+  edit->m_nConversion = 1;
+  CMonetaire amount{};
+  ASSERT_NE(CMonetaire::DeTexte(&amount, L"100"), nullptr);
+  CCelluleTable* cell = table->pclGetCellule(2, 0, 1);
+  ASSERT_NE(cell, nullptr);
+  SetMontant(cell->valeur, amount);
+  price->sGetTexteBulle(text, 0, false);
+  const std::wstring shown = text.pszOuVide();
+  EXPECT_EQ(shown.rfind(L"= ", 0), 0u) << shown;
+  EXPECT_NE(shown.find(L" USD"), std::wstring::npos) << shown;
 }
 
 TEST_F(ColumnTest, TheFullNameIsTheTablesThenTheColumns) {

@@ -6,19 +6,10 @@
 #include <windows.h>
 
 #include <chrono>
-#include <vector>
 
-#include <ox220obj/control_reference.h>
-#include <ox220obj/module_object.h>
-#include <ox220obj/root_object.h>
-#include <ox220obj/table_interface.h>
-
-#include "authoring.h"
 #include "controls/edit.h"
-#include "controls/table.h"
-#include "host/authoring/authored_window_fixture.h"
-#include "support/pump.h"
 #include "support/screen.h"
+#include "table_column_window_fixture.h"
 
 namespace ox::authoring {
 namespace {
@@ -28,13 +19,8 @@ constexpr COLORREF kOddRowColour = RGB(200, 230, 250);
 constexpr int kRowHeight96 = 18;
 constexpr int kCodeWidth96 = 60;
 
-class ColumnsOnAWindow : public AuthoredWindowTest {
+class ColumnsOnAWindow : public ColumnsOnAWindowBase {
  protected:
-  void TearDown() override {
-    for (CChamp* cell : cells) static_cast<IObjetRacine*>(static_cast<void*>(cell))->nLibereReference();
-    if (face) face->nLibere();
-    AuthoredWindowTest::TearDown();
-  }
   // A table of a code, a town and a quantity column, with striped rows.
   IInterfaceChampTable* OpenTable() {
     Control design = Table(L"Orders").At(16, 16, 260, 120);
@@ -45,45 +31,7 @@ class ColumnsOnAWindow : public AuthoredWindowTest {
     part.Column(L"Qty", std::move(quantity), 60);
     part.tableStyle.header.background = kRowColour;
     part.tableStyle.header2.background = kOddRowColour;
-    window = &Open(Window(L"Tables").Size(320, 200).Add(std::move(design)));
-    ControlHandle table = (*window)[L"Orders"];
-    EXPECT_TRUE(table.Exists());
-    hwnd = table.Hwnd();
-    auto* root = static_cast<IObjetRacine*>(table.Object());
-    void* raw = root ? root->pclGetInterface() : nullptr;
-    face = raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
-    EXPECT_TRUE(ox::test::PumpUntil([&] { return hwnd && IsWindowVisible(hwnd); }));
-    return face;
-  }
-  // The library's object of a column, or of the cell of a 1-based row in it.
-  CChamp* Column(int32_t n, int32_t row = 0) {
-    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(n));
-    if (!reference) return nullptr;
-    void* object = row > 0 ? static_cast<void*>(reference->pclGetElementIndice(row))
-                           : static_cast<void*>(reference->pclGetObjet());
-    reference->nLibere();
-    // A cell comes with a reference of its own, dropped with the test.
-    if (row > 0 && object) cells.push_back(static_cast<CChamp*>(object));
-    return static_cast<CChamp*>(object);
-  }
-  void Set(CChamp* object, Property property, host::HostValue& value) {
-    window->GetHost().Module()->SetPropriete(object, static_cast<int32_t>(property),
-                                             static_cast<CValeur*>(value.Raw()));
-  }
-  void Set(CChamp* object, Property property, int32_t number) {
-    host::HostValue value(number);
-    Set(object, property, value);
-  }
-  host::ValueReport Get(CChamp* object, Property property) {
-    host::HostValue value;
-    window->GetHost().Module()->GetPropriete(object, static_cast<int32_t>(property),
-                                             static_cast<CValeur*>(value.Raw()));
-    return value.Read();
-  }
-  RECT ColumnRect(int32_t n) {
-    RECT rc{};
-    face->GetRectangleColonneAvecTitre(n, &rc);
-    return rc;
+    return OpenOrders(std::move(design), 320, 200);
   }
   // The pixels of a row between two x positions (96 dpi) that are not its row's stripe.
   int InkIn(const ox::test::Capture& capture, int row, int left96, int right96) {
@@ -100,11 +48,6 @@ class ColumnsOnAWindow : public AuthoredWindowTest {
     ox::test::PumpFor(std::chrono::milliseconds(50));
     return ox::test::Capture::Window(hwnd);
   }
-
-  std::vector<CChamp*> cells;
-  OpenWindow* window = nullptr;
-  HWND hwnd = nullptr;
-  IInterfaceChampTable* face = nullptr;
 };
 
 class WarmUp : public ColumnsOnAWindow {};

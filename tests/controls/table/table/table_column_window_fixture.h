@@ -1,0 +1,84 @@
+// A table on a window that the library opens by name, and its columns and cells reached as the VM reaches them:
+// by their interface objects, with their properties written and read through the module object.
+#ifndef TESTS_CONTROLS_TABLE_TABLE_TABLE_COLUMN_WINDOW_FIXTURE_H_
+#define TESTS_CONTROLS_TABLE_TABLE_TABLE_COLUMN_WINDOW_FIXTURE_H_
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <ox220obj/control_reference.h>
+#include <ox220obj/module_object.h>
+#include <ox220obj/root_object.h>
+#include <ox220obj/table_interface.h>
+
+#include "authoring.h"
+#include "controls/table.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+
+class ColumnsOnAWindowBase : public AuthoredWindowTest {
+ protected:
+  void TearDown() override {
+    for (CChamp* cell : cells) static_cast<IObjetRacine*>(static_cast<void*>(cell))->nLibereReference();
+    if (face) face->nLibere();
+    AuthoredWindowTest::TearDown();
+  }
+  // Opens a window of that size with the table `design` named "Orders", and waits until the table shows.
+  IInterfaceChampTable* OpenOrders(Control design, int32_t width, int32_t height) {
+    window = &Open(Window(L"Tables").Size(width, height).Add(std::move(design)));
+    ControlHandle table = (*window)[L"Orders"];
+    EXPECT_TRUE(table.Exists());
+    hwnd = table.Hwnd();
+    auto* root = static_cast<IObjetRacine*>(table.Object());
+    void* raw = root ? root->pclGetInterface() : nullptr;
+    face = raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return hwnd && IsWindowVisible(hwnd); }));
+    return face;
+  }
+  // The library's object of a column, or of the cell of a 1-based row in it.
+  CChamp* Column(int32_t n, int32_t row = 0) {
+    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(n));
+    if (!reference) return nullptr;
+    void* object = row > 0 ? static_cast<void*>(reference->pclGetElementIndice(row))
+                           : static_cast<void*>(reference->pclGetObjet());
+    reference->nLibere();
+    // A cell comes with a reference of its own, dropped with the test.
+    if (row > 0 && object) cells.push_back(static_cast<CChamp*>(object));
+    return static_cast<CChamp*>(object);
+  }
+  void Set(CChamp* object, Property property, host::HostValue& value) {
+    window->GetHost().Module()->SetPropriete(object, static_cast<int32_t>(property),
+                                             static_cast<CValeur*>(value.Raw()));
+  }
+  void Set(CChamp* object, Property property, int32_t number) {
+    host::HostValue value(number);
+    Set(object, property, value);
+  }
+  host::ValueReport Get(CChamp* object, Property property) {
+    host::HostValue value;
+    window->GetHost().Module()->GetPropriete(object, static_cast<int32_t>(property),
+                                             static_cast<CValeur*>(value.Raw()));
+    return value.Read();
+  }
+  RECT ColumnRect(int32_t n) {
+    RECT rc{};
+    face->GetRectangleColonneAvecTitre(n, &rc);
+    return rc;
+  }
+
+  std::vector<CChamp*> cells;
+  OpenWindow* window = nullptr;
+  HWND hwnd = nullptr;
+  IInterfaceChampTable* face = nullptr;
+};
+
+}  // namespace ox::authoring
+
+#endif  // TESTS_CONTROLS_TABLE_TABLE_TABLE_COLUMN_WINDOW_FIXTURE_H_
