@@ -77,8 +77,7 @@ void CChampTable::RafraichitEditionColonne(int32_t nColonne) {
   const int32_t nGenre = colonne.nGetTypeCellule();
   const bool bEditeurVisible = (nGenre == ox::kColumnKindEdit || nGenre == ox::kColumnKindCombo) && pclChamp &&
                                pclChamp->hGetHwnd() && IsWindowVisible(pclChamp->hGetHwnd());
-  // TODO(table): the column's own test whether its cells can be edited, once the column answers it.
-  if (!colonne.m_bSaisissable && !bEditeurVisible) return;
+  if (!colonne.bSaisissable(0) && !bEditeurVisible) return;
   colonne.DonneValeurCellule(pclCellule->valeur, false);
 }
 
@@ -116,7 +115,7 @@ void CChampTable::AppliqueProprieteControle(CChamp* pclChamp, int32_t nColonne, 
     // Rows in memory, or a column without a link, keep the value that the control shows over an empty one.
     if (nPropriete == kProprieteValeur && bTexteVide(valeur) &&
         (m_nModeContenu == ox::kListRowsInMemory ||
-         (bIndiceColonneValide(nColonne) && pclGetColonne(nColonne)->m_sLiaison.bVide())))
+         (bIndiceColonneValide(nColonne) && !pclGetColonne(nColonne)->bEstLiee())))
       return;
   }
   if (bAppliqueProprieteVide(pclChamp, nPropriete, valeur)) return;

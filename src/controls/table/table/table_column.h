@@ -26,6 +26,7 @@ class CPolice;
 class CStyleTexte;
 class CTableHachage;
 class CTampon;
+class CVueChamp;
 class CXError;
 class CGestionnaireLigneSpeciale;
 struct CCelluleTable;
@@ -310,8 +311,9 @@ class CColonne : public CObjetElement {
   // A property of the cell control: a text (empty by default), or an integer that is 0 when it cannot answer.
   void LitProprieteCellule(Property nPropriete, CValeur& resultat, int32_t bEntier);
   // ---- Column cell values and texts
-  // The value that a cell of this column stores for a source value; conversions never raise.
-  void ConvertitValeurCellule(CValeur& resultat, const CValeur& source);
+  // The value that a cell of this column stores for a source value; conversions never raise. An attribute column
+  // converts for its bound control and property.
+  virtual void ConvertitValeurCellule(CValeur& resultat, const CValeur& source);
   void ConvertitValeurPourType(CValeur& resultat, const CValeur& source, int32_t nTypeCellule, CChamp* pclChamp);
   // A number, or a text that reads as a row index (empty, "0", "0.", or a positive 32-bit integer in digits).
   static bool bEstTexteIndice(const CValeur& valeur);
@@ -492,8 +494,12 @@ class CColonneTable : public CColonne {
   void PrepareFenetre();
   void MiseEnPage(void* pclMiseEnPage);
   void DessineTexteCellule(CContexteDessin& contexte, const RECT& rect, const wchar_t* pszTexte, CStyleTexte* pclStyle);
-  void* pclGetRenduLigne(int64_t nLigne);
+  // The view of the row's own copy of the cell control, null without one.
+  CVueChamp* pclGetRenduLigne(int64_t nLigne);
   void TransmetClic(int64_t nLigne, const ox::MouseEvent& evenement, int32_t x, int32_t y);
+
+  // The hidden attribute column (kind -100) that keeps this column's cell control once per row; the table owns it.
+  CElementBase907* m_pclAttributLignes = nullptr;
 };
 
 #endif  // CONTROLS_TABLE_TABLE_TABLE_COLUMN_H_
