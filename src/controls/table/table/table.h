@@ -635,7 +635,7 @@ class CChampTable : public CChampListe {
   void GetOrigineFusion(int64_t& nLigne, int32_t& nColonne);
   RECT rcGetCelluleFusionnee(int64_t nLigne, int32_t nColonne);
   // The row under a point, a point on a cell merged downwards giving the merge's first row.
-  int64_t nGetLigneFusionEnPoint(int32_t x, int32_t y);
+  int64_t nGetLigneEnPoint(int32_t x, int32_t y) override;
   void AppliqueProprieteControle(CChamp* pclChamp, int32_t nColonne, int32_t nPropriete, const CValeur& valeur);
   bool bAppliqueProprieteVide(CChamp* pclChamp, int32_t nPropriete, const CValeur& valeur);
   // ---- Automatic column widths

@@ -62,7 +62,6 @@ CInfoCellule* CChampTable::pclCreeInfoCellule(int64_t nLigne, int32_t nColonne) 
   auto* pclInfo = new (std::nothrow) CInfoCellule(pclGetMesure());
   if (!pclInfo) return nullptr;
   cellule.pclInfo = pclInfo;
-  m_bCellulesAvecAttributs = 1;
   InitialiseInfoCellule(*this, *pclInfo, nLigne, nColonne);
   return pclInfo;
 }

@@ -330,7 +330,7 @@ bool CChampTable::bDerniereLigneVisible() {
 int32_t CChampTable::nGetColonneCelluleEnPoint(int32_t x, int32_t y) {
   // TODO(table): a point on a break header answers -1, with the breaks.
   // A point on a cell covered from above belongs to the first row of its merge.
-  const int64_t nLigne = m_bTransposee ? -1 : nGetLigneFusionEnPoint(x, y);
+  const int64_t nLigne = m_bTransposee ? -1 : nGetLigneEnPoint(x, y);
   return nGetColonneEnX(x, y, nLigne);
 }
 

@@ -149,8 +149,8 @@ RECT CChampTable::rcGetCelluleFusionnee(int64_t nLigne, int32_t nColonne) {
   return rcGetCellule(nLigne, nPosition, &ligne);
 }
 
-int64_t CChampTable::nGetLigneFusionEnPoint(int32_t x, int32_t y) {
-  int64_t nLigne = nGetLigneEnPoint(x, y);
+int64_t CChampTable::nGetLigneEnPoint(int32_t x, int32_t y) {
+  int64_t nLigne = CChampListe::nGetLigneEnPoint(x, y);
   if (!m_bCellulesFusionnees || nLigne < 0) return nLigne;
   // The column under the point is taken again in each row: the merges across columns may differ from row to row.
   for (int32_t c = nGetColonneEnX(x, y, nLigne); c != -1 && nLigne > 0 && bCelluleCouverteHaut(nLigne, c);

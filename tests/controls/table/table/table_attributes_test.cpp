@@ -16,9 +16,11 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_painter.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/list_element.h"
+#include "draw/elements/table_element.h"
 #include "draw/fills/fill.h"
 #include "draw/highlight/search_highlight.h"
 #include "draw/styles/versioned_record.h"
@@ -119,6 +121,9 @@ TEST_F(TableAttributes, ACellKeepsItsOwnPropertyValuesAndAnEmptyMaskGivesTheColu
   table->m_bCellulesAvecAttributs = 0;
   table->SetProprieteCellule(57, 0, 1, CValeur(7));
   EXPECT_EQ(table->m_bCellulesAvecAttributs, 1);
+  table->m_bCellulesAvecAttributs = 0;
+  table->pclCreeInfoCellule(2, 0);
+  EXPECT_EQ(table->m_bCellulesAvecAttributs, 0) << "only a cell's own property value sets it";
   ASSERT_TRUE(table->bGetProprieteCellule(57, 0, 1, read));
   EXPECT_EQ(nValeurEntier(read), 7);
   table->SetProprieteCellule(16, 0, 1, CValeur(L"99"));
@@ -202,6 +207,22 @@ TEST_F(TableAttributes, RowAttributesDroppedTogetherAreMadeAgainFromTheDefaults)
   ASSERT_NE(fresh, nullptr);
   EXPECT_NE(fresh->nHauteur, 77);
   EXPECT_EQ(fresh->nGetNiveauReplieMin(), -1);
+}
+
+TEST_F(TableAttributes, ARowsAttributesStartFromItsStripesStyle) {
+  CElementStyleTable* style = table->pclGetStyleTable();
+  ASSERT_NE(style, nullptr);
+  constexpr uint32_t kEven = 0x00C0FFEE;
+  constexpr uint32_t kOdd = 0x00BEEF00;
+  styleLigne(*style).SetCouleurFond(kEven);
+  styleLigneImpaire(*style).SetCouleurFond(kOdd);
+  EXPECT_EQ(table->pclCreeAttributsLigne(1)->styleNormal.nGetCouleurFond(), kOdd);
+  EXPECT_EQ(table->pclCreeAttributsLigne(2)->styleNormal.nGetCouleurFond(), kEven);
+  // With an odd-row offset of 1, the stripes swap.
+  table->SupprimeAttributsLignes();
+  table->m_nDecalageLignesImpaires = 1;
+  EXPECT_EQ(table->pclCreeAttributsLigne(1)->styleNormal.nGetCouleurFond(), kEven);
+  EXPECT_EQ(table->pclCreeAttributsLigne(2)->styleNormal.nGetCouleurFond(), kOdd);
 }
 
 // ---- Attribute columns
