@@ -59,6 +59,8 @@ class CElementBase907 : public CColonne {
   // A value for a cell, as the bound control and property take it: unchanged without a control and for the
   // properties 52 and 54; for the value, as the bound control converts it, then to the column's value type.
   void ConvertitValeurCellule(CValeur& resultat, const CValeur& source) override;
+  // The window works with 8-bit texts and no control is bound or the bound one does not work in UTF-8.
+  bool bConversionAnsi() override;
 
   // ---- The row's internal window (bound property -100): one copy of the bound control per row, kept in the
   // owner's cell of that row and this column.

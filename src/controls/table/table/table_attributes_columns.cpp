@@ -34,6 +34,8 @@ constexpr int32_t kProprieteCouleur = 20;
 constexpr int32_t kProprieteCouleurFond = 21;
 constexpr int32_t kProprieteVisible = 73;
 constexpr int32_t kCouleurPropre = -3;
+// The code page of a control that works in UTF-16 texts.
+constexpr int32_t kCodePageUtf8 = 65001;
 // The bound image, which loads an image value its own way.
 constexpr int32_t kTypeImage = 8;
 // The VM types of the conversion to the column's value type: kept as it is (31); the two date-and-time types,
@@ -142,13 +144,13 @@ int32_t CElementBase907::nGetTypeValeurCellules() const {
     return ox::kAttributeValueTypeAny;
   }
   if (m_nProprieteLiee < 0 || m_nProprieteLiee > kDernierePropriete) return 0;
-  // TODO(table): the VM type of the property in the component's property descriptions, once the library keeps
+  // TODO(bridge): the VM type of the property in the component's property descriptions, once the library keeps
   // them; any value meanwhile.
   return ox::kAttributeValueTypeAny;
 }
 
 int32_t CElementBase907::nGetGenreImage() const {
-  // TODO(table): the first word of the bound control's image display parameters, once controls keep them.
+  // TODO(media): the first word of the bound control's image display parameters, once image controls keep them.
   return ox::kAttributeImageModeDefault;
 }
 
@@ -239,7 +241,7 @@ void CElementBase907::ConvertitValeurCellule(CValeur& resultat, const CValeur& s
   if (!m_pclChampLie || m_nProprieteLiee == ox::kAttributeUnchanged52 || m_nProprieteLiee == ox::kAttributeUnchanged54)
     return;
   if (m_nProprieteLiee != ox::kAttributeValue) {
-    // TODO(table): converted to the VM type of the property in the component's property descriptions, once the
+    // TODO(bridge): converted to the VM type of the property in the component's property descriptions, once the
     // library keeps them; kept as it is meanwhile.
     return;
   }
@@ -270,6 +272,12 @@ void CElementBase907::ConvertitValeurCellule(CValeur& resultat, const CValeur& s
     bConverti = converti.nConvertitType(uint16_t(nType)) == 0;
   // A value that does not convert is kept as it was given.
   if (bConverti) resultat = converti;
+}
+
+bool CElementBase907::bConversionAnsi() {
+  CChamp* pclProprietaire = pclGetProprietaire();
+  if (!pclProprietaire || !CChamp::bFenetreActive(pclProprietaire)) return false;
+  return !m_pclChampLie || static_cast<int32_t>(m_pclChampLie->nGetPageCode()) != kCodePageUtf8;
 }
 
 // ---- The row's internal window

@@ -272,7 +272,8 @@ class CColonne : public CObjetElement {
   virtual void DonneFocusCellule();
   IReglesMef* pclGetReglesMef();
   // The window works with 8-bit texts and the cell control not in UTF-8: texts read from the column are converted.
-  bool bConversionAnsi();
+  // An attribute column asks its bound control.
+  virtual bool bConversionAnsi();
   void AjouteEcouteur(ox::ColumnListener* pclEcouteur);
   void RetireEcouteur(ox::ColumnListener* pclEcouteur);
   void NotifieLargeur(int32_t nLargeur);
