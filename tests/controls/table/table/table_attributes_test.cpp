@@ -338,6 +338,22 @@ TEST_F(TableAttributes, AnAttributeRecordOfVersions1000To1099ReadsAndSkipsWhatLa
   EXPECT_EQ(ReadAttributeRecord(*column, 1000, false), 0u) << "a size word of 0 moves to no record end";
   EXPECT_EQ(ReadAttributeRecord(*column, 1100, true), 10084u);
   EXPECT_EQ(ReadAttributeRecord(*column, 999, true), 10014u);
+  // A size past the data, and a record cut short in its fixed fields, fail with 10011.
+  for (const uint32_t size : {0x1000u, 0u}) {
+    CFluxMemoire cut;
+    cut.EcritEntier(1000);
+    cut.EcritChaineUTF8(L"ATT_Qty", true);
+    cut.EcritEntier64(1);
+    if (size) cut.EcritEntier(size);
+    cut.nRembobine();
+    uint32_t error = 0;
+    try {
+      column->LitDescription(cut);
+    } catch (CXError& e) {
+      error = e.nIdentifiant;
+    }
+    EXPECT_EQ(error, 10011u) << size;
+  }
   // Written and read back.
   CFluxMemoire flux;
   column->m_nProprieteLiee = -100;
