@@ -142,7 +142,8 @@ void CChampTable::SupprimeAttributsLignes() {
     delete static_cast<CAttributsLigne*>(pclLigne->pObjet);
     pclLigne->pObjet = nullptr;
   }
-  // TODO(list): the list's pending scroll offset is cleared, once the list keeps one.
+  // The heights start again: the first row shown starts at the top of the rows.
+  m_nDecalagePixels = 0;
 }
 
 int32_t CChampTable::nSurligneCellule(int64_t nLigne, int32_t nColonne, const DescRechercheTexte& recherche) {

@@ -201,8 +201,10 @@ TEST_F(TableAttributes, RowAttributesDroppedTogetherAreMadeAgainFromTheDefaults)
   first->AjouteNiveauReplie(3);
   first->AjouteNiveauReplie(2);
   EXPECT_EQ(first->nGetNiveauReplieMin(), 2);
+  table->m_nDecalagePixels = 5;
   table->SupprimeAttributsLignes();
   EXPECT_EQ(table->pclGetLigne(1)->pObjet, nullptr);
+  EXPECT_EQ(table->m_nDecalagePixels, 0);
   CAttributsLigne* fresh = table->pclCreeAttributsLigne(1);
   ASSERT_NE(fresh, nullptr);
   EXPECT_NE(fresh->nHauteur, 77);
