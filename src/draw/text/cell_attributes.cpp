@@ -61,6 +61,7 @@ void CInfoCellule::RetirePropriete(int32_t property) {
 
 CChamp* CInfoCellule::pclGetChamp(CChamp* /*columnControl*/) {
   // TODO(table): with the table that hosts the column's control, the cell gets its own copy of that control,
-  // named "__%s[%d]" after the table and a process-wide sequence number, owned by the column's control.
-  return nullptr;
+  // named "__%s[%d]" after the table and a process-wide sequence number, owned by the column's control; the cell
+  // keeps it in `m_champ`, takes it off the focus and out of its window and releases it when it goes.
+  return m_champ;
 }

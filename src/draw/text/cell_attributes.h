@@ -47,8 +47,9 @@ class CInfoCellule : public CStyleTexte {
   // go of the previous highlight.
   CSurlignageRecherche* pclGetSurlignage() const { return m_surlignage; }
   void SetSurlignage(CSurlignageRecherche* highlight);
-  // The cell's own copy of the column's control.
+  // The cell's own copy of the column's control, made on first request; the copy it holds, null before.
   CChamp* pclGetChamp(CChamp* columnControl);
+  CChamp* pclGetChampPropre() const { return m_champ; }
 
   int32_t nMot2 = -1;
   // The cell's own state (`ox::kCellOwnState`, with its greyed and state-5 bits) and its merge word: merged with the
@@ -62,6 +63,7 @@ class CInfoCellule : public CStyleTexte {
   CFond* m_fond = nullptr;
   std::unique_ptr<std::vector<std::pair<int32_t, CValeur>>> m_proprietes;
   CSurlignageRecherche* m_surlignage = nullptr;
+  CChamp* m_champ = nullptr;  // one reference, once the cell makes its copy
 };
 
 #endif  // DRAW_TEXT_CELL_ATTRIBUTES_H_

@@ -404,7 +404,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   int64_t nGetNiemeSelectionOrdonnee(int64_t i);
   int64_t nGetLigneEnCours();
   int64_t nGetLigneEnCoursValide();
-  int64_t nGetLigneEnPoint(int32_t x, int32_t y);
+  // The row under a point of the client area, -1 for none; a table answers the first row of a merge downwards.
+  virtual int64_t nGetLigneEnPoint(int32_t x, int32_t y);
   void SetLigneEnAttente(int64_t nLigne);
   void SetModeContenu(int32_t nMode);
   int32_t nGetModeContenu() const { return m_nModeContenu; }

@@ -23,6 +23,7 @@ class CColonne;
 class CContexteDessin;
 class CControleurTable;
 class CDeplaceurColonne;
+class CElementBase907;
 class CDispositionTitres;
 class CGrilleEntete;
 class CElementStyleTable;
@@ -232,6 +233,14 @@ struct InfoTitreTable {
   int32_t nEtat = 0;
   void* pclImage = nullptr;
 };
+// What makes the column object of a column added at run time, for its table and its name: a plain hidden column,
+// an attribute bound to a control, or the looper's own.
+struct CreateurColonne {
+  virtual CColonne* pclCree(CChampTable& table, const wchar_t* pszNom) = 0;
+
+ protected:
+  ~CreateurColonne() = default;
+};
 // An image of the tree tables' expand and collapse signs, with its side at the control's DPI.
 struct ImageSigneTable {
   void* pclImage = nullptr;  // TODO(table): the image object and its display parameters of the tree signs
@@ -329,6 +338,8 @@ class CChampTable : public CChampListe {
   // Adds a column at the end of both arrays (its display position is its index), emptying the memory rows first;
   // from another thread than the window's, the window's thread adds it.
   void AjouteColonne(CColonne* pclColonne);
+  // The column at the end of both arrays, without emptying the rows; the table holds the caller's reference.
+  void AjouteColonneAuxTableaux(CColonne* pclColonne);
   // Makes a column of that kind, titles it with its name and adds it; null when it could not be made.
   CColonne* AjouteNouvelleColonne(const wchar_t* pszNom, int32_t nGenre);
   // Deletes the column at an index, emptying the rows first; from another thread, on the window's thread.
@@ -353,8 +364,8 @@ class CChampTable : public CChampListe {
     return pclCellules + nColonne;
   }
   CCelluleTable* pclGetCellulesMemoire(int64_t nLigne);
-  // A row's cell array, one empty cell per column, and its release (null is allowed).
-  CCelluleTable* pclNouvellesCellules() const;
+  // A row's cell array, one empty cell per column (or `nNombre` cells), and its release (null is allowed).
+  CCelluleTable* pclNouvellesCellules(int32_t nNombre = -1) const;
   static void LibereTableauCellules(CCelluleTable* pclCellules);
   // The change of columns from another thread: the window's thread serves only the requests that this process
   // registered for them (`ox::nEnvoieRequete`).
@@ -620,6 +631,13 @@ class CChampTable : public CChampListe {
   // one merged downwards as high as the rows it covers; a covered cell answers 0 while its merge shows.
   int32_t nGetLargeurCellule(int64_t nLigne, int32_t nColonne, CCelluleTable* pclCellules);
   int32_t nGetHauteurCellule(int64_t nLigne, int32_t nColonne);
+  // The first cell of the merge that covers a cell, up the rows and left along the display order; a cell that no
+  // merge covers is its own. The rectangle of that whole merge, in client coordinates, even when its first row is
+  // above the first one shown.
+  void GetOrigineFusion(int64_t& nLigne, int32_t& nColonne);
+  RECT rcGetCelluleFusionnee(int64_t nLigne, int32_t nColonne);
+  // The row under a point, a point on a cell merged downwards giving the merge's first row.
+  int64_t nGetLigneEnPoint(int32_t x, int32_t y) override;
   void AppliqueProprieteControle(CChamp* pclChamp, int32_t nColonne, int32_t nPropriete, const CValeur& valeur);
   bool bAppliqueProprieteVide(CChamp* pclChamp, int32_t nPropriete, const CValeur& valeur);
   // ---- Automatic column widths
@@ -1015,14 +1033,24 @@ class CChampTable : public CChampListe {
   int64_t nInsereLigneMemoire();
   void LibereCacheRuptures();
   // ---- Added columns and row attributes
-  CColonne* pclAjouteColonne();
-  CColonne* pclAjouteColonneCachee(const wchar_t* pszNom);
+  // Appends a column that the creator makes for the name, its index in `*pnIndice`; the rows keep their cells and
+  // gain an empty one. Null when the creator makes none (table_attribute_columns.cpp).
+  CColonne* pclAjouteColonne(const wchar_t* pszNom, ox::CreateurColonne& createur, bool bAjouteeExecution,
+                             int32_t* pnIndice);
+  // A hidden attribute column of type 56 under the name, flagged as added at run time.
+  CColonne* pclAjouteColonneCachee(const wchar_t* pszNom, int32_t* pnIndice);
   CInfoCellule* pclAjouteAttributChamp();
   CColonne* pclAjouteColonneRubrique();
-  CChaine sNomAttribut();
-  void AttacheAttribut();
+  // "ATT_" and the control's name with its brackets made "_", numbered from the column count + 2 while taken.
+  CChaine sNomAttribut(CChamp* pclChamp);
+  // The column keeps the control's name, the control and the kind; with the window, it makes its own and its cells
+  // take the control's value where the kind asks for it.
+  void AttacheAttribut(CElementBase907* pclColonne, int32_t nIndice, CChamp* pclChamp, int32_t nGenre);
   void LieAttributValeur();
-  CInfoCellule* pclChercheAttribut(CChamp* pclChamp, int32_t nGenre);
+  // The hidden attribute column of a control and a kind, made when `pclCreeAttribut` is asked; the table is
+  // redrawn when asked and the new column is the second one. -1 and null when there is none.
+  CElementBase907* pclCreeAttribut(CChamp* pclChamp, int32_t nGenre, int32_t* pnIndice, bool bRedessine);
+  CElementBase907* pclChercheAttribut(CChamp* pclChamp, int32_t nGenre, int32_t* pnIndice);
   CInfoCellule* pclChercheAttributProprietaire(CChamp* pclProprietaire, CChamp* pclChamp, int32_t nGenre);
   // ---- Removing, exchanging and moving columns
   // A column's display position, 0 when it is not displayed.

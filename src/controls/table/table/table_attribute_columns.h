@@ -53,6 +53,27 @@ class CElementBase907 : public CColonne {
   // The record written in place of the column's own when the column is saved with its owner.
   void EcritDescription(CFluxMemoire& flux) override;
   void LitDescription(CFluxMemoire& flux) override;
+  // The value that the bound control gives a new row's cell: a rating's value, the control's own colour (-3), its
+  // visibility, else the column's own value or the control's value of the bound property; false when none does.
+  bool bGetValeurChampLie(CValeur& valeur);
+  // A value for a cell, as the bound control and property take it: unchanged without a control and for the
+  // properties 52 and 54; for the value, as the bound control converts it, then to the column's value type.
+  void ConvertitValeurCellule(CValeur& resultat, const CValeur& source) override;
+  // The window works with 8-bit texts and no control is bound or the bound one does not work in UTF-8.
+  bool bConversionAnsi() override;
+
+  // ---- The row's internal window (bound property -100): one copy of the bound control per row, kept in the
+  // owner's cell of that row and this column.
+  // Makes the row's copy, with its window and its children's, and gives it to the row; true when the row has one.
+  bool bCreeFenetreInterneLigne(int64_t nLigne, int32_t nColonne);
+  CChamp* pclGetFenetreInterneLigne(int64_t nLigne);
+  CChamp* pclGetFenetreInterneLigneEnCours();
+  // Gives the row's copy the value when it differs (and, with a filter, only a copy of that kind); the old value
+  // in `pclAncienne`. False when the row has no copy.
+  bool bSetValeurFenetreInterneLigne(int64_t nLigne, int32_t nColonne, const CValeur& valeur, CValeur* pclAncienne,
+                                     const int32_t* pnFiltre);
+  // The row whose copy is the control, -1 when none is.
+  int64_t nGetLigneFenetreInterne(CChamp* pclChamp);
 
   CChaine m_sNomChampLie;
   int32_t m_nProprieteLiee = ox::kAttributeValue;

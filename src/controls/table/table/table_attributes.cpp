@@ -62,7 +62,6 @@ CInfoCellule* CChampTable::pclCreeInfoCellule(int64_t nLigne, int32_t nColonne) 
   auto* pclInfo = new (std::nothrow) CInfoCellule(pclGetMesure());
   if (!pclInfo) return nullptr;
   cellule.pclInfo = pclInfo;
-  m_bCellulesAvecAttributs = 1;
   InitialiseInfoCellule(*this, *pclInfo, nLigne, nColonne);
   return pclInfo;
 }
@@ -143,7 +142,8 @@ void CChampTable::SupprimeAttributsLignes() {
     delete static_cast<CAttributsLigne*>(pclLigne->pObjet);
     pclLigne->pObjet = nullptr;
   }
-  // TODO(list): the list's pending scroll offset is cleared, once the list keeps one.
+  // The heights start again: the first row shown starts at the top of the rows.
+  m_nDecalagePixels = 0;
 }
 
 int32_t CChampTable::nSurligneCellule(int64_t nLigne, int32_t nColonne, const DescRechercheTexte& recherche) {

@@ -2,15 +2,23 @@
 // apart, and the record that stands for them in their owner's description.
 #include <windows.h>
 
+#include <new>
+#include <utility>
+#include <vector>
+
 #include <ox220obj/control_reference.h>
 
+#include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/object_creator.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
+#include "draw/text/cell_attributes.h"
 
 namespace {
 const ox::FactoryRegistration gColonneType41(ox::ControlType::ColumnType41, &CColonneType41::hrCree);
@@ -19,6 +27,86 @@ const ox::FactoryRegistration gColonneType41(ox::ControlType::ColumnType41, &CCo
 constexpr int32_t kTypeCelluleLibelle = 3;
 // The property numbers that the property table covers.
 constexpr int32_t kDernierePropriete = 346;
+// A rating control gives its value through its property 34; the two colours give the control its own back.
+constexpr int32_t kTypeNotation = 85;
+constexpr Property kProprieteValeurNotation = Property(34);
+constexpr int32_t kProprieteCouleur = 20;
+constexpr int32_t kProprieteCouleurFond = 21;
+constexpr int32_t kProprieteVisible = 73;
+constexpr int32_t kCouleurPropre = -3;
+// The code page of a control that works in UTF-16 texts.
+constexpr int32_t kCodePageUtf8 = 65001;
+// The bound image, which loads an image value its own way.
+constexpr int32_t kTypeImage = 8;
+// The VM types of the conversion to the column's value type: kept as it is (31); the two date-and-time types,
+// which become a text of type 16 with their conversion option; the four that become a text of type 16.
+constexpr int32_t kTypeValeurVariant = 31;
+constexpr int32_t kTypeValeurDateHeure1 = 121;
+constexpr int32_t kTypeValeurDateHeure2 = 122;
+constexpr int32_t kTypeValeurTexte126 = 126;
+constexpr int32_t kTypeValeurTexte127 = 127;
+constexpr int32_t kTypeValeurTexte130 = 130;
+constexpr int32_t kTypeValeurTexte131 = 131;
+constexpr uint16_t kTypeValeurTexte16 = 16;
+constexpr uint32_t kOptionConversionDateHeure = 0x4E4;
+
+// Two values are the same when they have one type and one text.
+bool bMemeValeur(const CValeur& a, const CValeur& b) {
+  if (a.nCode() != b.nCode()) return false;
+  CChaine sA;
+  CChaine sB;
+  nTexteValeur(sA, &a);
+  nTexteValeur(sB, &b);
+  return sA.bEgalChaine(sB);
+}
+
+CChampTable* pclTableDe(CChamp* pclProprietaire) {
+  return pclProprietaire ? pclProprietaire->pclGetChampTable() : nullptr;
+}
+
+// The plain hidden column that a table adds under a name: an attribute of type 56.
+struct CreateurColonneCachee final : ox::CreateurColonne {
+  CColonne* pclCree(CChampTable& table, const wchar_t* pszNom) override {
+    auto* pclColonne = new (std::nothrow) CColonneAttribut(&table, pszNom);
+    if (pclColonne && !pclColonne->bValide()) {
+      pclColonne->Release();
+      return nullptr;
+    }
+    return pclColonne;
+  }
+};
+
+// Every memory row's cells become n + 1, the values and attributes kept and the last cell empty; a bound table's
+// rows are read again. False, with nothing changed, when memory runs out.
+bool bAgranditCellulesLignes(CChampTable& table, int32_t n) {
+  if (table.m_nModeContenu == ox::kListRowsBound) {
+    table.VideLignesColonnes();
+    return true;
+  }
+  const int32_t nLignes = table.m_tabLignes.nNombre();
+  std::vector<CCelluleTable*> nouvelles(size_t(nLignes), nullptr);
+  for (int32_t r = 0; r < nLignes; ++r) {
+    if (!table.m_tabLignes[r].pDonnees) continue;
+    nouvelles[size_t(r)] = table.pclNouvellesCellules(n + 1);
+    if (nouvelles[size_t(r)]) continue;
+    for (CCelluleTable* pclCellules : nouvelles) CChampTable::LibereTableauCellules(pclCellules);
+    return false;
+  }
+  for (int32_t r = 0; r < nLignes; ++r) {
+    auto* pclAnciennes = static_cast<CCelluleTable*>(table.m_tabLignes[r].pDonnees);
+    if (!pclAnciennes) continue;
+    CCelluleTable* pclNouvelles = nouvelles[size_t(r)];
+    for (int32_t c = 0; c < n; ++c) {
+      pclNouvelles[c].valeur = pclAnciennes[c].valeur;
+      pclNouvelles[c].pclInfo = std::exchange(pclAnciennes[c].pclInfo, nullptr);
+      pclNouvelles[c].nEtat = pclAnciennes[c].nEtat;
+      pclNouvelles[c].bSelectionnee = pclAnciennes[c].bSelectionnee;
+    }
+    CChampTable::LibereTableauCellules(pclAnciennes);
+    table.m_tabLignes[r].pDonnees = pclNouvelles;
+  }
+  return true;
+}
 }  // namespace
 
 CElementBase907::CElementBase907(CChamp* pclProprietaire, const wchar_t* pszNom)
@@ -47,18 +135,22 @@ int32_t CElementBase907::nGetTypeValeurCellules() const {
       m_nProprieteLiee == ox::kAttributeUnchanged54)
     return ox::kAttributeValueTypeAny;
   if (m_nProprieteLiee == ox::kAttributeValue) {
-    // TODO(table): an edit gives its own value type, a combo box its own, and a check box 110 or 1 as its own
-    // test says, once those controls answer them; a label, an image and every other control keep any value.
+    auto* pclSaisie =
+        m_pclChampLie->nGetTypeChamp() == ox::kColumnKindEdit ? dynamic_cast<CChampSaisie*>(m_pclChampLie) : nullptr;
+    if (pclSaisie) return pclSaisie->nGetTypeValeur(ox::kAttributeValue);
+    // TODO(list): a combo box gives its own value type, once the combo box comes.
+    // TODO(simple): a check box gives 110 or 1 as its own test says, once the check box answers it.
+    // A label, an image and every other control keep any value.
     return ox::kAttributeValueTypeAny;
   }
   if (m_nProprieteLiee < 0 || m_nProprieteLiee > kDernierePropriete) return 0;
-  // TODO(table): the VM type of the property in the component's property descriptions, once the library keeps
+  // TODO(bridge): the VM type of the property in the component's property descriptions, once the library keeps
   // them; any value meanwhile.
   return ox::kAttributeValueTypeAny;
 }
 
 int32_t CElementBase907::nGetGenreImage() const {
-  // TODO(table): the first word of the bound control's image display parameters, once controls keep them.
+  // TODO(media): the first word of the bound control's image display parameters, once image controls keep them.
   return ox::kAttributeImageModeDefault;
 }
 
@@ -127,4 +219,220 @@ void CElementBase907::LitDescription(CFluxMemoire& flux) {
 HRESULT CColonneType41::hrCree(CObjet** ppObjet) {
   return ox::hrCreeObjet<CColonneType41>(ppObjet, nullptr, static_cast<CChamp*>(nullptr),
                                          static_cast<const wchar_t*>(nullptr));
+}
+
+bool CElementBase907::bGetValeurChampLie(CValeur& valeur) {
+  if (!m_pclChampLie || m_nProprieteLiee == ox::kAttributeInternalWindow) return false;
+  if (m_nProprieteLiee == ox::kAttributeValue && m_pclChampLie->nGetTypeChamp() == kTypeNotation)
+    return m_pclChampLie->bGetProprieteParId(kProprieteValeurNotation, valeur, nullptr);
+  if (m_nProprieteLiee == kProprieteCouleur || m_nProprieteLiee == kProprieteCouleurFond) {
+    valeur.SetEntier(kCouleurPropre);
+    return true;
+  }
+  if (m_nProprieteLiee != kProprieteVisible && m_valPropre.nCode() != 0) {
+    valeur = m_valPropre;
+    return true;
+  }
+  return m_pclChampLie->bGetProprieteParId(Property(m_nProprieteLiee), valeur, nullptr);
+}
+
+void CElementBase907::ConvertitValeurCellule(CValeur& resultat, const CValeur& source) {
+  resultat = source;
+  if (!m_pclChampLie || m_nProprieteLiee == ox::kAttributeUnchanged52 || m_nProprieteLiee == ox::kAttributeUnchanged54)
+    return;
+  if (m_nProprieteLiee != ox::kAttributeValue) {
+    // TODO(bridge): converted to the VM type of the property in the component's property descriptions, once the
+    // library keeps them; kept as it is meanwhile.
+    return;
+  }
+  // TODO(base): a bound control that takes values as they are keeps them, once controls answer that test.
+  const int32_t nTypeChamp = m_pclChampLie->nGetTypeChamp();
+  if (nTypeChamp == ox::kColumnKindEdit) {
+    // TODO(table): unchanged when the owner's setting 61 names the control, with the table's settings.
+    if (bCelluleNumerique(ox::kColumnKindEdit, m_pclChampLie) && bValeurTexteVide(source)) return;
+    ConvertitValeurPourType(resultat, source, ox::kColumnKindEdit, m_pclChampLie);
+  }
+  // TODO(media): an image value is loaded into the cell at the bound image's size and display mode, with the image
+  // control's resources; kept as it is meanwhile.
+  if (nTypeChamp == kTypeImage) return;
+  // TODO(simple): an empty text becomes the text that a check box without a fixed value gives, once the check box
+  // answers it.
+  // TODO(list): a combo box fed from a variable keeps the value, another may store it as an integer, with the combo
+  // box.
+  const int32_t nType = nGetTypeValeurCellules();
+  if (nType == kTypeValeurVariant || nType == resultat.nCode()) return;
+  CValeur converti(resultat);
+  bool bConverti = false;
+  if (nType == kTypeValeurDateHeure1 || nType == kTypeValeurDateHeure2)
+    bConverti = converti.bConvertit(kTypeValeurTexte16, kOptionConversionDateHeure) == 0;
+  else if (nType == kTypeValeurTexte126 || nType == kTypeValeurTexte127 || nType == kTypeValeurTexte130 ||
+           nType == kTypeValeurTexte131)
+    bConverti = converti.nConvertitType(kTypeValeurTexte16) == 0;
+  else
+    bConverti = converti.nConvertitType(uint16_t(nType)) == 0;
+  // A value that does not convert is kept as it was given.
+  if (bConverti) resultat = converti;
+}
+
+bool CElementBase907::bConversionAnsi() {
+  CChamp* pclProprietaire = pclGetProprietaire();
+  if (!pclProprietaire || !CChamp::bFenetreActive(pclProprietaire)) return false;
+  return !m_pclChampLie || static_cast<int32_t>(m_pclChampLie->nGetPageCode()) != kCodePageUtf8;
+}
+
+// ---- The row's internal window
+
+bool CElementBase907::bCreeFenetreInterneLigne(int64_t nLigne, int32_t nColonne) {
+  CChampTable* pclTable = pclTableDe(pclGetProprietaire());
+  if (m_nProprieteLiee != ox::kAttributeInternalWindow || !m_pclChampLie || !pclTable) return false;
+  CInfoCellule* pclInfo = pclTable->pclCreeInfoCellule(nLigne, nColonne);
+  if (!pclInfo) return false;
+  if (pclInfo->pclGetChampPropre()) return true;
+  // The copy's code may release the column: it stays until the copy is placed.
+  AjouteReference();
+  CChamp* pclCopie = pclInfo->pclGetChamp(m_pclChampLie);
+  bool bFait = false;
+  if (pclCopie) {
+    pclCopie->AjouteReference();
+    bFait = pclTable->hGetHwnd() && pclCopie->bCreeFenetreSimple(pclTable->hGetHwnd(), 0);
+    if (CConteneurChamps* pclEnfants = bFait ? pclCopie->pclGetConteneurEnfants() : nullptr) {
+      for (int32_t i = 0; bFait && i < pclEnfants->nGetNbChamps(); ++i) {
+        CChamp* pclEnfant = pclEnfants->pclGetChampI(i);
+        if (pclEnfant && !pclEnfant->hGetHwnd()) bFait = pclEnfant->bCreeFenetreSimple(pclCopie->hGetHwnd(), 0);
+      }
+    }
+    pclCopie->nLibereReference();
+  }
+  nLibereReference();
+  if (bFait) m_pclChampLie->Invalide(nullptr, 0);
+  return bFait;
+}
+
+CChamp* CElementBase907::pclGetFenetreInterneLigne(int64_t nLigne) {
+  CChampTable* pclTable = pclTableDe(pclGetProprietaire());
+  if (nLigne == -1 || m_nProprieteLiee != ox::kAttributeInternalWindow || !pclTable) return nullptr;
+  const CInfoCellule* pclInfo = pclTable->pclGetInfoCellule(nLigne, pclTable->nGetIndiceColonne(this));
+  return pclInfo ? pclInfo->pclGetChampPropre() : nullptr;
+}
+
+CChamp* CElementBase907::pclGetFenetreInterneLigneEnCours() {
+  CChampTable* pclTable = pclTableDe(pclGetProprietaire());
+  if (!pclTable) return nullptr;
+  const int64_t nLigne = pclTable->nGetLigneEnCours();
+  return nLigne >= 0 && nLigne < pclTable->nGetNbLignes() ? pclGetFenetreInterneLigne(nLigne) : nullptr;
+}
+
+bool CElementBase907::bSetValeurFenetreInterneLigne(int64_t nLigne, int32_t /*nColonne*/, const CValeur& valeur,
+                                                    CValeur* pclAncienne, const int32_t* pnFiltre) {
+  CChamp* pclCopie = pclGetFenetreInterneLigne(nLigne);
+  if (!pclCopie) return false;
+  CValeur ancienne;
+  pclCopie->bGetProprieteParId(Property(ox::kAttributeValue), ancienne, nullptr);
+  if (pclAncienne) *pclAncienne = ancienne;
+  if (!bMemeValeur(ancienne, valeur) && (!pnFiltre || pclCopie->nGetTypeChamp() == *pnFiltre)) {
+    CValeur copie(valeur);
+    pclCopie->bSetProprieteParId(Property(ox::kAttributeValue), copie, nullptr);
+  }
+  return true;
+}
+
+int64_t CElementBase907::nGetLigneFenetreInterne(CChamp* pclChamp) {
+  CChampTable* pclTable = pclTableDe(pclGetProprietaire());
+  if (!pclChamp || !pclTable) return -1;
+  const int32_t nColonne = pclTable->nGetIndiceColonne(this);
+  const int64_t nLignes = pclTable->nGetNbLignes();
+  for (int64_t r = 0; r < nLignes; ++r) {
+    const CInfoCellule* pclInfo = pclTable->pclGetInfoCellule(r, nColonne);
+    if (pclInfo && pclInfo->pclGetChampPropre() == pclChamp) return r;
+  }
+  return -1;
+}
+
+// ---- Columns that the table adds at run time
+
+CColonne* CChampTable::pclAjouteColonne(const wchar_t* pszNom, ox::CreateurColonne& createur, bool bAjouteeExecution,
+                                        int32_t* pnIndice) {
+  if (pnIndice) *pnIndice = -1;
+  CColonne* pclColonne = createur.pclCree(*this, pszNom);
+  if (!pclColonne) return nullptr;
+  const int32_t n = m_nNbColonnes;
+  if (!bAgranditCellulesLignes(*this, n)) {
+    pclColonne->Release();
+    return nullptr;
+  }
+  // The new-row record is made again for the new columns when next asked.
+  if (ox::RowRecord* pclNouvelle = std::exchange(m_pclNouvelleLigne, nullptr)) {
+    LibereTableauCellules(static_cast<CCelluleTable*>(pclNouvelle->pDonnees));
+    delete pclNouvelle;
+  }
+  // The creator's reference is the table's.
+  AjouteColonneAuxTableaux(pclColonne);
+  if (CElementBase907* pclAttribut = bAjouteeExecution ? pclColonne->pclEstAttribut() : nullptr)
+    pclAttribut->m_nDrapeauxAttribut |= ox::kAttributeMadeForBinding;
+  if (pnIndice) *pnIndice = n;
+  return pclColonne;
+}
+
+CColonne* CChampTable::pclAjouteColonneCachee(const wchar_t* pszNom, int32_t* pnIndice) {
+  CreateurColonneCachee createur;
+  return pclAjouteColonne(pszNom, createur, true, pnIndice);
+}
+
+CChaine CChampTable::sNomAttribut(CChamp* pclChamp) {
+  CChaine sControle;
+  sControle.Affecte(pclChamp ? pclChamp->pszGetNom() : nullptr);
+  // A control of an array (a looper row's column, say) has brackets in its name.
+  sControle.RemplaceCaractere(L'[', L'_');
+  sControle.RemplaceCaractere(L']', L'_');
+  CChaine sNom;
+  sNom.AffecteConcatenation(L"ATT_", sControle.pszOuVide(), nullptr);
+  for (int32_t n = m_nNbColonnes + 2; nChercheColonne(sNom.psz()) != -1; ++n) {
+    sNom.AffecteConcatenation(L"ATT_", sControle.pszOuVide(), nullptr);
+    sNom.AjouteEntier(n);
+  }
+  return sNom;
+}
+
+void CChampTable::AttacheAttribut(CElementBase907* pclColonne, int32_t nIndice, CChamp* pclChamp, int32_t nGenre) {
+  if (!pclColonne) return;
+  pclColonne->m_sNomChampLie.Affecte(pclChamp ? pclChamp->pszGetNom() : nullptr);
+  pclColonne->SetChampLie(pclChamp);
+  pclColonne->m_nProprieteLiee = nGenre;
+  // TODO(table): for the value, a bound table binds the column to the control's data item or variable
+  // (`LieAttributValeur`), with the data binding of its columns.
+  if (!hGetHwnd() || !pclChamp) return;
+  pclColonne->MetAJourCellule();
+  // A rating's value and a visibility start every existing row as the control has them; other kinds start empty.
+  if (!((nGenre == ox::kAttributeValue && pclChamp->nGetTypeChamp() == kTypeNotation) || nGenre == kProprieteVisible))
+    return;
+  CValeur valeur;
+  if (!pclColonne->bGetValeurChampLie(valeur)) return;
+  for (int32_t r = 0; r < m_tabLignes.nNombre(); ++r)
+    if (CCelluleTable* pclCellules = pclGetCellulesMemoire(r)) pclCellules[nIndice].valeur = valeur;
+}
+
+CElementBase907* CChampTable::pclCreeAttribut(CChamp* pclChamp, int32_t nGenre, int32_t* pnIndice, bool bRedessine) {
+  if (pnIndice) *pnIndice = -1;
+  if (!pclChamp) return nullptr;
+  int32_t nIndice = -1;
+  CColonne* pclColonne = pclAjouteColonneCachee(sNomAttribut(pclChamp).psz(), &nIndice);
+  CElementBase907* pclAttribut = pclColonne ? pclColonne->pclEstAttribut() : nullptr;
+  if (!pclAttribut) return nullptr;
+  AttacheAttribut(pclAttribut, nIndice, pclChamp, nGenre);
+  if (pnIndice) *pnIndice = nIndice;
+  // The first hidden column after the first column changes what the table draws.
+  if (bRedessine && hGetHwnd() && nIndice == 1) Invalide(nullptr, 0);
+  return pclAttribut;
+}
+
+CElementBase907* CChampTable::pclChercheAttribut(CChamp* pclChamp, int32_t nGenre, int32_t* pnIndice) {
+  if (pnIndice) *pnIndice = -1;
+  if (!pclChamp) return nullptr;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CElementBase907* pclAttribut = m_tabColonnes[c]->pclEstAttribut();
+    if (!pclAttribut || pclAttribut->pclGetChampLie() != pclChamp || pclAttribut->m_nProprieteLiee != nGenre) continue;
+    if (pnIndice) *pnIndice = c;
+    return pclAttribut;
+  }
+  return nullptr;
 }

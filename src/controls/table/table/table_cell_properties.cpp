@@ -77,8 +77,7 @@ void CChampTable::RafraichitEditionColonne(int32_t nColonne) {
   const int32_t nGenre = colonne.nGetTypeCellule();
   const bool bEditeurVisible = (nGenre == ox::kColumnKindEdit || nGenre == ox::kColumnKindCombo) && pclChamp &&
                                pclChamp->hGetHwnd() && IsWindowVisible(pclChamp->hGetHwnd());
-  // TODO(table): the column's own test whether its cells can be edited, once the column answers it.
-  if (!colonne.m_bSaisissable && !bEditeurVisible) return;
+  if (!colonne.bSaisissable(0) && !bEditeurVisible) return;
   colonne.DonneValeurCellule(pclCellule->valeur, false);
 }
 
@@ -108,23 +107,23 @@ bool CChampTable::bAppliqueProprieteVide(CChamp* pclChamp, int32_t nPropriete, c
 void CChampTable::AppliqueProprieteControle(CChamp* pclChamp, int32_t nColonne, int32_t nPropriete,
                                             const CValeur& valeur) {
   if (!pclChamp) return;
-  // TODO(table): the state, when the table's property interface does not answer the visibility for the control,
+  // TODO(base): the state, when the table's property interface does not answer the visibility for the control,
   // and the visibility of a window with an origin, make the control take back its own stored setting, once the
-  // control keeps it.
+  // control offers to take it back.
   if (!pclGetFenetre() || bFenetreAvecOrigine()) {
     if (nPropriete == kProprieteVisible) return;
     // Rows in memory, or a column without a link, keep the value that the control shows over an empty one.
     if (nPropriete == kProprieteValeur && bTexteVide(valeur) &&
         (m_nModeContenu == ox::kListRowsInMemory ||
-         (bIndiceColonneValide(nColonne) && pclGetColonne(nColonne)->m_sLiaison.bVide())))
+         (bIndiceColonneValide(nColonne) && !pclGetColonne(nColonne)->bEstLiee())))
       return;
   }
   if (bAppliqueProprieteVide(pclChamp, nPropriete, valeur)) return;
   if (nPropriete == kProprieteValeur && pclChamp->nGetTypeChamp() == ox::kColumnKindEdit) {
     if (auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclChamp)) {
       pclSaisie->SetValeur(valeur);
-      // TODO(table): while editing in place, with no drawing pending in the painter, the edit is posted its
-      // refresh and its pending list is cleared, once the edit takes the posted refresh.
+      // TODO(edit): while editing in place, with no drawing pending in the painter, the edit is posted its deferred
+      // check (0x765) and its pending list is cleared, once the edit's spell check runs.
       return;
     }
   }

@@ -26,6 +26,7 @@ class CPolice;
 class CStyleTexte;
 class CTableHachage;
 class CTampon;
+class CVueChamp;
 class CXError;
 class CGestionnaireLigneSpeciale;
 struct CCelluleTable;
@@ -290,7 +291,8 @@ class CColonne : public CObjetElement {
   virtual void DonneFocusCellule();
   IReglesMef* pclGetReglesMef();
   // The window works with 8-bit texts and the cell control not in UTF-8: texts read from the column are converted.
-  bool bConversionAnsi();
+  // An attribute column asks its bound control.
+  virtual bool bConversionAnsi();
   void AjouteEcouteur(ox::ColumnListener* pclEcouteur);
   void RetireEcouteur(ox::ColumnListener* pclEcouteur);
   void NotifieLargeur(int32_t nLargeur);
@@ -332,8 +334,9 @@ class CColonne : public CObjetElement {
   void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
   void SupprimeStylePropre();
   // ---- Column cell values and texts
-  // The value that a cell of this column stores for a source value; conversions never raise.
-  void ConvertitValeurCellule(CValeur& resultat, const CValeur& source);
+  // The value that a cell of this column stores for a source value; conversions never raise. An attribute column
+  // converts for its bound control and property.
+  virtual void ConvertitValeurCellule(CValeur& resultat, const CValeur& source);
   void ConvertitValeurPourType(CValeur& resultat, const CValeur& source, int32_t nTypeCellule, CChamp* pclChamp);
   // A number, or a text that reads as a row index (empty, "0", "0.", or a positive 32-bit integer in digits).
   static bool bEstTexteIndice(const CValeur& valeur);
@@ -536,8 +539,12 @@ class CColonneTable : public CColonne {
   void PrepareFenetre();
   void MiseEnPage(void* pclMiseEnPage);
   void DessineTexteCellule(CContexteDessin& contexte, const RECT& rect, const wchar_t* pszTexte, CStyleTexte* pclStyle);
-  void* pclGetRenduLigne(int64_t nLigne);
+  // The view of the row's own copy of the cell control, null without one.
+  CVueChamp* pclGetRenduLigne(int64_t nLigne);
   void TransmetClic(int64_t nLigne, const ox::MouseEvent& evenement, int32_t x, int32_t y);
+
+  // The hidden attribute column (kind -100) that keeps this column's cell control once per row; the table owns it.
+  CElementBase907* m_pclAttributLignes = nullptr;
 };
 
 #endif  // CONTROLS_TABLE_TABLE_TABLE_COLUMN_H_

@@ -7,6 +7,7 @@
 #include "controls/base/control.h"
 #include "controls/base/controller.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
 
 namespace {
@@ -42,31 +43,38 @@ HWND ox::pclGetFenetreEnPoint(HWND hFenetre, int32_t x, int32_t y) {
 }
 
 void CColonneTable::PrepareFenetre() {
-  // TODO(table): after the column's own preparation, a table outside window mode keeps, in a hidden attribute
-  // column of kind -100, one instance of this column's cell control per row.
+  CColonne::MetAJourCellule();
+  CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
+  if (!pclTable || !m_pclChampCellule || m_pclAttributLignes) return;
+  // TODO(windows): a table whose window is in window mode keeps no copies, once windows keep that mode.
+  int32_t nIndice = -1;
+  m_pclAttributLignes = pclTable->pclChercheAttribut(m_pclChampCellule, ox::kAttributeInternalWindow, &nIndice);
+  if (!m_pclAttributLignes)
+    m_pclAttributLignes = pclTable->pclCreeAttribut(m_pclChampCellule, ox::kAttributeInternalWindow, &nIndice, true);
 }
 
-void* CColonneTable::pclGetRenduLigne(int64_t /*nLigne*/) {
-  // TODO(table): the drawing object of the row's instance in the hidden attribute column (its view's, or the HTML
-  // renderer of an HTML edit); a column without that attribute column has none.
-  return nullptr;
+CVueChamp* CColonneTable::pclGetRenduLigne(int64_t nLigne) {
+  CChamp* pclInstance = m_pclAttributLignes ? m_pclAttributLignes->pclGetFenetreInterneLigne(nLigne) : nullptr;
+  if (!pclInstance) return nullptr;
+  // TODO(edit): an HTML edit without a view of its own answers its HTML renderer, once the edit hands it out.
+  return pclInstance->pclGetVue();
 }
 
 void CColonneTable::DessineTexteCellule(CContexteDessin& /*contexte*/, const RECT& /*rect*/, const wchar_t* pszTexte,
                                         CStyleTexte* /*pclStyle*/) {
   if (!pszTexte || !*pszTexte) return;
   if (!pclGetRenduLigne(0)) return;
-  // TODO(table): the row's instance draws the text at the table's zoom, in the style's colour or, for a default
-  // colour, in the cell text colour of the table's style.
+  // TODO(edit): the row's instance draws the text at the table's zoom, in the style's colour or, for a default
+  // colour, in the cell text colour of the table's style, once the edit's renderer draws a text into a context.
 }
 
 void CColonneTable::MiseEnPage(void* /*pclMiseEnPage*/) {
-  // TODO(table): after the column's own layout, the instance of row 0 takes the layout record's scale.
+  // TODO(edit): after the column's own layout, the instance of row 0 takes the layout record's scale, once the
+  // edit's renderer keeps a scale.
 }
 
 void CColonneTable::TransmetClic(int64_t nLigne, const ox::MouseEvent& evenement, int32_t x, int32_t y) {
   if (!pclGetRenduLigne(nLigne)) return;
-  // TODO(table): the window of the row's instance.
-  HWND hInstance = nullptr;
-  TransmetClicFenetre(hInstance, evenement, x, y);
+  CChamp* pclInstance = m_pclAttributLignes->pclGetFenetreInterneLigne(nLigne);
+  TransmetClicFenetre(pclInstance->hGetHwnd(), evenement, x, y);
 }

@@ -55,6 +55,10 @@ void CChampTable::AjouteColonne(CColonne* pclColonne) {
   }
   pclColonne->AjouteReference();
   PrepareChangementColonnes();
+  AjouteColonneAuxTableaux(pclColonne);
+}
+
+void CChampTable::AjouteColonneAuxTableaux(CColonne* pclColonne) {
   // TODO(tree): the derived tables' hook on a column being added runs here.
   m_tabColonnes.Ajoute(pclColonne);
   m_tabOrdreAffichage.Ajoute(m_nNbColonnes);
@@ -184,14 +188,15 @@ CCelluleTable* CChampTable::pclGetCellulesMemoire(int64_t nLigne) {
   return static_cast<CCelluleTable*>(m_tabLignes[static_cast<int32_t>(nLigne)].pDonnees);
 }
 
-CCelluleTable* CChampTable::pclNouvellesCellules() const {
+CCelluleTable* CChampTable::pclNouvellesCellules(int32_t nNombre) const {
+  if (nNombre < 0) nNombre = m_nNbColonnes;
   // The count stands in the word before the first cell, so that the array is freed without its table.
-  const size_t nTaille = sizeof(CCelluleTable) * size_t(m_nNbColonnes);
+  const size_t nTaille = sizeof(CCelluleTable) * size_t(nNombre);
   void* pBloc = ::operator new(sizeof(CCelluleTable) + nTaille, std::nothrow);
   if (!pBloc) return nullptr;
-  *static_cast<size_t*>(pBloc) = size_t(m_nNbColonnes);
+  *static_cast<size_t*>(pBloc) = size_t(nNombre);
   auto* pclCellules = reinterpret_cast<CCelluleTable*>(static_cast<uint8_t*>(pBloc) + sizeof(CCelluleTable));
-  for (int32_t c = 0; c < m_nNbColonnes; ++c) new (pclCellules + c) CCelluleTable();
+  for (int32_t c = 0; c < nNombre; ++c) new (pclCellules + c) CCelluleTable();
   return pclCellules;
 }
 

@@ -329,14 +329,9 @@ bool CChampTable::bDerniereLigneVisible() {
 
 int32_t CChampTable::nGetColonneCelluleEnPoint(int32_t x, int32_t y) {
   // TODO(table): a point on a break header answers -1, with the breaks.
-  int64_t nLigne = m_bTransposee ? -1 : nGetLigneEnPoint(x, y);
-  int32_t c = nGetColonneEnX(x, y, nLigne);
   // A point on a cell covered from above belongs to the first row of its merge.
-  if (m_bCellulesFusionnees && nLigne > 0 && bCelluleCouverteHaut(nLigne, c)) {
-    while (nLigne > 0 && bCelluleCouverteHaut(nLigne, c)) --nLigne;
-    c = nGetColonneEnX(x, y, nLigne);
-  }
-  return c;
+  const int64_t nLigne = m_bTransposee ? -1 : nGetLigneEnPoint(x, y);
+  return nGetColonneEnX(x, y, nLigne);
 }
 
 void CChampTable::DessineFocusLigne(CContexteDessin& contexte) {

@@ -114,3 +114,47 @@ int32_t CChampTable::nGetLargeurAffichageCellule(int32_t nColonne, int64_t nLign
     w = nGetLargeurCellule(nLigne, nColonne, nullptr);
   return w;
 }
+
+void CChampTable::GetOrigineFusion(int64_t& nLigne, int32_t& nColonne) {
+  if (nLigne < 0 || !bIndiceColonneValide(nColonne)) return;
+  // Each step goes one row up or one display position left: the walk ends within the merge.
+  for (bool bBouge = true; bBouge;) {
+    bBouge = false;
+    while (nLigne > 0 && bCelluleCouverteHaut(nLigne, nColonne)) {
+      --nLigne;
+      bBouge = true;
+    }
+    for (int32_t n = 0; n < m_nNbColonnes && bCelluleCouverteGauche(nLigne, nColonne); ++n) {
+      const int32_t p = nGetPositionAffichageColonne(nColonne);
+      const int32_t q = p > 0 ? nGetColonneAffichee(p - 1) : -1;
+      if (!bIndiceColonneValide(q)) break;
+      nColonne = q;
+      bBouge = true;
+    }
+  }
+}
+
+RECT CChampTable::rcGetCelluleFusionnee(int64_t nLigne, int32_t nColonne) {
+  GetOrigineFusion(nLigne, nColonne);
+  const int32_t nPosition = bIndiceColonneValide(nColonne) ? nGetPositionAffichageColonne(nColonne) : -1;
+  if (m_bTransposee || nLigne < 0 || nLigne >= m_nPremiereLigneVisible) return rcGetCellule(nLigne, nPosition, nullptr);
+  // A first row above the first one shown lies above the rows, as far up as the rows between them measure.
+  RECT ligne{};
+  RECT premiere{};
+  RECT premiereRelative{};
+  RectangleLigneRelatif(nLigne, ligne);
+  RectangleLigne(m_nPremiereLigneVisible, premiere);
+  RectangleLigneRelatif(m_nPremiereLigneVisible, premiereRelative);
+  OffsetRect(&ligne, premiere.left - premiereRelative.left, premiere.top - premiereRelative.top);
+  return rcGetCellule(nLigne, nPosition, &ligne);
+}
+
+int64_t CChampTable::nGetLigneEnPoint(int32_t x, int32_t y) {
+  int64_t nLigne = CChampListe::nGetLigneEnPoint(x, y);
+  if (!m_bCellulesFusionnees || nLigne < 0) return nLigne;
+  // The column under the point is taken again in each row: the merges across columns may differ from row to row.
+  for (int32_t c = nGetColonneEnX(x, y, nLigne); c != -1 && nLigne > 0 && bCelluleCouverteHaut(nLigne, c);
+       c = nGetColonneEnX(x, y, nLigne))
+    --nLigne;
+  return nLigne;
+}

@@ -6,17 +6,21 @@
 
 #include <string.h>
 
+#include <string>
 #include <utility>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_painter.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/list_element.h"
+#include "draw/elements/table_element.h"
 #include "draw/fills/fill.h"
 #include "draw/highlight/search_highlight.h"
 #include "draw/styles/versioned_record.h"
@@ -117,6 +121,9 @@ TEST_F(TableAttributes, ACellKeepsItsOwnPropertyValuesAndAnEmptyMaskGivesTheColu
   table->m_bCellulesAvecAttributs = 0;
   table->SetProprieteCellule(57, 0, 1, CValeur(7));
   EXPECT_EQ(table->m_bCellulesAvecAttributs, 1);
+  table->m_bCellulesAvecAttributs = 0;
+  table->pclCreeInfoCellule(2, 0);
+  EXPECT_EQ(table->m_bCellulesAvecAttributs, 0) << "only a cell's own property value sets it";
   ASSERT_TRUE(table->bGetProprieteCellule(57, 0, 1, read));
   EXPECT_EQ(nValeurEntier(read), 7);
   table->SetProprieteCellule(16, 0, 1, CValeur(L"99"));
@@ -194,12 +201,30 @@ TEST_F(TableAttributes, RowAttributesDroppedTogetherAreMadeAgainFromTheDefaults)
   first->AjouteNiveauReplie(3);
   first->AjouteNiveauReplie(2);
   EXPECT_EQ(first->nGetNiveauReplieMin(), 2);
+  table->m_nDecalagePixels = 5;
   table->SupprimeAttributsLignes();
   EXPECT_EQ(table->pclGetLigne(1)->pObjet, nullptr);
+  EXPECT_EQ(table->m_nDecalagePixels, 0);
   CAttributsLigne* fresh = table->pclCreeAttributsLigne(1);
   ASSERT_NE(fresh, nullptr);
   EXPECT_NE(fresh->nHauteur, 77);
   EXPECT_EQ(fresh->nGetNiveauReplieMin(), -1);
+}
+
+TEST_F(TableAttributes, ARowsAttributesStartFromItsStripesStyle) {
+  CElementStyleTable* style = table->pclGetStyleTable();
+  ASSERT_NE(style, nullptr);
+  constexpr uint32_t kEven = 0x00C0FFEE;
+  constexpr uint32_t kOdd = 0x00BEEF00;
+  styleLigne(*style).SetCouleurFond(kEven);
+  styleLigneImpaire(*style).SetCouleurFond(kOdd);
+  EXPECT_EQ(table->pclCreeAttributsLigne(1)->styleNormal.nGetCouleurFond(), kOdd);
+  EXPECT_EQ(table->pclCreeAttributsLigne(2)->styleNormal.nGetCouleurFond(), kEven);
+  // With an odd-row offset of 1, the stripes swap.
+  table->SupprimeAttributsLignes();
+  table->m_nDecalageLignesImpaires = 1;
+  EXPECT_EQ(table->pclCreeAttributsLigne(1)->styleNormal.nGetCouleurFond(), kEven);
+  EXPECT_EQ(table->pclCreeAttributsLigne(2)->styleNormal.nGetCouleurFond(), kOdd);
 }
 
 // ---- Attribute columns
@@ -247,7 +272,17 @@ TEST_F(TableAttributes, AnAttributeColumnsValueTypeFollowsItsBoundProperty) {
     column->m_nProprieteLiee = property;
     EXPECT_EQ(column->nGetTypeValeurCellules(), type) << property;
   }
+  // A value given for a cell is converted only for the bound control's value (through the virtual machine, which
+  // this test has not): other properties keep what they are given.
+  const auto stored = [&](int32_t property, const CValeur& given) {
+    column->m_nProprieteLiee = property;
+    CValeur result;
+    column->ConvertitValeurCellule(result, given);
+    return result;
+  };
+  for (int32_t property : {20, 52, 54}) EXPECT_EQ(stored(property, CValeur(-3)).nCode(), CValeur(-3).nCode());
   column->SetChampLie(nullptr);
+  EXPECT_EQ(stored(1, CValeur(5)).nCode(), CValeur(5).nCode()) << "without a control the value stays";
   column->nLibereReference();
 }
 
@@ -305,6 +340,22 @@ TEST_F(TableAttributes, AnAttributeRecordOfVersions1000To1099ReadsAndSkipsWhatLa
   EXPECT_EQ(ReadAttributeRecord(*column, 1000, false), 0u) << "a size word of 0 moves to no record end";
   EXPECT_EQ(ReadAttributeRecord(*column, 1100, true), 10084u);
   EXPECT_EQ(ReadAttributeRecord(*column, 999, true), 10014u);
+  // A size past the data, and a record cut short in its fixed fields, fail with 10011.
+  for (const uint32_t size : {0x1000u, 0u}) {
+    CFluxMemoire cut;
+    cut.EcritEntier(1000);
+    cut.EcritChaineUTF8(L"ATT_Qty", true);
+    cut.EcritEntier64(1);
+    if (size) cut.EcritEntier(size);
+    cut.nRembobine();
+    uint32_t error = 0;
+    try {
+      column->LitDescription(cut);
+    } catch (CXError& e) {
+      error = e.nIdentifiant;
+    }
+    EXPECT_EQ(error, 10011u) << size;
+  }
   // Written and read back.
   CFluxMemoire flux;
   column->m_nProprieteLiee = -100;
@@ -319,6 +370,106 @@ TEST_F(TableAttributes, AnAttributeRecordOfVersions1000To1099ReadsAndSkipsWhatLa
   EXPECT_STREQ(copy->m_sLiaison.psz(), L"Orders.Qty");
   copy->nLibereReference();
   column->nLibereReference();
+}
+
+TEST_F(TableAttributes, AMergesFirstCellIsFoundFromAnyCellThatItCoversAndItsRectangleReachesAboveTheTop) {
+  // A merge of two columns over three rows from (1, 0), and a plain cell beside it.
+  Merge(1, 0, kRight | kDown);
+  Merge(1, 1, kFromLeft | kDown);
+  for (int64_t row : {2, 3}) {
+    Merge(row, 0, kFromAbove | (row < 3 ? kDown : 0));
+    Merge(row, 1, kFromAbove | kFromLeft | (row < 3 ? kDown : 0));
+  }
+  for (auto [row, column] : {std::pair<int64_t, int32_t>{1, 0}, {1, 1}, {2, 0}, {3, 1}}) {
+    int64_t r = row;
+    int32_t c = column;
+    table->GetOrigineFusion(r, c);
+    EXPECT_EQ(r, 1) << row << "," << column;
+    EXPECT_EQ(c, 0) << row << "," << column;
+  }
+  int64_t r = 2;
+  int32_t c = 2;
+  table->GetOrigineFusion(r, c);
+  EXPECT_EQ(r, 2) << "a cell that no merge covers is its own first cell";
+  EXPECT_EQ(c, 2);
+  const int32_t h = table->nHauteurLigne(0);
+  const RECT whole = table->rcGetCelluleFusionnee(3, 1);
+  EXPECT_EQ(whole.right - whole.left, 90);
+  EXPECT_EQ(whole.bottom - whole.top, 3 * h);
+  // With row 2 at the top, the merge starts one row above it.
+  table->m_nPremiereLigneVisible = 2;
+  const RECT top = table->rcGetCellule(2, 0, nullptr);
+  const RECT scrolled = table->rcGetCelluleFusionnee(2, 0);
+  EXPECT_EQ(scrolled.top, top.top - h);
+  EXPECT_EQ(scrolled.bottom - scrolled.top, 3 * h);
+}
+
+TEST_F(TableAttributes, AnAttributeColumnAddedForAControlKeepsTheRowsAndIsNamedAfterTheControl) {
+  CObjet* made = nullptr;
+  ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Edit), &made), S_OK);
+  CChamp* edit = made->pclGetChamp();
+  edit->SetNom(L"COL[2]");
+  table->SetProprieteCellule(57, 1, 2, CValeur(7));
+  CValeur holder;
+  const std::wstring before = pszValeurTexte(table->pclGetCellule(2, 3, 0)->valeur, holder, nullptr);
+  int32_t index = -1;
+  CElementBase907* first = table->pclCreeAttribut(edit, kAttributeInternalWindow, &index, true);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(index, 3);
+  EXPECT_STREQ(first->pszGetNom(), L"ATT_COL_2_");
+  EXPECT_EQ(first->nGetType(), 56);
+  EXPECT_FALSE(first->bEstAffichee());
+  EXPECT_EQ(first->pclGetChampLie(), edit);
+  EXPECT_EQ(first->m_nProprieteLiee, kAttributeInternalWindow);
+  EXPECT_NE(first->m_nDrapeauxAttribut & kAttributeMadeForBinding, 0u);
+  // The rows keep their values and their cells' attributes, and gain an empty cell.
+  EXPECT_EQ(table->nGetNbLignes(), 4);
+  EXPECT_EQ(pszValeurTexte(table->pclGetCellule(2, 3, 0)->valeur, holder, nullptr), before);
+  EXPECT_FALSE(before.empty());
+  CValeur read;
+  EXPECT_TRUE(table->bGetProprieteCellule(57, 1, 2, read));
+  EXPECT_EQ(table->pclGetCellule(3, 3, 0)->valeur.nCode(), 0);
+  // A second one for the same name takes the column count + 2; each is found by its control and kind.
+  CElementBase907* second = table->pclCreeAttribut(edit, kAttributeValue, &index, false);
+  ASSERT_NE(second, nullptr);
+  EXPECT_STREQ(second->pszGetNom(), L"ATT_COL_2_6");
+  EXPECT_EQ(table->pclChercheAttribut(edit, kAttributeInternalWindow, &index), first);
+  EXPECT_EQ(index, 3);
+  EXPECT_EQ(table->pclChercheAttribut(edit, kAttributeValue, &index), second);
+  EXPECT_EQ(index, 4);
+  EXPECT_EQ(table->pclChercheAttribut(edit, 20, &index), nullptr);
+  EXPECT_EQ(index, -1);
+  EXPECT_EQ(table->pclChercheAttribut(nullptr, kAttributeValue, &index), nullptr);
+  // An edit bound by its value gives its own value type.
+  static_cast<CChampSaisie*>(edit)->m_eTypeSaisie = kEditTime;
+  EXPECT_EQ(second->nGetTypeValeurCellules(), static_cast<CChampSaisie*>(edit)->nGetTypeValeur(1));
+  EXPECT_NE(second->nGetTypeValeurCellules(), 110);
+  // Without a copy of the control, no row has an internal window and none is made.
+  EXPECT_EQ(first->pclGetFenetreInterneLigne(0), nullptr);
+  EXPECT_EQ(first->nGetLigneFenetreInterne(edit), -1);
+  EXPECT_FALSE(second->bCreeFenetreInterneLigne(0, 4)) << "the value is not the row's internal window";
+  EXPECT_EQ(table->pclGetInfoCellule(0, 4), nullptr);
+  edit->nLibereReference();
+}
+
+TEST_F(TableAttributes, ATableColumnKeepsOneAttributeColumnForItsCellControlsCopies) {
+  // A table column whose cells show an edit of their own.
+  auto* inner = new CColonneTable(table, L"Inner");
+  CObjet* made = nullptr;
+  ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Edit), &made), S_OK);
+  inner->m_pclChampCellule = made->pclGetChamp();
+  inner->m_pclChampCellule->SetNom(L"EDT_Inner");
+  table->AjouteColonne(inner);
+  inner->Release();
+  inner->PrepareFenetre();
+  ASSERT_NE(inner->m_pclAttributLignes, nullptr);
+  EXPECT_EQ(inner->m_pclAttributLignes->m_nProprieteLiee, kAttributeInternalWindow);
+  EXPECT_EQ(inner->m_pclAttributLignes->pclGetChampLie(), inner->pclGetChampCellule());
+  EXPECT_STREQ(inner->m_pclAttributLignes->pszGetNom(), L"ATT_EDT_Inner");
+  const int32_t count = table->nGetNbColonnes();
+  inner->PrepareFenetre();
+  EXPECT_EQ(table->nGetNbColonnes(), count) << "prepared again, the column keeps its attribute column";
+  EXPECT_EQ(inner->pclGetRenduLigne(0), nullptr) << "no row has a copy yet";
 }
 
 }  // namespace
