@@ -16,8 +16,13 @@
 
 namespace {
 
-// Placed after its preceding sibling, with no move, no size, no redraw, no activation and no owner change.
-constexpr UINT kPlacementEmpilement = SWP_NOSIZE | SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+// Placed after its preceding sibling as every re-stacking is: no move, no size, no redraw, no activation, and no
+// WM_WINDOWPOSCHANGING sent.
+constexpr UINT kPlacementEmpilement = SWP_NOSIZE | SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOSENDCHANGING;
+// The creation modes of the copy's window: shown as its state says, or made hidden (a transition's copy is drawn
+// by the effect, never shown as a control).
+constexpr int32_t kFenetreSelonEtat = 1;
+constexpr int32_t kFenetreCachee = 0;
 
 // Creation options of each mode when the copy is read from the stream.
 uint32_t nOptionsLecture(int32_t nMode) {
@@ -57,6 +62,10 @@ CChamp* pclPrecedent(CConteneurChamps& conteneur, CChamp* pclCopie) {
   return pclAvant;
 }
 
+// The steps of a copy once it is made and held by the target: names, place, order, window, size and settings.
+CChamp* pclTermineCopie(CChamp& source, const CDemandeDuplication& demande, CConteneurChamps& conteneurSource,
+                        CConteneurChamps& cible, CChamp& copie, CXError* pclErreur);
+
 }  // namespace
 
 CChamp* pclDupliqueChamp(CChamp& source, const CDemandeDuplication& demande, CXError* pclErreur) {
@@ -83,6 +92,23 @@ CChamp* pclDupliqueChamp(CChamp& source, const CDemandeDuplication& demande, CXE
   }
   if (pclCopie == nullptr) return nullptr;
   const ox::Reference<CChamp> garde(pclCopie);
+  try {
+    return pclTermineCopie(source, demande, *pclConteneurSource, cible, *pclCopie, pclErreur);
+  } catch (const CXError& erreur) {
+    // Whatever failed once the copy was made, the caller gets the error and no half-made copy stays.
+    if (pclErreur) pclErreur->Affecte(erreur);
+    RetireCopie(cible, pclCopie);
+    return nullptr;
+  }
+}
+
+namespace {
+
+CChamp* pclTermineCopie(CChamp& source, const CDemandeDuplication& demande, CConteneurChamps& conteneurSource,
+                        CConteneurChamps& cible, CChamp& copie, CXError* pclErreur) {
+  const int32_t nMode = demande.nMode;
+  CChamp* const pclCopie = &copie;
+  CConteneurChamps* const pclConteneurSource = &conteneurSource;
 
   // A copy of a copy names the first control of the chain.
   pclCopie->Hierarchie().sNomModele.Affecte(source.pszGetNomModele()[0] != L'\0' ? source.pszGetNomModele()
@@ -132,7 +158,8 @@ CChamp* pclDupliqueChamp(CChamp& source, const CDemandeDuplication& demande, CXE
       ox::nEnvoieRequete(hParent, ox::kMessageRemoteWindowCreation, reinterpret_cast<WPARAM>(pclCopie), 1, pclCopie);
     } else {
       CChaine sRaison;
-      if (!pclCopie->bCreeFenetre(hParent, 1, &sRaison, nullptr)) {
+      const int32_t nCreation = nMode == ox::kCopieTransition ? kFenetreCachee : kFenetreSelonEtat;
+      if (!pclCopie->bCreeFenetre(hParent, nCreation, &sRaison, nullptr)) {
         Signale(pclErreur, ox::kErrorWindowNotCreated, demande.pszNom != nullptr ? demande.pszNom : L"",
                 sRaison.pszOuVide());
         RetireCopie(cible, pclCopie);
@@ -167,3 +194,5 @@ CChamp* pclDupliqueChamp(CChamp& source, const CDemandeDuplication& demande, CXE
   // TODO(usermodif): the window's end-user edit layer comes back above the controls.
   return pclCopie;
 }
+
+}  // namespace

@@ -23,6 +23,10 @@ constexpr UINT kFlagsEmpilement = SWP_NOSIZE | SWP_NOMOVE | SWP_NOREDRAW | SWP_N
 constexpr int32_t kTypeHorsChevauchement = ox::nIdType(ox::ControlType::PostIt);
 // Distances of `EtendPourAncrage` are kept below this.
 constexpr int32_t kDistanceMax = 0x3FFFFFFF;
+// The repetition tests that keep controls of repeated rows out of overlaps: the control's own row test, and a
+// repetition of kind 4 (row by row).
+constexpr int32_t kRepetitionTestRowOwn = 1;
+constexpr int32_t kRepetitionTestByRow = 1;
 
 void Empile(CChamp& champ, HWND hApres) {
   if (HWND hWnd = champ.hGetHwnd()) SetWindowPos(hWnd, hApres, 0, 0, 0, 0, kFlagsEmpilement);
@@ -294,7 +298,10 @@ bool CConteneurChamps::bSeChevauchent(CChamp* pclA, CChamp* pclB, int32_t nMode)
     EtendPourAncrage(pclA, pclB, ra);
     EtendPourAncrage(pclB, pclA, rb);
   }
-  // TODO(tree): controls of looper rows (row mode, repetitions of kind 4) never overlap the others.
+  // A control in row mode, and a control repeated row by row, paints within its row: it overlaps no one.
+  if (pclA->bEstEnModeRangee(kRepetitionTestRowOwn) || pclB->bEstRepete(kRepetitionTestByRow) ||
+      pclA->bEstRepete(kRepetitionTestByRow))
+    return false;
   RECT inter;
   return IntersectRect(&inter, &ra, &rb) != FALSE;
 }

@@ -469,6 +469,16 @@ TEST(ContainerStacking, OverlapsFollowRectanglesLayersAndAnchoring) {
   EXPECT_FALSE(c.bSeChevauchent(a, b, 0));
   b->Empilement().tabCouches = {2};
   EXPECT_TRUE(c.bSeChevauchent(a, b, 0));
+  // A control repeated row by row, on either side, overlaps no one.
+  b->Empilement() = ox::Stacking{};
+  a->Empilement() = ox::Stacking{};
+  for (ChampSimple* pclRepete : {a, b}) {
+    pclRepete->SetGenreRepetition(4);
+    EXPECT_FALSE(c.bSeChevauchent(a, b, 0));
+    EXPECT_FALSE(c.bSeChevauchent(b, a, 0));
+    pclRepete->SetGenreRepetition(0);
+  }
+  EXPECT_TRUE(c.bSeChevauchent(a, b, 0));
 
   // A control that moves right with a window without maximum width may reach any control to its right.
   a->Empilement() = ox::Stacking{};
