@@ -19,6 +19,7 @@ const ox::FactoryRegistration gColonneVariante(ox::ControlType::ColumnVariant, &
 // The cell control types that a column accepts.
 constexpr int32_t kTypesCellule[] = {2, 3, 5, 8, 10, 14, 23, 31, 40, 85, 110};
 constexpr int32_t kTypeCelluleImage = 8;
+constexpr int32_t kTypeCelluleNotation = 85;
 constexpr int32_t kGenreCadreFond = 1;  // the plain frame that every cell control draws in a column
 // An edit cell's text margins inside its frame, at 96 dpi.
 constexpr int32_t kMargeSaisieGauche = 1;
@@ -84,8 +85,11 @@ CColonne::CColonne(CChamp* pclProprietaire, const wchar_t* pszNom, int32_t nType
     default:
       break;
   }
-  // TODO(table): the per-type settings of the cell control (the edit's field, the image's and the progress bar's
-  // settings, the combo's edit part, the rating's mode and identifier) come with the column's cell settings.
+  // A rating cell's code runs as the column's: it takes the column's identifier.
+  if (nTypeCellule == kTypeCelluleNotation) m_pclChampCellule->SetIdentifiant(nGetIdentifiant());
+  // TODO(table): the other per-type settings of the cell control (the edit's field, the image's and the progress
+  // bar's settings, the rating's mode) come with the column's cell settings.
+  // TODO(list): a combo cell makes its edit part, with the combo box.
 }
 
 CColonne::~CColonne() {

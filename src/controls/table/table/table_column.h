@@ -538,7 +538,10 @@ class CColonneTable : public CColonne {
   // ---- Table column class
   void PrepareFenetre();
   void MiseEnPage(void* pclMiseEnPage);
-  void DessineTexteCellule(CContexteDessin& contexte, const RECT& rect, const wchar_t* pszTexte, CStyleTexte* pclStyle);
+  // A cell's text drawn through the row's instance of the cell control; `bCouleurDefaut` lets a default text colour
+  // take the table style's cell text colour.
+  void DessineTexteCellule(CContexteDessin& contexte, const CValeur& valeur, const RECT& rect, int64_t nLigne,
+                           CStyleTexte* pclStyle, bool bCouleurDefaut);
   // The view of the row's own copy of the cell control, null without one.
   CVueChamp* pclGetRenduLigne(int64_t nLigne);
   void TransmetClic(int64_t nLigne, const ox::MouseEvent& evenement, int32_t x, int32_t y);

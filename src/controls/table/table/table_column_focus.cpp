@@ -43,8 +43,6 @@ void CColonne::EffaceSelectionsAutres() {
   if (!pclTable) return;
   for (int32_t i = 0; i < pclTable->nGetNbColonnes(); ++i) {
     CColonne* pclColonne = pclTable->pclGetColonne(i);
-    if (!pclColonne || pclColonne == this || pclColonne->m_nTypeCellule != ox::kColumnKindEdit) continue;
-    auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclColonne->m_pclChampCellule);
-    if (pclSaisie && pclSaisie->bEstRTF()) pclColonne->SetSelectionCellule(0, 0);
+    if (pclColonne && pclColonne != this && pclColonne->bEstSaisieRTF()) pclColonne->SetSelectionCellule(0, 0);
   }
 }

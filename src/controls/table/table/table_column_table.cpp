@@ -60,10 +60,12 @@ CVueChamp* CColonneTable::pclGetRenduLigne(int64_t nLigne) {
   return pclInstance->pclGetVue();
 }
 
-void CColonneTable::DessineTexteCellule(CContexteDessin& /*contexte*/, const RECT& /*rect*/, const wchar_t* pszTexte,
-                                        CStyleTexte* /*pclStyle*/) {
+void CColonneTable::DessineTexteCellule(CContexteDessin& /*contexte*/, const CValeur& valeur, const RECT& /*rect*/,
+                                        int64_t nLigne, CStyleTexte* /*pclStyle*/, bool /*bCouleurDefaut*/) {
+  CValeur porteur;
+  const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
   if (!pszTexte || !*pszTexte) return;
-  if (!pclGetRenduLigne(0)) return;
+  if (!pclGetRenduLigne(nLigne)) return;
   // TODO(edit): the row's instance draws the text at the table's zoom, in the style's colour or, for a default
   // colour, in the cell text colour of the table's style, once the edit's renderer draws a text into a context.
 }

@@ -241,6 +241,8 @@ std::wstring Text(CColonne& column, const CValeur& value) {
 
 TEST_F(ColumnTest, CellTextsFollowTheCellType) {
   CColonne* rating = Add(L"STARS", kRating);
+  EXPECT_EQ(rating->pclGetChampCellule()->nGetIdentifiant(), rating->nGetIdentifiant())
+      << "a rating cell's code runs as its column's";
   CColonne* box = Add(L"BOX", kColumnKindCheckBox);
   CColonne* label = Add(L"LABEL", kLabel);
   CColonne* progress = Add(L"BAR", kColumnKindProgress);
