@@ -61,8 +61,8 @@ void TexteVideEnType(CValeur& resultat, uint16_t nType) {
 
 void CColonne::ConvertitValeurCellule(CValeur& resultat, const CValeur& source) {
   if (m_nTypeCellule == kTypeCelluleImage) {
-    // TODO(table): an image value that refers to an unloaded image is loaded at the cell's size, with the
-    // column's image cells; the value is kept as it is until then.
+    // TODO(media): an image value that refers to an unloaded image is loaded at the cell's size, and any other
+    // becomes its bytes, with the image control that draws image cells; the value is kept as it is until then.
     resultat = source;
     return;
   }
