@@ -357,6 +357,8 @@ class CColonne : public CObjetElement {
   bool bEstSaisieTexteSimple();
   bool bEstSaisieDuree();
   bool bZeroEstNul();
+  // The symbol of an amount cell's entry currency (empty when it has none); "$" for every other cell.
+  const wchar_t* pszGetSymboleMonetaire();
   // An edit cell that takes an empty input for the null value: the value may stand for it, or does.
   bool bValeurNullePossible(const CValeur& valeur);
   bool bEstValeurNulle(const CValeur& valeur);

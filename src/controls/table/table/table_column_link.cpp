@@ -101,7 +101,7 @@ const wchar_t* CColonne::pszGetNomLiaison() {
 }
 
 const wchar_t* CColonne::pszGetRubriqueLiee(int64_t nLigne) {
-  if (m_clLien.bEstExpression()) return L"";
+  if (bEstLieeFormule()) return L"";
   if (!m_clLien.sFichier().bEgalSansCasse(pszGetSourceProprietaire(nLigne))) return L"";
   if (m_clLien.sFichier().bVide() && !m_sLiaison.bVide()) return m_sLiaison.psz();
   return m_clLien.sRubrique().pszOuVide();

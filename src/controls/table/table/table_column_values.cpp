@@ -27,6 +27,8 @@ constexpr int32_t kLongueurIndiceMax = 11;
 constexpr int64_t kIndiceMax = 0x7FFFFFFF;
 constexpr int32_t kCodePageUtf8 = 65001;
 constexpr uint32_t kCodePageOccidental = 1252;
+// The currency symbol of a cell that has no currency of its own.
+constexpr const wchar_t* kSymboleSansDevise = L"$";
 // The list's add options of a row that a column's value makes out of the adding row.
 constexpr uint32_t kAjoutDepuisColonne = 0x88;
 
@@ -59,8 +61,8 @@ void TexteVideEnType(CValeur& resultat, uint16_t nType) {
 
 void CColonne::ConvertitValeurCellule(CValeur& resultat, const CValeur& source) {
   if (m_nTypeCellule == kTypeCelluleImage) {
-    // TODO(table): an image value that refers to an unloaded image is loaded at the cell's size, with the
-    // column's image cells; the value is kept as it is until then.
+    // TODO(media): an image value that refers to an unloaded image is loaded at the cell's size, and any other
+    // becomes its bytes, with the image control that draws image cells; the value is kept as it is until then.
     resultat = source;
     return;
   }
@@ -338,6 +340,16 @@ bool CColonne::bEstSaisieDuree() { return eGetTypeSaisieCellule() == ox::kEditDu
 bool CColonne::bZeroEstNul() {
   CChampSaisie* pclSaisie = nullptr;
   return bGetSaisieCellule(&pclSaisie) && pclSaisie->m_bZeroEstVide;
+}
+
+const wchar_t* CColonne::pszGetSymboleMonetaire() {
+  CChampSaisie* pclSaisie = nullptr;
+  if (bGetSaisieCellule(&pclSaisie) && pclSaisie->m_nConversion != 0 && pclSaisie->m_pclConversion &&
+      pclSaisie->eGetTypeSaisie() == ox::kEditCurrency) {
+    const CConvertisseurMonetaire& conversion = *pclSaisie->m_pclConversion;
+    if (const wchar_t* pszSymbole = conversion.pszSymbole(conversion.m_nDeviseSaisie, true)) return pszSymbole;
+  }
+  return kSymboleSansDevise;
 }
 
 // Only an edit that takes an empty input for the null value has null cells.

@@ -181,6 +181,15 @@ TEST_F(ColumnProperties, OnlyAnEditThatTakesAnEmptyInputForNullReadsAnEmptyNumbe
   EXPECT_TRUE(Get(Column(kPrice), Property::kValue).null);
 }
 
+TEST_F(ColumnProperties, AColumnMadeMultiLineFitsItsRowsToItsWrappedTexts) {
+  OpenTable();
+  face->nAjouteLigneTexte(L"A long code that wraps\t3\t0\t0\t0\tnew\t\t", 1);
+  const int before = std::stoi(Get(Column(kCode, 1), Property::kHeight).text);
+  host::HostValue on(int32_t{1});
+  Set(Column(kCode), Property::kMultiline, on);
+  EXPECT_GT(std::stoi(Get(Column(kCode, 1), Property::kHeight).text), before);
+}
+
 TEST_F(ColumnProperties, TheColumnsInterfaceObjectAnswersFromItsTableAndItsCellControl) {
   OpenTable();
   auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(kCode));

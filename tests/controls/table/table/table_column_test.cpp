@@ -756,6 +756,11 @@ TEST_F(ColumnTest, TooltipsOfTheHeaderAndOfACell) {
   const std::wstring shown = text.pszOuVide();
   EXPECT_EQ(shown.rfind(L"= ", 0), 0u) << shown;
   EXPECT_NE(shown.find(L" USD"), std::wstring::npos) << shown;
+  // Its currency symbol is its entry currency's once the edit takes amounts; "$" before, and for other cells.
+  EXPECT_STREQ(price->pszGetSymboleMonetaire(), L"$");
+  edit->m_eTypeSaisie = kEditCurrency;
+  EXPECT_STREQ(price->pszGetSymboleMonetaire(), L"EUR");
+  EXPECT_STREQ(column->pszGetSymboleMonetaire(), L"$");
 }
 
 TEST_F(ColumnTest, TheFullNameIsTheTablesThenTheColumns) {
