@@ -39,6 +39,8 @@ class CElementBase907 : public CColonne {
   ~CElementBase907() override;
 
   CElementBase907* pclEstAttribut() override { return this; }
+  // The table saves no layout of an attribute column.
+  bool bAccepteValeur(int32_t /*nIndice*/) const override { return false; }
   // The bound control takes a reference on the new control before it drops the old one.
   void SetChampLie(CChamp* pclChamp);
   CChamp* pclGetChampLie() const { return m_pclChampLie; }

@@ -371,8 +371,9 @@ class CColonne : public CObjetElement {
   void GetProprieteCelluleTexte(int32_t nPropriete, CValeur& resultat, const wchar_t* pszDefaut);
   bool bGetProprieteCellule(int32_t nPropriete, CValeur& resultat);
   bool bEstColonnePlanning() const;
-  // Whether the table saves the column's layout under that index: a progress-planning column only under 0.
-  bool bAccepteValeur(int32_t nIndice) const;
+  // Whether the table saves the column's layout under that index: a progress-planning column only under 0, an
+  // attribute column never.
+  virtual bool bAccepteValeur(int32_t nIndice) const;
   // The share in percent of a change of the table's width that the column takes (property 93).
   int32_t nGetPourcentageAncrage() const;
   // ---- Column special-row handlers

@@ -241,6 +241,7 @@ TEST_F(TableAttributes, TheThreeAttributeColumnsAnswerTheirKindsAndStayHidden) {
   EXPECT_EQ(type41->pclEstAttributBoucle(), type41);
   EXPECT_EQ(type41->pclEstAttributTable(), nullptr);
   EXPECT_FALSE(type41->bEstAffichee());
+  EXPECT_FALSE(type41->bAccepteValeur(0)) << "no layout of an attribute is saved";
   EXPECT_EQ(type41->m_nProprieteLiee, 1);
   EXPECT_EQ(type41->nGetTypeValeur(), 31) << "no bound control";
   EXPECT_EQ(type41->nGetGenreImage(), 6);
@@ -262,6 +263,7 @@ TEST_F(TableAttributes, TheThreeAttributeColumnsAnswerTheirKindsAndStayHidden) {
   EXPECT_EQ(plain->pclEstAttributBoucle(), nullptr);
   EXPECT_EQ(plain->pclEstAttributTable(), nullptr);
   EXPECT_EQ(plain->pclEstColonneType41(), nullptr);
+  EXPECT_TRUE(plain->bAccepteValeur(0));
 }
 
 TEST_F(TableAttributes, AnAttributeColumnsValueTypeFollowsItsBoundProperty) {
