@@ -398,8 +398,9 @@ class CColonne : public CObjetElement {
   bool bEstNumerique();
   bool bEstDateHeure();
   uint16_t nGetTypeValeurCellule();
-  // The value of a new row's cell: the linked item's while the table browses its source, else the empty cell's.
-  void GetValeurVide(CValeur& valeur);
+  // The value of a new row's cell: the linked item's while the table browses its source, else the empty cell's
+  // (an attribute column's bound control gives it first).
+  virtual void GetValeurVide(CValeur& valeur);
   // Property 1: the value of the current row's cell, converted for the column; nothing without a current row.
   void SetValeurLigneEnCours(const CValeur& valeur);
   int32_t nGetLargeurInitialeEcran();

@@ -283,6 +283,17 @@ TEST_F(TableAttributes, AnAttributeColumnsValueTypeFollowsItsBoundProperty) {
     return result;
   };
   for (int32_t property : {20, 52, 54}) EXPECT_EQ(stored(property, CValeur(-3)).nCode(), CValeur(-3).nCode());
+  // A new row's cell: -3 for the colours, the column's own value for another property, the control's value else.
+  CValeur fresh;
+  for (int32_t property : {20, 21}) {
+    column->m_nProprieteLiee = property;
+    column->GetValeurVide(fresh);
+    EXPECT_EQ(nValeurEntier(fresh), -3) << property;
+  }
+  column->m_nProprieteLiee = 57;
+  column->m_valPropre = CValeur(12);
+  column->GetValeurVide(fresh);
+  EXPECT_EQ(nValeurEntier(fresh), 12);
   column->SetChampLie(nullptr);
   EXPECT_EQ(stored(1, CValeur(5)).nCode(), CValeur(5).nCode()) << "without a control the value stays";
   column->nLibereReference();
