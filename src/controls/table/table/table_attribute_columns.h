@@ -39,6 +39,8 @@ class CElementBase907 : public CColonne {
   ~CElementBase907() override;
 
   CElementBase907* pclEstAttribut() override { return this; }
+  // The table saves no layout of an attribute column.
+  bool bAccepteValeur(int32_t /*nIndice*/) const override { return false; }
   // The bound control takes a reference on the new control before it drops the old one.
   void SetChampLie(CChamp* pclChamp);
   CChamp* pclGetChampLie() const { return m_pclChampLie; }
@@ -56,6 +58,8 @@ class CElementBase907 : public CColonne {
   // The value that the bound control gives a new row's cell: a rating's value, the control's own colour (-3), its
   // visibility, else the column's own value or the control's value of the bound property; false when none does.
   bool bGetValeurChampLie(CValeur& valeur);
+  // A new row's cell: the linked item's value, else the bound control's, else the empty cell's.
+  void GetValeurVide(CValeur& valeur) override;
   // A value for a cell, as the bound control and property take it: unchanged without a control and for the
   // properties 52 and 54; for the value, as the bound control converts it, then to the column's value type.
   void ConvertitValeurCellule(CValeur& resultat, const CValeur& source) override;

@@ -280,6 +280,11 @@ bool CElementBase907::bConversionAnsi() {
   return !m_pclChampLie || static_cast<int32_t>(m_pclChampLie->nGetPageCode()) != kCodePageUtf8;
 }
 
+void CElementBase907::GetValeurVide(CValeur& valeur) {
+  if (bLitValeurLiee(valeur) || bGetValeurChampLie(valeur)) return;
+  GetValeurDefautCellule(valeur, pclGetChampCellule(), nGetTypeCellule());
+}
+
 // ---- The row's internal window
 
 bool CElementBase907::bCreeFenetreInterneLigne(int64_t nLigne, int32_t nColonne) {

@@ -373,8 +373,9 @@ class CColonne : public CObjetElement {
   void GetProprieteCelluleTexte(int32_t nPropriete, CValeur& resultat, const wchar_t* pszDefaut);
   bool bGetProprieteCellule(int32_t nPropriete, CValeur& resultat);
   bool bEstColonnePlanning() const;
-  // Whether the table saves the column's layout under that index: a progress-planning column only under 0.
-  bool bAccepteValeur(int32_t nIndice) const;
+  // Whether the table saves the column's layout under that index: a progress-planning column only under 0, an
+  // attribute column never.
+  virtual bool bAccepteValeur(int32_t nIndice) const;
   // The share in percent of a change of the table's width that the column takes (property 93).
   int32_t nGetPourcentageAncrage() const;
   // ---- Column special-row handlers
@@ -399,8 +400,9 @@ class CColonne : public CObjetElement {
   bool bEstNumerique();
   bool bEstDateHeure();
   uint16_t nGetTypeValeurCellule();
-  // The value of a new row's cell: the linked item's while the table browses its source, else the empty cell's.
-  void GetValeurVide(CValeur& valeur);
+  // The value of a new row's cell: the linked item's while the table browses its source, else the empty cell's
+  // (an attribute column's bound control gives it first).
+  virtual void GetValeurVide(CValeur& valeur);
   // Property 1: the value of the current row's cell, converted for the column; nothing without a current row.
   void SetValeurLigneEnCours(const CValeur& valeur);
   int32_t nGetLargeurInitialeEcran();

@@ -241,6 +241,7 @@ TEST_F(TableAttributes, TheThreeAttributeColumnsAnswerTheirKindsAndStayHidden) {
   EXPECT_EQ(type41->pclEstAttributBoucle(), type41);
   EXPECT_EQ(type41->pclEstAttributTable(), nullptr);
   EXPECT_FALSE(type41->bEstAffichee());
+  EXPECT_FALSE(type41->bAccepteValeur(0)) << "no layout of an attribute is saved";
   EXPECT_EQ(type41->m_nProprieteLiee, 1);
   EXPECT_EQ(type41->nGetTypeValeur(), 31) << "no bound control";
   EXPECT_EQ(type41->nGetGenreImage(), 6);
@@ -262,6 +263,7 @@ TEST_F(TableAttributes, TheThreeAttributeColumnsAnswerTheirKindsAndStayHidden) {
   EXPECT_EQ(plain->pclEstAttributBoucle(), nullptr);
   EXPECT_EQ(plain->pclEstAttributTable(), nullptr);
   EXPECT_EQ(plain->pclEstColonneType41(), nullptr);
+  EXPECT_TRUE(plain->bAccepteValeur(0));
 }
 
 TEST_F(TableAttributes, AnAttributeColumnsValueTypeFollowsItsBoundProperty) {
@@ -281,6 +283,17 @@ TEST_F(TableAttributes, AnAttributeColumnsValueTypeFollowsItsBoundProperty) {
     return result;
   };
   for (int32_t property : {20, 52, 54}) EXPECT_EQ(stored(property, CValeur(-3)).nCode(), CValeur(-3).nCode());
+  // A new row's cell: -3 for the colours, the column's own value for another property, the control's value else.
+  CValeur fresh;
+  for (int32_t property : {20, 21}) {
+    column->m_nProprieteLiee = property;
+    column->GetValeurVide(fresh);
+    EXPECT_EQ(nValeurEntier(fresh), -3) << property;
+  }
+  column->m_nProprieteLiee = 57;
+  column->m_valPropre = CValeur(12);
+  column->GetValeurVide(fresh);
+  EXPECT_EQ(nValeurEntier(fresh), 12);
   column->SetChampLie(nullptr);
   EXPECT_EQ(stored(1, CValeur(5)).nCode(), CValeur(5).nCode()) << "without a control the value stays";
   column->nLibereReference();
