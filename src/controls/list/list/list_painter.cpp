@@ -173,9 +173,9 @@ void CPeintreListe::DessineCoin(CContexteDessin& contexte) {
   pclListe->CChamp::GetCouleurFond(nCouleur);
   // TODO(draw): the list style element's own colour of the corner between the bars comes before white.
   if (bCouleurParDefaut(nCouleur)) nCouleur = ox::kBlanc;
-  contexte.DecaleRect(coin);
-  contexte.DecaleRect(poignee);
+  // The context's fill moves its rectangle by the origin itself; the system's grip does not.
   contexte.RemplitRect(coin, nCouleur);
+  contexte.DecaleRect(poignee);
   // The grip is the one a status bar draws.
   DrawFrameControl(contexte.hDC, &poignee, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
 }
@@ -245,7 +245,6 @@ int32_t CPeintreListe::DessineHistorique(CContexteDessin& contexte, int32_t y) {
   }
   // The separator between the band and the rows: a line in the middle of its height.
   RECT separateur{0, y + ox::kRecentBandSeparator / 2 - 1, nLargeur, y + ox::kRecentBandSeparator / 2};
-  contexte.DecaleRect(separateur);
   contexte.RemplitRect(separateur, kSeparateurHistorique);
   return y + ox::kRecentBandSeparator;
 }
@@ -410,9 +409,7 @@ bool CPeintreListe::DessineTexteCellule(int64_t /*nLigne*/, const wchar_t* pszTe
     return nMesure <= nLargeur;
   }
 
-  RECT fond = rect;
-  contexte.DecaleRect(fond);
-  contexte.RemplitRect(fond, nFond);
+  contexte.RemplitRect(rect, nFond);
 
   if (style.nGetRTF() == 0) {
     int32_t m = pclListe->nDpiDepuis96(pclStyleListe->nGetMargeTexte());

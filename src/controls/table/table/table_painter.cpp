@@ -297,11 +297,10 @@ void CPeintreTable::DessineZoneVideAxe(CContexteDessin& contexte, int32_t nPosit
     }
     return;
   }
+  // The context's fills move their rectangle by its origin themselves.
   const uint32_t nFond = nGetCouleurFond();
-  RECT cible = zone;
-  contexte.DecaleRect(cible);
   if (!bCouleurParDefaut(nFond)) {
-    contexte.RemplitRect(cible, nFond);
+    contexte.RemplitRect(zone, nFond);
     return;
   }
   // Without a colour, the control's own background shows there.

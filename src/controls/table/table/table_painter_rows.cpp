@@ -209,7 +209,6 @@ void CPeintreTable::RemplitFond(CContexteDessin& contexte, int32_t nLongueur, in
   if (!pclTable || nLongueur <= 0 || nHauteur <= 0) return;
   RECT rect = bTransposee() ? RECT{x, y, x + nHauteur, y + nLongueur} : RECT{x, y, x + nLongueur, y + nHauteur};
   if (!contexte.bRectVisible(&rect)) return;
-  contexte.DecaleRect(rect);
   // Without a background colour of its own, the rest of the row shows the rows' window background, as a list's
   // rows do, rather than what lies behind the table.
   uint32_t nCouleur = nGetCouleurFond();
@@ -290,9 +289,7 @@ void CPeintreTable::DessineCellule(CContexteDessin& contexte, int64_t nLigne, in
 
   if (bDeplacee && pclDeplaceur->bGlisseEnCours() && !pclDeplaceur->bPeintEnCours()) {
     // The column being dragged shows the mark colour in its cells, as its title does.
-    RECT cible = rect;
-    contexte.DecaleRect(cible);
-    RemplitColonneDeplacee(contexte, cible, false);
+    RemplitColonneDeplacee(contexte, rect, false);
   } else if (bEditee) {
     // An edit or combo box editor covers the cell but for its separator; another keeps the cell's background.
     // TODO(table): a container column's editor, and an editor showing a control of another kind, with in-place
@@ -319,9 +316,8 @@ void CPeintreTable::RemplitCellule(CContexteDessin& contexte, RECT& rect, int64_
   CStyleTexte* pclStyle = nLigne < 0 ? pclTable->pclGetStyleLigne(nLigne)
                                      : pclTable->pclGetStyleCellule(pclCellules, nLigne, nColonne, bSelectionnee);
   if (!pclStyle) return;
-  RECT cible = rect;
-  contexte.DecaleRect(cible);
-  contexte.RemplitRect(cible, pclStyle->nGetCouleurFond());
+  // The context's fills move their rectangle by its origin themselves.
+  contexte.RemplitRect(rect, pclStyle->nGetCouleurFond());
   if (nLigne >= 0) ::nLibereReference(pclStyle);
 }
 
@@ -336,11 +332,9 @@ void CPeintreTable::DessineContenuCellule(CContexteDessin& contexte, RECT& rect,
   CStyleTexte* pclStyle = pclTable->pclGetStyleCellule(pclCellules, nLigne, nColonne, bSelectionnee);
   if (!pclStyle) return;
   // The background goes down first; the column then draws on it, whatever its kind draws of its own.
-  RECT cible = rect;
-  contexte.DecaleRect(cible);
   const uint32_t nFond = pclStyle->nGetCouleurFond();
   if (!bHabillee && !(!bSelectionnee && bFondCelluleSpecial(contexte, nLigne, nColonne, pclCellules, rect)))
-    contexte.RemplitRect(cible, nFond);
+    contexte.RemplitRect(rect, nFond);
   pclStyle->SetCouleurFond(ox::kCouleurDefaut);
   // TODO(table): a cell that matches the table's search is drawn highlighted, a masked cell inactive, and the
   // column is told the current and inactive states, with the search, the masked cells and the column's drawing
@@ -444,19 +438,15 @@ void CPeintreTable::DessineFondsCellules(CContexteDessin& contexte, RECT& rect, 
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return;
   CStyleTexte* pclLigne = pclTable->pclGetStyleLigne(nLigne);
-  RECT cible = rect;
-  contexte.DecaleRect(cible);
-  if (pclLigne) contexte.RemplitRect(cible, pclLigne->nGetCouleurFond());
+  if (pclLigne) contexte.RemplitRect(rect, pclLigne->nGetCouleurFond());
   CCelluleTable* pclCellules = nLigne >= 0 ? pclTable->pclGetCellulesMemoire(nLigne) : nullptr;
   ParcourtCellules(*pclTable, bTransposee(), rect, nLigne, nPremierePosition, pclCellules,
                    [&](int32_t c, RECT& cellule, bool bDefilee) {
                      if (!contexte.bRectVisible(&cellule)) return;
                      CStyleTexte* pclStyle = pclTable->pclGetStyleCellule(pclCellules, nLigne, c, false);
                      if (!pclStyle) return;
-                     RECT zone = cellule;
-                     contexte.DecaleRect(zone);
                      if (!(bDefilee && bFondCelluleSpecial(contexte, nLigne, c, pclCellules, cellule)))
-                       contexte.RemplitRect(zone, pclStyle->nGetCouleurFond());
+                       contexte.RemplitRect(cellule, pclStyle->nGetCouleurFond());
                      ::nLibereReference(pclStyle);
                    });
 }

@@ -124,6 +124,26 @@ TEST_F(TablePainter, RowsAlternateTheirStylesAndTheBlankRowsBelowContinueTheStri
   EXPECT_NE(canvas.Pixel(Width() / 2, Height() - 1), kBlack) << "blank rows reach the bottom";
 }
 
+// A table painted for another owner (a looper's row, a print) draws at the context's origin: its stripes move with
+// it, and nothing lands twice as far.
+TEST_F(TablePainter, RowsPaintedAtAContextsOriginLandThere) {
+  Columns(2);
+  Rows(4);
+  constexpr int32_t dx = 40;
+  constexpr int32_t dy = 30;
+  MemoryBitmap canvas(Width() + 2 * dx, Height() + 2 * dy, kBlack);
+  CContexteDessin context(canvas.Dc(), POINT{dx, dy}, 0);
+  table->pclGetPeintreTable()->DessineContenu(context);
+  context.LiberePeintre();
+  const int32_t w = table->nDpiDepuis96(60);
+  for (int32_t r = 0; r < 4; ++r)
+    EXPECT_EQ(canvas.Pixel(dx + w - table->nDpiDepuis96(8), dy + r * RowHeight() + RowHeight() / 2),
+              r % 2 ? kOdd : kEven)
+        << "row " << r;
+  EXPECT_NE(canvas.Pixel(dx + 2, dy + 2), kBlack) << "the first cell starts at the origin";
+  EXPECT_EQ(canvas.Pixel(dx + Width() + dx / 2, dy + RowHeight() / 2), kBlack) << "nothing is drawn past the table";
+}
+
 // A hidden row is not drawn and shifts the parity of the rows after it by one: the stripes count only the rows shown,
 // whatever offset the last pass left.
 TEST_F(TablePainter, AHiddenRowGivesTheRowsAfterItAnOffsetOfOneThatSwapsTheirStripes) {
