@@ -745,7 +745,8 @@ class CChampTable : public CChampListe {
   virtual int32_t nGetZone(int32_t x, int32_t y, ox::ResultatZoneTable& resultat);
   int32_t nGetZoneTitres(int32_t x, int32_t y, ox::ResultatZoneTable& resultat);
   bool bZoneTitreColonne(const ox::InfoTitreTable& info, int32_t& nZone, int32_t x, int32_t y, const RECT& rect);
-  int32_t nGetZoneTitresTransposes(int32_t y, int32_t x, ox::ResultatZoneTable& resultat);
+  // The title walk in display order, along y when transposed.
+  int32_t nGetZoneTitresEnOrdre(int32_t x, int32_t y, ox::ResultatZoneTable& resultat);
   int32_t nGetZoneGroupesColonnes(ox::ResultatZoneTable& resultat, int32_t x, int32_t y);
   bool bDansTitreIncline(int32_t x, int32_t y, int32_t nColonne);
   bool bTitreInclineDeborde(int32_t nColonne);

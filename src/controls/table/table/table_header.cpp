@@ -253,21 +253,12 @@ int32_t CChampTable::nGetEtatCelluleEntete(int32_t nColonne, bool bEnfonce) {
 }
 
 void CChampTable::AppliqueEtatCadreTitre(CCadreImages& cadre, int32_t nColonne, bool bInactif) {
-  const bool bClic = (m_nEtatSouris == ox::kTableMouseHeaderPressed || m_nEtatSouris == ox::kTableMouseHeaderDragged) &&
-                     m_nColonneSouris2 == nColonne;
-  const bool bSurvol = m_nEtatSouris == ox::kTableMouseHeaderHot && m_tabEtatSurvol[0] == nColonne;
-  if (cadre.nGenre == ox::kTableHeaderThemed) {
-    int32_t nImage = nColonne >= 0 && nColonne == m_nColonneTri ? 3 : 0;
-    if (bClic) nImage = 1;
-    if (bSurvol) nImage = 4;
-    if (bInactif) nImage = 2;
-    cadre.SetEtatImageCourant(nImage);
-    return;
-  }
-  if (bClic)
-    cadre.nGenre = cadre.nGenre == 0x12 ? 0x13 : cadre.nGenre == 0x11 ? 0x15 : 5;
-  else if (bSurvol && (cadre.nGenre == 0x12 || cadre.nGenre == 0x11))
-    cadre.nGenre = cadre.nGenre == 0x12 ? 0x14 : 0x16;
+  // The themed header shows the state as its image; the other kinds become the kind of their state.
+  const int32_t nEtat = nGetEtatCelluleEntete(nColonne, bInactif);
+  if (cadre.nGenre == ox::kTableHeaderThemed)
+    cadre.SetEtatImageCourant(nEtat);
+  else if (nEtat != 0)
+    cadre.nGenre = nEtat;
 }
 
 // ---- Drawing
