@@ -124,6 +124,9 @@ class CDispositionTitres {
   Ligne* pclNouvelleLigne(int32_t nLigne);
   static void LibereLigne(Ligne* pclLigne);
   CColonne* pclColonneA(int32_t nPosition) const;
+  // Reads the lines and cells of a record made for the grid's column count; false when it was made for another
+  // count or holds no line (the block is then skipped).
+  bool bLitCellules(CFluxMemoire& flux);
   bool bVisiteLigne(VisiteurTitres& visiteur, Ligne& ligne, const RECT& zone, int32_t& x, int32_t& y);
 
   volatile LONG m_nReferences = 1;

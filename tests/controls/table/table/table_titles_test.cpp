@@ -15,6 +15,8 @@
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_header_grid.h"
 #include "controls/table/table/table_titles_layout.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/table_element.h"
 #include "draw/frames/frame_caption_extended.h"
@@ -221,14 +223,27 @@ TEST_F(TitleLayout, TheStoredFormComesBackAndALayoutForOtherColumnsIsSkippedLeav
   EXPECT_EQ(layout->nGetNbLignes(), 1);
   EXPECT_EQ(layout->nGetNbColonnes(), 3);
 
-  // The right count with a line count beyond the bytes of the block fails before any cell is made.
+  // The right count with a line count beyond the bytes of its block fails with 10011 before any cell is made, even
+  // when the stream goes on with enough bytes for them, and leaves the plain titles on one line.
   CFluxMemoire coupe;
   coupe.EcritEntier(kTitlesLayoutVersion);
   coupe.EcritEntier(3 * 4);
   coupe.EcritEntier(3);
-  coupe.EcritEntier(1000000);
+  coupe.EcritEntier(2);
+  for (int i = 0; i < 2 * 3; ++i) {
+    coupe.EcritEntier(kTitleMergedRight);
+    coupe.EcritChaineUTF8(L"Next", true);
+  }
   coupe.nRembobine();
-  EXPECT_ANY_THROW(layout->Lit(coupe));
+  try {
+    layout->Lit(coupe);
+    ADD_FAILURE() << "a line count beyond its block was read";
+  } catch (const CXError& erreur) {
+    EXPECT_EQ(erreur.nIdentifiant, uint32_t(kErrorBlockOverrun));
+  }
+  EXPECT_EQ(layout->nGetNbLignes(), 1);
+  EXPECT_EQ(layout->nGetNbColonnes(), 3);
+  EXPECT_EQ(Flags(0, 0), 0u);
 }
 
 TEST_F(TitleLayout, ALayoutOfVersion1001HasNoCellFrames) {
