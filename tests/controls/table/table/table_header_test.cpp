@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <ox220obj/control_reference.h>
 #include <ox220obj/root_object.h>
@@ -33,12 +34,14 @@ class TableHeader : public AuthoredWindowTest {
     AuthoredWindowTest::TearDown();
   }
   // A table of two edit columns at 16, 16, 220 x 140 on a window; the first column is `kFirstWidth` wide.
-  ControlHandle OpenTable(const std::wstring& firstTitle = L"Code", int32_t transposed = 0) {
+  ControlHandle OpenTable(const std::wstring& firstTitle = L"Code", int32_t transposed = 0,
+                          std::vector<uint8_t> headerGrid = {}) {
     Control design = Table(L"Orders").At(16, 16, 220, 140);
     auto& part = design.Own<TablePart>();
     part.Column(L"Code", Edit(L"cellCode"), kFirstWidth).Column(L"Town", Edit(L"cellTown"), 90);
     part.columns[0].title = firstTitle;
     part.transposed = transposed;
+    part.headerGrid = std::move(headerGrid);
     OpenWindow& window = Open(Window(L"Tables").Size(300, 220).Add(std::move(design)));
     ControlHandle table = window[L"Orders"];
     hwnd = table.Hwnd();
@@ -140,6 +143,40 @@ TEST_F(TableHeader, TitlesOnSeveralLinesGrowTheBandUpToFiveLines) {
   EXPECT_EQ(band(L"Code\x1b"
                  L"C"),
             one);
+}
+
+// A header grid record of the version without text styles, made by hand: `columns` by `rows` cells with empty
+// texts, whose block declares `declaredRows` rows.
+std::vector<uint8_t> HeaderGrid(uint32_t columns, uint32_t rows, uint32_t declaredRows) {
+  std::vector<uint8_t> bytes;
+  const auto word = [&](uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(uint8_t(value >> shift));
+  };
+  constexpr uint32_t kCellBytes = 4 + 1;  // the flags and an empty text
+  word(1001);
+  word(4 * 3 + columns * rows * kCellBytes);
+  word(columns);
+  word(declaredRows);
+  for (uint32_t cell = 0; cell < columns * rows; ++cell) {
+    word(0);
+    bytes.push_back(0);
+  }
+  return bytes;
+}
+
+TEST_F(TableHeader, AHeaderGridOfTwoRowsMakesTheBandTwoLinesHighAndOneForOtherColumnsIsDropped) {
+  OpenTable(L"Code", 0, HeaderGrid(2, 2, 2));
+  ASSERT_NE(face, nullptr);
+  EXPECT_TRUE(face->bGetGrilleEntete());
+  EXPECT_EQ(face->nGetHauteurEntete(), 2 * ox::test::Screen::Scaled(17));
+  face->nLibere();
+  face = nullptr;
+  CloseWindows();
+
+  OpenTable(L"Code", 0, HeaderGrid(3, 2, 2));
+  ASSERT_NE(face, nullptr);
+  EXPECT_FALSE(face->bGetGrilleEntete());
+  EXPECT_EQ(face->nGetHauteurEntete(), ox::test::Screen::Scaled(17));
 }
 
 TEST_F(TableHeader, ThePointerThreePixelsLeftOfATitlesRightEdgeGetsTheResizeCursorAndFourTheArrow) {
