@@ -205,7 +205,9 @@ void CInterfaceChampTable::SetGrilleEntete(OXBOOL b) {
 }
 OXBOOL CInterfaceChampTable::bGetGrilleEntete() { return Oui(Table().m_bGrilleEntete); }
 void* CInterfaceChampTable::pclGetInterfaceGrilleEntete() {
-  return nullptr;  // TODO(table): the header grid's interface, once the header grid is built.
+  // TODO(table): the header grid's interface object and its header-cell objects (`CCelluleEntete`), through which
+  // the language reads and merges the grid's cells.
+  return nullptr;
 }
 void CInterfaceChampTable::SetChampRechercheEnfant(int32_t nValeur) { Table().m_bCellulesEnfants = nValeur; }
 int32_t CInterfaceChampTable::nGetChampRechercheEnfant() { return Table().m_bCellulesEnfants; }
