@@ -179,6 +179,22 @@ TEST_F(TableHeader, AHeaderGridOfTwoRowsMakesTheBandTwoLinesHighAndOneForOtherCo
   EXPECT_EQ(face->nGetHauteurEntete(), ox::test::Screen::Scaled(17));
 }
 
+TEST_F(TableHeader, ATableWhoseHeaderGridRowsRunPastTheirBlockIsLeftOutAndTheNextControlLoads) {
+  Control design = Table(L"Orders").At(16, 16, 220, 100);
+  auto& part = design.Own<TablePart>();
+  part.Column(L"Code", Edit(L"cellCode"), kFirstWidth).Column(L"Town", Edit(L"cellTown"), 90);
+  // Two rows of cells in the block, which declares three: the description's later fields would fill the third.
+  part.headerGrid = HeaderGrid(2, 2, 3);
+  OpenWindow& window = Open(Window(L"Damaged")
+                                .Size(300, 220)
+                                .Add(std::move(design))
+                                .Add(Label(L"After").Caption(L"After").At(16, 150, 120, 24)));
+  EXPECT_FALSE(window[L"Orders"].Exists());
+  ControlHandle after = window[L"After"];
+  ASSERT_TRUE(after.Exists());
+  EXPECT_EQ(after.Text(Property::kCaption), L"After");
+}
+
 TEST_F(TableHeader, ThePointerThreePixelsLeftOfATitlesRightEdgeGetsTheResizeCursorAndFourTheArrow) {
   OpenTable();
   const POINT origin = ClientOrigin();
