@@ -740,6 +740,9 @@ class CChampTable : public CChampListe {
   // through it (more than one line).
   CDispositionTitres* pclGetDispositionTitres(bool bCree);
   bool bTitresDisposes();
+  // The title layout takes the lines, merges and texts of the header grid read with the description, so that its
+  // group titles are drawn and answer the pointer.
+  void AppliqueGrilleEntete();
   // ---- Zones under the pointer (table_zones.cpp)
   // The zone code (`ox::kTableZone...`) at a point in client coordinates, with its column in `resultat`.
   virtual int32_t nGetZone(int32_t x, int32_t y, ox::ResultatZoneTable& resultat);

@@ -301,6 +301,25 @@ CDispositionTitres* CChampTable::pclGetDispositionTitres(bool bCree) {
 
 bool CChampTable::bTitresDisposes() { return m_pclDispositionTitres && m_pclDispositionTitres->nGetNbLignes() > 1; }
 
+void CChampTable::AppliqueGrilleEntete() {
+  if (!m_pclGrilleEntete) return;
+  CGrilleEntete& grille = *m_pclGrilleEntete;
+  const int32_t nLignes = grille.nGetNbLignes();
+  if (nLignes < 2 && !m_pclDispositionTitres) return;
+  CDispositionTitres& disposition = *pclGetDispositionTitres(true);
+  disposition.SetNbLignes(std::max(nLignes, 1));
+  const int32_t nPositions = std::min(grille.nGetNbColonnes(), disposition.nGetNbColonnes());
+  for (int32_t l = 0; l < disposition.nGetNbLignes(); ++l)
+    for (int32_t p = 0; p < nPositions; ++p) {
+      const CelluleGrilleEntete* pclSource = grille.pclGetCellule(l, p);
+      CCelluleTitre* pclCellule = disposition.pclGetCellule(p, l);
+      if (!pclCellule) continue;
+      pclCellule->nDrapeaux = pclSource ? pclSource->nDrapeaux : 0;
+      pclCellule->sLibelle.Affecte(pclSource ? pclSource->sTexte.pszOuVide() : L"");
+      pclCellule->Libere();
+    }
+}
+
 // ---- The context-menu button
 
 RECT CChampTable::rcGetZoneBandeEtBouton() {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ class TableHeader : public AuthoredWindowTest {
     part.columns[0].title = firstTitle;
     part.transposed = transposed;
     part.headerGrid = std::move(headerGrid);
+    if (configure) configure(part);
     OpenWindow& window = Open(Window(L"Tables").Size(300, 220).Add(std::move(design)));
     ControlHandle table = window[L"Orders"];
     hwnd = table.Hwnd();
@@ -80,6 +82,7 @@ class TableHeader : public AuthoredWindowTest {
     return LoadCursorW(GetModuleHandleW(L"ox220obj.dll"), MAKEINTRESOURCEW(number));
   }
 
+  std::function<void(TablePart&)> configure;  // what a test changes in the design
   HWND hwnd = nullptr;
   IInterfaceChampTable* face = nullptr;
   ox::test::Mouse mouse;
@@ -147,7 +150,8 @@ TEST_F(TableHeader, TitlesOnSeveralLinesGrowTheBandUpToFiveLines) {
 
 // A header grid record of the version without text styles, made by hand: `columns` by `rows` cells with empty
 // texts, whose block declares `declaredRows` rows.
-std::vector<uint8_t> HeaderGrid(uint32_t columns, uint32_t rows, uint32_t declaredRows) {
+std::vector<uint8_t> HeaderGrid(uint32_t columns, uint32_t rows, uint32_t declaredRows,
+                                const std::vector<uint32_t>& flags = {}) {
   std::vector<uint8_t> bytes;
   const auto word = [&](uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8) bytes.push_back(uint8_t(value >> shift));
@@ -158,7 +162,7 @@ std::vector<uint8_t> HeaderGrid(uint32_t columns, uint32_t rows, uint32_t declar
   word(columns);
   word(declaredRows);
   for (uint32_t cell = 0; cell < columns * rows; ++cell) {
-    word(0);
+    word(cell < flags.size() ? flags[cell] : 0);
     bytes.push_back(0);
   }
   return bytes;
@@ -177,6 +181,30 @@ TEST_F(TableHeader, AHeaderGridOfTwoRowsMakesTheBandTwoLinesHighAndOneForOtherCo
   ASSERT_NE(face, nullptr);
   EXPECT_FALSE(face->bGetGrilleEntete());
   EXPECT_EQ(face->nGetHauteurEntete(), ox::test::Screen::Scaled(17));
+}
+
+TEST_F(TableHeader, AGroupTitleOfTheHeaderGridSpansBothColumnsAboveTheirOwnTitles) {
+  constexpr uint32_t kMergedRight = 0x2, kCoveredLeft = 0x4000;
+  // Raised titles, whose right edge is a dark line.
+  configure = [](TablePart& part) {
+    part.tableStyle.headerFrame.frame.kind = static_cast<int32_t>(FrameKind::kRaised3D);
+    part.tableStyle.headerFrame.frame.background = RGB(240, 240, 240);
+    part.tableStyle.headerFrame.captionMode = 3;  // the caption inside the frame
+  };
+  OpenTable(L"Code", 0, HeaderGrid(2, 2, 2, {kMergedRight, kCoveredLeft}));
+  ASSERT_NE(face, nullptr);
+  const int32_t line = ox::test::Screen::Scaled(17);
+  ASSERT_EQ(face->nGetHauteurEntete(), 2 * line);
+  const POINT origin = ClientOrigin();
+  // Just left of the first column's right edge: the bottom line draws the edge of the first title, the top line
+  // goes on through the group title as it does further left.
+  const int32_t edge = origin.x + ox::test::Screen::Scaled(kFirstWidth) - 1;
+  const int32_t inside = origin.x + ox::test::Screen::Scaled(kFirstWidth) - ox::test::Screen::Scaled(12);
+  const int32_t top = origin.y - 2 * line + line / 2;
+  const int32_t bottom = origin.y - line / 2;
+  ASSERT_TRUE(ox::test::PumpUntil(
+      [&] { return ox::test::Screen::Pixel(POINT{edge, bottom}) != ox::test::Screen::Pixel(POINT{inside, bottom}); }));
+  EXPECT_EQ(ox::test::Screen::Pixel(POINT{edge, top}), ox::test::Screen::Pixel(POINT{inside, top}));
 }
 
 TEST_F(TableHeader, ATableWhoseHeaderGridRowsRunPastTheirBlockIsLeftOutAndTheNextControlLoads) {
