@@ -55,10 +55,7 @@ class CDessinTitreDispose final : public VisiteurTitres {
     if (m_nFiltre == -1 || m_nFiltre == c) {
       CDispositionTitres& disposition = *cellule.pclDisposition;
       // A cell on the last line, or that reaches it, is a column title; the others are group titles.
-      const int32_t nDerniere = disposition.nGetNbLignes() - 1;
-      const int32_t nBas =
-          cellule.nLigne + disposition.GetTailleCellule(cellule).cy / std::max(disposition.nGetHauteurLigne(), 1) - 1;
-      const bool bColonne = cellule.nLigne == nDerniere || nBas >= nDerniere;
+      const bool bColonne = disposition.bAtteintDerniereLigne(cellule);
       // TODO(table): the column takes the cell's own value for the drawing, with the cell values of titles.
       ox::TitreColonne titre{cellule.pclColonne, c, cellule.pszGetLibelle(),
                              bColonne ? ox::kTitleKindColumn : ox::kTitleKindGroup, cellule.nLigne};

@@ -25,9 +25,9 @@ void CCelluleTitre::Libere() {
 }
 
 const wchar_t* CCelluleTitre::pszGetLibelle() const {
-  if (!sLibelle.bVide() || !pclColonne) return sLibelle.pszOuVide();
-  const bool bDerniere = pclDisposition && nLigne == pclDisposition->nGetNbLignes() - 1;
-  return bDerniere ? pclColonne->sGetTitre().pszOuVide() : L"";
+  if (!sLibelle.bVide() || !pclColonne || !pclDisposition) return sLibelle.pszOuVide();
+  // A cell on the last line, or merged down to it, is its column's title.
+  return pclDisposition->bAtteintDerniereLigne(*this) ? pclColonne->sGetTitre().pszOuVide() : L"";
 }
 
 void CCelluleTitre::Initialise() {
@@ -169,6 +169,16 @@ int32_t CDispositionTitres::nGetHauteur() {
   if (!m_pclTable) return 0;
   if (m_nHauteurTotale != ox::kTitlesLayoutLineHeights) return m_pclTable->nDpiDepuis96(m_nHauteurTotale);
   return nGetHauteurLigne() * nGetNbLignes();
+}
+
+bool CDispositionTitres::bAtteintDerniereLigne(const CCelluleTitre& cellule) const {
+  int32_t l = cellule.nLigne;
+  while (l >= 0 && l + 1 < nGetNbLignes()) {
+    const Ligne& ligne = *m_tabLignes[l];
+    if (cellule.nColonne >= ligne.nNombre() || !(ligne[cellule.nColonne]->nDrapeaux & ox::kTitleMergedDown)) break;
+    ++l;
+  }
+  return l == nGetNbLignes() - 1;
 }
 
 SIZE CDispositionTitres::GetTailleCellule(const CCelluleTitre& cellule) {

@@ -172,6 +172,20 @@ TEST_F(TitleLayout, ANewLayoutHasOneLineOfTheColumnTitlesAndGrowsAtTheTop) {
   EXPECT_EQ(layout->pclGetCellule(0, 1), nullptr);
 }
 
+TEST_F(TitleLayout, ACellMergedDownToTheLastLineShowsItsColumnsTitleAndAGroupCellNone) {
+  layout->SetNbLignes(2);
+  SetFlags(0, 0, kTitleMergedDown);
+  SetFlags(0, 1, kTitleCoveredAbove);
+  CCelluleTitre* down = layout->pclGetCellule(0, 0);
+  CCelluleTitre* group = layout->pclGetCellule(1, 0);
+  EXPECT_TRUE(layout->bAtteintDerniereLigne(*down));
+  EXPECT_STREQ(down->pszGetLibelle(), L"C");
+  EXPECT_FALSE(layout->bAtteintDerniereLigne(*group));
+  EXPECT_STREQ(group->pszGetLibelle(), L"");
+  down->Libere();
+  group->Libere();
+}
+
 TEST_F(TitleLayout, RemovingTheFirstOrTheLastColumnClearsTheBitsThatPointedPastIt) {
   SetFlags(0, 0, kTitleMergedRight);
   SetFlags(1, 0, kTitleCoveredLeft | kTitleMergedRight);
