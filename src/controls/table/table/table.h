@@ -743,6 +743,8 @@ class CChampTable : public CChampListe {
   // The title layout takes the lines, merges and texts of the header grid read with the description, so that its
   // group titles are drawn and answer the pointer.
   void AppliqueGrilleEntete();
+  // Shows the header grid's lines above the titles, or the plain titles alone, and lays the band out again.
+  void SetGrilleEntete(bool bGrille);
   // ---- Zones under the pointer (table_zones.cpp)
   // The zone code (`ox::kTableZone...`) at a point in client coordinates, with its column in `resultat`.
   virtual int32_t nGetZone(int32_t x, int32_t y, ox::ResultatZoneTable& resultat);

@@ -301,6 +301,15 @@ CDispositionTitres* CChampTable::pclGetDispositionTitres(bool bCree) {
 
 bool CChampTable::bTitresDisposes() { return m_pclDispositionTitres && m_pclDispositionTitres->nGetNbLignes() > 1; }
 
+void CChampTable::SetGrilleEntete(bool bGrille) {
+  m_bGrilleEntete = bGrille ? 1 : 0;
+  if (bGrille)
+    AppliqueGrilleEntete();
+  else if (m_pclGrilleEntete && m_pclDispositionTitres)
+    m_pclDispositionTitres->SetNbLignes(1);
+  MajHauteurEntete(true);
+}
+
 void CChampTable::AppliqueGrilleEntete() {
   if (!m_pclGrilleEntete) return;
   CGrilleEntete& grille = *m_pclGrilleEntete;

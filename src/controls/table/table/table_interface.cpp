@@ -198,11 +198,7 @@ int32_t CInterfaceChampTable::nGetOptionS2() { return Table().m_tabOptionsS[1]; 
 void CInterfaceChampTable::SetOptionS2(int32_t nOption) { Table().m_tabOptionsS[1] = nOption; }
 void CInterfaceChampTable::SetOptionM(int32_t nOption) { Table().m_nOptionM = nOption; }
 int32_t CInterfaceChampTable::nGetOptionM() { return Table().m_nOptionM; }
-void CInterfaceChampTable::SetGrilleEntete(OXBOOL b) {
-  CChampTable& table = Table();
-  table.m_bGrilleEntete = Drapeau(b);
-  table.MajHauteurEntete(true);
-}
+void CInterfaceChampTable::SetGrilleEntete(OXBOOL b) { Table().SetGrilleEntete(b != 0); }
 OXBOOL CInterfaceChampTable::bGetGrilleEntete() { return Oui(Table().m_bGrilleEntete); }
 void* CInterfaceChampTable::pclGetInterfaceGrilleEntete() {
   // TODO(table): the header grid's interface object and its header-cell objects (`CCelluleEntete`), through which

@@ -168,10 +168,20 @@ std::vector<uint8_t> HeaderGrid(uint32_t columns, uint32_t rows, uint32_t declar
   return bytes;
 }
 
-TEST_F(TableHeader, AHeaderGridOfTwoRowsMakesTheBandTwoLinesHighAndOneForOtherColumnsIsDropped) {
+TEST_F(TableHeader, AHeaderGridOfTwoRowsMakesTheBandTwoLinesHighWhileShownAndOneForOtherColumnsIsDropped) {
   OpenTable(L"Code", 0, HeaderGrid(2, 2, 2));
   ASSERT_NE(face, nullptr);
   EXPECT_TRUE(face->bGetGrilleEntete());
+  EXPECT_EQ(face->nGetHauteurEntete(), 2 * ox::test::Screen::Scaled(17));
+  face->nLibere();
+  face = nullptr;
+  CloseWindows();
+
+  // The grid put away shows the plain titles, and back again its two lines.
+  OpenTable(L"Code", 0, HeaderGrid(2, 2, 2));
+  face->SetGrilleEntete(OXFALSE);
+  EXPECT_EQ(face->nGetHauteurEntete(), ox::test::Screen::Scaled(17));
+  face->SetGrilleEntete(OXTRUE);
   EXPECT_EQ(face->nGetHauteurEntete(), 2 * ox::test::Screen::Scaled(17));
   face->nLibere();
   face = nullptr;
