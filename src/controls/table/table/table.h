@@ -24,6 +24,7 @@ class CContexteDessin;
 class CControleurTable;
 class CDeplaceurColonne;
 class CElementBase907;
+class CCelluleTitre;
 class CDispositionTitres;
 class CGrilleEntete;
 class CElementStyleTable;
@@ -753,6 +754,8 @@ class CChampTable : public CChampListe {
   // The title walk in display order, along y when transposed.
   int32_t nGetZoneTitresEnOrdre(int32_t x, int32_t y, ox::ResultatZoneTable& resultat);
   int32_t nGetZoneGroupesColonnes(ox::ResultatZoneTable& resultat, int32_t x, int32_t y);
+  // The last visible column that a title cell of the layout spans to the right (`nColonne`, its own, when none).
+  int32_t nGetDerniereColonneTitre(const CCelluleTitre& cellule, int32_t nColonne);
   bool bDansTitreIncline(int32_t x, int32_t y, int32_t nColonne);
   bool bTitreInclineDeborde(int32_t nColonne);
   bool bBordureLigne(int32_t x, int32_t y, int64_t& nLigne);

@@ -194,6 +194,8 @@ int32_t CChampTable::nGetZoneGroupesColonnes(ox::ResultatZoneTable& resultat, in
       if (n == ox::kTableZoneTitle && !PtInRect(&rect, point)) return true;
       nZone = n;
       nColonne = c;
+      // The right edge of a title that spans columns is the border of the last visible one.
+      if (n == ox::kTableZoneColumnBorder) nColonne = pclTable->nGetDerniereColonneTitre(cellule, c);
       return false;
     }
   } visiteur;
@@ -202,6 +204,22 @@ int32_t CChampTable::nGetZoneGroupesColonnes(ox::ResultatZoneTable& resultat, in
   pclDisposition->Visite(visiteur, nullptr);
   if (visiteur.nZone != ox::kTableZoneNone) resultat.nColonne = visiteur.nColonne;
   return visiteur.nZone;
+}
+
+int32_t CChampTable::nGetDerniereColonneTitre(const CCelluleTitre& cellule, int32_t nColonne) {
+  CDispositionTitres* pclDisposition = cellule.pclDisposition;
+  if (!pclDisposition) return nColonne;
+  int32_t nDerniere = nColonne;
+  for (int32_t p = cellule.nColonne; p < pclDisposition->nGetNbColonnes(); ++p) {
+    CCelluleTitre* pclCellule = pclDisposition->pclGetCellule(p, cellule.nLigne);
+    if (!pclCellule) break;
+    const uint32_t nDrapeaux = pclCellule->nDrapeaux;
+    if (pclCellule->pclColonne && pclCellule->pclColonne->bEstAffichee())
+      nDerniere = nGetIndiceColonne(pclCellule->pclColonne);
+    pclCellule->Libere();
+    if (!(nDrapeaux & ox::kTitleMergedRight)) break;
+  }
+  return nDerniere;
 }
 
 bool CChampTable::bDansTitreIncline(int32_t x, int32_t y, int32_t nColonne) {

@@ -186,6 +186,30 @@ TEST_F(TitleLayout, ACellMergedDownToTheLastLineShowsItsColumnsTitleAndAGroupCel
   group->Libere();
 }
 
+TEST_F(TitleLayout, TheRightEdgeOfAGroupTitleIsTheBorderOfTheLastColumnThatItSpans) {
+  Sized();
+  layout->SetNbLignes(2);
+  SetFlags(0, 0, kTitleMergedRight, L"Group");
+  SetFlags(1, 0, kTitleCoveredLeft);
+  table->MajHauteurEntete(false);
+  const int32_t line = layout->nGetHauteurLigne();
+  ASSERT_EQ(table->rcGetZoneTitres().bottom - table->rcGetZoneTitres().top, 2 * line);
+  struct Case {
+    int32_t x, y, zone, column;
+  };
+  // Widths 60, 30 and 40: the group covers the first two columns on the top line.
+  const Case cases[] = {{60, line / 2, kTableZoneTitle, 0},
+                        {88, line / 2, kTableZoneColumnBorder, 1},
+                        {58, line + line / 2, kTableZoneColumnBorder, 0},
+                        {88, line + line / 2, kTableZoneColumnBorder, 1},
+                        {100, line / 2, kTableZoneTitle, 2}};
+  for (const Case& c : cases) {
+    int32_t column = -2;
+    EXPECT_EQ(Zone(c.x, c.y, &column), c.zone) << c.x << "," << c.y;
+    EXPECT_EQ(column, c.column) << c.x << "," << c.y;
+  }
+}
+
 TEST_F(TitleLayout, RemovingTheFirstOrTheLastColumnClearsTheBitsThatPointedPastIt) {
   SetFlags(0, 0, kTitleMergedRight);
   SetFlags(1, 0, kTitleCoveredLeft | kTitleMergedRight);
