@@ -1,8 +1,11 @@
 // Lists: list boxes filled from their design-time rows, one with the default row height and one with taller rows,
-// and a table with striped rows and a grid, whose rows the page adds once it is open, one cell merged down.
+// and a table with striped rows and a grid, whose rows the page adds once it is open, one cell merged down; and a
+// table with flat titles, two of them grouped under one title, sorted by one of its columns.
 #include <string>
+#include <vector>
 
 #include <ox220obj/control_reference.h>
+#include <ox220obj/private_messages.h>
 #include <ox220obj/root_object.h>
 #include <ox220obj/table_interface.h>
 
@@ -11,6 +14,7 @@
 #include "controls/options.h"
 #include "controls/table.h"
 #include "pages.h"
+#include "record_writer.h"
 
 using namespace ox::authoring;
 
@@ -90,12 +94,63 @@ void FillCities(OpenWindow& window) {
   }
   table->nLibere();
 }
+// A header grid of two lines over three columns: the group title "Ascent" over the last two columns' own titles,
+// and the first column's title over both lines.
+std::vector<uint8_t> AscentGroup() {
+  constexpr uint32_t kGridVersion = 1001;  // its cells have no text styles of their own
+  constexpr uint32_t kMergedRight = 0x2, kMergedDown = 0x4, kCoveredLeft = 0x4000, kCoveredAbove = 0x8000;
+  constexpr int32_t kColumns = 3, kLines = 2;
+  constexpr uint32_t kFlags[kLines][kColumns] = {{kMergedDown, kMergedRight, kCoveredLeft}, {kCoveredAbove, 0, 0}};
+  RecordWriter out;
+  out.Word(kGridVersion);
+  {
+    Block block(out);
+    out.Signed(kColumns);
+    out.Signed(kLines);
+    for (int32_t line = 0; line < kLines; ++line)
+      for (int32_t column = 0; column < kColumns; ++column) {
+        out.Word(kFlags[line][column]);
+        out.Text(line == 0 && column == 1 ? L"Ascent" : L"");
+      }
+  }
+  return out.Take();
+}
+
+// Flat titles on white, ruled in grey, the last two grouped.
+Control Peaks() {
+  Control table = Table(L"Peaks").At(kLeft, 488, kWidth, 100);
+  auto& part = table.Own<TablePart>();
+  part.Column(L"Peak", Edit(L"cellPeak"), 180).Column(L"Height (m)", Edit(L"cellHeight"), 120);
+  part.Column(L"First climbed", Edit(L"cellClimbed"), 120);
+  StyleRows(part);
+  CaptionFrameRecord& titles = part.tableStyle.headerFrame;
+  titles.frame.kind = static_cast<int32_t>(FrameKind::kLine);
+  titles.frame.background = RGB(255, 255, 255);
+  titles.frame.line = RGB(205, 212, 222);
+  titles.captionMode = 3;  // inside the frame
+  titles.caption.horizontal = Align::kCentre;
+  titles.caption.vertical = Align::kCentre;
+  part.headerGrid = AscentGroup();
+  return table;
+}
+
+// The peaks, sorted by height, highest first, as a click on its title would sort them.
+void FillPeaks(OpenWindow& window) {
+  auto* root = static_cast<IObjetRacine*>(window[L"Peaks"].Object());
+  void* raw = root ? root->pclGetInterface() : nullptr;
+  if (!raw) return;
+  auto* table = static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw));
+  for (const wchar_t* row : {L"Dom\t4545\t1858", L"Eiger\t3967\t1858", L"Matterhorn\t4478\t1865"})
+    table->nAjouteLigneTexte(row, 0);
+  table->nLibere();
+  SendMessageW(window[L"Peaks"].Hwnd(), ox::kMessageTableSortOnColumn, 2, 0);
+}
 }  // namespace
 
 OX_GALLERY_PAGE(lists, L"Lists") {
   page.design = Window(L"GalleryLists")
                     .Title(L"ox220obj gallery: lists")
-                    .Size(520, 470)
+                    .Size(520, 630)
                     .Background(ox::gallery::kPageColour)
                     .Add(ox::gallery::Heading(L"Heading", L"Lists", kLeft, 20, kWidth))
                     .Add(ox::gallery::Note(L"Hint", L"Rows given at design time, at the default and a taller height.",
@@ -105,6 +160,12 @@ OX_GALLERY_PAGE(lists, L"Lists") {
                     .Add(ox::gallery::Note(L"TableHint",
                                            L"A table whose rows are striped and ruled, one cell merged over two rows.",
                                            kLeft, 264, kWidth))
-                    .Add(Cities());
-  page.events = FillCities;
+                    .Add(Cities())
+                    .Add(ox::gallery::Note(L"PeaksHint", L"Flat titles, two of them grouped, sorted by height.", kLeft,
+                                           460, kWidth))
+                    .Add(Peaks());
+  page.events = [](OpenWindow& window) {
+    FillCities(window);
+    FillPeaks(window);
+  };
 }

@@ -152,7 +152,10 @@ void TablePart::WriteOwn(RecordWriter& out) const {
   if (v >= kOptionM) out.Signed(optionM);
   if (v >= kRememberFilters) out.Signed(rememberFilters);
   if (v >= kRememberSort) out.Signed(rememberSort);
-  if (v >= kHeaderGrid) out.Word(0);  // no header grid
+  if (v >= kHeaderGrid) {
+    out.Word(headerGrid.empty() ? 0 : 1);
+    if (!headerGrid.empty()) out.Raw(headerGrid.data(), headerGrid.size());
+  }
   if (v >= kTextT) {
     out.Signed(listInteger);
     out.Text(textT);

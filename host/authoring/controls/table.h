@@ -102,6 +102,7 @@ struct TablePart : ListPart {
   int32_t optionM = 1;
   int32_t rememberFilters = 0;
   int32_t rememberSort = 0;
+  std::vector<uint8_t> headerGrid;  // the grid of header cells' record, made by hand; none when empty
   int32_t listInteger = 0;
   std::wstring textT;
   int32_t pullToRefresh = 0;

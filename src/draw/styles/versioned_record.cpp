@@ -101,6 +101,15 @@ void BlocLu::Ouvre(bool hasSizeWord) {
   if (m_size > available) ThrowRecordCut(m_size, available);
 }
 
+uint32_t BlocLu::nLitNombre(uint32_t itemSize) {
+  const uint32_t count = nLitMot(m_stream);
+  const uint64_t end = m_size ? std::min<uint64_t>(uint64_t(m_start) + m_size, m_stream.nTaille()) : m_stream.nTaille();
+  const uint64_t left = end > m_stream.nPosition() ? end - m_stream.nPosition() : 0;
+  const uint64_t wanted = uint64_t(count) * (itemSize ? itemSize : 1);
+  if (wanted > left) ThrowRecordCut(wanted > UINT32_MAX ? UINT32_MAX : uint32_t(wanted), uint32_t(left));
+  return count;
+}
+
 void BlocLu::Ferme() {
   if (m_size) m_stream.FinBloc(m_start, m_size);
 }

@@ -70,6 +70,9 @@ class BlocLu {
   void Ouvre(bool hasSizeWord = true);
   void Ferme();
   uint32_t nTaille() const { return m_size; }
+  // Reads a count of items of at least `itemSize` bytes each, bounded by what remains of the block (of the stream
+  // when the block has no size): one that the block cannot hold raises 10011 before anything is made for it.
+  uint32_t nLitNombre(uint32_t itemSize);
 
  private:
   CFluxMemoire& m_stream;

@@ -24,6 +24,7 @@ class CContexteDessin;
 class CControleurTable;
 class CDeplaceurColonne;
 class CElementBase907;
+class CCelluleTitre;
 class CDispositionTitres;
 class CGrilleEntete;
 class CElementStyleTable;
@@ -740,13 +741,21 @@ class CChampTable : public CChampListe {
   // through it (more than one line).
   CDispositionTitres* pclGetDispositionTitres(bool bCree);
   bool bTitresDisposes();
+  // The title layout takes the lines, merges and texts of the header grid read with the description, so that its
+  // group titles are drawn and answer the pointer.
+  void AppliqueGrilleEntete();
+  // Shows the header grid's lines above the titles, or the plain titles alone, and lays the band out again.
+  void SetGrilleEntete(bool bGrille);
   // ---- Zones under the pointer (table_zones.cpp)
   // The zone code (`ox::kTableZone...`) at a point in client coordinates, with its column in `resultat`.
   virtual int32_t nGetZone(int32_t x, int32_t y, ox::ResultatZoneTable& resultat);
   int32_t nGetZoneTitres(int32_t x, int32_t y, ox::ResultatZoneTable& resultat);
   bool bZoneTitreColonne(const ox::InfoTitreTable& info, int32_t& nZone, int32_t x, int32_t y, const RECT& rect);
-  int32_t nGetZoneTitresTransposes(int32_t y, int32_t x, ox::ResultatZoneTable& resultat);
+  // The title walk in display order, along y when transposed.
+  int32_t nGetZoneTitresEnOrdre(int32_t x, int32_t y, ox::ResultatZoneTable& resultat);
   int32_t nGetZoneGroupesColonnes(ox::ResultatZoneTable& resultat, int32_t x, int32_t y);
+  // The last visible column that a title cell of the layout spans to the right (`nColonne`, its own, when none).
+  int32_t nGetDerniereColonneTitre(const CCelluleTitre& cellule, int32_t nColonne);
   bool bDansTitreIncline(int32_t x, int32_t y, int32_t nColonne);
   bool bTitreInclineDeborde(int32_t nColonne);
   bool bBordureLigne(int32_t x, int32_t y, int64_t& nLigne);

@@ -234,6 +234,7 @@ bool CChampTable::bLitDescription(CFluxMemoire& flux) {
       // The header line height of these records was the whole band's.
       if (CElementStyleTable* pclStyle = pclGetStyleTable()) pclStyle->nMotC /= m_pclGrilleEntete->nGetNbLignes();
     }
+    if (m_pclGrilleEntete) AppliqueGrilleEntete();
   }
   if (v >= ox::kTableVersionTextT) {
     m_nEntierListe633 = nLit(flux);

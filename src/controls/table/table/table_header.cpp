@@ -253,21 +253,12 @@ int32_t CChampTable::nGetEtatCelluleEntete(int32_t nColonne, bool bEnfonce) {
 }
 
 void CChampTable::AppliqueEtatCadreTitre(CCadreImages& cadre, int32_t nColonne, bool bInactif) {
-  const bool bClic = (m_nEtatSouris == ox::kTableMouseHeaderPressed || m_nEtatSouris == ox::kTableMouseHeaderDragged) &&
-                     m_nColonneSouris2 == nColonne;
-  const bool bSurvol = m_nEtatSouris == ox::kTableMouseHeaderHot && m_tabEtatSurvol[0] == nColonne;
-  if (cadre.nGenre == ox::kTableHeaderThemed) {
-    int32_t nImage = nColonne >= 0 && nColonne == m_nColonneTri ? 3 : 0;
-    if (bClic) nImage = 1;
-    if (bSurvol) nImage = 4;
-    if (bInactif) nImage = 2;
-    cadre.SetEtatImageCourant(nImage);
-    return;
-  }
-  if (bClic)
-    cadre.nGenre = cadre.nGenre == 0x12 ? 0x13 : cadre.nGenre == 0x11 ? 0x15 : 5;
-  else if (bSurvol && (cadre.nGenre == 0x12 || cadre.nGenre == 0x11))
-    cadre.nGenre = cadre.nGenre == 0x12 ? 0x14 : 0x16;
+  // The themed header shows the state as its image; the other kinds become the kind of their state.
+  const int32_t nEtat = nGetEtatCelluleEntete(nColonne, bInactif);
+  if (cadre.nGenre == ox::kTableHeaderThemed)
+    cadre.SetEtatImageCourant(nEtat);
+  else if (nEtat != 0)
+    cadre.nGenre = nEtat;
 }
 
 // ---- Drawing
@@ -309,6 +300,34 @@ CDispositionTitres* CChampTable::pclGetDispositionTitres(bool bCree) {
 }
 
 bool CChampTable::bTitresDisposes() { return m_pclDispositionTitres && m_pclDispositionTitres->nGetNbLignes() > 1; }
+
+void CChampTable::SetGrilleEntete(bool bGrille) {
+  m_bGrilleEntete = bGrille ? 1 : 0;
+  if (bGrille)
+    AppliqueGrilleEntete();
+  else if (m_pclGrilleEntete && m_pclDispositionTitres)
+    m_pclDispositionTitres->SetNbLignes(1);
+  MajHauteurEntete(true);
+}
+
+void CChampTable::AppliqueGrilleEntete() {
+  if (!m_pclGrilleEntete) return;
+  CGrilleEntete& grille = *m_pclGrilleEntete;
+  const int32_t nLignes = grille.nGetNbLignes();
+  if (nLignes < 2 && !m_pclDispositionTitres) return;
+  CDispositionTitres& disposition = *pclGetDispositionTitres(true);
+  disposition.SetNbLignes(std::max(nLignes, 1));
+  const int32_t nPositions = std::min(grille.nGetNbColonnes(), disposition.nGetNbColonnes());
+  for (int32_t l = 0; l < disposition.nGetNbLignes(); ++l)
+    for (int32_t p = 0; p < nPositions; ++p) {
+      const CelluleGrilleEntete* pclSource = grille.pclGetCellule(l, p);
+      CCelluleTitre* pclCellule = disposition.pclGetCellule(p, l);
+      if (!pclCellule) continue;
+      pclCellule->nDrapeaux = pclSource ? pclSource->nDrapeaux : 0;
+      pclCellule->sLibelle.Affecte(pclSource ? pclSource->sTexte.pszOuVide() : L"");
+      pclCellule->Libere();
+    }
+}
 
 // ---- The context-menu button
 

@@ -146,8 +146,8 @@ bool CGrilleEntete::bLit(CFluxMemoire& flux) {
     bloc.Ferme();
     return false;
   }
-  // The rows are counted against the bytes that remain before any cell is made.
-  const uint32_t nLignes = ox::nLitNombre(flux, kOctetsCelluleMin * uint32_t(nColonnes));
+  // The rows are counted against the bytes that remain in the block before any cell is made.
+  const uint32_t nLignes = bloc.nLitNombre(kOctetsCelluleMin * uint32_t(nColonnes));
   std::vector<Ligne> lignes;
   for (uint32_t l = 0; l < nLignes; ++l) lignes.push_back(NouvelleLigne());
   for (Ligne& ligne : lignes)

@@ -198,14 +198,12 @@ int32_t CInterfaceChampTable::nGetOptionS2() { return Table().m_tabOptionsS[1]; 
 void CInterfaceChampTable::SetOptionS2(int32_t nOption) { Table().m_tabOptionsS[1] = nOption; }
 void CInterfaceChampTable::SetOptionM(int32_t nOption) { Table().m_nOptionM = nOption; }
 int32_t CInterfaceChampTable::nGetOptionM() { return Table().m_nOptionM; }
-void CInterfaceChampTable::SetGrilleEntete(OXBOOL b) {
-  CChampTable& table = Table();
-  table.m_bGrilleEntete = Drapeau(b);
-  table.MajHauteurEntete(true);
-}
+void CInterfaceChampTable::SetGrilleEntete(OXBOOL b) { Table().SetGrilleEntete(b != 0); }
 OXBOOL CInterfaceChampTable::bGetGrilleEntete() { return Oui(Table().m_bGrilleEntete); }
 void* CInterfaceChampTable::pclGetInterfaceGrilleEntete() {
-  return nullptr;  // TODO(table): the header grid's interface, once the header grid is built.
+  // TODO(table): the header grid's interface object and its header-cell objects (`CCelluleEntete`), through which
+  // the language reads and merges the grid's cells.
+  return nullptr;
 }
 void CInterfaceChampTable::SetChampRechercheEnfant(int32_t nValeur) { Table().m_bCellulesEnfants = nValeur; }
 int32_t CInterfaceChampTable::nGetChampRechercheEnfant() { return Table().m_bCellulesEnfants; }

@@ -157,6 +157,8 @@ class CPeintreTable : public CPeintreListe {
                            CCadreLibelleEtendu* pclCadrePropre, int32_t nPosition);
   void DessineFinTitres(CContexteDessin& contexte, int32_t x);
   void DessineFinTitresTransposee(CContexteDessin& contexte, int32_t y);
+  // The space after the last title, upright or transposed.
+  void RemplitFinTitres(CContexteDessin& contexte, const RECT& reste, bool bTransposee);
   void DessineBoutonMenu(CContexteDessin& contexte);
   void RemplitColonneDeplacee(CContexteDessin& contexte, RECT& rect, bool bTitre);
   // ---- Drawing the break zones of table rows

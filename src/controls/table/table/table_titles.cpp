@@ -55,10 +55,7 @@ class CDessinTitreDispose final : public VisiteurTitres {
     if (m_nFiltre == -1 || m_nFiltre == c) {
       CDispositionTitres& disposition = *cellule.pclDisposition;
       // A cell on the last line, or that reaches it, is a column title; the others are group titles.
-      const int32_t nDerniere = disposition.nGetNbLignes() - 1;
-      const int32_t nBas =
-          cellule.nLigne + disposition.GetTailleCellule(cellule).cy / std::max(disposition.nGetHauteurLigne(), 1) - 1;
-      const bool bColonne = cellule.nLigne == nDerniere || nBas >= nDerniere;
+      const bool bColonne = disposition.bAtteintDerniereLigne(cellule);
       // TODO(table): the column takes the cell's own value for the drawing, with the cell values of titles.
       ox::TitreColonne titre{cellule.pclColonne, c, cellule.pszGetLibelle(),
                              bColonne ? ox::kTitleKindColumn : ox::kTitleKindGroup, cellule.nLigne};
@@ -94,8 +91,9 @@ void CPeintreTable::DessineTitres(CContexteDessin& contexte, int32_t nColonne) {
   if (IsRectEmpty(&zone) || !contexte.bRectVisible(&zone)) return;
   // TODO(table): a drawing for another (context flag 0x80) leaves out the titles of a control that hides them from
   // such drawings, with that control flag.
-  // TODO(table): no layout while a column is being moved, with the column mover.
-  if (pclTable->bTitresDisposes()) {
+  // While a column is moved, the titles are drawn in display order with the mover's marks.
+  const CDeplaceurColonne* pclDeplaceur = pclTable->m_pclDeplaceurColonne;
+  if (pclTable->bTitresDisposes() && !(pclDeplaceur && pclDeplaceur->bDeplacementEffectif())) {
     DessineTitresDisposes(contexte);
     return;
   }
@@ -256,28 +254,20 @@ void CPeintreTable::DessineTitreColonne(CContexteDessin& contexte, RECT& rect, c
 }
 
 void CPeintreTable::DessineFinTitres(CContexteDessin& contexte, int32_t x) {
-  CChampTable& table = *pclGetTable();
-  CElementStyleTable& style = *table.pclGetStyleTable();
-  const RECT zone = table.rcGetZoneTitres();
-  if (x >= zone.right) return;
-  const RECT reste{x, zone.top, zone.right, zone.bottom};
-  if (style.cadreEntete.nLargeurBordure() > 0 && style.cadreEntete.nGenre != ox::kFrameImage) {
-    CCadre fin(ox::kFrameGradient);
-    fin.nCouleurFond = style.cadreEntete.nCouleurFond;
-    fin.SetRect(reste);
-    fin.Dessine(contexte);
-    return;
-  }
-  contexte.RemplitRect(reste, style.cadreEntete.nCouleurFond);
+  const RECT zone = pclGetTable()->rcGetZoneTitres();
+  if (x < zone.right) RemplitFinTitres(contexte, RECT{x, zone.top, zone.right, zone.bottom}, false);
 }
 
 void CPeintreTable::DessineFinTitresTransposee(CContexteDessin& contexte, int32_t y) {
-  CChampTable& table = *pclGetTable();
-  CElementStyleTable& style = *table.pclGetStyleTable();
-  const RECT zone = table.rcGetZoneTitres();
-  if (y >= zone.bottom) return;
-  const RECT reste{zone.left, y, zone.right, zone.bottom};
-  if (style.cadreEntete.nLargeurBordure() > 0) {
+  const RECT zone = pclGetTable()->rcGetZoneTitres();
+  if (y < zone.bottom) RemplitFinTitres(contexte, RECT{zone.left, y, zone.right, zone.bottom}, true);
+}
+
+void CPeintreTable::RemplitFinTitres(CContexteDessin& contexte, const RECT& reste, bool bTransposee) {
+  CElementStyleTable& style = *pclGetTable()->pclGetStyleTable();
+  // A bordered title frame goes on as a plain gradient frame (an image frame only when transposed); without a
+  // border the space takes the title background.
+  if (style.cadreEntete.nLargeurBordure() > 0 && (bTransposee || style.cadreEntete.nGenre != ox::kFrameImage)) {
     CCadre fin(ox::kFrameGradient);
     fin.nCouleurFond = style.cadreEntete.nCouleurFond;
     fin.SetRect(reste);

@@ -25,9 +25,9 @@ void CCelluleTitre::Libere() {
 }
 
 const wchar_t* CCelluleTitre::pszGetLibelle() const {
-  if (!sLibelle.bVide() || !pclColonne) return sLibelle.pszOuVide();
-  const bool bDerniere = pclDisposition && nLigne == pclDisposition->nGetNbLignes() - 1;
-  return bDerniere ? pclColonne->sGetTitre().pszOuVide() : L"";
+  if (!sLibelle.bVide() || !pclColonne || !pclDisposition) return sLibelle.pszOuVide();
+  // A cell on the last line, or merged down to it, is its column's title.
+  return pclDisposition->bAtteintDerniereLigne(*this) ? pclColonne->sGetTitre().pszOuVide() : L"";
 }
 
 void CCelluleTitre::Initialise() {
@@ -171,6 +171,16 @@ int32_t CDispositionTitres::nGetHauteur() {
   return nGetHauteurLigne() * nGetNbLignes();
 }
 
+bool CDispositionTitres::bAtteintDerniereLigne(const CCelluleTitre& cellule) const {
+  int32_t l = cellule.nLigne;
+  while (l >= 0 && l + 1 < nGetNbLignes()) {
+    const Ligne& ligne = *m_tabLignes[l];
+    if (cellule.nColonne >= ligne.nNombre() || !(ligne[cellule.nColonne]->nDrapeaux & ox::kTitleMergedDown)) break;
+    ++l;
+  }
+  return l == nGetNbLignes() - 1;
+}
+
 SIZE CDispositionTitres::GetTailleCellule(const CCelluleTitre& cellule) {
   SIZE taille{0, 0};
   if (cellule.nLigne < 0 || cellule.nLigne >= nGetNbLignes()) return taille;
@@ -293,28 +303,19 @@ void CDispositionTitres::Ecrit(CFluxMemoire& flux) {
   bloc.Ferme();
 }
 
-void CDispositionTitres::Lit(CFluxMemoire& flux) {
-  SupprimeLignes(nGetNbLignes());
+bool CDispositionTitres::bLitCellules(CFluxMemoire& flux) {
   const uint32_t nVersion = ox::nLitMot(flux);
   ox::BlocLu bloc(flux);
   bloc.Ouvre();
-  const int32_t nStockees = ox::nLitMotSigne(flux);
-  const int32_t nTable = m_pclTable ? m_pclTable->nGetNbColonnes() : 0;
-  // The grid keeps the table's count whatever the record says: a layout made for other columns is skipped, and
-  // the plain titles stay on one line.
-  m_nNbColonnes = nTable;
-  if (nStockees != nTable) {
+  if (ox::nLitMotSigne(flux) != m_nNbColonnes || m_nNbColonnes <= 0) {
     bloc.Ferme();
-    AjouteLignes(1);
-    return;
+    return false;
   }
   // The lines are counted against the bytes that the block holds before any cell is made.
-  const uint32_t nLignes =
-      m_nNbColonnes > 0 ? ox::nLitNombre(flux, kOctetsCelluleMin * uint32_t(m_nNbColonnes)) : ox::nLitMot(flux);
-  if (m_nNbColonnes == 0 || nLignes == 0) {
+  const uint32_t nLignes = bloc.nLitNombre(kOctetsCelluleMin * uint32_t(m_nNbColonnes));
+  if (nLignes == 0) {
     bloc.Ferme();
-    AjouteLignes(1);
-    return;
+    return false;
   }
   AjouteLignes(int32_t(nLignes));
   for (Ligne* pclLigne : m_tabLignes)
@@ -326,6 +327,24 @@ void CDispositionTitres::Lit(CFluxMemoire& flux) {
     for (Ligne* pclLigne : m_tabLignes)
       for (CCelluleTitre* pclCellule : *pclLigne) CCadreLibelleEtendu::Lit(pclCellule->cadre, flux, 1);
   bloc.Ferme();
+  return true;
+}
+
+void CDispositionTitres::Lit(CFluxMemoire& flux) {
+  SupprimeLignes(nGetNbLignes());
+  // The grid keeps the table's count whatever the record says: a layout made for other columns is skipped, and
+  // the plain titles stay on one line, as they do after a damaged record.
+  m_nNbColonnes = m_pclTable ? m_pclTable->nGetNbColonnes() : 0;
+  try {
+    if (!bLitCellules(flux)) {
+      AjouteLignes(1);
+      return;
+    }
+  } catch (...) {
+    SupprimeLignes(nGetNbLignes());
+    AjouteLignes(1);
+    throw;
+  }
   // Below a span to the right that does not go down, the next line's cells are not covered from above.
   for (int32_t l = 0; l + 1 < nGetNbLignes(); ++l) {
     Ligne& ligne = *m_tabLignes[l];

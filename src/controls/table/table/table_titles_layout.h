@@ -111,6 +111,8 @@ class CDispositionTitres {
   // One line's height and the grid's, in pixels.
   int32_t nGetHauteurLigne();
   int32_t nGetHauteur();
+  // Whether the cell lies on the last line or is merged down to it: then it is its column's title.
+  bool bAtteintDerniereLigne(const CCelluleTitre& cellule) const;
   // The cell's size: the visible columns and the lines that it spans.
   SIZE GetTailleCellule(const CCelluleTitre& cellule);
   void Ecrit(CFluxMemoire& flux);
@@ -124,6 +126,9 @@ class CDispositionTitres {
   Ligne* pclNouvelleLigne(int32_t nLigne);
   static void LibereLigne(Ligne* pclLigne);
   CColonne* pclColonneA(int32_t nPosition) const;
+  // Reads the lines and cells of a record made for the grid's column count; false when it was made for another
+  // count or holds no line (the block is then skipped).
+  bool bLitCellules(CFluxMemoire& flux);
   bool bVisiteLigne(VisiteurTitres& visiteur, Ligne& ligne, const RECT& zone, int32_t& x, int32_t& y);
 
   volatile LONG m_nReferences = 1;

@@ -102,9 +102,18 @@ int32_t CChampTable::nGetZoneTitres(int32_t x, int32_t y, ox::ResultatZoneTable&
   const RECT bande = rcGetZoneTitres();
   if (!PtInRect(&bande, POINT{x, y})) return ox::kTableZoneNone;
   if (bTitresDisposes()) return nGetZoneGroupesColonnes(resultat, x, y);
-  if (m_bTransposee) return nGetZoneTitresTransposes(y, x, resultat);
-  const int32_t nFigee = bande.left + nGetLargeurFigee();
-  int32_t s = bande.left;
+  return nGetZoneTitresEnOrdre(x, y, resultat);
+}
+
+// The titles in display order along the table's axis (along y when transposed, the titles stacked from the band's
+// top): each title starts where the previous one ended, the first column that is not frozen moves back by the
+// scroll position, and a title that falls under the frozen part is cut to what shows of it.
+int32_t CChampTable::nGetZoneTitresEnOrdre(int32_t x, int32_t y, ox::ResultatZoneTable& resultat) {
+  const RECT bande = rcGetZoneTitres();
+  const bool bTransposee = m_bTransposee != 0;
+  const int32_t nDebut = bTransposee ? bande.top : bande.left;
+  const int32_t nFigee = nDebut + nGetLargeurFigee();
+  int32_t s = nDebut;
   bool bDefilee = false;
   for (int32_t p = 0; p < m_nNbColonnes; ++p) {
     const int32_t c = nGetColonneAffichee(p);
@@ -123,7 +132,9 @@ int32_t CChampTable::nGetZoneTitres(int32_t x, int32_t y, ox::ResultatZoneTable&
     if (w > 0) {
       ox::InfoTitreTable info{m_tabColonnes[c], c, p, nGetEtatCelluleEntete(c, false), nullptr};
       int32_t nZone = ox::kTableZoneNone;
-      if (bZoneTitreColonne(info, nZone, x, y, RECT{d, bande.top, d + w, bande.bottom})) {
+      const RECT titre =
+          bTransposee ? RECT{bande.left, d, bande.right, d + w} : RECT{d, bande.top, d + w, bande.bottom};
+      if (bZoneTitreColonne(info, nZone, x, y, titre)) {
         resultat.nColonne = c;
         return nZone;
       }
@@ -165,38 +176,6 @@ bool CChampTable::bZoneTitreColonne(const ox::InfoTitreTable& info, int32_t& nZo
   return false;
 }
 
-int32_t CChampTable::nGetZoneTitresTransposes(int32_t y, int32_t x, ox::ResultatZoneTable& resultat) {
-  const RECT bande = rcGetZoneTitres();
-  const int32_t nFigee = bande.top + nGetLargeurFigee();
-  int32_t s = bande.top;
-  bool bDefilee = false;
-  for (int32_t p = 0; p < m_nNbColonnes; ++p) {
-    const int32_t c = nGetColonneAffichee(p);
-    if (c < 0 || !m_tabColonnes[c]->bEstAffichee()) continue;
-    int32_t w = nGetLargeurTitre(c);
-    if (w == 0) continue;
-    if (!bDefilee && !m_tabColonnes[c]->m_bFigee) {
-      bDefilee = true;
-      s -= m_nPositionHorizontale;
-    }
-    int32_t d = s;
-    if (bDefilee && d < nFigee) {
-      w -= nFigee - d;
-      d = nFigee;
-    }
-    if (w > 0) {
-      ox::InfoTitreTable info{m_tabColonnes[c], c, p, nGetEtatCelluleEntete(c, false), nullptr};
-      int32_t nZone = ox::kTableZoneNone;
-      if (bZoneTitreColonne(info, nZone, x, y, RECT{bande.left, d, bande.right, d + w})) {
-        resultat.nColonne = c;
-        return nZone;
-      }
-    }
-    s = d + w;
-  }
-  return ox::kTableZoneNone;
-}
-
 int32_t CChampTable::nGetZoneGroupesColonnes(ox::ResultatZoneTable& resultat, int32_t x, int32_t y) {
   CDispositionTitres* pclDisposition = pclGetDispositionTitres(false);
   if (!pclDisposition) return ox::kTableZoneNone;
@@ -215,6 +194,8 @@ int32_t CChampTable::nGetZoneGroupesColonnes(ox::ResultatZoneTable& resultat, in
       if (n == ox::kTableZoneTitle && !PtInRect(&rect, point)) return true;
       nZone = n;
       nColonne = c;
+      // The right edge of a title that spans columns is the border of the last visible one.
+      if (n == ox::kTableZoneColumnBorder) nColonne = pclTable->nGetDerniereColonneTitre(cellule, c);
       return false;
     }
   } visiteur;
@@ -223,6 +204,22 @@ int32_t CChampTable::nGetZoneGroupesColonnes(ox::ResultatZoneTable& resultat, in
   pclDisposition->Visite(visiteur, nullptr);
   if (visiteur.nZone != ox::kTableZoneNone) resultat.nColonne = visiteur.nColonne;
   return visiteur.nZone;
+}
+
+int32_t CChampTable::nGetDerniereColonneTitre(const CCelluleTitre& cellule, int32_t nColonne) {
+  CDispositionTitres* pclDisposition = cellule.pclDisposition;
+  if (!pclDisposition) return nColonne;
+  int32_t nDerniere = nColonne;
+  for (int32_t p = cellule.nColonne; p < pclDisposition->nGetNbColonnes(); ++p) {
+    CCelluleTitre* pclCellule = pclDisposition->pclGetCellule(p, cellule.nLigne);
+    if (!pclCellule) break;
+    const uint32_t nDrapeaux = pclCellule->nDrapeaux;
+    if (pclCellule->pclColonne && pclCellule->pclColonne->bEstAffichee())
+      nDerniere = nGetIndiceColonne(pclCellule->pclColonne);
+    pclCellule->Libere();
+    if (!(nDrapeaux & ox::kTitleMergedRight)) break;
+  }
+  return nDerniere;
 }
 
 bool CChampTable::bDansTitreIncline(int32_t x, int32_t y, int32_t nColonne) {
@@ -267,7 +264,7 @@ bool CChampTable::bBordureLigne(int32_t x, int32_t y, int64_t& nLigne) {
     const RECT bande{0, ligne.bottom - kToleranceBordure, client.right - client.left, ligne.bottom + kToleranceBordure};
     if (!PtInRect(&bande, POINT{x, y})) continue;
     if (bLigneMasquee(n, pclGetLigne(n))) return false;
-    // TODO(table): none for a row that cannot be resized, with the row heights.
+    // TODO(list): none for a row that cannot be resized, once the list answers its two tests of a row.
     // No border under a cell merged downwards: the point is inside the merged cell.
     if (m_bCellulesFusionnees && bCelluleFusionneeBas(n, nGetColonneEnX(x, y, n))) return false;
     nLigne = n;

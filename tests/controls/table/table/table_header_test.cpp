@@ -5,7 +5,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <ox220obj/control_reference.h>
 #include <ox220obj/root_object.h>
@@ -33,12 +35,15 @@ class TableHeader : public AuthoredWindowTest {
     AuthoredWindowTest::TearDown();
   }
   // A table of two edit columns at 16, 16, 220 x 140 on a window; the first column is `kFirstWidth` wide.
-  ControlHandle OpenTable(const std::wstring& firstTitle = L"Code", int32_t transposed = 0) {
+  ControlHandle OpenTable(const std::wstring& firstTitle = L"Code", int32_t transposed = 0,
+                          std::vector<uint8_t> headerGrid = {}) {
     Control design = Table(L"Orders").At(16, 16, 220, 140);
     auto& part = design.Own<TablePart>();
     part.Column(L"Code", Edit(L"cellCode"), kFirstWidth).Column(L"Town", Edit(L"cellTown"), 90);
     part.columns[0].title = firstTitle;
     part.transposed = transposed;
+    part.headerGrid = std::move(headerGrid);
+    if (configure) configure(part);
     OpenWindow& window = Open(Window(L"Tables").Size(300, 220).Add(std::move(design)));
     ControlHandle table = window[L"Orders"];
     hwnd = table.Hwnd();
@@ -77,6 +82,7 @@ class TableHeader : public AuthoredWindowTest {
     return LoadCursorW(GetModuleHandleW(L"ox220obj.dll"), MAKEINTRESOURCEW(number));
   }
 
+  std::function<void(TablePart&)> configure;  // what a test changes in the design
   HWND hwnd = nullptr;
   IInterfaceChampTable* face = nullptr;
   ox::test::Mouse mouse;
@@ -140,6 +146,91 @@ TEST_F(TableHeader, TitlesOnSeveralLinesGrowTheBandUpToFiveLines) {
   EXPECT_EQ(band(L"Code\x1b"
                  L"C"),
             one);
+}
+
+// A header grid record of the version without text styles, made by hand: `columns` by `rows` cells with empty
+// texts, whose block declares `declaredRows` rows.
+std::vector<uint8_t> HeaderGrid(uint32_t columns, uint32_t rows, uint32_t declaredRows,
+                                const std::vector<uint32_t>& flags = {}) {
+  std::vector<uint8_t> bytes;
+  const auto word = [&](uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(uint8_t(value >> shift));
+  };
+  constexpr uint32_t kCellBytes = 4 + 1;  // the flags and an empty text
+  word(1001);
+  word(4 * 3 + columns * rows * kCellBytes);
+  word(columns);
+  word(declaredRows);
+  for (uint32_t cell = 0; cell < columns * rows; ++cell) {
+    word(cell < flags.size() ? flags[cell] : 0);
+    bytes.push_back(0);
+  }
+  return bytes;
+}
+
+TEST_F(TableHeader, AHeaderGridOfTwoRowsMakesTheBandTwoLinesHighWhileShownAndOneForOtherColumnsIsDropped) {
+  OpenTable(L"Code", 0, HeaderGrid(2, 2, 2));
+  ASSERT_NE(face, nullptr);
+  EXPECT_TRUE(face->bGetGrilleEntete());
+  EXPECT_EQ(face->nGetHauteurEntete(), 2 * ox::test::Screen::Scaled(17));
+  face->nLibere();
+  face = nullptr;
+  CloseWindows();
+
+  // The grid put away shows the plain titles, and back again its two lines.
+  OpenTable(L"Code", 0, HeaderGrid(2, 2, 2));
+  face->SetGrilleEntete(OXFALSE);
+  EXPECT_EQ(face->nGetHauteurEntete(), ox::test::Screen::Scaled(17));
+  face->SetGrilleEntete(OXTRUE);
+  EXPECT_EQ(face->nGetHauteurEntete(), 2 * ox::test::Screen::Scaled(17));
+  face->nLibere();
+  face = nullptr;
+  CloseWindows();
+
+  OpenTable(L"Code", 0, HeaderGrid(3, 2, 2));
+  ASSERT_NE(face, nullptr);
+  EXPECT_FALSE(face->bGetGrilleEntete());
+  EXPECT_EQ(face->nGetHauteurEntete(), ox::test::Screen::Scaled(17));
+}
+
+TEST_F(TableHeader, AGroupTitleOfTheHeaderGridSpansBothColumnsAboveTheirOwnTitles) {
+  constexpr uint32_t kMergedRight = 0x2, kCoveredLeft = 0x4000;
+  // Raised titles, whose right edge is a dark line.
+  configure = [](TablePart& part) {
+    part.tableStyle.headerFrame.frame.kind = static_cast<int32_t>(FrameKind::kRaised3D);
+    part.tableStyle.headerFrame.frame.background = RGB(240, 240, 240);
+    part.tableStyle.headerFrame.captionMode = 3;  // the caption inside the frame
+  };
+  OpenTable(L"Code", 0, HeaderGrid(2, 2, 2, {kMergedRight, kCoveredLeft}));
+  ASSERT_NE(face, nullptr);
+  const int32_t line = ox::test::Screen::Scaled(17);
+  ASSERT_EQ(face->nGetHauteurEntete(), 2 * line);
+  const POINT origin = ClientOrigin();
+  // Just left of the first column's right edge: the bottom line draws the edge of the first title, the top line
+  // goes on through the group title as it does further left.
+  const int32_t edge = origin.x + ox::test::Screen::Scaled(kFirstWidth) - 1;
+  const int32_t inside = origin.x + ox::test::Screen::Scaled(kFirstWidth) - ox::test::Screen::Scaled(12);
+  const int32_t top = origin.y - 2 * line + line / 2;
+  const int32_t bottom = origin.y - line / 2;
+  ASSERT_TRUE(ox::test::PumpUntil(
+      [&] { return ox::test::Screen::Pixel(POINT{edge, bottom}) != ox::test::Screen::Pixel(POINT{inside, bottom}); }));
+  EXPECT_EQ(ox::test::Screen::Pixel(POINT{edge, top}), ox::test::Screen::Pixel(POINT{inside, top}));
+}
+
+TEST_F(TableHeader, ATableWhoseHeaderGridRowsRunPastTheirBlockIsLeftOutAndTheNextControlLoads) {
+  Control design = Table(L"Orders").At(16, 16, 220, 100);
+  auto& part = design.Own<TablePart>();
+  part.Column(L"Code", Edit(L"cellCode"), kFirstWidth).Column(L"Town", Edit(L"cellTown"), 90);
+  // Two rows of cells in the block, which declares three: the description's later fields would fill the third.
+  part.headerGrid = HeaderGrid(2, 2, 3);
+  OpenWindow& window = Open(Window(L"Damaged")
+                                .Size(300, 220)
+                                .Add(std::move(design))
+                                .Add(Label(L"After").Caption(L"After").At(16, 150, 120, 24)));
+  EXPECT_FALSE(window[L"Orders"].Exists());
+  ControlHandle after = window[L"After"];
+  ASSERT_TRUE(after.Exists());
+  EXPECT_EQ(after.Text(Property::kCaption), L"After");
 }
 
 TEST_F(TableHeader, ThePointerThreePixelsLeftOfATitlesRightEdgeGetsTheResizeCursorAndFourTheArrow) {

@@ -15,6 +15,8 @@
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_header_grid.h"
 #include "controls/table/table/table_titles_layout.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/table_element.h"
 #include "draw/frames/frame_caption_extended.h"
@@ -170,6 +172,44 @@ TEST_F(TitleLayout, ANewLayoutHasOneLineOfTheColumnTitlesAndGrowsAtTheTop) {
   EXPECT_EQ(layout->pclGetCellule(0, 1), nullptr);
 }
 
+TEST_F(TitleLayout, ACellMergedDownToTheLastLineShowsItsColumnsTitleAndAGroupCellNone) {
+  layout->SetNbLignes(2);
+  SetFlags(0, 0, kTitleMergedDown);
+  SetFlags(0, 1, kTitleCoveredAbove);
+  CCelluleTitre* down = layout->pclGetCellule(0, 0);
+  CCelluleTitre* group = layout->pclGetCellule(1, 0);
+  EXPECT_TRUE(layout->bAtteintDerniereLigne(*down));
+  EXPECT_STREQ(down->pszGetLibelle(), L"C");
+  EXPECT_FALSE(layout->bAtteintDerniereLigne(*group));
+  EXPECT_STREQ(group->pszGetLibelle(), L"");
+  down->Libere();
+  group->Libere();
+}
+
+TEST_F(TitleLayout, TheRightEdgeOfAGroupTitleIsTheBorderOfTheLastColumnThatItSpans) {
+  Sized();
+  layout->SetNbLignes(2);
+  SetFlags(0, 0, kTitleMergedRight, L"Group");
+  SetFlags(1, 0, kTitleCoveredLeft);
+  table->MajHauteurEntete(false);
+  const int32_t line = layout->nGetHauteurLigne();
+  ASSERT_EQ(table->rcGetZoneTitres().bottom - table->rcGetZoneTitres().top, 2 * line);
+  struct Case {
+    int32_t x, y, zone, column;
+  };
+  // Widths 60, 30 and 40: the group covers the first two columns on the top line.
+  const Case cases[] = {{60, line / 2, kTableZoneTitle, 0},
+                        {88, line / 2, kTableZoneColumnBorder, 1},
+                        {58, line + line / 2, kTableZoneColumnBorder, 0},
+                        {88, line + line / 2, kTableZoneColumnBorder, 1},
+                        {100, line / 2, kTableZoneTitle, 2}};
+  for (const Case& c : cases) {
+    int32_t column = -2;
+    EXPECT_EQ(Zone(c.x, c.y, &column), c.zone) << c.x << "," << c.y;
+    EXPECT_EQ(column, c.column) << c.x << "," << c.y;
+  }
+}
+
 TEST_F(TitleLayout, RemovingTheFirstOrTheLastColumnClearsTheBitsThatPointedPastIt) {
   SetFlags(0, 0, kTitleMergedRight);
   SetFlags(1, 0, kTitleCoveredLeft | kTitleMergedRight);
@@ -221,14 +261,27 @@ TEST_F(TitleLayout, TheStoredFormComesBackAndALayoutForOtherColumnsIsSkippedLeav
   EXPECT_EQ(layout->nGetNbLignes(), 1);
   EXPECT_EQ(layout->nGetNbColonnes(), 3);
 
-  // The right count with a line count beyond the bytes of the block fails before any cell is made.
+  // The right count with a line count beyond the bytes of its block fails with 10011 before any cell is made, even
+  // when the stream goes on with enough bytes for them, and leaves the plain titles on one line.
   CFluxMemoire coupe;
   coupe.EcritEntier(kTitlesLayoutVersion);
   coupe.EcritEntier(3 * 4);
   coupe.EcritEntier(3);
-  coupe.EcritEntier(1000000);
+  coupe.EcritEntier(2);
+  for (int i = 0; i < 2 * 3; ++i) {
+    coupe.EcritEntier(kTitleMergedRight);
+    coupe.EcritChaineUTF8(L"Next", true);
+  }
   coupe.nRembobine();
-  EXPECT_ANY_THROW(layout->Lit(coupe));
+  try {
+    layout->Lit(coupe);
+    ADD_FAILURE() << "a line count beyond its block was read";
+  } catch (const CXError& erreur) {
+    EXPECT_EQ(erreur.nIdentifiant, uint32_t(kErrorBlockOverrun));
+  }
+  EXPECT_EQ(layout->nGetNbLignes(), 1);
+  EXPECT_EQ(layout->nGetNbColonnes(), 3);
+  EXPECT_EQ(Flags(0, 0), 0u);
 }
 
 TEST_F(TitleLayout, ALayoutOfVersion1001HasNoCellFrames) {
