@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "bridge/context/display_services.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/native_window.h"
@@ -537,6 +538,33 @@ ox::authoring::TableColumnRecord ColumnRecord(uint32_t version) {
   ox::authoring::TableColumnRecord record = part.columns[0];
   record.version = version;
   return record;
+}
+
+// A title in 8-bit text is read in the code page of its table's texts: 0xFD is a dotless i in the Turkish one.
+TEST_F(Table, AColumnsEightBitTitleIsReadInItsTablesCodePage) {
+  CColonne* column = table->AjouteNouvelleColonne(L"Old", ox::kColumnKindEdit);
+  ASSERT_NE(column, nullptr);
+  const auto record = [] {
+    ox::authoring::RecordWriter out;
+    out.Word(601);
+    out.Text(L"Town");
+    out.Word64(0);
+    out.Word(70);
+    out.Raw("K\xFDz", 4);  // with its terminating zero
+    for (int i = 0; i < 8; ++i) out.Word(0);
+    out.Text(L"");
+    return out.Take();
+  }();
+  const uint32_t before = nPageCodeApplication;
+  for (auto [page, title] : {std::pair<uint32_t, const wchar_t*>{0, L"K\u00FDz"}, {1254, L"K\u0131z"}}) {
+    nPageCodeApplication = page;
+    CFluxMemoire flux;
+    flux.Ecrit(record.data(), uint32_t(record.size()));
+    flux.nRembobine();
+    column->LitDescription(flux);
+    EXPECT_STREQ(column->sGetTitre().psz(), title) << page;
+  }
+  nPageCodeApplication = before;
 }
 
 TEST_F(Table, AColumnReadsEachFieldFromTheVersionThatBroughtItAndRefusesOthers) {
