@@ -1059,7 +1059,8 @@ class CChampTable : public CChampListe {
   void RetireColonne();
   void SupprimeColonnesAjoutees();
   void ApresChangementColonnes();
-  void EchangeColonnes();
+  // Swaps two columns in the column array and their cells in every row; the sort follows its columns.
+  void EchangeColonnes(int32_t nColonne1, int32_t nColonne2);
   // Moves a column to a display position (the place before which it lands, the count for the end); false when
   // nothing moved.
   bool bDeplaceColonne(int32_t nColonne, int32_t nPosition);

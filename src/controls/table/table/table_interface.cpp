@@ -70,10 +70,12 @@ int32_t CInterfaceChampTable::nChercheColonne(const wchar_t* pszNom) { return Ta
 void CInterfaceChampTable::SetLargeurColonne(int32_t nColonne, int32_t nLargeur) {
   Table().SetLargeurColonne(nColonne, nLargeur);
 }
-// TODO(table): the column alignment, swaps, fitted widths and edit-column settings, once the table's column
+// TODO(table): the column alignment, fitted widths and edit-column settings, once the table's column
 // operations and their settings are built.
 void CInterfaceChampTable::SetAlignementColonne(int32_t, int32_t) {}
-void CInterfaceChampTable::EchangeColonnes(int32_t, int32_t) {}
+void CInterfaceChampTable::EchangeColonnes(int32_t nColonne1, int32_t nColonne2) {
+  Table().EchangeColonnes(nColonne1, nColonne2);
+}
 void CInterfaceChampTable::AjusteLargeursColonnes() {}
 OXBOOL CInterfaceChampTable::bGetLargeursOptimales(void*, CValeur*, int32_t) { return OXFALSE; }
 void CInterfaceChampTable::SetReglageColonneSaisie(int32_t, int32_t) {}
