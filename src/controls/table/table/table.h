@@ -1482,7 +1482,7 @@ class CChampTable : public CChampListe {
   int32_t m_nModeSelectionCompagnon = 0;
   int32_t m_tabEtatRuptures[3] = {0, -1, -1};
   // Options of the list box that the table's description carries after its own.
-  int32_t m_nOptionListe612 = 0;
+  int32_t m_nOptionListe612 = 1;  // a table made without a description has it on; older descriptions, off
   int32_t m_nEntierListe633 = 0;
   CChaine m_sTexteListe638a;
   CChaine m_sTexteListe638b;

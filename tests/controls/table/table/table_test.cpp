@@ -194,6 +194,7 @@ TEST_F(Table, ATableMadeByItsTypeHasNoColumnAndTheDefaultsOfItsFields) {
   EXPECT_EQ(table->m_nHauteurEnteteForcee, -1);
   EXPECT_EQ(table->m_bTotauxAffiches, 1);
   EXPECT_EQ(table->m_nOptionN, 2);
+  EXPECT_EQ(table->m_nOptionListe612, 1);
   EXPECT_EQ(table->m_nValeurElementsEnFin, 10000);
   EXPECT_EQ(table->m_imageDeroule.nLargeur, MulDiv(16, table->nGetDpi(0), 96));
 }
