@@ -568,6 +568,33 @@ TEST_F(Table, AColumnsEightBitTitleIsReadInItsTablesCodePage) {
   nPageCodeApplication = before;
 }
 
+// So is a special row's caption: the first one's empty text becomes an 8-bit one, and the two blocks around it
+// grow by the three bytes that it gains.
+TEST_F(Table, ASpecialRowsEightBitCaptionIsReadInItsTablesCodePage) {
+  std::vector<uint8_t> own = OwnPart(TablePart());
+  const size_t block = ListPartOf(TablePart()).size() + 16 * 4 + 4;  // no column
+  const size_t caption = block + 32;  // the totals, the column hiding, the rows' version, size and count, a version
+  ASSERT_EQ(own[caption], 0);
+  own.erase(own.begin() + ptrdiff_t(caption));
+  const uint8_t text[] = {'K', 0xFD, 'z', 0};
+  own.insert(own.begin() + ptrdiff_t(caption), std::begin(text), std::end(text));
+  for (size_t at : {block, block + 20}) {
+    uint32_t size = 0;
+    memcpy(&size, own.data() + at, 4);
+    size += 3;
+    memcpy(own.data() + at, &size, 4);
+  }
+  const uint32_t before = nPageCodeApplication;
+  for (auto [page, title] : {std::pair<uint32_t, const wchar_t*>{0, L"K\u00FDz"}, {1254, L"K\u0131z"}}) {
+    nPageCodeApplication = page;
+    CChampTable* t = NewTable();
+    ASSERT_EQ(Load(*t, own), 0u) << page;
+    EXPECT_STREQ(t->sGetLibelleLigneSpeciale(0).psz(), title) << page;
+    t->nLibereReference();
+  }
+  nPageCodeApplication = before;
+}
+
 TEST_F(Table, AColumnReadsEachFieldFromTheVersionThatBroughtItAndRefusesOthers) {
   CColonne* column = table->AjouteNouvelleColonne(L"Old", ox::kColumnKindEdit);
   ASSERT_NE(column, nullptr);
