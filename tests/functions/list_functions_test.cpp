@@ -14,7 +14,9 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/edit.h"
 #include "controls/list.h"
+#include "controls/table.h"
 #include "data/data_engine.h"
 #include "host/authoring/running_code_fixture.h"
 #include "support/input.h"
@@ -389,6 +391,20 @@ TEST_F(ListFunctionsOnData, FillingFromASourceAppendsOneRowPerRecord) {
   ASSERT_EQ(rows.size(), 30u);
   EXPECT_EQ(rows[0], L"1");
   EXPECT_EQ(rows[29], L"30");
+}
+
+// A table is not filled as a list box is: the call says that it is not available and leaves the table empty.
+TEST_F(ListFunctionsOnData, FillingATableFromASourceSaysItIsNotAvailable) {
+  constexpr uint32_t kNotAvailable = 10016;
+  Control table = Table(L"Grid").At(16, 16, 200, 120);
+  table.Own<TablePart>().Column(L"Code", Edit(L"cellCode"), 60).Column(L"Town", Edit(L"cellTown"));
+  OpenWindow& window = Open(Window(L"Ledger").Size(260, 180).Add(table));
+  RunIn(window.Hwnd());
+  const Argument grid = Reference(window, L"Grid");
+  const CallResult fill = Call(kFill, {grid, Argument::Object(L"ORDERS", 0x2F)});
+  EXPECT_TRUE(fill.Failed());
+  EXPECT_EQ(fill.error.number, kNotAvailable);
+  EXPECT_EQ(Call(kCount, {grid}).integer, 0);
 }
 
 TEST_F(ListFunctionsOnData, DisplayingAgainReadsTheSourceAgainAndNeedsAKnownOption) {

@@ -449,6 +449,13 @@ void RemplitListeDepuisSource(CObjetComposante& appelant, IReferenceChamp* pclRe
     SignaleControleNonDisponible(appelant);
     return;
   }
+  if (nType == kTypeTable || nType == kTypeTableHierarchique) {
+    // A table builds its columns from the source and fills its cells: until it can, the call says so rather than
+    // leave the table as it was without a word.
+    // TODO(table): the table fills itself from the source (its own fill, the source's name and no options).
+    SignaleControleNonDisponible(appelant);
+    return;
+  }
   if (nType != kTypeListe && nType != kTypeListeImage) return;
   CChampListe* pclListe = pclListeDeChamp(*pclChamp);
   if (pclListe == nullptr) return;

@@ -117,8 +117,8 @@ void CChampTable::ChangeEchelle(const stEchelle& changement) {
 bool CChampTable::bNumeriseurPret() { return (GetSystemMetrics(kMetriqueNumeriseur) & kNumeriseurPret) != 0; }
 
 void CChampTable::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) {
-  // TODO(table): the windows of the break headers and footers are prepared and the first row height is computed
-  // here once the breaks and the row heights come.
+  // The rows take their height from the row styles when it is first asked for.
+  // TODO(table): the windows of the break headers and footers are prepared here once the breaks come.
   CChampListe::TraiteCreationFenetre(bTraite, wPremier, lSecond);
   // The row styles draw their rich text for the table.
   if (CElementStyleTable* pclStyle = pclGetStyleTable()) {

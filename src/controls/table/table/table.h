@@ -1068,7 +1068,8 @@ class CChampTable : public CChampListe {
   void RetireColonne();
   void SupprimeColonnesAjoutees();
   void ApresChangementColonnes();
-  void EchangeColonnes();
+  // Swaps two columns in the column array and their cells in every row; the sort follows its columns.
+  void EchangeColonnes(int32_t nColonne1, int32_t nColonne2);
   // Moves a column to a display position (the place before which it lands, the count for the end); false when
   // nothing moved.
   bool bDeplaceColonne(int32_t nColonne, int32_t nPosition);
@@ -1490,7 +1491,7 @@ class CChampTable : public CChampListe {
   int32_t m_nModeSelectionCompagnon = 0;
   int32_t m_tabEtatRuptures[3] = {0, -1, -1};
   // Options of the list box that the table's description carries after its own.
-  int32_t m_nOptionListe612 = 0;
+  int32_t m_nOptionListe612 = 1;  // a table made without a description has it on; older descriptions, off
   int32_t m_nEntierListe633 = 0;
   CChaine m_sTexteListe638a;
   CChaine m_sTexteListe638b;

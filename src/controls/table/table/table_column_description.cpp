@@ -64,7 +64,9 @@ void CColonne::LitDescription(CFluxMemoire& flux) {
   m_nLargeurInitiale = ox::nLitMotSigne(flux);
   m_nLargeur = m_pclProprietaire ? m_pclProprietaire->nDpiDepuis96(m_nLargeurInitiale) : m_nLargeurInitiale;
   m_nLargeurRefAncrage = m_nLargeur;
-  ox::LitTexte(flux, m_sTitre);
+  // A title of older tools is 8-bit text in the code page of its table's texts.
+  const uint32_t nPageCode = m_pclProprietaire ? m_pclProprietaire->nGetPageCode() : 0;
+  ox::LitTexte(flux, m_sTitre, nPageCode != 0 ? nPageCode : ox::kLegacyCodePage);
   int32_t mots[kMotsOptions];
   ox::LitOctets(flux, mots, sizeof(mots));
   m_nGenreTexte = mots[0] > ox::kColumnTextKindHighest ? 0 : mots[0];

@@ -163,6 +163,50 @@ void CChampTable::SupprimeColonnesNonNumerotees() {
     if (m_tabColonnes[i]->bNonNumerotee()) RetireColonneDesTableaux(i);
 }
 
+namespace {
+
+// The cell records of two columns of a cell array change places, value and the three words after it.
+void EchangeCellules(CCelluleTable* pclCellules, int32_t a, int32_t b) {
+  if (!pclCellules) return;
+  CCelluleTable& x = pclCellules[a];
+  CCelluleTable& y = pclCellules[b];
+  const CValeur valeur(x.valeur);
+  x.valeur = y.valeur;
+  y.valeur = valeur;
+  std::swap(x.pclInfo, y.pclInfo);
+  std::swap(x.nEtat, y.nEtat);
+  std::swap(x.bSelectionnee, y.bSelectionnee);
+}
+
+int32_t nApresEchange(int32_t nColonne, int32_t a, int32_t b) {
+  return nColonne == a ? b : nColonne == b ? a : nColonne;
+}
+
+}  // namespace
+
+void CChampTable::EchangeColonnes(int32_t nColonne1, int32_t nColonne2) {
+  if (!bIndiceColonneValide(nColonne1) || !bIndiceColonneValide(nColonne2) || nColonne1 == nColonne2) return;
+  std::swap(m_tabColonnes[nColonne1], m_tabColonnes[nColonne2]);
+  // Cells follow the column array: in the memory rows, the rows that the filter set aside and the pending new
+  // row. A bound table's rows have no cells of their own.
+  for (ox::RowRecord& ligne : m_tabLignes)
+    if (m_nModeContenu != ox::kListRowsBound)
+      EchangeCellules(static_cast<CCelluleTable*>(ligne.pDonnees), nColonne1, nColonne2);
+  for (ox::RowRecord& ligne : m_tabLignesEcartees)
+    EchangeCellules(static_cast<CCelluleTable*>(ligne.pDonnees), nColonne1, nColonne2);
+  if (m_pclNouvelleLigne)
+    EchangeCellules(static_cast<CCelluleTable*>(m_pclNouvelleLigne->pDonnees), nColonne1, nColonne2);
+  for (ox::LigneSpecialeTable& speciale : m_tabLignesSpeciales)
+    if (speciale.pclCellules && nColonne1 < speciale.nNbCellules && nColonne2 < speciale.nNbCellules)
+      EchangeCellules(speciale.pclCellules, nColonne1, nColonne2);
+  // The rows stay sorted on the same columns.
+  for (int32_t* pn : {&m_nColonneTri, &m_nDerniereColonneTriee}) *pn = nApresEchange(*pn, nColonne1, nColonne2);
+  for (ox::CleTriTable& cle : m_tabTriMultiple) cle.nColonne = nApresEchange(cle.nColonne, nColonne1, nColonne2);
+  CalculeDefilementHorizontal();
+  InvalideTout(0);
+  RedessineZoneTitres();
+}
+
 void CChampTable::SetColonneEtiree(int32_t nColonne) {
   if (nColonne != -1 && !bIndiceColonneValide(nColonne)) return;
   m_nColonneEtiree = nColonne;

@@ -304,7 +304,9 @@ void CChampTable::LitLignesSpeciales(CFluxMemoire& flux) {
   const uint32_t n = std::min<uint32_t>(ox::nLitNombre(flux, kOctetsLigneSpecialeMin), ox::kTableSpecialRowCount);
   for (uint32_t k = 0; k < n; ++k) {
     nLitVersion(flux, ox::kTableSpecialRowsVersionLowest, ox::kTableSpecialRowsVersionHighest);
-    ox::LitTexte(flux, m_tabLibellesSpeciaux[k]);
+    // The records are the table's: a caption of older tools is 8-bit text in the code page of its texts.
+    const uint32_t nPageCode = nGetPageCode();
+    ox::LitTexte(flux, m_tabLibellesSpeciaux[k], nPageCode != 0 ? nPageCode : ox::kLegacyCodePage);
     ox::BlocLu record(flux);
     record.Ouvre();
     record.Ferme();

@@ -70,10 +70,12 @@ int32_t CInterfaceChampTable::nChercheColonne(const wchar_t* pszNom) { return Ta
 void CInterfaceChampTable::SetLargeurColonne(int32_t nColonne, int32_t nLargeur) {
   Table().SetLargeurColonne(nColonne, nLargeur);
 }
-// TODO(table): the column alignment, swaps, fitted widths and edit-column settings, once the table's column
+// TODO(table): the column alignment, fitted widths and edit-column settings, once the table's column
 // operations and their settings are built.
 void CInterfaceChampTable::SetAlignementColonne(int32_t, int32_t) {}
-void CInterfaceChampTable::EchangeColonnes(int32_t, int32_t) {}
+void CInterfaceChampTable::EchangeColonnes(int32_t nColonne1, int32_t nColonne2) {
+  Table().EchangeColonnes(nColonne1, nColonne2);
+}
 void CInterfaceChampTable::AjusteLargeursColonnes() {}
 OXBOOL CInterfaceChampTable::bGetLargeursOptimales(void*, CValeur*, int32_t) { return OXFALSE; }
 void CInterfaceChampTable::SetReglageColonneSaisie(int32_t, int32_t) {}
@@ -91,8 +93,15 @@ int32_t CInterfaceChampTable::nAjouteLigneTexte(const wchar_t* pszTexte, uint32_
 // TODO(table): the row operations by number, once the table's row code is built.
 intptr_t CInterfaceChampTable::nOperationLigne(int32_t, int32_t) { return 0; }
 void CInterfaceChampTable::SupprimeLigne32(int32_t nLigne) { Table().SupprimeLigne32(nLigne); }
-// TODO(table): a row inserted at a row number, as the table's own, once its row code is built.
-int32_t CInterfaceChampTable::nInsereLigneTexte(int32_t, const wchar_t*) { return -1; }
+int32_t CInterfaceChampTable::nInsereLigneTexte(int32_t nLigne, const wchar_t* pszTexte) {
+  // The text's rows go in before the row (-1 or past the last: after the last); the first of them, or -1.
+  CChampTable& table = Table();
+  const int64_t nAvant = table.nGetNbLignes();
+  const int64_t nDepart = nLigne < 0 || nLigne >= nAvant ? -1 : nLigne;
+  table.nAjouteLignesTexte(pszTexte, nDepart);
+  if (table.nGetNbLignes() == nAvant) return -1;
+  return static_cast<int32_t>(nDepart == -1 ? nAvant : nDepart);
+}
 int32_t CInterfaceChampTable::nGetCelluleEnPoint(int32_t x, int32_t y, int32_t* pnColonne) {
   // The zone at the point, and its column.
   int32_t nColonne = -1;

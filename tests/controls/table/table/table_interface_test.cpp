@@ -257,6 +257,14 @@ TEST_F(TableInterface, TheTablesOperationsAnswerThroughTheirSlots) {
     EXPECT_EQ(found, column) << x;
   }
 
+  // A text's rows inserted before a row, or after the last.
+  EXPECT_EQ(t->nAjouteLigneTexte(L"A1\tParis", 0), 0);
+  EXPECT_EQ(t->nInsereLigneTexte(0, L"B2\tRome"), 0);
+  EXPECT_EQ(t->nInsereLigneTexte(-1, L"C3\tOslo\r\nD4\tBern"), 2);
+  EXPECT_EQ(t->nInsereLigneTexte(9, L"E5\tCork"), 4);
+  EXPECT_EQ(t->nInsereLigneTexte(0, L""), -1);
+  EXPECT_EQ(t->nGetNbLignes(), 5);
+
   EXPECT_GE(t->nGetHauteurLigneMin(), 3);
   EXPECT_LT(t->nGetHauteurLigneMin(), 18) << "the text's line height less 2";
   EXPECT_EQ(t->nHauteurVers96(40), 40);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include <ox220obj/control_reference.h>
 
@@ -91,6 +92,28 @@ TEST_F(TableRows, ARowFromATextTakesOneValuePerColumnCutAtItsTabs) {
   Write(row, Property::Value, L"C3\tLyon");
   EXPECT_EQ(CellText(0, 0), L"C3");
   EXPECT_EQ(CellText(0, 2), L"");
+}
+
+// Two columns swapped in the column array take their cells along in every row; the sort stays on its column and
+// an index out of range swaps nothing.
+TEST_F(TableRows, SwappedColumnsTakeTheirCellsAlongAndTheSortFollowsItsColumn) {
+  table->nAjouteLigneTexte(L"A1\tParis\t12", 0);
+  table->nAjouteLigneTexte(L"B2\tRome\t7", 0);
+  table->m_nColonneTri = 0;
+  table->EchangeColonnes(0, 2);
+  EXPECT_STREQ(table->pclGetColonne(0)->pszGetNom(), L"Price");
+  EXPECT_STREQ(table->pclGetColonne(2)->pszGetNom(), L"Code");
+  EXPECT_EQ(CellText(0, 0), L"12");
+  EXPECT_EQ(CellText(0, 2), L"A1");
+  EXPECT_EQ(CellText(1, 0), L"7");
+  EXPECT_EQ(CellText(1, 1), L"Rome");
+  EXPECT_EQ(CellText(1, 2), L"B2");
+  EXPECT_EQ(table->m_nColonneTri, 2);
+  for (auto [a, b] : {std::pair{0, 3}, {-1, 1}, {1, 1}}) {
+    table->EchangeColonnes(a, b);
+    EXPECT_STREQ(table->pclGetColonne(0)->pszGetNom(), L"Price") << a << " " << b;
+    EXPECT_EQ(CellText(0, 1), L"Paris") << a << " " << b;
+  }
 }
 
 TEST_F(TableRows, ARowFromValuesTakesOneValuePerColumnAndOneValueFillsTheFirstCell) {

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "bridge/context/display_services.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/native_window.h"
@@ -193,6 +194,7 @@ TEST_F(Table, ATableMadeByItsTypeHasNoColumnAndTheDefaultsOfItsFields) {
   EXPECT_EQ(table->m_nHauteurEnteteForcee, -1);
   EXPECT_EQ(table->m_bTotauxAffiches, 1);
   EXPECT_EQ(table->m_nOptionN, 2);
+  EXPECT_EQ(table->m_nOptionListe612, 1);
   EXPECT_EQ(table->m_nValeurElementsEnFin, 10000);
   EXPECT_EQ(table->m_imageDeroule.nLargeur, MulDiv(16, table->nGetDpi(0), 96));
 }
@@ -537,6 +539,60 @@ ox::authoring::TableColumnRecord ColumnRecord(uint32_t version) {
   ox::authoring::TableColumnRecord record = part.columns[0];
   record.version = version;
   return record;
+}
+
+// A title in 8-bit text is read in the code page of its table's texts: 0xFD is a dotless i in the Turkish one.
+TEST_F(Table, AColumnsEightBitTitleIsReadInItsTablesCodePage) {
+  CColonne* column = table->AjouteNouvelleColonne(L"Old", ox::kColumnKindEdit);
+  ASSERT_NE(column, nullptr);
+  const auto record = [] {
+    ox::authoring::RecordWriter out;
+    out.Word(601);
+    out.Text(L"Town");
+    out.Word64(0);
+    out.Word(70);
+    out.Raw("K\xFDz", 4);  // with its terminating zero
+    for (int i = 0; i < 8; ++i) out.Word(0);
+    out.Text(L"");
+    return out.Take();
+  }();
+  const uint32_t before = nPageCodeApplication;
+  for (auto [page, title] : {std::pair<uint32_t, const wchar_t*>{0, L"K\u00FDz"}, {1254, L"K\u0131z"}}) {
+    nPageCodeApplication = page;
+    CFluxMemoire flux;
+    flux.Ecrit(record.data(), uint32_t(record.size()));
+    flux.nRembobine();
+    column->LitDescription(flux);
+    EXPECT_STREQ(column->sGetTitre().psz(), title) << page;
+  }
+  nPageCodeApplication = before;
+}
+
+// So is a special row's caption: the first one's empty text becomes an 8-bit one, and the two blocks around it
+// grow by the three bytes that it gains.
+TEST_F(Table, ASpecialRowsEightBitCaptionIsReadInItsTablesCodePage) {
+  std::vector<uint8_t> own = OwnPart(TablePart());
+  const size_t block = ListPartOf(TablePart()).size() + 16 * 4 + 4;  // no column
+  const size_t caption = block + 32;  // the totals, the column hiding, the rows' version, size and count, a version
+  ASSERT_EQ(own[caption], 0);
+  own.erase(own.begin() + ptrdiff_t(caption));
+  const uint8_t text[] = {'K', 0xFD, 'z', 0};
+  own.insert(own.begin() + ptrdiff_t(caption), std::begin(text), std::end(text));
+  for (size_t at : {block, block + 20}) {
+    uint32_t size = 0;
+    memcpy(&size, own.data() + at, 4);
+    size += 3;
+    memcpy(own.data() + at, &size, 4);
+  }
+  const uint32_t before = nPageCodeApplication;
+  for (auto [page, title] : {std::pair<uint32_t, const wchar_t*>{0, L"K\u00FDz"}, {1254, L"K\u0131z"}}) {
+    nPageCodeApplication = page;
+    CChampTable* t = NewTable();
+    ASSERT_EQ(Load(*t, own), 0u) << page;
+    EXPECT_STREQ(t->sGetLibelleLigneSpeciale(0).psz(), title) << page;
+    t->nLibereReference();
+  }
+  nPageCodeApplication = before;
 }
 
 TEST_F(Table, AColumnReadsEachFieldFromTheVersionThatBroughtItAndRefusesOthers) {
