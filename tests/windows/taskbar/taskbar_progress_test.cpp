@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <ox220obj/module_object.h>
+#include <ox220obj/private_messages.h>
 
 #include "authoring.h"
 #include "calls/function_calls.h"
@@ -171,6 +172,13 @@ TEST_F(TaskbarProgress, TheLastShownGaugeDrivesTheButtonAndAnEmptyOrFullOneShows
   gCalls.clear();
   window[L"Bytes"].Set(Property::kVisible, 1);
   EXPECT_EQ(gCalls, (std::vector<Call>{State(TBPF_NORMAL, button), Value(70, button)}));
+}
+
+// A bar that another module or thread drives through its private message moves the button as the language does.
+TEST_F(TaskbarProgress, AValueSentToTheBarsWindowDrivesTheButton) {
+  OpenWindow& window = Open(TwoBars());
+  SendMessageW(window[L"Bytes"].Hwnd(), ox::kMessageProgressValue, 35, 0);
+  EXPECT_EQ(gCalls, (std::vector<Call>{State(TBPF_NORMAL, window.Hwnd()), Value(35, window.Hwnd())}));
 }
 
 TEST_F(TaskbarProgress, TheChoiceNamesTheGaugeWhateverTheCaseOrNone) {

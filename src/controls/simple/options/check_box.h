@@ -213,6 +213,21 @@ class CChampInterrupteur : public CChampWin32 {
   bool bExecuteCommandeXev(uint16_t nCommande);
   // Whether a glyph image of that name is close enough in size to the current glyph.
   bool bImageCompatible(const wchar_t* pszNom);
+
+  // Glyph animation (check_box_glyph_animation.cpp): the custom glyph image's own animation, played on the
+  // window's timers for the option whose look changed last (the animating option). It is allowed once the
+  // control is attached to a window that is built.
+  void AutoriseAnimationCoche();
+  bool bAnimationCochePermise() const { return m_bAnimationPermise; }
+  // Stops any running animation and makes the option the animating one.
+  void DemarreAnimationCoche(int32_t nIndice);
+  // No animating option any more, and the image's animation stopped.
+  void ArreteAnimationCoche();
+  int32_t nGetOptionAnimee() const { return m_nOptionAnimee; }
+  // Whether the custom glyph image's animation runs.
+  bool bAnimationCocheEnCours();
+  // A tick of the window's timer: true when it was the glyph animation's and it stepped.
+  bool bMinuterieAnimationCoche(uint32_t nIdentifiant);
   void CopieStyle(CChampInterrupteur& source, uint32_t nDrapeaux);
 
   // Glyph sources (check_box_glyphs.cpp).
@@ -326,6 +341,7 @@ class CChampInterrupteur : public CChampWin32 {
   int32_t m_nStyleCadre1 = 0;
   int32_t m_nStyleCadre2 = 0;
   bool m_bAnimationPermise = false;
+  int32_t m_nOptionAnimee = ox::kNoOption;  // the option whose look change the glyph animation plays
   bool m_bCocheOptionEntiere = false;
   bool m_bModeValeurRenvoyee = false;
   int32_t m_nDispositionTexte = 1;

@@ -102,8 +102,19 @@ LRESULT CControleurInterrupteur::OnMenuContextuel(WPARAM wParam, LPARAM lParam) 
 
 void CControleurInterrupteur::OnInitialisation() {
   CChampInterrupteur& champ = Champ();
+  champ.AutoriseAnimationCoche();
   champ.ChargeImageCoche();
   champ.PositionneOptions(true, false);
+}
+
+void CControleurInterrupteur::OnLiberation() {
+  if (m_pclChamp) Champ().ArreteAnimationCoche();
+  CControleurStandard::OnLiberation();
+}
+
+ox::Handled CControleurInterrupteur::OnMinuterie(ox::StateEvent& evenement) {
+  if (m_pclChamp && Champ().bMinuterieAnimationCoche(uint32_t(evenement.nValeur))) return ox::Handled::Yes;
+  return CControleurStandard::OnMinuterie(evenement);
 }
 
 ox::Handled CControleurInterrupteur::OnTaille(ox::SizeEvent& evenement) {

@@ -25,6 +25,10 @@ class CControleurInterrupteur : public CControleurStandard {
   const Carte& CarteMessages() const override;
   // Its window made: the glyph image loaded and the options laid out; and again on each size change.
   void OnInitialisation() override;
+  // Its control let go: the glyph animation stops.
+  void OnLiberation() override;
+  // The glyph animation's timer steps it; any other timer has the common handling.
+  ox::Handled OnMinuterie(ox::StateEvent& evenement) override;
   ox::Handled OnTaille(ox::SizeEvent& evenement) override;
   ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
   ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;

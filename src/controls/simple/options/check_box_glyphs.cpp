@@ -59,6 +59,7 @@ bool CChampInterrupteur::bImageCocheAJour() {
 }
 
 void CChampInterrupteur::ChargeImageCoche() {
+  ArreteAnimationCoche();
   if (m_pclImageCoche) std::exchange(m_pclImageCoche, nullptr)->nLibere();
   m_tailleImageCoche = SIZE{};
   CElementStyleInterrupteur* pclStyle = pclGetStyleInterrupteur();
@@ -75,6 +76,8 @@ void CChampInterrupteur::ChargeImageCoche() {
     else if (nColonne > 0 && m_tailleImageCoche.cy / nColonne > 0)
       nLignes = m_tailleImageCoche.cy / nColonne;
     m_pclParamImage->SetNombreDessins(ox::kGlyphColumns, nLignes);
+    // TODO(media): an animated image whose animation does not run gets a frame delay of 100 and the rows as its
+    // frame count, once the drawing layer's image animation takes its settings.
   }
   if (!hGetHwnd()) return;
   for (COptionInterrupteur* pclOption : m_options) pclOption->AjusteRectCoche();

@@ -86,23 +86,34 @@ int32_t COptionInterrupteur::nEtatTheme(int32_t nPartie, int32_t nEtatDessin) {
 
 int32_t COptionInterrupteur::nGetEtatDessin(bool bSurvol, bool bEnfonce, bool bSuivi) {
   int32_t nNouveau;
+  // The glyph animation plays for a pressed option that is unchecked or in the third state, and for any hot
+  // option that is not pressed; never for a greyed option, nor for an unchecked one that a suspended owner draws
+  // plain.
+  bool bAnime = false;
   if (m_nEtat == ox::kOptionGreyed) {
     nNouveau = m_nValeur >= ox::kOptionChecked && m_nValeur <= ox::kOptionThirdState
                    ? nEtatGroupe(m_nValeur, kDesactive)
                    : ox::kDrawThirdDisabled;
   } else if (bEnfonce) {
     nNouveau = nEtatGroupe(m_nValeur, bSuivi && !bSurvol ? kSurvol : kEnfonce);
+    bAnime = m_nValeur == ox::kOptionUnchecked || m_nValeur == ox::kOptionThirdState;
   } else {
     nNouveau = nEtatGroupe(m_nValeur, bSurvol ? kSurvol : kNormal);
-    if (m_nValeur == ox::kOptionUnchecked && m_pclProprietaire && m_pclProprietaire->bEstSuspendu())
+    bAnime = bSurvol;
+    if (m_nValeur == ox::kOptionUnchecked && m_pclProprietaire && m_pclProprietaire->bEstSuspendu()) {
       nNouveau = ox::kDrawUncheckedNormal;
+      bAnime = false;
+    }
   }
   if (nNouveau == m_nEtatDessin) return 0;
   const int32_t nAncien = std::exchange(m_nEtatDessin, nNouveau);
   CChampInterrupteur* pclProprietaire = m_pclProprietaire;
-  if (pclProprietaire &&
-      (pclProprietaire->bAvecTheme() || pclProprietaire->pclGetImageCoche() || pclProprietaire->nGetStyleCadre1() != 0))
+  if (pclProprietaire && (pclProprietaire->bAvecTheme() || pclProprietaire->pclGetImageCoche() ||
+                          pclProprietaire->nGetStyleCadre1() != 0)) {
+    pclProprietaire->ArreteAnimationCoche();
+    if (bAnime) pclProprietaire->DemarreAnimationCoche(m_nIndice);
     return 1;
+  }
   // Without themes, glyph image or frame, the hot look of a checked or unchecked option is the normal one.
   const auto bPaire = [&](int32_t a, int32_t b) {
     return (nAncien == a && nNouveau == b) || (nAncien == b && nNouveau == a);
@@ -425,6 +436,8 @@ void COptionInterrupteur::Dessine(CContexteDessin& contexte, IImagePeintre* pclI
   const bool bGlyphe = !(nDrapeauxDessin & ox::kOptionSkipBackground) && !(nDrapeaux & ox::kOptionDrawOwnGlyph) &&
                        (!bCadre || style.nMot2 != 0);
   if (bGlyphe) {
+    // TODO(media): the animating option draws the row of the glyph animation's current frame (minus 1) while the
+    // animation runs, once the drawing layer's image animation tells its frame.
     const int32_t nLigne = pclImage ? 0 : (m_pclProprietaire && m_pclProprietaire->nGetStyleCoche() == 0 ? 1 : 0);
     DessineCocheImage(contexte, m_rcCoche, pclImage, hBitmap, nLigne, bDesactive, pParametres);
   }

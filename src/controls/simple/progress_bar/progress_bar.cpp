@@ -12,6 +12,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
 #include "controls/base/interface_object.h"
@@ -67,6 +68,8 @@ void CInterfaceProgression::SetValeur(int32_t nValeur) {
     if (const HWND hWnd = m_jauge.hGetHwnd()) UpdateWindow(hWnd);
     CChampJauge::SignaleActivite();
   }
+  // The window's taskbar button follows a bar driven by another module or thread as it follows the language's.
+  if (!m_jauge.bOptionGroupe()) m_jauge.RafraichitBarreTaches(0);
 }
 
 HWND CInterfaceProgression::hGetFenetre() { return m_jauge.hGetHwnd(); }
@@ -519,6 +522,7 @@ void CChampJauge::SetValeurReelle(double dValeur) {
     }
   }
   StockeValeur(dValeur);
+  // TODO(base): a bar whose display its linked object (a display holder) holds stops here, once the core has one.
   if (bDiffere && !bOptionGroupe()) {
     // The throttled value is shown once the interval ends, so that the last one never stays hidden.
     if (const HWND hWnd = hGetHwnd()) {
@@ -544,7 +548,8 @@ void CChampJauge::RepeintDiffere() {
 
 bool CChampJauge::bAnimationPermise() {
   if (m_bAnimation) return true;
-  // TODO(windows): a bar inside a group of its window leaves the animation to the group.
+  // A bar in one of its window's control groups leaves the animation to the group.
+  if (!Hierarchie().sGroupes.bVide()) return false;
   return nGenreAnimation(ox::kProgressAnimationSetting, nullptr) != ox::kTransitionNone;
 }
 

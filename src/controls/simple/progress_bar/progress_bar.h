@@ -184,6 +184,8 @@ class CChampJauge : public CChampWin32 {
   void RafraichitBarreTaches(uint32_t nDrapeau);
   void SetImage(CChaine& sNom, IImagePeintre*& pclImage, const CValeur& valeur);
 
+  // The embedded interface drives the bar as the language does, taskbar button included.
+  friend class CInterfaceProgression;
   CInterfaceProgression m_progression;
   // The value may lie below the minimum (a centred bar's, as far below as the maximum is above), and a record's
   // stands as read: the bar bounds it itself (`nCalculePourcentage`). A bound that would not leave the other

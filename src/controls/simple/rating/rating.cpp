@@ -191,7 +191,7 @@ void CChampNotation::SetApercu(double dValeur) {
 
 // ---- Texts
 
-void CChampNotation::TexteValeur(double v, CChaine& sTexte) {
+void CChampNotation::TexteValeur(double v, CChaine& sTexte) const {
   const int32_t n = int32_t(v);
   const bool bFraction = double(n) != v;
   wchar_t szTexte[64];
@@ -205,9 +205,9 @@ void CChampNotation::TexteValeur(double v, CChaine& sTexte) {
   bTexteBulleValeur(sTexte, v);
 }
 
-bool CChampNotation::bTexteBulleValeur(CChaine& sTexte, double v) {
-  const wchar_t* pszBulle = pclGetControleurNotation() ? pclGetControleurNotation()->pszBulleDecrite() : pszGetBulle();
-  if (!pszBulle || !*pszBulle) return false;
+bool CChampNotation::bTexteBulleValeur(CChaine& sTexte, double v) const {
+  const wchar_t* pszBulle = pszGetBulle();
+  if (!*pszBulle) return false;
   const std::vector<CChaine> lignes = Lignes(pszBulle);
   const int32_t nLignes = int32_t(lignes.size());
   const int32_t n = int32_t(v);
@@ -222,6 +222,16 @@ bool CChampNotation::bTexteBulleValeur(CChaine& sTexte, double v) {
   return true;
 }
 
+const wchar_t* CChampNotation::pszGetBulleAffichee() const {
+  if (CControleurNotation* pclControleur = pclGetControleurNotation()) {
+    const wchar_t* pszCourante = pclControleur->pszGetBulleCourante();
+    if (*pszCourante) return pszCourante;
+  }
+  m_sBulleValeur.Affecte(pszGetBulle());
+  bTexteBulleValeur(m_sBulleValeur, ArrondiValeur(m_plage.Valeur()));
+  return m_sBulleValeur.pszOuVide();
+}
+
 // ---- Hover event
 
 OXMOT CChampNotation::nGetProcedureSurvol() {
@@ -233,8 +243,10 @@ void CChampNotation::DeclencheSurvol(double v, double dPrecedent, OXMOT nProcedu
   if (!nProcedure) return;
   m_bEnEvenement = 1;
   const OXMOT anArguments[] = {kMotEvenementSurvol, OXMOT(lround(v * 1000)), OXMOT(lround(dPrecedent * 1000))};
-  // TODO(base): the call record with the two values as real numbers, run by the view's drawing host over the
-  // client rectangle; until the core builds such records the event goes out as a notification.
+  // TODO(bridge): the window's lookup of the application's procedure for an event (`nGetProcedureSurvol` finds
+  // none until the window has it), then the call record with the two values as real numbers, run by the view's
+  // drawing host over the client rectangle; until the runtime runs such records the event goes out as a
+  // notification.
   nEnvoieNotificationArgs(ox::kEventRatingHover, 3, anArguments);
   m_bEnEvenement = 0;
 }

@@ -81,14 +81,22 @@ class CChampNotation : public CChampStandard {
   // Every change made by the user: rounded, raised to the minimum, then, when it shows, event 17.
   void SetValeurUtilisateur(double v);
   // The text of a value: its number, or the tooltip's line for it.
-  void TexteValeur(double v, CChaine& sTexte);
-  bool bTexteBulleValeur(CChaine& sTexte, double v);
+  void TexteValeur(double v, CChaine& sTexte) const;
+  // The control's tooltip made specific to a value: a tooltip of one line per mark (or one more, for 0) gives the
+  // value's line; any other tooltip stays whole. False, and the text unchanged, without a tooltip.
+  bool bTexteBulleValeur(CChaine& sTexte, double v) const;
+  // What the window's tooltip shows: the text that the controller shows over the marks, else the tooltip made
+  // specific to the current value.
+  const wchar_t* pszGetBulleAffichee() const override;
   // Runs the application's hover code with the value under the pointer and the previous one.
   void DeclencheSurvol(double v, double dPrecedent, OXMOT nProcedure);
   // The application's code for the hover event, or 0.
   OXMOT nGetProcedureSurvol();
   // Sends the code to the view with the flags.
   void TransmetVue(Property nCode, uint32_t nDrapeaux = 0);
+  // The value that the view draws as the hovered one while the hover event runs; the window is updated.
+  // TODO(bridge): the hover event's code reaches it through the control's operations that follow the property
+  // operations, once the runtime calls a control's operations by place.
   void SetApercu(double dValeur);
 
   // Description record.
@@ -103,7 +111,7 @@ class CChampNotation : public CChampStandard {
   int32_t m_nModeValeur = ox::kRatingWhole;
   CChaine m_sNomImage;
   int32_t m_nNombreEtats = 1;
-  CChaine m_sBulleValeur;
+  mutable CChaine m_sBulleValeur;  // the tooltip made specific to the current value, built when asked for
   int32_t m_bImageParMarque = 0;
   int32_t m_bMarqueUnique = 0;
   int32_t m_bEnEvenement = 0;

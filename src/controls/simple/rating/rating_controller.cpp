@@ -26,19 +26,10 @@ void CControleurNotation::RafraichitVue() {
   if (CVueChampNotation_Win32* pclVue = Notation().pclGetVueNotation()) pclVue->Rafraichit();
 }
 
-const wchar_t* CControleurNotation::pszBulleDecrite() {
-  // The tooltip shown over the marks replaces the control's own text, which the value texts still come from.
-  if (!m_bBulleDecriteLue) {
-    m_sBulleDecrite.Affecte(Notation().pszGetBulle());
-    m_bBulleDecriteLue = true;
-  }
-  return m_sBulleDecrite.pszOuVide();
-}
-
 void CControleurNotation::SetBulleCourante(const CChaine& sTexte) {
-  pszBulleDecrite();
+  // The tooltip shows the text and the control keeps its own, which the value texts come from.
   m_sBulleCourante.Affecte(sTexte.pszOuVide());
-  Notation().SetBulle(m_sBulleCourante.pszOuVide(), 0);
+  Notation().MontreTexteBulle(Notation().pszGetBulleAffichee());
 }
 
 // ---- Mouse
@@ -96,7 +87,7 @@ void CControleurNotation::MetAJourBulle(int32_t x, int32_t y) {
     const double v = pclVue ? pclVue->ValeurAuPoint(x, y) : -1.0;
     if (v >= 0) notation.TexteValeur(v, sTexte);
   } else {
-    sTexte.Affecte(pszBulleDecrite());
+    sTexte.Affecte(notation.pszGetBulle());
     notation.bTexteBulleValeur(sTexte, notation.ArrondiValeur(notation.Plage().Valeur()));
   }
   if (wcscmp(sTexte.pszOuVide(), m_sBulleCourante.pszOuVide()) != 0) SetBulleCourante(sTexte);
@@ -124,9 +115,9 @@ void CControleurNotation::FinSuivi() {
   if (!m_pclChamp) return;
   RafraichitVue();
   if (!m_sBulleCourante.bVide()) {
-    // The control's own tooltip comes back rather than none at all.
+    // The tooltip of the current value comes back rather than none at all.
     m_sBulleCourante.Vide();
-    Notation().SetBulle(pszBulleDecrite(), 0);
+    Notation().MontreTexteBulle(Notation().pszGetBulleAffichee());
   }
 }
 

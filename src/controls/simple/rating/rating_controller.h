@@ -25,10 +25,10 @@ class CControleurNotation : public CControleurStandard {
   double dGetSurvol() const { return m_dSurvol; }
   // The hover follows the value under the pointer.
   void SuitValeur(double v);
-  // The drag ends: no hover any more, and the tooltip is the control's own again.
+  // The drag ends: no hover any more, and the tooltip shows the current value's text again.
   void FinSuivi();
-  // The tooltip text that the control was given, which the value texts are taken from.
-  const wchar_t* pszBulleDecrite();
+  // The text that the tooltip shows for the point under the mouse; empty when it shows the current value's.
+  const wchar_t* pszGetBulleCourante() const { return m_sBulleCourante.pszOuVide(); }
 
  private:
   CChampNotation& Notation() const;
@@ -40,8 +40,6 @@ class CControleurNotation : public CControleurStandard {
   int32_t m_bGlisse = 0;
   double m_dSurvol = 0.0;
   CChaine m_sBulleCourante;
-  CChaine m_sBulleDecrite;
-  bool m_bBulleDecriteLue = false;
 };
 
 #endif  // CONTROLS_SIMPLE_RATING_RATING_CONTROLLER_H_

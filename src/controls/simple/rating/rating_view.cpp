@@ -40,6 +40,12 @@ CChampNotation& CVueChampNotation_Win32::Notation() const { return *static_cast<
 
 bool CVueChampNotation_Win32::bImageIntegree() const { return Notation().sGetNomImage().bVide(); }
 
+bool CVueChampNotation_Win32::bImageVectorielle() const {
+  if (!m_pclImage) return false;
+  const wchar_t* pszFormat = m_pclImage->pszGetFormat();
+  return pszFormat && _wcsicmp(pszFormat, L"SVG") == 0;
+}
+
 int32_t CVueChampNotation_Win32::nNombreEtats() const {
   return bImageIntegree() ? ox::kRatingBuiltInStates : Notation().nGetNombreEtats();
 }
@@ -147,12 +153,28 @@ void CVueChampNotation_Win32::PeintContenu(CContexteDessin& contexte) {
   CChampNotation& notation = Notation();
   RECT client{};
   GetRectClient(client);
-  double y = notation.ArrondiValeur(notation.Plage().Valeur());
-  Dessine(contexte, 0, client, y);
+  // The dragged range shows unless the control is drawn as the picture of something else; while the hover event
+  // runs, its code's preview value shows instead.
+  double dSurvol = 0;
+  const double* pdSurvol = nullptr;
+  CControleurNotation* pclControleur = notation.pclGetControleurNotation();
+  if (notation.bEnEvenement()) {
+    dSurvol = m_dApercu;
+    pdSurvol = &dSurvol;
+  } else if (pclControleur && pclControleur->bGlisse() && !notation.Peinture().bPeintPourAutre) {
+    dSurvol = pclControleur->dGetSurvol();
+    pdSurvol = &dSurvol;
+  }
+  DessineMarques(contexte, client, notation.ArrondiValeur(notation.Plage().Valeur()), pdSurvol);
   m_bPeinture = false;
 }
 
 void CVueChampNotation_Win32::Dessine(CContexteDessin& contexte, uint32_t, const RECT& rect, double y) {
+  DessineMarques(contexte, rect, y, nullptr);
+}
+
+void CVueChampNotation_Win32::DessineMarques(CContexteDessin& contexte, const RECT& rect, double y,
+                                             const double* pdSurvol) {
   if (!m_pclChamp) return;
   RECT r = rect;
   if (IsRectEmpty(&r) || !contexte.bRectVisible(&r)) return;
@@ -161,23 +183,15 @@ void CVueChampNotation_Win32::Dessine(CContexteDessin& contexte, uint32_t, const
   const bool bCharge = bImageIntegree() || m_pclImage;
   if (!bCharge) return;
   const int32_t nLargeur = r.right - r.left, nHauteur = r.bottom - r.top;
-  if (bImageIntegree() && (!m_bande.hDC || nLargeur != m_nLargeurRect || nHauteur != m_nHauteurRect))
+  if ((bImageIntegree() || bImageVectorielle()) &&
+      (!m_bande.hDC || nLargeur != m_nLargeurRect || nHauteur != m_nHauteurRect))
     PrepareBande(contexte, r);
 
   const double n = notation.Plage().Maximum();
-  CControleurNotation* pclControleur = notation.pclGetControleurNotation();
-  bool bSurvol = false;
-  double h = 0;
-  if (notation.bEnEvenement()) {
-    bSurvol = true;
-    h = m_dApercu;
-  } else if (pclControleur && pclControleur->bGlisse() && pclControleur->dGetSurvol() >= 0) {
-    bSurvol = true;
-    h = pclControleur->dGetSurvol();
-  }
   DessinePasse(contexte, r, 0, y, ox::kRatingPartFilled, y);
   DessinePasse(contexte, r, y, n, ox::kRatingPartEmpty, y);
-  if (bSurvol) {
+  if (pdSurvol) {
+    const double h = *pdSurvol;
     if (notation.bMarqueUnique())
       DessinePasse(contexte, r, std::max(0.0, h - 1), h, ox::kRatingPartHover, y);
     else
@@ -225,25 +239,29 @@ void CVueChampNotation_Win32::DessineMarque(CContexteDessin& contexte, const REC
     destination.right = destination.left + nHauteur;
   }
 
-  if (bImageIntegree()) {
+  const bool bBande = m_bande.hDC && (bImageIntegree() || bImageVectorielle());
+  if (bBande || bImageIntegree()) {
     RECT cible = Intersection(destination, zone);
     if (IsRectEmpty(&cible) || !contexte.hDC) return;
     RECT ecran = cible;
     contexte.DecaleRect(ecran);
-    if (m_bande.hDC && GetPixel(contexte.hDC, ecran.left, ecran.top) == m_nFondBande) {
+    if (bBande && GetPixel(contexte.hDC, ecran.left, ecran.top) == m_nFondBande) {
       const int32_t xSource = nSousImage * m_nCoteBande + (cible.left - destination.left) +
                               (m_nCoteBande - (destination.right - destination.left)) / 2;
       BitBlt(contexte.hDC, ecran.left, ecran.top, cible.right - cible.left, cible.bottom - cible.top, m_bande.hDC,
              xSource, cible.top - destination.top, SRCCOPY);
       return;
     }
-    // Over another background the star is drawn where it stands, clipped to its part.
-    RECT carre = destination;
-    contexte.DecaleRect(carre);
-    const ox::ScopedDcState sauve(contexte.hDC);
-    IntersectClipRect(contexte.hDC, ecran.left, ecran.top, ecran.right, ecran.bottom);
-    DessineEtoile(contexte.hDC, carre, nEtat);
-    return;
+    if (bImageIntegree()) {
+      // Over another background the star is drawn where it stands, clipped to its part.
+      RECT carre = destination;
+      contexte.DecaleRect(carre);
+      const ox::ScopedDcState sauve(contexte.hDC);
+      IntersectClipRect(contexte.hDC, ecran.left, ecran.top, ecran.right, ecran.bottom);
+      DessineEtoile(contexte.hDC, carre, nEtat);
+      return;
+    }
+    // An SVG image over another background is drawn from the image itself, below.
   }
 
   IPeintre* pclPeintre = contexte.pclGetPeintre();
@@ -287,11 +305,25 @@ void CVueChampNotation_Win32::PrepareBande(CContexteDessin& contexte, const RECT
   const RECT tout{0, 0, m_nLargeurBande, h};
   FillRect(m_bande.hDC, &tout, ox::GdiObject<HBRUSH>(CreateSolidBrush(nFond)).get());
   m_nFondBande = GetPixel(m_bande.hDC, 0, 0);
+  if (bImageIntegree()) {
+    for (int32_t i = 0; i < nSousImages; ++i) {
+      const RECT carre{i * nCote, 0, i * nCote + nCote, nCote};
+      RECT place = carre;
+      OffsetRect(&place, 0, (h - nCote) / 2);
+      DessineEtoile(m_bande.hDC, place, i % ox::kRatingBuiltInStates);
+    }
+    return;
+  }
+  // Each of the image's equal columns is rendered at the side of a mark into its slot.
+  const int32_t nLargeurSous = m_nLargeurImage / nSousImages;
+  if (nLargeurSous <= 0 || m_nHauteurImage <= 0) return;
+  CContexteDessin bande(m_bande.hDC, POINT{}, ox::kContextOffScreen);
+  IPeintre* pclPeintre = bande.pclGetPeintre();
+  if (!pclPeintre) return;
   for (int32_t i = 0; i < nSousImages; ++i) {
-    const RECT carre{i * nCote, 0, i * nCote + nCote, nCote};
-    RECT place = carre;
-    OffsetRect(&place, 0, (h - nCote) / 2);
-    DessineEtoile(m_bande.hDC, place, i % ox::kRatingBuiltInStates);
+    const RectPeintre source{i * nLargeurSous, 0, nLargeurSous, m_nHauteurImage};
+    const RectPeintre place{i * nCote, (h - nCote) / 2, nCote, nCote};
+    pclPeintre->DessinePartieImage(m_pclImage, &source, &place, nullptr);
   }
 }
 

@@ -21,8 +21,8 @@ enum RatingPart : int32_t { kRatingPartFilled = 0, kRatingPartEmpty = 1, kRating
 // Draws the marks in three passes: the filled part up to the value, the empty part after it and, while the user
 // drags, the hovered range. A pass clips to its range, so that a fractional value shows part of a mark filled.
 // The marks come from the control's image strip (columns of equal width: a set of states, or one set per mark),
-// or, without an image name, from the library's own stars, which are drawn at the size of the cells and kept in
-// a strip that is copied with one BitBlt wherever the background under a mark matches.
+// or, without an image name, from the library's own stars. The stars and an SVG image are rendered at the size of
+// the cells into a strip, which is copied with one BitBlt wherever the background under a mark matches.
 class CVueChampNotation_Win32 : public CVueChamp_Win32 {
  public:
   explicit CVueChampNotation_Win32(CChampNotation* pclNotation);
@@ -49,7 +49,12 @@ class CVueChampNotation_Win32 : public CVueChamp_Win32 {
 
  private:
   CChampNotation& Notation() const;
+  // The marks for a value, with the hovered range over them when a hover value is given.
+  void DessineMarques(CContexteDessin& contexte, const RECT& rect, double dValeur, const double* pdSurvol);
   bool bImageIntegree() const;
+  // The control's own image is an SVG file, drawn at any size: it is rendered into the strip as the built-in
+  // stars are.
+  bool bImageVectorielle() const;
   int32_t nNombreEtats() const;
   int32_t nNombreJeux() const;
   // The state column that a kind of part draws, or -1 when it is not drawn.

@@ -166,6 +166,14 @@ void CChampForme::CadreModifie(int32_t dx, int32_t dy) {
     m_anValeurs[3] += dy;
 }
 
+bool CChampForme::bCadreOpaque() {
+  CElementStyle* pclStyle = pclGetStyle();
+  if (m_nGenre >= ox::kShapeRectangle && m_nGenre <= ox::kShapeRoundRectangle && pclStyle &&
+      pclStyle->cadre().bAvecFond)
+    return false;
+  return CChampWin32::bCadreOpaque();
+}
+
 // ---- Image
 
 void CChampForme::ChargeImage() {

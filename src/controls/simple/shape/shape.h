@@ -58,6 +58,8 @@ class CChampForme : public CChampWin32 {
   // shows around the figure.
   void PeintCadreEtTexte(CContexteDessin&) override {}
   bool bPeintCouleurFond(CContexteDessin&, const RECT&) override { return false; }
+  // A closed figure that its frame's own fill paints covers only the figure: the control is not opaque.
+  bool bCadreOpaque() override;
 
   // The figure.
   int32_t nGetGenre() const { return m_nGenre; }

@@ -24,6 +24,10 @@ constexpr double kDegresParRadian = 57.29577951471995;
 
 CChampForme& CVueChampForme_Win32::Forme() const { return *static_cast<CChampForme*>(m_pclChamp); }
 
+bool CVueChampForme_Win32::bCadreParRegion() {
+  return (m_pclChamp && Forme().bLissage()) || CVueChamp_Win32::bCadreParRegion();
+}
+
 std::vector<POINT> CVueChampForme_Win32::PointsPolygone() const {
   CChampForme& forme = Forme();
   RECT client{};

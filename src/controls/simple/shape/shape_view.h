@@ -22,6 +22,8 @@ class CVueChampForme_Win32 : public CVueChamp_Win32 {
   void PeintContenu(CContexteDessin& contexte) override;
   void PeintContenuDefaut(CContexteDessin& contexte) override { PeintContenu(contexte); }
   bool bProprieteRedessine(Property) const override { return true; }
+  // A smoothed figure's edges are its own, not the frame's: it is drawn as through a region.
+  bool bCadreParRegion() override;
 
   // The points of a diamond or a polygon in the client area; empty when a polygon's point count is invalid.
   std::vector<POINT> PointsPolygone() const;

@@ -226,7 +226,7 @@ void DessineNotation(CColonne& colonne, CContexteDessin& contexte, const CValeur
   auto* pclNotation = dynamic_cast<CChampNotation*>(colonne.m_pclChampCellule);
   if (!pclNotation) return;
   if (auto* pclVue = pclVueDe<CVueChampNotation_Win32>(*pclNotation))
-    pclVue->Dessine(contexte, 0, rect, rValeurReel(valeur));
+    pclVue->Dessine(contexte, 0, rect, pclNotation->ArrondiValeur(rValeurReel(valeur)));
 }
 }  // namespace
 

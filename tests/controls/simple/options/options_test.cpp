@@ -213,6 +213,40 @@ TEST_F(OptionsTest, AnOptionsStateChangeRepaintsAsItDeclaresOnlyWhenItsLookChang
   EXPECT_EQ(option.nGetEtatDessinCourant(), ox::kDrawUncheckedHot);
 }
 
+// A framed option whose look changes becomes the one the glyph animation plays for when it is pressed while
+// unchecked or in the third state, or hot and not pressed; any other change stops the animation.
+TEST_F(OptionsTest, TheGlyphAnimationFollowsTheOptionWhoseLookChanges) {
+  Open();
+  CChampInterrupteur& box = Add(ox::kCheckBoxType, {L"A", L"B"}, RECT{10, 10, 300, 60});
+  ASSERT_TRUE(box.bAnimationCochePermise());
+  box.SetStyleCadre1(1);
+  struct Case {
+    int32_t value;
+    ox::OptionStateChange change;
+    int32_t animating;
+  };
+  const Case cases[] = {
+      {ox::kOptionUnchecked, {.bSurvol = true, .enfonce = false}, 1},
+      {ox::kOptionUnchecked, {.enfonce = true}, 1},
+      {ox::kOptionChecked, {.enfonce = true}, ox::kNoOption},
+      {ox::kOptionChecked, {.bSurvol = true, .enfonce = false}, 1},
+      {ox::kOptionThirdState, {.enfonce = true}, 1},
+  };
+  COptionInterrupteur& option = *box.pclGetOption(1);
+  for (const Case& c : cases) {
+    option.SetValeur(c.value);
+    option.MetAJourEtat({.enfonce = false});
+    box.DemarreAnimationCoche(0);
+    option.MetAJourEtat(c.change);
+    EXPECT_EQ(box.nGetOptionAnimee(), c.animating) << c.value << (c.change.bSurvol ? " hot" : "");
+  }
+  // A greyed option never animates.
+  option.SetEtatBrut(ox::kOptionGreyed);
+  box.DemarreAnimationCoche(0);
+  option.MetAJourEtat({.enfonce = true});
+  EXPECT_EQ(box.nGetOptionAnimee(), ox::kNoOption);
+}
+
 TEST_F(OptionsTest, ColumnSearchesFindTheOptionBesideOnTheSameRow) {
   Open();
   CChampInterrupteur& box =

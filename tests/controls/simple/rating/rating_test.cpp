@@ -134,6 +134,24 @@ TEST_F(Rating, TheValueTextIsTheTooltipsLineForTheMarkOrTheNumber) {
   EXPECT_STREQ(text.psz(), L"Rate it\r\nplease");
 }
 
+// The window's tooltip shows the control's tooltip made specific to the current value, and the control keeps the
+// tooltip it was given.
+TEST_F(Rating, TheTooltipShownIsTheLineOfTheCurrentValue) {
+  EXPECT_STREQ(rating->pszGetBulleAffichee(), L"");
+  rating->SetBulle(L"Poor\r\nFair\r\nGood\r\nGreat\r\nSuperb", 0);
+  struct Case {
+    double value;
+    const wchar_t* shown;
+  };
+  // At 0 a tooltip of one line per mark has no line for the value and shows whole.
+  for (const Case& c : {Case{3, L"Good"}, Case{5, L"Superb"}, Case{1.6, L"Poor"},
+                        Case{0, L"Poor\r\nFair\r\nGood\r\nGreat\r\nSuperb"}}) {
+    Set(Property::Value, CValeur(c.value));
+    EXPECT_STREQ(rating->pszGetBulleAffichee(), c.shown) << c.value;
+  }
+  EXPECT_STREQ(rating->pszGetBulle(), L"Poor\r\nFair\r\nGood\r\nGreat\r\nSuperb");
+}
+
 TEST_F(Rating, TheDescriptionKeepsEveryFieldAndOlderVersionsTakeTheDefaults) {
   rating->SetNombreMarques(7);
   rating->SetModeValeur(kRatingHalves);

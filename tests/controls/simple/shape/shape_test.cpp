@@ -62,6 +62,22 @@ TEST_F(Shape, ANewShapeIsAVerticalSeparatorAndItsTextListsItsValues) {
   EXPECT_EQ(Text(shape), L"3,0,0,0,0,0,0,0,0");
 }
 
+// A closed figure that its frame's own fill paints leaves what is around it to show: the control is not opaque.
+TEST_F(Shape, AClosedFigureFilledByItsFrameIsNotOpaque) {
+  CCadre& frame = shape->pclGetStyle()->cadre();
+  frame.nCouleurFond = RGB(30, 120, 200);
+  frame.SetAvecFond(true);
+  shape->SetGenre(kShapeLine);
+  const bool line = shape->bCadreOpaque();
+  for (const int32_t kind : {kShapeRectangle, kShapeEllipse, kShapeDiamond, kShapePolygon, kShapeRoundRectangle}) {
+    shape->SetGenre(kind);
+    EXPECT_FALSE(shape->bCadreOpaque()) << kind;
+  }
+  // A line is left to its frame.
+  shape->SetGenre(kShapeArrow);
+  EXPECT_EQ(shape->bCadreOpaque(), line);
+}
+
 TEST_F(Shape, APointCountBeyondWhatAPolygonCanHaveAllocatesNothingBeyondTheLargestPolygon) {
   shape->SetTexteValeur(L"6,1,2000000000");
   EXPECT_EQ(shape->nNombreValeurs(), 2 * kShapePointsHighest + 2);
