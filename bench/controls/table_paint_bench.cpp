@@ -5,24 +5,14 @@
 
 #include <wchar.h>
 
-#include "controls/base/control_factory.h"
-#include "controls/base/control_geometry.h"
-#include "controls/base/native_window.h"
-#include "controls/table/table/table.h"
-#include "controls/table/table/table_column.h"
 #include "support/bench.h"
+#include "table_bench_setup.h"
 
 namespace {
 
-constexpr int kRows = 100000;
-constexpr int kColumns = 5;
-constexpr int kPaints = 50;
+using namespace ox::bench::tables;
 
-HWND Parent() {
-  static const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 520, 320, nullptr, nullptr,
-                                             GetModuleHandleW(nullptr), nullptr);
-  return parent;
-}
+constexpr int kPaints = 50;
 
 // The table, its rows made in memory as the table's row operations make them: a cell array per row.
 CChampTable* Table() {

@@ -4,23 +4,14 @@
 // paints are timed. Near 1 means that a page's move of the current row and its scroll redraw only the rows in view,
 // whatever the row count and however far down the page is.
 #include <windows.h>
-#include <commctrl.h>
 
-#include <string>
-#include <vector>
-
-#include "controls/base/control_factory.h"
-#include "controls/base/control_geometry.h"
-#include "controls/base/native_window.h"
-#include "controls/table/table/table.h"
-#include "controls/table/table/table_column.h"
 #include "support/bench.h"
+#include "table_bench_setup.h"
 
 namespace {
 
-constexpr int kRows = 100000;
-constexpr int kColumns = 5;
-constexpr int kColumnWidth = 80;
+using namespace ox::bench::tables;
+
 // More keys than either control needs to reach its last row: the loop stops there.
 constexpr int kMaxKeys = kRows;
 // The key messages' lParam: a repeat count of 1 and the Page Down key's scan code; the key-up's previous state and
@@ -28,50 +19,15 @@ constexpr int kMaxKeys = kRows;
 constexpr LPARAM kDownKey = 0x01510001;
 constexpr LPARAM kUpKey = static_cast<LPARAM>(0xC1510001u);
 
-const std::vector<std::vector<std::wstring>>& Fields() {
-  static const std::vector<std::vector<std::wstring>> fields = [] {
-    std::vector<std::vector<std::wstring>> f(kRows);
-    for (int i = 0; i < kRows; ++i) {
-      f[i] = {L"R" + std::to_wstring(i), L"Town " + std::to_wstring(i % 97), std::to_wstring(i * 7 % 1000),
-              i % 3 ? L"open" : L"closed", L"Note " + std::to_wstring(i % 11)};
-    }
-    return f;
-  }();
-  return fields;
-}
-
-HWND Parent() {
-  static const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 860, 320, nullptr, nullptr,
-                                             GetModuleHandleW(nullptr), nullptr);
-  return parent;
-}
-
+// The shown table with the rows, added once.
 CChampTable* Table() {
   static CChampTable* table = [] {
-    CObjet* object = nullptr;
-    if (!CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))) return static_cast<CChampTable*>(nullptr);
-    if (FAILED(pclCreeChampParType(ox::kTableType, &object))) return static_cast<CChampTable*>(nullptr);
-    CChampTable* t = object->pclGetChamp()->pclGetChampTable();
-    for (int c = 0; c < kColumns; ++c) {
-      CColonne* column = t->AjouteNouvelleColonne((L"C" + std::to_wstring(c)).c_str(), ox::kColumnKindEdit);
-      if (column) column->m_nLargeur = kColumnWidth;
-    }
-    t->Geometrie().nLargeur96 = kColumns * kColumnWidth + 20;
-    t->Geometrie().nHauteur96 = 300;
-    if (!t->bCreeFenetreSimple(Parent(), 1)) return static_cast<CChampTable*>(nullptr);
-    for (const auto& row : Fields()) {
-      std::wstring line;
-      for (size_t c = 0; c < row.size(); ++c) line += (c ? L"\t" : L"") + row[c];
-      t->nAjouteLigneTexte(line.c_str(), 0);
-    }
+    CChampTable* t = ShownTable();
+    if (t)
+      for (const auto& row : Fields()) t->nAjouteLigneTexte(RowText(row).c_str(), 0);
     return t;
   }();
   return table;
-}
-
-void Paint(HWND hWnd) {
-  InvalidateRect(hWnd, nullptr, TRUE);
-  UpdateWindow(hWnd);
 }
 
 // Page Down as the system delivers a pressed key, and the paint that follows each, until `atEnd` holds.
@@ -104,37 +60,8 @@ double Scroll() {
 
 double SystemScroll() {
   static const HWND view = [] {
-    INITCOMMONCONTROLSEX init{sizeof(init), ICC_LISTVIEW_CLASSES};
-    InitCommonControlsEx(&init);
-    const HWND v = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL,
-                                   kColumns * kColumnWidth + 30, 0, kColumns * kColumnWidth + 20, 300, Parent(),
-                                   nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (Table()) SendMessageW(v, WM_SETFONT, SendMessageW(Table()->hGetHwnd(), WM_GETFONT, 0, 0), FALSE);
-    for (int c = 0; c < kColumns; ++c) {
-      std::wstring title = L"C" + std::to_wstring(c);
-      LVCOLUMNW column{};
-      column.mask = LVCF_TEXT | LVCF_WIDTH;
-      column.cx = kColumnWidth;
-      column.pszText = title.data();
-      SendMessageW(v, LVM_INSERTCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
-    }
-    // Filled with its redraw off, else each add repaints its scroll bar.
-    SendMessageW(v, WM_SETREDRAW, FALSE, 0);
-    int i = 0;
-    for (const auto& row : Fields()) {
-      LVITEMW item{};
-      item.mask = LVIF_TEXT;
-      item.iItem = i++;
-      item.pszText = const_cast<wchar_t*>(row[0].c_str());
-      const int at = int(SendMessageW(v, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
-      for (int c = 1; c < kColumns; ++c) {
-        LVITEMW sub{};
-        sub.iSubItem = c;
-        sub.pszText = const_cast<wchar_t*>(row[c].c_str());
-        SendMessageW(v, LVM_SETITEMTEXTW, at, reinterpret_cast<LPARAM>(&sub));
-      }
-    }
-    SendMessageW(v, WM_SETREDRAW, TRUE, 0);
+    const HWND v = SystemView(LVS_SINGLESEL);
+    FillSystemView(v);
     return v;
   }();
   SetFocus(view);

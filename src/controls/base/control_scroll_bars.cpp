@@ -271,7 +271,8 @@ void CChamp::ActualiseBarresDefilement(bool /*bHorizontale*/) {
       pclBarre->EtatAffichage().bVisible = false;
       if (HWND hBarre = pclBarre->hGetHwnd()) ShowWindow(hBarre, SW_HIDE);
     }
-    if (hWnd) {
+    // The window's own bar, already gone, is left alone: each change of its style redraws the whole frame.
+    if (hWnd && (GetWindowLongW(hWnd, GWL_STYLE) & WS_HSCROLL)) {
       EnableScrollBar(hWnd, SB_HORZ, ESB_DISABLE_BOTH);
       SetWindowLongW(hWnd, GWL_STYLE, GetWindowLongW(hWnd, GWL_STYLE) & ~WS_HSCROLL);
     }

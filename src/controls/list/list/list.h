@@ -770,6 +770,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   void SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux);
   bool bDefilePageHaut(int32_t nAnimation);
   bool bDefilePageBas(int32_t nAnimation);
+  // Redraws what a page's scroll changes: the client area, not the frame.
+  void InvalidePageLignes();
   void DefileFin(bool bSynchroLiaison, bool bSiPasEnFin);
   bool bLignesHautes();
   void DefileLigne(bool bHaut);

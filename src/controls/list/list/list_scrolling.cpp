@@ -257,6 +257,17 @@ int32_t CChampListe::nGetPasPageHaut() {
   return p;
 }
 
+void CChampListe::InvalidePageLignes() {
+  // A page shows other rows in the same frame: its scroll bars redraw themselves as they move and its bands (a
+  // table's header) show the same, so only the client area is drawn again, as `Invalide` would draw it.
+  if (!bAFenetreSysteme() || bEstSuspendu() || bAbandonne()) return;
+  NoteMiseAJour(0);
+  RECT client{};
+  GetRectClient(client);
+  InvalideRect(&client, false);
+  InvalideVoisinsTransparents(&client, 0);
+}
+
 bool CChampListe::bDefilePageHaut(int32_t nAnimation) {
   const int32_t p = nGetPasPageHaut();
   if (p <= 0) return false;
@@ -279,7 +290,7 @@ bool CChampListe::bDefilePageHaut(int32_t nAnimation) {
   if (bAnime)
     JoueAnimationDeplacement(0);
   else
-    Invalide(nullptr, 0);
+    InvalidePageLignes();
   ActualiseBarresDefilement(false);
   ApresDefilement();
   return true;
@@ -304,7 +315,7 @@ bool CChampListe::bDefilePageBas(int32_t nAnimation) {
   if (bAnime)
     JoueAnimationDeplacement(0);
   else
-    Invalide(nullptr, 0);
+    InvalidePageLignes();
   ActualiseBarresDefilement(false);
   ApresDefilement();
   return true;
@@ -695,10 +706,23 @@ void CChampListe::SynchroniseListeNative() {
   const int32_t nPremiere = static_cast<int32_t>(m_nPremiereLigneVisible);
   if (m_nNbLignesAffichees == m_nNbLignesListeNative && nPremiere == m_nPremiereLigneListeNative) return;
   m_bSynchroListeNative = 1;
+  LRESULT n = ProcDefaut(hWnd, LB_GETCOUNT, 0, 0);
+  // Rows of the same count and heights as the native list's items only give those items their new row numbers,
+  // which the native list neither draws nor measures: its scroll bars and its frame are left alone.
+  bool bMemesItems = n == m_nNbLignesAffichees;
+  for (int32_t i = 0; bMemesItems && i < m_nNbLignesAffichees; ++i)
+    bMemesItems = ProcDefaut(hWnd, LB_GETITEMHEIGHT, i, 0) == (nHauteurLigne(m_nPremiereLigneVisible + i) & 0xFFFF);
+  if (bMemesItems) {
+    for (int32_t i = 0; i < m_nNbLignesAffichees; ++i)
+      ProcDefaut(hWnd, LB_SETITEMDATA, i, static_cast<LPARAM>(m_nPremiereLigneVisible + i));
+    m_nNbLignesListeNative = m_nNbLignesAffichees;
+    m_nPremiereLigneListeNative = nPremiere;
+    m_bSynchroListeNative = 0;
+    return;
+  }
   // The native list sets its own scroll bars from its items whenever it may draw: the list's bars, which follow
   // all its rows, are put back as they were.
   const ox::BarresNatives barres = ox::SauveBarresNatives(hWnd);
-  LRESULT n = ProcDefaut(hWnd, LB_GETCOUNT, 0, 0);
   // The native list draws its items again once they are all there: left off, it would draw none, and turned on
   // in a hidden window, it would show the window.
   const bool bVisible = IsWindowVisible(hWnd) != 0;

@@ -151,6 +151,8 @@ inline constexpr uint32_t kTableStripFrameOffset = 0x2;
 inline constexpr uint32_t kTableStripScrolled = 0x4;
 inline constexpr uint32_t kTableStripLeftToRight = 0x8;
 inline constexpr uint32_t kTableStripPastFrozen = 0x10;
+// `CChampTable::ExclutCellulesClip`: the cells that are not selected are taken out, rather than the anchored ones.
+inline constexpr uint32_t kTableClipUnselected = 0x1;
 // The mouse states of a table that its own mouse handling uses (the derived tables use the others, up to 24).
 inline constexpr int32_t kTableMouseNone = 0;
 inline constexpr int32_t kTableMouseOverColumnBorder = 1;
@@ -248,10 +250,8 @@ struct ImageSigneTable {
   int32_t nLargeur = kTableSignSide96;
   int32_t nHauteur = kTableSignSide96;
 };
-// A column's effective minimum width (at the table's DPI and zoom) and its anchoring weight (0: not anchored)
-// (table_geometry.cpp); its width at the table's zoom is `CColonne::nGetValeurZoom`.
+// A column's effective minimum width, at the table's DPI and zoom (table_geometry.cpp).
 int32_t nLargeurMinEffective(CChamp& table, const CColonne& colonne, int32_t nZoom);
-int32_t nPoidsAncrage(const CColonne& colonne);
 // The table's row selector band (0 when not shown) and its column header band (0 when not shown), in pixels.
 int32_t nLargeurSelecteur(CChampTable& table);
 // The bounds of a scroll bar over n rows of which `visibles` are shown from `premiere` (the last partly when
@@ -666,7 +666,11 @@ class CChampTable : public CChampListe {
   RECT rcGetBandeBas();
   RECT rcGetSousDerniereLigne();
   bool bDerniereLigneVisible();
-  void ExclutCellulesClip(CContexteDessin& contexte, int64_t nLigne, int32_t nPremierePosition, uint32_t nDrapeaux);
+  // Takes out of the clip the cells of a row (in the given row rectangle, else the row's own) from a display
+  // position on that are anchored (or, with `ox::kTableClipUnselected`, not selected); answers the clip as it was
+  // before, for the caller to restore and delete, or null when nothing was taken out.
+  HRGN ExclutCellulesClip(CContexteDessin& contexte, int64_t nLigne, int32_t nPremierePosition, uint32_t nDrapeaux,
+                          const RECT* pLigne = nullptr);
   void DessineFocusLigne(CContexteDessin& contexte);
   int32_t nGetColonneEnY(int32_t x, int32_t y, int64_t nLigne);
   void SetLargeurColonne(int32_t nColonne, int32_t nLargeur);

@@ -24,16 +24,17 @@ RECT rcClient(CChampTable& table) {
 
 // The column at a position v along the axis of the columns, walked from s: the scrolled part starts at the first
 // column that is not frozen and never shows under the frozen part. -1 when none.
-// In a row, a merged cell has the width of what it covers, and a covered cell none.
-int32_t nColonneSurAxe(CChampTable& table, int32_t s, int32_t v, int64_t nLigne = -1) {
-  // TODO(table): a title merge for the header row has the width of the titles it covers, with the header band.
+// In a row, a merged cell has the width of what it covers, and a covered cell none; in the header (row -1), a title
+// has the width of the titles that it spans, and a spanned one none.
+int32_t nColonneSurAxe(CChampTable& table, int32_t s, int32_t v, int64_t nLigne) {
   const int32_t nFigee = table.nGetLargeurFigee();
   bool bDefilee = false;
   for (int32_t p = 0; p < table.nGetNbColonnes(); ++p) {
     const int32_t c = table.nGetColonneAffichee(p);
     if (c < 0 || !table.pclGetColonne(c)->bEstAffichee()) continue;
-    int32_t w = table.m_bCellulesFusionnees && nLigne >= 0 ? table.nGetLargeurCellule(nLigne, c, nullptr)
-                                                           : table.pclGetColonne(c)->nGetValeurZoom();
+    int32_t w = nLigne < 0                    ? table.nGetLargeurTitre(c)
+                : table.m_bCellulesFusionnees ? table.nGetLargeurCellule(nLigne, c, nullptr)
+                                              : table.pclGetColonne(c)->nGetValeurZoom();
     if (!bDefilee && !table.pclGetColonne(c)->m_bFigee) {
       bDefilee = true;
       s -= table.m_nPositionHorizontale;
@@ -47,14 +48,18 @@ int32_t nColonneSurAxe(CChampTable& table, int32_t s, int32_t v, int64_t nLigne 
   }
   return -1;
 }
+
+// The height of the list box's band at the bottom of the rows.
+int32_t nHauteurBandeBas(CChampTable& table) {
+  // TODO(list): the list box's own bottom band, once the list keeps one; the last row's height meanwhile.
+  return table.nGetNbLignes() > 0 ? table.nHauteurLigne(table.nGetNbLignes() - 1) : 0;
+}
 }  // namespace
 
 int32_t ox::nLargeurMinEffective(CChamp& /*table*/, const CColonne& colonne, int32_t nZoom) {
   const int32_t nMin = colonne.nGetLargeurMinEcran();
   return nZoom == 100 || nZoom <= 0 ? nMin : MulDiv(nMin, nZoom, 100);
 }
-
-int32_t ox::nPoidsAncrage(const CColonne& colonne) { return colonne.nGetPourcentageAncrage(); }
 
 int32_t ox::nLargeurSelecteur(CChampTable& table) {
   CElementStyleTable* pclStyle = table.pclGetStyleTable();
@@ -74,7 +79,7 @@ int32_t CChampTable::nGetLargeurPlage(int32_t nPremierePosition, int32_t nPositi
   for (int32_t p = std::max(nPremierePosition, 0); p < nFin; ++p) {
     const int32_t c = nGetColonneAffichee(p);
     if (c < 0) continue;
-    const CColonne& colonne = *m_tabColonnes[c];
+    CColonne& colonne = *m_tabColonnes[c];
     if (!colonne.bEstAffichee()) continue;
     if ((nDrapeaux & ox::kTableWidthFrozenOnly) && !colonne.m_bFigee) break;
     if (nDrapeaux & ox::kTableWidthAnchorReference)
@@ -106,7 +111,7 @@ int32_t CChampTable::nGetLargeursNonAncrees(int32_t& nAvant) {
     const int32_t c = nGetColonneAffichee(p);
     if (c < 0 || !m_tabColonnes[c]->bEstAffichee()) continue;
     const int32_t w = m_tabColonnes[c]->nGetValeurZoom();
-    if (ox::nPoidsAncrage(*m_tabColonnes[c]) == 0) {
+    if (m_tabColonnes[c]->nGetPourcentageAncrage() == 0) {
       if (nDebut < 0) nDebut = x;
       nFinBloc = x + w;
     }
@@ -194,9 +199,9 @@ RECT CChampTable::rcGetColonneInitiale(int32_t nColonne) {
 }
 
 RECT CChampTable::rcGetTitreColonne(int32_t nColonne) {
+  if (m_nHauteurEntete == 0 && bEnteteAffichee()) MajHauteurEntete(false);
   RECT rc = rcGetColonne(nColonne, ox::kTableStripWithTitle);
   if (IsRectEmpty(&rc)) return rc;
-  // TODO(table): a header height of 0 is computed from the header font first, with the header band.
   const int32_t nTitres = ox::nHauteurBandeTitres(*this);
   if (m_bTransposee)
     rc.right = std::max<LONG>(rc.left, rc.left + nTitres);
@@ -220,11 +225,10 @@ RECT CChampTable::rcGetCellule(int64_t nLigne, int32_t nPosition, const RECT* pR
   if (pRect)
     rc = *pRect;
   else
-    RectangleLigne(nLigne, rc);
-  // TODO(table): the break headers drawn with the row are taken off, with the breaks.
+    rc = rcGetLigneSansRuptures(nLigne);
   const int32_t c = nGetColonneAffichee(nPosition);
   if (c < 0) return RECT{rc.left, rc.top, rc.left, rc.top};
-  const CColonne& colonne = *m_tabColonnes[c];
+  CColonne& colonne = *m_tabColonnes[c];
   int32_t x = nGetLargeurPlage(0, nPosition, ox::kTableWidthPlain);
   if (m_bTransposee) x += ox::nLargeurSelecteur(*this);
   int32_t nDebut = x;
@@ -277,7 +281,12 @@ RECT CChampTable::rcGetBlocNonAncre(int64_t /*nLigne*/, int32_t x, int32_t y, in
 
 int32_t CChampTable::nGetColonneEnX(int32_t x, int32_t y, int64_t nLigne) {
   if (m_bTransposee) return nGetColonneEnY(x, y, nLigne);
-  // TODO(table): slanted titles hit-test the header through the header's own test, with the header band.
+  // Slanted titles lean over their neighbours: the header's own test knows their outlines.
+  if (nLigne < 0 && y < 0 && m_dAngleEntete != 0) {
+    int32_t nColonne = -1;
+    nGetColonneEnPoint(x, y, nColonne);
+    return nColonne;
+  }
   POINT decalage{};
   GetDecalageCadre(decalage);
   return nColonneSurAxe(*this, m_rcEntete.left - decalage.x, x, nLigne);
@@ -290,7 +299,8 @@ int32_t CChampTable::nGetColonneEnY(int32_t /*x*/, int32_t y, int64_t nLigne) {
 
 RECT CChampTable::rcGetLigne(int64_t nLigne) {
   RECT rc{};
-  // TODO(table): a special row of the totals that exists has no rectangle, with the totals.
+  // A special row of the totals is drawn in the totals area, not among the rows.
+  if (const int32_t nGenre = nGetLigneSpeciale(nLigne); nGenre >= 0 && bLigneSpecialeUtilisee(nGenre)) return rc;
   if (!m_bTransposee) {
     RectangleLigne(nLigne, rc);
     return rc;
@@ -309,13 +319,22 @@ RECT CChampTable::rcGetLigneSansRuptures(int64_t nLigne) {
   return rcGetLigne(nLigne);
 }
 
+RECT CChampTable::rcGetBandeBas() {
+  RECT rc = rcClient(*this);
+  const int32_t nHauteur = nHauteurBandeBas(*this);
+  if (m_bTransposee)
+    rc.left = std::max<LONG>(rc.left, rc.right - nHauteur);
+  else
+    rc.top = std::max<LONG>(rc.top, rc.bottom - nHauteur);
+  return rc;
+}
+
 RECT CChampTable::rcGetSousDerniereLigne() {
   RECT rc{};
   if (!hGetHwnd() || nGetNbLignes() == 0) return rc;
   const RECT derniere = rcGetLigne(nGetNbLignes() - 1);
   const RECT client = rcClient(*this);
-  // TODO(list): the height of the list box's bottom band, once the list keeps one; a row's height meanwhile.
-  const int32_t nHauteur = nHauteurLigne(nGetNbLignes() - 1);
+  const int32_t nHauteur = nHauteurBandeBas(*this);
   if (m_bTransposee) return RECT{derniere.right, client.top, derniere.right + nHauteur, client.bottom};
   return RECT{client.left, derniere.bottom, client.right, derniere.bottom + nHauteur};
 }
@@ -334,11 +353,41 @@ int32_t CChampTable::nGetColonneCelluleEnPoint(int32_t x, int32_t y) {
   return nGetColonneEnX(x, y, nLigne);
 }
 
+HRGN CChampTable::ExclutCellulesClip(CContexteDessin& contexte, int64_t nLigne, int32_t nPremierePosition,
+                                     uint32_t nDrapeaux, const RECT* pLigne) {
+  if (!contexte.hDC) return nullptr;
+  HRGN hSauvee = nullptr;
+  const RECT ligne = pLigne ? *pLigne : rcGetLigneSansRuptures(nLigne);
+  for (int32_t p = std::max(nPremierePosition, 0); p < m_nNbColonnes; ++p) {
+    const int32_t c = nGetColonneAffichee(p);
+    if (c < 0 || !m_tabColonnes[c]->bEstAffichee()) continue;
+    // TODO(table): a cell of a column selected whole counts as selected, with the column selection.
+    const bool bExclue = (nDrapeaux & ox::kTableClipUnselected)
+                             ? !bCelluleSelectionnee(nLigne, c, 0) && !bEstLigneSelectionnee(nLigne)
+                             : m_tabColonnes[c]->nGetPourcentageAncrage() != 0;
+    if (!bExclue) continue;
+    if (!hSauvee) {
+      // The clip region as it was, saved before the first exclusion (none: the whole context).
+      hSauvee = CreateRectRgn(0, 0, 0, 0);
+      if (GetClipRgn(contexte.hDC, hSauvee) != 1) {
+        DeleteObject(hSauvee);
+        hSauvee = CreateRectRgn(0, 0, 0, 0);
+        SetRectRgn(hSauvee, INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2);
+      }
+    }
+    RECT rc = rcGetCellule(nLigne, p, &ligne);
+    contexte.DecaleRect(rc);
+    ExcludeClipRect(contexte.hDC, rc.left, rc.top, rc.right, rc.bottom);
+  }
+  return hSauvee;
+}
+
 void CChampTable::DessineFocusLigne(CContexteDessin& contexte) {
-  // A skinned selection frame shows the selected rows itself: no focus rectangle over them.
-  // TODO(table): cells selected one by one count as a selection too, with the cell selection.
+  // A skinned selection frame shows the selected rows and cells itself: no focus rectangle over them.
   CElementStyleTable* pclStyle = pclGetStyleTable();
-  if (pclStyle && ox::cadreSelection(*pclStyle).nGenre == ox::kFrameImage && nGetLigneSelectionnee(0) != -1) return;
+  if (pclStyle && ox::cadreSelection(*pclStyle).nGenre == ox::kFrameImage &&
+      (nGetLigneSelectionnee(0) != -1 || m_tabCellulesSelectionnees.nNombre() > 0))
+    return;
   if (m_bEnSaisie || m_nLigneCurseur < 0 || !bLigneVisible(m_nLigneCurseur)) return;
   const RECT client = rcClient(*this);
   const int32_t nEtat = contexte.nRestreintRect(client, 0);

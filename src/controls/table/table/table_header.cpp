@@ -343,12 +343,11 @@ RECT CChampTable::rcGetZoneBandeEtBouton() {
 bool CChampTable::bBoutonMenuTitres() {
   if (!bEnteteAffichee() || !m_bBoutonMenuEntete || bMenuContextuelInterdit()) return false;
   if (m_bTransposee ? bBarreHorizontaleVisible() : bBarreVerticaleVisible()) return true;
+  // Without that bar, the button stands only when the columns do not fit the table.
   RECT client{};
   GetRectClient(client);
   const int32_t nDisponible = m_bTransposee ? client.bottom - client.top : client.right - client.left;
-  const int32_t nBouton = m_bTransposee ? rcGetBoutonMenu().bottom - rcGetBoutonMenu().top
-                                        : rcGetBoutonMenu().right - rcGetBoutonMenu().left;
-  return nDisponible - nBouton >= nGetLargeurTotale();
+  return nGetLargeurTotale() > nDisponible;
 }
 
 RECT CChampTable::rcGetBoutonMenu() {

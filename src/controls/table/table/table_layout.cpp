@@ -77,7 +77,7 @@ bool CChampTable::bColonneVisibleEntierement(int32_t nColonne) {
   if (!bIndiceColonneValide(nColonne)) return false;
   const int32_t nPosition = nPositionAffichage(*this, nColonne);
   if (nPosition < 0) return false;
-  const CColonne& colonne = *m_tabColonnes[nColonne];
+  CColonne& colonne = *m_tabColonnes[nColonne];
   const int32_t nGauche = nGetLargeurPlage(0, nPosition, ox::kTableWidthPlain) - m_nPositionHorizontale;
   const int32_t nDroite = nGauche + colonne.nGetValeurZoom();
   const int32_t nMin = colonne.m_bFigee ? ox::nLargeurSelecteur(*this) : nGetLargeurFigee();

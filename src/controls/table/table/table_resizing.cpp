@@ -110,7 +110,7 @@ bool CChampTable::bGereCurseur(int32_t nCodeZone) {
   POINT point{};
   GetCursorPos(&point);
   if (hGetHwnd()) ScreenToClient(hGetHwnd(), &point);
-  const int32_t c = nGetColonneEnX(point.x, point.y, -1);
+  const int32_t c = nGetColonneCelluleEnPoint(point.x, point.y);
   // TODO(table): a column's sub-element part under the point sets its own cursor, with the derived columns.
   if (c >= 0) {
     CChamp* pclCellule = m_tabColonnes[c]->pclGetChampCellule();
@@ -132,11 +132,11 @@ bool CChampTable::bRepartitionAncrage(int32_t nDelta, int32_t& nPoidsTotal, int3
                                       int32_t& nReste) {
   int64_t W = 0;
   for (int32_t c = 0; c < m_nNbColonnes; ++c)
-    if (m_tabColonnes[c]->bEstAffichee()) W += ox::nPoidsAncrage(*m_tabColonnes[c]);
+    if (m_tabColonnes[c]->bEstAffichee()) W += m_tabColonnes[c]->nGetPourcentageAncrage();
   if (W == 0) return false;
   int64_t D = 0;
   for (int32_t c = 0; c < m_nNbColonnes; ++c)
-    if (m_tabColonnes[c]->bEstAffichee()) D += int64_t(ox::nPoidsAncrage(*m_tabColonnes[c])) * nDelta / W;
+    if (m_tabColonnes[c]->bEstAffichee()) D += int64_t(m_tabColonnes[c]->nGetPourcentageAncrage()) * nDelta / W;
   nPoidsTotal = int32_t(W);
   nReparti = int32_t(D);
   nSigne = nDelta > 0 ? 1 : -1;
@@ -163,7 +163,7 @@ void CChampTable::AppliqueAncrage(int32_t nNouvelleLargeur, int32_t nMode) {
   bool bChange = false;
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {
     CColonne& colonne = *m_tabColonnes[c];
-    const int32_t nPoids = ox::nPoidsAncrage(colonne);
+    const int32_t nPoids = colonne.nGetPourcentageAncrage();
     if (!colonne.bEstAffichee() || nPoids == 0) continue;
     int32_t nLargeur = int32_t(int64_t(nPoids) * nDelta / W) + colonne.m_nLargeurRefAncrage;
     if (nReste > 0) {
@@ -203,7 +203,7 @@ int32_t CChampTable::nGetColonneEtiree(uint32_t /*nOptions*/) {
   const int32_t c = m_nColonneEtiree;
   if (!bIndiceColonneValide(c) || !m_tabColonnes[c]->bEstAffichee() || nGetZoom() != 100) return -1;
   for (int32_t n = 0; n < m_nNbColonnes; ++n)
-    if (m_tabColonnes[n]->bEstAffichee() && ox::nPoidsAncrage(*m_tabColonnes[n]) != 0) return -1;
+    if (m_tabColonnes[n]->bEstAffichee() && m_tabColonnes[n]->nGetPourcentageAncrage() != 0) return -1;
   // TODO(table): a window whose controls keep their own origin has no stretching column unless 0x200 is in the
   // table's style bits or the options, with that window state.
   return c;
@@ -212,7 +212,7 @@ int32_t CChampTable::nGetColonneEtiree(uint32_t /*nOptions*/) {
 bool CChampTable::bAColonnesAjustables() {
   if (nGetColonneEtiree(0) >= 0) return true;
   for (int32_t c = 0; c < m_nNbColonnes; ++c)
-    if (m_tabColonnes[c]->bEstAffichee() && ox::nPoidsAncrage(*m_tabColonnes[c]) != 0) return true;
+    if (m_tabColonnes[c]->bEstAffichee() && m_tabColonnes[c]->nGetPourcentageAncrage() != 0) return true;
   return false;
 }
 
@@ -226,9 +226,9 @@ bool CChampTable::bColonnesTiennent(int32_t nLargeur, int32_t nDisponible) {
   if (!bRepartitionAncrage(nDelta, W, D, nSigne, nReste)) return false;
   int64_t nSomme = 0;
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {
-    const CColonne& colonne = *m_tabColonnes[c];
+    CColonne& colonne = *m_tabColonnes[c];
     if (!colonne.bEstAffichee()) continue;
-    const int32_t nPoids = ox::nPoidsAncrage(colonne);
+    const int32_t nPoids = colonne.nGetPourcentageAncrage();
     nSomme += nPoids == 0 ? colonne.nGetValeurZoom()
                           : std::max(int32_t(int64_t(nPoids) * nDelta / W) + colonne.m_nLargeurRefAncrage,
                                      ox::nLargeurMinEffective(*this, colonne, nGetZoom()));

@@ -5,11 +5,13 @@
 
 #include <vector>
 
+#include "bridge/values/value.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/native_window.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "draw/context/drawing_context.h"
 
 namespace ox::test {
 namespace {
@@ -87,11 +89,17 @@ TEST_F(TableGeometry, WidthSumsFollowTheDisplayOrderTheFrozenPartAndTheKindOfWid
 TEST_F(TableGeometry, StripsOfAColumnItsTitleAndAScrolledCell) {
   Columns({100, 80, 60});
   table->m_rcEntete = RECT{0, 0, 0, 20};
+  table->m_nHauteurEntete = 20;
   EXPECT_EQ(Strip(1).left, 100);
   EXPECT_EQ(Strip(1).right, 180);
   EXPECT_EQ(Strip(1, kTableStripWithTitle).top, Strip(1).top - 20);
   const RECT title = table->rcGetTitreColonne(1);
   EXPECT_EQ(title.bottom - title.top, 20);
+  // A header height not computed yet is computed from the header's font first.
+  table->m_nHauteurEntete = 0;
+  const RECT computed = table->rcGetTitreColonne(1);
+  EXPECT_GT(table->m_nHauteurEntete, 0);
+  EXPECT_EQ(computed.bottom - computed.top, table->m_nHauteurEntete);
   const RECT none = table->rcGetColonne(3, 0);
   EXPECT_TRUE(IsRectEmpty(&none));
   // Scrolled by 30 with a frozen first column: the scrolled cell starts at the frozen width, ends at its true end.
@@ -126,6 +134,63 @@ TEST_F(TableGeometry, TheColumnAtAPositionSkipsTheFrozenPartAndAnswersNoneOutsid
   EXPECT_EQ(table->nGetColonneEnX(100, 5, 0), 1);
   EXPECT_EQ(table->nGetColonneEnX(149, 5, 0), 1);
   EXPECT_EQ(table->nGetColonneEnX(150, 5, 0), 2);
+}
+
+// In the header row a title that spans the next column answers for it; in a row, each cell answers for itself.
+TEST_F(TableGeometry, TheHeaderRowFindsTheTitleThatSpansThePointAndARowItsOwnCell) {
+  Columns({100, 80, 60});
+  table->pclGetColonne(1)->m_nDrapeauxEntete = kColumnHeaderSpans;
+  EXPECT_EQ(table->nGetColonneEnX(150, -5, -1), 0);
+  EXPECT_EQ(table->nGetColonneEnX(200, -5, -1), 2);
+  EXPECT_EQ(table->nGetColonneEnX(150, 5, 0), 1);
+}
+
+// The header's menu button stands above a shown vertical bar, or where the columns do not fit the table; never
+// for a table that has no context menu.
+TEST_F(TableGeometry, TheMenuButtonStandsOnlyWhereTheColumnsDoNotFitWithoutAVerticalBar) {
+  Columns({50, 50});
+  OnAWindow();
+  table->m_bBoutonMenuEntete = 1;
+  ASSERT_TRUE(table->bEnteteAffichee());
+  EXPECT_FALSE(table->bBoutonMenuTitres());
+  table->pclGetColonne(1)->m_nLargeur = 250;
+  EXPECT_TRUE(table->bBoutonMenuTitres());
+  CValeur none(L"<NO CONTEXT MENU>");
+  table->SetMenuContextuel(none);
+  EXPECT_FALSE(table->bBoutonMenuTitres());
+}
+
+// Painting around the anchored cells of a row (or around the unselected ones) takes them out of the clip, once
+// the clip as it was is saved; a row with nothing to take out saves nothing.
+TEST_F(TableGeometry, TheCellsLeftOutOfARowsClipAreItsAnchoredOrItsUnselectedOnes) {
+  Columns({100, 80, 60}, {0, 1, 0});
+  const HDC hdc = CreateCompatibleDC(nullptr);
+  const HDC screen = GetDC(nullptr);
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen, 300, 100);
+  ReleaseDC(nullptr, screen);
+  const HGDIOBJ previous = SelectObject(hdc, bitmap);
+  CContexteDessin contexte(hdc, POINT{}, 0);
+  const RECT row{0, 20, 300, 40};
+  const auto visible = [&](int32_t x) { return PtVisible(hdc, x, 30) != FALSE; };
+  struct Case {
+    uint32_t flags;
+    bool first, second, third;
+  };
+  for (const Case& c : {Case{0, true, false, true}, Case{kTableClipUnselected, false, false, false}}) {
+    HRGN saved = table->ExclutCellulesClip(contexte, 0, 0, c.flags, &row);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(visible(50), c.first);
+    EXPECT_EQ(visible(140), c.second);
+    EXPECT_EQ(visible(200), c.third);
+    SelectClipRgn(hdc, saved);
+    DeleteObject(saved);
+    EXPECT_TRUE(visible(140));
+  }
+  table->pclGetColonne(1)->m_nOptionEC = 0;
+  EXPECT_EQ(table->ExclutCellulesClip(contexte, 0, 0, 0, &row), nullptr);
+  SelectObject(hdc, previous);
+  DeleteObject(bitmap);
+  DeleteDC(hdc);
 }
 
 TEST_F(TableGeometry, TheNonAnchoredBlockSpansFromTheFirstToTheLastColumnWithoutWeight) {

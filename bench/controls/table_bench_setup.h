@@ -1,0 +1,116 @@
+// What the table benchmarks share: 100,000 rows of five fields of different lengths, one parent window, a shown
+// table of five edit columns of 80 pixels (empty), and a shown report-view system list view of the same columns and
+// font beside it (empty), each made once.
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/native_window.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+
+namespace ox::bench::tables {
+
+inline constexpr int kRows = 100000;
+inline constexpr int kColumns = 5;
+inline constexpr int kColumnWidth = 80;
+
+// The rows' texts, one field per column.
+inline const std::vector<std::vector<std::wstring>>& Fields() {
+  static const std::vector<std::vector<std::wstring>> fields = [] {
+    std::vector<std::vector<std::wstring>> f(kRows);
+    for (int i = 0; i < kRows; ++i) {
+      f[i] = {L"R" + std::to_wstring(i), L"Town " + std::to_wstring(i % 97), std::to_wstring(i * 7 % 1000),
+              i % 3 ? L"open" : L"closed", L"Note " + std::to_wstring(i % 11)};
+    }
+    return f;
+  }();
+  return fields;
+}
+
+// A row's fields as a program adds them: one text cut at its tabs.
+inline std::wstring RowText(const std::vector<std::wstring>& fields) {
+  std::wstring line;
+  for (size_t c = 0; c < fields.size(); ++c) line += (c ? L"\t" : L"") + fields[c];
+  return line;
+}
+
+inline HWND Parent() {
+  static const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 860, 320, nullptr, nullptr,
+                                             GetModuleHandleW(nullptr), nullptr);
+  return parent;
+}
+
+// The table at the parent's left, null when it cannot be made.
+inline CChampTable* ShownTable() {
+  static CChampTable* table = [] {
+    CObjet* object = nullptr;
+    if (!CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))) return static_cast<CChampTable*>(nullptr);
+    if (FAILED(pclCreeChampParType(ox::kTableType, &object))) return static_cast<CChampTable*>(nullptr);
+    CChampTable* t = object->pclGetChamp()->pclGetChampTable();
+    for (int c = 0; c < kColumns; ++c) {
+      CColonne* column = t->AjouteNouvelleColonne((L"C" + std::to_wstring(c)).c_str(), ox::kColumnKindEdit);
+      if (column) column->m_nLargeur = kColumnWidth;
+    }
+    t->Geometrie().nLargeur96 = kColumns * kColumnWidth + 20;
+    t->Geometrie().nHauteur96 = 300;
+    if (!t->bCreeFenetreSimple(Parent(), 1)) return static_cast<CChampTable*>(nullptr);
+    return t;
+  }();
+  return table;
+}
+
+// The system list view at the table's right, with the list view styles `nStyles` besides the report view.
+inline HWND SystemView(DWORD nStyles) {
+  static const HWND view = [nStyles] {
+    INITCOMMONCONTROLSEX init{sizeof(init), ICC_LISTVIEW_CLASSES};
+    InitCommonControlsEx(&init);
+    const HWND v = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT | nStyles,
+                                   kColumns * kColumnWidth + 30, 0, kColumns * kColumnWidth + 20, 300, Parent(),
+                                   nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (ShownTable()) SendMessageW(v, WM_SETFONT, SendMessageW(ShownTable()->hGetHwnd(), WM_GETFONT, 0, 0), FALSE);
+    for (int c = 0; c < kColumns; ++c) {
+      std::wstring title = L"C" + std::to_wstring(c);
+      LVCOLUMNW column{};
+      column.mask = LVCF_TEXT | LVCF_WIDTH;
+      column.cx = kColumnWidth;
+      column.pszText = title.data();
+      SendMessageW(v, LVM_INSERTCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
+    }
+    return v;
+  }();
+  return view;
+}
+
+// Adds the rows to the system list view, its redraw off meanwhile: else each add repaints its scroll bar.
+inline void FillSystemView(HWND view) {
+  SendMessageW(view, WM_SETREDRAW, FALSE, 0);
+  int i = 0;
+  for (const auto& row : Fields()) {
+    LVITEMW item{};
+    item.mask = LVIF_TEXT;
+    item.iItem = i++;
+    item.pszText = const_cast<wchar_t*>(row[0].c_str());
+    const int at = int(SendMessageW(view, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+    for (int c = 1; c < kColumns; ++c) {
+      LVITEMW sub{};
+      sub.iSubItem = c;
+      sub.pszText = const_cast<wchar_t*>(row[c].c_str());
+      SendMessageW(view, LVM_SETITEMTEXTW, at, reinterpret_cast<LPARAM>(&sub));
+    }
+  }
+  SendMessageW(view, WM_SETREDRAW, TRUE, 0);
+}
+
+inline void Paint(HWND hWnd) {
+  InvalidateRect(hWnd, nullptr, TRUE);
+  UpdateWindow(hWnd);
+}
+
+}  // namespace ox::bench::tables
