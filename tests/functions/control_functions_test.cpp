@@ -156,6 +156,19 @@ TEST_F(ControlFunctions, ACopyTakesRealClicksAndAnOmittedPlaceLeavesItOverItsSou
   EXPECT_EQ(GetParent(second->hGetHwnd()), window.Hwnd());
 }
 
+TEST_F(ControlFunctions, ACopyOfAHiddenControlStaysHidden) {
+  OpenWindow& window = OpenOrders();
+  window[L"Print"].Set(Property::kVisible, 0);
+  ox::test::PumpPending();
+  IReferenceChamp* source = ReferenceOf(Face(window[L"Print"].Hwnd()));
+  IReferenceChamp* copy = Keep(functions->Call(kClone, {Reference(source, 0x1039), Argument::Text(L"Copy", arg::kText),
+                                                        Argument::Integer(200), Argument::Integer(90)}));
+  ASSERT_NE(copy, nullptr);
+  ox::test::PumpPending();
+  EXPECT_TRUE(IsWindow(copy->hGetHwnd()));
+  EXPECT_FALSE(IsWindowVisible(copy->hGetHwnd()));
+}
+
 TEST_F(ControlFunctions, ACopyInAScrolledWindowStandsAtItsPlaceInTheContent) {
   OpenWindow& window = OpenOrders();
   const HWND hwnd = window.Hwnd();

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "bridge/values/value.h"
 #include "controls/base/container_child_fields.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_messages.h"
 #include "controls/base/standard_control.h"
@@ -158,12 +160,18 @@ CChamp* pclTermineCopie(CChamp& source, const CDemandeDuplication& demande, CCon
       ox::nEnvoieRequete(hParent, ox::kMessageRemoteWindowCreation, reinterpret_cast<WPARAM>(pclCopie), 1, pclCopie);
     } else {
       CChaine sRaison;
-      const int32_t nCreation = nMode == ox::kCopieTransition ? kFenetreCachee : kFenetreSelonEtat;
+      // A copy of a hidden control is made hidden: its description only knows how the source was at first.
+      const bool bSourceVisible = source.EtatAffichage().bVisible;
+      const int32_t nCreation = nMode == ox::kCopieTransition || !bSourceVisible ? kFenetreCachee : kFenetreSelonEtat;
       if (!pclCopie->bCreeFenetre(hParent, nCreation, &sRaison, nullptr)) {
         Signale(pclErreur, ox::kErrorWindowNotCreated, demande.pszNom != nullptr ? demande.pszNom : L"",
                 sRaison.pszOuVide());
         RetireCopie(cible, pclCopie);
         return nullptr;
+      }
+      if (!bSourceVisible && nMode != ox::kCopieTransition) {
+        CValeur cache(0);
+        pclCopie->bSetProprieteParId(Property::Visible, cache, nullptr);
       }
     }
     // Stacked after the child that precedes it.
