@@ -156,6 +156,47 @@ TEST_F(ControlFunctions, ACopyTakesRealClicksAndAnOmittedPlaceLeavesItOverItsSou
   EXPECT_EQ(GetParent(second->hGetHwnd()), window.Hwnd());
 }
 
+TEST_F(ControlFunctions, ACopyOfAHiddenControlStaysHidden) {
+  OpenWindow& window = OpenOrders();
+  window[L"Print"].Set(Property::kVisible, 0);
+  ox::test::PumpPending();
+  IReferenceChamp* source = ReferenceOf(Face(window[L"Print"].Hwnd()));
+  IReferenceChamp* copy = Keep(functions->Call(kClone, {Reference(source, 0x1039), Argument::Text(L"Copy", arg::kText),
+                                                        Argument::Integer(200), Argument::Integer(90)}));
+  ASSERT_NE(copy, nullptr);
+  ox::test::PumpPending();
+  EXPECT_TRUE(IsWindow(copy->hGetHwnd()));
+  EXPECT_FALSE(IsWindowVisible(copy->hGetHwnd()));
+}
+
+// A copy of a control that its window has stretched keeps stretching from where its source started.
+TEST_F(ControlFunctions, ACopyOfAStretchedControlFollowsLaterResizesAsItsSourceDoes) {
+  OpenWindow& window =
+      Open(Window(L"Orders").Size(420, 200).Add(Button(L"Wide").Caption(L"Wide").At(16, 16, 100, 28).StretchWidth()));
+  RunIn(window.Hwnd());
+  const auto width = [&](HWND hwnd) {
+    const RECT rect = ScreenRect(hwnd);
+    return rect.right - rect.left;
+  };
+  const auto widen = [&](int by) {
+    const RECT rect = ScreenRect(window.Hwnd());
+    SetWindowPos(window.Hwnd(), nullptr, 0, 0, rect.right - rect.left + by, rect.bottom - rect.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ox::test::PumpPending();
+  };
+  const HWND source = window[L"Wide"].Hwnd();
+  widen(50);
+  ASSERT_EQ(width(source), 150);
+  IReferenceChamp* copy =
+      Keep(functions->Call(kClone, {Reference(ReferenceOf(Face(source)), 0x1039), Argument::Text(L"Copy", arg::kText),
+                                    Argument::Integer(16), Argument::Integer(90)}));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(width(copy->hGetHwnd()), 150);
+  widen(10);
+  EXPECT_EQ(width(source), 160);
+  EXPECT_EQ(width(copy->hGetHwnd()), width(source));
+}
+
 TEST_F(ControlFunctions, ACopyInAScrolledWindowStandsAtItsPlaceInTheContent) {
   OpenWindow& window = OpenOrders();
   const HWND hwnd = window.Hwnd();

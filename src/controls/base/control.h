@@ -77,6 +77,7 @@ class CCibleMef;
 class CEffetsMefActifs;
 class ISourceProcedureVM;
 class CCadre;
+class CListeCouleursPalette;
 
 namespace ox {
 struct Anchoring;
@@ -1241,6 +1242,9 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bAfficheFantome();
   bool bFondDeTable();
   void GetCouleurFond(uint32_t& nCouleur);
+  // Adds the control's background colour, as RGB, to the colours of a window's palette; the default colour and no
+  // colour add nothing.
+  void AjouteCouleurs(CListeCouleursPalette& liste);
   // Whether the control gives a background colour, written only then; the common layer gives its background
   // colour (above) unless it is the default or none.
   virtual bool bDonneCouleurFond(uint32_t& nCouleur);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "bridge/values/value.h"
 #include "controls/base/container_child_fields.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_messages.h"
 #include "controls/base/standard_control.h"
@@ -158,12 +161,18 @@ CChamp* pclTermineCopie(CChamp& source, const CDemandeDuplication& demande, CCon
       ox::nEnvoieRequete(hParent, ox::kMessageRemoteWindowCreation, reinterpret_cast<WPARAM>(pclCopie), 1, pclCopie);
     } else {
       CChaine sRaison;
-      const int32_t nCreation = nMode == ox::kCopieTransition ? kFenetreCachee : kFenetreSelonEtat;
+      // A copy of a hidden control is made hidden: its description only knows how the source was at first.
+      const bool bSourceVisible = source.EtatAffichage().bVisible;
+      const int32_t nCreation = nMode == ox::kCopieTransition || !bSourceVisible ? kFenetreCachee : kFenetreSelonEtat;
       if (!pclCopie->bCreeFenetre(hParent, nCreation, &sRaison, nullptr)) {
         Signale(pclErreur, ox::kErrorWindowNotCreated, demande.pszNom != nullptr ? demande.pszNom : L"",
                 sRaison.pszOuVide());
         RetireCopie(cible, pclCopie);
         return nullptr;
+      }
+      if (!bSourceVisible && nMode != ox::kCopieTransition) {
+        CValeur cache(0);
+        pclCopie->bSetProprieteParId(Property::Visible, cache, nullptr);
       }
     }
     // Stacked after the child that precedes it.
@@ -184,12 +193,11 @@ CChamp* pclTermineCopie(CChamp& source, const CDemandeDuplication& demande, CCon
     cible.Proprietaire().GetPositionsDefilement(defilement);
     if (defilement.x != 0 || defilement.y != 0) pclCopie->DeplacePourDefilement(defilement.x, defilement.y, false);
   }
-  // The copy takes the source's size.
-  if (nMode != ox::kCopieListe) {
-    int32_t nLargeur = 0, nHauteur = 0;
-    source.GetTailleDpi(nLargeur, nHauteur);
-    pclCopie->SetTailleDpi(nLargeur, nHauteur);
-  }
+  // The copy takes the source's size as it is now, and stretches from where the source started: a later resize of
+  // the window moves both alike.
+  const ox::ControlGeometry& geometrieSource = source.Geometrie();
+  if (nMode != ox::kCopieListe) pclCopie->SetTaille(geometrieSource.nLargeur, geometrieSource.nHauteur);
+  pclCopie->SetReferenceTaille(geometrieSource.nLargeurReference, geometrieSource.nHauteurReference, 0);
   if (nMode != ox::kCopieSousChamp && nMode != ox::kCopieRangee) pclCopie->RestaureEtatMemorise();
   // TODO(usermodif): the window's end-user edit layer comes back above the controls.
   return pclCopie;

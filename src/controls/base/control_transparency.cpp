@@ -14,6 +14,7 @@
 #include "core/errors/error_definitions.h"
 #include "draw/elements/style_element.h"
 #include "draw/frames/frame_style.h"
+#include "draw/palette/palette_colours.h"
 
 namespace {
 // `bAccepteEffetsFenetre`: the window-level effects (greying, veil) of the parent window.
@@ -114,6 +115,13 @@ void CChamp::GetCouleurFond(uint32_t& nCouleur) {
   CChamp* pclParent = pclGetChampParent();
   nCouleur = ox::kCouleurDefaut;
   if (pclParent && pclParent != this) pclParent->GetCouleurFond(nCouleur);
+}
+
+void CChamp::AjouteCouleurs(CListeCouleursPalette& liste) {
+  uint32_t nCouleur = ox::kCouleurDefaut;
+  GetCouleurFond(nCouleur);
+  if (nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur) return;
+  liste.Ajoute(nCouleurRGB(nCouleur));
 }
 
 bool CChamp::bDonneCouleurFond(uint32_t& nCouleur) {

@@ -68,11 +68,7 @@ void CFenetre::CollecteCouleurs(CListeCouleursPalette& liste, bool bEnfants) {
   const auto ajoute = [&liste](uint32_t nCouleur) { liste.Ajoute(nCouleurRGB(nCouleur)); };
   const auto ajouteChamps = [&] {
     const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
-    for (CChamp* pclChamp : champs) {
-      uint32_t nCouleur = ox::kCouleurDefaut;
-      pclChamp->GetCouleurFond(nCouleur);
-      ajoute(nCouleur);
-    }
+    for (CChamp* pclChamp : champs) pclChamp->AjouteCouleurs(liste);
   };
   uint32_t nFond = ox::kCouleurDefaut;
   GetCouleurFondFenetre(nFond);

@@ -10,6 +10,8 @@
 #include "controls/base/control_view.h"
 #include "controls/base/formatting_rules.h"
 #include "core/colours/colour.h"
+#include "draw/elements/style_element.h"
+#include "draw/palette/palette_colours.h"
 #include "draw/text/text_style.h"
 #include "standard_fixture.h"
 
@@ -262,6 +264,30 @@ TEST(StandardControl, ASecondDefaultBackgroundTakesTheControlsDefaultColour) {
   champ->AppliqueCouleurFond(style, ancienne);
   EXPECT_EQ(style.nGetCouleurFond(), 0x00FF00u);
   EXPECT_EQ(ancienne, 7u);
+  champ->nLibereReference();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StandardControl, OnlyASetBackgroundJoinsThePaletteColoursAndOnlyOnce) {
+  auto* champ = new ChampStandardTest();
+  champ->AdopteStyle(new CElementStyle(nullptr));
+  CListeCouleursPalette liste;
+  struct Case {
+    uint32_t fond;
+    int32_t nombre;
+  } cases[] = {
+      {ox::kCouleurDefaut, 0}, {ox::kSansCouleur, 0}, {0x00123456, 1}, {0x00123456, 1},  // already there
+      {0x00654321, 2},
+  };
+  for (const Case& c : cases) {
+    champ->SetCouleurFond(c.fond);
+    champ->AjouteCouleurs(liste);
+    EXPECT_EQ(liste.nNombre, c.nombre) << std::hex << c.fond;
+  }
+  EXPECT_EQ(liste.tabCouleurs[0], 0x00123456u);
   champ->nLibereReference();
 }
 
