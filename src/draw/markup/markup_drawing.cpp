@@ -724,7 +724,8 @@ void CDessinTexteBalise::Dessine(CContexteDessin* ctx, uint32_t flags, uint32_t,
   m_ctx = ctx;
   m_dx = ctx->nOrigineX;
   m_dy = ctx->nOrigineY;
-  m_stylo = 0;
+  // Until a text colour item gives it one, the pen draws no line: shapes without an outline colour are filled only.
+  m_stylo = ox::kSansCouleur;
   m_policeSauvee = false;
   int32_t saved = 0;
   if (flags & ox::kBaliseDecoupe) saved = ctx->nRestreintRect(rLayout(), 0);
