@@ -148,12 +148,13 @@ void CDessinTexteBalise::PlaceTexte(const wchar_t* run, int32_t length, bool dra
     }
   } else {
     m_style.Mesure(m_ctx, text.c_str(), &w, &h, ox::kMesureCoupe);
-    if (m_x > R.left && (m_x + w > R.right || h > m_style.nHauteurLigne(m_ctx)) &&
-        m_style.nGetFormatSupplementaire() == 0 && m_coupure) {
-      m_x = R.left;
-      m_y += m_style.nHauteurLigne(m_ctx);
-      newLine = true;
-    }
+  }
+  // A run that does not fit after what the line already holds starts the next line.
+  if (m_x > R.left && (m_x + w > R.right || h > m_style.nHauteurLigne(m_ctx)) &&
+      m_style.nGetFormatSupplementaire() == 0 && m_coupure) {
+    m_x = R.left;
+    m_y += m_style.nHauteurLigne(m_ctx);
+    newLine = true;
   }
   w = std::max(w, 0);
   if (draw && m_ctx && !text.empty()) {
@@ -182,7 +183,7 @@ void CDessinTexteBalise::PlaceTexte(const wchar_t* run, int32_t length, bool dra
     }
   }
   m_x += w;
-  if (m_style.bCoupureMots() && m_style.bMultiligne() && h > m_style.nHauteurLigne(m_ctx)) {
+  if (m_style.bCoupureMots() && h > m_style.nHauteurLigne(m_ctx)) {
     m_x = R.left;
     m_y += h;
     *runHeight = 0;
