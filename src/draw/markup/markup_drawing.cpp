@@ -178,6 +178,7 @@ void CDessinTexteBalise::PlaceTexte(const wchar_t* run, int32_t length, bool dra
       const CJeuCaracteresForce guard(&m_style, text.c_str());
       const bool clipping = m_policeSauvee;
       if (clipping) m_style.SetDecoupage(false);
+      // A run is never drawn greyed here: the picture renderer option says how pictures draw, not texts.
       m_style.DessineTexteDans(m_ctx, text.c_str(), place, false);
       if (clipping) m_style.SetDecoupage(true);
     }
@@ -707,6 +708,7 @@ void CDessinTexteBalise::MesureTexte(const wchar_t* text, int32_t* width, int32_
   m_style.SetLogFont(&saved);
 }
 
+// Texts and items are measured through GDI, so a context without the drawing module's painter still measures.
 void CDessinTexteBalise::Mesure(HDC dc, int32_t* width, int32_t* height) {
   CContexteDessin ctx(dc, POINT{}, 0);
   CContexteDessin* previous = std::exchange(m_ctx, &ctx);
