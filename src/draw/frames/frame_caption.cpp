@@ -17,7 +17,9 @@ namespace {
 constexpr int32_t kInBorderIndent = 5;
 constexpr int32_t kInsideIndent = 2;
 constexpr int32_t kSeparatorGap = 4;
-constexpr int32_t kCaptionGap = 2;
+// The picture list views' caption frames keep the default gap whatever the application sets.
+constexpr int32_t kCaptionGap = ox::kEcartLibelleBordureDefaut;
+int32_t gEcartLibelleBordure = ox::kEcartLibelleBordureDefaut;
 constexpr int32_t kReferenceDpi = 96;
 constexpr int32_t kMeasureFitted = 1, kMeasureCut = 0;
 // Modes handed to the caption style's device-context measure: one line, or wrapped at a width.
@@ -33,6 +35,10 @@ constexpr uint32_t kWithCaptionMargins = 605;
 constexpr uint32_t kNewestReadable = 701;
 constexpr uint32_t kVersionlessLayout = 601;
 }  // namespace
+
+int32_t ox::nEcartLibelleBordure() { return gEcartLibelleBordure; }
+// TODO(functions): the language function that sets the library options by number sets this one as option 9.
+void ox::SetEcartLibelleBordure(int32_t ecart) { gEcartLibelleBordure = ecart; }
 
 CCadreLibelle::CCadreLibelle(CSourceDPI* source)
     : CCadre(ox::kFrameBackground), styleLibelle(source), m_source(source) {}
@@ -306,8 +312,8 @@ void CCadreLibelle::DessineLibelleBord(CContexteDessin& contexte, const wchar_t*
   DessineCadreEtLibelle(contexte, texte, grise, false);
 }
 
-void CCadreLibelle::DessineCadreEtLibelle(CContexteDessin& contexte, const wchar_t* texte, bool grise,
-                                          bool garderFond) {
+void CCadreLibelle::DessineCadreEtLibelle(CContexteDessin& contexte, const wchar_t* texte, bool grise, bool garderFond,
+                                          int32_t ecart) {
   if (!contexte.pclGetPeintre()) return;
   int32_t etat = 0;
   if (nModeLibelle == ox::kCaptionInBorder && bLibelleVisible && contexte.hDC) {
@@ -317,7 +323,7 @@ void CCadreLibelle::DessineCadreEtLibelle(CContexteDessin& contexte, const wchar
     contexte.DecaleRect(r);
     etat = SaveDC(contexte.hDC);
     // The border line stops beside the caption.
-    ExcludeClipRect(contexte.hDC, r.left - kCaptionGap, r.top, r.right + kCaptionGap, r.bottom);
+    ExcludeClipRect(contexte.hDC, r.left - ecart, r.top, r.right + ecart, r.bottom);
   }
   if ((nModeLibelle == ox::kCaptionAboveBelow || nGenre == ox::kFrameSeparator) && bLibelleVisible) {
     RECT bande;
@@ -451,5 +457,5 @@ void CCadreLibelleMultiligne::DessineLibelleBord(CContexteDessin& contexte, cons
   nLignes = nLignesConservees > 0 ? nLignesConservees : nNombreLignes(libelle);
   CalculeDisposition();
   if (bLibelleVisible && libelle[0]) MesureLargeur(contexte, libelle);
-  DessineCadreEtLibelle(contexte, libelle, grise, true);
+  DessineCadreEtLibelle(contexte, libelle, grise, true, kCaptionGap);
 }

@@ -27,6 +27,11 @@ constexpr uint32_t kDrawCaptionOnly = 4;
 constexpr int32_t kMesureLibelleStyle = 256;
 // Lines kept by the multi-line caption frame unless told otherwise.
 constexpr int32_t kLignesConserveesDefaut = 1;
+// The gap, in pixels, left on each side of a caption drawn across a frame's border line: a library option that the
+// application may change (2 unless it does).
+constexpr int32_t kEcartLibelleBordureDefaut = 2;
+int32_t nEcartLibelleBordure();
+void SetEcartLibelleBordure(int32_t ecart);
 }  // namespace ox
 
 class CCadreLibelle : public CCadre {
@@ -83,8 +88,10 @@ class CCadreLibelle : public CCadre {
  protected:
   // Sets the caption width kept as measured from the caption rectangle that fits the text.
   void MesureLargeur(CContexteDessin& contexte, const wchar_t* texte);
-  // Frame, then caption; `garderFond` leaves the caption style's background colour as it is.
-  void DessineCadreEtLibelle(CContexteDessin& contexte, const wchar_t* texte, bool grise, bool garderFond);
+  // Frame, then caption; `garderFond` leaves the caption style's background colour as it is; `ecart` is the gap
+  // left on each side of a caption across the border line.
+  void DessineCadreEtLibelle(CContexteDessin& contexte, const wchar_t* texte, bool grise, bool garderFond,
+                             int32_t ecart = ox::nEcartLibelleBordure());
   void DessineTexteLibelle(CContexteDessin& contexte, const wchar_t* texte, bool grise, bool garderFond);
 
  private:

@@ -7,6 +7,7 @@
 #include "core/containers/growable_array.h"
 #include "core/streams/memory_stream.h"
 #include "draw/fills/fill.h"
+#include "draw/frames/nine_zone_image.h"
 #include "draw/styles/versioned_record.h"
 
 bool ox::bCouleurExplicite(uint32_t nCouleur) {
@@ -51,9 +52,12 @@ void CCadreLibelleEtendu::AppliqueSurcharges(CCadreLibelle& cible, const CCadreL
   if (m & ox::kSurchargeBarre) polCible.SetBarre(police.bEstBarre() ? 1 : 0);
   if (m & ox::kSurchargeHauteurPolice) polCible.SetHauteurDe(police);
   if (m & ox::kSurchargeCadre) {
-    // TODO(draw): the target takes the owner of the source's image states and the image that the source's image
-    // frame shows, once image frames answer their current image.
     const uint32_t nFond = cible.nCouleurFond;
+    // The target shows the source's picture in the state the source shows it, for the source's owner.
+    if (source.pclImageCadre && source.pclProprietaire) {
+      cible.pclProprietaire = source.pclProprietaire;
+      cible.SetEtatImageCourant(source.pclImageCadre->nColonne);
+    }
     cible.CCadre::Copie(source);
     cible.nCouleurFond = nFond;
     cible.styleLibelle.SetCouleurFond(nFond);

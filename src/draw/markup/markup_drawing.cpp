@@ -148,12 +148,13 @@ void CDessinTexteBalise::PlaceTexte(const wchar_t* run, int32_t length, bool dra
     }
   } else {
     m_style.Mesure(m_ctx, text.c_str(), &w, &h, ox::kMesureCoupe);
-    if (m_x > R.left && (m_x + w > R.right || h > m_style.nHauteurLigne(m_ctx)) &&
-        m_style.nGetFormatSupplementaire() == 0 && m_coupure) {
-      m_x = R.left;
-      m_y += m_style.nHauteurLigne(m_ctx);
-      newLine = true;
-    }
+  }
+  // A run that does not fit after what the line already holds starts the next line.
+  if (m_x > R.left && (m_x + w > R.right || h > m_style.nHauteurLigne(m_ctx)) &&
+      m_style.nGetFormatSupplementaire() == 0 && m_coupure) {
+    m_x = R.left;
+    m_y += m_style.nHauteurLigne(m_ctx);
+    newLine = true;
   }
   w = std::max(w, 0);
   if (draw && m_ctx && !text.empty()) {
@@ -177,12 +178,13 @@ void CDessinTexteBalise::PlaceTexte(const wchar_t* run, int32_t length, bool dra
       const CJeuCaracteresForce guard(&m_style, text.c_str());
       const bool clipping = m_policeSauvee;
       if (clipping) m_style.SetDecoupage(false);
+      // A run is never drawn greyed here: the picture renderer option says how pictures draw, not texts.
       m_style.DessineTexteDans(m_ctx, text.c_str(), place, false);
       if (clipping) m_style.SetDecoupage(true);
     }
   }
   m_x += w;
-  if (m_style.bCoupureMots() && m_style.bMultiligne() && h > m_style.nHauteurLigne(m_ctx)) {
+  if (m_style.bCoupureMots() && h > m_style.nHauteurLigne(m_ctx)) {
     m_x = R.left;
     m_y += h;
     *runHeight = 0;
@@ -706,6 +708,7 @@ void CDessinTexteBalise::MesureTexte(const wchar_t* text, int32_t* width, int32_
   m_style.SetLogFont(&saved);
 }
 
+// Texts and items are measured through GDI, so a context without the drawing module's painter still measures.
 void CDessinTexteBalise::Mesure(HDC dc, int32_t* width, int32_t* height) {
   CContexteDessin ctx(dc, POINT{}, 0);
   CContexteDessin* previous = std::exchange(m_ctx, &ctx);
@@ -724,7 +727,8 @@ void CDessinTexteBalise::Dessine(CContexteDessin* ctx, uint32_t flags, uint32_t,
   m_ctx = ctx;
   m_dx = ctx->nOrigineX;
   m_dy = ctx->nOrigineY;
-  m_stylo = 0;
+  // Until a text colour item gives it one, the pen draws no line: shapes without an outline colour are filled only.
+  m_stylo = ox::kSansCouleur;
   m_policeSauvee = false;
   int32_t saved = 0;
   if (flags & ox::kBaliseDecoupe) saved = ctx->nRestreintRect(rLayout(), 0);

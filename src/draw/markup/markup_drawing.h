@@ -133,7 +133,7 @@ class CDessinTexteBalise {
   bool m_coupure = false;
   int32_t m_cleLien[ox::kMotsCleLien] = {0, 0, -1, -1, 0};
   CGestionLiensTexte* m_liens = nullptr;
-  uint32_t m_stylo = 0;                      // colour of the current pen
+  uint32_t m_stylo = ox::kSansCouleur;       // colour of the current pen: none draws no line
   uint32_t m_brosse = ox::kCouleurNonFixee;  // colour of the current brush
   int32_t m_largeurStylo = 1;
   int32_t m_hauteurRunPrecedent = 0;

@@ -15,11 +15,14 @@ void AjouteSeparateur(std::wstring& out, uint32_t flags) {
   if (!out.empty() && out.back() != ox::kEchappement) out += ox::kEchappement;
 }
 
-// Walks the items of a marked-up text: plain runs to `run`, pictures to `picture`, links to `link`, cells to
-// `cell`; other items are read and skipped.
-template <typename Run, typename Picture, typename Link, typename Cell>
-void ParcourtBalises(const wchar_t* text, bool readCellsAndFonts, Run&& run, Picture&& picture, Link&& link,
-                     Cell&& cell) {
+// The code letters of the items; any other letter after the escape character is plain text.
+constexpr wchar_t kCodesBalises[] = L"ABCDEFHKLPRTVXY";
+
+// Walks the items of a marked-up text: plain runs to `run`, each item's code letter to `item` before it is read,
+// pictures to `picture`, links to `link`, cells to `cell`; other items are read and skipped.
+template <typename Run, typename Item, typename Picture, typename Link, typename Cell>
+void ParcourtBalises(const wchar_t* text, bool readCellsAndFonts, Run&& run, Item&& item, Picture&& picture,
+                     Link&& link, Cell&& cell) {
   const wchar_t* p = text;
   for (;;) {
     const wchar_t* escape = wcschr(p, ox::kEchappement);
@@ -30,6 +33,7 @@ void ParcourtBalises(const wchar_t* text, bool readCellsAndFonts, Run&& run, Pic
     const wchar_t code = *p;
     if (!code) return;
     ++p;
+    if (wcschr(kCodesBalises, code)) item(code);
     switch (code) {
       case L'B': {
         const wchar_t* close = wcschr(p, L']');
@@ -136,20 +140,20 @@ void CDessinTexteBalise::ExtraitTexte(const wchar_t* text, CChaine& plain, uint3
         AjouteSeparateur(out, flags);
         out += run;
       },
+      // Every item but the hidden texts and the no-op stands apart from what came before it.
+      [&](wchar_t code) {
+        if (code != L'V' && code != L'K' && code != L'L') AjouteSeparateur(out, flags);
+      },
       [&](const std::wstring& picture) {
-        if (flags & ox::kExtraitSansSeparateurs) return;
-        AjouteSeparateur(out, flags);
-        out += picture;
+        if (!(flags & ox::kExtraitSansSeparateurs)) out += picture;
       },
       [&](const std::wstring& link) {
-        AjouteSeparateur(out, flags);
         out += link;
         if (!(flags & ox::kExtraitSansSeparateurs)) out += ox::kEchappement;
       },
       [&](const std::wstring& cell) {
         CChaine inner;
         ExtraitTexte(cell.c_str(), inner, flags);
-        AjouteSeparateur(out, flags);
         out += inner.pszOuVide();
       });
   plain.Affecte(out.c_str());
@@ -174,7 +178,7 @@ void ExtraitTexteBaliseA(const char* text, CChaineVMA& plain, void* window) {
 void CDessinTexteBalise::LibereImages(const wchar_t* text) {
   if (!m_images || !text) return;
   ParcourtBalises(
-      text, false, [](const std::wstring&) {},
+      text, false, [](const std::wstring&) {}, [](wchar_t) {},
       [&](const std::wstring& picture) { m_images->Supprime(picture.c_str()); }, [](const std::wstring&) {},
       [](const std::wstring&) {});
 }

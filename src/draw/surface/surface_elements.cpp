@@ -303,6 +303,7 @@ bool CSuiviSelection::bBoutonRelache(POINT) {
 
 bool CSuiviSelection::bCurseur(POINT point) {
   if (m_element.bFige()) return false;
+  point = Vers96(point);  // the handles lie at 96 DPI, as for the button's press
   uint32_t nCurseur = 0;
   switch (nPoigneeSous(point)) {
     case ox::kHandleTopLeft:

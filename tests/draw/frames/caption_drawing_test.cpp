@@ -211,6 +211,31 @@ TEST_F(CaptionDrawingTest, MultilineFrameLeavesTheCaptionBackground) {
   EXPECT_FALSE(IsRectEmpty(std::data({BoxOf(bitmap, kBack)})));
 }
 
+TEST_F(CaptionDrawingTest, BorderLineStopsAtTheApplicationsGapBesideTheCaption) {
+  if (!painter) GTEST_SKIP() << "no drawing module";
+  // The caption across the top border line: the line resumes the library's gap after the caption's end.
+  int32_t resumes[2] = {};
+  const int32_t gaps[2] = {kEcartLibelleBordureDefaut, 12};
+  for (int i = 0; i < 2; ++i) {
+    bitmap.Fill(RGB(255, 255, 255));
+    SetEcartLibelleBordure(gaps[i]);
+    CCadreLibelle frame;
+    Caption(frame, RECT{20, 20, 380, 200});
+    frame.SetModeLibelle(kCaptionInBorder);
+    CContexteDessin context = Context();
+    frame.DessineLibelleBord(context, L"Caption", false);
+    const int32_t lineY = frame.GetRect().top;
+    const RECT text = BoxOf(bitmap, kBlack, RECT{20, 20, 380, 20 + kLineHeight});
+    ASSERT_FALSE(IsRectEmpty(&text)) << gaps[i];
+    const RECT line = BoxOf(bitmap, kLine, RECT{text.right, lineY, 380, lineY + 1});
+    ASSERT_FALSE(IsRectEmpty(&line)) << gaps[i];
+    EXPECT_GE(line.left, text.right + gaps[i]) << gaps[i];
+    resumes[i] = line.left;
+  }
+  SetEcartLibelleBordure(kEcartLibelleBordureDefaut);
+  EXPECT_EQ(resumes[1] - resumes[0], gaps[1] - gaps[0]);
+}
+
 TEST(CaptionMeasure, StyleModeMeasuresLinesOfAMultilineCaption) {
   CCadreLibelle frame;
   Caption(frame, RECT{0, 0, 300, 200});

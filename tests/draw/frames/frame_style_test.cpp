@@ -3,6 +3,7 @@
 
 #include "draw/context/drawing_context.h"
 #include "draw/fills/fill.h"
+#include "draw/frames/frame_caption_extended.h"
 #include "draw/frames/frame_style.h"
 #include "draw/frames/nine_zone_image.h"
 
@@ -111,6 +112,23 @@ TEST(FrameStyle, ImageStripAndCounts) {
   frame.SetNombreImages(0);
   EXPECT_EQ(frame.pclImageCadre->nColonnes, 1) << "no strip of zero cells";
   EXPECT_TRUE(frame.bImageCinqEtats() == false);
+}
+
+TEST(FrameStyle, AnOverridingImageFrameBringsItsOwnerAndItsShownState) {
+  Owner owner(96);
+  CCadreLibelleEtendu source;
+  source.pclProprietaire = &owner;
+  source.SetGenre(ox::kFrameImage);
+  source.SetNombreImages(4);
+  source.AppliqueEtat(2);
+  source.AjouteMasque(ox::kSurchargeCadre);
+  CCadreLibelleEtendu target;
+  target.nCouleurFond = RGB(9, 8, 7);
+  CCadreLibelleEtendu::AppliqueSurcharges(target, source);
+  EXPECT_EQ(target.pclProprietaire, &owner);
+  ASSERT_NE(target.pclImageCadre, nullptr);
+  EXPECT_EQ(target.pclImageCadre->nColonne, 2);
+  EXPECT_EQ(target.nCouleurFond, RGB(9, 8, 7)) << "the target keeps its background";
 }
 
 TEST(FrameStyle, CopyAndAssignment) {

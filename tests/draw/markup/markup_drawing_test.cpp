@@ -135,6 +135,31 @@ TEST_F(MarkupDrawing, RectangleItemCoversItsCoordinatesPlusOne) {
   EXPECT_EQ(red.bottom, 71);
 }
 
+TEST_F(MarkupDrawing, ShapesWithoutAnOutlineColourTakeThePenOfTheLastTextColour) {
+  if (!painter) GTEST_SKIP() << "no drawing module";
+  struct Case {
+    const wchar_t* text;
+    COLORREF edge;  // the rectangle's top-left pixel
+  };
+  // Before any text colour the pen draws no line; a text colour gives the pen its colour.
+  for (const Case& c : {Case{L"\x1B"
+                             L"FV\x1BR(10,10,20,20)",
+                             kGreen},
+                        Case{L"\x1B"
+                             L"FV\x1BTR\x1BR(10,10,20,20)",
+                             kRed}}) {
+    bitmap.Fill(RGB(255, 255, 255));
+    CStyleTexte style;
+    style.SetRect(RECT{50, 50, 300, 200});
+    CContexteDessin ctx(bitmap.Dc(), POINT{}, 0);
+    ctx.pclPeintreExterne = painter;
+    CDessinTexteBalise drawer(&style, c.text);
+    drawer.Dessine(&ctx, 0, 0, nullptr);
+    EXPECT_EQ(bitmap.Pixel(65, 65), kGreen) << c.text;
+    EXPECT_EQ(bitmap.Pixel(60, 60), c.edge) << c.text;
+  }
+}
+
 // A picture named in a text is loaded once per table, from a file or from the library's resources, drawn where
 // the item stands and given up with the text's pictures; a numbered item's display mode lasts one drawing.
 TEST_F(MarkupDrawing, NamedPicturesLoadOnceAndLeaveWithTheirText) {

@@ -117,6 +117,26 @@ TEST(Markup, PlainTextOfItems) {
     CDessinTexteBalise::ExtraitTexte(c.text, plain, ox::kExtraitSansSeparateurs);
     EXPECT_STREQ(plain.pszOuVide(), c.plain) << c.plain;
   }
+  // Without the option an escape character stands between runs and items (never two in a row, none for hidden
+  // texts), and after a link's text; numbered pictures give their numbers.
+  const Case separated[] = {
+      {L"a\x1BTRb\x1BPG+c",
+       L"a\x1B"
+       L"b\x1B"
+       L"c"},
+      {L"go \x1BHhere,0,x\x1BH!", L"go \x1Bhere\x1B!"},
+      {L"\x1BKhidden\x1BKshown", L"shown"},
+      {L"a\x1BTR", L"a\x1B"},  // an item that gives no text still stands apart
+      {L"x\x1B"
+       L"B2[3]y",
+       L"x\x1B"
+       L"2,3\x1By"},
+  };
+  for (const Case& c : separated) {
+    CChaine plain;
+    CDessinTexteBalise::ExtraitTexte(c.text, plain, 0);
+    EXPECT_STREQ(plain.pszOuVide(), c.plain) << c.text;
+  }
 
   // An 8-bit text in the run time's code page (1252) gives its plain text in that code page.
   ox::test::Allocateur();
