@@ -10,6 +10,7 @@
 #include "controls/base/property.h"
 #include "core/colours/colour.h"
 #include "draw/context/drawing_context.h"
+#include "draw/elements/style_element.h"
 #include "draw/fonts/font.h"
 #include "draw/highlight/occurrence_list.h"
 #include "draw/tooltips/tooltip.h"
@@ -88,6 +89,40 @@ TEST_F(WindowProperties, ACodePageReachesTheControlsAndEveryMenuOption) {
   fenetre->SetPageCode(1252, false);
   EXPECT_EQ(fenetre->Liens().nPageCode, 0);
   EXPECT_EQ(ouvrir->nGetPageCode(), 0);
+}
+
+// A style element with one font of its own, as the kinds with a text style have.
+class ElementPolice : public CElementStyle {
+ public:
+  ElementPolice() : CElementStyle(nullptr) {
+    LOGFONTW description{};
+    description.lfHeight = -12;
+    police.SetLogFont(&description);
+  }
+  void PourChaquePolice(const std::function<void(CPolice&)>& visite) override { visite(police); }
+  BYTE nJeuDessine() {
+    LOGFONTW dessinee{};
+    GetObjectW(police.hGetFont(), sizeof dessinee, &dessinee);
+    return dessinee.lfCharSet;
+  }
+  CPolice police;
+};
+
+// A control added to a window that has a code page draws its texts in the character set of that code page, as the
+// window's own controls do; in a window without one it keeps its own.
+TEST_F(WindowProperties, AControlAddedTakesTheCharacterSetOfTheWindowsCodePage) {
+  const auto ajoute = [&] {
+    ChampPolice* champ = new ChampPolice;
+    auto* element = new ElementPolice;
+    champ->AdopteStyle(element);
+    AjouteChamp(fenetre, champ, 10, 10, 60, 20);
+    return element;
+  };
+  EXPECT_EQ(ajoute()->nJeuDessine(), ANSI_CHARSET);
+  fenetre->SetPageCode(1251, false);
+  EXPECT_EQ(ajoute()->nJeuDessine(), RUSSIAN_CHARSET);
+  fenetre->SetPageCode(1253, false);
+  EXPECT_EQ(ajoute()->nJeuDessine(), GREEK_CHARSET);
 }
 
 TEST_F(WindowProperties, ASearchOfTheWindowsTextsFindsTheOptionsOfItsMenuBar) {
