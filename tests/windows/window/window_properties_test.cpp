@@ -125,6 +125,23 @@ TEST_F(WindowProperties, AControlAddedTakesTheCharacterSetOfTheWindowsCodePage) 
   EXPECT_EQ(ajoute()->nJeuDessine(), GREEK_CHARSET);
 }
 
+// In the classic look the system's check mark and arrow widths of a pop-up option grow with the window's zoom.
+TEST_F(WindowProperties, TheClassicCheckAndArrowColumnsOfAMenuFollowTheWindowsZoom) {
+  gpclContexteApplication->SetMenusClassiques(1);
+  CMenu* menu = fenetre->Menus().pclMenuPrincipal;
+  ASSERT_NE(menu, nullptr);
+  COptionMenu* fichier = menu->pclAjouteOption(L"&Fichier", 300, true, ox::kPositionFin);
+  COptionMenu* recents = fichier->pclGetMenu()->pclAjouteOption(L"&Recents", 301, true, ox::kPositionFin);
+  for (const int32_t zoom : {100, 150, 200}) {
+    fenetre->Taille().nZoom = zoom;
+    EXPECT_EQ(recents->nGetLargeurCoche(), MulDiv(GetSystemMetrics(SM_CXMENUCHECK), zoom, 100)) << zoom;
+    EXPECT_EQ(recents->nGetLargeurFleche(), MulDiv(GetSystemMetrics(SM_CYMENUCHECK), zoom, 100)) << zoom;
+  }
+  EXPECT_EQ(fichier->nGetLargeurCoche(), 0) << "an option of the bar has no check column";
+  fenetre->Taille().nZoom = 100;
+  gpclContexteApplication->SetMenusClassiques(0);
+}
+
 TEST_F(WindowProperties, ASearchOfTheWindowsTextsFindsTheOptionsOfItsMenuBar) {
   CMenu* menu = fenetre->Menus().pclMenuPrincipal;
   ASSERT_NE(menu, nullptr);
