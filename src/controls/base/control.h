@@ -351,6 +351,12 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual uint32_t nGetOptionsLibelle() { return 0; }
   // A button's kind (3: the window's closing button); -1 for other controls.
   virtual int32_t nGetGenreBouton() { return -1; }
+  // The picture that a button has loaded from this path (the empty text for none, case counts) in this kind, with
+  // its size, that another button of its window may share instead of loading it again; null when it has none loaded
+  // (its loading deferred), for another path or kind, and for other controls. No reference is taken for the caller.
+  virtual IImagePeintre* pclGetImageChargee(const wchar_t* /*pszChemin*/, int32_t /*nGenre*/, SIZE* /*pTaille*/) {
+    return nullptr;
+  }
   // The record of the library's dialog box that the control's window shows while it opens, or null.
   virtual void* pclGetBoiteDialogue() { return nullptr; }
   virtual bool bEstAscenseur();

@@ -211,12 +211,14 @@ int32_t COptionMenu::nMetriqueZoomee(int32_t nMetrique) const {
   CChamp* pclChamp = pclGetChampEchelle();
   CChamp* pclFenetre =
       pclChamp ? (pclChamp->pclGetChampFenetreMere() ? pclChamp->pclGetChampFenetreMere() : pclChamp) : nullptr;
-  return pclFenetre ? MulDiv(nValeur, pclFenetre->nGetZoomFenetre(), 100) : nValeur;
+  // The window's own zoom: a window has no parent window to ask for it.
+  return pclFenetre ? MulDiv(nValeur, pclFenetre->nGetZoomPropre(), 100) : nValeur;
 }
 
 int32_t COptionMenu::nGetLargeurCoche() const {
   if (!m_pclParent || bEstDansBarre()) return 0;
-  return bApparenceXP() ? nEchelle96(kLargeurCocheXP) : GetSystemMetrics(SM_CXMENUCHECK);
+  // The system's check width is at the screen's DPI already: only the window's zoom scales it.
+  return bApparenceXP() ? nEchelle96(kLargeurCocheXP) : nMetriqueZoomee(SM_CXMENUCHECK);
 }
 
 int32_t COptionMenu::nGetLargeurImage() const {
@@ -232,7 +234,7 @@ int32_t COptionMenu::nGetLargeurImage() const {
 
 int32_t COptionMenu::nGetLargeurFleche() const {
   if (!m_pclParent || bEstDansBarre() || !bEstMenu()) return 0;
-  return GetSystemMetrics(SM_CYMENUCHECK);
+  return nMetriqueZoomee(SM_CYMENUCHECK);
 }
 
 int32_t COptionMenu::nGetLargeurColonne() const { return std::max(nGetLargeurCoche(), nGetLargeurImage()); }

@@ -1252,6 +1252,9 @@ class CFenetre : public CChamp,
   void SetZoneChamps(RECT& rc);
   void TraiteOuverture();
   bool bABoutonValidation();
+  // The picture that the first button of the window holds loaded from the path in the kind, and its size, or null;
+  // no reference is taken for the caller.
+  IImagePeintre* pclGetImageBoutonChargee(const wchar_t* pszChemin, int32_t nGenre, SIZE* pTaille);
   // Whether the window is shown inside another window: not an MDI child, and its native window is a child window
   // (it has a parent and is no pop-up).
   bool bEstFenetreIncluse();

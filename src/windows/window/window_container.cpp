@@ -8,6 +8,11 @@
 #include "windows/window/window.h"
 #include "windows/window/window_links.h"
 
+namespace {
+// `CChamp::AppliqueJeuCaracteres` mode that leaves the control unpainted: a control being added has not drawn yet.
+constexpr int32_t kJeuSansRedessin = 1;
+}  // namespace
+
 // A window's children are visible as far as the window goes: the window's own visible flag, whether or not its
 // native window is on screen yet.
 bool CFenetre::bProprietaireVisible() { return EtatAffichage().bVisible; }
@@ -35,11 +40,17 @@ uint32_t CFenetre::nOptionsAjoutSimple() { return ox::kOptionWindowAdd; }
 void CFenetre::PrepareAjout(CChamp& champ, uint32_t /*nOptions*/) { champ.SetFenetreMere(this); }
 
 void CFenetre::TermineAjout(CChamp& champ, uint32_t /*nOptions*/) {
-  // The window's code page, when one is set, becomes the control's.
+  // The window's code page, when one is set, becomes the control's: its text style first takes the character set
+  // that goes with it, then its texts and fonts the code page.
   const int32_t nPageCode = Liens().nPageCode;
-  if (nPageCode != -1 && nPageCode != 0) champ.SetPageCode(static_cast<uint32_t>(nPageCode), false);
-  // TODO(base): in a window that does not follow the monitor's DPI, on a screen that is not at 96 DPI, the
-  // control adapts itself to the screen's DPI, once a control takes a new DPI (`CChamp::ChangeDpi`).
+  if (nPageCode != -1 && nPageCode != 0) {
+    champ.AppliqueJeuCaracteres(static_cast<uint32_t>(nPageCode), kJeuSansRedessin);
+    champ.SetPageCode(static_cast<uint32_t>(nPageCode), false);
+  }
+  // A window that does not follow the monitor's DPI answers 96 for itself and for its controls (`nGetDpi`), and
+  // every control of a window that follows it is scaled with the window, at its load and at each DPI change: a
+  // control added is at its window's DPI already, and scaling it to the screen's would set it apart from its
+  // neighbours.
 }
 
 void CFenetre::FinChargement(CConteneurChamps& conteneur) {

@@ -214,6 +214,15 @@ bool CFenetre::bABoutonValidation() {
   return false;
 }
 
+IImagePeintre* CFenetre::pclGetImageBoutonChargee(const wchar_t* pszChemin, int32_t nGenre, SIZE* pTaille) {
+  for (CChamp* pclChamp : FocusFenetre().lstChamps) {
+    if (pclChamp->nGetTypeChamp() != static_cast<int32_t>(ox::ControlType::Button)) continue;
+    if (IImagePeintre* pclImage = pclChamp->pclGetImageChargee(pszChemin ? pszChemin : L"", nGenre, pTaille))
+      return pclImage;
+  }
+  return nullptr;
+}
+
 bool CFenetre::bContientChampXAML() {
   const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
   for (CChamp* pclChamp : champs) {

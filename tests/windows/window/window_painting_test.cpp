@@ -193,6 +193,56 @@ TEST(WarmUp, AFirstButtonOverAWindowFillsTheLibrarysCaches) {
   ox::RemplaceSourceModuleDessin(nullptr);
 }
 
+// Buttons of one window that show the same picture share the one loaded first, which stays with the second when the
+// first lets it go; a path that differs, if only in case, loads its own.
+TEST_F(WindowPaintingTest, ButtonsOfAWindowShareAPictureLoadedFromTheSamePath) {
+  MemoryBitmap picture(24, 16);
+  const ox::GdiObject<HBRUSH> red(CreateSolidBrush(RGB(200, 0, 0)));
+  const RECT all{0, 0, 24, 16};
+  FillRect(picture.Dc(), &all, red.get());
+  wchar_t folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring path = std::wstring(folder) + L"ox_shared_button.png";
+  ASSERT_TRUE(picture.SavePng(path.c_str()));
+  std::wstring upper = path;
+  for (wchar_t& c : upper) c = static_cast<wchar_t>(towupper(c));
+
+  Window window;
+  window.Open();
+  std::vector<CChampBouton*> buttons;
+  for (int i = 0; i < 3; ++i) {
+    buttons.push_back(Bouton(window, L"", RECT{20, 20 + 40 * i, 120, 50 + 40 * i}));
+    window->EnregistreChamp(buttons.back());
+  }
+  CChampBouton& first = *buttons[0];
+  CChampBouton& second = *buttons[1];
+  CChampBouton& other = *buttons[2];
+  CValeur name(path.c_str());
+  first.SetProprieteParId(Property::ButtonImage, name);
+  ASSERT_NE(first.pclGetImage(), nullptr);
+  second.SetProprieteParId(Property::ButtonImage, name);
+  EXPECT_EQ(second.pclGetImage(), first.pclGetImage());
+  CValeur upperName(upper.c_str());
+  other.SetProprieteParId(Property::ButtonImage, upperName);
+  ASSERT_NE(other.pclGetImage(), nullptr);
+  EXPECT_NE(other.pclGetImage(), first.pclGetImage());
+
+  CValeur none(L"");
+  first.SetProprieteParId(Property::ButtonImage, none);
+  EXPECT_EQ(first.pclGetImage(), nullptr);
+  ASSERT_NE(second.pclGetImage(), nullptr);
+  window.Settle();
+  const Capture face = Capture::Window(second.hGetHwnd());
+  EXPECT_GT(face.Count(RECT{0, 0, face.Width(), face.Height()}, RGB(200, 0, 0), 30), 100)
+      << "the shared picture still draws";
+  for (CChampBouton* button : buttons) {
+    window->OublieChamp(button);
+    button->Detruit();
+    button->nLibereReference();
+  }
+  DeleteFileW(path.c_str());
+}
+
 TEST_F(WindowPaintingTest, TheWindowPaintsItsColourAndShowsItsTitle) {
   Window window;
   window.SetColour(kVert);

@@ -10,6 +10,7 @@
 #include "controls/base/property.h"
 #include "core/colours/colour.h"
 #include "draw/context/drawing_context.h"
+#include "draw/elements/style_element.h"
 #include "draw/fonts/font.h"
 #include "draw/highlight/occurrence_list.h"
 #include "draw/tooltips/tooltip.h"
@@ -88,6 +89,57 @@ TEST_F(WindowProperties, ACodePageReachesTheControlsAndEveryMenuOption) {
   fenetre->SetPageCode(1252, false);
   EXPECT_EQ(fenetre->Liens().nPageCode, 0);
   EXPECT_EQ(ouvrir->nGetPageCode(), 0);
+}
+
+// A style element with one font of its own, as the kinds with a text style have.
+class ElementPolice : public CElementStyle {
+ public:
+  ElementPolice() : CElementStyle(nullptr) {
+    LOGFONTW description{};
+    description.lfHeight = -12;
+    police.SetLogFont(&description);
+  }
+  void PourChaquePolice(const std::function<void(CPolice&)>& visite) override { visite(police); }
+  BYTE nJeuDessine() {
+    LOGFONTW dessinee{};
+    GetObjectW(police.hGetFont(), sizeof dessinee, &dessinee);
+    return dessinee.lfCharSet;
+  }
+  CPolice police;
+};
+
+// A control added to a window that has a code page draws its texts in the character set of that code page, as the
+// window's own controls do; in a window without one it keeps its own.
+TEST_F(WindowProperties, AControlAddedTakesTheCharacterSetOfTheWindowsCodePage) {
+  const auto ajoute = [&] {
+    ChampPolice* champ = new ChampPolice;
+    auto* element = new ElementPolice;
+    champ->AdopteStyle(element);
+    AjouteChamp(fenetre, champ, 10, 10, 60, 20);
+    return element;
+  };
+  EXPECT_EQ(ajoute()->nJeuDessine(), ANSI_CHARSET);
+  fenetre->SetPageCode(1251, false);
+  EXPECT_EQ(ajoute()->nJeuDessine(), RUSSIAN_CHARSET);
+  fenetre->SetPageCode(1253, false);
+  EXPECT_EQ(ajoute()->nJeuDessine(), GREEK_CHARSET);
+}
+
+// In the classic look the system's check mark and arrow widths of a pop-up option grow with the window's zoom.
+TEST_F(WindowProperties, TheClassicCheckAndArrowColumnsOfAMenuFollowTheWindowsZoom) {
+  gpclContexteApplication->SetMenusClassiques(1);
+  CMenu* menu = fenetre->Menus().pclMenuPrincipal;
+  ASSERT_NE(menu, nullptr);
+  COptionMenu* fichier = menu->pclAjouteOption(L"&Fichier", 300, true, ox::kPositionFin);
+  COptionMenu* recents = fichier->pclGetMenu()->pclAjouteOption(L"&Recents", 301, true, ox::kPositionFin);
+  for (const int32_t zoom : {100, 150, 200}) {
+    fenetre->Taille().nZoom = zoom;
+    EXPECT_EQ(recents->nGetLargeurCoche(), MulDiv(GetSystemMetrics(SM_CXMENUCHECK), zoom, 100)) << zoom;
+    EXPECT_EQ(recents->nGetLargeurFleche(), MulDiv(GetSystemMetrics(SM_CYMENUCHECK), zoom, 100)) << zoom;
+  }
+  EXPECT_EQ(fichier->nGetLargeurCoche(), 0) << "an option of the bar has no check column";
+  fenetre->Taille().nZoom = 100;
+  gpclContexteApplication->SetMenusClassiques(0);
 }
 
 TEST_F(WindowProperties, ASearchOfTheWindowsTextsFindsTheOptionsOfItsMenuBar) {

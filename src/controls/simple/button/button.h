@@ -173,6 +173,7 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   // Kind, toggle and flags.
   int32_t nGetGenre() const { return m_nGenre; }
   int32_t nGetGenreBouton() override { return m_nGenre; }
+  IImagePeintre* pclGetImageChargee(const wchar_t* pszChemin, int32_t nGenre, SIZE* pTaille) override;
   void SetGenre(int32_t nGenre);
   bool bEstInterrupteur() const { return m_bInterrupteur; }
   void SetInterrupteur(bool bInterrupteur) { m_bInterrupteur = bInterrupteur; }
@@ -397,6 +398,7 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   CChaine m_sLibelle;
   IImagePeintre* m_pclImage = nullptr;  // the button image, one reference
   bool m_bImagePerimee = false;
+  int32_t m_nDpiImage = 0;  // the DPI at which the button image was loaded: another DPI's picture is not shared
   CChaine m_sNomImage;
   SIZE m_tailleImage{};
   CImageAnimee m_imageAnimee;

@@ -674,8 +674,18 @@ void CChampBouton::ChargeImageBouton() {
   m_bImagePerimee = false;
   if (m_sNomImage.bVide()) return;
   SIZE taille{};
-  m_pclImage = pclChargeImageNom(m_sNomImage.psz(), bTransparenceImageBouton() ? 1 : 0, taille);
+  const int32_t nGenre = bTransparenceImageBouton() ? 1 : 0;
+  // Buttons of one window that show the same picture share it: the first one that holds it loaded gives it.
+  auto* pclFenetre = dynamic_cast<CFenetre*>(pclGetChampFenetreMere());
+  if (IImagePeintre* pclPartagee =
+          pclFenetre ? pclFenetre->pclGetImageBoutonChargee(m_sNomImage.psz(), nGenre, &taille) : nullptr) {
+    pclPartagee->nAjouteReference();
+    m_pclImage = pclPartagee;
+  } else {
+    m_pclImage = pclChargeImageNom(m_sNomImage.psz(), static_cast<uint32_t>(nGenre), taille);
+  }
   m_tailleImage = taille;
+  m_nDpiImage = nGetDpi(1);
   if (m_pclImage && m_nModeMenu == ox::kMenuSplit) {
     m_pclImageFleche = m_pclImage;
     m_pclImageFleche->nAjouteReference();
@@ -712,6 +722,15 @@ void CChampBouton::ChargeImages(int32_t nMode) {
     m_bImagePerimee = !m_sNomImage.bVide();
   if (m_pclImageValeur || !m_sNomImageValeur.bVide()) ChargeImageValeur();
   DemarreImagesEtats();
+}
+
+IImagePeintre* CChampBouton::pclGetImageChargee(const wchar_t* pszChemin, int32_t nGenre, SIZE* pTaille) {
+  // A button that has not followed a DPI change of its window yet holds its picture at the former DPI.
+  if (m_bImagePerimee || !m_pclImage || wcscmp(m_sNomImage.pszOuVide(), pszChemin) != 0 ||
+      nGenre != (bTransparenceImageBouton() ? 1 : 0) || m_nDpiImage != nGetDpi(1))
+    return nullptr;
+  if (pTaille) *pTaille = m_tailleImage;
+  return m_pclImage;
 }
 
 IImagePeintre* CChampBouton::pclGetImage() {
