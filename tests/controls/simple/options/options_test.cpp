@@ -35,6 +35,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/elements/check_box_element.h"
 #include "draw/images/image_parameters.h"
+#include "support/fake_painter.h"
 #include "support/fake_picture.h"
 #include "support/input.h"
 #include "support/memory_bitmap.h"
@@ -606,45 +607,9 @@ TEST_F(OptionsTest, CaptionsComeFromATextCutAtTabs) {
 }
 
 // A painter that only counts the pictures that it is asked to draw.
-class CountingPainter : public IPeintre {
+class CountingPainter : public FakePainter {
  public:
-  int32_t OXTHISCALL nAjouteReference() override { return 1; }
-  int32_t OXTHISCALL nLibere() override { return 1; }
-  void OXTHISCALL Ligne(const DescStylo*, PointPeintre, PointPeintre) override {}
-  void OXTHISCALL Rectangle(const DescBrosse*, const DescStylo*, const RectPeintre*) override {}
-  void OXTHISCALL Polygone(const DescBrosse*, const DescStylo*, const PointPeintre*, int32_t) override {}
-  void OXTHISCALL Ellipse(const DescBrosse*, const DescStylo*, const RectPeintre*) override {}
-  void OXTHISCALL DessineTexteParametres(IPolicePeintre*, const wchar_t*, int32_t, const RectPeintre*,
-                                         const ParamTextePeintre*) override {}
-  void OXTHISCALL SetDecoupe(const RectPeintre*, int32_t) override {}
-  void OXTHISCALL SauveEtat() override {}
-  void OXTHISCALL RestaureEtat() override {}
-  IImagePeintre* OXTHISCALL pclGetImage(OXBOOL) override { return nullptr; }
-  void OXTHISCALL ContourArrondi(const DescStylo*, const RectPeintre*, int32_t) override {}
-  void OXTHISCALL RectangleArrondi(const DescBrosse*, const DescStylo*, const RectPeintre*, int32_t) override {}
-  void OXTHISCALL DessinePartieImage(IImagePeintre*, const RectPeintre*, const RectPeintre*, IParamImage*) override {}
   void OXTHISCALL DessineImage(IImagePeintre*, IParamImage*, const RectPeintre*) override { ++drawn; }
-  void OXTHISCALL SetBrosse(const DescBrosse*) override {}
-  void OXTHISCALL SetStylo(const DescStylo*) override {}
-  void OXTHISCALL Polyligne(const DescStylo*, const PointPeintre*, int32_t) override {}
-  uint32_t OXTHISCALL nResoutCouleur(const uint32_t* colour) override { return colour ? *colour : 0; }
-  void OXTHISCALL SetOrigine(PointPeintre) override {}
-  void OXTHISCALL SetObjetsDessin(const DescStylo*, const DescBrosse*, IPolicePeintre*) override {}
-  void OXTHISCALL Translate(double, double) override {}
-  void OXTHISCALL ContourRectangle(const DescStylo*, const RectPeintre*) override {}
-  void OXTHISCALL RemplitChemin(const DescBrosse*, const PointPeintre*, int32_t) override {}
-  void OXTHISCALL TraceChemin(const DescStylo*, const PointPeintre*, int32_t) override {}
-  IPolicePeintre* OXTHISCALL pclCreePolice(const void*) override { return nullptr; }
-  IPolicePeintre* OXTHISCALL pclCreePoliceLogFont(const LOGFONTW*, double) override { return nullptr; }
-  OXBOOL OXTHISCALL bMesureTexte(IPolicePeintre*, const wchar_t*, int32_t, uint32_t, double*, double*) override {
-    return 0;
-  }
-  IMiseEnPageTexte* OXTHISCALL pclCreeMiseEnPage(IPolicePeintre*, const wchar_t*, int32_t, int32_t) override {
-    return nullptr;
-  }
-  void OXTHISCALL DessineTexte(IPolicePeintre*, const DescBrosse*, const wchar_t*, int32_t, const RectPeintre*,
-                               uint32_t) override {}
-  void OXTHISCALL GetDecalage(PointPeintre*, PointPeintre*) override {}
 
   int drawn = 0;
 };
