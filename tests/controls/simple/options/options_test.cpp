@@ -248,6 +248,23 @@ TEST_F(OptionsTest, TheGlyphAnimationFollowsTheOptionWhoseLookChanges) {
   EXPECT_EQ(box.nGetOptionAnimee(), ox::kNoOption);
 }
 
+// A toggle puts the option's own animated image back before its first run, whichever state it last played for;
+// its neighbours' images keep theirs.
+TEST_F(OptionsTest, AToggleSetsTheOptionsOwnImageAnimationBack) {
+  Open();
+  CChampInterrupteur& box = Add(ox::kCheckBoxType, {L"A", L"B"}, RECT{10, 10, 300, 60});
+  box.SetCocheOptionEntiere(true);
+  for (int32_t i = 0; i < 2; ++i) box.pclGetOption(i)->ImageAnimee().SetEtatPrecedent(ox::kAnimationHover);
+  box.BasculeOption(1);
+  EXPECT_EQ(box.pclGetOption(1)->ImageAnimee().nGetEtatPrecedent(), 0);
+  EXPECT_EQ(box.pclGetOption(0)->ImageAnimee().nGetEtatPrecedent(), ox::kAnimationHover);
+  // No option's image owns a timer that was never started: the tick is left to the common handling.
+  EXPECT_FALSE(box.bMinuterieAnimationCoche(0x4242));
+  // Every option's image goes back to its first frame, with no state drawn.
+  box.ReinitialiseImagesOptions();
+  EXPECT_EQ(box.pclGetOption(0)->ImageAnimee().nGetEtatPrecedent(), ox::kAnimationNone);
+}
+
 TEST_F(OptionsTest, ColumnSearchesFindTheOptionBesideOnTheSameRow) {
   Open();
   CChampInterrupteur& box =
