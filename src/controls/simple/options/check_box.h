@@ -228,6 +228,10 @@ class CChampInterrupteur : public CChampWin32 {
   bool bAnimationCocheEnCours();
   // A tick of the window's timer: true when it was the glyph animation's and it stepped.
   bool bMinuterieAnimationCoche(uint32_t nIdentifiant);
+  // In the whole-option look, the timer offered to each option's own animated image: true when one took it.
+  bool bMinuterieImagesOptions(uint32_t nIdentifiant);
+  // Every option's own animated image back at its first frame.
+  void ReinitialiseImagesOptions();
   void CopieStyle(CChampInterrupteur& source, uint32_t nDrapeaux);
 
   // Glyph sources (check_box_glyphs.cpp).

@@ -108,7 +108,10 @@ void CControleurInterrupteur::OnInitialisation() {
 }
 
 void CControleurInterrupteur::OnLiberation() {
-  if (m_pclChamp) Champ().ArreteAnimationCoche();
+  if (m_pclChamp) {
+    Champ().ArreteAnimationCoche();
+    if (Champ().bCocheOptionEntiere()) Champ().ReinitialiseImagesOptions();
+  }
   CControleurStandard::OnLiberation();
 }
 

@@ -153,6 +153,7 @@ void CChampInterrupteur::BasculeOption(int32_t nIndice) {
     pclOption->SetValeur(nValeur == ox::kOptionChecked     ? ox::kOptionThirdState
                          : nValeur == ox::kOptionUnchecked ? ox::kOptionChecked
                                                            : ox::kOptionUnchecked);
+  pclOption->ImageAnimee().SetEtatPrecedent(0);
   CActionBascule action(this, nIndice, pclOption->nGetValeur());
   EnregistreActionUtilisateur(action);
 }

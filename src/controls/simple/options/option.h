@@ -13,6 +13,7 @@
 #include "controls/base/element.h"
 #include "controls/base/object_reference.h"
 #include "core/strings/wide_string.h"
+#include "draw/images/animated_image.h"
 #include "draw/images/theme_loader.h"
 
 class CChampInterrupteur;
@@ -154,6 +155,8 @@ class COptionInterrupteur : public CObjetElement {
   bool bFocus() const { return m_bFocus; }
   void SetFocus(bool bFocus) { m_bFocus = bFocus; }
   bool bTroisEtats() const { return m_bTroisEtats; }
+  // The holder of the option's own animated image in the whole-option look; its window is the owner's.
+  CImageAnimee& ImageAnimee() { return m_imageAnimee; }
   void SetTroisEtats(bool bTroisEtats) { m_bTroisEtats = bTroisEtats; }
   int32_t nGetEtatDessinCourant() const { return m_nEtatDessin; }
   // Selectable: active and visible. Shown: not hidden and visible.
@@ -286,6 +289,7 @@ class COptionInterrupteur : public CObjetElement {
   bool m_bNull = false;
   IImagePeintre* m_pclImage = nullptr;  // one reference
   bool m_bImageEssayee = false;
+  CImageAnimee m_imageAnimee;
 };
 
 // The radio button's option (factory type 51): the check-box option without a value setter.

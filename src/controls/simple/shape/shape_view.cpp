@@ -10,6 +10,7 @@
 #include "controls/simple/shape/shape.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
+#include "draw/canvas/drawing_primitives.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/style_element.h"
 #include "draw/fills/fill.h"
@@ -20,6 +21,23 @@ constexpr int32_t kLongueurFleche = 10;
 constexpr double kAngleFleche = 0.3926990816875;
 constexpr double kDegresParRadian = 57.29577951471995;
 
+// The rectangle of a figure outlined by a pen of width w: inset by half the width when it is above 1.
+RECT EnRetrait(RECT r, int32_t w) {
+  if (w > 1) InflateRect(&r, -(w / 2), -(w / 2));
+  return r;
+}
+
+// The painter draws in device pixels of the context: the view's viewport offset is taken back and the
+// context's origin added to the coordinates.
+template <class F>
+bool ParPeintre(CContexteDessin& contexte, F dessine) {
+  IPeintre* pclPeintre = contexte.pclGetPeintre();
+  if (!pclPeintre) return false;
+  const ox::ScopedDcState etat(contexte.hDC);
+  OffsetViewportOrgEx(contexte.hDC, -contexte.nOrigineX, -contexte.nOrigineY, nullptr);
+  dessine(*pclPeintre, contexte.nOrigineX, contexte.nOrigineY);
+  return true;
+}
 }  // namespace
 
 CChampForme& CVueChampForme_Win32::Forme() const { return *static_cast<CChampForme*>(m_pclChamp); }
@@ -61,19 +79,28 @@ std::vector<POINT> CVueChampForme_Win32::PointsPolygone() const {
   return points;
 }
 
-void CVueChampForme_Win32::DessineLigne(HDC hdc, POINT a, POINT b, int32_t nLargeur, COLORREF couleur) {
-  const ox::GdiObject<HPEN> stylo(CreatePen(PS_SOLID, std::max(1, nLargeur), couleur));
+void CVueChampForme_Win32::DessineLigne(CContexteDessin& contexte, bool bLisse, POINT a, POINT b, int32_t nLargeur,
+                                        uint32_t nCouleur) {
+  nLargeur = std::max(1, nLargeur);
+  if (bLisse && ParPeintre(contexte, [&](IPeintre& peintre, int32_t dx, int32_t dy) {
+        const DescStylo stylo = ox::StyloPrimitive(nCouleur, nLargeur, 0);
+        peintre.Ligne(&stylo, PointPeintre{a.x + dx, a.y + dy}, PointPeintre{b.x + dx, b.y + dy});
+      }))
+    return;
+  const HDC hdc = contexte.hDC;
+  const ox::GdiObject<HPEN> stylo(CreatePen(PS_SOLID, nLargeur, nCouleurRGB(nCouleur)));
   const ox::ScopedSelect selection(hdc, stylo.get());
   MoveToEx(hdc, a.x, a.y, nullptr);
   LineTo(hdc, b.x, b.y);
 }
 
-void CVueChampForme_Win32::DessineFleche(HDC hdc, POINT p, POINT q, int32_t nLargeur, COLORREF couleur) {
+// Each stroke is ten pixels long at any DPI: only the figure's values are scaled.
+void CVueChampForme_Win32::DessineFleche(CContexteDessin& contexte, bool bLisse, POINT p, POINT q, int32_t nLargeur,
+                                         uint32_t nCouleur) {
   const double dAngle = atan2(double(q.y - p.y), double(q.x - p.x));
-  const int32_t nLongueur = Forme().nDpiDepuis96(kLongueurFleche);
   for (const double d : {dAngle + kAngleFleche, dAngle - kAngleFleche}) {
-    const POINT bout{LONG(lround(p.x + nLongueur * cos(d))), LONG(lround(p.y + nLongueur * sin(d)))};
-    DessineLigne(hdc, p, bout, nLargeur, couleur);
+    const POINT bout{LONG(lround(p.x + kLongueurFleche * cos(d))), LONG(lround(p.y + kLongueurFleche * sin(d)))};
+    DessineLigne(contexte, bLisse, p, bout, nLargeur, nCouleur);
   }
 }
 
@@ -185,7 +212,7 @@ void CVueChampForme_Win32::PeintContenu(CContexteDessin& contexte) {
     pclFondCadre->DessineDegrade(contexte, client);
   };
   auto selectionne = [&](int32_t nLargeur) {
-    stylo.reset(bLigne ? CreatePen(PS_INSIDEFRAME, std::max(1, nLargeur), ligne) : nullptr);
+    stylo.reset(bLigne ? CreatePen(PS_SOLID, std::max(1, nLargeur), ligne) : nullptr);
     SelectObject(hdc, stylo ? HGDIOBJ(stylo.get()) : GetStockObject(NULL_PEN));
     SelectObject(hdc, brosse ? HGDIOBJ(brosse.get()) : GetStockObject(NULL_BRUSH));
   };
@@ -209,11 +236,14 @@ void CVueChampForme_Win32::PeintContenu(CContexteDessin& contexte) {
         if (forme.bEstDroiteAGauche()) std::swap(a.x, b.x);
       }
       if (!bLigne) break;
-      DessineLigne(hdc, a, b, w, ligne);
+      const bool bLisse = forme.bLissage();
+      // A thick smoothed arrow is first laid down plainly, then smoothed over.
+      if (nGenre == ox::kShapeArrow && bLisse && w >= 4) DessineLigne(contexte, false, a, b, w, nLigne);
+      DessineLigne(contexte, bLisse, a, b, w, nLigne);
       if (nGenre == ox::kShapeArrow) {
         const int32_t nFleches = forme.GetValeur(5);
-        if (nFleches == 0 || nFleches == 2) DessineFleche(hdc, a, b, w, ligne);
-        if (nFleches == 1 || nFleches == 2) DessineFleche(hdc, b, a, w, ligne);
+        if (nFleches == 0 || nFleches == 2) DessineFleche(contexte, bLisse, a, b, w, nLigne);
+        if (nFleches == 1 || nFleches == 2) DessineFleche(contexte, bLisse, b, a, w, nLigne);
         DessineLegendeLigne(hdc, a, b, forme.GetValeur(4));
       }
       break;
@@ -239,28 +269,67 @@ void CVueChampForme_Win32::PeintContenu(CContexteDessin& contexte) {
       const int32_t nCoin =
           forme.nDpiDepuis96(nGenre == ox::kShapeRoundRectangle ? std::max(1, forme.GetValeur(5)) : kCoinRectangle);
       remplitParCadre(nGenre == ox::kShapeRoundRectangle ? figureEcran.get() : nullptr);
+      // The pen straddles the outline: inset by half its width, it stays inside the control.
+      const RECT r = EnRetrait(client, w);
       if (bArrondi)
-        RoundRect(hdc, client.left, client.top, client.right, client.bottom, nCoin, nCoin);
+        RoundRect(hdc, r.left, r.top, r.right, r.bottom, nCoin, nCoin);
       else
-        Rectangle(hdc, client.left, client.top, client.right, client.bottom);
+        Rectangle(hdc, r.left, r.top, r.right, r.bottom);
       DessineLegende(hdc, client, nullptr);
       break;
     }
-    case ox::kShapeEllipse:
+    case ox::kShapeEllipse: {
+      const int32_t w = std::max(1, forme.nDpiDepuis96(forme.GetValeur(4)));
       remplitParCadre(figureEcran.get());
-      selectionne(forme.nDpiDepuis96(forme.GetValeur(4)));
-      Ellipse(hdc, client.left, client.top, client.right, client.bottom);
+      const RECT lisse{client.left + w - 1, client.top + w - 1, client.right - w, client.bottom - w};
+      if (!forme.bLissage() || !ParPeintre(contexte, [&](IPeintre& peintre, int32_t dx, int32_t dy) {
+            // The outline's pen is centred on the ellipse, which the painter's outline is inside of its rectangle.
+            if (bFond && !pclFondCadre) {
+              const DescBrosse remplissage = ox::BrossePrimitive(nFond);
+              const RectPeintre r{lisse.left + dx, lisse.top + dy, lisse.right - lisse.left, lisse.bottom - lisse.top};
+              peintre.Ellipse(&remplissage, nullptr, &r);
+            }
+            if (bLigne) {
+              const DescStylo trait = ox::StyloPrimitive(nLigne, w, 0);
+              const int32_t m = w / 2;
+              const RectPeintre r{lisse.left + dx - m, lisse.top + dy - m, lisse.right - lisse.left + 2 * m,
+                                  lisse.bottom - lisse.top + 2 * m};
+              peintre.Ellipse(nullptr, &trait, &r);
+            }
+          })) {
+        selectionne(w);
+        const RECT r = EnRetrait(client, w);
+        Ellipse(hdc, r.left, r.top, r.right, r.bottom);
+      }
       DessineLegende(hdc, client, figureEcran.get());
       break;
+    }
     case ox::kShapeDiamond:
-    case ox::kShapePolygon:
+    case ox::kShapePolygon: {
       if (points.empty()) break;
+      const int32_t w = std::max(1, forme.nDpiDepuis96(forme.GetValeur(0)));
+      const bool bLisse = forme.bLissage();
+      auto polygone = [&](bool bRemplit, bool bTrace) {
+        if (bLisse && ParPeintre(contexte, [&](IPeintre& peintre, int32_t dx, int32_t dy) {
+              std::vector<PointPeintre> decales;
+              for (const POINT& p : points) decales.push_back(PointPeintre{p.x + dx, p.y + dy});
+              const DescBrosse remplissage = ox::BrossePrimitive(bRemplit ? nFond : ox::kSansCouleur);
+              const DescStylo trait = ox::StyloPrimitive(bTrace ? nLigne : ox::kSansCouleur, w, 0);
+              peintre.Polygone(&remplissage, &trait, decales.data(), int32_t(decales.size()));
+            }))
+          return;
+        selectionne(w);
+        if (!bRemplit) SelectObject(hdc, GetStockObject(NULL_BRUSH));
+        if (!bTrace) SelectObject(hdc, GetStockObject(NULL_PEN));
+        SetPolyFillMode(hdc, WINDING);
+        Polygon(hdc, points.data(), int32_t(points.size()));
+      };
+      if (bFond && !pclFondCadre) polygone(true, false);
       remplitParCadre(figureEcran.get());
-      selectionne(forme.nDpiDepuis96(forme.GetValeur(0)));
-      SetPolyFillMode(hdc, WINDING);
-      Polygon(hdc, points.data(), int32_t(points.size()));
       DessineLegende(hdc, client, figureEcran.get());
+      if (bLigne) polygone(false, true);
       break;
+    }
     default:
       break;
   }

@@ -30,8 +30,9 @@ class CVueChampForme_Win32 : public CVueChamp_Win32 {
 
  private:
   CChampForme& Forme() const;
-  void DessineLigne(HDC hdc, POINT a, POINT b, int32_t nLargeur, COLORREF couleur);
-  void DessineFleche(HDC hdc, POINT p, POINT q, int32_t nLargeur, COLORREF couleur);
+  // A line in a colour code, smoothed through the context's painter when asked and there is one.
+  void DessineLigne(CContexteDessin& contexte, bool bLisse, POINT a, POINT b, int32_t nLargeur, uint32_t nCouleur);
+  void DessineFleche(CContexteDessin& contexte, bool bLisse, POINT p, POINT q, int32_t nLargeur, uint32_t nCouleur);
   void DessineLegendeLigne(HDC hdc, POINT a, POINT b, int32_t nLargeurNonMiseAEchelle);
   void DessineLegende(HDC hdc, const RECT& client, HRGN hDecoupe);
 };

@@ -35,6 +35,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/elements/check_box_element.h"
 #include "draw/images/image_parameters.h"
+#include "support/fake_painter.h"
 #include "support/fake_picture.h"
 #include "support/input.h"
 #include "support/memory_bitmap.h"
@@ -245,6 +246,23 @@ TEST_F(OptionsTest, TheGlyphAnimationFollowsTheOptionWhoseLookChanges) {
   box.DemarreAnimationCoche(0);
   option.MetAJourEtat({.enfonce = true});
   EXPECT_EQ(box.nGetOptionAnimee(), ox::kNoOption);
+}
+
+// A toggle puts the option's own animated image back before its first run, whichever state it last played for;
+// its neighbours' images keep theirs.
+TEST_F(OptionsTest, AToggleSetsTheOptionsOwnImageAnimationBack) {
+  Open();
+  CChampInterrupteur& box = Add(ox::kCheckBoxType, {L"A", L"B"}, RECT{10, 10, 300, 60});
+  box.SetCocheOptionEntiere(true);
+  for (int32_t i = 0; i < 2; ++i) box.pclGetOption(i)->ImageAnimee().SetEtatPrecedent(ox::kAnimationHover);
+  box.BasculeOption(1);
+  EXPECT_EQ(box.pclGetOption(1)->ImageAnimee().nGetEtatPrecedent(), 0);
+  EXPECT_EQ(box.pclGetOption(0)->ImageAnimee().nGetEtatPrecedent(), ox::kAnimationHover);
+  // No option's image owns a timer that was never started: the tick is left to the common handling.
+  EXPECT_FALSE(box.bMinuterieAnimationCoche(0x4242));
+  // Every option's image goes back to its first frame, with no state drawn.
+  box.ReinitialiseImagesOptions();
+  EXPECT_EQ(box.pclGetOption(0)->ImageAnimee().nGetEtatPrecedent(), ox::kAnimationNone);
 }
 
 TEST_F(OptionsTest, ColumnSearchesFindTheOptionBesideOnTheSameRow) {
@@ -606,45 +624,9 @@ TEST_F(OptionsTest, CaptionsComeFromATextCutAtTabs) {
 }
 
 // A painter that only counts the pictures that it is asked to draw.
-class CountingPainter : public IPeintre {
+class CountingPainter : public FakePainter {
  public:
-  int32_t OXTHISCALL nAjouteReference() override { return 1; }
-  int32_t OXTHISCALL nLibere() override { return 1; }
-  void OXTHISCALL Ligne(const DescStylo*, PointPeintre, PointPeintre) override {}
-  void OXTHISCALL Rectangle(const DescBrosse*, const DescStylo*, const RectPeintre*) override {}
-  void OXTHISCALL Polygone(const DescBrosse*, const DescStylo*, const PointPeintre*, int32_t) override {}
-  void OXTHISCALL Ellipse(const DescBrosse*, const DescStylo*, const RectPeintre*) override {}
-  void OXTHISCALL DessineTexteParametres(IPolicePeintre*, const wchar_t*, int32_t, const RectPeintre*,
-                                         const ParamTextePeintre*) override {}
-  void OXTHISCALL SetDecoupe(const RectPeintre*, int32_t) override {}
-  void OXTHISCALL SauveEtat() override {}
-  void OXTHISCALL RestaureEtat() override {}
-  IImagePeintre* OXTHISCALL pclGetImage(OXBOOL) override { return nullptr; }
-  void OXTHISCALL ContourArrondi(const DescStylo*, const RectPeintre*, int32_t) override {}
-  void OXTHISCALL RectangleArrondi(const DescBrosse*, const DescStylo*, const RectPeintre*, int32_t) override {}
-  void OXTHISCALL DessinePartieImage(IImagePeintre*, const RectPeintre*, const RectPeintre*, IParamImage*) override {}
   void OXTHISCALL DessineImage(IImagePeintre*, IParamImage*, const RectPeintre*) override { ++drawn; }
-  void OXTHISCALL SetBrosse(const DescBrosse*) override {}
-  void OXTHISCALL SetStylo(const DescStylo*) override {}
-  void OXTHISCALL Polyligne(const DescStylo*, const PointPeintre*, int32_t) override {}
-  uint32_t OXTHISCALL nResoutCouleur(const uint32_t* colour) override { return colour ? *colour : 0; }
-  void OXTHISCALL SetOrigine(PointPeintre) override {}
-  void OXTHISCALL SetObjetsDessin(const DescStylo*, const DescBrosse*, IPolicePeintre*) override {}
-  void OXTHISCALL Translate(double, double) override {}
-  void OXTHISCALL ContourRectangle(const DescStylo*, const RectPeintre*) override {}
-  void OXTHISCALL RemplitChemin(const DescBrosse*, const PointPeintre*, int32_t) override {}
-  void OXTHISCALL TraceChemin(const DescStylo*, const PointPeintre*, int32_t) override {}
-  IPolicePeintre* OXTHISCALL pclCreePolice(const void*) override { return nullptr; }
-  IPolicePeintre* OXTHISCALL pclCreePoliceLogFont(const LOGFONTW*, double) override { return nullptr; }
-  OXBOOL OXTHISCALL bMesureTexte(IPolicePeintre*, const wchar_t*, int32_t, uint32_t, double*, double*) override {
-    return 0;
-  }
-  IMiseEnPageTexte* OXTHISCALL pclCreeMiseEnPage(IPolicePeintre*, const wchar_t*, int32_t, int32_t) override {
-    return nullptr;
-  }
-  void OXTHISCALL DessineTexte(IPolicePeintre*, const DescBrosse*, const wchar_t*, int32_t, const RectPeintre*,
-                               uint32_t) override {}
-  void OXTHISCALL GetDecalage(PointPeintre*, PointPeintre*) override {}
 
   int drawn = 0;
 };

@@ -2,7 +2,10 @@
 // paints of a figure.
 #include <gtest/gtest.h>
 
+#include <math.h>
+
 #include <string>
+#include <vector>
 
 #include "../../base/dpi_fixture.h"
 #include "bridge/values/value.h"
@@ -13,6 +16,8 @@
 #include "draw/elements/style_element.h"
 #include "draw/fills/fill.h"
 #include "draw/styles/versioned_record.h"
+#include "support/fake_painter.h"
+#include "support/memory_bitmap.h"
 #include "support/screen.h"
 
 namespace ox::test {
@@ -170,6 +175,108 @@ TEST_F(ShapePainting, AFrameWithAFillOfItsOwnFillsTheFigureAndNothingAround) {
     shape.DetruitFenetre();
   }
 }
+
+// A painter that keeps the lines, ellipses and polygons that it is asked to draw.
+class ShapeRecorder : public FakePainter {
+ public:
+  void OXTHISCALL Ligne(const DescStylo* pen, PointPeintre a, PointPeintre b) override {
+    lines.push_back({a, b, pen ? pen->nLargeur : 0});
+  }
+  void OXTHISCALL Ellipse(const DescBrosse* brush, const DescStylo* pen, const RectPeintre* rect) override {
+    ellipses.push_back({*rect, brush != nullptr, pen != nullptr});
+  }
+  void OXTHISCALL Polygone(const DescBrosse*, const DescStylo*, const PointPeintre*, int32_t count) override {
+    polygons.push_back(count);
+  }
+  struct Line {
+    PointPeintre a, b;
+    int32_t width;
+  };
+  struct Oval {
+    RectPeintre rect;
+    bool filled, outlined;
+  };
+  std::vector<Line> lines;
+  std::vector<Oval> ellipses;
+  std::vector<int32_t> polygons;
+};
+
+// Smoothed, the slanted and curved figures are drawn by the painter, a thick arrow once plainly and once smoothed;
+// plain, and for rectangles always, they are drawn with GDI; a polygon is filled, then outlined. Arrowheads are ten
+// pixels long at any DPI.
+class ShapeSmoothing : public ControlsAtDpi<CChampForme, testing::Test, Drawing::kLibraryAlone>,
+                       public testing::WithParamInterface<int> {};
+
+TEST_P(ShapeSmoothing, OnlySmoothedFiguresGoThroughThePainter) {
+  const int dpi = GetParam();
+  Open(dpi);
+  struct Case {
+    const char* what;
+    int32_t kind;
+    std::vector<int32_t> values;
+    size_t lines, ellipses, polygons;
+  };
+  const std::vector<Case> cases = {
+      {"line", kShapeLine, {5, 5, 90, 60, 2}, 1, 0, 0},
+      {"arrow, both heads", kShapeArrow, {5, 40, 90, 40, 4, 2}, 5, 0, 0},
+      {"rounded rectangle", kShapeRoundRectangle, {0, 0, 0, 0, 3, 8}, 0, 0, 0},
+      {"ellipse", kShapeEllipse, {0, 0, 0, 0, 3}, 0, 2, 0},
+      {"diamond", kShapeDiamond, {2}, 0, 0, 2},
+      {"triangle", kShapePolygon, {1, 3, 0, 0, 1000, 0, 500, 1000}, 0, 0, 2},
+  };
+  for (const Case& c : cases) {
+    for (const bool smoothed : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.what << (smoothed ? ", smoothed" : ", plain") << " at " << dpi);
+      CChampForme& shape = Make(kShapeType);
+      shape.SetGenre(c.kind);
+      for (size_t i = 0; i < c.values.size(); ++i) shape.SetValeur(int32_t(i), c.values[i]);
+      const CRectangle place = Place(shape, RECT{10, 10, 110, 90});
+      // Read back from its description, the shape knows its described size, which an arrow needs.
+      CFluxMemoire flux;
+      shape.SauveDescriptionType(flux);
+      flux.nRembobine();
+      nLitMot(flux);
+      shape.ChargeDescriptionType(flux);
+      shape.SetLissage(smoothed);
+      CCadre& frame = shape.pclGetStyle()->cadre();
+      frame.nCouleurFond = RGB(30, 120, 200);
+      frame.nCouleurLigne = RGB(10, 40, 80);
+      Show(shape, place, true);
+      ShapeRecorder painter;
+      MemoryBitmap target(200, 200);
+      CContexteDessin context(&painter);
+      context.hDC = target.Dc();
+      context.nOrigineX = 7;
+      context.nOrigineY = 3;
+      shape.pclGetVue()->PeintContenu(context);
+      EXPECT_EQ(painter.lines.size(), smoothed ? c.lines : 0);
+      EXPECT_EQ(painter.ellipses.size(), smoothed ? c.ellipses : 0);
+      EXPECT_EQ(painter.polygons.size(), smoothed ? c.polygons : 0);
+      if (smoothed && c.kind == kShapeArrow) {
+        for (size_t i = 1; i < painter.lines.size(); ++i) {
+          const auto& head = painter.lines[i];
+          EXPECT_NEAR(hypot(head.b.x - head.a.x, head.b.y - head.a.y), 10.0, 1.0) << "head stroke " << i;
+        }
+      }
+      if (smoothed && c.kind == kShapeEllipse) {
+        // Filled moved in by w - 1 at the top left and w at the bottom right, the outline's pen centred on that.
+        RECT client{};
+        GetClientRect(shape.hGetHwnd(), &client);
+        const int32_t w = MulDiv(3, dpi, 96);
+        const RectPeintre fill = painter.ellipses[0].rect;
+        EXPECT_TRUE(painter.ellipses[0].filled && !painter.ellipses[0].outlined);
+        EXPECT_EQ(fill.x, 7 + w - 1);
+        EXPECT_EQ(fill.y, 3 + w - 1);
+        EXPECT_EQ(fill.nLargeur, client.right - 2 * w + 1);
+        EXPECT_EQ(fill.nHauteur, client.bottom - 2 * w + 1);
+        EXPECT_TRUE(!painter.ellipses[1].filled && painter.ellipses[1].outlined);
+        EXPECT_EQ(painter.ellipses[1].rect.x, fill.x - w / 2);
+      }
+      shape.DetruitFenetre();
+    }
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Dpi, ShapeSmoothing, testing::Values(96, 144));
 
 }  // namespace
 }  // namespace ox::test
