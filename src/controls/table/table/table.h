@@ -333,7 +333,7 @@ class CChampTable : public CChampListe {
   static bool bNumeriseurPret();
 
   // ---- Columns: creation by kind, adding, the change of columns, removal (table_columns.cpp)
-  // Kind 23 makes a `CColonneTable`; every other kind a `CColonne` of that kind. The caller takes the only
+  // Kind 40 makes a `CColonneConteneur`; every other kind a `CColonneTable` of that kind. The caller takes the only
   // reference; null when the cell control cannot be made.
   virtual CColonne* pclCreeColonne(const wchar_t* pszNom, int32_t nGenre);
   // Adds a column at the end of both arrays (its display position is its index), emptying the memory rows first;

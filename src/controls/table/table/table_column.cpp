@@ -155,5 +155,5 @@ void CColonne::Release() {
 
 // ---- The table's own column class
 
-CColonneTable::CColonneTable(CChamp* pclProprietaire, const wchar_t* pszNom)
-    : CColonne(pclProprietaire, pszNom, ox::kColumnKindTable) {}
+CColonneTable::CColonneTable(CChamp* pclProprietaire, const wchar_t* pszNom, int32_t nTypeCellule)
+    : CColonne(pclProprietaire, pszNom, nTypeCellule) {}
