@@ -464,6 +464,8 @@ class CChampTable : public CChampListe {
   // row's attachment (mode 3), or only when the row is shown (mode 1). Collapsed rows have height 0.
   int32_t nGetHauteurLigne(int64_t nLigne, int32_t nMode);
   int32_t nGetHauteurLigneTotale(int64_t nLigne, int32_t nMode);
+  // The rows' geometry gives a hidden row no room, as the painter draws none.
+  int32_t nHauteurLigne(int64_t nLigne) override;
   void SetCouleurFondLigne(int64_t nLigne, uint32_t nCouleur);
   // The row as one value: the cells' texts joined by tabs, all columns (options 0) or the visible columns' displayed
   // texts (any other options).
