@@ -480,7 +480,7 @@ TEST_F(TableAttributes, ATableColumnInWindowModeKeepsNoCopiesOfItsCellControl) {
   EXPECT_EQ(inner->m_pclAttributLignes, nullptr);
   EXPECT_EQ(table->nGetNbColonnes(), count);
   EXPECT_EQ(inner->m_bVisible, 0) << "the visibility at opening holds again";
-  EXPECT_EQ(inner->pclGetChampCellule()->Geometrie().nX, -2000) << "the cell control waits off every cell";
+  EXPECT_EQ(inner->pclGetChampCellule()->Geometrie().nX96, -2000) << "the cell control waits off every cell";
   EXPECT_EQ(inner->pclGetRenduLigne(0), nullptr);
 }
 
