@@ -1,5 +1,5 @@
-// The table's own column class: cells whose cell control shows rich content of its own get one instance of that
-// control per row, through which the column draws the row's cell and to which it forwards clicks.
+// The class of a table's ordinary columns: cells whose cell control shows rich content of its own get one instance of
+// that control per row, through which the column draws the row's cell and to which it forwards clicks.
 #include <windows.h>
 
 #include "bridge/values/value.h"
