@@ -529,7 +529,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   int32_t nGetLargeurColonne();
   int32_t nGetLignesParColonne();
   int64_t nGetNbLignesDefilement();
-  int32_t nHauteurLigne(int64_t nLigne);
+  // The table and the tree answer 0 for a hidden or collapsed row.
+  virtual int32_t nHauteurLigne(int64_t nLigne);
   int32_t nHauteurLigneDefaut();
   int64_t nIndexVisibleDeLigne(int64_t nLigne);
   int64_t nNbLignesDansHauteur(int32_t nHauteur, int64_t nPremiere, bool& bPartielle);

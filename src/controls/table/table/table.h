@@ -333,7 +333,7 @@ class CChampTable : public CChampListe {
   static bool bNumeriseurPret();
 
   // ---- Columns: creation by kind, adding, the change of columns, removal (table_columns.cpp)
-  // Kind 23 makes a `CColonneTable`; every other kind a `CColonne` of that kind. The caller takes the only
+  // Kind 40 makes a `CColonneConteneur`; every other kind a `CColonneTable` of that kind. The caller takes the only
   // reference; null when the cell control cannot be made.
   virtual CColonne* pclCreeColonne(const wchar_t* pszNom, int32_t nGenre);
   // Adds a column at the end of both arrays (its display position is its index), emptying the memory rows first;
@@ -464,6 +464,8 @@ class CChampTable : public CChampListe {
   // row's attachment (mode 3), or only when the row is shown (mode 1). Collapsed rows have height 0.
   int32_t nGetHauteurLigne(int64_t nLigne, int32_t nMode);
   int32_t nGetHauteurLigneTotale(int64_t nLigne, int32_t nMode);
+  // The rows' geometry gives a hidden row no room, as the painter draws none.
+  int32_t nHauteurLigne(int64_t nLigne) override;
   void SetCouleurFondLigne(int64_t nLigne, uint32_t nCouleur);
   // The row as one value: the cells' texts joined by tabs, all columns (options 0) or the visible columns' displayed
   // texts (any other options).

@@ -153,7 +153,7 @@ void CColonne::Release() {
   nLibereReference();
 }
 
-// ---- The table's own column class
+// ---- The class of a table's ordinary columns
 
-CColonneTable::CColonneTable(CChamp* pclProprietaire, const wchar_t* pszNom)
-    : CColonne(pclProprietaire, pszNom, ox::kColumnKindTable) {}
+CColonneTable::CColonneTable(CChamp* pclProprietaire, const wchar_t* pszNom, int32_t nTypeCellule)
+    : CColonne(pclProprietaire, pszNom, nTypeCellule) {}

@@ -1,4 +1,4 @@
-// CColonne: the column of every table-like control, and CColonneTable, the table's own column class (kind 23).
+// CColonne: the column of every table-like control, and CColonneTable, the class of a table's ordinary columns.
 #ifndef CONTROLS_TABLE_TABLE_TABLE_COLUMN_H_
 #define CONTROLS_TABLE_TABLE_TABLE_COLUMN_H_
 
@@ -71,7 +71,7 @@ inline constexpr int32_t kColumnKindEdit = 2;
 inline constexpr int32_t kColumnKindCheckBox = 5;
 inline constexpr int32_t kColumnKindProgress = 10;
 inline constexpr int32_t kColumnKindCombo = 14;
-inline constexpr int32_t kColumnKindTable = 23;      // the table's own column class, `CColonneTable`
+inline constexpr int32_t kColumnKindTable = 23;      // a table as the cell control
 inline constexpr int32_t kColumnKindContainer = 40;  // the column class with an element part
 inline constexpr int32_t kColumnKindPlanning = 110;  // the progress planning
 inline constexpr int32_t kColumnKindComboEdit = 70;  // the combo box with a formatted edit part
@@ -534,12 +534,15 @@ class CColonne : public CObjetElement {
   int32_t m_nMotLibre = 0;                          // the VM's word, kept through the interface object, not read
 };
 
-// The table's own column class (kind 23): a column whose cells show a table control of their own.
+// The class of a table's ordinary columns, of any cell type: a cell control that shows rich content of its own gets
+// one copy per row, through which the column draws the row's cell and to which it forwards clicks.
 class CColonneTable : public CColonne {
  public:
-  CColonneTable(CChamp* pclProprietaire, const wchar_t* pszNom);
+  CColonneTable(CChamp* pclProprietaire, const wchar_t* pszNom, int32_t nTypeCellule);
 
   // ---- Table column class
+  // The column's own preparation when the table gets its window, then the hidden column of the rows' copies.
+  void MetAJourCellule() override { PrepareFenetre(); }
   void PrepareFenetre();
   void MiseEnPage(void* pclMiseEnPage);
   // A cell's text drawn through the row's instance of the cell control; `bCouleurDefaut` lets a default text colour

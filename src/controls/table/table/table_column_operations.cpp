@@ -68,7 +68,7 @@ void CColonne::MetAJourCellule() {
   if (!m_pclChampCellule) return;
   SetEtat(m_pclChampCellule->EtatAffichage().nEtat);
   // Parked off every cell until the table places it on the cell being edited.
-  m_pclChampCellule->SetPosition(kHorsVue, kHorsVue);
+  m_pclChampCellule->SetPositionDpi(kHorsVue, kHorsVue, 0);
   m_pclChampCellule->SetTailleDpi(m_nLargeur, 0);
   m_pclChampCellule->MetAJourStyle();
   if (m_nTypeCellule == ox::kColumnKindEdit) {

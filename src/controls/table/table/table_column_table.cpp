@@ -1,5 +1,5 @@
-// The table's own column class: cells whose cell control shows rich content of its own get one instance of that
-// control per row, through which the column draws the row's cell and to which it forwards clicks.
+// The class of a table's ordinary columns: cells whose cell control shows rich content of its own get one instance of
+// that control per row, through which the column draws the row's cell and to which it forwards clicks.
 #include <windows.h>
 
 #include "bridge/values/value.h"
@@ -11,6 +11,10 @@
 #include "controls/table/table/table_column.h"
 
 namespace {
+// The window mode of a table: its window's mode flag, which windows do not keep yet; a table without a window is in
+// window mode.
+bool bModeFenetre(const CChampTable& /*table*/) { return true; }
+
 // ChildWindowFromPointEx: skip invisible, disabled and transparent windows.
 constexpr UINT kFenetresIgnorees = CWP_SKIPINVISIBLE | CWP_SKIPDISABLED | CWP_SKIPTRANSPARENT;
 
@@ -46,7 +50,10 @@ void CColonneTable::PrepareFenetre() {
   CColonne::MetAJourCellule();
   CChampTable* pclTable = m_pclProprietaire ? m_pclProprietaire->pclGetChampTable() : nullptr;
   if (!pclTable || !m_pclChampCellule || m_pclAttributLignes) return;
-  // TODO(windows): a table whose window is in window mode keeps no copies, once windows keep that mode.
+  // A table in window mode keeps no copies of its cell controls: a control without a window answers that mode, and
+  // so does every control of a window until windows keep a mode flag of their own.
+  // TODO(windows): a window's own mode flag decides, once windows keep one.
+  if (bModeFenetre(*pclTable)) return;
   int32_t nIndice = -1;
   m_pclAttributLignes = pclTable->pclChercheAttribut(m_pclChampCellule, ox::kAttributeInternalWindow, &nIndice);
   if (!m_pclAttributLignes)

@@ -23,12 +23,10 @@ bool bTypeTableAvecNonNumerotees(int32_t nType) {
 
 CColonne* CChampTable::pclCreeColonne(const wchar_t* pszNom, int32_t nGenre) {
   CColonne* pclColonne = nullptr;
-  if (nGenre == ox::kColumnKindTable)
-    pclColonne = new (std::nothrow) CColonneTable(this, pszNom);
-  else if (nGenre == ox::kColumnKindContainer)
+  if (nGenre == ox::kColumnKindContainer)
     pclColonne = new (std::nothrow) CColonneConteneur(this, pszNom);
   else
-    pclColonne = new (std::nothrow) CColonne(this, pszNom, nGenre);
+    pclColonne = new (std::nothrow) CColonneTable(this, pszNom, nGenre);
   if (pclColonne && !pclColonne->bValide()) {
     pclColonne->Release();
     return nullptr;

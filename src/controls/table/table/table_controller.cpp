@@ -278,7 +278,9 @@ LRESULT CControleurTable::nSurChangementPosition(WPARAM wParam, LPARAM lParam) {
 LRESULT CControleurTable::nSurCreationNonClient(WPARAM wParam, LPARAM lParam) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return 1;
-  // TODO(table): the table's columns and its break zones' controls are prepared first, with the breaks.
+  // Each column parks its cell control on the new window; the hidden columns that this adds need nothing more.
+  for (int32_t c = 0, n = pclTable->nGetNbColonnes(); c < n; ++c) pclTable->pclGetColonne(c)->MetAJourCellule();
+  // TODO(table): the break zones' controls are prepared next, with the breaks.
   // The band's height is known before the system first lays out the frame, which makes room for it.
   pclTable->MajHauteurEntete(false);
   return OnProcDefaut(wParam, lParam);

@@ -377,6 +377,8 @@ const ox::PropertyTable& CElementColonne::ProprietesClasse() {
                                                               pclLigne->nDrapeaux |= ox::kRowHiddenInGroup;
                                                             if (pclLigne->nDrapeaux == nAvant)
                                                               return PropertyChange::Unchanged;
+                                                            // A hidden row takes no room: the rows' heights differ.
+                                                            ligne.m_table.Get()->m_bHauteursVariables = 1;
                                                             ligne.m_table.Get()->ApresMasquageLigne(ligne.m_nLigne);
                                                             return PropertyChange::Changed;
                                                           }},

@@ -62,6 +62,11 @@ int32_t CChampTable::nGetHauteurLigne(int64_t nLigne, int32_t /*nMode*/) {
   return nHauteurLigne(nLigne);
 }
 
+int32_t CChampTable::nHauteurLigne(int64_t nLigne) {
+  if (m_bGroupes && nLigne >= 0 && (nGetDrapeauxLigne(nLigne) & ox::kRowHiddenInGroup)) return 0;
+  return CChampListe::nHauteurLigne(nLigne);
+}
+
 int32_t CChampTable::nGetHauteurLigneTotale(int64_t nLigne, int32_t nMode) {
   if (bEstLigneSpeciale(nLigne)) return nGetHauteurLigne(nLigne, nMode);
   // A collapsed row takes no room.

@@ -12,6 +12,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
@@ -465,24 +466,22 @@ TEST_F(TableAttributes, AnAttributeColumnAddedForAControlKeepsTheRowsAndIsNamedA
   edit->nLibereReference();
 }
 
-TEST_F(TableAttributes, ATableColumnKeepsOneAttributeColumnForItsCellControlsCopies) {
-  // A table column whose cells show an edit of their own.
-  auto* inner = new CColonneTable(table, L"Inner");
-  CObjet* made = nullptr;
-  ASSERT_EQ(pclCreeChampParType(nIdType(ControlType::Edit), &made), S_OK);
-  inner->m_pclChampCellule = made->pclGetChamp();
+TEST_F(TableAttributes, ATableColumnInWindowModeKeepsNoCopiesOfItsCellControl) {
+  // An ordinary edit column of the table: prepared for a window, it parks its cell control and, in window mode,
+  // asks for no hidden column of copies.
+  auto* inner = new CColonneTable(table, L"Inner", nIdType(ControlType::Edit));
+  ASSERT_TRUE(inner->bValide());
   inner->m_pclChampCellule->SetNom(L"EDT_Inner");
   table->AjouteColonne(inner);
   inner->Release();
-  inner->PrepareFenetre();
-  ASSERT_NE(inner->m_pclAttributLignes, nullptr);
-  EXPECT_EQ(inner->m_pclAttributLignes->m_nProprieteLiee, kAttributeInternalWindow);
-  EXPECT_EQ(inner->m_pclAttributLignes->pclGetChampLie(), inner->pclGetChampCellule());
-  EXPECT_STREQ(inner->m_pclAttributLignes->pszGetNom(), L"ATT_EDT_Inner");
   const int32_t count = table->nGetNbColonnes();
+  inner->m_bVisibleOuverture = 0;
   inner->PrepareFenetre();
-  EXPECT_EQ(table->nGetNbColonnes(), count) << "prepared again, the column keeps its attribute column";
-  EXPECT_EQ(inner->pclGetRenduLigne(0), nullptr) << "no row has a copy yet";
+  EXPECT_EQ(inner->m_pclAttributLignes, nullptr);
+  EXPECT_EQ(table->nGetNbColonnes(), count);
+  EXPECT_EQ(inner->m_bVisible, 0) << "the visibility at opening holds again";
+  EXPECT_EQ(inner->pclGetChampCellule()->Geometrie().nX96, -2000) << "the cell control waits off every cell";
+  EXPECT_EQ(inner->pclGetRenduLigne(0), nullptr);
 }
 
 }  // namespace

@@ -53,6 +53,36 @@ class ColumnsOnAWindowBase : public AuthoredWindowTest {
     if (row > 0 && object) cells.push_back(static_cast<CChamp*>(object));
     return static_cast<CChamp*>(object);
   }
+  // The table's handle on its window.
+  ControlHandle Orders() { return (*window)[L"Orders"]; }
+  // Writes a property of one cell as the language does: the column's element at the row's 1-based index.
+  void SetCell(int32_t row, int32_t column, Property property, int32_t value) {
+    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
+    ASSERT_NE(reference, nullptr);
+    CObjet* cell = reference->pclGetElementIndice(row + 1);
+    reference->nLibere();
+    ASSERT_NE(cell, nullptr);
+    auto* root = reinterpret_cast<IObjetRacine*>(cell);
+    auto* element = static_cast<IReferenceChamp*>(root->pclGetInterface());
+    ASSERT_NE(element, nullptr);
+    host::HostValue v(value);
+    EXPECT_EQ(element->nSetPropriete(static_cast<int32_t>(property), static_cast<CValeur*>(v.Raw())), 1);
+    element->nLibere();  // the interface's reference
+    root->nLibereReference();
+  }
+  // The table's second table, right after the type table: {type table, common table, control}; its element at a
+  // 1-based index is a row.
+  IReferenceChamp* Common() const {
+    return reinterpret_cast<IReferenceChamp*>(reinterpret_cast<char*>(face) + sizeof(void*));
+  }
+  // Writes a property of a 0-based row through its row element, as the language writes TABLE[row].
+  void SetRow(int32_t row, Property property, int32_t number) {
+    CObjet* element = Common()->pclGetElementIndice(row + 1);
+    ASSERT_NE(element, nullptr);
+    host::HostValue value(number);
+    Set(reinterpret_cast<CChamp*>(element), property, value);
+    reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+  }
   void Set(CChamp* object, Property property, host::HostValue& value) {
     window->GetHost().Module()->SetPropriete(object, static_cast<int32_t>(property),
                                              static_cast<CValeur*>(value.Raw()));

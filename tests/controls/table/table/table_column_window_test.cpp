@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <vector>
 
 #include "controls/edit.h"
 #include "support/screen.h"
@@ -54,6 +55,28 @@ class WarmUp : public ColumnsOnAWindow {};
 TEST_F(WarmUp, AFirstTableOnAWindow) {
   ASSERT_NE(OpenTable(), nullptr);
   ox::test::Capture::Window(hwnd);
+}
+
+// The child windows of a window, with their rectangles in its client area.
+std::vector<RECT> ChildRects(HWND parent) {
+  std::vector<RECT> rects;
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+    rects.push_back(rect);
+  }
+  return rects;
+}
+
+TEST_F(ColumnsOnAWindow, EveryColumnsCellControlWaitsOffTheCellsOnceTheTableIsOpen) {
+  ASSERT_NE(OpenTable(), nullptr);
+  EXPECT_EQ(face->nGetNbColonnes(), 3) << "no hidden column is added for the cell controls";
+  const std::vector<RECT> children = ChildRects(hwnd);
+  int parked = 0;
+  for (const RECT& rect : children)
+    if (rect.left == -2000 && rect.top == -2000) ++parked;
+  EXPECT_EQ(parked, 3) << "one parked cell control for each column, before any cell is edited";
 }
 
 TEST_F(ColumnsOnAWindow, AWidthSetThroughTheColumnsPropertyMovesTheNextBorder) {

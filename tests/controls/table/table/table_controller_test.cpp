@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <ox220obj/control_reference.h>
@@ -20,10 +21,10 @@
 #include "authoring.h"
 #include "controls/edit.h"
 #include "controls/table.h"
-#include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
+#include "table_column_window_fixture.h"
 
 namespace ox::authoring {
 namespace {
@@ -36,12 +37,11 @@ constexpr UINT kColumnWidthMessage = 0x6CF;
 // The layered window of the dragged title lets 60 % of it through.
 constexpr BYTE kGhostAlpha = 60 * 255 / 100;
 
-class TableControllerOnAWindow : public AuthoredWindowTest {
+class TableControllerOnAWindow : public ColumnsOnAWindowBase {
  protected:
   void TearDown() override {
     keyboard.Up(VK_CONTROL);
-    if (face) face->nLibere();
-    AuthoredWindowTest::TearDown();
+    ColumnsOnAWindowBase::TearDown();
   }
   // A table of three edit columns, 80 pixels wide each at 96 dpi, at 16, 16, 300 x 160.
   ControlHandle OpenTable() {
@@ -51,15 +51,8 @@ class TableControllerOnAWindow : public AuthoredWindowTest {
         .Column(L"Town", Edit(L"cellTown"), 80)
         .Column(L"Price", Edit(L"cellPrice"), 80);
     design.Own<TablePart>().rowResizing = 1;
-    window = &Open(Window(L"Tables").Size(360, 220).Add(design));
-    ControlHandle table = (*window)[L"Orders"];
-    EXPECT_TRUE(table.Exists());
-    hwnd = table.Hwnd();
-    auto* root = static_cast<IObjetRacine*>(table.Object());
-    void* raw = root ? root->pclGetInterface() : nullptr;
-    face = raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
-    EXPECT_NE(face, nullptr);
-    return table;
+    EXPECT_NE(OpenOrders(std::move(design), 360, 220), nullptr);
+    return Orders();
   }
   // A list's zoom in percent is its property 160.
   int32_t Zoom(const ControlHandle& table) { return std::stoi(table.Text(kListZoom)); }
@@ -102,13 +95,6 @@ class TableControllerOnAWindow : public AuthoredWindowTest {
     return found;
   }
 
-  // A property of an element that the library handed out, read as the VM reads it, through the module object.
-  host::ValueReport Read(CObjet* element, Property property) {
-    host::HostValue value;
-    window->GetHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(element), static_cast<int32_t>(property),
-                                             static_cast<CValeur*>(value.Raw()));
-    return value.Read();
-  }
   // The text of a cell as the language reads COL[row]: the column's element at a 1-based row, then its value.
   std::wstring Cell(int32_t column, int32_t row) {
     auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
@@ -116,7 +102,7 @@ class TableControllerOnAWindow : public AuthoredWindowTest {
     CObjet* cell = reference->pclGetElementIndice(row + 1);
     reference->nLibere();
     if (!cell) return L"<no cell>";
-    std::wstring text = Read(cell, Property::kValue).text;
+    std::wstring text = Get(reinterpret_cast<CChamp*>(cell), Property::kValue).text;
     reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
     return text;
   }
@@ -126,26 +112,16 @@ class TableControllerOnAWindow : public AuthoredWindowTest {
     for (int32_t r = 0; r < face->nGetNbLignes(); ++r) rows.push_back(Cell(0, r) + L"," + Cell(1, r));
     return rows;
   }
-  // The second table of the interface object, right after the type table: {type table, common table, control}.
-  IReferenceChamp* Common() const {
-    return reinterpret_cast<IReferenceChamp*>(reinterpret_cast<char*>(face) + sizeof(void*));
-  }
   // A row's height, as its element gives it.
   int32_t RowHeight(int32_t row) {
     CObjet* element = Common()->pclGetElementIndice(row + 1);
     if (!element) return -1;
-    const int32_t height = std::stoi(Read(element, Property::kHeight).text);
+    const int32_t height = std::stoi(Get(reinterpret_cast<CChamp*>(element), Property::kHeight).text);
     reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
     return height;
   }
   void SetRowHeight(int32_t row, int32_t height) {
-    CObjet* element = Common()->pclGetElementIndice(row + 1);
-    ASSERT_NE(element, nullptr);
-    host::HostValue value(height);
-    window->GetHost().Module()->SetPropriete(reinterpret_cast<CChamp*>(element),
-                                             static_cast<int32_t>(Property::kHeight),
-                                             static_cast<CValeur*>(value.Raw()));
-    reinterpret_cast<IObjetRacine*>(element)->nLibereReference();
+    SetRow(row, Property::kHeight, height);
     ox::test::PumpFor(std::chrono::milliseconds(30));
   }
   // The bottom of the rows above and with a row, in client pixels.
@@ -167,9 +143,6 @@ class TableControllerOnAWindow : public AuthoredWindowTest {
 
   ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
-  OpenWindow* window = nullptr;
-  HWND hwnd = nullptr;
-  IInterfaceChampTable* face = nullptr;
   const DWORD mainThread = GetCurrentThreadId();
 };
 

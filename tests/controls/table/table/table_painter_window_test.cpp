@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <utility>
 
 #include <ox220obj/control_reference.h>
 #include <ox220obj/module_object.h>
@@ -18,10 +19,10 @@
 #include "authoring.h"
 #include "controls/edit.h"
 #include "controls/table.h"
-#include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
+#include "table_column_window_fixture.h"
 
 namespace ox::authoring {
 namespace {
@@ -39,12 +40,8 @@ constexpr int kTownWidth96 = 100;
 // A cell's merge property: with the next column (1) or with the row below (4).
 constexpr int32_t kMergeDown = 4;
 
-class TablePaintingOnAWindow : public AuthoredWindowTest {
+class TablePaintingOnAWindow : public ColumnsOnAWindowBase {
  protected:
-  void TearDown() override {
-    if (face) face->nLibere();
-    AuthoredWindowTest::TearDown();
-  }
   // A table of a code and a town column with striped rows and the grid's lines below the rows, at 16, 16.
   IInterfaceChampTable* OpenTable() {
     Control design = Table(L"Orders").At(16, 16, 200, 120);
@@ -56,44 +53,11 @@ class TablePaintingOnAWindow : public AuthoredWindowTest {
     part.tableStyle.layout[0] = 1;  // the rows' separators
     part.tableStyle.layout[2] = 0;  // none between the cells
     part.tableStyle.colour1 = kGridColour;
-    window = &Open(Window(L"Tables").Size(260, 200).Add(std::move(design)));
-    ControlHandle table = (*window)[L"Orders"];
-    EXPECT_TRUE(table.Exists());
-    hwnd = table.Hwnd();
-    auto* root = static_cast<IObjetRacine*>(table.Object());
-    void* raw = root ? root->pclGetInterface() : nullptr;
-    face = raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
-    EXPECT_TRUE(ox::test::PumpUntil([&] { return hwnd && IsWindowVisible(hwnd); }));
+    OpenOrders(std::move(design), 260, 200);
     if (face)
       for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo", L"D4\tBern"})
         EXPECT_GE(face->nAjouteLigneTexte(row, 0), 0);
     return face;
-  }
-  // Writes a property of a column as the language does, through the module object.
-  void SetColumn(int32_t column, Property property, int32_t value) {
-    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
-    ASSERT_NE(reference, nullptr);
-    CObjet* object = reference->pclGetObjet();
-    reference->nLibere();
-    ASSERT_NE(object, nullptr);
-    host::HostValue v(value);
-    window->GetHost().Module()->SetPropriete(reinterpret_cast<CChamp*>(object), static_cast<int32_t>(property),
-                                             static_cast<CValeur*>(v.Raw()));
-  }
-  // Writes a property of one cell through the column's element at the row's 1-based index.
-  void SetCell(int32_t row, int32_t column, Property property, int32_t value) {
-    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
-    ASSERT_NE(reference, nullptr);
-    CObjet* cell = reference->pclGetElementIndice(row + 1);
-    reference->nLibere();
-    ASSERT_NE(cell, nullptr);
-    auto* root = reinterpret_cast<IObjetRacine*>(cell);
-    auto* element = static_cast<IReferenceChamp*>(root->pclGetInterface());
-    ASSERT_NE(element, nullptr);
-    host::HostValue v(value);
-    EXPECT_EQ(element->nSetPropriete(static_cast<int32_t>(property), static_cast<CValeur*>(v.Raw())), 1);
-    element->nLibere();
-    root->nLibereReference();
   }
   ox::test::Capture Redrawn() {
     RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
@@ -137,10 +101,6 @@ class TablePaintingOnAWindow : public AuthoredWindowTest {
     later.join();
     ox::test::PumpFor(std::chrono::milliseconds(50));
   }
-
-  OpenWindow* window = nullptr;
-  HWND hwnd = nullptr;
-  IInterfaceChampTable* face = nullptr;
 };
 
 // The system keeps the bitmaps and regions of the first native scroll bars, frames and layered windows that it
@@ -154,7 +114,7 @@ TEST_F(WarmUp, AFirstTableOnAWindowAndAFirstTitleDragged) {
 
 TEST_F(TablePaintingOnAWindow, ASelectedRowsCellsIgnoreTheirColumnsStyle) {
   ASSERT_NE(OpenTable(), nullptr);
-  SetColumn(1, Property::kBackgroundColour, static_cast<int32_t>(kColumnColour));
+  Set(Column(1), Property::kBackgroundColour, static_cast<int32_t>(kColumnColour));
   face->SelectionneLigne(1);
   ox::test::Capture capture = Redrawn();
   EXPECT_EQ(capture.Pixel(InCell(0, 1)), kColumnColour) << "the column's style replaces the row's";
@@ -216,7 +176,7 @@ TEST_F(TablePaintingOnAWindow, TheFocusRectangleGoesRoundTheRowTheMouseMadeCurre
 // title does: the Town column's cells are drawn where the Code cells were, and the order comes back after Escape.
 TEST_F(TablePaintingOnAWindow, TheRowsOfAColumnDraggedByItsTitleCloseUpUnderTheTitles) {
   ASSERT_NE(OpenTable(), nullptr);
-  SetColumn(1, Property::kBackgroundColour, static_cast<int32_t>(kColumnColour));
+  Set(Column(1), Property::kBackgroundColour, static_cast<int32_t>(kColumnColour));
   const COLORREF before = ox::test::Capture::Window(hwnd).Pixel(InCell(3, 0));
   COLORREF during = 0;
   DragCodeOverTown([&] { during = ox::test::Capture::Window(hwnd).Pixel(InCell(3, 0)); });

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 
 #include <ox220obj/control_reference.h>
 #include <ox220obj/module_object.h>
@@ -15,10 +16,10 @@
 #include "authoring.h"
 #include "controls/edit.h"
 #include "controls/table.h"
-#include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
+#include "table_column_window_fixture.h"
 
 namespace ox::authoring {
 namespace {
@@ -27,12 +28,8 @@ constexpr COLORREF kRowColour = RGB(250, 250, 250);
 constexpr COLORREF kOddRowColour = RGB(200, 230, 250);
 constexpr int kRowHeight96 = 18;
 
-class TableRowsOnAWindow : public AuthoredWindowTest {
+class TableRowsOnAWindow : public ColumnsOnAWindowBase {
  protected:
-  void TearDown() override {
-    if (face) face->nLibere();
-    AuthoredWindowTest::TearDown();
-  }
   // Opens a window with the table and takes the table's interface object.
   // With `bQuantity`, a third column of numbers follows the town.
   IInterfaceChampTable* OpenTable(bool bResizableRows = false, bool bQuantity = false) {
@@ -48,16 +45,7 @@ class TableRowsOnAWindow : public AuthoredWindowTest {
     part.rowResizing = bResizableRows ? 1 : 0;
     part.tableStyle.header.background = kRowColour;
     part.tableStyle.header2.background = kOddRowColour;
-    OpenWindow& window = Open(Window(L"Tables").Size(260, 200).Add(std::move(design)));
-    opened = &window;
-    ControlHandle table = window[L"Orders"];
-    EXPECT_TRUE(table.Exists());
-    hwnd = table.Hwnd();
-    auto* root = static_cast<IObjetRacine*>(table.Object());
-    void* raw = root ? root->pclGetInterface() : nullptr;
-    face = raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
-    EXPECT_TRUE(ox::test::PumpUntil([&] { return hwnd && IsWindowVisible(hwnd); }));
-    return face;
+    return OpenOrders(std::move(design), 260, 200);
   }
   // The pixels of a row's cell, between its column's borders, that are not its row's background.
   int InkIn(const ox::test::Capture& capture, int row, int left96, int right96) {
@@ -70,21 +58,6 @@ class TableRowsOnAWindow : public AuthoredWindowTest {
     return ink;
   }
 
-  // Writes a property of one cell as the language does: the column's element at the row's 1-based index.
-  void SetCell(int32_t row, int32_t column, Property property, int32_t value) {
-    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
-    ASSERT_NE(reference, nullptr);
-    CObjet* cell = reference->pclGetElementIndice(row + 1);
-    reference->nLibere();
-    ASSERT_NE(cell, nullptr);
-    auto* root = reinterpret_cast<IObjetRacine*>(cell);
-    auto* element = static_cast<IReferenceChamp*>(root->pclGetInterface());
-    ASSERT_NE(element, nullptr);
-    host::HostValue v(value);
-    EXPECT_EQ(element->nSetPropriete(static_cast<int32_t>(property), static_cast<CValeur*>(v.Raw())), 1);
-    element->nLibere();  // the interface's reference
-    root->nLibereReference();
-  }
   // A property of the cell of a 0-based row and column, read as the language reads it.
   host::ValueReport GetCell(int32_t row, int32_t column, Property property) {
     auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
@@ -93,7 +66,7 @@ class TableRowsOnAWindow : public AuthoredWindowTest {
     reference->nLibere();
     if (!cell) return {};
     host::HostValue value;
-    opened->GetHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(cell), static_cast<int32_t>(property),
+    window->GetHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(cell), static_cast<int32_t>(property),
                                              static_cast<CValeur*>(value.Raw()));
     reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
     return value.Read();
@@ -103,10 +76,6 @@ class TableRowsOnAWindow : public AuthoredWindowTest {
     ox::test::PumpFor(std::chrono::milliseconds(50));
     return ox::test::Capture::Window(hwnd);
   }
-
-  OpenWindow* opened = nullptr;
-  HWND hwnd = nullptr;
-  IInterfaceChampTable* face = nullptr;
 };
 
 class WarmUp : public TableRowsOnAWindow {};
