@@ -12,6 +12,7 @@
 #include "core/graphics/blending.h"
 #include "core/streams/memory_stream.h"
 #include "core/strings/wide_string.h"
+#include "core/system/owned_handle.h"
 #include "draw/canvas/drawing_primitives.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
@@ -342,6 +343,18 @@ void CCadreImages::CalculeRectLibelle(CContexteDessin& ctx, const wchar_t* capti
   const int32_t lineHeight = nHauteurTexte();
   m_nHautLigne = std::max(block.top, inner.top);
   m_nBasLigne = std::min(lineHeight > 0 ? std::min(block.bottom, block.top + lineHeight) : block.bottom, inner.bottom);
+  // A centred caption a little taller than the title's room keeps its letters whole: it stands on the room's
+  // bottom and gives up only the blank leading above them.
+  m_bLibelleEnBas = false;
+  const int32_t room = r.bottom - r.top;
+  if (height > room && styleLibelle.nGetAlignementV() == ox::kMilieu) {
+    CContexteMesureEcran screen;
+    const ox::ScopedSelect font(screen.hDC, styleLibelle.police().hGetFont());
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen.hDC, &metrics);
+    m_bLibelleEnBas = height - room <= metrics.tmInternalLeading;
+    m_nHauteurLibelle = height;
+  }
   if (inlineObject) r.left += inlineObject->Taille().cx + kEcartObjet;
 }
 
@@ -617,6 +630,15 @@ void CCadreImages::DessineEntete(CContexteDessin& ctx, const wchar_t* caption, o
       DessineBordsObliques(ctx, outer, nDecalageOblique(angle, outer.bottom - outer.top), firstHeader);
   } else if (column->bGroupee() && wcschr(text.pszOuVide(), kSeparateurGroupe)) {
     DessineLibelleGroupe(ctx, text.pszOuVide(), column);
+  } else if (m_bLibelleEnBas && !rich) {
+    // The caption's box reaches above the room by its leading, which the room's clip takes away.
+    RECT captionRect = styleLibelle.rect();
+    DessineLibelleBord(ctx, L"", disabled);
+    captionRect.top = captionRect.bottom - m_nHauteurLibelle;
+    styleLibelle.rect() = captionRect;
+    const int32_t clip = ctx.hDC ? ctx.nRestreintRect(inner, 0) : 0;
+    DessineTexteLibelle(ctx, text.pszOuVide(), disabled, false);
+    if (clip) ctx.RestaureDC(clip, 0);
   } else {
     DessineCadreEtLibelle(ctx, text.pszOuVide(), disabled, false);
   }

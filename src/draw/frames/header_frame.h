@@ -159,6 +159,9 @@ class CCadreImages : public CCadreLibelle {
   // beside it.
   int32_t m_nHautLigne = 0;
   int32_t m_nBasLigne = 0;
+  // The caption as last laid out stands on the bottom of the title's room (see `CalculeRectLibelle`).
+  bool m_bLibelleEnBas = false;
+  int32_t m_nHauteurLibelle = 0;
   void DessineGlyphe(CContexteDessin& ctx, int32_t slot, int32_t drawing, const RECT& box,
                      const ox::ColonneEntete* column);
   void DessineLibelleGroupe(CContexteDessin& ctx, const wchar_t* caption, const ox::ColonneEntete* column);
