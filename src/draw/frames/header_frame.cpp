@@ -12,6 +12,7 @@
 #include "core/graphics/blending.h"
 #include "core/streams/memory_stream.h"
 #include "core/strings/wide_string.h"
+#include "core/system/owned_handle.h"
 #include "draw/canvas/drawing_primitives.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
@@ -226,8 +227,12 @@ int32_t CCadreImages::nHauteurGlyphe() {
   return int32_t(TailleImage(search).cy / scale);
 }
 
+int32_t CCadreImages::nDpiEntete(int32_t length, const ox::ColonneEntete* column) const {
+  return pclProprietaire || !column ? nDpiDepuis96(length) : column->nDpiDepuis96(length);
+}
+
 // The size a glyph takes in the caption's layout; a missing picture takes none.
-SIZE CCadreImages::TailleGlyphe(int32_t slot) {
+SIZE CCadreImages::TailleGlyphe(int32_t slot, const ox::ColonneEntete* column) {
   const int32_t pictureSlot = slot == ox::kGlypheFiltre ? ox::kGlypheRecherche : slot;
   IImagePeintre* image = glyphes[slot] ? glyphes[slot] : glyphes[pictureSlot];
   if (!image) return SIZE{0, 0};
@@ -240,7 +245,7 @@ SIZE CCadreImages::TailleGlyphe(int32_t slot) {
   SIZE size = picture;
   if (slot == ox::kGlypheTri) size.cx = picture.cx / kDessinsGlyphes[ox::kGlypheTri];
   if (slot == ox::kGlypheRecherche || slot == ox::kGlypheFiltre) size = SIZE{nLargeurGlyphe(), nHauteurGlyphe()};
-  return SIZE{nDpiDepuis96(size.cx), nDpiDepuis96(size.cy)};
+  return SIZE{nDpiEntete(size.cx, column), nDpiEntete(size.cy, column)};
 }
 
 // ---- Layout
@@ -280,11 +285,11 @@ void CCadreImages::MesureLibelleOblique(CContexteDessin& ctx, SIZE* size, const 
 }
 
 void CCadreImages::CalculeRectLibelle(CContexteDessin& ctx, const wchar_t* caption, const Reserves& glyphs,
-                                      ox::ObjetEntete* inlineObject) {
+                                      ox::ObjetEntete* inlineObject, const ox::ColonneEntete* column) {
   int32_t left = 0, right = 0;
   auto reserve = [&](bool drawn, int32_t slot, int32_t horizontal) {
     if (!drawn) return;
-    (placements[horizontal] == ox::kPlacementFin ? right : left) += TailleGlyphe(slot).cx;
+    (placements[horizontal] == ox::kPlacementFin ? right : left) += TailleGlyphe(slot, column).cx;
   };
   reserve(glyphs.triable, ox::kGlypheTriable, kTriableH);
   reserve(glyphs.recherche, glyphs.filtre ? ox::kGlypheFiltre : ox::kGlypheRecherche, kRechercheH);
@@ -324,7 +329,7 @@ void CCadreImages::CalculeRectLibelle(CContexteDessin& ctx, const wchar_t* capti
   auto reserveHeight = [&](bool drawn, int32_t slot, int32_t horizontal, int32_t vertical) {
     if (!drawn || placements[horizontal] != ox::kPlacementCentre) return;
     int32_t& side = placements[vertical] == ox::kPlacementFin ? bottom : top;
-    side = std::max(side, int32_t(TailleGlyphe(slot).cy));
+    side = std::max(side, int32_t(TailleGlyphe(slot, column).cy));
   };
   reserveHeight(glyphs.triable, ox::kGlypheTriable, kTriableH, kTriableV);
   reserveHeight(glyphs.recherche, glyphs.filtre ? ox::kGlypheFiltre : ox::kGlypheRecherche, kRechercheH, kRechercheV);
@@ -332,6 +337,23 @@ void CCadreImages::CalculeRectLibelle(CContexteDessin& ctx, const wchar_t* capti
   if (r.bottom - r.top >= (inner.bottom - inner.top) - top - bottom) {
     r.top = std::max(r.top, inner.top + top);
     r.bottom = std::min(r.bottom, inner.bottom - bottom);
+  }
+  RECT block;
+  AligneRect(r, styleLibelle.nAlignementEffectif(), styleLibelle.nGetAlignementV(), width, height, &block);
+  const int32_t lineHeight = nHauteurTexte();
+  m_nHautLigne = std::max(block.top, inner.top);
+  m_nBasLigne = std::min(lineHeight > 0 ? std::min(block.bottom, block.top + lineHeight) : block.bottom, inner.bottom);
+  // A centred caption a little taller than the title's room keeps its letters whole: it stands on the room's
+  // bottom and gives up only the blank leading above them.
+  m_bLibelleEnBas = false;
+  const int32_t room = r.bottom - r.top;
+  if (height > room && styleLibelle.nGetAlignementV() == ox::kMilieu) {
+    CContexteMesureEcran screen;
+    const ox::ScopedSelect font(screen.hDC, styleLibelle.police().hGetFont());
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen.hDC, &metrics);
+    m_bLibelleEnBas = height - room <= metrics.tmInternalLeading;
+    m_nHauteurLibelle = height;
   }
   if (inlineObject) r.left += inlineObject->Taille().cx + kEcartObjet;
 }
@@ -372,9 +394,9 @@ void CCadreImages::RectGlypheRecherche(const RECT& rect, RECT* result, const ox:
   inner = RectInterieurCadre(rect);
   pclChargeGlyphe(ox::kGlypheRecherche);
   const bool slanted = bOblique(column);
-  const int32_t side = nDpiDepuis96(ox::kCelluleRecherche);
-  const int32_t width = bThemeUtilisable() ? side : nDpiDepuis96(nLargeurGlyphe());
-  const int32_t height = bThemeUtilisable() ? side : nDpiDepuis96(nHauteurGlyphe());
+  const int32_t side = nDpiEntete(ox::kCelluleRecherche, column);
+  const int32_t width = bThemeUtilisable() ? side : nDpiEntete(nLargeurGlyphe(), column);
+  const int32_t height = bThemeUtilisable() ? side : nDpiEntete(nHauteurGlyphe(), column);
   AligneRect(inner, slanted ? ox::kPlacementFin : placements[kRechercheH],
              slanted ? ox::kPlacementFin : placements[kRechercheV], width, height, result);
 }
@@ -383,22 +405,30 @@ void CCadreImages::RectGlypheRecherche(const RECT& rect, RECT* result, const ox:
 void CCadreImages::PlaceGlyphes(const RECT& inner, const Reserves& glyphs, bool slanted, double angle,
                                 const ox::ColonneEntete* column, RECT boxes[3]) {
   const bool theme = bThemeUtilisable();
-  RectGlypheRecherche(rectExterieur, &boxes[0], nullptr);
+  RectGlypheRecherche(rectExterieur, &boxes[0], column);
   if (slanted) {
     const RECT search = boxes[0];
     AligneRect(inner, ox::kPlacementFin, ox::kPlacementFin, search.right - search.left, search.bottom - search.top,
                &boxes[0]);
   }
   auto place = [&](int32_t slot, int32_t h, int32_t v, SIZE themeSize, RECT* box) {
-    SIZE size = theme ? SIZE{nDpiDepuis96(themeSize.cx), nDpiDepuis96(themeSize.cy)} : TailleImage(glyphes[slot]);
+    SIZE size =
+        theme ? SIZE{nDpiEntete(themeSize.cx, column), nDpiEntete(themeSize.cy, column)} : TailleImage(glyphes[slot]);
     if (!theme && slot == ox::kGlypheTri) size.cx /= kDessinsGlyphes[ox::kGlypheTri];
+    // A control that scales its pictures gets them at its resolution.
+    if (!theme && column && column->bDessinDpi()) size = SIZE{nDpiEntete(size.cx, column), nDpiEntete(size.cy, column)};
     if (slanted) {
       AligneRect(inner, ox::kPlacementDebut, ox::kPlacementDebut, size.cx, size.cy, box);
       const int32_t left = inner.left + nDecalageOblique(angle, inner.bottom - inner.top);
       OffsetRect(box, left - box->left, 0);
-    } else {
-      AligneRect(inner, placements[h], placements[v], size.cx, size.cy, box);
+      return;
     }
+    // Beside the caption, the vertical placement is along the caption's first line rather than the whole
+    // header, so that a mark stays level with the text of a tall title.
+    RECT band = inner;
+    if (placements[h] != ox::kPlacementCentre && m_nBasLigne - m_nHautLigne >= size.cy)
+      band.top = m_nHautLigne, band.bottom = m_nBasLigne;
+    AligneRect(band, placements[h], placements[v], size.cx, size.cy, box);
   };
   place(ox::kGlypheTri, kTriH, kTriV, SIZE{11, 9}, &boxes[1]);
   place(ox::kGlypheTriable, kTriableH, kTriableV, SIZE{9, 9}, &boxes[2]);
@@ -575,7 +605,7 @@ void CCadreImages::DessineEntete(CContexteDessin& ctx, const wchar_t* caption, o
     CalculeDisposition();
     if (bAligneLibelleRiche(ctx, text.pszOuVide()) && ctx.hDC) richClip = ctx.nRestreintRect(rectExterieur, 0);
   }
-  CalculeRectLibelle(ctx, text.pszOuVide(), glyphs, inlineObject);
+  CalculeRectLibelle(ctx, text.pszOuVide(), glyphs, inlineObject, column);
   if (rich) bAligneLibelleRiche(ctx, text.pszOuVide());
   RECT inner;
   inner = RectInterieurCadre(rectExterieur);
@@ -600,6 +630,15 @@ void CCadreImages::DessineEntete(CContexteDessin& ctx, const wchar_t* caption, o
       DessineBordsObliques(ctx, outer, nDecalageOblique(angle, outer.bottom - outer.top), firstHeader);
   } else if (column->bGroupee() && wcschr(text.pszOuVide(), kSeparateurGroupe)) {
     DessineLibelleGroupe(ctx, text.pszOuVide(), column);
+  } else if (m_bLibelleEnBas && !rich) {
+    // The caption's box reaches above the room by its leading, which the room's clip takes away.
+    RECT captionRect = styleLibelle.rect();
+    DessineLibelleBord(ctx, L"", disabled);
+    captionRect.top = captionRect.bottom - m_nHauteurLibelle;
+    styleLibelle.rect() = captionRect;
+    const int32_t clip = ctx.hDC ? ctx.nRestreintRect(inner, 0) : 0;
+    DessineTexteLibelle(ctx, text.pszOuVide(), disabled, false);
+    if (clip) ctx.RestaureDC(clip, 0);
   } else {
     DessineCadreEtLibelle(ctx, text.pszOuVide(), disabled, false);
   }
@@ -638,8 +677,8 @@ void CCadreImages::DessineBoutonColonnes(CContexteDessin& ctx, bool /*disabled*/
   inner = RectInterieurCadre(rectExterieur);
   RECT destination = inner;
   if (column && column->bDessinDpi()) {
-    const int32_t width = nDpiDepuis96(sourceCell.right - sourceCell.left);
-    const int32_t height = nDpiDepuis96(sourceCell.bottom - sourceCell.top);
+    const int32_t width = nDpiEntete(sourceCell.right - sourceCell.left, column);
+    const int32_t height = nDpiEntete(sourceCell.bottom - sourceCell.top, column);
     const int32_t left = inner.left + ((inner.right - inner.left) - width) / 2;
     const int32_t top = inner.top + ((inner.bottom - inner.top) - height) / 2;
     destination = RECT{left, top, left + width, top + height};

@@ -64,8 +64,9 @@ class ColonneEntete {
   virtual bool bGroupee() const = 0;
   // The table's control scales its pictures to its resolution.
   virtual bool bDessinDpi() const = 0;
-  // A length at the table's resolution brought back to 96 DPI.
+  // A length at the table's resolution brought back to 96 DPI, and a length at 96 DPI at the table's resolution.
   virtual int32_t nDpiVers96(int32_t length) const = 0;
+  virtual int32_t nDpiDepuis96(int32_t length) const { return length; }
   // The width of the table's control.
   virtual int32_t nLargeurControle() const = 0;
   // The left and right of the column shown `offset` display positions after this one; false when there is none.
@@ -143,15 +144,24 @@ class CCadreImages : public CCadreLibelle {
   // The frame's inner rectangle, the caption's room included.
   RECT RectInterieurCadre(const RECT& rect) const;
   bool bThemeUtilisable() const { return bThemeDefini() && bThemeCharge; }
-  SIZE TailleGlyphe(int32_t slot);
+  // A length at 96 DPI at the header's resolution: its owner's, else that of the column's table.
+  int32_t nDpiEntete(int32_t length, const ox::ColonneEntete* column) const;
+  SIZE TailleGlyphe(int32_t slot, const ox::ColonneEntete* column);
   void CalculeRectLibelle(CContexteDessin& ctx, const wchar_t* caption, const Reserves& glyphs,
-                          ox::ObjetEntete* inlineObject);
+                          ox::ObjetEntete* inlineObject, const ox::ColonneEntete* column);
   // Places a rich caption in the caption rectangle by the caption style's alignment; answers whether it starts
   // left of that rectangle.
   bool bAligneLibelleRiche(CContexteDessin& ctx, const wchar_t* caption);
   void DessineObjetEntete(CContexteDessin& ctx, ox::ObjetEntete& object, const RECT& inner);
   void PlaceGlyphes(const RECT& inner, const Reserves& glyphs, bool slanted, double angle,
                     const ox::ColonneEntete* column, RECT boxes[3]);
+  // The caption's first line as last laid out, from top to bottom: the sort arrow and the sortable mark stand
+  // beside it.
+  int32_t m_nHautLigne = 0;
+  int32_t m_nBasLigne = 0;
+  // The caption as last laid out stands on the bottom of the title's room (see `CalculeRectLibelle`).
+  bool m_bLibelleEnBas = false;
+  int32_t m_nHauteurLibelle = 0;
   void DessineGlyphe(CContexteDessin& ctx, int32_t slot, int32_t drawing, const RECT& box,
                      const ox::ColonneEntete* column);
   void DessineLibelleGroupe(CContexteDessin& ctx, const wchar_t* caption, const ox::ColonneEntete* column);

@@ -305,6 +305,37 @@ TEST_F(HeaderDrawing, GroupedCaptionSpansTheColumns) {
   EXPECT_GT(dark(RECT{12, 30, 88, 50}), 0);
 }
 
+// A caption one pixel taller than the title's room loses only the blank leading above its letters: it shows
+// the same letters as in a roomy title, its descenders whole.
+TEST_F(HeaderDrawing, ACaptionALittleTallerThanTheRoomKeepsItsLettersWhole) {
+  Owner owner(96);
+  Column column;
+  auto letters = [&](int height) {
+    bitmap.Fill(kPaper);
+    CCadreImages frame;
+    const RECT header{10, 10, 130, 10 + height};
+    Prepare(frame, &owner, header);
+    frame.styleLibelle.SetCouleur(RGB(0, 0, 0));
+    CContexteDessin context = Context();
+    frame.DessineEntete(context, L"Agy", nullptr, false, false, false, false, 0, true, &column);
+    RECT inner{};
+    frame.CCadre::GetRectInterieur(header, &inner);
+    int n = 0;
+    for (int y = inner.top; y < inner.bottom; ++y)
+      for (int x = inner.left; x < inner.right; ++x) n += GetRValue(bitmap.Pixel(x, y)) < 0x60;
+    return n;
+  };
+  CCadreImages probe;
+  Prepare(probe, &owner, RECT{0, 0, 10, 10});
+  const int text = probe.nHauteurTexte();
+  RECT inner{};
+  probe.CCadre::GetRectInterieur(RECT{0, 0, 100, 100}, &inner);
+  const int borders = 100 - (inner.bottom - inner.top);
+  const int roomy = letters(text + borders + 10);
+  ASSERT_GT(roomy, 0);
+  EXPECT_EQ(letters(text + borders - 1), roomy);
+}
+
 // An object shown left of the caption, which keeps where and on what layout it was asked to draw itself.
 class Check : public ObjetEntete {
  public:

@@ -17,6 +17,8 @@ uint32_t ox::ColonneEnteteTable::nCouleurTexteEntete() const {
 
 int32_t ox::ColonneEnteteTable::nDpiVers96(int32_t length) const { return m_table.nDpiVers96(length); }
 
+int32_t ox::ColonneEnteteTable::nDpiDepuis96(int32_t length) const { return m_table.nDpiDepuis96(length); }
+
 int32_t ox::ColonneEnteteTable::nLargeurControle() const {
   RECT client{};
   m_table.GetRectClient(client);

@@ -23,6 +23,7 @@ class ColonneEnteteTable final : public ColonneEntete {
   bool bGroupee() const override { return false; }
   bool bDessinDpi() const override { return true; }
   int32_t nDpiVers96(int32_t length) const override;
+  int32_t nDpiDepuis96(int32_t length) const override;
   int32_t nLargeurControle() const override;
   bool bRectColonneDecalee(int32_t offset, RECT* rect) const override;
   CChamp* pclGetChampTable() const override;

@@ -1,5 +1,6 @@
-// The table's header band through the real DLLs: its height (forced, and grown by titles on several lines), and the
-// cursor that the real pointer gets over the border between two titles, upright and transposed.
+// The table's header band through the real DLLs: its height (forced, and grown by titles on several lines), the
+// cursor that the real pointer gets over the border between two titles, upright and transposed, and the sort arrow
+// and the menu button's picture as the band draws them at the window's resolution.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include <ox220obj/control_reference.h>
+#include <ox220obj/private_messages.h>
 #include <ox220obj/root_object.h>
 #include <ox220obj/table_interface.h>
 
@@ -250,6 +252,66 @@ TEST_F(TableHeader, TransposedTheBorderBelowATitleGetsTheOtherResizeCursor) {
   const int32_t x = origin.x - face->nGetHauteurEntete() / 2;
   EXPECT_EQ(CursorAt(POINT{x, edge - 4}), LoadCursorW(nullptr, IDC_ARROW));
   EXPECT_EQ(CursorAt(POINT{x, edge - 3}), LibraryCursor(kCursorRowBorder));
+}
+
+// The smallest rectangle round the dark pixels of a region of a capture; empty when there are none.
+RECT InkBox(const ox::test::Capture& capture, const RECT& region) {
+  RECT box{region.right, region.bottom, region.left, region.top};
+  for (int y = region.top; y < region.bottom; ++y)
+    for (int x = region.left; x < region.right; ++x) {
+      const COLORREF c = capture.Pixel(POINT{x, y});
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) >= 3 * 140) continue;
+      box = RECT{std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x + 1),
+                 std::max<LONG>(box.bottom, y + 1)};
+    }
+  return box.left < box.right ? box : RECT{};
+}
+
+// In a title three lines high the arrow of the sorted column stands level with the caption, not in the title's
+// corner, and it is drawn at the window's resolution, as is the picture of the menu button at the end of the band.
+TEST_F(TableHeader, TheSortArrowStandsLevelWithItsCaptionAndTheBandsPicturesFollowTheResolution) {
+  constexpr COLORREF kTitleBackground = RGB(255, 255, 255);
+  constexpr int kArrowInkWidth96 = 9;  // the arrow's triangle and the chooser's pages at 96 dpi
+  constexpr int kChooserInkHeight96 = 14;
+  configure = [&](TablePart& part) {
+    CaptionFrameRecord& titles = part.tableStyle.headerFrame;
+    titles.frame.kind = static_cast<int32_t>(FrameKind::kLine);
+    titles.frame.background = kTitleBackground;
+    titles.frame.line = RGB(205, 212, 222);
+    titles.captionMode = 3;
+    titles.caption.horizontal = Align::kCentre;
+    titles.caption.vertical = Align::kCentre;
+  };
+  ControlHandle table = OpenTable();
+  ASSERT_NE(face, nullptr);
+  table.Set(Property::kHeaderHeight, 48);
+  SendMessageW(hwnd, ox::kMessageTableSortOnColumn, 1, 0);
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const ox::test::Capture capture = ox::test::Capture::Window(hwnd, false);
+  RECT window{};
+  GetWindowRect(hwnd, &window);
+  const POINT client{ClientOrigin().x - window.left, ClientOrigin().y - window.top};
+  const int band = face->nGetHauteurEntete();
+  ASSERT_EQ(band, ox::test::Screen::Scaled(48));
+  const int top = client.y - band + 2, bottom = client.y - 2;
+  const int title = ox::test::Screen::Scaled(kFirstWidth);
+  const RECT arrow = InkBox(capture, RECT{client.x + 2, top, client.x + ox::test::Screen::Scaled(14), bottom});
+  const RECT caption =
+      InkBox(capture, RECT{client.x + ox::test::Screen::Scaled(16), top, client.x + title - 4, bottom});
+  ASSERT_FALSE(IsRectEmpty(&arrow)) << "the sort arrow";
+  ASSERT_FALSE(IsRectEmpty(&caption)) << "the caption";
+  EXPECT_GE(arrow.top, caption.top - 2) << "not in the title's corner";
+  EXPECT_LE(arrow.bottom, caption.bottom + 2);
+  // A pixel may go in the rounding of the fitted picture.
+  EXPECT_GE(arrow.right - arrow.left, ox::test::Screen::Scaled(kArrowInkWidth96) - 1) << "at the window's resolution";
+
+  RECT client_rect{};
+  GetClientRect(hwnd, &client_rect);
+  const RECT chooser = InkBox(capture, RECT{client.x + client_rect.right - ox::test::Screen::Scaled(17), top,
+                                            client.x + client_rect.right - 1, bottom});
+  ASSERT_FALSE(IsRectEmpty(&chooser)) << "the menu button's picture";
+  EXPECT_GE(chooser.bottom - chooser.top, ox::test::Screen::Scaled(kChooserInkHeight96) - 1);
 }
 
 }  // namespace
