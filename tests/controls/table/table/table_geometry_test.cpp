@@ -35,7 +35,8 @@ class TableGeometry : public ::testing::Test {
     for (size_t i = 0; i < widths.size(); ++i) {
       CColonne* colonne = table->AjouteNouvelleColonne(L"C", kTypeEdit);
       ASSERT_NE(colonne, nullptr);
-      colonne->m_nLargeur = colonne->m_nLargeurRefAncrage = widths[i];
+      // Described so: the window's creation gives each column its initial width again.
+      colonne->m_nLargeur = colonne->m_nLargeurRefAncrage = colonne->m_nLargeurInitiale = widths[i];
       colonne->m_nLargeurMin = 0;
       if (i < weights.size()) colonne->m_nOptionEC = weights[i];
     }
