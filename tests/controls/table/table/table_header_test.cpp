@@ -281,6 +281,7 @@ TEST_F(TableHeader, TheSortArrowStandsLevelWithItsCaptionAndTheBandsPicturesFoll
     titles.captionMode = 3;
     titles.caption.horizontal = Align::kCentre;
     titles.caption.vertical = Align::kCentre;
+    part.columns[1].width = 200;  // the columns do not fit: the band ends on the menu button
   };
   ControlHandle table = OpenTable();
   ASSERT_NE(face, nullptr);
