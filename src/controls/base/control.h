@@ -925,7 +925,7 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bSaisieSecondaire();
   // Whether the control takes input now; a control type with its own rules answers for itself.
   virtual bool bSaisieAutorisee();
-  void SetSuspendu(bool bSuspendu);
+  virtual void SetSuspendu(bool bSuspendu);
   bool bEstSuspendu() const;
   virtual void SetRedessinBloque(bool bBloque);
   virtual bool bRedessinDemande();
@@ -1053,7 +1053,8 @@ class CChamp : public CObjet, public CFenetreWin {
   // The window's tooltip when it was made already; null otherwise (nothing is made).
   virtual CInfoBulle* pclGetInfoBulleExistante() { return nullptr; }
   virtual bool bInfoBulleGardeMouvement() { return false; }
-  bool bAFocus();
+  // The keyboard focus is in the control's own window.
+  virtual bool bAFocus();
   // The control's exit notification or exit check is running.
   bool bSortieEnCours() const { return m_bSortieEnCours; }
   // Focus: (mode, control out) passes the focus to a child by tab order.

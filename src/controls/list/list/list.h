@@ -913,7 +913,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   void DefileDebut();
   void DefileFenetreHorizontal(int32_t dx, int32_t dy, int32_t nHaut, int32_t nHauteurClient);
   void DefileParPas(int32_t nPas);
-  void DefilePixelsHorizontal(int32_t dx, int32_t nHaut);
+  virtual void DefilePixelsHorizontal(int32_t dx, int32_t nHaut);
   void DemandeDefilement(int64_t nLigne, int32_t nMode);
   // The first row (or pixel position) that the thumb names, the recent-selection band's entries counted above.
   void DefileVersPouce(int64_t nValeur);

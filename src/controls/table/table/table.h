@@ -597,6 +597,8 @@ class CChampTable : public CChampListe {
   // A child by name: the table itself (modes other than 0 and 4), a column, a column's cell control when the table
   // offers them as children (`m_bCellulesEnfants`, modes other than 0), and outward in mode 2.
   CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
+  // Drawing suspended or resumed for the table and the cell controls of its columns alike.
+  void SetSuspendu(bool bSuspendu) override;
   // ---- Painting, scrolling and other overrides (table_overrides.cpp)
   bool bPrepareLigne();
   // A row's redraw: a special row of the active totals, a table with merged cells and the forced row of the
@@ -687,6 +689,11 @@ class CChampTable : public CChampListe {
   void* pclGetInterfaceColonne(int32_t nColonne);
   // The table's own window, or a window that some column's cell control recognises.
   bool bEstFenetreDe(HWND hWnd) override;
+  // The focus is in the table's own window or, while a cell is edited in place, in a column's cell control.
+  bool bAFocus() override;
+  // The rows moved sideways by d pixels, the frozen part left in place and the header band following; drawn again
+  // whole where moving the pixels would show a wrong picture.
+  void DefilePixelsHorizontal(int32_t dx, int32_t nHaut) override;
   bool bBesoinAscenseurHorizontal(int32_t nLargeur);
   bool bBesoinAscenseurApresDelta(int32_t nDelta);
   int32_t nGetNbLignesTotaux();
@@ -1016,7 +1023,6 @@ class CChampTable : public CChampListe {
   void RelaieBulleElement(UINT nMessage, WPARAM wParam, LPARAM lParam);
   void TermineSaisieClavier(bool& bTraite, CChamp* pclChamp, bool& bTraite2, bool bCancel);
   void GereEntreeSaisie(bool bCtrlPressed, int32_t nColonne, bool& bTraite);
-  bool bAFocusTable();
   bool bGetLigneCourante(int64_t& nLigne);
   int64_t nGetCouleurTexteLigneCourante(uint32_t& nCouleur);
   void ChangeNomSource(const wchar_t* pszNom);

@@ -114,7 +114,7 @@ ox::Handled CControleurTable::OnDoubleClicGauche(ox::MouseEvent& evenement) {
   CControleurListe::OnDoubleClicGauche(evenement);
   const HWND hWnd = pclTable->hGetHwnd();
   if (!alive.Continue() || !hWnd || !IsWindow(hWnd)) return ox::Handled::Yes;
-  if (!pclTable->bAFocusTable() || !(GetKeyState(VK_LBUTTON) & 0x8000)) return ox::Handled::Yes;
+  if (!pclTable->bAFocus() || !(GetKeyState(VK_LBUTTON) & 0x8000)) return ox::Handled::Yes;
   if (nSelection != -1 &&
       (!pclTable->bVerifieIndiceLigne(nSelection, 0, nullptr) || !pclTable->bEstLigneSelectionnee(nSelection)))
     return ox::Handled::Yes;
@@ -179,7 +179,7 @@ ox::Handled CControleurTable::OnMolette(ox::WheelEvent& evenement) {
   if (!pclTable) return ox::Handled::No;
   if (bOnMoletteAvant(evenement)) return ox::Handled::Yes;
   const bool bCtrl = evenement.nTouche == ox::kModifierCtrl || (evenement.nModificateurs & ox::kModifierCtrl) != 0;
-  if (bCtrl && pclTable->bEstAutorise(ox::kFeatureCtrlWheelZoom) && pclTable->bAFocusTable()) {
+  if (bCtrl && pclTable->bEstAutorise(ox::kFeatureCtrlWheelZoom) && pclTable->bAFocus()) {
     if (const int32_t nPas = nPasZoomMolette(evenement.nDelta, m_nResteZoom))
       pclTable->ZoomMolette(nPas, evenement.x, evenement.y);
     return ox::Handled::Yes;

@@ -5,9 +5,11 @@
 #include <stdint.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_painter.h"
 
 namespace {
 // The extra room that the visual themes leave before a horizontal scroll bar is needed.
@@ -126,7 +128,46 @@ bool CChampTable::bEstFenetreDe(HWND hWnd) {
   return nColonneDeFenetre(*this, hWnd) >= 0;
 }
 
-bool CChampTable::bAFocusTable() {
+void CChampTable::DefilePixelsHorizontal(int32_t dx, int32_t nHaut) {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd || dx == 0) return;
+  // TODO(table): the totals rows are redrawn first, and a pending header or selection state keeps the pixels from
+  // moving, once the totals area and in-place editing exist.
+  RECT client{};
+  GetRectClient(client);
+  // TODO(tree): a hierarchical table is drawn again whole too, once the tree table says it is one.
+  const bool bRedessine =
+      std::abs(dx) > m_nLargeurVisibleH || m_bTransposee || nGetGenreEntete() == ox::kTableHeaderThemed;
+  // The header band lies in the frame: the titles follow the columns in every case.
+  DessineBandeEntete();
+  if (bRedessine) {
+    InvalidateRect(hWnd, nullptr, TRUE);
+    UpdateWindow(hWnd);
+    return;
+  }
+  // The frozen part at the left stays where it is; only what lies right of it moves.
+  const int32_t nFige = nGetLargeurFigee();
+  const CElementStyleTable* pclStyle = pclGetStyleTable();
+  if (pclStyle && ox::bGrillePointillee(*pclStyle) && (dx & 1) != 0) {
+    // A dotted grid moved by an odd distance would lose its pattern across rows: each row moves on its own.
+    int32_t y = nHaut;
+    for (int64_t nLigne = std::max<int64_t>(m_nPremiereLigneVisible, 0); nLigne < nGetNbLignes() && y < client.bottom;
+         ++nLigne) {
+      const int32_t h = nGetHauteurLigne(nLigne, 0);
+      if (h <= 0) continue;
+      DefileFenetreHorizontal(dx, nFige, y, std::min<int32_t>(y + h, client.bottom));
+      y += h;
+    }
+    if (y < client.bottom) DefileFenetreHorizontal(dx, nFige, y, client.bottom);
+  } else {
+    DefileFenetreHorizontal(dx, nFige, nHaut, client.bottom - client.top);
+  }
+  PlacePositionHorizontale();
+  // TODO(table): the edit controls of the current row are placed again, and the columns whose cell controls stand
+  // over the rows redrawn, once in-place editing places them.
+}
+
+bool CChampTable::bAFocus() {
   const HWND hFocus = GetFocus();
   if (!hFocus) return false;
   if (hFocus == hGetHwnd()) return true;

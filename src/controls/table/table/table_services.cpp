@@ -87,6 +87,14 @@ int64_t CChampTable::nAjouteLignesTexte(const wchar_t* pszTexte, int64_t nDepart
   return nLignes;
 }
 
+// ---- Drawing suspension
+
+void CChampTable::SetSuspendu(bool bSuspendu) {
+  CChampListe::SetSuspendu(bSuspendu);
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule()) pclChamp->SetSuspendu(bSuspendu);
+}
+
 // ---- Window styles
 
 void CChampTable::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {

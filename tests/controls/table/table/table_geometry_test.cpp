@@ -262,7 +262,7 @@ TEST_F(TableGeometry, TheTablesWindowsAreItsOwnAndThoseOfItsCellControls) {
   EXPECT_FALSE(table->bEstFenetreDe(other));
   DestroyWindow(other);
   SetFocus(window);
-  EXPECT_TRUE(table->bAFocusTable());
+  EXPECT_TRUE(table->bAFocus());
 }
 
 TEST_F(TableGeometry, BringingAColumnIntoViewScrollsItToTheLeftOfTheScrolledPart) {
