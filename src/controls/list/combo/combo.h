@@ -85,6 +85,8 @@ inline constexpr UINT kComboCommandSubmenu = 0x7CCA;
 // from the combo's `CElementStyleCombo`, so that the three draw alike. The combo with a table as its drop-down
 // (type 70) replaces `CreeListe` and the drop-down's description, and reuses the rest.
 //
+// The operations are plain members until a derived combo replaces them.
+//
 // The state is grouped by concern: `m_deroulement` (the drop-down), `m_ligne` (the current row), `m_historiques`,
 // `m_completion` and `m_tailleListe` (the remembered drop-down size), each in its own header.
 class CChampCombo : public CChampWin32 {
@@ -100,16 +102,15 @@ class CChampCombo : public CChampWin32 {
   HRESULT hrCreeStyle() override;
   CElementStyleCombo* pclGetStyleCombo() const;
   void* OXTHISCALL pclCreeInterface() override;
-  // A `CVueChampCombo_Win32` for view requests 1, 3 and 5; a `CControleurCombo` for the control's own kind.
+  // A `CVueChampCombo_Win32` for view requests 1, 3 and 5.
   CVueChamp* pclCreeVue() override;
-  CControleur* pclCreeControleur(int32_t nGenre) override;
   const int32_t* pnGetListeIdentifiants1() const override;
   const int32_t* pnGetListeIdentifiants2() const override;
   // Makes the drop-down (a list box, or an image list view when `m_nTypeListe` is not 0) at the combo's width and
   // a computed height; a failed allocation leaves `m_pclListe` null.
-  virtual void CreeListe();
+  void CreeListe();
   // Gives the drop-down the combo style's list part and initialises it; its horizontal bar is never shown.
-  virtual void InitialiseListe();
+  void InitialiseListe();
   // Rebuilds the drop-down for another kind, with its description and without its rows (not for type 70).
   void SetTypeListe(int32_t nType);
   // Makes the edit part once, with the combo style's edit part and the combo's name.
@@ -138,7 +139,7 @@ class CChampCombo : public CChampWin32 {
   void SetBoutonEnfonce(bool bEnfonce);
   int32_t nHauteurEcran();
   void GetRectChampEcran(RECT& rect);
-  virtual bool bLargeurListePropre();
+  bool bLargeurListePropre();
   int32_t nLargeurListe();
   int32_t nHauteurListe();
   void CalculePositionListe(int32_t nLargeur, int32_t& nHauteur, int32_t& x, int32_t& y, bool& bAuDessus);
@@ -151,19 +152,19 @@ class CChampCombo : public CChampWin32 {
   bool bAppliqueValeurPopup(const CValeur& valeur);
 
   // ---- Rows, current row and change events (combo_rows.cpp)
-  virtual void ModifieLigne(int32_t nLigne, const wchar_t* pszTexte);
-  virtual int64_t nAjouteLigne(const wchar_t* pszTexte, uint32_t nOption);
-  virtual void InsereLigne(const wchar_t* pszTexte, int32_t nLigne);
-  virtual void DeplaceLigne(int64_t nDe, int64_t nVers, int32_t nMode);
-  virtual void EchangeLignes(int64_t nLigne1, int64_t nLigne2, int32_t nMode);
-  virtual int64_t nChercheValeur(const CValeur& valeur, uint32_t nMode, int64_t nDebut);
-  virtual void GetSelectionSaisie(int32_t& nDebut, int32_t& nFin);
-  virtual void SetSelectionSaisie(WPARAM wParam, LPARAM lParam);
-  virtual void GetTexteAffichePour(const wchar_t* pszTexte, CChaine& sResultat);
-  virtual void GetTexteAfficheLigne(int64_t nLigne, CChaine& sTexte);
-  virtual int64_t nChercheTexte(const wchar_t* pszTexte);
-  virtual void GetTexteLigneCourante(CValeur& valeur);
-  virtual void SelectionneValeur(const CValeur& valeur);
+  void ModifieLigne(int32_t nLigne, const wchar_t* pszTexte);
+  int64_t nAjouteLigne(const wchar_t* pszTexte, uint32_t nOption);
+  void InsereLigne(const wchar_t* pszTexte, int32_t nLigne);
+  void DeplaceLigne(int64_t nDe, int64_t nVers, int32_t nMode);
+  void EchangeLignes(int64_t nLigne1, int64_t nLigne2, int32_t nMode);
+  int64_t nChercheValeur(const CValeur& valeur, uint32_t nMode, int64_t nDebut);
+  void GetSelectionSaisie(int32_t& nDebut, int32_t& nFin);
+  void SetSelectionSaisie(WPARAM wParam, LPARAM lParam);
+  void GetTexteAffichePour(const wchar_t* pszTexte, CChaine& sResultat);
+  void GetTexteAfficheLigne(int64_t nLigne, CChaine& sTexte);
+  int64_t nChercheTexte(const wchar_t* pszTexte);
+  void GetTexteLigneCourante(CValeur& valeur);
+  void SelectionneValeur(const CValeur& valeur);
   void SupprimeLigne(int32_t nLigne);
   void SupprimeTout();
   int64_t nGetNbLignes();
@@ -184,21 +185,16 @@ class CChampCombo : public CChampWin32 {
   void CopieEnregistrementCourant(const ox::RowRecord& enregistrement);
   void LibereEnregistrementCourant();
   // Handlers that the native window's notifications reach through the view.
-  virtual void SurModificationSaisie(CChamp* pclEnfant);
-  virtual void SurChangementSelection(CChamp* pclEnfant, int32_t nRaison);
+  void SurModificationSaisie(CChamp* pclEnfant);
+  void SurChangementSelection(CChamp* pclEnfant, int32_t nRaison);
   void NotifieChangementSelection(CChamp* pclEnfant, int32_t nRaison);
   bool bPeutEntrer(int32_t nRaison);
   bool bPeutEntrerSaisie(int32_t nRaison);
   bool bValideSortie(bool bDepuisSaisie);
-  bool bEvenementEntree(int32_t nRaison) override { return bPeutEntrer(nRaison); }
-  bool bEvenementSortie() override { return bValideSortie(false); }
 
   // ---- Remembered value, histories and automatic menu (combo_histories.cpp)
   void SauveValeursMemorisees();
   void RestaureValeursMemorisees();
-  void LitMemoriserValeur() override;
-  void SauveValeur() override;
-  bool bRestaureValeur() override;
   void SauveMemoriserHistoriqueSaisie();
   void LitHistoriqueSaisie(CChaine& sTexte, int32_t& bModifie);
   void SauveHistoriqueSaisie();
@@ -216,9 +212,6 @@ class CChampCombo : public CChampWin32 {
   bool bAOptionsMenuAuto();
   void AjouteOptionsMenuAuto(CMenu* pclMenu);
   bool bExecuteCommandeMenuAuto(UINT nCommande);
-  bool bAMenuAutomatique() override { return bAOptionsMenuAuto(); }
-  void AjouteOptionsAutomatiques(CMenu* pclMenu) override { AjouteOptionsMenuAuto(pclMenu); }
-  bool bTraiteCommandeMenu(UINT nCommande) override;
   // The combo's sort of its rows, keeping its value.
   void TrieLignes();
 
@@ -261,8 +254,8 @@ class CChampCombo : public CChampWin32 {
   void ChargeDescriptionType(CFluxMemoire& flux) override;
   void EcritDescription(CFluxMemoire& flux);
   void ChargeDescription(CFluxMemoire& flux);
-  virtual void EcritDescriptionListe(CFluxMemoire& flux);
-  virtual void ChargeDescriptionListe(CFluxMemoire& flux);
+  void EcritDescriptionListe(CFluxMemoire& flux);
+  void ChargeDescriptionListe(CFluxMemoire& flux);
   // Hands `m_sMasqueSaisie` to the drop-down and, when editable, to the edit part.
   void TransmetMasque();
   // Field 20: whether the typed value and the mask are written.
@@ -285,8 +278,8 @@ class CChampCombo : public CChampWin32 {
   void GereTouche(ox::InputEvent& evenement);
   void CompleteSaisie();
   void SynchroniseLigneSurTexte();
-  virtual int64_t nChercheLigneTexte(const wchar_t* pszTexte);
-  virtual int64_t nChercheLigneCompletion(const wchar_t* pszTexte);
+  int64_t nChercheLigneTexte(const wchar_t* pszTexte);
+  int64_t nChercheLigneCompletion(const wchar_t* pszTexte);
   void MemoriseTexteSaisi(const wchar_t* pszNouveau, const wchar_t* pszReference);
   // Remembered drop-down size.
   void SauveTailleListe(uint32_t nOptions);
@@ -310,8 +303,8 @@ class CChampCombo : public CChampWin32 {
 
   // ---- Drop-down display, pop-up window, view and shared operations (combo_display.cpp)
   void OuvrePopup(CXError* pclErreur);
-  virtual void SauveEtat(ox::EditStateRecord& etat);
-  virtual void RestaureEtat(ox::EditStateRecord& etat);
+  void SauveEtat(ox::EditStateRecord& etat);
+  void RestaureEtat(ox::EditStateRecord& etat);
   void CopieStyle(CChampCombo& autre, uint32_t nOptions);
   bool bCadreOpaque() override;
   void NotifieImage(int32_t nGenre, intptr_t a, intptr_t b, intptr_t c);
