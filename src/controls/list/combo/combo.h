@@ -1,0 +1,333 @@
+// CChampCombo: the combo box, control type 14, in its three kinds (drop-down list, editable, simple).
+#ifndef CONTROLS_LIST_COMBO_COMBO_H_
+#define CONTROLS_LIST_COMBO_COMBO_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "bridge/values/value.h"
+#include "controls/base/control_type.h"
+#include "controls/base/data/bound_row.h"
+#include "controls/base/windowed_control.h"
+#include "controls/list/combo/combo_completion.h"
+#include "controls/list/combo/combo_drop_down.h"
+#include "controls/list/combo/combo_histories.h"
+#include "controls/list/combo/combo_remembered_size.h"
+#include "controls/list/combo/combo_rows.h"
+#include "core/strings/wide_string.h"
+
+class CChampListe;
+class CChampSaisie;
+class CElementStyleCombo;
+class CFluxMemoire;
+class CMenu;
+class CObjet;
+class CXError;
+struct stEchelle;
+
+namespace ox {
+struct EditStateRecord;
+struct InputEvent;
+struct OptionMenuAuto;
+
+inline constexpr int32_t kComboType = ox::nIdType(ox::ControlType::ComboBox);
+inline constexpr int32_t kComboVariantType = ox::nIdType(ox::ControlType::ComboBoxVariant);
+inline constexpr int32_t kComboKindText = 749;
+
+// The combo's description block (after the common part and its style element): written as 12, read from 2 to 103
+// (13 to 103 are read as 12, the rest of their block skipped). Each version from 3 adds fields.
+inline constexpr int32_t kComboVersion = 12;
+inline constexpr int32_t kComboVersionLowest = 2;
+inline constexpr int32_t kComboVersionHighest = 103;
+inline constexpr int32_t kComboVersionOwnWidth = 3;    // own drop-down width, null when empty, kind of drop-down
+inline constexpr int32_t kComboVersionBlock = 4;       // block size word, pop-up window name
+inline constexpr int32_t kComboVersionSizeMemory = 5;  // the two drop-down size switches
+inline constexpr int32_t kComboVersionInputHistory = 6;
+inline constexpr int32_t kComboVersionValueOfRow = 7;
+inline constexpr int32_t kComboVersionSelectionHistory = 8;
+inline constexpr int32_t kComboVersionNoLegacyHeight = 9;  // a reserved word; the legacy height no longer applies
+inline constexpr int32_t kComboVersionInputSettings = 10;  // the typed value and mask handed to the parts
+inline constexpr int32_t kComboVersionSetting = 11;
+// The height that the description always writes, read only from records older than version 9.
+inline constexpr int32_t kComboLegacyHeight = 100;
+
+// The drop-down button's width at 96 dpi, drawn with themes or without.
+inline constexpr int32_t kComboButtonWidth96 = 15;
+inline constexpr int32_t kComboThemedButtonWidth96 = 17;
+
+// Native styles of the combo's window.
+inline constexpr DWORD kComboStylesAlways = WS_CLIPCHILDREN | CBS_AUTOHSCROLL | CBS_OWNERDRAWVARIABLE;
+inline constexpr DWORD kComboRightToLeftExStyles = WS_EX_LAYOUTRTL | WS_EX_NOINHERITLAYOUT;
+
+// The drop-down notification codes that the combo's pop-up mode sends as the private reflected command, in both
+// halves of wParam.
+inline constexpr WPARAM kComboPopupShown = 0x70007;
+inline constexpr WPARAM kComboPopupHidden = 0x80008;
+
+// The commands of the combo's automatic menu.
+inline constexpr UINT kComboCommandRememberValue = 0x7CC2;
+inline constexpr UINT kComboCommandInputHistory = 0x7CC3;
+inline constexpr UINT kComboCommandBase1 = 0x7CCB;
+inline constexpr UINT kComboCommandClearInputHistory = 0x7CB7;
+inline constexpr UINT kComboCommandClearSelectionHistory = 0x7CB8;
+inline constexpr UINT kComboCommandSort = 0x7D14;
+inline constexpr UINT kComboCommandBase2 = 0x7D85;
+inline constexpr UINT kComboCommandSubmenu = 0x7CCA;
+}  // namespace ox
+
+// The combo box: a native "ComboBox" window whose drop-down part is the window ("ComboLBox") of a list that the
+// combo owns (`m_pclListe`: a list box, or an image list view when `m_nTypeListe` is not 0) and, when it accepts
+// typing, whose "EDIT" child is its edit part (`m_pclSaisie`). The combo is no list: it keeps its rows, their
+// selection and their drawing in the drop-down, and adds around it the edit part, its own current row (a copy of
+// the row chosen in the list), the opening and closing of the drop-down, the histories, the remembered value and
+// size, and its interface object. The drop-down and the edit part point back to the combo and take their style
+// from the combo's `CElementStyleCombo`, so that the three draw alike. The combo with a table as its drop-down
+// (type 70) replaces `CreeListe` and the drop-down's description, and reuses the rest.
+//
+// The operations are plain members until a derived combo replaces them.
+//
+// The state is grouped by concern: `m_deroulement` (the drop-down), `m_ligne` (the current row), `m_historiques`,
+// `m_completion` and `m_tailleListe` (the remembered drop-down size), each in its own header.
+class CChampCombo : public CChampWin32 {
+ public:
+  static HRESULT hrCree(CObjet** ppObjet);
+  CChampCombo();
+  ~CChampCombo() override;
+
+  // ---- The object: identity, style, companions, drop-down and edit part (combo.cpp)
+  int32_t nGetType() const override { return ox::kComboType; }
+  int32_t nGetIdTexteType() const override { return ox::kComboKindText; }
+  HRESULT hrInitialise();
+  HRESULT hrCreeStyle() override;
+  CElementStyleCombo* pclGetStyleCombo() const;
+  void* OXTHISCALL pclCreeInterface() override;
+  // A `CVueChampCombo_Win32` for view requests 1, 3 and 5.
+  CVueChamp* pclCreeVue() override;
+  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeIdentifiants2() const override;
+  // Makes the drop-down (a list box, or an image list view when `m_nTypeListe` is not 0) at the combo's width and
+  // a computed height; a failed allocation leaves `m_pclListe` null.
+  void CreeListe();
+  // Gives the drop-down the combo style's list part and initialises it; its horizontal bar is never shown.
+  void InitialiseListe();
+  // Rebuilds the drop-down for another kind, with its description and without its rows (not for type 70).
+  void SetTypeListe(int32_t nType);
+  // Makes the edit part once, with the combo style's edit part and the combo's name.
+  void CreeChampSaisie();
+  CChampListe* pclGetListe() const { return m_pclListe; }
+  CChampSaisie* pclGetSaisie() const { return m_pclSaisie; }
+  // The edit part when the combo accepts typing (made first when missing), else null.
+  CChampSaisie* pclSaisieActive();
+  bool bEstSaisissable() const { return m_bSaisissable != 0; }
+  // Whether the pop-up window mode is on: a window of the application serves as the drop-down.
+  bool bAPopup() const { return !m_deroulement.sFenetrePopup.bVide(); }
+  // Whether a focus reason is one that lets the user type: 1, 2, 3 and 10.
+  static bool bEstModeSaisissable(int32_t nRaison);
+  // A combo-specific test: 1 for a combo without typing.
+  bool bSansSaisie() const { return m_bSaisissable == 0; }
+
+  // ---- Drop-down: opening, closing and placement (combo_drop_down.cpp)
+  void OuvreListeDeroulante(int32_t nRaison);
+  void FermeListeDeroulante(int32_t nRaison);
+  bool bFermeListeOuverte(int32_t nRaison);
+  bool bListeOuverte();
+  // Shows or hides the drop-down: the native one, or the pop-up window; the native answer, or 0.
+  LRESULT AfficheListe(bool bAffiche);
+  bool bBoutonEnfonceAffiche();
+  bool bListeOuverteAffichee();
+  void SetBoutonEnfonce(bool bEnfonce);
+  int32_t nHauteurEcran();
+  void GetRectChampEcran(RECT& rect);
+  bool bLargeurListePropre();
+  int32_t nLargeurListe();
+  int32_t nHauteurListe();
+  void CalculePositionListe(int32_t nLargeur, int32_t& nHauteur, int32_t& x, int32_t& y, bool& bAuDessus);
+  void PlaceListe();
+  void PlaceChampSaisie();
+  void MemoriseTexteAvantOuverture();
+  void RestaureTexteAvantOuverture();
+  // The closed notification and event; false when the combo lost its window meanwhile.
+  bool NotifieFermeture(int32_t nRaison);
+  bool bAppliqueValeurPopup(const CValeur& valeur);
+
+  // ---- Rows, current row and change events (combo_rows.cpp)
+  void ModifieLigne(int32_t nLigne, const wchar_t* pszTexte);
+  int64_t nAjouteLigne(const wchar_t* pszTexte, uint32_t nOption);
+  void InsereLigne(const wchar_t* pszTexte, int32_t nLigne);
+  void DeplaceLigne(int64_t nDe, int64_t nVers, int32_t nMode);
+  void EchangeLignes(int64_t nLigne1, int64_t nLigne2, int32_t nMode);
+  int64_t nChercheValeur(const CValeur& valeur, uint32_t nMode, int64_t nDebut);
+  void GetSelectionSaisie(int32_t& nDebut, int32_t& nFin);
+  void SetSelectionSaisie(WPARAM wParam, LPARAM lParam);
+  void GetTexteAffichePour(const wchar_t* pszTexte, CChaine& sResultat);
+  void GetTexteAfficheLigne(int64_t nLigne, CChaine& sTexte);
+  int64_t nChercheTexte(const wchar_t* pszTexte);
+  void GetTexteLigneCourante(CValeur& valeur);
+  void SelectionneValeur(const CValeur& valeur);
+  void SupprimeLigne(int32_t nLigne);
+  void SupprimeTout();
+  int64_t nGetNbLignes();
+  int64_t AjouteLigneTexte(const wchar_t* pszTexte);
+  void SelectionneLigne(int32_t nLigne);
+  int32_t nGetLigneCourante();
+  void MajLigneCourante();
+  void ViderLigneCourante();
+  void AfficheLigneCouranteDansSaisie();
+  void GetValeurVide(CValeur& valeur);
+  void VideSelection();
+  void GetTexteAfficheValeur(const CValeur& valeur, CChaine& sTexte);
+  int64_t nChercheTexteSaisie();
+  // Whether the value is the edit part's text: an editable combo whose list is filled by program or has no stored
+  // item.
+  bool bValeurSaisie();
+  // Copies a row's record into `m_ligne.stLigneCourante` (the text duplicated), and frees it, through the list.
+  void CopieEnregistrementCourant(const ox::RowRecord& enregistrement);
+  void LibereEnregistrementCourant();
+  // Handlers that the native window's notifications reach through the view.
+  void SurModificationSaisie(CChamp* pclEnfant);
+  void SurChangementSelection(CChamp* pclEnfant, int32_t nRaison);
+  void NotifieChangementSelection(CChamp* pclEnfant, int32_t nRaison);
+  bool bPeutEntrer(int32_t nRaison);
+  bool bPeutEntrerSaisie(int32_t nRaison);
+  bool bValideSortie(bool bDepuisSaisie);
+
+  // ---- Remembered value, histories and automatic menu (combo_histories.cpp)
+  void SauveValeursMemorisees();
+  void RestaureValeursMemorisees();
+  void SauveMemoriserHistoriqueSaisie();
+  void LitHistoriqueSaisie(CChaine& sTexte, int32_t& bModifie);
+  void SauveHistoriqueSaisie();
+  bool bAjouteHistoriqueSaisie(CChaine& sHistorique);
+  void VideHistoriqueSaisie();
+  void LitHistoriqueSelection();
+  void SauveHistoriqueSelection();
+  void AjouteHistoriqueSelection();
+  bool bHistoriqueSaisieActive();
+  bool bHistoriqueSelectionActive();
+  static int32_t nIndiceDansListe(const CChaine& sListe, const wchar_t* pszTexte);
+  static void SupprimeDeListe(CChaine& sListe, int32_t nIndice);
+  static void AjouteEnTeteDeListe(CChaine& sListe, const wchar_t* pszTexte);
+  const ox::OptionMenuAuto* GetOptionsMenuAuto();
+  bool bAOptionsMenuAuto();
+  void AjouteOptionsMenuAuto(CMenu* pclMenu);
+  bool bExecuteCommandeMenuAuto(UINT nCommande);
+  // The combo's sort of its rows, keeping its value.
+  void TrieLignes();
+
+  // ---- Windowed-control overrides (combo_window.cpp)
+  const wchar_t* pszGetNomClasse() const override;
+  void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
+  const Carte& CarteMessages() const override;
+  // The edit part when the combo accepts typing, the combo standing for it; none otherwise.
+  CChamp* pclEnTantQueSaisie();
+  bool bAFocus() override;
+  bool bPossedeFenetreSysteme(HWND hWnd) override;
+  bool bDonneCouleurFond(uint32_t& nCouleur) override;
+  int32_t nGetEtatImage() override;
+  bool bFondParentRequis() override;
+  // Whether hover and press change the look: decides whether they repaint.
+  bool bApparenceSelonEtat();
+  // Whether the look follows the state now: active or focused, and a look that depends on the state.
+  bool bApparenceSuitEtat();
+  void RepeintApresEtat();
+  void LimiteRectangle(RECT& rc) override;
+  void CalculeRectsValides(const RECT& ancienClient, const RECT& nouveauClient, RECT& destination,
+                           RECT& source) override;
+  void ChangeEchelle(const stEchelle& changement) override;
+  int32_t nGetTailleMemoire(uint32_t nDrapeaux) override;
+  void sGetChecksum(CChaine& sTexte) override;
+  void SetSurvol(bool bSurvol) override;
+  CObjet* pclGetElement(int32_t nIndice, CXError* pclErreur) override;
+  // The drawing context prepared for the combo: the edit part's window is kept out of its clip region, except in
+  // mode 1.
+  void ExclutSaisieDuContexte(HDC hdc, int32_t nMode);
+  void ReappliqueStylesFenetre();
+  void RelitDonneesLiees();
+  void SetAlignementTexte(int32_t nAlignement);
+  void SetActif(bool bActif);
+  // The combo's button rectangle: the frame's inner rectangle from its right edge less the button width.
+  void GetRectBouton(RECT& rect);
+
+  // ---- Description record (combo_description.cpp)
+  void SauveDescriptionType(CFluxMemoire& flux) override;
+  void ChargeDescriptionType(CFluxMemoire& flux) override;
+  void EcritDescription(CFluxMemoire& flux);
+  void ChargeDescription(CFluxMemoire& flux);
+  void EcritDescriptionListe(CFluxMemoire& flux);
+  void ChargeDescriptionListe(CFluxMemoire& flux);
+  // Hands `m_sMasqueSaisie` to the drop-down and, when editable, to the edit part.
+  void TransmetMasque();
+  // Field 20: whether the typed value and the mask are written.
+  bool bParametresSaisieAEcrire();
+
+  // ---- Window creation and child attachment (combo_creation.cpp)
+  LRESULT nSurCreation(WPARAM wParam, LPARAM lParam);
+  LRESULT nSurDestruction(WPARAM wParam, LPARAM lParam);
+  LRESULT nSurTaille(WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK ProcCrochetSaisie(int nCode, WPARAM wParam, LPARAM lParam);
+  void CalculeLargeurBouton();
+  bool bAppliqueValeurInitiale(uint32_t nDrapeaux) override;
+  void LibereObjets() override;
+  // Re-creates the native window when a style-changing property changes, keeping the text and the focus.
+  void RecreeFenetre();
+
+  // ---- Keyboard and typed-text completion (combo_keys.cpp)
+  bool bPreTraiteMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
+  LRESULT SurTouche(WPARAM nTouche, LPARAM lParam, uint32_t nDrapeaux);
+  void GereTouche(ox::InputEvent& evenement);
+  void CompleteSaisie();
+  void SynchroniseLigneSurTexte();
+  int64_t nChercheLigneTexte(const wchar_t* pszTexte);
+  int64_t nChercheLigneCompletion(const wchar_t* pszTexte);
+  void MemoriseTexteSaisi(const wchar_t* pszNouveau, const wchar_t* pszReference);
+  // Remembered drop-down size.
+  void SauveTailleListe(uint32_t nOptions);
+  void RestaureTailleListe();
+
+  // ---- Value and properties (combo_value.cpp, combo_properties.cpp)
+  OX_PROPERTY_TABLE
+  void SetValeur(const CValeur& valeur);
+  void GetValeur(CValeur& valeur);
+  void TransmetValeur(CValeur& valeur);
+  bool bValeurNulle() override;
+  void GetValeurAffichee(CValeur& valeur);
+  void GetTexteAffichePourValeur(const CValeur& valeur, CChaine& sTexte);
+  void SelectionneValeurCherchee(const CValeur& valeur);
+  bool bValeurDeLigneActive();
+  void SetSaisissable(bool bSaisissable);
+  int32_t nChargeImages(uint32_t nDemande);
+  void GetRectangleTexte(RECT& rc, uint32_t nDrapeaux) override;
+  void PrepareLectureLignes();
+  void SetMarqueOuverture(bool bMarque);
+
+  // ---- Drop-down display, pop-up window, view and shared operations (combo_display.cpp)
+  void OuvrePopup(CXError* pclErreur);
+  void SauveEtat(ox::EditStateRecord& etat);
+  void RestaureEtat(ox::EditStateRecord& etat);
+  void CopieStyle(CChampCombo& autre, uint32_t nOptions);
+  bool bCadreOpaque() override;
+  void NotifieImage(int32_t nGenre, intptr_t a, intptr_t b, intptr_t c);
+  void SetEtatChargementLigne(bool bCharge);
+
+  // ---- Fields, in the order of the object; the concerns are grouped in their own structs.
+  int32_t m_nLargeurBouton = ox::kComboButtonWidth96;
+  int32_t m_bSaisissable = 1;
+  CChampListe* m_pclListe = nullptr;    // owned: one reference; its `m_pclComboProprietaire` is this combo
+  CChampSaisie* m_pclSaisie = nullptr;  // owned: one reference; made on demand
+  int32_t m_bNullSiVide = 0;            // an empty value reads as null
+  int32_t m_nTypeListe = 0;             // 0: the drop-down is a list box, any other: an image list view
+  CValeur m_valParametreSaisie;         // property 16's typed value, handed to the edit part
+  CChaine m_sMasqueSaisie;              // property 218's mask, handed to the drop-down and the edit part
+  int32_t m_nReglageSupplementaire = 0;
+  CObjet* m_pclObjet1 = nullptr;      // the image object of kind 46 of a combo without typing
+  CObjet* m_pclObjet2 = nullptr;      // kept, set by no operation
+  uint32_t m_nCouleur = 0xFF000000u;  // kept, read by no operation
+  ox::ComboDropDown m_deroulement;
+  ox::ComboCurrentRow m_ligne;
+  ox::ComboHistories m_historiques;
+  ox::ComboCompletion m_completion;
+  ox::ComboRememberedSize m_tailleListe;
+};
+
+#endif  // CONTROLS_LIST_COMBO_COMBO_H_
