@@ -19,6 +19,7 @@
 #include "draw/elements/check_box_element.h"
 #include "draw/images/image_parameters.h"
 #include "draw/text/text_style.h"
+#include "windows/window/window.h"
 
 namespace {
 // The events the check box declares: change, entry, exit and the option change.
@@ -112,8 +113,11 @@ COptionInterrupteur* CChampInterrupteur::pclCreeOption(int32_t nIndice) {
 }
 
 bool CChampInterrupteur::bMiseAJourRetenue() {
-  CChamp* pclFenetre = pclGetChampFenetreMere();
-  return !pclFenetre || !pclFenetre->hGetHwnd();
+  // A window that is still being built has no native window yet: its updates wait as if the runtime withheld them.
+  CChamp* pclMere = pclGetChampFenetreMere();
+  if (!pclMere || !pclMere->hGetHwnd()) return true;
+  const CFenetre* pclFenetre = pclGetFenetreMere();
+  return pclFenetre && pclFenetre->bAnimationsInactives();
 }
 
 bool CChampInterrupteur::bAvecTheme() { return bUtiliseThemeSysteme() && bThemeActif(); }

@@ -159,8 +159,8 @@ ox::Handled CControleurInterrupteur::OnBoutonGaucheEnfonce(ox::MouseEvent& evene
     if (!alive.Continue() || !IsWindow(hWnd) || !bPris) return ox::Handled::Yes;
   }
   SetCapture(hWnd);
-  const int32_t nOption = champ.nOptionSousPoint(evenement.x, evenement.y, false);
-  if (nOption != ox::kNoOption) champ.SetOptionCourante(nOption, true, true);
+  // A press beside every option leaves none current: the focus mark goes with the press.
+  champ.SetOptionCourante(champ.nOptionSousPoint(evenement.x, evenement.y, false), true, true);
   return ox::Handled::Yes;
 }
 

@@ -117,9 +117,15 @@ CControleur* CChampPotentiometre::pclCreeControleur(int32_t nGenre) {
 void CChampPotentiometre::OnFenetreCreee() {
   ChargeImages();
   CChampWin32::OnFenetreCreee();
-  if (bEstDroiteAGauche())
-    SetWindowLongW(hGetHwnd(), GWL_EXSTYLE, GetWindowLongW(hGetHwnd(), GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
   CalculeDisposition();
+}
+
+void CChampPotentiometre::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
+  CChampWin32::AjusteStyles(nStyle, nStyleEtendu);
+  // The track mirrors with the control's layout, whatever its reading order and its view say; the mirroring is
+  // inherited by what the slider draws in its window.
+  nStyleEtendu &= ~DWORD(WS_EX_LAYOUTRTL | WS_EX_NOINHERITLAYOUT);
+  if (bEstDroiteAGauche()) nStyleEtendu |= WS_EX_LAYOUTRTL;
 }
 
 void CChampPotentiometre::SetEtat(int32_t nEtat) {
@@ -288,8 +294,9 @@ void CChampPotentiometre::ModifieValeur(int64_t nDemande) {
   chrono.nCodeSecond = kGenreChronoChangement;
   chrono.Demarre(this);
   m_plage.SetValeur(nValeur);
+  // The user changed it: the slider and its window are modified.
+  SetModifie(true);
   const ox::KeepAlive alive(*this);
-  if (CFenetre* pclFenetre = pclGetFenetreMere()) pclFenetre->SignaleModificationChamp(this, 0);
   nEnvoieNotification(ox::kEventSliderChange);
   // The event's code may have closed the window, or let the slider go.
   if (!alive.Continue()) {
@@ -518,6 +525,8 @@ void CChampPotentiometre::LitPartiePotentiometre(CFluxMemoire& flux) {
   bloc.Ouvre();
   if (nVersion >= kVersionOptionA) m_nOptionA = ox::nLitMotSigne(flux);
   if (nVersion >= kVersionOptionB) m_nOptionB = ox::nLitMotSigne(flux);
-  if (nVersion >= kVersionDrapeauC) m_nDrapeauC = ox::nLitMotSigne(flux);
+  // A record of a version that had the block but not the flag takes the application-wide setting, which this
+  // library does not set: off.
+  m_nDrapeauC = nVersion >= kVersionDrapeauC ? ox::nLitMotSigne(flux) : 0;
   bloc.Ferme();
 }

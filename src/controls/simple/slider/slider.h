@@ -57,6 +57,7 @@ class CChampPotentiometre : public CChampWin32 {
   CControleur* pclCreeControleur(int32_t nGenre) override;
   CElementStyleCurseur* pclGetStyleCurseur() const;
   void OnFenetreCreee() override;
+  void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
   bool bAMenuAutomatique() override { return true; }
   void SetEtat(int32_t nEtat) override;
   void CalculeRectsValides(const RECT& ancienClient, const RECT& nouveauClient, RECT& destination,

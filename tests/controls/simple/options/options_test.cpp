@@ -41,6 +41,7 @@
 #include "support/memory_bitmap.h"
 #include "support/pump.h"
 #include "support/screen.h"
+#include "windows/window/window_fixture.h"
 
 namespace ox::test {
 namespace {
@@ -338,6 +339,24 @@ TEST_P(OptionsInput, APressReleasedOnAnotherOptionTogglesNothing) {
   EXPECT_EQ(recorder.Count(ox::kEventOptionChanged), 0);
   EXPECT_EQ(OptionValue(box, 1), 0);
   EXPECT_EQ(OptionValue(box, 2), 0);
+}
+
+TEST_P(OptionsInput, APressBesideEveryOptionLeavesNoneCurrent) {
+  Open(GetParam());
+  CChampInterrupteur& box = Add(ox::kCheckBoxType, {L"A", L"B"}, RECT{10, 10, 200, 60});
+  mouse.Click(Glyph(box, 1));
+  ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventOptionChanged) == 1; }));
+  ASSERT_EQ(box.nGetOptionCourante(), 1);
+  // The options start a few pixels in from the control's corner.
+  mouse.Click(At(box, 1, 1));
+  ASSERT_TRUE(PumpUntil([&] { return box.nGetOptionCourante() == -1; }));
+  EXPECT_FALSE(box.pclGetOption(1)->bFocus());
+  // With no option current, Space presses nothing and toggles nothing.
+  keyboard.Press(VK_SPACE);
+  Settle();
+  EXPECT_EQ(recorder.Count(ox::kEventOptionChanged), 1);
+  EXPECT_EQ(OptionValue(box, 2), 1);
+  EXPECT_EQ(OptionValue(box, 1), 0);
 }
 
 TEST_P(OptionsInput, ArrowsSkipGreyedOptionsAndSpaceTogglesTheCurrentOne) {
@@ -730,6 +749,34 @@ TEST_F(OptionsTest, AFramedOptionsMarkedUpImageNameShowsAsTextInTheImagesPlace) 
   // Nothing else lies there: the caption follows the image's place.
   EXPECT_EQ(ink(1), 0) << "a name that loads no picture draws nothing";
   EXPECT_GE(box.pclGetOption(1)->GetRectLibelle().left, box.pclGetOption(1)->GetRectImage().right);
+}
+
+// While its window's updates are withheld (the window is being built by the runtime), a check box takes more columns
+// than it has options, lets its last option go and plays no glyph animation; once they flow, neither.
+class OptionsOfAWindow : public WindowTest {};
+TEST_F(OptionsOfAWindow, WhileTheWindowsUpdatesAreWithheldColumnsAndTheLastOptionWait) {
+  CFenetre* window = Fenetre(300, 120);
+  for (const bool withheld : {false, true}) {
+    SCOPED_TRACE(withheld);
+    window->SetAnimationsInactives(withheld);
+    CObjet* object = nullptr;
+    ASSERT_EQ(pclCreeChampParType(ox::kCheckBoxType, &object), S_OK);
+    auto* box = static_cast<CChampInterrupteur*>(object);
+    box->Hierarchie().pclFenetreMere = window;
+    box->SetNbOptions(2);
+    box->SetNbColonnes(5);
+    CValeur columns;
+    box->GetProprieteParId(Property::ColumnCount, columns);
+    EXPECT_EQ(nValeurEntier(columns), withheld ? 5 : 2);
+    box->AutoriseAnimationCoche();
+    EXPECT_EQ(box->bAnimationCochePermise(), !withheld);
+    EXPECT_TRUE(box->bSupprimeOption(1, true));
+    EXPECT_EQ(box->bSupprimeOption(0, true), withheld);
+    EXPECT_EQ(box->nGetNbOptions(), withheld ? 0 : 1);
+    box->Hierarchie().pclFenetreMere = nullptr;
+    box->nLibereReference();
+  }
+  window->SetAnimationsInactives(false);
 }
 
 TEST_F(OptionsTest, DeletingAnOptionNeverLeavesAStaleCurrentOption) {

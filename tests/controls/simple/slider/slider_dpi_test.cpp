@@ -106,10 +106,17 @@ TEST_P(SliderAtDpi, TheThumbScalesAndADragRaises28OnceForEachChange) {
   EXPECT_EQ(recorder.Count(ox::kEventSliderChange), int(values.size()));
   EXPECT_GT(recorder.Count(ox::kEventSliderChange), 10);
   EXPECT_EQ(*values.rbegin(), 100);
-  // Setting the value raises nothing.
+  // The user's change marks the slider and its window modified.
+  EXPECT_TRUE(controls.back()->bEstModifie());
+  EXPECT_TRUE(window->bEstModifie());
+  // Setting the value raises nothing and marks nothing.
+  controls.back()->EffaceModification();
+  window->EffaceModification();
   const int before = recorder.Count(ox::kEventSliderChange);
   controls.back()->SetValeur(3);
   EXPECT_EQ(recorder.Count(ox::kEventSliderChange), before);
+  EXPECT_FALSE(controls.back()->bEstModifie());
+  EXPECT_FALSE(window->bEstModifie());
 }
 
 // The built-in thumb pictures and the tick marks are designed at 96 dpi and drawn at the control's DPI.
