@@ -13,6 +13,8 @@
 namespace {
 // The invalidation of a scroll that the table redraws instead of moving its content.
 constexpr uint32_t kRedessinDefilement = 0x100;
+// The first row set without moving the edit controls.
+constexpr uint32_t kPremiereLigneDiscrete = 0x1;
 }  // namespace
 
 // ---- Redrawing
@@ -52,7 +54,38 @@ void CChampTable::RedessineColonne(int32_t nColonne, uint32_t nMode) {
   // TODO(table): the column's part of the totals area is redrawn too once the totals area has its rectangle.
 }
 
+void CChampTable::InvalideTout(int32_t nEnfants, uint32_t nDrapeaux) {
+  CChampListe::InvalideTout(nEnfants, nDrapeaux);
+  if (!m_bEnSaisie) return;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule();
+    if (pclChamp && pclChamp->hGetHwnd()) pclChamp->InvalideTout(nEnfants, nDrapeaux);
+  }
+}
+
 // ---- Scrolling
+
+void CChampTable::SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux) {
+  CChampListe::SetPremiereLigneVisible(nLigne, nDrapeaux);
+  if (!(nDrapeaux & kPremiereLigneDiscrete)) ReplaceControlesEdition(0);
+  // TODO(bridge): the application context's shared queue of frame captures is processed at once when it holds some,
+  // once the application context keeps it.
+}
+
+void CChampTable::SetDecalagePixel(int32_t nDecalage, bool bRedessine) {
+  CChampListe::SetDecalagePixel(nDecalage, bRedessine);
+  if (!bRedessine) return;
+  ReplaceControlesEdition(0);
+  // TODO(table): the rows' detail windows are placed again, with the row details.
+}
+
+bool CChampTable::bLigneSuivanteParcours() {
+  if (!CChampListe::bLigneSuivanteParcours()) return false;
+  if (m_nModeContenu == ox::kListRowsBound || !bEstLigneMarquee(m_nLigneForcee)) return true;
+  // TODO(table): a marked row is filled before the iteration stands on it (a failed filling ends the iteration),
+  // with the table's filling; until then the row keeps the cells that it has.
+  return true;
+}
 
 void CChampTable::DefilePixels(int32_t dy) {
   // TODO(table): the break display test keeps the content from moving once breaks are shown.
@@ -66,7 +99,7 @@ void CChampTable::DefilePixels(int32_t dy) {
   } else {
     CChampListe::DefilePixels(dy);
   }
-  // TODO(table): the edit controls are placed over the current row again once in-place editing places them.
+  ReplaceControlesEdition(0);
 }
 
 // ---- Queries
