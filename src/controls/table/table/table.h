@@ -610,6 +610,9 @@ class CChampTable : public CChampListe {
   void RedessineColonne(int32_t nColonne, uint32_t nMode);
   // Some row on display has a text in that column with the escape marker ESC "C".
   bool bColonneAvecMarqueEchappement(int32_t nColonne);
+  // The cached caption measures forgotten, the table's and its columns' cell controls', and the header band's height
+  // computed again.
+  int32_t nLibereCache(int32_t x) override;
   // The whole table invalidated, and while a cell is edited in place the cell controls that have a window too.
   void InvalideTout(int32_t nEnfants, uint32_t nDrapeaux) override;
   using CChamp::InvalideTout;
@@ -710,6 +713,10 @@ class CChampTable : public CChampListe {
   bool bBesoinAscenseurApresDelta(int32_t nDelta);
   int32_t nGetNbLignesTotaux();
   int32_t nGetNbLignesTotauxVisibles(int64_t nPremiere, int32_t nPartielle, int32_t nVisibles);
+  // Nothing of the old picture is kept when the width changes (the height when transposed) while the header band is
+  // shown and the columns follow the table's width: the titles and the cells move.
+  void CalculeRectsValides(const RECT& ancienClient, const RECT& nouveauClient, RECT& destination,
+                           RECT& source) override;
   // A row moved or two rows swapped by the list, the edit controls of a cell edited in place placed again after.
   void DeplaceLigne(int64_t nDe, int64_t nA, bool bMontre) override;
   void EchangeLignes(int64_t nLigneA, int64_t nLigneB, bool bMontre) override;

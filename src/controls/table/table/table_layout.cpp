@@ -235,6 +235,17 @@ void CChampTable::MetAJourAscenseursTransposes() {
   if (GetScrollPos(hWnd, SB_VERT) != m_nPositionHorizontale) SetScrollPos(hWnd, SB_VERT, m_nPositionHorizontale, TRUE);
 }
 
+void CChampTable::CalculeRectsValides(const RECT& ancienClient, const RECT& nouveauClient, RECT& destination,
+                                      RECT& source) {
+  CChampListe::CalculeRectsValides(ancienClient, nouveauClient, destination, source);
+  const bool bChange = m_bTransposee
+                           ? (ancienClient.bottom - ancienClient.top) != (nouveauClient.bottom - nouveauClient.top)
+                           : (ancienClient.right - ancienClient.left) != (nouveauClient.right - nouveauClient.left);
+  if (!bChange || !bEnteteAffichee() || !bAColonnesAjustables()) return;
+  destination = source = RECT{};
+  Invalide(nullptr, 0);
+}
+
 // ---- Moving rows
 
 void CChampTable::DeplaceLigne(int64_t nDe, int64_t nA, bool bMontre) {
@@ -257,8 +268,8 @@ void CChampTable::RenumeroteLignes(ox::RowRenumbering pfnNouvelle, const void* p
     if (cellule.nLigne >= 0) cellule.nLigne = pfnNouvelle(pContexte, cellule.nLigne);
   std::sort(m_tabCellulesSelectionnees.begin(), m_tabCellulesSelectionnees.end(),
             [](const ox::CelluleSelectionnee& a, const ox::CelluleSelectionnee& b) {
-                     return a.nLigne != b.nLigne ? a.nLigne < b.nLigne : a.nColonne < b.nColonne;
-                   });
+              return a.nLigne != b.nLigne ? a.nLigne < b.nLigne : a.nColonne < b.nColonne;
+            });
 }
 
 void CChampTable::ReplaceControlesEdition(int32_t /*nMode*/) {

@@ -27,14 +27,11 @@ void CChampTable::RedessineLigne(int64_t nLigne, uint32_t nMode) {
     return;
   }
   if (bEstLigneSpeciale(nLigne)) {
-    // A special row of the active totals is drawn outside the list's rows.
-    if (m_bTotauxActifs) {
-      Invalide(nullptr, nMode);
-      return;
-    }
-  } else if (nLigne < 0 || nLigne >= nGetNbLignes()) {
+    // A special row of the active totals is drawn outside the list's rows; without the totals it is no row.
+    if (m_bTotauxActifs) Invalide(nullptr, nMode);
     return;
   }
+  if (nLigne < 0 || nLigne >= nGetNbLignes()) return;
   CChampListe::RedessineLigne(nLigne, nMode);
   // A merged cell may reach beyond the row.
   if (m_bCellulesFusionnees) Invalide(nullptr, nMode);
@@ -52,6 +49,14 @@ void CChampTable::RedessineColonne(int32_t nColonne, uint32_t nMode) {
   const RECT bande = rcGetColonne(nColonne, ox::kTableStripFrameOffset | ox::kTableStripScrolled);
   Invalide(&bande, nMode);
   // TODO(table): the column's part of the totals area is redrawn too once the totals area has its rectangle.
+}
+
+int32_t CChampTable::nLibereCache(int32_t x) {
+  int32_t n = CChampListe::nLibereCache(x);
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule()) n += pclChamp->nLibereCache(x);
+  if (hGetHwnd()) MajHauteurEntete(true);
+  return n;
 }
 
 void CChampTable::InvalideTout(int32_t nEnfants, uint32_t nDrapeaux) {
