@@ -675,7 +675,9 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions);
   void SetPosition96(int32_t x96, int32_t y96, uint32_t nDrapeaux);
   void SetPositionDpi(int32_t x, int32_t y, uint32_t nDrapeaux);
-  void SetReferencePosition(int32_t x, int32_t y, uint32_t nDrapeaux);
+  // The control's origin, from which anchoring moves it; `ox::kKeepFirst` keeps x, `ox::kKeepSecond` keeps y. A table
+  // takes its columns' widths as their anchoring references when x changes.
+  virtual void SetReferencePosition(int32_t x, int32_t y, uint32_t nDrapeaux);
   void MemorisePosition96();
   // {x, y, x + width, y + height} of the current rectangle.
   void GetRectangle(RECT& rc);

@@ -36,6 +36,8 @@ constexpr int32_t kEcartObjet = 2;
 constexpr int32_t kMargeBasGroupe = 2;
 constexpr uint32_t kModeThemeDpi = 0x200006;
 constexpr uint32_t kModeBoutonDpi = 0x200003;
+// An inactive button's picture is washed with the frame's background at this opacity.
+constexpr uint8_t kOpaciteInactif = 160;
 constexpr int32_t kModeBouton = 2;
 constexpr uint32_t kCleMagenta = 0xFF00FF;
 constexpr int32_t kEchelleRechercheGrande = 300;
@@ -664,8 +666,8 @@ void CCadreImages::DessineEntete(CContexteDessin& ctx, const wchar_t* caption, o
   if (slantState) RestoreDC(ctx.hDC, slantState);
 }
 
-void CCadreImages::DessineBoutonColonnes(CContexteDessin& ctx, bool /*disabled*/, const ox::ColonneEntete* column) {
-  DessineCadreEtLibelle(ctx, L"", false, false);
+void CCadreImages::DessineBoutonColonnes(CContexteDessin& ctx, bool disabled, const ox::ColonneEntete* column) {
+  DessineCadreEtLibelle(ctx, L"", disabled, false);
   IImagePeintre* image = pclChargeGlyphe(ox::kGlypheColonnes);
   IPeintre* painter = ctx.pclGetPeintre();
   if (!image || !painter) return;
@@ -693,4 +695,10 @@ void CCadreImages::DessineBoutonColonnes(CContexteDessin& ctx, bool /*disabled*/
     display.SetCouleurTransparente(kCleMagenta);
     painter->DessineImage(image, &display, &target);
   }
+  if (!disabled) return;
+  // The glyph has no inactive drawing of its own: the button's background is laid over it, mostly opaque.
+  const bool bFondPropre = nCouleurFond != ox::kCouleurDefaut && nCouleurFond != ox::kSansCouleur;
+  DescBrosse voile = ox::BrossePrimitive(bFondPropre ? nCouleurFond : uint32_t(ox::kCouleur3DFace));
+  voile.nAlpha = kOpaciteInactif;
+  painter->Rectangle(&voile, nullptr, &target);
 }

@@ -353,8 +353,8 @@ int32_t nDeplaceOuEchangeLigne(CObjetComposante& appelant, CChamp& champ, int64_
   }
   const bool bSuit = (nOption & kOptionSuit) != 0;
   const int32_t nType = champ.nGetType();
-  if (nType == kTypeTable || nType == kTypeZoneRepetee) {
-    // TODO(table): the table moves or swaps its rows. TODO(tree): the looper moves or swaps its rows.
+  if (nType == kTypeZoneRepetee) {
+    // TODO(tree): the looper moves or swaps its rows.
     SignaleControleNonDisponible(appelant);
     return 0;
   }

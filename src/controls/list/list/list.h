@@ -618,8 +618,10 @@ class CChampListe : public CChampWin32, public IDefilable {
   void DecaleSelection(int64_t n);
   void DecaleSelectionApresInsertion(int64_t nLigne);
   void DecaleSelectionApresSuppression(int64_t nLigne);
-  void DeplaceLigne(int64_t nDe, int64_t nA, bool bMontre);
-  void EchangeLignes(int64_t nLigneA, int64_t nLigneB, bool bMontre);
+  // A row moved to another place, the rows between moving one step; two rows swapped. The table places its edit
+  // controls again after them.
+  virtual void DeplaceLigne(int64_t nDe, int64_t nA, bool bMontre);
+  virtual void EchangeLignes(int64_t nLigneA, int64_t nLigneB, bool bMontre);
   void TrieLignes(bool bCroissant);
   bool bPrependLignesLiees(int64_t n);
   int64_t nAjoute(const wchar_t* pszTexte, uint32_t nOptions);
@@ -630,8 +632,9 @@ class CChampListe : public CChampWin32, public IDefilable {
   int32_t nCompareLignes(int64_t nLigneA, int64_t nLigneB);
   int32_t nGetOptionsTri() const;
   int32_t nGetTabulation(int32_t i) const;
-  // Every stored row number (selection, caret, drop mark, pending row) through the renumbering.
-  void RenumeroteLignes(ox::RowRenumbering pfnNouvelle, const void* pContexte);
+  // Every stored row number (selection, caret, drop mark, pending row) through the renumbering; a derived control
+  // renumbers the rows that it keeps itself.
+  virtual void RenumeroteLignes(ox::RowRenumbering pfnNouvelle, const void* pContexte);
   void AjouteHauteurLigne(int64_t nLigne);
   // Whether the list's scroll bar of that kind is shown (its window's own style, the parent's aside).
   bool bBarreMontree(int32_t nGenre);
@@ -766,9 +769,12 @@ class CChampListe : public CChampWin32, public IDefilable {
   int64_t nBorneLigne(int64_t nLigne);
   int64_t nHauteurAvant(int64_t nLigne);
   int64_t nHauteurLignes(int64_t nDe, int64_t nA, int32_t nMode);
+  // The estimate of many rows' height: the rows times one row's height, the hidden rows apart.
+  int64_t nHauteurLignesUniformes(int64_t nDe, int64_t nFin);
   int64_t nLignesCalculExact();
   void DefileDe(int64_t nLignes);
-  void SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux);
+  // The first row shown; bit 0 of the flags keeps it quiet (the table then leaves its edit controls in place).
+  virtual void SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux);
   bool bDefilePageHaut(int32_t nAnimation);
   bool bDefilePageBas(int32_t nAnimation);
   // Redraws what a page's scroll changes: the client area, not the frame.
@@ -900,7 +906,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   // Whether a derived list lays its rows out across, Left and Right then moving as Up and Down: never here.
   bool bDispositionHorizontale();
   int32_t nLargeurClient();
-  void SetDecalagePixel(int32_t nDecalage, bool bRedessine);
+  virtual void SetDecalagePixel(int32_t nDecalage, bool bRedessine);
   void TransmetDefilementHorizontal(WPARAM wParam, LPARAM lParam);
   bool bDefilementPixelActif();
   bool bGereTouchePressePapier(UINT nTouche);
@@ -1019,7 +1025,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   void RemplitJusquaHauteur(int32_t nHauteur);
   void SetLigneParcours(int64_t nLigne);
   bool bLignePrecedenteParcours();
-  bool bLigneSuivanteParcours();
+  // The iterated row moved one row on; false past the last one (the table also fills a marked row first).
+  virtual bool bLigneSuivanteParcours();
   bool bPremiereLigneParcours();
   int32_t nLitBlocSuivant();
   // One step of the row iterator by code: 0 first, 1 next, 2 previous, 3 end (answers 1), 4 a derived step.

@@ -323,7 +323,26 @@ int64_t CChampListe::nHauteurLignes(int64_t nDe, int64_t nA, int32_t nMode) {
     for (int64_t i = nDe; i < nFin; ++i) nSomme += nHauteurLigne(i);
     return nBase + nSomme;
   }
-  return nBase + (nFin - nDe) * nHauteurLigne(0);
+  return nBase + nHauteurLignesUniformes(nDe, nFin);
+}
+
+int64_t CChampListe::nHauteurLignesUniformes(int64_t nDe, int64_t nFin) {
+  if (!m_bGroupes) return (nFin - nDe) * nHauteurLigne(0);
+  // Rows hidden in their groups may take no room (a table's take none): they are counted at the height of the first
+  // hidden one, and the others at the height of the first row shown, row 0's being 0 when it is hidden.
+  const int64_t N = nGetNbLignes();
+  int64_t nModele = 0;
+  while (nModele < N && bLigneMasquee(nModele, pclGetLigne(nModele))) ++nModele;
+  const int64_t h = nModele < N ? nHauteurLigne(nModele) : nHauteurLigneDefaut();
+  int64_t nMasquees = 0;
+  int64_t nPremiereMasquee = -1;
+  for (int64_t i = nDe; i < nFin; ++i) {
+    if (!bLigneMasquee(i, pclGetLigne(i))) continue;
+    if (nPremiereMasquee < 0) nPremiereMasquee = i;
+    ++nMasquees;
+  }
+  const int64_t hMasquee = nMasquees > 0 ? nHauteurLigne(nPremiereMasquee) : 0;
+  return (nFin - nDe - nMasquees) * h + nMasquees * hMasquee;
 }
 
 int64_t CChampListe::nHauteurAvant(int64_t nLigne) {

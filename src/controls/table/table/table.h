@@ -610,6 +610,21 @@ class CChampTable : public CChampListe {
   void RedessineColonne(int32_t nColonne, uint32_t nMode);
   // Some row on display has a text in that column with the escape marker ESC "C".
   bool bColonneAvecMarqueEchappement(int32_t nColonne);
+  // The cached caption measures forgotten, the table's and its columns' cell controls', and the header band's height
+  // computed again.
+  int32_t nLibereCache(int32_t x) override;
+  // The whole table invalidated, and while a cell is edited in place the cell controls that have a window too.
+  void InvalideTout(int32_t nEnfants, uint32_t nDrapeaux) override;
+  using CChamp::InvalideTout;
+  // The first row shown, and the pixel offset of the first row: the edit controls of the current row follow.
+  void SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux) override;
+  void SetDecalagePixel(int32_t nDecalage, bool bRedessine) override;
+  // The iterated row moved on: a marked row of a table in memory must be filled first.
+  bool bLigneSuivanteParcours() override;
+  // The cell controls that the table offers as children enter and leave the name indexes of its ancestors; the
+  // columns are no controls, and the table's own lookup finds them.
+  void IndexeEnfantsDans(CConteneurChamps& conteneur) override;
+  void DesindexeEnfantsDans(CConteneurChamps& conteneur) override;
   // ---- Columns added at run time and built from a data source
   void AjouteColonneExistante(int32_t nColonne);
   void InsereColonneExistante(int32_t nColonne, int32_t nPosition);
@@ -698,6 +713,19 @@ class CChampTable : public CChampListe {
   bool bBesoinAscenseurApresDelta(int32_t nDelta);
   int32_t nGetNbLignesTotaux();
   int32_t nGetNbLignesTotauxVisibles(int64_t nPremiere, int32_t nPartielle, int32_t nVisibles);
+  // Nothing of the old picture is kept when the width changes (the height when transposed) while the header band is
+  // shown and the columns follow the table's width: the titles and the cells move.
+  void CalculeRectsValides(const RECT& ancienClient, const RECT& nouveauClient, RECT& destination,
+                           RECT& source) override;
+  // A row moved or two rows swapped by the list, the edit controls of a cell edited in place placed again after.
+  void DeplaceLigne(int64_t nDe, int64_t nA, bool bMontre) override;
+  void EchangeLignes(int64_t nLigneA, int64_t nLigneB, bool bMontre) override;
+  // The list's row numbers, then the table's own: the edited row and the rows of the selected cells, which stay
+  // sorted.
+  void RenumeroteLignes(ox::RowRenumbering pfnNouvelle, const void* pContexte) override;
+  // The edit controls of the current row placed again (mode 0, or a mode of the placement), under the guard that
+  // tells the width notifications that they are being placed.
+  void ReplaceControlesEdition(int32_t nMode);
   // ---- Column resizing and cursor states (table_resizing.cpp)
   void SetCurseur(int32_t nEtat);
   using CChamp::SetCurseur;
@@ -713,6 +741,9 @@ class CChampTable : public CChampListe {
   // The table's size change: the list's, then the data area, the stretching column and the anchored columns.
   void RedimensionneTable(int32_t dx, int32_t dy, int32_t nMode);
   void CadreModifie(int32_t dx, int32_t dy) override;
+  // A new origin: when x changed, the anchored columns (and the stretching one) take their widths as their
+  // anchoring references, and the move is remembered at 96 dpi.
+  void SetReferencePosition(int32_t x, int32_t y, uint32_t nDrapeaux) override;
   // ---- Column header band (table_header.cpp)
   // The band's height: computed, stored, and the band's bottom (its right when transposed) set from its top; with
   // `bRedessine`, a changed height lays the table out again and redraws it.

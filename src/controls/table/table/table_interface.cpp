@@ -103,11 +103,11 @@ int32_t CInterfaceChampTable::nInsereLigneTexte(int32_t nLigne, const wchar_t* p
   return static_cast<int32_t>(nDepart == -1 ? nAvant : nDepart);
 }
 int32_t CInterfaceChampTable::nGetCelluleEnPoint(int32_t x, int32_t y, int32_t* pnColonne) {
-  // The zone at the point, and its column.
-  int32_t nColonne = -1;
-  const int32_t nZone = Table().nGetColonneEnPoint(x, y, nColonne);
-  if (pnColonne) *pnColonne = nColonne;
-  return nZone;
+  // The row under the point (the first row of a merge that covers it), and the column of the cell there.
+  CChampTable& table = Table();
+  const int64_t nLigne = table.nGetLigneEnPoint(x, y);
+  if (pnColonne) *pnColonne = table.nGetColonneCelluleEnPoint(x, y);
+  return nLigne < 0 || nLigne > INT32_MAX ? -1 : static_cast<int32_t>(nLigne);
 }
 
 // ---- Geometry

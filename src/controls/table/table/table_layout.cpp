@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -232,4 +233,48 @@ void CChampTable::MetAJourAscenseursTransposes() {
                       0};
   SetScrollInfo(hWnd, SB_VERT, &colonnes, FALSE);
   if (GetScrollPos(hWnd, SB_VERT) != m_nPositionHorizontale) SetScrollPos(hWnd, SB_VERT, m_nPositionHorizontale, TRUE);
+}
+
+void CChampTable::CalculeRectsValides(const RECT& ancienClient, const RECT& nouveauClient, RECT& destination,
+                                      RECT& source) {
+  CChampListe::CalculeRectsValides(ancienClient, nouveauClient, destination, source);
+  const bool bChange = m_bTransposee
+                           ? (ancienClient.bottom - ancienClient.top) != (nouveauClient.bottom - nouveauClient.top)
+                           : (ancienClient.right - ancienClient.left) != (nouveauClient.right - nouveauClient.left);
+  if (!bChange || !bEnteteAffichee() || !bAColonnesAjustables()) return;
+  destination = source = RECT{};
+  Invalide(nullptr, 0);
+}
+
+// ---- Moving rows
+
+void CChampTable::DeplaceLigne(int64_t nDe, int64_t nA, bool bMontre) {
+  if (nDe == nA) return;
+  CChampListe::DeplaceLigne(nDe, nA, bMontre);
+  if (m_bEnSaisie) ReplaceControlesEdition(0);
+}
+
+void CChampTable::EchangeLignes(int64_t nLigneA, int64_t nLigneB, bool bMontre) {
+  CChampListe::EchangeLignes(nLigneA, nLigneB, bMontre);
+  if (m_bEnSaisie) ReplaceControlesEdition(0);
+}
+
+void CChampTable::RenumeroteLignes(ox::RowRenumbering pfnNouvelle, const void* pContexte) {
+  CChampListe::RenumeroteLignes(pfnNouvelle, pContexte);
+  if (m_nLigneSaisie >= 0) m_nLigneSaisie = pfnNouvelle(pContexte, m_nLigneSaisie);
+  // The selected cells' flags travel with their rows' cell arrays; their list follows, sorted again.
+  if (m_tabCellulesSelectionnees.nNombre() == 0) return;
+  for (ox::CelluleSelectionnee& cellule : m_tabCellulesSelectionnees)
+    if (cellule.nLigne >= 0) cellule.nLigne = pfnNouvelle(pContexte, cellule.nLigne);
+  std::sort(m_tabCellulesSelectionnees.begin(), m_tabCellulesSelectionnees.end(),
+            [](const ox::CelluleSelectionnee& a, const ox::CelluleSelectionnee& b) {
+              return a.nLigne != b.nLigne ? a.nLigne < b.nLigne : a.nColonne < b.nColonne;
+            });
+}
+
+void CChampTable::ReplaceControlesEdition(int32_t /*nMode*/) {
+  const int32_t nAvant = std::exchange(m_tabEtatLargeurs[ox::kTableWidthSlotGuard], 1);
+  // TODO(table): the edit controls of the current row are placed over their cells in the mode, with in-place
+  // editing.
+  m_tabEtatLargeurs[ox::kTableWidthSlotGuard] = nAvant;
 }

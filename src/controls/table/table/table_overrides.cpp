@@ -13,6 +13,8 @@
 namespace {
 // The invalidation of a scroll that the table redraws instead of moving its content.
 constexpr uint32_t kRedessinDefilement = 0x100;
+// The first row set without moving the edit controls.
+constexpr uint32_t kPremiereLigneDiscrete = 0x1;
 }  // namespace
 
 // ---- Redrawing
@@ -25,14 +27,11 @@ void CChampTable::RedessineLigne(int64_t nLigne, uint32_t nMode) {
     return;
   }
   if (bEstLigneSpeciale(nLigne)) {
-    // A special row of the active totals is drawn outside the list's rows.
-    if (m_bTotauxActifs) {
-      Invalide(nullptr, nMode);
-      return;
-    }
-  } else if (nLigne < 0 || nLigne >= nGetNbLignes()) {
+    // A special row of the active totals is drawn outside the list's rows; without the totals it is no row.
+    if (m_bTotauxActifs) Invalide(nullptr, nMode);
     return;
   }
+  if (nLigne < 0 || nLigne >= nGetNbLignes()) return;
   CChampListe::RedessineLigne(nLigne, nMode);
   // A merged cell may reach beyond the row.
   if (m_bCellulesFusionnees) Invalide(nullptr, nMode);
@@ -52,7 +51,46 @@ void CChampTable::RedessineColonne(int32_t nColonne, uint32_t nMode) {
   // TODO(table): the column's part of the totals area is redrawn too once the totals area has its rectangle.
 }
 
+int32_t CChampTable::nLibereCache(int32_t x) {
+  int32_t n = CChampListe::nLibereCache(x);
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule()) n += pclChamp->nLibereCache(x);
+  if (hGetHwnd()) MajHauteurEntete(true);
+  return n;
+}
+
+void CChampTable::InvalideTout(int32_t nEnfants, uint32_t nDrapeaux) {
+  CChampListe::InvalideTout(nEnfants, nDrapeaux);
+  if (!m_bEnSaisie) return;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule();
+    if (pclChamp && pclChamp->hGetHwnd()) pclChamp->InvalideTout(nEnfants, nDrapeaux);
+  }
+}
+
 // ---- Scrolling
+
+void CChampTable::SetPremiereLigneVisible(int64_t nLigne, uint32_t nDrapeaux) {
+  CChampListe::SetPremiereLigneVisible(nLigne, nDrapeaux);
+  if (!(nDrapeaux & kPremiereLigneDiscrete)) ReplaceControlesEdition(0);
+  // TODO(bridge): the application context's shared queue of frame captures is processed at once when it holds some,
+  // once the application context keeps it.
+}
+
+void CChampTable::SetDecalagePixel(int32_t nDecalage, bool bRedessine) {
+  CChampListe::SetDecalagePixel(nDecalage, bRedessine);
+  if (!bRedessine) return;
+  ReplaceControlesEdition(0);
+  // TODO(table): the rows' detail windows are placed again, with the row details.
+}
+
+bool CChampTable::bLigneSuivanteParcours() {
+  if (!CChampListe::bLigneSuivanteParcours()) return false;
+  if (m_nModeContenu == ox::kListRowsBound || !bEstLigneMarquee(m_nLigneForcee)) return true;
+  // TODO(table): a marked row is filled before the iteration stands on it (a failed filling ends the iteration),
+  // with the table's filling; until then the row keeps the cells that it has.
+  return true;
+}
 
 void CChampTable::DefilePixels(int32_t dy) {
   // TODO(table): the break display test keeps the content from moving once breaks are shown.
@@ -66,7 +104,7 @@ void CChampTable::DefilePixels(int32_t dy) {
   } else {
     CChampListe::DefilePixels(dy);
   }
-  // TODO(table): the edit controls are placed over the current row again once in-place editing places them.
+  ReplaceControlesEdition(0);
 }
 
 // ---- Queries

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "bridge/lifecycle/process_lifecycle.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/mouse_cursor.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -265,3 +266,25 @@ void CChampTable::RedimensionneTable(int32_t dx, int32_t dy, int32_t nMode) {
 }
 
 void CChampTable::CadreModifie(int32_t dx, int32_t dy) { RedimensionneTable(dx, dy, 0); }
+
+void CChampTable::SetReferencePosition(int32_t x, int32_t y, uint32_t nDrapeaux) {
+  const int32_t xAvant = Geometrie().ptReferenceHautGauche.x;
+  CChampListe::SetReferencePosition(x, y, nDrapeaux);
+  const int32_t xApres = Geometrie().ptReferenceHautGauche.x;
+  if (xApres == xAvant || (nDrapeaux & ox::kKeepFirst)) return;
+  // The anchored columns start again from the widths that they have (the stretching one counts as anchored): their
+  // shares are counted from the table's width before its next size change.
+  const int32_t s = nGetColonneEtiree(0);
+  const bool bOrigineFenetre = bFenetreAvecOrigine();
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CColonne& colonne = *m_tabColonnes[c];
+    if (!colonne.bEstAffichee() || (colonne.nGetPourcentageAncrage() == 0 && c != s)) continue;
+    colonne.m_nLargeurRefAncrage = colonne.nGetValeurZoom();
+    if (!bOrigineFenetre) colonne.SetLargeurInitialeEcran(colonne.nGetValeurZoom());
+    // TODO(containers): a column with a control of its own moves that control to its new place.
+  }
+  m_tabEtatLargeurs[ox::kTableWidthSlotReferenceWidth] = 0;
+  // TODO(windows): the table marks its layout to be redone when its window's pending layout asks for it.
+  m_tabEtatLargeurs[ox::kTableWidthSlotMoveX96] = nDpiVers96(xApres) - nDpiVers96(xAvant);
+  // TODO(table): with flag 8 the overlay elements move by that difference, with the overlay elements.
+}

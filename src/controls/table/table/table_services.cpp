@@ -55,6 +55,26 @@ CObjet* CChampTable::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
   return nMode == ox::kFindOutward ? CChampListe::pclChercheObjet(pszNom, nMode) : nullptr;
 }
 
+// ---- The name indexes of the ancestors
+
+void CChampTable::IndexeEnfantsDans(CConteneurChamps& conteneur) {
+  if (!m_bCellulesEnfants) return;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule()) conteneur.IndexeChamp(pclChamp);
+}
+
+void CChampTable::DesindexeEnfantsDans(CConteneurChamps& conteneur) {
+  if (m_bCellulesEnfants) {
+    for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+      CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule();
+      if (!pclChamp) continue;
+      conteneur.DesindexeNom(pclChamp, pclChamp->pszGetNomIndex());
+      if (pclChamp->bNomAvecIndice()) conteneur.DesindexeNom(pclChamp, pclChamp->pszGetNom());
+    }
+  }
+  // TODO(table): the controls of the breaks' headers and footers leave the indexes too, with the breaks.
+}
+
 // ---- Rows from a text
 
 int64_t CChampTable::nAjouteLignesTexte(const wchar_t* pszTexte, int64_t nDepart) {

@@ -315,5 +315,38 @@ TEST_F(TableHeader, TheSortArrowStandsLevelWithItsCaptionAndTheBandsPicturesFoll
   EXPECT_GE(chooser.bottom - chooser.top, ox::test::Screen::Scaled(kChooserInkHeight96) - 1);
 }
 
+// The menu button's picture is drawn inactive while the table refuses input or is greyed: the button's background is
+// washed over its dark pages, and it comes back when the table takes input again.
+TEST_F(TableHeader, TheMenuButtonsPictureIsInactiveWhileTheTableRefusesInput) {
+  configure = [&](TablePart& part) { part.columns[1].width = 200; };
+  ControlHandle table = OpenTable();
+  ASSERT_NE(face, nullptr);
+  const auto chooser = [&] {
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    const ox::test::Capture capture = ox::test::Capture::Window(hwnd, false);
+    RECT window{};
+    GetWindowRect(hwnd, &window);
+    const POINT client{ClientOrigin().x - window.left, ClientOrigin().y - window.top};
+    RECT inner{};
+    GetClientRect(hwnd, &inner);
+    const int band = face->nGetHauteurEntete();
+    return InkBox(capture, RECT{client.x + inner.right - ox::test::Screen::Scaled(17), client.y - band + 2,
+                                client.x + inner.right - 1, client.y - 2});
+  };
+  RECT box = chooser();
+  ASSERT_FALSE(IsRectEmpty(&box)) << "the picture of a table that takes input";
+  constexpr int32_t kNoInput = 1;
+  constexpr int32_t kGreyed = 4;
+  for (int32_t state : {kNoInput, kGreyed}) {
+    table.Set(Property::kState, state);
+    box = chooser();
+    EXPECT_TRUE(IsRectEmpty(&box)) << "state " << state;
+    table.Set(Property::kState, 0);
+    box = chooser();
+    EXPECT_FALSE(IsRectEmpty(&box)) << "after state " << state;
+  }
+}
+
 }  // namespace
 }  // namespace ox::authoring

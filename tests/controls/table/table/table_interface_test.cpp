@@ -249,11 +249,10 @@ TEST_F(TableInterface, TheTablesOperationsAnswerThroughTheirSlots) {
   t->SetLargeurColonne(5, 10);  // no such column
   EXPECT_EQ(t->nGetLargeurPlage(0, 2, 0), 180);
 
-  // In the header band, above the rows, over each title.
-  constexpr int32_t kZoneTitle = 3;
+  // In the header band, above the rows, over each title: no row, the column under x.
   for (auto [x, column] : {std::pair{30, 0}, {130, 1}}) {
     int32_t found = -9;
-    EXPECT_EQ(t->nGetCelluleEnPoint(x, -5, &found), kZoneTitle) << x;
+    EXPECT_EQ(t->nGetCelluleEnPoint(x, -5, &found), -1) << x;
     EXPECT_EQ(found, column) << x;
   }
 
@@ -264,6 +263,13 @@ TEST_F(TableInterface, TheTablesOperationsAnswerThroughTheirSlots) {
   EXPECT_EQ(t->nInsereLigneTexte(9, L"E5\tCork"), 4);
   EXPECT_EQ(t->nInsereLigneTexte(0, L""), -1);
   EXPECT_EQ(t->nGetNbLignes(), 5);
+  // Over the cells: the row and the column of the cell under the point.
+  constexpr int32_t kRowHeight = 18;
+  for (auto [x, column] : {std::pair{30, 0}, {130, 1}}) {
+    int32_t found = -9;
+    EXPECT_EQ(t->nGetCelluleEnPoint(x, 3 * kRowHeight + kRowHeight / 2, &found), 3) << x;
+    EXPECT_EQ(found, column) << x;
+  }
 
   EXPECT_GE(t->nGetHauteurLigneMin(), 3);
   EXPECT_LT(t->nGetHauteurLigneMin(), 18) << "the text's line height less 2";

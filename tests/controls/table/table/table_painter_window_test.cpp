@@ -126,6 +126,25 @@ TEST_F(TablePaintingOnAWindow, ASelectedRowsCellsIgnoreTheirColumnsStyle) {
   ox::test::SaveWindowSheet(hwnd, L"table-selected-over-column-style");
 }
 
+// The stripes count the rows drawn: with row 0 hidden through its row element, the odd-row offset becomes 1 and
+// swaps the styles of the rows after it, row 1 at the top taking the row style; the blank rows below go on with the
+// stripes, and shown again, row 0 puts them back.
+TEST_F(TablePaintingOnAWindow, AHiddenRowSwapsTheStripesOfTheRowsAfterIt) {
+  ASSERT_NE(OpenTable(), nullptr);
+  SetRow(0, Property::kVisible, 0);
+  ox::test::Capture hidden = Redrawn();
+  const COLORREF swapped[] = {kRowColour, kOddRowColour, kRowColour, kOddRowColour, kRowColour};
+  for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(hidden.Pixel(InCell(slot, 1)), swapped[slot]) << "slot " << slot;
+  const RECT code{0, 1, Screen::Scaled(kCodeWidth96 - 2), Screen::Scaled(kRowHeight96) - 2};
+  EXPECT_LT(hidden.Count(code, kRowColour), (code.right - code.left) * (code.bottom - code.top))
+      << "row 1's code is drawn at the top";
+  ox::test::SaveWindowSheet(hwnd, L"table-hidden-row-stripes");
+  SetRow(0, Property::kVisible, 1);
+  ox::test::Capture shown = Redrawn();
+  for (int row = 0; row < 5; ++row)
+    EXPECT_EQ(shown.Pixel(InCell(row, 1)), row % 2 == 0 ? kRowColour : kOddRowColour) << "row " << row;
+}
+
 // A cell merged with the row below is one cell over both rows: its background runs across the separator between
 // them, its own separator is at the bottom of the second row, and the other column keeps both rows.
 TEST_F(TablePaintingOnAWindow, ACellMergedDownIsDrawnAsOneCellOverBothRows) {

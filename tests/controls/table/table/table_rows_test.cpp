@@ -324,6 +324,52 @@ TEST_F(TableRows, AHiddenRowIsNotVisibleAndTakesNoRoom) {
   EXPECT_EQ(table->nGetHauteurLigneTotale(0, 0), table->nHauteurLigneDefaut());
 }
 
+// A row moved from 2 to 5 takes its cells along; the rows the table keeps follow it, those between move one step
+// up; a swap exchanges them. The selected cells stay sorted.
+TEST_F(TableRows, TheRowsTheTableKeepsFollowAMovedOrSwappedRow) {
+  for (const wchar_t* text : {L"r0", L"r1", L"r2", L"r3", L"r4", L"r5", L"r6"}) table->nAjouteLigneTexte(text, 0);
+  table->m_nLigneSaisie = 3;
+  table->SelectionneCellule(2, 0);
+  table->SelectionneCellule(3, 1);
+  table->SelectionneCellule(6, 2);
+  table->DeplaceLigne(2, 5, false);
+  EXPECT_EQ(CellText(5, 0), L"r2");
+  EXPECT_EQ(CellText(2, 0), L"r3");
+  EXPECT_EQ(table->m_nLigneSaisie, 2) << "a row between the two moves one step toward the first";
+  ASSERT_EQ(table->m_tabCellulesSelectionnees.nNombre(), 3);
+  const std::pair<int64_t, int32_t> moved[] = {{2, 1}, {5, 0}, {6, 2}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(table->m_tabCellulesSelectionnees[i].nLigne, moved[i].first) << i;
+    EXPECT_EQ(table->m_tabCellulesSelectionnees[i].nColonne, moved[i].second) << i;
+  }
+  EXPECT_TRUE(table->pclGetCellule(0, 5, 0)->bSelectionnee) << "the cell's own flag went with its row";
+  table->EchangeLignes(2, 6, false);
+  EXPECT_EQ(table->m_nLigneSaisie, 6);
+  EXPECT_EQ(CellText(6, 0), L"r3");
+  EXPECT_TRUE(table->bCelluleSelectionnee(6, 1, 0));
+  EXPECT_TRUE(table->bCelluleSelectionnee(2, 2, 0));
+  EXPECT_EQ(table->m_tabCellulesSelectionnees[0].nLigne, 2);
+  table->m_nLigneSaisie = -1;
+}
+
+// Past the rows whose heights are summed one by one, the total height is estimated: hidden rows count for nothing
+// there too, and a hidden row 0 does not make every row 0 high.
+TEST_F(TableRows, TheEstimatedHeightOfManyRowsLeavesTheHiddenRowsOut) {
+  const int64_t n = table->nLignesCalculExact() + 100;
+  for (int64_t i = 0; i < n; ++i) table->nAjouteLigneTexte(L"a", kAddCountOnly);
+  const int64_t h = table->nHauteurLigneDefaut();
+  for (const int64_t hidden : {int64_t{0}, n / 2}) {
+    CElementColonne row(table, hidden);
+    Write(row, Property::Visible, 0);
+    table->InvalideHauteurTotale();
+    EXPECT_EQ(table->nHauteurAvant(-1), (n - 1) * h) << "row " << hidden << " hidden";
+    EXPECT_EQ(table->nHauteurAvant(n / 2 + 1), (n / 2) * h) << "row " << hidden << " hidden";
+    Write(row, Property::Visible, 1);
+  }
+  table->InvalideHauteurTotale();
+  EXPECT_EQ(table->nHauteurAvant(-1), n * h);
+}
+
 TEST_F(TableRows, ARowMadeByTheFactoryOrWithoutARowAnswersDefaults) {
   CObjet* objet = nullptr;
   ASSERT_EQ(pclCreeChampParType(kTableRowElementType, &objet), S_OK);

@@ -220,6 +220,10 @@ TEST_F(TableServices, ARowRedrawsItsOwnStripUnlessMergedCellsOrTheTotalsReachBey
   // A special row of the active totals is drawn in their area: the whole table; inactive, nothing.
   table->RedessineLigne(kTableSpecialRowFirst, 0);
   EXPECT_TRUE(NothingPending());
+  table->m_bCellulesFusionnees = 1;
+  table->RedessineLigne(kTableSpecialRowFirst, 0);
+  EXPECT_TRUE(NothingPending()) << "no row, even with merged cells";
+  table->m_bCellulesFusionnees = 0;
   table->m_bTotauxActifs = 1;
   table->RedessineLigne(kTableSpecialRowFirst, 0);
   EXPECT_TRUE(AllPending());
