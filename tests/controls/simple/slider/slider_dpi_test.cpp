@@ -61,6 +61,18 @@ class SliderAtDpi : public ControlsAtDpi<CChampPotentiometre, testing::TestWithP
     EXPECT_TRUE(PumpUntil([&] { return slider.Plage().Valeur() == 100; }));
   }
 
+  // A bitmap of the slider's client size, green before the slider paints into it.
+  struct OnGreen {
+    explicit OnGreen(CChampPotentiometre& slider)
+        : w(slider.Geometrie().nLargeurClient), h(slider.Geometrie().nHauteurClient), bitmap(w, h) {
+      const RECT all{0, 0, w, h};
+      FillRect(bitmap.Dc(), &all, ox::GdiObject<HBRUSH>(CreateSolidBrush(kGreen)).get());
+    }
+    HDC Dc() const { return bitmap.Dc(); }
+    const int w, h;
+    const ox::test::CompatibleBitmap bitmap;
+  };
+
   // A slider with a built-in thumb picture and both rows of ticks, painted: its thumb's and its first ticks' sizes.
   void PaintBuiltInThumb() {
     auto& slider = Add<CChampPotentiometre>(ox::kSliderType, RECT{10, 10, 220, 60});
@@ -70,11 +82,9 @@ class SliderAtDpi : public ControlsAtDpi<CChampPotentiometre, testing::TestWithP
     EXPECT_EQ(slider.nLongueurCurseur(), Scaled(11));
     EXPECT_EQ(slider.nEpaisseurCurseur(), Scaled(22));
 
-    const int w = slider.Geometrie().nLargeurClient, h = slider.Geometrie().nHauteurClient;
-    const ox::test::CompatibleBitmap bitmap(w, h);
-    const HDC dc = bitmap.Dc();
-    const RECT all{0, 0, w, h};
-    FillRect(dc, &all, ox::GdiObject<HBRUSH>(CreateSolidBrush(kGreen)).get());
+    const OnGreen canvas(slider);
+    const HDC dc = canvas.Dc();
+    const int h = canvas.h;
     {
       CContexteDessin contexte(dc, POINT{0, 0}, 0);
       slider.pclGetVue()->PeintContenu(contexte);
@@ -100,16 +110,12 @@ class SliderAtDpi : public ControlsAtDpi<CChampPotentiometre, testing::TestWithP
     CCadre& frame = slider.pclGetStyleCurseur()->cadre();
     frame.SetAvecFond(true);
     frame.pclGetFond()->SetDescription(L"255,16711680,90,2");
-    const int w = slider.Geometrie().nLargeurClient, h = slider.Geometrie().nHauteurClient;
-    const ox::test::CompatibleBitmap bitmap(w, h);
-    const HDC dc = bitmap.Dc();
-    const RECT all{0, 0, w, h};
-    FillRect(dc, &all, ox::GdiObject<HBRUSH>(CreateSolidBrush(kGreen)).get());
+    const OnGreen canvas(slider);
     {
-      CContexteDessin contexte(dc, POINT{0, 0}, 0);
+      CContexteDessin contexte(canvas.Dc(), POINT{0, 0}, 0);
       slider.PeintAvecOptions(contexte, ox::kPaintBackground, nullptr);
     }
-    const COLORREF top = GetPixel(dc, 1, 1), bottom = GetPixel(dc, w - 2, h - 2);
+    const COLORREF top = GetPixel(canvas.Dc(), 1, 1), bottom = GetPixel(canvas.Dc(), canvas.w - 2, canvas.h - 2);
     EXPECT_GT(GetRValue(top), GetBValue(top)) << "top " << std::hex << top;
     EXPECT_GT(GetBValue(bottom), GetRValue(bottom)) << "bottom " << std::hex << bottom;
     EXPECT_EQ(GetGValue(top), 0);
