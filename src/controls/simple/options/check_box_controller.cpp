@@ -347,6 +347,8 @@ ox::Handled CControleurInterrupteur::OnToucheRelachee(ox::KeyEvent& evenement) {
   const ox::KeepAlive alive(*pclChamp);
   pclOption->SetEnfonce(false);
   pclChamp->BasculeOption(nCourante);
+  // The action recorder hears of the toggle and may run code that lets the control go.
+  if (!alive.Continue()) return ox::Handled::Yes;
   pclOption->MetAJourEtat(
       {.bSurvol = pclChamp->bSourisDansOption(nCourante), .nRedessin = ox::kRedrawOptionPress, .bToujours = true});
   pclChamp->SignaleModification();

@@ -155,6 +155,18 @@ bool CChampPotentiometre::bFondTransparent() {
   return CChampWin32::bFondTransparent();
 }
 
+bool CChampPotentiometre::bPeintCouleurFond(CContexteDessin& contexte, const RECT& rect) {
+  CElementStyleCurseur* pclStyle = pclGetStyleCurseur();
+  if (!pclStyle || pclStyle->cadre().bFondUni()) return CChampWin32::bPeintCouleurFond(contexte, rect);
+  // A gradient or a frame of its own fill paints the background over the client area, under the track.
+  CCadre& cadre = pclStyle->cadre();
+  const RECT sauve = cadre.rect;
+  cadre.SetRect(RECT{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient});
+  cadre.DessineFond(contexte);
+  cadre.rect = sauve;
+  return true;
+}
+
 void CChampPotentiometre::LimiteRectangle(RECT& rc) {
   RECT interieur = rc;
   if (CElementStyleCurseur* pclStyle = pclGetStyleCurseur()) pclStyle->cadre().GetRectInterieur(rc, &interieur);

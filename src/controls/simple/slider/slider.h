@@ -12,6 +12,7 @@
 #include "controls/simple/slider/slider_thumb.h"
 #include "core/strings/wide_string.h"
 
+class CContexteDessin;
 class CElementStyleCurseur;
 class IImagePeintre;
 
@@ -64,6 +65,8 @@ class CChampPotentiometre : public CChampWin32 {
                            RECT& source) override;
   void LimiteRectangle(RECT& rc) override;
   bool bFondTransparent() override;
+  // The background: the common fill, or the control's frame when it has a fill of its own (a gradient).
+  bool bPeintCouleurFond(CContexteDessin& contexte, const RECT& rect) override;
 
   // Properties.
   OX_PROPERTY_TABLE

@@ -14,9 +14,12 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/event_raising.h"
+#include "controls/base/paint_options.h"
 #include "controls/simple/slider/rotary_slider.h"
 #include "controls/simple/slider/slider.h"
 #include "core/system/owned_handle.h"
+#include "draw/elements/control_elements.h"
+#include "draw/fills/fill.h"
 #include "support/compatible_bitmap.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -58,6 +61,18 @@ class SliderAtDpi : public ControlsAtDpi<CChampPotentiometre, testing::TestWithP
     EXPECT_TRUE(PumpUntil([&] { return slider.Plage().Valeur() == 100; }));
   }
 
+  // A bitmap of the slider's client size, green before the slider paints into it.
+  struct OnGreen {
+    explicit OnGreen(CChampPotentiometre& slider)
+        : w(slider.Geometrie().nLargeurClient), h(slider.Geometrie().nHauteurClient), bitmap(w, h) {
+      const RECT all{0, 0, w, h};
+      FillRect(bitmap.Dc(), &all, ox::GdiObject<HBRUSH>(CreateSolidBrush(kGreen)).get());
+    }
+    HDC Dc() const { return bitmap.Dc(); }
+    const int w, h;
+    const ox::test::CompatibleBitmap bitmap;
+  };
+
   // A slider with a built-in thumb picture and both rows of ticks, painted: its thumb's and its first ticks' sizes.
   void PaintBuiltInThumb() {
     auto& slider = Add<CChampPotentiometre>(ox::kSliderType, RECT{10, 10, 220, 60});
@@ -67,11 +82,9 @@ class SliderAtDpi : public ControlsAtDpi<CChampPotentiometre, testing::TestWithP
     EXPECT_EQ(slider.nLongueurCurseur(), Scaled(11));
     EXPECT_EQ(slider.nEpaisseurCurseur(), Scaled(22));
 
-    const int w = slider.Geometrie().nLargeurClient, h = slider.Geometrie().nHauteurClient;
-    const ox::test::CompatibleBitmap bitmap(w, h);
-    const HDC dc = bitmap.Dc();
-    const RECT all{0, 0, w, h};
-    FillRect(dc, &all, ox::GdiObject<HBRUSH>(CreateSolidBrush(kGreen)).get());
+    const OnGreen canvas(slider);
+    const HDC dc = canvas.Dc();
+    const int h = canvas.h;
     {
       CContexteDessin contexte(dc, POINT{0, 0}, 0);
       slider.pclGetVue()->PeintContenu(contexte);
@@ -91,14 +104,33 @@ class SliderAtDpi : public ControlsAtDpi<CChampPotentiometre, testing::TestWithP
     EXPECT_EQ(after, Scaled(5));
   }
 
+  // A slider whose own frame fills with a gradient, its background painted: red at the top, blue at the bottom.
+  void PaintGradientBackground() {
+    auto& slider = Add<CChampPotentiometre>(ox::kSliderType, RECT{10, 10, 220, 60});
+    CCadre& frame = slider.pclGetStyleCurseur()->cadre();
+    frame.SetAvecFond(true);
+    frame.pclGetFond()->SetDescription(L"255,16711680,90,2");
+    const OnGreen canvas(slider);
+    {
+      CContexteDessin contexte(canvas.Dc(), POINT{0, 0}, 0);
+      slider.PeintAvecOptions(contexte, ox::kPaintBackground, nullptr);
+    }
+    const COLORREF top = GetPixel(canvas.Dc(), 1, 1), bottom = GetPixel(canvas.Dc(), canvas.w - 2, canvas.h - 2);
+    EXPECT_GT(GetRValue(top), GetBValue(top)) << "top " << std::hex << top;
+    EXPECT_GT(GetBValue(bottom), GetRValue(bottom)) << "bottom " << std::hex << bottom;
+    EXPECT_EQ(GetGValue(top), 0);
+  }
+
   std::set<int32_t> values;  // the values that the last slider added held at its changes
   Mouse mouse;
 };
 
-// The first drags and the first built-in thumb fill the process's caches (the input path, pens, the thumb's frame).
+// The first drags, the first built-in thumb and the first gradient fill the process's caches (the input path, pens,
+// the thumb's frame, the gradient's bitmaps).
 using WarmUp = SliderAtDpi;
 TEST_P(WarmUp, ASliderIsDragged) { DragSlider(); }
 TEST_P(WarmUp, ABuiltInThumbIsPainted) { PaintBuiltInThumb(); }
+TEST_P(WarmUp, AGradientBackgroundIsPainted) { PaintGradientBackground(); }
 INSTANTIATE_TEST_SUITE_P(, WarmUp, testing::Values(96, 144));
 
 TEST_P(SliderAtDpi, TheThumbScalesAndADragRaises28OnceForEachChange) {
@@ -118,6 +150,9 @@ TEST_P(SliderAtDpi, TheThumbScalesAndADragRaises28OnceForEachChange) {
   EXPECT_FALSE(controls.back()->bEstModifie());
   EXPECT_FALSE(window->bEstModifie());
 }
+
+// A slider whose own frame fills with a gradient paints that gradient as its background, over its whole client area.
+TEST_P(SliderAtDpi, AGradientFrameIsTheSlidersBackground) { PaintGradientBackground(); }
 
 // The built-in thumb pictures and the tick marks are designed at 96 dpi and drawn at the control's DPI.
 TEST_P(SliderAtDpi, BuiltInThumbsAndTickMarksScaleWithTheControl) { PaintBuiltInThumb(); }
