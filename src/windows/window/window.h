@@ -551,6 +551,9 @@ class CFenetre : public CChamp,
   bool bContientBarreAncrable();
   // (dx, dy, rectangle out) the part of the background to repaint after a size change; false for none.
   bool bGetRectARedessinerApresTaille(int32_t dx, int32_t dy, RECT& rc);
+  // The system composes the native window with its children off screen (WS_EX_COMPOSITED): a layout pass then
+  // repaints the whole window at once, through the window's own repaint, rather than through piecemeal paint messages.
+  bool bPeintParComposition();
   // (mode, size out).
   bool bGetTailleAgencement(int32_t, SIZE&);
   // (index) the window has layouts and 0 ≤ index < number of layouts.

@@ -104,16 +104,16 @@ void CFenetre::AppliqueAncrageChamps(int32_t dx, int32_t dy, int32_t nOptionsApp
     if (hWnd && bGetRectARedessinerApresTaille(attente.cx, attente.cy, rc)) InvalidateRect(hWnd, &rc, TRUE);
     attente = SIZE{};
   }
-  // TODO(windows): a window that paints by composition runs its update list first and repaints itself at once.
-  const bool bComposition = false;
+  const bool bComposition = bPeintParComposition();
 
   CListeMajDifferee maj;
   CDeferWindowPos lot(m_conteneur.nGetNbChamps() + 1);
   CParamAncrage parametres{&lot, hWnd, dx, dy, &maj};
   parametres.nOptionsAppelant = nOptionsAppelant;
 
-  // A borderless window places its status bar itself; any other lets the native bar follow the window's size.
-  if (m_menus.hBarreEtat && m_cadre.bSansBordure()) {
+  // The status bar moves in the same batch as the controls, to its place at the bottom (inside the frame margins
+  // where the window keeps them).
+  if (m_menus.hBarreEtat) {
     RECT rcBarre{};
     GetRectBarreEtat(rcBarre);
     lot.Ajoute(m_menus.hBarreEtat, rcBarre, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
@@ -143,20 +143,29 @@ void CFenetre::AppliqueAncrageChamps(int32_t dx, int32_t dy, int32_t nOptionsApp
   // A shaped window takes the region of its new size from the points it keeps.
   const bool bForme = bClipEnfants && m_cadre.bFormePersonnalisee;
   if (bForme) MetAJourRegion(false);
+  // While the window's drawing is suspended, its layout waits: nothing is painted now.
+  const bool bDiffere = bEstSuspendu();
   if (!bComposition) {
     if (hWnd && dx != 0 && bEstDroiteAGauche()) InvalidateRect(hWnd, nullptr, TRUE);
-    if (bClipEnfants) UpdateWindow(hWnd);
+    if (bClipEnfants && !bDiffere) UpdateWindow(hWnd);
     maj.Execute();
   } else {
+    // A composed window paints once, at once, rather than through the paint messages of each child.
     maj.Execute();
+    if (bClipEnfants) RedessineMaintenant(nullptr);
   }
   // The new region may uncover parts that the deferred updates did not paint.
-  if (bForme) UpdateWindow(hWnd);
+  if (bForme && !bDiffere) UpdateWindow(hWnd);
   if (m_menus.hBarreEtat) {
     SetWindowPos(m_menus.hBarreEtat, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
   }
   // TODO(edit): the rich-text formatting bar of an edit is placed next to its edit again.
   if (m_ouverture.bPremiereDispositionEnAttente) TermineDispositionInitiale();
+}
+
+bool CFenetre::bPeintParComposition() {
+  const HWND hWnd = hGetHwnd();
+  return hWnd && (GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_COMPOSITED) != 0;
 }
 
 void CFenetre::TermineDispositionInitiale() {
@@ -324,14 +333,22 @@ class RepeintFenetre final : public ox::IRepaintTarget {
 }  // namespace
 
 bool CFenetre::bGetRectARedessinerApresTaille(int32_t dx, int32_t dy, RECT& rc) {
-  // TODO(windows): while the user moves the window with deferred repaints (a flag of the frame handler), the change
-  // waits in deltaRedessinEnAttente; the off-screen buffer and the frame image repaint their bands (vertical changes
-  // matter to them alone).
-  (void)dy;
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return false;
   RECT rcClient{};
   GetClientRect(hWnd, &rcClient);
+  // The copy of what lies under a glass frame: the band at the bottom that a vertical change moves is painted again,
+  // children too.
+  if (m_peinture.pclArrierePlan && dy != 0) {
+    const int32_t y = dy > 0 ? rcClient.bottom - dy : rcClient.bottom + 2 * dy;
+    const RECT bande{0, y, rcClient.right, rcClient.bottom};
+    RedrawWindow(hWnd, &bande, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+  }
+  // An MDI parent's picture lies in its MDI client, which is painted again whole.
+  if (m_mdi.bParentMdi() && (m_cadre.bImageCadre || !m_mdi.sImageMDI.bVide())) {
+    if (const HWND hClient = hGetClientMDI()) InvalidateRect(hClient, nullptr, TRUE);
+    return false;
+  }
   if (m_peinture.bFond) {
     rc = RECT{0, 0, rcClient.right, rcClient.bottom};
     return true;

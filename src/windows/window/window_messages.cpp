@@ -210,9 +210,9 @@ LRESULT CFenetre::OnCreate(WPARAM wParam, LPARAM lParam) {
     if (!alive.Continue()) return -1;
   }
 
-  // A resizable borderless window whose status bar keeps the frame margins has its frame extended into its client
-  // area where the desktop is composed.
-  if (bBarreEtatAvecMarges() && !bEstMarquee()) {
+  // A window whose frame margins are in effect (the frame drawn into the client area on a composed desktop) has its
+  // frame extended into its client area by them.
+  if (bModeCadreEtendu() && !bEstMarquee()) {
     const RECT& marges = Cadre().rcMargesCadre;
     ox::bDwmEtendCadre(hWnd, nDpiDepuis96(marges.left), nDpiDepuis96(marges.right), nDpiDepuis96(marges.top),
                        nDpiDepuis96(marges.bottom));
@@ -232,7 +232,7 @@ LRESULT CFenetre::OnCreate(WPARAM wParam, LPARAM lParam) {
   if (!alive.Continue()) return -1;
   MetAJourPoignee();
   if (!alive.Continue()) return -1;
-  // TODO(windows): the menus get the menu font.
+  // The menus draw in the system's menu font: their option styles take it unless the description gives another.
   if (Mdi().bParentMdi()) {
     CreeClientMDI();
     // The client lists the children at the end of the window-list option's sub-menu.
@@ -268,8 +268,6 @@ LRESULT CFenetre::OnCreate(WPARAM wParam, LPARAM lParam) {
   // The drop shadow starts when the window needs one.
   if (Effets().bOmbre) MetAJourOmbre(0);
   // The exclusion from screen captures is applied by the opening, as soon as the native window exists.
-  // TODO(windows): the popup frame adjustments of a borderless window and the fixed-frame ones of a non-resizable
-  // window, once the window's geometry code has them.
 
   // A non-resizable modal window over an MDI parent can be neither maximised nor sized.
   if (Ouverture().bModale() && !Cadre().bRedimensionnable) {
@@ -364,6 +362,7 @@ LRESULT CFenetre::OnPositionChange(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CFenetre::OnPositionChangee(WPARAM wParam, LPARAM lParam) {
+  // TODO(usermodif): nothing happens either while the end-user modification of the window is active.
   if (EtatFermeture().bEnDestruction || (Geometrie().nDrapeauxPlacement & ox::kPlacedByContainer)) return 0;
   MetAJourOmbre(0);
   const auto* pPosition = reinterpret_cast<const WINDOWPOS*>(lParam);
@@ -469,7 +468,6 @@ bool CFenetre::bPeutAgrandir() {
   const ox::WindowFrame& cadre = Cadre();
   if (cadre.bBoutonIconiser && cadre.bBarreTitre && cadre.nCadre == static_cast<int32_t>(ox::WindowFrameKind::kNormal))
     return true;
-  // TODO(windows): a custom shape whose feature 7 is on may be maximised too.
   const bool bGrippeSansTitre = !cadre.bBarreTitre && bPoigneeVisible();
   if (cadre.bBoutonAgrandir || bGrippeSansTitre) return hGetHwnd() && (nStyle(hGetHwnd()) & WS_MAXIMIZEBOX);
   return false;
@@ -589,10 +587,9 @@ LRESULT CFenetre::OnCommande(WPARAM wParam, LPARAM lParam) {
 LRESULT CFenetre::OnNcPaint(WPARAM wParam, LPARAM lParam) {
   const HWND hWnd = hGetHwnd();
   if (!bModeCadreEtendu()) {
-    // The system draws the frame; the library adds what it draws itself over it.
-    const LRESULT lResultat = ProcDefaut(hWnd, WM_NCPAINT, wParam, lParam);
-    PeintNonClient(nullptr, 0, 0);
-    return lResultat;
+    // The window paints its whole frame itself: the system's part, then what the library draws over it.
+    RepeintTitre(reinterpret_cast<HRGN>(wParam));
+    return 0;
   }
   const LRESULT lResultat = ProcDefaut(hWnd, WM_NCPAINT, wParam, lParam);
   if (GetMenu(hWnd) && bMenuDessine() && !Menus().pclBarreMenu) {

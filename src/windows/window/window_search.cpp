@@ -10,6 +10,9 @@
 #include "windows/window/window_menus.h"
 
 int32_t CFenetre::nRechercheTexte(RequeteRecherche& requete) {
+  // Every control of the window is asked, nested ones too, not only the window's direct children: no container
+  // searches the controls it holds, so asking the direct children alone would leave the nested ones out. The
+  // status-bar panes have no texts to search.
   int32_t nTotal = 0;
   ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
   for (CChamp* pclChamp : champs)

@@ -471,7 +471,7 @@ void CFenetre::AppliqueMenu() {
     DetruitBarreMenu();
   if (GetWindowLongPtrW(hWnd, GWL_STYLE) & WS_CHILD) {
     // A child window has no menu bar: its frame is computed again.
-    SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RafraichitCadre();
     return;
   }
   CMenu* pclMenu = Menus().pclMenuPrincipal;

@@ -204,6 +204,24 @@ TEST_F(MdiFrame, TheClientFillsTheControlZoneAndGoesWithTheFramesKind) {
   EXPECT_FALSE(IsWindow(hClient));
 }
 
+// A frame's picture lies in its client, which a size change of the frame repaints whole.
+TEST_F(MdiFrame, AFrameWithAPictureRepaintsItsWholeClientAfterASizeChange) {
+  CFenetre* cadre = Cadre();
+  const HWND hClient = cadre->hGetClientMDI();
+  ASSERT_NE(hClient, nullptr);
+  ShowWindow(cadre->hGetHwnd(), SW_SHOWNA);
+  PumpPending();
+  cadre->Mdi().sImageMDI.Affecte(L"fond.png");
+  ValidateRect(hClient, nullptr);
+  cadre->OnTailleClientChangee(30, 0);
+  RECT attendu{};
+  GetClientRect(hClient, &attendu);
+  RECT rc{};
+  ASSERT_TRUE(GetUpdateRect(hClient, &rc, FALSE));
+  EXPECT_TRUE(EqualRect(&rc, &attendu));
+  cadre->Mdi().sImageMDI.Vide();
+}
+
 TEST_F(MdiFrame, ChildrenAreWalkedInWindowOrderAndActivatedThroughTheClient) {
   CFenetre* cadre = Cadre();
   CFenetre* a = Fille(cadre, L"A");

@@ -351,6 +351,44 @@ TEST_F(WindowMessagesTest, WalksVisitTheWindowAndItsControlsOrTheGroupsFirst) {
   EXPECT_EQ(directs.noms, (std::vector<std::wstring>{L"FEN_Test", L"A", L"B", L""}));
 }
 
+// The main menu and its options, depth first: the menu and every option in mode 0, the options alone in mode 1,
+// the menu alone in mode 2. Its lookups by identifier and by a path of access keys.
+TEST_F(WindowMessagesTest, TheMainMenuIsWalkedWholeItsOptionsAloneOrItselfAloneByMode) {
+  CMenu* principal = fenetre->Menus().pclMenuPrincipal;
+  ASSERT_NE(principal, nullptr);
+  principal->SetNom(L"MENU_Principal");
+  COptionMenu* fichier = principal->pclAjouteOption(L"&Fichier", 300, true, ox::kPositionFin);
+  fichier->SetNom(L"OPT_Fichier");
+  COptionMenu* ouvrir = fichier->pclGetMenu()->pclAjouteOption(L"&Ouvrir", 301, false, ox::kPositionFin);
+  ouvrir->SetNom(L"OPT_Ouvrir");
+  COptionMenu* aide = principal->pclAjouteOption(L"&Aide", 302, false, ox::kPositionFin);
+  aide->SetNom(L"OPT_Aide");
+  COptionMenu* bilan = principal->pclAjouteOption(L"&Bilan", 303, false, ox::kPositionFin);
+  bilan->SetNom(L"OPT_Bilan");
+  Ajoute(new ChampSimple(L"A"));
+
+  VisiteurNoms tout;
+  fenetre->ParcourtObjets(tout, ox::WalkMode::kAll);
+  EXPECT_EQ(tout.noms, (std::vector<std::wstring>{L"FEN_Test", L"A", L"MENU_Principal", L"OPT_Fichier", L"OPT_Ouvrir",
+                                                  L"OPT_Aide", L"OPT_Bilan"}));
+  VisiteurNoms options;
+  fenetre->ParcourtObjets(options, ox::WalkMode::kGroupsAndParts);
+  EXPECT_EQ(options.noms, (std::vector<std::wstring>{L"A", L"OPT_Fichier", L"OPT_Ouvrir", L"OPT_Aide", L"OPT_Bilan"}));
+  VisiteurNoms directs;
+  fenetre->ParcourtObjets(directs, ox::WalkMode::kDirect);
+  EXPECT_EQ(directs.noms, (std::vector<std::wstring>{L"FEN_Test", L"A", L"MENU_Principal"}));
+
+  // The main menu's own identifier finds the menu itself; identifiers of options in sub-menus are found too.
+  EXPECT_EQ(fenetre->pclChercheOptionMenuId(static_cast<uint16_t>(principal->nGetIdOption())), principal);
+  EXPECT_EQ(fenetre->pclChercheOptionMenuId(301), ouvrir);
+  // One key finds a top-level option, two go into its sub-menu; after a plain option the next key is looked for
+  // among the options that follow it, and never before it.
+  EXPECT_EQ(fenetre->pclChercheOptionMenuTouches(L"A"), aide);
+  EXPECT_EQ(fenetre->pclChercheOptionMenuTouches(L"fo"), ouvrir);
+  EXPECT_EQ(fenetre->pclChercheOptionMenuTouches(L"ab"), bilan);
+  EXPECT_EQ(fenetre->pclChercheOptionMenuTouches(L"ba"), nullptr);
+}
+
 TEST_F(WindowMessagesTest, AVisitorThatRemovesTheControlsItIsHandedDoesNoHarm) {
   Ajoute(new ChampSimple(L"A"));
   Ajoute(new ChampSimple(L"B"));

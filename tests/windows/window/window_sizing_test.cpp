@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "controls/base/control_geometry.h"
+#include "support/message_sequence.h"
 #include "support/pump.h"
 #include "window_fixture.h"
 #include "windows/window/monitors.h"
@@ -105,6 +106,32 @@ TEST_F(WindowLayout, TheFirstPassMakesEveryControlRestoreItsStateOnce) {
     EXPECT_EQ(champ->nApresRestauration, 1);
   }
   EXPECT_EQ(fenetre->Ouverture().bPremiereDispositionEnAttente, 0);
+}
+
+// A window that clips its children is painted at the end of a layout pass, but not while its drawing is suspended:
+// what the pass invalidated waits for the end of the suspension.
+TEST_F(WindowLayout, ALayoutPassPaintsAClippingWindowNowUnlessItsDrawingIsSuspended) {
+  CFenetre* fenetre = Fenetre(400, 300);
+  const HWND hWnd = fenetre->hGetHwnd();
+  // A window takes the clip-children bit once it has been shown.
+  SetWindowLongW(hWnd, GWL_STYLE, GetWindowLongW(hWnd, GWL_STYLE) | WS_CLIPCHILDREN);
+  ShowWindow(hWnd, SW_SHOWNA);
+  ox::test::PumpPending();
+  fenetre->Ouverture().bPremiereDispositionEnAttente = 0;
+  ox::test::MessageRecorder peintures;
+  peintures.Watch(hWnd);
+  peintures.Only({WM_PAINT});
+
+  fenetre->SetSuspendu(true);
+  InvalidateRect(hWnd, nullptr, FALSE);
+  fenetre->AppliqueAncrageChamps(10, 0, 0);
+  EXPECT_EQ(peintures.Count(WM_PAINT), 0u);
+  EXPECT_TRUE(GetUpdateRect(hWnd, nullptr, FALSE));
+
+  fenetre->SetSuspendu(false);
+  fenetre->AppliqueAncrageChamps(10, 0, 0);
+  EXPECT_GE(peintures.Count(WM_PAINT), 1u);
+  EXPECT_FALSE(GetUpdateRect(hWnd, nullptr, FALSE));
 }
 
 // Excludes one control from an offset pass.
