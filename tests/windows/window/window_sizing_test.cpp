@@ -12,6 +12,7 @@
 #include "windows/window/window_frame.h"
 #include "windows/window/window_links.h"
 #include "windows/window/window_opening.h"
+#include "windows/window/window_remembered.h"
 #include "windows/window/window_size.h"
 
 namespace {
@@ -174,6 +175,26 @@ TEST_F(WindowSize, TheOuterSizeIsTheClientSizeWithTheFrame) {
   EXPECT_EQ(taille.cy, 300);
 }
 
+// A collapsible zone that opens by d makes the client area h + d high, drawing suspended meanwhile when it asks.
+TEST_F(WindowSize, ACollapsibleZoneResizesTheClientArea) {
+  CFenetre* fenetre = Fenetre(200, 150);
+  ChampTest* champ = Champ(fenetre, 10, 10, 50, 20, 0);
+  fenetre->AjusteHauteurZoneRepliable(nullptr, 150, 30, 1);
+  RECT client{};
+  GetClientRect(fenetre->hGetHwnd(), &client);
+  EXPECT_EQ(client.right, 200);
+  EXPECT_EQ(client.bottom, 180);
+  EXPECT_FALSE(fenetre->bEstSuspendu());
+  // A window already suspended stays so, its controls with it.
+  fenetre->SuspendDessin(true);
+  fenetre->AjusteHauteurZoneRepliable(nullptr, 180, -40, 0);
+  GetClientRect(fenetre->hGetHwnd(), &client);
+  EXPECT_EQ(client.bottom, 140);
+  EXPECT_TRUE(fenetre->bEstSuspendu());
+  EXPECT_TRUE(champ->bEstSuspendu());
+  fenetre->SuspendDessin(false);
+}
+
 // A window object without native window, at 96 DPI, whose description asks for a 300 x 200 client area.
 class OpeningRectangle : public WindowTest {
  protected:
@@ -268,6 +289,51 @@ TEST_F(OpeningRectangle, ASecondWindowOfTheSameNameLandsOneStepLowerAndRight) {
   EXPECT_FALSE(seconde->bDecaleSiSuperposee(rc, 1));
   EXPECT_EQ(rc.left, 100);
   ShowWindow(premiere->hGetHwnd(), SW_HIDE);
+}
+
+TEST_F(OpeningRectangle, FurtherInstancesStepOnAndAtTheMonitorsEdgeOnlyTheCascadeTurnsBack) {
+  CFenetre* premiere = Fenetre(100, 100, WS_POPUP);
+  CFenetre* deuxieme = Fenetre(100, 100, WS_POPUP);
+  premiere->SetNom(L"Order");
+  deuxieme->SetNom(L"Order");
+  SetWindowPos(premiere->hGetHwnd(), nullptr, 100, 100, 100, 100, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  SetWindowPos(deuxieme->hGetHwnd(), nullptr, 126, 126, 100, 100, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  CFenetre* troisieme = Decrite(1);
+  troisieme->SetNom(L"Order");
+  RECT rc{100, 100, 200, 200};
+  EXPECT_TRUE(troisieme->bDecaleSiSuperposee(rc, 1));
+  EXPECT_EQ(rc.left, 152);
+  EXPECT_EQ(rc.top, 152);
+
+  // In the monitor's bottom-right corner the next step leaves the monitors: a window of the same name stays at that
+  // step, a cascading one goes back and tries up and left.
+  RECT ecran{};
+  GetRectMoniteurPoint(ecran, 0, 10, 10);
+  const RECT coin{ecran.right - 120, ecran.bottom - 120, ecran.right - 20, ecran.bottom - 20};
+  SetWindowPos(premiere->hGetHwnd(), nullptr, coin.left, coin.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  rc = coin;
+  EXPECT_FALSE(troisieme->bDecaleSiSuperposee(rc, 1));
+  EXPECT_EQ(rc.left, coin.left + 26);
+  rc = coin;
+  EXPECT_TRUE(troisieme->bDecaleSiSuperposee(rc, 2));
+  EXPECT_EQ(rc.left, coin.left - 26);
+  EXPECT_EQ(rc.top, coin.top - 26);
+  EXPECT_EQ(rc.right - rc.left, 100);
+  ShowWindow(premiere->hGetHwnd(), SW_HIDE);
+  ShowWindow(deuxieme->hGetHwnd(), SW_HIDE);
+}
+
+TEST_F(OpeningRectangle, APopupGluedToItsAnchorHasNoRestoredShowState) {
+  CFenetre* parente = Fenetre(300, 200);
+  ChampTest* ancre = Champ(parente, 10, 10, 80, 24, 0);
+  CFenetre* popup = Decrite(0);
+  popup->Ouverture().bFenetrePopup = 1;
+  popup->Ouverture().pclChampAncre = ancre;
+  popup->Memorisation().nAffichageRestaure = 1;
+  RECT rc{};
+  popup->CalculeRectOuverture(nullptr, rc);
+  EXPECT_EQ(popup->Memorisation().nAffichageRestaure, 0);
+  popup->Ouverture().pclChampAncre = nullptr;
 }
 
 TEST_F(OpeningRectangle, AWindowAt144DpiScalesItsReferenceAndItsRectangle) {
