@@ -158,6 +158,38 @@ TEST_F(EditKeys, ADateTypesThroughItsMaskAndTheKeypadStepsItByADay) {
   EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{3}, DWORD{5}));
 }
 
+// A date's fields take only what can still make a date: a day of 32 is refused at its second digit, a separator
+// moves on only from inside a field, Backspace just after a separator steps onto it and Delete there does nothing.
+TEST_F(EditKeys, ADateRefusesImpossibleDigitsAndKeepsItsSeparators) {
+  Control date = Edit(L"Field").At(20, 20, 200, 24);
+  date.Own<EditPart>().Kind(EditKind::kDate).Mask(L"JJ/MM/AAAA");
+  const HWND hWnd = OpenFocused(std::move(date));
+  SetWindowTextW(hWnd, L"01/01/2000");
+  SendMessageW(hWnd, EM_SETSEL, 0, -1);
+  keyboard.Type(L"32");
+  EXPECT_EQ(Settled(hWnd), L"3_/__/____");
+  keyboard.Type(L"1");
+  EXPECT_EQ(Settled(hWnd), L"31/__/____");
+  EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{3}, DWORD{5}));
+  keyboard.Type(L"/");  // at the start of the month: refused
+  EXPECT_EQ(Settled(hWnd), L"31/__/____");
+  EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{3}, DWORD{5}));
+  keyboard.Type(L"1/");
+  EXPECT_EQ(Settled(hWnd), L"31/1_/____");
+  EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{6}, DWORD{10}));
+
+  SendMessageW(hWnd, EM_SETSEL, 6, 6);
+  keyboard.Press(VK_BACK);
+  EXPECT_EQ(Settled(hWnd), L"31/1_/____");
+  EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{5}, DWORD{5}));
+  keyboard.Press(VK_DELETE);
+  EXPECT_EQ(Settled(hWnd), L"31/1_/____");
+  SendMessageW(hWnd, EM_SETSEL, 2, 2);
+  keyboard.Press(VK_BACK);
+  EXPECT_EQ(Settled(hWnd), L"3_/1_/____");
+  EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{1}, DWORD{1}));
+}
+
 // Text masks that place the characters themselves shape what is typed: the blanks between groups of four (an
 // account number) come by themselves, and the address of this computer completes itself.
 TEST_F(EditKeys, TextMasksThatPlaceCharactersShapeWhatIsTyped) {
