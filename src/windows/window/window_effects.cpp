@@ -444,9 +444,10 @@ void CFenetre::AttendFinTraitements() {
   }
   if (!garde.Continue() || !hGetHwnd()) return;
   if (bEstWindowsVista() && bCompositionDWMActive() && bMenuDessine()) {
+    // The menu bar that the library draws over the composed frame is drawn again, on this window.
     RECT zone{};
     GetRectZoneClient(zone, false);
-    RedessineSousFenetre(zone);
+    Redessine(&zone);
   }
   if (m_ouverture.bActivationEnAttente && hGetHwnd()) {
     SetActiveWindow(hGetHwnd());
