@@ -212,6 +212,13 @@ class OpeningRectangle : public WindowTest {
     fenetre->Geometrie().nY96 = 40;
     return fenetre;
   }
+  // A shown window named "Order" whose outer top-left corner is at (x, y).
+  CFenetre* Commande(int32_t x, int32_t y) {
+    CFenetre* fenetre = Fenetre(100, 100, WS_POPUP);
+    fenetre->SetNom(L"Order");
+    SetWindowPos(fenetre->hGetHwnd(), nullptr, x, y, 100, 100, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    return fenetre;
+  }
   // The outer size of the description's client area, with the frame that the window's styles give.
   static SIZE Exterieur(CFenetre* fenetre) {
     SIZE taille{};
@@ -273,49 +280,38 @@ TEST_F(OpeningRectangle, ABottomBelowTheWorkAreaMovesUpUnlessItOpensOverTheHosts
   DestroyWindow(hote);
 }
 
-TEST_F(OpeningRectangle, ASecondWindowOfTheSameNameLandsOneStepLowerAndRight) {
-  CFenetre* premiere = Fenetre(300, 200);
-  premiere->SetNom(L"Order");
-  SetWindowPos(premiere->hGetHwnd(), nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
-  CFenetre* seconde = Decrite(1);
-  seconde->SetNom(L"Order");
-  RECT rc{100, 100, 400, 300};
-  EXPECT_TRUE(seconde->bDecaleSiSuperposee(rc, 1));
+// A window of the same name opened at the same place lands one step of 26 lower and further right, a third two;
+// where the next step leaves the monitors, a window of the same name stays at that step, a cascading one goes back
+// and tries up and left.
+TEST_F(OpeningRectangle, WindowsOfTheSameNameStepAwayAndOnlyTheCascadeTurnsBackAtTheEdge) {
+  CFenetre* premiere = Commande(100, 100);
+  CFenetre* nouvelle = Decrite(1);
+  nouvelle->SetNom(L"Order");
+  RECT rc{100, 100, 200, 200};
+  EXPECT_TRUE(nouvelle->bDecaleSiSuperposee(rc, 1));
   EXPECT_EQ(rc.left, 126);
   EXPECT_EQ(rc.top, 126);
-  // Another name, or no window at that corner: nothing moves.
-  seconde->SetNom(L"Invoice");
-  rc = RECT{100, 100, 400, 300};
-  EXPECT_FALSE(seconde->bDecaleSiSuperposee(rc, 1));
-  EXPECT_EQ(rc.left, 100);
-  ShowWindow(premiere->hGetHwnd(), SW_HIDE);
-}
-
-TEST_F(OpeningRectangle, FurtherInstancesStepOnAndAtTheMonitorsEdgeOnlyTheCascadeTurnsBack) {
-  CFenetre* premiere = Fenetre(100, 100, WS_POPUP);
-  CFenetre* deuxieme = Fenetre(100, 100, WS_POPUP);
-  premiere->SetNom(L"Order");
-  deuxieme->SetNom(L"Order");
-  SetWindowPos(premiere->hGetHwnd(), nullptr, 100, 100, 100, 100, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-  SetWindowPos(deuxieme->hGetHwnd(), nullptr, 126, 126, 100, 100, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-  CFenetre* troisieme = Decrite(1);
-  troisieme->SetNom(L"Order");
-  RECT rc{100, 100, 200, 200};
-  EXPECT_TRUE(troisieme->bDecaleSiSuperposee(rc, 1));
+  CFenetre* deuxieme = Commande(126, 126);
+  rc = RECT{100, 100, 200, 200};
+  EXPECT_TRUE(nouvelle->bDecaleSiSuperposee(rc, 1));
   EXPECT_EQ(rc.left, 152);
   EXPECT_EQ(rc.top, 152);
+  // Another name, or no window at that corner: nothing moves.
+  nouvelle->SetNom(L"Invoice");
+  rc = RECT{100, 100, 200, 200};
+  EXPECT_FALSE(nouvelle->bDecaleSiSuperposee(rc, 1));
+  EXPECT_EQ(rc.left, 100);
+  nouvelle->SetNom(L"Order");
 
-  // In the monitor's bottom-right corner the next step leaves the monitors: a window of the same name stays at that
-  // step, a cascading one goes back and tries up and left.
   RECT ecran{};
   GetRectMoniteurPoint(ecran, 0, 10, 10);
   const RECT coin{ecran.right - 120, ecran.bottom - 120, ecran.right - 20, ecran.bottom - 20};
   SetWindowPos(premiere->hGetHwnd(), nullptr, coin.left, coin.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   rc = coin;
-  EXPECT_FALSE(troisieme->bDecaleSiSuperposee(rc, 1));
+  EXPECT_FALSE(nouvelle->bDecaleSiSuperposee(rc, 1));
   EXPECT_EQ(rc.left, coin.left + 26);
   rc = coin;
-  EXPECT_TRUE(troisieme->bDecaleSiSuperposee(rc, 2));
+  EXPECT_TRUE(nouvelle->bDecaleSiSuperposee(rc, 2));
   EXPECT_EQ(rc.left, coin.left - 26);
   EXPECT_EQ(rc.top, coin.top - 26);
   EXPECT_EQ(rc.right - rc.left, 100);

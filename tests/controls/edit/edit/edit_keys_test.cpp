@@ -37,6 +37,12 @@ class EditKeys : public AuthoredWindowTest {
     EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
     return hWnd;
   }
+  // Opens a date under JJ/MM/AAAA with the focus.
+  HWND OpenDate() {
+    Control date = Edit(L"Field").At(20, 20, 200, 24);
+    date.Own<EditPart>().Kind(EditKind::kDate).Mask(L"JJ/MM/AAAA");
+    return OpenFocused(std::move(date));
+  }
   static std::wstring WindowText(HWND hWnd) {
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hWnd)) + 1, L'\0');
     text.resize(static_cast<size_t>(GetWindowTextW(hWnd, text.data(), static_cast<int>(text.size()))));
@@ -138,9 +144,7 @@ TEST_F(EditKeys, TypingIntoAMultiLineFieldKeepsEveryKey) {
 // Under JJ/MM/AAAA the digits fill the day, the month and the year in turn, and the keypad's plus and minus move
 // the date by a day, over the end of a year too, keeping the selection.
 TEST_F(EditKeys, ADateTypesThroughItsMaskAndTheKeypadStepsItByADay) {
-  Control date = Edit(L"Field").At(20, 20, 200, 24);
-  date.Own<EditPart>().Kind(EditKind::kDate).Mask(L"JJ/MM/AAAA");
-  const HWND hWnd = OpenFocused(std::move(date));
+  const HWND hWnd = OpenDate();
   // Typed over the whole text, the digits start a new date.
   SetWindowTextW(hWnd, L"01/01/2000");
   SendMessageW(hWnd, EM_SETSEL, 0, -1);
@@ -161,9 +165,7 @@ TEST_F(EditKeys, ADateTypesThroughItsMaskAndTheKeypadStepsItByADay) {
 // A date's fields take only what can still make a date: a day of 32 is refused at its second digit, a separator
 // moves on only from inside a field, Backspace just after a separator steps onto it and Delete there does nothing.
 TEST_F(EditKeys, ADateRefusesImpossibleDigitsAndKeepsItsSeparators) {
-  Control date = Edit(L"Field").At(20, 20, 200, 24);
-  date.Own<EditPart>().Kind(EditKind::kDate).Mask(L"JJ/MM/AAAA");
-  const HWND hWnd = OpenFocused(std::move(date));
+  const HWND hWnd = OpenDate();
   SetWindowTextW(hWnd, L"01/01/2000");
   SendMessageW(hWnd, EM_SETSEL, 0, -1);
   keyboard.Type(L"32");
@@ -253,9 +255,7 @@ TEST_F(EditKeys, CtrlTabInARichTextInsertsATabUnlessTheWindowHasCtrlI) {
 // Ctrl+X in a date cuts through the window's cut command although its mask refuses every other editing character:
 // the selection goes to the clipboard and its digits leave the date.
 TEST_F(EditKeys, CtrlXCutsADate) {
-  Control date = Edit(L"Field").At(20, 20, 200, 24);
-  date.Own<EditPart>().Kind(EditKind::kDate).Mask(L"JJ/MM/AAAA");
-  const HWND hWnd = OpenFocused(std::move(date));
+  const HWND hWnd = OpenDate();
   SetWindowTextW(hWnd, L"31/12/2024");
   SendMessageW(hWnd, EM_SETSEL, 0, 2);
   keyboard.Chord({VK_CONTROL, 'X'});
@@ -266,9 +266,7 @@ TEST_F(EditKeys, CtrlXCutsADate) {
 
 // An empty date does not move and the key is not typed.
 TEST_F(EditKeys, TheKeypadPlusLeavesAnEmptyDateAlone) {
-  Control date = Edit(L"Field").At(20, 20, 200, 24);
-  date.Own<EditPart>().Kind(EditKind::kDate).Mask(L"JJ/MM/AAAA");
-  const HWND hWnd = OpenFocused(std::move(date));
+  const HWND hWnd = OpenDate();
   const std::wstring before = WindowText(hWnd);
   keyboard.Press(VK_ADD);
   EXPECT_EQ(Settled(hWnd), before);
