@@ -133,6 +133,49 @@ INSTANTIATE_TEST_SUITE_P(Texts, DateReadTest,
                                          ReadCase{L"JJ/MM/AAAA", L"05/03", 0, L""},
                                          ReadCase{L"JJ/MM/AAAA", L"__/__/____", ox::kFormeEdition, L""}));
 
+// The reader's own flags and rules, on the date record itself (0xFFFF: not given).
+struct RecordCase {
+  const wchar_t* mask;
+  const wchar_t* text;
+  uint32_t flags;
+  bool read;
+  WORD day, month, year;
+};
+
+class DateRecordTest : public DateMaskTest, public testing::WithParamInterface<RecordCase> {};
+
+TEST_P(DateRecordTest, ReadsTheFieldsOfTheText) {
+  const RecordCase& c = GetParam();
+  CMasqueDate mask(c.mask, true);
+  SYSTEMTIME d{};
+  EXPECT_EQ(mask.bLitDate(c.text, c.mask, d, c.flags), c.read);
+  EXPECT_EQ(d.wDay, c.day);
+  EXPECT_EQ(d.wMonth, c.month);
+  EXPECT_EQ(d.wYear, c.year);
+}
+
+constexpr WORD kNot = 0xFFFF;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, DateRecordTest,
+    testing::Values(
+        // Literals: any character stands for one, unless every literal must be there as it is.
+        RecordCase{L"JJ/MM/AAAA", L"05-03-2024", 0, true, 5, 3, 2024},
+        RecordCase{L"JJ/MM/AAAA", L"05-03-2024", ox::kLitterauxExacts, false, 5, kNot, kNot},
+        // Strict reading: a letter of the mask must be in the text, and a final two-digit year must end it.
+        RecordCase{L"JJ/MM/AAAA T", L"05/03/2024 T", ox::kLectureStricte, true, 5, 3, 2024},
+        RecordCase{L"JJ/MM/AAAA T", L"05/03/2024 X", 0, true, 5, 3, 2024},
+        RecordCase{L"JJ/MM/AAAA T", L"05/03/2024 X", ox::kLectureStricte, false, kNot, kNot, kNot},
+        RecordCase{L"JJ/MM/AA", L"01/02/51x", 0, true, 1, 2, 2051},
+        RecordCase{L"JJ/MM/AA", L"01/02/51x", ox::kLectureStricte, false, kNot, kNot, kNot},
+        // A field that is no number is refused; a month name that matches none is read as its number.
+        RecordCase{L"JJ/MM/AAAA", L"ab/03/2024", 0, false, kNot, kNot, kNot},
+        RecordCase{L"JJ MMMM AAAA", L"05 3 2024", 0, true, 5, 3, 2024},
+        // In the edit form, a year typed up to its third digit counts as that decade.
+        RecordCase{L"JJ/MM/AAAA", L"05/03/202_", ox::kFormeEdition, true, 5, 3, 2020},
+        // A text that stops before a field gives what it holds when the day is there.
+        RecordCase{L"JJ/MM/AAAA", L"05/0", 0, true, 5, kNot, kNot}));
+
 TEST_F(DateMaskTest, TimesAreStoredAsHoursMinutesSeconds) {
   CMasqueDate mask(L"HH:MM", false);
   EXPECT_EQ(Stored(mask, L"14:30"), L"143000");

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "bridge/context/application_context.h"
+#include "bridge/settings/project_object.h"
 #include "controls/base/keep_alive.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/system/desktop_composition.h"
@@ -112,6 +113,10 @@ struct ChoixEffet {
 
 void VideFenetreSuivante(CContexteApplication& contexte) { contexte.SetEffet1(0, 0, L""); }
 
+// TODO(bridge): the project's description gives the first window's closing effect, the switches of opening and
+// closing effects (for the first window too) and the frequency rule once the project object answers its effect
+// record; until then the application context keeps them at none, off and every time.
+
 }  // namespace
 
 // ---- The effect state, under the window's lock
@@ -203,7 +208,8 @@ bool CFenetre::bEffetFermetureAJouer() {
 
   int32_t nGenre = pclContexte->EffetTransition(0).nValeur > 0 ? pclContexte->EffetTransition(0).nValeur : 0;
   if (pclContexte->EffetTransition(2).nValeur > 0) {
-    if (!m_liens.pclProjet ||
+    // Every closing plays for an application that has its project, as often as the project's rule says.
+    if (!ox::ProjectObject(pclContexte->pclGetGestionnaireModules()).get() ||
         !bTirageFrequence(pclContexte->nGetModeFrequenceEffets(), pclContexte->nGetFrequenceEffets()))
       return false;
     if (nGenre == 0) nGenre = pclContexte->EffetTransition(2).nValeur;
@@ -438,9 +444,10 @@ void CFenetre::AttendFinTraitements() {
   }
   if (!garde.Continue() || !hGetHwnd()) return;
   if (bEstWindowsVista() && bCompositionDWMActive() && bMenuDessine()) {
+    // The menu bar that the library draws over the composed frame is drawn again, on this window.
     RECT zone{};
     GetRectZoneClient(zone, false);
-    RedessineSousFenetre(zone);
+    Redessine(&zone);
   }
   if (m_ouverture.bActivationEnAttente && hGetHwnd()) {
     SetActiveWindow(hGetHwnd());

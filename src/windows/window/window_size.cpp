@@ -93,9 +93,8 @@ void CFenetre::GetTailleFenetrePourClient(SIZE& taille, int32_t nLargeurClient, 
   const HMENU hMenu = hWnd ? GetMenu(hWnd) : nullptr;
   const bool bMenu = hWnd ? hMenu && GetMenuItemCount(hMenu) > 0 && !bDessine
                           : bOptions && !bDessine && !m_liens.bFenetreMarquee && !(nStyle & WS_CHILD);
-  const int32_t nLargeurBarre = rc.right - rc.left;
   AdjustWindowRectEx(&rc, nStyle, bMenu, nStyleEtendu);
-  if (bDessine && !bMenuDansForme()) rc.top -= nGetHauteurBarreMenu(nLargeurBarre);
+  if (bDessine && !bMenuDansForme()) rc.top -= nGetHauteurBarreMenu(nLargeurClient);
   taille = SIZE{nLargeur(rc), nHauteur(rc)};
   if (!hWnd) {
     Geometrie().nCadreX = -rc.left;
@@ -333,8 +332,9 @@ void CFenetre::CalculeRectOuverture(HWND hParent, RECT& rc) {
     const int32_t d = m_mdi.bFilleMdi() ? -rc.top : travail.top - rc.top;
     if (d > 0) Decale(rc, 0, d);
   }
-  // A popup window is glued to its anchor control instead.
+  // A popup window is glued to its anchor control instead, and never opens maximised or restored from a record.
   if (m_ouverture.bFenetrePopup && m_ouverture.pclChampAncre) {
+    m_memorisation.nAffichageRestaure = 0;
     PlacePopup(rc, false);
     return;
   }
@@ -416,7 +416,8 @@ void CFenetre::AjusteHauteurZoneRepliable(CChamp* /*pclZone*/, int32_t nHauteur,
   const bool bSuspendre = (nDrapeaux & kZoneDessinSuspendu) != 0;
   const bool bSuspenduAvant = bEstSuspendu();
   const bool bChangeSuspension = bSuspendre != bSuspenduAvant;
-  if (bChangeSuspension) SetSuspendu(bSuspendre);
+  // The window's drawing and its controls' drawing are suspended (or resumed) together for the change.
+  if (bChangeSuspension) SuspendDessin(bSuspendre);
   const int32_t bSansAncrageAvant = m_taille.bSansAncrage;
   m_taille.bSansAncrage = 1;
 
@@ -433,5 +434,5 @@ void CFenetre::AjusteHauteurZoneRepliable(CChamp* /*pclZone*/, int32_t nHauteur,
   // TODO(containers): with kZoneHoteAussi, the internal-window control that hosts the zone grows by the delta.
 
   m_taille.bSansAncrage = bSansAncrageAvant;
-  if (bChangeSuspension) SetSuspendu(bSuspenduAvant);
+  if (bChangeSuspension) SuspendDessin(bSuspenduAvant);
 }

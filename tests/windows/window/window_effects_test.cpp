@@ -10,6 +10,9 @@
 #include "windows/window/window.h"
 #include "windows/window/window_effects.h"
 
+// After the fixture, whose `testing` is gtest's.
+#include "bridge/context/context_fakes.h"
+
 namespace ox::test {
 namespace {
 
@@ -74,6 +77,51 @@ TEST_F(EffectsTest, TheNextWindowsEffectPlaysOnceAndIsThenEmpty) {
   EXPECT_FALSE(fenetre->bEffetFermetureAJouer());
   ShowWindow(fenetre->hGetHwnd(), SW_HIDE);
   EXPECT_FALSE(fenetre->bEffetFermetureAJouer());
+}
+
+// The every-window effects: an opening plays for a window that the application's code runs, a closing for an
+// application that has its project.
+TEST_F(EffectsTest, EveryWindowEffectsNeedTheWindowsOrTheApplicationsProject) {
+  CFenetre* fenetre = Fenetre(200, 100);
+  ShowWindow(fenetre->hGetHwnd(), SW_SHOWNOACTIVATE);
+  gpclContexteApplication->SetEffet2(0x1001, 300, L"");
+  gpclContexteApplication->SetEffet3(0x1001, 300, L"");
+  EXPECT_FALSE(fenetre->bEffetOuvertureAJouer());
+  EXPECT_FALSE(fenetre->bEffetFermetureAJouer());
+  ox::testing::FakeProjectSettings projet;
+  ox::testing::FakeModuleManager gestionnaire;
+  gestionnaire.projectSettings = &projet;
+  IGestionnaireModules* avant = gpclContexteApplication->pclRemplaceGestionnaireModules(&gestionnaire);
+  EXPECT_FALSE(fenetre->bEffetOuvertureAJouer());
+  EXPECT_TRUE(fenetre->bEffetFermetureAJouer());
+  gpclContexteApplication->pclRemplaceGestionnaireModules(avant);
+}
+
+// The opening effect starts from the origin control, or from a small square under the cursor; the closing effect
+// goes back there, and to the empty rectangle when the window opened without one.
+TEST_F(EffectsTest, TheOpeningEffectStartsFromTheOriginControlOrUnderTheCursor) {
+  CFenetre* fenetre = Fenetre(200, 100);
+  fenetre->Effets().nEffetOuverture = 0x1001;
+  fenetre->Effets().nDureeEffetOuverture = 60;
+  EXPECT_TRUE(IsRectEmpty(&fenetre->Effets().rectOrigineEffet));
+  SetCursorPos(300, 200);
+  POINT curseur{};
+  GetCursorPos(&curseur);
+  fenetre->JoueEffet(true);
+  fenetre->AttendFinTraitements();
+  EXPECT_EQ(fenetre->nGetNbTraitementsEnCours(), 0);
+  const RECT sousCurseur{curseur.x, curseur.y, curseur.x + 16, curseur.y + 16};
+  EXPECT_TRUE(EqualRect(&fenetre->Effets().rectOrigineEffet, &sousCurseur));
+
+  CFenetre* autre = Fenetre(160, 120);
+  ChampTest* origine = Champ(autre, 10, 10, 40, 20, 0);
+  fenetre->Effets().pclChampOrigineEffet = origine;
+  fenetre->JoueEffet(true);
+  fenetre->AttendFinTraitements();
+  RECT rcOrigine{};
+  GetWindowRect(origine->hGetHwnd(), &rcOrigine);
+  EXPECT_TRUE(EqualRect(&fenetre->Effets().rectOrigineEffet, &rcOrigine));
+  fenetre->Effets().pclChampOrigineEffet = nullptr;
 }
 
 TEST_F(EffectsTest, WaitingForAnEffectLeavesTheUsersInputQueued) {

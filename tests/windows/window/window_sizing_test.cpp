@@ -13,6 +13,7 @@
 #include "windows/window/window_frame.h"
 #include "windows/window/window_links.h"
 #include "windows/window/window_opening.h"
+#include "windows/window/window_remembered.h"
 #include "windows/window/window_size.h"
 
 namespace {
@@ -201,6 +202,26 @@ TEST_F(WindowSize, TheOuterSizeIsTheClientSizeWithTheFrame) {
   EXPECT_EQ(taille.cy, 300);
 }
 
+// A collapsible zone that opens by d makes the client area h + d high, drawing suspended meanwhile when it asks.
+TEST_F(WindowSize, ACollapsibleZoneResizesTheClientArea) {
+  CFenetre* fenetre = Fenetre(200, 150);
+  ChampTest* champ = Champ(fenetre, 10, 10, 50, 20, 0);
+  fenetre->AjusteHauteurZoneRepliable(nullptr, 150, 30, 1);
+  RECT client{};
+  GetClientRect(fenetre->hGetHwnd(), &client);
+  EXPECT_EQ(client.right, 200);
+  EXPECT_EQ(client.bottom, 180);
+  EXPECT_FALSE(fenetre->bEstSuspendu());
+  // A window already suspended stays so, its controls with it.
+  fenetre->SuspendDessin(true);
+  fenetre->AjusteHauteurZoneRepliable(nullptr, 180, -40, 0);
+  GetClientRect(fenetre->hGetHwnd(), &client);
+  EXPECT_EQ(client.bottom, 140);
+  EXPECT_TRUE(fenetre->bEstSuspendu());
+  EXPECT_TRUE(champ->bEstSuspendu());
+  fenetre->SuspendDessin(false);
+}
+
 // A window object without native window, at 96 DPI, whose description asks for a 300 x 200 client area.
 class OpeningRectangle : public WindowTest {
  protected:
@@ -216,6 +237,13 @@ class OpeningRectangle : public WindowTest {
     fenetre->Ouverture().nEtatOuverture = etat;
     fenetre->Geometrie().nX96 = 30;
     fenetre->Geometrie().nY96 = 40;
+    return fenetre;
+  }
+  // A shown window named "Order" whose outer top-left corner is at (x, y).
+  CFenetre* Commande(int32_t x, int32_t y) {
+    CFenetre* fenetre = Fenetre(100, 100, WS_POPUP);
+    fenetre->SetNom(L"Order");
+    SetWindowPos(fenetre->hGetHwnd(), nullptr, x, y, 100, 100, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     return fenetre;
   }
   // The outer size of the description's client area, with the frame that the window's styles give.
@@ -279,22 +307,56 @@ TEST_F(OpeningRectangle, ABottomBelowTheWorkAreaMovesUpUnlessItOpensOverTheHosts
   DestroyWindow(hote);
 }
 
-TEST_F(OpeningRectangle, ASecondWindowOfTheSameNameLandsOneStepLowerAndRight) {
-  CFenetre* premiere = Fenetre(300, 200);
-  premiere->SetNom(L"Order");
-  SetWindowPos(premiere->hGetHwnd(), nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
-  CFenetre* seconde = Decrite(1);
-  seconde->SetNom(L"Order");
-  RECT rc{100, 100, 400, 300};
-  EXPECT_TRUE(seconde->bDecaleSiSuperposee(rc, 1));
+// A window of the same name opened at the same place lands one step of 26 lower and further right, a third two;
+// where the next step leaves the monitors, a window of the same name stays at that step, a cascading one goes back
+// and tries up and left.
+TEST_F(OpeningRectangle, WindowsOfTheSameNameStepAwayAndOnlyTheCascadeTurnsBackAtTheEdge) {
+  CFenetre* premiere = Commande(100, 100);
+  CFenetre* nouvelle = Decrite(1);
+  nouvelle->SetNom(L"Order");
+  RECT rc{100, 100, 200, 200};
+  EXPECT_TRUE(nouvelle->bDecaleSiSuperposee(rc, 1));
   EXPECT_EQ(rc.left, 126);
   EXPECT_EQ(rc.top, 126);
+  CFenetre* deuxieme = Commande(126, 126);
+  rc = RECT{100, 100, 200, 200};
+  EXPECT_TRUE(nouvelle->bDecaleSiSuperposee(rc, 1));
+  EXPECT_EQ(rc.left, 152);
+  EXPECT_EQ(rc.top, 152);
   // Another name, or no window at that corner: nothing moves.
-  seconde->SetNom(L"Invoice");
-  rc = RECT{100, 100, 400, 300};
-  EXPECT_FALSE(seconde->bDecaleSiSuperposee(rc, 1));
+  nouvelle->SetNom(L"Invoice");
+  rc = RECT{100, 100, 200, 200};
+  EXPECT_FALSE(nouvelle->bDecaleSiSuperposee(rc, 1));
   EXPECT_EQ(rc.left, 100);
+  nouvelle->SetNom(L"Order");
+
+  RECT ecran{};
+  GetRectMoniteurPoint(ecran, 0, 10, 10);
+  const RECT coin{ecran.right - 120, ecran.bottom - 120, ecran.right - 20, ecran.bottom - 20};
+  SetWindowPos(premiere->hGetHwnd(), nullptr, coin.left, coin.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  rc = coin;
+  EXPECT_FALSE(nouvelle->bDecaleSiSuperposee(rc, 1));
+  EXPECT_EQ(rc.left, coin.left + 26);
+  rc = coin;
+  EXPECT_TRUE(nouvelle->bDecaleSiSuperposee(rc, 2));
+  EXPECT_EQ(rc.left, coin.left - 26);
+  EXPECT_EQ(rc.top, coin.top - 26);
+  EXPECT_EQ(rc.right - rc.left, 100);
   ShowWindow(premiere->hGetHwnd(), SW_HIDE);
+  ShowWindow(deuxieme->hGetHwnd(), SW_HIDE);
+}
+
+TEST_F(OpeningRectangle, APopupGluedToItsAnchorHasNoRestoredShowState) {
+  CFenetre* parente = Fenetre(300, 200);
+  ChampTest* ancre = Champ(parente, 10, 10, 80, 24, 0);
+  CFenetre* popup = Decrite(0);
+  popup->Ouverture().bFenetrePopup = 1;
+  popup->Ouverture().pclChampAncre = ancre;
+  popup->Memorisation().nAffichageRestaure = 1;
+  RECT rc{};
+  popup->CalculeRectOuverture(nullptr, rc);
+  EXPECT_EQ(popup->Memorisation().nAffichageRestaure, 0);
+  popup->Ouverture().pclChampAncre = nullptr;
 }
 
 TEST_F(OpeningRectangle, AWindowAt144DpiScalesItsReferenceAndItsRectangle) {

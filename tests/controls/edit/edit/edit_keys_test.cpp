@@ -37,6 +37,12 @@ class EditKeys : public AuthoredWindowTest {
     EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
     return hWnd;
   }
+  // Opens a date under JJ/MM/AAAA with the focus.
+  HWND OpenDate() {
+    Control date = Edit(L"Field").At(20, 20, 200, 24);
+    date.Own<EditPart>().Kind(EditKind::kDate).Mask(L"JJ/MM/AAAA");
+    return OpenFocused(std::move(date));
+  }
   static std::wstring WindowText(HWND hWnd) {
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hWnd)) + 1, L'\0');
     text.resize(static_cast<size_t>(GetWindowTextW(hWnd, text.data(), static_cast<int>(text.size()))));
@@ -138,9 +144,7 @@ TEST_F(EditKeys, TypingIntoAMultiLineFieldKeepsEveryKey) {
 // Under JJ/MM/AAAA the digits fill the day, the month and the year in turn, and the keypad's plus and minus move
 // the date by a day, over the end of a year too, keeping the selection.
 TEST_F(EditKeys, ADateTypesThroughItsMaskAndTheKeypadStepsItByADay) {
-  Control date = Edit(L"Field").At(20, 20, 200, 24);
-  date.Own<EditPart>().Kind(EditKind::kDate).Mask(L"JJ/MM/AAAA");
-  const HWND hWnd = OpenFocused(std::move(date));
+  const HWND hWnd = OpenDate();
   // Typed over the whole text, the digits start a new date.
   SetWindowTextW(hWnd, L"01/01/2000");
   SendMessageW(hWnd, EM_SETSEL, 0, -1);
@@ -156,6 +160,36 @@ TEST_F(EditKeys, ADateTypesThroughItsMaskAndTheKeypadStepsItByADay) {
   keyboard.Press(VK_SUBTRACT);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return WindowText(hWnd) == L"31/12/2024"; })) << WindowText(hWnd).c_str();
   EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{3}, DWORD{5}));
+}
+
+// A date's fields take only what can still make a date: a day of 32 is refused at its second digit, a separator
+// moves on only from inside a field, Backspace just after a separator steps onto it and Delete there does nothing.
+TEST_F(EditKeys, ADateRefusesImpossibleDigitsAndKeepsItsSeparators) {
+  const HWND hWnd = OpenDate();
+  SetWindowTextW(hWnd, L"01/01/2000");
+  SendMessageW(hWnd, EM_SETSEL, 0, -1);
+  keyboard.Type(L"32");
+  EXPECT_EQ(Settled(hWnd), L"3_/__/____");
+  keyboard.Type(L"1");
+  EXPECT_EQ(Settled(hWnd), L"31/__/____");
+  EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{3}, DWORD{5}));
+  keyboard.Type(L"/");  // at the start of the month: refused
+  EXPECT_EQ(Settled(hWnd), L"31/__/____");
+  EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{3}, DWORD{5}));
+  keyboard.Type(L"1/");
+  EXPECT_EQ(Settled(hWnd), L"31/1_/____");
+  EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{6}, DWORD{10}));
+
+  SendMessageW(hWnd, EM_SETSEL, 6, 6);
+  keyboard.Press(VK_BACK);
+  EXPECT_EQ(Settled(hWnd), L"31/1_/____");
+  EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{5}, DWORD{5}));
+  keyboard.Press(VK_DELETE);
+  EXPECT_EQ(Settled(hWnd), L"31/1_/____");
+  SendMessageW(hWnd, EM_SETSEL, 2, 2);
+  keyboard.Press(VK_BACK);
+  EXPECT_EQ(Settled(hWnd), L"3_/1_/____");
+  EXPECT_EQ(Selection(hWnd), std::make_pair(DWORD{1}, DWORD{1}));
 }
 
 // Text masks that place the characters themselves shape what is typed: the blanks between groups of four (an
@@ -221,9 +255,7 @@ TEST_F(EditKeys, CtrlTabInARichTextInsertsATabUnlessTheWindowHasCtrlI) {
 // Ctrl+X in a date cuts through the window's cut command although its mask refuses every other editing character:
 // the selection goes to the clipboard and its digits leave the date.
 TEST_F(EditKeys, CtrlXCutsADate) {
-  Control date = Edit(L"Field").At(20, 20, 200, 24);
-  date.Own<EditPart>().Kind(EditKind::kDate).Mask(L"JJ/MM/AAAA");
-  const HWND hWnd = OpenFocused(std::move(date));
+  const HWND hWnd = OpenDate();
   SetWindowTextW(hWnd, L"31/12/2024");
   SendMessageW(hWnd, EM_SETSEL, 0, 2);
   keyboard.Chord({VK_CONTROL, 'X'});
@@ -234,9 +266,7 @@ TEST_F(EditKeys, CtrlXCutsADate) {
 
 // An empty date does not move and the key is not typed.
 TEST_F(EditKeys, TheKeypadPlusLeavesAnEmptyDateAlone) {
-  Control date = Edit(L"Field").At(20, 20, 200, 24);
-  date.Own<EditPart>().Kind(EditKind::kDate).Mask(L"JJ/MM/AAAA");
-  const HWND hWnd = OpenFocused(std::move(date));
+  const HWND hWnd = OpenDate();
   const std::wstring before = WindowText(hWnd);
   keyboard.Press(VK_ADD);
   EXPECT_EQ(Settled(hWnd), before);
