@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <mutex>
 #include <set>
 
@@ -398,6 +399,80 @@ void PictureCompanion::DessineZone(HDC dc, const RectPeintre* source, const Rect
   Painter* painter = new Painter(dc, nullptr, 0, nullptr);
   painter->DessinePartieImage(&picture_, source, destination, parameters);
   painter->nLibere();
+}
+
+namespace {
+// A 32-bit top-down bitmap of a size, selected into a memory device context, with its pixels at hand.
+struct PixelCanvas {
+  PixelCanvas(HDC model, int width, int height) : dc(CreateCompatibleDC(model)) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    bitmap = CreateDIBSection(model, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    pixels = static_cast<uint32_t*>(bits);
+    if (dc && bitmap) previous = SelectObject(dc, bitmap);
+  }
+  ~PixelCanvas() {
+    if (previous) SelectObject(dc, previous);
+    if (bitmap) DeleteObject(bitmap);
+    if (dc) DeleteDC(dc);
+  }
+  PixelCanvas(const PixelCanvas&) = delete;
+  PixelCanvas& operator=(const PixelCanvas&) = delete;
+  bool Ready() const { return dc && bitmap && pixels; }
+
+  HDC dc;
+  HBITMAP bitmap = nullptr;
+  HGDIOBJ previous = nullptr;
+  uint32_t* pixels = nullptr;
+};
+
+// How far a greyed picture goes towards white, in 256ths.
+constexpr int kGreyedLightening = 96;
+}  // namespace
+
+void PictureCompanion::DessineGrise(HDC dc) {
+  const int width = destination_.right - destination_.left, height = destination_.bottom - destination_.top;
+  if (dc == nullptr || width <= 0 || height <= 0) return;
+  // The picture is drawn once over black and once over white: where the two differ it lets the background through,
+  // which gives each pixel's coverage, and so its own colour.
+  PixelCanvas black(dc, width, height), white(dc, width, height);
+  if (!black.Ready() || !white.Ready()) return;
+  const RectPeintre zone{0, 0, width, height};
+  for (PixelCanvas* canvas : {&black, &white}) {
+    const RECT all{0, 0, width, height};
+    FillRect(canvas->dc, &all, static_cast<HBRUSH>(GetStockObject(canvas == &black ? BLACK_BRUSH : WHITE_BRUSH)));
+    Painter* painter = new Painter(canvas->dc, nullptr, 0, nullptr);
+    painter->DessineImage(&picture_, parameters_, &zone);
+    painter->nLibere();
+  }
+  GdiFlush();
+  // What the destination shows now, for the picture to be laid over.
+  PixelCanvas result(dc, width, height);
+  if (!result.Ready()) return;
+  BitBlt(result.dc, 0, 0, width, height, dc, destination_.left, destination_.top, SRCCOPY);
+  GdiFlush();
+  for (int i = 0; i < width * height; ++i) {
+    const uint32_t b = black.pixels[i], w = white.pixels[i];
+    const int channel[3] = {int(b & 0xFF), int((b >> 8) & 0xFF), int((b >> 16) & 0xFF)};
+    const int alpha = 255 - std::max(0, int(w & 0xFF) - channel[0]);
+    if (alpha <= 0) continue;
+    // The colour over black is the colour times its coverage: its luminance, lightened, at that coverage.
+    int luminance = (channel[2] * 77 + channel[1] * 150 + channel[0] * 29) / 256;
+    luminance = luminance + (alpha - luminance) * kGreyedLightening / 256;
+    const uint32_t under = result.pixels[i];
+    const auto blend = [&](int shift) {
+      const int back = int((under >> shift) & 0xFF);
+      return uint32_t(std::clamp(luminance + back * (255 - alpha) / 255, 0, 255)) << shift;
+    };
+    result.pixels[i] = blend(0) | blend(8) | blend(16);
+  }
+  BitBlt(dc, destination_.left, destination_.top, width, height, result.dc, 0, 0, SRCCOPY);
 }
 
 void PictureCompanion::SetDestination(const RECT* rect) {

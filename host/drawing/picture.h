@@ -51,7 +51,8 @@ class PictureFrames final : public ISourceImages {
 };
 
 // The companion of a picture (its slot 18): its references are the picture's; it draws zones of the picture onto
-// any device context and keeps the last destination it was told of (a raster picture is drawn at any size as it is).
+// any device context, or the whole of it greyed, and keeps the last destination and display parameters it was told
+// of (a raster picture is drawn at any size as it is).
 class PictureCompanion final : public ICompagnonImage {
  public:
   explicit PictureCompanion(Picture& picture) : picture_(picture) {}
@@ -59,8 +60,11 @@ class PictureCompanion final : public ICompagnonImage {
   int32_t OXTHISCALL nLibere() override;
   void OXTHISCALL DessineZone(HDC hdc, const RectPeintre* pSource, const RectPeintre* pDestination,
                               IParamImage* pParametres) override;
+  void OXTHISCALL SetParametres(IParamImage* pParametres) override { parameters_ = pParametres; }
   void OXTHISCALL SetDestination(const RECT* pRect) override;
   void OXTHISCALL GetTaille(int32_t* pnLargeur, int32_t* pnHauteur) override;
+  // The picture drawn as it would be, turned to greys and lightened, over what the destination shows.
+  void OXTHISCALL DessineGrise(HDC hdc) override;
   // Every picture of this module is made of pixels.
   OXBOOL OXTHISCALL bEstVectoriel() override { return OXFALSE; }
   RECT Destination() const { return destination_; }
@@ -68,6 +72,7 @@ class PictureCompanion final : public ICompagnonImage {
  private:
   Picture& picture_;
   RECT destination_{};
+  IParamImage* parameters_ = nullptr;  // the caller's
 };
 
 // The device context of a picture (its slot 2).

@@ -11,6 +11,7 @@
 class CChamp;  // a control of the library; opaque to the host
 class CObjet;  // the library's root object; opaque to the host
 class ITampon;
+class IElementStyleCommun;  // <ox220obj/style_element_interface.h>
 
 // The common table: the element's children.
 class IElementsConteneur {
@@ -82,8 +83,10 @@ class IElementConteneurType {
   OX_SLOT(104) virtual void OXSTDCALL GetValeurStyle(int32_t* pnValeur) = 0;
   OX_SLOT(105) virtual void OXSTDCALL SetValeurStyle(int32_t nValeur) = 0;
   OX_SLOT(106) virtual int32_t OXSTDCALL nGetValeur1() = 0;
-  OX_RESERVED_1(OXSTDCALL);  // 107
-  // The element's frame description as bytes, and back.
+  // The interface object of the element's style element, with one reference of the style element; null
+  // without one.
+  OX_SLOT(107) virtual IElementStyleCommun* OXSTDCALL pclGetInterfaceStyle() = 0;
+  // The element's frame description as bytes, and back; reading it back gives the frames their owner again.
   OX_SLOT(108) virtual void OXSTDCALL GetCadre(ITampon* pclTampon) = 0;
   OX_SLOT(109) virtual void OXSTDCALL SetCadre(ITampon* pclTampon) = 0;
   OX_SLOT(110) virtual void OXSTDCALL SetValeur2(int32_t nValeur) = 0;

@@ -4,7 +4,7 @@
 // (the module's member calls).
 //
 // Slot numbers. The module's own numbers are kept: 0, 1, 6, 9, 10, 15, 16, 18, 35, 39, 45, 49, 55, 57 and 58 of
-// IImagePeintre, and 6, 7 and 54 of its bitmap part. The operations that the module names without a number are
+// IImagePeintre, and 4, 6, 7, 25 and 54 of its bitmap part. The operations that the module names without a number are
 // our choice, from 40 on, in the slots that no known number takes. Two of our earlier choices (a stream at 49, a
 // crop at 45) stood where the module's numbers for the scalability answer and the copy are: they moved to the
 // module's stream slot (9) and to 42. The scalability answers were read two ways: 54 is the bitmap part's, not
@@ -67,16 +67,22 @@ class ICompagnonImage {
   OX_SLOT(2)
   virtual void OXTHISCALL DessineZone(HDC hdc, const RectPeintre* pSource, const RectPeintre* pDestination,
                                       IParamImage* pParametres) = 0;
-  OX_RESERVED_2(OXTHISCALL);
-  OX_RESERVED_1(OXTHISCALL);  // 3 to 5
+  OX_RESERVED_1(OXTHISCALL);  // 3
+  // The display parameters of the greyed drawing (slot 25), null to let them go; the caller keeps them.
+  OX_SLOT(4) virtual void OXTHISCALL SetParametres(IParamImage* pParametres) = 0;
+  OX_RESERVED_1(OXTHISCALL);  // 5
   // Rectangles are {left, top, right, bottom}.
   OX_SLOT(6) virtual void OXTHISCALL SetDestination(const RECT* pRect) = 0;
   // The size of the current frame in pixels.
   OX_SLOT(7) virtual void OXTHISCALL GetTaille(int32_t* pnLargeur, int32_t* pnHauteur) = 0;
-  OX_RESERVED_32(OXTHISCALL);
+  OX_RESERVED_16(OXTHISCALL);
+  OX_RESERVED_1(OXTHISCALL);  // 8 to 24
+  // Draws the picture greyed, as a disabled control shows it, into the destination of slot 6 on the device context,
+  // with the display parameters of slot 4 (its current drawing, its layout).
+  OX_SLOT(25) virtual void OXTHISCALL DessineGrise(HDC hdc) = 0;
+  OX_RESERVED_16(OXTHISCALL);
   OX_RESERVED_8(OXTHISCALL);
-  OX_RESERVED_4(OXTHISCALL);
-  OX_RESERVED_2(OXTHISCALL);  // 8 to 53
+  OX_RESERVED_4(OXTHISCALL);  // 26 to 53
   // True when the picture keeps its sharpness at any size.
   OX_SLOT(54) virtual OXBOOL OXTHISCALL bEstVectoriel() = 0;
   OX_SLOTS_END(55);

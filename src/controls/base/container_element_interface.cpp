@@ -78,6 +78,11 @@ void CInterfaceElementPositionSelection::SetValeurStyle(int32_t nValeur) {
 
 int32_t CInterfaceElementPositionSelection::nGetValeur1() { return m_pclElement->nValeur1(); }
 
+IElementStyleCommun* CInterfaceElementPositionSelection::pclGetInterfaceStyle() {
+  CElementStyle* pclStyle = m_pclElement->pclGetStyleElement();
+  return pclStyle ? pclStyle->pclGetInterface() : nullptr;
+}
+
 void CInterfaceElementPositionSelection::GetCadre(ITampon* pclTampon) {
   CElementStyle* pclStyle = m_pclElement->pclGetStyleElement();
   if (!pclTampon || !pclStyle) return;
@@ -95,8 +100,12 @@ void CInterfaceElementPositionSelection::SetCadre(ITampon* pclTampon) {
   flux.Ecrit(pclTampon->pDonnees, pclTampon->nTaille);
   flux.Positionne(0, ox::kSeekFromStart);
   pclStyle->LitCadre(flux, pclStyle->cadre());
-  // The fonts that the description made measure and scale for the host control.
-  if (CChamp* pclHote = m_pclElement->pclGetHote()) pclStyle->SetSourceDPI(pclHote->pclGetMesure());
+  CChamp* pclHote = m_pclElement->pclGetHote();
+  if (!pclHote) return;
+  // The fonts that the description made measure and scale for the host control, and its frames are the host's
+  // again: an image frame loads its picture through the host's window.
+  pclStyle->SetSourceDPI(pclHote->pclGetMesure());
+  if (auto* pclProprietaire = dynamic_cast<ox::FrameOwner*>(pclHote)) pclStyle->SetChampProprietaire(pclProprietaire);
 }
 
 void CInterfaceElementPositionSelection::SetValeur2(int32_t nValeur) { m_pclElement->nValeur2() = nValeur; }

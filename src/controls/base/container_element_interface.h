@@ -64,6 +64,7 @@ class CInterfaceElementPositionSelection : public IElementConteneurType, public 
   void OXSTDCALL GetValeurStyle(int32_t* pnValeur) override;
   void OXSTDCALL SetValeurStyle(int32_t nValeur) override;
   int32_t OXSTDCALL nGetValeur1() override;
+  IElementStyleCommun* OXSTDCALL pclGetInterfaceStyle() override;
   void OXSTDCALL GetCadre(ITampon* pclTampon) override;
   void OXSTDCALL SetCadre(ITampon* pclTampon) override;
   void OXSTDCALL SetValeur2(int32_t nValeur) override;

@@ -294,6 +294,8 @@ class CChamp : public CObjet, public CFenetreWin {
   // Whether the control belongs to the window's control group of that name: one of the comma-separated names of
   // its group list (the whole list when it holds no comma), compared without case; never with an empty list.
   bool bEstDansGroupe(const wchar_t* pszGroupe);
+  // Whether both controls belong to control groups and one group of this control is also one of the other's.
+  bool bPartageGroupe(CChamp& autre) const;
   void SetProprietaire(CChamp* pclProprietaire);
   CChamp* pclGetChampParent();
   // True when the object is one of this control's descendants.

@@ -1,6 +1,8 @@
 // Where a control stands and what it accepts: its owner and container, its repetition, its layers, and the
 // answers that join its own state to its container's, its owner's and its window's.
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
@@ -137,6 +139,19 @@ bool CChamp::bExcluRecherche() {
 bool CChamp::bEstDansGroupe(const wchar_t* pszGroupe) {
   if (m_hierarchie.sGroupes.bVide()) return false;
   return bDansListeVirgules(m_hierarchie.sGroupes.pszOuVide(), pszGroupe);
+}
+
+bool CChamp::bPartageGroupe(CChamp& autre) const {
+  if (m_hierarchie.sGroupes.bVide() || autre.m_hierarchie.sGroupes.bVide()) return false;
+  // Each name of this control's list, in turn, among the other's.
+  const std::wstring_view liste(m_hierarchie.sGroupes.pszOuVide());
+  for (size_t nDebut = 0; nDebut <= liste.size();) {
+    const size_t nFin = std::min(liste.find(L',', nDebut), liste.size());
+    const std::wstring sNom(liste.substr(nDebut, nFin - nDebut));
+    if (!sNom.empty() && autre.bEstDansGroupe(sNom.c_str())) return true;
+    nDebut = nFin + 1;
+  }
+  return false;
 }
 
 // Layers.

@@ -16,7 +16,7 @@ constexpr uint32_t kDisplayCentred = 2;
 constexpr uint32_t kDisplayScaledCentred = 0x200006;
 constexpr int32_t kMaximumStripStates = 5;
 constexpr int32_t kReferenceDpi = 96;
-constexpr int32_t kHoverState = 4, kPressedState = 1;
+constexpr int32_t kHoverState = 4, kPressedState = 1, kGreyedState = 2;
 }  // namespace
 
 CCadreImageRessource::CCadreImageRessource() : CCadre(ox::kFrameRaised3D) {
@@ -54,8 +54,9 @@ bool CCadreImageRessource::bChargeImage() {
   bCharge = 1;
   if (pclImage) pclImage->nLibere();
   pclImage = nullptr;
+  // A frame that no control owns loads nothing, neither a file nor a resource.
+  if (!pclProprietaire) return false;
   if (!sNomImageRessource.bVide()) {
-    if (!pclProprietaire) return false;
     pclImage = pclProprietaire->pclChargeImage(sNomImageRessource.pszOuVide(), paramImage);
     if (!pclImage) return false;
     DeduitEtats();
@@ -83,7 +84,14 @@ void CCadreImageRessource::DessineEtat(CContexteDessin& contexte, int32_t etat) 
     GetRectInterieur(rect, &r);
     if (etat == kPressedState) OffsetRect(&r, 1, 1);
     contexte.DecaleRect(r);
-    if (IPeintre* peintre = contexte.pclGetPeintre()) {
+    ICompagnonImage* pclRendu = pclImage->pclGetCompagnon();
+    if (etat == kGreyedState && paramImage.nGetDessinsX() < 2 && pclRendu && contexte.hDC) {
+      // A picture without a drawing of its own for the greyed state is drawn greyed by its renderer.
+      pclRendu->SetParametres(&paramImage);
+      pclRendu->SetDestination(&r);
+      pclRendu->DessineGrise(contexte.hDC);
+      pclRendu->SetParametres(nullptr);
+    } else if (IPeintre* peintre = contexte.pclGetPeintre()) {
       const RectPeintre zone{r.left, r.top, r.right - r.left, r.bottom - r.top};
       peintre->DessineImage(pclImage, &paramImage, &zone);
     }

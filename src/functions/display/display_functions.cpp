@@ -231,23 +231,18 @@ CChamp* pclBoutonAnnuler(CFenetre& fenetre) {
   }
   return pclAnnulation;
 }
-void FermeEtReveille(CFenetre& fenetre) {
-  if (!fenetre.hGetHwnd()) return;
-  fenetre.Ferme(0);
-  PostMessageW(nullptr, 0, 0, 0);
-}
 void AnnuleFenetreCourante(CObjetComposante& appelant) {
   CFenetre* pclFenetre = pclGetFenetreCourante(appelant);
   if (pclFenetre == nullptr) return;
   CChamp* pclAppelant = pclGetChampCourant(appelant, ox::fn::kChampSeul);
   if (pclAppelant != nullptr && pclAppelant->nGetType() == kTypeBouton &&
       pclAppelant->nGetGenreBouton() == kGenreAnnulation) {
-    FermeEtReveille(*pclFenetre);
+    FermeFenetreEtReveille(appelant, *pclFenetre);
     return;
   }
   CChamp* pclBouton = pclBoutonAnnuler(*pclFenetre);
   if (pclBouton == nullptr || pclBouton == pclAppelant) {
-    FermeEtReveille(*pclFenetre);
+    FermeFenetreEtReveille(appelant, *pclFenetre);
     return;
   }
   if (IMachineVirtuelle* pclVM = appelant.pclGetVM())

@@ -13,6 +13,7 @@
 #include "functions/frame/call_frame.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_closing.h"
 #include "windows/window/window_links.h"
 
 namespace {
@@ -179,4 +180,33 @@ const wchar_t* pszGetNomFenetrePrincipale() {
   CFenetre* pclPrincipale = pclGetFenetrePrincipale();
   // The name by which code designates it: an alias that an opening made up is no such name.
   return pclPrincipale != nullptr ? pclPrincipale->pszGetNomOuAliasNonGenere() : L"";
+}
+
+namespace {
+
+// The running call as the requester of a close: the window's code that the close runs is work of the library
+// that runs application code, which the VM is told of, as for every nested processing.
+class DemandeurFermeture : public ox::CloseRequester {
+ public:
+  explicit DemandeurFermeture(CObjetComposante& appelant)
+      : m_pclVM(appelant.pclGetVM()), m_pclContexte(appelant.pclContexteAppel()) {}
+  void AvantTraitement() override {
+    if (m_pclVM && m_pclContexte) m_pclVM->DebutTraitementImbrique(m_pclContexte);
+  }
+  void ApresTraitement() override {
+    if (m_pclVM && m_pclContexte) m_pclVM->FinTraitementImbrique(m_pclContexte);
+  }
+
+ private:
+  IMachineVirtuelle* m_pclVM;
+  CContexteAppel* m_pclContexte;
+};
+
+}  // namespace
+
+void FermeFenetreEtReveille(CObjetComposante& appelant, CFenetre& fenetre) {
+  if (!fenetre.hGetHwnd()) return;
+  DemandeurFermeture demandeur(appelant);
+  fenetre.Ferme(&demandeur);
+  PostMessageW(nullptr, 0, 0, 0);
 }

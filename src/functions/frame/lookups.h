@@ -45,5 +45,8 @@ CChamp* pclChampDeReference(IReferenceChamp* pclReference);
 IReferenceChamp* pclReferenceOuCourante(CObjetComposante& appelant, IReferenceChamp* pclReference);
 // The window of a control (a window is its own), or null.
 CFenetre* pclFenetreDeChamp(CChamp* pclChamp);
+// Closes the window for the running code, which is told around the window's own code that the close runs, then wakes
+// a message loop that waits on the calling thread. A window without native window is left alone.
+void FermeFenetreEtReveille(CObjetComposante& appelant, CFenetre& fenetre);
 
 #endif  // FUNCTIONS_FRAME_LOOKUPS_H

@@ -93,13 +93,6 @@ CFenetre* pclOuvreFenetreAppel(CObjetComposante& appelant, const wchar_t* pszNom
   }
 }
 
-// Closes a window and wakes a message loop that waits on the calling thread.
-void FermeFenetreEtReveille(CFenetre& fenetre) {
-  if (!fenetre.hGetHwnd()) return;
-  fenetre.Ferme(0);
-  PostMessageW(nullptr, 0, 0, 0);
-}
-
 // 2 and 633: opens the window modally and answers its return value once it closes.
 void OuvreFenetreModale(CObjetComposante& appelant, CValeur& resultat, CChaineVM sNom) {
   IMachineVirtuelle* pclVM = appelant.pclGetVM();
@@ -193,7 +186,7 @@ void FermeFenetre(CObjetComposante& appelant, const wchar_t* pszNom, bool bValeu
         valeur.nCode() != 0)
       pclFenetre->Liens().valeurFenetre = valeur;
   }
-  FermeFenetreEtReveille(*pclFenetre);
+  FermeFenetreEtReveille(appelant, *pclFenetre);
 }
 void FermeFenetreCourante(CObjetComposante& appelant) { FermeFenetre(appelant, nullptr, false); }
 void FermeFenetreNommee(CObjetComposante& appelant, CChaineVM sNom) { FermeFenetre(appelant, sNom.pszTexte(), false); }
@@ -392,7 +385,7 @@ void SetEtatFenetre(CObjetComposante& appelant, CFenetre& fenetre, int32_t nEtat
       fenetre.SetVisible(false, nullptr, nullptr);
       break;
     case kEtatFerme:
-      FermeFenetreEtReveille(fenetre);
+      FermeFenetreEtReveille(appelant, fenetre);
       break;
     case kEtatHorsEcran:
       if (!bHorsEcran(fenetre)) fenetre.DeplaceHorsEcran();

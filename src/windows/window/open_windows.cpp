@@ -207,6 +207,13 @@ void DesactiveFenetresListees() {
   }
 }
 
+void AttendFinEffets() {
+  ox::ReferenceSnapshot<CFenetre> fenetres;
+  InstantaneFenetres(fenetres);
+  for (CFenetre* pclFenetre : fenetres)
+    if (pclFenetre->nGetNbTraitementsEnCours() != 0) pclFenetre->AttendFinTraitements();
+}
+
 void DemasqueFenetres() {
   ox::ReferenceSnapshot<CFenetre> fenetres;
   InstantaneFenetres(fenetres);

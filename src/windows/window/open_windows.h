@@ -50,6 +50,8 @@ void DesactiveFenetresListees();
 void SetInfoBullesActives(bool bActives);
 // Every open window leaves the masked state.
 void DemasqueFenetres();
+// Waits until no open window plays a transition effect any more.
+void AttendFinEffets();
 // Closes every open window: those of this thread through their close, the others by a posted close message.
 void FermeToutesFenetres();
 

@@ -59,6 +59,7 @@ class CContexteDessin;
 class CDCMemoire;
 namespace ox {
 class ControlFilter;
+class CloseRequester;
 class IModalLoopHook;
 }  // namespace ox
 class CFluxMemoire;
@@ -1139,8 +1140,8 @@ class CFenetre : public CChamp,
   void Autorise(int32_t nCommande, bool bAutorise) override;
   void DemarreEnregistrementVM();
   void DiminueTauxDZR();
-  // Asks the window to close.
-  void Ferme(int32_t);
+  // Asks the window to close; the requester (null for none) is told around the code that the close runs.
+  void Ferme(ox::CloseRequester* pclDemandeur);
   void OuvreFenetreRecherche();
   bool bAnnuleGlissementBarre();
   // Moves the focus for Tab (bArriere: Shift+Tab), Ctrl+Tab and the vertical arrows; true when it moved the focus

@@ -71,19 +71,20 @@ void RepostePourProprietaire(HWND hWnd, HWND hProprietaire, UINT nMessage) {
 
 // ---- The close request
 
-void CFenetre::Ferme(int32_t nArgument) {
+void CFenetre::Ferme(ox::CloseRequester* pclDemandeur) {
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return;
   if (GetWindowThreadProcessId(hWnd, nullptr) != GetCurrentThreadId()) {
-    // From another thread the request does not wait, and its argument does not cross.
+    // From another thread the request does not wait, and its requester does not cross.
     PostMessageW(hWnd, WM_CLOSE, 0, 0);
     return;
   }
   const bool bReference = !bEnDestruction();
   if (bReference) AjouteReference();
-  m_fermeture.nArgFermeture = nArgument;
+  // A request made while another is handled (which ignores it) leaves the first one's requester in place.
+  ox::CloseRequester* const pclPrecedent = std::exchange(m_fermeture.pclArgFermeture, pclDemandeur);
   SendMessageW(hWnd, WM_CLOSE, 0, 0);
-  m_fermeture.nArgFermeture = 0;
+  m_fermeture.pclArgFermeture = pclPrecedent;
   if (bReference) nLibereReference();
 }
 
@@ -102,10 +103,11 @@ void CFenetre::FermeFenetresLiees() {
 // ---- The close processing
 
 bool CFenetre::bAccepteFermeture(bool bSiDetruite) {
+  // A window that no code serves closes without asking anyone.
+  if (!m_liens.pclProjet) return true;
   // An MDI parent asks its MDI children first, and every window asks the windows that depend on it.
   if (m_mdi.bParentMdi() && !bFillesMDIAcceptentFermeture()) return hGetHwnd() ? false : bSiDetruite;
   if (!bFenetresDependantesAcceptentFermeture()) return hGetHwnd() ? false : bSiDetruite;
-  if (!m_liens.pclProjet) return true;
   if (!m_fermeture.bEvenementFermeture) {
     // The children accepted: each saves what it remembers and lets its code object go.
     if (m_mdi.bParentMdi()) SauveEtLibereFillesMDI();
@@ -125,7 +127,11 @@ bool CFenetre::bAccepteFermeture(bool bSiDetruite) {
   // TODO(bridge): the value that the window returns is read from the window's runtime interface here, and copied
   // into valeurFenetre after the event when it has a type, once that interface can read it.
   const ox::KeepAlive garde(*this);
+  // The requester stays with the closing event: it is told before and after it, whatever the event does.
+  ox::CloseRequester* pclDemandeur = m_fermeture.pclArgFermeture;
+  if (pclDemandeur) pclDemandeur->AvantTraitement();
   nEnvoieNotification(kNotificationFermeture);
+  if (pclDemandeur) pclDemandeur->ApresTraitement();
   if (!hGetHwnd()) return bSiDetruite;
   if (pclContexte && pclContexte->pclGetAnnulationFermeture() == this) return false;
   // TODO(bridge): the window's execution context hands the text "__ESC__" to the window's runtime interface as the
@@ -157,13 +163,8 @@ void CFenetre::TraiteFermeture(bool& bRefuse) {
   if (!hGetHwnd()) return;
   ArreteEffetsFenetres();
   if (!hGetHwnd()) return;
-  {
-    // The application's other windows finish their effects first, so that none still plays over this one's close.
-    ox::ReferenceSnapshot<CFenetre> fenetres;
-    InstantaneFenetres(fenetres);
-    for (CFenetre* pclFenetre : fenetres)
-      if (pclFenetre != this && pclFenetre->nGetNbTraitementsEnCours()) pclFenetre->AttendFinTraitements();
-  }
+  // The application's windows finish their effects first, so that none still plays over this one's close.
+  AttendFinEffets();
   if (!hGetHwnd()) return;
   // The message events registered for the window go before its code object does.
   while (bSupprimeEvenementFenetre(this)) {
@@ -202,7 +203,13 @@ void CFenetre::TraiteFermeture(bool& bRefuse) {
   if (m_ouverture.bModale()) ReactiveFenetresDesactivees();
   if (pclContexte && m_mdi.bFilleMdi()) pclContexte->SetFilleMDIEnFermeture(this);
   RafraichitBoutons(nullptr);
-  if (!m_ouverture.bFenetrePopup) CacheAvantFermeture();
+  if (!m_ouverture.bFenetrePopup) {
+    // Handing the activation back runs the code of the window that takes it.
+    ox::CloseRequester* pclDemandeur = m_fermeture.pclArgFermeture;
+    if (pclDemandeur) pclDemandeur->AvantTraitement();
+    CacheAvantFermeture();
+    if (pclDemandeur) pclDemandeur->ApresTraitement();
+  }
   if (pclContexte) pclContexte->SetFilleMDIEnFermeture(nullptr);
   if (hGetHwnd()) m_focus.pclChampFocusDemande = nullptr;
   // bTraitementFermeture stays set: the window is on its way out.

@@ -30,6 +30,18 @@ inline constexpr wchar_t kNomBoiteMessage[] = L"OmbrixMessageBox";
 // The automatic search window that a window owns and closes with itself.
 inline constexpr wchar_t kNomFenetreRecherche[] = L"OmbrixXev_FenetreRechercheTouteFen";
 
+// Who asks a window to close when that is the application's running code (the language's closing functions): it
+// is told just before and just after the window's closing event, and around the hiding that hands the activation
+// back, since the window's own code runs in both while the requester waits for its close.
+class CloseRequester {
+ public:
+  virtual void AvantTraitement() = 0;
+  virtual void ApresTraitement() = 0;
+
+ protected:
+  ~CloseRequester() = default;
+};
+
 // Closing and destruction.
 struct WindowClosing {
   int32_t bTraitementFermeture = 0;  // a close request is being processed
@@ -38,8 +50,8 @@ struct WindowClosing {
   // When 0, a close is accepted as soon as the MDI children and dependent windows accept it.
   int32_t bEvenementFermeture = 1;
   int32_t bEtatSauve = 0;
-  // The argument of the close request, kept only while the request is handled on the window's thread.
-  int32_t nArgFermeture = 0;
+  // The requester of the close, kept only while the request is handled on the window's thread; null for none.
+  CloseRequester* pclArgFermeture = nullptr;
   int32_t bFermetureControles = 0;              // the controls are running their closing step
   int32_t bDeplacementHorsEcran = 0;            // set only while the window moves to the off-screen position
   int32_t bFenetreEnDestruction = 0;            // the native window is being destroyed

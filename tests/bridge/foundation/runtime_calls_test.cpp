@@ -98,7 +98,9 @@ class ScalablePicture final : public ox::test::FakePicture {
     int32_t OXTHISCALL nAjouteReference() override { return 1; }
     int32_t OXTHISCALL nLibere() override { return 1; }
     void OXTHISCALL DessineZone(HDC, const RectPeintre*, const RectPeintre*, IParamImage*) override {}
+    void OXTHISCALL SetParametres(IParamImage*) override {}
     void OXTHISCALL SetDestination(const RECT*) override {}
+    void OXTHISCALL DessineGrise(HDC) override {}
     void OXTHISCALL GetTaille(int32_t*, int32_t*) override {}
     OXBOOL OXTHISCALL bEstVectoriel() override { return vector; }
   };

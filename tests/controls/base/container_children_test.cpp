@@ -433,6 +433,12 @@ TEST(ContainerElementInterface, ForwardsToTheElementAndBoundsTheChildNumber) {
   ASSERT_EQ(apres.nTaille, avant.nTaille);
   EXPECT_EQ(memcmp(apres.pDonnees, avant.pDonnees, avant.nTaille), 0);
 
+  // The style element's interface object comes with a reference of the style element, which its release gives back.
+  IElementStyleCommun* style = objet->pclGetInterfaceStyle();
+  ASSERT_NE(style, nullptr);
+  EXPECT_EQ(style->pclGetElement(), &element->m_style);
+  style->Libere();
+
   commune->RetireChamp(second);
   EXPECT_EQ(commune->nGetNbChamps(), 1);
   objet->Detruit();

@@ -408,6 +408,37 @@ TEST_F(FrameDrawingTest, ResourceImageFrameShowsTheStatesCell) {
   EXPECT_EQ(frame.nGenre, kFrameRaised3D);
 }
 
+// A picture without a greyed drawing of its own shows greyed in the greyed state: its colour turns to a light grey,
+// while the frame around it keeps its own colours. A frame that no control owns loads nothing.
+TEST_F(FrameDrawingTest, ResourceImageFrameGreysAPictureOfOneState) {
+  IImagePeintre* red = Picture(16, 16, [](IPeintre* p) {
+    const DescBrosse brush{nullptr, sizeof(DescBrosse), 0, kBrushFilled, RGB(255, 0, 0), 255};
+    const RectPeintre all{0, 0, 16, 16};
+    p->Rectangle(&brush, nullptr, &all);
+  });
+  ASSERT_NE(red, nullptr);
+  PictureOwner owner(red);
+  CCadreImageRessource frame;
+  frame.sNomImageRessource.Affecte(L"red.png");
+  frame.SetRect(RECT{10, 10, 50, 50});
+  CContexteDessin context(bitmap.Dc(), POINT{0, 0}, 0);
+  context.pclPeintreExterne = painter;
+  EXPECT_FALSE(frame.bChargeImage()) << "without an owner";
+  EXPECT_EQ(frame.pclImage, nullptr);
+
+  frame.pclProprietaire = &owner;
+  EXPECT_TRUE(frame.bChargeImage());
+  frame.DessineEtat(context, 0);
+  EXPECT_EQ(bitmap.Pixel(30, 30), RGB(255, 0, 0));
+  const COLORREF face = bitmap.Pixel(12, 30);
+  frame.DessineEtat(context, 2);
+  const COLORREF greyed = bitmap.Pixel(30, 30);
+  EXPECT_EQ(GetRValue(greyed), GetGValue(greyed));
+  EXPECT_EQ(GetGValue(greyed), GetBValue(greyed));
+  EXPECT_GT(GetRValue(greyed), 76) << "lighter than the red's own luminance";
+  EXPECT_EQ(bitmap.Pixel(12, 30), face);
+}
+
 // A spin button whose template is an image frame shows the template's picture when it has none of its own.
 TEST_F(FrameDrawingTest, SpinButtonShowsItsTemplatesPicture) {
   IImagePeintre* red = Picture(64, 16, [](IPeintre* p) {

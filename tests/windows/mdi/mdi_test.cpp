@@ -344,6 +344,7 @@ TEST_F(MdiFrame, AMaximisedChildJoinsItsTitleToTheFrames) {
 
 TEST_F(MdiFrame, AChildThatRefusesKeepsTheFrameOpenAndTheRestAreNotAsked) {
   CFenetre* cadre = Cadre();
+  cadre->Liens().pclProjet = &m_projet;  // a frame that no code serves would close without asking
   CFenetre* a = Fille(cadre, L"A");
   CFenetre* b = Fille(cadre, L"B");
   ChampTest* dansA = Champ(a, 4, 4, 40, 20, 0);

@@ -3,11 +3,13 @@
 // safely; the destruction of the native window takes the window out of the application.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 #include <vector>
 
 #include <ox220obj/database_manager.h>
 
+#include "bridge/context/application_context.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "support/message_sequence.h"
@@ -280,26 +282,56 @@ TEST_F(WindowClosing, AModalChildDisablesItsParentUntilItsCloseIsAccepted) {
   gScenario = {};
 }
 
-int32_t gnArgumentVu = -1;
+// A requester of a close that notes, in order, when it is told that the window's code runs and ends.
+class Demandeur : public ox::CloseRequester {
+ public:
+  void AvantTraitement() override { sTrace += L'('; }
+  void ApresTraitement() override { sTrace += L')'; }
+  std::wstring sTrace;
+};
 
-TEST_F(WindowClosing, ACloseAskedOnTheWindowsThreadRunsAtOnceWithItsArgumentAndIgnoresAnotherDuringIt) {
+ox::CloseRequester* gpclDemandeurVu = nullptr;
+
+TEST_F(WindowClosing, ACloseAskedOnTheWindowsThreadRunsAtOnceWithItsRequesterAndIgnoresAnotherDuringIt) {
   CFenetre* parent = Fenetre(400, 300);
   CFenetre* modale = Modale(parent);
   ChampTest* champ = Champ(modale, 10, 10, 80, 24, 0);
   gpclFenetreADetruire = modale;
-  gnArgumentVu = -1;
+  gpclDemandeurVu = nullptr;
   // The control's closing step asks for the close once more, as event code may: the request in progress ignores it.
   champ->pfnPendantFermeture = [] {
-    gnArgumentVu = gpclFenetreADetruire->EtatFermeture().nArgFermeture;
-    gpclFenetreADetruire->Ferme(9);
+    gpclDemandeurVu = gpclFenetreADetruire->EtatFermeture().pclArgFermeture;
+    gpclFenetreADetruire->Ferme(nullptr);
   };
-  modale->Ferme(5);
-  EXPECT_EQ(gnArgumentVu, 5);
+  Demandeur demandeur;
+  modale->Ferme(&demandeur);
+  EXPECT_EQ(gpclDemandeurVu, &demandeur);
+  // Told around the closing event, then around the hiding that hands the activation back.
+  EXPECT_EQ(demandeur.sTrace, L"()()");
   EXPECT_EQ(champ->nFermetures, 1);
   EXPECT_EQ(modale->hGetHwnd(), nullptr);
-  EXPECT_EQ(modale->EtatFermeture().nArgFermeture, 0);
+  EXPECT_EQ(modale->EtatFermeture().pclArgFermeture, nullptr);
   EXPECT_TRUE(IsWindowEnabled(parent->hGetHwnd()));
   gpclFenetreADetruire = nullptr;
+}
+
+TEST_F(WindowClosing, ARefusedCloseTellsItsRequesterOnlyAroundTheClosingEvent) {
+  CFenetre* parent = Fenetre(400, 300);
+  CFenetre* modale = Modale(parent);
+  // The code that runs with the closing event cancels the close, as the language's cancelling function does.
+  class DemandeurQuiAnnule : public Demandeur {
+   public:
+    explicit DemandeurQuiAnnule(CFenetre* pclFenetre) : m_pclFenetre(pclFenetre) {}
+    void ApresTraitement() override {
+      Demandeur::ApresTraitement();
+      gpclContexteApplication->SetAnnulationFermeture(m_pclFenetre, 0);
+    }
+    CFenetre* m_pclFenetre;
+  } demandeur(modale);
+  ASSERT_NE(gpclContexteApplication, nullptr);
+  modale->Ferme(&demandeur);
+  EXPECT_EQ(demandeur.sTrace, L"()");
+  EXPECT_TRUE(IsWindow(modale->hGetHwnd()));
 }
 
 TEST_F(WindowClosing, AWindowParkedOffScreenComesBackWhereItStood) {
@@ -320,13 +352,15 @@ TEST_F(WindowClosing, AWindowParkedOffScreenComesBackWhereItStood) {
   EXPECT_FALSE(ox::bPositionNonDefinie(0, -4000));
 }
 
-TEST_F(WindowClosing, ACloseRequestFromAnotherThreadIsPostedWithoutItsArgument) {
+TEST_F(WindowClosing, ACloseRequestFromAnotherThreadIsPostedWithoutItsRequester) {
   CFenetre* fenetre = Fenetre(200, 100);
-  std::thread autre([fenetre] { fenetre->Ferme(7); });
+  Demandeur demandeur;
+  std::thread autre([fenetre, &demandeur] { fenetre->Ferme(&demandeur); });
   autre.join();
   MSG message{};
   EXPECT_TRUE(PeekMessageW(&message, fenetre->hGetHwnd(), WM_CLOSE, WM_CLOSE, PM_REMOVE));
-  EXPECT_EQ(fenetre->EtatFermeture().nArgFermeture, 0);
+  EXPECT_EQ(fenetre->EtatFermeture().pclArgFermeture, nullptr);
+  EXPECT_EQ(demandeur.sTrace, L"");
 }
 
 }  // namespace

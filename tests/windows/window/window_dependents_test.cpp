@@ -50,6 +50,11 @@ TEST_F(DependentWindows, ARefusalStopsTheQuestionsAndTheParentStaysOpen) {
   ChampTest* dernier = Champ(Dependante(parent), 4, 4, 40, 20, 0);
   refus->bAccepteFermeture = false;
 
+  // A window that no code serves closes without asking anyone.
+  EXPECT_TRUE(parent->bAccepteFermeture(false));
+  EXPECT_EQ(premier->nQuestionsFermeture, 0);
+  parent->Liens().pclProjet = &m_projet;
+
   EXPECT_FALSE(parent->bAccepteFermeture(true));
   EXPECT_EQ(premier->nQuestionsFermeture, 1);
   EXPECT_EQ(refus->nQuestionsFermeture, 1);
@@ -63,6 +68,7 @@ TEST_F(DependentWindows, ARefusalStopsTheQuestionsAndTheParentStaysOpen) {
 
 TEST_F(DependentWindows, AWindowOfAnotherThreadIsAskedOnItsOwnThread) {
   CFenetre* parent = Fenetre(300, 200);
+  parent->Liens().pclProjet = &m_projet;
   CFenetre* autre = nullptr;
   auto* champ = new ChampThread;
   std::atomic<bool> pret{false};

@@ -50,6 +50,8 @@ void CChampSeparateur::GetCroissance(int32_t& gx, int32_t& gy) {
 
 bool CChampSeparateur::bSeparateurFrontiere(CChamp* pclChamp) const {
   if (!pclChamp || pclChamp == this || pclChamp->nGetTypeChamp() != ox::kSplitterType) return false;
+  // A bar of one of this bar's control groups is no boundary of it.
+  if (bPartageGroupe(*pclChamp)) return false;
   return static_cast<CChampSeparateur*>(pclChamp)->bVertical() == bVertical();
 }
 
@@ -109,9 +111,15 @@ void CChampSeparateur::CollecteControles(int32_t nMode) {
   const int32_t nAxe = bVertical() ? ox::kSplitterAxisHorizontal : ox::kSplitterAxisVertical;
   const int32_t nLien = nCote == ox::kSplitterSideBefore ? ox::kSplitterAfter : ox::kSplitterBefore;
   const uint16_t nMarque = bVertical() ? ox::kAnchorHorizontalSplitters : ox::kAnchorVerticalSplitters;
+  // TODO(containers): a bar that holds a list of pane numbers, in a container that belongs to a control with panes,
+  // also takes its candidates among the controls of those panes; without panes, the container's own controls alone.
   for (int32_t i = 0; i < pclConteneur->nGetNbChamps(); ++i) {
     CChamp* c = pclConteneur->pclGetChamp(i);
     if (!c || c == this || bSeparateurFrontiere(c) || c->nGetTypeChamp() == kTypeBarreAncrable) continue;
+    // A control of one of the bar's control groups stays out, as a bar of them does.
+    if (bPartageGroupe(*c)) continue;
+    // TODO(containers): a control that its container's exclusion test leaves out is not attached; the window's own
+    // container leaves none out.
     ox::Anchoring* pclAncrage = c->pclGetAncrage();
     if (!pclAncrage) continue;
     RECT r = RectActuel(*c);
@@ -167,6 +175,8 @@ void CChampSeparateur::DeplaceControles() {
   for (CChamp* c : attaches) c->AppliqueAncrage(parametres);
   lot.Applique();
   maj.Execute();
+  // TODO(containers): the other controls of the container are refreshed (the control layer's refresh with argument
+  // 2) and the window updates its scrolling and its layout, once a container control scrolls its controls.
 }
 
 int32_t CChampSeparateur::nMarge(CChamp& c, int32_t nCote, uint32_t nDrapeaux, int32_t nCroissance, int32_t nTaille) {
@@ -176,6 +186,9 @@ int32_t CChampSeparateur::nMarge(CChamp& c, int32_t nCote, uint32_t nDrapeaux, i
   const bool bEtire = (f & (bVertical() ? ox::kAnchorWidth : ox::kAnchorHeight)) != 0;
   const bool bBouge = (f & (bVertical() ? ox::kAnchorLeft : ox::kAnchorTop)) != 0;
   const ox::ControlGeometry& g = c.Geometrie();
+  // TODO(containers): a control in another container than the bar's counts from that container's position, and one
+  // in an internal window from its scroll offset (minus it, added to the growth of a stretching control after the
+  // bar); in the bar's own container both corrections are 0.
   const int32_t nProche = bVertical() ? g.ptReferenceHautGauche.x : g.ptReferenceHautGauche.y;
   const int32_t nLongueur = bVertical() ? g.nLargeurReference : g.nHauteurReference;
   const int32_t nLoin = nProche + nLongueur;
@@ -198,6 +211,8 @@ int32_t CChampSeparateur::nMarge(CChamp& c, int32_t nCote, uint32_t nDrapeaux, i
     }
     const int64_t nReserve = int64_t(nLongueur - nMin) * 1000 / nTaux;
     const int64_t nMarge = nCote == ox::kSplitterSideBefore ? nReserve : nReserve + nCroissance;
+    // TODO(containers): a stretching control that holds an inner container of controls (one whose own check answers
+    // false) lowers its margin to the smallest margin of that container's controls, measured in it.
     return static_cast<int32_t>(std::clamp<int64_t>(nMarge, -ox::kSplitterRoom, ox::kSplitterRoom));
   }
   if (nCote == ox::kSplitterSideBefore) {
@@ -234,6 +249,9 @@ int32_t CChampSeparateur::nMarge(CChamp& c, int32_t nCote, uint32_t nDrapeaux, i
 int32_t CChampSeparateur::nMargeMin(int32_t nCote, uint32_t nDrapeaux) {
   int32_t gx = 0, gy = 0;
   GetCroissance(gx, gy);
+  // TODO(containers): a bar inside a container control takes that control's initial size, its growth along a
+  // direction only when the container stretches that way (times its rate / 1000), and the size of its scrolling area
+  // when it has one; in a window, the window's growth and client size.
   CConteneurChamps* pclConteneur = pclGetConteneur();
   const ox::ControlGeometry* pclParent = pclConteneur ? &pclConteneur->ChampProprietaire().Geometrie() : nullptr;
   const int32_t nTaille = pclParent ? (bVertical() ? pclParent->nLargeurClient : pclParent->nHauteurClient) : 0;

@@ -9,6 +9,8 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_anchoring.h"
+#include "controls/base/control_container.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/simple/splitter/splitter.h"
 #include "draw/elements/style_element.h"
 #include "draw/services/scaling_memory.h"
@@ -60,6 +62,27 @@ TEST_F(SplitterBetweenTwoControls, AWindowWhoseUpdatesAreWithheldGetsNoAttachmen
     EXPECT_EQ(bar->ChampsAvant().size(), 1u) << withheld;
     bar->Detache();
   }
+}
+
+TEST_F(SplitterBetweenTwoControls, AControlOrABarOfOneOfTheBarsGroupsStaysOutOfItsAttachment) {
+  CChampSeparateur* bar = Bar(false);
+  CConteneurChamps& controls = bar->pclGetFenetreMere()->Conteneur();
+  CChamp* left = controls.pclGetChamp(0);
+  bar->Hierarchie().sGroupes.Affecte(L"Panneau,Outils");
+  left->Hierarchie().sGroupes.Affecte(L"Autre");
+  EXPECT_FALSE(bar->bPartageGroupe(*left));
+  bar->CollecteControles(ox::kSplitterSideBefore);
+  EXPECT_EQ(bar->ChampsAvant().size(), 1u) << "groups that do not meet";
+  bar->Detache();
+
+  left->Hierarchie().sGroupes.Affecte(L"outils");
+  EXPECT_TRUE(bar->bPartageGroupe(*left));
+  EXPECT_TRUE(left->bPartageGroupe(*bar));
+  bar->CollecteControles(ox::kSplitterSideBefore);
+  EXPECT_EQ(bar->ChampsAvant().size(), 0u);
+  bar->CollecteControles(ox::kSplitterSideAfter);
+  EXPECT_EQ(bar->ChampsApres().size(), 1u) << "the control without groups is attached";
+  bar->Detache();
 }
 
 TEST_F(SplitterBetweenTwoControls, AChangeOfDpiRescalesTheFixedLimits) {
