@@ -360,10 +360,16 @@ bool CChampSaisie::bExecuteCommandeXev(uint16_t nCommande) {
       VerifieOrthographe();
       return true;
     case ox::kEditCalendar:
+      // TODO(schedule): the drop-down calendar (a calendar control in a pop-up window) opens here with its class.
+      return true;
     case ox::kEditCalculator:
+      OuvreCalculatrice();
+      return true;
     case ox::kEditSearchWindow:
+      OuvreFenetreRecherche();
+      return true;
     case ox::kEditGoToLine:
-      // TODO(edit): the calendar, the calculator, the search and go-to-line windows open here with their classes.
+      OuvreFenetreAtteindreLigne();
       return true;
     case ox::kEditRememberHistory:
     case ox::kEditClearHistory:
