@@ -72,6 +72,7 @@ struct State {
   std::function<bool(const std::wstring&)> lockAnswer;
   int32_t lockRuns = 0;
   std::map<std::wstring, std::function<VmWindowAnswer(const VmWindowRun&)>> vmWindows;  // by upper-case name
+  std::vector<BuiltinCall> builtinCalls;
   struct ControlProcedureEntry {
     ControlProcedure code;
     int32_t runs = 0;
@@ -397,7 +398,13 @@ class HostRuntime final : public IMachineVirtuelle {
     }
     const bool lock = nFamille == kOpeningFamily && nNumero == kOpeningFunction && nArguments == 2 && !texts.empty() &&
                       CompareStringOrdinal(texts[0].c_str(), -1, kLockWindow, -1, TRUE) == CSTR_EQUAL;
-    if (!lock) return 0;
+    if (!lock) {
+      if (!opening) {
+        std::lock_guard guard(state.lock);
+        state.builtinCalls.push_back(BuiltinCall{nFamille, nNumero, texts});
+      }
+      return 0;
+    }
     // The host's lock window: the answer that the test gave stands for the user's.
     std::function<bool(const std::wstring&)> answer = state.lockAnswer;
     if (!answer) return 1;
@@ -607,6 +614,16 @@ void SetLockWindow(std::function<bool(const std::wstring& project)> answer) {
 }
 
 int32_t LockWindowRuns() { return TheState().lockRuns; }
+
+std::vector<BuiltinCall> RecordedBuiltinCalls() {
+  std::lock_guard guard(TheState().lock);
+  return TheState().builtinCalls;
+}
+
+void ClearBuiltinCalls() {
+  std::lock_guard guard(TheState().lock);
+  TheState().builtinCalls.clear();
+}
 
 void SetVmWindow(const std::wstring& name, std::function<VmWindowAnswer(const VmWindowRun&)> run) {
   if (run)

@@ -84,6 +84,15 @@ struct VmWindowAnswer {
   int32_t value = 0;
 };
 OX_HOST_API void SetVmWindow(const std::wstring& name, std::function<VmWindowAnswer(const VmWindowRun&)> run);
+// The other built-in functions that the library has the VM run (opening a URL with its program, family 8 number
+// 119...): the host carries none of them out and records what it was asked, in order, since the last clear.
+struct BuiltinCall {
+  int32_t family = 0;
+  int32_t number = 0;
+  std::vector<std::wstring> arguments;  // the pushed values, as texts
+};
+OX_HOST_API std::vector<BuiltinCall> RecordedBuiltinCalls();
+OX_HOST_API void ClearBuiltinCalls();
 // The procedures of the windows' code that the library runs through a window's object: by window name and
 // procedure name (both without regard to case), with the call's arguments as texts; the answer is the procedure's
 // result. An empty function withdraws the procedure.

@@ -532,6 +532,9 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t bEstOptionVM3() const { return bOptionVM3; }
   int32_t bEstOptionVM4() const { return bOptionVM4; }
   int32_t nGetOption30000() const { return nOption30000; }
+  // The application's template of the edits' web search ("%s" or "%1" marks the searched text); empty for none.
+  const wchar_t* pszGetModeleRechercheWeb() const { return sTexteRecherche.pszOuVide(); }
+  void SetModeleRechercheWeb(const wchar_t* pszModele) { sTexteRecherche.Affecte(pszModele ? pszModele : L""); }
   const CChaine& sGetLangue() const { return sLangue; }
   const CChaine& sGetLangueMin() const { return sLangueMin; }
   // The automatic features that the whole application refuses: the blocked set of its authorisation catalogue,

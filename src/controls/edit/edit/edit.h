@@ -313,7 +313,14 @@ class CChampSaisie : public CChampWin32 {
   bool bChargeFichier(const wchar_t* pszChemin, CValeur& contenu);
   bool bTexteFichierAbsent();
 
-  // ---- Context menu
+  // ---- Context menu (edit_menu.cpp)
+  // The automatic menu is there unless the menu name is "<NO XEV MENU>"; its options are the edit's, and its
+  // commands come back to the edit before the control's own handling.
+  bool bAMenuAutomatique() override;
+  void AjouteOptionsAutomatiques(CMenu* pclMenu) override;
+  bool bTraiteCommandeMenu(UINT nCommande) override;
+  // Whether that member of the automatic features is blocked for the edit (its own set, its owner's, its window's).
+  bool bFonctionnaliteBloquee(int32_t nMembre);
   void AjouteOptionsMenuXev(CMenu* pclMenu);
   void AjouteOptionRechercheWeb(CMenu* pclMenu);
   void AjouteOptionsMemorisation(CMenu* pclMenu);
@@ -322,6 +329,8 @@ class CChampSaisie : public CChampWin32 {
   bool bOnCommandeMenu(uint16_t nCommande);
   bool bAMenuXev();
   void GetPositionMenuClavier(int32_t& x, int32_t& y);
+  // The selected text of the window, or with nothing selected and without the focus the text that lay selected
+  // when the focus left.
   void GetTexteSelection(CChaine& sTexte);
   HMENU hGetMenuRichEdit(CMenu** ppclMenu);
   bool bAnalyseCibleFichier(bool& bCibleExiste);
@@ -639,6 +648,8 @@ class CChampSaisie : public CChampWin32 {
 
   // ---- Drag and drop of text
   void DonneDonneesGlisser();
+  // The selected text without formatting; with bRepli, an edit without the focus and with nothing selected answers
+  // the text that lay selected when the focus left.
   void GetTexteSelectionBrut(CChaine& sTexte, bool bRepli);
   void SetModeDepot(int32_t nMode);
   bool bAccepteDepot() const;

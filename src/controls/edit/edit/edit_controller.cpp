@@ -752,7 +752,6 @@ LRESULT CControleurSaisieBase::OnCommande(WPARAM wParam, LPARAM lParam) {
     pclSaisie->bSetProprieteParId(Property::CurrencyCode, devise, nullptr);
   }
   // TODO(list): the combo box whose edit part this is dispatches the command as a context-menu command first.
-  // TODO(edit): the edit runs the commands of its own menu; the control's handling follows only when it does not.
   return CControleurStandard::OnCommand(wParam, lParam);
 }
 

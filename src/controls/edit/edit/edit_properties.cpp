@@ -190,25 +190,6 @@ bool bTableGardeTexte(CChamp* /*pclTable*/) {
   return false;
 }
 
-// The selected text of a plain edit; without the focus and with an empty selection, the part of the text that
-// lay selected when the focus left.
-// TODO(edit): rich edits stream their selection out as Unicode text, HTML edits answer their document's.
-void GetTexteSelectionne(CChampSaisie& saisie, CChaine& sTexte) {
-  CChaine sFenetre;
-  saisie.GetTexteFenetre(sFenetre, 0);
-  const std::wstring sTout = sFenetre.pszOuVide();
-  int32_t nDebut = 0, nFin = 0;
-  saisie.GetSelection(nDebut, nFin);
-  if (nDebut == nFin && !saisie.bAFocus()) {
-    nDebut = saisie.m_nSelDebutSauve;
-    nFin = saisie.m_nSelFinSauve;
-  }
-  const auto n = static_cast<int32_t>(sTout.size());
-  nDebut = std::clamp(nDebut, 0, n);
-  nFin = std::clamp(nFin, nDebut, n);
-  sTexte.Affecte(sTout.substr(static_cast<size_t>(nDebut), static_cast<size_t>(nFin - nDebut)).c_str());
-}
-
 // The currency conversion while it is on.
 CConvertisseurMonetaire* pclConversionActive(CChampSaisie& saisie) {
   return saisie.m_nConversion != 0 ? saisie.m_pclConversion : nullptr;
@@ -338,7 +319,7 @@ const ox::PropertyTable& CChampSaisie::ProprietesClasse() {
   // The selected text; written, it replaces the selection as a paste would.
   const auto getSelection = [](CChampSaisie& saisie, CValeur& resultat) {
     CChaine sTexte;
-    GetTexteSelectionne(saisie, sTexte);
+    saisie.GetTexteSelection(sTexte);
     resultat.SetChaine(sTexte.pszOuVide());
   };
   const auto setSelection = [](CChampSaisie& saisie, CValeur& valeur) {

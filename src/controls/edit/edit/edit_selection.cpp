@@ -3,6 +3,9 @@
 
 #include <stdint.h>
 
+#include <algorithm>
+#include <string>
+
 #include "bridge/values/value.h"
 #include "controls/base/controller.h"
 #include "controls/edit/edit/edit.h"
@@ -52,3 +55,22 @@ int32_t CChampSaisie::nGetLongueurTexte() {
   const HWND hWnd = hGetHwnd();
   return hWnd ? static_cast<int32_t>(GetWindowTextLengthW(hWnd)) : 0;
 }
+
+// TODO(edit): rich edits stream their selection out as Unicode text, HTML edits answer their document's.
+void CChampSaisie::GetTexteSelectionBrut(CChaine& sTexte, bool bRepli) {
+  CChaine sFenetre;
+  GetTexteFenetre(sFenetre, 0);
+  const std::wstring sTout = sFenetre.pszOuVide();
+  int32_t nDebut = 0, nFin = 0;
+  GetSelection(nDebut, nFin);
+  if (bRepli && nDebut == nFin && !bAFocus()) {
+    nDebut = m_nSelDebutSauve;
+    nFin = m_nSelFinSauve;
+  }
+  const auto n = static_cast<int32_t>(sTout.size());
+  nDebut = std::clamp(nDebut, 0, n);
+  nFin = std::clamp(nFin, nDebut, n);
+  sTexte.Affecte(sTout.substr(static_cast<size_t>(nDebut), static_cast<size_t>(nFin - nDebut)).c_str());
+}
+
+void CChampSaisie::GetTexteSelection(CChaine& sTexte) { GetTexteSelectionBrut(sTexte, true); }

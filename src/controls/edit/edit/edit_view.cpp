@@ -444,15 +444,16 @@ void CVueChampSaisie_Win32::InsereTexte(const wchar_t* pszTexte) {
 bool CVueChampSaisie_Win32::bPeutAnnuler() { return nEnvoie(EM_CANUNDO) != 0; }
 void CVueChampSaisie_Win32::Annuler() { nEnvoie(EM_UNDO); }
 
+// Cut and paste go through the edit's own handling of the messages, which reports the change of the text.
 void CVueChampSaisie_Win32::Couper(bool& bSelectionSupprimee) {
-  nEnvoie(WM_CUT);
+  if (const HWND hWnd = hFenetre()) SendMessageW(hWnd, WM_CUT, 0, 0);
   bSelectionSupprimee = false;
 }
 
 void CVueChampSaisie_Win32::Copier() { nEnvoie(WM_COPY); }
 
 void CVueChampSaisie_Win32::Coller(bool& bSelectionSupprimee) {
-  nEnvoie(WM_PASTE);
+  if (const HWND hWnd = hFenetre()) SendMessageW(hWnd, WM_PASTE, 0, 0);
   bSelectionSupprimee = false;
 }
 

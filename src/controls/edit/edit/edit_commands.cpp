@@ -1,0 +1,245 @@
+// The commands of the edit's menu that act outside the text: the shell's file commands on the path the edit holds,
+// sending it by e-mail, the web search of the selection, the spell check, the remembered value's switches and the
+// file preview's switch.
+#include <windows.h>
+
+#include <shellapi.h>
+#include <stdlib.h>
+#include <wchar.h>
+
+#include <string>
+
+#include <ox220obj/vm_runtime.h>
+
+#include "bridge/context/application_context.h"
+#include "bridge/values/value.h"
+#include "controls/base/control_remembered_value.h"
+#include "controls/base/control_services.h"
+#include "controls/base/keep_alive.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_menu.h"
+#include "controls/edit/edit/edit_view.h"
+#include "core/errors/error.h"
+#include "core/files/file_system.h"
+#include "windows/window/window.h"
+
+namespace {
+constexpr int32_t kLongueurCheminMax = 260;
+// The search pages that a web search opens when the application set none: the text goes after "/#q=". The second,
+// the engine's national site over https, serves where the runtime asks for it.
+constexpr wchar_t kModeleRechercheWeb[] = L"http://search.example.net/#q=%s";
+constexpr wchar_t kModeleRechercheWebNational[] = L"https://search.example.fr/#q=%s";
+// The runtime's mode that asks for the national page, and the browser engine's version that serves it.
+constexpr int32_t kModeRechercheNationale = 1;
+constexpr wchar_t kCleMoteurNavigateur[] = L"SOFTWARE\\Microsoft\\Internet Explorer";
+constexpr wchar_t kValeurVersionMoteur[] = L"svcVersion";
+constexpr wchar_t kVersionMoteurNationale[] = L"9.";
+// The runtime's built-in that opens a URL with the program associated with it: (family, number).
+constexpr int32_t kFamilleFichiers = 8;
+constexpr int32_t kFonctionOuvreURL = 119;
+// The setting that switches an edit's file preview off, under its settings key.
+constexpr wchar_t kParametreApercuDesactive[] = L"DisablePreview";
+// The extensions whose files the preview shows.
+constexpr const wchar_t* kExtensionsApercu[] = {L".bmp", L".gif", L".jpg", L".jpeg",
+                                                L".png", L".ico", L".pdf", L".svg"};
+// The filter of the browse dialog: every file.
+constexpr wchar_t kFiltreParcours[] = L"(*.*)\t*.*";
+
+// The folder of a path: its drive and folders, without the file name.
+std::wstring DossierDe(const wchar_t* pszChemin) {
+  wchar_t lecteur[_MAX_DRIVE] = {}, dossier[ox::kTailleCheminTravail] = {};
+  if (!pszChemin ||
+      _wsplitpath_s(pszChemin, lecteur, _MAX_DRIVE, dossier, ox::kTailleCheminTravail, nullptr, 0, nullptr, 0) != 0)
+    return std::wstring();
+  return std::wstring(lecteur) + dossier;
+}
+
+// The text's UTF-8 bytes, every one but the unreserved characters of a URL written as "%XX".
+std::wstring EncodePourcent(const wchar_t* pszTexte) {
+  const int nOctets = WideCharToMultiByte(CP_UTF8, 0, pszTexte, -1, nullptr, 0, nullptr, nullptr);
+  std::string octets(nOctets > 0 ? static_cast<size_t>(nOctets) : 0, '\0');
+  if (nOctets > 0) WideCharToMultiByte(CP_UTF8, 0, pszTexte, -1, octets.data(), nOctets, nullptr, nullptr);
+  if (!octets.empty()) octets.pop_back();  // the terminator
+  static constexpr wchar_t kHexa[] = L"0123456789ABCDEF";
+  std::wstring encode;
+  for (const char c : octets) {
+    const auto octet = static_cast<unsigned char>(c);
+    const bool bLibre = (octet >= 'A' && octet <= 'Z') || (octet >= 'a' && octet <= 'z') ||
+                        (octet >= '0' && octet <= '9') || octet == '-' || octet == '_' || octet == '.' || octet == '~';
+    if (bLibre) {
+      encode.push_back(static_cast<wchar_t>(octet));
+    } else {
+      encode.push_back(L'%');
+      encode.push_back(kHexa[octet >> 4]);
+      encode.push_back(kHexa[octet & 0xF]);
+    }
+  }
+  return encode;
+}
+
+// Every occurrence of a marker in the text replaced, as text: whatever else the template holds ("%20"...) stays.
+void RemplaceTexte(std::wstring& sTexte, const wchar_t* pszMarque, const std::wstring& sRemplacement) {
+  const size_t nMarque = wcslen(pszMarque);
+  for (size_t n = sTexte.find(pszMarque); n != std::wstring::npos;
+       n = sTexte.find(pszMarque, n + sRemplacement.size())) {
+    sTexte.replace(n, nMarque, sRemplacement);
+  }
+}
+
+// The browser engine's version text in the registry, empty without one.
+std::wstring VersionMoteurNavigateur() {
+  wchar_t szVersion[64] = {};
+  DWORD nTaille = sizeof szVersion;
+  if (RegGetValueW(HKEY_LOCAL_MACHINE, kCleMoteurNavigateur, kValeurVersionMoteur, RRF_RT_REG_SZ, nullptr, szVersion,
+                   &nTaille) != ERROR_SUCCESS)
+    return std::wstring();
+  return szVersion;
+}
+}  // namespace
+
+namespace ox {
+std::wstring URLRechercheWeb(const wchar_t* pszModele, const wchar_t* pszTexte) {
+  std::wstring sURL = pszModele ? pszModele : L"";
+  const std::wstring sEncode = EncodePourcent(pszTexte ? pszTexte : L"");
+  RemplaceTexte(sURL, L"%1", L"%s");
+  RemplaceTexte(sURL, L"%s", sEncode);
+  return sURL;
+}
+}  // namespace ox
+
+// ---- The file that the edit names
+
+void CChampSaisie::ParcourtFichier() {
+  CChaine sChemin;
+  if (!bSelectionneFichier(kFiltreParcours, L"", sChemin, L"", nullptr, 0, nullptr)) return;
+  if (bMasqueChoixFichier()) {
+    std::wstring sDossier = DossierDe(sChemin.pszOuVide());
+    if (sDossier.size() > size_t(kLongueurCheminMax)) sDossier.resize(kLongueurCheminMax);
+    sChemin.Affecte(sDossier.c_str());
+  }
+  SetValeur(CValeur(sChemin.pszOuVide()));
+  OnModification(true, 0, nullptr, nullptr, -1);
+}
+
+void CChampSaisie::ExecuteFichier(const wchar_t* pszVerbe) {
+  CChaine sTexte;
+  if (CInterfaceVueSaisie* pclVue = pclGetFenetreVue()) pclVue->GetTexte(sTexte);
+  const std::wstring sDossier = DossierDe(sTexte.pszOuVide());
+  ShellExecuteW(nullptr, pszVerbe, sTexte.pszOuVide(), nullptr, sDossier.c_str(), SW_SHOWNORMAL);
+}
+
+void CChampSaisie::OuvreAvec() {
+  CChaine sTexte;
+  if (CInterfaceVueSaisie* pclVue = pclGetFenetreVue()) pclVue->GetTexte(sTexte);
+  const std::wstring sParametres = std::wstring(L"shell32.dll,OpenAs_RunDLL ") + sTexte.pszOuVide();
+  wchar_t szSysteme[MAX_PATH] = {};
+  GetSystemDirectoryW(szSysteme, MAX_PATH);
+  ShellExecuteW(GetDesktopWindow(), L"open", L"RUNDLL32.EXE", sParametres.c_str(), szSysteme, SW_SHOWNORMAL);
+}
+
+void CChampSaisie::OuvreDossier() {
+  CChaine sTexte;
+  if (CInterfaceVueSaisie* pclVue = pclGetFenetreVue()) pclVue->GetTexte(sTexte);
+  const std::wstring sDossier = DossierDe(sTexte.pszOuVide());
+  ShellExecuteW(nullptr, nullptr, sDossier.c_str(), nullptr, sDossier.c_str(), SW_SHOWNORMAL);
+}
+
+void CChampSaisie::EnvoieParMail() {
+  CChaine sTexte;
+  if (CInterfaceVueSaisie* pclVue = pclGetFenetreVue()) pclVue->GetTexte(sTexte);
+  ExportVersMail(CValeur(sTexte.pszOuVide()));
+}
+
+// ---- Web search and spelling
+
+void CChampSaisie::RechercheWeb() {
+  CChaine sSelection;
+  GetTexteSelection(sSelection);
+  if (sSelection.bVide()) return;
+  IMachineVirtuelle* pclVM = ox::ContexteExecution(*this);
+  const wchar_t* pszModele = gpclContexteApplication ? gpclContexteApplication->pszGetModeleRechercheWeb() : L"";
+  if (!pszModele || !pszModele[0]) {
+    const bool bNational = pclVM && pclVM->nGetModeExecution() == kModeRechercheNationale &&
+                           VersionMoteurNavigateur().rfind(kVersionMoteurNationale, 0) == 0;
+    pszModele = bNational ? kModeleRechercheWebNational : kModeleRechercheWeb;
+  }
+  const std::wstring sURL = ox::URLRechercheWeb(pszModele, sSelection.pszOuVide());
+  if (!pclVM) return;
+  CXError erreur;
+  CValeur url(sURL.c_str());
+  const ox::KeepAlive alive(*this);
+  pclVM->SetObjetAppelant(pclGetInterface());
+  pclVM->bEmpileParametre(&url, &erreur);
+  pclVM->nAppelleFonction(kFamilleFichiers, kFonctionOuvreURL, pclVM->nGetModeChaine(), 1, &erreur);
+  if (!alive.ObjectGone()) pclVM->SetObjetAppelant(nullptr);
+}
+
+void CChampSaisie::VerifieOrthographe() {
+  // TODO(bridge): the runtime finds the procedure "CmdAutoSaisie_Orthographe" of the component "cdpOXOBJ" and runs
+  // it with the edit's full name (its column's for a column's editor), the selection kept around the call; until
+  // the runtime resolves a component's procedure by name the check does not run and the selection is not touched.
+}
+
+// ---- The remembered value
+
+void CChampSaisie::BasculeMemoriseValeur() {
+  const int32_t nMode = nGetModeMemorisation();
+  const bool bForce = bValForce();
+  const bool bArret =
+      (nMode == ox::kRememberValue || (nMode != ox::kRememberNever && m_eTypeSaisie != ox::kEditDate)) && !bForce;
+  const int32_t nNouveau = bArret ? ox::kRememberNever : ox::kRememberValue;
+  SetModeMemorisation(nNouveau);
+  if (nNouveau != ox::kRememberNever) {
+    SauveValeur();
+    if (bForce) {
+      CChaine sCle;
+      sGetCleSauvegarde(sCle);
+      SauveParametreEntier(sCle.pszOuVide(), ox::kSettingForcedValue, 0);
+    }
+  }
+  SauveMemoriserValeur();
+}
+
+void CChampSaisie::BasculeMemoriseDateDuJour() {
+  const bool bForce = bValForce();
+  const int32_t nNouveau =
+      nGetModeMemorisation() == ox::kRememberForced && !bForce ? ox::kRememberNever : ox::kRememberForced;
+  SetModeMemorisation(nNouveau);
+  if (nNouveau != ox::kRememberNever) {
+    SauveValeur();
+    if (bForce) {
+      CChaine sCle;
+      sGetCleSauvegarde(sCle);
+      SauveParametreEntier(sCle.pszOuVide(), ox::kSettingForcedValue, 0);
+    }
+  }
+  SauveMemoriserValeur();
+}
+
+// ---- The file preview's switch
+
+bool CChampSaisie::bApercuDesactive() {
+  if (!gpclContexteApplication) return false;
+  CChaine sCle;
+  sGetCleSauvegarde(sCle);
+  return nChargeParametreEntier(sCle.pszOuVide(), kParametreApercuDesactive, 0) != 0;
+}
+
+void CChampSaisie::BasculeApercu() {
+  CChaine sCle;
+  sGetCleSauvegarde(sCle);
+  SauveParametreEntier(sCle.pszOuVide(), kParametreApercuDesactive, bApercuDesactive() ? 0 : 1);
+}
+
+bool CChampSaisie::bApercuFichierPossible() {
+  if (m_eTypeSaisie != ox::kEditText || m_bMultiligne || !bEstAutorise(ox::kEditFilePreview)) return false;
+  CInterfaceVueSaisie* pclVue = pclGetFenetreVue();
+  if (!pclVue || pclVue->nGetLongueurTexte() > kLongueurCheminMax) return false;
+  CChaine sTexte;
+  pclVue->GetTexte(sTexte);
+  const wchar_t* pszExtension = wcsrchr(sTexte.pszOuVide(), L'.');
+  if (!pszExtension || wcspbrk(pszExtension, L"\\/")) return false;
+  bool bApercu = false;
+  for (const wchar_t* pszConnue : kExtensionsApercu) bApercu = bApercu || _wcsicmp(pszExtension, pszConnue) == 0;
+  return bApercu && bFichierExiste(sTexte.pszOuVide());
+}

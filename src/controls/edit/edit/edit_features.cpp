@@ -1,0 +1,142 @@
+// The windows of the edit's automatic features that the runtime runs for it (the calculator, the search and the
+// go-to-line windows), which date edits offer the calendar, and the selection kept in sight for the search window.
+#include <windows.h>
+
+#include <wchar.h>
+
+#include <initializer_list>
+
+#include <ox220obj/vm_runtime.h>
+
+#include "bridge/context/application_context.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_services.h"
+#include "controls/base/keep_alive.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_view.h"
+#include "core/errors/error.h"
+#include "windows/window/open_windows.h"
+#include "windows/window/window.h"
+
+namespace {
+// The runtime's windows of the automatic features, by the names its component library gives them.
+constexpr wchar_t kFenetreCalculatrice[] = L"OmbrixXev_Calculatrice";
+constexpr wchar_t kFenetreRecherche[] = L"OmbrixXev_FenetreRecherche";
+constexpr wchar_t kFenetreAtteindreLigne[] = L"OmbrixXev_FenetreAtteindreLigne";
+// The runtime's built-in functions that run them: (family, number).
+constexpr int32_t kFamilleFenetres = 1;
+constexpr int32_t kFonctionOuvre = 1;               // opens a window and waits for its answer
+constexpr int32_t kFonctionOuvreSansAttendre = 11;  // opens a window and goes on
+constexpr int32_t kFonctionCalculatrice = 238;
+// What the calculator is told: the kind of value it computes for.
+constexpr int32_t kModeCalculatrice = 9;
+// What the go-to-line window is told first: it asks for a line.
+constexpr int32_t kModeAtteindreLigne = 1;
+
+// Runs a built-in of the runtime with the values given, for the edit as the caller; true when it ran.
+bool bAppelleFonction(IMachineVirtuelle& vm, void* pclAppelant, int32_t nFonction, CValeur* pResultat,
+                      std::initializer_list<const CValeur*> parametres) {
+  CXError erreur;
+  vm.SetObjetAppelant(pclAppelant);
+  if (pResultat) vm.PrepareResultat(pResultat);
+  for (const CValeur* pclValeur : parametres) vm.bEmpileParametre(pclValeur, &erreur);
+  const int32_t nEchec = vm.nAppelleFonction(kFamilleFenetres, nFonction, vm.nGetModeChaine(),
+                                             static_cast<int32_t>(parametres.size()), &erreur);
+  vm.SetObjetAppelant(nullptr);
+  return nEchec == 0 && !erreur.bEchec();
+}
+}  // namespace
+
+// ---- Which date edits offer the calendar
+
+bool CChampSaisie::bOffreCalendrier() {
+  CFenetre* pclFenetre = pclGetFenetreMere();
+  if (pclFenetre && pclFenetre->bEstFenetreInterne()) return false;
+  return m_eTypeSaisie == ox::kEditDate && !bEstDateHeure();
+}
+
+// ---- The runtime's windows
+
+// TODO(bridge): the English twins of the windows' names ("OmbrixVex_...") are chosen when the runtime knows an
+// element of that name in its loaded libraries; until the runtime answers that, the French names are used.
+const wchar_t* CChampSaisie::pszNomFenetreRecherche() { return kFenetreRecherche; }
+
+const wchar_t* CChampSaisie::pszNomFenetreAtteindreLigne() { return kFenetreAtteindreLigne; }
+
+CFenetre* CChampSaisie::pclGetFenetreRecherche() { return pclTrouveFenetre(pszNomFenetreRecherche()); }
+
+void CChampSaisie::OuvreCalculatrice() {
+  IMachineVirtuelle* pclVM = ox::ContexteExecution(*this);
+  if (!pclVM || !gpclContexteApplication || !gpclContexteApplication->bChargeRessourceBibliotheque()) return;
+  CChaine sNomComplet;
+  GetNomComplet(sNomComplet);
+  CValeur nom(kFenetreCalculatrice);
+  CValeur mode;
+  mode.SetEntier(kModeCalculatrice);
+  CValeur champ(sNomComplet.pszOuVide());
+  CValeur resultat;
+  const ox::KeepAlive alive(*this);
+  if (!bAppelleFonction(*pclVM, pclGetInterface(), kFonctionCalculatrice, &resultat, {&nom, &mode, &champ, &champ}) ||
+      alive.ObjectGone())
+    return;
+  if (resultat.nType() == 0 || resultat.bNull()) return;
+  SetValeur(resultat);
+  AfficheValeur(true, false);
+  OnModification(true, 0, nullptr, nullptr, -1);
+}
+
+void CChampSaisie::OuvreFenetreRecherche() {
+  if (!m_bMultiligne) return;
+  if (CFenetre* pclOuverte = pclGetFenetreRecherche()) pclOuverte->Ferme(0);
+  IMachineVirtuelle* pclVM = ox::ContexteExecution(*this);
+  if (!pclVM || !gpclContexteApplication || !gpclContexteApplication->bChargeRessourceBibliotheque()) return;
+  CChaine sNomComplet;
+  GetNomComplet(sNomComplet);
+  CValeur nom(pszNomFenetreRecherche());
+  CValeur champ(sNomComplet.pszOuVide());
+  const ox::KeepAlive alive(*this);
+  if (!bAppelleFonction(*pclVM, pclGetInterface(), kFonctionOuvreSansAttendre, nullptr, {&nom, &champ}) ||
+      alive.ObjectGone())
+    return;
+  // The window works on the edit's selection: it stays in sight while the focus is in the search window.
+  if (pclGetFenetreRecherche()) GardeSelectionVisible();
+}
+
+void CChampSaisie::OuvreFenetreAtteindreLigne() {
+  if (!m_bMultiligne) return;
+  IMachineVirtuelle* pclVM = ox::ContexteExecution(*this);
+  if (!pclVM) return;
+  CInterfaceVueSaisie* pclVue = pclGetFenetreVue();
+  const int32_t nLignes = pclVue ? pclVue->nGetNombreLignes() : 0;
+  if (nLignes == -1 || !gpclContexteApplication || !gpclContexteApplication->bChargeRessourceBibliotheque()) return;
+  const int32_t nLigneCurseur = pclVue ? pclVue->nGetLigneDepuisCaractere(nGetPositionCurseur()) : 0;
+  CValeur nom(pszNomFenetreAtteindreLigne());
+  CValeur mode, total, courante;
+  mode.SetEntier(kModeAtteindreLigne);
+  total.SetEntier(nLignes);
+  courante.SetEntier(nLigneCurseur + 1);
+  CValeur resultat;
+  const ox::KeepAlive alive(*this);
+  if (!bAppelleFonction(*pclVM, pclGetInterface(), kFonctionOuvre, &resultat, {&nom, &mode, &total, &courante}) ||
+      alive.ObjectGone())
+    return;
+  const int32_t nLigne = nValeurEntier(resultat);
+  pclVue = pclGetFenetreVue();
+  if (pclVue && nLigne > 0 && nLigne != nLigneCurseur + 1) pclVue->AllerALigne(nLigne);
+}
+
+// ---- The selection kept in sight for the search window
+
+void CChampSaisie::GardeSelectionVisible() {
+  m_bGardeSelection = true;
+  const HWND hWnd = hGetHwnd();
+  // A window that hides its selection without the focus shows it again: the view draws it as kept.
+  if (hWnd && !(GetWindowLongW(hWnd, GWL_STYLE) & ES_NOHIDESEL)) InvalidateRect(hWnd, nullptr, FALSE);
+}
+
+void CChampSaisie::LibereSelectionVisible() {
+  m_bGardeSelection = false;
+  const HWND hWnd = hGetHwnd();
+  if (hWnd && !(GetWindowLongW(hWnd, GWL_STYLE) & ES_NOHIDESEL)) InvalidateRect(hWnd, nullptr, FALSE);
+}

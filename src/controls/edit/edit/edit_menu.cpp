@@ -1,0 +1,391 @@
+// The edit's automatic context menu: which options it adds, in which order, greyed and ticked as the edit stands at
+// the right click, and the dispatch of the command chosen.
+#include <windows.h>
+
+#include <wchar.h>
+
+#include "bridge/context/application_context.h"
+#include "bridge/context/feature_set.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_remembered_value.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_menu.h"
+#include "controls/edit/edit/edit_view.h"
+#include "core/errors/error.h"
+#include "core/files/file_system.h"
+#include "core/text/host_texts.h"
+#include "masks/mask.h"
+#include "masks/text_mask.h"
+#include "windows/menu/menu.h"
+#include "windows/menu/menu_option.h"
+#include "windows/window/window.h"
+
+namespace {
+// The longest path that the file commands take.
+constexpr int32_t kLongueurCheminMax = 260;
+// Characters that make a file name a pattern: such a name designates no file to open.
+constexpr wchar_t kCaracteresGeneriques[] = L"*?\"<>|";
+
+// The state of the edit at the right click that the options' greying reads.
+struct EtatMenu {
+  bool bPeutAnnuler = false;
+  bool bSelection = false;       // cleared when the edit is inactive
+  bool bSelectionCopie = false;  // kept when the edit is inactive
+  bool bPressePapiers = false;
+  bool bCollageRiche = false;
+  bool bFonctionActive = true;
+  bool bParcoursActif = false;
+};
+
+bool bPressePapiersContientRTF() {
+  static const UINT nFormatRTF = RegisterClipboardFormatW(L"Rich Text Format");
+  return nFormatRTF != 0 && IsClipboardFormatAvailable(nFormatRTF);
+}
+
+// A separator only when the menu holds something already.
+void AjouteSeparateurSiOptions(CMenu& menu) {
+  if (menu.nGetNbOptions() > 0) menu.AjouteSeparateur(ox::kPositionFin);
+}
+}  // namespace
+
+// ---- What the control layer asks
+
+bool CChampSaisie::bAMenuAutomatique() { return bAMenuXev(); }
+
+void CChampSaisie::AjouteOptionsAutomatiques(CMenu* pclMenu) { AjouteOptionsMenuXev(pclMenu); }
+
+bool CChampSaisie::bTraiteCommandeMenu(UINT nCommande) {
+  if (bOnCommandeMenu(static_cast<uint16_t>(nCommande & 0xFFFF))) return true;
+  return CChampWin32::bTraiteCommandeMenu(nCommande);
+}
+
+bool CChampSaisie::bFonctionnaliteBloquee(int32_t nMembre) {
+  CEnsemble128 bloque;
+  GetEnsembleBloque(bloque);
+  return bloque.bContient(nMembre);
+}
+
+// ---- Building the menu
+
+bool CChampSaisie::bEstChampMotDePasse() { return m_bMotDePasse && m_eTypeSaisie == ox::kEditText; }
+
+bool CChampSaisie::bAnalyseCibleFichier(bool& bCibleExiste) {
+  bCibleExiste = true;
+  if (m_bMultiligne || !bMasqueAccepteFichiers()) return false;
+  bool bUneCommande = false;
+  for (const uint16_t nCommande :
+       {ox::kEditOpenFile, ox::kEditOpenWith, ox::kEditOpenFolder, ox::kEditPrintFile, ox::kEditMailFile})
+    bUneCommande = bUneCommande || bEstAutorise(nCommande);
+  if (!bUneCommande && bExportVersMailDisponible() && !bEstAutorise(ox::kEditBrowse)) return false;
+  CInterfaceVueSaisie* pclVue = pclGetFenetreVue();
+  CChaine sTexte;
+  if (pclVue) pclVue->GetTexte(sTexte);
+  if (sTexte.bVide()) {
+    bCibleExiste = false;
+    return true;
+  }
+  if (sTexte.nLongueur() > kLongueurCheminMax) return false;
+  if (wcspbrk(sTexte.pszOuVide(), kCaracteresGeneriques) || bDossierDistantAbsent(sTexte.pszOuVide())) {
+    bCibleExiste = false;
+    return true;
+  }
+  bCibleExiste = bFichierExiste(sTexte.pszOuVide());
+  return true;
+}
+
+void CChampSaisie::AjouteOptionsMenuXev(CMenu* pclMenu) {
+  CInterfaceVueSaisie* pclVue = pclGetFenetreVue();
+  if (!pclMenu || !pclVue) return;
+  CMenu& menu = *pclMenu;
+
+  EtatMenu etat;
+  etat.bPeutAnnuler = pclVue->bPeutAnnuler();
+  int32_t nDebut = 0, nFin = 0;
+  GetSelection(nDebut, nFin);
+  etat.bSelection = etat.bSelectionCopie = nDebut != nFin;
+  etat.bPressePapiers = CountClipboardFormats() > 0;
+  etat.bCollageRiche = (bEstRTF() || bEstHTML()) && bPressePapiersContientRTF();
+  CChamp* pclCombo = nullptr;
+  const bool bInactif = !bEstActif() || (bEstPartieCombo(&pclCombo) && !pclCombo->bEstActif());
+  if (bInactif) {
+    etat.bSelection = etat.bPressePapiers = etat.bCollageRiche = false;
+    etat.bFonctionActive = false;
+  }
+  etat.bParcoursActif = bEstActif() && EtatAffichage().nEtat != ox::kStateNoInput;
+  const bool bActif = etat.bFonctionActive;
+  CFenetre* pclFenetre = pclGetFenetreMere();
+  const bool bPopupInterne = pclFenetre && pclFenetre->bEstFenetreInterne();
+
+  // Files: a file-name edit offers to browse and the shell's commands on the file it names.
+  bool bCibleExiste = true;
+  if (bAnalyseCibleFichier(bCibleExiste)) {
+    AjouteOptionMenu(pclMenu, ox::kEditTextBrowse, ox::kEditBrowse, etat.bParcoursActif, 0, false);
+    menu.AjouteSeparateurFinal();
+    AjouteOptionMenu(pclMenu, ox::kEditTextOpenFile, ox::kEditOpenFile, bCibleExiste, 0, false);
+    AjouteOptionMenu(pclMenu, ox::kEditTextOpenWith, ox::kEditOpenWith, bCibleExiste, 0, false);
+    AjouteOptionMenu(pclMenu, ox::kEditTextOpenFolder, ox::kEditOpenFolder, bCibleExiste, ox::kEditBitmapOpenFolder,
+                     false);
+    AjouteOptionMenu(pclMenu, ox::kEditTextPrintFile, ox::kEditPrintFile, bCibleExiste, ox::kEditBitmapPrintFile,
+                     false);
+    if (bExportVersMailDisponible())
+      AjouteOptionMenu(pclMenu, ox::kEditTextMailFile, ox::kEditMailFile, bCibleExiste, ox::kEditBitmapMailFile, false);
+    menu.AjouteSeparateur(ox::kPositionFin);
+  } else if (bMasqueChoixFichier()) {
+    AjouteOptionMenu(pclMenu, ox::kEditTextBrowse, ox::kEditBrowse, etat.bParcoursActif, 0, false);
+    AjouteSuggestionsOrthographe(pclMenu);
+  } else {
+    AjouteSuggestionsOrthographe(pclMenu);
+  }
+
+  if (bOffreCalendrier() && !bFonctionnaliteBloquee(ox::kFeatureCalendar))
+    AjouteOptionMenu(pclMenu, ox::kEditTextCalendar, ox::kEditCalendar, bActif, ox::kEditBitmapCalendar, false);
+  if (!bPopupInterne && m_eTypeSaisie == ox::kEditNumeric && !bFonctionnaliteBloquee(ox::kFeatureCalculator))
+    AjouteOptionMenu(pclMenu, ox::kEditTextCalculator, ox::kEditCalculator, bActif, ox::kEditBitmapCalculator, false);
+
+  // The editing commands.
+  AjouteOptionMenu(pclMenu, ox::kEditTextUndo, ox::kEditUndo, etat.bPeutAnnuler, 0, false);
+  AjouteSeparateurSiOptions(menu);
+  AjouteOptionMenu(pclMenu, ox::kEditTextCut, ox::kEditCut, etat.bSelection, ox::kEditBitmapCut, false);
+  AjouteOptionMenu(pclMenu, ox::kEditTextCopy, ox::kEditCopy, etat.bSelectionCopie, ox::kEditBitmapCopy, false);
+  AjouteOptionMenu(pclMenu, ox::kEditTextPaste, ox::kEditPaste, etat.bPressePapiers, ox::kEditBitmapPaste, false);
+  if (bEstRTF() || bEstHTML())
+    AjouteOptionMenu(pclMenu, ox::kEditTextPastePlain, ox::kEditPastePlain, etat.bCollageRiche, ox::kEditBitmapPaste,
+                     false);
+  AjouteOptionRechercheWeb(pclMenu);
+  AjouteOptionMenu(pclMenu, ox::kEditTextDelete, ox::kEditDelete, etat.bSelection, 0, false);
+  AjouteSeparateurSiOptions(menu);
+  AjouteOptionMenu(pclMenu, ox::kEditTextSelectAll, ox::kEditSelectAll, !bEstVide(), 0, false);
+
+  // The formatting bar of rich text and HTML, unless it stays with the edit anyway.
+  if ((bEstRTF() || bEstHTML()) && !bFonctionnaliteBloquee(ox::kFeatureFormattingBar) &&
+      !(m_bGardeBarreOutils && m_bBarreOutils)) {
+    AjouteSeparateurSiOptions(menu);
+    AjouteOptionMenu(pclMenu, bEstHTML() ? ox::kEditTextFormattingBarHtml : ox::kEditTextFormattingBarRich,
+                     ox::kEditFormattingBar, !bEstSansSaisie(), 0, bBarreMiseEnFormeVisible());
+  }
+
+  // Spelling, the search and go-to-line windows.
+  if (m_eTypeSaisie == ox::kEditText && !bEstEditeurDeColonne() && !bEstPartieCombo() && !bEstChampMotDePasse() &&
+      !bEstHTML() && !bFonctionnaliteBloquee(ox::kFeatureSpelling)) {
+    menu.AjouteSeparateur(ox::kPositionFin);
+    // TODO(features): the host's answer for its spelling feature (13) enables the option with the speller.
+    constexpr bool bOrthographeDisponible = false;
+    AjouteOptionMenu(pclMenu, ox::kEditTextSpelling, ox::kEditSpelling,
+                     !bEstVide() && bEstActif() && bOrthographeDisponible && !bEstSansSaisie(), ox::kEditBitmapSpelling,
+                     false);
+  }
+  if (m_bMultiligne && !bFonctionnaliteBloquee(ox::kFeatureSearchWindow) && !bEstHTML())
+    AjouteOptionMenu(pclMenu, ox::kEditTextSearchWindow, ox::kEditSearchWindow, !bEstVide(), 0, false);
+  if (m_bMultiligne && !bFonctionnaliteBloquee(ox::kFeatureGoToLine))
+    AjouteOptionMenu(pclMenu, ox::kEditTextGoToLine, ox::kEditGoToLine, !bEstVide(), 0, false);
+
+  AjouteOptionsMemorisation(pclMenu);
+
+  if (bEstHTML()) {
+    menu.AjouteSeparateur(ox::kPositionFin);
+    // TODO(edit): the HTML view answers whether its selection is an element (an image), which changes the texts.
+    AjouteOptionMenu(pclMenu, ox::kEditTextHtmlImage, ox::kEditHtmlImage, bEstActif(), 0, false);
+    AjouteOptionMenu(pclMenu, nDebut != nFin ? ox::kEditTextHtmlLinkChange : ox::kEditTextHtmlLink, ox::kEditHtmlLink,
+                     bEstActif(), 0, false);
+  }
+  // TODO(dialogs): the record journal of data-bound controls adds its option (31947) once the journal exists.
+  if (bApercuFichierPossible())
+    AjouteOptionMenu(pclMenu, ox::kEditTextPreviewSwitch, ox::kEditPreviewSwitch, true, 0, bApercuDesactive());
+}
+
+void CChampSaisie::AjouteOptionRechercheWeb(CMenu* pclMenu) {
+  if (eGetTypeSaisie() != ox::kEditText || bEstChampMotDePasse()) return;
+  int32_t nDebut = 0, nFin = 0;
+  GetSelection(nDebut, nFin);
+  const uint32_t nLongueur = static_cast<uint32_t>(nFin - nDebut);
+  if (nLongueur < ox::kWebSearchShortest || nLongueur > ox::kWebSearchLongest) return;
+  CChaine sSelection;
+  GetTexteSelection(sSelection);
+  pclMenu->AjouteSeparateurFinal();
+  CFenetre* pclFenetre = pclGetFenetreMere();
+  AjouteOptionMenuTexte(pclMenu, ox::kEditTextWebSearch, sSelection.pszOuVide(), ox::kEditWebSearch,
+                        pclFenetre && pclFenetre->pclGetContexteExecution(), 0, false);
+  pclMenu->AjouteSeparateurFinal();
+}
+
+// A table's in-place editor has the table as its owner: the column-editor test leaves it out too.
+bool CChampSaisie::bMemorisationPossible() {
+  CFenetre* pclFenetre = pclGetFenetreMere();
+  return !m_bMultiligne && bEstActif() && !bEstSansSaisie() && bMemoriserValeurDisponible() &&
+         !bEstEditeurDeColonne() && !bEstPartieCombo() && pclFenetre && !pclFenetre->bMemorisationDesactivee() &&
+         !bEstRTF();
+}
+
+void CChampSaisie::AjouteOptionsMemorisation(CMenu* pclMenu) {
+  if (bEstPartieCombo()) return;
+  CMenu* pclCible = pclMenu;
+  if (bMemorisationPossible() && !bEstChampMotDePasse()) {
+    CChaine sTexte;
+    bChargeTexteHote(&gstDescripteurModule, ox::kEditTextRememberMenu, sTexte);
+    COptionMenu* pclSousMenu =
+        pclMenu->pclAjouteOption(sTexte.pszOuVide(), ox::kEditRememberMenu, true, ox::kPositionFin);
+    if (pclSousMenu && pclSousMenu->pclGetMenu()) pclCible = pclSousMenu->pclGetMenu();
+    const int32_t nMode = nGetModeMemorisation();
+    const bool bForce = bValForce();
+    const bool bAujourdhui = m_eTypeSaisie == ox::kEditDate && !bForce && nMode == ox::kRememberForced;
+    AjouteOptionMenu(pclCible, ox::kEditTextRememberValue, ox::kEditRememberValue, true, 0,
+                     nMode != ox::kRememberNever && !bForce && !bAujourdhui);
+    CChaine sCourant;
+    if (bEstTexteLibre()) {
+      if (CInterfaceVueSaisie* pclVue = pclGetFenetreVue()) pclVue->GetTexte(sCourant);
+    } else {
+      MajValeurDepuisFenetre();
+      FormateValeur(m_clValeur, sCourant, false);
+    }
+    CChaine sAffiche(sCourant);
+    if (bForce) {
+      CChaine sCle;
+      sGetCleSauvegarde(sCle);
+      CChaine sMemorise;
+      nChargeParametreTexte(sCle.pszOuVide(), ox::kSettingValue, sMemorise);
+      if (bEstTexteLibre()) {
+        sAffiche = sMemorise;
+      } else {
+        CValeur memorisee(sMemorise.pszOuVide());
+        FormateValeur(memorisee, sAffiche, false);
+      }
+    }
+    AjouteOptionMenuTexte(pclCible, ox::kEditTextForcedValue, sAffiche.pszOuVide(), ox::kEditForceValue, true, 0,
+                          bForce);
+    if (bForce && !sAffiche.bEgal(sCourant.pszOuVide()))
+      AjouteOptionMenuTexte(pclCible, ox::kEditTextForcedValue, sCourant.pszOuVide(), ox::kEditForceCurrentValue, true,
+                            0, false);
+    if (m_eTypeSaisie == ox::kEditDate)
+      AjouteOptionMenu(pclCible, ox::kEditTextRememberToday, ox::kEditRememberToday, true, 0, bAujourdhui);
+  }
+  // TODO(edit): the input history's options (31939, 31927) follow in the same target once the history is built.
+  (void)pclCible;
+}
+
+void CChampSaisie::AjouteSuggestionsOrthographe(CMenu* /*pclMenu*/) {
+  // TODO(features): the spell-check object adds its suggestions for the word at the last right click
+  // (`m_xClicDroit`, `m_yClicDroit`); until the speller exists no edit has that object.
+}
+
+bool CChampSaisie::bBarreMiseEnFormeVisible() {
+  // TODO(edit): the window's formatting bar answers whether it shows; until it exists it never does.
+  return false;
+}
+
+// ---- Running the command chosen
+
+bool CChampSaisie::bOnCommandeMenu(uint16_t nCommande) {
+  if (bExecuteCommandeXev(nCommande)) return true;
+  // TODO(table): a table's in-place editor hands the command to its table's own command operation.
+  return false;
+}
+
+bool CChampSaisie::bExecuteCommandeXev(uint16_t nCommande) {
+  // TODO(features): the spell-check object is offered the command first, for its suggestions' options.
+  CInterfaceVueSaisie* pclVue = pclGetFenetreVue();
+  const auto EditeEtSignale = [&](void (CInterfaceVueSaisie::*pfnOperation)(bool&)) {
+    if (!pclVue) return;
+    bool bModifie = false;
+    (pclVue->*pfnOperation)(bModifie);
+    if (bModifie) OnModification(true, 0, nullptr, nullptr, -1);
+  };
+  switch (nCommande) {
+    case ox::kEditUndo:
+      if (pclVue) pclVue->Annuler();
+      return true;
+    case ox::kEditCut:
+      EditeEtSignale(&CInterfaceVueSaisie::Couper);
+      return true;
+    case ox::kEditPaste:
+      EditeEtSignale(&CInterfaceVueSaisie::Coller);
+      return true;
+    case ox::kEditDelete:
+      EditeEtSignale(&CInterfaceVueSaisie::Efface);
+      return true;
+    case ox::kEditCopy:
+      if (pclVue) pclVue->Copier();
+      return true;
+    case ox::kEditSelectAll:
+      SetSelection(0, -1, true);
+      return true;
+    case ox::kEditPastePlain:
+      CollerTexteBrut();
+      return true;
+    case ox::kEditBrowse:
+      ParcourtFichier();
+      return true;
+    case ox::kEditOpenFile:
+      ExecuteFichier(L"open");
+      return true;
+    case ox::kEditPrintFile:
+      ExecuteFichier(L"print");
+      return true;
+    case ox::kEditOpenWith:
+      OuvreAvec();
+      return true;
+    case ox::kEditOpenFolder:
+      OuvreDossier();
+      return true;
+    case ox::kEditMailFile:
+      EnvoieParMail();
+      return true;
+    case ox::kEditWebSearch:
+      RechercheWeb();
+      return true;
+    case ox::kEditPreviewSwitch:
+      BasculeApercu();
+      return true;
+    case ox::kEditRememberValue:
+      BasculeMemoriseValeur();
+      return true;
+    case ox::kEditRememberToday:
+      BasculeMemoriseDateDuJour();
+      return true;
+    case ox::kEditForceValue:
+      BasculeValForce();
+      return true;
+    case ox::kEditForceCurrentValue:
+      ForceValForce();
+      return true;
+    case ox::kEditFormattingBar:
+      if (bBarreMiseEnFormeVisible()) {
+        MasqueBarreMiseEnForme(0);
+        m_bBarreOutils = false;
+      } else {
+        m_bBarreOutils = true;
+        AfficheBarreMiseEnForme();
+      }
+      return true;
+    case ox::kEditSpelling:
+      VerifieOrthographe();
+      return true;
+    case ox::kEditCalendar:
+      // TODO(schedule): the drop-down calendar (a calendar control in a pop-up window) opens here with its class.
+      return true;
+    case ox::kEditCalculator:
+      OuvreCalculatrice();
+      return true;
+    case ox::kEditSearchWindow:
+      OuvreFenetreRecherche();
+      return true;
+    case ox::kEditGoToLine:
+      OuvreFenetreAtteindreLigne();
+      return true;
+    case ox::kEditRememberHistory:
+    case ox::kEditClearHistory:
+    case ox::kEditComboClearHistory:
+      // TODO(edit): the input history switches or empties here once it is built.
+      return true;
+    case ox::kEditHtmlImage:
+    case ox::kEditHtmlLink:
+      // TODO(edit): the HTML view inserts an image or a link through its editing host.
+      return true;
+    case ox::kEditRecordJournal:
+      // TODO(dialogs): the record journal's window opens here.
+      return true;
+    case ox::kEditRevealPassword:
+      return true;
+    default:
+      return false;
+  }
+}

@@ -1,0 +1,229 @@
+// The edit field's automatic context menu through the real DLLs, opened with the real right button and read from
+// the system's menu window: which options show, greyed or not, and what choosing one does to the field.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "authoring.h"
+#include "controls/edit.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "runtime/host_runtime.h"
+#include "support/context_menu.h"
+#include "support/input.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+using ox::test::MenuOnScreen;
+
+// The commands of the edit's options.
+constexpr UINT kUndo = 31908;
+constexpr UINT kCut = 31916;
+constexpr UINT kCopy = 31917;
+constexpr UINT kPaste = 31918;
+constexpr UINT kDelete = 31919;
+constexpr UINT kSelectAll = 31920;
+constexpr UINT kWebSearch = 32076;
+constexpr UINT kGoToLine = 32014;
+constexpr UINT kSearchWindow = 31929;
+constexpr UINT kCalculator = 32034;
+constexpr UINT kSpelling = 31923;
+// The host's texts of those options.
+const std::map<uint32_t, std::wstring> kTexts = {
+    {2402, L"Undo"},       {1947, L"Cut"},       {1946, L"Copy"},           {1948, L"Paste"},    {2403, L"Delete"},
+    {2404, L"Select all"}, {7658, L"Search %1"}, {6357, L"Go to line"},     {4499, L"Find"},     {7021, L"Calculator"},
+    {4054, L"Spelling"},   {4638, L"Remember"},  {4867, L"Remember value"}, {4862, L"Always %1"}};
+// The built-in of the runtime that opens a URL with its program.
+constexpr int32_t kFileFamily = 8;
+constexpr int32_t kOpenUrl = 119;
+
+class EditMenu : public AuthoredWindowTest {
+ protected:
+  void SetUp() override {
+    AuthoredWindowTest::SetUp();
+    TheHost().Library().UseHostTexts(kTexts);
+    host::ClearBuiltinCalls();
+  }
+  void TearDown() override {
+    AuthoredWindowTest::TearDown();
+    TheHost().Library().StopHostTexts();
+  }
+  static POINT Centre(HWND hwnd) {
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  }
+  // A window with the field, focused, holding the text with the range selected.
+  ControlHandle Field(Control edit, const std::wstring& text, int start, int end) {
+    OpenWindow& window = Open(Window(L"Menus").Size(420, 200).Add(std::move(edit)));
+    ControlHandle field = window[L"Field"];
+    SetForegroundWindow(window.Hwnd());
+    mouse.Click(Centre(field.Hwnd()));
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == field.Hwnd(); }));
+    SetWindowTextW(field.Hwnd(), text.c_str());
+    SendMessageW(field.Hwnd(), EM_SETSEL, start, end);
+    return field;
+  }
+  // Right-clicks the field and chooses the option of that command (0: reads the menu and closes it).
+  bool RightClick(HWND hwnd, UINT choose = 0) {
+    MenuOnScreen::Choose(choose);
+    mouse.Click(Centre(hwnd), ox::test::MouseButton::Right);
+    return MenuOnScreen::WaitSeenAndClosed();
+  }
+  static bool Shown(UINT command) { return MenuOnScreen::Find(command) != nullptr; }
+  static bool Greyed(UINT command) {
+    const MenuOnScreen::Item* item = MenuOnScreen::Find(command);
+    return item && item->greyed;
+  }
+
+  ox::test::Mouse mouse;
+};
+
+// The system makes the drawing objects of its menus with the first one it shows.
+class WarmUp : public EditMenu {};
+TEST_F(WarmUp, AFirstEditMenuShows) {
+  // The web search's option is drawn with its quoted text in bold, short or cut with "...", and chosen.
+  ControlHandle field = Field(Edit(L"Field").At(20, 20, 300, 24), std::wstring(250, L'a'), 0, 200);
+  EXPECT_TRUE(RightClick(field.Hwnd(), kCopy));
+  SendMessageW(field.Hwnd(), EM_SETSEL, 0, 3);
+  EXPECT_TRUE(RightClick(field.Hwnd(), kWebSearch));
+}
+
+// The editing options in their order, greyed by what the field holds; a read-only field with a selection keeps
+// Copy and greys Cut and Delete.
+TEST_F(EditMenu, TheEditingOptionsFollowTheSelectionAndTheReadOnlyState) {
+  // The web search sits between separators after Paste; spelling follows a separator, greyed until there is a
+  // speller; an enabled field remembers its value through a sub-menu.
+  struct Case {
+    bool readOnly;
+    int start, end;
+    bool cut, copy;
+    const wchar_t* order;
+  };
+  for (const Case& c : {Case{false, 0, 4, true, true, L"31908 | 31916 31917 31918 | 32076 | 31919 | 31920 | 31923 sub"},
+                        Case{true, 0, 4, false, true, L"31908 | 31916 31917 31918 | 32076 | 31919 | 31920 | 31923"},
+                        Case{false, 2, 2, false, false, L"31908 | 31916 31917 31918 31919 | 31920 | 31923 sub"},
+                        Case{true, 2, 2, false, false, L"31908 | 31916 31917 31918 31919 | 31920 | 31923"}}) {
+    ControlHandle field = Field(Edit(L"Field").At(20, 20, 300, 24), L"some text", c.start, c.end);
+    if (c.readOnly) field.Set(Property::kState, 1);
+    SendMessageW(field.Hwnd(), EM_SETSEL, c.start, c.end);
+    ASSERT_TRUE(RightClick(field.Hwnd())) << c.readOnly << " " << c.end;
+    std::wstring order;
+    for (const MenuOnScreen::Item& item : MenuOnScreen::Items()) {
+      if (!order.empty()) order += L" ";
+      order += item.separator ? L"|" : item.id == UINT(-1) ? L"sub" : std::to_wstring(item.id);
+    }
+    EXPECT_EQ(order, c.order) << c.readOnly << " " << c.end;
+    EXPECT_EQ(!Greyed(kCut), c.cut) << c.readOnly << " " << c.end;
+    EXPECT_EQ(!Greyed(kDelete), c.cut) << c.readOnly << " " << c.end;
+    EXPECT_EQ(!Greyed(kCopy), c.copy) << c.readOnly << " " << c.end;
+    EXPECT_FALSE(Greyed(kSelectAll));
+    EXPECT_TRUE(Greyed(kSpelling));
+    // No calculator, search or go-to-line for a single-line text.
+    EXPECT_FALSE(Shown(kCalculator) || Shown(kSearchWindow) || Shown(kGoToLine));
+    for (auto& window : opened_) window->Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !opened_.back()->IsOpen(); }));
+  }
+}
+
+// The web search is offered for 3 to 200 selected characters; choosing it has the runtime open the search page
+// with the text percent-encoded.
+TEST_F(EditMenu, TheWebSearchTakesThreeToTwoHundredCharactersAndOpensTheirPage) {
+  const std::wstring text(250, L'a');
+  for (const int length : {2, 3, 200, 201}) {
+    ControlHandle field = Field(Edit(L"Field").At(20, 20, 300, 24), text, 0, length);
+    ASSERT_TRUE(RightClick(field.Hwnd())) << length;
+    EXPECT_EQ(Shown(kWebSearch), length >= 3 && length <= 200) << length;
+    for (auto& window : opened_) window->Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !opened_.back()->IsOpen(); }));
+  }
+
+  ControlHandle field = Field(Edit(L"Field").At(20, 20, 300, 24), L"fish & chips #1", 0, 15);
+  ASSERT_TRUE(RightClick(field.Hwnd(), kWebSearch));
+  const auto calls = host::RecordedBuiltinCalls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].family, kFileFamily);
+  EXPECT_EQ(calls[0].number, kOpenUrl);
+  ASSERT_EQ(calls[0].arguments.size(), 1u);
+  const std::wstring& url = calls[0].arguments[0];
+  EXPECT_NE(url.find(L"#q=fish%20%26%20chips%20%231"), std::wstring::npos) << std::string(url.begin(), url.end());
+}
+
+// The web search is no option of a password or of a numeric field.
+TEST_F(EditMenu, APasswordOrANumberOffersNoWebSearch) {
+  Control password = Edit(L"Field").At(20, 20, 300, 24);
+  password.Own<EditPart>().password = 1;
+  Control number = Edit(L"Field").At(20, 20, 300, 24);
+  number.Own<EditPart>().Kind(EditKind::kNumeric);
+  for (Control* edit : {&password, &number}) {
+    ControlHandle field = Field(std::move(*edit), L"12345", 0, 5);
+    ASSERT_TRUE(RightClick(field.Hwnd()));
+    EXPECT_FALSE(Shown(kWebSearch));
+    for (auto& window : opened_) window->Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !opened_.back()->IsOpen(); }));
+  }
+}
+
+// Cut, Paste and Delete change the text and report it once as a change by the user; Copy and Select all do not.
+TEST_F(EditMenu, TheChosenEditingCommandActsOnTheTextAndReportsTheChange) {
+  ControlHandle field = Field(Edit(L"Field").At(20, 20, 300, 24), L"hello world", 0, 6);
+  int changes = 0;
+  field.On(Event::kModified, [&] { ++changes; });
+  ASSERT_TRUE(RightClick(field.Hwnd(), kCut));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return field.Text(Property::kValue) == L"world"; }));
+  EXPECT_EQ(changes, 1);
+  SendMessageW(field.Hwnd(), EM_SETSEL, 5, 5);
+  ASSERT_TRUE(RightClick(field.Hwnd(), kPaste));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return field.Text(Property::kValue) == L"worldhello "; }));
+  EXPECT_EQ(changes, 2);
+  ASSERT_TRUE(RightClick(field.Hwnd(), kSelectAll));
+  DWORD start = 1, end = 0;
+  SendMessageW(field.Hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 11u);
+  ASSERT_TRUE(RightClick(field.Hwnd(), kDelete));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return field.Text(Property::kValue).empty(); }));
+  EXPECT_EQ(changes, 3);
+  ASSERT_TRUE(RightClick(field.Hwnd()));
+  EXPECT_TRUE(Greyed(kSelectAll));
+  EXPECT_FALSE(Greyed(kUndo));
+}
+
+// A multi-line field offers the search and go-to-line windows; going to a line runs the runtime's window with the
+// line count and the caret's line, and moves the caret to the line it answers.
+TEST_F(EditMenu, AMultiLineFieldGoesToTheLineThatTheRuntimesWindowAnswers) {
+  Control edit = Edit(L"Field").At(20, 20, 300, 140);
+  edit.Own<EditPart>().Multiline();
+  std::wstring text;
+  for (int line = 1; line <= 10; ++line) text += L"line " + std::to_wstring(line) + (line < 10 ? L"\r\n" : L"");
+  ControlHandle field = Field(std::move(edit), text, 0, 0);
+  const LRESULT fifth = SendMessageW(field.Hwnd(), EM_LINEINDEX, 4, 0);
+  SendMessageW(field.Hwnd(), EM_SETSEL, fifth, fifth);
+  std::vector<std::wstring> arguments;
+  int answer = 8;
+  host::SetVmWindow(L"OmbrixXev_FenetreAtteindreLigne", [&](const host::VmWindowRun& run) {
+    arguments = run.arguments;
+    host::VmWindowAnswer reply;
+    reply.opened = reply.returned = true;
+    reply.value = answer;
+    return reply;
+  });
+  ASSERT_TRUE(RightClick(field.Hwnd(), kGoToLine));
+  EXPECT_TRUE(Shown(kSearchWindow));
+  EXPECT_TRUE(Shown(kGoToLine));
+  EXPECT_EQ(arguments, (std::vector<std::wstring>{L"1", L"10", L"5"}));
+  const auto caretLine = [&] { return SendMessageW(field.Hwnd(), EM_LINEFROMCHAR, WPARAM(-1), 0); };
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return caretLine() == 7; }));
+  answer = 0;
+  ASSERT_TRUE(RightClick(field.Hwnd(), kGoToLine));
+  EXPECT_EQ(caretLine(), 7);
+  host::SetVmWindow(L"OmbrixXev_FenetreAtteindreLigne", {});
+}
+
+}  // namespace
+}  // namespace ox::authoring
