@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,11 +21,36 @@
 #include "controls/table.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 
 class ColumnsOnAWindowBase : public AuthoredWindowTest {
  protected:
+  // The stripes that `Stripe` gives a table's rows, and the rows' height at 96 dpi.
+  static constexpr COLORREF kRowColour = RGB(250, 250, 250);
+  static constexpr COLORREF kOddRowColour = RGB(200, 230, 250);
+  static constexpr int kRowHeight96 = 18;
+  static void Stripe(TablePart& part) {
+    part.tableStyle.header.background = kRowColour;
+    part.tableStyle.header2.background = kOddRowColour;
+  }
+  // The pixels of a row between two x positions (96 dpi) that are not its row's stripe.
+  int InkIn(const ox::test::Capture& capture, int row, int left96, int right96) const {
+    const int h = ox::test::Screen::Scaled(kRowHeight96);
+    const COLORREF stripe = row % 2 == 0 ? kRowColour : kOddRowColour;
+    int ink = 0;
+    for (int y = row * h + 2; y < (row + 1) * h - 2; ++y)
+      for (int x = ox::test::Screen::Scaled(left96) + 2; x < ox::test::Screen::Scaled(right96) - 2; ++x)
+        if (capture.Pixel(POINT{x, y}) != stripe) ++ink;
+    return ink;
+  }
+  // The table's client area after it painted itself again.
+  ox::test::Capture Repainted() const {
+    InvalidateRect(hwnd, nullptr, TRUE);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    return ox::test::Capture::Window(hwnd);
+  }
   void TearDown() override {
     for (CChamp* cell : cells) static_cast<IObjetRacine*>(static_cast<void*>(cell))->nLibereReference();
     if (face) face->nLibere();

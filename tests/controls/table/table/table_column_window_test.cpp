@@ -15,9 +15,6 @@
 namespace ox::authoring {
 namespace {
 
-constexpr COLORREF kRowColour = RGB(250, 250, 250);
-constexpr COLORREF kOddRowColour = RGB(200, 230, 250);
-constexpr int kRowHeight96 = 18;
 constexpr int kCodeWidth96 = 60;
 
 class ColumnsOnAWindow : public ColumnsOnAWindowBase {
@@ -30,24 +27,8 @@ class ColumnsOnAWindow : public ColumnsOnAWindowBase {
     quantity.Own<EditPart>().Kind(EditKind::kNumeric);
     part.Column(L"Code", Edit(L"cellCode"), kCodeWidth96).Column(L"Town", Edit(L"cellTown"), 100);
     part.Column(L"Qty", std::move(quantity), 60);
-    part.tableStyle.header.background = kRowColour;
-    part.tableStyle.header2.background = kOddRowColour;
+    Stripe(part);
     return OpenOrders(std::move(design), 320, 200);
-  }
-  // The pixels of a row between two x positions (96 dpi) that are not its row's stripe.
-  int InkIn(const ox::test::Capture& capture, int row, int left96, int right96) {
-    const int h = ox::test::Screen::Scaled(kRowHeight96);
-    const COLORREF stripe = row % 2 == 0 ? kRowColour : kOddRowColour;
-    int ink = 0;
-    for (int y = row * h + 2; y < (row + 1) * h - 2; ++y)
-      for (int x = ox::test::Screen::Scaled(left96) + 2; x < ox::test::Screen::Scaled(right96) - 2; ++x)
-        if (capture.Pixel(POINT{x, y}) != stripe) ++ink;
-    return ink;
-  }
-  ox::test::Capture Repainted() {
-    InvalidateRect(hwnd, nullptr, TRUE);
-    ox::test::PumpFor(std::chrono::milliseconds(50));
-    return ox::test::Capture::Window(hwnd);
   }
 };
 

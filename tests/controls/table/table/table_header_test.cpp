@@ -61,11 +61,19 @@ class TableHeader : public AuthoredWindowTest {
     ClientToScreen(hwnd, &origin);
     return origin;
   }
-  int32_t ClientTopInWindow() const {
+  // The client area's origin in the coordinates of the whole window.
+  POINT ClientInWindow() const {
     RECT window{};
     GetWindowRect(hwnd, &window);
-    return ClientOrigin().y - window.top;
+    return POINT{ClientOrigin().x - window.left, ClientOrigin().y - window.top};
   }
+  // The whole window, its frame and header band included, drawn again.
+  ox::test::Capture RedrawnWithBand() const {
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    return ox::test::Capture::Window(hwnd, false);
+  }
+  int32_t ClientTopInWindow() const { return ClientInWindow().y; }
   // Where the pointer rests, with the cursor that the table gave it.
   HCURSOR CursorAt(POINT point) {
     mouse.MoveTo(point);
@@ -287,12 +295,8 @@ TEST_F(TableHeader, TheSortArrowStandsLevelWithItsCaptionAndTheBandsPicturesFoll
   ASSERT_NE(face, nullptr);
   table.Set(Property::kHeaderHeight, 48);
   SendMessageW(hwnd, ox::kMessageTableSortOnColumn, 1, 0);
-  RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
-  ox::test::PumpFor(std::chrono::milliseconds(50));
-  const ox::test::Capture capture = ox::test::Capture::Window(hwnd, false);
-  RECT window{};
-  GetWindowRect(hwnd, &window);
-  const POINT client{ClientOrigin().x - window.left, ClientOrigin().y - window.top};
+  const ox::test::Capture capture = RedrawnWithBand();
+  const POINT client = ClientInWindow();
   const int band = face->nGetHauteurEntete();
   ASSERT_EQ(band, ox::test::Screen::Scaled(48));
   const int top = client.y - band + 2, bottom = client.y - 2;
@@ -322,12 +326,8 @@ TEST_F(TableHeader, TheMenuButtonsPictureIsInactiveWhileTheTableRefusesInput) {
   ControlHandle table = OpenTable();
   ASSERT_NE(face, nullptr);
   const auto chooser = [&] {
-    RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
-    ox::test::PumpFor(std::chrono::milliseconds(50));
-    const ox::test::Capture capture = ox::test::Capture::Window(hwnd, false);
-    RECT window{};
-    GetWindowRect(hwnd, &window);
-    const POINT client{ClientOrigin().x - window.left, ClientOrigin().y - window.top};
+    const ox::test::Capture capture = RedrawnWithBand();
+    const POINT client = ClientInWindow();
     RECT inner{};
     GetClientRect(hwnd, &inner);
     const int band = face->nGetHauteurEntete();

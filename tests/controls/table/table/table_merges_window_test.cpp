@@ -25,7 +25,6 @@ namespace {
 
 using ox::test::Screen;
 
-constexpr int kRowHeight96 = 18;
 // The cell element's merge property: 4 merges the cell with the one below.
 constexpr int32_t kMergeDown = 4;
 

@@ -29,12 +29,9 @@ namespace {
 
 using ox::test::Screen;
 
-constexpr COLORREF kRowColour = RGB(250, 250, 250);
-constexpr COLORREF kOddRowColour = RGB(200, 230, 250);
 constexpr COLORREF kSelectedColour = RGB(40, 80, 200);
 constexpr COLORREF kColumnColour = RGB(240, 200, 120);
 constexpr COLORREF kGridColour = RGB(200, 0, 0);
-constexpr int kRowHeight96 = 18;
 constexpr int kCodeWidth96 = 60;
 constexpr int kTownWidth96 = 100;
 // A cell's merge property: with the next column (1) or with the row below (4).
@@ -47,8 +44,7 @@ class TablePaintingOnAWindow : public ColumnsOnAWindowBase {
     Control design = Table(L"Orders").At(16, 16, 200, 120);
     auto& part = design.Own<TablePart>();
     part.Column(L"Code", Edit(L"cellCode"), kCodeWidth96).Column(L"Town", Edit(L"cellTown"), kTownWidth96);
-    part.tableStyle.header.background = kRowColour;
-    part.tableStyle.header2.background = kOddRowColour;
+    Stripe(part);
     part.style.selected.background = kSelectedColour;
     part.tableStyle.layout[0] = 1;  // the rows' separators
     part.tableStyle.layout[2] = 0;  // none between the cells

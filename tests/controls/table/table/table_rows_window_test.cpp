@@ -24,10 +24,6 @@
 namespace ox::authoring {
 namespace {
 
-constexpr COLORREF kRowColour = RGB(250, 250, 250);
-constexpr COLORREF kOddRowColour = RGB(200, 230, 250);
-constexpr int kRowHeight96 = 18;
-
 class TableRowsOnAWindow : public ColumnsOnAWindowBase {
  protected:
   // Opens a window with the table and takes the table's interface object.
@@ -43,21 +39,9 @@ class TableRowsOnAWindow : public ColumnsOnAWindowBase {
       part.Column(L"Qty", std::move(quantity), 40);
     }
     part.rowResizing = bResizableRows ? 1 : 0;
-    part.tableStyle.header.background = kRowColour;
-    part.tableStyle.header2.background = kOddRowColour;
+    Stripe(part);
     return OpenOrders(std::move(design), 260, 200);
   }
-  // The pixels of a row's cell, between its column's borders, that are not its row's background.
-  int InkIn(const ox::test::Capture& capture, int row, int left96, int right96) {
-    const int h = ox::test::Screen::Scaled(kRowHeight96);
-    const COLORREF stripe = row % 2 == 0 ? kRowColour : kOddRowColour;
-    int ink = 0;
-    for (int y = row * h + 2; y < (row + 1) * h - 2; ++y)
-      for (int x = ox::test::Screen::Scaled(left96) + 2; x < ox::test::Screen::Scaled(right96) - 2; ++x)
-        if (capture.Pixel(POINT{x, y}) != stripe) ++ink;
-    return ink;
-  }
-
   // A property of the cell of a 0-based row and column, read as the language reads it.
   host::ValueReport GetCell(int32_t row, int32_t column, Property property) {
     auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
@@ -70,11 +54,6 @@ class TableRowsOnAWindow : public ColumnsOnAWindowBase {
                                              static_cast<CValeur*>(value.Raw()));
     reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
     return value.Read();
-  }
-  ox::test::Capture Redrawn() {
-    InvalidateRect(hwnd, nullptr, TRUE);
-    ox::test::PumpFor(std::chrono::milliseconds(50));
-    return ox::test::Capture::Window(hwnd);
   }
 };
 
@@ -215,7 +194,7 @@ TEST_F(TableRowsOnAWindow, AMergedCellDrawsAsOneAndACellsOwnColourShowsOverItsRo
   t->nAjouteLigneTexte(L"\tZZZZ", 1);
   t->nAjouteLigneTexte(L"C3\tRome", 1);
   {
-    ox::test::Capture capture = Redrawn();
+    ox::test::Capture capture = Repainted();
     EXPECT_EQ(InkIn(capture, 0, 60, 160), 0) << "the long code stops at its column's border";
     EXPECT_GT(InkIn(capture, 1, 60, 160), 0);
   }
@@ -223,7 +202,7 @@ TEST_F(TableRowsOnAWindow, AMergedCellDrawsAsOneAndACellsOwnColourShowsOverItsRo
   SetCell(1, 0, Property::kMergeWithNext, 1);
   constexpr COLORREF kOwn = RGB(255, 0, 0);
   SetCell(2, 1, Property::kBackgroundColour, static_cast<int32_t>(kOwn));
-  ox::test::Capture capture = Redrawn();
+  ox::test::Capture capture = Repainted();
   EXPECT_GT(InkIn(capture, 0, 60, 160), 0) << "the merged code goes on over the town's column";
   EXPECT_EQ(InkIn(capture, 1, 60, 160), 0) << "the covered town draws nothing";
   const int h = ox::test::Screen::Scaled(kRowHeight96);
