@@ -803,6 +803,13 @@ TEST_F(OptionsTest, DeletingAnOptionNeverLeavesAStaleCurrentOption) {
   box->InsereOption(0, true, L"First", nullptr, nullptr);
   EXPECT_STREQ(box->pclGetOption(0)->sGetLibelle().psz(), L"First");
   EXPECT_EQ(box->pclGetOption(2)->nGetIndice(), 2);
+  // An option inserted at the current option's place moves it on; one inserted before it moves nothing.
+  box->SetOptionCouranteBrute(1);
+  box->InsereOption(1, true, L"Second", nullptr, nullptr);
+  EXPECT_EQ(box->nGetOptionCourante(), 2);
+  box->InsereOption(0, true, L"Zeroth", nullptr, nullptr);
+  EXPECT_EQ(box->nGetOptionCourante(), 2);
+  EXPECT_EQ(box->nGetNbOptions(), 5);
   box->nLibereReference();
 }
 
