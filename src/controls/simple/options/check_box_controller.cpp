@@ -55,7 +55,8 @@ LRESULT CControleurInterrupteur::OnGetCheck(WPARAM, LPARAM) {
   CValeur valeur;
   CRecepteurValeur recepteur(valeur);
   pclOption->LitValeur(recepteur);
-  return nValeurEntier(valeur);
+  // As a boolean: a three-state option's third state (-1) reads as checked.
+  return bValeurBooleen(valeur) ? BST_CHECKED : BST_UNCHECKED;
 }
 
 LRESULT CControleurInterrupteur::OnSetCheck(WPARAM wParam, LPARAM) {

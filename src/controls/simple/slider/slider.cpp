@@ -122,10 +122,10 @@ void CChampPotentiometre::OnFenetreCreee() {
 
 void CChampPotentiometre::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
   CChampWin32::AjusteStyles(nStyle, nStyleEtendu);
-  // The track mirrors with the control's layout, whatever its reading order and its view say; the mirroring is
-  // inherited by what the slider draws in its window.
+  // The window is not made yet: the control's reading order says its layout. A mirrored slider runs from the right,
+  // and its keys and wheel follow its window's mirroring; it has no children to keep from inheriting it.
   nStyleEtendu &= ~DWORD(WS_EX_LAYOUTRTL | WS_EX_NOINHERITLAYOUT);
-  if (bEstDroiteAGauche()) nStyleEtendu |= WS_EX_LAYOUTRTL;
+  if (bLectureDroiteAGauche()) nStyleEtendu |= WS_EX_LAYOUTRTL;
 }
 
 void CChampPotentiometre::SetEtat(int32_t nEtat) {

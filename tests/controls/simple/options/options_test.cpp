@@ -359,6 +359,48 @@ TEST_P(OptionsInput, APressBesideEveryOptionLeavesNoneCurrent) {
   EXPECT_EQ(OptionValue(box, 1), 0);
 }
 
+// What other modules read and set of the options through window messages: the first option's check as a boolean,
+// and an option's state, shown flag and value by its number.
+TEST_P(OptionsInput, MessagesReadAndSetTheOptionsByNumber) {
+  Open(GetParam());
+  CChampInterrupteur& empty = Add(ox::kCheckBoxType, {}, RECT{10, 100, 200, 130});
+  EXPECT_EQ(SendMessageW(empty.hGetHwnd(), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  CChampInterrupteur& box = Add(ox::kCheckBoxType, {L"A", L"B", L"C"}, RECT{10, 10, 200, 90});
+  const HWND hWnd = box.hGetHwnd();
+  EXPECT_EQ(SendMessageW(hWnd, BM_SETCHECK, BST_CHECKED, 0), 0);
+  EXPECT_EQ(OptionValue(box, 1), 1);
+  EXPECT_EQ(SendMessageW(hWnd, BM_GETCHECK, 0, 0), BST_CHECKED);
+  SendMessageW(hWnd, BM_SETCHECK, BST_UNCHECKED, 0);
+  EXPECT_EQ(SendMessageW(hWnd, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  // Set from outside, the check raises no change.
+  EXPECT_EQ(recorder.Count(ox::kEventOptionChanged), 0);
+  // A three-state option in its third state reads -1 as its value, and as checked.
+  box.SetTroisEtats(true);
+  box.SetEtatCoche(0, ox::kOptionThirdState);
+  EXPECT_EQ(SendMessageW(hWnd, BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(OptionValue(box, 1), -1);
+  box.SetEtatOption(1, ox::kOptionHidden);
+  struct Case {
+    UINT message;
+    WPARAM number;
+    LRESULT answer;
+  };
+  const Case cases[] = {
+      {ox::kMessageOptionState, 2, ox::kOptionHidden},
+      {ox::kMessageOptionState, 3, ox::kOptionActive},
+      {ox::kMessageOptionState, 9, 1},
+      {ox::kMessageOptionShown, 1, 1},
+      {ox::kMessageOptionShown, 2, 0},
+      {ox::kMessageOptionShown, 0, 0},
+      {ox::kMessageOptionValue, 3, 0},
+      {ox::kMessageOptionValue, 4, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.message << " " << c.number);
+    EXPECT_EQ(SendMessageW(hWnd, c.message, c.number, 0), c.answer);
+  }
+}
+
 TEST_P(OptionsInput, ArrowsSkipGreyedOptionsAndSpaceTogglesTheCurrentOne) {
   Open(GetParam());
   CChampInterrupteur& box =
@@ -803,6 +845,13 @@ TEST_F(OptionsTest, DeletingAnOptionNeverLeavesAStaleCurrentOption) {
   box->InsereOption(0, true, L"First", nullptr, nullptr);
   EXPECT_STREQ(box->pclGetOption(0)->sGetLibelle().psz(), L"First");
   EXPECT_EQ(box->pclGetOption(2)->nGetIndice(), 2);
+  // An option inserted at the current option's place moves it on; one inserted before it moves nothing.
+  box->SetOptionCouranteBrute(1);
+  box->InsereOption(1, true, L"Second", nullptr, nullptr);
+  EXPECT_EQ(box->nGetOptionCourante(), 2);
+  box->InsereOption(0, true, L"Zeroth", nullptr, nullptr);
+  EXPECT_EQ(box->nGetOptionCourante(), 2);
+  EXPECT_EQ(box->nGetNbOptions(), 5);
   box->nLibereReference();
 }
 

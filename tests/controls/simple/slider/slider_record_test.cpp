@@ -1,6 +1,8 @@
-// The slider's own part of its description, assembled word by word: what each version holds, what an older one
-// leaves to the defaults, and the versions that it refuses.
+// The slider without a window: its own part of its description, assembled word by word (what each version holds,
+// what an older one leaves to the defaults, the versions that it refuses), and the styles its window is made with.
 #include <gtest/gtest.h>
+
+#include <windows.h>
 
 #include <stdint.h>
 
@@ -8,6 +10,7 @@
 #include <utility>
 
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/simple/slider/slider.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -101,6 +104,21 @@ TEST(SliderRecord, VersionsOutsideOneTo103AreRefused) {
       nLue = erreur.nIdentifiant;
     }
     EXPECT_EQ(nLue, uint32_t(nErreur));
+    pclSlider->nLibereReference();
+  }
+}
+
+// A slider read from right to left is made mirrored, and only that: it has no children to keep from inheriting it.
+TEST(SliderWindow, ARightToLeftReadingOrderMirrorsTheSlidersWindow) {
+  constexpr int32_t kReadingOrderRightToLeft = 2;
+  for (const bool rightToLeft : {false, true}) {
+    SCOPED_TRACE(rightToLeft);
+    CChampPotentiometre* pclSlider = NewSlider();
+    if (rightToLeft) pclSlider->Geometrie().nOrdreLecture = kReadingOrderRightToLeft;
+    DWORD nStyle = WS_CHILD, nStyleEtendu = 0;
+    pclSlider->AjusteStyles(nStyle, nStyleEtendu);
+    EXPECT_EQ((nStyleEtendu & WS_EX_LAYOUTRTL) != 0, rightToLeft);
+    EXPECT_EQ(nStyleEtendu & WS_EX_NOINHERITLAYOUT, 0u);
     pclSlider->nLibereReference();
   }
 }
