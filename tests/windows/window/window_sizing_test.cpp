@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "controls/base/control_geometry.h"
+#include "draw/effects/off_screen_buffers.h"
 #include "support/message_sequence.h"
 #include "support/pump.h"
 #include "window_fixture.h"
@@ -13,6 +14,7 @@
 #include "windows/window/window_frame.h"
 #include "windows/window/window_links.h"
 #include "windows/window/window_opening.h"
+#include "windows/window/window_painting.h"
 #include "windows/window/window_remembered.h"
 #include "windows/window/window_size.h"
 
@@ -133,6 +135,35 @@ TEST_F(WindowLayout, ALayoutPassPaintsAClippingWindowNowUnlessItsDrawingIsSuspen
   fenetre->AppliqueAncrageChamps(10, 0, 0);
   EXPECT_GE(peintures.Count(WM_PAINT), 1u);
   EXPECT_FALSE(GetUpdateRect(hWnd, nullptr, FALSE));
+}
+
+// Under a glass frame, the band at the bottom that a vertical change moves is painted again; an upward change
+// takes twice its height.
+TEST_F(WindowLayout, AVerticalChangeRepaintsTheBottomBandOfAGlassWindow) {
+  CFenetre* fenetre = Fenetre(400, 300);
+  const HWND hWnd = fenetre->hGetHwnd();
+  ShowWindow(hWnd, SW_SHOWNA);
+  ox::test::PumpPending();
+  fenetre->PeintureFenetre().pclArrierePlan = std::make_unique<CDCMemoire>();
+  struct Cas {
+    int32_t dy;
+    LONG haut;
+  };
+  for (const Cas cas : {Cas{20, 280}, Cas{-20, 260}}) {
+    ValidateRect(hWnd, nullptr);
+    RECT rc{};
+    fenetre->bGetRectARedessinerApresTaille(0, cas.dy, rc);
+    RECT invalide{};
+    ASSERT_TRUE(GetUpdateRect(hWnd, &invalide, FALSE)) << cas.dy;
+    EXPECT_EQ(invalide.top, cas.haut) << cas.dy;
+    EXPECT_EQ(invalide.bottom, 300) << cas.dy;
+    EXPECT_EQ(invalide.right, 400) << cas.dy;
+  }
+  ValidateRect(hWnd, nullptr);
+  RECT rc{};
+  fenetre->bGetRectARedessinerApresTaille(30, 0, rc);
+  EXPECT_FALSE(GetUpdateRect(hWnd, nullptr, FALSE)) << "a horizontal change leaves the band alone";
+  fenetre->PeintureFenetre().pclArrierePlan.reset();
 }
 
 // Excludes one control from an offset pass.
