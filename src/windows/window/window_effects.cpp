@@ -9,15 +9,18 @@
 #include <stdlib.h>
 
 #include <memory>
+#include <utility>
 
 #include "bridge/context/application_context.h"
 #include "bridge/settings/project_object.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/paint_options.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/system/desktop_composition.h"
 #include "core/system/owned_handle.h"
 #include "core/system/remote_session.h"
 #include "core/system/windows_version.h"
+#include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "draw/effects/transition_effect.h"
 #include "draw/images/theme_loader.h"
@@ -56,6 +59,8 @@ constexpr uint32_t kAfficheFinEffetActive = 0x3;
 constexpr DWORD kCopieEcran = SRCCOPY | CAPTUREBLT;
 constexpr int32_t kPartieFenetre = 1;
 constexpr int32_t kEtatFenetre = 1;
+constexpr uint32_t kOptionsCapture = ox::kPaintForAnother | ox::kPaintChildren | ox::kPaintBackground |
+                                     ox::kPaintClient | ox::kPaintNonClient;  // 0x0200001E
 // The waits: the message dispatching of each pass, the sleeps between passes, and the most sleeps for a runner.
 constexpr int32_t kDispatchMax = 1;
 constexpr DWORD kPauseAttente = 10;
@@ -267,15 +272,14 @@ bool CFenetre::bCaptureImage(CDCMemoire& capture, int32_t& nLargeur, int32_t& nH
           ExtSelectClipRgn(hdc, region.get(), RGN_COPY);
       }
     }
-    // The window draws itself while it may still be hidden: its frame by the system, its content by the library.
+    // The window draws itself whole while it may still be hidden: its frame, its background, its client area and
+    // its controls, as into another control's picture.
     m_ouverture.bCaptureEnCours = 1;
-    SendMessageW(hWnd, WM_PRINT, reinterpret_cast<WPARAM>(hdc), PRF_NONCLIENT | PRF_ERASEBKGND);
-    POINT origine{0, 0};
-    ClientToScreen(hWnd, &origine);
-    POINT avant{};
-    SetViewportOrgEx(hdc, origine.x - rect.left, origine.y - rect.top, &avant);
-    PeintDansDC(hdc, 0, nullptr);
-    SetViewportOrgEx(hdc, avant.x, avant.y, nullptr);
+    const int32_t bImageAvant = std::exchange(m_peinture.bImageEnCours, 1);
+    CContexteDessin contexte(hdc, POINT{0, 0}, 0);
+    PeintAvecOptions(contexte, kOptionsCapture, nullptr);
+    contexte.LiberePeintre();
+    m_peinture.bImageEnCours = bImageAvant;
     m_ouverture.bCaptureEnCours = 0;
   }
   if (bDroiteAGauche) SetLayout(hdc, 0);

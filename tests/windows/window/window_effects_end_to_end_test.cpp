@@ -127,6 +127,29 @@ TEST_F(TransitionEffects, ClosingDuringTheOpeningEffectNeitherHangsNorLeaves) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return ThreadsOfThisProcess() <= threadsBefore; }));
 }
 
+// The picture that travels holds the window's controls too, drawn while the window is still hidden.
+TEST_F(TransitionEffects, TheOpeningPictureHoldsTheWindowsControls) {
+  Window design = Design(L"EffectControls", 3000, 0);
+  design.Add(Label(L"Block").Caption(L"").At(20, 20, 240, 100).Background(Rgb(0, 0, 160)));
+  OpenWindow& window = OpenNow(design);
+  ASSERT_TRUE(ox::test::PumpUntil(OverlayShown, std::chrono::milliseconds(3000)));
+  EXPECT_TRUE(ox::test::PumpUntil(
+      [] {
+        RECT rect{};
+        const HWND overlay = Overlay();
+        if (!overlay || !GetWindowRect(overlay, &rect) || rect.right - rect.left < 8) return false;
+        const ox::test::Capture seen = ox::test::Capture::Screen(rect);
+        const RECT all{0, 0, seen.Width(), seen.Height()};
+        const bool both = seen.Count(all, RGB(0, 0, 160), 3) > 0 && seen.Count(all, RGB(250, 236, 214), 3) > 0;
+        if (both) ox::test::SaveScreenSheet(rect, L"opening_effect_with_controls");
+        return both;
+      },
+      std::chrono::milliseconds(4000)));
+  window.Close();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }, std::chrono::milliseconds(5000)));
+  EXPECT_TRUE(ox::test::PumpUntil([] { return !OverlayShown(); }));
+}
+
 TEST_F(TransitionEffects, AClosingEffectPlaysBeforeTheWindowGoes) {
   OpenWindow& window = Open(Design(L"EffectCloses", 0, 400));
   ASSERT_TRUE(IsWindowVisible(window.Hwnd()));
