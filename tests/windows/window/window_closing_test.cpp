@@ -12,6 +12,7 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_transparency.h"
 #include "support/message_sequence.h"
 #include "support/pump.h"
 #include "window_fixture.h"
@@ -332,6 +333,28 @@ TEST_F(WindowClosing, ARefusedCloseTellsItsRequesterOnlyAroundTheClosingEvent) {
   modale->Ferme(&demandeur);
   EXPECT_EQ(demandeur.sTrace, L"()");
   EXPECT_TRUE(IsWindow(modale->hGetHwnd()));
+}
+
+// Every open window knows while a transition effect runs, and a modal window disables again what it disabled once
+// they were enabled around a restore; a window that closes disables nothing more.
+TEST_F(WindowClosing, TheOpenWindowsFollowTheEffectsAndDisableAgainWhatTheyDisabledWhileModal) {
+  CFenetre* parent = Fenetre(400, 300);
+  CFenetre* modale = Modale(parent);
+  NotifieFenetres(2);
+  EXPECT_TRUE(parent->Peinture().bEffetEnCours);
+  EXPECT_TRUE(modale->Peinture().bEffetEnCours);
+  NotifieFenetres(0);
+  EXPECT_FALSE(parent->Peinture().bEffetEnCours);
+
+  ASSERT_FALSE(IsWindowEnabled(parent->hGetHwnd()));
+  EnableWindow(parent->hGetHwnd(), TRUE);
+  DesactiveFenetresListees();
+  EXPECT_FALSE(IsWindowEnabled(parent->hGetHwnd()));
+  EnableWindow(parent->hGetHwnd(), TRUE);
+  modale->EtatFermeture().bFermetureEnCours = 1;
+  DesactiveFenetresListees();
+  EXPECT_TRUE(IsWindowEnabled(parent->hGetHwnd()));
+  modale->EtatFermeture().bFermetureEnCours = 0;
 }
 
 TEST_F(WindowClosing, AWindowParkedOffScreenComesBackWhereItStood) {

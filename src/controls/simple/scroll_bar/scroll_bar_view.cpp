@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <ox220obj/painter.h>
+
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_transparency.h"
@@ -10,6 +12,7 @@
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/scroll_bar_element.h"
+#include "draw/frames/nine_zone_image.h"
 #include "draw/images/system_colour_bitmaps.h"
 #include "draw/images/theme_loader.h"
 
@@ -83,8 +86,18 @@ void CVueChampAscenseur_Win32::CalculeDisposition() {
   nFleche = a.nAppliqueZoom(nFleche);
   // Two arrows that would overlap share the length.
   if (nLongueur < 2 * nFleche) nFleche = nLongueur / 2;
-  a.SetLongueurFleche(nFleche);
   CElementStyleEtats* pclStyle = a.pclGetStyleEtats();
+  if (pclStyle && a.bAfficheFleches() && pclStyle->bANomImage(v)) {
+    // A skin gives the arrows its own length along the bar, unless its arrow is too thick for it.
+    pclStyle->AppliqueHabillage(pclStyle->pclProprietaire(), pclStyle->bHabillage(), v);
+    if (const CImageCadre* pclFleche = pclStyle->fleche1.pclImageCadre; pclFleche && pclFleche->pclGetSource()) {
+      const RECT& r = pclFleche->rectSousImage;
+      const int32_t nLongueurImage = v ? r.bottom - r.top : r.right - r.left;
+      const int32_t nEpaisseurImage = v ? r.right - r.left : r.bottom - r.top;
+      if (nLongueurImage > 0 && nLongueurImage + 1 >= 2 * nEpaisseurImage) nFleche = nLongueurImage;
+    }
+  }
+  a.SetLongueurFleche(nFleche);
   const int32_t f = a.nGetLongueurFleche();
   if (pclStyle) {
     pclStyle->fleche1.SetRect(RectLe(v, 0, f, nEpaisseur));
@@ -231,6 +244,31 @@ void CVueChampAscenseur_Win32::RempliMotif(CContexteDessin& contexte, HBITMAP hM
   FillRect(contexte.hDC, &decale, motif.get());
 }
 
+void CVueChampAscenseur_Win32::PeintContenuDefaut(CContexteDessin& contexte) {
+  CVueChamp_Win32::PeintContenuDefaut(contexte);
+  // The track frame is the bar's background, under the parts that the drawing lays over it.
+  if (CElementStyleEtats* pclStyle = Ascenseur().pclGetStyleEtats()) pclStyle->piste.Dessine(contexte);
+}
+
+void CVueChampAscenseur_Win32::DessinePoignee(CContexteDessin& contexte, const CCadre& curseur, const RECT& source) {
+  const CImageCadre* pclZones = curseur.pclImageCadre;
+  IImagePeintre* pclImage = pclZones ? pclZones->pclGetSource() : nullptr;
+  const int32_t nLargeur = source.right - source.left, nHauteur = source.bottom - source.top;
+  if (!pclImage || nLargeur <= 0 || nHauteur <= 0) return;
+  // Drawn in the middle of the thumb, only when it fits within the thumb less a pixel on each side.
+  const RECT& r = curseur.GetRect();
+  if (nLargeur > r.right - r.left - 2 || nHauteur > r.bottom - r.top - 2) return;
+  RECT destination{r.left + (r.right - r.left - nLargeur) / 2, r.top + (r.bottom - r.top - nHauteur) / 2, 0, 0};
+  destination.right = destination.left + nLargeur;
+  destination.bottom = destination.top + nHauteur;
+  contexte.DecaleRect(destination);
+  IPeintre* pclPeintre = contexte.pclGetPeintre();
+  if (!pclPeintre) return;
+  const RectPeintre depuis{source.left, source.top, nLargeur, nHauteur};
+  const RectPeintre vers{destination.left, destination.top, nLargeur, nHauteur};
+  pclPeintre->DessinePartieImage(pclImage, &depuis, &vers, nullptr);
+}
+
 void CVueChampAscenseur_Win32::DessineFleche(CContexteDessin& contexte, const CCadre& cadre, int32_t nDirection,
                                              uint32_t nCouleur, int32_t nDecalage) {
   if (!contexte.hDC) return;
@@ -371,6 +409,10 @@ void CVueChampAscenseur_Win32::DessineSimple(CContexteDessin& contexte) {
     curseur.nCouleurFond = ox::kCouleurDefaut;
     curseur.Dessine(contexte);
     curseur.nCouleurFond = nFond;
+    DessinePoignee(contexte, curseur,
+                   pclStyle->rectsPoignee[bTire                       ? kImagePressed
+                                          : nSurvol == ox::kPartThumb ? kImageHot
+                                                                      : kImageNormal]);
     return;
   }
   curseur.Dessine(contexte);

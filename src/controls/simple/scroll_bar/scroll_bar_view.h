@@ -34,6 +34,8 @@ class CVueChampAscenseur_Win32 : public CVueChamp_Win32 {
 
   CChampAscenseur& Ascenseur() const;
   void PeintContenu(CContexteDessin& contexte) override { Dessine(contexte); }
+  // The base's default content, then the style's track frame.
+  void PeintContenuDefaut(CContexteDessin& contexte) override;
   void Libere() override;
   virtual void Dessine(CContexteDessin& contexte);
   // Lays the parts out for the control's size, bounds and position.
@@ -46,6 +48,8 @@ class CVueChampAscenseur_Win32 : public CVueChamp_Win32 {
   // 96 dpi to the control's.
   void DessineFleche(CContexteDessin& contexte, const CCadre& cadre, int32_t nDirection, uint32_t nCouleur,
                      int32_t nDecalage);
+  // One grip picture of the skin (its source rectangle), in the middle of the skinned thumb when it fits there.
+  void DessinePoignee(CContexteDessin& contexte, const CCadre& curseur, const RECT& source);
   // The part under the mouse for drawing: the hit-test code of the last mouse point, or of the cursor.
   int32_t nPartieSurvolee();
 

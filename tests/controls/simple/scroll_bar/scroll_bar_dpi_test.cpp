@@ -8,6 +8,11 @@
 #include <functional>
 #include <vector>
 
+#include <ox220obj/drawing_module.h>
+#include <ox220obj/painter.h>
+#include <ox220obj/painter_image.h>
+
+#include "../../../draw/frames/frame_fixture.h"
 #include "../../base/dpi_fixture.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
@@ -146,6 +151,61 @@ TEST_P(ScrollBarAtDpi, ASkinnedBarAsksForItsSkinWhenItFirstDraws) {
   EXPECT_TRUE(style.bHabillageApplique());
   EXPECT_GE(owner.loads, 1);
   style.SetChampProprietaire(nullptr);
+}
+
+// An owner of a style's frames that hands out one picture for every name.
+class PictureSkinOwner : public SkinOwner {
+ public:
+  explicit PictureSkinOwner(IImagePeintre* picture) : picture_(picture) {}
+  IImagePeintre* pclChargeImage(const wchar_t*, CParamImage&) const override {
+    ++loads;
+    picture_->nAjouteReference();
+    return picture_;
+  }
+
+ private:
+  IImagePeintre* picture_;
+};
+
+// A skin whose arrow cell is long enough for its thickness gives the arrows its length, and the skinned thumb shows
+// the skin's grip picture in its middle.
+TEST_P(ScrollBarAtDpi, ASkinGivesTheArrowsItsLengthAndTheThumbItsGrip) {
+  IFabriquePeintre* module = HostDrawingModule();
+  if (!module) GTEST_SKIP() << "no drawing module";
+  IImagePeintre* skin = module->pclCreeImage(0);
+  module->Libere();
+  ASSERT_NE(skin, nullptr);
+  // Cells of 17 by 40 in 4 columns and 8 rows, all blue but for the grip pictures in green.
+  ASSERT_TRUE(skin->bCreeSurface(68, 320));
+  IPeintre* painter = skin->pclGetPeintre();
+  ASSERT_NE(painter, nullptr);
+  const DescBrosse blue{nullptr, sizeof(DescBrosse), 0, kBrushFilled, RGB(0, 0, 255), 255};
+  const DescBrosse green{nullptr, sizeof(DescBrosse), 0, kBrushFilled, RGB(0, 255, 0), 255};
+  const RectPeintre all{0, 0, 68, 320}, grips{0, 240, 11, 80};
+  painter->Rectangle(&blue, nullptr, &all);
+  painter->Rectangle(&green, nullptr, &grips);
+  painter->nLibere();
+
+  auto& bar = Make<CChampAscenseur>(ox::kScrollBarType);
+  bar.SetOrientation(true);
+  bar.pclGetStyle()->SetOption(false);
+  bar.SetBornes(0, 100, 50);
+  PictureSkinOwner owner(skin);
+  CElementStyleEtats& style = *bar.pclGetStyleEtats();
+  style.SetChampProprietaire(&owner);
+  style.SetImageVerticale(L"skin.png");
+  Show(bar, Place(bar, RECT{10, 40, 27, 300}), false);
+  bar.ActualiseDisposition();
+  Repaint();
+  EXPECT_EQ(bar.nGetLongueurFleche(), 40);
+  const RECT thumb = style.curseur.GetRect();
+  ASSERT_GT(thumb.bottom - thumb.top, 28);
+  RedrawWindow(bar.hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const ox::WindowDc barDc(bar.hGetHwnd());
+  EXPECT_EQ(GetPixel(barDc.get(), (thumb.left + thumb.right) / 2, (thumb.top + thumb.bottom) / 2), RGB(0, 255, 0));
+  EXPECT_EQ(GetPixel(barDc.get(), (thumb.left + thumb.right) / 2, thumb.top + 2), RGB(0, 0, 255));
+  style.SetChampProprietaire(nullptr);
+  skin->nLibere();
 }
 
 // The arrow's glyph is a triangle whose inset and largest size are 96-dpi lengths: in a bar 17 pixels thick at
