@@ -132,6 +132,35 @@ TEST_F(CurrencyEdit, AnAmountTypedIntoAnEditFollowsIntoItsLinkedEditOnce) {
   EXPECT_EQ(tip.substr(tip.size() < 4 ? 0 : tip.size() - 4), L" USD") << std::string(tip.begin(), tip.end());
 }
 
+// Three edits linked in a ring: the amount typed into the first goes round once, to every edit, and stops before
+// it comes back. An edit's name inside another's ("A" in "BA") does not count as one that the amount went through.
+TEST_F(CurrencyEdit, AnAmountGoesRoundARingOfLinkedEditsOnceEvenWhenANameEndsAnother) {
+  const auto field = [](const wchar_t* name, int y, uint16_t currency, const wchar_t* linked) {
+    Control edit = Edit(name).At(20, y, 240, 24);
+    EditPart& part = edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"999 999,99");
+    part.vmType = 10;
+    part.conversion = 1;
+    part.conversionRecord = Conversion(currency, currency, linked);
+    return edit;
+  };
+  OpenWindow& window = Open(Window(L"Ring")
+                                .Size(300, 150)
+                                .Add(field(L"BA", 10, 0, L"C"))
+                                .Add(field(L"C", 50, 1, L"A"))
+                                .Add(field(L"A", 90, 0, L"BA")));
+  const HWND first = window[L"BA"].Hwnd();
+  ASSERT_TRUE(test::PumpUntil([&] { return GetFocus() == first; }));
+  int echoes = 0;
+  window[L"BA"].On(Event::kModified, [&] { ++echoes; });
+  test::Keyboard().Type(L"100");
+  ASSERT_TRUE(test::PumpUntil([&] { return window[L"A"].Text(Property::kValue) == L"100"; }))
+      << std::string(window[L"A"].Text(Property::kValue).begin(), window[L"A"].Text(Property::kValue).end());
+  EXPECT_EQ(window[L"C"].Text(Property::kValue), L"110");
+  EXPECT_EQ(window[L"BA"].Text(Property::kValue), L"100");
+  // One change for each key typed: the amount that came round to the first edit's link was not set again.
+  EXPECT_EQ(echoes, 3);
+}
+
 // The conversion's interface, reached from the edit's: its settings read back, the runtime's rates and symbols
 // answer, and a holder keeps the conversion after the edit switched it off.
 TEST_F(CurrencyEdit, TheConversionsInterfaceReadsAndWritesItsSettingsAndAnswersTheRuntimesRates) {
