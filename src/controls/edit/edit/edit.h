@@ -646,7 +646,7 @@ class CChampSaisie : public CChampWin32 {
   void EnvoieModeEncre();
   void TransmetAuCombo();
 
-  // ---- Drag and drop of text
+  // ---- Drag and drop of text (edit_drag_drop.cpp)
   void DonneDonneesGlisser();
   // The selected text without formatting; with bRepli, an edit without the focus and with nothing selected answers
   // the text that lay selected when the focus left.
@@ -655,7 +655,9 @@ class CChampSaisie : public CChampWin32 {
   bool bAccepteDepot() const;
   void SupprimeSelection();
   void SupprimeSelectionDeplacee();
-  bool bDeposeTexte(const wchar_t* pszTexte, POINT point, bool bDeplacement);
+  // The drop of a text at a client point; a move (bDeplacement) from the drag's source control takes the text away
+  // from it. False when the drop is refused and the text stays as it was.
+  bool bDeposeTexte(const wchar_t* pszTexte, POINT point, bool bDeplacement, CChamp* pclSource);
   bool bPointDansSelection(POINT point);
   int32_t nInsereTexte(const wchar_t* pszTexte, int32_t nPosition);
 
