@@ -24,7 +24,7 @@ void CRechercheChamp::AjouteReferenceOccurrences() { m_champ.AjouteReference(); 
 void CRechercheChamp::LibereOccurrences() { m_champ.nLibereReference(); }
 
 void CRechercheChamp::MontreOccurrence(int32_t nCle, int32_t nDebut, int32_t nLongueur, uint32_t nCouleur) {
-  if (nCle != ox::kOccurrenceKeyCaption || !m_pclSurlignage) return;
+  if (nCle != m_nCle || !m_pclSurlignage) return;
   m_pclSurlignage->nDebutCourant = nDebut;
   m_pclSurlignage->nLongueurCourante = nLongueur;
   m_pclSurlignage->nCouleurCourante = nCouleur;

@@ -17,11 +17,12 @@ inline constexpr int32_t kOccurrenceKeyCaption = 5;
 inline constexpr intptr_t kHighlightListenerValue = 5;
 }  // namespace ox
 
-// What a control keeps of the searches of its texts. The highlight refers to its control weakly (the control
-// holds it and lets it go first); an occurrence list holds the control itself while it lives.
+// What a control keeps of the searches of one of its texts (its caption unless another key is given). The
+// highlight refers to its control weakly (the control holds it and lets it go first); an occurrence list holds
+// the control itself while it lives.
 class CRechercheChamp : public IObjetOccurrences, public IRedessinSurlignage {
  public:
-  explicit CRechercheChamp(CChamp& champ) : m_champ(champ) {}
+  explicit CRechercheChamp(CChamp& champ, int32_t nCle = ox::kOccurrenceKeyCaption) : m_champ(champ), m_nCle(nCle) {}
   CRechercheChamp(const CRechercheChamp&) = delete;
   CRechercheChamp& operator=(const CRechercheChamp&) = delete;
   virtual ~CRechercheChamp();
@@ -39,8 +40,11 @@ class CRechercheChamp : public IObjetOccurrences, public IRedessinSurlignage {
   void AjouteReference() override {}
   void Redessine() override;
 
- private:
+ protected:
   CChamp& m_champ;
+
+ private:
+  int32_t m_nCle;
   CSurlignageRecherche* m_pclSurlignage = nullptr;
 };
 

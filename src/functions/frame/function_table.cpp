@@ -101,6 +101,7 @@ std::span<const Famille* const> Familles() {
       &kFamilleProtection,     &kFamilleGabarits,    &kFamilleCopieFormulaire,
       &kFamillePopups,         &kFamilleDefilement,  &kFamilleMessages,
       &kFamilleDonneesLiees,   &kFamilleLignesListe, &kFamilleAffichageListe,
+      &kFamilleOrthographe,
   };
   return kFamilles;
 }

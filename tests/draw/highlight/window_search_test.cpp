@@ -6,6 +6,7 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/edit.h"
 #include "host/authoring/running_code_fixture.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -93,6 +94,38 @@ TEST_F(WindowSearch, SteppingWithoutASearchIsAnErrorAndHighlightingEverywhereCou
   const auto none = functions->Call(kSearch, {Designation(window.Self().Object()), Argument::Text(L"zzz")});
   EXPECT_EQ(none.integer, 0);
   EXPECT_FALSE(functions->Call(kNext, {Designation(window.Self().Object())}).Failed());
+}
+
+// An edit's text is searched after its caption: the occurrence shown is selected in the edit, and kept as the
+// selection the edit shows without the focus. A password's text is never searched.
+TEST_F(WindowSearch, TheOccurrenceShownInAnEditIsSelectedAndAPasswordIsNotSearched) {
+  Control password = Edit(L"Secret").At(10, 50, 200, 24);
+  password.Own<EditPart>().Password();
+  OpenWindow& window = Open(Window(L"Edits")
+                                .Size(300, 120)
+                                .Add(Edit(L"Notes").At(10, 10, 200, 24))
+                                .Add(std::move(password))
+                                .Add(Button(L"OK").At(220, 10, 60, 24)));
+  SetWindowTextW(window[L"Notes"].Hwnd(), L"an order and an order");
+  SetWindowTextW(window[L"Secret"].Hwnd(), L"order");
+  const auto selection = [&] {
+    DWORD start = 0, end = 0;
+    SendMessageW(window[L"Notes"].Hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return std::make_pair(int(start), int(end));
+  };
+  const auto found = functions->Call(kSearch, {Designation(window.Self().Object()), Argument::Text(L"order")});
+  ASSERT_FALSE(found.Failed());
+  EXPECT_EQ(found.integer, 2);
+  EXPECT_EQ(selection(), std::make_pair(3, 8));
+  functions->Call(kNext, {Designation(window.Self().Object())});
+  EXPECT_EQ(selection(), std::make_pair(16, 21));
+  // Wrapping round to the first one.
+  functions->Call(kNext, {Designation(window.Self().Object())});
+  EXPECT_EQ(selection(), std::make_pair(3, 8));
+  // Once the text changes, its occurrences are gone: a new search finds the new text's.
+  SetWindowTextW(window[L"Notes"].Hwnd(), L"order");
+  const auto again = functions->Call(kSearch, {Designation(window.Self().Object()), Argument::Text(L"order")});
+  EXPECT_EQ(again.integer, 1);
 }
 
 }  // namespace

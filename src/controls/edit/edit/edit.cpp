@@ -12,6 +12,7 @@
 #include "controls/edit/edit/edit_controller.h"
 #include "controls/edit/edit/edit_image_setting.h"
 #include "controls/edit/edit/edit_interface.h"
+#include "controls/edit/edit/edit_occurrences.h"
 #include "controls/edit/edit/edit_view.h"
 #include "draw/elements/edit_element.h"
 #include "masks/mask.h"
@@ -80,7 +81,7 @@ CChampSaisie::~CChampSaisie() {
   delete std::exchange(m_pclImage, nullptr);
   LibereMasque();
   LibereRendu();
-  if (m_pclOccurrences) std::exchange(m_pclOccurrences, nullptr)->Release();
+  delete std::exchange(m_pclOccurrences, nullptr);
   for (wchar_t** ppszTexte : {&m_pszTexteBalise, &m_pszOptionDescription, &m_pszTexteInvite, &m_pszNomBase,
                               &m_pszHistorique, &m_pszOptionMasque, &m_pszTexteSauve})
     LibereTexte(*ppszTexte);

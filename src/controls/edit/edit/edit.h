@@ -28,6 +28,8 @@ class CLiensSaisie;
 class CMasque;
 class CMenu;
 class CReglageImage;
+class CRechercheSaisie;
+struct RequeteRecherche;
 class CXError;
 
 namespace ox {
@@ -383,12 +385,13 @@ class CChampSaisie : public CChampWin32 {
   bool bApercuDesactive();
   bool bApercuFichierPossible();
 
-  // ---- Spell-check target and window search
+  // ---- Spell-check target and window search (edit_occurrences.cpp)
   void IgnoreMot(const wchar_t* pszMot);
-  int32_t nChercheOccurrences(void* pclRecherche);
-  void MontreOccurrence(int32_t nPartie, int32_t nDebut, int32_t nLongueur, const CValeur& valeur);
-  void SetOccurrences(void* pclOccurrences, int32_t nPartie);
-  bool bGetOccurrences(int32_t nPartie, void** ppclOccurrences);
+  // The caption's occurrences, then, unless the edit is a password, those of its displayed text, which the edit
+  // selects one at a time as the search shows them.
+  int32_t nRechercheTexte(RequeteRecherche& requete) override;
+  // The occurrences found in the displayed text go with every change of it.
+  void OublieOccurrences();
 
   // ---- Cue text and bounds tooltip
   bool bAIndication();
@@ -646,7 +649,7 @@ class CChampSaisie : public CChampWin32 {
   void EnvoieModeEncre();
   void TransmetAuCombo();
 
-  // ---- Drag and drop of text
+  // ---- Drag and drop of text (edit_drag_drop.cpp)
   void DonneDonneesGlisser();
   // The selected text without formatting; with bRepli, an edit without the focus and with nothing selected answers
   // the text that lay selected when the focus left.
@@ -655,7 +658,9 @@ class CChampSaisie : public CChampWin32 {
   bool bAccepteDepot() const;
   void SupprimeSelection();
   void SupprimeSelectionDeplacee();
-  bool bDeposeTexte(const wchar_t* pszTexte, POINT point, bool bDeplacement);
+  // The drop of a text at a client point; a move (bDeplacement) from the drag's source control takes the text away
+  // from it. False when the drop is refused and the text stays as it was.
+  bool bDeposeTexte(const wchar_t* pszTexte, POINT point, bool bDeplacement, CChamp* pclSource);
   bool bPointDansSelection(POINT point);
   int32_t nInsereTexte(const wchar_t* pszTexte, int32_t nPosition);
 
@@ -847,8 +852,8 @@ class CChampSaisie : public CChampWin32 {
   wchar_t* m_pszOptionDescription = nullptr;
   wchar_t* m_pszTexteBalise = nullptr;  // the marked-up source of the text shown
   bool m_bRevelationPermise = false;
-  IUnknown* m_pclOccurrences = nullptr;
-  void* m_pclEcouteurSaisie = nullptr;  // the spreadsheet's input listener
+  CRechercheSaisie* m_pclOccurrences = nullptr;  // owned; made by the first search of the window's texts
+  void* m_pclEcouteurSaisie = nullptr;           // the spreadsheet's input listener
   bool m_bChronoSaisie = false;
   CChampListe* m_pclPopup = nullptr;
   bool m_bTextesUTF8 = false;  // the description's texts are UTF-8

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string.h>
+#include <wchar.h>
 
 #include <utility>
 
@@ -243,6 +244,19 @@ void CConvertisseurMonetaire::sTexteBulle(const CValeur& montant, CChaine& sText
   sTexte.Formate(L"= %s %s", sMontant.pszOuVide(), pszSymbole != nullptr ? pszSymbole : L"");
 }
 
+bool bChaineContientNom(const wchar_t* pszChaine, const wchar_t* pszNom) {
+  if (!pszChaine || !pszNom) return false;
+  const size_t nNom = wcslen(pszNom);
+  for (const wchar_t* pszEntree = pszChaine; *pszEntree;) {
+    const wchar_t* pszVirgule = wcschr(pszEntree, L',');
+    const size_t nEntree = pszVirgule ? size_t(pszVirgule - pszEntree) : wcslen(pszEntree);
+    if (nEntree == nNom && wcsncmp(pszEntree, pszNom, nNom) == 0) return true;
+    if (!pszVirgule) break;
+    pszEntree = pszVirgule + 1;
+  }
+  return false;
+}
+
 CChampSaisie* CConvertisseurMonetaire::pclGetChampLie(CChampSaisie& saisie) const {
   if (m_sChampLie.bVide()) return nullptr;
   CFenetre* pclFenetre = saisie.pclGetFenetreMere();
@@ -267,10 +281,9 @@ void CConvertisseurMonetaire::PropageChampLie(CChampSaisie& saisie, const CValeu
     sChaine = sPropre;
   } else {
     sChaine.Affecte(pszChaine);
-    CChaine sLie(pclLie->pszGetNom());
-    sLie.AjouteCaractere(L',');
-    // The amount came round to an edit that it went through already.
-    if (sChaine.nCherche(sLie.psz(), 0) >= 0) return;
+    // The amount came round to an edit that it went through already: the chain lists whole names, each ended by
+    // a comma, and "A" is not in "BA,".
+    if (bChaineContientNom(pszChaine, pclLie->pszGetNom())) return;
     sChaine.Ajoute(sPropre.psz());
   }
   CValeur valeur;

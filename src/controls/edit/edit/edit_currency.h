@@ -32,6 +32,8 @@ int32_t nGetMontant(const CValeur& valeur, CMonetaire& montant);
 void SetMontant(CValeur& valeur, const CMonetaire& montant);
 // The invalid amount: zero with the sign bit set.
 CMonetaire MontantInvalide();
+// Whether a chain of names, each ended by a comma ("EUROS,DOLLARS,"), holds that name as a whole entry.
+bool bChaineContientNom(const wchar_t* pszChaine, const wchar_t* pszNom);
 
 // The conversion object of one edit (`CChampSaisie::m_pclConversion`), counted: the edit releases it, so that a
 // holder of a reference keeps it.

@@ -168,7 +168,7 @@ void CChampSaisie::AjouteOptionsMenuXev(CMenu* pclMenu) {
   if (m_eTypeSaisie == ox::kEditText && !bEstEditeurDeColonne() && !bEstPartieCombo() && !bEstChampMotDePasse() &&
       !bEstHTML() && !bFonctionnaliteBloquee(ox::kFeatureSpelling)) {
     menu.AjouteSeparateur(ox::kPositionFin);
-    // TODO(features): the host's answer for its spelling feature (13) enables the option with the speller.
+    // TODO(dialogs): the host's answer for its spelling feature (13) enables the option with the speller.
     constexpr bool bOrthographeDisponible = false;
     AjouteOptionMenu(pclMenu, ox::kEditTextSpelling, ox::kEditSpelling,
                      !bEstVide() && bEstActif() && bOrthographeDisponible && !bEstSansSaisie(), ox::kEditBitmapSpelling,
@@ -263,7 +263,7 @@ void CChampSaisie::AjouteOptionsMemorisation(CMenu* pclMenu) {
 }
 
 void CChampSaisie::AjouteSuggestionsOrthographe(CMenu* /*pclMenu*/) {
-  // TODO(features): the spell-check object adds its suggestions for the word at the last right click
+  // TODO(dialogs): the spell-check object adds its suggestions for the word at the last right click
   // (`m_xClicDroit`, `m_yClicDroit`); until the speller exists no edit has that object.
 }
 
@@ -281,7 +281,7 @@ bool CChampSaisie::bOnCommandeMenu(uint16_t nCommande) {
 }
 
 bool CChampSaisie::bExecuteCommandeXev(uint16_t nCommande) {
-  // TODO(features): the spell-check object is offered the command first, for its suggestions' options.
+  // TODO(dialogs): the spell-check object is offered the command first, for its suggestions' options.
   CInterfaceVueSaisie* pclVue = pclGetFenetreVue();
   const auto EditeEtSignale = [&](void (CInterfaceVueSaisie::*pfnOperation)(bool&)) {
     if (!pclVue) return;

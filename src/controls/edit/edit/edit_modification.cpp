@@ -37,7 +37,7 @@ void CChampSaisie::OnModification(bool bUtilisateur, intptr_t nConversion, const
   // The application's modification event may close the window or let the edit go.
   const ox::KeepAlive alive(*this);
   if (m_eBoutonEffacer != ox::kClearNever) ActualisePlacement();
-  if (!bEnDestruction() && m_pclOccurrences) std::exchange(m_pclOccurrences, nullptr)->Release();
+  if (!bEnDestruction()) OublieOccurrences();
   // TODO(windows): nothing follows a change while the window reports its blocking state.
   if (bEnDestruction()) return;
   CChamp* pclCombo = nullptr;

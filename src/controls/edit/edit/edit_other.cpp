@@ -230,10 +230,7 @@ void CChampSaisie::ReinitialiseCadres() {
 void CChampSaisie::SetChargement(bool bChargement) {
   m_bChargement = bChargement;
   // Once loaded, the occurrences found in the displayed text are dropped.
-  if (!bChargement && m_pclOccurrences) {
-    m_pclOccurrences->Release();
-    m_pclOccurrences = nullptr;
-  }
+  if (!bChargement) OublieOccurrences();
 }
 
 int32_t CChampSaisie::nGetTailleMemoire(uint32_t nDrapeaux) {

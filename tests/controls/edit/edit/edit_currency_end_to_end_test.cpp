@@ -72,6 +72,15 @@ class CurrencyEdit : public AuthoredWindowTest {
     out.Half(0xFFFF);
     return out.Take();
   }
+  // A currency edit typed in that currency, holding its value in it, linked to the named edit.
+  static Control LinkedField(const wchar_t* name, int y, uint16_t currency, const wchar_t* linked) {
+    Control edit = Edit(name).At(20, y, 240, 24);
+    EditPart& part = edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"999 999,99");
+    part.vmType = 10;
+    part.conversion = 1;
+    part.conversionRecord = Conversion(currency, currency, linked);
+    return edit;
+  }
 };
 
 // The first status window of the process, shown with a message, fills the process-wide caches.
@@ -110,16 +119,10 @@ TEST_F(CurrencyEdit, TheMaskShowsTheSymbolOfTheEntryCurrencyFromTheRuntimesRates
 // Two edits linked to each other: an amount typed in euros into the first shows in dollars in the second, which
 // does not write it back.
 TEST_F(CurrencyEdit, AnAmountTypedIntoAnEditFollowsIntoItsLinkedEditOnce) {
-  const auto field = [](const wchar_t* name, int y, uint16_t currency, const wchar_t* linked) {
-    Control edit = Edit(name).At(20, y, 240, 24);
-    EditPart& part = edit.Own<EditPart>().Kind(EditKind::kNumeric).Mask(L"999 999,99");
-    part.vmType = 10;
-    part.conversion = 1;
-    part.conversionRecord = Conversion(currency, currency, linked);
-    return edit;
-  };
-  OpenWindow& window = Open(
-      Window(L"Linked").Size(300, 110).Add(field(L"EUROS", 10, 0, L"DOLLARS")).Add(field(L"DOLLARS", 50, 1, L"EUROS")));
+  OpenWindow& window = Open(Window(L"Linked")
+                                .Size(300, 110)
+                                .Add(LinkedField(L"EUROS", 10, 0, L"DOLLARS"))
+                                .Add(LinkedField(L"DOLLARS", 50, 1, L"EUROS")));
   const HWND euros = window[L"EUROS"].Hwnd();
   ASSERT_TRUE(test::PumpUntil([&] { return GetFocus() == euros; }));
   test::Keyboard().Type(L"100");
@@ -130,6 +133,27 @@ TEST_F(CurrencyEdit, AnAmountTypedIntoAnEditFollowsIntoItsLinkedEditOnce) {
   const std::wstring tip = window[L"EUROS"].Text(Property::kTooltip);
   EXPECT_EQ(tip.rfind(L"= 110", 0), 0u) << std::string(tip.begin(), tip.end());
   EXPECT_EQ(tip.substr(tip.size() < 4 ? 0 : tip.size() - 4), L" USD") << std::string(tip.begin(), tip.end());
+}
+
+// Three edits linked in a ring: the amount typed into the first goes round once, to every edit, and stops before
+// it comes back. An edit's name inside another's ("A" in "BA") does not count as one that the amount went through.
+TEST_F(CurrencyEdit, AnAmountGoesRoundARingOfLinkedEditsOnceEvenWhenANameEndsAnother) {
+  OpenWindow& window = Open(Window(L"Ring")
+                                .Size(300, 150)
+                                .Add(LinkedField(L"BA", 10, 0, L"C"))
+                                .Add(LinkedField(L"C", 50, 1, L"A"))
+                                .Add(LinkedField(L"A", 90, 0, L"BA")));
+  const HWND first = window[L"BA"].Hwnd();
+  ASSERT_TRUE(test::PumpUntil([&] { return GetFocus() == first; }));
+  int echoes = 0;
+  window[L"BA"].On(Event::kModified, [&] { ++echoes; });
+  test::Keyboard().Type(L"100");
+  ASSERT_TRUE(test::PumpUntil([&] { return window[L"A"].Text(Property::kValue) == L"100"; }))
+      << std::string(window[L"A"].Text(Property::kValue).begin(), window[L"A"].Text(Property::kValue).end());
+  EXPECT_EQ(window[L"C"].Text(Property::kValue), L"110");
+  EXPECT_EQ(window[L"BA"].Text(Property::kValue), L"100");
+  // One change for each key typed: the amount that came round to the first edit's link was not set again.
+  EXPECT_EQ(echoes, 3);
 }
 
 // The conversion's interface, reached from the edit's: its settings read back, the runtime's rates and symbols

@@ -1,0 +1,133 @@
+// The edit's part in the drag and drop of text: whether a point lies on the selection, what a drop inserts and
+// where, a move within the edit or from another, and whether the edit takes drops now.
+#include <windows.h>
+
+#include <ole2.h>
+#include <wchar.h>
+
+#include <algorithm>
+#include <string>
+
+#include "controls/base/keep_alive.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_view.h"
+
+namespace {
+// The reason given when a drop takes the focus.
+constexpr int32_t kFocusDepot = 2;
+// The drop-target modes: none, and the one in which a rich edit keeps its own drop target.
+constexpr int32_t kDepotAucun = 0;
+constexpr int32_t kDepotAutomatique = 1;
+constexpr int32_t kDepotRichePropre = 2;
+// A marked-up text holds this unit: it is inserted whole, never cut.
+constexpr wchar_t kEchappementBalise = L'\x1B';
+}  // namespace
+
+bool CChampSaisie::bPointDansSelection(POINT point) {
+  int32_t nDebut = 0, nFin = 0;
+  GetSelection(nDebut, nFin);
+  CInterfaceVueSaisie* pclVue = pclGetFenetreVue();
+  if (nDebut == nFin || !pclVue) return false;
+  const int32_t nCaractere = pclVue->nGetCaractereDepuisPosition(point.x, point.y);
+  return nCaractere >= nDebut && nCaractere <= nFin;
+}
+
+void CChampSaisie::DonneDonneesGlisser() {
+  // TODO(dialogs): the selected text (without the fallback) goes into the control's drag data object, in the
+  // edit's code page and with its window's 8-bit flag, once the drag data objects exist.
+}
+
+void CChampSaisie::SupprimeSelection() {
+  int32_t nDebut = 0, nFin = 0;
+  GetSelection(nDebut, nFin);
+  CChaine sTexte;
+  GetTexteFenetre(sTexte, 0);
+  std::wstring s = sTexte.pszOuVide();
+  const auto n = static_cast<int32_t>(s.size());
+  nDebut = std::clamp(nDebut, 0, n);
+  nFin = std::clamp(nFin, nDebut, n);
+  s.erase(static_cast<size_t>(nDebut), static_cast<size_t>(nFin - nDebut));
+  SetTexteFenetre(s.c_str());
+  SetPositionCurseur(nDebut);
+}
+
+void CChampSaisie::SupprimeSelectionDeplacee() {
+  SupprimeSelection();
+  OnModification(true, 0, nullptr, nullptr, -1);
+}
+
+int32_t CChampSaisie::nInsereTexte(const wchar_t* pszTexte, int32_t nPosition) {
+  std::wstring sInsere = pszTexte ? pszTexte : L"";
+  // A single line takes the first line of what is dropped.
+  if (!m_bMultiligne) {
+    if (const size_t nFinLigne = sInsere.find(L"\r\n"); nFinLigne != std::wstring::npos) sInsere.resize(nFinLigne);
+  }
+  CChaine sFenetre;
+  GetTexteFenetre(sFenetre, 0);
+  std::wstring s = sFenetre.pszOuVide();
+  const auto nLongueur = static_cast<int32_t>(s.size());
+  nPosition = std::clamp(nPosition, 0, nLongueur);
+  auto nInsere = static_cast<int32_t>(sInsere.size());
+  const int32_t nMax = nGetTailleSaisieMax();
+  if (nMax > 0 && nLongueur + nInsere > nMax) {
+    const int32_t nPlace = nMax - nLongueur;
+    if (nPlace <= 0) return 0;
+    // A single line keeps to its room; several lines take the whole text and count the room.
+    if (!m_bMultiligne && sInsere.find(kEchappementBalise) == std::wstring::npos)
+      sInsere.resize(static_cast<size_t>(nPlace));
+    nInsere = nPlace;
+  }
+  s.insert(static_cast<size_t>(nPosition), sInsere);
+  SetTexteFenetre(s.c_str());
+  return nInsere;
+}
+
+bool CChampSaisie::bAccepteDepot() const {
+  auto& saisie = const_cast<CChampSaisie&>(*this);
+  const int32_t nMode = nGetModeCible();
+  if (nMode == kDepotAucun) return false;
+  // TODO(table): a rich edit that edits a table's column takes drops in mode 1 when its table's drop query answers
+  // something other than 1.
+  if (saisie.bEstRTF() && nMode == kDepotAutomatique) return false;
+  return true;
+}
+
+void CChampSaisie::SetModeDepot(int32_t nMode) {
+  // A rich edit that keeps its own drop target gives up the rich window's one first.
+  if (bEstRTF() && nMode == kDepotRichePropre && nGetModeCible() != kDepotRichePropre) {
+    SetModeCible(kDepotAucun);
+    if (const HWND hWnd = hGetHwnd()) RevokeDragDrop(hWnd);
+  }
+  SetModeCible(nMode);
+}
+
+bool CChampSaisie::bDeposeTexte(const wchar_t* pszTexte, POINT point, bool bDeplacement, CChamp* pclSource) {
+  CInterfaceVueSaisie* pclVue = pclGetFenetreVue();
+  int32_t nPosition = pclVue ? pclVue->nGetCaractereDepuisPosition(point.x, point.y) : -1;
+  if (nPosition < 0) nPosition = 0;
+  const ox::KeepAlive alive(*this);
+  if (bPeutPrendreFocus() && !bAFocus() && !bPrendFocus(kFocusDepot, hGetHwnd(), nullptr, nullptr)) return false;
+  if (alive.ObjectGone() || !hGetHwnd()) return false;
+
+  if (bDeplacement && pclSource == this) {
+    int32_t nDebut = 0, nFin = 0;
+    GetSelection(nDebut, nFin);
+    if (nPosition >= nDebut && nPosition <= nFin) return false;
+    const int32_t nLongueur = nFin - nDebut;
+    SendMessageW(hGetHwnd(), WM_CUT, 0, 0);
+    if (nPosition > nFin) nPosition -= nLongueur;
+    SetPositionCurseur(nPosition);
+    SendMessageW(hGetHwnd(), WM_PASTE, 0, 0);
+    SetSelection(nPosition, nPosition + nLongueur, true);
+    return true;
+  }
+  if (bDeplacement && pclSource) {
+    if (pclSource->nGetType() == ox::kEditType) static_cast<CChampSaisie*>(pclSource)->SupprimeSelectionDeplacee();
+    if (alive.ObjectGone()) return false;
+  }
+  if (!pszTexte) return false;
+  const int32_t nInsere = nInsereTexte(pszTexte, nPosition);
+  SetSelection(nPosition, nPosition + nInsere, true);
+  OnModification(true, 0, nullptr, nullptr, -1);
+  return true;
+}

@@ -1,0 +1,122 @@
+// The edit's part in the drag and drop of text on a real system edit window: what a drop inserts and selects, a
+// move within the edit and from another, and the point on the selection.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "../../base/dpi_fixture.h"
+#include "controls/edit/edit/edit.h"
+#include "support/pump.h"
+
+namespace ox::test {
+namespace {
+
+class EditDragDrop : public ControlsAtDpi<CChampSaisie, testing::TestWithParam<int>> {
+ protected:
+  void SetUp() override { Open(GetParam()); }
+  CChampSaisie& Add(int top, bool multiline, int32_t maximum = 0) {
+    CChampSaisie& edit = Make(kEditType);
+    edit.m_bMultiligne = multiline;
+    edit.m_nLongueurMax = maximum;
+    GiveDescriptionFont(edit, 0);
+    Show(edit, Place(edit, RECT{10, top, 290, top + (multiline ? 80 : 24)}), false);
+    edit.AppliqueTailleSaisieMax();
+    return edit;
+  }
+  static std::wstring Text(CChampSaisie& edit) {
+    CChaine text;
+    edit.GetTexteFenetre(text, 0);
+    return text.pszOuVide();
+  }
+  static std::pair<int32_t, int32_t> Selection(CChampSaisie& edit) {
+    int32_t start = -1, end = -1;
+    edit.GetSelection(start, end);
+    return {start, end};
+  }
+  // The client point of a character of the edit.
+  static POINT At(CChampSaisie& edit, int32_t index) {
+    const LRESULT point = SendMessageW(edit.hGetHwnd(), EM_POSFROMCHAR, WPARAM(index), 0);
+    return POINT{static_cast<int16_t>(LOWORD(point)) + 1, static_cast<int16_t>(HIWORD(point)) + 2};
+  }
+  // A client point past the end of a single line.
+  static POINT PastTheEnd(CChampSaisie& edit) {
+    const POINT last = At(edit, static_cast<int32_t>(GetWindowTextLengthW(edit.hGetHwnd())) - 1);
+    return POINT{last.x + 20, last.y};
+  }
+};
+
+// A single line takes the first line of the dropped text, up to its maximum length, and selects what it took; a
+// full one takes nothing and the drop still counts.
+TEST_P(EditDragDrop, ASingleLineTakesTheFirstLineUpToItsRoom) {
+  struct Case {
+    const wchar_t* before;
+    int32_t maximum;
+    const wchar_t* dropped;
+    int32_t at;
+    const wchar_t* after;
+    int32_t inserted;
+  };
+  const Case cases[] = {
+      {L"abcdef", 0, L"XY\r\nZ", 3, L"abcXYdef", 2},
+      {L"abcdefgh", 10, L"12345", 8, L"abcdefgh12", 2},
+      {L"abcdefghij", 10, L"12345", 4, L"abcdefghij", 0},
+      {L"abc", 0, L"-", -5, L"-abc", 1},
+      {L"abc", 0, L"-", 99, L"abc-", 1},
+  };
+  int top = 10;
+  for (const Case& c : cases) {
+    CChampSaisie& edit = Add(top, false, c.maximum);
+    top += 30;
+    edit.SetTexteFenetre(c.before);
+    EXPECT_EQ(edit.nInsereTexte(c.dropped, c.at), c.inserted) << c.before;
+    EXPECT_EQ(Text(edit), c.after) << c.before;
+  }
+  // Through a drop at a point: the characters taken are selected.
+  CChampSaisie& edit = Add(top, false, 10);
+  edit.SetTexteFenetre(L"abcdefgh");
+  ASSERT_TRUE(edit.bDeposeTexte(L"12345", PastTheEnd(edit), false, nullptr));
+  EXPECT_EQ(Text(edit), L"abcdefgh12");
+  EXPECT_EQ(Selection(edit), std::make_pair(8, 10));
+}
+
+// Several lines take the whole text past their room, and count the room.
+TEST_P(EditDragDrop, SeveralLinesTakeTheWholeTextAndCountTheRoom) {
+  CChampSaisie& edit = Add(10, true, 10);
+  edit.SetTexteFenetre(L"abcdefgh");
+  EXPECT_EQ(edit.nInsereTexte(L"12\r\n34", 8), 2);
+  EXPECT_EQ(Text(edit), L"abcdefgh12\r\n34");
+}
+
+// A move inside the edit: into its own selection it is refused; elsewhere the text goes there and stays selected.
+// A move from another edit takes the text away from it.
+TEST_P(EditDragDrop, AMovedSelectionLeavesItsPlaceOrItsSourceEdit) {
+  CChampSaisie& edit = Add(10, false);
+  edit.SetTexteFenetre(L"one two three");
+  SetFocus(edit.hGetHwnd());
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == edit.hGetHwnd(); }));
+  edit.SetSelection(4, 7, false);
+  EXPECT_TRUE(edit.bPointDansSelection(At(edit, 5)));
+  EXPECT_FALSE(edit.bPointDansSelection(At(edit, 10)));
+  EXPECT_FALSE(edit.bDeposeTexte(L"two", At(edit, 5), true, &edit));
+  EXPECT_EQ(Text(edit), L"one two three");
+  ASSERT_TRUE(edit.bDeposeTexte(L"two", PastTheEnd(edit), true, &edit));
+  EXPECT_EQ(Text(edit), L"one  threetwo");
+  EXPECT_EQ(Selection(edit), std::make_pair(10, 13));
+
+  CChampSaisie& source = Add(50, false);
+  source.SetTexteFenetre(L"left right");
+  source.SetSelection(0, 5, false);
+  ASSERT_TRUE(edit.bDeposeTexte(L"left ", At(edit, 0), true, &source));
+  EXPECT_EQ(Text(source), L"right");
+  EXPECT_EQ(Text(edit), L"left one  threetwo");
+  // With nothing selected no point is on the selection.
+  edit.SetSelection(2, 2, false);
+  EXPECT_FALSE(edit.bPointDansSelection(At(edit, 2)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EditDragDrop, testing::Values(96, 144));
+
+}  // namespace
+}  // namespace ox::test
