@@ -82,6 +82,8 @@ void CChampSaisie::SourisBoutonGaucheEnfonce(WPARAM wParam, LPARAM lParam) {
   if (!bFocusPris) {
     // TODO(table): a column's editor whose table selects the whole text on each click selects it here too.
     m_bSelectionToutEnAttente = false;
+    // A click into an empty edit that had the focus offers its whole input history.
+    if (bAFocus() && bEstVide() && bMemoriseHistorique() && !m_bPopupOuvert) OuvrePopupHistorique();
     return;
   }
   if (bEstActif() && bSelectionTotaleEnEntree()) {
@@ -90,7 +92,6 @@ void CChampSaisie::SourisBoutonGaucheEnfonce(WPARAM wParam, LPARAM lParam) {
     m_xClicSelection = x;
     m_yClicSelection = y;
   }
-  // TODO(edit): a click into an empty edit that had the focus and keeps an input history opens the history list.
 }
 
 // ---- Focus
@@ -144,7 +145,7 @@ void CChampSaisie::PerdFocus(HWND /*hSuivante*/) {
   SauveTexteEtSelection();
   int32_t nDebut = 0, nFin = 0;
   GetSelection(nDebut, nFin);
-  // TODO(edit): an open pop-up list is closed (reason 5).
+  bFermePopupSiOuverte(ox::kPopupCloseExit);
   QuitteFormeSaisie();
   if (!(GetWindowLongW(hGetHwnd(), GWL_STYLE) & ES_NOHIDESEL) && !m_bMotDePasse) SetSelection(nDebut, nDebut, true);
   DetruitApercuFichier();

@@ -124,11 +124,6 @@ void CChampSaisie::EffaceModification() {
   CChamp::EffaceModification();
 }
 
-void CChampSaisie::ActualisePopupSaisie() {
-  // TODO(edit): after each change by the user, the path completion, the input history's filtered pop-up list and
-  // the completion from the bound file follow the typed text.
-}
-
 void CChampSaisie::ActualiseBoutonMotDePasse(bool bUtilisateur, const wchar_t* pszAvant) {
   // A password in its mask-display state leaves its reveal button alone.
   if (!bEstMotDePasse() || EtatAffichage().bAffichageMasque || !bEstAutorise(kCommandeRevelation)) return;
