@@ -3,6 +3,7 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/completion/path_completion.h"
 #include "controls/edit/edit/edit_currency.h"
+#include "controls/edit/preview/file_preview.h"
 
 #include <new>
 

@@ -9,6 +9,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_view.h"
+#include "controls/edit/preview/file_preview.h"
 #include "core/system/owned_handle.h"
 #include "masks/mask.h"
 #include "masks/numeric_mask.h"
@@ -148,7 +149,8 @@ void CChampSaisie::PerdFocus(HWND /*hSuivante*/) {
   bFermePopupSiOuverte(ox::kPopupCloseExit);
   QuitteFormeSaisie();
   if (!(GetWindowLongW(hGetHwnd(), GWL_STYLE) & ES_NOHIDESEL) && !m_bMotDePasse) SetSelection(nDebut, nDebut, true);
-  DetruitApercuFichier();
+  // A preview that shows goes; one armed by the user's change waits for the edit to be left, and shows then.
+  if (!m_pclApercu || !m_pclApercu->bAttendSortie()) DetruitApercuFichier();
   // A password shown in clear by its reveal button is masked again: its window is made anew.
   if (m_bMotDePasse && m_bRevele) {
     m_bRevele = false;

@@ -3,6 +3,7 @@
 // selection, the links, the spell check, the scroll bars and the password's reveal button.
 #include <windows.h>
 
+#include <new>
 #include <utility>
 
 #include "bridge/context/application_context.h"
@@ -13,6 +14,9 @@
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_currency.h"
+#include "controls/edit/edit/edit_view.h"
+#include "controls/edit/preview/file_preview.h"
+#include "core/files/file_system.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -22,6 +26,10 @@ constexpr int32_t kActionPremiereModification = 0x11;
 constexpr int32_t kCategoriePremiereModification = 6;
 // The automatic feature that the password's reveal button belongs to.
 constexpr int32_t kCommandeRevelation = 32051;
+// The automatic feature of the file preview, its setting, and the longest path it previews.
+constexpr int32_t kCommandeApercu = 32035;
+constexpr wchar_t kReglageSansApercu[] = L"DisablePreview";
+constexpr int32_t kCheminApercuMax = 260;
 
 wchar_t* pszCopie(const wchar_t* pszTexte) {
   const size_t n = wcslen(pszTexte);
@@ -142,13 +150,43 @@ void CChampSaisie::ActualiseLiens(bool /*bUtilisateur*/, int32_t /*nFinSelection
   // change, on timer 0x346), from another thread through the private message 0x756.
 }
 
-void CChampSaisie::GereApercuFichier(int32_t /*nRaison*/) {
-  // TODO(edit): a single-line text edit naming an existing previewable file arms its file-preview popup, and
-  // destroys it as soon as the text stops naming one.
+void CChampSaisie::GereApercuFichier(int32_t nRaison) {
+  const bool bVoulu = bApercuFichierPossible();
+  if ((!m_pclApercu && !bVoulu) || bApercuDesactive()) return;
+  if (!bVoulu) {
+    DetruitApercuFichier();
+    return;
+  }
+  if (!m_pclApercu) m_pclApercu = new (std::nothrow) CChampApercuFichier;
+  if (m_pclApercu) m_pclApercu->Arme(this, nRaison);
 }
 
 void CChampSaisie::DetruitApercuFichier() {
-  // TODO(edit): the file-preview popup is hidden and released.
+  if (!m_pclApercu) return;
+  m_pclApercu->Cache();
+  delete std::exchange(m_pclApercu, nullptr);
+}
+
+bool CChampSaisie::bApercuFichierPossible() {
+  if (m_eTypeSaisie != ox::kEditText || m_bMultiligne || !bEstAutorise(kCommandeApercu)) return false;
+  CInterfaceVueSaisie* pclVue = pclGetFenetreVue();
+  if (!pclVue || pclVue->nGetLongueurTexte() > kCheminApercuMax) return false;
+  CChaine sTexte;
+  pclVue->GetTexte(sTexte);
+  return bFichierApercuPossible(sTexte.pszOuVide()) && bFichierExiste(sTexte.pszOuVide());
+}
+
+bool CChampSaisie::bApercuDesactive() {
+  if (!gpclContexteApplication) return false;
+  CChaine sCle;
+  GetClePersistance(sCle);
+  return nChargeParametreEntier(sCle.pszOuVide(), kReglageSansApercu, 0) != 0;
+}
+
+void CChampSaisie::BasculeApercu() {
+  CChaine sCle;
+  GetClePersistance(sCle);
+  SauveParametreEntier(sCle.pszOuVide(), kReglageSansApercu, bApercuDesactive() ? 0 : 1);
 }
 
 void CChampSaisie::PlanifieVerificationOrthographe(bool /*bImmediat*/) {
