@@ -14,9 +14,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_currency.h"
-#include "controls/edit/edit/edit_view.h"
 #include "controls/edit/preview/file_preview.h"
-#include "core/files/file_system.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -26,10 +24,6 @@ constexpr int32_t kActionPremiereModification = 0x11;
 constexpr int32_t kCategoriePremiereModification = 6;
 // The automatic feature that the password's reveal button belongs to.
 constexpr int32_t kCommandeRevelation = 32051;
-// The automatic feature of the file preview, its setting, and the longest path it previews.
-constexpr int32_t kCommandeApercu = 32035;
-constexpr wchar_t kReglageSansApercu[] = L"DisablePreview";
-constexpr int32_t kCheminApercuMax = 260;
 
 wchar_t* pszCopie(const wchar_t* pszTexte) {
   const size_t n = wcslen(pszTexte);
@@ -87,8 +81,13 @@ void CChampSaisie::OnModification(bool bUtilisateur, intptr_t nConversion, const
     if (!alive.Continue() || !hGetHwnd()) return;
     m_bModificationEnCours = false;
     // TODO(table): the host table hears that its editor changed. TODO(list): so does the host combo box.
-    // TODO(edit): a linked element of type 62 gets its own modification event; while typing, a non-numeric edit
-    // with completion from the bound file completes the text when the selection ends at the end of the text.
+    // TODO(edit): a linked element of type 62 gets its own modification event.
+    // While typing, a text that ends at the selection is completed from the bound file.
+    if (m_eTypeSaisie != ox::kEditNumeric && m_bCompletionFichier && m_bFrappeEnCours && bPrepareCompletionFichier()) {
+      int32_t nDebut = 0, nFin = 0;
+      GetSelection(nDebut, nFin);
+      if (nFin >= nGetLongueurTexte()) nCompleteSaisie();
+    }
     if (!alive.Continue() || !hGetHwnd()) return;
     // The window hears of the user's change: it stops its countdown and raises its own modification event (and
     // that of the control enclosing the edit). TODO(table): an edit hosted by a table or a combo box whose owners
@@ -165,28 +164,6 @@ void CChampSaisie::DetruitApercuFichier() {
   if (!m_pclApercu) return;
   m_pclApercu->Cache();
   delete std::exchange(m_pclApercu, nullptr);
-}
-
-bool CChampSaisie::bApercuFichierPossible() {
-  if (m_eTypeSaisie != ox::kEditText || m_bMultiligne || !bEstAutorise(kCommandeApercu)) return false;
-  CInterfaceVueSaisie* pclVue = pclGetFenetreVue();
-  if (!pclVue || pclVue->nGetLongueurTexte() > kCheminApercuMax) return false;
-  CChaine sTexte;
-  pclVue->GetTexte(sTexte);
-  return bFichierApercuPossible(sTexte.pszOuVide()) && bFichierExiste(sTexte.pszOuVide());
-}
-
-bool CChampSaisie::bApercuDesactive() {
-  if (!gpclContexteApplication) return false;
-  CChaine sCle;
-  GetClePersistance(sCle);
-  return nChargeParametreEntier(sCle.pszOuVide(), kReglageSansApercu, 0) != 0;
-}
-
-void CChampSaisie::BasculeApercu() {
-  CChaine sCle;
-  GetClePersistance(sCle);
-  SauveParametreEntier(sCle.pszOuVide(), kReglageSansApercu, bApercuDesactive() ? 0 : 1);
 }
 
 void CChampSaisie::PlanifieVerificationOrthographe(bool /*bImmediat*/) {

@@ -289,7 +289,13 @@ void CChampSaisie::ActualisePopupSaisie() {
   } else if (m_bPopupOuvert) {
     FermePopup(ox::kPopupCloseNoMatch);
   }
-  // TODO(edit): the completion from the bound data file follows the history.
+  // The text typed for the completion from the bound file follows the change; a shorter text puts it back.
+  if ((m_bCompletionFichierActive && bPrepareCompletionFichier()) || bEstEditeurDeTable()) {
+    GetTexteFenetre(sTexte, 0);
+    const bool bRaccourci = !m_szTexteCompletion.bVide() && sTexte.nLongueur() < m_szTexteCompletion.nLongueur();
+    MajSaisieTapee(sTexte, sTexte);
+    if (bRaccourci) RestaureSaisieTapee();
+  }
 }
 
 bool CChampSaisie::bCompletionCheminActive() {

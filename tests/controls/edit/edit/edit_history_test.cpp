@@ -78,12 +78,16 @@ class EditHistory : public AuthoredWindowTest {
     ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hWnd; }));
     ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
   }
+  // Selects the field's whole text and deletes it.
+  void Empty() {
+    keyboard.Chord({VK_CONTROL, 'A'});
+    keyboard.Press(VK_DELETE);
+  }
   // Types a text into the emptied field and leaves it for the other edit by the keyboard.
   void Enter(OpenWindow& window, const wchar_t* text) {
     const HWND field = window[L"Field"].Hwnd();
     Focus(field);
-    keyboard.Chord({VK_CONTROL, 'A'});
-    keyboard.Press(VK_DELETE);
+    Empty();
     keyboard.Press(VK_ESCAPE);  // an empty text offers every entry
     keyboard.Type(text);
     keyboard.Press(VK_TAB);
@@ -127,8 +131,7 @@ TEST_F(EditHistory, TypingFiltersTheEntriesAndTheKeysChooseOne) {
   for (const wchar_t* text : {L"lyon", L"Paris", L"paris"}) Enter(window, text);
   const HWND field = window[L"Field"].Hwnd();
   Focus(field);
-  keyboard.Chord({VK_CONTROL, 'A'});
-  keyboard.Press(VK_DELETE);
+  Empty();
   keyboard.Type(L"pa");
   ASSERT_TRUE(ox::test::PumpUntil([&] { return VisiblePopup() != nullptr; }));
   // The first entry is current; Down moves to the second, and a second Down finds no third.
@@ -138,8 +141,7 @@ TEST_F(EditHistory, TypingFiltersTheEntriesAndTheKeysChooseOne) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return VisiblePopup() == nullptr; }));
   EXPECT_EQ(TextOf(field), L"Paris");
 
-  keyboard.Chord({VK_CONTROL, 'A'});
-  keyboard.Press(VK_DELETE);
+  Empty();
   keyboard.Type(L"pa");
   ASSERT_TRUE(ox::test::PumpUntil([&] { return VisiblePopup() != nullptr; }));
   keyboard.Type(L"x");
@@ -153,8 +155,7 @@ TEST_F(EditHistory, DownOffersEveryEntryAndAClickChoosesOne) {
   for (const wchar_t* text : {L"one", L"two", L"three"}) Enter(window, text);
   const HWND field = window[L"Field"].Hwnd();
   Focus(field);
-  keyboard.Chord({VK_CONTROL, 'A'});
-  keyboard.Press(VK_DELETE);
+  Empty();
   keyboard.Press(VK_DOWN);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return VisiblePopup() != nullptr; }));
   keyboard.Press(VK_ESCAPE);
