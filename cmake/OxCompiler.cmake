@@ -58,7 +58,7 @@ add_link_options("$<$<CONFIG:Release>:-s>")
 add_library(ox220_windows_libraries INTERFACE)
 target_link_libraries(ox220_windows_libraries INTERFACE
   user32 gdi32 gdiplus comctl32 comdlg32 ole32 oleaut32 uuid shell32 shlwapi advapi32 msimg32 uxtheme imm32 winmm
-  version pthread)
+  version mpr pthread)
 
 # One precompiled header of system includes for all C++ of a target.
 function(ox_use_precompiled_header target)

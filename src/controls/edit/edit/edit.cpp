@@ -1,7 +1,9 @@
 // The edit field: creation, destruction, its companions by kind of text and the queries that the other parts of
 // the edit share.
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/completion/path_completion.h"
 #include "controls/edit/edit/edit_currency.h"
+#include "controls/edit/preview/file_preview.h"
 
 #include <new>
 
@@ -72,8 +74,11 @@ CChampSaisie::CChampSaisie(bool bRTF) : m_bRTF(bRTF) {
 
 CChampSaisie::~CChampSaisie() {
   DetruitFenetre();
-  // TODO(edit): the drop-down calendar, the link manager, the spelling object, the path completion and the file
-  // preview are released here with their classes.
+  LiberePopup();
+  delete std::exchange(m_pclCompletion, nullptr);
+  DetruitApercuFichier();
+  // TODO(edit): the drop-down calendar, the link manager and the spelling object are released here with their
+  // classes.
   // Released, not deleted: a holder of a reference keeps the conversion.
   if (m_pclConversion) std::exchange(m_pclConversion, nullptr)->nLibere();
   if (m_pIOle) std::exchange(m_pIOle, nullptr)->Release();

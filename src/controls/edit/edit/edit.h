@@ -8,6 +8,7 @@
 
 #include "bridge/values/value.h"
 #include "controls/base/control_type.h"
+#include "controls/base/key_routing.h"
 #include "controls/base/windowed_control.h"
 #include "core/numbers/currency.h"
 #include "core/strings/wide_string.h"
@@ -125,6 +126,20 @@ struct AutomaticMenuEntry {
   int32_t nIdBitmap;
 };
 
+// The pop-up list: its sizes (`CChampSaisie::PositionnePopup`) and fillings (`CChampSaisie::RemplitPopupHistorique`).
+inline constexpr uint32_t kPopupSizeToContent = 0x2;  // the width that the rows measure
+inline constexpr int32_t kPopupFillAll = 0;
+inline constexpr int32_t kPopupFillMatching = 1;  // the entries that begin with the text, in any case
+// Why the pop-up list closes: the edit's own reasons, and a choice in the list (which applies its row).
+enum PopupCloseReason : int32_t {
+  kPopupCloseOutside = 1,  // a press outside the list
+  kPopupCloseChoice = 2,
+  kPopupCloseEscape = 3,
+  kPopupCloseEnter = 4,
+  kPopupCloseExit = 5,
+  kPopupCloseNoMatch = 9,
+};
+
 // The flag of a transfer of bound data into the controls that asks each control to leave a value equal to the one
 // it holds as it is.
 inline constexpr uint32_t kTransfertSansDoublon = 0x1;
@@ -142,7 +157,7 @@ inline constexpr uint32_t kEditVersionHighest = 710;
 // detection, a file preview, a drop-down calendar, currency conversion and the automatic features of its context
 // menu. The table's cell editor, the combo box's edit part, the input box and the link manager make edits
 // directly; the grouped edit derives from it.
-class CChampSaisie : public CChampWin32 {
+class CChampSaisie : public CChampWin32, public ox::KeyRouting {
  public:
   static HRESULT hrCree(CObjet** ppObjet);
   // bRTF: rich-text mode requested. The most-derived flag of the other edits is the C++ constructor's business.
@@ -179,7 +194,6 @@ class CChampSaisie : public CChampWin32 {
   LRESULT OnCaractere(ox::EditMessage& message);
   LRESULT OnToucheEnfoncee(ox::EditMessage& message);
   bool bOnEvenementClavier(ox::EditMessage& message);
-  void PositionnePopup();
   void OnMinuterie1();
   void OnMinuterie2();
 
@@ -459,6 +473,13 @@ class CChampSaisie : public CChampWin32 {
   void BasculeSoulignement();
   void GardeCurseurVisibleDansTable();
   void OuvrePopupHistorique();
+  // What the window's key routing asks: an open pop-up list keeps Enter and the arrows, an edit that offers its
+  // history keeps Down, and Escape closes the list.
+  bool bGardeEntree() override { return m_bPopupOuvert; }
+  bool bOffreHistorique() override { return m_bPopupOuvert || bMemoriseHistorique(); }
+  bool bFermePopup(int32_t nRaison) override { return bFermePopupSiOuverte(nRaison); }
+  // The keys that the pop-up list takes while it exists: true when one of them was consumed, with its answer.
+  bool bToucheDuPopup(const ox::EditMessage& message, bool bAlt, bool bCtrl, LRESULT& lResultat);
 
   // ---- Entry, exit and input checks (edit_checks.cpp). The focus logic reaches the edit's entry and exit
   // through the control's focus events.
@@ -499,8 +520,16 @@ class CChampSaisie : public CChampWin32 {
   int64_t nAjouteLignePopup(const wchar_t* pszTexte, uint32_t nDrapeaux);
   void CopieStylePopup(CChampListe* pclListe);
   void OuvrePopup(bool bTailleAuContenu);
+  // Flags `ox::kPopupSizeToContent`: the width that the rows measure, when the user gave the list no size.
+  void PositionnePopup(uint32_t nDrapeauxTaille = 0);
+  // The edit's width in pixels, which the list is at least as wide as.
+  int32_t nGetLargeur() override;
+  // `ox::PopupCloseReason`; reasons 2 and 4 apply the list's current row, unless the path completion has the list.
   void FermePopup(int32_t nRaison);
-  bool bFermePopupSiOuverte();
+  bool bFermePopupSiOuverte(int32_t nRaison);
+  // Path completion runs for the edit and fills its pop-up list: a single-line text edit without completion from
+  // the bound file.
+  bool bCompletionCheminActive();
   bool bAppliqueLignePopup(bool bNotifieEcouteur);
   void ChoisitLignePopup(CChampListe* pclListe, bool bDepuisClavier);
   void RemplitPopupHistorique(int32_t nMode);
@@ -558,7 +587,16 @@ class CChampSaisie : public CChampWin32 {
   void SetValeurMemorisee(const CValeur& valeur);
   void GetTexteChecksum(CChaine& sTexte);
   void SauvePersistance();
-  void RestaurePersistance();
+  // True when a remembered value was taken.
+  bool RestaurePersistance();
+  // The control layer's remembered value goes through the edit's own: a password scrambled, a date of the day.
+  void GetValeurChamp(CValeur& valeur) override;
+  void SetValeurChamp(CValeur& valeur) override;
+  void sGetChecksum(CChaine& sTexte) override;
+  bool bRestaureValeur() override;
+  void FermetureFenetre() override;
+  // The control layer's remembering switch, then the history's.
+  void LitMemoriserValeur() override;
   void ChargeHistoriqueSaisie();
   bool bAfficheTexteDepassement();
   bool bSelectionTotaleEnEntree();

@@ -147,8 +147,13 @@ bool CChampSaisie::bValideSortie(int32_t /*nDrapeau*/) {
   }
   // TODO(edit): a linked element of type 62 runs its own exit processing, whose answer becomes the edit's.
   // TODO(list): the edit part of a combo box takes the combo's own validation, unless the flag is 1.
-  // TODO(edit): an edit that memorises its input history closes its pop-up list (reason 5) and adds the text to
-  // the history, a refused input too.
+  // An edit that memorises its input history closes its pop-up list and adds the text to the history, a refused
+  // input too.
+  if (bMemoriseHistorique()) {
+    bFermePopupSiOuverte(ox::kPopupCloseExit);
+    AjouteHistoriqueSaisie();
+    if (!alive.Continue() || !hGetHwnd()) return false;
+  }
   if (bValide) MasqueBarreApresSortie();
   return bValide;
 }

@@ -19,6 +19,7 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_menu.h"
 #include "controls/edit/edit/edit_view.h"
+#include "controls/edit/preview/file_preview.h"
 #include "core/errors/error.h"
 #include "core/files/file_system.h"
 #include "windows/window/window.h"
@@ -39,9 +40,6 @@ constexpr int32_t kFamilleFichiers = 8;
 constexpr int32_t kFonctionOuvreURL = 119;
 // The setting that switches an edit's file preview off, under its settings key.
 constexpr wchar_t kParametreApercuDesactive[] = L"DisablePreview";
-// The extensions whose files the preview shows.
-constexpr const wchar_t* kExtensionsApercu[] = {L".bmp", L".gif", L".jpg", L".jpeg",
-                                                L".png", L".ico", L".pdf", L".svg"};
 // The filter of the browse dialog: every file.
 constexpr wchar_t kFiltreParcours[] = L"(*.*)\t*.*";
 
@@ -237,9 +235,5 @@ bool CChampSaisie::bApercuFichierPossible() {
   if (!pclVue || pclVue->nGetLongueurTexte() > kLongueurCheminMax) return false;
   CChaine sTexte;
   pclVue->GetTexte(sTexte);
-  const wchar_t* pszExtension = wcsrchr(sTexte.pszOuVide(), L'.');
-  if (!pszExtension || wcspbrk(pszExtension, L"\\/")) return false;
-  bool bApercu = false;
-  for (const wchar_t* pszConnue : kExtensionsApercu) bApercu = bApercu || _wcsicmp(pszExtension, pszConnue) == 0;
-  return bApercu && bFichierExiste(sTexte.pszOuVide());
+  return bFichierApercuPossible(sTexte.pszOuVide()) && bFichierExiste(sTexte.pszOuVide());
 }

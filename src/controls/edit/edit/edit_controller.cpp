@@ -22,6 +22,7 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_currency.h"
 #include "controls/edit/edit/edit_view.h"
+#include "controls/edit/preview/file_preview.h"
 #include "core/system/owned_handle.h"
 #include "masks/mask.h"
 #include <ox220obj/private_messages.h>
@@ -530,7 +531,9 @@ ox::Handled CControleurSaisieBase::OnMinuterie(ox::StateEvent& evenement) {
       pclSaisie->AvanceFondu();
       return ox::Handled::Yes;
     default:
-      // TODO(edit): the file preview popup, when the edit has one, takes its own timers.
+      // The file preview popup, when the edit has one, takes its own timer.
+      if (pclSaisie->m_pclApercu && pclSaisie->m_pclApercu->bSurMinuterie(static_cast<UINT_PTR>(evenement.wParam)))
+        return ox::Handled::Yes;
       return ox::Handled::No;
   }
 }

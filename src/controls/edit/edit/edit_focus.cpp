@@ -9,6 +9,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_view.h"
+#include "controls/edit/preview/file_preview.h"
 #include "core/system/owned_handle.h"
 #include "masks/mask.h"
 #include "masks/numeric_mask.h"
@@ -82,6 +83,8 @@ void CChampSaisie::SourisBoutonGaucheEnfonce(WPARAM wParam, LPARAM lParam) {
   if (!bFocusPris) {
     // TODO(table): a column's editor whose table selects the whole text on each click selects it here too.
     m_bSelectionToutEnAttente = false;
+    // A click into an empty edit that had the focus offers its whole input history.
+    if (bAFocus() && bEstVide() && bMemoriseHistorique() && !m_bPopupOuvert) OuvrePopupHistorique();
     return;
   }
   if (bEstActif() && bSelectionTotaleEnEntree()) {
@@ -90,7 +93,6 @@ void CChampSaisie::SourisBoutonGaucheEnfonce(WPARAM wParam, LPARAM lParam) {
     m_xClicSelection = x;
     m_yClicSelection = y;
   }
-  // TODO(edit): a click into an empty edit that had the focus and keeps an input history opens the history list.
 }
 
 // ---- Focus
@@ -144,10 +146,11 @@ void CChampSaisie::PerdFocus(HWND /*hSuivante*/) {
   SauveTexteEtSelection();
   int32_t nDebut = 0, nFin = 0;
   GetSelection(nDebut, nFin);
-  // TODO(edit): an open pop-up list is closed (reason 5).
+  bFermePopupSiOuverte(ox::kPopupCloseExit);
   QuitteFormeSaisie();
   if (!(GetWindowLongW(hGetHwnd(), GWL_STYLE) & ES_NOHIDESEL) && !m_bMotDePasse) SetSelection(nDebut, nDebut, true);
-  DetruitApercuFichier();
+  // A preview that shows goes; one armed by the user's change waits for the edit to be left, and shows then.
+  if (!m_pclApercu || !m_pclApercu->bAttendSortie()) DetruitApercuFichier();
   // A password shown in clear by its reveal button is masked again: its window is made anew.
   if (m_bMotDePasse && m_bRevele) {
     m_bRevele = false;

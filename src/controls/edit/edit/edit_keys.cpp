@@ -11,6 +11,7 @@
 #include "controls/base/shortcut_code.h"
 #include "controls/base/window_input.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/list/list/list.h"
 #include "core/colours/colour.h"
 #include "core/time/date_time.h"
 #include "masks/date_mask.h"
@@ -181,6 +182,50 @@ LRESULT CChampSaisie::nOnCaractereMasque(ox::EditMessage& message) {
   return 0;
 }
 
+bool CChampSaisie::bToucheDuPopup(const ox::EditMessage& message, bool bAlt, bool bCtrl, LRESULT& lResultat) {
+  CChampListe* pclListe = m_pclPopup;
+  if (!pclListe) return false;
+  const WPARAM nTouche = message.wParam;
+  lResultat = 0;
+  if (nTouche == VK_DOWN && bAlt && !m_bPopupOuvert) {
+    OuvrePopup(false);
+    return true;
+  }
+  if (nTouche == VK_DOWN && !bAlt && !bCtrl && !m_bPopupOuvert && bMemoriseHistorique()) {
+    // The whole history drops down; the key goes on to the window.
+    OuvrePopupHistorique();
+    return false;
+  }
+  if ((nTouche == VK_DOWN && bAlt) || nTouche == VK_F4) {
+    if (bMemoriseHistorique())
+      OuvrePopupHistorique();
+    else
+      OuvrePopup(false);
+    return true;
+  }
+  if (nTouche == VK_ESCAPE && m_bPopupOuvert) {
+    FermePopup(ox::kPopupCloseEscape);
+    return true;
+  }
+  if (nTouche == VK_RETURN && m_bPopupOuvert) {
+    // TODO(windows): a window that owns a control or a menu option for Enter keeps the row from being chosen.
+    FermePopup(ox::kPopupCloseEnter);
+    if (m_pclPopup == pclListe) ChoisitLignePopup(pclListe, true);
+    return true;
+  }
+  if (m_bPopupOuvert && (nTouche == VK_DOWN || nTouche == VK_UP || nTouche == VK_PRIOR || nTouche == VK_NEXT)) {
+    ox::KeyEvent evenement;
+    evenement.nMessage = message.nMessage;
+    evenement.wParam = message.wParam;
+    evenement.lParam = message.lParam;
+    evenement.nMessageTouche = message.nMessage;
+    evenement.nCodeTouche = static_cast<uint32_t>(nTouche);
+    pclListe->GereToucheEnfoncee(evenement);
+    return true;
+  }
+  return false;
+}
+
 LRESULT CChampSaisie::OnToucheEnfoncee(ox::EditMessage& message) {
   const WPARAM nTouche = message.wParam;
   if ((bEstDateOuHeure() || (m_pclMasque && m_pclMasque->bGereSuppression())) &&
@@ -225,9 +270,17 @@ LRESULT CChampSaisie::OnToucheEnfoncee(ox::EditMessage& message) {
   if (bEstPartieCombo(&pclCombo) && pclCombo && nTouche == VK_DOWN && bAlt) {
     // TODO(list): the combo box's own key-down opens its list.
   }
-  // TODO(edit): the pop-up list of the input history takes Alt+Down, F4, Down, Up, Page Up, Page Down, Escape and
-  // Enter while it exists; until it does, the edit has none.
-  if (nTouche == VK_RETURN && !m_bMultiligne) return 0;
+  LRESULT lPopup = 0;
+  if (bToucheDuPopup(message, bAlt, bCtrl, lPopup)) return lPopup;
+  if (nTouche == VK_RETURN && !m_bMultiligne) {
+    // Enter never reaches a single-line window: an open pop-up list closes on its row.
+    if (m_bPopupOuvert && m_pclPopup) {
+      CChampListe* pclListe = m_pclPopup;
+      FermePopup(ox::kPopupCloseEnter);
+      ChoisitLignePopup(pclListe, true);
+    }
+    return 0;
+  }
   if (bRTF && bEstSansSaisie() && bCtrl && bAlt && nTouche == 'E') return 0;
 
   const ox::KeepAlive alive(this);

@@ -3,6 +3,7 @@
 // selection, the links, the spell check, the scroll bars and the password's reveal button.
 #include <windows.h>
 
+#include <new>
 #include <utility>
 
 #include "bridge/context/application_context.h"
@@ -13,6 +14,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_currency.h"
+#include "controls/edit/preview/file_preview.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -79,8 +81,13 @@ void CChampSaisie::OnModification(bool bUtilisateur, intptr_t nConversion, const
     if (!alive.Continue() || !hGetHwnd()) return;
     m_bModificationEnCours = false;
     // TODO(table): the host table hears that its editor changed. TODO(list): so does the host combo box.
-    // TODO(edit): a linked element of type 62 gets its own modification event; while typing, a non-numeric edit
-    // with completion from the bound file completes the text when the selection ends at the end of the text.
+    // TODO(edit): a linked element of type 62 gets its own modification event.
+    // While typing, a text that ends at the selection is completed from the bound file.
+    if (m_eTypeSaisie != ox::kEditNumeric && m_bCompletionFichier && m_bFrappeEnCours && bPrepareCompletionFichier()) {
+      int32_t nDebut = 0, nFin = 0;
+      GetSelection(nDebut, nFin);
+      if (nFin >= nGetLongueurTexte()) nCompleteSaisie();
+    }
     if (!alive.Continue() || !hGetHwnd()) return;
     // The window hears of the user's change: it stops its countdown and raises its own modification event (and
     // that of the control enclosing the edit). TODO(table): an edit hosted by a table or a combo box whose owners
@@ -124,11 +131,6 @@ void CChampSaisie::EffaceModification() {
   CChamp::EffaceModification();
 }
 
-void CChampSaisie::ActualisePopupSaisie() {
-  // TODO(edit): after each change by the user, the path completion, the input history's filtered pop-up list and
-  // the completion from the bound file follow the typed text.
-}
-
 void CChampSaisie::ActualiseBoutonMotDePasse(bool bUtilisateur, const wchar_t* pszAvant) {
   // A password in its mask-display state leaves its reveal button alone.
   if (!bEstMotDePasse() || EtatAffichage().bAffichageMasque || !bEstAutorise(kCommandeRevelation)) return;
@@ -147,13 +149,21 @@ void CChampSaisie::ActualiseLiens(bool /*bUtilisateur*/, int32_t /*nFinSelection
   // change, on timer 0x346), from another thread through the private message 0x756.
 }
 
-void CChampSaisie::GereApercuFichier(int32_t /*nRaison*/) {
-  // TODO(edit): a single-line text edit naming an existing previewable file arms its file-preview popup, and
-  // destroys it as soon as the text stops naming one.
+void CChampSaisie::GereApercuFichier(int32_t nRaison) {
+  const bool bVoulu = bApercuFichierPossible();
+  if ((!m_pclApercu && !bVoulu) || bApercuDesactive()) return;
+  if (!bVoulu) {
+    DetruitApercuFichier();
+    return;
+  }
+  if (!m_pclApercu) m_pclApercu = new (std::nothrow) CChampApercuFichier;
+  if (m_pclApercu) m_pclApercu->Arme(this, nRaison);
 }
 
 void CChampSaisie::DetruitApercuFichier() {
-  // TODO(edit): the file-preview popup is hidden and released.
+  if (!m_pclApercu) return;
+  m_pclApercu->Cache();
+  delete std::exchange(m_pclApercu, nullptr);
 }
 
 void CChampSaisie::PlanifieVerificationOrthographe(bool /*bImmediat*/) {

@@ -11,6 +11,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_transparency.h"
+#include "controls/edit/completion/path_completion.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_image_setting.h"
 #include "controls/edit/edit/edit_view.h"
@@ -159,7 +160,7 @@ void CChampSaisie::InitFenetre(WPARAM wPremier, LPARAM lSecond) {
     CalculeStyles(nStyle, nEtendu);
     SetStyleFenetre(nStyle);
   }
-  // TODO(edit): an edit that keeps its input history makes its pop-up list.
+  if (bMemoriseHistorique() && !m_pclPopup) CreePopup();
   // The system's own edit procedure creates its state first, once.
   if (!std::exchange(m_bFenetreInitialisee, true)) ProcDefaut(hGetHwnd(), WM_CREATE, wPremier, lSecond);
   CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this);
@@ -185,8 +186,11 @@ void CChampSaisie::InitFenetre(WPARAM wPremier, LPARAM lSecond) {
   m_bAscenseurVPrecedent = (GetWindowLongW(hGetHwnd(), GWL_STYLE) & WS_VSCROLL) != 0;
   if (bEstMotDePasse() && pclVue) pclVue->VerifieCaractereMotDePasse();
   if (bMasqueAccepteFichiers() || m_bCompletionChemin) DragAcceptFiles(hGetHwnd(), TRUE);
-  // TODO(edit): links, automatic spelling, ink, path completion and the formatting toolbar of a window being
-  // loaded are set up here with their classes.
+  // TODO(edit): links, automatic spelling, ink and the formatting toolbar of a window being loaded are set up here
+  // with their classes.
+  if (m_bCompletionChemin && m_eTypeSaisie == ox::kEditText && !m_bMultiligne && !m_bMotDePasse &&
+      !m_bCompletionFichierActive && !m_pclCompletion)
+    m_pclCompletion = new (std::nothrow) CCompletionChemin(this);
   if (bEstEditeurDeColonne()) {
     m_clValeurMin.SetChaine(L"");
     m_clValeurMax.SetChaine(L"");

@@ -206,6 +206,14 @@ const wchar_t* CChampListe::pszGetSourceRecherche() const {
 
 const wchar_t* CChampListe::pszGetSourceNom() const { return m_sSource.pszOuVide(); }
 
+void CChampListe::AfficheDeroulante() {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  SetWindowPos(hWnd, HWND_TOPMOST, 0, 0, 0, 0,
+               SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOOWNERZORDER);
+  SetCapture(hWnd);
+}
+
 bool CChampListe::bEstEnPopup() const {
   // TODO(list): the drop-down of a combo box whose pop-up flag is set is shown as a pop-up too.
   return m_pclSaisieProprietaire != nullptr;

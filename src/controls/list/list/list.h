@@ -326,6 +326,9 @@ class CChampListe : public CChampWin32, public IDefilable {
   void CopieApparenceListe(CChamp& source, int32_t nOptions);
   bool bEstDeroulanteOuPopup() const { return m_pclComboProprietaire || m_pclSaisieProprietaire; }
   bool bEstEnPopup() const;
+  // Shows the drop-down's window above every other, where it was placed, without activating it, and gives it the
+  // mouse: a press outside it closes it.
+  void AfficheDeroulante();
   // A value of the text family whose text is empty.
   static bool bEstTexteVide(const CValeur& valeur);
   // Hands the notification's value to the row windows as a boolean.

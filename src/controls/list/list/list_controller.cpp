@@ -10,6 +10,7 @@
 
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
+#include "controls/edit/edit/edit.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_painter.h"
 #include "controls/list/list/list_trace.h"
@@ -92,8 +93,14 @@ ox::Handled CControleurListe::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     return ox::Handled::Yes;
   }
   if (pclListe->bEstDeroulanteOuPopup()) {
-    // TODO(list): a drop-down or pop-up list re-sends a press on its frame as a non-client press, and a press
-    // outside it closes its owner's pop-up and goes on to the window under the mouse.
+    // A pop-up list holds the mouse while it shows: a press outside it closes it.
+    RECT client{};
+    if (hWnd) GetClientRect(hWnd, &client);
+    const POINT point{evenement.x, evenement.y};
+    if (CChampSaisie* pclSaisie = pclListe->m_pclSaisieProprietaire; pclSaisie && !PtInRect(&client, point))
+      pclSaisie->FermePopup(ox::kPopupCloseOutside);
+    // TODO(list): a drop-down or pop-up list re-sends a press on its frame as a non-client press, and the press
+    // outside goes on to the window under the mouse; a combo box's drop-down closes the same way.
     return ox::Handled::Yes;
   }
   m_bDansClic = 1;
@@ -134,8 +141,18 @@ ox::Handled CControleurListe::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
     m_bRedimension = 0;
     return ox::Handled::Yes;
   }
-  // TODO(list): a drop-down or pop-up list chooses the row under a release inside it and closes its owner's
-  // pop-up; a release on its frame goes on as a non-client release.
+  // A release on a row of an edit's pop-up list chooses it: the list closes and the edit takes the row's text.
+  if (CChampSaisie* pclSaisie = pclListe->m_pclSaisieProprietaire) {
+    const int64_t nLigne = pclListe->nGetLigneEnPoint(evenement.x, evenement.y);
+    if (nLigne >= 0) {
+      pclListe->SelectionneLigne(nLigne);
+      pclListe->SetLigneCurseur(nLigne, 0);
+      pclSaisie->FermePopup(ox::kPopupCloseChoice);
+    }
+    return ox::Handled::Yes;
+  }
+  // TODO(list): a combo box's drop-down chooses the row under a release inside it and closes; a release on its
+  // frame goes on as a non-client release.
   LibereCapture();
   return ox::Handled::Yes;
 }

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "bridge/values/value.h"
@@ -15,6 +16,7 @@
 #include "controls/edit.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_image_setting.h"
+#include "controls/edit/preview/file_preview.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/edit_element.h"
@@ -723,4 +725,94 @@ TEST_F(Edit, APlacedSingleLineThatChangesHeightKeepsNoPixels) {
 }
 
 }  // namespace
+// The text typed for the completion from the bound file is rebuilt from the window's text before and after a
+// change: the characters up to the recorded caret stay as typed, and the user's letter case stays wherever the
+// window shows the same character.
+TEST(EditTypedText, TheUsersCaseStaysWhereTheWindowAgrees) {
+  struct Case {
+    const wchar_t* typed;
+    int32_t caret;
+    const wchar_t* before;
+    const wchar_t* after;
+    const wchar_t* expected;
+  };
+  const Case cases[] = {
+      {L"pa", 2, L"Paris", L"Paris", L"paris"},  // the typed part in the user's case, the rest as found
+      {L"pa", 0, L"Paris", L"Paris", L"paris"},  // the same without a confirmed part
+      {L"pa", 0, L"PAris", L"Lyon", L"PAri"},    // the window changed: the text before, as long as both
+      {L"abc", 5, L"ab", L"ab", L"ab"},          // a caret past the typed text is lowered
+      {L"", 0, L"x", L"x", L"x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << testing::PrintToString(std::wstring(c.typed)) << " " << c.caret);
+    CChampSaisie* edit = NewEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->m_szTexteCompletion.Affecte(c.typed);
+    edit->m_nCurseurCompletion = c.caret;
+    edit->MajSaisieTapee(CChaine(c.before), CChaine(c.after));
+    EXPECT_STREQ(edit->m_szTexteCompletion.pszOuVide(), c.expected);
+    edit->nLibereReference();
+  }
+}
+
+// The edit's checksum adds its password, rich-text, kind and multi-line settings to the control layer's, so that a
+// value remembered before any of them changed is not taken back.
+TEST(EditChecksum, EachSettingThatChangesTheValueChangesTheChecksum) {
+  CChampSaisie* edit = NewEdit();
+  ASSERT_NE(edit, nullptr);
+  CChaine base;
+  edit->GetTexteChecksum(base);
+  const int32_t start = _wtoi(base.pszOuVide());
+  const auto Sum = [&] {
+    CChaine text;
+    edit->GetTexteChecksum(text);
+    return static_cast<int32_t>(static_cast<uint32_t>(_wtoi(text.pszOuVide())) - static_cast<uint32_t>(start));
+  };
+  edit->m_bMotDePasse = true;
+  EXPECT_EQ(Sum(), 87);
+  edit->m_bMultiligne = true;
+  EXPECT_EQ(Sum(), 87 + 7858);
+  edit->m_eTypeSaisie = ox::kEditDate;
+  EXPECT_EQ(Sum(), 87 + 7858 + 2 * 46461);
+  edit->nLibereReference();
+}
+
+// The preview keeps the picture's proportions at the larger of its two candidates, within the room on the screen
+// below and left of the edit, at least 48 a side, and a border of 2.
+TEST(FilePreviewRectangle, TheLargerCandidateWithinTheRoom) {
+  const RECT work{0, 0, 1024, 768};
+  struct Case {
+    SIZE picture;
+    RECT edit;
+    SIZE expected;
+  };
+  const Case cases[] = {
+      {{1000, 500}, {0, 100, 600, 128}, {514, 258}},  // the larger side at 256, the other twice as long
+      {{20, 20}, {0, 100, 600, 128}, {50, 50}},       // the smallest size
+      {{100, 1000}, {0, 100, 600, 128}, {65, 640}},   // shrunk to the room below the edit, 640 = 768 - 128
+      {{1000, 100}, {0, 100, 300, 128}, {300, 50}},   // shrunk to the room left of the edit's right edge
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.picture.cx << " by " << c.picture.cy);
+    const RECT rect = ox::RectangleApercu(c.picture, c.edit, work);
+    EXPECT_EQ(rect.right - rect.left, c.expected.cx);
+    EXPECT_EQ(rect.bottom - rect.top, c.expected.cy);
+    EXPECT_EQ(rect.right, c.edit.right);
+    EXPECT_EQ(rect.top, c.edit.bottom);
+  }
+  const RECT none = ox::RectangleApercu(SIZE{0, 10}, RECT{0, 0, 100, 20}, work);
+  EXPECT_TRUE(IsRectEmpty(&none));
+}
+
+TEST(FilePreviewRectangle, OnlyPicturesAndDocumentsOfAShortPathArePreviewed) {
+  EXPECT_TRUE(bFichierApercuPossible(L"C:\\photos\\plage.JPG"));
+  EXPECT_TRUE(bFichierApercuPossible(L"C:\\docs\\note.pdf"));
+  EXPECT_FALSE(bFichierApercuPossible(L"C:\\docs\\note.txt"));
+  EXPECT_FALSE(bFichierApercuPossible(L"C:\\docs.png\\note"));
+  std::wstring path = L"C:\\" + std::wstring(257 - 4, L'a') + L".png";
+  EXPECT_TRUE(bFichierApercuPossible(path.c_str()));  // 260 characters
+  path.insert(3, L"a");
+  EXPECT_FALSE(bFichierApercuPossible(path.c_str()));
+}
+
 }  // namespace ox::test
