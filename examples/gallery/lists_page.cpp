@@ -1,6 +1,7 @@
 // Lists: list boxes filled from their design-time rows, one with the default row height and one with taller rows,
 // and a table with striped rows and a grid, whose rows the page adds once it is open, one cell merged down; and a
-// table with flat titles, two of them grouped under one title, sorted by one of its columns.
+// table with flat titles, two of them grouped under one title, sorted by one of its columns; and two combo boxes, one
+// that takes typing and one that only offers its rows.
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include <ox220obj/root_object.h>
 #include <ox220obj/table_interface.h>
 
+#include "controls/combo.h"
 #include "controls/edit.h"
 #include "controls/list.h"
 #include "controls/options.h"
@@ -134,6 +136,19 @@ Control Peaks() {
   return table;
 }
 
+// An editable combo box and a drop-down list over the same towns; the second shows its third row.
+Control TownCombo() {
+  Control combo = ComboBox(L"TownCombo").At(kLeft, 636, 200, 24);
+  combo.Own<ComboPart>().Rows(L"Bali\r\nBerne\r\nCork\r\nDublin\r\nEdinburgh");
+  return combo;
+}
+
+Control PickCombo() {
+  Control combo = ComboBox(L"PickCombo").At(kLeft + 232, 636, 160, 24);
+  combo.Own<ComboPart>().Rows(L"Alpha\r\nBravo\r\nCharlie\r\nDelta").Editable(false);
+  return combo;
+}
+
 // The peaks, sorted by height, highest first, as a click on its title would sort them.
 void FillPeaks(OpenWindow& window) {
   auto* root = static_cast<IObjetRacine*>(window[L"Peaks"].Object());
@@ -148,24 +163,30 @@ void FillPeaks(OpenWindow& window) {
 }  // namespace
 
 OX_GALLERY_PAGE(lists, L"Lists") {
-  page.design = Window(L"GalleryLists")
-                    .Title(L"ox220obj gallery: lists")
-                    .Size(520, 630)
-                    .Background(ox::gallery::kPageColour)
-                    .Add(ox::gallery::Heading(L"Heading", L"Lists", kLeft, 20, kWidth))
-                    .Add(ox::gallery::Note(L"Hint", L"Rows given at design time, at the default and a taller height.",
-                                           kLeft, 56, kWidth))
-                    .Add(Towns())
-                    .Add(Letters())
-                    .Add(ox::gallery::Note(L"TableHint",
-                                           L"A table whose rows are striped and ruled, one cell merged over two rows.",
-                                           kLeft, 264, kWidth))
-                    .Add(Cities())
-                    .Add(ox::gallery::Note(L"PeaksHint", L"Flat titles, two of them grouped, sorted by height.", kLeft,
-                                           460, kWidth))
-                    .Add(Peaks());
+  page.design =
+      Window(L"GalleryLists")
+          .Title(L"ox220obj gallery: lists")
+          .Size(520, 690)
+          .Background(ox::gallery::kPageColour)
+          .Add(ox::gallery::Heading(L"Heading", L"Lists", kLeft, 20, kWidth))
+          .Add(ox::gallery::Note(L"Hint", L"Rows given at design time, at the default and a taller height.", kLeft, 56,
+                                 kWidth))
+          .Add(Towns())
+          .Add(Letters())
+          .Add(ox::gallery::Note(L"TableHint",
+                                 L"A table whose rows are striped and ruled, one cell merged over two rows.", kLeft,
+                                 264, kWidth))
+          .Add(Cities())
+          .Add(ox::gallery::Note(L"PeaksHint", L"Flat titles, two of them grouped, sorted by height.", kLeft, 460,
+                                 kWidth))
+          .Add(Peaks())
+          .Add(ox::gallery::Note(L"ComboHint", L"Combo boxes: one that takes typing, one that only offers its rows.",
+                                 kLeft, 606, kWidth))
+          .Add(TownCombo())
+          .Add(PickCombo());
   page.events = [](OpenWindow& window) {
     FillCities(window);
     FillPeaks(window);
+    window[L"PickCombo"].Set(Property::kValue, 3);
   };
 }

@@ -31,7 +31,10 @@ void ComboElementRecord::Write(RecordWriter& out) const {
   out.Word(arrowColour);
 }
 
-ComboPart::ComboPart(const std::wstring& name) : dropDown(ListBox(name)), edit(Edit(name)) {}
+ComboPart::ComboPart(const std::wstring& name) : dropDown(ListBox(name)), edit(Edit(name)) {
+  // A combo's drop-down never shows a horizontal bar.
+  List().horizontal = ListBars::kNever;
+}
 
 void ComboPart::WriteOwn(RecordWriter& out) const {
   out.Word(version);

@@ -603,6 +603,9 @@ class CChamp : public CObjet, public CFenetreWin {
   CElementStyle* pclGetStyle() const { return m_pclStyle; }
   // A class's create-style operation hands its own kind of element over here, with its reference.
   void AdopteStyle(CElementStyle* pclStyle) { m_pclStyle = pclStyle; }
+  // The control takes the new element's reference, releasing any previous one: a class's `hrCreeStyle`, and a
+  // control that gives a part of its own element to a control it is made of.
+  void SetStyle(CElementStyle* pclStyle);
   // The resolution source of the control's style element, fonts and text styles.
   CSourceDPI* pclGetMesure();
   void PrepareCreationFenetre();
@@ -2021,8 +2024,6 @@ class CChamp : public CObjet, public CFenetreWin {
  protected:
   CChamp();
   ~CChamp() override;
-  // For a class's `hrCreeStyle`: the control takes the new element's reference, releasing any previous one.
-  void SetStyle(CElementStyle* pclStyle);
 
  private:
   // Registers, updates or removes the control's tool of its window's tooltip with a text.

@@ -236,6 +236,17 @@ void CFenetreWin::InstalleCrochet(CFenetreWin* pclObjet, EnregistrementCreation&
   enregistrement.crochet.reset(SetWindowsHookExW(WH_CBT, CrochetCBT, nullptr, GetCurrentThreadId()));
 }
 
+CFenetreWin::CrochetCreationTemporaire::CrochetCreationTemporaire(CFenetreWin* pclObjet)
+    : m_pclPrecedent(pEnregistrementCourant()) {
+  InstalleCrochet(pclObjet, m_enregistrement);
+}
+
+void CFenetreWin::CrochetCreationTemporaire::Termine() {
+  if (!std::exchange(m_bActif, false)) return;
+  if (m_enregistrement.crochet) RetireCrochet(m_enregistrement);
+  SetEnregistrementCourant(m_pclPrecedent);
+}
+
 void CFenetreWin::RetireCrochet(EnregistrementCreation& enregistrement) {
   enregistrement.crochet.reset();
   enregistrement.pclObjet = nullptr;

@@ -121,6 +121,26 @@ class CFenetreWin {
   };
   static void InstalleCrochet(CFenetreWin* pclObjet, EnregistrementCreation& enregistrement);
   static void RetireCrochet(EnregistrementCreation& enregistrement);
+  // The hook for the time of a scope, inside another window's creation: a hook that bound no window is removed at
+  // the end, and the thread's record of the creation around it comes back.
+  class CrochetCreationTemporaire {
+   public:
+    explicit CrochetCreationTemporaire(CFenetreWin* pclObjet);
+    CrochetCreationTemporaire(const CrochetCreationTemporaire&) = delete;
+    CrochetCreationTemporaire& operator=(const CrochetCreationTemporaire&) = delete;
+    ~CrochetCreationTemporaire() { Termine(); }
+    // Removes the hook if it is still there and restores the thread's record; later calls do nothing.
+    void Termine();
+    bool bInstalle() const { return m_enregistrement.crochet.get() != nullptr; }
+
+   private:
+    EnregistrementCreation m_enregistrement{};
+    EnregistrementCreation* m_pclPrecedent = nullptr;
+    bool m_bActif = true;
+  };
+  // Binds a window that the system is creating, from a creation hook, before it receives its first message; the
+  // previous procedure is kept unless it is one of the library's.
+  void AttacheEnCreation(HWND hWnd) { SousClasse(hWnd); }
 
  protected:
   CFenetreWin();

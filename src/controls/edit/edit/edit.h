@@ -106,10 +106,13 @@ struct CurrencyDifference {
   uint16_t nDevise = 0;
 };
 
-// What an edit records of itself while its window is made again (`CChampSaisie::SauveEtat`): the value (owned
-// by the record until `CChampSaisie::RestaureEtat` frees it), the selection and, for a multi-line edit, the
+// What an edit records of itself while its window is made again (`CChampSaisie::SauveEtat`), with what a combo
+// box records around it (itself and its drop-down's current row): the value (owned by the record until
+// `RestaureEtat` frees it), the selection and, for a multi-line edit, the
 // character at the client point (3, 3), the vertical scroll bar and the first visible line.
 struct EditStateRecord {
+  CChamp* pclProprietaire = nullptr;  // the combo box whose edit part this is, which records its list's row too
+  int64_t nLigneListe = -1;
   CChampSaisie* pclSaisie = nullptr;
   CValeur* pclValeur = nullptr;
   int32_t nSelDebut = 0;

@@ -19,6 +19,7 @@
 
 class CChampListe;
 class CChampSaisie;
+class CChampTable;
 class CElementStyleCombo;
 class CFluxMemoire;
 class CMenu;
@@ -34,6 +35,8 @@ struct OptionMenuAuto;
 inline constexpr int32_t kComboType = ox::nIdType(ox::ControlType::ComboBox);
 inline constexpr int32_t kComboVariantType = ox::nIdType(ox::ControlType::ComboBoxVariant);
 inline constexpr int32_t kComboKindText = 749;
+// The control type of the image list view that a combo whose drop-down kind is not 0 holds.
+inline constexpr int32_t kComboImageDropDownType = ox::nIdType(ox::ControlType::ImageListView);
 
 // The combo's description block (after the common part and its style element): written as 12, read from 2 to 103
 // (13 to 103 are read as 12, the rest of their block skipped). Each version from 3 adds fields.
@@ -109,6 +112,9 @@ class CChampCombo : public CChampWin32 {
   // Makes the drop-down (a list box, or an image list view when `m_nTypeListe` is not 0) at the combo's width and
   // a computed height; a failed allocation leaves `m_pclListe` null.
   void CreeListe();
+  // A new drop-down of the combo's kind, or null when it cannot be made; and the one the combo takes.
+  CChampListe* pclNouvelleListe();
+  void AdopteListe(CChampListe* pclListe);
   // Gives the drop-down the combo style's list part and initialises it; its horizontal bar is never shown.
   void InitialiseListe();
   // Rebuilds the drop-down for another kind, with its description and without its rows (not for type 70).
@@ -117,6 +123,8 @@ class CChampCombo : public CChampWin32 {
   void CreeChampSaisie();
   CChampListe* pclGetListe() const { return m_pclListe; }
   CChampSaisie* pclGetSaisie() const { return m_pclSaisie; }
+  // The combo becomes the parent control of its drop-down or edit part, which takes the combo's window too.
+  void DevientParentDe(CChamp& enfant);
   // The edit part when the combo accepts typing (made first when missing), else null.
   CChampSaisie* pclSaisieActive();
   bool bEstSaisissable() const { return m_bSaisissable != 0; }
@@ -184,6 +192,7 @@ class CChampCombo : public CChampWin32 {
   // Copies a row's record into `m_ligne.stLigneCourante` (the text duplicated), and frees it, through the list.
   void CopieEnregistrementCourant(const ox::RowRecord& enregistrement);
   void LibereEnregistrementCourant();
+  void LibereEnregistrementCourantDe(CChampListe& liste);
   // Handlers that the native window's notifications reach through the view.
   void SurModificationSaisie(CChamp* pclEnfant);
   void SurChangementSelection(CChamp* pclEnfant, int32_t nRaison);
@@ -258,6 +267,8 @@ class CChampCombo : public CChampWin32 {
   void ChargeDescriptionListe(CFluxMemoire& flux);
   // Hands `m_sMasqueSaisie` to the drop-down and, when editable, to the edit part.
   void TransmetMasque();
+  // After a record that carries them: the drop-down's input type, the typed value and the mask, to the parts.
+  void AppliqueParametresSaisie();
   // Field 20: whether the typed value and the mask are written.
   bool bParametresSaisieAEcrire();
 
@@ -307,8 +318,14 @@ class CChampCombo : public CChampWin32 {
   void RestaureEtat(ox::EditStateRecord& etat);
   void CopieStyle(CChampCombo& autre, uint32_t nOptions);
   bool bCadreOpaque() override;
-  void NotifieImage(int32_t nGenre, intptr_t a, intptr_t b, intptr_t c);
+  // While a table or a looper pushes one of its rows' values into its column controls: the combo keeps the value
+  // it is given and draws it, and its focus test and several operations hold back.
   void SetEtatChargementLigne(bool bCharge);
+  bool bEtatChargementLigne() const { return m_bChargementLigne != 0; }
+
+  // The table that holds the combo as a column control, or null; its repaint.
+  CChampTable* pclGetTableParente();
+  void RedessineTableParente();
 
   // ---- Fields, in the order of the object; the concerns are grouped in their own structs.
   int32_t m_nLargeurBouton = ox::kComboButtonWidth96;
@@ -323,6 +340,8 @@ class CChampCombo : public CChampWin32 {
   CObjet* m_pclObjet1 = nullptr;      // the image object of kind 46 of a combo without typing
   CObjet* m_pclObjet2 = nullptr;      // kept, set by no operation
   uint32_t m_nCouleur = 0xFF000000u;  // kept, read by no operation
+  int32_t m_bChargementLigne = 0;     // a table is pushing a row's values into the combo
+  int32_t m_bTextesUtf8 = 0;          // the drop-down description's text-form flag, which property 155 sets
   ox::ComboDropDown m_deroulement;
   ox::ComboCurrentRow m_ligne;
   ox::ComboHistories m_historiques;

@@ -69,7 +69,6 @@ class CVueChampCombo_Win32 : public CVueChamp_Win32 {
   int32_t nEtatThemeBouton();
   // Pressed, or held down.
   bool bBoutonPresse();
-  void DessineContour(CContexteDessin& contexte);
 
   int32_t m_nReserve = 0;  // kept, used by no drawing
 };

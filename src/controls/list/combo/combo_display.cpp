@@ -1,0 +1,99 @@
+// Whether the drop-down shows and how it is shown or hidden, with the system combo or as a pop-up window of the
+// application; the combo's state kept around an edit, the copy of another combo's look, its image part, and the
+// operations that it hands on to its drop-down and its edit part.
+#include <utility>
+
+#include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo.h"
+#include "controls/list/list/list.h"
+#include "core/colours/colour.h"
+#include "draw/elements/edit_element.h"
+#include "draw/elements/list_element.h"
+#include "draw/frames/frame_style.h"
+
+namespace {
+// The presentation copy's options: with 1 the list style's fonts come too; the combo style's frame is copied with
+// this bit added.
+constexpr uint32_t kCopieAvecPolices = 1;
+}  // namespace
+
+bool CChampCombo::bListeOuverte() {
+  if (bAPopup()) return m_deroulement.bListeOuverte && !bEtatChargementLigne();
+  const HWND hWnd = hGetHwnd();
+  return hWnd && SendMessageW(hWnd, CB_GETDROPPEDSTATE, 0, 0) != 0;
+}
+
+LRESULT CChampCombo::AfficheListe(bool bAffiche) {
+  const HWND hWnd = hGetHwnd();
+  if (!bAPopup()) {
+    if (!hWnd) return 0;
+    // TODO(list): the drop-down is measured and placed before it shows (its placement by the combo).
+    if (bAffiche && m_pclListe) m_pclListe->ReporteSelectionDansCombo();
+    return SendMessageW(hWnd, CB_SHOWDROPDOWN, bAffiche ? TRUE : FALSE, 0);
+  }
+  const bool bAffichee = m_deroulement.bListeOuverte && !bEtatChargementLigne();
+  if (!bAffiche && bAffichee) {
+    if (hWnd) SendMessageW(hWnd, ox::kMessageReflectCommand, ox::kComboPopupHidden, 0);
+  } else if (bAffiche && !bAffichee) {
+    if (hWnd) SendMessageW(hWnd, ox::kMessageReflectCommand, ox::kComboPopupShown, 0);
+    OuvrePopup(nullptr);
+  }
+  return 0;
+}
+
+void CChampCombo::OuvrePopup(CXError*) {
+  // TODO(windows): the window named as the drop-down opens through the parent window's call interface, with the
+  // combo's value and interface object, and the value it returns is applied to the combo.
+}
+
+void CChampCombo::SauveEtat(ox::EditStateRecord& etat) {
+  // The edit part's own state first: it starts the record afresh.
+  if (m_pclSaisie) m_pclSaisie->SauveEtat(etat);
+  etat.pclProprietaire = this;
+  delete etat.pclValeur;
+  etat.pclValeur = new CValeur;
+  GetValeur(*etat.pclValeur);
+  if (m_pclListe) etat.nLigneListe = m_pclListe->nGetLigneEnCoursValide();
+}
+
+void CChampCombo::RestaureEtat(ox::EditStateRecord& etat) {
+  if (CValeur* pclValeur = std::exchange(etat.pclValeur, nullptr)) {
+    try {
+      SetValeur(*pclValeur);
+    } catch (...) {
+      // A value that cannot be set back does not stop the rest of the restore.
+    }
+    delete pclValeur;
+  }
+  if (m_pclSaisie) m_pclSaisie->RestaureEtat(etat);
+  if (m_pclListe) m_pclListe->SetLigneCurseur(etat.nLigneListe, ox::kCaretQuiet);
+}
+
+void CChampCombo::CopieStyle(CChampCombo& autre, uint32_t nOptions) {
+  CopieApparence(autre, int32_t(nOptions));
+  if (m_pclSaisie && autre.m_pclSaisie) m_pclSaisie->CopieApparence(*autre.m_pclSaisie, int32_t(nOptions));
+  CElementStyleCombo* pclStyle = pclGetStyleCombo();
+  CElementStyleCombo* pclAutre = autre.pclGetStyleCombo();
+  if (!pclStyle || !pclAutre) return;
+  pclStyle->partieSaisie().cadre().Copie(pclAutre->partieSaisie().cadre());
+  pclStyle->partieSaisie().cadreChamp.Copie(pclAutre->partieSaisie().cadreChamp);
+  pclStyle->partieSaisie().nMotChamp = pclAutre->partieSaisie().nMotChamp;
+  pclStyle->cadreChamp.Copie(pclAutre->cadreChamp);
+  pclStyle->nReglage = pclAutre->nReglage;
+  pclStyle->nCouleurFleche = pclAutre->nCouleurFleche;
+  pclStyle->cadreBouton.Copie(pclAutre->cadreBouton);
+  pclStyle->liste().cadreLigne.Copie(pclAutre->liste().cadreLigne);
+  pclStyle->liste().ligne.nHauteur = pclAutre->liste().ligne.nHauteur;
+  if (nOptions == kCopieAvecPolices) {
+    pclStyle->liste().ligne.styleNormal.Copie(pclAutre->liste().ligne.styleNormal);
+    pclStyle->liste().ligne.styleSecond.Copie(pclAutre->liste().ligne.styleSecond);
+  }
+}
+
+bool CChampCombo::bCadreOpaque() {
+  CElementStyleCombo* pclStyle = pclGetStyleCombo();
+  if (!pclStyle) return CChampWin32::bCadreOpaque();
+  return pclStyle->cadre().bEstOpaque() || pclStyle->cadre().nGenre == ox::kFrameImage;
+}
+
+void CChampCombo::SetEtatChargementLigne(bool bCharge) { m_bChargementLigne = bCharge ? 1 : 0; }

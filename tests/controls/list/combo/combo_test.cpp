@@ -1,0 +1,332 @@
+// The combo box as an object: what its creation makes, its description record in every version it reads, records
+// assembled by hand, and what its interface object changes.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <ox220obj/combo_interface.h>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/combo.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo.h"
+#include "controls/list/combo/combo_interface.h"
+#include "controls/list/list/list.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+#include "draw/styles/versioned_record.h"
+
+namespace ox::test {
+namespace {
+
+using ox::authoring::ComboInputValue;
+using ox::authoring::ComboPart;
+
+constexpr uint32_t kErrorTooOld = 10014;
+constexpr uint32_t kErrorTooNew = 10084;
+constexpr uint32_t kErrorCut = 10011;
+constexpr uint32_t kErrorNotAvailable = 10016;
+
+CChampCombo* NewCombo() {
+  CObjet* pclObjet = nullptr;
+  EXPECT_EQ(pclCreeChampParType(kComboType, &pclObjet), S_OK);
+  return pclObjet ? static_cast<CChampCombo*>(static_cast<CChamp*>(pclObjet)) : nullptr;
+}
+
+std::vector<uint8_t> OwnPart(const ComboPart& part) {
+  ox::authoring::RecordWriter out;
+  part.WriteOwn(out);
+  return out.Take();
+}
+
+// Loads an own part into the combo after the common part of a new combo, the stream left after the type word as
+// the window's loader hands it over; the error's number, 0 when it loaded and used every byte.
+uint32_t Load(CChampCombo& combo, const std::vector<uint8_t>& own) {
+  CFluxMemoire flux;
+  CChampCombo* blank = NewCombo();
+  blank->SauveDescription(flux, blank);
+  blank->nLibereReference();
+  flux.Ecrit(own.data(), uint32_t(own.size()));
+  flux.nRembobine();
+  nLitMot(flux);
+  try {
+    combo.ChargeDescriptionType(flux);
+  } catch (CXError& e) {
+    return e.nIdentifiant;
+  }
+  EXPECT_EQ(flux.nReste(), 0u);
+  return 0;
+}
+
+// The own part that the library writes for the combo.
+std::vector<uint8_t> Saved(CChampCombo& combo) {
+  CFluxMemoire complet;
+  combo.SauveDescriptionType(complet);
+  CFluxMemoire commun;
+  combo.SauveDescription(commun, &combo);
+  const uint8_t* p = complet.pDonnees();
+  return std::vector<uint8_t>(p + commun.nTaille(), p + complet.nTaille());
+}
+
+std::wstring Text(const CValeur& value) {
+  CValeur holder;
+  const wchar_t* text = pszValeurEnChaine(value, holder);
+  return text ? text : L"";
+}
+
+// An own part with a value other than the default in every field of the current version.
+ComboPart Full() {
+  ComboPart part(L"Town");
+  part.Rows(L"Bali\r\nBerne");
+  part.buttonWidth = 19;
+  part.editable = 1;
+  part.completion = 0;
+  part.ownDropDownWidth = 1;
+  part.nullWhenEmpty = 1;
+  part.popupWindow = L"WIN_Towns";
+  part.sizeMemorable = 0;
+  part.rememberSize = 1;
+  part.rememberInputHistory = 1;
+  part.valueOfRow = 1;
+  part.rememberSelectionHistory = 1;
+  part.setting = 42;
+  return part;
+}
+
+class Combo : public ::testing::Test {
+ protected:
+  void SetUp() override { combo = NewCombo(); }
+  void TearDown() override {
+    if (combo) combo->nLibereReference();
+  }
+  CChampCombo* combo = nullptr;
+};
+
+TEST_F(Combo, AComboMadeByItsTypeOwnsAListDropDownAndMakesItsEditPartOnlyWhenAsked) {
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->nGetType(), 14);
+  CChampListe* list = combo->pclGetListe();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->nGetType(), 7);
+  EXPECT_EQ(list->m_pclComboProprietaire, combo);
+  EXPECT_STREQ(list->pszGetNomClasse(), L"ComboLBox");
+  EXPECT_EQ(list->m_nModeAscenseurHorizontal, kListBarNever);
+  EXPECT_EQ(combo->m_ligne.nLigneCourante, -1);
+  EXPECT_EQ(combo->m_nLargeurBouton, 15);
+  EXPECT_TRUE(combo->bEstSaisissable());
+  EXPECT_EQ(combo->pclGetSaisie(), nullptr);
+  ASSERT_NE(combo->pclSaisieActive(), nullptr);
+  EXPECT_EQ(combo->pclGetSaisie()->nGetType(), 2);
+}
+
+TEST_F(Combo, EveryFieldOfTheCurrentRecordIsReadAndWrittenBackByteForByte) {
+  const std::vector<uint8_t> own = OwnPart(Full());
+  ASSERT_EQ(Load(*combo, own), 0u);
+  EXPECT_EQ(combo->m_nLargeurBouton, 19);
+  EXPECT_EQ(combo->m_completion.bCompletionAuto, 0);
+  EXPECT_EQ(combo->m_deroulement.bLargeurListePropre, 1);
+  EXPECT_EQ(combo->m_bNullSiVide, 1);
+  EXPECT_EQ(Text(CValeur(combo->m_deroulement.sFenetrePopup.pszOuVide())), L"WIN_Towns");
+  EXPECT_EQ(combo->m_tailleListe.bTailleListeMemorisable, 0);
+  EXPECT_EQ(combo->m_historiques.bMemoriserHistoriqueSaisie, 1);
+  EXPECT_EQ(combo->m_ligne.bValeurDeLigne, 1);
+  EXPECT_EQ(combo->m_historiques.bMemoriserHistoriqueSelection, 1);
+  EXPECT_EQ(combo->m_nReglageSupplementaire, 42);
+  ASSERT_NE(combo->pclGetSaisie(), nullptr);
+  EXPECT_EQ(combo->pclGetListe()->m_sContenuInitial.pszOuVide(), std::wstring(L"Bali\r\nBerne"));
+  EXPECT_EQ(Saved(*combo), own);
+}
+
+// Fields 20 to 22: the typed value and the mask reach the combo, and through it its drop-down and edit part.
+TEST_F(Combo, TheTypedValueAndTheMaskOfTheRecordAreHandedToBothParts) {
+  ComboPart part = Full();
+  part.inputValue = ComboInputValue{false, 0, L"99"};
+  part.inputMask = L"999";
+  ASSERT_EQ(Load(*combo, OwnPart(part)), 0u);
+  EXPECT_EQ(Text(combo->m_valParametreSaisie), L"99");
+  EXPECT_EQ(Text(CValeur(combo->m_sMasqueSaisie.pszOuVide())), L"999");
+  EXPECT_EQ(Text(combo->pclGetListe()->m_valMasque), L"999");
+  CValeur editMask;
+  combo->pclGetSaisie()->GetProprieteParId(Property::InputMask, editMask);
+  EXPECT_EQ(Text(editMask), L"99");
+  // An integer typed value is written in its integer form.
+  part.inputValue = ComboInputValue{true, 12, L""};
+  CChampCombo* other = NewCombo();
+  ASSERT_EQ(Load(*other, OwnPart(part)), 0u);
+  EXPECT_EQ(nValeurEntier(other->m_valParametreSaisie), 12);
+  other->nLibereReference();
+}
+
+TEST_F(Combo, VersionsOutsideTwoTo103AreRefusedBeforeAnyFieldIsRead) {
+  combo->m_nLargeurBouton = 33;
+  struct Case {
+    uint32_t version;
+    uint32_t error;
+  };
+  for (const Case& c : {Case{1, kErrorTooOld}, Case{104, kErrorTooNew}, Case{0, kErrorTooOld}}) {
+    std::vector<uint8_t> own = OwnPart(Full());
+    memcpy(own.data(), &c.version, sizeof c.version);
+    EXPECT_EQ(Load(*combo, own), c.error) << c.version;
+  }
+  EXPECT_EQ(combo->m_nLargeurBouton, 33);
+}
+
+TEST_F(Combo, AVersionTwoRecordGivesTheDropDownTheLegacyHeightAndNoSizeMemory) {
+  ComboPart part(L"Town");
+  part.version = 2;
+  part.editable = 0;
+  part.legacyHeight = 130;
+  part.rememberInputHistory = 1;  // not in a version-2 record
+  ASSERT_EQ(Load(*combo, OwnPart(part)), 0u);
+  EXPECT_EQ(combo->pclGetListe()->Geometrie().nY96, 130);
+  EXPECT_EQ(combo->m_tailleListe.bTailleListeMemorisable, 0);
+  EXPECT_EQ(combo->m_tailleListe.bMemoriserTailleListe, 0);
+  EXPECT_EQ(combo->m_historiques.bMemoriserHistoriqueSaisie, 0);
+  EXPECT_FALSE(combo->bEstSaisissable());
+  EXPECT_EQ(combo->pclGetSaisie(), nullptr);
+  // From version 9 the legacy height is only written.
+  ComboPart nine(L"Town");
+  nine.version = 9;
+  nine.legacyHeight = 130;
+  CChampCombo* other = NewCombo();
+  ASSERT_EQ(Load(*other, OwnPart(nine)), 0u);
+  EXPECT_EQ(other->pclGetListe()->Geometrie().nY96, 0);
+  other->nLibereReference();
+}
+
+TEST_F(Combo, AVersionTenRecordWithoutInputSettingsEmptiesTheTypedValueAndTheMask) {
+  combo->m_valParametreSaisie = CValeur(L"kept");
+  combo->m_sMasqueSaisie.Affecte(L"kept");
+  ComboPart part(L"Town");
+  part.version = 10;
+  ASSERT_EQ(Load(*combo, OwnPart(part)), 0u);
+  EXPECT_EQ(combo->m_valParametreSaisie.nCode(), 0);
+  EXPECT_TRUE(combo->m_sMasqueSaisie.bVide());
+  // Nothing to hand on: the library writes field 20 as 0 and field 23 after it.
+  const std::vector<uint8_t> saved = Saved(*combo);
+  int32_t last[2] = {};
+  memcpy(last, saved.data() + saved.size() - sizeof last, sizeof last);
+  EXPECT_EQ(last[0], 0);
+  EXPECT_EQ(last[1], 0);
+}
+
+// A record of version 50 assembled by hand around the drop-down's own bytes: every field of version 12, then eight
+// bytes of a later build inside the block, which the reader skips; the same block declared too short is refused.
+TEST_F(Combo, AHandMadeRecordOfALaterVersionLoadsAndItsNewFieldsAreSkipped) {
+  ox::authoring::RecordWriter dropDown;
+  ComboPart(L"Town").dropDown.Write(dropDown);
+  const std::vector<uint8_t> list = dropDown.Take();
+  std::vector<uint8_t> b;
+  auto word = [&](uint32_t w) {
+    for (int i = 0; i < 4; ++i) b.push_back(uint8_t(w >> (8 * i)));
+  };
+  word(50);
+  const size_t sizeAt = b.size();
+  word(0);
+  b.insert(b.end(), list.begin(), list.end());
+  for (uint32_t w : {21u, 0u, 100u, 1u, 1u, 1u, 0u, 0u}) word(w);  // fields 4 to 11, not editable
+  b.push_back(0);                                                  // field 13: the empty text, one byte
+  for (uint32_t w : {1u, 1u, 1u, 0u, 0u, 0u, 0u, 7u}) word(w);     // fields 14 to 20, then 23
+  word(0xAAAAAAAA);
+  word(0xBBBBBBBB);
+  const uint32_t size = uint32_t(b.size() - sizeAt);
+  memcpy(b.data() + sizeAt, &size, sizeof size);
+  ASSERT_EQ(Load(*combo, b), 0u);
+  EXPECT_EQ(combo->m_nLargeurBouton, 21);
+  EXPECT_EQ(combo->m_deroulement.bLargeurListePropre, 1);
+  EXPECT_EQ(combo->m_bNullSiVide, 1);
+  EXPECT_EQ(combo->m_historiques.bMemoriserHistoriqueSaisie, 1);
+  EXPECT_EQ(combo->m_nReglageSupplementaire, 7);
+
+  const uint32_t shortSize = size - 12;
+  memcpy(b.data() + sizeAt, &shortSize, sizeof shortSize);
+  CChampCombo* other = NewCombo();
+  EXPECT_EQ(Load(*other, b), kErrorCut);
+  other->nLibereReference();
+}
+
+TEST_F(Combo, ADropDownWrittenAsAnImageListViewRebuildsTheDropDownOfThatKind) {
+  ComboPart part(L"Town");
+  part.dropDownKind = 1;
+  std::vector<uint8_t> own = OwnPart(part);
+  // The drop-down's type word follows the version and the block size.
+  const uint32_t imageView = 27;
+  memcpy(own.data() + 8, &imageView, sizeof imageView);
+  const uint32_t error = Load(*combo, own);
+  EXPECT_EQ(combo->m_nTypeListe, 1);
+  ASSERT_NE(combo->pclGetListe(), nullptr);
+  if (combo->pclGetListe()->nGetType() == 27) {
+    EXPECT_EQ(error, 0u);
+  } else {
+    // A build without the image list view cannot read the rest of such a record; the combo keeps its list box.
+    EXPECT_EQ(error, kErrorNotAvailable);
+    EXPECT_EQ(combo->pclGetListe()->nGetType(), 7);
+  }
+}
+
+TEST_F(Combo, TheInterfaceObjectSetsTheOptionsAndMakesTheEditPartWhenTypingIsSwitchedOn) {
+  auto* face = static_cast<IInterfaceChampCombo*>(static_cast<IInterfaceChampType*>(combo->pclGetInterface()));
+  ASSERT_NE(face, nullptr);
+  face->SetSaisissable(OXFALSE);
+  EXPECT_EQ(combo->pclGetSaisie(), nullptr);
+  face->SetSaisissable(OXTRUE);
+  EXPECT_NE(combo->pclGetSaisie(), nullptr);
+  face->SetSaisissable(OXFALSE);
+  EXPECT_NE(combo->pclGetSaisie(), nullptr);  // kept, and ignored
+  EXPECT_EQ(face->bGetSaisissable(), OXFALSE);
+
+  face->SetFenetrePopup(L"WIN_Pick");
+  EXPECT_TRUE(combo->bAPopup());
+  EXPECT_STREQ(face->pszGetFenetrePopup(), L"WIN_Pick");
+  face->SetFenetrePopup(L"");
+  EXPECT_FALSE(combo->bAPopup());
+  EXPECT_EQ(face->pszGetFenetrePopup(), nullptr);
+
+  // The kind it already has changes nothing: the same drop-down, with its rows.
+  CChampListe* list = combo->pclGetListe();
+  face->nAjouteLigne(L"Bali");
+  face->SetTypeListe(0);
+  EXPECT_EQ(combo->pclGetListe(), list);
+  EXPECT_EQ(face->nGetNbLignes(), 1);
+  face->SetReglage(5);
+  EXPECT_EQ(face->nGetReglage(), 5);
+  EXPECT_EQ(face->nRequeteCombo1(1, 2), 0);
+  face->nLibere();
+}
+
+TEST_F(Combo, RowsMoveTheCurrentRowWhenAnEarlierRowIsInsertedOrDeleted) {
+  for (const wchar_t* row : {L"Bali", L"Berne", L"Cork", L"Dax"}) combo->AjouteLigneTexte(row);
+  struct Case {
+    bool editable;
+    bool insert;
+    int32_t row;
+    int32_t expected;
+  };
+  for (const Case& c : {Case{false, true, 1, 3}, Case{false, false, 0, 1}, Case{true, false, 0, 1},
+                        Case{false, false, 2, -1}, Case{false, true, 3, 2}}) {
+    combo->m_bSaisissable = c.editable ? 1 : 0;
+    combo->m_ligne.nLigneCourante = 2;
+    if (c.insert) {
+      combo->InsereLigne(L"New", c.row);
+    } else {
+      combo->SupprimeLigne(c.row);
+    }
+    EXPECT_EQ(combo->m_ligne.nLigneCourante, c.expected) << c.editable << c.insert << c.row;
+    // Back to four rows.
+    if (c.insert) {
+      combo->pclGetListe()->SupprimeLigne(c.row, 0);
+    } else {
+      combo->pclGetListe()->nInsereTexte(L"Again", c.row);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ox::test

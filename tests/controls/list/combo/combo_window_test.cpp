@@ -1,0 +1,105 @@
+// Combo boxes on a window that the library opens by name from authored descriptions, through the real DLLs: the
+// system combo's children bound to the library's drop-down and edit part as the system creates them, the native
+// styles, the first value, and the closed field's drawing.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include <ox220obj/private_messages.h>
+
+#include "authoring.h"
+#include "controls/combo.h"
+#include "controls/edit.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+std::wstring ClassOf(HWND hWnd) {
+  wchar_t name[64] = {};
+  GetClassNameW(hWnd, name, 64);
+  return name;
+}
+
+// Whether an object of the library answers for the window: its procedure is the library's.
+bool Bound(HWND hWnd) { return hWnd && SendMessageW(hWnd, ox::kMessageQueryObject, 0, 0) != 0; }
+
+COMBOBOXINFO Info(HWND combo) {
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  GetComboBoxInfo(combo, &info);
+  return info;
+}
+
+Control Towns(const wchar_t* name, bool editable) {
+  Control design = ComboBox(name).At(16, 16, 160, 24);
+  design.Own<ComboPart>().Rows(L"Bali\r\nBerne\r\nCork").Editable(editable);
+  return design;
+}
+
+class WarmUp : public AuthoredWindowTest {};
+class ComboOnAWindow : public AuthoredWindowTest {};
+
+TEST_F(WarmUp, AFirstComboOfEachKind) {
+  OpenWindow& window = Open(Window(L"Combos").Size(220, 120).Add(Towns(L"Town", true)).Add(Towns(L"Pick", false)));
+  EXPECT_NE(window[L"Town"].Hwnd(), nullptr);
+}
+
+// The system combo makes its list ("ComboLBox") and, for the drop-down style, its edit ("Edit") while it handles
+// its creation: both are the library's from their first message.
+TEST_F(ComboOnAWindow, TheSystemCombosChildrenAreBoundToTheDropDownAndTheEditPart) {
+  OpenWindow& window = Open(Window(L"Combos").Size(220, 120).Add(Towns(L"Town", true)).Add(Towns(L"Pick", false)));
+  const HWND town = window[L"Town"].Hwnd();
+  ASSERT_NE(town, nullptr);
+  EXPECT_EQ(ClassOf(town), L"ComboBox");
+  const COMBOBOXINFO editable = Info(town);
+  EXPECT_EQ(ClassOf(editable.hwndList), L"ComboLBox");
+  EXPECT_TRUE(Bound(editable.hwndList));
+  ASSERT_NE(editable.hwndItem, nullptr);
+  EXPECT_EQ(_wcsicmp(ClassOf(editable.hwndItem).c_str(), L"EDIT"), 0);
+  EXPECT_TRUE(Bound(editable.hwndItem));
+
+  const HWND pick = window[L"Pick"].Hwnd();
+  const COMBOBOXINFO list = Info(pick);
+  EXPECT_TRUE(Bound(list.hwndList));
+  // The drop-down-list style has no edit child; the item is the combo itself.
+  EXPECT_TRUE(list.hwndItem == nullptr || list.hwndItem == pick);
+}
+
+TEST_F(ComboOnAWindow, TheNativeStylesFollowTheKindAndTheEditKeepsItsSelectionHidden) {
+  OpenWindow& window = Open(Window(L"Combos").Size(220, 120).Add(Towns(L"Town", true)).Add(Towns(L"Pick", false)));
+  const LONG town = GetWindowLongW(window[L"Town"].Hwnd(), GWL_STYLE);
+  const LONG pick = GetWindowLongW(window[L"Pick"].Hwnd(), GWL_STYLE);
+  EXPECT_EQ(town & 3, CBS_DROPDOWN);
+  EXPECT_EQ(pick & 3, CBS_DROPDOWNLIST);
+  for (LONG style : {town, pick}) {
+    EXPECT_EQ(style & CBS_OWNERDRAWVARIABLE, CBS_OWNERDRAWVARIABLE);
+    EXPECT_EQ(style & CBS_AUTOHSCROLL, CBS_AUTOHSCROLL);
+    EXPECT_EQ(style & WS_CLIPCHILDREN, WS_CLIPCHILDREN);
+  }
+  const HWND edit = Info(window[L"Town"].Hwnd()).hwndItem;
+  EXPECT_EQ(GetWindowLongW(edit, GWL_STYLE) & ES_NOHIDESEL, 0);
+}
+
+// The edit part's hook ends with the combo's creation: an edit window that the thread makes afterwards is nobody's.
+TEST_F(ComboOnAWindow, NoHookOutlivesTheCreation) {
+  OpenWindow& window = Open(Window(L"Combos").Size(220, 120).Add(Towns(L"Pick", false)).Add(Towns(L"Town", true)));
+  ASSERT_NE(window[L"Town"].Hwnd(), nullptr);
+  const HWND later = CreateWindowExW(0, L"EDIT", L"", WS_CHILD, 0, 0, 10, 10, window.Hwnd(), nullptr, nullptr, nullptr);
+  ASSERT_NE(later, nullptr);
+  EXPECT_FALSE(Bound(later));
+  DestroyWindow(later);
+}
+
+TEST_F(ComboOnAWindow, AComboWithoutTypingStartsOnItsFirstRowAndAnEditableOneEmpty) {
+  OpenWindow& window = Open(Window(L"Combos").Size(220, 120).Add(Towns(L"Town", true)).Add(Towns(L"Pick", false)));
+  EXPECT_EQ(window[L"Pick"].Text(Property::kValue), L"1");
+  EXPECT_EQ(window[L"Town"].Text(Property::kValue), L"");
+  EXPECT_EQ(window[L"Town"].Text(Property::kDisplayedValue), L"");
+}
+
+}  // namespace
+}  // namespace ox::authoring
