@@ -24,6 +24,7 @@
 #include "draw/effects/off_screen_buffers.h"
 #include "draw/effects/transition_effect.h"
 #include "draw/images/theme_loader.h"
+#include "windows/window/hidden_caption.h"
 #include "windows/window/message_loops.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
@@ -279,6 +280,7 @@ bool CFenetre::bCaptureImage(CDCMemoire& capture, int32_t& nLargeur, int32_t& nH
     CContexteDessin contexte(hdc, POINT{0, 0}, 0);
     PeintAvecOptions(contexte, kOptionsCapture, nullptr);
     contexte.LiberePeintre();
+    ox::PeintTitreFenetreCachee(hWnd, hdc, rect);
     m_peinture.bImageEnCours = bImageAvant;
     m_ouverture.bCaptureEnCours = 0;
   }

@@ -25,6 +25,7 @@
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
+#include "windows/window/hidden_caption.h"
 #include "windows/window/window.h"
 #include "windows/window/window_focus.h"
 #include "windows/window/window_opening.h"
@@ -51,8 +52,6 @@ bool bConcerneParPlan(CChamp& champ, int32_t nAncien, int32_t nNouveau) {
 }
 
 // What a window's image holds: its frame, client area, background and child windows.
-// How the caption of a window's image is drawn.
-constexpr UINT kDessinTitre = DC_ACTIVE | DC_TEXT | DC_ICON | DC_GRADIENT;
 // The extension that a single window image keeps as it is; any other gets ".BMP".
 constexpr const wchar_t* kExtensionImage = L".bmp";
 constexpr const wchar_t* kExtensionAjoutee = L".BMP";
@@ -173,14 +172,9 @@ bool CFenetre::bEnregistreImagePlan(const wchar_t* pszFichier, int32_t nPlan) {
       const int32_t bCaptureAvant = std::exchange(m_ouverture.bCaptureEnCours, 1);
       const int32_t bImageAvant = std::exchange(PeintureFenetre().bImageEnCours, 1);
       SendMessageW(hWnd, WM_PRINT, reinterpret_cast<WPARAM>(memoire.hDC), PRF_NONCLIENT | PRF_ERASEBKGND);
+      ox::PeintTitreFenetreCachee(hWnd, memoire.hDC, rc);
       POINT client{0, 0};
       ClientToScreen(hWnd, &client);
-      // The system leaves the caption of a window that is not shown unpainted: it is drawn here as an active one.
-      if ((GetWindowLongW(hWnd, GWL_STYLE) & WS_CAPTION) == WS_CAPTION && !IsWindowVisible(hWnd)) {
-        const int32_t nBord = client.x - rc.left;
-        const RECT titre{nBord, nBord, (rc.right - rc.left) - nBord, client.y - rc.top};
-        if (titre.bottom > titre.top) DrawCaption(hWnd, memoire.hDC, &titre, kDessinTitre);
-      }
       POINT avant{};
       SetViewportOrgEx(memoire.hDC, client.x - rc.left, client.y - rc.top, &avant);
       PeintDansDC(memoire.hDC, 0, nullptr);
@@ -224,4 +218,14 @@ int32_t CFenetre::nEnregistreImages(const wchar_t* pszFichier) {
     ++nEcrits;
   }
   return nEcrits;
+}
+
+void ox::PeintTitreFenetreCachee(HWND hWnd, HDC hdc, const RECT& rcFenetre) {
+  constexpr UINT kDessinTitre = DC_ACTIVE | DC_TEXT | DC_ICON | DC_GRADIENT;
+  if ((GetWindowLongW(hWnd, GWL_STYLE) & WS_CAPTION) != WS_CAPTION || IsWindowVisible(hWnd)) return;
+  POINT client{0, 0};
+  ClientToScreen(hWnd, &client);
+  const int32_t nBord = client.x - rcFenetre.left;
+  const RECT titre{nBord, nBord, (rcFenetre.right - rcFenetre.left) - nBord, client.y - rcFenetre.top};
+  if (titre.bottom > titre.top) DrawCaption(hWnd, hdc, &titre, kDessinTitre);
 }
