@@ -1441,7 +1441,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // Shows the control's context menu at a point of the screen, (-1, -1) asking for it from the keyboard; 1 when the
   // control had a menu. A class that offers a menu of its own replaces it.
   virtual int32_t AfficheMenuContextuel(int32_t x, int32_t y);
-  void GetPointMenuDefaut(POINT& point);
+  // Where a menu asked from the keyboard opens, on the screen: the centre of the control's window; a control with
+  // a caret may open it there.
+  virtual void GetPointMenuDefaut(POINT& point);
   // The menu to show, with a reference that the caller releases; null when none, or none of its options is visible.
   // With `kMenuFlagPopupOnly`, a merging name gives the popup menu alone. A control held by another asks it first.
   virtual CMenu* pclGetMenuContextuel(uint32_t nDrapeaux);

@@ -347,6 +347,8 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   bool bExecuteCommandeXev(uint16_t nCommande);
   bool bOnCommandeMenu(uint16_t nCommande);
   bool bAMenuXev();
+  // A menu asked from the keyboard opens under the caret when nothing is selected.
+  void GetPointMenuDefaut(POINT& point) override;
   void GetPositionMenuClavier(int32_t& x, int32_t& y);
   // The selected text of the window, or with nothing selected and without the focus the text that lay selected
   // when the focus left.

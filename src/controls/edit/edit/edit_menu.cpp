@@ -65,6 +65,28 @@ bool CChampSaisie::bFonctionnaliteBloquee(int32_t nMembre) {
   return bloque.bContient(nMembre);
 }
 
+void CChampSaisie::GetPointMenuDefaut(POINT& point) {
+  int32_t x = 0, y = 0;
+  GetPositionMenuClavier(x, y);
+  point = POINT{x, y};
+}
+
+void CChampSaisie::GetPositionMenuClavier(int32_t& x, int32_t& y) {
+  int32_t nDebut = 0, nFin = 0;
+  GetSelection(nDebut, nFin);
+  POINT point = GetPositionCaractere(nGetPositionCurseur());
+  // With a selection, or a caret that has no point of its own (after the last character of a line), the menu
+  // opens where every control's does.
+  if (nDebut != nFin || !hGetHwnd() || (point.x == -1 && point.y == -1)) {
+    CChampWin32::GetPointMenuDefaut(point);
+  } else {
+    point.y += nGetHauteurLigne();
+    ClientToScreen(hGetHwnd(), &point);
+  }
+  x = point.x;
+  y = point.y;
+}
+
 // ---- Building the menu
 
 bool CChampSaisie::bEstChampMotDePasse() { return m_bMotDePasse && m_eTypeSaisie == ox::kEditText; }

@@ -131,6 +131,30 @@ TEST_F(EditMenu, TheEditingOptionsFollowTheSelectionAndTheReadOnlyState) {
   }
 }
 
+// Shift+F10 opens the menu under the caret when nothing is selected, at the middle of the field otherwise.
+TEST_F(EditMenu, FromTheKeyboardTheMenuOpensUnderTheCaretOrAtTheMiddle) {
+  ControlHandle field = Field(Edit(L"Field").At(20, 20, 300, 24), L"hello world", 3, 3);
+  const LRESULT at = SendMessageW(field.Hwnd(), EM_POSFROMCHAR, 3, 0);
+  POINT caret{static_cast<int16_t>(LOWORD(at)), static_cast<int16_t>(HIWORD(at))};
+  ClientToScreen(field.Hwnd(), &caret);
+  for (const bool selected : {false, true}) {
+    if (selected) SendMessageW(field.Hwnd(), EM_SETSEL, 0, 5);
+    MenuOnScreen::Choose(0);
+    ox::test::Keyboard().Chord({VK_SHIFT, VK_F10});
+    ASSERT_TRUE(MenuOnScreen::WaitSeenAndClosed()) << selected;
+    const POINT origin = MenuOnScreen::Origin();
+    if (selected) {
+      EXPECT_NEAR(origin.x, Centre(field.Hwnd()).x, 2);
+      EXPECT_NEAR(origin.y, Centre(field.Hwnd()).y, 2);
+    } else {
+      EXPECT_NEAR(origin.x, caret.x, 2);
+      // One line below the caret's top.
+      EXPECT_GT(origin.y, caret.y + 8);
+      EXPECT_LT(origin.y, caret.y + 40);
+    }
+  }
+}
+
 // The web search is offered for 3 to 200 selected characters; choosing it has the runtime open the search page
 // with the text percent-encoded.
 TEST_F(EditMenu, TheWebSearchTakesThreeToTwoHundredCharactersAndOpensTheirPage) {
