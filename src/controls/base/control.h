@@ -34,6 +34,7 @@ class CDoubleTampon;
 class CCurseurSouris;
 class CElementStyle;
 class CEnsemble128;
+class CChampSaisie;
 class CObjetReference;
 class CFenetre;
 class CFluxMemoire;
@@ -941,6 +942,9 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bRedessinActif();
   bool bCreeEnExecutionMarque();
   virtual bool bEstSousChamp();
+  // The control's edit part: an edit answers itself, a control made around an edit (a combo box) that edit; null
+  // for the others.
+  virtual CChampSaisie* pclGetPartieSaisie() { return nullptr; }
   // The group option: a group that drives its members sets it on each of them. A control under it leaves its
   // focus handling, notifications, title behaviour, size checks, effect restarts and taskbar updates to the
   // group. A control made of sub-controls passes the option on to them.

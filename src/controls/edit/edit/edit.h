@@ -332,6 +332,8 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   bool bChargeFichier(const wchar_t* pszChemin, CValeur& contenu);
   bool bTexteFichierAbsent();
 
+  CChampSaisie* pclGetPartieSaisie() override { return this; }
+
   // ---- Context menu (edit_menu.cpp)
   // The automatic menu is there unless the menu name is "<NO XEV MENU>"; its options are the edit's, and its
   // commands come back to the edit before the control's own handling.

@@ -280,8 +280,14 @@ void CChampSaisie::AjouteOptionsMemorisation(CMenu* pclMenu) {
     if (m_eTypeSaisie == ox::kEditDate)
       AjouteOptionMenu(pclCible, ox::kEditTextRememberToday, ox::kEditRememberToday, true, 0, bAujourdhui);
   }
-  // TODO(edit): the input history's options (31939, 31927) follow in the same target once the history is built.
-  (void)pclCible;
+  // The input history's options go into the sub-menu when there is one.
+  if (bHistoriquePossible(false) && !bEstChampMotDePasse())
+    AjouteOptionMenu(pclCible, ox::kEditTextRememberHistory, ox::kEditRememberHistory, true, 0, m_bMemoriserHistorique);
+  if (bMemoriseHistorique()) {
+    pclCible->AjouteSeparateur(ox::kPositionFin);
+    AjouteOptionMenu(pclCible, ox::kEditTextClearHistory, ox::kEditClearHistory, m_pszHistorique && m_pszHistorique[0],
+                     ox::kEditBitmapClearHistory, false);
+  }
 }
 
 void CChampSaisie::AjouteSuggestionsOrthographe(CMenu* /*pclMenu*/) {
@@ -394,9 +400,19 @@ bool CChampSaisie::bExecuteCommandeXev(uint16_t nCommande) {
       OuvreFenetreAtteindreLigne();
       return true;
     case ox::kEditRememberHistory:
+      m_bMemoriserHistorique = !m_bMemoriserHistorique;
+      if (bMemoriseHistorique())
+        pclGetPopup();
+      else
+        LiberePopup();
+      SauveMemoriserHistorique();
+      return true;
     case ox::kEditClearHistory:
+      VideHistorique();
+      return true;
     case ox::kEditComboClearHistory:
-      // TODO(edit): the input history switches or empties here once it is built.
+      // TODO(list): the edit part of a combo box that keeps a history empties its combo box's list and marks the
+      // history changed.
       return true;
     case ox::kEditHtmlImage:
     case ox::kEditHtmlLink:
