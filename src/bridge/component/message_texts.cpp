@@ -88,6 +88,7 @@ const MessageText kMessageTexts[] = {
     {20425, "The control \"%2\" keeps the elements of its rows, which the variable \"%1\" cannot give."},
     {20430, "The system library \"%1\" could not be loaded."},
     {20440, "Spell checking is not available."},
+    {20445, "The control \"%1\" has no edit part."},
     {20449, "This docking position is not allowed."},
     {20458, "The code page %1 of the character set %2 is not installed."},
     {20600, "The image \"%1\" was not found."},

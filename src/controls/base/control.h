@@ -34,6 +34,7 @@ class CDoubleTampon;
 class CCurseurSouris;
 class CElementStyle;
 class CEnsemble128;
+class CChampSaisie;
 class CObjetReference;
 class CFenetre;
 class CFluxMemoire;
@@ -941,6 +942,9 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bRedessinActif();
   bool bCreeEnExecutionMarque();
   virtual bool bEstSousChamp();
+  // The control's edit part: an edit answers itself, a control made around an edit (a combo box) that edit; null
+  // for the others.
+  virtual CChampSaisie* pclGetPartieSaisie() { return nullptr; }
   // The group option: a group that drives its members sets it on each of them. A control under it leaves its
   // focus handling, notifications, title behaviour, size checks, effect restarts and taskbar updates to the
   // group. A control made of sub-controls passes the option on to them.
@@ -1441,7 +1445,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // Shows the control's context menu at a point of the screen, (-1, -1) asking for it from the keyboard; 1 when the
   // control had a menu. A class that offers a menu of its own replaces it.
   virtual int32_t AfficheMenuContextuel(int32_t x, int32_t y);
-  void GetPointMenuDefaut(POINT& point);
+  // Where a menu asked from the keyboard opens, on the screen: the centre of the control's window; a control with
+  // a caret may open it there.
+  virtual void GetPointMenuDefaut(POINT& point);
   // The menu to show, with a reference that the caller releases; null when none, or none of its options is visible.
   // With `kMenuFlagPopupOnly`, a merging name gives the popup menu alone. A control held by another asks it first.
   virtual CMenu* pclGetMenuContextuel(uint32_t nDrapeaux);

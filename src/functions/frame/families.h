@@ -65,6 +65,8 @@ extern const Famille kFamilleDonneesLiees;
 extern const Famille kFamilleLignesListe;
 // The list-like controls scrolled, searched, sorted, coloured and rearranged, and a combo box's list (functions/lists).
 extern const Famille kFamilleAffichageListe;
+// The rows of an edit's pop-up list, and the list opened and closed (functions/edits).
+extern const Famille kFamillePopupsSaisie;
 // Words checked, suggested and ignored by the spell checker (functions/spelling).
 extern const Famille kFamilleOrthographe;
 }  // namespace ox::fn

@@ -10,6 +10,7 @@
 #include "controls/base/control_type.h"
 #include "controls/base/key_routing.h"
 #include "controls/base/windowed_control.h"
+#include "controls/edit/edit/edit_spelling_target.h"
 #include "core/numbers/currency.h"
 #include "core/strings/wide_string.h"
 #include "draw/timers/timer.h"
@@ -332,6 +333,8 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   bool bChargeFichier(const wchar_t* pszChemin, CValeur& contenu);
   bool bTexteFichierAbsent();
 
+  CChampSaisie* pclGetPartieSaisie() override { return this; }
+
   // ---- Context menu (edit_menu.cpp)
   // The automatic menu is there unless the menu name is "<NO XEV MENU>"; its options are the edit's, and its
   // commands come back to the edit before the control's own handling.
@@ -347,6 +350,8 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   bool bExecuteCommandeXev(uint16_t nCommande);
   bool bOnCommandeMenu(uint16_t nCommande);
   bool bAMenuXev();
+  // A menu asked from the keyboard opens under the caret when nothing is selected.
+  void GetPointMenuDefaut(POINT& point) override;
   void GetPositionMenuClavier(int32_t& x, int32_t& y);
   // The selected text of the window, or with nothing selected and without the focus the text that lay selected
   // when the focus left.
@@ -794,8 +799,9 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   bool m_bDetectionLiensEnAttente = false;
   UINT_PTR m_nMinuterieLiens = 0;
   bool m_bCorrectionAuto = false;
-  IUnknown* m_pclCorrecteur = nullptr;  // the spelling service's object, one reference
-  int32_t m_xClicDroit = -1;            // last mouse position, moves included; -1, -1 for a keyboard menu
+  IUnknown* m_pclCorrecteur = nullptr;                // the spelling service's object, one reference
+  CCibleOrthographeSaisie m_cibleOrthographe{*this};  // what that object asks of the edit
+  int32_t m_xClicDroit = -1;                          // last mouse position, moves included; -1, -1 for a keyboard menu
   int32_t m_yClicDroit = -1;
   CMinuterie m_clMinuterie1;   // spell-check request
   CMinuterie m_clMinuterie2;   // repaint of the spelling marks

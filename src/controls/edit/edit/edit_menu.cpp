@@ -65,6 +65,28 @@ bool CChampSaisie::bFonctionnaliteBloquee(int32_t nMembre) {
   return bloque.bContient(nMembre);
 }
 
+void CChampSaisie::GetPointMenuDefaut(POINT& point) {
+  int32_t x = 0, y = 0;
+  GetPositionMenuClavier(x, y);
+  point = POINT{x, y};
+}
+
+void CChampSaisie::GetPositionMenuClavier(int32_t& x, int32_t& y) {
+  int32_t nDebut = 0, nFin = 0;
+  GetSelection(nDebut, nFin);
+  POINT point = GetPositionCaractere(nGetPositionCurseur());
+  // With a selection, or a caret that has no point of its own (after the last character of a line), the menu
+  // opens where every control's does.
+  if (nDebut != nFin || !hGetHwnd() || (point.x == -1 && point.y == -1)) {
+    CChampWin32::GetPointMenuDefaut(point);
+  } else {
+    point.y += nGetHauteurLigne();
+    ClientToScreen(hGetHwnd(), &point);
+  }
+  x = point.x;
+  y = point.y;
+}
+
 // ---- Building the menu
 
 bool CChampSaisie::bEstChampMotDePasse() { return m_bMotDePasse && m_eTypeSaisie == ox::kEditText; }
@@ -258,8 +280,14 @@ void CChampSaisie::AjouteOptionsMemorisation(CMenu* pclMenu) {
     if (m_eTypeSaisie == ox::kEditDate)
       AjouteOptionMenu(pclCible, ox::kEditTextRememberToday, ox::kEditRememberToday, true, 0, bAujourdhui);
   }
-  // TODO(edit): the input history's options (31939, 31927) follow in the same target once the history is built.
-  (void)pclCible;
+  // The input history's options go into the sub-menu when there is one.
+  if (bHistoriquePossible(false) && !bEstChampMotDePasse())
+    AjouteOptionMenu(pclCible, ox::kEditTextRememberHistory, ox::kEditRememberHistory, true, 0, m_bMemoriserHistorique);
+  if (bMemoriseHistorique()) {
+    pclCible->AjouteSeparateur(ox::kPositionFin);
+    AjouteOptionMenu(pclCible, ox::kEditTextClearHistory, ox::kEditClearHistory, m_pszHistorique && m_pszHistorique[0],
+                     ox::kEditBitmapClearHistory, false);
+  }
 }
 
 void CChampSaisie::AjouteSuggestionsOrthographe(CMenu* /*pclMenu*/) {
@@ -372,9 +400,19 @@ bool CChampSaisie::bExecuteCommandeXev(uint16_t nCommande) {
       OuvreFenetreAtteindreLigne();
       return true;
     case ox::kEditRememberHistory:
+      m_bMemoriserHistorique = !m_bMemoriserHistorique;
+      if (bMemoriseHistorique())
+        pclGetPopup();
+      else
+        LiberePopup();
+      SauveMemoriserHistorique();
+      return true;
     case ox::kEditClearHistory:
+      VideHistorique();
+      return true;
     case ox::kEditComboClearHistory:
-      // TODO(edit): the input history switches or empties here once it is built.
+      // TODO(list): the edit part of a combo box that keeps a history empties its combo box's list and marks the
+      // history changed.
       return true;
     case ox::kEditHtmlImage:
     case ox::kEditHtmlLink:

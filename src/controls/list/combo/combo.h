@@ -123,6 +123,7 @@ class CChampCombo : public CChampWin32 {
   void CreeChampSaisie();
   CChampListe* pclGetListe() const { return m_pclListe; }
   CChampSaisie* pclGetSaisie() const { return m_pclSaisie; }
+  CChampSaisie* pclGetPartieSaisie() override { return m_pclSaisie; }
   // The combo becomes the parent control of its drop-down or edit part, which takes the combo's window too.
   void DevientParentDe(CChamp& enfant);
   // The edit part when the combo accepts typing (made first when missing), else null.

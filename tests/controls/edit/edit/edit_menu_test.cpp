@@ -33,11 +33,17 @@ constexpr UINT kGoToLine = 32014;
 constexpr UINT kSearchWindow = 31929;
 constexpr UINT kCalculator = 32034;
 constexpr UINT kSpelling = 31923;
+constexpr UINT kBrowse = 32115;
+constexpr UINT kOpenFile = 32039;
+constexpr UINT kPrintFile = 32042;
+// The text mask of file paths.
+constexpr int32_t kPathMask = 10;
 // The host's texts of those options.
 const std::map<uint32_t, std::wstring> kTexts = {
-    {2402, L"Undo"},       {1947, L"Cut"},       {1946, L"Copy"},           {1948, L"Paste"},    {2403, L"Delete"},
-    {2404, L"Select all"}, {7658, L"Search %1"}, {6357, L"Go to line"},     {4499, L"Find"},     {7021, L"Calculator"},
-    {4054, L"Spelling"},   {4638, L"Remember"},  {4867, L"Remember value"}, {4862, L"Always %1"}};
+    {2402, L"Undo"},       {1947, L"Cut"},       {1946, L"Copy"},           {1948, L"Paste"},     {2403, L"Delete"},
+    {2404, L"Select all"}, {7658, L"Search %1"}, {6357, L"Go to line"},     {4499, L"Find"},      {7021, L"Calculator"},
+    {4054, L"Spelling"},   {4638, L"Remember"},  {4867, L"Remember value"}, {4862, L"Always %1"}, {8190, L"Browse"},
+    {7060, L"Open"},       {7061, L"Open with"}, {7062, L"Open folder"},    {7063, L"Print"}};
 // The built-in of the runtime that opens a URL with its program.
 constexpr int32_t kFileFamily = 8;
 constexpr int32_t kOpenUrl = 119;
@@ -128,6 +134,71 @@ TEST_F(EditMenu, TheEditingOptionsFollowTheSelectionAndTheReadOnlyState) {
     EXPECT_FALSE(Shown(kCalculator) || Shown(kSearchWindow) || Shown(kGoToLine));
     for (auto& window : opened_) window->Close();
     ASSERT_TRUE(ox::test::PumpUntil([&] { return !opened_.back()->IsOpen(); }));
+  }
+}
+
+// A file-name field offers to browse and the shell's commands on its file, greyed unless the file exists; a
+// pattern names no file, and a path longer than 260 characters takes the section away.
+TEST_F(EditMenu, AFileNameFieldOffersTheFileCommandsOfTheFileItNames) {
+  wchar_t folder[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring file = std::wstring(folder) + L"ox-edit-menu.txt";
+  HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+  CloseHandle(handle);
+  struct Case {
+    std::wstring text;
+    bool section, exists;
+  };
+  const Case cases[] = {{file, true, true},
+                        {std::wstring(folder) + L"ox-missing.txt", true, false},
+                        {std::wstring(folder) + L"*.txt", true, false},
+                        {L"C:\\" + std::wstring(258, L'a'), false, false}};
+  for (const Case& c : cases) {
+    Control edit = Edit(L"Field").At(20, 20, 300, 24);
+    EditPart& part = edit.Own<EditPart>();
+    part.maskIsCode = true;
+    part.maskCode = kPathMask;
+    ControlHandle field = Field(std::move(edit), c.text, 0, 0);
+    ASSERT_TRUE(RightClick(field.Hwnd())) << c.text.size();
+    EXPECT_EQ(Shown(kBrowse), c.section) << c.text.size();
+    EXPECT_EQ(Shown(kOpenFile), c.section) << c.text.size();
+    if (c.section) {
+      EXPECT_FALSE(Greyed(kBrowse));
+      EXPECT_EQ(Greyed(kOpenFile), !c.exists);
+      EXPECT_EQ(Greyed(kPrintFile), !c.exists);
+      // The section comes first, closed by a separator.
+      ASSERT_GE(MenuOnScreen::Items().size(), 2u);
+      EXPECT_EQ(MenuOnScreen::Items()[0].id, kBrowse);
+      EXPECT_TRUE(MenuOnScreen::Items()[1].separator);
+    }
+    for (auto& window : opened_) window->Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !opened_.back()->IsOpen(); }));
+  }
+  DeleteFileW(file.c_str());
+}
+
+// Shift+F10 opens the menu under the caret when nothing is selected, at the middle of the field otherwise.
+TEST_F(EditMenu, FromTheKeyboardTheMenuOpensUnderTheCaretOrAtTheMiddle) {
+  ControlHandle field = Field(Edit(L"Field").At(20, 20, 300, 24), L"hello world", 3, 3);
+  const LRESULT at = SendMessageW(field.Hwnd(), EM_POSFROMCHAR, 3, 0);
+  POINT caret{static_cast<int16_t>(LOWORD(at)), static_cast<int16_t>(HIWORD(at))};
+  ClientToScreen(field.Hwnd(), &caret);
+  for (const bool selected : {false, true}) {
+    if (selected) SendMessageW(field.Hwnd(), EM_SETSEL, 0, 5);
+    MenuOnScreen::Choose(0);
+    ox::test::Keyboard().Chord({VK_SHIFT, VK_F10});
+    ASSERT_TRUE(MenuOnScreen::WaitSeenAndClosed()) << selected;
+    const POINT origin = MenuOnScreen::Origin();
+    if (selected) {
+      EXPECT_NEAR(origin.x, Centre(field.Hwnd()).x, 2);
+      EXPECT_NEAR(origin.y, Centre(field.Hwnd()).y, 2);
+    } else {
+      EXPECT_NEAR(origin.x, caret.x, 2);
+      // One line below the caret's top.
+      EXPECT_GT(origin.y, caret.y + 8);
+      EXPECT_LT(origin.y, caret.y + 40);
+    }
   }
 }
 
