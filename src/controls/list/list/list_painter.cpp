@@ -243,9 +243,12 @@ int32_t CPeintreListe::DessineHistorique(CContexteDessin& contexte, int32_t y) {
     if (contexte.bRectVisible(&rect)) DessineLigne(nLigne, contexte, 0, y, false);
     y += h;
   }
-  // The separator between the band and the rows: a line in the middle of its height.
-  RECT separateur{0, y + ox::kRecentBandSeparator / 2 - 1, nLargeur, y + ox::kRecentBandSeparator / 2};
-  contexte.RemplitRect(separateur, kSeparateurHistorique);
+  // The separator between the band and the rows: two lines on the list's background, short of each side by one.
+  uint32_t nFond = 0;
+  pclListe->GetCouleurFondListe(nFond);
+  contexte.RemplitRect(RECT{0, y, nLargeur, y + ox::kRecentBandSeparator}, nFond);
+  for (const int32_t yLigne : {y, y + ox::kRecentBandSeparator / 2})
+    contexte.RemplitRect(RECT{1, yLigne, std::max(nLargeur - 1, 1), yLigne + 1}, kSeparateurHistorique);
   return y + ox::kRecentBandSeparator;
 }
 
