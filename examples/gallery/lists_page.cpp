@@ -138,13 +138,13 @@ Control Peaks() {
 
 // An editable combo box and a drop-down list over the same towns; the second shows its third row.
 Control TownCombo() {
-  Control combo = ComboBox(L"TownCombo").At(kLeft, 636, 200, 24);
+  Control combo = ComboBox(L"TownCombo").At(kLeft, 612, 200, 24);
   combo.Own<ComboPart>().Rows(L"Bali\r\nBerne\r\nCork\r\nDublin\r\nEdinburgh");
   return combo;
 }
 
 Control PickCombo() {
-  Control combo = ComboBox(L"PickCombo").At(kLeft + 232, 636, 160, 24);
+  Control combo = ComboBox(L"PickCombo").At(kLeft + 232, 612, 160, 24);
   combo.Own<ComboPart>().Rows(L"Alpha\r\nBravo\r\nCharlie\r\nDelta").Editable(false);
   return combo;
 }
@@ -166,7 +166,7 @@ OX_GALLERY_PAGE(lists, L"Lists") {
   page.design =
       Window(L"GalleryLists")
           .Title(L"ox220obj gallery: lists")
-          .Size(520, 690)
+          .Size(520, 644)
           .Background(ox::gallery::kPageColour)
           .Add(ox::gallery::Heading(L"Heading", L"Lists", kLeft, 20, kWidth))
           .Add(ox::gallery::Note(L"Hint", L"Rows given at design time, at the default and a taller height.", kLeft, 56,
@@ -181,7 +181,7 @@ OX_GALLERY_PAGE(lists, L"Lists") {
                                  kWidth))
           .Add(Peaks())
           .Add(ox::gallery::Note(L"ComboHint", L"Combo boxes: one that takes typing, one that only offers its rows.",
-                                 kLeft, 606, kWidth))
+                                 kLeft, 590, kWidth))
           .Add(TownCombo())
           .Add(PickCombo());
   page.events = [](OpenWindow& window) {

@@ -40,7 +40,11 @@ void ComboPart::WriteOwn(RecordWriter& out) const {
   out.Word(version);
   std::optional<size_t> block;
   if (version >= 4) block = out.BeginBlock();
-  dropDown.Write(out);
+  // The drop-down and the edit part read their elements into the combo's own parts of its element: they carry
+  // the same.
+  Control list = dropDown;
+  list.Own<ListPart>().style = style.list;
+  list.Write(out);
   out.Signed(buttonWidth);
   out.Signed(editable);
   out.Signed(legacyHeight);
@@ -51,7 +55,11 @@ void ComboPart::WriteOwn(RecordWriter& out) const {
     out.Signed(dropDownKind);
     out.Signed(0);
   }
-  if (editable) edit.Write(out);
+  if (editable) {
+    Control part = edit;
+    part.Own<EditPart>().style = style.edit;
+    part.Write(out);
+  }
   if (version >= 4) out.Text(popupWindow);
   if (version >= 5) {
     out.Signed(sizeMemorable);

@@ -37,6 +37,14 @@ constexpr auto kLitListe = [](CChampCombo& combo, Property propriete, CValeur& r
 constexpr auto kEcritListe = [](CChampCombo& combo, Property propriete, CValeur& valeur) {
   EcritListe(combo, propriete, valeur);
 };
+// The edit part's, when the combo takes typing; else the integer 0, and writing changes nothing.
+constexpr auto kLitSaisieOuZero = [](CChampCombo& combo, Property propriete, CValeur& resultat) {
+  if (CChampSaisie* pclSaisie = pclSaisieSi(combo)) return pclSaisie->GetProprieteParId(propriete, resultat);
+  resultat.SetEntier(0);
+};
+constexpr auto kEcritSaisie = [](CChampCombo& combo, Property propriete, CValeur& valeur) {
+  EcritSaisie(combo, propriete, valeur);
+};
 void RedessineSiFenetre(CChampCombo& combo) {
   if (combo.hGetHwnd()) combo.Invalide(nullptr, kRedessin);
 }
@@ -89,28 +97,8 @@ const ox::PropertyTable& CChampCombo::ProprietesClasse() {
                                                   if (CChampSaisie* pclSaisie = combo.pclGetSaisie())
                                                     pclSaisie->SetProprieteParId(propriete, valeur);
                                                 }},
-                                               {Property::BlankFill,
-                                                [](CChampCombo& combo, Property propriete, CValeur& resultat) {
-                                                  if (CChampSaisie* pclSaisie = pclSaisieSi(combo)) {
-                                                    pclSaisie->GetProprieteParId(propriete, resultat);
-                                                  } else {
-                                                    resultat.SetEntier(0);
-                                                  }
-                                                },
-                                                [](CChampCombo& combo, Property propriete, CValeur& valeur) {
-                                                  EcritSaisie(combo, propriete, valeur);
-                                                }},
-                                               {Property::ColumnValue28,
-                                                [](CChampCombo& combo, Property propriete, CValeur& resultat) {
-                                                  if (CChampSaisie* pclSaisie = pclSaisieSi(combo)) {
-                                                    pclSaisie->GetProprieteParId(propriete, resultat);
-                                                  } else {
-                                                    resultat.SetEntier(0);
-                                                  }
-                                                },
-                                                [](CChampCombo& combo, Property propriete, CValeur& valeur) {
-                                                  EcritSaisie(combo, propriete, valeur);
-                                                }},
+                                               {Property::BlankFill, kLitSaisieOuZero, kEcritSaisie},
+                                               {Property::ColumnValue28, kLitSaisieOuZero, kEcritSaisie},
                                                {Property::Empty,
                                                 [](CChampCombo& combo, Property propriete, CValeur& resultat) {
                                                   CChampListe* pclListe = combo.pclGetListe();

@@ -61,25 +61,30 @@ bool CVueChampCombo_Win32::bDessineTheme(CContexteDessin& contexte) {
   return true;
 }
 
-void CVueChampCombo_Win32::PeintContenuDefaut(CContexteDessin& contexte) {
+void CVueChampCombo_Win32::PeintContenu(CContexteDessin& contexte) {
   CChampCombo& combo = Combo();
   combo.ExclutSaisieDuContexte(contexte.hDC, 0);
   if (bDessineTheme(contexte)) {
     DessineContenu(contexte, ox::kComboDrawNoBackground);
     return;
   }
+  // The control's frame is the base's; the field's own frame lies inside it.
   CElementStyleCombo* pclStyle = combo.pclGetStyleCombo();
   RECT client{};
   GetRectClient(client);
   if (pclStyle) {
     CCadreLibelle& cadre = pclStyle->cadre();
-    cadre.SetRect(client);
-    const uint32_t nFond = cadre.nCouleurFond;
+    RECT champ = client;
+    cadre.GetRectInterieur(client, &champ);
+    CCadre& cadreChamp = pclStyle->cadreChamp;
+    const uint32_t nFond = cadreChamp.nCouleurFond;
     // An image frame with a border and a picture draws its picture over the default background.
-    const bool bImage = cadre.nGenre == ox::kFrameImage && cadre.nLargeurBordure() > 0 && bCouleurDefinie(nFond);
-    if (bImage) cadre.nCouleurFond = ox::kCouleurDefaut;
-    cadre.Dessine(contexte);
-    if (bImage) cadre.nCouleurFond = nFond;
+    const bool bImage =
+        cadreChamp.nGenre == ox::kFrameImage && cadreChamp.nLargeurBordure() > 0 && bCouleurDefinie(nFond);
+    if (bImage) cadreChamp.nCouleurFond = ox::kCouleurDefaut;
+    cadreChamp.SetRect(champ);
+    cadreChamp.Dessine(contexte);
+    if (bImage) cadreChamp.nCouleurFond = nFond;
   }
   DessineContenu(contexte, 0);
   RECT rectBouton{};

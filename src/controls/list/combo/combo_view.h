@@ -43,8 +43,8 @@ class CVueChampCombo_Win32 : public CVueChamp_Win32 {
 
   CChampCombo& Combo() const;
 
-  // The whole control: the frame (or the themed field) and the button.
-  void PeintContenuDefaut(CContexteDessin& contexte) override;
+  // Inside the control's frame: the field's frame (or the themed field), its content and the button.
+  void PeintContenu(CContexteDessin& contexte) override;
   // The field's content: the value mode's value, or the outline and the current row.
   virtual void DessineContenu(CContexteDessin& contexte, uint32_t nDrapeaux);
   void DessineFocus(CContexteDessin& contexte) override;
