@@ -356,6 +356,8 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   // The selected text of the window, or with nothing selected and without the focus the text that lay selected
   // when the focus left.
   void GetTexteSelection(CChaine& sTexte);
+  // The automatic menu as a native menu for the rich edit's own context-menu request, built as a right click
+  // builds it; the menu object goes to the caller, who releases it. Null for a control with a menu name.
   HMENU hGetMenuRichEdit(CMenu** ppclMenu);
   bool bAnalyseCibleFichier(bool& bCibleExiste);
   bool bBarreMiseEnFormeVisible();

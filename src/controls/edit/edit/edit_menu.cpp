@@ -87,6 +87,17 @@ void CChampSaisie::GetPositionMenuClavier(int32_t& x, int32_t& y) {
   y = point.y;
 }
 
+HMENU CChampSaisie::hGetMenuRichEdit(CMenu** ppclMenu) {
+  if (ppclMenu) *ppclMenu = nullptr;
+  // A menu of the control's own is shown by the controller, not by the rich edit.
+  if (!sGetNomMenuContextuel().bVide() || !ppclMenu) return nullptr;
+  CMenu* pclMenu = pclGetMenuContextuel(0);
+  if (!pclMenu) return nullptr;
+  *ppclMenu = pclMenu;
+  if (!pclMenu->MenuNatif().bExiste()) pclMenu->bCreeMenuNatifSimple();
+  return pclMenu->hGetMenuNatif();
+}
+
 // ---- Building the menu
 
 bool CChampSaisie::bEstChampMotDePasse() { return m_bMotDePasse && m_eTypeSaisie == ox::kEditText; }
