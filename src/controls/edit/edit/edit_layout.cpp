@@ -467,8 +467,9 @@ void CChampSaisie::CopieStyle(CChampSaisie& source, bool bAvecPolice) {
   if (const CStyleTexte* pclSecond = pclSource->pclStyleSecondaireExistant()) {
     if (CStyleTexte* pclCible = pclStyle->pclGetStyleSecondaire()) pclCible->Copie(*pclSecond);
   }
-  // TODO(edit): a rich-text edit on an image frame takes its background colour from the frame's picture; the
-  // pop-up list takes the new style and a date edit's drop-down calendar is released.
+  // TODO(edit): a rich-text edit on an image frame takes its background colour from the frame's picture, and a date
+  // edit's drop-down calendar is released.
+  CopieStylePopup(m_pclPopup);
   if (!hGetHwnd()) return;
   // The window follows: its font, its background, its text area and its frame.
   m_nCacheV = m_nCacheH = -1;

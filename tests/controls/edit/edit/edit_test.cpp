@@ -13,6 +13,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/native_window.h"
 #include "controls/edit.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_image_setting.h"
@@ -775,6 +776,47 @@ TEST(EditChecksum, EachSettingThatChangesTheValueChangesTheChecksum) {
   edit->m_eTypeSaisie = ox::kEditDate;
   EXPECT_EQ(Sum(), 87 + 7858 + 2 * 46461);
   edit->nLibereReference();
+}
+
+// A password is remembered scrambled and encoded, never in clear: three characters are six bytes, eight base64
+// characters, and they give the password back; an empty remembered text leaves the password alone.
+TEST(EditRememberedPassword, ThePasswordIsScrambledAndComesBack) {
+  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  const HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 100, nullptr, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+  const auto PasswordEdit = [parent] {
+    CChampSaisie* edit = NewEdit();
+    edit->m_bMotDePasse = true;
+    edit->Geometrie().nLargeur96 = 200;
+    edit->Geometrie().nHauteur96 = 24;
+    EXPECT_TRUE(edit->bCreeFenetreSimple(parent, 1));
+    return edit;
+  };
+  CChampSaisie* edit = PasswordEdit();
+  SetWindowTextW(edit->hGetHwnd(), L"abc");
+  CValeur remembered;
+  edit->GetValeurMemorisee(remembered);
+  CValeur holder;
+  const std::wstring text = pszValeurEnChaine(remembered, holder);
+  EXPECT_EQ(text.size(), 8u);
+  EXPECT_EQ(text.find(L"abc"), std::wstring::npos);
+
+  CChampSaisie* other = PasswordEdit();
+  other->SetValeurMemorisee(remembered);
+  wchar_t shown[16] = {};
+  GetWindowTextW(other->hGetHwnd(), shown, 16);
+  EXPECT_STREQ(shown, L"abc");
+  CValeur empty;
+  empty.SetChaine(L"");
+  other->SetValeurMemorisee(empty);
+  GetWindowTextW(other->hGetHwnd(), shown, 16);
+  EXPECT_STREQ(shown, L"abc");
+  for (CChampSaisie* e : {edit, other}) {
+    e->DetruitFenetre();
+    e->nLibereReference();
+  }
+  DestroyWindow(parent);
+  CFenetreWin::TermineFenetresWin();
 }
 
 // The preview keeps the picture's proportions at the larger of its two candidates, within the room on the screen
