@@ -42,6 +42,11 @@ constexpr auto kLitSaisieOuZero = [](CChampCombo& combo, Property propriete, CVa
   if (CChampSaisie* pclSaisie = pclSaisieSi(combo)) return pclSaisie->GetProprieteParId(propriete, resultat);
   resultat.SetEntier(0);
 };
+// The edit part's, when the combo takes typing; else the empty text.
+constexpr auto kLitSaisieOuTexteVide = [](CChampCombo& combo, Property propriete, CValeur& resultat) {
+  if (CChampSaisie* pclSaisie = pclSaisieSi(combo)) return pclSaisie->GetProprieteParId(propriete, resultat);
+  resultat = CValeur(L"");
+};
 constexpr auto kEcritSaisie = [](CChampCombo& combo, Property propriete, CValeur& valeur) {
   EcritSaisie(combo, propriete, valeur);
 };
@@ -248,15 +253,7 @@ const ox::PropertyTable& CChampCombo::ProprietesClasse() {
                                                   EcritSaisie(combo, propriete, valeur);
                                                   RedessineSiFenetre(combo);
                                                 }},
-                                               {Property::CueText,
-                                                [](CChampCombo& combo, Property propriete, CValeur& resultat) {
-                                                  if (CChampSaisie* pclSaisie = pclSaisieSi(combo))
-                                                    return pclSaisie->GetProprieteParId(propriete, resultat);
-                                                  resultat = CValeur(L"");
-                                                },
-                                                [](CChampCombo& combo, Property propriete, CValeur& valeur) {
-                                                  EcritSaisie(combo, propriete, valeur);
-                                                }},
+                                               {Property::CueText, kLitSaisieOuTexteVide, kEcritSaisie},
                                                {Property::SavedWhenHidden, nullptr,
                                                 [](CChampCombo& combo, Property propriete, CValeur& valeur) {
                                                   const int32_t b = bValeurBooleen(valeur) ? 1 : 0;
@@ -268,15 +265,7 @@ const ox::PropertyTable& CChampCombo::ProprietesClasse() {
                                                   combo.RecreeFenetre();
                                                   return ox::PropertyChange::Changed;
                                                 }},
-                                               {Property::SelectedText,
-                                                [](CChampCombo& combo, Property propriete, CValeur& resultat) {
-                                                  if (CChampSaisie* pclSaisie = pclSaisieSi(combo))
-                                                    return pclSaisie->GetProprieteParId(propriete, resultat);
-                                                  resultat = CValeur(L"");
-                                                },
-                                                [](CChampCombo& combo, Property propriete, CValeur& valeur) {
-                                                  EcritSaisie(combo, propriete, valeur);
-                                                }},
+                                               {Property::SelectedText, kLitSaisieOuTexteVide, kEcritSaisie},
                                                {Property::BindingMode,
                                                 [](CChampCombo& combo, Property propriete, CValeur& resultat) {
                                                   LitListe(combo, propriete, resultat);

@@ -328,5 +328,67 @@ TEST_F(Combo, RowsMoveTheCurrentRowWhenAnEarlierRowIsInsertedOrDeleted) {
   }
 }
 
+TEST_F(Combo, TheKindAndTheOptionBitsFollowTypingAndCompletion) {
+  struct Case {
+    bool editable;
+    bool completion;
+    int32_t kind;
+    int32_t bits;
+  };
+  for (const Case& c : {Case{true, true, 10001, 0xC0}, Case{false, true, 10002, 0x80}, Case{true, false, 10001, 0x40},
+                        Case{false, false, 10002, 0}}) {
+    combo->m_bSaisissable = c.editable ? 1 : 0;
+    combo->m_completion.bCompletionAuto = c.completion ? 1 : 0;
+    CValeur kind;
+    combo->GetProprieteParId(Property::Type, kind);
+    EXPECT_EQ(nValeurEntier(kind), c.kind);
+    CValeur options;
+    combo->GetProprieteParId(Property::Options, options);
+    EXPECT_EQ(nValeurEntier(options) & 0xC0, c.bits);
+  }
+  // Writing property 65 sets both switches from its two bits.
+  CValeur both(0xC0);
+  combo->SetProprieteParId(Property::Options, both);
+  EXPECT_EQ(combo->m_bSaisissable, 1);
+  EXPECT_EQ(combo->m_completion.bCompletionAuto, 1);
+}
+
+TEST_F(Combo, AListBoxDropDownIgnoresTheImageViewsPropertiesAndANullWhenEmptyComboReadsNull) {
+  CValeur text(L"ignored");
+  combo->SetProprieteParId(Property::DropDownText107, text);
+  CValeur result;
+  combo->GetProprieteParId(Property::DropDownText107, result);
+  EXPECT_EQ(Text(result), L"");
+  combo->GetProprieteParId(Property::DropDownText109, result);
+  EXPECT_EQ(nValeurEntier(result), 0);
+
+  combo->m_bSaisissable = 0;
+  CValeur on(1);
+  combo->SetProprieteParId(Property::EmptyIfNull, on);
+  EXPECT_EQ(combo->m_bNullSiVide, 1);
+  EXPECT_TRUE(combo->bValeurNulle());
+  CValeur value;
+  combo->TransmetValeur(value);
+  EXPECT_TRUE(value.bNull());
+  EXPECT_EQ(Text(value), L"");
+}
+
+TEST_F(Combo, AComboWithoutTypingShowsTheRowOfASubscriptAndKeepsItsCurrentRow) {
+  combo->m_bSaisissable = 0;
+  for (const wchar_t* row : {L"Bali", L"Berne", L"Cork"}) combo->AjouteLigneTexte(row);
+  CChaine shown;
+  combo->GetTexteAffichePourValeur(CValeur(3), shown);
+  EXPECT_EQ(std::wstring(shown.pszOuVide()), L"Cork");
+  combo->SelectionneLigne(1);
+  EXPECT_EQ(combo->nGetLigneCourante(), 1);
+  CValeur displayed;
+  combo->GetValeurAffichee(displayed);
+  EXPECT_EQ(Text(displayed), L"Berne");
+  combo->SelectionneLigne(-1);
+  EXPECT_EQ(combo->nGetLigneCourante(), -1);
+  combo->GetValeurAffichee(displayed);
+  EXPECT_EQ(Text(displayed), L"");
+}
+
 }  // namespace
 }  // namespace ox::test
