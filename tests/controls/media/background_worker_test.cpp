@@ -144,6 +144,8 @@ TEST_F(BackgroundWorkerTest, AWaitingCompletionKeepsItsControlAlive) {
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Count() == 2; }));
   EXPECT_EQ(journal.Copy(), (std::vector<std::string>{"held ran", "held succeeded"}));
   EXPECT_EQ(champ->nGetReferences(), before);
+  // The completion can run before the worker has let go of the task: the task lives on this stack.
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return task.references == 0; }));
 }
 
 TEST_F(BackgroundWorkerTest, AControlWithoutANativeWindowGetsNoCompletion) {
