@@ -122,6 +122,12 @@ TEST_F(BackgroundWorkerTest, PriorityTasksRunFirstAfterAReordering) {
   EXPECT_EQ(ran, (std::vector<std::string>{"blocker ran", "t" + std::to_string(p1) + " ran",
                                            "t" + std::to_string(p2) + " ran", "t" + std::to_string(o1) + " ran",
                                            "t" + std::to_string(o2) + " ran"}));
+  // The last task's count comes back just after its run is noted.
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    for (Task* task : tasks)
+      if (task->references != 0) return false;
+    return true;
+  }));
   travailleur->Libere();
   for (Task* task : tasks) {
     EXPECT_EQ(task->references, 0);
