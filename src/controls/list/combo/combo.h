@@ -107,6 +107,8 @@ class CChampCombo : public CChampWin32 {
   void* OXTHISCALL pclCreeInterface() override;
   // A `CVueChampCombo_Win32` for view requests 1, 3 and 5.
   CVueChamp* pclCreeVue() override;
+  // A `CControleurCombo` for controller request 1.
+  CControleur* pclCreeControleur(int32_t nGenre) override;
   const int32_t* pnGetListeIdentifiants1() const override;
   const int32_t* pnGetListeIdentifiants2() const override;
   // Makes the drop-down (a list box, or an image list view when `m_nTypeListe` is not 0) at the combo's width and
@@ -201,10 +203,22 @@ class CChampCombo : public CChampWin32 {
   bool bPeutEntrer(int32_t nRaison);
   bool bPeutEntrerSaisie(int32_t nRaison);
   bool bValideSortie(bool bDepuisSaisie);
+  // What leaving the combo adds to its histories: the typed text, the current row.
+  void MemoriseHistoriquesEnSortie();
+  // The edit part's entry and leave go through the combo's checks.
+  bool bAccepteSortieEnfant(CChamp& enfant) override;
+  bool bAccepteEntreeEnfant(CChamp& enfant) override;
 
   // ---- Remembered value, histories and automatic menu (combo_histories.cpp)
   void SauveValeursMemorisees();
   void RestaureValeursMemorisees();
+  // The window's save at closing and its first layout: the histories and the drop-down size.
+  void SauveDisposition(int32_t nExclusions) override;
+  void RestaureEtatMemorise() override;
+  // The base's "MemoriserValeur", then "MemoriserHistoriqueSaisie".
+  void LitMemoriserValeur() override;
+  // Sorting applies: a plain list box drop-down, not the pop-up mode, and the list offers it.
+  bool bTriComboPossible();
   void SauveMemoriserHistoriqueSaisie();
   void LitHistoriqueSaisie(CChaine& sTexte, int32_t& bModifie);
   void SauveHistoriqueSaisie();
@@ -285,9 +299,15 @@ class CChampCombo : public CChampWin32 {
   void RecreeFenetre();
 
   // ---- Keyboard and typed-text completion (combo_keys.cpp)
+  // What the combo takes of its own and its parts' messages before their handling: true when it took one.
   bool bPreTraiteMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
+  ox::Handled TraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam, LPARAM lParam,
+                                           LRESULT& lResultat) override;
+  // The navigation keys: non-zero (true) when the combo took the key, which then goes no further.
   LRESULT SurTouche(WPARAM nTouche, LPARAM lParam, uint32_t nDrapeaux);
-  void GereTouche(ox::InputEvent& evenement);
+  bool GereTouche(ox::InputEvent& evenement);
+  // A key that moves in the drop-down, open or not: the row it reaches becomes the combo's.
+  void Navigue(ox::InputEvent& evenement, bool bMemoriseTexte);
   void CompleteSaisie();
   void SynchroniseLigneSurTexte();
   int64_t nChercheLigneTexte(const wchar_t* pszTexte);

@@ -18,6 +18,7 @@ struct ComboCompletion {
   // clears it for the rest of the combo's life.
   int32_t bCompleter = 1;
   int32_t bCaractereTransmis = 0;  // the combo is handing a typed character to its edit part
+  int32_t bCompletionEnCours = 0;  // the completion runs: the text it puts in is not completed again
 };
 
 }  // namespace ox

@@ -40,21 +40,20 @@ class CControleurCombo : public CControleurStandard {
   LRESULT OnNcLButtonDown(WPARAM wParam, LPARAM lParam) override;
   LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam) override;
 
-  LRESULT OnNcCreate(WPARAM wParam, LPARAM lParam);
   LRESULT OnHitTest(WPARAM wParam, LPARAM lParam);
   LRESULT OnPositionEnCours(WPARAM wParam, LPARAM lParam);
   LRESULT OnActivationSouris(WPARAM wParam, LPARAM lParam);
   LRESULT OnNcLButtonUp(WPARAM wParam, LPARAM lParam);
   LRESULT OnCaractere(WPARAM wParam, LPARAM lParam);
-  LRESULT OnCouleurSaisie(WPARAM wParam, LPARAM lParam);
-  LRESULT OnMesureElement(WPARAM wParam, LPARAM lParam);
-  LRESULT OnCouleurListe(WPARAM wParam, LPARAM lParam);
+  // Keys of the combo's own window, through its pre-filter; the system keys that open the drop-down.
+  LRESULT OnTouche(WPARAM wParam, LPARAM lParam);
+  // The edit part's text change, which the combo follows.
+  LRESULT OnCommande(WPARAM wParam, LPARAM lParam);
   LRESULT OnGetCurSel(WPARAM wParam, LPARAM lParam);
   LRESULT OnGetLbText(WPARAM wParam, LPARAM lParam);
   LRESULT OnGetLbTextLen(WPARAM wParam, LPARAM lParam);
   LRESULT OnShowDropDown(WPARAM wParam, LPARAM lParam);
   LRESULT OnGetDroppedState(WPARAM wParam, LPARAM lParam);
-  LRESULT OnMesureLigne(WPARAM wParam, LPARAM lParam);
   LRESULT OnNotificationListe(WPARAM wParam, LPARAM lParam);
 
  private:

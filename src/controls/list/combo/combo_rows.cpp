@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "bridge/values/value_readers.h"
+#include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
@@ -282,4 +283,85 @@ CChampTable* CChampCombo::pclGetTableParente() {
 
 void CChampCombo::RedessineTableParente() {
   if (CChampTable* pclTable = pclGetTableParente()) pclTable->Invalide(nullptr, kRedessinTable);
+}
+
+// ---- The change handlers
+
+void CChampCombo::SurModificationSaisie(CChamp* /*pclEnfant*/) {
+  const ox::KeepAlive alive(*this);
+  SynchroniseLigneSurTexte();
+  if (m_completion.bCaractereTransmis) CompleteSaisie();
+  if (!alive.HasNativeWindow()) return;
+  SetModifie(true);
+  m_ligne.bModifNotifiee = 1;
+  nEnvoieNotification(ox::kEventModified);
+  if (!alive.HasNativeWindow()) return;
+  m_ligne.bModifNotifiee = 0;
+}
+
+void CChampCombo::SurChangementSelection(CChamp* pclEnfant, int32_t nRaison) {
+  if (nRaison == ox::kComboReasonMouse) m_deroulement.bTexteAvantOuverture = 0;
+  MajLigneCourante();
+  NotifieChangementSelection(pclEnfant, nRaison);
+}
+
+void CChampCombo::NotifieChangementSelection(CChamp* /*pclEnfant*/, int32_t nRaison) {
+  const ox::KeepAlive alive(*this);
+  SetModifie(true);
+  if (!alive.HasNativeWindow()) return;
+  m_ligne.bModifNotifiee = 1;
+  nEnvoieNotification(ox::kEventListSelection);
+  if (!alive.HasNativeWindow()) return;
+  m_ligne.bModifNotifiee = 0;
+  if (m_historiques.bMemoriserHistoriqueSelection && nRaison == ox::kComboReasonMouse) AjouteHistoriqueSelection();
+}
+
+// ---- Entry and leave checks
+
+bool CChampCombo::bPeutEntrer(int32_t nRaison) {
+  if (!bPeutRecevoirFocus(nRaison)) return false;
+  if (m_ligne.bValidationEnCours || nRaison == ox::kComboReasonFrame) return true;
+  const ox::KeepAlive alive(*this);
+  m_ligne.bValidationEnCours = 1;
+  if (m_bSaisissable && m_pclSaisie && !m_pclSaisie->bPeutRecevoirFocus(nRaison)) {
+    m_ligne.bValidationEnCours = 0;
+    return false;
+  }
+  if (!alive.HasNativeWindow()) return false;
+  m_ligne.bValidationEnCours = 0;
+  return true;
+}
+
+bool CChampCombo::bPeutEntrerSaisie(int32_t nRaison) {
+  if (m_ligne.bValidationEnCours) return true;
+  if (!bPeutRecevoirFocus(nRaison)) return false;
+  return nRaison == ox::kComboReasonFrame || hGetHwnd() != nullptr;
+}
+
+bool CChampCombo::bValideSortie(bool bDepuisSaisie) {
+  if (!bDepuisSaisie && !bPeutPerdreFocus()) return false;
+  const ox::KeepAlive alive(*this);
+  if (m_bSaisissable && !bDepuisSaisie && m_pclSaisie && !m_pclSaisie->bPeutPerdreFocus()) return false;
+  if (!alive.HasNativeWindow()) return false;
+  MemoriseHistoriquesEnSortie();
+  return true;
+}
+
+void CChampCombo::MemoriseHistoriquesEnSortie() {
+  if (m_bSaisissable && bHistoriqueSaisieActive() && m_historiques.bMemoriserHistoriqueSaisie) {
+    if (bAjouteHistoriqueSaisie(m_historiques.sHistoriqueSaisie)) m_historiques.bHistoriqueSaisieModifie = 1;
+  }
+  if (m_historiques.bMemoriserHistoriqueSelection && m_ligne.nLigneCourante != -1 && m_pclListe &&
+      !m_pclListe->bEstDansHistoriqueSelection(m_ligne.nLigneCourante))
+    AjouteHistoriqueSelection();
+}
+
+bool CChampCombo::bAccepteSortieEnfant(CChamp& enfant) {
+  if (m_pclSaisie && &enfant == m_pclSaisie) return bValideSortie(true);
+  return true;
+}
+
+bool CChampCombo::bAccepteEntreeEnfant(CChamp& enfant) {
+  if (m_pclSaisie && &enfant == m_pclSaisie) return bPeutEntrerSaisie(ox::kComboReasonCode);
+  return true;
 }

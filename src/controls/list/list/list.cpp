@@ -214,10 +214,7 @@ void CChampListe::AfficheDeroulante() {
   SetCapture(hWnd);
 }
 
-bool CChampListe::bEstEnPopup() const {
-  // TODO(list): the drop-down of a combo box whose pop-up flag is set is shown as a pop-up too.
-  return m_pclSaisieProprietaire != nullptr;
-}
+bool CChampListe::bEstEnPopup() const { return bTailleListeMemorisable() || m_pclSaisieProprietaire != nullptr; }
 
 bool CChampListe::bEstTexteVide(const CValeur& valeur) {
   if (!valeur.bEstChaine()) return false;

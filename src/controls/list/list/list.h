@@ -67,6 +67,10 @@ enum ListContentMode : int32_t {
 enum ListScrollBarMode : int32_t { kListBarAlways = 0, kListBarAsNeeded = 1, kListBarNever = 2 };
 
 // The flag bits of a memory row record's flags word (`ox::RowRecord::nDrapeaux`).
+// The hit areas of a resizable drop-down: none, its bottom-right grip, its bottom edge.
+inline constexpr int32_t kListZoneNone = 0;
+inline constexpr int32_t kListZoneGrip = 7;
+inline constexpr int32_t kListZoneBottom = 9;
 inline constexpr uint32_t kRowSelected = 0x1;
 inline constexpr uint32_t kRowMarked = 0x20;  // still to be completed on demand
 inline constexpr uint32_t kRowSkippedByRange = 0x80;
@@ -329,6 +333,15 @@ class CChampListe : public CChampWin32, public IDefilable {
   // Shows the drop-down's window above every other, where it was placed, without activating it, and gives it the
   // mouse: a press outside it closes it.
   void AfficheDeroulante();
+  // A combo box's drop-down: closes its owner's drop-down or pop-up for a reason (1 a press outside, 2 a row
+  // chosen, 3 Escape); a press outside it closes it; a release on a row chooses that row and closes it.
+  void FermeListeProprietaire(int32_t nRaison);
+  void ClicBoutonEnfonce(const ox::MouseEvent& evenement);
+  bool bClicBoutonRelache(const ox::MouseEvent& evenement);
+  // The size that the user gave a resizable drop-down, when both numbers are above 0.
+  bool bGetTailleUtilisateur(SIZE& taille) const;
+  // The combo owner's switch that lets its drop-down size be remembered; false without a combo owner.
+  bool bTailleListeMemorisable() const;
   // A value of the text family whose text is empty.
   static bool bEstTexteVide(const CValeur& valeur);
   // Hands the notification's value to the row windows as a boolean.
@@ -1113,9 +1126,12 @@ class CChampListe : public CChampWin32, public IDefilable {
   CInfoCurseur* m_pclBulleDefilement = nullptr;     // owned: the range tip
   CChampCombo* m_pclComboProprietaire = nullptr;    // the combo box whose drop-down this list is
   CChampSaisie* m_pclSaisieProprietaire = nullptr;  // the edit whose pop-up list this is
-  int64_t m_nLigneEnAttente = -1;                   // pending current row
-  int32_t m_bAttenteAutreLigne = 0;                 // the pending row was set to another row than the row iterator's
-  int32_t m_nLargeurContenu = 0;                    // widest row
+  RECT m_rcDeroulante{};                            // where the owner placed the drop-down, on the screen
+  int32_t m_nLargeurUtilisateur = 0;                // the size the user gave the drop-down (0: none)
+  int32_t m_nHauteurUtilisateur = 0;
+  int64_t m_nLigneEnAttente = -1;    // pending current row
+  int32_t m_bAttenteAutreLigne = 0;  // the pending row was set to another row than the row iterator's
+  int32_t m_nLargeurContenu = 0;     // widest row
   int32_t m_nLargeurColonne = 0;
   int32_t m_bLargeurColonneImposee = 0;
   int32_t m_bColonnesSelonLargeur = 0;

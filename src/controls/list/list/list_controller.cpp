@@ -8,14 +8,18 @@
 
 #include <algorithm>
 
+#include "controls/base/control_geometry.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_painter.h"
 #include "controls/list/list/list_trace.h"
 #include "core/system/sent_requests.h"
 #include "draw/context/drawing_context.h"
+#include "draw/elements/list_element.h"
+#include "draw/frames/frame_style.h"
 
 namespace {
 // The wheel's lines when the system's setting cannot be read.
@@ -99,6 +103,20 @@ ox::Handled CControleurListe::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     const POINT point{evenement.x, evenement.y};
     if (CChampSaisie* pclSaisie = pclListe->m_pclSaisieProprietaire; pclSaisie && !PtInRect(&client, point))
       pclSaisie->FermePopup(ox::kPopupCloseOutside);
+    if (pclListe->m_pclComboProprietaire) {
+      POINT fenetre = point;
+      if (hWnd) MapWindowPoints(hWnd, nullptr, &fenetre, 1);
+      RECT rectFenetre{};
+      if (hWnd) GetWindowRect(hWnd, &rectFenetre);
+      fenetre.x -= rectFenetre.left;
+      fenetre.y -= rectFenetre.top;
+      const int32_t nZone = nZoneDeroulante(fenetre);
+      if (nZone != 0) {
+        CommenceRedimension(nZone, fenetre);
+        return ox::Handled::Yes;
+      }
+      pclListe->ClicBoutonEnfonce(evenement);
+    }
     // TODO(list): a drop-down or pop-up list re-sends a press on its frame as a non-client press, and the press
     // outside goes on to the window under the mouse; a combo box's drop-down closes the same way.
     return ox::Handled::Yes;
@@ -151,8 +169,10 @@ ox::Handled CControleurListe::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
     }
     return ox::Handled::Yes;
   }
-  // TODO(list): a combo box's drop-down chooses the row under a release inside it and closes; a release on its
-  // frame goes on as a non-client release.
+  if (pclListe->m_pclComboProprietaire) {
+    pclListe->bClicBoutonRelache(evenement);
+    return ox::Handled::Yes;
+  }
   LibereCapture();
   return ox::Handled::Yes;
 }
@@ -207,8 +227,20 @@ ox::Handled CControleurListe::OnSourisDeplacee(ox::MouseEvent& evenement) {
       m_bRedimension = 0;
     return ox::Handled::Yes;
   }
+  // A combo's drop-down selects the row under the mouse as it passes over it, once per row.
+  if (pclListe->m_pclComboProprietaire) {
+    RECT client{};
+    if (HWND hWnd = pclListe->hGetHwnd()) ::GetClientRect(hWnd, &client);
+    const int64_t nLigne =
+        PtInRect(&client, POINT{evenement.x, evenement.y}) ? pclListe->nGetLigneEnPoint(evenement.x, evenement.y) : -1;
+    if (nLigne >= 0 && !(nLigne == pclListe->m_nLigneSuivie && pclListe->bEstLigneSelectionnee(nLigne))) {
+      pclListe->m_nLigneSuivie = nLigne;
+      pclListe->SelectionneLigne(nLigne);
+      pclListe->SetLigneCurseur(nLigne, 0);
+    }
+    return ox::Handled::Yes;
+  }
   // The least of the list's own mouse-move handling: a drag beyond the rows scrolls them.
-  // TODO(list): the drop-down's hot row, row tips and the selection that follows the mouse come with it.
   if (bGlisse) {
     pclListe->m_ptClicCourant = POINT{evenement.x, evenement.y};
     DemarreDefilementAuto(evenement.x, evenement.y);
@@ -288,14 +320,60 @@ void CControleurListe::Minuterie(UINT_PTR nIdentifiant) {
 
 // ---- The resizing of a drop-down list
 
-void CControleurListe::CommenceRedimension(int32_t nZone, POINT point) {
-  // TODO(list): only a combo box's drop-down or an edit's pop-up list resizes by its grip.
-  (void)nZone;
-  (void)point;
+int32_t CControleurListe::nZoneDeroulante(POINT point) {
+  CChampListe* pclListe = pclGetListe();
+  if (!pclListe || !pclListe->bEstEnPopup()) return ox::kListZoneNone;
+  const ox::ControlGeometry& geometrie = pclListe->Geometrie();
+  const int32_t g = pclListe->nDpiDepuis96(ox::kListGripSize);
+  if (point.x >= geometrie.nLargeur - g && point.y >= geometrie.nHauteur - g && point.x < geometrie.nLargeur &&
+      point.y < geometrie.nHauteur)
+    return ox::kListZoneGrip;
+  const CElementStyleListe* pclStyle = pclListe->pclGetStyleListe();
+  const int32_t nBordure =
+      pclStyle ? std::max(int32_t{1}, int32_t(const_cast<CElementStyleListe*>(pclStyle)->cadre().nLargeurBordure()))
+               : 1;
+  if (point.y >= geometrie.nHauteur - nBordure && point.y < geometrie.nHauteur) return ox::kListZoneBottom;
+  return ox::kListZoneNone;
 }
 
-void CControleurListe::Redimensionne(int32_t /*x*/, int32_t /*y*/) {
-  // TODO(list): the drop-down's new size follows the mouse within its bounds.
+void CControleurListe::CommenceRedimension(int32_t nZone, POINT point) {
+  CChampListe* pclListe = pclGetListe();
+  const HWND hWnd = pclListe ? pclListe->hGetHwnd() : nullptr;
+  if (!hWnd || !pclListe->bEstEnPopup()) return;
+  RECT fenetre{};
+  GetWindowRect(hWnd, &fenetre);
+  m_bRedimension = 1;
+  m_nZoneRedimension = nZone;
+  m_ptDebutRedimension = POINT{fenetre.left + point.x, fenetre.top + point.y};
+  m_szDebutRedimension = SIZE{fenetre.right - fenetre.left, fenetre.bottom - fenetre.top};
+  // The combo learns that the user sizes its drop-down, from the size it has now.
+  if (CChampCombo* pclCombo = pclListe->m_pclComboProprietaire) {
+    pclCombo->m_tailleListe.bTailleListeModifiee = 1;
+    pclCombo->m_tailleListe.nLargeurListeUtilisateur = m_szDebutRedimension.cx;
+    pclCombo->m_tailleListe.nHauteurListeUtilisateur = m_szDebutRedimension.cy;
+  }
+  SetCapture(hWnd);
+}
+
+void CControleurListe::Redimensionne(int32_t x, int32_t y) {
+  CChampListe* pclListe = pclGetListe();
+  const HWND hWnd = pclListe ? pclListe->hGetHwnd() : nullptr;
+  if (!hWnd) return;
+  POINT ecran{x, y};
+  ClientToScreen(hWnd, &ecran);
+  const int32_t nMin = pclListe->nDpiDepuis96(ox::kListGripSize) * 2;
+  int32_t nLargeur = m_szDebutRedimension.cx;
+  if (m_nZoneRedimension == ox::kListZoneGrip) {
+    const int32_t dx = ecran.x - m_ptDebutRedimension.x;
+    nLargeur = std::max(nMin, int32_t(m_szDebutRedimension.cx + (pclListe->bEstDroiteAGauche() ? -dx : dx)));
+  }
+  const int32_t nHauteur = std::max(nMin, int32_t(m_szDebutRedimension.cy + ecran.y - m_ptDebutRedimension.y));
+  pclListe->m_nLargeurUtilisateur = nLargeur;
+  pclListe->m_nHauteurUtilisateur = nHauteur;
+  RECT fenetre{};
+  GetWindowRect(hWnd, &fenetre);
+  pclListe->m_rcDeroulante = RECT{fenetre.left, fenetre.top, fenetre.left + nLargeur, fenetre.top + nHauteur};
+  SetWindowPos(hWnd, nullptr, 0, 0, nLargeur, nHauteur, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // ---- The wheel
@@ -403,7 +481,17 @@ ox::Handled CControleurListe::OnTaille(ox::SizeEvent& evenement) {
 
 LRESULT CControleurListe::OnPositionEnChangement(WPARAM wParam, LPARAM lParam) {
   if (m_bRetraitRegion) return 0;
-  // TODO(list): a drop-down or pop-up list keeps the rectangle that its owner gave it.
+  // A combo's drop-down keeps the rectangle that its combo gave it, wherever the system would put it.
+  CChampListe* pclListe = pclGetListe();
+  if (auto* pPosition = reinterpret_cast<WINDOWPOS*>(lParam);
+      pPosition && pclListe && pclListe->m_pclComboProprietaire && !IsRectEmpty(&pclListe->m_rcDeroulante)) {
+    const RECT& rc = pclListe->m_rcDeroulante;
+    pPosition->x = rc.left;
+    pPosition->y = rc.top;
+    pPosition->cx = rc.right - rc.left;
+    pPosition->cy = rc.bottom - rc.top;
+    pPosition->flags &= ~UINT(SWP_NOMOVE | SWP_NOSIZE);
+  }
   return CControleurStandard::OnWindowPosChanging(wParam, lParam);
 }
 

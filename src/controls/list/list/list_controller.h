@@ -99,6 +99,8 @@ class CControleurListe : public CControleurStandard {
   UINT_PTR m_nIdMinuterie = 0;
   int32_t m_nSensDefilement = 0;  // 0 down (the mouse is below the rows), 1 up
   UINT m_nPeriode = 0;            // of the running timer
+  // The hit area of a resizable drop-down's point, in window coordinates: its grip, its bottom edge, or none.
+  int32_t nZoneDeroulante(POINT point);
   int32_t m_bRedimension = 0;
   int32_t m_nZoneRedimension = 0;
   POINT m_ptDebutRedimension{};

@@ -145,6 +145,9 @@ class CPeintreListe : public CVueChamp_Win32 {
   CDCMemoire m_clTampon;
   std::unique_ptr<CMasque> m_pclConvertisseur;
 
+ public:
+  int32_t m_bAuDessus = 0;  // a combo's drop-down opens above its combo
+
  private:
   class Rafraichissement : public CRafraichissementListe {
    public:

@@ -1,0 +1,214 @@
+// A combo box's drop-down, keyboard, completion and input history on a window that the library opens by name,
+// through the real DLLs with real keys and clicks: Alt+Down and F4 open it, Escape puts the value and the text
+// back, a click on a row chooses it, it opens above the combo near the bottom of the work area, an empty one is one
+// row high, typed text is completed from the rows, and a typed text goes first into the history on leaving.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+
+#include "authoring.h"
+#include "controls/combo.h"
+#include "controls/list.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+constexpr int kRowHeight = 20;
+
+COMBOBOXINFO Info(HWND combo) {
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  GetComboBoxInfo(combo, &info);
+  return info;
+}
+
+Control Combo(const wchar_t* name, const wchar_t* rows, bool editable, int y) {
+  Control design = ComboBox(name).At(16, y, 160, 24);
+  design.Own<ComboPart>().Rows(rows).Editable(editable);
+  design.Own<ComboPart>().List().RowHeight(kRowHeight);
+  return design;
+}
+
+std::wstring Text(HWND hWnd) {
+  wchar_t text[256] = {};
+  GetWindowTextW(hWnd, text, 256);
+  return text;
+}
+
+POINT Centre(HWND hWnd) {
+  RECT rc{};
+  GetWindowRect(hWnd, &rc);
+  return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+}
+
+bool Dropped(HWND combo) { return SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != 0; }
+
+RECT WindowRect(HWND hWnd) {
+  RECT rc{};
+  GetWindowRect(hWnd, &rc);
+  return rc;
+}
+
+class ComboDropDown : public AuthoredWindowTest {
+ protected:
+  OpenWindow& OpenTowns(const wchar_t* rows = L"Bali\r\nBerne\r\nCork") {
+    return Open(Window(L"Combos")
+                    .Size(240, 160)
+                    .Add(Combo(L"Town", rows, true, 16))
+                    .Add(Combo(L"Pick", rows, false, 56))
+                    .Add(Combo(L"Other", L"", true, 96)));
+  }
+  // Gives the focus to a combo by a click on its edit part, or on its field for a combo without typing.
+  void ClickInto(HWND combo) {
+    const COMBOBOXINFO info = Info(combo);
+    const HWND target = info.hwndItem && info.hwndItem != combo ? info.hwndItem : combo;
+    POINT point = Centre(target);
+    if (target == combo) point.x -= 30;
+    mouse_.Click(point);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+  }
+  ox::test::Mouse mouse_;
+  ox::test::Keyboard keys_;
+};
+
+class WarmUp : public ComboDropDown {};
+
+TEST_F(WarmUp, ACombo) {
+  OpenWindow& window = OpenTowns();
+  EXPECT_NE(window[L"Town"].Hwnd(), nullptr);
+}
+
+TEST_F(ComboDropDown, TypedTextIsCompletedFromTheRowsAndAfterABackspaceCaseCounts) {
+  OpenWindow& window = OpenTowns();
+  const HWND combo = window[L"Town"].Hwnd();
+  const HWND edit = Info(combo).hwndItem;
+  ClickInto(combo);
+  keys_.Type(L"be");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(Text(edit), L"Berne");
+  DWORD start = 0, end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 2u);
+  EXPECT_EQ(end, 5u);
+  // "x" replaces the selected tail: no row begins with "bex".
+  keys_.Type(L"x");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(Text(edit), L"bex");
+  // After a Backspace the search respects case: "be" begins no row.
+  keys_.Press(VK_BACK);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(Text(edit), L"be");
+}
+
+TEST_F(ComboDropDown, AltDownAndF4OpenAndEscapePutsTheValueAndTheTextBack) {
+  OpenWindow& window = OpenTowns();
+  const HWND pick = window[L"Pick"].Hwnd();
+  ClickInto(pick);
+  if (Dropped(pick)) {
+    keys_.Press(VK_ESCAPE);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+  }
+  ASSERT_FALSE(Dropped(pick));
+  keys_.Press(VK_F4);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Dropped(pick); }));
+  keys_.Press(VK_DOWN);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(window[L"Pick"].Text(Property::kValue), L"2");
+  keys_.Press(VK_ESCAPE);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_FALSE(Dropped(pick));
+  EXPECT_EQ(window[L"Pick"].Text(Property::kValue), L"1");
+
+  const HWND town = window[L"Town"].Hwnd();
+  const HWND edit = Info(town).hwndItem;
+  ClickInto(town);
+  keys_.Type(L"Co");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ASSERT_EQ(Text(edit), L"Cork");
+  keys_.Chord({VK_MENU, VK_DOWN});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Dropped(town); }));
+  keys_.Press(VK_UP);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(Text(edit), L"Berne");
+  keys_.Press(VK_ESCAPE);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_FALSE(Dropped(town));
+  EXPECT_EQ(Text(edit), L"Cork");
+}
+
+TEST_F(ComboDropDown, AClickOnARowClosesTheDropDownWithThatRow) {
+  OpenWindow& window = OpenTowns();
+  const HWND pick = window[L"Pick"].Hwnd();
+  ClickInto(pick);
+  if (!Dropped(pick)) {
+    keys_.Press(VK_F4);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Dropped(pick); }));
+  }
+  const HWND list = Info(pick).hwndList;
+  RECT client{};
+  GetClientRect(list, &client);
+  POINT row{client.right / 2, ox::test::Screen::Scaled(kRowHeight) * 2 + ox::test::Screen::Scaled(kRowHeight) / 2};
+  ClientToScreen(list, &row);
+  mouse_.Click(row);
+  ox::test::PumpFor(std::chrono::milliseconds(150));
+  EXPECT_FALSE(Dropped(pick));
+  EXPECT_EQ(window[L"Pick"].Text(Property::kValue), L"3");
+}
+
+TEST_F(ComboDropDown, NearTheBottomOfTheWorkAreaTheListOpensAboveAndAnEmptyOneIsOneRowHigh) {
+  OpenWindow& window = OpenTowns();
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const RECT frame = WindowRect(window.Hwnd());
+  const HWND pick = window[L"Pick"].Hwnd();
+  // The combo's bottom a few pixels above the work area's: three rows do not fit under it.
+  const LONG below = work.bottom - WindowRect(pick).bottom - ox::test::Screen::Scaled(kRowHeight);
+  SetWindowPos(window.Hwnd(), nullptr, frame.left, frame.top + below, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ClickInto(pick);
+  if (!Dropped(pick)) {
+    keys_.Press(VK_F4);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Dropped(pick); }));
+  }
+  const RECT list = WindowRect(Info(pick).hwndList);
+  const RECT field = WindowRect(pick);
+  EXPECT_LE(list.bottom, field.top + 1);
+  EXPECT_GT(list.bottom - list.top, ox::test::Screen::Scaled(kRowHeight) * 3 - 1);
+  keys_.Press(VK_ESCAPE);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+
+  const HWND other = window[L"Other"].Hwnd();
+  ClickInto(other);
+  keys_.Press(VK_F4);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Dropped(other); }));
+  const RECT empty = WindowRect(Info(other).hwndList);
+  EXPECT_EQ(empty.bottom - empty.top, ox::test::Screen::Scaled(kRowHeight));
+}
+
+TEST_F(ComboDropDown, LeavingAnEditableComboAfterTypingPutsTheTextFirstInItsHistory) {
+  Control town = Combo(L"Town", L"Bali\r\nBerne", true, 16);
+  town.Own<ComboPart>().InputHistory(true);
+  OpenWindow& window =
+      Open(Window(L"History").Size(240, 120).Add(town).Add(Combo(L"Pick", L"Bali\r\nBerne", false, 56)));
+  const HWND combo = window[L"Town"].Hwnd();
+  ClickInto(combo);
+  keys_.Type(L"abc");
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  ClickInto(window[L"Pick"].Hwnd());
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  wchar_t first[64] = {};
+  ASSERT_EQ(SendMessageW(combo, CB_GETLBTEXTLEN, 0, 0), 3);
+  SendMessageW(combo, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(first));
+  EXPECT_STREQ(first, L"abc");
+  EXPECT_EQ(SendMessageW(combo, CB_GETLBTEXTLEN, 99, 0), CB_ERR);
+}
+
+}  // namespace
+}  // namespace ox::authoring
