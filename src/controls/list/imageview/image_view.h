@@ -102,6 +102,28 @@ struct GrilleImages {
   int64_t nLigneEnPoint(int32_t x, int32_t y, bool bBorne) const;
 };
 
+// The thumbnail settings that message 0x746 changes, one per message: the first set bit of `nQuoi` says which.
+// Centring large images adds its flag to their position code, whatever the code already holds.
+struct ReglagesVignette {
+  uint32_t nPositionGrande = kImagePositionLarge;
+  uint8_t nQualite = 254;
+  uint32_t nCouleurTransparente = 0xFF00FF;
+  int32_t bParDC = 0;
+};
+void AppliqueReglageVignette(ReglagesVignette& reglages, WPARAM nQuoi, LPARAM nValeur);
+
+// A cell's size and where its image box lies in it, in device pixels at a DPI, from the 96-dpi image box, margins
+// and the widest caption border; the border counts twice in the height unless every caption frame puts its caption
+// beside the image (placement code 2).
+struct CelluleImages {
+  int32_t nLargeur = 0;
+  int32_t nHauteur = 0;
+  int32_t nDecalageX = 0;
+  int32_t nDecalageY = 0;
+};
+CelluleImages CalculeCelluleImages(int32_t nDpi, SIZE image, int32_t nMargeHorizontale, int32_t nMargeVerticale,
+                                   int32_t nBordure, bool bBordureSimple);
+
 // What fits an extent: the cells across and the lines down (`CChampListeImage::CalculeCapacite`).
 struct CapaciteGrille {
   int32_t nColonnes = 0;
