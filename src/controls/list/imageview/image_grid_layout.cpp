@@ -1,12 +1,11 @@
 // The image view's grid as arithmetic on row indexes: cells, capacity, hit tests and the image cache's window.
 #include <algorithm>
 
+#include "controls/base/control_geometry.h"
 #include "controls/list/imageview/image_view.h"
 
 namespace ox {
 namespace {
-constexpr int32_t kDesignDpi = 96;
-
 int32_t nEchelle(int32_t nValeur, int32_t nDpi) { return MulDiv(nValeur, nDpi, kDesignDpi); }
 
 // Integer division rounded towards minus infinity: a point above the first line lies on line -1.
@@ -17,17 +16,16 @@ CelluleImages CalculeCelluleImages(int32_t nDpi, SIZE image, int32_t nMargeHoriz
                                    int32_t nBordure, bool bBordureSimple) {
   CelluleImages cellule;
   const int32_t nBordureEchelle = nEchelle(nBordure, nDpi);
-  cellule.nHauteur = nEchelle(nMargeVerticale, nDpi) + nEchelle(nMargeVerticale / 2, nDpi) +
-                     nEchelle(image.cy, nDpi) + nBordureEchelle + (bBordureSimple ? 0 : nBordureEchelle);
-  cellule.nLargeur =
-      nEchelle(image.cx, nDpi) + nEchelle(2 * nMargeHorizontale, nDpi) + nEchelle(2 * nBordure, nDpi);
+  cellule.nHauteur = nEchelle(nMargeVerticale, nDpi) + nEchelle(nMargeVerticale / 2, nDpi) + nEchelle(image.cy, nDpi) +
+                     nBordureEchelle + (bBordureSimple ? 0 : nBordureEchelle);
+  cellule.nLargeur = nEchelle(image.cx, nDpi) + nEchelle(2 * nMargeHorizontale, nDpi) + nEchelle(2 * nBordure, nDpi);
   cellule.nDecalageY = nEchelle(nMargeVerticale / 2, nDpi);
   cellule.nDecalageX = cellule.nLargeur / 2 - nEchelle(image.cx, nDpi) / 2;
   return cellule;
 }
 
-CapaciteGrille CalculeCapaciteGrille(int32_t nLargeur, int32_t nHauteur, int32_t nPasX, int32_t nPasY,
-                                     bool bHorizontal, int32_t nMinimum, bool bAuMoinsUn) {
+CapaciteGrille CalculeCapaciteGrille(int32_t nLargeur, int32_t nHauteur, int32_t nPasX, int32_t nPasY, bool bHorizontal,
+                                     int32_t nMinimum, bool bAuMoinsUn) {
   const int32_t a = nLargeur / std::max(1, nPasX);
   const int32_t b = nHauteur / std::max(1, nPasY);
   CapaciteGrille capacite;
