@@ -102,3 +102,36 @@ void AppliqueReglageVignette(ReglagesVignette& reglages, WPARAM nQuoi, LPARAM nV
   }
 }
 }  // namespace ox
+
+namespace ox {
+int64_t nRameneDansGrille(int64_t nLigne, int32_t nParLigne, int64_t nLignes) {
+  const int64_t n = std::max(nParLigne, 1);
+  if (nLignes <= 0) return -1;
+  if (nLigne < 0) return ((nLigne % n) + n) % n;
+  if (nLigne >= nLignes) {
+    const int64_t nDebutDerniere = (nLignes - 1) - (nLignes - 1) % n;
+    nLigne = nDebutDerniere + nLigne % n;
+  }
+  return std::min(nLigne, nLignes - 1);
+}
+
+int64_t nCiblePageCurseur(int64_t nCurseur, int64_t nPas, int32_t nParLigne, int64_t nLignes) {
+  const int64_t n = std::max(nParLigne, 1);
+  const int64_t nCible = nCurseur + nPas;
+  if (nCible < 0) return nCurseur < n ? 0 : nCurseur % n;
+  if (nCible >= nLignes) return std::min((nLignes - 1) - (nLignes - 1) % n + nCurseur % n, nLignes - 1);
+  return nCible;
+}
+
+PositionGrille PositionFinGrille(int64_t nDerniere, int32_t nParLigne, int32_t nEtendue, int32_t nPas) {
+  const int64_t n = std::max(nParLigne, 1);
+  nPas = std::max(nPas, 1);
+  int64_t k = nEtendue / nPas;
+  if (nEtendue % nPas == 0 && k > 0) --k;
+  PositionGrille position;
+  const int64_t nDebut = std::max<int64_t>(nDerniere, 0) - std::max<int64_t>(nDerniere, 0) % n;
+  position.nPremiere = std::max<int64_t>(nDebut - k * n, 0);
+  position.nDecalage = (nPas - nEtendue % nPas) % nPas;
+  return position;
+}
+}  // namespace ox

@@ -132,6 +132,20 @@ struct CapaciteGrille {
 CapaciteGrille CalculeCapaciteGrille(int32_t nLargeur, int32_t nHauteur, int32_t nPasX, int32_t nPasY, bool bHorizontal,
                                      int32_t nMinimum, bool bAuMoinsUn);
 
+// A row brought into the rows by its column: before row 0 to its column on the first line, past the last row to
+// its column on the last line, then to the last row when still beyond (drag scrolling and the caret's pages).
+int64_t nRameneDansGrille(int64_t nLigne, int32_t nParLigne, int64_t nLignes);
+// The caret's target one page away: before row 0 its column on the first line (row 0 when the caret is on that
+// line already); at or past the row count its column on the last line, or the last row.
+int64_t nCiblePageCurseur(int64_t nCurseur, int64_t nPas, int32_t nParLigne, int64_t nLignes);
+// The view at the end: the first row shown (a line start) and the pixel offset that makes the last line end at
+// the client edge, for a row that must stand on the last whole line.
+struct PositionGrille {
+  int64_t nPremiere = 0;
+  int32_t nDecalage = 0;
+};
+PositionGrille PositionFinGrille(int64_t nDerniere, int32_t nParLigne, int32_t nEtendue, int32_t nPas);
+
 // The rows before the first shown and after the last shown whose images the cache keeps, for a cache of W rows.
 struct FenetreCache {
   int64_t nAvant = 0;

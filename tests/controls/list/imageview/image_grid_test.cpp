@@ -131,5 +131,41 @@ TEST(ImageGrid, TheThumbnailMessageChangesOneSettingAndAddsTheCentringFlag) {
   EXPECT_EQ(reglages.bParDC, 1);
 }
 
+TEST(ImageGrid, RowsOutsideTheGridComeBackByTheirColumn) {
+  struct Cas {
+    int64_t nLigne;
+    int64_t nAttendue;
+  };
+  // Ten rows of four a line: the last line holds 8 and 9.
+  for (const Cas& c : {Cas{-3, 1}, Cas{-4, 0}, Cas{5, 5}, Cas{13, 9}, Cas{12, 8}, Cas{14, 9}}) {
+    SCOPED_TRACE(c.nLigne);
+    EXPECT_EQ(nRameneDansGrille(c.nLigne, 4, 10), c.nAttendue);
+  }
+  EXPECT_EQ(nRameneDansGrille(3, 4, 0), -1);
+}
+
+TEST(ImageGrid, APageFromTheCaretKeepsItsColumnAtBothEnds) {
+  // Page Up on the second line goes to the same column of the first; on the first line to row 0.
+  EXPECT_EQ(nCiblePageCurseur(6, -8, 4, 30), 2);
+  EXPECT_EQ(nCiblePageCurseur(2, -8, 4, 30), 0);
+  // Page Down near the end: the same column on the last line (28, 29), or the last row.
+  EXPECT_EQ(nCiblePageCurseur(25, 8, 4, 30), 29);
+  EXPECT_EQ(nCiblePageCurseur(24, 8, 4, 30), 28);
+  EXPECT_EQ(nCiblePageCurseur(27, 8, 4, 30), 29);
+  EXPECT_EQ(nCiblePageCurseur(4, 8, 4, 30), 12);
+}
+
+TEST(ImageGrid, AtTheEndTheLastLineEndsAtTheClientEdge) {
+  // 1,000 rows of four a line, a client 500 pixels high: three whole lines and a part of 98 pixels.
+  const PositionGrille fin = PositionFinGrille(999, 4, 500, 134);
+  EXPECT_EQ(fin.nPremiere, 996 - 3 * 4);
+  EXPECT_EQ(fin.nDecalage, 134 - 500 % 134);
+  // An extent of whole pitches needs no offset, and one line less above.
+  const PositionGrille juste = PositionFinGrille(999, 4, 402, 134);
+  EXPECT_EQ(juste.nPremiere, 996 - 2 * 4);
+  EXPECT_EQ(juste.nDecalage, 0);
+  EXPECT_EQ(PositionFinGrille(5, 4, 500, 134).nPremiere, 0);
+}
+
 }  // namespace
 }  // namespace ox::test
