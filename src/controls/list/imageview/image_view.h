@@ -11,12 +11,13 @@
 #include "bridge/values/value.h"
 #include "controls/base/control_type.h"
 #include "controls/list/list/list.h"
+#include "core/strings/wide_string.h"
 #include "draw/effects/off_screen_buffers.h"
+#include "draw/images/image_parameters.h"
 
 class CChaine;
 class CElementStyleVueImages;
 class CFluxMemoire;
-class CParamImagePartage;
 class CTableauChaines;
 class IDataObject;
 class IImagePeintre;
@@ -131,6 +132,30 @@ struct CapaciteGrille {
 };
 CapaciteGrille CalculeCapaciteGrille(int32_t nLargeur, int32_t nHauteur, int32_t nPasX, int32_t nPasY, bool bHorizontal,
                                      int32_t nMinimum, bool bAuMoinsUn);
+
+// The image view's own settings in its description block, after the list box's block.
+struct DescriptionImages {
+  int32_t nNbLignesLegende = 1;
+  int32_t nMinCellulesParLigne = 1;
+  int32_t bRemplissageHorizontal = 1;
+  int32_t nLargeurImage = 100;
+  int32_t nHauteurImage = 100;
+  int32_t nMargeHorizontale = 10;
+  int32_t nMargeVerticale = 20;
+  int32_t nEspacement = 2;
+  int32_t bModeImage = 1;
+  CChaine sImageDefaut;
+  CChaine sRubriqueImage;
+  int32_t b3D = 0;
+};
+// Writes version 803 with its size word; `grande` and `petite` are the large and small images' display parameters,
+// whose kind word holds their position code.
+void EcritDescriptionImages(CFluxMemoire& flux, const DescriptionImages& description, const CParamImage& grande,
+                            const CParamImage& petite);
+// Reads any version from 800 (10014 below), skipping what a later one adds; the fields that the version lacks
+// keep their values. Afterwards the parameters' position codes are the fixed ones, keeping only the large one's
+// centring flag, and the minimum of cells a line is 1.
+void LitDescriptionImages(CFluxMemoire& flux, DescriptionImages& description, CParamImage& grande, CParamImage& petite);
 
 // A row brought into the rows by its column: before row 0 to its column on the first line, past the last row to
 // its column on the last line, then to the last row when still beyond (drag scrolling and the caret's pages).
