@@ -48,8 +48,9 @@ inline constexpr int32_t kImageViewFillRowNotification = 21;
 // How many rows the three-dimensional view shows, from the first.
 inline constexpr int32_t kImageView3DRows = 20;
 
-// The private messages of the control's window: the row-image drawing callback (wParam, its context in lParam), the
-// drawing options (wParam) and the thumbnail settings (wParam which, lParam the value).
+// The private messages of the control's window: the drawing options (wParam) and the thumbnail settings (wParam
+// which, lParam the value). The row-image drawing callback's message is named to be refused: a window message
+// carries no code address here, the interface object sets the callback.
 inline constexpr UINT kMessageImageViewCallback = 0x741;
 inline constexpr UINT kMessageImageViewOptions = 0x745;
 inline constexpr UINT kMessageImageViewThumbnails = 0x746;
@@ -217,7 +218,8 @@ class CChampListeImage : public CChampListe {
   void ChangeEchelle(const stEchelle& changement) override;
   // A 1-based index gives the row's list-view element.
   void* pclGetElementLigne(int64_t nIndice, CXError* pclErreur) override;
-  // The private messages of the window (answered 0).
+  // The row-image drawing callback, through the interface object only; the options and thumbnail settings of the
+  // private messages (answered 0).
   void SetDessinLigne(ox::DessinImageLigne pfnDessin, void* pContexte);
   void SetOptionsDessin(uint32_t nOptions) { m_nOptionsDessin = nOptions; }
   void SetReglageVignette(WPARAM nQuoi, LPARAM nValeur);

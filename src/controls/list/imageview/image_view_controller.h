@@ -31,8 +31,9 @@ class CControleurListeImage : public CControleurListe {
   // The scroll bars' requests go to the scrolled axis or across it, by the fill direction.
   LRESULT OnDefilementVerticalImage(WPARAM wParam, LPARAM lParam);
   LRESULT OnDefilementHorizontalImage(WPARAM wParam, LPARAM lParam);
-  // The private messages of the control's window.
-  LRESULT OnDessinLigne(WPARAM wParam, LPARAM lParam);
+  // The private messages of the control's window. The row-image drawing callback is not among them: a code address
+  // taken from a window message would let any program that can post to the window run code here, so only the
+  // interface object sets it (`CChampListeImage::SetDessinLigne`); message 0x741 is left to the default handling.
   LRESULT OnOptionsDessin(WPARAM wParam, LPARAM lParam);
   LRESULT OnReglageVignette(WPARAM wParam, LPARAM lParam);
   LRESULT OnEffaceFond(WPARAM wParam, LPARAM lParam);
