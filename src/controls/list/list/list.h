@@ -315,7 +315,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   void ChangeEchelle(const stEchelle& changement) override;
   int32_t nGetTailleMemoire(uint32_t nDrapeaux) override;
   // The memory a row takes: for the plain list box only, 0 for derived types and rows without record.
-  int32_t nEstimeTailleLigne(int64_t nLigne);
+  virtual int32_t nEstimeTailleLigne(int64_t nLigne);
   // A combo box's drop-down takes its combo's code page, a pop-up list its edit's, an embedded list its owner's,
   // else the window's when it has one, else the application's.
   uint32_t nGetPageCodeListe();
@@ -389,11 +389,13 @@ class CChampListe : public CChampWin32, public IDefilable {
   // ---- Rows and selection: records, count, texts, delete, selection list, current row (list_rows.cpp)
   int64_t nGetNbLignes();
   int64_t nGetNbLignesAvecHistorique();
-  ox::RowRecord* pclGetLigne(int64_t nLigne);  // virtual: the image list view
+  // The image list view answers the extra row of a bound list with its own record.
+  virtual ox::RowRecord* pclGetLigne(int64_t nLigne);
   CAttributsLigne* pclGetAttributsLigne(int64_t nLigne);
   bool bLigneAvecAttributs(int64_t nLigne);
   uint32_t nGetDrapeauxLigne(int64_t nLigne);
-  const wchar_t* pszGetTexteLigne(int64_t nLigne);  // virtual: the image list view
+  // The image list view's rows hold a caption instead of a text.
+  virtual const wchar_t* pszGetTexteLigne(int64_t nLigne);
   void SetTexteLigne(int64_t nLigne, const wchar_t* pszTexte);
   // A row's record copied and freed: the table's rows hold a cell array in their data word (the image list view's
   // will hold its item).
@@ -486,7 +488,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   void VerifieCurseur();
   void VideAffichage(bool bPrimaire);
   bool bCacheCouvreAffichage();
-  bool bCompleteLignesMarquees(uint32_t nOptions);  // virtual: the image list view fills rows on demand
+  // The image list view fills rows on demand.
+  virtual bool bCompleteLignesMarquees(uint32_t nOptions);
   bool bCompletePlageMarquee(uint32_t nOptions, int64_t nDe, int64_t nA);
   bool bEstEnBas();
   bool bEstEnHaut();
@@ -641,10 +644,11 @@ class CChampListe : public CChampWin32, public IDefilable {
   void TrieLignes(bool bCroissant);
   bool bPrependLignesLiees(int64_t n);
   int64_t nAjoute(const wchar_t* pszTexte, uint32_t nOptions);
-  int64_t nAjouteTexte(const wchar_t* pszTexte, uint32_t nOptions);  // virtual: the image list view
+  // The image list view makes a row record of the text, without an image.
+  virtual int64_t nAjouteTexte(const wchar_t* pszTexte, uint32_t nOptions);
   int64_t nInsere(const wchar_t* pszTexte, int64_t nPosition, uint32_t nOptions);
-  int64_t nInsereTexte(const wchar_t* pszTexte, int64_t nPosition);  // virtual: the image list view
-  void ModifieTexteLigne(int64_t nLigne, const wchar_t* pszTexte);   // virtual: the image list view
+  virtual int64_t nInsereTexte(const wchar_t* pszTexte, int64_t nPosition);
+  virtual void ModifieTexteLigne(int64_t nLigne, const wchar_t* pszTexte);
   int32_t nCompareLignes(int64_t nLigneA, int64_t nLigneB);
   int32_t nGetOptionsTri() const;
   int32_t nGetTabulation(int32_t i) const;
@@ -737,7 +741,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   // The same, the value then made text.
   bool bEcritMembreTexte(CValeur& valeur, IElementVM* pclObjet, const wchar_t* pszNom, uint32_t nDrapeaux);
   // A row's value written back into its element, into the member of the displayed item.
-  bool bEcritMembreDescription(IElementVM* pclObjet, CValeur& valeur, int32_t nDrapeau);  // virtual: image view
+  // The image list view writes its caption and its image source.
+  virtual bool bEcritMembreDescription(IElementVM* pclObjet, CValeur& valeur, int32_t nDrapeau);
   bool bEstListeSimple();
   bool bMembreAccepte(IElementVM* pclObjet, const CValeur& valeur);
   bool bMultiSelectionPossible();
@@ -947,7 +952,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   void GetRectClient(RECT& rect);
   void MetAJourAscenseurs();
   // Told that a row changed: its text width and its redraw (the image list view reloads its image).
-  void NotifieLigneModifiee(int64_t nLigne, uint32_t nDrapeaux);  // virtual: the image list view
+  virtual void NotifieLigneModifiee(int64_t nLigne, uint32_t nDrapeaux);
   void RafraichitAscenseurs();
   void SetPositionDefilement(int32_t nPosition);
   bool bDefileLigneSuivante(int32_t nMode);
@@ -999,8 +1004,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   bool bAMenuAutomatique() override { return bAOptionsMenuAuto(); }
   void AjouteOptionsAutomatiques(CMenu* pclMenu) override { AjouteOptionsMenuAuto(pclMenu); }
   bool bTraiteCommandeMenu(UINT nCommande) override;
-  void AjouteOptionsMenuAuto(CMenu* pclMenu);  // virtual: the image list view
-  virtual void CopieSelection();               // the trace list copies without escape characters
+  virtual void AjouteOptionsMenuAuto(CMenu* pclMenu);  // the image list view offers none in 3D
+  virtual void CopieSelection();                       // the trace list copies without escape characters
   virtual void CopieTout();
   // The list's options, ended by a zero entry.
   const ox::OptionMenuAuto* GetOptionsMenuAuto();
@@ -1010,7 +1015,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   // Asks whether to open the file, then opens it: an exported rich text with the office suite when it is the
   // choice for it, else with the program associated with the file.
   void OuvreFichierExporte(const wchar_t* pszChemin, IMachineVirtuelle* pclRuntime, int32_t nCommande);
-  bool bAOptionsMenuAuto();  // virtual: the image list view
+  virtual bool bAOptionsMenuAuto();
   bool bDemandeOuvrirFichier(IMachineVirtuelle* pclRuntime, const wchar_t* pszTexte);
   bool bExecuteCommandeMenuAuto(uint16_t nCommande);
   bool bLignesTriees();
