@@ -1,5 +1,7 @@
-// Edit fields: a single-line name with its cue text, a right-aligned amount, a password and a multi-line note with its
-// scroll bar.
+// Edit fields: a single-line name with its cue text, a right-aligned amount, a password, a multi-line note with its
+// scroll bar and a rich-text letter.
+#include <string>
+
 #include "controls/edit.h"
 #include "pages.h"
 
@@ -39,9 +41,11 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
   Control note = Field(L"Note", 3, 96);
   note.Own<EditPart>().Multiline().Bars(EditBars::kAlways, EditBars::kNone);
   note.Own<EditPart>().autoHScroll = 0;
+  Control letter = Field(L"Letter", 6, 72);
+  letter.Own<EditPart>().Multiline().richText = 1;
   page.design = Window(L"GalleryEdits")
                     .Title(L"ox220obj gallery: edit fields")
-                    .Size(660, 340)
+                    .Size(660, 420)
                     .Background(ox::gallery::kPageColour)
                     .Add(ox::gallery::Heading(L"Heading", L"Edit fields", kLeft, 20, kWidth))
                     .Add(ox::gallery::Note(L"Hint", L"Click a field and type.", kLeft, 56, kWidth))
@@ -52,5 +56,15 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
                     .Add(Caption(L"SecretCaption", L"Password", 2))
                     .Add(secret)
                     .Add(Caption(L"NoteCaption", L"Note", 3))
-                    .Add(note);
+                    .Add(note)
+                    .Add(Caption(L"LetterCaption", L"Letter", 6))
+                    .Add(letter);
+  // A rich text takes its value once its window exists.
+  page.events = [](OpenWindow& window) {
+    window[L"Letter"].Set(
+        Property::kValue,
+        std::wstring(L"{\\rtf1\\ansi{\\fonttbl{\\f0 Segoe UI;}}{\\colortbl;\\red180\\green30\\blue30;}"
+                     L"\\f0\\fs18 Dear {\\b reader},\\par this letter is {\\i rich} and "
+                     L"{\\cf1 coloured}.}"));
+  };
 }

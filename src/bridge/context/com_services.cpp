@@ -15,6 +15,7 @@
 #include "bridge/vm/vm_string.h"
 #include "core/errors/error.h"
 #include "core/system/owned_handle.h"
+#include "core/system/system_libraries.h"
 
 namespace {
 
@@ -151,15 +152,15 @@ void CContexteApplication::SignaleAppelCOM(int32_t bAppel) {
 
 bool CContexteApplication::bChargeRichEdit() {
   if (hRichEdit || hInkEdit) return true;
-  if ((hInkEdit = LoadLibraryW(L"InkEd.dll")) != nullptr) {
+  if ((hInkEdit = ox::hChargeBibliothequeSysteme(L"InkEd.dll")) != nullptr) {
     nRichEditDisponible |= kInkEditCharge;
     bInitialiseCOM(nullptr, 0);
   }
-  if ((hRichEdit = LoadLibraryW(L"Msftedit.dll")) != nullptr) {
+  if ((hRichEdit = ox::hChargeBibliothequeSysteme(L"Msftedit.dll")) != nullptr) {
     nRichEditDisponible |= kRichEditCharge | kRichEdit41;
     return true;
   }
-  if ((hRichEdit = LoadLibraryW(L"RICHED20.DLL")) != nullptr) {
+  if ((hRichEdit = ox::hChargeBibliothequeSysteme(L"RICHED20.DLL")) != nullptr) {
     nRichEditDisponible |= kRichEditCharge;
     return true;
   }

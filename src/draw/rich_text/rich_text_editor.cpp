@@ -7,7 +7,9 @@
 
 #include "bridge/context/application_context.h"
 #include "core/colours/colour.h"
+#include "core/system/system_libraries.h"
 #include "draw/effects/off_screen_buffers.h"
+#include "draw/rich_text/rich_text_streams.h"
 #include "draw/services/library_module.h"
 
 namespace {
@@ -42,27 +44,6 @@ bool bEnregistreClasseHote() {
          GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
-struct LectureFlux {
-  const std::string* octets;
-  size_t position;
-};
-
-DWORD CALLBACK LitFlux(DWORD_PTR cookie, LPBYTE tampon, LONG demande, LONG* lu) {
-  auto* lecture = reinterpret_cast<LectureFlux*>(cookie);
-  const size_t reste = lecture->octets->size() - lecture->position;
-  const size_t n = std::min(reste, size_t(demande));
-  memcpy(tampon, lecture->octets->data() + lecture->position, n);
-  lecture->position += n;
-  *lu = LONG(n);
-  return 0;
-}
-
-DWORD CALLBACK EcritFlux(DWORD_PTR cookie, LPBYTE tampon, LONG nombre, LONG* ecrit) {
-  reinterpret_cast<std::string*>(cookie)->append(reinterpret_cast<const char*>(tampon), size_t(nombre));
-  *ecrit = nombre;
-  return 0;
-}
-
 UINT nPageCodeOctets(int32_t nPageCode) { return nPageCode == CP_UTF8 ? CP_UTF8 : CP_ACP; }
 
 }  // namespace
@@ -83,7 +64,7 @@ bool CEditeurTexteRiche::bCree(HWND hParent, const ConfigEditeurRiche& config) {
   if (!hParent || !bEnregistreClasseHote()) return false;
   const bool bNouveau = bRichEdit41Disponible();
   // Without the application's libraries (a test of the drawing code alone) the older library is loaded here once.
-  static const bool bAncienne = GetModuleHandleW(L"RICHED20.DLL") || LoadLibraryW(L"RICHED20.DLL");
+  static const bool bAncienne = GetModuleHandleW(L"RICHED20.DLL") || ox::hChargeBibliothequeSysteme(L"RICHED20.DLL");
   if (!bNouveau && !bAncienne) return false;
   m_hHote = CreateWindowExW(0, kClasseHote, L"", WS_CHILD, ox::kPositionEditeurRiche, ox::kPositionEditeurRiche, 0, 0,
                             hParent, nullptr, hInstanceBibliotheque(), nullptr);
@@ -115,14 +96,11 @@ void CEditeurTexteRiche::SetTexteFenetre(const wchar_t* pszTexte) {
   const wchar_t* texte = pszTexte ? pszTexte : L"";
   if (bEstTexteRTF(texte)) {
     const UINT page = nPageCodeOctets(m_config.nPageCode);
-    const int n = WideCharToMultiByte(page, 0, texte, -1, nullptr, 0, nullptr, nullptr);
-    std::string octets(size_t(n > 0 ? n - 1 : 0), '\0');
-    if (n > 1) WideCharToMultiByte(page, 0, texte, -1, octets.data(), n, nullptr, nullptr);
-    LectureFlux lecture{&octets, 0};
-    EDITSTREAM flux = {reinterpret_cast<DWORD_PTR>(&lecture), 0, LitFlux};
+    const std::string octets = ox::OctetsDepuisTexte(texte, page);
+    ox::FluxEntrantRTF flux(octets);
     WPARAM format = SF_RTF;
     if (page == CP_UTF8) format |= SF_USECODEPAGE | (CP_UTF8 << 16);
-    SendMessageW(m_hEdition, EM_STREAMIN, format, reinterpret_cast<LPARAM>(&flux));
+    SendMessageW(m_hEdition, EM_STREAMIN, format, flux.lParam());
   } else {
     SETTEXTEX reglage = {ST_DEFAULT, kCodePageUnicode};
     SendMessageW(m_hEdition, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&reglage), reinterpret_cast<LPARAM>(texte));
@@ -148,15 +126,10 @@ void CEditeurTexteRiche::GetTexte(CChaine& sTexte) const {
 void CEditeurTexteRiche::GetTexteRiche(CChaine& sTexte) const {
   sTexte.Vide();
   if (!hGetHwnd()) return;
-  std::string octets;
-  EDITSTREAM flux = {reinterpret_cast<DWORD_PTR>(&octets), 0, EcritFlux};
-  SendMessageW(m_hEdition, EM_STREAMOUT, SF_RTF, reinterpret_cast<LPARAM>(&flux));
-  if (octets.empty()) return;
-  const UINT page = nPageCodeOctets(m_config.nPageCode);
-  const int n = MultiByteToWideChar(page, 0, octets.data(), int(octets.size()), nullptr, 0);
-  std::wstring texte(size_t(n), L'\0');
-  MultiByteToWideChar(page, 0, octets.data(), int(octets.size()), texte.data(), n);
-  sTexte.AffecteN(texte.c_str(), n);
+  ox::FluxSortantRTF flux;
+  SendMessageW(m_hEdition, EM_STREAMOUT, SF_RTF, flux.lParam());
+  const std::wstring texte = ox::TexteDepuisOctets(flux.octets(), nPageCodeOctets(m_config.nPageCode));
+  sTexte.AffecteN(texte.c_str(), static_cast<int32_t>(texte.size()));
 }
 
 void CEditeurTexteRiche::Dimensionne(int32_t nLargeur, int32_t nHauteur) const {

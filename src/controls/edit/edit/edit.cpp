@@ -15,6 +15,7 @@
 #include "controls/edit/edit/edit_image_setting.h"
 #include "controls/edit/edit/edit_interface.h"
 #include "controls/edit/edit/edit_occurrences.h"
+#include "controls/edit/edit/edit_rich_view.h"
 #include "controls/edit/edit/edit_view.h"
 #include "draw/elements/edit_element.h"
 #include "masks/mask.h"
@@ -116,8 +117,10 @@ void* OXTHISCALL CChampSaisie::pclCreeInterface() {
 
 CVueChamp* CChampSaisie::pclCreeVue() {
   // The view is made just before the window: the scroll bars and the rich-edit libraries come first.
-  bPrepareCreation();
-  // TODO(edit): an HTML edit gets the HTML editing view, a rich-text edit the rich-edit view.
+  // Without a rich-edit library a rich-text edit shows its text in a plain window.
+  const bool bRiche = bPrepareCreation();
+  // TODO(edit): an HTML edit gets the HTML editing view.
+  if (bRiche && bEstRTF()) return new CVueChampSaisieRTF_Win32(this);
   return new CVueChampSaisie_Win32(this, kVueFenetreSysteme);
 }
 

@@ -19,6 +19,7 @@
 #include "controls/base/control_warnings.h"
 #include "controls/base/mouse_cursor.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_rich_view.h"
 #include "controls/edit/edit/edit_view.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
@@ -566,10 +567,12 @@ bool CChampSaisie::bImageSousJacente() {
 bool CChampSaisie::bGetZoom(int32_t& nNumerateur, int32_t& nDenominateur) {
   // Only the rich-text view zooms; the plain window has no zoom of its own.
   nNumerateur = nDenominateur = 0;
-  return false;
+  auto* pclVue = dynamic_cast<CVueChampSaisieRTF_Win32*>(pclGetFenetreVue());
+  return pclVue && pclVue->bGetZoom(nNumerateur, nDenominateur);
 }
 
-bool CChampSaisie::bSetZoom(int32_t /*nNumerateur*/, int32_t /*nDenominateur*/) {
+bool CChampSaisie::bSetZoom(int32_t nNumerateur, int32_t nDenominateur) {
   m_nCacheV = m_nCacheH = -1;
-  return false;
+  auto* pclVue = dynamic_cast<CVueChampSaisieRTF_Win32*>(pclGetFenetreVue());
+  return pclVue && pclVue->bSetZoom(nNumerateur, nDenominateur);
 }

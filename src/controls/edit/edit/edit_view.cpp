@@ -3,6 +3,10 @@
 #include <commctrl.h>
 #include <richedit.h>
 
+#include <stddef.h>
+#include <string.h>
+#include <wchar.h>
+
 #include <algorithm>
 #include <new>
 #include <utility>
@@ -91,9 +95,18 @@ void PrepareStyleBalise(CStyleTexte& style, const CPolice& police, COLORREF nCou
   style.SetMultiligne(bMultiligne);
 }
 
-// The last font measured for a line's height, and that height, for every edit of the library.
-HFONT ghPoliceHauteurLigne = nullptr;
-int32_t gnHauteurLigne = 0;
+// The last font measured for a line's height, and that height, for the edits of a thread. It is keyed by what the
+// font is, never by its handle: a deleted font's handle comes back for another font.
+struct HauteurLigneMesuree {
+  bool bValide = false;
+  LOGFONTW police{};
+  int32_t nHauteur = 0;
+};
+thread_local HauteurLigneMesuree gHauteurLigne;
+
+bool bMemePolice(const LOGFONTW& a, const LOGFONTW& b) {
+  return memcmp(&a, &b, offsetof(LOGFONTW, lfFaceName)) == 0 && wcsncmp(a.lfFaceName, b.lfFaceName, LF_FACESIZE) == 0;
+}
 
 // Freezes the control's window drawing for the time of a native call, when themes are active and nothing froze it
 // before; unfreezes only what it froze.
@@ -337,14 +350,16 @@ int32_t CVueChampSaisie_Win32::nGetHauteurLigne() {
   if (!hWnd || !pclStyle) return 0;
   pclStyle->police.SetDPI(pclSaisie->nGetDpi(1));
   const HFONT hPolice = pclStyle->police.hGetFont();
-  if (hPolice && hPolice == ghPoliceHauteurLigne) return gnHauteurLigne;
+  LOGFONTW description{};
+  const bool bDecrite = hPolice && GetObjectW(hPolice, sizeof(description), &description) == sizeof(description);
+  if (bDecrite && gHauteurLigne.bValide && bMemePolice(description, gHauteurLigne.police))
+    return gHauteurLigne.nHauteur;
   ox::WindowDc dc(hWnd);
   const ox::ScopedSelect selection(dc.get(), hPolice);
   SIZE taille{};
   GetTextExtentPoint32W(dc.get(), pszCaracteresImprimables(), 0x7F - 0x20, &taille);
-  ghPoliceHauteurLigne = hPolice;
-  gnHauteurLigne = taille.cy;
-  return gnHauteurLigne;
+  gHauteurLigne = {bDecrite, description, taille.cy};
+  return taille.cy;
 }
 
 void CVueChampSaisie_Win32::VerifieCaractereMotDePasse() {

@@ -174,14 +174,17 @@ class CVueChampSaisie_Win32 : public CVueChamp_Win32, public CInterfaceVueSaisie
   // The drawing context's flags while the view draws its content, else 0.
   uint32_t nGetDrapeauxPeinture() const { return m_nDrapeauxPeinture; }
 
- private:
+ protected:
   HWND hFenetre() const;
+  // The window's own procedure (the one the subclassing replaced) for a standard edit message.
+  LRESULT nEnvoie(UINT nMessage, WPARAM wParam = 0, LPARAM lParam = 0);
+  void SetTexteEnCours(bool bEnCours) { m_bTexteEnCours = bEnCours; }
+
+ private:
   // The text drawn without the window, in the style's font and the text colour, with the edit's alignment, over
   // the background colour unless it is a marked-up text; a masked password as its characters.
   void DessineTexte(CContexteDessin& contexte, uint32_t nFond);
   void DessineCaracteresMotDePasse(CContexteDessin& contexte);
-  // The window's own procedure (the one the subclassing replaced) for a standard edit message.
-  LRESULT nEnvoie(UINT nMessage, WPARAM wParam = 0, LPARAM lParam = 0);
 
   bool m_bFenetreSysteme;
   bool m_bTexteEnCours = false;

@@ -41,6 +41,12 @@ class EditController : public AuthoredWindowTest {
 
 // The system's menu fills its caches (fonts, bitmaps, regions) the first time one shows.
 class WarmUp : public EditController {};
+// The first rich-edit window of the process loads its library, which keeps what it makes for good.
+TEST_F(WarmUp, TheFirstRichEditLoadsItsLibrary) {
+  Control riche = Edit(L"Rich").At(20, 20, 260, 60);
+  riche.Own<EditPart>().Multiline().richText = 1;
+  EXPECT_NE(Open(Window(L"Texts").Size(360, 200).Add(std::move(riche)))[L"Rich"].Hwnd(), nullptr);
+}
 TEST_F(WarmUp, TheFirstMenuShownFillsTheSystemCaches) {
   Control edit = Edit(L"Field").At(20, 20, 260, 24);
   OpenWindow& window = Open(Window(L"Warm").Size(360, 200).Add(std::move(edit)));

@@ -69,6 +69,14 @@ class EditKeys : public AuthoredWindowTest {
 
 // Ctrl+Backspace deletes the word before the caret with the blank before it, the whole word when the caret is
 // inside it, and nothing at the very start.
+// The first rich-edit window of the process loads its library, which keeps what it makes for good.
+class WarmUp : public EditKeys {};
+TEST_F(WarmUp, TheFirstRichEditLoadsItsLibrary) {
+  Control rich = Edit(L"Field").At(20, 20, 260, 60);
+  rich.Own<EditPart>().Multiline().richText = 1;
+  EXPECT_NE(Open(Window(L"Tabs").Size(360, 200).Add(std::move(rich)))[L"Field"].Hwnd(), nullptr);
+}
+
 TEST_F(EditKeys, CtrlBackspaceDeletesTheWordBeforeTheCaret) {
   struct Case {
     const wchar_t* text;

@@ -1,6 +1,6 @@
 // A rich-text or HTML edit given the path of a file of its format through property 1 of the real DLL: the file's
-// content becomes its value in place of the path, and any other text stays as it is. (The edit shows rich text as
-// its source until the rich-text view renders it.)
+// content becomes its value in place of the path, and any other text stays as it is. The window shows rich text
+// without its marks.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -49,6 +49,14 @@ class EditPaths : public AuthoredWindowTest {
   std::vector<std::wstring> files_;
 };
 
+// The first rich-edit window of the process loads its library, which keeps what it makes for good.
+class WarmUp : public EditPaths {};
+TEST_F(WarmUp, TheFirstRichEditLoadsItsLibrary) {
+  Control edit = Edit(L"Letter").At(20, 20, 360, 60);
+  edit.Own<EditPart>().Multiline().richText = 1;
+  EXPECT_NE(Open(Window(L"Letters").Size(420, 120).Add(std::move(edit)))[L"Letter"].Hwnd(), nullptr);
+}
+
 TEST_F(EditPaths, ARichTextEditShowsTheFileItsValueNamesAndOtherTextsAsTheyAre) {
   Control edit = Edit(L"Letter").At(20, 20, 360, 60);
   edit.Own<EditPart>().Multiline().richText = 1;
@@ -61,11 +69,11 @@ TEST_F(EditPaths, ARichTextEditShowsTheFileItsValueNamesAndOtherTextsAsTheyAre) 
     std::wstring shown;
   };
   const Case cases[] = {
-      {rtf, L"{\\rtf1\\ansi Dear reader}"},
-      {mixed, L"{\\rtf1\\ansi Mixed case}"},
-      {other, other},                                                // a further extension: a path
-      {folder_ + L"\\missing.rtf", folder_ + L"\\missing.rtf"},      // no such file
-      {L"{\\rtf1\\ansi Inline.rtf}", L"{\\rtf1\\ansi Inline.rtf}"},  // rich text itself, whatever it ends with
+      {rtf, L"Dear reader"},
+      {mixed, L"Mixed case"},
+      {other, other},                                            // a further extension: a path
+      {folder_ + L"\\missing.rtf", folder_ + L"\\missing.rtf"},  // no such file
+      {L"{\\rtf1\\ansi Inline.rtf}", L"Inline.rtf"},             // rich text itself, whatever it ends with
       {L"C:\\" + std::wstring(516, L'a') + L".rtf", L"C:\\" + std::wstring(516, L'a') + L".rtf"},  // 520 long
   };
   for (const Case& c : cases) {
