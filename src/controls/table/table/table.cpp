@@ -132,6 +132,7 @@ void CChampTable::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM l
   }
   // TODO(table): the pull zone, the extra elements at the end and the tree signs' images are set up here once
   // pull-to-refresh, the extra elements and the tree signs come.
+  AjusteColonnesCreation();
 }
 
 void CChampTable::OnFenetreCreee() {

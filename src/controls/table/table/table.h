@@ -736,6 +736,9 @@ class CChampTable : public CChampListe {
   bool bRepartitionAncrage(int32_t nDelta, int32_t& nPoidsTotal, int32_t& nReparti, int32_t& nSigne, int32_t& nReste);
   void AjusteColonneEtiree(int32_t nColonne);
   bool bAColonnesAjustables();
+  // When its window is created at its described width, columns that miss the client width by a few pixels are
+  // brought to it through the anchored columns, and the anchoring starts from that width.
+  void AjusteColonnesCreation();
   bool bColonnesTiennent(int32_t nLargeur, int32_t nDisponible);
   int32_t nGetColonneEtiree(uint32_t nOptions);
   // The table's size change: the list's, then the data area, the stretching column and the anchored columns.

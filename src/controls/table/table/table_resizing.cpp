@@ -18,6 +18,8 @@ namespace {
 constexpr int32_t kMargeThemes = 6;
 // A difference of the anchoring references and the table's width that is not an overflow, at 96 dpi.
 constexpr int32_t kEcartReferences = 3;
+// Columns that miss the client width by less than this when the window is created are fitted to it.
+constexpr int32_t kEcartCreation = 20;
 
 // A cursor by number: the system's from 32512 on, else the library's, or the system's nearest when the library
 // has not got it.
@@ -155,7 +157,10 @@ void CChampTable::AppliqueAncrage(int32_t nNouvelleLargeur, int32_t nMode) {
   const int32_t A = m_bTransposee ? client.bottom - client.top : client.right - client.left;
   const int32_t nCorrection = m_tabEtatLargeurs[ox::kTableWidthSlotCorrection];
   int32_t nDelta = nNouvelleLargeur + nCorrection;
-  if (T > A && m_nPositionHorizontale == 0 && nDpiDepuis96(T - A) > nDpiDepuis96(kEcartReferences) && nMode != 2) {
+  // Mode 1 brings the columns from their widths to the client width: the difference that the over-width step
+  // would add is the one that the caller gives already, and counted twice it would leave the columns short.
+  if (T > A && m_nPositionHorizontale == 0 && nDpiDepuis96(T - A) > nDpiDepuis96(kEcartReferences) && nMode != 2 &&
+      nMode != 1) {
     nDelta += A - T;
     if (nDelta < -std::abs(nCorrection)) return;
   }
@@ -186,6 +191,21 @@ void CChampTable::AppliqueAncrage(int32_t nNouvelleLargeur, int32_t nMode) {
   CalculeDefilementHorizontal();
   MetAJourAscenseurHorizontal();
   InvalideTout(0);
+}
+
+void CChampTable::AjusteColonnesCreation() {
+  HWND hWnd = hGetHwnd();
+  if (!hWnd || m_bTransposee || !bAColonnesAjustables()) return;
+  RECT fenetre{};
+  GetWindowRect(hWnd, &fenetre);
+  if (fenetre.right - fenetre.left != Geometrie().nLargeur) return;
+  RECT client{};
+  ::GetClientRect(hWnd, &client);
+  const int32_t nLibre = client.right - client.left - nGetLargeurTotale();
+  if (nLibre == 0 || std::abs(nLibre) >= kEcartCreation) return;
+  // Later size changes are measured from the width that the columns' references fill.
+  m_tabEtatLargeurs[ox::kTableWidthSlotReferenceWidth] = client.right - client.left - nLibre;
+  AppliqueAncrage(nLibre, 1);
 }
 
 void CChampTable::AjusteColonneEtiree(int32_t nColonne) {

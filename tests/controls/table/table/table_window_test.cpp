@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -319,6 +320,51 @@ TEST_F(TableOnAWindow, ThreeAnchoredColumnsShareADragOfTheWindowsEdge) {
     EXPECT_EQ(w1 - w0, changed[c]) << "column " << c;
   }
   face->nLibere();
+}
+
+// A table 200 wide of three anchored columns of that width each.
+Window AnchoredOf(int32_t width) {
+  Control design = Table(L"Shares").At(16, 16, 200, 120);
+  design.Own<TablePart>()
+      .Column(L"A", Edit(L"cellA"), width)
+      .Column(L"B", Edit(L"cellB"), width)
+      .Column(L"C", Edit(L"cellC"), width);
+  for (auto& column : design.Own<TablePart>().columns) column.option93 = 1;
+  return Window(L"Anchored").Size(260, 200).At(120, 100).Add(design);
+}
+
+// When its window is created, a table whose anchored columns miss its client width by a few pixels, short of it
+// or beyond it, fills it exactly, the difference shared among the columns; columns far from it keep their widths.
+TEST_F(TableOnAWindow, AnchoredColumnsNearTheWidthFillItWhenTheWindowIsCreated) {
+  struct Case {
+    int32_t width96;
+    bool fills;
+  };
+  for (const Case& c : {Case{64, true}, Case{68, true}, Case{50, false}}) {
+    OpenWindow& window = Open(AnchoredOf(c.width96));
+    ControlHandle handle = window[L"Shares"];
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return handle.Hwnd() && IsWindowVisible(handle.Hwnd()); }));
+    ox::test::PumpPending();
+    IInterfaceChampTable* face = Face(handle);
+    ASSERT_NE(face, nullptr);
+    RECT client{};
+    GetClientRect(handle.Hwnd(), &client);
+    const int32_t start = face->nGetLargeurPlage(0, 0, 0);
+    std::vector<int32_t> widths;
+    for (int32_t n = 1; n <= 3; ++n)
+      widths.push_back(face->nGetLargeurPlage(0, n, 0) - face->nGetLargeurPlage(0, n - 1, 0));
+    const int32_t declared = ox::test::Screen::Scaled(c.width96);
+    if (c.fills) {
+      EXPECT_EQ(face->nGetLargeurPlage(0, 3, 0) - start, client.right) << "columns of " << c.width96;
+      for (int32_t w : widths) EXPECT_LE(std::abs(w - widths[0]), 1) << "columns of " << c.width96;
+    } else {
+      for (int32_t w : widths) EXPECT_EQ(w, declared) << "columns of " << c.width96;
+    }
+    face->nLibere();
+    // The next case opens a window of the same name.
+    window.Close();
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
 }
 
 }  // namespace
