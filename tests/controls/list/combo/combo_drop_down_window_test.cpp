@@ -33,6 +33,7 @@ Control Combo(const wchar_t* name, const wchar_t* rows, bool editable, int y) {
   Control design = ComboBox(name).At(16, y, 160, 24);
   design.Own<ComboPart>().Rows(rows).Editable(editable);
   design.Own<ComboPart>().List().RowHeight(kRowHeight);
+  design.Own<ComboPart>().style.list.rowHeight = kRowHeight;
   return design;
 }
 

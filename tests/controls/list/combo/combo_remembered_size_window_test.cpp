@@ -1,0 +1,146 @@
+// The drop-down size that the user gives a combo box by its grip, remembered as "TailleDD" between two openings of
+// its window, through the real DLLs with real clicks: written at closing, used at the next opening, and ignored once
+// the combo's designed size changed.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "authoring.h"
+#include "controls/combo.h"
+#include "controls/list.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "runtime/host_runtime.h"
+#include "support/input.h"
+#include "support/persisted_settings.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+constexpr int kRowHeight = 20;
+constexpr uint64_t kPickIdentifier = 0x00A00000C0FFEE31ull;
+
+using ox::test::Screen;
+
+Window Sizes(int width) {
+  Control design = ComboBox(L"Pick").At(16, 16, width, 24);
+  design.Own<ComboPart>().Rows(L"A\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\nI\r\nJ\r\nK\r\nL\r\nM\r\nN").Editable(false);
+  design.Own<ComboPart>().List().RowHeight(kRowHeight);
+  design.Own<ComboPart>().style.list.rowHeight = kRowHeight;
+  design.Common().base.identifier = kPickIdentifier;
+  return Window(L"Remembered sizes").Size(320, 120).Add(design);
+}
+
+using ox::test::Persisted;
+
+HWND ListOf(HWND combo) {
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  GetComboBoxInfo(combo, &info);
+  return info.hwndList;
+}
+
+SIZE SizeOf(HWND hWnd) {
+  RECT rc{};
+  GetWindowRect(hWnd, &rc);
+  return SIZE{rc.right - rc.left, rc.bottom - rc.top};
+}
+
+class RememberedSize : public AuthoredWindowTest {
+ protected:
+  void SetUp() override {
+    AuthoredWindowTest::SetUp();
+    wchar_t folder[MAX_PATH];
+    GetTempPathW(MAX_PATH, folder);
+    store = std::wstring(folder) + L"ox-combo-size-" + std::to_wstring(GetCurrentProcessId());
+    DeleteFileW(store.c_str());
+    host::UsePersistence(store);
+  }
+  void TearDown() override {
+    AuthoredWindowTest::TearDown();
+    host::UsePersistence(L"");
+    DeleteFileW(store.c_str());
+  }
+  void CloseAndWait(OpenWindow& window) {
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
+  // Opens the drop-down with F4 after a click on the field.
+  HWND Drop(HWND combo) {
+    RECT rc{};
+    GetWindowRect(combo, &rc);
+    mouse.Click(POINT{rc.left + 20, (rc.top + rc.bottom) / 2});
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+    if (!SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0)) keyboard.Press(VK_F4);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
+    return ListOf(combo);
+  }
+
+  // Drags the drop-down's grip until the drop-down has that outer size.
+  void DragGripTo(HWND list, SIZE size) {
+    RECT rc{};
+    GetWindowRect(list, &rc);
+    const POINT grip{rc.right - 3, rc.bottom - 3};
+    const POINT end{rc.left + size.cx - 3, rc.top + size.cy - 3};
+    mouse.Press(grip);
+    mouse.MoveTo(POINT{grip.x + 10, grip.y + 10});
+    mouse.MoveTo(end);
+    mouse.Release(end);
+    ox::test::PumpFor(std::chrono::milliseconds(100));
+  }
+
+  std::wstring store;
+  ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
+};
+
+class WarmUp : public RememberedSize {};
+// The system keeps the surfaces of the first drop-down that is resized and shown again.
+TEST_F(WarmUp, AFirstDropDownResized) {
+  for (int i = 0; i < 2; ++i) {
+    OpenWindow& window = Open(Sizes(160));
+    DragGripTo(Drop(window[L"Pick"].Hwnd()), SIZE{Screen::Scaled(200 + 20 * i), Screen::Scaled(150)});
+    keyboard.Press(VK_ESCAPE);
+    CloseAndWait(window);
+  }
+}
+
+TEST_F(RememberedSize, AGripResizeIsSavedAndUsedAgainButNotOnceTheDesignedSizeChanged) {
+  const SIZE wanted{Screen::Scaled(240), Screen::Scaled(180)};
+  {
+    OpenWindow& window = Open(Sizes(160));
+    const HWND list = Drop(window[L"Pick"].Hwnd());
+    DragGripTo(list, wanted);
+    EXPECT_EQ(SizeOf(list).cx, wanted.cx);
+    EXPECT_EQ(SizeOf(list).cy, wanted.cy);
+    keyboard.Press(VK_ESCAPE);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    CloseAndWait(window);
+  }
+  EXPECT_EQ(Persisted(store, L"TailleDD"), std::to_wstring(wanted.cx) + L"," + std::to_wstring(wanted.cy));
+  {
+    OpenWindow& window = Open(Sizes(160));
+    const HWND list = Drop(window[L"Pick"].Hwnd());
+    EXPECT_EQ(SizeOf(list).cx, wanted.cx);
+    EXPECT_EQ(SizeOf(list).cy, wanted.cy);
+    keyboard.Press(VK_ESCAPE);
+    CloseAndWait(window);
+  }
+  {
+    // A wider combo by design: the remembered size is stale.
+    OpenWindow& window = Open(Sizes(170));
+    const HWND list = Drop(window[L"Pick"].Hwnd());
+    EXPECT_EQ(SizeOf(list).cx, Screen::Scaled(170));
+    EXPECT_NE(SizeOf(list).cy, wanted.cy);
+    keyboard.Press(VK_ESCAPE);
+    CloseAndWait(window);
+  }
+}
+
+}  // namespace
+}  // namespace ox::authoring
