@@ -135,3 +135,37 @@ PositionGrille PositionFinGrille(int64_t nDerniere, int32_t nParLigne, int32_t n
   return position;
 }
 }  // namespace ox
+
+namespace ox {
+bool bBarreDefilementNecessaire(int64_t nLignes, int32_t nEtendue, int32_t nPas, CapaciteGrille capacite,
+                                bool bHorizontal) {
+  if (nLignes <= 0) return false;
+  if (nEtendue < nPas) return true;
+  int64_t nColonnes = capacite.nColonnes;
+  int64_t nRangs = capacite.nLignes;
+  // The line that the capacity adds for a partly shown one does not count.
+  int64_t& nAxe = bHorizontal ? nRangs : nColonnes;
+  if (nAxe > 1) --nAxe;
+  return nColonnes * nRangs < nLignes;
+}
+
+bool bBarreRemplissageNecessaire(int64_t nLignes, int32_t nEtendue, int32_t nPas, int32_t nMinimum) {
+  return nLignes > 0 && static_cast<int64_t>(nEtendue) < static_cast<int64_t>(nMinimum) * nPas;
+}
+
+int64_t nMaxBarreDefilement(int64_t nLignes, int32_t nParLigne, int32_t nPas) {
+  const int64_t n = std::max(nParLigne, 1);
+  const int64_t nRangs = (std::max<int64_t>(nLignes, 0) + n - 1) / n;
+  return std::max<int64_t>(1, nRangs * nPas) - 1;
+}
+
+int64_t nPositionBarreDefilement(int64_t nPremiere, int32_t nParLigne, int32_t nPas, int32_t nDecalage) {
+  return nPremiere / std::max(nParLigne, 1) * nPas + nDecalage;
+}
+
+int32_t nMaxBarreRemplissage(int32_t nMinimum, int32_t nPas) { return std::max(1, nMinimum * nPas) - 1; }
+
+int32_t nBornePositionRemplissage(int32_t nPosition, int32_t nMinimum, int32_t nPas, int32_t nEtendue) {
+  return std::max(0, std::min(nPosition, nMinimum * nPas - nEtendue));
+}
+}  // namespace ox

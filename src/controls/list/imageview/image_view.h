@@ -172,6 +172,18 @@ struct PositionGrille {
 };
 PositionGrille PositionFinGrille(int64_t nDerniere, int32_t nParLigne, int32_t nEtendue, int32_t nPas);
 
+// The scroll bars of the grid: whether the bar along the scrolled axis is needed for an extent (what fits it, one
+// partly shown line left out, holds fewer cells than rows) and the one along the fill axis (the extent is below the
+// minimum of cells a line); their ranges (0 to the maximum) and the scrolled bar's position.
+bool bBarreDefilementNecessaire(int64_t nLignes, int32_t nEtendue, int32_t nPas, CapaciteGrille capacite,
+                                bool bHorizontal);
+bool bBarreRemplissageNecessaire(int64_t nLignes, int32_t nEtendue, int32_t nPas, int32_t nMinimum);
+int64_t nMaxBarreDefilement(int64_t nLignes, int32_t nParLigne, int32_t nPas);
+int64_t nPositionBarreDefilement(int64_t nPremiere, int32_t nParLigne, int32_t nPas, int32_t nDecalage);
+int32_t nMaxBarreRemplissage(int32_t nMinimum, int32_t nPas);
+// The position across the fill axis, clamped to what the minimum of cells a line leaves beyond the extent.
+int32_t nBornePositionRemplissage(int32_t nPosition, int32_t nMinimum, int32_t nPas, int32_t nEtendue);
+
 // The rows before the first shown and after the last shown whose images the cache keeps, for a cache of W rows.
 struct FenetreCache {
   int64_t nAvant = 0;

@@ -167,5 +167,25 @@ TEST(ImageGrid, AtTheEndTheLastLineEndsAtTheClientEdge) {
   EXPECT_EQ(PositionFinGrille(5, 4, 500, 134).nPremiere, 0);
 }
 
+TEST(ImageGrid, ScrollBarsAreNeededByWhatFitsAndTheMinimumOfCellsALine) {
+  // 500 x 400 pixels hold 4 x 2 whole cells (a third line partly shown).
+  const CapaciteGrille capacite = CalculeCapaciteGrille(500, 400, 124, 134, true, 1, true);
+  EXPECT_FALSE(bBarreDefilementNecessaire(0, 400, 134, capacite, true));  // an empty list
+  EXPECT_FALSE(bBarreDefilementNecessaire(8, 400, 134, capacite, true));
+  EXPECT_TRUE(bBarreDefilementNecessaire(9, 400, 134, capacite, true));
+  EXPECT_TRUE(bBarreDefilementNecessaire(1, 100, 134, capacite, true));  // less than one pitch
+  EXPECT_FALSE(bBarreRemplissageNecessaire(0, 500, 124, 6));
+  EXPECT_TRUE(bBarreRemplissageNecessaire(10, 500, 124, 6));
+  EXPECT_FALSE(bBarreRemplissageNecessaire(10, 500, 124, 4));
+  // Six cells a line at least: the bar across covers 6 x 124 pixels, and its position stays inside.
+  EXPECT_EQ(nMaxBarreRemplissage(6, 124), 6 * 124 - 1);
+  EXPECT_EQ(nBornePositionRemplissage(900, 6, 124, 500), 6 * 124 - 500);
+  EXPECT_EQ(nBornePositionRemplissage(-5, 6, 124, 500), 0);
+  // 1,000 rows of four a line are 250 lines of 134 pixels; row 8 first and 30 pixels on is at 2 lines and 30.
+  EXPECT_EQ(nMaxBarreDefilement(1000, 4, 134), 250 * 134 - 1);
+  EXPECT_EQ(nMaxBarreDefilement(0, 4, 134), 0);
+  EXPECT_EQ(nPositionBarreDefilement(8, 4, 134, 30), 2 * 134 + 30);
+}
+
 }  // namespace
 }  // namespace ox::test
