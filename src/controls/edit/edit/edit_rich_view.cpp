@@ -83,23 +83,6 @@ void CVueChampSaisieRTF_Win32::GetTexte(CChaine& sTexte) {
   sTexte.AffecteN(texte.c_str(), static_cast<int32_t>(texte.size()));
 }
 
-void CVueChampSaisieRTF_Win32::GetTexteBrut(CChaine& sTexte) {
-  sTexte.Vide();
-  if (!hFenetre()) return;
-  GETTEXTLENGTHEX longueur = {GTL_DEFAULT | GTL_NUMCHARS, 1200};
-  const LRESULT n = nEnvoie(EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&longueur));
-  if (n <= 0) return;
-  std::wstring tampon(static_cast<size_t>(n) + 1, L'\0');
-  GETTEXTEX lecture = {static_cast<DWORD>((n + 1) * sizeof(wchar_t)), GT_DEFAULT, 1200, nullptr, nullptr};
-  const LRESULT nLus =
-      nEnvoie(EM_GETTEXTEX, reinterpret_cast<WPARAM>(&lecture), reinterpret_cast<LPARAM>(tampon.data()));
-  tampon.resize(static_cast<size_t>(std::min<LRESULT>(nLus, n)));
-  // The window ends its paragraphs with a carriage return alone.
-  for (wchar_t& c : tampon)
-    if (c == L'\r') c = L'\n';
-  sTexte.AffecteN(tampon.c_str(), static_cast<int32_t>(tampon.size()));
-}
-
 void CVueChampSaisieRTF_Win32::SetSelection(int32_t nDebut, int32_t nFin, bool bDefile) {
   if (!hFenetre()) return;
   CHARRANGE plage = {nDebut, nFin};

@@ -43,8 +43,6 @@ class CVueChampSaisieRTF_Win32 : public CVueChampSaisie_Win32 {
   void SetFormatParagraphe(PARAFORMAT2& format);
   // The selection's character format, the mask telling what the whole selection shares.
   void GetFormatSelection(CHARFORMAT2W& format);
-  // The content as plain text, paragraphs ending with a line feed.
-  void GetTexteBrut(CChaine& sTexte);
   bool bFormatApplique() const { return m_bFormate; }
 
  private:

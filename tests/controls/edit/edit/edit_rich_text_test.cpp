@@ -76,6 +76,11 @@ TEST_F(RichTextEdit, TypedTextGoesIntoTheRichContent) {
   keyboard.Press(VK_END);
   keyboard.Type(L" ok");
   ASSERT_TRUE(ox::test::PumpUntil([&] { return WindowText(hWnd).rfind(L"Note: ok", 0) == 0; }));
+  // The value reads back as RTF: the typed words kept the italics of the text around them.
+  const std::wstring value = letter.Text(Property::kValue);
+  EXPECT_EQ(value.rfind(L"{\\rtf1", 0), 0u);
+  EXPECT_NE(value.find(L"\\i"), std::wstring::npos);
+  EXPECT_NE(value.find(L"Note: ok"), std::wstring::npos);
 }
 
 }  // namespace
