@@ -6,6 +6,7 @@
 
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_measure.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/style_element.h"
 
@@ -105,7 +106,7 @@ void CInterfaceElementPositionSelection::SetCadre(ITampon* pclTampon) {
   // The fonts that the description made measure and scale for the host control, and its frames are the host's
   // again: an image frame loads its picture through the host's window.
   pclStyle->SetSourceDPI(pclHote->pclGetMesure());
-  if (auto* pclProprietaire = dynamic_cast<ox::FrameOwner*>(pclHote)) pclStyle->SetChampProprietaire(pclProprietaire);
+  pclStyle->SetChampProprietaire(ox::pclProprietaireCadres(*pclHote));
 }
 
 void CInterfaceElementPositionSelection::SetValeur2(int32_t nValeur) { m_pclElement->nValeur2() = nValeur; }

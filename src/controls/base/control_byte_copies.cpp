@@ -1,5 +1,6 @@
 // A control's record and its style copied into bytes, with the control's type id in front, and loaded back.
 #include "controls/base/control.h"
+#include "controls/base/control_measure.h"
 #include "core/containers/growable_array.h"
 #include "core/streams/memory_stream.h"
 #include "core/strings/wide_string.h"
@@ -47,6 +48,8 @@ void CChamp::EcritStyle(CFluxMemoire& flux) {
 
 bool CChamp::LitStyle(CFluxMemoire& flux) {
   if (m_pclStyle) m_pclStyle->Lit(flux);
+  // The frames read back are the control's: image frames resolve and load their pictures through it.
+  ox::DonneProprietaireStyle(*this);
   return true;
 }
 
@@ -65,4 +68,5 @@ void CChamp::ChargeStyleDepuisTampon(const CTampon& tampon) {
   LitStyleType(flux);
   // The fonts that the record made measure and scale for the control again, as after its creation.
   if (m_pclStyle) m_pclStyle->SetSourceDPI(pclGetMesure());
+  ox::DonneProprietaireStyle(*this);
 }

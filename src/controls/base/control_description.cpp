@@ -11,6 +11,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_measure.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_type.h"
 #include "controls/base/data_link.h"
@@ -329,6 +330,7 @@ void CChamp::ChargeDescription(CFluxMemoire& flux, CChamp*) {
     ox::FocusState& f = champs.Focus();
     ox::Stacking& e = champs.Empilement();
     (*StyleDe(*this)).Lit(flux);
+    ox::DonneProprietaireStyle(*this);
     ChargeDescriptionBase(flux, this);
     uint8_t anIgnore[kOctetsPositionCourante];
     ox::LitOctets(flux, anIgnore, sizeof anIgnore);

@@ -5,13 +5,18 @@
 #include <stdint.h>
 
 #include "draw/fonts/dpi_source.h"
+#include "draw/frames/frame_style.h"
 
 class CChamp;
 
 // The resolution source that the control hands its style element, fonts and text styles: the control's DPI and
 // the code page of its window's texts. The control scales fonts through the DPI; the fonts do not scale
 // themselves for it.
-class CMesureChamp : public CSourceDPI {
+//
+// It is also the owner that the control gives the frames of its style element: the control's DPI and native
+// window, the image folder of its window, the control's picture loading and its warnings. A window owns its own
+// frames.
+class CMesureChamp : public CSourceDPI, public ox::FrameOwner {
  public:
   explicit CMesureChamp(CChamp& champ) : m_champ(champ) {}
   CMesureChamp(const CMesureChamp&) = delete;
@@ -25,8 +30,29 @@ class CMesureChamp : public CSourceDPI {
   bool bImagesALEchelle() const override;
   void* pclGetChargeurImage() const override;
 
+  int32_t nDpiDepuis96(int32_t longueur) const override;
+  bool bAFenetreSysteme() const override;
+  bool bResoutNomImage(CChaine& nom) const override;
+  IImagePeintre* pclChargeImage(const wchar_t* nom, CParamImage& parametres) const override;
+  void Avertit(uint32_t warning, const wchar_t* name) const override;
+
  private:
   CChamp& m_champ;
 };
+
+namespace ox {
+// The owner of the frames of the control's style element: the control itself, through its measurement part.
+FrameOwner* pclProprietaireCadres(CChamp& champ);
+// Gives the control's style element the control as the owner of its frames (image frames load their pictures
+// again); `RetireProprietaireStyle` takes it back before the element or the control goes.
+void DonneProprietaireStyle(CChamp& champ);
+void RetireProprietaireStyle(CChamp& champ);
+// With the control's native window, the image frames of a style element that the control owns load their pictures.
+void ChargeImagesStyle(CChamp& champ);
+// Resolves a picture name in place through the image folder of the control's window (the control itself when it
+// is a window): the folder of the text that the window's description request gave. False for a window without
+// one, and for a control outside any window.
+bool bResoutNomImageFenetre(CChamp& champ, CChaine& nom);
+}  // namespace ox
 
 #endif  // CONTROLS_BASE_CONTROL_MEASURE_H_

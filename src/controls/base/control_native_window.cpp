@@ -15,6 +15,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_measure.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_transparency.h"
 #include "controls/base/control_view.h"
@@ -140,6 +141,8 @@ bool CChamp::bCreeFenetreChamp(HWND hParent, int32_t nMode, CChaine* psErreur, c
   if (bAFenetreSysteme()) {
     // The controller starts serving the new window (its set-up), then the view reads the window's styles.
     if (m_pclControleur) m_pclControleur->bInitialise();
+    // With its native window the control's image frames can load their pictures.
+    ox::ChargeImagesStyle(*this);
     if (m_etat.pclObservateur) m_etat.pclObservateur->FenetreCreee(*this);
     EnregistreBulle();
     return true;
@@ -201,6 +204,7 @@ bool CChamp::CreeFenetreSysteme(bool bVisible, HWND hParent, HWND hInsereApres) 
   if (bAFenetreSysteme()) {
     PlaceApres(hInsereApres);
     if (m_pclControleur) m_pclControleur->bInitialise();
+    ox::ChargeImagesStyle(*this);
     EnregistreBulle();
   }
   ox::g_nCreationFenetreEnCours = nCreation;

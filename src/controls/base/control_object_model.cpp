@@ -4,12 +4,14 @@
 
 #include <utility>
 
+#include "bridge/context/application_context.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_measure.h"
+#include "controls/base/control_warnings.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "draw/elements/style_element.h"
@@ -29,8 +31,9 @@ const UINT kMessagesSaisieCommuns[] = {
 
 HRESULT CChamp::hrInitialiseStyle() {
   if (FAILED(hrCreeStyle())) return ox::kStyleNotMade;
-  // The style element measures and scales for the control.
+  // The style element measures and scales for the control, and its frames are the control's.
   if (m_pclStyle) m_pclStyle->SetSourceDPI(pclGetMesure());
+  ox::DonneProprietaireStyle(*this);
   return S_OK;
 }
 
@@ -40,6 +43,7 @@ HRESULT CChamp::hrCreeStyle() {
 }
 
 void CChamp::SetStyle(CElementStyle* pclStyle) {
+  if (pclStyle != m_pclStyle) ox::RetireProprietaireStyle(*this);
   if (CElementStyle* pclAncien = std::exchange(m_pclStyle, pclStyle)) pclAncien->nLibereReference();
 }
 
@@ -59,7 +63,50 @@ bool CMesureChamp::bImagesALEchelle() const { return m_champ.bImagesALEchelle();
 void* CMesureChamp::pclGetChargeurImage() const { return m_champ.pclGetChargeurImage(); }
 
 void CChamp::LibereRendu() {
+  ox::RetireProprietaireStyle(*this);
   if (CElementStyle* pclStyle = std::exchange(m_pclStyle, nullptr)) pclStyle->nLibereReference();
+}
+
+ox::FrameOwner* ox::pclProprietaireCadres(CChamp& champ) { return static_cast<CMesureChamp*>(champ.pclGetMesure()); }
+
+void ox::DonneProprietaireStyle(CChamp& champ) {
+  if (CElementStyle* pclStyle = champ.pclGetStyle()) pclStyle->SetChampProprietaire(pclProprietaireCadres(champ));
+}
+
+// Only an element whose frames are still the control's is let go: an element that the control shares with the
+// control it belongs to (an embedded scroll bar's) keeps that control as its owner.
+void ox::RetireProprietaireStyle(CChamp& champ) {
+  CElementStyle* pclStyle = champ.pclGetStyle();
+  if (pclStyle && pclStyle->cadre().pclProprietaire == pclProprietaireCadres(champ))
+    pclStyle->SetChampProprietaire(nullptr);
+}
+
+void ox::ChargeImagesStyle(CChamp& champ) {
+  CElementStyle* pclStyle = champ.pclGetStyle();
+  if (pclStyle && pclStyle->cadre().pclProprietaire == pclProprietaireCadres(champ))
+    pclStyle->SetChampProprietaire(pclProprietaireCadres(champ));
+}
+
+int32_t CMesureChamp::nDpiDepuis96(int32_t longueur) const { return m_champ.nDpiDepuis96(longueur); }
+
+bool CMesureChamp::bAFenetreSysteme() const { return m_champ.bAFenetreSysteme(); }
+
+bool CMesureChamp::bResoutNomImage(CChaine& nom) const { return ox::bResoutNomImageFenetre(m_champ, nom); }
+
+// The picture file is loaded by the application's image module under the control's redirected name; the frame's
+// own display parameters stay with its nine-zone image, which draws the picture with them.
+IImagePeintre* CMesureChamp::pclChargeImage(const wchar_t* nom, CParamImage& /*parametres*/) const {
+  if (!nom || !*nom || !gpclContexteApplication) return nullptr;
+  CChaine sTraduit;
+  if (m_champ.bTraduitNomImage(nom, sTraduit)) nom = sTraduit.pszOuVide();
+  IImagePeintre* pclImage = nullptr;
+  SIZE taille{};
+  gpclContexteApplication->nChargeImageFichier(nullptr, nom, 0, &pclImage, &taille, 0, 0);
+  return pclImage;
+}
+
+void CMesureChamp::Avertit(uint32_t warning, const wchar_t* name) const {
+  ErreurAvertissement(&m_champ, false, warning, name ? name : L"");
 }
 
 const int32_t* CChamp::pnGetListeIdentifiants1() const { return kListeNumerosCommune; }

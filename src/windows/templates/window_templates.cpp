@@ -15,6 +15,8 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/base/control_measure.h"
 #include "controls/base/control_services.h"
 #include "controls/base/control_type.h"
 #include "controls/base/control_warnings.h"
@@ -243,6 +245,26 @@ bool CFenetre::bAppliqueModeleNomme(CChamp* pclChamp, const wchar_t* pszModele, 
   return true;
 }
 
+namespace {
+// The drive and folder of a name text, then the picture's own file name and extension.
+std::wstring sFichierDansDossierDe(const std::wstring& sTexteDossier, const std::wstring& sImage) {
+  const size_t nFinDossier = sTexteDossier.find_last_of(L"\\/:");
+  const std::wstring sDossier = nFinDossier == std::wstring::npos ? L"" : sTexteDossier.substr(0, nFinDossier + 1);
+  const size_t nFinImage = sImage.find_last_of(L"\\/:");
+  return sDossier + (nFinImage == std::wstring::npos ? sImage : sImage.substr(nFinImage + 1));
+}
+}  // namespace
+
+bool ox::bResoutNomImageFenetre(CChamp& champ, CChaine& sNom) {
+  auto* pclFenetre = dynamic_cast<CFenetre*>(&champ);
+  if (!pclFenetre) pclFenetre = dynamic_cast<CFenetre*>(champ.Hierarchie().pclFenetreMere);
+  if (!pclFenetre) return false;
+  const CChaine& sTexte = pclFenetre->Liens().sTexteDescription;
+  if (sTexte.bVide()) return false;
+  if (!sNom.bVide()) sNom.Affecte(sFichierDansDossierDe(sTexte.pszOuVide(), sNom.pszOuVide()).c_str());
+  return true;
+}
+
 void CFenetre::ResoutCheminImageGabarit(CValeur& valeur, CChaine& sChemin) {
   CValeur porteur;
   const std::wstring sTexte = pszValeurEnChaine(valeur, porteur);
@@ -255,13 +277,7 @@ void CFenetre::ResoutCheminImageGabarit(CValeur& valeur, CChaine& sChemin) {
     sChemin.Affecte(sTexte.c_str());
     return;
   }
-  // The drive and folder of the template's name text, then the picture's own file name and extension.
-  const std::wstring sGabarit = sNomTexte.pszOuVide();
-  const size_t nFinDossier = sGabarit.find_last_of(L"\\/:");
-  const std::wstring sDossier = nFinDossier == std::wstring::npos ? L"" : sGabarit.substr(0, nFinDossier + 1);
-  const size_t nFinImage = sTexte.find_last_of(L"\\/:");
-  const std::wstring sFichier = nFinImage == std::wstring::npos ? sTexte : sTexte.substr(nFinImage + 1);
-  const std::wstring sResultat = sDossier + sFichier;
+  const std::wstring sResultat = sFichierDansDossierDe(sNomTexte.pszOuVide(), sTexte);
   sChemin.Affecte(sResultat.c_str());
   // While the application is being tested, a picture that the application knows but that is missing from the
   // template's folder is worth a warning.

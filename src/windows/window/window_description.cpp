@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_measure.h"
 #include "controls/base/control_transparency.h"
 #include "controls/base/stream_group_element.h"
 #include "core/containers/growable_array.h"
@@ -360,6 +361,7 @@ void CFenetre::LitDescription(CFluxMemoire& flux, int32_t& nVersionLue, int32_t&
   ChargeDescriptionBase(flux, this);
   if (!pclGetStyle()) hrInitialiseStyle();
   pclGetStyle()->Lit(flux);
+  ox::DonneProprietaireStyle(*this);
 
   ox::BlocLu bloc(flux);
   bloc.Ouvre(nVersion >= kVersionBlocTaille);

@@ -3,6 +3,7 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
+#include "controls/base/control_measure.h"
 #include "windows/templates/style_templates.h"
 #include "windows/window/window_links.h"
 
@@ -54,6 +55,33 @@ TEST_F(StyleTemplatePictures, APictureIsLookedForInTheTemplatesOwnFolder) {
   // A window without a frame image of its own accepts any frame image.
   EXPECT_TRUE(gabarit->bTailleImageCadreEgale(L"anything.png", L"other.png"));
   gabarit->nLibereReference();
+}
+
+// The image folder of a window, for the frames of its controls and its own: the folder of its description text.
+// Without that text the window has no folder and the name stays as it is.
+TEST_F(StyleTemplatePictures, AFramesPictureResolvesInTheFolderOfItsWindowsDescriptionText) {
+  CFenetreGabarit* fenetre = new CFenetreGabarit;
+  struct Cas {
+    const wchar_t* texte;
+    const wchar_t* image;
+    bool resolu;
+    const wchar_t* nom;
+  };
+  for (const Cas& c :
+       {Cas{L"D:\\App\\Order", L"C:\\Art\\frame.png", true, L"D:\\App\\frame.png"},
+        Cas{L"D:\\App\\Order", L"frame.png", true, L"D:\\App\\frame.png"}, Cas{L"D:\\App\\Order", L"", true, L""},
+        Cas{L"", L"C:\\Art\\frame.png", false, L"C:\\Art\\frame.png"}}) {
+    fenetre->Liens().sTexteDescription.Affecte(c.texte);
+    CChaine nom;
+    nom.Affecte(c.image);
+    EXPECT_EQ(ox::bResoutNomImageFenetre(*fenetre, nom), c.resolu) << c.texte << L" " << c.image;
+    EXPECT_STREQ(nom.pszOuVide(), c.nom) << c.texte << L" " << c.image;
+    // The window's own frames are resolved through the window itself.
+    CChaine propre;
+    propre.Affecte(c.image);
+    EXPECT_EQ(ox::pclProprietaireCadres(*fenetre)->bResoutNomImage(propre), c.resolu);
+  }
+  fenetre->nLibereReference();
 }
 
 }  // namespace

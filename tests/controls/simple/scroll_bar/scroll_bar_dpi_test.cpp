@@ -208,8 +208,9 @@ TEST_P(ScrollBarAtDpi, ASkinGivesTheArrowsItsLengthAndTheThumbItsGrip) {
   skin->nLibere();
 }
 
-// The arrow's glyph is a triangle whose inset and largest size are 96-dpi lengths: in a bar 17 pixels thick at
-// 96 dpi it has 3 lines (9 pixels), and 5 lines (25 pixels) at 144, where an unscaled inset would leave 4.
+// The arrow's glyph is a triangle whose inset and largest size are 96-dpi lengths, inside the arrow frame's border,
+// which the bar's DPI widens too: in a bar 17 pixels thick at 96 dpi it has 3 lines (9 pixels), and 4 lines
+// (16 pixels) at 144, where an unscaled inset would leave 3.
 TEST_P(ScrollBarAtDpi, TheArrowGlyphGrowsWithTheDpi) {
   auto& bar = Add<CChampAscenseur>(ox::kScrollBarType, RECT{10, 10, 170, 27}, false);
   // Without the system look the bar draws its own parts, not the theme's.
@@ -225,7 +226,7 @@ TEST_P(ScrollBarAtDpi, TheArrowGlyphGrowsWithTheDpi) {
       if (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 120) ++dark;
     }
   }
-  EXPECT_EQ(dark, GetParam() == 144 ? 25 : 9);
+  EXPECT_EQ(dark, GetParam() == 144 ? 16 : 9);
 }
 
 // Dragged past the end, the thumb stops at the largest position: the maximum stand-alone, maximum - page + 1
