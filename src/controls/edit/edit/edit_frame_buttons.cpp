@@ -203,21 +203,20 @@ bool CChampSaisie::bFocusPourBouton() {
   return !(bPeutPrendreFocus() && !bAFocus() && !bPrendFocus(kFocusBouton, hGetHwnd(), nullptr, nullptr));
 }
 
-void CChampSaisie::OnClicCalendrier() {
-  const ox::KeepAlive alive(*this);
-  if (!bFocusPourBouton() || alive.ObjectGone()) return;
-  SetEtatBoutonCadre(ox::kBoutonCadreEnfonce);
-  OuvreCalendrier();
-  if (!alive.ObjectGone()) SetEtatBoutonCadre(ox::kBoutonCadreNormal);
+namespace {
+// The calendar and the calculator open with their button drawn pressed, once the edit has the focus.
+void OuvreDepuisBouton(CChampSaisie& saisie, void (CChampSaisie::*pfnOuvre)()) {
+  const ox::KeepAlive alive(saisie);
+  if (!saisie.bFocusPourBouton() || alive.ObjectGone()) return;
+  saisie.SetEtatBoutonCadre(ox::kBoutonCadreEnfonce);
+  (saisie.*pfnOuvre)();
+  if (!alive.ObjectGone()) saisie.SetEtatBoutonCadre(ox::kBoutonCadreNormal);
 }
+}  // namespace
 
-void CChampSaisie::OnClicCalculatrice() {
-  const ox::KeepAlive alive(*this);
-  if (!bFocusPourBouton() || alive.ObjectGone()) return;
-  SetEtatBoutonCadre(ox::kBoutonCadreEnfonce);
-  OuvreCalculatrice();
-  if (!alive.ObjectGone()) SetEtatBoutonCadre(ox::kBoutonCadreNormal);
-}
+void CChampSaisie::OnClicCalendrier() { OuvreDepuisBouton(*this, &CChampSaisie::OuvreCalendrier); }
+
+void CChampSaisie::OnClicCalculatrice() { OuvreDepuisBouton(*this, &CChampSaisie::OuvreCalculatrice); }
 
 void CChampSaisie::OuvreCalendrier() {
   // TODO(schedule): the drop-down calendar (a calendar control in a pop-up window of the edit, made on first use
