@@ -71,6 +71,11 @@ enum EditClearButton : int32_t {
   kClearAlways = 3,
 };
 
+// Drawing states of the button in the edit's frame.
+inline constexpr int32_t kBoutonCadreNormal = 0;
+inline constexpr int32_t kBoutonCadreEnfonce = 1;
+inline constexpr int32_t kBoutonCadreSurvole = 4;
+
 // VM type codes that the edit names.
 inline constexpr uint16_t kVmTypeText = 110;
 inline constexpr uint16_t kVmTypeInteger = 8;
@@ -378,6 +383,16 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   int32_t nLargeurBouton();
   void GetRectangleBouton(RECT& rect);
   void InvalideBouton();
+  // Whether a point of the screen lies on the frame button that the edit shows.
+  bool bPointSurBouton(POINT ecran);
+  // The button under a press in the frame runs its action: calendar, calculator, reveal, clear; false for none.
+  bool bCliqueBoutonCadre(POINT ecran);
+  void SetEtatBoutonCadre(int32_t nEtat);
+  int32_t nGetEtatBoutonCadre() const { return m_nEtatBoutonCadre; }
+  // Draws the frame button in a context whose origin is the text area's; the clear cross only without the theme.
+  void DessineBoutonCadre(HDC hdc, bool bCadreTheme);
+  // False when the edit may take the focus, lacks it and does not obtain it.
+  bool bFocusPourBouton();
   void OnClicCalendrier();
   void OnClicCalculatrice();
   void OnClicEffacer();
@@ -888,6 +903,7 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   int32_t m_nJeuCaracteres = -1;
   bool m_bCalendrier = false;
   bool m_bRevele = false;
+  int32_t m_nEtatBoutonCadre = ox::kBoutonCadreNormal;
   CChampCalendrier* m_pclCalendrier = nullptr;
   bool m_bCalculatrice = false;
   bool m_bInviteAuto = true;

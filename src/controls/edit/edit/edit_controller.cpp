@@ -334,7 +334,12 @@ ox::Handled CControleurSaisieBase::OnBoutonGaucheEnfonce(ox::MouseEvent& eveneme
 ox::Handled CControleurSaisieBase::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
   CChampSaisie* pclSaisie = pclGetSaisie();
   if (!pclSaisie) return ox::Handled::No;
-  // TODO(edit): a password's pressed reveal button is released instead; links take the release first.
+  // A password's pressed reveal button is released, and the release does nothing else.
+  if (pclSaisie->m_bMotDePasse && pclSaisie->bRevelationEnfoncee()) {
+    pclSaisie->RelacheRevelation();
+    return ox::Handled::Yes;
+  }
+  // TODO(edit): links take the release first.
   pclSaisie->m_bSelectionToutEnAttente = false;
   nProcDefaut(WM_LBUTTONUP, evenement.wParam, evenement.lParam);
   return ox::Handled::Yes;
@@ -380,7 +385,9 @@ ox::Handled CControleurSaisieBase::OnSourisDeplacee(ox::MouseEvent& evenement) {
       pclSaisie->Invalide(nullptr, kRedessinDefilement);
     }
   }
-  // TODO(edit): a frame button drawn hovered goes back to its normal look.
+  // Over the text, a frame button drawn hovered goes back to its normal look.
+  if (pclSaisie->nGetEtatBoutonCadre() == ox::kBoutonCadreSurvole)
+    pclSaisie->SetEtatBoutonCadre(ox::kBoutonCadreNormal);
   return ox::Handled::Yes;
 }
 
@@ -586,6 +593,29 @@ LRESULT CControleurSaisieBase::OnPositionChangee(WPARAM wParam, LPARAM lParam) {
 
 // ---- Non-client area
 
+LRESULT CControleurSaisieBase::OnNcLButtonDown(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie || wParam == HTHSCROLL || wParam == HTVSCROLL)
+    return CControleurStandard::OnNcLButtonDown(wParam, lParam);
+  ox::MouseEvent evenement = ox::EvenementSourisNonClient(WM_NCLBUTTONDOWN, wParam, lParam);
+  if (!pclSaisie->bPreTraiteSouris(WM_NCLBUTTONDOWN, evenement)) return 0;
+  if (pclSaisie->bCliqueBoutonCadre(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) return 0;
+  return nProcDefaut(WM_NCLBUTTONDOWN, wParam, lParam);
+}
+
+LRESULT CControleurSaisieBase::OnNcMouseMove(WPARAM wParam, LPARAM lParam) {
+  const LRESULT lResultat = CControleurStandard::OnNcMouseMove(wParam, lParam);
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie || !pclSaisie->bBoutonIntegreVisible() || pclSaisie->nGetEtatBoutonCadre() == ox::kBoutonCadreEnfonce)
+    return lResultat;
+  // The button shows the mouse over it, and a press held on it.
+  int32_t nEtat = ox::kBoutonCadreNormal;
+  if (pclSaisie->bPointSurBouton(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}))
+    nEtat = ox::bToucheEnfoncee(VK_LBUTTON) ? ox::kBoutonCadreEnfonce : ox::kBoutonCadreSurvole;
+  pclSaisie->SetEtatBoutonCadre(nEtat);
+  return lResultat;
+}
+
 LRESULT CControleurSaisieBase::nTesteZone(WPARAM wParam, LPARAM lParam) {
   // A control transparent to the mouse, or the system's code.
   const LRESULT nCode = OnNcHitTest(wParam, lParam);
@@ -602,7 +632,8 @@ LRESULT CControleurSaisieBase::nTesteZone(WPARAM wParam, LPARAM lParam) {
   if (CChamp* pclFenetre = pclSaisie->pclGetChampFenetreMere();
       pclFenetre && pclFenetre != pclSaisie && pclFenetre->bModeModificationActif())
     return nCode;
-  // TODO(edit): a point on the frame button that the edit shows is on the border, where the button takes it.
+  // A point on the frame button that the edit shows is on the border, where the button takes it.
+  if (pclSaisie->bPointSurBouton(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) return HTBORDER;
   if (nCode != HTNOWHERE) return nCode;
   // The spare height above and below a centred single line is part of the text: a click there places the caret.
   if (pclSaisie->bEstMonoLigne()) {

@@ -94,6 +94,9 @@ class CControleurSaisieBase : public CControleurStandard {
   void InscritToucher();
   // The hit-test code of a point of the non-client area: a frame button or the system's answer.
   LRESULT nTesteZone(WPARAM wParam, LPARAM lParam);
+  // A press on the frame button runs it; the mouse over it draws it hovered.
+  LRESULT OnNcLButtonDown(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnNcMouseMove(WPARAM wParam, LPARAM lParam) override;
   // The window's own colour message, which its parent hands back to it: the view's colours.
   LRESULT OnCouleurs(WPARAM wParam, LPARAM lParam);
   // A move with the left button down is in the window's processing: the user selects with the mouse.

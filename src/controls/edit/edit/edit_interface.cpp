@@ -18,9 +18,6 @@ constexpr uint32_t kOptionsMasque = 4;
 constexpr uint32_t kOptionMasqueConversion = 1;
 constexpr uint32_t kOptionMasqueMonetaire = 2;
 constexpr uint32_t kPageCodeUTF8 = 65001;
-// The width of the edit's built-in button at 96 dpi: narrower for the calculator.
-constexpr int32_t kLargeurBouton = 16;
-constexpr int32_t kLargeurBoutonCalculatrice = 14;
 
 OXBOOL Sortie(OXBOOL* pb, bool b) { return pb ? (*pb = Booleen(b)) : OXFALSE; }
 
@@ -221,13 +218,7 @@ void* CInterfaceChampSaisie::pclGetCalendrier() {
   return nullptr;
 }
 
-int32_t CInterfaceChampSaisie::nGetLargeurBouton() {
-  CChampSaisie& saisie = Saisie();
-  // The calculator's button is narrower, unless the password's reveal command takes the place.
-  const bool bCalculatrice = saisie.m_bCalculatrice && saisie.m_eTypeSaisie == ox::kEditNumeric &&
-                             !(saisie.m_bMotDePasse && saisie.m_bRevelationPermise);
-  return saisie.nDpiDepuis96(bCalculatrice ? kLargeurBoutonCalculatrice : kLargeurBouton);
-}
+int32_t CInterfaceChampSaisie::nGetLargeurBouton() { return Saisie().nLargeurBouton(); }
 
 void* CInterfaceChampSaisie::pclGetReglageImage() {
   CChampSaisie& saisie = Saisie();

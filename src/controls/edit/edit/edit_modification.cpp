@@ -134,13 +134,17 @@ void CChampSaisie::EffaceModification() {
 void CChampSaisie::ActualiseBoutonMotDePasse(bool bUtilisateur, const wchar_t* pszAvant) {
   // A password in its mask-display state leaves its reveal button alone.
   if (!bEstMotDePasse() || EtatAffichage().bAffichageMasque || !bEstAutorise(kCommandeRevelation)) return;
+  const bool bAvant = bBoutonRevelation(pszAvant ? pszAvant : L"");
   // A text put by the program never shows the reveal button; the user typing into an empty field may.
   if (!bUtilisateur)
     m_bRevelationPermise = false;
   else if (pszAvant && !*pszAvant)
     m_bRevelationPermise = true;
-  // TODO(edit): when the button's visibility changes, or the program emptied the field, the placement is brought
-  // up to date and the control drawn again.
+  // The button takes or gives back its room beside the text.
+  if (bAvant != bBoutonRevelation() || (!bUtilisateur && bEstVide())) {
+    ActualisePlacement();
+    InvalideBouton();
+  }
 }
 
 void CChampSaisie::ActualiseLiens(bool /*bUtilisateur*/, int32_t /*nFinSelection*/) {

@@ -270,6 +270,14 @@ bool CChampSaisie::bPlaceZoneTexte(const RECT& exterieur, RECT& client) {
     if ((nStyle & WS_HSCROLL) && client.bottom - client.top > GetSystemMetrics(SM_CYHSCROLL))
       client.bottom -= GetSystemMetrics(SM_CYHSCROLL);
   }
+  // The frame button takes its strip beside the text: after it, or before it right to left.
+  if (bBoutonIntegreVisible()) {
+    const int32_t nBouton = std::min<int32_t>(nLargeurBouton(), client.right - client.left);
+    if (bEstDroiteAGauche())
+      client.left += nBouton;
+    else
+      client.right -= nBouton;
+  }
   if (bLigneSeule) {
     client.top = std::max(client.top, exterieur.top + rc.top);
     client.bottom = std::max(client.top, std::min(client.bottom, exterieur.top + rc.bottom));
@@ -666,8 +674,9 @@ void CChampSaisie::DessineCadres(CContexteDessin& contexte) {
     }
     texte.DessineSansFond(contexte);
     texte.SetRect(rcTexte);
+    DessineBoutonCadre(hdc, false);
+  } else if (pclStyle) {
+    DessineBoutonCadre(hdc, true);
   }
-  // TODO(edit): the calendar, calculator and reveal buttons (and, in the style's frame only, the clear cross) are
-  // drawn in the frame, in the state that the edit keeps for them.
   RestoreDC(hdc, nEtat);
 }
