@@ -169,3 +169,17 @@ int32_t nBornePositionRemplissage(int32_t nPosition, int32_t nMinimum, int32_t n
   return std::max(0, std::min(nPosition, nMinimum * nPas - nEtendue));
 }
 }  // namespace ox
+
+namespace ox {
+int32_t nPasMoletteGrille(int32_t nPas, int32_t nLignesEntieres) {
+  const int32_t nAbsolu = nPas < 0 ? -nPas : nPas;
+  if (nAbsolu > nLignesEntieres && nAbsolu > 1) return nPas > 0 ? nPas - 1 : nPas + 1;
+  return nPas;
+}
+
+int64_t nCibleDefilementAuto(bool bArriere, int64_t nLigne, int64_t nPremiere, int32_t nAffichees, int32_t nParLigne) {
+  const int64_t n = std::max(nParLigne, 1);
+  const int64_t nColonne = ((nLigne % n) + n) % n;
+  return bArriere ? nPremiere + nColonne : nPremiere + nAffichees - n + nColonne;
+}
+}  // namespace ox

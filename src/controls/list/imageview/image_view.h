@@ -184,6 +184,13 @@ int32_t nMaxBarreRemplissage(int32_t nMinimum, int32_t nPas);
 // The position across the fill axis, clamped to what the minimum of cells a line leaves beyond the extent.
 int32_t nBornePositionRemplissage(int32_t nPosition, int32_t nMinimum, int32_t nPas, int32_t nEtendue);
 
+// The wheel's steps over a grid of L whole lines: a turn of more notches than lines (and more than one) makes one
+// step less.
+int32_t nPasMoletteGrille(int32_t nPas, int32_t nLignesEntieres);
+// The row that a drag's automatic scroll selects up to: the same column as the row under the mouse, on the first
+// line shown after a step back, on the last after a step forward.
+int64_t nCibleDefilementAuto(bool bArriere, int64_t nLigne, int64_t nPremiere, int32_t nAffichees, int32_t nParLigne);
+
 // The rows before the first shown and after the last shown whose images the cache keeps, for a cache of W rows.
 struct FenetreCache {
   int64_t nAvant = 0;

@@ -187,5 +187,16 @@ TEST(ImageGrid, ScrollBarsAreNeededByWhatFitsAndTheMinimumOfCellsALine) {
   EXPECT_EQ(nPositionBarreDefilement(8, 4, 134, 30), 2 * 134 + 30);
 }
 
+TEST(ImageGrid, TheWheelAndTheDragScrollKeepToTheGrid) {
+  EXPECT_EQ(nPasMoletteGrille(3, 2), 2);
+  EXPECT_EQ(nPasMoletteGrille(-3, 2), -2);
+  EXPECT_EQ(nPasMoletteGrille(1, 0), 1);
+  EXPECT_EQ(nPasMoletteGrille(2, 3), 2);
+  // Four a line, rows 8 to 23 shown: the mouse over row 13 (column 1) targets row 9 or row 21.
+  EXPECT_EQ(nCibleDefilementAuto(true, 13, 8, 16, 4), 9);
+  EXPECT_EQ(nCibleDefilementAuto(false, 13, 8, 16, 4), 21);
+  EXPECT_EQ(nCibleDefilementAuto(true, -3, 8, 16, 4), 9);
+}
+
 }  // namespace
 }  // namespace ox::test
