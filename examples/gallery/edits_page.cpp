@@ -35,7 +35,7 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
   Control name = Field(L"Name", 0);
   name.Own<EditPart>().Cue(L"First and last name");
   Control amount = Field(L"Amount", 1);
-  amount.Own<EditPart>().Alignment(2).MaxLength(12);
+  amount.Own<EditPart>().Alignment(2).MaxLength(12).clearButton = 3;
   Control secret = Field(L"Secret", 2);
   secret.Own<EditPart>().Password();
   Control note = Field(L"Note", 3, 96);
@@ -61,6 +61,8 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
                     .Add(letter);
   // A rich text takes its value once its window exists.
   page.events = [](OpenWindow& window) {
+    // A field with text shows the cross that empties it.
+    window[L"Amount"].Set(Property::kValue, std::wstring(L"1250.00"));
     window[L"Letter"].Set(
         Property::kValue,
         std::wstring(L"{\\rtf1\\ansi{\\fonttbl{\\f0 Segoe UI;}}{\\colortbl;\\red180\\green30\\blue30;}"
