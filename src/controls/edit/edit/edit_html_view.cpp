@@ -1,0 +1,425 @@
+// The HTML edit's page operations on the browser's document object model and its command target.
+#include "controls/edit/edit/edit_html_view.h"
+
+#include <oleauto.h>
+
+#include <wchar.h>
+
+#include <cstdio>
+
+namespace {
+
+// Releases a COM interface at the end of the scope.
+template <typename T>
+class Ref {
+ public:
+  Ref() = default;
+  explicit Ref(T* p) : m_p(p) {}
+  ~Ref() {
+    if (m_p) m_p->Release();
+  }
+  Ref(const Ref&) = delete;
+  Ref& operator=(const Ref&) = delete;
+  T** operator&() { return &m_p; }
+  T* operator->() const { return m_p; }
+  T* get() const { return m_p; }
+  explicit operator bool() const { return m_p != nullptr; }
+
+ private:
+  T* m_p = nullptr;
+};
+
+// A BSTR owned for the scope.
+class Bstr {
+ public:
+  Bstr() = default;
+  explicit Bstr(const wchar_t* psz) : m_b(SysAllocString(psz ? psz : L"")) {}
+  ~Bstr() { SysFreeString(m_b); }
+  Bstr(const Bstr&) = delete;
+  Bstr& operator=(const Bstr&) = delete;
+  BSTR* operator&() { return &m_b; }
+  BSTR get() const { return m_b; }
+  std::wstring str() const { return m_b ? std::wstring(m_b, SysStringLen(m_b)) : std::wstring(); }
+
+ private:
+  BSTR m_b = nullptr;
+};
+
+// A variant cleared at the end of the scope.
+struct Variant : VARIANT {
+  Variant() { VariantInit(this); }
+  ~Variant() { VariantClear(this); }
+  Variant(const Variant&) = delete;
+  Variant& operator=(const Variant&) = delete;
+};
+
+constexpr wchar_t kUniteCaractere[] = L"character";
+constexpr wchar_t kBaliseCouleurFond[] = L"<BODY BGCOLOR=#";
+
+int nChiffreHex(wchar_t c) {
+  if (c >= L'0' && c <= L'9') return c - L'0';
+  if (c >= L'A' && c <= L'F') return c - L'A' + 10;
+  if (c >= L'a' && c <= L'f') return c - L'a' + 10;
+  return -1;
+}
+
+}  // namespace
+
+namespace ox {
+
+int32_t nTailleHTMLDepuisPoints(int32_t nPoints) {
+  if (nPoints == 0 || nPoints == -1) return -1;
+  const int32_t n = nPoints < 0 ? -nPoints : nPoints;
+  if (n <= 8) return 1;
+  if (n <= 10) return 2;
+  if (n <= 12) return 3;
+  if (n <= 14) return 4;
+  if (n <= 18) return 5;
+  if (n <= 24) return 6;
+  return 7;
+}
+
+int32_t nPointsDepuisTailleHTML(int32_t nTaille) {
+  static constexpr int32_t kPoints[] = {8, 10, 12, 14, 18, 24, 36};
+  return nTaille >= 1 && nTaille <= 7 ? kPoints[nTaille - 1] : -1;
+}
+
+bool bCouleurFondDansSource(const wchar_t* pszSource, uint32_t& nCouleur) {
+  if (!pszSource) return false;
+  std::wstring sMajuscules(pszSource);
+  CharUpperBuffW(sMajuscules.data(), static_cast<DWORD>(sMajuscules.size()));
+  const size_t nPosition = sMajuscules.find(kBaliseCouleurFond);
+  if (nPosition == std::wstring::npos) return false;
+  const wchar_t* p = sMajuscules.c_str() + nPosition + wcslen(kBaliseCouleurFond);
+  uint32_t nComposantes[3] = {};
+  for (uint32_t& nComposante : nComposantes) {
+    const int nFort = nChiffreHex(p[0]);
+    const int nFaible = nFort < 0 ? -1 : nChiffreHex(p[1]);
+    if (nFaible < 0) return false;
+    nComposante = static_cast<uint32_t>(nFort * 16 + nFaible);
+    p += 2;
+  }
+  nCouleur = RGB(nComposantes[0], nComposantes[1], nComposantes[2]);
+  return true;
+}
+
+}  // namespace ox
+
+CVueChampSaisieHTML_Win32::CVueChampSaisieHTML_Win32(IWebBrowser2* pNavigateur) : m_pNavigateur(pNavigateur) {
+  if (m_pNavigateur) m_pNavigateur->AddRef();
+}
+
+CVueChampSaisieHTML_Win32::~CVueChampSaisieHTML_Win32() {
+  if (m_pNavigateur) m_pNavigateur->Release();
+}
+
+IHTMLDocument2* CVueChampSaisieHTML_Win32::pGetDocument() {
+  if (!m_pNavigateur) return nullptr;
+  Ref<IDispatch> pDispatch;
+  if (FAILED(m_pNavigateur->get_Document(&pDispatch)) || !pDispatch) return nullptr;
+  IHTMLDocument2* pDocument = nullptr;
+  if (FAILED(pDispatch->QueryInterface(IID_IHTMLDocument2, reinterpret_cast<void**>(&pDocument)))) return nullptr;
+  return pDocument;
+}
+
+IOleCommandTarget* CVueChampSaisieHTML_Win32::pGetCommandes() {
+  if (!m_pNavigateur) return nullptr;
+  IOleCommandTarget* pCommandes = nullptr;
+  if (FAILED(m_pNavigateur->QueryInterface(IID_IOleCommandTarget, reinterpret_cast<void**>(&pCommandes))))
+    return nullptr;
+  return pCommandes;
+}
+
+IHTMLTxtRange* CVueChampSaisieHTML_Win32::pGetPlageSelection() {
+  Ref<IHTMLDocument2> pDocument(pGetDocument());
+  if (!pDocument) return nullptr;
+  Ref<IHTMLSelectionObject> pSelection;
+  if (FAILED(pDocument->get_selection(&pSelection)) || !pSelection) return nullptr;
+  Ref<IDispatch> pPlage;
+  if (FAILED(pSelection->createRange(&pPlage)) || !pPlage) return nullptr;
+  IHTMLTxtRange* pTexte = nullptr;
+  if (FAILED(pPlage->QueryInterface(IID_IHTMLTxtRange, reinterpret_cast<void**>(&pTexte)))) return nullptr;
+  return pTexte;
+}
+
+bool CVueChampSaisieHTML_Win32::bExec(DWORD nCommande, DWORD nOption, VARIANT* pArgument, VARIANT* pResultat) {
+  Ref<IOleCommandTarget> pCommandes(pGetCommandes());
+  if (!pCommandes) return false;
+  return SUCCEEDED(pCommandes->Exec(&ox::kCgidMshtml, nCommande, nOption, pArgument, pResultat));
+}
+
+void CVueChampSaisieHTML_Win32::AppliqueModeEdition(bool bEdition) {
+  Ref<IHTMLDocument2> pDocument(pGetDocument());
+  if (!pDocument) return;
+  Bstr sMode(bEdition ? L"On" : L"Off");
+  pDocument->put_designMode(sMode.get());
+}
+
+std::wstring CVueChampSaisieHTML_Win32::SourcePage() {
+  Ref<IHTMLDocument2> pDocument(pGetDocument());
+  if (!pDocument) return {};
+  Ref<IHTMLElement> pCorps;
+  if (FAILED(pDocument->get_body(&pCorps)) || !pCorps) return {};
+  Ref<IHTMLElement> pRacine;
+  IHTMLElement* pSource = pCorps.get();
+  if (SUCCEEDED(pCorps->get_parentElement(&pRacine)) && pRacine) pSource = pRacine.get();
+  Bstr sSource;
+  pSource->get_outerHTML(&sSource);
+  return sSource.str();
+}
+
+void CVueChampSaisieHTML_Win32::SetTexte(const wchar_t* pszTexte) {
+  if ((!pszTexte || !*pszTexte) && LitTexteFenetre().empty()) return;
+  Ref<IHTMLDocument2> pDocument(pGetDocument());
+  if (!pDocument) return;
+  SAFEARRAY* pTableau = SafeArrayCreateVector(VT_VARIANT, 0, 1);
+  if (!pTableau) return;
+  VARIANT* pElement = nullptr;
+  if (SUCCEEDED(SafeArrayAccessData(pTableau, reinterpret_cast<void**>(&pElement)))) {
+    pElement->vt = VT_BSTR;
+    pElement->bstrVal = SysAllocString(pszTexte ? pszTexte : L"");
+    SafeArrayUnaccessData(pTableau);
+    pDocument->write(pTableau);
+    pDocument->close();
+  }
+  SafeArrayDestroy(pTableau);
+  uint32_t nCouleur = 0;
+  if (ox::bCouleurFondDansSource(pszTexte, nCouleur)) SetCouleurFond(nCouleur);
+}
+
+std::wstring CVueChampSaisieHTML_Win32::LitTexteFenetre() {
+  Ref<IHTMLDocument2> pDocument(pGetDocument());
+  if (!pDocument) return {};
+  Ref<IHTMLElement> pCorps;
+  if (FAILED(pDocument->get_body(&pCorps)) || !pCorps) return {};
+  Bstr sTexte;
+  pCorps->get_outerText(&sTexte);
+  return sTexte.str();
+}
+
+void CVueChampSaisieHTML_Win32::SetCouleurFond(uint32_t nCouleur) {
+  Ref<IHTMLDocument2> pDocument(pGetDocument());
+  if (!pDocument) return;
+  wchar_t szCouleur[8] = L"";
+  if (nCouleur != ox::kHtmlCouleurDefaut)
+    swprintf(szCouleur, 8, L"#%02X%02X%02X", GetRValue(nCouleur), GetGValue(nCouleur), GetBValue(nCouleur));
+  Variant couleur;
+  couleur.vt = VT_BSTR;
+  couleur.bstrVal = SysAllocString(szCouleur);
+  pDocument->put_bgColor(couleur);
+}
+
+void CVueChampSaisieHTML_Win32::SetPolice(const stPoliceHTML& police) {
+  Variant vrai;
+  vrai.vt = VT_BOOL;
+  vrai.boolVal = VARIANT_TRUE;
+  bExec(ox::kIdmHtmlEditMode, OLECMDEXECOPT_DONTPROMPTUSER, &vrai);
+  const int32_t nTaille = ox::nTailleHTMLDepuisPoints(police.nHauteur * -72 / 96);
+  wchar_t szReglages[LF_FACESIZE + 64];
+  swprintf(szReglages, sizeof(szReglages) / sizeof(szReglages[0]), L"%ls,%ls,%ls,%d,%d.%d.%d,,%ls",
+           police.nGraisse >= FW_BOLD ? L"1" : L"", police.bItalique ? L"1" : L"", police.bSouligne ? L"1" : L"",
+           nTaille, GetRValue(police.nCouleur), GetGValue(police.nCouleur), GetBValue(police.nCouleur),
+           police.sNom.substr(0, LF_FACESIZE).c_str());
+  Variant reglages;
+  reglages.vt = VT_BSTR;
+  reglages.bstrVal = SysAllocString(szReglages);
+  bExec(ox::kIdmComposeSettings, OLECMDEXECOPT_DODEFAULT, &reglages);
+}
+
+void CVueChampSaisieHTML_Win32::SetSelection(int32_t nDebut, int32_t nFin, bool bDefile) {
+  Ref<IHTMLTxtRange> pPlage(pGetPlageSelection());
+  if (!pPlage) return;
+  Bstr sUnite(kUniteCaractere);
+  LONG nDeplace = 0;
+  pPlage->moveStart(sUnite.get(), -ox::kHtmlDeplacementMax, &nDeplace);
+  pPlage->moveEnd(sUnite.get(), -ox::kHtmlDeplacementMax, &nDeplace);
+  const LONG nLongueur = nFin == -1 ? ox::kHtmlDeplacementMax : (nFin > nDebut ? nFin - nDebut : 0);
+  pPlage->moveStart(sUnite.get(), nDebut, &nDeplace);
+  pPlage->moveEnd(sUnite.get(), nLongueur, &nDeplace);
+  pPlage->select();
+  if (bDefile) pPlage->scrollIntoView(VARIANT_TRUE);
+}
+
+void CVueChampSaisieHTML_Win32::GetSelection(int32_t& nDebut, int32_t& nFin) {
+  nDebut = nFin = 0;
+  Ref<IHTMLTxtRange> pPlage(pGetPlageSelection());
+  if (!pPlage) return;
+  Bstr sUnite(kUniteCaractere);
+  LONG nDeplace = 0;
+  pPlage->moveStart(sUnite.get(), -ox::kHtmlDeplacementMax, &nDeplace);
+  nDebut = -nDeplace;
+  nDeplace = 0;
+  pPlage->moveEnd(sUnite.get(), -ox::kHtmlDeplacementMax, &nDeplace);
+  nFin = -nDeplace;
+}
+
+std::wstring CVueChampSaisieHTML_Win32::GetTexteSelection() {
+  Ref<IHTMLTxtRange> pPlage(pGetPlageSelection());
+  Bstr sTexte;
+  if (pPlage) pPlage->get_text(&sTexte);
+  return sTexte.str();
+}
+
+std::wstring CVueChampSaisieHTML_Win32::GetHTMLSelection() {
+  Ref<IHTMLTxtRange> pPlage(pGetPlageSelection());
+  Bstr sTexte;
+  if (pPlage) pPlage->get_htmlText(&sTexte);
+  return sTexte.str();
+}
+
+bool CVueChampSaisieHTML_Win32::bSelectionControle() {
+  Ref<IHTMLDocument2> pDocument(pGetDocument());
+  if (!pDocument) return false;
+  Ref<IHTMLSelectionObject> pSelection;
+  if (FAILED(pDocument->get_selection(&pSelection)) || !pSelection) return false;
+  Bstr sType;
+  pSelection->get_type(&sType);
+  return sType.get() && _wcsicmp(sType.get(), L"control") == 0;
+}
+
+bool CVueChampSaisieHTML_Win32::bSetImageFond(const wchar_t* pszImage) {
+  Ref<IHTMLDocument2> pDocument(pGetDocument());
+  Ref<IHTMLElement> pCorps;
+  if (!pDocument || FAILED(pDocument->get_body(&pCorps)) || !pCorps) return false;
+  Ref<IHTMLBodyElement> pElement;
+  if (FAILED(pCorps->QueryInterface(IID_IHTMLBodyElement, reinterpret_cast<void**>(&pElement)))) return false;
+  Bstr sImage(pszImage);
+  return SUCCEEDED(pElement->put_background(sImage.get()));
+}
+
+bool CVueChampSaisieHTML_Win32::bGetImageFond(std::wstring& sImage) {
+  sImage.clear();
+  Ref<IHTMLDocument2> pDocument(pGetDocument());
+  Ref<IHTMLElement> pCorps;
+  if (!pDocument || FAILED(pDocument->get_body(&pCorps)) || !pCorps) return false;
+  Ref<IHTMLBodyElement> pElement;
+  if (FAILED(pCorps->QueryInterface(IID_IHTMLBodyElement, reinterpret_cast<void**>(&pElement)))) return false;
+  Bstr sLu;
+  if (FAILED(pElement->get_background(&sLu))) return false;
+  sImage = sLu.str();
+  return true;
+}
+
+void CVueChampSaisieHTML_Win32::InsereTexte(const wchar_t* pszTexte) {
+  Ref<IHTMLTxtRange> pPlage(pGetPlageSelection());
+  if (!pPlage) return;
+  Bstr sTexte(pszTexte);
+  pPlage->pasteHTML(sTexte.get());
+}
+
+void CVueChampSaisieHTML_Win32::Annuler() { bExec(ox::kIdmUndo); }
+
+void CVueChampSaisieHTML_Win32::Copier() { bExec(ox::kIdmCopy); }
+
+void CVueChampSaisieHTML_Win32::Couper(bool& bModifie) {
+  const std::wstring sAvant = SourcePage();
+  bExec(ox::kIdmCut);
+  bModifie = SourcePage() != sAvant;
+}
+
+void CVueChampSaisieHTML_Win32::Coller(bool& bModifie) {
+  const std::wstring sAvant = SourcePage();
+  bExec(ox::kIdmPaste);
+  bModifie = SourcePage() != sAvant;
+}
+
+void CVueChampSaisieHTML_Win32::Efface(bool& bModifie) {
+  bExec(ox::kIdmDelete);
+  bModifie = true;
+}
+
+int32_t CVueChampSaisieHTML_Win32::nFormatSelection(int32_t nGenre, const VARIANT* pNouvelle, VARIANT* pPrecedent) {
+  // TODO(edit): called from another thread, the call goes to the view's window, whose thread runs it.
+  Ref<IOleCommandTarget> pCommandes(pGetCommandes());
+  if (!pCommandes) return 1;
+  if (pPrecedent) VariantClear(pPrecedent);
+  Variant resultat;
+  bool bLisible = true;
+  switch (nGenre) {
+    case ox::kHtmlFormatTextColour:
+      bExec(ox::kIdmForeColor, OLECMDEXECOPT_DODEFAULT, nullptr, &resultat);
+      break;
+    case ox::kHtmlFormatSize:
+      bExec(ox::kIdmFontSize, OLECMDEXECOPT_DODEFAULT, nullptr, &resultat);
+      break;
+    case ox::kHtmlFormatFontName:
+      bExec(ox::kIdmFontName, OLECMDEXECOPT_DODEFAULT, nullptr, &resultat);
+      break;
+    case ox::kHtmlFormatBackColour:
+      bExec(ox::kIdmBackColor, OLECMDEXECOPT_DODEFAULT, nullptr, &resultat);
+      break;
+    default:
+      bLisible = false;
+  }
+  if (pPrecedent) {
+    if (!bLisible) {
+      pPrecedent->vt = VT_BSTR;
+      pPrecedent->bstrVal = SysAllocString(L"");
+    } else if (nGenre == ox::kHtmlFormatFontName) {
+      VariantChangeType(pPrecedent, &resultat, 0, VT_BSTR);
+    } else {
+      Variant entier;
+      const LONG nValeur = SUCCEEDED(VariantChangeType(&entier, &resultat, 0, VT_I4)) ? entier.lVal : -1;
+      pPrecedent->vt = VT_I4;
+      pPrecedent->lVal = nGenre == ox::kHtmlFormatSize ? ox::nPointsDepuisTailleHTML(nValeur) : nValeur;
+    }
+  }
+  if (!pNouvelle) return bLisible ? 1 : 0;
+
+  Variant valeur;
+  const bool bEntier = SUCCEEDED(VariantChangeType(&valeur, const_cast<VARIANT*>(pNouvelle), 0, VT_I4));
+  const LONG nValeur = bEntier ? valeur.lVal : 0;
+  bool bFait = false;
+  Variant argument;
+  switch (nGenre) {
+    case ox::kHtmlFormatBold:
+      bFait = bExec(ox::kIdmBold);
+      break;
+    case ox::kHtmlFormatItalic:
+      bFait = bExec(ox::kIdmItalic);
+      break;
+    case ox::kHtmlFormatUnderline:
+      bFait = bExec(ox::kIdmUnderline);
+      break;
+    case ox::kHtmlFormatStrikethrough:
+      bFait = bExec(ox::kIdmStrikethrough);
+      break;
+    case ox::kHtmlFormatTextColour: {
+      argument.vt = VT_I4;
+      argument.lVal = nValeur;
+      bFait = bExec(ox::kIdmForeColor, OLECMDEXECOPT_DODEFAULT, &argument);
+      // TODO(edit): when the colour read back differs, the selection's inline colours are removed and the
+      // colour is sent again.
+      break;
+    }
+    case ox::kHtmlFormatSize:
+      if (nValeur > 0) {
+        argument.vt = VT_I4;
+        argument.lVal = ox::nTailleHTMLDepuisPoints(nValeur);
+        bFait = bExec(ox::kIdmFontSize, OLECMDEXECOPT_DODEFAULT, &argument);
+      }
+      break;
+    case ox::kHtmlFormatFontName:
+      if (SUCCEEDED(VariantChangeType(&argument, const_cast<VARIANT*>(pNouvelle), 0, VT_BSTR)))
+        bFait = bExec(ox::kIdmFontName, OLECMDEXECOPT_DODEFAULT, &argument);
+      break;
+    case ox::kHtmlFormatAlignment: {
+      static constexpr DWORD kAlignements[] = {ox::kIdmJustifyLeft, ox::kIdmJustifyCenter, ox::kIdmJustifyRight};
+      if (bEntier && nValeur >= 0 && nValeur <= 2) bFait = bExec(kAlignements[nValeur]);
+      break;
+    }
+    case ox::kHtmlFormatBackColour:
+      if (nValeur == -1) {
+        argument.vt = VT_NULL;
+      } else {
+        argument.vt = VT_I4;
+        argument.lVal = nValeur;
+      }
+      bFait = bExec(ox::kIdmBackColor, OLECMDEXECOPT_DODEFAULT, &argument);
+      break;
+    default:
+      break;
+  }
+  // TODO(edit): after a change the edit reports a change that is not the user's.
+  return bFait ? 1 : 0;
+}
