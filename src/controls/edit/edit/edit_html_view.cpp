@@ -7,27 +7,9 @@
 
 #include <cstdio>
 
+#include "core/system/owned_handle.h"
+
 namespace {
-
-// Releases a COM interface at the end of the scope.
-template <typename T>
-class Ref {
- public:
-  Ref() = default;
-  explicit Ref(T* p) : m_p(p) {}
-  ~Ref() {
-    if (m_p) m_p->Release();
-  }
-  Ref(const Ref&) = delete;
-  Ref& operator=(const Ref&) = delete;
-  T** operator&() { return &m_p; }
-  T* operator->() const { return m_p; }
-  T* get() const { return m_p; }
-  explicit operator bool() const { return m_p != nullptr; }
-
- private:
-  T* m_p = nullptr;
-};
 
 // A BSTR owned for the scope.
 class Bstr {
@@ -115,8 +97,8 @@ CVueChampSaisieHTML_Win32::~CVueChampSaisieHTML_Win32() {
 
 IHTMLDocument2* CVueChampSaisieHTML_Win32::pGetDocument() {
   if (!m_pNavigateur) return nullptr;
-  Ref<IDispatch> pDispatch;
-  if (FAILED(m_pNavigateur->get_Document(&pDispatch)) || !pDispatch) return nullptr;
+  ox::ComPtr<IDispatch> pDispatch;
+  if (FAILED(m_pNavigateur->get_Document(pDispatch.put())) || !pDispatch) return nullptr;
   IHTMLDocument2* pDocument = nullptr;
   if (FAILED(pDispatch->QueryInterface(IID_IHTMLDocument2, reinterpret_cast<void**>(&pDocument)))) return nullptr;
   return pDocument;
@@ -131,38 +113,38 @@ IOleCommandTarget* CVueChampSaisieHTML_Win32::pGetCommandes() {
 }
 
 IHTMLTxtRange* CVueChampSaisieHTML_Win32::pGetPlageSelection() {
-  Ref<IHTMLDocument2> pDocument(pGetDocument());
+  ox::ComPtr<IHTMLDocument2> pDocument(pGetDocument());
   if (!pDocument) return nullptr;
-  Ref<IHTMLSelectionObject> pSelection;
-  if (FAILED(pDocument->get_selection(&pSelection)) || !pSelection) return nullptr;
-  Ref<IDispatch> pPlage;
-  if (FAILED(pSelection->createRange(&pPlage)) || !pPlage) return nullptr;
+  ox::ComPtr<IHTMLSelectionObject> pSelection;
+  if (FAILED(pDocument->get_selection(pSelection.put())) || !pSelection) return nullptr;
+  ox::ComPtr<IDispatch> pPlage;
+  if (FAILED(pSelection->createRange(pPlage.put())) || !pPlage) return nullptr;
   IHTMLTxtRange* pTexte = nullptr;
   if (FAILED(pPlage->QueryInterface(IID_IHTMLTxtRange, reinterpret_cast<void**>(&pTexte)))) return nullptr;
   return pTexte;
 }
 
 bool CVueChampSaisieHTML_Win32::bExec(DWORD nCommande, DWORD nOption, VARIANT* pArgument, VARIANT* pResultat) {
-  Ref<IOleCommandTarget> pCommandes(pGetCommandes());
+  ox::ComPtr<IOleCommandTarget> pCommandes(pGetCommandes());
   if (!pCommandes) return false;
   return SUCCEEDED(pCommandes->Exec(&ox::kCgidMshtml, nCommande, nOption, pArgument, pResultat));
 }
 
 void CVueChampSaisieHTML_Win32::AppliqueModeEdition(bool bEdition) {
-  Ref<IHTMLDocument2> pDocument(pGetDocument());
+  ox::ComPtr<IHTMLDocument2> pDocument(pGetDocument());
   if (!pDocument) return;
   Bstr sMode(bEdition ? L"On" : L"Off");
   pDocument->put_designMode(sMode.get());
 }
 
 std::wstring CVueChampSaisieHTML_Win32::SourcePage() {
-  Ref<IHTMLDocument2> pDocument(pGetDocument());
+  ox::ComPtr<IHTMLDocument2> pDocument(pGetDocument());
   if (!pDocument) return {};
-  Ref<IHTMLElement> pCorps;
-  if (FAILED(pDocument->get_body(&pCorps)) || !pCorps) return {};
-  Ref<IHTMLElement> pRacine;
+  ox::ComPtr<IHTMLElement> pCorps;
+  if (FAILED(pDocument->get_body(pCorps.put())) || !pCorps) return {};
+  ox::ComPtr<IHTMLElement> pRacine;
   IHTMLElement* pSource = pCorps.get();
-  if (SUCCEEDED(pCorps->get_parentElement(&pRacine)) && pRacine) pSource = pRacine.get();
+  if (SUCCEEDED(pCorps->get_parentElement(pRacine.put())) && pRacine) pSource = pRacine.get();
   Bstr sSource;
   pSource->get_outerHTML(&sSource);
   return sSource.str();
@@ -170,7 +152,7 @@ std::wstring CVueChampSaisieHTML_Win32::SourcePage() {
 
 void CVueChampSaisieHTML_Win32::SetTexte(const wchar_t* pszTexte) {
   if ((!pszTexte || !*pszTexte) && LitTexteFenetre().empty()) return;
-  Ref<IHTMLDocument2> pDocument(pGetDocument());
+  ox::ComPtr<IHTMLDocument2> pDocument(pGetDocument());
   if (!pDocument) return;
   SAFEARRAY* pTableau = SafeArrayCreateVector(VT_VARIANT, 0, 1);
   if (!pTableau) return;
@@ -188,17 +170,17 @@ void CVueChampSaisieHTML_Win32::SetTexte(const wchar_t* pszTexte) {
 }
 
 std::wstring CVueChampSaisieHTML_Win32::LitTexteFenetre() {
-  Ref<IHTMLDocument2> pDocument(pGetDocument());
+  ox::ComPtr<IHTMLDocument2> pDocument(pGetDocument());
   if (!pDocument) return {};
-  Ref<IHTMLElement> pCorps;
-  if (FAILED(pDocument->get_body(&pCorps)) || !pCorps) return {};
+  ox::ComPtr<IHTMLElement> pCorps;
+  if (FAILED(pDocument->get_body(pCorps.put())) || !pCorps) return {};
   Bstr sTexte;
   pCorps->get_outerText(&sTexte);
   return sTexte.str();
 }
 
 void CVueChampSaisieHTML_Win32::SetCouleurFond(uint32_t nCouleur) {
-  Ref<IHTMLDocument2> pDocument(pGetDocument());
+  ox::ComPtr<IHTMLDocument2> pDocument(pGetDocument());
   if (!pDocument) return;
   wchar_t szCouleur[8] = L"";
   if (nCouleur != ox::kHtmlCouleurDefaut)
@@ -227,7 +209,7 @@ void CVueChampSaisieHTML_Win32::SetPolice(const stPoliceHTML& police) {
 }
 
 void CVueChampSaisieHTML_Win32::SetSelection(int32_t nDebut, int32_t nFin, bool bDefile) {
-  Ref<IHTMLTxtRange> pPlage(pGetPlageSelection());
+  ox::ComPtr<IHTMLTxtRange> pPlage(pGetPlageSelection());
   if (!pPlage) return;
   Bstr sUnite(kUniteCaractere);
   LONG nDeplace = 0;
@@ -242,7 +224,7 @@ void CVueChampSaisieHTML_Win32::SetSelection(int32_t nDebut, int32_t nFin, bool 
 
 void CVueChampSaisieHTML_Win32::GetSelection(int32_t& nDebut, int32_t& nFin) {
   nDebut = nFin = 0;
-  Ref<IHTMLTxtRange> pPlage(pGetPlageSelection());
+  ox::ComPtr<IHTMLTxtRange> pPlage(pGetPlageSelection());
   if (!pPlage) return;
   Bstr sUnite(kUniteCaractere);
   LONG nDeplace = 0;
@@ -254,46 +236,46 @@ void CVueChampSaisieHTML_Win32::GetSelection(int32_t& nDebut, int32_t& nFin) {
 }
 
 std::wstring CVueChampSaisieHTML_Win32::GetTexteSelection() {
-  Ref<IHTMLTxtRange> pPlage(pGetPlageSelection());
+  ox::ComPtr<IHTMLTxtRange> pPlage(pGetPlageSelection());
   Bstr sTexte;
   if (pPlage) pPlage->get_text(&sTexte);
   return sTexte.str();
 }
 
 std::wstring CVueChampSaisieHTML_Win32::GetHTMLSelection() {
-  Ref<IHTMLTxtRange> pPlage(pGetPlageSelection());
+  ox::ComPtr<IHTMLTxtRange> pPlage(pGetPlageSelection());
   Bstr sTexte;
   if (pPlage) pPlage->get_htmlText(&sTexte);
   return sTexte.str();
 }
 
 bool CVueChampSaisieHTML_Win32::bSelectionControle() {
-  Ref<IHTMLDocument2> pDocument(pGetDocument());
+  ox::ComPtr<IHTMLDocument2> pDocument(pGetDocument());
   if (!pDocument) return false;
-  Ref<IHTMLSelectionObject> pSelection;
-  if (FAILED(pDocument->get_selection(&pSelection)) || !pSelection) return false;
+  ox::ComPtr<IHTMLSelectionObject> pSelection;
+  if (FAILED(pDocument->get_selection(pSelection.put())) || !pSelection) return false;
   Bstr sType;
   pSelection->get_type(&sType);
   return sType.get() && _wcsicmp(sType.get(), L"control") == 0;
 }
 
 bool CVueChampSaisieHTML_Win32::bSetImageFond(const wchar_t* pszImage) {
-  Ref<IHTMLDocument2> pDocument(pGetDocument());
-  Ref<IHTMLElement> pCorps;
-  if (!pDocument || FAILED(pDocument->get_body(&pCorps)) || !pCorps) return false;
-  Ref<IHTMLBodyElement> pElement;
-  if (FAILED(pCorps->QueryInterface(IID_IHTMLBodyElement, reinterpret_cast<void**>(&pElement)))) return false;
+  ox::ComPtr<IHTMLDocument2> pDocument(pGetDocument());
+  ox::ComPtr<IHTMLElement> pCorps;
+  if (!pDocument || FAILED(pDocument->get_body(pCorps.put())) || !pCorps) return false;
+  ox::ComPtr<IHTMLBodyElement> pElement;
+  if (FAILED(pCorps->QueryInterface(IID_IHTMLBodyElement, pElement.put_void()))) return false;
   Bstr sImage(pszImage);
   return SUCCEEDED(pElement->put_background(sImage.get()));
 }
 
 bool CVueChampSaisieHTML_Win32::bGetImageFond(std::wstring& sImage) {
   sImage.clear();
-  Ref<IHTMLDocument2> pDocument(pGetDocument());
-  Ref<IHTMLElement> pCorps;
-  if (!pDocument || FAILED(pDocument->get_body(&pCorps)) || !pCorps) return false;
-  Ref<IHTMLBodyElement> pElement;
-  if (FAILED(pCorps->QueryInterface(IID_IHTMLBodyElement, reinterpret_cast<void**>(&pElement)))) return false;
+  ox::ComPtr<IHTMLDocument2> pDocument(pGetDocument());
+  ox::ComPtr<IHTMLElement> pCorps;
+  if (!pDocument || FAILED(pDocument->get_body(pCorps.put())) || !pCorps) return false;
+  ox::ComPtr<IHTMLBodyElement> pElement;
+  if (FAILED(pCorps->QueryInterface(IID_IHTMLBodyElement, pElement.put_void()))) return false;
   Bstr sLu;
   if (FAILED(pElement->get_background(&sLu))) return false;
   sImage = sLu.str();
@@ -301,7 +283,7 @@ bool CVueChampSaisieHTML_Win32::bGetImageFond(std::wstring& sImage) {
 }
 
 void CVueChampSaisieHTML_Win32::InsereTexte(const wchar_t* pszTexte) {
-  Ref<IHTMLTxtRange> pPlage(pGetPlageSelection());
+  ox::ComPtr<IHTMLTxtRange> pPlage(pGetPlageSelection());
   if (!pPlage) return;
   Bstr sTexte(pszTexte);
   pPlage->pasteHTML(sTexte.get());
@@ -330,7 +312,7 @@ void CVueChampSaisieHTML_Win32::Efface(bool& bModifie) {
 
 int32_t CVueChampSaisieHTML_Win32::nFormatSelection(int32_t nGenre, const VARIANT* pNouvelle, VARIANT* pPrecedent) {
   // TODO(edit): called from another thread, the call goes to the view's window, whose thread runs it.
-  Ref<IOleCommandTarget> pCommandes(pGetCommandes());
+  ox::ComPtr<IOleCommandTarget> pCommandes(pGetCommandes());
   if (!pCommandes) return 1;
   if (pPrecedent) VariantClear(pPrecedent);
   Variant resultat;
