@@ -6,6 +6,8 @@
 #include <wchar.h>
 
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 #include "core/system/owned_handle.h"
 
@@ -82,6 +84,26 @@ bool bCouleurFondDansSource(const wchar_t* pszSource, uint32_t& nCouleur) {
     p += 2;
   }
   nCouleur = RGB(nComposantes[0], nComposantes[1], nComposantes[2]);
+  return true;
+}
+
+bool bRetireCouleursHTML(std::string& donnees) {
+  static constexpr char kAttribut[] = "style=\"COLOR:";
+  static constexpr size_t kAvantCouleur = sizeof("style=\"") - 1;
+  std::string resultat = donnees;
+  int nRetirees = 0;
+  size_t nDepart = 0;
+  for (size_t nTrouve; (nTrouve = resultat.find(kAttribut, nDepart)) != std::string::npos;) {
+    if (nRetirees == kHtmlCouleursMax) return false;
+    const size_t nCouleur = nTrouve + kAvantCouleur;
+    const size_t nPointVirgule = resultat.find(';', nCouleur);
+    if (nPointVirgule == std::string::npos) return false;
+    resultat.erase(nCouleur, nPointVirgule + 1 - nCouleur);
+    ++nRetirees;
+    nDepart = nCouleur;
+  }
+  if (nRetirees == 0) return false;
+  donnees = std::move(resultat);
   return true;
 }
 
@@ -370,8 +392,13 @@ int32_t CVueChampSaisieHTML_Win32::nFormatSelection(int32_t nGenre, const VARIAN
       argument.vt = VT_I4;
       argument.lVal = nValeur;
       bFait = bExec(ox::kIdmForeColor, OLECMDEXECOPT_DODEFAULT, &argument);
-      // TODO(edit): when the colour read back differs, the selection's inline colours are removed and the
-      // colour is sent again.
+      Variant lue;
+      Variant lueEntier;
+      if (bFait && bExec(ox::kIdmForeColor, OLECMDEXECOPT_DODEFAULT, nullptr, &lue) &&
+          SUCCEEDED(VariantChangeType(&lueEntier, &lue, 0, VT_I4)) && lueEntier.lVal != nValeur) {
+        SupprimeCouleurs();
+        bFait = bExec(ox::kIdmForeColor, OLECMDEXECOPT_DODEFAULT, &argument);
+      }
       break;
     }
     case ox::kHtmlFormatSize:
@@ -404,4 +431,33 @@ int32_t CVueChampSaisieHTML_Win32::nFormatSelection(int32_t nGenre, const VARIAN
   }
   // TODO(edit): after a change the edit reports a change that is not the user's.
   return bFait ? 1 : 0;
+}
+
+void CVueChampSaisieHTML_Win32::SupprimeCouleurs() {
+  int32_t nDebut = 0;
+  int32_t nFin = 0;
+  GetSelection(nDebut, nFin);
+  if (nDebut == nFin || !bExec(ox::kIdmCopy)) return;
+  const UINT nFormat = RegisterClipboardFormatW(L"HTML Format");
+  if (!nFormat || !OpenClipboard(nullptr)) return;
+  bool bRemplace = false;
+  if (HANDLE hDonnees = GetClipboardData(nFormat)) {
+    const char* pOctets = static_cast<const char*>(GlobalLock(hDonnees));
+    std::string donnees;
+    if (pOctets) donnees.assign(pOctets, strnlen(pOctets, GlobalSize(hDonnees)));
+    if (pOctets) GlobalUnlock(hDonnees);
+    if (ox::bRetireCouleursHTML(donnees)) {
+      if (HGLOBAL hNouvelles = GlobalAlloc(GMEM_MOVEABLE, donnees.size() + 1)) {
+        if (void* pNouvelles = GlobalLock(hNouvelles)) {
+          memcpy(pNouvelles, donnees.c_str(), donnees.size() + 1);
+          GlobalUnlock(hNouvelles);
+          EmptyClipboard();
+          bRemplace = SetClipboardData(nFormat, hNouvelles) != nullptr;
+        }
+        if (!bRemplace) GlobalFree(hNouvelles);
+      }
+    }
+  }
+  CloseClipboard();
+  if (bRemplace) bExec(ox::kIdmPaste);
 }

@@ -60,6 +60,11 @@ int32_t nTailleHTMLDepuisPoints(int32_t nPoints);
 int32_t nPointsDepuisTailleHTML(int32_t nTaille);
 // The colour given right after "<BODY bgColor=#" (any letter case, no spaces) in a page's source, as 0x00BBGGRR.
 bool bCouleurFondDansSource(const wchar_t* pszSource, uint32_t& nCouleur);
+// Removes from clipboard HTML data every inline colour declaration (from "COLOR:" up to and including its
+// semicolon) of a `style="COLOR:` attribute; true when at least one went. A declaration without its semicolon, or
+// more than kHtmlCouleursMax of them, leaves the data as it was and answers false.
+inline constexpr int kHtmlCouleursMax = 10000;
+bool bRetireCouleursHTML(std::string& donnees);
 }  // namespace ox
 
 // What the HTML edit needs of its font: the pixel height at 96 DPI, the weight, the styles, the colour and the face.
@@ -117,6 +122,9 @@ class CVueChampSaisieHTML_Win32 {
   // Reads one format attribute of the selection into pPrecedent and, with pNouvelle, changes it; the answer says
   // whether a readable attribute was read or a change was made (1 without a command target).
   int32_t nFormatSelection(int32_t nGenre, const VARIANT* pNouvelle, VARIANT* pPrecedent);
+  // Removes the selection's inline text colours, which would override a new one, by copying the selection,
+  // taking the colours out of the clipboard's HTML and pasting it back; the clipboard keeps the changed HTML.
+  void SupprimeCouleurs();
 
  private:
   IHTMLDocument2* pGetDocument();

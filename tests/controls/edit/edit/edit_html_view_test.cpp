@@ -208,6 +208,34 @@ TEST_F(HtmlViewTest, BackgroundImageAndEditingCommands) {
   for (size_t i = 0; i < 3; ++i) EXPECT_EQ(State().commands[i].id, expected[i]);
 }
 
+TEST(HtmlColourRemoval, InlineColourDeclarationsGoUpToTheirSemicolon) {
+  struct Case {
+    const char* data;
+    bool removed;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"<span style=\"COLOR: #ff0000; font-size: 2\">a</span>", true, "<span style=\" font-size: 2\">a</span>"},
+      {"<b style=\"COLOR:red;\">a</b><i style=\"COLOR:blue;\">b</i>", true, "<b style=\"\">a</b><i style=\"\">b</i>"},
+      {"<b style=\"color:red;\">a</b>", false, "<b style=\"color:red;\">a</b>"},
+      {"<b style=\"COLOR:red;\">a</b><i style=\"COLOR:blue\">b</i>", false,
+       "<b style=\"COLOR:red;\">a</b><i style=\"COLOR:blue\">b</i>"},
+      {"<p>plain</p>", false, "<p>plain</p>"},
+  };
+  for (const Case& c : cases) {
+    std::string data = c.data;
+    EXPECT_EQ(bRetireCouleursHTML(data), c.removed) << c.data;
+    EXPECT_EQ(data, c.after) << c.data;
+  }
+  std::string many;
+  for (int i = 0; i < kHtmlCouleursMax; ++i) many += "<b style=\"COLOR:red;\">a</b>";
+  std::string data = many;
+  EXPECT_TRUE(bRetireCouleursHTML(data));
+  data = many + "<b style=\"COLOR:red;\">a</b>";
+  EXPECT_FALSE(bRetireCouleursHTML(data));
+  EXPECT_EQ(data, many + "<b style=\"COLOR:red;\">a</b>");
+}
+
 TEST(HtmlViewWithoutBrowser, EveryOperationDoesNothing) {
   CVueChampSaisieHTML_Win32 view(nullptr);
   view.SetTexte(L"<body bgcolor=#FF0000>");
