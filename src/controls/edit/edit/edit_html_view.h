@@ -96,8 +96,12 @@ class CVueChampSaisieHTML_Win32 {
   // The page's source; an empty text over an empty page does nothing. A body colour in # notation right after
   // the body tag's bgColor attribute becomes the background colour.
   void SetTexte(const wchar_t* pszTexte);
+  // The page's source as the browser holds it (the outer HTML of the page's root element).
+  std::wstring GetTexte() { return SourcePage(); }
   // The body's text, not its source; empty without a document.
   std::wstring LitTexteFenetre();
+  // The length of the body's text.
+  int32_t nGetLongueurTexte() { return static_cast<int32_t>(LitTexteFenetre().size()); }
   // The background colour, 0x00BBGGRR, or the default colour code.
   void SetCouleurFond(uint32_t nCouleur);
   // The font becomes the editor's default composition font.

@@ -175,6 +175,7 @@ TEST_F(HtmlViewTest, FormatCommandsByKind) {
 
 TEST_F(HtmlViewTest, SelectionCountsCharactersFromTheStart) {
   view_->SetTexte(L"<p>Hello world</p>");
+  EXPECT_EQ(view_->GetTexte(), L"<p>Hello world</p>");
   view_->SetSelection(3, -1, true);
   EXPECT_EQ(State().selectionStart, 3);
   EXPECT_EQ(State().selectionEnd, 11);
@@ -190,6 +191,7 @@ TEST_F(HtmlViewTest, SelectionCountsCharactersFromTheStart) {
   EXPECT_EQ(fin, 5);
   view_->InsereTexte(L"<b>,</b>");
   EXPECT_EQ(view_->LitTexteFenetre(), L"Hello, world");
+  EXPECT_EQ(view_->nGetLongueurTexte(), 12);
 }
 
 TEST_F(HtmlViewTest, BackgroundImageAndEditingCommands) {
