@@ -1,0 +1,55 @@
+// The host's stand-in for the system's web browser control, for machines without a web engine: a browser object
+// with one HTML document that the library drives through the same COM interfaces as the system's (the browser,
+// its command target, the document, its body, selection and text ranges), and a window that paints the page's
+// background colour and text. Tests script it and read back what it was asked.
+#pragma once
+
+#include <windows.h>
+#include <exdisp.h>
+#include <mshtml.h>
+
+#include <string>
+#include <vector>
+
+namespace oxhost::browser {
+
+// One command sent to the browser's command target: its number, option and argument (an integer, a text or none).
+struct Command {
+  DWORD id = 0;
+  DWORD option = 0;
+  VARTYPE argumentType = VT_EMPTY;
+  LONG number = 0;
+  std::wstring text;
+};
+
+// What the page and its editor hold, as a test reads it.
+struct PageState {
+  std::wstring source;  // what was written into the document
+  std::wstring text;    // the body's text: the source without its tags
+  std::wstring designMode = L"Inherit";
+  std::wstring bgColor;     // as the document was given it, "#RRGGBB" or empty
+  std::wstring background;  // the body's background image
+  std::wstring composeSettings;
+  LONG selectionStart = 0;
+  LONG selectionEnd = 0;
+  LONG fontSize = 3;  // of the selection, HTML size
+  LONG foreColor = 0;
+  LONG backColor = 0;
+  std::wstring fontName = L"Times New Roman";
+  bool bold = false;
+  bool scrolledIntoView = false;
+  std::vector<Command> commands;
+};
+
+class BrowserDouble;
+
+// Makes a browser object whose window is a child of parent (null: no window); one reference for the caller.
+IWebBrowser2* CreateBrowserDouble(HWND parent, const RECT& bounds);
+// The page state of a browser made by CreateBrowserDouble, null for any other object.
+PageState* StateOf(IWebBrowser2* browser);
+// Its window, null when it was made without one.
+HWND WindowOf(IWebBrowser2* browser);
+// The colour that the window paints behind the page: the document's background colour, else white.
+COLORREF PageBackground(const PageState& state);
+
+}  // namespace oxhost::browser

@@ -1,0 +1,463 @@
+// The HTML edit's page operations on the browser's document object model and its command target.
+#include "controls/edit/edit/edit_html_view.h"
+
+#include <oleauto.h>
+
+#include <wchar.h>
+
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "core/system/owned_handle.h"
+
+namespace {
+
+// A BSTR owned for the scope.
+class Bstr {
+ public:
+  Bstr() = default;
+  explicit Bstr(const wchar_t* psz) : m_b(SysAllocString(psz ? psz : L"")) {}
+  ~Bstr() { SysFreeString(m_b); }
+  Bstr(const Bstr&) = delete;
+  Bstr& operator=(const Bstr&) = delete;
+  BSTR* operator&() { return &m_b; }
+  BSTR get() const { return m_b; }
+  std::wstring str() const { return m_b ? std::wstring(m_b, SysStringLen(m_b)) : std::wstring(); }
+
+ private:
+  BSTR m_b = nullptr;
+};
+
+// A variant cleared at the end of the scope.
+struct Variant : VARIANT {
+  Variant() { VariantInit(this); }
+  ~Variant() { VariantClear(this); }
+  Variant(const Variant&) = delete;
+  Variant& operator=(const Variant&) = delete;
+};
+
+constexpr wchar_t kUniteCaractere[] = L"character";
+constexpr wchar_t kBaliseCouleurFond[] = L"<BODY BGCOLOR=#";
+
+int nChiffreHex(wchar_t c) {
+  if (c >= L'0' && c <= L'9') return c - L'0';
+  if (c >= L'A' && c <= L'F') return c - L'A' + 10;
+  if (c >= L'a' && c <= L'f') return c - L'a' + 10;
+  return -1;
+}
+
+}  // namespace
+
+namespace ox {
+
+int32_t nTailleHTMLDepuisPoints(int32_t nPoints) {
+  if (nPoints == 0 || nPoints == -1) return -1;
+  const int32_t n = nPoints < 0 ? -nPoints : nPoints;
+  if (n <= 8) return 1;
+  if (n <= 10) return 2;
+  if (n <= 12) return 3;
+  if (n <= 14) return 4;
+  if (n <= 18) return 5;
+  if (n <= 24) return 6;
+  return 7;
+}
+
+int32_t nPointsDepuisTailleHTML(int32_t nTaille) {
+  static constexpr int32_t kPoints[] = {8, 10, 12, 14, 18, 24, 36};
+  return nTaille >= 1 && nTaille <= 7 ? kPoints[nTaille - 1] : -1;
+}
+
+bool bCouleurFondDansSource(const wchar_t* pszSource, uint32_t& nCouleur) {
+  if (!pszSource) return false;
+  std::wstring sMajuscules(pszSource);
+  CharUpperBuffW(sMajuscules.data(), static_cast<DWORD>(sMajuscules.size()));
+  const size_t nPosition = sMajuscules.find(kBaliseCouleurFond);
+  if (nPosition == std::wstring::npos) return false;
+  const wchar_t* p = sMajuscules.c_str() + nPosition + wcslen(kBaliseCouleurFond);
+  uint32_t nComposantes[3] = {};
+  for (uint32_t& nComposante : nComposantes) {
+    const int nFort = nChiffreHex(p[0]);
+    const int nFaible = nFort < 0 ? -1 : nChiffreHex(p[1]);
+    if (nFaible < 0) return false;
+    nComposante = static_cast<uint32_t>(nFort * 16 + nFaible);
+    p += 2;
+  }
+  nCouleur = RGB(nComposantes[0], nComposantes[1], nComposantes[2]);
+  return true;
+}
+
+bool bRetireCouleursHTML(std::string& donnees) {
+  static constexpr char kAttribut[] = "style=\"COLOR:";
+  static constexpr size_t kAvantCouleur = sizeof("style=\"") - 1;
+  std::string resultat = donnees;
+  int nRetirees = 0;
+  size_t nDepart = 0;
+  for (size_t nTrouve; (nTrouve = resultat.find(kAttribut, nDepart)) != std::string::npos;) {
+    if (nRetirees == kHtmlCouleursMax) return false;
+    const size_t nCouleur = nTrouve + kAvantCouleur;
+    const size_t nPointVirgule = resultat.find(';', nCouleur);
+    if (nPointVirgule == std::string::npos) return false;
+    resultat.erase(nCouleur, nPointVirgule + 1 - nCouleur);
+    ++nRetirees;
+    nDepart = nCouleur;
+  }
+  if (nRetirees == 0) return false;
+  donnees = std::move(resultat);
+  return true;
+}
+
+}  // namespace ox
+
+CVueChampSaisieHTML_Win32::CVueChampSaisieHTML_Win32(IWebBrowser2* pNavigateur) : m_pNavigateur(pNavigateur) {
+  if (m_pNavigateur) m_pNavigateur->AddRef();
+}
+
+CVueChampSaisieHTML_Win32::~CVueChampSaisieHTML_Win32() {
+  if (m_pNavigateur) m_pNavigateur->Release();
+}
+
+IHTMLDocument2* CVueChampSaisieHTML_Win32::pGetDocument() {
+  if (!m_pNavigateur) return nullptr;
+  ox::ComPtr<IDispatch> pDispatch;
+  if (FAILED(m_pNavigateur->get_Document(pDispatch.put())) || !pDispatch) return nullptr;
+  IHTMLDocument2* pDocument = nullptr;
+  if (FAILED(pDispatch->QueryInterface(IID_IHTMLDocument2, reinterpret_cast<void**>(&pDocument)))) return nullptr;
+  return pDocument;
+}
+
+IOleCommandTarget* CVueChampSaisieHTML_Win32::pGetCommandes() {
+  if (!m_pNavigateur) return nullptr;
+  IOleCommandTarget* pCommandes = nullptr;
+  if (FAILED(m_pNavigateur->QueryInterface(IID_IOleCommandTarget, reinterpret_cast<void**>(&pCommandes))))
+    return nullptr;
+  return pCommandes;
+}
+
+IHTMLTxtRange* CVueChampSaisieHTML_Win32::pGetPlageSelection() {
+  ox::ComPtr<IHTMLDocument2> pDocument(pGetDocument());
+  if (!pDocument) return nullptr;
+  ox::ComPtr<IHTMLSelectionObject> pSelection;
+  if (FAILED(pDocument->get_selection(pSelection.put())) || !pSelection) return nullptr;
+  ox::ComPtr<IDispatch> pPlage;
+  if (FAILED(pSelection->createRange(pPlage.put())) || !pPlage) return nullptr;
+  IHTMLTxtRange* pTexte = nullptr;
+  if (FAILED(pPlage->QueryInterface(IID_IHTMLTxtRange, reinterpret_cast<void**>(&pTexte)))) return nullptr;
+  return pTexte;
+}
+
+bool CVueChampSaisieHTML_Win32::bExec(DWORD nCommande, DWORD nOption, VARIANT* pArgument, VARIANT* pResultat) {
+  ox::ComPtr<IOleCommandTarget> pCommandes(pGetCommandes());
+  if (!pCommandes) return false;
+  return SUCCEEDED(pCommandes->Exec(&ox::kCgidMshtml, nCommande, nOption, pArgument, pResultat));
+}
+
+void CVueChampSaisieHTML_Win32::AppliqueModeEdition(bool bEdition) {
+  ox::ComPtr<IHTMLDocument2> pDocument(pGetDocument());
+  if (!pDocument) return;
+  Bstr sMode(bEdition ? L"On" : L"Off");
+  pDocument->put_designMode(sMode.get());
+}
+
+std::wstring CVueChampSaisieHTML_Win32::SourcePage() {
+  ox::ComPtr<IHTMLDocument2> pDocument(pGetDocument());
+  if (!pDocument) return {};
+  ox::ComPtr<IHTMLElement> pCorps;
+  if (FAILED(pDocument->get_body(pCorps.put())) || !pCorps) return {};
+  ox::ComPtr<IHTMLElement> pRacine;
+  IHTMLElement* pSource = pCorps.get();
+  if (SUCCEEDED(pCorps->get_parentElement(pRacine.put())) && pRacine) pSource = pRacine.get();
+  Bstr sSource;
+  pSource->get_outerHTML(&sSource);
+  return sSource.str();
+}
+
+void CVueChampSaisieHTML_Win32::SetTexte(const wchar_t* pszTexte) {
+  if ((!pszTexte || !*pszTexte) && LitTexteFenetre().empty()) return;
+  ox::ComPtr<IHTMLDocument2> pDocument(pGetDocument());
+  if (!pDocument) return;
+  SAFEARRAY* pTableau = SafeArrayCreateVector(VT_VARIANT, 0, 1);
+  if (!pTableau) return;
+  VARIANT* pElement = nullptr;
+  if (SUCCEEDED(SafeArrayAccessData(pTableau, reinterpret_cast<void**>(&pElement)))) {
+    pElement->vt = VT_BSTR;
+    pElement->bstrVal = SysAllocString(pszTexte ? pszTexte : L"");
+    SafeArrayUnaccessData(pTableau);
+    pDocument->write(pTableau);
+    pDocument->close();
+  }
+  SafeArrayDestroy(pTableau);
+  uint32_t nCouleur = 0;
+  if (ox::bCouleurFondDansSource(pszTexte, nCouleur)) SetCouleurFond(nCouleur);
+}
+
+std::wstring CVueChampSaisieHTML_Win32::LitTexteFenetre() {
+  ox::ComPtr<IHTMLDocument2> pDocument(pGetDocument());
+  if (!pDocument) return {};
+  ox::ComPtr<IHTMLElement> pCorps;
+  if (FAILED(pDocument->get_body(pCorps.put())) || !pCorps) return {};
+  Bstr sTexte;
+  pCorps->get_outerText(&sTexte);
+  return sTexte.str();
+}
+
+void CVueChampSaisieHTML_Win32::SetCouleurFond(uint32_t nCouleur) {
+  ox::ComPtr<IHTMLDocument2> pDocument(pGetDocument());
+  if (!pDocument) return;
+  wchar_t szCouleur[8] = L"";
+  if (nCouleur != ox::kHtmlCouleurDefaut)
+    swprintf(szCouleur, 8, L"#%02X%02X%02X", GetRValue(nCouleur), GetGValue(nCouleur), GetBValue(nCouleur));
+  Variant couleur;
+  couleur.vt = VT_BSTR;
+  couleur.bstrVal = SysAllocString(szCouleur);
+  pDocument->put_bgColor(couleur);
+}
+
+void CVueChampSaisieHTML_Win32::SetPolice(const stPoliceHTML& police) {
+  Variant vrai;
+  vrai.vt = VT_BOOL;
+  vrai.boolVal = VARIANT_TRUE;
+  bExec(ox::kIdmHtmlEditMode, OLECMDEXECOPT_DONTPROMPTUSER, &vrai);
+  const int32_t nTaille = ox::nTailleHTMLDepuisPoints(police.nHauteur * -72 / 96);
+  wchar_t szReglages[LF_FACESIZE + 64];
+  swprintf(szReglages, sizeof(szReglages) / sizeof(szReglages[0]), L"%ls,%ls,%ls,%d,%d.%d.%d,,%ls",
+           police.nGraisse >= FW_BOLD ? L"1" : L"", police.bItalique ? L"1" : L"", police.bSouligne ? L"1" : L"",
+           nTaille, GetRValue(police.nCouleur), GetGValue(police.nCouleur), GetBValue(police.nCouleur),
+           police.sNom.substr(0, LF_FACESIZE).c_str());
+  Variant reglages;
+  reglages.vt = VT_BSTR;
+  reglages.bstrVal = SysAllocString(szReglages);
+  bExec(ox::kIdmComposeSettings, OLECMDEXECOPT_DODEFAULT, &reglages);
+}
+
+void CVueChampSaisieHTML_Win32::SetSelection(int32_t nDebut, int32_t nFin, bool bDefile) {
+  ox::ComPtr<IHTMLTxtRange> pPlage(pGetPlageSelection());
+  if (!pPlage) return;
+  Bstr sUnite(kUniteCaractere);
+  LONG nDeplace = 0;
+  pPlage->moveStart(sUnite.get(), -ox::kHtmlDeplacementMax, &nDeplace);
+  pPlage->moveEnd(sUnite.get(), -ox::kHtmlDeplacementMax, &nDeplace);
+  const LONG nLongueur = nFin == -1 ? ox::kHtmlDeplacementMax : (nFin > nDebut ? nFin - nDebut : 0);
+  pPlage->moveStart(sUnite.get(), nDebut, &nDeplace);
+  pPlage->moveEnd(sUnite.get(), nLongueur, &nDeplace);
+  pPlage->select();
+  if (bDefile) pPlage->scrollIntoView(VARIANT_TRUE);
+}
+
+void CVueChampSaisieHTML_Win32::GetSelection(int32_t& nDebut, int32_t& nFin) {
+  nDebut = nFin = 0;
+  ox::ComPtr<IHTMLTxtRange> pPlage(pGetPlageSelection());
+  if (!pPlage) return;
+  Bstr sUnite(kUniteCaractere);
+  LONG nDeplace = 0;
+  pPlage->moveStart(sUnite.get(), -ox::kHtmlDeplacementMax, &nDeplace);
+  nDebut = -nDeplace;
+  nDeplace = 0;
+  pPlage->moveEnd(sUnite.get(), -ox::kHtmlDeplacementMax, &nDeplace);
+  nFin = -nDeplace;
+}
+
+std::wstring CVueChampSaisieHTML_Win32::GetTexteSelection() {
+  ox::ComPtr<IHTMLTxtRange> pPlage(pGetPlageSelection());
+  Bstr sTexte;
+  if (pPlage) pPlage->get_text(&sTexte);
+  return sTexte.str();
+}
+
+std::wstring CVueChampSaisieHTML_Win32::GetHTMLSelection() {
+  ox::ComPtr<IHTMLTxtRange> pPlage(pGetPlageSelection());
+  Bstr sTexte;
+  if (pPlage) pPlage->get_htmlText(&sTexte);
+  return sTexte.str();
+}
+
+bool CVueChampSaisieHTML_Win32::bSelectionControle() {
+  ox::ComPtr<IHTMLDocument2> pDocument(pGetDocument());
+  if (!pDocument) return false;
+  ox::ComPtr<IHTMLSelectionObject> pSelection;
+  if (FAILED(pDocument->get_selection(pSelection.put())) || !pSelection) return false;
+  Bstr sType;
+  pSelection->get_type(&sType);
+  return sType.get() && _wcsicmp(sType.get(), L"control") == 0;
+}
+
+bool CVueChampSaisieHTML_Win32::bSetImageFond(const wchar_t* pszImage) {
+  ox::ComPtr<IHTMLDocument2> pDocument(pGetDocument());
+  ox::ComPtr<IHTMLElement> pCorps;
+  if (!pDocument || FAILED(pDocument->get_body(pCorps.put())) || !pCorps) return false;
+  ox::ComPtr<IHTMLBodyElement> pElement;
+  if (FAILED(pCorps->QueryInterface(IID_IHTMLBodyElement, pElement.put_void()))) return false;
+  Bstr sImage(pszImage);
+  return SUCCEEDED(pElement->put_background(sImage.get()));
+}
+
+bool CVueChampSaisieHTML_Win32::bGetImageFond(std::wstring& sImage) {
+  sImage.clear();
+  ox::ComPtr<IHTMLDocument2> pDocument(pGetDocument());
+  ox::ComPtr<IHTMLElement> pCorps;
+  if (!pDocument || FAILED(pDocument->get_body(pCorps.put())) || !pCorps) return false;
+  ox::ComPtr<IHTMLBodyElement> pElement;
+  if (FAILED(pCorps->QueryInterface(IID_IHTMLBodyElement, pElement.put_void()))) return false;
+  Bstr sLu;
+  if (FAILED(pElement->get_background(&sLu))) return false;
+  sImage = sLu.str();
+  return true;
+}
+
+void CVueChampSaisieHTML_Win32::InsereTexte(const wchar_t* pszTexte) {
+  ox::ComPtr<IHTMLTxtRange> pPlage(pGetPlageSelection());
+  if (!pPlage) return;
+  Bstr sTexte(pszTexte);
+  pPlage->pasteHTML(sTexte.get());
+}
+
+void CVueChampSaisieHTML_Win32::Annuler() { bExec(ox::kIdmUndo); }
+
+void CVueChampSaisieHTML_Win32::Copier() { bExec(ox::kIdmCopy); }
+
+void CVueChampSaisieHTML_Win32::Couper(bool& bModifie) {
+  const std::wstring sAvant = SourcePage();
+  bExec(ox::kIdmCut);
+  bModifie = SourcePage() != sAvant;
+}
+
+void CVueChampSaisieHTML_Win32::Coller(bool& bModifie) {
+  const std::wstring sAvant = SourcePage();
+  bExec(ox::kIdmPaste);
+  bModifie = SourcePage() != sAvant;
+}
+
+void CVueChampSaisieHTML_Win32::Efface(bool& bModifie) {
+  bExec(ox::kIdmDelete);
+  bModifie = true;
+}
+
+int32_t CVueChampSaisieHTML_Win32::nFormatSelection(int32_t nGenre, const VARIANT* pNouvelle, VARIANT* pPrecedent) {
+  // TODO(edit): called from another thread, the call goes to the view's window, whose thread runs it.
+  ox::ComPtr<IOleCommandTarget> pCommandes(pGetCommandes());
+  if (!pCommandes) return 1;
+  if (pPrecedent) VariantClear(pPrecedent);
+  Variant resultat;
+  bool bLisible = true;
+  switch (nGenre) {
+    case ox::kHtmlFormatTextColour:
+      bExec(ox::kIdmForeColor, OLECMDEXECOPT_DODEFAULT, nullptr, &resultat);
+      break;
+    case ox::kHtmlFormatSize:
+      bExec(ox::kIdmFontSize, OLECMDEXECOPT_DODEFAULT, nullptr, &resultat);
+      break;
+    case ox::kHtmlFormatFontName:
+      bExec(ox::kIdmFontName, OLECMDEXECOPT_DODEFAULT, nullptr, &resultat);
+      break;
+    case ox::kHtmlFormatBackColour:
+      bExec(ox::kIdmBackColor, OLECMDEXECOPT_DODEFAULT, nullptr, &resultat);
+      break;
+    default:
+      bLisible = false;
+  }
+  if (pPrecedent) {
+    if (!bLisible) {
+      pPrecedent->vt = VT_BSTR;
+      pPrecedent->bstrVal = SysAllocString(L"");
+    } else if (nGenre == ox::kHtmlFormatFontName) {
+      VariantChangeType(pPrecedent, &resultat, 0, VT_BSTR);
+    } else {
+      Variant entier;
+      const LONG nValeur = SUCCEEDED(VariantChangeType(&entier, &resultat, 0, VT_I4)) ? entier.lVal : -1;
+      pPrecedent->vt = VT_I4;
+      pPrecedent->lVal = nGenre == ox::kHtmlFormatSize ? ox::nPointsDepuisTailleHTML(nValeur) : nValeur;
+    }
+  }
+  if (!pNouvelle) return bLisible ? 1 : 0;
+
+  Variant valeur;
+  const bool bEntier = SUCCEEDED(VariantChangeType(&valeur, const_cast<VARIANT*>(pNouvelle), 0, VT_I4));
+  const LONG nValeur = bEntier ? valeur.lVal : 0;
+  bool bFait = false;
+  Variant argument;
+  switch (nGenre) {
+    case ox::kHtmlFormatBold:
+      bFait = bExec(ox::kIdmBold);
+      break;
+    case ox::kHtmlFormatItalic:
+      bFait = bExec(ox::kIdmItalic);
+      break;
+    case ox::kHtmlFormatUnderline:
+      bFait = bExec(ox::kIdmUnderline);
+      break;
+    case ox::kHtmlFormatStrikethrough:
+      bFait = bExec(ox::kIdmStrikethrough);
+      break;
+    case ox::kHtmlFormatTextColour: {
+      argument.vt = VT_I4;
+      argument.lVal = nValeur;
+      bFait = bExec(ox::kIdmForeColor, OLECMDEXECOPT_DODEFAULT, &argument);
+      Variant lue;
+      Variant lueEntier;
+      if (bFait && bExec(ox::kIdmForeColor, OLECMDEXECOPT_DODEFAULT, nullptr, &lue) &&
+          SUCCEEDED(VariantChangeType(&lueEntier, &lue, 0, VT_I4)) && lueEntier.lVal != nValeur) {
+        SupprimeCouleurs();
+        bFait = bExec(ox::kIdmForeColor, OLECMDEXECOPT_DODEFAULT, &argument);
+      }
+      break;
+    }
+    case ox::kHtmlFormatSize:
+      if (nValeur > 0) {
+        argument.vt = VT_I4;
+        argument.lVal = ox::nTailleHTMLDepuisPoints(nValeur);
+        bFait = bExec(ox::kIdmFontSize, OLECMDEXECOPT_DODEFAULT, &argument);
+      }
+      break;
+    case ox::kHtmlFormatFontName:
+      if (SUCCEEDED(VariantChangeType(&argument, const_cast<VARIANT*>(pNouvelle), 0, VT_BSTR)))
+        bFait = bExec(ox::kIdmFontName, OLECMDEXECOPT_DODEFAULT, &argument);
+      break;
+    case ox::kHtmlFormatAlignment: {
+      static constexpr DWORD kAlignements[] = {ox::kIdmJustifyLeft, ox::kIdmJustifyCenter, ox::kIdmJustifyRight};
+      if (bEntier && nValeur >= 0 && nValeur <= 2) bFait = bExec(kAlignements[nValeur]);
+      break;
+    }
+    case ox::kHtmlFormatBackColour:
+      if (nValeur == -1) {
+        argument.vt = VT_NULL;
+      } else {
+        argument.vt = VT_I4;
+        argument.lVal = nValeur;
+      }
+      bFait = bExec(ox::kIdmBackColor, OLECMDEXECOPT_DODEFAULT, &argument);
+      break;
+    default:
+      break;
+  }
+  // TODO(edit): after a change the edit reports a change that is not the user's.
+  return bFait ? 1 : 0;
+}
+
+void CVueChampSaisieHTML_Win32::SupprimeCouleurs() {
+  int32_t nDebut = 0;
+  int32_t nFin = 0;
+  GetSelection(nDebut, nFin);
+  if (nDebut == nFin || !bExec(ox::kIdmCopy)) return;
+  const UINT nFormat = RegisterClipboardFormatW(L"HTML Format");
+  if (!nFormat || !OpenClipboard(nullptr)) return;
+  bool bRemplace = false;
+  if (HANDLE hDonnees = GetClipboardData(nFormat)) {
+    const char* pOctets = static_cast<const char*>(GlobalLock(hDonnees));
+    std::string donnees;
+    if (pOctets) donnees.assign(pOctets, strnlen(pOctets, GlobalSize(hDonnees)));
+    if (pOctets) GlobalUnlock(hDonnees);
+    if (ox::bRetireCouleursHTML(donnees)) {
+      if (HGLOBAL hNouvelles = GlobalAlloc(GMEM_MOVEABLE, donnees.size() + 1)) {
+        if (void* pNouvelles = GlobalLock(hNouvelles)) {
+          memcpy(pNouvelles, donnees.c_str(), donnees.size() + 1);
+          GlobalUnlock(hNouvelles);
+          EmptyClipboard();
+          bRemplace = SetClipboardData(nFormat, hNouvelles) != nullptr;
+        }
+        if (!bRemplace) GlobalFree(hNouvelles);
+      }
+    }
+  }
+  CloseClipboard();
+  if (bRemplace) bExec(ox::kIdmPaste);
+}
