@@ -11,6 +11,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_measure.h"
+#include "controls/base/control_type.h"
 #include "controls/base/control_warnings.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -69,8 +70,21 @@ void CChamp::LibereRendu() {
 
 ox::FrameOwner* ox::pclProprietaireCadres(CChamp& champ) { return static_cast<CMesureChamp*>(champ.pclGetMesure()); }
 
+namespace {
+// TODO(edit): TODO(list): the edit, list and combo families still lay out their frames and rows at the control's
+// DPI themselves; their elements take the control as their owner once those layouts use the lengths that the
+// owned frames and rows scale.
+bool bMiseEnPagePropre(CChamp& champ) {
+  const int32_t nType = champ.nGetTypeChamp();
+  return champ.pclGetChampListe() || nType == ox::nIdType(ox::ControlType::Edit) ||
+         nType == ox::nIdType(ox::ControlType::EditVariant) || nType == ox::nIdType(ox::ControlType::ComboBox) ||
+         nType == ox::nIdType(ox::ControlType::ComboBoxVariant);
+}
+}  // namespace
+
 void ox::DonneProprietaireStyle(CChamp& champ) {
-  if (CElementStyle* pclStyle = champ.pclGetStyle()) pclStyle->SetChampProprietaire(pclProprietaireCadres(champ));
+  CElementStyle* pclStyle = champ.pclGetStyle();
+  if (pclStyle && !bMiseEnPagePropre(champ)) pclStyle->SetChampProprietaire(pclProprietaireCadres(champ));
 }
 
 // Only an element whose frames are still the control's is let go: an element that the control shares with the
