@@ -31,6 +31,7 @@
 
 class CCatalogueAutorisations;
 class CChamp;
+class CChampStandard;
 class CContexteDessinEcran;
 class CInterceptionsGlobales;
 class CListeEcouteursApplication;
@@ -683,6 +684,9 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   ox::DragRecord* SetGlisserCourant(ox::DragRecord* pclGlisser) { return std::exchange(pclGlisserCourant, pclGlisser); }
   CChamp* pclGetChampGlisser() const { return pclChampGlisser; }
   CChamp* SetChampGlisser(CChamp* pclChamp) { return std::exchange(pclChampGlisser, pclChamp); }
+  // The control of this process whose drag is under way (its OLE drag loop runs), null when none.
+  CChampStandard* pclGetSourceGlisser() const { return pclSourceGlisser; }
+  CChampStandard* SetSourceGlisser(CChampStandard* pclChamp) { return std::exchange(pclSourceGlisser, pclChamp); }
   int32_t SetDeplacementEnCours(int32_t bDeplacement) { return std::exchange(bDeplacementEnCours, bDeplacement); }
   uint64_t nGetTickDerniereSaisie() const { return nTickDerniereSaisie; }
   void SetTickDerniereSaisie(uint64_t nTick) { nTickDerniereSaisie = nTick; }
@@ -1031,6 +1035,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // The drag whose drag-and-drop event runs, and its control; null between events.
   ox::DragRecord* pclGlisserCourant = nullptr;
   CChamp* pclChampGlisser = nullptr;
+  CChampStandard* pclSourceGlisser = nullptr;
   // Set while a splitter that the user drags moves its neighbours.
   int32_t bDeplacementEnCours = 0;
   uint64_t nTickDerniereSaisie = 0;  // the tick count of the last mouse or key message that a control received

@@ -78,6 +78,16 @@ class GlisserChampStandard : public DragDropControl {
   bool bEtatInactif() override { return m_champ.bEstInactif(); }
   int32_t nGetTypeGlisser() override { return m_champ.nGetType(); }
   bool bDebutGlisserProgramme(int32_t x, int32_t y) override { return m_champ.bDebutGlisser(POINT{x, y}); }
+  DWORD nEntreeAuto(IDataObject* pclDonnees, DWORD nTouches, int32_t x, int32_t y) override {
+    return m_champ.nSurvolDepotAuto(pclDonnees, nTouches, POINT{x, y});
+  }
+  DWORD nSurvolAuto(IDataObject* pclDonnees, DWORD nTouches, int32_t x, int32_t y) override {
+    return m_champ.nSurvolDepotAuto(pclDonnees, nTouches, POINT{x, y});
+  }
+  bool bDepotAuto(IDataObject* pclDonnees, DWORD nEffet, int32_t x, int32_t y) override {
+    return m_champ.bDepotAuto(pclDonnees, nEffet, POINT{x, y});
+  }
+  void SortieAuto() override { m_champ.QuitteDepot(); }
   DWORD nEntreeProgramme(IDataObject* pclDonnees, DWORD nTouches, int32_t x, int32_t y) override {
     return m_champ.nSurvolDepot(pclDonnees, nTouches, POINT{x, y}, kTousEffets);
   }
@@ -210,6 +220,23 @@ void CChampStandard::FinSurvolDepot() {
   EvenementGlisserDeposer(ox::kDragLeave, &enregistrement, nullptr);
 }
 
+DWORD CChampStandard::nAccepteGlisser(IDataObject* pclDonnees, DWORD nTouches) {
+  if (!pclDonnees) return DROPEFFECT_NONE;
+  if (!bFormatDisponible(pclDonnees, CF_UNICODETEXT) && !bFormatDisponible(pclDonnees, CF_TEXT) &&
+      !bPorteFormatGlisser(pclDonnees))
+    return DROPEFFECT_NONE;
+  return nEffetSelonTouches(nTouches);
+}
+
+CChampStandard* CChampStandard::pclSourceDepot(IDataObject* pclDonnees) {
+  ox::DragRecord enregistrement;
+  if (!bLitEnregistrementGlisser(pclDonnees, enregistrement) || !enregistrement.pclSource) return nullptr;
+  CChampStandard* pclEnCours = gpclContexteApplication ? gpclContexteApplication->pclGetSourceGlisser() : nullptr;
+  // Only the pointer of the drag under way here is followed: any other was never ours to trust.
+  if (!pclEnCours || static_cast<CChamp*>(pclEnCours) != enregistrement.pclSource) return nullptr;
+  return pclEnCours;
+}
+
 DWORD CChampStandard::nEffetDepot(IDataObject* pclDonnees, DWORD nTouches) {
   if (!bPorteFormatGlisser(pclDonnees)) return DROPEFFECT_NONE;
   // TODO(dialogs): for a drag inside one window the source control may refuse the drop, or refuse a move,
@@ -252,8 +279,26 @@ bool CChampStandard::bLanceGlisser(POINT point, DWORD nEffetsPermis, DWORD* pnEf
   HGLOBAL hEnregistrement = nullptr;
   if (nFormatGlisser() && bCreeHGlobal(&hEnregistrement, &enregistrement, sizeof enregistrement))
     pclAjouteFormatHGlobal(pclDonnees, nFormatGlisser(), hEnregistrement);
+  // The control's own drag puts its data on, and may narrow what it offers.
+  if (nGetModeSource() == ox::kDragDropAutomatic) {
+    RemplitDonneesGlisser(pclDonnees, point, nEffetsPermis);
+    if (nEffetsPermis == DROPEFFECT_NONE) {
+      if (pbCommence) *pbCommence = false;
+      if (pnEffet) *pnEffet = DROPEFFECT_NONE;
+      return false;
+    }
+  }
   ox::GlisserChampStandard glisser(*this);
   CSourceGlisser source(&glisser);
+  // While the drag loop runs, drops in this process may trust records that name this control.
+  CChampStandard* pclSourcePrecedente =
+      gpclContexteApplication ? gpclContexteApplication->SetSourceGlisser(this) : nullptr;
+  struct RestaureSource {
+    CChampStandard* pclPrecedente;
+    ~RestaureSource() {
+      if (gpclContexteApplication) gpclContexteApplication->SetSourceGlisser(pclPrecedente);
+    }
+  } restaure{pclSourcePrecedente};
   // The press becomes a drag once the mouse leaves its square or the button is held long enough; the end step
   // runs only for a control whose window outlived the drop's code.
   DWORD nEffet = source.nFaitGlisser(pclDonnees, hGetHwnd(), nullptr, nEffetsPermis, point.x, point.y);

@@ -23,6 +23,7 @@ class IReglesMef;
 using CListeDecorations = CReglesMef;  // the decorations of a control are those of its formatting rules
 class CCibleMefChamp;
 class CEffetsMefActifs;
+class CSourceDonnees;
 class IDataObject;
 class IDropTarget;
 
@@ -198,6 +199,24 @@ class CChampStandard : public CChamp {
   bool bLanceGlisser(POINT point, DWORD nEffetsPermis, DWORD* pnEffet, bool* pbCommence = nullptr);
   void FinGlisser();
   bool bAccepteGlisser() const { return m_nModeSource != 0; }
+  // The effect that the control's own drop target accepts for a drag over it: text or one of the library's drags,
+  // a copy with Ctrl and a move without; 0 for any other data.
+  DWORD nAccepteGlisser(IDataObject* pclDonnees, DWORD nTouches);
+  // The control of this process that a drag comes from, by the data's drag record: null for a drag from another
+  // program, and for a record whose source is not the drag under way here (a record can claim any process).
+  static CChampStandard* pclSourceDepot(IDataObject* pclDonnees);
+
+  // ---- The control's own drag and drop (the automatic modes), which a list overrides; nothing here.
+  // The mouse moves over the control during a drag: the effect it takes, 0 for none.
+  virtual DWORD nSurvolDepotAuto(IDataObject* /*pclDonnees*/, DWORD /*nTouches*/, POINT /*point*/) { return 0; }
+  // The data is dropped at the point: true when the control took it.
+  virtual bool bDepotAuto(IDataObject* /*pclDonnees*/, DWORD /*nEffet*/, POINT /*point*/) { return false; }
+  // The drag leaves the control without a drop.
+  virtual void QuitteDepot() {}
+  // A target took a move of what the control's drag carried: the control gives it up.
+  virtual void FinDeplacementSource() {}
+  // Fills the data of a drag that starts on the control, and narrows the effects it offers (0: nothing to drag).
+  virtual void RemplitDonneesGlisser(CSourceDonnees* /*pclDonnees*/, POINT /*point*/, DWORD& /*nEffets*/) {}
   bool bAccepteDepot() const { return m_nModeCible != 0; }
 
   // The formatting rules of edits, combo boxes and type-70 controls, with a reference.

@@ -827,6 +827,34 @@ class CChampListe : public CChampWin32, public IDefilable {
   void PlaceCurseurSansSelection(int64_t nLigne);
   // A press on a selected row offers a drag of the selection: true when a drag took place.
   bool bOffreGlisser();
+  // ---- Drag and drop of rows (list_drag_drop.cpp)
+  // A list of memory rows takes dropped text as rows, one per line, at the row under the mouse, and gives its
+  // selected rows as lines of text; a move within the list or from another list of the program moves the rows.
+  DWORD nSurvolDepotAuto(IDataObject* pclDonnees, DWORD nTouches, POINT point) override;
+  bool bDepotAuto(IDataObject* pclDonnees, DWORD nEffet, POINT point) override;
+  void QuitteDepot() override;
+  // The rows that a target took by a move leave: the selected rows, no new caret; then the derived hook.
+  void FinDeplacementSource() override;
+  void RemplitDonneesGlisser(CSourceDonnees* pclDonnees, POINT point, DWORD& nEffets) override;
+  // After the moved rows left: nothing in the list box.
+  virtual void ApresDeplacementSource() {}
+  // Dropped text inserted at a row (-1 or past the end: appended), the new rows selected, the first one the caret.
+  void InsereTexteDepose(int64_t nLigne, const wchar_t* pszTexte);
+  // The lines of a text (CR LF or LF) inserted as rows at a row (-1: appended); the number of lines.
+  int64_t nInsereTexteLignes(const wchar_t* pszTexte, int64_t nLigne, int64_t& nPremiere);
+  // The n rows from the first selected alone, the first the caret, the rest added under multiple selection; a
+  // sorted list sorted again.
+  void SelectionneLignesDeposees(int64_t nPremiere, int64_t n);
+  // Inverts the insertion mark: the top pixel line of a row (its left column in a grid).
+  void DessineMarqueDepot(int64_t nLigne);
+  // 13 (CF_UNICODETEXT): the runtime's strings are wide.
+  CLIPFORMAT nFormatTexteGlisser() const;
+  int64_t nNbSelectionneesAvant(int64_t nLigne);
+  // The text of the data in the format, else in CF_TEXT (through the code page); false when it has neither.
+  bool bLitTexteDepose(IDataObject* pclDonnees, CChaine& sTexte);
+  // One step of the drag's automatic scroll near the top or bottom edge, at most one per 100 ms.
+  void DefileDepot(int32_t y);
+
   // The question of the runtime's message 4319 before a large selection of a bound list: true for Yes.
   bool bQuestionGrandeSelection(int64_t nLignes);
   // Marks the list as changed and sends its change notification.

@@ -115,9 +115,8 @@ bool CChampListe::bClicLigne(const ox::MouseEvent& evenement, bool bSansMulti) {
 }
 
 bool CChampListe::bOffreGlisser() {
-  // TODO(list): a press on a selected row offers the drag of the selection once lists drag and drop their rows
-  // (with the image view); until then none starts.
-  return false;
+  // The press becomes a drag of the selection once the mouse leaves its square or the button is held long enough.
+  return bDemarreGlisser(m_ptDebutClic);
 }
 
 void CChampListe::SelectionEtendue(int64_t nLigne, const ox::MouseEvent& evenement) {
