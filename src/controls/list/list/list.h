@@ -551,6 +551,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   // The table and the tree answer 0 for a hidden or collapsed row.
   virtual int32_t nHauteurLigne(int64_t nLigne);
   int32_t nHauteurLigneDefaut();
+  // The height of a row without a height of its own, as the control lays it out: the table's takes its grid line.
+  int32_t nHauteurLigneOrdinaire() { return nHauteurLigne(-1); }
   int64_t nIndexVisibleDeLigne(int64_t nLigne);
   int64_t nNbLignesDansHauteur(int32_t nHauteur, int64_t nPremiere, bool& bPartielle);
   int64_t nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecalage);

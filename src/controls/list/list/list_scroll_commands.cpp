@@ -309,7 +309,7 @@ int64_t CChampListe::nLignesCalculExact() {
   constexpr int64_t kUniformRows = 1000;
   constexpr int64_t kSummedPixels = 0x3FFFC;
   if (!bHauteursVariables() && !m_bGroupes) return kUniformRows;
-  return kSummedPixels / std::max(nHauteurLigneDefaut(), 1);
+  return kSummedPixels / std::max(nHauteurLigneOrdinaire(), 1);
 }
 
 int64_t CChampListe::nHauteurLignes(int64_t nDe, int64_t nA, int32_t nMode) {

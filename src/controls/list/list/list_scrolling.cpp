@@ -44,7 +44,7 @@ bool CChampListe::bDefilementPixelActif() {
   if (m_bDefilementPixelForce) return true;
   RECT client{};
   GetRectClient(client);
-  const int64_t T = nGetNbLignes() * nHauteurLigneDefaut();
+  const int64_t T = nGetNbLignes() * nHauteurLigneOrdinaire();
   if (T > kPixelContentClientHeights * (client.bottom - client.top)) return false;
   if (T > kPixelContentLimit && !bHauteursVariables() && !m_bGroupes) return false;
   if (m_nModeContenu == ox::kListRowsBound && (!m_bAscenseurProportionnel || bHauteursVariables())) return false;
@@ -435,7 +435,8 @@ void CChampListe::AffichePremiereLigne(int64_t nLigne) {
     DefileFin(true, true);
     return;
   }
-  m_nPositionDefilement = static_cast<int32_t>(std::min<int64_t>(nHauteurLigneDefaut() * nLigne, INT32_MAX));
+  m_nPositionDefilement =
+      static_cast<int32_t>(std::min<int64_t>(int64_t{nHauteurLigneOrdinaire()} * nLigne, INT32_MAX));
   SetPremiereLigne(nLigne, 0);
 }
 

@@ -460,12 +460,15 @@ class CChampTable : public CChampListe {
   void DefinitHauteurLigne(int64_t nLigne, int32_t nHauteur, uint32_t nDrapeaux);
   // The rows laid out again and the scroll position kept after a row's height changed by `nDifference` pixels.
   void HauteurLigneChangee(int64_t nLigne, int32_t nHauteur, int32_t nDifference);
-  // A row's height in pixels: a special row's own, or the ordinary one; and its whole height (mode 0), without the
-  // row's attachment (mode 3), or only when the row is shown (mode 1). Collapsed rows have height 0.
+  // A row's height in pixels: a special row's own, or the ordinary one, with the pixel of the grid line below it
+  // (mode 0) or without it (mode 1); and its whole height, or without the row's attachment (mode 3). Collapsed
+  // rows have height 0.
   int32_t nGetHauteurLigne(int64_t nLigne, int32_t nMode);
   int32_t nGetHauteurLigneTotale(int64_t nLigne, int32_t nMode);
-  // The rows' geometry gives a hidden row no room, as the painter draws none.
+  // The rows' geometry gives a hidden row no room, as the painter draws none, and a shown one its grid line.
   int32_t nHauteurLigne(int64_t nLigne) override;
+  // A row's own height, without its grid line: 0 for a hidden row.
+  int32_t nHauteurLigneSimple(int64_t nLigne);
   void SetCouleurFondLigne(int64_t nLigne, uint32_t nCouleur);
   // The row as one value: the cells' texts joined by tabs, all columns (options 0) or the visible columns' displayed
   // texts (any other options).

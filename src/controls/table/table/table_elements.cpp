@@ -143,8 +143,8 @@ int32_t CElementColonne::nGetEtat() {
 
 int32_t CElementColonne::nGetHauteur() {
   if (!bARangee()) return 0;
-  // TODO(table): less the pixel that the description's extra-line flag adds to every row.
-  return m_table.Get()->nGetHauteurLigne(m_nLigne, 0);
+  // The row's own height, without the pixel that the grid line adds below it.
+  return m_table.Get()->nGetHauteurLigne(m_nLigne, 1);
 }
 
 // ---- The height

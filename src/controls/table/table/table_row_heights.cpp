@@ -27,6 +27,8 @@ namespace {
 // is not multi-line.
 constexpr uint32_t kHauteurColonneSeule = 0x2;
 constexpr uint32_t kHauteurForcee = 0x1;
+// The mode of a row's height that leaves out its grid line.
+constexpr int32_t kHauteurSimple = 1;
 // An edit over a row is kept to a line of text when the row is more than this many text lines high.
 constexpr int32_t kLignesEditionMax = 2;
 constexpr int32_t kMargeEdition = 2;
@@ -47,7 +49,8 @@ bool bValeurRiche(const CValeur& valeur) {
   return true;
 }
 
-// The pixel of every row's height that its grid line takes, when the style block draws lines between the rows.
+// The pixel below every row's own height that its grid line takes, when the style block draws lines between the
+// rows.
 int32_t nPixelGrille(CChampTable& table) {
   const CElementStyleTable* pclStyle = table.pclGetStyleTable();
   return pclStyle && ox::bGrilleHorizontale(*pclStyle) ? 1 : 0;
@@ -56,15 +59,23 @@ int32_t nPixelGrille(CChampTable& table) {
 
 // ---- Heights of rows
 
-int32_t CChampTable::nGetHauteurLigne(int64_t nLigne, int32_t /*nMode*/) {
+int32_t CChampTable::nGetHauteurLigne(int64_t nLigne, int32_t nMode) {
   const int32_t nGenre = nGetLigneSpeciale(nLigne);
-  if (nGenre >= 0) return nGetHauteurLigneSpeciale(nGenre);
-  return nHauteurLigne(nLigne);
+  const int32_t h = nGenre >= 0 ? nGetHauteurLigneSpeciale(nGenre) : nHauteurLigneSimple(nLigne);
+  // TODO(table): with mode 2, the height that an expanded row's detail adds is left out, once row details come.
+  // The grid's line takes a pixel below the row's own height, unless the plain height is asked for.
+  return h > 0 && nMode != kHauteurSimple ? h + nPixelGrille(*this) : h;
+}
+
+int32_t CChampTable::nHauteurLigneSimple(int64_t nLigne) {
+  if (m_bGroupes && nLigne >= 0 && (nGetDrapeauxLigne(nLigne) & ox::kRowHiddenInGroup)) return 0;
+  return CChampListe::nHauteurLigne(nLigne);
 }
 
 int32_t CChampTable::nHauteurLigne(int64_t nLigne) {
-  if (m_bGroupes && nLigne >= 0 && (nGetDrapeauxLigne(nLigne) & ox::kRowHiddenInGroup)) return 0;
-  return CChampListe::nHauteurLigne(nLigne);
+  // A hidden or collapsed row stays without room, grid line included.
+  const int32_t h = nHauteurLigneSimple(nLigne);
+  return h > 0 ? h + nPixelGrille(*this) : h;
 }
 
 int32_t CChampTable::nGetHauteurLigneTotale(int64_t nLigne, int32_t nMode) {
@@ -72,7 +83,7 @@ int32_t CChampTable::nGetHauteurLigneTotale(int64_t nLigne, int32_t nMode) {
   // A collapsed row takes no room.
   if (nLigne >= 0 && (nGetDrapeauxLigne(nLigne) & ox::kRowHiddenInGroup)) return 0;
   // TODO(table): the row's details and its attached control (left out in mode 3) add their heights.
-  return nHauteurLigne(nLigne);
+  return nGetHauteurLigne(nLigne, nMode);
 }
 
 void CChampTable::HauteurLigneChangee(int64_t nLigne, int32_t /*nHauteur*/, int32_t /*nDifference*/) {
@@ -181,8 +192,8 @@ int32_t CChampTable::nGetHauteurTexteCellule(int64_t nLigne, int32_t nColonne, u
     // What the merged text needs beyond the rows that it spans goes to its first row.
     const int32_t m = nGetHauteurCellule(nLigne, nColonne);
     if (m == 0) return 0;
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(int64_t{nHauteurLigne(nLigne)} + nHauteur - m, 0, std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{nHauteurLigneSimple(nLigne)} + nHauteur - m, 0,
+                                                    std::numeric_limits<int32_t>::max()));
   }
   return nHauteur;
 }
@@ -191,8 +202,8 @@ int32_t CChampTable::nGetHauteurNecessaire(int64_t nLigne, int32_t nColonne, uin
   // TODO(table): a row whose attributes carry a base height given to it starts from that height, once the row
   // attributes keep the base height apart from the height.
   CCelluleTable* pclCellules = pclGetCellulesMemoire(nLigne);
-  // A row's grid line is part of its height.
-  const int32_t nBase = nHauteurLigneDefaut() - (pclGetLigne(nLigne) ? nPixelGrille(*this) : 0);
+  // The row's own height, without the grid line below it.
+  const int32_t nBase = nHauteurLigneDefaut();
   if (nColonne == -1) {
     int32_t n = nBase;
     for (int32_t c = 0; c < m_nNbColonnes; ++c)
@@ -212,9 +223,9 @@ void CChampTable::AjusteHauteurLigne(int64_t nLigne, uint32_t nDrapeaux, int32_t
     return;
   if (!pclGetLigne(nLigne)) return;
   if (nGetHauteurLigneTotale(nLigne, 0) == 0) return;
-  // Both heights without their grid line.
-  const int32_t H = nGetHauteurLigneTotale(nLigne, 0) - nPixelGrille(*this);
-  const int32_t D = nHauteurLigneDefaut() - nPixelGrille(*this);
+  // Both heights without the grid line below the row.
+  const int32_t H = nGetHauteurLigneTotale(nLigne, kHauteurSimple);
+  const int32_t D = nHauteurLigneDefaut();
   const int32_t M = std::max(nGetHauteurMaxLigne(nLigne), H);
   const int32_t N = std::min(nGetHauteurNecessaire(nLigne, nColonne, nColonne == -1 ? 0 : kHauteurColonneSeule, M), M);
   if (N == 0 || N == H || N < D) return;
@@ -225,18 +236,15 @@ void CChampTable::AjusteHauteurLigne(int64_t nLigne, uint32_t nDrapeaux, int32_t
     AjusteHauteurLigne(nLigne, nDrapeaux, -1);
     return;
   }
-  // The row takes its grid line back, within its largest height.
-  const int32_t g = nPixelGrille(*this);
-  DefinitHauteurLigne(nLigne, std::min(N + g, std::max(M, H + g)),
-                      ox::kTableRowHeightAdjust | (nDrapeaux & ox::kTableRowHeightKeepControls));
+  DefinitHauteurLigne(nLigne, N, ox::kTableRowHeightAdjust | (nDrapeaux & ox::kTableRowHeightKeepControls));
   if (CAttributsLigne* pclCree = pclCreeAttributsLigne(nLigne)) pclCree->nColonneHauteur = nColonne;
   RedessineLigne(nLigne, 0);
 }
 
 void CChampTable::AjusteHauteurLigneAuContenu(int64_t nLigne) {
   if (nLigne < 0 || !pclGetLigne(nLigne)) return;
-  const int32_t N = nGetHauteurNecessaire(nLigne, -1, 0, nGetHauteurMaxLigne(nLigne)) + nPixelGrille(*this);
-  if (N == nGetHauteurLigneTotale(nLigne, 0)) return;
+  const int32_t N = nGetHauteurNecessaire(nLigne, -1, 0, nGetHauteurMaxLigne(nLigne));
+  if (N == nGetHauteurLigneTotale(nLigne, kHauteurSimple)) return;
   SetHauteurLigne(nLigne, N, ox::kTableRowHeightRedraw);
   if (CAttributsLigne* pclAttributs = pclCreeAttributsLigne(nLigne)) pclAttributs->nColonneHauteur = -1;
 }

@@ -31,13 +31,16 @@ class ColumnsOnAWindowBase : public AuthoredWindowTest {
   static constexpr COLORREF kRowColour = RGB(250, 250, 250);
   static constexpr COLORREF kOddRowColour = RGB(200, 230, 250);
   static constexpr int kRowHeight96 = 18;
+  // The distance from one row's top to the next one's on the screen: a row's own height and the pixel of the grid
+  // line below it.
+  static int RowPitch() { return ox::test::Screen::Scaled(kRowHeight96) + 1; }
   static void Stripe(TablePart& part) {
     part.tableStyle.header.background = kRowColour;
     part.tableStyle.header2.background = kOddRowColour;
   }
   // The pixels of a row between two x positions (96 dpi) that are not its row's stripe.
   int InkIn(const ox::test::Capture& capture, int row, int left96, int right96) const {
-    const int h = ox::test::Screen::Scaled(kRowHeight96);
+    const int h = RowPitch();
     const COLORREF stripe = row % 2 == 0 ? kRowColour : kOddRowColour;
     int ink = 0;
     for (int y = row * h + 2; y < (row + 1) * h - 2; ++y)

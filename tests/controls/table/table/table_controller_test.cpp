@@ -124,10 +124,11 @@ class TableControllerOnAWindow : public ColumnsOnAWindowBase {
     SetRow(row, Property::kHeight, height);
     ox::test::PumpFor(std::chrono::milliseconds(30));
   }
-  // The bottom of the rows above and with a row, in client pixels.
+  // The bottom of the rows above and with a row, in client pixels: each row's own height and the pixel of the grid
+  // line below it.
   int32_t RowBottom(int32_t row) {
     int32_t bottom = 0;
-    for (int32_t r = 0; r <= row; ++r) bottom += RowHeight(r);
+    for (int32_t r = 0; r <= row; ++r) bottom += RowHeight(r) + 1;
     return bottom;
   }
   // A click on the middle of a title, then a pause so that the next click makes no double click.

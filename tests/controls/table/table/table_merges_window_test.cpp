@@ -54,7 +54,7 @@ TEST_F(WarmUp, AFirstTableOnAWindow) { OpenTable(); }
 TEST_F(TableMergesOnAWindow, APressOnACellMergedDownwardsChoosesItsFirstRow) {
   OpenTable();
   SetCell(0, 0, Property::kMergeWithNext, kMergeDown);
-  const int h = Screen::Scaled(kRowHeight96);
+  const int h = RowPitch();
   EXPECT_EQ(ClickAt(30, 2 * h + h / 2), L"3");
   EXPECT_EQ(ClickAt(30, h + h / 2), L"1") << "the lower half of the merged code is the first row's";
   EXPECT_EQ(ClickAt(110, h + h / 2), L"2") << "beside the merge, the row under the pointer";
@@ -66,7 +66,7 @@ TEST_F(TableMergesOnAWindow, APressBelowAHiddenRowChoosesTheRowDrawnThere) {
   face->nAjouteLigneTexte(L"D4\tBern", 1);
   SetRow(1, Property::kVisible, 0);
   ox::test::PumpFor(std::chrono::milliseconds(30));
-  const int h = Screen::Scaled(kRowHeight96);
+  const int h = RowPitch();
   EXPECT_EQ(ClickAt(30, h / 2), L"1");
   EXPECT_EQ(ClickAt(110, h + h / 2), L"3") << "the second row drawn is the third";
   EXPECT_EQ(ClickAt(30, 2 * h + h - 2), L"4") << "near the bottom of the third row drawn";

@@ -62,7 +62,7 @@ class TablePaintingOnAWindow : public ColumnsOnAWindowBase {
   }
   // In a row's cell of a column, right of its text and above the separator.
   static POINT InCell(int row, int column, int dy = 0) {
-    const int h = Screen::Scaled(kRowHeight96);
+    const int h = RowPitch();
     const int right = column == 0 ? kCodeWidth96 : kCodeWidth96 + kTownWidth96;
     return POINT{Screen::Scaled(right - 8), row * h + h / 2 + dy};
   }
@@ -148,7 +148,7 @@ TEST_F(TablePaintingOnAWindow, ACellMergedDownIsDrawnAsOneCellOverBothRows) {
   SetCell(1, 0, Property::kBackgroundColour, static_cast<int32_t>(kColumnColour));
   SetCell(1, 0, Property::kMergeWithNext, kMergeDown);
   ox::test::Capture capture = Redrawn();
-  const int h = Screen::Scaled(kRowHeight96);
+  const int h = RowPitch();
   const int x = InCell(1, 0).x;
   for (int y = h; y < 3 * h - 1; ++y) EXPECT_EQ(capture.Pixel(POINT{x, y}), kColumnColour) << "y " << y;
   EXPECT_EQ(capture.Pixel(POINT{x, 3 * h - 1}), kGridColour) << "the merged cell's separator below its second row";
@@ -168,7 +168,7 @@ TEST_F(TablePaintingOnAWindow, TheFocusRectangleGoesRoundTheRowTheMouseMadeCurre
   mouse.Click(point);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == hwnd; }));
   ox::test::Capture capture = Redrawn();
-  const int h = Screen::Scaled(kRowHeight96);
+  const int h = RowPitch();
   const int x = Screen::Scaled(kCodeWidth96 + 20);
   const auto dotted = [&](int y) {
     int changed = 0;

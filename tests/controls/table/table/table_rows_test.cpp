@@ -228,11 +228,14 @@ TEST_F(TableRows, ATableThatReadsItsRowsFromItsSourceHasNoTotalsArea) {
 }
 
 TEST_F(TableRows, ASpecialRowTakesTheOrdinaryHeightOrItsOwnAtTheTablesDpi) {
-  EXPECT_EQ(table->nGetHauteurLigne(0x7FFF0003, 0), table->nHauteurLigneDefaut());
+  // Its own height, and the pixel of the grid line below it but for the plain height.
+  EXPECT_EQ(table->nGetHauteurLigne(0x7FFF0003, 1), table->nHauteurLigneDefaut());
+  EXPECT_EQ(table->nGetHauteurLigne(0x7FFF0003, 0), table->nHauteurLigneDefaut() + 1);
   CElementColonne count(table, 0x7FFF0002);
   count.SetHauteurLigne(table->nDpiDepuis96(20), false, false);
   EXPECT_EQ(table->pclGetLigneSpeciale(0x7FFF0002)->nHauteur, 20);
-  EXPECT_EQ(table->nGetHauteurLigne(0x7FFF0002, 0), MulDiv(20, table->nGetDpi(0), 96));
+  EXPECT_EQ(table->nGetHauteurLigne(0x7FFF0002, 1), MulDiv(20, table->nGetDpi(0), 96));
+  EXPECT_EQ(table->nGetHauteurLigne(0x7FFF0002, 0), MulDiv(20, table->nGetDpi(0), 96) + 1);
 }
 
 TEST_F(TableRows, ASpecialRowsCaptionIsReadAndWrittenThroughItsRowAndItsCells) {
@@ -321,7 +324,7 @@ TEST_F(TableRows, AHiddenRowIsNotVisibleAndTakesNoRoom) {
   EXPECT_FALSE(row.bEstVisible());
   EXPECT_EQ(table->nGetHauteurLigneTotale(0, 0), 0);
   Write(row, Property::Visible, 1);
-  EXPECT_EQ(table->nGetHauteurLigneTotale(0, 0), table->nHauteurLigneDefaut());
+  EXPECT_EQ(table->nGetHauteurLigneTotale(0, 0), table->nHauteurLigneDefaut() + 1) << "and its grid line";
 }
 
 // A row moved from 2 to 5 takes its cells along; the rows the table keeps follow it, those between move one step
@@ -357,7 +360,8 @@ TEST_F(TableRows, TheRowsTheTableKeepsFollowAMovedOrSwappedRow) {
 TEST_F(TableRows, TheEstimatedHeightOfManyRowsLeavesTheHiddenRowsOut) {
   const int64_t n = table->nLignesCalculExact() + 100;
   for (int64_t i = 0; i < n; ++i) table->nAjouteLigneTexte(L"a", kAddCountOnly);
-  const int64_t h = table->nHauteurLigneDefaut();
+  // A shown row's height with its grid line.
+  const int64_t h = table->nHauteurLigneOrdinaire();
   for (const int64_t hidden : {int64_t{0}, n / 2}) {
     CElementColonne row(table, hidden);
     Write(row, Property::Visible, 0);
@@ -471,7 +475,7 @@ TEST_F(TableRows, ACellOfARowScrolledAboveTheFirstShownOneHasAPositionNoShownRow
   for (int i = 0; i < 4; ++i) table->nAjouteLigneTexte(L"a\tb\tc", 0);
   table->m_nPremiereLigneVisible = 2;
   WithCell(0, 1, [&](CElementCellule& cell) {
-    EXPECT_EQ(cell.nGetY(), table->nLongueurDepuisEcran(-1 - table->nHauteurLigneDefaut()));
+    EXPECT_EQ(cell.nGetY(), table->nLongueurDepuisEcran(-1 - table->nHauteurLigneOrdinaire()));
     EXPECT_LT(Integer(cell, Property::Y), 0);
   });
   table->m_nPremiereLigneVisible = 0;
@@ -596,7 +600,8 @@ class TableRowHeights : public TableRows {
     if (window) window->nLibereReference();
     TableRows::TearDown();
   }
-  int32_t Height() { return table->nGetHauteurLigneTotale(0, 0); }
+  // The row's own height, without the pixel of its grid line.
+  int32_t Height() { return table->nGetHauteurLigneTotale(0, 1); }
   CChamp* window = nullptr;
 };
 
@@ -619,10 +624,11 @@ TEST_F(TableRowHeights, WithGridLinesBetweenTheRowsAFittedRowKeepsItsGridPixel) 
   table->SetHauteurLigne(0, need + 1, kTableRowHeightRedraw);
   table->pclGetStyleTable()->motsDisposition[0] = 1;
   table->AjusteHauteurLigne(0, 0, -1);
-  EXPECT_EQ(Height(), need + 1) << "the last pixel is the grid's";
+  EXPECT_EQ(Height(), need);
+  EXPECT_EQ(table->nGetHauteurLigneTotale(0, 0), need + 1) << "the last pixel is the grid's";
   table->pclGetStyleTable()->motsDisposition[0] = 0;
   table->AjusteHauteurLigne(0, 0, -1);
-  EXPECT_EQ(Height(), need);
+  EXPECT_EQ(table->nGetHauteurLigneTotale(0, 0), need);
 }
 
 TEST_F(TableRowHeights, AMergedCellTallerThanTheRowsItSpansMakesItsFirstRowTaller) {

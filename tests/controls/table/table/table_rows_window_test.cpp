@@ -152,7 +152,7 @@ TEST_P(RowBorderDoubleClickTest, FitsTheRowsHeightToItsCellsOnlyOnAResizableBord
   t->nAjouteLigneTexte(L"A1\tone\ntwo\nthree", 1);
   t->nAjouteLigneTexte(L"B2\tfour", 1);
   ox::test::PumpFor(std::chrono::milliseconds(50));
-  const int h = ox::test::Screen::Scaled(kRowHeight96);
+  const int h = RowPitch();
   // Right of the codes' texts, in the middle of the second row, and in the middle of the first one.
   const POINT probe{ox::test::Screen::Scaled(50), h + h / 2};
   const POINT top{probe.x, h / 2};
@@ -205,7 +205,7 @@ TEST_F(TableRowsOnAWindow, AMergedCellDrawsAsOneAndACellsOwnColourShowsOverItsRo
   ox::test::Capture capture = Repainted();
   EXPECT_GT(InkIn(capture, 0, 60, 160), 0) << "the merged code goes on over the town's column";
   EXPECT_EQ(InkIn(capture, 1, 60, 160), 0) << "the covered town draws nothing";
-  const int h = ox::test::Screen::Scaled(kRowHeight96);
+  const int h = RowPitch();
   EXPECT_EQ(capture.Pixel(POINT{ox::test::Screen::Scaled(150), 2 * h + 2}), kOwn);
   EXPECT_EQ(capture.Pixel(POINT{ox::test::Screen::Scaled(50), 2 * h + 2}), kRowColour);
   ox::test::SaveWindowSheet(hwnd, L"table-merged-cells");

@@ -250,15 +250,15 @@ TEST_F(TableTitlesOnAWindow, ADoubleClickWithinThreePixelsOfARowsBottomFitsItsHe
   const RECT row = table->rcGetLigneSansRuptures(0);
   // Farther from the border the double click is an ordinary one.
   DoubleClick(POINT{40, row.bottom - 8});
-  EXPECT_EQ(table->nGetHauteurLigneTotale(0, 0), 3 * fitted);
+  EXPECT_EQ(table->nGetHauteurLigneTotale(0, 1), 3 * fitted);
   DoubleClick(POINT{40, row.bottom - 2});
-  EXPECT_EQ(table->nGetHauteurLigneTotale(0, 0), fitted);
+  EXPECT_EQ(table->nGetHauteurLigneTotale(0, 1), fitted);
   // Rows that the user may not resize keep their height.
   table->m_bLignesRedimensionnables = 0;
   table->SetHauteurLigne(0, 3 * fitted, kTableRowHeightRedraw);
   ox::test::PumpFor(std::chrono::milliseconds(30));
   DoubleClick(POINT{40, table->rcGetLigneSansRuptures(0).bottom - 2});
-  EXPECT_EQ(table->nGetHauteurLigneTotale(0, 0), 3 * fitted);
+  EXPECT_EQ(table->nGetHauteurLigneTotale(0, 1), 3 * fitted);
 }
 
 }  // namespace

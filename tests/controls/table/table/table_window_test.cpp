@@ -167,7 +167,8 @@ TEST_F(TableOnAWindow, AnEmptyTableShowsStripedBlankRowsWithTheirDottedSeparator
   OpenWindow& window = Open(Design(Striped()));
   HWND table = window[L"Orders"].Hwnd();
   ASSERT_TRUE(ox::test::PumpUntil([&] { return table && IsWindowVisible(table); }));
-  const int h = ox::test::Screen::Scaled(18);
+  // A row's own 18 pixels and the pixel of its separator below them.
+  const int h = ox::test::Screen::Scaled(18) + 1;
   ox::test::Capture capture = ox::test::Capture::Window(table);
   ASSERT_GT(capture.Height(), 4 * h);
   const int x = capture.Width() / 2;
