@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <string>
 
 #include <ox220obj/private_messages.h>
@@ -14,6 +15,7 @@
 #include "controls/edit.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
@@ -99,6 +101,29 @@ TEST_F(ComboOnAWindow, AComboWithoutTypingStartsOnItsFirstRowAndAnEditableOneEmp
   EXPECT_EQ(window[L"Pick"].Text(Property::kValue), L"1");
   EXPECT_EQ(window[L"Town"].Text(Property::kValue), L"");
   EXPECT_EQ(window[L"Town"].Text(Property::kDisplayedValue), L"");
+}
+
+// The editable field is one surface: its middle row, where the text's line lies, is the field's background from the
+// left border to the button.
+TEST_F(ComboOnAWindow, TheEditableFieldsMiddleRowIsTheFieldsBackground) {
+  OpenWindow& window = Open(Window(L"Combos").Size(220, 120).Add(Towns(L"Pick", false)).Add(Towns(L"Town", true)));
+  const HWND town = window[L"Town"].Hwnd();
+  ASSERT_NE(town, nullptr);
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  ox::test::SaveWindowSheet(town, L"editable_combo");
+  RECT client{};
+  GetClientRect(town, &client);
+  const auto capture = ox::test::Capture::Window(town);
+  const int left = ox::test::Screen::Scaled(4);
+  const int right = client.right - ox::test::Screen::Scaled(40);
+  // The default field takes the window colour.
+  const COLORREF background = GetSysColor(COLOR_WINDOW);
+  for (const int y : {client.bottom / 2 - 1, client.bottom / 2, client.bottom / 2 + 1}) {
+    const RECT row{left, y, right, y + 1};
+    EXPECT_TRUE(capture.RegionIs(row, background, 8))
+        << "row " << y << ": " << (right - left - capture.Count(row, background, 8)) << " pixels differ, one is "
+        << std::hex << capture.Pixel({(left + right) / 2, y}) << " against " << background;
+  }
 }
 
 }  // namespace
