@@ -26,7 +26,7 @@ std::vector<HWND> VisiblePopups() {
   std::vector<HWND> found;
   EnumThreadWindows(
       GetCurrentThreadId(),
-      [](HWND hWnd, LPARAM parameter) -> BOOL {
+      [](HWND hWnd, LPARAM parameter) WINAPI -> BOOL {
         const LONG_PTR extended = GetWindowLongPtrW(hWnd, GWL_EXSTYLE);
         if (IsWindowVisible(hWnd) && (extended & WS_EX_TOOLWINDOW) && (extended & WS_EX_TOPMOST))
           reinterpret_cast<std::vector<HWND>*>(parameter)->push_back(hWnd);

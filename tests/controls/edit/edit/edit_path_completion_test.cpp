@@ -21,7 +21,7 @@ bool PopupShows() {
   bool shows = false;
   EnumThreadWindows(
       GetCurrentThreadId(),
-      [](HWND hWnd, LPARAM parameter) -> BOOL {
+      [](HWND hWnd, LPARAM parameter) WINAPI -> BOOL {
         const LONG_PTR extended = GetWindowLongPtrW(hWnd, GWL_EXSTYLE);
         if (IsWindowVisible(hWnd) && (extended & WS_EX_TOOLWINDOW) && (extended & WS_EX_TOPMOST))
           *reinterpret_cast<bool*>(parameter) = true;

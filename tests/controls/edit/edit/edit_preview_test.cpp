@@ -23,7 +23,7 @@ HWND VisiblePreview() {
   HWND found = nullptr;
   EnumThreadWindows(
       GetCurrentThreadId(),
-      [](HWND hWnd, LPARAM parameter) -> BOOL {
+      [](HWND hWnd, LPARAM parameter) WINAPI -> BOOL {
         const LONG_PTR extended = GetWindowLongPtrW(hWnd, GWL_EXSTYLE);
         const LONG_PTR style = GetWindowLongPtrW(hWnd, GWL_STYLE);
         if (IsWindowVisible(hWnd) && (extended & WS_EX_TOPMOST) && (style & WS_DISABLED))
