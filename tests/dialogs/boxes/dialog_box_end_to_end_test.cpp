@@ -175,6 +175,16 @@ class Typist {
       RECT frame{};
       GetWindowRect(window, &frame);
       ox::test::SaveScreenSheet(frame, (L"question_input_" + keys_).c_str());
+      // The window may still be settling under a loaded machine: click the button where it is now, once the point
+      // under the pointer is really that button.
+      for (int tries = 0; tries < 50; ++tries, Sleep(20)) {
+        RECT now{};
+        GetWindowRect(buttons[0], &now);
+        const POINT centre{(now.left + now.right) / 2, (now.top + now.bottom) / 2};
+        if (WindowFromPoint(centre) != buttons[0]) continue;
+        ox::test::Mouse().Click(centre);
+        return;
+      }
       ox::test::Mouse().Click(
           POINT{(firstButton.left + firstButton.right) / 2, (firstButton.top + firstButton.bottom) / 2});
       return;
@@ -272,7 +282,7 @@ TEST_F(DialogBoxes, TheInputFieldTakesATypedValueUnderItsMaskAndHandsItBack) {
     const CallResult result = functions->CallSyntax(
         kDialogInput, 2, {Argument::Text(L"Your answer?", kText), Argument::Object(variable.Raw(), kSimpleValue)});
     EXPECT_FALSE(result.Failed()) << result.error.number;
-    EXPECT_EQ(result.integer, 1);
+    EXPECT_EQ(result.integer, 1) << c.keys;
     const host::ValueReport read = variable.Read();
     EXPECT_EQ(read.code, static_cast<uint8_t>(c.type)) << c.keys;
     EXPECT_EQ(read.text, c.expected);
