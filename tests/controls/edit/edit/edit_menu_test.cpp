@@ -5,8 +5,10 @@
 #include <windows.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "authoring.h"
 #include "controls/edit.h"
@@ -35,6 +37,8 @@ constexpr UINT kCalculator = 32034;
 constexpr UINT kSpelling = 31923;
 constexpr UINT kBrowse = 32115;
 constexpr UINT kOpenFile = 32039;
+constexpr UINT kOpenWith = 32040;
+constexpr UINT kOpenFolder = 32041;
 constexpr UINT kPrintFile = 32042;
 // The text mask of file paths.
 constexpr int32_t kPathMask = 10;
@@ -175,6 +179,54 @@ TEST_F(EditMenu, AFileNameFieldOffersTheFileCommandsOfTheFileItNames) {
     for (auto& window : opened_) window->Close();
     ASSERT_TRUE(ox::test::PumpUntil([&] { return !opened_.back()->IsOpen(); }));
   }
+  DeleteFileW(file.c_str());
+}
+
+// Each file command asks the shell for the file, for the dialog that chooses its program, or for its folder; the
+// host's stand-in records the requests and opens nothing.
+TEST_F(EditMenu, TheFileCommandsAskTheShellForTheFileItsProgramOrItsFolder) {
+  wchar_t folder[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring file = std::wstring(folder) + L"ox-edit-shell.txt";
+  HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+  CloseHandle(handle);
+  wchar_t system[MAX_PATH] = {};
+  GetSystemDirectoryW(system, MAX_PATH);
+  using Text = std::optional<std::wstring>;
+  struct Case {
+    UINT command;
+    HWND owner;
+    Text verb, file, parameters, folder;
+  };
+  const Case cases[] = {
+      {kOpenFile, nullptr, L"open", file, std::nullopt, folder},
+      {kPrintFile, nullptr, L"print", file, std::nullopt, folder},
+      {kOpenWith, GetDesktopWindow(), L"open", L"RUNDLL32.EXE", L"shell32.dll,OpenAs_RunDLL " + file, system},
+      {kOpenFolder, nullptr, std::nullopt, folder, std::nullopt, folder},
+  };
+  host::RecordShellRequests(true);
+  for (const Case& c : cases) {
+    Control edit = Edit(L"Field").At(20, 20, 300, 24);
+    EditPart& part = edit.Own<EditPart>();
+    part.maskIsCode = true;
+    part.maskCode = kPathMask;
+    ControlHandle field = Field(std::move(edit), file, 0, 0);
+    ASSERT_TRUE(RightClick(field.Hwnd(), c.command)) << c.command;
+    const std::vector<host::ShellRequest> requests = host::ShellRequests();
+    ASSERT_EQ(requests.size(), 1u) << c.command;
+    const host::ShellRequest& request = requests[0];
+    EXPECT_EQ(request.owner, c.owner) << c.command;
+    EXPECT_EQ(request.verb, c.verb) << c.command;
+    EXPECT_EQ(request.file, c.file) << c.command;
+    EXPECT_EQ(request.parameters, c.parameters) << c.command;
+    EXPECT_EQ(request.folder, c.folder) << c.command;
+    EXPECT_EQ(request.show, SW_SHOWNORMAL) << c.command;
+    host::ClearShellRequests();
+    for (auto& window : opened_) window->Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !opened_.back()->IsOpen(); }));
+  }
+  host::RecordShellRequests(false);
   DeleteFileW(file.c_str());
 }
 
