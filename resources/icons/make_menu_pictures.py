@@ -1,14 +1,12 @@
 #!/usr/bin/env python3
-"""Draws the pictures of the edit field's context-menu options as 4-bit bitmaps with the standard 16-colour palette:
-the calculator, the folder and the envelope in 16 by 16; print, copy, paste, cut and clear history in 20 by 20;
-the spell check in 22 by 20.
+"""Draws the pictures of the edit field's context-menu options as 32-bit bitmaps with alpha, in colours of the
+standard 16-colour palette: the calculator, the folder and the envelope in 16 by 16; print, copy, paste, cut and
+clear history in 20 by 20; the spell check in 22 by 20.
 
-Each picture is written below as rows of letters, one per pixel: "." is magenta (entry 13), the key colour that
-the painter leaves out.
+Each picture is written below as rows of letters, one per pixel: "." is a transparent pixel.
 """
 import os
-
-from square_bitmap import write_sized_bitmap
+import struct
 
 PALETTE = [
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
@@ -209,11 +207,26 @@ PICTURES = {
 }
 
 
-def pixels_of(rows):
-    width = max(len(row) for row in rows)
-    return [[LETTERS[c] for c in row.ljust(width, ".")] for row in rows]
+TRANSPARENT = LETTERS["."]
+
+
+def write_bitmap(path, rows):
+    """Bottom-up rows of B, G, R, A; a transparent pixel is all zero."""
+    width, height = len(rows[0]), len(rows)
+    data = bytearray()
+    for row in reversed(rows):
+        for letter in row:
+            entry = LETTERS[letter]
+            colour = PALETTE[entry]
+            data += bytes((0, 0, 0, 0)) if entry == TRANSPARENT else bytes(
+                (colour & 0xFF, (colour >> 8) & 0xFF, colour >> 16, 255))
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 32, 0, len(data), 2835, 2835, 0, 0)
+    with open(path, "wb") as out:
+        out.write(header + info + data)
 
 
 here = os.path.dirname(os.path.abspath(__file__))
 for name, rows in PICTURES.items():
-    write_sized_bitmap(os.path.join(here, name + ".bmp"), pixels_of(rows), PALETTE)
+    assert len({len(row) for row in rows}) == 1, name
+    write_bitmap(os.path.join(here, name + ".bmp"), rows)

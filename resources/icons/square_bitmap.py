@@ -1,5 +1,4 @@
-"""Writes a 4-bit Windows bitmap (16 palette entries, bottom-up rows), as the library's small pictures are: square,
-or of any width and height."""
+"""Writes a square 4-bit Windows bitmap (16 palette entries, bottom-up rows), as the library's small pictures are."""
 
 import struct
 
@@ -9,23 +8,6 @@ def write_bitmap(path, pixels, palette_colours, size):
     bits = b"".join(reversed(rows))  # bottom-up; a row of 16 pixels is 8 bytes, already a multiple of four
     palette = b"".join(struct.pack("<BBBB", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF, 0) for c in palette_colours)
     header = struct.pack("<IiiHHIIiiII", 40, size, size, 1, 4, 0, len(bits), 2835, 2835, 16, 0)
-    offset = 14 + len(header) + len(palette)
-    file_header = struct.pack("<2sIHHI", b"BM", offset + len(bits), 0, 0, offset)
-    with open(path, "wb") as out:
-        out.write(file_header + header + palette + bits)
-
-
-def write_sized_bitmap(path, pixels, palette_colours):
-    """A bitmap as wide as the rows of `pixels` and as high as their count; rows are padded to four bytes."""
-    height, width = len(pixels), len(pixels[0])
-    stride = ((width + 1) // 2 + 3) // 4 * 4
-    rows = []
-    for line in pixels:
-        padded = list(line) + [0] * (stride * 2 - width)
-        rows.append(bytes((padded[i] << 4) | padded[i + 1] for i in range(0, stride * 2, 2)))
-    bits = b"".join(reversed(rows))
-    palette = b"".join(struct.pack("<BBBB", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF, 0) for c in palette_colours)
-    header = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 4, 0, len(bits), 2835, 2835, 16, 0)
     offset = 14 + len(header) + len(palette)
     file_header = struct.pack("<2sIHHI", b"BM", offset + len(bits), 0, 0, offset)
     with open(path, "wb") as out:

@@ -141,6 +141,36 @@ TEST_F(EditMenu, TheEditingOptionsFollowTheSelectionAndTheReadOnlyState) {
   }
 }
 
+// Cut, Copy and Paste show their pictures beside their texts, the key colour left out; Delete has none.
+TEST_F(EditMenu, TheEditingOptionsShowTheirPictures) {
+  ControlHandle field = Field(Edit(L"Field").At(20, 20, 300, 24), L"some text", 0, 4);
+  SendMessageW(field.Hwnd(), WM_COPY, 0, 0);
+  MenuOnScreen::SaveAs(L"edit_context_menu");  // with OX_SHEET_DIR, for a person to look at
+  ASSERT_TRUE(RightClick(field.Hwnd()));
+  const ox::test::Capture& picture = MenuOnScreen::Picture();
+  const POINT origin = MenuOnScreen::Origin();
+  // The picture's column: the start of the option, as wide as the pictures are at this screen's scale.
+  const auto PictureColumn = [&](UINT command) {
+    RECT place = MenuOnScreen::Find(command)->place;
+    OffsetRect(&place, -origin.x, -origin.y);
+    place.right = place.left + ox::test::Screen::Scaled(28);
+    return place;
+  };
+  struct Case {
+    UINT command;
+    COLORREF ink;  // a colour that only the option's picture has
+    bool pictured;
+  };
+  for (const Case& c : {Case{kCut, RGB(0, 0, 128), true}, Case{kCopy, RGB(0, 0, 128), true},
+                        Case{kPaste, RGB(128, 128, 0), true}, Case{kDelete, RGB(0, 0, 128), false}}) {
+    ASSERT_NE(MenuOnScreen::Find(c.command), nullptr) << c.command;
+    ASSERT_FALSE(Greyed(c.command)) << c.command;
+    const RECT column = PictureColumn(c.command);
+    EXPECT_EQ(picture.Count(column, c.ink, 24) > 0, c.pictured) << c.command;
+    EXPECT_EQ(picture.Count(column, RGB(255, 0, 255), 24), 0) << c.command;
+  }
+}
+
 // A file-name field offers to browse and the shell's commands on its file, greyed unless the file exists; a
 // pattern names no file, and a path longer than 260 characters takes the section away.
 TEST_F(EditMenu, AFileNameFieldOffersTheFileCommandsOfTheFileItNames) {
