@@ -232,6 +232,17 @@ OX_HOST_API void RecordShellRequests(bool on);
 OX_HOST_API std::vector<ShellRequest> ShellRequests();
 OX_HOST_API void ClearShellRequests();
 
+// ---- Sending by e-mail
+// The host's stand-in for the e-mail program "ExportVersMail": with `on`, the library finds that e-mail can be
+// sent, and what it hands over to send is recorded in order (as text, with the window that owns the sending);
+// off (as at the start), the library finds no e-mail service. Switching it either way clears the record.
+struct MailExport {
+  std::wstring data;
+  HWND owner = nullptr;
+};
+OX_HOST_API void OfferMailExport(bool on);
+OX_HOST_API std::vector<MailExport> MailExports();
+
 }  // namespace ox::host
 
 #endif  // OX220VM_RUNTIME_HOST_RUNTIME_H

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,14 +41,16 @@ constexpr UINT kOpenFile = 32039;
 constexpr UINT kOpenWith = 32040;
 constexpr UINT kOpenFolder = 32041;
 constexpr UINT kPrintFile = 32042;
+constexpr UINT kMailFile = 32043;
 // The text mask of file paths.
 constexpr int32_t kPathMask = 10;
 // The host's texts of those options.
 const std::map<uint32_t, std::wstring> kTexts = {
-    {2402, L"Undo"},       {1947, L"Cut"},       {1946, L"Copy"},           {1948, L"Paste"},     {2403, L"Delete"},
-    {2404, L"Select all"}, {7658, L"Search %1"}, {6357, L"Go to line"},     {4499, L"Find"},      {7021, L"Calculator"},
-    {4054, L"Spelling"},   {4638, L"Remember"},  {4867, L"Remember value"}, {4862, L"Always %1"}, {8190, L"Browse"},
-    {7060, L"Open"},       {7061, L"Open with"}, {7062, L"Open folder"},    {7063, L"Print"}};
+    {2402, L"Undo"},           {1947, L"Cut"},         {1946, L"Copy"},      {1948, L"Paste"},
+    {2403, L"Delete"},         {2404, L"Select all"},  {7658, L"Search %1"}, {6357, L"Go to line"},
+    {4499, L"Find"},           {7021, L"Calculator"},  {4054, L"Spelling"},  {4638, L"Remember"},
+    {4867, L"Remember value"}, {4862, L"Always %1"},   {8190, L"Browse"},    {7060, L"Open"},
+    {7061, L"Open with"},      {7062, L"Open folder"}, {7063, L"Print"},     {7064, L"Send by e-mail"}};
 // The built-in of the runtime that opens a URL with its program.
 constexpr int32_t kFileFamily = 8;
 constexpr int32_t kOpenUrl = 119;
@@ -257,6 +260,44 @@ TEST_F(EditMenu, TheFileCommandsAskTheShellForTheFileItsProgramOrItsFolder) {
     ASSERT_TRUE(ox::test::PumpUntil([&] { return !opened_.back()->IsOpen(); }));
   }
   host::RecordShellRequests(false);
+  DeleteFileW(file.c_str());
+}
+
+// With an e-mail program, a file-name field offers to send its file, after Print, and choosing it hands the path
+// over to send from the field's window; without one, the option is not there.
+TEST_F(EditMenu, AFileNameFieldSendsItsFileByEmailWhenThereIsAProgramForIt) {
+  wchar_t folder[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring file = std::wstring(folder) + L"ox-edit-mail.txt";
+  HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+  CloseHandle(handle);
+  for (const bool program : {false, true}) {
+    host::OfferMailExport(program);
+    Control edit = Edit(L"Field").At(20, 20, 300, 24);
+    EditPart& part = edit.Own<EditPart>();
+    part.maskIsCode = true;
+    part.maskCode = kPathMask;
+    ControlHandle field = Field(std::move(edit), file, 0, 0);
+    ASSERT_TRUE(RightClick(field.Hwnd(), program ? kMailFile : 0)) << program;
+    ASSERT_EQ(Shown(kMailFile), program);
+    if (program) {
+      EXPECT_FALSE(Greyed(kMailFile));
+      const std::vector<MenuOnScreen::Item>& items = MenuOnScreen::Items();
+      const auto print =
+          std::find_if(items.begin(), items.end(), [](const auto& item) { return item.id == kPrintFile; });
+      ASSERT_NE(print, items.end());
+      ASSERT_NE(print + 1, items.end());
+      EXPECT_EQ((print + 1)->id, kMailFile);
+      const std::vector<host::MailExport> sent = host::MailExports();
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(sent[0].data, file);
+      EXPECT_EQ(sent[0].owner, opened_.back()->Hwnd());
+    }
+    for (auto& window : opened_) window->Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !opened_.back()->IsOpen(); }));
+  }
+  host::OfferMailExport(false);
   DeleteFileW(file.c_str());
 }
 
