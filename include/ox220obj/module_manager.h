@@ -31,6 +31,8 @@ inline constexpr ModuleKey kModuleUserGroupware{L"LbkUtilisateur", 31, 2};
 inline constexpr ModuleKey kModuleFile{L"OXLFile", 113, -1};
 inline constexpr ModuleKey kModuleMailExport{L"ExportVersMail", 31, 9};
 inline constexpr ModuleKey kModuleChart{L"GrfGate", 42, 6};
+// Our choice: a host's own stand-in for the shell (<ox220obj/shell_requests.h>).
+inline constexpr ModuleKey kModuleShellRequests{L"DemandesShell", 0, 1};
 
 }  // namespace ox
 

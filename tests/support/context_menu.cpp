@@ -1,5 +1,7 @@
 #include "support/context_menu.h"
 
+#include <utility>
+
 #include "support/pump.h"
 
 namespace ox::test {
@@ -66,6 +68,8 @@ void CALLBACK MenuOnScreen::Tick(HWND, UINT, UINT_PTR timer, DWORD) {
   RECT shown{};
   GetWindowRect(popup, &shown);
   origin_ = POINT{shown.left, shown.top};
+  picture_ = Capture::Screen(shown);
+  if (!sheet_.empty()) SaveScreenSheet(shown, std::exchange(sheet_, std::wstring()).c_str());
   const auto menu = reinterpret_cast<HMENU>(SendMessageW(popup, MN_GETHMENU, 0, 0));
   int chosen = -1;
   for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
@@ -73,7 +77,10 @@ void CALLBACK MenuOnScreen::Tick(HWND, UINT, UINT_PTR timer, DWORD) {
     GetMenuStringW(menu, UINT(i), text, 128, MF_BYPOSITION);
     const UINT state = GetMenuState(menu, UINT(i), MF_BYPOSITION);
     const UINT id = GetMenuItemID(menu, i);
-    items_.push_back({id, text, (state & MF_SEPARATOR) != 0, (state & MF_CHECKED) != 0, (state & MF_GRAYED) != 0});
+    RECT place{};
+    GetMenuItemRect(nullptr, menu, UINT(i), &place);
+    items_.push_back(
+        {id, text, (state & MF_SEPARATOR) != 0, (state & MF_CHECKED) != 0, (state & MF_GRAYED) != 0, place});
     if (choose_ != 0 && id == choose_) chosen = i;
   }
   RECT item{};

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/screen.h"
+
 namespace ox::test {
 
 class MenuOnScreen {
@@ -18,6 +20,7 @@ class MenuOnScreen {
     bool separator;
     bool checked;
     bool greyed;
+    RECT place;  // on the screen, as the menu showed it
   };
 
   // Waits for the next pop-up menu, then clicks its option with that command; 0 (or a command it lacks) closes it
@@ -27,8 +30,11 @@ class MenuOnScreen {
   static bool Seen() { return !items_.empty(); }
   static const std::vector<Item>& Items() { return items_; }
   static const Item* Find(UINT command);
-  // Where the menu's top left corner was on the screen.
+  // Where the menu's top left corner was on the screen, and its pixels as it showed (before any choice).
   static POINT Origin() { return origin_; }
+  static const Capture& Picture() { return picture_; }
+  // With a name, the next menu seen is also saved as a picture of that name for a person (see SaveScreenSheet).
+  static void SaveAs(const wchar_t* name) { sheet_ = name ? name : L""; }
   // Waits until the menu was seen and has closed; false when it never showed.
   static bool WaitSeenAndClosed();
 
@@ -37,6 +43,8 @@ class MenuOnScreen {
 
   static inline std::vector<Item> items_;
   static inline POINT origin_{};
+  static inline Capture picture_;
+  static inline std::wstring sheet_;
   static inline UINT choose_ = 0;
   static inline int ticks_ = 0;
 };

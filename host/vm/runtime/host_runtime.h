@@ -10,6 +10,7 @@
 #include <stdint.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -213,6 +214,34 @@ OX_HOST_API int32_t ActivityButtonClicks();
 OX_HOST_API int32_t ActivityButtonGlyphs();
 OX_HOST_API COLORREF ActivityGlyphColour();
 OX_HOST_API int32_t LiveActivityObjects();
+
+// ---- The shell
+// The host's stand-in for the shell "DemandesShell": with `on`, the library hands it every request to open a
+// document, a folder or a program, which it records in order and does not carry out; off (as at the start), the
+// requests go to the shell. Switching it either way clears the record. A text that the library did not give is
+// recorded as absent.
+struct ShellRequest {
+  HWND owner = nullptr;
+  std::optional<std::wstring> verb;
+  std::optional<std::wstring> file;
+  std::optional<std::wstring> parameters;
+  std::optional<std::wstring> folder;
+  int32_t show = 0;
+};
+OX_HOST_API void RecordShellRequests(bool on);
+OX_HOST_API std::vector<ShellRequest> ShellRequests();
+OX_HOST_API void ClearShellRequests();
+
+// ---- Sending by e-mail
+// The host's stand-in for the e-mail program "ExportVersMail": with `on`, the library finds that e-mail can be
+// sent, and what it hands over to send is recorded in order (as text, with the window that owns the sending);
+// off (as at the start), the library finds no e-mail service. Switching it either way clears the record.
+struct MailExport {
+  std::wstring data;
+  HWND owner = nullptr;
+};
+OX_HOST_API void OfferMailExport(bool on);
+OX_HOST_API std::vector<MailExport> MailExports();
 
 }  // namespace ox::host
 

@@ -420,6 +420,9 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   void VideHistorique();
   void BasculeMemoriseValeur();
   void BasculeMemoriseDateDuJour();
+  // Both switches end here: the new memorisation mode kept, the value saved unless it is off (a force that held
+  // is released), and the mode saved.
+  void AppliqueModeMemorisation(int32_t nMode, bool bEtaitForce);
   void BasculeApercu();
   bool bApercuDesactive();
   bool bApercuFichierPossible();

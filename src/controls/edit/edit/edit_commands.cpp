@@ -3,7 +3,6 @@
 // file preview's switch.
 #include <windows.h>
 
-#include <shellapi.h>
 #include <stdlib.h>
 #include <wchar.h>
 
@@ -12,6 +11,7 @@
 #include <ox220obj/vm_runtime.h>
 
 #include "bridge/context/application_context.h"
+#include "bridge/context/shell_requests.h"
 #include "bridge/values/value.h"
 #include "controls/base/control_remembered_value.h"
 #include "controls/base/control_services.h"
@@ -123,7 +123,7 @@ void CChampSaisie::ExecuteFichier(const wchar_t* pszVerbe) {
   CChaine sTexte;
   if (CInterfaceVueSaisie* pclVue = pclGetFenetreVue()) pclVue->GetTexte(sTexte);
   const std::wstring sDossier = DossierDe(sTexte.pszOuVide());
-  ShellExecuteW(nullptr, pszVerbe, sTexte.pszOuVide(), nullptr, sDossier.c_str(), SW_SHOWNORMAL);
+  ox::bDemandeShell(nullptr, pszVerbe, sTexte.pszOuVide(), nullptr, sDossier.c_str(), SW_SHOWNORMAL);
 }
 
 void CChampSaisie::OuvreAvec() {
@@ -132,14 +132,14 @@ void CChampSaisie::OuvreAvec() {
   const std::wstring sParametres = std::wstring(L"shell32.dll,OpenAs_RunDLL ") + sTexte.pszOuVide();
   wchar_t szSysteme[MAX_PATH] = {};
   GetSystemDirectoryW(szSysteme, MAX_PATH);
-  ShellExecuteW(GetDesktopWindow(), L"open", L"RUNDLL32.EXE", sParametres.c_str(), szSysteme, SW_SHOWNORMAL);
+  ox::bDemandeShell(GetDesktopWindow(), L"open", L"RUNDLL32.EXE", sParametres.c_str(), szSysteme, SW_SHOWNORMAL);
 }
 
 void CChampSaisie::OuvreDossier() {
   CChaine sTexte;
   if (CInterfaceVueSaisie* pclVue = pclGetFenetreVue()) pclVue->GetTexte(sTexte);
   const std::wstring sDossier = DossierDe(sTexte.pszOuVide());
-  ShellExecuteW(nullptr, nullptr, sDossier.c_str(), nullptr, sDossier.c_str(), SW_SHOWNORMAL);
+  ox::bDemandeShell(nullptr, nullptr, sDossier.c_str(), nullptr, sDossier.c_str(), SW_SHOWNORMAL);
 }
 
 void CChampSaisie::EnvoieParMail() {
@@ -180,16 +180,11 @@ void CChampSaisie::VerifieOrthographe() {
 
 // ---- The remembered value
 
-void CChampSaisie::BasculeMemoriseValeur() {
-  const int32_t nMode = nGetModeMemorisation();
-  const bool bForce = bValForce();
-  const bool bArret =
-      (nMode == ox::kRememberValue || (nMode != ox::kRememberNever && m_eTypeSaisie != ox::kEditDate)) && !bForce;
-  const int32_t nNouveau = bArret ? ox::kRememberNever : ox::kRememberValue;
-  SetModeMemorisation(nNouveau);
-  if (nNouveau != ox::kRememberNever) {
+void CChampSaisie::AppliqueModeMemorisation(int32_t nMode, bool bEtaitForce) {
+  SetModeMemorisation(nMode);
+  if (nMode != ox::kRememberNever) {
     SauveValeur();
-    if (bForce) {
+    if (bEtaitForce) {
       CChaine sCle;
       sGetCleSauvegarde(sCle);
       SauveParametreEntier(sCle.pszOuVide(), ox::kSettingForcedValue, 0);
@@ -198,20 +193,20 @@ void CChampSaisie::BasculeMemoriseValeur() {
   SauveMemoriserValeur();
 }
 
+void CChampSaisie::BasculeMemoriseValeur() {
+  const int32_t nMode = nGetModeMemorisation();
+  const bool bForce = bValForce();
+  const bool bArret =
+      (nMode == ox::kRememberValue || (nMode != ox::kRememberNever && m_eTypeSaisie != ox::kEditDate)) && !bForce;
+  const int32_t nNouveau = bArret ? ox::kRememberNever : ox::kRememberValue;
+  AppliqueModeMemorisation(nNouveau, bForce);
+}
+
 void CChampSaisie::BasculeMemoriseDateDuJour() {
   const bool bForce = bValForce();
   const int32_t nNouveau =
       nGetModeMemorisation() == ox::kRememberForced && !bForce ? ox::kRememberNever : ox::kRememberForced;
-  SetModeMemorisation(nNouveau);
-  if (nNouveau != ox::kRememberNever) {
-    SauveValeur();
-    if (bForce) {
-      CChaine sCle;
-      sGetCleSauvegarde(sCle);
-      SauveParametreEntier(sCle.pszOuVide(), ox::kSettingForcedValue, 0);
-    }
-  }
-  SauveMemoriserValeur();
+  AppliqueModeMemorisation(nNouveau, bForce);
 }
 
 // ---- The file preview's switch

@@ -15,6 +15,7 @@
 #include "controls/edit/edit/edit.h"
 #include "core/crypto/base64.h"
 #include "core/crypto/scrambler.h"
+#include "core/system/clock.h"
 #include "masks/numeric_mask.h"
 
 namespace {
@@ -113,8 +114,7 @@ void CChampSaisie::SetValeurMemorisee(const CValeur& valeur) {
   }
   if (m_eTypeSaisie == ox::kEditDate && nGetModeMemorisation() == ox::kRememberForced) {
     // The day of use replaces the remembered date.
-    SYSTEMTIME jour{};
-    GetLocalTime(&jour);
+    const SYSTEMTIME jour = ox::Horloge().LocalTime();
     CChaine sDate(L"%04d%02d%02d", int32_t{jour.wYear}, int32_t{jour.wMonth}, int32_t{jour.wDay});
     CValeur date;
     date.SetChaine(sDate.pszOuVide());

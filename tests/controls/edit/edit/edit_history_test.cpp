@@ -14,6 +14,7 @@
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/thread_windows.h"
 
 namespace ox::authoring {
 namespace {
@@ -21,20 +22,7 @@ namespace {
 // The settings of the stand-in host live in the registry under this key, a window's under its name.
 constexpr wchar_t kSettingsRoot[] = L"Software\\Ombrix\\StandIn";
 
-// The pop-up lists that show: the topmost tool windows of this thread.
-std::vector<HWND> VisiblePopups() {
-  std::vector<HWND> found;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND hWnd, LPARAM parameter) WINAPI -> BOOL {
-        const LONG_PTR extended = GetWindowLongPtrW(hWnd, GWL_EXSTYLE);
-        if (IsWindowVisible(hWnd) && (extended & WS_EX_TOOLWINDOW) && (extended & WS_EX_TOPMOST))
-          reinterpret_cast<std::vector<HWND>*>(parameter)->push_back(hWnd);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  return found;
-}
+using ox::test::VisiblePopups;
 
 HWND VisiblePopup() {
   const std::vector<HWND> popups = VisiblePopups();

@@ -4,9 +4,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "authoring.h"
 #include "controls/edit.h"
@@ -35,15 +38,19 @@ constexpr UINT kCalculator = 32034;
 constexpr UINT kSpelling = 31923;
 constexpr UINT kBrowse = 32115;
 constexpr UINT kOpenFile = 32039;
+constexpr UINT kOpenWith = 32040;
+constexpr UINT kOpenFolder = 32041;
 constexpr UINT kPrintFile = 32042;
+constexpr UINT kMailFile = 32043;
 // The text mask of file paths.
 constexpr int32_t kPathMask = 10;
 // The host's texts of those options.
 const std::map<uint32_t, std::wstring> kTexts = {
-    {2402, L"Undo"},       {1947, L"Cut"},       {1946, L"Copy"},           {1948, L"Paste"},     {2403, L"Delete"},
-    {2404, L"Select all"}, {7658, L"Search %1"}, {6357, L"Go to line"},     {4499, L"Find"},      {7021, L"Calculator"},
-    {4054, L"Spelling"},   {4638, L"Remember"},  {4867, L"Remember value"}, {4862, L"Always %1"}, {8190, L"Browse"},
-    {7060, L"Open"},       {7061, L"Open with"}, {7062, L"Open folder"},    {7063, L"Print"}};
+    {2402, L"Undo"},           {1947, L"Cut"},         {1946, L"Copy"},      {1948, L"Paste"},
+    {2403, L"Delete"},         {2404, L"Select all"},  {7658, L"Search %1"}, {6357, L"Go to line"},
+    {4499, L"Find"},           {7021, L"Calculator"},  {4054, L"Spelling"},  {4638, L"Remember"},
+    {4867, L"Remember value"}, {4862, L"Always %1"},   {8190, L"Browse"},    {7060, L"Open"},
+    {7061, L"Open with"},      {7062, L"Open folder"}, {7063, L"Print"},     {7064, L"Send by e-mail"}};
 // The built-in of the runtime that opens a URL with its program.
 constexpr int32_t kFileFamily = 8;
 constexpr int32_t kOpenUrl = 119;
@@ -137,6 +144,36 @@ TEST_F(EditMenu, TheEditingOptionsFollowTheSelectionAndTheReadOnlyState) {
   }
 }
 
+// Cut, Copy and Paste show their pictures beside their texts, the key colour left out; Delete has none.
+TEST_F(EditMenu, TheEditingOptionsShowTheirPictures) {
+  ControlHandle field = Field(Edit(L"Field").At(20, 20, 300, 24), L"some text", 0, 4);
+  SendMessageW(field.Hwnd(), WM_COPY, 0, 0);
+  MenuOnScreen::SaveAs(L"edit_context_menu");  // with OX_SHEET_DIR, for a person to look at
+  ASSERT_TRUE(RightClick(field.Hwnd()));
+  const ox::test::Capture& picture = MenuOnScreen::Picture();
+  const POINT origin = MenuOnScreen::Origin();
+  // The picture's column: the start of the option, as wide as the pictures are at this screen's scale.
+  const auto PictureColumn = [&](UINT command) {
+    RECT place = MenuOnScreen::Find(command)->place;
+    OffsetRect(&place, -origin.x, -origin.y);
+    place.right = place.left + ox::test::Screen::Scaled(28);
+    return place;
+  };
+  struct Case {
+    UINT command;
+    COLORREF ink;  // a colour that only the option's picture has
+    bool pictured;
+  };
+  for (const Case& c : {Case{kCut, RGB(0, 0, 128), true}, Case{kCopy, RGB(0, 0, 128), true},
+                        Case{kPaste, RGB(128, 128, 0), true}, Case{kDelete, RGB(0, 0, 128), false}}) {
+    ASSERT_NE(MenuOnScreen::Find(c.command), nullptr) << c.command;
+    ASSERT_FALSE(Greyed(c.command)) << c.command;
+    const RECT column = PictureColumn(c.command);
+    EXPECT_EQ(picture.Count(column, c.ink, 24) > 0, c.pictured) << c.command;
+    EXPECT_EQ(picture.Count(column, RGB(255, 0, 255), 24), 0) << c.command;
+  }
+}
+
 // A file-name field offers to browse and the shell's commands on its file, greyed unless the file exists; a
 // pattern names no file, and a path longer than 260 characters takes the section away.
 TEST_F(EditMenu, AFileNameFieldOffersTheFileCommandsOfTheFileItNames) {
@@ -175,6 +212,92 @@ TEST_F(EditMenu, AFileNameFieldOffersTheFileCommandsOfTheFileItNames) {
     for (auto& window : opened_) window->Close();
     ASSERT_TRUE(ox::test::PumpUntil([&] { return !opened_.back()->IsOpen(); }));
   }
+  DeleteFileW(file.c_str());
+}
+
+// Each file command asks the shell for the file, for the dialog that chooses its program, or for its folder; the
+// host's stand-in records the requests and opens nothing.
+TEST_F(EditMenu, TheFileCommandsAskTheShellForTheFileItsProgramOrItsFolder) {
+  wchar_t folder[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring file = std::wstring(folder) + L"ox-edit-shell.txt";
+  HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+  CloseHandle(handle);
+  wchar_t system[MAX_PATH] = {};
+  GetSystemDirectoryW(system, MAX_PATH);
+  using Text = std::optional<std::wstring>;
+  struct Case {
+    UINT command;
+    HWND owner;
+    Text verb, file, parameters, folder;
+  };
+  const Case cases[] = {
+      {kOpenFile, nullptr, L"open", file, std::nullopt, folder},
+      {kPrintFile, nullptr, L"print", file, std::nullopt, folder},
+      {kOpenWith, GetDesktopWindow(), L"open", L"RUNDLL32.EXE", L"shell32.dll,OpenAs_RunDLL " + file, system},
+      {kOpenFolder, nullptr, std::nullopt, folder, std::nullopt, folder},
+  };
+  host::RecordShellRequests(true);
+  for (const Case& c : cases) {
+    Control edit = Edit(L"Field").At(20, 20, 300, 24);
+    EditPart& part = edit.Own<EditPart>();
+    part.maskIsCode = true;
+    part.maskCode = kPathMask;
+    ControlHandle field = Field(std::move(edit), file, 0, 0);
+    ASSERT_TRUE(RightClick(field.Hwnd(), c.command)) << c.command;
+    const std::vector<host::ShellRequest> requests = host::ShellRequests();
+    ASSERT_EQ(requests.size(), 1u) << c.command;
+    const host::ShellRequest& request = requests[0];
+    EXPECT_EQ(request.owner, c.owner) << c.command;
+    EXPECT_EQ(request.verb, c.verb) << c.command;
+    EXPECT_EQ(request.file, c.file) << c.command;
+    EXPECT_EQ(request.parameters, c.parameters) << c.command;
+    EXPECT_EQ(request.folder, c.folder) << c.command;
+    EXPECT_EQ(request.show, SW_SHOWNORMAL) << c.command;
+    host::ClearShellRequests();
+    for (auto& window : opened_) window->Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !opened_.back()->IsOpen(); }));
+  }
+  host::RecordShellRequests(false);
+  DeleteFileW(file.c_str());
+}
+
+// With an e-mail program, a file-name field offers to send its file, after Print, and choosing it hands the path
+// over to send from the field's window; without one, the option is not there.
+TEST_F(EditMenu, AFileNameFieldSendsItsFileByEmailWhenThereIsAProgramForIt) {
+  wchar_t folder[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring file = std::wstring(folder) + L"ox-edit-mail.txt";
+  HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+  CloseHandle(handle);
+  for (const bool program : {false, true}) {
+    host::OfferMailExport(program);
+    Control edit = Edit(L"Field").At(20, 20, 300, 24);
+    EditPart& part = edit.Own<EditPart>();
+    part.maskIsCode = true;
+    part.maskCode = kPathMask;
+    ControlHandle field = Field(std::move(edit), file, 0, 0);
+    ASSERT_TRUE(RightClick(field.Hwnd(), program ? kMailFile : 0)) << program;
+    ASSERT_EQ(Shown(kMailFile), program);
+    if (program) {
+      EXPECT_FALSE(Greyed(kMailFile));
+      const std::vector<MenuOnScreen::Item>& items = MenuOnScreen::Items();
+      const auto print =
+          std::find_if(items.begin(), items.end(), [](const auto& item) { return item.id == kPrintFile; });
+      ASSERT_NE(print, items.end());
+      ASSERT_NE(print + 1, items.end());
+      EXPECT_EQ((print + 1)->id, kMailFile);
+      const std::vector<host::MailExport> sent = host::MailExports();
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(sent[0].data, file);
+      EXPECT_EQ(sent[0].owner, opened_.back()->Hwnd());
+    }
+    for (auto& window : opened_) window->Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !opened_.back()->IsOpen(); }));
+  }
+  host::OfferMailExport(false);
   DeleteFileW(file.c_str());
 }
 

@@ -13,23 +13,12 @@
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/thread_windows.h"
 
 namespace ox::authoring {
 namespace {
 
-bool PopupShows() {
-  bool shows = false;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND hWnd, LPARAM parameter) WINAPI -> BOOL {
-        const LONG_PTR extended = GetWindowLongPtrW(hWnd, GWL_EXSTYLE);
-        if (IsWindowVisible(hWnd) && (extended & WS_EX_TOOLWINDOW) && (extended & WS_EX_TOPMOST))
-          *reinterpret_cast<bool*>(parameter) = true;
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&shows));
-  return shows;
-}
+bool PopupShows() { return !ox::test::VisiblePopups().empty(); }
 
 std::wstring TextOf(HWND hWnd) {
   wchar_t text[MAX_PATH + 1] = {};

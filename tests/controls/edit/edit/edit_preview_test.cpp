@@ -15,23 +15,15 @@
 #include "support/input.h"
 #include "support/memory_bitmap.h"
 #include "support/pump.h"
+#include "support/thread_windows.h"
 
 namespace ox::authoring {
 namespace {
 
+// The preview shows as a topmost window that takes no input.
 HWND VisiblePreview() {
-  HWND found = nullptr;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND hWnd, LPARAM parameter) WINAPI -> BOOL {
-        const LONG_PTR extended = GetWindowLongPtrW(hWnd, GWL_EXSTYLE);
-        const LONG_PTR style = GetWindowLongPtrW(hWnd, GWL_STYLE);
-        if (IsWindowVisible(hWnd) && (extended & WS_EX_TOPMOST) && (style & WS_DISABLED))
-          *reinterpret_cast<HWND*>(parameter) = hWnd;
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  return found;
+  const std::vector<HWND> previews = ox::test::VisibleThreadWindows(WS_EX_TOPMOST, WS_DISABLED);
+  return previews.empty() ? nullptr : previews.back();
 }
 
 // A PNG file of that size in the temporary folder, removed after the test.

@@ -13,6 +13,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_remembered_value.h"
 #include "controls/base/native_window.h"
 #include "controls/edit.h"
 #include "controls/edit/edit/edit.h"
@@ -20,6 +21,7 @@
 #include "controls/edit/preview/file_preview.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "core/system/clock.h"
 #include "draw/elements/edit_element.h"
 #include "draw/frames/frame_style.h"
 #include "draw/styles/versioned_record.h"
@@ -817,6 +819,48 @@ TEST(EditRememberedPassword, ThePasswordIsScrambledAndComesBack) {
   }
   DestroyWindow(parent);
   CFenetreWin::TermineFenetresWin();
+}
+
+// The switch of the day's date goes to that mode from none and from the remembered value, and back to none; a date
+// edit in that mode takes the day of use, whatever it remembered.
+TEST(EditRememberedDate, TheDayOfUseReplacesTheRememberedDate) {
+  struct FixedDay : ox::Clock {
+    SYSTEMTIME LocalTime() const override {
+      SYSTEMTIME day{};
+      day.wYear = 2026;
+      day.wMonth = 3;
+      day.wDay = 7;
+      return day;
+    }
+  } day;
+  const ox::ScopedClock scoped(day);
+  CChampSaisie* edit = NewEdit();
+  ASSERT_NE(edit, nullptr);
+  edit->m_eTypeSaisie = ox::kEditDate;
+  for (const int32_t from : {ox::kRememberNever, ox::kRememberValue}) {
+    edit->SetModeMemorisation(from);
+    edit->BasculeMemoriseDateDuJour();
+    EXPECT_EQ(edit->nGetModeMemorisation(), ox::kRememberForced) << from;
+  }
+  edit->BasculeMemoriseDateDuJour();
+  EXPECT_EQ(edit->nGetModeMemorisation(), ox::kRememberNever);
+  // The value's switch turns a date edit's day of use off, and a plain one's value off.
+  edit->SetModeMemorisation(ox::kRememberForced);
+  edit->BasculeMemoriseValeur();
+  EXPECT_EQ(edit->nGetModeMemorisation(), ox::kRememberValue);
+  edit->BasculeMemoriseValeur();
+  EXPECT_EQ(edit->nGetModeMemorisation(), ox::kRememberNever);
+  edit->BasculeMemoriseValeur();
+  EXPECT_EQ(edit->nGetModeMemorisation(), ox::kRememberValue);
+
+  edit->SetModeMemorisation(ox::kRememberForced);
+  CValeur remembered;
+  remembered.SetChaine(L"19991231");
+  edit->SetValeurMemorisee(remembered);
+  CValeur value, holder;
+  edit->GetValeur(value);
+  EXPECT_STREQ(pszValeurEnChaine(value, holder), L"20260307");
+  edit->nLibereReference();
 }
 
 // The preview keeps the picture's proportions at the larger of its two candidates, within the room on the screen

@@ -1,0 +1,26 @@
+#include "support/thread_windows.h"
+
+namespace ox::test {
+
+std::vector<HWND> VisibleThreadWindows(LONG_PTR extendedStyle, LONG_PTR style) {
+  struct Search {
+    LONG_PTR extendedStyle;
+    LONG_PTR style;
+    std::vector<HWND> found;
+  } search{extendedStyle, style, {}};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND hWnd, LPARAM parameter) WINAPI -> BOOL {
+        auto& search = *reinterpret_cast<Search*>(parameter);
+        const LONG_PTR extended = GetWindowLongPtrW(hWnd, GWL_EXSTYLE);
+        const LONG_PTR style = GetWindowLongPtrW(hWnd, GWL_STYLE);
+        if (IsWindowVisible(hWnd) && (extended & search.extendedStyle) == search.extendedStyle &&
+            (style & search.style) == search.style)
+          search.found.push_back(hWnd);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+}  // namespace ox::test

@@ -1,0 +1,17 @@
+// Finding the windows that this thread shows, such as the pop-up lists and previews that controls open on their own.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+namespace ox::test {
+
+// The visible top-level windows of this thread that have every bit of `extendedStyle` in their extended style and
+// every bit of `style` in their style.
+std::vector<HWND> VisibleThreadWindows(LONG_PTR extendedStyle, LONG_PTR style = 0);
+
+// The pop-up lists that show: the topmost tool windows of this thread.
+inline std::vector<HWND> VisiblePopups() { return VisibleThreadWindows(WS_EX_TOOLWINDOW | WS_EX_TOPMOST); }
+
+}  // namespace ox::test
