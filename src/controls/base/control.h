@@ -1340,7 +1340,10 @@ class CChamp : public CObjet, public CFenetreWin {
   // The collected animation ends: the transparent neighbours over the animated rectangle repaint first.
   void TermineCollecteAnimation();
   void AnnuleCollecteAnimation();
-  void RedessineApresAnimation(int32_t nGenre, bool bImmediat);
+  // The end of an animated change during which drawing was suspended: a record of the validating kind (26) only
+  // validates the animated rectangle; the others redraw what lies outside it, and `bImmediat` paints at once.
+  // Drawing resumes in both cases. A control that draws itself otherwise replaces it.
+  virtual void RedessineApresAnimation(int32_t nGenre, bool bImmediat);
   // Paints the control at (x, y) of the device context for a transition's picture, through a painting code
   // (`ox::kTransitionPaintCode`, or one of the window's own) and its value.
   virtual void PeintPourTransition(HDC hdc, int32_t x, int32_t y, int32_t nEffet, CValeur valeur);

@@ -2,6 +2,8 @@
 // that run when its window is created.
 #include "controls/table/table/table.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <new>
 
 #include "controls/base/control_factory.h"
@@ -110,6 +112,58 @@ void CChampTable::ChangeEchelle(const stEchelle& changement) {
   }
   AdapteRectDpi(reinterpret_cast<int32_t*>(&m_rcEntete), changement);
   AppliqueDpiImages();
+}
+
+namespace {
+// Columns that miss the client width by fewer pixels than this fill it.
+constexpr int32_t kEcartRemplissage = 6;
+}  // namespace
+
+void CChampTable::AppliqueDPI() {
+  RECT client{};
+  GetRectClient(client);
+  const bool bRemplissait = std::abs(client.right - client.left - nGetLargeurInitialeTotale()) < kEcartRemplissage;
+  CChampListe::AppliqueDPI();
+  const int32_t nDpi = nGetDpi(0);
+  if (CElementStyleTable* pclStyle = pclGetStyleTable()) {
+    for (CStyleTexte* pclLigne :
+         {&ox::styleLigne(*pclStyle), &ox::styleLigneImpaire(*pclStyle), &ox::styleLigneSelectionnee(*pclStyle)})
+      pclLigne->police().SetDPI(nDpi);
+  }
+  for (CColonne* pclColonne : m_tabColonnes) {
+    CChamp* pclChamp = pclColonne->pclGetChampCellule();
+    if (CChampStandard* pclStandard = pclChamp ? pclChamp->pclGetSupport() : nullptr) pclStandard->AppliqueDPI();
+  }
+  if (!bRemplissait) return;
+  GetRectClient(client);
+  const int32_t nLibre = client.right - client.left - nGetLargeurInitialeTotale();
+  int32_t nVisibles = 0;
+  bool bAncree = false;
+  for (CColonne* pclColonne : m_tabColonnes) {
+    if (!pclColonne->bEstAffichee()) continue;
+    ++nVisibles;
+    bAncree = bAncree || pclColonne->nGetPourcentageAncrage() != 0;
+  }
+  // Anchored columns take the difference at their next distribution; the others share it now.
+  if (nGetColonneEtiree(0) < 0 && bAncree) {
+    m_tabEtatLargeurs[ox::kTableWidthSlotCorrection] = nLibre;
+    return;
+  }
+  nVisibles = std::max(nVisibles, 1);
+  const int32_t nPart = nLibre / nVisibles;
+  int32_t nReste = std::abs(nLibre % nVisibles);
+  const int32_t nSigne = nLibre < 0 ? -1 : 1;
+  for (CColonne* pclColonne : m_tabColonnes) {
+    if (!pclColonne->bEstAffichee()) continue;
+    int32_t nLargeur = pclColonne->nGetLargeurInitialeEcran() + nPart;
+    if (nReste > 0) {
+      nLargeur += nSigne;
+      --nReste;
+    }
+    pclColonne->m_nLargeur = nLargeur;
+  }
+  CalculeDefilementHorizontal();
+  if (hGetHwnd()) InvalideTout(0);
 }
 
 // ---- Window creation

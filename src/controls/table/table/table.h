@@ -602,6 +602,15 @@ class CChampTable : public CChampListe {
   CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
   // Drawing suspended or resumed for the table and the cell controls of its columns alike.
   void SetSuspendu(bool bSuspendu) override;
+  // The end of a suspended animated change: the table is drawn again whole, nothing of its window validated, and its
+  // drawing and its cell controls' resume.
+  void RedessineApresAnimation(int32_t nGenre, bool bImmediat) override;
+  // The table shows through in its own ways as well: rows without colours over a background that lets the parent
+  // through, highlighted rows drawn by a picture frame, a picture frame of its own, or a table that redraws fully.
+  bool bTransparenceParticuliere() override;
+  // After the list's, the table's three row fonts and its columns' cell controls take the DPI; columns that filled
+  // the width before keep filling it.
+  void AppliqueDPI() override;
   // ---- Painting, scrolling and other overrides (table_overrides.cpp)
   bool bPrepareLigne();
   // A row's redraw: a special row of the active totals, a table with merged cells and the forced row of the

@@ -281,6 +281,10 @@ LRESULT CControleurTable::nSurCreationNonClient(WPARAM wParam, LPARAM lParam) {
   // Each column parks its cell control on the new window; the hidden columns that this adds need nothing more.
   for (int32_t c = 0, n = pclTable->nGetNbColonnes(); c < n; ++c) pclTable->pclGetColonne(c)->MetAJourCellule();
   // TODO(table): the break zones' controls are prepared next, with the breaks.
+  // Each cell control lays out its parts again for the size and style that it was given.
+  for (int32_t c = 0, n = pclTable->nGetNbColonnes(); c < n; ++c)
+    if (CChamp* pclChamp = pclTable->pclGetColonne(c)->pclGetChampCellule()) pclChamp->ActualisePlacement();
+  // TODO(table): with the totals active, the special rows' values are computed again here, with the totals.
   // The band's height is known before the system first lays out the frame, which makes room for it.
   pclTable->MajHauteurEntete(false);
   return OnProcDefaut(wParam, lParam);

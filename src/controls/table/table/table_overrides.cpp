@@ -9,6 +9,10 @@
 #include "bridge/values/value_readers.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_painter.h"
+#include "core/colours/colour.h"
+#include "draw/elements/table_element.h"
+#include "draw/frames/frame_style.h"
 
 namespace {
 // The invalidation of a scroll that the table redraws instead of moving its content.
@@ -108,6 +112,23 @@ void CChampTable::DefilePixels(int32_t dy) {
 }
 
 // ---- Queries
+
+bool CChampTable::bTransparenceParticuliere() {
+  if (CChampListe::bTransparenceParticuliere()) return true;
+  CElementStyleTable* pclStyle = pclGetStyleTable();
+  if (!pclStyle) return m_bRedessinComplet != 0;
+  if (bCouleurParDefaut(ox::styleLigne(*pclStyle).nGetCouleurFond()) &&
+      bCouleurParDefaut(ox::styleLigneImpaire(*pclStyle).nGetCouleurFond()) && bFondTransparent())
+    return true;
+  // A picture frame draws the selected or hovered rows, and a picture may leave parts of them clear.
+  // TODO(table): in the edit mode of the selection (effective mode 5) these frames draw no rows and count for
+  // nothing, with the effective selection mode.
+  if (ox::cadreSelection(*pclStyle).nGenre == ox::kFrameImage || ox::cadreSurvol(*pclStyle).nGenre == ox::kFrameImage)
+    return true;
+  const CCadre& cadre = pclStyle->cadre();
+  if (cadre.nGenre == ox::kFrameImage && !cadre.sNomImage.bVide()) return true;
+  return m_bRedessinComplet != 0;
+}
 
 bool CChampTable::bColonneAvecMarqueEchappement(int32_t nColonne) {
   if (!bIndiceColonneValide(nColonne)) return false;

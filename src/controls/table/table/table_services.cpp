@@ -7,6 +7,7 @@
 #include "controls/base/control_container.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "core/graphics/blending.h"
 
 // ---- Columns in display order
 
@@ -113,6 +114,20 @@ void CChampTable::SetSuspendu(bool bSuspendu) {
   CChampListe::SetSuspendu(bSuspendu);
   for (int32_t c = 0; c < m_nNbColonnes; ++c)
     if (CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule()) pclChamp->SetSuspendu(bSuspendu);
+}
+
+void CChampTable::RedessineApresAnimation(int32_t /*nGenre*/, bool bImmediat) {
+  if (!bAFenetreSysteme()) return;
+  const HWND hWnd = hGetHwnd();
+  RECT interieur{};
+  GetRectangleInterieur(interieur);
+  RedessineHorsRectangle(hWnd, interieur);
+  // Drawing resumes before the table is invalidated, since a suspended control ignores its invalidation; the cell
+  // controls were suspended with the table and resume with it. Nothing is validated: the header band, the rows and
+  // the cell controls are all drawn again.
+  SetSuspendu(false);
+  Invalide(nullptr, ox::kUpdateWhole);
+  if (bImmediat) UpdateWindow(hWnd);
 }
 
 // ---- Window styles

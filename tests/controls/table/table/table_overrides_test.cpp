@@ -10,6 +10,10 @@
 #include "controls/base/native_window.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_painter.h"
+#include "core/colours/colour.h"
+#include "draw/elements/table_element.h"
+#include "draw/frames/frame_style.h"
 
 namespace ox::test {
 namespace {
@@ -99,6 +103,49 @@ TEST_F(TableOverrides, TheControlCoreAsksTheTableWhetherTheFocusIsItsOwn) {
   EXPECT_TRUE(champ.bAFocus());
 }
 
+// Besides the control core's own reasons, a table shows what lies under it where its rows have no colours over a
+// background that lets it through, where a picture frame draws its selected or hovered rows or its own frame, and
+// while it redraws fully.
+TEST_F(TableOverrides, TheTableTellsTheControlCoreWhereItShowsWhatLiesUnderIt) {
+  CElementStyleTable& style = *table->pclGetStyleTable();
+  struct Case {
+    const char* what;
+    bool rowsWithoutColours;
+    int32_t controlFrame;
+    const wchar_t* controlPicture;
+    int32_t selectionFrame;
+    int32_t hoverFrame;
+    bool fullRedraw;
+    bool shows;
+  };
+  const Case cases[] = {
+      {"coloured rows", false, ox::kFrameLine, L"", ox::kFrameLine, ox::kFrameLine, false, false},
+      {"rows without colours on an opaque frame", true, ox::kFrameLine, L"", ox::kFrameLine, ox::kFrameLine, false,
+       false},
+      {"rows without colours on a rounded frame", true, ox::kFrameRounded, L"", ox::kFrameLine, ox::kFrameLine, false,
+       true},
+      {"coloured rows on a rounded frame", false, ox::kFrameRounded, L"", ox::kFrameLine, ox::kFrameLine, false, false},
+      {"selected rows drawn by a picture", false, ox::kFrameLine, L"", ox::kFrameImage, ox::kFrameLine, false, true},
+      {"hovered rows drawn by a picture", false, ox::kFrameLine, L"", ox::kFrameLine, ox::kFrameImage, false, true},
+      {"a picture frame", false, ox::kFrameImage, L"skin.png", ox::kFrameLine, ox::kFrameLine, false, true},
+      {"a picture frame without a picture", false, ox::kFrameImage, L"", ox::kFrameLine, ox::kFrameLine, false, false},
+      {"a full redraw", false, ox::kFrameLine, L"", ox::kFrameLine, ox::kFrameLine, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const uint32_t row = c.rowsWithoutColours ? ox::kCouleurDefaut : RGB(250, 250, 250);
+    ox::styleLigne(style).SetCouleurFond(row);
+    ox::styleLigneImpaire(style).SetCouleurFond(c.rowsWithoutColours ? ox::kSansCouleur : RGB(200, 230, 250));
+    style.cadre().nGenre = c.controlFrame;
+    style.cadre().nCouleurFond = RGB(255, 255, 255);
+    style.cadre().sNomImage.Affecte(c.controlPicture);
+    ox::cadreSelection(style).nGenre = c.selectionFrame;
+    ox::cadreSurvol(style).nGenre = c.hoverFrame;
+    table->m_bRedessinComplet = c.fullRedraw;
+    EXPECT_EQ(static_cast<CChamp&>(*table).bTransparenceParticuliere(), c.shows);
+  }
+}
+
 // Drawing suspended through the control core holds for the columns' cell controls too, and resumes for them.
 TEST_F(TableOverrides, TheColumnsCellControlsFollowTheTablesDrawingSuspension) {
   CChamp& champ = *table;
@@ -107,6 +154,67 @@ TEST_F(TableOverrides, TheColumnsCellControlsFollowTheTablesDrawingSuspension) {
     EXPECT_EQ(table->bEstSuspendu(), suspended);
     for (int32_t c = 0; c < table->nGetNbColonnes(); ++c)
       EXPECT_EQ(table->pclGetColonne(c)->pclGetChampCellule()->bEstSuspendu(), suspended) << c;
+  }
+}
+
+// At the end of an animated change the table resumes its drawing and its cell controls', and nothing of its
+// window is left valid: asked to, it has painted at once.
+TEST_F(TableOverrides, AfterAnAnimatedChangeTheWholeTableIsDrawnAgain) {
+  OnAShownWindow();
+  CChamp& champ = *table;
+  for (const bool immediate : {false, true}) {
+    SCOPED_TRACE(immediate ? "painted at once" : "painted later");
+    champ.SetSuspendu(true);
+    ValidateRect(window, nullptr);
+    champ.RedessineApresAnimation(0, immediate);
+    EXPECT_FALSE(table->bEstSuspendu());
+    for (int32_t c = 0; c < table->nGetNbColonnes(); ++c)
+      EXPECT_FALSE(table->pclGetColonne(c)->pclGetChampCellule()->bEstSuspendu()) << c;
+    RECT client{}, pending{};
+    GetClientRect(window, &client);
+    const bool waiting = GetUpdateRect(window, &pending, FALSE) != 0;
+    EXPECT_EQ(waiting, !immediate);
+    if (!immediate) EXPECT_TRUE(EqualRect(&pending, &client));
+    ValidateRect(window, nullptr);
+  }
+}
+
+// Visible columns that filled the client width within a few pixels fill it after the DPI is applied: the others
+// share the difference, one pixel more for the first ones; with anchored columns it waits for their next
+// distribution as the layout correction.
+TEST_F(TableOverrides, ColumnsThatFilledTheWidthFillItAfterTheDpiIsApplied) {
+  OnAShownWindow();
+  RECT client{};
+  table->GetRectClient(client);
+  const int32_t width = client.right - client.left;
+  struct Case {
+    const char* what;
+    int32_t missing;
+    bool anchored;
+    int32_t widths[4];
+    int32_t correction;
+  };
+  // The declared widths are a quarter of the client width each, less the missing pixels from the last one.
+  const int32_t q = width / 4, last = width - 3 * q;
+  const Case cases[] = {
+      {"3 pixels short", 3, false, {q + 1, q + 1, q + 1, last - 3}, 0},
+      {"5 pixels short", 5, false, {q + 2, q + 1, q + 1, last - 4}, 0},
+      {"2 pixels over", -2, false, {q - 1, q - 1, q, last + 2}, 0},
+      {"6 pixels short: not filling", 6, false, {q, q, q, last - 6}, 0},
+      {"3 pixels short, anchored", 3, true, {q, q, q, last - 3}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int32_t n = 0; n < 4; ++n) {
+      CColonne& colonne = *table->pclGetColonne(n);
+      colonne.SetLargeurInitialeEcran(n < 3 ? q : last - c.missing);
+      colonne.m_nLargeur = colonne.nGetLargeurInitialeEcran();
+      colonne.m_nOptionEC = c.anchored && n == 1 ? 1 : 0;
+    }
+    table->m_tabEtatLargeurs[ox::kTableWidthSlotCorrection] = 0;
+    table->AppliqueDPI();
+    for (int32_t n = 0; n < 4; ++n) EXPECT_EQ(table->pclGetColonne(n)->m_nLargeur, c.widths[n]) << n;
+    EXPECT_EQ(table->m_tabEtatLargeurs[ox::kTableWidthSlotCorrection], c.correction);
   }
 }
 
