@@ -216,5 +216,35 @@ TEST_F(ComboHistories, TheCombosOptionsStandInItsMenuOrInASubMenuAfterTheEditPar
   EXPECT_EQ(Persisted(store, L"ListeHistoriqueSelection"), L"B");
 }
 
+// A combo without typing that remembers its value, over those rows.
+Window Towns(const wchar_t* rows) {
+  Control pick = ComboBox(L"Pick").At(16, 16, 160, 24);
+  pick.Own<ComboPart>().Rows(rows).Editable(false);
+  pick.Common().rememberedValueMode = 1;
+  pick.Common().base.identifier = kPickIdentifier;
+  return Window(L"Remembered town").Size(320, 80).Add(pick);
+}
+
+TEST_F(ComboHistories, ARememberedValueComesBackOnlyWhileItsRowShowsTheSameText) {
+  {
+    OpenWindow& window = Open(Towns(L"Bali\r\nBerne\r\nCork"));
+    window[L"Pick"].Set(Property::kValue, 2);
+    CloseAndWait(window);
+  }
+  EXPECT_EQ(Persisted(store, L"Val"), L"2");
+  EXPECT_EQ(Persisted(store, L"ValAff"), L"Berne");
+  {
+    OpenWindow& window = Open(Towns(L"Bali\r\nBerne\r\nCork"));
+    EXPECT_EQ(window[L"Pick"].Text(Property::kValue), L"2");
+    CloseAndWait(window);
+  }
+  {
+    // Row 2 shows another town now: the combo starts on its first row.
+    OpenWindow& window = Open(Towns(L"Bali\r\nCork\r\nDax"));
+    EXPECT_EQ(window[L"Pick"].Text(Property::kValue), L"1");
+    CloseAndWait(window);
+  }
+}
+
 }  // namespace
 }  // namespace ox::authoring
