@@ -8,6 +8,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo.h"
 #include "controls/list/list/drop_down_history.h"
 #include "controls/list/list/list.h"
 #include "windows/window/window.h"
@@ -106,7 +107,12 @@ void CChampSaisie::ChargeHistoriqueSaisie() {
 }
 
 void CChampSaisie::VideHistorique() {
-  // TODO(list): the edit part of a combo box clears its combo box's history instead.
+  // The edit part of a combo box clears its combo box's history, whose texts are rows of the combo's list.
+  CChamp* pclPartieDe = nullptr;
+  if (bEstPartieCombo(&pclPartieDe)) {
+    if (auto* pclCombo = dynamic_cast<CChampCombo*>(pclPartieDe)) pclCombo->VideHistoriqueSaisie();
+    return;
+  }
   if (!bMemoriseHistorique()) return;
   if (m_pclPopup) m_pclPopup->SupprimeTout();
   delete[] m_pszHistorique;

@@ -314,6 +314,9 @@ bool CChampSaisie::bBarreMiseEnFormeVisible() {
 // ---- Running the command chosen
 
 bool CChampSaisie::bOnCommandeMenu(uint16_t nCommande) {
+  // The edit part of a combo box shows its combo's menu: the combo's own options go to the combo.
+  CChamp* pclCombo = nullptr;
+  if (bEstPartieCombo(&pclCombo) && pclCombo->bTraiteCommandeMenu(nCommande)) return true;
   if (bExecuteCommandeXev(nCommande)) return true;
   // TODO(table): a table's in-place editor hands the command to its table's own command operation.
   return false;
@@ -422,8 +425,7 @@ bool CChampSaisie::bExecuteCommandeXev(uint16_t nCommande) {
       VideHistorique();
       return true;
     case ox::kEditComboClearHistory:
-      // TODO(list): the edit part of a combo box that keeps a history empties its combo box's list and marks the
-      // history changed.
+      // The combo box of an edit part takes its command before the edit does: nothing is left to do here.
       return true;
     case ox::kEditHtmlImage:
     case ox::kEditHtmlLink:

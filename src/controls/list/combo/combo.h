@@ -201,8 +201,16 @@ class CChampCombo : public CChampWin32 {
   void SurChangementSelection(CChamp* pclEnfant, int32_t nRaison);
   void NotifieChangementSelection(CChamp* pclEnfant, int32_t nRaison);
   bool bPeutEntrer(int32_t nRaison);
+  // The base's entry check is the combo's.
+  bool bPeutRecevoirFocus(int32_t nRaison) override;
   bool bPeutEntrerSaisie(int32_t nRaison);
   bool bValideSortie(bool bDepuisSaisie);
+  bool bEvenementSortie() override;
+  // Whether leaving raises the value-not-in-the-list event: an edit part whose value must be a row, and a typed
+  // text that no row holds.
+  bool bValeurHorsListeAVerifier();
+  // After the user's change and its event: the control that holds the combo, or else its window, hears of it.
+  void SignaleModificationAuxProprietaires(int32_t nEvenement);
   // What leaving the combo adds to its histories: the typed text, the current row.
   void MemoriseHistoriquesEnSortie();
   // The edit part's entry and leave go through the combo's checks.
@@ -217,6 +225,13 @@ class CChampCombo : public CChampWin32 {
   void RestaureEtatMemorise() override;
   // The base's "MemoriserValeur", then "MemoriserHistoriqueSaisie".
   void LitMemoriserValeur() override;
+  // "Val" and the text that the value showed ("ValAff"); a remembered value that now shows another text is not
+  // applied. Once applied, the combo raises its modification or row-selected event.
+  void SauveValeur() override;
+  bool bRestaureValeur() override;
+  bool bRestaureValeurAffichee();
+  // The base's conditions of a remembered value: the switch on, a parent window, a settings context.
+  bool bPeutMemoriserValeur();
   // Sorting applies: a plain list box drop-down, not the pop-up mode, and the list offers it.
   bool bTriComboPossible();
   void SauveMemoriserHistoriqueSaisie();
@@ -236,6 +251,13 @@ class CChampCombo : public CChampWin32 {
   bool bAOptionsMenuAuto();
   void AjouteOptionsMenuAuto(CMenu* pclMenu);
   bool bExecuteCommandeMenuAuto(UINT nCommande);
+  // The automatic menu of the base: the combo's options, and an editable combo's edit part's first.
+  bool bAMenuAutomatique() override;
+  void AjouteOptionsAutomatiques(CMenu* pclMenu) override { AjouteOptionsMenuAuto(pclMenu); }
+  bool bTraiteCommandeMenu(UINT nCommande) override;
+  // The menu the base builds, with an editable combo's edit part's own menu merged into it.
+  CMenu* pclGetMenuContextuel(uint32_t nDrapeaux) override;
+  void FusionneMenuSaisie(CMenu& menu);
   // The combo's sort of its rows, keeping its value.
   void TrieLignes();
 

@@ -4,11 +4,14 @@
 #include <algorithm>
 
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_remembered_value.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_recent.h"
+#include "windows/menu/menu.h"
+#include "windows/window/window.h"
 
 namespace {
 // The row search by value.
@@ -25,6 +28,11 @@ constexpr int32_t kTexteVideSelection = 0x118D;
 constexpr int32_t kTexteTri = 0x197E;
 constexpr int32_t kTexteBase2 = 0x2201;
 constexpr int32_t kImageVide = 0x1ABD;
+constexpr int32_t kTexteSousMenu = 0x121E;
+// The edit part's commands that the combo's menu drops.
+constexpr uint32_t kCommandeOrthographe = 0x7CB3;
+constexpr uint32_t kCommandeBarreMiseEnForme = 0x7CE5;
+constexpr uint32_t kCommandeCalendrier = 0x7CFC;
 
 const ox::OptionMenuAuto kOptionsCombo[] = {
     {ox::kComboCommandRememberValue, kTexteMemoriserValeur, 0},
@@ -110,20 +118,89 @@ void CChampCombo::RestaureEtatMemorise() {
 }
 
 void CChampCombo::SauveMemoriserHistoriqueSaisie() {
-  if (!pclGetChampFenetreMere()) return;
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (!pclFenetre) return;
+  pclFenetre->bEcritOptionChamp(this, ox::kComboInputHistoryOption,
+                                CValeur(int32_t{m_historiques.bMemoriserHistoriqueSaisie}));
   CChaine sCle;
   sGetCleSauvegarde(sCle);
   SauveParametreEntier(sCle.pszOuVide(), ox::kComboInputHistorySwitch, m_historiques.bMemoriserHistoriqueSaisie);
-  if (CChamp* pclFenetre = pclGetChampFenetreMere()) pclFenetre->MemoriseValeurListe(this);
+  pclFenetre->MemoriseValeurListe(this);
 }
 
 void CChampCombo::LitMemoriserValeur() {
   CChampWin32::LitMemoriserValeur();
+  // The window's option store, when it holds the switch for the combo, has the last word.
+  if (CChamp* pclFenetre = pclGetChampFenetreMere()) {
+    bool bTrouve = false;
+    CValeur option;
+    if (pclFenetre->bLitOptionChamp(this, ox::kComboInputHistoryOption, bTrouve, option) && bTrouve &&
+        option.bEstNumerique()) {
+      m_historiques.bMemoriserHistoriqueSaisie = nValeurEntier(option) != 0 ? 1 : 0;
+      return;
+    }
+  }
   CChaine sCle;
   sGetCleSauvegarde(sCle);
   CChaine sTexte;
   if (nChargeParametreTexte(sCle.pszOuVide(), ox::kComboInputHistorySwitch, sTexte))
     m_historiques.bMemoriserHistoriqueSaisie = wcstol(sTexte.pszOuVide(), nullptr, 10) != 0 ? 1 : 0;
+}
+
+// ---- The remembered value, with the text that showed it
+
+bool CChampCombo::bPeutMemoriserValeur() {
+  return nGetModeMemorisation() != ox::kRememberNever && pclGetChampFenetreMere() && nGetContexteSauvegarde();
+}
+
+void CChampCombo::SauveValeur() {
+  if (!bPeutMemoriserValeur()) return;
+  // The key, the identification and "Val".
+  CChampWin32::SauveValeur();
+  CChaine sCle;
+  sGetCleSauvegarde(sCle);
+  CValeur affichee;
+  GetValeurAffichee(affichee);
+  CValeur porteur;
+  const wchar_t* pszAffichee = pszValeurEnChaine(affichee, porteur, nGetPageCode());
+  SauveParametreTexte(sCle.pszOuVide(), ox::kComboShownValueSetting, pszAffichee ? pszAffichee : L"");
+}
+
+bool CChampCombo::bRestaureValeurAffichee() {
+  if (!bPeutMemoriserValeur()) return false;
+  CChaine sCle;
+  sGetCleSauvegarde(sCle);
+  if (!bIdentificationValide()) return false;
+  CChaine sValeur;
+  if (!nChargeParametreTexte(sCle.pszOuVide(), ox::kSettingValue, sValeur)) return false;
+  CChaine sAffichee;
+  nChargeParametreTexte(sCle.pszOuVide(), ox::kComboShownValueSetting, sAffichee);
+  CValeur avant;
+  GetValeur(avant);
+  CValeur valeur;
+  valeur.SetChaine(sValeur.pszOuVide());
+  SetValeur(valeur);
+  if (sAffichee.bVide()) return true;
+  // A remembered value applies only while it still shows the same text: the rows may have changed since.
+  CValeur affichee;
+  GetValeurAffichee(affichee);
+  CValeur porteur;
+  const wchar_t* pszAffichee = pszValeurEnChaine(affichee, porteur, nGetPageCode());
+  if (wcscmp(pszAffichee ? pszAffichee : L"", sAffichee.pszOuVide()) == 0) return true;
+  SetValeur(avant);
+  return false;
+}
+
+bool CChampCombo::bRestaureValeur() {
+  if (!bRestaureValeurAffichee()) return false;
+  // The value applied is announced as the user's change of its kind would be.
+  const bool bSansLigne = m_ligne.nLigneCourante == -1;
+  if (m_bSaisissable) {
+    nEnvoieNotification(bSansLigne ? ox::kEventModified : ox::kEventListSelection);
+  } else if (!bSansLigne) {
+    nEnvoieNotification(ox::kEventListSelection);
+  }
+  return true;
 }
 
 // ---- The input history
@@ -195,13 +272,15 @@ void CChampCombo::AjouteHistoriqueSelection() {
   const int64_t nLigne = m_ligne.nLigneCourante;
   if (nLigne == -1 || m_pclListe->bEstDansHistoriqueSelection(nLigne)) return;
   if (m_pclListe->bLigneSupplementaireAffichee() && nLigne == 0) return;
-  const CBandeHistoriqueListe* pclBande = m_pclListe->m_pclHistoriqueSelection;
-  const int32_t n = std::min(pclBande ? pclBande->nGetNbEntrees() : 0, ox::kComboSelectionHistoryMost);
-  // The band keeps at most 8 rows, and at most a page less 2.
+  // The band keeps at most 8 rows, and at most a page less 2: the oldest rows make room for the new one (on a page
+  // of 2 rows or fewer, the band holds the newest row alone).
   const int32_t nPlafond =
       std::min(ox::kComboSelectionHistoryMost, m_pclListe->m_nNbLignesPage - ox::kComboSelectionHistoryPageMargin);
-  if (n > 0 && n >= nPlafond) m_pclListe->SupprimeHistoriqueSelection(n - 1);
-  if (nPlafond <= 0) return;
+  const auto nEntrees = [&] {
+    const CBandeHistoriqueListe* pclBande = m_pclListe->m_pclHistoriqueSelection;
+    return pclBande ? pclBande->nGetNbEntrees() : 0;
+  };
+  for (int32_t n = nEntrees(); n > 0 && n >= nPlafond; n = nEntrees()) m_pclListe->SupprimeHistoriqueSelection(n - 1);
   m_pclListe->AjouteHistoriqueSelection(nLigne, 0);
   m_historiques.bHistoriqueSelectionModifie = 1;
 }
@@ -254,23 +333,78 @@ bool CChampCombo::bAOptionsMenuAuto() {
   return bMemoriserValeurDisponible() || bTriComboPossible() || bHistoriqueSelectionActive();
 }
 
+bool CChampCombo::bAMenuAutomatique() {
+  // An editable combo's field offers its edit part's options too.
+  if (m_bSaisissable && m_pclSaisie && !pclGetTableParente() && m_pclSaisie->bAMenuAutomatique()) return true;
+  return bAOptionsMenuAuto();
+}
+
 void CChampCombo::AjouteOptionsMenuAuto(CMenu* pclMenu) {
   if (!pclMenu) return;
+  // TODO(base): a combo held by a change observer offers its options greyed.
   const bool e = bEstActif() && bSaisieAutorisee();
+  // An editable combo's options stand in a sub-menu after its edit part's own.
+  CMenu* t = pclMenu;
+  if (m_bSaisissable && m_pclSaisie) {
+    m_pclSaisie->AjouteOptionsAutomatiques(pclMenu);
+    CChaine sTexte;
+    ChargeTexteOption(kTexteSousMenu, ox::kComboCommandSubmenu, sTexte);
+    if (COptionMenu* pclSousMenu =
+            pclMenu->pclAjouteOption(sTexte.pszOuVide(), ox::kComboCommandSubmenu, true, ox::kPositionFin)) {
+      if (pclSousMenu->pclGetMenu()) t = pclSousMenu->pclGetMenu();
+    }
+  }
   if (bMemoriserValeurDisponible())
-    AjouteOptionMenu(pclMenu, kTexteMemoriserValeur, ox::kComboCommandRememberValue, e, 0, nGetModeMemorisation() != 0);
-  if (m_bSaisissable && !pclGetTableParente() && bEstAutorise(int32_t(ox::kComboCommandInputHistory)))
-    AjouteOptionMenu(pclMenu, kTexteHistoriqueSaisie, ox::kComboCommandInputHistory, true, 0,
+    AjouteOptionMenu(t, kTexteMemoriserValeur, ox::kComboCommandRememberValue, e, 0, nGetModeMemorisation() != 0);
+  CFenetre* pclFenetre = pclGetFenetreMere();
+  if (m_bSaisissable && !pclGetTableParente() && bEstAutorise(int32_t(ox::kComboCommandInputHistory)) && pclFenetre &&
+      !pclFenetre->bMemorisationDesactivee())
+    AjouteOptionMenu(t, kTexteHistoriqueSaisie, ox::kComboCommandInputHistory, true, 0,
                      m_historiques.bMemoriserHistoriqueSaisie != 0);
   if (bTriComboPossible() && bEstAutorise(int32_t(ox::kComboCommandSort)))
     AjouteOptionMenu(pclMenu, kTexteTri, ox::kComboCommandSort, nGetNbLignes() >= 2 && !m_pclListe->bLignesTriees(), 0,
                      false);
-  if (bHistoriqueSaisieActive())
-    AjouteOptionMenu(pclMenu, kTexteVideSaisie, ox::kComboCommandClearInputHistory,
-                     !m_historiques.sHistoriqueSaisie.bVide(), kImageVide, false);
+  // TODO(base): the base's journal option (0x7CCB) when the base offers it.
+  if (bHistoriqueSaisieActive()) {
+    t->AjouteSeparateur(ox::kPositionFin);
+    AjouteOptionMenu(t, kTexteVideSaisie, ox::kComboCommandClearInputHistory, !m_historiques.sHistoriqueSaisie.bVide(),
+                     kImageVide, false);
+  }
   if (bHistoriqueSelectionActive())
-    AjouteOptionMenu(pclMenu, kTexteVideSelection, ox::kComboCommandClearSelectionHistory,
+    AjouteOptionMenu(t, kTexteVideSelection, ox::kComboCommandClearSelectionHistory,
                      m_pclListe->bAHistoriqueSelection(), kImageVide, false);
+}
+
+CMenu* CChampCombo::pclGetMenuContextuel(uint32_t nDrapeaux) {
+  CMenu* pclMenu = CChampWin32::pclGetMenuContextuel(nDrapeaux);
+  if (pclMenu && m_bSaisissable && m_pclSaisie) FusionneMenuSaisie(*pclMenu);
+  return pclMenu;
+}
+
+void CChampCombo::FusionneMenuSaisie(CMenu& menu) {
+  // The edit part's own menu (the window's menu that it names): the options whose commands the combo's menu
+  // lacks follow the combo's, in the edit part's order.
+  CMenu* pclSaisie = m_pclSaisie->pclChercheMenuFenetre(m_pclSaisie->sGetNomMenuContextuel().pszOuVide());
+  if (pclSaisie) {
+    for (int32_t i = 0; i < pclSaisie->nGetNbOptions(); ++i) {
+      COptionMenu* pclOption = pclSaisie->pclGetOption(i);
+      if (!pclOption || (pclOption->nGetIdOption() != 0 && menu.pclChercheId(pclOption->nGetIdOption()))) continue;
+      if (COptionMenu* pclCopie = menu.pclAjouteOption(L"", 0, pclOption->bEstMenu(), ox::kPositionFin))
+        pclOption->CopieVers(pclCopie, 1);
+    }
+  }
+  // What the combo's field cannot do: spelling, the formatting bar, the calendar.
+  for (int32_t i = menu.nGetNbOptions() - 1; i >= 0; --i) {
+    const COptionMenu* pclOption = menu.pclGetOption(i);
+    const uint32_t nCommande = pclOption ? pclOption->nGetIdOption() : 0;
+    if (nCommande == kCommandeOrthographe || nCommande == kCommandeBarreMiseEnForme || nCommande == kCommandeCalendrier)
+      menu.SupprimeOption(i);
+  }
+}
+
+bool CChampCombo::bTraiteCommandeMenu(UINT nCommande) {
+  if (bExecuteCommandeMenuAuto(nCommande)) return true;
+  return CChampWin32::bTraiteCommandeMenu(nCommande);
 }
 
 bool CChampCombo::bExecuteCommandeMenuAuto(UINT nCommande) {

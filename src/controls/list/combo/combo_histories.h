@@ -12,6 +12,8 @@ namespace ox {
 inline constexpr const wchar_t* kComboInputHistorySetting = L"ListeHistoriqueSaisie";
 inline constexpr const wchar_t* kComboSelectionHistorySetting = L"ListeHistoriqueSelection";
 inline constexpr const wchar_t* kComboInputHistorySwitch = L"MemoriserHistoriqueSaisie";
+// The text that the remembered value showed when it was written.
+inline constexpr const wchar_t* kComboShownValueSetting = L"ValAff";
 // The identifier of the input-history switch in the window's option object.
 inline constexpr int32_t kComboInputHistoryOption = 2002;
 // The selection history holds at most this many rows, and never more than a page less this many.

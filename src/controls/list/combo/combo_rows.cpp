@@ -2,12 +2,16 @@
 // list and keeps the combo's row right.
 #include <utility>
 
+#include "bridge/context/application_context.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/action_stopwatch.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "controls/table/table/table.h"
+#include "windows/window/window.h"
 
 namespace {
 // The list's texts and values as the combo shows them.
@@ -18,6 +22,9 @@ constexpr uint32_t kRechercheSaisie = 5;
 // The repaint of the combo's row, and of a table that holds it.
 constexpr uint32_t kRedessinLigne = 0x20;
 constexpr uint32_t kRedessinTable = 0x1;
+// The stopwatch kinds of a typed change and of a row chosen in the drop-down.
+constexpr int32_t kChronoSaisie = 6;
+constexpr int32_t kChronoSelection = 5;
 
 // Whether a row text holds a part between two ESC 'K' marks.
 bool bTexteAvecValeurCachee(const wchar_t* pszTexte) {
@@ -288,41 +295,78 @@ void CChampCombo::RedessineTableParente() {
 // ---- The change handlers
 
 void CChampCombo::SurModificationSaisie(CChamp* /*pclEnfant*/) {
+  CChronoAction chrono;
+  chrono.nCodeAction = ox::kEventModified;
+  chrono.nCodeSecond = kChronoSaisie;
+  chrono.Demarre(this);
   const ox::KeepAlive alive(*this);
   SynchroniseLigneSurTexte();
+  // TODO(edit): the edit part's completion request (its option byte) completes the text as a character handed on
+  // does.
   if (m_completion.bCaractereTransmis) CompleteSaisie();
-  if (!alive.HasNativeWindow()) return;
+  if (!alive.HasNativeWindow()) return chrono.Annule();
   SetModifie(true);
+  // TODO(base): the control's change observer hears of the change.
   m_ligne.bModifNotifiee = 1;
   nEnvoieNotification(ox::kEventModified);
-  if (!alive.HasNativeWindow()) return;
+  if (!alive.HasNativeWindow()) return chrono.Annule();
   m_ligne.bModifNotifiee = 0;
+  SignaleModificationAuxProprietaires(ox::kEventModified);
+  if (!alive.HasNativeWindow()) return chrono.Annule();
+  chrono.Arrete();
+}
+
+void CChampCombo::SignaleModificationAuxProprietaires(int32_t nEvenement) {
+  const ox::KeepAlive alive(*this);
+  // The control that holds the combo (a looper's row, a container) hears of the user's change first; without
+  // one, the window does, which stops its countdown and raises its own modification event.
+  if (CChamp* pclProprietaire = Hierarchie().pclProprietaire) {
+    pclProprietaire->SousChampModifie(this, nEvenement);
+  } else if (CFenetre* pclFenetre = pclGetFenetreMere()) {
+    pclFenetre->SignaleModificationChamp(this, ox::kChangeStarts);
+  }
+  if (!alive.HasNativeWindow()) return;
+  // TODO(base): the control's bindings hear that its value changed.
 }
 
 void CChampCombo::SurChangementSelection(CChamp* pclEnfant, int32_t nRaison) {
+  CChronoAction chrono;
+  chrono.nCodeAction = ox::kEventListSelection;
+  chrono.nCodeSecond = kChronoSelection;
+  chrono.Demarre(this);
+  const ox::KeepAlive alive(*this);
   if (nRaison == ox::kComboReasonMouse) m_deroulement.bTexteAvantOuverture = 0;
   MajLigneCourante();
   NotifieChangementSelection(pclEnfant, nRaison);
+  if (!alive.HasNativeWindow()) return chrono.Annule();
+  chrono.Arrete();
 }
 
 void CChampCombo::NotifieChangementSelection(CChamp* /*pclEnfant*/, int32_t nRaison) {
   const ox::KeepAlive alive(*this);
   SetModifie(true);
+  // TODO(base): the control's change observer is handed the combo.
   if (!alive.HasNativeWindow()) return;
   m_ligne.bModifNotifiee = 1;
   nEnvoieNotification(ox::kEventListSelection);
   if (!alive.HasNativeWindow()) return;
   m_ligne.bModifNotifiee = 0;
+  SignaleModificationAuxProprietaires(ox::kEventListSelection);
+  if (!alive.HasNativeWindow()) return;
   if (m_historiques.bMemoriserHistoriqueSelection && nRaison == ox::kComboReasonMouse) AjouteHistoriqueSelection();
 }
 
 // ---- Entry and leave checks
 
+bool CChampCombo::bPeutRecevoirFocus(int32_t nRaison) { return bPeutEntrer(nRaison); }
+
 bool CChampCombo::bPeutEntrer(int32_t nRaison) {
-  if (!bPeutRecevoirFocus(nRaison)) return false;
+  if (!CChampWin32::bPeutRecevoirFocus(nRaison)) return false;
   if (m_ligne.bValidationEnCours || nRaison == ox::kComboReasonFrame) return true;
   const ox::KeepAlive alive(*this);
   m_ligne.bValidationEnCours = 1;
+  // An editable combo is entered through its edit part, which must accept the entry too. The entry event itself
+  // is the focus change's, raised once the focus moved.
   if (m_bSaisissable && m_pclSaisie && !m_pclSaisie->bPeutRecevoirFocus(nRaison)) {
     m_ligne.bValidationEnCours = 0;
     return false;
@@ -334,17 +378,50 @@ bool CChampCombo::bPeutEntrer(int32_t nRaison) {
 
 bool CChampCombo::bPeutEntrerSaisie(int32_t nRaison) {
   if (m_ligne.bValidationEnCours) return true;
-  if (!bPeutRecevoirFocus(nRaison)) return false;
+  if (!CChampWin32::bPeutRecevoirFocus(nRaison)) return false;
   return nRaison == ox::kComboReasonFrame || hGetHwnd() != nullptr;
 }
 
+bool CChampCombo::bEvenementSortie() {
+  // The focus leaves the combo's own window (a combo without typing): its leave check. An editable combo's edit
+  // part runs the same check from its own leave.
+  return bValideSortie(false);
+}
+
 bool CChampCombo::bValideSortie(bool bDepuisSaisie) {
-  if (!bDepuisSaisie && !bPeutPerdreFocus()) return false;
   const ox::KeepAlive alive(*this);
-  if (m_bSaisissable && !bDepuisSaisie && m_pclSaisie && !m_pclSaisie->bPeutPerdreFocus()) return false;
+  if (!bDepuisSaisie) {
+    if (!CChampWin32::bEvenementSortie() || !alive.HasNativeWindow()) return false;
+    if (!bPeutPerdreFocus()) return false;
+  }
+  if (m_bSaisissable && !bDepuisSaisie) {
+    if (m_pclSaisie && !m_pclSaisie->bPeutPerdreFocus()) return false;
+    if (!alive.HasNativeWindow()) return false;
+    if (bValeurHorsListeAVerifier()) {
+      // The event's code may ask for the focus: the request that was pending before it comes back only when the
+      // event made none.
+      CContexteApplication* pclContexte = gpclContexteApplication;
+      CChamp* pclDemande = pclContexte ? pclContexte->SetChampFocusEnAttente(nullptr) : nullptr;
+      const int32_t nGenre = pclContexte ? pclContexte->nGetGenreDemandeFocus() : 0;
+      nEnvoieNotification(ox::kEventValueNotInList);
+      if (!alive.HasNativeWindow()) return false;
+      if (pclContexte && !pclContexte->pclGetChampFocusEnAttente()) {
+        pclContexte->SetChampFocusEnAttente(pclDemande);
+        pclContexte->SetGenreDemandeFocus(nGenre);
+      }
+    }
+  }
   if (!alive.HasNativeWindow()) return false;
   MemoriseHistoriquesEnSortie();
   return true;
+}
+
+bool CChampCombo::bValeurHorsListeAVerifier() {
+  if (!m_bSaisissable || !m_pclSaisie) return false;
+  // TODO(edit): the edit part's option byte says whether its value must be a row of the list; until it does, no
+  // value is checked against the rows.
+  constexpr bool bValeurDansListeExigee = false;
+  return bValeurDansListeExigee && nChercheTexteSaisie() == -1;
 }
 
 void CChampCombo::MemoriseHistoriquesEnSortie() {
