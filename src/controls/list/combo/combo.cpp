@@ -37,6 +37,23 @@ const int32_t kEvenements2[] = {ox::kEventDropDownOpening, ox::kEventDropDownClo
                                 ox::kEventHoverLeave,      ox::kEventValueNotInList, ox::kEndOfIdentifierList};
 
 constexpr int32_t kArgumentVue = 1;
+
+// A list's element is written and read in its plain-list form while it lives.
+class PartieListeSeule {
+ public:
+  explicit PartieListeSeule(CChampListe& liste) : m_pclStyle(liste.pclGetStyleListe()) {
+    if (m_pclStyle) m_bAvant = std::exchange(m_pclStyle->bListeSeule, 1);
+  }
+  PartieListeSeule(const PartieListeSeule&) = delete;
+  PartieListeSeule& operator=(const PartieListeSeule&) = delete;
+  ~PartieListeSeule() {
+    if (m_pclStyle) m_pclStyle->bListeSeule = m_bAvant;
+  }
+
+ private:
+  CElementStyleListe* m_pclStyle;
+  int32_t m_bAvant = 0;
+};
 }  // namespace
 
 HRESULT CChampCombo::hrCree(CObjet** ppObjet) {
@@ -136,10 +153,18 @@ void CChampCombo::SetTypeListe(int32_t nType) {
   if (!pclNouvelle) return;
 
   // The options and look of the old drop-down go into the new one through its description; its rows do not.
+  // Between a list box and an image view only the list box's part travels, with the element in its plain-list
+  // form: neither reads the other's own block or element.
   CFluxMemoire flux;
   const bool bDescription = m_pclListe != nullptr;
+  const bool bMemeGenre = bDescription && m_pclListe->nGetType() == pclNouvelle->nGetType();
   if (bDescription) {
-    m_pclListe->SauveDescriptionType(flux);
+    if (bMemeGenre) {
+      m_pclListe->SauveDescriptionType(flux);
+    } else {
+      const PartieListeSeule seule(*m_pclListe);
+      m_pclListe->CChampListe::SauveDescriptionType(flux);
+    }
     flux.Positionne(0, ox::kSeekFromStart);
     ox::nLitMot(flux);  // the control type word, which the new object's reader does not take
   }
@@ -158,7 +183,13 @@ void CChampCombo::SetTypeListe(int32_t nType) {
   if (CElementStyleCombo* pclStyle = pclGetStyleCombo()) pclStyle->SetListeImages(m_nTypeListe != 0);
   InitialiseListe();
   if (hFenetre) m_pclListe->Attache(hFenetre);
-  if (bDescription && flux.nReste() > 0) m_pclListe->ChargeDescriptionType(flux);
+  if (!bDescription || flux.nReste() == 0) return;
+  if (bMemeGenre) {
+    m_pclListe->ChargeDescriptionType(flux);
+  } else {
+    const PartieListeSeule seule(*m_pclListe);
+    m_pclListe->CChampListe::ChargeDescriptionType(flux);
+  }
 }
 
 void CChampCombo::CreeChampSaisie() {

@@ -16,6 +16,7 @@
 #include "draw/images/image_parameters.h"
 
 class CChaine;
+class CContexteDessin;
 class CElementStyleVueImages;
 class CFluxMemoire;
 class CTableauChaines;
@@ -226,7 +227,6 @@ class CChampListeImage : public CChampListe {
   void* OXTHISCALL pclCreeInterface() override;
   CVueChamp* pclCreeVue() override;
   CControleur* pclCreeControleur(int32_t nGenre) override;
-  OX_PROPERTY_TABLE
   bool bModeImage() const { return m_bModeImage != 0; }
   bool bMode3D() const { return m_bModeImage && m_b3D; }
   int32_t nGetModeAffichage() const;
@@ -280,7 +280,7 @@ class CChampListeImage : public CChampListe {
   void EcritDescriptionImages(CFluxMemoire& flux);
   void ChargeDescriptionImages(CFluxMemoire& flux);
 
-  // ---- Grid layout, scrolling and keyboard (image_view_grid.cpp, image_view_scrolling.cpp, image_view_keys.cpp)
+  // ---- Grid layout and scrolling (image_view_grid.cpp, image_view_scrolling.cpp)
   void CalculeCellule();
   ox::CapaciteGrille CalculeCapacite(int32_t nLargeur, int32_t nHauteur, bool bAuMoinsUn) const;
   ox::GrilleImages Grille() const;
@@ -305,30 +305,25 @@ class CChampListeImage : public CChampListe {
   void RectangleCellule(int64_t nLigne, RECT& rect);
   bool bCelluleEntiere(int64_t nLigne);
   bool bGetTailleIdealeImages(SIZE& taille, int32_t nLimite);
-  void EffaceFond(HDC hdc);
+  // Fills with the control's background what the cells do not cover.
+  void EffaceFond(CContexteDessin& contexte);
   bool bAscenseurDefilementNecessaire(int32_t nEtendue);
   bool bAscenseurRemplissageNecessaire(int32_t nEtendue);
   void MetAJourAscenseurDefilement();
-  void MetAJourAscenseursGrille();
+  void MetAJourAscenseursGrille() override;
+  void RecalculeAffichageGrille() override;
+  bool bBesoinBarreVerticale(int32_t nHauteurClient) override;
+  bool bBesoinBarreHorizontale(int32_t nLargeurClient) override;
+  // Where the view stands at the end: the last line ends at the client's edge.
+  ox::PositionGrille PositionFin();
+  // Places the view at a line start and a pixel offset, held between the first row and the end position.
+  void PlaceVue(int64_t nPremiere, int32_t nDecalage);
   void DefilePremiereLigne(int64_t nLigne);  // the row becomes the first shown
   bool bLigneEntiereVisible(int64_t nLigne);
   void Defile(int32_t nCode, int32_t nPosition);
   void DefileTransversal(int32_t nCode, int32_t nPosition);
   void SetDefilementTransversal(int32_t nPosition);
-  void LigneSuivanteGrille();
-  void LignePrecedenteGrille();
-  void PageSuivanteGrille();
-  void PagePrecedenteGrille();
-  void DebutGrille();
-  void FinGrille();
-  void AmeneCelluleEnVue(int64_t nLigne, uint32_t nOptions);
-  void GereToucheGrille(const ox::KeyEvent& evenement);
-  // The caret moved by cells: one cell across (d = -1, +1), one line, one page.
-  void DeplaceCurseurCellule(int32_t d);
-  void DeplaceCurseurLigne(int32_t d);
-  void DeplaceCurseurPage(int32_t d);
-  void DeplaceCurseurVers(int64_t nCible, int32_t d);
-
+  void AmeneCelluleEnVue(int64_t nLigne, uint32_t nOptions) override;
   // ---- Image loading and cache (image_view_loading.cpp)
   void DemarreChargement();
   void ArreteChargement();
@@ -356,20 +351,6 @@ class CChampListeImage : public CChampListe {
   void RedessineLigne(int64_t nLigne, uint32_t nMode) override;
   void RedessineDepuisLigneImage(int64_t nLigne);
   void DessineMarqueDepotImage(int64_t nLigne);
-
-  // ---- Mouse (image_view_mouse.cpp)
-  bool bClicLigneImage(const ox::MouseEvent& evenement);
-  void SelectionEtendue(const ox::MouseEvent& evenement, int64_t nLigne);
-  void DeplacementSourisImage(bool bGlisse, const ox::MouseEvent& evenement);
-  void PasDefilementAutoImage(int32_t nSens, bool bCtrl);
-  int32_t m_bLassoFormeListe = 0;  // the lasso is applied in list form: Shift was held
-
-  // ---- Drag and drop of rows (image_view_drag_drop.cpp): the Source stream, one record per dragged row.
-  bool bRendSource(HGLOBAL& hDonnees);
-  bool bLitSource(const void* pOctets, size_t nTaille, int64_t nLigne, bool bDeplacement);
-  bool bEcritSourceImage(CFluxMemoire& flux, const CValeur& source);
-  // A new value read from the stream, null when the record is bad.
-  CValeur* pclLitSourceImage(CFluxMemoire& flux);
 
   // ---- Fields
   int32_t m_nNbLignesLegende = 1;

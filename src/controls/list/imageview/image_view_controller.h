@@ -1,6 +1,6 @@
-// The controllers of the image list view: the grid's mouse, wheel, scroll bars, key releases and the image
-// loading timer over the list controller; the three-dimensional one hit-tests its scene on a press and leaves the
-// wheel and the scroll bars alone.
+// The controller of the image list view: the image loading timer, the size changes that lay the grid out again,
+// the scroll bars' requests along and across the grid, and the private messages of the control's window, over the
+// list controller.
 #ifndef CONTROLS_LIST_IMAGEVIEW_IMAGE_VIEW_CONTROLLER_H_
 #define CONTROLS_LIST_IMAGEVIEW_IMAGE_VIEW_CONTROLLER_H_
 
@@ -19,12 +19,6 @@ class CControleurListeImage : public CControleurListe {
   CChampListeImage* pclGetListeImage() const;
   const Carte& CarteMessages() const override;
 
-  ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
-  ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
-  ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
-  ox::Handled OnMolette(ox::WheelEvent& evenement) override;
-  ox::Handled OnToucheEnfoncee(ox::KeyEvent& evenement) override;
-  ox::Handled OnToucheRelachee(ox::KeyEvent& evenement) override;
   ox::Handled OnMinuterie(ox::StateEvent& evenement) override;
   ox::Handled OnTaille(ox::SizeEvent& evenement) override;
 
@@ -36,20 +30,8 @@ class CControleurListeImage : public CControleurListe {
   // interface object sets it (`CChampListeImage::SetDessinLigne`); message 0x741 is left to the default handling.
   LRESULT OnOptionsDessin(WPARAM wParam, LPARAM lParam);
   LRESULT OnReglageVignette(WPARAM wParam, LPARAM lParam);
+  // The grid paints its whole client area, the uncovered parts included.
   LRESULT OnEffaceFond(WPARAM wParam, LPARAM lParam);
-
-  // A drag beyond the client area along the scrolled axis scrolls by time steps.
-  void DemarreDefilementAutoImage(int32_t x, int32_t y);
-};
-
-class CControleurListeImage3D : public CControleurListeImage {
- public:
-  using CControleurListeImage::CControleurListeImage;
-
-  ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
-  ox::Handled OnMolette(ox::WheelEvent& /*evenement*/) override { return ox::Handled::No; }
-  const Carte& CarteMessages() const override;
-  LRESULT OnDefilementIgnore(WPARAM wParam, LPARAM lParam);
 };
 
 #endif  // CONTROLS_LIST_IMAGEVIEW_IMAGE_VIEW_CONTROLLER_H_

@@ -2,6 +2,7 @@
 // parameters, bound image item and 3D flag, versioned and sized so that a later writer's fields are skipped.
 #include "controls/list/imageview/image_view.h"
 #include "core/streams/memory_stream.h"
+#include "draw/elements/list_element.h"
 #include "draw/styles/versioned_record.h"
 
 namespace ox {
@@ -55,3 +56,60 @@ void LitDescriptionImages(CFluxMemoire& flux, DescriptionImages& description, CP
   description.nMinCellulesParLigne = 1;
 }
 }  // namespace ox
+
+void CChampListeImage::SauveDescriptionType(CFluxMemoire& flux) {
+  EcritDescription(flux);
+  EcritDescriptionImages(flux);
+}
+
+void CChampListeImage::ChargeDescriptionType(CFluxMemoire& flux) {
+  bChargeDescription(flux);
+  ChargeDescriptionImages(flux);
+}
+
+void CChampListeImage::EcritDescriptionImages(CFluxMemoire& flux) {
+  ox::DescriptionImages description;
+  description.nNbLignesLegende = m_nNbLignesLegende;
+  description.nMinCellulesParLigne = m_nMinCellulesParLigne;
+  description.bRemplissageHorizontal = m_bRemplissageHorizontal;
+  description.nLargeurImage = m_nLargeurImage;
+  description.nHauteurImage = m_nHauteurImage;
+  description.nMargeHorizontale = m_nMargeHorizontale;
+  description.nMargeVerticale = m_nMargeVerticale;
+  description.nEspacement = m_nEspacement;
+  description.bModeImage = m_bModeImage;
+  description.sImageDefaut.Affecte(m_sImageDefaut.pszOuVide());
+  description.sRubriqueImage.Affecte(m_sRubriqueImage.pszOuVide());
+  description.b3D = m_b3D;
+  ox::EcritDescriptionImages(flux, description, *m_pclParamGrandeImage, *m_pclParamPetiteImage);
+}
+
+void CChampListeImage::ChargeDescriptionImages(CFluxMemoire& flux) {
+  ox::DescriptionImages description;
+  description.nNbLignesLegende = m_nNbLignesLegende;
+  description.bRemplissageHorizontal = m_bRemplissageHorizontal;
+  description.nLargeurImage = m_nLargeurImage;
+  description.nHauteurImage = m_nHauteurImage;
+  description.nMargeHorizontale = m_nMargeHorizontale;
+  description.nMargeVerticale = m_nMargeVerticale;
+  description.nEspacement = m_nEspacement;
+  description.bModeImage = m_bModeImage;
+  description.sImageDefaut.Affecte(m_sImageDefaut.pszOuVide());
+  description.sRubriqueImage.Affecte(m_sRubriqueImage.pszOuVide());
+  description.b3D = m_b3D;
+  ox::LitDescriptionImages(flux, description, *m_pclParamGrandeImage, *m_pclParamPetiteImage);
+  m_nNbLignesLegende = description.nNbLignesLegende;
+  m_nMinCellulesParLigne = description.nMinCellulesParLigne;
+  m_bRemplissageHorizontal = description.bRemplissageHorizontal;
+  m_nLargeurImage = description.nLargeurImage;
+  m_nHauteurImage = description.nHauteurImage;
+  m_nMargeHorizontale = description.nMargeHorizontale;
+  m_nMargeVerticale = description.nMargeVerticale;
+  m_nEspacement = description.nEspacement;
+  m_bModeImage = description.bModeImage;
+  m_sImageDefaut.Affecte(description.sImageDefaut.pszOuVide());
+  m_sRubriqueImage.Affecte(description.sRubriqueImage.pszOuVide());
+  m_b3D = description.b3D;
+  CalculeCellule();
+  if (CElementStyleVueImages* pclStyle = pclGetStyleImages()) pclStyle->SetChampTuiles(m_nNbLignesLegende);
+}

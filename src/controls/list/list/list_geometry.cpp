@@ -149,6 +149,10 @@ void CChampListe::CalculeLignesVisibles(int32_t nHauteur, int64_t nPremiere, int
 
 void CChampListe::RecalculeAffichage(uint32_t nDrapeaux, bool* pbRecharge) {
   if (pbRecharge) *pbRecharge = false;
+  if (bEnGrille()) {
+    RecalculeAffichageGrille();
+    return;
+  }
   const int32_t nAnciennesAffichees = m_nNbLignesAffichees;
   const int32_t nAnciennePage = m_nNbLignesPage;
   const int32_t bAnciennePartielle = m_bDerniereLignePartielle;

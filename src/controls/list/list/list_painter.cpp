@@ -299,7 +299,7 @@ void CPeintreListe::DessineLigne(int64_t nLigne, CContexteDessin& contexte, int3
   ox::RowRecord* pclLigne = pclListe->pclGetLigne(nLigne);
   if (!pclLigne) return;
   auto* pclAttributsLigne = static_cast<CAttributsLigne*>(pclLigne->pObjet);
-  const auto* pszTexte = static_cast<const wchar_t*>(pclLigne->pDonnees);
+  const wchar_t* pszTexte = pclListe->pszGetTexteLigne(nLigne);
   ox::InfoDessinLigne etat;
   etat.bMesure = bMesure;
   etat.bSelectionnee = pclListe->bEstLigneSelectionnee(nLigne);

@@ -229,7 +229,7 @@ int64_t CChampListe::nChercheTexteMemoire(const wchar_t* pszTexte, uint32_t nOpt
   const int32_t nLignes = m_tabLignes.nNombre();
   CChaine sLigne;
   for (int32_t i = static_cast<int32_t>(std::min<int64_t>(nDepuis, nLignes)); i < nLignes; ++i) {
-    const auto* psz = static_cast<const wchar_t*>(m_tabLignes[i].pDonnees);
+    const wchar_t* psz = pszGetTexteLigne(i);
     if (!psz) continue;
     if (bAEchappement(psz) || (nOptions & ox::kSearchTrim)) {
       if (bAEchappement(psz))
@@ -276,7 +276,7 @@ int64_t CChampListe::nChercheDichotomie(const wchar_t* pszTexte, uint32_t nOptio
   const int32_t nLongueur = sCherche.nLongueur();
   CChaine sLigne;
   for (;;) {
-    const auto* psz = static_cast<const wchar_t*>(m_tabLignes[static_cast<int32_t>(mid)].pDonnees);
+    const wchar_t* psz = pszGetTexteLigne(mid);
     if (!psz) psz = L"";
     if (bAEchappement(psz)) {
       if (bTexteSimple)

@@ -132,6 +132,10 @@ bool CChampListe::bLigneVisibleEntiere(int64_t nLigne, uint32_t nDrapeaux) {
 
 void CChampListe::AmeneLigneEnVue(int64_t nLigne, uint32_t nOptions) {
   if (nLigne == -1) return;
+  if (bEnGrille()) {
+    AmeneCelluleEnVue(nLigne, nOptions);
+    return;
+  }
   if (nLigne == m_nPremiereLigneVisible) {
     if (nOptions & kVueDecalage) AnnuleDecalagePixel(true);
     return;
@@ -313,7 +317,7 @@ void CChampListe::AnalyseTextesBalises() {
   if (!pclStyle) return;
   CTableImagesFenetre* pclTableImages = pclGetTableImages();
   for (int32_t i = 0; i < m_tabLignes.nNombre(); ++i) {
-    const auto* psz = static_cast<const wchar_t*>(m_tabLignes[i].pDonnees);
+    const wchar_t* psz = pszGetTexteLigne(i);
     if (!psz) continue;
     CDessinTexteBalise dessin(&pclStyle->ligne.styleNormal, psz);
     // The pictures that the texts name are the window's.

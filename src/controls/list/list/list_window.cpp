@@ -89,6 +89,7 @@ void CChampListe::SetAscenseurVisible(bool bVertical, bool bVisible) {
 }
 
 bool CChampListe::bAscenseurVerticalNecessaire(int32_t nHauteur) {
+  if (bEnGrille()) return bBesoinBarreVerticale(nHauteur);
   if (bMultiColonne() || m_nModeAscenseurVertical == ox::kListBarNever) return false;
   if (m_nModeAscenseurVertical == ox::kListBarAlways) return true;
   RECT client{};
@@ -115,6 +116,7 @@ bool CChampListe::bLignesDepassent(int32_t nHauteur) {
 }
 
 bool CChampListe::bAscenseurHorizontalNecessaire(int32_t nLargeur) {
+  if (bEnGrille()) return bBesoinBarreHorizontale(nLargeur);
   if (m_nModeAscenseurHorizontal == ox::kListBarNever) return false;
   if (m_nModeAscenseurHorizontal == ox::kListBarAlways) return true;
   return bContenuDepasse(nLargeur);
@@ -156,6 +158,10 @@ void CChampListe::GetBornesDefilement(int64_t& nMax, int32_t& nPage) {
 }
 
 void CChampListe::DemandeMajAscenseurVertical() {
+  if (bEnGrille()) {
+    MetAJourAscenseursGrille();
+    return;
+  }
   int64_t nMax = 0;
   int32_t nPage = 0;
   GetBornesDefilement(nMax, nPage);
@@ -168,6 +174,8 @@ void CChampListe::DemandeMajAscenseurVertical() {
 }
 
 void CChampListe::AppliqueMajAscenseurVertical() {
+  // A grid keeps its bars itself.
+  if (bEnGrille()) return;
   if (!m_bMajAscenseurPostee) return;
   m_bMajAscenseurPostee = 0;
   HWND hWnd = hGetHwnd();
@@ -192,6 +200,8 @@ int32_t CChampListe::nGetPositionDefilement() {
 }
 
 void CChampListe::PlacePositionVerticale() {
+  // A grid keeps its bars itself.
+  if (bEnGrille()) return;
   CChampAscenseur* pclBarre = pclAscenseur(*this, ox::kScrollBarVertical);
   if (!pclBarre || !pclBarre->hGetHwnd() || pclBarre->EtatAffichage().nEtat == ox::kStateGreyed) return;
   HWND hWnd = hGetHwnd();
@@ -210,6 +220,8 @@ void CChampListe::PlacePositionVerticale() {
 }
 
 void CChampListe::PlacePositionHorizontale() {
+  // A grid keeps its bars itself.
+  if (bEnGrille()) return;
   CChampAscenseur* pclBarre = pclAscenseur(*this, ox::kScrollBarHorizontal);
   if (!pclBarre || !pclBarre->hGetHwnd()) return;
   int32_t nPosition =
@@ -222,6 +234,10 @@ void CChampListe::PlacePositionHorizontale() {
 // ---- Bringing the bars up to date
 
 void CChampListe::MetAJourAscenseurVertical() {
+  if (bEnGrille()) {
+    MetAJourAscenseursGrille();
+    return;
+  }
   CChampAscenseur* pclBarre = pclAscenseur(*this, ox::kScrollBarVertical);
   if (bMultiColonne() || !pclBarre) return;
   HWND hWnd = hGetHwnd();
@@ -251,6 +267,10 @@ void CChampListe::MetAJourAscenseurVertical() {
 }
 
 void CChampListe::MetAJourAscenseurHorizontal() {
+  if (bEnGrille()) {
+    MetAJourAscenseursGrille();
+    return;
+  }
   RECT client{};
   GetRectClient(client);
   const int32_t nLargeurClient = client.right - client.left;

@@ -16,8 +16,10 @@
 #include "controls/base/control_geometry.h"
 #include "controls/combo.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/image_view.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/combo/combo_interface.h"
+#include "controls/list/imageview/image_view.h"
 #include "controls/list/list/list.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
@@ -28,11 +30,13 @@ namespace {
 
 using ox::authoring::ComboInputValue;
 using ox::authoring::ComboPart;
+using ox::authoring::ImageView;
+using ox::authoring::ImageViewPart;
+using ox::authoring::ListBars;
 
 constexpr uint32_t kErrorTooOld = 10014;
 constexpr uint32_t kErrorTooNew = 10084;
 constexpr uint32_t kErrorCut = 10011;
-constexpr uint32_t kErrorNotAvailable = 10016;
 
 CChampCombo* NewCombo() {
   CObjet* pclObjet = nullptr;
@@ -255,20 +259,23 @@ TEST_F(Combo, AHandMadeRecordOfALaterVersionLoadsAndItsNewFieldsAreSkipped) {
 TEST_F(Combo, ADropDownWrittenAsAnImageListViewRebuildsTheDropDownOfThatKind) {
   ComboPart part(L"Town");
   part.dropDownKind = 1;
+  part.dropDown = ImageView(L"Town");
+  part.List().horizontal = ListBars::kNever;
+  part.dropDown.Own<ImageViewPart>().ImageSize(48, 32);
   std::vector<uint8_t> own = OwnPart(part);
   // The drop-down's type word follows the version and the block size.
-  const uint32_t imageView = 27;
-  memcpy(own.data() + 8, &imageView, sizeof imageView);
-  const uint32_t error = Load(*combo, own);
+  uint32_t type = 0;
+  memcpy(&type, own.data() + 8, sizeof type);
+  ASSERT_EQ(type, 27u);
+  EXPECT_EQ(Load(*combo, own), 0u);
   EXPECT_EQ(combo->m_nTypeListe, 1);
   ASSERT_NE(combo->pclGetListe(), nullptr);
-  if (combo->pclGetListe()->nGetType() == 27) {
-    EXPECT_EQ(error, 0u);
-  } else {
-    // A build without the image list view cannot read the rest of such a record; the combo keeps its list box.
-    EXPECT_EQ(error, kErrorNotAvailable);
-    EXPECT_EQ(combo->pclGetListe()->nGetType(), 7);
-  }
+  ASSERT_EQ(combo->pclGetListe()->nGetType(), 27);
+  // The rest of the record was read past the image view's own block.
+  const auto* images = static_cast<const CChampListeImage*>(combo->pclGetListe());
+  EXPECT_EQ(images->m_nLargeurImage, 48);
+  EXPECT_EQ(images->m_nHauteurImage, 32);
+  EXPECT_EQ(combo->m_bSaisissable, 1);
 }
 
 TEST_F(Combo, TheInterfaceObjectSetsTheOptionsAndMakesTheEditPartWhenTypingIsSwitchedOn) {

@@ -1,0 +1,320 @@
+// The images of the image view's rows, made lazily: one row at a time on a short one-shot timer, the selected,
+// caret and visible rows first, each image turned into a thumbnail of the image box once; the images of rows far
+// from the view are let go again when nothing is left to load. The failure image stands in for rows whose image
+// could not be made.
+#include <algorithm>
+#include <utility>
+
+#include <ox220obj/painter.h>
+#include <ox220obj/painter_image.h>
+
+#include "bridge/values/value_readers.h"
+#include "bridge/vm/vm_string.h"
+#include "controls/base/control_measure.h"
+#include "controls/list/imageview/image_view.h"
+#include "draw/context/drawing_context.h"
+#include "draw/context/drawing_module_request.h"
+#include "draw/elements/list_element.h"
+
+namespace {
+// The display mode that a thumbnail is made with: the picture fitted inside the image box with its proportions,
+// centred. Pictures smaller than the box keep their size.
+constexpr int32_t kModeVignetteAjustee = 6;
+constexpr int32_t kModeVignetteCentree = 2;
+
+// The VM type codes of an image source.
+constexpr uint8_t kSourceVide = 0;
+constexpr uint8_t kSourceTexte16 = 16;
+constexpr uint8_t kSourceTexte18 = 18;
+constexpr uint8_t kSourceTexte19 = 19;
+constexpr uint8_t kSourceTexte110 = 110;
+constexpr uint8_t kSourceOctets = 28;
+constexpr uint8_t kSourceObjet = 30;
+
+bool bSourceTexte(uint8_t nCode) {
+  return nCode == kSourceTexte16 || nCode == kSourceTexte18 || nCode == kSourceTexte19 || nCode == kSourceTexte110;
+}
+
+void LacheImage(IImagePeintre*& pclImage) {
+  if (IImagePeintre* p = std::exchange(pclImage, nullptr)) p->nLibere();
+}
+}  // namespace
+
+// ---- The timer
+
+void CChampListeImage::DemarreChargement() {
+  if (m_pfnDessinLigne && !(m_nOptionsDessin & ox::kImageDrawingLazy) && nGetNbLignes() > 0) {
+    // Rows drawn by the caller's callback are all drawn at once.
+    const int64_t nLignes = nGetNbLignes();
+    for (int64_t i = 0; i < nLignes; ++i)
+      if (const CLigneListeImage* pclLigne = pclGetLigneImage(i); pclLigne && pclLigne->nEtat() == ox::kImageToLoad)
+        bChargeImageLigne(i);
+  }
+  const HWND hWnd = hGetHwnd();
+  if (m_nIdMinuterie || !hWnd || !m_bModeImage) return;
+  m_nIdMinuterie = SetTimer(hWnd, ox::kImageLoadingTimer, m_nPeriodeMinuterie, nullptr);
+}
+
+void CChampListeImage::ArreteChargement() {
+  if (m_nIdMinuterie && hGetHwnd()) KillTimer(hGetHwnd(), m_nIdMinuterie);
+  m_nIdMinuterie = 0;
+}
+
+void CChampListeImage::ChargeImagesEnAttente() {
+  ArreteChargement();
+  ConstruitImageEchec(false);
+  const int64_t F = m_nPremiereLigneVisible;
+  const int64_t V = m_nNbLignesAffichees;
+  const auto visible = [&](int64_t r) { return r >= F && r < F + V; };
+  const auto enAttente = [&](int64_t r) {
+    const CLigneListeImage* pclLigne = pclGetLigneImage(r);
+    return pclLigne && pclLigne->nEtat() == ox::kImageToLoad;
+  };
+  bool bFait = false;     // an image was made in this tick
+  bool bTravail = false;  // a row was loaded (even in vain) or let go
+  // The selected rows first, in the order they were chosen; a failed one lets the walk go on.
+  for (const int64_t r : m_lstSelection) {
+    if (!visible(r) || !enAttente(r)) continue;
+    bTravail = true;
+    if ((bFait = bChargeImageLigne(r))) break;
+  }
+  if (!bFait && m_nLigneCurseur != -1 && visible(m_nLigneCurseur) && enAttente(m_nLigneCurseur)) {
+    bTravail = true;
+    bFait = bChargeImageLigne(m_nLigneCurseur);
+  }
+  for (int64_t r = F; !bFait && r < F + V; ++r) {
+    if (!enAttente(r)) continue;
+    bTravail = true;
+    bFait = bChargeImageLigne(r);
+  }
+  if (!bFait) {
+    // Nothing left to load in view: the rows far from it let their images go.
+    const int64_t nLignes = nGetNbLignes();
+    const ox::FenetreCache fenetre = ox::CalculeFenetreCache(
+        m_bCacheEtendu ? ox::kImageCacheWide : ox::kImageCacheNarrow, F, static_cast<int32_t>(V), nLignes);
+    const auto libere = [&](int64_t r) {
+      const CLigneListeImage* pclLigne = pclGetLigneImage(r);
+      if (!pclLigne || pclLigne->nEtat() != ox::kImageLoaded || (pclLigne->nEtatImage & ox::kImageKept)) return;
+      LibereImageLigne(r);
+      bTravail = true;
+    };
+    for (int64_t r = 0; r < F - fenetre.nAvant; ++r) libere(r);
+    for (int64_t r = nLignes - 1; r >= F + V + fenetre.nApres; --r) libere(r);
+  }
+  if (bTravail) DemarreChargement();
+}
+
+// ---- One row
+
+bool CChampListeImage::bChargeImageLigne(int64_t nLigne) {
+  CLigneListeImage* pclLigne = pclGetLigneImage(nLigne);
+  if (!pclLigne) return false;
+  pclLigne->SetEtat(ox::kImageToLoad);
+  IImagePeintre* pclChargee = nullptr;
+  if (m_nModeContenu != ox::kListRowsInMemory && !bEstSourceVariable()) {
+    // TODO(list): a bound view moves its binding to the row's record and makes the image from the image item read
+    // there, once the image item's accessor reads the binding's record; until then the source the row holds.
+    pclChargee = pclChargeImageValeur(pclLigne->clSourceImage);
+  } else if (m_pfnDessinLigne) {
+    pclChargee = pclDessineImageLigne(nLigne);
+    pclLigne = pclGetLigneImage(nLigne);  // the callback may have changed the rows
+    if (!pclLigne) {
+      LacheImage(pclChargee);
+      return false;
+    }
+    if (!pclChargee && pclLigne->pclImage) {
+      // The callback drew nothing: the current image stays.
+      pclLigne->SetEtat(ox::kImageLoaded);
+      return true;
+    }
+    if (!pclChargee && pclLigne->clSourceImage.nCode() != kSourceVide)
+      pclChargee = pclChargeImageValeur(pclLigne->clSourceImage);
+  } else {
+    pclChargee = pclChargeImageValeur(pclLigne->clSourceImage);
+  }
+  bool bVignette = false;
+  IImagePeintre* pclCellule = pclChargee ? pclCreeVignette(pclChargee, bVignette) : nullptr;
+  LacheImage(pclChargee);
+  LacheImage(pclLigne->pclImage);
+  pclLigne->nEtatImage &= ~ox::kImageThumbnail;
+  if (pclCellule) {
+    pclLigne->pclImage = pclCellule;
+    pclLigne->SetEtat(ox::kImageLoaded);
+    if (bVignette) pclLigne->nEtatImage |= ox::kImageThumbnail;
+  } else {
+    pclLigne->SetEtat(ox::kImageFailed);
+  }
+  RedessineLigne(nLigne, 0);
+  if (m_nModeContenu != ox::kListRowsInMemory) pclLigne->clSourceImage.Vide();
+  return pclCellule != nullptr;
+}
+
+IImagePeintre* CChampListeImage::pclChargeImageValeur(const CValeur& source) {
+  const uint8_t nCode = source.nCode();
+  if (bSourceTexte(nCode)) {
+    CValeur porteur;
+    const wchar_t* pszNom = pszValeurEnChaine(source, porteur, static_cast<int32_t>(nGetPageCodeListe()));
+    if (!pszNom || !*pszNom) return nullptr;
+    return ox::pclProprietaireCadres(*this)->pclChargeImage(pszNom, *m_pclParamPetiteImage);
+  }
+  if (nCode == kSourceOctets) {
+    CChaineVMA octets;
+    if (source.nGetTamponVM(octets) != 0 || octets.nLongueur() <= 0) return nullptr;
+    IImagePeintre* pclImage = pclCreeImagePeintre();
+    if (pclImage && !pclImage->bChargeMemoire(octets.pTexte(), static_cast<uint32_t>(octets.nLongueur()),
+                                              ox::kImageFormatMemory, 0))
+      LacheImage(pclImage);
+    return pclImage;
+  }
+  if (nCode == kSourceObjet) {
+    // TODO(bridge): an object value holding an image gives its loaded image, or has it loaded, once values expose
+    // the images they hold.
+    return nullptr;
+  }
+  return nullptr;
+}
+
+IImagePeintre* CChampListeImage::pclDessineImageLigne(int64_t nLigne) {
+  const SIZE taille{nLargeurImage(), nHauteurImage()};
+  if (!m_pfnDessinLigne || taille.cx <= 0 || taille.cy <= 0) return nullptr;
+  IImagePeintre* pclImage = pclCreeImagePeintre();
+  if (!pclImage) return nullptr;
+  const HDC hdc = pclImage->bCreeSurface(taille.cx, taille.cy) ? pclImage->hGetDC() : nullptr;
+  if (!hdc || !m_pfnDessinLigne(hdc, &taille, static_cast<int32_t>(nLigne), m_pDessinContexte)) LacheImage(pclImage);
+  return pclImage;
+}
+
+IImagePeintre* CChampListeImage::pclCreeVignette(IImagePeintre* pclImage, bool& bVignette) {
+  bVignette = false;
+  if (!pclImage) return nullptr;
+  const int32_t nLargeur = nLargeurImage();
+  const int32_t nHauteur = nHauteurImage();
+  if (m_bSansVignette || nLargeur <= 0 || nHauteur <= 0) {
+    pclImage->nAjouteReference();
+    return pclImage;
+  }
+  // The picture is drawn once into an image of the box's size: small pictures as they are, large ones fitted
+  // inside with their proportions; cells then draw the thumbnail, never the full picture.
+  const bool bPetite = pclImage->nGetLargeur() < m_nLargeurImage && pclImage->nGetHauteur() < m_nHauteurImage;
+  IImagePeintre* pclVignette = pclCreeImagePeintre();
+  if (pclVignette && pclVignette->bCreeSurface(nLargeur, nHauteur)) {
+    if (IPeintre* pclPeintre = pclVignette->pclGetPeintre()) {
+      CParamImage parametres;
+      parametres.Copie(bPetite ? *m_pclParamPetiteImage : *m_pclParamGrandeImage);
+      parametres.SetModeAffichage(bPetite ? kModeVignetteCentree : kModeVignetteAjustee);
+      parametres.nOptions |= ox::kImageOptionQuality;
+      const RectPeintre zone{0, 0, nLargeur, nHauteur};
+      pclPeintre->DessineImage(pclImage, &parametres, &zone);
+      pclPeintre->nLibere();
+      bVignette = true;
+      return pclVignette;
+    }
+  }
+  LacheImage(pclVignette);
+  pclImage->nAjouteReference();
+  return pclImage;
+}
+
+void CChampListeImage::PrepareSource(const CValeur& valeur, CValeur& source) {
+  // TODO(bridge): an object value holding an image is reduced to its name, its bytes or a rendering of its
+  // drawing once values expose the images they hold; until then it is kept as it is.
+  source = valeur;
+}
+
+// ---- The failure image and the release of images
+
+void CChampListeImage::ConstruitImageEchec(bool bForce) {
+  if (m_pclImageEchec && !bForce) return;
+  const bool bAvait = m_pclImageEchec != nullptr;
+  LacheImage(m_pclImageEchec);
+  bool bVignette = false;
+  if (m_bContoursCellules && m_sImageDefaut.bVide() && m_pclImageDefaut) {
+    m_pclImageEchec = pclCreeVignette(m_pclImageDefaut, bVignette);
+    return;
+  }
+  if (!bAvait && m_sImageDefaut.bVide() && !bForce) return;
+  CValeur nom(m_sImageDefaut.pszOuVide());
+  IImagePeintre* pclChargee = m_sImageDefaut.bVide() ? nullptr : pclChargeImageValeur(nom);
+  if (!pclChargee) {
+    // A name that does not load is forgotten, outside the outline mode.
+    if (!m_bContoursCellules) m_sImageDefaut.Vide();
+    return;
+  }
+  m_pclImageEchec = pclCreeVignette(pclChargee, bVignette);
+  LacheImage(pclChargee);
+}
+
+void CChampListeImage::LibereImageLigne(int64_t nLigne) {
+  CLigneListeImage* pclLigne = pclGetLigneImage(nLigne);
+  if (!pclLigne || pclLigne->nEtat() != ox::kImageLoaded || (pclLigne->nEtatImage & ox::kImageKept)) return;
+  LacheImage(pclLigne->pclImage);
+  pclLigne->nEtatImage &= ~ox::kImageThumbnail;
+  pclLigne->SetEtat(ox::kImageToLoad);
+}
+
+void CChampListeImage::RafraichitImages() {
+  ConstruitImageEchec(true);
+  const int64_t nLignes = nGetNbLignes();
+  for (int64_t i = 0; i < nLignes; ++i) LibereImageLigne(i);
+  // Failed rows are tried again too.
+  for (int64_t i = 0; i < nLignes; ++i)
+    if (CLigneListeImage* pclLigne = pclGetLigneImage(i); pclLigne && pclLigne->nEtat() == ox::kImageFailed)
+      pclLigne->SetEtat(ox::kImageToLoad);
+  const int64_t nFin = std::min<int64_t>(m_nPremiereLigneVisible + m_nNbLignesAffichees, nLignes);
+  for (int64_t i = m_nPremiereLigneVisible; i < nFin; ++i)
+    if (const CLigneListeImage* pclLigne = pclGetLigneImage(i); pclLigne && pclLigne->nEtat() == ox::kImageToLoad)
+      bChargeImageLigne(i);
+  DemarreChargement();
+}
+
+int64_t CChampListeImage::nImagesChargees() {
+  int64_t n = 0;
+  const int64_t nLignes = nGetNbLignes();
+  for (int64_t i = 0; i < nLignes; ++i)
+    if (const CLigneListeImage* pclLigne = pclGetLigneImage(i); pclLigne && pclLigne->pclImage) ++n;
+  return n;
+}
+
+// ---- The settings that change the images
+
+void CChampListeImage::SetImageDefaut(const wchar_t* pszNom) {
+  m_sImageDefaut.Affecte(pszNom ? pszNom : L"");
+  ConstruitImageEchec(true);
+  Invalide(nullptr, 0);
+}
+
+void CChampListeImage::SetObjetImageDefaut(IImagePeintre* pclImage) {
+  LacheImage(m_pclImageDefaut);
+  if ((m_pclImageDefaut = pclImage) != nullptr) m_pclImageDefaut->nAjouteReference();
+  RafraichitImages();
+}
+
+void CChampListeImage::SetTailleImage(int32_t nLargeur, int32_t nHauteur) {
+  if (nLargeur >= 0) m_nLargeurImage = nLargeur;
+  if (nHauteur >= 0) m_nHauteurImage = nHauteur;
+  CalculeCellule();
+  SurChangementTaille();
+  RafraichitImages();
+  Invalide(nullptr, 0);
+}
+
+void CChampListeImage::SetMarges(int32_t nHorizontale, int32_t nVerticale) {
+  if (nHorizontale >= 0) m_nMargeHorizontale = nHorizontale;
+  if (nVerticale >= 0) m_nMargeVerticale = nVerticale;
+  CalculeCellule();
+  SurChangementTaille();
+  Invalide(nullptr, 0);
+}
+
+void CChampListeImage::SetNbLignesLegende(int32_t n) {
+  m_nNbLignesLegende = n;
+  if (CElementStyleVueImages* pclStyle = pclGetStyleImages()) pclStyle->SetChampTuiles(n);
+  CalculeCellule();
+  SurChangementTaille();
+  Invalide(nullptr, 0);
+}
+
+void CChampListeImage::SetContoursCellules(bool bContours) {
+  m_bContoursCellules = bContours ? 1 : 0;
+  Invalide(nullptr, 0);
+}

@@ -1,0 +1,322 @@
+// How the image view's grid scrolls: by whole lines of cells with a pixel offset past the first line's start, so
+// that the first row shown is always a line start; its scroll bars, the size changes that lay it out again, and
+// the uncovered background. In list mode the list box's own scrolling holds.
+#include <algorithm>
+
+#include "controls/base/control_scroll_bars.h"
+#include "controls/list/imageview/image_view.h"
+#include "controls/simple/scroll_bar/scroll_bar.h"
+#include "draw/context/drawing_context.h"
+
+namespace {
+int32_t nBorne32(int64_t n) { return static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX)); }
+}  // namespace
+
+// ---- Layout
+
+void CChampListeImage::RecalculeAffichageGrille() { RecalculeGrille(false); }
+
+void CChampListeImage::SurChangementTaille() {
+  if (!bModeImage()) return;
+  const int32_t nAvantParLigne = m_nNbCellulesParLigne;
+  const int32_t nAvantLignes = m_nNbLignesGrille;
+  RecalculeGrille(true);
+  // A new count a line moves the first row to its new line start.
+  m_nPremiereLigneVisible = nBorneLigneGrille(m_nPremiereLigneVisible);
+  const ox::PositionGrille fin = PositionFin();
+  if (m_nPremiereLigneVisible > fin.nPremiere ||
+      (m_nPremiereLigneVisible == fin.nPremiere && m_nDecalagePremiereLigne > fin.nDecalage)) {
+    m_nPremiereLigneVisible = fin.nPremiere;
+    m_nDecalagePremiereLigne = fin.nDecalage;
+  }
+  RecalculeGrille(true);
+  m_nDefilementTransversal = ox::nBornePositionRemplissage(m_nDefilementTransversal, m_nMinCellulesParLigne,
+                                                           nPasRemplissage(), nEtendueRemplissage());
+  MetAJourAscenseursGrille();
+  if (nAvantParLigne != m_nNbCellulesParLigne || nAvantLignes != m_nNbLignesGrille) Invalide(nullptr, 0);
+  DemarreChargement();
+}
+
+ox::PositionGrille CChampListeImage::PositionFin() {
+  // The last line ends at the client's edge; a grid that fits is not scrolled at all.
+  const int64_t n = nGetParLigne();
+  const int64_t nPas = std::max(nPasDefilement(), 1);
+  const int64_t nLignesGrille = (nGetNbLignes() + n - 1) / n;
+  const int64_t nMax = std::max<int64_t>(nLignesGrille * nPas - nEtendueDefilement(), 0);
+  return ox::PositionGrille{(nMax / nPas) * n, static_cast<int32_t>(nMax % nPas)};
+}
+
+void CChampListeImage::EffaceFond(CContexteDessin& contexte) {
+  if (!bModeImage() || bMode3D()) return;
+  RECT client{};
+  GetRectClient(client);
+  uint32_t nCouleur = ox::kCouleurDefaut;
+  GetCouleurFond(nCouleur);
+  const int64_t n = nGetParLigne();
+  const int32_t pF = nPasRemplissage();
+  const int32_t pD = nPasDefilement();
+  const int64_t V = m_nNbLignesAffichees;
+  const bool h = m_bRemplissageHorizontal != 0;
+  // A region from (fill, scrolled) to the client's far edges, in client coordinates.
+  const auto remplit = [&](int64_t nRemplissage, int64_t nDefile) {
+    const int32_t a = nBorne32(std::max<int64_t>(nRemplissage - m_nDefilementTransversal, 0));
+    const int32_t b = nBorne32(std::max<int64_t>(nDefile, 0));
+    RECT zone = h ? RECT{a, b, client.right, client.bottom} : RECT{b, a, client.right, client.bottom};
+    if (IsRectEmpty(&zone)) return;
+    contexte.DecaleRect(zone);
+    contexte.RemplitRect(zone, nCouleur);
+  };
+  remplit(std::min<int64_t>(n, nGetNbLignes()) * pF, 0);
+  remplit(0, ((V + n - 1) / n) * pD - m_nDecalagePremiereLigne);
+  remplit((V % n) * pF, (V / n) * pD - m_nDecalagePremiereLigne);
+}
+
+bool CChampListeImage::bGetTailleIdealeImages(SIZE& taille, int32_t nLimite) {
+  const int64_t nLignes = nGetNbLignes();
+  if (nLignes <= 0) return false;
+  const int32_t pX = std::max(m_nLargeurCellule + 2 * nEspacement(), 1);
+  const int32_t pY = std::max(m_nHauteurCellule + 2 * nEspacement(), 1);
+  if (!m_bRemplissageHorizontal) {
+    taille.cx = m_nMinCellulesParLigne * pX;
+    return true;
+  }
+  RECT client{};
+  GetRectClient(client);
+  const int32_t c = std::max(CalculeCapacite(client.right - client.left, nLimite, true).nColonnes, 1);
+  taille.cx = c * pX;
+  taille.cy = nBorne32(((nLignes + c - 1) / c) * pY);
+  return true;
+}
+
+// ---- The scroll bars
+
+bool CChampListeImage::bAscenseurDefilementNecessaire(int32_t nEtendue) {
+  const int32_t nMode = m_bRemplissageHorizontal ? m_nModeAscenseurVertical : m_nModeAscenseurHorizontal;
+  if (nMode == ox::kListBarNever) return false;
+  if (nMode == ox::kListBarAlways) return true;
+  RECT client{};
+  GetRectClient(client);
+  const bool h = m_bRemplissageHorizontal != 0;
+  const ox::CapaciteGrille capacite =
+      CalculeCapacite(h ? client.right - client.left : nEtendue, h ? nEtendue : client.bottom - client.top, true);
+  return ox::bBarreDefilementNecessaire(nGetNbLignes(), nEtendue, nPasDefilement(), capacite, h);
+}
+
+bool CChampListeImage::bAscenseurRemplissageNecessaire(int32_t nEtendue) {
+  const int32_t nMode = m_bRemplissageHorizontal ? m_nModeAscenseurHorizontal : m_nModeAscenseurVertical;
+  if (nMode == ox::kListBarNever) return false;
+  if (nMode == ox::kListBarAlways) return true;
+  return ox::bBarreRemplissageNecessaire(nGetNbLignes(), nEtendue, nPasRemplissage(), m_nMinCellulesParLigne);
+}
+
+bool CChampListeImage::bBesoinBarreVerticale(int32_t nHauteurClient) {
+  if (!bModeImage()) return CChampListe::bBesoinBarreVerticale(nHauteurClient);
+  return m_bRemplissageHorizontal ? bAscenseurDefilementNecessaire(nHauteurClient)
+                                  : bAscenseurRemplissageNecessaire(nHauteurClient);
+}
+
+bool CChampListeImage::bBesoinBarreHorizontale(int32_t nLargeurClient) {
+  if (!bModeImage()) return CChampListe::bBesoinBarreHorizontale(nLargeurClient);
+  return m_bRemplissageHorizontal ? bAscenseurRemplissageNecessaire(nLargeurClient)
+                                  : bAscenseurDefilementNecessaire(nLargeurClient);
+}
+
+void CChampListeImage::MetAJourAscenseurDefilement() {
+  const HWND hWnd = hGetHwnd();
+  const int32_t nBarre = m_bRemplissageHorizontal ? SB_VERT : SB_HORZ;
+  const int32_t nEtendue = nEtendueDefilement();
+  const int64_t nMax = std::max<int64_t>(ox::nMaxBarreDefilement(nGetNbLignes(), nGetParLigne(), nPasDefilement()), 1);
+  const int32_t nPosition = nBorne32(ox::nPositionBarreDefilement(m_nPremiereLigneVisible, nGetParLigne(),
+                                                                  nPasDefilement(), m_nDecalagePremiereLigne));
+  if (CChampAscenseur* pclBarre = static_cast<CChampAscenseur*>(
+          pclGetBarreDefilement(m_bRemplissageHorizontal ? ox::kScrollBarVertical : ox::kScrollBarHorizontal))) {
+    pclBarre->SetBornes(0, nBorne32(nMax - 1), nEtendue);
+    pclBarre->SetPosition(nPosition, false);
+  }
+  if (!hWnd) return;
+  SCROLLINFO info{sizeof info,
+                  SIF_RANGE | SIF_PAGE | SIF_POS,
+                  0,
+                  nBorne32(nMax - 1),
+                  static_cast<UINT>(std::max(nEtendue, 0)),
+                  nPosition,
+                  0};
+  SetScrollInfo(hWnd, nBarre, &info, TRUE);
+}
+
+void CChampListeImage::MetAJourAscenseursGrille() {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  MetAJourAscenseurDefilement();
+  const int32_t nBarre = m_bRemplissageHorizontal ? SB_HORZ : SB_VERT;
+  const int32_t nEtendue = nEtendueRemplissage();
+  const int32_t nMax = std::max(ox::nMaxBarreRemplissage(m_nMinCellulesParLigne, nPasRemplissage()), 1);
+  SCROLLINFO info{sizeof info,
+                  SIF_RANGE | SIF_PAGE | SIF_POS,
+                  0,
+                  nMax - 1,
+                  static_cast<UINT>(std::max(nEtendue, 0)),
+                  m_nDefilementTransversal,
+                  0};
+  SetScrollInfo(hWnd, nBarre, &info, TRUE);
+  // A bar in mode "always" that has nothing to scroll is shown disabled.
+  RECT client{};
+  GetRectClient(client);
+  const int32_t nModeDefile = m_bRemplissageHorizontal ? m_nModeAscenseurVertical : m_nModeAscenseurHorizontal;
+  if (nModeDefile == ox::kListBarAlways)
+    EnableScrollBar(hWnd, m_bRemplissageHorizontal ? SB_VERT : SB_HORZ,
+                    ox::bBarreDefilementNecessaire(nGetNbLignes(), nEtendueDefilement(), nPasDefilement(),
+                                                   CalculeCapacite(client.right, client.bottom, true),
+                                                   m_bRemplissageHorizontal != 0)
+                        ? ESB_ENABLE_BOTH
+                        : ESB_DISABLE_BOTH);
+}
+
+// ---- Scrolling along the scrolled axis
+
+void CChampListeImage::PlaceVue(int64_t nPremiere, int32_t nDecalage) {
+  const ox::PositionGrille fin = PositionFin();
+  nPremiere = std::max<int64_t>(nBorneLigneGrille(std::max<int64_t>(nPremiere, 0)), 0);
+  nDecalage = std::max(nDecalage, 0);
+  if (nPremiere > fin.nPremiere || (nPremiere == fin.nPremiere && nDecalage > fin.nDecalage)) {
+    nPremiere = fin.nPremiere;
+    nDecalage = fin.nDecalage;
+  }
+  if (nPremiere == m_nPremiereLigneVisible && nDecalage == m_nDecalagePremiereLigne) return;
+  m_nPremiereLigneVisible = nPremiere;
+  m_nDecalagePremiereLigne = nDecalage;
+  RecalculeGrille(false);
+  MetAJourAscenseurDefilement();
+  Invalide(nullptr, 0);
+}
+
+void CChampListeImage::DefilePremiereLigne(int64_t nLigne) {
+  PlaceVue(nLigne, 0);
+  DemarreChargement();
+}
+
+bool CChampListeImage::bLigneEntiereVisible(int64_t nLigne) { return bCelluleEntiere(nLigne); }
+
+void CChampListeImage::Defile(int32_t nCode, int32_t nPosition) {
+  const int64_t n = nGetParLigne();
+  const int64_t F = m_nPremiereLigneVisible;
+  const int64_t N = nGetNbLignes();
+  const int32_t nPas = std::max(nPasDefilement(), 1);
+  const int32_t nEtendue = nEtendueDefilement();
+  const int64_t C = m_nCapacite;
+  int64_t p = nEtendue / nPas;
+  if (p < 2) p = 1;
+  switch (nCode) {
+    case SB_LINEUP:
+      if (m_nDecalagePremiereLigne > 0)
+        PlaceVue(F, 0);
+      else
+        PlaceVue(F - n, 0);
+      break;
+    case SB_LINEDOWN:
+      if (F + C - 2 * n < N)
+        PlaceVue(F + n, 0);
+      else if (F + C - 3 * n < N)
+        PlaceVue(F, nPas - nEtendue % nPas);
+      else
+        PlaceVue(F + n, 0);
+      break;
+    case SB_PAGEUP:
+      PlaceVue(F - p * n, 0);
+      break;
+    case SB_PAGEDOWN:
+      if (F + C - 3 * n + p * n < N)
+        PlaceVue(F + p * n, 0);
+      else
+        PlaceVue(N, INT32_MAX);
+      break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: {
+      SCROLLINFO info{sizeof info, SIF_TRACKPOS, 0, 0, 0, 0, 0};
+      int32_t t = nPosition;
+      if (hGetHwnd() && GetScrollInfo(hGetHwnd(), m_bRemplissageHorizontal ? SB_VERT : SB_HORZ, &info))
+        t = info.nTrackPos;
+      PlaceVue((t / nPas) * n, t % nPas);
+      break;
+    }
+    case SB_TOP:
+      PlaceVue(0, 0);
+      break;
+    case SB_BOTTOM:
+      PlaceVue(N, INT32_MAX);
+      break;
+    case SB_ENDSCROLL:
+      if (hGetHwnd()) PostMessageW(hGetHwnd(), ox::kMessageListThumbTrack, 0, 0);
+      MetAJourAscenseursGrille();
+      break;
+    default:
+      break;
+  }
+  DemarreChargement();
+}
+
+void CChampListeImage::DefileTransversal(int32_t nCode, int32_t nPosition) {
+  constexpr int32_t kPasLigne = 10;
+  const int32_t nEtendue = nEtendueRemplissage();
+  int32_t nNouvelle = m_nDefilementTransversal;
+  switch (nCode) {
+    case SB_LINEUP:
+      nNouvelle -= kPasLigne;
+      break;
+    case SB_LINEDOWN:
+      nNouvelle += kPasLigne;
+      break;
+    case SB_PAGEUP:
+      nNouvelle -= nEtendue;
+      break;
+    case SB_PAGEDOWN:
+      nNouvelle += nEtendue;
+      break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: {
+      SCROLLINFO info{sizeof info, SIF_TRACKPOS, 0, 0, 0, 0, 0};
+      nNouvelle = nPosition;
+      if (hGetHwnd() && GetScrollInfo(hGetHwnd(), m_bRemplissageHorizontal ? SB_HORZ : SB_VERT, &info))
+        nNouvelle = info.nTrackPos;
+      break;
+    }
+    case SB_TOP:
+      nNouvelle = 0;
+      break;
+    case SB_BOTTOM:
+      nNouvelle = INT32_MAX;
+      break;
+    case SB_ENDSCROLL:
+      MetAJourAscenseursGrille();
+      return;
+    default:
+      return;
+  }
+  SetDefilementTransversal(nNouvelle);
+}
+
+void CChampListeImage::SetDefilementTransversal(int32_t nPosition) {
+  nPosition =
+      ox::nBornePositionRemplissage(nPosition, m_nMinCellulesParLigne, nPasRemplissage(), nEtendueRemplissage());
+  if (nPosition == m_nDefilementTransversal) return;
+  m_nDefilementTransversal = nPosition;
+  MetAJourAscenseursGrille();
+  Invalide(nullptr, 0);
+}
+
+void CChampListeImage::AmeneCelluleEnVue(int64_t nLigne, uint32_t nOptions) {
+  if (nLigne < 0 || nLigne >= nGetNbLignes() || bCelluleEntiere(nLigne)) return;
+  const int64_t nDebut = nBorneLigneGrille(nLigne);
+  if (nDebut <= m_nPremiereLigneVisible || (nOptions & 1)) {
+    PlaceVue(nDebut, 0);
+  } else {
+    // The row stands on the last whole line.
+    const int64_t n = nGetParLigne();
+    const int32_t nPas = std::max(nPasDefilement(), 1);
+    const int64_t nMax = std::max<int64_t>((nDebut / n + 1) * nPas - nEtendueDefilement(), 0);
+    PlaceVue((nMax / nPas) * n, static_cast<int32_t>(nMax % nPas));
+  }
+  if (m_nDecalagePremiereLigne > 0 && nLigne < m_nPremiereLigneVisible + nGetParLigne())
+    PlaceVue(m_nPremiereLigneVisible, 0);
+  DemarreChargement();
+}

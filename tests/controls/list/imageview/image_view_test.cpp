@@ -1,0 +1,160 @@
+// The image view as an object, without a window: made by the factory for type 27, its whole record as the
+// authoring layer writes it, its rows and their images, the private settings and the interface object.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <ox220obj/image_view_interface.h>
+
+#include "bridge/values/value.h"
+#include "controls/base/control_factory.h"
+#include "controls/image_view.h"
+#include "controls/list/imageview/image_view.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+#include "draw/styles/versioned_record.h"
+
+namespace ox::test {
+namespace {
+
+using authoring::ImageView;
+using authoring::ImageViewPart;
+
+constexpr uint32_t kErrorTooOld = 10014;
+
+CChampListeImage* NewImageView() {
+  CObjet* pclObjet = nullptr;
+  EXPECT_EQ(pclCreeChampParType(27, &pclObjet), S_OK);
+  return pclObjet ? static_cast<CChampListeImage*>(static_cast<CChamp*>(pclObjet)) : nullptr;
+}
+
+// Loads a control record written by the authoring layer, the stream left after the type word as the window's
+// loader hands it over; the error's number, 0 when it loaded and used every byte.
+uint32_t Load(CChampListeImage& view, const authoring::Control& control) {
+  authoring::RecordWriter out;
+  control.Write(out);
+  const std::vector<uint8_t> bytes = out.Take();
+  CFluxMemoire flux;
+  flux.Ecrit(bytes.data(), uint32_t(bytes.size()));
+  flux.nRembobine();
+  nLitMot(flux);
+  try {
+    view.ChargeDescriptionType(flux);
+  } catch (CXError& e) {
+    return e.nIdentifiant;
+  }
+  EXPECT_EQ(flux.nReste(), 0u);
+  return 0;
+}
+
+class ImageViewObject : public ::testing::Test {
+ protected:
+  void SetUp() override { view = NewImageView(); }
+  void TearDown() override {
+    if (view) view->nLibereReference();
+  }
+  CChampListeImage* view = nullptr;
+};
+
+TEST_F(ImageViewObject, TheFactoryMakesANewViewWithTheDefaultGridAndTheListsRowsAsCells) {
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->nGetType(), 27);
+  EXPECT_EQ(view->nGetIdTexteType(), 3460);
+  EXPECT_EQ(view->nGetModeAffichage(), kImageViewImages);
+  EXPECT_EQ(view->m_nLargeurImage, 100);
+  EXPECT_EQ(view->m_nHauteurImage, 100);
+  EXPECT_EQ(view->m_nMargeHorizontale, 10);
+  EXPECT_EQ(view->m_nMargeVerticale, 20);
+  EXPECT_EQ(view->m_nNbLignesLegende, 1);
+  EXPECT_EQ(view->m_bRemplissageHorizontal, 1);
+  EXPECT_EQ(view->m_pclParamGrandeImage->nGenre, int32_t(kImagePositionLarge));
+  EXPECT_EQ(view->m_pclParamPetiteImage->nGenre, int32_t(kImagePositionSmall));
+  EXPECT_EQ(view->m_pclParamGrandeImage->nGetModeAffichage(), kImageDisplayMode);
+  EXPECT_TRUE(view->bEnGrille());
+  // Rows hold a caption where a list box holds its text, and start to be loaded.
+  EXPECT_EQ(view->nAjouteTexte(L"Bali", kAddRedraw), 0);
+  CValeur source(L"berne.png");
+  EXPECT_EQ(view->nAjouteLigne(L"Berne", &source, kAddRedraw), 1);
+  EXPECT_STREQ(view->pszGetTexteLigne(0), L"Bali");
+  EXPECT_STREQ(view->pszGetTexteLigne(1), L"Berne");
+  ASSERT_NE(view->pclGetLigneImage(1), nullptr);
+  EXPECT_EQ(view->pclGetLigneImage(0)->nEtat(), kImageToLoad);
+  EXPECT_EQ(view->pclGetLigneImage(0)->clSourceImage.nCode(), 0);
+  view->ModifieTexteLigne(1, L"Bern");
+  EXPECT_STREQ(view->pszGetTexteLigne(1), L"Bern");
+  EXPECT_EQ(view->pclGetLigneImage(1)->clSourceImage.nCode(), source.nCode());
+  view->ModifieLigne(0, nullptr, &source);
+  EXPECT_STREQ(view->pszGetTexteLigne(0), L"Bali");
+  EXPECT_EQ(view->pclGetLigneImage(0)->clSourceImage.nCode(), source.nCode());
+  // The list's own text search reads the captions.
+  EXPECT_EQ(view->nChercheTexte(L"Bern", kSearchWhole, 0), 1);
+}
+
+TEST_F(ImageViewObject, AWholeRecordOfTheAuthoringLayerLoadsItsGridAndOldOrDamagedBlocksFail) {
+  authoring::Control control = ImageView(L"Photos");
+  ImageViewPart& part = control.Own<ImageViewPart>();
+  part.ImageSize(64, 48).DefaultImage(L"missing.png");
+  part.horizontalMargin = 6;
+  part.verticalMargin = 12;
+  part.minimumPerLine = 4;
+  part.Rows(L"Bali\r\nBerne");
+  ASSERT_EQ(Load(*view, control), 0u);
+  EXPECT_EQ(view->m_nLargeurImage, 64);
+  EXPECT_EQ(view->m_nHauteurImage, 48);
+  EXPECT_EQ(view->m_nMargeHorizontale, 6);
+  EXPECT_EQ(view->m_nMargeVerticale, 12);
+  EXPECT_EQ(view->m_nMinCellulesParLigne, 1);
+  EXPECT_STREQ(view->m_sImageDefaut.pszOuVide(), L"missing.png");
+  // The cell follows at once: 64 + 2 x 6 wide, 12 + 6 + 48 high, the caption frames without borders.
+  EXPECT_EQ(view->m_nLargeurCellule, 76);
+  EXPECT_EQ(view->m_nHauteurCellule, 66);
+
+  // Written back, the block reads the same.
+  CFluxMemoire flux;
+  view->SauveDescriptionType(flux);
+  CChampListeImage* other = NewImageView();
+  flux.nRembobine();
+  nLitMot(flux);
+  other->ChargeDescriptionType(flux);
+  EXPECT_EQ(flux.nReste(), 0u);
+  EXPECT_EQ(other->m_nLargeurImage, 64);
+  EXPECT_STREQ(other->m_sImageDefaut.pszOuVide(), L"missing.png");
+  other->nLibereReference();
+
+  part.imageVersion = 799;
+  EXPECT_EQ(Load(*view, control), kErrorTooOld);
+}
+
+TEST_F(ImageViewObject, ThePrivateSettingsTakeTheFirstBitAndTheCallbackComesOnlyThroughTheInterface) {
+  view->SetReglageVignette(kThumbnailQuality | kThumbnailTransparentColour, 0x1234);
+  EXPECT_EQ(view->m_nQualiteVignette, 0x34);
+  EXPECT_EQ(view->m_clCouleurTransparente, 0xFF00FFu);
+  view->SetReglageVignette(kThumbnailCentreLarge, 0);
+  view->SetReglageVignette(kThumbnailCentreLarge, 0);
+  EXPECT_EQ(uint32_t(view->m_pclParamGrandeImage->nGenre), kImagePositionLarge | kImagePositionCentred);
+
+  auto* face = static_cast<IInterfaceChampListeImage*>(static_cast<IInterfaceChampType*>(view->pclGetInterface()));
+  ASSERT_NE(face, nullptr);
+  const OXDessinImageLigne dessin = [](HDC, const SIZE*, int32_t, void*) -> int32_t { return 0; };
+  int contexte = 0;
+  face->SetDessinLigne(dessin, &contexte);
+  EXPECT_EQ(view->m_pfnDessinLigne, dessin);
+  EXPECT_EQ(view->m_pDessinContexte, &contexte);
+  face->SetTailleImage(-1, 50);
+  int32_t largeur = 0, hauteur = 0;
+  face->GetTailleImage(&largeur, &hauteur);
+  EXPECT_EQ(largeur, 100);
+  EXPECT_EQ(hauteur, 50);
+  RECT cellule{}, image{};
+  face->GetGeometrieCellule(&cellule, &image);
+  EXPECT_EQ(cellule.right, 124);
+  EXPECT_EQ(image.left, 2 + 10);
+  EXPECT_EQ(image.top, 2 + 10);
+  EXPECT_EQ(image.right - image.left, 100);
+  EXPECT_EQ(image.bottom - image.top, 50);
+  view->nLibereReference();  // the interface object's reference
+}
+
+}  // namespace
+}  // namespace ox::test
