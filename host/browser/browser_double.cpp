@@ -20,6 +20,8 @@ constexpr GUID kIidBrowserDouble = {0x6c1f2b0e, 0x4d7a, 0x4b8e, {0x9a, 0x51, 0x0
 constexpr GUID kCgidMshtml = {0xDE4BA900, 0x59CA, 0x11CF, {0x95, 0x92, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
 enum : DWORD { kFontName = 18, kFontSize = 19, kBackColor = 51, kBold = 52, kForeColor = 55, kComposeSettings = 2318 };
 
+long liveBrowsers = 0;
+
 BSTR Copy(const std::wstring& text) { return SysAllocStringLen(text.data(), static_cast<UINT>(text.size())); }
 
 std::wstring WithoutTags(const std::wstring& source) {
@@ -146,9 +148,13 @@ class Document final : public HTMLDocument2Stub {
 
 class BrowserDouble final : public WebBrowser2Stub, public IOleCommandTarget {
  public:
-  BrowserDouble() : document(*this), body(*this), bodyAttributes(*this), selection(*this) {}
+  BrowserDouble() : document(*this), body(*this), bodyAttributes(*this), selection(*this) { ++liveBrowsers; }
   ~BrowserDouble() {
-    if (window) DestroyWindow(window);
+    if (window) {
+      SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+      DestroyWindow(window);
+    }
+    --liveBrowsers;
   }
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
     if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IWebBrowser || iid == IID_IWebBrowserApp ||
@@ -423,6 +429,13 @@ void Paint(BrowserDouble& browser, HDC dc) {
   DrawTextW(dc, browser.state.text.c_str(), static_cast<int>(browser.state.text.size()), &client, DT_WORDBREAK);
 }
 
+HINSTANCE ThisModule() {
+  HMODULE module = nullptr;
+  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                     reinterpret_cast<const wchar_t*>(&ThisModule), &module);
+  return module;
+}
+
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* browser = reinterpret_cast<BrowserDouble*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   switch (message) {
@@ -438,6 +451,10 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
       return 0;
     case WM_ERASEBKGND:
       return 1;
+    case WM_NCDESTROY:
+      // The control's window went first: the browser outlives its window.
+      if (browser) browser->window = nullptr;
+      return DefWindowProcW(window, message, wParam, lParam);
     default:
       return DefWindowProcW(window, message, wParam, lParam);
   }
@@ -450,12 +467,12 @@ IWebBrowser2* CreateBrowserDouble(HWND parent, const RECT& bounds) {
   if (parent) {
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = WindowProcedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hInstance = ThisModule();
     windowClass.lpszClassName = kWindowClass;
     RegisterClassW(&windowClass);
-    browser->window = CreateWindowExW(0, kWindowClass, L"", WS_CHILD | WS_VISIBLE, bounds.left, bounds.top,
-                                      bounds.right - bounds.left, bounds.bottom - bounds.top, parent, nullptr,
-                                      GetModuleHandleW(nullptr), nullptr);
+    browser->window =
+        CreateWindowExW(0, kWindowClass, L"", WS_CHILD | WS_VISIBLE, bounds.left, bounds.top,
+                        bounds.right - bounds.left, bounds.bottom - bounds.top, parent, nullptr, ThisModule(), nullptr);
     SetWindowLongPtrW(browser->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(browser));
   }
   return browser;
@@ -476,5 +493,20 @@ HWND WindowOf(IWebBrowser2* browser) {
   double_->Release();
   return double_->window;
 }
+
+PageState* StateInWindow(HWND window) {
+  if (!window) return nullptr;
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  if (wcscmp(name, kWindowClass) == 0) {
+    auto* browser = reinterpret_cast<BrowserDouble*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return browser ? &browser->state : nullptr;
+  }
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (PageState* state = StateInWindow(child)) return state;
+  return nullptr;
+}
+
+long LiveBrowsers() { return liveBrowsers; }
 
 }  // namespace oxhost::browser

@@ -1,7 +1,9 @@
 // The host's stand-in for the system's web browser control, for machines without a web engine: a browser object
 // with one HTML document that the library drives through the same COM interfaces as the system's (the browser,
 // its command target, the document, its body, selection and text ranges), and a window that paints the page's
-// background colour and text. Tests script it and read back what it was asked.
+// background colour and text. Tests script it and read back what it was asked. The host's OLE services module
+// ("MainOLE", ole_module.cpp) makes it when the library asks for the web browser control ("Shell.Explorer") in a
+// control's window.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +12,8 @@
 
 #include <string>
 #include <vector>
+
+#include "host.h"
 
 namespace oxhost::browser {
 
@@ -44,12 +48,17 @@ struct PageState {
 class BrowserDouble;
 
 // Makes a browser object whose window is a child of parent (null: no window); one reference for the caller.
-IWebBrowser2* CreateBrowserDouble(HWND parent, const RECT& bounds);
+OX_HOST_API IWebBrowser2* CreateBrowserDouble(HWND parent, const RECT& bounds);
 // The page state of a browser made by CreateBrowserDouble, null for any other object.
-PageState* StateOf(IWebBrowser2* browser);
+OX_HOST_API PageState* StateOf(IWebBrowser2* browser);
 // Its window, null when it was made without one.
-HWND WindowOf(IWebBrowser2* browser);
+OX_HOST_API HWND WindowOf(IWebBrowser2* browser);
+// The page state of the stand-in whose window is window or one of its descendants (the window of a control that
+// hosts it), null when there is none.
+OX_HOST_API PageState* StateInWindow(HWND window);
 // The colour that the window paints behind the page: the document's background colour, else white.
-COLORREF PageBackground(const PageState& state);
+OX_HOST_API COLORREF PageBackground(const PageState& state);
+// The stand-in browsers alive now, for the leak check.
+OX_HOST_API long LiveBrowsers();
 
 }  // namespace oxhost::browser

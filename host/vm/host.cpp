@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 
+#include "browser/browser_double.h"
 #include <ox220obj/error.h>
 #include <ox220obj/exports.h>
 #include <ox220obj/value.h>
@@ -76,6 +77,7 @@ void RegisterLeakCounters(void (*registrar)(const char* name, long (*count)())) 
   registrar("VM number objects", &LiveNumbersCount);
   registrar("VM type service objects", &LiveTypeObjectsCount);
   registrar("VM window objects", &LiveWindowObjectsCount);
+  registrar("stand-in browsers", &oxhost::browser::LiveBrowsers);
   registrar("data engine positions", [] { return static_cast<long>(data::EngineCounts().livePositions); });
 }
 

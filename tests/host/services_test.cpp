@@ -202,9 +202,9 @@ TEST(TypeService, ClientObjectsAreCountedAndReleased) {
 TEST(ModuleService, AnswersNullForModulesTheHostLacksAndRecordsTheKeys) {
   auto* modules = Ask<IServiceModulesVM>(VmService::kModules);
   ASSERT_NE(modules, nullptr);
-  EXPECT_EQ(modules->pclGetInterface(110, 13, L"MainOLE", nullptr), nullptr);
+  EXPECT_EQ(modules->pclGetInterface(42, 6, L"GrfGate", nullptr), nullptr);
   ASSERT_FALSE(RequestedModules().empty());
-  EXPECT_EQ(RequestedModules().back(), L"MainOLE");
+  EXPECT_EQ(RequestedModules().back(), L"GrfGate");
 }
 
 TEST(NumberService, NumbersHoldTheirDataAndRefuseBytesThatAreNoNumber) {

@@ -12,6 +12,7 @@
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/object_creator.h"
 #include "controls/edit/edit/edit_controller.h"
+#include "controls/edit/edit/edit_html_view.h"
 #include "controls/edit/edit/edit_image_setting.h"
 #include "controls/edit/edit/edit_interface.h"
 #include "controls/edit/edit/edit_occurrences.h"
@@ -119,14 +120,14 @@ CVueChamp* CChampSaisie::pclCreeVue() {
   // The view is made just before the window: the scroll bars and the rich-edit libraries come first.
   // Without a rich-edit library a rich-text edit shows its text in a plain window.
   const bool bRiche = bPrepareCreation();
-  // TODO(edit): an HTML edit gets the HTML editing view.
+  if (bEstHTML()) return new CVueChampSaisieHTML_Win32(this);
   if (bRiche && bEstRTF()) return new CVueChampSaisieRTF_Win32(this);
   return new CVueChampSaisie_Win32(this, kVueFenetreSysteme);
 }
 
 CControleur* CChampSaisie::pclCreeControleur(int32_t nGenre) {
   if (nGenre != ox::kCompanionKindOwn) return nullptr;
-  // TODO(edit): an HTML edit is driven by the HTML control's window object.
+  if (bEstHTML()) return new CFenChampSaisieHTML(this);
   if (bEstRTF()) return new CControleurSaisie(this);
   return new CControleurSaisieBase(this);
 }

@@ -279,6 +279,8 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) override;
   // The set-up once the window exists: mask, length, colours, password character, drops, links, spelling.
   void InitFenetre(WPARAM wPremier, LPARAM lSecond);
+  // The style's font to the view: the plain view with its option (5 set, 6 redraw), the others as they take it.
+  void DonnePoliceVue(int32_t nOption);
   // Flags: 4 no vertical placement, 8 no margins, 0x10 no room for the in-frame buttons.
   void CalculeRectTexte(uint32_t nDrapeaux, RECT& rect);
   // The frames laid out for a control of that size: the text frame inside the outer one.
@@ -729,6 +731,11 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   bool bDeposeTexte(const wchar_t* pszTexte, POINT point, bool bDeplacement, CChamp* pclSource);
   bool bPointDansSelection(POINT point);
   int32_t nInsereTexte(const wchar_t* pszTexte, int32_t nPosition);
+  // The control layer's automatic drop of text onto the edit: the effect offered over it, and the drop.
+  DWORD nSurvolDepotAuto(IDataObject* pclDonnees, DWORD nTouches, POINT point) override;
+  bool bDepotAuto(IDataObject* pclDonnees, DWORD nEffet, POINT point) override;
+  // The dropped text: CF_TEXT from the edit's code page for a window in 8-bit mode, else CF_UNICODETEXT.
+  bool bLitTexteDepose(IDataObject* pclDonnees, CChaine& sTexte);
 
   // ---- Completion from the bound data file
   void MajSaisieTapee(const CChaine& sAvant, const CChaine& sApres);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <ole2.h>
+#include <string.h>
 #include <wchar.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_view.h"
+#include "core/system/owned_handle.h"
+#include "functions/drag_drop/drag_drop_data.h"
 
 namespace {
 // The reason given when a drop takes the focus.
@@ -130,4 +133,46 @@ bool CChampSaisie::bDeposeTexte(const wchar_t* pszTexte, POINT point, bool bDepl
   SetSelection(nPosition, nPosition + nInsere, true);
   OnModification(true, 0, nullptr, nullptr, -1);
   return true;
+}
+
+// ---- The control layer's automatic drop
+
+DWORD CChampSaisie::nSurvolDepotAuto(IDataObject* pclDonnees, DWORD nTouches, POINT /*point*/) {
+  if (!bAccepteDepot()) return DROPEFFECT_NONE;
+  const CLIPFORMAT nFormat = bFenetreAnsi() ? CLIPFORMAT(CF_TEXT) : CLIPFORMAT(CF_UNICODETEXT);
+  if (!pclDonnees || !bFormatDisponible(pclDonnees, nFormat)) return DROPEFFECT_NONE;
+  return nAccepteGlisser(pclDonnees, nTouches);
+}
+
+bool CChampSaisie::bLitTexteDepose(IDataObject* pclDonnees, CChaine& sTexte) {
+  const bool bAnsi = bFenetreAnsi();
+  const ox::GlobalMemory hBloc(hGetDonneesFormat(pclDonnees, bAnsi ? CLIPFORMAT(CF_TEXT) : CLIPFORMAT(CF_UNICODETEXT)));
+  if (!hBloc) return false;
+  const SIZE_T nOctets = GlobalSize(hBloc.get());
+  const ox::LockedGlobal<const char> pOctets(hBloc.get());
+  if (!pOctets) return false;
+  // The text ends at its terminator or at the end of the block, whichever comes first.
+  if (!bAnsi) {
+    const auto* psz = reinterpret_cast<const wchar_t*>(pOctets.get());
+    sTexte.Affecte(std::wstring(psz, wcsnlen(psz, nOctets / sizeof(wchar_t))).c_str());
+    return true;
+  }
+  const auto nLongueur = static_cast<int32_t>(strnlen(pOctets.get(), nOctets));
+  const UINT nPage = nGetPageCodeSaisie();
+  const int32_t nUnites = MultiByteToWideChar(nPage, 0, pOctets.get(), nLongueur, nullptr, 0);
+  std::wstring s(static_cast<size_t>(std::max(nUnites, 0)), L'\0');
+  if (nUnites > 0) MultiByteToWideChar(nPage, 0, pOctets.get(), nLongueur, s.data(), nUnites);
+  sTexte.Affecte(s.c_str());
+  return true;
+}
+
+bool CChampSaisie::bDepotAuto(IDataObject* pclDonnees, DWORD nEffet, POINT point) {
+  if (!bAccepteDepot()) return false;
+  const bool bDeplacement = nEffet == DROPEFFECT_MOVE;
+  CChampStandard* pclSource = bDeplacement ? pclSourceDepot(pclDonnees) : nullptr;
+  CChaine sTexte;
+  const bool bTexte = bLitTexteDepose(pclDonnees, sTexte);
+  // Data without text is refused before a move takes anything away from its source.
+  if (!bTexte && pclSource != this) return false;
+  return bDeposeTexte(bTexte ? sTexte.pszOuVide() : nullptr, point, bDeplacement, pclSource);
 }

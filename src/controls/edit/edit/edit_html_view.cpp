@@ -9,7 +9,13 @@
 #include <cstring>
 #include <utility>
 
+#include "controls/base/control_display_state.h"
+#include "controls/base/keep_alive.h"
+#include "controls/edit/edit/edit.h"
+#include "core/colours/colour.h"
+#include "core/strings/wide_string.h"
 #include "core/system/owned_handle.h"
+#include "draw/fonts/font.h"
 
 namespace {
 
@@ -109,33 +115,29 @@ bool bRetireCouleursHTML(std::string& donnees) {
 
 }  // namespace ox
 
-CVueChampSaisieHTML_Win32::CVueChampSaisieHTML_Win32(IWebBrowser2* pNavigateur) : m_pNavigateur(pNavigateur) {
-  if (m_pNavigateur) m_pNavigateur->AddRef();
-}
+CVueChampSaisieHTML_Win32::CVueChampSaisieHTML_Win32(CChampSaisie* pclSaisie) : CHoteNavigateur(pclSaisie) {}
+
+CVueChampSaisieHTML_Win32::CVueChampSaisieHTML_Win32(IWebBrowser2* pNavigateur)
+    : CHoteNavigateur(nullptr, pNavigateur) {}
 
 CVueChampSaisieHTML_Win32::~CVueChampSaisieHTML_Win32() {
-  if (m_pNavigateur) m_pNavigateur->Release();
+  DetruitControle();
+  OublieNavigateur();
+  if (m_bOleInitialise) OleUninitialize();
 }
 
-IHTMLDocument2* CVueChampSaisieHTML_Win32::pGetDocument() {
-  if (!m_pNavigateur) return nullptr;
-  ox::ComPtr<IDispatch> pDispatch;
-  if (FAILED(m_pNavigateur->get_Document(pDispatch.put())) || !pDispatch) return nullptr;
-  IHTMLDocument2* pDocument = nullptr;
-  if (FAILED(pDispatch->QueryInterface(IID_IHTMLDocument2, reinterpret_cast<void**>(&pDocument)))) return nullptr;
-  return pDocument;
-}
+CChampSaisie* CVueChampSaisieHTML_Win32::pclGetSaisie() const { return static_cast<CChampSaisie*>(m_pclChamp); }
 
 IOleCommandTarget* CVueChampSaisieHTML_Win32::pGetCommandes() {
-  if (!m_pNavigateur) return nullptr;
+  ox::ComPtr<IWebBrowser2> pNavigateur(pclGetNavigateurWeb());
   IOleCommandTarget* pCommandes = nullptr;
-  if (FAILED(m_pNavigateur->QueryInterface(IID_IOleCommandTarget, reinterpret_cast<void**>(&pCommandes))))
+  if (!pNavigateur || FAILED(pNavigateur->QueryInterface(IID_IOleCommandTarget, reinterpret_cast<void**>(&pCommandes))))
     return nullptr;
   return pCommandes;
 }
 
 IHTMLTxtRange* CVueChampSaisieHTML_Win32::pGetPlageSelection() {
-  ox::ComPtr<IHTMLDocument2> pDocument(pGetDocument());
+  ox::ComPtr<IHTMLDocument2> pDocument(pclGetDocument());
   if (!pDocument) return nullptr;
   ox::ComPtr<IHTMLSelectionObject> pSelection;
   if (FAILED(pDocument->get_selection(pSelection.put())) || !pSelection) return nullptr;
@@ -153,56 +155,37 @@ bool CVueChampSaisieHTML_Win32::bExec(DWORD nCommande, DWORD nOption, VARIANT* p
 }
 
 void CVueChampSaisieHTML_Win32::AppliqueModeEdition(bool bEdition) {
-  ox::ComPtr<IHTMLDocument2> pDocument(pGetDocument());
+  ox::ComPtr<IHTMLDocument2> pDocument(pclGetDocument());
   if (!pDocument) return;
   Bstr sMode(bEdition ? L"On" : L"Off");
   pDocument->put_designMode(sMode.get());
 }
 
 std::wstring CVueChampSaisieHTML_Win32::SourcePage() {
-  ox::ComPtr<IHTMLDocument2> pDocument(pGetDocument());
-  if (!pDocument) return {};
-  ox::ComPtr<IHTMLElement> pCorps;
-  if (FAILED(pDocument->get_body(pCorps.put())) || !pCorps) return {};
-  ox::ComPtr<IHTMLElement> pRacine;
-  IHTMLElement* pSource = pCorps.get();
-  if (SUCCEEDED(pCorps->get_parentElement(pRacine.put())) && pRacine) pSource = pRacine.get();
-  Bstr sSource;
-  pSource->get_outerHTML(&sSource);
-  return sSource.str();
+  CChaine sSource;
+  sGetSourceHTML(sSource);
+  return sSource.pszOuVide();
 }
 
-void CVueChampSaisieHTML_Win32::SetTexte(const wchar_t* pszTexte) {
-  if ((!pszTexte || !*pszTexte) && LitTexteFenetre().empty()) return;
-  ox::ComPtr<IHTMLDocument2> pDocument(pGetDocument());
-  if (!pDocument) return;
-  SAFEARRAY* pTableau = SafeArrayCreateVector(VT_VARIANT, 0, 1);
-  if (!pTableau) return;
-  VARIANT* pElement = nullptr;
-  if (SUCCEEDED(SafeArrayAccessData(pTableau, reinterpret_cast<void**>(&pElement)))) {
-    pElement->vt = VT_BSTR;
-    pElement->bstrVal = SysAllocString(pszTexte ? pszTexte : L"");
-    SafeArrayUnaccessData(pTableau);
-    pDocument->write(pTableau);
-    pDocument->close();
-  }
-  SafeArrayDestroy(pTableau);
+void CVueChampSaisieHTML_Win32::SetTexte(const wchar_t* pszTexte, int32_t /*nLongueur*/) {
+  if ((!pszTexte || !*pszTexte) && TexteCorps().empty()) return;
+  SetHTML(pszTexte ? pszTexte : L"");
   uint32_t nCouleur = 0;
   if (ox::bCouleurFondDansSource(pszTexte, nCouleur)) SetCouleurFond(nCouleur);
 }
 
-std::wstring CVueChampSaisieHTML_Win32::LitTexteFenetre() {
-  ox::ComPtr<IHTMLDocument2> pDocument(pGetDocument());
-  if (!pDocument) return {};
-  ox::ComPtr<IHTMLElement> pCorps;
-  if (FAILED(pDocument->get_body(pCorps.put())) || !pCorps) return {};
+std::wstring CVueChampSaisieHTML_Win32::TexteCorps() {
+  ox::ComPtr<IHTMLElement> pCorps(pclGetCorps());
+  if (!pCorps) return {};
   Bstr sTexte;
   pCorps->get_outerText(&sTexte);
   return sTexte.str();
 }
 
+void CVueChampSaisieHTML_Win32::LitTexteFenetre(CChaine& sTexte) { sTexte.Affecte(TexteCorps().c_str()); }
+
 void CVueChampSaisieHTML_Win32::SetCouleurFond(uint32_t nCouleur) {
-  ox::ComPtr<IHTMLDocument2> pDocument(pGetDocument());
+  ox::ComPtr<IHTMLDocument2> pDocument(pclGetDocument());
   if (!pDocument) return;
   wchar_t szCouleur[8] = L"";
   if (nCouleur != ox::kHtmlCouleurDefaut)
@@ -272,7 +255,7 @@ std::wstring CVueChampSaisieHTML_Win32::GetHTMLSelection() {
 }
 
 bool CVueChampSaisieHTML_Win32::bSelectionControle() {
-  ox::ComPtr<IHTMLDocument2> pDocument(pGetDocument());
+  ox::ComPtr<IHTMLDocument2> pDocument(pclGetDocument());
   if (!pDocument) return false;
   ox::ComPtr<IHTMLSelectionObject> pSelection;
   if (FAILED(pDocument->get_selection(pSelection.put())) || !pSelection) return false;
@@ -282,7 +265,7 @@ bool CVueChampSaisieHTML_Win32::bSelectionControle() {
 }
 
 bool CVueChampSaisieHTML_Win32::bSetImageFond(const wchar_t* pszImage) {
-  ox::ComPtr<IHTMLDocument2> pDocument(pGetDocument());
+  ox::ComPtr<IHTMLDocument2> pDocument(pclGetDocument());
   ox::ComPtr<IHTMLElement> pCorps;
   if (!pDocument || FAILED(pDocument->get_body(pCorps.put())) || !pCorps) return false;
   ox::ComPtr<IHTMLBodyElement> pElement;
@@ -293,7 +276,7 @@ bool CVueChampSaisieHTML_Win32::bSetImageFond(const wchar_t* pszImage) {
 
 bool CVueChampSaisieHTML_Win32::bGetImageFond(std::wstring& sImage) {
   sImage.clear();
-  ox::ComPtr<IHTMLDocument2> pDocument(pGetDocument());
+  ox::ComPtr<IHTMLDocument2> pDocument(pclGetDocument());
   ox::ComPtr<IHTMLElement> pCorps;
   if (!pDocument || FAILED(pDocument->get_body(pCorps.put())) || !pCorps) return false;
   ox::ComPtr<IHTMLBodyElement> pElement;
@@ -460,4 +443,181 @@ void CVueChampSaisieHTML_Win32::SupprimeCouleurs() {
   }
   CloseClipboard();
   if (bRemplace) bExec(ox::kIdmPaste);
+}
+
+// ---- The view of an edit in its window
+
+bool CVueChampSaisieHTML_Win32::bModeEdition() {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  return pclSaisie && pclSaisie->bEstActif() && pclSaisie->bSaisieAutorisee() &&
+         pclSaisie->EtatAffichage().nEtat != ox::kStateNoInput;
+}
+
+bool CVueChampSaisieHTML_Win32::bFenetreCreee() {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return false;
+  CHoteNavigateur::bFenetreCreee();
+  if (!pclGetComposant()) return false;
+  CreeInterfacesSite(pclSaisie->m_bOptionHTML);
+  // A copy made only to be drawn (a table's cell, a repeated row) shows the page without editing it.
+  if (pclSaisie->bEstRepete(0)) return true;
+  const HRESULT hr = OleInitialize(nullptr);
+  if (SUCCEEDED(hr) && !m_bOleInitialise)
+    m_bOleInitialise = true;
+  else if (SUCCEEDED(hr))
+    OleUninitialize();
+  SetHTML(L"");
+  AppliqueLectureSeule();
+  CreeInterfacesSite(pclSaisie->m_bOptionHTML);
+  // The edit gave its font before the page existed: the page takes it now as its composition font.
+  pclSaisie->DonnePoliceVue(0);
+  return true;
+}
+
+int32_t CVueChampSaisieHTML_Win32::nGetPositionCurseur() {
+  int32_t nDebut = 0, nFin = 0;
+  GetSelection(nDebut, nFin);
+  return nDebut;
+}
+
+void CVueChampSaisieHTML_Win32::SetPolice(CPolice& police) {
+  LOGFONTW lf{};
+  police.GetLogFont(lf);
+  stPoliceHTML html;
+  html.nHauteur = lf.lfHeight;
+  html.nGraisse = lf.lfWeight;
+  html.bItalique = lf.lfItalic != 0;
+  html.bSouligne = lf.lfUnderline != 0;
+  html.nCouleur = nCouleurRGB(police.nGetCouleur());
+  html.sNom = lf.lfFaceName;
+  SetPolice(html);
+}
+
+bool CVueChampSaisieHTML_Win32::bRectangleCaractere(int32_t nIndex, RECT& rect) {
+  rect = RECT{};
+  ox::ComPtr<IHTMLTxtRange> pPlage(pGetPlageSelection());
+  if (!pPlage) return false;
+  Bstr sUnite(kUniteCaractere);
+  LONG nDeplace = 0;
+  pPlage->move(sUnite.get(), -ox::kHtmlDeplacementMax, &nDeplace);
+  pPlage->move(sUnite.get(), nIndex, &nDeplace);
+  ox::ComPtr<IHTMLTextRangeMetrics2> pMesures;
+  if (FAILED(pPlage->QueryInterface(IID_IHTMLTextRangeMetrics2, pMesures.put_void())) || !pMesures) return false;
+  ox::ComPtr<IHTMLRect> pRect;
+  if (FAILED(pMesures->getBoundingClientRect(pRect.put())) || !pRect) return false;
+  LONG n = 0;
+  pRect->get_left(&n);
+  rect.left = n;
+  pRect->get_top(&n);
+  rect.top = n;
+  pRect->get_right(&n);
+  rect.right = n;
+  pRect->get_bottom(&n);
+  rect.bottom = n;
+  return true;
+}
+
+void CVueChampSaisieHTML_Win32::GetPositionDepuisCaractere(int32_t nIndex, POINT& point) {
+  RECT rect{};
+  bRectangleCaractere(nIndex, rect);
+  point = POINT{rect.left, rect.top};
+}
+
+int32_t CVueChampSaisieHTML_Win32::nGetCaractereDepuisPosition(int32_t x, int32_t y) {
+  ox::ComPtr<IHTMLTxtRange> pPlage(pGetPlageSelection());
+  if (!pPlage) return 0;
+  pPlage->moveToPoint(x, y);
+  Bstr sUnite(kUniteCaractere);
+  LONG nDeplace = 0;
+  pPlage->moveStart(sUnite.get(), -ox::kHtmlDeplacementMax, &nDeplace);
+  return -nDeplace;
+}
+
+int32_t CVueChampSaisieHTML_Win32::nGetHauteurLigneDe(int32_t nIndex) {
+  RECT rect{};
+  bRectangleCaractere(nIndex, rect);
+  const int32_t nHauteur = rect.bottom - rect.top;
+  return nHauteur < 1 ? kHauteurLigneDefaut : nHauteur;
+}
+
+LRESULT CVueChampSaisieHTML_Win32::nTraiteMessage(ox::EditMessage& message) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  const HWND hWnd = message.hWnd ? message.hWnd : (pclSaisie ? pclSaisie->hGetHwnd() : nullptr);
+  if (!pclSaisie || !hWnd) return 0;
+  const bool bToucheEnfoncee = message.nMessage == WM_KEYDOWN || message.nMessage == WM_SYSKEYDOWN;
+  if (message.nMessage == WM_KEYDOWN && message.wParam == VK_TAB && pclSaisie->m_nOptionDescriptionB != 0) {
+    for (int i = 0; i < 4; ++i) pclSaisie->ProcDefaut(hWnd, WM_CHAR, L' ', message.lParam);
+    return 0;
+  }
+  if (bToucheEnfoncee) {
+    MSG msg{hWnd, message.nMessage, message.wParam, message.lParam, GetTickCount(), {}};
+    if (bPreTraduitMessage(&msg)) return 0;
+  }
+  return pclSaisie->ProcDefaut(hWnd, message.nMessage, message.wParam, message.lParam);
+}
+
+bool CVueChampSaisieHTML_Win32::bSetZoom(int32_t nZoom) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  const int32_t nDpi = pclSaisie ? pclSaisie->nGetDpi(1) : USER_DEFAULT_SCREEN_DPI;
+  return bZoomOptique(MulDiv(nZoom, nDpi, USER_DEFAULT_SCREEN_DPI));
+}
+
+void CVueChampSaisieHTML_Win32::DonneFocus() {
+  ox::ComPtr<IHTMLDocument2> pDocument(pclGetDocument());
+  ox::ComPtr<IHTMLDocument4> pDocument4;
+  if (!pDocument || FAILED(pDocument->QueryInterface(__uuidof(IHTMLDocument4), pDocument4.put_void())) || !pDocument4)
+    return;
+  pDocument4->focus();
+  if (!std::exchange(m_bFocusDonne, true)) pDocument4->focus();
+}
+
+namespace {
+// The deepest descendant of hParent whose client rectangle equals the rectangle, searched depth first.
+HWND hPlusProfondeDeTaille(HWND hParent, const RECT& rect) {
+  HWND hTrouvee = nullptr;
+  for (HWND hFille = GetWindow(hParent, GW_CHILD); hFille && !hTrouvee; hFille = GetWindow(hFille, GW_HWNDNEXT)) {
+    RECT rcFille{};
+    GetClientRect(hFille, &rcFille);
+    HWND hDessous = hPlusProfondeDeTaille(hFille, rect);
+    if (hDessous)
+      hTrouvee = hDessous;
+    else if (EqualRect(&rcFille, &rect))
+      hTrouvee = hFille;
+  }
+  return hTrouvee;
+}
+}  // namespace
+
+HWND CVueChampSaisieHTML_Win32::hGetFenetreInterne() {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  const HWND hWnd = pclSaisie ? pclSaisie->hGetHwnd() : nullptr;
+  if (!hWnd) return nullptr;
+  RECT rect{};
+  GetClientRect(hWnd, &rect);
+  return hPlusProfondeDeTaille(hWnd, rect);
+}
+
+// ---- Controller
+
+CFenChampSaisieHTML::CFenChampSaisieHTML(CChampSaisie* pclSaisie) : CControleurStandard(pclSaisie) {}
+
+CChampSaisie* CFenChampSaisieHTML::pclGetSaisie() const { return static_cast<CChampSaisie*>(pclGetChamp()); }
+
+LRESULT CFenChampSaisieHTML::OnSetFocus(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  const LRESULT lResultat = CControleurStandard::OnSetFocus(wParam, lParam);
+  if (!pclSaisie) return lResultat;
+  const ox::KeepAlive alive(*pclSaisie);
+  if (auto* pclVue = dynamic_cast<CVueChampSaisieHTML_Win32*>(pclSaisie->pclGetVue())) pclVue->DonneFocus();
+  if (alive.HasNativeWindow()) pclSaisie->RecoitFocus();
+  return lResultat;
+}
+
+LRESULT CFenChampSaisieHTML::OnKillFocus(WPARAM wParam, LPARAM lParam) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return CControleurStandard::OnKillFocus(wParam, lParam);
+  const ox::KeepAlive alive(*pclSaisie);
+  pclSaisie->PerdFocus(reinterpret_cast<HWND>(wParam));
+  if (!alive.HasNativeWindow()) return 0;
+  return CControleurStandard::OnKillFocus(wParam, lParam);
 }

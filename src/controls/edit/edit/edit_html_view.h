@@ -1,4 +1,4 @@
-// CVueChampSaisieHTML_Win32: the HTML edit's operations on the page that the web browser control holds.
+// CVueChampSaisieHTML_Win32: the view of an HTML edit, on the page that the web browser control holds.
 #ifndef CONTROLS_EDIT_EDIT_EDIT_HTML_VIEW_H_
 #define CONTROLS_EDIT_EDIT_EDIT_HTML_VIEW_H_
 
@@ -10,6 +10,10 @@
 #include <stdint.h>
 
 #include <string>
+
+#include "controls/base/standard_controller.h"
+#include "controls/edit/edit/edit_view.h"
+#include "controls/hosted/activex/browser_host.h"
 
 namespace ox {
 // The editing commands of the browser's command group that the HTML edit sends.
@@ -77,69 +81,131 @@ struct stPoliceHTML {
   std::wstring sNom;
 };
 
-// The edit-view operations of an edit in HTML mode, on the document of the browser control that its view hosts:
-// the page's text and source, the selection counted in characters, design mode, the default composition font,
-// the format of the selection and the editing commands. Every interface reached is released before an operation
-// returns; without a browser, document, selection or command target an operation does nothing and answers 0.
-// The browser is the system's web browser control, or the stand-in that the host hands over where the system has
-// none (docs/hosting.md).
-class CVueChampSaisieHTML_Win32 {
+// The view of an edit in HTML mode: the browser host of the system's web browser control (or of the stand-in
+// that the host hands over where the system has none, docs/hosting.md), whose page it switches to design mode and
+// drives as the plain and rich-text views drive their windows: the page's text and source, the selection counted in
+// characters, the default composition font, the format of the selection and the editing commands. Every interface
+// reached is released before an operation returns; without a browser, document, selection or command target an
+// operation does nothing and answers 0.
+class CVueChampSaisieHTML_Win32 : public CHoteNavigateur, public CInterfaceVueSaisie {
  public:
-  // The view keeps a reference on the browser.
+  explicit CVueChampSaisieHTML_Win32(CChampSaisie* pclSaisie);
+  // A view without an edit over a browser made elsewhere: its page operations alone. The view keeps a reference.
   explicit CVueChampSaisieHTML_Win32(IWebBrowser2* pNavigateur);
-  ~CVueChampSaisieHTML_Win32();
-  CVueChampSaisieHTML_Win32(const CVueChampSaisieHTML_Win32&) = delete;
-  CVueChampSaisieHTML_Win32& operator=(const CVueChampSaisieHTML_Win32&) = delete;
+  ~CVueChampSaisieHTML_Win32() override;
 
-  // Design mode "On" when the edit may be edited (enabled and not read-only), else "Off" (browse mode).
+  CChampSaisie* pclGetSaisie() const;
+  CInterfaceVueSaisie* pclGetInterfaceSaisie() override { return this; }
+  // The browser is made, given the client site and, when the view is live, an empty page in design mode.
+  bool bFenetreCreee() override;
+  // The page may run its scripts while it is being edited.
+  bool bScriptsAutorises() override { return bModeEdition(); }
+
+  // Design mode: the edit exists, is enabled and is not read-only.
+  bool bModeEdition();
+  // Design mode "On" when the edit may be edited, else "Off" (browse mode).
   void AppliqueModeEdition(bool bEdition);
-  // The page's source; an empty text over an empty page does nothing. A body colour in # notation right after
-  // the body tag's bgColor attribute becomes the background colour.
-  void SetTexte(const wchar_t* pszTexte);
-  // The page's source as the browser holds it (the outer HTML of the page's root element).
-  std::wstring GetTexte() { return SourcePage(); }
+
+  // An empty text over an empty page does nothing. A body colour in # notation right after the body tag's bgColor
+  // attribute becomes the background colour.
+  void SetTexte(const wchar_t* pszTexte, int32_t nLongueur = -1) override;
+  // The page's source as the browser holds it (the body's outer HTML).
+  void GetTexte(CChaine& sTexte) override { sGetSourceHTML(sTexte); }
+  int32_t nGetLongueurTexte() override { return static_cast<int32_t>(TexteCorps().size()); }
   // The body's text, not its source; empty without a document.
-  std::wstring LitTexteFenetre();
-  // The length of the body's text.
-  int32_t nGetLongueurTexte() { return static_cast<int32_t>(LitTexteFenetre().size()); }
-  // The background colour, 0x00BBGGRR, or the default colour code.
-  void SetCouleurFond(uint32_t nCouleur);
-  // The font becomes the editor's default composition font.
-  void SetPolice(const stPoliceHTML& police);
+  void LitTexteFenetre(CChaine& sTexte) override;
+  std::wstring TexteCorps();
+  void SetPositionCurseur(int32_t nPosition) override { SetSelection(nPosition, nPosition, false); }
+  void AllerALigne(int32_t /*nLigne*/) override {}
+  int32_t nGetPositionCurseur() override;
   // Selection in characters from the document's start; nFin -1 is the end. bDefile brings it into view.
-  void SetSelection(int32_t nDebut, int32_t nFin, bool bDefile);
-  void GetSelection(int32_t& nDebut, int32_t& nFin);
+  void SetSelection(int32_t nDebut, int32_t nFin, bool bDefile) override;
+  void GetSelection(int32_t& nDebut, int32_t& nFin) override;
+  // The font becomes the editor's default composition font.
+  void SetPolice(CPolice& police) override;
+  void SetPolice(const stPoliceHTML& police);
+  // The background colour, 0x00BBGGRR, or the default colour code.
+  void SetCouleurFond(uint32_t nCouleur) override;
+  bool bImpressionEnCours() override { return m_bImpression; }
+  void GetPositionDepuisCaractere(int32_t nIndex, POINT& point) override;
+  int32_t nGetCaractereDepuisPosition(int32_t x, int32_t y) override;
+  // A page has no lines of its own.
+  int32_t nGetLigneDepuisCaractere(int32_t /*nIndex*/) override { return 0; }
+  int32_t nGetDebutLigne(int32_t /*nLigne*/) override { return 0; }
+  int32_t nGetNombreLignes() override { return -1; }
+  bool bCurseurSurDerniereLigne() override { return false; }
+  void SetLimiteTexte(int32_t /*nLongueur*/) override {}
+  bool bGetDepassement(const wchar_t* /*pszTexte*/, int32_t /*nLargeur*/, int32_t& nExces) override {
+    nExces = 0;
+    return false;
+  }
+  int32_t nGetHauteurLigne() override { return kHauteurLigne; }
+  // The height of the character's rectangle; 16 when the page gives none.
+  int32_t nGetHauteurLigneDe(int32_t nIndex) override;
+  void VerifieCaractereMotDePasse() override {}
+  void MetAJourRectangleFormatage() override {}
+  bool bAfficheBulleErreur(const wchar_t* /*pszTitre*/, const wchar_t* /*pszTexte*/) override { return false; }
+  // Tab as four spaces when the edit asks it; keys that the browser translates stop there; the rest goes to the
+  // window's procedure.
+  LRESULT nTraiteMessage(ox::EditMessage& message) override;
+  // The text pasted as HTML at the selection.
+  void InsereTexte(const wchar_t* pszTexte) override;
+  bool bPeutAnnuler() override { return true; }
+  void Annuler() override;
+  void Copier() override;
+  // bModifie: whether the page's source changed (Efface always says so).
+  void Couper(bool& bModifie) override;
+  void Coller(bool& bModifie) override;
+  void Efface(bool& bModifie) override;
+  void AppliqueLectureSeule() override { AppliqueModeEdition(bModeEdition()); }
+
+  // The browser's zoom, given at 96 dpi.
+  bool bSetZoom(int32_t nZoom);
   std::wstring GetTexteSelection();
   std::wstring GetHTMLSelection();
   // True when the selection is an object (an image) rather than text.
   bool bSelectionControle();
   bool bSetImageFond(const wchar_t* pszImage);
   bool bGetImageFond(std::wstring& sImage);
-  // The text pasted as HTML at the selection.
-  void InsereTexte(const wchar_t* pszTexte);
-  void Annuler();
-  void Copier();
-  // bModifie: whether the page's source changed.
-  void Couper(bool& bModifie);
-  void Coller(bool& bModifie);
-  void Efface(bool& bModifie);
   // Reads one format attribute of the selection into pPrecedent and, with pNouvelle, changes it; the answer says
   // whether a readable attribute was read or a change was made (1 without a command target).
   int32_t nFormatSelection(int32_t nGenre, const VARIANT* pNouvelle, VARIANT* pPrecedent);
   // Removes the selection's inline text colours, which would override a new one, by copying the selection,
   // taking the colours out of the clipboard's HTML and pasting it back; the clipboard keeps the changed HTML.
   void SupprimeCouleurs();
+  // Gives the keyboard focus to the document; the first time, twice (the first focus only activates the page).
+  void DonneFocus();
+  // The browser's innermost window: the deepest child window with the view window's client rectangle.
+  HWND hGetFenetreInterne();
 
  private:
-  IHTMLDocument2* pGetDocument();
+  static constexpr int32_t kHauteurLigne = 12;
+  static constexpr int32_t kHauteurLigneDefaut = 16;
+
   IOleCommandTarget* pGetCommandes();
   IHTMLTxtRange* pGetPlageSelection();
   // Sends a command with an optional argument and result; false when it could not be sent or failed.
   bool bExec(DWORD nCommande, DWORD nOption = OLECMDEXECOPT_DODEFAULT, VARIANT* pArgument = nullptr,
              VARIANT* pResultat = nullptr);
   std::wstring SourcePage();
+  // The rectangle of character n in the page, false when the page gives none.
+  bool bRectangleCaractere(int32_t nIndex, RECT& rect);
 
-  IWebBrowser2* m_pNavigateur = nullptr;
+  bool m_bImpression = false;     // no operation of this view prints
+  bool m_bFocusDonne = false;     // the document had the focus once
+  bool m_bOleInitialise = false;  // this view initialised COM for its thread
+};
+
+// The controller of an edit in HTML mode: the page keeps the caret and the selection, so the edit only hears of
+// the focus coming and going, and the document is given the focus when the control's window gets it.
+// TODO(activex): it is the HTML control's window controller, which also hands the browser's own windows' messages
+// and the left button to the edit.
+class CFenChampSaisieHTML : public CControleurStandard {
+ public:
+  explicit CFenChampSaisieHTML(CChampSaisie* pclSaisie);
+  CChampSaisie* pclGetSaisie() const;
+  LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam) override;
 };
 
 #endif  // CONTROLS_EDIT_EDIT_EDIT_HTML_VIEW_H_

@@ -409,6 +409,11 @@ void CChampSaisie::AfficheAscenseur(bool bVertical, bool bAffiche) {
 
 void CChampSaisie::AppliqueLectureSeule() {
   if (!bAFenetreSysteme()) return;
+  // A page is read-only in browse mode.
+  if (bEstHTML()) {
+    if (CInterfaceVueSaisie* pclVue = pclGetFenetreVue()) pclVue->AppliqueLectureSeule();
+    return;
+  }
   const DWORD nActuel = DWORD(GetWindowLongW(hGetHwnd(), GWL_STYLE));
   DWORD nStyle = nActuel;
   DWORD nEtendu = DWORD(GetWindowLongW(hGetHwnd(), GWL_EXSTYLE));
@@ -474,7 +479,7 @@ void CChampSaisie::CopieStyle(CChampSaisie& source, bool bAvecPolice) {
   if (!hGetHwnd()) return;
   // The window follows: its font, its background, its text area and its frame.
   m_nCacheV = m_nCacheH = -1;
-  if (auto* pclVue = dynamic_cast<CVueChampSaisie_Win32*>(pclGetVue())) pclVue->SetPolice(pclStyle->police, 6);
+  DonnePoliceVue(6);
   AppliqueCouleurFond();
   ActualisePlacement();
   MetAJourZoneTexteVue();

@@ -168,7 +168,7 @@ void CChampSaisie::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
     CChamp::RecreeFenetre(nullptr);
     return;
   }
-  if (auto* pclVue = dynamic_cast<CVueChampSaisie_Win32*>(pclGetVue())) pclVue->SetPolice(pclStyle->police, 6);
+  DonnePoliceVue(6);
   MetAJourZoneTexteVue();
   Invalide(nullptr, 1);
 }

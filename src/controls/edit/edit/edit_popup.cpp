@@ -14,12 +14,17 @@
 #include "controls/edit/edit/edit_view.h"
 #include "controls/list/list/drop_down_history.h"
 #include "controls/list/list/list.h"
+#include "core/colours/colour.h"
 #include "draw/elements/edit_element.h"
+#include "draw/elements/list_element.h"
+#include "draw/frames/frame_caption.h"
 
 namespace {
 
 // The list's height when it is made, and the room its rows are measured in, at 96 dpi.
 constexpr int32_t kHauteurPopup96 = 200;
+// The frame kinds of the drop-down list: its outer frame and the plain frame around its rows.
+constexpr int32_t kCadrePopupExterieur = 2, kCadrePopupInterieur = 1;
 constexpr int32_t kLargeurMesure96 = 1024;
 // The list never grows taller than this, in pixels.
 constexpr int32_t kHauteurPopupMax = 200;
@@ -81,15 +86,29 @@ int64_t CChampSaisie::nAjouteLignePopup(const wchar_t* pszTexte, uint32_t nDrape
 
 void CChampSaisie::CopieStylePopup(CChampListe* pclListe) {
   if (!pclListe) return;
-  // The rows take the edit's background and font, its alignment and its line height.
+  CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
+  CElementStyleListe* pclStyleListe = pclListe->pclGetStyleListe();
+  if (pclStyle && pclStyleListe) {
+    // The states of the edit's frame; an outer frame without its caption in the system's frame colour around an
+    // inner frame of the plain kind.
+    pclStyleListe->etats.Copie(pclStyle->etats);
+    CCadreLibelle& cadre = pclStyleListe->cadre();
+    cadre.bLibelleVisible = 0;
+    cadre.SetGenre(kCadrePopupExterieur);
+    cadre.SetCouleur(GetSysColor(COLOR_WINDOWFRAME));
+    pclStyleListe->cadreLigne.SetGenre(kCadrePopupInterieur);
+  }
+  // The rows take the edit's background, font and text colour, the selected rows the selection's text colour, and
+  // the list the edit's alignment and line height.
   uint32_t nFond = 0;
   nGetCouleurFond(nFond);
   pclListe->SetCouleurFond(nFond);
-  if (CElementStyleSaisie* pclStyle = pclGetStyleSaisie()) {
+  if (pclStyle) {
     LOGFONTW police{};
     pclStyle->police.GetLogFont(police);
-    pclListe->SetPolice(police, ox::kKeepColour);
+    pclListe->SetPolice(police, pclStyle->police.nGetCouleur());
   }
+  if (pclStyleListe) pclStyleListe->ligne.styleSecond.SetCouleur(ox::kCouleurTexteSelection);
   CValeur cadrage(static_cast<int32_t>(m_eCadrage));
   pclListe->bSetProprieteParId(Property::HorizontalAlignment, cadrage, nullptr);
   const int32_t nHauteur = nGetHauteurLigne();

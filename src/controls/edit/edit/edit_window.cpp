@@ -152,6 +152,15 @@ void CChampSaisie::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM 
   bTraite = true;
 }
 
+void CChampSaisie::DonnePoliceVue(int32_t nOption) {
+  CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
+  if (!pclStyle) return;
+  if (CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this))
+    pclVue->SetPolice(pclStyle->police, nOption);
+  else if (CInterfaceVueSaisie* pclFenetreVue = pclGetFenetreVue())
+    pclFenetreVue->SetPolice(pclStyle->police);
+}
+
 void CChampSaisie::InitFenetre(WPARAM wPremier, LPARAM lSecond) {
   // TODO(edit): a set picture setting loads and prepares its picture.
   if (bEstPartieCombo()) {
@@ -163,8 +172,7 @@ void CChampSaisie::InitFenetre(WPARAM wPremier, LPARAM lSecond) {
   if (bMemoriseHistorique() && !m_pclPopup) CreePopup();
   // The system's own edit procedure creates its state first, once.
   if (!std::exchange(m_bFenetreInitialisee, true)) ProcDefaut(hGetHwnd(), WM_CREATE, wPremier, lSecond);
-  CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this);
-  if (pclVue && pclGetStyleSaisie()) pclVue->SetPolice(pclGetStyleSaisie()->police, 5);
+  DonnePoliceVue(5);
   MetAJourZoneTexteVue();
   // The mask waits for the end of the load of the window that holds the edit.
   const CFenetre* pclFenetre = pclGetFenetreMere();
@@ -184,7 +192,8 @@ void CChampSaisie::InitFenetre(WPARAM wPremier, LPARAM lSecond) {
   AppliqueCouleurFond();
   // The automatic vertical bar starts from what the new window shows.
   m_bAscenseurVPrecedent = (GetWindowLongW(hGetHwnd(), GWL_STYLE) & WS_VSCROLL) != 0;
-  if (bEstMotDePasse() && pclVue) pclVue->VerifieCaractereMotDePasse();
+  if (CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this); pclVue && bEstMotDePasse())
+    pclVue->VerifieCaractereMotDePasse();
   if (bMasqueAccepteFichiers() || m_bCompletionChemin) DragAcceptFiles(hGetHwnd(), TRUE);
   // TODO(edit): links, automatic spelling, ink and the formatting toolbar of a window being loaded are set up here
   // with their classes.
@@ -468,7 +477,7 @@ void CChampSaisie::ChangeEchelle(const stEchelle& changement) {
   CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
   if (!pclStyle) return;
   pclStyle->police.SetDPI(nGetDpi(1));
-  if (CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this)) pclVue->SetPolice(pclStyle->police, 5);
+  DonnePoliceVue(5);
   m_nCacheV = m_nCacheH = -1;
   MetAJourZoneTexteVue();
   // The scroll bars follow the text at its new size.

@@ -10,6 +10,7 @@
 
 #include "browser/browser_double.h"
 #include "controls/edit/edit/edit_html_view.h"
+#include "core/strings/wide_string.h"
 
 namespace ox::test {
 namespace {
@@ -69,7 +70,7 @@ TEST_F(HtmlViewTest, BodyColourInHashNotationPaintsTheBackground) {
     view_->SetTexte(c.source);
     EXPECT_EQ(PagePixel(150, 80), c.painted) << c.source;
   }
-  EXPECT_EQ(view_->LitTexteFenetre(), L"short");
+  EXPECT_EQ(view_->TexteCorps(), L"short");
 }
 
 TEST_F(HtmlViewTest, AnEmptyTextOverAnEmptyPageLoadsNothing) {
@@ -77,7 +78,7 @@ TEST_F(HtmlViewTest, AnEmptyTextOverAnEmptyPageLoadsNothing) {
   EXPECT_TRUE(State().source.empty());
   view_->SetTexte(L"<p>a</p>");
   view_->SetTexte(L"");
-  EXPECT_EQ(view_->LitTexteFenetre(), L"");
+  EXPECT_EQ(view_->TexteCorps(), L"");
 }
 
 TEST_F(HtmlViewTest, ReadOnlyIsBrowseMode) {
@@ -175,7 +176,9 @@ TEST_F(HtmlViewTest, FormatCommandsByKind) {
 
 TEST_F(HtmlViewTest, SelectionCountsCharactersFromTheStart) {
   view_->SetTexte(L"<p>Hello world</p>");
-  EXPECT_EQ(view_->GetTexte(), L"<p>Hello world</p>");
+  CChaine source;
+  view_->GetTexte(source);
+  EXPECT_STREQ(source.pszOuVide(), L"<p>Hello world</p>");
   view_->SetSelection(3, -1, true);
   EXPECT_EQ(State().selectionStart, 3);
   EXPECT_EQ(State().selectionEnd, 11);
@@ -190,7 +193,7 @@ TEST_F(HtmlViewTest, SelectionCountsCharactersFromTheStart) {
   EXPECT_EQ(debut, 5);
   EXPECT_EQ(fin, 5);
   view_->InsereTexte(L"<b>,</b>");
-  EXPECT_EQ(view_->LitTexteFenetre(), L"Hello, world");
+  EXPECT_EQ(view_->TexteCorps(), L"Hello, world");
   EXPECT_EQ(view_->nGetLongueurTexte(), 12);
 }
 
@@ -239,10 +242,10 @@ TEST(HtmlColourRemoval, InlineColourDeclarationsGoUpToTheirSemicolon) {
 }
 
 TEST(HtmlViewWithoutBrowser, EveryOperationDoesNothing) {
-  CVueChampSaisieHTML_Win32 view(nullptr);
+  CVueChampSaisieHTML_Win32 view(static_cast<IWebBrowser2*>(nullptr));
   view.SetTexte(L"<body bgcolor=#FF0000>");
   view.AppliqueModeEdition(true);
-  EXPECT_EQ(view.LitTexteFenetre(), L"");
+  EXPECT_EQ(view.TexteCorps(), L"");
   int32_t debut = 7, fin = 7;
   view.GetSelection(debut, fin);
   EXPECT_EQ(debut, 0);

@@ -1,0 +1,106 @@
+// The ActiveX host: the container and the component that the host program's OLE services module makes in a
+// control's window.
+#include "controls/hosted/activex/activex_host.h"
+
+#include <ole2.h>
+
+#include <utility>
+
+#include <ox220obj/ole_module.h>
+
+#include "bridge/context/application_context.h"
+#include "controls/base/control.h"
+#include "draw/context/drawing_context.h"
+#include "windows/window/window.h"
+#include "windows/window/window_opening.h"
+
+namespace {
+// The window style of a component's window.
+constexpr DWORD kStyleComposant = WS_CHILD | WS_VISIBLE;
+}  // namespace
+
+CHoteActiveX::~CHoteActiveX() { DetruitControle(); }
+
+bool CHoteActiveX::bCaptureFenetreEnCours() const {
+  CFenetre* pclFenetre = m_pclChamp ? m_pclChamp->pclGetFenetreMere() : nullptr;
+  return pclFenetre && pclFenetre->Ouverture().bCaptureImage;
+}
+
+bool CHoteActiveX::bFenetreCreee() {
+  if (!bCaptureFenetreEnCours() && m_pclChamp) Initialise(m_pclChamp->hGetHwnd());
+  return true;
+}
+
+void CHoteActiveX::Initialise(HWND hWnd) {
+  if (!m_pclChamp || m_pclConteneur || !gpclContexteApplication) return;
+  auto* pclModule = static_cast<IModuleOLE*>(gpclContexteApplication->pclGetModuleOLE());
+  if (!pclModule) return;
+  CFenetre* pclFenetre = m_pclChamp->pclGetFenetreMere();
+  const wchar_t* pszFenetre = pclFenetre ? pclFenetre->pszGetNom() : L"";
+  m_pclConteneur = pclModule->pclCreeConteneur(hWnd, pszFenetre ? pszFenetre : L"", m_pclChamp->pszGetNom(), 0);
+  if (!m_pclConteneur) return;
+  // TODO(activex): other controls than the browser's (HTML, video, edit) ask their container to stay passive when
+  // the window asks it, and take their ProgID from their stored value.
+  bCreeControle();
+  if (m_hEtat) m_hEtat = GlobalFree(m_hEtat);
+}
+
+bool CHoteActiveX::bCreeControle() {
+  if (IComposantOLE* pclAncien = std::exchange(m_pclComposant, nullptr)) pclAncien->Libere();
+  const wchar_t* pszIdentifiant = pszGetIdentifiant();
+  if (m_pclConteneur && pszIdentifiant && *pszIdentifiant) {
+    RECT rect{};
+    GetRectangle(rect);
+    m_pclComposant =
+        m_pclConteneur->pclCreeComposant(&m_hWndComposant, pszIdentifiant, 0, kStyleComposant, 0, &rect, m_hEtat);
+  }
+  return m_pclComposant != nullptr;
+}
+
+void CHoteActiveX::DetruitControle() {
+  if (IComposantOLE* pclComposant = std::exchange(m_pclComposant, nullptr)) pclComposant->Libere();
+  m_hWndComposant = nullptr;
+  if (m_hEtat) m_hEtat = GlobalFree(m_hEtat);
+  if (IConteneurOLE* pclConteneur = std::exchange(m_pclConteneur, nullptr)) pclConteneur->Libere();
+}
+
+IAccesComposant* CHoteActiveX::pclGetAccesComposant() {
+  if (!m_pclComposant || bCaptureFenetreEnCours()) return nullptr;
+  return m_pclComposant->pclGetAcces();
+}
+
+bool CHoteActiveX::bPreTraduitMessage(MSG* pMessage) {
+  if (m_bDansPreTraduction) return false;
+  m_bDansPreTraduction = true;
+  bool bPris = false;
+  if (IAccesComposant* pclAcces = pclGetAccesComposant()) {
+    IUnknown* pComposant = pclAcces->pclGetInterface();
+    IOleInPlaceActiveObject* pActif = nullptr;
+    if (pComposant &&
+        SUCCEEDED(pComposant->QueryInterface(IID_IOleInPlaceActiveObject, reinterpret_cast<void**>(&pActif)))) {
+      bPris = pActif->TranslateAccelerator(pMessage) == S_OK;
+      pActif->Release();
+    }
+    pclAcces->Libere();
+  }
+  m_bDansPreTraduction = false;
+  return bPris;
+}
+
+void CHoteActiveX::GetRectangle(RECT& rect) const { GetRectClient(rect); }
+
+void CHoteActiveX::OnTailleClient(const RECT& /*rect*/, SIZE taille, bool /*bCreation*/) {
+  if (m_pclComposant) m_pclComposant->SetPosition(0, 0, taille.cx, taille.cy, TRUE);
+}
+
+void CHoteActiveX::Dessine(CContexteDessin& contexte) {
+  if (!m_pclChamp || !m_pclComposant) return;
+  // TODO(activex): the ActiveX control draws its component only under the library's drawing switch, in its special
+  // state or in a disabled window.
+  RECT rect{};
+  GetRectangle(rect);
+  contexte.DecaleRect(rect);
+  const int nEtat = SaveDC(contexte.hDC);
+  m_pclComposant->Dessine(contexte.hDC, &rect);
+  RestoreDC(contexte.hDC, nEtat);
+}
