@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "authoring.h"
+#include "browser/browser_double.h"
 #include "controls/edit.h"
 #include "host/authoring/authored_window_fixture.h"
 
@@ -108,7 +109,10 @@ TEST_F(EditPaths, AnHtmlEditLoadsTheFileItsValueNamesButNotATagNorAFolder) {
   };
   for (const Case& c : cases) {
     field.Set(Property::kValue, c.given);
-    std::wstring shown = WindowText(field.Hwnd());
+    // The edit's window hosts the browser: what it shows is the page written into the browser's document.
+    const oxhost::browser::PageState* state = oxhost::browser::StateInWindow(field.Hwnd());
+    ASSERT_NE(state, nullptr) << "no browser in the HTML edit's window";
+    std::wstring shown = state->source;
     while (!shown.empty() && (shown.back() == L'\r' || shown.back() == L'\n')) shown.pop_back();
     EXPECT_EQ(shown, c.shown) << std::string(c.given.begin(), c.given.end());
   }

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "authoring.h"
+#include "browser/browser_double.h"
 #include "controls/edit.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
@@ -266,7 +267,10 @@ TEST_F(EditValue, AnHtmlEditReadsEightBitTextAsUtf8WhenItsMetaTagSaysSo) {
   for (const Case& c : cases) {
     host::HostValue bytes(kText8, c.head + utf8);
     edit.Set(Property::kValue, bytes);
-    EXPECT_EQ(WindowText(edit.Hwnd()), c.head + (c.asUtf8 ? L"\u00E9" : utf8)) << Narrow(c.head);
+    // The edit's window hosts the browser: the text arrives as the page written into its document.
+    const oxhost::browser::PageState* state = oxhost::browser::StateInWindow(edit.Hwnd());
+    ASSERT_NE(state, nullptr) << "no browser in the HTML edit's window";
+    EXPECT_EQ(state->source, c.head + (c.asUtf8 ? L"\u00E9" : utf8)) << Narrow(c.head);
   }
 }
 
