@@ -258,8 +258,9 @@ class CChampCombo : public CChampWin32 {
   // The menu the base builds, with an editable combo's edit part's own menu merged into it.
   CMenu* pclGetMenuContextuel(uint32_t nDrapeaux) override;
   void FusionneMenuSaisie(CMenu& menu);
-  // The combo's sort of its rows, keeping its value.
+  // The combo's sort of its rows (the menu's, or with the list's sort flags and option), keeping its value.
   void TrieLignes();
+  void TrieLignes(uint32_t nTri, int32_t nOption);
 
   // ---- Windowed-control overrides (combo_window.cpp)
   const wchar_t* pszGetNomClasse() const override;

@@ -6,6 +6,7 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_recent.h"
 #include "draw/elements/edit_element.h"
 #include "draw/markup/markup_drawing.h"
 
@@ -221,6 +222,9 @@ void CChampCombo::SetMarqueOuverture(bool bMarque) {
 void CChampCombo::SynchroniseLigneSurTexte() {
   m_deroulement.bTexteAvantOuverture = 0;
   if (!m_pclListe || !m_pclSaisie || !m_pclSaisie->hGetHwnd()) return;
+  // The text is the current row's own, put there by the combo.
+  if (m_completion.bTexteDeLaLigne) return;
+  m_pclListe->ReporteSelectionDansCombo();
   CChaine sTexte;
   m_pclSaisie->GetTexteFenetre(sTexte, 0);
   if (sTexte.nChercheCaractere(kEchappement) >= 0) {
@@ -233,6 +237,14 @@ void CChampCombo::SynchroniseLigneSurTexte() {
     m_ligne.nLigneCourante = -1;
     m_pclListe->SelectionneLigne(-1);
     return;
+  }
+  // A row that the recent-selection band holds is shown there: the list goes back to its top, on that entry.
+  if (CBandeHistoriqueListe* pclBande = m_pclListe->m_pclHistoriqueSelection) {
+    const int32_t nEntree = pclBande->nIndexDe(nLigne);
+    if (nEntree >= 0) {
+      m_pclListe->DefileDebut();
+      pclBande->m_nCourante = nEntree;
+    }
   }
   m_pclListe->SelectionneLigne(nLigne);
   m_ligne.nLigneCourante = nLigne;
