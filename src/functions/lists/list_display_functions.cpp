@@ -151,7 +151,9 @@ void AfficheDepuisLigneListe(CObjetComposante& appelant, IReferenceChamp* pclRef
 
 // ---- A combo box's list
 
-CChamp* pclComboDeReference(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+// The combo box of the reference, or error 10008 with its name; "not available" for the combo box with a table as
+// its drop-down.
+CChampCombo* pclComboDeReference(CObjetComposante& appelant, IReferenceChamp* pclReference) {
   pclReference = pclReferenceOuCourante(appelant, pclReference);
   CChamp* pclChamp = pclChampListeDeReference(pclReference);
   if (pclChamp == nullptr || !bEstCombo(pclChamp->nGetType())) {
@@ -160,19 +162,16 @@ CChamp* pclComboDeReference(CObjetComposante& appelant, IReferenceChamp* pclRefe
                                       : (pclReference != nullptr ? pszOuVide(pclReference->pszGetNom()) : L""));
     return nullptr;
   }
-  return pclChamp;
+  CChampCombo* pclCombo = pclComboDeChamp(*pclChamp);
+  // TODO(list): the combo box with a table as its drop-down opens and closes its table.
+  if (pclCombo == nullptr) SignaleControleNonDisponible(appelant);
+  return pclCombo;
 }
 
 // 40: opens the list of a combo box, the focus given to the combo box first.
 void OuvreListeCombo(CObjetComposante& appelant, IReferenceChamp* pclReference) {
-  CChamp* pclChamp = pclComboDeReference(appelant, pclReference);
-  if (pclChamp == nullptr) return;
-  CChampCombo* pclCombo = pclComboDeChamp(*pclChamp);
-  if (pclCombo == nullptr) {
-    // TODO(list): the combo box with a table as its drop-down opens its table.
-    SignaleControleNonDisponible(appelant);
-    return;
-  }
+  CChampCombo* pclCombo = pclComboDeReference(appelant, pclReference);
+  if (pclCombo == nullptr) return;
   const ox::KeepAlive garde(*pclCombo);
   // A combo that edits a table's cell and has the focus keeps it as it is.
   if (pclCombo->pclGetTableParente() == nullptr || !pclCombo->bAFocus()) pclCombo->PrendFocusSiAbsent();
@@ -182,15 +181,8 @@ void OuvreListeCombo(CObjetComposante& appelant, IReferenceChamp* pclReference) 
 
 // 41: closes the list of a combo box, the row chosen in it applied.
 void FermeListeCombo(CObjetComposante& appelant, IReferenceChamp* pclReference) {
-  CChamp* pclChamp = pclComboDeReference(appelant, pclReference);
-  if (pclChamp == nullptr) return;
-  CChampCombo* pclCombo = pclComboDeChamp(*pclChamp);
-  if (pclCombo == nullptr) {
-    // TODO(list): the combo box with a table as its drop-down closes its table.
-    SignaleControleNonDisponible(appelant);
-    return;
-  }
-  pclCombo->FermeListeDeroulante(ox::kComboReasonFunction);
+  if (CChampCombo* pclCombo = pclComboDeReference(appelant, pclReference))
+    pclCombo->FermeListeDeroulante(ox::kComboReasonFunction);
 }
 
 // ---- Search and its option

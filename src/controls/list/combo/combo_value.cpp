@@ -196,6 +196,11 @@ void CChampCombo::SetSaisissable(bool bSaisissable) {
   }
 }
 
+// TODO(base): the control's request to load its images reaches the combo: after the base's loading, a combo without
+// typing loads its image of kind 46 into `m_pclObjet1` (an editable one hands the request to its edit part), then
+// its drop-down loads its own, and the count of all is answered. The image part of kind 46 takes its updates
+// through the same image interface of the control, with kind 196 for the edit part.
+
 void CChampCombo::GetRectangleTexte(RECT& rc, uint32_t nDrapeaux) {
   if (m_pclSaisie && m_pclSaisie->hGetHwnd() && m_pclSaisie->pclGetVue()) {
     m_pclSaisie->GetRectangleTexte(rc, nDrapeaux);
