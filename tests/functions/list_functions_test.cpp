@@ -14,6 +14,7 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "controls/combo.h"
 #include "controls/edit.h"
 #include "controls/list.h"
 #include "controls/table.h"
@@ -31,9 +32,9 @@ using host::CallResult;
 
 constexpr int32_t kDisplay = 115, kFill = 198;
 constexpr int32_t kAdd = 9, kSelection = 10, kDelete = 11, kModify = 15, kDeleteAll = 16, kSelect = 17, kDeselect = 18,
-                  kCount = 19, kSelectAllOf = 26, kDeselectOf = 27, kFirstShown = 35, kOpenCombo = 40, kSearch = 94,
-                  kColours = 121, kSearchOption = 132, kInsert = 133, kSelectedCount = 114, kRowAtPoint = 237,
-                  kSelectAllOf2 = 276, kDeselectOf2 = 277, kSort = 330, kMove = 358;
+                  kCount = 19, kSelectAllOf = 26, kDeselectOf = 27, kFirstShown = 35, kOpenCombo = 40, kCloseCombo = 41,
+                  kSearch = 94, kColours = 121, kSearchOption = 132, kInsert = 133, kSelectedCount = 114,
+                  kRowAtPoint = 237, kSelectAllOf2 = 276, kDeselectOf2 = 277, kSort = 330, kMove = 358;
 constexpr uint32_t kControlNotFound = 10005, kComboExpected = 10008, kOutOfRange = 10038, kBoundRefused = 10043,
                    kNotNumeric = 10054, kIndexOutOfRange = 10055, kNoImages = 10126, kPointRefused = 10153,
                    kNoneSelected = 10402, kUnknownMove = 10403, kMultipleSelection = 10413, kInvalidValue = 10042;
@@ -90,6 +91,38 @@ class ListFunctions : public RunningCodeTest {
     }
   }
 
+  // A window with the combo "Towns" over Bali, Berne and Cork.
+  OpenWindow& OpenCombo(bool editable) {
+    Control combo = ComboBox(L"Towns").At(16, 16, 160, 24);
+    combo.Own<ComboPart>().Rows(L"Bali\r\nBerne\r\nCork").Editable(editable);
+    OpenWindow& window = Open(Window(L"Atlas").Size(320, 200).Add(combo));
+    RunIn(window.Hwnd());
+    towns = Reference(window, L"Towns");
+    return window;
+  }
+  static COMBOBOXINFO Info(HWND combo) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    GetComboBoxInfo(combo, &info);
+    return info;
+  }
+  // The rows as the combo answers them to the system's own query.
+  Rows ComboRows(OpenWindow& window) {
+    Rows rows;
+    const HWND combo = window[L"Towns"].Hwnd();
+    for (int64_t i = 0, n = Count(); i < n; ++i) {
+      wchar_t text[64] = {};
+      SendMessageW(combo, CB_GETLBTEXT, WPARAM(i), reinterpret_cast<LPARAM>(text));
+      rows.push_back(text);
+    }
+    return rows;
+  }
+  // The text in the editable combo's edit part.
+  std::wstring Shown(OpenWindow& window) {
+    wchar_t text[64] = {};
+    GetWindowTextW(Info(window[L"Towns"].Hwnd()).hwndItem, text, 64);
+    return text;
+  }
   Argument towns;
 };
 
@@ -107,6 +140,15 @@ TEST_F(WarmUp, AListWhoseBarIsShownAndTakenAway) {
     Call(kDeleteAll, {towns});
     ox::test::PumpPending();
   }
+}
+
+// The first combo that draws its field and its button, and opens its list.
+TEST_F(WarmUp, AComboThatOpens) {
+  OpenWindow& window = OpenCombo(false);
+  SendMessageW(window[L"Towns"].Hwnd(), CB_SHOWDROPDOWN, TRUE, 0);
+  ox::test::PumpPending();
+  SendMessageW(window[L"Towns"].Hwnd(), CB_SHOWDROPDOWN, FALSE, 0);
+  ox::test::PumpPending();
 }
 
 // The first rows that a list window draws itself, with its caret, and its focus rectangle.
@@ -481,6 +523,102 @@ TEST_F(ListFunctions, TheRowUnderAPointIn96DpiLengthsOrOnTheScreen) {
   const CallResult mode = Call(kRowAtPoint, {list, Int(2), Int(10), Int(30)});
   EXPECT_EQ(mode.error.number, kInvalidValue);
   EXPECT_TRUE(mode.value.text.empty());
+}
+
+// ---- A combo box: its rows are its drop-down list's, and its current row and shown text follow them
+
+class ComboListFunctions : public ListFunctions {};
+
+TEST_F(ComboListFunctions, RowsAddedInsertedChangedAndDeletedKeepTheChosenRowAndItsText) {
+  OpenWindow& window = OpenCombo(false);
+  auto shown = [&] { return window[L"Towns"].Text(Property::kDisplayedValue); };
+  EXPECT_EQ(Call(kAdd, {towns, Text(L"Dover\r\nEssen")}).integer, 1);
+  EXPECT_EQ(Call(kAdd, {towns, Text(L"Faro")}).integer, 1);
+  EXPECT_EQ(Count(), 6);
+  Call(kSelect, {towns, Int(2)});
+  EXPECT_EQ(shown(), L"Berne");
+  EXPECT_EQ(Call(kSelection, {towns}).integer, 2);
+
+  // Rows that come before the chosen one move it down; its text stays.
+  EXPECT_EQ(Call(kInsert, {towns, Text(L"Amiens")}).integer, 1);
+  EXPECT_EQ(Call(kInsert, {towns, Text(L"Aachen"), Int(1)}).integer, 1);
+  EXPECT_EQ(ComboRows(window), (Rows{L"Aachen", L"Bali", L"Amiens", L"Berne", L"Cork", L"Dover", L"Essen", L"Faro"}));
+  EXPECT_EQ(Call(kSelection, {towns}).integer, 4);
+  EXPECT_EQ(shown(), L"Berne");
+
+  // A new text for the chosen row shows at once; one for another row leaves it.
+  Call(kModify, {towns, Text(L"Bern")});
+  Call(kModify, {towns, Text(L"Cobh"), Int(5)});
+  EXPECT_EQ(shown(), L"Bern");
+  EXPECT_EQ(Call(kModify, {towns, Text(L"Nowhere"), Int(12)}).error.number, kOutOfRange);
+
+  // Deleting an earlier row moves the chosen row up; deleting the chosen row leaves none.
+  Call(kDelete, {towns, Int(1)});
+  EXPECT_EQ(Call(kSelection, {towns}).integer, 3);
+  Call(kDelete, {towns});
+  EXPECT_EQ(Call(kSelection, {towns}).integer, -1);
+  EXPECT_EQ(shown(), L"");
+  EXPECT_EQ(ComboRows(window), (Rows{L"Bali", L"Amiens", L"Cobh", L"Dover", L"Essen", L"Faro"}));
+
+  Call(kDeleteAll, {towns});
+  EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(ComboListFunctions, AnEditableCombosTextFollowsTheRowChosenOrChanged) {
+  OpenWindow& window = OpenCombo(true);
+  Call(kSelect, {towns, Int(3)});
+  EXPECT_EQ(Shown(window), L"Cork");
+  Call(kModify, {towns, Text(L"Cobh")});
+  EXPECT_EQ(Shown(window), L"Cobh");
+  Call(kDeselect, {towns});
+  EXPECT_EQ(Shown(window), L"");
+  EXPECT_EQ(Call(kSelection, {towns}).integer, -1);
+
+  // Of two rows of the same text, the one chosen stays chosen when its text shows.
+  Call(kAdd, {towns, Text(L"Bali")});
+  Call(kSelect, {towns, Int(4)});
+  EXPECT_EQ(Shown(window), L"Bali");
+  EXPECT_EQ(Call(kSelection, {towns}).integer, 4);
+}
+
+TEST_F(ComboListFunctions, SelectingDeselectingSortingAndMovingFollowTheChosenRow) {
+  OpenWindow& window = OpenCombo(false);
+  Call(kSelect, {towns, Int(3)});
+  EXPECT_EQ(window[L"Towns"].Text(Property::kValue), L"3");
+  EXPECT_EQ(Call(kSelectedCount, {towns}).integer, 1);
+
+  // Deselecting another row leaves the chosen one; deselecting it leaves none.
+  Call(kDeselect, {towns, Int(1)});
+  EXPECT_EQ(Call(kSelection, {towns}).integer, 3);
+  Call(kDeselect, {towns, Int(3)});
+  EXPECT_EQ(Call(kSelection, {towns}).integer, -1);
+
+  // A descending sort keeps Cork chosen, now first.
+  Call(kSelect, {towns, Int(3)});
+  Call(kSort, {towns, Argument::Boolean(false)});
+  EXPECT_EQ(ComboRows(window), (Rows{L"Cork", L"Berne", L"Bali"}));
+  EXPECT_EQ(Call(kSelection, {towns}).integer, 1);
+
+  // Cork moved to the end is still the chosen row; swapped with Berne it is second.
+  EXPECT_EQ(Call(kMove, {towns, Int(1), Int(3)}).integer, 3);
+  EXPECT_EQ(ComboRows(window), (Rows{L"Berne", L"Bali", L"Cork"}));
+  EXPECT_EQ(Call(kSelection, {towns}).integer, 3);
+  EXPECT_EQ(Call(kMove, {towns, Int(3), Int(1), Int(kSwap)}).integer, 1);
+  EXPECT_EQ(Call(kSelection, {towns}).integer, 1);
+
+  Call(kDeselect, {towns});
+  EXPECT_EQ(Call(kSelection, {towns}).integer, -1);
+  EXPECT_EQ(Call(kSearch, {towns, Argument::Text(L"Bali", arg::kTypedValue)}).integer, 2);
+}
+
+TEST_F(ComboListFunctions, TheListOpensWithTheFocusAndCloses) {
+  OpenWindow& window = OpenCombo(false);
+  const HWND combo = window[L"Towns"].Hwnd();
+  EXPECT_EQ(Call(kOpenCombo, {towns}).error.number, 0u);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
+  EXPECT_EQ(GetFocus(), combo);
+  EXPECT_EQ(Call(kCloseCombo, {towns}).error.number, 0u);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) == 0; }));
 }
 
 }  // namespace

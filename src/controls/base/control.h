@@ -660,7 +660,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // Shows (mode 5) or hides (mode 0) the window, or adds the change to a deferred batch when the window's parent
   // is the one expected.
   virtual void SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent);
-  void AppliqueStyleFenetre();
+  // Re-applies the native styles that the control's settings give to its window; a control made of several
+  // native windows re-applies those of its parts too.
+  virtual void AppliqueStyleFenetre();
   void MetAJourFenetre();
   void RafraichitMaintenant();
   void RelacheCapture();

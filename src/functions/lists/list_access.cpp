@@ -3,6 +3,7 @@
 #include <ox220obj/control_reference.h>
 
 #include "controls/base/control.h"
+#include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "core/errors/error_definitions.h"
 #include "functions/frame/adapters.h"
@@ -54,9 +55,9 @@ CChampListe* pclListeDesTypes(CObjetComposante& appelant, IReferenceChamp* pclRe
   if (pclChamp == nullptr) return nullptr;
   const int32_t nType = pclChamp->nGetType();
   if (bEstCombo(nType)) {
-    // TODO(list): a combo box answers through its drop-down list, after its deferred reading.
-    SignaleControleNonDisponible(appelant);
-    return nullptr;
+    CChampListe* pclListe = pclListeDeChamp(*pclChamp);
+    if (pclListe == nullptr) SignaleControleNonDisponible(appelant);
+    return pclListe;
   }
   for (int32_t n : nTypes)
     if (n == nType) return pclListeDeChamp(*pclChamp);
@@ -65,16 +66,25 @@ CChampListe* pclListeDesTypes(CObjetComposante& appelant, IReferenceChamp* pclRe
 
 CChampListe* pclListeDeChamp(CChamp& champ) {
   switch (champ.nGetType()) {
-    case kTypeCombo:
+    case kTypeCombo: {
+      CChampCombo* pclCombo = pclComboDeChamp(champ);
+      CChampListe* pclListe = pclCombo != nullptr ? pclCombo->pclGetListe() : nullptr;
+      if (pclListe != nullptr) pclListe->ReporteSelectionDansCombo();
+      return pclListe;
+    }
     case kTypeComboTable:
     case kTypeListeXaml:
-      // TODO(list): a combo box works on its drop-down list, after carrying its selection into it. The XAML list
-      // keeps its elements in its hosted component.
+      // TODO(list): the combo box with a table as its drop-down works on its table. The XAML list keeps its
+      // elements in its hosted component.
       return nullptr;
     default:
       // The list box, and the controls built on its rows (image list view, table, looper, hierarchical table).
       return champ.pclGetChampListe();
   }
+}
+
+CChampCombo* pclComboDeChamp(CChamp& champ) {
+  return champ.nGetType() == kTypeCombo ? static_cast<CChampCombo*>(&champ) : nullptr;
 }
 
 bool bEstListeLiee(CChamp& champ) {
@@ -99,17 +109,19 @@ bool bRefuseListeLiee(CObjetComposante& appelant, CChamp& champ) {
 bool bGetLigneListe(CObjetComposante& appelant, CChamp& champ, int32_t n, int64_t& nLigne) {
   nLigne = -1;
   const int32_t nType = champ.nGetType();
-  if (bEstCombo(nType)) {
-    // TODO(list): the drop-down list of a combo box answers its current row and checks the row.
-    SignaleControleNonDisponible(appelant);
-    return false;
-  }
-  if (nType != kTypeListe && nType != kTypeTable && nType != kTypeListeImage && nType != kTypeZoneRepetee &&
-      nType != kTypeTableHierarchique)
+  if (!bEstCombo(nType) && nType != kTypeListe && nType != kTypeTable && nType != kTypeListeImage &&
+      nType != kTypeZoneRepetee && nType != kTypeTableHierarchique)
     return false;
   CChampListe* pclListe = pclListeDeChamp(champ);
-  if (pclListe == nullptr) return false;
-  nLigne = n == -1 ? pclListe->nGetLigneEnCours() : int64_t{n} - 1;
+  if (pclListe == nullptr) {
+    if (bEstCombo(nType)) SignaleControleNonDisponible(appelant);
+    return false;
+  }
+  // A combo's current row is its own, which its drop-down list shows when it opens.
+  const CChampCombo* pclCombo = pclComboDeChamp(champ);
+  nLigne = n != -1               ? int64_t{n} - 1
+           : pclCombo != nullptr ? pclCombo->m_ligne.nLigneCourante
+                                 : pclListe->nGetLigneEnCours();
   if (nLigne == -1 && n == -1) return false;
   return pclListe->bVerifieIndiceLigne(nLigne, kRowCheckMustExist, appelant.pclGetErreur());
 }

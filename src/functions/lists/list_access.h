@@ -1,7 +1,8 @@
 // What every language function on the rows of a list-like control does first: find the control that its reference
 // designates, refuse a data-bound list where only memory rows may change, and turn a 1-based row argument into the
-// list's own row, with the list's row errors. The list box is the one list-like control built here; the others
-// are recognised by their type and answer "not available" where an operation needs their own code.
+// list's own row, with the list's row errors. A combo box's rows are those of its drop-down list, which the
+// functions work on through the combo, so that its current row and shown value follow. The list-like controls not
+// built here are recognised by their type and answer "not available" where an operation needs their own code.
 #ifndef FUNCTIONS_LISTS_LIST_ACCESS_H
 #define FUNCTIONS_LISTS_LIST_ACCESS_H
 
@@ -12,6 +13,7 @@
 #include "controls/base/control_type.h"
 
 class CChamp;
+class CChampCombo;
 class CChampListe;
 class CObjet;
 class CObjetComposante;
@@ -41,14 +43,17 @@ CChamp* pclChampListeDeDesignation(CObjet* pclObjet);
 // The reference's list-like control (the running object's for a null reference), or error 10005 with the
 // reference's name and null.
 CChamp* pclGetChampListe(CObjetComposante& appelant, IReferenceChamp* pclReference);
-// The list of the reference's control when the control is of one of the types; null for another type, and "not
-// available" for a combo box.
+// The list of the reference's control when the control is of one of the types or a combo box (its drop-down
+// list); null for another type, and "not available" for a combo box with a table as its drop-down.
 CChampListe* pclListeDesTypes(CObjetComposante& appelant, IReferenceChamp* pclReference,
                               std::initializer_list<int32_t> nTypes);
 
-// The list object whose rows a function works on: the control itself for the list box. Null for a combo box, whose
-// drop-down list is not built yet, and for the controls whose rows are not a list box's.
+// The list object whose rows a function works on: the control itself for the list box, the drop-down list of a
+// combo box (its deferred reading done first). Null for the combo box with a table as its drop-down, and for the
+// controls whose rows are not a list box's.
 CChampListe* pclListeDeChamp(CChamp& champ);
+// The combo box of type 14 that the control is, or null.
+CChampCombo* pclComboDeChamp(CChamp& champ);
 
 // Rows of a data binding (content mode 1), and rows of any source (a mode other than 0).
 bool bEstListeLiee(CChamp& champ);
@@ -58,8 +63,8 @@ bool bEstListeAvecSource(CChamp& champ);
 bool bRefuseListeLiee(CObjetComposante& appelant, CChamp& champ);
 
 // The list's row of a 1-based row argument, -1 standing for the current row; false, with the list's row error
-// recorded in the calling object, when the list has no such row (or no current row). A combo box's drop-down list
-// is not built yet: "not available".
+// recorded in the calling object, when the list has no such row (or no current row). A combo box answers for its
+// drop-down list; the combo with a table as its drop-down is "not available".
 bool bGetLigneListe(CObjetComposante& appelant, CChamp& champ, int32_t n, int64_t& nLigne);
 
 // Error 10016 with the running function's name: the operation needs a control that this library does not build yet.

@@ -11,6 +11,7 @@
 #include "bridge/values/value.h"
 #include "controls/base/control.h"
 #include "controls/base/keep_alive.h"
+#include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "core/errors/error_definitions.h"
 #include "functions/frame/adapters.h"
@@ -150,7 +151,9 @@ void AfficheDepuisLigneListe(CObjetComposante& appelant, IReferenceChamp* pclRef
 
 // ---- A combo box's list
 
-CChamp* pclComboDeReference(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+// The combo box of the reference, or error 10008 with its name; "not available" for the combo box with a table as
+// its drop-down.
+CChampCombo* pclComboDeReference(CObjetComposante& appelant, IReferenceChamp* pclReference) {
   pclReference = pclReferenceOuCourante(appelant, pclReference);
   CChamp* pclChamp = pclChampListeDeReference(pclReference);
   if (pclChamp == nullptr || !bEstCombo(pclChamp->nGetType())) {
@@ -159,22 +162,27 @@ CChamp* pclComboDeReference(CObjetComposante& appelant, IReferenceChamp* pclRefe
                                       : (pclReference != nullptr ? pszOuVide(pclReference->pszGetNom()) : L""));
     return nullptr;
   }
-  return pclChamp;
+  CChampCombo* pclCombo = pclComboDeChamp(*pclChamp);
+  // TODO(list): the combo box with a table as its drop-down opens and closes its table.
+  if (pclCombo == nullptr) SignaleControleNonDisponible(appelant);
+  return pclCombo;
 }
 
 // 40: opens the list of a combo box, the focus given to the combo box first.
 void OuvreListeCombo(CObjetComposante& appelant, IReferenceChamp* pclReference) {
-  if (pclComboDeReference(appelant, pclReference) == nullptr) return;
-  // TODO(list): the combo box takes the focus (unless it edits a table's cell and has it already) and opens its
-  // drop-down list with reason 4 once the VM has entered the call.
-  SignaleControleNonDisponible(appelant);
+  CChampCombo* pclCombo = pclComboDeReference(appelant, pclReference);
+  if (pclCombo == nullptr) return;
+  const ox::KeepAlive garde(*pclCombo);
+  // A combo that edits a table's cell and has the focus keeps it as it is.
+  if (pclCombo->pclGetTableParente() == nullptr || !pclCombo->bAFocus()) pclCombo->PrendFocusSiAbsent();
+  if (!garde.Continue()) return;
+  if (!pclCombo->bListeOuverte()) pclCombo->OuvreListeDeroulante(ox::kComboReasonProgram);
 }
 
 // 41: closes the list of a combo box, the row chosen in it applied.
 void FermeListeCombo(CObjetComposante& appelant, IReferenceChamp* pclReference) {
-  if (pclComboDeReference(appelant, pclReference) == nullptr) return;
-  // TODO(list): the combo box closes its drop-down list with reason 7.
-  SignaleControleNonDisponible(appelant);
+  if (CChampCombo* pclCombo = pclComboDeReference(appelant, pclReference))
+    pclCombo->FermeListeDeroulante(ox::kComboReasonFunction);
 }
 
 // ---- Search and its option
@@ -219,7 +227,7 @@ void SetCouleursListe(CObjetComposante& appelant, IReferenceChamp* pclReference,
   if (nType == kTypeListeXaml) return;
   CChampListe* pclListe = pclListeDeChamp(*pclChamp);
   if (pclListe == nullptr) {
-    // TODO(list): a combo box colours its drop-down list.
+    // TODO(list): the combo box with a table as its drop-down colours its table.
     SignaleControleNonDisponible(appelant);
     return;
   }
@@ -273,9 +281,8 @@ void TrieListeOption(CObjetComposante& appelant, IReferenceChamp* pclReference, 
   CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
   if (pclChamp == nullptr || !bRefuseListeLiee(appelant, *pclChamp)) return;
   const int32_t nType = pclChamp->nGetType();
-  if (nType == kTypeCombo) {
-    // TODO(list): the combo box sorts its drop-down list and shows its value again.
-    SignaleControleNonDisponible(appelant);
+  if (CChampCombo* pclCombo = pclComboDeChamp(*pclChamp)) {
+    pclCombo->TrieLignes(ox::kSortRedraw | (bCroissant ? ox::kSortAscending : 0u), nOption);
     return;
   }
   if (nType != kTypeListe && nType != kTypeListeImage) return;
@@ -317,7 +324,7 @@ bool bVerifieLigneDeplacement(CObjetComposante& appelant, CChamp& champ, int32_t
                               int64_t& nLigne) {
   CChampListe* pclListe = pclListeDeChamp(champ);
   if (pclListe == nullptr) {
-    // TODO(list): a combo box moves the rows of its drop-down list.
+    // TODO(list): the combo box with a table as its drop-down moves the rows of its table.
     SignaleControleNonDisponible(appelant);
     return false;
   }
@@ -357,6 +364,14 @@ int32_t nDeplaceOuEchangeLigne(CObjetComposante& appelant, CChamp& champ, int64_
     // TODO(tree): the looper moves or swaps its rows.
     SignaleControleNonDisponible(appelant);
     return 0;
+  }
+  if (CChampCombo* pclCombo = pclComboDeChamp(champ)) {
+    // The combo's current row follows the rows that move.
+    if (nGenre == kOptionEchange)
+      pclCombo->EchangeLignes(nSource, nDestination, bSuit ? 1 : 0);
+    else
+      pclCombo->DeplaceLigne(nSource, nDestination, bSuit ? 1 : 0);
+    return static_cast<int32_t>(nDestination + 1);
   }
   CChampListe* pclListe = pclListeDeChamp(champ);
   if (pclListe == nullptr) return 0;

@@ -8,6 +8,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
 #include "controls/base/data_link.h"
+#include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "core/errors/error_definitions.h"
 #include "functions/frame/adapters.h"
@@ -44,13 +45,16 @@ bool bAjouteLigneSelonType(CObjetComposante& appelant, CChamp& champ, const wcha
       if (pclListe == nullptr) break;
       return pclListe->nAjouteTexte(pszTexte, nMode == kAjoutSeul ? kAddRedraw : kAddCountOnly) >= 0;
     }
+    case kTypeCombo:
+      if (CChampCombo* pclCombo = pclComboDeChamp(champ); pclCombo != nullptr && pclCombo->pclGetListe() != nullptr)
+        return pclCombo->nAjouteLigne(pszTexte, nMode == kAjoutSeul ? kAddRedraw : kAddCountOnly) >= 0;
+      break;
     case kTypeTable:
     case kTypeTableHierarchique:
-    case kTypeCombo:
     case kTypeComboTable:
     case kTypeListeXaml:
       // TODO(table): the table adds the text split at tabulations, one value per column, with the mode or 4.
-      // TODO(list): the combo box adds the row to its drop-down list.
+      // TODO(list): the combo box with a table as its drop-down adds the row to its table.
       // TODO(hosted): the XAML list adds the text as one element.
       break;
     default:
@@ -64,9 +68,9 @@ bool bAjouteLigneSelonType(CObjetComposante& appelant, CChamp& champ, const wcha
 // Each line of a text with line feeds is a row, CR LF counting as one line end; the list lays itself out once.
 bool bAjouteTexteMultiligne(CObjetComposante& appelant, CChamp& champ, const wchar_t* pszTexte) {
   const int32_t nType = champ.nGetType();
-  if (nType == kTypeListeXaml || bEstCombo(nType)) {
-    // TODO(hosted): the XAML list adds the whole text as one element. TODO(list): a combo box adds the lines to its
-    // drop-down list.
+  if (nType == kTypeListeXaml || nType == kTypeComboTable) {
+    // TODO(hosted): the XAML list adds the whole text as one element. TODO(list): the combo box with a table as its
+    // drop-down adds the lines to its table.
     SignaleControleNonDisponible(appelant);
     return false;
   }
@@ -136,12 +140,7 @@ bool bInsereListe(CObjetComposante& appelant, IReferenceChamp* pclReference, con
   if (pclChamp == nullptr) return false;
   pszTexte = pszOuVide(pszTexte);
   const int32_t nType = pclChamp->nGetType();
-  if (bEstCombo(nType)) {
-    // TODO(list): a combo box inserts before the current row of its drop-down list.
-    SignaleControleNonDisponible(appelant);
-    return false;
-  }
-  if (nType != kTypeListe && nType != kTypeTable && nType != kTypeListeImage) return false;
+  if (!bEstCombo(nType) && nType != kTypeListe && nType != kTypeTable && nType != kTypeListeImage) return false;
   CChampListe* pclListe = pclListeDeChamp(*pclChamp);
   if (pclListe == nullptr) {
     SignaleControleNonDisponible(appelant);
@@ -149,6 +148,10 @@ bool bInsereListe(CObjetComposante& appelant, IReferenceChamp* pclReference, con
   }
   const int64_t nCourante = pclListe->nGetLigneEnCours();
   if (nCourante == -1) return bAjouteLigneSelonType(appelant, *pclChamp, pszTexte, kAjoutSeul);
+  if (CChampCombo* pclCombo = pclComboDeChamp(*pclChamp)) {
+    pclCombo->InsereLigne(pszTexte, static_cast<int32_t>(nCourante));
+    return true;
+  }
   if (nType == kTypeTable) {
     // TODO(table): the table inserts the text split at tabulations before the current row.
     SignaleControleNonDisponible(appelant);
@@ -168,11 +171,18 @@ bool bInsereLigneListe(CObjetComposante& appelant, IReferenceChamp* pclReference
       if (CChampListe* pclListe = pclListeDeChamp(*pclChamp))
         return pclListe->nInsereTexte(pszOuVide(pszTexte), nPosition) >= 0;
       break;
-    case kTypeTable:
     case kTypeCombo:
+      if (CChampCombo* pclCombo = pclComboDeChamp(*pclChamp); pclCombo != nullptr && pclCombo->pclGetListe()) {
+        // A position past the last row appends, as the list's insertion does.
+        const int64_t nLignes = pclCombo->nGetNbLignes();
+        pclCombo->InsereLigne(pszOuVide(pszTexte), static_cast<int32_t>(nPosition < nLignes ? nPosition : nLignes));
+        return true;
+      }
+      break;
+    case kTypeTable:
     case kTypeComboTable:
       // TODO(table): the table inserts the text split at tabulations at the position.
-      // TODO(list): the combo box inserts into its drop-down list.
+      // TODO(list): the combo box with a table as its drop-down inserts into its table.
       break;
     default:
       SignaleErreur(appelant, kErrorControlNotFound, pclChamp->pszGetNom());
@@ -204,7 +214,10 @@ void ModifieListeLigne(CObjetComposante& appelant, IReferenceChamp* pclReference
     SignaleErreur(appelant, kErrorTableRowText, pclChamp->pszGetNom());
     return;
   }
-  // TODO(list): the combo box changes the row of its drop-down list (the row step refuses it until then).
+  if (CChampCombo* pclCombo = pclComboDeChamp(*pclChamp)) {
+    pclCombo->ModifieLigne(static_cast<int32_t>(nLigne), pszOuVide(pszTexte));
+    return;
+  }
   if (nType != kTypeListe && nType != kTypeListeImage) return;
   if (CChampListe* pclListe = pclListeDeChamp(*pclChamp)) pclListe->ModifieTexteLigne(nLigne, pszOuVide(pszTexte));
 }
@@ -228,14 +241,18 @@ bool bSupprimeListeLigne(CObjetComposante& appelant, IReferenceChamp* pclReferen
   if (pclChamp == nullptr || !bRefuseListeLiee(appelant, *pclChamp)) return false;
   const int32_t nType = pclChamp->nGetType();
   if (nType == kTypeZoneRepetee) return false;
-  if (bEstCombo(nType) || nType == kTypeTable || nType == kTypeTableHierarchique) {
-    // TODO(list): a combo box deletes the row of its drop-down list. TODO(table): a table deletes its selected rows
-    // for -1 with several selected, else the row.
+  if (nType == kTypeTable || nType == kTypeTableHierarchique) {
+    // TODO(table): a table deletes its selected rows for -1 with several selected, else the row.
     SignaleControleNonDisponible(appelant);
     return false;
   }
   int64_t nLigne = -1;
   if (!bGetLigneListe(appelant, *pclChamp, n, nLigne)) return false;
+  if (CChampCombo* pclCombo = pclComboDeChamp(*pclChamp)) {
+    // A combo has one selected row, its current one.
+    pclCombo->SupprimeLigne(static_cast<int32_t>(nLigne));
+    return true;
+  }
   CChampListe* pclListe = pclListeDeChamp(*pclChamp);
   if (pclListe == nullptr) return false;
   if (n != -1) {
@@ -277,10 +294,17 @@ void SupprimeToutListeBalises(CObjetComposante& appelant, IReferenceChamp* pclRe
         return;
       }
       break;
-    case kTypeListeXaml:
     case kTypeCombo:
+      if (CChampCombo* pclCombo = pclComboDeChamp(*pclChamp); pclCombo != nullptr && pclCombo->pclGetListe()) {
+        if (bBalises) pclCombo->pclGetListe()->AnalyseTextesBalises();
+        pclCombo->SupprimeTout();
+        return;
+      }
+      break;
+    case kTypeListeXaml:
     case kTypeComboTable:
-      // TODO(hosted): the XAML list deletes its elements. TODO(list): the combo box empties its drop-down list.
+      // TODO(hosted): the XAML list deletes its elements. TODO(list): the combo box with a table as its drop-down
+      // empties its table.
       break;
     default:
       return;
@@ -321,17 +345,17 @@ void SelectionneToutListeDesigne(CObjetComposante&, CObjet* pclObjet) {
 
 // 17: selects the row and, on a multiple-selection list, every further row argument too.
 void SelectionneLigneControleListe(CObjetComposante& appelant, CChamp& champ, int32_t n) {
-  if (bEstCombo(champ.nGetType())) {
-    // TODO(list): the combo box selects the row of its drop-down list.
-    SignaleControleNonDisponible(appelant);
-    return;
-  }
   int64_t nLigne = -1;
   if (!bGetLigneListe(appelant, champ, n, nLigne)) {
     // A row that does not exist is a lesser error: the code goes on.
     CXError* pclErreur = appelant.pclGetErreur();
     if (pclErreur != nullptr && pclErreur->nNiveau != kErrorLevelNone && pclErreur->nNiveau != kErrorLevelMinor)
       pclErreur->nNiveau = kErrorLevelMinor;
+    return;
+  }
+  if (CChampCombo* pclCombo = pclComboDeChamp(champ)) {
+    // The row becomes the combo's: its edit part or its field shows it.
+    pclCombo->SelectionneLigne(static_cast<int32_t>(nLigne));
     return;
   }
   CChampListe* pclListe = pclListeSelectionnable(champ);
@@ -357,8 +381,12 @@ void DeselectionneToutListe(CObjetComposante& appelant, IReferenceChamp* pclRefe
   CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
   if (pclChamp == nullptr) return;
   if (bEstCombo(pclChamp->nGetType())) {
-    // TODO(list): the combo box clears the selection of its drop-down list and its shown value.
-    SignaleControleNonDisponible(appelant);
+    CChampCombo* pclCombo = pclComboDeChamp(*pclChamp);
+    if (pclCombo == nullptr || pclCombo->pclGetListe() == nullptr) {
+      SignaleControleNonDisponible(appelant);
+      return;
+    }
+    pclCombo->VideSelection();
     return;
   }
   if (CChampListe* pclListe = pclListeDeChamp(*pclChamp)) {
@@ -371,8 +399,12 @@ void DeselectionneToutListe(CObjetComposante& appelant, IReferenceChamp* pclRefe
 void DeselectionneChamp(CObjetComposante& appelant, CChamp* pclChamp, int32_t n) {
   if (pclChamp == nullptr) return;
   int64_t nLigne = -1;
-  // TODO(list): the combo box selects no row (the row step refuses it until then).
   if (!bGetLigneListe(appelant, *pclChamp, n, nLigne)) return;
+  if (CChampCombo* pclCombo = pclComboDeChamp(*pclChamp)) {
+    // Only the combo's current row is selected: deselecting another leaves it.
+    if (nLigne == pclCombo->nGetLigneCourante()) pclCombo->SelectionneLigne(-1);
+    return;
+  }
   CChampListe* pclListe = pclListeSelectionnable(*pclChamp);
   if (pclListe == nullptr) return;
   pclListe->DeselectionneLigne(nLigne);
@@ -395,9 +427,15 @@ int32_t nGetNiemeSelectionListe(CObjetComposante& appelant, IReferenceChamp* pcl
   const int32_t nType = pclChamp->nGetType();
   if (bEstCombo(nType) || nType == kTypeListeXaml) {
     if (n != 1) return -1;
-    // TODO(list): a combo box answers its drop-down's current row. TODO(hosted): the XAML list its selected element.
-    SignaleControleNonDisponible(appelant);
-    return -1;
+    CChampCombo* pclCombo = pclComboDeChamp(*pclChamp);
+    if (pclCombo == nullptr || pclCombo->pclGetListe() == nullptr) {
+      // TODO(hosted): the XAML list answers its selected element. TODO(list): so does the combo box with a table
+      // as its drop-down, its chosen row.
+      SignaleControleNonDisponible(appelant);
+      return -1;
+    }
+    const int64_t nLigne = pclCombo->nGetLigneCourante();
+    return nLigne == -1 ? -1 : static_cast<int32_t>(nLigne + 1);
   }
   CChampListe* pclListe = pclListeSelectionnable(*pclChamp);
   if (pclListe == nullptr) return -1;
@@ -418,13 +456,11 @@ int32_t nCompteSelectionsListe(CObjetComposante& appelant, IReferenceChamp* pclR
 int32_t nCompteLignesListe(CObjetComposante& appelant, IReferenceChamp* pclReference) {
   CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
   if (pclChamp == nullptr) return 0;
-  if (bEstCombo(pclChamp->nGetType())) {
-    // TODO(list): a combo box counts the rows of its drop-down list after its deferred reading.
-    SignaleControleNonDisponible(appelant);
+  CChampListe* pclListe = pclListeDeChamp(*pclChamp);
+  if (pclListe == nullptr) {
+    if (bEstCombo(pclChamp->nGetType())) SignaleControleNonDisponible(appelant);
     return 0;
   }
-  CChampListe* pclListe = pclListeDeChamp(*pclChamp);
-  if (pclListe == nullptr) return 0;
   pclListe->ChargeLignesJusqua(-1);
   return static_cast<int32_t>(pclListe->nGetNbLignes());
 }
@@ -444,8 +480,8 @@ void RemplitListeDepuisSource(CObjetComposante& appelant, IReferenceChamp* pclRe
   CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
   if (pclChamp == nullptr || !bRefuseListeLiee(appelant, *pclChamp)) return;
   const int32_t nType = pclChamp->nGetType();
-  if (bEstCombo(nType)) {
-    // TODO(list): a combo box fills its drop-down list.
+  if (nType == kTypeComboTable) {
+    // TODO(list): the combo box with a table as its drop-down fills its table.
     SignaleControleNonDisponible(appelant);
     return;
   }
@@ -456,7 +492,7 @@ void RemplitListeDepuisSource(CObjetComposante& appelant, IReferenceChamp* pclRe
     SignaleControleNonDisponible(appelant);
     return;
   }
-  if (nType != kTypeListe && nType != kTypeListeImage) return;
+  if (nType != kTypeListe && nType != kTypeListeImage && nType != kTypeCombo) return;
   CChampListe* pclListe = pclListeDeChamp(*pclChamp);
   if (pclListe == nullptr) return;
   if (!bMemoriseeDonnee && pszSource != nullptr) {
@@ -470,6 +506,8 @@ void RemplitListeDepuisSource(CObjetComposante& appelant, IReferenceChamp* pclRe
     }
   }
   pclListe->RemplitDepuisSource(pszSource, pszParcours, pszAffichee, pszMemorisee);
+  // A combo shows the row that its drop-down list now has as its current one.
+  if (CChampCombo* pclCombo = pclComboDeChamp(*pclChamp)) pclCombo->MajLigneCourante();
 }
 void RemplitListe(CObjetComposante& a, IReferenceChamp* r) {
   RemplitListeDepuisSource(a, r, nullptr, nullptr, nullptr, nullptr, false);

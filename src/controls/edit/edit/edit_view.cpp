@@ -562,6 +562,9 @@ bool CVueChampSaisie_Win32::bDessineCadreTheme(CContexteDessin& contexte, RECT r
   CChampSaisie* pclSaisie = pclGetSaisie();
   const HWND hWnd = hFenetre();
   if (!pclSaisie || !hWnd || !contexte.hDC || !pclSaisie->bUtiliseThemeSysteme()) return false;
+  // The edit part of a combo box lies inside the field that its combo draws, theme and all: a second edit frame
+  // would show as a rectangle around the text.
+  if (pclSaisie->bEstPartieCombo(nullptr)) return false;
   CTheme theme;
   // Without the theme's edit class the style's own frame is drawn.
   if (!bOuvreTheme(theme, hWnd, L"EDIT")) return false;

@@ -23,6 +23,7 @@ class CChampTable;
 class CElementStyleCombo;
 class CFluxMemoire;
 class CMenu;
+class CPolice;
 class CObjet;
 class CXError;
 struct stEchelle;
@@ -258,8 +259,9 @@ class CChampCombo : public CChampWin32 {
   // The menu the base builds, with an editable combo's edit part's own menu merged into it.
   CMenu* pclGetMenuContextuel(uint32_t nDrapeaux) override;
   void FusionneMenuSaisie(CMenu& menu);
-  // The combo's sort of its rows, keeping its value.
+  // The combo's sort of its rows (the menu's, or with the list's sort flags and option), keeping its value.
   void TrieLignes();
+  void TrieLignes(uint32_t nTri, int32_t nOption);
 
   // ---- Windowed-control overrides (combo_window.cpp)
   const wchar_t* pszGetNomClasse() const override;
@@ -288,10 +290,17 @@ class CChampCombo : public CChampWin32 {
   // The drawing context prepared for the combo: the edit part's window is kept out of its clip region, except in
   // mode 1.
   void ExclutSaisieDuContexte(HDC hdc, int32_t nMode);
-  void ReappliqueStylesFenetre();
+  // The native styles again: the combo's, its drop-down's and its edit part's, which is then laid out again.
+  void AppliqueStyleFenetre() override;
   void RelitDonneesLiees();
   void SetAlignementTexte(int32_t nAlignement);
-  void SetActif(bool bActif);
+  // A new display state: an editable combo's edit part takes the native styles that it gives.
+  void SetEtat(int32_t nEtat) override;
+  // The text's font and colour: the edit part's when the combo takes typing, else the drop-down's; written to both.
+  CPolice* pclGetPolice() override;
+  void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
+  // Inside a table the combo is a cell's editor: its cursor shows over all of it, its button too.
+  bool bAppliqueCurseurSouris(int32_t nZone) override;
   // The combo's button rectangle: the frame's inner rectangle from its right edge less the button width.
   void GetRectBouton(RECT& rect);
 
@@ -350,7 +359,6 @@ class CChampCombo : public CChampWin32 {
   void SelectionneValeurCherchee(const CValeur& valeur);
   bool bValeurDeLigneActive();
   void SetSaisissable(bool bSaisissable);
-  int32_t nChargeImages(uint32_t nDemande);
   void GetRectangleTexte(RECT& rc, uint32_t nDrapeaux) override;
   void PrepareLectureLignes();
   void SetMarqueOuverture(bool bMarque);

@@ -19,6 +19,9 @@ struct ComboCompletion {
   int32_t bCompleter = 1;
   int32_t bCaractereTransmis = 0;  // the combo is handing a typed character to its edit part
   int32_t bCompletionEnCours = 0;  // the completion runs: the text it puts in is not completed again
+  // The combo is putting its current row's text into its edit part: the change that follows needs no search for
+  // the row, which is known (and, among rows of the same text, is not always the first).
+  int32_t bTexteDeLaLigne = 0;
 };
 
 }  // namespace ox

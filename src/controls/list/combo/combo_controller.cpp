@@ -153,10 +153,15 @@ ox::Handled CControleurCombo::OnDeplacement(ox::SizeEvent& evenement) {
 LRESULT CControleurCombo::OnPositionEnCours(WPARAM wParam, LPARAM lParam) {
   auto* pPosition = reinterpret_cast<WINDOWPOS*>(lParam);
   CChampCombo* pclCombo = this->pclCombo();
-  // The combo keeps its own height whatever height it is given.
+  // The combo keeps its own height whatever height it is given, within its limits and its frame's least inside.
   if (pPosition && pclCombo && !(pPosition->flags & SWP_NOSIZE)) {
-    if (pPosition->cx < 0) pPosition->cx = 0;
-    pPosition->cy = std::max(kHauteurMin, pclCombo->Geometrie().nHauteur);
+    RECT rect{pPosition->x, pPosition->y, pPosition->x + std::max(0, pPosition->cx),
+              pPosition->y + std::max(kHauteurMin, pclCombo->Geometrie().nHauteur)};
+    pclCombo->LimiteRectangle(rect);
+    pPosition->x = rect.left;
+    pPosition->y = rect.top;
+    pPosition->cx = rect.right - rect.left;
+    pPosition->cy = rect.bottom - rect.top;
   }
   return CControleurStandard::OnWindowPosChanging(wParam, lParam);
 }

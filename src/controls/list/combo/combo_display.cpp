@@ -27,8 +27,11 @@ LRESULT CChampCombo::AfficheListe(bool bAffiche) {
   const HWND hWnd = hGetHwnd();
   if (!bAPopup()) {
     if (!hWnd) return 0;
-    // TODO(list): the drop-down is measured and placed before it shows (its placement by the combo).
-    if (bAffiche && m_pclListe) m_pclListe->ReporteSelectionDansCombo();
+    // The drop-down is read, measured and placed before it shows.
+    if (bAffiche && m_pclListe) {
+      m_pclListe->ReporteSelectionDansCombo();
+      PlaceListe();
+    }
     return SendMessageW(hWnd, CB_SHOWDROPDOWN, bAffiche ? TRUE : FALSE, 0);
   }
   const bool bAffichee = m_deroulement.bListeOuverte && !bEtatChargementLigne();

@@ -428,11 +428,13 @@ bool CChampCombo::bExecuteCommandeMenuAuto(UINT nCommande) {
   }
 }
 
-void CChampCombo::TrieLignes() {
+void CChampCombo::TrieLignes() { TrieLignes(kTriCombo, kSansOptionTri); }
+
+void CChampCombo::TrieLignes(uint32_t nTri, int32_t nOption) {
   if (!m_pclListe) return;
   CValeur valeur;
   GetValeur(valeur);
-  m_pclListe->Trie(kTriCombo, kSansOptionTri);
+  m_pclListe->Trie(nTri, nOption);
   if (m_bSaisissable) {
     SynchroniseLigneSurTexte();
   } else if (!bValeurDeLigneActive() && valeur.bEstNumerique()) {

@@ -53,7 +53,8 @@ bool CChampCombo::bValeurSaisie() {
 int64_t CChampCombo::nAjouteLigne(const wchar_t* pszTexte, uint32_t nOption) {
   if (bTexteAvecValeurCachee(pszTexte)) m_ligne.bTexteBalise = 1;
   if (!m_pclListe) return -1;
-  const int64_t nLigne = m_pclListe->nAjoute(pszTexte, nOption);
+  // The list keeps a copy: the callers' texts are theirs (literals, buffers, the interface's arguments).
+  const int64_t nLigne = m_pclListe->nAjouteTexte(pszTexte, nOption);
   if (hGetHwnd()) RedessineTableParente();
   return nLigne;
 }
@@ -200,7 +201,11 @@ void CChampCombo::MajLigneCourante() {
 void CChampCombo::AfficheLigneCouranteDansSaisie() {
   CValeur valeur;
   GetTexteLigneCourante(valeur);
-  if (valeur.nType() != 0 && m_pclSaisie) m_pclSaisie->SetValeur(valeur);
+  if (valeur.nType() == 0 || !m_pclSaisie) return;
+  const ox::KeepAlive alive(*this);
+  const int32_t bAvant = std::exchange(m_completion.bTexteDeLaLigne, 1);
+  m_pclSaisie->SetValeur(valeur);
+  if (!alive.ObjectGone()) m_completion.bTexteDeLaLigne = bAvant;
 }
 
 void CChampCombo::GetValeurVide(CValeur& valeur) {

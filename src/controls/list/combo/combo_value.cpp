@@ -6,6 +6,7 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_recent.h"
 #include "draw/elements/edit_element.h"
 #include "draw/markup/markup_drawing.h"
 
@@ -195,6 +196,11 @@ void CChampCombo::SetSaisissable(bool bSaisissable) {
   }
 }
 
+// TODO(base): the control's request to load its images reaches the combo: after the base's loading, a combo without
+// typing loads its image of kind 46 into `m_pclObjet1` (an editable one hands the request to its edit part), then
+// its drop-down loads its own, and the count of all is answered. The image part of kind 46 takes its updates
+// through the same image interface of the control, with kind 196 for the edit part.
+
 void CChampCombo::GetRectangleTexte(RECT& rc, uint32_t nDrapeaux) {
   if (m_pclSaisie && m_pclSaisie->hGetHwnd() && m_pclSaisie->pclGetVue()) {
     m_pclSaisie->GetRectangleTexte(rc, nDrapeaux);
@@ -221,6 +227,9 @@ void CChampCombo::SetMarqueOuverture(bool bMarque) {
 void CChampCombo::SynchroniseLigneSurTexte() {
   m_deroulement.bTexteAvantOuverture = 0;
   if (!m_pclListe || !m_pclSaisie || !m_pclSaisie->hGetHwnd()) return;
+  // The text is the current row's own, put there by the combo.
+  if (m_completion.bTexteDeLaLigne) return;
+  m_pclListe->ReporteSelectionDansCombo();
   CChaine sTexte;
   m_pclSaisie->GetTexteFenetre(sTexte, 0);
   if (sTexte.nChercheCaractere(kEchappement) >= 0) {
@@ -233,6 +242,14 @@ void CChampCombo::SynchroniseLigneSurTexte() {
     m_ligne.nLigneCourante = -1;
     m_pclListe->SelectionneLigne(-1);
     return;
+  }
+  // A row that the recent-selection band holds is shown there: the list goes back to its top, on that entry.
+  if (CBandeHistoriqueListe* pclBande = m_pclListe->m_pclHistoriqueSelection) {
+    const int32_t nEntree = pclBande->nIndexDe(nLigne);
+    if (nEntree >= 0) {
+      m_pclListe->DefileDebut();
+      pclBande->m_nCourante = nEntree;
+    }
   }
   m_pclListe->SelectionneLigne(nLigne);
   m_ligne.nLigneCourante = nLigne;

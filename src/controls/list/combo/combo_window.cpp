@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "controls/base/control_geometry.h"
+#include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
@@ -197,16 +198,17 @@ void CChampCombo::ExclutSaisieDuContexte(HDC hdc, int32_t nMode) {
   ExcludeClipRect(hdc, rect.left, rect.top, rect.right, rect.bottom);
 }
 
-void CChampCombo::ReappliqueStylesFenetre() {
+void CChampCombo::AppliqueStyleFenetre() {
+  CChampWin32::AppliqueStyleFenetre();
+  // The drop-down's and the edit part's windows are the system combo's children, whose own styles the system
+  // keeps (and the edit's lost ES_NOHIDESEL at creation, for good): the parts take again the extended styles that
+  // their settings give.
   if (m_pclListe && m_pclListe->hGetHwnd()) m_pclListe->AppliqueStyleEtenduFenetre();
   if (m_bSaisissable && m_pclSaisie && m_pclSaisie->hGetHwnd()) {
     m_pclSaisie->AppliqueStyleEtenduFenetre();
     // The combo's size handling lays the edit part out again.
-    if (HWND hWnd = hGetHwnd()) {
-      RECT client{};
-      GetClientRect(hWnd, &client);
-      SendMessageW(hWnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
-    }
+    if (HWND hWnd = hGetHwnd())
+      SendMessageW(hWnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(Geometrie().nLargeur, Geometrie().nHauteur));
   }
 }
 
@@ -227,9 +229,30 @@ void CChampCombo::SetAlignementTexte(int32_t nAlignement) {
   }
 }
 
-void CChampCombo::SetActif(bool bActif) {
-  if (m_pclSaisie && m_pclSaisie->hGetHwnd()) EnableWindow(m_pclSaisie->hGetHwnd(), bActif ? TRUE : FALSE);
+void CChampCombo::SetEtat(int32_t nEtat) {
+  const ox::KeepAlive alive(*this);
+  CChampWin32::SetEtat(nEtat);
+  if (alive.ObjectGone()) return;
+  // Only the extended styles: the edit window's own style lost ES_NOHIDESEL at creation, for good.
   if (m_bSaisissable && !bEtatChargementLigne() && hGetHwnd() && m_pclSaisie) m_pclSaisie->AppliqueStyleEtenduFenetre();
+}
+
+CPolice* CChampCombo::pclGetPolice() {
+  if (m_bSaisissable && m_pclSaisie) return m_pclSaisie->pclGetPolice();
+  return m_pclListe ? m_pclListe->pclGetPolice() : nullptr;
+}
+
+void CChampCombo::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
+  const ox::KeepAlive alive(*this);
+  if (m_bSaisissable && m_pclSaisie) m_pclSaisie->SetPolice(police, nCouleur);
+  if (alive.ObjectGone()) return;
+  if (m_pclListe) m_pclListe->SetPolice(police, nCouleur);
+  if (hGetHwnd()) Invalide(nullptr, kRepeintEtat);
+}
+
+bool CChampCombo::bAppliqueCurseurSouris(int32_t nZone) {
+  if (pclGetTableParente()) return bAppliqueCurseur(HTCLIENT);
+  return CChampWin32::bAppliqueCurseurSouris(nZone);
 }
 
 void CChampCombo::GetRectBouton(RECT& rect) {

@@ -225,10 +225,12 @@ ox::Handled CControleurListe::OnSourisDeplacee(ox::MouseEvent& evenement) {
       Redimensionne(evenement.x, evenement.y);
     else
       m_bRedimension = 0;
+    bCurseurEnPoint(evenement.x, evenement.y);
     return ox::Handled::Yes;
   }
   // A combo's drop-down selects the row under the mouse as it passes over it, once per row.
   if (pclListe->m_pclComboProprietaire) {
+    bCurseurEnPoint(evenement.x, evenement.y);
     RECT client{};
     if (HWND hWnd = pclListe->hGetHwnd()) ::GetClientRect(hWnd, &client);
     const int64_t nLigne =
@@ -334,6 +336,28 @@ int32_t CControleurListe::nZoneDeroulante(POINT point) {
                : 1;
   if (point.y >= geometrie.nHauteur - nBordure && point.y < geometrie.nHauteur) return ox::kListZoneBottom;
   return ox::kListZoneNone;
+}
+
+bool CControleurListe::bCurseurEnPoint(int32_t x, int32_t y) {
+  CChampListe* pclListe = pclGetListe();
+  const HWND hWnd = pclListe ? pclListe->hGetHwnd() : nullptr;
+  if (!hWnd || !pclListe->bEstDeroulanteOuPopup()) return false;
+  int32_t nZone = m_nZoneRedimension;
+  if (!m_bRedimension) {
+    // The zones are measured on the window, the point comes in client coordinates.
+    POINT fenetre{x, y};
+    MapWindowPoints(hWnd, nullptr, &fenetre, 1);
+    RECT rectFenetre{};
+    GetWindowRect(hWnd, &rectFenetre);
+    nZone = nZoneDeroulante(POINT{fenetre.x - rectFenetre.left, fenetre.y - rectFenetre.top});
+  }
+  const wchar_t* pszCurseur = IDC_ARROW;
+  if (nZone == ox::kListZoneBottom)
+    pszCurseur = IDC_SIZENS;
+  else if (nZone == ox::kListZoneGrip)
+    pszCurseur = pclListe->bEstDroiteAGauche() ? IDC_SIZENESW : IDC_SIZENWSE;
+  SetCursor(LoadCursorW(nullptr, pszCurseur));
+  return true;
 }
 
 void CControleurListe::CommenceRedimension(int32_t nZone, POINT point) {

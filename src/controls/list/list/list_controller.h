@@ -66,6 +66,10 @@ class CControleurListe : public CControleurStandard {
   // ---- The resizing of a drop-down list by its grip or its bottom edge.
   void CommenceRedimension(int32_t nZone, POINT point);
   void Redimensionne(int32_t x, int32_t y);
+  // A drop-down or pop-up list shows its own cursors: the sizing ones over its grip and its bottom edge and while
+  // they are dragged, the arrow elsewhere. It holds the mouse while it shows, so the cursor is set as the mouse
+  // moves as well as when the system asks. False for another list.
+  bool bCurseurEnPoint(int32_t x, int32_t y) override;
 
   // ---- Owner-drawn items of the native window, the background brush of its colour messages.
   LRESULT DessineElement(const DRAWITEMSTRUCT& element);

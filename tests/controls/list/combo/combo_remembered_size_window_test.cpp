@@ -110,6 +110,30 @@ TEST_F(WarmUp, AFirstDropDownResized) {
   }
 }
 
+// The open drop-down holds the mouse: it shows the sizing cursor over its grip and while the grip is dragged, the
+// sizing cursor of its bottom edge there, and the arrow over its rows.
+TEST_F(RememberedSize, TheDropDownShowsTheSizingCursorsOverItsGripAndItsBottomEdge) {
+  OpenWindow& window = Open(Sizes(160));
+  const HWND list = Drop(window[L"Pick"].Hwnd());
+  RECT rc{};
+  GetWindowRect(list, &rc);
+  const auto cursorAt = [&](POINT point) {
+    mouse.MoveTo(point);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+    return GetCursor();
+  };
+  EXPECT_EQ(cursorAt(POINT{rc.left + 20, rc.top + Screen::Scaled(30)}), LoadCursorW(nullptr, IDC_ARROW));
+  EXPECT_EQ(cursorAt(POINT{rc.right - 3, rc.bottom - 3}), LoadCursorW(nullptr, IDC_SIZENWSE));
+  EXPECT_EQ(cursorAt(POINT{rc.left + 20, rc.bottom - 1}), LoadCursorW(nullptr, IDC_SIZENS));
+  // While the grip is dragged the cursor stays the grip's, over the rows too.
+  cursorAt(POINT{rc.right - 3, rc.bottom - 3});
+  mouse.Press(POINT{rc.right - 3, rc.bottom - 3});
+  EXPECT_EQ(cursorAt(POINT{rc.right + 20, rc.bottom + 20}), LoadCursorW(nullptr, IDC_SIZENWSE));
+  mouse.Release(POINT{rc.right + 20, rc.bottom + 20});
+  keyboard.Press(VK_ESCAPE);
+  CloseAndWait(window);
+}
+
 TEST_F(RememberedSize, AGripResizeIsSavedAndUsedAgainButNotOnceTheDesignedSizeChanged) {
   const SIZE wanted{Screen::Scaled(240), Screen::Scaled(180)};
   {
