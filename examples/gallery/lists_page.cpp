@@ -172,7 +172,7 @@ void FillPeaks(OpenWindow& window) {
 constexpr int32_t kPictureWidth = 160;
 constexpr int32_t kPictureHeight = 120;
 constexpr int32_t kPhotosLeft = 520;
-constexpr int32_t kPhotosWidth = 404;
+constexpr int32_t kPhotosWidth = 296;
 
 // A scene of the pictures: a sky of two colours, a sun, and land of a colour with a ridge line.
 struct Scene {
@@ -271,7 +271,7 @@ constexpr Scene kFailureScene = {
     L"ox_gallery_missing.bmp", L"", RGB(222, 225, 232), RGB(222, 225, 232), RGB(190, 194, 204), RGB(222, 225, 232), 0};
 
 Control Photos() {
-  Control photos = ImageView(L"Photos").At(kPhotosLeft, 88, kPhotosWidth, 320);
+  Control photos = ImageView(L"Photos").At(kPhotosLeft, 88, kPhotosWidth, 358);
   photos.Own<ImageViewPart>().ImageSize(100, 75);
   return photos;
 }
@@ -296,6 +296,8 @@ void FillPhotos(OpenWindow& window) {
   ox::host::HostValue missing(TemporaryFile(L"ox_gallery_not_there.bmp"));
   photos->nAjouteLigneImage(L"Missing", static_cast<const CValeur*>(missing.Raw()));
   photos->SelectionneLigne(1);
+  // The rows in view are loaded at once, the others as they come into view.
+  photos->RafraichitImages();
   photos->nLibere();
 }
 }  // namespace
@@ -304,7 +306,7 @@ OX_GALLERY_PAGE(lists, L"Lists") {
   page.design =
       Window(L"GalleryLists")
           .Title(L"ox220obj gallery: lists")
-          .Size(948, 644)
+          .Size(836, 644)
           .Background(ox::gallery::kPageColour)
           .Add(ox::gallery::Heading(L"Heading", L"Lists", kLeft, 20, kWidth))
           .Add(ox::gallery::Note(L"Hint", L"Rows given at design time, at the default and a taller height.", kLeft, 56,
@@ -322,8 +324,8 @@ OX_GALLERY_PAGE(lists, L"Lists") {
                                  kLeft, 590, kWidth))
           .Add(TownCombo())
           .Add(PickCombo())
-          .Add(ox::gallery::Note(L"PhotosHint", L"An image view: pictures loaded as they come into view.", kPhotosLeft,
-                                 56, kPhotosWidth))
+          .Add(ox::gallery::Note(L"PhotosHint", L"An image view of pictures, loaded in view.", kPhotosLeft, 56,
+                                 kPhotosWidth))
           .Add(Photos());
   page.events = [](OpenWindow& window) {
     FillCities(window);
