@@ -202,5 +202,17 @@ TEST_F(ImageViewOnAWindow, AMissingFileShowsTheFailurePicture) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !Shows(view, 1, 0, kFailure) && !Shows(view, 1, 0, kPhoto); }));
 }
 
+// A window message cannot hand the view a code address: message 0x741 installs no row-image drawing callback, so
+// the rows added afterwards still load their files (a callback at that address would have been called).
+TEST_F(ImageViewOnAWindow, MessageSeventeenFortyOneInstallsNoDrawingCallback) {
+  const std::wstring photo = WritePicture(L"ox_photo.bmp", 160, 120, kPhoto);
+  const HWND view = OpenView(500, 300);
+  ASSERT_NE(face, nullptr);
+  constexpr UINT kMessageDrawingCallback = 0x741;
+  EXPECT_EQ(SendMessageW(view, kMessageDrawingCallback, 0x10, 0x20), 0);
+  AddRows(2, photo);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Shows(view, 1, 0, kPhoto); }));
+}
+
 }  // namespace
 }  // namespace ox::authoring
