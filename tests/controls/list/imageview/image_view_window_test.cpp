@@ -1,0 +1,218 @@
+// Image views on windows that the library opens by name, through the real DLLs: the grid of cells that a width
+// holds, the pictures loaded in the background with at most the cache's worth held while a long list scrolls, and
+// the failure picture of a row whose file is missing.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <ox220obj/image_view_interface.h>
+#include <ox220obj/root_object.h>
+
+#include "authoring.h"
+#include "controls/image_view.h"
+#include "drawing/drawing.h"
+#include "host.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+constexpr COLORREF kPhoto = RGB(200, 40, 40);
+constexpr COLORREF kFailure = RGB(30, 60, 210);
+// The default cell at 96 dpi: a 100-pixel image box with margins 10 and 20 and a spacing of 2 on each side.
+constexpr int kPitchX = 124;
+constexpr int kPitchY = 134;
+constexpr int kImageLeft = 2 + 10;
+constexpr int kImageTop = 2 + 10;
+constexpr int kImage = 100;
+
+// A picture file of one colour (a 24-bit bitmap), in the test's temporary folder.
+std::wstring WritePicture(const wchar_t* name, int width, int height, COLORREF colour) {
+  wchar_t folder[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring path = std::wstring(folder) + name;
+  const int stride = (width * 3 + 3) & ~3;
+  BITMAPFILEHEADER file{};
+  BITMAPINFOHEADER info{};
+  info.biSize = sizeof info;
+  info.biWidth = width;
+  info.biHeight = height;
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  info.biSizeImage = static_cast<DWORD>(stride * height);
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof file + sizeof info;
+  file.bfSize = file.bfOffBits + info.biSizeImage;
+  std::vector<unsigned char> pixels(info.biSizeImage);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      unsigned char* p = &pixels[y * stride + x * 3];
+      p[0] = GetBValue(colour);
+      p[1] = GetGValue(colour);
+      p[2] = GetRValue(colour);
+    }
+  FILE* out = _wfopen(path.c_str(), L"wb");
+  if (!out) return path;
+  fwrite(&file, sizeof file, 1, out);
+  fwrite(&info, sizeof info, 1, out);
+  fwrite(pixels.data(), 1, pixels.size(), out);
+  fclose(out);
+  return path;
+}
+
+bool Near(COLORREF a, COLORREF b) {
+  return abs(GetRValue(a) - GetRValue(b)) < 24 && abs(GetGValue(a) - GetGValue(b)) < 24 &&
+         abs(GetBValue(a) - GetBValue(b)) < 24;
+}
+
+// Gives a native window a client area of a size, its frame kept.
+void SetClientSize(HWND hwnd, int width, int height) {
+  RECT outer{};
+  RECT client{};
+  GetWindowRect(hwnd, &outer);
+  GetClientRect(hwnd, &client);
+  SetWindowPos(hwnd, nullptr, 0, 0, width + (outer.right - outer.left) - client.right,
+               height + (outer.bottom - outer.top) - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Waits until the drawing module's live objects stay the same for a while: the loading timer has stopped.
+long Settled() {
+  long last = -1;
+  int steady = 0;
+  ox::test::PumpUntil(
+      [&] {
+        const long now = host::LiveDrawingObjects();
+        steady = now == last ? steady + 1 : 0;
+        last = now;
+        ox::test::PumpFor(std::chrono::milliseconds(30));
+        return steady >= 5;
+      },
+      std::chrono::seconds(20));
+  return last;
+}
+
+class ImageViewOnAWindow : public AuthoredWindowTest {
+ protected:
+  // A window with one image view, its client area of the size at 96 dpi, and its interface object.
+  HWND OpenView(int width, int height, const std::wstring& defaultImage = L"") {
+    Control design = ImageView(L"Photos").At(8, 8, width + 24, height + 8);
+    design.Own<ImageViewPart>().DefaultImage(defaultImage);
+    OpenWindow& window = Open(Window(L"Pictures").Size(width + 80, height + 80).Add(design));
+    const HWND hwnd = window[L"Photos"].Hwnd();
+    SetClientSize(hwnd, ox::test::Screen::Scaled(width), ox::test::Screen::Scaled(height));
+    auto* root = static_cast<IObjetRacine*>(window[L"Photos"].Object());
+    void* object = root ? root->pclGetInterface() : nullptr;
+    face = object ? static_cast<IInterfaceChampListeImage*>(static_cast<IInterfaceChampType*>(object)) : nullptr;
+    return hwnd;
+  }
+  void TearDown() override {
+    if (face) face->nLibere();
+    face = nullptr;
+    AuthoredWindowTest::TearDown();
+  }
+  void AddRows(int count, const std::wstring& picture) {
+    host::HostValue source(picture);
+    for (int i = 0; i < count; ++i)
+      face->nAjouteLigneImage((L"Photo " + std::to_wstring(i)).c_str(), static_cast<const CValeur*>(source.Raw()));
+  }
+  // Whether the image box of a cell (column and line of the view as it stands) shows the colour at its middle.
+  static bool Shows(HWND view, int column, int line, COLORREF colour) {
+    const ox::test::Capture capture = ox::test::Capture::Window(view);
+    const POINT middle{ox::test::Screen::Scaled(column * kPitchX + kImageLeft + kImage / 2),
+                       ox::test::Screen::Scaled(line * kPitchY + kImageTop + kImage / 2)};
+    return Near(capture.Pixel(middle), colour);
+  }
+
+  IInterfaceChampListeImage* face = nullptr;
+};
+
+// The first picture that the drawing module loads and the first scroll bar shown fill the system's caches.
+class WarmUp : public ImageViewOnAWindow {};
+TEST_F(WarmUp, AFirstViewLoadsAPicture) {
+  const std::wstring photo = WritePicture(L"ox_photo.bmp", 160, 120, kPhoto);
+  const HWND view = OpenView(500, 300);
+  ASSERT_NE(face, nullptr);
+  AddRows(20, photo);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Shows(view, 0, 0, kPhoto); }));
+}
+
+// A 500-pixel view holds 4 cells a line at a pitch of 124 by 134: the fifth row starts the second line.
+TEST_F(ImageViewOnAWindow, FiveHundredPixelsHoldFourCellsALineAtAPitchOf124By134) {
+  const std::wstring photo = WritePicture(L"ox_photo.bmp", 160, 120, kPhoto);
+  const HWND view = OpenView(500, 300);
+  ASSERT_NE(face, nullptr);
+  AddRows(6, photo);
+  RECT cell{};
+  face->GetGeometrieCellule(&cell, nullptr);
+  EXPECT_EQ(cell.right, ox::test::Screen::Scaled(kPitchX));
+  EXPECT_EQ(cell.bottom, ox::test::Screen::Scaled(kPitchY));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Shows(view, 1, 1, kPhoto); }));
+  for (int column = 0; column < 4; ++column) EXPECT_TRUE(Shows(view, column, 0, kPhoto)) << column;
+  EXPECT_TRUE(Shows(view, 0, 1, kPhoto));
+  EXPECT_FALSE(Shows(view, 2, 1, kPhoto));  // rows 4 and 5 only on the second line
+  // Between two image boxes of a line lies the cell's background, not the picture.
+  const ox::test::Capture capture = ox::test::Capture::Window(view);
+  const int gap = ox::test::Screen::Scaled(kImageLeft + kImage + 6);
+  EXPECT_FALSE(Near(capture.Pixel(POINT{gap, ox::test::Screen::Scaled(kImageTop + kImage / 2)}), kPhoto));
+}
+
+// With 1,000 rows and 12 cells in view (4 by 3), scrolling page by page to the end holds at most 200 pictures.
+TEST_F(ImageViewOnAWindow, AThousandRowsScrolledToTheEndHoldAtMostTwoHundredPictures) {
+  const std::wstring photo = WritePicture(L"ox_photo.bmp", 160, 120, kPhoto);
+  const HWND view = OpenView(500, 3 * kPitchY);
+  ASSERT_NE(face, nullptr);
+  const long before = Settled();
+  AddRows(1000, photo);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Shows(view, 3, 2, kPhoto); }));
+  long most = 0;
+  for (int page = 0; page < 24; ++page) {
+    SendMessageW(view, WM_VSCROLL, SB_PAGEDOWN, 0);
+    const long held = Settled() - before;
+    most = std::max(most, held);
+  }
+  // The pictures held by rows, and the failure picture, which is none here.
+  EXPECT_LE(most, 200);
+  EXPECT_GT(most, 100);  // the rows left behind keep their pictures near the view
+  SendMessageW(view, WM_VSCROLL, SB_BOTTOM, 0);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Shows(view, 3, 1, kPhoto); }));
+  EXPECT_LE(Settled() - before, 200);
+}
+
+// A row whose file is missing shows the failure picture; without one its image box stays empty.
+TEST_F(ImageViewOnAWindow, AMissingFileShowsTheFailurePicture) {
+  const std::wstring photo = WritePicture(L"ox_photo.bmp", 160, 120, kPhoto);
+  const std::wstring failure = WritePicture(L"ox_failure.bmp", 64, 64, kFailure);
+  const HWND view = OpenView(500, 300, failure);
+  ASSERT_NE(face, nullptr);
+  AddRows(1, photo);
+  AddRows(1, L"C:\\no such folder\\missing.bmp");
+  AddRows(1, photo);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Shows(view, 1, 0, kFailure); }));
+  EXPECT_TRUE(Shows(view, 0, 0, kPhoto));
+  EXPECT_TRUE(Shows(view, 2, 0, kPhoto));
+
+  face->SetImageDefaut(L"");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !Shows(view, 1, 0, kFailure) && !Shows(view, 1, 0, kPhoto); }));
+}
+
+// A window message cannot hand the view a code address: message 0x741 installs no row-image drawing callback, so
+// the rows added afterwards still load their files (a callback at that address would have been called).
+TEST_F(ImageViewOnAWindow, MessageSeventeenFortyOneInstallsNoDrawingCallback) {
+  const std::wstring photo = WritePicture(L"ox_photo.bmp", 160, 120, kPhoto);
+  const HWND view = OpenView(500, 300);
+  ASSERT_NE(face, nullptr);
+  constexpr UINT kMessageDrawingCallback = 0x741;
+  EXPECT_EQ(SendMessageW(view, kMessageDrawingCallback, 0x10, 0x20), 0);
+  AddRows(2, photo);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Shows(view, 1, 0, kPhoto); }));
+}
+
+}  // namespace
+}  // namespace ox::authoring
