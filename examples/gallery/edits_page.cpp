@@ -1,5 +1,5 @@
-// Edit fields: a single-line name with its cue text, a right-aligned amount, a password, a multi-line note with its
-// scroll bar and a rich-text letter.
+// Edit fields: a single-line name with its cue text, a right-aligned amount, a quantity with its calculator button,
+// a password, a multi-line note with its scroll bar and a rich-text letter.
 #include <string>
 
 #include "controls/edit.h"
@@ -36,6 +36,12 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
   name.Own<EditPart>().Cue(L"First and last name");
   Control amount = Field(L"Amount", 1);
   amount.Own<EditPart>().Alignment(2).MaxLength(12).clearButton = 3;
+  // Beside the amount, a number whose frame holds the button of the calculator.
+  constexpr int32_t kQuantityLeft = kFieldLeft + kFieldWidth + 24;
+  Control quantityCaption = Caption(L"QuantityCaption", L"Quantity", 1);
+  quantityCaption.At(kQuantityLeft, kTop + kRowStep, 72, kRowHeight);
+  Control quantity = Edit(L"Quantity").At(kQuantityLeft + 72, kTop + kRowStep, 132, kRowHeight);
+  quantity.Own<EditPart>().Kind(EditKind::kNumeric).calculator = 1;
   Control secret = Field(L"Secret", 2);
   secret.Own<EditPart>().Password();
   Control note = Field(L"Note", 3, 96);
@@ -53,6 +59,8 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
                     .Add(name)
                     .Add(Caption(L"AmountCaption", L"Amount", 1))
                     .Add(amount)
+                    .Add(quantityCaption)
+                    .Add(quantity)
                     .Add(Caption(L"SecretCaption", L"Password", 2))
                     .Add(secret)
                     .Add(Caption(L"NoteCaption", L"Note", 3))
@@ -63,6 +71,7 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
   page.events = [](OpenWindow& window) {
     // A field with text shows the cross that empties it.
     window[L"Amount"].Set(Property::kValue, std::wstring(L"1250.00"));
+    window[L"Quantity"].Set(Property::kValue, std::wstring(L"12"));
     window[L"Letter"].Set(
         Property::kValue,
         std::wstring(L"{\\rtf1\\ansi{\\fonttbl{\\f0 Segoe UI;}}{\\colortbl;\\red180\\green30\\blue30;}"

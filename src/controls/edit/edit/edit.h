@@ -25,6 +25,7 @@ class CContexteDessin;
 class CConvertisseurMonetaire;
 class CElementStyleSaisie;
 class CFenetre;
+class CVueChampSaisieHTML_Win32;
 class CFluxMemoire;
 class CLiensSaisie;
 class CMasque;
@@ -371,8 +372,12 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   bool bEstChampMotDePasse();
   bool bMemorisationPossible();
   void EnvoieParMail();
+  // The picture and link commands of an HTML edit: the browser asks the user, and a page that changed is reported
+  // as a change by the user.
   void InsereImageHTML();
   void InsereLienHTML();
+  // The view of an HTML edit, null for any other.
+  CVueChampSaisieHTML_Win32* pclGetVueHTML();
 
   // ---- Automatic-feature windows and in-frame buttons
   bool bBoutonCalendrier();

@@ -10,6 +10,7 @@
 
 #include <ox220obj/vm_runtime.h>
 
+#include "bridge/calls/procedure_call.h"
 #include "bridge/context/application_context.h"
 #include "bridge/context/shell_requests.h"
 #include "bridge/values/value.h"
@@ -40,6 +41,9 @@ constexpr int32_t kFamilleFichiers = 8;
 constexpr int32_t kFonctionOuvreURL = 119;
 // The setting that switches an edit's file preview off, under its settings key.
 constexpr wchar_t kParametreApercuDesactive[] = L"DisablePreview";
+// The automatic features' procedure that checks an edit's spelling, and its component.
+constexpr wchar_t kProcedureOrthographe[] = L"CmdAutoSaisie_Orthographe";
+constexpr wchar_t kComposantXev[] = L"cdpOXOBJ";
 // The filter of the browse dialog: every file.
 constexpr wchar_t kFiltreParcours[] = L"(*.*)\t*.*";
 
@@ -173,9 +177,27 @@ void CChampSaisie::RechercheWeb() {
 }
 
 void CChampSaisie::VerifieOrthographe() {
-  // TODO(bridge): the runtime finds the procedure "CmdAutoSaisie_Orthographe" of the component "cdpOXOBJ" and runs
-  // it with the edit's full name (its column's for a column's editor), the selection kept around the call; until
-  // the runtime resolves a component's procedure by name the check does not run and the selection is not touched.
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  IMachineVirtuelle* pclVM = pclContexte ? pclContexte->pclGetRuntimeVM() : nullptr;
+  if (!pclVM || !pclContexte->bChargeRessourceBibliotheque()) return;
+  int32_t nDebut = 0, nFin = 0;
+  GetSelection(nDebut, nFin);
+  CXError erreur;
+  CAppelProcedureVM appel;
+  if (!appel.bInitialise(pclVM->pclResoutDesignation(OXMOT(kProcedureOrthographe), kComposantXev, &erreur))) return;
+  // TODO(table): a column's editor names its column instead (a combo box's edit part asks its combo box), through
+  // the control layer's column query; until tables answer it the edit gives its own name.
+  CChaine sNomComplet;
+  GetNomComplet(sNomComplet);
+  appel.SetObjetAppelant(pclGetInterface());
+  if (!appel.bAjouteTexte(sNomComplet.pszOuVide(), &erreur)) return;
+  const ox::KeepAlive alive(*this);
+  appel.nExecute(&erreur);
+  if (alive.ObjectGone()) return;
+  // The procedure's windows took the focus and the selection with them: the edit gets its selection back.
+  SetSelection(nDebut, nFin, true);
+  m_nSelDebutSauve = nDebut;
+  m_nSelFinSauve = nFin;
 }
 
 // ---- The remembered value

@@ -24,48 +24,66 @@ constexpr int32_t kCommandeRevelation = 32051;
 constexpr int32_t kFocusBouton = 2;
 // The date whose display tells whether a date column is wide enough.
 constexpr wchar_t kDateExemple[] = L"20130101";
+// The glyphs' scale at 96 DPI, in percent.
+constexpr int32_t kEchelle96 = 100;
 
-// The glyphs, drawn in the button's text colour over its face.
-void DessineCalendrier(HDC hdc, const RECT& r) {
+// The glyphs, drawn in the button's text colour over its face, designed at 96 DPI and scaled by `nEchelle`
+// (percent) so that they keep their size in the button at any DPI.
+int32_t Echelle(int32_t n, int32_t nEchelle) { return MulDiv(n, nEchelle, 100); }
+
+// A grid of dots of one scaled pixel, every two scaled pixels, across a rectangle.
+void DessinePoints(HDC hdc, const RECT& zone, int32_t nEchelle) {
+  const int32_t nPoint = std::max(1, Echelle(1, nEchelle)), nPas = std::max(2, Echelle(2, nEchelle));
+  for (int32_t y = zone.top; y + nPoint <= zone.bottom; y += nPas)
+    for (int32_t x = zone.left; x + nPoint <= zone.right; x += nPas) {
+      const RECT point{x, y, x + nPoint, y + nPoint};
+      FillRect(hdc, &point, GetSysColorBrush(COLOR_BTNTEXT));
+    }
+}
+
+void DessineCalendrier(HDC hdc, const RECT& r, int32_t nEchelle) {
+  const auto S = [nEchelle](int32_t n) { return Echelle(n, nEchelle); };
   const int32_t cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
-  const RECT page{cx - 5, cy - 4, cx + 5, cy + 5};
+  const RECT page{cx - S(5), cy - S(4), cx + S(5), cy + S(5)};
   FrameRect(hdc, &page, GetSysColorBrush(COLOR_BTNTEXT));
-  const RECT entete{page.left, page.top, page.right, page.top + 3};
+  const RECT entete{page.left, page.top, page.right, page.top + S(3)};
   FillRect(hdc, &entete, GetSysColorBrush(COLOR_BTNTEXT));
-  for (int32_t y = page.top + 4; y < page.bottom - 1; y += 2)
-    for (int32_t x = page.left + 2; x < page.right - 1; x += 2) SetPixel(hdc, x, y, GetSysColor(COLOR_BTNTEXT));
+  DessinePoints(hdc, RECT{page.left + S(2), page.top + S(4), page.right - S(1), page.bottom - S(1)}, nEchelle);
 }
 
-void DessineCalculatrice(HDC hdc, const RECT& r) {
+void DessineCalculatrice(HDC hdc, const RECT& r, int32_t nEchelle) {
+  const auto S = [nEchelle](int32_t n) { return Echelle(n, nEchelle); };
   const int32_t cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
-  const RECT boitier{cx - 4, cy - 5, cx + 4, cy + 6};
+  const RECT boitier{cx - S(4), cy - S(5), cx + S(4), cy + S(6)};
   FrameRect(hdc, &boitier, GetSysColorBrush(COLOR_BTNTEXT));
-  const RECT ecran{boitier.left + 2, boitier.top + 2, boitier.right - 2, boitier.top + 4};
+  const RECT ecran{boitier.left + S(2), boitier.top + S(2), boitier.right - S(2), boitier.top + S(4)};
   FillRect(hdc, &ecran, GetSysColorBrush(COLOR_BTNTEXT));
-  for (int32_t y = boitier.top + 5; y < boitier.bottom - 1; y += 2)
-    for (int32_t x = boitier.left + 2; x < boitier.right - 1; x += 2) SetPixel(hdc, x, y, GetSysColor(COLOR_BTNTEXT));
+  DessinePoints(hdc, RECT{boitier.left + S(2), boitier.top + S(5), boitier.right - S(1), boitier.bottom - S(1)},
+                nEchelle);
 }
 
-void DessineOeil(HDC hdc, const RECT& r) {
+void DessineOeil(HDC hdc, const RECT& r, int32_t nEchelle) {
+  const auto S = [nEchelle](int32_t n) { return Echelle(n, nEchelle); };
   const int32_t cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
-  const ox::GdiObject<HPEN> stylo(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNTEXT)));
+  const ox::GdiObject<HPEN> stylo(CreatePen(PS_SOLID, std::max(1, S(1)), GetSysColor(COLOR_BTNTEXT)));
   const HGDIOBJ hAncien = SelectObject(hdc, stylo.get());
   const HGDIOBJ hAncienneBrosse = SelectObject(hdc, GetStockObject(NULL_BRUSH));
-  Ellipse(hdc, cx - 6, cy - 3, cx + 7, cy + 4);
+  Ellipse(hdc, cx - S(6), cy - S(3), cx + S(7), cy + S(4));
   SelectObject(hdc, GetSysColorBrush(COLOR_BTNTEXT));
-  Ellipse(hdc, cx - 2, cy - 2, cx + 3, cy + 3);
+  Ellipse(hdc, cx - S(2), cy - S(2), cx + S(3), cy + S(3));
   SelectObject(hdc, hAncienneBrosse);
   SelectObject(hdc, hAncien);
 }
 
-void DessineCroix(HDC hdc, const RECT& r) {
+void DessineCroix(HDC hdc, const RECT& r, int32_t nEchelle) {
+  const auto S = [nEchelle](int32_t n) { return Echelle(n, nEchelle); };
   const int32_t cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
-  const ox::GdiObject<HPEN> stylo(CreatePen(PS_SOLID, 2, GetSysColor(COLOR_BTNTEXT)));
+  const ox::GdiObject<HPEN> stylo(CreatePen(PS_SOLID, S(2), GetSysColor(COLOR_BTNTEXT)));
   const HGDIOBJ hAncien = SelectObject(hdc, stylo.get());
-  MoveToEx(hdc, cx - 3, cy - 3, nullptr);
-  LineTo(hdc, cx + 4, cy + 4);
-  MoveToEx(hdc, cx + 3, cy - 3, nullptr);
-  LineTo(hdc, cx - 4, cy + 4);
+  MoveToEx(hdc, cx - S(3), cy - S(3), nullptr);
+  LineTo(hdc, cx + S(4), cy + S(4));
+  MoveToEx(hdc, cx + S(3), cy - S(3), nullptr);
+  LineTo(hdc, cx - S(4), cy + S(4));
   SelectObject(hdc, hAncien);
 }
 }  // namespace
@@ -167,7 +185,7 @@ void CChampSaisie::SetEtatBoutonCadre(int32_t nEtat) {
 
 void CChampSaisie::DessineBoutonCadre(HDC hdc, bool bCadreTheme) {
   if (!hdc || !bAFenetreSysteme()) return;
-  void (*pfnGlyphe)(HDC, const RECT&) = nullptr;
+  void (*pfnGlyphe)(HDC, const RECT&, int32_t) = nullptr;
   const bool bGrise = EtatAffichage().nEtat == ox::kStateGreyed || EtatAffichage().nEtat == ox::kStateNoInputGreyed;
   if (bBoutonCalendrier())
     pfnGlyphe = DessineCalendrier;
@@ -194,7 +212,7 @@ void CChampSaisie::DessineBoutonCadre(HDC hdc, bool bCadreTheme) {
   RECT face = rect;
   DrawFrameControl(hdc, &face, DFC_BUTTON, nEtat);
   if (nEtat & DFCS_PUSHED) OffsetRect(&rect, 1, 1);
-  pfnGlyphe(hdc, rect);
+  pfnGlyphe(hdc, rect, nDpiDepuis96(kEchelle96));
 }
 
 // ---- What a click does

@@ -264,6 +264,8 @@ bool CVueChampSaisieHTML_Win32::bSelectionControle() {
   return sType.get() && _wcsicmp(sType.get(), L"control") == 0;
 }
 
+bool CVueChampSaisieHTML_Win32::bInsereImage() { return bExec(ox::kIdmImage, OLECMDEXECOPT_PROMPTUSER); }
+
 bool CVueChampSaisieHTML_Win32::bSetImageFond(const wchar_t* pszImage) {
   ox::ComPtr<IHTMLDocument2> pDocument(pclGetDocument());
   ox::ComPtr<IHTMLElement> pCorps;

@@ -35,6 +35,7 @@ enum HtmlCommand : DWORD {
   kIdmUnderline = 63,
   kIdmStrikethrough = 91,
   kIdmHyperlink = 2124,
+  kIdmImage = 2168,
   kIdmHtmlEditMode = 2316,
   kIdmComposeSettings = 2318,
 };
@@ -165,6 +166,9 @@ class CVueChampSaisieHTML_Win32 : public CHoteNavigateur, public CInterfaceVueSa
   std::wstring GetHTMLSelection();
   // True when the selection is an object (an image) rather than text.
   bool bSelectionControle();
+  // Has the browser ask the user for a picture and insert it at the selection (or change the selected one); false
+  // when the browser could not be asked.
+  bool bInsereImage();
   bool bSetImageFond(const wchar_t* pszImage);
   bool bGetImageFond(std::wstring& sImage);
   // Reads one format attribute of the selection into pPrecedent and, with pNouvelle, changes it; the answer says

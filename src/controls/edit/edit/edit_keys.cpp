@@ -319,6 +319,7 @@ bool CChampSaisie::bGereToucheMasquee(WPARAM nTouche, LPARAM nDonnees) {
 }
 
 bool CChampSaisie::bEstDateHeure() {
+  if (m_eTypeSaisie != ox::kEditDate) return false;
   CMasqueDate* pclDate = m_pclMasque ? m_pclMasque->pclGetMasqueDate() : nullptr;
   if (!pclDate) return false;
   const CChaine sFormat(pclDate->pszGetFormatStockage());

@@ -8,7 +8,9 @@
 #include "bridge/context/feature_set.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_remembered_value.h"
+#include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_html_view.h"
 #include "controls/edit/edit/edit_menu.h"
 #include "controls/edit/edit/edit_view.h"
 #include "core/errors/error.h"
@@ -216,8 +218,11 @@ void CChampSaisie::AjouteOptionsMenuXev(CMenu* pclMenu) {
 
   if (bEstHTML()) {
     menu.AjouteSeparateur(ox::kPositionFin);
-    // TODO(edit): the HTML view answers whether its selection is an element (an image), which changes the texts.
-    AjouteOptionMenu(pclMenu, ox::kEditTextHtmlImage, ox::kEditHtmlImage, bEstActif(), 0, false);
+    // A selected picture is changed rather than a new one inserted.
+    CVueChampSaisieHTML_Win32* pclVueHTML = pclGetVueHTML();
+    AjouteOptionMenu(
+        pclMenu, pclVueHTML && pclVueHTML->bSelectionControle() ? ox::kEditTextHtmlImageChange : ox::kEditTextHtmlImage,
+        ox::kEditHtmlImage, bEstActif(), 0, false);
     AjouteOptionMenu(pclMenu, nDebut != nFin ? ox::kEditTextHtmlLinkChange : ox::kEditTextHtmlLink, ox::kEditHtmlLink,
                      bEstActif(), 0, false);
   }
@@ -311,6 +316,42 @@ bool CChampSaisie::bBarreMiseEnFormeVisible() {
   return false;
 }
 
+// ---- Pictures and links of an HTML edit
+
+CVueChampSaisieHTML_Win32* CChampSaisie::pclGetVueHTML() {
+  return bEstHTML() ? dynamic_cast<CVueChampSaisieHTML_Win32*>(pclGetVue()) : nullptr;
+}
+
+namespace {
+// Runs a change of the page that the user makes in the browser's own window, and reports it as a change by the user
+// when the page's source differs afterwards.
+template <typename Change>
+void ChangePageHTML(CChampSaisie& saisie, CVueChampSaisieHTML_Win32& vue, Change change) {
+  CChaine sAvant;
+  vue.GetTexte(sAvant);
+  const ox::KeepAlive alive(saisie);
+  change();
+  if (alive.ObjectGone()) return;
+  CChaine sApres;
+  vue.GetTexte(sApres);
+  if (!sApres.bEgal(sAvant.pszOuVide())) saisie.OnModification(true, 0, nullptr, nullptr, -1);
+}
+}  // namespace
+
+void CChampSaisie::InsereImageHTML() {
+  CVueChampSaisieHTML_Win32* pclVue = pclGetVueHTML();
+  if (!pclVue) return;
+  ChangePageHTML(*this, *pclVue, [pclVue] { pclVue->bInsereImage(); });
+}
+
+void CChampSaisie::InsereLienHTML() {
+  CVueChampSaisieHTML_Win32* pclVue = pclGetVueHTML();
+  if (!pclVue) return;
+  // TODO(edit): the HTML view's link window inserts a link at the selection or changes the selected one; until
+  // the view has that window the page is left as it is.
+  ChangePageHTML(*this, *pclVue, [] {});
+}
+
 // ---- Running the command chosen
 
 bool CChampSaisie::bOnCommandeMenu(uint16_t nCommande) {
@@ -402,7 +443,7 @@ bool CChampSaisie::bExecuteCommandeXev(uint16_t nCommande) {
       VerifieOrthographe();
       return true;
     case ox::kEditCalendar:
-      // TODO(schedule): the drop-down calendar (a calendar control in a pop-up window) opens here with its class.
+      OuvreCalendrier();
       return true;
     case ox::kEditCalculator:
       OuvreCalculatrice();
@@ -428,8 +469,10 @@ bool CChampSaisie::bExecuteCommandeXev(uint16_t nCommande) {
       // The combo box of an edit part takes its command before the edit does: nothing is left to do here.
       return true;
     case ox::kEditHtmlImage:
+      InsereImageHTML();
+      return true;
     case ox::kEditHtmlLink:
-      // TODO(edit): the HTML view inserts an image or a link through its editing host.
+      InsereLienHTML();
       return true;
     case ox::kEditRecordJournal:
       // TODO(dialogs): the record journal's window opens here.

@@ -137,6 +137,25 @@ TEST_F(FrameButton, TheButtonIsDrawnInTheFrame) {
     const POINT face{centre.x - width / 2 + 2 - outer.left, top.y + 2 - outer.top};
     return capture.Pixel(face) == GetSysColor(COLOR_BTNFACE);
   }));
+  // The calculator's glyph keeps its size in the button: 11 pixels high at 96 DPI, scaled with the screen.
+  const auto capture = ox::test::Capture::Window(hWnd, false);
+  RECT outer{};
+  GetWindowRect(hWnd, &outer);
+  const POINT centre = ButtonCentre(hWnd, width);
+  RECT client{};
+  GetClientRect(hWnd, &client);
+  POINT top{0, 0};
+  ClientToScreen(hWnd, &top);
+  // Within the button's face, off its edges.
+  int firstRow = -1, lastRow = -1;
+  for (int y = top.y - outer.top + 2; y < top.y - outer.top + client.bottom - 2; ++y) {
+    const RECT row{centre.x - width / 2 + 2 - outer.left, y, centre.x + width / 2 - 2 - outer.left, y + 1};
+    if (capture.Count(row, GetSysColor(COLOR_BTNTEXT)) == 0) continue;
+    if (firstRow < 0) firstRow = y;
+    lastRow = y;
+  }
+  ASSERT_GE(firstRow, 0);
+  EXPECT_GE(lastRow - firstRow + 1, Screen::Scaled(11) - 1);
 }
 
 // A press on the clear cross empties the field, which the user then sees changed; the cross goes with the text.

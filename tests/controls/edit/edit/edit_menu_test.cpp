@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "authoring.h"
+#include "browser/browser_double.h"
 #include "controls/edit.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "runtime/host_runtime.h"
@@ -42,15 +43,25 @@ constexpr UINT kOpenWith = 32040;
 constexpr UINT kOpenFolder = 32041;
 constexpr UINT kPrintFile = 32042;
 constexpr UINT kMailFile = 32043;
+constexpr UINT kHtmlImage = 32015;
+constexpr UINT kHtmlLink = 32016;
+// The browser's command that asks the user for a picture to insert.
+constexpr DWORD kInsertPicture = 2168;
 // The text mask of file paths.
 constexpr int32_t kPathMask = 10;
 // The host's texts of those options.
-const std::map<uint32_t, std::wstring> kTexts = {
-    {2402, L"Undo"},           {1947, L"Cut"},         {1946, L"Copy"},      {1948, L"Paste"},
-    {2403, L"Delete"},         {2404, L"Select all"},  {7658, L"Search %1"}, {6357, L"Go to line"},
-    {4499, L"Find"},           {7021, L"Calculator"},  {4054, L"Spelling"},  {4638, L"Remember"},
-    {4867, L"Remember value"}, {4862, L"Always %1"},   {8190, L"Browse"},    {7060, L"Open"},
-    {7061, L"Open with"},      {7062, L"Open folder"}, {7063, L"Print"},     {7064, L"Send by e-mail"}};
+const std::map<uint32_t, std::wstring> kTexts = {{2402, L"Undo"},           {1947, L"Cut"},
+                                                 {1946, L"Copy"},           {1948, L"Paste"},
+                                                 {2403, L"Delete"},         {2404, L"Select all"},
+                                                 {7658, L"Search %1"},      {6357, L"Go to line"},
+                                                 {4499, L"Find"},           {7021, L"Calculator"},
+                                                 {4054, L"Spelling"},       {4638, L"Remember"},
+                                                 {4867, L"Remember value"}, {4862, L"Always %1"},
+                                                 {8190, L"Browse"},         {7060, L"Open"},
+                                                 {7061, L"Open with"},      {7062, L"Open folder"},
+                                                 {7063, L"Print"},          {7064, L"Send by e-mail"},
+                                                 {6480, L"Insert picture"}, {6498, L"Change picture"},
+                                                 {6482, L"Insert link"},    {6483, L"Change link"}};
 // The built-in of the runtime that opens a URL with its program.
 constexpr int32_t kFileFamily = 8;
 constexpr int32_t kOpenUrl = 119;
@@ -299,6 +310,33 @@ TEST_F(EditMenu, AFileNameFieldSendsItsFileByEmailWhenThereIsAProgramForIt) {
   }
   host::OfferMailExport(false);
   DeleteFileW(file.c_str());
+}
+
+// An HTML edit offers a picture and a link after its other options; the picture has the browser ask the user for
+// one.
+TEST_F(EditMenu, AnHtmlEditHasTheBrowserAskForAPicture) {
+  Control edit = Edit(L"Field").At(20, 20, 300, 120);
+  edit.Own<EditPart>().Multiline().html = 1;
+  OpenWindow& window = Open(Window(L"Menus").Size(420, 200).Add(std::move(edit)));
+  ControlHandle field = window[L"Field"];
+  field.Set(Property::kValue, std::wstring(L"<p>some page</p>"));
+  oxhost::browser::PageState* page = oxhost::browser::StateInWindow(field.Hwnd());
+  ASSERT_NE(page, nullptr);
+  page->commands.clear();
+  // The stand-in browser keeps its right clicks: the edit's window hears of the menu as the system tells it when
+  // its child lets a right click through.
+  MenuOnScreen::Choose(kHtmlImage);
+  const POINT centre = Centre(field.Hwnd());
+  PostMessageW(field.Hwnd(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(field.Hwnd()), MAKELPARAM(centre.x, centre.y));
+  ASSERT_TRUE(MenuOnScreen::WaitSeenAndClosed());
+  const std::vector<MenuOnScreen::Item>& items = MenuOnScreen::Items();
+  ASSERT_GE(items.size(), 3u);
+  EXPECT_TRUE(items[items.size() - 3].separator);
+  EXPECT_EQ(items[items.size() - 2].id, kHtmlImage);
+  EXPECT_EQ(items.back().id, kHtmlLink);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !page->commands.empty(); }));
+  EXPECT_EQ(page->commands.back().id, kInsertPicture);
+  EXPECT_EQ(page->commands.back().option, DWORD{OLECMDEXECOPT_PROMPTUSER});
 }
 
 // Shift+F10 opens the menu under the caret when nothing is selected, at the middle of the field otherwise.
