@@ -13,6 +13,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_menu_names.h"
 #include "controls/base/controller.h"
+#include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "core/errors/error.h"
 #include "core/system/office_suite.h"
@@ -146,7 +147,8 @@ void CChampListe::AjouteOptionsMenuAuto(CMenu* pclMenu) {
 }
 
 bool CChampListe::bExecuteCommandeMenuAuto(uint16_t nCommande) {
-  // TODO(list): a combo box's drop-down hands the command to its combo box.
+  // A combo box's drop-down hands the command to its combo box, whose options its menu offers.
+  if (m_pclComboProprietaire) return m_pclComboProprietaire->bExecuteCommandeMenuAuto(nCommande);
   switch (nCommande) {
     case kCommandCopySelection:
       CopieSelection();
