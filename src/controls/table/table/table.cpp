@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
@@ -102,14 +103,21 @@ void CChampTable::AppliqueDpiImages() {
 }
 
 void CChampTable::ChangeEchelle(const stEchelle& changement) {
+  // The table takes its new size before its lengths take the new scale: that size is no change of width for its
+  // anchored columns to share.
+  int32_t& nFigee = m_tabEtatLargeurs[ox::kTableWidthSlotLayoutFrozen];
+  const int32_t nFigeeAvant = std::exchange(nFigee, 1);
   CChampListe::ChangeEchelle(changement);
-  // The columns keep their widths at the control's DPI: the current width follows, the anchoring reference is the
-  // declared width again.
+  nFigee = nFigeeAvant;
+  // The columns keep their widths at the control's scale, and so do the lengths from which the anchored ones share
+  // a change of the table's width: their references and the table's width that these fill, with its correction.
   for (CColonne* pclColonne : m_tabColonnes) {
     AdapteValeurDpi(pclColonne->m_nLargeur, changement);
-    pclColonne->m_nLargeurRefAncrage = nDpiDepuis96(pclColonne->m_nLargeurInitiale);
+    AdapteValeurDpi(pclColonne->m_nLargeurRefAncrage, changement);
     pclColonne->ChangeEchelle(changement);
   }
+  AdapteValeurDpi(m_tabEtatLargeurs[ox::kTableWidthSlotReferenceWidth], changement);
+  AdapteValeurDpi(m_tabEtatLargeurs[ox::kTableWidthSlotCorrection], changement);
   AdapteRectDpi(reinterpret_cast<int32_t*>(&m_rcEntete), changement);
   AppliqueDpiImages();
 }

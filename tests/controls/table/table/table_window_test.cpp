@@ -323,6 +323,45 @@ TEST_F(TableOnAWindow, ThreeAnchoredColumnsShareADragOfTheWindowsEdge) {
   face->nLibere();
 }
 
+// A zoom of the window is no change of the table's width for its anchored columns: at twice the size they span
+// twice their width, and a drag of the edge then gives them what the table gained since, not its whole new width.
+TEST_F(TableOnAWindow, AnchoredColumnsKeepSharingTheWidthOfAZoomedWindow) {
+  OpenWindow& window = Open(Anchored());
+  ControlHandle handle = window[L"Shares"];
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return handle.Hwnd() && IsWindowVisible(handle.Hwnd()); }));
+  SetForegroundWindow(window.Hwnd());
+  ox::test::PumpPending();
+  IInterfaceChampTable* face = Face(handle);
+  ASSERT_NE(face, nullptr);
+  const auto columns = [&] { return face->nGetLargeurPlage(0, 3, 0) - face->nGetLargeurPlage(0, 0, 0); };
+  const auto clientWidth = [&] {
+    RECT client{};
+    GetClientRect(handle.Hwnd(), &client);
+    return int32_t(client.right);
+  };
+  const auto drag = [&](int32_t dx) {
+    RECT frame{};
+    GetWindowRect(window.Hwnd(), &frame);
+    const POINT edge{frame.right - 2, (frame.top + frame.bottom) / 2};
+    const int32_t before = clientWidth();
+    EXPECT_TRUE(ox::test::DragThroughSizingLoop(edge, POINT{edge.x + dx, edge.y}));
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return clientWidth() == before + dx; }));
+    ox::test::PumpPending();
+  };
+  // A first drag has the columns share a change of width before the zoom.
+  drag(10);
+  const int32_t wider = columns();
+  const int32_t widerClient = clientWidth();
+  window.Self().Set(Property::kZoom, 200);
+  ox::test::PumpPending();
+  EXPECT_EQ(columns(), 2 * wider);
+  drag(10);
+  // The table's frame keeps its width at any zoom: what the client area gained beyond twice its width is shared too.
+  EXPECT_EQ(columns(), 2 * wider + clientWidth() - 2 * widerClient);
+  EXPECT_LT(columns(), clientWidth());
+  face->nLibere();
+}
+
 // A table 200 wide of three anchored columns of that width each.
 Window AnchoredOf(int32_t width) {
   Control design = Table(L"Shares").At(16, 16, 200, 120);
