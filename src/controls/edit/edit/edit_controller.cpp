@@ -785,7 +785,7 @@ LRESULT CControleurSaisieBase::OnCommande(WPARAM wParam, LPARAM lParam) {
     devise.SetEntier(nCommande - kPremiereCommandeDevise);
     pclSaisie->bSetProprieteParId(Property::CurrencyCode, devise, nullptr);
   }
-  // TODO(list): the combo box whose edit part this is dispatches the command as a context-menu command first.
+  // The command runs as the edit's menu command, which the combo box whose edit part this is takes first.
   return CControleurStandard::OnCommand(wParam, lParam);
 }
 

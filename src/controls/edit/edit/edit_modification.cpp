@@ -80,7 +80,8 @@ void CChampSaisie::OnModification(bool bUtilisateur, intptr_t nConversion, const
     if (!bEstEditeurDeColonne()) nEnvoieNotification(ox::kEventModified);
     if (!alive.Continue() || !hGetHwnd()) return;
     m_bModificationEnCours = false;
-    // TODO(table): the host table hears that its editor changed. TODO(list): so does the host combo box.
+    // TODO(table): the host table hears that its editor changed. (A host combo box hears of it from the edit's
+    // change notification, which its controller takes.)
     // TODO(edit): a linked element of type 62 gets its own modification event.
     // While typing, a text that ends at the selection is completed from the bound file.
     if (m_eTypeSaisie != ox::kEditNumeric && m_bCompletionFichier && m_bFrappeEnCours && bPrepareCompletionFichier()) {
