@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "bridge/context/application_context.h"
@@ -14,9 +15,12 @@
 #include "controls/edit/completion/path_completion.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_image_setting.h"
+#include "controls/edit/edit/edit_rich_callback.h"
+#include "controls/edit/edit/edit_rich_view.h"
 #include "controls/edit/edit/edit_view.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
 #include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/edit_element.h"
 #include "draw/frames/frame_style.h"
@@ -182,14 +186,23 @@ void CChampSaisie::InitFenetre(WPARAM wPremier, LPARAM lSecond) {
     if (!m_pclMasque) AppliqueMasque(m_clMasqueSaisie, nullptr, nullptr, kModeMasqueFenetre);
   }
   AppliqueTailleSaisieMax();
-  if (m_pIOle) std::exchange(m_pIOle, nullptr)->Release();
+  LibereRappelOle();
   if (bEstRTF()) {
     SendMessageW(hGetHwnd(), kRichEditMasqueEvenements, 0, kEvenementsDefilementTaille);
+    // The rich edit holds a reference of its own; the edit keeps the first.
+    auto* pclRappel = new (std::nothrow) CCallbackOleSaisieRTF(this);
+    m_pIOle = pclRappel;
+    if (pclRappel) SendMessageW(hGetHwnd(), EM_SETOLECALLBACK, 0, reinterpret_cast<LPARAM>(pclRappel));
     // An automatic vertical bar of a rich edit comes when its content asks for it.
     if (m_eAscenseurV == ox::kScrollBarAutomatic)
       SetWindowLongW(hGetHwnd(), GWL_STYLE, GetWindowLongW(hGetHwnd(), GWL_STYLE) & ~LONG(WS_VSCROLL));
   }
   AppliqueCouleurFond();
+  // A rich text given while there was no window goes in now, RTF as RTF.
+  if (bEstRTF() && std::exchange(m_texteRiche.bValeurEnAttente, false)) {
+    const CValeur valeur(m_clValeur);
+    SetValeurTexte(valeur);
+  }
   // The automatic vertical bar starts from what the new window shows.
   m_bAscenseurVPrecedent = (GetWindowLongW(hGetHwnd(), GWL_STYLE) & WS_VSCROLL) != 0;
   if (CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this); pclVue && bEstMotDePasse())
@@ -485,9 +498,16 @@ void CChampSaisie::ChangeEchelle(const stEchelle& changement) {
 }
 
 // The rich-text view measures its own content; the plain window's text is measured by `MesureTexte`.
-int32_t CChampSaisie::nMesureHauteurRTF(int32_t /*nLargeur*/, int32_t /*nHauteurMax*/) { return 0; }
+int32_t CChampSaisie::nMesureHauteurRTF(int32_t nLargeur, int32_t /*nHauteurMax*/) {
+  auto* pclVue = dynamic_cast<CVueChampSaisieRTF_Win32*>(pclGetFenetreVue());
+  if (!pclVue || !hGetHwnd()) return 0;
+  const ox::WindowDc dc(hGetHwnd());
+  return pclVue->nMesureHauteur(dc.get(), nLargeur);
+}
 
-void CChampSaisie::GetTailleContenuRTF(SIZE& /*taille*/) {}
+void CChampSaisie::GetTailleContenuRTF(SIZE& taille) {
+  if (auto* pclVue = dynamic_cast<CVueChampSaisieRTF_Win32*>(pclGetFenetreVue())) pclVue->GetTailleContenu(taille);
+}
 
 // ---- Scrolling of the text
 
