@@ -175,7 +175,8 @@ void CChampSaisie::InitFenetre(WPARAM wPremier, LPARAM lSecond) {
   }
   if (bMemoriseHistorique() && !m_pclPopup) CreePopup();
   // The system's own edit procedure creates its state first, once.
-  if (!std::exchange(m_bFenetreInitialisee, true)) ProcDefaut(hGetHwnd(), WM_CREATE, wPremier, lSecond);
+  const bool bPremiereFenetre = !std::exchange(m_bFenetreInitialisee, true);
+  if (bPremiereFenetre) ProcDefaut(hGetHwnd(), WM_CREATE, wPremier, lSecond);
   DonnePoliceVue(5);
   MetAJourZoneTexteVue();
   // The mask waits for the end of the load of the window that holds the edit.
@@ -198,10 +199,13 @@ void CChampSaisie::InitFenetre(WPARAM wPremier, LPARAM lSecond) {
       SetWindowLongW(hGetHwnd(), GWL_STYLE, GetWindowLongW(hGetHwnd(), GWL_STYLE) & ~LONG(WS_VSCROLL));
   }
   AppliqueCouleurFond();
-  // A rich text given while there was no window goes in now, RTF as RTF.
+  // A rich text given while there was no window goes in now, RTF as RTF; else the first window shows the value that
+  // the description gives.
   if (bEstRTF() && std::exchange(m_texteRiche.bValeurEnAttente, false)) {
     const CValeur valeur(m_clValeur);
     SetValeurTexte(valeur);
+  } else if (bPremiereFenetre && !bEstHTML()) {
+    bAppliqueValeurInitiale();
   }
   // The automatic vertical bar starts from what the new window shows.
   m_bAscenseurVPrecedent = (GetWindowLongW(hGetHwnd(), GWL_STYLE) & WS_VSCROLL) != 0;

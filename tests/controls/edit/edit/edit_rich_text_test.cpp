@@ -77,6 +77,30 @@ TEST_F(RichTextEdit, RtfGivenAsTheInitialValueShowsOnceTheWindowIsMade) {
   EXPECT_NE(value.find(L"\\b reader"), std::wstring::npos) << value;
 }
 
+TEST_F(RichTextEdit, PlainTextAfterRichTextKeepsNoneOfItsFormat) {
+  ControlHandle letter = OpenLetter();
+  const HWND hWnd = letter.Hwnd();
+  letter.Set(Property::kValue, std::wstring(L"{\\rtf{\\b Bold words}}"));
+  EXPECT_EQ(WindowText(hWnd), L"Bold words");
+  letter.Set(Property::kValue, std::wstring(L"plain"));
+  EXPECT_EQ(WindowText(hWnd), L"plain");
+  CHARRANGE all = {0, 5};
+  SendMessageW(hWnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&all));
+  CHARFORMAT2W format = {};
+  format.cbSize = sizeof format;
+  SendMessageW(hWnd, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  EXPECT_FALSE(format.dwEffects & CFE_BOLD);
+}
+
+// A plain edit shows the value that its description gives as well.
+TEST_F(RichTextEdit, APlainEditShowsItsInitialValueToo) {
+  Control edit = Edit(L"Letter").At(20, 20, 360, 80);
+  edit.Own<EditPart>().Multiline();
+  edit.InitialValue(L"hello");
+  ControlHandle letter = Open(Window(L"Letters").Size(420, 140).Add(std::move(edit)))[L"Letter"];
+  EXPECT_EQ(WindowText(letter.Hwnd()), L"hello");
+}
+
 TEST_F(RichTextEdit, TypedTextGoesIntoTheRichContent) {
   ControlHandle letter = OpenLetter();
   letter.Set(Property::kValue, std::wstring(L"{\\rtf1\\ansi {\\i Note:}}"));
