@@ -212,11 +212,13 @@ void CChampSaisie::InitFenetre(WPARAM wPremier, LPARAM lSecond) {
   if (CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this); pclVue && bEstMotDePasse())
     pclVue->VerifieCaractereMotDePasse();
   if (bMasqueAccepteFichiers() || m_bCompletionChemin) DragAcceptFiles(hGetHwnd(), TRUE);
-  // TODO(edit): links, automatic spelling, ink and the formatting toolbar of a window being loaded are set up here
-  // with their classes.
+  // TODO(edit): links, automatic spelling and ink are set up here with their classes.
   if (m_bCompletionChemin && m_eTypeSaisie == ox::kEditText && !m_bMultiligne && !m_bMotDePasse &&
       !m_bCompletionFichierActive && !m_pclCompletion)
     m_pclCompletion = new (std::nothrow) CCompletionChemin(this);
+  // A window being loaded shows the formatting bar of an edit whose bar is always shown.
+  if (pclFenetre && !pclFenetre->Ouverture().bChargee() && m_bBarreOutils && m_bGardeBarreOutils)
+    AfficheBarreMiseEnForme();
   if (bEstEditeurDeColonne()) {
     m_clValeurMin.SetChaine(L"");
     m_clValeurMax.SetChaine(L"");
