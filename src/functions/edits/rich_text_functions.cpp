@@ -15,6 +15,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_warnings.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_rich_view.h"
 #include "core/strings/wide_string.h"
@@ -233,7 +234,7 @@ void AttributCaractere(CHARFORMAT2W& format, int32_t nAttribut, CValeur* pclVale
   }
 }
 
-void AttributParagraphe(CObjetComposante& appelant, CChampSaisie& saisie, CValeur* pclValeur, CValeur& resultat) {
+void AttributParagraphe(CChampSaisie& saisie, CValeur* pclValeur, CValeur& resultat) {
   PARAFORMAT2 format = {};
   format.cbSize = sizeof(PARAFORMAT2);
   if (!SendMessageW(saisie.hGetHwnd(), EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format))) {
@@ -269,7 +270,8 @@ void AttributParagraphe(CObjetComposante& appelant, CChampSaisie& saisie, CValeu
     if (nAlignement == PFA_JUSTIFY)
       SendMessageW(saisie.hGetHwnd(), EM_SETTYPOGRAPHYOPTIONS, TO_ADVANCEDTYPOGRAPHY, TO_ADVANCEDTYPOGRAPHY);
   } else {
-    SignaleErreur(appelant, kAvertissementAlignement, nValeur);
+    // A warning, which checking mode shows: the left alignment goes on.
+    ErreurAvertissement(&saisie, false, kAvertissementAlignement, nValeur);
   }
   format.wAlignment = nAlignement;
   format.dwMask = PFM_ALIGNMENT;
@@ -280,11 +282,10 @@ void AttributParagraphe(CObjetComposante& appelant, CChampSaisie& saisie, CValeu
 }
 
 // The attribute of the edit's selection read, and set when a value is given.
-void AttributSelection(CObjetComposante& appelant, CChampSaisie& saisie, int32_t nAttribut, CValeur* pclValeur,
-                       CValeur& resultat) {
+void AttributSelection(CChampSaisie& saisie, int32_t nAttribut, CValeur* pclValeur, CValeur& resultat) {
   // A null value sets nothing: the attribute is only read.
   if (pclValeur && pclValeur->bNull()) pclValeur = nullptr;
-  if (nAttribut == kAlignement) return AttributParagraphe(appelant, saisie, pclValeur, resultat);
+  if (nAttribut == kAlignement) return AttributParagraphe(saisie, pclValeur, resultat);
   CHARFORMAT2W format = FormatSelection(saisie, nAttribut);
   AttributCaractere(format, nAttribut, pclValeur, resultat);
   if (!pclValeur || nAttribut == 4 || nAttribut == 9 || nAttribut > kFond) return;
@@ -294,8 +295,8 @@ void AttributSelection(CObjetComposante& appelant, CChampSaisie& saisie, int32_t
 }
 
 // The same over a range of characters (from 1), the selection and scroll positions put back.
-void AttributPlage(CObjetComposante& appelant, CChampSaisie& saisie, int32_t nAttribut, CValeur* pclValeur,
-                   int32_t nDebut, int32_t nLongueur, CValeur& resultat) {
+void AttributPlage(CChampSaisie& saisie, int32_t nAttribut, CValeur* pclValeur, int32_t nDebut, int32_t nLongueur,
+                   CValeur& resultat) {
   const HWND hWnd = saisie.hGetHwnd();
   CHARRANGE avant = {};
   SendMessageW(hWnd, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&avant));
@@ -306,7 +307,7 @@ void AttributPlage(CObjetComposante& appelant, CChampSaisie& saisie, int32_t nAt
   if (bCache) SendMessageW(hWnd, EM_HIDESELECTION, TRUE, 0);
   CHARRANGE plage = {nDepuisUn(nDebut), nIndice(int64_t{nDepuisUn(nDebut)} + nLongueur)};
   SendMessageW(hWnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&plage));
-  AttributSelection(appelant, saisie, nAttribut, pclValeur, resultat);
+  AttributSelection(saisie, nAttribut, pclValeur, resultat);
   SendMessageW(hWnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&avant));
   if (nV >= 0) SendMessageW(hWnd, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, nV), 0);
   if (nH >= 0) SendMessageW(hWnd, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, nH), 0);
@@ -317,21 +318,21 @@ void AttributRTFSelection(CObjetComposante& appelant, CValeur& resultat, IRefere
                           int32_t nAttribut) {
   resultat.SetEntier(0);
   if (CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference))
-    AttributSelection(appelant, *pclSaisie, nAttribut, nullptr, resultat);
+    AttributSelection(*pclSaisie, nAttribut, nullptr, resultat);
 }
 
 void AttributRTFSelectionValeur(CObjetComposante& appelant, CValeur& resultat, IReferenceChamp* pclReference,
                                 int32_t nAttribut, CValeur* pclValeur) {
   resultat.SetEntier(0);
   if (CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference))
-    AttributSelection(appelant, *pclSaisie, nAttribut, pclValeur, resultat);
+    AttributSelection(*pclSaisie, nAttribut, pclValeur, resultat);
 }
 
 void AttributRTFPlage(CObjetComposante& appelant, CValeur& resultat, IReferenceChamp* pclReference, int32_t nAttribut,
                       CValeur* pclValeur, int32_t nDebut, int32_t nLongueur) {
   resultat.SetEntier(0);
   if (CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference))
-    AttributPlage(appelant, *pclSaisie, nAttribut, pclValeur, nDebut, nLongueur, resultat);
+    AttributPlage(*pclSaisie, nAttribut, pclValeur, nDebut, nLongueur, resultat);
 }
 
 void AttributRTFPlageUn(CObjetComposante& appelant, CValeur& resultat, IReferenceChamp* pclReference, int32_t nAttribut,
@@ -340,13 +341,13 @@ void AttributRTFPlageUn(CObjetComposante& appelant, CValeur& resultat, IReferenc
 }
 
 // On a text: the attribute of the range; once a value is set the result is the changed content.
-void AttributTexteRTF(CObjetComposante& appelant, CValeur& resultat, const wchar_t* pszContenu, int32_t nAttribut,
+void AttributTexteRTF(CObjetComposante&, CValeur& resultat, const wchar_t* pszContenu, int32_t nAttribut,
                       CValeur* pclValeur, int32_t nDebut, int32_t nLongueur) {
   SaisieRTFCachee cachee(pszContenu);
   resultat.SetChaine(L"");
   CChampSaisie* pclSaisie = cachee.pclGetSaisie();
   if (!pclSaisie) return;
-  AttributPlage(appelant, *pclSaisie, nAttribut, pclValeur, nDebut, nLongueur, resultat);
+  AttributPlage(*pclSaisie, nAttribut, pclValeur, nDebut, nLongueur, resultat);
   if (pclValeur && !pclValeur->bNull()) resultat.SetChaine(ValeurRTF(*pclSaisie).c_str());
 }
 

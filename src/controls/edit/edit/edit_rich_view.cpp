@@ -66,8 +66,8 @@ CVueChampSaisieRTF_Win32::CVueChampSaisieRTF_Win32(CChampSaisie* pclSaisie)
 
 const wchar_t* CVueChampSaisieRTF_Win32::pszGetClasseFenetre() const {
   const uint32_t nDisponible = nBibliotheques();
-  if (!(nDisponible & kRichEdit41)) return RICHEDIT_CLASSW;
   CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!(nDisponible & kRichEdit41) || (pclSaisie && pclSaisie->m_bRichEditAncien)) return RICHEDIT_CLASSW;
   if ((nDisponible & kEncre) && pclSaisie && pclSaisie->m_bEncre) return L"INKEDIT";
   return MSFTEDIT_CLASS;
 }
@@ -345,14 +345,15 @@ void CVueChampSaisieRTF_Win32::GetTailleContenu(SIZE& taille) {
   taille.cy = m_rcDemande.bottom - m_rcDemande.top;
 }
 
-RECT CVueChampSaisieRTF_Win32::FormateZone(HDC hdc, RECT rectTwips, bool bRendu, int32_t nDebut, int32_t nFin) {
+RECT CVueChampSaisieRTF_Win32::FormateZone(HDC hdc, RECT rectTwips, bool bRendu, int32_t nDebut, int32_t nFin,
+                                           bool bMargeBas) {
   FORMATRANGE zone = {};
   zone.hdc = hdc;
   zone.hdcTarget = hdc;
   zone.rc = rectTwips;
   zone.rcPage = rectTwips;
   zone.chrg = CHARRANGE{nDebut, nFin};
-  if (bRendu) {
+  if (bRendu && bMargeBas) {
     // Room below, so that the rich edit does not stop at a line that the rectangle cuts.
     POINT origine = {};
     GetWindowOrgEx(hdc, &origine);
@@ -418,14 +419,7 @@ void CVueChampSaisieRTF_Win32::DessineParMetafichier(HDC hdc, RECT rect, int32_t
     // At 100 %: the size taken as pixels of a 96-dpi screen.
     const RECT twips = {0, 0, nEnTwips(taille.cx, USER_DEFAULT_SCREEN_DPI),
                         nEnTwips(taille.cy, USER_DEFAULT_SCREEN_DPI)};
-    FORMATRANGE zone = {};
-    zone.hdc = hdcMeta;
-    zone.hdcTarget = hdcMeta;
-    zone.rc = twips;
-    zone.rcPage = twips;
-    zone.chrg = CHARRANGE{nDebut, nFin};
-    nEnvoie(EM_FORMATRANGE, TRUE, reinterpret_cast<LPARAM>(&zone));
-    nEnvoie(EM_FORMATRANGE, FALSE, 0);
+    FormateZone(hdcMeta, twips, true, nDebut, nFin, false);
     if (HENHMETAFILE hMeta = CloseEnhMetaFile(hdcMeta)) {
       SetMapMode(hdc, MM_ANISOTROPIC);
       SetGraphicsMode(hdc, GM_ADVANCED);

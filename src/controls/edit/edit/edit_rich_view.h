@@ -74,9 +74,9 @@ class CVueChampSaisieRTF_Win32 : public CVueChampSaisie_Win32 {
   void EnvoieFlux(WPARAM nFormat, const void* pOctets, size_t nOctets);
   // What follows a format change: the spelling marks and the links' copy of the text, the container told.
   void ApresFormat(bool bSelectionSeule);
-  // Renders the characters [nDebut, nFin) (nFin -1: to the end) into the rectangle in twips; bRendu false
-  // measures and answers the rectangle that the text took.
-  RECT FormateZone(HDC hdc, RECT rectTwips, bool bRendu, int32_t nDebut, int32_t nFin);
+  // Renders the characters [nDebut, nFin) (nFin -1: to the end) into the rectangle in twips, with room below it
+  // (bMargeBas) so that a cut line is drawn whole; bRendu false measures and answers the rectangle that the text took.
+  RECT FormateZone(HDC hdc, RECT rectTwips, bool bRendu, int32_t nDebut, int32_t nFin, bool bMargeBas = true);
   // The zoomed path: the text drawn at 100 % into a metafile, played over the rectangle.
   void DessineParMetafichier(HDC hdc, RECT rect, int32_t nDebut, int32_t nFin, int32_t nNumerateur,
                              int32_t nDenominateur);
