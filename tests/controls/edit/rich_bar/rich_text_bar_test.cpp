@@ -16,8 +16,10 @@
 #include "controls/edit/edit/edit_rich_view.h"
 #include "controls/edit/rich_bar/rich_text_bar.h"
 #include "controls/edit/rich_bar/rich_text_bar_commands.h"
+#include "draw/elements/edit_element.h"
 #include "support/pump.h"
 #include "support/screen.h"
+#include "windows/window/window.h"
 
 namespace ox::test {
 namespace {
@@ -171,6 +173,93 @@ TEST_P(RichTextBarCommands, ColourAndFontChangeTheSelectionOnScreenAndInTheRtf) 
 }
 
 INSTANTIATE_TEST_SUITE_P(, RichTextBarCommands, testing::Values(96, 144));
+
+// What the bar asks of the control that shows its buttons, recorded.
+class RecordedBarControl final : public IControleBarreRTF {
+ public:
+  void Libere() override { ++released; }
+  bool bAFenetre() override { return made; }
+  void SetTaille(int32_t width, int32_t height) override { size = SIZE{width, height}; }
+  void SetPosition(int32_t, int32_t) override {}
+  bool bCreeFenetre(HWND, bool visibleNow) override {
+    made = true;
+    visible = visibleNow;
+    return true;
+  }
+  bool bChargeFenetre(const wchar_t* name, bool editTime) override {
+    loaded = name;
+    ++loads;
+    loadedInEditTime = editTime;
+    return true;
+  }
+  void SetVisible(bool visibleNow) override { visible = visibleNow; }
+  void AppelleProcedure(const wchar_t*, const wchar_t*) override { ++calls; }
+  void EchangeImagesBoutons(const wchar_t*, const wchar_t*) override {}
+  void SetBoutonVisible(const wchar_t*, bool) override {}
+
+  int released = 0, loads = 0, calls = 0;
+  bool made = false, visible = false, loadedInEditTime = false;
+  std::wstring loaded;
+  SIZE size{};
+};
+
+RecordedBarControl* gRecorded = nullptr;
+IControleBarreRTF* MakeRecorded(CFenBarreRTF&) {
+  gRecorded = new RecordedBarControl;
+  return gRecorded;
+}
+
+// The bar's showing and hiding in a window shown for editing, where no popup shows and no code runs.
+TEST_P(RichTextBarCommands, InEditTimeTheBarOpensOnceIsPlacedAboveTheEditAndClosesWhole) {
+  auto* window = new CFenetre(true);
+  window->SetAffichageEdition(true);
+  CChamp* const before = edit->Hierarchie().pclFenetreMere;
+  edit->Hierarchie().pclFenetreMere = window;
+  const CFenBarreRTF::FabriqueControle previous = CFenBarreRTF::SetFabriqueControle(&MakeRecorded);
+  {
+    CFenBarreRTF bar(window);
+    // A control without a native window is not attached.
+    CChampSaisie& windowless = Make(kEditType);
+    bar.Attache(&windowless);
+    EXPECT_EQ(bar.pclGetChampCourant(), nullptr);
+    // Hiding a bar that is not open changes nothing.
+    bar.Masque();
+    EXPECT_FALSE(bar.bAffichee());
+
+    bar.Attache(edit);
+    ASSERT_NE(gRecorded, nullptr);
+    RecordedBarControl& control = *gRecorded;
+    EXPECT_EQ(bar.pclGetChampCourant(), edit);
+    EXPECT_EQ(control.loaded, L"FI_OmbrixXEV_BarreRTF");
+    EXPECT_TRUE(control.loadedInEditTime);
+    EXPECT_FALSE(control.visible);
+    EXPECT_EQ(control.calls, 0) << "no code runs in edit time";
+    ASSERT_NE(bar.pclGetFlottante(), nullptr);
+    EXPECT_FALSE(bar.pclGetFlottante()->bGetVisible());
+    EXPECT_TRUE(bar.bEstAffichee());
+    // 402 by 22 at 96 dpi, its bottom 2 pixels above the edit's client area, its left edge at the client's.
+    RECT rect{};
+    bar.CalculeRect(edit, rect, kPlacementEcran);
+    POINT client{0, 0};
+    ClientToScreen(edit->hGetHwnd(), &client);
+    EXPECT_EQ(rect.right - rect.left, edit->nDpiDepuis96(kLargeurBarreRTF));
+    EXPECT_EQ(rect.bottom, client.y - kEcartBarreRTF);
+    EXPECT_EQ(rect.left, client.x - edit->nDpiDepuis96(edit->pclGetStyleSaisie()->nMargeGauche));
+    // Shown again: the internal window is not loaded again.
+    bar.Attache(edit);
+    EXPECT_EQ(control.loads, 1);
+    bar.Masque();
+    EXPECT_EQ(control.released, 1);
+    delete &control;
+    gRecorded = nullptr;
+    EXPECT_FALSE(bar.bAffichee());
+    EXPECT_EQ(bar.pclGetControle(), nullptr);
+    EXPECT_EQ(bar.pclGetFlottante(), nullptr);
+  }
+  CFenBarreRTF::SetFabriqueControle(previous);
+  edit->Hierarchie().pclFenetreMere = before;
+  window->nLibereReference();
+}
 
 }  // namespace
 }  // namespace ox::test
