@@ -144,7 +144,7 @@ CHARFORMAT2W FormatSelection(CChampSaisie& saisie, int32_t nAttribut) {
   return format;
 }
 
-void AttributEffet(CHARFORMAT2W& format, DWORD nBit, CValeur* pclValeur, CValeur& resultat) {
+void AttributEffetRTF(CHARFORMAT2W& format, DWORD nBit, CValeur* pclValeur, CValeur& resultat) {
   if (format.dwMask & nBit)
     resultat.SetType1((format.dwEffects & nBit) ? 1 : 0);
   else
@@ -164,69 +164,78 @@ BYTE nJeuCaracteresPolice(const wchar_t* pszPolice) {
   return DEFAULT_CHARSET;
 }
 
+void AttributCouleurRTF(CHARFORMAT2W& format, CValeur* pclValeur, CValeur& resultat) {
+  if (!(format.dwMask & CFM_COLOR))
+    resultat.SetChaine(L"");
+  else
+    resultat.SetEntier((format.dwEffects & CFE_AUTOCOLOR) ? static_cast<int32_t>(kCouleurAutomatique)
+                                                          : static_cast<int32_t>(format.crTextColor));
+  if (!pclValeur) return;
+  const int32_t nCouleur = nValeurEntier(*pclValeur);
+  format.crTextColor = static_cast<COLORREF>(nCouleur);
+  if (nCouleur == static_cast<int32_t>(kCouleurAutomatique) || nCouleur == kCouleurAutomatiqueLangage)
+    format.dwEffects |= CFE_AUTOCOLOR;
+  else
+    format.dwEffects &= ~DWORD(CFE_AUTOCOLOR);
+  format.dwMask = CFM_COLOR;
+}
+
+void AttributFondRTF(CHARFORMAT2W& format, CValeur* pclValeur, CValeur& resultat) {
+  if (!(format.dwMask & CFM_BACKCOLOR))
+    resultat.SetChaine(L"");
+  else
+    resultat.SetEntier((format.dwEffects & CFE_AUTOBACKCOLOR) ? static_cast<int32_t>(kFondAutomatique)
+                                                              : static_cast<int32_t>(format.crBackColor));
+  if (!pclValeur) return;
+  const int32_t nCouleur = nValeurEntier(*pclValeur);
+  format.crBackColor = static_cast<COLORREF>(nCouleur);
+  if (nCouleur == static_cast<int32_t>(kFondAutomatique) || nCouleur == kFondAutomatiqueLangage)
+    format.dwEffects |= CFE_AUTOBACKCOLOR;
+  else
+    format.dwEffects &= ~DWORD(CFE_AUTOBACKCOLOR);
+  format.dwMask = CFM_BACKCOLOR;
+}
+
+void AttributTailleRTF(CHARFORMAT2W& format, CValeur* pclValeur, CValeur& resultat) {
+  if (format.dwMask & CFM_SIZE)
+    resultat.SetType12(static_cast<double>(format.yHeight) / kTwipsParPoint);
+  else
+    resultat.SetChaine(L"");
+  if (!pclValeur) return;
+  format.yHeight = static_cast<LONG>(std::clamp(rValeurReel(*pclValeur) * kTwipsParPoint, 0.0, kTwipsMax));
+  format.dwMask = CFM_SIZE;
+}
+
+void AttributPoliceRTF(CHARFORMAT2W& format, CValeur* pclValeur, CValeur& resultat) {
+  if (format.dwMask & CFM_FACE)
+    resultat.SetChaine(format.szFaceName);
+  else
+    resultat.SetChaine(L"");
+  if (!pclValeur) return;
+  const std::wstring sPolice = TexteDe(*pclValeur);
+  wcsncpy_s(format.szFaceName, sPolice.c_str(), LF_FACESIZE - 1);
+  format.bCharSet = nJeuCaracteresPolice(format.szFaceName);
+  format.dwMask = CFM_FACE | CFM_CHARSET;
+}
+
 void AttributCaractere(CHARFORMAT2W& format, int32_t nAttribut, CValeur* pclValeur, CValeur& resultat) {
   switch (nAttribut) {
     case kGras:
-      return AttributEffet(format, CFE_BOLD, pclValeur, resultat);
+      return AttributEffetRTF(format, CFE_BOLD, pclValeur, resultat);
     case kItalique:
-      return AttributEffet(format, CFE_ITALIC, pclValeur, resultat);
+      return AttributEffetRTF(format, CFE_ITALIC, pclValeur, resultat);
     case kSouligne:
-      return AttributEffet(format, CFE_UNDERLINE, pclValeur, resultat);
+      return AttributEffetRTF(format, CFE_UNDERLINE, pclValeur, resultat);
     case kBarre:
-      return AttributEffet(format, CFE_STRIKEOUT, pclValeur, resultat);
-    case kCouleur: {
-      if (!(format.dwMask & CFM_COLOR))
-        resultat.SetChaine(L"");
-      else
-        resultat.SetEntier((format.dwEffects & CFE_AUTOCOLOR) ? static_cast<int32_t>(kCouleurAutomatique)
-                                                              : static_cast<int32_t>(format.crTextColor));
-      if (!pclValeur) return;
-      const int32_t nCouleur = nValeurEntier(*pclValeur);
-      format.crTextColor = static_cast<COLORREF>(nCouleur);
-      if (nCouleur == static_cast<int32_t>(kCouleurAutomatique) || nCouleur == kCouleurAutomatiqueLangage)
-        format.dwEffects |= CFE_AUTOCOLOR;
-      else
-        format.dwEffects &= ~DWORD(CFE_AUTOCOLOR);
-      format.dwMask = CFM_COLOR;
-      return;
-    }
-    case kFond: {
-      if (!(format.dwMask & CFM_BACKCOLOR))
-        resultat.SetChaine(L"");
-      else
-        resultat.SetEntier((format.dwEffects & CFE_AUTOBACKCOLOR) ? static_cast<int32_t>(kFondAutomatique)
-                                                                  : static_cast<int32_t>(format.crBackColor));
-      if (!pclValeur) return;
-      const int32_t nCouleur = nValeurEntier(*pclValeur);
-      format.crBackColor = static_cast<COLORREF>(nCouleur);
-      if (nCouleur == static_cast<int32_t>(kFondAutomatique) || nCouleur == kFondAutomatiqueLangage)
-        format.dwEffects |= CFE_AUTOBACKCOLOR;
-      else
-        format.dwEffects &= ~DWORD(CFE_AUTOBACKCOLOR);
-      format.dwMask = CFM_BACKCOLOR;
-      return;
-    }
+      return AttributEffetRTF(format, CFE_STRIKEOUT, pclValeur, resultat);
+    case kCouleur:
+      return AttributCouleurRTF(format, pclValeur, resultat);
+    case kFond:
+      return AttributFondRTF(format, pclValeur, resultat);
     case kTaille:
-      if (format.dwMask & CFM_SIZE)
-        resultat.SetType12(static_cast<double>(format.yHeight) / kTwipsParPoint);
-      else
-        resultat.SetChaine(L"");
-      if (!pclValeur) return;
-      format.yHeight = static_cast<LONG>(std::clamp(rValeurReel(*pclValeur) * kTwipsParPoint, 0.0, kTwipsMax));
-      format.dwMask = CFM_SIZE;
-      return;
-    case kPolice: {
-      if (format.dwMask & CFM_FACE)
-        resultat.SetChaine(format.szFaceName);
-      else
-        resultat.SetChaine(L"");
-      if (!pclValeur) return;
-      const std::wstring sPolice = TexteDe(*pclValeur);
-      wcsncpy_s(format.szFaceName, sPolice.c_str(), LF_FACESIZE - 1);
-      format.bCharSet = nJeuCaracteresPolice(format.szFaceName);
-      format.dwMask = CFM_FACE | CFM_CHARSET;
-      return;
-    }
+      return AttributTailleRTF(format, pclValeur, resultat);
+    case kPolice:
+      return AttributPoliceRTF(format, pclValeur, resultat);
     default:
       // Attributes 4 and 9 change nothing.
       resultat.SetChaine(L"");
@@ -234,7 +243,7 @@ void AttributCaractere(CHARFORMAT2W& format, int32_t nAttribut, CValeur* pclVale
   }
 }
 
-void AttributParagraphe(CChampSaisie& saisie, CValeur* pclValeur, CValeur& resultat) {
+void AttributParagrapheRTF(CChampSaisie& saisie, CValeur* pclValeur, CValeur& resultat) {
   PARAFORMAT2 format = {};
   format.cbSize = sizeof(PARAFORMAT2);
   if (!SendMessageW(saisie.hGetHwnd(), EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format))) {
@@ -285,7 +294,7 @@ void AttributParagraphe(CChampSaisie& saisie, CValeur* pclValeur, CValeur& resul
 void AttributSelection(CChampSaisie& saisie, int32_t nAttribut, CValeur* pclValeur, CValeur& resultat) {
   // A null value sets nothing: the attribute is only read.
   if (pclValeur && pclValeur->bNull()) pclValeur = nullptr;
-  if (nAttribut == kAlignement) return AttributParagraphe(saisie, pclValeur, resultat);
+  if (nAttribut == kAlignement) return AttributParagrapheRTF(saisie, pclValeur, resultat);
   CHARFORMAT2W format = FormatSelection(saisie, nAttribut);
   AttributCaractere(format, nAttribut, pclValeur, resultat);
   if (!pclValeur || nAttribut == 4 || nAttribut == 9 || nAttribut > kFond) return;
@@ -504,13 +513,15 @@ void sAjouteTexteRTF(CObjetComposante& a, CChaineVM& r, const wchar_t* c, const 
 // ---- 181: plain text
 
 // Every picture group of a long text is left out before it is converted.
-std::wstring SansImages(std::wstring texte) {
+bool bRetireImagesRTF(std::wstring& texte) {
   static constexpr wchar_t kDebutImage[] = L"{\\pict\\wmetafile";
+  bool bRetiree = false;
   for (size_t n = texte.find(kDebutImage); n != std::wstring::npos; n = texte.find(kDebutImage, n)) {
     const size_t nFin = texte.find(L'}', n);
     texte.erase(n, nFin == std::wstring::npos ? std::wstring::npos : nFin - n + 1);
+    bRetiree = true;
   }
-  return texte;
+  return bRetiree;
 }
 
 std::wstring TexteBrut(CChampSaisie& saisie) {
@@ -525,15 +536,22 @@ void TexteBrutSaisieRTF(CObjetComposante& appelant, CValeur& resultat, IReferenc
     resultat.SetChaine(TexteBrut(*pclSaisie).c_str());
 }
 
-void TexteBrutDepuisTexte(CObjetComposante&, CValeur& resultat, const wchar_t* pszTexte) {
-  const std::wstring texte = pszTexte ? pszTexte : L"";
-  resultat.SetChaine(L"");
-  if (texte.empty()) return;
-  if (!bEstTexteRTF(texte.c_str())) return resultat.SetChaine(texte.c_str());
-  if (texte.size() >= kLongueurMaxConversion) return;
-  const std::wstring source = texte.size() >= kLongueurSansImages ? SansImages(texte) : texte;
+// A rich text's plain text; any other text as it is. Long texts lose their pictures first; much longer ones give
+// the empty text.
+std::wstring ConvertitRTFEnTexte(const std::wstring& texte) {
+  if (!bEstTexteRTF(texte.c_str())) return texte;
+  if (texte.size() >= kLongueurMaxConversion) return L"";
+  std::wstring source = texte;
+  if (source.size() >= kLongueurSansImages) bRetireImagesRTF(source);
   SaisieRTFCachee cachee(source.c_str());
-  if (CChampSaisie* pclSaisie = cachee.pclGetSaisie()) resultat.SetChaine(TexteBrut(*pclSaisie).c_str());
+  CChampSaisie* pclSaisie = cachee.pclGetSaisie();
+  return pclSaisie ? TexteBrut(*pclSaisie) : L"";
+}
+
+void TexteBrutDepuisTexte(CObjetComposante&, CValeur& resultat, const wchar_t* pszTexte) {
+  // TODO(bridge): a text that names a rich-text edit (`bEstNomSaisieRTF`, through the VM's reference lookup) gives
+  // that edit's plain text; until the lookup is there every text is content.
+  resultat.SetChaine(ConvertitRTFEnTexte(pszTexte ? pszTexte : L"").c_str());
 }
 
 // ---- The table
