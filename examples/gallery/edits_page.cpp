@@ -49,6 +49,10 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
   note.Own<EditPart>().autoHScroll = 0;
   Control letter = Field(L"Letter", 6, 72);
   letter.Own<EditPart>().Multiline().richText = 1;
+  // A rich text given by the description shows as such once the field's window comes.
+  letter.InitialValue(
+      L"{\\rtf1\\ansi{\\fonttbl{\\f0 Segoe UI;}}{\\colortbl;\\red180\\green30\\blue30;}"
+      L"\\f0\\fs18 Dear {\\b reader},\\par this letter is {\\i rich} and {\\cf1 coloured}.}");
   page.design = Window(L"GalleryEdits")
                     .Title(L"ox220obj gallery: edit fields")
                     .Size(660, 420)
@@ -67,15 +71,9 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
                     .Add(note)
                     .Add(Caption(L"LetterCaption", L"Letter", 6))
                     .Add(letter);
-  // A rich text takes its value once its window exists.
   page.events = [](OpenWindow& window) {
     // A field with text shows the cross that empties it.
     window[L"Amount"].Set(Property::kValue, std::wstring(L"1250.00"));
     window[L"Quantity"].Set(Property::kValue, std::wstring(L"12"));
-    window[L"Letter"].Set(
-        Property::kValue,
-        std::wstring(L"{\\rtf1\\ansi{\\fonttbl{\\f0 Segoe UI;}}{\\colortbl;\\red180\\green30\\blue30;}"
-                     L"\\f0\\fs18 Dear {\\b reader},\\par this letter is {\\i rich} and "
-                     L"{\\cf1 coloured}.}"));
   };
 }

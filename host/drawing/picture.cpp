@@ -117,6 +117,11 @@ int32_t Picture::nGetHauteur() {
 ICompagnonImage* Picture::pclGetCompagnon() { return frames_.empty() ? nullptr : &companion_; }
 
 // Transparent pixels of their own, or, in a picture without alpha, pixels of the default colour key (magenta).
+int32_t Picture::nGetBitsParPixel() {
+  const Surface* surface = CurrentSurface();
+  return surface == nullptr ? 0 : surface->SourceBits();
+}
+
 OXBOOL Picture::bEstTransparent() {
   const Surface* surface = CurrentSurface();
   if (surface == nullptr) return OXFALSE;

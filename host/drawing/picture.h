@@ -105,6 +105,7 @@ class Picture final : public IImagePeintre {
   int32_t OXTHISCALL nGetHauteur() override;
   ICompagnonImage* OXTHISCALL pclGetCompagnon() override;
   OXBOOL OXTHISCALL bEstTransparent() override;
+  int32_t OXTHISCALL nGetBitsParPixel() override;
   const wchar_t* OXTHISCALL pszGetFormat() override;
   OXBOOL OXTHISCALL bChargeRessource(const void* pErreurs, HINSTANCE hInstance, OXMOT nIdentifiant, OXMOT nType,
                                      OXMOT nZero) override;

@@ -99,6 +99,7 @@ bool DecodeGdiplus(Gdiplus::Bitmap& bitmap, DecodedPicture* picture) {
     if (surface == nullptr || !CopyFrame(bitmap, *surface)) return false;
     surface->SetHasAlpha((bitmap.GetFlags() & Gdiplus::ImageFlagsHasAlpha) != 0 ||
                          Gdiplus::IsAlphaPixelFormat(bitmap.GetPixelFormat()));
+    surface->SetSourceBits(static_cast<int>(Gdiplus::GetPixelFormatSize(bitmap.GetPixelFormat())));
     decoded.frames.push_back(std::move(surface));
   }
   decoded.delays = frames > 1 ? FrameDelays(bitmap, frames) : std::vector<int32_t>(1, 0);

@@ -38,6 +38,9 @@ class Surface {
   // Whether the frame came with an alpha channel; a surface without one is drawn with the colour key.
   bool HasAlpha() const { return hasAlpha_; }
   void SetHasAlpha(bool hasAlpha) { hasAlpha_ = hasAlpha; }
+  // The bits per pixel of the file's frame that the surface was decoded from; 32 for a surface made here.
+  int SourceBits() const { return sourceBits_; }
+  void SetSourceBits(int bits) { sourceBits_ = bits; }
   // A copy of a zone of the surface (clipped to it), or null when the zone is empty.
   std::unique_ptr<Surface> Copy(const RECT& zone) const;
 
@@ -48,6 +51,7 @@ class Surface {
   int height_ = 0;
   uint32_t* bits_ = nullptr;
   bool hasAlpha_ = true;
+  int sourceBits_ = 32;
   OwnedBitmap bitmap_;
   MemoryDc dc_;
   HGDIOBJ previousBitmap_ = nullptr;

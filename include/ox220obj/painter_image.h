@@ -164,7 +164,9 @@ class IImagePeintre {
   // The image's own device context, or null.
   OX_SLOT(41) virtual HDC OXTHISCALL hGetDC() = 0;
   OX_SLOT(42) virtual OXBOOL OXTHISCALL bRecadre(const RectPeintre* pRect) = 0;
-  OX_RESERVED_1(OXTHISCALL);  // 43
+  // The bits per pixel of the current frame as the file gave it (1, 4, 8, 24, 32...), 0 without a picture (our
+  // choice).
+  OX_SLOT(43) virtual int32_t OXTHISCALL nGetBitsParPixel() = 0;
   // Saves into a buffer in a format.
   OX_SLOT(44) virtual OXBOOL OXTHISCALL bSauveTampon(ITampon* pTampon, int32_t nFormat) = 0;
   // A new image object with a copy of the pictures (the library passes 0), or null; released by the caller.

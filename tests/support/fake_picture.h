@@ -20,6 +20,7 @@ class FakePicture : public IImagePeintre {
   int32_t OXTHISCALL nGetHauteur() override { return 0; }
   ICompagnonImage* OXTHISCALL pclGetCompagnon() override { return nullptr; }
   OXBOOL OXTHISCALL bEstTransparent() override { return 0; }
+  int32_t OXTHISCALL nGetBitsParPixel() override { return 32; }
   const wchar_t* OXTHISCALL pszGetFormat() override { return L"BMP"; }
   OXBOOL OXTHISCALL bChargeRessource(const void*, HINSTANCE, OXMOT, OXMOT, OXMOT) override { return 0; }
   IPeintre* OXTHISCALL pclGetPeintre() override { return nullptr; }

@@ -101,7 +101,7 @@ std::span<const Famille* const> Familles() {
       &kFamilleProtection,     &kFamilleGabarits,     &kFamilleCopieFormulaire,
       &kFamillePopups,         &kFamilleDefilement,   &kFamilleMessages,
       &kFamilleDonneesLiees,   &kFamilleLignesListe,  &kFamilleAffichageListe,
-      &kFamilleOrthographe,    &kFamillePopupsSaisie,
+      &kFamilleOrthographe,    &kFamillePopupsSaisie, &kFamilleTexteRiche,
   };
   return kFamilles;
 }

@@ -155,6 +155,8 @@ CFenetre::~CFenetre() {
   AttendFinExecutionEffet();
   m_fermeture.bEnDestruction = 1;
   RetireFenetre(*this);
+  // The formatting bar lets its current control go before the controls go.
+  ox::DetruitBarreRTF(std::exchange(m_menus.pclBarreRTF, nullptr));
   // Messages of the window's last moments still reach the window's own handlers.
   DetruitFenetre();
   // A window that went without its close processing still hands its own data context back, then lets its object

@@ -11,9 +11,13 @@
 
 class CBarreMessage;
 class CChamp;
+class CFenBarreRTF;
 class CMenu;
 
 namespace ox {
+
+// Closes the formatting bar and lets it go with its current control; the rich-text edits bring it.
+void DetruitBarreRTF(CFenBarreRTF* pclBarre);
 
 // The main menu, the further menus, the drawn menu bar, the status bar and the size grip. The window owns each
 // object here and releases it at destruction.
@@ -38,6 +42,8 @@ struct WindowMenus {
   CChamp* pclTexteJauge = nullptr;  // the internal window of the help menu could not be opened: never again
   // The window's buttons show their user shortcuts (the remembered "BoutonAvecRaccourciXev").
   int32_t bBoutonAvecRaccourci = 0;
+  // The formatting bar of the window's rich-text and HTML edits, made when one first needs it.
+  CFenBarreRTF* pclBarreRTF = nullptr;
 };
 
 }  // namespace ox

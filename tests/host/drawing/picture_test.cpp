@@ -236,6 +236,9 @@ TEST_F(PictureTest, GifFramesAreCountedAndSelected) {
   IImagePeintre* png = PictureOf(MakePng(4, 4, &SolidBlue));
   EXPECT_EQ(png->pclGetAnimation(), nullptr);
   EXPECT_EQ(png->pclGetSourceImages(), nullptr);
+  // The depth is the file's, though every picture is drawn from 32-bit surfaces.
+  EXPECT_EQ(png->nGetBitsParPixel(), 32);
+  EXPECT_EQ(PictureOf(MakeBmp24(4, 4, &SolidBlue))->nGetBitsParPixel(), 24);
 }
 
 TEST_F(PictureTest, PartOfAPictureStretchesIntoItsDestination) {

@@ -83,7 +83,7 @@ CChampSaisie::~CChampSaisie() {
   // classes.
   // Released, not deleted: a holder of a reference keeps the conversion.
   if (m_pclConversion) std::exchange(m_pclConversion, nullptr)->nLibere();
-  if (m_pIOle) std::exchange(m_pIOle, nullptr)->Release();
+  LibereRappelOle();
   if (m_pclCorrecteur) std::exchange(m_pclCorrecteur, nullptr)->Release();
   delete std::exchange(m_pclImage, nullptr);
   LibereMasque();
@@ -147,16 +147,29 @@ bool CChampSaisie::bEstRTF() { return m_bRTF && !bEstHTML(); }
 
 bool CChampSaisie::bEstHTML() { return m_bHTML && !bEstEditeurDeColonne() && !pclGetRangeeHote(); }
 
+namespace {
+// A table, a tree table or a tree view: the controls whose columns hold controls.
+bool bAColonnes(const CChamp* pclChamp) {
+  if (!pclChamp) return false;
+  const int32_t nType = pclChamp->nGetTypeChamp();
+  return nType == ox::nIdType(ox::ControlType::Table) || nType == ox::nIdType(ox::ControlType::HierarchicalTable) ||
+         nType == ox::nIdType(ox::ControlType::TreeView);
+}
+}  // namespace
+
 bool CChampSaisie::bEstEditeurDeColonne(CChamp** ppclTable) {
   CChamp* pclProprietaire = Hierarchie().pclProprietaire;
   if (ppclTable) *ppclTable = nullptr;
-  if (!pclProprietaire) return false;
-  const int32_t nType = pclProprietaire->nGetTypeChamp();
-  const bool bColonne = nType == ox::nIdType(ox::ControlType::Table) ||
-                        nType == ox::nIdType(ox::ControlType::HierarchicalTable) ||
-                        nType == ox::nIdType(ox::ControlType::TreeView);
+  const bool bColonne = bAColonnes(pclProprietaire);
   if (bColonne && ppclTable) *ppclTable = pclProprietaire;
   return bColonne;
+}
+
+bool CChampSaisie::bEstColonne() {
+  if (bEstEditeurDeColonne()) return true;
+  // A combo box's edit part is a column's control when the combo is.
+  CChamp* pclCombo = nullptr;
+  return bEstPartieCombo(&pclCombo) && pclCombo && bAColonnes(pclCombo->Hierarchie().pclProprietaire);
 }
 
 bool CChampSaisie::bEstPartieCombo(CChamp** ppclCombo) {

@@ -870,7 +870,14 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   bool m_bDefilementVEnCours = false;
   wchar_t* m_pszOptionMasque = nullptr;  // the display-mask text
   bool m_bClicEnCours = false;
-  IUnknown* m_pIOle = nullptr;  // the rich-text window's embedded-object callback
+  IUnknown* m_pIOle = nullptr;  // the rich-text window's embedded-object callback (`CCallbackOleSaisieRTF`)
+  // Lets the callback go, which then no longer reaches the edit.
+  void LibereRappelOle();
+  // What a rich-text edit keeps across its windows.
+  struct EtatTexteRiche {
+    // A value given before the window came (a description's initial value, a load): the new window takes it.
+    bool bValeurEnAttente = false;
+  } m_texteRiche;
   bool m_bCurseurAPlacer = false;
   bool m_bModificationEnCours = false;
   bool m_bMenuAffiche = false;

@@ -14,12 +14,15 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_currency.h"
 #include "controls/edit/edit/edit_view.h"
+#include "controls/edit/rich_bar/rich_text_bar.h"
 #include "core/errors/error.h"
 #include "core/text/host_texts.h"
 #include "draw/markup/markup_drawing.h"
 #include "masks/date_mask.h"
 #include "masks/mask.h"
 #include "masks/numeric_mask.h"
+#include "windows/window/window.h"
+#include "windows/window/window_menus.h"
 
 namespace {
 
@@ -326,11 +329,16 @@ bool CChampSaisie::bAfficheBulleErreur(const wchar_t* pszTexte) {
 
 bool CChampSaisie::bEstTexteMisEnForme() { return bEstRTF() || bEstHTML(); }
 
-// TODO(edit): the window's formatting toolbar object comes with the rich-text and HTML edits; it then follows the
-// rich-text or HTML edit that has the focus (or the table of a column's editor) and hides when the focus goes to a
-// control that is not its own. Until then no window has one, and there is nothing to show or hide.
-void CChampSaisie::AfficheBarreMiseEnForme() {}
-void CChampSaisie::MasqueBarreMiseEnForme(int32_t /*nRaison*/) {}
+// The window's formatting bar follows the rich-text or HTML edit that shows it, and hides when that edit asks.
+void CChampSaisie::AfficheBarreMiseEnForme() {
+  if (CFenBarreRTF* pclBarre = ox::pclBarreRTF(pclGetFenetreMere())) pclBarre->Attache(this);
+}
+
+void CChampSaisie::MasqueBarreMiseEnForme(int32_t /*nRaison*/) {
+  CFenetre* pclFenetre = pclGetFenetreMere();
+  CFenBarreRTF* pclBarre = pclFenetre ? pclFenetre->Menus().pclBarreRTF : nullptr;
+  if (pclBarre && pclBarre->pclGetChampCourant() == this) pclBarre->Masque();
+}
 void CChampSaisie::MasqueBarreApresSortie() {}
 
 void CChampSaisie::ReinitialiseSelection() {

@@ -21,6 +21,7 @@
 
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_currency.h"
+#include "controls/edit/edit/edit_rich_view.h"
 #include "controls/edit/edit/edit_view.h"
 #include "controls/edit/preview/file_preview.h"
 #include "core/system/owned_handle.h"
@@ -893,7 +894,9 @@ LRESULT CControleurSaisie::OnNotification(WPARAM wParam, LPARAM lParam) {
   if (!pEntete) return pclSaisie->nTraiteNotification(wParam, lParam);
   switch (pEntete->code) {
     case EN_REQUESTRESIZE: {
-      // TODO(edit): the rich-text view keeps the requested rectangle for the measure of the content.
+      // The rich-text view keeps the requested rectangle for the measure of the content.
+      if (auto* pclVue = dynamic_cast<CVueChampSaisieRTF_Win32*>(pclSaisie->pclGetFenetreVue()))
+        pclVue->SetRectDemande(reinterpret_cast<const REQRESIZE*>(lParam)->rc);
       const LRESULT lResultat = nProcDefaut(WM_NOTIFY, wParam, lParam);
       // An ink input changed the text without a change notification of its own: it is reported once the rich
       // edit has finished this one.

@@ -10,12 +10,14 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_view.h"
 #include "controls/edit/preview/file_preview.h"
+#include "controls/edit/rich_bar/rich_text_bar.h"
 #include "core/system/owned_handle.h"
 #include "masks/mask.h"
 #include "masks/numeric_mask.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 #include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
 
 namespace {
 
@@ -194,9 +196,11 @@ bool CChampSaisie::bPeutPrendreFocusVisible() { return bEstVisible() && bPeutPre
 
 bool CChampSaisie::bBarreMiseEnFormeAttachee(void** ppclBarre) {
   if (ppclBarre) *ppclBarre = nullptr;
-  // TODO(edit): a rich or HTML edit answers whether its window's formatting toolbar is attached to it; until
-  // rich and HTML edits bring the toolbar, none is.
-  return false;
+  CFenetre* pclFenetre = pclGetFenetreMere();
+  CFenBarreRTF* pclBarre = pclFenetre ? pclFenetre->Menus().pclBarreRTF : nullptr;
+  if (!pclBarre || pclBarre->pclGetChampCourant() != this || !pclBarre->bEstAffichee()) return false;
+  if (ppclBarre) *ppclBarre = pclBarre;
+  return true;
 }
 
 void CChampSaisie::MajBarreMiseEnForme(bool bActif) {

@@ -251,7 +251,7 @@ void CChampSaisie::LibereObjets() {
   if (m_pIOle) {
     constexpr UINT kDefinitRappelOle = 0x446;  // EM_SETOLECALLBACK
     if (m_bTextesUTF8 && hwnd) SendMessageW(hwnd, kDefinitRappelOle, 0, 0);
-    std::exchange(m_pIOle, nullptr)->Release();
+    LibereRappelOle();
   }
   // TODO(edit): the pop-up list is released with its class.
   CChampWin32::LibereObjets();

@@ -1,7 +1,10 @@
 // The text of a rich-text edit's window.
 #include <wchar.h>
 
+#include <utility>
+
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_rich_callback.h"
 #include "controls/edit/edit/edit_view.h"
 
 namespace {
@@ -14,4 +17,12 @@ void CChampSaisie::SetTexteRTF(const wchar_t* pszTexte) {
   if (!pclVue) return;
   if (!pszTexte || wcsnlen(pszTexte, kLongueurMaxRTF) >= kLongueurMaxRTF) pszTexte = L"";
   pclVue->SetTexte(pszTexte, -1);
+}
+
+void CChampSaisie::LibereRappelOle() {
+  // The rich edit may hold the callback a while longer: it no longer reaches the edit.
+  if (!m_pIOle) return;
+  auto* pclRappel = static_cast<CCallbackOleSaisieRTF*>(std::exchange(m_pIOle, nullptr));
+  pclRappel->OublieSaisie();
+  pclRappel->Release();
 }

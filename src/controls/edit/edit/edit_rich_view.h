@@ -10,6 +10,8 @@
 
 #include "controls/edit/edit/edit_view.h"
 
+struct ITextDocument;
+
 // Shows a rich-text edit in a rich-edit window: the text goes in and out as RTF through streams, the selection
 // and the character format are the window's, and the window may zoom. What it does not replace is the plain
 // view's, on the same window.
@@ -21,26 +23,48 @@ class CVueChampSaisieRTF_Win32 : public CVueChampSaisie_Win32 {
   // it, the ink class when the edit takes ink and the ink library is there.
   const wchar_t* pszGetClasseFenetre() const override;
 
-  // A text that begins with "{\rtf1" goes in as RTF, any other as plain text.
+  // A text that begins with "{\rtf1" or "{\rtf{" goes in as RTF, any other as plain text. An RTF text equal to what
+  // an empty window already answers changes nothing.
   void SetTexte(const wchar_t* pszTexte, int32_t nLongueur) override;
   // The content as RTF.
   void GetTexte(CChaine& sTexte) override;
   void SetSelection(int32_t nDebut, int32_t nFin, bool bDefile) override;
   void GetSelection(int32_t& nDebut, int32_t& nFin) override;
+  // Nothing once a column's editor had a format of its own; a font of another resolution than the screen's goes
+  // in at the screen's, the window zooming it; option 5 also gives the font's colour to the selection.
+  void SetPolice(CPolice& police, int32_t nOption) override;
   void GetPositionDepuisCaractere(int32_t nIndex, POINT& point) override;
   int32_t nGetCaractereDepuisPosition(int32_t x, int32_t y) override;
+  int32_t nGetHauteurLigneDe(int32_t nIndex) override { return nCalculeHauteurLigne(nIndex); }
   void SetCouleurFond(uint32_t nCouleur) override;
   void InsereTexte(const wchar_t* pszTexte) override { InsereTexteRiche(pszTexte); }
 
+  // The size that the content asks for: the rich edit's resize request, the width of the text object model's
+  // lines where it answers.
+  void GetTailleContenu(SIZE& taille);
+  // The rich edit's answer to a resize request, which the controller hands on.
+  void SetRectDemande(const RECT& rect) { m_rcDemande = rect; }
+  // The whole content drawn into a foreign context over the rectangle (in the context's coordinates).
+  void DessineRTFDans(HDC hdc, RECT rect);
+  // The height in pixels that the text needs at the width on the device; 0 without window or width.
+  int32_t nMesureHauteur(HDC hdc, int32_t nLargeur);
   // RTF goes in at the selection as RTF, any other text as text.
   void InsereTexteRiche(const wchar_t* pszTexte);
   // False without a zoom (a ratio of 1, or none set).
   bool bGetZoom(int32_t& nNumerateur, int32_t& nDenominateur);
   bool bSetZoom(int32_t nNumerateur, int32_t nDenominateur);
+  // The height of the line that holds the character, which a rich text's lines do not share.
+  int32_t nCalculeHauteurLigne(int32_t nIndex);
+  // The window's text object model document, one reference for the caller; null where the window has none.
+  ITextDocument* pclGetDocument();
+  // The colour of the whole text, the default for what is typed too.
+  void SetCouleurTexte(uint32_t nCouleur);
   // The character format given to the selection; bold, italics, size or face in a table column's editor stop
   // later fonts from replacing it.
   void SetFormatSelection(CHARFORMAT2W& format);
   void SetFormatParagraphe(PARAFORMAT2& format);
+  // The selection underlined, or no longer when it was.
+  void BasculeSouligne();
   // The selection's character format, the mask telling what the whole selection shares.
   void GetFormatSelection(CHARFORMAT2W& format);
   bool bFormatApplique() const { return m_bFormate; }
@@ -48,8 +72,17 @@ class CVueChampSaisieRTF_Win32 : public CVueChampSaisie_Win32 {
  private:
   // Streams bytes in with the format (SF_RTF or SF_TEXT, with SFF_SELECTION or not).
   void EnvoieFlux(WPARAM nFormat, const void* pOctets, size_t nOctets);
+  // What follows a format change: the spelling marks and the links' copy of the text, the container told.
+  void ApresFormat(bool bSelectionSeule);
+  // Renders the characters [nDebut, nFin) (nFin -1: to the end) into the rectangle in twips, with room below it
+  // (bMargeBas) so that a cut line is drawn whole; bRendu false measures and answers the rectangle that the text took.
+  RECT FormateZone(HDC hdc, RECT rectTwips, bool bRendu, int32_t nDebut, int32_t nFin, bool bMargeBas = true);
+  // The zoomed path: the text drawn at 100 % into a metafile, played over the rectangle.
+  void DessineParMetafichier(HDC hdc, RECT rect, int32_t nDebut, int32_t nFin, int32_t nNumerateur,
+                             int32_t nDenominateur);
 
   uint32_t m_nCouleurFondRiche;
+  RECT m_rcDemande = {};    // the rich edit's last resize request; emptied before each request
   bool m_bFormate = false;  // a format of bold, italics, size or face was applied in a column's editor
 };
 

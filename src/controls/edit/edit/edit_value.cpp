@@ -174,6 +174,7 @@ void CChampSaisie::SetValeurInterne(const CValeur& valeur) {
   if (!bFenetre && (bEstHTML() || bEstRTF())) {
     // The text is put when the window is made.
     m_clValeur = valeur;
+    m_texteRiche.bValeurEnAttente = bEstRTF();
     return;
   }
   if (valeur.nType() & VAL_BLANC) {

@@ -111,7 +111,7 @@ class CVueChampSaisie_Win32 : public CVueChamp_Win32, public CInterfaceVueSaisie
   void GetSelection(int32_t& nDebut, int32_t& nFin) override;
   void SetPolice(CPolice& police) override { SetPolice(police, 0); }
   // nOption 5 redraws the window.
-  void SetPolice(CPolice& police, int32_t nOption);
+  virtual void SetPolice(CPolice& police, int32_t nOption);
   // The window asks the control's colour at each colour message; a new colour repaints it.
   void SetCouleurFond(uint32_t nCouleur) override;
   bool bImpressionEnCours() override { return m_bImpression; }

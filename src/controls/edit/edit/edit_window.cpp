@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "bridge/context/application_context.h"
@@ -14,9 +15,12 @@
 #include "controls/edit/completion/path_completion.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_image_setting.h"
+#include "controls/edit/edit/edit_rich_callback.h"
+#include "controls/edit/edit/edit_rich_view.h"
 #include "controls/edit/edit/edit_view.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
 #include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/edit_element.h"
 #include "draw/frames/frame_style.h"
@@ -171,7 +175,8 @@ void CChampSaisie::InitFenetre(WPARAM wPremier, LPARAM lSecond) {
   }
   if (bMemoriseHistorique() && !m_pclPopup) CreePopup();
   // The system's own edit procedure creates its state first, once.
-  if (!std::exchange(m_bFenetreInitialisee, true)) ProcDefaut(hGetHwnd(), WM_CREATE, wPremier, lSecond);
+  const bool bPremiereFenetre = !std::exchange(m_bFenetreInitialisee, true);
+  if (bPremiereFenetre) ProcDefaut(hGetHwnd(), WM_CREATE, wPremier, lSecond);
   DonnePoliceVue(5);
   MetAJourZoneTexteVue();
   // The mask waits for the end of the load of the window that holds the edit.
@@ -182,24 +187,38 @@ void CChampSaisie::InitFenetre(WPARAM wPremier, LPARAM lSecond) {
     if (!m_pclMasque) AppliqueMasque(m_clMasqueSaisie, nullptr, nullptr, kModeMasqueFenetre);
   }
   AppliqueTailleSaisieMax();
-  if (m_pIOle) std::exchange(m_pIOle, nullptr)->Release();
+  LibereRappelOle();
   if (bEstRTF()) {
     SendMessageW(hGetHwnd(), kRichEditMasqueEvenements, 0, kEvenementsDefilementTaille);
+    // The rich edit holds a reference of its own; the edit keeps the first.
+    auto* pclRappel = new (std::nothrow) CCallbackOleSaisieRTF(this);
+    m_pIOle = pclRappel;
+    if (pclRappel) SendMessageW(hGetHwnd(), EM_SETOLECALLBACK, 0, reinterpret_cast<LPARAM>(pclRappel));
     // An automatic vertical bar of a rich edit comes when its content asks for it.
     if (m_eAscenseurV == ox::kScrollBarAutomatic)
       SetWindowLongW(hGetHwnd(), GWL_STYLE, GetWindowLongW(hGetHwnd(), GWL_STYLE) & ~LONG(WS_VSCROLL));
   }
   AppliqueCouleurFond();
+  // A rich text given while there was no window goes in now, RTF as RTF; else the first window shows the value that
+  // the description gives.
+  if (bEstRTF() && std::exchange(m_texteRiche.bValeurEnAttente, false)) {
+    const CValeur valeur(m_clValeur);
+    SetValeurTexte(valeur);
+  } else if (bPremiereFenetre && !bEstHTML()) {
+    bAppliqueValeurInitiale();
+  }
   // The automatic vertical bar starts from what the new window shows.
   m_bAscenseurVPrecedent = (GetWindowLongW(hGetHwnd(), GWL_STYLE) & WS_VSCROLL) != 0;
   if (CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this); pclVue && bEstMotDePasse())
     pclVue->VerifieCaractereMotDePasse();
   if (bMasqueAccepteFichiers() || m_bCompletionChemin) DragAcceptFiles(hGetHwnd(), TRUE);
-  // TODO(edit): links, automatic spelling, ink and the formatting toolbar of a window being loaded are set up here
-  // with their classes.
+  // TODO(edit): links, automatic spelling and ink are set up here with their classes.
   if (m_bCompletionChemin && m_eTypeSaisie == ox::kEditText && !m_bMultiligne && !m_bMotDePasse &&
       !m_bCompletionFichierActive && !m_pclCompletion)
     m_pclCompletion = new (std::nothrow) CCompletionChemin(this);
+  // A window being loaded shows the formatting bar of an edit whose bar is always shown.
+  if (pclFenetre && !pclFenetre->Ouverture().bChargee() && m_bBarreOutils && m_bGardeBarreOutils)
+    AfficheBarreMiseEnForme();
   if (bEstEditeurDeColonne()) {
     m_clValeurMin.SetChaine(L"");
     m_clValeurMax.SetChaine(L"");
@@ -485,9 +504,16 @@ void CChampSaisie::ChangeEchelle(const stEchelle& changement) {
 }
 
 // The rich-text view measures its own content; the plain window's text is measured by `MesureTexte`.
-int32_t CChampSaisie::nMesureHauteurRTF(int32_t /*nLargeur*/, int32_t /*nHauteurMax*/) { return 0; }
+int32_t CChampSaisie::nMesureHauteurRTF(int32_t nLargeur, int32_t /*nHauteurMax*/) {
+  auto* pclVue = dynamic_cast<CVueChampSaisieRTF_Win32*>(pclGetFenetreVue());
+  if (!pclVue || !hGetHwnd()) return 0;
+  const ox::WindowDc dc(hGetHwnd());
+  return pclVue->nMesureHauteur(dc.get(), nLargeur);
+}
 
-void CChampSaisie::GetTailleContenuRTF(SIZE& /*taille*/) {}
+void CChampSaisie::GetTailleContenuRTF(SIZE& taille) {
+  if (auto* pclVue = dynamic_cast<CVueChampSaisieRTF_Win32*>(pclGetFenetreVue())) pclVue->GetTailleContenu(taille);
+}
 
 // ---- Scrolling of the text
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "bridge/lifecycle/process_lifecycle.h"
+#include "controls/base/control_display_state.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_view.h"
 #include "draw/context/drawing_module_request.h"
@@ -26,6 +27,8 @@ constexpr uint32_t kGris = 0x00808080;
 // The drawing module's display mode of the picture in the popup.
 constexpr int32_t kModeAffichageApercu = 10;
 constexpr int32_t kCheminMax = 260;
+// A frame shallower than this shows its colours poorly: another frame of the file is preferred.
+constexpr int32_t kBitsParPixelApercu = 24;
 constexpr const wchar_t* kExtensions[] = {L".bmp", L".gif", L".jpg", L".jpeg", L".png", L".ico", L".pdf", L".svg"};
 
 ATOM EnregistreClasse(WNDPROC procedure) {
@@ -135,7 +138,10 @@ bool CChampApercuFichier::bChargeImage() {
     LibereImage();
     return false;
   }
-  // Of several frames or pages, the first one at least 48 by 48, else the last.
+  // An icon shows as loaded: its frames are its sizes, the system's choice among them stands.
+  const wchar_t* pszPoint = wcsrchr(m_sChemin.pszOuVide(), L'.');
+  if (pszPoint && _wcsicmp(pszPoint, L".ico") == 0) return true;
+  // Of several frames or pages, the first one at least 48 by 48 in at least 24 bits per pixel, else the last.
   if (ISourceImages* pclSource = m_pclImage->pclGetSourceImages()) {
     const IAnimationImage* pclAnimation = m_pclImage->pclGetAnimation();
     const int32_t n = pclAnimation ? const_cast<IAnimationImage*>(pclAnimation)->nGetNombreImages() : 0;
@@ -143,7 +149,7 @@ bool CChampApercuFichier::bChargeImage() {
       pclSource->nSelectionneImage(i);
       IImagePeintre* pclImage = pclSource->pclGetImageCourante();
       if (pclImage && pclImage->nGetLargeur() >= ox::kPreviewSmallest &&
-          pclImage->nGetHauteur() >= ox::kPreviewSmallest)
+          pclImage->nGetHauteur() >= ox::kPreviewSmallest && pclImage->nGetBitsParPixel() >= kBitsParPixelApercu)
         break;
     }
   }
@@ -212,6 +218,8 @@ void CChampApercuFichier::TransmetClic(UINT nMessage, WPARAM wParam, LPARAM lPar
   POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   if (hSaisie) MapWindowPoints(m_hWnd, hSaisie, &point, 1);
   if (GetCapture() == m_hWnd) ReleaseCapture();
+  // The click lands on the edit, under the mouse.
+  if (pclSaisie) pclSaisie->EtatAffichage().nDrapeauxChamp |= ox::kControlFlagMouseOver;
   Cache();
   if (hSaisie && IsWindow(hSaisie)) SendMessageW(hSaisie, nMessage, wParam, MAKELPARAM(point.x, point.y));
 }

@@ -27,9 +27,10 @@ std::wstring WindowText(HWND hWnd) {
 
 class RichTextEdit : public AuthoredWindowTest {
  protected:
-  ControlHandle OpenLetter() {
+  ControlHandle OpenLetter(std::wstring initialValue = L"") {
     Control edit = Edit(L"Letter").At(20, 20, 360, 80);
     edit.Own<EditPart>().Multiline().richText = 1;
+    if (!initialValue.empty()) edit.InitialValue(std::move(initialValue));
     return Open(Window(L"Letters").Size(420, 140).Add(std::move(edit)))[L"Letter"];
   }
   ox::test::Mouse mouse;
@@ -64,6 +65,40 @@ TEST_F(RichTextEdit, RtfGivenAsTheValueIsLaidOutAsRichText) {
   // A text that is not RTF at its start stays as it is, marks and all.
   letter.Set(Property::kValue, std::wstring(L"plain {\\rtf1 not this}"));
   EXPECT_EQ(WindowText(hWnd), L"plain {\\rtf1 not this}");
+}
+
+TEST_F(RichTextEdit, RtfGivenAsTheInitialValueShowsOnceTheWindowIsMade) {
+  ControlHandle letter = OpenLetter(L"{\\rtf1\\ansi Dear {\\b reader}\\par second line}");
+  EXPECT_EQ(WindowText(letter.Hwnd()).substr(0, 11), L"Dear reader");
+  // The plain text answers the lines with single line feeds.
+  EXPECT_EQ(letter.Text(Property::kText196), L"Dear reader\nsecond line");
+  const std::wstring value = letter.Text(Property::kValue);
+  EXPECT_EQ(value.rfind(L"{\\rtf1", 0), 0u);
+  EXPECT_NE(value.find(L"\\b reader"), std::wstring::npos) << value;
+}
+
+TEST_F(RichTextEdit, PlainTextAfterRichTextKeepsNoneOfItsFormat) {
+  ControlHandle letter = OpenLetter();
+  const HWND hWnd = letter.Hwnd();
+  letter.Set(Property::kValue, std::wstring(L"{\\rtf{\\b Bold words}}"));
+  EXPECT_EQ(WindowText(hWnd), L"Bold words");
+  letter.Set(Property::kValue, std::wstring(L"plain"));
+  EXPECT_EQ(WindowText(hWnd), L"plain");
+  CHARRANGE all = {0, 5};
+  SendMessageW(hWnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&all));
+  CHARFORMAT2W format = {};
+  format.cbSize = sizeof format;
+  SendMessageW(hWnd, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  EXPECT_FALSE(format.dwEffects & CFE_BOLD);
+}
+
+// A plain edit shows the value that its description gives as well.
+TEST_F(RichTextEdit, APlainEditShowsItsInitialValueToo) {
+  Control edit = Edit(L"Letter").At(20, 20, 360, 80);
+  edit.Own<EditPart>().Multiline();
+  edit.InitialValue(L"hello");
+  ControlHandle letter = Open(Window(L"Letters").Size(420, 140).Add(std::move(edit)))[L"Letter"];
+  EXPECT_EQ(WindowText(letter.Hwnd()), L"hello");
 }
 
 TEST_F(RichTextEdit, TypedTextGoesIntoTheRichContent) {

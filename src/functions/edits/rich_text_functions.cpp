@@ -1,0 +1,604 @@
+// The language functions of rich text: the character and paragraph attributes of a rich-text edit's selection or of
+// a range, search, replacement, insertion and appending, and plain text. A function that takes rich text as a text
+// rather than an edit does its work in a hidden rich-text edit made for the call, and answers the changed content.
+#include <windows.h>
+
+#include <richedit.h>
+#include <stdint.h>
+#include <wchar.h>
+
+#include <algorithm>
+#include <string>
+
+#include "bridge/lifecycle/process_lifecycle.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_warnings.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_rich_view.h"
+#include "core/strings/wide_string.h"
+#include "functions/frame/adapters.h"
+#include "functions/frame/call_frame.h"
+#include "functions/frame/families.h"
+#include "functions/frame/lookups.h"
+
+#include <ox220obj/control_reference.h>
+
+namespace {
+
+using ox::fn::Fonction;
+
+// The reference leads to no rich-text edit (%1 the name, %2 what it designates or "?"); an alignment out of range.
+constexpr uint32_t kErreurPasDeSaisieRTF = 10067;
+constexpr uint32_t kAvertissementAlignement = 10620;
+// The attributes of function 144.
+enum Attribut : int32_t {
+  kGras = 0,
+  kItalique = 1,
+  kSouligne = 2,
+  kCouleur = 3,
+  kTaille = 5,
+  kPolice = 6,
+  kAlignement = 7,
+  kBarre = 8,
+  kFond = 10,
+};
+// The colour codes of the automatic text colour and background, and their language forms.
+constexpr uint32_t kCouleurAutomatique = 0xF4000000;
+constexpr int32_t kCouleurAutomatiqueLangage = -3;
+constexpr uint32_t kFondAutomatique = 0xFF000000;
+constexpr int32_t kFondAutomatiqueLangage = -1;
+constexpr int32_t kTwipsParPoint = 20;
+constexpr double kTwipsMax = 0x7FFFFFFF;
+// Search options: downward, whole words, case.
+constexpr int32_t kOptionVersLeBas = 1;
+constexpr int32_t kOptionMotEntier = 2;
+constexpr int32_t kOptionCasse = 4;
+// The hidden parent of a hidden edit.
+constexpr DWORD kStyleParentCache = 0xCF0000;
+constexpr int32_t kLargeurSaisieCachee = 600;
+constexpr int32_t kHauteurSaisieCachee = 200;
+// Longer texts lose their pictures before they are converted; much longer ones are not converted.
+constexpr size_t kLongueurSansImages = 32000;
+constexpr size_t kLongueurMaxConversion = 0x2000000;
+
+// A position of the language (from 1) as the rich edit counts (from 0), and a position after a length, within the
+// rich edit's range whatever the numbers given.
+LONG nIndice(int64_t nPosition) { return static_cast<LONG>(std::clamp<int64_t>(nPosition, 0, INT32_MAX)); }
+LONG nDepuisUn(int32_t nPosition) { return nIndice(int64_t{nPosition} - 1); }
+
+CVueChampSaisieRTF_Win32* pclVueRiche(CChampSaisie& saisie) {
+  return dynamic_cast<CVueChampSaisieRTF_Win32*>(saisie.pclGetFenetreVue());
+}
+
+// The rich-text edit that a reference designates, with its window; null, with error 10067, for anything else.
+CChampSaisie* pclGetSaisieRTF(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  CChamp* pclChamp = pclChampDeReference(pclReference);
+  CChampSaisie* pclSaisie = pclChamp ? pclChamp->pclGetPartieSaisie() : nullptr;
+  // TODO(table): a table column's element gives the column's edit, entering its in-place editing first.
+  // TODO(bridge): a reference that designates nothing gives the control of its value holder.
+  if (pclSaisie && pclSaisie->bEstRTF() && pclSaisie->hGetHwnd() && pclVueRiche(*pclSaisie)) return pclSaisie;
+  const wchar_t* pszNom = pclReference ? pclReference->pszGetNom() : nullptr;
+  SignaleErreur(appelant, kErreurPasDeSaisieRTF, pszNom ? pszNom : L"", L"?");
+  return nullptr;
+}
+
+std::wstring TexteDe(const CValeur& valeur) {
+  CValeur porteur;
+  return pszValeurEnChaine(valeur, porteur);
+}
+
+std::wstring ValeurRTF(CChampSaisie& saisie) {
+  CValeur valeur;
+  saisie.GetValeur(valeur);
+  return TexteDe(valeur);
+}
+
+// A rich-text edit of its own for a text given as content: made hidden in a hidden parent, filled, and destroyed
+// with the object.
+class SaisieRTFCachee {
+ public:
+  explicit SaisieRTFCachee(const wchar_t* pszContenu) {
+    CObjet* pclObjet = nullptr;
+    if (pclCreeChampParType(ox::kEditType, &pclObjet) != S_OK || !pclObjet) return;
+    m_pclSaisie = static_cast<CChampSaisie*>(pclObjet->pclGetChamp());
+    m_pclSaisie->m_bRTF = true;
+    m_pclSaisie->m_bMultiligne = true;
+    m_hParent = CreateWindowExW(0, L"STATIC", L"", kStyleParentCache, 0, 0, 0, 0, nullptr, nullptr,
+                                ghModuleBibliotheque ? ghModuleBibliotheque : GetModuleHandleW(nullptr), nullptr);
+    const CRectangle rect(0, 0, kLargeurSaisieCachee, kHauteurSaisieCachee);
+    if (!m_hParent || !m_pclSaisie->bCreeFenetre(m_hParent, 0, nullptr, &rect) || !pclVueRiche(*m_pclSaisie)) return;
+    m_pclSaisie->SetTexteRTF(pszContenu ? pszContenu : L"");
+    m_bPrete = true;
+  }
+  ~SaisieRTFCachee() {
+    if (m_pclSaisie) {
+      m_pclSaisie->DetruitFenetre();
+      m_pclSaisie->nLibereReference();
+    }
+    if (m_hParent) DestroyWindow(m_hParent);
+  }
+  SaisieRTFCachee(const SaisieRTFCachee&) = delete;
+  SaisieRTFCachee& operator=(const SaisieRTFCachee&) = delete;
+
+  CChampSaisie* pclGetSaisie() { return m_bPrete ? m_pclSaisie : nullptr; }
+
+ private:
+  CChampSaisie* m_pclSaisie = nullptr;
+  HWND m_hParent = nullptr;
+  bool m_bPrete = false;
+};
+
+void SetChaineVM(CChaineVM& resultat, const std::wstring& texte) { resultat.nAffecte(texte.c_str()); }
+
+// ---- 144: attributes
+
+CHARFORMAT2W FormatSelection(CChampSaisie& saisie, int32_t nAttribut) {
+  CHARFORMAT2W format = {};
+  // The larger structure, whatever the attribute: the system's rich edit tells a mixed selection only in it.
+  static_cast<void>(nAttribut);
+  format.cbSize = sizeof(CHARFORMAT2W);
+  SendMessageW(saisie.hGetHwnd(), EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  return format;
+}
+
+void AttributEffetRTF(CHARFORMAT2W& format, DWORD nBit, CValeur* pclValeur, CValeur& resultat) {
+  if (format.dwMask & nBit)
+    resultat.SetType1((format.dwEffects & nBit) ? 1 : 0);
+  else
+    resultat.SetChaine(L"");
+  if (!pclValeur) return;
+  if (bValeurBooleen(*pclValeur))
+    format.dwEffects |= nBit;
+  else
+    format.dwEffects &= ~nBit;
+  format.dwMask = nBit;
+}
+
+// The character set that a face asks for: Western for the Arial faces, the symbol set for Wingdings.
+BYTE nJeuCaracteresPolice(const wchar_t* pszPolice) {
+  if (_wcsnicmp(pszPolice, L"Arial", 5) == 0) return ANSI_CHARSET;
+  if (_wcsicmp(pszPolice, L"Wingdings") == 0) return SYMBOL_CHARSET;
+  return DEFAULT_CHARSET;
+}
+
+void AttributCouleurRTF(CHARFORMAT2W& format, CValeur* pclValeur, CValeur& resultat) {
+  if (!(format.dwMask & CFM_COLOR))
+    resultat.SetChaine(L"");
+  else
+    resultat.SetEntier((format.dwEffects & CFE_AUTOCOLOR) ? static_cast<int32_t>(kCouleurAutomatique)
+                                                          : static_cast<int32_t>(format.crTextColor));
+  if (!pclValeur) return;
+  const int32_t nCouleur = nValeurEntier(*pclValeur);
+  format.crTextColor = static_cast<COLORREF>(nCouleur);
+  if (nCouleur == static_cast<int32_t>(kCouleurAutomatique) || nCouleur == kCouleurAutomatiqueLangage)
+    format.dwEffects |= CFE_AUTOCOLOR;
+  else
+    format.dwEffects &= ~DWORD(CFE_AUTOCOLOR);
+  format.dwMask = CFM_COLOR;
+}
+
+void AttributFondRTF(CHARFORMAT2W& format, CValeur* pclValeur, CValeur& resultat) {
+  if (!(format.dwMask & CFM_BACKCOLOR))
+    resultat.SetChaine(L"");
+  else
+    resultat.SetEntier((format.dwEffects & CFE_AUTOBACKCOLOR) ? static_cast<int32_t>(kFondAutomatique)
+                                                              : static_cast<int32_t>(format.crBackColor));
+  if (!pclValeur) return;
+  const int32_t nCouleur = nValeurEntier(*pclValeur);
+  format.crBackColor = static_cast<COLORREF>(nCouleur);
+  if (nCouleur == static_cast<int32_t>(kFondAutomatique) || nCouleur == kFondAutomatiqueLangage)
+    format.dwEffects |= CFE_AUTOBACKCOLOR;
+  else
+    format.dwEffects &= ~DWORD(CFE_AUTOBACKCOLOR);
+  format.dwMask = CFM_BACKCOLOR;
+}
+
+void AttributTailleRTF(CHARFORMAT2W& format, CValeur* pclValeur, CValeur& resultat) {
+  if (format.dwMask & CFM_SIZE)
+    resultat.SetType12(static_cast<double>(format.yHeight) / kTwipsParPoint);
+  else
+    resultat.SetChaine(L"");
+  if (!pclValeur) return;
+  format.yHeight = static_cast<LONG>(std::clamp(rValeurReel(*pclValeur) * kTwipsParPoint, 0.0, kTwipsMax));
+  format.dwMask = CFM_SIZE;
+}
+
+void AttributPoliceRTF(CHARFORMAT2W& format, CValeur* pclValeur, CValeur& resultat) {
+  if (format.dwMask & CFM_FACE)
+    resultat.SetChaine(format.szFaceName);
+  else
+    resultat.SetChaine(L"");
+  if (!pclValeur) return;
+  const std::wstring sPolice = TexteDe(*pclValeur);
+  wcsncpy_s(format.szFaceName, sPolice.c_str(), LF_FACESIZE - 1);
+  format.bCharSet = nJeuCaracteresPolice(format.szFaceName);
+  format.dwMask = CFM_FACE | CFM_CHARSET;
+}
+
+void AttributCaractere(CHARFORMAT2W& format, int32_t nAttribut, CValeur* pclValeur, CValeur& resultat) {
+  switch (nAttribut) {
+    case kGras:
+      return AttributEffetRTF(format, CFE_BOLD, pclValeur, resultat);
+    case kItalique:
+      return AttributEffetRTF(format, CFE_ITALIC, pclValeur, resultat);
+    case kSouligne:
+      return AttributEffetRTF(format, CFE_UNDERLINE, pclValeur, resultat);
+    case kBarre:
+      return AttributEffetRTF(format, CFE_STRIKEOUT, pclValeur, resultat);
+    case kCouleur:
+      return AttributCouleurRTF(format, pclValeur, resultat);
+    case kFond:
+      return AttributFondRTF(format, pclValeur, resultat);
+    case kTaille:
+      return AttributTailleRTF(format, pclValeur, resultat);
+    case kPolice:
+      return AttributPoliceRTF(format, pclValeur, resultat);
+    default:
+      // Attributes 4 and 9 change nothing.
+      resultat.SetChaine(L"");
+      return;
+  }
+}
+
+void AttributParagrapheRTF(CChampSaisie& saisie, CValeur* pclValeur, CValeur& resultat) {
+  PARAFORMAT2 format = {};
+  format.cbSize = sizeof(PARAFORMAT2);
+  if (!SendMessageW(saisie.hGetHwnd(), EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format))) {
+    format = {};
+    format.cbSize = sizeof(PARAFORMAT);
+    SendMessageW(saisie.hGetHwnd(), EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+  }
+  resultat.SetChaine(L"");
+  if (format.dwMask & PFM_ALIGNMENT) {
+    switch (format.wAlignment) {
+      case PFA_LEFT:
+        resultat.SetEntier(0);
+        break;
+      case PFA_CENTER:
+        resultat.SetEntier(1);
+        break;
+      case PFA_RIGHT:
+        resultat.SetEntier(2);
+        break;
+      case PFA_JUSTIFY:
+        resultat.SetEntier(3);
+        break;
+      default:
+        break;
+    }
+  }
+  if (!pclValeur) return;
+  static constexpr WORD kAlignements[] = {PFA_LEFT, PFA_CENTER, PFA_RIGHT, PFA_JUSTIFY};
+  const int32_t nValeur = nValeurEntier(*pclValeur);
+  WORD nAlignement = PFA_LEFT;
+  if (nValeur >= 0 && nValeur <= 3) {
+    nAlignement = kAlignements[nValeur];
+    if (nAlignement == PFA_JUSTIFY)
+      SendMessageW(saisie.hGetHwnd(), EM_SETTYPOGRAPHYOPTIONS, TO_ADVANCEDTYPOGRAPHY, TO_ADVANCEDTYPOGRAPHY);
+  } else {
+    // A warning, which checking mode shows: the left alignment goes on.
+    ErreurAvertissement(&saisie, false, kAvertissementAlignement, nValeur);
+  }
+  format.wAlignment = nAlignement;
+  format.dwMask = PFM_ALIGNMENT;
+  PARAFORMAT2 complet = {};
+  memcpy(&complet, &format, std::min<size_t>(format.cbSize, sizeof(complet)));
+  pclVueRiche(saisie)->SetFormatParagraphe(complet);
+  saisie.m_nCacheV = saisie.m_nCacheH = -1;
+}
+
+// The attribute of the edit's selection read, and set when a value is given.
+void AttributSelection(CChampSaisie& saisie, int32_t nAttribut, CValeur* pclValeur, CValeur& resultat) {
+  // A null value sets nothing: the attribute is only read.
+  if (pclValeur && pclValeur->bNull()) pclValeur = nullptr;
+  if (nAttribut == kAlignement) return AttributParagrapheRTF(saisie, pclValeur, resultat);
+  CHARFORMAT2W format = FormatSelection(saisie, nAttribut);
+  AttributCaractere(format, nAttribut, pclValeur, resultat);
+  if (!pclValeur || nAttribut == 4 || nAttribut == 9 || nAttribut > kFond) return;
+  format.cbSize = sizeof(CHARFORMAT2W);
+  pclVueRiche(saisie)->SetFormatSelection(format);
+  saisie.m_nCacheV = saisie.m_nCacheH = -1;
+}
+
+// The same over a range of characters (from 1), the selection and scroll positions put back.
+void AttributPlage(CChampSaisie& saisie, int32_t nAttribut, CValeur* pclValeur, int32_t nDebut, int32_t nLongueur,
+                   CValeur& resultat) {
+  const HWND hWnd = saisie.hGetHwnd();
+  CHARRANGE avant = {};
+  SendMessageW(hWnd, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&avant));
+  const LONG nStyle = GetWindowLongW(hWnd, GWL_STYLE);
+  const int nV = (nStyle & WS_VSCROLL) ? GetScrollPos(hWnd, SB_VERT) : -1;
+  const int nH = (nStyle & WS_HSCROLL) ? GetScrollPos(hWnd, SB_HORZ) : -1;
+  const bool bCache = IsWindowVisible(hWnd) != FALSE;
+  if (bCache) SendMessageW(hWnd, EM_HIDESELECTION, TRUE, 0);
+  CHARRANGE plage = {nDepuisUn(nDebut), nIndice(int64_t{nDepuisUn(nDebut)} + nLongueur)};
+  SendMessageW(hWnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&plage));
+  AttributSelection(saisie, nAttribut, pclValeur, resultat);
+  SendMessageW(hWnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&avant));
+  if (nV >= 0) SendMessageW(hWnd, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, nV), 0);
+  if (nH >= 0) SendMessageW(hWnd, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, nH), 0);
+  if (bCache) SendMessageW(hWnd, EM_HIDESELECTION, FALSE, 0);
+}
+
+void AttributRTFSelection(CObjetComposante& appelant, CValeur& resultat, IReferenceChamp* pclReference,
+                          int32_t nAttribut) {
+  resultat.SetEntier(0);
+  if (CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference))
+    AttributSelection(*pclSaisie, nAttribut, nullptr, resultat);
+}
+
+void AttributRTFSelectionValeur(CObjetComposante& appelant, CValeur& resultat, IReferenceChamp* pclReference,
+                                int32_t nAttribut, CValeur* pclValeur) {
+  resultat.SetEntier(0);
+  if (CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference))
+    AttributSelection(*pclSaisie, nAttribut, pclValeur, resultat);
+}
+
+void AttributRTFPlage(CObjetComposante& appelant, CValeur& resultat, IReferenceChamp* pclReference, int32_t nAttribut,
+                      CValeur* pclValeur, int32_t nDebut, int32_t nLongueur) {
+  resultat.SetEntier(0);
+  if (CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference))
+    AttributPlage(*pclSaisie, nAttribut, pclValeur, nDebut, nLongueur, resultat);
+}
+
+void AttributRTFPlageUn(CObjetComposante& appelant, CValeur& resultat, IReferenceChamp* pclReference, int32_t nAttribut,
+                        CValeur* pclValeur, int32_t nDebut) {
+  AttributRTFPlage(appelant, resultat, pclReference, nAttribut, pclValeur, nDebut, 1);
+}
+
+// On a text: the attribute of the range; once a value is set the result is the changed content.
+void AttributTexteRTF(CObjetComposante&, CValeur& resultat, const wchar_t* pszContenu, int32_t nAttribut,
+                      CValeur* pclValeur, int32_t nDebut, int32_t nLongueur) {
+  SaisieRTFCachee cachee(pszContenu);
+  resultat.SetChaine(L"");
+  CChampSaisie* pclSaisie = cachee.pclGetSaisie();
+  if (!pclSaisie) return;
+  AttributPlage(*pclSaisie, nAttribut, pclValeur, nDebut, nLongueur, resultat);
+  if (pclValeur && !pclValeur->bNull()) resultat.SetChaine(ValeurRTF(*pclSaisie).c_str());
+}
+
+// ---- 206: search
+
+int32_t nCherche(CChampSaisie& saisie, const wchar_t* pszTexte, int32_t nOptions) {
+  const HWND hWnd = saisie.hGetHwnd();
+  std::wstring cherche = pszTexte ? pszTexte : L"";
+  for (size_t n = cherche.find(L"\r\n"); n != std::wstring::npos; n = cherche.find(L"\r\n", n))
+    cherche.replace(n, 2, L"\r");
+  if (cherche.empty()) return 0;
+  nOptions |= kOptionVersLeBas;
+  CHARRANGE selection = {};
+  SendMessageW(hWnd, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+  const auto nFin = static_cast<LONG>(SendMessageW(hWnd, WM_GETTEXTLENGTH, 0, 0));
+  FINDTEXTW recherche = {};
+  recherche.chrg = CHARRANGE{selection.cpMax, -1};
+  recherche.lpstrText = cherche.c_str();
+  DWORD nDrapeaux = FR_DOWN;
+  if (nOptions & kOptionMotEntier) nDrapeaux |= FR_WHOLEWORD;
+  if (nOptions & kOptionCasse) nDrapeaux |= FR_MATCHCASE;
+  auto nTrouve = static_cast<LONG>(SendMessageW(hWnd, EM_FINDTEXTW, nDrapeaux, reinterpret_cast<LPARAM>(&recherche)));
+  if (nTrouve < 0 && !(nOptions & (kOptionMotEntier | kOptionCasse))) {
+    // The rich edit's own search may miss a text that differs in case: searched again in upper case.
+    CChaine sTexte;
+    saisie.GetTexteFenetre(sTexte, 0);
+    std::wstring texte = sTexte.pszOuVide();
+    std::wstring motif = cherche;
+    CharUpperBuffW(texte.data(), static_cast<DWORD>(texte.size()));
+    CharUpperBuffW(motif.data(), static_cast<DWORD>(motif.size()));
+    const size_t n = texte.find(motif, static_cast<size_t>(std::max<LONG>(selection.cpMax, 0)));
+    if (n != std::wstring::npos && static_cast<LONG>(n) < nFin) nTrouve = static_cast<LONG>(n);
+  }
+  return nTrouve >= 0 ? static_cast<int32_t>(nTrouve) + 1 : 0;
+}
+
+int32_t nChercheRTF(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte,
+                    int32_t nOptions) {
+  CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference);
+  return pclSaisie ? nCherche(*pclSaisie, pszTexte, nOptions) : 0;
+}
+
+int32_t nChercheRTFSansOption(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte) {
+  return nChercheRTF(appelant, pclReference, pszTexte, 0);
+}
+
+int32_t nChercheDepuis(CChampSaisie& saisie, const wchar_t* pszTexte, int32_t nOptions, int32_t nDebut) {
+  const HWND hWnd = saisie.hGetHwnd();
+  CHARRANGE avant = {};
+  SendMessageW(hWnd, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&avant));
+  CHARRANGE caret = {nDepuisUn(nDebut), nDepuisUn(nDebut)};
+  SendMessageW(hWnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+  const int32_t nTrouve = nCherche(saisie, pszTexte, nOptions);
+  SendMessageW(hWnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&avant));
+  return nTrouve;
+}
+
+int32_t nChercheRTFDepuis(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte,
+                          int32_t nOptions, int32_t nDebut) {
+  CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference);
+  return pclSaisie ? nChercheDepuis(*pclSaisie, pszTexte, nOptions, nDebut) : 0;
+}
+
+int32_t nChercheTexteRTF(CObjetComposante&, const wchar_t* pszContenu, const wchar_t* pszTexte, int32_t nOptions,
+                         int32_t nDebut) {
+  SaisieRTFCachee cachee(pszContenu);
+  CChampSaisie* pclSaisie = cachee.pclGetSaisie();
+  return pclSaisie ? nChercheDepuis(*pclSaisie, pszTexte, nOptions, nDebut) : 0;
+}
+int32_t nChercheTexteRTF2(CObjetComposante& a, const wchar_t* pszContenu, const wchar_t* pszTexte) {
+  return nChercheTexteRTF(a, pszContenu, pszTexte, 0, 1);
+}
+int32_t nChercheTexteRTF3(CObjetComposante& a, const wchar_t* pszContenu, const wchar_t* pszTexte, int32_t nOptions) {
+  return nChercheTexteRTF(a, pszContenu, pszTexte, nOptions, 1);
+}
+
+// ---- 207: replacement
+
+void Remplace(CChampSaisie& saisie, const wchar_t* pszTexte, int32_t nDebut, int32_t nFin) {
+  const HWND hWnd = saisie.hGetHwnd();
+  if (nFin < nDebut) nFin = nDebut;
+  CHARRANGE avant = {};
+  SendMessageW(hWnd, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&avant));
+  const CHARRANGE nouvelle = {nDebut == -1 ? avant.cpMin : nDepuisUn(nDebut),
+                              nFin == -1 ? avant.cpMax : nDepuisUn(nFin)};
+  const bool bChange = nouvelle.cpMin != avant.cpMin || nouvelle.cpMax != avant.cpMax;
+  if (bChange) SendMessageW(hWnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&nouvelle));
+  if (bEstTexteRTF(pszTexte)) {
+    pclVueRiche(saisie)->InsereTexteRiche(pszTexte);
+  } else {
+    SendMessageW(hWnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pszTexte ? pszTexte : L""));
+  }
+  if (bChange) SendMessageW(hWnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&avant));
+  // TODO(table): a table column's editor is committed.
+}
+
+void RemplaceSelectionRTF(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte,
+                          int32_t nDebut, int32_t nFin) {
+  if (CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference)) Remplace(*pclSaisie, pszTexte, nDebut, nFin);
+}
+void RemplaceSelectionRTF1(CObjetComposante& a, IReferenceChamp* r, const wchar_t* t) {
+  RemplaceSelectionRTF(a, r, t, -1, -1);
+}
+void RemplaceSelectionRTF2(CObjetComposante& a, IReferenceChamp* r, const wchar_t* t, int32_t d) {
+  RemplaceSelectionRTF(a, r, t, d, -1);
+}
+
+void sRemplaceTexteRTF(CObjetComposante&, CChaineVM& resultat, const wchar_t* pszContenu, const wchar_t* pszTexte,
+                       int32_t nDebut, int32_t nFin) {
+  SaisieRTFCachee cachee(pszContenu);
+  CChampSaisie* pclSaisie = cachee.pclGetSaisie();
+  if (!pclSaisie) return SetChaineVM(resultat, L"");
+  Remplace(*pclSaisie, pszTexte, nDebut, nFin);
+  SetChaineVM(resultat, ValeurRTF(*pclSaisie));
+}
+void sRemplaceTexteRTF1(CObjetComposante& a, CChaineVM& r, const wchar_t* c, const wchar_t* t, int32_t d) {
+  sRemplaceTexteRTF(a, r, c, t, d, -1);
+}
+
+// ---- 240 and 241: insertion and appending
+
+void Insere(CChampSaisie& saisie, const wchar_t* pszTexte, int32_t nPosition) {
+  const HWND hWnd = saisie.hGetHwnd();
+  if (nPosition < 0) nPosition = static_cast<int32_t>(SendMessageW(hWnd, WM_GETTEXTLENGTH, 0, 0));
+  CHARRANGE caret = {nPosition, nPosition};
+  SendMessageW(hWnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+  pclVueRiche(saisie)->InsereTexteRiche(pszTexte);
+}
+
+void InsereRTF(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte, int32_t nPosition) {
+  if (CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference))
+    Insere(*pclSaisie, pszTexte, nDepuisUn(nPosition));
+}
+void InsereRTF1(CObjetComposante& a, IReferenceChamp* r, const wchar_t* t) { InsereRTF(a, r, t, 1); }
+void AjouteRTF(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte) {
+  if (CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference)) Insere(*pclSaisie, pszTexte, -1);
+}
+
+void sInsereTexteRTF(CObjetComposante&, CChaineVM& resultat, const wchar_t* pszContenu, const wchar_t* pszTexte,
+                     int32_t nPosition) {
+  SaisieRTFCachee cachee(pszContenu);
+  CChampSaisie* pclSaisie = cachee.pclGetSaisie();
+  if (!pclSaisie) return SetChaineVM(resultat, L"");
+  Insere(*pclSaisie, pszTexte, nPosition < 0 ? -1 : nDepuisUn(nPosition));
+  SetChaineVM(resultat, ValeurRTF(*pclSaisie));
+}
+void sInsereTexteRTF1(CObjetComposante& a, CChaineVM& r, const wchar_t* c, const wchar_t* t) {
+  sInsereTexteRTF(a, r, c, t, 1);
+}
+void sAjouteTexteRTF(CObjetComposante& a, CChaineVM& r, const wchar_t* c, const wchar_t* t) {
+  sInsereTexteRTF(a, r, c, t, -1);
+}
+
+// ---- 181: plain text
+
+// Every picture group of a long text is left out before it is converted.
+bool bRetireImagesRTF(std::wstring& texte) {
+  static constexpr wchar_t kDebutImage[] = L"{\\pict\\wmetafile";
+  bool bRetiree = false;
+  for (size_t n = texte.find(kDebutImage); n != std::wstring::npos; n = texte.find(kDebutImage, n)) {
+    const size_t nFin = texte.find(L'}', n);
+    texte.erase(n, nFin == std::wstring::npos ? std::wstring::npos : nFin - n + 1);
+    bRetiree = true;
+  }
+  return bRetiree;
+}
+
+std::wstring TexteBrut(CChampSaisie& saisie) {
+  CChaine sTexte;
+  saisie.GetTexteFenetre(sTexte, ox::kTexteLignesSimples);
+  return sTexte.pszOuVide();
+}
+
+void TexteBrutSaisieRTF(CObjetComposante& appelant, CValeur& resultat, IReferenceChamp* pclReference) {
+  resultat.SetChaine(L"");
+  if (CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference))
+    resultat.SetChaine(TexteBrut(*pclSaisie).c_str());
+}
+
+// A rich text's plain text; any other text as it is. Long texts lose their pictures first; much longer ones give
+// the empty text.
+std::wstring ConvertitRTFEnTexte(const std::wstring& texte) {
+  if (!bEstTexteRTF(texte.c_str())) return texte;
+  if (texte.size() >= kLongueurMaxConversion) return L"";
+  std::wstring source = texte;
+  if (source.size() >= kLongueurSansImages) bRetireImagesRTF(source);
+  SaisieRTFCachee cachee(source.c_str());
+  CChampSaisie* pclSaisie = cachee.pclGetSaisie();
+  return pclSaisie ? TexteBrut(*pclSaisie) : L"";
+}
+
+void TexteBrutDepuisTexte(CObjetComposante&, CValeur& resultat, const wchar_t* pszTexte) {
+  // TODO(bridge): a text that names a rich-text edit (`bEstNomSaisieRTF`, through the VM's reference lookup) gives
+  // that edit's plain text; until the lookup is there every text is content.
+  resultat.SetChaine(ConvertitRTFEnTexte(pszTexte ? pszTexte : L"").c_str());
+}
+
+// ---- The table
+
+using ox::fn::Syntaxe;
+constexpr uint32_t kRien = ox::arg::kNone, kEntier = ox::arg::kInteger, kValeur = ox::arg::kTypedValue,
+                   kReference = ox::arg::kControlReference, kTexte = ox::arg::kText, kTexteValeur = ox::arg::kTextValue,
+                   kChaine = ox::arg::kString79, kChaine82 = ox::arg::kString82;
+constexpr Fonction k144f = Fonction::kRichTextAttribute, k206f = Fonction::kRichTextSearch,
+                   k207f = Fonction::kRichTextReplace, k240f = Fonction::kRichTextInsert,
+                   k241f = Fonction::kRichTextAppend, k181f = Fonction::kRichTextPlainText;
+
+constexpr DescSyntaxe k144[] = {
+    Syntaxe<k144f, AttributRTFSelection, kValeur, kReference, kEntier>(),
+    Syntaxe<k144f, AttributRTFSelectionValeur, kValeur, kReference, kEntier, kValeur>(),
+    Syntaxe<k144f, AttributRTFPlageUn, kValeur, kReference, kEntier, kValeur, kEntier>(),
+    Syntaxe<k144f, AttributRTFPlage, kValeur, kReference, kEntier, kValeur, kEntier, kEntier>(),
+    Syntaxe<k144f, AttributTexteRTF, kValeur, kTexte, kEntier, kValeur, kEntier, kEntier>()};
+constexpr DescSyntaxe k206[] = {
+    Syntaxe<k206f, nChercheRTFSansOption, kEntier, kReference, kTexteValeur>(),
+    Syntaxe<k206f, nChercheRTF, kEntier, kReference, kTexteValeur, kEntier>(),
+    Syntaxe<k206f, nChercheRTFDepuis, kEntier, kReference, kTexteValeur, kEntier, kEntier>(),
+    Syntaxe<k206f, nChercheTexteRTF2, kEntier, kTexteValeur, kTexteValeur>(),
+    Syntaxe<k206f, nChercheTexteRTF3, kEntier, kTexteValeur, kTexteValeur, kEntier>(),
+    Syntaxe<k206f, nChercheTexteRTF, kEntier, kTexteValeur, kTexteValeur, kEntier, kEntier>()};
+constexpr DescSyntaxe k207[] = {
+    Syntaxe<k207f, RemplaceSelectionRTF1, kRien, kReference, kTexteValeur>(),
+    Syntaxe<k207f, RemplaceSelectionRTF2, kRien, kReference, kTexteValeur, kEntier>(),
+    Syntaxe<k207f, RemplaceSelectionRTF, kRien, kReference, kTexteValeur, kEntier, kEntier>(),
+    Syntaxe<k207f, sRemplaceTexteRTF1, kChaine, kTexteValeur, kTexteValeur, kEntier>(),
+    Syntaxe<k207f, sRemplaceTexteRTF, kChaine, kTexteValeur, kTexteValeur, kEntier, kEntier>()};
+constexpr DescSyntaxe k240[] = {Syntaxe<k240f, InsereRTF1, kRien, kReference, kTexteValeur>(),
+                                Syntaxe<k240f, InsereRTF, kRien, kReference, kTexteValeur, kEntier>(),
+                                Syntaxe<k240f, sInsereTexteRTF1, kChaine82, kTexteValeur, kTexteValeur>(),
+                                Syntaxe<k240f, sInsereTexteRTF, kChaine82, kTexteValeur, kTexteValeur, kEntier>()};
+constexpr DescSyntaxe k241[] = {Syntaxe<k241f, AjouteRTF, kRien, kReference, kTexteValeur>(),
+                                Syntaxe<k241f, sAjouteTexteRTF, kChaine82, kTexteValeur, kTexteValeur>()};
+constexpr DescSyntaxe k181[] = {Syntaxe<k181f, TexteBrutSaisieRTF, kValeur, kReference>(),
+                                Syntaxe<k181f, TexteBrutDepuisTexte, kValeur, kTexteValeur>()};
+
+constexpr ox::fn::LigneFonction kLignes[] = {
+    ox::fn::Ligne(k144f, k144), ox::fn::Ligne(k181f, k181), ox::fn::Ligne(k206f, k206),
+    ox::fn::Ligne(k207f, k207), ox::fn::Ligne(k240f, k240), ox::fn::Ligne(k241f, k241),
+};
+
+}  // namespace
+
+namespace ox::fn {
+extern const Famille kFamilleTexteRiche = {"rich text", kLignes};
+}  // namespace ox::fn

@@ -1,0 +1,111 @@
+// The rich-text functions through the real DLLs, on a rich-text edit of an authored window and on rich text given as
+// a text: plain text, attributes read and set, search, replacement, insertion and appending.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <richedit.h>
+
+#include <string>
+
+#include "authoring.h"
+#include "calls/function_calls.h"
+#include "controls/edit.h"
+#include "host/authoring/running_code_fixture.h"
+
+namespace ox::authoring {
+namespace {
+
+using host::Argument;
+
+constexpr int32_t kAttribute = 144, kPlainText = 181, kSearch = 206, kReplace = 207, kInsert = 240, kAppend = 241;
+constexpr int32_t kBold = 0, kSize = 5;
+constexpr uint32_t kNoRichTextEdit = 10067;
+
+std::wstring WindowText(HWND hWnd) {
+  std::wstring text(size_t(GetWindowTextLengthW(hWnd)) + 1, L'\0');
+  text.resize(size_t(GetWindowTextW(hWnd, text.data(), int(text.size()))));
+  return text;
+}
+
+class RichTextFunctions : public RunningCodeTest {
+ protected:
+  void SetUp() override {
+    RunningCodeTest::SetUp();
+    Control rich = Edit(L"Letter").At(20, 20, 360, 80);
+    rich.Own<EditPart>().Multiline().richText = 1;
+    rich.InitialValue(L"{\\rtf1\\ansi plain {\\b bold} end}");
+    Control plain = Edit(L"Plain").At(20, 110, 200, 24);
+    window = &Open(Window(L"Letters").Size(420, 160).Add(std::move(rich)).Add(std::move(plain)));
+  }
+  ControlHandle Letter() { return (*window)[L"Letter"]; }
+  ControlHandle Other() { return (*window)[L"Plain"]; }
+  Argument Reference(const ControlHandle& control) {
+    return Argument::Object(ReferenceOf(Face(control.Hwnd())), arg::kControlReference);
+  }
+  OpenWindow* window = nullptr;
+};
+
+// The first hidden rich edit of the process makes the system's lasting objects.
+class WarmUp : public RichTextFunctions {};
+TEST_F(WarmUp, AHiddenRichEditComesAndGoes) {
+  EXPECT_EQ(functions->Call(kPlainText, {Argument::Text(L"{\\rtf1 warm}")}).value.text, L"warm");
+}
+
+TEST_F(RichTextFunctions, PlainTextOfAnEditAndOfAText) {
+  EXPECT_EQ(functions->Call(kPlainText, {Reference(Letter())}).value.text, L"plain bold end");
+  EXPECT_EQ(functions->Call(kPlainText, {Argument::Text(L"{\\rtf1\\ansi Hello\\par World}")}).value.text,
+            L"Hello\nWorld");
+  // A text that is no rich text comes back as it is.
+  EXPECT_EQ(functions->Call(kPlainText, {Argument::Text(L"no {\\b marks} here")}).value.text, L"no {\\b marks} here");
+}
+
+TEST_F(RichTextFunctions, AttributesOfARangeAreReadAndSet) {
+  // Over a range: the value before, then the range is set.
+  const auto before =
+      functions->Call(kAttribute, {Reference(Letter()), Argument::Integer(kBold),
+                                   Argument::Integer(1, arg::kTypedValue), Argument::Integer(1), Argument::Integer(5)});
+  EXPECT_EQ(before.value.text, L"0");
+  CHARRANGE plain = {0, 5};
+  SendMessageW(Letter().Hwnd(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&plain));
+  EXPECT_EQ(functions->Call(kAttribute, {Reference(Letter()), Argument::Integer(kBold)}).value.text, L"1");
+  // A selection partly bold reads as the empty text, not false.
+  CHARRANGE mixed = {4, 8};
+  SendMessageW(Letter().Hwnd(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&mixed));
+  EXPECT_EQ(functions->Call(kAttribute, {Reference(Letter()), Argument::Integer(kBold)}).value.text, L"");
+  // A size set on the selection: 10.5 points are 210 twips, read back as 10.5.
+  CHARRANGE first = {0, 5};
+  SendMessageW(Letter().Hwnd(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&first));
+  functions->Call(kAttribute,
+                  {Reference(Letter()), Argument::Integer(kSize), Argument::Text(L"10.5", arg::kTypedValue)});
+  CHARFORMAT2W format = {};
+  format.cbSize = sizeof format;
+  SendMessageW(Letter().Hwnd(), EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  EXPECT_EQ(format.yHeight, 210);
+  EXPECT_EQ(functions->Call(kAttribute, {Reference(Letter()), Argument::Integer(kSize)}).value.text, L"10.5");
+  // A plain edit is no rich-text edit.
+  EXPECT_EQ(functions->Call(kAttribute, {Reference(Other()), Argument::Integer(kBold)}).error.number, kNoRichTextEdit);
+}
+
+TEST_F(RichTextFunctions, SearchFindsTextOfAnotherCase) {
+  CHARRANGE start = {0, 0};
+  SendMessageW(Letter().Hwnd(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&start));
+  EXPECT_EQ(functions->Call(kSearch, {Reference(Letter()), Argument::Text(L"BOLD")}).integer, 7);
+  EXPECT_EQ(functions->Call(kSearch, {Reference(Letter()), Argument::Text(L"absent")}).integer, 0);
+  EXPECT_EQ(functions->Call(kSearch, {Argument::Text(L"{\\rtf1\\ansi one two}"), Argument::Text(L"two")}).integer, 5);
+}
+
+TEST_F(RichTextFunctions, ReplacingInsertingAndAppending) {
+  functions->Call(kInsert, {Reference(Letter()), Argument::Text(L"Dear "), Argument::Integer(1)});
+  functions->Call(kAppend, {Reference(Letter()), Argument::Text(L" now")});
+  EXPECT_EQ(WindowText(Letter().Hwnd()).substr(0, 24), L"Dear plain bold end now");
+  functions->Call(kReplace, {Reference(Letter()), Argument::Text(L"Hi"), Argument::Integer(1), Argument::Integer(5)});
+  EXPECT_EQ(WindowText(Letter().Hwnd()).substr(0, 8), L"Hi plain");
+  const auto replaced = functions->Call(kReplace, {Argument::Text(L"{\\rtf1\\ansi abc}"), Argument::Text(L"X"),
+                                                   Argument::Integer(2), Argument::Integer(3)});
+  EXPECT_EQ(replaced.text.rfind(L"{\\rtf1", 0), 0u);
+  EXPECT_NE(replaced.text.find(L"aXc"), std::wstring::npos) << replaced.text;
+}
+
+}  // namespace
+}  // namespace ox::authoring
