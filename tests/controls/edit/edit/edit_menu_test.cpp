@@ -432,7 +432,7 @@ TEST_F(EditMenu, TheChosenEditingCommandActsOnTheTextAndReportsTheChange) {
   EXPECT_FALSE(Greyed(kUndo));
 }
 
-// In a rich-text field too, Cut and Paste from the menu change the text and report it once each.
+// In a rich-text field too, Cut, Paste and Delete from the menu change the text and report it once each.
 TEST_F(EditMenu, ARichTextFieldReportsTheChangesOfCutAndPaste) {
   Control edit = Edit(L"Field").At(20, 20, 300, 60);
   edit.Own<EditPart>().Multiline().richText = 1;
@@ -451,6 +451,10 @@ TEST_F(EditMenu, ARichTextFieldReportsTheChangesOfCutAndPaste) {
   ASSERT_TRUE(RightClick(field.Hwnd(), kPaste));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return WindowText() == L"worldhello "; })) << WindowText();
   EXPECT_EQ(changes, 2);
+  SendMessageW(field.Hwnd(), EM_SETSEL, 0, 5);
+  ASSERT_TRUE(RightClick(field.Hwnd(), kDelete));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return WindowText() == L"hello "; })) << WindowText();
+  EXPECT_EQ(changes, 3);
 }
 
 // A multi-line field offers the search and go-to-line windows; going to a line runs the runtime's window with the
