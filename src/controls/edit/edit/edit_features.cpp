@@ -137,6 +137,8 @@ void CChampSaisie::GardeSelectionVisible() {
 
 void CChampSaisie::LibereSelectionVisible() {
   m_bGardeSelection = false;
+  // The style takes the state that the search window's end leaves.
+  MetAJourStyle();
   const HWND hWnd = hGetHwnd();
   if (hWnd && !(GetWindowLongW(hWnd, GWL_STYLE) & ES_NOHIDESEL)) InvalidateRect(hWnd, nullptr, FALSE);
 }

@@ -65,7 +65,11 @@ LRESULT CChampSaisie::nTraiteMessageTexte(ox::EditMessage& message) {
   GetSelection(nDebut, nFin);
   // The texts are compared only where the mask judges them or line breaks may need removing; a plain multi-line
   // text is not copied at each key: the window's own modified flag tells whether the message changed it.
-  const bool bCompare = pclMasqueSaisie() || !m_bMultiligne;
+  // A rich edit's own modified flag misses what the clipboard's commands and a replaced selection change: their
+  // texts are compared too.
+  const bool bCommandeRiche = bEstRTF() && (message.nMessage == WM_CUT || message.nMessage == WM_PASTE ||
+                                            message.nMessage == WM_CLEAR || message.nMessage == EM_REPLACESEL);
+  const bool bCompare = pclMasqueSaisie() || !m_bMultiligne || bCommandeRiche;
   CChaine sAvant;
   if (bCompare) GetTexteFenetre(sAvant, 0);
   if (!m_bMultiligne && !bEstRTF() && !bSansSautsDeLigne(sAvant)) {

@@ -116,6 +116,12 @@ TEST_F(WarmUp, AFirstEditMenuShows) {
   EXPECT_TRUE(RightClick(field.Hwnd(), kCopy));
   SendMessageW(field.Hwnd(), EM_SETSEL, 0, 3);
   EXPECT_TRUE(RightClick(field.Hwnd(), kWebSearch));
+  // The first rich-text field loads the system's rich-edit library.
+  Control rich = Edit(L"Rich").At(20, 60, 300, 60);
+  rich.Own<EditPart>().Multiline().richText = 1;
+  OpenWindow& window = Open(Window(L"RichWarmUp").Size(420, 200).Add(std::move(rich)));
+  SetForegroundWindow(window.Hwnd());
+  EXPECT_TRUE(RightClick(window[L"Rich"].Hwnd()));
 }
 
 // The editing options in their order, greyed by what the field holds; a read-only field with a selection keeps
@@ -424,6 +430,31 @@ TEST_F(EditMenu, TheChosenEditingCommandActsOnTheTextAndReportsTheChange) {
   ASSERT_TRUE(RightClick(field.Hwnd()));
   EXPECT_TRUE(Greyed(kSelectAll));
   EXPECT_FALSE(Greyed(kUndo));
+}
+
+// In a rich-text field too, Cut, Paste and Delete from the menu change the text and report it once each.
+TEST_F(EditMenu, ARichTextFieldReportsTheChangesOfCutAndPaste) {
+  Control edit = Edit(L"Field").At(20, 20, 300, 60);
+  edit.Own<EditPart>().Multiline().richText = 1;
+  ControlHandle field = Field(std::move(edit), L"hello world", 0, 6);
+  int changes = 0;
+  field.On(Event::kModified, [&] { ++changes; });
+  const auto WindowText = [&] {
+    wchar_t text[64] = {};
+    GetWindowTextW(field.Hwnd(), text, 64);
+    return std::wstring(text);
+  };
+  ASSERT_TRUE(RightClick(field.Hwnd(), kCut));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return WindowText() == L"world"; })) << WindowText();
+  EXPECT_EQ(changes, 1);
+  SendMessageW(field.Hwnd(), EM_SETSEL, 5, 5);
+  ASSERT_TRUE(RightClick(field.Hwnd(), kPaste));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return WindowText() == L"worldhello "; })) << WindowText();
+  EXPECT_EQ(changes, 2);
+  SendMessageW(field.Hwnd(), EM_SETSEL, 0, 5);
+  ASSERT_TRUE(RightClick(field.Hwnd(), kDelete));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return WindowText() == L"hello "; })) << WindowText();
+  EXPECT_EQ(changes, 3);
 }
 
 // A multi-line field offers the search and go-to-line windows; going to a line runs the runtime's window with the
