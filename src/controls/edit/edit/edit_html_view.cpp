@@ -476,6 +476,13 @@ bool CVueChampSaisieHTML_Win32::bFenetreCreee() {
   return true;
 }
 
+void CVueChampSaisieHTML_Win32::GetRectangleInterne(RECT& rect) const {
+  rect = RECT{};
+  // Without vertical placement: a page starts at the top.
+  constexpr uint32_t kRectSansPlacementV = 0x4;
+  if (CChampSaisie* pclSaisie = pclGetSaisie()) pclSaisie->CalculeRectTexte(kRectSansPlacementV, rect);
+}
+
 int32_t CVueChampSaisieHTML_Win32::nGetPositionCurseur() {
   int32_t nDebut = 0, nFin = 0;
   GetSelection(nDebut, nFin);

@@ -99,6 +99,8 @@ class CVueChampSaisieHTML_Win32 : public CHoteNavigateur, public CInterfaceVueSa
   CInterfaceVueSaisie* pclGetInterfaceSaisie() override { return this; }
   // The browser is made, given the client site and, when the view is live, an empty page in design mode.
   bool bFenetreCreee() override;
+  // The page lies inside the edit's frames, where a plain edit has its text.
+  void GetRectangleInterne(RECT& rect) const override;
   // The page may run its scripts while it is being edited.
   bool bScriptsAutorises() override { return bModeEdition(); }
 
