@@ -35,6 +35,19 @@ bool CChampSaisie::bEstEditeurDeTable() {
          bEstDeType(pclProprietaire, ox::ControlType::HierarchicalTable);
 }
 
+bool CChampSaisie::bAffecteLien(const wchar_t* pszTexte, CXError* pclErreur) {
+  const bool bAffecte = CChampWin32::bAffecteLien(pszTexte, pclErreur);
+  m_bCompletionFichierActive = m_bCompletionFichier;
+  m_pclFichierCompletion = nullptr;
+  return bAffecte;
+}
+
+void CChampSaisie::RetablitLien() {
+  CChampWin32::RetablitLien();
+  m_bCompletionFichierActive = m_bCompletionFichier;
+  m_pclFichierCompletion = nullptr;
+}
+
 bool CChampSaisie::bPrepareCompletionFichier() {
   if (!m_bCompletionFichierActive) {
     m_pclFichierCompletion = nullptr;
