@@ -653,3 +653,10 @@ LRESULT CFenChampSaisieHTML::OnKillFocus(WPARAM wParam, LPARAM lParam) {
   if (!alive.HasNativeWindow()) return 0;
   return CControleurStandard::OnKillFocus(wParam, lParam);
 }
+
+LRESULT CFenChampSaisieHTML::OnNcCalcSize(WPARAM wParam, LPARAM lParam) {
+  RECT* pPremier = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
+  if (CChampSaisie* pclSaisie = pclGetSaisie(); pclSaisie && pPremier)
+    pclSaisie->PrepareCadres(pPremier->right - pPremier->left, pPremier->bottom - pPremier->top);
+  return CControleurStandard::OnNcCalcSize(wParam, lParam);
+}

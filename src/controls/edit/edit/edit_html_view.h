@@ -212,6 +212,8 @@ class CFenChampSaisieHTML : public CControleurStandard {
   CChampSaisie* pclGetSaisie() const;
   LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam) override;
   LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam) override;
+  // The page lies inside the edit's frames, which the non-client area holds.
+  LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam) override;
 };
 
 #endif  // CONTROLS_EDIT_EDIT_EDIT_HTML_VIEW_H_
