@@ -14,53 +14,11 @@
 #include "draw/drag_drop/data_source.h"
 #include "draw/drag_drop/drag_control.h"
 #include "functions/drag_drop/drag_drop_data.h"
+#include "support/drag_doubles.h"
 #include "support/pump.h"
 
 namespace ox::test {
 namespace {
-
-// A drag source that drops at once, where the cursor stands.
-class DropAtOnce : public IDropSource {
- public:
-  virtual ~DropAtOnce() = default;
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** p) override {
-    *p = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
-  HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL, DWORD) override { return DRAGDROP_S_DROP; }
-  HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
-};
-
-// A drop target that answers one effect.
-class Answers : public IDropTarget {
- public:
-  explicit Answers(DWORD effect) : effect_(effect) {}
-  virtual ~Answers() = default;
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** p) override {
-    *p = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
-  HRESULT STDMETHODCALLTYPE DragEnter(IDataObject*, DWORD, POINTL, DWORD* effect) override {
-    *effect = effect_;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE DragOver(DWORD, POINTL, DWORD* effect) override {
-    *effect = effect_;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE DragLeave() override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE Drop(IDataObject*, DWORD, POINTL, DWORD* effect) override {
-    *effect = effect_;
-    return S_OK;
-  }
-
- private:
-  DWORD effect_;
-};
 
 class EditDragDrop : public ControlsAtDpi<CChampSaisie, testing::TestWithParam<int>> {
  protected:
@@ -71,7 +29,7 @@ class EditDragDrop : public ControlsAtDpi<CChampSaisie, testing::TestWithParam<i
     HWND target =
         CreateWindowExW(0, L"EDIT", L"", WS_POPUP | WS_VISIBLE, 300, 300, 100, 100, nullptr, nullptr, nullptr, nullptr);
     for (const DWORD effect : {DROPEFFECT_NONE, DROPEFFECT_COPY, DROPEFFECT_MOVE, DROPEFFECT_LINK}) {
-      Answers answers(effect);
+      EffectTarget answers(effect);
       RegisterDragDrop(target, &answers);
       DropAt(POINT{350, 350}, L"x");
       RevokeDragDrop(target);
@@ -95,7 +53,7 @@ class EditDragDrop : public ControlsAtDpi<CChampSaisie, testing::TestWithParam<i
     SetCursorPos(screen.x, screen.y);
     ComPtr<CSourceDonnees> data(new CSourceDonnees());
     if (text) AjouteTexteHGlobal(data.get(), text, false, CP_ACP);
-    DropAtOnce source;
+    DropSourceAfter source;
     DWORD effect = DROPEFFECT_NONE;
     DoDragDrop(data.get(), &source, DROPEFFECT_COPY | DROPEFFECT_MOVE, &effect);
     return effect;
