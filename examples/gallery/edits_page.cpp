@@ -1,5 +1,6 @@
 // Edit fields: a single-line name with its cue text, a right-aligned amount, a quantity with its calculator button,
-// a password, a multi-line note with its scroll bar and a rich-text letter.
+// a password, a city that remembers what was typed in it, a multi-line note with its scroll bar, an HTML page and a
+// rich-text letter.
 #include <string>
 
 #include "controls/edit.h"
@@ -47,6 +48,13 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
   Control note = Field(L"Note", 3, 96);
   note.Own<EditPart>().Multiline().Bars(EditBars::kAlways, EditBars::kNone);
   note.Own<EditPart>().autoHScroll = 0;
+  // Beside the password, a city whose entries are kept; beside the note, an HTML page on the host's web browser.
+  Control cityCaption = Caption(L"CityCaption", L"City", 2);
+  cityCaption.At(kQuantityLeft, kTop + 2 * kRowStep, 72, kRowHeight);
+  Control city = Edit(L"City").At(kQuantityLeft + 72, kTop + 2 * kRowStep, 132, kRowHeight);
+  city.Own<EditPart>().keepHistory = 1;
+  Control html = Edit(L"Page").At(kQuantityLeft, kTop + 3 * kRowStep, 204, 96);
+  html.Own<EditPart>().Multiline().html = 1;
   Control letter = Field(L"Letter", 6, 72);
   letter.Own<EditPart>().Multiline().richText = 1;
   // A rich text given by the description shows as such once the field's window comes.
@@ -67,13 +75,19 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
                     .Add(quantity)
                     .Add(Caption(L"SecretCaption", L"Password", 2))
                     .Add(secret)
+                    .Add(cityCaption)
+                    .Add(city)
                     .Add(Caption(L"NoteCaption", L"Note", 3))
                     .Add(note)
+                    .Add(html)
                     .Add(Caption(L"LetterCaption", L"Letter", 6))
                     .Add(letter);
   page.events = [](OpenWindow& window) {
     // A field with text shows the cross that empties it.
     window[L"Amount"].Set(Property::kValue, std::wstring(L"1250.00"));
     window[L"Quantity"].Set(Property::kValue, std::wstring(L"12"));
+    window[L"Page"].Set(
+        Property::kValue,
+        std::wstring(L"<html><BODY bgColor=#FFF1C8>An HTML page, edited in the browser.</BODY></html>"));
   };
 }

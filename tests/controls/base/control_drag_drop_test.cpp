@@ -13,6 +13,7 @@
 #include "controls/base/formatting_rules.h"
 #include "draw/drag_drop/drag_control.h"
 #include "standard_fixture.h"
+#include "support/drag_doubles.h"
 
 namespace {
 
@@ -60,20 +61,6 @@ class Probe : public IDropTarget {
   HRESULT STDMETHODCALLTYPE Drop(IDataObject*, DWORD, POINTL, DWORD*) override { return S_OK; }
 };
 
-// A drag source that drops at once.
-class Drop : public IDropSource {
- public:
-  virtual ~Drop() = default;
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** p) override {
-    *p = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
-  HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL, DWORD) override { return DRAGDROP_S_DROP; }
-  HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
-};
-
 bool Registered(HWND h) {
   Probe probe;
   const HRESULT hr = RegisterDragDrop(h, &probe);
@@ -87,7 +74,7 @@ class DragDrop : public ::testing::Test {
   static void SetUpTestSuite() {
     OleInitialize(nullptr);
     Data donnees(CF_TEXT);
-    Drop source;
+    ox::test::DropSourceAfter source;
     DWORD effet = 0;
     DoDragDrop(&donnees, &source, DROPEFFECT_COPY, &effet);
   }

@@ -13,6 +13,7 @@
 #include "draw/drag_drop/drop_target.h"
 #include "fake_control.h"
 #include "functions/drag_drop/drag_drop_data.h"
+#include "support/drag_doubles.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "windows/drag_feedback/drag_feedback_window.h"
@@ -79,23 +80,6 @@ VOID CALLBACK PressLeft(HWND, UINT, UINT_PTR id, DWORD) {
   inputs[2].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
   SendInput(3, inputs, sizeof(INPUT));
 }
-
-// A source that lets the system's loop run a few steps with its cursors, then drops.
-class DropAtOnce : public IDropSource {
- public:
-  virtual ~DropAtOnce() = default;
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** p) override {
-    *p = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
-  HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL, DWORD) override { return ++steps_ > 4 ? DRAGDROP_S_DROP : S_OK; }
-  HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
-
- private:
-  int steps_ = 0;
-};
 
 // Where the ghost of the dragged picture stood at each step over the target, and where the cursor was.
 struct GhostStep {
@@ -168,7 +152,8 @@ class DragLoop : public ::testing::Test {
     target->bEnregistre();
     SetCursorPos(kTargetOrigin.x + 20, kTargetOrigin.y + 20);
     ox::ComPtr<CSourceDonnees> data(new CSourceDonnees());
-    DropAtOnce source;
+    // The system's loop runs a few steps with its cursors, then drops.
+    ox::test::DropSourceAfter source(4);
     DWORD effect = 0;
     DoDragDrop(data.get(), &source, DROPEFFECT_COPY | DROPEFFECT_MOVE, &effect);
     data.reset();

@@ -743,6 +743,9 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   bool bLitTexteDepose(IDataObject* pclDonnees, CChaine& sTexte);
 
   // ---- Completion from the bound data file
+  // A binding changed from a text, or read again from its text, starts the completion again.
+  bool bAffecteLien(const wchar_t* pszTexte, CXError* pclErreur) override;
+  void RetablitLien() override;
   void MajSaisieTapee(const CChaine& sAvant, const CChaine& sApres);
   void RestaureSaisieTapee();
   bool bEstEditeurDeTable();

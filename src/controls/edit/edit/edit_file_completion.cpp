@@ -8,7 +8,11 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
+#include "controls/base/data_link.h"
+#include "controls/base/standard_control.h"
 #include "controls/edit/edit/edit.h"
+
+#include <ox220obj/database_manager.h>
 
 namespace {
 
@@ -31,27 +35,73 @@ bool CChampSaisie::bEstEditeurDeTable() {
          bEstDeType(pclProprietaire, ox::ControlType::HierarchicalTable);
 }
 
+bool CChampSaisie::bAffecteLien(const wchar_t* pszTexte, CXError* pclErreur) {
+  const bool bAffecte = CChampWin32::bAffecteLien(pszTexte, pclErreur);
+  m_bCompletionFichierActive = m_bCompletionFichier;
+  m_pclFichierCompletion = nullptr;
+  return bAffecte;
+}
+
+void CChampSaisie::RetablitLien() {
+  CChampWin32::RetablitLien();
+  m_bCompletionFichierActive = m_bCompletionFichier;
+  m_pclFichierCompletion = nullptr;
+}
+
 bool CChampSaisie::bPrepareCompletionFichier() {
   if (!m_bCompletionFichierActive) {
     m_pclFichierCompletion = nullptr;
     return false;
   }
   if (m_pclFichierCompletion) return true;
-  if (!bAUneLiaison()) {
+  CChampStandard* pclStandard = pclGetSupport();
+  const CFormuleLiee* pclLien = pclStandard ? &pclStandard->FormuleLiee() : nullptr;
+  if (!pclLien || !pclLien->bALien() || pclLien->bEstExpression()) {
     m_bCompletionFichierActive = false;
     return false;
   }
-  // TODO(base): the data-source service gives the bound file by its name, its item by its name and the item's
-  // search test; the binding that is an expression switches the completion off. Until the control layer offers
-  // that service, nothing is looked up.
-  return false;
+  // The data source must know the bound file and its item; what it answers on the way is let go at once.
+  CContexteQF* pclSource = pclGetSourceLiaison();
+  IRubriqueQF* pclRubrique =
+      pclSource ? pclSource->pclGetRubrique(pclLien->sFichier().pszOuVide(), pclLien->sRubrique().pszOuVide())
+                : nullptr;
+  if (!pclRubrique) {
+    m_bCompletionFichierActive = false;
+    return false;
+  }
+  pclRubrique->nLibere();
+  m_pclFichierCompletion = pclSource;
+  return true;
 }
 
-int32_t CChampSaisie::nChercheCompletion(const wchar_t* pszTexte, CValeur& /*valeur*/) {
+int32_t CChampSaisie::nChercheCompletion(const wchar_t* pszTexte, CValeur& valeur) {
   if ((!m_pclFichierCompletion && !bEstEditeurDeTable()) || !pszTexte || !*pszTexte) return -1;
   // TODO(table): a table's in-place editor asks its table for the completion of the text.
-  // TODO(base): the bound-file search (mode 3, no warnings) on the data source, the bound item searched and read.
-  return -1;
+  if (!m_pclFichierCompletion) return -1;
+  CChampStandard* pclStandard = pclGetSupport();
+  if (!pclStandard) return -1;
+  const CFormuleLiee& lien = pclStandard->FormuleLiee();
+  auto* pclSource = static_cast<CContexteQF*>(m_pclFichierCompletion);
+  const wchar_t* pszFichier = lien.sFichier().pszOuVide();
+  const wchar_t* pszRubrique = lien.sRubrique().pszOuVide();
+  // The search moves the file's current record, which the window shows: it goes back where it was afterwards.
+  int32_t nPosition = 0;
+  const bool bPositionSauvee = pclSource->bSauvePosition(&nPosition, pszFichier, pszRubrique) != 0;
+  CValeur cherchee;
+  cherchee.SetChaine(pszTexte);
+  int32_t nReponse = -1;
+  // The first record, in the item's order, whose item begins with the text.
+  constexpr uint32_t kRechercheGenerique = ox::kQfSearchExact | ox::kQfSearchPrefix | ox::kQfSearchKeepOrder;
+  int32_t nEtat = 1;
+  if (pclSource->bCherche(pszFichier, pszRubrique, &cherchee, kRechercheGenerique) &&
+      pclSource->bInformation(&nEtat, ox::kQfInfoRecordState) && nEtat == 0) {
+    if (IRubriqueQF* pclRubrique = pclSource->pclGetRubrique(pszFichier, pszRubrique)) {
+      if (pclRubrique->bLitValeur(&valeur, lien.nIndice(), nullptr)) nReponse = 0;
+      pclRubrique->nLibere();
+    }
+  }
+  if (bPositionSauvee) pclSource->bRestaurePosition(nPosition, ox::kQfRestoreRelease | ox::kQfRestoreReread);
+  return nReponse;
 }
 
 int32_t CChampSaisie::nCompleteSaisie() {

@@ -11,6 +11,7 @@
 
 #include "controls/base/control_display_state.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/standard_controller.h"
 #include "controls/edit/edit/edit.h"
 #include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
@@ -317,8 +318,30 @@ void CVueChampSaisieHTML_Win32::Efface(bool& bModifie) {
   bModifie = true;
 }
 
+namespace {
+// A format call from another thread, run on the window's thread.
+struct AppelFormat {
+  int32_t nGenre;
+  const VARIANT* pNouvelle;
+  VARIANT* pPrecedent;
+};
+LRESULT FormatSurThreadFenetre(CChamp& champ, LPARAM lParam) {
+  auto* pclVue = dynamic_cast<CVueChampSaisieHTML_Win32*>(champ.pclGetVue());
+  const auto& appel = *reinterpret_cast<const AppelFormat*>(lParam);
+  return pclVue ? pclVue->nFormatSelection(appel.nGenre, appel.pNouvelle, appel.pPrecedent) : 0;
+}
+}  // namespace
+
 int32_t CVueChampSaisieHTML_Win32::nFormatSelection(int32_t nGenre, const VARIANT* pNouvelle, VARIANT* pPrecedent) {
-  // TODO(edit): called from another thread, the call goes to the view's window, whose thread runs it.
+  // The page belongs to the window's thread: a call from another thread runs there.
+  if (CChampSaisie* pclSaisie = pclGetSaisie(); pclSaisie && pclSaisie->hGetHwnd() && bAutreThread()) {
+    static const bool bEnregistree = (ox::EnregistreFonctionThread(&FormatSurThreadFenetre), true);
+    static_cast<void>(bEnregistree);
+    AppelFormat appel{nGenre, pNouvelle, pPrecedent};
+    return static_cast<int32_t>(SendMessageW(pclSaisie->hGetHwnd(), ox::kMessageCallOnThread,
+                                             reinterpret_cast<WPARAM>(&FormatSurThreadFenetre),
+                                             reinterpret_cast<LPARAM>(&appel)));
+  }
   ox::ComPtr<IOleCommandTarget> pCommandes(pGetCommandes());
   if (!pCommandes) return 1;
   if (pPrecedent) VariantClear(pPrecedent);
@@ -476,6 +499,13 @@ bool CVueChampSaisieHTML_Win32::bFenetreCreee() {
   return true;
 }
 
+void CVueChampSaisieHTML_Win32::GetRectangleInterne(RECT& rect) const {
+  rect = RECT{};
+  // Without vertical placement: a page starts at the top.
+  constexpr uint32_t kRectSansPlacementV = 0x4;
+  if (CChampSaisie* pclSaisie = pclGetSaisie()) pclSaisie->CalculeRectTexte(kRectSansPlacementV, rect);
+}
+
 int32_t CVueChampSaisieHTML_Win32::nGetPositionCurseur() {
   int32_t nDebut = 0, nFin = 0;
   GetSelection(nDebut, nFin);
@@ -622,4 +652,11 @@ LRESULT CFenChampSaisieHTML::OnKillFocus(WPARAM wParam, LPARAM lParam) {
   pclSaisie->PerdFocus(reinterpret_cast<HWND>(wParam));
   if (!alive.HasNativeWindow()) return 0;
   return CControleurStandard::OnKillFocus(wParam, lParam);
+}
+
+LRESULT CFenChampSaisieHTML::OnNcCalcSize(WPARAM wParam, LPARAM lParam) {
+  RECT* pPremier = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
+  if (CChampSaisie* pclSaisie = pclGetSaisie(); pclSaisie && pPremier)
+    pclSaisie->PrepareCadres(pPremier->right - pPremier->left, pPremier->bottom - pPremier->top);
+  return CControleurStandard::OnNcCalcSize(wParam, lParam);
 }

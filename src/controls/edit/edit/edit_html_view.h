@@ -99,6 +99,8 @@ class CVueChampSaisieHTML_Win32 : public CHoteNavigateur, public CInterfaceVueSa
   CInterfaceVueSaisie* pclGetInterfaceSaisie() override { return this; }
   // The browser is made, given the client site and, when the view is live, an empty page in design mode.
   bool bFenetreCreee() override;
+  // The page lies inside the edit's frames, where a plain edit has its text.
+  void GetRectangleInterne(RECT& rect) const override;
   // The page may run its scripts while it is being edited.
   bool bScriptsAutorises() override { return bModeEdition(); }
 
@@ -210,6 +212,8 @@ class CFenChampSaisieHTML : public CControleurStandard {
   CChampSaisie* pclGetSaisie() const;
   LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam) override;
   LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam) override;
+  // The page lies inside the edit's frames, which the non-client area holds.
+  LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam) override;
 };
 
 #endif  // CONTROLS_EDIT_EDIT_EDIT_HTML_VIEW_H_

@@ -89,8 +89,16 @@ bool CHoteActiveX::bPreTraduitMessage(MSG* pMessage) {
 
 void CHoteActiveX::GetRectangle(RECT& rect) const { GetRectClient(rect); }
 
-void CHoteActiveX::OnTailleClient(const RECT& /*rect*/, SIZE taille, bool /*bCreation*/) {
-  if (m_pclComposant) m_pclComposant->SetPosition(0, 0, taille.cx, taille.cy, TRUE);
+void CHoteActiveX::GetRectangleInterne(RECT& rect) const {
+  rect = RECT{};
+  if (m_pclChamp) m_pclChamp->GetRectContenu(0, rect);
+}
+
+void CHoteActiveX::OnTailleClient(const RECT& /*rect*/, SIZE /*taille*/, bool /*bCreation*/) {
+  if (!m_pclComposant) return;
+  RECT rect{};
+  GetRectangleInterne(rect);
+  m_pclComposant->SetPosition(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
 }
 
 void CHoteActiveX::Dessine(CContexteDessin& contexte) {

@@ -53,6 +53,8 @@ class CHoteActiveX : public CVueChamp_Win32 {
   bool bPreTraduitMessage(MSG* pMessage);
   // {0, 0, width, height} of the control.
   void GetRectangle(RECT& rect) const;
+  // The room inside the control's frame, where the component's window goes.
+  virtual void GetRectangleInterne(RECT& rect) const;
   // The window that holds the control is being drawn into an image: components are left alone.
   bool bCaptureFenetreEnCours() const;
   bool bActif() const { return !bCaptureFenetreEnCours(); }

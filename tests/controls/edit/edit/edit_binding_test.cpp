@@ -182,6 +182,49 @@ TEST_F(EditBinding, ALinkGivenAtRunTimeMovesTheEditToItsNewItemOrToANamedLink) {
   EXPECT_TRUE(edit->bEstLieA(L"client"));
 }
 
+// The completion from the bound file finds the first value of the item, in its order, that begins with the typed
+// text, whatever its case, and leaves the file's current record where the window had it; a binding that the data
+// source does not know switches the completion off.
+TEST_F(EditBinding, TheCompletionFindsTheFirstValueThatBeginsWithTheTextAndKeepsTheCurrentRecord) {
+  ASSERT_TRUE(data::CreateDataFile(L"CITY", {{.name = L"NAME"}}));
+  for (const wchar_t* name : {L"Pau", L"Lyon", L"Paris"}) ASSERT_TRUE(data::AddRecord(L"CITY", {name}));
+  window.context = data::NewContext();
+  ASSERT_TRUE(window.context->bLitPremier(L"CITY", L"NAME", 0x80));
+  const auto bind = [](CChampSaisie& bound, const wchar_t* link) {
+    bound.m_bCompletionFichier = bound.m_bCompletionFichierActive = true;
+    CValeur value;
+    value.SetChaine(link);
+    bound.SetProprieteParId(Property::Link, value);
+  };
+  bind(*edit, L"CITY.NAME");
+  ASSERT_TRUE(edit->bPrepareCompletionFichier());
+  struct Case {
+    const wchar_t* typed;
+    int32_t answer;
+    const wchar_t* found;
+  };
+  for (const Case& c :
+       {Case{L"pa", 0, L"Paris"}, Case{L"PAU", 0, L"Pau"}, Case{L"l", 0, L"Lyon"}, Case{L"x", -1, L""}}) {
+    CValeur found;
+    EXPECT_EQ(edit->nChercheCompletion(c.typed, found), c.answer) << c.typed;
+    if (c.answer == 0) EXPECT_EQ(Text(found), c.found);
+    // The window's record stays the first one read, "Lyon".
+    IRubriqueQF* item = window.context->pclGetRubrique(L"CITY", L"NAME");
+    ASSERT_NE(item, nullptr);
+    CValeur current;
+    EXPECT_TRUE(item->bLitValeur(&current, -1, nullptr));
+    EXPECT_EQ(Text(current), L"Lyon") << c.typed;
+    item->nLibere();
+  }
+  CValeur none;
+  EXPECT_EQ(edit->nChercheCompletion(L"", none), -1);
+
+  CChampSaisie* unknown = New();
+  bind(*unknown, L"TOWN.NAME");
+  EXPECT_FALSE(unknown->bPrepareCompletionFichier());
+  EXPECT_FALSE(unknown->m_bCompletionFichierActive);
+}
+
 // The integer digits that a system number mask shows, counted in its display mask.
 int32_t IntegerDigits(CChampSaisie& edit) {
   CMasqueNumerique* numeric = edit.m_pclMasque ? edit.m_pclMasque->pclGetMasqueNumerique() : nullptr;

@@ -1,13 +1,20 @@
 // The edit's part in the drag and drop of text on a real system edit window: what a drop inserts and selects, a
-// move within the edit and from another, and the point on the selection.
+// move within the edit and from another, the point on the selection, and text dropped by the system's drag loop.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <string>
 
+#include <ole2.h>
+
 #include "../../base/dpi_fixture.h"
 #include "controls/edit/edit/edit.h"
+#include "core/system/owned_handle.h"
+#include "draw/drag_drop/data_source.h"
+#include "draw/drag_drop/drag_control.h"
+#include "functions/drag_drop/drag_drop_data.h"
+#include "support/drag_doubles.h"
 #include "support/pump.h"
 
 namespace ox::test {
@@ -15,6 +22,22 @@ namespace {
 
 class EditDragDrop : public ControlsAtDpi<CChampSaisie, testing::TestWithParam<int>> {
  protected:
+  // The system's drag loop loads the cursors of each effect once for the process, and over an edit its I-beam.
+  static void SetUpTestSuite() {
+    ControlsAtDpi::SetUpTestSuite();
+    if (FAILED(OleInitialize(nullptr))) return;
+    HWND target =
+        CreateWindowExW(0, L"EDIT", L"", WS_POPUP | WS_VISIBLE, 300, 300, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    for (const DWORD effect : {DROPEFFECT_NONE, DROPEFFECT_COPY, DROPEFFECT_MOVE, DROPEFFECT_LINK}) {
+      EffectTarget answers(effect);
+      RegisterDragDrop(target, &answers);
+      DropAt(POINT{350, 350}, L"x");
+      RevokeDragDrop(target);
+    }
+    SetCursor(LoadCursorW(nullptr, IDC_IBEAM));
+    DestroyWindow(target);
+    OleUninitialize();
+  }
   void SetUp() override { Open(GetParam()); }
   CChampSaisie& Add(int top, bool multiline, int32_t maximum = 0) {
     CChampSaisie& edit = Make(kEditType);
@@ -24,6 +47,16 @@ class EditDragDrop : public ControlsAtDpi<CChampSaisie, testing::TestWithParam<i
     Show(edit, Place(edit, RECT{10, top, 290, top + (multiline ? 80 : 24)}), false);
     edit.AppliqueTailleSaisieMax();
     return edit;
+  }
+  // Drops the text (none: data without text) through the system's drag loop at a screen point.
+  static DWORD DropAt(POINT screen, const wchar_t* text) {
+    SetCursorPos(screen.x, screen.y);
+    ComPtr<CSourceDonnees> data(new CSourceDonnees());
+    if (text) AjouteTexteHGlobal(data.get(), text, false, CP_ACP);
+    DropSourceAfter source;
+    DWORD effect = DROPEFFECT_NONE;
+    DoDragDrop(data.get(), &source, DROPEFFECT_COPY | DROPEFFECT_MOVE, &effect);
+    return effect;
   }
   static std::wstring Text(CChampSaisie& edit) {
     CChaine text;
@@ -114,6 +147,28 @@ TEST_P(EditDragDrop, AMovedSelectionLeavesItsPlaceOrItsSourceEdit) {
   // With nothing selected no point is on the selection.
   edit.SetSelection(2, 2, false);
   EXPECT_FALSE(edit.bPointDansSelection(At(edit, 2)));
+}
+
+// The system's drag loop drops text on an edit that takes drops: the edit's drop target inserts it under the
+// cursor and selects it; data without text, or an edit that takes no drops, changes nothing.
+TEST_P(EditDragDrop, TheDragLoopDropsTextUnderTheCursor) {
+  ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
+  CChampSaisie& edit = Add(10, false);
+  edit.SetTexteFenetre(L"abc");
+  edit.SetModeDepot(kDragDropAutomatic);
+  // Well to the right of the window's left edge, past the end of the text.
+  POINT at{200, At(edit, 0).y};
+  ClientToScreen(edit.hGetHwnd(), &at);
+  const auto drop = [&](const wchar_t* text) { return DropAt(at, text); };
+  EXPECT_NE(drop(L"dropped"), static_cast<DWORD>(DROPEFFECT_NONE));
+  EXPECT_EQ(Text(edit), L"abcdropped");
+  EXPECT_EQ(Selection(edit), std::make_pair(3, 10));
+  EXPECT_EQ(drop(nullptr), static_cast<DWORD>(DROPEFFECT_NONE));
+  EXPECT_EQ(Text(edit), L"abcdropped");
+  edit.SetModeDepot(kDragDropNone);
+  EXPECT_EQ(drop(L"more"), static_cast<DWORD>(DROPEFFECT_NONE));
+  EXPECT_EQ(Text(edit), L"abcdropped");
+  OleUninitialize();
 }
 
 INSTANTIATE_TEST_SUITE_P(, EditDragDrop, testing::Values(96, 144));

@@ -37,14 +37,16 @@ TEST_F(HtmlEditWindow, TheEditsWindowHostsTheBrowserInDesignMode) {
   PageState* page = Page(edit);
   ASSERT_NE(page, nullptr) << "no browser in the HTML edit's window";
   EXPECT_EQ(page->designMode, L"On");
-  // The browser's window covers the edit's client area.
+  // The browser's window fills the room inside the edit's frame.
   HWND browser = GetWindow(edit.Hwnd(), GW_CHILD);
   ASSERT_NE(browser, nullptr);
   RECT inner{}, outer{};
-  GetClientRect(browser, &inner);
-  GetClientRect(edit.Hwnd(), &outer);
-  EXPECT_EQ(inner.right, outer.right);
-  EXPECT_EQ(inner.bottom, outer.bottom);
+  GetWindowRect(browser, &inner);
+  GetWindowRect(edit.Hwnd(), &outer);
+  EXPECT_GE(inner.left, outer.left);
+  EXPECT_LE(inner.right, outer.right);
+  EXPECT_GT(inner.right - inner.left, (outer.right - outer.left) * 9 / 10);
+  EXPECT_GT(inner.bottom - inner.top, (outer.bottom - outer.top) * 8 / 10);
 }
 
 TEST_F(HtmlEditWindow, ABodyColourInTheValuePaintsThePage) {
