@@ -396,6 +396,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   uint32_t nGetDrapeauxLigne(int64_t nLigne);
   // The image list view's rows hold a caption instead of a text.
   virtual const wchar_t* pszGetTexteLigne(int64_t nLigne);
+  // Whether a row record's data word is the row's text (the image list view's points to a record of its own).
+  virtual bool bLignesTexte() const { return true; }
   void SetTexteLigne(int64_t nLigne, const wchar_t* pszTexte);
   // A row's record copied and freed: the table's rows hold a cell array in their data word (the image list view's
   // will hold its item).
