@@ -350,7 +350,7 @@ class CChampListeImage : public CChampListe {
   void DessineCellule(int64_t nLigne, HDC hdc, const RECT& cellule, bool bCadre, uint32_t nDrapeaux);
   void DessineLigne(HDC hdc, int64_t nLigne);
   void RedessineLigne(int64_t nLigne, uint32_t nMode) override;
-  void RedessineDepuisLigneImage(int64_t nLigne);
+  void RedessineDepuisCellule(int64_t nLigne) override;
   void DessineMarqueDepotImage(int64_t nLigne);
 
   // ---- Fields
