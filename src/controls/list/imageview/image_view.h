@@ -246,6 +246,7 @@ class CChampListeImage : public CChampListe {
   // ---- Rows: records, texts, adds, the bound rows, the filling of marked rows (image_view_rows.cpp)
   CLigneListeImage* pclGetLigneImage(int64_t nLigne);
   const wchar_t* pszGetTexteLigne(int64_t nLigne) override;
+  bool bLignesTexte() const override { return false; }
   ox::RowRecord* pclGetLigne(int64_t nLigne) override;
   void CopieLigne(const ox::RowRecord& source, ox::RowRecord& destination) override;
   void LibereLigne(ox::RowRecord& ligne, int32_t nMode) override;
@@ -349,7 +350,7 @@ class CChampListeImage : public CChampListe {
   void DessineCellule(int64_t nLigne, HDC hdc, const RECT& cellule, bool bCadre, uint32_t nDrapeaux);
   void DessineLigne(HDC hdc, int64_t nLigne);
   void RedessineLigne(int64_t nLigne, uint32_t nMode) override;
-  void RedessineDepuisLigneImage(int64_t nLigne);
+  void RedessineDepuisCellule(int64_t nLigne) override;
   void DessineMarqueDepotImage(int64_t nLigne);
 
   // ---- Fields

@@ -239,13 +239,15 @@ void CChampListeImage::RedessineLigne(int64_t nLigne, uint32_t nMode) {
   Invalide(&cellule, nMode);
 }
 
-void CChampListeImage::RedessineDepuisLigneImage(int64_t nLigne) {
-  if (nLigne >= m_nPremiereLigneVisible + m_nNbLignesAffichees) {
+void CChampListeImage::RedessineDepuisCellule(int64_t nLigne) {
+  // Beyond the rows shown, or with fewer rows than the grid holds (the cells that rows left must be cleared), the
+  // whole control.
+  if (nLigne >= m_nPremiereLigneVisible + m_nNbLignesAffichees || m_nNbLignesAffichees < m_nCapacite) {
     Invalide(nullptr, 0);
-    return;
+  } else {
+    for (int64_t r = std::max(nLigne, m_nPremiereLigneVisible); r < m_nPremiereLigneVisible + m_nNbLignesAffichees; ++r)
+      RedessineLigne(r, 0);
   }
-  for (int64_t r = std::max(nLigne, m_nPremiereLigneVisible); r < m_nPremiereLigneVisible + m_nNbLignesAffichees; ++r)
-    RedessineLigne(r, 0);
   DemarreChargement();
 }
 

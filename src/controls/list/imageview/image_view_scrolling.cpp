@@ -125,19 +125,20 @@ void CChampListeImage::MetAJourAscenseurDefilement() {
   const HWND hWnd = hGetHwnd();
   const int32_t nBarre = m_bRemplissageHorizontal ? SB_VERT : SB_HORZ;
   const int32_t nEtendue = nEtendueDefilement();
-  const int64_t nMax = std::max<int64_t>(ox::nMaxBarreDefilement(nGetNbLignes(), nGetParLigne(), nPasDefilement()), 1);
+  // The bar control ends one pixel before the lines' whole length, the window's bar at it.
+  const int64_t nMax = ox::nMaxBarreDefilement(nGetNbLignes(), nGetParLigne(), nPasDefilement());
   const int32_t nPosition = nBorne32(ox::nPositionBarreDefilement(m_nPremiereLigneVisible, nGetParLigne(),
                                                                   nPasDefilement(), m_nDecalagePremiereLigne));
   if (CChampAscenseur* pclBarre = static_cast<CChampAscenseur*>(
           pclGetBarreDefilement(m_bRemplissageHorizontal ? ox::kScrollBarVertical : ox::kScrollBarHorizontal))) {
-    pclBarre->SetBornes(0, nBorne32(nMax - 1), nEtendue);
+    pclBarre->SetBornes(0, nBorne32(nMax), nEtendue);
     pclBarre->SetPosition(nPosition, false);
   }
   if (!hWnd) return;
   SCROLLINFO info{sizeof info,
                   SIF_RANGE | SIF_PAGE | SIF_POS,
                   0,
-                  nBorne32(nMax - 1),
+                  nBorne32(nMax + 1),
                   static_cast<UINT>(std::max(nEtendue, 0)),
                   nPosition,
                   0};
@@ -150,11 +151,11 @@ void CChampListeImage::MetAJourAscenseursGrille() {
   MetAJourAscenseurDefilement();
   const int32_t nBarre = m_bRemplissageHorizontal ? SB_HORZ : SB_VERT;
   const int32_t nEtendue = nEtendueRemplissage();
-  const int32_t nMax = std::max(ox::nMaxBarreRemplissage(m_nMinCellulesParLigne, nPasRemplissage()), 1);
+  const int32_t nMax = ox::nMaxBarreRemplissage(m_nMinCellulesParLigne, nPasRemplissage());
   SCROLLINFO info{sizeof info,
                   SIF_RANGE | SIF_PAGE | SIF_POS,
                   0,
-                  nMax - 1,
+                  nMax,
                   static_cast<UINT>(std::max(nEtendue, 0)),
                   m_nDefilementTransversal,
                   0};

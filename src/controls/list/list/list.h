@@ -396,6 +396,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   uint32_t nGetDrapeauxLigne(int64_t nLigne);
   // The image list view's rows hold a caption instead of a text.
   virtual const wchar_t* pszGetTexteLigne(int64_t nLigne);
+  // Whether a row record's data word is the row's text (the image list view's points to a record of its own).
+  virtual bool bLignesTexte() const { return true; }
   void SetTexteLigne(int64_t nLigne, const wchar_t* pszTexte);
   // A row's record copied and freed: the table's rows hold a cell array in their data word (the image list view's
   // will hold its item).
@@ -517,11 +519,12 @@ class CChampListe : public CChampWin32, public IDefilable {
   bool bOptionFenetre(int32_t nOption);
   // Rows laid out in a grid (derived controls; not the list box).
   virtual bool bEnGrille() { return false; }
-  // A list laid out as a grid computes its rows shown, its scroll bars and the scrolling that brings a row into
-  // view from its cells; the list box calls them only while `bEnGrille` answers true.
+  // A list laid out as a grid computes its rows shown, its scroll bars, the scrolling that brings a row into view
+  // and the redraw from a row on from its cells; the list box calls them only while `bEnGrille` answers true.
   virtual void RecalculeAffichageGrille() {}
   virtual void MetAJourAscenseursGrille() {}
   virtual void AmeneCelluleEnVue(int64_t /*nLigne*/, uint32_t /*nOptions*/) {}
+  virtual void RedessineDepuisCellule(int64_t /*nLigne*/) {}
 
   // ---- Visible rows and row geometry: the layout numbers, row heights and rectangles, columns (list_geometry.cpp)
   // Rows of different heights: the page is found by walking the rows instead of one division.

@@ -76,6 +76,12 @@ void CChampListe::SetTexteLigne(int64_t nLigne, const wchar_t* pszTexte) {
                        reinterpret_cast<LPARAM>(psz), psz);
     return;
   }
+  if (!bLignesTexte()) {
+    // Rows that hold a record of their own in place of a text take the new text through their own replacement.
+    ModifieTexteLigne(nLigne, psz ? psz : L"");
+    ox::LibereTexteLigne(psz);
+    return;
+  }
   ox::RowRecord* pclLigne = nullptr;
   if (m_nModeContenu == ox::kListRowsBound)
     pclLigne = pclGetLigne(nLigne);

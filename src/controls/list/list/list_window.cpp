@@ -390,6 +390,10 @@ void CChampListe::RedessineLigne(int64_t nLigne, uint32_t nMode) {
 }
 
 void CChampListe::RedessineDepuisLigne(int64_t nLigne) {
+  if (bEnGrille()) {
+    RedessineDepuisCellule(nLigne);
+    return;
+  }
   RECT client{};
   GetRectClient(client);
   if (nLigne < m_nPremiereLigneVisible || nLigne >= m_nPremiereLigneVisible + m_nNbLignesPage) {

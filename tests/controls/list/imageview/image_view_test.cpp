@@ -87,6 +87,11 @@ TEST_F(ImageViewObject, TheFactoryMakesANewViewWithTheDefaultGridAndTheListsRows
   view->ModifieLigne(0, nullptr, &source);
   EXPECT_STREQ(view->pszGetTexteLigne(0), L"Bali");
   EXPECT_EQ(view->pclGetLigneImage(0)->clSourceImage.nCode(), source.nCode());
+  // A text that the list box hands over as its own row text (another thread's change) becomes the caption.
+  view->SetTexteLigne(0, pszNouveauTexteLigne(L"Bale"));
+  EXPECT_STREQ(view->pszGetTexteLigne(0), L"Bale");
+  EXPECT_EQ(view->pclGetLigneImage(0)->clSourceImage.nCode(), source.nCode());
+  view->ModifieTexteLigne(0, L"Bali");
   // The list's own text search reads the captions.
   EXPECT_EQ(view->nChercheTexte(L"Bern", kSearchWhole, 0), 1);
 }

@@ -161,6 +161,10 @@ TEST_F(ImageViewOnAWindow, FiveHundredPixelsHoldFourCellsALineAtAPitchOf124By134
   const ox::test::Capture capture = ox::test::Capture::Window(view);
   const int gap = ox::test::Screen::Scaled(kImageLeft + kImage + 6);
   EXPECT_FALSE(Near(capture.Pixel(POINT{gap, ox::test::Screen::Scaled(kImageTop + kImage / 2)}), kPhoto));
+  // The last row deleted, its cell is cleared.
+  face->SupprimeLigne(5);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !Shows(view, 1, 1, kPhoto); }));
+  EXPECT_TRUE(Shows(view, 0, 1, kPhoto));
 }
 
 // With 1,000 rows and 12 cells in view (4 by 3), scrolling page by page to the end holds at most 200 pictures.
