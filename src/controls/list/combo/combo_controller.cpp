@@ -122,7 +122,9 @@ LRESULT CControleurCombo::OnSortieSourisPrive(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CControleurCombo::OnHitTest(WPARAM wParam, LPARAM lParam) {
-  const LRESULT nCode = nProcDefaut(WM_NCHITTEST, wParam, lParam);
+  // A combo that lets the mouse through stays transparent; elsewhere the button, outside the client area, is its
+  // border.
+  const LRESULT nCode = CControleurStandard::OnNcHitTest(wParam, lParam);
   return nCode == HTNOWHERE ? HTBORDER : nCode;
 }
 
