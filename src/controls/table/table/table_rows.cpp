@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <new>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "bridge/values/value_readers.h"
+#include "bridge/vm/vm_string.h"
 #include "controls/base/standard_controller.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
@@ -356,6 +358,63 @@ int64_t CChampTable::nInsereLigneMemoire(const CValeur* pValeurs, int64_t nLigne
   CCelluleTable* pclCellules = pclCreeCellules(pValeurs, nLigne);
   if (!pclCellules) return -1;
   return CChampListe::nInsere(reinterpret_cast<wchar_t*>(pclCellules), nLigne, nOptions & ox::kAddRedraw);
+}
+
+// ---- Trailing spaces of a new row
+
+namespace {
+// The column value types whose texts lose their trailing spaces: the texts, the memo and the two further text types.
+bool bTypeTexteRogne(uint16_t nType) {
+  return (nType >= 16 && nType <= 23) || nType == 81 || nType == 110 || nType == 134;
+}
+
+// Whether the bytes begin as a picture file does: PNG, JPEG (JFIF, Exif or bare), GIF, BMP, TIFF in either byte
+// order, icons and WebP. Such data in a text column stays as it is.
+bool bOctetsImage(std::string_view o) {
+  if (o.size() <= 4) return false;
+  const auto bDebut = [&](std::string_view s) { return o.substr(0, s.size()) == s; };
+  using namespace std::string_view_literals;
+  if (bDebut("\x89PNG"sv) || bDebut("\xFF\xD8\xFF"sv) || bDebut("GIF87a"sv) || bDebut("GIF89a"sv) ||
+      bDebut("II*\0"sv) || bDebut("MM\0*"sv) || bDebut("\0\0\1\0"sv))
+    return true;
+  // A bitmap file: its two letters, its size, then two reserved words of zeros.
+  if (bDebut("BM"sv) && o.size() >= 10 && o.substr(6, 4) == "\0\0\0\0"sv) return true;
+  return o.size() >= 12 && bDebut("RIFF"sv) && o.substr(8, 4) == "WEBP"sv;
+}
+
+// The bytes of a value that holds 8-bit text or bytes; empty for any other value.
+std::string_view OctetsValeur(const CValeur& valeur, CChaineVMA& octets) {
+  constexpr auto kOctets8 = static_cast<uint8_t>(ox::TypeCode::kVmString8);
+  constexpr auto kOctets = static_cast<uint8_t>(ox::TypeCode::kVmBytes);
+  const uint8_t nCode = valeur.nCode();
+  if (nCode != kOctets8 && nCode != kOctets) return {};
+  CValeur copie(valeur);
+  if (nCode == kOctets && copie.nConvertitType(kOctets8, nullptr, 1) != 0) return {};
+  if (copie.nLitType19(octets) != 0 || !octets.pszTexte()) return {};
+  return std::string_view(octets.pszTexte(), static_cast<size_t>(octets.nLongueur()));
+}
+}  // namespace
+
+void CChampTable::SupprimeEspacesFinValeurs(CValeur* pValeurs) {
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CColonne* pclColonne = pclGetColonne(c);
+    CValeur& valeur = pValeurs[c];
+    if (!pclColonne || pclColonne->nGetTypeCellule() == ox::kColumnKindPlanning ||
+        !bTypeTexteRogne(pclColonne->nGetTypeValeurCellule()))
+      continue;
+    // Numbers, dates and the other typed values keep their own form.
+    if (valeur.nCode() >= 2 && valeur.nCode() <= 15) continue;
+    CChaineVMA octets;
+    if (bOctetsImage(OctetsValeur(valeur, octets))) continue;
+    CValeur porteur;
+    const wchar_t* psz = pszValeurEnChaine(valeur, porteur);
+    std::wstring sTexte = psz ? psz : L"";
+    if (sTexte.starts_with(L"<?xml")) continue;
+    const size_t nFin = sTexte.find_last_not_of(L' ');
+    sTexte.erase(nFin == std::wstring::npos ? 0 : nFin + 1);
+    valeur.SetChaine(sTexte.c_str());
+    // TODO(bridge): with the window's code-page state, the text goes back to 8 bits in the control's code page.
+  }
 }
 
 // ---- Deleting rows

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "bridge/support/test_vm_services.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "bridge/vm/vm_string.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/table/table/table.h"
@@ -109,6 +112,45 @@ TEST_F(TableRowOperations, DeletingTheSelectionRemovesExactlyTheSelectedRows) {
   EXPECT_EQ(table->m_lstSelection.nNombre(), 0);
   table->SupprimeSelection();
   EXPECT_EQ(table->nGetNbLignes(), 7);
+}
+
+// A new row's texts lose their trailing spaces, but never a picture's bytes nor an XML text: every picture format
+// is recognised by its first bytes, not only two of them.
+TEST_F(TableRowOperations, TrimmingANewRowsTextsLeavesPicturesAndXmlAsTheyAre) {
+  using namespace std::string_view_literals;
+  ox::test::Allocateur();  // the bytes are strings of the virtual machine
+  const std::string_view pictures[] = {
+      "\x89PNG\r\n\x1a\n  "sv,
+      "\xFF\xD8\xFF\xE0\0\x10JFIF  "sv,
+      "\xFF\xD8\xFF\xE1\0\x18"
+      "Exif  "sv,
+      "GIF89a\x01\0\x01\0  "sv,
+      "GIF87a\x01\0\x01\0  "sv,
+      "BM\x46\0\0\0\0\0\0\0  "sv,
+      "II*\0\x08\0\0\0  "sv,
+      "RIFF\x24\0\0\0WEBPVP8  "sv,
+  };
+  for (std::string_view bytes : pictures) {
+    CChaineVMA octets;
+    ASSERT_EQ(octets.nAffecte(bytes.data(), static_cast<int64_t>(bytes.size())), 0);
+    CValeur values[3];
+    values[0] = CValeur::CValeurCopie(octets);
+    values[1].SetChaine(L"abc   ");
+    values[2].SetChaine(L"<?xml version=\"1.0\"?>  ");
+    table->SupprimeEspacesFinValeurs(values);
+    CChaineVMA after;
+    ASSERT_EQ(values[0].nLitType19(after), 0) << testing::PrintToString(std::string(bytes));
+    EXPECT_EQ(std::string_view(after.pszTexte(), static_cast<size_t>(after.nLongueur())), bytes)
+        << testing::PrintToString(std::string(bytes));
+    CValeur porteur;
+    EXPECT_STREQ(pszValeurEnChaine(values[1], porteur), L"abc");
+    EXPECT_STREQ(pszValeurEnChaine(values[2], porteur), L"<?xml version=\"1.0\"?>  ");
+  }
+  CValeur values[3];
+  values[0].SetChaine(L"  lead  ");
+  table->SupprimeEspacesFinValeurs(values);
+  CValeur porteur;
+  EXPECT_STREQ(pszValeurEnChaine(values[0], porteur), L"  lead");
 }
 
 }  // namespace
