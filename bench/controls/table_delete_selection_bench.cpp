@@ -48,24 +48,7 @@ double TenSmall() {
 double System() {
   const HWND view = SystemView(LVS_SHOWSELALWAYS);
   SendMessageW(view, LVM_DELETEALLITEMS, 0, 0);
-  SendMessageW(view, WM_SETREDRAW, FALSE, 0);
-  for (int i = 0; i < kLargeRows; ++i) {
-    const auto& row = Fields()[i];
-    LVITEMW item{};
-    item.mask = LVIF_TEXT | LVIF_STATE;
-    item.iItem = i;
-    item.state = i % 2 == 0 ? LVIS_SELECTED : 0;
-    item.stateMask = LVIS_SELECTED;
-    item.pszText = const_cast<wchar_t*>(row[0].c_str());
-    const int at = int(SendMessageW(view, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
-    for (int c = 1; c < kColumns; ++c) {
-      LVITEMW sub{};
-      sub.iSubItem = c;
-      sub.pszText = const_cast<wchar_t*>(row[c].c_str());
-      SendMessageW(view, LVM_SETITEMTEXTW, at, reinterpret_cast<LPARAM>(&sub));
-    }
-  }
-  SendMessageW(view, WM_SETREDRAW, TRUE, 0);
+  FillSystemView(view, kLargeRows, true);
   Paint(view);
   return ox::bench::Time([&] {
     SendMessageW(view, WM_SETREDRAW, FALSE, 0);
