@@ -88,14 +88,17 @@ inline HWND SystemView(DWORD nStyles) {
   return view;
 }
 
-// Adds the rows to the system list view, its redraw off meanwhile: else each add repaints its scroll bar.
-inline void FillSystemView(HWND view) {
+// Adds the first `rows` rows to the system list view, its redraw off meanwhile: else each add repaints its scroll
+// bar. With `selectEveryOther`, every other item is selected, the first included.
+inline void FillSystemView(HWND view, int rows = kRows, bool selectEveryOther = false) {
   SendMessageW(view, WM_SETREDRAW, FALSE, 0);
-  int i = 0;
-  for (const auto& row : Fields()) {
+  for (int i = 0; i < rows; ++i) {
+    const auto& row = Fields()[i];
     LVITEMW item{};
-    item.mask = LVIF_TEXT;
-    item.iItem = i++;
+    item.mask = LVIF_TEXT | LVIF_STATE;
+    item.iItem = i;
+    item.state = selectEveryOther && i % 2 == 0 ? LVIS_SELECTED : 0;
+    item.stateMask = LVIS_SELECTED;
     item.pszText = const_cast<wchar_t*>(row[0].c_str());
     const int at = int(SendMessageW(view, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
     for (int c = 1; c < kColumns; ++c) {

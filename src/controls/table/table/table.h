@@ -45,6 +45,21 @@ struct MouseEvent;
 inline constexpr int32_t kTableType = ox::nIdType(ox::ControlType::Table);
 inline constexpr int32_t kTableKindText = 752;
 
+// Options of the table's row operations (`CChampTable::nAjouteLigne` and the others): the row goes at the end even
+// when the rows are kept sorted; the row text carries backslash escapes.
+// The list's add flags (`kAddRedraw`, `kAddCountOnly`) pass through.
+inline constexpr uint32_t kTableRowAtEnd = 0x80;
+inline constexpr uint32_t kTableRowEscapes = 0x200;
+// The kinds of `CChampTable::bSupprimeLigne`: a row on its own, one of a selection.
+inline constexpr int32_t kTableDeleteRow = 0;
+inline constexpr int32_t kTableDeleteInSelection = 1;
+}  // namespace ox
+
+// -1, 0 or 1: the order of two cell values in a sort (table_title_sort.cpp).
+int32_t nCompareValeurs(const CValeur& a, const CValeur& b);
+
+namespace ox {
+
 // The table's description block, after the list box's: the version written, the range read, and the version that
 // brought each field.
 inline constexpr uint32_t kTableVersion = 643;
@@ -1078,26 +1093,33 @@ class CChampTable : public CChampListe {
   void ReplaceControlesColonnes(int32_t nPosition);
   int32_t nGetOptionM();
   // ---- Adding, inserting and replacing rows
-  // The row's values become the text's, cut at its tabs into one value per column (missing ones empty, extra ones
-  // dropped); answers the row, -1 when it has no cells (table_rows.cpp).
-  int64_t nInsereLigneTexte(const wchar_t* pszTexte, int64_t nLigne);
+  // The row operations take a value per column, in creation order, or a text cut at its tabs into those values
+  // (`kTableRowEscapes` decodes backslash escapes in it); they answer the row, -1 when nothing was added
+  // (table_rows.cpp). Appends and replacements made on another thread run on the window's thread.
+  int64_t nInsereLigneTexte(const wchar_t* pszTexte, int64_t nLigne, uint32_t nOptions);
   bool bEstVide();
-  int64_t nAjouteLigne();
-  CCelluleTable* pclCreeCellules();
-  bool bPrepareAnimationLigne();
-  void AnimeLigne();
+  int64_t nAjouteLigne(const CValeur* pValeurs, uint32_t nOptions);
+  int64_t nInsereLigne(const CValeur* pValeurs, int64_t nLigne, uint32_t nOptions);
+  // A new cell array whose cells hold the values, each converted by its column.
+  CCelluleTable* pclCreeCellules(const CValeur* pValeurs, int64_t nLigne);
   int32_t nGetNbLignesTotal();
-  int64_t nModifieLigneTexte();
-  int64_t nModifieLigne();
-  int64_t nCreeLigneSiVide();
-  bool bSupprimeLigneSiVide();
-  int64_t nCompareLigneCriteres(intptr_t nProbe);
-  void DecoupeTexteLigne();
-  bool bLigneSaisieVisible();
-  void SetLigneSaisie();
-  bool bEstLigneSaisie();
-  bool bEstLigneEnAjout();
-  int64_t nInsereLigneMemoire();
+  int64_t nModifieLigneTexte(const wchar_t* pszTexte, int64_t nLigne);
+  int64_t nModifieLigne(const CValeur* pValeurs, int64_t nLigne);
+  // The place that keeps the rows sorted on the keys, and the comparison of a row with values on them.
+  int64_t nGetPositionTriee(const ox::CleTriTable* pclCles, int32_t nCles, CValeur* pValeurs);
+  int64_t nCompareLigneCriteres(const ox::CleTriTable* pclCles, int32_t nCles, const CValeur* pValeurs, int64_t nLigne);
+  // Fills one value per column from the text; missing pieces give empty texts and extra pieces are dropped.
+  void DecoupeTexteLigne(const wchar_t* pszTexte, uint32_t nOptions, CValeur* pValeurs);
+  // Whether the rows are kept sorted, with the keys that keep them.
+  bool bGetTriConserve(CTableau<ox::CleTriTable>& cles);
+  // What follows every added or inserted row.
+  void ApresAjoutLigne(const CValeur* pValeurs, int64_t nLigne);
+  // Deletes a row; kind 1 deletes it as one of a selection. False when nothing was deleted.
+  bool bSupprimeLigne(int64_t nLigne, int32_t nGenre, CXError* pclErreur);
+  // Deletes the selected rows, the last first, in one pass over the records.
+  void SupprimeSelection();
+  using CChampListe::SupprimeSelection;
+  int64_t nInsereLigneMemoire(const CValeur* pValeurs, int64_t nLigne, uint32_t nOptions);
   void LibereCacheRuptures();
   // ---- Added columns and row attributes
   // Appends a column that the creator makes for the name, its index in `*pnIndice`; the rows keep their cells and
@@ -1227,17 +1249,12 @@ class CChampTable : public CChampListe {
   void ReconstruitSelection(const CListeChainee<int64_t>& lstSelection);
   void RecalculeMarquesRupture();
   // ---- Row insertion and deletion primitives
-  void SupprimeEspacesFinValeurs();
-  int64_t nAjouteLigneLiee();
-  int64_t nAjouteLigneMemoire();
-  int64_t nInsereLigneLiee();
-  bool bSupprimeLigneLiee(int64_t nLigne, int32_t nGenre, CXError* pclErreur);
-  bool bSupprimeLigneMemoire(int64_t nLigne, int32_t nGenre, CXError* pclErreur);
-  void AnnuleAjoutLigne();
-  void DebuteAjoutLigne();
-  int64_t nGetLigneAjout();
-  void ActiveLigne();
-  CChaine sValeursEnTexte();
+  // Trims the trailing spaces of the text values of a new row; pictures and XML are left as they are.
+  void SupprimeEspacesFinValeurs(CValeur* pValeurs);
+  int64_t nAjouteLigneMemoire(const CValeur* pValeurs, uint32_t nOptions);
+  bool bSupprimeLigneMemoire(int64_t nLigne);
+  // The values' texts joined by tabs, without escapes.
+  CChaine sValeursEnTexte(const CValeur* pValeurs, int32_t nValeurs);
   // ---- Row cells, column binding and search
   bool bAucuneColonneSaisissable();
   void RedimensionneToutesCellules();

@@ -228,7 +228,7 @@ const ox::PropertyTable& CElementColonne::ProprietesClasse() {
                                                           [](CElementColonne& ligne, CValeur& valeur) {
                                                             if (!ligne.bResoutAjout()) return PropertyChange::Unchanged;
                                                             CValeur porteur;
-                                                            ligne.m_table.Get()->nInsereLigneTexte(
+                                                            ligne.m_table.Get()->nModifieLigneTexte(
                                                                 pszValeurEnChaine(valeur, porteur), ligne.m_nLigne);
                                                             return PropertyChange::Changed;
                                                           }},

@@ -3,11 +3,16 @@
 #include <string.h>
 #include <wchar.h>
 
+#include <algorithm>
 #include <new>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "bridge/values/value_readers.h"
+#include "bridge/vm/vm_string.h"
+#include "controls/base/standard_controller.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_elements.h"
@@ -18,20 +23,29 @@
 namespace {
 // The text that joins the cells of a row given as one value.
 constexpr wchar_t kSeparateurCellules = L'\t';
+// A row text with escapes: the escape character.
+constexpr wchar_t kEchappement = L'\\';
+// An append option: the first row is selected when the table was empty.
+constexpr uint32_t kSelectionnePremiere = 0x4;
+// The option with which a replacement cuts its text: a redraw, never escapes.
+constexpr uint32_t kDecoupeRemplacement = ox::kAddRedraw;
 
-// The cells' values from a text cut at its tabs: one value per column, in creation order; the missing ones stay
-// empty texts and the extra ones are dropped.
-void RemplitCellules(CCelluleTable* pclCellules, int32_t nColonnes, const wchar_t* pszTexte) {
-  // One scratch copy per call: each piece is ended in place.
-  thread_local std::wstring sMorceaux;
-  sMorceaux.assign(pszTexte ? pszTexte : L"");
-  wchar_t* pDebut = sMorceaux.data();
-  for (int32_t c = 0; c < nColonnes; ++c) {
-    wchar_t* pFin = pDebut ? wcschr(pDebut, kSeparateurCellules) : nullptr;
-    if (pFin) *pFin = 0;
-    pclCellules[c].valeur.SetChaine(pDebut ? pDebut : L"");
-    pDebut = pFin ? pFin + 1 : nullptr;
+// A piece of a row text with its escapes decoded: two backslashes give one, "\n" a line feed, "\t" a tab; any
+// other backslash stays as it is, and the character after it is read normally.
+void DecodeEchappements(std::wstring& sMorceau) {
+  std::wstring sDecode;
+  sDecode.reserve(sMorceau.size());
+  for (size_t i = 0; i < sMorceau.size(); ++i) {
+    const wchar_t c = sMorceau[i];
+    const wchar_t cSuivant = i + 1 < sMorceau.size() ? sMorceau[i + 1] : 0;
+    if (c == kEchappement && (cSuivant == kEchappement || cSuivant == L'n' || cSuivant == L't')) {
+      sDecode += cSuivant == L'n' ? L'\n' : (cSuivant == L't' ? L'\t' : kEchappement);
+      ++i;
+    } else {
+      sDecode += c;
+    }
   }
+  sMorceau = std::move(sDecode);
 }
 
 // The list's add flags of a row that the table adds for a caller: the row is laid out and redrawn at once, unless
@@ -39,6 +53,34 @@ void RemplitCellules(CCelluleTable* pclCellules, int32_t nColonnes, const wchar_
 // insertion, selection, escapes), never the list's.
 uint32_t nOptionsAjoutListe(uint32_t nOptions) {
   return (nOptions & ox::kAddCountOnly) ? ox::kAddCountOnly : ox::kAddRedraw;
+}
+
+// An append or a replacement asked on another thread, run on the table window's thread (private message 0x779):
+// the sender waits, so its values stay valid until the row is in.
+struct AppelLigne {
+  const CValeur* pValeurs = nullptr;
+  int64_t nLigne = -1;
+  uint32_t nOptions = 0;
+  bool bRemplace = false;
+  // Nothing was added until the window's thread says so.
+  int64_t nResultat = -1;
+};
+
+LRESULT AppelLigneSurThread(CChamp& champ, LPARAM lParam) {
+  auto& appel = *reinterpret_cast<AppelLigne*>(lParam);
+  if (CChampTable* pclTable = champ.pclGetChampTable())
+    appel.nResultat = appel.bRemplace ? pclTable->nModifieLigne(appel.pValeurs, appel.nLigne)
+                                      : pclTable->nAjouteLigne(appel.pValeurs, appel.nOptions);
+  return 0;
+}
+
+// Sends the call to the window's thread and answers its result.
+int64_t nAppelleSurThread(HWND hWnd, AppelLigne& appel) {
+  static const bool bEnregistree = (ox::EnregistreFonctionThread(&AppelLigneSurThread), true);
+  (void)bEnregistree;
+  SendMessageW(hWnd, ox::kMessageCallOnThread, reinterpret_cast<WPARAM>(&AppelLigneSurThread),
+               reinterpret_cast<LPARAM>(&appel));
+  return appel.nResultat;
 }
 }  // namespace
 
@@ -70,23 +112,65 @@ void CChampTable::CopieLigne(const ox::RowRecord& source, ox::RowRecord& destina
   destination.pDonnees = pclCellules;
 }
 
+// ---- Row texts
+
+void CChampTable::DecoupeTexteLigne(const wchar_t* pszTexte, uint32_t nOptions, CValeur* pValeurs) {
+  const wchar_t* pszReste = pszTexte && *pszTexte ? pszTexte : nullptr;
+  std::wstring sMorceau;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    if (!pszReste || !*pszReste) {
+      pValeurs[c].SetChaine(L"");
+      pszReste = nullptr;
+      continue;
+    }
+    const wchar_t* pszFin = wcschr(pszReste, kSeparateurCellules);
+    sMorceau.assign(pszReste, pszFin ? static_cast<size_t>(pszFin - pszReste) : wcslen(pszReste));
+    pszReste = pszFin ? pszFin + 1 : nullptr;
+    // TODO(bridge): trailing spaces go when the application's option that removes them is on, once the
+    // application context keeps it.
+    if ((nOptions & ox::kTableRowEscapes) && sMorceau.find(kEchappement) != std::wstring::npos)
+      DecodeEchappements(sMorceau);
+    pValeurs[c].SetChaine(sMorceau.c_str());
+  }
+}
+
+CChaine CChampTable::sValeursEnTexte(const CValeur* pValeurs, int32_t nValeurs) {
+  std::wstring sTexte;
+  for (int32_t i = 0; i < nValeurs; ++i) {
+    if (i > 0) sTexte += kSeparateurCellules;
+    CValeur porteur;
+    if (const wchar_t* psz = pszValeurEnChaine(pValeurs[i], porteur)) sTexte += psz;
+  }
+  return CChaine(sTexte.c_str());
+}
+
+// ---- Cells from values
+
+CCelluleTable* CChampTable::pclCreeCellules(const CValeur* pValeurs, int64_t /*nLigne*/) {
+  CCelluleTable* pclCellules = pclNouvellesCellules();
+  if (!pclCellules || !pValeurs) return pclCellules;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CColonne* pclColonne = pclGetColonne(c);
+    if (pclColonne)
+      pclColonne->ConvertitValeurCellule(pclCellules[c].valeur, pValeurs[c]);
+    else
+      pclCellules[c].valeur = pValeurs[c];
+  }
+  return pclCellules;
+}
+
 // ---- Adding rows
 
 int64_t CChampTable::nAjoute(uint32_t nOptions) {
   if (m_nModeContenu == ox::kListRowsBound) return -1;
-  CCelluleTable* pclCellules = pclNouvellesCellules();
-  if (!pclCellules) return -1;
-  // The list's add keeps the record's data word as it is given.
-  return CChampListe::nAjoute(reinterpret_cast<wchar_t*>(pclCellules), nOptions);
+  nAjouteLigneTexte(L"", nOptions);
+  return nGetNbLignesTotal() - 1;
 }
 
 int64_t CChampTable::nAjouteLigneTexte(const wchar_t* pszTexte, uint32_t nOptions) {
-  if (m_nModeContenu == ox::kListRowsBound) return -1;
-  CCelluleTable* pclCellules = pclNouvellesCellules();
-  if (!pclCellules) return -1;
-  RemplitCellules(pclCellules, m_nNbColonnes, pszTexte);
-  // TODO(table): each value is converted to its column's type by the column's cell setter, once it comes.
-  return CChampListe::nAjoute(reinterpret_cast<wchar_t*>(pclCellules), nOptionsAjoutListe(nOptions));
+  std::vector<CValeur> valeurs(static_cast<size_t>(std::max(m_nNbColonnes, 1)));
+  DecoupeTexteLigne(pszTexte, nOptions, valeurs.data());
+  return nAjouteLigne(valeurs.data(), nOptions);
 }
 
 int64_t CChampTable::nAjouteLigneTexteW(const wchar_t* pszTexte, uint32_t nOptions) {
@@ -94,32 +178,285 @@ int64_t CChampTable::nAjouteLigneTexteW(const wchar_t* pszTexte, uint32_t nOptio
 }
 
 int64_t CChampTable::nAjouteLigneValeurs(const CValeur* pValeurs, uint32_t nOptions) {
-  if (m_nModeContenu == ox::kListRowsBound || !pValeurs) return -1;
-  CCelluleTable* pclCellules = pclNouvellesCellules();
-  if (!pclCellules) return -1;
-  // TODO(table): each value is converted to its column's type, and the bound columns complete theirs.
-  for (int32_t c = 0; c < m_nNbColonnes; ++c) pclCellules[c].valeur = pValeurs[c];
-  return CChampListe::nAjoute(reinterpret_cast<wchar_t*>(pclCellules), nOptionsAjoutListe(nOptions));
+  if (!pValeurs) return -1;
+  return nAjouteLigne(pValeurs, nOptions);
 }
 
 int64_t CChampTable::nAjouteLigneValeur(const CValeur& valeur) {
-  CCelluleTable* pclCellules = m_nModeContenu == ox::kListRowsBound ? nullptr : pclNouvellesCellules();
-  if (!pclCellules) return -1;
-  if (m_nNbColonnes > 0) pclCellules[0].valeur = valeur;
-  return CChampListe::nAjoute(reinterpret_cast<wchar_t*>(pclCellules), ox::kAddRedraw);
+  std::vector<CValeur> valeurs(static_cast<size_t>(std::max(m_nNbColonnes, 1)));
+  valeurs[0] = valeur;
+  return nAjouteLigne(valeurs.data(), ox::kAddRedraw);
 }
 
-void CChampTable::SupprimeLigne32(int32_t nLigne) {
-  // TODO(table): through the table's own row deletion, with its error list discarded, once it comes.
-  SupprimeLigne(static_cast<int64_t>(nLigne), 0);
+bool CChampTable::bGetTriConserve(CTableau<ox::CleTriTable>& cles) {
+  // The list's sorted flag keeps the rows in the order of the table's last sort: its keys, or its one column.
+  if (!m_bTrie) return false;
+  if (m_tabTriMultiple.nNombre() > 0) {
+    for (const ox::CleTriTable& cle : m_tabTriMultiple)
+      if (bIndiceColonneValide(cle.nColonne)) cles.Ajoute(cle);
+  } else if (bIndiceColonneValide(m_nColonneTri)) {
+    cles.Ajoute(ox::CleTriTable{m_nColonneTri, m_bParcoursCroissant});
+  }
+  return cles.nNombre() > 0;
 }
 
-int64_t CChampTable::nInsereLigneTexte(const wchar_t* pszTexte, int64_t nLigne) {
-  CCelluleTable* pclCellules = pclGetCellulesMemoire(nLigne);
-  if (!pclCellules) return -1;
-  RemplitCellules(pclCellules, m_nNbColonnes, pszTexte);
-  RedessineLigne(nLigne, 0);
+int64_t CChampTable::nAjouteLigne(const CValeur* pValeurs, uint32_t nOptions) {
+  if (bThreadDifferent() && hGetHwnd()) {
+    AppelLigne appel;
+    appel.pValeurs = pValeurs;
+    appel.nOptions = nOptions;
+    return nAppelleSurThread(hGetHwnd(), appel);
+  }
+  // TODO(table): a table that browses a data source starts adding a row at its end, with the bound tables.
+  if (m_nModeContenu == ox::kListRowsBound || !pValeurs) return -1;
+  CTableau<ox::CleTriTable> cles(4);
+  if (!(nOptions & ox::kTableRowAtEnd) && !bEstVide() && bGetTriConserve(cles)) {
+    // A table kept sorted puts the row at its place and keeps its sort indicator.
+    std::vector<CValeur> valeurs(pValeurs, pValeurs + m_nNbColonnes);
+    const int64_t nPosition = nGetPositionTriee(cles.begin(), cles.nNombre(), valeurs.data());
+    const int64_t nLigne = nInsereLigneMemoire(pValeurs, nPosition, nOptions);
+    // The row is as new as an appended one: what follows an addition runs for it too.
+    if (nLigne != -1) ApresAjoutLigne(pValeurs, nLigne);
+    return nLigne;
+  }
+  // The rows are no longer in the order that the indicator shows.
+  if (std::exchange(m_nColonneTri, -1) != -1 && hGetHwnd()) RedessineZoneTitres();
+  const int64_t nLigne = nAjouteLigneMemoire(pValeurs, nOptions);
+  if (nLigne != -1) ApresAjoutLigne(pValeurs, nLigne);
   return nLigne;
+}
+
+void CChampTable::ApresAjoutLigne(const CValeur* /*pValeurs*/, int64_t nLigne) {
+  // TODO(table): the linked edit columns refresh their cell of the row, with the columns' links.
+  // The new row is measured again and the totals are counted again.
+  if (ox::RowRecord* pclLigne = pclGetLigne(nLigne)) pclLigne->nReserve = 0;
+  m_bTotauxPerimes = 1;
+}
+
+// ---- Inserting rows
+
+int64_t CChampTable::nInsereLigneTexte(const wchar_t* pszTexte, int64_t nLigne, uint32_t nOptions) {
+  std::vector<CValeur> valeurs(static_cast<size_t>(std::max(m_nNbColonnes, 1)));
+  DecoupeTexteLigne(pszTexte, nOptions, valeurs.data());
+  return nInsereLigne(valeurs.data(), nLigne < 0 ? 0 : nLigne, nOptions);
+}
+
+int64_t CChampTable::nInsereLigne(const CValeur* pValeurs, int64_t nLigne, uint32_t nOptions) {
+  // TODO(table): the vertical merges of the row and the next one are detached first, with the merges' sort.
+  // TODO(table): a table that browses a data source starts adding a row at the place, with the bound tables.
+  if (m_nModeContenu == ox::kListRowsBound || !pValeurs) return -1;
+  CTableau<ox::CleTriTable> cles(4);
+  if (bGetTriConserve(cles)) {
+    std::vector<CValeur> valeurs(pValeurs, pValeurs + m_nNbColonnes);
+    nLigne = nGetPositionTriee(cles.begin(), cles.nNombre(), valeurs.data());
+  }
+  const int64_t nInseree = nInsereLigneMemoire(pValeurs, nLigne, nOptions);
+  if (nInseree != -1) ApresAjoutLigne(pValeurs, nInseree);
+  return nInseree;
+}
+
+// ---- Replacing rows
+
+int64_t CChampTable::nModifieLigneTexte(const wchar_t* pszTexte, int64_t nLigne) {
+  std::vector<CValeur> valeurs(static_cast<size_t>(std::max(m_nNbColonnes, 1)));
+  // A replacement takes its text as it stands: escapes are never decoded.
+  DecoupeTexteLigne(pszTexte, kDecoupeRemplacement, valeurs.data());
+  return nModifieLigne(valeurs.data(), nLigne);
+}
+
+int64_t CChampTable::nModifieLigne(const CValeur* pValeurs, int64_t nLigne) {
+  if (bThreadDifferent() && hGetHwnd()) {
+    AppelLigne appel;
+    appel.pValeurs = pValeurs;
+    appel.nLigne = nLigne;
+    appel.bRemplace = true;
+    return nAppelleSurThread(hGetHwnd(), appel);
+  }
+  if (bEstLigneAjout(nLigne)) return nAjouteLigne(pValeurs, ox::kAddRedraw);
+  // TODO(table): the filter's full-row store follows the row, with the filter.
+  ox::RowRecord* pclLigne = m_nModeContenu == ox::kListRowsBound ? nullptr : pclGetLigne(nLigne);
+  if (!pclLigne || !pValeurs) return nLigne;
+  CCelluleTable* pclCellules = pclCreeCellules(pValeurs, nLigne);
+  if (!pclCellules) return nLigne;
+  LibereTableauCellules(static_cast<CCelluleTable*>(std::exchange(pclLigne->pDonnees, pclCellules)));
+  pclLigne->nReserve = 0;  // measured again
+  LigneModifiee(nLigne, ox::kRowChangeText);
+  return nLigne;
+}
+
+// ---- The sorted place of a row
+
+int64_t CChampTable::nCompareLigneCriteres(const ox::CleTriTable* pclCles, int32_t nCles, const CValeur* pValeurs,
+                                           int64_t nLigne) {
+  const ox::RowRecord* pclLigne = pclGetLigne(nLigne);
+  const auto* pclCellules = pclLigne ? static_cast<const CCelluleTable*>(pclLigne->pDonnees) : nullptr;
+  for (int32_t k = 0; k < nCles; ++k) {
+    if (!pclCellules) return -1;
+    const int32_t c = pclCles[k].nColonne;
+    // TODO(planning): a planning column compares the objects that its control keeps for the row and the value.
+    const int32_t r = nCompareValeurs(pclCellules[c].valeur, pValeurs[c]);
+    if (r != 0) return pclCles[k].bCroissant ? r : -r;
+  }
+  return 0;
+}
+
+int64_t CChampTable::nGetPositionTriee(const ox::CleTriTable* pclCles, int32_t nCles, CValeur* pValeurs) {
+  const int64_t n = nGetNbLignes();
+  if (n == 0) return 0;
+  // Each value is compared as its column stores it.
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (CColonne* pclColonne = pclGetColonne(c)) {
+      CValeur normalisee;
+      pclColonne->ConvertitValeurCellule(normalisee, pValeurs[c]);
+      pValeurs[c] = normalisee;
+    }
+  // A binary search on the rows: a positive answer puts the new row before the probe.
+  int64_t nBas = 0, nHaut = n - 1;
+  int64_t nSonde = nHaut / 2;
+  int64_t c = nCompareLigneCriteres(pclCles, nCles, pValeurs, nSonde);
+  while (c != 0) {
+    if (c > 0)
+      nHaut = nSonde;
+    else
+      nBas = nSonde;
+    if (nBas == nHaut) break;
+    if (nHaut == nBas + 1 && c < 0) {
+      nSonde = nHaut;
+      nBas = nBas + 1;
+    } else {
+      nSonde = (nBas + nHaut) / 2;
+    }
+    c = nCompareLigneCriteres(pclCles, nCles, pValeurs, nSonde);
+  }
+  return nSonde + (c < 0 ? 1 : 0);
+}
+
+// ---- Memory rows
+
+bool CChampTable::bEstVide() { return nGetNbLignesTotal() <= 0; }
+
+int32_t CChampTable::nGetNbLignesTotal() {
+  // TODO(table): the blank input row and the row being added count too, with the input row.
+  return static_cast<int32_t>(nGetNbLignes());
+}
+
+int64_t CChampTable::nAjouteLigneMemoire(const CValeur* pValeurs, uint32_t nOptions) {
+  const bool bEtaitVide = bEstVide();
+  CCelluleTable* pclCellules = pclCreeCellules(pValeurs, -1);
+  if (!pclCellules) return -1;
+  // TODO(table): a filtered table tests the row against its filter and keeps it in its full-row store.
+  // The list's add keeps the record's data word as it is given.
+  const int64_t nLigne = CChampListe::nAjoute(reinterpret_cast<wchar_t*>(pclCellules), nOptionsAjoutListe(nOptions));
+  if ((nOptions & kSelectionnePremiere) && bEtaitVide && m_nModeSelection != ox::kTableSelectionNone &&
+      nGetNbLignes() > 0)
+    SelectionneLigne(0);
+  return nLigne;
+}
+
+int64_t CChampTable::nInsereLigneMemoire(const CValeur* pValeurs, int64_t nLigne, uint32_t nOptions) {
+  if (m_nModeContenu == ox::kListRowsBound) return -1;
+  CCelluleTable* pclCellules = pclCreeCellules(pValeurs, nLigne);
+  if (!pclCellules) return -1;
+  return CChampListe::nInsere(reinterpret_cast<wchar_t*>(pclCellules), nLigne, nOptions & ox::kAddRedraw);
+}
+
+// ---- Trailing spaces of a new row
+
+namespace {
+// The column value types whose texts lose their trailing spaces: the texts, the memo and the two further text types.
+bool bTypeTexteRogne(uint16_t nType) {
+  return (nType >= 16 && nType <= 23) || nType == 81 || nType == 110 || nType == 134;
+}
+
+// Whether the bytes begin as a picture file does: PNG, JPEG (JFIF, Exif or bare), GIF, BMP, TIFF in either byte
+// order, icons and WebP. Such data in a text column stays as it is.
+bool bOctetsImage(std::string_view o) {
+  if (o.size() <= 4) return false;
+  const auto bDebut = [&](std::string_view s) { return o.substr(0, s.size()) == s; };
+  using namespace std::string_view_literals;
+  if (bDebut("\x89PNG"sv) || bDebut("\xFF\xD8\xFF"sv) || bDebut("GIF87a"sv) || bDebut("GIF89a"sv) ||
+      bDebut("II*\0"sv) || bDebut("MM\0*"sv) || bDebut("\0\0\1\0"sv))
+    return true;
+  // A bitmap file: its two letters, its size, then two reserved words of zeros.
+  if (bDebut("BM"sv) && o.size() >= 10 && o.substr(6, 4) == "\0\0\0\0"sv) return true;
+  return o.size() >= 12 && bDebut("RIFF"sv) && o.substr(8, 4) == "WEBP"sv;
+}
+
+// The bytes of a value that holds 8-bit text or bytes; empty for any other value.
+std::string_view OctetsValeur(const CValeur& valeur, CChaineVMA& octets) {
+  constexpr auto kOctets8 = static_cast<uint8_t>(ox::TypeCode::kVmString8);
+  constexpr auto kOctets = static_cast<uint8_t>(ox::TypeCode::kVmBytes);
+  const uint8_t nCode = valeur.nCode();
+  if (nCode != kOctets8 && nCode != kOctets) return {};
+  CValeur copie(valeur);
+  if (nCode == kOctets && copie.nConvertitType(kOctets8, nullptr, 1) != 0) return {};
+  if (copie.nLitType19(octets) != 0 || !octets.pszTexte()) return {};
+  return std::string_view(octets.pszTexte(), static_cast<size_t>(octets.nLongueur()));
+}
+}  // namespace
+
+void CChampTable::SupprimeEspacesFinValeurs(CValeur* pValeurs) {
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CColonne* pclColonne = pclGetColonne(c);
+    CValeur& valeur = pValeurs[c];
+    if (!pclColonne || pclColonne->nGetTypeCellule() == ox::kColumnKindPlanning ||
+        !bTypeTexteRogne(pclColonne->nGetTypeValeurCellule()))
+      continue;
+    // Numbers, dates and the other typed values keep their own form.
+    if (valeur.nCode() >= 2 && valeur.nCode() <= 15) continue;
+    CChaineVMA octets;
+    if (bOctetsImage(OctetsValeur(valeur, octets))) continue;
+    CValeur porteur;
+    const wchar_t* psz = pszValeurEnChaine(valeur, porteur);
+    std::wstring sTexte = psz ? psz : L"";
+    if (sTexte.starts_with(L"<?xml")) continue;
+    const size_t nFin = sTexte.find_last_not_of(L' ');
+    sTexte.erase(nFin == std::wstring::npos ? 0 : nFin + 1);
+    valeur.SetChaine(sTexte.c_str());
+    // TODO(bridge): with the window's code-page state, the text goes back to 8 bits in the control's code page.
+  }
+}
+
+// ---- Deleting rows
+
+void CChampTable::SupprimeLigne32(int32_t nLigne) { bSupprimeLigne(static_cast<int64_t>(nLigne), 0, nullptr); }
+
+bool CChampTable::bSupprimeLigne(int64_t nLigne, int32_t /*nGenre*/, CXError* pclErreur) {
+  if (bEstLigneAjout(nLigne)) return false;
+  // TODO(table): a table that browses a data source deletes the row's record, with the bound tables.
+  if (m_nModeContenu == ox::kListRowsBound) return false;
+  if (!bVerifieIndiceLigne(nLigne, ox::kRowCheckMustExist, pclErreur)) return false;
+  // TODO(table): the row's vertical merges are detached first, with the merges' sort.
+  return bSupprimeLigneMemoire(nLigne);
+}
+
+bool CChampTable::bSupprimeLigneMemoire(int64_t nLigne) {
+  if (bEstLigneAjout(nLigne) || nLigne < 0 || nLigne >= m_tabLignes.nNombre()) return false;
+  // A single selection stays on the row that takes the deleted one's place.
+  const bool bReselectionne = !m_bMultiSelection && bEstLigneSelectionnee(nLigne);
+  // TODO(table): the filter's full-row store loses the row, with the filter.
+  CChampListe::SupprimeLigne(nLigne, 0);
+  const int64_t n = nGetNbLignes();
+  if (bReselectionne && n > 0) SelectionneEtAffiche(std::min(nLigne, n - 1));
+  m_bTotauxPerimes = 1;
+  return true;
+}
+
+void CChampTable::SupprimeSelection() {
+  if (m_lstSelection.nNombre() == 0) return;
+  if (m_nModeContenu != ox::kListRowsBound && !m_bColonnePlanning) {
+    // Memory rows without per-row followers: one pass frees the selected records and closes up the others, and
+    // the rows are laid out and redrawn once. The listeners still hear of each row, the last first.
+    CChampListe::SupprimeSelection(false);
+    m_bTotauxPerimes = 1;
+    return;
+  }
+  // Sorted once: the rows go from the last up, so that the lower numbers stay valid.
+  std::vector<int64_t> lignes(m_lstSelection.begin(), m_lstSelection.end());
+  std::sort(lignes.begin(), lignes.end());
+  lignes.erase(std::unique(lignes.begin(), lignes.end()), lignes.end());
+  CXError erreur;
+  for (auto it = lignes.rbegin(); it != lignes.rend(); ++it) bSupprimeLigne(*it, ox::kTableDeleteInSelection, &erreur);
 }
 
 bool CChampTable::bEstLigneAjout(int64_t /*nLigne*/) {

@@ -90,14 +90,8 @@ int64_t CChampTable::nAjouteLignesTexte(const wchar_t* pszTexte, int64_t nDepart
     // The rows are only counted one by one: the list lays them out and the table is redrawn once at the end.
     if (nDepart == -1) {
       nAjouteLigneTexte(sLigne.c_str(), ox::kAddCountOnly);
-    } else {
-      CCelluleTable* pclCellules = pclNouvellesCellules();
-      if (pclCellules) {
-        const int64_t nInseree =
-            CChampListe::nInsere(reinterpret_cast<wchar_t*>(pclCellules), nLigne, ox::kAddCountOnly);
-        if (nInseree >= 0) nInsereLigneTexte(sLigne.c_str(), nInseree);
-        ++nLigne;
-      }
+    } else if (nInsereLigneTexte(sLigne.c_str(), nLigne, ox::kAddCountOnly) >= 0) {
+      ++nLigne;
     }
     ++nLignes;
     if (!pszFin) break;

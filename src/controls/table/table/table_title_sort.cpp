@@ -22,6 +22,7 @@ namespace {
 constexpr uint32_t kTriEnregistreCles = 0x2;
 constexpr uint32_t kTriClicTitre = 0x4;
 constexpr uint32_t kTriClicTitreSeul = 0x14;
+}  // namespace
 
 // -1, 0 or 1: numbers before texts before the other kinds, then by the virtual machine's equality and its
 // greater-than; without them, numbers by value and texts in code-unit order.
@@ -42,7 +43,6 @@ int32_t nCompareValeurs(const CValeur& a, const CValeur& b) {
   const int32_t r = wcscmp(pszA ? pszA : L"", pszB ? pszB : L"");
   return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
-}  // namespace
 
 // ---- The title click
 

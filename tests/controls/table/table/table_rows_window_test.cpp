@@ -5,8 +5,11 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include <ox220obj/control_reference.h>
 #include <ox220obj/module_object.h>
@@ -209,6 +212,32 @@ TEST_F(TableRowsOnAWindow, AMergedCellDrawsAsOneAndACellsOwnColourShowsOverItsRo
   EXPECT_EQ(capture.Pixel(POINT{ox::test::Screen::Scaled(150), 2 * h + 2}), kOwn);
   EXPECT_EQ(capture.Pixel(POINT{ox::test::Screen::Scaled(50), 2 * h + 2}), kRowColour);
   ox::test::SaveWindowSheet(hwnd, L"table-merged-cells");
+}
+
+}  // namespace
+}  // namespace ox::authoring
+
+namespace ox::authoring {
+namespace {
+
+// Rows appended on a worker thread are added on the window's thread, in turn with its own, and answer the numbers
+// that the window's thread would have had.
+TEST_F(TableRowsOnAWindow, AWorkerThreadsAppendsAnswerTheSameRowNumbersAsTheWindowThreads) {
+  IInterfaceChampTable* t = OpenTable();
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->nAjouteLigneTexte(L"A1\tParis", 1), 0);
+  std::vector<int32_t> rows;
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    for (const wchar_t* text : {L"B2\tRome", L"C3\tOslo"}) rows.push_back(t->nAjouteLigneTexte(text, 1));
+    done = true;
+  });
+  const bool finished = ox::test::PumpUntil([&] { return done.load(); });
+  worker.join();
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(rows, (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(t->nAjouteLigneTexte(L"D4", 1), 3);
+  EXPECT_EQ(t->nGetNbLignes(), 4);
 }
 
 }  // namespace

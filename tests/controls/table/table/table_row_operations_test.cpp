@@ -1,0 +1,157 @@
+// A table's row operations without a window: rows cut from texts with and without escapes, inserted and replaced,
+// kept in a sorted table's order, and the selected rows deleted.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bridge/support/test_vm_services.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "bridge/vm/vm_string.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+
+namespace ox::test {
+namespace {
+
+class TableRowOperations : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+    table = pclObjet->pclGetChamp()->pclGetChampTable();
+    for (const wchar_t* name : {L"Code", L"Town", L"Note"}) table->AjouteNouvelleColonne(name, kColumnKindEdit);
+  }
+  void TearDown() override { table->nLibereReference(); }
+
+  std::wstring Cell(int64_t row, int32_t column) {
+    const CValeur* pclValeur = table->pclGetValeurCellule(column, row, 1);
+    if (!pclValeur) return L"<none>";
+    CValeur porteur;
+    const wchar_t* psz = pszValeurEnChaine(*pclValeur, porteur);
+    return psz ? psz : L"";
+  }
+  std::vector<std::wstring> FirstColumn() {
+    std::vector<std::wstring> codes;
+    for (int64_t r = 0; r < table->nGetNbLignes(); ++r) codes.push_back(Cell(r, 0));
+    return codes;
+  }
+
+  CChampTable* table = nullptr;
+};
+
+// Each piece of a row text goes to its column; the escapes are read only when the option asks for them.
+TEST_F(TableRowOperations, ARowTextIsCutAtItsTabsAndItsEscapesReadOnlyWhenAsked) {
+  struct Case {
+    const wchar_t* text;
+    uint32_t options;
+    std::vector<std::wstring> cells;
+  };
+  const Case cases[] = {
+      {L"a\tb", 0, {L"a", L"b", L""}},
+      {L"a\tb\tc\td", 0, {L"a", L"b", L"c"}},
+      {L"", 0, {L"", L"", L""}},
+      {L"x\\ty\tz", 0, {L"x\\ty", L"z", L""}},
+      {L"x\\ty\tz", kTableRowEscapes, {L"x\ty", L"z", L""}},
+      {L"a\\qb\tend\\\tp\\\\q", kTableRowEscapes, {L"a\\qb", L"end\\", L"p\\q"}},
+      {L"one\\ntwo", kTableRowEscapes, {L"one\ntwo", L"", L""}},
+  };
+  for (const Case& c : cases) {
+    const int64_t row = table->nAjouteLigneTexte(c.text, c.options);
+    ASSERT_GE(row, 0) << testing::PrintToString(std::wstring(c.text));
+    for (int32_t col = 0; col < 3; ++col)
+      EXPECT_EQ(Cell(row, col), c.cells[col]) << testing::PrintToString(std::wstring(c.text)) << " column " << col;
+  }
+}
+
+TEST_F(TableRowOperations, AReplacedRowTakesItsTextAsItStandsAndAnInsertBeforeTheFirstRowGoesFirst) {
+  table->nAjouteLigneTexte(L"A\tParis", 0);
+  table->nAjouteLigneTexte(L"B\tRome", 0);
+  EXPECT_EQ(table->nModifieLigneTexte(L"x\\ty\tLyon", 1), 1);
+  EXPECT_EQ(Cell(1, 0), L"x\\ty");
+  EXPECT_EQ(Cell(1, 1), L"Lyon");
+  EXPECT_EQ(Cell(1, 2), L"");
+  EXPECT_EQ(table->nGetNbLignes(), 2);
+  EXPECT_EQ(table->nInsereLigneTexte(L"Z\tOslo", -5, 0), 0);
+  EXPECT_EQ(FirstColumn(), (std::vector<std::wstring>{L"Z", L"A", L"x\\ty"}));
+  EXPECT_EQ(table->nInsereLigneTexte(L"M", 2, 0), 2);
+  EXPECT_EQ(FirstColumn(), (std::vector<std::wstring>{L"Z", L"A", L"M", L"x\\ty"}));
+}
+
+// A table that keeps its rows sorted puts an appended row at its place and keeps showing its sorted column; an
+// append at the end forced by the option clears the indicator; an empty sorted table simply appends.
+TEST_F(TableRowOperations, ASortedTablePlacesAppendedRowsInOrderUnlessAskedForTheEnd) {
+  table->m_bTrie = 1;
+  table->m_nColonneTri = 1;
+  table->m_bParcoursCroissant = 1;
+  EXPECT_EQ(table->nAjouteLigneTexte(L"1\tm", 0), 0);
+  EXPECT_EQ(table->m_nColonneTri, -1) << "the first row of an empty table is appended";
+  table->m_nColonneTri = 1;
+  EXPECT_EQ(table->nAjouteLigneTexte(L"2\tc", 0), 0);
+  EXPECT_EQ(table->nAjouteLigneTexte(L"3\tx", 0), 2);
+  EXPECT_EQ(table->nAjouteLigneTexte(L"4\tf", 0), 1);
+  EXPECT_EQ(table->nAjouteLigneTexte(L"5\tm", 0), 2) << "an equal row goes before the one the search meets";
+  EXPECT_EQ(table->nAjouteLigneTexte(L"6\ta", 0), 0);
+  EXPECT_EQ(FirstColumn(), (std::vector<std::wstring>{L"6", L"2", L"4", L"5", L"1", L"3"}));
+  EXPECT_EQ(table->m_nColonneTri, 1);
+  EXPECT_EQ(table->nAjouteLigneTexte(L"7\tb", kTableRowAtEnd), 6);
+  EXPECT_EQ(table->m_nColonneTri, -1);
+}
+
+// The selected rows go in one call, whatever the order in which they were chosen; the others keep their cells.
+TEST_F(TableRowOperations, DeletingTheSelectionRemovesExactlyTheSelectedRows) {
+  table->m_bMultiSelection = 1;
+  for (int i = 0; i < 10; ++i) table->nAjouteLigneTexte(std::to_wstring(i).c_str(), 0);
+  for (int64_t row : {3, 1, 7}) table->AjouteSelection(row);
+  table->SupprimeSelection();
+  EXPECT_EQ(FirstColumn(), (std::vector<std::wstring>{L"0", L"2", L"4", L"5", L"6", L"8", L"9"}));
+  EXPECT_EQ(table->m_lstSelection.nNombre(), 0);
+  table->SupprimeSelection();
+  EXPECT_EQ(table->nGetNbLignes(), 7);
+}
+
+// A new row's texts lose their trailing spaces, but never a picture's bytes nor an XML text: every picture format
+// is recognised by its first bytes, not only two of them.
+TEST_F(TableRowOperations, TrimmingANewRowsTextsLeavesPicturesAndXmlAsTheyAre) {
+  using namespace std::string_view_literals;
+  ox::test::Allocateur();  // the bytes are strings of the virtual machine
+  const std::string_view pictures[] = {
+      "\x89PNG\r\n\x1a\n  "sv,
+      "\xFF\xD8\xFF\xE0\0\x10JFIF  "sv,
+      "\xFF\xD8\xFF\xE1\0\x18"
+      "Exif  "sv,
+      "GIF89a\x01\0\x01\0  "sv,
+      "GIF87a\x01\0\x01\0  "sv,
+      "BM\x46\0\0\0\0\0\0\0  "sv,
+      "II*\0\x08\0\0\0  "sv,
+      "RIFF\x24\0\0\0WEBPVP8  "sv,
+  };
+  for (std::string_view bytes : pictures) {
+    CChaineVMA octets;
+    ASSERT_EQ(octets.nAffecte(bytes.data(), static_cast<int64_t>(bytes.size())), 0);
+    CValeur values[3];
+    values[0] = CValeur::CValeurCopie(octets);
+    values[1].SetChaine(L"abc   ");
+    values[2].SetChaine(L"<?xml version=\"1.0\"?>  ");
+    table->SupprimeEspacesFinValeurs(values);
+    CChaineVMA after;
+    ASSERT_EQ(values[0].nLitType19(after), 0) << testing::PrintToString(std::string(bytes));
+    EXPECT_EQ(std::string_view(after.pszTexte(), static_cast<size_t>(after.nLongueur())), bytes)
+        << testing::PrintToString(std::string(bytes));
+    CValeur porteur;
+    EXPECT_STREQ(pszValeurEnChaine(values[1], porteur), L"abc");
+    EXPECT_STREQ(pszValeurEnChaine(values[2], porteur), L"<?xml version=\"1.0\"?>  ");
+  }
+  CValeur values[3];
+  values[0].SetChaine(L"  lead  ");
+  table->SupprimeEspacesFinValeurs(values);
+  CValeur porteur;
+  EXPECT_STREQ(pszValeurEnChaine(values[0], porteur), L"  lead");
+}
+
+}  // namespace
+}  // namespace ox::test
