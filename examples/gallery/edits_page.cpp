@@ -1,6 +1,6 @@
 // Edit fields: a single-line name with its cue text, a right-aligned amount, a quantity with its calculator button,
-// a password, a city that remembers what was typed in it, a multi-line note with its scroll bar, an HTML page and a
-// rich-text letter.
+// a password, a city that remembers what was typed in it, a multi-line note with its scroll bar, an HTML page, a
+// rich-text letter and a note whose addresses are links.
 #include <string>
 
 #include "controls/edit.h"
@@ -55,6 +55,9 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
   city.Own<EditPart>().keepHistory = 1;
   Control html = Edit(L"Page").At(kQuantityLeft, kTop + 3 * kRowStep, 204, 96);
   html.Own<EditPart>().Multiline().html = 1;
+  // Beside the letter, a note that underlines the addresses in its text and opens them when clicked.
+  Control links = Edit(L"Links").At(kQuantityLeft, kTop + 6 * kRowStep, 204, 72);
+  links.Own<EditPart>().Multiline().links = 1;
   Control letter = Field(L"Letter", 6, 72);
   letter.Own<EditPart>().Multiline().richText = 1;
   // A rich text given by the description shows as such once the field's window comes.
@@ -80,6 +83,7 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
                     .Add(Caption(L"NoteCaption", L"Note", 3))
                     .Add(note)
                     .Add(html)
+                    .Add(links)
                     .Add(Caption(L"LetterCaption", L"Letter", 6))
                     .Add(letter);
   page.events = [](OpenWindow& window) {
@@ -89,5 +93,7 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
     window[L"Page"].Set(
         Property::kValue,
         std::wstring(L"<html><BODY bgColor=#FFF1C8>An HTML page, edited in the browser.</BODY></html>"));
+    window[L"Links"].Set(Property::kValue,
+                         std::wstring(L"See www.example.org/a b\r\nor ftp://files.example.net/pub for the files."));
   };
 }

@@ -227,6 +227,7 @@ struct ShellRequest {
   std::optional<std::wstring> parameters;
   std::optional<std::wstring> folder;
   int32_t show = 0;
+  std::wstring currentDirectory;  // the process's current directory as the request came
 };
 OX_HOST_API void RecordShellRequests(bool on);
 OX_HOST_API std::vector<ShellRequest> ShellRequests();

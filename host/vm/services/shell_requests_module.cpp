@@ -36,9 +36,12 @@ class Shell final : public IDemandesShell {
   void OXSTDCALL Libere() override { delete this; }
   OXBOOL OXSTDCALL bExecute(HWND owner, const wchar_t* verb, const wchar_t* file, const wchar_t* parameters,
                             const wchar_t* folder, int32_t show) override {
+    wchar_t current[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, current);
     Demandes& demandes = LesDemandes();
     std::lock_guard guard(demandes.lock);
-    demandes.demandes.push_back(ShellRequest{owner, Texte(verb), Texte(file), Texte(parameters), Texte(folder), show});
+    demandes.demandes.push_back(
+        ShellRequest{owner, Texte(verb), Texte(file), Texte(parameters), Texte(folder), show, current});
     return 1;
   }
 };

@@ -7,10 +7,12 @@
 
 #include <algorithm>
 
+#include "bridge/context/shell_requests.h"
 #include "controls/base/control.h"
 #include "controls/base/keep_alive.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
+#include "core/files/error_mode.h"
 #include "core/system/owned_handle.h"
 #include "draw/text/text_style.h"
 
@@ -118,6 +120,23 @@ void CLienTexte::Dessine(HDC hdc, const CStyleTexte& style, int32_t dx, int32_t 
   copie.DessineTexteDansHDC(hdc, sTexte.pszOuVide(), zone, false);
 }
 
+void CLienTexte::DessinePar(HDC hdc, HFONT hPolice, COLORREF nFond, int32_t dx, int32_t dy) {
+  LOGFONTW logFont{};
+  if (!hPolice || !GetObjectW(hPolice, sizeof logFont, &logFont)) return;
+  logFont.lfUnderline = TRUE;
+  const ox::GdiObject<HFONT> souligne(CreateFontIndirectW(&logFont));
+  CalculeRectangle();
+  RECT zone = rect;
+  OffsetRect(&zone, dx, dy);
+  const ox::ScopedSelect selection(hdc, souligne.get());
+  SetTextColor(hdc, nCouleurRGB(nGetCouleur()));
+  SetBkColor(hdc, nFond);
+  SetBkMode(hdc, OPAQUE);
+  SetTextAlign(hdc, TA_LEFT | TA_TOP);
+  ExtTextOutW(hdc, zone.left, zone.top, ETO_OPAQUE | ETO_CLIPPED, &zone, sTexte.pszOuVide(),
+              static_cast<UINT>(sTexte.nLongueur()), nullptr);
+}
+
 void CLienTexte::AppliqueFormat(uint32_t nOptions) {
   const HWND hFenetre = hRiche ? hRiche : pclChamp->hGetFenetreRiche();
   if (!pclChamp->bRiche() || !hFenetre) return;
@@ -177,6 +196,13 @@ void CLienTexte::Relache() {
   AppliqueFormat(1);
 }
 
+void CLienTexte::LibereSouris() {
+  if (bPresse) Relache();
+  QuitteSurvol();
+}
+
+void CLienTexte::AppliqueCurseur(bool bDedans) { SetCursor(bDedans ? hCurseur : LoadCursorW(nullptr, IDC_NO)); }
+
 bool CLienTexte::bTraiteMessage(UINT nMessage, LPARAM nPosition, bool& bTraite) {
   bTraite = false;
   if (nMessage == WM_SETCURSOR) {
@@ -227,11 +253,15 @@ bool CLienTexte::bTraiteMessage(UINT nMessage, LPARAM nPosition, bool& bTraite) 
       bTraite = true;
       break;
     case WM_LBUTTONUP:
+      bTraite = true;
       if (bPresse) {
         Relache();
-        if (bDedans) Active();
+        if (bDedans) {
+          // The link's code may change the text and its links: nothing of the link is read after it.
+          Active();
+          return true;
+        }
       }
-      bTraite = true;
       break;
     default:
       break;
@@ -247,6 +277,37 @@ void CLienTexte::Active() {
   bOuvreLien(pclChamp->Champ(), nParametre, sTexte.pszOuVide());
 }
 
+namespace {
+wchar_t Majuscule(wchar_t c) { return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c; }
+bool bCommencePar(std::wstring_view texte, std::wstring_view prefixe) {
+  if (texte.size() < prefixe.size()) return false;
+  for (size_t i = 0; i < prefixe.size(); ++i)
+    if (Majuscule(texte[i]) != prefixe[i]) return false;
+  return true;
+}
+bool bDossierExiste(const std::wstring& dossier) {
+  const ox::QuietFileErrors silence;
+  const DWORD nAttributs = GetFileAttributesW(dossier.c_str());
+  return nAttributs != INVALID_FILE_ATTRIBUTES && (nAttributs & FILE_ATTRIBUTE_DIRECTORY);
+}
+}  // namespace
+
+std::wstring ox::CibleDuLien(std::wstring_view lien) {
+  if (lien.size() >= 2 && lien.front() == L'"' && lien.back() == L'"') lien = lien.substr(1, lien.size() - 2);
+  return std::wstring(lien);
+}
+
+std::wstring ox::DossierDuLien(std::wstring_view lien) {
+  const std::wstring cible = CibleDuLien(lien);
+  const bool bLecteur = cible.size() >= 3 && cible[1] == L':' && cible[2] == L'\\' && !bCommencePar(cible, L"FILE:");
+  const bool bReseau = bCommencePar(cible, L"\\\\");
+  if (!bLecteur && !bReseau) return {};
+  const size_t nSeparateur = cible.find_last_of(L"\\/");
+  // The root of a drive keeps its separator: "C:" alone would be the drive's current directory.
+  if (bLecteur && nSeparateur <= 2) return cible.substr(0, 3);
+  return cible.substr(0, nSeparateur);
+}
+
 bool bOuvreLien(CChamp& champ, uintptr_t nParametre, const wchar_t* pszTexte) {
   const ox::KeepAlive garde(champ);
   if (const HWND hFenetre = champ.hGetHwnd())
@@ -254,49 +315,37 @@ bool bOuvreLien(CChamp& champ, uintptr_t nParametre, const wchar_t* pszTexte) {
         kCliqueTraite)
       return true;
   if (!garde.Continue()) return true;
-  // The link's own directory, when it exists, is the current one while the document opens.
-  wchar_t szAvant[MAX_PATH] = {};
-  bool bChange = false;
-  wchar_t szDossier[MAX_PATH] = {};
-  wcsncpy(szDossier, pszTexte ? pszTexte : L"", MAX_PATH - 1);
-  if (wchar_t* pszFin = wcsrchr(szDossier, L'\\')) {
-    *pszFin = 0;
-    const DWORD nAttributs = GetFileAttributesW(szDossier);
-    if (szDossier[0] && nAttributs != INVALID_FILE_ATTRIBUTES && (nAttributs & FILE_ATTRIBUTE_DIRECTORY) &&
-        GetCurrentDirectoryW(MAX_PATH, szAvant))
-      bChange = SetCurrentDirectoryW(szDossier) != 0;
+  const std::wstring_view texte(pszTexte ? pszTexte : L"");
+  std::wstring cible(texte.substr(0, std::min<size_t>(texte.size(), kCheminMaximum)));
+  while (!cible.empty() && (cible.back() == L'\\' || cible.back() == L'/')) cible.pop_back();
+  if (cible.empty()) return true;
+  if (const std::wstring dossier = ox::DossierDuLien(cible); !dossier.empty() && bDossierExiste(dossier)) {
+    ox::bDemandeShell(champ.hGetHwnd(), L"open", cible.c_str(), nullptr, dossier.c_str(), SW_SHOWNORMAL);
+    return true;
   }
-  CChaine sCible;
-  sCible.AffecteN(pszTexte ? pszTexte : L"",
-                  std::min<int32_t>(static_cast<int32_t>(wcslen(pszTexte ? pszTexte : L"")), kCheminMaximum));
-  while (sCible.nLongueur() > 0 &&
-         (sCible.cCaractere(sCible.nLongueur() - 1) == L'\\' || sCible.cCaractere(sCible.nLongueur() - 1) == L'/'))
-    sCible.Tronque(sCible.nLongueur() - 1);
   if (auto* pclVM = static_cast<IMachineVirtuelle*>(champ.pclGetContexteExecution())) {
     CXError erreur;
-    CValeur argument(sCible.pszOuVide());
+    CValeur argument(cible.c_str());
     pclVM->bEmpileParametre(&argument, &erreur);
     pclVM->nAppelleFonction(ox::kOpenDocumentFamily, ox::kOpenDocumentFunction, 0, 1, &erreur);
   }
-  if (bChange) SetCurrentDirectoryW(szAvant);
   return true;
 }
 
 // ---- Procedure links
 
 CLienProcedure::CLienProcedure(ox::LinkedTextField* pclChampTexte, int32_t nPremier, const wchar_t* pszTexte,
-                               int32_t nTaille, void* pclProcedure, const CValeur* pValeur)
-    : CLienTexte(pclChampTexte, nPremier, pszTexte, nTaille), m_pclProcedure(pclProcedure) {
-  if (m_pclProcedure) static_cast<IProcedureVM*>(m_pclProcedure)->nAjouteReference();
+                               int32_t nTaille, ISourceProcedureVM* pclProcedure, const CValeur* pValeur)
+    : CLienTexte(pclChampTexte, nPremier, pszTexte, nTaille) {
+  m_appel.bInitialise(pclProcedure);
   if (pValeur) m_pValeur = std::make_unique<CValeur>(*pValeur);
-}
-
-CLienProcedure::~CLienProcedure() {
-  if (m_pclProcedure) static_cast<IProcedureVM*>(m_pclProcedure)->nLibere();
 }
 
 void CLienProcedure::Active() {
   bVisite = true;
-  if (m_pclProcedure)
-    static_cast<IProcedureVM*>(m_pclProcedure)->nExecute(reinterpret_cast<OXMOT>(m_pValeur.get()), 0, 0, 0);
+  const ox::KeepAlive garde(pclChamp->Champ());
+  CXError erreur;
+  if (!m_appel.bAjouteValeur(m_pValeur.get())) return;
+  m_appel.SetObjetAppelant(pclChamp->Champ().pclGetInterfaceExistante());
+  m_appel.nExecute(&erreur);
 }

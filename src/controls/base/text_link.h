@@ -1,5 +1,6 @@
 // CLienTexte: a link that an edit field found in its text (an address, a file path): drawn underlined in the
-// colour of its state, a hand cursor over it, opened when it is clicked. CLienProcedure runs a procedure instead.
+// colour of its state, a hand cursor over it, opened when it is clicked. CLienProcedure, a zone that the program
+// marked in the text, runs a procedure of the application instead.
 #ifndef CONTROLS_BASE_TEXT_LINK_H_
 #define CONTROLS_BASE_TEXT_LINK_H_
 
@@ -8,14 +9,18 @@
 #include <stdint.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include <ox220obj/private_messages.h>
 
+#include "bridge/calls/procedure_call.h"
 #include "bridge/values/value.h"
 #include "core/strings/wide_string.h"
 
 class CChamp;
 class CStyleTexte;
+class ISourceProcedureVM;
 
 namespace ox {
 // The language function that opens a document with its program.
@@ -64,7 +69,8 @@ class CLienTexte {
   CLienTexte& operator=(const CLienTexte&) = delete;
   virtual ~CLienTexte();
 
-  virtual int32_t nReserve() { return 0; }
+  // A zone that the program marked (false for a link found in the text).
+  virtual bool bEstDeclare() const { return false; }
   // Marks the link visited and opens it.
   virtual void Active();
 
@@ -73,9 +79,16 @@ class CLienTexte {
   const RECT& GetRectangle();
   void CalculeRectangle();
   void Dessine(HDC hdc, const CStyleTexte& style, int32_t dx, int32_t dy);
+  // The link over the field's own text: its characters again in the field's font, underlined, in the link's colour
+  // on the background colour, so that they cover the field's drawing of them glyph for glyph.
+  void DessinePar(HDC hdc, HFONT hPolice, COLORREF nFond, int32_t dx, int32_t dy);
   void AppliqueFormat(uint32_t nOptions);
   // A mouse message of the field; `bTraite` says whether the link took it.
   bool bTraiteMessage(UINT nMessage, LPARAM nPosition, bool& bTraite);
+  // Lets go of the mouse: a pressed link is released without opening, a hovered one stops being hovered.
+  void LibereSouris();
+  // The cursor over the link: the hand, or the forbidden cursor while the link holds the mouse outside itself.
+  void AppliqueCurseur(bool bDedans);
   uint32_t nGetCouleur() const;
   int32_t nGetEtat() const;
 
@@ -99,20 +112,31 @@ class CLienTexte {
   void Relache();
 };
 
-// A link that runs a procedure of the application, with an optional value.
+// A zone of the program that runs a procedure of the application with the zone's value (null when none) when it
+// is clicked. It takes the one reference of the procedure's source that it is given.
 class CLienProcedure : public CLienTexte {
  public:
   CLienProcedure(ox::LinkedTextField* pclChamp, int32_t nDebut, const wchar_t* pszTexte, int32_t nLongueur,
-                 void* pclProcedure, const CValeur* pValeur);
-  ~CLienProcedure() override;
+                 ISourceProcedureVM* pclProcedure, const CValeur* pValeur);
+  bool bEstDeclare() const override { return true; }
   void Active() override;
 
  private:
-  void* m_pclProcedure;
+  CAppelProcedureVM m_appel;
   std::unique_ptr<CValeur> m_pValeur;
 };
 
-// Opens a link of a field: the field's window first, then the document through the application's runtime.
+namespace ox {
+// What a link opens: its text without the double quotes that enclose it.
+std::wstring CibleDuLien(std::wstring_view lien);
+// The folder of a path link (a drive or network path), empty for a web address.
+std::wstring DossierDuLien(std::wstring_view lien);
+}  // namespace ox
+
+// Opens a link of a field: the field's window is told first and may open it itself. A path whose folder exists is
+// handed to the shell with that folder as the one the document's program starts in; the process's current
+// directory stays as it is, since other code of the program resolves relative paths against it meanwhile. Any
+// other link is opened through the application's runtime.
 bool bOuvreLien(CChamp& champ, uintptr_t nParametre, const wchar_t* pszTexte);
 
 #endif  // CONTROLS_BASE_TEXT_LINK_H_

@@ -68,6 +68,7 @@ extern const Famille kFamilleAffichageListe;
 // The rows of an edit's pop-up list, and the list opened and closed (functions/edits).
 extern const Famille kFamillePopupsSaisie;
 extern const Famille kFamilleTexteRiche;
+extern const Famille kFamilleZonesSaisie;
 // Words checked, suggested and ignored by the spell checker (functions/spelling).
 extern const Famille kFamilleOrthographe;
 }  // namespace ox::fn

@@ -145,18 +145,24 @@ void CCompletionChemin::ListeDossier(const wchar_t* pszTexte, ox::PathProposals&
   const HANDLE hListe = FindFirstFileW(sMotif.c_str(), &entree);
   SetErrorMode(nAncien);
   if (hListe == INVALID_HANDLE_VALUE) return;
-  do {
-    const wchar_t* pszNom = entree.cFileName;
-    // A name that the code page cannot write is offered under its short name.
+  // Whether the entry is offered, and its name (the short one for a name that the code page cannot write).
+  const auto bPropose = [&](const wchar_t*& pszNom) {
+    pszNom = entree.cFileName;
     if (bAnsi && entree.cAlternateFileName[0] &&
         ox::sVersMultiOctet(entree.cFileName, nPageCode).find('?') != std::string::npos)
       pszNom = entree.cAlternateFileName;
-    if (!bCommenceParSansCasseAZ(pszNom, sNom)) continue;
-    if (wcscmp(pszNom, L".") == 0 || wcscmp(pszNom, L"..") == 0) continue;
-    const bool bDossier = (entree.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    if (!bDossier && bDossiersSeuls) continue;
-    propositions.push_back(sDossier + pszNom + (bDossier ? L"\\" : L""));
-    if (propositions.size() > ox::kPathProposalLimit) break;
+    if (!bCommenceParSansCasseAZ(pszNom, sNom)) return false;
+    if (wcscmp(pszNom, L".") == 0 || wcscmp(pszNom, L"..") == 0) return false;
+    return (entree.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || !bDossiersSeuls;
+  };
+  do {
+    const wchar_t* pszNom = nullptr;
+    if (bPropose(pszNom)) {
+      const bool bDossier = (entree.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+      propositions.push_back(sDossier + pszNom + (bDossier ? L"\\" : L""));
+      if (propositions.size() > ox::kPathProposalLimit) break;
+    }
+    // The time limit counts the entries that are skipped too: a large folder of other names ends in time.
     if (static_cast<int32_t>(GetTickCount() - nDebut) > static_cast<int32_t>(ox::kPathListingTimeLimit)) break;
   } while (FindNextFileW(hListe, &entree));
   FindClose(hListe);

@@ -79,8 +79,8 @@ CChampSaisie::~CChampSaisie() {
   LiberePopup();
   delete std::exchange(m_pclCompletion, nullptr);
   DetruitApercuFichier();
-  // TODO(edit): the drop-down calendar, the link manager and the spelling object are released here with their
-  // classes.
+  DetruitLiens();
+  // TODO(edit): the drop-down calendar and the spelling object are released here with their classes.
   // Released, not deleted: a holder of a reference keeps the conversion.
   if (m_pclConversion) std::exchange(m_pclConversion, nullptr)->nLibere();
   LibereRappelOle();

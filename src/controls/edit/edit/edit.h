@@ -34,6 +34,7 @@ class CReglageImage;
 class CRechercheSaisie;
 struct RequeteRecherche;
 class CXError;
+class ISourceProcedureVM;
 
 namespace ox {
 inline constexpr int32_t kEditType = ox::nIdType(ox::ControlType::Edit);
@@ -485,9 +486,21 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   bool bGetColonne(CChamp** ppclColonne);
   bool bGetObjetImage(CReglageImage** ppclImage);
   bool bLiensActifs() const { return m_bLiens && m_bMultiligne; }
-  bool bZonesLiensVisibles();
   uint32_t nGetCouleurValeur(const CValeur& valeur);
-  void AjouteZoneLien(int32_t nDebut, int32_t nLongueur, void* pclRappel, const CValeur& valeur);
+
+  // ---- Links (edit_link_handling.cpp)
+  bool bZonesLiensVisibles();
+  // The link manager, made on first use (null when it cannot be made).
+  CLiensSaisie* pclGetLiens();
+  // The manager goes, with its delayed refresh.
+  void DetruitLiens();
+  // Where links apply to an edit with a window, the manager is made and finds the links of the text.
+  void InitialiseLiens();
+  // A zone of the program over the range that runs the procedure (its one reference taken) with the value; the
+  // edit repaints when one was added.
+  bool AjouteZoneLien(int32_t nDebut, int32_t nLongueur, ISourceProcedureVM* pclProcedure, const CValeur* pValeur);
+  // The delayed refresh of a rich edit, when one is due (bForce: at once in any case).
+  void DetecteLiensEnAttente(bool bForce);
 
   // ---- Keyboard and character input
   LRESULT SimuleToucheEnfoncee(WPARAM nTouche, LPARAM nDonnees, UINT nMessage);

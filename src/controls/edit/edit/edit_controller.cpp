@@ -21,6 +21,7 @@
 
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_currency.h"
+#include "controls/edit/edit/edit_links.h"
 #include "controls/edit/edit/edit_rich_view.h"
 #include "controls/edit/edit/edit_view.h"
 #include "controls/edit/preview/file_preview.h"
@@ -163,6 +164,8 @@ LRESULT CControleurSaisieBase::OnPeintureSysteme(WPARAM wParam, LPARAM lParam) {
     if (auto* pclVue = dynamic_cast<CVueChampSaisie_Win32*>(pclGetChamp()->pclGetVue())) {
       const HWND hWnd = pclGetChamp()->hGetHwnd();
       const ox::WindowDc dc(hWnd);
+      // The links go over the system's text, then the cue text.
+      pclVue->DessineLiens(dc.get(), 0, 0);
       pclVue->DessineIndication(dc.get());
     }
   }
@@ -340,7 +343,12 @@ ox::Handled CControleurSaisieBase::OnBoutonGaucheRelache(ox::MouseEvent& eveneme
     pclSaisie->RelacheRevelation();
     return ox::Handled::Yes;
   }
-  // TODO(edit): links take the release first.
+  if (pclSaisie->bZonesLiensVisibles()) {
+    const ox::KeepAlive alive(pclSaisie);
+    bool bPris = false;
+    pclSaisie->m_pclLiens->GereSouris(WM_LBUTTONUP, evenement.wParam, evenement.lParam, bPris);
+    if (bPris || !alive.HasNativeWindow()) return ox::Handled::Yes;
+  }
   pclSaisie->m_bSelectionToutEnAttente = false;
   nProcDefaut(WM_LBUTTONUP, evenement.wParam, evenement.lParam);
   return ox::Handled::Yes;
@@ -358,8 +366,12 @@ ox::Handled CControleurSaisieBase::OnSourisDeplacee(ox::MouseEvent& evenement) {
       std::abs(evenement.x - pclSaisie->m_xClicSelection) < kDeplacementIgnore &&
       std::abs(evenement.y - pclSaisie->m_yClicSelection) < kDeplacementIgnore)
     return ox::Handled::Yes;
-  // TODO(edit): the link manager, when the edit has one, may take the move.
   const ox::KeepAlive alive(pclSaisie);
+  if (pclSaisie->bZonesLiensVisibles()) {
+    bool bPris = false;
+    pclSaisie->m_pclLiens->GereSouris(WM_MOUSEMOVE, evenement.wParam, evenement.lParam, bPris);
+    if (!alive.HasNativeWindow()) return ox::Handled::Yes;
+  }
   // A plain edit that extends its selection scrolls its text under the frame: the window is clipped to its text
   // for the time of it, and the moves that the scrolling queued are dropped.
   const bool bDecoupe = !pclSaisie->bEstRTF() && bDecoupeZoneTexte(*pclSaisie, false);
@@ -532,8 +544,7 @@ ox::Handled CControleurSaisieBase::OnMinuterie(ox::StateEvent& evenement) {
       // A tick that was already queued when the timer stopped is not the edit's any more.
       if (!pclSaisie->m_nMinuterieLiens) return ox::Handled::Yes;
       pclSaisie->ArreteMinuterieSaisie();
-      // TODO(edit): when the delayed detection is due and the edit has a link manager, it detects the links
-      // again and the delayed-detection flag is cleared.
+      pclSaisie->DetecteLiensEnAttente(false);
       return ox::Handled::Yes;
     case kMinuterieFondu:
       pclSaisie->AvanceFondu();
@@ -735,8 +746,18 @@ LRESULT CControleurSaisieBase::OnVerificationImmediate(WPARAM, LPARAM) {
   return 0;
 }
 
+ox::Handled CControleurSaisieBase::OnSourisSortie() {
+  const ox::Handled resultat = CControleurStandard::OnSourisSortie();
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (pclSaisie && pclSaisie->bZonesLiensVisibles()) {
+    bool bPris = false;
+    pclSaisie->m_pclLiens->GereSouris(ox::kMessageMouseLeft, 0, 0, bPris);
+  }
+  return resultat;
+}
+
 LRESULT CControleurSaisieBase::OnDetecteLiens(WPARAM, LPARAM) {
-  // TODO(edit): the edit's link manager, when it has one, rebuilds its zones; until edits detect links, none has.
+  if (CChampSaisie* pclSaisie = pclGetSaisie()) pclSaisie->DetecteLiensEnAttente(true);
   return 0;
 }
 

@@ -48,6 +48,8 @@ class CControleurSaisieBase : public CControleurStandard {
   // few pixels just after a focusing click that selected the whole text keeps that selection.
   ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
   ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
+  // The mouse left the window: a hovered link lets go of it.
+  ox::Handled OnSourisSortie() override;
   // An input method's composition: the text before it, compared with the text after it as one change.
   LRESULT OnDebutComposition(WPARAM wParam, LPARAM lParam);
   LRESULT OnFinComposition(WPARAM wParam, LPARAM lParam);

@@ -8,6 +8,7 @@
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_links.h"
 #include "controls/edit/edit/edit_view.h"
 #include "controls/edit/preview/file_preview.h"
 #include "controls/edit/rich_bar/rich_text_bar.h"
@@ -58,8 +59,12 @@ void CChampSaisie::SourisBoutonGaucheEnfonce(WPARAM wParam, LPARAM lParam) {
   const int32_t y = static_cast<int16_t>(HIWORD(lParam));
   const bool bFocusAvant = bAFocus();
   if (bFocusAvant && bAIndication() && bIndicationAffichee()) TermineFondu();
-  // TODO(edit): the link detector takes the press first when links show, and the edit is redrawn when their
-  // presence changed.
+  if (bZonesLiensVisibles()) {
+    const ox::KeepAlive alive(*this);
+    bool bPris = false;
+    m_pclLiens->GereSouris(WM_LBUTTONDOWN, wParam, lParam, bPris);
+    if (bPris || !alive.HasNativeWindow()) return;
+  }
   if (!bPeutPrendreFocus()) {
     ActiveFilleMDIInactive();
     return;

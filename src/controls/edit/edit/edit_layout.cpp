@@ -19,6 +19,7 @@
 #include "controls/base/control_warnings.h"
 #include "controls/base/mouse_cursor.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_links.h"
 #include "controls/edit/edit/edit_rich_view.h"
 #include "controls/edit/edit/edit_view.h"
 #include "core/colours/colour.h"
@@ -165,8 +166,12 @@ void CChampSaisie::SetOptionLiens(bool bActive) {
   if (bActive == m_bLiens) return;
   m_bLiens = bActive;
   if (!hGetHwnd()) return;
-  // TODO(edit): where links apply, the link-detection object is made and finds the text's links.
-  if (!bLiensActifs()) Rafraichit(nullptr, kRafraichitSansSurcouche);
+  if (bLiensActifs()) {
+    InitialiseLiens();
+    return;
+  }
+  DetruitLiens();
+  Rafraichit(nullptr, kRafraichitSansSurcouche);
 }
 
 void CChampSaisie::SetOptionOrthographe(bool bActive) {
@@ -205,7 +210,12 @@ bool CChampSaisie::bAppliqueCurseurSouris(int32_t nZone) {
     SetCursor(LoadCursorW(nullptr, IDC_ARROW));
     return true;
   }
-  // TODO(edit): over a link zone, the link-detection object shows the hand or the forbidden cursor.
+  if (bZonesLiensVisibles() && nZone == HTCLIENT) {
+    POINT point{};
+    GetCursorPos(&point);
+    ScreenToClient(hGetHwnd(), &point);
+    if (m_pclLiens->bGereCurseur(point.x, point.y)) return true;
+  }
   if (!bSaisieAutorisee() || EtatAffichage().nEtat == ox::kStateNoInput) {
     if (!curseur.bEstDefini() || !bAppliqueCurseur(nZone)) SetCursor(LoadCursorW(nullptr, IDC_ARROW));
     return true;
@@ -237,7 +247,7 @@ HCURSOR CChampSaisie::hGetCurseur() {
 // ---- The objects that live with the window
 
 void CChampSaisie::LibereObjets() {
-  // TODO(edit): the link-detection object is destroyed with its class.
+  DetruitLiens();
   ArreteMinuterieSaisie();
   if (m_pclCorrecteur) std::exchange(m_pclCorrecteur, nullptr)->Release();
   const HWND hwnd = hGetHwnd();

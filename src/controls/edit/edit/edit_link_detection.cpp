@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
-
 namespace ox {
 namespace {
 
@@ -188,31 +186,6 @@ std::vector<LienTrouve> TrouveLiens(std::wstring_view texte, const std::vector<L
       while (i < nTaille && bAsciiAlphanumerique(texte[static_cast<size_t>(i)])) ++i;
   }
   return liens;
-}
-
-std::wstring CibleDuLien(std::wstring_view lien) {
-  if (lien.size() >= 2 && lien.front() == L'"' && lien.back() == L'"') lien = lien.substr(1, lien.size() - 2);
-  return std::wstring(lien);
-}
-
-std::wstring DossierDuLien(std::wstring_view lien) {
-  const std::wstring cible = CibleDuLien(lien);
-  const bool bLecteur = cible.size() >= 3 && cible[1] == L':' && cible[2] == L'\\' && !bCommencePar(cible, L"FILE:", 5);
-  const bool bReseau = bCommencePar(cible, L"\\\\", 2);
-  if (!bLecteur && !bReseau) return {};
-  const size_t nSeparateur = cible.find_last_of(L"\\/");
-  // The root of a drive keeps its separator: "C:" alone would be the drive's current directory.
-  if (bLecteur && nSeparateur <= 2) return cible.substr(0, 3);
-  return cible.substr(0, nSeparateur);
-}
-
-void OuvreLien(std::wstring_view lien) {
-  std::wstring cible = CibleDuLien(lien);
-  if (cible.empty()) return;
-  // The shell opens an address without its scheme as a file name.
-  if (bCommencePar(cible, L"WWW.", 4)) cible.insert(0, L"http://");
-  const std::wstring dossier = DossierDuLien(lien);
-  ShellExecuteW(nullptr, L"open", cible.c_str(), nullptr, dossier.empty() ? nullptr : dossier.c_str(), SW_SHOWNORMAL);
 }
 
 }  // namespace ox

@@ -39,13 +39,6 @@ struct LienTrouve {
 std::vector<LienTrouve> TrouveLiens(std::wstring_view texte, const std::vector<LienTrouve>& zones,
                                     const CheminExiste& existe);
 
-// What a link opens: its text without the double quotes that enclose it.
-std::wstring CibleDuLien(std::wstring_view lien);
-// The folder that a path link is opened in (the path's own folder), empty for a web address.
-std::wstring DossierDuLien(std::wstring_view lien);
-// Asks the shell to open what the link names, in the link's folder: the process's current directory stays as it
-// is (other code of the program resolves relative paths against it).
-void OuvreLien(std::wstring_view lien);
 }  // namespace ox
 
 #endif  // CONTROLS_EDIT_EDIT_EDIT_LINK_DETECTION_H_

@@ -148,12 +148,6 @@ void CChampSaisie::ActualiseBoutonMotDePasse(bool bUtilisateur, const wchar_t* p
   }
 }
 
-void CChampSaisie::ActualiseLiens(bool /*bUtilisateur*/, int32_t /*nFinSelection*/) {
-  // TODO(edit): the link manager removes the program's zones after a program change and moves its zones with a
-  // user's change; a multi-line edit with link detection detects its links again (rich text 500 ms after the last
-  // change, on timer 0x346), from another thread through the private message 0x756.
-}
-
 void CChampSaisie::GereApercuFichier(int32_t nRaison) {
   const bool bVoulu = bApercuFichierPossible();
   if ((!m_pclApercu && !bVoulu) || bApercuDesactive()) return;

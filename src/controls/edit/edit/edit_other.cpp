@@ -16,6 +16,7 @@
 #include "controls/base/control_transparency.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_links.h"
 #include "controls/edit/edit/edit_view.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
@@ -275,8 +276,13 @@ LRESULT CChampSaisie::DefilementVertical(WPARAM wParam, LPARAM lParam, int32_t n
   const bool bPouce = nCode == SB_THUMBPOSITION || nCode == SB_THUMBTRACK;
   const LRESULT lResultat = ProcDefaut(hWnd, WM_VSCROLL, wParam, lParam);
   const bool bChange = static_cast<int32_t>(HIWORD(wParam)) != avant.nPos;
-  // TODO(edit): a rich edit with links finds them again here and is redrawn.
-  if (bChange && !bTransparentAvant) ActualiseVerificationOrthographe();
+  if (bChange && !bTransparentAvant) {
+    ActualiseVerificationOrthographe();
+    if (bEstRTF() && m_pclLiens) {
+      m_pclLiens->RecalculeRectangles();
+      Invalide(nullptr, kInvalideDefilement);
+    }
+  }
   if (bLeve) bTransparent = bTransparentAvant;
   if (bChange || nCode != SB_THUMBTRACK) Invalide(nullptr, kInvalideDefilement);
   if (!bTransparentAvant) MetAJourFenetre();
@@ -299,6 +305,5 @@ bool CChampSaisie::bMasqueChoixFichier() {
 }
 
 bool CChampSaisie::bDessinPersonnalise() {
-  // TODO(edit): a plain or HTML edit whose link detector reports links draws itself too.
-  return bThemeActif();
+  return bThemeActif() || (!bEstRTF() && m_pclLiens && m_pclLiens->nGetNombreZones() > 0);
 }

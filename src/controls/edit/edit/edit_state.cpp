@@ -149,11 +149,6 @@ bool CChampSaisie::bGetObjetImage(CReglageImage** ppclImage) {
   return true;
 }
 
-bool CChampSaisie::bZonesLiensVisibles() {
-  // TODO(edit): the link manager answers whether its zones show; until edits detect links none has zones.
-  return false;
-}
-
 bool CChampSaisie::bAffichageGeneriquePossible(uint32_t nDrapeaux) {
   const bool bGrise = (nDrapeaux & kAffichageGrise) != 0;
   // The window's image of the edit has no caret.

@@ -9,6 +9,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_input.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_links.h"
 #include "controls/edit/edit/edit_view.h"
 #include "core/colours/colour.h"
 #include "draw/elements/edit_element.h"
@@ -56,7 +57,7 @@ LRESULT CChampSaisie::nTraiteMessageTexte(ox::EditMessage& message) {
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return 0;
   m_bColleEnCours = true;
-  // TODO(edit): whether the link detector shows a link is noted here, and a change of it refreshes the control.
+  const bool bLiensAvant = bZonesLiensVisibles();
   if (m_eTypeSaisie != ox::kEditNumeric && m_bCompletionFichierActive) {
     m_nCurseurCompletion = nGetPositionCurseur();
     if (message.nMessage == WM_CHAR && message.wParam == L'\b') --m_nCurseurCompletion;
@@ -83,6 +84,9 @@ LRESULT CChampSaisie::nTraiteMessageTexte(ox::EditMessage& message) {
     if (!alive.ObjectGone()) m_bColleEnCours = false;
     return lResultat;
   }
+  // A selection made or ended by the message shows or hides the links.
+  constexpr uint32_t kRafraichitLiens = 1;
+  if (bLiensAvant != bZonesLiensVisibles()) Rafraichit(nullptr, kRafraichitLiens);
   bool bChange = pclControleur->nProcDefaut(EM_GETMODIFY, 0, 0) != 0;
   CChaine sApres;
   if (bCompare) {

@@ -17,6 +17,7 @@
 #include "controls/base/window_display_services.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_controller.h"
+#include "controls/edit/edit/edit_links.h"
 #include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
 #include "core/system/sent_requests.h"
@@ -622,7 +623,7 @@ void CVueChampSaisie_Win32::PeintContenu(CContexteDessin& contexte) {
   SetTextColor(contexte.hDC, nGetCouleurTexte());
   DessineDansContexte(contexte, nFond);
   RestoreDC(contexte.hDC, nEtat);
-  // TODO(edit): the detected links are drawn over the text, clipped to the client area.
+  DessineLiens(contexte.hDC, contexte.nOrigineX, contexte.nOrigineY);
   // TODO(dialogs): the spell checker's marks are drawn over the text while checking as one types is on.
   const int nEtatIndication = SaveDC(contexte.hDC);
   OffsetWindowOrgEx(contexte.hDC, -contexte.nOrigineX, -contexte.nOrigineY, nullptr);
@@ -781,6 +782,25 @@ bool CVueChampSaisie_Win32::bCadreParRegion() {
   CElementStyleSaisie* pclStyle = pclSaisie ? pclSaisie->pclGetStyleSaisie() : nullptr;
   if (pclStyle && pclStyle->cadreChamp.bUtiliseRegion()) return true;
   return CVueChamp_Win32::bCadreParRegion();
+}
+
+void CVueChampSaisie_Win32::DessineLiens(HDC hdc, int32_t dx, int32_t dy) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  const HWND hWnd = hFenetre();
+  if (!hWnd || !hdc || !pclSaisie->bZonesLiensVisibles()) return;
+  // The window's own font: the links cover the system's drawing of their text glyph for glyph.
+  HFONT hPolice = reinterpret_cast<HFONT>(SendMessageW(hWnd, WM_GETFONT, 0, 0));
+  if (!hPolice) hPolice = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  uint32_t nFond = ox::kCouleurDefaut;
+  pclSaisie->nGetCouleurFond(nFond);
+  const COLORREF nCouleurFond = bCouleurParDefaut(nFond) ? GetSysColor(COLOR_WINDOW) : nCouleurRGB(nFond);
+  RECT client{};
+  GetClientRect(hWnd, &client);
+  OffsetRect(&client, dx, dy);
+  const int nEtat = SaveDC(hdc);
+  IntersectClipRect(hdc, client.left, client.top, client.right, client.bottom);
+  pclSaisie->m_pclLiens->Dessine(hdc, hPolice, nCouleurFond, dx, dy);
+  RestoreDC(hdc, nEtat);
 }
 
 void CVueChampSaisie_Win32::DessineIndication(HDC hdc, uint32_t nDrapeauxContexte) {

@@ -169,6 +169,8 @@ class CVueChampSaisie_Win32 : public CVueChamp_Win32, public CInterfaceVueSaisie
   // italics, in the edit's cue colour (which fades), in the client area and with the edit's alignment.
   // A context without background (flag 4) gets the cue in the greyed colour, over the context's own background.
   void DessineIndication(HDC hdc, uint32_t nDrapeauxContexte = 0);
+  // The edit's links over its text, in the window's font, clipped to the client area moved by (dx, dy).
+  void DessineLiens(HDC hdc, int32_t dx, int32_t dy);
   // The style's text frame or its outer frame is drawn through a window region.
   bool bCadreParRegion() override;
   // The drawing context's flags while the view draws its content, else 0.

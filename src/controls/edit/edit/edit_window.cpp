@@ -212,7 +212,8 @@ void CChampSaisie::InitFenetre(WPARAM wPremier, LPARAM lSecond) {
   if (CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this); pclVue && bEstMotDePasse())
     pclVue->VerifieCaractereMotDePasse();
   if (bMasqueAccepteFichiers() || m_bCompletionChemin) DragAcceptFiles(hGetHwnd(), TRUE);
-  // TODO(edit): links, automatic spelling and ink are set up here with their classes.
+  InitialiseLiens();
+  // TODO(edit): automatic spelling and ink are set up here with their classes.
   if (m_bCompletionChemin && m_eTypeSaisie == ox::kEditText && !m_bMultiligne && !m_bMotDePasse &&
       !m_bCompletionFichierActive && !m_pclCompletion)
     m_pclCompletion = new (std::nothrow) CCompletionChemin(this);

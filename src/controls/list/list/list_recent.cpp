@@ -8,6 +8,8 @@
 namespace {
 // The caret that a band entry gives is set on the row whatever the caret was, and the binding follows it.
 constexpr uint32_t kCaretFromBand = 0x9;
+// The list's invalidation that erases the background.
+constexpr uint32_t kInvalideAvecFond = 0;
 }  // namespace
 
 // ---- The band
@@ -20,6 +22,29 @@ int32_t CBandeHistoriqueListe::nIndexDe(int64_t nLigne) const {
 
 void CBandeHistoriqueListe::Insere(int64_t nLigne, int32_t nPosition) {
   m_tabEntrees.Insere(nLigne, std::clamp(nPosition, 0, m_tabEntrees.nNombre()));
+  if (m_liste.m_nPremiereLigneVisible > 0) m_nPremiereAffichee = m_tabEntrees.nNombre();
+  if (const HWND hWnd = m_liste.hGetHwnd(); hWnd && IsWindowVisible(hWnd)) m_liste.Invalide(nullptr, 0);
+}
+
+int32_t CBandeHistoriqueListe::nLargeurLigne() const {
+  RECT client{};
+  m_liste.GetRectClient(client);
+  return std::max<int32_t>(client.right - client.left, 1);
+}
+
+void CBandeHistoriqueListe::InvalideLigne(int64_t nLigne) {
+  const int32_t nEntree = nIndexDe(nLigne);
+  if (!m_liste.hGetHwnd() || nEntree < m_nPremiereAffichee) return;
+  int32_t y = 0;
+  for (int32_t i = std::max(m_nPremiereAffichee, 0); i < nEntree; ++i) y += m_liste.nHauteurLigne(m_tabEntrees[i]);
+  const RECT rect{0, y, nLargeurLigne(), y + m_liste.nHauteurLigne(nLigne)};
+  m_liste.Invalide(&rect, kInvalideAvecFond);
+}
+
+void CBandeHistoriqueListe::Invalide() {
+  if (!m_liste.hGetHwnd()) return;
+  const RECT rect{0, 0, nLargeurLigne(), nHauteur()};
+  m_liste.Invalide(&rect, kInvalideAvecFond);
 }
 
 void CBandeHistoriqueListe::Supprime(int32_t nIndex) {

@@ -24,8 +24,13 @@ class CBandeHistoriqueListe {
   int64_t nGetEntree(int32_t i) const { return m_tabEntrees[i]; }
   // The entry's index, -1 when the row has none.
   int32_t nIndexDe(int64_t nLigne) const;
-  // A position beyond the entries appends.
+  // A position beyond the entries appends. A list scrolled away from its first row shows no entry of the band
+  // until the band is scrolled again; a visible list is repainted.
   void Insere(int64_t nLigne, int32_t nPosition);
+  // The band's rectangle of the row, when the row is shown in it, invalidated with erasing.
+  void InvalideLigne(int64_t nLigne);
+  // The whole band invalidated with erasing.
+  void Invalide();
   void Supprime(int32_t nIndex);
   // The row heights of the shown entries, and the separator.
   int32_t nHauteur() const;
@@ -36,6 +41,9 @@ class CBandeHistoriqueListe {
   int32_t m_nCourante = -1;         // the entry that holds the caret
 
  private:
+  // The width of a row of the list, at least 1.
+  int32_t nLargeurLigne() const;
+
   CChampListe& m_liste;
   CTableau<int64_t> m_tabEntrees{ox::kRecentBandStep};
 };

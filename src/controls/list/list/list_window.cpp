@@ -379,14 +379,8 @@ void CChampListe::RedessineLigne(int64_t nLigne, uint32_t nMode) {
       InvalideFenetre(&zone, nMode);
   };
   invalide(rect);
-  if (!bHistoriqueSelectionAffichee()) return;
-  // The row's entry in the recent-selection band is redrawn too, the entries stacked from the top in band order.
-  const CBandeHistoriqueListe& bande = *m_pclHistoriqueSelection;
-  const int32_t nEntree = bande.nIndexDe(nLigne);
-  if (nEntree < bande.m_nPremiereAffichee) return;
-  int32_t y = 0;
-  for (int32_t i = bande.m_nPremiereAffichee; i < nEntree; ++i) y += nHauteurLigne(bande.nGetEntree(i));
-  invalide(RECT{0, y, rect.right, y + nHauteurLigne(nLigne)});
+  // The row's entry in the recent-selection band is redrawn too.
+  if (bHistoriqueSelectionAffichee()) m_pclHistoriqueSelection->InvalideLigne(nLigne);
 }
 
 void CChampListe::RedessineDepuisLigne(int64_t nLigne) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../paint_fixture.h"
+#include "../recording_procedure.h"
 #include "controls/base/text_link.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -165,6 +166,28 @@ TEST_F(TextLinks, AClickOnTheLinkOpensItAndOneThatEndsOutsideDoesNot) {
   mouse.MoveTo(Screen(kFieldWidth - 10, 30));
   ASSERT_TRUE(PumpUntil([&] { return !field_->link->bSurvole; }));
   EXPECT_GT(field_->cursorResets, 0);
+}
+
+TEST_F(TextLinks, AClickOnAProgramZoneRunsItsProcedureWithItsValue) {
+  int released = 0;
+  auto* procedure = new Procedure(released);
+  const CValeur value(L"order 12");
+  auto zone = std::make_unique<CLienProcedure>(field_, 2, L"order", 5, procedure, &value);
+  EXPECT_TRUE(zone->bEstDeclare());
+  CLienProcedure* program = zone.get();
+  field_->link = std::move(zone);
+  Mouse mouse;
+  mouse.MoveTo(Screen(3 * kCharWidth, 5));
+  ASSERT_TRUE(PumpUntil([&] { return program->bSurvole; }));
+  mouse.Press(Screen(3 * kCharWidth, 5));
+  mouse.Release(Screen(3 * kCharWidth, 5));
+  ASSERT_TRUE(PumpUntil([&] { return !procedure->arguments.empty(); }));
+  // The value is the procedure's one argument; the field's window is not told: the zone is the program's own.
+  EXPECT_EQ(procedure->valeurs, 1);
+  EXPECT_EQ(procedure->arguments, std::vector<int32_t>{1});
+  EXPECT_TRUE(field_->clicks.empty());
+  field_->link.reset();
+  EXPECT_EQ(released, 1);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the file system confirms, and where the scan looks for them.
 #include "controls/edit/edit/edit_link_detection.h"
 
+#include "controls/base/text_link.h"
+
 #include <gtest/gtest.h>
 
 #include <set>

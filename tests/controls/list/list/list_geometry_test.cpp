@@ -294,6 +294,28 @@ TEST_F(ListGeometry, TheRecentBandLiesAboveTheRowsAndScrollsOutBeforeThemAndBack
   expect({0, 0, 0, 2 * kRow + separator}, "the top shows the whole band");
 }
 
+TEST_F(ListGeometry, AnEntryJoiningTheBandWhileTheListIsScrolledDownHidesTheBandUntilItIsScrolledBack) {
+  list->m_bDefilementPixel = 0;
+  Rows(20);
+  Client(120, 100);
+  list->AjouteHistoriqueSelection(7, 0);
+  CBandeHistoriqueListe* band = list->m_pclHistoriqueSelection;
+  ASSERT_NE(band, nullptr);
+  First(5);
+  band->Insere(3, 0);
+  // Only the separator is left of the band.
+  EXPECT_EQ(band->m_nPremiereAffichee, 2);
+  EXPECT_EQ(band->nHauteur(), 4);
+  EXPECT_FALSE(list->bHistoriqueSelectionAffichee());
+  list->DefileDebut();
+  EXPECT_EQ(band->m_nPremiereAffichee, 0);
+  EXPECT_EQ(band->nHauteur(), 2 * kRow + 4);
+  // At the top, an entry shows at once.
+  band->Insere(9, 5);
+  EXPECT_EQ(band->m_nPremiereAffichee, 0);
+  EXPECT_EQ(band->nGetEntree(2), 9);
+}
+
 TEST_F(ListGeometry, TheWidestRowSetsTheContentWidthExceptCellsThatFollowTheRowsWidth) {
   Client(120, 100);
   list->AjouteLigne(L"a");
