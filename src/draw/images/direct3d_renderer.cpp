@@ -101,7 +101,29 @@ CRenduImageD3D::~CRenduImageD3D() {
   VideElements();
   if (m_pclDispositif) m_pclDispositif->Release();
   m_pclDispositif = nullptr;
+  if (m_hFenetreRendu) DestroyWindow(m_hFenetreRendu);
   if (m_bDirect3DPrisChamp) LibereDirect3D();
+}
+
+HWND CRenduImageD3D::hFenetreRendu() {
+  const HWND hChamp = m_pclProprietaire ? m_pclProprietaire->hGetHwnd() : nullptr;
+  if (!hChamp) return nullptr;
+  RECT client{};
+  GetClientRect(hChamp, &client);
+  POINT origine{0, 0};
+  ClientToScreen(hChamp, &origine);
+  // Where the system shows a device's window through a drawable of its own (Wine does), GDI drawing on that window
+  // is hidden under it; the device therefore renders for a hidden window of the control's size and place (its
+  // adapter is the control's), and its frames are copied onto the control's paint, never presented.
+  if (!m_hFenetreRendu) {
+    m_hFenetreRendu = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"STATIC", L"", WS_POPUP, origine.x,
+                                      origine.y, std::max<LONG>(client.right, 1), std::max<LONG>(client.bottom, 1),
+                                      nullptr, nullptr, nullptr, nullptr);
+  } else {
+    SetWindowPos(m_hFenetreRendu, nullptr, origine.x, origine.y, std::max<LONG>(client.right, 1),
+                 std::max<LONG>(client.bottom, 1), SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  return m_hFenetreRendu;
 }
 
 void CRenduImageD3D::LacheDispositif() {
@@ -131,7 +153,8 @@ bool CRenduImageD3D::bInitialiseAvecChamp(ox::ProprietaireRenduImage* pclProprie
   if (pclProprietaire && !pclProprietaire->bChargementParContexte() && !m_bDirect3DPrisChamp) {
     // The renderer keeps its own use of Direct3D for as long as its device lives; it goes back with it.
     m_bDirect3DPrisChamp = true;
-    if (bAcquiertDirect3D() && !m_pclDispositif) m_pclDispositif = pCreePeripherique(pclProprietaire->hGetHwnd());
+    if (bAcquiertDirect3D() && !m_pclDispositif && hFenetreRendu())
+      m_pclDispositif = pCreePeripherique(m_hFenetreRendu);
   }
   return bInitialise();
 }
@@ -454,7 +477,7 @@ void CRenduImageD3D::RecalculeScene() {
   CRenduImage3D::RecalculeScene();
   if (!m_pclDispositif || !m_pclProprietaire || !pclDirect3D()) return;
   D3DPRESENT_PARAMETERS parametres{};
-  if (!bParametresPresentation(parametres, m_pclProprietaire->hGetHwnd())) return;
+  if (!hFenetreRendu() || !bParametresPresentation(parametres, m_hFenetreRendu)) return;
   for (CGraphiqueGdiPlus* pclBase : m_elements) {
     auto* pclElement = static_cast<CElementImageD3D*>(pclBase);
     if (pclElement->bTextureDessinee && pclElement->pclTexture) {

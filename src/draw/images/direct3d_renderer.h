@@ -50,7 +50,7 @@ inline constexpr int32_t kSommetsMaillage = kCellulesMaillage * kCellulesMaillag
 inline constexpr uint32_t kFormatSommet = 0x1D2;  // position, normal, diffuse, specular, one texture pair
 inline constexpr int32_t kElementsScene = 20;
 inline constexpr uint32_t kCouleurFondNonDefinie = 0xFBADC0DE;
-inline constexpr uint32_t kOptionsImagePanneau = 0x200003;
+inline constexpr uint32_t kOptionsImagePanneau = 0x200003;  // stretched, smooth resampling
 inline constexpr int32_t kTailleTextureMax = 512;
 
 struct SommetPanneau {
@@ -129,7 +129,10 @@ class CRenduImageD3D : public CRenduImage3D {
   void Presente(HDC hCible);
   // Drops the device; the scene is drawn in software from then on.
   void LacheDispositif();
+  // The hidden window that the device renders for, made or fitted to the control's client area.
+  HWND hFenetreRendu();
   bool m_bDirect3DPrisChamp = false;
+  HWND m_hFenetreRendu = nullptr;
 };
 
 #endif  // DRAW_IMAGES_DIRECT3D_RENDERER_H_
