@@ -124,8 +124,8 @@ Control Photos() {
 
 // The pictures are drawn, then given to the view as a program gives them: a caption and a file each, one file
 // missing, which shows the failure picture.
-void FillPhotos(OpenWindow& window, const wchar_t* name = L"Photos") {
-  auto* root = static_cast<IObjetRacine*>(window[name].Object());
+void FillPhotos(OpenWindow& window) {
+  auto* root = static_cast<IObjetRacine*>(window[L"Photos"].Object());
   void* raw = root ? root->pclGetInterface() : nullptr;
   if (!raw) return;
   auto* photos = static_cast<IInterfaceChampListeImage*>(static_cast<IInterfaceChampType*>(raw));
@@ -158,21 +158,4 @@ OX_GALLERY_PAGE(pictures, L"Pictures") {
           .Add(ox::gallery::Note(L"PhotosHint", L"An image view of pictures, loaded in view.", kLeft, 56, kWidth))
           .Add(Photos());
   page.events = [](OpenWindow& window) { FillPhotos(window); };
-}
-
-// The same pictures as panels on a turning cylinder: the first twenty rows, drawn through Direct3D where the
-// display offers it, else in software.
-OX_GALLERY_PAGE(pictures3d, L"Pictures in 3D") {
-  Control photos = ImageView(L"Photos3D").At(kLeft, 88, kWidth, 358);
-  photos.Own<ImageViewPart>().ImageSize(100, 75);
-  photos.Own<ImageViewPart>().threeD = 1;
-  page.design =
-      Window(L"GalleryPictures3D")
-          .Title(L"ox220obj gallery: pictures in 3D")
-          .Size(520, 470)
-          .Background(ox::gallery::kPageColour)
-          .Add(ox::gallery::Heading(L"Heading", L"Pictures in 3D", kLeft, 20, kWidth))
-          .Add(ox::gallery::Note(L"Photos3DHint", L"The image view's three-dimensional look.", kLeft, 56, kWidth))
-          .Add(photos);
-  page.events = [](OpenWindow& window) { FillPhotos(window, L"Photos3D"); };
 }

@@ -16,6 +16,7 @@
 #include "draw/canvas/drawing_primitives.h"
 #include "draw/context/drawing_context.h"
 #include "draw/images/image_parameters.h"
+#include "draw/services/device_context.h"
 
 namespace {
 constexpr double kDegres = 3.14159265358979323846 / 180.0;
@@ -451,14 +452,7 @@ IDirect3DTexture9* CRenduImageD3D::CreateTextureFromMemory(CElementImageD3D* pcl
   {
     const ox::WindowDc fenetre(hFenetre);
     memoire.reset(CreateCompatibleDC(fenetre.get()));
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = nLargeur;
-    info.bmiHeader.biHeight = -nHauteur;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* pBits = nullptr;
-    bitmap.reset(CreateDIBSection(fenetre.get(), &info, DIB_RGB_COLORS, &pBits, nullptr, 0));
+    bitmap.reset(hCreeDIBSection(fenetre.get(), nLargeur, -nHauteur, ox::kBitsCouleursAlpha, nullptr));
   }
   if (!memoire || !bitmap) return nullptr;
   const ox::ScopedSelect selection(memoire.get(), bitmap.get());

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "draw/images/image_parameters.h"
 #include "draw/images/image_scene.h"
 
 struct IDirect3DDevice9;
@@ -50,7 +51,7 @@ inline constexpr int32_t kSommetsMaillage = kCellulesMaillage * kCellulesMaillag
 inline constexpr uint32_t kFormatSommet = 0x1D2;  // position, normal, diffuse, specular, one texture pair
 inline constexpr int32_t kElementsScene = 20;
 inline constexpr uint32_t kCouleurFondNonDefinie = 0xFBADC0DE;
-inline constexpr uint32_t kOptionsImagePanneau = 0x200003;  // stretched, smooth resampling
+inline constexpr uint32_t kOptionsImagePanneau = kImageOptionQuality | kImageModeStretched;
 inline constexpr int32_t kTailleTextureMax = 512;
 
 struct SommetPanneau {
