@@ -24,12 +24,6 @@ constexpr float kPres = 1.0f;
 constexpr float kDistanceOeil = 10.0f;
 constexpr double kPasEchelle = 0.01;
 
-ox::Vecteur3 Moins(const ox::Vecteur3& a, const ox::Vecteur3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-float Scalaire(const ox::Vecteur3& a, const ox::Vecteur3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-ox::Vecteur3 Vectoriel(const ox::Vecteur3& a, const ox::Vecteur3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
 // The point as a row vector times the matrix: x, y, z and w.
 void Transforme(const float v[4], const ox::Matrice4& m, float resultat[4]) {
   for (int c = 0; c < 4; ++c) resultat[c] = v[0] * m.m[0][c] + v[1] * m.m[1][c] + v[2] * m.m[2][c] + v[3] * m.m[3][c];
@@ -74,126 +68,13 @@ IStream* pclFluxSurOctets(const std::vector<uint8_t>& octets) {
 
 // ---- Matrices and vectors
 
-ox::Matrice4 ox::MatriceIdentite() {
-  Matrice4 m;
-  for (int i = 0; i < 4; ++i) m.m[i][i] = 1.0f;
-  return m;
-}
-
-ox::Matrice4 ox::MatriceRotationY(float a) {
-  Matrice4 m = MatriceIdentite();
-  m.m[0][0] = std::cos(a);
-  m.m[0][2] = -std::sin(a);
-  m.m[2][0] = std::sin(a);
-  m.m[2][2] = std::cos(a);
-  return m;
-}
-
-void ox::MatriceProduit(Matrice4& resultat, const Matrice4& a, const Matrice4& b) {
-  Matrice4 temporaire;
-  for (int l = 0; l < 4; ++l)
-    for (int c = 0; c < 4; ++c)
-      temporaire.m[l][c] =
-          a.m[l][0] * b.m[0][c] + a.m[l][1] * b.m[1][c] + a.m[l][2] * b.m[2][c] + a.m[l][3] * b.m[3][c];
-  resultat = temporaire;
-}
-
 ox::Matrice4 ox::MatriceLacetTangageRoulis(float lacet, float tangage, float roulis) {
-  Matrice4 rz = MatriceIdentite();
-  rz.m[0][0] = std::cos(roulis);
-  rz.m[0][1] = std::sin(roulis);
-  rz.m[1][0] = -std::sin(roulis);
-  rz.m[1][1] = std::cos(roulis);
-  Matrice4 rx = MatriceIdentite();
-  rx.m[1][1] = std::cos(tangage);
-  rx.m[1][2] = std::sin(tangage);
-  rx.m[2][1] = -std::sin(tangage);
-  rx.m[2][2] = std::cos(tangage);
-  Matrice4 resultat;
-  MatriceProduit(resultat, rz, rx);
-  MatriceProduit(resultat, resultat, MatriceRotationY(lacet));
-  return resultat;
-}
-
-ox::Matrice4 ox::MatriceVueGauche(const Vecteur3& oeil, const Vecteur3& cible, const Vecteur3& haut) {
-  const Vecteur3 z = VecteurNormalise(Moins(cible, oeil));
-  const Vecteur3 x = VecteurNormalise(Vectoriel(haut, z));
-  const Vecteur3 y = Vectoriel(z, x);
-  Matrice4 m = MatriceIdentite();
-  const Vecteur3* axes[3] = {&x, &y, &z};
-  for (int c = 0; c < 3; ++c) {
-    m.m[0][c] = axes[c]->x;
-    m.m[1][c] = axes[c]->y;
-    m.m[2][c] = axes[c]->z;
-    m.m[3][c] = -Scalaire(*axes[c], oeil);
-  }
-  return m;
-}
-
-ox::Matrice4 ox::MatricePerspectiveGauche(float loin, float champ, float rapport, float pres) {
-  Matrice4 m;
-  const float y = 1.0f / std::tan(champ / 2.0f);
-  m.m[0][0] = y / rapport;
-  m.m[1][1] = y;
-  m.m[2][2] = loin / (loin - pres);
-  m.m[2][3] = 1.0f;
-  m.m[3][2] = pres * loin / (pres - loin);
-  return m;
-}
-
-bool ox::MatriceInverse(Matrice4& resultat, const Matrice4& m) {
-  // Cofactors of the 4 x 4 matrix, expanded by 2 x 2 minors of the upper and lower halves.
-  const float* a = &m.m[0][0];
-  float inv[16];
-  inv[0] = a[5] * a[10] * a[15] - a[5] * a[11] * a[14] - a[9] * a[6] * a[15] + a[9] * a[7] * a[14] +
-           a[13] * a[6] * a[11] - a[13] * a[7] * a[10];
-  inv[4] = -a[4] * a[10] * a[15] + a[4] * a[11] * a[14] + a[8] * a[6] * a[15] - a[8] * a[7] * a[14] -
-           a[12] * a[6] * a[11] + a[12] * a[7] * a[10];
-  inv[8] = a[4] * a[9] * a[15] - a[4] * a[11] * a[13] - a[8] * a[5] * a[15] + a[8] * a[7] * a[13] +
-           a[12] * a[5] * a[11] - a[12] * a[7] * a[9];
-  inv[12] = -a[4] * a[9] * a[14] + a[4] * a[10] * a[13] + a[8] * a[5] * a[14] - a[8] * a[6] * a[13] -
-            a[12] * a[5] * a[10] + a[12] * a[6] * a[9];
-  const float determinant = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
-  if (determinant == 0.0f) return false;
-  inv[1] = -a[1] * a[10] * a[15] + a[1] * a[11] * a[14] + a[9] * a[2] * a[15] - a[9] * a[3] * a[14] -
-           a[13] * a[2] * a[11] + a[13] * a[3] * a[10];
-  inv[5] = a[0] * a[10] * a[15] - a[0] * a[11] * a[14] - a[8] * a[2] * a[15] + a[8] * a[3] * a[14] +
-           a[12] * a[2] * a[11] - a[12] * a[3] * a[10];
-  inv[9] = -a[0] * a[9] * a[15] + a[0] * a[11] * a[13] + a[8] * a[1] * a[15] - a[8] * a[3] * a[13] -
-           a[12] * a[1] * a[11] + a[12] * a[3] * a[9];
-  inv[13] = a[0] * a[9] * a[14] - a[0] * a[10] * a[13] - a[8] * a[1] * a[14] + a[8] * a[2] * a[13] +
-            a[12] * a[1] * a[10] - a[12] * a[2] * a[9];
-  inv[2] = a[1] * a[6] * a[15] - a[1] * a[7] * a[14] - a[5] * a[2] * a[15] + a[5] * a[3] * a[14] + a[13] * a[2] * a[7] -
-           a[13] * a[3] * a[6];
-  inv[6] = -a[0] * a[6] * a[15] + a[0] * a[7] * a[14] + a[4] * a[2] * a[15] - a[4] * a[3] * a[14] -
-           a[12] * a[2] * a[7] + a[12] * a[3] * a[6];
-  inv[10] = a[0] * a[5] * a[15] - a[0] * a[7] * a[13] - a[4] * a[1] * a[15] + a[4] * a[3] * a[13] +
-            a[12] * a[1] * a[7] - a[12] * a[3] * a[5];
-  inv[14] = -a[0] * a[5] * a[14] + a[0] * a[6] * a[13] + a[4] * a[1] * a[14] - a[4] * a[2] * a[13] -
-            a[12] * a[1] * a[6] + a[12] * a[2] * a[5];
-  inv[3] = -a[1] * a[6] * a[11] + a[1] * a[7] * a[10] + a[5] * a[2] * a[11] - a[5] * a[3] * a[10] - a[9] * a[2] * a[7] +
-           a[9] * a[3] * a[6];
-  inv[7] = a[0] * a[6] * a[11] - a[0] * a[7] * a[10] - a[4] * a[2] * a[11] + a[4] * a[3] * a[10] + a[8] * a[2] * a[7] -
-           a[8] * a[3] * a[6];
-  inv[11] = -a[0] * a[5] * a[11] + a[0] * a[7] * a[9] + a[4] * a[1] * a[11] - a[4] * a[3] * a[9] - a[8] * a[1] * a[7] +
-            a[8] * a[3] * a[5];
-  inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] + a[8] * a[1] * a[6] -
-            a[8] * a[2] * a[5];
-  for (int i = 0; i < 16; ++i) resultat.m[i / 4][i % 4] = inv[i] / determinant;
-  return true;
-}
-
-ox::Vecteur3 ox::VecteurNormalise(const Vecteur3& v) {
-  const float longueur = std::sqrt(Scalaire(v, v));
-  if (longueur == 0.0f) return {};
-  return {v.x / longueur, v.y / longueur, v.z / longueur};
+  return Matrice4::RotationZ(roulis) * Matrice4::RotationX(tangage) * Matrice4::RotationY(lacet);
 }
 
 ox::Vecteur3 ox::VecteurProjette(const Vecteur3& v, const Viewport3D& viewport, const Matrice4& projection,
                                  const Matrice4& vue, const Matrice4& monde) {
-  Matrice4 tout;
-  MatriceProduit(tout, monde, vue);
-  MatriceProduit(tout, tout, projection);
+  const Matrice4 tout = monde * vue * projection;
   const float point[4] = {v.x, v.y, v.z, 1.0f};
   float r[4];
   Transforme(point, tout, r);
@@ -237,7 +118,7 @@ CGraphiqueGdiPlus::~CGraphiqueGdiPlus() { delete pclImage; }
 // ---- The scene
 
 CRenduImage3D::CRenduImage3D()
-    : m_monde(ox::MatriceIdentite()), m_vue(ox::MatriceIdentite()), m_projection(ox::MatriceIdentite()) {}
+    : m_monde(ox::Matrice4::Identite()), m_vue(ox::Matrice4::Identite()), m_projection(ox::Matrice4::Identite()) {}
 
 CRenduImage3D::~CRenduImage3D() {
   VideElements();
@@ -281,7 +162,7 @@ void CRenduImage3D::MetAJourCamera() {
   const int32_t w = m_surface.right - m_surface.left;
   const int32_t h = m_surface.bottom - m_surface.top;
   const double r = (w > 0 && h > 0) ? std::sqrt(double(w) / double(h)) : 1.0;
-  m_monde = ox::MatriceIdentite();
+  m_monde = ox::Matrice4::Identite();
   m_monde.m[0][0] = float(m_dEchelle / r);
   m_monde.m[1][1] = float(m_dEchelle * r);
   m_monde.m[2][2] = float(m_dEchelle);
@@ -292,8 +173,8 @@ void CRenduImage3D::MetAJourCamera() {
   Transforme(oeil, rotation, o);
   if (o[3] != 0.0f) m_oeil = {o[0] / o[3], o[1] / o[3], o[2] / o[3]};
   m_cible = {0, 0, -1.0f};
-  m_vue = ox::MatriceVueGauche(m_oeil, m_cible, {0, 1.0f, 0});
-  m_projection = ox::MatricePerspectiveGauche(kLoin, kChamp, 1.0f, kPres);
+  m_vue = ox::Matrice4::VueGauche(m_oeil, m_cible, {0, 1.0f, 0});
+  m_projection = ox::Matrice4::PerspectiveGauche(kChamp, 1.0f, kPres, kLoin);
 }
 
 void CRenduImage3D::DefinitEchelle(double dEchelle) {

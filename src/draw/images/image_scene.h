@@ -1,9 +1,9 @@
 // CRenduImage3D: a small three-dimensional scene of image panels seen by a camera that turns around it. It keeps
 // the world, view and projection matrices and the viewport, projects panel corners to the screen, finds the
 // panel under a point, fits the zoom so that every panel stays visible, and draws the panels back to front with
-// GDI+. The matrices follow Direct3D 9's left-handed conventions: points are row vectors multiplied on the left,
-// and a transform A followed by B is A x B. The renderers derive from it and say how big the surface is, where
-// the panels go and where the images' bytes come from.
+// GDI+. The matrices are the effects' (`ox::Matrice4`), in Direct3D 9's left-handed conventions: points are row
+// vectors multiplied on the left, and a transform A followed by B is A x B. The renderers derive from it and say how
+// big the surface is, where the panels go and where the images' bytes come from.
 #ifndef DRAW_IMAGES_IMAGE_SCENE_H_
 #define DRAW_IMAGES_IMAGE_SCENE_H_
 
@@ -15,31 +15,18 @@
 #include <string>
 #include <vector>
 
+#include "draw/effects/effect_scene.h"
+
 class CContexteDessin;
 
 namespace ox {
-struct Vecteur3 {
-  float x = 0, y = 0, z = 0;
-};
-// Rows and columns as Direct3D 9's matrices have them: m[row][column].
-struct Matrice4 {
-  float m[4][4] = {};
-};
 struct Viewport3D {
   int32_t x = 0, y = 0, nLargeur = 0, nHauteur = 0;
   float fProfondeurMin = 0, fProfondeurMax = 0;
 };
 
-Matrice4 MatriceIdentite();
-Matrice4 MatriceRotationY(float a);
-// a x b; the result may be one of the inputs.
-void MatriceProduit(Matrice4& resultat, const Matrice4& a, const Matrice4& b);
+// Rz(roulis) x Rx(tangage) x Ry(lacet).
 Matrice4 MatriceLacetTangageRoulis(float lacet, float tangage, float roulis);
-Matrice4 MatriceVueGauche(const Vecteur3& oeil, const Vecteur3& cible, const Vecteur3& haut);
-Matrice4 MatricePerspectiveGauche(float loin, float champ, float rapport, float pres);
-// False, and the output untouched, for a singular matrix.
-bool MatriceInverse(Matrice4& resultat, const Matrice4& m);
-Vecteur3 VecteurNormalise(const Vecteur3& v);
 // The point through world, view and projection, divided by w, then to the viewport: x and y in pixels, z in the
 // viewport's depth range.
 Vecteur3 VecteurProjette(const Vecteur3& v, const Viewport3D& viewport, const Matrice4& projection, const Matrice4& vue,

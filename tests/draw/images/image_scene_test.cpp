@@ -264,15 +264,16 @@ TEST(ImageScene, CameraWorldAndMatrices) {
   scene.MetAJourCamera();
   EXPECT_FLOAT_EQ(scene.m_monde.m[0][0], 0.9f);
   EXPECT_FLOAT_EQ(scene.m_oeil.z, 10.0f);
-  // The view times its inverse is the identity; a singular matrix leaves the output alone.
-  ox::Matrice4 inverse, produit;
-  ASSERT_TRUE(ox::MatriceInverse(inverse, scene.m_vue));
-  ox::MatriceProduit(produit, scene.m_vue, inverse);
+  // The camera's view can be inverted: the view times its inverse is the identity.
+  const ox::Matrice4 produit = scene.m_vue * scene.m_vue.Inverse();
   for (int l = 0; l < 4; ++l)
     for (int c = 0; c < 4; ++c) EXPECT_NEAR(produit.m[l][c], l == c ? 1.0f : 0.0f, 1e-5);
-  ox::Matrice4 nulle, sortie = ox::MatriceIdentite();
-  EXPECT_FALSE(ox::MatriceInverse(sortie, nulle));
-  EXPECT_EQ(sortie.m[2][2], 1.0f);
+  // The orbit: turning by 90 degrees about the horizontal axis puts the eye above the scene.
+  scene.m_dAngle = 90;
+  scene.MetAJourCamera();
+  EXPECT_NEAR(scene.m_oeil.y, 10.0f, 1e-4);
+  EXPECT_NEAR(scene.m_oeil.z, 0.0f, 1e-4);
+  scene.m_dAngle = 0;
   // The centre of the scene projects to the centre of the surface.
   scene.h = 300;
   scene.ViewportDepuisSurface();
