@@ -93,9 +93,14 @@ void* CChampListeImage::pclCreeInterface() {
 }
 
 CVueChamp* CChampListeImage::pclCreeVue() {
-  // TODO(draw): in 3D mode the first rows are shown as a scene of the drawing layer's image renderer, which does
-  // not exist yet; until then the grid painter draws every mode.
+  // In 3D mode the first rows are shown as a scene of the drawing layer's image renderer.
+  if (bMode3D()) return new CPeintreListeImage3D(this);
   return new CPeintreListeImage(this);
+}
+
+CPeintreListeImage3D* CChampListeImage::pclGetPeintre3D() const {
+  // The view is the 3D painter exactly while both flags are set (the flag's change makes the view again).
+  return bMode3D() ? static_cast<CPeintreListeImage3D*>(pclGetVue()) : nullptr;
 }
 
 CControleur* CChampListeImage::pclCreeControleur(int32_t nGenre) {
@@ -157,7 +162,11 @@ void CChampListeImage::Set3D(bool b3D) {
   if ((m_b3D != 0) == b3D) return;
   m_b3D = b3D ? 1 : 0;
   // The painter and the controller depend on the flag.
-  if (pclGetVue() || pclGetControleur()) CreeVue();
+  if (pclGetVue() || pclGetControleur()) {
+    DetruitVues();
+    CreeVue();
+  }
+  if (CPeintreListeImage3D* pclPeintre = pclGetPeintre3D()) pclPeintre->bPrendControle();
   SurChangementTaille();
   Invalide(nullptr, 0);
 }

@@ -22,6 +22,7 @@ class CFluxMemoire;
 class CTableauChaines;
 class IDataObject;
 class IImagePeintre;
+class CPeintreListeImage3D;
 
 namespace ox {
 inline constexpr int32_t kImageViewType = ox::nIdType(ox::ControlType::ImageListView);
@@ -200,6 +201,9 @@ struct FenetreCache {
 FenetreCache CalculeFenetreCache(int32_t nCache, int64_t nPremiere, int32_t nAffichees, int64_t nLignes);
 }  // namespace ox
 
+// Whether an image source of that value code is a name (a file or a resource).
+bool bSourceImageTexte(uint8_t nCode);
+
 // A row of the image view, which the list's row record points to in place of its text: a caption, where the image
 // comes from, and the image once made.
 struct CLigneListeImage {
@@ -226,6 +230,8 @@ class CChampListeImage : public CChampListe {
   CElementStyleVueImages* pclGetStyleImages() const;
   void* OXTHISCALL pclCreeInterface() override;
   CVueChamp* pclCreeVue() override;
+  // The 3D painter while the view is in 3D mode, else null.
+  CPeintreListeImage3D* pclGetPeintre3D() const;
   CControleur* pclCreeControleur(int32_t nGenre) override;
   bool bModeImage() const { return m_bModeImage != 0; }
   bool bMode3D() const { return m_bModeImage && m_b3D; }

@@ -4,6 +4,7 @@
 
 #include "controls/base/control_geometry.h"
 #include "controls/list/imageview/image_view.h"
+#include "controls/list/imageview/image_view_painter.h"
 #include "draw/elements/list_element.h"
 #include "draw/frames/frame_caption.h"
 
@@ -110,6 +111,7 @@ void CChampListeImage::RectangleCellule(int64_t nLigne, RECT& rect) { rect = Gri
 
 int64_t CChampListeImage::nGetLigneEnPoint(int32_t x, int32_t y) {
   if (!bModeImage()) return CChampListe::nGetLigneEnPoint(x, y);
+  if (CPeintreListeImage3D* pclPeintre = pclGetPeintre3D()) return pclPeintre->nLigneEnPoint(x, y);
   RECT client{};
   GetRectClient(client);
   if (x < 0 || x > client.right) return -1;

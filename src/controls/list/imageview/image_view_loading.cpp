@@ -40,6 +40,8 @@ void LacheImage(IImagePeintre*& pclImage) {
 }
 }  // namespace
 
+bool bSourceImageTexte(uint8_t nCode) { return bSourceTexte(nCode); }
+
 // ---- The timer
 
 void CChampListeImage::DemarreChargement() {

@@ -11,6 +11,9 @@
 
 class CChampListeImage;
 class CRenduImageD3D;
+namespace ox {
+class ProprietaireRenduImage;
+}
 
 // Draws the visible cells of the grid, each through the control's cell drawing, and the focus on the caret's
 // cell; in list mode the list painter draws.
@@ -34,11 +37,12 @@ class CPeintreListeImage3D : public CPeintreListeImage {
   explicit CPeintreListeImage3D(CChampListeImage* pclListe);
   ~CPeintreListeImage3D() override;
 
-  // The scene takes the control.
+  // The scene takes the control, makes its device when it can, and is filled from the first rows.
   bool bPrendControle();
   void DessineContenu(CContexteDessin& contexte) override;
   void DessineFocus(CContexteDessin& /*contexte*/) override {}
-  // The scene is made again from the first rows: on the view's messages 1 and 207, when rows go, when all change.
+  void OnTailleClient(const RECT& rect, SIZE taille, bool bCreation) override;
+  // The scene is made again from the first rows: when the scene takes the control, when rows go, when all change.
   void ReconstruitScene();
   void LigneInseree(int64_t nLigne, int32_t nPosition);
   void LignesSupprimees();
@@ -46,14 +50,20 @@ class CPeintreListeImage3D : public CPeintreListeImage {
   // The item of the scene at a point, -1 for none, and the scene's items on one line.
   int64_t nLigneEnPoint(int32_t x, int32_t y);
   int32_t nElementsParLigne();
-  void PasAnimation();
 
+  std::unique_ptr<ox::ProprietaireRenduImage> m_pclProprietaire;  // outlives the scene
   std::unique_ptr<CRenduImageD3D> m_pclScene;
   int32_t m_nReserve = 0;
   double m_dEchelle = 0.9;
   double m_dProfondeur = 6.2;
   uint32_t m_nCouleurFond = 0xFBADC0DE;  // not set
   int32_t m_bDirect3D = 0;               // 0: the scene draws with GDI
+  int64_t m_nLignesScene = 0;            // the list's row count when the scene was last filled
+
+ private:
+  void AjouteLigne(int64_t nLigne);
+  // The scene placed again on the current surface and fitted between the smallest and largest zoom.
+  void Dispose();
 };
 
 #endif  // CONTROLS_LIST_IMAGEVIEW_IMAGE_VIEW_PAINTER_H_

@@ -8,6 +8,8 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/keep_alive.h"
 #include "controls/list/imageview/image_view.h"
+#include "controls/list/imageview/image_view_painter.h"
+#include "draw/images/direct3d_renderer.h"
 #include "draw/markup/markup_drawing.h"
 
 namespace {
@@ -128,6 +130,8 @@ int64_t CChampListeImage::nAjouteLigne(const wchar_t* pszLegende, const CValeur*
       ExtraitTexteBalise(pszLegende, sTexte, nullptr, ox::kExtraitSansSeparateurs);
     nLigne = nInsere(pszRecord, nChercheDichotomie(sTexte.pszOuVide(), ox::kSearchWhole, 0, true), ox::kAddRedraw);
   }
+  if (CPeintreListeImage3D* pclPeintre = pclGetPeintre3D(); pclPeintre && nLigne >= 0)
+    pclPeintre->LigneInseree(nLigne, m_bTrie ? int32_t(nLigne) : -1);
   DemarreChargement();
   return nLigne;
 }
@@ -136,7 +140,10 @@ void CChampListeImage::InsereLigne(const wchar_t* pszLegende, int64_t nPosition,
   if (nGetType() != ox::kImageViewType || m_nModeContenu == ox::kListRowsBound) return;
   CValeur source;
   if (pclSource) PrepareSource(*pclSource, source);
-  nInsere(reinterpret_cast<const wchar_t*>(pclNouvelleLigne(pszLegende, &source)), nPosition, ox::kAddRedraw);
+  const int64_t nLigne =
+      nInsere(reinterpret_cast<const wchar_t*>(pclNouvelleLigne(pszLegende, &source)), nPosition, ox::kAddRedraw);
+  if (CPeintreListeImage3D* pclPeintre = pclGetPeintre3D(); pclPeintre && nLigne >= 0)
+    pclPeintre->LigneInseree(nLigne, int32_t(std::min<int64_t>(nLigne, INT32_MAX)));
   DemarreChargement();
 }
 
@@ -160,6 +167,8 @@ void CChampListeImage::ModifieLigne(int64_t nLigne, const wchar_t* pszLegende, c
     pclNouvelle->clSourceImage = pclAncienne->clSourceImage;
   LibereLigneImage(static_cast<CLigneListeImage*>(std::exchange(pclRecord->pDonnees, pclNouvelle)));
   LigneModifiee(nLigne, ox::kRowChangeText);
+  if (CPeintreListeImage3D* pclPeintre = pclGetPeintre3D(); pclPeintre && nLigne < ox::kElementsScene)
+    pclPeintre->ReconstruitScene();
   Invalide(nullptr, 0);
   DemarreChargement();
 }

@@ -101,9 +101,10 @@ long Settled() {
 class ImageViewOnAWindow : public AuthoredWindowTest {
  protected:
   // A window with one image view, its client area of the size at 96 dpi, and its interface object.
-  HWND OpenView(int width, int height, const std::wstring& defaultImage = L"") {
+  HWND OpenView(int width, int height, const std::wstring& defaultImage = L"", bool threeD = false) {
     Control design = ImageView(L"Photos").At(8, 8, width + 24, height + 8);
     design.Own<ImageViewPart>().DefaultImage(defaultImage);
+    design.Own<ImageViewPart>().threeD = threeD ? 1 : 0;
     OpenWindow& window = Open(Window(L"Pictures").Size(width + 80, height + 80).Add(design));
     const HWND hwnd = window[L"Photos"].Hwnd();
     SetClientSize(hwnd, ox::test::Screen::Scaled(width), ox::test::Screen::Scaled(height));
@@ -130,6 +131,26 @@ class ImageViewOnAWindow : public AuthoredWindowTest {
     return Near(capture.Pixel(middle), colour);
   }
 
+  // A 3D view of three pictures: how much of a line through its middle shows them, in percent.
+  int ThreeDimensionalShare() {
+    const std::wstring photo = WritePicture(L"ox_photo.bmp", 160, 120, kPhoto);
+    const HWND view = OpenView(500, 300, L"", true);
+    if (!face) return 0;
+    AddRows(3, photo);
+    int share = 0;
+    ox::test::PumpUntil([&] {
+      RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+      const ox::test::Capture capture = ox::test::Capture::Window(view);
+      RECT client{};
+      GetClientRect(view, &client);
+      int shown = 0;
+      for (int x = 0; x < client.right; ++x) shown += Near(capture.Pixel({x, client.bottom / 2}), kPhoto) ? 1 : 0;
+      share = client.right ? shown * 100 / client.right : 0;
+      return share > 40;
+    });
+    return share;
+  }
+
   IInterfaceChampListeImage* face = nullptr;
 };
 
@@ -142,6 +163,9 @@ TEST_F(WarmUp, AFirstViewLoadsAPicture) {
   AddRows(20, photo);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Shows(view, 0, 0, kPhoto); }));
 }
+
+// The system's Direct3D keeps GDI objects of its own from its first device on.
+TEST_F(WarmUp, AFirstThreeDimensionalView) { EXPECT_GT(ThreeDimensionalShare(), 40); }
 
 // A 500-pixel view holds 4 cells a line at a pitch of 124 by 134: the fifth row starts the second line.
 TEST_F(ImageViewOnAWindow, FiveHundredPixelsHoldFourCellsALineAtAPitchOf124By134) {
@@ -216,6 +240,13 @@ TEST_F(ImageViewOnAWindow, MessageSeventeenFortyOneInstallsNoDrawingCallback) {
   EXPECT_EQ(SendMessageW(view, kMessageDrawingCallback, 0x10, 0x20), 0);
   AddRows(2, photo);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Shows(view, 1, 0, kPhoto); }));
+}
+
+// In 3D mode the rows stand as panels across the middle of the view, drawn through Direct3D where the display
+// offers it, else in software: a line through the middle shows the pictures over most of its length.
+TEST_F(ImageViewOnAWindow, ThreeDimensionalLookShowsThePicturesAcrossTheMiddle) {
+  const int share = ThreeDimensionalShare();
+  EXPECT_GT(share, 40);
 }
 
 }  // namespace
