@@ -1,5 +1,6 @@
 // The table's columns: creation by kind, adding and deleting (from any thread), the change of columns that empties
 // the rows, the numbered columns and the rows' cell arrays.
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -56,11 +57,84 @@ void CChampTable::AjouteColonne(CColonne* pclColonne) {
   AjouteColonneAuxTableaux(pclColonne);
 }
 
+void CChampTable::InsereColonne(CColonne* pclColonne, int32_t nPosition) {
+  if (!pclColonne || nPosition < 0 || nPosition > m_nNbColonnes) return;
+  if (hGetHwnd() && bThreadDifferent()) {
+    // As an added column: the window's thread changes the column arrays, the caller waits.
+    ox::nEnvoieRequete(hGetHwnd(), ox::kMessageTableAddColumn, reinterpret_cast<WPARAM>(pclColonne),
+                       static_cast<LPARAM>(nPosition) + 1, pclColonne);
+    return;
+  }
+  pclColonne->AjouteReference();
+  PrepareChangementColonnes();
+  // The preparation may have taken unnumbered columns out: past the end the column goes last.
+  nPosition = std::min(nPosition, m_nNbColonnes);
+  // TODO(tree): the derived tables' hook on a column being added runs here.
+  m_tabColonnes.Insere(pclColonne, nPosition);
+  for (int32_t& nIndice : m_tabOrdreAffichage)
+    if (nIndice >= nPosition) ++nIndice;
+  m_tabOrdreAffichage.Insere(nPosition, nPosition);
+  ++m_nNbColonnes;
+  for (int32_t* pn : {&m_nColonneEtiree, &m_nColonneTri, &m_nDerniereColonneTriee})
+    if (*pn >= nPosition) ++*pn;
+  for (ox::CleTriTable& cle : m_tabTriMultiple)
+    if (cle.nColonne >= nPosition) ++cle.nColonne;
+  MetAJourApresAjoutColonne(nPosition);
+}
+
+void CChampTable::AjouteColonneExistante(CColonne* pclColonne) {
+  if (!pclColonne) return;
+  // The caller keeps its own reference: the table's is taken by the addition.
+  AjouteColonne(pclColonne);
+  AttacheFenetreColonne(pclColonne);
+}
+
+void CChampTable::InsereColonneExistante(CColonne* pclColonne, int32_t nPosition) {
+  if (!pclColonne) return;
+  InsereColonne(pclColonne, nPosition);
+  AttacheFenetreColonne(pclColonne);
+}
+
+CColonne* CChampTable::InsereNouvelleColonne(const wchar_t* pszNom, int32_t nGenre, int32_t nPosition) {
+  if (nPosition < 0 || nPosition > m_nNbColonnes) return nullptr;
+  CColonne* pclColonne = pclCreeColonne(pszNom, nGenre);
+  if (!pclColonne) return nullptr;
+  pclColonne->SetTitre(pszNom);
+  InsereColonne(pclColonne, nPosition);
+  const bool bInseree = nGetIndiceColonne(pclColonne) >= 0;
+  pclColonne->Release();
+  return bInseree ? pclColonne : nullptr;
+}
+
+void CChampTable::AttacheFenetreColonne(CColonne* pclColonne) {
+  if (!pclColonne || !hGetHwnd() || nGetIndiceColonne(pclColonne) < 0) return;
+  // The column's cell control gets its place under the table's window.
+  pclColonne->MetAJourCellule();
+}
+
+void CChampTable::TermineAjoutColonne(CColonne* pclColonne) {
+  if (!pclColonne || nGetIndiceColonne(pclColonne) < 0) return;
+  // TODO(table): the column enters the name index of the table's container and is sent notification 14, once
+  // columns are indexed as controls.
+  pclColonne->MetAJourCellule();
+  if (!hGetHwnd()) return;
+  if (CChamp* pclCellule = pclColonne->pclGetChampCellule())
+    if (pclCellule->hGetHwnd()) ShowWindow(pclCellule->hGetHwnd(), SW_HIDE);
+  Rafraichit();
+  CalculeDefilementHorizontal();
+  RedessineZoneDonnees();
+}
+
 void CChampTable::AjouteColonneAuxTableaux(CColonne* pclColonne) {
   // TODO(tree): the derived tables' hook on a column being added runs here.
   m_tabColonnes.Ajoute(pclColonne);
   m_tabOrdreAffichage.Ajoute(m_nNbColonnes);
   ++m_nNbColonnes;
+  MetAJourApresAjoutColonne(m_nNbColonnes - 1);
+}
+
+void CChampTable::MetAJourApresAjoutColonne(int32_t nColonne) {
+  CColonne* pclColonne = m_tabColonnes[nColonne];
   // The special rows of active totals get one empty cell per column again.
   if (m_bTotauxActifs) AttacheLignesSpeciales();
   // TODO(table): the painter forgets its cached cell, once it keeps one.
@@ -78,9 +152,13 @@ bool CChampTable::bSupprimeColonne(int32_t nColonne) {
                        reinterpret_cast<LPARAM>(this), this);
     return true;
   }
+  // The preparation may take unnumbered columns out before this one: the column is found again by itself.
+  CColonne* pclColonne = m_tabColonnes[nColonne];
+  pclColonne->AjouteReference();
   PrepareChangementColonnes();
-  // The preparation may have removed unnumbered columns before this one.
-  if (!bIndiceColonneValide(nColonne)) return false;
+  nColonne = nGetIndiceColonne(pclColonne);
+  pclColonne->Release();
+  if (nColonne < 0) return false;
   RetireColonneDesTableaux(nColonne);
   return true;
 }
@@ -117,7 +195,12 @@ void CChampTable::RetireColonneDesTableaux(int32_t nColonne) {
 LRESULT CChampTable::TraiteDemandeColonne(UINT nMessage, WPARAM wParam, LPARAM lParam) {
   if (nMessage == ox::kMessageTableAddColumn) {
     auto* pclColonne = reinterpret_cast<CColonne*>(wParam);
-    if (pclColonne && ox::bRequeteEnregistree(nMessage, pclColonne)) AjouteColonne(pclColonne);
+    if (!pclColonne || !ox::bRequeteEnregistree(nMessage, pclColonne)) return 0;
+    // lParam 0 appends; a position + 1 inserts there.
+    if (lParam == 0)
+      AjouteColonne(pclColonne);
+    else
+      InsereColonne(pclColonne, static_cast<int32_t>(lParam) - 1);
   } else if (nMessage == ox::kMessageTableDeleteColumn) {
     if (reinterpret_cast<CChampTable*>(lParam) == this && ox::bRequeteEnregistree(nMessage, this))
       bSupprimeColonne(static_cast<int32_t>(wParam));
