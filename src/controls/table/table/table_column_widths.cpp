@@ -10,14 +10,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "controls/table/table/table.h"
-#include "controls/table/table/table_column.h"
-#include "draw/context/drawing_context.h"
-#include "draw/elements/table_element.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/property.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
 #include "controls/table/table/table_header_column.h"
+#include "draw/context/drawing_context.h"
+#include "draw/elements/table_element.h"
 #include "draw/frames/header_frame.h"
 
 namespace {
@@ -129,7 +129,7 @@ void CChampTable::AppliqueLargeurColonne(int32_t nColonne, int32_t nLargeur) {
   InvalidateRect(hWnd, &r, FALSE);
   if (bZoneTotauxAffichee()) RedessineZoneDonnees();
   const bool bApres = bBesoinAscenseurHorizontal(nLargeurCliente(*this));
-  if (bApres != bAvant && !bEstSuspendu()) Redessine();
+  if (bApres != bAvant && !bEstSuspendu()) InvalideTout(0);
   if (colonne.m_bFigee && d > 0 && bApres) InvalidateRect(hWnd, nullptr, FALSE);
 }
 
@@ -172,7 +172,7 @@ void CChampTable::RafraichitApresChangementColonne(bool bHauteurs, int64_t nIndi
   if (hGetHwnd() && !bEstSuspendu()) {
     const int32_t nAvant = std::exchange(m_tabEtatLargeurs[ox::kTableWidthSlotResizing], 1);
     RedimensionneTable(0, 0, 1);
-    Redessine();
+    InvalideTout(0);
     InvalidateRect(hGetHwnd(), nullptr, FALSE);
     m_tabEtatLargeurs[ox::kTableWidthSlotResizing] = nAvant;
   }
@@ -292,7 +292,8 @@ void CChampTable::AjusteLargeursColonnes(bool bDepuisSource, bool bColonnesAjust
   CContexteMesureEcran contexte;
   const bool bAscenseurAvant = bBesoinAscenseurHorizontal(nLargeurCliente(*this));
   std::vector<int32_t> largeurs(static_cast<size_t>(m_nNbColonnes));
-  for (int32_t c = 0; c < m_nNbColonnes; ++c) largeurs[c] = ox::nLargeurMinEffective(*this, *m_tabColonnes[c], nGetZoom());
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    largeurs[c] = ox::nLargeurMinEffective(*this, *m_tabColonnes[c], nGetZoom());
   MesureTitresColonnes(largeurs.data());
   if (bDepuisSource) {
     bMesureSurSource(largeurs.data(), nullptr);

@@ -406,4 +406,3 @@ void CChampTable::DessineFocusLigne(CContexteDessin& contexte) {
   if (contexte.hDC) DrawFocusRect(contexte.hDC, &rc);
   contexte.RestaureDC(nEtat, 0);
 }
-
