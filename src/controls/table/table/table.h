@@ -724,10 +724,11 @@ class CChampTable : public CChampListe {
                           const RECT* pLigne = nullptr);
   void DessineFocusLigne(CContexteDessin& contexte);
   int32_t nGetColonneEnY(int32_t x, int32_t y, int64_t nLigne);
-  void SetLargeurColonne(int32_t nColonne, int32_t nLargeur);
+  // `bSansMinimum`: the column's own setter waived its minimum width.
+  void SetLargeurColonne(int32_t nColonne, int32_t nLargeur, bool bSansMinimum = false);
   // A column's width at the current zoom, clamped to its minimum (mode 1, the stretching column's fit: at least 4);
   // a hidden column only stores it (table_column_widths.cpp).
-  void ChangeLargeurColonne(int32_t nColonne, int32_t nLargeur, int32_t nMode);
+  void ChangeLargeurColonne(int32_t nColonne, int32_t nLargeur, int32_t nMode, bool bSansMinimum = false);
   // The layout follows a shown column's new width: the stretching column shown after it takes up the difference, or
   // the columns on its right slide over and only the strip at the moved border is drawn again.
   void AppliqueLargeurColonne(int32_t nColonne, int32_t nLargeur);

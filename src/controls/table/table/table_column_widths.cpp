@@ -61,9 +61,11 @@ int32_t nLargeurCliente(CChampTable& table) {
 
 // ---- One column's width
 
-void CChampTable::SetLargeurColonne(int32_t nColonne, int32_t nLargeur) { ChangeLargeurColonne(nColonne, nLargeur, 0); }
+void CChampTable::SetLargeurColonne(int32_t nColonne, int32_t nLargeur, bool bSansMinimum) {
+  ChangeLargeurColonne(nColonne, nLargeur, 0, bSansMinimum);
+}
 
-void CChampTable::ChangeLargeurColonne(int32_t nColonne, int32_t nLargeur, int32_t nMode) {
+void CChampTable::ChangeLargeurColonne(int32_t nColonne, int32_t nLargeur, int32_t nMode, bool bSansMinimum) {
   if (!bIndiceColonneValide(nColonne)) return;
   CColonne& colonne = *m_tabColonnes[nColonne];
   const int32_t d = nLargeur - colonne.nGetValeurZoom();
@@ -72,7 +74,8 @@ void CChampTable::ChangeLargeurColonne(int32_t nColonne, int32_t nLargeur, int32
   // What is on screen is painted before anything moves, so that the scrolled pixels are the right ones.
   if (!bRetenu) MetAJourFenetre();
   if (nMode == 1) nLargeur = std::max(nLargeur, kLargeurMinEtiree);
-  nLargeur = std::max({nLargeur, 0, ox::nLargeurMinEffective(*this, colonne, nGetZoom())});
+  nLargeur = std::max(nLargeur, 0);
+  if (!bSansMinimum) nLargeur = std::max(nLargeur, ox::nLargeurMinEffective(*this, colonne, nGetZoom()));
   if (!colonne.bEstAffichee()) {
     colonne.SetValeurZoom(nLargeur);
     return;
