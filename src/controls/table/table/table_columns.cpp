@@ -1,5 +1,7 @@
 // The table's columns: creation by kind, adding and deleting (from any thread), the change of columns that empties
 // the rows, the numbered columns and the rows' cell arrays.
+#include <wchar.h>
+
 #include <algorithm>
 #include <new>
 #include <utility>
@@ -161,6 +163,19 @@ bool CChampTable::bSupprimeColonne(int32_t nColonne) {
   if (nColonne < 0) return false;
   RetireColonneDesTableaux(nColonne);
   return true;
+}
+
+void CChampTable::SupprimeColonnesAuto(bool bGenereesSeules) {
+  m_nColonneSouris1 = -1;
+  if (ox::RowRecord* pclNouvelle = std::exchange(m_pclNouvelleLigne, nullptr)) {
+    LibereTableauCellules(static_cast<CCelluleTable*>(pclNouvelle->pDonnees));
+    delete pclNouvelle;
+  }
+  // The columns built from a data source are named "_COL1", "_COL2"...: the prefix alone decides, in that case.
+  for (int32_t c = m_nNbColonnes - 1; c >= 0; --c)
+    if (c < m_nNbColonnes && (!bGenereesSeules || wcsncmp(m_tabColonnes[c]->pszGetNom(), L"_COL", 4) == 0))
+      bSupprimeColonne(c);
+  // TODO(windows): the window that holds the table updates its layout once a column went, with the window's layout.
 }
 
 void CChampTable::RetireColonneDesTableaux(int32_t nColonne) {

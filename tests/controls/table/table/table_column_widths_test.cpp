@@ -1,9 +1,11 @@
 // A table's column widths on a table of the test without a window: the width left over shared out in display order,
-// a width change that the stretching column takes up or refuses, and a hidden column's width.
+// a width change that the stretching column takes up or refuses, a hidden column's width, and the frozen columns
+// that a moved column leaves at the front.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "controls/base/control_factory.h"
@@ -100,6 +102,33 @@ TEST_F(TableWidths, AHiddenColumnKeepsItsNewWidthRaisedToItsMinimum) {
   EXPECT_EQ(Widths(), (std::vector<int32_t>{100, 30, 100}));
   table->SetLargeurColonne(1, -5);
   EXPECT_EQ(b.nGetValeurZoom(), 30);
+}
+
+TEST_F(TableWidths, AColumnMovedInFrontOfFrozenOnesThawsThoseThatEndUpAfterIt) {
+  table->pclGetColonne(0)->m_bFigee = 1;
+  table->pclGetColonne(1)->m_bFigee = 1;
+  ASSERT_TRUE(table->bDeplaceColonne(2, 0));
+  std::vector<int32_t> order;
+  for (int32_t p = 0; p < 3; ++p) order.push_back(table->nGetColonneAffichee(p));
+  EXPECT_EQ(order, (std::vector<int32_t>{2, 0, 1}));
+  EXPECT_EQ(table->pclGetColonne(0)->m_bFigee, 0);
+  EXPECT_EQ(table->pclGetColonne(1)->m_bFigee, 0);
+  // A frozen column moved among frozen ones keeps its state.
+  table->pclGetColonne(2)->m_bFigee = 1;
+  table->pclGetColonne(0)->m_bFigee = 1;
+  ASSERT_TRUE(table->bDeplaceColonne(0, 0));
+  EXPECT_EQ(table->pclGetColonne(0)->m_bFigee, 1);
+  EXPECT_EQ(table->pclGetColonne(2)->m_bFigee, 1);
+}
+
+TEST_F(TableWidths, RemovingTheGeneratedColumnsTakesThoseNamedWithTheirPrefixOrAll) {
+  for (const wchar_t* name : {L"_COL1", L"_COLONNE", L"_col2"}) table->AjouteNouvelleColonne(name, kColumnKindEdit);
+  table->SupprimeColonnesAuto(true);
+  std::vector<std::wstring> names;
+  for (int32_t c = 0; c < table->nGetNbColonnes(); ++c) names.push_back(table->pclGetColonne(c)->pszGetNom());
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"A", L"B", L"C", L"_col2"}));
+  table->SupprimeColonnesAuto(false);
+  EXPECT_EQ(table->nGetNbColonnes(), 0);
 }
 
 }  // namespace
