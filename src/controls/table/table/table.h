@@ -269,6 +269,8 @@ struct ImageSigneTable {
 int32_t nLargeurMinEffective(CChamp& table, const CColonne& colonne, int32_t nZoom);
 // The table's row selector band (0 when not shown) and its column header band (0 when not shown), in pixels.
 int32_t nLargeurSelecteur(CChampTable& table);
+// The client width along the columns: the client height of a transposed table.
+int32_t nLargeurTable(CChampTable& table);
 // The bounds of a scroll bar over n rows of which `visibles` are shown from `premiere` (the last partly when
 // `bPartielle`): its maximum, its page and its position, divided by 100,000 beyond 2,147,483,647 rows.
 struct BornesAscenseurLignes {

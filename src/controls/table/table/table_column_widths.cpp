@@ -46,17 +46,6 @@ int32_t nVersZoom100(int32_t nLargeur, int32_t nZoom) {
   return nZoom == 100 || nZoom <= 0 ? nLargeur : MulDiv(nLargeur, 100, nZoom);
 }
 
-int32_t nPositionAffichageDe(CChampTable& table, int32_t nColonne) {
-  for (int32_t p = 0; p < table.nGetNbColonnes(); ++p)
-    if (table.nGetColonneAffichee(p) == nColonne) return p;
-  return -1;
-}
-
-int32_t nLargeurCliente(CChampTable& table) {
-  RECT rc{};
-  table.GetRectClient(rc);
-  return table.m_bTransposee ? rc.bottom - rc.top : rc.right - rc.left;
-}
 }  // namespace
 
 // ---- One column's width
@@ -93,11 +82,11 @@ void CChampTable::AppliqueLargeurColonne(int32_t nColonne, int32_t nLargeur) {
   CColonne& colonne = *m_tabColonnes[nColonne];
   const int32_t o = colonne.nGetValeurZoom();
   const int32_t s = colonne.m_bFigee ? 0 : m_nPositionHorizontale;
-  const int32_t nPosition = nPositionAffichageDe(*this, nColonne);
+  const int32_t nPosition = nGetPositionAffichageColonne(nColonne);
   const int32_t x = nGetLargeurPlage(0, std::max(nPosition, 0), ox::kTableWidthPlain) - s;
   const int32_t d = nLargeur - o;
   if (d == 0) return;
-  const bool bAvant = bBesoinAscenseurHorizontal(nLargeurCliente(*this));
+  const bool bAvant = bBesoinAscenseurHorizontal(ox::nLargeurTable(*this));
   if (bCompenseColonneEtiree(nColonne, nLargeur, o, false)) {
     ReplaceControlesEdition(0);
     if (bZoneTotauxAffichee()) RedessineZoneDonnees();
@@ -131,7 +120,7 @@ void CChampTable::AppliqueLargeurColonne(int32_t nColonne, int32_t nLargeur) {
   }
   InvalidateRect(hWnd, &r, FALSE);
   if (bZoneTotauxAffichee()) RedessineZoneDonnees();
-  const bool bApres = bBesoinAscenseurHorizontal(nLargeurCliente(*this));
+  const bool bApres = bBesoinAscenseurHorizontal(ox::nLargeurTable(*this));
   if (bApres != bAvant && !bEstSuspendu()) InvalideTout(0);
   if (colonne.m_bFigee && d > 0 && bApres) InvalidateRect(hWnd, nullptr, FALSE);
 }
@@ -140,8 +129,8 @@ bool CChampTable::bCompenseColonneEtiree(int32_t nColonne, int32_t nNouvelle, in
   const int32_t e = nGetColonneEtiree(0);
   if (e == -1) return false;
   if (!bSeule) {
-    if (bBesoinAscenseurHorizontal(nLargeurCliente(*this)) || e == nColonne) return false;
-    if (nPositionAffichageDe(*this, e) < nPositionAffichageDe(*this, nColonne)) return false;
+    if (bBesoinAscenseurHorizontal(ox::nLargeurTable(*this)) || e == nColonne) return false;
+    if (nGetPositionAffichageColonne(e) < nGetPositionAffichageColonne(nColonne)) return false;
   }
   CColonne& etiree = *m_tabColonnes[e];
   const int32_t nEtiree = etiree.nGetValeurZoom() + nAncienne - nNouvelle;
@@ -153,7 +142,7 @@ bool CChampTable::bCompenseColonneEtiree(int32_t nColonne, int32_t nNouvelle, in
     RECT client{};
     GetRectClient(client);
     RECT r = client;
-    r.left = nGetLargeurPlage(0, std::max(nPositionAffichageDe(*this, nColonne), 0), ox::kTableWidthPlain) -
+    r.left = nGetLargeurPlage(0, std::max(nGetPositionAffichageColonne(nColonne), 0), ox::kTableWidthPlain) -
              m_nPositionHorizontale;
     InvalidateRect(hWnd, &r, FALSE);
   }
@@ -293,7 +282,7 @@ void CChampTable::RepartitLargeurRestante(int32_t* pnLargeurs, bool bColonnesAju
 void CChampTable::AjusteLargeursColonnes(bool bDepuisSource, bool bColonnesAjusteesSeules) {
   if (m_nNbColonnes == 0) return;
   CContexteMesureEcran contexte;
-  const bool bAscenseurAvant = bBesoinAscenseurHorizontal(nLargeurCliente(*this));
+  const bool bAscenseurAvant = bBesoinAscenseurHorizontal(ox::nLargeurTable(*this));
   std::vector<int32_t> largeurs(static_cast<size_t>(m_nNbColonnes));
   for (int32_t c = 0; c < m_nNbColonnes; ++c)
     largeurs[c] = ox::nLargeurMinEffective(*this, *m_tabColonnes[c], nGetZoom());
@@ -311,7 +300,7 @@ void CChampTable::AjusteLargeursColonnes(bool bDepuisSource, bool bColonnesAjust
     for (int32_t c = 0; c < m_nNbColonnes; ++c)
       if (!m_tabColonnes[c]->m_bAjustementAuto) largeurs[c] = m_tabColonnes[c]->nGetValeurZoom();
   RepartitLargeurRestante(largeurs.data(), bColonnesAjusteesSeules);
-  const int32_t nLimite = hGetHwnd() ? nLargeurCliente(*this) : nDpiDepuis96(Geometrie().nLargeur);
+  const int32_t nLimite = hGetHwnd() ? ox::nLargeurTable(*this) : nDpiDepuis96(Geometrie().nLargeur);
   const int32_t nZoom = nGetZoom() > 0 ? nGetZoom() : 100;
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {
     CColonne& colonne = *m_tabColonnes[c];
@@ -325,7 +314,7 @@ void CChampTable::AjusteLargeursColonnes(bool bDepuisSource, bool bColonnesAjust
   if (m_bEnSaisie) ReplaceControlesEdition(0);
   Rafraichit();
   CalculeDefilementHorizontal();
-  if (bBesoinAscenseurHorizontal(nLargeurCliente(*this)) != bAscenseurAvant) MetAJourAscenseurs();
+  if (bBesoinAscenseurHorizontal(ox::nLargeurTable(*this)) != bAscenseurAvant) MetAJourAscenseurs();
   RedimensionneTable(0, 0, 0);
   RedessineZoneDonnees();
   DessineBandeEntete();

@@ -412,29 +412,24 @@ TEST_F(TableControllerOnAWindow, ABorderDraggedBeforeTheStretchingColumnNarrowsI
   OpenTable();
   face->SetColonneEtiree(2);
   const std::vector<int32_t> before = TitleWidths(face);
-  RECT title{};
-  face->GetRectangleTitreColonne(0, &title);
-  POINT edge{title.right - 1, (title.top + title.bottom) / 2};
-  ClientToScreen(hwnd, &edge);
-  mouse.MoveTo(POINT{edge.x - 20, edge.y});
-  mouse.MoveTo(edge);
-  mouse.Press(edge);
-  mouse.MoveTo(POINT{edge.x + 20, edge.y});
-  ox::test::PumpFor(std::chrono::milliseconds(30));
-  mouse.Release(POINT{edge.x + 20, edge.y});
-  ox::test::PumpFor(std::chrono::milliseconds(30));
+  // The right border of the first title, taken and dragged along the titles.
+  auto drag = [&](int32_t dx) {
+    RECT title{};
+    face->GetRectangleTitreColonne(0, &title);
+    POINT edge{title.right - 1, (title.top + title.bottom) / 2};
+    ClientToScreen(hwnd, &edge);
+    mouse.MoveTo(POINT{edge.x - 20, edge.y});
+    mouse.MoveTo(edge);
+    mouse.Press(edge);
+    mouse.MoveTo(POINT{edge.x + dx, edge.y});
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+    mouse.Release(POINT{edge.x + dx, edge.y});
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+  };
+  drag(20);
   EXPECT_EQ(TitleWidths(face), (std::vector<int32_t>{before[0] + 20, before[1], before[2] - 20}));
   // Dragged back by 20 pixels, the stretching column gets them back.
-  face->GetRectangleTitreColonne(0, &title);
-  POINT now{title.right - 1, (title.top + title.bottom) / 2};
-  ClientToScreen(hwnd, &now);
-  mouse.MoveTo(POINT{now.x - 20, now.y});
-  mouse.MoveTo(now);
-  mouse.Press(now);
-  mouse.MoveTo(POINT{now.x - 20, now.y});
-  ox::test::PumpFor(std::chrono::milliseconds(30));
-  mouse.Release(POINT{now.x - 20, now.y});
-  ox::test::PumpFor(std::chrono::milliseconds(30));
+  drag(-20);
   EXPECT_EQ(TitleWidths(face), before);
 }
 
