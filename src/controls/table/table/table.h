@@ -667,7 +667,9 @@ class CChampTable : public CChampListe {
   void AttacheFenetreColonne(CColonne* pclColonne);
   void TermineAjoutColonne(CColonne* pclColonne);
   void SupprimeColonnesAuto(bool bGenereesSeules);
+  // A new data source name: the columns' links and the browse item of a table of a variable follow it.
   void SetNomSource(const wchar_t* pszNom);
+  void ChangeSource(const wchar_t* pszSource) override { SetNomSource(pszSource); }
   void CreeColonnesDescription(const wchar_t* pszDescription, uint32_t nOptions);
   bool bCreeColonneRubrique(int32_t nColonne, intptr_t nItem, int32_t nElement, uint32_t nOptions);
   // ---- Cell properties and merged cells

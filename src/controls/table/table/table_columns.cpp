@@ -178,6 +178,22 @@ void CChampTable::SupprimeColonnesAuto(bool bGenereesSeules) {
   // TODO(windows): the window that holds the table updates its layout once a column went, with the window's layout.
 }
 
+void CChampTable::SetNomSource(const wchar_t* pszNom) {
+  CChaine sAncien;
+  sAncien.AffecteChaine(m_sSource);
+  CChampListe::ChangeSource(pszNom);
+  for (CColonne* pclColonne : m_tabColonnes)
+    pclColonne->RenommeSourceLiaison(sAncien.pszOuVide(), m_sSource.pszOuVide());
+  // The browse item of a table of a variable names the variable: it follows, unless the editor shows the window.
+  if (bEstSourceVariable() && !m_sRubriqueParcours.bVide() && !bFenetreAvecOrigine() && !sAncien.bVide()) {
+    if (m_sRubriqueParcours.bEgal(sAncien.psz()))
+      m_sRubriqueParcours.Affecte(m_sSource.pszOuVide());
+    else
+      m_sRubriqueParcours.Remplace(sAncien.psz(), m_sSource.pszOuVide());
+  }
+  // TODO(list): the table's display text for no particular row becomes its displayed value, once the list keeps one.
+}
+
 void CChampTable::RetireColonneDesTableaux(int32_t nColonne) {
   CColonne* pclColonne = m_tabColonnes[nColonne];
   int32_t nPosition = 0;

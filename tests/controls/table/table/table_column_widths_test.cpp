@@ -131,5 +131,15 @@ TEST_F(TableWidths, RemovingTheGeneratedColumnsTakesThoseNamedWithTheirPrefixOrA
   EXPECT_EQ(table->nGetNbColonnes(), 0);
 }
 
+TEST_F(TableWidths, ANewSourceNameCarriesTheColumnsLinksOnTheOldSourceWithIt) {
+  table->SetNomSource(L"CUST");
+  table->pclGetColonne(0)->SetLiaison(L"CUST.NAME");
+  table->pclGetColonne(1)->SetLiaison(L"OTHER.NAME");
+  table->SetNomSource(L"CLIENT");
+  EXPECT_STREQ(table->pszGetSourceNom(), L"CLIENT");
+  EXPECT_STREQ(table->pclGetColonne(0)->m_clLien.sFichier().pszOuVide(), L"CLIENT");
+  EXPECT_STREQ(table->pclGetColonne(1)->m_clLien.sFichier().pszOuVide(), L"OTHER");
+}
+
 }  // namespace
 }  // namespace ox::test
