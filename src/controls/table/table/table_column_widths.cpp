@@ -326,10 +326,16 @@ void CChampTable::AjusteLargeursColonnes(bool bDepuisSource, bool bColonnesAjust
 }
 
 bool CChampTable::bGetLargeursOptimales(void* pclContexteExecution, CValeur& valeur, int32_t nNombre) {
-  (void)valeur;
-  (void)nNombre;
-  std::vector<int32_t> largeurs(static_cast<size_t>(std::max(m_nNbColonnes, 1)), 0);
-  return bMesureSurSource(largeurs.data(), pclContexteExecution);
+  // `valeur` is the first of `nNombre` entries: all 0 unless the source could be read.
+  CValeur* pclResultats = &valeur;
+  for (int32_t i = 0; i < nNombre; ++i) pclResultats[i].SetEntier(0);
+  std::vector<int32_t> largeurs(static_cast<size_t>(m_nNbColonnes), 0);
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    largeurs[c] = ox::nLargeurMinEffective(*this, *m_tabColonnes[c], nGetZoom());
+  MesureTitresColonnes(largeurs.data());
+  if (!bMesureSurSource(largeurs.data(), pclContexteExecution)) return false;
+  for (int32_t i = 0; i < std::min(nNombre, m_nNbColonnes); ++i) pclResultats[i].SetEntier(largeurs[i]);
+  return true;
 }
 
 // ---- Widths from the records of a data source

@@ -75,7 +75,9 @@ void CInterfaceChampTable::EchangeColonnes(int32_t nColonne1, int32_t nColonne2)
   Table().EchangeColonnes(nColonne1, nColonne2);
 }
 void CInterfaceChampTable::AjusteLargeursColonnes() { Table().AjusteLargeursColonnes(false, false); }
-OXBOOL CInterfaceChampTable::bGetLargeursOptimales(void*, CValeur*, int32_t) { return OXFALSE; }
+OXBOOL CInterfaceChampTable::bGetLargeursOptimales(void* pclContexte, CValeur* pclLargeurs, int32_t nNombre) {
+  return Booleen(pclLargeurs && Table().bGetLargeursOptimales(pclContexte, *pclLargeurs, nNombre));
+}
 void CInterfaceChampTable::SetReglageColonneSaisie(int32_t, int32_t) {}
 int32_t CInterfaceChampTable::nGetReglageColonneSaisie(int32_t) { return 0; }
 
