@@ -162,6 +162,8 @@ bool CChampTable::bSupprimeColonne(int32_t nColonne) {
   pclColonne->Release();
   if (nColonne < 0) return false;
   RetireColonneDesTableaux(nColonne);
+  // The rows are no longer kept sorted on keys that may have named the column; the sort indicator stays.
+  m_bTrie = 0;
   return true;
 }
 

@@ -1,6 +1,7 @@
-// A table's column widths on a table of the test without a window: the width left over shared out in display order,
-// a width change that the stretching column takes up or refuses, a hidden column's width, and the frozen columns
-// that a moved column leaves at the front.
+// A table's columns on a table of the test without a window: the width left over shared out in display order, a
+// width change that the stretching column takes up or refuses, a hidden column's width, the frozen columns that a
+// moved column leaves at the front, the removal of generated columns, a deleted column's effect on the kept sort,
+// and the columns' links following a new source name.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -139,6 +140,15 @@ TEST_F(TableWidths, ANewSourceNameCarriesTheColumnsLinksOnTheOldSourceWithIt) {
   EXPECT_STREQ(table->pszGetSourceNom(), L"CLIENT");
   EXPECT_STREQ(table->pclGetColonne(0)->m_clLien.sFichier().pszOuVide(), L"CLIENT");
   EXPECT_STREQ(table->pclGetColonne(1)->m_clLien.sFichier().pszOuVide(), L"OTHER");
+}
+
+TEST_F(TableWidths, ADeletedColumnEndsTheKeptSortButLeavesTheIndicatorOnTheSortedColumn) {
+  table->m_bTrie = 1;
+  table->m_nColonneTri = 2;
+  ASSERT_TRUE(table->bSupprimeColonne(0));
+  EXPECT_EQ(table->m_bTrie, 0);
+  EXPECT_EQ(table->m_nColonneTri, 1);
+  EXPECT_STREQ(table->pclGetColonne(1)->pszGetNom(), L"C");
 }
 
 }  // namespace
