@@ -933,7 +933,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   bool bIdentificationValide() override;
   void FermetureFenetre() override { SauveValeur(); }
   void AffecteValeurRestauree(const CValeur& valeur);
-  void ChangeSource(const wchar_t* pszSource);
+  // A table's columns follow the new name with their links (`CChampTable::SetNomSource`).
+  virtual void ChangeSource(const wchar_t* pszSource);
   // A selection of more than 2,000 rows leaves the value as it is.
   void GetTexteValeurSauvee(CValeur& resultat);
   void SauveValeurMemorisee();

@@ -269,6 +269,8 @@ struct ImageSigneTable {
 int32_t nLargeurMinEffective(CChamp& table, const CColonne& colonne, int32_t nZoom);
 // The table's row selector band (0 when not shown) and its column header band (0 when not shown), in pixels.
 int32_t nLargeurSelecteur(CChampTable& table);
+// The client width along the columns: the client height of a transposed table.
+int32_t nLargeurTable(CChampTable& table);
 // The bounds of a scroll bar over n rows of which `visibles` are shown from `premiere` (the last partly when
 // `bPartielle`): its maximum, its page and its position, divided by 100,000 beyond 2,147,483,647 rows.
 struct BornesAscenseurLignes {
@@ -356,6 +358,8 @@ class CChampTable : public CChampListe {
   void AjouteColonne(CColonne* pclColonne);
   // The column at the end of both arrays, without emptying the rows; the table holds the caller's reference.
   void AjouteColonneAuxTableaux(CColonne* pclColonne);
+  // What follows the columns once one went in at a column index: the totals' cells, the header's layouts.
+  void MetAJourApresAjoutColonne(int32_t nColonne);
   // Makes a column of that kind, titles it with its name and adds it; null when it could not be made.
   CColonne* AjouteNouvelleColonne(const wchar_t* pszNom, int32_t nGenre);
   // Deletes the column at an index, emptying the rows first; from another thread, on the window's thread.
@@ -653,14 +657,19 @@ class CChampTable : public CChampListe {
   void IndexeEnfantsDans(CConteneurChamps& conteneur) override;
   void DesindexeEnfantsDans(CConteneurChamps& conteneur) override;
   // ---- Columns added at run time and built from a data source
-  void AjouteColonneExistante(int32_t nColonne);
-  void InsereColonneExistante(int32_t nColonne, int32_t nPosition);
-  void InsereNouvelleColonne(const wchar_t* pszNom, int32_t nGenre, int32_t nPosition);
-  void InsereColonne(int32_t nColonne, int32_t nPosition);
-  void AttacheFenetreColonne(int32_t nColonne);
-  void TermineAjoutColonne(int32_t nColonne);
+  // A column built elsewhere (a clone) takes one more reference, goes in, and gets its windows.
+  void AjouteColonneExistante(CColonne* pclColonne);
+  void InsereColonneExistante(CColonne* pclColonne, int32_t nPosition);
+  CColonne* InsereNouvelleColonne(const wchar_t* pszNom, int32_t nGenre, int32_t nPosition);
+  // A column goes in at a column index (0 to the count) and is shown at that display position, the others keeping
+  // their order; another thread's call is the window thread's (private message 0x751 with the position + 1).
+  void InsereColonne(CColonne* pclColonne, int32_t nPosition);
+  void AttacheFenetreColonne(CColonne* pclColonne);
+  void TermineAjoutColonne(CColonne* pclColonne);
   void SupprimeColonnesAuto(bool bGenereesSeules);
+  // A new data source name: the columns' links and the browse item of a table of a variable follow it.
   void SetNomSource(const wchar_t* pszNom);
+  void ChangeSource(const wchar_t* pszSource) override { SetNomSource(pszSource); }
   void CreeColonnesDescription(const wchar_t* pszDescription, uint32_t nOptions);
   bool bCreeColonneRubrique(int32_t nColonne, intptr_t nItem, int32_t nElement, uint32_t nOptions);
   // ---- Cell properties and merged cells
@@ -719,7 +728,19 @@ class CChampTable : public CChampListe {
                           const RECT* pLigne = nullptr);
   void DessineFocusLigne(CContexteDessin& contexte);
   int32_t nGetColonneEnY(int32_t x, int32_t y, int64_t nLigne);
-  void SetLargeurColonne(int32_t nColonne, int32_t nLargeur);
+  // `bSansMinimum`: the column's own setter waived its minimum width.
+  void SetLargeurColonne(int32_t nColonne, int32_t nLargeur, bool bSansMinimum = false);
+  // A column's width at the current zoom, clamped to its minimum (mode 1, the stretching column's fit: at least 4);
+  // a hidden column only stores it (table_column_widths.cpp).
+  void ChangeLargeurColonne(int32_t nColonne, int32_t nLargeur, int32_t nMode, bool bSansMinimum = false);
+  // The layout follows a shown column's new width: the stretching column shown after it takes up the difference, or
+  // the columns on its right slide over and only the strip at the moved border is drawn again.
+  void AppliqueLargeurColonne(int32_t nColonne, int32_t nLargeur);
+  bool bCompenseColonneEtiree(int32_t nColonne, int32_t nNouvelle, int32_t nAncienne, bool bSeule);
+  // After a column's visibility or line mode changed: the rows counted again and, with `bHauteurs`, their heights.
+  void RafraichitApresChangementColonne(bool bHauteurs, int64_t nIndication);
+  // A text memo column that waits for its first value shows rich text once a value is one.
+  void DecideTexteRiche(CColonne& colonne, const CValeur& valeur);
   // ---- Horizontal layout, scrolling and column lookup (table_layout.cpp)
   int32_t nGetLargeurFigee();
   int32_t nGetLargeurColonnes(bool bAvecPartieFigee);

@@ -532,6 +532,9 @@ class CColonne : public CObjetElement {
   ox::ColumnScreenLength m_largeurMinEcran;         // the minimum width as it was last given in device pixels
   std::vector<ox::ColumnListener*> m_tabEcouteurs;  // not owned; each listener leaves before it goes
   int32_t m_nMotLibre = 0;                          // the VM's word, kept through the interface object, not read
+  int32_t m_bTriable = 1;                           // the rows can be sorted on it
+  int32_t m_bAjustementAuto = 1;                    // takes part in the fits of the widths to the contents
+  int32_t m_bTexteRicheADecider = 0;                // a text memo whose first rich value makes it show rich text
 };
 
 // The class of a table's ordinary columns, of any cell type: a cell control that shows rich content of its own gets

@@ -50,7 +50,7 @@ void CColonne::SetLargeur(int32_t nLargeur, uint32_t nOptions) {
   if (nColonne < 0) return;
   if (!(nOptions & kSansMinimum)) nLargeur = std::max(nLargeur, nGetLargeurMinEcran());
   nLargeur = std::min(nLargeur, kLargeurMax);
-  pclTable->SetLargeurColonne(nColonne, nLargeur);
+  pclTable->SetLargeurColonne(nColonne, nLargeur, (nOptions & kSansMinimum) != 0);
   if (pclTable->bAFenetreSysteme()) InvalidateRect(pclTable->hGetHwnd(), nullptr, TRUE);
 }
 

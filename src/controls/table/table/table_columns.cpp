@@ -1,5 +1,8 @@
 // The table's columns: creation by kind, adding and deleting (from any thread), the change of columns that empties
 // the rows, the numbered columns and the rows' cell arrays.
+#include <wchar.h>
+
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -56,11 +59,84 @@ void CChampTable::AjouteColonne(CColonne* pclColonne) {
   AjouteColonneAuxTableaux(pclColonne);
 }
 
+void CChampTable::InsereColonne(CColonne* pclColonne, int32_t nPosition) {
+  if (!pclColonne || nPosition < 0 || nPosition > m_nNbColonnes) return;
+  if (hGetHwnd() && bThreadDifferent()) {
+    // As an added column: the window's thread changes the column arrays, the caller waits.
+    ox::nEnvoieRequete(hGetHwnd(), ox::kMessageTableAddColumn, reinterpret_cast<WPARAM>(pclColonne),
+                       static_cast<LPARAM>(nPosition) + 1, pclColonne);
+    return;
+  }
+  pclColonne->AjouteReference();
+  PrepareChangementColonnes();
+  // The preparation may have taken unnumbered columns out: past the end the column goes last.
+  nPosition = std::min(nPosition, m_nNbColonnes);
+  // TODO(tree): the derived tables' hook on a column being added runs here.
+  m_tabColonnes.Insere(pclColonne, nPosition);
+  for (int32_t& nIndice : m_tabOrdreAffichage)
+    if (nIndice >= nPosition) ++nIndice;
+  m_tabOrdreAffichage.Insere(nPosition, nPosition);
+  ++m_nNbColonnes;
+  for (int32_t* pn : {&m_nColonneEtiree, &m_nColonneTri, &m_nDerniereColonneTriee})
+    if (*pn >= nPosition) ++*pn;
+  for (ox::CleTriTable& cle : m_tabTriMultiple)
+    if (cle.nColonne >= nPosition) ++cle.nColonne;
+  MetAJourApresAjoutColonne(nPosition);
+}
+
+void CChampTable::AjouteColonneExistante(CColonne* pclColonne) {
+  if (!pclColonne) return;
+  // The caller keeps its own reference: the table's is taken by the addition.
+  AjouteColonne(pclColonne);
+  AttacheFenetreColonne(pclColonne);
+}
+
+void CChampTable::InsereColonneExistante(CColonne* pclColonne, int32_t nPosition) {
+  if (!pclColonne) return;
+  InsereColonne(pclColonne, nPosition);
+  AttacheFenetreColonne(pclColonne);
+}
+
+CColonne* CChampTable::InsereNouvelleColonne(const wchar_t* pszNom, int32_t nGenre, int32_t nPosition) {
+  if (nPosition < 0 || nPosition > m_nNbColonnes) return nullptr;
+  CColonne* pclColonne = pclCreeColonne(pszNom, nGenre);
+  if (!pclColonne) return nullptr;
+  pclColonne->SetTitre(pszNom);
+  InsereColonne(pclColonne, nPosition);
+  const bool bInseree = nGetIndiceColonne(pclColonne) >= 0;
+  pclColonne->Release();
+  return bInseree ? pclColonne : nullptr;
+}
+
+void CChampTable::AttacheFenetreColonne(CColonne* pclColonne) {
+  if (!pclColonne || !hGetHwnd() || nGetIndiceColonne(pclColonne) < 0) return;
+  // The column's cell control gets its place under the table's window.
+  pclColonne->MetAJourCellule();
+}
+
+void CChampTable::TermineAjoutColonne(CColonne* pclColonne) {
+  if (!pclColonne || nGetIndiceColonne(pclColonne) < 0) return;
+  // TODO(table): the column enters the name index of the table's container and is sent notification 14, once
+  // columns are indexed as controls.
+  pclColonne->MetAJourCellule();
+  if (!hGetHwnd()) return;
+  if (CChamp* pclCellule = pclColonne->pclGetChampCellule())
+    if (pclCellule->hGetHwnd()) ShowWindow(pclCellule->hGetHwnd(), SW_HIDE);
+  Rafraichit();
+  CalculeDefilementHorizontal();
+  RedessineZoneDonnees();
+}
+
 void CChampTable::AjouteColonneAuxTableaux(CColonne* pclColonne) {
   // TODO(tree): the derived tables' hook on a column being added runs here.
   m_tabColonnes.Ajoute(pclColonne);
   m_tabOrdreAffichage.Ajoute(m_nNbColonnes);
   ++m_nNbColonnes;
+  MetAJourApresAjoutColonne(m_nNbColonnes - 1);
+}
+
+void CChampTable::MetAJourApresAjoutColonne(int32_t nColonne) {
+  CColonne* pclColonne = m_tabColonnes[nColonne];
   // The special rows of active totals get one empty cell per column again.
   if (m_bTotauxActifs) AttacheLignesSpeciales();
   // TODO(table): the painter forgets its cached cell, once it keeps one.
@@ -78,11 +154,46 @@ bool CChampTable::bSupprimeColonne(int32_t nColonne) {
                        reinterpret_cast<LPARAM>(this), this);
     return true;
   }
+  // The preparation may take unnumbered columns out before this one: the column is found again by itself.
+  CColonne* pclColonne = m_tabColonnes[nColonne];
+  pclColonne->AjouteReference();
   PrepareChangementColonnes();
-  // The preparation may have removed unnumbered columns before this one.
-  if (!bIndiceColonneValide(nColonne)) return false;
+  nColonne = nGetIndiceColonne(pclColonne);
+  pclColonne->Release();
+  if (nColonne < 0) return false;
   RetireColonneDesTableaux(nColonne);
+  // The rows are no longer kept sorted on keys that may have named the column; the sort indicator stays.
+  m_bTrie = 0;
   return true;
+}
+
+void CChampTable::SupprimeColonnesAuto(bool bGenereesSeules) {
+  m_nColonneSouris1 = -1;
+  if (ox::RowRecord* pclNouvelle = std::exchange(m_pclNouvelleLigne, nullptr)) {
+    LibereTableauCellules(static_cast<CCelluleTable*>(pclNouvelle->pDonnees));
+    delete pclNouvelle;
+  }
+  // The columns built from a data source are named "_COL1", "_COL2"...: the prefix alone decides, in that case.
+  for (int32_t c = m_nNbColonnes - 1; c >= 0; --c)
+    if (c < m_nNbColonnes && (!bGenereesSeules || wcsncmp(m_tabColonnes[c]->pszGetNom(), L"_COL", 4) == 0))
+      bSupprimeColonne(c);
+  // TODO(windows): the window that holds the table updates its layout once a column went, with the window's layout.
+}
+
+void CChampTable::SetNomSource(const wchar_t* pszNom) {
+  CChaine sAncien;
+  sAncien.AffecteChaine(m_sSource);
+  CChampListe::ChangeSource(pszNom);
+  for (CColonne* pclColonne : m_tabColonnes)
+    pclColonne->RenommeSourceLiaison(sAncien.pszOuVide(), m_sSource.pszOuVide());
+  // The browse item of a table of a variable names the variable: it follows, unless the editor shows the window.
+  if (bEstSourceVariable() && !m_sRubriqueParcours.bVide() && !bFenetreAvecOrigine() && !sAncien.bVide()) {
+    if (m_sRubriqueParcours.bEgal(sAncien.psz()))
+      m_sRubriqueParcours.Affecte(m_sSource.pszOuVide());
+    else
+      m_sRubriqueParcours.Remplace(sAncien.psz(), m_sSource.pszOuVide());
+  }
+  // TODO(list): the table's display text for no particular row becomes its displayed value, once the list keeps one.
 }
 
 void CChampTable::RetireColonneDesTableaux(int32_t nColonne) {
@@ -117,7 +228,12 @@ void CChampTable::RetireColonneDesTableaux(int32_t nColonne) {
 LRESULT CChampTable::TraiteDemandeColonne(UINT nMessage, WPARAM wParam, LPARAM lParam) {
   if (nMessage == ox::kMessageTableAddColumn) {
     auto* pclColonne = reinterpret_cast<CColonne*>(wParam);
-    if (pclColonne && ox::bRequeteEnregistree(nMessage, pclColonne)) AjouteColonne(pclColonne);
+    if (!pclColonne || !ox::bRequeteEnregistree(nMessage, pclColonne)) return 0;
+    // lParam 0 appends; a position + 1 inserts there.
+    if (lParam == 0)
+      AjouteColonne(pclColonne);
+    else
+      InsereColonne(pclColonne, static_cast<int32_t>(lParam) - 1);
   } else if (nMessage == ox::kMessageTableDeleteColumn) {
     if (reinterpret_cast<CChampTable*>(lParam) == this && ox::bRequeteEnregistree(nMessage, this))
       bSupprimeColonne(static_cast<int32_t>(wParam));

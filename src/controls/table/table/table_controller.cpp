@@ -144,6 +144,11 @@ bool CControleurTable::bTraiteToucheAvant(ox::KeyEvent& evenement) {
   // TODO(table): the table's own keys (Enter, F2, Space, Escape during a row resizing, the zoom and cell keys)
   // come with its keyboard operation; the window's keys, then the list's, meanwhile.
   if (bTraiteToucheParFenetre(copie) || !alive.Continue()) return true;
+  // Ctrl with the keypad's plus fits the widths of the columns that take part in fits to their contents.
+  if (evenement.nCodeTouche == VK_ADD && (GetKeyState(VK_CONTROL) & 0x8000)) {
+    pclTable->AjusteLargeursColonnes(false, true);
+    return true;
+  }
   const ox::Handled nListe = CControleurListe::OnToucheEnfoncee(copie);
   // A system key that the list leaves (Alt with a letter opens the window's menu) goes on to the system, once.
   if (evenement.nMessageTouche == WM_SYSKEYDOWN && nListe == ox::Handled::No && alive.Continue())

@@ -170,6 +170,16 @@ bool CChampTable::bDeplaceColonne(int32_t nColonne, int32_t nPosition) {
   if (p > s) --p;
   if (p == s) return false;
   m_tabOrdreAffichage.Deplace(s, p);
+  // Frozen columns stay at the front: a frozen column shown after one that is not thaws.
+  bool bFigees = m_tabColonnes[m_tabOrdreAffichage[0]]->m_bFigee != 0;
+  for (int32_t q = 1; q < m_nNbColonnes; ++q) {
+    CColonne& colonne = *m_tabColonnes[m_tabOrdreAffichage[q]];
+    if ((colonne.m_bFigee != 0) == bFigees) continue;
+    if (colonne.m_bFigee)
+      colonne.SetFigee(false);
+    else
+      bFigees = false;
+  }
   // The title layout keeps its captions at their positions; its cells take the columns now shown there.
   if (m_pclDispositionTitres) m_pclDispositionTitres->DeplaceColonne(s, p, p > s ? 1 : -1);
   CalculeDefilementHorizontal();

@@ -406,10 +406,3 @@ void CChampTable::DessineFocusLigne(CContexteDessin& contexte) {
   if (contexte.hDC) DrawFocusRect(contexte.hDC, &rc);
   contexte.RestaureDC(nEtat, 0);
 }
-
-void CChampTable::SetLargeurColonne(int32_t nColonne, int32_t nLargeur) {
-  if (!bIndiceColonneValide(nColonne)) return;
-  // TODO(table): the width goes through the table's width change (mode 0), with the column width operations.
-  m_tabColonnes[nColonne]->m_nLargeur = nGetZoom() == 100 ? nLargeur : MulDiv(nLargeur, 100, nGetZoom());
-  InvalideTout(0);
-}

@@ -41,18 +41,16 @@ CChampTable& CInterfaceChampTable::Table() const { return static_cast<CChampTabl
 // ---- Columns
 
 void CInterfaceChampTable::AjouteColonneExistante(CObjet* pclColonne) {
-  // The table takes its own reference on the column.
-  Table().AjouteColonne(dynamic_cast<CColonne*>(pclColonne));
-  // TODO(table): the column is attached to the table's window once a column's window can be attached.
+  Table().AjouteColonneExistante(dynamic_cast<CColonne*>(pclColonne));
 }
 void* CInterfaceChampTable::pclAjouteNouvelleColonne(const wchar_t* pszNom, int32_t nGenre) {
   return static_cast<CObjet*>(Table().AjouteNouvelleColonne(pszNom, nGenre));
 }
-void CInterfaceChampTable::InsereColonneExistante(CObjet*, int32_t) {
-  // TODO(table): a column is inserted at an index once the table inserts columns.
+void CInterfaceChampTable::InsereColonneExistante(CObjet* pclColonne, int32_t nPosition) {
+  Table().InsereColonneExistante(dynamic_cast<CColonne*>(pclColonne), nPosition);
 }
-void CInterfaceChampTable::InsereNouvelleColonne(const wchar_t*, int32_t, int32_t) {
-  // TODO(table): as the slot above, with a column made by kind.
+void CInterfaceChampTable::InsereNouvelleColonne(const wchar_t* pszNom, int32_t nGenre, int32_t nPosition) {
+  Table().InsereNouvelleColonne(pszNom, nGenre, nPosition);
 }
 OXBOOL CInterfaceChampTable::bSupprimeColonne(int32_t nColonne) { return Booleen(Table().bSupprimeColonne(nColonne)); }
 int32_t CInterfaceChampTable::nGetNbColonnes() {
@@ -76,8 +74,10 @@ void CInterfaceChampTable::SetAlignementColonne(int32_t, int32_t) {}
 void CInterfaceChampTable::EchangeColonnes(int32_t nColonne1, int32_t nColonne2) {
   Table().EchangeColonnes(nColonne1, nColonne2);
 }
-void CInterfaceChampTable::AjusteLargeursColonnes() {}
-OXBOOL CInterfaceChampTable::bGetLargeursOptimales(void*, CValeur*, int32_t) { return OXFALSE; }
+void CInterfaceChampTable::AjusteLargeursColonnes() { Table().AjusteLargeursColonnes(false, false); }
+OXBOOL CInterfaceChampTable::bGetLargeursOptimales(void* pclContexte, CValeur* pclLargeurs, int32_t nNombre) {
+  return Booleen(pclLargeurs && Table().bGetLargeursOptimales(pclContexte, *pclLargeurs, nNombre));
+}
 void CInterfaceChampTable::SetReglageColonneSaisie(int32_t, int32_t) {}
 int32_t CInterfaceChampTable::nGetReglageColonneSaisie(int32_t) { return 0; }
 

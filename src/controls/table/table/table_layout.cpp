@@ -36,12 +36,13 @@ int32_t nColonneDeFenetre(CChampTable& table, HWND hWnd) {
   return -1;
 }
 
-int32_t nLargeurTable(CChampTable& table) {
+}  // namespace
+
+int32_t ox::nLargeurTable(CChampTable& table) {
   RECT rc{};
   table.GetRectClient(rc);
   return table.m_bTransposee ? rc.bottom - rc.top : rc.right - rc.left;
 }
-}  // namespace
 
 int32_t CChampTable::nGetLargeurFigee() {
   int32_t nLargeur = ox::nLargeurSelecteur(*this);
@@ -84,7 +85,7 @@ bool CChampTable::bColonneVisibleEntierement(int32_t nColonne) {
   const int32_t nGauche = nGetLargeurPlage(0, nPosition, ox::kTableWidthPlain) - m_nPositionHorizontale;
   const int32_t nDroite = nGauche + colonne.nGetValeurZoom();
   const int32_t nMin = colonne.m_bFigee ? ox::nLargeurSelecteur(*this) : nGetLargeurFigee();
-  return nGauche >= nMin && nDroite <= nLargeurTable(*this);
+  return nGauche >= nMin && nDroite <= ox::nLargeurTable(*this);
 }
 
 void CChampTable::AfficheColonne(int32_t nColonne) {
@@ -179,14 +180,15 @@ bool CChampTable::bBesoinAscenseurHorizontal(int32_t nLargeur) {
   const int32_t T = nGetLargeurTotale();
   const int32_t nLimite = nLargeur + 1 + (bThemeActif() ? kMargeThemes : 0);
   if (T <= nLimite) return false;
-  const bool bLargeurPropre = nLargeur == nLargeurTable(*this) && m_tabEtatLargeurs[ox::kTableWidthSlotResizing] == 0;
+  const bool bLargeurPropre =
+      nLargeur == ox::nLargeurTable(*this) && m_tabEtatLargeurs[ox::kTableWidthSlotResizing] == 0;
   if (bLargeurPropre || !bColonnesTiennent(nLargeur, nLargeur)) return true;
   return m_nPositionHorizontale > 0;
 }
 
 bool CChampTable::bBesoinAscenseurApresDelta(int32_t nDelta) {
   const int32_t nLimite =
-      nLargeurTable(*this) + 1 + (bThemeActif() ? kMargeThemes : 0) + std::max(0, m_nPositionHorizontale);
+      ox::nLargeurTable(*this) + 1 + (bThemeActif() ? kMargeThemes : 0) + std::max(0, m_nPositionHorizontale);
   return nGetLargeurTotale() + nDelta > nLimite;
 }
 

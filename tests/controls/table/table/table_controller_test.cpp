@@ -351,7 +351,8 @@ TEST_F(TableControllerOnAWindow, ATitlesRightEdgeDraggedSizesItsColumnNeverBelow
   ox::test::PumpFor(std::chrono::milliseconds(30));
   face->GetRectangleTitreColonne(0, &title);
   EXPECT_EQ(title.right - title.left, width + Screen::Scaled(30));
-  // Dragged far to the left, the column keeps four pixels.
+  // Dragged far to the left, a column without a minimum width of its own keeps four pixels.
+  Set(Column(0), Property::kMinimumWidth, 0);
   POINT now{title.right - 1, (title.top + title.bottom) / 2};
   ClientToScreen(hwnd, &now);
   mouse.MoveTo(POINT{now.x - 20, now.y});
@@ -371,6 +372,65 @@ TEST_F(TableControllerOnAWindow, ATitlesRightEdgeDraggedSizesItsColumnNeverBelow
   SendMessageW(hwnd, kColumnWidthMessage, Screen::Scaled(50), 2);
   face->GetRectangleTitreColonne(2, &title);
   EXPECT_EQ(title.right - title.left, Screen::Scaled(50));
+}
+
+// The widths of the three columns, from their titles on the screen.
+std::vector<int32_t> TitleWidths(IInterfaceChampTable* face) {
+  std::vector<int32_t> widths;
+  for (int32_t c = 0; c < 3; ++c) {
+    RECT title{};
+    face->GetRectangleTitreColonne(c, &title);
+    widths.push_back(title.right - title.left);
+  }
+  return widths;
+}
+
+TEST_F(TableControllerOnAWindow, CtrlKeypadPlusFitsTheWidthsAndSharesWhatIsLeftWithTheFirstColumnsShownFirst) {
+  OpenTable();
+  for (const wchar_t* row : {L"a\t1\t7", L"b\t2\t8"}) face->nAjouteLigneTexte(row, 0);
+  SetFocus(hwnd);
+  const std::vector<int32_t> before = TitleWidths(face);
+  // The keypad's plus alone is no fit.
+  keyboard.Press(VK_ADD);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  EXPECT_EQ(TitleWidths(face), before);
+  keyboard.Down(VK_CONTROL);
+  keyboard.Press(VK_ADD);
+  keyboard.Up(VK_CONTROL);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
+  const std::vector<int32_t> after = TitleWidths(face);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  // The columns fill the client width exactly; what their contents leave over is shared, by one pixel at most apart
+  // from what each needs.
+  EXPECT_EQ(after[0] + after[1] + after[2], client.right - client.left);
+  EXPECT_NE(after, before);
+  EXPECT_EQ(face->nGetLargeurTotale(), client.right - client.left);
+}
+
+TEST_F(TableControllerOnAWindow, ABorderDraggedBeforeTheStretchingColumnNarrowsItByAsMuch) {
+  OpenTable();
+  face->SetColonneEtiree(2);
+  const std::vector<int32_t> before = TitleWidths(face);
+  // The right border of the first title, taken and dragged along the titles.
+  auto drag = [&](int32_t dx) {
+    RECT title{};
+    face->GetRectangleTitreColonne(0, &title);
+    POINT edge{title.right - 1, (title.top + title.bottom) / 2};
+    ClientToScreen(hwnd, &edge);
+    mouse.MoveTo(POINT{edge.x - 20, edge.y});
+    mouse.MoveTo(edge);
+    mouse.Press(edge);
+    mouse.MoveTo(POINT{edge.x + dx, edge.y});
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+    mouse.Release(POINT{edge.x + dx, edge.y});
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+  };
+  drag(20);
+  EXPECT_EQ(TitleWidths(face), (std::vector<int32_t>{before[0] + 20, before[1], before[2] - 20}));
+  // Dragged back by 20 pixels, the stretching column gets them back.
+  drag(-20);
+  EXPECT_EQ(TitleWidths(face), before);
 }
 
 TEST_F(TableControllerOnAWindow, TheKeysGoToTheTableButAltF4ClosesItsWindow) {

@@ -311,6 +311,24 @@ TEST_F(TableWithWindow, AnotherThreadAddsAndDeletesColumnsOnTheWindowsThread) {
   EXPECT_EQ(table->nGetNbColonnes(), 0);
 }
 
+TEST_F(TableWithWindow, AnotherThreadInsertsAColumnOnTheWindowsThreadAtItsDisplayPosition) {
+  for (const wchar_t* name : {L"A", L"B", L"C"}) table->AjouteNouvelleColonne(name, ox::kColumnKindEdit);
+  table->m_tabOrdreAffichage[0] = 2;
+  table->m_tabOrdreAffichage[1] = 0;
+  table->m_tabOrdreAffichage[2] = 1;
+  CColonne* pclColonne = nullptr;
+  FromAnotherThread([&] { pclColonne = table->InsereNouvelleColonne(L"Far", ox::kColumnKindEdit, 1); });
+  ASSERT_NE(pclColonne, nullptr);
+  ASSERT_EQ(table->nGetNbColonnes(), 4);
+  EXPECT_EQ(table->pclGetColonne(1), pclColonne);
+  std::vector<int32_t> ordre;
+  for (int32_t p = 0; p < 4; ++p) ordre.push_back(table->nGetColonneAffichee(p));
+  EXPECT_EQ(ordre, (std::vector<int32_t>{3, 1, 0, 2}));
+  // Past the count nothing goes in.
+  EXPECT_EQ(table->InsereNouvelleColonne(L"Beyond", ox::kColumnKindEdit, 5), nullptr);
+  EXPECT_EQ(table->nGetNbColonnes(), 4);
+}
+
 TEST_F(TableWithWindow, ColumnMessagesThatThisProcessDidNotRequestAreIgnored) {
   CColonne* loose = table->pclCreeColonne(L"Loose", ox::kColumnKindEdit);
   ASSERT_NE(loose, nullptr);

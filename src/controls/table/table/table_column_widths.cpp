@@ -1,0 +1,370 @@
+// Column widths: one column's width changed by the program or by a dragged border (a stretching column shown after
+// it takes up the difference, else the columns on its right move over), the refresh after a column's visibility or
+// line mode changed, the fit of every width to the titles and the values, and the columns that can be sorted.
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <wchar.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/property.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "controls/table/table/table_header_column.h"
+#include "draw/context/drawing_context.h"
+#include "draw/elements/table_element.h"
+#include "draw/frames/header_frame.h"
+
+namespace {
+// A title's measure gets this margin, its frame's border on each side, and the sort arrow when the table has no
+// sort picture of its own.
+constexpr int32_t kMargeTitre = 4;
+constexpr int32_t kLargeurFlecheTri = 22;
+// The stretching column fitted by the table never goes below this.
+constexpr int32_t kLargeurMinEtiree = 4;
+// A pivot table recomputes its header height itself.
+constexpr int32_t kTypePivot = 102;
+// A rich text starts with one of these six characters.
+constexpr const wchar_t* kDebutsRTF[] = {L"{\\rtf1", L"{\\rtf{"};
+
+bool bCommenceParRTF(const CValeur& valeur) {
+  if (!valeur.bEstChaine()) return false;
+  CValeur porteur;
+  const wchar_t* psz = pszValeurTexte(valeur, porteur, nullptr);
+  if (!psz) return false;
+  for (const wchar_t* pszDebut : kDebutsRTF)
+    if (wcsncmp(psz, pszDebut, 6) == 0) return true;
+  return false;
+}
+
+int32_t nVersZoom100(int32_t nLargeur, int32_t nZoom) {
+  return nZoom == 100 || nZoom <= 0 ? nLargeur : MulDiv(nLargeur, 100, nZoom);
+}
+
+}  // namespace
+
+// ---- One column's width
+
+void CChampTable::SetLargeurColonne(int32_t nColonne, int32_t nLargeur, bool bSansMinimum) {
+  ChangeLargeurColonne(nColonne, nLargeur, 0, bSansMinimum);
+}
+
+void CChampTable::ChangeLargeurColonne(int32_t nColonne, int32_t nLargeur, int32_t nMode, bool bSansMinimum) {
+  if (!bIndiceColonneValide(nColonne)) return;
+  CColonne& colonne = *m_tabColonnes[nColonne];
+  const int32_t d = nLargeur - colonne.nGetValeurZoom();
+  if (d == 0) return;
+  const bool bRetenu = bEstSuspendu();
+  // What is on screen is painted before anything moves, so that the scrolled pixels are the right ones.
+  if (!bRetenu) MetAJourFenetre();
+  if (nMode == 1) nLargeur = std::max(nLargeur, kLargeurMinEtiree);
+  nLargeur = std::max(nLargeur, 0);
+  if (!bSansMinimum) nLargeur = std::max(nLargeur, ox::nLargeurMinEffective(*this, colonne, nGetZoom()));
+  if (!colonne.bEstAffichee()) {
+    colonne.SetValeurZoom(nLargeur);
+    return;
+  }
+  AppliqueLargeurColonne(nColonne, nLargeur);
+  colonne.AdapteTailleCellule(nLargeur, 0);
+  // TODO(schedule): in mode 1 a progress-planning column's planning takes the width too, with the planning.
+  // TODO(table): the columns shown after it place their cell controls again, with the column's control placement.
+  if (!bRetenu || nGetType() != kTypePivot) MajHauteurEntete(!bRetenu);
+  // TODO(table): the controls of the break headers move sideways by the difference, with the breaks.
+}
+
+void CChampTable::AppliqueLargeurColonne(int32_t nColonne, int32_t nLargeur) {
+  if (!bIndiceColonneValide(nColonne)) return;
+  CColonne& colonne = *m_tabColonnes[nColonne];
+  const int32_t o = colonne.nGetValeurZoom();
+  const int32_t s = colonne.m_bFigee ? 0 : m_nPositionHorizontale;
+  const int32_t nPosition = nGetPositionAffichageColonne(nColonne);
+  const int32_t x = nGetLargeurPlage(0, std::max(nPosition, 0), ox::kTableWidthPlain) - s;
+  const int32_t d = nLargeur - o;
+  if (d == 0) return;
+  const bool bAvant = bBesoinAscenseurHorizontal(ox::nLargeurTable(*this));
+  if (bCompenseColonneEtiree(nColonne, nLargeur, o, false)) {
+    ReplaceControlesEdition(0);
+    if (bZoneTotauxAffichee()) RedessineZoneDonnees();
+    return;
+  }
+  colonne.SetValeurZoom(nLargeur);
+  colonne.m_nLargeurRefAncrage += d;
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  // TODO(table): the header entry is placed again over its title, with the header entry.
+  CalculeDefilementHorizontal();
+  if (m_bTransposee) {
+    Rafraichit();
+    InvalidateRect(hWnd, nullptr, FALSE);
+  } else {
+    MetAJourAscenseurs();
+  }
+  if (nGetZoom() != 100) InvalidateRect(hWnd, nullptr, TRUE);
+  DessineBandeEntete();
+  RECT client{};
+  GetRectClient(client);
+  RECT r{x, 0, x + nLargeur, client.bottom};
+  const int32_t L = std::max(x + nLargeur, ox::nLargeurSelecteur(*this));
+  // TODO(table): the loading-state window is invalidated too, with the loading state.
+  if (!m_bTransposee && nGetZoom() == 100) {
+    // The pixels right of the moved border slide over; only the strip at the border is drawn again.
+    DefileFenetreHorizontal(d, L - std::max(d, 0), 0, client.bottom);
+  } else {
+    r = RECT{x, 0, client.right, client.bottom};
+    if (m_tabEtatLargeurs[ox::kTableWidthSlotGuard] == 0) ReplaceControlesEdition(0);
+  }
+  InvalidateRect(hWnd, &r, FALSE);
+  if (bZoneTotauxAffichee()) RedessineZoneDonnees();
+  const bool bApres = bBesoinAscenseurHorizontal(ox::nLargeurTable(*this));
+  if (bApres != bAvant && !bEstSuspendu()) InvalideTout(0);
+  if (colonne.m_bFigee && d > 0 && bApres) InvalidateRect(hWnd, nullptr, FALSE);
+}
+
+bool CChampTable::bCompenseColonneEtiree(int32_t nColonne, int32_t nNouvelle, int32_t nAncienne, bool bSeule) {
+  const int32_t e = nGetColonneEtiree(0);
+  if (e == -1) return false;
+  if (!bSeule) {
+    if (bBesoinAscenseurHorizontal(ox::nLargeurTable(*this)) || e == nColonne) return false;
+    if (nGetPositionAffichageColonne(e) < nGetPositionAffichageColonne(nColonne)) return false;
+  }
+  CColonne& etiree = *m_tabColonnes[e];
+  const int32_t nEtiree = etiree.nGetValeurZoom() + nAncienne - nNouvelle;
+  if (nEtiree < ox::nLargeurMinEffective(*this, etiree, nGetZoom())) return false;
+  if (!bSeule) m_tabColonnes[nColonne]->SetValeurZoom(nNouvelle);
+  etiree.SetValeurZoom(nEtiree);
+  if (const HWND hWnd = hGetHwnd()) {
+    DessineBandeEntete();
+    RECT client{};
+    GetRectClient(client);
+    RECT r = client;
+    r.left = nGetLargeurPlage(0, std::max(nGetPositionAffichageColonne(nColonne), 0), ox::kTableWidthPlain) -
+             m_nPositionHorizontale;
+    InvalidateRect(hWnd, &r, FALSE);
+  }
+  return true;
+}
+
+void CChampTable::RafraichitApresChangementColonne(bool bHauteurs, int64_t nIndication) {
+  MetAJourNbLignes(0, nIndication, 0, 0);
+  if (m_bEnSaisie) ReplaceControlesEdition(0);
+  if (bHauteurs && bHauteursVariables()) {
+    if (m_nModeContenu == ox::kListRowsBound) {
+      const int64_t nFin = m_nPremiereLigneVisible + m_nNbLignesAffichees;
+      for (int64_t n = std::max<int64_t>(m_nPremiereLigneVisible, 0); n < std::min(nFin, nGetNbLignes()); ++n)
+        AjusteHauteurLigne(n, 0, -1);
+    } else {
+      for (int64_t n = 0; n < nGetNbLignes(); ++n) AjusteHauteurLigne(n, 0, -1);
+    }
+  }
+  if (hGetHwnd() && !bEstSuspendu()) {
+    const int32_t nAvant = std::exchange(m_tabEtatLargeurs[ox::kTableWidthSlotResizing], 1);
+    RedimensionneTable(0, 0, 1);
+    InvalideTout(0);
+    InvalidateRect(hGetHwnd(), nullptr, FALSE);
+    m_tabEtatLargeurs[ox::kTableWidthSlotResizing] = nAvant;
+  }
+}
+
+// ---- The fit of every width
+
+void CChampTable::RedessineZoneDonnees() {
+  if (!hGetHwnd()) return;
+  const RECT r = rcGetZoneDonnees();
+  InvalidateRect(hGetHwnd(), &r, FALSE);
+}
+
+int32_t CChampTable::nGetNbColonnesVisibles() {
+  int32_t n = 0;
+  for (CColonne* pclColonne : m_tabColonnes)
+    if (pclColonne->bEstAffichee()) ++n;
+  return n;
+}
+
+int32_t CChampTable::nGetNbColonnesAjustables() {
+  int32_t n = 0;
+  for (CColonne* pclColonne : m_tabColonnes)
+    if (pclColonne->bEstAffichee() && pclColonne->m_bAjustementAuto) ++n;
+  return n;
+}
+
+bool CChampTable::bColonneTriable(int32_t nColonne) {
+  if (!bIndiceColonneValide(nColonne)) return false;
+  const CColonne& colonne = *m_tabColonnes[nColonne];
+  if (colonne.nGetTypeCellule() == ox::kColumnKindPlanning || !colonne.m_bTriable || bEstDeroulanteOuPopup())
+    return false;
+  if (m_nModeContenu != ox::kListRowsBound) return true;
+  // TODO(table): a table that browses a data file sorts on a column when the virtual machine's context says that
+  // its bound item is a key of the source, with the data-source browsing; the host has none.
+  return false;
+}
+
+void CChampTable::MesureTitresColonnes(int32_t* pnLargeurs) {
+  CElementStyleTable* pclStyle = pclGetStyleTable();
+  if (!pclStyle) return;
+  CCadreImages& cadre = pclStyle->cadreEntete;
+  const bool bIncline = m_dAngleEntete != 0.0;
+  CContexteMesureEcran contexte;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CColonne& colonne = *m_tabColonnes[c];
+    const wchar_t* pszTitre = colonne.sGetTitre().pszOuVide();
+    int32_t nLargeur = 0, nHauteur = 0;
+    if (bIncline) {
+      if (*pszTitre) {
+        const ox::ColonneEnteteTable entete(*this, c);
+        SIZE taille{};
+        cadre.MesureLibelleOblique(contexte, &taille, pszTitre, &entete);
+        nLargeur = taille.cx;
+      }
+    } else {
+      cadre.MesureLibelle(contexte, pszTitre, 0, &nLargeur, &nHauteur);
+    }
+    nLargeur += nDpiDepuis96(kMargeTitre) + 2 * cadre.nLargeurBordure();
+    // The table has no sort picture of its own: the default arrow's room.
+    if (!bIncline && bColonneTriable(c)) nLargeur += nDpiDepuis96(kLargeurFlecheTri);
+    pnLargeurs[c] = std::max(pnLargeurs[c], nLargeur);
+  }
+}
+
+void CChampTable::MesureLigne(CContexteDessin& contexte, int64_t nLigne, int32_t* pnLargeurs) {
+  CStyleTexte* pclStyle = pclGetStyleLigne(0);
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CColonne& colonne = *m_tabColonnes[c];
+    if (!colonne.bEstAffichee()) continue;
+    CCelluleTable* pclCellule = pclGetCellule(c, nLigne, 0);
+    if (!pclCellule) continue;
+    DecideTexteRiche(colonne, pclCellule->valeur);
+    pnLargeurs[c] = std::max(pnLargeurs[c], nMesureCellule(contexte, nLigne, c, c, pclStyle, pclCellule->valeur));
+  }
+}
+
+void CChampTable::DecideTexteRiche(CColonne& colonne, const CValeur& valeur) {
+  if (!colonne.m_bTexteRicheADecider || !bCommenceParRTF(valeur)) return;
+  if (CChamp* pclCellule = colonne.pclGetChampCellule()) {
+    CValeur oui(1);
+    pclCellule->bSetProprieteParId(Property::RichText, oui, nullptr);
+  }
+  colonne.m_bTexteRicheADecider = 0;
+}
+
+int32_t CChampTable::nMesureCellule(CContexteDessin& contexte, int64_t /*nLigne*/, int32_t nColonne,
+                                    int32_t /*nColonne2*/, CStyleTexte* pclStyle, const CValeur& valeur) {
+  if (!bIndiceColonneValide(nColonne)) return 0;
+  return m_tabColonnes[nColonne]->nGetLargeurContenu(contexte, pclStyle, valeur, 0);
+}
+
+void CChampTable::RepartitLargeurRestante(int32_t* pnLargeurs, bool bColonnesAjusteesSeules) {
+  if (nGetColonneEtiree(0) != -1) return;
+  RECT client{};
+  GetRectClient(client);
+  int32_t nTotal = ox::nLargeurSelecteur(*this);
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (m_tabColonnes[c]->bEstAffichee()) nTotal += pnLargeurs[c];
+  const int32_t nReste = (m_bTransposee ? client.bottom - client.top : client.right - client.left) - nTotal;
+  if (nReste <= 0) return;
+  const int32_t n = bColonnesAjusteesSeules ? nGetNbColonnesAjustables() : nGetNbColonnesVisibles();
+  if (n == 0) return;
+  int32_t nPlus = nReste % n;
+  for (int32_t p = 0; p < m_nNbColonnes; ++p) {
+    const int32_t c = nGetColonneAffichee(p);
+    if (c < 0) continue;
+    const CColonne& colonne = *m_tabColonnes[c];
+    if (!colonne.bEstAffichee() || (bColonnesAjusteesSeules && !colonne.m_bAjustementAuto)) continue;
+    pnLargeurs[c] += nReste / n + (nPlus > 0 ? 1 : 0);
+    if (nPlus > 0) --nPlus;
+  }
+}
+
+void CChampTable::AjusteLargeursColonnes(bool bDepuisSource, bool bColonnesAjusteesSeules) {
+  if (m_nNbColonnes == 0) return;
+  CContexteMesureEcran contexte;
+  const bool bAscenseurAvant = bBesoinAscenseurHorizontal(ox::nLargeurTable(*this));
+  std::vector<int32_t> largeurs(static_cast<size_t>(m_nNbColonnes));
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    largeurs[c] = ox::nLargeurMinEffective(*this, *m_tabColonnes[c], nGetZoom());
+  MesureTitresColonnes(largeurs.data());
+  if (bDepuisSource) {
+    bMesureSurSource(largeurs.data(), nullptr);
+  } else if (m_nModeContenu == ox::kListRowsBound) {
+    const int64_t nFin = std::min(m_nPremiereLigneVisible + m_nNbLignesAffichees, nGetNbLignes());
+    for (int64_t n = std::max<int64_t>(m_nPremiereLigneVisible, 0); n < nFin; ++n)
+      MesureLigne(contexte, n, largeurs.data());
+  } else {
+    for (int64_t n = 0; n < nGetNbLignes(); ++n) MesureLigne(contexte, n, largeurs.data());
+  }
+  if (bColonnesAjusteesSeules)
+    for (int32_t c = 0; c < m_nNbColonnes; ++c)
+      if (!m_tabColonnes[c]->m_bAjustementAuto) largeurs[c] = m_tabColonnes[c]->nGetValeurZoom();
+  RepartitLargeurRestante(largeurs.data(), bColonnesAjusteesSeules);
+  const int32_t nLimite = hGetHwnd() ? ox::nLargeurTable(*this) : nDpiDepuis96(Geometrie().nLargeur);
+  const int32_t nZoom = nGetZoom() > 0 ? nGetZoom() : 100;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CColonne& colonne = *m_tabColonnes[c];
+    if (bColonnesAjusteesSeules && !colonne.m_bAjustementAuto) continue;
+    const int32_t nLargeur =
+        std::min(std::max(largeurs[c], ox::nLargeurMinEffective(*this, colonne, nGetZoom())), nLimite);
+    colonne.m_nLargeur = nVersZoom100(nLargeur, nZoom);
+    colonne.m_nLargeurRefAncrage = MulDiv(nLargeur, 100, nZoom);
+  }
+  if (!hGetHwnd()) return;
+  if (m_bEnSaisie) ReplaceControlesEdition(0);
+  Rafraichit();
+  CalculeDefilementHorizontal();
+  if (bBesoinAscenseurHorizontal(ox::nLargeurTable(*this)) != bAscenseurAvant) MetAJourAscenseurs();
+  RedimensionneTable(0, 0, 0);
+  RedessineZoneDonnees();
+  DessineBandeEntete();
+  InvalideTout(0);
+  for (int32_t p = 0; p < m_nNbColonnes; ++p) {
+    const int32_t c = nGetColonneAffichee(p);
+    if (c >= 0) m_tabColonnes[c]->AdapteTailleCellule(m_tabColonnes[c]->nGetValeurZoom(), 0);
+  }
+}
+
+bool CChampTable::bGetLargeursOptimales(void* pclContexteExecution, CValeur& valeur, int32_t nNombre) {
+  // `valeur` is the first of `nNombre` entries: all 0 unless the source could be read.
+  CValeur* pclResultats = &valeur;
+  for (int32_t i = 0; i < nNombre; ++i) pclResultats[i].SetEntier(0);
+  std::vector<int32_t> largeurs(static_cast<size_t>(m_nNbColonnes), 0);
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    largeurs[c] = ox::nLargeurMinEffective(*this, *m_tabColonnes[c], nGetZoom());
+  MesureTitresColonnes(largeurs.data());
+  if (!bMesureSurSource(largeurs.data(), pclContexteExecution)) return false;
+  for (int32_t i = 0; i < std::min(nNombre, m_nNbColonnes); ++i) pclResultats[i].SetEntier(largeurs[i]);
+  return true;
+}
+
+// ---- Widths from the records of a data source
+
+bool CChampTable::bMesureSurSource(int32_t* pnLargeurs, void* pclContexteExecution) {
+  bool bLu = false;
+  bool bLiee = false;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CColonne& colonne = *m_tabColonnes[c];
+    if (!colonne.m_bLiee) continue;
+    bLiee = true;
+    bLu = bMesureEnregistrementsSource(m_sSource.pszOuVide(), colonne.m_sLiaison.pszOuVide(), pnLargeurs,
+                                       pclContexteExecution);
+  }
+  if (!bLiee) bLu = bMesureEnregistrementsSource(m_sSource.pszOuVide(), L"", pnLargeurs, pclContexteExecution);
+  return bLu;
+}
+
+bool CChampTable::bMesureEnregistrementsSource(const wchar_t* /*pszSourceName*/, const wchar_t* /*pszItemName*/,
+                                               int32_t* /*pnLargeurs*/, void* pclContexteExecution) {
+  if (!pclContexteExecution) return false;
+  // TODO(vm): up to ten records of the source are read on the item (reading options 0x2080, moving on with 0x80) and
+  // every column's width raised to its bound item's value, with the virtual machine's record reading; the host's
+  // context reads no records.
+  return false;
+}
+
+int32_t CChampTable::nMesureValeurSource(int32_t /*nColonne*/, void* /*pclContexteExecution*/,
+                                         const wchar_t* /*pszSourceName*/) {
+  // TODO(vm): the bound item's value in the source's current record, with the virtual machine's record reading.
+  return 0;
+}
