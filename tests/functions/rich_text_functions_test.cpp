@@ -36,6 +36,7 @@ class RichTextFunctions : public RunningCodeTest {
     rich.Own<EditPart>().Multiline().richText = 1;
     rich.InitialValue(L"{\\rtf1\\ansi plain {\\b bold} end}");
     Control plain = Edit(L"Plain").At(20, 110, 200, 24);
+    plain.InitialValue(L"as {\\b typed}");
     window = &Open(Window(L"Letters").Size(420, 160).Add(std::move(rich)).Add(std::move(plain)));
   }
   ControlHandle Letter() { return (*window)[L"Letter"]; }
@@ -58,6 +59,10 @@ TEST_F(RichTextFunctions, PlainTextOfAnEditAndOfAText) {
             L"Hello\nWorld");
   // A text that is no rich text comes back as it is.
   EXPECT_EQ(functions->Call(kPlainText, {Argument::Text(L"no {\\b marks} here")}).value.text, L"no {\\b marks} here");
+  // Another control answers its value, converted as a text would be, with no error.
+  const auto plain = functions->Call(kPlainText, {Reference(Other())});
+  EXPECT_EQ(plain.value.text, L"as {\\b typed}");
+  EXPECT_EQ(plain.error.number, 0u);
 }
 
 TEST_F(RichTextFunctions, AttributesOfARangeAreReadAndSet) {

@@ -73,13 +73,25 @@ CVueChampSaisieRTF_Win32* pclVueRiche(CChampSaisie& saisie) {
   return dynamic_cast<CVueChampSaisieRTF_Win32*>(saisie.pclGetFenetreVue());
 }
 
-// The rich-text edit that a reference designates, with its window; null, with error 10067, for anything else.
-CChampSaisie* pclGetSaisieRTF(CObjetComposante& appelant, IReferenceChamp* pclReference) {
-  CChamp* pclChamp = pclChampDeReference(pclReference);
+// The control's rich-text edit with its window and its rich view; null for any other control.
+CChampSaisie* pclSaisieRTFDe(CChamp* pclChamp) {
   CChampSaisie* pclSaisie = pclChamp ? pclChamp->pclGetPartieSaisie() : nullptr;
   // TODO(table): a table column's element gives the column's edit, entering its in-place editing first.
+  return pclSaisie && pclSaisie->bEstRTF() && pclSaisie->hGetHwnd() && pclVueRiche(*pclSaisie) ? pclSaisie : nullptr;
+}
+
+// The rich-text edit that a reference designates, with its window; null, with error 10067, for anything else.
+CChampSaisie* pclGetSaisieRTF(CObjetComposante& appelant, IReferenceChamp* pclReference) {
   // TODO(bridge): a reference that designates nothing gives the control of its value holder.
-  if (pclSaisie && pclSaisie->bEstRTF() && pclSaisie->hGetHwnd() && pclVueRiche(*pclSaisie)) return pclSaisie;
+  CChamp* pclChamp = pclChampDeReference(pclReference);
+  if (CChampSaisie* pclSaisie = pclSaisieRTFDe(pclChamp)) return pclSaisie;
+  if (pclChamp) {
+    // A control of another kind is named with its kind.
+    CChaine sGenre;
+    pclChamp->sGetTexteHote(sGenre);
+    SignaleErreur(appelant, kErreurPasDeSaisieRTF, pclChamp->pszGetNom(), sGenre.pszOuVide());
+    return nullptr;
+  }
   const wchar_t* pszNom = pclReference ? pclReference->pszGetNom() : nullptr;
   SignaleErreur(appelant, kErreurPasDeSaisieRTF, pszNom ? pszNom : L"", L"?");
   return nullptr;
@@ -364,6 +376,8 @@ void AttributTexteRTF(CObjetComposante&, CValeur& resultat, const wchar_t* pszCo
 
 int32_t nCherche(CChampSaisie& saisie, const wchar_t* pszTexte, int32_t nOptions) {
   const HWND hWnd = saisie.hGetHwnd();
+  // Without a window nothing is found: a message to no window answers 0, which would read as a hit at the start.
+  if (!hWnd) return 0;
   std::wstring cherche = pszTexte ? pszTexte : L"";
   for (size_t n = cherche.find(L"\r\n"); n != std::wstring::npos; n = cherche.find(L"\r\n", n))
     cherche.replace(n, 2, L"\r");
@@ -530,10 +544,23 @@ std::wstring TexteBrut(CChampSaisie& saisie) {
   return sTexte.pszOuVide();
 }
 
+std::wstring ConvertitRTFEnTexte(const std::wstring& texte);
+
+// A rich-text edit's plain text; any other control's value taken as text, its rich text converted; an error only
+// for a reference that designates no control.
 void TexteBrutSaisieRTF(CObjetComposante& appelant, CValeur& resultat, IReferenceChamp* pclReference) {
   resultat.SetChaine(L"");
-  if (CChampSaisie* pclSaisie = pclGetSaisieRTF(appelant, pclReference))
-    resultat.SetChaine(TexteBrut(*pclSaisie).c_str());
+  CChamp* pclChamp = pclChampDeReference(pclReference);
+  if (CChampSaisie* pclSaisie = pclSaisieRTFDe(pclChamp)) return resultat.SetChaine(TexteBrut(*pclSaisie).c_str());
+  if (!pclChamp) {
+    // TODO(bridge): a reference that designates nothing gives the control of its value holder.
+    const wchar_t* pszNom = pclReference ? pclReference->pszGetNom() : nullptr;
+    SignaleErreur(appelant, kErreurPasDeSaisieRTF, pszNom ? pszNom : L"", L"?");
+    return;
+  }
+  CValeur valeur;
+  pclChamp->GetValeurChamp(valeur);
+  resultat.SetChaine(ConvertitRTFEnTexte(TexteDe(valeur)).c_str());
 }
 
 // A rich text's plain text; any other text as it is. Long texts lose their pictures first; much longer ones give
