@@ -55,9 +55,6 @@ inline constexpr int32_t kTableDeleteRow = 0;
 inline constexpr int32_t kTableDeleteInSelection = 1;
 }  // namespace ox
 
-// -1, 0 or 1: the order of two cell values in a sort (table_title_sort.cpp).
-int32_t nCompareValeurs(const CValeur& a, const CValeur& b);
-
 namespace ox {
 
 // The table's description block, after the list box's: the version written, the range read, and the version that
@@ -229,6 +226,17 @@ inline constexpr HRESULT kTableCreationFailed = static_cast<HRESULT>(0x80004005)
 struct CleTriTable {
   int32_t nColonne = -1;
   int32_t bCroissant = 1;
+};
+// A sort of the rows, kept to apply it again: its table, its keys in order, how the cells compare (0 by their
+// values, 1 by the texts that a combo box column shows) and a value that derived tables carry (-1 for none).
+struct CTriTable {
+  CChampTable* pclTable = nullptr;
+  CTableau<CleTriTable> tabCles{4};
+  int32_t nComparaison = 0;
+  int64_t nPorte = -1;
+  // The destination holds the table, nCles keys of which the source's first ones, and the carried value.
+  static void Copie(CTriTable& destination, const CTriTable& source, int32_t nCles);
+  static void Vide(CTriTable& tri);
 };
 // A selected cell: its row, its column index and a word of the selection, kept sorted by row and column.
 struct CelluleSelectionnee {
@@ -1244,14 +1252,44 @@ class CChampTable : public CChampListe {
   // ---- Sorting rows
   // Sorts the memory rows on the keys (column indexes and directions, non-zero ascending); option bit 1 records
   // the keys of a sort on two or more in the multi-column sort list. The carried value is for derived tables.
+  // Option bit 0 memorises the sort, to apply it again when a filter goes; without it the memorised sort is
+  // forgotten. The rows, the selection and the current row stay together (table_sorting.cpp).
   virtual void Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles, uint32_t nOptions, int64_t nPorte);
+  // The current sort as its column names, a "-" before a descending one, a tab between them.
   CChaine sGetTriEnCours();
-  void DetacheFusionsLigne();
-  void OublieTri();
+  // The row's cells stop being merged with the cells above and below it, before it moves.
+  virtual void DetacheFusionsLigne(int64_t nLigne, int64_t nPorte);
+  // Forgets the memorised sort; option bit 0 also clears the sort indicator.
+  void OublieTri(uint32_t nOptions);
   void TrieColonneLiee();
-  void* pclCreeTriMemorise();
-  void MemoriseTri();
-  bool bOrdreCroissantColonne();
+  // A copy of the memorised sort led by the sort indicator's column, to sort again with; null when the table shows
+  // no sort or has no row. RetrieEtLibere sorts the rows with it, then frees it.
+  virtual ox::CTriTable* pclCreeTriMemorise();
+  virtual void RetrieEtLibere(ox::CTriTable* pclTri);
+  void MemoriseTri(const ox::CTriTable& tri);
+  // Whether the rows, among those that agree on the outer keys, are already in ascending order on the column.
+  bool bOrdreCroissantColonne(int32_t nColonne, const int32_t* pnColonnesExternes, int32_t nExternes);
+  // Two rows on one column: -1, 0 or 1 as the first comes before, with or after the second in ascending order.
+  virtual int32_t nCompareLignes(int64_t nLigne1, int64_t nLigne2, int32_t nColonne);
+  // The same by the texts that the column's combo box shows for the two cells.
+  virtual int32_t nCompareTextesAffiches(int64_t nLigne1, int64_t nLigne2, int32_t nColonne);
+  // Two cell values without a column.
+  int32_t nCompareValeursCellules(const CValeur& valeur1, const CValeur& valeur2);
+  int32_t nCompareTextesCellules(const CCelluleTable& cellule1, const CCelluleTable& cellule2, int32_t nColonne);
+  // Code unit by code unit: the first that differs decides.
+  static int32_t nCompareOrdinal(const wchar_t* psz1, const wchar_t* psz2);
+  bool bColonneTrieeParTexteAffiche(int32_t nColonne);
+  // The rows are in ascending order on the column.
+  virtual bool bLignesTriees(int32_t nColonne);
+  using CChampListe::bLignesTriees;
+  using CChampListe::nCompareLignes;
+  // Sorts by a saved sort text (column names, tab-separated, each after an optional "+" or "-"; at most 16); false,
+  // with nothing sorted, when a name names no column.
+  bool bAppliqueTriSauve(const wchar_t* pszTri);
+  bool bLitCleTri(const wchar_t* pszCle, int32_t& nColonne, int32_t& bCroissant);
+  // The quicksort's part of a sort: the first nLignes memory rows ordered by the record's keys, the rows that
+  // compare equal in their order of before.
+  void TrieSelon(const ox::CTriTable& tri, int64_t nLignes);
   // ---- Filtering rows
   bool bFiltreActif();
   void AppliqueFiltre();
@@ -1571,6 +1609,9 @@ class CChampTable : public CChampListe {
   int32_t m_tabGlissementCellules[6] = {-1, -1, -1, -1, -1, -1};
   CTableau<ox::CelluleSelectionnee> m_tabCellulesSelectionneesAppui{20};
   int32_t m_tabEtatFiltre[2] = {};
+  ox::CTriTable m_triMemorise;  // the sort to apply again, while m_bTriMemorise
+  int32_t m_bTriMemorise = 0;
+  int32_t m_bReordonnee = 0;  // set by every sort: the row-change event's code tells by it that it sorted
   CTableau<ox::RowRecord> m_tabLignesEcartees{32};  // set aside by the filter, with their cells and attributes
   int32_t m_tabEtatAttributsLigne[2] = {};
   int32_t m_nColonneFiltre = -1;

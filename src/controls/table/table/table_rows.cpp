@@ -294,7 +294,7 @@ int64_t CChampTable::nCompareLigneCriteres(const ox::CleTriTable* pclCles, int32
     if (!pclCellules) return -1;
     const int32_t c = pclCles[k].nColonne;
     // TODO(planning): a planning column compares the objects that its control keeps for the row and the value.
-    const int32_t r = nCompareValeurs(pclCellules[c].valeur, pValeurs[c]);
+    const int32_t r = nCompareValeursCellules(pclCellules[c].valeur, pValeurs[c]);
     if (r != 0) return pclCles[k].bCroissant ? r : -r;
   }
   return 0;
