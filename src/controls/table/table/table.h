@@ -7,6 +7,8 @@
 
 #include <stdint.h>
 
+#include <vector>
+
 #include "bridge/values/value.h"
 #include "controls/base/control_type.h"
 #include "controls/base/data/bound_row.h"
@@ -238,6 +240,41 @@ struct CTriTable {
   static void Copie(CTriTable& destination, const CTriTable& source, int32_t nCles);
   static void Vide(CTriTable& tri);
 };
+// A condition of the table's filter: the columns it tests (the first and the last, the same one for a condition on
+// one column), its operator (a filter command, `kFilterEqual` and on) and the value it compares with.
+struct CConditionFiltre {
+  int32_t nPremiereColonne = -1;
+  int32_t nDerniereColonne = -1;
+  int32_t nOperateur = 0;
+  CValeur valeur;
+};
+// The table's filter: its conditions, all of which a row must satisfy.
+struct CFiltreTable {
+  std::vector<CConditionFiltre> tabConditions;
+  int32_t nGetNbConditions() const { return static_cast<int32_t>(tabConditions.size()); }
+  // The condition on that one column, or null.
+  CConditionFiltre* pclCherche(int32_t nColonne);
+  // Removes the condition on that column; false when there is none.
+  bool bSupprime(int32_t nColonne);
+  // Whether a row's cells (nColonnes of them) satisfy every condition; a condition on a column beyond them is left
+  // out.
+  bool bLignePasse(const CCelluleTable* pclCellules, int32_t nColonnes) const;
+};
+// Filter commands: the operators of a filter's conditions.
+inline constexpr int32_t kFilterEqual = 31978;
+inline constexpr int32_t kFilterStartsWith = 31979;
+inline constexpr int32_t kFilterContains = 31980;
+inline constexpr int32_t kFilterEndsWith = 31981;
+inline constexpr int32_t kFilterDifferent = 31982;
+inline constexpr int32_t kFilterNotStartsWith = 31983;
+inline constexpr int32_t kFilterNotContains = 31984;
+inline constexpr int32_t kFilterNotEndsWith = 31985;
+inline constexpr int32_t kFilterGreater = 31986;
+inline constexpr int32_t kFilterGreaterOrEqual = 31987;
+inline constexpr int32_t kFilterLess = 31988;
+inline constexpr int32_t kFilterLessOrEqual = 31989;
+// Between two bounds that the value holds separated by a tab, both included; no default operator.
+inline constexpr int32_t kFilterBetween = 32082;
 // A selected cell: its row, its column index and a word of the selection, kept sorted by row and column.
 struct CelluleSelectionnee {
   int64_t nLigne = -1;
@@ -1290,9 +1327,24 @@ class CChampTable : public CChampListe {
   // The quicksort's part of a sort: the first nLignes memory rows ordered by the record's keys, the rows that
   // compare equal in their order of before.
   void TrieSelon(const ox::CTriTable& tri, int64_t nLignes);
-  // ---- Filtering rows
-  bool bFiltreActif();
+  // ---- Filtering rows (table_filtering.cpp)
+  // While a filter has a condition, every memory row is kept in the store (`m_tabLignesEcartees`) and the row
+  // array holds copies of the records of the rows that pass, sharing their cells.
+  virtual bool bFiltreActif();
+  // Applies the filter again: hides the rows that fail it, or shows every row in stored order when it has no
+  // condition left, sorted again by the memorised sort; the first row shown is then selected.
   void AppliqueFiltre();
+  // Sets the condition of a column and applies the filter.
+  void FiltreColonne(int32_t nColonne, int32_t nOperateur, const CValeur& valeur);
+  // Removes the condition of a column and applies the filter when there was one.
+  void SupprimeFiltreColonne(int32_t nColonne);
+  // Appends a copy of a visible row's record to the store; removes a visible row's record from it.
+  virtual void AjouteLigneReserve(int64_t nLigne);
+  void SupprimeLigneReserve(int64_t nLigne);
+  // The store index of a visible row's record, -1 for none; the second form is -1 while the store is not used.
+  int32_t nGetIndiceReserve(int64_t nLigne);
+  int32_t nGetIndiceReserveSiFiltre(int64_t nLigne);
+  void MajLigneReserve(int64_t nLigne, int32_t nIndiceReserve);
   void MajLigneReserve();
   int32_t nGetOperateurFiltreDefaut();
   bool bOperateurFiltreApplicable();
@@ -1305,6 +1357,9 @@ class CChampTable : public CChampListe {
   int32_t nGetIndiceReserveSiFiltre();
   void MetLignesEnReserve(bool bToutes);
   void RestaureToutesLignes(bool bToutes);
+  void MetLignesEnReserve();
+  void RestaureToutesLignes();
+  void ReconstruitLignesFiltrees();
   void ReconstruitSelection(const CListeChainee<int64_t>& lstSelection);
   void RecalculeMarquesRupture();
   // ---- Row insertion and deletion primitives
@@ -1609,7 +1664,9 @@ class CChampTable : public CChampListe {
   int32_t m_tabGlissementCellules[6] = {-1, -1, -1, -1, -1, -1};
   CTableau<ox::CelluleSelectionnee> m_tabCellulesSelectionneesAppui{20};
   int32_t m_tabEtatFiltre[2] = {};
-  ox::CTriTable m_triMemorise;  // the sort to apply again, while m_bTriMemorise
+  ox::CFiltreTable m_filtre;
+  int32_t m_bReserveActive = 0;  // m_tabLignesEcartees holds every memory row
+  ox::CTriTable m_triMemorise;   // the sort to apply again, while m_bTriMemorise
   int32_t m_bTriMemorise = 0;
   int32_t m_bReordonnee = 0;  // set by every sort: the row-change event's code tells by it that it sorted
   CTableau<ox::RowRecord> m_tabLignesEcartees{32};  // set aside by the filter, with their cells and attributes
