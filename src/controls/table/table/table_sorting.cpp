@@ -88,6 +88,24 @@ int32_t nCompareTextesVM(const CValeur& a, const CValeur& b) {
   return nSigne(
       nCompareTexteVM(pszValeurTexte(a, porteurA, nullptr), pszValeurTexte(b, porteurB, nullptr), kComparaisonTexteVM));
 }
+// Two byte texts, byte by byte when bOrdinal, else by the runtime ignoring case.
+int32_t nCompareOctets(const CValeur& a, const CValeur& b, bool bOrdinal) {
+  CChaineVMA sA, sB;
+  a.nLitType19(sA);
+  b.nLitType19(sB);
+  const char* pszA = sA.pszTexte() ? sA.pszTexte() : "";
+  const char* pszB = sB.pszTexte() ? sB.pszTexte() : "";
+  return nSigne(bOrdinal ? strcmp(pszA, pszB) : nCompareTexteVMA(pszA, pszB, kComparaisonTexteVM));
+}
+
+// Two texts as UTF-16, code unit by code unit when bOrdinal, else by the runtime ignoring case.
+int32_t nCompareLarges(const CValeur& a, const CValeur& b, bool bOrdinal) {
+  CValeur porteurA, porteurB;
+  const wchar_t* pszA = pszValeurTexte(a, porteurA, nullptr);
+  const wchar_t* pszB = pszValeurTexte(b, porteurB, nullptr);
+  if (bOrdinal) return CChampTable::nCompareOrdinal(pszA, pszB);
+  return nSigne(nCompareTexteVM(pszA ? pszA : L"", pszB ? pszB : L"", kComparaisonTexteVM));
+}
 }  // namespace
 
 // ---- The sort record
@@ -128,21 +146,9 @@ int32_t CChampTable::nCompareTextesCellules(const CCelluleTable& cellule1, const
   // its comparison options; until then every column compares by default.
   const CValeur& a = cellule1.valeur;
   const CValeur& b = cellule2.valeur;
-  if (bTexteOctets(a.nCode()) && bTexteOctets(b.nCode())) {
-    CChaineVMA sA, sB;
-    a.nLitType19(sA);
-    b.nLitType19(sB);
-    const char* pszA = sA.pszTexte() ? sA.pszTexte() : "";
-    const char* pszB = sB.pszTexte() ? sB.pszTexte() : "";
-    if (m_bModeEdition) return nSigne(strcmp(pszA, pszB));
-    return nSigne(nCompareTexteVMA(pszA, pszB, kComparaisonTexteVM));
-  }
+  if (bTexteOctets(a.nCode()) && bTexteOctets(b.nCode())) return nCompareOctets(a, b, m_bModeEdition != 0);
   // TODO(table): a multilingual text gives its text in the table's current language, with the languages.
-  CValeur porteurA, porteurB;
-  const wchar_t* pszA = pszValeurTexte(a, porteurA, nullptr);
-  const wchar_t* pszB = pszValeurTexte(b, porteurB, nullptr);
-  if (m_bModeEdition) return nCompareOrdinal(pszA, pszB);
-  return nSigne(nCompareTexteVM(pszA ? pszA : L"", pszB ? pszB : L"", kComparaisonTexteVM));
+  return nCompareLarges(a, b, m_bModeEdition != 0);
 }
 
 int32_t CChampTable::nCompareLignes(int64_t nLigne1, int64_t nLigne2, int32_t nColonne) {
@@ -193,22 +199,10 @@ int32_t CChampTable::nCompareTextesAffiches(int64_t nLigne1, int64_t nLigne2, in
 }
 
 int32_t CChampTable::nCompareValeursCellules(const CValeur& valeur1, const CValeur& valeur2) {
-  if (bTexteLarge(valeur1.nCode()) && bTexteLarge(valeur2.nCode())) {
-    CValeur porteur1, porteur2;
-    const wchar_t* psz1 = pszValeurTexte(valeur1, porteur1, nullptr);
-    const wchar_t* psz2 = pszValeurTexte(valeur2, porteur2, nullptr);
-    if (m_bModeEdition) return nCompareOrdinal(psz1, psz2);
-    return nSigne(nCompareTexteVM(psz1 ? psz1 : L"", psz2 ? psz2 : L"", kComparaisonTexteVM));
-  }
-  if (bTexteOctets(valeur1.nCode()) && bTexteOctets(valeur2.nCode())) {
-    CChaineVMA s1, s2;
-    valeur1.nLitType19(s1);
-    valeur2.nLitType19(s2);
-    const char* psz1 = s1.pszTexte() ? s1.pszTexte() : "";
-    const char* psz2 = s2.pszTexte() ? s2.pszTexte() : "";
-    if (m_bModeEdition) return nSigne(strcmp(psz1, psz2));
-    return nSigne(nCompareTexteVMA(psz1, psz2, kComparaisonTexteVM));
-  }
+  if (bTexteLarge(valeur1.nCode()) && bTexteLarge(valeur2.nCode()))
+    return nCompareLarges(valeur1, valeur2, m_bModeEdition != 0);
+  if (bTexteOctets(valeur1.nCode()) && bTexteOctets(valeur2.nCode()))
+    return nCompareOctets(valeur1, valeur2, m_bModeEdition != 0);
   int32_t r = 0;
   if (bCompareParVM(valeur1, valeur2, r)) return r;
   CValeur texte1, texte2;

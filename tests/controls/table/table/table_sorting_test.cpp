@@ -79,6 +79,14 @@ TEST_F(TableSorting, EmptyCellsAreEqualAndTheOrderTestAnswersByColumn) {
   EXPECT_FALSE(table->bLignesTriees(0));
 }
 
+TEST_F(TableSorting, TheOrderOfAColumnIsReadWithinTheRowsThatAgreeOnTheOuterKeys) {
+  Rows({L"a	2", L"b	1", L"b	3"});
+  const int32_t outer[] = {0};
+  EXPECT_FALSE(table->bOrdreCroissantColonne(1, nullptr, 0));
+  EXPECT_TRUE(table->bOrdreCroissantColonne(1, outer, 1));
+  EXPECT_TRUE(table->bOrdreCroissantColonne(9, nullptr, 0));
+}
+
 TEST_F(TableSorting, TheSelectedRowsAndTheCurrentRowStayOnTheirRecords) {
   table->SetModeSelection(kTableSelectionMultiple);
   Rows({L"f", L"e", L"d", L"c", L"b", L"a"});
