@@ -147,14 +147,16 @@ TEST_F(TableSorting, TheMemorisedSortSortsTheRowsAgainLedByTheSortIndicator) {
   EXPECT_EQ(table->pclCreeTriMemorise(), nullptr);
   Sort({0, 1}, {1, 0}, 1);
   EXPECT_EQ(Names(), (std::vector<std::wstring>{L"a", L"b", L"b"}));
-  Rows({L"a\t9", L"c\t0", L"b\t3"});
+  // Cells changed since: the rows are out of order.
+  table->pclGetCellulesMemoire(0)[0].valeur.SetChaine(L"c");
+  table->pclGetCellulesMemoire(2)[1].valeur.SetChaine(L"9");
   ox::CTriTable* tri = table->pclCreeTriMemorise();
   ASSERT_NE(tri, nullptr);
   ASSERT_EQ(tri->tabCles.nNombre(), 2);
   table->RetrieEtLibere(tri);
   std::vector<std::wstring> rows;
   for (int64_t r = 0; r < table->nGetNbLignes(); ++r) rows.push_back(Cell(r, 0) + Cell(r, 1));
-  EXPECT_EQ(rows, (std::vector<std::wstring>{L"a9", L"a1", L"b3", L"b2", L"b1", L"c0"}));
+  EXPECT_EQ(rows, (std::vector<std::wstring>{L"b9", L"b2", L"c1"}));
   // Forgotten with option bit 0, the table shows no sort and there is nothing to apply again.
   table->OublieTri(1);
   EXPECT_EQ(table->m_nColonneTri, -1);
