@@ -1351,7 +1351,9 @@ class CChampTable : public CChampListe {
   void FiltreColonne();
   bool bFiltreSurColonneNonLiee();
   bool bValeursPassentFiltre();
-  void VerifieLigneInsereeFiltre();
+  // A row just added while filtered that fails the filter: the condition of the column whose menu was opened last
+  // goes, so that the row shows.
+  void VerifieLigneInsereeFiltre(const CCelluleTable* pclCellules);
   void SupprimeLigneReserve();
   int32_t nGetIndiceReserve();
   int32_t nGetIndiceReserveSiFiltre();

@@ -237,3 +237,12 @@ void CChampTable::SupprimeLigneReserve(int64_t nLigne) {
   const int32_t i = nGetIndiceReserve(nLigne);
   if (i >= 0) m_tabLignesEcartees.Supprime(i);
 }
+
+void CChampTable::VerifieLigneInsereeFiltre(const CCelluleTable* pclCellules) {
+  if (!m_bReserveActive || m_filtre.bLignePasse(pclCellules, m_nNbColonnes)) return;
+  // The column of the last context menu opened on the titles.
+  const int32_t nColonneMenu = m_tabEtatMenuXev[0];
+  if (nColonneMenu >= 0 && m_filtre.bSupprime(nColonneMenu)) AppliqueFiltre();
+  // TODO(table): the default filter operator of that column is refreshed, and a table whose store was empty asks
+  // its binding to refresh, with the filter's menus and the bound tables.
+}

@@ -107,6 +107,20 @@ TEST_F(TableFiltering, AFilterEmptiesTheSelectionThenSelectsTheFirstRowShownAndT
   EXPECT_TRUE(table->bEstLigneSelectionnee(0));
 }
 
+TEST_F(TableFiltering, RowsAddedWhileFilteredAreStoredInTheirPlaceAndAFailingOneShowsWhenItsColumnsMenuWasOpen) {
+  Filter(1, kFilterEqual, L"paris");
+  table->nAjouteLigneTexte(L"Max\tParis", 0);
+  table->nInsereLigneTexte(L"Ines\tParis", 1, 0);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"anne", L"Ines", L"Zoe", L"Lea", L"Max"}));
+  // Failing, with no menu open on a filtered column: stored, not shown.
+  table->nAjouteLigneTexte(L"Hugo\tRome", 0);
+  table->m_tabEtatMenuXev[0] = 1;
+  table->nAjouteLigneTexte(L"Eva\tOslo", 0);
+  EXPECT_FALSE(table->bFiltreActif());
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Paul", L"anne", L"Marc", L"Ines", L"Zoe", L"Jean", L"Lea", L"Max",
+                                                L"Hugo", L"Eva"}));
+}
+
 TEST_F(TableFiltering, ARowDeletedWhileFilteredLeavesTheStoreAndNoRowPassingShowsNone) {
   Filter(1, kFilterEqual, L"paris");
   ASSERT_EQ(Names(), (std::vector<std::wstring>{L"anne", L"Zoe", L"Lea"}));
