@@ -51,7 +51,8 @@ CChampTable::CChampTable() {
 CChampTable::~CChampTable() {
   DetruitFenetre();
   if (m_pclDeplaceurColonne) m_pclDeplaceurColonne->nLibereReference();
-  // The rows go first, while the columns that size their cells still exist.
+  // The rows go first, while the columns that size their cells still exist; the rows that a filter hides too.
+  RestaureToutesLignes();
   LibereLignes(true, false);
   DetacheLignesSpeciales();
   for (CColonne* pclColonne : m_tabColonnes) pclColonne->Release();

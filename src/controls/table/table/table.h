@@ -7,6 +7,8 @@
 
 #include <stdint.h>
 
+#include <vector>
+
 #include "bridge/values/value.h"
 #include "controls/base/control_type.h"
 #include "controls/base/data/bound_row.h"
@@ -54,9 +56,6 @@ inline constexpr uint32_t kTableRowEscapes = 0x200;
 inline constexpr int32_t kTableDeleteRow = 0;
 inline constexpr int32_t kTableDeleteInSelection = 1;
 }  // namespace ox
-
-// -1, 0 or 1: the order of two cell values in a sort (table_title_sort.cpp).
-int32_t nCompareValeurs(const CValeur& a, const CValeur& b);
 
 namespace ox {
 
@@ -230,6 +229,52 @@ struct CleTriTable {
   int32_t nColonne = -1;
   int32_t bCroissant = 1;
 };
+// A sort of the rows, kept to apply it again: its table, its keys in order, how the cells compare (0 by their
+// values, 1 by the texts that a combo box column shows) and a value that derived tables carry (-1 for none).
+struct CTriTable {
+  CChampTable* pclTable = nullptr;
+  CTableau<CleTriTable> tabCles{4};
+  int32_t nComparaison = 0;
+  int64_t nPorte = -1;
+  // The destination holds the table, nCles keys of which the source's first ones, and the carried value.
+  static void Copie(CTriTable& destination, const CTriTable& source, int32_t nCles);
+  static void Vide(CTriTable& tri);
+};
+// A condition of the table's filter: the columns it tests (the first and the last, the same one for a condition on
+// one column), its operator (a filter command, `kFilterEqual` and on) and the value it compares with.
+struct CConditionFiltre {
+  int32_t nPremiereColonne = -1;
+  int32_t nDerniereColonne = -1;
+  int32_t nOperateur = 0;
+  CValeur valeur;
+};
+// The table's filter: its conditions, all of which a row must satisfy.
+struct CFiltreTable {
+  std::vector<CConditionFiltre> tabConditions;
+  int32_t nGetNbConditions() const { return static_cast<int32_t>(tabConditions.size()); }
+  // The condition on that one column, or null.
+  CConditionFiltre* pclCherche(int32_t nColonne);
+  // Removes the condition on that column; false when there is none.
+  bool bSupprime(int32_t nColonne);
+  // Whether a row's cells (nColonnes of them) satisfy every condition; a condition on a column beyond them is left
+  // out.
+  bool bLignePasse(const CCelluleTable* pclCellules, int32_t nColonnes) const;
+};
+// Filter commands: the operators of a filter's conditions.
+inline constexpr int32_t kFilterEqual = 31978;
+inline constexpr int32_t kFilterStartsWith = 31979;
+inline constexpr int32_t kFilterContains = 31980;
+inline constexpr int32_t kFilterEndsWith = 31981;
+inline constexpr int32_t kFilterDifferent = 31982;
+inline constexpr int32_t kFilterNotStartsWith = 31983;
+inline constexpr int32_t kFilterNotContains = 31984;
+inline constexpr int32_t kFilterNotEndsWith = 31985;
+inline constexpr int32_t kFilterGreater = 31986;
+inline constexpr int32_t kFilterGreaterOrEqual = 31987;
+inline constexpr int32_t kFilterLess = 31988;
+inline constexpr int32_t kFilterLessOrEqual = 31989;
+// Between two bounds that the value holds separated by a tab, both included; no default operator.
+inline constexpr int32_t kFilterBetween = 32082;
 // A selected cell: its row, its column index and a word of the selection, kept sorted by row and column.
 struct CelluleSelectionnee {
   int64_t nLigne = -1;
@@ -1244,29 +1289,79 @@ class CChampTable : public CChampListe {
   // ---- Sorting rows
   // Sorts the memory rows on the keys (column indexes and directions, non-zero ascending); option bit 1 records
   // the keys of a sort on two or more in the multi-column sort list. The carried value is for derived tables.
+  // Option bit 0 memorises the sort, to apply it again when a filter goes; without it the memorised sort is
+  // forgotten. The rows, the selection and the current row stay together (table_sorting.cpp).
   virtual void Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles, uint32_t nOptions, int64_t nPorte);
+  // The current sort as its column names, a "-" before a descending one, a tab between them.
   CChaine sGetTriEnCours();
-  void DetacheFusionsLigne();
-  void OublieTri();
+  // The row's cells stop being merged with the cells above and below it, before it moves.
+  virtual void DetacheFusionsLigne(int64_t nLigne, int64_t nPorte);
+  // Forgets the memorised sort; option bit 0 also clears the sort indicator.
+  void OublieTri(uint32_t nOptions);
   void TrieColonneLiee();
-  void* pclCreeTriMemorise();
-  void MemoriseTri();
-  bool bOrdreCroissantColonne();
-  // ---- Filtering rows
-  bool bFiltreActif();
+  // A copy of the memorised sort led by the sort indicator's column, to sort again with; null when the table shows
+  // no sort or has no row. RetrieEtLibere sorts the rows with it, then frees it.
+  virtual ox::CTriTable* pclCreeTriMemorise();
+  virtual void RetrieEtLibere(ox::CTriTable* pclTri);
+  void MemoriseTri(const ox::CTriTable& tri);
+  // Whether the rows, among those that agree on the outer keys, are already in ascending order on the column.
+  bool bOrdreCroissantColonne(int32_t nColonne, const int32_t* pnColonnesExternes, int32_t nExternes);
+  // Two rows on one column: -1, 0 or 1 as the first comes before, with or after the second in ascending order.
+  virtual int32_t nCompareLignes(int64_t nLigne1, int64_t nLigne2, int32_t nColonne);
+  // The same by the texts that the column's combo box shows for the two cells.
+  virtual int32_t nCompareTextesAffiches(int64_t nLigne1, int64_t nLigne2, int32_t nColonne);
+  // Two cell values without a column.
+  int32_t nCompareValeursCellules(const CValeur& valeur1, const CValeur& valeur2);
+  int32_t nCompareTextesCellules(const CCelluleTable& cellule1, const CCelluleTable& cellule2, int32_t nColonne);
+  // Code unit by code unit: the first that differs decides.
+  static int32_t nCompareOrdinal(const wchar_t* psz1, const wchar_t* psz2);
+  bool bColonneTrieeParTexteAffiche(int32_t nColonne);
+  // The rows are in ascending order on the column.
+  virtual bool bLignesTriees(int32_t nColonne);
+  using CChampListe::bLignesTriees;
+  using CChampListe::nCompareLignes;
+  // Sorts by a saved sort text (column names, tab-separated, each after an optional "+" or "-"; at most 16); false,
+  // with nothing sorted, when a name names no column.
+  bool bAppliqueTriSauve(const wchar_t* pszTri);
+  bool bLitCleTri(const wchar_t* pszCle, int32_t& nColonne, int32_t& bCroissant);
+  // The quicksort's part of a sort: the first nLignes memory rows ordered by the record's keys, the rows that
+  // compare equal in their order of before.
+  void TrieSelon(const ox::CTriTable& tri, int64_t nLignes);
+  // ---- Filtering rows (table_filtering.cpp)
+  // While a filter has a condition, every memory row is kept in the store (`m_tabLignesEcartees`) and the row
+  // array holds copies of the records of the rows that pass, sharing their cells.
+  virtual bool bFiltreActif();
+  // Applies the filter again: hides the rows that fail it, or shows every row in stored order when it has no
+  // condition left, sorted again by the memorised sort; the first row shown is then selected.
   void AppliqueFiltre();
+  // Sets the condition of a column and applies the filter.
+  void FiltreColonne(int32_t nColonne, int32_t nOperateur, const CValeur& valeur);
+  // Removes the condition of a column and applies the filter when there was one.
+  void SupprimeFiltreColonne(int32_t nColonne);
+  // Appends a copy of a visible row's record to the store; removes a visible row's record from it.
+  virtual void AjouteLigneReserve(int64_t nLigne);
+  void SupprimeLigneReserve(int64_t nLigne);
+  // The store index of a visible row's record, -1 for none; the second form is -1 while the store is not used.
+  int32_t nGetIndiceReserve(int64_t nLigne);
+  int32_t nGetIndiceReserveSiFiltre(int64_t nLigne);
+  void MajLigneReserve(int64_t nLigne, int32_t nIndiceReserve);
   void MajLigneReserve();
   int32_t nGetOperateurFiltreDefaut();
   bool bOperateurFiltreApplicable();
   void FiltreColonne();
   bool bFiltreSurColonneNonLiee();
   bool bValeursPassentFiltre();
-  void VerifieLigneInsereeFiltre();
+  // A row just added while filtered that fails the filter: the condition of the column whose menu was opened last
+  // goes, so that the row shows.
+  void VerifieLigneInsereeFiltre(const CCelluleTable* pclCellules);
   void SupprimeLigneReserve();
   int32_t nGetIndiceReserve();
   int32_t nGetIndiceReserveSiFiltre();
   void MetLignesEnReserve(bool bToutes);
   void RestaureToutesLignes(bool bToutes);
+  void MetLignesEnReserve();
+  void RestaureToutesLignes();
+  void ReconstruitLignesFiltrees();
   void ReconstruitSelection(const CListeChainee<int64_t>& lstSelection);
   void RecalculeMarquesRupture();
   // ---- Row insertion and deletion primitives
@@ -1571,6 +1666,11 @@ class CChampTable : public CChampListe {
   int32_t m_tabGlissementCellules[6] = {-1, -1, -1, -1, -1, -1};
   CTableau<ox::CelluleSelectionnee> m_tabCellulesSelectionneesAppui{20};
   int32_t m_tabEtatFiltre[2] = {};
+  ox::CFiltreTable m_filtre;
+  int32_t m_bReserveActive = 0;  // m_tabLignesEcartees holds every memory row
+  ox::CTriTable m_triMemorise;   // the sort to apply again, while m_bTriMemorise
+  int32_t m_bTriMemorise = 0;
+  int32_t m_bReordonnee = 0;  // set by every sort: the row-change event's code tells by it that it sorted
   CTableau<ox::RowRecord> m_tabLignesEcartees{32};  // set aside by the filter, with their cells and attributes
   int32_t m_tabEtatAttributsLigne[2] = {};
   int32_t m_nColonneFiltre = -1;

@@ -87,6 +87,13 @@ int64_t nAppelleSurThread(HWND hWnd, AppelLigne& appel) {
 // ---- Records
 
 void CChampTable::LibereLigne(ox::RowRecord& ligne, int32_t nMode) {
+  // A shown row that the filter stores goes from the store too, which would otherwise keep its freed cells.
+  if (m_bReserveActive && ligne.pDonnees)
+    for (int32_t i = 0; i < m_tabLignesEcartees.nNombre(); ++i)
+      if (m_tabLignesEcartees[i].pDonnees == ligne.pDonnees) {
+        m_tabLignesEcartees.Supprime(i);
+        break;
+      }
   // The cells go with their attributes; the list frees the rest of the record.
   LibereTableauCellules(static_cast<CCelluleTable*>(std::exchange(ligne.pDonnees, nullptr)));
   CChampListe::LibereLigne(ligne, nMode);
@@ -294,7 +301,7 @@ int64_t CChampTable::nCompareLigneCriteres(const ox::CleTriTable* pclCles, int32
     if (!pclCellules) return -1;
     const int32_t c = pclCles[k].nColonne;
     // TODO(planning): a planning column compares the objects that its control keeps for the row and the value.
-    const int32_t r = nCompareValeurs(pclCellules[c].valeur, pValeurs[c]);
+    const int32_t r = nCompareValeursCellules(pclCellules[c].valeur, pValeurs[c]);
     if (r != 0) return pclCles[k].bCroissant ? r : -r;
   }
   return 0;
@@ -344,9 +351,13 @@ int64_t CChampTable::nAjouteLigneMemoire(const CValeur* pValeurs, uint32_t nOpti
   const bool bEtaitVide = bEstVide();
   CCelluleTable* pclCellules = pclCreeCellules(pValeurs, -1);
   if (!pclCellules) return -1;
-  // TODO(table): a filtered table tests the row against its filter and keeps it in its full-row store.
   // The list's add keeps the record's data word as it is given.
   const int64_t nLigne = CChampListe::nAjoute(reinterpret_cast<wchar_t*>(pclCellules), nOptionsAjoutListe(nOptions));
+  // A filtered table keeps the row in its store too, and tests it against its filter.
+  if (m_bReserveActive && nLigne >= 0) {
+    AjouteLigneReserve(nLigne);
+    VerifieLigneInsereeFiltre(pclCellules);
+  }
   if ((nOptions & kSelectionnePremiere) && bEtaitVide && m_nModeSelection != ox::kTableSelectionNone &&
       nGetNbLignes() > 0)
     SelectionneLigne(0);
@@ -357,7 +368,17 @@ int64_t CChampTable::nInsereLigneMemoire(const CValeur* pValeurs, int64_t nLigne
   if (m_nModeContenu == ox::kListRowsBound) return -1;
   CCelluleTable* pclCellules = pclCreeCellules(pValeurs, nLigne);
   if (!pclCellules) return -1;
-  return CChampListe::nInsere(reinterpret_cast<wchar_t*>(pclCellules), nLigne, nOptions & ox::kAddRedraw);
+  const int64_t nInseree =
+      CChampListe::nInsere(reinterpret_cast<wchar_t*>(pclCellules), nLigne, nOptions & ox::kAddRedraw);
+  // A filtered table stores the row before the stored record of the row shown after it.
+  if (m_bReserveActive && nInseree >= 0) {
+    const int32_t nSuivante = nGetIndiceReserve(nInseree + 1);
+    if (nSuivante >= 0)
+      m_tabLignesEcartees.Insere(m_tabLignes[static_cast<int32_t>(nInseree)], nSuivante);
+    else
+      AjouteLigneReserve(nInseree);
+  }
+  return nInseree;
 }
 
 // ---- Trailing spaces of a new row

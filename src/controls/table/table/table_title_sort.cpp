@@ -1,5 +1,5 @@
-// Sorting by a click on a column's title: the click, the multi-column sort with Ctrl, the title sort that keeps
-// the column sorted before as second key, and the sort of the memory rows on keys.
+// Sorting by a click on a column's title: the click, the multi-column sort with Ctrl and the title sort that keeps
+// the column sorted before as second key.
 #include <windows.h>
 
 #include <stdint.h>
@@ -18,31 +18,10 @@
 #include "controls/table/table/table_controller.h"
 
 namespace {
-// Options of the sort: record the keys of a sort on two or more, and the header click's own bit.
-constexpr uint32_t kTriEnregistreCles = 0x2;
+// Options of the sort: the header click's own bit, alone or with bit 0x10.
 constexpr uint32_t kTriClicTitre = 0x4;
 constexpr uint32_t kTriClicTitreSeul = 0x14;
 }  // namespace
-
-// -1, 0 or 1: numbers before texts before the other kinds, then by the virtual machine's equality and its
-// greater-than; without them, numbers by value and texts in code-unit order.
-int32_t nCompareValeurs(const CValeur& a, const CValeur& b) {
-  const int32_t nFamilleA = a.bEstNumerique() ? 0 : (a.bEstChaine() ? 1 : 2);
-  const int32_t nFamilleB = b.bEstNumerique() ? 0 : (b.bEstChaine() ? 1 : 2);
-  if (nFamilleA != nFamilleB) return nFamilleA < nFamilleB ? -1 : 1;
-  int32_t bEgal = 0, bSuperieur = 0;
-  if (nEgaliteValeurs(a, b, &bEgal) == 0 && nSuperieurValeurs(a, b, &bSuperieur) == 0)
-    return bEgal ? 0 : (bSuperieur ? 1 : -1);
-  if (nFamilleA == 0) {
-    const double ra = rValeurReel(a), rb = rValeurReel(b);
-    return ra < rb ? -1 : (ra > rb ? 1 : 0);
-  }
-  CValeur porteurA, porteurB;
-  const wchar_t* pszA = pszValeurTexte(a, porteurA, nullptr);
-  const wchar_t* pszB = pszValeurTexte(b, porteurB, nullptr);
-  const int32_t r = wcscmp(pszA ? pszA : L"", pszB ? pszB : L"");
-  return r < 0 ? -1 : (r > 0 ? 1 : 0);
-}
 
 // ---- The title click
 
@@ -140,54 +119,4 @@ bool CChampTable::bTrieSurColonne(int32_t nColonne, int32_t bCroissant) {
   m_bParcoursCroissant = bCroissant ? 1 : 0;
   if (hGetHwnd()) InvalideTout(0);
   return true;
-}
-
-// ---- The sort of the memory rows
-
-void CChampTable::Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t nCles, uint32_t nOptions,
-                       int64_t /*nPorte*/) {
-  if (nGetModeContenu() != ox::kListRowsInMemory) ChargeLignesJusqua(-1);
-  // TODO(table): the pending row is checked first and the planning columns follow the rows, with the row checks
-  // and the planning; a display-text comparison serves a column whose combo box shows texts.
-  const int32_t n = m_tabLignes.nNombre();
-  if (n > 1 && nCles > 0) {
-    std::vector<int32_t> ordre(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) ordre[static_cast<size_t>(i)] = i;
-    const auto nCompare = [&](int32_t a, int32_t b) {
-      const auto* pa = static_cast<const CCelluleTable*>(m_tabLignes[a].pDonnees);
-      const auto* pb = static_cast<const CCelluleTable*>(m_tabLignes[b].pDonnees);
-      for (int32_t k = 0; k < nCles; ++k) {
-        const int32_t c = pnColonnes[k];
-        if (!bIndiceColonneValide(c)) continue;
-        // A row without cells sorts first.
-        int32_t r = 0;
-        if (!pa || !pb)
-          r = (pa ? 1 : 0) - (pb ? 1 : 0);
-        else
-          r = nCompareValeurs(pa[c].valeur, pb[c].valeur);
-        if (r != 0) return pnSens[k] ? r : -r;
-      }
-      return 0;
-    };
-    // Rows that compare equal keep their order, so that a second sort refines the first.
-    std::sort(ordre.begin(), ordre.end(), [&](int32_t a, int32_t b) {
-      const int32_t r = nCompare(a, b);
-      return r != 0 ? r < 0 : a < b;
-    });
-    ReordonneLignes(ordre.data());
-  }
-  if (nOptions & kTriEnregistreCles) {
-    m_tabTriMultiple.Libere();
-    if (nCles >= 2)
-      for (int32_t k = 0; k < nCles; ++k) m_tabTriMultiple.Ajoute(ox::CleTriTable{pnColonnes[k], pnSens[k]});
-  }
-  if (nCles > 0) {
-    m_nColonneTri = pnColonnes[0];
-    m_bParcoursCroissant = pnSens[0] ? 1 : 0;
-  }
-  // TODO(table): option bit 0 memorises the sort to apply it again, with the memorised sort.
-  if (hGetHwnd()) {
-    InvalideTout(0);
-    RedessineZoneTitres();
-  }
 }

@@ -1,0 +1,248 @@
+// The filter of a table's memory rows: its conditions and their test, the store of every row while a condition
+// holds, the rows shown again in stored order when the last condition goes, and the store kept with the rows shown.
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <wchar.h>
+
+#include <algorithm>
+#include <string>
+
+#include "bridge/values/value_readers.h"
+#include "bridge/values/vm_calc_binding.h"
+#include "controls/base/keep_alive.h"
+#include "controls/table/table/table.h"
+#include "core/strings/text_compare.h"
+
+namespace {
+// Row flags that a row loses when it enters the filtered rows: selected, and the list's second mark.
+constexpr uint32_t kDrapeauxRetiresFiltre = 0x3;
+
+// A text folded to lower case, for the text operators, which ignore case.
+std::wstring sPlie(const wchar_t* psz) {
+  std::wstring s(psz ? psz : L"");
+  if (!s.empty()) CharLowerBuffW(s.data(), static_cast<DWORD>(s.size()));
+  return s;
+}
+
+// -1, 0 or 1: by the runtime, else as texts ignoring case.
+int32_t nCompareFiltre(const CValeur& cellule, const CValeur& valeur) {
+  int32_t bEgal = 0, bSuperieur = 0;
+  if (nEgaliteValeurs(cellule, valeur, &bEgal) == 0 && (bEgal || nSuperieurValeurs(cellule, valeur, &bSuperieur) == 0))
+    return bEgal ? 0 : (bSuperieur ? 1 : -1);
+  CValeur porteurA, porteurB;
+  const int32_t r = nCompareTexteVM(pszValeurTexte(cellule, porteurA, nullptr),
+                                    pszValeurTexte(valeur, porteurB, nullptr), ox::kIgnoreCaseAndWidth);
+  return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+bool bCellulePasse(const CValeur& cellule, const ox::CConditionFiltre& condition) {
+  CValeur porteurA, porteurB;
+  const auto sCellule = [&] { return sPlie(pszValeurTexte(cellule, porteurA, nullptr)); };
+  const auto sValeur = [&] { return sPlie(pszValeurTexte(condition.valeur, porteurB, nullptr)); };
+  const auto bCommence = [&] { return sCellule().rfind(sValeur(), 0) == 0; };
+  const auto bContient = [&] { return sCellule().find(sValeur()) != std::wstring::npos; };
+  const auto bFinit = [&] {
+    const std::wstring c = sCellule(), v = sValeur();
+    return c.size() >= v.size() && c.compare(c.size() - v.size(), v.size(), v) == 0;
+  };
+  switch (condition.nOperateur) {
+    case ox::kFilterEqual:
+      return nCompareFiltre(cellule, condition.valeur) == 0;
+    case ox::kFilterDifferent:
+      return nCompareFiltre(cellule, condition.valeur) != 0;
+    case ox::kFilterStartsWith:
+      return bCommence();
+    case ox::kFilterNotStartsWith:
+      return !bCommence();
+    case ox::kFilterContains:
+      return bContient();
+    case ox::kFilterNotContains:
+      return !bContient();
+    case ox::kFilterEndsWith:
+      return bFinit();
+    case ox::kFilterNotEndsWith:
+      return !bFinit();
+    case ox::kFilterGreater:
+      return nCompareFiltre(cellule, condition.valeur) > 0;
+    case ox::kFilterGreaterOrEqual:
+      return nCompareFiltre(cellule, condition.valeur) >= 0;
+    case ox::kFilterLess:
+      return nCompareFiltre(cellule, condition.valeur) < 0;
+    case ox::kFilterLessOrEqual:
+      return nCompareFiltre(cellule, condition.valeur) <= 0;
+    case ox::kFilterBetween: {
+      const std::wstring s(pszValeurTexte(condition.valeur, porteurB, nullptr)
+                               ? pszValeurTexte(condition.valeur, porteurB, nullptr)
+                               : L"");
+      const size_t nTab = s.find(L'\t');
+      CValeur bas, haut;
+      bas.SetChaine(s.substr(0, nTab).c_str());
+      haut.SetChaine(nTab == std::wstring::npos ? L"" : s.substr(nTab + 1).c_str());
+      return nCompareFiltre(cellule, bas) >= 0 && nCompareFiltre(cellule, haut) <= 0;
+    }
+    default:
+      // An operator that the filter does not know keeps every row.
+      return true;
+  }
+}
+}  // namespace
+
+// ---- The filter's conditions
+
+namespace ox {
+CConditionFiltre* CFiltreTable::pclCherche(int32_t nColonne) {
+  for (CConditionFiltre& condition : tabConditions)
+    if (condition.nPremiereColonne == nColonne && condition.nDerniereColonne == nColonne) return &condition;
+  return nullptr;
+}
+
+bool CFiltreTable::bSupprime(int32_t nColonne) {
+  const auto it = std::find_if(tabConditions.begin(), tabConditions.end(), [&](const CConditionFiltre& c) {
+    return c.nPremiereColonne == nColonne && c.nDerniereColonne == nColonne;
+  });
+  if (it == tabConditions.end()) return false;
+  tabConditions.erase(it);
+  return true;
+}
+
+bool CFiltreTable::bLignePasse(const CCelluleTable* pclCellules, int32_t nColonnes) const {
+  if (!pclCellules) return false;
+  for (const CConditionFiltre& condition : tabConditions) {
+    // A condition over a range of columns holds when one of its cells passes.
+    bool bPasse = false, bTestee = false;
+    for (int32_t c = std::max(0, condition.nPremiereColonne);
+         c <= condition.nDerniereColonne && c < nColonnes && !bPasse; ++c) {
+      bTestee = true;
+      bPasse = bCellulePasse(pclCellules[c].valeur, condition);
+    }
+    if (bTestee && !bPasse) return false;
+  }
+  return true;
+}
+}  // namespace ox
+
+// ---- Applying the filter
+
+bool CChampTable::bFiltreActif() { return m_filtre.nGetNbConditions() > 0; }
+
+void CChampTable::MetLignesEnReserve() {
+  if (m_bReserveActive) return;
+  m_tabLignesEcartees.Libere();
+  m_bReserveActive = 1;
+  m_tabLignesEcartees.Reserve(m_tabLignes.nNombre());
+  for (const ox::RowRecord& ligne : m_tabLignes) m_tabLignesEcartees.Ajoute(ligne);
+  m_tabLignes.Libere();
+}
+
+void CChampTable::RestaureToutesLignes() {
+  if (!m_bReserveActive) return;
+  m_tabLignes.Libere();
+  m_tabLignes.Reserve(m_tabLignesEcartees.nNombre());
+  for (const ox::RowRecord& ligne : m_tabLignesEcartees) m_tabLignes.Ajoute(ligne);
+  m_nNbLignes = m_tabLignes.nNombre();
+  m_tabLignesEcartees.Libere();
+  m_bReserveActive = 0;
+}
+
+void CChampTable::ReconstruitLignesFiltrees() {
+  m_tabLignes.Libere();
+  for (ox::RowRecord& ligne : m_tabLignesEcartees) {
+    if (!ligne.pDonnees) continue;
+    ligne.nDrapeaux &= ~kDrapeauxRetiresFiltre;
+    if (m_filtre.bLignePasse(static_cast<const CCelluleTable*>(ligne.pDonnees), m_nNbColonnes))
+      m_tabLignes.Ajoute(ligne);
+  }
+}
+
+void CChampTable::AppliqueFiltre() {
+  if (nGetModeContenu() == ox::kListRowsBound) {
+    // TODO(table): a bound table shows its rows again from its source, which filters them, with the bound tables.
+    return;
+  }
+  if (nGetModeContenu() == ox::kListRowsFromSource) ChargeLignesJusqua(-1);
+  // TODO(table): a row that the user modified is validated first and a refusal leaves the rows, with the row
+  // checks. TODO(schedule): the planning columns hear that a bulk change begins and ends.
+  // The selection names rows of the row array as it is now.
+  DeselectionneTout();
+  const bool bFiltre = bFiltreActif();
+  if (bFiltre && !m_bReserveActive) MetLignesEnReserve();
+  if (!bFiltre && m_bReserveActive) RestaureToutesLignes();
+  if (bFiltre) ReconstruitLignesFiltrees();
+  // TODO(table): with breaks, their cache and collapsed groups are made again, with the breaks.
+  m_nNbLignes = m_tabLignes.nNombre();
+  m_nPremiereLigneVisible = 0;
+  m_nPositionHorizontale = 0;
+  m_nLigneCurseur = -1;
+  if (!bFiltre && m_nColonneTri != -1) RetrieEtLibere(pclCreeTriMemorise());
+  // TODO(table): the special rows are computed again for all rows, with the special rows.
+  if (m_nNbLignes > 0 && m_lstSelection.nNombre() == 0 && m_nModeSelection != ox::kTableSelectionNone) {
+    const ox::KeepAlive alive(*this);
+    SelectionneEtMontre(0);
+    if (!alive.Continue()) return;
+  }
+  if (hGetHwnd()) {
+    Rafraichit();
+    InvalideTout(0);
+  }
+}
+
+void CChampTable::FiltreColonne(int32_t nColonne, int32_t nOperateur, const CValeur& valeur) {
+  if (!bIndiceColonneValide(nColonne)) return;
+  // TODO(table): a cell edited in place ends its editing first, with the in-place editing.
+  m_filtre.bSupprime(nColonne);
+  ox::CConditionFiltre condition;
+  condition.nPremiereColonne = nColonne;
+  condition.nDerniereColonne = nColonne;
+  condition.nOperateur = nOperateur;
+  condition.valeur = valeur;
+  m_filtre.tabConditions.push_back(condition);
+  AppliqueFiltre();
+  m_nColonneFiltre = nColonne;
+  // TODO(table): the description of the column's condition is shown to the user, with the filter's menus.
+}
+
+void CChampTable::SupprimeFiltreColonne(int32_t nColonne) {
+  if (m_filtre.bSupprime(nColonne)) AppliqueFiltre();
+}
+
+// ---- The store kept with the rows shown
+
+int32_t CChampTable::nGetIndiceReserve(int64_t nLigne) {
+  const ox::RowRecord* pclLigne =
+      nLigne >= 0 && nLigne < m_tabLignes.nNombre() ? &m_tabLignes[static_cast<int32_t>(nLigne)] : nullptr;
+  if (!pclLigne || !pclLigne->pDonnees) return -1;
+  for (int32_t i = 0; i < m_tabLignesEcartees.nNombre(); ++i)
+    if (m_tabLignesEcartees[i].pDonnees == pclLigne->pDonnees) return i;
+  return -1;
+}
+
+int32_t CChampTable::nGetIndiceReserveSiFiltre(int64_t nLigne) {
+  return m_bReserveActive ? nGetIndiceReserve(nLigne) : -1;
+}
+
+void CChampTable::MajLigneReserve(int64_t nLigne, int32_t nIndiceReserve) {
+  if (!m_bReserveActive || nIndiceReserve < 0 || nIndiceReserve >= m_tabLignesEcartees.nNombre()) return;
+  if (nLigne < 0 || nLigne >= m_tabLignes.nNombre()) return;
+  m_tabLignesEcartees[nIndiceReserve] = m_tabLignes[static_cast<int32_t>(nLigne)];
+}
+
+void CChampTable::AjouteLigneReserve(int64_t nLigne) {
+  if (!m_bReserveActive || nLigne < 0 || nLigne >= m_tabLignes.nNombre()) return;
+  m_tabLignesEcartees.Ajoute(m_tabLignes[static_cast<int32_t>(nLigne)]);
+}
+
+void CChampTable::SupprimeLigneReserve(int64_t nLigne) {
+  const int32_t i = nGetIndiceReserve(nLigne);
+  if (i >= 0) m_tabLignesEcartees.Supprime(i);
+}
+
+void CChampTable::VerifieLigneInsereeFiltre(const CCelluleTable* pclCellules) {
+  if (!m_bReserveActive || m_filtre.bLignePasse(pclCellules, m_nNbColonnes)) return;
+  // The column of the last context menu opened on the titles.
+  const int32_t nColonneMenu = m_tabEtatMenuXev[0];
+  if (nColonneMenu >= 0 && m_filtre.bSupprime(nColonneMenu)) AppliqueFiltre();
+  // TODO(table): the default filter operator of that column is refreshed, and a table whose store was empty asks
+  // its binding to refresh, with the filter's menus and the bound tables.
+}

@@ -1,0 +1,136 @@
+// The filter of a table's memory rows, on tables made in the test: the rows that each operator keeps, the selection
+// and the current row when a filter comes, and the rows that come back in stored order, then sorted again.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+
+namespace ox::test {
+namespace {
+
+class TableFiltering : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+    table = pclObjet->pclGetChamp()->pclGetChampTable();
+    for (const wchar_t* name : {L"Name", L"City"})
+      ASSERT_NE(table->AjouteNouvelleColonne(name, kColumnKindEdit), nullptr);
+    for (const wchar_t* row :
+         {L"Paul\tLyon", L"anne\tParis", L"Marc\tLille", L"Zoe\tParis", L"Jean\tNice", L"Lea\tparis"})
+      table->nAjouteLigneTexte(row, 0);
+  }
+  void TearDown() override { table->nLibereReference(); }
+
+  std::vector<std::wstring> Names() {
+    std::vector<std::wstring> names;
+    for (int64_t r = 0; r < table->nGetNbLignes(); ++r) {
+      const CCelluleTable* cellules = table->pclGetCellulesMemoire(r);
+      CValeur porteur;
+      const wchar_t* text = cellules ? pszValeurTexte(cellules[0].valeur, porteur, nullptr) : nullptr;
+      names.push_back(text ? text : L"?");
+    }
+    return names;
+  }
+  void Filter(int32_t column, int32_t op, const wchar_t* text) {
+    CValeur value;
+    value.SetChaine(text);
+    table->FiltreColonne(column, op, value);
+  }
+
+  CChampTable* table = nullptr;
+};
+
+TEST_F(TableFiltering, EachOperatorKeepsItsRowsIgnoringCase) {
+  const std::vector<std::tuple<int32_t, int32_t, const wchar_t*, std::vector<std::wstring>>> cases{
+      {1, kFilterEqual, L"PARIS", {L"anne", L"Zoe", L"Lea"}},
+      {1, kFilterDifferent, L"paris", {L"Paul", L"Marc", L"Jean"}},
+      {1, kFilterStartsWith, L"l", {L"Paul", L"Marc"}},
+      {1, kFilterNotStartsWith, L"l", {L"anne", L"Zoe", L"Jean", L"Lea"}},
+      {0, kFilterContains, L"A", {L"Paul", L"anne", L"Marc", L"Jean", L"Lea"}},
+      {0, kFilterNotContains, L"a", {L"Zoe"}},
+      {1, kFilterEndsWith, L"E", {L"Marc", L"Jean"}},
+      {1, kFilterNotEndsWith, L"e", {L"Paul", L"anne", L"Zoe", L"Lea"}},
+      {0, kFilterGreater, L"Marc", {L"Paul", L"Zoe"}},
+      {0, kFilterGreaterOrEqual, L"marc", {L"Paul", L"Marc", L"Zoe"}},
+      {0, kFilterLess, L"Jean", {L"anne"}},
+      {0, kFilterLessOrEqual, L"Jean", {L"anne", L"Jean"}},
+      {0, kFilterBetween, L"J\tM", {L"Jean", L"Lea"}},
+  };
+  for (const auto& [column, op, value, names] : cases) {
+    Filter(column, op, value);
+    EXPECT_EQ(Names(), names) << op << " " << value;
+    table->SupprimeFiltreColonne(column);
+    EXPECT_EQ(Names().size(), 6u) << op;
+  }
+}
+
+TEST_F(TableFiltering, AFilterEmptiesTheSelectionThenSelectsTheFirstRowShownAndTheLastConditionGoneRestoresTheRows) {
+  table->SetModeSelection(kTableSelectionMultiple);
+  const int32_t columns[] = {0};
+  const int32_t directions[] = {0};
+  table->Trie(columns, directions, 1, 1, -1);
+  ASSERT_EQ(Names(), (std::vector<std::wstring>{L"Zoe", L"Paul", L"Marc", L"Lea", L"Jean", L"anne"}));
+  table->SelectionneLigne(2);
+  table->AjouteSelection(4);
+  Filter(1, kFilterEqual, L"Paris");
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Zoe", L"Lea", L"anne"}));
+  EXPECT_TRUE(table->bEstLigneSelectionnee(0));
+  EXPECT_FALSE(table->bEstLigneSelectionnee(1));
+  EXPECT_FALSE(table->bEstLigneSelectionnee(2));
+  // Applying the same filter again shows the same rows: the store is not filled twice.
+  table->AppliqueFiltre();
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Zoe", L"Lea", L"anne"}));
+  // A second condition narrows the rows shown.
+  Filter(0, kFilterStartsWith, L"L");
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Lea"}));
+  table->SupprimeFiltreColonne(0);
+  // No condition on that column: nothing happens.
+  table->SupprimeFiltreColonne(0);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Zoe", L"Lea", L"anne"}));
+  // Sorted while filtered, then the last condition goes: every row, sorted again by the sort that the table
+  // shows.
+  const int32_t ascending[] = {1};
+  table->Trie(columns, ascending, 1, 1, -1);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"anne", L"Lea", L"Zoe"}));
+  table->SupprimeFiltreColonne(1);
+  EXPECT_FALSE(table->bFiltreActif());
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"anne", L"Jean", L"Lea", L"Marc", L"Paul", L"Zoe"}));
+  EXPECT_TRUE(table->bEstLigneSelectionnee(0));
+}
+
+TEST_F(TableFiltering, RowsAddedWhileFilteredAreStoredInTheirPlaceAndAFailingOneShowsWhenItsColumnsMenuWasOpen) {
+  Filter(1, kFilterEqual, L"paris");
+  table->nAjouteLigneTexte(L"Max\tParis", 0);
+  table->nInsereLigneTexte(L"Ines\tParis", 1, 0);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"anne", L"Ines", L"Zoe", L"Lea", L"Max"}));
+  // Failing, with no menu open on a filtered column: stored, not shown.
+  table->nAjouteLigneTexte(L"Hugo\tRome", 0);
+  table->m_tabEtatMenuXev[0] = 1;
+  table->nAjouteLigneTexte(L"Eva\tOslo", 0);
+  EXPECT_FALSE(table->bFiltreActif());
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Paul", L"anne", L"Marc", L"Ines", L"Zoe", L"Jean", L"Lea", L"Max",
+                                                L"Hugo", L"Eva"}));
+}
+
+TEST_F(TableFiltering, ARowDeletedWhileFilteredLeavesTheStoreAndNoRowPassingShowsNone) {
+  Filter(1, kFilterEqual, L"paris");
+  ASSERT_EQ(Names(), (std::vector<std::wstring>{L"anne", L"Zoe", L"Lea"}));
+  table->SupprimeLigne(1, 0);
+  table->SupprimeFiltreColonne(1);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Paul", L"anne", L"Marc", L"Jean", L"Lea"}));
+  Filter(0, kFilterEqual, L"nobody");
+  EXPECT_EQ(table->nGetNbLignes(), 0);
+  // The table goes with its rows hidden: the leak check sees whether their cells went with it.
+}
+
+}  // namespace
+}  // namespace ox::test

@@ -1,0 +1,168 @@
+// The sort of a table's memory rows, on tables made in the test: how cells compare, the selection and the current
+// row that follow their records, the memorised sort that is applied again, and the text of the current sort that
+// is written and read back.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+
+namespace ox::test {
+namespace {
+
+class TableSorting : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+    table = pclObjet->pclGetChamp()->pclGetChampTable();
+    for (const wchar_t* name : {L"Name", L"Date", L"City"})
+      ASSERT_NE(table->AjouteNouvelleColonne(name, kColumnKindEdit), nullptr);
+  }
+  void TearDown() override { table->nLibereReference(); }
+
+  void Rows(const std::vector<const wchar_t*>& rows) {
+    for (const wchar_t* row : rows) table->nAjouteLigneTexte(row, 0);
+  }
+  std::wstring Cell(int64_t row, int32_t column) {
+    const CCelluleTable* cellules = table->pclGetCellulesMemoire(row);
+    CValeur porteur;
+    const wchar_t* text = cellules ? pszValeurTexte(cellules[column].valeur, porteur, nullptr) : nullptr;
+    return text ? text : L"?";
+  }
+  // Column 0 of every row, in row order.
+  std::vector<std::wstring> Names() {
+    std::vector<std::wstring> names;
+    for (int64_t r = 0; r < table->nGetNbLignes(); ++r) names.push_back(Cell(r, 0));
+    return names;
+  }
+  void Sort(std::vector<int32_t> columns, std::vector<int32_t> directions, uint32_t options) {
+    table->Trie(columns.data(), directions.data(), static_cast<int32_t>(columns.size()), options, -1);
+  }
+
+  CChampTable* table = nullptr;
+};
+
+TEST_F(TableSorting, TextsCompareIgnoringCaseUnlessTheTableIsEditedInPlaceAndEqualRowsKeepTheirOrder) {
+  Rows({L"b\t1", L"B\t2", L"a\t3", L"A\t4", L"b\t5"});
+  Sort({0}, {1}, 0);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"a", L"A", L"b", L"B", L"b"}));
+  EXPECT_EQ(Cell(2, 1), L"1");
+  EXPECT_EQ(Cell(4, 1), L"5");
+  // Descending, the equal rows still keep their order.
+  Sort({0}, {0}, 0);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"b", L"B", L"b", L"a", L"A"}));
+  // Edited in place, every capital comes before every small letter.
+  table->m_bModeEdition = 1;
+  Sort({0}, {1}, 0);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"A", L"B", L"a", L"b", L"b"}));
+  EXPECT_EQ(CChampTable::nCompareOrdinal(L"ab", L"a"), 1);
+  EXPECT_EQ(CChampTable::nCompareOrdinal(L"", nullptr), 0);
+  EXPECT_EQ(CChampTable::nCompareOrdinal(L"Z", L"a"), -1);
+}
+
+TEST_F(TableSorting, EmptyCellsAreEqualAndTheOrderTestAnswersByColumn) {
+  Rows({L"b", L"a"});
+  table->pclGetCellulesMemoire(0)[1].valeur.Vide();
+  table->pclGetCellulesMemoire(1)[1].valeur.Vide();
+  EXPECT_EQ(table->nCompareLignes(0, 1, 1), 0);
+  EXPECT_EQ(table->nCompareLignes(1, 0, 1), 0);
+  EXPECT_EQ(table->nCompareLignes(0, 1, 0), 1);
+  EXPECT_EQ(table->nCompareLignes(0, 1, 7), 0);
+  EXPECT_TRUE(table->bLignesTriees(1));
+  EXPECT_FALSE(table->bLignesTriees(0));
+}
+
+TEST_F(TableSorting, TheOrderOfAColumnIsReadWithinTheRowsThatAgreeOnTheOuterKeys) {
+  Rows({L"a	2", L"b	1", L"b	3"});
+  const int32_t outer[] = {0};
+  EXPECT_FALSE(table->bOrdreCroissantColonne(1, nullptr, 0));
+  EXPECT_TRUE(table->bOrdreCroissantColonne(1, outer, 1));
+  EXPECT_TRUE(table->bOrdreCroissantColonne(9, nullptr, 0));
+}
+
+TEST_F(TableSorting, TheSelectedRowsAndTheCurrentRowStayOnTheirRecords) {
+  table->SetModeSelection(kTableSelectionMultiple);
+  Rows({L"f", L"e", L"d", L"c", L"b", L"a"});
+  table->SelectionneLigne(3);
+  table->AjouteSelection(5);
+  ASSERT_TRUE(table->bEstLigneSelectionnee(3));
+  ASSERT_TRUE(table->bEstLigneSelectionnee(5));
+  Sort({0}, {1}, 0);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"a", L"b", L"c", L"d", L"e", L"f"}));
+  std::vector<std::wstring> selected;
+  for (int64_t r = 0; r < table->nGetNbLignes(); ++r)
+    if (table->bEstLigneSelectionnee(r)) selected.push_back(Cell(r, 0));
+  EXPECT_EQ(selected, (std::vector<std::wstring>{L"a", L"c"}));
+  const int64_t current = table->nGetLigneEnCours();
+  ASSERT_GE(current, 0);
+  EXPECT_TRUE(Cell(current, 0) == L"a" || Cell(current, 0) == L"c") << Cell(current, 0);
+}
+
+TEST_F(TableSorting, TheTextOfTheSortNamesTheKeysAndASavedTextSortsByThemAgain) {
+  Rows({L"b\t1\tx", L"a\t2\ty", L"b\t3\tz", L"a\t2\tw"});
+  Sort({0, 1, 2}, {1, 0, 1}, 3);
+  EXPECT_EQ(std::wstring(table->sGetTriEnCours().pszOuVide()), L"Name\t-Date\tCity");
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"a", L"a", L"b", L"b"}));
+  EXPECT_EQ(Cell(0, 2), L"w");
+  EXPECT_EQ(Cell(2, 1), L"3");
+  // One key with the key list asked for: the list empties and the memorised sort names the key.
+  Sort({1}, {0}, 3);
+  EXPECT_EQ(table->m_tabTriMultiple.nNombre(), 0);
+  EXPECT_EQ(std::wstring(table->sGetTriEnCours().pszOuVide()), L"-Date");
+  // Not memorised: the sort indicator alone.
+  Sort({2}, {1}, 0);
+  EXPECT_EQ(std::wstring(table->sGetTriEnCours().pszOuVide()), L"City");
+
+  struct Case {
+    const wchar_t* text;
+    bool applied;
+    std::vector<std::wstring> names;  // column 0 then column 2 of each row
+  };
+  for (const Case& c : std::vector<Case>{
+           {L"-Name\tCity", true, {L"b,x", L"b,z", L"a,w", L"a,y"}},
+           {L"+City", true, {L"a,w", L"b,x", L"a,y", L"b,z"}},
+           {L"+-City", true, {L"b,z", L"a,y", L"b,x", L"a,w"}},
+           {L"Name\tNowhere", false, {L"b,z", L"a,y", L"b,x", L"a,w"}},
+           {L"", true, {L"b,z", L"a,y", L"b,x", L"a,w"}},
+       }) {
+    EXPECT_EQ(table->bAppliqueTriSauve(c.text), c.applied) << c.text;
+    std::vector<std::wstring> rows;
+    for (int64_t r = 0; r < table->nGetNbLignes(); ++r) rows.push_back(Cell(r, 0) + L"," + Cell(r, 2));
+    EXPECT_EQ(rows, c.names) << c.text;
+  }
+  // A saved text is read back as the table writes it.
+  ASSERT_TRUE(table->bAppliqueTriSauve(L"-Name\tCity"));
+  EXPECT_EQ(std::wstring(table->sGetTriEnCours().pszOuVide()), L"-Name\tCity");
+}
+
+TEST_F(TableSorting, TheMemorisedSortSortsTheRowsAgainLedByTheSortIndicator) {
+  Rows({L"b\t2", L"a\t1", L"b\t1"});
+  EXPECT_EQ(table->pclCreeTriMemorise(), nullptr);
+  Sort({0, 1}, {1, 0}, 1);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"a", L"b", L"b"}));
+  // Cells changed since: the rows are out of order.
+  table->pclGetCellulesMemoire(0)[0].valeur.SetChaine(L"c");
+  table->pclGetCellulesMemoire(2)[1].valeur.SetChaine(L"9");
+  ox::CTriTable* tri = table->pclCreeTriMemorise();
+  ASSERT_NE(tri, nullptr);
+  ASSERT_EQ(tri->tabCles.nNombre(), 2);
+  table->RetrieEtLibere(tri);
+  std::vector<std::wstring> rows;
+  for (int64_t r = 0; r < table->nGetNbLignes(); ++r) rows.push_back(Cell(r, 0) + Cell(r, 1));
+  EXPECT_EQ(rows, (std::vector<std::wstring>{L"b9", L"b2", L"c1"}));
+  // Forgotten with option bit 0, the table shows no sort and there is nothing to apply again.
+  table->OublieTri(1);
+  EXPECT_EQ(table->m_nColonneTri, -1);
+  EXPECT_EQ(table->pclCreeTriMemorise(), nullptr);
+  table->RetrieEtLibere(nullptr);
+}
+
+}  // namespace
+}  // namespace ox::test
