@@ -56,7 +56,7 @@ class CControleurListe : public CControleurStandard {
   static int32_t nPasMolette(int32_t nDelta, int32_t nLignesSysteme, int32_t& nReste);
 
   // ---- The automatic-scrolling timer of a drag beyond the rows.
-  void DemarreDefilementAuto(int32_t x, int32_t y);
+  virtual void DemarreDefilementAuto(int32_t x, int32_t y);
   void LanceMinuterie();
   void ArreteMinuterie();
   void Minuterie(UINT_PTR nIdentifiant);
