@@ -9,6 +9,7 @@
 
 #include <string.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,7 +25,6 @@ namespace {
 // The image source codes that a Source stream carries as raw bytes: the texts that name a file or a resource, and
 // image bytes. Any other code read from a drag (an object's pointer, a converter with its own state) is refused.
 constexpr uint8_t kSourceVide = 0;
-constexpr uint8_t kSourceTexte = 110;
 constexpr uint8_t kSourceObjet = 30;
 bool bSourceOctets(uint8_t nCode) { return nCode == 16 || nCode == 18 || nCode == 19 || nCode == 110 || nCode == 28; }
 // The flags that a value read back loses.
@@ -112,9 +112,8 @@ bool CChampListeImage::bEcritSourceImage(CFluxMemoire& flux, const CValeur& sour
   CValeur nom;
   const CValeur* pclSource = &source;
   if (nCode == kSourceVide) {
-    // A row without a source travels with the default image's name.
+    // A row without a source travels with the default image's name, as a text (code 110).
     nom.SetChaine(m_sImageDefaut.pszOuVide());
-    nom.ChangeType(kSourceTexte, 1);
     pclSource = &nom;
     nCode = nom.nCode();
   }
@@ -213,33 +212,38 @@ bool CChampListeImage::bDepotAuto(IDataObject* pclDonnees, DWORD nEffet, POINT p
   // Only the drag under way in this program names its source: a record from elsewhere is never followed.
   CChampStandard* pclSource = nEffet == DROPEFFECT_MOVE ? pclSourceDepot(pclDonnees) : nullptr;
   const bool bDansLaVue = pclSource == this;
-  int64_t nAvant = 0;
-  if (bDansLaVue && nCible >= 0) {
-    // The rows would land where they are.
-    if (m_lstSelection.nNombre() > 0 && nCible == nGetNiemeSelectionOrdonnee(0)) return false;
-    nAvant = nNbSelectionneesAvant(nCible);
-  }
+  // The rows would land where they are.
+  if (bDansLaVue && nCible >= 0 && m_lstSelection.nNombre() > 0 && nCible == nGetNiemeSelectionOrdonnee(0))
+    return false;
   const int64_t nAncien = nGetNbLignes();
   int64_t nInsertion = nCible < 0 ? nAncien : std::min(nCible, nAncien);
+  // Within the view, the moved rows that stand before the insertion leave from above it.
+  const int64_t nAvant = bDansLaVue ? nNbSelectionneesAvant(nInsertion) : 0;
   const ox::KeepAlive alive(*this);
-  int64_t nInserees = 0;
   if (paires.empty()) {
     CChaine sTexte;
     // Without text nothing comes in, and a move takes nothing away either.
     if (!bLitTexteDepose(pclDonnees, sTexte)) return false;
-    int64_t nPremiere = 0;
-    nInserees = nInsereTexteLignes(sTexte.pszOuVide(), nCible < 0 ? -1 : nInsertion, nPremiere);
-  } else {
-    if (nCible < 0) {
-      for (const PaireDepot& paire : paires) nAjouteLigne(paire.sLegende.pszOuVide(), paire.pclSource, kAjoutDepot);
-    } else {
-      for (auto it = paires.rbegin(); it != paires.rend(); ++it)
-        InsereLigne(it->sLegende.pszOuVide(), nInsertion, it->pclSource);
+    // Each line becomes a row with that caption and no image source.
+    std::wstring s = sTexte.pszOuVide();
+    for (size_t i = s.find(L"\r\n"); i != std::wstring::npos; i = s.find(L"\r\n", i)) s.erase(i, 1);
+    for (size_t nDebut = 0;;) {
+      const size_t nFin = s.find(L'\n', nDebut);
+      const std::wstring sLigne = s.substr(nDebut, nFin == std::wstring::npos ? std::wstring::npos : nFin - nDebut);
+      paires.push_back(PaireDepot{nullptr, CChaine(sLigne.c_str())});
+      if (nFin == std::wstring::npos) break;
+      nDebut = nFin + 1;
     }
-    nInserees = static_cast<int64_t>(paires.size());
-    MetAJourNbLignes(kNbLignesDepot, nAncien, 0, 0);
-    InvalideTout(0, 0);
   }
+  if (nCible < 0) {
+    for (const PaireDepot& paire : paires) nAjouteLigne(paire.sLegende.pszOuVide(), paire.pclSource, kAjoutDepot);
+  } else {
+    for (auto it = paires.rbegin(); it != paires.rend(); ++it)
+      InsereLigne(it->sLegende.pszOuVide(), nInsertion, it->pclSource);
+  }
+  const int64_t nInserees = static_cast<int64_t>(paires.size());
+  MetAJourNbLignes(kNbLignesDepot, nAncien, 0, 0);
+  InvalideTout(0, 0);
   for (PaireDepot& paire : paires) delete std::exchange(paire.pclSource, nullptr);
   if (!alive.Continue()) return false;
   // The moved rows leave once their copies are in: the selection still names them, shifted by the insertion.

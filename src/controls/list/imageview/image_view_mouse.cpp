@@ -13,8 +13,10 @@
 #include "controls/list/imageview/image_view.h"
 
 namespace {
-bool bShift(const ox::MouseEvent& evenement) { return (evenement.wParam & MK_SHIFT) != 0; }
-bool bCtrl(const ox::MouseEvent& evenement) { return (evenement.wParam & MK_CONTROL) != 0; }
+// The keys that the event reports, or that were down when it was posted (a message's key state, which some
+// systems' synthesised mouse messages leave out of their flags).
+bool bShift(const ox::MouseEvent& evenement) { return (evenement.wParam & MK_SHIFT) || GetKeyState(VK_SHIFT) < 0; }
+bool bCtrl(const ox::MouseEvent& evenement) { return (evenement.wParam & MK_CONTROL) || GetKeyState(VK_CONTROL) < 0; }
 bool bToucheBas(int nTouche) { return (GetAsyncKeyState(nTouche) & 0x8000) != 0; }
 // The press's selection options: timed, and with the focus just taken on the caret row.
 constexpr uint32_t kPressOptions = ox::kActionUntimed | 0x1;
