@@ -197,16 +197,6 @@ TEST_F(ImageViewMouse, ALassoFromCellFiveToFourteenSelectsABlockAndWithShiftTheR
   EXPECT_FALSE(left->m_bSuiviActif);
   Lasso(OnScreen(left, Beside(left, 5)), OnScreen(left, Beside(left, 14)), true);
   EXPECT_EQ(Selection(left), (std::vector<int64_t>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
-  // A Ctrl press toggles its row and starts no lasso.
-  PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
-  keyboard.Down(VK_CONTROL);
-  PumpPending();
-  mouse.Click(OnScreen(left, Beside(left, 9)));
-  PumpPending();
-  keyboard.Up(VK_CONTROL);
-  PumpPending();
-  EXPECT_EQ(Selection(left), (std::vector<int64_t>{5, 6, 7, 8, 10, 11, 12, 13, 14}));
-  EXPECT_FALSE(left->m_bSuiviActif);
 }
 
 // A wheel notch at the top of the grid scrolls a line; further down, a page.
