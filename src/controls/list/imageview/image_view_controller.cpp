@@ -146,13 +146,7 @@ void CControleurListeImage::DemarreDefilementAuto(int32_t x, int32_t y) {
     ArreteMinuterie();
     return;
   }
-  const UINT nPeriode = static_cast<UINT>(nPeriodeDefilementAuto(nDistance));
-  // A move that keeps the distance's period leaves the running timer alone, so that steady small moves do not
-  // hold its ticks back.
-  if (m_bMinuterieActive && m_nPeriode == nPeriode) return;
-  ArreteMinuterie();
-  m_nPeriode = nPeriode;
-  LanceMinuterie();
+  RelanceMinuterie(nDistance);
 }
 
 ox::Handled CControleurListeImage::OnMolette(ox::WheelEvent& evenement) {

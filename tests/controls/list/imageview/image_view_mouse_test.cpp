@@ -321,5 +321,17 @@ TEST_F(ImageViewMouse, RowsDraggedWithTheMouseIntoAnotherViewKeepTheirOrder) {
   EXPECT_EQ(Captions(left), (std::vector<std::wstring>{L"p0", L"p2", L"p4"}));
 }
 
+// The other way, onto the view nearest the window's left edge.
+TEST_F(ImageViewMouse, RowsDraggedWithTheMouseIntoTheViewOnTheLeftKeepTheirOrder) {
+  Fill(left, 3, L"p");
+  Fill(right, 4, L"x");
+  right->SetModeSource(kDragDropAutomatic);
+  left->SetModeCible(kDragDropAutomatic);
+  Select(right, {0, 2});
+  DragWithTheMouse(OnScreen(right, Beside(right, 0)), OnScreen(left, Beside(left, 1)));
+  EXPECT_EQ(Captions(left), (std::vector<std::wstring>{L"p0", L"x0", L"x2", L"p1", L"p2"}));
+  EXPECT_EQ(Captions(right), (std::vector<std::wstring>{L"x1", L"x3"}));
+}
+
 }  // namespace
 }  // namespace ox::test
