@@ -378,7 +378,13 @@ class CChampListeImage : public CChampListe {
   void ToucheRelacheeImage();
   // The Shift key down while a lasso in grid form is held: the lasso takes the list form.
   void ToucheEnfonceeLasso();
+  // The keys of the grid: the caret by cells, lines and pages, the view scrolled without input or with Ctrl.
+  bool bGereToucheGrille(const ox::KeyEvent& evenement);
+  // Moves the caret by a step of rows (a page's step, kept to the caret's column, while `m_nPasPageCurseur` is set),
+  // to the nearest row without attributes that way; the row is shown and the selection follows the caret.
+  void ActionCurseurGrille(int64_t nPas);
   int32_t m_bLassoFormeListe = 0;  // the lasso is applied in list form: Shift was held
+  int32_t m_nPasPageCurseur = 0;   // the caret's move in progress is a page
 
   // ---- Drag and drop (image_view_drag_drop.cpp)
   CSourceDonnees* pclCreeDonneesGlisser() override;

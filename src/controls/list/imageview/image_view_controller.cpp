@@ -163,10 +163,14 @@ ox::Handled CControleurListeImage::OnMolette(ox::WheelEvent& evenement) {
 
 ox::Handled CControleurListeImage::OnToucheEnfoncee(ox::KeyEvent& evenement) {
   CChampListeImage* pclListe = pclGetListeImage();
-  if (pclListe && pclListe->bModeImage() &&
-      (evenement.nMessageTouche == WM_KEYDOWN || evenement.nMessageTouche == WM_SYSKEYDOWN))
-    pclListe->ToucheEnfonceeLasso();
-  return CControleurListe::OnToucheEnfoncee(evenement);
+  if (!pclListe || !pclListe->bModeImage()) return CControleurListe::OnToucheEnfoncee(evenement);
+  if (evenement.nMessageTouche != WM_KEYDOWN && evenement.nMessageTouche != WM_SYSKEYDOWN) return ox::Handled::No;
+  pclListe->bGereToucheGrille(evenement);
+  // With Alt, only the horizontal scroll keys are taken: the system keys still work.
+  if (evenement.nMessageTouche == WM_SYSKEYDOWN && evenement.nCodeTouche != VK_LEFT &&
+      evenement.nCodeTouche != VK_RIGHT)
+    return ox::Handled::No;
+  return ox::Handled::Yes;
 }
 
 ox::Handled CControleurListeImage::OnToucheRelachee(ox::KeyEvent& evenement) {

@@ -24,6 +24,10 @@ constexpr uint32_t kPressOptionsFocusTaken = ox::kActionUntimed | 0x5;
 constexpr int32_t kPressCategory = 5;
 constexpr int32_t kFocusReasonPress = ox::kFocusReasonFunction;
 constexpr uint32_t kReloadFromSource = 1;
+// Bit 29 of a key message's lParam: Alt is held.
+constexpr LPARAM kKeyAltHeld = 1 << 29;
+// The row steps that skip rows with attributes.
+constexpr uint32_t kStepSelectable = 6;
 // The drag scroll's selection is not timed.
 constexpr uint32_t kAutoScrollAction = 0x40;
 // The modes of `DessineLasso`.
@@ -206,6 +210,104 @@ void CChampListeImage::MoletteImage(int32_t nPas) {
   DessineLasso(kLassoDraw);
   MetAJourAscenseurDefilement();
   DemarreChargement();
+}
+
+// ---- The keys
+
+void CChampListeImage::ActionCurseurGrille(int64_t nPas) {
+  const int64_t nLignes = nGetNbLignes();
+  if (nLignes <= 0) return;
+  int64_t nCible = -1;
+  if (m_nLigneCurseur < 0) {
+    nCible = nLigneSuivante(-1, kStepSelectable);
+  } else if (m_nPasPageCurseur != 0) {
+    nCible = ox::nCiblePageCurseur(m_nLigneCurseur, nPas, nGetParLigne(), nLignes);
+  } else {
+    nCible = m_nLigneCurseur + nPas;
+    if (nCible < 0 || nCible >= nLignes) return;
+  }
+  // To the nearest row without attributes, the way the caret goes.
+  if (nCible >= 0 && bLigneAvecAttributs(nCible))
+    nCible = nPas >= 0 ? nLigneSuivante(nCible, kStepSelectable) : nLignePrecedente(nCible, kStepSelectable);
+  if (nCible < 0 || nCible >= nLignes) return;
+  SetLigneCurseur(nCible, 0);
+  AmeneLigneEnVue(nCible, 0);
+  AppliqueSelectionCurseur();
+}
+
+bool CChampListeImage::bGereToucheGrille(const ox::KeyEvent& evenement) {
+  UINT nTouche = evenement.nCodeTouche;
+  const bool bCtrl = bToucheBas(VK_CONTROL);
+  ToucheEnfonceeLasso();
+  if (bGereTouchePressePapier(nTouche)) return true;
+  if (bEstDroiteAGauche() && (nTouche == VK_LEFT || nTouche == VK_RIGHT))
+    nTouche = nTouche == VK_LEFT ? VK_RIGHT : VK_LEFT;
+  if ((evenement.lParam & kKeyAltHeld) && (nTouche == VK_RIGHT || nTouche == VK_LEFT)) {
+    TransmetDefilementHorizontal(nTouche == VK_RIGHT ? SB_PAGERIGHT : SB_PAGELEFT, 0);
+    return true;
+  }
+  if (nGetNbLignes() <= 0) return true;
+  MetAJourFenetre();
+  const bool bSaisie = bEstActif() && !bCtrl;
+  const bool bMulti = m_bMultiSelection && !bEstDeroulanteOuPopup();
+  const int64_t nParLigne = nGetParLigne();
+  // A cell across and a line down, by the fill direction.
+  const int64_t nCellule = m_bRemplissageHorizontal ? 1 : m_nNbLignesGrille;
+  const int64_t nLigne = m_bRemplissageHorizontal ? m_nNbCellulesParLigne : 1;
+  int64_t nLignesPage = nEtendueDefilement() / std::max(nPasDefilement(), 1);
+  if (nLignesPage > 1 && m_bDerniereLignePartielle) --nLignesPage;
+  const int64_t nPage = std::max<int64_t>(nLignesPage, 1) * nParLigne;
+  const auto curseur = [&](int64_t nPas, bool bPage) {
+    m_nPasPageCurseur = bPage ? 1 : 0;
+    ExecuteAction(static_cast<ActionListe>(&CChampListeImage::ActionCurseurGrille), nPas, 0);
+    m_nPasPageCurseur = 0;
+  };
+  const bool bBarreDefilement = m_bRemplissageHorizontal ? bAscenseurVerticalNecessaire(nEtendueDefilement())
+                                                         : bAscenseurHorizontalNecessaire(nEtendueDefilement());
+  switch (nTouche) {
+    case VK_UP:
+    case VK_DOWN:
+      if (bSaisie)
+        curseur(nTouche == VK_DOWN ? nLigne : -nLigne, false);
+      else if (bBarreDefilement)
+        Defile(nTouche == VK_DOWN ? SB_LINEDOWN : SB_LINEUP, 0);
+      break;
+    case VK_LEFT:
+    case VK_RIGHT:
+      if (bSaisie)
+        curseur(nTouche == VK_RIGHT ? nCellule : -nCellule, false);
+      else if (bContenuDepasse(nEtendueRemplissage()))
+        TransmetDefilementHorizontal(nTouche == VK_RIGHT ? SB_LINERIGHT : SB_LINELEFT, 0);
+      break;
+    case VK_PRIOR:
+    case VK_NEXT:
+      if (bSaisie)
+        curseur(nTouche == VK_NEXT ? nPage : -nPage, true);
+      else if (bBarreDefilement)
+        Defile(nTouche == VK_NEXT ? SB_PAGEDOWN : SB_PAGEUP, 0);
+      break;
+    case VK_HOME:
+      if (bSaisie)
+        ExecuteAction(&CChampListe::ActionPremiereLigne, 0, 0);
+      else
+        Defile(SB_TOP, 0);
+      break;
+    case VK_END:
+      if (bSaisie)
+        ExecuteAction(&CChampListe::ActionDerniereLigne, 0, 0);
+      else
+        Defile(SB_BOTTOM, 0);
+      break;
+    case VK_SPACE:
+      if (bMulti && m_nLigneCurseur >= 0) ExecuteAction(&CChampListe::BasculeLigne, m_nLigneCurseur, 0);
+      break;
+    case 'A':
+      if (bCtrl && bMulti && bEstActif()) ExecuteAction(&CChampListe::ActionSelectionneTout, 0, 0);
+      break;
+    default:
+      break;
+  }
+  return true;
 }
 
 // ---- Shift during a lasso

@@ -7,6 +7,7 @@
 
 #include <ole2.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -331,6 +332,36 @@ TEST_F(ImageViewMouse, RowsDraggedWithTheMouseIntoTheViewOnTheLeftKeepTheirOrder
   DragWithTheMouse(OnScreen(right, Beside(right, 0)), OnScreen(left, Beside(left, 1)));
   EXPECT_EQ(Captions(left), (std::vector<std::wstring>{L"p0", L"x0", L"x2", L"p1", L"p2"}));
   EXPECT_EQ(Captions(right), (std::vector<std::wstring>{L"x1", L"x3"}));
+}
+
+// The arrows move the caret by a cell and a line of the grid, the pages keep its column at both ends (a page back
+// on the first line goes to row 0), and the row under the caret alone is selected.
+TEST_F(ImageViewMouse, TheKeysMoveTheCaretByCellsLinesAndPagesOfTheGrid) {
+  Fill(left, 16, L"p");
+  ASSERT_EQ(left->nGetParLigne(), 4);
+  const HWND view = left->hGetHwnd();
+  const auto key = [&](UINT code) {
+    SendMessageW(view, WM_KEYDOWN, code, 1);
+    SendMessageW(view, WM_KEYUP, code, 1 | (3u << 30));
+    return left->m_nLigneCurseur;
+  };
+  EXPECT_EQ(key(VK_RIGHT), 0);  // no caret yet: the first row
+  EXPECT_EQ(key(VK_RIGHT), 1);
+  EXPECT_EQ(key(VK_DOWN), 5);
+  EXPECT_EQ(Selection(left), (std::vector<int64_t>{5}));
+  // A page beyond the rows goes to the caret's column on the last line; back before row 0, to it on the first.
+  int64_t lines = left->nEtendueDefilement() / left->nPasDefilement();
+  if (lines > 1 && left->m_bDerniereLignePartielle) --lines;
+  EXPECT_EQ(key(VK_NEXT), std::min<int64_t>(5 + 4 * lines, 13));
+  EXPECT_EQ(key(VK_NEXT), 13);
+  int pages = 0;
+  while (left->m_nLigneCurseur >= 4 && pages++ < 8) key(VK_PRIOR);
+  EXPECT_EQ(left->m_nLigneCurseur, 1);
+  EXPECT_EQ(key(VK_PRIOR), 0);  // on the first line already: to row 0
+  EXPECT_EQ(key(VK_LEFT), 0);   // nothing before the first row
+  EXPECT_EQ(key(VK_RIGHT), 1);
+  EXPECT_EQ(key(VK_END), 15);
+  EXPECT_EQ(Selection(left), (std::vector<int64_t>{15}));
 }
 
 }  // namespace
