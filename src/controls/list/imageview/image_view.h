@@ -395,8 +395,8 @@ class CChampListeImage : public CChampListe {
   bool bEcritSourceImage(CFluxMemoire& flux, const CValeur& source);
   // One image source of the stream, owned by the caller; null when the record is cut.
   CValeur* pclLitSourceImage(CFluxMemoire& flux);
-  // The dropped rows, at most the count and no more than the data holds; the number read.
-  int64_t nLitSource(IDataObject* pclDonnees, uint32_t nNombre, std::vector<PaireDepot>& paires);
+  // The dropped rows, at most the count and no more than the data holds; false without a Source stream.
+  bool bLitSource(IDataObject* pclDonnees, uint32_t nNombre, std::vector<PaireDepot>& paires);
 
   // ---- Drawing (image_view_painter.cpp)
   void DessineCellule(int64_t nLigne, HDC hdc, const RECT& cellule, bool bCadre, uint32_t nDrapeaux);
@@ -404,6 +404,8 @@ class CChampListeImage : public CChampListe {
   void RedessineLigne(int64_t nLigne, uint32_t nMode) override;
   void RedessineDepuisCellule(int64_t nLigne) override;
   void DessineMarqueDepotImage(int64_t nLigne);
+  // The drag's insertion mark: the image version in image mode, which the list's drag-over and leave then draw.
+  void DessineMarqueDepot(int64_t nLigne) override;
 
   // ---- Fields
   int32_t m_nNbLignesLegende = 1;

@@ -136,6 +136,14 @@ bool CChampListeImage::bEcritSourceImage(CFluxMemoire& flux, const CValeur& sour
 
 // ---- The drop
 
+void CChampListeImage::DessineMarqueDepot(int64_t nLigne) {
+  if (!bModeImage()) {
+    CChampListe::DessineMarqueDepot(nLigne);
+    return;
+  }
+  if (nLigne >= 0) DessineMarqueDepotImage(nLigne);
+}
+
 CValeur* CChampListeImage::pclLitSourceImage(CFluxMemoire& flux) {
   if (flux.nReste() < sizeof(uint16_t)) return nullptr;
   const uint16_t nType = flux.LitMot();
@@ -167,12 +175,12 @@ CValeur* CChampListeImage::pclLitSourceImage(CFluxMemoire& flux) {
   return pclValeur;
 }
 
-int64_t CChampListeImage::nLitSource(IDataObject* pclDonnees, uint32_t nNombre, std::vector<PaireDepot>& paires) {
+bool CChampListeImage::bLitSource(IDataObject* pclDonnees, uint32_t nNombre, std::vector<PaireDepot>& paires) {
   const ox::GlobalMemory hBloc(hGetDonneesFormat(pclDonnees, Formats().nSource));
-  if (!hBloc) return 0;
+  if (!hBloc) return false;
   const SIZE_T nTaille = GlobalSize(hBloc.get());
   const ox::LockedGlobal<const uint8_t> pOctets(hBloc.get());
-  if (!pOctets) return 0;
+  if (!pOctets) return false;
   CFluxMemoire flux;
   flux.Initialise(0, 0, static_cast<uint32_t>(nTaille));
   flux.Ecrit(pOctets.get(), static_cast<uint32_t>(nTaille));
@@ -193,14 +201,13 @@ int64_t CChampListeImage::nLitSource(IDataObject* pclDonnees, uint32_t nNombre, 
     }
     paires.push_back(std::move(paire));
   }
-  return static_cast<int64_t>(paires.size());
+  return true;
 }
 
 bool CChampListeImage::bDepotAuto(IDataObject* pclDonnees, DWORD nEffet, POINT point) {
   if (!bModeImage()) return CChampListe::bDepotAuto(pclDonnees, nEffet, point);
   int64_t nCible = nGetLigneEnPoint(point.x, point.y);
-  DessineMarqueDepotImage(m_nLigneMarqueDepot);
-  m_nLigneMarqueDepot = -1;
+  QuitteDepot();
   if (m_nModeContenu != ox::kListRowsInMemory) return false;
   uint32_t nNombre = 0;
   if (const ox::GlobalMemory hNombre(hGetDonneesFormat(pclDonnees, Formats().nOccurence)); hNombre) {
@@ -208,7 +215,7 @@ bool CChampListeImage::bDepotAuto(IDataObject* pclDonnees, DWORD nEffet, POINT p
       if (const ox::LockedGlobal<const uint32_t> p(hNombre.get()); p) nNombre = *p.get();
   }
   std::vector<PaireDepot> paires;
-  if (nNombre > 0 && static_cast<int32_t>(nNombre) > 0) nLitSource(pclDonnees, nNombre, paires);
+  if (nNombre > 0 && static_cast<int32_t>(nNombre) > 0) bLitSource(pclDonnees, nNombre, paires);
   // Only the drag under way in this program names its source: a record from elsewhere is never followed.
   CChampStandard* pclSource = nEffet == DROPEFFECT_MOVE ? pclSourceDepot(pclDonnees) : nullptr;
   const bool bDansLaVue = pclSource == this;

@@ -856,7 +856,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   // sorted list sorted again.
   void SelectionneLignesDeposees(int64_t nPremiere, int64_t n);
   // Inverts the insertion mark: the top pixel line of a row (its left column in a grid).
-  void DessineMarqueDepot(int64_t nLigne);
+  virtual void DessineMarqueDepot(int64_t nLigne);  // the image list view marks its cells
   // 13 (CF_UNICODETEXT): the runtime's strings are wide.
   CLIPFORMAT nFormatTexteGlisser() const;
   int64_t nNbSelectionneesAvant(int64_t nLigne);
