@@ -274,7 +274,7 @@ bool CChampStandard::bLanceGlisser(POINT point, DWORD nEffetsPermis, DWORD* pnEf
   enregistrement.pszFenetreSource = pszNomFenetreSource();
   enregistrement.pclSource = this;
   enregistrement.point = point;
-  ox::ComPtr<CSourceDonnees> donnees(new CSourceDonnees(this));
+  ox::ComPtr<CSourceDonnees> donnees(pclCreeDonneesGlisser());
   CSourceDonnees* const pclDonnees = donnees.get();
   HGLOBAL hEnregistrement = nullptr;
   if (nFormatGlisser() && bCreeHGlobal(&hEnregistrement, &enregistrement, sizeof enregistrement))
@@ -308,6 +308,8 @@ bool CChampStandard::bLanceGlisser(POINT point, DWORD nEffetsPermis, DWORD* pnEf
   if (pnEffet) *pnEffet = nEffet;
   return nEffet != DROPEFFECT_NONE;
 }
+
+CSourceDonnees* CChampStandard::pclCreeDonneesGlisser() { return new CSourceDonnees(this); }
 
 const wchar_t* CChampStandard::pszNomFenetreSource() {
   CChamp* pclFenetre = pclGetChampFenetreMere();

@@ -217,6 +217,9 @@ class CChampStandard : public CChamp {
   virtual void FinDeplacementSource() {}
   // Fills the data of a drag that starts on the control, and narrows the effects it offers (0: nothing to drag).
   virtual void RemplitDonneesGlisser(CSourceDonnees* /*pclDonnees*/, POINT /*point*/, DWORD& /*nEffets*/) {}
+  // The data object of a drag that starts on the control, with one reference: a plain one here, one that renders
+  // formats on request in a control that offers them.
+  virtual CSourceDonnees* pclCreeDonneesGlisser();
   bool bAccepteDepot() const { return m_nModeCible != 0; }
 
   // The formatting rules of edits, combo boxes and type-70 controls, with a reference.

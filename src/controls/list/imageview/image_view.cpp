@@ -104,7 +104,9 @@ CPeintreListeImage3D* CChampListeImage::pclGetPeintre3D() const {
 }
 
 CControleur* CChampListeImage::pclCreeControleur(int32_t nGenre) {
-  return nGenre == ox::kCompanionKindOwn ? new CControleurListeImage(this) : nullptr;
+  if (nGenre != ox::kCompanionKindOwn) return nullptr;
+  if (bMode3D()) return new CControleurListeImage3D(this);
+  return new CControleurListeImage(this);
 }
 
 void CChampListeImage::ChangeEchelle(const stEchelle& changement) {

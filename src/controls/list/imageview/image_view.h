@@ -8,6 +8,8 @@
 
 #include <stdint.h>
 
+#include <vector>
+
 #include "bridge/values/value.h"
 #include "controls/base/control_type.h"
 #include "controls/list/list/list.h"
@@ -216,6 +218,12 @@ struct CLigneListeImage {
   void SetEtat(uint32_t nEtat) { nEtatImage = (nEtatImage & ~ox::kImageStateMask) | nEtat; }
 };
 
+// A row that a drop brings: its image source (owned, null for none) and its caption.
+struct PaireDepot {
+  CValeur* pclSource = nullptr;
+  CChaine sLegende;
+};
+
 class CChampListeImage : public CChampListe {
  public:
   static HRESULT hrCree(CObjet** ppObjet);
@@ -352,12 +360,52 @@ class CChampListeImage : public CChampListe {
   // The number of rows whose image is held now.
   int64_t nImagesChargees();
 
+  // ---- Mouse, wheel, keys (image_view_mouse.cpp)
+  // The press on the grid: the focus, the capture, the lasso's start, the selection, a drag from a selected row
+  // or from the image of the row just selected.
+  bool bClicLigne(const ox::MouseEvent& evenement, bool bSansMulti) override;
+  // A press in a multiple-selection grid: Ctrl toggles, Shift extends, a plain press selects alone; both start a
+  // lasso, as a press outside the rows does.
+  void SelectionEtendueImage(const ox::MouseEvent& evenement, int64_t nLigne);
+  // The mouse moves: the hot row without the button, the lasso while it is held (in list form with Shift).
+  void DeplacementSourisImage(bool bGlisse, const ox::MouseEvent& evenement, bool bNonClient);
+  // The release ends the lasso.
+  void FinLasso();
+  void PasDefilementAuto(int32_t nSens, bool bCtrl) override;
+  // The wheel's steps: by a line at the top of the grid, by a page further down. False when nothing scrolled.
+  void MoletteImage(int32_t nPas);
+  // The Shift key up while a lasso in list form is held: the lasso goes back to the grid form.
+  void ToucheRelacheeImage();
+  // The Shift key down while a lasso in grid form is held: the lasso takes the list form.
+  void ToucheEnfonceeLasso();
+  // The keys of the grid: the caret by cells, lines and pages, the view scrolled without input or with Ctrl.
+  bool bGereToucheGrille(const ox::KeyEvent& evenement);
+  // Moves the caret by a step of rows (a page's step, kept to the caret's column, while `m_nPasPageCurseur` is set),
+  // to the nearest row without attributes that way; the row is shown and the selection follows the caret.
+  void ActionCurseurGrille(int64_t nPas);
+  int32_t m_bLassoFormeListe = 0;  // the lasso is applied in list form: Shift was held
+  int32_t m_nPasPageCurseur = 0;   // the caret's move in progress is a page
+
+  // ---- Drag and drop (image_view_drag_drop.cpp)
+  CSourceDonnees* pclCreeDonneesGlisser() override;
+  void RemplitDonneesGlisser(CSourceDonnees* pclDonnees, POINT point, DWORD& nEffets) override;
+  bool bDepotAuto(IDataObject* pclDonnees, DWORD nEffet, POINT point) override;
+  // The Source stream of the selected rows into a new block (replacing the one handed in); false with no row.
+  bool bRendSource(HGLOBAL* phBloc);
+  bool bEcritSourceImage(CFluxMemoire& flux, const CValeur& source);
+  // One image source of the stream, owned by the caller; null when the record is cut.
+  CValeur* pclLitSourceImage(CFluxMemoire& flux);
+  // The dropped rows, at most the count and no more than the data holds; false without a Source stream.
+  bool bLitSource(IDataObject* pclDonnees, uint32_t nNombre, std::vector<PaireDepot>& paires);
+
   // ---- Drawing (image_view_painter.cpp)
   void DessineCellule(int64_t nLigne, HDC hdc, const RECT& cellule, bool bCadre, uint32_t nDrapeaux);
   void DessineLigne(HDC hdc, int64_t nLigne);
   void RedessineLigne(int64_t nLigne, uint32_t nMode) override;
   void RedessineDepuisCellule(int64_t nLigne) override;
   void DessineMarqueDepotImage(int64_t nLigne);
+  // The drag's insertion mark: the image version in image mode, which the list's drag-over and leave then draw.
+  void DessineMarqueDepot(int64_t nLigne) override;
 
   // ---- Fields
   int32_t m_nNbLignesLegende = 1;

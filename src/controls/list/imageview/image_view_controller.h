@@ -21,6 +21,15 @@ class CControleurListeImage : public CControleurListe {
 
   ox::Handled OnMinuterie(ox::StateEvent& evenement) override;
   ox::Handled OnTaille(ox::SizeEvent& evenement) override;
+  // In image mode the release ends the lasso, the move runs the grid's hover and lasso, the wheel scrolls the grid
+  // and Shift pressed or released during a lasso changes its form; in list mode, the list's.
+  ox::Handled OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
+  ox::Handled OnSourisDeplacee(ox::MouseEvent& evenement) override;
+  ox::Handled OnMolette(ox::WheelEvent& evenement) override;
+  ox::Handled OnToucheEnfoncee(ox::KeyEvent& evenement) override;
+  ox::Handled OnToucheRelachee(ox::KeyEvent& evenement) override;
+  // The drag scroll along the scrolled axis of the grid.
+  void DemarreDefilementAuto(int32_t x, int32_t y) override;
 
   // The scroll bars' requests go to the scrolled axis or across it, by the fill direction.
   LRESULT OnDefilementVerticalImage(WPARAM wParam, LPARAM lParam);
@@ -32,6 +41,19 @@ class CControleurListeImage : public CControleurListe {
   LRESULT OnReglageVignette(WPARAM wParam, LPARAM lParam);
   // The grid paints its whole client area, the uncovered parts included.
   LRESULT OnEffaceFond(WPARAM wParam, LPARAM lParam);
+};
+
+// The controller of the three-dimensional look: a press goes to the item of the scene under the mouse, the wheel
+// and the scroll bars do nothing in the control.
+class CControleurListeImage3D : public CControleurListeImage {
+ public:
+  using CControleurListeImage::CControleurListeImage;
+  const Carte& CarteMessages() const override;
+  ox::Handled OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
+  ox::Handled OnMolette(ox::WheelEvent& evenement) override;
+  // The scroll bars' requests are ignored in the three-dimensional look.
+  LRESULT OnDefilementVertical3D(WPARAM wParam, LPARAM lParam);
+  LRESULT OnDefilementHorizontal3D(WPARAM wParam, LPARAM lParam);
 };
 
 #endif  // CONTROLS_LIST_IMAGEVIEW_IMAGE_VIEW_CONTROLLER_H_

@@ -486,7 +486,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   void EchangeLignesMemoire(int64_t nLigneA, int64_t nLigneB);
   void MarqueToutes();
   void MontreLigneCurseur();
-  void PasDefilementAuto(int32_t nSens, bool bCtrl);
+  virtual void PasDefilementAuto(int32_t nSens, bool bCtrl);
   void VerifieCurseur();
   void VideAffichage(bool bPrimaire);
   bool bCacheCouvreAffichage();
@@ -825,7 +825,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   bool bGriseCliquable();
   // The press of the left button on the list: false when the caller must stop (refused, dragged, or the control
   // let go meanwhile). With bSansMulti the press selects its row alone whatever the multiple selection.
-  bool bClicLigne(const ox::MouseEvent& evenement, bool bSansMulti);
+  virtual bool bClicLigne(const ox::MouseEvent& evenement, bool bSansMulti);
   void SelectionEtendue(int64_t nLigne, const ox::MouseEvent& evenement);
   // The selection actions, run through `ExecuteAction`.
   void SelectionneSeule(int64_t nLigne);
@@ -856,7 +856,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   // sorted list sorted again.
   void SelectionneLignesDeposees(int64_t nPremiere, int64_t n);
   // Inverts the insertion mark: the top pixel line of a row (its left column in a grid).
-  void DessineMarqueDepot(int64_t nLigne);
+  virtual void DessineMarqueDepot(int64_t nLigne);  // the image list view marks its cells
   // 13 (CF_UNICODETEXT): the runtime's strings are wide.
   CLIPFORMAT nFormatTexteGlisser() const;
   int64_t nNbSelectionneesAvant(int64_t nLigne);

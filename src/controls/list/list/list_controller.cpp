@@ -280,6 +280,10 @@ void CControleurListe::DemarreDefilementAuto(int32_t x, int32_t y) {
       return;
     }
   }
+  RelanceMinuterie(nDistance);
+}
+
+void CControleurListe::RelanceMinuterie(int32_t nDistance) {
   const UINT nPeriode = static_cast<UINT>(nPeriodeDefilementAuto(nDistance));
   if (m_bMinuterieActive && m_nPeriode == nPeriode) return;
   ArreteMinuterie();

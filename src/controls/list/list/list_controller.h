@@ -56,9 +56,12 @@ class CControleurListe : public CControleurStandard {
   static int32_t nPasMolette(int32_t nDelta, int32_t nLignesSysteme, int32_t& nReste);
 
   // ---- The automatic-scrolling timer of a drag beyond the rows.
-  void DemarreDefilementAuto(int32_t x, int32_t y);
+  virtual void DemarreDefilementAuto(int32_t x, int32_t y);
   void LanceMinuterie();
   void ArreteMinuterie();
+  // The timer runs at the period of a distance beyond the rows: started again only when the period changes, so
+  // that steady small moves do not hold its ticks back.
+  void RelanceMinuterie(int32_t nDistance);
   void Minuterie(UINT_PTR nIdentifiant);
   // The period for a distance beyond the rows, clamped to 1..200 ms.
   static int32_t nPeriodeDefilementAuto(int32_t nDistance);

@@ -121,6 +121,14 @@ TEST_F(ListDragDrop, RowsMovedToAnotherListKeepTheirOrder) {
   EXPECT_EQ(Rows(right), (std::vector<std::wstring>{L"x2"}));
 }
 
+// The other way, onto the list nearest the window's left edge: the drop ends there too.
+TEST_F(ListDragDrop, RowsMovedToTheListOnTheLeftKeepTheirOrder) {
+  Select(left, {0, 2});
+  Drag(Row(left, 0), Row(right, 1));
+  EXPECT_EQ(Rows(right), (std::vector<std::wstring>{L"x1", L"r1", L"r3", L"x2", L"x3"}));
+  EXPECT_EQ(Rows(left), (std::vector<std::wstring>{L"r2", L"r4", L"r5", L"r6", L"r7", L"r8"}));
+}
+
 // The drag data that another program or a forged record brings, given to the drop as it comes.
 class ListDrop : public ListDragDrop {
  protected:

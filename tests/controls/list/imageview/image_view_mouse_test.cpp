@@ -1,0 +1,368 @@
+// Image views on a window of the library, with the real mouse and keys: the lasso that selects a block of cells,
+// or every row between its corners with Shift; and rows dragged within a view and between views, with their
+// image sources, and the drops that bring forged or foreign data.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <ole2.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "bridge/context/application_context.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/base/paint_fixture.h"
+#include "controls/list/imageview/image_view.h"
+#include "core/streams/memory_stream.h"
+#include "core/system/owned_handle.h"
+#include "draw/drag_drop/data_source.h"
+#include "draw/drag_drop/drag_control.h"
+#include "functions/drag_drop/drag_drop_data.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::test {
+namespace {
+
+// A 40-pixel image box with the default margins: cells of 60 by 70 at a pitch of 64 by 74, four a line in 280.
+constexpr int kImage = 40;
+constexpr int kWidth = 280;
+constexpr int kHeight = 300;
+
+class ImageViewMouse : public PaintTest {
+ protected:
+  void SetUp() override {
+    PaintTest::SetUp();
+    CContexteApplication::pclCree();
+    InitGlisserDeposer();
+    SetWindowPos(window->hGetHwnd(), nullptr, 0, 0, Screen::Scaled(2 * kWidth + 120), Screen::Scaled(kHeight + 80),
+                 SWP_NOMOVE | SWP_NOZORDER);
+    left = NewView(10);
+    right = NewView(kWidth + 40);
+    SetForegroundWindow(window->hGetHwnd());
+    PumpPending();
+  }
+  void TearDown() override {
+    keyboard.Up(VK_SHIFT);
+    if (GetKeyState(VK_LBUTTON) < 0) mouse.Release(POINT{20, 20});
+    for (CChampListeImage* view : {left, right}) {
+      if (!view) continue;
+      view->Detruit();
+      view->nLibereReference();
+    }
+    if (gpclContexteApplication) gpclContexteApplication->nLibereReference();
+    PaintTest::TearDown();
+  }
+  CChampListeImage* NewView(int x) {
+    CObjet* pclObjet = nullptr;
+    EXPECT_EQ(pclCreeChampParType(kImageViewType, &pclObjet), S_OK);
+    auto* view = static_cast<CChampListeImage*>(static_cast<CChamp*>(pclObjet));
+    view->Hierarchie().pclFenetreMere = window;
+    auto& geometrie = view->Geometrie();
+    geometrie.nX96 = x;
+    geometrie.nX = Screen::Scaled(x);
+    geometrie.nY96 = 10;
+    geometrie.nY = Screen::Scaled(10);
+    geometrie.nLargeur96 = kWidth;
+    geometrie.nLargeur = Screen::Scaled(kWidth);
+    geometrie.nHauteur96 = kHeight;
+    geometrie.nHauteur = Screen::Scaled(kHeight);
+    view->m_bMultiSelection = 1;
+    CChaine reason;
+    EXPECT_TRUE(view->bCreeFenetreChamp(window->hGetHwnd(), 1, &reason, nullptr)) << reason.pszOuVide();
+    view->SetTailleImage(kImage, kImage);
+    return view;
+  }
+  static void Fill(CChampListeImage* view, int count, const wchar_t* prefix) {
+    for (int i = 0; i < count; ++i) {
+      const std::wstring name = std::wstring(prefix) + std::to_wstring(i);
+      const CValeur source((name + L".png").c_str());
+      view->nAjouteLigne(name.c_str(), &source, ox::kAddRedraw);
+    }
+    PumpPending();
+  }
+  static std::vector<std::wstring> Captions(CChampListeImage* view) {
+    std::vector<std::wstring> rows;
+    for (int64_t i = 0; i < view->nGetNbLignes(); ++i) rows.emplace_back(view->pszGetTexteLigne(i));
+    return rows;
+  }
+  static std::vector<std::wstring> Sources(CChampListeImage* view) {
+    std::vector<std::wstring> rows;
+    for (int64_t i = 0; i < view->nGetNbLignes(); ++i) {
+      CValeur porteur;
+      const CLigneListeImage* row = view->pclGetLigneImage(i);
+      const wchar_t* text = row ? pszValeurEnChaine(row->clSourceImage, porteur) : nullptr;
+      rows.emplace_back(text ? text : L"");
+    }
+    return rows;
+  }
+  static std::vector<int64_t> Selection(CChampListe* view) {
+    std::vector<int64_t> rows;
+    for (int64_t i = 0; i < view->m_lstSelection.nNombre(); ++i) rows.push_back(view->nGetNiemeSelectionOrdonnee(i));
+    return rows;
+  }
+  static void Select(CChampListe* view, std::initializer_list<int64_t> rows) {
+    view->DeselectionneTout();
+    for (const int64_t row : rows) view->AjouteSelection(row);
+  }
+  // A point of a cell in the view's client area, beside its picture (under it, in the caption's band), or on it.
+  static POINT Beside(CChampListeImage* view, int64_t row) {
+    RECT cell{};
+    view->RectangleCellule(row, cell);
+    return POINT{cell.left + Screen::Scaled(6), cell.bottom - Screen::Scaled(6)};
+  }
+  static POINT OnScreen(CChampListeImage* view, POINT client) {
+    ClientToScreen(view->hGetHwnd(), &client);
+    return client;
+  }
+  // A press far enough in time from the last one not to make a double click.
+  void Lasso(POINT from, POINT to, bool shiftDuring) {
+    PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+    mouse.Press(from);
+    PumpPending();
+    mouse.MoveTo(POINT{(from.x + to.x) / 2, (from.y + to.y) / 2});
+    PumpPending();
+    if (shiftDuring) {
+      keyboard.Down(VK_SHIFT);
+      PumpPending();
+    }
+    mouse.MoveTo(to);
+    PumpPending();
+    mouse.Release(to);
+    PumpPending();
+    if (shiftDuring) keyboard.Up(VK_SHIFT);
+    PumpPending();
+  }
+  // The whole gesture is queued at once: the drag detection and the OLE drag loop take it as it comes.
+  static void DragWithTheMouse(POINT from, POINT to) {
+    InputBatch gesture;
+    gesture.MoveTo(from).Press().MoveTo(POINT{from.x, from.y + 8}).MoveTo(POINT{to.x, to.y - 2}).MoveTo(to).Release();
+    gesture.Send();
+    PumpFor(std::chrono::milliseconds(300));
+    PumpPending();
+  }
+  // The drag data of a view's selected rows as its drag start makes it, with the program's drag record.
+  static ComPtr<CSourceDonnees> DragData(CChampListeImage* view) {
+    ComPtr<CSourceDonnees> data(view->pclCreeDonneesGlisser());
+    DragRecord record;
+    record.nProcessus = GetCurrentProcessId();
+    record.pclSource = view;
+    HGLOBAL block = nullptr;
+    EXPECT_TRUE(bCreeHGlobal(&block, &record, sizeof record));
+    pclAjouteFormatHGlobal(data.get(), ReglagesGlisserDeposer().nFormatChamp, block);
+    DWORD effects = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    view->RemplitDonneesGlisser(data.get(), POINT{}, effects);
+    return data;
+  }
+  // A drop as the drag loop of `source` makes it, on the target at a client point.
+  static bool Drop(CChampListeImage* source, CChampListeImage* target, POINT at, DWORD effect = DROPEFFECT_MOVE) {
+    auto data = DragData(source);
+    CChampStandard* previous = gpclContexteApplication->SetSourceGlisser(source);
+    const bool dropped = target->bDepotAuto(data.get(), effect, at);
+    gpclContexteApplication->SetSourceGlisser(previous);
+    return dropped;
+  }
+
+  CChampListeImage* left = nullptr;
+  CChampListeImage* right = nullptr;
+  Mouse mouse;
+  Keyboard keyboard;
+};
+
+// The first drag loop and the first lasso fill the system's caches of cursors and pictures for the process.
+class WarmUp : public ImageViewMouse {};
+TEST_F(WarmUp, ALassoAndADragRun) {
+  Fill(left, 16, L"p");
+  Fill(right, 2, L"x");
+  Lasso(OnScreen(left, Beside(left, 5)), OnScreen(left, Beside(left, 6)), false);
+  left->SetModeSource(kDragDropAutomatic);
+  right->SetModeCible(kDragDropAutomatic);
+  Select(left, {1});
+  DragWithTheMouse(OnScreen(left, Beside(left, 1)), OnScreen(right, Beside(right, 1)));
+}
+
+// Pressed beside the picture of cell 5 and dragged to cell 14 of a grid four cells wide, the lasso selects the
+// block 5, 6, 9, 10, 13, 14; with Shift pressed during the drag, every row from 5 to 14.
+TEST_F(ImageViewMouse, ALassoFromCellFiveToFourteenSelectsABlockAndWithShiftTheRowsBetween) {
+  Fill(left, 16, L"p");
+  ASSERT_EQ(left->nGetParLigne(), 4);
+  Lasso(OnScreen(left, Beside(left, 5)), OnScreen(left, Beside(left, 14)), false);
+  EXPECT_EQ(Selection(left), (std::vector<int64_t>{5, 6, 9, 10, 13, 14}));
+  EXPECT_FALSE(left->m_bSuiviActif);
+  Lasso(OnScreen(left, Beside(left, 5)), OnScreen(left, Beside(left, 14)), true);
+  EXPECT_EQ(Selection(left), (std::vector<int64_t>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+}
+
+// A wheel notch at the top of the grid scrolls a line; further down, a page.
+TEST_F(ImageViewMouse, AWheelNotchScrollsALineAtTheTopAndAPageFurtherDown) {
+  Fill(left, 64, L"p");
+  mouse.MoveTo(OnScreen(left, Beside(left, 1)));
+  SetFocus(left->hGetHwnd());
+  PumpPending();
+  mouse.Wheel(-1);
+  PumpPending();
+  EXPECT_EQ(left->m_nPremiereLigneVisible, 4);
+  mouse.Wheel(-1);
+  PumpPending();
+  EXPECT_EQ(left->m_nPremiereLigneVisible, 4 + 4 * (left->nEtendueDefilement() / left->nPasDefilement()));
+}
+
+TEST_F(ImageViewMouse, RowsMovedWithinAViewLandAfterTheRowsThatLeftAndKeepTheirSources) {
+  Fill(left, 6, L"p");
+  // Rows 1 and 2 dropped on row 5 land at 3.
+  Select(left, {0, 1});
+  EXPECT_TRUE(Drop(left, left, Beside(left, 4)));
+  EXPECT_EQ(Captions(left), (std::vector<std::wstring>{L"p2", L"p3", L"p0", L"p1", L"p4", L"p5"}));
+  EXPECT_EQ(Sources(left),
+            (std::vector<std::wstring>{L"p2.png", L"p3.png", L"p0.png", L"p1.png", L"p4.png", L"p5.png"}));
+  EXPECT_EQ(Selection(left), (std::vector<int64_t>{2, 3}));
+  // A drop on the first selected row changes nothing.
+  EXPECT_FALSE(Drop(left, left, Beside(left, 2)));
+  EXPECT_EQ(Captions(left), (std::vector<std::wstring>{L"p2", L"p3", L"p0", L"p1", L"p4", L"p5"}));
+  // Below the last row: to the end, in their order.
+  Select(left, {1, 2});
+  EXPECT_TRUE(Drop(left, left, POINT{Screen::Scaled(kWidth - 10), Screen::Scaled(kHeight - 10)}));
+  EXPECT_EQ(Captions(left), (std::vector<std::wstring>{L"p2", L"p1", L"p4", L"p5", L"p3", L"p0"}));
+  EXPECT_EQ(Selection(left), (std::vector<int64_t>{4, 5}));
+}
+
+TEST_F(ImageViewMouse, RowsMovedToAnotherViewKeepTheirOrderAndSourcesAndTheDefaultImageStandsForNone) {
+  Fill(left, 5, L"p");
+  Fill(right, 3, L"x");
+  // The name as it stands (setting it loads it, and a name that does not load is forgotten).
+  left->m_sImageDefaut.Affecte(L"none.png");
+  left->nAjouteLigne(L"bare", nullptr, ox::kAddRedraw);
+  Select(left, {0, 2, 5});
+  EXPECT_TRUE(Drop(left, right, Beside(right, 1)));
+  EXPECT_EQ(Captions(right), (std::vector<std::wstring>{L"x0", L"p0", L"p2", L"bare", L"x1", L"x2"}));
+  EXPECT_EQ(Sources(right),
+            (std::vector<std::wstring>{L"x0.png", L"p0.png", L"p2.png", L"none.png", L"x1.png", L"x2.png"}));
+  EXPECT_EQ(Selection(right), (std::vector<int64_t>{1, 2, 3}));
+  EXPECT_EQ(right->nGetLigneEnCours(), 1);
+  EXPECT_EQ(Captions(left), (std::vector<std::wstring>{L"p1", L"p3", L"p4"}));
+  // A copy leaves the source's rows.
+  Select(left, {1});
+  EXPECT_TRUE(Drop(left, right, POINT{Screen::Scaled(kWidth - 10), Screen::Scaled(kHeight - 10)}, DROPEFFECT_COPY));
+  EXPECT_EQ(Captions(right).back(), L"p3");
+  EXPECT_EQ(Captions(left).size(), 3u);
+}
+
+// Data that does not come from this program's drag: a count far beyond the records makes only the rows that the
+// data holds, a source of an object type makes an empty source, a record naming a view that is not dragging moves
+// nothing out of it, and a move whose data brings nothing takes nothing away.
+TEST_F(ImageViewMouse, ForeignDataMakesOnlyTheRowsItHoldsAndMovesNothingOut) {
+  Fill(left, 3, L"p");
+  Fill(right, 2, L"x");
+  const CLIPFORMAT count = static_cast<CLIPFORMAT>(RegisterClipboardFormatW(kDragFormatImageCount));
+  const CLIPFORMAT sources = static_cast<CLIPFORMAT>(RegisterClipboardFormatW(kDragFormatImageSource));
+  CFluxMemoire stream;
+  stream.Initialise(0, 0, 64);
+  const CValeur name(L"far.png");
+  right->bEcritSourceImage(stream, name);
+  stream.Ecrit("\1", 1);
+  stream.EcritChaineUTF8(L"far", true);
+  stream.EcritMot(0x6F);  // an object's pointer in eight bytes
+  stream.EcritEntier(8);
+  stream.EcritEntier64(0x4141414141414141ull);
+  stream.Ecrit("\0", 1);
+  stream.EcritMot(16);
+  stream.EcritEntier(4000);  // more bytes than the data holds
+  const uint32_t size = stream.nRembobine();
+  ComPtr<CSourceDonnees> data(new CSourceDonnees());
+  const uint32_t claimed = 1000000;
+  HGLOBAL block = nullptr;
+  ASSERT_TRUE(bCreeHGlobal(&block, &claimed, sizeof claimed));
+  pclAjouteFormatHGlobal(data.get(), count, block);
+  ASSERT_TRUE(bCreeHGlobal(&block, stream.pDonnees(), size));
+  pclAjouteFormatHGlobal(data.get(), sources, block);
+  DragRecord record;
+  record.nProcessus = GetCurrentProcessId();
+  record.pclSource = left;
+  ASSERT_TRUE(bCreeHGlobal(&block, &record, sizeof record));
+  pclAjouteFormatHGlobal(data.get(), ReglagesGlisserDeposer().nFormatChamp, block);
+  Select(left, {0});
+  EXPECT_TRUE(right->bDepotAuto(data.get(), DROPEFFECT_MOVE, Beside(right, 0)));
+  EXPECT_EQ(Captions(right), (std::vector<std::wstring>{L"far", L"", L"x0", L"x1"}));
+  EXPECT_EQ(Sources(right), (std::vector<std::wstring>{L"far.png", L"", L"x0.png", L"x1.png"}));
+  EXPECT_EQ(Captions(left).size(), 3u);  // the record names a view, but no drag is under way
+
+  // A move whose data brings neither rows nor text takes nothing away from its source.
+  ComPtr<CSourceDonnees> empty(new CSourceDonnees());
+  ASSERT_TRUE(bCreeHGlobal(&block, &record, sizeof record));
+  pclAjouteFormatHGlobal(empty.get(), ReglagesGlisserDeposer().nFormatChamp, block);
+  CChampStandard* previous = gpclContexteApplication->SetSourceGlisser(left);
+  EXPECT_FALSE(right->bDepotAuto(empty.get(), DROPEFFECT_MOVE, Beside(right, 0)));
+  gpclContexteApplication->SetSourceGlisser(previous);
+  EXPECT_EQ(Captions(left).size(), 3u);
+
+  // Text from another program becomes rows by its lines.
+  ComPtr<CSourceDonnees> text(new CSourceDonnees());
+  AjouteTexteHGlobal(text.get(), L"one\r\ntwo", false, CP_ACP);
+  EXPECT_TRUE(left->bDepotAuto(text.get(), DROPEFFECT_COPY, Beside(left, 1)));
+  EXPECT_EQ(Captions(left), (std::vector<std::wstring>{L"p0", L"one", L"two", L"p1", L"p2"}));
+  EXPECT_EQ(Selection(left), (std::vector<int64_t>{1, 2}));
+}
+
+// With the real mouse: the selected rows pressed on and dragged onto a cell of the other view.
+TEST_F(ImageViewMouse, RowsDraggedWithTheMouseIntoAnotherViewKeepTheirOrder) {
+  Fill(left, 5, L"p");
+  Fill(right, 3, L"x");
+  left->SetModeSource(kDragDropAutomatic);
+  right->SetModeCible(kDragDropAutomatic);
+  Select(left, {1, 3});
+  DragWithTheMouse(OnScreen(left, Beside(left, 1)), OnScreen(right, Beside(right, 2)));
+  EXPECT_EQ(Captions(right), (std::vector<std::wstring>{L"x0", L"x1", L"p1", L"p3", L"x2"}));
+  EXPECT_EQ(Captions(left), (std::vector<std::wstring>{L"p0", L"p2", L"p4"}));
+}
+
+// The other way, onto the view nearest the window's left edge.
+TEST_F(ImageViewMouse, RowsDraggedWithTheMouseIntoTheViewOnTheLeftKeepTheirOrder) {
+  Fill(left, 3, L"p");
+  Fill(right, 4, L"x");
+  right->SetModeSource(kDragDropAutomatic);
+  left->SetModeCible(kDragDropAutomatic);
+  Select(right, {0, 2});
+  DragWithTheMouse(OnScreen(right, Beside(right, 0)), OnScreen(left, Beside(left, 1)));
+  EXPECT_EQ(Captions(left), (std::vector<std::wstring>{L"p0", L"x0", L"x2", L"p1", L"p2"}));
+  EXPECT_EQ(Captions(right), (std::vector<std::wstring>{L"x1", L"x3"}));
+}
+
+// The arrows move the caret by a cell and a line of the grid, the pages keep its column at both ends (a page back
+// on the first line goes to row 0), and the row under the caret alone is selected.
+TEST_F(ImageViewMouse, TheKeysMoveTheCaretByCellsLinesAndPagesOfTheGrid) {
+  Fill(left, 16, L"p");
+  ASSERT_EQ(left->nGetParLigne(), 4);
+  const HWND view = left->hGetHwnd();
+  const auto key = [&](UINT code) {
+    SendMessageW(view, WM_KEYDOWN, code, 1);
+    SendMessageW(view, WM_KEYUP, code, 1 | (3u << 30));
+    return left->m_nLigneCurseur;
+  };
+  EXPECT_EQ(key(VK_RIGHT), 0);  // no caret yet: the first row
+  EXPECT_EQ(key(VK_RIGHT), 1);
+  EXPECT_EQ(key(VK_DOWN), 5);
+  EXPECT_EQ(Selection(left), (std::vector<int64_t>{5}));
+  // A page beyond the rows goes to the caret's column on the last line; back before row 0, to it on the first.
+  int64_t lines = left->nEtendueDefilement() / left->nPasDefilement();
+  if (lines > 1 && left->m_bDerniereLignePartielle) --lines;
+  EXPECT_EQ(key(VK_NEXT), std::min<int64_t>(5 + 4 * lines, 13));
+  EXPECT_EQ(key(VK_NEXT), 13);
+  int pages = 0;
+  while (left->m_nLigneCurseur >= 4 && pages++ < 8) key(VK_PRIOR);
+  EXPECT_EQ(left->m_nLigneCurseur, 1);
+  EXPECT_EQ(key(VK_PRIOR), 0);  // on the first line already: to row 0
+  EXPECT_EQ(key(VK_LEFT), 0);   // nothing before the first row
+  EXPECT_EQ(key(VK_RIGHT), 1);
+  EXPECT_EQ(key(VK_END), 15);
+  EXPECT_EQ(Selection(left), (std::vector<int64_t>{15}));
+}
+
+}  // namespace
+}  // namespace ox::test
