@@ -5,8 +5,13 @@
 
 #include <utility>
 
+#include <ox220obj/vm_runtime.h>
+
 #include "bridge/context/application_context.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_result.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/control_services.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_input.h"
 #include "controls/edit/edit/edit.h"
@@ -30,15 +35,43 @@ constexpr int32_t kHorsVue = -2000;
 constexpr int32_t kTypeNonEditable1 = 3;
 constexpr int32_t kTypeNonEditable2 = 10;
 
-// A notification of a control whose answer is whether the window survived it and the focus stayed where it was.
+// The value that an event's code returns, received for the duration of the event: a returned integer 0 refuses.
+class ReponseEvenement {
+ public:
+  explicit ReponseEvenement(CChamp& champ) : m_pclVM(ox::ContexteExecution(champ)) {
+    if (m_pclVM) m_pclVM->SetReceptacleResultat(&m_valeur);
+  }
+  ~ReponseEvenement() { Rend(); }
+  ReponseEvenement(const ReponseEvenement&) = delete;
+  ReponseEvenement& operator=(const ReponseEvenement&) = delete;
+  void Rend() {
+    if (m_pclVM) m_pclVM->SetReceptacleResultat(nullptr);
+    m_pclVM = nullptr;
+  }
+  bool bAccepte() const {
+    const uint8_t nCode = m_valeur.nCode();
+    if (nCode < 2 || (nCode > 9 && nCode != 14)) return true;
+    int32_t n = 1;
+    return m_valeur.nGetEntierType(&n) != ox::kResultOk || n != 0;
+  }
+
+ private:
+  IMachineVirtuelle* m_pclVM;
+  CValeur m_valeur;
+};
+
+// A notification of a control whose answer is whether the window survived it, the focus stayed where it was and
+// the code did not return 0.
 bool bNotifieSansDeplacement(CChamp& champ, CChampTable& table, int32_t nCode) {
   const HWND hTable = table.hGetHwnd();
   const ox::KeepAlive alive(table);
   const HWND hFocus = GetFocus();
+  ReponseEvenement reponse(champ);
   champ.bNotifie(nCode, 0, 0, nullptr);
+  reponse.Rend();
   if (!alive.Continue() || !hTable || !IsWindow(hTable)) return false;
   // Code that moved the focus elsewhere refuses the move.
-  return GetFocus() == hFocus;
+  return GetFocus() == hFocus && reponse.bAccepte();
 }
 }  // namespace
 
@@ -76,10 +109,7 @@ int32_t CChampTable::nGetModeSelectionEffectif() {
   }
 }
 
-bool CChampTable::bNotifieEntreeLigne() {
-  // TODO(vm): the value that the event's code returns refuses the row when it is 0; the host reads none yet.
-  return bNotifieSansDeplacement(*this, *this, ox::kEventRowEntry);
-}
+bool CChampTable::bNotifieEntreeLigne() { return bNotifieSansDeplacement(*this, *this, ox::kEventRowEntry); }
 
 bool CChampTable::bNotifieSortieLigne() {
   const ox::KeepAlive alive(*this);
@@ -93,7 +123,6 @@ bool CChampTable::bNotifieEntreeColonne(int32_t nColonne) {
   if (!hGetHwnd() || !bIndiceColonneValide(nColonne)) return true;
   CChamp* pclChamp = m_tabColonnes[nColonne]->pclGetChampCellule();
   if (!pclChamp) return true;
-  // TODO(vm): a returned 0 refuses the column, with the event's returned value.
   return bNotifieSansDeplacement(*pclChamp, *this, ox::kEventEntry);
 }
 
@@ -105,10 +134,11 @@ bool CChampTable::bNotifieSortieColonne(int32_t nColonne) {
   const ox::KeepAlive alive(*this);
   const ox::Reference<CChamp> champ(pclChamp);
   const HWND hFocus = GetFocus();
-  // TODO(vm): a returned 0 refuses the exit, with the event's returned value.
+  ReponseEvenement reponse(*pclChamp);
   pclChamp->bNotifie(ox::kEventExit, 0, 0, nullptr);
+  reponse.Rend();
   if (!alive.Continue() || !hTable || !IsWindow(hTable)) return false;
-  return GetFocus() == hFocus;
+  return GetFocus() == hFocus && reponse.bAccepte();
 }
 
 bool CChampTable::bEvenementEntreeLigne() { return bNotifieEntreeLigne(); }

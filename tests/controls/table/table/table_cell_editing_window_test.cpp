@@ -181,6 +181,24 @@ TEST_F(TableEditedInPlace, EscapeGivesTheCellItsValueBackAndEndsTheEditing) {
   EXPECT_EQ(CellText(0, 1), L"Paris");
 }
 
+// The column's exit event answers 0, then the row's entry: each refusal keeps the editor where it is.
+TEST_F(TableEditedInPlace, AnExitEventThatAnswersFalseKeepsTheEditorInItsCell) {
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis", 1);
+  t->nAjouteLigneTexte(L"B2\tRome", 1);
+  Click(CellPoint(0, 20));
+  ASSERT_TRUE(EditorOver(0, 20));
+  host::SetEventCode(codeId, static_cast<int32_t>(Event::kExit), [] { host::AnswerEvent(0); });
+  Press(VK_TAB);
+  EXPECT_TRUE(EditorOver(0, 20)) << "the code stays edited";
+  Press(VK_DOWN);
+  EXPECT_TRUE(EditorOver(0, 20)) << "and so does its row";
+  host::ClearEventCode(codeId);
+  Press(VK_TAB);
+  EXPECT_TRUE(EditorOver(0, kCodeWidth + 20)) << "an exit that lets go moves on";
+}
+
 TEST_F(TableEditedInPlace, AWindowClosedByTheColumnsExitEventEndsTheMoveQuietly) {
   IInterfaceChampTable* t = OpenEditable();
   ASSERT_NE(t, nullptr);
