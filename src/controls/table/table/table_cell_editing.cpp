@@ -447,6 +447,8 @@ void CChampTable::TermineSaisieCellule(int32_t nMode) {
   RangeControles();
   m_nLigneSaisie = -1;
   if (bFocusDansColonne && hGetHwnd()) SetFocus(hGetHwnd());
+  // An edit-mode table shows no selection once it stops editing.
+  if (nGetModeSelectionEffectif() == ox::kTableEffectiveEdit) DeselectionneTout();
   if (nLigne >= 0) RedessineLigne(nLigne, 0);
   if (nMode != 1 && hGetHwnd()) {
     InvalidateRect(hGetHwnd(), nullptr, FALSE);

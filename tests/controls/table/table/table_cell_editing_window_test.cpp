@@ -45,16 +45,10 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     part.editMode = 1;
     part.Selection(3);
     Stripe(part);
-    window = &Open(Window(L"Tables").Size(300, 220).Add(std::move(design)).Add(Edit(L"After").At(16, 150, 120, 22)));
-    ControlHandle table = (*window)[L"Orders"];
-    EXPECT_TRUE(table.Exists());
-    tableId = table.Identifier();
-    hwnd = table.Hwnd();
-    auto* root = static_cast<IObjetRacine*>(table.Object());
-    void* raw = root ? root->pclGetInterface() : nullptr;
-    face = raw ? static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(raw)) : nullptr;
-    EXPECT_TRUE(ox::test::PumpUntil([&] { return hwnd && IsWindowVisible(hwnd); }));
-    return face;
+    IInterfaceChampTable* opened = FindOrders(
+        Open(Window(L"Tables").Size(300, 220).Add(std::move(design)).Add(Edit(L"After").At(16, 150, 120, 22))));
+    tableId = Orders().Identifier();
+    return opened;
   }
   // The screen point in a cell of a 0-based row, at x96 from the table's left at 96 dpi (the rows start at the
   // client area's top).
