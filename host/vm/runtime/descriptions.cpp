@@ -18,6 +18,10 @@
 
 #include "runtime/host_error.h"
 #include "runtime/host_runtime.h"
+#include <ox220obj/value.h>
+
+#include "values/datum.h"
+#include "values/value_transfer.h"
 
 namespace ox::host {
 
@@ -95,6 +99,7 @@ struct EventCode {
   std::vector<RaisedEvent> raised;
   std::vector<void*> currentObjects;  // one entry per call that runs, the innermost last
   void* pendingObject = nullptr;
+  void* receptacle = nullptr;  // the library's value that receives what the running event's code returns
 };
 
 EventCode& TheEventCode() {
@@ -215,6 +220,23 @@ bool RunObjectEventCode(uint64_t identifier, int32_t event) {
   }
   if (code) code();
   return true;
+}
+
+void SetEventReceptacle(void* value) {
+  EventCode& events = TheEventCode();
+  std::lock_guard guard(events.lock);
+  events.receptacle = value;
+}
+
+void AnswerEvent(int32_t value) {
+  void* receptacle = nullptr;
+  {
+    EventCode& events = TheEventCode();
+    std::lock_guard guard(events.lock);
+    receptacle = events.receptacle;
+  }
+  if (receptacle)
+    StoreDatum(receptacle, Datum::Integer(BigInteger::FromInt64(value)), static_cast<uint8_t>(TypeCode::kInt32));
 }
 
 void EndEventCall() {

@@ -486,7 +486,7 @@ class HostRuntime final : public IMachineVirtuelle {
   void* OXSTDCALL pclCreeObjet(const char* /*pszDescripteur*/, OXMOT /*nZero*/) override { return {}; }
   void OXSTDCALL DebutAppel() override { BeginEventCall(); }
   void OXSTDCALL SetObjetCourant(void* pInterfaceObjet) override { SetCurrentObject(pInterfaceObjet); }
-  void OXSTDCALL SetReceptacleResultat(CValeur* /*pResultat*/) override {}
+  void OXSTDCALL SetReceptacleResultat(CValeur* pResultat) override { SetEventReceptacle(pResultat); }
   // Event code is a C++ callback: the event number picks it; a window's procedure handle picks none.
   int32_t OXSTDCALL nExecuteCodeChamp(uint32_t nIdentifiantBas, uint32_t nIdentifiantHaut, OXMOT nEvenementOuProcedure,
                                       OXMOT, OXMOT, OXMOT, OXMOT) override {

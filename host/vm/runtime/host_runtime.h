@@ -150,6 +150,9 @@ struct RaisedEvent {
 };
 OX_HOST_API std::vector<RaisedEvent> RaisedEvents();
 OX_HOST_API void ClearRaisedEvents();
+// The value that the running event code returns: the library reads it for the events that can refuse (the
+// others ignore it); event code that does not call it returns nothing.
+OX_HOST_API void AnswerEvent(int32_t value);
 // The interface object of the object whose event code runs; null outside event code.
 OX_HOST_API void* CurrentEventObject();
 

@@ -115,6 +115,20 @@ inline constexpr int32_t kTableSelectionSingle = 3;
 inline constexpr int32_t kTableSelectionMultiple = 4;
 inline constexpr int32_t kTableSelectionNone = 5;
 inline constexpr int32_t kTableSelectionDefault = kTableSelectionMultiple;
+// The flags of a row move while editing: the move skips the cell's checks (and runs the row entry as such), does
+// not enter a cell after it, raises no row exit, skips the list's row-change check, refreshes the lent attributes.
+inline constexpr uint32_t kTableMoveNoCellChecks = 0x1;
+inline constexpr uint32_t kTableMoveNoReentry = 0x2;
+inline constexpr uint32_t kTableMoveNoRowExit = 0x4;
+inline constexpr uint32_t kTableMoveNoRowCheck = 0x8;
+inline constexpr uint32_t kTableMoveRefreshAttributes = 0x20;
+// The ways of editing a cell: by the keyboard or the program, by a click, by a planning's click.
+inline constexpr int32_t kTableEditByKeys = 1;
+inline constexpr int32_t kTableEditByClick = 2;
+inline constexpr int32_t kTableEditByPlanning = 4;
+// The selection mode of a table that edits its cells in place, and that of one that raises row events only.
+inline constexpr int32_t kTableEffectiveEdit = 5;
+inline constexpr int32_t kTableEffectiveRowEvents = 3;
 // The sort-indicator word of the description: 1 off, 2 on, anything else follows the content mode.
 inline constexpr int32_t kTableSortIndicatorOff = 1;
 inline constexpr int32_t kTableSortIndicatorOn = 2;
@@ -974,13 +988,66 @@ class CChampTable : public CChampListe {
   void DemarqueCellulesSelectionnees();
   // ---- Keys during in-place editing
   int32_t nGetIndiceColonneDuChamp(CChamp* pclChamp);
-  bool bQuitteCellule();
-  void FiltreMessageFils(UINT nMessage, WPARAM wParam, LPARAM lParam);
-  void GereToucheSaisie();
+  // Leaves the edited cell: its edit's input check, the column's exit event, and with `bEcrit` a bound cell's
+  // write to its item; false when one of them refused (table_cell_editing.cpp).
+  bool bQuitteCellule(int64_t nLigne, int32_t nColonne, int32_t nReserve, bool bEcrit);
+  // The table's look at the messages of its column controls' windows before they handle them: true when the
+  // table took the message, its result in `lResultat` (table_cell_keys.cpp).
+  bool FiltreMessageFils(HWND hFils, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
+  ox::Handled TraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam, LPARAM lParam,
+                                           LRESULT& lResultat) override;
+  // The keys of the edited column's control: true when the table took the key (table_cell_keys.cpp).
+  bool GereToucheSaisie(int32_t nColonne, WPARAM nTouche, LPARAM lParam);
   void OuvreSaisieEntete();
-  bool bChangeLigneEnSaisie();
-  bool bEntreSaisieCellule();
-  // ---- In-place cell editing
+  // Moves to another row while editing, by the list's select-and-show; flags `ox::kTableMove...`
+  // (table_cell_editing.cpp).
+  bool bChangeLigneEnSaisie(int64_t nCible, uint32_t nDrapeaux);
+  // Enters a cell (column -1: the edited one, else the first editable one): the focus to the column's control and
+  // the column's entry event; `nTest` is the column's editable test argument, mode 1 raises no event.
+  bool bEntreSaisieCellule(int64_t nLigne, int32_t nColonne, int32_t nTest, int32_t nMode);
+  // ---- In-place cell editing (table_cell_editing.cpp)
+  // The input check of a column whose control is an edit; any other column passes.
+  bool bValideEditeurColonne(CColonne* pclColonne);
+  // Checks every editable column's control, and enters the first that refuses.
+  bool bValideEditeurs();
+  // A bound cell's value to its item, with the immediate-write option.
+  void EcritCelluleSource(int64_t nLigne, int32_t nColonne);
+  bool bEvenementEntreeLigne();
+  // Starting the editing of a column (-1: none) in a way of `bSaisieAutorisee`, and opening the controls over the
+  // current row for it.
+  bool bDemarreSaisie(int32_t nColonne, int32_t nFacon);
+  bool bOuvreSaisie(int32_t nColonne, int32_t nFacon);
+  void SetColonneEditee(int32_t nColonne, bool bSansDefilement);
+  CColonne* pclGetColonneEditee();
+  // The column controls parked off every cell, and whether they are.
+  void RangeControles();
+  bool bControleColonneRange(int32_t nColonne);
+  bool bControlesRanges();
+  // The rectangle of a column's control over a row's cell, in client pixels.
+  void CalculeRectangleControle(int64_t nLigne, int32_t nColonne, RECT& rect);
+  // Whether the table lets its cells be edited in a way: 1 by the keyboard or program, 2 by a click, 4 by a
+  // planning click.
+  using CChamp::bSaisieAutorisee;
+  bool bSaisieAutorisee(int32_t nFacon);
+  // The selection mode that the editing sees: 5 for an active table in edit mode with an editable column other
+  // than check boxes, 3 in edit mode otherwise, else the current mode (dimmed when the table is inactive).
+  int32_t nGetModeSelectionEffectif();
+  // The four row and column events; false when they refused, closed the window or moved the focus.
+  bool bNotifieEntreeLigne();
+  bool bNotifieSortieLigne();
+  bool bNotifieEntreeColonne(int32_t nColonne);
+  bool bNotifieSortieColonne(int32_t nColonne);
+  // Whether a row's cell of a column can be edited, with the column's test argument.
+  bool bCelluleSaisissable(int64_t nLigne, int32_t nColonne, int32_t nTest);
+  // The editable column after (or before) a column in display order in a row; -1 starts from the edge. -1 for none.
+  int32_t nColonneSaisissableVoisine(int64_t nLigne, int32_t nColonne, bool bArriere);
+  // The next or previous cell from the edited one, on to the following rows; at the end, Tab's focus leaves the
+  // table (`bQuitte`).
+  bool bDeplaceCellule(bool bArriere, bool bQuitte);
+  // Ends the editing and moves the window's focus to the control after (or before) the table.
+  void QuitteTable(bool bArriere);
+  // The cell above or below the edited one, in the same column.
+  bool bVaLigne(int64_t nLigne);
   bool bColonneFiltrable(int32_t nColonne);
   void ValideSaisieFiltre();
   // ---- Saved table state
@@ -989,7 +1056,8 @@ class CChampTable : public CChampListe {
   void SauvePositionEtSelection();
   void SauveTriEtFiltre();
   // ---- Check-box cells
-  bool bClicCellule();
+  // A press on a cell: the row's selection and the start of in-place editing; true when the press was taken.
+  bool bClicCellule(int64_t nLigne, int32_t nColonne, const ox::MouseEvent& evenement);
   // ---- Header mouse handling and drags
   // The pointer moves over the header band: the zone and the column of the non-client hit test, the key state and
   // the point in screen coordinates.

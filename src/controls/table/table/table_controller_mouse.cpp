@@ -65,8 +65,18 @@ ox::Handled CControleurTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
   }
   if (pclTable->bEstDeroulanteOuPopup()) return CControleurListe::OnBoutonGaucheEnfonce(evenement);
   // TODO(table): the table's own press (its zones, cell selection, the border drags, range selection) comes with
-  // the table's mouse buttons; the list's row press meanwhile.
-  return CControleurListe::OnBoutonGaucheEnfonce(evenement);
+  // the table's mouse buttons; the list's row press meanwhile, and the press on a cell that edits it in place.
+  const bool bEdition = pclTable->m_bModeEdition != 0 && !pclTable->m_bTransposee;
+  const int64_t nLigne = bEdition ? pclTable->nGetLigneEnPoint(evenement.x, evenement.y) : -1;
+  const int32_t nColonne = nLigne >= 0 ? pclTable->nGetColonneCelluleEnPoint(evenement.x, evenement.y) : -1;
+  if (bEdition && pclTable->m_bEnSaisie && nLigne >= 0) {
+    pclTable->bClicCellule(nLigne, nColonne, evenement);
+    return ox::Handled::Yes;
+  }
+  const ox::Handled nSuite = CControleurListe::OnBoutonGaucheEnfonce(evenement);
+  if (!bEdition || nLigne < 0 || !alive.Continue() || !alive.HasNativeWindow()) return nSuite;
+  pclTable->bClicCellule(nLigne, nColonne, evenement);
+  return ox::Handled::Yes;
 }
 
 ox::Handled CControleurTable::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {

@@ -165,8 +165,8 @@ void CChampTable::DefilePixelsHorizontal(int32_t dx, int32_t nHaut) {
     DefileFenetreHorizontal(dx, nFige, nHaut, client.bottom - client.top);
   }
   PlacePositionHorizontale();
-  // TODO(table): the edit controls of the current row are placed again, and the columns whose cell controls stand
-  // over the rows redrawn, once in-place editing places them.
+  // The edit controls of the current row follow the cells.
+  if (m_bEnSaisie) ReplaceControlesEdition(0);
 }
 
 bool CChampTable::bAFocus() {
@@ -272,11 +272,4 @@ void CChampTable::RenumeroteLignes(ox::RowRenumbering pfnNouvelle, const void* p
             [](const ox::CelluleSelectionnee& a, const ox::CelluleSelectionnee& b) {
               return a.nLigne != b.nLigne ? a.nLigne < b.nLigne : a.nColonne < b.nColonne;
             });
-}
-
-void CChampTable::ReplaceControlesEdition(int32_t /*nMode*/) {
-  const int32_t nAvant = std::exchange(m_tabEtatLargeurs[ox::kTableWidthSlotGuard], 1);
-  // TODO(table): the edit controls of the current row are placed over their cells in the mode, with in-place
-  // editing.
-  m_tabEtatLargeurs[ox::kTableWidthSlotGuard] = nAvant;
 }

@@ -61,7 +61,11 @@ class ColumnsOnAWindowBase : public AuthoredWindowTest {
   }
   // Opens a window of that size with the table `design` named "Orders", and waits until the table shows.
   IInterfaceChampTable* OpenOrders(Control design, int32_t width, int32_t height) {
-    window = &Open(Window(L"Tables").Size(width, height).Add(std::move(design)));
+    return FindOrders(Open(Window(L"Tables").Size(width, height).Add(std::move(design))));
+  }
+  // Takes the table "Orders" of an open window, and waits until it shows.
+  IInterfaceChampTable* FindOrders(OpenWindow& opened) {
+    window = &opened;
     ControlHandle table = (*window)[L"Orders"];
     EXPECT_TRUE(table.Exists());
     hwnd = table.Hwnd();

@@ -1,0 +1,555 @@
+// In-place editing of a table's cells: starting it, the column controls opened over the current row, entering and
+// leaving a cell with its checks and events, the row move while editing, the end of editing, and the click on a
+// cell that starts it.
+#include <windows.h>
+
+#include <utility>
+
+#include <ox220obj/vm_runtime.h>
+
+#include "bridge/context/application_context.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_result.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_services.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/window_input.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+
+namespace {
+// The table's editing words (`m_tabEtatSaisie`): the column being opened, and the opening, ending and starting
+// flags.
+constexpr int32_t kSlotColonneOuverture = 0;
+constexpr int32_t kSlotOuverture = 1;
+constexpr int32_t kSlotFin = 2;
+constexpr int32_t kSlotDemarrage = 3;
+// The editing flags (`m_tabDrapeauxSaisie`): the list's row operation running for a move, the row entry running
+// for a move that asked for it.
+constexpr int32_t kDrapeauDeplacement = 0;
+constexpr int32_t kDrapeauEntreeLigne = 1;
+// Where a parked column control waits, off every cell.
+constexpr int32_t kHorsVue = -2000;
+// The column cell-control types that are never edited: labels and the progress bar's own kind.
+constexpr int32_t kTypeNonEditable1 = 3;
+constexpr int32_t kTypeNonEditable2 = 10;
+
+// The value that an event's code returns, received for the duration of the event: a returned integer 0 refuses.
+class ReponseEvenement {
+ public:
+  explicit ReponseEvenement(CChamp& champ) : m_pclVM(ox::ContexteExecution(champ)) {
+    if (m_pclVM) m_pclVM->SetReceptacleResultat(&m_valeur);
+  }
+  ~ReponseEvenement() { Rend(); }
+  ReponseEvenement(const ReponseEvenement&) = delete;
+  ReponseEvenement& operator=(const ReponseEvenement&) = delete;
+  void Rend() {
+    if (m_pclVM) m_pclVM->SetReceptacleResultat(nullptr);
+    m_pclVM = nullptr;
+  }
+  bool bAccepte() const {
+    const uint8_t nCode = m_valeur.nCode();
+    if (nCode < 2 || (nCode > 9 && nCode != 14)) return true;
+    int32_t n = 1;
+    return m_valeur.nGetEntierType(&n) != ox::kResultOk || n != 0;
+  }
+
+ private:
+  IMachineVirtuelle* m_pclVM;
+  CValeur m_valeur;
+};
+
+// A notification of a control whose answer is whether the window survived it, the focus stayed where it was and
+// the code did not return 0.
+bool bNotifieSansDeplacement(CChamp& champ, CChampTable& table, int32_t nCode) {
+  const HWND hTable = table.hGetHwnd();
+  const ox::KeepAlive alive(table);
+  const HWND hFocus = GetFocus();
+  ReponseEvenement reponse(champ);
+  champ.bNotifie(nCode, 0, 0, nullptr);
+  reponse.Rend();
+  if (!alive.Continue() || !hTable || !IsWindow(hTable)) return false;
+  // Code that moved the focus elsewhere refuses the move.
+  return GetFocus() == hFocus && reponse.bAccepte();
+}
+}  // namespace
+
+// ---- Permissions, the effective mode and the events
+
+bool CChampTable::bSaisieAutorisee(int32_t nFacon) {
+  if (!hGetHwnd() || bEstInactif() || !CChamp::bSaisieAutorisee()) return false;
+  // Planning clicks edit any table; keys and clicks only one that is in edit mode.
+  if (nFacon == ox::kTableEditByPlanning) return true;
+  return m_bModeEdition != 0;
+}
+
+int32_t CChampTable::nGetModeSelectionEffectif() {
+  const bool bInactif = EtatAffichage().nEtat != ox::kStateActive;
+  if (m_bModeEdition) {
+    if (bInactif) return ox::kTableEffectiveRowEvents;
+    for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+      CColonne* pclColonne = m_tabColonnes[c];
+      if (pclColonne->nGetTypeCellule() != ox::kColumnKindCheckBox && pclColonne->bSaisissable(1))
+        return ox::kTableEffectiveEdit;
+    }
+    return ox::kTableEffectiveRowEvents;
+  }
+  const int32_t nMode = m_nModeSelectionCompagnon ? 0 : m_nModeSelection;
+  if (!bInactif) return nMode;
+  switch (nMode) {
+    case ox::kTableSelectionSingle:
+      return 1;
+    case ox::kTableSelectionMultiple:
+      return 2;
+    case ox::kTableSelectionNone:
+      return 0;
+    default:
+      return nMode;
+  }
+}
+
+bool CChampTable::bNotifieEntreeLigne() { return bNotifieSansDeplacement(*this, *this, ox::kEventRowEntry); }
+
+bool CChampTable::bNotifieSortieLigne() {
+  const ox::KeepAlive alive(*this);
+  const HWND hFocus = GetFocus();
+  bNotifie(ox::kEventRowExit, 0, 0, nullptr);
+  if (!alive.Continue() || !bAFenetreSysteme()) return false;
+  return GetFocus() == hFocus;
+}
+
+bool CChampTable::bNotifieEntreeColonne(int32_t nColonne) {
+  if (!hGetHwnd() || !bIndiceColonneValide(nColonne)) return true;
+  CChamp* pclChamp = m_tabColonnes[nColonne]->pclGetChampCellule();
+  if (!pclChamp) return true;
+  return bNotifieSansDeplacement(*pclChamp, *this, ox::kEventEntry);
+}
+
+bool CChampTable::bNotifieSortieColonne(int32_t nColonne) {
+  if (m_tabDrapeauxSaisie[kDrapeauEntreeLigne] || !bIndiceColonneValide(nColonne)) return true;
+  CChamp* pclChamp = m_tabColonnes[nColonne]->pclGetChampCellule();
+  if (!pclChamp) return true;
+  const HWND hTable = hGetHwnd();
+  const ox::KeepAlive alive(*this);
+  const ox::Reference<CChamp> champ(pclChamp);
+  const HWND hFocus = GetFocus();
+  ReponseEvenement reponse(*pclChamp);
+  pclChamp->bNotifie(ox::kEventExit, 0, 0, nullptr);
+  reponse.Rend();
+  if (!alive.Continue() || !hTable || !IsWindow(hTable)) return false;
+  return GetFocus() == hFocus && reponse.bAccepte();
+}
+
+bool CChampTable::bEvenementEntreeLigne() { return bNotifieEntreeLigne(); }
+
+// ---- Which cells are edited
+
+bool CChampTable::bCelluleSaisissable(int64_t nLigne, int32_t nColonne, int32_t nTest) {
+  if (!bIndiceColonneValide(nColonne)) return false;
+  CColonne* pclColonne = m_tabColonnes[nColonne];
+  const int32_t nType = pclColonne->nGetTypeCellule();
+  if (nType == kTypeNonEditable1 || nType == kTypeNonEditable2 || !pclColonne->pclGetChampCellule()) return false;
+  if (!pclColonne->bSaisissable(nTest)) return false;
+  if (nLigne < 0) return true;
+  if (CInfoCellule* pclInfo = pclGetInfoCellule(nLigne, nColonne)) {
+    (void)pclInfo;
+    // TODO(table): a cell whose own state is read-only or disabled refuses, with the cells' states.
+  }
+  return !(m_bCellulesFusionnees && bCelluleCouverteHaut(nLigne, nColonne));
+}
+
+int32_t CChampTable::nColonneSaisissableVoisine(int64_t nLigne, int32_t nColonne, bool bArriere) {
+  int32_t p = nColonne < 0 ? (bArriere ? m_nNbColonnes : -1) : nGetPositionAffichageColonne(nColonne);
+  for (p += bArriere ? -1 : 1; p >= 0 && p < m_nNbColonnes; p += bArriere ? -1 : 1) {
+    const int32_t c = nGetColonneAffichee(p);
+    if (c >= 0 && bCelluleSaisissable(nLigne, c, 3)) return c;
+  }
+  return -1;
+}
+
+CColonne* CChampTable::pclGetColonneEditee() {
+  return m_bEnSaisie && bIndiceColonneValide(m_nColonneSaisie) ? m_tabColonnes[m_nColonneSaisie] : nullptr;
+}
+
+// ---- Placing the column controls
+
+void CChampTable::CalculeRectangleControle(int64_t nLigne, int32_t nColonne, RECT& rect) {
+  rect = m_bCellulesFusionnees ? rcGetCelluleFusionnee(nLigne, nColonne)
+                               : rcGetCellule(nLigne, nGetPositionAffichageColonne(nColonne), nullptr);
+}
+
+bool CChampTable::bControleColonneRange(int32_t nColonne) {
+  if (!bIndiceColonneValide(nColonne)) return true;
+  CChamp* pclChamp = m_tabColonnes[nColonne]->pclGetChampCellule();
+  if (!pclChamp || !pclChamp->hGetHwnd()) return true;
+  RECT rc{};
+  GetWindowRect(pclChamp->hGetHwnd(), &rc);
+  MapWindowPoints(nullptr, hGetHwnd(), reinterpret_cast<POINT*>(&rc), 2);
+  return rc.left == kHorsVue && rc.top == kHorsVue;
+}
+
+bool CChampTable::bControlesRanges() {
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (!bControleColonneRange(c)) return false;
+  return true;
+}
+
+void CChampTable::RangeControles() {
+  const RECT rcRange{kHorsVue, kHorsVue, kHorsVue, kHorsVue};
+  HDWP hLot = nullptr;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CColonne* pclColonne = m_tabColonnes[c];
+    CChamp* pclChamp = pclColonne->pclGetChampCellule();
+    if (pclChamp && pclChamp->hGetHwnd() && !bControleColonneRange(c))
+      pclColonne->PlaceCellule(&rcRange, nullptr, hLot);
+  }
+}
+
+void CChampTable::ReplaceControlesEdition(int32_t nMode) {
+  const int32_t nAvant = std::exchange(m_tabEtatLargeurs[ox::kTableWidthSlotGuard], 1);
+  const int64_t nLigne = m_nLigneCurseur;
+  if (!m_bEnSaisie || nLigne < 0 || !hGetHwnd()) {
+    RangeControles();
+    m_tabEtatLargeurs[ox::kTableWidthSlotGuard] = nAvant;
+    return;
+  }
+  m_nLigneSaisie = nLigne;
+  RECT client{};
+  GetRectClient(client);
+  HDWP hLot = nullptr;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CColonne* pclColonne = m_tabColonnes[c];
+    if (!pclColonne->pclGetChampCellule()) continue;
+    RECT rc{};
+    CalculeRectangleControle(nLigne, c, rc);
+    RECT visible{};
+    // A column out of view, or one whose cells are not edited, keeps its control parked.
+    if (!pclColonne->bEstAffichee() || !bCelluleSaisissable(nLigne, c, 1) || !IntersectRect(&visible, &rc, &client)) {
+      const RECT rcRange{kHorsVue, kHorsVue, kHorsVue, kHorsVue};
+      if (!bControleColonneRange(c)) pclColonne->PlaceCellule(&rcRange, nullptr, hLot);
+      continue;
+    }
+    // The control shows the cell's value when it is placed anew (mode 1) or was parked.
+    const CValeur* pclValeur = pclGetValeurCellule(c, nLigne, 0);
+    CValeur vide;
+    const bool bAvecValeur = nMode != 0 || bControleColonneRange(c);
+    pclColonne->PlaceCellule(&rc, bAvecValeur ? (pclValeur ? pclValeur : &vide) : nullptr, hLot);
+  }
+  m_tabEtatLargeurs[ox::kTableWidthSlotGuard] = nAvant;
+}
+
+// ---- Starting
+
+bool CChampTable::bDemarreSaisie(int32_t nColonne, int32_t nFacon) {
+  if (!bSaisieAutorisee(nFacon)) return false;
+  if (m_bEnSaisie) {
+    ReplaceControlesEdition(1);
+    return true;
+  }
+  const ox::KeepAlive alive(*this);
+  m_bEnSaisie = 1;
+  m_tabEtatSaisie[kSlotDemarrage] = 1;
+  // TODO(table): a bound table positions its source on the current row first, with the record synchronisation.
+  if (bNotifieEntreeLigne()) {
+    if (bEntreSaisieCellule(m_nLigneCurseur, nColonne, nFacon, 0)) {
+      m_bEnSaisie = 0;
+      m_tabEtatSaisie[kSlotDemarrage] = 0;
+      return bOuvreSaisie(nColonne, nFacon);
+    }
+    if (!alive.Continue() || !hGetHwnd()) return false;
+    m_tabEtatSaisie[kSlotDemarrage] = 0;
+    // The entry moved the focus onto another column's control: the controls open anyway.
+    CChamp* pclFocus = CChamp::pclGetChampParHwnd(GetFocus());
+    if (pclFocus && nGetIndiceColonneDuChamp(pclFocus) >= 0) {
+      m_bEnSaisie = 0;
+      bOuvreSaisie(nColonne, nFacon);
+      return false;
+    }
+    m_bEnSaisie = 0;
+    return false;
+  }
+  if (!alive.Continue() || !hGetHwnd()) return false;
+  m_tabEtatSaisie[kSlotDemarrage] = 0;
+  CChamp* pclFocus = CChamp::pclGetChampParHwnd(GetFocus());
+  const int32_t nFocus = pclFocus == this ? m_nColonneSaisie : pclFocus ? nGetIndiceColonneDuChamp(pclFocus) : -1;
+  if (nFocus < 0) {
+    m_bEnSaisie = 0;
+    return false;
+  }
+  if (m_bEnSaisie && nFocus == m_nColonneSaisie) return false;
+  m_bEnSaisie = 0;
+  bOuvreSaisie(nColonne, nFacon);
+  return false;
+}
+
+bool CChampTable::bOuvreSaisie(int32_t nColonne, int32_t nFacon) {
+  if (!bSaisieAutorisee(nFacon)) return false;
+  if (m_bEnSaisie) {
+    ReplaceControlesEdition(1);
+    return true;
+  }
+  m_bEnSaisie = 1;
+  m_tabEtatSaisie[kSlotOuverture] = 1;
+  m_tabEtatSaisie[kSlotColonneOuverture] = nColonne;
+  // TODO(table): the current row's cells lend their attribute objects to the column controls, with the cells'
+  // attributes.
+  RedessineLigne(m_nLigneCurseur, 0);
+  ReplaceControlesEdition(1);
+  m_tabEtatSaisie[kSlotOuverture] = 0;
+  m_tabEtatSaisie[kSlotColonneOuverture] = -1;
+  if (nColonne < 0) {
+    m_bEnSaisie = 0;
+    return true;
+  }
+  SetColonneEditee(nColonne, false);
+  return true;
+}
+
+void CChampTable::SetColonneEditee(int32_t nColonne, bool bSansDefilement) {
+  if (!bIndiceColonneValide(nColonne)) return;
+  if (bControleColonneRange(nColonne)) ReplaceControlesEdition(0);
+  if (!bSansDefilement) AfficheColonne(nColonne);
+  m_tabColonnes[nColonne]->DonneFocusCellule();
+  m_nColonneSaisie = nColonne;
+}
+
+// ---- Entering and leaving a cell
+
+bool CChampTable::bEntreSaisieCellule(int64_t nLigne, int32_t nColonne, int32_t nTest, int32_t nMode) {
+  if (nColonne < 0) nColonne = m_nColonneSaisie;
+  if (nColonne < 0) nColonne = nColonneSaisissableVoisine(nLigne, -1, false);
+  if (nColonne < 0 || !bCelluleSaisissable(nLigne, nColonne, nTest)) return false;
+  const ox::KeepAlive alive(*this);
+  CColonne* pclColonne = m_tabColonnes[nColonne];
+  CChamp* pclChamp = pclColonne->pclGetChampCellule();
+  const ox::Reference<CChamp> champ(pclChamp);
+  const int32_t nPrecedente = std::exchange(m_nColonneSaisie, nColonne);
+  // The control must be over its cell before it takes the focus.
+  if (m_bEnSaisie && bControleColonneRange(nColonne)) ReplaceControlesEdition(0);
+  pclColonne->DonneFocusCellule();
+  if (!pclChamp->hGetHwnd() || GetFocus() != pclChamp->hGetHwnd()) {
+    m_nColonneSaisie = nPrecedente;
+    return false;
+  }
+  bool bAccepte = true;
+  if (nMode != 1) bAccepte = bNotifieEntreeColonne(nColonne);
+  if (!alive.Continue() || !hGetHwnd()) return false;
+  if (m_nColonneSaisie != nColonne && !bAccepte) return false;
+  const HWND hFocus = GetFocus();
+  m_nColonneSaisie = pclChamp->hGetHwnd() && hFocus == pclChamp->hGetHwnd() ? nColonne : nPrecedente;
+  if (!bAccepte) return false;
+  // Another column's rich-text editor hides its selection.
+  pclColonne->EffaceSelectionsAutres();
+  return true;
+}
+
+bool CChampTable::bValideEditeurColonne(CColonne* pclColonne) {
+  if (!pclColonne || pclColonne->nGetTypeCellule() != ox::kColumnKindEdit) return true;
+  auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclColonne->pclGetChampCellule());
+  if (!pclSaisie) return true;
+  if (pclSaisie->hGetHwnd() && GetFocus() == pclSaisie->hGetHwnd() && !pclSaisie->bVerifieSaisie()) return false;
+  // TODO(edit): the input-history pop-up closes, and the text is recorded in the history, with the edit's
+  // histories; the edit finishes its entry.
+  return true;
+}
+
+bool CChampTable::bValideEditeurs() {
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    if (!bCelluleSaisissable(-1, c, 3) || bValideEditeurColonne(m_tabColonnes[c])) continue;
+    bEntreSaisieCellule(m_nLigneCurseur, c, 3, 0);
+    AfficheColonne(c);
+    return false;
+  }
+  return true;
+}
+
+bool CChampTable::bQuitteCellule(int64_t nLigne, int32_t nColonne, int32_t /*nReserve*/, bool bEcrit) {
+  if (!bIndiceColonneValide(nColonne)) return true;
+  CColonne* pclColonne = m_tabColonnes[nColonne];
+  CChamp* pclChamp = pclColonne->pclGetChampCellule();
+  if (!pclChamp) return true;
+  if (!bValideEditeurColonne(pclColonne)) return false;
+  // The cell takes the control's value before the exit event, which reads it.
+  if (nLigne >= 0 && nLigne < nGetNbLignes()) {
+    CValeur valeur;
+    pclChamp->GetValeurChamp(valeur);
+    SetValeurCellule(nColonne, nLigne, valeur);
+    RedessineLigne(nLigne, 0);
+  }
+  if (!bNotifieSortieColonne(nColonne)) return false;
+  if (nGetModeContenu() != 0 && bEcrit) EcritCelluleSource(nLigne, nColonne);
+  return true;
+}
+
+void CChampTable::EcritCelluleSource(int64_t nLigne, int32_t nColonne) {
+  if (!m_bEcritureImmediate || !bIndiceColonneValide(nColonne) || nLigne < 0 || nLigne >= nGetNbLignes()) return;
+  if (bEstLigneAjout(nLigne)) return;
+  // TODO(data): the cell's value goes to the item that the table's binding gives for the row and column.
+}
+
+// ---- Moving to another row, ending
+
+bool CChampTable::bChangeLigneEnSaisie(int64_t nCible, uint32_t nDrapeaux) {
+  const ox::KeepAlive alive(*this);
+  if (m_bEnSaisie && !(nDrapeaux & ox::kTableMoveNoCellChecks)) {
+    if (!bQuitteCellule(m_nLigneCurseur, m_nColonneSaisie, 0, true)) return false;
+    if (!alive.Continue() || !hGetHwnd()) return false;
+    // TODO(table): the list's row-change check for the current row, with the row validation.
+    if (nCible >= nGetNbLignes()) return false;
+  }
+  if (!m_bEnSaisie && m_bModeEdition && nGetModeSelectionEffectif() == ox::kTableEffectiveRowEvents &&
+      !(nDrapeaux & ox::kTableMoveNoRowExit) && m_nLigneCurseur >= 0) {
+    if (!bNotifieSortieLigne()) return false;
+  }
+  m_tabDrapeauxSaisie[kDrapeauDeplacement] = 1;
+  SelectionneEtAffiche(nCible);
+  m_tabDrapeauxSaisie[kDrapeauDeplacement] = 0;
+  if (!alive.Continue() || !hGetHwnd()) return false;
+  if (m_bEnSaisie) {
+    ReplaceControlesEdition(1);
+    m_tabDrapeauxSaisie[kDrapeauEntreeLigne] = (nDrapeaux & ox::kTableMoveNoCellChecks) ? 1 : 0;
+    const bool bAccepte = bEvenementEntreeLigne();
+    m_tabDrapeauxSaisie[kDrapeauEntreeLigne] = 0;
+    if (!alive.Continue() || !hGetHwnd()) return false;
+    if (!bAccepte) {
+      if (nGetModeSelectionEffectif() == ox::kTableEffectiveEdit) {
+        if (bIndiceColonneValide(m_nColonneSaisie)) bEntreSaisieCellule(m_nLigneCurseur, m_nColonneSaisie, 3, 0);
+        return false;
+      }
+      TermineSaisieCellule(0);
+    }
+    if (!(nDrapeaux & ox::kTableMoveNoReentry)) {
+      const int32_t nColonne = m_bEnSaisie ? m_nColonneSaisie : -1;
+      if (!m_bEnSaisie) return bDemarreSaisie(nColonneSaisissableVoisine(m_nLigneCurseur, -1, false), 1);
+      if (!bEntreSaisieCellule(m_nLigneCurseur, nColonne, 3, 0)) return false;
+    }
+  } else if (m_bModeEdition && nGetModeSelectionEffectif() == ox::kTableEffectiveRowEvents) {
+    bNotifieEntreeLigne();
+  }
+  return true;
+}
+
+void CChampTable::TermineSaisieCellule(int32_t nMode) {
+  // TODO(table): the header's search entry closes first, with the header entry.
+  if (!m_bEnSaisie) return;
+  m_bEnSaisie = 0;
+  m_tabEtatSaisie[kSlotFin] = 1;
+  const int64_t nLigne = m_nLigneSaisie >= 0 ? m_nLigneSaisie : m_nLigneCurseur;
+  m_nColonneSaisie = -1;
+  // A control that had the focus gives it back to the table, which keeps the keyboard.
+  const HWND hFocus = GetFocus();
+  bool bFocusDansColonne = false;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CChamp* pclChamp = m_tabColonnes[c]->pclGetChampCellule();
+    if (pclChamp && pclChamp->hGetHwnd() && pclChamp->hGetHwnd() == hFocus) bFocusDansColonne = true;
+  }
+  RangeControles();
+  m_nLigneSaisie = -1;
+  if (bFocusDansColonne && hGetHwnd()) SetFocus(hGetHwnd());
+  // An edit-mode table shows no selection once it stops editing.
+  if (nGetModeSelectionEffectif() == ox::kTableEffectiveEdit) DeselectionneTout();
+  if (nLigne >= 0) RedessineLigne(nLigne, 0);
+  if (nMode != 1 && hGetHwnd()) {
+    InvalidateRect(hGetHwnd(), nullptr, FALSE);
+    MetAJourAscenseurs();
+  }
+  m_tabEtatSaisie[kSlotFin] = 0;
+}
+
+// ---- The leaving of the table by Tab, and the cell moves
+
+void CChampTable::QuitteTable(bool bArriere) {
+  const ox::KeepAlive alive(*this);
+  TermineSaisieCellule(0);
+  if (!alive.Continue()) return;
+  if (ox::WindowInput* pclFenetre = pclGetSaisieFenetreMere()) pclFenetre->bDeplaceFocusClavier(bArriere, false);
+}
+
+bool CChampTable::bDeplaceCellule(bool bArriere, bool bQuitte) {
+  if (!m_bEnSaisie) return false;
+  const ox::KeepAlive alive(*this);
+  const int64_t nLigne = m_nLigneCurseur;
+  int32_t nColonne = nColonneSaisissableVoisine(nLigne, m_nColonneSaisie, bArriere);
+  if (nColonne >= 0) {
+    if (!bQuitteCellule(nLigne, m_nColonneSaisie, 0, true)) return true;
+    if (!alive.Continue() || !hGetHwnd()) return true;
+    bEntreSaisieCellule(nLigne, nColonne, 3, 0);
+    return true;
+  }
+  // On to the first (or last) editable cell of the following (or preceding) rows.
+  const int64_t nLignes = nGetNbLignes();
+  for (int64_t r = nLigne + (bArriere ? -1 : 1); r >= 0 && r < nLignes; r += bArriere ? -1 : 1) {
+    nColonne = nColonneSaisissableVoisine(r, -1, bArriere);
+    if (nColonne < 0) continue;
+    if (!bChangeLigneEnSaisie(r, ox::kTableMoveNoReentry)) return true;
+    if (!alive.Continue() || !hGetHwnd()) return true;
+    bEntreSaisieCellule(m_nLigneCurseur, nColonne, 3, 0);
+    return true;
+  }
+  if (!bQuitte) return true;
+  if (!bQuitteCellule(nLigne, m_nColonneSaisie, 0, true)) return true;
+  if (!alive.Continue() || !hGetHwnd()) return true;
+  QuitteTable(bArriere);
+  return true;
+}
+
+bool CChampTable::bVaLigne(int64_t nLigne) {
+  if (!m_bEnSaisie || nLigne < 0 || nLigne >= nGetNbLignes() || nLigne == m_nLigneCurseur) return false;
+  bChangeLigneEnSaisie(nLigne, 0);
+  return true;
+}
+
+// ---- The click on a cell
+
+bool CChampTable::bClicCellule(int64_t nLigne, int32_t nColonne, const ox::MouseEvent& evenement) {
+  (void)evenement;
+  if (!CChamp::bSaisieAutorisee()) return false;
+  const ox::KeepAlive alive(*this);
+  const int32_t nMode = nGetModeSelectionEffectif();
+  const bool bDemarrable = !m_bEnSaisie && nColonne >= 0 && bCelluleSaisissable(nLigne, nColonne, 2) &&
+                           bSaisieAutorisee(ox::kTableEditByClick);
+  if (m_bEnSaisie) {
+    if (nMode == ox::kTableEffectiveEdit) {
+      if (nLigne < 0) {
+        if (bEvenementEntreeLigne() && alive.Continue()) bEntreSaisieCellule(m_nLigneCurseur, m_nColonneSaisie, 3, 0);
+        return false;
+      }
+      if (nLigne != m_nLigneCurseur) {
+        if (!bChangeLigneEnSaisie(nLigne, ox::kTableMoveNoReentry)) return false;
+        if (!alive.Continue() || !hGetHwnd()) return false;
+      } else if (nColonne != m_nColonneSaisie) {
+        if (!bQuitteCellule(m_nLigneCurseur, m_nColonneSaisie, 0, true)) return false;
+        if (!alive.Continue() || !hGetHwnd()) return false;
+      }
+      const int32_t nCible = nColonne >= 0 && bCelluleSaisissable(nLigne, nColonne, 1)
+                                 ? nColonne
+                                 : (bCelluleSaisissable(nLigne, m_nColonneSaisie, 1)
+                                        ? m_nColonneSaisie
+                                        : nColonneSaisissableVoisine(nLigne, m_nColonneSaisie, false));
+      if (nCible >= 0) bEntreSaisieCellule(m_nLigneCurseur, nCible, 2, 0);
+      if (nCible >= 0) AfficheColonne(nCible);
+      return true;
+    }
+    if (!bQuitteCellule(m_nLigneCurseur, m_nColonneSaisie, 0, true)) return false;
+    TermineSaisieCellule(0);
+    if (!alive.Continue() || !hGetHwnd()) return false;
+    return true;
+  }
+  // A press on a row that was selected already offers a drag and leaves the caret where it was: the clicked row
+  // becomes the current one before its cell is edited.
+  if (nLigne >= 0 && nLigne < nGetNbLignes() && m_nLigneCurseur != nLigne) {
+    SelectionneEtAffiche(nLigne);
+    if (!alive.Continue() || !hGetHwnd()) return false;
+  }
+  if (nMode == ox::kTableEffectiveEdit && bSaisieAutorisee(ox::kTableEditByClick) && nLigne >= 0) {
+    const int32_t nCible = nColonne < 0 ? nColonneSaisissableVoisine(m_nLigneCurseur, -1, false) : nColonne;
+    return bDemarreSaisie(nCible, ox::kTableEditByClick);
+  }
+  if (bDemarrable && nLigne >= 0) {
+    // TODO(table): a press on a combo cell's arrow opens its list, and mode 3 hands the press to the cell's edit,
+    // with the cell controls' mouse handling.
+    bDemarreSaisie(nColonne, ox::kTableEditByClick);
+  }
+  return true;
+}

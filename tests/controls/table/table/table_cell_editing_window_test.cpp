@@ -1,0 +1,212 @@
+// A table edited in place on a window that the library opens by name, with the real mouse and keyboard: a click
+// puts the column's edit over the cell, typing and Tab store the text and raise the row and column events in their
+// order, Tab after the last cell leaves for the next control, and a window closed by an exit event leaves nothing
+// behind (the fixture counts what a test leaves).
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <ox220obj/control_reference.h>
+#include <ox220obj/module_object.h>
+#include <ox220obj/root_object.h>
+#include <ox220obj/table_interface.h>
+
+#include "authoring.h"
+#include "controls/edit.h"
+#include "controls/table.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+#include "table_column_window_fixture.h"
+
+namespace ox::authoring {
+namespace {
+
+class TableEditedInPlace : public ColumnsOnAWindowBase {
+ protected:
+  static constexpr int kCodeWidth = 60;
+  static constexpr int kTownWidth = 100;
+  // Opens the edit-mode table "Orders" with its columns Code and Town, and an edit "After" that follows it in the
+  // tab order.
+  IInterfaceChampTable* OpenEditable() {
+    Control code = Edit(L"cellCode");
+    Control town = Edit(L"cellTown");
+    codeId = code.Identifier();
+    townId = town.Identifier();
+    Control design = Table(L"Orders").At(16, 16, 220, 120);
+    auto& part = design.Own<TablePart>();
+    part.Column(L"Code", std::move(code), kCodeWidth).Column(L"Town", std::move(town), kTownWidth);
+    part.editMode = 1;
+    part.Selection(3);
+    Stripe(part);
+    IInterfaceChampTable* opened = FindOrders(
+        Open(Window(L"Tables").Size(300, 220).Add(std::move(design)).Add(Edit(L"After").At(16, 150, 120, 22))));
+    tableId = Orders().Identifier();
+    return opened;
+  }
+  // The screen point in a cell of a 0-based row, at x96 from the table's left at 96 dpi (the rows start at the
+  // client area's top).
+  POINT CellPoint(int row, int x96) const {
+    POINT point{ox::test::Screen::Scaled(x96), row * RowPitch() + RowPitch() / 2};
+    ClientToScreen(hwnd, &point);
+    return point;
+  }
+  void Click(POINT point) {
+    ox::test::InputBatch().MoveTo(point).Click().Send();
+    ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  }
+  void Type(const std::wstring& text) {
+    ox::test::Keyboard().Type(text);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+  }
+  void Press(WORD key) {
+    ox::test::Keyboard().Press(key);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+  }
+  std::wstring CellText(int32_t row, int32_t column) {
+    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
+    if (!reference) return L"?";
+    CObjet* cell = reference->pclGetElementIndice(row + 1);
+    reference->nLibere();
+    if (!cell) return L"?";
+    host::HostValue value;
+    window->GetHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(cell), static_cast<int32_t>(Property::kValue),
+                                             static_cast<CValeur*>(value.Raw()));
+    reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
+    return value.Read().text;
+  }
+  // The row and column events raised since the last call, as "entry Town", "row entry" and so on.
+  std::vector<std::wstring> Events() {
+    std::vector<std::wstring> names;
+    for (const host::RaisedEvent& e : host::RaisedEvents()) {
+      const std::wstring who = e.identifier == tableId  ? L"row"
+                               : e.identifier == codeId ? L"Code"
+                               : e.identifier == townId ? L"Town"
+                                                        : L"";
+      if (who.empty()) continue;
+      if (e.identifier == tableId && e.event == static_cast<int32_t>(Event::kRowEntry)) names.push_back(L"row entry");
+      if (e.identifier == tableId && e.event == static_cast<int32_t>(Event::kRowExit)) names.push_back(L"row exit");
+      if (e.identifier != tableId && e.event == static_cast<int32_t>(Event::kEntry)) names.push_back(L"entry " + who);
+      if (e.identifier != tableId && e.event == static_cast<int32_t>(Event::kExit)) names.push_back(L"exit " + who);
+    }
+    host::ClearRaisedEvents();
+    return names;
+  }
+  // The edit that has the focus is a child of the table standing over the cell of that row and x position.
+  bool EditorOver(int row, int x96) const {
+    const HWND focus = GetFocus();
+    if (!focus || GetParent(focus) != hwnd || !IsWindowVisible(focus)) return false;
+    RECT rc{};
+    GetWindowRect(focus, &rc);
+    const POINT p = CellPoint(row, x96);
+    return PtInRect(&rc, p) != 0;
+  }
+  uint64_t tableId = 0;
+  uint64_t codeId = 0;
+  uint64_t townId = 0;
+};
+
+class WarmUp : public TableEditedInPlace {};
+TEST_F(WarmUp, AFirstEditableTable) { ASSERT_NE(OpenEditable(), nullptr); }
+
+TEST_F(TableEditedInPlace, AClickEditsTheCellTypingAndTabStoreTheTextAndRaiseTheEventsInOrder) {
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis", 1);
+  t->nAjouteLigneTexte(L"B2\t", 1);
+  t->nAjouteLigneTexte(L"C3\tRome", 1);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  host::ClearRaisedEvents();
+  Click(CellPoint(1, kCodeWidth + 20));
+  ASSERT_TRUE(EditorOver(1, kCodeWidth + 20)) << "the Town edit stands over row 2's town";
+  EXPECT_EQ(Events(), (std::vector<std::wstring>{L"row entry", L"entry Town"}));
+  Type(L"abc");
+  Press(VK_TAB);
+  EXPECT_EQ(CellText(1, 1), L"abc");
+  EXPECT_TRUE(EditorOver(2, 20)) << "after the row's last cell, the next row's first";
+  EXPECT_EQ(Events(), (std::vector<std::wstring>{L"exit Town", L"row entry", L"entry Code"}));
+  // Shift+Tab comes back to the town, which shows what was stored.
+  ox::test::Keyboard().Chord({VK_SHIFT, VK_TAB});
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_TRUE(EditorOver(1, kCodeWidth + 20));
+  wchar_t text[32] = {};
+  GetWindowTextW(GetFocus(), text, 32);
+  EXPECT_STREQ(text, L"abc");
+  EXPECT_EQ(CellText(0, 1), L"Paris") << "the other rows keep their cells";
+  EXPECT_EQ(CellText(2, 1), L"Rome");
+}
+
+TEST_F(TableEditedInPlace, TabInTheLastCellGivesTheFocusToTheNextControl) {
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis", 1);
+  t->nAjouteLigneTexte(L"B2\tRome", 1);
+  Click(CellPoint(1, kCodeWidth + 20));
+  ASSERT_TRUE(EditorOver(1, kCodeWidth + 20));
+  Press(VK_END);
+  Type(L"x");
+  Press(VK_TAB);
+  EXPECT_EQ(GetFocus(), (*window)[L"After"].Hwnd());
+  EXPECT_EQ(CellText(1, 1), L"Romex");
+  // No edit stays over the rows.
+  for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    RECT rc{};
+    GetWindowRect(child, &rc);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&rc), 2);
+    EXPECT_LT(rc.right, 0) << "a column control is parked off the cells";
+  }
+}
+
+TEST_F(TableEditedInPlace, EscapeGivesTheCellItsValueBackAndEndsTheEditing) {
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis", 1);
+  Click(CellPoint(0, kCodeWidth + 20));
+  ASSERT_TRUE(EditorOver(0, kCodeWidth + 20));
+  Type(L"zz");
+  Press(VK_ESCAPE);
+  EXPECT_EQ(GetFocus(), hwnd) << "the table keeps the keyboard";
+  EXPECT_EQ(CellText(0, 1), L"Paris");
+}
+
+// The column's exit event answers 0, then the row's entry: each refusal keeps the editor where it is.
+TEST_F(TableEditedInPlace, AnExitEventThatAnswersFalseKeepsTheEditorInItsCell) {
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis", 1);
+  t->nAjouteLigneTexte(L"B2\tRome", 1);
+  Click(CellPoint(0, 20));
+  ASSERT_TRUE(EditorOver(0, 20));
+  host::SetEventCode(codeId, static_cast<int32_t>(Event::kExit), [] { host::AnswerEvent(0); });
+  Press(VK_TAB);
+  EXPECT_TRUE(EditorOver(0, 20)) << "the code stays edited";
+  Press(VK_DOWN);
+  EXPECT_TRUE(EditorOver(0, 20)) << "and so does its row";
+  host::ClearEventCode(codeId);
+  Press(VK_TAB);
+  EXPECT_TRUE(EditorOver(0, kCodeWidth + 20)) << "an exit that lets go moves on";
+}
+
+TEST_F(TableEditedInPlace, AWindowClosedByTheColumnsExitEventEndsTheMoveQuietly) {
+  IInterfaceChampTable* t = OpenEditable();
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis", 1);
+  t->nAjouteLigneTexte(L"B2\tRome", 1);
+  const HWND top = window->Hwnd();
+  host::SetEventCode(townId, static_cast<int32_t>(Event::kExit), [top] { DestroyWindow(top); });
+  Click(CellPoint(0, kCodeWidth + 20));
+  ASSERT_TRUE(EditorOver(0, kCodeWidth + 20));
+  Type(L"abc");
+  Press(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindow(top); }));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+}
+
+}  // namespace
+}  // namespace ox::authoring
