@@ -192,6 +192,10 @@ LRESULT CControleurCombo::OnTouche(WPARAM wParam, LPARAM lParam) {
   if (!pclCombo) return nProcDefaut(nMessage, wParam, lParam);
   LRESULT lResultat = 0;
   if (nMessage == WM_SYSKEYDOWN) {
+    // The window's shortcuts come before the combo's own Alt keys.
+    const ox::KeepAlive alive(*pclCombo);
+    ox::KeyEvent evenement = ox::EvenementTouche(WM_SYSKEYDOWN, wParam, lParam);
+    if (bTraiteToucheParFenetre(evenement) || !alive.HasNativeWindow()) return 0;
     if ((wParam == VK_DOWN || wParam == VK_UP) && pclCombo->SurTouche(wParam, lParam, 0) != 0) return 0;
     return nProcDefaut(nMessage, wParam, lParam);
   }
