@@ -55,7 +55,7 @@ Control Cities() {
   Control table = Table(L"Cities").At(kLeft, 296, kWidth, 150);
   auto& part = table.Own<TablePart>();
   part.Column(L"City", Edit(L"cellCity"), 150).Column(L"Country", Edit(L"cellCountry"), 130);
-  part.Column(L"Population", Edit(L"cellPopulation"), 120).Column(L"Capital", CheckBox(L"cellCapital"), 70);
+  part.Column(L"Population", Edit(L"cellPopulation"), 120).Column(L"Capital", CheckBox(L"cellCapital"), 60);
   part.tableStyle.header.background = RGB(255, 255, 255);
   part.tableStyle.header2.background = RGB(235, 243, 252);
   part.tableStyle.layout[0] = 1;  // a line below each row
@@ -126,7 +126,7 @@ Control Peaks() {
   Control table = Table(L"Peaks").At(kLeft, 488, kWidth, 100);
   auto& part = table.Own<TablePart>();
   part.Column(L"Peak", Edit(L"cellPeak"), 180).Column(L"Height (m)", Edit(L"cellHeight"), 120);
-  part.Column(L"First climbed", Edit(L"cellClimbed"), 170);
+  part.Column(L"First climbed", Edit(L"cellClimbed"), 120);
   StyleRows(part);
   CaptionFrameRecord& titles = part.tableStyle.headerFrame;
   titles.frame.kind = static_cast<int32_t>(FrameKind::kLine);
