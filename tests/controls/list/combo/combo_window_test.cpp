@@ -127,27 +127,9 @@ TEST_F(ComboOnAWindow, TheEditableFieldsMiddleRowIsTheFieldsBackground) {
 }
 
 // The edit part lies in the field that the combo draws: it draws no frame of its own, so that no rectangle shows
-// around the text, at any resolution.
-TEST_F(ComboOnAWindow, TheEditPartsWholeWindowIsTheFieldsBackground) {
-  OpenWindow& window = Open(Window(L"Combos").Size(220, 120).Add(Towns(L"Pick", false)).Add(Towns(L"Town", true)));
-  const HWND town = window[L"Town"].Hwnd();
-  ASSERT_NE(town, nullptr);
-  const HWND edit = Info(town).hwndItem;
-  ASSERT_NE(edit, nullptr);
-  ox::test::PumpFor(std::chrono::milliseconds(200));
-  RECT part{};
-  GetWindowRect(edit, &part);
-  MapWindowPoints(nullptr, town, reinterpret_cast<POINT*>(&part), 2);
-  const auto capture = ox::test::Capture::Window(town);
-  const COLORREF background = GetSysColor(COLOR_WINDOW);
-  EXPECT_TRUE(capture.RegionIs(part, background, 8))
-      << (part.right - part.left) * (part.bottom - part.top) - capture.Count(part, background, 8)
-      << " pixels of the edit part differ; its corner is " << std::hex << capture.Pixel({part.left, part.top});
-}
-
-// The drop-down button takes its width at the screen's resolution, and the edit part reaches it: no strip of the
-// field lies between the two.
-TEST_F(ComboOnAWindow, TheButtonIsScaledAndTheEditPartEndsWhereItBegins) {
+// around the text, at any resolution. The drop-down button takes its width at the screen's resolution, and the
+// edit part reaches it: no strip of the field lies between the two.
+TEST_F(ComboOnAWindow, TheEditPartIsTheFieldsBackgroundUpToTheScaledButton) {
   OpenWindow& window = Open(Window(L"Combos").Size(220, 120).Add(Towns(L"Pick", false)).Add(Towns(L"Town", true)));
   const HWND town = window[L"Town"].Hwnd();
   ASSERT_NE(town, nullptr);
@@ -161,6 +143,9 @@ TEST_F(ComboOnAWindow, TheButtonIsScaledAndTheEditPartEndsWhereItBegins) {
   MapWindowPoints(nullptr, town, reinterpret_cast<POINT*>(&part), 2);
   const auto capture = ox::test::Capture::Window(town);
   const COLORREF background = GetSysColor(COLOR_WINDOW);
+  EXPECT_TRUE(capture.RegionIs(part, background, 8))
+      << (part.right - part.left) * (part.bottom - part.top) - capture.Count(part, background, 8)
+      << " pixels of the edit part differ; its corner is " << std::hex << capture.Pixel({part.left, part.top});
   // The empty field is the background from its left border to the button's first column.
   const int y = client.bottom / 2;
   int button = -1;
