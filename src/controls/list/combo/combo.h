@@ -332,6 +332,9 @@ class CChampCombo : public CChampWin32 {
   // ---- Keyboard and typed-text completion (combo_keys.cpp)
   // What the combo takes of its own and its parts' messages before their handling: true when it took one.
   bool bPreTraiteMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
+  // A key or a press on one of the combo's children offered first to the control that holds the combo, as the
+  // combo's own: true when that control took it.
+  bool bOffertAuParent(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
   ox::Handled TraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam, LPARAM lParam,
                                            LRESULT& lResultat) override;
   // The navigation keys: non-zero (true) when the combo took the key, which then goes no further.

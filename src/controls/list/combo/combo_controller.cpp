@@ -53,6 +53,9 @@ const CControleur::Carte& CControleurCombo::CarteMessages() const {
                                Entree(CB_SHOWDROPDOWN, &CControleurCombo::OnShowDropDown),
                                Entree(CB_GETDROPPEDSTATE, &CControleurCombo::OnGetDroppedState),
                                Entree(ox::kMessageReflectCommand, &CControleurCombo::OnNotificationListe),
+                               Entree(WM_SIZE, &CControleurCombo::OnPlacementSysteme),
+                               Entree(WM_SETFONT, &CControleurCombo::OnPlacementSysteme),
+                               Entree(CB_SETITEMHEIGHT, &CControleurCombo::OnPlacementSysteme),
                            });
   return carte;
 }
@@ -192,6 +195,10 @@ LRESULT CControleurCombo::OnTouche(WPARAM wParam, LPARAM lParam) {
   if (!pclCombo) return nProcDefaut(nMessage, wParam, lParam);
   LRESULT lResultat = 0;
   if (nMessage == WM_SYSKEYDOWN) {
+    // The window's shortcuts come before the combo's own Alt keys.
+    const ox::KeepAlive alive(*pclCombo);
+    ox::KeyEvent evenement = ox::EvenementTouche(WM_SYSKEYDOWN, wParam, lParam);
+    if (bTraiteToucheParFenetre(evenement) || !alive.HasNativeWindow()) return 0;
     if ((wParam == VK_DOWN || wParam == VK_UP) && pclCombo->SurTouche(wParam, lParam, 0) != 0) return 0;
     return nProcDefaut(nMessage, wParam, lParam);
   }
@@ -305,4 +312,18 @@ LRESULT CControleurCombo::OnNotificationListe(WPARAM wParam, LPARAM) {
     default:
       return 0;
   }
+}
+
+// ---- The system's own layout
+
+// The system combo lays its edit child out again by its own button's width when its size, its font or its field's
+// height changes: the edit part goes back to the room that the combo leaves it.
+LRESULT CControleurCombo::OnPlacementSysteme(WPARAM wParam, LPARAM lParam) {
+  CChampCombo* pclCombo = this->pclCombo();
+  const UINT nMessage = nMessageCourant();
+  const ox::KeepAlive alive(pclCombo);
+  const LRESULT lResultat = nMessage == WM_SIZE ? OnSize(wParam, lParam) : nProcDefaut(nMessage, wParam, lParam);
+  if (!alive.HasNativeWindow()) return lResultat;
+  if (pclCombo && pclCombo->bEstSaisissable()) pclCombo->PlaceChampSaisie();
+  return lResultat;
 }

@@ -55,6 +55,7 @@ class CControleurCombo : public CControleurStandard {
   LRESULT OnShowDropDown(WPARAM wParam, LPARAM lParam);
   LRESULT OnGetDroppedState(WPARAM wParam, LPARAM lParam);
   LRESULT OnNotificationListe(WPARAM wParam, LPARAM lParam);
+  LRESULT OnPlacementSysteme(WPARAM wParam, LPARAM lParam);
 
  private:
   DWORD m_nDerniereActivation = 0;  // tick count of the last remembered mouse activation

@@ -92,6 +92,7 @@ LRESULT CChampCombo::nSurCreation(WPARAM wParam, LPARAM lParam) {
   const LRESULT lResultat = nTraiteCreation(wParam, lParam);
   attachement.crochet.reset();
   if (crochetListe) crochetListe->Termine();
+  CalculeLargeurBouton();
 
   bAppliqueValeurInitiale(0);
   if (m_bSaisissable && m_pclSaisie && m_pclSaisie->hGetHwnd()) {
@@ -101,6 +102,10 @@ LRESULT CChampCombo::nSurCreation(WPARAM wParam, LPARAM lParam) {
     DWORD nStyleEdit = nStyle;
     DWORD nEtendu = DWORD(GetWindowLongW(hSaisie, GWL_EXSTYLE));
     m_pclSaisie->CalculeStyles(nStyleEdit, nEtendu);
+    m_pclSaisie->SetStyleFenetre(nStyleEdit);
+    if (nEtendu != DWORD(GetWindowLongW(hSaisie, GWL_EXSTYLE))) SetWindowLongW(hSaisie, GWL_EXSTYLE, LONG(nEtendu));
+    // The system placed its edit child by its own button's width: the edit takes the room the combo leaves it.
+    PlaceChampSaisie();
   }
   if (bEstDroiteAGauche()) {
     if (m_pclSaisie && m_pclSaisie->hGetHwnd()) {

@@ -1,15 +1,19 @@
 // The combo's keyboard: what it takes of its windows' messages before their own handling, its navigation keys,
 // the completion of the text typed into its edit part, and the drop-down size that it remembers between runs.
+#include <windowsx.h>
+
 #include <stdio.h>
 #include <wctype.h>
 
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_controller.h"
 #include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
+#include "core/objects/counted_reference.h"
 #include "core/strings/text_compare.h"
 
 namespace {
@@ -42,11 +46,29 @@ bool bDecimal(const CChaine& sTexte, int32_t& nValeur) {
 
 // ---- The messages of the combo's windows
 
+bool CChampCombo::bOffertAuParent(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
+  // The combo's own window goes to its owner through the common filter already; its children's messages go there
+  // as the combo's.
+  CChamp* pclParent = Hierarchie().pclProprietaire;
+  const HWND hCombo = hGetHwnd();
+  if (!pclParent || !hCombo || hWnd == hCombo) return false;
+  LPARAM lParamCombo = lParam;
+  if (nMessage == WM_LBUTTONDOWN && hWnd) {
+    POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    MapWindowPoints(hWnd, hCombo, &point, 1);
+    lParamCombo = MAKELPARAM(static_cast<int16_t>(point.x), static_cast<int16_t>(point.y));
+  }
+  const ox::Reference<CChamp> parent(pclParent);
+  return pclParent->TraiteMessageControleInterne(hCombo, nMessage, wParam, lParamCombo, lResultat) == ox::Handled::Yes;
+}
+
 bool CChampCombo::bPreTraiteMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
   const HWND hSaisie = m_pclSaisie ? m_pclSaisie->hGetHwnd() : nullptr;
   switch (nMessage) {
     case WM_KEYDOWN: {
       const ox::KeepAlive alive(*this);
+      if (bOffertAuParent(hWnd, nMessage, wParam, lParam, lResultat)) return true;
+      if (!alive.HasNativeWindow()) return true;
       if (wParam == VK_ESCAPE) {
         if (bListeOuverte()) {
           // The value at the opening comes back with the text, and the list closes on it.
@@ -93,6 +115,7 @@ bool CChampCombo::bPreTraiteMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPA
       return false;
     }
     case WM_LBUTTONDOWN:
+      if (bOffertAuParent(hWnd, nMessage, wParam, lParam, lResultat)) return true;
       if (!bAFocus() && bPeutPrendreFocus() && !DonneFocus(ox::kFocusReasonHolder, nullptr)) {
         lResultat = 0;
         return true;

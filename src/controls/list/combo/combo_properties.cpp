@@ -344,8 +344,12 @@ const ox::PropertyTable& CChampCombo::ProprietesClasse() {
                                                   if (!combo.m_bSaisissable) return;
                                                   EcritSaisie(combo, propriete, valeur);
                                                   // The edit window takes its alignment from its styles: it is made
-                                                  // again.
+                                                  // again, keeping its display format.
+                                                  if (!combo.hGetHwnd()) return;
+                                                  CValeur format;
+                                                  combo.GetProprieteParId(Property::DisplayFormat, format);
                                                   combo.RecreeFenetre();
+                                                  combo.SetProprieteParId(Property::DisplayFormat, format);
                                                 }},
                                                {Property::VerticalAlignment, kLitListe,
                                                 [](CChampCombo& combo, Property propriete, CValeur& valeur) {

@@ -1013,6 +1013,9 @@ class CChampListe : public CChampWin32, public IDefilable {
   void AfficheBullePlageLignes(int64_t nLigne, int32_t nAffichees);
   // The row tip: the whole text of a row cut by the list's width, for a mouse resting on it.
   void BulleLigneTronquee(int64_t nLigne);
+  // Shows a row tip's text, or takes it away (empty), without making it the control's own tooltip text.
+  void MontreBulleLigne(const wchar_t* pszTexte);
+  const wchar_t* pszGetBulleAffichee() const override;
   void FormateNombreBulle(int64_t n, CChaine& sTexte);
   void GetRectBulle(RECT& rect);
   // The browse item's text for a row of a bound list, read from its record with the binding put back after; empty
@@ -1024,6 +1027,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   int32_t nLargeurTexte(const wchar_t* pszTexte);
   CChaine m_sBulleSauvee;      // the control's tooltip text while the range tip replaces it
   int64_t m_nLigneBulle = -1;  // the row whose text the row tip shows
+  CChaine m_sBulleLigne;       // the row tip's text, apart from the control's own tooltip text
 
   // ---- Scroll animations (list_animations.cpp)
   void AnimeDecalageHorizontal(int32_t dx);

@@ -185,7 +185,10 @@ LRESULT CControleurListe::OnCaptureChangee(WPARAM wParam, LPARAM lParam) {
 ox::Handled CControleurListe::OnDoubleClicGauche(ox::MouseEvent& evenement) {
   CChampListe* pclListe = pclGetListe();
   if (!pclListe) return ox::Handled::No;
-  if (pclListe->m_bBullesLignes) pclListe->SetBulle(L"", 0);
+  if (pclListe->m_bBullesLignes) {
+    pclListe->MontreBulleLigne(L"");
+    pclListe->m_nLigneBulle = -1;
+  }
   // TODO(list): a drop-down list that holds the capture passes a double click outside its client area to its
   // frame's scroll bars, as a non-client double click at the screen point.
   if (pclListe->CChamp::bEstActif() || pclListe->bEstSansSaisie()) pclListe->DoubleClic(evenement.x, evenement.y);
@@ -241,6 +244,16 @@ ox::Handled CControleurListe::OnSourisDeplacee(ox::MouseEvent& evenement) {
       pclListe->SetLigneCurseur(nLigne, 0);
     }
     return ox::Handled::Yes;
+  }
+  // A list box without a tooltip text of its own shows the whole text of a cut row under the mouse.
+  if (pclListe->m_bBullesLignes && !pclListe->pszGetBulle()[0] && bEstDeType(pclListe, ox::ControlType::ListBox)) {
+    const int64_t nLigne = pclListe->nGetLigneEnPoint(evenement.x, evenement.y);
+    if (nLigne >= 0) {
+      pclListe->BulleLigneTronquee(nLigne);
+    } else if (pclListe->m_nLigneBulle != -1) {
+      pclListe->MontreBulleLigne(L"");
+      pclListe->m_nLigneBulle = -1;
+    }
   }
   // The least of the list's own mouse-move handling: a drag beyond the rows scrolls them.
   if (bGlisse) {

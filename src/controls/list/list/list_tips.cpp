@@ -189,7 +189,7 @@ bool CChampListe::bEvenementBulle(int64_t nPremiere, int32_t nAffichees, int64_t
 void CChampListe::BulleLigneTronquee(int64_t nLigne) {
   // The row just pressed shows no tip until the mouse reaches another row.
   if (nLigne == m_nLigneClic) {
-    SetBulle(L"", 0);
+    MontreBulleLigne(L"");
     return;
   }
   m_nLigneClic = -1;
@@ -210,20 +210,30 @@ void CChampListe::BulleLigneTronquee(int64_t nLigne) {
   }
   if (pclLigne->nReserve != ox::kRowTextTooWide) {
     // A row that fits takes away the tip of the row before it.
-    if (m_nLigneBulle != -1) SetBulle(L"", 0);
+    if (m_nLigneBulle != -1) MontreBulleLigne(L"");
     m_nLigneBulle = -1;
     return;
   }
   const wchar_t* pszTexte = pszGetTexteLigne(nLigne);
   if (pszTexte && wcschr(pszTexte, ox::kEchappement)) {
     // A marked-up text would show its marks.
-    SetBulle(L"", 0);
+    MontreBulleLigne(L"");
     return;
   }
   CChaine sTexte;
   GetTexteAfficheLigne(nLigne, sTexte);
-  if (wcslen(sTexte.pszOuVide()) <= kRowTipChars) SetBulle(sTexte.pszOuVide(), 0);
+  if (wcslen(sTexte.pszOuVide()) <= kRowTipChars) MontreBulleLigne(sTexte.pszOuVide());
   m_nLigneBulle = nLigne;
+}
+
+void CChampListe::MontreBulleLigne(const wchar_t* pszTexte) {
+  m_sBulleLigne.Affecte(pszTexte ? pszTexte : L"");
+  // An empty text shows the control's own tooltip text again, which a list showing row tips does not have.
+  MontreTexteBulle(m_sBulleLigne.pszOuVide());
+}
+
+const wchar_t* CChampListe::pszGetBulleAffichee() const {
+  return m_sBulleLigne.bVide() ? CChampWin32::pszGetBulleAffichee() : m_sBulleLigne.pszOuVide();
 }
 
 void CChampListe::GetRectBulle(RECT& rect) {

@@ -127,14 +127,17 @@ TEST_F(ComboOnAWindow, TheEditableFieldsMiddleRowIsTheFieldsBackground) {
 }
 
 // The edit part lies in the field that the combo draws: it draws no frame of its own, so that no rectangle shows
-// around the text, at any resolution.
-TEST_F(ComboOnAWindow, TheEditPartsWholeWindowIsTheFieldsBackground) {
+// around the text, at any resolution. The drop-down button takes its width at the screen's resolution, and the
+// edit part reaches it: no strip of the field lies between the two.
+TEST_F(ComboOnAWindow, TheEditPartIsTheFieldsBackgroundUpToTheScaledButton) {
   OpenWindow& window = Open(Window(L"Combos").Size(220, 120).Add(Towns(L"Pick", false)).Add(Towns(L"Town", true)));
   const HWND town = window[L"Town"].Hwnd();
   ASSERT_NE(town, nullptr);
   const HWND edit = Info(town).hwndItem;
   ASSERT_NE(edit, nullptr);
   ox::test::PumpFor(std::chrono::milliseconds(200));
+  RECT client{};
+  GetClientRect(town, &client);
   RECT part{};
   GetWindowRect(edit, &part);
   MapWindowPoints(nullptr, town, reinterpret_cast<POINT*>(&part), 2);
@@ -143,6 +146,16 @@ TEST_F(ComboOnAWindow, TheEditPartsWholeWindowIsTheFieldsBackground) {
   EXPECT_TRUE(capture.RegionIs(part, background, 8))
       << (part.right - part.left) * (part.bottom - part.top) - capture.Count(part, background, 8)
       << " pixels of the edit part differ; its corner is " << std::hex << capture.Pixel({part.left, part.top});
+  // The empty field is the background from its left border to the button's first column.
+  const int y = client.bottom / 2;
+  int button = -1;
+  for (int x = ox::test::Screen::Scaled(4); x < client.right && button < 0; ++x)
+    if (!ox::test::Near(capture.Pixel({x, y}), background, 8)) button = x;
+  ASSERT_GT(button, 0);
+  const int width = client.right - button;
+  EXPECT_GE(width, ox::test::Screen::Scaled(15)) << "the button is drawn " << width << " pixels wide";
+  EXPECT_LE(width, ox::test::Screen::Scaled(17) + ox::test::Screen::Scaled(3)) << "the button is drawn " << width;
+  EXPECT_NEAR(part.right, button, 1) << "the edit part ends at " << part.right << ", the button begins at " << button;
 }
 
 }  // namespace

@@ -361,22 +361,23 @@ TEST_F(ListGeometry, TheRowTipShowsTheWholeTextOfACutRowButNotOfThePressedOneNor
   const int32_t measured[] = {ox::kRowTextTooWide, ox::kRowTextFits, ox::kRowTextTooWide};
   for (int64_t row = 0; row < 3; ++row) list->pclGetLigne(row)->nReserve = measured[row];
   list->BulleLigneTronquee(0);
-  EXPECT_STREQ(list->pszGetBulle(), L"a row cut by the list's width");
+  EXPECT_STREQ(list->pszGetBulleAffichee(), L"a row cut by the list's width");
   EXPECT_EQ(list->m_nLigneBulle, 0);
   list->BulleLigneTronquee(1);
-  EXPECT_STREQ(list->pszGetBulle(), L"") << "a row that fits takes the tip away";
+  EXPECT_STREQ(list->pszGetBulleAffichee(), L"") << "a row that fits takes the tip away";
   list->BulleLigneTronquee(2);
-  EXPECT_STREQ(list->pszGetBulle(), L"");
+  EXPECT_STREQ(list->pszGetBulleAffichee(), L"");
   list->m_nLigneClic = 0;
   list->BulleLigneTronquee(0);
-  EXPECT_STREQ(list->pszGetBulle(), L"") << "the row just pressed";
+  EXPECT_STREQ(list->pszGetBulleAffichee(), L"") << "the row just pressed";
   EXPECT_EQ(list->m_nLigneClic, 0);
   list->BulleLigneTronquee(0);
-  EXPECT_STREQ(list->pszGetBulle(), L"");
+  EXPECT_STREQ(list->pszGetBulleAffichee(), L"");
   list->BulleLigneTronquee(1);
   EXPECT_EQ(list->m_nLigneClic, -1) << "another row forgets the press";
   list->BulleLigneTronquee(0);
-  EXPECT_STREQ(list->pszGetBulle(), L"a row cut by the list's width");
+  EXPECT_STREQ(list->pszGetBulleAffichee(), L"a row cut by the list's width");
+  EXPECT_STREQ(list->pszGetBulle(), L"") << "the row tip is not the list's own tooltip text";
 }
 
 }  // namespace
