@@ -54,8 +54,9 @@ void CChampSaisie::ChargeMemoriserHistorique() {
   if (!pclFenetre) return;
   bool bTrouve = false;
   CValeur option;
-  if (pclFenetre->bLitOptionChamp(this, kOptionHistorique, bTrouve, option)) {
-    if (bTrouve) m_bMemoriserHistorique = nValeurEntier(option) != 0;
+  // A window that keeps its controls' options decides when it holds this one; otherwise the setting does.
+  if (pclFenetre->bLitOptionChamp(this, kOptionHistorique, bTrouve, option) && bTrouve) {
+    m_bMemoriserHistorique = nValeurEntier(option) != 0;
     return;
   }
   CChaine sCle;

@@ -437,8 +437,10 @@ int32_t CVueChampSaisieHTML_Win32::nFormatSelection(int32_t nGenre, const VARIAN
     default:
       break;
   }
-  // TODO(edit): after a change the edit reports a change that is not the user's.
-  return bFait ? 1 : 0;
+  if (!bFait) return 0;
+  // The program changed the page: the edit follows a change that is not the user's.
+  if (CChampSaisie* pclSaisie = pclGetSaisie()) pclSaisie->OnModification(false, 0, nullptr, nullptr, -1);
+  return 1;
 }
 
 void CVueChampSaisieHTML_Win32::SupprimeCouleurs() {
