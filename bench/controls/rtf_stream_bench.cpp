@@ -6,8 +6,11 @@
 
 #include <richedit.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "bridge/context/application_context.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/native_window.h"
@@ -41,6 +44,9 @@ HWND Parent() {
 CVueChampSaisieRTF_Win32* Vue() {
   static CVueChampSaisieRTF_Win32* vue = [] {
     CObjet* object = nullptr;
+    // The application context loads the rich-edit library that a rich view needs.
+    if (!gpclContexteApplication && !CContexteApplication::pclCree())
+      return static_cast<CVueChampSaisieRTF_Win32*>(nullptr);
     if (!CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)))
       return static_cast<CVueChampSaisieRTF_Win32*>(nullptr);
     if (FAILED(pclCreeChampParType(ox::kEditType, &object))) return static_cast<CVueChampSaisieRTF_Win32*>(nullptr);
@@ -64,7 +70,11 @@ HWND FenetreNue() {
 template <size_t nOctets>
 void StreamingThroughTheView(ox::bench::State& state) {
   CVueChampSaisieRTF_Win32* vue = Vue();
-  if (!vue) return;
+  if (!vue) {
+    // A run that timed nothing must not pass for a fast one.
+    std::fputs("rtf-stream: no rich-text view could be made\n", stderr);
+    std::exit(1);
+  }
   CChaine sLu;
   while (state.Next()) {
     vue->SetTexte(Texte(nOctets).c_str(), -1);

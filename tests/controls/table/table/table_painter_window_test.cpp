@@ -95,7 +95,9 @@ class TablePaintingOnAWindow : public ColumnsOnAWindowBase {
     ox::test::Mouse mouse;
     mouse.Press(press);
     later.join();
-    ox::test::PumpFor(std::chrono::milliseconds(50));
+    // The moving title's picture window goes once the drag has let the mouse go; a loaded machine may take a while.
+    ox::test::PumpUntil([] { return GetCapture() == nullptr; });
+    ox::test::PumpFor(std::chrono::milliseconds(250));
   }
 };
 
