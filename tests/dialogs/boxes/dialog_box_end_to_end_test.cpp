@@ -114,6 +114,7 @@ class User {
             SetForegroundWindow(window);
             ox::test::Keyboard().Press(key);
           } else if (button < static_cast<int>(buttons.size())) {
+            Sleep(GetDoubleClickTime() + 50);  // never a double click with the click of the test before
             RECT r{};
             GetWindowRect(buttons[static_cast<size_t>(button)], &r);
             ox::test::Mouse().Click(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
@@ -175,6 +176,9 @@ class Typist {
       RECT frame{};
       GetWindowRect(window, &frame);
       ox::test::SaveScreenSheet(frame, (L"question_input_" + keys_).c_str());
+      // The click of the case before may have landed on a button at this very place: a second one within the
+      // double-click time would be a double click, which no user gives to two boxes.
+      Sleep(GetDoubleClickTime() + 50);
       // The window may still be settling under a loaded machine: click the button where it is now, once the point
       // under the pointer is really that button.
       for (int tries = 0; tries < 50; ++tries, Sleep(20)) {
