@@ -204,7 +204,7 @@ class CVueChampSaisieHTML_Win32 : public CHoteNavigateur, public CInterfaceVueSa
 
 // The controller of an edit in HTML mode: the page keeps the caret and the selection, so the edit only hears of
 // the focus coming and going, and the document is given the focus when the control's window gets it.
-// TODO(activex): it is the HTML control's window controller, which also hands the browser's own windows' messages
+// TODO(hosted): it is the HTML control's window controller, which also hands the browser's own windows' messages
 // and the left button to the edit.
 class CFenChampSaisieHTML : public CControleurStandard {
  public:

@@ -39,7 +39,7 @@ void CHoteActiveX::Initialise(HWND hWnd) {
   const wchar_t* pszFenetre = pclFenetre ? pclFenetre->pszGetNom() : L"";
   m_pclConteneur = pclModule->pclCreeConteneur(hWnd, pszFenetre ? pszFenetre : L"", m_pclChamp->pszGetNom(), 0);
   if (!m_pclConteneur) return;
-  // TODO(activex): other controls than the browser's (HTML, video, edit) ask their container to stay passive when
+  // TODO(hosted): other controls than the browser's (HTML, video, edit) ask their container to stay passive when
   // the window asks it, and take their ProgID from their stored value.
   bCreeControle();
   if (m_hEtat) m_hEtat = GlobalFree(m_hEtat);
@@ -103,7 +103,7 @@ void CHoteActiveX::OnTailleClient(const RECT& /*rect*/, SIZE /*taille*/, bool /*
 
 void CHoteActiveX::Dessine(CContexteDessin& contexte) {
   if (!m_pclChamp || !m_pclComposant) return;
-  // TODO(activex): the ActiveX control draws its component only under the library's drawing switch, in its special
+  // TODO(hosted): the ActiveX control draws its component only under the library's drawing switch, in its special
   // state or in a disabled window.
   RECT rect{};
   GetRectangle(rect);

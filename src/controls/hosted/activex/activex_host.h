@@ -14,7 +14,7 @@ class IConteneurOLE;
 // exists it asks the host program's OLE services module for a container bound to that window, asks the container
 // for the component by its identifier, and from then on reaches the component through what the module answers.
 // The container and the component live as long as the window.
-// TODO(activex): the component's saved state in the description, its events, the hooking of its own windows and
+// TODO(hosted): the component's saved state in the description, its events, the hooking of its own windows and
 // the drawing switch of the ActiveX control; until then a component starts without a saved state and raises no
 // events.
 class CHoteActiveX : public CVueChamp_Win32 {
@@ -34,7 +34,7 @@ class CHoteActiveX : public CVueChamp_Win32 {
   virtual bool bFenetreCreee();
   virtual void FenetreDetruite() { DetruitControle(); }
   // The identifier of the component to create (a ProgID); null without a control.
-  // TODO(activex): the ActiveX control's ProgID.
+  // TODO(hosted): the ActiveX control's ProgID.
   virtual const wchar_t* pszGetIdentifiant() { return m_pclChamp ? L"" : nullptr; }
   // The component paints itself into the context, off-screen as on screen.
   virtual void Dessine(CContexteDessin& contexte);

@@ -20,7 +20,7 @@ inline constexpr wchar_t kProgIdNavigateur[] = L"Shell.Explorer";
 // The ActiveX host of the web browser control ("Shell.Explorer"): access to the browser, its document and body,
 // writing an HTML text into the page and reading its source back, the document's colours, the optical zoom and the
 // client site that the browser asks about what it may run. The HTML edit's view derives from it.
-// TODO(activex): scripts, navigation history, the UI handler, the HTML drawing of table cells and the HTML
+// TODO(hosted): scripts, navigation history, the UI handler, the HTML drawing of table cells and the HTML
 // control's own options come with the HTML control.
 class CHoteNavigateur : public CHoteActiveX {
  public:

@@ -385,7 +385,7 @@ bool CChampTable::bQuitteCellule(int64_t nLigne, int32_t nColonne, int32_t /*nRe
 void CChampTable::EcritCelluleSource(int64_t nLigne, int32_t nColonne) {
   if (!m_bEcritureImmediate || !bIndiceColonneValide(nColonne) || nLigne < 0 || nLigne >= nGetNbLignes()) return;
   if (bEstLigneAjout(nLigne)) return;
-  // TODO(data): the cell's value goes to the item that the table's binding gives for the row and column.
+  // TODO(base): the cell's value goes to the item that the table's binding gives for the row and column.
 }
 
 // ---- Moving to another row, ending

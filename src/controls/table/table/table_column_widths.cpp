@@ -357,14 +357,14 @@ bool CChampTable::bMesureSurSource(int32_t* pnLargeurs, void* pclContexteExecuti
 bool CChampTable::bMesureEnregistrementsSource(const wchar_t* /*pszSourceName*/, const wchar_t* /*pszItemName*/,
                                                int32_t* /*pnLargeurs*/, void* pclContexteExecution) {
   if (!pclContexteExecution) return false;
-  // TODO(vm): up to ten records of the source are read on the item (reading options 0x2080, moving on with 0x80) and
-  // every column's width raised to its bound item's value, with the virtual machine's record reading; the host's
+  // TODO(bridge): up to ten records of the source are read on the item (reading options 0x2080, moving on with 0x80)
+  // and every column's width raised to its bound item's value, with the virtual machine's record reading; the host's
   // context reads no records.
   return false;
 }
 
 int32_t CChampTable::nMesureValeurSource(int32_t /*nColonne*/, void* /*pclContexteExecution*/,
                                          const wchar_t* /*pszSourceName*/) {
-  // TODO(vm): the bound item's value in the source's current record, with the virtual machine's record reading.
+  // TODO(bridge): the bound item's value in the source's current record, with the virtual machine's record reading.
   return 0;
 }

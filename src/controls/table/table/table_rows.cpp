@@ -300,7 +300,7 @@ int64_t CChampTable::nCompareLigneCriteres(const ox::CleTriTable* pclCles, int32
   for (int32_t k = 0; k < nCles; ++k) {
     if (!pclCellules) return -1;
     const int32_t c = pclCles[k].nColonne;
-    // TODO(planning): a planning column compares the objects that its control keeps for the row and the value.
+    // TODO(schedule): a planning column compares the objects that its control keeps for the row and the value.
     const int32_t r = nCompareValeursCellules(pclCellules[c].valeur, pValeurs[c]);
     if (r != 0) return pclCles[k].bCroissant ? r : -r;
   }
