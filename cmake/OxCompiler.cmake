@@ -36,7 +36,19 @@ add_compile_options(
 
 # Debug: trap undefined behaviour (no runtime library needed), the standard library's assertions,
 # freed-block poisoning in the library's private heap, frame pointers and DWARF for crash reports.
-set(OX_DEBUG_FLAGS -O0 -g -fno-omit-frame-pointer -fsanitize=undefined -fsanitize-trap=undefined)
+# The DWARF is line tables by default: functions, files and lines are all the crash report needs, and every
+# test program links most of the library, so full debug information makes a build folder some 15 GB.
+# -DOX_DEBUG_INFO=full keeps variables and types for a debugger.
+set(OX_DEBUG_INFO lines CACHE STRING "Debug information of the debug presets: lines (line tables) or full")
+set_property(CACHE OX_DEBUG_INFO PROPERTY STRINGS lines full)
+if(OX_DEBUG_INFO STREQUAL "full")
+  set(ox_debug_g -g)
+elseif(OX_DEBUG_INFO STREQUAL "lines")
+  set(ox_debug_g -gline-tables-only)
+else()
+  message(FATAL_ERROR "OX_DEBUG_INFO is '${OX_DEBUG_INFO}': lines or full")
+endif()
+set(OX_DEBUG_FLAGS -O0 ${ox_debug_g} -fno-omit-frame-pointer -fsanitize=undefined -fsanitize-trap=undefined)
 # Not the function-type check on i686: it puts 8 bytes of signature before every function, so that the unwind
 # entry of each duplicate inline function that the linker drops is left pointing at address 8 rather than 0.
 # libgcc's DWARF unwinder skips only entries at 0; with those at 8 every module seems to start at address 8, the
@@ -48,7 +60,7 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
 endif()
 add_compile_options("$<$<AND:$<CONFIG:Debug>,$<COMPILE_LANGUAGE:C,CXX>>:${OX_DEBUG_FLAGS}>")
 add_compile_definitions("$<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS;OX_DEBUG_HEAP=1>")
-add_link_options("$<$<CONFIG:Debug>:-g;-fsanitize=undefined;-fsanitize-trap=undefined>")
+add_link_options("$<$<CONFIG:Debug>:${ox_debug_g};-fsanitize=undefined;-fsanitize-trap=undefined>")
 
 # Release: the shipped DLL.
 add_compile_options("$<$<AND:$<CONFIG:Release>,$<COMPILE_LANGUAGE:C,CXX>>:-O2>")
