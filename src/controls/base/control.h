@@ -953,7 +953,8 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bOptionGroupe() const;
   virtual void SetOptionGroupe(bool bGroupe);
   virtual void SetSurvol(bool bSurvol);
-  void SetMarque(bool bMarque);
+  // The control's mark (the "checked" property); a control whose drawing or behaviour follows it adds its own.
+  virtual void SetMarque(bool bMarque);
   // The parent window is in its marked state, which acts as design mode; true for an ordinary control without a
   // parent window, false for a window or a tool window without one.
   bool bFenetreMarquee();

@@ -151,12 +151,36 @@ int32_t nServiceChaineMappe14(const wchar_t* text, intptr_t argument1, intptr_t 
                                        -1);
 }
 
+namespace {
+bool IsPlainUnit(wchar_t unit) { return unit >= 0x20 && unit < 0x7F && unit != L'-' && unit != L'\''; }
+wchar_t FoldPlainUnit(wchar_t unit) { return unit >= L'A' && unit <= L'Z' ? wchar_t(unit - L'A' + L'a') : unit; }
+}  // namespace
+
+int32_t nEgaliteTexteSimple(const wchar_t* text1, const wchar_t* text2, int32_t maxLength, bool ignoreCase) {
+  if (!text1) text1 = L"";
+  if (!text2) text2 = L"";
+  const int32_t length1 = maxLength < 0 ? int32_t(wcslen(text1)) : nLongueurBornee(text1, maxLength);
+  const int32_t length2 = maxLength < 0 ? int32_t(wcslen(text2)) : nLongueurBornee(text2, maxLength);
+  bool equal = length1 == length2;
+  for (int32_t i = 0; i < length1; ++i) {
+    if (!IsPlainUnit(text1[i])) return -1;
+    if (equal && i < length2 &&
+        (ignoreCase ? FoldPlainUnit(text1[i]) != FoldPlainUnit(text2[i]) : text1[i] != text2[i]))
+      equal = false;
+  }
+  for (int32_t i = 0; i < length2; ++i)
+    if (!IsPlainUnit(text2[i])) return -1;
+  return equal ? 1 : 0;
+}
+
 int32_t nCompareTextes(const wchar_t* text1, const wchar_t* text2, int32_t maxLength, uint32_t flags) {
   const bool current = (flags & ox::kFlagCurrentLocale) != 0;
   flags &= ~ox::kFlagCurrentLocale;
   const LCID locale = LocaleOf(current, ox::kLocaleUserDefault);
-  const int32_t result = CompareStringW(locale, flags, text1 ? text1 : L"", nLongueurBornee(text1, maxLength),
-                                        text2 ? text2 : L"", nLongueurBornee(text2, maxLength));
+  // A negative bound compares the whole texts.
+  const int32_t length1 = maxLength < 0 ? -1 : nLongueurBornee(text1, maxLength);
+  const int32_t length2 = maxLength < 0 ? -1 : nLongueurBornee(text2, maxLength);
+  const int32_t result = CompareStringW(locale, flags, text1 ? text1 : L"", length1, text2 ? text2 : L"", length2);
   return result - CSTR_EQUAL;
 }
 

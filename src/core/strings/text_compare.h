@@ -48,8 +48,15 @@ int32_t nMappeTexteVM(uint32_t flags, const wchar_t* source, int32_t sourceLengt
 wchar_t cSansAccent(wchar_t* out, wchar_t unit);
 int32_t nServiceChaineMappe14(const wchar_t* text, intptr_t argument1, intptr_t argument2);
 
-// CompareStringW over at most `maxLength` units of each text; -1, 0 or 1.
+// CompareStringW over at most `maxLength` units of each text (the whole texts when it is negative); -1, 0 or 1.
 int32_t nCompareTextes(const wchar_t* text1, const wchar_t* text2, int32_t maxLength, uint32_t flags);
+// Whether two texts are equal as the comparisons above find them with case and accents respected (`ignoreCase`
+// false) or ignored, answered without the comparisons where the texts allow it: 1 equal, 0 different, -1 when the
+// comparison must decide. They allow it when both are printable ASCII but for the hyphen and the apostrophe, which
+// a word sort passes over: such texts are equal exactly when their units are, folded to lower case when case is
+// ignored. `maxLength` bounds both texts as in `nCompareTextes` (-1: the whole texts). A search over many rows asks
+// this first: the system comparison costs many times more.
+int32_t nEgaliteTexteSimple(const wchar_t* text1, const wchar_t* text2, int32_t maxLength, bool ignoreCase);
 int32_t nCompareTexteOptions(const wchar_t* text1, int32_t length1, const wchar_t* text2, int32_t length2,
                              uint32_t options);
 int32_t nCompareTexteOptionsA(const char* text1, int32_t length1, const char* text2, int32_t length2, uint32_t options);

@@ -156,10 +156,52 @@ TEST(OptionComparison, NormalisesBeforeComparing) {
   EXPECT_EQ(nCompareTexteOptionsA(" x ", -1, "x", -1, ox::kCompareTrimEnds), 0);
 }
 
+// The shortcut of the row searches agrees with the system comparison wherever it answers, and leaves the texts
+// that a word sort treats apart (hyphens, apostrophes, anything beyond printable ASCII) to it.
+TEST(SystemComparison, ThePlainTextEqualityAgreesWithCompareStringWhereverItAnswers) {
+  std::vector<std::wstring> texts = {
+      L"",   L"a",         L"A",         L"ab",        L"a b",      L"ab ",       L" ab", L"a.b", L"a_b", L"AB",
+      L"aB", L"Row 09998", L"row 09998", L"ROW 09998", L"row 0999", L"row 09999", L"[x]", L"{x}", L"@",   L"`",
+      L"~",  L"^",         L"a\\b",      L"a/b",       L"a,b",      L"a;b",       L"a!b", L"a?b"};
+  for (wchar_t unit = 0x20; unit < 0x7F; ++unit) {
+    texts.push_back(std::wstring(1, unit));
+    texts.push_back(L"x" + std::wstring(1, unit) + L"y");
+  }
+  int32_t answered = 0;
+  for (const std::wstring& a : texts) {
+    for (const std::wstring& b : texts) {
+      for (const bool ignoreCase : {false, true}) {
+        const uint32_t flags = ignoreCase ? (NORM_IGNORECASE | NORM_IGNORENONSPACE) : 0;
+        const int32_t shortcut = nEgaliteTexteSimple(a.c_str(), b.c_str(), -1, ignoreCase);
+        if (shortcut < 0) continue;
+        ++answered;
+        const bool equal = CompareStringW(LOCALE_USER_DEFAULT, flags, a.c_str(), -1, b.c_str(), -1) == CSTR_EQUAL;
+        ASSERT_EQ(shortcut == 1, equal) << '"' << a << "\" / \"" << b << '"' << (ignoreCase ? " ignoring case" : "");
+      }
+    }
+  }
+  EXPECT_GT(answered, 0);
+  struct Case {
+    const wchar_t* a;
+    const wchar_t* b;
+    int32_t maxLength;
+    int32_t expected;
+  };
+  for (const Case& c :
+       {Case{L"co-op", L"coop", -1, -1}, Case{L"it's", L"its", -1, -1}, Case{L"caf\u00e9", L"cafe", -1, -1},
+        Case{L"a\tb", L"a\tb", -1, -1}, Case{L"Row 09998", L"row 0", 5, 1}, Case{L"Row", L"row 0", 5, 0},
+        Case{L"Ro-w 09998", L"row 0", 5, -1}, Case{L"Row 0-9", L"row 0", 5, 1}})
+    EXPECT_EQ(nEgaliteTexteSimple(c.a, c.b, c.maxLength, true), c.expected) << c.a << " / " << c.b;
+}
+
 TEST(SystemComparison, CompareStringWithinTheMaximumLength) {
   EXPECT_EQ(nCompareTextes(L"abcX", L"abcY", 3, 0), 0);
   EXPECT_EQ(nCompareTextes(L"abc", L"abd", 3, 0), -1);
   EXPECT_EQ(nCompareTextes(L"ABC", L"abc", 3, NORM_IGNORECASE), 0);
+  // A negative bound compares the whole texts: a sorted list's search by its sort option relies on it.
+  EXPECT_EQ(nCompareTextes(L"abc", L"abd", -1, 0), -1);
+  EXPECT_EQ(nCompareTextes(L"abd", L"abc", -1, 0), 1);
+  EXPECT_EQ(nCompareTextes(L"abc", L"ABC", -1, NORM_IGNORECASE), 0);
 }
 
 }  // namespace

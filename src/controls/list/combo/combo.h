@@ -364,7 +364,10 @@ class CChampCombo : public CChampWin32 {
   void SetSaisissable(bool bSaisissable);
   void GetRectangleTexte(RECT& rc, uint32_t nDrapeaux) override;
   void PrepareLectureLignes();
+  // The mark: set from the drop-down opening event in the pop-up window mode, it says that the event opened the
+  // drop-down itself.
   void SetMarqueOuverture(bool bMarque);
+  void SetMarque(bool bMarque) override { SetMarqueOuverture(bMarque); }
 
   // ---- Drop-down display, pop-up window, view and shared operations (combo_display.cpp)
   void OuvrePopup(CXError* pclErreur);
@@ -375,6 +378,13 @@ class CChampCombo : public CChampWin32 {
   // While a table or a looper pushes one of its rows' values into its column controls: the combo keeps the value
   // it is given and draws it, and its focus test and several operations hold back.
   void SetEtatChargementLigne(bool bCharge);
+  // The combo's repaint, and its edit part's when it takes typing: the edit window is a child that the combo's own
+  // repaint leaves out.
+  void Invalide(const RECT* pRect, uint32_t nDrapeaux) override;
+  // A new owner window: the drop-down and its scroll bars take it too.
+  void SetFenetreMere(CChamp* pclFenetre) override;
+  // The combo's own scroll bar of a direction, else its drop-down's.
+  CChamp* pclGetBarreDefilement(int32_t nGenre) override;
   bool bEtatChargementLigne() const { return m_bChargementLigne != 0; }
 
   // The table that holds the combo as a column control, or null; its repaint.

@@ -87,6 +87,7 @@ void CChampCombo::CopieStyle(CChampCombo& autre, uint32_t nOptions) {
   pclStyle->cadreBouton.Copie(pclAutre->cadreBouton);
   pclStyle->liste().cadreLigne.Copie(pclAutre->liste().cadreLigne);
   pclStyle->liste().ligne.nHauteur = pclAutre->liste().ligne.nHauteur;
+  pclStyle->liste().etats.Copie(pclAutre->liste().etats);
   if (nOptions == kCopieAvecPolices) {
     pclStyle->liste().ligne.styleNormal.Copie(pclAutre->liste().ligne.styleNormal);
     pclStyle->liste().ligne.styleSecond.Copie(pclAutre->liste().ligne.styleSecond);
@@ -100,3 +101,28 @@ bool CChampCombo::bCadreOpaque() {
 }
 
 void CChampCombo::SetEtatChargementLigne(bool bCharge) { m_bChargementLigne = bCharge ? 1 : 0; }
+
+void CChampCombo::Invalide(const RECT* pRect, uint32_t nDrapeaux) {
+  CChampWin32::Invalide(pRect, nDrapeaux);
+  if (!m_bSaisissable || !m_pclSaisie) return;
+  const HWND hSaisie = m_pclSaisie->hGetHwnd();
+  if (pRect && hSaisie && hGetHwnd()) {
+    // A part of the combo away from the edit window (its button) leaves the edit part as it is.
+    RECT saisie{};
+    GetWindowRect(hSaisie, &saisie);
+    MapWindowPoints(nullptr, hGetHwnd(), reinterpret_cast<POINT*>(&saisie), 2);
+    RECT commun{};
+    if (!IntersectRect(&commun, &saisie, pRect)) return;
+  }
+  m_pclSaisie->Invalide(nullptr, nDrapeaux);
+}
+
+void CChampCombo::SetFenetreMere(CChamp* pclFenetre) {
+  CChampWin32::SetFenetreMere(pclFenetre);
+  if (m_pclListe) m_pclListe->SetFenetreMere(pclFenetre);
+}
+
+CChamp* CChampCombo::pclGetBarreDefilement(int32_t nGenre) {
+  if (CChamp* pclBarre = CChampWin32::pclGetBarreDefilement(nGenre)) return pclBarre;
+  return m_pclListe ? m_pclListe->pclGetBarreDefilement(nGenre) : nullptr;
+}

@@ -50,6 +50,15 @@ constexpr auto kLitSaisieOuTexteVide = [](CChampCombo& combo, Property propriete
 constexpr auto kEcritSaisie = [](CChampCombo& combo, Property propriete, CValeur& valeur) {
   EcritSaisie(combo, propriete, valeur);
 };
+// The edit part's whenever it exists, the combo taking typing or not; else the empty text, and writing changes
+// nothing: what the edit part keeps for later, a combo switched to typing finds there.
+constexpr auto kLitSaisiePresenteOuTexteVide = [](CChampCombo& combo, Property propriete, CValeur& resultat) {
+  if (CChampSaisie* pclSaisie = combo.pclGetSaisie()) return pclSaisie->GetProprieteParId(propriete, resultat);
+  resultat = CValeur(L"");
+};
+constexpr auto kEcritSaisiePresente = [](CChampCombo& combo, Property propriete, CValeur& valeur) {
+  if (CChampSaisie* pclSaisie = combo.pclGetSaisie()) pclSaisie->SetProprieteParId(propriete, valeur);
+};
 void RedessineSiFenetre(CChampCombo& combo) {
   if (combo.hGetHwnd()) combo.Invalide(nullptr, kRedessin);
 }
@@ -250,22 +259,22 @@ const ox::PropertyTable& CChampCombo::ProprietesClasse() {
                                                 },
                                                 [](CChampCombo& combo, Property propriete, CValeur& valeur) {
                                                   EcritListe(combo, propriete, valeur);
-                                                  EcritSaisie(combo, propriete, valeur);
+                                                  kEcritSaisiePresente(combo, propriete, valeur);
                                                   RedessineSiFenetre(combo);
                                                 }},
-                                               {Property::CueText, kLitSaisieOuTexteVide, kEcritSaisie},
+                                               {Property::CueText, kLitSaisiePresenteOuTexteVide, kEcritSaisiePresente},
                                                {Property::SavedWhenHidden, nullptr,
                                                 [](CChampCombo& combo, Property propriete, CValeur& valeur) {
                                                   const int32_t b = bValeurBooleen(valeur) ? 1 : 0;
                                                   if (b == combo.m_bTextesUtf8) return ox::PropertyChange::Unchanged;
                                                   combo.m_bTextesUtf8 = b;
-                                                  EcritSaisie(combo, propriete, valeur);
+                                                  kEcritSaisiePresente(combo, propriete, valeur);
                                                   if (CChampListe* pclListe = combo.pclGetListe())
                                                     pclListe->m_bTextesUtf8 = b;
                                                   combo.RecreeFenetre();
                                                   return ox::PropertyChange::Changed;
                                                 }},
-                                               {Property::SelectedText, kLitSaisieOuTexteVide, kEcritSaisie},
+                                               {Property::SelectedText, kLitSaisieOuTexteVide, kEcritSaisiePresente},
                                                {Property::BindingMode,
                                                 [](CChampCombo& combo, Property propriete, CValeur& resultat) {
                                                   LitListe(combo, propriete, resultat);

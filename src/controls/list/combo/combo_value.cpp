@@ -41,7 +41,8 @@ void CChampCombo::SetValeur(const CValeur& valeur) {
     CChamp* pclParent = pclGetChampParent();
     const bool bDansTable = pclParent && bEstDeType(pclParent, ox::ControlType::Table);
     if (m_ligne.bTexteBalise && m_pclListe && m_pclListe->m_bValeurCachee &&
-        m_pclListe->nGetModeContenu() == ox::kListRowsInMemory && !bDansTable && !m_pclListe->m_bValeurMemorisee) {
+        m_pclListe->nGetModeContenu() == ox::kListRowsInMemory && !bDansTable &&
+        (!m_pclListe->m_bValeurMemorisee || bEstDeType(m_pclListe, ox::ControlType::Table))) {
       const int64_t nLigne = m_pclListe->nChercheLigne(valeur, kRechercheValeur, 0);
       if (!(nLigne < 0 && valeur.bEstNumerique() && m_pclListe->m_sRubriqueMemorisee.bVide()))
         m_ligne.clValeur2 = CValeur(int32_t(nLigne + 1));
@@ -220,8 +221,9 @@ void CChampCombo::PrepareLectureLignes() {
 }
 
 void CChampCombo::SetMarqueOuverture(bool bMarque) {
+  CChampWin32::SetMarque(bMarque);
   if (bMarque) m_deroulement.bOuvertureTraitee = 1;
-  Invalide(nullptr, 0);
+  if (hGetHwnd()) Invalide(nullptr, 0);
 }
 
 void CChampCombo::SynchroniseLigneSurTexte() {

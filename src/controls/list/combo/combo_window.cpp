@@ -147,9 +147,13 @@ void CChampCombo::CalculeRectsValides(const RECT& ancienClient, const RECT& nouv
 }
 
 void CChampCombo::ChangeEchelle(const stEchelle& changement) {
-  CChampWin32::ChangeEchelle(changement);
+  // The button width and the drop-down size that the user gave are pixels at the old scale, like the geometry.
+  AdapteValeurDpi(m_nLargeurBouton, changement);
+  AdapteValeurDpi(m_tailleListe.nLargeurListeUtilisateur, changement);
+  AdapteValeurDpi(m_tailleListe.nHauteurListeUtilisateur, changement);
   if (m_pclListe) m_pclListe->ChangeEchelle(changement);
-  if (m_bSaisissable && m_pclSaisie) m_pclSaisie->ChangeEchelle(changement);
+  if (m_pclSaisie) m_pclSaisie->ChangeEchelle(changement);
+  CChampWin32::ChangeEchelle(changement);
 }
 
 int32_t CChampCombo::nGetTailleMemoire(uint32_t nDrapeaux) {

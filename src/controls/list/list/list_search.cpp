@@ -239,6 +239,10 @@ int64_t CChampListe::nChercheTexteMemoire(const wchar_t* pszTexte, uint32_t nOpt
       if (nOptions & ox::kSearchTrim) Rogne(sLigne, false);
       psz = sLigne.pszOuVide();
     }
+    // Plain texts are told equal or not without the system comparison, which costs many times more.
+    const int32_t nSimple = nEgaliteTexteSimple(psz, pszCherche, bEntier ? -1 : nLongueur, nFlags != 0);
+    if (nSimple == 1) return i;
+    if (nSimple == 0) continue;
     const int32_t c =
         bEntier ? nCompareTexteVM(psz, pszCherche, nFlags) : nCompareTextes(psz, pszCherche, nLongueur, nFlags);
     if (c == 0) return i;

@@ -12,8 +12,10 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/combo.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/image_view.h"
@@ -23,6 +25,7 @@
 #include "controls/list/list/list.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "draw/services/scaling_memory.h"
 #include "draw/styles/versioned_record.h"
 
 namespace ox::test {
@@ -395,6 +398,60 @@ TEST_F(Combo, AComboWithoutTypingShowsTheRowOfASubscriptAndKeepsItsCurrentRow) {
   EXPECT_EQ(combo->nGetLigneCourante(), -1);
   combo->GetValeurAffichee(displayed);
   EXPECT_EQ(Text(displayed), L"");
+}
+
+TEST_F(Combo, AnEditPartMadeForAComboWithoutTypingTakesTheTextsThatGoWhereverItExists) {
+  combo->m_bSaisissable = 0;
+  combo->CreeChampSaisie();
+  CChampSaisie* edit = combo->pclGetSaisie();
+  ASSERT_NE(edit, nullptr);
+  // The cue text goes to the edit part and is read from it; the selected text goes there too, but a combo without
+  // typing answers it empty.
+  CValeur cue(L"Pick a town");
+  combo->SetProprieteParId(Property::CueText, cue);
+  CValeur result;
+  edit->GetProprieteParId(Property::CueText, result);
+  EXPECT_EQ(Text(result), L"Pick a town");
+  combo->GetProprieteParId(Property::CueText, result);
+  EXPECT_EQ(Text(result), L"Pick a town");
+  CValeur selected(L"Ber");
+  combo->SetProprieteParId(Property::SelectedText, selected);
+  combo->GetProprieteParId(Property::SelectedText, result);
+  EXPECT_EQ(Text(result), L"");
+}
+
+TEST_F(Combo, TheButtonWidthAndTheRememberedDropDownSizeFollowADpiChange) {
+  combo->m_nLargeurBouton = 15;
+  combo->m_tailleListe.nLargeurListeUtilisateur = 240;
+  combo->m_tailleListe.nHauteurListeUtilisateur = 180;
+  const stEchelle to144{0, 1, 1, 96, 144};
+  combo->ChangeEchelle(to144);
+  EXPECT_EQ(combo->m_nLargeurBouton, 23);  // 22.5, rounded
+  EXPECT_EQ(combo->m_tailleListe.nLargeurListeUtilisateur, 360);
+  EXPECT_EQ(combo->m_tailleListe.nHauteurListeUtilisateur, 270);
+}
+
+TEST_F(Combo, TheDropDownFollowsTheCombosOwnerWindowAndLendsItsScrollBars) {
+  CChampCombo* other = NewCombo();
+  ASSERT_NE(other, nullptr);
+  combo->SetFenetreMere(other);
+  EXPECT_EQ(combo->pclGetListe()->pclGetChampFenetreMere(), other);
+  combo->SetFenetreMere(nullptr);
+  EXPECT_EQ(combo->pclGetListe()->pclGetChampFenetreMere(), nullptr);
+  other->nLibereReference();
+  for (int32_t direction : {kScrollBarHorizontal, kScrollBarVertical})
+    EXPECT_EQ(combo->pclGetBarreDefilement(direction), combo->pclGetListe()->pclGetBarreDefilement(direction));
+}
+
+TEST_F(Combo, MarkingTheComboTellsTheOpeningThatItWasHandled) {
+  combo->m_deroulement.bOuvertureTraitee = 0;
+  CValeur on(1);
+  combo->SetProprieteParId(Property::Checked, on);
+  EXPECT_EQ(combo->m_deroulement.bOuvertureTraitee, 1);
+  EXPECT_NE(combo->EtatAffichage().nDrapeauxFenetre & kWindowFlagMark, 0u);
+  CValeur off(0);
+  combo->SetProprieteParId(Property::Checked, off);
+  EXPECT_EQ(combo->EtatAffichage().nDrapeauxFenetre & kWindowFlagMark, 0u);
 }
 
 }  // namespace

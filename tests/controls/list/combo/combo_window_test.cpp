@@ -103,6 +103,14 @@ TEST_F(ComboOnAWindow, AComboWithoutTypingStartsOnItsFirstRowAndAnEditableOneEmp
   EXPECT_EQ(window[L"Town"].Text(Property::kDisplayedValue), L"");
 }
 
+// The rows written as the content text of a shown combo replace its rows at once, the drop-down being closed.
+TEST_F(ComboOnAWindow, NewContentTextRefillsTheRowsOfAShownCombo) {
+  OpenWindow& window = Open(Window(L"Combos").Size(220, 120).Add(Towns(L"Pick", false)).Add(Towns(L"Town", true)));
+  window[L"Pick"].Set(Property::kInitialContent, L"Oslo\r\nRome\r\nTurin\r\nVienna");
+  window[L"Pick"].Set(Property::kValue, 4);
+  EXPECT_EQ(window[L"Pick"].Text(Property::kDisplayedValue), L"Vienna");
+}
+
 // The editable field is one surface: its middle row, where the text's line lies, is the field's background from the
 // left border to the button.
 TEST_F(ComboOnAWindow, TheEditableFieldsMiddleRowIsTheFieldsBackground) {
