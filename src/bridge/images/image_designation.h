@@ -108,6 +108,20 @@ class CDesignationImage {
 };
 
 class CValeur;
+class CFluxMemoire;
+
+namespace ox {
+// The designation's record in a stream: version 0 stands for an object with nothing set and carries nothing more.
+inline constexpr uint32_t kDesignationRecordEmpty = 0;
+inline constexpr uint32_t kDesignationRecordVersion = 2;
+}  // namespace ox
+
+// Writes the record of the designation: the version, the five texts in their order, each behind a byte that says
+// whether the designation has it, the pair as two words, then the word. Without a designation, version 0 alone.
+void EcritEnregistrementDesignation(CFluxMemoire& flux, const CDesignationImage* pclDesignation);
+// Reads a record into the designation through its setters: version 0 sets nothing, version 1 has no word. Texts
+// without the UTF-8 tag are read in code page 1252. False when the record runs past the data.
+bool bLitEnregistrementDesignation(CFluxMemoire& flux, CDesignationImage& designation);
 
 // The designation that a typed value stands for: a byte string (code 28) gives a new designation holding those
 // bytes as its value, any other value a new designation whose first text is the value's text. A new designation

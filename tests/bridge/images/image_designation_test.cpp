@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <string>
+#include <vector>
 
 #include "bridge/support/test_vm_services.h"
 #include "bridge/values/value.h"
 #include "bridge/vm/vm_string.h"
 #include "core/objects/counted_reference.h"
+#include "core/streams/memory_stream.h"
 
 namespace {
 
@@ -132,3 +136,113 @@ TEST_F(DesignationTest, ATypedValueGivesANewDesignationOfItsBytesOrOfItsText) {
 }
 
 }  // namespace
+
+namespace {
+// The bytes of a record assembled by hand: little-endian words, tagged UTF-8 texts.
+struct Bytes {
+  std::vector<uint8_t> data;
+  Bytes& Word(uint32_t value) {
+    for (int i = 0; i < 4; ++i) data.push_back(uint8_t(value >> (8 * i)));
+    return *this;
+  }
+  Bytes& Byte(uint8_t value) {
+    data.push_back(value);
+    return *this;
+  }
+  Bytes& Tagged(const char* utf8) {
+    const uint32_t length = uint32_t(strlen(utf8)) + 1;
+    Word(0xF188CEFF).Word(length + 12);
+    data.insert(data.end(), utf8, utf8 + length);
+    return Word(0xE198EDFE);
+  }
+  Bytes& Legacy(const char* text) {
+    data.insert(data.end(), text, text + strlen(text) + 1);
+    return *this;
+  }
+};
+
+// A stream that holds the bytes, positioned at their start.
+struct StreamOf {
+  explicit StreamOf(const Bytes& bytes) {
+    stream.Initialise(0, 0, 0);
+    stream.Ecrit(bytes.data.data(), uint32_t(bytes.data.size()));
+    stream.Positionne(0, ox::kSeekFromStart);
+  }
+  CFluxMemoire stream;
+};
+
+struct Held {
+  Held() : record(new CDesignationImage) { record->AjouteReference(); }
+  ~Held() { record->Release(); }
+  CDesignationImage* record;
+};
+}  // namespace
+
+TEST_F(DesignationTest, ItsStreamRecordCarriesTheFiveTextsThePairAndTheWord) {
+  Held source;
+  source.record->SetTexte1(L"sea.png");
+  source.record->SetTexte3(L"");
+  source.record->SetTexte5(L"\u00e9t\u00e9");
+  source.record->SetPaire(7, -2);
+  source.record->SetMot(0x1234);
+  CFluxMemoire written;
+  written.Initialise(0, 0, 0);
+  EcritEnregistrementDesignation(written, source.record);
+  const Bytes expected = Bytes()
+                             .Word(2)
+                             .Byte(1)
+                             .Tagged("sea.png")
+                             .Byte(0)
+                             .Byte(1)
+                             .Byte(0)  // an empty text is one byte
+                             .Byte(0)
+                             .Byte(1)
+                             .Tagged("\xc3\xa9t\xc3\xa9")
+                             .Word(7)
+                             .Word(0xFFFFFFFE)
+                             .Word(0x1234);
+  const uint32_t size = written.nRembobine();
+  ASSERT_EQ(size, expected.data.size());
+  EXPECT_EQ(std::vector<uint8_t>(written.pDonnees(), written.pDonnees() + size), expected.data);
+
+  // Read back through the setters; version 1 has no word, and texts without the tag are in code page 1252.
+  StreamOf stream(expected);
+  Held read;
+  ASSERT_TRUE(bLitEnregistrementDesignation(stream.stream, *read.record));
+  EXPECT_EQ(stream.stream.nReste(), 0u);
+  EXPECT_EQ(std::wstring(read.record->pszTexte(1)), L"sea.png");
+  EXPECT_EQ(read.record->pszTexte(2), nullptr);
+  EXPECT_EQ(std::wstring(read.record->pszTexte(3)), L"");
+  EXPECT_EQ(std::wstring(read.record->pszTexte(5)), L"\u00e9t\u00e9");
+  EXPECT_EQ(read.record->nSecondDePaire(), -2);
+  EXPECT_EQ(read.record->nMot(), 0x1234u);
+
+  StreamOf older(Bytes().Word(1).Byte(0).Byte(1).Legacy("caf\xe9").Byte(0).Byte(0).Byte(0).Word(3).Word(4));
+  Held old;
+  ASSERT_TRUE(bLitEnregistrementDesignation(older.stream, *old.record));
+  EXPECT_EQ(std::wstring(old.record->pszTexte(2)), L"caf\u00e9");
+  EXPECT_EQ(old.record->nPremierDePaire(), 3);
+  EXPECT_EQ(old.record->nMot(), 0u);
+  EXPECT_EQ(older.stream.nReste(), 0u);
+}
+
+TEST_F(DesignationTest, AnEmptyRecordSetsNothingAndACutOneFails) {
+  CFluxMemoire written;
+  written.Initialise(0, 0, 0);
+  EcritEnregistrementDesignation(written, nullptr);
+  ASSERT_EQ(written.nRembobine(), 4u);
+  Held empty;
+  StreamOf stream(Bytes().Word(0));
+  EXPECT_TRUE(bLitEnregistrementDesignation(stream.stream, *empty.record));
+  EXPECT_EQ(empty.record->pszTexte(1), nullptr);
+  EXPECT_EQ(empty.record->nPremierDePaire(), -1);
+
+  // A text announced and missing, half the pair, the word missing, the version cut.
+  const Bytes noTexts = Bytes().Word(2).Byte(0).Byte(0).Byte(0).Byte(0).Byte(0);
+  for (const Bytes& cut :
+       {Bytes().Word(2).Byte(1), Bytes(noTexts).Word(1), Bytes(noTexts).Word(1).Word(2), Bytes().Byte(2)}) {
+    StreamOf partial(cut);
+    Held record;
+    EXPECT_FALSE(bLitEnregistrementDesignation(partial.stream, *record.record));
+  }
+}

@@ -34,7 +34,9 @@ ox::Handled CControleurListeImage::OnMinuterie(ox::StateEvent& evenement) {
       static_cast<UINT_PTR>(evenement.nValeur) != pclListe->m_nIdMinuterie)
     return CControleurListe::OnMinuterie(evenement);
   pclListe->ArreteChargement();
-  if (pclListe->bModeImage()) pclListe->ChargeImagesEnAttente();
+  // In list mode the loading timer, once killed, is the list's like any other.
+  if (!pclListe->bModeImage()) return CControleurListe::OnMinuterie(evenement);
+  pclListe->ChargeImagesEnAttente();
   return ox::Handled::Yes;
 }
 
@@ -48,6 +50,7 @@ ox::Handled CControleurListeImage::OnTaille(ox::SizeEvent& evenement) {
 LRESULT CControleurListeImage::OnDefilementVerticalImage(WPARAM wParam, LPARAM lParam) {
   CChampListeImage* pclListe = pclGetListeImage();
   if (!pclListe || !pclListe->bModeImage()) return OnDefilementVertical(wParam, lParam);
+  if (pclListe->nGetNbLignes() <= 0) return 0;
   const int32_t nCode = LOWORD(wParam);
   const int32_t nPosition = static_cast<int16_t>(HIWORD(wParam));
   if (pclListe->m_bRemplissageHorizontal)
@@ -60,6 +63,7 @@ LRESULT CControleurListeImage::OnDefilementVerticalImage(WPARAM wParam, LPARAM l
 LRESULT CControleurListeImage::OnDefilementHorizontalImage(WPARAM wParam, LPARAM lParam) {
   CChampListeImage* pclListe = pclGetListeImage();
   if (!pclListe || !pclListe->bModeImage()) return OnDefilementHorizontal(wParam, lParam);
+  if (pclListe->nGetNbLignes() <= 0) return 0;
   const int32_t nCode = LOWORD(wParam);
   const int32_t nPosition = static_cast<int16_t>(HIWORD(wParam));
   if (pclListe->m_bRemplissageHorizontal)
@@ -197,7 +201,8 @@ ox::Handled CControleurListeImage3D::OnBoutonGaucheEnfonce(ox::MouseEvent& evene
   if (!pclListe) return ox::Handled::No;
   if (!pclListe->bMode3D()) return CControleurListeImage::OnBoutonGaucheEnfonce(evenement);
   if (!pclListe->bAFocus() && !pclListe->bPeutPrendreFocus()) return ox::Handled::Yes;
-  if (pclListe->nGetLigneEnPoint(evenement.x, evenement.y) >= 0) pclListe->bClicLigne(evenement, false);
+  // Only a press on one of the scene's panels is a press on a row.
+  if (pclListe->nGetLigneEnPoint(evenement.x, evenement.y) >= 0) ApresClic(evenement);
   return ox::Handled::Yes;
 }
 

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/images/image_designation.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/keep_alive.h"
 #include "controls/list/imageview/image_view.h"
@@ -34,7 +35,7 @@ constexpr uint32_t kAjoutDepot = ox::kAddCountOnly;
 // The count refresh after the pairs went in.
 constexpr uint32_t kNbLignesDepot = ox::kAddRedraw;
 // Text codes of the stream's strings: tagged UTF-8, the older ones in code page 1252.
-constexpr int32_t kModeTexteSource = ox::kTextTaggedOrEmpty;
+constexpr int32_t kModeTexteSource = ox::kTextTaggedOrLegacy;
 constexpr uint32_t kPageTexteAncien = 1252;
 
 // The three formats, registered once.
@@ -75,6 +76,7 @@ void CChampListeImage::RemplitDonneesGlisser(CSourceDonnees* pclDonnees, POINT p
   HGLOBAL hNombre = nullptr;
   if (bCreeHGlobal(&hNombre, &nNombre, sizeof nNombre))
     pclAjouteFormatHGlobal(pclDonnees, Formats().nOccurence, hNombre);
+  if (!bDeplacementGlisserPermis()) nEffets = DROPEFFECT_COPY;
   pclDonnees->DiffereFormat(Formats().nSource);
   pclDonnees->DiffereFormat(Formats().nImage);
 }
@@ -119,9 +121,9 @@ bool CChampListeImage::bEcritSourceImage(CFluxMemoire& flux, const CValeur& sour
   }
   flux.EcritMot(nCode);
   if (nCode == kSourceObjet) {
-    // TODO(draw): the image object's five texts and two numbers, once the drawing module gives them out; until
-    // then the record carries none of them, which a reader rebuilds as an object with nothing set.
-    flux.EcritEntier(0);
+    // The image object travels as the record of its designation; one that gives none travels as an object with
+    // nothing set. The record is the object's own, which the row's value keeps alive meanwhile.
+    EcritEnregistrementDesignation(flux, pclDesignationDepuisValeur(*pclSource));
     return true;
   }
   IConvertisseurValeur& conv = pclSource->Conv();
@@ -150,8 +152,15 @@ CValeur* CChampListeImage::pclLitSourceImage(CFluxMemoire& flux) {
   const uint8_t nCode = static_cast<uint8_t>(nType & ox::kTypeCodeMask);
   auto* pclValeur = new CValeur;
   if (nCode == kSourceObjet) {
-    // Only version 0 exists here: an object value with nothing set, which shows the default image.
-    if (flux.nReste() < sizeof(uint32_t) || flux.LitEntier() != 0) {
+    auto* pclDesignation = new CDesignationImage;
+    pclDesignation->AjouteReference();
+    const bool bLu = bLitEnregistrementDesignation(flux, *pclDesignation);
+    // TODO(media): the value holds a new image object set from the record. Until image objects exist, the
+    // image's name stands for it, as a row's source keeps the name of an object that has one; a record without
+    // a name gives an empty source, which shows the failure image.
+    if (bLu && pclDesignation->pszTexte(1)) pclValeur->SetChaine(pclDesignation->pszTexte(1));
+    pclDesignation->Release();
+    if (!bLu) {
       delete pclValeur;
       return nullptr;
     }

@@ -122,16 +122,25 @@ ox::Handled CControleurListe::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     return ox::Handled::Yes;
   }
   m_bDansClic = 1;
-  if (pclListe->bEstActif())
-    pclListe->bClicLigne(evenement, false);
-  else
-    TransmetBoutonGauche(evenement);
-  if (!alive.HasNativeWindow()) return ox::Handled::Yes;
+  ApresClic(evenement);
+  if (alive.HasNativeWindow()) m_bDansClic = 0;
+  return ox::Handled::Yes;
+}
+
+void CControleurListe::ApresClic(ox::MouseEvent& evenement) {
+  CChampListe* pclListe = pclGetListe();
+  if (!pclListe) return;
+  const ox::KeepAlive alive(*pclListe);
+  if (pclListe->bEstActif()) {
+    // The press was refused, or its selection's code took the list away.
+    if (!pclListe->bClicLigne(evenement, false)) return;
+  } else if (TransmetBoutonGauche(evenement) == ox::Handled::No) {
+    return;
+  }
+  if (!alive.HasNativeWindow()) return;
   // A press whose button is up already (a click that the list's code held up) still gives the list the focus.
   if (!(GetKeyState(VK_LBUTTON) & 0x8000) && !pclListe->bAFocus())
     pclListe->DonneFocus(ox::kFocusReasonFunction, nullptr);
-  if (alive.HasNativeWindow()) m_bDansClic = 0;
-  return ox::Handled::Yes;
 }
 
 ox::Handled CControleurListe::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {

@@ -101,6 +101,9 @@ class CControleurListe : public CControleurStandard {
   LRESULT OnTestZone(WPARAM wParam, LPARAM lParam);
 
  protected:
+  // What follows a press on a list that is not a drop-down: the press on a row of an active list, the control's
+  // own press handling on another; then the focus, once the button is up.
+  void ApresClic(ox::MouseEvent& evenement);
   int32_t m_bDansClic = 0;  // inside the list's handling of a left-button press
   int32_t m_bMinuterieActive = 0;
   UINT_PTR m_nIdMinuterie = 0;

@@ -238,6 +238,7 @@ int64_t CChampListe::nInsereTexteLignes(const wchar_t* pszTexte, int64_t nLigne,
 void CChampListe::RemplitDonneesGlisser(CSourceDonnees* pclDonnees, POINT /*point*/, DWORD& nEffets) {
   CChaine sTexte;
   GetTexteSelection(sTexte, kCopyForDrag);
+  if (!bDeplacementGlisserPermis()) nEffets = DROPEFFECT_COPY;
   if (m_lstSelection.nNombre() == 0 && nGetModeSource() != ox::kDragDropProgrammed) {
     nEffets = DROPEFFECT_NONE;
     return;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bridge/context/application_context.h"
+#include "bridge/images/image_designation.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
@@ -140,6 +141,13 @@ class ImageViewMouse : public PaintTest {
     if (shiftDuring) keyboard.Up(VK_SHIFT);
     PumpPending();
   }
+  // A view switched to 3D mode and painted once, with the focus, so that a press goes to its scene.
+  static void ShowInThreeDimensions(CChampListeImage* view) {
+    view->Set3D(true);
+    SetFocus(view->hGetHwnd());
+    RedrawWindow(view->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    PumpPending();
+  }
   // The whole gesture is queued at once: the drag detection and the OLE drag loop take it as it comes.
   static void DragWithTheMouse(POINT from, POINT to) {
     InputBatch gesture;
@@ -186,6 +194,9 @@ TEST_F(WarmUp, ALassoAndADragRun) {
   right->SetModeCible(kDragDropAutomatic);
   Select(left, {1});
   DragWithTheMouse(OnScreen(left, Beside(left, 1)), OnScreen(right, Beside(right, 1)));
+  // The first scene fills the caches of the system's Direct3D, where the display offers it.
+  ShowInThreeDimensions(right);
+  right->Set3D(false);
 }
 
 // Pressed beside the picture of cell 5 and dragged to cell 14 of a grid four cells wide, the lasso selects the
@@ -308,6 +319,76 @@ TEST_F(ImageViewMouse, ForeignDataMakesOnlyTheRowsItHoldsAndMovesNothingOut) {
   EXPECT_TRUE(left->bDepotAuto(text.get(), DROPEFFECT_COPY, Beside(left, 1)));
   EXPECT_EQ(Captions(left), (std::vector<std::wstring>{L"p0", L"one", L"two", L"p1", L"p2"}));
   EXPECT_EQ(Selection(left), (std::vector<int64_t>{1, 2}));
+}
+
+// In 3D mode the scene says which row a press is on: a press on a panel selects its row and a press beside the
+// panels selects nothing; the wheel does not scroll the view.
+TEST_F(ImageViewMouse, InThreeDimensionsAPressOnAPanelSelectsItsRowAndTheWheelDoesNothing) {
+  Fill(left, 30, L"p");
+  ShowInThreeDimensions(left);
+  RECT client{};
+  GetClientRect(left->hGetHwnd(), &client);
+  POINT on{};
+  int64_t row = -1;
+  for (int y = client.bottom / 4; y < client.bottom && row < 0; y += 4)
+    for (int x = client.right / 2; x < client.right && row < 0; x += 4)
+      if ((row = left->nGetLigneEnPoint(x, y)) >= 0) on = POINT{x, y};
+  ASSERT_GE(row, 0);
+  const POINT off{1, 1};
+  ASSERT_LT(left->nGetLigneEnPoint(off.x, off.y), 0);
+  Select(left, {});
+  PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  mouse.Click(OnScreen(left, on));
+  PumpPending();
+  EXPECT_EQ(Selection(left), (std::vector<int64_t>{row}));
+  PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
+  mouse.Click(OnScreen(left, off));
+  PumpPending();
+  EXPECT_EQ(Selection(left), (std::vector<int64_t>{row}));
+  mouse.MoveTo(OnScreen(left, on));
+  mouse.Wheel(-1);
+  PumpPending();
+  EXPECT_EQ(left->m_nPremiereLigneVisible, 0);
+  left->Set3D(false);
+  PumpPending();
+}
+
+// Image objects from another view travel as the records of their designations: a row gets the image's name as its
+// source, and a record without a name, or an empty one, gives an empty source; the records that follow are read
+// where they start.
+TEST_F(ImageViewMouse, ImageObjectsArriveByTheirNames) {
+  Fill(right, 2, L"x");
+  CFluxMemoire stream;
+  stream.Initialise(0, 0, 64);
+  const auto object = [&](const wchar_t* name, const wchar_t* caption) {
+    stream.EcritMot(30);
+    CDesignationImage* designation = new CDesignationImage;
+    designation->AjouteReference();
+    designation->SetTexte1(name);
+    designation->SetTexte4(L"kept aside");
+    designation->SetPaire(3, 4);
+    EcritEnregistrementDesignation(stream, designation);
+    designation->Release();
+    stream.Ecrit("\1", 1);
+    stream.EcritChaineUTF8(caption, true);
+  };
+  object(L"sea.png", L"sea");
+  object(nullptr, L"unnamed");
+  stream.EcritMot(30);
+  EcritEnregistrementDesignation(stream, nullptr);
+  stream.Ecrit("\1", 1);
+  stream.Ecrit("caf\xe9", 5);  // an older writer's caption in code page 1252
+  const uint32_t size = stream.nRembobine();
+  ComPtr<CSourceDonnees> data(new CSourceDonnees());
+  const uint32_t rows = 3;
+  HGLOBAL block = nullptr;
+  ASSERT_TRUE(bCreeHGlobal(&block, &rows, sizeof rows));
+  pclAjouteFormatHGlobal(data.get(), static_cast<CLIPFORMAT>(RegisterClipboardFormatW(kDragFormatImageCount)), block);
+  ASSERT_TRUE(bCreeHGlobal(&block, stream.pDonnees(), size));
+  pclAjouteFormatHGlobal(data.get(), static_cast<CLIPFORMAT>(RegisterClipboardFormatW(kDragFormatImageSource)), block);
+  EXPECT_TRUE(right->bDepotAuto(data.get(), DROPEFFECT_COPY, Beside(right, 1)));
+  EXPECT_EQ(Captions(right), (std::vector<std::wstring>{L"x0", L"sea", L"unnamed", L"caf\u00e9", L"x1"}));
+  EXPECT_EQ(Sources(right), (std::vector<std::wstring>{L"x0.png", L"sea.png", L"", L"", L"x1.png"}));
 }
 
 // With the real mouse: the selected rows pressed on and dragged onto a cell of the other view.
