@@ -171,6 +171,9 @@ class CVueChampSaisieHTML_Win32 : public CHoteNavigateur, public CInterfaceVueSa
   // Has the browser ask the user for a picture and insert it at the selection (or change the selected one); false
   // when the browser could not be asked.
   bool bInsereImage();
+  // Asks the user for an address in the runtime's link window: the selection becomes a link to it (with nothing
+  // selected, the address itself without its scheme), or the selection's link takes it.
+  void EditeLien();
   bool bSetImageFond(const wchar_t* pszImage);
   bool bGetImageFond(std::wstring& sImage);
   // Reads one format attribute of the selection into pPrecedent and, with pNouvelle, changes it; the answer says
@@ -194,6 +197,8 @@ class CVueChampSaisieHTML_Win32 : public CHoteNavigateur, public CInterfaceVueSa
   bool bExec(DWORD nCommande, DWORD nOption = OLECMDEXECOPT_DODEFAULT, VARIANT* pArgument = nullptr,
              VARIANT* pResultat = nullptr);
   std::wstring SourcePage();
+  // The address of the link that holds the range, else of the first link inside it; empty without one.
+  std::wstring AdresseLienDans(IHTMLTxtRange* pPlage);
   // The rectangle of character n in the page, false when the page gives none.
   bool bRectangleCaractere(int32_t nIndex, RECT& rect);
 
