@@ -17,6 +17,7 @@
 #include "core/strings/wide_string.h"
 #include "core/system/owned_handle.h"
 #include "draw/fonts/font.h"
+#include "windows/window/window.h"
 
 namespace {
 
@@ -677,6 +678,75 @@ LRESULT CVueChampSaisieHTML_Win32::nTraiteMessage(ox::EditMessage& message) {
     if (bPreTraduitMessage(&msg)) return 0;
   }
   return pclSaisie->ProcDefaut(hWnd, message.nMessage, message.wParam, message.lParam);
+}
+
+namespace {
+// The character that the page takes as it comes, the edit only told of the change.
+constexpr wchar_t kCaractereDirect = 0x80;
+}  // namespace
+
+bool CVueChampSaisieHTML_Win32::bFiltreMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam,
+                                               LRESULT& lResultat) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return CHoteNavigateur::bFiltreMessage(hWnd, nMessage, wParam, lParam, lResultat);
+  ox::EditMessage message{hWnd, nMessage, wParam, lParam};
+  const ox::KeepAlive alive(*pclSaisie);
+  switch (nMessage) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      // Enter belongs to the text: a default button of the window is not pressed by it.
+      if (!(nMessage == WM_KEYDOWN && wParam == VK_RETURN) && pclSaisie->bTraiteRaccourciFenetre(wParam, lParam)) {
+        lResultat = 0;
+        return true;
+      }
+      lResultat = pclSaisie->OnToucheEnfoncee(message);
+      return true;
+    case WM_CHAR: {
+      if (m_bCaractereDirect) return false;
+      CFenetre* pclFenetre = pclSaisie->pclGetFenetreMere();
+      if (wParam != kCaractereDirect || !pclFenetre) {
+        lResultat = pclSaisie->OnCaractere(message);
+        if (alive.ObjectGone()) return true;
+        pclSaisie->MetAJourFenetre();
+        RECT rect{};
+        OnTailleClient(rect, SIZE{}, false);
+        return true;
+      }
+      const ox::KeepAlive fenetre(*pclFenetre);
+      m_bCaractereDirect = true;
+      lResultat = SendMessageW(hWnd, WM_CHAR, wParam, lParam);
+      m_bCaractereDirect = false;
+      if (!alive.ObjectGone()) pclSaisie->OnModification(true, 0, nullptr, nullptr, -1);
+      return true;
+    }
+    case WM_CONTEXTMENU:
+      // An edit without the automatic menu leaves the browser its own.
+      if (!pclSaisie->bAMenuXev()) return false;
+      break;
+    case WM_MOUSEWHEEL:
+      lResultat = 0;
+      if (!pclSaisie->bPeutPrendreFocus()) return true;
+      m_bMoletteTransmise = true;
+      lResultat = nProcComposant(hWnd, nMessage, wParam, lParam);
+      m_bMoletteTransmise = false;
+      if (!alive.ObjectGone()) pclSaisie->ActualiseVerificationOrthographe();
+      return true;
+    case WM_LBUTTONDOWN:
+      m_bGaucheTenu = true;
+      break;
+    case WM_MOUSEMOVE: {
+      lResultat = nProcComposant(hWnd, nMessage, wParam, lParam);
+      if (alive.ObjectGone()) return true;
+      const bool bGauche = (GetKeyState(VK_LBUTTON) & 0x8000) != 0;
+      // A selection made with the mouse is checked once the button is let go.
+      if (m_bGaucheTenu && !bGauche) pclSaisie->ActualiseVerificationOrthographe();
+      m_bGaucheTenu = bGauche;
+      return true;
+    }
+    default:
+      break;
+  }
+  return CHoteNavigateur::bFiltreMessage(hWnd, nMessage, wParam, lParam, lResultat);
 }
 
 bool CVueChampSaisieHTML_Win32::bSetZoom(int32_t nZoom) {

@@ -186,6 +186,11 @@ class CVueChampSaisieHTML_Win32 : public CHoteNavigateur, public CInterfaceVueSa
   void DonneFocus();
   // The browser's innermost window: the deepest child window with the view window's client rectangle.
   HWND hGetFenetreInterne();
+  // The browser window's messages, before the browser: keys go to the edit's key handling (Enter never to the
+  // window's shortcuts), characters to its character handling, the wheel only to an edit that can take the focus;
+  // the character 0x80 reaches the page unchanged and counts as the user's change.
+  bool bFiltreMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override;
+  bool bMoletteTransmise() const { return m_bMoletteTransmise; }
 
  private:
   static constexpr int32_t kHauteurLigne = 12;
@@ -202,9 +207,12 @@ class CVueChampSaisieHTML_Win32 : public CHoteNavigateur, public CInterfaceVueSa
   // The rectangle of character n in the page, false when the page gives none.
   bool bRectangleCaractere(int32_t nIndex, RECT& rect);
 
-  bool m_bImpression = false;     // no operation of this view prints
-  bool m_bFocusDonne = false;     // the document had the focus once
-  bool m_bOleInitialise = false;  // this view initialised COM for its thread
+  bool m_bImpression = false;        // no operation of this view prints
+  bool m_bFocusDonne = false;        // the document had the focus once
+  bool m_bOleInitialise = false;     // this view initialised COM for its thread
+  bool m_bMoletteTransmise = false;  // a wheel message is being handed to the browser's window
+  bool m_bGaucheTenu = false;        // the left button was down at the browser window's last mouse move
+  bool m_bCaractereDirect = false;   // the character 0x80 is being sent on to the browser's window
 };
 
 // The controller of an edit in HTML mode: the page keeps the caret and the selection, so the edit only hears of
