@@ -18,7 +18,15 @@ constexpr wchar_t kWindowClass[] = L"OxBrowserDouble";
 // Identifies the stand-in among the browser objects that StateOf is given.
 constexpr GUID kIidBrowserDouble = {0x6c1f2b0e, 0x4d7a, 0x4b8e, {0x9a, 0x51, 0x0e, 0x3c, 0x7d, 0x22, 0x91, 0x5f}};
 constexpr GUID kCgidMshtml = {0xDE4BA900, 0x59CA, 0x11CF, {0x95, 0x92, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
-enum : DWORD { kFontName = 18, kFontSize = 19, kBackColor = 51, kBold = 52, kForeColor = 55, kComposeSettings = 2318 };
+enum : DWORD {
+  kFontName = 18,
+  kFontSize = 19,
+  kBackColor = 51,
+  kBold = 52,
+  kForeColor = 55,
+  kHyperlink = 2124,
+  kComposeSettings = 2318
+};
 
 long liveBrowsers = 0;
 
@@ -70,6 +78,10 @@ class TextRange final : public HTMLTxtRangeStub {
   HRESULT STDMETHODCALLTYPE moveEnd(BSTR unit, LONG count, LONG* moved) override;
   HRESULT STDMETHODCALLTYPE select() override;
   HRESULT STDMETHODCALLTYPE scrollIntoView(VARIANT_BOOL) override;
+  // The link that holds the whole range, else the body.
+  HRESULT STDMETHODCALLTYPE parentElement(IHTMLElement** parent) override;
+  // "word": out to the spaces around the range.
+  HRESULT STDMETHODCALLTYPE expand(BSTR unit, VARIANT_BOOL* success) override;
 
  private:
   LONG Length() const;
@@ -77,6 +89,38 @@ class TextRange final : public HTMLTxtRangeStub {
   ULONG refs_ = 1;
   LONG start_;
   LONG end_;
+};
+
+// A link's element: its address is its "href" attribute.
+class LinkElement final : public HTMLElementStub {
+ public:
+  explicit LinkElement(std::wstring href) : href_(std::move(href)) {}
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IHTMLElement) {
+      *out = static_cast<IHTMLElement*>(this);
+      AddRef();
+      return S_OK;
+    }
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++refs_; }
+  ULONG STDMETHODCALLTYPE Release() override {
+    const ULONG left = --refs_;
+    if (left == 0) delete this;
+    return left;
+  }
+  HRESULT STDMETHODCALLTYPE getAttribute(BSTR name, LONG, VARIANT* value) override {
+    VariantInit(value);
+    if (!name || _wcsicmp(name, L"href") != 0) return S_OK;
+    value->vt = VT_BSTR;
+    value->bstrVal = SysAllocString(href_.c_str());
+    return S_OK;
+  }
+
+ private:
+  std::wstring href_;
+  ULONG refs_ = 1;
 };
 
 class Selection final : public HTMLSelectionObjectStub {
@@ -361,6 +405,23 @@ HRESULT TextRange::scrollIntoView(VARIANT_BOOL) {
   return S_OK;
 }
 
+HRESULT TextRange::parentElement(IHTMLElement** parent) {
+  for (const Link& link : owner_.state.links)
+    if (link.start <= start_ && end_ <= link.end) {
+      *parent = new LinkElement(link.href);
+      return S_OK;
+    }
+  return owner_.body.QueryInterface(IID_IHTMLElement, reinterpret_cast<void**>(parent));
+}
+HRESULT TextRange::expand(BSTR unit, VARIANT_BOOL* success) {
+  if (!unit || wcscmp(unit, L"word") != 0) return E_INVALIDARG;
+  const std::wstring& text = owner_.state.text;
+  while (start_ > 0 && text[size_t(start_) - 1] != L' ') --start_;
+  while (end_ < Length() && text[size_t(end_)] != L' ') ++end_;
+  if (success) *success = VARIANT_TRUE;
+  return S_OK;
+}
+
 // ---- Commands
 
 HRESULT BrowserDouble::Exec(const GUID* group, DWORD id, DWORD option, VARIANT* in, VARIANT* out) {
@@ -401,6 +462,17 @@ HRESULT BrowserDouble::Exec(const GUID* group, DWORD id, DWORD option, VARIANT* 
     case kComposeSettings:
       state.composeSettings = command.text;
       break;
+    case kHyperlink: {
+      // The selection becomes a link, or the link that holds it takes the new address.
+      Link* held = nullptr;
+      for (Link& link : state.links)
+        if (link.start <= state.selectionStart && state.selectionEnd <= link.end) held = &link;
+      if (held)
+        held->href = command.text;
+      else
+        state.links.push_back(Link{state.selectionStart, state.selectionEnd, command.text});
+      break;
+    }
     default:
       break;
   }

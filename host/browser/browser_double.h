@@ -26,6 +26,13 @@ struct Command {
   std::wstring text;
 };
 
+// A link that the editor made over characters [start, end) of the body's text.
+struct Link {
+  LONG start = 0;
+  LONG end = 0;
+  std::wstring href;
+};
+
 // What the page and its editor hold, as a test reads it.
 struct PageState {
   std::wstring source;  // what was written into the document
@@ -43,6 +50,7 @@ struct PageState {
   bool bold = false;
   bool scrolledIntoView = false;
   std::vector<Command> commands;
+  std::vector<Link> links;
 };
 
 class BrowserDouble;

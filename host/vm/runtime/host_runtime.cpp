@@ -386,7 +386,8 @@ class HostRuntime final : public IMachineVirtuelle {
       if (handler) {
         const VmWindowAnswer answer = handler(run);
         if (!answer.opened) return 1;
-        if (answer.returned && result != nullptr) calls::FillValue(result, Argument::Integer(answer.value));
+        if (answer.returned && result != nullptr)
+          calls::FillValue(result, answer.text ? Argument::Text(*answer.text) : Argument::Integer(answer.value));
         return 0;
       }
     }

@@ -81,8 +81,9 @@ struct VmWindowRun {
 };
 struct VmWindowAnswer {
   bool opened = false;
-  bool returned = false;  // a modal window returned `value`
+  bool returned = false;  // a modal window returned `value`, or `text` when it is set
   int32_t value = 0;
+  std::optional<std::wstring> text;
 };
 OX_HOST_API void SetVmWindow(const std::wstring& name, std::function<VmWindowAnswer(const VmWindowRun&)> run);
 // The other built-in functions that the library has the VM run (opening a URL with its program, family 8 number

@@ -6,6 +6,8 @@
 
 #include <stdint.h>
 
+#include <string>
+
 #include "bridge/values/value.h"
 #include "controls/base/control_type.h"
 #include "controls/base/key_routing.h"
@@ -408,6 +410,9 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   void RelacheRevelation();
   void OuvreCalendrier();
   void OuvreCalculatrice();
+  // The runtime's link window, given the current address of an HTML edit's link: true with the address the user
+  // gave; false when cancelled, or without the runtime or its library of automatic features.
+  bool bDemandeAdresseLien(const wchar_t* pszActuelle, std::wstring& sNouvelle);
   void OuvreFenetreRecherche();
   void OuvreFenetreAtteindreLigne();
   const wchar_t* pszNomFenetreRecherche();

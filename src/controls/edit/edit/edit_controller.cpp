@@ -902,6 +902,8 @@ LRESULT CControleurSaisie::OnPeinture(WPARAM wParam, LPARAM lParam) {
     ValidateRect(pclSaisie->hGetHwnd(), nullptr);
     return 0;
   }
+  if (auto* pclVue = dynamic_cast<CVueChampSaisieRTF_Win32*>(pclSaisie->pclGetFenetreVue()))
+    return pclVue->nPeint(wParam);
   return nProcDefaut(WM_PAINT, wParam, lParam);
 }
 
@@ -943,6 +945,9 @@ LRESULT CControleurSaisie::OnStyleModifie(WPARAM wParam, LPARAM lParam) {
   RECT fenetre{};
   if (hWnd) GetWindowRect(hWnd, &fenetre);
   const HWND hParent = hWnd ? GetParent(hWnd) : nullptr;
+  // The view's own passing changes of the extended style, while it paints, bring no new look to repaint.
+  auto* pclVue = dynamic_cast<CVueChampSaisieRTF_Win32*>(pclSaisie->pclGetFenetreVue());
+  if (pclVue && pclVue->bStyleEtenduEnCours()) return nProcDefaut(WM_STYLECHANGED, wParam, lParam);
   if (pclSaisie->bEstEditeurDeColonne() || IsRectEmpty(&fenetre) || !hParent) {
     const LRESULT lResultat = nProcDefaut(WM_STYLECHANGED, wParam, lParam);
     // TODO(table): the table whose column this edit edits refreshes itself once its window is ready.

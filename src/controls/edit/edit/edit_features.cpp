@@ -24,6 +24,7 @@ namespace {
 constexpr wchar_t kFenetreCalculatrice[] = L"OmbrixXev_Calculatrice";
 constexpr wchar_t kFenetreRecherche[] = L"OmbrixXev_FenetreRecherche";
 constexpr wchar_t kFenetreAtteindreLigne[] = L"OmbrixXev_FenetreAtteindreLigne";
+constexpr wchar_t kFenetreLienHTML[] = L"OmbrixXev_LienHtlm";
 // The runtime's built-in functions that run them: (family, number).
 constexpr int32_t kFamilleFenetres = 1;
 constexpr int32_t kFonctionOuvre = 1;               // opens a window and waits for its answer
@@ -124,6 +125,24 @@ void CChampSaisie::OuvreFenetreAtteindreLigne() {
   const int32_t nLigne = nValeurEntier(resultat);
   pclVue = pclGetFenetreVue();
   if (pclVue && nLigne > 0 && nLigne != nLigneCurseur + 1) pclVue->AllerALigne(nLigne);
+}
+
+bool CChampSaisie::bDemandeAdresseLien(const wchar_t* pszActuelle, std::wstring& sNouvelle) {
+  sNouvelle.clear();
+  IMachineVirtuelle* pclVM = ox::ContexteExecution(*this);
+  if (!pclVM || !gpclContexteApplication || !gpclContexteApplication->bChargeRessourceBibliotheque()) return false;
+  CValeur nom(kFenetreLienHTML);
+  CValeur actuelle(pszActuelle ? pszActuelle : L"");
+  CValeur resultat;
+  const ox::KeepAlive alive(*this);
+  if (!bAppelleFonction(*pclVM, pclGetInterface(), kFonctionOuvre, &resultat, {&nom, &actuelle}) || alive.ObjectGone())
+    return false;
+  // A cancelled window returns nothing, or an empty address.
+  CChaine sAdresse;
+  if (resultat.nType() == 0 || resultat.bNull() || nTexteValeur(sAdresse, &resultat) != 0 || sAdresse.bVide())
+    return false;
+  sNouvelle.assign(sAdresse.pszOuVide());
+  return true;
 }
 
 // ---- The selection kept in sight for the search window

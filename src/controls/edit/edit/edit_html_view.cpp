@@ -17,6 +17,7 @@
 #include "core/strings/wide_string.h"
 #include "core/system/owned_handle.h"
 #include "draw/fonts/font.h"
+#include "windows/window/window.h"
 
 namespace {
 
@@ -266,6 +267,95 @@ bool CVueChampSaisieHTML_Win32::bSelectionControle() {
 }
 
 bool CVueChampSaisieHTML_Win32::bInsereImage() { return bExec(ox::kIdmImage, OLECMDEXECOPT_PROMPTUSER); }
+
+namespace {
+// The element's non-empty "href" text, else empty.
+std::wstring AdresseElement(IHTMLElement* pElement) {
+  Bstr sNom(L"href");
+  Variant valeur;
+  if (!pElement || FAILED(pElement->getAttribute(sNom.get(), 0, &valeur)) || valeur.vt != VT_BSTR || !valeur.bstrVal)
+    return {};
+  return std::wstring(valeur.bstrVal, SysStringLen(valeur.bstrVal));
+}
+
+// The first descendant of the element, depth first, that lies inside the range and has an address.
+std::wstring AdresseDescendante(IHTMLElement* pElement, IHTMLTxtRange* pPlage, IHTMLTxtRange* pEssai) {
+  ox::ComPtr<IDispatch> pEnfants;
+  ox::ComPtr<IHTMLElementCollection> pCollection;
+  if (FAILED(pElement->get_children(pEnfants.put())) || !pEnfants ||
+      FAILED(pEnfants->QueryInterface(IID_IHTMLElementCollection, pCollection.put_void())) || !pCollection)
+    return {};
+  LONG nEnfants = 0;
+  pCollection->get_length(&nEnfants);
+  for (LONG i = 0; i < nEnfants; ++i) {
+    Variant indice, rien;
+    indice.vt = VT_I4;
+    indice.lVal = i;
+    ox::ComPtr<IDispatch> pItem;
+    ox::ComPtr<IHTMLElement> pEnfant;
+    if (FAILED(pCollection->item(indice, rien, pItem.put())) || !pItem ||
+        FAILED(pItem->QueryInterface(IID_IHTMLElement, pEnfant.put_void())) || !pEnfant)
+      continue;
+    VARIANT_BOOL bDedans = VARIANT_FALSE;
+    if (SUCCEEDED(pEssai->moveToElementText(pEnfant.get())) && SUCCEEDED(pPlage->inRange(pEssai, &bDedans)) &&
+        bDedans) {
+      std::wstring sAdresse = AdresseElement(pEnfant.get());
+      if (!sAdresse.empty()) return sAdresse;
+    }
+    std::wstring sAdresse = AdresseDescendante(pEnfant.get(), pPlage, pEssai);
+    if (!sAdresse.empty()) return sAdresse;
+  }
+  return {};
+}
+}  // namespace
+
+std::wstring CVueChampSaisieHTML_Win32::AdresseLienDans(IHTMLTxtRange* pPlage) {
+  ox::ComPtr<IHTMLElement> pParent;
+  if (!pPlage || FAILED(pPlage->parentElement(pParent.put())) || !pParent) return {};
+  std::wstring sAdresse = AdresseElement(pParent.get());
+  if (!sAdresse.empty()) return sAdresse;
+  ox::ComPtr<IHTMLTxtRange> pEssai;
+  if (FAILED(pPlage->duplicate(pEssai.put())) || !pEssai) return {};
+  return AdresseDescendante(pParent.get(), pPlage, pEssai.get());
+}
+
+void CVueChampSaisieHTML_Win32::EditeLien() {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  ox::ComPtr<IHTMLDocument2> pDocument(pclGetDocument());
+  ox::ComPtr<IHTMLSelectionObject> pSelection;
+  if (!pclSaisie || !pDocument || FAILED(pDocument->get_selection(pSelection.put())) || !pSelection) return;
+  // An object selected (a picture) takes no link here.
+  Bstr sType;
+  pSelection->get_type(&sType);
+  if (!sType.get() || (_wcsicmp(sType.get(), L"text") != 0 && _wcsicmp(sType.get(), L"none") != 0)) return;
+  ox::ComPtr<IHTMLTxtRange> pPlage(pGetPlageSelection());
+  if (!pPlage) return;
+  Bstr sSelection;
+  pPlage->get_text(&sSelection);
+  const std::wstring sActuelle = AdresseLienDans(pPlage.get());
+  std::wstring sNouvelle;
+  const ox::KeepAlive alive(*pclSaisie);
+  if (!pclSaisie->bDemandeAdresseLien(sActuelle.c_str(), sNouvelle) || alive.ObjectGone()) return;
+  if (sActuelle.empty()) {
+    // A new link shows the selected text; with nothing selected, the address without its scheme.
+    std::wstring sTexte = sSelection.str();
+    if (sTexte.empty()) {
+      sTexte = sNouvelle;
+      if (const size_t nSchema = sTexte.find(L"//"); nSchema != std::wstring::npos) sTexte.erase(0, nSchema + 2);
+    }
+    Bstr sLien(sTexte.c_str());
+    pPlage->put_text(sLien.get());
+    Bstr sMot(L"word");
+    VARIANT_BOOL bEtendu = VARIANT_FALSE;
+    pPlage->expand(sMot.get(), &bEtendu);
+    // The command makes a link of the document's selection: the new text becomes it.
+    pPlage->select();
+  }
+  Variant adresse;
+  adresse.vt = VT_BSTR;
+  adresse.bstrVal = SysAllocString(sNouvelle.c_str());
+  bExec(ox::kIdmHyperlink, OLECMDEXECOPT_DONTPROMPTUSER, &adresse);
+}
 
 bool CVueChampSaisieHTML_Win32::bSetImageFond(const wchar_t* pszImage) {
   ox::ComPtr<IHTMLDocument2> pDocument(pclGetDocument());
@@ -588,6 +678,75 @@ LRESULT CVueChampSaisieHTML_Win32::nTraiteMessage(ox::EditMessage& message) {
     if (bPreTraduitMessage(&msg)) return 0;
   }
   return pclSaisie->ProcDefaut(hWnd, message.nMessage, message.wParam, message.lParam);
+}
+
+namespace {
+// The character that the page takes as it comes, the edit only told of the change.
+constexpr wchar_t kCaractereDirect = 0x80;
+}  // namespace
+
+bool CVueChampSaisieHTML_Win32::bFiltreMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam,
+                                               LRESULT& lResultat) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  if (!pclSaisie) return CHoteNavigateur::bFiltreMessage(hWnd, nMessage, wParam, lParam, lResultat);
+  ox::EditMessage message{hWnd, nMessage, wParam, lParam};
+  const ox::KeepAlive alive(*pclSaisie);
+  switch (nMessage) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      // Enter belongs to the text: a default button of the window is not pressed by it.
+      if (!(nMessage == WM_KEYDOWN && wParam == VK_RETURN) && pclSaisie->bTraiteRaccourciFenetre(wParam, lParam)) {
+        lResultat = 0;
+        return true;
+      }
+      lResultat = pclSaisie->OnToucheEnfoncee(message);
+      return true;
+    case WM_CHAR: {
+      if (m_bCaractereDirect) return false;
+      CFenetre* pclFenetre = pclSaisie->pclGetFenetreMere();
+      if (wParam != kCaractereDirect || !pclFenetre) {
+        lResultat = pclSaisie->OnCaractere(message);
+        if (alive.ObjectGone()) return true;
+        pclSaisie->MetAJourFenetre();
+        RECT rect{};
+        OnTailleClient(rect, SIZE{}, false);
+        return true;
+      }
+      const ox::KeepAlive fenetre(*pclFenetre);
+      m_bCaractereDirect = true;
+      lResultat = SendMessageW(hWnd, WM_CHAR, wParam, lParam);
+      m_bCaractereDirect = false;
+      if (!alive.ObjectGone()) pclSaisie->OnModification(true, 0, nullptr, nullptr, -1);
+      return true;
+    }
+    case WM_CONTEXTMENU:
+      // An edit without the automatic menu leaves the browser its own.
+      if (!pclSaisie->bAMenuXev()) return false;
+      break;
+    case WM_MOUSEWHEEL:
+      lResultat = 0;
+      if (!pclSaisie->bPeutPrendreFocus()) return true;
+      m_bMoletteTransmise = true;
+      lResultat = nProcComposant(hWnd, nMessage, wParam, lParam);
+      m_bMoletteTransmise = false;
+      if (!alive.ObjectGone()) pclSaisie->ActualiseVerificationOrthographe();
+      return true;
+    case WM_LBUTTONDOWN:
+      m_bGaucheTenu = true;
+      break;
+    case WM_MOUSEMOVE: {
+      lResultat = nProcComposant(hWnd, nMessage, wParam, lParam);
+      if (alive.ObjectGone()) return true;
+      const bool bGauche = (GetKeyState(VK_LBUTTON) & 0x8000) != 0;
+      // A selection made with the mouse is checked once the button is let go.
+      if (m_bGaucheTenu && !bGauche) pclSaisie->ActualiseVerificationOrthographe();
+      m_bGaucheTenu = bGauche;
+      return true;
+    }
+    default:
+      break;
+  }
+  return CHoteNavigateur::bFiltreMessage(hWnd, nMessage, wParam, lParam, lResultat);
 }
 
 bool CVueChampSaisieHTML_Win32::bSetZoom(int32_t nZoom) {

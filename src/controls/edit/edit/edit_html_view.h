@@ -171,6 +171,9 @@ class CVueChampSaisieHTML_Win32 : public CHoteNavigateur, public CInterfaceVueSa
   // Has the browser ask the user for a picture and insert it at the selection (or change the selected one); false
   // when the browser could not be asked.
   bool bInsereImage();
+  // Asks the user for an address in the runtime's link window: the selection becomes a link to it (with nothing
+  // selected, the address itself without its scheme), or the selection's link takes it.
+  void EditeLien();
   bool bSetImageFond(const wchar_t* pszImage);
   bool bGetImageFond(std::wstring& sImage);
   // Reads one format attribute of the selection into pPrecedent and, with pNouvelle, changes it; the answer says
@@ -183,6 +186,11 @@ class CVueChampSaisieHTML_Win32 : public CHoteNavigateur, public CInterfaceVueSa
   void DonneFocus();
   // The browser's innermost window: the deepest child window with the view window's client rectangle.
   HWND hGetFenetreInterne();
+  // The browser window's messages, before the browser: keys go to the edit's key handling (Enter never to the
+  // window's shortcuts), characters to its character handling, the wheel only to an edit that can take the focus;
+  // the character 0x80 reaches the page unchanged and counts as the user's change.
+  bool bFiltreMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override;
+  bool bMoletteTransmise() const { return m_bMoletteTransmise; }
 
  private:
   static constexpr int32_t kHauteurLigne = 12;
@@ -194,12 +202,17 @@ class CVueChampSaisieHTML_Win32 : public CHoteNavigateur, public CInterfaceVueSa
   bool bExec(DWORD nCommande, DWORD nOption = OLECMDEXECOPT_DODEFAULT, VARIANT* pArgument = nullptr,
              VARIANT* pResultat = nullptr);
   std::wstring SourcePage();
+  // The address of the link that holds the range, else of the first link inside it; empty without one.
+  std::wstring AdresseLienDans(IHTMLTxtRange* pPlage);
   // The rectangle of character n in the page, false when the page gives none.
   bool bRectangleCaractere(int32_t nIndex, RECT& rect);
 
-  bool m_bImpression = false;     // no operation of this view prints
-  bool m_bFocusDonne = false;     // the document had the focus once
-  bool m_bOleInitialise = false;  // this view initialised COM for its thread
+  bool m_bImpression = false;        // no operation of this view prints
+  bool m_bFocusDonne = false;        // the document had the focus once
+  bool m_bOleInitialise = false;     // this view initialised COM for its thread
+  bool m_bMoletteTransmise = false;  // a wheel message is being handed to the browser's window
+  bool m_bGaucheTenu = false;        // the left button was down at the browser window's last mouse move
+  bool m_bCaractereDirect = false;   // the character 0x80 is being sent on to the browser's window
 };
 
 // The controller of an edit in HTML mode: the page keeps the caret and the selection, so the edit only hears of

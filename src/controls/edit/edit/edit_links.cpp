@@ -29,7 +29,16 @@ bool bChevauche(const CLienTexte& zone, int32_t nDebut, int32_t nLongueur) {
 
 CLiensSaisie::CLiensSaisie(CChampSaisie& saisie) : m_saisie(saisie) {}
 
-CLiensSaisie::~CLiensSaisie() = default;
+CLiensSaisie::~CLiensSaisie() {
+  m_zones.clear();
+  m_retirees.clear();
+  DetruitCopieRTF();
+}
+
+void CLiensSaisie::AjouteZone(std::unique_ptr<CLienTexte> zone) {
+  if (bRiche() && m_pclCopieRTF) zone->hRiche = m_pclCopieRTF->hGetHwnd();
+  m_zones.push_back(std::move(zone));
+}
 
 void CLiensSaisie::RetireSi(const std::function<bool(CLienTexte&)>& bRetire) {
   for (auto it = m_zones.begin(); it != m_zones.end();) {
@@ -70,7 +79,10 @@ int32_t CLiensSaisie::nGetLargeur() {
 
 bool CLiensSaisie::bRiche() { return m_saisie.bEstRTF(); }
 
-HWND CLiensSaisie::hGetFenetreRiche() { return m_saisie.bEstRTF() ? m_saisie.hGetHwnd() : nullptr; }
+// The zones format the copy's text, never the edit's own.
+HWND CLiensSaisie::hGetFenetreRiche() {
+  return m_saisie.bEstRTF() && m_pclCopieRTF ? m_pclCopieRTF->hGetHwnd() : nullptr;
+}
 
 void CLiensSaisie::InvalideRect(const RECT& rect, uint32_t /*nDrapeaux*/) {
   if (const HWND hWnd = m_saisie.hGetHwnd()) InvalidateRect(hWnd, &rect, FALSE);
@@ -121,13 +133,15 @@ void CLiensSaisie::DetecteLiens() {
     m_nMiseAJourInterne = nAvant;
     return;
   }
+  if (bRiche()) bMetAJourCopieRTF();
   // The zones that stay are part of the scan: no link is found across them.
   std::vector<ox::LienTrouve> restantes;
   restantes.reserve(m_zones.size());
   for (const auto& zone : m_zones) restantes.push_back({zone->nDebutInitial, zone->nLongueurInitiale});
   const ox::CheminExiste existe = [this](std::wstring_view chemin) { return bCheminExiste(chemin); };
   for (const ox::LienTrouve& lien : ox::TrouveLiens(texte, restantes, existe))
-    m_zones.push_back(std::make_unique<CLienTexte>(this, lien.nDebut, texte.c_str() + lien.nDebut, lien.nLongueur));
+    AjouteZone(std::make_unique<CLienTexte>(this, lien.nDebut, texte.c_str() + lien.nDebut, lien.nLongueur));
+  if (bRiche()) MetAJourRegionRTF();
   m_nMiseAJourInterne = nAvant;
   Redessine();
 }
@@ -146,13 +160,14 @@ bool CLiensSaisie::bAjouteZone(int32_t nDebut, int32_t nLongueur, ISourceProcedu
     return false;
   };
   if (nLongueur < 1) return libere();
+  if (bRiche()) bMetAJourCopieRTF();
   std::wstring texte;
   GetTexte(texte);
   if (texte.empty() || nDebut < 0 || nDebut >= static_cast<int32_t>(texte.size())) return libere();
   nLongueur = std::min<int32_t>(nLongueur, static_cast<int32_t>(texte.size()) - nDebut);
   SupprimeZonesDans(nDebut, nLongueur);
-  m_zones.push_back(
-      std::make_unique<CLienProcedure>(this, nDebut, texte.c_str() + nDebut, nLongueur, pclProcedure, pValeur));
+  AjouteZone(std::make_unique<CLienProcedure>(this, nDebut, texte.c_str() + nDebut, nLongueur, pclProcedure, pValeur));
+  if (bRiche()) MetAJourRegionRTF();
   Redessine();
   return true;
 }
@@ -178,6 +193,8 @@ bool CLiensSaisie::bDeplaceZone(CLienTexte& zone, int32_t nAncienne, int32_t nNo
   zone.nDebutInitial += nDecalage;
   zone.CalculeRectangle();
   InvalideRect(zone.GetRectangle(), 1);
+  // The copy follows the text, and the moved zone's format goes with it.
+  if (bRiche() && bMetAJourCopieRTF()) MetAJourRegionRTF();
   return true;
 }
 
@@ -209,10 +226,10 @@ bool CLiensSaisie::bZonesVisibles() {
 
 void CLiensSaisie::Dessine(HDC hdc, HFONT hPolice, COLORREF nFond, int32_t dx, int32_t dy) {
   if (!hdc || !bZonesVisibles()) return;
-  // TODO(edit): a rich edit draws its zones through a hidden rich copy of itself (its description streamed in, its
-  // zoom, size and scroll position taken from the edit, its region emptied while the zones render into it), which
-  // keeps the text's own formats under the underline; until then a rich edit's zone is drawn in the window's font
-  // over its background, like a plain edit's.
+  // A centred single line is laid out by the rich edit from its middle, which a range rendered on its own would
+  // not follow: such a zone draws itself, as a plain edit's does.
+  const bool bCentreUneLigne = !m_saisie.m_bMultiligne && m_saisie.m_eCadrage == ox::kEditCentre;
+  if (bRiche() && !bCentreUneLigne && m_pclCopieRTF) return DessineRTF(hdc, dx, dy);
   for (const auto& zone : m_zones) zone->DessinePar(hdc, hPolice, nFond, dx, dy);
 }
 

@@ -56,6 +56,14 @@ class CLiensSaisie : public ox::LinkedTextField {
   // Invalidates the zones.
   void Redessine();
   size_t nGetNombreZones() const { return m_zones.size(); }
+  // A rich edit's zones are measured and drawn through a hidden rich copy of the edit (made once, on first need):
+  // the copy holds the edit's text with the zones' link format, so that a zone shows the text's own fonts under
+  // its underline and the edit's own text is never formatted. The copy takes the edit's text again, then the
+  // zones' format; false when there is no copy.
+  bool bMetAJourCopieRTF();
+  void MetAJourRegionRTF();
+  // The hidden copy, null until made or where it could not be.
+  CChampSaisie* pclGetCopieRTF() const { return m_pclCopieRTF; }
   // Whether the file or folder exists, asked of the file system once per path.
   bool bCheminExiste(std::wstring_view chemin);
 
@@ -83,6 +91,12 @@ class CLiensSaisie : public ox::LinkedTextField {
   bool bDeplaceZone(CLienTexte& zone, int32_t nAncienne, int32_t nNouvelle, const std::wstring& texte);
   // The zone that holds the mouse (pressed on it), or null.
   CLienTexte* pclZoneTenante();
+  // A zone of the text; in rich text it renders through the copy.
+  void AjouteZone(std::unique_ptr<CLienTexte> zone);
+  CChampSaisie* pclCreeCopieRTF();
+  void DetruitCopieRTF();
+  // The zones rendered by the copy, brought to the edit's zoom, size and scrolling, each clipped to its rectangle.
+  void DessineRTF(HDC hdc, int32_t dx, int32_t dy);
 
   CChampSaisie& m_saisie;
   std::vector<std::unique_ptr<CLienTexte>> m_zones;
@@ -91,6 +105,8 @@ class CLiensSaisie : public ox::LinkedTextField {
   std::vector<std::unique_ptr<CLienTexte>> m_retirees;  // taken out while a click ran
   int32_t m_nOccupe = 0;                                // depth of the mouse handling in progress
   bool m_bDetruitApres = false;
+  CChampSaisie* m_pclCopieRTF = nullptr;  // one reference held; its window is a hidden sibling of the edit's
+  bool m_bCopieEssayee = false;           // the copy is made once per manager
 };
 
 #endif  // CONTROLS_EDIT_EDIT_EDIT_LINKS_H_

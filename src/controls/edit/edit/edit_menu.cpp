@@ -347,9 +347,7 @@ void CChampSaisie::InsereImageHTML() {
 void CChampSaisie::InsereLienHTML() {
   CVueChampSaisieHTML_Win32* pclVue = pclGetVueHTML();
   if (!pclVue) return;
-  // TODO(edit): the HTML view's link window inserts a link at the selection or changes the selected one; until
-  // the view has that window the page is left as it is.
-  ChangePageHTML(*this, *pclVue, [] {});
+  ChangePageHTML(*this, *pclVue, [pclVue] { pclVue->EditeLien(); });
 }
 
 // ---- Running the command chosen

@@ -12,6 +12,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/edit/edit/edit_links.h"
 #include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
 #include "core/system/owned_handle.h"
@@ -46,19 +47,26 @@ bool bCommenceRTF(const wchar_t* pszTexte) {
   return pszTexte && (wcsncmp(pszTexte, L"{\\rtf1", 6) == 0 || wcsncmp(pszTexte, L"{\\rtf{", 6) == 0);
 }
 
-int32_t nEnTwips(int32_t nPixels, int32_t nResolution) {
+}  // namespace
+
+int32_t ox::nEnTwips(int32_t nPixels, int32_t nResolution) {
   return nResolution > 0 ? MulDiv(nPixels, kTwipsParPouce, nResolution) : 0;
 }
 
-RECT RectEnTwips(HDC hdc, RECT rect) {
+RECT ox::RectEnTwips(HDC hdc, RECT rect) {
   const int32_t nX = GetDeviceCaps(hdc, LOGPIXELSX), nY = GetDeviceCaps(hdc, LOGPIXELSY);
   return RECT{nEnTwips(rect.left, nX), nEnTwips(rect.top, nY), nEnTwips(rect.right, nX), nEnTwips(rect.bottom, nY)};
 }
 
-uint32_t nBibliotheques() {
+uint32_t ox::nBibliothequesRTF() {
   CContexteApplication* pclContexte = gpclContexteApplication;
   return pclContexte && pclContexte->bChargeRichEdit() ? pclContexte->nGetRichEditDisponible() : 0;
 }
+
+namespace {
+using ox::nEnTwips;
+using ox::RectEnTwips;
+uint32_t nBibliotheques() { return ox::nBibliothequesRTF(); }
 }  // namespace
 
 CVueChampSaisieRTF_Win32::CVueChampSaisieRTF_Win32(CChampSaisie* pclSaisie)
@@ -244,7 +252,9 @@ void CVueChampSaisieRTF_Win32::ApresFormat(bool bSelectionSeule) {
   pclSaisie->ActualiseVerificationOrthographe();
   if (!(pclSaisie->EtatAffichage().nDrapeauxChamp & ox::kControlFlagStaticDisplay))
     RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
-  // TODO(edit): the link detector's copy of the rich text follows the new format.
+  // The links' copy of the text takes the new format, so that they show it under their underline.
+  if (CLiensSaisie* pclLiens = pclSaisie->m_pclLiens; pclLiens && pclSaisie->bLiensActifs())
+    if (pclLiens->bMetAJourCopieRTF()) pclLiens->MetAJourRegionRTF();
   // TODO(containers): the container object associated with the edit is told that its format changed (for a
   // character format, only when the selection is not empty).
   static_cast<void>(bSelectionSeule);
@@ -360,17 +370,21 @@ RECT CVueChampSaisieRTF_Win32::FormateZone(HDC hdc, RECT rectTwips, bool bRendu,
     const int32_t nY = GetDeviceCaps(hdc, LOGPIXELSY);
     zone.rc.bottom += nEnTwips(kMargeBasRendu, nY) + (origine.y > 0 ? nEnTwips(origine.y, nY) : 0);
   }
-  nEnvoie(EM_FORMATRANGE, bRendu ? TRUE : FALSE, reinterpret_cast<LPARAM>(&zone));
+  const LRESULT nSuivant = nEnvoie(EM_FORMATRANGE, bRendu ? TRUE : FALSE, reinterpret_cast<LPARAM>(&zone));
+  // A rich edit that lays out no range at all (some systems' rich edit answers the message with nothing) is
+  // printed whole where a range was to be rendered.
+  if (nSuivant <= 0 && nFin != nDebut && nGetLongueurTexte() > nDebut) m_bSansRendu = true;
   // The rich edit keeps what it formatted for the device until told to let it go.
   nEnvoie(EM_FORMATRANGE, FALSE, 0);
   return zone.rc;
 }
 
 int32_t CVueChampSaisieRTF_Win32::nMesureHauteur(HDC hdc, int32_t nLargeur) {
-  if (!hFenetre() || nLargeur <= 0 || !hdc) return 0;
+  if (!hFenetre() || nLargeur <= 0 || !hdc || m_bSansRendu) return 0;
   const int32_t nX = GetDeviceCaps(hdc, LOGPIXELSX), nY = GetDeviceCaps(hdc, LOGPIXELSY);
   const RECT rect = {0, 0, nEnTwips(nLargeur, nX), 0x7FFFFF};
   const RECT pris = FormateZone(hdc, rect, false, 0, -1);
+  if (m_bSansRendu) return 0;
   return MulDiv(pris.bottom - pris.top, nY, kTwipsParPouce);
 }
 
@@ -378,8 +392,9 @@ int32_t CVueChampSaisieRTF_Win32::nCalculeHauteurLigne(int32_t nIndex) {
   const HWND hWnd = hFenetre();
   if (!hWnd) return 0;
   const auto nLigne = static_cast<int32_t>(nEnvoie(EM_LINEFROMCHAR, static_cast<WPARAM>(nIndex)));
-  auto nSuivant = static_cast<int32_t>(nEnvoie(EM_LINEINDEX, static_cast<WPARAM>(nLigne + 1)));
-  if (nSuivant == -1) nSuivant = nIndex + 1;
+  // The last line has no next line to measure against: its height is measured below. (Taking the character
+  // after the index as the next line's start would answer the window font's height for a last line of any size.)
+  const auto nSuivant = static_cast<int32_t>(nEnvoie(EM_LINEINDEX, static_cast<WPARAM>(nLigne + 1)));
   POINT p1 = {};
   GetPositionDepuisCaractere(nIndex, p1);
   if (nSuivant > nIndex) {
@@ -398,6 +413,13 @@ int32_t CVueChampSaisieRTF_Win32::nCalculeHauteurLigne(int32_t nIndex) {
     ox::WindowDc dc(hWnd);
     nHauteur = MulDiv(nMesureHauteur(dc.get(), MulDiv(client.right - client.left, nDen, nNum)), nNum, nDen);
   }
+  if (nHauteur <= 0) {
+    // Where the rich edit measures no range, its resize request gives the content's height, zoom and all.
+    SIZE taille = {};
+    GetTailleContenu(taille);
+    nHauteur = taille.cy;
+  }
+  if (nHauteur <= 0) return nGetHauteurLigne();
   if (nLigne == 0) return nHauteur;
   const int32_t nDefilement = (GetWindowLongW(hWnd, GWL_STYLE) & WS_VSCROLL) ? GetScrollPos(hWnd, SB_VERT) : 0;
   return nHauteur - nDefilement - p1.y;
@@ -444,7 +466,9 @@ void CVueChampSaisieRTF_Win32::DessineRTFDans(HDC hdc, RECT rect) {
   CChampSaisie* pclSaisie = pclGetSaisie();
   int32_t nNum = 0, nDen = 0;
   const int32_t nDpi = pclSaisie->nGetDpi(1), nDpiEcran = CChamp::nGetDpiSysteme(1);
+  if (m_bSansRendu) return ImprimeFenetre(hdc, POINT{rect.left - origine.x, rect.top - origine.y});
   if (bGetZoom(nNum, nDen)) return DessineParMetafichier(hdc, rect, 0, -1, nNum, nDen);
   if (nDpi > 0 && nDpiEcran > 0 && nDpi != nDpiEcran) return DessineParMetafichier(hdc, rect, 0, -1, nDpi, nDpiEcran);
   FormateZone(hdc, RectEnTwips(hdc, rect), true, 0, -1);
+  if (m_bSansRendu) ImprimeFenetre(hdc, POINT{rect.left - origine.x, rect.top - origine.y});
 }

@@ -12,6 +12,31 @@
 
 struct ITextDocument;
 
+namespace ox {
+// What the rich view is asked to draw into a context: the characters [nDebut, nFin) (nFin -1: to the end) over the
+// rectangle (in the context's coordinates), on the background colour (the default colour or none: on what lies
+// there). The text moves by the offset when one is given, else by the window's vertical scrolling; bOrigine draws
+// the text at the rectangle itself, the context's window origin left as it is.
+struct RequeteDessinRTF {
+  HDC hdc = nullptr;
+  RECT rect = {};
+  int32_t nDebut = 0;
+  int32_t nFin = -1;
+  uint32_t nCouleurFond = 0xFF000000;
+  bool bDecalage = false;
+  POINT decalage = {};
+  bool bOrigine = false;
+  // Where the window's client corner lies in the context: a rich edit that renders no range prints its window
+  // there, clipped to the rectangle.
+  POINT origineClient = {};
+};
+// Pixels of a device's resolution in twips, and a rectangle of the device's pixels in twips.
+int32_t nEnTwips(int32_t nPixels, int32_t nResolution);
+RECT RectEnTwips(HDC hdc, RECT rect);
+// The rich-edit libraries that the application context loaded (its flags), 0 when none.
+uint32_t nBibliothequesRTF();
+}  // namespace ox
+
 // Shows a rich-text edit in a rich-edit window: the text goes in and out as RTF through streams, the selection
 // and the character format are the window's, and the window may zoom. What it does not replace is the plain
 // view's, on the same window.
@@ -46,6 +71,15 @@ class CVueChampSaisieRTF_Win32 : public CVueChampSaisie_Win32 {
   void SetRectDemande(const RECT& rect) { m_rcDemande = rect; }
   // The whole content drawn into a foreign context over the rectangle (in the context's coordinates).
   void DessineRTFDans(HDC hdc, RECT rect);
+  // The request drawn in the request's background colour and the edit's text colour, the context's state put back.
+  void DessineRequete(const ox::RequeteDessinRTF& requete);
+  // Into a foreign context the rich edit renders all its text over the edit's text area; the window does not print.
+  void DessineDansContexte(CContexteDessin& contexte, uint32_t nCouleurFond) override;
+  // The window's paint: the background under a transparent rich edit, the rich edit's own painting, then the
+  // controls laid over it, the links and the cue text.
+  LRESULT nPeint(WPARAM wParam);
+  // Set while the view changes the window's extended style: the change is the view's, not a new look.
+  bool bStyleEtenduEnCours() const { return m_bStyleEtenduEnCours; }
   // The height in pixels that the text needs at the width on the device; 0 without window or width.
   int32_t nMesureHauteur(HDC hdc, int32_t nLargeur);
   // RTF goes in at the selection as RTF, any other text as text.
@@ -77,13 +111,22 @@ class CVueChampSaisieRTF_Win32 : public CVueChampSaisie_Win32 {
   // Renders the characters [nDebut, nFin) (nFin -1: to the end) into the rectangle in twips, with room below it
   // (bMargeBas) so that a cut line is drawn whole; bRendu false measures and answers the rectangle that the text took.
   RECT FormateZone(HDC hdc, RECT rectTwips, bool bRendu, int32_t nDebut, int32_t nFin, bool bMargeBas = true);
+  // The drawing of a request, in the context's current colours (see `DessineRequete`).
+  void DessinePourRequete(const ox::RequeteDessinRTF& requete);
+  // The window's client area as the window paints it, its corner at the point of the context.
+  void ImprimeFenetre(HDC hdc, POINT coin);
+  // Sets or clears WS_EX_TRANSPARENT under the guard; answers the extended style before.
+  LONG nRendTransparent(bool bTransparent);
+  void RemetStyleEtendu(LONG nStyle);
   // The zoomed path: the text drawn at 100 % into a metafile, played over the rectangle.
   void DessineParMetafichier(HDC hdc, RECT rect, int32_t nDebut, int32_t nFin, int32_t nNumerateur,
                              int32_t nDenominateur);
 
   uint32_t m_nCouleurFondRiche;
-  RECT m_rcDemande = {};    // the rich edit's last resize request; emptied before each request
-  bool m_bFormate = false;  // a format of bold, italics, size or face was applied in a column's editor
+  RECT m_rcDemande = {};               // the rich edit's last resize request; emptied before each request
+  bool m_bFormate = false;             // a format of bold, italics, size or face was applied in a column's editor
+  bool m_bStyleEtenduEnCours = false;  // the view is changing the window's extended style
+  bool m_bSansRendu = false;           // the rich edit rendered no range it was given: it is printed instead
 };
 
 #endif  // CONTROLS_EDIT_EDIT_EDIT_RICH_VIEW_H_

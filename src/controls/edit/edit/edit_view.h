@@ -156,7 +156,7 @@ class CVueChampSaisie_Win32 : public CVueChamp_Win32, public CInterfaceVueSaisie
   void PeintContenu(CContexteDessin& contexte) override;
   // The image without the cue text, over the background colour; an empty edit without the focus that takes input
   // draws nothing.
-  void DessineDansContexte(CContexteDessin& contexte, uint32_t nCouleurFond);
+  virtual void DessineDansContexte(CContexteDessin& contexte, uint32_t nCouleurFond);
   // Whether the view draws the text itself rather than having the window print it: a context moved from the
   // window's corner, a static display, an unfocused single line with an ellipsis, marked-up text or a uniform
   // background asked for, a password on no background; a masked password left-aligned always prints.
@@ -181,6 +181,8 @@ class CVueChampSaisie_Win32 : public CVueChamp_Win32, public CInterfaceVueSaisie
   // The window's own procedure (the one the subclassing replaced) for a standard edit message.
   LRESULT nEnvoie(UINT nMessage, WPARAM wParam = 0, LPARAM lParam = 0);
   void SetTexteEnCours(bool bEnCours) { m_bTexteEnCours = bEnCours; }
+  // The printing flag that `bImpressionEnCours` answers, raised while a subclass has the window paint itself.
+  void SetImpression(bool bImpression) { m_bImpression = bImpression; }
 
  private:
   // The text drawn without the window, in the style's font and the text colour, with the edit's alignment, over

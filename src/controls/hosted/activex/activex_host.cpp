@@ -46,6 +46,7 @@ void CHoteActiveX::Initialise(HWND hWnd) {
 }
 
 bool CHoteActiveX::bCreeControle() {
+  DecrocheFenetreComposant();
   if (IComposantOLE* pclAncien = std::exchange(m_pclComposant, nullptr)) pclAncien->Libere();
   const wchar_t* pszIdentifiant = pszGetIdentifiant();
   if (m_pclConteneur && pszIdentifiant && *pszIdentifiant) {
@@ -54,10 +55,60 @@ bool CHoteActiveX::bCreeControle() {
     m_pclComposant =
         m_pclConteneur->pclCreeComposant(&m_hWndComposant, pszIdentifiant, 0, kStyleComposant, 0, &rect, m_hEtat);
   }
+  if (m_pclComposant) AccrocheFenetreComposant();
   return m_pclComposant != nullptr;
 }
 
+namespace {
+// The window property that leads a subclassed component window back to its host.
+constexpr wchar_t kProprieteHote[] = L"OxHoteActiveX";
+}  // namespace
+
+void CHoteActiveX::AccrocheFenetreComposant() {
+  if (!m_hWndComposant || m_pfnProcComposant || !IsWindow(m_hWndComposant)) return;
+  m_hWndAccroche = m_hWndComposant;
+  SetPropW(m_hWndAccroche, kProprieteHote, this);
+  m_pfnProcComposant = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(m_hWndAccroche, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CHoteActiveX::ProcFiltre)));
+}
+
+void CHoteActiveX::DecrocheFenetreComposant() {
+  const WNDPROC pfnAvant = std::exchange(m_pfnProcComposant, nullptr);
+  const HWND hWnd = std::exchange(m_hWndAccroche, nullptr);
+  if (!pfnAvant || !hWnd || !IsWindow(hWnd)) return;
+  // Whoever subclassed the window after the host keeps it; the host's procedure then passes everything on.
+  if (GetWindowLongPtrW(hWnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&CHoteActiveX::ProcFiltre))
+    SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pfnAvant));
+  RemovePropW(hWnd, kProprieteHote);
+}
+
+LRESULT CHoteActiveX::nProcComposant(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  if (m_pfnProcComposant) return CallWindowProcW(m_pfnProcComposant, hWnd, nMessage, wParam, lParam);
+  return DefWindowProcW(hWnd, nMessage, wParam, lParam);
+}
+
+LRESULT CALLBACK CHoteActiveX::ProcFiltre(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  auto* pclHote = static_cast<CHoteActiveX*>(GetPropW(hWnd, kProprieteHote));
+  if (!pclHote) return DefWindowProcW(hWnd, nMessage, wParam, lParam);
+  if (nMessage == WM_NCDESTROY) {
+    const WNDPROC pfnAvant = pclHote->m_pfnProcComposant;
+    pclHote->DecrocheFenetreComposant();
+    return pfnAvant ? CallWindowProcW(pfnAvant, hWnd, nMessage, wParam, lParam)
+                    : DefWindowProcW(hWnd, nMessage, wParam, lParam);
+  }
+  LRESULT lResultat = 0;
+  bool bPris = false;
+  // No exception leaves a window procedure: a filter that failed lets the component have the message.
+  try {
+    bPris = pclHote->bFiltreMessage(hWnd, nMessage, wParam, lParam, lResultat);
+  } catch (...) {
+    bPris = false;
+  }
+  return bPris ? lResultat : pclHote->nProcComposant(hWnd, nMessage, wParam, lParam);
+}
+
 void CHoteActiveX::DetruitControle() {
+  DecrocheFenetreComposant();
   if (IComposantOLE* pclComposant = std::exchange(m_pclComposant, nullptr)) pclComposant->Libere();
   m_hWndComposant = nullptr;
   if (m_hEtat) m_hEtat = GlobalFree(m_hEtat);

@@ -55,6 +55,14 @@ class CHoteActiveX : public CVueChamp_Win32 {
   void GetRectangle(RECT& rect) const;
   // The room inside the control's frame, where the component's window goes.
   virtual void GetRectangleInterne(RECT& rect) const;
+  // The messages of the component's own window come here before its procedure: true when the host took one,
+  // with its result. The common host takes none.
+  virtual bool bFiltreMessage(HWND /*hWnd*/, UINT /*nMessage*/, WPARAM /*wParam*/, LPARAM /*lParam*/,
+                              LRESULT& /*lResultat*/) {
+    return false;
+  }
+  // The component window's own procedure, for a filter that passes a message on and reads the answer.
+  LRESULT nProcComposant(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
   // The window that holds the control is being drawn into an image: components are left alone.
   bool bCaptureFenetreEnCours() const;
   bool bActif() const { return !bCaptureFenetreEnCours(); }
@@ -65,6 +73,15 @@ class CHoteActiveX : public CVueChamp_Win32 {
   IConteneurOLE* m_pclConteneur = nullptr;
   HGLOBAL m_hEtat = nullptr;  // the saved state, held until the component is made from it
   bool m_bDansPreTraduction = false;
+
+ private:
+  // The component's window is subclassed while the component lives, so that `bFiltreMessage` sees its messages.
+  // TODO(hosted): the inner windows that a real browser makes once its page has loaded are hooked as well.
+  void AccrocheFenetreComposant();
+  void DecrocheFenetreComposant();
+  static LRESULT CALLBACK ProcFiltre(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+  WNDPROC m_pfnProcComposant = nullptr;
+  HWND m_hWndAccroche = nullptr;
 };
 
 #endif  // CONTROLS_HOSTED_ACTIVEX_ACTIVEX_HOST_H_

@@ -97,5 +97,20 @@ TEST_F(HtmlEditWindow, ReadOnlyIsBrowseModeAndEditableAgainIsDesignMode) {
   EXPECT_EQ(page->designMode, L"On");
 }
 
+// The browser window's messages go through the edit first: the character 0x80 reaches the page as it comes and
+// counts as one change by the user; the wheel over a page that cannot take the focus stays with the edit.
+TEST_F(HtmlEditWindow, TheBrowserWindowsMessagesGoThroughTheEditFirst) {
+  ControlHandle edit = OpenPage();
+  int changes = 0;
+  edit.On(Event::kModified, [&] { ++changes; });
+  HWND browser = GetWindow(edit.Hwnd(), GW_CHILD);
+  ASSERT_NE(browser, nullptr);
+  SendMessageW(browser, WM_CHAR, 0x80, 1);
+  EXPECT_EQ(changes, 1);
+  edit.Set(Property::kState, 1);
+  EXPECT_EQ(SendMessageW(browser, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0), 0);
+  EXPECT_EQ(changes, 1);
+}
+
 }  // namespace
 }  // namespace ox::authoring

@@ -345,6 +345,57 @@ TEST_F(EditMenu, AnHtmlEditHasTheBrowserAskForAPicture) {
   EXPECT_EQ(page->commands.back().option, DWORD{OLECMDEXECOPT_PROMPTUSER});
 }
 
+// The link option runs the runtime's link window with the current address: with nothing selected the address
+// shows without its scheme and becomes the link; a selection in a link changes that link's address.
+TEST_F(EditMenu, AnHtmlEditsLinkWindowMakesOrChangesTheLink) {
+  Control edit = Edit(L"Field").At(20, 20, 300, 120);
+  edit.Own<EditPart>().Multiline().html = 1;
+  OpenWindow& window = Open(Window(L"Menus").Size(420, 200).Add(std::move(edit)));
+  ControlHandle field = window[L"Field"];
+  field.Set(Property::kValue, std::wstring(L"<p>read </p>"));
+  oxhost::browser::PageState* page = oxhost::browser::StateInWindow(field.Hwnd());
+  ASSERT_NE(page, nullptr);
+  std::vector<std::wstring> asked;
+  std::wstring answer = L"https://example.org/news";
+  host::SetVmWindow(L"OmbrixXev_LienHtlm", [&](const host::VmWindowRun& run) {
+    asked.push_back(run.arguments.empty() ? L"?" : run.arguments[0]);
+    host::VmWindowAnswer reply;
+    reply.opened = reply.returned = true;
+    reply.text = answer;
+    return reply;
+  });
+  const auto chooseLink = [&] {
+    MenuOnScreen::Choose(kHtmlLink);
+    const POINT centre = Centre(field.Hwnd());
+    PostMessageW(field.Hwnd(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(field.Hwnd()), MAKELPARAM(centre.x, centre.y));
+    return MenuOnScreen::WaitSeenAndClosed();
+  };
+  page->selectionStart = page->selectionEnd = 5;
+  ASSERT_TRUE(chooseLink());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !page->links.empty(); }));
+  EXPECT_EQ(asked, std::vector<std::wstring>{L""});
+  EXPECT_EQ(page->text, L"read example.org/news");
+  EXPECT_EQ(page->links[0].start, 5);
+  EXPECT_EQ(page->links[0].end, 21);
+  EXPECT_EQ(page->links[0].href, L"https://example.org/news");
+  EXPECT_EQ(page->commands.back().option, DWORD{OLECMDEXECOPT_DONTPROMPTUSER});
+  // Inside the link the window is given its address, and the link takes the new one; its text stays.
+  page->selectionStart = 8;
+  page->selectionEnd = 12;
+  answer = L"https://example.org/today";
+  ASSERT_TRUE(chooseLink());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return asked.size() == 2 && page->links[0].href == answer; }));
+  EXPECT_EQ(asked[1], L"https://example.org/news");
+  EXPECT_EQ(page->links.size(), 1u);
+  EXPECT_EQ(page->text, L"read example.org/news");
+  // A cancelled window changes nothing.
+  answer.clear();
+  ASSERT_TRUE(chooseLink());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return asked.size() == 3; }));
+  EXPECT_EQ(page->links[0].href, L"https://example.org/today");
+  host::SetVmWindow(L"OmbrixXev_LienHtlm", {});
+}
+
 // Shift+F10 opens the menu under the caret when nothing is selected, at the middle of the field otherwise.
 TEST_F(EditMenu, FromTheKeyboardTheMenuOpensUnderTheCaretOrAtTheMiddle) {
   ControlHandle field = Field(Edit(L"Field").At(20, 20, 300, 24), L"hello world", 3, 3);
