@@ -16,6 +16,7 @@ const CControleur::Carte& CControleurConteneur::CarteMessages() const {
                            {
                                Entree(WM_VSCROLL, &CControleurConteneur::OnDefilementVertical),
                                Entree(WM_HSCROLL, &CControleurConteneur::OnDefilementHorizontal),
+                               Entree(WM_SYSCOMMAND, &CControleurConteneur::OnCommandeSysteme),
                            });
   return carte;
 }
@@ -31,6 +32,12 @@ ox::Handled CControleurConteneur::OnMolette(ox::WheelEvent& evenement) {
   CChampConteneurBase* pclChamp = pclConteneur();
   if (!pclChamp || !pclChamp->bDefilementActif()) return ox::Handled::No;
   return pclChamp->Defilement().bOnMolette(evenement.nDelta) ? ox::Handled::Yes : ox::Handled::No;
+}
+
+LRESULT CControleurConteneur::OnCommandeSysteme(WPARAM wParam, LPARAM lParam) {
+  const WPARAM nCommande = wParam & 0xFFF0;
+  if (nCommande != SC_VSCROLL && nCommande != SC_HSCROLL) return 0;
+  return nProcDefaut(WM_SYSCOMMAND, wParam, lParam);
 }
 
 LRESULT CControleurConteneur::OnNcCalcSize(WPARAM wParam, LPARAM lParam) {

@@ -24,6 +24,9 @@ class CControleurConteneur : public CControleurStandard {
   CChampConteneurBase* pclConteneur() const;
   LRESULT OnDefilementVertical(WPARAM wParam, LPARAM lParam);
   LRESULT OnDefilementHorizontal(WPARAM wParam, LPARAM lParam);
+  // A press on the window's own scroll bars tracks them through the system's command; other commands stay
+  // swallowed, as for every control.
+  LRESULT OnCommandeSysteme(WPARAM wParam, LPARAM lParam);
 };
 
 #endif  // CONTROLS_CONTAINER_CONTAINER_CONTROLLER_H_

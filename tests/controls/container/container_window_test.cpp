@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <chrono>
-#include <cstdio>
 #include <string>
 
 #include "authoring.h"
@@ -63,6 +62,21 @@ class ScrollableContainer : public ContainerOnAWindow {
   HWND area_ = nullptr;
 };
 
+// The system makes the pictures of its scroll bars and of their tracking the first time a bar is dragged, once for
+// the process: the leak check leaves this suite out.
+class WarmUp : public ScrollableContainer {};
+
+TEST_F(WarmUp, ScrollBarPictures) {
+  OpenArea();
+  SCROLLBARINFO bar{};
+  bar.cbSize = sizeof(bar);
+  ASSERT_TRUE(GetScrollBarInfo(area_, OBJID_VSCROLL, &bar));
+  const POINT thumb{(bar.rcScrollBar.left + bar.rcScrollBar.right) / 2,
+                    bar.rcScrollBar.top + (bar.xyThumbTop + bar.xyThumbBottom) / 2};
+  ox::test::InputBatch().MoveTo(thumb).Press().MoveTo(POINT{thumb.x, thumb.y + Px(10)}).Release().Send();
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+}
+
 TEST_F(ScrollableContainer, AnAreaTallerThanTheContainerShowsAScrollBarWhoseThumbScrollsTheChildren) {
   OpenArea();
   SCROLLBARINFO bar{};
@@ -80,12 +94,11 @@ TEST_F(ScrollableContainer, AnAreaTallerThanTheContainerShowsAScrollBarWhoseThum
   const int32_t before = TopInParent(top);
   const POINT thumb{(bar.rcScrollBar.left + bar.rcScrollBar.right) / 2,
                     bar.rcScrollBar.top + (bar.xyThumbTop + bar.xyThumbBottom) / 2};
-  std::fprintf(stderr, "bar %ld %ld %ld %ld thumb %d %d point %ld %ld hit %ld\n", bar.rcScrollBar.left,
-               bar.rcScrollBar.top, bar.rcScrollBar.right, bar.rcScrollBar.bottom, bar.xyThumbTop, bar.xyThumbBottom,
-               thumb.x, thumb.y, long(SendMessageW(area_, WM_NCHITTEST, 0, MAKELPARAM(thumb.x, thumb.y))));
-  mouse.Press(thumb);
-  for (int32_t i = 1; i <= 6; ++i) mouse.MoveTo(POINT{thumb.x, thumb.y + Px(60) * i / 6});
-  mouse.Release(POINT{thumb.x, thumb.y + Px(60)});
+  // The system tracks the thumb in a loop of its own until the button is up: the whole drag is queued first.
+  ox::test::InputBatch drag;
+  drag.MoveTo(thumb).Press();
+  for (int32_t i = 1; i <= 6; ++i) drag.MoveTo(POINT{thumb.x, thumb.y + Px(60) * i / 6});
+  drag.Release().Send();
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Position() > 0; })) << "dragging the thumb scrolls";
   EXPECT_EQ(TopInParent(top), before - Position()) << "the children move up by what was scrolled";
 }
