@@ -70,6 +70,11 @@ class CDefilementTexte {
   void AjusteVertical(int32_t nBord);
   void AjusteHorizontal(int32_t nBord);
 
+  // Takes both positions as they are, for a derived class that moved the content itself.
+  void SetPositions(int32_t nPositionH, int32_t nPositionV) {
+    m_nPositionH = nPositionH;
+    m_nPositionV = nPositionV;
+  }
   void SetActif(bool bActif) { m_bActif = bActif ? 1 : 0; }
   bool bActif() const { return m_bActif != 0; }
   bool bVerticaleAffichee() const { return m_bVerticale != 0; }

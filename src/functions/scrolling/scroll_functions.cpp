@@ -9,6 +9,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_type.h"
+#include "controls/base/scrollable_container.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
 #include "core/errors/error_definitions.h"
 #include "functions/frame/adapters.h"
@@ -53,7 +54,11 @@ void DefinitTailleDefilement(CObjetComposante& appelant, CObjet* pclObjet, int32
     static_cast<CFenetre*>(pclChamp)->SetTailleContenu(nLargeur, nHauteur);
     return;
   }
-  // TODO(containers): a control that owns a child container takes the new scrollable size of its content.
+  // A container that scrolls its children takes the new size of its area.
+  if (ox::ConteneurDefilant* pclConteneur = ox::pclCommeConteneurDefilant(pclChamp)) {
+    pclConteneur->SetTailleVirtuelle(nLargeur, nHauteur);
+    return;
+  }
   CChaine sGenre;
   SignaleErreur(appelant, ox::kErrorInternalWindowRefused, pclChamp->pszGetNom(),
                 pclChamp->sGetTexteHote(sGenre).pszOuVide());

@@ -15,6 +15,7 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_remembered_value.h"
+#include "controls/base/scrollable_container.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/menu/menu.h"
 #include "windows/window/monitors.h"
@@ -171,8 +172,13 @@ POINT OrigineClient(HWND hWnd) {
 }  // namespace
 
 int32_t CFenetre::nGetEcartZonesRepliees() {
-  // TODO(containers): collapsible zones whose state differs from their initial one correct the saved height.
-  return 0;
+  // The height saved is the one of the window with its collapsible zones in their initial state.
+  ox::ReferenceSnapshot<CChamp> champs;
+  m_conteneur.CopieDescendants(champs);
+  int32_t nEcart = 0;
+  for (CChamp* pclChamp : champs)
+    if (ox::ZoneRepliable* pclZone = ox::pclCommeZoneRepliable(pclChamp)) nEcart += pclZone->nEcartHauteurFenetre();
+  return nEcart;
 }
 
 // ---- Saving

@@ -1,4 +1,7 @@
 #include "controls/simple/button/button_controller.h"
+#include "controls/base/control_container.h"
+#include "controls/base/scrollable_container.h"
+#include "core/objects/reference_snapshot.h"
 
 #include <math.h>
 
@@ -264,7 +267,18 @@ ox::Handled CControleurBouton::OnToucheEnfoncee(ox::KeyEvent& evenement) {
     if (ox::WindowInput* pclFenetre = bouton.pclGetSaisieFenetreMere())
       pclFenetre->bDeplaceFocusClavier((nTouche == VK_LEFT) != bDroiteAGauche, GetKeyState(VK_CONTROL) < 0);
   } else if (nTouche == VK_PRIOR || nTouche == VK_NEXT) {
-    // TODO(containers): Page Up and Page Down scroll the window's first scrollable container.
+    // Page Up and Page Down scroll the window's first container that scrolls its children.
+    CChamp* pclFenetre = bouton.pclGetChampFenetreMere();
+    if (CConteneurChamps* pclControles = pclFenetre ? pclFenetre->pclGetConteneurEnfants() : nullptr) {
+      ox::ReferenceSnapshot<CChamp> champs;
+      pclControles->CopieDescendants(champs);
+      for (CChamp* pclChamp : champs) {
+        ox::ConteneurDefilant* pclConteneur = ox::pclCommeConteneurDefilant(pclChamp);
+        if (!pclConteneur || !pclConteneur->bDefilementActif() || !pclChamp->hGetHwnd()) continue;
+        SendMessageW(pclChamp->hGetHwnd(), WM_VSCROLL, nTouche == VK_PRIOR ? SB_PAGEUP : SB_PAGEDOWN, 0);
+        break;
+      }
+    }
   }
   return ox::Handled::Yes;
 }

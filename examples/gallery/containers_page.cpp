@@ -1,0 +1,71 @@
+// Containers: a container whose area is taller than itself scrolls its cards; a collapsible zone of options
+// folds to its caption and the note below it moves up, while the line anchored at the bottom stays.
+#include <string>
+
+#include "controls/containers.h"
+#include "pages.h"
+
+using namespace ox::authoring;
+
+namespace {
+constexpr int32_t kLeft = 24;
+constexpr int32_t kWidth = 612;
+constexpr int32_t kTop = 92;
+constexpr int32_t kAreaWidth = 260;
+constexpr int32_t kAreaHeight = 220;
+constexpr int32_t kCards = 8;
+constexpr int32_t kCardHeight = 44;
+constexpr int32_t kCardGap = 8;
+constexpr int32_t kZoneLeft = kLeft + kAreaWidth + 24;
+constexpr int32_t kZoneWidth = kLeft + kWidth - kZoneLeft;
+constexpr int32_t kZoneHeight = 132;
+
+Control Card(int32_t index) {
+  const std::wstring number = std::to_wstring(index + 1);
+  return Label(L"Card" + number)
+      .Caption(L"Card " + number)
+      .At(8, 8 + index * (kCardHeight + kCardGap), kAreaWidth - 40, kCardHeight)
+      .Font(ox::gallery::kFace, 9)
+      .TextColour(ox::gallery::kInkColour)
+      .Background(index % 2 ? Rgb(236, 240, 230) : Rgb(222, 232, 246))
+      .Align(Align::kCentre, Align::kCentre);
+}
+
+Control Line(const wchar_t* name, const wchar_t* text, int32_t x, int32_t y, int32_t width) {
+  return Label(name).Caption(text).At(x, y, width, 20).Font(ox::gallery::kFace, 9).TextColour(ox::gallery::kInkColour);
+}
+}  // namespace
+
+OX_GALLERY_PAGE(containers, L"Containers") {
+  Control area = Container(L"Cards").At(kLeft, kTop, kAreaWidth, kAreaHeight).Background(Rgb(255, 255, 255));
+  ContainerPart& cards = area.Own<ContainerPart>();
+  cards.VirtualSize(-1, 8 + kCards * (kCardHeight + kCardGap));
+  for (int32_t i = 0; i < kCards; ++i) cards.Add(Card(i));
+
+  Control zone = CollapsibleZone(L"Options")
+                     .Caption(L"Options")
+                     .At(kZoneLeft, kTop, kZoneWidth, kZoneHeight)
+                     .Font(ox::gallery::kFace, 9)
+                     .Background(Rgb(255, 255, 255));
+  zone.Own<CollapsibleZonePart>()
+      .Add(Line(L"First", L"Show the hidden files", 12, 12, kZoneWidth - 24))
+      .Add(Line(L"Second", L"Sort the folders first", 12, 40, kZoneWidth - 24))
+      .Add(Line(L"Third", L"Keep the preview open", 12, 68, kZoneWidth - 24));
+
+  page.design = Window(L"GalleryContainers")
+                    .Title(L"ox220obj gallery: containers")
+                    .Size(660, 340)
+                    .Background(ox::gallery::kPageColour)
+                    .Add(ox::gallery::Heading(L"Heading", L"Containers", kLeft, 20, kWidth))
+                    .Add(ox::gallery::Note(L"Hint",
+                                           L"Scroll the cards with the bar or the wheel; click the zone's caption to "
+                                           L"fold it.",
+                                           kLeft, 56, kWidth))
+                    .Add(area)
+                    .Add(zone)
+                    .Add(ox::gallery::Note(L"Below", L"This note sits below the zone and moves with it.", kZoneLeft,
+                                           kTop + kZoneHeight + 12, kZoneWidth))
+                    .Add(ox::gallery::Note(L"Bottom", L"This one follows the window's bottom.", kZoneLeft,
+                                           kTop + kAreaHeight - 20, kZoneWidth)
+                             .AnchorBottom());
+}

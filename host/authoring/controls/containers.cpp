@@ -1,0 +1,81 @@
+#include "controls/containers.h"
+
+#include "control_records.h"
+
+namespace ox::authoring {
+
+namespace {
+// A plain background with no caption, on the window's face shade.
+constexpr int32_t kNoCaption = 0;
+}  // namespace
+
+ContainerElementRecord::ContainerElementRecord() {
+  element.frame.captionVisible = kNoCaption;
+  bars.element.frame.captionVisible = kNoCaption;
+}
+
+void ContainerElementRecord::Write(RecordWriter& out) const {
+  element.Write(out);
+  out.Word(kVersion);
+  const Block block(out);
+  bars.Write(out);
+  out.Word(colour);
+}
+
+void ChildrenPart::SetCaption(const std::wstring& text) { style.element.frame.captionVisible = text.empty() ? 0 : 1; }
+
+void ChildrenPart::AddChild(Control child) {
+  if (child.Common().inTabOrder) child.Common().tabNumber = nextTabNumber_++;
+  if (child.Common().plane == 0) child.Common().plane = static_cast<int32_t>(children.size()) + 1;
+  children.push_back(std::move(child));
+}
+
+void ChildrenPart::WriteChildren(RecordWriter& out) const {
+  std::vector<std::function<void(RecordWriter&)>> records;
+  records.reserve(children.size());
+  for (const Control& child : children) records.push_back([&child](RecordWriter& record) { child.Write(record); });
+  WriteControlBlock(out, records);
+}
+
+void ContainerPart::WriteOwn(RecordWriter& out) const {
+  WriteChildren(out);
+  if (version == 0) return;
+  out.Word(kMagic);
+  out.Word(version);
+  const Block block(out);
+  out.Text(text1);
+  out.Text(text2);
+  out.Signed(scrolling);
+  if (version >= 1202) {
+    out.Signed(virtualWidth);
+    out.Signed(virtualHeight);
+  }
+  if (version >= 1203) out.Signed(displayMode);
+  if (version >= 1204) out.Signed(childrenMode);
+}
+
+void CollapsibleZonePart::WriteOwn(RecordWriter& out) const {
+  WriteChildren(out);
+  out.Word(version);
+  out.Signed(initiallyExpanded);
+  out.Signed(collapsedHeight);
+  out.Signed(expandedHeight);
+  out.Signed(resizeWindow);
+  const Block block(out);
+  if (version >= 1101) out.Signed(animate);
+}
+
+Control Container(std::wstring name) {
+  return Control(ControlType::kContainerBase, std::move(name), std::make_unique<ContainerPart>());
+}
+
+Control Group(std::wstring name, bool transparent) {
+  return Control(transparent ? ControlType::kType42Flagged : ControlType::kType43, std::move(name),
+                 std::make_unique<ContainerPart>());
+}
+
+Control CollapsibleZone(std::wstring name) {
+  return Control(ControlType::kCollapsibleContainer, std::move(name), std::make_unique<CollapsibleZonePart>());
+}
+
+}  // namespace ox::authoring

@@ -1,0 +1,124 @@
+// The controls that hold other controls as a designer writes them: the container, the group and the collapsible
+// zone, each with its children's records inside its own.
+//
+//   window.Add(Container(L"Area").At(16, 16, 200, 300).Own<ContainerPart>().VirtualSize(-1, 600)
+//                  .Add(Button(L"B").At(8, 500, 80, 24)))
+#ifndef OX220_HOST_AUTHORING_CONTROLS_CONTAINERS_H
+#define OX220_HOST_AUTHORING_CONTROLS_CONTAINERS_H
+
+#include <stdint.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "authoring.h"
+#include "controls/scroll_bars.h"
+#include "record_writer.h"
+#include "style_records.h"
+
+namespace ox::authoring {
+
+// The container's element: the shared part, then behind its version a block with the scroll bars' element and
+// the background colour (0xFF000001: the control layer's).
+struct ContainerElementRecord {
+  static constexpr uint32_t kVersion = 12026;
+  static constexpr uint32_t kColourUnset = 0xFF000001;
+  StyleElementRecord element;
+  ScrollBarElementRecord bars;
+  uint32_t colour = kColourUnset;
+
+  ContainerElementRecord();
+  void Write(RecordWriter& out) const;
+};
+
+// What the container kinds share: the element and the children.
+class ChildrenPart : public ControlPart {
+ public:
+  ContainerElementRecord style;
+  std::vector<Control> children;
+
+  void WriteElement(RecordWriter& element) const override { style.Write(element); }
+  void SetBackground(uint32_t colour) override { style.colour = colour; }
+  void SetCaption(const std::wstring& text) override;
+  // A child, numbered in the tab order and stacked above the ones before it, as the window numbers its own.
+  void AddChild(Control child);
+
+ protected:
+  void WriteChildren(RecordWriter& out) const;
+
+ private:
+  int32_t nextTabNumber_ = 0;
+};
+
+// The container (type 40) and the groups (42, 43): the children, then the extension after its magic word.
+class ContainerPart : public ChildrenPart {
+ public:
+  static constexpr uint32_t kMagic = 0xDB3450A5;
+  static constexpr uint32_t kVersion = 1204;
+  uint32_t version = kVersion;  // 0 writes no extension, as descriptions older than it
+  std::wstring text1, text2;
+  int32_t scrolling = 0;
+  int32_t virtualWidth = -1, virtualHeight = -1;  // at 96 DPI
+  int32_t displayMode = 2;
+  int32_t childrenMode = 0;
+
+  std::unique_ptr<ControlPart> Clone() const override { return std::make_unique<ContainerPart>(*this); }
+  void WriteOwn(RecordWriter& out) const override;
+
+  ContainerPart& Add(Control child) {
+    AddChild(std::move(child));
+    return *this;
+  }
+  // A scrollable area of that size; -1 follows the client size.
+  ContainerPart& VirtualSize(int32_t width, int32_t height) {
+    scrolling = 1;
+    virtualWidth = width;
+    virtualHeight = height;
+    return *this;
+  }
+};
+
+// The collapsible zone (type 34): the children, then its heights and options.
+class CollapsibleZonePart : public ChildrenPart {
+ public:
+  static constexpr uint32_t kVersion = 1101;
+  uint32_t version = kVersion;
+  int32_t initiallyExpanded = 1;
+  int32_t collapsedHeight = 24, expandedHeight = 200;  // at 96 DPI
+  int32_t resizeWindow = 0;
+  int32_t animate = 1;
+
+  std::unique_ptr<ControlPart> Clone() const override { return std::make_unique<CollapsibleZonePart>(*this); }
+  void WriteOwn(RecordWriter& out) const override;
+
+  CollapsibleZonePart& Add(Control child) {
+    AddChild(std::move(child));
+    return *this;
+  }
+  CollapsibleZonePart& Collapsed(int32_t height) {
+    collapsedHeight = height;
+    return *this;
+  }
+  CollapsibleZonePart& StartsCollapsed() {
+    initiallyExpanded = 0;
+    return *this;
+  }
+  CollapsibleZonePart& ResizesWindow(bool on = true) {
+    resizeWindow = on ? 1 : 0;
+    return *this;
+  }
+  CollapsibleZonePart& Animated(bool on) {
+    animate = on ? 1 : 0;
+    return *this;
+  }
+};
+
+Control Container(std::wstring name);
+// Type 43, drawn as a container; `transparent` makes it type 42, which draws nothing of its own.
+Control Group(std::wstring name, bool transparent = false);
+Control CollapsibleZone(std::wstring name);
+
+}  // namespace ox::authoring
+
+#endif  // OX220_HOST_AUTHORING_CONTROLS_CONTAINERS_H

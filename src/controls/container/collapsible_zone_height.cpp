@@ -1,0 +1,144 @@
+// The collapsible zone's change of height: the controls below it move by the difference, its children follow
+// their anchoring, the window follows when the zone resizes it, and the change is animated when it may be.
+#include <algorithm>
+
+#include "bridge/context/application_context.h"
+#include "controls/base/control_anchoring.h"
+#include "controls/base/control_container.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/keep_alive.h"
+#include "controls/container/collapsible_zone.h"
+#include "windows/window/window.h"
+
+namespace {
+
+// The band below the zone reaches this far, and as far to each side when the zone resizes its window.
+constexpr int32_t kBandeLoin = 30000;
+
+// A remote session gets no animation; the answer is read once.
+bool bSessionDistante() {
+  static const bool bDistante = GetSystemMetrics(SM_REMOTESESSION) != 0;
+  return bDistante;
+}
+
+}  // namespace
+
+bool CChampZoneRepliable::bAnimationPermise(bool bImmediat) {
+  if (bImmediat || !m_bAnimation || bSessionDistante()) return false;
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd || !IsWindowVisible(hWnd)) return false;
+  return gpclContexteApplication == nullptr || !gpclContexteApplication->bAnimationsCoupees();
+}
+
+void CChampZoneRepliable::DonneHauteur(int32_t nHauteur) { SetTaille(Geometrie().nLargeur, nHauteur); }
+
+void CChampZoneRepliable::CollecteVoisins(std::vector<CChamp*>& voisins) {
+  CConteneurChamps* pclConteneur = pclGetConteneur();
+  if (!pclConteneur || !pclGetChampFenetreMere()) return;
+  const ox::ControlGeometry& g = Geometrie();
+  RECT bande{g.nX, g.nY + nDpiDepuis96(m_nHauteurRepliee96), g.nX + g.nLargeurClient, kBandeLoin};
+  if (m_bRedimensionneFenetre) {
+    bande.left = -kBandeLoin;
+    bande.right = kBandeLoin;
+  }
+  // A control that starts right of the zone and above its unfolded bottom sits beside the zone, not below it.
+  int32_t nLimite = g.nY + m_nHauteurDepliee96;
+  if (m_bDepliage) nLimite = g.nY + nDpiDepuis96(m_nHauteurRepliee96);
+  for (int32_t i = 0; i < pclConteneur->nGetNbChamps(); ++i) {
+    CChamp* pclChamp = pclConteneur->pclGetChampI(i);
+    if (!pclChamp || pclChamp == this) continue;
+    RECT rc{};
+    pclChamp->GetRectangle(rc);
+    RECT commun{};
+    if (!IntersectRect(&commun, &rc, &bande)) continue;
+    if (commun.left >= g.nX + g.nLargeurClient && commun.top < nLimite) continue;
+    // A control that follows its container's bottom by itself moves without the zone.
+    if (!m_bRedimensionneFenetre) {
+      if (const ox::Anchoring* pclAncrage = pclChamp->pclGetAncrage();
+          pclAncrage && (pclAncrage->nDrapeaux & ox::kAnchorTop) && pclAncrage->nTauxDeplacementY == ox::kFullRate)
+        continue;
+    }
+    voisins.push_back(pclChamp);
+  }
+}
+
+void CChampZoneRepliable::DeplaceVoisins(int32_t nDelta) {
+  std::vector<CChamp*> voisins;
+  CollecteVoisins(voisins);
+  for (CChamp* pclVoisin : voisins) {
+    const ox::ControlGeometry& v = pclVoisin->Geometrie();
+    pclVoisin->SetReferencePosition(v.ptReferenceHautGauche.x, v.ptReferenceHautGauche.y + nDelta, ox::kKeepFirst);
+    pclVoisin->SetPosition(v.nX, v.nY + nDelta);
+  }
+}
+
+void CChampZoneRepliable::AdapteEnfants(int32_t nDelta) {
+  // The children that stretch with the zone's height follow it; the others keep their place, even those anchored
+  // to its bottom, which the fold would otherwise push out of view.
+  ox::ReferenceSnapshot<CChamp> enfants;
+  AjouteEnfantsA(enfants);
+  for (CChamp* pclEnfant : enfants) {
+    const ox::Anchoring* pclAncrage = pclEnfant->pclGetAncrage();
+    if (!pclAncrage || !(pclAncrage->nDrapeaux & ox::kAnchorHeight)) continue;
+    const int32_t dh = ox::nPartAncree(pclAncrage->nTauxHauteur, nDelta);
+    const ox::ControlGeometry& e = pclEnfant->Geometrie();
+    pclEnfant->SetTaille(e.nLargeur, std::max(0, e.nHauteur + dh));
+    pclEnfant->SetReferenceTaille(e.nLargeurReference, e.nHauteurReference + dh, ox::kKeepFirst);
+  }
+}
+
+void CChampZoneRepliable::Redispose(int32_t nDelta) {
+  AdapteEnfants(nDelta);
+  DeplaceVoisins(nDelta);
+}
+
+void CChampZoneRepliable::ChangeHauteur(int32_t nHauteur, bool bImmediat, bool /*bGardeHauteurFenetre*/) {
+  const ox::KeepAlive alive(*this);
+  const int32_t nAncienne = Geometrie().nHauteur;
+  CChamp* pclFenetreMere = pclGetChampFenetreMere();
+  auto* pclFenetre = dynamic_cast<CFenetre*>(pclFenetreMere);
+  const HWND hFenetre = pclFenetreMere ? pclFenetreMere->hGetHwnd() : nullptr;
+  int32_t nHauteurFenetre = 0;
+  if (hFenetre) {
+    RECT rc{};
+    GetClientRect(hFenetre, &rc);
+    nHauteurFenetre = rc.bottom - rc.top;
+  }
+  const int32_t nDelta = nHauteur - nAncienne;
+  if (const HWND hWnd = hGetHwnd()) UpdateWindow(hWnd);
+  const bool bAnime = bAnimationPermise(bImmediat);
+  const bool bFenetreSuit = m_bRedimensionneFenetre && pclFenetre && hFenetre;
+
+  // Growing: the window and the controls below make room first; the zone then grows into it.
+  if (nDelta > 0) {
+    if (bFenetreSuit) pclFenetre->AjusteHauteurZoneRepliable(this, nHauteurFenetre, nDelta, 0);
+    DonneHauteur(nHauteur);
+    Redispose(nDelta);
+    if (!alive.Continue()) return;
+    if (bAnime) DonneHauteur(nAncienne);
+  }
+  if (bAnime) {
+    const DWORD nDebut = GetTickCount();
+    for (DWORD nEcoule = 0; nEcoule < ox::kZoneAnimationMs; nEcoule = GetTickCount() - nDebut) {
+      const double t = std::min(1.0, double(nEcoule) / double(ox::kZoneAnimationMs));
+      DonneHauteur(nAncienne + int32_t(nDelta * t));
+      if (hFenetre) UpdateWindow(hFenetre);
+      Sleep(ox::kZoneAnimationStepMs);
+    }
+  }
+  // Shrinking: the zone has folded; the controls below and the window follow.
+  if (nDelta <= 0) {
+    Redispose(nDelta);
+    if (!alive.Continue()) return;
+    if (bFenetreSuit) pclFenetre->AjusteHauteurZoneRepliable(this, nHauteurFenetre, nDelta, 0);
+  }
+  if (bFenetreSuit) {
+    const ox::ControlGeometry& f = pclFenetre->Geometrie();
+    pclFenetre->SetReferenceTaille(f.nLargeurReference, f.nHauteurReference + nDelta, ox::kKeepFirst);
+  }
+  DonneHauteur(nHauteur);
+  const ox::ControlGeometry& g = Geometrie();
+  SetReferenceTaille(g.nLargeurReference, g.nHauteurReference + nDelta, ox::kKeepFirst);
+  InvalideTout(1, 0u);
+  if (hFenetre) UpdateWindow(hFenetre);
+}

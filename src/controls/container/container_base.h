@@ -1,0 +1,157 @@
+// CChampConteneurBase: the container control (type 40), the base of the group and of the controls that show a
+// window inside another.
+#ifndef CONTROLS_CONTAINER_CONTAINER_BASE_H_
+#define CONTROLS_CONTAINER_CONTAINER_BASE_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "bridge/values/value.h"
+#include "controls/base/container_control.h"
+#include "controls/base/content_scrolling.h"
+#include "controls/base/control_type.h"
+#include "controls/base/property_table.h"
+#include "controls/base/scrollable_container.h"
+#include "core/strings/wide_string.h"
+
+namespace ox {
+inline constexpr int32_t kContainerBaseType = ox::nIdType(ox::ControlType::ContainerBase);
+inline constexpr int32_t kContainerBaseTypeText = 2171;
+// The extension that follows the children in the description: its magic word and versions.
+inline constexpr uint32_t kContainerExtensionMagic = 0xDB3450A5;
+inline constexpr uint32_t kContainerVersion = 1204;
+inline constexpr uint32_t kContainerVersionLowest = 1201;
+inline constexpr uint32_t kContainerVersionHighest = 1301;
+inline constexpr uint32_t kContainerVersionVirtualSize = 1202;
+inline constexpr uint32_t kContainerVersionDisplayMode = 1203;
+inline constexpr uint32_t kContainerVersionChildrenMode = 1204;
+// A virtual dimension that follows the client size.
+inline constexpr int32_t kVirtualSizeUnset = -1;
+// The display modes (0 to 3) and the one a new container has.
+inline constexpr int32_t kDisplayModeCount = 4;
+inline constexpr int32_t kDisplayModeInitial = 2;
+// The container's value events: the value is about to be read from its window, it was handed to it; and the
+// event the container raises for its hosts.
+inline constexpr int32_t kEventContainerValueRead = 42;
+inline constexpr int32_t kEventContainerValueWritten = 43;
+inline constexpr int32_t kEventContainerNotice = 238;
+// A colour word of the container's style that leaves the colour to the control layer.
+inline constexpr uint32_t kContainerColourUnset = 0xFF000001;
+}  // namespace ox
+
+class CChampConteneurBase;
+class CElementStyleConteneurBase;
+class IElementsConteneur;
+
+// The scroll manager that a container embeds: it scrolls the container's window and moves its children, with the
+// sizes that the container gives.
+class CDefilementConteneur : public CDefilementTexte {
+ public:
+  explicit CDefilementConteneur(CChampConteneurBase& conteneur) : m_conteneur(conteneur) {}
+
+  HWND hGetFenetreDefilee() override;
+  void GetTailleClientDefilee(SIZE& taille) override;
+  void GetTailleContenuDefile(SIZE& taille) override;
+  CConteneurChamps* pclGetConteneurDefile() override;
+  CChamp* pclGetChampDefile() override;
+  bool bDefilementDroiteAGauche() override;
+
+ private:
+  CChampConteneurBase& m_conteneur;
+};
+
+// A windowed control that holds the child controls described with it and lays them out in its client area. It
+// keeps a value, which it hands to the window its children belong to, can show its children in a scrollable area
+// larger than itself (its virtual size, at 96 dpi, -1 following the client size), and keeps two texts and a
+// display mode that the controls built on it read (the internal window names its pages' source and sort key with
+// them). Its description holds its children, then an extension after a magic word.
+class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant {
+ public:
+  static HRESULT hrCree(CObjet** ppObjet);
+  CChampConteneurBase();
+  ~CChampConteneurBase() override;
+
+  int32_t nGetType() const override { return ox::kContainerBaseType; }
+  int32_t nGetIdTexteType() const override { return ox::kContainerBaseTypeText; }
+  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeIdentifiants2() const override;
+  HRESULT hrInitialise();
+  HRESULT hrCreeStyle() override;
+  void* OXTHISCALL pclCreeInterface() override;
+  CControleur* pclCreeControleur(int32_t nGenre) override;
+  // The third table of the interface object, over the children; made with the interface object.
+  void* pclGetInterfaceConteneur() override;
+  void SetTableConteneur(IElementsConteneur* pclTable) { m_pclTableConteneur = pclTable; }
+  void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
+
+  OX_PROPERTY_TABLE
+
+  // System window: as it is made, the children's windows follow inside it, then the scroll bars.
+  void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) override;
+  void OnFenetreCreee() override;
+
+  // The value, handed to the window that the children belong to.
+  void LitValeurConteneur(CValeur& resultat);
+  void EcritValeurConteneur(const CValeur& valeur);
+  virtual void EnvoieValeurFenetre(const CValeur& valeur);
+  CChamp* pclGetLienFenetre() const { return m_pclLienFenetre; }
+  // The window that the children belong to: the container's own window; a host of an internal window attaches
+  // another one.
+  void AttacheFenetre(CChamp* pclFenetre);
+  virtual void DetacheFenetre();
+
+  // The scrollable area.
+  bool bDefilementActif() override { return m_defilement.bActif(); }
+  void SetDefilementActif(bool bActif) { m_defilement.SetActif(bActif); }
+  void SetTailleVirtuelle(int32_t nLargeur, int32_t nHauteur) override;
+  void GetTailleVirtuelle(int32_t& nLargeur, int32_t& nHauteur) override;
+  // The content size in device pixels: the client size while both virtual dimensions are unset.
+  void GetTailleContenu(SIZE& taille);
+  void GetTailleClient(SIZE& taille);
+  // Both virtual dimensions from device pixels.
+  void SetTailleVirtuelle96(int32_t nLargeur, int32_t nHauteur);
+  bool bHauteurVirtuelleNonFixee() const { return m_nHauteurVirtuelle96 == ox::kVirtualSizeUnset; }
+  CDefilementConteneur& Defilement() { return m_defilement; }
+  // After the window's size changed: the bars follow, and no empty band stays past the content.
+  void OnTailleFenetre();
+
+  // The texts and modes that derived controls interpret.
+  int32_t nGetModeAffichage() const { return m_nModeAffichage; }
+  void SetModeAffichage(int32_t nMode) { m_nModeAffichage = nMode; }
+  int32_t nGetModeEnfants() const { return m_nModeEnfants; }
+  void SetModeEnfants(int32_t nMode);
+  bool bModificationPermise() const { return m_bModificationPermise; }
+  // The bottom of the visible content: below the lowest visible child whose top lies in the client area, plus a
+  // margin; the client height without such a child. The child comes back through the argument.
+  int32_t nGetBasContenu(CChamp** ppclChamp);
+
+  // The description: the common part, the children, then the extension.
+  void SauveDescriptionType(CFluxMemoire& flux) override;
+  void ChargeDescriptionType(CFluxMemoire& flux) override;
+  // A saved list holds the description alone: it carries the children already.
+  void SauveEnregistrement(CFluxMemoire& flux) override { SauveDescriptionType(flux); }
+  void ChargeEnregistrement(CFluxMemoire& flux) override { ChargeDescriptionType(flux); }
+
+  CElementStyleConteneurBase* pclGetStyleConteneur() const;
+
+ protected:
+  // Whether the initialisation (event 0) was raised since the window was made.
+  bool m_bInitialisationNotifiee = false;
+
+ private:
+  CDefilementConteneur m_defilement;
+  IElementsConteneur* m_pclTableConteneur = nullptr;  // inside the interface object
+  CChamp* m_pclLienFenetre = nullptr;                 // the window outlives its controls: no reference
+  CValeur m_valeur;
+  bool m_bValeurOccupee = false;
+  CChaine m_sTexte1;
+  CChaine m_sTexte2;
+  int32_t m_nModeAffichage = ox::kDisplayModeInitial;
+  int32_t m_nLargeurVirtuelle96 = ox::kVirtualSizeUnset;
+  int32_t m_nHauteurVirtuelle96 = ox::kVirtualSizeUnset;
+  bool m_bModificationPermise = true;
+  int32_t m_nModeEnfants = 0;
+};
+
+#endif  // CONTROLS_CONTAINER_CONTAINER_BASE_H_

@@ -1,0 +1,78 @@
+// The interface objects of the container controls: their third table over the children, and the container
+// base's own operations.
+#ifndef CONTROLS_CONTAINER_CONTAINER_INTERFACE_H_
+#define CONTROLS_CONTAINER_CONTAINER_INTERFACE_H_
+
+#include <stdint.h>
+
+#include <ox220obj/container_element_interface.h>
+#include <ox220obj/container_interface.h>
+
+#include "controls/base/interface_object.h"
+
+class CChamp;
+class CChampConteneurBase;
+class CConteneurChamps;
+
+// The child-container table, the third of a container control's interface object: other modules walk, find, add
+// and remove the control's children through it. It lives inside the interface object; its reference operations
+// are the control's. A position from outside that lies past the children answers null.
+class CTableConteneurChamps : public IElementsConteneur {
+ public:
+  explicit CTableConteneurChamps(CInterfaceChamp& face) : m_face(face) {}
+  CTableConteneurChamps(const CTableConteneurChamps&) = delete;
+  CTableConteneurChamps& operator=(const CTableConteneurChamps&) = delete;
+
+  void OXSTDCALL Detruit() override;
+  int32_t OXSTDCALL nAjouteReference() override;
+  int32_t OXSTDCALL nLibere() override;
+  CObjet* OXSTDCALL pclGetElement() override;
+  int32_t OXSTDCALL nGetNbChamps() override;
+  CChamp* OXSTDCALL pclGetChamp(int32_t nIndice) override;
+  void* OXSTDCALL pclGetInterfaceChamp(int32_t nIndice) override;
+  CChamp* OXSTDCALL pclChercheParNom(const wchar_t* pszNom) override;
+  void OXSTDCALL AjouteChampSimple(CChamp* pclChamp) override;
+  void OXSTDCALL RetireChamp(CChamp* pclChamp) override;
+  int32_t OXSTDCALL nCompteChamps() override;
+  CChamp* OXSTDCALL pclGetDescendant(int32_t nIndice) override;
+  // Sorts the children again and renews their overlaps.
+  void OXSTDCALL FinChargement() override;
+  // Counted from 1 over the children sorted by stacking.
+  CChamp* OXSTDCALL pclGetChampNumero(int32_t nNumero) override;
+  void OXSTDCALL DeplaceChamp(CChamp* pclChamp, int32_t nIndice) override;
+  void OXSTDCALL RetireArborescence(CChamp* pclChamp) override;
+  void* OXSTDCALL pclGetInterfaceDescendant(int32_t nIndice) override;
+
+ private:
+  CChamp& Champ() const;
+  CConteneurChamps& Conteneur() const;
+
+  CInterfaceChamp& m_face;
+};
+
+// The container base's operations of its interface object, shared by the interface objects of the controls
+// built on it.
+namespace ox::container {
+void SetTailleVirtuelle(CChampConteneurBase& conteneur, int32_t nLargeur, int32_t nHauteur);
+void GetTailleVirtuelle(CChampConteneurBase& conteneur, int32_t* pnLargeur, int32_t* pnHauteur);
+int32_t nTestBarres(CChampConteneurBase& conteneur, int32_t x, int32_t y);
+void* pclGetBarre(CChampConteneurBase& conteneur, bool bVerticale);
+}  // namespace ox::container
+
+// The interface object of the container base (type 40): the control's operations, its own from 134 on, and the
+// table of its children.
+class CInterfaceChampConteneurBase : public CInterfaceChamp {
+ public:
+  explicit CInterfaceChampConteneurBase(CChampConteneurBase& conteneur);
+  CChampConteneurBase& Conteneur() const;
+  IElementsConteneur* pclGetTableConteneur() { return &m_table; }
+
+  void OXSTDCALL Detruit() override { DetruitInterface(1); }
+
+  OX_TYPE_OWN_SLOTS(OX220OBJ_CONTAINER_BASE_TYPE_SLOTS, 150);
+
+ private:
+  CTableConteneurChamps m_table;
+};
+
+#endif  // CONTROLS_CONTAINER_CONTAINER_INTERFACE_H_

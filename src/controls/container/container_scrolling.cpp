@@ -1,0 +1,92 @@
+// The container's scrollable area: its virtual size, the content size that its scroll manager reads, and the
+// messages that scroll it.
+#include <algorithm>
+
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_scroll_bars.h"
+#include "controls/container/container_base.h"
+
+void CChampConteneurBase::GetTailleClient(SIZE& taille) {
+  if (const HWND hWnd = hGetHwnd()) {
+    RECT rc{};
+    GetClientRect(hWnd, &rc);
+    taille = SIZE{rc.right - rc.left, rc.bottom - rc.top};
+    return;
+  }
+  taille = SIZE{Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+}
+
+void CChampConteneurBase::GetTailleContenu(SIZE& taille) {
+  if (m_nLargeurVirtuelle96 == ox::kVirtualSizeUnset && m_nHauteurVirtuelle96 == ox::kVirtualSizeUnset) {
+    GetTailleClient(taille);
+    return;
+  }
+  // A single unset dimension is scaled like any other value.
+  taille = SIZE{nDpiDepuis96(m_nLargeurVirtuelle96), nDpiDepuis96(m_nHauteurVirtuelle96)};
+}
+
+void CChampConteneurBase::GetTailleVirtuelle(int32_t& nLargeur, int32_t& nHauteur) {
+  SIZE taille{};
+  GetTailleContenu(taille);
+  nLargeur = taille.cx;
+  nHauteur = taille.cy;
+}
+
+void CChampConteneurBase::SetTailleVirtuelle96(int32_t nLargeur, int32_t nHauteur) {
+  m_nLargeurVirtuelle96 = nDpiVers96(nLargeur);
+  m_nHauteurVirtuelle96 = nDpiVers96(nHauteur);
+}
+
+void CChampConteneurBase::SetTailleVirtuelle(int32_t nLargeur, int32_t nHauteur) {
+  SIZE contenu{};
+  GetTailleContenu(contenu);
+  SIZE client{};
+  GetTailleClient(client);
+  const int32_t nw = nLargeur == ox::kVirtualSizeUnset ? contenu.cx : nLargeur;
+  const int32_t nh = nHauteur == ox::kVirtualSizeUnset ? contenu.cy : nHauteur;
+  SetTailleVirtuelle96(nw, nh);
+  if (!hGetHwnd()) return;
+  // A plain container at run time starts scrolling as soon as it is given an area; the controls built on it
+  // decide that themselves.
+  if (nGetType() == ox::kContainerBaseType && !bFenetreMarquee()) SetDefilementActif(true);
+  const int32_t hp = m_defilement.nGetPositionH();
+  const int32_t vp = m_defilement.nGetPositionV();
+  int32_t nPositionH = hp;
+  int32_t nPositionV = vp;
+  if (nLargeur == 0 && nHauteur == 0) {
+    // Back to the origin.
+    m_defilement.DefileContenu(-hp, -vp, false);
+    nPositionH = nPositionV = 0;
+  } else {
+    // What lies past the new end of the area comes back into view: the position moves up (left) by the
+    // overflow, never past the origin.
+    int32_t oy = client.cy + vp - nh;
+    if (oy > 0) {
+      nPositionV = vp - oy;
+      if (nPositionV < 0) {
+        oy += nPositionV;
+        nPositionV = 0;
+      }
+      m_defilement.DefileContenu(0, -oy, false);
+    }
+    int32_t ox = hp + client.cx - nw;
+    if (ox > 0) {
+      nPositionH = hp - ox;
+      if (nPositionH < 0) {
+        ox += nPositionH;
+        nPositionH = 0;
+      }
+      m_defilement.DefileContenu(-ox, 0, false);
+    }
+  }
+  m_defilement.SetPositions(nPositionH, nPositionV);
+  m_defilement.MetAJourAscenseurs();
+  m_defilement.SetPosition(SB_HORZ, nPositionH);
+  m_defilement.SetPosition(SB_VERT, nPositionV);
+  InvalideTout(1, 0u);
+}
+
+void CChampConteneurBase::OnTailleFenetre() {
+  if (!m_defilement.bActif()) return;
+  m_defilement.OnTaille();
+}

@@ -1,0 +1,60 @@
+// CChampType42: the group of controls, types 42 (draws nothing of its own) and 43 (drawn as a container).
+#ifndef CONTROLS_CONTAINER_GROUP_H_
+#define CONTROLS_CONTAINER_GROUP_H_
+
+#include <stdint.h>
+
+#include <ox220obj/container_interface.h>
+
+#include "controls/container/container_base.h"
+#include "controls/container/container_interface.h"
+
+class ITampon;
+
+namespace ox {
+inline constexpr int32_t kTransparentGroupType = ox::nIdType(ox::ControlType::Type42Flagged);
+inline constexpr int32_t kGroupType = ox::nIdType(ox::ControlType::Type43);
+inline constexpr int32_t kGroupTypeText = 7370;
+}  // namespace ox
+
+// A container whose type comes from a flag: set, it is type 42 and draws nothing of its own, so that what lies
+// behind it shows around its children; clear, type 43. Its description can be exchanged with other modules as a
+// type-40 container's through its interface object.
+class CChampType42 : public CChampConteneurBase {
+ public:
+  static HRESULT hrCree(CObjet** ppObjet);
+  static void AjusteType42(CObjet& objet);
+
+  int32_t nGetType() const override { return m_bTransparent ? ox::kTransparentGroupType : ox::kGroupType; }
+  int32_t nGetIdTexteType() const override { return ox::kGroupTypeText; }
+  int32_t nGetTypeSauvegarde() override { return m_bSauveCommeConteneur ? ox::kContainerBaseType : nGetType(); }
+  void* OXTHISCALL pclCreeInterface() override;
+  bool bFondTransparent() override;
+
+  bool bTransparent() const { return m_bTransparent; }
+  void SetTransparent(bool bTransparent) { m_bTransparent = bTransparent; }
+  // The description as a plain container's, type word first; and read back from such bytes.
+  void SauveCommeConteneur(ITampon& tampon);
+  void ChargeCommeConteneur(const ITampon& tampon);
+
+ private:
+  bool m_bTransparent = false;
+  bool m_bSauveCommeConteneur = false;
+};
+
+// The group's interface object: the container base's operations, then its own.
+class CInterfaceChampType42 : public CInterfaceChamp {
+ public:
+  explicit CInterfaceChampType42(CChampType42& groupe);
+  CChampType42& Groupe() const;
+  IElementsConteneur* pclGetTableConteneur() { return &m_table; }
+
+  void OXSTDCALL Detruit() override { DetruitInterface(1); }
+
+  OX_TYPE_OWN_SLOTS(OX220OBJ_GROUP_TYPE_SLOTS, 156);
+
+ private:
+  CTableConteneurChamps m_table;
+};
+
+#endif  // CONTROLS_CONTAINER_GROUP_H_

@@ -1,0 +1,246 @@
+// Containers, groups and collapsible zones on windows that the library opens from authored descriptions, used
+// with the real mouse through the real DLLs, at 96 and at 144 dpi.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+
+#include "authoring.h"
+#include "controls/containers.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+// A length of the design, at 96 dpi, in the screen's pixels.
+int32_t Px(int32_t length96) { return ox::test::Screen::Scaled(length96); }
+
+int32_t Read(const ControlHandle& control, Property property) { return std::stoi(control.Text(property)); }
+
+// The top of a control's window in the client coordinates of its parent window.
+int32_t TopInParent(HWND control) {
+  RECT rc{};
+  GetWindowRect(control, &rc);
+  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rc), 2);
+  return rc.top;
+}
+
+class ContainerOnAWindow : public AuthoredWindowTest {
+ protected:
+  // A handle on a child of a container, which the window's own list of controls does not name.
+  ControlHandle Child(OpenWindow& window, const Control& child) {
+    return ControlHandle(window.GetHost(), window.Name(), child.Name(), child.Identifier());
+  }
+
+  ox::test::Mouse mouse;
+};
+
+// ---- The scrollable area
+
+class ScrollableContainer : public ContainerOnAWindow {
+ protected:
+  // A container of 200 by 300 whose area is 600 high, a button at its top and one far below.
+  void OpenArea() {
+    top_ = Button(L"Top").Caption(L"Top").At(8, 8, 80, 24);
+    deep_ = Button(L"Deep").Caption(L"Deep").At(8, 500, 80, 24);
+    Control area = Container(L"Area").At(16, 16, 200, 300);
+    area.Own<ContainerPart>().VirtualSize(-1, 600).Add(top_).Add(deep_);
+    window_ = &Open(Window(L"Boxes").Size(260, 340).Add(area));
+    area_ = (*window_)[L"Area"].Hwnd();
+    ASSERT_NE(area_, nullptr);
+  }
+  int32_t Position() const { return GetScrollPos(area_, SB_VERT); }
+
+  Control top_ = Button(L"Top");
+  Control deep_ = Button(L"Deep");
+  OpenWindow* window_ = nullptr;
+  HWND area_ = nullptr;
+};
+
+// The system makes the pictures of its scroll bars and of their tracking the first time a bar is dragged, once for
+// the process: the leak check leaves this suite out.
+class WarmUp : public ScrollableContainer {};
+
+TEST_F(WarmUp, ScrollBarPictures) {
+  OpenArea();
+  SCROLLBARINFO bar{};
+  bar.cbSize = sizeof(bar);
+  ASSERT_TRUE(GetScrollBarInfo(area_, OBJID_VSCROLL, &bar));
+  const POINT thumb{(bar.rcScrollBar.left + bar.rcScrollBar.right) / 2,
+                    bar.rcScrollBar.top + (bar.xyThumbTop + bar.xyThumbBottom) / 2};
+  ox::test::InputBatch().MoveTo(thumb).Press().MoveTo(POINT{thumb.x, thumb.y + Px(10)}).Release().Send();
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+}
+
+TEST_F(ScrollableContainer, AnAreaTallerThanTheContainerShowsAScrollBarWhoseThumbScrollsTheChildren) {
+  OpenArea();
+  SCROLLBARINFO bar{};
+  bar.cbSize = sizeof(bar);
+  ASSERT_TRUE(GetScrollBarInfo(area_, OBJID_VSCROLL, &bar));
+  EXPECT_FALSE(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE) << "the vertical bar shows";
+  SCROLLINFO info{};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_RANGE | SIF_PAGE;
+  ASSERT_TRUE(GetScrollInfo(area_, SB_VERT, &info));
+  EXPECT_EQ(info.nMax + 1, Px(600));
+
+  const HWND top = Child(*window_, top_).Hwnd();
+  ASSERT_NE(top, nullptr);
+  const int32_t before = TopInParent(top);
+  const POINT thumb{(bar.rcScrollBar.left + bar.rcScrollBar.right) / 2,
+                    bar.rcScrollBar.top + (bar.xyThumbTop + bar.xyThumbBottom) / 2};
+  // The system tracks the thumb in a loop of its own until the button is up: the whole drag is queued first.
+  ox::test::InputBatch drag;
+  drag.MoveTo(thumb).Press();
+  for (int32_t i = 1; i <= 6; ++i) drag.MoveTo(POINT{thumb.x, thumb.y + Px(60) * i / 6});
+  drag.Release().Send();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Position() > 0; })) << "dragging the thumb scrolls";
+  EXPECT_EQ(TopInParent(top), before - Position()) << "the children move up by what was scrolled";
+}
+
+TEST_F(ScrollableContainer, ShrinkingTheAreaBelowThePartInViewBringsTheEndBack) {
+  OpenArea();
+  SendMessageW(area_, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, Px(250)), 0);
+  ASSERT_EQ(Position(), Px(250));
+  // The language's lengths are the screen's pixels.
+  (*window_)[L"Area"].Set(Property::kContentHeight, Px(400));
+  EXPECT_NEAR(Position(), Px(100), 1) << "the position moved up by the overflow";
+  EXPECT_NEAR(TopInParent(Child(*window_, top_).Hwnd()), Px(8) - Position(), 1);
+  // Back to the origin.
+  (*window_)[L"Area"].Set(Property::kContentHeight, 0);
+  EXPECT_EQ(Position(), 0);
+  EXPECT_EQ(TopInParent(Child(*window_, top_).Hwnd()), Px(8));
+}
+
+// ---- The collapsible zone
+
+class CollapsibleZoneOnAWindow : public ContainerOnAWindow {
+ protected:
+  void OpenZone(bool animated) {
+    Control inside = Label(L"Inside").Caption(L"Inside the zone").At(8, 8, 200, 20);
+    Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(16, 16, 260, 200);
+    zone.Own<CollapsibleZonePart>().Animated(animated).Add(inside);
+    Control below = Button(L"Below").Caption(L"Below").At(16, 230, 100, 24);
+    Control pinned = Button(L"Pinned").Caption(L"Pinned").At(150, 360, 100, 24).AnchorBottom();
+    window_ = &Open(Window(L"Folding").Size(300, 400).Add(zone).Add(below).Add(pinned));
+    zone_ = (*window_)[L"Zone"].Hwnd();
+    ASSERT_NE(zone_, nullptr);
+  }
+  int32_t ZoneHeight() const {
+    RECT rc{};
+    GetWindowRect(zone_, &rc);
+    return rc.bottom - rc.top;
+  }
+  // A point on the zone's caption, above its client area.
+  POINT Caption() const {
+    RECT rc{};
+    GetWindowRect(zone_, &rc);
+    POINT client{0, 0};
+    ClientToScreen(zone_, &client);
+    return POINT{rc.left + Px(40), (rc.top + client.y) / 2};
+  }
+
+  OpenWindow* window_ = nullptr;
+  HWND zone_ = nullptr;
+};
+
+TEST_F(CollapsibleZoneOnAWindow, AClickOnTheCaptionFoldsTheZoneAndTheControlsBelowMoveUpButNotOneAnchoredAtTheBottom) {
+  OpenZone(true);
+  ControlHandle zone = (*window_)[L"Zone"];
+  const HWND below = (*window_)[L"Below"].Hwnd();
+  const HWND pinned = (*window_)[L"Pinned"].Hwnd();
+  const int32_t belowTop = TopInParent(below);
+  const int32_t pinnedTop = TopInParent(pinned);
+  ASSERT_EQ(ZoneHeight(), Px(200));
+
+  mouse.Click(Caption());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ZoneHeight() == Px(24); })) << "folded to its caption";
+  EXPECT_EQ(TopInParent(below), belowTop - (Px(200) - Px(24)));
+  EXPECT_EQ(TopInParent(pinned), pinnedTop) << "it follows the window's bottom by itself";
+  EXPECT_EQ(zone.Text(Property::kValue), L"0");
+  EXPECT_EQ(Count(zone.Identifier(), Event::kModified), 1u);
+
+  mouse.Click(Caption());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ZoneHeight() == Px(200); })) << "unfolded again";
+  EXPECT_EQ(TopInParent(below), belowTop);
+  EXPECT_EQ(TopInParent(pinned), pinnedTop);
+  EXPECT_EQ(Count(zone.Identifier(), Event::kModified), 2u);
+}
+
+TEST_F(CollapsibleZoneOnAWindow, TheValueFoldsTheZoneWithoutAnEventAndAClickInItsClientAreaDoesNothing) {
+  OpenZone(false);
+  ControlHandle zone = (*window_)[L"Zone"];
+  const HWND below = (*window_)[L"Below"].Hwnd();
+  const int32_t belowTop = TopInParent(below);
+
+  zone.Set(Property::kValue, 1);  // its state already
+  EXPECT_EQ(ZoneHeight(), Px(200));
+  zone.Set(Property::kBreakState, 1);  // folded
+  EXPECT_EQ(ZoneHeight(), Px(24));
+  EXPECT_EQ(TopInParent(below), belowTop - (Px(200) - Px(24)));
+  EXPECT_EQ(zone.Text(Property::kBreakState), L"1");
+  zone.Set(Property::kValue, 1);
+  EXPECT_EQ(ZoneHeight(), Px(200));
+  EXPECT_EQ(Count(zone.Identifier(), Event::kModified), 0u) << "only the user's click raises it";
+
+  RECT rc{};
+  GetWindowRect(zone_, &rc);
+  mouse.Click(POINT{rc.left + Px(40), rc.bottom - Px(20)});
+  ox::test::PumpFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(ZoneHeight(), Px(200));
+}
+
+// ---- Records and properties
+
+TEST_F(ContainerOnAWindow, RecordsOfEveryVersionLoadWithTheirFieldsAndTheGroupAnswersItsType) {
+  struct Case {
+    const wchar_t* name;
+    uint32_t version;
+    int32_t displayMode;  // what property 174 reads
+  };
+  const Case cases[] = {{L"Plain", 0, 2}, {L"V1201", 1201, 2}, {L"V1203", 1203, 3}, {L"V1204", 1204, 1}};
+  Window design = Window(L"Records").Size(400, 300);
+  int32_t x = 0;
+  for (const Case& c : cases) {
+    Control container = Container(c.name).At(x, 0, 60, 60);
+    ContainerPart& part = container.Own<ContainerPart>();
+    part.version = c.version;
+    part.displayMode = c.displayMode;
+    part.Add(Label(std::wstring(c.name) + L"Child").At(4, 4, 40, 20));
+    design.Add(container);
+    x += 70;
+  }
+  design.Add(Group(L"Drawn").At(0, 100, 60, 60)).Add(Group(L"Clear", true).At(70, 100, 60, 60));
+  OpenWindow& window = Open(design);
+  for (const Case& c : cases) EXPECT_EQ(Read(window[c.name], Property::kBindingMode), c.displayMode) << c.name;
+
+  // The display mode takes 0 to 3 and ignores the rest.
+  ControlHandle plain = window[L"Plain"];
+  plain.Set(Property::kBindingMode, 3);
+  EXPECT_EQ(Read(plain, Property::kBindingMode), 3);
+  plain.Set(Property::kBindingMode, 4);
+  plain.Set(Property::kBindingMode, -1);
+  EXPECT_EQ(Read(plain, Property::kBindingMode), 3);
+
+  EXPECT_TRUE(IsWindow(window[L"Drawn"].Hwnd()));
+  EXPECT_TRUE(IsWindow(window[L"Clear"].Hwnd()));
+}
+
+TEST_F(ContainerOnAWindow, WritingTheValueTellsTheWindowEachTimeAndReadingItTellsItFirst) {
+  Control container = Container(L"Values").At(0, 0, 100, 60);
+  OpenWindow& window = Open(Window(L"Valued").Size(200, 100).Add(container));
+  ControlHandle values = window[L"Values"];
+  values.Set(Property::kValue, L"one");
+  values.Set(Property::kValue, L"one");
+  EXPECT_EQ(Count(window.Self().Identifier(), static_cast<Event>(43)), 2u);
+  EXPECT_EQ(values.Text(Property::kValue), L"one");
+  EXPECT_EQ(Count(window.Self().Identifier(), static_cast<Event>(42)), 1u);
+}
+
+}  // namespace
+}  // namespace ox::authoring
