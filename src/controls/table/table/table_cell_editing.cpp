@@ -17,6 +17,7 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_event_answer.h"
 
 namespace {
 // The table's editing words (`m_tabEtatSaisie`): the column being opened, and the opening, ending and starting
@@ -34,31 +35,8 @@ constexpr int32_t kHorsVue = -2000;
 // The column cell-control types that are never edited: labels and the progress bar's own kind.
 constexpr int32_t kTypeNonEditable1 = 3;
 constexpr int32_t kTypeNonEditable2 = 10;
-
-// The value that an event's code returns, received for the duration of the event: a returned integer 0 refuses.
-class ReponseEvenement {
- public:
-  explicit ReponseEvenement(CChamp& champ) : m_pclVM(ox::ContexteExecution(champ)) {
-    if (m_pclVM) m_pclVM->SetReceptacleResultat(&m_valeur);
-  }
-  ~ReponseEvenement() { Rend(); }
-  ReponseEvenement(const ReponseEvenement&) = delete;
-  ReponseEvenement& operator=(const ReponseEvenement&) = delete;
-  void Rend() {
-    if (m_pclVM) m_pclVM->SetReceptacleResultat(nullptr);
-    m_pclVM = nullptr;
-  }
-  bool bAccepte() const {
-    const uint8_t nCode = m_valeur.nCode();
-    if (nCode < 2 || (nCode > 9 && nCode != 14)) return true;
-    int32_t n = 1;
-    return m_valeur.nGetEntierType(&n) != ox::kResultOk || n != 0;
-  }
-
- private:
-  IMachineVirtuelle* m_pclVM;
-  CValeur m_valeur;
-};
+// The control state that only a table takes, in which it selects nothing.
+constexpr int32_t kEtatTablePropre = 5;
 
 // A notification of a control whose answer is whether the window survived it, the focus stayed where it was and
 // the code did not return 0.
@@ -66,7 +44,7 @@ bool bNotifieSansDeplacement(CChamp& champ, CChampTable& table, int32_t nCode) {
   const HWND hTable = table.hGetHwnd();
   const ox::KeepAlive alive(table);
   const HWND hFocus = GetFocus();
-  ReponseEvenement reponse(champ);
+  ox::ReponseEvenement reponse(champ);
   champ.bNotifie(nCode, 0, 0, nullptr);
   reponse.Rend();
   if (!alive.Continue() || !hTable || !IsWindow(hTable)) return false;
@@ -85,6 +63,10 @@ bool CChampTable::bSaisieAutorisee(int32_t nFacon) {
 }
 
 int32_t CChampTable::nGetModeSelectionEffectif() {
+  // The table's own state selects nothing.
+  if (EtatAffichage().nEtat == kEtatTablePropre) return 0;
+  // TODO(table): a table that is loading its rows (loading state 1 or 2 with the loading option) counts as
+  // inactive, with the loading-state window.
   const bool bInactif = EtatAffichage().nEtat != ox::kStateActive;
   if (m_bModeEdition) {
     if (bInactif) return ox::kTableEffectiveRowEvents;
@@ -134,11 +116,11 @@ bool CChampTable::bNotifieSortieColonne(int32_t nColonne) {
   const ox::KeepAlive alive(*this);
   const ox::Reference<CChamp> champ(pclChamp);
   const HWND hFocus = GetFocus();
-  ReponseEvenement reponse(*pclChamp);
+  ox::ReponseEvenement reponse(*pclChamp);
   pclChamp->bNotifie(ox::kEventExit, 0, 0, nullptr);
   reponse.Rend();
   if (!alive.Continue() || !hTable || !IsWindow(hTable)) return false;
-  return GetFocus() == hFocus && reponse.bAccepte();
+  return GetFocus() == hFocus && reponse.bAccepteStrict();
 }
 
 bool CChampTable::bEvenementEntreeLigne() { return bNotifieEntreeLigne(); }

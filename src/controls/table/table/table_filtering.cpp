@@ -134,10 +134,12 @@ void CChampTable::MetLignesEnReserve() {
   m_tabLignesEcartees.Reserve(m_tabLignes.nNombre());
   for (const ox::RowRecord& ligne : m_tabLignes) m_tabLignesEcartees.Ajoute(ligne);
   m_tabLignes.Libere();
+  OublieIndexRecherche();
 }
 
 void CChampTable::RestaureToutesLignes() {
   if (!m_bReserveActive) return;
+  OublieIndexRecherche();
   m_tabLignes.Libere();
   m_tabLignes.Reserve(m_tabLignesEcartees.nNombre());
   for (const ox::RowRecord& ligne : m_tabLignesEcartees) m_tabLignes.Ajoute(ligne);
@@ -147,6 +149,7 @@ void CChampTable::RestaureToutesLignes() {
 }
 
 void CChampTable::ReconstruitLignesFiltrees() {
+  OublieIndexRecherche();
   m_tabLignes.Libere();
   for (ox::RowRecord& ligne : m_tabLignesEcartees) {
     if (!ligne.pDonnees) continue;
