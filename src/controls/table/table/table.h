@@ -117,6 +117,13 @@ inline constexpr int32_t kTableSelectionNone = 5;
 inline constexpr int32_t kTableSelectionDefault = kTableSelectionMultiple;
 // The flags of a row move while editing: the move skips the cell's checks (and runs the row entry as such), does
 // not enter a cell after it, raises no row exit, skips the list's row-change check, refreshes the lent attributes.
+// The word of the table's editing state (`m_tabEtatSaisie`) that is set while the editing starts.
+inline constexpr int32_t kTableEditSlotStarting = 3;
+// What the searches of the next and the previous editable cell answer: a cell in the current row, one in another
+// row, none.
+inline constexpr int32_t kTableCellInRow = 1;
+inline constexpr int32_t kTableCellInOtherRow = 2;
+inline constexpr int32_t kTableCellNone = 3;
 inline constexpr uint32_t kTableMoveNoCellChecks = 0x1;
 inline constexpr uint32_t kTableMoveNoReentry = 0x2;
 inline constexpr uint32_t kTableMoveNoRowExit = 0x4;
@@ -1143,13 +1150,39 @@ class CChampTable : public CChampListe {
   bool bCelluleSaisissable(int64_t nLigne, int32_t nColonne, int32_t nTest);
   // The editable column after (or before) a column in display order in a row; -1 starts from the edge. -1 for none.
   int32_t nColonneSaisissableVoisine(int64_t nLigne, int32_t nColonne, bool bArriere);
-  // The next or previous cell from the edited one, on to the following rows; at the end, Tab's focus leaves the
-  // table (`bQuitte`).
-  bool bDeplaceCellule(bool bArriere, bool bQuitte);
-  // Ends the editing and moves the window's focus to the control after (or before) the table.
+  // ---- Cell moves (table_cell_moves.cpp)
+  // Leaves the cell (row, column) towards another with its checks and, with `bEcrit`, its write; false for the same
+  // cell or a refusal. `bVaCellule` leaves the edited cell (-1: the same column), `bValideCellule` leaves it for
+  // nowhere.
+  bool bDeplaceCellule(int64_t nDeLigne, int32_t nDeColonne, int64_t nVersLigne, int32_t nVersColonne, bool bEcrit);
+  bool bVaCellule(int64_t nLigne, int32_t nColonne, bool bEcrit);
+  // The next (previous) editable cell after (before) a column: `ox::kTableCellInRow`, `InOtherRow` with its row, or
+  // `None` at the last (first) row.
+  int32_t nCelluleSuivante(int32_t nColonne, int64_t& nLigne, int32_t& nColonneTrouvee);
+  int32_t nCellulePrecedente(int32_t nColonne, int64_t& nLigne, int32_t& nColonneTrouvee);
+  // The moves of the keys: the next cell (at the end, the focus leaves the table unless `bReste`), the previous one,
+  // the row's first and last, the rows above and below, a page, the first and last rows. Each that changes the row
+  // leaves the cell first, moves the row with its events, then enters a cell of the new row.
+  void CelluleSuivante(bool bReste);
+  void CellulePrecedente();
+  void PremiereCellule();
+  void DerniereCellule();
+  void LignePrecedenteSaisie();
+  void LigneSuivanteSaisie();
+  void PagePrecedenteSaisie();
+  void PageSuivanteSaisie();
+  void PremiereLigneSaisie();
+  void DerniereLigneSaisie();
+  bool bEntreCelluleDeplacement(int32_t nColonne);
+  bool bDeplaceDansLigne(int32_t nColonne);
+  bool bChangeLigneDeplacement(int64_t nCible, int64_t nVerifiee, int32_t nColonneVisee, int32_t nColonneEntree);
+  // After an entry into a new row failed: edit mode keeps editing on the next editable column, else it ends.
+  void RattrapeSaisie();
+  // Validates the edited cell, ends the editing and moves the window's focus to the control after (or before) the
+  // table.
   void QuitteTable(bool bArriere);
-  // The cell above or below the edited one, in the same column.
-  bool bVaLigne(int64_t nLigne);
+  // Whether a column's control is a combo box with its list open, and that control.
+  bool bColonneCombo(int32_t nColonne, CChamp** ppclChamp);
   bool bColonneFiltrable(int32_t nColonne);
   void ValideSaisieFiltre();
   // ---- Saved table state

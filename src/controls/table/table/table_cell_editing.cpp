@@ -25,7 +25,7 @@ namespace {
 constexpr int32_t kSlotColonneOuverture = 0;
 constexpr int32_t kSlotOuverture = 1;
 constexpr int32_t kSlotFin = 2;
-constexpr int32_t kSlotDemarrage = 3;
+constexpr int32_t kSlotDemarrage = ox::kTableEditSlotStarting;
 // The editing flags (`m_tabDrapeauxSaisie`): the list's row operation running for a move, the row entry running
 // for a move that asked for it.
 constexpr int32_t kDrapeauDeplacement = 0;
@@ -437,49 +437,6 @@ void CChampTable::TermineSaisieCellule(int32_t nMode) {
     MetAJourAscenseurs();
   }
   m_tabEtatSaisie[kSlotFin] = 0;
-}
-
-// ---- The leaving of the table by Tab, and the cell moves
-
-void CChampTable::QuitteTable(bool bArriere) {
-  const ox::KeepAlive alive(*this);
-  TermineSaisieCellule(0);
-  if (!alive.Continue()) return;
-  if (ox::WindowInput* pclFenetre = pclGetSaisieFenetreMere()) pclFenetre->bDeplaceFocusClavier(bArriere, false);
-}
-
-bool CChampTable::bDeplaceCellule(bool bArriere, bool bQuitte) {
-  if (!m_bEnSaisie) return false;
-  const ox::KeepAlive alive(*this);
-  const int64_t nLigne = m_nLigneCurseur;
-  int32_t nColonne = nColonneSaisissableVoisine(nLigne, m_nColonneSaisie, bArriere);
-  if (nColonne >= 0) {
-    if (!bQuitteCellule(nLigne, m_nColonneSaisie, 0, true)) return true;
-    if (!alive.Continue() || !hGetHwnd()) return true;
-    bEntreSaisieCellule(nLigne, nColonne, 3, 0);
-    return true;
-  }
-  // On to the first (or last) editable cell of the following (or preceding) rows.
-  const int64_t nLignes = nGetNbLignes();
-  for (int64_t r = nLigne + (bArriere ? -1 : 1); r >= 0 && r < nLignes; r += bArriere ? -1 : 1) {
-    nColonne = nColonneSaisissableVoisine(r, -1, bArriere);
-    if (nColonne < 0) continue;
-    if (!bChangeLigneEnSaisie(r, ox::kTableMoveNoReentry)) return true;
-    if (!alive.Continue() || !hGetHwnd()) return true;
-    bEntreSaisieCellule(m_nLigneCurseur, nColonne, 3, 0);
-    return true;
-  }
-  if (!bQuitte) return true;
-  if (!bQuitteCellule(nLigne, m_nColonneSaisie, 0, true)) return true;
-  if (!alive.Continue() || !hGetHwnd()) return true;
-  QuitteTable(bArriere);
-  return true;
-}
-
-bool CChampTable::bVaLigne(int64_t nLigne) {
-  if (!m_bEnSaisie || nLigne < 0 || nLigne >= nGetNbLignes() || nLigne == m_nLigneCurseur) return false;
-  bChangeLigneEnSaisie(nLigne, 0);
-  return true;
 }
 
 // ---- The click on a cell
