@@ -1174,6 +1174,8 @@ class CChampTable : public CChampListe {
   void PremiereLigneSaisie();
   void DerniereLigneSaisie();
   bool bEntreCelluleDeplacement(int32_t nColonne);
+  // Goes to the cell that a search found; at the edge, leaves the table that way unless `bReste`.
+  void VaCelluleTrouvee(int32_t nResultat, int64_t nLigne, int32_t nColonne, bool bArriere, bool bReste);
   bool bDeplaceDansLigne(int32_t nColonne);
   bool bChangeLigneDeplacement(int64_t nCible, int64_t nVerifiee, int32_t nColonneVisee, int32_t nColonneEntree);
   // After an entry into a new row failed: edit mode keeps editing on the next editable column, else it ends.

@@ -65,18 +65,6 @@ CChampTable* pclTableDe(CChamp* pclProprietaire) {
   return pclProprietaire ? pclProprietaire->pclGetChampTable() : nullptr;
 }
 
-// The attribute column of factory type 41 that a table adds for a control.
-struct CreateurColonneType41 final : ox::CreateurColonne {
-  CColonne* pclCree(CChampTable& table, const wchar_t* pszNom) override {
-    auto* pclColonne = new (std::nothrow) CColonneType41(&table, pszNom);
-    if (pclColonne && !pclColonne->bValide()) {
-      pclColonne->Release();
-      return nullptr;
-    }
-    return pclColonne;
-  }
-};
-
 // The kinds that stand for a control's value: a label's kind 5 and an image's kind 52.
 constexpr int32_t kTypeLibelle = 3;
 constexpr int32_t kGenreLibelleValeur = 5;
@@ -84,10 +72,12 @@ constexpr int32_t kGenreImageValeur = 52;
 // The mark of a variable's name in a link.
 constexpr wchar_t kMarqueVariableLien = L':';
 
-// The plain hidden column that a table adds under a name: an attribute of type 56.
-struct CreateurColonneCachee final : ox::CreateurColonne {
+// The attribute column that a table adds under a name: a plain hidden one of type 56 (`CColonneAttribut`), or one of
+// factory type 41 for a control (`CColonneType41`).
+template <typename Colonne>
+struct CreateurAttribut final : ox::CreateurColonne {
   CColonne* pclCree(CChampTable& table, const wchar_t* pszNom) override {
-    auto* pclColonne = new (std::nothrow) CColonneAttribut(&table, pszNom);
+    auto* pclColonne = new (std::nothrow) Colonne(&table, pszNom);
     if (pclColonne && !pclColonne->bValide()) {
       pclColonne->Release();
       return nullptr;
@@ -95,6 +85,8 @@ struct CreateurColonneCachee final : ox::CreateurColonne {
     return pclColonne;
   }
 };
+using CreateurColonneCachee = CreateurAttribut<CColonneAttribut>;
+using CreateurColonneType41 = CreateurAttribut<CColonneType41>;
 
 // Every memory row's cells become n + 1, the values and attributes kept and the last cell empty; a bound table's
 // rows are read again. False, with nothing changed, when memory runs out.

@@ -110,11 +110,8 @@ bool CChampTable::bChangeLigneDeplacement(int64_t nCible, int64_t nVerifiee, int
   return bEntreCelluleDeplacement(nColonneEntree);
 }
 
-void CChampTable::CelluleSuivante(bool bReste) {
-  if (!m_bEnSaisie) return;
-  int64_t nLigne = -1;
-  int32_t nColonne = -1;
-  switch (nCelluleSuivante(m_nColonneSaisie, nLigne, nColonne)) {
+void CChampTable::VaCelluleTrouvee(int32_t nResultat, int64_t nLigne, int32_t nColonne, bool bArriere, bool bReste) {
+  switch (nResultat) {
     case ox::kTableCellInRow:
       bDeplaceDansLigne(nColonne);
       return;
@@ -122,26 +119,23 @@ void CChampTable::CelluleSuivante(bool bReste) {
       bChangeLigneDeplacement(nLigne, nLigne, nColonne, nColonne);
       return;
     default:
-      if (!bReste) QuitteTable(false);
+      if (!bReste) QuitteTable(bArriere);
       return;
   }
+}
+
+void CChampTable::CelluleSuivante(bool bReste) {
+  if (!m_bEnSaisie) return;
+  int64_t nLigne = -1;
+  int32_t nColonne = -1;
+  VaCelluleTrouvee(nCelluleSuivante(m_nColonneSaisie, nLigne, nColonne), nLigne, nColonne, false, bReste);
 }
 
 void CChampTable::CellulePrecedente() {
   if (!m_bEnSaisie) return;
   int64_t nLigne = -1;
   int32_t nColonne = -1;
-  switch (nCellulePrecedente(m_nColonneSaisie, nLigne, nColonne)) {
-    case ox::kTableCellInRow:
-      bDeplaceDansLigne(nColonne);
-      return;
-    case ox::kTableCellInOtherRow:
-      bChangeLigneDeplacement(nLigne, nLigne, nColonne, nColonne);
-      return;
-    default:
-      QuitteTable(true);
-      return;
-  }
+  VaCelluleTrouvee(nCellulePrecedente(m_nColonneSaisie, nLigne, nColonne), nLigne, nColonne, true, false);
 }
 
 void CChampTable::PremiereCellule() { bDeplaceDansLigne(nColonneSaisissableVoisine(m_nLigneCurseur, -1, false)); }

@@ -20,6 +20,7 @@
 #include "controls/list/combo/combo.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_text_fold.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/strings/text_compare.h"
@@ -27,7 +28,7 @@
 #include "draw/markup/markup_reading.h"
 
 namespace ox {
-// The index of one column's cell texts, folded to upper case, each to the first row that holds it.
+// The index of one column's cell texts, folded to lower case, each to the first row that holds it.
 struct IndexRechercheTable {
   int32_t nColonne = -1;
   std::unordered_map<std::wstring, int64_t> lignes;
@@ -55,11 +56,7 @@ const wchar_t* pszSansEspacesDebut(const wchar_t* psz) {
 }
 
 // A text folded to one case, as the index keeps its keys.
-std::wstring sCle(const wchar_t* psz) {
-  std::wstring s(psz ? psz : L"");
-  if (!s.empty()) CharUpperBuffW(s.data(), static_cast<DWORD>(s.size()));
-  return s;
-}
+std::wstring sCle(const wchar_t* psz) { return ox::sTextePlie(psz); }
 
 // The runtime's comparison of two values: -1, 0 or 1; values that it cannot compare are different (1).
 int32_t nCompareValeursVM(const CValeur& a, const CValeur& b) {
@@ -173,7 +170,7 @@ int64_t CChampTable::nChercheLineaire(const wchar_t* pszTexte, int32_t nColonne,
   const int32_t n = static_cast<int32_t>(wcslen(pszCherche));
   const uint32_t nMode = nOptions & ox::kTableSearchModeMask;
   const bool bContient = (nOptions & ox::kTableSearchContains) != 0;
-  const std::wstring sMajuscules = bContient ? sCle(pszCherche) : std::wstring();
+  const std::wstring sPlie = bContient ? sCle(pszCherche) : std::wstring();
   const int64_t nLignes = nGetNbLignes();
   CChaine sCellule;
   for (int64_t r = std::max<int64_t>(nDepuis, 0); r < nLignes; ++r) {
@@ -182,7 +179,7 @@ int64_t CChampTable::nChercheLineaire(const wchar_t* pszTexte, int32_t nColonne,
     const wchar_t* psz = sCellule.pszOuVide();
     bool bTrouve = false;
     if (bContient) {
-      bTrouve = sCle(psz).find(sMajuscules) != std::wstring::npos;
+      bTrouve = sCle(psz).find(sPlie) != std::wstring::npos;
     } else {
       switch (nMode) {
         case ox::kTableSearchEquals:
@@ -238,16 +235,17 @@ int32_t CChampTable::nCompareValeurCellule(const CValeur& valeur, int32_t nColon
   return nCompareValeursVM(valeur, pclCellule->valeur);
 }
 
-int64_t CChampTable::nChercheDichotomie(const wchar_t* pszTexte, const CValeur* pValeur, int32_t nColonne,
-                                        uint32_t nOptions) {
-  const bool bExact = (nOptions & ox::kTableSearchSortedExact) != 0;
-  int64_t n = nGetNbLignes();
-  if (n == 0) return (nOptions & ox::kTableSearchSorted) && !bExact ? 0 : -1;
-  int64_t lo = 0, mid = 0;
+namespace {
+// The binary search over the rows first to first + n - 1 with a comparison of the searched entry with a row: the
+// equal row (or -1) with `bExact`, else the place where the entry would go, after an equal row that it met.
+template <typename Compare>
+int64_t nDichotomieLignes(int64_t nPremiere, int64_t n, bool bExact, bool bVidePlace, Compare compare) {
+  if (n <= 0) return bVidePlace && !bExact ? nPremiere : -1;
+  int64_t lo = nPremiere, mid = nPremiere;
   int32_t c = 0;
   do {
     mid = lo + n / 2;
-    c = pValeur ? nCompareValeurCellule(*pValeur, nColonne, mid) : nCompareTexteCellule(pszTexte, nColonne, mid);
+    c = compare(mid);
     if (c == 0) break;
     if (c > 0) {
       lo = mid + 1;
@@ -256,8 +254,17 @@ int64_t CChampTable::nChercheDichotomie(const wchar_t* pszTexte, const CValeur* 
     n /= 2;
   } while (n != 0);
   if (bExact) return c == 0 ? mid : -1;
-  // The place where the searched entry would go, after an equal row that the search met.
   return c >= 0 ? mid + 1 : mid;
+}
+}  // namespace
+
+int64_t CChampTable::nChercheDichotomie(const wchar_t* pszTexte, const CValeur* pValeur, int32_t nColonne,
+                                        uint32_t nOptions) {
+  return nDichotomieLignes(0, nGetNbLignes(), (nOptions & ox::kTableSearchSortedExact) != 0,
+                           (nOptions & ox::kTableSearchSorted) != 0, [&](int64_t r) {
+                             return pValeur ? nCompareValeurCellule(*pValeur, nColonne, r)
+                                            : nCompareTexteCellule(pszTexte, nColonne, r);
+                           });
 }
 
 // ---- The index of one column
@@ -314,23 +321,8 @@ int32_t CChampTable::nCompareCles(const CleRechercheTable& cles, int64_t nLigne)
 
 int64_t CChampTable::nChercheParCles(const CleRechercheTable& cles, uint32_t nOptions, int64_t nPremiere,
                                      int64_t nFin) {
-  const bool bExact = (nOptions & ox::kTableSearchSortedExact) != 0;
-  int64_t n = nFin - nPremiere;
-  if (n <= 0) return (nOptions & ox::kTableSearchSorted) && !bExact ? nPremiere : -1;
-  int64_t lo = nPremiere, mid = nPremiere;
-  int32_t c = 0;
-  do {
-    mid = lo + n / 2;
-    c = nCompareCles(cles, mid);
-    if (c == 0) break;
-    if (c > 0) {
-      lo = mid + 1;
-      --n;
-    }
-    n /= 2;
-  } while (n != 0);
-  if (bExact) return c == 0 ? mid : -1;
-  return c >= 0 ? mid + 1 : mid;
+  return nDichotomieLignes(nPremiere, nFin - nPremiere, (nOptions & ox::kTableSearchSortedExact) != 0,
+                           (nOptions & ox::kTableSearchSorted) != 0, [&](int64_t r) { return nCompareCles(cles, r); });
 }
 
 // ---- The incremental search of a combo box
