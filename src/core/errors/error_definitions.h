@@ -89,6 +89,7 @@ enum ErrorNumber : uint32_t {
   kErrorPropertyNameUnknown = 10434,   // %1 the name
   kErrorWrongKindForFunction = 10416,  // %1 function name, %2 control name, %3 its kind, %4 the kind expected
   kErrorSpellingUnavailable = 10440,   // no spell checker serves the application
+  kErrorContainsOnBoundTable = 10438,  // %1 the table: a search for a contained text on a table bound to a source
   kErrorNoEditPart = 10445,            // %1 control name: the control has no edit part
   kErrorDockingNotAllowed = 10449,
   kErrorCopySourceInvalid = 10462,         // %1 reference name: designates nothing, or an object that cannot be copied

@@ -630,7 +630,9 @@ class CChampListe : public CChampWin32, public IDefilable {
   void TermineSuppressionLigne(ox::RowDeletionState& etat);
   void SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux);
   bool bEstActionNavigation(ActionListe pfnAction);
-  bool bNotifieSelection();
+  // Tells the application that the selection changed; false when its code closed the window. The table reacts
+  // to the change there too.
+  virtual bool bNotifieSelection();
   // The row that a navigation keyword ("tdSuivant"...) names from a row, without moving anything.
   int64_t nLigneDeplacement(int64_t nLigne, const wchar_t* pszMotCle);
   // The entries of the recent-selection band, and the one that holds the caret instead of a row (-1: none; the
@@ -755,7 +757,7 @@ class CChampListe : public CChampWin32, public IDefilable {
   virtual bool bEcritMembreDescription(IElementVM* pclObjet, CValeur& valeur, int32_t nDrapeau);
   bool bEstListeSimple();
   bool bMembreAccepte(IElementVM* pclObjet, const CValeur& valeur);
-  bool bMultiSelectionPossible();
+  virtual bool bMultiSelectionPossible();
   bool bRemplitSiVide();
   bool bSelectionParSuivi();
   bool bVerifieLiaison(CInfoErreur& info) override;

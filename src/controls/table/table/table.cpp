@@ -50,20 +50,31 @@ CChampTable::CChampTable() {
 
 CChampTable::~CChampTable() {
   DetruitFenetre();
-  if (m_pclDeplaceurColonne) m_pclDeplaceurColonne->nLibereReference();
-  // The rows go first, while the columns that size their cells still exist; the rows that a filter hides too.
+  OublieIndexRecherche();
+  // The special rows' values go first, then the rows, while the columns that size their cells still exist; the
+  // rows that a filter hides too.
+  DetacheLignesSpeciales();
   RestaureToutesLignes();
   LibereLignes(true, false);
-  DetacheLignesSpeciales();
+  // The columns' own controls lose their windows before the columns go.
+  for (CColonne* pclColonne : m_tabColonnes)
+    if (CChamp* pclChamp = pclColonne->pclGetChampCellule(); pclChamp && pclChamp->hGetHwnd())
+      pclChamp->DetruitFenetre();
+  // TODO(table): the break definitions are removed, their parent window told only while it lives and is not being
+  // destroyed itself, with the breaks.
+  if (m_pclDispositionTitres) m_pclDispositionTitres->Libere();
+  m_pclDispositionTitres = nullptr;
   for (CColonne* pclColonne : m_tabColonnes) pclColonne->Release();
   m_tabColonnes.Libere();
-  m_tabOrdreAffichage.Libere();
-  if (m_pclDispositionTitres) m_pclDispositionTitres->Libere();
-  delete m_pclGrilleEntete;
   if (m_pclNouvelleLigne) {
     LibereTableauCellules(static_cast<CCelluleTable*>(m_pclNouvelleLigne->pDonnees));
     delete m_pclNouvelleLigne;
   }
+  ox::CTriTable::Vide(m_triMemorise);
+  m_tabLignesEcartees.Libere();
+  if (m_pclDeplaceurColonne) m_pclDeplaceurColonne->nLibereReference();
+  delete m_pclGrilleEntete;
+  m_tabOrdreAffichage.Libere();
 }
 
 HRESULT CChampTable::hrCreeStyle() {

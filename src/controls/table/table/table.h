@@ -117,6 +117,13 @@ inline constexpr int32_t kTableSelectionNone = 5;
 inline constexpr int32_t kTableSelectionDefault = kTableSelectionMultiple;
 // The flags of a row move while editing: the move skips the cell's checks (and runs the row entry as such), does
 // not enter a cell after it, raises no row exit, skips the list's row-change check, refreshes the lent attributes.
+// The word of the table's editing state (`m_tabEtatSaisie`) that is set while the editing starts.
+inline constexpr int32_t kTableEditSlotStarting = 3;
+// What the searches of the next and the previous editable cell answer: a cell in the current row, one in another
+// row, none.
+inline constexpr int32_t kTableCellInRow = 1;
+inline constexpr int32_t kTableCellInOtherRow = 2;
+inline constexpr int32_t kTableCellNone = 3;
 inline constexpr uint32_t kTableMoveNoCellChecks = 0x1;
 inline constexpr uint32_t kTableMoveNoReentry = 0x2;
 inline constexpr uint32_t kTableMoveNoRowExit = 0x4;
@@ -234,6 +241,52 @@ inline constexpr int32_t kTableHeaderKind17 = 17;
 inline constexpr int32_t kTableHeaderKind18 = 18;
 // The column kind of the progress planning, whose column is never brought into view.
 inline constexpr int32_t kTableKindPlanning = 110;
+
+// Options of the table's search (`CChampTable::nCherche`). The mode, bits `kTableSearchModeMask`: the cell begins with
+// the text ignoring case; equals it ignoring case; the nearest in sort order; begins with it, case kept; begins with it
+// by the runtime's option word 0x10000003. Bit `kTableSearchContains` replaces the mode: the cell contains the text.
+inline constexpr uint32_t kTableSearchModeMask = 0x17;
+inline constexpr uint32_t kTableSearchStartsWith = 0;
+inline constexpr uint32_t kTableSearchEquals = 1;
+inline constexpr uint32_t kTableSearchNearest = 2;
+inline constexpr uint32_t kTableSearchStartsWithCase = 4;
+inline constexpr uint32_t kTableSearchStartsWithOption = 0x10;
+inline constexpr uint32_t kTableSearchContains = 0x10000;
+inline constexpr uint32_t kTableSearchPlainMarkup = 0x8;  // a marked-up cell text is searched on its plain text
+inline constexpr uint32_t kTableSearchComboText = 0x200;  // the texts that a combo box column shows are searched
+inline constexpr uint32_t kTableSearchRichText = 0x1000;  // a rich text cell is searched on its plain text
+inline constexpr uint32_t kTableSearchIndex = 0x2000;     // the column's index may serve a search from row 0
+inline constexpr uint32_t kTableSearchSorted = 0x4000;    // the column is sorted: the binary search, an insertion place
+inline constexpr uint32_t kTableSearchSortedExact = 0x8000;  // ... and an equal row is required
+// The search index's states: dropped by a change of rows; never to be built.
+inline constexpr int32_t kTableSearchIndexDropped = 3;
+inline constexpr int32_t kTableSearchIndexNever = 4;
+// Options of the table's row refresh (`CChampTable::RafraichitLigne`).
+inline constexpr uint32_t kTableRefreshRedraw = 0x1;
+inline constexpr uint32_t kTableRefreshHeightFlag4 = 0x4;  // passed on to the row-height fit as its flag 4
+inline constexpr uint32_t kTableRefreshNoPrepare = 0x8;
+inline constexpr uint32_t kTableRefreshNoHeight = 0x10;
+inline constexpr uint32_t kTableRefreshHeightForced = 0x20;  // the fit runs even while the list forces a row
+inline constexpr uint32_t kTableRefreshInserted = 0x80;
+inline constexpr uint32_t kTableRefreshCellOnly = 0x200;
+struct IndexRechercheTable;
+// The search index's state: the column searched just before, the index of one column (null until built), its state
+// and the switch that a change of rows sets, after which the searches never build or use an index again.
+struct EtatRechercheTable {
+  int32_t nDerniereColonne = -1;
+  IndexRechercheTable* pclIndex = nullptr;  // owned
+  int32_t nEtat = 0;
+  int32_t bInterdit = 0;
+};
+
+// The row refresh's state: the refresh running, the row whose embedded controls are active, the mark of the
+// embedded controls' recomputation and the totals' message standing in the queue.
+struct EtatRafraichissementLigne {
+  int32_t bEnCours = 0;
+  int64_t nLigneControlesActifs = -1;
+  int32_t bRecalculAttributs = 0;
+  int32_t bTotauxEnAttente = 0;
+};
 
 // HRESULTs of creation.
 inline constexpr HRESULT kTableCreationFailed = static_cast<HRESULT>(0x80004005);
@@ -932,14 +985,60 @@ class CChampTable : public CChampListe {
   bool bLigneAvecTexteGras(int64_t nLigne);
   int32_t nGetHauteurLigneTexte();
   int32_t nGetHauteurEdition(CChamp* pclChamp);
-  // ---- Refreshing a changed row
+  // ---- Searching rows (table_search.cpp)
+  // The keys of a search over a sorted range: columns, their directions and the values searched, `nCles` of each.
+  struct CleRechercheTable {
+    const int32_t* pnColonnes = nullptr;
+    const int32_t* pnCroissant = nullptr;
+    int32_t nCles = 0;
+    const CValeur* pValeurs = nullptr;
+  };
+  // The first row from `nDepuis` whose cell of the column matches the value by the options (`ox::kTableSearch...`),
+  // -1 for none.
+  virtual int64_t nCherche(const CValeur& valeur, int32_t nColonne, uint32_t nOptions, int64_t nDepuis,
+                           CXError* pclErreur);
+  int64_t nChercheLineaire(const wchar_t* pszTexte, int32_t nColonne, uint32_t nOptions, int64_t nDepuis);
+  int64_t nChercheLineaireValeur(const CValeur& valeur, int32_t nColonne, uint32_t nOptions, int64_t nDepuis);
+  // The binary search of a sorted column for a text or a value (the other null).
+  using CChampListe::nChercheDichotomie;
+  int64_t nChercheDichotomie(const wchar_t* pszTexte, const CValeur* pValeur, int32_t nColonne, uint32_t nOptions);
+  // The index's answer for an exact search: true when it answered, the row (or -1) in `nLigne`.
+  bool bChercheParIndex(const wchar_t* pszTexte, int32_t nColonne, uint32_t nOptions, int64_t& nLigne);
+  int32_t nCompareTexteCellule(const wchar_t* pszTexte, int32_t nColonne, int64_t nLigne);
+  int32_t nCompareValeurCellule(const CValeur& valeur, int32_t nColonne, int64_t nLigne);
+  int32_t nCompareCles(const CleRechercheTable& cles, int64_t nLigne);
+  int64_t nChercheParCles(const CleRechercheTable& cles, uint32_t nOptions, int64_t nPremiere, int64_t nFin);
+  // The combo box's search of a row that begins with the text; with `bReessaie` the last letter is tried in the
+  // other case too. The row found becomes the current one.
+  using CChampListe::nChercheTexte;
+  int64_t nChercheTexte(const wchar_t* pszTexte, int32_t nColonne, bool bReessaie);
+  // The text of a cell as the search compares it, its leading spaces skipped.
+  void GetTexteCelluleCherchee(int32_t nColonne, int64_t nLigne, uint32_t nOptions, CChaine& sTexte);
+  bool bColonneComboRecherche(int32_t nColonne);
+  // Frees the index without forbidding it: the rows moved or went.
+  void OublieIndexRecherche();
+  // ---- Refreshing a changed row (table_row_refresh.cpp)
+  // The list's row refresh: the row, a column (-1 for all) and options `ox::kTableRefresh...`. Not reentrant: a
+  // refresh that its own steps cause only redraws.
+  void NotifieLigneModifiee(int64_t nLigne, uint32_t nDrapeaux) override;
   void RafraichitLigne(int64_t nLigne, int32_t nColonne, uint32_t nOptions);
+  void EtapesRafraichitLigne(int64_t nLigne, int32_t nColonne, uint32_t nOptions);
+  bool bPrepareLigneRafraichie(int64_t nLigne);
+  // The totals of the special rows are due again: one message 0x742 at most is posted.
+  void DemandeRecalculTotaux(int32_t nColonne);
+  void RafraichitColonnesLigne(int64_t nLigne, int32_t nColonne);
   void RecalculeControlesCellules(int64_t nLigne);
+  // The search index hears of a changed row: an inserted one moves the rows after it, a change of the indexed
+  // column's cell alone keeps it, any other change forbids it.
   void MajIndexRechercheLigne(int64_t nLigne, int32_t nColonne, uint32_t nOptions);
   void NotifieAffichageLigne(int64_t nLigne);
   void NotifieAffichageCellule(int64_t nLigne, int32_t nColonne);
-  void TransfereControlesCellules(ox::RowRecord* pclEnregistrement, ox::RowRecord* pclEnregistrement2);
-  void ActiveControlesLigne(int64_t nLigne, int32_t nEtat, int64_t nLignePrecedente, CChamp* pclFiltreProprietaire);
+  // The embedded controls' attributes go from one row record to the other, the source's left without.
+  void TransfereControlesCellules(ox::RowRecord* pclSource, ox::RowRecord* pclCible);
+  // Gives the embedded controls of a row a state (with a filter, only those of that owner); the last one's former
+  // state in `*pnPrecedent`.
+  void ActiveControlesLigne(int64_t nLigne, int32_t nEtat, int32_t* pnPrecedent, CChamp* pclFiltreProprietaire);
+  // Makes a row the one whose embedded controls are active (-1 for none).
   void SetLigneControlesActifs(int64_t nLigne);
   void SupprimeLignePlannings(int64_t nLigne);
   void EchangeLignesPlannings(int64_t nLigne, int64_t nLigne2);
@@ -1032,6 +1131,16 @@ class CChampTable : public CChampListe {
   // The selection mode that the editing sees: 5 for an active table in edit mode with an editable column other
   // than check boxes, 3 in edit mode otherwise, else the current mode (dimmed when the table is inactive).
   int32_t nGetModeSelectionEffectif();
+  // The selection-change notification (33), and the table's reaction to a changed selection that the list's
+  // selection operations run last: false when the code closed the window (table_selection_mode.cpp).
+  bool NotifieSelection();
+  bool bNotifieSelection() override;
+  bool bSelectionModifiee();
+  // Several rows may be selected: never while a cell is edited, in edit mode or in a combo box's drop-down.
+  bool bMultiSelectionPossible() override;
+  // The window's "initial size" option: the columns' described widths and visibility, changed and put back.
+  bool bDispositionModifiee() override;
+  void RestaureDispositionInitiale() override;
   // The four row and column events; false when they refused, closed the window or moved the focus.
   bool bNotifieEntreeLigne();
   bool bNotifieSortieLigne();
@@ -1041,13 +1150,41 @@ class CChampTable : public CChampListe {
   bool bCelluleSaisissable(int64_t nLigne, int32_t nColonne, int32_t nTest);
   // The editable column after (or before) a column in display order in a row; -1 starts from the edge. -1 for none.
   int32_t nColonneSaisissableVoisine(int64_t nLigne, int32_t nColonne, bool bArriere);
-  // The next or previous cell from the edited one, on to the following rows; at the end, Tab's focus leaves the
-  // table (`bQuitte`).
-  bool bDeplaceCellule(bool bArriere, bool bQuitte);
-  // Ends the editing and moves the window's focus to the control after (or before) the table.
+  // ---- Cell moves (table_cell_moves.cpp)
+  // Leaves the cell (row, column) towards another with its checks and, with `bEcrit`, its write; false for the same
+  // cell or a refusal. `bVaCellule` leaves the edited cell (-1: the same column), `bValideCellule` leaves it for
+  // nowhere.
+  bool bDeplaceCellule(int64_t nDeLigne, int32_t nDeColonne, int64_t nVersLigne, int32_t nVersColonne, bool bEcrit);
+  bool bVaCellule(int64_t nLigne, int32_t nColonne, bool bEcrit);
+  // The next (previous) editable cell after (before) a column: `ox::kTableCellInRow`, `InOtherRow` with its row, or
+  // `None` at the last (first) row.
+  int32_t nCelluleSuivante(int32_t nColonne, int64_t& nLigne, int32_t& nColonneTrouvee);
+  int32_t nCellulePrecedente(int32_t nColonne, int64_t& nLigne, int32_t& nColonneTrouvee);
+  // The moves of the keys: the next cell (at the end, the focus leaves the table unless `bReste`), the previous one,
+  // the row's first and last, the rows above and below, a page, the first and last rows. Each that changes the row
+  // leaves the cell first, moves the row with its events, then enters a cell of the new row.
+  void CelluleSuivante(bool bReste);
+  void CellulePrecedente();
+  void PremiereCellule();
+  void DerniereCellule();
+  void LignePrecedenteSaisie();
+  void LigneSuivanteSaisie();
+  void PagePrecedenteSaisie();
+  void PageSuivanteSaisie();
+  void PremiereLigneSaisie();
+  void DerniereLigneSaisie();
+  bool bEntreCelluleDeplacement(int32_t nColonne);
+  // Goes to the cell that a search found; at the edge, leaves the table that way unless `bReste`.
+  void VaCelluleTrouvee(int32_t nResultat, int64_t nLigne, int32_t nColonne, bool bArriere, bool bReste);
+  bool bDeplaceDansLigne(int32_t nColonne);
+  bool bChangeLigneDeplacement(int64_t nCible, int64_t nVerifiee, int32_t nColonneVisee, int32_t nColonneEntree);
+  // After an entry into a new row failed: edit mode keeps editing on the next editable column, else it ends.
+  void RattrapeSaisie();
+  // Validates the edited cell, ends the editing and moves the window's focus to the control after (or before) the
+  // table.
   void QuitteTable(bool bArriere);
-  // The cell above or below the edited one, in the same column.
-  bool bVaLigne(int64_t nLigne);
+  // Whether a column's control is a combo box with its list open, and that control.
+  bool bColonneCombo(int32_t nColonne, CChamp** ppclChamp);
   bool bColonneFiltrable(int32_t nColonne);
   void ValideSaisieFiltre();
   // ---- Saved table state
@@ -1262,19 +1399,26 @@ class CChampTable : public CChampListe {
                              int32_t* pnIndice);
   // A hidden attribute column of type 56 under the name, flagged as added at run time.
   CColonne* pclAjouteColonneCachee(const wchar_t* pszNom, int32_t* pnIndice);
-  CInfoCellule* pclAjouteAttributChamp();
-  CColonne* pclAjouteColonneRubrique();
+  // A type-41 attribute column named after the control, attached to it for the kind and the element object that
+  // asked (`pclDemandeur`, compared only); null when none was made.
+  CElementBase907* pclAjouteAttributChamp(CChamp* pclChamp, int32_t nGenre, CObjet* pclDemandeur, int32_t* pnIndice);
+  // A hidden column "ATT_" and the item's name (numbered from 2 while taken), bound to the data item.
+  CColonne* pclAjouteColonneRubrique(const wchar_t* pszRubrique, int32_t* pnIndice);
   // "ATT_" and the control's name with its brackets made "_", numbered from the column count + 2 while taken.
   CChaine sNomAttribut(CChamp* pclChamp);
   // The column keeps the control's name, the control and the kind; with the window, it makes its own and its cells
   // take the control's value where the kind asks for it.
   void AttacheAttribut(CElementBase907* pclColonne, int32_t nIndice, CChamp* pclChamp, int32_t nGenre);
-  void LieAttributValeur();
+  // A bound table binds the value column of a control to the control's data item, then to its variable.
+  void LieAttributValeur(CChamp* pclChamp, CColonne* pclColonne);
   // The hidden attribute column of a control and a kind, made when `pclCreeAttribut` is asked; the table is
   // redrawn when asked and the new column is the second one. -1 and null when there is none.
   CElementBase907* pclCreeAttribut(CChamp* pclChamp, int32_t nGenre, int32_t* pnIndice, bool bRedessine);
   CElementBase907* pclChercheAttribut(CChamp* pclChamp, int32_t nGenre, int32_t* pnIndice);
-  CInfoCellule* pclChercheAttributProprietaire(CChamp* pclProprietaire, CChamp* pclChamp, int32_t nGenre);
+  // The attribute column that an element object asked for, of a control and a kind (5 on a label and 52 on an
+  // image count as the value); a control without a name has none.
+  CElementBase907* pclChercheAttributProprietaire(CObjet* pclDemandeur, CChamp* pclChamp, int32_t nGenre,
+                                                  int32_t* pnIndice);
   // ---- Removing, exchanging and moving columns
   // A column's display position, 0 when it is not displayed.
   int32_t nGetPositionAffichageColonne(int32_t nColonne) const;
@@ -1738,6 +1882,8 @@ class CChampTable : public CChampListe {
   int32_t m_bReserveActive = 0;  // m_tabLignesEcartees holds every memory row
   ox::CTriTable m_triMemorise;   // the sort to apply again, while m_bTriMemorise
   int32_t m_bTriMemorise = 0;
+  ox::EtatRechercheTable m_recherche;
+  ox::EtatRafraichissementLigne m_rafraichissement;
   int32_t m_bReordonnee = 0;  // set by every sort: the row-change event's code tells by it that it sorted
   CTableau<ox::RowRecord> m_tabLignesEcartees{32};  // set aside by the filter, with their cells and attributes
   int32_t m_tabEtatAttributsLigne[2] = {};

@@ -84,6 +84,7 @@ class CElementBase907 : public CColonne {
   uint32_t m_nDrapeauxAttribut = ox::kAttributeFollowsTemplate;
   int32_t m_nIndiceModele = -1;
   CValeur m_valPropre;
+  CObjet* m_pclDemandeur = nullptr;  // the element object that asked for the column: compared, never used
 
  protected:
   // The control of the bound name where this kind of attribute finds it.

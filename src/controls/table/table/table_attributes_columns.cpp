@@ -13,6 +13,7 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/object_creator.h"
+#include "controls/base/standard_control.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_attribute_columns.h"
@@ -64,10 +65,19 @@ CChampTable* pclTableDe(CChamp* pclProprietaire) {
   return pclProprietaire ? pclProprietaire->pclGetChampTable() : nullptr;
 }
 
-// The plain hidden column that a table adds under a name: an attribute of type 56.
-struct CreateurColonneCachee final : ox::CreateurColonne {
+// The kinds that stand for a control's value: a label's kind 5 and an image's kind 52.
+constexpr int32_t kTypeLibelle = 3;
+constexpr int32_t kGenreLibelleValeur = 5;
+constexpr int32_t kGenreImageValeur = 52;
+// The mark of a variable's name in a link.
+constexpr wchar_t kMarqueVariableLien = L':';
+
+// The attribute column that a table adds under a name: a plain hidden one of type 56 (`CColonneAttribut`), or one of
+// factory type 41 for a control (`CColonneType41`).
+template <typename Colonne>
+struct CreateurAttribut final : ox::CreateurColonne {
   CColonne* pclCree(CChampTable& table, const wchar_t* pszNom) override {
-    auto* pclColonne = new (std::nothrow) CColonneAttribut(&table, pszNom);
+    auto* pclColonne = new (std::nothrow) Colonne(&table, pszNom);
     if (pclColonne && !pclColonne->bValide()) {
       pclColonne->Release();
       return nullptr;
@@ -75,6 +85,8 @@ struct CreateurColonneCachee final : ox::CreateurColonne {
     return pclColonne;
   }
 };
+using CreateurColonneCachee = CreateurAttribut<CColonneAttribut>;
+using CreateurColonneType41 = CreateurAttribut<CColonneType41>;
 
 // Every memory row's cells become n + 1, the values and attributes kept and the last cell empty; a bound table's
 // rows are read again. False, with nothing changed, when memory runs out.
@@ -403,8 +415,7 @@ void CChampTable::AttacheAttribut(CElementBase907* pclColonne, int32_t nIndice, 
   pclColonne->m_sNomChampLie.Affecte(pclChamp ? pclChamp->pszGetNom() : nullptr);
   pclColonne->SetChampLie(pclChamp);
   pclColonne->m_nProprieteLiee = nGenre;
-  // TODO(table): for the value, a bound table binds the column to the control's data item or variable
-  // (`LieAttributValeur`), with the data binding of its columns.
+  if (nGenre == ox::kAttributeValue) LieAttributValeur(pclChamp, pclColonne);
   if (!hGetHwnd() || !pclChamp) return;
   pclColonne->MetAJourCellule();
   // A rating's value and a visibility start every existing row as the control has them; other kinds start empty.
@@ -436,6 +447,83 @@ CElementBase907* CChampTable::pclChercheAttribut(CChamp* pclChamp, int32_t nGenr
   for (int32_t c = 0; c < m_nNbColonnes; ++c) {
     CElementBase907* pclAttribut = m_tabColonnes[c]->pclEstAttribut();
     if (!pclAttribut || pclAttribut->pclGetChampLie() != pclChamp || pclAttribut->m_nProprieteLiee != nGenre) continue;
+    if (pnIndice) *pnIndice = c;
+    return pclAttribut;
+  }
+  return nullptr;
+}
+
+CElementBase907* CChampTable::pclAjouteAttributChamp(CChamp* pclChamp, int32_t nGenre, CObjet* pclDemandeur,
+                                                     int32_t* pnIndice) {
+  if (pnIndice) *pnIndice = -1;
+  if (!pclChamp) return nullptr;
+  CreateurColonneType41 createur;
+  int32_t nIndice = -1;
+  CColonne* pclColonne = pclAjouteColonne(sNomAttribut(pclChamp).psz(), createur, true, &nIndice);
+  CElementBase907* pclAttribut = pclColonne ? pclColonne->pclEstAttribut() : nullptr;
+  if (!pclAttribut) return nullptr;
+  pclAttribut->m_pclDemandeur = pclDemandeur;
+  AttacheAttribut(pclAttribut, nIndice, pclChamp, nGenre);
+  if (pnIndice) *pnIndice = nIndice;
+  return pclAttribut;
+}
+
+CColonne* CChampTable::pclAjouteColonneRubrique(const wchar_t* pszRubrique, int32_t* pnIndice) {
+  if (pnIndice) *pnIndice = -1;
+  CChaine sNom;
+  sNom.AffecteConcatenation(L"ATT_", pszRubrique ? pszRubrique : L"", nullptr);
+  for (int32_t n = 2; nChercheColonne(sNom.psz()) != -1; ++n) {
+    sNom.AffecteConcatenation(L"ATT_", pszRubrique ? pszRubrique : L"", nullptr);
+    sNom.AjouteEntier(n);
+  }
+  const int32_t nAvant = m_nNbColonnes;
+  int32_t nIndice = -1;
+  CColonne* pclColonne = pclAjouteColonneCachee(sNom.psz(), &nIndice);
+  if (!pclColonne) return nullptr;
+  // A bind that fails leaves the column unbound, without an error.
+  pclColonne->SetLiaison(pszRubrique);
+  if (hGetHwnd()) {
+    pclColonne->MetAJourCellule();
+    if (nAvant == 1) Invalide(nullptr, 0);
+  }
+  if (pnIndice) *pnIndice = nIndice;
+  return pclColonne;
+}
+
+void CChampTable::LieAttributValeur(CChamp* pclChamp, CColonne* pclColonne) {
+  if (!pclChamp || !pclColonne || nGetModeContenu() == ox::kListRowsInMemory) return;
+  // TODO(base): a control whose own binding overrides the table's keeps the column unbound, once the control core
+  // asks it; ordinary controls never do.
+  CChampStandard* pclStandard = pclChamp->pclGetSupport();
+  if (!pclStandard) return;
+  if (pclChamp->bAUneLiaison()) {
+    const CChaine& sRubrique = pclStandard->FormuleLiee().sRubrique();
+    if (!sRubrique.bVide()) pclColonne->SetLiaison(sRubrique.psz());
+  }
+  if (pclChamp->bALiaison()) {
+    CChaine sVariable;
+    sVariable.AffecteChaine(pclStandard->Description().sLiaison);
+    if (!sVariable.bVide()) {
+      if (sVariable.cCaractere(0) != kMarqueVariableLien) sVariable.InsereCaractereDebut(kMarqueVariableLien);
+      pclColonne->SetLiaison(sVariable.psz());
+    }
+  }
+}
+
+CElementBase907* CChampTable::pclChercheAttributProprietaire(CObjet* pclDemandeur, CChamp* pclChamp, int32_t nGenre,
+                                                             int32_t* pnIndice) {
+  if (!pclChamp) return nullptr;
+  const wchar_t* pszNom = pclChamp->pszGetNom();
+  if (!pszNom || !*pszNom) return nullptr;
+  if (pnIndice) *pnIndice = -1;
+  const int32_t nType = pclChamp->nGetTypeChamp();
+  if ((nGenre == kGenreLibelleValeur && nType == kTypeLibelle) || (nGenre == kGenreImageValeur && nType == kTypeImage))
+    nGenre = ox::kAttributeValue;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CElementBase907* pclAttribut = m_tabColonnes[c]->pclEstAttribut();
+    if (!pclAttribut || pclAttribut->m_pclDemandeur != pclDemandeur || pclAttribut->pclGetChampLie() != pclChamp ||
+        pclAttribut->m_nProprieteLiee != nGenre)
+      continue;
     if (pnIndice) *pnIndice = c;
     return pclAttribut;
   }

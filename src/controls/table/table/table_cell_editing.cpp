@@ -17,6 +17,7 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "controls/table/table/table_event_answer.h"
 
 namespace {
 // The table's editing words (`m_tabEtatSaisie`): the column being opened, and the opening, ending and starting
@@ -24,7 +25,7 @@ namespace {
 constexpr int32_t kSlotColonneOuverture = 0;
 constexpr int32_t kSlotOuverture = 1;
 constexpr int32_t kSlotFin = 2;
-constexpr int32_t kSlotDemarrage = 3;
+constexpr int32_t kSlotDemarrage = ox::kTableEditSlotStarting;
 // The editing flags (`m_tabDrapeauxSaisie`): the list's row operation running for a move, the row entry running
 // for a move that asked for it.
 constexpr int32_t kDrapeauDeplacement = 0;
@@ -34,31 +35,8 @@ constexpr int32_t kHorsVue = -2000;
 // The column cell-control types that are never edited: labels and the progress bar's own kind.
 constexpr int32_t kTypeNonEditable1 = 3;
 constexpr int32_t kTypeNonEditable2 = 10;
-
-// The value that an event's code returns, received for the duration of the event: a returned integer 0 refuses.
-class ReponseEvenement {
- public:
-  explicit ReponseEvenement(CChamp& champ) : m_pclVM(ox::ContexteExecution(champ)) {
-    if (m_pclVM) m_pclVM->SetReceptacleResultat(&m_valeur);
-  }
-  ~ReponseEvenement() { Rend(); }
-  ReponseEvenement(const ReponseEvenement&) = delete;
-  ReponseEvenement& operator=(const ReponseEvenement&) = delete;
-  void Rend() {
-    if (m_pclVM) m_pclVM->SetReceptacleResultat(nullptr);
-    m_pclVM = nullptr;
-  }
-  bool bAccepte() const {
-    const uint8_t nCode = m_valeur.nCode();
-    if (nCode < 2 || (nCode > 9 && nCode != 14)) return true;
-    int32_t n = 1;
-    return m_valeur.nGetEntierType(&n) != ox::kResultOk || n != 0;
-  }
-
- private:
-  IMachineVirtuelle* m_pclVM;
-  CValeur m_valeur;
-};
+// The control state that only a table takes, in which it selects nothing.
+constexpr int32_t kEtatTablePropre = 5;
 
 // A notification of a control whose answer is whether the window survived it, the focus stayed where it was and
 // the code did not return 0.
@@ -66,7 +44,7 @@ bool bNotifieSansDeplacement(CChamp& champ, CChampTable& table, int32_t nCode) {
   const HWND hTable = table.hGetHwnd();
   const ox::KeepAlive alive(table);
   const HWND hFocus = GetFocus();
-  ReponseEvenement reponse(champ);
+  ox::ReponseEvenement reponse(champ);
   champ.bNotifie(nCode, 0, 0, nullptr);
   reponse.Rend();
   if (!alive.Continue() || !hTable || !IsWindow(hTable)) return false;
@@ -85,6 +63,10 @@ bool CChampTable::bSaisieAutorisee(int32_t nFacon) {
 }
 
 int32_t CChampTable::nGetModeSelectionEffectif() {
+  // The table's own state selects nothing.
+  if (EtatAffichage().nEtat == kEtatTablePropre) return 0;
+  // TODO(table): a table that is loading its rows (loading state 1 or 2 with the loading option) counts as
+  // inactive, with the loading-state window.
   const bool bInactif = EtatAffichage().nEtat != ox::kStateActive;
   if (m_bModeEdition) {
     if (bInactif) return ox::kTableEffectiveRowEvents;
@@ -134,11 +116,11 @@ bool CChampTable::bNotifieSortieColonne(int32_t nColonne) {
   const ox::KeepAlive alive(*this);
   const ox::Reference<CChamp> champ(pclChamp);
   const HWND hFocus = GetFocus();
-  ReponseEvenement reponse(*pclChamp);
+  ox::ReponseEvenement reponse(*pclChamp);
   pclChamp->bNotifie(ox::kEventExit, 0, 0, nullptr);
   reponse.Rend();
   if (!alive.Continue() || !hTable || !IsWindow(hTable)) return false;
-  return GetFocus() == hFocus && reponse.bAccepte();
+  return GetFocus() == hFocus && reponse.bAccepteStrict();
 }
 
 bool CChampTable::bEvenementEntreeLigne() { return bNotifieEntreeLigne(); }
@@ -455,49 +437,6 @@ void CChampTable::TermineSaisieCellule(int32_t nMode) {
     MetAJourAscenseurs();
   }
   m_tabEtatSaisie[kSlotFin] = 0;
-}
-
-// ---- The leaving of the table by Tab, and the cell moves
-
-void CChampTable::QuitteTable(bool bArriere) {
-  const ox::KeepAlive alive(*this);
-  TermineSaisieCellule(0);
-  if (!alive.Continue()) return;
-  if (ox::WindowInput* pclFenetre = pclGetSaisieFenetreMere()) pclFenetre->bDeplaceFocusClavier(bArriere, false);
-}
-
-bool CChampTable::bDeplaceCellule(bool bArriere, bool bQuitte) {
-  if (!m_bEnSaisie) return false;
-  const ox::KeepAlive alive(*this);
-  const int64_t nLigne = m_nLigneCurseur;
-  int32_t nColonne = nColonneSaisissableVoisine(nLigne, m_nColonneSaisie, bArriere);
-  if (nColonne >= 0) {
-    if (!bQuitteCellule(nLigne, m_nColonneSaisie, 0, true)) return true;
-    if (!alive.Continue() || !hGetHwnd()) return true;
-    bEntreSaisieCellule(nLigne, nColonne, 3, 0);
-    return true;
-  }
-  // On to the first (or last) editable cell of the following (or preceding) rows.
-  const int64_t nLignes = nGetNbLignes();
-  for (int64_t r = nLigne + (bArriere ? -1 : 1); r >= 0 && r < nLignes; r += bArriere ? -1 : 1) {
-    nColonne = nColonneSaisissableVoisine(r, -1, bArriere);
-    if (nColonne < 0) continue;
-    if (!bChangeLigneEnSaisie(r, ox::kTableMoveNoReentry)) return true;
-    if (!alive.Continue() || !hGetHwnd()) return true;
-    bEntreSaisieCellule(m_nLigneCurseur, nColonne, 3, 0);
-    return true;
-  }
-  if (!bQuitte) return true;
-  if (!bQuitteCellule(nLigne, m_nColonneSaisie, 0, true)) return true;
-  if (!alive.Continue() || !hGetHwnd()) return true;
-  QuitteTable(bArriere);
-  return true;
-}
-
-bool CChampTable::bVaLigne(int64_t nLigne) {
-  if (!m_bEnSaisie || nLigne < 0 || nLigne >= nGetNbLignes() || nLigne == m_nLigneCurseur) return false;
-  bChangeLigneEnSaisie(nLigne, 0);
-  return true;
 }
 
 // ---- The click on a cell

@@ -96,15 +96,20 @@ bool CChampTable::GereToucheSaisie(int32_t nColonne, WPARAM nTouche, LPARAM lPar
   const bool bMultiligne = pclSaisie && pclSaisie->m_bMultiligne;
   switch (nTouche) {
     case VK_TAB:
-      if (bShift) return bDeplaceCellule(true, true);
+      if (bShift) {
+        CellulePrecedente();
+        return true;
+      }
       if (bCtrl && pclColonne && pclColonne->bEstSaisieRTF()) return false;
       if (!bCtrl && bAccepteTabulations(pclSaisie)) return false;
-      return bDeplaceCellule(false, true);
+      CelluleSuivante(false);
+      return true;
     case VK_RETURN:
       if ((bCtrl || m_nOptionD != 0) && bMultiligne) return false;
       if (pclFenetre && pclFenetre->bTraiteTouche(nTouche, lParam, 0)) return true;
       if (!alive.Continue()) return true;
-      return bDeplaceCellule(false, true);
+      CelluleSuivante(false);
+      return true;
     case VK_ESCAPE: {
       // The cell's value goes back into its control, and the editing ends.
       if (pclColonne && m_nLigneCurseur >= 0) {
@@ -117,33 +122,36 @@ bool CChampTable::GereToucheSaisie(int32_t nColonne, WPARAM nTouche, LPARAM lPar
     }
     case VK_UP:
       if (bMultiligne) return false;
-      return bVaLigne(m_nLigneCurseur - 1);
+      LignePrecedenteSaisie();
+      return true;
     case VK_DOWN:
       if (bMultiligne) return false;
-      if (m_nLigneCurseur + 1 >= nGetNbLignes()) return true;
-      return bVaLigne(m_nLigneCurseur + 1);
+      LigneSuivanteSaisie();
+      return true;
     case VK_PRIOR:
       if (bMultiligne) return false;
-      bVaLigne(std::max<int64_t>(0, m_nLigneCurseur - std::max<int32_t>(1, m_nNbLignesPage)));
+      PagePrecedenteSaisie();
       return true;
     case VK_NEXT:
       if (bMultiligne) return false;
-      bVaLigne(std::min<int64_t>(nGetNbLignes() - 1, m_nLigneCurseur + std::max<int32_t>(1, m_nNbLignesPage)));
+      PageSuivanteSaisie();
       return true;
     case VK_HOME:
       if (!bCtrl) return false;
-      bVaLigne(0);
+      PremiereLigneSaisie();
       return true;
     case VK_END:
       if (!bCtrl) return false;
-      bVaLigne(nGetNbLignes() - 1);
+      DerniereLigneSaisie();
       return true;
     case VK_LEFT:
       if (!pclSaisie || nDebut != nFin || nDebut != 0) return false;
-      return bDeplaceCellule(true, false);
+      CellulePrecedente();
+      return true;
     case VK_RIGHT:
       if (!pclSaisie || nDebut != nFin || nFin < nLongueur) return false;
-      return bDeplaceCellule(false, false);
+      CelluleSuivante(true);
+      return true;
     default:
       return false;
   }

@@ -75,6 +75,8 @@ inline constexpr int32_t kColumnKindTable = 23;      // a table as the cell cont
 inline constexpr int32_t kColumnKindContainer = 40;  // the column class with an element part
 inline constexpr int32_t kColumnKindPlanning = 110;  // the progress planning
 inline constexpr int32_t kColumnKindComboEdit = 70;  // the combo box with a formatted edit part
+// The restriction level that keeps a column hidden whatever its visibility.
+inline constexpr int32_t kColumnRestrictionHidden = 4;
 // What a column tells those that follow it (a container column's content, a pivot's axis): its width, its position
 // among the displayed columns or its visibility changed. The argument is always 0.
 class ColumnListener {

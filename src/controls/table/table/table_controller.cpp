@@ -83,6 +83,8 @@ LRESULT CControleurTable::OnRedimensionneColonne(WPARAM wParam, LPARAM lParam) {
 LRESULT CControleurTable::OnTotauxARecalculer(WPARAM /*wParam*/, LPARAM /*lParam*/) {
   CChampTable* pclTable = pclGetTable();
   if (!pclTable) return 1;
+  // The next change of a row may post the message again.
+  pclTable->m_rafraichissement.bTotauxEnAttente = 0;
   // TODO(table): a table with a totals row whose totals are still due computes them again and clears the mark,
   // answering 1, with the totals.
   return 0;

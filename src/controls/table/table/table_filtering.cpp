@@ -13,6 +13,7 @@
 #include "bridge/values/vm_calc_binding.h"
 #include "controls/base/keep_alive.h"
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_text_fold.h"
 #include "core/strings/text_compare.h"
 
 namespace {
@@ -20,11 +21,7 @@ namespace {
 constexpr uint32_t kDrapeauxRetiresFiltre = 0x3;
 
 // A text folded to lower case, for the text operators, which ignore case.
-std::wstring sPlie(const wchar_t* psz) {
-  std::wstring s(psz ? psz : L"");
-  if (!s.empty()) CharLowerBuffW(s.data(), static_cast<DWORD>(s.size()));
-  return s;
-}
+std::wstring sPlie(const wchar_t* psz) { return ox::sTextePlie(psz); }
 
 // -1, 0 or 1: by the runtime, else as texts ignoring case.
 int32_t nCompareFiltre(const CValeur& cellule, const CValeur& valeur) {
@@ -134,10 +131,12 @@ void CChampTable::MetLignesEnReserve() {
   m_tabLignesEcartees.Reserve(m_tabLignes.nNombre());
   for (const ox::RowRecord& ligne : m_tabLignes) m_tabLignesEcartees.Ajoute(ligne);
   m_tabLignes.Libere();
+  OublieIndexRecherche();
 }
 
 void CChampTable::RestaureToutesLignes() {
   if (!m_bReserveActive) return;
+  OublieIndexRecherche();
   m_tabLignes.Libere();
   m_tabLignes.Reserve(m_tabLignesEcartees.nNombre());
   for (const ox::RowRecord& ligne : m_tabLignesEcartees) m_tabLignes.Ajoute(ligne);
@@ -147,6 +146,7 @@ void CChampTable::RestaureToutesLignes() {
 }
 
 void CChampTable::ReconstruitLignesFiltrees() {
+  OublieIndexRecherche();
   m_tabLignes.Libere();
   for (ox::RowRecord& ligne : m_tabLignesEcartees) {
     if (!ligne.pDonnees) continue;

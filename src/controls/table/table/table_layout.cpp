@@ -252,16 +252,19 @@ void CChampTable::CalculeRectsValides(const RECT& ancienClient, const RECT& nouv
 
 void CChampTable::DeplaceLigne(int64_t nDe, int64_t nA, bool bMontre) {
   if (nDe == nA) return;
+  OublieIndexRecherche();
   CChampListe::DeplaceLigne(nDe, nA, bMontre);
   if (m_bEnSaisie) ReplaceControlesEdition(0);
 }
 
 void CChampTable::EchangeLignes(int64_t nLigneA, int64_t nLigneB, bool bMontre) {
+  OublieIndexRecherche();
   CChampListe::EchangeLignes(nLigneA, nLigneB, bMontre);
   if (m_bEnSaisie) ReplaceControlesEdition(0);
 }
 
 void CChampTable::RenumeroteLignes(ox::RowRenumbering pfnNouvelle, const void* pContexte) {
+  OublieIndexRecherche();
   CChampListe::RenumeroteLignes(pfnNouvelle, pContexte);
   if (m_nLigneSaisie >= 0) m_nLigneSaisie = pfnNouvelle(pContexte, m_nLigneSaisie);
   // The selected cells' flags travel with their rows' cell arrays; their list follows, sorted again.

@@ -87,6 +87,8 @@ int64_t nAppelleSurThread(HWND hWnd, AppelLigne& appel) {
 // ---- Records
 
 void CChampTable::LibereLigne(ox::RowRecord& ligne, int32_t nMode) {
+  // The rows after a freed one move up: the search index no longer holds.
+  OublieIndexRecherche();
   // A shown row that the filter stores goes from the store too, which would otherwise keep its freed cells.
   if (m_bReserveActive && ligne.pDonnees)
     for (int32_t i = 0; i < m_tabLignesEcartees.nNombre(); ++i)

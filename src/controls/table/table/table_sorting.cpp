@@ -267,6 +267,7 @@ void CChampTable::TrieSelon(const ox::CTriTable& tri, int64_t nLignes) {
   const int32_t n = static_cast<int32_t>(std::min<int64_t>(nLignes, m_tabLignes.nNombre()));
   const int32_t nCles = tri.tabCles.nNombre();
   if (n < 2 || nCles == 0) return;
+  OublieIndexRecherche();
   // The rows are ordered as a snapshot of their numbers, which every comparison reads at their places of before;
   // rows that compare equal keep their order. The order is then applied at once, and every stored row number (the
   // selection, the current row) follows its row.

@@ -16,6 +16,7 @@
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "controls/table/table/table_controller.h"
+#include "controls/table/table/table_event_answer.h"
 
 namespace {
 // Options of the sort: the header click's own bit, alone or with bit 0x10.
@@ -59,11 +60,21 @@ void CChampTable::ClicEnteteColonne(int32_t nColonne, ox::MouseEvent& evenement)
 }
 
 bool CChampTable::bEvenementAvantTri(int32_t nColonne, bool bAscending) {
-  (void)nColonne;
-  (void)bAscending;
-  // TODO(table): the column's event 44 runs first with the direction, and a program that sorted or browsed the
-  // table there, closed its window, or answered 0, keeps its own order, with the column events.
-  return hGetHwnd() != nullptr;
+  const HWND hTable = hGetHwnd();
+  if (!hTable) return false;
+  CChamp* pclChamp = bIndiceColonneValide(nColonne) ? m_tabColonnes[nColonne]->pclGetChampCellule() : nullptr;
+  // Without a runtime there is no code to run.
+  if (!pclChamp || !ox::ContexteExecution(*this)) return true;
+  const int64_t nPremiere = m_nPremiereLigneVisible;
+  m_bReordonnee = 0;
+  const ox::Reference<CChamp> champ(pclChamp);
+  ox::ReponseEvenement reponse(*pclChamp);
+  const OXMOT argument = bAscending ? 1 : 0;
+  pclChamp->bNotifie(ox::kEventBeforeSort, 0, 1, &argument);
+  reponse.Rend();
+  // Code that sorted or scrolled the table itself, or closed its window, keeps the order it left.
+  if (!IsWindow(hTable) || m_bReordonnee || m_nPremiereLigneVisible != nPremiere) return false;
+  return reponse.bAccepte();
 }
 
 int32_t CChampTable::nChercheTriMultiple(int32_t nColonne) {

@@ -57,6 +57,15 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
     ClientToScreen(hwnd, &point);
     return point;
   }
+  // Opens the table with the rows A1 Paris and B2 Rome, and clicks Rome: its edit stands over the cell.
+  bool EditTheLastTown() {
+    IInterfaceChampTable* t = OpenEditable();
+    if (!t) return false;
+    t->nAjouteLigneTexte(L"A1\tParis", 1);
+    t->nAjouteLigneTexte(L"B2\tRome", 1);
+    Click(CellPoint(1, kCodeWidth + 20));
+    return EditorOver(1, kCodeWidth + 20);
+  }
   void Click(POINT point) {
     ox::test::InputBatch().MoveTo(point).Click().Send();
     ox::test::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 50));
@@ -143,12 +152,7 @@ TEST_F(TableEditedInPlace, AClickEditsTheCellTypingAndTabStoreTheTextAndRaiseThe
 }
 
 TEST_F(TableEditedInPlace, TabInTheLastCellGivesTheFocusToTheNextControl) {
-  IInterfaceChampTable* t = OpenEditable();
-  ASSERT_NE(t, nullptr);
-  t->nAjouteLigneTexte(L"A1\tParis", 1);
-  t->nAjouteLigneTexte(L"B2\tRome", 1);
-  Click(CellPoint(1, kCodeWidth + 20));
-  ASSERT_TRUE(EditorOver(1, kCodeWidth + 20));
+  ASSERT_TRUE(EditTheLastTown());
   Press(VK_END);
   Type(L"x");
   Press(VK_TAB);
@@ -161,6 +165,26 @@ TEST_F(TableEditedInPlace, TabInTheLastCellGivesTheFocusToTheNextControl) {
     MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&rc), 2);
     EXPECT_LT(rc.right, 0) << "a column control is parked off the cells";
   }
+}
+
+// At the last cell of the last row, Right has nowhere to go and stays; Page Down leaves the table for the next
+// control. Page Up on the first row leaves it backwards, and Up there does nothing.
+TEST_F(TableEditedInPlace, AtTheEdgesRightStaysAndPageDownOrPageUpLeaveTheTable) {
+  ASSERT_TRUE(EditTheLastTown());
+  Press(VK_END);
+  Press(VK_RIGHT);
+  EXPECT_TRUE(EditorOver(1, kCodeWidth + 20)) << "Right after the last cell stays";
+  Press(VK_NEXT);
+  EXPECT_EQ(GetFocus(), (*window)[L"After"].Hwnd()) << "Page Down on the last row leaves forwards";
+  Click(CellPoint(0, 20));
+  ASSERT_TRUE(EditorOver(0, 20));
+  Press(VK_UP);
+  EXPECT_TRUE(EditorOver(0, 20)) << "Up on the first row does nothing";
+  Press(VK_DOWN);
+  EXPECT_TRUE(EditorOver(1, 20)) << "Down keeps the column";
+  Press(VK_UP);
+  Press(VK_PRIOR);
+  EXPECT_EQ(GetFocus(), (*window)[L"After"].Hwnd()) << "Page Up on the first row leaves backwards";
 }
 
 TEST_F(TableEditedInPlace, EscapeGivesTheCellItsValueBackAndEndsTheEditing) {

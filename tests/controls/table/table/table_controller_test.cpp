@@ -46,8 +46,10 @@ class TableControllerOnAWindow : public ColumnsOnAWindowBase {
   // A table of three edit columns, 80 pixels wide each at 96 dpi, at 16, 16, 300 x 160.
   ControlHandle OpenTable() {
     Control design = Table(L"Orders").At(16, 16, 300, 160);
+    Control code = Edit(L"cellCode");
+    codeId = code.Identifier();
     design.Own<TablePart>()
-        .Column(L"Code", Edit(L"cellCode"), 80)
+        .Column(L"Code", std::move(code), 80)
         .Column(L"Town", Edit(L"cellTown"), 80)
         .Column(L"Price", Edit(L"cellPrice"), 80);
     design.Own<TablePart>().rowResizing = 1;
@@ -144,6 +146,7 @@ class TableControllerOnAWindow : public ColumnsOnAWindowBase {
 
   ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
+  uint64_t codeId = 0;
   const DWORD mainThread = GetCurrentThreadId();
 };
 
@@ -235,6 +238,35 @@ TEST_F(TableControllerOnAWindow, ClickingTitleBAfterASortsByBThenAAndBAgainByBAl
   face->nAjouteLigneTexte(L"1\t1", 0);
   ClickTitle(1);
   EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"1,2", L"0,1", L"2,1", L"3,1", L"1,1"}));
+}
+
+TEST_F(TableControllerOnAWindow, TitleClicksSortUpThenDownCtrlAddsAKeyAndABeforeSortAnswerOfFalseKeepsTheRows) {
+  OpenTable();
+  for (const wchar_t* row : {L"a\t2", L"b\t1", L"a\t1"}) face->nAjouteLigneTexte(row, 0);
+  ClickTitle(0);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"a,2", L"a,1", L"b,1"})) << "ascending, equal codes in their order";
+  ClickTitle(0);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"b,1", L"a,2", L"a,1"})) << "then descending";
+  // Ctrl keeps the code's descending sort as the first key and adds the town, ascending.
+  keyboard.Down(VK_CONTROL);
+  ClickTitle(1);
+  keyboard.Up(VK_CONTROL);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"b,1", L"a,1", L"a,2"}));
+  // The code column's event before the sort answers False: the rows stay as they were.
+  int raised = 0;
+  host::SetEventCode(codeId, static_cast<int32_t>(Event::kBeforeSort), [&] {
+    ++raised;
+    host::AnswerEvent(0);
+  });
+  ClickTitle(0);
+  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"b,1", L"a,1", L"a,2"}));
+  // The refused click still counts as ascending: the next one sorts descending, the one after ascending.
+  host::ClearEventCode(codeId);
+  ClickTitle(0);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"b,1", L"a,1", L"a,2"}));
+  ClickTitle(0);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"a,1", L"a,2", L"b,1"}));
 }
 
 TEST_F(TableControllerOnAWindow, ADoubleClickWithinThreePixelsOfARowsBottomFitsItsHeight) {

@@ -60,9 +60,20 @@ class TableRowsOnAWindow : public ColumnsOnAWindowBase {
   }
 };
 
+// The system keeps the bitmaps and regions of the first native window and frames that it draws, and of the first
+// row that it fits, for the whole process: a first table fits a multi-line row before the tests count handles.
 class WarmUp : public TableRowsOnAWindow {};
-TEST_F(WarmUp, AFirstTableOnAWindow) {
-  ASSERT_NE(OpenTable(), nullptr);
+TEST_F(WarmUp, AFirstTableOnAWindowWithARowFitted) {
+  IInterfaceChampTable* t = OpenTable(true);
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tone\ntwo\nthree", 1);
+  t->nAjouteLigneTexte(L"B2\tfour", 1);
+  SetRow(0, Property::kHeight, kRowHeight96);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  POINT point{ox::test::Screen::Scaled(30), RowPitch() - 2};
+  ClientToScreen(hwnd, &point);
+  ox::test::InputBatch().MoveTo(point).Click().Click().Send();
+  ox::test::PumpFor(std::chrono::milliseconds(100));
   ox::test::Capture::Window(hwnd);
 }
 
@@ -154,6 +165,13 @@ TEST_P(RowBorderDoubleClickTest, FitsTheRowsHeightToItsCellsOnlyOnAResizableBord
   ASSERT_NE(t, nullptr);
   t->nAjouteLigneTexte(L"A1\tone\ntwo\nthree", 1);
   t->nAjouteLigneTexte(L"B2\tfour", 1);
+  // A row fits its multi-line cells as it is added: the first one is given the one-line height of the second, so
+  // that the double click has a height to fit.
+  CObjet* secondRow = Common()->pclGetElementIndice(2);
+  ASSERT_NE(secondRow, nullptr);
+  const int32_t oneLine = std::stoi(Get(reinterpret_cast<CChamp*>(secondRow), Property::kHeight).text);
+  reinterpret_cast<IObjetRacine*>(secondRow)->nLibereReference();
+  SetRow(0, Property::kHeight, oneLine);
   ox::test::PumpFor(std::chrono::milliseconds(50));
   const int h = RowPitch();
   // Right of the codes' texts, in the middle of the second row, and in the middle of the first one.

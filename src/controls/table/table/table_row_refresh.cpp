@@ -1,0 +1,201 @@
+// Refreshing a row of a table that changed: the search index, the planning columns, the cells that embed
+// controls, the in-place editor, the cells' display events, the row's height, its marked-up texts, the totals and
+// the row's drawing, in that order; and the embedded controls of the row being edited.
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <utility>
+
+#include "bridge/values/value_result.h"
+#include "controls/base/keep_alive.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_attribute_columns.h"
+#include "controls/table/table/table_column.h"
+#include "core/errors/error.h"
+#include "draw/text/cell_attributes.h"
+
+namespace {
+// The row-height fit's flags that the refresh passes on.
+constexpr uint32_t kHauteurDrapeau4 = 0x4;
+constexpr uint32_t kHauteurDrapeau20 = 0x20;
+
+// The attribute column whose cells each embed a copy of a control, null for any other column.
+CElementBase907* pclColonneControlesCellules(CColonne* pclColonne) {
+  CElementBase907* pclAttribut = pclColonne ? pclColonne->pclEstAttribut() : nullptr;
+  return pclAttribut && pclAttribut->m_nProprieteLiee == ox::kAttributeInternalWindow ? pclAttribut : nullptr;
+}
+}  // namespace
+
+// The list tells of every changed row through its row refresh: the table keeps what depends on the row in step.
+void CChampTable::NotifieLigneModifiee(int64_t nLigne, uint32_t nDrapeaux) { RafraichitLigne(nLigne, -1, nDrapeaux); }
+
+void CChampTable::RafraichitLigne(int64_t nLigne, int32_t nColonne, uint32_t nOptions) {
+  if (bEstLigneAjout(nLigne)) return;
+  // A refresh that one of the refresh's own steps causes (an event's code that writes a cell) only redraws.
+  if (m_rafraichissement.bEnCours) {
+    if (nOptions & ox::kTableRefreshRedraw) RedessineLigne(nLigne, 0);
+    return;
+  }
+  m_rafraichissement.bEnCours = 1;
+  const ox::KeepAlive alive(*this);
+  EtapesRafraichitLigne(nLigne, nColonne, nOptions);
+  if (alive.ObjectGone()) return;
+  m_rafraichissement.bEnCours = 0;
+}
+
+void CChampTable::EtapesRafraichitLigne(int64_t nLigne, int32_t nColonne, uint32_t nOptions) {
+  MajIndexRechercheLigne(nLigne, nColonne, nOptions);
+  if (m_bColonnePlanning) {
+    // The planning's errors are collected apart and not reported.
+    CXError erreurs;
+    RafraichitPlanningsLigne(nLigne, nColonne, nOptions, &erreurs);
+  }
+  if (nOptions & ox::kTableRefreshInserted) RecalculeControlesCellules(nLigne);
+  // TODO(base): with a redraw asked and the control in mode 1, a secondary view of the control with a drawing
+  // target redraws that target entirely, once the control core keeps such views.
+  // TODO(table): a cell of a break column moves the row to the boundary row of its break group and drops the cached
+  // break positions, with the breaks.
+  const int64_t r = nLigne;
+  uint32_t nHauteur = (nOptions & ox::kTableRefreshHeightFlag4) ? kHauteurDrapeau4 : 0;
+  if (!(nOptions & ox::kTableRefreshNoPrepare)) {
+    if (!bThreadDifferent() && (nGetModeContenu() == ox::kListRowsBound || bLigneVisible(r))) {
+      if (!bPrepareLigneRafraichie(r)) return;
+    } else {
+      // Another thread leaves the row to the list, which fills it on its own thread.
+      MarqueLigne(r, true);
+    }
+  }
+  if (m_bEnSaisie && (nOptions & ox::kTableRefreshRedraw) && r == m_nLigneCurseur) RafraichitEditionColonne(nColonne);
+  const ox::KeepAlive alive(*this);
+  if (nColonne == -1)
+    NotifieAffichageLigne(r);
+  else
+    NotifieAffichageCellule(r, nColonne);
+  if (alive.ObjectGone()) return;
+  if (!(nOptions & ox::kTableRefreshNoHeight)) {
+    if (nOptions & ox::kTableRefreshHeightForced) nHauteur |= kHauteurDrapeau20;
+    AjusteHauteurLigne(r, nHauteur, nColonne);
+  }
+  PrepareTextesBalises(r, nColonne);
+  DemandeRecalculTotaux(nColonne);
+  if (bLigneVisible(r) || nGetModeContenu() == ox::kListRowsBound) RafraichitColonnesLigne(r, nColonne);
+  CChampListe::NotifieLigneModifiee(r, nOptions);
+  if (r >= 0 && bIndiceColonneValide(nColonne) &&
+      m_tabColonnes[nColonne]->nGetTypeCellule() == ox::kColumnKindProgress && hGetHwnd())
+    UpdateWindow(hGetHwnd());
+}
+
+bool CChampTable::bPrepareLigneRafraichie(int64_t nLigne) {
+  // TODO(table): the row preparation fills a bound row's cells and its linked columns from their source, with the
+  // bound tables; a memory row holds its cells already.
+  return nLigne >= 0 && nLigne < nGetNbLignes();
+}
+
+void CChampTable::DemandeRecalculTotaux(int32_t nColonne) {
+  (void)nColonne;
+  if (!bZoneTotauxAffichee() || !hGetHwnd() || m_rafraichissement.bTotauxEnAttente) return;
+  // One message at most stands in the queue until the controller takes it.
+  m_rafraichissement.bTotauxEnAttente = 1;
+  PostMessageW(hGetHwnd(), ox::kMessageTableTotalsDue, 0, 0);
+  // TODO(table): the special rows compute their totals again for the column, with the totals.
+  m_bTotauxPerimes = 1;
+}
+
+void CChampTable::RafraichitColonnesLigne(int64_t nLigne, int32_t nColonne) {
+  // TODO(media): an image column shows the image of the row again, once image columns keep one per row.
+  (void)nLigne;
+  (void)nColonne;
+}
+
+void CChampTable::PrepareTextesBalises(int64_t nLigne, int32_t nColonne) {
+  // TODO(draw): the non-empty texts of the row's cells (or of the column) go to the screen's marked-up text drawer,
+  // once it prepares texts ahead of drawing them.
+  (void)nLigne;
+  (void)nColonne;
+}
+
+// ---- The cells' display events
+
+void CChampTable::NotifieAffichageLigne(int64_t nLigne) {
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) NotifieAffichageCellule(nLigne, c);
+}
+
+void CChampTable::NotifieAffichageCellule(int64_t nLigne, int32_t nColonne) {
+  if (!bIndiceColonneValide(nColonne) || !m_tabColonnes[nColonne]->pclGetChampCellule()) return;
+  // TODO(bridge): the column's control runs its code for the display of a cell (event 5) with the cell's element as
+  // its current object, after the cell's attributes are given back their first values, once the runtime tells
+  // which controls have code for that event; until then no control has any.
+  (void)nLigne;
+}
+
+// ---- The cells that embed controls
+
+void CChampTable::RecalculeControlesCellules(int64_t nLigne) {
+  m_rafraichissement.bRecalculAttributs = 1;
+  bool bFait = false;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c)
+    if (CElementBase907* pclAttribut = pclColonneControlesCellules(m_tabColonnes[c]))
+      bFait = pclAttribut->bCreeFenetreInterneLigne(nLigne, c) || bFait;
+  m_rafraichissement.bRecalculAttributs = 0;
+  // TODO(containers): the controls of the embedded copies take their cells of the row from their templates'
+  // columns, with the container columns.
+  (void)bFait;
+}
+
+void CChampTable::TransfereControlesCellules(ox::RowRecord* pclSource, ox::RowRecord* pclCible) {
+  if (!pclSource || !pclCible || !pclSource->pDonnees || !pclCible->pDonnees) return;
+  auto* pclCellulesSource = static_cast<CCelluleTable*>(pclSource->pDonnees);
+  auto* pclCellulesCible = static_cast<CCelluleTable*>(pclCible->pDonnees);
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    if (!pclColonneControlesCellules(m_tabColonnes[c])) continue;
+    delete std::exchange(pclCellulesCible[c].pclInfo, std::exchange(pclCellulesSource[c].pclInfo, nullptr));
+  }
+}
+
+void CChampTable::ActiveControlesLigne(int64_t nLigne, int32_t nEtat, int32_t* pnPrecedent,
+                                       CChamp* pclFiltreProprietaire) {
+  if (pnPrecedent) *pnPrecedent = 0;
+  if (nLigne < 0 || bEstLigneAjout(nLigne)) return;
+  // TODO(table): a bound row without a position in its source has no controls to set, with the bound tables.
+  CValeur etat;
+  etat.SetEntier(nEtat);
+  CValeur ancien;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CElementBase907* pclAttribut = pclColonneControlesCellules(m_tabColonnes[c]);
+    CChamp* pclCopie = pclAttribut ? pclAttribut->pclGetFenetreInterneLigne(nLigne) : nullptr;
+    if (!pclCopie) continue;
+    // With a filter, only the copies of that owner change; every copy's former state is read.
+    if (pclFiltreProprietaire && pclCopie->pclGetChampParent() != pclFiltreProprietaire) {
+      pclCopie->bGetProprieteParId(Property(ox::kAttributeValue), ancien, nullptr);
+      continue;
+    }
+    pclAttribut->bSetValeurFenetreInterneLigne(nLigne, c, etat, &ancien, nullptr);
+  }
+  if (pnPrecedent) {
+    int32_t n = 0;
+    if (ancien.nCode() != 0 && ancien.nGetEntierType(&n) == ox::kResultOk) *pnPrecedent = n;
+  }
+}
+
+void CChampTable::SetLigneControlesActifs(int64_t nLigne) {
+  if (nLigne == m_rafraichissement.nLigneControlesActifs) return;
+  if (m_rafraichissement.nLigneControlesActifs != -1) {
+    ActiveControlesLigne(m_rafraichissement.nLigneControlesActifs, 0, nullptr, nullptr);
+    m_rafraichissement.nLigneControlesActifs = -1;
+  }
+  if (nLigne == -1) return;
+  ActiveControlesLigne(nLigne, 1, nullptr, nullptr);
+  m_rafraichissement.nLigneControlesActifs = nLigne;
+}
+
+// ---- The planning columns
+
+void CChampTable::RafraichitPlanningsLigne(int64_t nLigne, int32_t nColonne, uint32_t nOptions, CXError* pclErreur) {
+  // TODO(schedule): each planning column's control refreshes the items of the row, once the planning control keeps
+  // items by row.
+  (void)nLigne;
+  (void)nColonne;
+  (void)nOptions;
+  (void)pclErreur;
+}

@@ -1,0 +1,77 @@
+// A table's reaction to a changed selection, when it allows several selected rows, and the columns' described
+// layout that the window's "initial size" option restores.
+#include <windows.h>
+
+#include "controls/base/keep_alive.h"
+#include "controls/list/combo/combo.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+
+namespace {
+// The selection modes of the table that allow several selected rows.
+constexpr int32_t kModeMultiple = 2;
+}  // namespace
+
+// ---- The selection
+
+bool CChampTable::NotifieSelection() {
+  nEnvoieNotification(ox::kEventListSelection);
+  return true;
+}
+
+bool CChampTable::bNotifieSelection() { return bSelectionModifiee(); }
+
+bool CChampTable::bSelectionModifiee() {
+  const HWND hTable = hGetHwnd();
+  const ox::KeepAlive alive(*this);
+  NotifieSelection();
+  if (alive.ObjectGone() || !hTable || !IsWindow(hTable)) return false;
+  // In edit mode without an editable column, the row's entry follows each change of the selection.
+  if (m_bModeEdition && nGetModeSelectionEffectif() == ox::kTableEffectiveRowEvents) {
+    bNotifieEntreeLigne();
+    if (alive.ObjectGone()) return false;
+  }
+  return true;
+}
+
+bool CChampTable::bMultiSelectionPossible() {
+  if (m_bEnSaisie || m_pclComboProprietaire || m_bModeEdition) return false;
+  // TODO(list): a list that reads its rows straight from its source allows one selected row, once the list reads
+  // rows that way.
+  if (m_nModeSelection != kModeMultiple && m_nModeSelection != ox::kTableSelectionMultiple) return false;
+  return CChampListe::bMultiSelectionPossible();
+}
+
+// ---- The described layout of the columns
+
+namespace {
+// The width and visibility that a column was described with, at the table's DPI.
+bool bVisibleDecrite(const CColonne& colonne) {
+  return colonne.m_bVisibleOuverture != 0 && colonne.m_nNiveauRestriction != ox::kColumnRestrictionHidden;
+}
+}  // namespace
+
+bool CChampTable::bDispositionModifiee() {
+  for (CColonne* pclColonne : m_tabColonnes) {
+    if (pclColonne->pclEstAttribut()) continue;  // hidden columns of the table's own keep no layout
+    if (pclColonne->m_nLargeur != pclColonne->nGetLargeurInitialeEcran()) return true;
+    if ((pclColonne->m_bVisible != 0) != bVisibleDecrite(*pclColonne)) return true;
+  }
+  return false;
+}
+
+void CChampTable::RestaureDispositionInitiale() {
+  // TODO(table): a visible column whose own flag forbids it keeps the table's layout as it is, once the column
+  // keeps that flag.
+  const int32_t nZoom = nGetZoom() > 0 ? nGetZoom() : 100;
+  for (int32_t c = 0; c < m_nNbColonnes; ++c) {
+    CColonne& colonne = *m_tabColonnes[c];
+    if (colonne.pclEstAttribut()) continue;
+    if ((colonne.m_bVisible != 0) != bVisibleDecrite(colonne)) colonne.SetVisibilite(bVisibleDecrite(colonne));
+    SetLargeurColonne(c, MulDiv(colonne.nGetLargeurInitialeEcran(), nZoom, 100), true);
+  }
+  if (hGetHwnd()) {
+    MajHauteurEntete(true);
+    InvalideTout(0);
+  }
+}

@@ -1,0 +1,152 @@
+// Searching a table's rows, on tables made in the test: the modes and where a search starts, the binary search of a
+// sorted column and its insertion place, the index that repeated exact searches from the first row use (and that a
+// change of a row forbids), the search on the texts of a combo box column, the retry in the other case, and the
+// refreshed row that drops the index.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+
+namespace ox::test {
+namespace {
+
+class TableSearch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+    table = pclObjet->pclGetChamp()->pclGetChampTable();
+    for (const wchar_t* name : {L"Name", L"Town"})
+      ASSERT_NE(table->AjouteNouvelleColonne(name, kColumnKindEdit), nullptr);
+  }
+  void TearDown() override { table->nLibereReference(); }
+
+  void Rows(const std::vector<const wchar_t*>& rows) {
+    for (const wchar_t* row : rows) table->nAjouteLigneTexte(row, 0);
+  }
+  int64_t Find(const wchar_t* text, uint32_t options, int64_t from = 0, int32_t column = 0) {
+    CValeur value;
+    value.SetChaine(text);
+    return table->nCherche(value, column, options, from, nullptr);
+  }
+
+  CChampTable* table = nullptr;
+};
+
+TEST_F(TableSearch, EachModeFindsTheFirstMatchingRowAtOrAfterTheStart) {
+  Rows({L"  Martin\tLyon", L"martine\tNice", L"Bernard\tParis", L"MARTIN\tLille", L"Durand\tRome"});
+  struct Case {
+    const wchar_t* text;
+    uint32_t options;
+    int64_t from;
+    int64_t row;
+  };
+  for (const Case& c : std::vector<Case>{
+           {L"mart", kTableSearchStartsWith, 0, 0},  // the cell's leading spaces are skipped
+           {L"mart", kTableSearchStartsWith, 1, 1},
+           {L"martin", kTableSearchEquals, 1, 3},  // never an earlier row
+           {L"Martin", kTableSearchEquals, 4, -1},
+           {L"MART", kTableSearchStartsWithCase, 0, 3},
+           {L"mart", kTableSearchStartsWithCase, 0, 1},
+           {L"rna", kTableSearchContains, 0, 2},
+           {L"C", kTableSearchNearest, 0, 0},  // the first row not below "C" in ascending order
+           {L"", kTableSearchStartsWith, 0, 0},
+           {L"Zoe", kTableSearchStartsWith, 0, -1},
+       })
+    EXPECT_EQ(Find(c.text, c.options, c.from), c.row)
+        << "\"" << std::wstring(c.text).size() << "\" options " << c.options << " from " << c.from;
+  EXPECT_EQ(Find(L"x", kTableSearchEquals, 0, 7), -1) << "a column out of range";
+  EXPECT_EQ(Find(L"ly", kTableSearchStartsWith, 0, 1), 0) << "another column";
+}
+
+TEST_F(TableSearch, TheBinarySearchAnswersTheInsertionPlaceUnlessAnEqualRowIsRequired) {
+  EXPECT_EQ(Find(L"a", kTableSearchSorted), 0) << "an empty table takes the row at 0";
+  EXPECT_EQ(Find(L"a", kTableSearchSortedExact), -1);
+  Rows({L"apple", L"banana", L"cherry", L"damson"});
+  EXPECT_EQ(Find(L"cherry", kTableSearchSortedExact), 2);
+  EXPECT_EQ(Find(L"Banana", kTableSearchSortedExact), 1) << "case is ignored";
+  EXPECT_EQ(Find(L"blueberry", kTableSearchSortedExact), -1);
+  EXPECT_EQ(Find(L"blueberry", kTableSearchSorted), 2);
+  EXPECT_EQ(Find(L"zucchini", kTableSearchSorted), 4) << "after every row: the row count";
+  EXPECT_EQ(Find(L"zucchini", kTableSearchSortedExact), -1);
+  EXPECT_EQ(Find(L"aardvark", kTableSearchSorted), 0);
+}
+
+// A prefix search with the index allowed finds on its second run what it found on its first: only exact searches
+// look keys up, with their case folded.
+TEST_F(TableSearch, RepeatedSearchesWithTheIndexFindWhatTheScanFinds) {
+  Rows({L"Martin\tLyon", L"Bernard\tParis", L"bernard\tNice", L"Durand\tRome"});
+  const uint32_t prefix = kTableSearchStartsWith | kTableSearchIndex;
+  EXPECT_EQ(Find(L"bern", prefix), 1);
+  EXPECT_EQ(Find(L"bern", prefix), 1) << "the second search of a prefix";
+  EXPECT_EQ(Find(L"dur", prefix), 3);
+  const uint32_t exact = kTableSearchEquals | kTableSearchIndex;
+  EXPECT_EQ(Find(L"BERNARD", exact), 1);
+  EXPECT_EQ(Find(L"bernard", exact), 1) << "the index's key, case folded";
+  EXPECT_EQ(Find(L"Nobody", exact), -1) << "an absent key answers at once";
+  EXPECT_EQ(Find(L"durand", exact), 3);
+  // A search from a later row never uses the index.
+  EXPECT_EQ(Find(L"bernard", exact, 2), 2);
+  // A row added at the end and one inserted before the others are in the index's answers.
+  Rows({L"Petit\tBrest"});
+  EXPECT_EQ(Find(L"petit", exact), 4);
+  table->nInsereLigneTexte(L"Durand\tCaen", 0, 0);
+  EXPECT_EQ(Find(L"durand", exact), 0);
+  EXPECT_EQ(Find(L"martin", exact), 1);
+}
+
+TEST_F(TableSearch, AChangedCellForbidsTheIndexAndTheScanStillFindsTheRows) {
+  Rows({L"Martin\tLyon", L"Bernard\tParis", L"Durand\tRome"});
+  const uint32_t exact = kTableSearchEquals | kTableSearchIndex;
+  EXPECT_EQ(Find(L"durand", exact), 2);
+  EXPECT_EQ(Find(L"durand", exact), 2);
+  ASSERT_NE(table->m_recherche.pclIndex, nullptr) << "the second search built the index";
+  // The row's new text goes through the row refresh, which drops the index for good.
+  table->nModifieLigneTexte(L"Dupont\tRome", 2);
+  EXPECT_EQ(table->m_recherche.pclIndex, nullptr);
+  EXPECT_EQ(Find(L"dupont", exact), 2);
+  EXPECT_EQ(Find(L"dupont", exact), 2);
+  EXPECT_EQ(table->m_recherche.pclIndex, nullptr) << "never built again";
+  EXPECT_EQ(Find(L"durand", exact), -1);
+}
+
+TEST_F(TableSearch, TheIndexFollowsASortAndADeletedRow) {
+  Rows({L"c", L"a", L"b", L"a"});
+  const uint32_t exact = kTableSearchEquals | kTableSearchIndex;
+  EXPECT_EQ(Find(L"b", exact), 2);
+  EXPECT_EQ(Find(L"b", exact), 2);
+  int32_t columns[] = {0};
+  int32_t directions[] = {1};
+  table->Trie(columns, directions, 1, 0, -1);
+  EXPECT_EQ(Find(L"b", exact), 2);
+  EXPECT_EQ(Find(L"c", exact), 3);
+  table->bSupprimeLigne(0, 0, nullptr);
+  EXPECT_EQ(Find(L"a", exact), 0);
+  EXPECT_EQ(Find(L"c", exact), 2);
+}
+
+TEST_F(TableSearch, TheIncrementalSearchTriesTheLastLetterInTheOtherCase) {
+  Rows({L"alpha", L"beta", L"gamma"});
+  EXPECT_EQ(table->nChercheTexte(L"", 0, true), -1);
+  EXPECT_EQ(table->nChercheTexte(L"gam", 0, false), 2);
+  EXPECT_EQ(table->nGetLigneEnCours(), 2) << "the row found becomes the current one";
+  // Case is ignored anyway: the retry matters when nothing begins with the text.
+  EXPECT_EQ(table->nChercheTexte(L"delta", 0, true), -1);
+  EXPECT_EQ(table->nChercheTexte(L"bE", 0, true), 1);
+}
+
+TEST_F(TableSearch, ShownTextsAreSearchedOnlyInAComboBoxColumn) {
+  Rows({L"Martin\tLyon"});
+  EXPECT_EQ(Find(L"Martin", kTableSearchEquals | kTableSearchComboText), -1);
+  EXPECT_EQ(Find(L"Martin", kTableSearchEquals), 0);
+}
+
+}  // namespace
+}  // namespace ox::test

@@ -1,0 +1,79 @@
+// A table's selection mode and its columns' described layout, on tables made in the test: when several rows may be
+// selected, the effective mode that in-place editing reads, and the "initial size" option that tells a changed
+// layout and puts the described widths and visibility back.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_factory.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+
+namespace ox::test {
+namespace {
+
+class TableSelectionMode : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kTableType, &pclObjet), S_OK);
+    table = pclObjet->pclGetChamp()->pclGetChampTable();
+    for (const wchar_t* name : {L"Name", L"Town", L"Done"}) {
+      CColonne* column = table->AjouteNouvelleColonne(name, name[0] == L'D' ? kColumnKindCheckBox : kColumnKindEdit);
+      ASSERT_NE(column, nullptr);
+    }
+  }
+  void TearDown() override { table->nLibereReference(); }
+
+  CChampTable* table = nullptr;
+};
+
+TEST_F(TableSelectionMode, SeveralRowsAreSelectedOnlyInAMultipleModeOutsideEditing) {
+  table->SetModeSelection(kTableSelectionMultiple);
+  EXPECT_TRUE(table->bMultiSelectionPossible());
+  table->m_bModeEdition = 1;
+  EXPECT_FALSE(table->bMultiSelectionPossible()) << "edit mode";
+  table->m_bModeEdition = 0;
+  table->m_bEnSaisie = 1;
+  EXPECT_FALSE(table->bMultiSelectionPossible()) << "a cell edited in place";
+  table->m_bEnSaisie = 0;
+  table->SetModeSelection(kTableSelectionSingle);
+  EXPECT_FALSE(table->bMultiSelectionPossible());
+}
+
+TEST_F(TableSelectionMode, TheEffectiveModeOfAnEditModeTableAndOfAnInactiveOne) {
+  table->SetModeSelection(kTableSelectionMultiple);
+  EXPECT_EQ(table->nGetModeSelectionEffectif(), kTableSelectionMultiple);
+  table->EtatAffichage().nEtat = kStateGreyed;
+  EXPECT_EQ(table->nGetModeSelectionEffectif(), 2) << "an inactive table's multiple mode";
+  table->EtatAffichage().nEtat = 5;
+  EXPECT_EQ(table->nGetModeSelectionEffectif(), 0) << "the table's own state selects nothing";
+  table->EtatAffichage().nEtat = kStateActive;
+  table->m_bModeEdition = 1;
+  EXPECT_EQ(table->nGetModeSelectionEffectif(), kTableEffectiveEdit);
+  // Only the check boxes left editable: edit mode, with the row events after each selection change.
+  table->pclGetColonne(0)->m_bSaisissable = 0;
+  table->pclGetColonne(1)->m_bSaisissable = 0;
+  EXPECT_EQ(table->nGetModeSelectionEffectif(), kTableEffectiveRowEvents);
+}
+
+TEST_F(TableSelectionMode, TheInitialSizeOptionTellsAChangedLayoutAndPutsTheDescribedOneBack) {
+  CColonne& name = *table->pclGetColonne(0);
+  CColonne& town = *table->pclGetColonne(1);
+  EXPECT_FALSE(table->bDispositionModifiee());
+  table->SetLargeurColonne(0, name.nGetLargeurInitialeEcran() + 40, true);
+  EXPECT_TRUE(table->bDispositionModifiee());
+  town.SetVisibilite(false);
+  table->RestaureDispositionInitiale();
+  EXPECT_FALSE(table->bDispositionModifiee());
+  EXPECT_EQ(name.m_nLargeur, name.nGetLargeurInitialeEcran());
+  EXPECT_TRUE(town.m_bVisible);
+  // A column described hidden stays hidden.
+  town.m_bVisibleOuverture = 0;
+  EXPECT_TRUE(table->bDispositionModifiee());
+  table->RestaureDispositionInitiale();
+  EXPECT_FALSE(town.m_bVisible);
+}
+
+}  // namespace
+}  // namespace ox::test
