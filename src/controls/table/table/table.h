@@ -963,6 +963,8 @@ class CChampTable : public CChampListe {
   int64_t nAjouteLigneTexteW(const wchar_t* pszWideText, uint32_t nOptions);
   // Deletes the row of a 32-bit number, sign-extended (table_rows.cpp).
   void SupprimeLigne32(int32_t nLigne);
+  // The columns that the language numbers, those its functions leave out of the numbering apart; the n-th of them
+  // from 0, null past them.
   int32_t nGetNbColonnesNumerotees();
   CColonne* pclGetColonneNumerotee(int32_t nN);
   void* pclGetDescriptionRubrique(const wchar_t* pszItemName);
@@ -1325,6 +1327,7 @@ class CChampTable : public CChampListe {
   int32_t nGetEtatBoutonTitre();
   // ---- Tables on a data source: start-up, display and writing rows back
   void TrieSurRubrique();
+  // The stored selection mode, 0 while the binding's refresh suspends it.
   int32_t nGetModeSelectionStocke();
   void InitApresCreation(int32_t nEtape);
   void LieColonnesRubriques();
@@ -1450,7 +1453,10 @@ class CChampTable : public CChampListe {
   // The selection mode, 0 to 2 in the old coding; modes 2 and 4 let several rows be selected.
   void SetModeSelection(int32_t nMode);
   void MajPiedsDifferee();
-  void AppliqueModeSelection();
+  // Stores a mode (3 single, 4 multiple, 5 none, or the old coding): crossing between a multiple selection and
+  // another mode deselects every row.
+  void AppliqueModeSelection(int32_t nMode);
+  // Whether the table manages a selection: its stored mode (0 while the binding suspends it) is not 0.
   bool bModeSelectionDefini();
   bool bModeSaisieActif();
   bool bSaisiePossible();
@@ -1631,7 +1637,8 @@ class CChampTable : public CChampListe {
   void AppliqueFiltres();
   bool bSelectionCellules();
   // ---- Table row values and sort keys
-  void AnnuleTri();
+  // Forgets the sort of several columns and the memorised sort; option bit 0 also clears the sort indicator.
+  void AnnuleTri(uint32_t nOptions);
   // ---- List and table functions
   bool bEtatEnCours();
 

@@ -1,0 +1,346 @@
+// The language functions that sort the tables, switch their sort off and on, freeze a column and start the
+// editing of a cell.
+#include <ox220obj/control_reference.h>
+#include <ox220obj/vm_runtime.h>
+
+#include <windows.h>
+
+#include <vector>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "core/errors/error_definitions.h"
+#include "functions/frame/adapters.h"
+#include "functions/frame/call_frame.h"
+#include "functions/frame/families.h"
+#include "functions/frame/lookups.h"
+#include "functions/lists/list_access.h"
+#include "functions/tables/table_access.h"
+
+namespace {
+
+using namespace ox;
+using namespace ox::fn;
+using ox::fn::Fonction;
+
+// The sort options of the sort functions: memorised, and the keys recorded.
+constexpr uint32_t kTriFonctions = 3;
+// The further sort arguments of syntax 1 are read from this position to the 16th.
+constexpr int32_t kPremierArgumentTri = 3;
+constexpr int32_t kDernierArgumentTri = 16;
+// The test argument of a cell entered by the program.
+constexpr int32_t kSaisieProgramme = 1;
+
+// The name of a control or of the reference that designates nothing.
+const wchar_t* pszNomReference(IReferenceChamp* pclReference) {
+  return pclReference != nullptr ? pszOuVide(pclReference->pszGetNom()) : L"";
+}
+
+// The column that a reference designates; error 10035 (the reference's name and "?" when it designates nothing,
+// else the element's name and kind) and null otherwise.
+CColonne* pclColonneDeReference(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
+  if (pclElement == nullptr) {
+    SignaleErreur(appelant, kErrorNotAColumn, pszNomReference(pclReference), L"?");
+    return nullptr;
+  }
+  if (pclElement->nGetType() != kColumnType) {
+    CChaine sGenre;
+    SignaleErreur(appelant, kErrorNotAColumn, pszOuVide(pclElement->pszGetNom()),
+                  pclElement->sGetTexteHote(sGenre).pszOuVide());
+    return nullptr;
+  }
+  return static_cast<CColonne*>(pclElement);
+}
+
+CChampTable* pclTableDeColonne(CColonne& colonne) {
+  CChamp* pclProprietaire = colonne.pclGetProprietaire();
+  return pclProprietaire != nullptr ? pclProprietaire->pclGetChampTable() : nullptr;
+}
+
+// The sort of the keys: one column through the binding of a data-bound table, else every key on the memory rows.
+void TrieSelonCles(CObjetComposante& appelant, CChampTable& table, const int32_t* pnColonnes, const int32_t* pnSens,
+                   int32_t n) {
+  if (table.nGetModeContenu() == kListRowsBound) {
+    // TODO(bridge): a data-bound table sorts its records on one item through the host's data engine for tables.
+    SignaleControleNonDisponible(appelant);
+    return;
+  }
+  table.Trie(pnColonnes, pnSens, n, kTriFonctions, -1);
+}
+
+// ---- Sorting
+
+// 59 and 195, syntax 1: the table sorted on the columns of its text arguments, at most 15 taken.
+bool bTrieTableColonnes(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszPremiere) {
+  CChamp* pclChamp = pclChampDesigne(pclObjet);
+  CChampTable* pclTable = nullptr;
+  if (!bVerifieChampTable(appelant, pclChamp, true, pclTable)) return true;
+  int32_t nColonnes[kClesTriMax];
+  int32_t nSens[kClesTriMax];
+  int32_t n = 0;
+  if (!bLitColonneTri(appelant, *pclTable, pszPremiere, nColonnes[0], nSens[0])) {
+    SignaleErreur(appelant, kErrorNoSuchColumn, pszOuVide(pszPremiere), pclTable->pszGetNom());
+    return true;
+  }
+  n = 1;
+  for (int32_t nPosition = kPremierArgumentTri; nPosition <= kDernierArgumentTri && n < kClesTriMax - 1; ++nPosition) {
+    CValeur valeur;
+    if (!bLitParametreAppel(appelant, nPosition, valeur)) {
+      CXError* pclErreur = appelant.pclGetErreur();
+      if (pclErreur != nullptr && !pclErreur->bVide()) return true;
+      break;
+    }
+    CValeur porteur;
+    const wchar_t* pszTexte =
+        bTypeValeurGroupe10(valeur) || bTypeValeurGroupe11(valeur) ? pszValeurEnChaine(valeur, porteur) : nullptr;
+    if (pszTexte == nullptr) {
+      SignaleErreur(appelant, kErrorSortArgumentNotText, nPosition);
+      return true;
+    }
+    if (!bLitColonneTri(appelant, *pclTable, pszTexte, nColonnes[n], nSens[n])) {
+      SignaleErreur(appelant, kErrorNoSuchColumn, pszOuVide(pszTexte), pclTable->pszGetNom());
+      return true;
+    }
+    ++n;
+  }
+  if (pclTable->nGetModeContenu() == kListRowsBound && n > 1) {
+    SignaleErreur(appelant, kErrorBoundSortKeys, pclTable->pszGetNom());
+    return true;
+  }
+  TrieSelonCles(appelant, *pclTable, nColonnes, nSens, n);
+  return true;
+}
+
+// The table of a column that a full name designates (one leading sign skipped), or null.
+CChampTable* pclTableDeColonneNommee(CObjetComposante& appelant, const wchar_t* pszNom, CColonne** ppclColonne) {
+  if (*pszNom == L'+' || *pszNom == L'-') ++pszNom;
+  IMachineVirtuelle* pclVM = appelant.pclGetVM();
+  IReferenceChamp* pclReference = pclVM != nullptr ? pclVM->pclChercheReference(pszNom) : nullptr;
+  if (pclReference == nullptr) return nullptr;
+  CChampTable* pclTable = nullptr;
+  CObjet* pclElement = pclReference->pclGetElement();
+  if (pclElement != nullptr && pclElement->nGetType() == kColumnType) {
+    auto* pclColonne = static_cast<CColonne*>(pclElement);
+    pclTable = pclTableDeColonne(*pclColonne);
+    if (ppclColonne != nullptr) *ppclColonne = pclColonne;
+  }
+  pclReference->nLibere();
+  return pclTable;
+}
+
+// 59, syntax 5: the sort of the table of a column named in full switched on (from its first columns, or again as it
+// was) or off; false after an error.
+bool bActiveTriColonneNommee(CObjetComposante& appelant, const wchar_t* pszTexte, bool bActif) {
+  pszTexte = pszOuVide(pszTexte);
+  const bool bCroissant = *pszTexte != L'-';
+  CChampTable* pclTable = pclTableDeColonneNommee(appelant, pszTexte, nullptr);
+  if (pclTable == nullptr || !bEstChampFamilleTable(pclTable)) {
+    SignaleErreur(appelant, kErrorWrongControlType, pszTexte);
+    return false;
+  }
+  return bTrieOuAnnuleTri(*pclTable, bActif, bCroissant, -1);
+}
+
+// 59 and 195, syntax 2: the sort given as a text of column names in full, separated by tabulations.
+bool bTrieTableTexte(CObjetComposante& appelant, const wchar_t* pszTexte) {
+  pszTexte = pszOuVide(pszTexte);
+  std::vector<std::wstring> elements;
+  for (const wchar_t* p = pszTexte;;) {
+    const wchar_t* pFin = wcschr(p, L'\t');
+    elements.emplace_back(p, pFin != nullptr ? static_cast<size_t>(pFin - p) : wcslen(p));
+    if (pFin == nullptr) break;
+    p = pFin + 1;
+  }
+  if (elements.size() == 1) {
+    CColonne* pclColonne = nullptr;
+    if (pclTableDeColonneNommee(appelant, pszTexte, &pclColonne) != nullptr)
+      return bActiveTriColonneNommee(appelant, pszTexte, true);
+  }
+  CChampTable* pclTable = pclTableDeColonneNommee(appelant, elements[0].c_str(), nullptr);
+  if (pclTable == nullptr) {
+    SignaleErreur(appelant, kErrorNotAColumn, elements[0].c_str(), L"?");
+    return true;
+  }
+  int32_t nColonnes[kClesTriMax];
+  int32_t nSens[kClesTriMax];
+  int32_t n = 0;
+  for (const std::wstring& element : elements) {
+    if (n == kClesTriMax) break;
+    if (!bLitColonneTri(appelant, *pclTable, element.c_str(), nColonnes[n], nSens[n])) {
+      SignaleErreur(appelant, kErrorNoSuchColumn, element.c_str(), pclTable->pszGetNom());
+      return true;
+    }
+    ++n;
+  }
+  if (pclTable->nGetModeContenu() == kListRowsBound && n > 1) {
+    IMachineVirtuelle* pclVM = appelant.pclGetVM();
+    if (pclVM != nullptr && pclVM->bAvertissementsActifs() != 0) {
+      CXError avertissement;
+      CXError::SetErreur(&avertissement, &gstDescripteurModule, kWarningBoundSortFirstKey, pclTable->pszGetNom());
+      pclVM->SignaleErreurObjet(&avertissement, nullptr);
+    }
+    n = 1;
+  }
+  TrieSelonCles(appelant, *pclTable, nColonnes, nSens, n);
+  return true;
+}
+
+// 59 and 195, syntaxes 3 and 4: the table's sort switched on again, or off.
+bool bActiveTriTable(CObjetComposante& appelant, CObjet* pclObjet, bool bActif) {
+  CChampTable* pclTable = nullptr;
+  if (!bVerifieChampTable(appelant, pclChampDesigne(pclObjet), true, pclTable)) return true;
+  return bTrieOuAnnuleTri(*pclTable, bActif, true, -1);
+}
+bool bActiveTriTableOui(CObjetComposante& a, CObjet* o) { return bActiveTriTable(a, o, true); }
+
+// 195 answers true whatever its body answered.
+bool bTrieTableColonnesToujours(CObjetComposante& a, CObjet* o, const wchar_t* t) {
+  bTrieTableColonnes(a, o, t);
+  return true;
+}
+bool bTrieTableTexteToujours(CObjetComposante& a, const wchar_t* t) {
+  bTrieTableTexte(a, t);
+  return true;
+}
+bool bActiveTriTableToujours(CObjetComposante& a, CObjet* o) {
+  bActiveTriTable(a, o, true);
+  return true;
+}
+
+// ---- Freezing a column
+
+// 219: whether the column stays at the left, and with a value other than -1 the new state: freezing a column freezes
+// those shown before it and releases those after it.
+bool bColonneFigee(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t nValeur) {
+  CColonne* pclColonne = pclColonneDeReference(appelant, pclReference);
+  if (pclColonne == nullptr) return false;
+  const bool bAvant = pclColonne->m_bFigee != 0;
+  CChampTable* pclTable = pclTableDeColonne(*pclColonne);
+  if (nValeur == -1 || (nValeur != 0) == bAvant || pclTable == nullptr) return bAvant;
+  const int32_t nPosition = pclTable->nGetPositionAffichageColonne(pclTable->nGetIndiceColonne(pclColonne));
+  for (int32_t p = 0; p < pclTable->nGetNbColonnes(); ++p) {
+    const int32_t c = pclTable->nGetColonneAffichee(p);
+    if (c < 0) continue;
+    CColonne& colonne = *pclTable->pclGetColonne(c);
+    const bool bFigee = nValeur != 0 ? p <= nPosition : (p < nPosition && colonne.m_bFigee != 0);
+    if ((colonne.m_bFigee != 0) != bFigee) colonne.SetFigee(bFigee);
+  }
+  return bAvant;
+}
+bool bLitColonneFigee(CObjetComposante& a, IReferenceChamp* r) { return bColonneFigee(a, r, -1); }
+bool bChangeColonneFigee(CObjetComposante& a, IReferenceChamp* r, bool b) { return bColonneFigee(a, r, b ? 1 : 0); }
+
+// ---- Starting the editing of a cell
+
+// The editing of a cell started, the row made current first; false when the table or the events refused.
+bool bDemarreSaisieCellule(CChampTable& table, int64_t nLigne, int32_t nColonne) {
+  if (table.m_bEnSaisie) {
+    if (nLigne != table.m_nLigneCurseur && !table.bChangeLigneEnSaisie(nLigne, 0)) return false;
+    return table.bEntreSaisieCellule(nLigne, nColonne, kSaisieProgramme, 0);
+  }
+  if (nLigne != table.m_nLigneCurseur) table.SelectionneEtAffiche(nLigne);
+  return table.bDemarreSaisie(nColonne, kSaisieProgramme) && table.m_bEnSaisie;
+}
+
+// 222: the editing of a column started in a row (the current row without one), its editor showing the text fully
+// selected when one is given.
+void EntreEnSaisieColonneTexte(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t n,
+                               const wchar_t* pszTexte) {
+  CColonne* pclColonne = pclColonneDeReference(appelant, pclReference);
+  CChampTable* pclTable = pclColonne != nullptr ? pclTableDeColonne(*pclColonne) : nullptr;
+  if (pclTable == nullptr) return;
+  // TODO(table): a reference to an indexed column element carries its row, with the column elements.
+  const int64_t nLigne = n != -1 ? int64_t{n} - 1 : pclTable->nGetLigneEnCours();
+  if (nLigne < 0 || nLigne >= pclTable->nGetNbLignes()) return;
+  if (!bDemarreSaisieCellule(*pclTable, nLigne, pclTable->nGetIndiceColonne(pclColonne)) || pszTexte == nullptr)
+    return;
+  CChamp* pclEditeur = pclColonne->pclGetChampCellule();
+  if (pclEditeur == nullptr || pclEditeur->hGetHwnd() == nullptr) return;
+  SetWindowTextW(pclEditeur->hGetHwnd(), pszTexte);
+  SendMessageW(pclEditeur->hGetHwnd(), EM_SETSEL, 0, -1);
+}
+void EntreEnSaisieColonne(CObjetComposante& a, IReferenceChamp* r) { EntreEnSaisieColonneTexte(a, r, -1, nullptr); }
+void EntreEnSaisieColonneLigne(CObjetComposante& a, IReferenceChamp* r, int32_t n) {
+  EntreEnSaisieColonneTexte(a, r, n, nullptr);
+}
+
+// 687: the editing of a cell of a row (the current valid row without one) started, in a column or the first one
+// that can be edited in the row; whether it started.
+bool bEntreEnSaisieCelluleColonne(CObjetComposante& appelant, CObjet* pclObjet, int32_t n,
+                                  IReferenceChamp* pclReference) {
+  CChamp* pclChamp = pclChampDesigne(pclObjet);
+  CChampTable* pclTable = pclChamp != nullptr ? pclChamp->pclGetChampTable() : nullptr;
+  if (pclTable == nullptr) {
+    SignaleErreur(appelant, kErrorWrongControlType, pclChamp != nullptr ? pszOuVide(pclChamp->pszGetNom()) : L"");
+    return false;
+  }
+  const int64_t nLigne = n == -1 ? pclTable->nGetLigneEnCoursValide() : int64_t{n} - 1;
+  if (nLigne < 0) return false;
+  int32_t nColonne = -1;
+  if (pclReference == nullptr) {
+    nColonne = pclTable->nColonneSaisissableVoisine(nLigne, -1, false);
+    if (nColonne < 0) return false;
+  } else {
+    CColonne* pclColonne = pclColonneDeReference(appelant, pclReference);
+    if (pclColonne == nullptr) return false;
+    nColonne = pclTable->nGetIndiceColonne(pclColonne);
+    if (nColonne < 0) {
+      SignaleErreur(appelant, kErrorNoSuchColumn, pszOuVide(pclColonne->pszGetNom()), pclTable->pszGetNom());
+      return false;
+    }
+  }
+  if (nLigne >= pclTable->nGetNbLignes()) return false;
+  return bDemarreSaisieCellule(*pclTable, nLigne, nColonne);
+}
+bool bEntreEnSaisieCellule(CObjetComposante& a, CObjet* o, int32_t n) {
+  return bEntreEnSaisieCelluleColonne(a, o, n, nullptr);
+}
+bool bEntreEnSaisieCelluleCourante(CObjetComposante& a, CObjet* o) {
+  return bEntreEnSaisieCelluleColonne(a, o, -1, nullptr);
+}
+
+// ---- The table
+
+using ox::fn::Syntaxe;
+using ox::fn::SyntaxeVariable;
+constexpr uint32_t kAucun = arg::kNone, kBooleen = arg::kBoolean, kEntier = arg::kInteger,
+                   kReference = arg::kControlReference, kReferenceColonne = code::kControlReference1000,
+                   kDesigne = arg::kControlDesignation, kMot = arg::kText, kTexte = code::kOptionalTextValue;
+
+constexpr DescSyntaxe k59[] = {
+    SyntaxeVariable<Fonction::kTableSort, bTrieTableColonnes, kBooleen, kDesigne, kMot>(),
+    Syntaxe<Fonction::kTableSort, bTrieTableTexte, kBooleen, kMot>(),
+    Syntaxe<Fonction::kTableSort, bActiveTriTableOui, kBooleen, kDesigne>(),
+    Syntaxe<Fonction::kTableSort, bActiveTriTable, kBooleen, kDesigne, kBooleen>(),
+    Syntaxe<Fonction::kTableSort, bActiveTriColonneNommee, kBooleen, kMot, kBooleen>()};
+constexpr DescSyntaxe k195[] = {
+    SyntaxeVariable<Fonction::kTableSort2, bTrieTableColonnesToujours, kBooleen, kDesigne, kMot>(),
+    Syntaxe<Fonction::kTableSort2, bTrieTableTexteToujours, kBooleen, kMot>(),
+    Syntaxe<Fonction::kTableSort2, bActiveTriTableToujours, kBooleen, kDesigne>()};
+constexpr DescSyntaxe k219[] = {
+    Syntaxe<Fonction::kTableFrozenColumn, bLitColonneFigee, kBooleen, kReference>(),
+    Syntaxe<Fonction::kTableFrozenColumn, bChangeColonneFigee, kBooleen, kReference, kBooleen>()};
+constexpr DescSyntaxe k222[] = {
+    Syntaxe<Fonction::kTableEditColumn, EntreEnSaisieColonne, kAucun, kReference>(),
+    Syntaxe<Fonction::kTableEditColumn, EntreEnSaisieColonneLigne, kAucun, kReference, kEntier>(),
+    Syntaxe<Fonction::kTableEditColumn, EntreEnSaisieColonneTexte, kAucun, kReference, kEntier, kTexte>()};
+constexpr DescSyntaxe k687[] = {
+    Syntaxe<Fonction::kTableEditCell, bEntreEnSaisieCellule, kBooleen, kDesigne, kEntier>(),
+    Syntaxe<Fonction::kTableEditCell, bEntreEnSaisieCelluleCourante, kBooleen, kDesigne>(),
+    Syntaxe<Fonction::kTableEditCell, bEntreEnSaisieCelluleColonne, kBooleen, kDesigne, kEntier, kReferenceColonne>()};
+
+constexpr ox::fn::LigneFonction kLignes[] = {
+    ox::fn::Ligne(Fonction::kTableSort, k59),          ox::fn::Ligne(Fonction::kTableSort2, k195),
+    ox::fn::Ligne(Fonction::kTableFrozenColumn, k219), ox::fn::Ligne(Fonction::kTableEditColumn, k222),
+    ox::fn::Ligne(Fonction::kTableEditCell, k687),
+};
+
+}  // namespace
+
+namespace ox::fn {
+extern const Famille kFamilleTriTable = {"table sorts and columns", kLignes};
+}  // namespace ox::fn
