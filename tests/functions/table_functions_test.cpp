@@ -33,7 +33,7 @@ constexpr int32_t kDeleteRow = 8, kAddText = 21, kSaveRow = 23, kDisplay = 28, k
                   kModifyText = 145, kInsertText = 146, kLoadingOption = 154, kSort2 = 195, kFrozen = 219,
                   kEditColumn = 222, kLooperAdd = 267, kAddValuesEdit = 338, kMoveRow = 359, kSwapRows = 552,
                   kEditCell = 687, kAddValuesOption = 709, kModifyValuesOption = 710, kDeleteRowAside = 711;
-constexpr int32_t kListSelection = 10, kListSelect = 17, kListDeselect = 18, kListCount = 19;
+constexpr int32_t kListSelection = 10, kListSelect = 17, kListDeselect = 18, kListCount = 19, kListSelectedCount = 114;
 constexpr uint32_t kWrongType = 10010, kNoSuchColumn = 10028, kSortArgumentNotText = 10030, kNotAColumn = 10035,
                    kWithoutSource = 10037, kOutOfRange = 10038, kInvalidValue = 10042, kListWithoutSource = 10050,
                    kIndexOutOfRange = 10055, kNotALooper = 10145;
@@ -182,11 +182,31 @@ TEST_F(TableFunctions, DeletingARowOrTheSelection) {
   EXPECT_FALSE(Call(kDeleteRow, {grid, Int(2)}).Failed());
   EXPECT_EQ(RowsOf(), (Rows{L"A|a|1", L"C|c|3", L"D|d|4", L"E|e|5"}));
   // Several selected rows go together.
+  face->SetModeSelection(2);
   ASSERT_FALSE(Call(kListSelect, {gridReference, Int(1)}, {Int(3)}).Failed());
   EXPECT_FALSE(Call(kDeleteRowAside, {grid}).Failed());
   EXPECT_EQ(RowsOf(), (Rows{L"C|c|3", L"E|e|5"}));
   EXPECT_EQ(Call(kDeleteRow, {grid, Int(7)}).error.number, kOutOfRange);
   EXPECT_EQ(Call(kListCount, {gridReference}).integer, 2);
+}
+
+// The mode set at run time: crossing between a multiple selection and another mode empties the selection.
+TEST_F(TableFunctions, ChangingTheSelectionModeAcrossMultipleSelectionDeselects) {
+  OpenGrid();
+  Fill({L"A\ta\t1", L"B\tb\t2", L"C\tc\t3"});
+  face->SetModeSelection(1);
+  ASSERT_FALSE(Call(kListSelect, {gridReference, Int(2)}).Failed());
+  ASSERT_EQ(Call(kListSelectedCount, {gridReference}).integer, 1);
+  face->SetModeSelection(2);
+  EXPECT_EQ(Call(kListSelectedCount, {gridReference}).integer, 0);
+  ASSERT_FALSE(Call(kListSelect, {gridReference, Int(1)}, {Int(3)}).Failed());
+  EXPECT_EQ(Call(kListSelectedCount, {gridReference}).integer, 2);
+  // Within the multiple mode the selection stays; back to a single one it goes.
+  face->SetModeSelection(2);
+  EXPECT_EQ(Call(kListSelectedCount, {gridReference}).integer, 2);
+  face->SetModeSelection(1);
+  EXPECT_EQ(Call(kListSelectedCount, {gridReference}).integer, 0);
+  EXPECT_EQ(face->nGetModeSelection(), 3);
 }
 
 TEST_F(TableFunctions, MovingAndSwappingRows) {

@@ -179,8 +179,6 @@ bool CChampTable::bLitDescription(CFluxMemoire& flux) {
     m_nModeSelection = m_nModeSelectionDecrit;
     m_bMemoriseDisposition = 0;
   }
-  // The list selects several rows in a multiple mode only.
-  m_bMultiSelection = bModeMultiple(m_nModeSelection) ? 1 : 0;
   if (nIndicateurTri == ox::kTableSortIndicatorOff)
     m_bIndicateurTri = 0;
   else if (nIndicateurTri == ox::kTableSortIndicatorOn)
