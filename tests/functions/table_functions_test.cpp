@@ -29,10 +29,10 @@ using host::Argument;
 using host::CallResult;
 
 constexpr int32_t kDeleteRow = 8, kAddText = 21, kSaveRow = 23, kDisplay = 28, kAddValues = 39, kSort = 59,
-                  kModifyValues = 77, kInsertValues = 95, kPointInfo = 96, kColumnByNumber = 119,
-                  kModifyText = 145, kInsertText = 146, kLoadingOption = 154, kSort2 = 195, kFrozen = 219,
-                  kEditColumn = 222, kLooperAdd = 267, kAddValuesEdit = 338, kMoveRow = 359, kSwapRows = 552,
-                  kEditCell = 687, kAddValuesOption = 709, kModifyValuesOption = 710, kDeleteRowAside = 711;
+                  kModifyValues = 77, kInsertValues = 95, kPointInfo = 96, kColumnByNumber = 119, kModifyText = 145,
+                  kInsertText = 146, kLoadingOption = 154, kSort2 = 195, kFrozen = 219, kEditColumn = 222,
+                  kLooperAdd = 267, kAddValuesEdit = 338, kMoveRow = 359, kSwapRows = 552, kEditCell = 687,
+                  kAddValuesOption = 709, kModifyValuesOption = 710, kDeleteRowAside = 711;
 constexpr int32_t kListSelection = 10, kListSelect = 17, kListDeselect = 18, kListCount = 19, kListSelectedCount = 114;
 constexpr uint32_t kWrongType = 10010, kNoSuchColumn = 10028, kSortArgumentNotText = 10030, kNotAColumn = 10035,
                    kWithoutSource = 10037, kOutOfRange = 10038, kInvalidValue = 10042, kListWithoutSource = 10050,
@@ -137,12 +137,21 @@ TEST_F(TableFunctions, RowsOfValuesAreAddedAndReplacedColumnByColumn) {
       // Values for every column; then fewer, the rest taking their defaults; then more, the extra one dropped.
       {kAddValues, {grid}, {Text(L"A1"), Text(L"Paris"), Int(3)}, 1, {L"A1|Paris|3"}},
       {kAddValues, {grid}, {Text(L"B2")}, 2, {L"A1|Paris|3", L"B2||0"}},
-      {kAddValuesOption, {grid}, {Text(L"C3"), Text(L"Rome"), Int(7), Text(L"extra")}, 3,
+      {kAddValuesOption,
+       {grid},
+       {Text(L"C3"), Text(L"Rome"), Int(7), Text(L"extra")},
+       3,
        {L"A1|Paris|3", L"B2||0", L"C3|Rome|7"}},
-      {kAddValuesEdit, {grid}, {Text(L"D4"), Text(L"Oslo"), Int(1)}, 4,
+      {kAddValuesEdit,
+       {grid},
+       {Text(L"D4"), Text(L"Oslo"), Int(1)},
+       4,
        {L"A1|Paris|3", L"B2||0", L"C3|Rome|7", L"D4|Oslo|1"}},
       // A row replaced by values, and by a text; a text row is cut at its tabulations.
-      {kModifyValues, {grid, Int(2)}, {Text(L"B9"), Text(L"Bern"), Int(5)}, 0,
+      {kModifyValues,
+       {grid, Int(2)},
+       {Text(L"B9"), Text(L"Bern"), Int(5)},
+       0,
        {L"A1|Paris|3", L"B9|Bern|5", L"C3|Rome|7", L"D4|Oslo|1"}},
       {kModifyValuesOption, {grid, Int(4)}, {Text(L"D5")}, 0, {L"A1|Paris|3", L"B9|Bern|5", L"C3|Rome|7", L"D5||0"}},
       {kModifyText, {grid, Text(L"A0\tLima"), Int(1)}, {}, 1, {L"A0|Lima|0", L"B9|Bern|5", L"C3|Rome|7", L"D5||0"}},
@@ -233,9 +242,12 @@ TEST_F(TableFunctions, WhatLiesUnderAPoint) {
     std::wstring text;
   };
   const Case cases[] = {
-      {1, town, 2, L""}, {2, town, 2, L""}, {3, town, 0, L"Town"},
+      {1, town, 2, L""},
+      {2, town, 2, L""},
+      {3, town, 0, L"Town"},
       // Below the last row there is no row and no column.
-      {1, POINT{town.x, 150}, -1, L""}, {3, POINT{town.x, 150}, 0, L""},
+      {1, POINT{town.x, 150}, -1, L""},
+      {3, POINT{town.x, 150}, 0, L""},
   };
   for (const Case& c : cases) {
     const CallResult result = Call(kPointInfo, {grid, Int(c.kind), Int(c.point.x), Int(c.point.y)});

@@ -20,23 +20,14 @@ namespace {
 // The sort option of a sort switched on again: its keys are recorded.
 constexpr uint32_t kTriCles = 2;
 
-// A warning that does not stop the call, when the VM reports warnings.
-template <typename... Args>
-void SignaleAvertissementVM(CObjetComposante& appelant, uint32_t nErreur, const Args&... arguments) {
-  IMachineVirtuelle* pclVM = appelant.pclGetVM();
-  if (pclVM == nullptr || pclVM->bAvertissementsActifs() == 0) return;
-  CXError erreur;
-  CXError::SetErreur(&erreur, &gstDescripteurModule, nErreur, arguments...);
-  pclVM->SignaleErreurObjet(&erreur, nullptr);
-}
-
 // The column of the table that a full name designates through the VM, or -1.
 int32_t nColonneReference(IMachineVirtuelle* pclVM, CChampTable& table, const wchar_t* pszNom) {
   if (pclVM == nullptr) return -1;
   IReferenceChamp* pclReference = pclVM->pclChercheReference(pszNom);
   if (pclReference == nullptr) return -1;
   int32_t nColonne = -1;
-  if (CObjet* pclElement = pclReference->pclGetElement(); pclElement != nullptr && pclElement->nGetType() == kColumnType)
+  if (CObjet* pclElement = pclReference->pclGetElement();
+      pclElement != nullptr && pclElement->nGetType() == kColumnType)
     nColonne = table.nChercheColonne(pclElement->pszGetNom());
   pclReference->nLibere();
   return nColonne;

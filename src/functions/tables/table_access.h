@@ -6,12 +6,16 @@
 
 #include <stdint.h>
 
+#include <ox220obj/vm_runtime.h>
+
+#include "bridge/component/component_object.h"
 #include "controls/base/control_type.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 
 class CChamp;
 class CChampTable;
 class CObjet;
-class CObjetComposante;
 class CValeur;
 
 namespace ox::fn {
@@ -21,6 +25,16 @@ inline constexpr int32_t kTypeArbre = nIdType(ControlType::TreeView);
 inline constexpr int32_t kClesTriMax = 16;
 // The size of one row's cell records, for the memory error of a row.
 inline constexpr int32_t kTailleCelluleTable = 44;
+
+// A warning that does not stop the call, handed to the VM when it reports warnings.
+template <typename... Args>
+void SignaleAvertissementVM(CObjetComposante& appelant, uint32_t nErreur, const Args&... arguments) {
+  IMachineVirtuelle* pclVM = appelant.pclGetVM();
+  if (pclVM == nullptr || pclVM->bAvertissementsActifs() == 0) return;
+  CXError erreur;
+  CXError::SetErreur(&erreur, &gstDescripteurModule, nErreur, arguments...);
+  pclVM->SignaleErreurObjet(&erreur, nullptr);
+}
 
 // Tables, loopers, hierarchical tables and tree views; false for null.
 bool bEstChampFamilleTable(const CChamp* pclChamp);

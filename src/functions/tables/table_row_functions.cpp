@@ -255,8 +255,7 @@ void InsereLigneValeurs(CObjetComposante& appelant, CObjet* pclObjet, int32_t n)
     if (!bLitLigne(appelant, *pclTable, 3, valeurs)) return;
     // From another thread the window's thread inserts the row: the VM lets it run while the call waits.
     if (pclTable->bThreadDifferent())
-      if (IMachineVirtuelle* pclVM = appelant.pclGetVM())
-        pclVM->DebutTraitementImbrique(appelant.pclContexteAppel());
+      if (IMachineVirtuelle* pclVM = appelant.pclGetVM()) pclVM->DebutTraitementImbrique(appelant.pclContexteAppel());
     pclTable->nInsereLigne(valeurs.data(), nLigne, kOptionsAjout);
   } catch (const std::bad_alloc&) {
     SignaleMemoireLigne(appelant, *pclTable);
@@ -281,7 +280,7 @@ bool bInsereLigneTexteTable(CObjetComposante& appelant, IReferenceChamp* pclRefe
   CChamp* pclChamp = pclChampListeDeReference(pclReferenceOuCourante(appelant, pclReference));
   if (!bEstChampFamilleTable(pclChamp) || pclChamp->pclGetChampTable() == nullptr) {
     SignaleErreur(appelant, kErrorWrongControlType,
-                  pclChamp != nullptr      ? pszOuVide(pclChamp->pszGetNom())
+                  pclChamp != nullptr       ? pszOuVide(pclChamp->pszGetNom())
                   : pclReference != nullptr ? pszOuVide(pclReference->pszGetNom())
                                             : L"");
     return false;
@@ -322,11 +321,7 @@ void EnregistreLigneEnCours(CObjetComposante& appelant, CObjet* pclObjet, int32_
     return;
   }
   if (pclTable->m_nLigneCurseur == -1) {
-    if (pclVM != nullptr && pclVM->bAvertissementsActifs() != 0) {
-      CXError avertissement;
-      CXError::SetErreur(&avertissement, &gstDescripteurModule, kWarningNoCaretRow, pclTable->pszGetNom());
-      pclVM->SignaleErreurObjet(&avertissement, nullptr);
-    }
+    SignaleAvertissementVM(appelant, kWarningNoCaretRow, pclTable->pszGetNom());
     return;
   }
   // TODO(table): the table writes its current row back to its source within the duration, with the bound tables.
@@ -338,8 +333,8 @@ void EnregistreLigneCourante(CObjetComposante& a, CObjet* o) { EnregistreLigneEn
 // ---- Moving rows
 
 // 359 and 552: a row moved to another place, or swapped with another; the destination from 1, 0 after a failure.
-int32_t nDeplaceLigneTableSelon(CObjetComposante& appelant, CObjet* pclObjet, int32_t nSource,
-                                const wchar_t* pszMotCle, int32_t nDestination, int32_t nOption) {
+int32_t nDeplaceLigneTableSelon(CObjetComposante& appelant, CObjet* pclObjet, int32_t nSource, const wchar_t* pszMotCle,
+                                int32_t nDestination, int32_t nOption) {
   CChamp* pclChamp = pclChampDesigne(pclObjet);
   const int32_t nType = pclChamp != nullptr ? pclChamp->nGetType() : 0;
   if (nType != kTypeTable && nType != kTypeZoneRepetee) {
@@ -443,7 +438,8 @@ void* pclGetColonneParNumero(CObjetComposante& appelant, CObjet* pclObjet, int32
 // ---- Loading options of a data-bound table
 
 // 154: the options of the loading of a data-bound table.
-int32_t nOptionChargementTable(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszOption, int32_t nValeur) {
+int32_t nOptionChargementTable(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszOption,
+                               int32_t nValeur) {
   CChampTable* pclTable = pclTableDesignee(appelant, pclObjet, false);
   if (pclTable == nullptr) return 0;
   if (pclTable->nGetModeContenu() != kListRowsBound) {
@@ -483,7 +479,9 @@ void AfficheTableOption(CObjetComposante& appelant, CObjet* pclObjet, const wcha
 }
 void AfficheTableInitiale(CObjetComposante& a, CObjet* o) { AfficheTableOption(a, o, L"I"); }
 // 278: the looper's display from a row; any other control is error 10145.
-void AfficheBoucleDepuisLigne(CObjetComposante& a, CObjet* o, int32_t) { bSignaleNonZoneRepetee(a, pclChampDesigne(o)); }
+void AfficheBoucleDepuisLigne(CObjetComposante& a, CObjet* o, int32_t) {
+  bSignaleNonZoneRepetee(a, pclChampDesigne(o));
+}
 
 // ---- The table
 
@@ -504,8 +502,9 @@ constexpr DescSyntaxe k338[] = {
     SyntaxeVariable<Fonction::kTableAddValuesEdit, nAjouteLigneValeursSaisie, kEntier, kDesigne>()};
 constexpr DescSyntaxe k709[] = {
     SyntaxeVariable<Fonction::kTableAddValuesOption, nAjouteLigneValeursAvecOption, kEntier, kDesigne>()};
-constexpr DescSyntaxe k21[] = {Syntaxe<Fonction::kTableAddTextRow, bAjouteLigneVideTable, kBooleen, kDesigne>(),
-                               Syntaxe<Fonction::kTableAddTextRow, bAjouteLigneTexteTable, kBooleen, kDesigne, kTexte>()};
+constexpr DescSyntaxe k21[] = {
+    Syntaxe<Fonction::kTableAddTextRow, bAjouteLigneVideTable, kBooleen, kDesigne>(),
+    Syntaxe<Fonction::kTableAddTextRow, bAjouteLigneTexteTable, kBooleen, kDesigne, kTexte>()};
 constexpr DescSyntaxe k267[] = {
     Syntaxe<Fonction::kLooperAddTextRow, bAjouteLigneVideBoucle, kBooleen, kDesigne>(),
     Syntaxe<Fonction::kLooperAddTextRow, bAjouteLigneTexteBoucle, kBooleen, kDesigne, kTexte>()};
@@ -539,10 +538,9 @@ constexpr DescSyntaxe k291[] = {Syntaxe<Fonction::kTableSaveRow2, EnregistreLign
 constexpr DescSyntaxe k28[] = {Syntaxe<Fonction::kTableDisplay, AfficheTableDepuisLigne, kAucun, kDesigne, kEntier>(),
                                Syntaxe<Fonction::kTableDisplay, AfficheTableInitiale, kAucun, kDesigne>(),
                                Syntaxe<Fonction::kTableDisplay, AfficheTableOption, kAucun, kDesigne, kMot>()};
-constexpr DescSyntaxe k451[] = {
-    Syntaxe<Fonction::kTableDisplay2, AfficheTableDepuisLigne, kAucun, kDesigne, kEntier>(),
-    Syntaxe<Fonction::kTableDisplay2, AfficheTableInitiale, kAucun, kDesigne>(),
-    Syntaxe<Fonction::kTableDisplay2, AfficheTableOption, kAucun, kDesigne, kMot>()};
+constexpr DescSyntaxe k451[] = {Syntaxe<Fonction::kTableDisplay2, AfficheTableDepuisLigne, kAucun, kDesigne, kEntier>(),
+                                Syntaxe<Fonction::kTableDisplay2, AfficheTableInitiale, kAucun, kDesigne>(),
+                                Syntaxe<Fonction::kTableDisplay2, AfficheTableOption, kAucun, kDesigne, kMot>()};
 constexpr DescSyntaxe k278[] = {
     Syntaxe<Fonction::kLooperDisplay, AfficheBoucleDepuisLigne, kAucun, kDesigne, kEntier>()};
 constexpr DescSyntaxe k359[] = {
@@ -561,30 +559,18 @@ constexpr DescSyntaxe k154[] = {
     Syntaxe<Fonction::kTableLoadingOption, nOptionChargementTable, kEntier, kDesigne, kMot, kEntier>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
-    ox::fn::Ligne(Fonction::kTableDeleteRow, k8),
-    ox::fn::Ligne(Fonction::kTableAddTextRow, k21),
-    ox::fn::Ligne(Fonction::kTableSaveRow, k23),
-    ox::fn::Ligne(Fonction::kTableDisplay, k28),
-    ox::fn::Ligne(Fonction::kTableAddValues, k39),
-    ox::fn::Ligne(Fonction::kTableModifyValues, k77),
-    ox::fn::Ligne(Fonction::kTableInsertValues, k95),
-    ox::fn::Ligne(Fonction::kTablePointInfo, k96),
-    ox::fn::Ligne(Fonction::kTableColumnByNumber, k119),
-    ox::fn::Ligne(Fonction::kTableModifyTextRow, k145),
-    ox::fn::Ligne(Fonction::kTableInsertTextRow, k146),
-    ox::fn::Ligne(Fonction::kTableLoadingOption, k154),
-    ox::fn::Ligne(Fonction::kLooperAddTextRow, k267),
-    ox::fn::Ligne(Fonction::kLooperModifyTextRow, k269),
-    ox::fn::Ligne(Fonction::kLooperDisplay, k278),
-    ox::fn::Ligne(Fonction::kTableSaveRow2, k291),
-    ox::fn::Ligne(Fonction::kTableAddValuesEdit, k338),
-    ox::fn::Ligne(Fonction::kTableModifyValuesEdit, k341),
-    ox::fn::Ligne(Fonction::kTableInsertValues2, k342),
-    ox::fn::Ligne(Fonction::kTableMoveRow, k359),
-    ox::fn::Ligne(Fonction::kTableDisplay2, k451),
-    ox::fn::Ligne(Fonction::kTableSwapRows, k552),
-    ox::fn::Ligne(Fonction::kTableAddValuesOption, k709),
-    ox::fn::Ligne(Fonction::kTableModifyValuesOption, k710),
+    ox::fn::Ligne(Fonction::kTableDeleteRow, k8),         ox::fn::Ligne(Fonction::kTableAddTextRow, k21),
+    ox::fn::Ligne(Fonction::kTableSaveRow, k23),          ox::fn::Ligne(Fonction::kTableDisplay, k28),
+    ox::fn::Ligne(Fonction::kTableAddValues, k39),        ox::fn::Ligne(Fonction::kTableModifyValues, k77),
+    ox::fn::Ligne(Fonction::kTableInsertValues, k95),     ox::fn::Ligne(Fonction::kTablePointInfo, k96),
+    ox::fn::Ligne(Fonction::kTableColumnByNumber, k119),  ox::fn::Ligne(Fonction::kTableModifyTextRow, k145),
+    ox::fn::Ligne(Fonction::kTableInsertTextRow, k146),   ox::fn::Ligne(Fonction::kTableLoadingOption, k154),
+    ox::fn::Ligne(Fonction::kLooperAddTextRow, k267),     ox::fn::Ligne(Fonction::kLooperModifyTextRow, k269),
+    ox::fn::Ligne(Fonction::kLooperDisplay, k278),        ox::fn::Ligne(Fonction::kTableSaveRow2, k291),
+    ox::fn::Ligne(Fonction::kTableAddValuesEdit, k338),   ox::fn::Ligne(Fonction::kTableModifyValuesEdit, k341),
+    ox::fn::Ligne(Fonction::kTableInsertValues2, k342),   ox::fn::Ligne(Fonction::kTableMoveRow, k359),
+    ox::fn::Ligne(Fonction::kTableDisplay2, k451),        ox::fn::Ligne(Fonction::kTableSwapRows, k552),
+    ox::fn::Ligne(Fonction::kTableAddValuesOption, k709), ox::fn::Ligne(Fonction::kTableModifyValuesOption, k710),
     ox::fn::Ligne(Fonction::kTableDeleteRowAside, k711),
 };
 

@@ -177,12 +177,7 @@ bool bTrieTableTexte(CObjetComposante& appelant, const wchar_t* pszTexte) {
     ++n;
   }
   if (pclTable->nGetModeContenu() == kListRowsBound && n > 1) {
-    IMachineVirtuelle* pclVM = appelant.pclGetVM();
-    if (pclVM != nullptr && pclVM->bAvertissementsActifs() != 0) {
-      CXError avertissement;
-      CXError::SetErreur(&avertissement, &gstDescripteurModule, kWarningBoundSortFirstKey, pclTable->pszGetNom());
-      pclVM->SignaleErreurObjet(&avertissement, nullptr);
-    }
+    SignaleAvertissementVM(appelant, kWarningBoundSortFirstKey, pclTable->pszGetNom());
     n = 1;
   }
   TrieSelonCles(appelant, *pclTable, nColonnes, nSens, n);
@@ -256,8 +251,7 @@ void EntreEnSaisieColonneTexte(CObjetComposante& appelant, IReferenceChamp* pclR
   // TODO(table): a reference to an indexed column element carries its row, with the column elements.
   const int64_t nLigne = n != -1 ? int64_t{n} - 1 : pclTable->nGetLigneEnCours();
   if (nLigne < 0 || nLigne >= pclTable->nGetNbLignes()) return;
-  if (!bDemarreSaisieCellule(*pclTable, nLigne, pclTable->nGetIndiceColonne(pclColonne)) || pszTexte == nullptr)
-    return;
+  if (!bDemarreSaisieCellule(*pclTable, nLigne, pclTable->nGetIndiceColonne(pclColonne)) || pszTexte == nullptr) return;
   CChamp* pclEditeur = pclColonne->pclGetChampCellule();
   if (pclEditeur == nullptr || pclEditeur->hGetHwnd() == nullptr) return;
   SetWindowTextW(pclEditeur->hGetHwnd(), pszTexte);
@@ -311,12 +305,11 @@ constexpr uint32_t kAucun = arg::kNone, kBooleen = arg::kBoolean, kEntier = arg:
                    kReference = arg::kControlReference, kReferenceColonne = code::kControlReference1000,
                    kDesigne = arg::kControlDesignation, kMot = arg::kText, kTexte = code::kOptionalTextValue;
 
-constexpr DescSyntaxe k59[] = {
-    SyntaxeVariable<Fonction::kTableSort, bTrieTableColonnes, kBooleen, kDesigne, kMot>(),
-    Syntaxe<Fonction::kTableSort, bTrieTableTexte, kBooleen, kMot>(),
-    Syntaxe<Fonction::kTableSort, bActiveTriTableOui, kBooleen, kDesigne>(),
-    Syntaxe<Fonction::kTableSort, bActiveTriTable, kBooleen, kDesigne, kBooleen>(),
-    Syntaxe<Fonction::kTableSort, bActiveTriColonneNommee, kBooleen, kMot, kBooleen>()};
+constexpr DescSyntaxe k59[] = {SyntaxeVariable<Fonction::kTableSort, bTrieTableColonnes, kBooleen, kDesigne, kMot>(),
+                               Syntaxe<Fonction::kTableSort, bTrieTableTexte, kBooleen, kMot>(),
+                               Syntaxe<Fonction::kTableSort, bActiveTriTableOui, kBooleen, kDesigne>(),
+                               Syntaxe<Fonction::kTableSort, bActiveTriTable, kBooleen, kDesigne, kBooleen>(),
+                               Syntaxe<Fonction::kTableSort, bActiveTriColonneNommee, kBooleen, kMot, kBooleen>()};
 constexpr DescSyntaxe k195[] = {
     SyntaxeVariable<Fonction::kTableSort2, bTrieTableColonnesToujours, kBooleen, kDesigne, kMot>(),
     Syntaxe<Fonction::kTableSort2, bTrieTableTexteToujours, kBooleen, kMot>(),
