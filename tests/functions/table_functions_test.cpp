@@ -266,7 +266,8 @@ TEST_F(TableFunctions, WhatLiesUnderAPoint) {
 }
 
 TEST_F(TableFunctions, TheColumnOfANumber) {
-  OpenGrid();
+  OpenWindow& window = OpenGrid();
+  EXPECT_EQ(window[L"Grid"].Text(Property::kColumnCount), L"3");
   const CallResult second = Call(kColumnByNumber, {grid, Int(2)});
   ASSERT_EQ(second.members.size(), 2u);
   EXPECT_EQ(second.members[0].text, L"Town");
