@@ -28,7 +28,7 @@ namespace {
 using host::Argument;
 using host::CallResult;
 
-constexpr int32_t kDeleteRow = 8, kAddText = 21, kSaveRow = 23, kDisplay = 28, kAddValues = 39, kSort = 59,
+constexpr int32_t kDeleteRow = 8, kAddText = 21, kColumnDescription = 82, kSaveRow = 23, kDisplay = 28, kAddValues = 39, kSort = 59,
                   kModifyValues = 77, kInsertValues = 95, kPointInfo = 96, kColumnByNumber = 119, kModifyText = 145,
                   kInsertText = 146, kLoadingOption = 154, kSort2 = 195, kFrozen = 219, kEditColumn = 222,
                   kLooperAdd = 267, kAddValuesEdit = 338, kMoveRow = 359, kSwapRows = 552, kEditCell = 687,
@@ -336,6 +336,32 @@ TEST_F(TableFunctions, SortingOnColumnsAndSwitchingTheSortOffAndOn) {
   // A column named in full that the VM does not know is no column: the text sort says so.
   EXPECT_EQ(Call(kSort, {Word(L"Ledger.Grid.Code")}).error.number, kNotAColumn);
   EXPECT_EQ(Call(kSort, {button, Word(L"Code")}).error.number, kWrongType);
+}
+
+TEST_F(TableFunctions, ColumnDescriptionsSetCaptionsAndWidthsInLetters) {
+  OpenGrid();
+  const auto width = [&](int32_t column) {
+    RECT rc{};
+    face->GetRectangleColonneAvecTitre(column, &rc);
+    return rc.right - rc.left;
+  };
+  const auto caption = [&](int32_t column) {
+    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
+    host::HostValue value;
+    TheHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(reference->pclGetObjet()),
+                                     static_cast<int32_t>(Property::kCaption), static_cast<CValeur*>(value.Raw()));
+    reference->nLibere();
+    return value.Read().text;
+  };
+  EXPECT_FALSE(Call(kColumnDescription, {grid, Text(L"Ref\t5\r\nCity\t10\tD")}).Failed());
+  EXPECT_EQ(caption(0), L"Ref");
+  EXPECT_EQ(caption(1), L"City");
+  EXPECT_GT(width(0), 10);
+  EXPECT_NEAR(width(1), 2 * width(0), 2);
+  // The third column has no line: no caption, and no width.
+  EXPECT_EQ(caption(2), L"");
+  EXPECT_LE(width(2), 1);
+  EXPECT_EQ(Call(kColumnDescription, {button, Text(L"x")}).error.number, kWrongType);
 }
 
 TEST_F(TableFunctions, AColumnIsFrozenWithThoseShownBeforeIt) {

@@ -12,6 +12,7 @@
 #include "controls/base/control.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
+#include "draw/text/text_style.h"
 #include "core/errors/error_definitions.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
@@ -33,6 +34,8 @@ constexpr int32_t kPremierArgumentTri = 3;
 constexpr int32_t kDernierArgumentTri = 16;
 // The test argument of a cell entered by the program.
 constexpr int32_t kSaisieProgramme = 1;
+// A column width set as it is, below the column's minimum.
+constexpr uint32_t kLargeurSansMinimum = 0x10;
 
 // The name of a control or of the reference that designates nothing.
 const wchar_t* pszNomReference(IReferenceChamp* pclReference) {
@@ -297,6 +300,66 @@ bool bEntreEnSaisieCelluleCourante(CObjetComposante& a, CObjet* o) {
   return bEntreEnSaisieCelluleColonne(a, o, -1, nullptr);
 }
 
+// ---- Column descriptions
+
+// The width of the letter "E" in the font of the table's rows, in pixels; 0 without a window.
+int32_t nGetLargeurCaractereTable(CChampTable& table) {
+  const HWND hTable = table.hGetHwnd();
+  CStyleTexte* pclStyle = table.pclGetStyleLigne(0);
+  if (hTable == nullptr || pclStyle == nullptr) return 0;
+  LOGFONTW police{};
+  pclStyle->GetLogFont(police);
+  const HDC hDC = GetDC(hTable);
+  const HFONT hPolice = CreateFontIndirectW(&police);
+  const HGDIOBJ hAvant = SelectObject(hDC, hPolice);
+  SIZE taille{};
+  GetTextExtentPoint32W(hDC, L"E", 1, &taille);
+  SelectObject(hDC, hAvant);
+  DeleteObject(hPolice);
+  ReleaseDC(hTable, hDC);
+  return taille.cx;
+}
+
+// The fields of a text split at a separator.
+std::vector<std::wstring> Decoupe(const wchar_t* pszTexte, const wchar_t* pszSeparateur) {
+  std::vector<std::wstring> morceaux;
+  const std::wstring texte = pszOuVide(pszTexte);
+  const size_t n = wcslen(pszSeparateur);
+  for (size_t debut = 0;;) {
+    const size_t fin = texte.find(pszSeparateur, debut);
+    morceaux.push_back(texte.substr(debut, fin == std::wstring::npos ? std::wstring::npos : fin - debut));
+    if (fin == std::wstring::npos) return morceaux;
+    debut = fin + n;
+  }
+}
+
+// 82: one line per column in creation order, "caption TAB width in letters E TAB alignment (G, D or C) TAB length
+// of an edit column"; an empty or missing line empties the caption and the width.
+void AppliqueDescriptionColonnes(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszTexte) {
+  CChampTable* pclTable = nullptr;
+  if (!bVerifieChampTable(appelant, pclChampDesigne(pclObjet), true, pclTable)) return;
+  const int32_t nLettre = nGetLargeurCaractereTable(*pclTable);
+  const std::vector<std::wstring> lignes = Decoupe(pszTexte, L"\r\n");
+  for (int32_t i = 0; i < pclTable->nGetNbColonnes(); ++i) {
+    CColonne& colonne = *pclTable->pclGetColonne(i);
+    const std::wstring ligne = static_cast<size_t>(i) < lignes.size() ? lignes[static_cast<size_t>(i)] : L"";
+    if (ligne.empty()) {
+      colonne.SetTitre(L"");
+      colonne.SetLargeur(0, kLargeurSansMinimum);
+      continue;
+    }
+    const std::vector<std::wstring> champs = Decoupe(ligne.c_str(), L"\t");
+    colonne.SetTitre(champs[0].c_str());
+    if (champs.size() > 1 && !champs[1].empty())
+      colonne.SetLargeur(pclTable->nDpiDepuis96(_wtoi(champs[1].c_str()) * nLettre), 0);
+    // TODO(table): the alignment of the third field (G left, D right, C centre) and the input length of an edit
+    // column's control in the fourth, once the columns keep an alignment and the property goes to their control.
+  }
+  pclTable->RecalculeAffichage(0, nullptr);
+  pclTable->RedessineZoneTitres();
+  pclTable->Invalide(nullptr, 0);
+}
+
 // ---- The table
 
 using ox::fn::Syntaxe;
@@ -314,6 +377,8 @@ constexpr DescSyntaxe k195[] = {
     SyntaxeVariable<Fonction::kTableSort2, bTrieTableColonnesToujours, kBooleen, kDesigne, kMot>(),
     Syntaxe<Fonction::kTableSort2, bTrieTableTexteToujours, kBooleen, kMot>(),
     Syntaxe<Fonction::kTableSort2, bActiveTriTableToujours, kBooleen, kDesigne>()};
+constexpr DescSyntaxe k82[] = {
+    Syntaxe<Fonction::kTableColumnDescription, AppliqueDescriptionColonnes, kAucun, kDesigne, kTexte>()};
 constexpr DescSyntaxe k219[] = {
     Syntaxe<Fonction::kTableFrozenColumn, bLitColonneFigee, kBooleen, kReference>(),
     Syntaxe<Fonction::kTableFrozenColumn, bChangeColonneFigee, kBooleen, kReference, kBooleen>()};
@@ -327,6 +392,7 @@ constexpr DescSyntaxe k687[] = {
     Syntaxe<Fonction::kTableEditCell, bEntreEnSaisieCelluleColonne, kBooleen, kDesigne, kEntier, kReferenceColonne>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
+    ox::fn::Ligne(Fonction::kTableColumnDescription, k82),
     ox::fn::Ligne(Fonction::kTableSort, k59),          ox::fn::Ligne(Fonction::kTableSort2, k195),
     ox::fn::Ligne(Fonction::kTableFrozenColumn, k219), ox::fn::Ligne(Fonction::kTableEditColumn, k222),
     ox::fn::Ligne(Fonction::kTableEditCell, k687),
