@@ -28,11 +28,11 @@ namespace {
 using host::Argument;
 using host::CallResult;
 
-constexpr int32_t kDeleteRow = 8, kAddText = 21, kColumnDescription = 82, kSaveRow = 23, kDisplay = 28, kAddValues = 39, kSort = 59,
-                  kModifyValues = 77, kInsertValues = 95, kPointInfo = 96, kColumnByNumber = 119, kModifyText = 145,
-                  kInsertText = 146, kLoadingOption = 154, kSort2 = 195, kFrozen = 219, kEditColumn = 222,
-                  kLooperAdd = 267, kAddValuesEdit = 338, kMoveRow = 359, kSwapRows = 552, kEditCell = 687,
-                  kAddValuesOption = 709, kModifyValuesOption = 710, kDeleteRowAside = 711;
+constexpr int32_t kDeleteRow = 8, kAddText = 21, kColumnDescription = 82, kSaveRow = 23, kDisplay = 28, kAddValues = 39,
+                  kSort = 59, kModifyValues = 77, kInsertValues = 95, kPointInfo = 96, kColumnByNumber = 119,
+                  kModifyText = 145, kInsertText = 146, kLoadingOption = 154, kSort2 = 195, kFrozen = 219,
+                  kEditColumn = 222, kLooperAdd = 267, kAddValuesEdit = 338, kMoveRow = 359, kSwapRows = 552,
+                  kEditCell = 687, kAddValuesOption = 709, kModifyValuesOption = 710, kDeleteRowAside = 711;
 constexpr int32_t kListSelection = 10, kListSelect = 17, kListDeselect = 18, kListCount = 19, kListSelectedCount = 114;
 constexpr uint32_t kWrongType = 10010, kNoSuchColumn = 10028, kSortArgumentNotText = 10030, kNotAColumn = 10035,
                    kWithoutSource = 10037, kOutOfRange = 10038, kInvalidValue = 10042, kListWithoutSource = 10050,

@@ -12,8 +12,8 @@
 #include "controls/base/control.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
-#include "draw/text/text_style.h"
 #include "core/errors/error_definitions.h"
+#include "draw/text/text_style.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
@@ -393,8 +393,10 @@ constexpr DescSyntaxe k687[] = {
 
 constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction::kTableColumnDescription, k82),
-    ox::fn::Ligne(Fonction::kTableSort, k59),          ox::fn::Ligne(Fonction::kTableSort2, k195),
-    ox::fn::Ligne(Fonction::kTableFrozenColumn, k219), ox::fn::Ligne(Fonction::kTableEditColumn, k222),
+    ox::fn::Ligne(Fonction::kTableSort, k59),
+    ox::fn::Ligne(Fonction::kTableSort2, k195),
+    ox::fn::Ligne(Fonction::kTableFrozenColumn, k219),
+    ox::fn::Ligne(Fonction::kTableEditColumn, k222),
     ox::fn::Ligne(Fonction::kTableEditCell, k687),
 };
 

@@ -1442,7 +1442,16 @@ class CChampTable : public CChampListe {
   bool bSupprimeLigneMemoire(int64_t nLigne);
   // The values' texts joined by tabs, without escapes.
   CChaine sValeursEnTexte(const CValeur* pValeurs, int32_t nValeurs);
-  // ---- Row cells, column binding and search
+  // ---- Row cells, column binding and search (table_row_cells.cpp)
+  // A copy of a row's cells, one per column: their values only, without attribute objects; null for null.
+  CCelluleTable* pclDupliqueCellules(const CCelluleTable* pclCellules) const;
+  // A cell array of nApres cells in place of one of nAvant: the first cells keep their value and attribute object,
+  // the new ones are empty texts.
+  void RedimensionneCellules(CCelluleTable*& pclCellules, int32_t nAvant, int32_t nApres) const;
+  // The first row from nDepart on whose cell of the column equals the value (-1 for none); mode 1 stops at an equal
+  // cell only; modes 0, 2 and 4 also at the first greater (smaller, descending) cell of a sorted column; bit 0 of
+  // the mode leaves the column's order aside; another mode answers nDepart.
+  int64_t nChercheValeur(const CValeur& valeur, int32_t nColonne, int32_t nMode, int64_t nDepart);
   bool bAucuneColonneSaisissable();
   void RedimensionneToutesCellules();
   void LieColonnesEnregistrement();
