@@ -17,7 +17,9 @@
 #include "authoring.h"
 #include "calls/function_calls.h"
 #include "controls/edit.h"
+#include "controls/list.h"
 #include "controls/table.h"
+#include "data/data_engine.h"
 #include "host/authoring/running_code_fixture.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -30,10 +32,12 @@ using host::CallResult;
 
 constexpr int32_t kDeleteRow = 8, kAddText = 21, kColumnDescription = 82, kSaveRow = 23, kDisplay = 28, kAddValues = 39,
                   kSort = 59, kModifyValues = 77, kInsertValues = 95, kPointInfo = 96, kColumnByNumber = 119,
-                  kModifyText = 145, kInsertText = 146, kLoadingOption = 154, kSort2 = 195, kFrozen = 219,
-                  kEditColumn = 222, kLooperAdd = 267, kAddValuesEdit = 338, kMoveRow = 359, kSwapRows = 552,
-                  kEditCell = 687, kAddValuesOption = 709, kModifyValuesOption = 710, kDeleteRowAside = 711;
-constexpr int32_t kListSelection = 10, kListSelect = 17, kListDeselect = 18, kListCount = 19, kListSelectedCount = 114;
+                  kModifyText = 145, kInsertText = 146, kLoadingOption = 154, kSort2 = 195, kFillFromSource = 173,
+                  kFillNamed = 182, kFrozen = 219, kEditColumn = 222, kLooperAdd = 267, kAddValuesEdit = 338,
+                  kMoveRow = 359, kSwapRows = 552, kEditCell = 687, kAddValuesOption = 709, kModifyValuesOption = 710,
+                  kDeleteRowAside = 711;
+constexpr int32_t kListAdd = 9, kListDeleteAll = 16, kListSelection = 10, kListSelect = 17, kListDeselect = 18,
+                  kListCount = 19, kListSelectedCount = 114;
 constexpr uint32_t kWrongType = 10010, kNoSuchColumn = 10028, kSortArgumentNotText = 10030, kNotAColumn = 10035,
                    kWithoutSource = 10037, kOutOfRange = 10038, kInvalidValue = 10042, kListWithoutSource = 10050,
                    kIndexOutOfRange = 10055, kNotALooper = 10145;
@@ -122,6 +126,22 @@ TEST_F(WarmUp, AFirstTable) {
   OpenGrid();
   Fill({L"A1\tParis\t3"});
   ox::test::PumpPending();
+}
+// The system keeps the bitmaps and regions of the first list scroll bars that it draws for the whole process.
+TEST_F(WarmUp, AListWhoseBarIsShownAndTakenAway) {
+  Control list = ListBox(L"Towns").At(16, 16, 160, 95);
+  list.Own<ListPart>().RowHeight(20);
+  OpenWindow& window = Open(Window(L"Atlas").Size(320, 200).Add(list));
+  RunIn(window.Hwnd());
+  const Argument towns = Argument::Object(ReferenceOf(Face(window[L"Towns"].Hwnd())), arg::kControlReference);
+  std::wstring rows = L"1";
+  for (int i = 2; i <= 30; ++i) rows += L"\n" + std::to_wstring(i);
+  for (int i = 0; i < 2; ++i) {
+    Call(kListAdd, {towns, Text(rows)});
+    ox::test::PumpPending();
+    Call(kListDeleteAll, {towns});
+    ox::test::PumpPending();
+  }
 }
 
 TEST_F(TableFunctions, RowsOfValuesAreAddedAndReplacedColumnByColumn) {
@@ -412,6 +432,63 @@ TEST_F(TableFunctions, TheProgramEntersACell) {
   // No such row: false.
   EXPECT_EQ(Call(kEditCell, {grid, Int(9)}).integer, 0);
   EXPECT_EQ(Call(kEditCell, {button, Int(1)}).error.number, kWrongType);
+}
+
+// ---- Filling from a data source
+
+class TableFunctionsOnData : public TableFunctions {
+ protected:
+  void SetUp() override {
+    TableFunctions::SetUp();
+    host::data::ResetDatabase();
+    ASSERT_TRUE(host::data::GenerateOrders(L"ORDERS", 30, 3));
+  }
+  void TearDown() override {
+    TableFunctions::TearDown();
+    host::data::ResetDatabase();
+  }
+  // A window with the list box "Towns".
+  OpenWindow& OpenTowns() {
+    Control list = ListBox(L"Towns").At(16, 16, 160, 95);
+    list.Own<ListPart>().RowHeight(20);
+    OpenWindow& window = Open(Window(L"Atlas").Size(320, 200).Add(list));
+    RunIn(window.Hwnd());
+    towns = Argument::Object(ReferenceOf(Face(window[L"Towns"].Hwnd())), arg::kControlReference);
+    townsDesignated =
+        Argument::Object(ReferenceOf(Face(window[L"Towns"].Hwnd()))->pclGetElement(), arg::kControlDesignation);
+    return window;
+  }
+  int64_t Count() { return Call(kListCount, {towns}).integer; }
+  Argument towns, townsDesignated;
+};
+
+TEST_F(TableFunctionsOnData, AListIsFilledFromASourceOnce) {
+  OpenTowns();
+  const CallResult fill = Call(kFillFromSource, {townsDesignated, Argument::Object(L"ORDERS", 0x2F)});
+  EXPECT_FALSE(fill.Failed()) << fill.error.number;
+  EXPECT_EQ(Count(), 30);
+  // By the source's name, with a count.
+  const CallResult named = Call(kFillNamed, {Word(L"ORDERS"), towns, Argument::Integer(5, 0x8008)});
+  EXPECT_FALSE(named.Failed()) << named.error.number;
+  EXPECT_EQ(named.integer, 1);
+  EXPECT_EQ(Count(), 60);
+}
+
+TEST_F(TableFunctionsOnData, OnlyListsAndTablesAreFilled) {
+  OpenGrid();
+  const CallResult onButton = Call(kFillFromSource, {button, Argument::Object(L"ORDERS", 0x2F)});
+  EXPECT_EQ(onButton.error.number, kWrongType);
+  const CallResult named = Call(kFillNamed, {Argument::Integer(0, 0x8008), Word(L"ORDERS"), button});
+  EXPECT_EQ(named.error.number, kWrongType);
+  EXPECT_EQ(named.integer, 0);
+  // A table takes its captions and widths, then says that its own fill is not available.
+  const CallResult table =
+      Call(kFillNamed, {Argument::Integer(0, 0x8008), Word(L"ORDERS"), grid, Word(L"Ref\tCity"), Word(L"40 90")});
+  EXPECT_EQ(table.error.number, 10016u);
+  RECT rc{};
+  face->GetRectangleColonneAvecTitre(1, &rc);
+  EXPECT_NEAR(rc.right - rc.left, ox::test::Screen::Scaled(90), 2);
+  EXPECT_EQ(face->nGetNbLignes(), 0);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/list/combo/combo.h"
+#include "controls/list/list/list.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 #include "core/errors/error_definitions.h"
@@ -360,13 +362,148 @@ void AppliqueDescriptionColonnes(CObjetComposante& appelant, CObjet* pclObjet, c
   pclTable->Invalide(nullptr, 0);
 }
 
+// ---- Filling lists and tables from a data source
+
+// The kinds of a fill: from a data source, and from a source named by text.
+constexpr int32_t kRemplissageSource = 0;
+constexpr int32_t kRemplissageNomme = 3;
+
+const wchar_t* pszMot(OXMOT nMot) { return pszOuVide(reinterpret_cast<const wchar_t*>(nMot)); }
+
+// Records an error in the given record, or none without one.
+template <typename... Args>
+void ErreurDans(CXError* pclErreur, uint32_t nErreur, const Args&... arguments) {
+  if (pclErreur != nullptr) CXError::SetErreur(pclErreur, &gstDescripteurModule, nErreur, arguments...);
+}
+
+// A list box or a table filled with the records of a source; false, with the error in the record when one is
+// given, for another control or a list that a source fills already.
+bool bRemplitListeSource(CObjetComposante& appelant, CChamp* pclChamp, const wchar_t* pszSource, int32_t nNombre,
+                         CXError* pclErreur, int32_t nGenre) {
+  const int32_t nType = pclChamp != nullptr ? pclChamp->nGetType() : 0;
+  if (nType != kTypeListe && nType != kTypeTable) {
+    ErreurDans(pclErreur, kErrorWrongControlType, pclChamp != nullptr ? pszOuVide(pclChamp->pszGetNom()) : L"");
+    return false;
+  }
+  if (bEstListeAvecSource(*pclChamp)) {
+    CChaine sGenre;
+    ErreurDans(pclErreur, kErrorBoundListRefused, pclChamp->pszGetNom(), pclChamp->sGetTexteHote(sGenre).pszOuVide());
+    return false;
+  }
+  if (nNombre < 0) nNombre = 1;
+  if (nType == kTypeTable) {
+    // TODO(table): the table makes its columns from the source and fills its cells, with the table's fill from a
+    // data source.
+    SignaleControleNonDisponible(appelant);
+    return false;
+  }
+  // TODO(bridge): the count of records and the kind of fill go to the data engine's fill with the VM's data
+  // context (`IMachineVirtuelle::pclGetContexteDonnees`); the list reads every record of the source.
+  static_cast<void>(nGenre);
+  CChampListe* pclListe = pclListeDeChamp(*pclChamp);
+  if (pclListe == nullptr) return false;
+  try {
+    pclListe->RemplitDepuisSource(pszSource, nullptr, nullptr, nullptr);
+  } catch (const CXError& erreur) {
+    if (pclErreur != nullptr) *pclErreur = erreur;
+    return false;
+  }
+  return true;
+}
+
+// 173: the list or table filled from a source; a combo box whose drop-down is a table stands for it.
+void RemplitListeSource(CObjetComposante& appelant, CObjet* pclObjet, OXMOT nSource) {
+  CChamp* pclChamp = pclChampDesigne(pclObjet);
+  if (pclChamp != nullptr && pclChamp->nGetType() == kTypeComboTable) {
+    // TODO(list): the combo box with a table as its drop-down fills its table.
+    SignaleControleNonDisponible(appelant);
+    return;
+  }
+  bRemplitListeSource(appelant, pclChamp, pszMot(nSource), 0, appelant.pclGetErreur(), kRemplissageSource);
+}
+
+// A table's column captions (tab-separated) and widths (space-separated, at 96 dpi), column by column in creation
+// order.
+void AppliqueTitresLargeurs(CChampTable& table, const wchar_t* pszTitres, const wchar_t* pszLargeurs) {
+  if (pszTitres != nullptr) {
+    const std::vector<std::wstring> titres = Decoupe(pszTitres, L"\t");
+    for (size_t i = 0; i < titres.size() && static_cast<int32_t>(i) < table.nGetNbColonnes(); ++i)
+      table.pclGetColonne(static_cast<int32_t>(i))->SetTitre(titres[i].c_str());
+    table.RecalculeAffichage(0, nullptr);
+    table.RedessineZoneTitres();
+  }
+  if (pszLargeurs != nullptr) {
+    const std::vector<std::wstring> largeurs = Decoupe(pszLargeurs, L" ");
+    for (size_t i = 0; i < largeurs.size() && static_cast<int32_t>(i) < table.nGetNbColonnes(); ++i)
+      table.pclGetColonne(static_cast<int32_t>(i))->SetLargeur(table.nDpiDepuis96(_wtoi(largeurs[i].c_str())), 0);
+  }
+}
+
+// 182, syntaxes 1 to 4: the list-like control of a reference filled from a source named by text; a combo box
+// through its drop-down list; a table takes its captions and widths first.
+bool bRemplitListeSourceNommee(CObjetComposante& appelant, const wchar_t* pszSource, IReferenceChamp* pclReference,
+                               int32_t nNombre, const wchar_t* pszTitres, const wchar_t* pszLargeurs) {
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
+  if (pclChamp == nullptr) return false;
+  const int32_t nType = pclChamp->nGetType();
+  CChamp* pclListe = nullptr;
+  if (nType == kTypeListe || nType == kTypeTable) {
+    pclListe = pclChamp;
+  } else if (nType == kTypeCombo) {
+    pclListe = pclListeDeChamp(*pclChamp);
+  } else if (nType == kTypeComboTable) {
+    // TODO(list): the combo box with a table as its drop-down fills its table.
+    SignaleControleNonDisponible(appelant);
+    return false;
+  }
+  if (pclListe == nullptr) {
+    SignaleErreur(appelant, kErrorControlNotFound, pszOuVide(pclChamp->pszGetNom()));
+    return false;
+  }
+  if (CChampTable* pclTable = pclListe->pclGetChampTable()) AppliqueTitresLargeurs(*pclTable, pszTitres, pszLargeurs);
+  const bool bRempli = bRemplitListeSource(appelant, pclListe, pszOuVide(pszSource), nNombre, appelant.pclGetErreur(),
+                                           kRemplissageNomme);
+  if (bRempli && nType == kTypeCombo) static_cast<CChampCombo*>(pclChamp)->MajLigneCourante();
+  return bRempli;
+}
+bool bRemplitListeSourceNommee1(CObjetComposante& a, const wchar_t* s, IReferenceChamp* r) {
+  return bRemplitListeSourceNommee(a, s, r, 0, nullptr, nullptr);
+}
+bool bRemplitListeSourceNommee2(CObjetComposante& a, const wchar_t* s, IReferenceChamp* r, int32_t n) {
+  return bRemplitListeSourceNommee(a, s, r, n, nullptr, nullptr);
+}
+bool bRemplitListeSourceNommee3(CObjetComposante& a, const wchar_t* s, IReferenceChamp* r, const wchar_t* t,
+                                const wchar_t* l) {
+  return bRemplitListeSourceNommee(a, s, r, 0, t, l);
+}
+
+// 182, syntaxes 5 and 6: a table filled from a source named by text, with its captions and widths.
+bool bRemplitTableSourceNommee(CObjetComposante& appelant, int32_t nNombre, const wchar_t* pszSource, CObjet* pclObjet,
+                               const wchar_t* pszTitres, const wchar_t* pszLargeurs) {
+  CChamp* pclChamp = pclChampDesigne(pclObjet);
+  CChampTable* pclTable =
+      pclChamp != nullptr && pclChamp->nGetType() == kTypeTable ? pclChamp->pclGetChampTable() : nullptr;
+  if (pclTable == nullptr) {
+    SignaleErreur(appelant, kErrorWrongControlType, pclChamp != nullptr ? pszOuVide(pclChamp->pszGetNom()) : L"");
+    return false;
+  }
+  AppliqueTitresLargeurs(*pclTable, pszTitres, pszLargeurs);
+  // TODO(table): the table keeps the count and carries on from its 10 ms timer 0x9A3, after its fill.
+  return bRemplitListeSource(appelant, pclTable, pszOuVide(pszSource), nNombre, appelant.pclGetErreur(),
+                             kRemplissageNomme);
+}
+bool bRemplitTableSourceNommee1(CObjetComposante& a, int32_t n, const wchar_t* s, CObjet* o) {
+  return bRemplitTableSourceNommee(a, n, s, o, nullptr, nullptr);
+}
+
 // ---- The table
 
 using ox::fn::Syntaxe;
 using ox::fn::SyntaxeVariable;
 constexpr uint32_t kAucun = arg::kNone, kBooleen = arg::kBoolean, kEntier = arg::kInteger,
                    kReference = arg::kControlReference, kReferenceColonne = code::kControlReference1000,
-                   kDesigne = arg::kControlDesignation, kMot = arg::kText, kTexte = code::kOptionalTextValue;
+                   kDesigne = arg::kControlDesignation, kMot = arg::kText, kTexte = code::kOptionalTextValue,
+                   kEntierOptionnel = code::kOptionalInteger, kSourceDonnees = 0x2F;
 
 constexpr DescSyntaxe k59[] = {SyntaxeVariable<Fonction::kTableSort, bTrieTableColonnes, kBooleen, kDesigne, kMot>(),
                                Syntaxe<Fonction::kTableSort, bTrieTableTexte, kBooleen, kMot>(),
@@ -379,6 +516,17 @@ constexpr DescSyntaxe k195[] = {
     Syntaxe<Fonction::kTableSort2, bActiveTriTableToujours, kBooleen, kDesigne>()};
 constexpr DescSyntaxe k82[] = {
     Syntaxe<Fonction::kTableColumnDescription, AppliqueDescriptionColonnes, kAucun, kDesigne, kTexte>()};
+constexpr DescSyntaxe k173[] = {
+    Syntaxe<Fonction::kTableFillFromSource, RemplitListeSource, kAucun, kDesigne, kSourceDonnees>()};
+constexpr DescSyntaxe k182[] = {
+    Syntaxe<Fonction::kListFillNamedSource, bRemplitListeSourceNommee1, kBooleen, kMot, kReference>(),
+    Syntaxe<Fonction::kListFillNamedSource, bRemplitListeSourceNommee2, kBooleen, kMot, kReference, kEntierOptionnel>(),
+    Syntaxe<Fonction::kListFillNamedSource, bRemplitListeSourceNommee3, kBooleen, kMot, kReference, kMot, kMot>(),
+    Syntaxe<Fonction::kListFillNamedSource, bRemplitListeSourceNommee, kBooleen, kMot, kReference, kEntierOptionnel,
+            kMot, kMot>(),
+    Syntaxe<Fonction::kListFillNamedSource, bRemplitTableSourceNommee1, kBooleen, kEntierOptionnel, kMot, kDesigne>(),
+    Syntaxe<Fonction::kListFillNamedSource, bRemplitTableSourceNommee, kBooleen, kEntierOptionnel, kMot, kDesigne, kMot,
+            kMot>()};
 constexpr DescSyntaxe k219[] = {
     Syntaxe<Fonction::kTableFrozenColumn, bLitColonneFigee, kBooleen, kReference>(),
     Syntaxe<Fonction::kTableFrozenColumn, bChangeColonneFigee, kBooleen, kReference, kBooleen>()};
@@ -395,6 +543,8 @@ constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction::kTableColumnDescription, k82),
     ox::fn::Ligne(Fonction::kTableSort, k59),
     ox::fn::Ligne(Fonction::kTableSort2, k195),
+    ox::fn::Ligne(Fonction::kTableFillFromSource, k173),
+    ox::fn::Ligne(Fonction::kListFillNamedSource, k182),
     ox::fn::Ligne(Fonction::kTableFrozenColumn, k219),
     ox::fn::Ligne(Fonction::kTableEditColumn, k222),
     ox::fn::Ligne(Fonction::kTableEditCell, k687),
@@ -403,5 +553,5 @@ constexpr ox::fn::LigneFonction kLignes[] = {
 }  // namespace
 
 namespace ox::fn {
-extern const Famille kFamilleTriTable = {"table sorts and columns", kLignes};
+extern const Famille kFamilleTriTable = {"table sorts, columns and data sources", kLignes};
 }  // namespace ox::fn
