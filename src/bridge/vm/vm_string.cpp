@@ -368,3 +368,19 @@ void CChaineVMA::AjusteLongueur() {
   const void* pZero = memchr(m_pTexte, 0, static_cast<size_t>(nAncienne));
   if (pZero != nullptr) Tronque(static_cast<const char*>(pZero) - m_pTexte);
 }
+
+int32_t PrepareEcritureVM(CChaineVM& sChaine) { return sChaine.nPrepareEcriture(sChaine.nLongueur()); }
+
+int32_t RemplaceCaractereVM(CChaineVM& sChaine, wchar_t c) {
+  constexpr wchar_t kSouligne = L'_';
+  if (c == kSouligne || sChaine.nLongueur() < 1) return 0;
+  if (PrepareEcritureVM(sChaine) != 0) return 0;
+  int32_t n = 0;
+  wchar_t* p = sChaine.pTexte();
+  for (int64_t i = 0, nLongueur = sChaine.nLongueur(); i < nLongueur; ++i)
+    if (p[i] == c) {
+      p[i] = kSouligne;
+      ++n;
+    }
+  return n;
+}

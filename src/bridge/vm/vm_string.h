@@ -92,6 +92,13 @@ class CChaineVM : public ox::ChaineVMBase<wchar_t> {
                         int64_t nTotal);
 };
 
+// Makes the string's buffer its own (a shared one is copied), its text unchanged; 0, or the code of the copy that
+// could not be made.
+int32_t PrepareEcritureVM(CChaineVM& sChaine);
+// Every occurrence of the character becomes '_' (used to make names from texts); the number replaced. Nothing for
+// '_' itself or an empty string.
+int32_t RemplaceCaractereVM(CChaineVM& sChaine, wchar_t c);
+
 // 8-bit string of the virtual machine: lengths and capacities in bytes.
 class CChaineVMA : public ox::ChaineVMBase<char> {
  public:

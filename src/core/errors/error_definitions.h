@@ -159,9 +159,25 @@ enum ErrorNumber : uint32_t {
   kErrorListWithoutImages = 10126,      // %1 reference name
   kErrorRowAtPointRefused = 10153,      // %1 control name, %2 kind text
   kErrorDisplayTooNested = 10207,       // %1 the text naming the calling code
-  kErrorNoRowSelected = 10402,          // %1 control name
-  kErrorMoveOptionUnknown = 10403,      // %1 the parameter number
-  kErrorRowMultiSelection = 10413,      // %1 control name: -1 names no single row of a multiple selection
+  // The table functions.
+  kErrorOutOfMemoryRow = 10027,        // %1 the size in bytes of one row's cells
+  kErrorNoSuchColumn = 10028,          // %1 the designation, %2 table name
+  kErrorBoundSortKeys = 10029,         // %1 table name: a data-bound table sorts on one column
+  kErrorSortArgumentNotText = 10030,   // %1 the argument's position
+  kErrorNotAColumn = 10035,            // %1 name, %2 kind text (or "?" when it designates nothing)
+  kErrorTableWithoutSource = 10037,    // %1 control name
+  kErrorLoadingOptionUnknown = 10070,  // %1 the option text
+  kErrorRowChangeRefused = 10139,      // the VM refuses the row change of a source-filled table
+  kErrorNotALooper = 10145,            // %1 control name, %2 kind text
+  kErrorRowNotAdded = 10147,           // %1 control name: its source is not loaded
+  kErrorNotABreakElement = 10151,      // %1 reference name, %2 kind text
+  kErrorRowEditOff = 10168,            // %1 control name
+  kWarningTooManyRowValues = 10607,    // %1 the values given, %2 the columns
+  kWarningNoCaretRow = 10624,          // %1 table name
+  kWarningBoundSortFirstKey = 10671,   // %1 table name: only the first key is applied
+  kErrorNoRowSelected = 10402,         // %1 control name
+  kErrorMoveOptionUnknown = 10403,     // %1 the parameter number
+  kErrorRowMultiSelection = 10413,     // %1 control name: -1 names no single row of a multiple selection
   kErrorLast = 10757,
 };
 

@@ -65,6 +65,11 @@ extern const Famille kFamilleDonneesLiees;
 extern const Famille kFamilleLignesListe;
 // The list-like controls scrolled, searched, sorted, coloured and rearranged, and a combo box's list (functions/lists).
 extern const Famille kFamilleAffichageListe;
+// The rows of the tables added, inserted, changed, deleted, moved and saved, what lies under a point and the
+// numbered columns (functions/tables).
+extern const Famille kFamilleLignesTable;
+// The tables sorted, their columns described, frozen and entered (functions/tables).
+extern const Famille kFamilleTriTable;
 // The rows of an edit's pop-up list, and the list opened and closed (functions/edits).
 extern const Famille kFamillePopupsSaisie;
 extern const Famille kFamilleTexteRiche;

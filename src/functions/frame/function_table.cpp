@@ -102,7 +102,7 @@ std::span<const Famille* const> Familles() {
       &kFamillePopups,         &kFamilleDefilement,   &kFamilleMessages,
       &kFamilleDonneesLiees,   &kFamilleLignesListe,  &kFamilleAffichageListe,
       &kFamilleOrthographe,    &kFamillePopupsSaisie, &kFamilleTexteRiche,
-      &kFamilleZonesSaisie,
+      &kFamilleZonesSaisie,    &kFamilleLignesTable,  &kFamilleTriTable,
   };
   return kFamilles;
 }

@@ -12,6 +12,7 @@
 
 #include "controls/base/control_type.h"
 
+class CChaine;
 class CChamp;
 class CChampCombo;
 class CChampListe;
@@ -66,6 +67,24 @@ bool bRefuseListeLiee(CObjetComposante& appelant, CChamp& champ);
 // recorded in the calling object, when the list has no such row (or no current row). A combo box answers for its
 // drop-down list; the combo with a table as its drop-down is "not available".
 bool bGetLigneListe(CObjetComposante& appelant, CChamp& champ, int32_t n, int64_t& nLigne);
+
+// ---- Shared with the table functions (list_display_functions.cpp)
+// The source-filled list of the control, or error 10050 with its name and kind.
+CChampListe* pclListeAvecSource(CObjetComposante& appelant, CChamp& champ);
+// The rows of a source-filled list loaded up to a 1-based row, and that row shown.
+void AfficheLigneListe(CObjetComposante& appelant, CChampListe& liste, int32_t n);
+// A display request with an option word, refused beyond twenty nested requests.
+void AfficheOptionListe(CObjetComposante& appelant, CChampListe& liste, const CChaine& sOption);
+// The source and destination of a move from their 1-based arguments (-1: the selected row), or from a navigation
+// keyword; false after the list's error.
+bool bVerifieLignesDeplacement(CObjetComposante& appelant, CChamp& champ, int32_t nSource, int32_t nDestination,
+                               int64_t& nDe, int64_t& nA);
+bool bVerifieLignesDeplacementMotCle(CObjetComposante& appelant, CChamp& champ, int32_t nSource,
+                                     const wchar_t* pszMotCle, int64_t& nDe, int64_t& nA);
+// Moves the source row to the destination (option 0) or swaps them (0x80000000); the destination from 1, -1 for an
+// unknown option.
+int32_t nDeplaceOuEchangeLigneListe(CObjetComposante& appelant, CChamp& champ, int64_t nSource, int64_t nDestination,
+                                    uint32_t nOption);
 
 // Error 10016 with the running function's name: the operation needs a control that this library does not build yet.
 void SignaleControleNonDisponible(CObjetComposante& appelant);

@@ -102,10 +102,12 @@ void AfficheGardeeListe(CObjetComposante& appelant, CChampListe& liste, const CC
   if (!garde.ObjectGone()) --liste.m_nAffichagesImbriques;
 }
 
-// The source-filled list of the reference, or error 10050 with its name and kind.
-CChampListe* pclListeAvecSource(CObjetComposante& appelant, IReferenceChamp* pclReference) {
-  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
-  if (pclChamp == nullptr) return nullptr;
+}  // namespace
+
+namespace ox::fn {
+
+CChampListe* pclListeAvecSource(CObjetComposante& appelant, CChamp& champ) {
+  CChamp* pclChamp = &champ;
   if (bEstCombo(pclChamp->nGetType())) {
     // TODO(list): a combo box resets itself for "Reset", displays its drop-down list and shows its value again
     // unless the option holds "SansMajCb".
@@ -119,6 +121,29 @@ CChampListe* pclListeAvecSource(CObjetComposante& appelant, IReferenceChamp* pcl
     return nullptr;
   }
   return pclListeDeChamp(*pclChamp);
+}
+
+void AfficheOptionListe(CObjetComposante& appelant, CChampListe& liste, const CChaine& sOption) {
+  AfficheGardeeListe(appelant, liste, sOption);
+}
+
+void AfficheLigneListe(CObjetComposante& appelant, CChampListe& liste, int32_t n) {
+  const int64_t nLigne = int64_t{n} - 1;
+  if (!liste.bVerifieIndiceLigne(nLigne, ox::kRowCheckMustExist, appelant.pclGetErreur())) return;
+  if (liste.m_bChargementEnCours) return;
+  liste.ChargeLignesJusqua(nLigne);
+  liste.AfficheLigne(nLigne);
+  liste.Invalide(nullptr, 0);
+}
+
+}  // namespace ox::fn
+
+namespace {
+
+// The source-filled list of the reference, or error 10050 with its name and kind.
+CChampListe* pclListeAvecSource(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
+  return pclChamp != nullptr ? ox::fn::pclListeAvecSource(appelant, *pclChamp) : nullptr;
 }
 
 // 115: the rows of a source-filled list displayed again as the option says ("I" without one).
@@ -140,13 +165,7 @@ void AfficheListe(CObjetComposante& appelant, IReferenceChamp* pclReference) {
 // 115, syntax 3: the rows up to a row loaded, and the row shown.
 void AfficheDepuisLigneListe(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t n) {
   CChampListe* pclListe = pclListeAvecSource(appelant, pclReference);
-  if (pclListe == nullptr) return;
-  const int64_t nLigne = int64_t{n} - 1;
-  if (!pclListe->bVerifieIndiceLigne(nLigne, ox::kRowCheckMustExist, appelant.pclGetErreur())) return;
-  if (pclListe->m_bChargementEnCours) return;
-  pclListe->ChargeLignesJusqua(nLigne);
-  pclListe->AfficheLigne(nLigne);
-  pclListe->Invalide(nullptr, 0);
+  if (pclListe != nullptr) ox::fn::AfficheLigneListe(appelant, *pclListe, n);
 }
 
 // ---- A combo box's list
@@ -413,6 +432,34 @@ int32_t nDeplaceLigneMotCleListeOption(CObjetComposante& appelant, IReferenceCha
 int32_t nDeplaceLigneMotCleListe(CObjetComposante& a, IReferenceChamp* r, int32_t s, const wchar_t* m) {
   return nDeplaceLigneMotCleListeOption(a, r, s, m, 0);
 }
+
+}  // namespace
+
+namespace ox::fn {
+
+bool bVerifieLignesDeplacement(CObjetComposante& appelant, CChamp& champ, int32_t nSource, int32_t nDestination,
+                               int64_t& nDe, int64_t& nA) {
+  return bVerifieLigneDeplacement(appelant, champ, kParametreSource, nSource, nDe) &&
+         bVerifieLigneDeplacement(appelant, champ, kParametreDestination, nDestination, nA);
+}
+
+bool bVerifieLignesDeplacementMotCle(CObjetComposante& appelant, CChamp& champ, int32_t nSource,
+                                     const wchar_t* pszMotCle, int64_t& nDe, int64_t& nA) {
+  if (!bVerifieLigneDeplacement(appelant, champ, kParametreSource, nSource, nDe)) return false;
+  CChampListe* pclListe = pclListeDeChamp(champ);
+  if (pclListe == nullptr) return false;
+  nA = pclListe->nLigneDeplacement(nDe, pszOuVide(pszMotCle));
+  return true;
+}
+
+int32_t nDeplaceOuEchangeLigneListe(CObjetComposante& appelant, CChamp& champ, int64_t nSource, int64_t nDestination,
+                                    uint32_t nOption) {
+  return nDeplaceOuEchangeLigne(appelant, champ, nSource, nDestination, nOption);
+}
+
+}  // namespace ox::fn
+
+namespace {
 
 // ---- The table
 

@@ -202,4 +202,16 @@ TEST_F(ChaineVMTest, AdjustingTheLengthStopsAtTheFirstZeroByteWritten) {
   EXPECT_EQ(Octets(chaine), "xyz") << "no zero byte within the length: nothing changes";
 }
 
+TEST_F(ChaineVMTest, ACharacterReplacedByUnderscoresInItsOwnCopy) {
+  CChaineVM chaine(L"a[b]c[");
+  CChaineVM partage(chaine);
+  EXPECT_EQ(RemplaceCaractereVM(chaine, L'['), 2);
+  EXPECT_STREQ(chaine.pszTexte(), L"a_b]c_");
+  EXPECT_STREQ(partage.pszTexte(), L"a[b]c[") << "a shared buffer is copied first";
+  EXPECT_EQ(RemplaceCaractereVM(chaine, L'_'), 0);
+  EXPECT_STREQ(chaine.pszTexte(), L"a_b]c_");
+  CChaineVM vide;
+  EXPECT_EQ(RemplaceCaractereVM(vide, L'['), 0);
+}
+
 }  // namespace

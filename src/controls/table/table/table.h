@@ -1062,6 +1062,8 @@ class CChampTable : public CChampListe {
   int64_t nAjouteLigneTexteW(const wchar_t* pszWideText, uint32_t nOptions);
   // Deletes the row of a 32-bit number, sign-extended (table_rows.cpp).
   void SupprimeLigne32(int32_t nLigne);
+  // The columns that the language numbers, those its functions leave out of the numbering apart; the n-th of them
+  // from 0, null past them.
   int32_t nGetNbColonnesNumerotees();
   CColonne* pclGetColonneNumerotee(int32_t nN);
   void* pclGetDescriptionRubrique(const wchar_t* pszItemName);
@@ -1469,6 +1471,7 @@ class CChampTable : public CChampListe {
   int32_t nGetEtatBoutonTitre();
   // ---- Tables on a data source: start-up, display and writing rows back
   void TrieSurRubrique();
+  // The stored selection mode, 0 while the binding's refresh suspends it.
   int32_t nGetModeSelectionStocke();
   void InitApresCreation(int32_t nEtape);
   void LieColonnesRubriques();
@@ -1583,7 +1586,16 @@ class CChampTable : public CChampListe {
   bool bSupprimeLigneMemoire(int64_t nLigne);
   // The values' texts joined by tabs, without escapes.
   CChaine sValeursEnTexte(const CValeur* pValeurs, int32_t nValeurs);
-  // ---- Row cells, column binding and search
+  // ---- Row cells, column binding and search (table_row_cells.cpp)
+  // A copy of a row's cells, one per column: their values only, without attribute objects; null for null.
+  CCelluleTable* pclDupliqueCellules(const CCelluleTable* pclCellules) const;
+  // A cell array of nApres cells in place of one of nAvant: the first cells keep their value and attribute object,
+  // the new ones are empty texts.
+  void RedimensionneCellules(CCelluleTable*& pclCellules, int32_t nAvant, int32_t nApres) const;
+  // The first row from nDepart on whose cell of the column equals the value (-1 for none); mode 1 stops at an equal
+  // cell only; modes 0, 2 and 4 also at the first greater (smaller, descending) cell of a sorted column; bit 0 of
+  // the mode leaves the column's order aside; another mode answers nDepart.
+  int64_t nChercheValeur(const CValeur& valeur, int32_t nColonne, int32_t nMode, int64_t nDepart);
   bool bAucuneColonneSaisissable();
   void RedimensionneToutesCellules();
   void LieColonnesEnregistrement();
@@ -1594,7 +1606,10 @@ class CChampTable : public CChampListe {
   // The selection mode, 0 to 2 in the old coding; modes 2 and 4 let several rows be selected.
   void SetModeSelection(int32_t nMode);
   void MajPiedsDifferee();
-  void AppliqueModeSelection();
+  // Stores a mode (3 single, 4 multiple, 5 none, or the old coding): crossing between a multiple selection and
+  // another mode deselects every row.
+  void AppliqueModeSelection(int32_t nMode);
+  // Whether the table manages a selection: its stored mode (0 while the binding suspends it) is not 0.
   bool bModeSelectionDefini();
   bool bModeSaisieActif();
   bool bSaisiePossible();
@@ -1775,7 +1790,8 @@ class CChampTable : public CChampListe {
   void AppliqueFiltres();
   bool bSelectionCellules();
   // ---- Table row values and sort keys
-  void AnnuleTri();
+  // Forgets the sort of several columns and the memorised sort; option bit 0 also clears the sort indicator.
+  void AnnuleTri(uint32_t nOptions);
   // ---- List and table functions
   bool bEtatEnCours();
 

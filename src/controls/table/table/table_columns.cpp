@@ -277,6 +277,19 @@ void CChampTable::SupprimeColonnesNonNumerotees() {
     if (m_tabColonnes[i]->bNonNumerotee()) RetireColonneDesTableaux(i);
 }
 
+int32_t CChampTable::nGetNbColonnesNumerotees() {
+  int32_t n = 0;
+  for (int32_t i = 0; i < m_nNbColonnes; ++i)
+    if (!m_tabColonnes[i]->bNonNumerotee()) ++n;
+  return n;
+}
+
+CColonne* CChampTable::pclGetColonneNumerotee(int32_t nN) {
+  for (int32_t i = 0; i < m_nNbColonnes; ++i)
+    if (!m_tabColonnes[i]->bNonNumerotee() && nN-- == 0) return m_tabColonnes[i];
+  return nullptr;
+}
+
 namespace {
 
 // The cell records of two columns of a cell array change places, value and the three words after it.

@@ -34,6 +34,11 @@ void Ecrit(CFluxMemoire& flux, int32_t n) { ox::EcritSigne(flux, n); }
 void EcritTexte(CFluxMemoire& flux, const CChaine& s) { flux.EcritChaineUTF8(s.psz(), true); }
 int32_t nLit(CFluxMemoire& flux) { return ox::nLitMotSigne(flux); }
 
+// The modes that let several rows be selected, in both codings.
+bool bModeMultiple(int32_t nMode) {
+  return nMode == kAncienneSelectionMultiple || nMode == ox::kTableSelectionMultiple;
+}
+
 int32_t nSelectionDepuisAncienne(int32_t nAncienne) {
   switch (nAncienne) {
     case kAncienneSelectionAucune:
@@ -289,12 +294,33 @@ bool CChampTable::bLitDescription(CFluxMemoire& flux) {
 
 void CChampTable::SetModeSelection(int32_t nMode) {
   const int32_t nNouveau = nSelectionDepuisAncienne(nMode);
+  AppliqueModeSelection(nNouveau);
+  // The requested mode, kept for the saved state.
   m_nModeSelectionDecrit = nNouveau;
-  m_nModeSelection = nNouveau;
-  m_nModeSelectionCompagnon = 0;
-  // The old coding's multiple selection is the current one's by now.
-  m_bMultiSelection = nNouveau == ox::kTableSelectionMultiple ? 1 : 0;
   if (hGetHwnd()) InvalideTout(0);
+}
+
+int32_t CChampTable::nGetModeSelectionStocke() { return m_nModeSelectionCompagnon ? 0 : m_nModeSelection; }
+
+bool CChampTable::bModeSelectionDefini() { return nGetModeSelectionStocke() != 0; }
+
+namespace {
+// Whether the table selects several rows now: no cell edited, not in edit mode, and a multiple mode stored.
+bool bEnSelectionMultiple(CChampTable& table) {
+  // TODO(table): nor while the list has a pending drag selection, or the table adds rows in place in its bound
+  // source, with the lasso and the bound tables.
+  return !table.m_bEnSaisie && !table.m_bModeEdition && bModeMultiple(table.nGetModeSelectionStocke());
+}
+}  // namespace
+
+void CChampTable::AppliqueModeSelection(int32_t nMode) {
+  // TODO(table): the blank input row's visibility is noted first, and the rows are counted again when it changed,
+  // with the input row.
+  // Crossing between a multiple selection and another mode empties the selection.
+  if (bEnSelectionMultiple(*this) != bModeMultiple(nMode)) DeselectionneTout();
+  m_nModeSelectionCompagnon = 0;
+  m_nModeSelection = nMode;
+  m_bMultiSelection = bModeMultiple(nMode) ? 1 : 0;
 }
 
 void CChampTable::LitLignesSpeciales(CFluxMemoire& flux) {

@@ -381,6 +381,9 @@ const ox::PropertyTable& CChampTable::ProprietesClasse() {
              t.m_nHauteurEnteteForcee = std::max(0, nValeurEntier(valeur));
              t.MajHauteurEntete(true);
            }},
+          // The number of columns, read only: the list's own count of text columns is no table's.
+          {Property::ColumnCount, [](CChampTable& t, CValeur& resultat) { resultat.SetEntier(t.nGetNbColonnes()); },
+           ox::kRefused},
       });
   return table;
 }

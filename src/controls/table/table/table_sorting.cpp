@@ -338,6 +338,12 @@ void CChampTable::OublieTri(uint32_t nOptions) {
   if (nOptions & 0x1) m_nColonneTri = -1;
 }
 
+void CChampTable::AnnuleTri(uint32_t nOptions) {
+  m_tabTriMultiple.Libere();
+  OublieTri(nOptions);
+  if ((nOptions & 0x1) && hGetHwnd()) RedessineZoneTitres();
+}
+
 ox::CTriTable* CChampTable::pclCreeTriMemorise() {
   if (m_nColonneTri == -1 || m_tabLignes.nNombre() == 0) return nullptr;
   // TODO(table): nor when the only row is the new row being entered, with the row entry.

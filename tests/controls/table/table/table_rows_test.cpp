@@ -94,6 +94,64 @@ TEST_F(TableRows, ARowFromATextTakesOneValuePerColumnCutAtItsTabs) {
   EXPECT_EQ(CellText(0, 2), L"");
 }
 
+// A row's cells resized keep their first values and attribute objects and take empty texts; a copy takes the
+// values only.
+TEST_F(TableRows, CellArraysResizedKeepTheirFirstCellsAndCopiesTakeTheValuesOnly) {
+  ASSERT_EQ(table->nAjouteLigneTexte(L"A1\tParis\t12", 0), 0);
+  CInfoCellule* pclInfo = table->pclCreeInfoCellule(0, 1);
+  ASSERT_NE(pclInfo, nullptr);
+  auto* pclCellules = static_cast<CCelluleTable*>(table->pclGetLigne(0)->pDonnees);
+  CCelluleTable* pclCopie = table->pclDupliqueCellules(pclCellules);
+  ASSERT_NE(pclCopie, nullptr);
+  CValeur porteur;
+  EXPECT_STREQ(pszValeurEnChaine(pclCopie[1].valeur, porteur), L"Paris");
+  EXPECT_EQ(pclCopie[1].pclInfo, nullptr);
+  EXPECT_EQ(table->pclDupliqueCellules(nullptr), nullptr);
+
+  table->RedimensionneCellules(pclCopie, 3, 5);
+  EXPECT_STREQ(pszValeurEnChaine(pclCopie[2].valeur, porteur), L"12");
+  EXPECT_STREQ(pszValeurEnChaine(pclCopie[4].valeur, porteur), L"");
+  // The attribute object moves with its cell.
+  CCelluleTable* pclLigne = pclCellules;
+  table->RedimensionneCellules(pclLigne, 3, 2);
+  table->pclGetLigne(0)->pDonnees = pclLigne;
+  EXPECT_EQ(pclLigne[1].pclInfo, pclInfo);
+  EXPECT_STREQ(pszValeurEnChaine(pclLigne[0].valeur, porteur), L"A1");
+  CChampTable::LibereTableauCellules(pclCopie);
+  CCelluleTable* pclNul = nullptr;
+  table->RedimensionneCellules(pclNul, 3, 4);
+  EXPECT_EQ(pclNul, nullptr);
+  // Back to three cells before the columns read them.
+  table->RedimensionneCellules(pclLigne, 2, 3);
+  table->pclGetLigne(0)->pDonnees = pclLigne;
+}
+
+// A value searched down a column: the first equal row, or in a sorted column the first row past it.
+TEST_F(TableRows, AValueIsSearchedDownAColumnAndStopsPastItInASortedColumn) {
+  for (const wchar_t* row : {L"a\tb\t10", L"c\td\t20", L"e\tf\t30", L"g\th\t20"}) table->nAjouteLigneTexte(row, 0);
+  struct Case {
+    const wchar_t* value;
+    int32_t column;
+    int32_t mode;
+    int64_t start;
+    int64_t row;
+  };
+  const Case cases[] = {
+      {L"20", 2, 1, 0, 1},
+      {L"20", 2, 1, 2, 3},
+      {L"25", 2, 1, 0, -1},
+      {L"25", 2, 0, 0, -1},
+      // Column 0 is in ascending order: mode 0 stops at the first value that is not smaller.
+      {L"d", 0, 0, 0, 2},
+      {L"d", 0, 1, 0, -1},
+      {L"z", 0, 2, 0, -1},
+      {L"a", 0, 7, 2, 2},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(table->nChercheValeur(CValeur(c.value), c.column, c.mode, c.start), c.row)
+        << c.value << " " << c.column << " " << c.mode;
+}
+
 // Two columns swapped in the column array take their cells along in every row; the sort stays on its column and
 // an index out of range swaps nothing.
 TEST_F(TableRows, SwappedColumnsTakeTheirCellsAlongAndTheSortFollowsItsColumn) {

@@ -1,0 +1,138 @@
+#include "functions/tables/table_access.h"
+
+#include <ox220obj/control_reference.h>
+#include <ox220obj/vm_runtime.h>
+
+#include <vector>
+
+#include "bridge/values/value.h"
+#include "controls/base/control.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "core/errors/error_definitions.h"
+#include "functions/frame/call_frame.h"
+#include "functions/lists/list_access.h"
+
+namespace ox::fn {
+
+namespace {
+
+// The sort option of a sort switched on again: its keys are recorded.
+constexpr uint32_t kTriCles = 2;
+
+// The column of the table that a full name designates through the VM, or -1.
+int32_t nColonneReference(IMachineVirtuelle* pclVM, CChampTable& table, const wchar_t* pszNom) {
+  if (pclVM == nullptr) return -1;
+  IReferenceChamp* pclReference = pclVM->pclChercheReference(pszNom);
+  if (pclReference == nullptr) return -1;
+  int32_t nColonne = -1;
+  if (CObjet* pclElement = pclReference->pclGetElement();
+      pclElement != nullptr && pclElement->nGetType() == kColumnType)
+    nColonne = table.nChercheColonne(pclElement->pszGetNom());
+  pclReference->nLibere();
+  return nColonne;
+}
+
+}  // namespace
+
+bool bEstChampFamilleTable(const CChamp* pclChamp) {
+  if (pclChamp == nullptr) return false;
+  const int32_t nType = pclChamp->nGetType();
+  return nType == kTypeTable || nType == kTypeZoneRepetee || nType == kTypeTableHierarchique || nType == kTypeArbre;
+}
+
+CChamp* pclChampDesigne(CObjet* pclObjet) {
+  if (pclObjet == nullptr) return nullptr;
+  CChamp* pclChamp = pclObjet->pclCommeChamp();
+  return pclChamp != nullptr ? pclChamp : pclObjet->pclGetChamp();
+}
+
+bool bVerifieChampTable(CObjetComposante& appelant, CChamp* pclChamp, bool bCombo, CChampTable*& pclTable) {
+  pclTable = nullptr;
+  if (bCombo && pclChamp != nullptr && pclChamp->nGetType() == kTypeComboTable) {
+    // TODO(list): the combo box with a table as its drop-down hands its table.
+    SignaleControleNonDisponible(appelant);
+    return false;
+  }
+  if (bEstChampFamilleTable(pclChamp)) pclTable = pclChamp->pclGetChampTable();
+  if (pclTable != nullptr) return true;
+  SignaleErreur(appelant, kErrorWrongControlType, pclChamp != nullptr ? pszOuVide(pclChamp->pszGetNom()) : L"");
+  return false;
+}
+
+bool bLitValeursLigne(CObjetComposante& appelant, CChampTable& table, int32_t nPremier, CValeur* pValeurs, int32_t n) {
+  CXError* pclErreur = appelant.pclGetErreur();
+  if (pclErreur != nullptr && !pclErreur->bVide()) pclErreur->Reinitialise();
+  const auto ValeurDefaut = [&](int32_t i) {
+    if (i >= table.nGetNbColonnes()) return;
+    CColonne* pclColonne = table.pclGetColonne(i);
+    pclColonne->GetValeurDefautCellule(pValeurs[i], pclColonne->pclGetChampCellule(), pclColonne->nGetTypeCellule());
+  };
+  for (int32_t i = 0; i < n; ++i) {
+    // TODO(bridge): a structured argument is converted to the column's value type first, and an object of a
+    // declared class must pass the column's class check; the stand-in VM hands neither.
+    if (bLitParametreAppel(appelant, nPremier + i, pValeurs[i])) {
+      if (pValeurs[i].nCode() == 0) ValeurDefaut(i);
+      continue;
+    }
+    if (pclErreur != nullptr && !pclErreur->bVide()) return false;
+    // The values left out take their columns' defaults.
+    for (int32_t j = i; j < n; ++j) ValeurDefaut(j);
+    break;
+  }
+  // More values than columns: the call goes on with a warning.
+  int32_t nDonnees = n;
+  for (CValeur surplus; bLitParametreAppel(appelant, nPremier + nDonnees, surplus);) ++nDonnees;
+  if (pclErreur != nullptr && !pclErreur->bVide()) pclErreur->Reinitialise();
+  if (nDonnees > n) SignaleAvertissementVM(appelant, kWarningTooManyRowValues, nDonnees, n);
+  return true;
+}
+
+bool bLitColonneTri(CObjetComposante& appelant, CChampTable& table, const wchar_t* pszTexte, int32_t& nColonne,
+                    int32_t& bCroissant) {
+  pszTexte = pszOuVide(pszTexte);
+  bCroissant = 1;
+  if (*pszTexte == L'+') {
+    ++pszTexte;
+  } else if (*pszTexte == L'-') {
+    bCroissant = 0;
+    ++pszTexte;
+  }
+  // A full name that the VM resolves to a column of the table, else a column's own name.
+  nColonne = nColonneReference(appelant.pclGetVM(), table, pszTexte);
+  if (nColonne < 0) nColonne = table.nChercheColonne(pszTexte);
+  return nColonne >= 0;
+}
+
+void TrieToutesColonnes(CChampTable& table, bool bCroissant, int64_t nDepart) {
+  int32_t nColonnes[kClesTriMax];
+  int32_t nSens[kClesTriMax];
+  const int32_t n = std::min(table.nGetNbColonnes(), kClesTriMax);
+  for (int32_t i = 0; i < n; ++i) {
+    nColonnes[i] = i;
+    nSens[i] = bCroissant ? 1 : 0;
+  }
+  if (n > 0) table.Trie(nColonnes, nSens, n, kTriCles, nDepart);
+}
+
+bool bTrieOuAnnuleTri(CChampTable& table, bool bActif, bool bCroissant, int64_t nDepart) {
+  if (!bActif) {
+    table.AnnuleTri(1);
+    return true;
+  }
+  const int32_t n = table.m_tabTriMultiple.nNombre();
+  if (n > 0) {
+    // The remembered sort runs again from its own start row.
+    std::vector<int32_t> colonnes, sens;
+    for (const CleTriTable& cle : table.m_tabTriMultiple) {
+      colonnes.push_back(cle.nColonne);
+      sens.push_back(cle.bCroissant);
+    }
+    table.Trie(colonnes.data(), sens.data(), n, kTriCles, table.m_triMemorise.nPorte);
+    return true;
+  }
+  TrieToutesColonnes(table, bCroissant, nDepart);
+  return true;
+}
+
+}  // namespace ox::fn

@@ -1,0 +1,61 @@
+// What the language functions of the table family share: the test that a control is one of the family, the check
+// that finds the table object of a control, the reading of a new row's values from the call's further arguments,
+// and the sort steps (a sort column read from its text, the sort switched on again or off).
+#ifndef FUNCTIONS_TABLES_TABLE_ACCESS_H
+#define FUNCTIONS_TABLES_TABLE_ACCESS_H
+
+#include <stdint.h>
+
+#include <ox220obj/vm_runtime.h>
+
+#include "bridge/component/component_object.h"
+#include "controls/base/control_type.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+
+class CChamp;
+class CChampTable;
+class CObjet;
+class CValeur;
+
+namespace ox::fn {
+
+inline constexpr int32_t kTypeArbre = nIdType(ControlType::TreeView);
+// The largest number of keys of a sort.
+inline constexpr int32_t kClesTriMax = 16;
+// The size of one row's cell records, for the memory error of a row.
+inline constexpr int32_t kTailleCelluleTable = 44;
+
+// A warning that does not stop the call, handed to the VM when it reports warnings.
+template <typename... Args>
+void SignaleAvertissementVM(CObjetComposante& appelant, uint32_t nErreur, const Args&... arguments) {
+  IMachineVirtuelle* pclVM = appelant.pclGetVM();
+  if (pclVM == nullptr || pclVM->bAvertissementsActifs() == 0) return;
+  CXError erreur;
+  CXError::SetErreur(&erreur, &gstDescripteurModule, nErreur, arguments...);
+  pclVM->SignaleErreurObjet(&erreur, nullptr);
+}
+
+// Tables, loopers, hierarchical tables and tree views; false for null.
+bool bEstChampFamilleTable(const CChamp* pclChamp);
+// The control that a designation argument designates (an element stands for its control), or null.
+CChamp* pclChampDesigne(CObjet* pclObjet);
+// The table object of a control of the family (a combo box whose drop-down is a table stands for it when
+// `bCombo`); error 10010 with the control's name and false for any other control.
+bool bVerifieChampTable(CObjetComposante& appelant, CChamp* pclChamp, bool bCombo, CChampTable*& pclTable);
+// Fills the n values of a new row from the call's arguments from number nPremier on (the control is argument 1),
+// one per column in creation order; a value left out takes its column's default value. False when an argument
+// could not be read or was refused.
+bool bLitValeursLigne(CObjetComposante& appelant, CChampTable& table, int32_t nPremier, CValeur* pValeurs, int32_t n);
+// A sort column's text: "+" or nothing before the name sorts ascending, "-" descending; false when the text names
+// no column of the table.
+bool bLitColonneTri(CObjetComposante& appelant, CChampTable& table, const wchar_t* pszTexte, int32_t& nColonne,
+                    int32_t& bCroissant);
+// Sorts the table again (its remembered sort of several columns, else its first columns in the direction), or
+// forgets its sort; always true.
+bool bTrieOuAnnuleTri(CChampTable& table, bool bActif, bool bCroissant, int64_t nDepart);
+void TrieToutesColonnes(CChampTable& table, bool bCroissant, int64_t nDepart);
+
+}  // namespace ox::fn
+
+#endif  // FUNCTIONS_TABLES_TABLE_ACCESS_H

@@ -1,0 +1,581 @@
+// The language functions that add, insert, change, delete, move and save the rows of the tables, and tell what
+// lies under a point and which column has a number. Rows are 1-based in the language and 0-based in the table;
+// a function that answers a row answers 0 for no row.
+#include <ox220obj/control_reference.h>
+#include <ox220obj/vm_runtime.h>
+
+#include <wchar.h>
+
+#include <new>
+#include <vector>
+
+#include "bridge/context/application_context.h"
+#include "bridge/values/value.h"
+#include "bridge/vm/vm_string.h"
+#include "controls/base/control.h"
+#include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
+#include "core/errors/error_definitions.h"
+#include "functions/frame/adapters.h"
+#include "functions/frame/call_frame.h"
+#include "functions/frame/families.h"
+#include "functions/frame/lookups.h"
+#include "functions/lists/list_access.h"
+#include "functions/tables/table_access.h"
+
+namespace {
+
+using namespace ox;
+using namespace ox::fn;
+using ox::fn::Fonction;
+
+// The option words that the functions hand to the table's row operations.
+constexpr uint32_t kOptionsAjout = 5;
+constexpr uint32_t kOptionsAjoutOption = 0x8005;
+constexpr uint32_t kOptionsRemplacement = 1;
+constexpr uint32_t kOptionsRemplacementOption = 0x8001;
+constexpr int32_t kOptionSuppressionEcartee = 0x40000;
+constexpr int32_t kModeSuppressionEcartee = 2;
+constexpr int32_t kOptionEchangeLignes = static_cast<int32_t>(0x80000000u);
+// The kind of point information in screen coordinates.
+constexpr int32_t kPointEcran = 0x10000;
+constexpr int32_t kInfoLigne = 1, kInfoColonne = 2, kInfoNomColonne = 3;
+// The run-time option that lowers a failed row argument of a deletion to a lesser error.
+constexpr uint32_t kOptionRuntimeErreurMineure = 0x1;
+
+// Error 10027 for a row of the table that could not be made.
+void SignaleMemoireLigne(CObjetComposante& appelant, const CChampTable& table) {
+  SignaleErreur(appelant, kErrorOutOfMemoryRow, table.nGetNbColonnes() * kTailleCelluleTable);
+}
+
+// The table of a designated control, combo boxes standing for their drop-down table; null after the error.
+CChampTable* pclTableDesignee(CObjetComposante& appelant, CObjet* pclObjet, bool bCombo = true) {
+  CChampTable* pclTable = nullptr;
+  return bVerifieChampTable(appelant, pclChampDesigne(pclObjet), bCombo, pclTable) ? pclTable : nullptr;
+}
+
+// Whether the VM refuses a row change of a table filled from a source: error 10139.
+bool bChangementRefuse(CObjetComposante& appelant, CChampTable& table) {
+  if (table.nGetModeContenu() == kListRowsInMemory) return false;
+  IMachineVirtuelle* pclVM = appelant.pclGetVM();
+  if (pclVM == nullptr || pclVM->bInterrogeEtat(kQueryStateDeleteRow, 0) == 0) return false;
+  SignaleErreur(appelant, kErrorRowChangeRefused);
+  return true;
+}
+
+// A row argument that may be -1: the current row, else the row count (one past the last row).
+int64_t nLigneOuDefaut(CChampTable& table, int32_t n) {
+  if (n != -1) return int64_t{n} - 1;
+  const int64_t nCourante = table.nGetLigneEnCours();
+  return nCourante != -1 ? nCourante : table.nGetNbLignes();
+}
+
+// The row of values read from the call's arguments from nPremier on, one per column.
+bool bLitLigne(CObjetComposante& appelant, CChampTable& table, int32_t nPremier, std::vector<CValeur>& valeurs) {
+  valeurs.assign(static_cast<size_t>(std::max(table.nGetNbColonnes(), 1)), CValeur());
+  return bLitValeursLigne(appelant, table, nPremier, valeurs.data(), table.nGetNbColonnes());
+}
+
+// ---- Deleting rows
+
+// 8 and 711: a row, or without one every selected row; option 0x40000 deletes in the mode that sets the row aside.
+void SupprimeLigneTable(CObjetComposante& appelant, CObjet* pclObjet, int32_t n, int32_t nOption) {
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
+  if (pclTable == nullptr || bChangementRefuse(appelant, *pclTable)) return;
+  const int32_t nSelectionnees = pclTable->m_lstSelection.nNombre();
+  if (n == -1 && nSelectionnees == 0) return;
+  int64_t nLigne = -1;
+  if (!bGetLigneListe(appelant, *pclTable, n, nLigne)) {
+    CContexteApplication* pclContexte = gpclContexteApplication;
+    if (pclContexte != nullptr && (pclContexte->nOptionsRuntime() & kOptionRuntimeErreurMineure) != 0 &&
+        appelant.pclGetErreur() != nullptr)
+      appelant.pclGetErreur()->SetNiveau(kErrorLevelMinor);
+    return;
+  }
+  if (n == -1 && nSelectionnees > 1) {
+    pclTable->SupprimeSelection();
+    return;
+  }
+  CXError erreur;
+  if (!pclTable->bSupprimeLigne(nLigne, nOption == kOptionSuppressionEcartee ? kModeSuppressionEcartee : 0, &erreur) &&
+      !erreur.bVide())
+    RecueilleErreur(appelant, erreur);
+}
+void SupprimeLigneSelection(CObjetComposante& a, CObjet* o) { SupprimeLigneTable(a, o, -1, 0); }
+void SupprimeLigne(CObjetComposante& a, CObjet* o, int32_t n) { SupprimeLigneTable(a, o, n, 0); }
+void SupprimeLigneEcarteeSelection(CObjetComposante& a, CObjet* o) {
+  SupprimeLigneTable(a, o, -1, kOptionSuppressionEcartee);
+}
+void SupprimeLigneEcartee(CObjetComposante& a, CObjet* o, int32_t n) {
+  SupprimeLigneTable(a, o, n, kOptionSuppressionEcartee);
+}
+
+// ---- Adding rows
+
+// 39, 338 and 709: a row of the further arguments' values, appended; the new row from 1, 0 when it was refused.
+int32_t nAjouteLigneValeursOption(CObjetComposante& appelant, CObjet* pclObjet, uint32_t nOptions) {
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
+  if (pclTable == nullptr) return -1;
+  if (pclTable->bEstSourceVariable()) {
+    // TODO(table): a table bound to a variable reads its source first when it has not, with the bound tables.
+  }
+  try {
+    std::vector<CValeur> valeurs;
+    if (!bLitLigne(appelant, *pclTable, 2, valeurs)) return -1;
+    const int64_t nLigne = pclTable->nAjouteLigne(valeurs.data(), nOptions);
+    if (nLigne == -1 && pclTable->nGetModeContenu() != kListRowsInMemory)
+      SignaleErreur(appelant, kErrorRowNotAdded, pclTable->pszGetNom());
+    return static_cast<int32_t>(nLigne + 1);
+  } catch (const std::bad_alloc&) {
+    SignaleMemoireLigne(appelant, *pclTable);
+    return 0;
+  }
+}
+int32_t nAjouteLigneValeurs(CObjetComposante& a, CObjet* o) { return nAjouteLigneValeursOption(a, o, kOptionsAjout); }
+int32_t nAjouteLigneValeursAvecOption(CObjetComposante& a, CObjet* o) {
+  return nAjouteLigneValeursOption(a, o, kOptionsAjoutOption);
+}
+// 338: the same where the table lets its rows be changed.
+int32_t nAjouteLigneValeursSaisie(CObjetComposante& appelant, CObjet* pclObjet) {
+  CChamp* pclChamp = pclChampDesigne(pclObjet);
+  if (!bEstChampFamilleTable(pclChamp)) {
+    SignaleErreur(appelant, kErrorWrongControlType, pclChamp != nullptr ? pszOuVide(pclChamp->pszGetNom()) : L"");
+    return -1;
+  }
+  // TODO(table): the table's row-edit flag of its description, error 10168 when it is off; a table described here
+  // has no such flag and lets its rows be changed.
+  return nAjouteLigneValeursOption(appelant, pclObjet, kOptionsAjout);
+}
+
+// 21: a row from a text whose tabulations separate the columns' values.
+bool bAjouteLigneTexteTable(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszTexte) {
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
+  if (pclTable == nullptr) return false;
+  try {
+    pclTable->nAjouteLigneTexte(pszOuVide(pszTexte), kOptionsAjout);
+  } catch (const std::bad_alloc&) {
+    SignaleMemoireLigne(appelant, *pclTable);
+    return false;
+  }
+  return true;
+}
+bool bAjouteLigneVideTable(CObjetComposante& a, CObjet* o) { return bAjouteLigneTexteTable(a, o, L""); }
+
+// 267 and 269 on any control but a looper: error 10145 with its name and kind.
+bool bSignaleNonZoneRepetee(CObjetComposante& appelant, CChamp* pclChamp) {
+  if (pclChamp == nullptr) {
+    SignaleErreur(appelant, kErrorWrongControlType, L"");
+    return false;
+  }
+  if (pclChamp->nGetType() == kTypeZoneRepetee) {
+    // TODO(tree): the looper adds and changes its rows.
+    SignaleControleNonDisponible(appelant);
+    return false;
+  }
+  CChaine sGenre;
+  SignaleErreur(appelant, kErrorNotALooper, pclChamp->pszGetNom(), pclChamp->sGetTexteHote(sGenre).pszOuVide());
+  return false;
+}
+bool bAjouteLigneTexteBoucle(CObjetComposante& a, CObjet* o, const wchar_t*) {
+  return bSignaleNonZoneRepetee(a, pclChampDesigne(o));
+}
+bool bAjouteLigneVideBoucle(CObjetComposante& a, CObjet* o) { return bSignaleNonZoneRepetee(a, pclChampDesigne(o)); }
+bool bModifieLigneBoucle(CObjetComposante& a, CObjet* o) { return bSignaleNonZoneRepetee(a, pclChampDesigne(o)); }
+bool bModifieLigneTexteBoucle(CObjetComposante& a, CObjet* o, const wchar_t*) {
+  return bSignaleNonZoneRepetee(a, pclChampDesigne(o));
+}
+bool bModifieLigneTexteLigneBoucle(CObjetComposante& a, CObjet* o, const wchar_t*, int32_t) {
+  return bSignaleNonZoneRepetee(a, pclChampDesigne(o));
+}
+
+// ---- Replacing rows
+
+// 145: a row replaced by a text; the current row (else one past the last) without a row.
+bool bModifieLigneTexteTable(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszTexte, int32_t n) {
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
+  if (pclTable == nullptr) return false;
+  try {
+    pclTable->nModifieLigneTexte(pszOuVide(pszTexte), nLigneOuDefaut(*pclTable, n));
+  } catch (const std::bad_alloc&) {
+    SignaleMemoireLigne(appelant, *pclTable);
+  }
+  return true;
+}
+bool bModifieLigneVideTable(CObjetComposante& a, CObjet* o) { return bModifieLigneTexteTable(a, o, L"", -1); }
+bool bModifieLigneCouranteTable(CObjetComposante& a, CObjet* o, const wchar_t* t) {
+  return bModifieLigneTexteTable(a, o, t, -1);
+}
+
+// 77, 710 and 341: a row replaced by the values of the further arguments.
+void ModifieLigneValeursOption(CObjetComposante& appelant, CObjet* pclObjet, int32_t n, uint32_t nOptions) {
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
+  if (pclTable == nullptr) return;
+  try {
+    std::vector<CValeur> valeurs;
+    if (!bLitLigne(appelant, *pclTable, 3, valeurs)) return;
+    const int64_t nLigne = std::max<int64_t>(nLigneOuDefaut(*pclTable, n), 0);
+    // TODO(table): the replacement's option word (0x8000: the options of an addition at the row), with the row
+    // options of the table.
+    static_cast<void>(nOptions);
+    pclTable->nModifieLigne(valeurs.data(), nLigne);
+  } catch (const std::bad_alloc&) {
+    SignaleMemoireLigne(appelant, *pclTable);
+  }
+}
+void ModifieLigneValeurs(CObjetComposante& a, CObjet* o, int32_t n) {
+  ModifieLigneValeursOption(a, o, n, kOptionsRemplacement);
+}
+void ModifieLigneCouranteValeurs(CObjetComposante& a, CObjet* o) {
+  ModifieLigneValeursOption(a, o, -1, kOptionsRemplacement);
+}
+void ModifieLigneValeursAvecOption(CObjetComposante& a, CObjet* o, int32_t n) {
+  ModifieLigneValeursOption(a, o, n, kOptionsRemplacementOption);
+}
+void ModifieLigneCouranteValeursAvecOption(CObjetComposante& a, CObjet* o) {
+  ModifieLigneValeursOption(a, o, -1, kOptionsRemplacementOption);
+}
+void ModifieLigneValeursSaisie(CObjetComposante& appelant, CObjet* pclObjet, int32_t n) {
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
+  if (pclTable == nullptr) return;
+  // TODO(table): the table's row-edit flag, error 10168 when it is off (see function 338).
+  ModifieLigneValeursOption(appelant, pclObjet, n, kOptionsRemplacement);
+}
+void ModifieLigneCouranteValeursSaisie(CObjetComposante& a, CObjet* o) { ModifieLigneValeursSaisie(a, o, -1); }
+
+// ---- Inserting rows
+
+// 95 and 342: a row of values inserted at a row.
+void InsereLigneValeurs(CObjetComposante& appelant, CObjet* pclObjet, int32_t n) {
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
+  if (pclTable == nullptr) return;
+  int64_t nLigne = -1;
+  if (!bGetLigneListe(appelant, *pclTable, n, nLigne)) return;
+  try {
+    std::vector<CValeur> valeurs;
+    if (!bLitLigne(appelant, *pclTable, 3, valeurs)) return;
+    // From another thread the window's thread inserts the row: the VM lets it run while the call waits.
+    if (pclTable->bThreadDifferent())
+      if (IMachineVirtuelle* pclVM = appelant.pclGetVM()) pclVM->DebutTraitementImbrique(appelant.pclContexteAppel());
+    pclTable->nInsereLigne(valeurs.data(), nLigne, kOptionsAjout);
+  } catch (const std::bad_alloc&) {
+    SignaleMemoireLigne(appelant, *pclTable);
+  }
+}
+
+// 146: a text inserted as a row, or written into one cell when the reference designates a column.
+bool bInsereLigneTexteTable(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszTexte,
+                            int32_t n) {
+  CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
+  if (pclElement != nullptr && pclElement->nGetType() == kColumnType) {
+    auto* pclColonne = static_cast<CColonne*>(pclElement);
+    CChampTable* pclTable =
+        pclColonne->pclGetProprietaire() != nullptr ? pclColonne->pclGetProprietaire()->pclGetChampTable() : nullptr;
+    if (pclTable == nullptr) return false;
+    int64_t nLigne = -1;
+    if (!bGetLigneListe(appelant, *pclTable, n, nLigne)) return false;
+    pclTable->SetValeurCellule(pclTable->nGetIndiceColonne(pclColonne), nLigne, CValeur(pszOuVide(pszTexte)));
+    pclTable->Invalide(nullptr, 0);
+    return true;
+  }
+  CChamp* pclChamp = pclChampListeDeReference(pclReferenceOuCourante(appelant, pclReference));
+  if (!bEstChampFamilleTable(pclChamp) || pclChamp->pclGetChampTable() == nullptr) {
+    SignaleErreur(appelant, kErrorWrongControlType,
+                  pclChamp != nullptr       ? pszOuVide(pclChamp->pszGetNom())
+                  : pclReference != nullptr ? pszOuVide(pclReference->pszGetNom())
+                                            : L"");
+    return false;
+  }
+  CChampTable& table = *pclChamp->pclGetChampTable();
+  int64_t nLigne = -1;
+  if (!bGetLigneListe(appelant, table, n, nLigne)) return false;
+  try {
+    table.nInsereLigneTexte(pszOuVide(pszTexte), nLigne, kOptionsAjout);
+  } catch (const std::bad_alloc&) {
+    SignaleMemoireLigne(appelant, table);
+  }
+  return true;
+}
+bool bInsereLigneTexteCourante(CObjetComposante& a, IReferenceChamp* r, const wchar_t* t) {
+  return bInsereLigneTexteTable(a, r, t, -1);
+}
+
+// ---- Saving the current row
+
+// 23 and 291: the current row of a source-filled table written back to its source.
+void EnregistreLigneEnCours(CObjetComposante& appelant, CObjet* pclObjet, int32_t* pnDuree) {
+  CChamp* pclChamp = pclChampDesigne(pclObjet);
+  const int32_t nType = pclChamp != nullptr ? pclChamp->nGetType() : 0;
+  CChampTable* pclTable = pclChamp != nullptr ? pclChamp->pclGetChampTable() : nullptr;
+  if ((nType != kTypeTable && nType != kTypeTableHierarchique && nType != kTypeZoneRepetee) || pclTable == nullptr) {
+    SignaleErreur(appelant, kErrorWrongControlType, pclChamp != nullptr ? pszOuVide(pclChamp->pszGetNom()) : L"");
+    return;
+  }
+  const int32_t nDuree = pnDuree != nullptr ? *pnDuree : 0;
+  if (pclTable->nGetModeContenu() == kListRowsInMemory) {
+    SignaleErreur(appelant, kErrorTableWithoutSource, pclTable->pszGetNom());
+    return;
+  }
+  IMachineVirtuelle* pclVM = appelant.pclGetVM();
+  if (pclVM != nullptr && pclVM->bInterrogeEtat(kQueryStateDeleteRow, 0) != 0) {
+    SignaleErreur(appelant, kErrorRowChangeRefused);
+    return;
+  }
+  if (pclTable->m_nLigneCurseur == -1) {
+    SignaleAvertissementVM(appelant, kWarningNoCaretRow, pclTable->pszGetNom());
+    return;
+  }
+  // TODO(table): the table writes its current row back to its source within the duration, with the bound tables.
+  static_cast<void>(nDuree);
+  SignaleControleNonDisponible(appelant);
+}
+void EnregistreLigneCourante(CObjetComposante& a, CObjet* o) { EnregistreLigneEnCours(a, o, nullptr); }
+
+// ---- Moving rows
+
+// 359 and 552: a row moved to another place, or swapped with another; the destination from 1, 0 after a failure.
+int32_t nDeplaceLigneTableSelon(CObjetComposante& appelant, CObjet* pclObjet, int32_t nSource, const wchar_t* pszMotCle,
+                                int32_t nDestination, int32_t nOption) {
+  CChamp* pclChamp = pclChampDesigne(pclObjet);
+  const int32_t nType = pclChamp != nullptr ? pclChamp->nGetType() : 0;
+  if (nType != kTypeTable && nType != kTypeZoneRepetee) {
+    SignaleErreur(appelant, kErrorWrongControlType, pclChamp != nullptr ? pszOuVide(pclChamp->pszGetNom()) : L"");
+    return 0;
+  }
+  if (!bRefuseListeLiee(appelant, *pclChamp)) return 0;
+  int64_t nDe = -1, nA = -1;
+  const bool bLignes = pszMotCle != nullptr
+                           ? bVerifieLignesDeplacementMotCle(appelant, *pclChamp, nSource, pszMotCle, nDe, nA)
+                           : bVerifieLignesDeplacement(appelant, *pclChamp, nSource, nDestination, nDe, nA);
+  if (!bLignes) return 0;
+  if (nDe == nA) return static_cast<int32_t>(nA + 1);
+  const int32_t nResultat = nDeplaceOuEchangeLigneListe(appelant, *pclChamp, nDe, nA, static_cast<uint32_t>(nOption));
+  return nResultat == -1 ? 0 : static_cast<int32_t>(nA + 1);
+}
+int32_t nDeplaceLigneTableOption(CObjetComposante& a, CObjet* o, int32_t s, int32_t d, int32_t n) {
+  return nDeplaceLigneTableSelon(a, o, s, nullptr, d, n);
+}
+int32_t nDeplaceLigneTable(CObjetComposante& a, CObjet* o, int32_t s, int32_t d) {
+  return nDeplaceLigneTableSelon(a, o, s, nullptr, d, 0);
+}
+int32_t nDeplaceLigneTableMotCleOption(CObjetComposante& a, CObjet* o, int32_t s, const wchar_t* m, int32_t n) {
+  return nDeplaceLigneTableSelon(a, o, s, pszOuVide(m), -1, n);
+}
+int32_t nDeplaceLigneTableMotCle(CObjetComposante& a, CObjet* o, int32_t s, const wchar_t* m) {
+  return nDeplaceLigneTableSelon(a, o, s, pszOuVide(m), -1, 0);
+}
+void EchangeLignesTable(CObjetComposante& a, CObjet* o, int32_t s, int32_t d) {
+  CChamp* pclChamp = pclChampDesigne(o);
+  if (pclChamp != nullptr && pclChamp->nGetType() == kTypeTableHierarchique) {
+    // TODO(tree): the hierarchical table swaps its rows with their branches.
+    SignaleControleNonDisponible(a);
+    return;
+  }
+  nDeplaceLigneTableSelon(a, o, s, nullptr, d, kOptionEchangeLignes);
+}
+
+// ---- What lies under a point, and the n-th column
+
+// 96: the row (1), the column's number (2) or its name (3) under a point, 96-dpi lengths or, with 0x10000, screen
+// coordinates.
+void GetInfoPointTable(CObjetComposante& appelant, CValeur& resultat, CObjet* pclObjet, int32_t nGenre, int32_t x,
+                       int32_t y) {
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
+  if (pclTable == nullptr) {
+    resultat.SetEntier(-1);
+    return;
+  }
+  POINT point{x, y};
+  if (nGenre & kPointEcran) {
+    pclTable->EcranVersClient(point);
+  } else {
+    point.x = pclTable->nDpiDepuis96(x);
+    point.y = pclTable->nDpiDepuis96(y);
+  }
+  nGenre &= ~kPointEcran;
+  int64_t nLigne = pclTable->nGetLigneEnPoint(point.x, point.y);
+  int32_t nColonne = pclTable->nGetColonneCelluleEnPoint(point.x, point.y);
+  if (nColonne == -1) nLigne = -1;
+  if (nLigne == -1) nColonne = -1;
+  switch (nGenre) {
+    case kInfoLigne:
+      resultat.SetEntier(nLigne == -1 ? -1 : static_cast<int32_t>(nLigne + 1));
+      return;
+    case kInfoColonne:
+      resultat.SetEntier(nColonne == -1 ? -1 : nColonne + 1);
+      return;
+    case kInfoNomColonne:
+      resultat.SetChaine(nColonne == -1 ? L"" : pszOuVide(pclTable->pclGetColonne(nColonne)->pszGetNom()));
+      return;
+    default:
+      SignaleErreur(appelant, kErrorInvalidValue, nGenre);
+      resultat.SetChaine(L"");
+  }
+}
+
+// 119: the n-th column counted over the numbered columns, as its name and a reference; n one past the count gives
+// the empty result.
+void* pclGetColonneParNumero(CObjetComposante& appelant, CObjet* pclObjet, int32_t n) {
+  IMachineVirtuelle* pclVM = appelant.pclGetVM();
+  if (pclVM == nullptr) return nullptr;
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
+  CColonne* pclColonne = nullptr;
+  if (pclTable != nullptr) {
+    const int32_t c = pclTable->nGetNbColonnesNumerotees();
+    if (n < 1 || n > c + 1)
+      SignaleErreur(appelant, kErrorIndexOutOfRange, 2, n, 1, c);
+    else if (n <= c)
+      pclColonne = pclTable->pclGetColonneNumerotee(n - 1);
+  }
+  void* pclListe = pclVM->pclCreeListeValeurs(appelant.nGetAppel(), 2);
+  CChaineVM sNom(pclColonne != nullptr ? pszOuVide(pclColonne->pszGetNom()) : L"");
+  pclVM->SetValeurListe(pclListe, 0, sNom.ppVariable(), arg::kString79);
+  auto* pclReference = pclColonne != nullptr ? static_cast<IReferenceChamp*>(pclColonne->pclGetInterface()) : nullptr;
+  pclVM->SetValeurListe(pclListe, 1, &pclReference, arg::kControlReference);
+  if (pclReference != nullptr) pclReference->nLibere();
+  return pclListe;
+}
+
+// ---- Loading options of a data-bound table
+
+// 154: the options of the loading of a data-bound table.
+int32_t nOptionChargementTable(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszOption,
+                               int32_t nValeur) {
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet, false);
+  if (pclTable == nullptr) return 0;
+  if (pclTable->nGetModeContenu() != kListRowsBound) {
+    SignaleErreur(appelant, kErrorTableWithoutSource, pclTable->pszGetNom());
+    return 0;
+  }
+  const wchar_t* pszTexte = pszOuVide(pszOption);
+  for (const wchar_t* pszConnue : {L"NbEnreg", L"Auto", L"Tout", L"Fixe", L"Position"})
+    if (_wcsicmp(pszTexte, pszConnue) == 0) {
+      // TODO(bridge): the loading modes of a data-bound table need the host's data engine for tables.
+      static_cast<void>(nValeur);
+      SignaleControleNonDisponible(appelant);
+      return 0;
+    }
+  SignaleErreur(appelant, kErrorLoadingOptionUnknown, pszTexte);
+  return 0;
+}
+int32_t nOptionChargementTableLue(CObjetComposante& a, CObjet* o, const wchar_t* t) {
+  return nOptionChargementTable(a, o, t, -1);
+}
+
+// ---- Displaying a source-filled table
+
+// 28 and 451: a source-filled table displayed from a row, or by a display option ("T" stands for "*").
+void AfficheTableDepuisLigne(CObjetComposante& appelant, CObjet* pclObjet, int32_t n) {
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
+  if (pclTable == nullptr) return;
+  if (CChampListe* pclListe = pclListeAvecSource(appelant, *pclTable)) AfficheLigneListe(appelant, *pclListe, n);
+}
+void AfficheTableOption(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszOption) {
+  CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
+  if (pclTable == nullptr) return;
+  CChampListe* pclListe = pclListeAvecSource(appelant, *pclTable);
+  if (pclListe == nullptr) return;
+  const wchar_t* pszTexte = pszOuVide(pszOption);
+  AfficheOptionListe(appelant, *pclListe, CChaine(_wcsicmp(pszTexte, L"T") == 0 ? L"*" : pszTexte));
+}
+void AfficheTableInitiale(CObjetComposante& a, CObjet* o) { AfficheTableOption(a, o, L"I"); }
+// 278: the looper's display from a row; any other control is error 10145.
+void AfficheBoucleDepuisLigne(CObjetComposante& a, CObjet* o, int32_t) {
+  bSignaleNonZoneRepetee(a, pclChampDesigne(o));
+}
+
+// ---- The table
+
+using ox::fn::Syntaxe;
+using ox::fn::SyntaxeVariable;
+constexpr uint32_t kAucun = arg::kNone, kBooleen = arg::kBoolean, kEntier = arg::kInteger, kValeur = arg::kTypedValue,
+                   kReference = arg::kControlReference, kDesigne = arg::kControlDesignation,
+                   kTexte = code::kOptionalTextValue, kMot = arg::kText, kDuree = code::kDurationAddress,
+                   kListe = arg::kValueList;
+
+constexpr DescSyntaxe k8[] = {Syntaxe<Fonction::kTableDeleteRow, SupprimeLigneSelection, kAucun, kDesigne>(),
+                              Syntaxe<Fonction::kTableDeleteRow, SupprimeLigne, kAucun, kDesigne, kEntier>()};
+constexpr DescSyntaxe k711[] = {
+    Syntaxe<Fonction::kTableDeleteRowAside, SupprimeLigneEcarteeSelection, kAucun, kDesigne>(),
+    Syntaxe<Fonction::kTableDeleteRowAside, SupprimeLigneEcartee, kAucun, kDesigne, kEntier>()};
+constexpr DescSyntaxe k39[] = {SyntaxeVariable<Fonction::kTableAddValues, nAjouteLigneValeurs, kEntier, kDesigne>()};
+constexpr DescSyntaxe k338[] = {
+    SyntaxeVariable<Fonction::kTableAddValuesEdit, nAjouteLigneValeursSaisie, kEntier, kDesigne>()};
+constexpr DescSyntaxe k709[] = {
+    SyntaxeVariable<Fonction::kTableAddValuesOption, nAjouteLigneValeursAvecOption, kEntier, kDesigne>()};
+constexpr DescSyntaxe k21[] = {
+    Syntaxe<Fonction::kTableAddTextRow, bAjouteLigneVideTable, kBooleen, kDesigne>(),
+    Syntaxe<Fonction::kTableAddTextRow, bAjouteLigneTexteTable, kBooleen, kDesigne, kTexte>()};
+constexpr DescSyntaxe k267[] = {
+    Syntaxe<Fonction::kLooperAddTextRow, bAjouteLigneVideBoucle, kBooleen, kDesigne>(),
+    Syntaxe<Fonction::kLooperAddTextRow, bAjouteLigneTexteBoucle, kBooleen, kDesigne, kTexte>()};
+constexpr DescSyntaxe k145[] = {
+    Syntaxe<Fonction::kTableModifyTextRow, bModifieLigneVideTable, kBooleen, kDesigne>(),
+    Syntaxe<Fonction::kTableModifyTextRow, bModifieLigneCouranteTable, kBooleen, kDesigne, kTexte>(),
+    Syntaxe<Fonction::kTableModifyTextRow, bModifieLigneTexteTable, kBooleen, kDesigne, kTexte, kEntier>()};
+constexpr DescSyntaxe k269[] = {
+    Syntaxe<Fonction::kLooperModifyTextRow, bModifieLigneBoucle, kBooleen, kDesigne>(),
+    Syntaxe<Fonction::kLooperModifyTextRow, bModifieLigneTexteBoucle, kBooleen, kDesigne, kTexte>(),
+    Syntaxe<Fonction::kLooperModifyTextRow, bModifieLigneTexteLigneBoucle, kBooleen, kDesigne, kTexte, kEntier>()};
+constexpr DescSyntaxe k146[] = {
+    Syntaxe<Fonction::kTableInsertTextRow, bInsereLigneTexteCourante, kAucun, kReference, kTexte>(),
+    Syntaxe<Fonction::kTableInsertTextRow, bInsereLigneTexteTable, kAucun, kReference, kTexte, kEntier>()};
+constexpr DescSyntaxe k77[] = {
+    Syntaxe<Fonction::kTableModifyValues, ModifieLigneCouranteValeurs, kAucun, kDesigne>(),
+    SyntaxeVariable<Fonction::kTableModifyValues, ModifieLigneValeurs, kAucun, kDesigne, kEntier>()};
+constexpr DescSyntaxe k710[] = {
+    Syntaxe<Fonction::kTableModifyValuesOption, ModifieLigneCouranteValeursAvecOption, kAucun, kDesigne>(),
+    SyntaxeVariable<Fonction::kTableModifyValuesOption, ModifieLigneValeursAvecOption, kAucun, kDesigne, kEntier>()};
+constexpr DescSyntaxe k341[] = {
+    Syntaxe<Fonction::kTableModifyValuesEdit, ModifieLigneCouranteValeursSaisie, kAucun, kDesigne>(),
+    SyntaxeVariable<Fonction::kTableModifyValuesEdit, ModifieLigneValeursSaisie, kAucun, kDesigne, kEntier>()};
+constexpr DescSyntaxe k95[] = {
+    SyntaxeVariable<Fonction::kTableInsertValues, InsereLigneValeurs, kAucun, kDesigne, kEntier>()};
+constexpr DescSyntaxe k342[] = {
+    SyntaxeVariable<Fonction::kTableInsertValues2, InsereLigneValeurs, kAucun, kDesigne, kEntier>()};
+constexpr DescSyntaxe k23[] = {Syntaxe<Fonction::kTableSaveRow, EnregistreLigneCourante, kAucun, kDesigne>(),
+                               Syntaxe<Fonction::kTableSaveRow, EnregistreLigneEnCours, kAucun, kDesigne, kDuree>()};
+constexpr DescSyntaxe k291[] = {Syntaxe<Fonction::kTableSaveRow2, EnregistreLigneCourante, kAucun, kDesigne>()};
+constexpr DescSyntaxe k28[] = {Syntaxe<Fonction::kTableDisplay, AfficheTableDepuisLigne, kAucun, kDesigne, kEntier>(),
+                               Syntaxe<Fonction::kTableDisplay, AfficheTableInitiale, kAucun, kDesigne>(),
+                               Syntaxe<Fonction::kTableDisplay, AfficheTableOption, kAucun, kDesigne, kMot>()};
+constexpr DescSyntaxe k451[] = {Syntaxe<Fonction::kTableDisplay2, AfficheTableDepuisLigne, kAucun, kDesigne, kEntier>(),
+                                Syntaxe<Fonction::kTableDisplay2, AfficheTableInitiale, kAucun, kDesigne>(),
+                                Syntaxe<Fonction::kTableDisplay2, AfficheTableOption, kAucun, kDesigne, kMot>()};
+constexpr DescSyntaxe k278[] = {
+    Syntaxe<Fonction::kLooperDisplay, AfficheBoucleDepuisLigne, kAucun, kDesigne, kEntier>()};
+constexpr DescSyntaxe k359[] = {
+    Syntaxe<Fonction::kTableMoveRow, nDeplaceLigneTable, kEntier, kDesigne, kEntier, kEntier>(),
+    Syntaxe<Fonction::kTableMoveRow, nDeplaceLigneTableOption, kEntier, kDesigne, kEntier, kEntier, kEntier>(),
+    Syntaxe<Fonction::kTableMoveRow, nDeplaceLigneTableMotCle, kEntier, kDesigne, kEntier, kMot>(),
+    Syntaxe<Fonction::kTableMoveRow, nDeplaceLigneTableMotCleOption, kEntier, kDesigne, kEntier, kMot, kEntier>()};
+constexpr DescSyntaxe k552[] = {
+    Syntaxe<Fonction::kTableSwapRows, EchangeLignesTable, kAucun, kDesigne, kEntier, kEntier>()};
+constexpr DescSyntaxe k96[] = {
+    Syntaxe<Fonction::kTablePointInfo, GetInfoPointTable, kValeur, kDesigne, kEntier, kEntier, kEntier>()};
+constexpr DescSyntaxe k119[] = {
+    Syntaxe<Fonction::kTableColumnByNumber, pclGetColonneParNumero, kListe, kDesigne, kEntier>()};
+constexpr DescSyntaxe k154[] = {
+    Syntaxe<Fonction::kTableLoadingOption, nOptionChargementTableLue, kEntier, kDesigne, kMot>(),
+    Syntaxe<Fonction::kTableLoadingOption, nOptionChargementTable, kEntier, kDesigne, kMot, kEntier>()};
+
+constexpr ox::fn::LigneFonction kLignes[] = {
+    ox::fn::Ligne(Fonction::kTableDeleteRow, k8),         ox::fn::Ligne(Fonction::kTableAddTextRow, k21),
+    ox::fn::Ligne(Fonction::kTableSaveRow, k23),          ox::fn::Ligne(Fonction::kTableDisplay, k28),
+    ox::fn::Ligne(Fonction::kTableAddValues, k39),        ox::fn::Ligne(Fonction::kTableModifyValues, k77),
+    ox::fn::Ligne(Fonction::kTableInsertValues, k95),     ox::fn::Ligne(Fonction::kTablePointInfo, k96),
+    ox::fn::Ligne(Fonction::kTableColumnByNumber, k119),  ox::fn::Ligne(Fonction::kTableModifyTextRow, k145),
+    ox::fn::Ligne(Fonction::kTableInsertTextRow, k146),   ox::fn::Ligne(Fonction::kTableLoadingOption, k154),
+    ox::fn::Ligne(Fonction::kLooperAddTextRow, k267),     ox::fn::Ligne(Fonction::kLooperModifyTextRow, k269),
+    ox::fn::Ligne(Fonction::kLooperDisplay, k278),        ox::fn::Ligne(Fonction::kTableSaveRow2, k291),
+    ox::fn::Ligne(Fonction::kTableAddValuesEdit, k338),   ox::fn::Ligne(Fonction::kTableModifyValuesEdit, k341),
+    ox::fn::Ligne(Fonction::kTableInsertValues2, k342),   ox::fn::Ligne(Fonction::kTableMoveRow, k359),
+    ox::fn::Ligne(Fonction::kTableDisplay2, k451),        ox::fn::Ligne(Fonction::kTableSwapRows, k552),
+    ox::fn::Ligne(Fonction::kTableAddValuesOption, k709), ox::fn::Ligne(Fonction::kTableModifyValuesOption, k710),
+    ox::fn::Ligne(Fonction::kTableDeleteRowAside, k711),
+};
+
+}  // namespace
+
+namespace ox::fn {
+extern const Famille kFamilleLignesTable = {"table rows", kLignes};
+}  // namespace ox::fn

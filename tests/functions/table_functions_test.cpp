@@ -1,0 +1,495 @@
+// The language functions of the tables, called through the function table on a table of a window that the library
+// opened by name: rows added, replaced, inserted, deleted and moved, what lies under a point, the numbered columns,
+// the sorts, the frozen columns and the cells entered by the program.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <ox220obj/control_reference.h>
+#include <ox220obj/module_object.h>
+#include <ox220obj/root_object.h>
+#include <ox220obj/table_interface.h>
+
+#include "authoring.h"
+#include "calls/function_calls.h"
+#include "controls/edit.h"
+#include "controls/list.h"
+#include "controls/table.h"
+#include "data/data_engine.h"
+#include "host/authoring/running_code_fixture.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+using host::Argument;
+using host::CallResult;
+
+constexpr int32_t kDeleteRow = 8, kAddText = 21, kColumnDescription = 82, kSaveRow = 23, kDisplay = 28, kAddValues = 39,
+                  kSort = 59, kModifyValues = 77, kInsertValues = 95, kPointInfo = 96, kColumnByNumber = 119,
+                  kModifyText = 145, kInsertText = 146, kLoadingOption = 154, kSort2 = 195, kFillFromSource = 173,
+                  kFillNamed = 182, kFrozen = 219, kEditColumn = 222, kLooperAdd = 267, kAddValuesEdit = 338,
+                  kMoveRow = 359, kSwapRows = 552, kEditCell = 687, kAddValuesOption = 709, kModifyValuesOption = 710,
+                  kDeleteRowAside = 711;
+constexpr int32_t kListAdd = 9, kListDeleteAll = 16, kListSelection = 10, kListSelect = 17, kListDeselect = 18,
+                  kListCount = 19, kListSelectedCount = 114;
+constexpr uint32_t kWrongType = 10010, kNoSuchColumn = 10028, kSortArgumentNotText = 10030, kNotAColumn = 10035,
+                   kWithoutSource = 10037, kOutOfRange = 10038, kInvalidValue = 10042, kListWithoutSource = 10050,
+                   kIndexOutOfRange = 10055, kNotALooper = 10145;
+
+using Rows = std::vector<std::wstring>;
+
+class TableFunctions : public RunningCodeTest {
+ protected:
+  // A window with the table "Grid" of three columns (a code, a town, a numeric quantity) and a button.
+  OpenWindow& OpenGrid(bool editMode = false) {
+    Control design = Table(L"Grid").At(16, 16, 260, 160);
+    auto& part = design.Own<TablePart>();
+    part.Column(L"Code", Edit(L"cellCode"), 60).Column(L"Town", Edit(L"cellTown"), 100);
+    Control quantity = Edit(L"cellQty");
+    quantity.Own<EditPart>().Kind(EditKind::kNumeric);
+    part.Column(L"Qty", std::move(quantity), 60);
+    part.editMode = editMode ? 1 : 0;
+    OpenWindow& window =
+        Open(Window(L"Ledger").Size(360, 240).Add(design).Add(Button(L"Go").Caption(L"Go").At(290, 16, 60, 28)));
+    RunIn(window.Hwnd());
+    hwnd = window[L"Grid"].Hwnd();
+    face = static_cast<IInterfaceChampTable*>(static_cast<IInterfaceChampType*>(Face(hwnd)));
+    grid = Argument::Object(ReferenceOf(face)->pclGetElement(), arg::kControlDesignation);
+    gridReference = Argument::Object(ReferenceOf(face), arg::kControlReference);
+    button = Argument::Object(ReferenceOf(Face(window[L"Go"].Hwnd()))->pclGetElement(), arg::kControlDesignation);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != FALSE; }));
+    return window;
+  }
+  CallResult Call(int32_t number, std::vector<Argument> arguments, std::vector<Argument> further = {}) {
+    return functions->Call(number, arguments, further);
+  }
+  static Argument Text(const std::wstring& text) { return Argument::Text(text, 0x8083); }
+  static Argument Word(const std::wstring& text) { return Argument::Text(text, arg::kText); }
+  static Argument Int(int32_t n) { return Argument::Integer(n); }
+  // The reference of a column (0-based), released with the test.
+  Argument ColumnReference(int32_t column) {
+    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
+    held.push_back(reference);
+    return Argument::Object(reference, arg::kControlReference);
+  }
+  // The value of a cell of a 0-based row and column, as text.
+  std::wstring Cell(int32_t row, int32_t column) {
+    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
+    if (!reference) return L"?";
+    CObjet* cell = reference->pclGetElementIndice(row + 1);
+    reference->nLibere();
+    if (!cell) return L"?";
+    host::HostValue value;
+    TheHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(cell), static_cast<int32_t>(Property::kValue),
+                                     static_cast<CValeur*>(value.Raw()));
+    reinterpret_cast<IObjetRacine*>(cell)->nLibereReference();
+    return value.Read().text;
+  }
+  // Each row as its cells joined by "|".
+  Rows RowsOf() {
+    Rows rows;
+    for (int32_t r = 0; r < face->nGetNbLignes(); ++r) {
+      std::wstring row;
+      for (int32_t c = 0; c < 3; ++c) row += (c ? L"|" : L"") + Cell(r, c);
+      rows.push_back(row);
+    }
+    return rows;
+  }
+  // Adds rows of texts, each "code\ttown\tquantity".
+  void Fill(std::initializer_list<const wchar_t*> rows) {
+    for (const wchar_t* row : rows) ASSERT_FALSE(Call(kAddText, {grid, Text(row)}).Failed());
+  }
+  // A client point at 96 dpi in a 0-based row and column (its centre).
+  POINT CellCentre96(int32_t row, int32_t column) {
+    RECT rc{};
+    face->GetRectangleColonneAvecTitre(column, &rc);
+    RECT data{};
+    face->GetRectangleZoneDonnees(&data);
+    const int pitch = (ox::test::Screen::Scaled(18) + 1);
+    const int x = (rc.left + rc.right) / 2, y = data.top + row * pitch + pitch / 2;
+    return POINT{MulDiv(x, 96, ox::test::Screen::Dpi()), MulDiv(y, 96, ox::test::Screen::Dpi())};
+  }
+
+  HWND hwnd = nullptr;
+  IInterfaceChampTable* face = nullptr;
+  Argument grid, gridReference, button;
+};
+
+class WarmUp : public TableFunctions {};
+TEST_F(WarmUp, AFirstTable) {
+  OpenGrid();
+  Fill({L"A1\tParis\t3"});
+  ox::test::PumpPending();
+}
+// The system keeps the bitmaps and regions of the first list scroll bars that it draws for the whole process.
+TEST_F(WarmUp, AListWhoseBarIsShownAndTakenAway) {
+  Control list = ListBox(L"Towns").At(16, 16, 160, 95);
+  list.Own<ListPart>().RowHeight(20);
+  OpenWindow& window = Open(Window(L"Atlas").Size(320, 200).Add(list));
+  RunIn(window.Hwnd());
+  const Argument towns = Argument::Object(ReferenceOf(Face(window[L"Towns"].Hwnd())), arg::kControlReference);
+  std::wstring rows = L"1";
+  for (int i = 2; i <= 30; ++i) rows += L"\n" + std::to_wstring(i);
+  for (int i = 0; i < 2; ++i) {
+    Call(kListAdd, {towns, Text(rows)});
+    ox::test::PumpPending();
+    Call(kListDeleteAll, {towns});
+    ox::test::PumpPending();
+  }
+}
+
+TEST_F(TableFunctions, RowsOfValuesAreAddedAndReplacedColumnByColumn) {
+  OpenGrid();
+  struct Case {
+    int32_t number;
+    std::vector<Argument> arguments;
+    std::vector<Argument> further;
+    int64_t answer;
+    Rows rows;
+  };
+  const Case cases[] = {
+      // Values for every column; then fewer, the rest taking their defaults; then more, the extra one dropped.
+      {kAddValues, {grid}, {Text(L"A1"), Text(L"Paris"), Int(3)}, 1, {L"A1|Paris|3"}},
+      {kAddValues, {grid}, {Text(L"B2")}, 2, {L"A1|Paris|3", L"B2||0"}},
+      {kAddValuesOption,
+       {grid},
+       {Text(L"C3"), Text(L"Rome"), Int(7), Text(L"extra")},
+       3,
+       {L"A1|Paris|3", L"B2||0", L"C3|Rome|7"}},
+      {kAddValuesEdit,
+       {grid},
+       {Text(L"D4"), Text(L"Oslo"), Int(1)},
+       4,
+       {L"A1|Paris|3", L"B2||0", L"C3|Rome|7", L"D4|Oslo|1"}},
+      // A row replaced by values, and by a text; a text row is cut at its tabulations.
+      {kModifyValues,
+       {grid, Int(2)},
+       {Text(L"B9"), Text(L"Bern"), Int(5)},
+       0,
+       {L"A1|Paris|3", L"B9|Bern|5", L"C3|Rome|7", L"D4|Oslo|1"}},
+      {kModifyValuesOption, {grid, Int(4)}, {Text(L"D5")}, 0, {L"A1|Paris|3", L"B9|Bern|5", L"C3|Rome|7", L"D5||0"}},
+      {kModifyText, {grid, Text(L"A0\tLima"), Int(1)}, {}, 1, {L"A0|Lima|0", L"B9|Bern|5", L"C3|Rome|7", L"D5||0"}},
+  };
+  for (const Case& c : cases) {
+    const CallResult result = Call(c.number, c.arguments, c.further);
+    EXPECT_FALSE(result.Failed()) << c.number << " " << result.error.number;
+    if (c.number != kModifyValues && c.number != kModifyValuesOption) EXPECT_EQ(result.integer, c.answer) << c.number;
+    EXPECT_EQ(RowsOf(), c.rows) << c.number;
+  }
+}
+
+TEST_F(TableFunctions, RowsAreInsertedAndACellIsWrittenThroughItsColumn) {
+  OpenGrid();
+  Fill({L"A1\tParis\t3", L"B2\tRome\t4"});
+  EXPECT_FALSE(Call(kInsertValues, {grid, Int(1)}, {Text(L"Z0"), Text(L"Kiev"), Int(9)}).Failed());
+  EXPECT_FALSE(Call(kInsertText, {gridReference, Text(L"Y5\tNice\t2"), Int(3)}).Failed());
+  EXPECT_EQ(RowsOf(), (Rows{L"Z0|Kiev|9", L"A1|Paris|3", L"Y5|Nice|2", L"B2|Rome|4"}));
+  // Through a column, the text goes into that column's cell of the row.
+  EXPECT_FALSE(Call(kInsertText, {ColumnReference(1), Text(L"Turin"), Int(4)}).Failed());
+  EXPECT_EQ(Cell(3, 1), L"Turin");
+  EXPECT_EQ(face->nGetNbLignes(), 4);
+  // A row that does not exist is the list's error.
+  const CallResult beyond = Call(kInsertValues, {grid, Int(9)}, {Text(L"X")});
+  EXPECT_EQ(beyond.error.number, kOutOfRange);
+  EXPECT_EQ(face->nGetNbLignes(), 4);
+}
+
+TEST_F(TableFunctions, DeletingARowOrTheSelection) {
+  OpenGrid();
+  Fill({L"A\ta\t1", L"B\tb\t2", L"C\tc\t3", L"D\td\t4", L"E\te\t5"});
+  // Without a row and without a selection nothing goes, and no error is raised (the first row added was selected).
+  ASSERT_FALSE(Call(kListDeselect, {gridReference}).Failed());
+  const CallResult none = Call(kDeleteRow, {grid});
+  EXPECT_FALSE(none.Failed()) << none.error.number;
+  EXPECT_EQ(face->nGetNbLignes(), 5);
+  EXPECT_FALSE(Call(kDeleteRow, {grid, Int(2)}).Failed());
+  EXPECT_EQ(RowsOf(), (Rows{L"A|a|1", L"C|c|3", L"D|d|4", L"E|e|5"}));
+  // Several selected rows go together.
+  face->SetModeSelection(2);
+  ASSERT_FALSE(Call(kListSelect, {gridReference, Int(1)}, {Int(3)}).Failed());
+  EXPECT_FALSE(Call(kDeleteRowAside, {grid}).Failed());
+  EXPECT_EQ(RowsOf(), (Rows{L"C|c|3", L"E|e|5"}));
+  EXPECT_EQ(Call(kDeleteRow, {grid, Int(7)}).error.number, kOutOfRange);
+  EXPECT_EQ(Call(kListCount, {gridReference}).integer, 2);
+}
+
+// The mode set at run time: crossing between a multiple selection and another mode empties the selection.
+TEST_F(TableFunctions, ChangingTheSelectionModeAcrossMultipleSelectionDeselects) {
+  OpenGrid();
+  Fill({L"A\ta\t1", L"B\tb\t2", L"C\tc\t3"});
+  face->SetModeSelection(1);
+  ASSERT_FALSE(Call(kListSelect, {gridReference, Int(2)}).Failed());
+  ASSERT_EQ(Call(kListSelectedCount, {gridReference}).integer, 1);
+  face->SetModeSelection(2);
+  EXPECT_EQ(Call(kListSelectedCount, {gridReference}).integer, 0);
+  ASSERT_FALSE(Call(kListSelect, {gridReference, Int(1)}, {Int(3)}).Failed());
+  EXPECT_EQ(Call(kListSelectedCount, {gridReference}).integer, 2);
+  // Within the multiple mode the selection stays; back to a single one it goes.
+  face->SetModeSelection(2);
+  EXPECT_EQ(Call(kListSelectedCount, {gridReference}).integer, 2);
+  face->SetModeSelection(1);
+  EXPECT_EQ(Call(kListSelectedCount, {gridReference}).integer, 0);
+  EXPECT_EQ(face->nGetModeSelection(), 3);
+}
+
+TEST_F(TableFunctions, MovingAndSwappingRows) {
+  OpenGrid();
+  Fill({L"A\ta\t1", L"B\tb\t2", L"C\tc\t3"});
+  EXPECT_EQ(Call(kMoveRow, {grid, Int(1), Int(3)}).integer, 3);
+  EXPECT_EQ(RowsOf(), (Rows{L"B|b|2", L"C|c|3", L"A|a|1"}));
+  // Onto itself nothing moves and the row is answered.
+  EXPECT_EQ(Call(kMoveRow, {grid, Int(2), Int(2)}).integer, 2);
+  EXPECT_FALSE(Call(kSwapRows, {grid, Int(1), Int(3)}).Failed());
+  EXPECT_EQ(RowsOf(), (Rows{L"A|a|1", L"C|c|3", L"B|b|2"}));
+  EXPECT_EQ(Call(kMoveRow, {button, Int(1), Int(2)}).error.number, kWrongType);
+}
+
+TEST_F(TableFunctions, WhatLiesUnderAPoint) {
+  OpenGrid();
+  Fill({L"A\ta\t1", L"B\tb\t2"});
+  ox::test::PumpPending();
+  const POINT town = CellCentre96(1, 1);
+  struct Case {
+    int32_t kind;
+    POINT point;
+    int64_t integer;
+    std::wstring text;
+  };
+  const Case cases[] = {
+      {1, town, 2, L""},
+      {2, town, 2, L""},
+      {3, town, 0, L"Town"},
+      // Below the last row there is no row and no column.
+      {1, POINT{town.x, 150}, -1, L""},
+      {3, POINT{town.x, 150}, 0, L""},
+  };
+  for (const Case& c : cases) {
+    const CallResult result = Call(kPointInfo, {grid, Int(c.kind), Int(c.point.x), Int(c.point.y)});
+    EXPECT_FALSE(result.Failed()) << c.kind;
+    if (c.kind == 3)
+      EXPECT_EQ(result.value.text, c.text);
+    else
+      EXPECT_EQ(result.value.text, std::to_wstring(c.integer)) << c.kind << " " << c.point.y;
+  }
+  // Screen coordinates with 0x10000.
+  POINT screen{ox::test::Screen::Scaled(town.x), ox::test::Screen::Scaled(town.y)};
+  ClientToScreen(hwnd, &screen);
+  EXPECT_EQ(Call(kPointInfo, {grid, Int(0x10001), Int(screen.x), Int(screen.y)}).value.text, L"2");
+  EXPECT_EQ(Call(kPointInfo, {grid, Int(9), Int(town.x), Int(town.y)}).error.number, kInvalidValue);
+  EXPECT_EQ(Call(kPointInfo, {button, Int(1), Int(1), Int(1)}).value.text, L"-1");
+}
+
+TEST_F(TableFunctions, TheColumnOfANumber) {
+  OpenWindow& window = OpenGrid();
+  EXPECT_EQ(window[L"Grid"].Text(Property::kColumnCount), L"3");
+  const CallResult second = Call(kColumnByNumber, {grid, Int(2)});
+  ASSERT_EQ(second.members.size(), 2u);
+  EXPECT_EQ(second.members[0].text, L"Town");
+  EXPECT_NE(second.members[1].pointer, nullptr);
+  // One past the count is the empty result without an error; further is an error.
+  const CallResult past = Call(kColumnByNumber, {grid, Int(4)});
+  EXPECT_FALSE(past.Failed());
+  ASSERT_EQ(past.members.size(), 2u);
+  EXPECT_EQ(past.members[0].text, L"");
+  EXPECT_EQ(Call(kColumnByNumber, {grid, Int(5)}).error.number, kIndexOutOfRange);
+  EXPECT_EQ(Call(kColumnByNumber, {grid, Int(0)}).error.number, kIndexOutOfRange);
+}
+
+TEST_F(TableFunctions, FunctionsOfSourceFilledTablesRefuseAMemoryTable) {
+  OpenGrid();
+  struct Case {
+    int32_t number;
+    std::vector<Argument> arguments;
+    uint32_t error;
+  };
+  const Case cases[] = {
+      {kSaveRow, {grid}, kWithoutSource},
+      {kSaveRow, {button}, kWrongType},
+      {kLoadingOption, {grid, Word(L"Tout")}, kWithoutSource},
+      {kDisplay, {grid}, kListWithoutSource},
+      {kDisplay, {grid, Int(1)}, kListWithoutSource},
+      {kAddValues, {button}, kWrongType},
+      {kLooperAdd, {grid, Text(L"x")}, kNotALooper},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Call(c.number, c.arguments).error.number, c.error) << c.number;
+  EXPECT_EQ(face->nGetNbLignes(), 0);
+}
+
+TEST_F(TableFunctions, SortingOnColumnsAndSwitchingTheSortOffAndOn) {
+  OpenGrid();
+  Fill({L"B\tRome\t2", L"A\tParis\t2", L"C\tOslo\t1"});
+  struct Case {
+    std::vector<Argument> arguments;
+    std::vector<Argument> further;
+    uint32_t error;
+    Rows rows;
+  };
+  const Case cases[] = {
+      {{grid, Word(L"-Qty")}, {Text(L"Code")}, 0, {L"A|Paris|2", L"B|Rome|2", L"C|Oslo|1"}},
+      {{grid, Word(L"+Town")}, {}, 0, {L"C|Oslo|1", L"A|Paris|2", L"B|Rome|2"}},
+      // An unknown column or a further argument that is no text sorts nothing.
+      {{grid, Word(L"Code")}, {Text(L"Price")}, kNoSuchColumn, {L"C|Oslo|1", L"A|Paris|2", L"B|Rome|2"}},
+      {{grid, Word(L"Code")}, {Int(2)}, kSortArgumentNotText, {L"C|Oslo|1", L"A|Paris|2", L"B|Rome|2"}},
+      {{grid, Word(L"Nothing")}, {}, kNoSuchColumn, {L"C|Oslo|1", L"A|Paris|2", L"B|Rome|2"}},
+      // The sort switched on again repeats the sort of several keys: first change the order by hand.
+      {{grid, Word(L"Town")}, {Text(L"-Code")}, 0, {L"C|Oslo|1", L"A|Paris|2", L"B|Rome|2"}},
+  };
+  for (const Case& c : cases) {
+    const CallResult result = Call(kSort, c.arguments, c.further);
+    EXPECT_EQ(result.error.number, c.error);
+    EXPECT_EQ(result.integer, 1);
+    EXPECT_EQ(RowsOf(), c.rows) << c.error;
+  }
+  ASSERT_EQ(Call(kMoveRow, {grid, Int(1), Int(3)}).integer, 3);
+  EXPECT_EQ(Call(kSort, {grid}).integer, 1);
+  EXPECT_EQ(RowsOf(), (Rows{L"C|Oslo|1", L"A|Paris|2", L"B|Rome|2"}));
+  // Off, then on again without a remembered sort: every column in turn, ascending.
+  EXPECT_EQ(Call(kSort, {grid, Argument::Boolean(false)}).integer, 1);
+  EXPECT_EQ(Call(kSort2, {grid}).integer, 1);
+  EXPECT_EQ(RowsOf(), (Rows{L"A|Paris|2", L"B|Rome|2", L"C|Oslo|1"}));
+  // A column named in full that the VM does not know is no column: the text sort says so.
+  EXPECT_EQ(Call(kSort, {Word(L"Ledger.Grid.Code")}).error.number, kNotAColumn);
+  EXPECT_EQ(Call(kSort, {button, Word(L"Code")}).error.number, kWrongType);
+}
+
+TEST_F(TableFunctions, ColumnDescriptionsSetCaptionsAndWidthsInLetters) {
+  OpenGrid();
+  const auto width = [&](int32_t column) {
+    RECT rc{};
+    face->GetRectangleColonneAvecTitre(column, &rc);
+    return rc.right - rc.left;
+  };
+  const auto caption = [&](int32_t column) {
+    auto* reference = static_cast<IReferenceChamp*>(face->pclGetInterfaceColonne(column));
+    host::HostValue value;
+    TheHost().Module()->GetPropriete(reinterpret_cast<CChamp*>(reference->pclGetObjet()),
+                                     static_cast<int32_t>(Property::kCaption), static_cast<CValeur*>(value.Raw()));
+    reference->nLibere();
+    return value.Read().text;
+  };
+  EXPECT_FALSE(Call(kColumnDescription, {grid, Text(L"Ref\t5\r\nCity\t10\tD")}).Failed());
+  EXPECT_EQ(caption(0), L"Ref");
+  EXPECT_EQ(caption(1), L"City");
+  EXPECT_GT(width(0), 10);
+  EXPECT_NEAR(width(1), 2 * width(0), 2);
+  // The third column has no line: no caption, and no width.
+  EXPECT_EQ(caption(2), L"");
+  EXPECT_LE(width(2), 1);
+  EXPECT_EQ(Call(kColumnDescription, {button, Text(L"x")}).error.number, kWrongType);
+}
+
+TEST_F(TableFunctions, AColumnIsFrozenWithThoseShownBeforeIt) {
+  OpenGrid();
+  EXPECT_EQ(Call(kFrozen, {ColumnReference(1)}).integer, 0);
+  EXPECT_EQ(Call(kFrozen, {ColumnReference(1), Argument::Boolean(true)}).integer, 0);
+  EXPECT_EQ(Call(kFrozen, {ColumnReference(0)}).integer, 1);
+  EXPECT_EQ(Call(kFrozen, {ColumnReference(1)}).integer, 1);
+  EXPECT_EQ(Call(kFrozen, {ColumnReference(2)}).integer, 0);
+  // Releasing the first column releases the ones after it.
+  EXPECT_EQ(Call(kFrozen, {ColumnReference(0), Argument::Boolean(false)}).integer, 1);
+  EXPECT_EQ(Call(kFrozen, {ColumnReference(1)}).integer, 0);
+  EXPECT_EQ(Call(kFrozen, {gridReference}).error.number, kNotAColumn);
+}
+
+TEST_F(TableFunctions, TheProgramEntersACell) {
+  OpenGrid(true);
+  Fill({L"A\tParis\t1", L"B\tRome\t2"});
+  ox::test::PumpPending();
+  // The focus goes to the edit of a column, which lies over its cell.
+  const auto editorOver = [&](int32_t column) {
+    const HWND focus = GetFocus();
+    if (!focus || !IsChild(hwnd, focus)) return false;
+    RECT edit{}, rc{};
+    GetWindowRect(focus, &edit);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&edit), 2);
+    face->GetRectangleColonneAvecTitre(column, &rc);
+    return edit.left >= rc.left - 2 && edit.right <= rc.right + 2;
+  };
+  // The second row's town.
+  const CallResult entered = Call(kEditCell, {grid, Int(2), ColumnReference(1)});
+  EXPECT_FALSE(entered.Failed()) << entered.error.number;
+  EXPECT_EQ(entered.integer, 1);
+  EXPECT_TRUE(editorOver(1));
+  EXPECT_EQ(Call(kListSelection, {gridReference}).integer, 2);
+  // The column entered with a text: the editor shows it, fully selected.
+  EXPECT_FALSE(Call(kEditColumn, {ColumnReference(0), Int(1), Text(L"Z9")}).Failed());
+  EXPECT_TRUE(editorOver(0));
+  const HWND code = GetFocus();
+  wchar_t text[16] = {};
+  GetWindowTextW(code, text, 16);
+  EXPECT_STREQ(text, L"Z9");
+  DWORD start = 0, end = 0;
+  SendMessageW(code, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 2u);
+  EXPECT_EQ(Call(kListSelection, {gridReference}).integer, 1);
+  // No such row: false.
+  EXPECT_EQ(Call(kEditCell, {grid, Int(9)}).integer, 0);
+  EXPECT_EQ(Call(kEditCell, {button, Int(1)}).error.number, kWrongType);
+}
+
+// ---- Filling from a data source
+
+class TableFunctionsOnData : public TableFunctions {
+ protected:
+  void SetUp() override {
+    TableFunctions::SetUp();
+    host::data::ResetDatabase();
+    ASSERT_TRUE(host::data::GenerateOrders(L"ORDERS", 30, 3));
+  }
+  void TearDown() override {
+    TableFunctions::TearDown();
+    host::data::ResetDatabase();
+  }
+  // A window with the list box "Towns".
+  OpenWindow& OpenTowns() {
+    Control list = ListBox(L"Towns").At(16, 16, 160, 95);
+    list.Own<ListPart>().RowHeight(20);
+    OpenWindow& window = Open(Window(L"Atlas").Size(320, 200).Add(list));
+    RunIn(window.Hwnd());
+    towns = Argument::Object(ReferenceOf(Face(window[L"Towns"].Hwnd())), arg::kControlReference);
+    townsDesignated =
+        Argument::Object(ReferenceOf(Face(window[L"Towns"].Hwnd()))->pclGetElement(), arg::kControlDesignation);
+    return window;
+  }
+  int64_t Count() { return Call(kListCount, {towns}).integer; }
+  Argument towns, townsDesignated;
+};
+
+TEST_F(TableFunctionsOnData, AListIsFilledFromASourceOnce) {
+  OpenTowns();
+  const CallResult fill = Call(kFillFromSource, {townsDesignated, Argument::Object(L"ORDERS", 0x2F)});
+  EXPECT_FALSE(fill.Failed()) << fill.error.number;
+  EXPECT_EQ(Count(), 30);
+  // By the source's name, with a count.
+  const CallResult named = Call(kFillNamed, {Word(L"ORDERS"), towns, Argument::Integer(5, 0x8008)});
+  EXPECT_FALSE(named.Failed()) << named.error.number;
+  EXPECT_EQ(named.integer, 1);
+  EXPECT_EQ(Count(), 60);
+}
+
+TEST_F(TableFunctionsOnData, OnlyListsAndTablesAreFilled) {
+  OpenGrid();
+  const CallResult onButton = Call(kFillFromSource, {button, Argument::Object(L"ORDERS", 0x2F)});
+  EXPECT_EQ(onButton.error.number, kWrongType);
+  const CallResult named = Call(kFillNamed, {Argument::Integer(0, 0x8008), Word(L"ORDERS"), button});
+  EXPECT_EQ(named.error.number, kWrongType);
+  EXPECT_EQ(named.integer, 0);
+  // A table takes its captions and widths, then says that its own fill is not available.
+  const CallResult table =
+      Call(kFillNamed, {Argument::Integer(0, 0x8008), Word(L"ORDERS"), grid, Word(L"Ref\tCity"), Word(L"40 90")});
+  EXPECT_EQ(table.error.number, 10016u);
+  RECT rc{};
+  face->GetRectangleColonneAvecTitre(1, &rc);
+  EXPECT_NEAR(rc.right - rc.left, ox::test::Screen::Scaled(90), 2);
+  EXPECT_EQ(face->nGetNbLignes(), 0);
+}
+
+}  // namespace
+}  // namespace ox::authoring
