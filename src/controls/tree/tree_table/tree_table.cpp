@@ -33,7 +33,10 @@ HRESULT CChampTableHierarchique::hrCree(CObjet** ppObjet) {
   return ox::hrCreeObjet<CChampTableHierarchique>(ppObjet, &CChampTableHierarchique::hrInitialise);
 }
 
-CChampTableHierarchique::CChampTableHierarchique() = default;
+CChampTableHierarchique::CChampTableHierarchique() {
+  // The rows of collapsed branches take no room: the rows' heights always differ, for the list's geometry.
+  m_bHauteursVariables = 1;
+}
 
 CChampTableHierarchique::~CChampTableHierarchique() {
   // The rows go while the nodes' own release still runs: the table's destructor would free their words as cells.

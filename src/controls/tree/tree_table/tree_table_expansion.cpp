@@ -1,3 +1,4 @@
+#include <string.h>
 // Opening and closing the branches of a hierarchical table: the procedures and callbacks that fill a branch the
 // first time it opens, the toggle, the collapse and the expand of one node, of a branch and of the whole tree, the
 // event raised before a node changes, and the one refresh that follows every change.
@@ -18,7 +19,7 @@ bool CChampTableHierarchique::bSetProcedureExpansion(int64_t nLigne, const CVale
   void* pclObjet = nullptr;
   if (valeur.nCode() == ox::kTreeProcedureType && !valeur.bNull()) {
     // The value holds the procedure's source; the holder takes its own use of it.
-    pclObjet = *reinterpret_cast<void* const*>(valeur.pZone());
+    memcpy(&pclObjet, valeur.pZone(), sizeof(pclObjet));
     pclHolder->SetSource(static_cast<ISourceProcedureVM*>(pclObjet));
   }
   pclNoeud->pclProcedure = std::move(pclHolder);
@@ -31,7 +32,7 @@ void CChampTableHierarchique::GetProcedureExpansion(int64_t nLigne, CValeur& res
   ISourceProcedureVM* pclSource = pclNoeud && pclNoeud->pclProcedure ? pclNoeud->pclProcedure->pclGetSource() : nullptr;
   resultat.Vide();
   resultat.FixeType(ox::kTreeProcedureType);
-  *reinterpret_cast<void**>(resultat.pZone()) = pclSource;
+  memcpy(resultat.pZone(), &pclSource, sizeof(pclSource));
 }
 
 void CChampTableHierarchique::SetRappelExpansion(int64_t nLigne, IRappelExpansion* pclRappel) {
