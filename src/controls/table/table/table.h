@@ -21,6 +21,7 @@ class CAttributsLigne;
 class CCadreImages;
 class CChamp;
 class CChampTable;
+class CChampTableHierarchique;
 class CColonne;
 class CContexteDessin;
 class CControleurTable;
@@ -581,7 +582,11 @@ class CChampTable : public CChampListe {
   void MetAJourEditeurCellule(int64_t nLigne, int32_t nColonne);
   // The column shown right after a column, -1 after the last one.
   int32_t nGetColonneSuivante(int32_t nColonne);
-  void* pclCommeTableHierarchique();
+  // The table as a hierarchical table: null for a plain table.
+  virtual CChampTableHierarchique* pclCommeTableHierarchique() { return nullptr; }
+  // The row whose parity gives a row its stripe: the row itself; a tree table's place of the row among the rows it
+  // shows, so that the rows of collapsed branches do not break the stripes.
+  virtual int64_t nLigneAlternance(int64_t nLigne) { return nLigne; }
   // The value stored in a cell: a memory row's, a special row's; null when the cell has none.
   const CValeur* pclGetValeurCellule(int32_t nColonne, int64_t nLigne, int32_t nMode);
   // A cell whose state was written: the column's state counts as forced, the row is redrawn.

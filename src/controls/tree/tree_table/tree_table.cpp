@@ -23,6 +23,8 @@
 namespace {
 const ox::FactoryRegistration gEnregistrement(ox::kTreeTableType, &CChampTableHierarchique::hrCree);
 
+// The events of a hierarchical table, ended by -1.
+constexpr int32_t kEvenementsArbre[] = {14, 35, 33, 15, 16, 19, 20, 21, 36, 22, 23, 24, 25, -1};
 // The two texts of the block, written empty and ignored when read.
 constexpr int32_t kTextesIgnores = 2;
 }  // namespace
@@ -37,6 +39,8 @@ CChampTableHierarchique::CChampTableHierarchique() {
   // The rows of collapsed branches take no room: the rows' heights always differ, for the list's geometry.
   m_bHauteursVariables = 1;
 }
+
+const int32_t* CChampTableHierarchique::pnGetListeIdentifiants1() const { return kEvenementsArbre; }
 
 CChampTableHierarchique::~CChampTableHierarchique() {
   // The rows go while the nodes' own release still runs: the table's destructor would free their words as cells.

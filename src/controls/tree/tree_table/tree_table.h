@@ -106,6 +106,8 @@ class CChampTableHierarchique : public CChampTable {
   OX_PROPERTY_TABLE
   int32_t nGetType() const override { return m_bConversionTable ? ox::kTableType : ox::kTreeTableType; }
   int32_t nGetIdTexteType() const override { return ox::kTreeTableKindText; }
+  // The events of the class: the table's first ones and the branch about to change.
+  const int32_t* pnGetListeIdentifiants1() const override;
   HRESULT hrCreeStyle() override;
   CElementStyleArbreTable* pclGetStyleArbre() const;
   CVueChamp* pclCreeVue() override;
@@ -234,6 +236,11 @@ class CChampTableHierarchique : public CChampTable {
   bool bZoneMarque(int64_t nLigne, int32_t& nDebut, int32_t& nLargeur);
   bool bZoneImage(int64_t nLigne, int32_t& nDebut, int32_t& nLargeur);
   int32_t nHauteurLigneSimple(int64_t nLigne) override;
+  CChampTableHierarchique* pclCommeTableHierarchique() override { return this; }
+  // The place of a row among the rows shown, from the cached count of those above the first row in view.
+  int64_t nLigneAlternance(int64_t nLigne) override;
+  // The count of the rows shown above the first row in view, recounted when that row moved.
+  int64_t nGetAfficheesAuDessus();
   // The width of a level at 96 dpi: a node's own, the default, or inherited from an ancestor.
   int32_t nLargeurNiveau96(const CNoeudTableHierarchique* pclNoeud);
   int32_t nLargeurDefaut96() const;
@@ -287,7 +294,8 @@ class CChampTableHierarchique : public CChampTable {
   int32_t m_nIndentationDefaut = -1;
   int32_t m_nIndentationIntegree = ox::kTreeIndentBuiltIn;
   int32_t m_bInsertionEnCours = 0;
-  int64_t m_nAfficheesAuDessus = 0;
+  int64_t m_nAfficheesAuDessus = -1;
+  int64_t m_nPremiereAfficheesAuDessus = -1;  // the first row in view for which the count holds
   ox::ReconstructionFiltreArbre m_reconstructionFiltre;
 };
 

@@ -69,6 +69,26 @@ bool CChampTableHierarchique::bZoneImage(int64_t nLigne, int32_t& nDebut, int32_
   return nLargeur > 0;
 }
 
+// ---- Rows shown above the view, and the stripes
+
+int64_t CChampTableHierarchique::nGetAfficheesAuDessus() {
+  if (m_nAfficheesAuDessus < 0 || m_nPremiereAfficheesAuDessus != m_nPremiereLigneVisible) {
+    m_nAfficheesAuDessus = nGetNbLignesAffichees(m_nPremiereLigneVisible);
+    m_nPremiereAfficheesAuDessus = m_nPremiereLigneVisible;
+  }
+  return m_nAfficheesAuDessus;
+}
+
+int64_t CChampTableHierarchique::nLigneAlternance(int64_t nLigne) {
+  if (nLigne < 0 || bEstLigneSpeciale(nLigne)) return nLigne;
+  const int64_t nPremiere = m_nPremiereLigneVisible;
+  if (nLigne < nPremiere) return nGetNbLignesAffichees(nLigne);
+  // The rows in view are few: those shown between the first one and the row are counted.
+  int64_t k = nGetAfficheesAuDessus();
+  for (int64_t r = nPremiere; r >= 0 && r < nLigne; r = nLigneSuivante(r, 0)) ++k;
+  return k;
+}
+
 // ---- Heights
 
 int32_t CChampTableHierarchique::nHauteurLigneSimple(int64_t nLigne) {

@@ -84,6 +84,7 @@ void* CChampTableHierarchique::pclCreeMotLigne(CCelluleTable* pclCellules, int64
     return nullptr;
   }
   LieNoeudInsertion(*pclNoeud, nLigne);
+  m_nAfficheesAuDessus = -1;
   return pclNoeud;
 }
 
@@ -158,6 +159,7 @@ void CChampTableHierarchique::LibereLigne(ox::RowRecord& ligne, int32_t nMode) {
         break;
       }
   LibereNoeud(static_cast<CNoeudTableHierarchique*>(std::exchange(ligne.pDonnees, nullptr)), nMode);
+  m_nAfficheesAuDessus = -1;
   CChampListe::LibereLigne(ligne, nMode);
 }
 
