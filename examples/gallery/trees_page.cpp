@@ -53,9 +53,7 @@ OX_GALLERY_PAGE(trees, L"Trees") {
                     .Size(520, 360)
                     .Background(ox::gallery::kPageColour)
                     .Add(ox::gallery::Heading(L"Heading", L"Trees", kLeft, 20, kWidth))
-                    .Add(ox::gallery::Note(L"Hint",
-                                           L"A hierarchical table: its rows are the nodes of a plan, each level "
-                                           L"indented under its parent.",
+                    .Add(ox::gallery::Note(L"Hint", L"A hierarchical table: a plan, each level under its parent.",
                                            kLeft, 56, kWidth))
                     .Add(Plan());
   page.events = [](OpenWindow& window) { FillPlan(window); };
