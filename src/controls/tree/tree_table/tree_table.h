@@ -55,6 +55,9 @@ inline constexpr uint32_t kTreeSearchPrefix = 0;
 inline constexpr uint32_t kTreeSearchWhole = 1;
 inline constexpr uint32_t kTreeSearchOrdered = 2;
 inline constexpr uint32_t kTreeSearchPrefixPlain = 4;
+// `nPositionTrieeFils`: an empty range answers its first row; the row equal to the key is answered.
+inline constexpr uint32_t kTreeSortedEmptyRow = 0x4000;
+inline constexpr uint32_t kTreeSortedExactRow = 0x8000;
 // The keyboard's search in the tree column: no parent restriction, shown rows only, translated texts, prefix.
 inline constexpr uint32_t kTreeSearchKeyboard = 0xC08;
 // The insertion mode of a child added from a text.
@@ -174,6 +177,9 @@ class CChampTableHierarchique : public CChampTable {
   // All links and counts made again from the row order.
   void RelieNoeuds(int64_t nLignes);
   void AvantLigneGardeeFiltre(const ox::RowRecord& ligne) override;
+  // A row added while a filter keeps its store: a top-level node's record goes at the end, a child's right after its
+  // parent's record (first when the parent is not there).
+  void AjouteLigneReserve(int64_t nLigne) override;
   void ApresChangementLignesFiltre() override;
 
   // ---- Inserting and deleting (tree_table_insertion.cpp)
@@ -197,6 +203,10 @@ class CChampTableHierarchique : public CChampTable {
                             int64_t nParent, bool bLibelle);
   int64_t nChercheValeurArbre(const CValeur& valeur, int32_t nColonne, uint32_t nDrapeaux, int64_t nDebut,
                               int64_t nParent);
+  // The sorted place of key values among the siblings from a first row to an end row (the table's kept sort keys,
+  // else the tree column ascending): with `kTreeSortedExactRow` the row that equals them or -1, else the number of
+  // siblings before them; an empty range answers the first row with `kTreeSortedEmptyRow`, else -1.
+  int64_t nPositionTrieeFils(const CValeur* pValeurs, uint32_t nDrapeaux, int64_t nPremiere, int64_t nFin);
   // The text of a row for the searches: its node's caption, or the displayed text of its cell.
   std::wstring sTexteLigne(int64_t nLigne, int32_t nColonne, bool bLibelle);
   // The keyboard's search in the tree column from the row after the current one, then from row 0.

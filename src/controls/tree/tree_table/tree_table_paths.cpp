@@ -143,6 +143,28 @@ int64_t CChampTableHierarchique::nChercheValeurArbre(const CValeur& valeur, int3
   return -1;
 }
 
+int64_t CChampTableHierarchique::nPositionTrieeFils(const CValeur* pValeurs, uint32_t nDrapeaux, int64_t nPremiere,
+                                                    int64_t nFin) {
+  if (nFin <= nPremiere) return (nDrapeaux & ox::kTreeSortedEmptyRow) ? nPremiere : -1;
+  if (!pValeurs) return -1;
+  CTableau<ox::CleTriTable> cles(4);
+  if (!bGetTriConserve(cles)) cles.Ajoute(ox::CleTriTable{m_nColonneArbre, 1});
+  // A positive comparison: the row sorts after the key values. The walk goes from sibling to sibling.
+  int64_t r = nPremiere;
+  int64_t nPas = 0;
+  int64_t c = nCompareLigneCriteres(cles.begin(), cles.nNombre(), pValeurs, r);
+  for (;;) {
+    const CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(r);
+    const int64_t nSuivant = r + (pclNoeud ? int64_t{pclNoeud->nDescendants} : 0) + 1;
+    if (c >= 0 || nSuivant >= nFin) break;
+    r = nSuivant;
+    ++nPas;
+    c = nCompareLigneCriteres(cles.begin(), cles.nNombre(), pValeurs, r);
+  }
+  if (nDrapeaux & ox::kTreeSortedExactRow) return c == 0 ? r : -1;
+  return nPas + (c < 0 ? 1 : 0);
+}
+
 int64_t CChampTableHierarchique::nChercheTexteClavier(const wchar_t* pszTexte) {
   CValeur valeur;
   valeur.SetChaine(pszTexte ? pszTexte : L"");

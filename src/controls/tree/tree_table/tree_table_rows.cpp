@@ -376,6 +376,31 @@ void CChampTableHierarchique::AvantLigneGardeeFiltre(const ox::RowRecord& ligne)
   reconstruction.places.insert(pclNoeud);
 }
 
+void CChampTableHierarchique::AjouteLigneReserve(int64_t nLigne) {
+  if (!m_bReserveActive || nLigne < 0 || nLigne >= m_tabLignes.nNombre()) return;
+  const ox::RowRecord& ligne = m_tabLignes[static_cast<int32_t>(nLigne)];
+  const auto* pclNoeud = static_cast<const CNoeudTableHierarchique*>(ligne.pDonnees);
+  if (!pclNoeud || !pclNoeud->pclParent) {
+    m_tabLignesEcartees.Ajoute(ligne);
+    return;
+  }
+  // After the parent's branch as the store holds it, rather than right after the parent: the store stays in tree
+  // order and the new child stays the last of its siblings when every row comes back.
+  const int32_t n = m_tabLignesEcartees.nNombre();
+  for (int32_t i = 0; i < n; ++i)
+    if (m_tabLignesEcartees[i].pDonnees == pclNoeud->pclParent) {
+      int32_t j = i + 1;
+      while (j < n) {
+        const auto* pclSuivant = static_cast<const CNoeudTableHierarchique*>(m_tabLignesEcartees[j].pDonnees);
+        if (!pclSuivant || !pclSuivant->bEstDescendantDe(pclNoeud->pclParent)) break;
+        ++j;
+      }
+      m_tabLignesEcartees.Insere(ligne, j);
+      return;
+    }
+  m_tabLignesEcartees.Insere(ligne, 0);
+}
+
 void CChampTableHierarchique::ApresChangementLignesFiltre() {
   m_reconstructionFiltre.places.clear();
   m_reconstructionFiltre.indices.clear();

@@ -192,6 +192,34 @@ TEST_F(TreeTable, CollapsingEverythingAndExpandingABranch) {
   EXPECT_EQ(arbre->nGetEtatNoeud(6), etat);
 }
 
+TEST_F(TreeTable, AFilterBringsBackTheAncestorsOfTheRowsItKeeps) {
+  Fill();
+  CValeur valeur(L"A11");
+  arbre->FiltreColonne(0, kFilterEqual, valeur);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"A1", L"A11"}));
+  EXPECT_EQ(arbre->pclGetNoeudLigne(0)->nDescendants, 2) << "counted again over the rows shown";
+  EXPECT_EQ(arbre->nGetLigneParent(2), 1);
+  // A child added meanwhile goes after its parent's branch in the store.
+  Add(0, L"A3");
+  arbre->SupprimeFiltreColonne(0);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"A1", L"A11", L"A2", L"A3", L"B", L"B1", L"C"}));
+  EXPECT_EQ(arbre->pclGetNoeudLigne(0)->nDescendants, 4);
+  EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"A", L"B", L"C"}));
+}
+
+TEST_F(TreeTable, TheSortedPlaceAmongSiblings) {
+  Add(-1, L"B");
+  Add(-1, L"D");
+  Add(-1, L"F");
+  CValeur cle(L"E");
+  EXPECT_EQ(arbre->nPositionTrieeFils(&cle, 0, 0, 3), 2);
+  CValeur egale(L"D");
+  EXPECT_EQ(arbre->nPositionTrieeFils(&egale, kTreeSortedExactRow, 0, 3), 1);
+  EXPECT_EQ(arbre->nPositionTrieeFils(&cle, kTreeSortedExactRow, 0, 3), -1);
+  EXPECT_EQ(arbre->nPositionTrieeFils(&cle, kTreeSortedEmptyRow, 2, 2), 2);
+  EXPECT_EQ(arbre->nPositionTrieeFils(&cle, 0, 2, 2), -1);
+}
+
 // ---- Layout of the tree column
 
 TEST_F(TreeTable, EachLevelTakesItsParentsWidth) {
