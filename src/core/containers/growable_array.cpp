@@ -148,6 +148,13 @@ void UntypedArray::Supprime(int32_t index) {
   --m_count;
 }
 
+void UntypedArray::SupprimePlage(int32_t index, int32_t n) {
+  if (index < 0 || index >= m_count || n <= 0) return;
+  n = std::min(n, m_count - index);
+  memmove(pElementBrut(index), pElementBrut(index + n), size_t(m_count - index - n) * m_elementSize);
+  m_count -= n;
+}
+
 void UntypedArray::SupprimeEtAjuste(int32_t index) {
   Supprime(index);
   if (m_capacity - m_count > m_slackLimit) Ajuste();

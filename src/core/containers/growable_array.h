@@ -49,6 +49,8 @@ class UntypedArray {
   // index < count overwrites, index = count appends; past the count, copies of `fill` go between.
   void AffecteABrut(int32_t index, const void* element, const void* fill);
   void Supprime(int32_t index);
+  // The n elements from the index out, in one move of those after them; the range is cut to the count.
+  void SupprimePlage(int32_t index, int32_t n);
   // `Supprime`, then `Ajuste` once more than 30 slots are free.
   void SupprimeEtAjuste(int32_t index);
   // Reallocates the buffer to the count (frees it at 0); answers the count.

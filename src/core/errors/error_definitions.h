@@ -71,6 +71,7 @@ enum ErrorNumber : uint32_t {
   kErrorIndexedControlMissing = 10074,    // %1 control name, %2 index: no control of that name bears the index
   kErrorLinkInvalid = 10075,              // %1 link text
   kErrorImageModeRefused = 10080,         // %1 the property's name, %2 control name
+  kErrorTreeRowInsideBranch = 10302,      // a plain row goes only between the top-level branches of a tree
   kErrorThirdStateInUse = 10090,          // %1 control name: an option in the third state keeps three-state mode
   kErrorThirdStateRefused = 10091,        // %1 control name: an option that is not three-state takes no third state
   kErrorNotADockableBar = 10092,          // %1 control name

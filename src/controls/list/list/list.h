@@ -406,6 +406,9 @@ class CChampListe : public CChampWin32, public IDefilable {
   void LibereLigneLiee(ox::RowRecord& ligne, int32_t nMode);
   void LibereLignes(bool bTout, bool bGarde);
   void SupprimeLigne(int64_t nLigne, int32_t nMode);
+  // The n memory rows from a row on, freed from the last up with that mode and taken out in one move; the caret and
+  // the selection follow, and the listener hears of each row, the last first.
+  void SupprimePlageLignes(int64_t nPremiere, int64_t nNombre, int32_t nMode);
   void SupprimeTout();
   void ReinitialiseApresVidage();
   void SupprimeSelection(bool bSelectionneSuivante);
@@ -512,8 +515,9 @@ class CChampListe : public CChampWin32, public IDefilable {
   int64_t nLigneCouranteLiaison();
   int64_t nLigneDecaleeDeColonne(int64_t nLigne);
   int64_t nLigneDepuisIndexVisible(int64_t i);
-  int64_t nLignePrecedente(int64_t nLigne, uint32_t nDrapeaux);
-  int64_t nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux);
+  // Virtual: a tree table steps over the rows of its collapsed branches.
+  virtual int64_t nLignePrecedente(int64_t nLigne, uint32_t nDrapeaux);
+  virtual int64_t nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux);
   int64_t nLignesDansHauteur(int64_t nLigne);
   int64_t nNbLignesACharger(int64_t n);
   bool bOptionFenetre(int32_t nOption);

@@ -206,6 +206,39 @@ void CChampListe::SupprimeLigne(int64_t nLigne, int32_t nMode) {
     pclEcouteur->LigneSupprimee(nLigne);
 }
 
+void CChampListe::SupprimePlageLignes(int64_t nPremiere, int64_t nNombre, int32_t nMode) {
+  if (m_nModeContenu == ox::kListRowsBound || nPremiere < 0 || nNombre <= 0) return;
+  const int64_t nMemoire = m_tabLignes.nNombre();
+  if (nPremiere >= nMemoire) return;
+  nNombre = std::min(nNombre, nMemoire - nPremiere);
+  const int64_t nFin = nPremiere + nNombre;
+  const int64_t n = nGetNbLignes();
+  for (int64_t r = nFin - 1; r >= nPremiere; --r) LibereLigne(m_tabLignes[static_cast<int32_t>(r)], nMode);
+  m_tabLignes.SupprimePlage(static_cast<int32_t>(nPremiere), static_cast<int32_t>(nNombre));
+  m_nNbLignes -= nNombre;
+  m_bHauteurTotaleValide = 0;
+  if (m_nLigneCurseur >= nPremiere && m_nLigneCurseur < nFin)
+    m_nLigneCurseur = -1;
+  else if (m_nLigneCurseur >= nFin)
+    m_nLigneCurseur -= nNombre;
+  int32_t i = 0;
+  for (auto it = m_lstSelection.begin(); it != m_lstSelection.end();) {
+    if (*it >= nPremiere && *it < nFin) {
+      ++it;
+      m_lstSelection.pVaA(i);
+      m_lstSelection.SupprimeCourant();
+      continue;
+    }
+    if (*it >= nFin) *it -= nNombre;
+    ++it;
+    ++i;
+  }
+  m_bSelectionTrieeValide = 0;
+  MetAJourNbLignes(1, n, 0, 0);
+  if (CRafraichissementListe* pclEcouteur = hGetHwnd() ? pclGetEcouteurLignes() : nullptr)
+    for (int64_t r = nFin - 1; r >= nPremiere; --r) pclEcouteur->LigneSupprimee(r);
+}
+
 void CChampListe::SupprimeTout() {
   if (m_nModeContenu == ox::kListRowsBound) return;
   if (bThreadDifferent() && hGetHwnd()) {

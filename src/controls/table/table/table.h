@@ -21,6 +21,7 @@ class CAttributsLigne;
 class CCadreImages;
 class CChamp;
 class CChampTable;
+class CChampTableHierarchique;
 class CColonne;
 class CContexteDessin;
 class CControleurTable;
@@ -576,6 +577,22 @@ class CChampTable : public CChampListe {
   void CopieLigne(const ox::RowRecord& source, ox::RowRecord& destination) override;
   // A row's cell array: a memory row's, or an attached special row's; null without one.
   virtual CCelluleTable* pclGetCellulesLigne(int64_t nLigne);
+  // The cells of a row word (a record's data word): the word itself in the table; the tree tables keep a node
+  // there, which holds the cells.
+  virtual CCelluleTable* pclCellulesMot(void* pMot) { return static_cast<CCelluleTable*>(pMot); }
+  // The row word of a new row from its cells (the caller's array passes to the word): the cells themselves in the
+  // table; a tree table makes the row's node, linked at its insertion point. Null when it cannot be made, the
+  // cells then freed.
+  virtual void* pclCreeMotLigne(CCelluleTable* pclCellules, int64_t nLigne) {
+    (void)nLigne;
+    return pclCellules;
+  }
+  // A row word takes new cells; the former ones are freed.
+  virtual void RemplaceCellulesMot(ox::RowRecord& ligne, CCelluleTable* pclCellules);
+  // Hooks of the filter: before a stored row is kept in the rows shown, and after the shown rows changed (the
+  // filter applied, every stored row put back). Nothing in the table; a tree table keeps its links in step.
+  virtual void AvantLigneGardeeFiltre(const ox::RowRecord& /*ligne*/) {}
+  virtual void ApresChangementLignesFiltre() {}
   // ---- Table, tree-table and looper row elements (table_rows.cpp, table_row_heights.cpp)
   // The row element of a 1-based index (type 53), handed out as its interface object with its only reference; null
   // with the row error in `pclErreur` for a row that does not exist.
@@ -599,7 +616,7 @@ class CChampTable : public CChampListe {
   // The rows' geometry gives a hidden row no room, as the painter draws none, and a shown one its grid line.
   int32_t nHauteurLigne(int64_t nLigne) override;
   // A row's own height, without its grid line: 0 for a hidden row.
-  int32_t nHauteurLigneSimple(int64_t nLigne);
+  virtual int32_t nHauteurLigneSimple(int64_t nLigne);
   void SetCouleurFondLigne(int64_t nLigne, uint32_t nCouleur);
   // The row as one value: the cells' texts joined by tabs, all columns (options 0) or the visible columns' displayed
   // texts (any other options).
@@ -618,7 +635,11 @@ class CChampTable : public CChampListe {
   void MetAJourEditeurCellule(int64_t nLigne, int32_t nColonne);
   // The column shown right after a column, -1 after the last one.
   int32_t nGetColonneSuivante(int32_t nColonne);
-  void* pclCommeTableHierarchique();
+  // The table as a hierarchical table: null for a plain table.
+  virtual CChampTableHierarchique* pclCommeTableHierarchique() { return nullptr; }
+  // The row whose parity gives a row its stripe: the row itself; a tree table's place of the row among the rows it
+  // shows, so that the rows of collapsed branches do not break the stripes.
+  virtual int64_t nLigneAlternance(int64_t nLigne) { return nLigne; }
   // The value stored in a cell: a memory row's, a special row's; null when the cell has none.
   const CValeur* pclGetValeurCellule(int32_t nColonne, int64_t nLigne, int32_t nMode);
   // A cell whose state was written: the column's state counts as forced, the row is redrawn.
@@ -650,6 +671,11 @@ class CChampTable : public CChampListe {
   // A cell's record as it is stored: `pclGetCellule` without the pending new row (table_attributes.cpp).
   CCelluleTable* pclGetCelluleStockee(int32_t nColonne, int64_t nLigne);
   void OnBoutonGaucheEnfonce(ox::MouseEvent& evenement);
+  // The tree tables' share of the keys, of the left press and of the double click, asked before the table's own
+  // handling: true when they took the event. The table takes none.
+  virtual bool bToucheArbre(const ox::KeyEvent& /*evenement*/) { return false; }
+  virtual bool bBoutonEnfonceArbre(const ox::MouseEvent& /*evenement*/) { return false; }
+  virtual bool bDoubleClicArbre(const ox::MouseEvent& /*evenement*/) { return false; }
   // The least of the header's press and move that the title gestures need: a press on a title starts its move (or
   // its sort at the release), a move with a pressed title follows it (states 3 and 4); true when taken.
   bool bBoutonGaucheEnfonceEntete(int32_t nZone, int32_t nColonne, int32_t x, int32_t y);
@@ -1372,7 +1398,8 @@ class CChampTable : public CChampListe {
   int64_t nInsereLigneTexte(const wchar_t* pszTexte, int64_t nLigne, uint32_t nOptions);
   bool bEstVide();
   int64_t nAjouteLigne(const CValeur* pValeurs, uint32_t nOptions);
-  int64_t nInsereLigne(const CValeur* pValeurs, int64_t nLigne, uint32_t nOptions);
+  // Virtual: a tree table puts a plain row between its top-level branches only.
+  virtual int64_t nInsereLigne(const CValeur* pValeurs, int64_t nLigne, uint32_t nOptions);
   // A new cell array whose cells hold the values, each converted by its column.
   CCelluleTable* pclCreeCellules(const CValeur* pValeurs, int64_t nLigne);
   int32_t nGetNbLignesTotal();
@@ -1388,7 +1415,7 @@ class CChampTable : public CChampListe {
   // What follows every added or inserted row.
   void ApresAjoutLigne(const CValeur* pValeurs, int64_t nLigne);
   // Deletes a row; kind 1 deletes it as one of a selection. False when nothing was deleted.
-  bool bSupprimeLigne(int64_t nLigne, int32_t nGenre, CXError* pclErreur);
+  virtual bool bSupprimeLigne(int64_t nLigne, int32_t nGenre, CXError* pclErreur);
   // Deletes the selected rows, the last first, in one pass over the records.
   void SupprimeSelection();
   using CChampListe::SupprimeSelection;

@@ -98,14 +98,14 @@ bool bAgranditCellulesLignes(CChampTable& table, int32_t n) {
   const int32_t nLignes = table.m_tabLignes.nNombre();
   std::vector<CCelluleTable*> nouvelles(size_t(nLignes), nullptr);
   for (int32_t r = 0; r < nLignes; ++r) {
-    if (!table.m_tabLignes[r].pDonnees) continue;
+    if (!table.pclCellulesMot(table.m_tabLignes[r].pDonnees)) continue;
     nouvelles[size_t(r)] = table.pclNouvellesCellules(n + 1);
     if (nouvelles[size_t(r)]) continue;
     for (CCelluleTable* pclCellules : nouvelles) CChampTable::LibereTableauCellules(pclCellules);
     return false;
   }
   for (int32_t r = 0; r < nLignes; ++r) {
-    auto* pclAnciennes = static_cast<CCelluleTable*>(table.m_tabLignes[r].pDonnees);
+    CCelluleTable* pclAnciennes = table.pclCellulesMot(table.m_tabLignes[r].pDonnees);
     if (!pclAnciennes) continue;
     CCelluleTable* pclNouvelles = nouvelles[size_t(r)];
     for (int32_t c = 0; c < n; ++c) {
@@ -114,8 +114,7 @@ bool bAgranditCellulesLignes(CChampTable& table, int32_t n) {
       pclNouvelles[c].nEtat = pclAnciennes[c].nEtat;
       pclNouvelles[c].bSelectionnee = pclAnciennes[c].bSelectionnee;
     }
-    CChampTable::LibereTableauCellules(pclAnciennes);
-    table.m_tabLignes[r].pDonnees = pclNouvelles;
+    table.RemplaceCellulesMot(table.m_tabLignes[r], pclNouvelles);
   }
   return true;
 }

@@ -317,10 +317,9 @@ void CChampTable::EchangeColonnes(int32_t nColonne1, int32_t nColonne2) {
   // Cells follow the column array: in the memory rows, the rows that the filter set aside and the pending new
   // row. A bound table's rows have no cells of their own.
   for (ox::RowRecord& ligne : m_tabLignes)
-    if (m_nModeContenu != ox::kListRowsBound)
-      EchangeCellules(static_cast<CCelluleTable*>(ligne.pDonnees), nColonne1, nColonne2);
+    if (m_nModeContenu != ox::kListRowsBound) EchangeCellules(pclCellulesMot(ligne.pDonnees), nColonne1, nColonne2);
   for (ox::RowRecord& ligne : m_tabLignesEcartees)
-    EchangeCellules(static_cast<CCelluleTable*>(ligne.pDonnees), nColonne1, nColonne2);
+    EchangeCellules(pclCellulesMot(ligne.pDonnees), nColonne1, nColonne2);
   if (m_pclNouvelleLigne)
     EchangeCellules(static_cast<CCelluleTable*>(m_pclNouvelleLigne->pDonnees), nColonne1, nColonne2);
   for (ox::LigneSpecialeTable& speciale : m_tabLignesSpeciales)
@@ -356,7 +355,7 @@ int32_t CChampTable::nGetColonneAffichee(int32_t nPosition) const {
 
 CCelluleTable* CChampTable::pclGetCellulesMemoire(int64_t nLigne) {
   if (m_nModeContenu == ox::kListRowsBound || nLigne < 0 || nLigne >= m_tabLignes.nNombre()) return nullptr;
-  return static_cast<CCelluleTable*>(m_tabLignes[static_cast<int32_t>(nLigne)].pDonnees);
+  return pclCellulesMot(m_tabLignes[static_cast<int32_t>(nLigne)].pDonnees);
 }
 
 CCelluleTable* CChampTable::pclNouvellesCellules(int32_t nNombre) const {

@@ -151,6 +151,8 @@ bool CControleurTable::bTraiteToucheAvant(ox::KeyEvent& evenement) {
     pclTable->AjusteLargeursColonnes(false, true);
     return true;
   }
+  // A tree table opens, closes and climbs its branches with its own keys.
+  if (pclTable->bToucheArbre(copie) || !alive.Continue()) return true;
   const ox::Handled nListe = CControleurListe::OnToucheEnfoncee(copie);
   // A system key that the list leaves (Alt with a letter opens the window's menu) goes on to the system, once.
   if (evenement.nMessageTouche == WM_SYSKEYDOWN && nListe == ox::Handled::No && alive.Continue())

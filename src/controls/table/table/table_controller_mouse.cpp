@@ -64,6 +64,8 @@ ox::Handled CControleurTable::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     return ox::Handled::Yes;
   }
   if (pclTable->bEstDeroulanteOuPopup()) return CControleurListe::OnBoutonGaucheEnfonce(evenement);
+  // A press on a tree table's expand mark toggles its branch, and is no row press.
+  if (pclTable->bBoutonEnfonceArbre(evenement) || !alive.Continue()) return ox::Handled::Yes;
   // TODO(table): the table's own press (its zones, cell selection, the border drags, range selection) comes with
   // the table's mouse buttons; the list's row press meanwhile, and the press on a cell that edits it in place.
   const bool bEdition = pclTable->m_bModeEdition != 0 && !pclTable->m_bTransposee;
@@ -121,6 +123,8 @@ ox::Handled CControleurTable::OnDoubleClicGauche(ox::MouseEvent& evenement) {
       return ox::Handled::Yes;
     }
   }
+  // A double click in a tree table's tree column toggles the node.
+  if (pclTable->bDoubleClicArbre(evenement) || !alive.Continue()) return ox::Handled::Yes;
   CControleurListe::OnDoubleClicGauche(evenement);
   const HWND hWnd = pclTable->hGetHwnd();
   if (!alive.Continue() || !hWnd || !IsWindow(hWnd)) return ox::Handled::Yes;

@@ -143,6 +143,7 @@ void CChampTable::RestaureToutesLignes() {
   m_nNbLignes = m_tabLignes.nNombre();
   m_tabLignesEcartees.Libere();
   m_bReserveActive = 0;
+  ApresChangementLignesFiltre();
 }
 
 void CChampTable::ReconstruitLignesFiltrees() {
@@ -151,9 +152,12 @@ void CChampTable::ReconstruitLignesFiltrees() {
   for (ox::RowRecord& ligne : m_tabLignesEcartees) {
     if (!ligne.pDonnees) continue;
     ligne.nDrapeaux &= ~kDrapeauxRetiresFiltre;
-    if (m_filtre.bLignePasse(static_cast<const CCelluleTable*>(ligne.pDonnees), m_nNbColonnes))
+    if (m_filtre.bLignePasse(pclCellulesMot(ligne.pDonnees), m_nNbColonnes)) {
+      AvantLigneGardeeFiltre(ligne);
       m_tabLignes.Ajoute(ligne);
+    }
   }
+  ApresChangementLignesFiltre();
 }
 
 void CChampTable::AppliqueFiltre() {

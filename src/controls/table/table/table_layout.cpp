@@ -137,9 +137,9 @@ void CChampTable::DefilePixelsHorizontal(int32_t dx, int32_t nHaut) {
   // moving, once the totals area and in-place editing exist.
   RECT client{};
   GetRectClient(client);
-  // TODO(tree): a hierarchical table is drawn again whole too, once the tree table says it is one.
-  const bool bRedessine =
-      std::abs(dx) > m_nLargeurVisibleH || m_bTransposee || nGetGenreEntete() == ox::kTableHeaderThemed;
+  // A hierarchical table is drawn again whole too: its tree part moves with the tree column.
+  const bool bRedessine = std::abs(dx) > m_nLargeurVisibleH || m_bTransposee ||
+                          nGetGenreEntete() == ox::kTableHeaderThemed || pclCommeTableHierarchique();
   // The header band lies in the frame: the titles follow the columns in every case.
   DessineBandeEntete();
   if (bRedessine) {

@@ -338,10 +338,17 @@ void CPeintreTable::DessineContenuCellule(CContexteDessin& contexte, RECT& rect,
   pclStyle->SetCouleurFond(ox::kCouleurDefaut);
   // TODO(table): a cell that matches the table's search is drawn highlighted, a masked cell inactive, and the
   // column is told the current and inactive states, with the search, the masked cells and the column's drawing
-  // of those states; the tree column of a derived table draws its tree part first.
+  // of those states.
   CCelluleTable& cellule = *CChampTable::pclGetCelluleTableau(pclCellules, nColonne);
+  // The tree column of a tree table draws its tree part first; the cell's content takes what is left.
+  RECT contenu = rect;
+  int32_t nArbre = 0;
+  // A right-to-left window mirrors the context: the tree part starts at the left edge in both layouts.
+  if (bDessinePartieArbre(contexte, nLigne, nColonne, contenu, pclStyle, pclCellules, nArbre) && nArbre > 0)
+    contenu.left = std::min(contenu.right, contenu.left + nArbre);
   // An ordinary cell shows its check box's box.
-  colonne.DessineCellule(contexte, cellule.valeur, nLigne, rect, pclStyle, nullptr, false, false, true, nullptr, false);
+  colonne.DessineCellule(contexte, cellule.valeur, nLigne, contenu, pclStyle, nullptr, false, false, true, nullptr,
+                         false);
   pclStyle->SetCouleurFond(nFond);
   ::nLibereReference(pclStyle);
   // The cell is drawn: nothing of it waits for a redraw.

@@ -101,6 +101,10 @@ void CChampTable::LibereLigne(ox::RowRecord& ligne, int32_t nMode) {
   CChampListe::LibereLigne(ligne, nMode);
 }
 
+void CChampTable::RemplaceCellulesMot(ox::RowRecord& ligne, CCelluleTable* pclCellules) {
+  LibereTableauCellules(static_cast<CCelluleTable*>(std::exchange(ligne.pDonnees, pclCellules)));
+}
+
 void CChampTable::CopieLigne(const ox::RowRecord& source, ox::RowRecord& destination) {
   // The list copies the record without its data word, then the cells are copied with their values and attributes.
   ox::RowRecord sansCellules = source;
@@ -287,7 +291,7 @@ int64_t CChampTable::nModifieLigne(const CValeur* pValeurs, int64_t nLigne) {
   if (!pclLigne || !pValeurs) return nLigne;
   CCelluleTable* pclCellules = pclCreeCellules(pValeurs, nLigne);
   if (!pclCellules) return nLigne;
-  LibereTableauCellules(static_cast<CCelluleTable*>(std::exchange(pclLigne->pDonnees, pclCellules)));
+  RemplaceCellulesMot(*pclLigne, pclCellules);
   pclLigne->nReserve = 0;  // measured again
   LigneModifiee(nLigne, ox::kRowChangeText);
   return nLigne;
@@ -298,7 +302,7 @@ int64_t CChampTable::nModifieLigne(const CValeur* pValeurs, int64_t nLigne) {
 int64_t CChampTable::nCompareLigneCriteres(const ox::CleTriTable* pclCles, int32_t nCles, const CValeur* pValeurs,
                                            int64_t nLigne) {
   const ox::RowRecord* pclLigne = pclGetLigne(nLigne);
-  const auto* pclCellules = pclLigne ? static_cast<const CCelluleTable*>(pclLigne->pDonnees) : nullptr;
+  const CCelluleTable* pclCellules = pclLigne ? pclCellulesMot(pclLigne->pDonnees) : nullptr;
   for (int32_t k = 0; k < nCles; ++k) {
     if (!pclCellules) return -1;
     const int32_t c = pclCles[k].nColonne;
@@ -353,8 +357,10 @@ int64_t CChampTable::nAjouteLigneMemoire(const CValeur* pValeurs, uint32_t nOpti
   const bool bEtaitVide = bEstVide();
   CCelluleTable* pclCellules = pclCreeCellules(pValeurs, -1);
   if (!pclCellules) return -1;
+  void* pMot = pclCreeMotLigne(pclCellules, nGetNbLignes());
+  if (!pMot) return -1;
   // The list's add keeps the record's data word as it is given.
-  const int64_t nLigne = CChampListe::nAjoute(reinterpret_cast<wchar_t*>(pclCellules), nOptionsAjoutListe(nOptions));
+  const int64_t nLigne = CChampListe::nAjoute(static_cast<wchar_t*>(pMot), nOptionsAjoutListe(nOptions));
   // A filtered table keeps the row in its store too, and tests it against its filter.
   if (m_bReserveActive && nLigne >= 0) {
     AjouteLigneReserve(nLigne);
@@ -370,8 +376,9 @@ int64_t CChampTable::nInsereLigneMemoire(const CValeur* pValeurs, int64_t nLigne
   if (m_nModeContenu == ox::kListRowsBound) return -1;
   CCelluleTable* pclCellules = pclCreeCellules(pValeurs, nLigne);
   if (!pclCellules) return -1;
-  const int64_t nInseree =
-      CChampListe::nInsere(reinterpret_cast<wchar_t*>(pclCellules), nLigne, nOptions & ox::kAddRedraw);
+  void* pMot = pclCreeMotLigne(pclCellules, nLigne);
+  if (!pMot) return -1;
+  const int64_t nInseree = CChampListe::nInsere(static_cast<wchar_t*>(pMot), nLigne, nOptions & ox::kAddRedraw);
   // A filtered table stores the row before the stored record of the row shown after it.
   if (m_bReserveActive && nInseree >= 0) {
     const int32_t nSuivante = nGetIndiceReserve(nInseree + 1);

@@ -91,8 +91,8 @@ uint32_t nCouleurValeur(CChampTable& table, CColonne& colonne, CCelluleTable* pc
 CStyleTexte* CChampTable::pclGetStyleLigne(int64_t nLigne) {
   CElementStyleTable* pclStyle = pclGetStyleTable();
   if (!pclStyle) return nullptr;
-  // TODO(tree): the hierarchical tables translate the row into the row of their shown nodes first.
-  const uint32_t nMotBas = static_cast<uint32_t>(static_cast<uint64_t>(nLigne));
+  // A hierarchical table's stripes follow the rows it shows.
+  const uint32_t nMotBas = static_cast<uint32_t>(static_cast<uint64_t>(nLigneAlternance(nLigne)));
   const bool bImpaire = ((static_cast<uint32_t>(m_nDecalageLignesImpaires) + nMotBas) & 1) != 0;
   return bImpaire ? &ox::styleLigneImpaire(*pclStyle) : &ox::styleLigne(*pclStyle);
 }

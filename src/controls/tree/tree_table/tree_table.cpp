@@ -1,0 +1,218 @@
+// The hierarchical table as an object: its creation and destruction, its style element and painter, its block in
+// the description and its own properties.
+#include "controls/tree/tree_table/tree_table.h"
+
+#include <string.h>
+
+#include <algorithm>
+#include <new>
+
+#include <ox220obj/byte_buffer.h>
+
+#include "bridge/context/feature_set.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/object_creator.h"
+#include "controls/base/property_table.h"
+#include "controls/tree/tree_table/tree_table_painter.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+#include "draw/elements/table_element.h"
+#include "draw/styles/versioned_record.h"
+
+namespace {
+const ox::FactoryRegistration gEnregistrement(ox::kTreeTableType, &CChampTableHierarchique::hrCree);
+
+// The events of a hierarchical table, ended by -1.
+constexpr int32_t kEvenementsArbre[] = {14, 35, 33, 15, 16, 19, 20, 21, 36, 22, 23, 24, 25, -1};
+// The two texts of the block, written empty and ignored when read.
+constexpr int32_t kTextesIgnores = 2;
+}  // namespace
+
+// ---- Creation and life
+
+HRESULT CChampTableHierarchique::hrCree(CObjet** ppObjet) {
+  return ox::hrCreeObjet<CChampTableHierarchique>(ppObjet, &CChampTableHierarchique::hrInitialise);
+}
+
+CChampTableHierarchique::CChampTableHierarchique() {
+  // The rows of collapsed branches take no room: the rows' heights always differ, for the list's geometry.
+  m_bHauteursVariables = 1;
+}
+
+const int32_t* CChampTableHierarchique::pnGetListeIdentifiants1() const { return kEvenementsArbre; }
+
+CChampTableHierarchique::~CChampTableHierarchique() {
+  // The rows go while the nodes' own release still runs: the table's destructor would free their words as cells.
+  DetruitFenetre();
+  RestaureToutesLignes();
+  LibereLignes(true, false);
+}
+
+HRESULT CChampTableHierarchique::hrCreeStyle() {
+  auto* pclStyle = new (std::nothrow) CElementStyleArbreTable(pclGetMesure());
+  if (!pclStyle) return E_FAIL;
+  AdopteStyle(pclStyle);
+  return S_OK;
+}
+
+CElementStyleArbreTable* CChampTableHierarchique::pclGetStyleArbre() const {
+  return dynamic_cast<CElementStyleArbreTable*>(pclGetStyle());
+}
+
+CVueChamp* CChampTableHierarchique::pclCreeVue() { return new CPeintreTableHierarchique(this); }
+
+int32_t CChampTableHierarchique::nGetModeContenuArbre() const {
+  return m_nModeContenu == ox::kListRowsBound ? ox::kListRowsFromSource : m_nModeContenu;
+}
+
+void CChampTableHierarchique::SetColonneArbre(int32_t nColonne) {
+  if (!bIndiceColonneValide(nColonne)) return;
+  m_nColonneArbre = nColonne;
+  if (hGetHwnd()) InvalideTout(0);
+}
+
+void CChampTableHierarchique::SetIndentationDefaut(int32_t nIndentation) {
+  m_nIndentationDefaut = nIndentation;
+  // Every row's tree part moves: the rows are drawn again whole.
+  if (hGetHwnd()) InvalideTout(0);
+}
+
+int64_t CChampTableHierarchique::nGetIndiceEnumeration(int64_t nParent) const {
+  const auto it = m_indicesEnumeration.find(nParent);
+  return it == m_indicesEnumeration.end() ? m_nIndiceEnumerationDefaut : it->second;
+}
+
+void CChampTableHierarchique::SetIndiceEnumeration(int64_t nParent, int64_t nIndice) {
+  m_nIndiceEnumerationDefaut = nIndice;
+  m_indicesEnumeration[nParent] = nIndice;
+}
+
+// ---- Description
+
+bool CChampTableHierarchique::bAppliqueStyleDescription(const void* pDonnees, uint32_t nOctets) {
+  CElementStyleArbreTable* pclPropre = pclGetStyleArbre();
+  if (!pclPropre || !pDonnees || nOctets < ox::kRecordWordSize) return false;
+  CFluxMemoire flux;
+  flux.Ecrit(pDonnees, nOctets);
+  flux.Positionne(int32_t(ox::kRecordWordSize), ox::kSeekFromStart);
+  // A table's style element stands in for the control's own while the description is read; only its table part
+  // then goes into the control's own element.
+  auto* pclTemporaire = new (std::nothrow) CElementStyleTable(pclGetMesure());
+  if (!pclTemporaire) return false;
+  AdopteStyle(pclTemporaire);
+  bool bLu = false;
+  try {
+    bLu = bLitDescription(flux);
+  } catch (const CXError&) {
+    bLu = false;
+  }
+  AdopteStyle(pclPropre);
+  if (bLu) {
+    CFluxMemoire copie;
+    pclTemporaire->Ecrit(copie);
+    copie.Positionne(0, ox::kSeekFromStart);
+    pclPropre->CElementStyleTable::Lit(copie);
+  }
+  pclTemporaire->nLibereReference();
+  if (bLu && hGetHwnd()) InvalideTout(0);
+  return bLu;
+}
+
+void CChampTableHierarchique::EcritDescriptionTable(ITampon& sortie) {
+  CElementStyleArbreTable* pclPropre = pclGetStyleArbre();
+  auto* pclTemporaire = new (std::nothrow) CElementStyleTable(pclGetMesure());
+  if (!pclPropre || !pclTemporaire) {
+    if (pclTemporaire) pclTemporaire->nLibereReference();
+    return;
+  }
+  CFluxMemoire copie;
+  pclPropre->CElementStyleTable::Ecrit(copie);
+  copie.Positionne(0, ox::kSeekFromStart);
+  pclTemporaire->Lit(copie);
+  // While the table's element stands in, the control reports the table's type.
+  AdopteStyle(pclTemporaire);
+  m_bConversionTable = 1;
+  CFluxMemoire flux;
+  try {
+    CChampTable::SauveDescriptionType(flux);
+  } catch (const CXError&) {
+    flux.Vide();
+  }
+  m_bConversionTable = 0;
+  AdopteStyle(pclPropre);
+  pclTemporaire->nLibereReference();
+  sortie.Alloue(flux.nTaille());
+  if (flux.nTaille() && sortie.pDonnees) memcpy(sortie.pDonnees, flux.pDonnees(), flux.nTaille());
+}
+
+void CChampTableHierarchique::SauveDescriptionType(CFluxMemoire& flux) {
+  CChampTable::SauveDescriptionType(flux);
+  EcritDescriptionArbre(flux);
+}
+
+void CChampTableHierarchique::ChargeDescriptionType(CFluxMemoire& flux) {
+  CChampTable::ChargeDescriptionType(flux);
+  LitDescriptionArbre(flux);
+}
+
+void CChampTableHierarchique::EcritDescriptionArbre(CFluxMemoire& flux) {
+  flux.EcritEntier(ox::kTreeTableVersion);
+  ox::BlocEcrit bloc(flux);
+  ox::EcritSigne(flux, m_nColonneArbre);
+  ox::EcritSigne(flux, m_bDefilementHauteurs);
+  EnsembleBloque().bEcrit(flux);
+  for (int32_t i = 0; i < kTextesIgnores; ++i) ox::EcritTexteCompact(flux, CChaine());
+  ox::EcritSigne(flux, m_nIndentationDefaut);
+}
+
+void CChampTableHierarchique::LitDescriptionArbre(CFluxMemoire& flux) {
+  const int32_t v = nLitVersionSignee(flux, 0, int32_t(ox::kTreeTableVersionHighest));
+  ox::BlocLu bloc(flux);
+  bloc.Ouvre();
+  if (uint32_t(v) >= ox::kTreeTableVersionColumn) m_nColonneArbre = std::max(0, ox::nLitMotSigne(flux));
+  if (uint32_t(v) >= ox::kTreeTableVersionHeightScroll) {
+    m_bDefilementHauteurs = ox::nLitMotSigne(flux) != 0;
+  } else {
+    // TODO(bridge): the application context's setting of height-based scrolling gives older tables their option,
+    // once the context keeps it; off meanwhile.
+    m_bDefilementHauteurs = 0;
+  }
+  if (uint32_t(v) >= ox::kTreeTableVersionBlockedMembers) {
+    CEnsemble128 lus;
+    lus.Lit(flux);
+    for (int32_t m = 0; m < CEnsemble128::kMembres; ++m)
+      if (lus.bContient(m)) EnsembleBloque().Ajoute(m);
+  }
+  if (uint32_t(v) >= ox::kTreeTableVersionTexts) {
+    CChaine sIgnore;
+    for (int32_t i = 0; i < kTextesIgnores; ++i) ox::LitTexte(flux, sIgnore);
+  }
+  if (uint32_t(v) >= ox::kTreeTableVersionIndent) m_nIndentationDefaut = ox::nLitMotSigne(flux);
+  // TODO(tree): the node-source interface fills the level-0 source name from the binding, with the data-source
+  // levels.
+  if (bloc.nTaille() != 0) bloc.Ferme();
+}
+
+// ---- Properties
+
+const ox::PropertyTable& CChampTableHierarchique::ProprietesClasse() {
+  static const ox::PropertyTable table = ox::PropertyTable::De<CChampTableHierarchique>(
+      CChampTable::ProprietesClasse(),
+      {
+          // The default indentation of a level: -1 is the built-in one; any other length is kept at 96 dpi, never
+          // below 0.
+          {Property::Integer327,
+           [](CChampTableHierarchique& t, CValeur& resultat) {
+             if (t.m_nIndentationDefaut < 0)
+               resultat.SetEntier(-1);
+             else
+               t.SetLongueurDansValeur(resultat, t.m_nIndentationDefaut);
+           },
+           [](CChampTableHierarchique& t, CValeur& valeur) {
+             const int32_t n = nValeurEntier(valeur);
+             t.SetIndentationDefaut(n == -1 ? -1 : std::max(0, t.nValeurEnLongueur(valeur, 0)));
+           }},
+      });
+  return table;
+}

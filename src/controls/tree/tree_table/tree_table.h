@@ -1,0 +1,312 @@
+// CChampTableHierarchique: the hierarchical table, control type 35: a table whose rows are the nodes of a tree, and
+// the base of the tree view.
+#ifndef CONTROLS_TREE_TREE_TABLE_TREE_TABLE_H_
+#define CONTROLS_TREE_TREE_TABLE_TREE_TABLE_H_
+
+#include <stdint.h>
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "controls/table/table/table.h"
+#include "controls/tree/tree_table/tree_node.h"
+
+class CElementStyleArbreTable;
+class ITampon;
+class CPeintreTableHierarchique;
+
+namespace ox {
+inline constexpr int32_t kTreeTableType = ox::nIdType(ox::ControlType::HierarchicalTable);
+inline constexpr int32_t kTreeTableKindText = 7374;
+// The description block after the table's: the version written, the range read, the version of each field.
+inline constexpr uint32_t kTreeTableVersion = 5;
+inline constexpr uint32_t kTreeTableVersionHighest = 100;
+inline constexpr uint32_t kTreeTableVersionColumn = 1;
+inline constexpr uint32_t kTreeTableVersionHeightScroll = 2;
+inline constexpr uint32_t kTreeTableVersionBlockedMembers = 3;
+inline constexpr uint32_t kTreeTableVersionTexts = 4;
+inline constexpr uint32_t kTreeTableVersionIndent = 5;
+// The built-in indentation of a level and the width of the top level's marks, at 96 dpi; the margin before the
+// tree part of a row.
+inline constexpr int32_t kTreeIndentBuiltIn = 16;
+inline constexpr int32_t kTreeTopLevelMarks = 16;
+inline constexpr int32_t kTreeMargin = 4;
+// What the top-level-marks operation answers: none, marks, marks and the image span (the tree view).
+inline constexpr int32_t kTreeTopMarksNone = 0;
+inline constexpr int32_t kTreeTopMarksShown = 1;
+inline constexpr int32_t kTreeTopMarksAndImages = 2;
+// The kinds and states of a node that the language functions read; -1 without a node.
+inline constexpr int32_t kTreeNodeWithChildren = 13;
+inline constexpr int32_t kTreeNodeLeaf = 14;
+inline constexpr int32_t kTreeNodeExpanded = 1;
+inline constexpr int32_t kTreeNodeCollapsed = 2;
+// The parent row of `nChercheFilsTexte` and `nChercheValeurArbre` that restricts nothing: -2 in the low word, -1
+// in the high word.
+inline constexpr int64_t kTreeAnyParent = static_cast<int64_t>(0xFFFFFFFFFFFFFFFEull);
+// `nChercheValeurArbre` flags: no parent restriction, skip collapsed branches, combo box texts, translated texts,
+// ignored; the rest is the mode (0 prefix, 1 whole text, 2 ordered, 4 prefix with the other compare flags).
+inline constexpr uint32_t kTreeSearchAnyParent = 0x400;
+inline constexpr uint32_t kTreeSearchShownOnly = 0x800;
+inline constexpr uint32_t kTreeSearchComboText = 0x200;
+inline constexpr uint32_t kTreeSearchTranslated = 0x8;
+inline constexpr uint32_t kTreeSearchIgnored = 0x2000;
+inline constexpr uint32_t kTreeSearchPrefix = 0;
+inline constexpr uint32_t kTreeSearchWhole = 1;
+inline constexpr uint32_t kTreeSearchOrdered = 2;
+inline constexpr uint32_t kTreeSearchPrefixPlain = 4;
+// `nPositionTrieeFils`: an empty range answers its first row; the row equal to the key is answered.
+inline constexpr uint32_t kTreeSortedEmptyRow = 0x4000;
+inline constexpr uint32_t kTreeSortedExactRow = 0x8000;
+// The keyboard's search in the tree column: no parent restriction, shown rows only, translated texts, prefix.
+inline constexpr uint32_t kTreeSearchKeyboard = 0xC08;
+// The insertion mode of a child added from a text.
+inline constexpr uint32_t kTreeAddChildMode = 5;
+// The state of the context menu's item that expands or collapses everything: to collapse, to expand, none.
+inline constexpr int32_t kTreeMenuStateExpand = 1;
+inline constexpr int32_t kTreeMenuStateCollapse = 2;
+inline constexpr int32_t kTreeMenuStateNone = 4;
+// The procedure value of an expansion procedure.
+inline constexpr uint16_t kTreeProcedureType = 0x8D;
+// The row-release mode of a node freed with its whole branch: the caller counts the ancestors again.
+inline constexpr int32_t kTreeFreeInBranch = 2;
+
+// While a filter's rows are made again: the nodes back in the rows, and the place of each stored row.
+struct ReconstructionFiltreArbre {
+  std::unordered_set<const CNoeudTableHierarchique*> places;
+  std::unordered_map<const CNoeudTableHierarchique*, int32_t> indices;
+};
+}  // namespace ox
+
+namespace ox {
+// The horizontal layout of a row's tree part, in pixels at the control's DPI: its level, the offset of its mark
+// box from the column's edge, the mark box's width, the node's own width (its image span), and whether the parent's
+// own width is 0. A row without a node has level -1 and zero widths.
+struct DispositionNoeud {
+  int32_t nNiveau = -1;
+  int32_t nDecalage = 0;
+  int32_t nLargeurMarque = 0;
+  int32_t nLargeurPropre = 0;
+  bool bParentSansLargeur = false;
+  // The whole tree part: the margin, the offset, the mark box and the own width.
+  int32_t nZoneArbre(int32_t nMarge) const {
+    return nNiveau < 0 ? 0 : nMarge + nDecalage + nLargeurMarque + nLargeurPropre;
+  }
+};
+}  // namespace ox
+
+// The hierarchical table: the table's memory rows, each of whose data words is the row's node
+// (`CNoeudTableHierarchique`), which holds the row's cells. The rows are in pre-order, so a branch is always one block
+// of rows; collapsing hides rows (height 0) and never removes them. The tree is drawn in the tree column: an
+// indentation per level, the expand mark, the image span, then the cell.
+class CChampTableHierarchique : public CChampTable {
+ public:
+  static HRESULT hrCree(CObjet** ppObjet);
+  CChampTableHierarchique();
+  ~CChampTableHierarchique() override;
+
+  // ---- The object (tree_table.cpp)
+  OX_PROPERTY_TABLE
+  int32_t nGetType() const override { return m_bConversionTable ? ox::kTableType : ox::kTreeTableType; }
+  int32_t nGetIdTexteType() const override { return ox::kTreeTableKindText; }
+  // The events of the class: the table's first ones and the branch about to change.
+  const int32_t* pnGetListeIdentifiants1() const override;
+  HRESULT hrCreeStyle() override;
+  CElementStyleArbreTable* pclGetStyleArbre() const;
+  CVueChamp* pclCreeVue() override;
+  void* OXTHISCALL pclCreeInterface() override;
+  // The style part only of a control's description (its bytes after their first word), read as a table's while a
+  // table style element stands in; false when the bytes are no description.
+  bool bAppliqueStyleDescription(const void* pDonnees, uint32_t nOctets);
+  // The control as a table's description: type 9 and the table's style element, into the buffer.
+  void EcritDescriptionTable(ITampon& sortie);
+  void SauveDescriptionType(CFluxMemoire& flux) override;
+  void ChargeDescriptionType(CFluxMemoire& flux) override;
+  // The block after the table's description, and its reading (10014 below version 0, 10084 above 100).
+  void EcritDescriptionArbre(CFluxMemoire& flux);
+  void LitDescriptionArbre(CFluxMemoire& flux);
+  // Trees report the content mode of rows read from a source as that of bound rows.
+  int32_t nGetModeContenuArbre() const;
+  int32_t nGetColonneArbre() const { return m_nColonneArbre; }
+  // A valid column index only; anything else leaves the tree column as it is.
+  void SetColonneArbre(int32_t nColonne);
+  bool bEstColonneArbre(int32_t nColonne) const { return nColonne == m_nColonneArbre; }
+  int32_t nGetDefilementHauteurs() const { return m_bDefilementHauteurs; }
+  void SetDefilementHauteurs(int32_t bOption) { m_bDefilementHauteurs = bOption != 0; }
+  int32_t nGetIndentationDefaut() const { return m_nIndentationDefaut; }
+  void SetIndentationDefaut(int32_t nIndentation);
+  bool bNouveauxNoeudsReplies() const { return m_bNouveauxReplies != 0; }
+  void SetNouveauxNoeudsReplies(bool b) { m_bNouveauxReplies = b; }
+  // The child enumeration of the language: the last child index handed out under a parent row.
+  int64_t nGetIndiceEnumeration(int64_t nParent) const;
+  void SetIndiceEnumeration(int64_t nParent, int64_t nIndice);
+
+  // ---- Rows and nodes (tree_table_rows.cpp)
+  // The node of a row: null for a negative row, a row past the memory rows and the special rows; in content mode 1
+  // and for the table's own extra rows, the table's row word.
+  CNoeudTableHierarchique* pclGetNoeudLigne(int64_t nLigne);
+  CCelluleTable* pclGetCellulesLigne(int64_t nLigne) override;
+  CCelluleTable* pclCellulesMot(void* pMot) override;
+  void RemplaceCellulesMot(ox::RowRecord& ligne, CCelluleTable* pclCellules) override;
+  void* pclCreeMotLigne(CCelluleTable* pclCellules, int64_t nLigne) override;
+  void LibereLigne(ox::RowRecord& ligne, int32_t nMode) override;
+  void CopieLigne(const ox::RowRecord& source, ox::RowRecord& destination) override;
+  // True when every ancestor of the row's node is expanded, or the row has no node.
+  bool bLigneVisible(int64_t nLigne);
+  // The check-box flag of the row's node; true without a node.
+  bool bAfficheCaseLigne(int64_t nLigne);
+  void SetIndentationNoeud(int64_t nLigne, int32_t nPixels);
+  int32_t nGetIndentationNoeud(int64_t nLigne);
+
+  // ---- Row addressing (tree_table_rows.cpp)
+  int64_t nGetNbRacines();
+  int64_t nGetLigneRacine(int64_t n);
+  int64_t nGetLigneFils(int64_t nLigne, int64_t n);
+  // -2 for a top-level node, -1 without a node.
+  int64_t nGetLigneParent(int64_t nLigne);
+  int32_t nGetNiveau(int64_t nLigne);
+  int32_t nGetTypeNoeud(int64_t nLigne);
+  int32_t nGetEtatNoeud(int64_t nLigne);
+  // The row at which a new n-th child of a parent row goes (-1: the top level; n < 0: after the last).
+  int64_t nGetPositionFils(int64_t nParent, int64_t n);
+  int64_t nGetNbLignesAffichees(int64_t n);
+  int64_t nGetLigneAffichee(int64_t k);
+  // The next and previous rows in display order: over the rows of collapsed branches.
+  int64_t nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux) override;
+  int64_t nLignePrecedente(int64_t nLigne, uint32_t nDrapeaux) override;
+  // All links and counts made again from the row order.
+  void RelieNoeuds(int64_t nLignes);
+  void AvantLigneGardeeFiltre(const ox::RowRecord& ligne) override;
+  // A row added while a filter keeps its store: a top-level node's record goes at the end, a child's right after its
+  // parent's record (first when the parent is not there).
+  void AjouteLigneReserve(int64_t nLigne) override;
+  void ApresChangementLignesFiltre() override;
+
+  // ---- Inserting and deleting (tree_table_insertion.cpp)
+  int64_t nInsereFils(const CValeur* pValeurs, int64_t nParent, int64_t nPosition, uint32_t nMode);
+  int64_t nAjouteFils(const CValeur* pValeurs, int64_t nParent, uint32_t nMode);
+  // The text cut at its tabs into one value per column, as the last child of the parent row.
+  int64_t nAjouteFilsTexte(int32_t nParent, const wchar_t* pszTexte);
+  int64_t SetParentInsertion(int64_t nLigne);
+  int64_t SetPositionInsertion(int64_t nPosition);
+  // The row with its whole branch; false for the table's own rows and at the first row that cannot go.
+  bool bSupprimeBranche(int64_t nLigne, bool bCurseur, int32_t nGenre, CXError* pclErreur);
+  bool bSupprimeLigne(int64_t nLigne, int32_t nGenre, CXError* pclErreur) override;
+  int64_t nInsereLigne(const CValeur* pValeurs, int64_t nLigne, uint32_t nOptions) override;
+  // A plain row goes between top-level branches only (10302 inside a branch).
+  int64_t nInsereLigneArbre(const CValeur* pValeurs, int64_t nLigne, uint32_t nOptions, CXError* pclErreur);
+
+  // ---- Paths and searches (tree_table_paths.cpp)
+  // The row at the end of a path of texts separated by tabs, from the children of a parent row (-1: top level).
+  int64_t nChercheChemin(int64_t nParent, const wchar_t* pszChemin, bool bLibelle);
+  int64_t nChercheFilsTexte(const wchar_t* pszTexte, int32_t nLongueur, int32_t nColonne, int64_t nDebut,
+                            int64_t nParent, bool bLibelle);
+  int64_t nChercheValeurArbre(const CValeur& valeur, int32_t nColonne, uint32_t nDrapeaux, int64_t nDebut,
+                              int64_t nParent);
+  // The sorted place of key values among the siblings from a first row to an end row (the table's kept sort keys,
+  // else the tree column ascending): with `kTreeSortedExactRow` the row that equals them or -1, else the number of
+  // siblings before them; an empty range answers the first row with `kTreeSortedEmptyRow`, else -1.
+  int64_t nPositionTrieeFils(const CValeur* pValeurs, uint32_t nDrapeaux, int64_t nPremiere, int64_t nFin);
+  // The text of a row for the searches: its node's caption, or the displayed text of its cell.
+  std::wstring sTexteLigne(int64_t nLigne, int32_t nColonne, bool bLibelle);
+  // The keyboard's search in the tree column from the row after the current one, then from row 0.
+  int64_t nChercheTexteClavier(const wchar_t* pszTexte);
+  CNoeudTableHierarchique::LecteurTexte LecteurTexte();
+
+  // ---- Expansion (tree_table_expansion.cpp)
+  bool bSetProcedureExpansion(int64_t nLigne, const CValeur& valeur);
+  void GetProcedureExpansion(int64_t nLigne, CValeur& resultat);
+  void SetRappelExpansion(int64_t nLigne, IRappelExpansion* pclRappel);
+  // Runs a node's pending procedure or callback: true when the branch may now be opened.
+  bool bExecuteExpansion(CNoeudTableHierarchique* pclNoeud, int64_t nLigne);
+  virtual void PrepareAppelExpansion(CNoeudTableHierarchique* pclNoeud, int64_t nLigne);
+  // Every collapsed ancestor opened (no procedure, no event), then the row brought into view.
+  void AfficheLigne(int64_t nLigne);
+  void BasculeNoeud(int64_t nLigne, bool bEvenement);
+  void EnrouleNoeud(int64_t nLigne, bool bEvenement);
+  void DerouleNoeud(int64_t nLigne, bool bEvenement);
+  void EnrouleTout();
+  void DerouleTout();
+  virtual void EnrouleBranche(int64_t nLigne);
+  virtual void DerouleBranche(int64_t nLigne);
+  void BasculeNoeudInterface(int64_t nLigne, int32_t nIgnore, bool bEvenement, int32_t* pnResultat);
+  // Asked before a node changes with its event: the event runs; false when the control lost its window.
+  virtual bool bAvantChangementEtat(int64_t nLigne);
+  virtual void ApresDeroulement() {}
+  void RafraichitApresChangement(int64_t nLigne, bool bChange, bool bMetAJourFenetre, bool bRecalculeAscenseur);
+  // The descendant count of a row through its element, its pending procedure run first; -1 without a node.
+  int64_t nGetNbDescendants(int64_t nLigne);
+
+  // ---- Layout (tree_table_layout.cpp)
+  // Whether the tree column shows marks at the top level (`ox::kTreeTopMarks...`).
+  virtual int32_t nMarquesRacines() { return ox::kTreeTopMarksShown; }
+  ox::DispositionNoeud dispositionLigne(int64_t nLigne);
+  // The whole tree part of a row, and the spans of its expand mark and of its image from the column's left edge.
+  int32_t nZoneArbre(int64_t nLigne);
+  bool bZoneMarque(int64_t nLigne, int32_t& nDebut, int32_t& nLargeur);
+  bool bZoneImage(int64_t nLigne, int32_t& nDebut, int32_t& nLargeur);
+  int32_t nHauteurLigneSimple(int64_t nLigne) override;
+  CChampTableHierarchique* pclCommeTableHierarchique() override { return this; }
+  // The place of a row among the rows shown, from the cached count of those above the first row in view.
+  int64_t nLigneAlternance(int64_t nLigne) override;
+  // The count of the rows shown above the first row in view, recounted when that row moved.
+  int64_t nGetAfficheesAuDessus();
+  // The width of a level at 96 dpi: a node's own, the default, or inherited from an ancestor.
+  int32_t nLargeurNiveau96(const CNoeudTableHierarchique* pclNoeud);
+  int32_t nLargeurDefaut96() const;
+  int32_t nLargeurRacines96();
+
+  // ---- Commands (tree_table_commands.cpp)
+  bool bToucheArbre(const ox::KeyEvent& evenement) override;
+  bool bBoutonEnfonceArbre(const ox::MouseEvent& evenement) override;
+  bool bDoubleClicArbre(const ox::MouseEvent& evenement) override;
+  // The key operation itself (Left, Right, keypad +, * and -), given the key code: true when it took the key.
+  bool bTraiteToucheArbre(int32_t nTouche);
+  // A press at x inside a row's tree cell: true when consumed.
+  bool bClicMarque(int64_t nLigne, int32_t nColonne, int32_t x);
+  bool bDoubleClicNoeud(int64_t nLigne, int32_t nColonne);
+  virtual void ApresToucheExpansion(int64_t /*nLigne*/, int32_t /*nMode*/) {}
+  virtual bool bBasculeSansFils() { return false; }
+  // Whether a press on the mark of an unselected row selects it first.
+  virtual bool bActivationParMarque() { return true; }
+  virtual bool bSuppressionBrancheParLigne() { return true; }
+  void AllerAuParent(int64_t nLigne);
+  // The context menu's item that expands or collapses everything: offered, its state, its run.
+  bool bMenuDeroulementDisponible();
+  int32_t nEtatMenuDeroulement(int64_t nLigneMenu);
+  void ExecuteMenuDeroulement(int64_t nLigneMenu);
+
+ private:
+  friend class CPeintreTableHierarchique;
+  CNoeudTableHierarchique* pclNouveauNoeud(CCelluleTable* pclCellules);
+  void LibereNoeud(CNoeudTableHierarchique* pclNoeud, int32_t nMode);
+  // Links a node at the insertion point; the top-level neighbours are the nodes around the row it goes to.
+  void LieNoeudInsertion(CNoeudTableHierarchique& noeud, int64_t nLigne);
+  int64_t nRelieBranche(CNoeudTableHierarchique* pclParent, int64_t nPremiere, int64_t nFin);
+  CNoeudTableHierarchique* pclNoeudMemoire(int64_t nLigne) const;
+  // The row of a node, from its place among its siblings and those of its ancestors (no row is walked).
+  int64_t nLigneNoeud(const CNoeudTableHierarchique* pclNoeud);
+  void SupprimeDescendants(int64_t nLigne, CNoeudTableHierarchique& noeud);
+  void DefileApresDeroulement(CNoeudTableHierarchique* pclNoeud, int64_t nLigne);
+  void DeplacePremiereApresRepli(int64_t nLigne, int32_t nDescendants);
+
+  int32_t m_nColonneArbre = 0;
+  int32_t m_bDefilementHauteurs = 1;
+  int64_t m_nParentInsertion = -1;
+  int64_t m_nPositionInsertion = -1;
+  int32_t m_bConversionTable = 0;
+  int32_t m_bNouveauxReplies = 0;
+  int64_t m_nIndiceEnumerationDefaut = 0;
+  std::unordered_map<int64_t, int64_t> m_indicesEnumeration;
+  CChaine m_sSourceNiveau0;
+  CChaine m_sSourceNiveaux;
+  CChaine m_sTexteLiaison;
+  int32_t m_nIndentationDefaut = -1;
+  int32_t m_nIndentationIntegree = ox::kTreeIndentBuiltIn;
+  int32_t m_bInsertionEnCours = 0;
+  int64_t m_nAfficheesAuDessus = -1;
+  int64_t m_nPremiereAfficheesAuDessus = -1;  // the first row in view for which the count holds
+  ox::ReconstructionFiltreArbre m_reconstructionFiltre;
+};
+
+#endif  // CONTROLS_TREE_TREE_TABLE_TREE_TABLE_H_

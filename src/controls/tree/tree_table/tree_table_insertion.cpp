@@ -1,0 +1,145 @@
+// Rows going into and out of a hierarchical table: a row inserted as the n-th child of a parent (also from another
+// thread), a plain row between the top-level branches, and a row deleted with its whole branch.
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "controls/base/standard_controller.h"
+#include "controls/tree/tree_table/tree_table.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+
+namespace {
+// An insertion asked on another thread, run on the window's thread (private message 0x779): the sender waits, so
+// its values stay valid until the row is in.
+struct AppelInsertionFils {
+  const CValeur* pValeurs = nullptr;
+  int64_t nParent = -1;
+  int64_t nPosition = -1;
+  uint32_t nMode = 0;
+  int64_t nResultat = -1;
+};
+
+LRESULT InsereFilsSurThread(CChamp& champ, LPARAM lParam) {
+  auto& appel = *reinterpret_cast<AppelInsertionFils*>(lParam);
+  if (auto* pclArbre = dynamic_cast<CChampTableHierarchique*>(&champ))
+    appel.nResultat = pclArbre->nInsereFils(appel.pValeurs, appel.nParent, appel.nPosition, appel.nMode);
+  return 0;
+}
+}  // namespace
+
+int64_t CChampTableHierarchique::SetParentInsertion(int64_t nLigne) {
+  return std::exchange(m_nParentInsertion, nLigne);
+}
+
+int64_t CChampTableHierarchique::SetPositionInsertion(int64_t nPosition) {
+  return std::exchange(m_nPositionInsertion, nPosition);
+}
+
+int64_t CChampTableHierarchique::nInsereFils(const CValeur* pValeurs, int64_t nParent, int64_t nPosition,
+                                             uint32_t nMode) {
+  if (bThreadDifferent() && hGetHwnd()) {
+    static const bool bEnregistree = (ox::EnregistreFonctionThread(&InsereFilsSurThread), true);
+    (void)bEnregistree;
+    AppelInsertionFils appel{pValeurs, nParent, nPosition, nMode};
+    SendMessageW(hGetHwnd(), ox::kMessageCallOnThread, reinterpret_cast<WPARAM>(&InsereFilsSurThread),
+                 reinterpret_cast<LPARAM>(&appel));
+    return appel.nResultat;
+  }
+  if (!pValeurs) return -1;
+  // TODO(table): the rows scroll by rows while the insertion runs, once the table keeps its pixel-scrolling mode.
+  const int64_t nAncienParent = std::exchange(m_nParentInsertion, nParent < 0 ? -1 : nParent);
+  const int64_t nAnciennePosition = std::exchange(m_nPositionInsertion, nPosition);
+  m_bInsertionEnCours = 1;
+  const int64_t nCible = nGetPositionFils(nParent < 0 ? -1 : nParent, nPosition);
+  const int64_t nLigne = nInsereLigneMemoire(pValeurs, nCible, nMode);
+  if (nLigne != -1) ApresAjoutLigne(pValeurs, nLigne);
+  m_bInsertionEnCours = 0;
+  m_nParentInsertion = nAncienParent;
+  m_nPositionInsertion = nAnciennePosition;
+  if (nLigne != -1 && hGetHwnd() && bEstVisible()) MetAJourAscenseurs();
+  return nLigne;
+}
+
+int64_t CChampTableHierarchique::nAjouteFils(const CValeur* pValeurs, int64_t nParent, uint32_t nMode) {
+  return nInsereFils(pValeurs, nParent, -1, nMode);
+}
+
+int64_t CChampTableHierarchique::nAjouteFilsTexte(int32_t nParent, const wchar_t* pszTexte) {
+  // The values are cut straight from the text: no buffer bounds its length.
+  std::vector<CValeur> valeurs(static_cast<size_t>(std::max(m_nNbColonnes, 1)));
+  DecoupeTexteLigne(pszTexte, 0, valeurs.data());
+  return nAjouteFils(valeurs.data(), nParent, ox::kTreeAddChildMode);
+}
+
+int64_t CChampTableHierarchique::nInsereLigne(const CValeur* pValeurs, int64_t nLigne, uint32_t nOptions) {
+  return nInsereLigneArbre(pValeurs, nLigne, nOptions, nullptr);
+}
+
+int64_t CChampTableHierarchique::nInsereLigneArbre(const CValeur* pValeurs, int64_t nLigne, uint32_t nOptions,
+                                                   CXError* pclErreur) {
+  if (m_nModeContenu == ox::kListRowsBound || !pValeurs) return -1;
+  const CNoeudTableHierarchique* pclNoeud = nLigne > 0 && nLigne < nGetNbLignes() ? pclGetNoeudLigne(nLigne) : nullptr;
+  if (pclNoeud && pclNoeud->pclParent) {
+    if (pclErreur) {
+      CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorTreeRowInsideBranch);
+      return -1;
+    }
+    throw _CXErrorModule1(ox::kErrorTreeRowInsideBranch);
+  }
+  // TODO(tree): a tree with a memorised sort puts the row at its sorted place among the top-level nodes, with the
+  // sort of branches.
+  const int64_t nAncienParent = std::exchange(m_nParentInsertion, -1);
+  const int64_t nInseree = nInsereLigneMemoire(pValeurs, std::clamp<int64_t>(nLigne, 0, nGetNbLignes()), nOptions);
+  m_nParentInsertion = nAncienParent;
+  if (nInseree != -1) ApresAjoutLigne(pValeurs, nInseree);
+  return nInseree;
+}
+
+// ---- Deleting
+
+bool CChampTableHierarchique::bSupprimeLigne(int64_t nLigne, int32_t nGenre, CXError* pclErreur) {
+  const bool bCurseur = nLigne == m_nLigneCurseur && nGetType() == ox::nIdType(ox::ControlType::TreeView);
+  return bSupprimeBranche(nLigne, bCurseur, nGenre, pclErreur);
+}
+
+void CChampTableHierarchique::SupprimeDescendants(int64_t nLigne, CNoeudTableHierarchique& noeud) {
+  // The whole branch below the row goes in one move: each node is freed from the last row up (so it is a leaf when
+  // it goes) without touching the counts above, which then lose the branch at once.
+  const int32_t nDescendants = noeud.nDescendants;
+  if (nDescendants <= 0) return;
+  SupprimePlageLignes(nLigne + 1, nDescendants, ox::kTreeFreeInBranch);
+  noeud.pclDernierFils = nullptr;
+  noeud.nDescendants = 0;
+  noeud.LibereIndex();
+  noeud.AjouteAuxAscendants(-nDescendants);
+}
+
+bool CChampTableHierarchique::bSupprimeBranche(int64_t nLigne, bool bCurseur, int32_t nGenre, CXError* pclErreur) {
+  if (bEstLigneSpeciale(nLigne) || bEstLigneAjout(nLigne)) return false;
+  // TODO(table): a bound tree deletes its rows' records, with the bound tables.
+  if (m_nModeContenu == ox::kListRowsBound) return false;
+  if (!bVerifieIndiceLigne(nLigne, ox::kRowCheckMustExist, pclErreur)) return false;
+  CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(nLigne);
+  // An in-place edit on the caret row ends first; a check box being edited opens again afterwards.
+  bool bCaseEditee = false;
+  int32_t nColonneEditee = -1;
+  if (m_bEnSaisie && m_nLigneCurseur == nLigne) {
+    nColonneEditee = m_nColonneSaisie;
+    bCaseEditee = bIndiceColonneValide(nColonneEditee) &&
+                  pclGetColonne(nColonneEditee)->nGetTypeCellule() == ox::kColumnKindCheckBox;
+    TermineSaisieCellule(0);
+  }
+  if (pclNoeud) SupprimeDescendants(nLigne, *pclNoeud);
+  if (!bSupprimeLigneMemoire(nLigne)) return false;
+  if (bCurseur && !bEstVide()) {
+    const int64_t n = nGetNbLignes();
+    SelectionneEtAffiche(std::min(nLigne, n - 1));
+  }
+  if (bCaseEditee && !bEstVide()) bEntreSaisieCellule(std::min(nLigne, nGetNbLignes() - 1), nColonneEditee, 0, 0);
+  (void)nGenre;
+  if (hGetHwnd()) Rafraichit();
+  return true;
+}

@@ -1,0 +1,98 @@
+// The tree column's layout and the rows' heights of a hierarchical table: one indentation box per level, the expand
+// mark's box, the node's own width (its image span), and no room for the rows of collapsed branches.
+#include <algorithm>
+
+#include "controls/tree/tree_table/tree_table.h"
+
+// ---- Widths of the levels, at 96 dpi
+
+int32_t CChampTableHierarchique::nLargeurDefaut96() const {
+  const int32_t n = m_nIndentationDefaut == ox::kNodeIndentDefault ? m_nIndentationIntegree : m_nIndentationDefaut;
+  return n == 0 ? ox::kTreeIndentBuiltIn : n;
+}
+
+int32_t CChampTableHierarchique::nLargeurRacines96() {
+  return nMarquesRacines() != ox::kTreeTopMarksNone ? ox::kTreeTopLevelMarks : 0;
+}
+
+int32_t CChampTableHierarchique::nLargeurNiveau96(const CNoeudTableHierarchique* pclNoeud) {
+  // An inherited width (0) is looked for at the grandparent, the parent passed over, and so on up; past the top
+  // the top level's width applies.
+  for (const CNoeudTableHierarchique* p = pclNoeud; p;) {
+    if (p->nIndentation == ox::kNodeIndentDefault) return nLargeurDefaut96();
+    if (p->nIndentation != ox::kNodeIndentInherited) return p->nIndentation;
+    p = p->pclParent ? p->pclParent->pclParent : nullptr;
+  }
+  return nLargeurRacines96();
+}
+
+ox::DispositionNoeud CChampTableHierarchique::dispositionLigne(int64_t nLigne) {
+  ox::DispositionNoeud disposition;
+  const CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(nLigne);
+  if (!pclNoeud) return disposition;
+  disposition.nNiveau = pclNoeud->nNiveau();
+  // Each ancestor's level is laid out with its own parent's width, the top level with the top-level value.
+  int32_t nDecalage = 0;
+  for (const CNoeudTableHierarchique* a = pclNoeud->pclParent; a; a = a->pclParent)
+    nDecalage += a->pclParent ? nLargeurNiveau96(a->pclParent) : nLargeurRacines96();
+  disposition.nDecalage = nDpiDepuis96(nDecalage);
+  const CNoeudTableHierarchique* pclParent = pclNoeud->pclParent;
+  int32_t nMarque = pclParent ? nDpiDepuis96(nLargeurNiveau96(pclParent)) : nDpiDepuis96(nLargeurRacines96());
+  if (pclParent && pclParent->nIndentation == ox::kNodeIndentInherited)
+    nMarque = std::max(nMarque, nDpiDepuis96(ox::kTreeTopLevelMarks));
+  disposition.nLargeurMarque = nMarque;
+  disposition.nLargeurPropre =
+      nDpiDepuis96(pclNoeud->nIndentation == ox::kNodeIndentDefault ? nLargeurDefaut96() : pclNoeud->nIndentation);
+  disposition.bParentSansLargeur = pclParent && pclParent->nIndentation == ox::kNodeIndentInherited;
+  return disposition;
+}
+
+int32_t CChampTableHierarchique::nZoneArbre(int64_t nLigne) {
+  return dispositionLigne(nLigne).nZoneArbre(nDpiDepuis96(ox::kTreeMargin));
+}
+
+bool CChampTableHierarchique::bZoneMarque(int64_t nLigne, int32_t& nDebut, int32_t& nLargeur) {
+  const ox::DispositionNoeud d = dispositionLigne(nLigne);
+  nDebut = nLargeur = 0;
+  if (d.nNiveau < 0 || (d.nNiveau == 0 && nMarquesRacines() == ox::kTreeTopMarksNone)) return false;
+  nDebut = d.nDecalage;
+  nLargeur = d.nLargeurMarque;
+  return nLargeur > 0;
+}
+
+bool CChampTableHierarchique::bZoneImage(int64_t nLigne, int32_t& nDebut, int32_t& nLargeur) {
+  const ox::DispositionNoeud d = dispositionLigne(nLigne);
+  nDebut = nLargeur = 0;
+  if (d.nNiveau < 0 || (d.nNiveau == 0 && nMarquesRacines() != ox::kTreeTopMarksAndImages)) return false;
+  nDebut = d.nDecalage + d.nLargeurMarque;
+  nLargeur = d.nLargeurPropre;
+  return nLargeur > 0;
+}
+
+// ---- Rows shown above the view, and the stripes
+
+int64_t CChampTableHierarchique::nGetAfficheesAuDessus() {
+  if (m_nAfficheesAuDessus < 0 || m_nPremiereAfficheesAuDessus != m_nPremiereLigneVisible) {
+    m_nAfficheesAuDessus = nGetNbLignesAffichees(m_nPremiereLigneVisible);
+    m_nPremiereAfficheesAuDessus = m_nPremiereLigneVisible;
+  }
+  return m_nAfficheesAuDessus;
+}
+
+int64_t CChampTableHierarchique::nLigneAlternance(int64_t nLigne) {
+  if (nLigne < 0 || bEstLigneSpeciale(nLigne)) return nLigne;
+  const int64_t nPremiere = m_nPremiereLigneVisible;
+  if (nLigne < nPremiere) return nGetNbLignesAffichees(nLigne);
+  // The rows in view are few: those shown between the first one and the row are counted.
+  int64_t k = nGetAfficheesAuDessus();
+  for (int64_t r = nPremiere; r >= 0 && r < nLigne; r = nLigneSuivante(r, 0)) ++k;
+  return k;
+}
+
+// ---- Heights
+
+int32_t CChampTableHierarchique::nHauteurLigneSimple(int64_t nLigne) {
+  // A row of a collapsed branch stays in the rows without room.
+  if (nLigne >= 0 && !bEstLigneSpeciale(nLigne) && !bLigneVisible(nLigne)) return 0;
+  return CChampTable::nHauteurLigneSimple(nLigne);
+}

@@ -1,0 +1,175 @@
+// Rows of a hierarchical table found by path (the texts of the nodes separated by tabs), by a child's exact text and
+// by a value in a column under the tree's rules: a parent restriction that skips other branches whole, and the
+// collapsed branches skipped on demand.
+#include <wchar.h>
+
+#include <string>
+
+#include "bridge/values/value_readers.h"
+#include "controls/tree/tree_table/tree_table.h"
+#include "core/strings/text_compare.h"
+
+namespace {
+constexpr wchar_t kSeparateurChemin = L'\t';
+// The compare flags of the searches: case ignored, linguistic casing; and the plain prefix of mode 4.
+constexpr uint32_t kCompareRecherche = 0x10000001;
+constexpr uint32_t kComparePrefixeSimple = 0x10000000;
+// The flags that the value search takes off before its mode remains.
+constexpr uint32_t kDrapeauxRecherche = ox::kTreeSearchAnyParent | ox::kTreeSearchShownOnly | ox::kTreeSearchComboText |
+                                        ox::kTreeSearchTranslated | ox::kTreeSearchIgnored;
+
+const wchar_t* pszSansEspacesDebut(const wchar_t* psz) {
+  while (psz && *psz == L' ') ++psz;
+  return psz ? psz : L"";
+}
+
+std::wstring sTexteCelluleNoeud(void* pContexte, const CNoeudTableHierarchique& noeud, int32_t nColonne) {
+  auto& arbre = *static_cast<CChampTableHierarchique*>(pContexte);
+  if (!noeud.pclCellules || !arbre.bIndiceColonneValide(nColonne)) return {};
+  CValeur porteur;
+  const wchar_t* psz = pszValeurEnChaine(noeud.pclCellules[nColonne].valeur, porteur);
+  return psz ? psz : L"";
+}
+}  // namespace
+
+CNoeudTableHierarchique::LecteurTexte CChampTableHierarchique::LecteurTexte() { return {&sTexteCelluleNoeud, this}; }
+
+std::wstring CChampTableHierarchique::sTexteLigne(int64_t nLigne, int32_t nColonne, bool bLibelle) {
+  const CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(nLigne);
+  if (!pclNoeud) return {};
+  if (bLibelle) return pclNoeud->sLibelle.pszOuVide();
+  CValeur affichee;
+  AfficheValeurCellule(nLigne, nColonne, affichee);
+  CValeur porteur;
+  const wchar_t* psz = pszValeurEnChaine(affichee, porteur);
+  return psz ? psz : L"";
+}
+
+int64_t CChampTableHierarchique::nChercheChemin(int64_t nParent, const wchar_t* pszChemin, bool bLibelle) {
+  const wchar_t* pszElement = pszChemin ? pszChemin : L"";
+  for (;;) {
+    const wchar_t* pszTab = wcschr(pszElement, kSeparateurChemin);
+    const int32_t n = static_cast<int32_t>(pszTab ? pszTab - pszElement : wcslen(pszElement));
+    const int64_t nDebut = nParent < 0 ? 0 : nParent + 1;
+    int64_t nLigne = nChercheFilsTexte(pszElement, n, m_nColonneArbre, nDebut, nParent, bLibelle);
+    if (nLigne < 0) {
+      // Then the same text without regard to case, as a whole.
+      const std::wstring sElement(pszElement, static_cast<size_t>(n));
+      CValeur valeur;
+      valeur.SetChaine(sElement.c_str());
+      nLigne = nChercheValeurArbre(valeur, m_nColonneArbre, ox::kTreeSearchWhole, nDebut, nParent);
+    }
+    if (!pszTab || nLigne < 0) return nLigne;
+    pszElement = pszTab + 1;
+    nParent = nLigne;
+  }
+}
+
+int64_t CChampTableHierarchique::nChercheFilsTexte(const wchar_t* pszTexte, int32_t nLongueur, int32_t nColonne,
+                                                   int64_t nDebut, int64_t nParent, bool bLibelle) {
+  if (nColonne < 0 || nColonne > m_nNbColonnes || !pszTexte) return -1;
+  const bool bRestreint = nParent != ox::kTreeAnyParent;
+  const CNoeudTableHierarchique* pclParent = bRestreint && nParent >= 0 ? pclGetNoeudLigne(nParent) : nullptr;
+  const int64_t nLignes = nGetNbLignes();
+  for (int64_t r = std::max<int64_t>(nDebut, 0); r < nLignes;) {
+    const CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(r);
+    if (bRestreint && pclNoeud && pclNoeud->pclParent != pclParent) {
+      r += int64_t{pclNoeud->nDescendants} + 1;
+      continue;
+    }
+    const std::wstring sTexte = sTexteLigne(r, nColonne, bLibelle);
+    if (sTexte.size() == size_t(nLongueur) && wcsncmp(sTexte.c_str(), pszTexte, size_t(nLongueur)) == 0) return r;
+    // Under a parent, the children alone are read: their own children are skipped with them.
+    r += bRestreint && pclNoeud ? int64_t{pclNoeud->nDescendants} + 1 : 1;
+  }
+  return -1;
+}
+
+int64_t CChampTableHierarchique::nChercheValeurArbre(const CValeur& valeur, int32_t nColonne, uint32_t nDrapeaux,
+                                                     int64_t nDebut, int64_t nParent) {
+  const bool bRestreint = nParent != ox::kTreeAnyParent && !(nDrapeaux & ox::kTreeSearchAnyParent);
+  const bool bAffichees = (nDrapeaux & ox::kTreeSearchShownOnly) != 0;
+  const uint32_t nMode = nDrapeaux & ~kDrapeauxRecherche;
+  if (nColonne < 0 || nColonne > m_nNbColonnes) return -1;
+  // TODO(table): a numeric value searched without a parent goes to the table's typed search, once the table has it;
+  // its text is compared meanwhile.
+  // TODO(table): flag 0x200 compares a combo box column's displayed text and flag 0x8 the translated text of a
+  // multilingual one, with the column controls; the cell's own text is compared meanwhile.
+  CValeur porteur;
+  const wchar_t* pszCherche = pszSansEspacesDebut(pszValeurEnChaine(valeur, porteur));
+  const int32_t n = static_cast<int32_t>(wcslen(pszCherche));
+  const CNoeudTableHierarchique* pclParent = bRestreint && nParent >= 0 ? pclGetNoeudLigne(nParent) : nullptr;
+  const int64_t nLignes = nGetNbLignes();
+  for (int64_t r = std::max<int64_t>(nDebut, 0); r < nLignes;) {
+    const CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(r);
+    if (!pclNoeud) {
+      ++r;
+      continue;
+    }
+    const int64_t nApresBranche = r + int64_t{pclNoeud->nDescendants} + 1;
+    if (bRestreint && pclNoeud->pclParent != pclParent) {
+      r = nApresBranche;
+      continue;
+    }
+    const std::wstring sTexte = sTexteLigne(r, nColonne, false);
+    const wchar_t* pszTexte = pszSansEspacesDebut(sTexte.c_str());
+    bool bTrouve = false;
+    switch (nMode) {
+      case ox::kTreeSearchPrefix:
+        bTrouve = nCompareTextes(pszTexte, pszCherche, n, kCompareRecherche) == 0;
+        break;
+      case ox::kTreeSearchWhole:
+        bTrouve = nCompareTexteVM(pszTexte, pszCherche, kCompareRecherche) == 0;
+        break;
+      case ox::kTreeSearchOrdered: {
+        // The first row that does not sort before the text in the table's direction.
+        const int32_t c = nCompareTextes(pszCherche, pszTexte, n, kCompareRecherche);
+        bTrouve = m_bParcoursCroissant ? c <= 0 : c >= 0;
+        break;
+      }
+      case ox::kTreeSearchPrefixPlain:
+        bTrouve = nCompareTextes(pszTexte, pszCherche, n, kComparePrefixeSimple) == 0;
+        break;
+      default:
+        bTrouve = true;
+        break;
+    }
+    if (bTrouve) return r;
+    if (bRestreint || (bAffichees && !pclNoeud->bDeplie()))
+      r = nApresBranche;
+    else
+      ++r;
+  }
+  return -1;
+}
+
+int64_t CChampTableHierarchique::nPositionTrieeFils(const CValeur* pValeurs, uint32_t nDrapeaux, int64_t nPremiere,
+                                                    int64_t nFin) {
+  if (nFin <= nPremiere) return (nDrapeaux & ox::kTreeSortedEmptyRow) ? nPremiere : -1;
+  if (!pValeurs) return -1;
+  CTableau<ox::CleTriTable> cles(4);
+  if (!bGetTriConserve(cles)) cles.Ajoute(ox::CleTriTable{m_nColonneArbre, 1});
+  // A positive comparison: the row sorts after the key values. The walk goes from sibling to sibling.
+  int64_t r = nPremiere;
+  int64_t nPas = 0;
+  int64_t c = nCompareLigneCriteres(cles.begin(), cles.nNombre(), pValeurs, r);
+  for (;;) {
+    const CNoeudTableHierarchique* pclNoeud = pclGetNoeudLigne(r);
+    const int64_t nSuivant = r + (pclNoeud ? int64_t{pclNoeud->nDescendants} : 0) + 1;
+    if (c >= 0 || nSuivant >= nFin) break;
+    r = nSuivant;
+    ++nPas;
+    c = nCompareLigneCriteres(cles.begin(), cles.nNombre(), pValeurs, r);
+  }
+  if (nDrapeaux & ox::kTreeSortedExactRow) return c == 0 ? r : -1;
+  return nPas + (c < 0 ? 1 : 0);
+}
+
+int64_t CChampTableHierarchique::nChercheTexteClavier(const wchar_t* pszTexte) {
+  CValeur valeur;
+  valeur.SetChaine(pszTexte ? pszTexte : L"");
+  const int64_t nDebut = m_nLigneCurseur + 1;
+  int64_t nLigne = nChercheValeurArbre(valeur, m_nColonneArbre, ox::kTreeSearchKeyboard, nDebut, -1);
+  if (nLigne < 0 && nDebut > 0) nLigne = nChercheValeurArbre(valeur, m_nColonneArbre, ox::kTreeSearchKeyboard, 0, -1);
+  return nLigne;
+}

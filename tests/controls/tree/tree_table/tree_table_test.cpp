@@ -1,0 +1,446 @@
+// A hierarchical table in the process: children inserted at their places, paths, branches deleted whole, rows of
+// collapsed branches, expansion procedures on a window of the test, the tree column's layout and the description
+// block read from bytes assembled by hand.
+#include <windows.h>
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <ox220obj/procedure_call.h>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/native_window.h"
+#include "controls/table/table/table_column.h"
+#include "controls/tree/tree_table/tree_table.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+
+namespace ox::test {
+namespace {
+
+class TreeTable : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CObjet* pclObjet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(kTreeTableType, &pclObjet), S_OK);
+    arbre = dynamic_cast<CChampTableHierarchique*>(pclObjet->pclGetChamp());
+    ASSERT_NE(arbre, nullptr);
+    arbre->AjouteNouvelleColonne(L"Name", kColumnKindEdit);
+  }
+  void TearDown() override { arbre->nLibereReference(); }
+
+  int64_t Add(int64_t parent, const wchar_t* text) { return arbre->nAjouteFilsTexte(int32_t(parent), text); }
+  int64_t Insert(int64_t parent, int64_t position, const wchar_t* text) {
+    CValeur valeur(text);
+    return arbre->nInsereFils(&valeur, parent, position, 0);
+  }
+  std::wstring Row(int64_t row) { return arbre->sTexteLigne(row, 0, false); }
+  std::vector<std::wstring> Rows() {
+    std::vector<std::wstring> rows;
+    for (int64_t r = 0; r < arbre->nGetNbLignes(); ++r) rows.push_back(Row(r));
+    return rows;
+  }
+  // The top-level nodes as their sibling links chain them, both ways.
+  std::vector<std::wstring> TopLevelByLinks() {
+    std::vector<std::wstring> forward;
+    CNoeudTableHierarchique* first = arbre->pclGetNoeudLigne(0);
+    const CNoeudTableHierarchique* last = nullptr;
+    for (const CNoeudTableHierarchique* n = first; n; n = n->pclSuivant) {
+      forward.push_back(n->pclCellules ? pszValeurEnChaine(n->pclCellules[0].valeur, porteur) : L"?");
+      last = n;
+    }
+    size_t back = 0;
+    for (const CNoeudTableHierarchique* n = last; n; n = n->pclPrecedent) ++back;
+    EXPECT_EQ(back, forward.size()) << "the links back do not match the links forward";
+    return forward;
+  }
+  // A small tree: A (A1 (A11), A2), B (B1), C.
+  void Fill() {
+    const int64_t a = Add(-1, L"A");
+    const int64_t a1 = Add(a, L"A1");
+    Add(a1, L"A11");
+    Add(a, L"A2");
+    const int64_t b = Add(-1, L"B");
+    Add(b, L"B1");
+    Add(-1, L"C");
+  }
+
+  CChampTableHierarchique* arbre = nullptr;
+  CValeur porteur;
+};
+
+// ---- Inserting
+
+TEST_F(TreeTable, ChildrenGoAtTheirPlacesUnderTheirParent) {
+  Fill();
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"A1", L"A11", L"A2", L"B", L"B1", L"C"}));
+  EXPECT_EQ(Insert(0, 0, L"A0"), 1) << "position 0 is right after the parent";
+  EXPECT_EQ(Insert(0, -1, L"A3"), 5) << "position -1 is after the parent's last descendant";
+  EXPECT_EQ(Insert(0, 99, L"A4"), 6) << "a position past the children is the end";
+  EXPECT_EQ(Insert(-1, -1, L"D"), arbre->nGetNbLignes() - 1);
+  EXPECT_EQ(Rows(),
+            (std::vector<std::wstring>{L"A", L"A0", L"A1", L"A11", L"A2", L"A3", L"A4", L"B", L"B1", L"C", L"D"}));
+  EXPECT_EQ(arbre->pclGetNoeudLigne(0)->nDescendants, 6);
+  EXPECT_EQ(arbre->nGetLigneParent(3), 2);
+  EXPECT_EQ(arbre->nGetLigneParent(0), -2);
+  EXPECT_EQ(arbre->nGetLigneFils(0, 2), 4);
+  EXPECT_EQ(arbre->nGetLigneFils(-1, 1), 7);
+  EXPECT_EQ(arbre->nGetNbRacines(), 4);
+  EXPECT_EQ(arbre->nGetNiveau(3), 2);
+  EXPECT_EQ(arbre->nGetTypeNoeud(2), kTreeNodeWithChildren);
+  EXPECT_EQ(arbre->nGetTypeNoeud(3), kTreeNodeLeaf);
+}
+
+TEST_F(TreeTable, TopLevelNodesAreLinkedBothWaysToTheirRealNeighbours) {
+  Fill();
+  EXPECT_EQ(Insert(-1, 0, L"First"), 0);
+  EXPECT_EQ(Insert(-1, 2, L"Middle"), 5) << "after the branches of First and A";
+  EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"First", L"A", L"Middle", L"B", L"C"}));
+  // Deleting the top-level nodes one by one leaves no link into a freed node.
+  CXError erreur;
+  EXPECT_TRUE(arbre->bSupprimeBranche(5, false, 0, &erreur));
+  EXPECT_TRUE(arbre->bSupprimeBranche(0, false, 0, &erreur));
+  EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"A", L"B", L"C"}));
+}
+
+TEST_F(TreeTable, APlainRowGoesOnlyBetweenTopLevelBranches) {
+  Fill();
+  CValeur valeur(L"X");
+  EXPECT_THROW(arbre->nInsereLigne(&valeur, 2, 0), CXError);
+  EXPECT_EQ(arbre->nInsereLigne(&valeur, 4, 0), 4);
+  EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"A", L"X", L"B", L"C"}));
+}
+
+TEST_F(TreeTable, ALongRowTextIsCutWithoutLimit) {
+  arbre->AjouteNouvelleColonne(L"Note", kColumnKindEdit);
+  const std::wstring note(10000, L'n');
+  const int64_t row = Add(-1, (L"Long\t" + note).c_str());
+  EXPECT_EQ(arbre->sTexteLigne(row, 1, false), note);
+}
+
+// ---- Deleting
+
+TEST_F(TreeTable, ABranchGoesWholeAndTheRowsAboveKeepTheirNumbers) {
+  Fill();
+  CXError erreur;
+  EXPECT_TRUE(arbre->bSupprimeLigne(0, 0, &erreur));
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"B", L"B1", L"C"}));
+  Fill();
+  EXPECT_TRUE(arbre->bSupprimeBranche(4, false, 0, &erreur));  // A1 and its child
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"B", L"B1", L"C", L"A", L"A2", L"B", L"B1", L"C"}));
+  EXPECT_EQ(arbre->pclGetNoeudLigne(3)->nDescendants, 1);
+  EXPECT_EQ(arbre->nGetLigneParent(4), 3);
+}
+
+// ---- Paths
+
+TEST_F(TreeTable, PathsAreFollowedFromAParentLevelByLevel) {
+  Fill();
+  EXPECT_EQ(arbre->nChercheChemin(-1, L"A\tA1\tA11", false), 2);
+  EXPECT_EQ(arbre->nChercheChemin(-1, L"B\tB1", false), 5);
+  EXPECT_EQ(arbre->nChercheChemin(0, L"A2", false), 3);
+  EXPECT_EQ(arbre->nChercheChemin(-1, L"a\ta2", false), 3) << "the second pass ignores the case";
+  EXPECT_EQ(arbre->nChercheChemin(-1, L"A\tB1", false), -1) << "B1 is not under A";
+  EXPECT_EQ(arbre->nChercheChemin(-1, L"X\tA1", false), -1);
+  EXPECT_EQ(arbre->nChercheChemin(-1, L"A\t", false), -1) << "no child of A has an empty text";
+  // Without a parent restriction, the first row whose text starts with the value.
+  CValeur valeur(L"b");
+  EXPECT_EQ(arbre->nChercheValeurArbre(valeur, 0, kTreeSearchPrefix, 0, kTreeAnyParent), 4);
+  EXPECT_EQ(arbre->nChercheValeurArbre(valeur, 0, kTreeSearchPrefix, 0, -1), 4);
+  CValeur enfant(L"A2");
+  EXPECT_EQ(arbre->nChercheValeurArbre(enfant, 0, kTreeSearchWhole, 0, -1), -1) << "top-level rows only";
+}
+
+// ---- Collapsed branches
+
+TEST_F(TreeTable, CollapsedBranchesStayInTheRowsWithoutRoom) {
+  Fill();
+  arbre->pclGetNoeudLigne(0)->SetDeplie(false);
+  EXPECT_FALSE(arbre->bLigneVisible(2)) << "a grandchild of a collapsed node, its own parent expanded";
+  EXPECT_EQ(arbre->nHauteurLigneSimple(1), 0);
+  EXPECT_GT(arbre->nHauteurLigneSimple(0), 0);
+  EXPECT_EQ(arbre->nLigneSuivante(0, 0), 4) << "over the whole branch";
+  EXPECT_EQ(arbre->nLignePrecedente(4, 0), 0);
+  EXPECT_EQ(arbre->nGetLigneAffichee(1), 4);
+  EXPECT_EQ(arbre->nGetNbLignesAffichees(7), 4);
+  // Opening a deep row opens its ancestors without their procedures or events.
+  arbre->AfficheLigne(2);
+  EXPECT_TRUE(arbre->bLigneVisible(2));
+}
+
+TEST_F(TreeTable, CollapsingEverythingAndExpandingABranch) {
+  Fill();
+  arbre->EnrouleTout();
+  EXPECT_EQ(arbre->nEtatMenuDeroulement(-1), kTreeMenuStateExpand);
+  arbre->DerouleBranche(0);
+  EXPECT_TRUE(arbre->pclGetNoeudLigne(1)->bDeplie());
+  EXPECT_FALSE(arbre->pclGetNoeudLigne(4)->bDeplie());
+  arbre->ExecuteMenuDeroulement(-1);
+  EXPECT_EQ(arbre->nEtatMenuDeroulement(-1), kTreeMenuStateCollapse);
+  arbre->ExecuteMenuDeroulement(-1);
+  EXPECT_EQ(arbre->nGetEtatNoeud(0), kTreeNodeCollapsed);
+  // A leaf is not toggled.
+  const int32_t etat = arbre->nGetEtatNoeud(6);
+  arbre->BasculeNoeud(6, false);
+  EXPECT_EQ(arbre->nGetEtatNoeud(6), etat);
+}
+
+TEST_F(TreeTable, AFilterBringsBackTheAncestorsOfTheRowsItKeeps) {
+  Fill();
+  CValeur valeur(L"A11");
+  arbre->FiltreColonne(0, kFilterEqual, valeur);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"A1", L"A11"}));
+  EXPECT_EQ(arbre->pclGetNoeudLigne(0)->nDescendants, 2) << "counted again over the rows shown";
+  EXPECT_EQ(arbre->nGetLigneParent(2), 1);
+  // A child added meanwhile goes after its parent's branch in the store.
+  Add(0, L"A3");
+  arbre->SupprimeFiltreColonne(0);
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"A", L"A1", L"A11", L"A2", L"A3", L"B", L"B1", L"C"}));
+  EXPECT_EQ(arbre->pclGetNoeudLigne(0)->nDescendants, 4);
+  EXPECT_EQ(TopLevelByLinks(), (std::vector<std::wstring>{L"A", L"B", L"C"}));
+}
+
+TEST_F(TreeTable, TheSortedPlaceAmongSiblings) {
+  Add(-1, L"B");
+  Add(-1, L"D");
+  Add(-1, L"F");
+  CValeur cle(L"E");
+  EXPECT_EQ(arbre->nPositionTrieeFils(&cle, 0, 0, 3), 2);
+  CValeur egale(L"D");
+  EXPECT_EQ(arbre->nPositionTrieeFils(&egale, kTreeSortedExactRow, 0, 3), 1);
+  EXPECT_EQ(arbre->nPositionTrieeFils(&cle, kTreeSortedExactRow, 0, 3), -1);
+  EXPECT_EQ(arbre->nPositionTrieeFils(&cle, kTreeSortedEmptyRow, 2, 2), 2);
+  EXPECT_EQ(arbre->nPositionTrieeFils(&cle, 0, 2, 2), -1);
+}
+
+// ---- Layout of the tree column
+
+TEST_F(TreeTable, EachLevelTakesItsParentsWidth) {
+  Fill();
+  const int32_t k = arbre->nDpiDepuis96(1);
+  const DispositionNoeud haut = arbre->dispositionLigne(0);
+  EXPECT_EQ(haut.nNiveau, 0);
+  EXPECT_EQ(haut.nDecalage, 0);
+  EXPECT_EQ(haut.nLargeurMarque, arbre->nDpiDepuis96(16));
+  // A node of 8 under a top-level node of 24: a mark box of 24, its own span of 8.
+  arbre->SetIndentationNoeud(0, 24);
+  arbre->SetIndentationNoeud(1, 8);
+  const DispositionNoeud d = arbre->dispositionLigne(1);
+  EXPECT_EQ(d.nNiveau, 1);
+  EXPECT_EQ(d.nDecalage, arbre->nDpiDepuis96(16));
+  EXPECT_EQ(d.nLargeurMarque, arbre->nDpiDepuis96(24));
+  EXPECT_EQ(d.nLargeurPropre, arbre->nDpiDepuis96(8));
+  EXPECT_EQ(arbre->nZoneArbre(1), arbre->nDpiDepuis96(4) + d.nDecalage + d.nLargeurMarque + d.nLargeurPropre);
+  EXPECT_GT(k, 0);
+}
+
+// ---- Description block
+
+class TreeTableBlock : public TreeTable {
+ protected:
+  void Read(const std::vector<uint32_t>& words) {
+    CFluxMemoire flux;
+    for (uint32_t w : words) flux.EcritEntier(w);
+    flux.Positionne(0, kSeekFromStart);
+    arbre->LitDescriptionArbre(flux);
+    EXPECT_EQ(flux.nReste(), 0u);
+  }
+};
+
+TEST_F(TreeTableBlock, RecordsOfEachVersionAreRead) {
+  arbre->AjouteNouvelleColonne(L"Second", kColumnKindEdit);
+  // Version 1: the tree column only; the height option then comes from the application, the indentation stays.
+  Read({1, 8, 1});
+  EXPECT_EQ(arbre->nGetColonneArbre(), 1);
+  EXPECT_EQ(arbre->nGetDefilementHauteurs(), 0);
+  EXPECT_EQ(arbre->nGetIndentationDefaut(), -1);
+  // Version 5 with two words of a later version after the indentation: read whole, the extra words skipped.
+  // The blocked set is a count byte then its members: 0 members, then the two empty texts (one zero byte each),
+  // padded here into a word with the count byte.
+  CFluxMemoire flux;
+  flux.EcritEntier(5);
+  const uint32_t taille = 4 + 4 + 4 + 1 + 1 + 1 + 4 + 8;
+  flux.EcritEntier(taille);
+  flux.EcritEntier(0);
+  flux.EcritEntier(1);
+  const uint8_t octets[3] = {0, 0, 0};
+  flux.Ecrit(octets, 3);
+  flux.EcritEntier(24);
+  flux.EcritEntier(0xDEAD);
+  flux.EcritEntier(0xBEEF);
+  flux.Positionne(0, kSeekFromStart);
+  arbre->LitDescriptionArbre(flux);
+  EXPECT_EQ(flux.nReste(), 0u);
+  EXPECT_EQ(arbre->nGetColonneArbre(), 0);
+  EXPECT_EQ(arbre->nGetDefilementHauteurs(), 1);
+  EXPECT_EQ(arbre->nGetIndentationDefaut(), 24);
+}
+
+TEST_F(TreeTableBlock, AVersionAboveTheRangeIsRefused) {
+  CFluxMemoire flux;
+  flux.EcritEntier(101);
+  flux.EcritEntier(4);
+  flux.Positionne(0, kSeekFromStart);
+  try {
+    arbre->LitDescriptionArbre(flux);
+    FAIL() << "read";
+  } catch (const CXError& erreur) {
+    EXPECT_EQ(erreur.nIdentifiant, 10084u);
+  }
+}
+
+TEST_F(TreeTableBlock, WhatIsWrittenIsReadBack) {
+  arbre->AjouteNouvelleColonne(L"Second", kColumnKindEdit);
+  arbre->SetColonneArbre(1);
+  arbre->SetIndentationDefaut(12);
+  CFluxMemoire flux;
+  arbre->EcritDescriptionArbre(flux);
+  arbre->SetColonneArbre(0);
+  arbre->SetIndentationDefaut(-1);
+  flux.Positionne(0, kSeekFromStart);
+  arbre->LitDescriptionArbre(flux);
+  EXPECT_EQ(arbre->nGetColonneArbre(), 1);
+  EXPECT_EQ(arbre->nGetIndentationDefaut(), 12);
+  // A tree column out of the columns is refused.
+  arbre->SetColonneArbre(2);
+  arbre->SetColonneArbre(-1);
+  EXPECT_EQ(arbre->nGetColonneArbre(), 1);
+}
+
+// ---- Expansion procedures, on a window of the test
+
+// An application's procedure that answers a boolean and counts its runs; it may add a child to the row it is given.
+class ExpansionProcedure : public ISourceProcedureVM {
+ public:
+  class Call : public IAppelVM {
+   public:
+    explicit Call(ExpansionProcedure& procedure) : m_procedure(procedure) {}
+    virtual ~Call() = default;
+    void OXSTDCALL Libere() override { delete this; }
+    void OXSTDCALL Debute() override {}
+    void OXSTDCALL SetObjetAppelant(void*) override {}
+    void OXSTDCALL PrepareResultat(CValeur* pResultat) override { m_resultat = pResultat; }
+    OXBOOL OXSTDCALL bAjouteValeur(const CValeur*, OXMOT) override { return 1; }
+    OXBOOL OXSTDCALL bAjouteTexte(const wchar_t*, CXError*) override { return 1; }
+    OXBOOL OXSTDCALL bAjouteEntier(int32_t n, OXMOT) override {
+      m_procedure.rows.push_back(n);
+      return 1;
+    }
+    int32_t OXSTDCALL nExecute(ISourceProcedureVM*, int32_t, CXError*, OXMOT) override {
+      ++m_procedure.runs;
+      if (m_procedure.fill) m_procedure.fill(m_procedure.rows.back() - 1);
+      if (m_resultat) {
+        m_resultat->SetEntier(m_procedure.answer ? 1 : 0);
+        m_resultat->FixeType(uint16_t(TypeCode::kBoolean));
+      }
+      return 1;
+    }
+
+   private:
+    ExpansionProcedure& m_procedure;
+    CValeur* m_resultat = nullptr;
+  };
+
+  void OXTHISCALL Libere() override { ++released; }
+  OXBOOL OXTHISCALL bUtilisable() override { return 1; }
+  int32_t OXTHISCALL nPrepare() override { return 0; }
+  IAppelVM* OXTHISCALL pclCreeAppel(CXError*) override { return new Call(*this); }
+
+  bool answer = true;
+  int runs = 0;
+  int released = 0;
+  std::vector<int32_t> rows;
+  void (*fill)(int64_t) = nullptr;
+};
+
+class TreeTableWithWindow : public TreeTable {
+ protected:
+  void SetUp() override {
+    TreeTable::SetUp();
+    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, GetModuleHandleW(nullptr),
+                             nullptr);
+    arbre->Geometrie().nLargeur96 = 200;
+    arbre->Geometrie().nHauteur96 = 100;
+    ASSERT_TRUE(arbre->bCreeFenetreSimple(parent, 1));
+  }
+  void TearDown() override {
+    arbre->DetruitFenetre();
+    DestroyWindow(parent);
+    TreeTable::TearDown();
+  }
+  void Attach(int64_t row, ExpansionProcedure& procedure) {
+    CValeur valeur;
+    valeur.FixeType(kTreeProcedureType);
+    ISourceProcedureVM* source = &procedure;
+    memcpy(valeur.pZone(), &source, sizeof(source));
+    ASSERT_TRUE(arbre->bSetProcedureExpansion(row, valeur));
+  }
+  HWND parent = nullptr;
+};
+
+CChampTableHierarchique* gArbre = nullptr;
+
+TEST_F(TreeTableWithWindow, AProcedureAnsweringFalseStaysPending) {
+  Add(-1, L"Lazy");
+  ExpansionProcedure procedure;
+  procedure.answer = false;
+  Attach(0, procedure);
+  arbre->DerouleNoeud(0, false);
+  EXPECT_EQ(procedure.runs, 1);
+  EXPECT_EQ(procedure.rows, std::vector<int32_t>{1}) << "the 1-based row";
+  ASSERT_TRUE(arbre->pclGetNoeudLigne(0)->bExpansionEnAttente());
+  arbre->DerouleNoeud(0, false);
+  EXPECT_EQ(procedure.runs, 2) << "the same procedure at the next attempt";
+  // Answering true it runs once more, fills the branch and is gone.
+  procedure.answer = true;
+  gArbre = arbre;
+  procedure.fill = [](int64_t row) { gArbre->nAjouteFilsTexte(int32_t(row), L"Loaded"); };
+  arbre->DerouleNoeud(0, false);
+  EXPECT_EQ(procedure.runs, 3);
+  EXPECT_FALSE(arbre->pclGetNoeudLigne(0)->bExpansionEnAttente());
+  EXPECT_EQ(Rows(), (std::vector<std::wstring>{L"Lazy", L"Loaded"}));
+  EXPECT_EQ(arbre->nGetEtatNoeud(0), kTreeNodeExpanded);
+  arbre->DerouleNoeud(0, false);
+  EXPECT_EQ(procedure.runs, 3);
+}
+
+TEST_F(TreeTableWithWindow, TheDescendantCountRunsAPendingProcedureFirst) {
+  Add(-1, L"Lazy");
+  ExpansionProcedure procedure;
+  gArbre = arbre;
+  procedure.fill = [](int64_t row) {
+    gArbre->nAjouteFilsTexte(int32_t(row), L"One");
+    gArbre->nAjouteFilsTexte(int32_t(row), L"Two");
+  };
+  Attach(0, procedure);
+  EXPECT_EQ(arbre->nGetNbDescendants(0), 2);
+  EXPECT_EQ(procedure.runs, 1);
+}
+
+TEST_F(TreeTableWithWindow, AChildInsertedFromAnotherThreadGoesInOnTheWindowsThread) {
+  Fill();
+  std::atomic<int64_t> row{-1};
+  std::thread other([&] {
+    CValeur valeur(L"Far");
+    row = arbre->nInsereFils(&valeur, 4, 0, 0);
+  });
+  MSG msg;
+  while (row == -1) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    Sleep(1);
+  }
+  other.join();
+  EXPECT_EQ(row, 5);
+  EXPECT_EQ(Row(5), L"Far");
+}
+
+}  // namespace
+}  // namespace ox::test

@@ -1,0 +1,175 @@
+// A hierarchical table on a window that the library opens by name, through the real DLLs: rows added as children
+// through its interface object, its branches opened, closed and climbed with the real keys, its expand marks pressed
+// with the real mouse, and the marks it draws.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+#include <utility>
+
+#include <ox220obj/root_object.h>
+#include <ox220obj/tree_table_interface.h>
+
+#include "authoring.h"
+#include "controls/edit.h"
+#include "controls/tree_table.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+using ox::test::Screen;
+
+class TreeTableOnAWindow : public AuthoredWindowTest {
+ protected:
+  static constexpr int kRowHeight96 = 18;
+  static constexpr int kColumnWidth96 = 220;
+
+  void TearDown() override {
+    if (face) face->nLibere();
+    face = nullptr;
+    AuthoredWindowTest::TearDown();
+  }
+  // Opens a window with the tree table "Plan" of one column and fills it: A (A1 (A11), A2), B (B1), C.
+  void OpenPlan() {
+    Control design = TreeTable(L"Plan").At(16, 16, 260, 200);
+    auto& part = design.Own<TreeTablePart>();
+    part.Column(L"Task", Edit(L"cellTask"), kColumnWidth96);
+    part.tableStyle.header.background = RGB(255, 255, 255);
+    part.tableStyle.header2.background = RGB(255, 255, 255);
+    window = &Open(Window(L"Trees").Size(300, 240).Add(std::move(design)));
+    ControlHandle plan = (*window)[L"Plan"];
+    ASSERT_TRUE(plan.Exists());
+    hwnd = plan.Hwnd();
+    auto* root = static_cast<IObjetRacine*>(plan.Object());
+    void* raw = root ? root->pclGetInterface() : nullptr;
+    face = static_cast<IInterfaceChampTableHierarchique*>(static_cast<IInterfaceChampType*>(raw));
+    ASSERT_NE(face, nullptr);
+    const int a = face->nAjouteFilsTexte(-1, L"A");
+    const int a1 = face->nAjouteFilsTexte(a, L"A1");
+    face->nAjouteFilsTexte(a1, L"A11");
+    face->nAjouteFilsTexte(a, L"A2");
+    const int b = face->nAjouteFilsTexte(-1, L"B");
+    face->nAjouteFilsTexte(b, L"B1");
+    face->nAjouteFilsTexte(-1, L"C");
+    ASSERT_EQ(face->nGetNbLignes(), 7);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != 0; }));
+    ox::test::PumpFor(std::chrono::milliseconds(50));
+  }
+  // The client point of a row's text (right of its tree part), and of a row's expand mark, at the screen's dpi.
+  int RowY(int shown) const { return shown * (Screen::Scaled(kRowHeight96) + 1) + Screen::Scaled(kRowHeight96) / 2; }
+  POINT TextOf(int shown) const { return ToScreen(POINT{Screen::Scaled(150), RowY(shown)}); }
+  // The mark box of a row of that level: the offset of its ancestors' levels and then a box of 16.
+  POINT MarkOf(int shown, int level) const { return ToScreen(POINT{Screen::Scaled(16 * level + 8), RowY(shown)}); }
+  POINT ToScreen(POINT p) const {
+    ClientToScreen(hwnd, &p);
+    return p;
+  }
+  // The row shown at a position from the top, as the table finds it under a point; -1 below the rows.
+  int RowShownAt(int shown) {
+    int32_t column = -1;
+    return face->nGetCelluleEnPoint(Screen::Scaled(150), RowY(shown), &column);
+  }
+  int Current() { return _wtoi((*window)[L"Plan"].Text(Property::kValue).c_str()) - 1; }
+  void Key(WORD key) {
+    keyboard.Press(key);
+    ox::test::PumpFor(std::chrono::milliseconds(30));
+  }
+
+  OpenWindow* window = nullptr;
+  HWND hwnd = nullptr;
+  IInterfaceChampTableHierarchique* face = nullptr;
+  ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
+};
+
+class WarmUp : public TreeTableOnAWindow {};
+TEST_F(WarmUp, AFirstTreeTableOnAWindow) { OpenPlan(); }
+
+TEST_F(TreeTableOnAWindow, RowsAreShownInTreeOrderWithTheirLevels) {
+  OpenPlan();
+  for (int r = 0; r < 7; ++r) EXPECT_EQ(RowShownAt(r), r);
+  EXPECT_EQ(face->nGetNiveauLigne(0), 0);
+  EXPECT_EQ(face->nGetNiveauLigne(2), 2);
+  EXPECT_EQ(face->nGetNiveauLigne(6), 0);
+  EXPECT_EQ(face->nGetNiveauLigne(7), -1);
+  ox::test::SaveWindowSheet(hwnd, L"tree-table-rows");
+}
+
+TEST_F(TreeTableOnAWindow, LeftCollapsesAnOpenChildThenClimbsToItsParent) {
+  OpenPlan();
+  mouse.Click(TextOf(1));  // A1
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 1; }));
+  Key(VK_LEFT);
+  EXPECT_EQ(RowShownAt(2), 3) << "A11 is hidden: A2 follows A1";
+  EXPECT_EQ(Current(), 1);
+  Key(VK_LEFT);
+  EXPECT_EQ(Current(), 0) << "the second Left goes to the parent";
+  Key(VK_RIGHT);
+  EXPECT_EQ(RowShownAt(2), 3) << "Right opens A again, A1 stays closed";
+  Key(VK_SUBTRACT);
+  EXPECT_EQ(RowShownAt(1), 4) << "keypad minus closes A";
+  Key(VK_ADD);
+  EXPECT_EQ(RowShownAt(1), 1) << "keypad plus opens it";
+  Key(VK_SUBTRACT);
+  keyboard.Down(VK_CONTROL);
+  Key(VK_ADD);
+  keyboard.Up(VK_CONTROL);
+  EXPECT_EQ(RowShownAt(1), 4) << "Ctrl with the keypad's plus is the table's, not the tree's";
+  Key(VK_MULTIPLY);
+  EXPECT_EQ(RowShownAt(1), 1) << "keypad star opens";
+}
+
+TEST_F(TreeTableOnAWindow, AClickOnAMarkTogglesItsBranchAndALeafsPlaceSelectsTheRow) {
+  OpenPlan();
+  const uint64_t plan = (*window)[L"Plan"].Identifier();
+  mouse.Click(MarkOf(0, 0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return RowShownAt(1) == 4; }))
+      << "A closed: B follows " << RowShownAt(0) << RowShownAt(1) << RowShownAt(2) << RowShownAt(3);
+  EXPECT_EQ(Current(), 0) << "the row became the current one first";
+  EXPECT_GE(Count(plan, Event::kBranchChanging), 1u);
+  mouse.Click(MarkOf(0, 0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return RowShownAt(1) == 1; })) << "A open again";
+  // A leaf has no mark: a press there is the row's press.
+  mouse.Click(MarkOf(3, 1));  // A2
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 3; }));
+  EXPECT_EQ(RowShownAt(4), 4);
+}
+
+TEST_F(TreeTableOnAWindow, ADoubleClickTogglesANode) {
+  OpenPlan();
+  mouse.Click(TextOf(4));
+  mouse.Click(TextOf(4));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return RowShownAt(5) == 6; })) << "B closed: C follows";
+}
+
+TEST_F(TreeTableOnAWindow, ACollapsedNodeKeepsItsMark) {
+  OpenPlan();
+  const ox::test::Capture before = ox::test::Capture::Window(hwnd);
+  mouse.Click(MarkOf(4, 0));  // B
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return RowShownAt(5) == 6; }));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  const ox::test::Capture after = ox::test::Capture::Window(hwnd);
+  // Dark pixels of the mark's box on B's row, before and after, and none in a leaf's box (C).
+  auto Ink = [&](const ox::test::Capture& capture, int shown, int level) {
+    int ink = 0;
+    const int x0 = Screen::Scaled(16 * level), y0 = shown * (Screen::Scaled(kRowHeight96) + 1);
+    for (int y = y0 + 2; y < y0 + Screen::Scaled(kRowHeight96) - 2; ++y)
+      for (int x = x0 + 2; x < x0 + Screen::Scaled(16) - 2; ++x)
+        if (GetRValue(capture.Pixel(POINT{x, y})) < 160) ++ink;
+    return ink;
+  };
+  EXPECT_GT(Ink(before, 4, 0), 0);
+  EXPECT_GT(Ink(after, 4, 0), 0) << "the collapsed node keeps its mark";
+  EXPECT_NE(Ink(before, 4, 0), Ink(after, 4, 0)) << "a minus became a plus";
+  EXPECT_EQ(Ink(after, 5, 0), 0) << "C, a leaf, has no mark";
+  ox::test::SaveWindowSheet(hwnd, L"tree-table-collapsed");
+}
+
+}  // namespace
+}  // namespace ox::authoring
