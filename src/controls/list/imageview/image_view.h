@@ -284,6 +284,8 @@ class CChampListeImage : public CChampListe {
   int32_t nEstimeTailleLigne(int64_t nLigne) override;
   void AjouteNomsImages(CTableauChaines& noms);
   bool bAOptionsMenuAuto() override;
+  // In 3D mode a bound view reports its rows as loaded from its source.
+  int32_t nGetModeContenu() const override;
   void AjouteOptionsMenuAuto(CMenu* pclMenu) override;
   bool bEcritMembreDescription(IElementVM* pclObjet, CValeur& valeur, int32_t nDrapeau) override;
   // Frees every memory row and empties the binding's row cache.

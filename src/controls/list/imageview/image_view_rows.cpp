@@ -245,6 +245,11 @@ void CChampListeImage::AjouteNomsImages(CTableauChaines& /*noms*/) {
   // TODO(draw): every row with a loaded image adds that image's name once image objects answer their name.
 }
 
+int32_t CChampListeImage::nGetModeContenu() const {
+  if (bMode3D() && m_nModeContenu == ox::kListRowsBound) return ox::kListRowsFromSource;
+  return m_nModeContenu;
+}
+
 bool CChampListeImage::bAOptionsMenuAuto() { return !bMode3D() && CChampListe::bAOptionsMenuAuto(); }
 
 void CChampListeImage::AjouteOptionsMenuAuto(CMenu* pclMenu) {

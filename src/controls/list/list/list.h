@@ -431,7 +431,9 @@ class CChampListe : public CChampWin32, public IDefilable {
   virtual int64_t nGetLigneEnPoint(int32_t x, int32_t y);
   void SetLigneEnAttente(int64_t nLigne);
   void SetModeContenu(int32_t nMode);
-  int32_t nGetModeContenu() const { return m_nModeContenu; }
+  // The content mode that the list reports (the stored one; the 3D image view reports a bound list as loaded
+  // from its source).
+  virtual int32_t nGetModeContenu() const { return m_nModeContenu; }
   bool bEstSourceVariable();
   bool bParcoursSansFinActif();
   void ChargeLignesJusqua(int64_t nLigne);

@@ -158,6 +158,15 @@ TEST_F(ImageViewObject, ThePrivateSettingsTakeTheFirstBitAndTheCallbackComesOnly
   EXPECT_EQ(image.top, 2 + 10);
   EXPECT_EQ(image.right - image.left, 100);
   EXPECT_EQ(image.bottom - image.top, 50);
+
+  // In 3D mode a bound view reports its rows as loaded from its source; other modes report what they are.
+  view->m_nModeContenu = kListRowsBound;
+  EXPECT_EQ(face->nGetModeContenu(), kListRowsBound);
+  view->Set3D(true);
+  EXPECT_EQ(face->nGetModeContenu(), kListRowsFromSource);
+  view->m_nModeContenu = kListRowsInMemory;
+  EXPECT_EQ(face->nGetModeContenu(), kListRowsInMemory);
+  view->Set3D(false);
   view->nLibereReference();  // the interface object's reference
 }
 
