@@ -1648,10 +1648,10 @@ class CChampTable : public CChampListe {
   bool bCelluleInactive(int64_t nLigne, int32_t nColonne);
   // The test of the navigation flags: 0x2 and 0x4 inaccessible, 0x2 masked, 0x4 inactive, neither none.
   bool bCelluleAEviter(int64_t nLigne, int32_t nColonne, uint32_t nDrapeaux);
-  // The next and the previous row that navigation reaches, skipping those whose cell of the edited column is to be
-  // avoided; -1 past the ends.
-  virtual int64_t nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux);
-  virtual int64_t nLignePrecedente(int64_t nLigne, uint32_t nDrapeaux);
+  // The next and the previous row that navigation reaches: with the flags 0x2 or 0x4, skipping those whose cell of
+  // the edited column is to be avoided, -1 past the ends; without them, one row on.
+  int64_t nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux) override;
+  int64_t nLignePrecedente(int64_t nLigne, uint32_t nDrapeaux) override;
   int32_t nGetNbLignesDonneesPage();
   bool bValideSortieLigne();
   // ---- Breaks: row groups with header and footer zones

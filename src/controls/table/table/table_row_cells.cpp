@@ -131,26 +131,26 @@ bool CChampTable::bCelluleAEviter(int64_t nLigne, int32_t nColonne, uint32_t nDr
 }
 
 int64_t CChampTable::nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux) {
-  const int64_t nDerniere = nGetNbLignes() - 1;
-  if (++nLigne > nDerniere) return -1;
-  if (nDrapeaux & (kNavigationMasquees | kNavigationInactives)) {
-    while (bCelluleAEviter(nLigne, m_nColonneSaisie, nDrapeaux)) {
-      if (nLigne >= nDerniere) return -1;
-      ++nLigne;
-    }
-  }
+  ++nLigne;
   // TODO(table): without navigation flags, the rows inside a collapsed group are stepped over, with the breaks.
+  if (!(nDrapeaux & (kNavigationMasquees | kNavigationInactives))) return nLigne;
+  const int64_t nDerniere = nGetNbLignes() - 1;
+  if (nLigne > nDerniere) return -1;
+  while (bCelluleAEviter(nLigne, m_nColonneSaisie, nDrapeaux)) {
+    if (nLigne >= nDerniere) return -1;
+    ++nLigne;
+  }
   return nLigne;
 }
 
 int64_t CChampTable::nLignePrecedente(int64_t nLigne, uint32_t nDrapeaux) {
-  if (--nLigne < 0) return -1;
-  if (nDrapeaux & (kNavigationMasquees | kNavigationInactives)) {
-    while (bCelluleAEviter(nLigne, m_nColonneSaisie, nDrapeaux)) {
-      if (nLigne <= 0) return -1;
-      --nLigne;
-    }
-  }
+  --nLigne;
   // TODO(table): without navigation flags, the rows inside a collapsed group are stepped over, with the breaks.
+  if (!(nDrapeaux & (kNavigationMasquees | kNavigationInactives))) return nLigne;
+  if (nLigne < 0) return -1;
+  while (bCelluleAEviter(nLigne, m_nColonneSaisie, nDrapeaux)) {
+    if (nLigne <= 0) return -1;
+    --nLigne;
+  }
   return nLigne;
 }
