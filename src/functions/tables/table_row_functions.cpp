@@ -162,30 +162,30 @@ bool bAjouteLigneTexteTable(CObjetComposante& appelant, CObjet* pclObjet, const 
 bool bAjouteLigneVideTable(CObjetComposante& a, CObjet* o) { return bAjouteLigneTexteTable(a, o, L""); }
 
 // 267 and 269 on any control but a looper: error 10145 with its name and kind.
-bool bSignaleNonZoneRepetee(CObjetComposante& appelant, CChamp* pclChamp) {
+int32_t nSignaleNonZoneRepetee(CObjetComposante& appelant, CChamp* pclChamp) {
   if (pclChamp == nullptr) {
     SignaleErreur(appelant, kErrorWrongControlType, L"");
-    return false;
+    return 0;
   }
   if (pclChamp->nGetType() == kTypeZoneRepetee) {
     // TODO(tree): the looper adds and changes its rows.
     SignaleControleNonDisponible(appelant);
-    return false;
+    return 0;
   }
   CChaine sGenre;
   SignaleErreur(appelant, kErrorNotALooper, pclChamp->pszGetNom(), pclChamp->sGetTexteHote(sGenre).pszOuVide());
-  return false;
+  return 0;
 }
 bool bAjouteLigneTexteBoucle(CObjetComposante& a, CObjet* o, const wchar_t*) {
-  return bSignaleNonZoneRepetee(a, pclChampDesigne(o));
+  return nSignaleNonZoneRepetee(a, pclChampDesigne(o));
 }
-bool bAjouteLigneVideBoucle(CObjetComposante& a, CObjet* o) { return bSignaleNonZoneRepetee(a, pclChampDesigne(o)); }
-bool bModifieLigneBoucle(CObjetComposante& a, CObjet* o) { return bSignaleNonZoneRepetee(a, pclChampDesigne(o)); }
+bool bAjouteLigneVideBoucle(CObjetComposante& a, CObjet* o) { return nSignaleNonZoneRepetee(a, pclChampDesigne(o)); }
+bool bModifieLigneBoucle(CObjetComposante& a, CObjet* o) { return nSignaleNonZoneRepetee(a, pclChampDesigne(o)); }
 bool bModifieLigneTexteBoucle(CObjetComposante& a, CObjet* o, const wchar_t*) {
-  return bSignaleNonZoneRepetee(a, pclChampDesigne(o));
+  return nSignaleNonZoneRepetee(a, pclChampDesigne(o));
 }
 bool bModifieLigneTexteLigneBoucle(CObjetComposante& a, CObjet* o, const wchar_t*, int32_t) {
-  return bSignaleNonZoneRepetee(a, pclChampDesigne(o));
+  return nSignaleNonZoneRepetee(a, pclChampDesigne(o));
 }
 
 // ---- Replacing rows
@@ -414,7 +414,7 @@ void GetInfoPointTable(CObjetComposante& appelant, CValeur& resultat, CObjet* pc
 
 // 119: the n-th column counted over the numbered columns, as its name and a reference; n one past the count gives
 // the empty result.
-void* pclGetColonneParNumero(CObjetComposante& appelant, CObjet* pclObjet, int32_t n) {
+void* GetColonneParNumero(CObjetComposante& appelant, CObjet* pclObjet, int32_t n) {
   IMachineVirtuelle* pclVM = appelant.pclGetVM();
   if (pclVM == nullptr) return nullptr;
   CChampTable* pclTable = pclTableDesignee(appelant, pclObjet);
@@ -480,7 +480,7 @@ void AfficheTableOption(CObjetComposante& appelant, CObjet* pclObjet, const wcha
 void AfficheTableInitiale(CObjetComposante& a, CObjet* o) { AfficheTableOption(a, o, L"I"); }
 // 278: the looper's display from a row; any other control is error 10145.
 void AfficheBoucleDepuisLigne(CObjetComposante& a, CObjet* o, int32_t) {
-  bSignaleNonZoneRepetee(a, pclChampDesigne(o));
+  nSignaleNonZoneRepetee(a, pclChampDesigne(o));
 }
 
 // ---- The table
@@ -553,7 +553,7 @@ constexpr DescSyntaxe k552[] = {
 constexpr DescSyntaxe k96[] = {
     Syntaxe<Fonction::kTablePointInfo, GetInfoPointTable, kValeur, kDesigne, kEntier, kEntier, kEntier>()};
 constexpr DescSyntaxe k119[] = {
-    Syntaxe<Fonction::kTableColumnByNumber, pclGetColonneParNumero, kListe, kDesigne, kEntier>()};
+    Syntaxe<Fonction::kTableColumnByNumber, GetColonneParNumero, kListe, kDesigne, kEntier>()};
 constexpr DescSyntaxe k154[] = {
     Syntaxe<Fonction::kTableLoadingOption, nOptionChargementTableLue, kEntier, kDesigne, kMot>(),
     Syntaxe<Fonction::kTableLoadingOption, nOptionChargementTable, kEntier, kDesigne, kMot, kEntier>()};

@@ -61,7 +61,7 @@ CColonne* pclColonneDeReference(CObjetComposante& appelant, IReferenceChamp* pcl
   return static_cast<CColonne*>(pclElement);
 }
 
-CChampTable* pclTableDeColonne(CColonne& colonne) {
+CChampTable* pclGetTableDeColonne(CColonne& colonne) {
   CChamp* pclProprietaire = colonne.pclGetProprietaire();
   return pclProprietaire != nullptr ? pclProprietaire->pclGetChampTable() : nullptr;
 }
@@ -121,7 +121,7 @@ bool bTrieTableColonnes(CObjetComposante& appelant, CObjet* pclObjet, const wcha
 }
 
 // The table of a column that a full name designates (one leading sign skipped), or null.
-CChampTable* pclTableDeColonneNommee(CObjetComposante& appelant, const wchar_t* pszNom, CColonne** ppclColonne) {
+CChampTable* pclGetTableDeColonneNommee(CObjetComposante& appelant, const wchar_t* pszNom, CColonne** ppclColonne) {
   if (*pszNom == L'+' || *pszNom == L'-') ++pszNom;
   IMachineVirtuelle* pclVM = appelant.pclGetVM();
   IReferenceChamp* pclReference = pclVM != nullptr ? pclVM->pclChercheReference(pszNom) : nullptr;
@@ -130,7 +130,7 @@ CChampTable* pclTableDeColonneNommee(CObjetComposante& appelant, const wchar_t* 
   CObjet* pclElement = pclReference->pclGetElement();
   if (pclElement != nullptr && pclElement->nGetType() == kColumnType) {
     auto* pclColonne = static_cast<CColonne*>(pclElement);
-    pclTable = pclTableDeColonne(*pclColonne);
+    pclTable = pclGetTableDeColonne(*pclColonne);
     if (ppclColonne != nullptr) *ppclColonne = pclColonne;
   }
   pclReference->nLibere();
@@ -142,7 +142,7 @@ CChampTable* pclTableDeColonneNommee(CObjetComposante& appelant, const wchar_t* 
 bool bActiveTriColonneNommee(CObjetComposante& appelant, const wchar_t* pszTexte, bool bActif) {
   pszTexte = pszOuVide(pszTexte);
   const bool bCroissant = *pszTexte != L'-';
-  CChampTable* pclTable = pclTableDeColonneNommee(appelant, pszTexte, nullptr);
+  CChampTable* pclTable = pclGetTableDeColonneNommee(appelant, pszTexte, nullptr);
   if (pclTable == nullptr || !bEstChampFamilleTable(pclTable)) {
     SignaleErreur(appelant, kErrorWrongControlType, pszTexte);
     return false;
@@ -162,10 +162,10 @@ bool bTrieTableTexte(CObjetComposante& appelant, const wchar_t* pszTexte) {
   }
   if (elements.size() == 1) {
     CColonne* pclColonne = nullptr;
-    if (pclTableDeColonneNommee(appelant, pszTexte, &pclColonne) != nullptr)
+    if (pclGetTableDeColonneNommee(appelant, pszTexte, &pclColonne) != nullptr)
       return bActiveTriColonneNommee(appelant, pszTexte, true);
   }
-  CChampTable* pclTable = pclTableDeColonneNommee(appelant, elements[0].c_str(), nullptr);
+  CChampTable* pclTable = pclGetTableDeColonneNommee(appelant, elements[0].c_str(), nullptr);
   if (pclTable == nullptr) {
     SignaleErreur(appelant, kErrorNotAColumn, elements[0].c_str(), L"?");
     return true;
@@ -215,12 +215,12 @@ bool bActiveTriTableToujours(CObjetComposante& a, CObjet* o) {
 
 // 219: whether the column stays at the left, and with a value other than -1 the new state: freezing a column freezes
 // those shown before it and releases those after it.
-bool bColonneFigee(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t nValeur) {
+int32_t nColonneFigee(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t nValeur) {
   CColonne* pclColonne = pclColonneDeReference(appelant, pclReference);
-  if (pclColonne == nullptr) return false;
-  const bool bAvant = pclColonne->m_bFigee != 0;
-  CChampTable* pclTable = pclTableDeColonne(*pclColonne);
-  if (nValeur == -1 || (nValeur != 0) == bAvant || pclTable == nullptr) return bAvant;
+  if (pclColonne == nullptr) return 0;
+  const int32_t bAvant = pclColonne->m_bFigee != 0 ? 1 : 0;
+  CChampTable* pclTable = pclGetTableDeColonne(*pclColonne);
+  if (nValeur == -1 || (nValeur != 0) == (bAvant != 0) || pclTable == nullptr) return bAvant;
   const int32_t nPosition = pclTable->nGetPositionAffichageColonne(pclTable->nGetIndiceColonne(pclColonne));
   for (int32_t p = 0; p < pclTable->nGetNbColonnes(); ++p) {
     const int32_t c = pclTable->nGetColonneAffichee(p);
@@ -231,8 +231,10 @@ bool bColonneFigee(CObjetComposante& appelant, IReferenceChamp* pclReference, in
   }
   return bAvant;
 }
-bool bLitColonneFigee(CObjetComposante& a, IReferenceChamp* r) { return bColonneFigee(a, r, -1); }
-bool bChangeColonneFigee(CObjetComposante& a, IReferenceChamp* r, bool b) { return bColonneFigee(a, r, b ? 1 : 0); }
+bool bLitColonneFigee(CObjetComposante& a, IReferenceChamp* r) { return nColonneFigee(a, r, -1) != 0; }
+bool bChangeColonneFigee(CObjetComposante& a, IReferenceChamp* r, bool b) {
+  return nColonneFigee(a, r, b ? 1 : 0) != 0;
+}
 
 // ---- Starting the editing of a cell
 
@@ -251,7 +253,7 @@ bool bDemarreSaisieCellule(CChampTable& table, int64_t nLigne, int32_t nColonne)
 void EntreEnSaisieColonneTexte(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t n,
                                const wchar_t* pszTexte) {
   CColonne* pclColonne = pclColonneDeReference(appelant, pclReference);
-  CChampTable* pclTable = pclColonne != nullptr ? pclTableDeColonne(*pclColonne) : nullptr;
+  CChampTable* pclTable = pclColonne != nullptr ? pclGetTableDeColonne(*pclColonne) : nullptr;
   if (pclTable == nullptr) return;
   // TODO(table): a reference to an indexed column element carries its row, with the column elements.
   const int64_t nLigne = n != -1 ? int64_t{n} - 1 : pclTable->nGetLigneEnCours();

@@ -1640,11 +1640,18 @@ class CChampTable : public CChampListe {
   bool bModeSelectionDefini();
   bool bModeSaisieActif();
   bool bSaisiePossible();
-  bool bCelluleMasquee();
-  bool bCelluleBloquee();
-  bool bCelluleInaccessible();
-  bool bCelluleInactive();
-  bool bCelluleAEviter();
+  // The marks that keep the keyboard off a cell: the row's flags, else the cell's own state bits (bit 0 greyed,
+  // bit 1 state 5); each is false for row -1 or a row without record; column -1 tests the row alone.
+  bool bCelluleMasquee(int64_t nLigne, int32_t nColonne);
+  bool bCelluleBloquee(int64_t nLigne, int32_t nColonne);
+  bool bCelluleInaccessible(int64_t nLigne, int32_t nColonne);
+  bool bCelluleInactive(int64_t nLigne, int32_t nColonne);
+  // The test of the navigation flags: 0x2 and 0x4 inaccessible, 0x2 masked, 0x4 inactive, neither none.
+  bool bCelluleAEviter(int64_t nLigne, int32_t nColonne, uint32_t nDrapeaux);
+  // The next and the previous row that navigation reaches: with the flags 0x2 or 0x4, skipping those whose cell of
+  // the edited column is to be avoided, -1 past the ends; without them, one row on.
+  int64_t nLigneSuivante(int64_t nLigne, uint32_t nDrapeaux) override;
+  int64_t nLignePrecedente(int64_t nLigne, uint32_t nDrapeaux) override;
   int32_t nGetNbLignesDonneesPage();
   bool bValideSortieLigne();
   // ---- Breaks: row groups with header and footer zones

@@ -152,6 +152,40 @@ TEST_F(TableRows, AValueIsSearchedDownAColumnAndStopsPastItInASortedColumn) {
         << c.value << " " << c.column << " " << c.mode;
 }
 
+// Navigation with the flag 0x2 skips the rows whose cell in the edited column is masked (row flag 0x80 or the
+// cell's bit 0), not the rows that are only inactive, and answers -1 past the ends.
+TEST_F(TableRows, NavigationSkipsTheMaskedCellsOfTheEditedColumn) {
+  for (const wchar_t* row : {L"a", L"b", L"c", L"d", L"e"}) table->nAjouteLigneTexte(row, 0);
+  table->pclGetLigne(1)->nDrapeaux |= 0x80;
+  table->pclCreeInfoCellule(2, 0)->nEtatCellule = 0x100 | 0x1;
+  table->pclCreeInfoCellule(3, 0)->nEtatCellule = 0x100 | 0x2;
+  table->m_nColonneSaisie = 0;
+  EXPECT_TRUE(table->bCelluleMasquee(1, -1));
+  EXPECT_TRUE(table->bCelluleMasquee(2, 0));
+  EXPECT_FALSE(table->bCelluleMasquee(2, 1));
+  EXPECT_FALSE(table->bCelluleMasquee(3, 0));
+  EXPECT_TRUE(table->bCelluleInactive(3, 0));
+  EXPECT_TRUE(table->bCelluleInaccessible(3, 0));
+  EXPECT_FALSE(table->bCelluleMasquee(-1, 0));
+  EXPECT_FALSE(table->bCelluleBloquee(9, 0));
+  struct Case {
+    int64_t from;
+    uint32_t flags;
+    bool down;
+    int64_t row;
+  };
+  const Case cases[] = {
+      {0, 0x2, true, 3},  {0, 0x0, true, 1},  {0, 0x6, true, 4},  {3, 0x4, true, 4},  {4, 0x2, true, -1},
+      {4, 0x2, false, 3}, {3, 0x2, false, 0}, {3, 0x6, false, 0}, {1, 0x2, false, 0}, {0, 0x2, false, -1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.down ? table->nLigneSuivante(c.from, c.flags) : table->nLignePrecedente(c.from, c.flags), c.row)
+        << c.from << " " << c.flags << " " << c.down;
+  // The last row masked: no next row.
+  table->pclGetLigne(4)->nDrapeaux |= 0x80;
+  EXPECT_EQ(table->nLigneSuivante(3, 0x2), -1);
+}
+
 // Two columns swapped in the column array take their cells along in every row; the sort stays on its column and
 // an index out of range swaps nothing.
 TEST_F(TableRows, SwappedColumnsTakeTheirCellsAlongAndTheSortFollowsItsColumn) {
