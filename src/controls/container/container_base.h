@@ -31,11 +31,6 @@ inline constexpr int32_t kVirtualSizeUnset = -1;
 // The display modes (0 to 3) and the one a new container has.
 inline constexpr int32_t kDisplayModeCount = 4;
 inline constexpr int32_t kDisplayModeInitial = 2;
-// The container's value events: the value is about to be read from its window, it was handed to it; and the
-// event the container raises for its hosts.
-inline constexpr int32_t kEventContainerValueRead = 42;
-inline constexpr int32_t kEventContainerValueWritten = 43;
-inline constexpr int32_t kEventContainerNotice = 238;
 // A colour word of the container's style that leaves the colour to the control layer.
 inline constexpr uint32_t kContainerColourUnset = 0xFF000001;
 }  // namespace ox

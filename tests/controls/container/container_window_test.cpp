@@ -291,9 +291,9 @@ TEST_F(ContainerOnAWindow, WritingTheValueTellsTheWindowEachTimeAndReadingItTell
   ControlHandle values = window[L"Values"];
   values.Set(Property::kValue, L"one");
   values.Set(Property::kValue, L"one");
-  EXPECT_EQ(Count(window.Self().Identifier(), static_cast<Event>(43)), 2u);
+  EXPECT_EQ(Count(window.Self().Identifier(), Event::kContainerValueWritten), 2u);
   EXPECT_EQ(values.Text(Property::kValue), L"one");
-  EXPECT_EQ(Count(window.Self().Identifier(), static_cast<Event>(42)), 1u);
+  EXPECT_EQ(Count(window.Self().Identifier(), Event::kContainerValueRead), 1u);
 }
 
 }  // namespace
