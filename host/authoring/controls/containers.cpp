@@ -7,6 +7,8 @@ namespace ox::authoring {
 namespace {
 // A plain background with no caption, on the window's face shade.
 constexpr int32_t kNoCaption = 0;
+// The height of a caption's line at 96 DPI, as a designer measures it for the default font.
+constexpr uint32_t kCaptionLineHeight = 20;
 }  // namespace
 
 ContainerElementRecord::ContainerElementRecord() {
@@ -22,7 +24,18 @@ void ContainerElementRecord::Write(RecordWriter& out) const {
   out.Word(colour);
 }
 
-void ChildrenPart::SetCaption(const std::wstring& text) { style.element.frame.captionVisible = text.empty() ? 0 : 1; }
+void ChildrenPart::SetBackground(uint32_t colour) {
+  style.colour = colour;
+  style.element.frame.frame.background = colour;
+}
+
+void ChildrenPart::SetCaption(const std::wstring& text) {
+  CaptionFrameRecord& frame = style.element.frame;
+  frame.captionVisible = text.empty() ? 0 : 1;
+  if (text.empty()) return;
+  frame.frame.kind = static_cast<int32_t>(FrameKind::kLine);
+  frame.lineHeight = kCaptionLineHeight;
+}
 
 void ChildrenPart::AddChild(Control child) {
   if (child.Common().inTabOrder) child.Common().tabNumber = nextTabNumber_++;

@@ -39,7 +39,8 @@ class ChildrenPart : public ControlPart {
   std::vector<Control> children;
 
   void WriteElement(RecordWriter& element) const override { style.Write(element); }
-  void SetBackground(uint32_t colour) override { style.colour = colour; }
+  void SetBackground(uint32_t colour) override;
+  // A caption shows above the content, in a band of its own, inside a line frame.
   void SetCaption(const std::wstring& text) override;
   // A child, numbered in the tab order and stacked above the ones before it, as the window numbers its own.
   void AddChild(Control child);

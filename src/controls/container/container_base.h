@@ -31,11 +31,6 @@ inline constexpr int32_t kVirtualSizeUnset = -1;
 // The display modes (0 to 3) and the one a new container has.
 inline constexpr int32_t kDisplayModeCount = 4;
 inline constexpr int32_t kDisplayModeInitial = 2;
-// The container's value events: the value is about to be read from its window, it was handed to it; and the
-// event the container raises for its hosts.
-inline constexpr int32_t kEventContainerValueRead = 42;
-inline constexpr int32_t kEventContainerValueWritten = 43;
-inline constexpr int32_t kEventContainerNotice = 238;
 // A colour word of the container's style that leaves the colour to the control layer.
 inline constexpr uint32_t kContainerColourUnset = 0xFF000001;
 }  // namespace ox
@@ -66,6 +61,11 @@ class CDefilementConteneur : public CDefilementTexte {
 // larger than itself (its virtual size, at 96 dpi, -1 following the client size), and keeps two texts and a
 // display mode that the controls built on it read (the internal window names its pages' source and sort key with
 // them). Its description holds its children, then an extension after a magic word.
+// TODO(table): as the content of a table's container column it paints with the cell's style, moves the focus from
+// cell to cell, takes its children's origin from the cell and raises neither its initialisation nor its entry and
+// exit; until then no container is one.
+// TODO(usermodif): it hosts the end-user modification of its children (its key filter, its painting by the
+// modification set, its options); until then it answers none.
 class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant {
  public:
   static HRESULT hrCree(CObjet** ppObjet);

@@ -7,6 +7,11 @@
 #include <chrono>
 #include <string>
 
+#include <ox220obj/container_element_interface.h>
+#include <ox220obj/container_interface.h>
+#include <ox220obj/control_reference.h>
+#include <ox220obj/root_object.h>
+
 #include "authoring.h"
 #include "controls/containers.h"
 #include "host/authoring/authored_window_fixture.h"
@@ -117,6 +122,33 @@ TEST_F(ScrollableContainer, ShrinkingTheAreaBelowThePartInViewBringsTheEndBack) 
   EXPECT_EQ(TopInParent(Child(*window_, top_).Hwnd()), Px(8));
 }
 
+TEST_F(ScrollableContainer, OtherModulesReachTheAreaAndTheChildrenThroughTheInterfaceObject) {
+  OpenArea();
+  void* object = (*window_)[L"Area"].Object();
+  ASSERT_NE(object, nullptr);
+  auto* face = static_cast<IInterfaceChampConteneurBase*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->bGetDefilementActif(), 1);
+  EXPECT_EQ(face->nGetModeAffichage(), 2);
+  int32_t width = 0, height = 0;
+  face->GetTailleVirtuelle(&width, &height);
+  EXPECT_EQ(height, Px(600));
+
+  // The children's table, which the common table's container slot hands out.
+  auto* common = reinterpret_cast<IReferenceChamp*>(reinterpret_cast<char*>(face) + sizeof(void*));
+  auto* children = static_cast<IElementsConteneur*>(common->pclGetInterfaceConteneur());
+  ASSERT_NE(children, nullptr);
+  EXPECT_EQ(children->nGetNbChamps(), 2);
+  EXPECT_NE(children->pclChercheParNom(L"Deep"), nullptr);
+  EXPECT_NE(children->pclGetChampNumero(1), nullptr) << "ranks count from 1";
+  // Positions from outside that lie past the children answer null.
+  EXPECT_EQ(children->pclGetChamp(2), nullptr);
+  EXPECT_EQ(children->pclGetChamp(-1), nullptr);
+  EXPECT_EQ(children->pclGetChampNumero(0), nullptr);
+  EXPECT_EQ(children->pclGetInterfaceChamp(5), nullptr);
+  face->nLibere();
+}
+
 // ---- The collapsible zone
 
 class CollapsibleZoneOnAWindow : public ContainerOnAWindow {
@@ -195,6 +227,28 @@ TEST_F(CollapsibleZoneOnAWindow, TheValueFoldsTheZoneWithoutAnEventAndAClickInIt
   EXPECT_EQ(ZoneHeight(), Px(200));
 }
 
+TEST_F(CollapsibleZoneOnAWindow, AZoneThatResizesItsWindowShrinksAndGrowsItByTheDifference) {
+  Control zone = CollapsibleZone(L"Zone").Caption(L"Details").At(16, 16, 260, 200);
+  zone.Own<CollapsibleZonePart>().Animated(false).ResizesWindow();
+  Control below = Button(L"Below").Caption(L"Below").At(16, 230, 100, 24);
+  window_ = &Open(Window(L"Resizing").Size(300, 280).Add(zone).Add(below));
+  zone_ = (*window_)[L"Zone"].Hwnd();
+  const auto clientHeight = [&] {
+    RECT rc{};
+    GetClientRect(window_->Hwnd(), &rc);
+    return rc.bottom;
+  };
+  const int32_t before = clientHeight();
+  const int32_t belowTop = TopInParent((*window_)[L"Below"].Hwnd());
+  (*window_)[L"Zone"].Set(Property::kValue, 0);
+  EXPECT_EQ(ZoneHeight(), Px(24));
+  EXPECT_EQ(clientHeight(), before - (Px(200) - Px(24)));
+  EXPECT_EQ(TopInParent((*window_)[L"Below"].Hwnd()), belowTop - (Px(200) - Px(24)));
+  (*window_)[L"Zone"].Set(Property::kValue, 1);
+  EXPECT_EQ(clientHeight(), before);
+  EXPECT_EQ(TopInParent((*window_)[L"Below"].Hwnd()), belowTop);
+}
+
 // ---- Records and properties
 
 TEST_F(ContainerOnAWindow, RecordsOfEveryVersionLoadWithTheirFieldsAndTheGroupAnswersItsType) {
@@ -237,9 +291,9 @@ TEST_F(ContainerOnAWindow, WritingTheValueTellsTheWindowEachTimeAndReadingItTell
   ControlHandle values = window[L"Values"];
   values.Set(Property::kValue, L"one");
   values.Set(Property::kValue, L"one");
-  EXPECT_EQ(Count(window.Self().Identifier(), static_cast<Event>(43)), 2u);
+  EXPECT_EQ(Count(window.Self().Identifier(), Event::kContainerValueWritten), 2u);
   EXPECT_EQ(values.Text(Property::kValue), L"one");
-  EXPECT_EQ(Count(window.Self().Identifier(), static_cast<Event>(42)), 1u);
+  EXPECT_EQ(Count(window.Self().Identifier(), Event::kContainerValueRead), 1u);
 }
 
 }  // namespace

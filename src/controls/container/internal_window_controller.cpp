@@ -1,0 +1,69 @@
+#include "controls/container/internal_window_controller.h"
+
+#include "controls/base/control_messages.h"
+
+#include "controls/base/control_container.h"
+#include "controls/container/container_base.h"
+#include "core/objects/reference_snapshot.h"
+
+namespace {
+
+// The native window of the first control of the list that has the identifier.
+HWND hChercheIdentifiant(const ox::ReferenceSnapshot<CChamp>& champs, uint64_t nIdentifiant) {
+  for (CChamp* pclChamp : champs)
+    if (pclChamp->nGetIdentifiant() == nIdentifiant) return pclChamp->hGetHwnd();
+  return nullptr;
+}
+
+}  // namespace
+
+CControleurFenInterne::CControleurFenInterne(CChampConteneurBase* pclChamp, ox::ControleFenetreInterne& fenetre)
+    : CControleurConteneur(pclChamp), m_fenetre(fenetre) {}
+
+const CControleur::Carte& CControleurFenInterne::CarteMessages() const {
+  static const Carte carte(CControleurConteneur::CarteMessages(),
+                           {
+                               Entree(WM_NCHITTEST, &CControleurFenInterne::OnTestZone),
+                               Entree(ox::kMessageControlHandle, &CControleurFenInterne::OnFenetreParIdentifiant),
+                           });
+  return carte;
+}
+
+LRESULT CControleurFenInterne::OnTestZone(WPARAM wParam, LPARAM lParam) {
+  // TODO(containers): a control in a tile of a board whose layout is being edited lets the board have the mouse.
+  CChamp* pclChamp = pclGetChamp();
+  if (!pclChamp) return HTNOWHERE;
+  const LRESULT lZone = nProcDefaut(WM_NCHITTEST, wParam, lParam);
+  if (pclChamp->bSansInteractionSouris()) return HTTRANSPARENT;
+  if (lZone == HTCLIENT && (m_fenetre.nGetOptionsFenetreInterne() & ox::kInternalWindowClicksThrough))
+    return HTTRANSPARENT;
+  return lZone;
+}
+
+LRESULT CControleurFenInterne::OnIdentifiantUnique(WPARAM wParam, LPARAM lParam) {
+  // With a second argument, the halves of the second identifier.
+  if (lParam == 0) return CControleurConteneur::OnIdentifiantUnique(wParam, lParam);
+  const uint64_t nIdentifiant = m_fenetre.nGetSecondIdentifiant();
+  if (wParam == 0) return static_cast<LRESULT>(static_cast<uint32_t>(nIdentifiant));
+  if (wParam == 1) return static_cast<LRESULT>(static_cast<uint32_t>(nIdentifiant >> 32));
+  return 0;
+}
+
+LRESULT CControleurFenInterne::OnFenetreParIdentifiant(WPARAM wParam, LPARAM lParam) {
+  const uint64_t nIdentifiant = (uint64_t(uint32_t(lParam)) << 32) | uint32_t(wParam);
+  return reinterpret_cast<LRESULT>(hGetFenetreParIdentifiant(nIdentifiant));
+}
+
+HWND CControleurFenInterne::hGetFenetreParIdentifiant(uint64_t nIdentifiant) {
+  auto* pclChamp = static_cast<CChampConteneurBase*>(pclGetChamp());
+  if (!pclChamp) return nullptr;
+  ox::ReferenceSnapshot<CChamp> descendants;
+  pclChamp->Conteneur().CopieDescendants(descendants);
+  if (const HWND hWnd = hChercheIdentifiant(descendants, nIdentifiant)) return hWnd;
+  CChamp* pclFenetre = pclChamp->pclGetChampFenetreMere();
+  CConteneurChamps* pclControles = pclFenetre ? pclFenetre->pclGetConteneurEnfants() : nullptr;
+  if (!pclControles) return nullptr;
+  ox::ReferenceSnapshot<CChamp> champs;
+  pclControles->CopieListeChamps(champs);
+  return hChercheIdentifiant(champs, nIdentifiant);
+}
