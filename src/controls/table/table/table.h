@@ -1211,6 +1211,9 @@ class CChampTable : public CChampListe {
   // Validates the edited cell, ends the editing and moves the window's focus to the control after (or before) the
   // table.
   void QuitteTable(bool bArriere);
+  // A press on a column's control (left, right or non-client left) while the table edits: the editor moves to that
+  // cell with its checks first; true when the table kept the press, its result in `lResultat`.
+  bool GereClicControle(int32_t nColonne, UINT nMessage, LRESULT& lResultat);
   // Whether a column's control is a combo box with its list open, and that control.
   bool bColonneCombo(int32_t nColonne, CChamp** ppclChamp);
   bool bColonneFiltrable(int32_t nColonne);

@@ -105,7 +105,12 @@ bool CChampTable::bNotifieEntreeColonne(int32_t nColonne) {
   if (!hGetHwnd() || !bIndiceColonneValide(nColonne)) return true;
   CChamp* pclChamp = m_tabColonnes[nColonne]->pclGetChampCellule();
   if (!pclChamp) return true;
-  return bNotifieSansDeplacement(*pclChamp, *this, ox::kEventEntry);
+  // While the entry event runs, the application knows the control's window as the one being entered.
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (pclContexte) pclContexte->SetFocusEnAttente(pclChamp->hGetHwnd());
+  const bool bAccepte = bNotifieSansDeplacement(*pclChamp, *this, ox::kEventEntry);
+  if (gpclContexteApplication) gpclContexteApplication->SetFocusEnAttente(nullptr);
+  return bAccepte;
 }
 
 bool CChampTable::bNotifieSortieColonne(int32_t nColonne) {

@@ -65,8 +65,13 @@ bool CChampTable::FiltreMessageFils(HWND hFils, UINT nMessage, WPARAM wParam, LP
         return true;
       }
       return false;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+      return GereClicControle(nColonne, nMessage, lResultat);
     default:
-      // TODO(table): a press on another column's editor goes through the table's click on a column control.
+      // TODO(table): a double click on a column's control goes to the table's double click, with the header mouse
+      // handling.
       return false;
   }
 }

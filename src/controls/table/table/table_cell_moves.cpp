@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_input.h"
 #include "controls/list/combo/combo.h"
@@ -226,4 +227,52 @@ bool CChampTable::bColonneCombo(int32_t nColonne, CChamp** ppclChamp) {
   if (!static_cast<CChampCombo*>(pclChamp)->bListeOuverte()) return false;
   if (ppclChamp) *ppclChamp = pclChamp;
   return true;
+}
+
+// ---- Presses on a column's control
+
+bool CChampTable::GereClicControle(int32_t nColonne, UINT nMessage, LRESULT& lResultat) {
+  if (!bIndiceColonneValide(nColonne)) return false;
+  CColonne* pclColonne = m_tabColonnes[nColonne];
+  CChamp* pclChamp = pclColonne->pclGetChampCellule();
+  if (!pclChamp || !hGetHwnd()) return false;
+  // TODO(base): a control whose own test refuses clicks keeps its press, once the control core asks it.
+  const ox::KeepAlive alive(*this);
+  const HWND hFocus = GetFocus();
+  const bool bFocusDedans = hFocus && (hFocus == hGetHwnd() || IsChild(hGetHwnd(), hFocus));
+  // TODO(windows): the window records that the focus comes from a click on a column's control, once the window
+  // keeps the focus's origin.
+  if (!bFocusDedans) {
+    if (!DonneFocus(ox::kFocusReasonClick, nullptr) || !alive.Continue()) {
+      lResultat = 0;
+      return true;
+    }
+    if (nGetModeSelectionEffectif() == ox::kTableEffectiveEdit) m_bEnSaisie = 1;
+    // TODO(table): a bound table positions its source on the current row first, with the bound tables.
+    if (!bEvenementEntreeLigne() || !alive.Continue() || !hGetHwnd()) {
+      lResultat = 0;
+      return true;
+    }
+  } else if (m_bEnSaisie && pclChamp->bSaisieAutorisee()) {
+    // A press on the edited column's control is the control's own.
+    if (nColonne == m_nColonneSaisie) return false;
+    lResultat = 0;
+    if (!bVaCellule(m_nLigneCurseur, nColonne, true)) return true;
+    if (!alive.Continue() || !hGetHwnd()) return true;
+  }
+  if (!bEntreSaisieCellule(m_nLigneCurseur, nColonne, 2, 0)) {
+    lResultat = 0;
+    return true;
+  }
+  if (!alive.Continue() || !hGetHwnd()) return true;
+  if (pclColonne->nGetTypeCellule() == ox::kColumnKindCheckBox) {
+    SetColonneEditee(nColonne, false);
+    lResultat = 0;
+    return true;
+  }
+  // The press goes on to the control, which places its caret; the column is brought into view.
+  (void)nMessage;
+  AfficheColonne(nColonne);
+  if (m_bEnSaisie) m_nColonneSaisie = nColonne;
+  return false;
 }

@@ -187,6 +187,24 @@ TEST_F(TableEditedInPlace, AtTheEdgesRightStaysAndPageDownOrPageUpLeaveTheTable)
   EXPECT_EQ(GetFocus(), (*window)[L"After"].Hwnd()) << "Page Up on the first row leaves backwards";
 }
 
+// The other columns' controls stand over the edited row: a press on one of them moves the editor there with the
+// exit and entry events, and a press on the edited control is the control's own.
+TEST_F(TableEditedInPlace, APressOnAnotherColumnsControlMovesTheEditorWithItsEvents) {
+  ASSERT_TRUE(EditTheLastTown());
+  Events();
+  Click(CellPoint(1, 20));
+  EXPECT_TRUE(EditorOver(1, 20)) << "the code's edit has the focus";
+  EXPECT_EQ(Events(), (std::vector<std::wstring>{L"exit Town", L"entry Code"}));
+  Click(CellPoint(1, 30));
+  EXPECT_TRUE(EditorOver(1, 20));
+  EXPECT_EQ(Events(), (std::vector<std::wstring>{})) << "a press on the edited control raises nothing";
+  // An exit that refuses keeps the editor where it is.
+  host::SetEventCode(codeId, static_cast<int32_t>(Event::kExit), [] { host::AnswerEvent(0); });
+  Click(CellPoint(1, kCodeWidth + 20));
+  EXPECT_TRUE(EditorOver(1, 20));
+  host::ClearEventCode(codeId);
+}
+
 TEST_F(TableEditedInPlace, EscapeGivesTheCellItsValueBackAndEndsTheEditing) {
   IInterfaceChampTable* t = OpenEditable();
   ASSERT_NE(t, nullptr);
