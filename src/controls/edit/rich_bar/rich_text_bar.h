@@ -10,7 +10,9 @@
 
 class CChamp;
 class CChampSaisie;
+class CContexteDessin;
 class CFenetre;
+struct stEchelle;
 
 namespace ox {
 // The bar's sizes at 96 dpi: its height, its width over a rich-text edit and over an HTML edit, what an edit whose
@@ -65,6 +67,10 @@ class IControleBarreRTF {
   // Both buttons must exist.
   virtual void EchangeImagesBoutons(const wchar_t* pszBouton1, const wchar_t* pszBouton2) = 0;
   virtual void SetBoutonVisible(const wchar_t* pszBouton, bool bVisible) = 0;
+  // The resolution of its window changed.
+  virtual void ChangeEchelle(const stEchelle& changement) = 0;
+  // Draws its content into the context at the rectangle (the window and the edit paint the bar in edit time).
+  virtual void DessineContenu(CContexteDessin& contexte, const RECT& rect) = 0;
 
  protected:
   ~IControleBarreRTF() = default;
@@ -116,8 +122,13 @@ class CFenBarreRTF {
   bool bToujoursAffichee();
   // The floating window follows the current control (its window moved).
   void Replace();
-  // The control's resolution changed: the bar is placed and sized again when it is up.
-  void OnChangeDpi(CChamp* pclChamp);
+  // The control's resolution changed: the bar control follows, and the bar is placed and sized again when it is up.
+  void OnChangeDpi(CChamp* pclChamp, const stEchelle& changement);
+  // Edit-time painting of the bar: into the window's client area, into another control's client area, or into
+  // the current edit (its own coordinates, frame included).
+  void DessineDansFenetre(HDC hdc);
+  void DessineDansChamp(HDC hdc, CChamp* pclChamp);
+  void DessineDansSaisie(HDC hdc);
   CChamp* pclGetChampCourant() const { return m_pclChampCourant; }
   bool bAffichee() const { return m_bAffichee; }
   IControleBarreRTF* pclGetControle() const { return m_pclControle; }
@@ -143,6 +154,8 @@ class CFenBarreRTF {
   void InverseAlignement();
   void AppelleChangeChamp();
   void AdapteHTML();
+  // Draws the bar control's content at the current control's rectangle in that placement mode, moved by (dx, dy).
+  void DessineEnMode(HDC hdc, int32_t nMode, POINT decalage);
   bool bModeEdition();
   int32_t nHauteur();
 

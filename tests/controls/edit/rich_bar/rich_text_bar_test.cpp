@@ -17,9 +17,11 @@
 #include "controls/edit/rich_bar/rich_text_bar.h"
 #include "controls/edit/rich_bar/rich_text_bar_commands.h"
 #include "draw/elements/edit_element.h"
+#include "draw/services/scaling_memory.h"
 #include "support/pump.h"
 #include "support/screen.h"
 #include "windows/window/window.h"
+#include "windows/window/window_menus.h"
 
 namespace ox::test {
 namespace {
@@ -196,8 +198,14 @@ class RecordedBarControl final : public IControleBarreRTF {
   void AppelleProcedure(const wchar_t*, const wchar_t*) override { ++calls; }
   void EchangeImagesBoutons(const wchar_t*, const wchar_t*) override {}
   void SetBoutonVisible(const wchar_t*, bool) override {}
+  void ChangeEchelle(const stEchelle& change) override { scaledBy = change.nMultiplicateur1; }
+  void DessineContenu(CContexteDessin&, const RECT& rect) override {
+    drawnAt = rect;
+    ++draws;
+  }
 
-  int released = 0, loads = 0, calls = 0;
+  int released = 0, loads = 0, calls = 0, draws = 0, scaledBy = 0;
+  RECT drawnAt{};
   bool made = false, visible = false, loadedInEditTime = false;
   std::wstring loaded;
   SIZE size{};
@@ -245,6 +253,31 @@ TEST_P(RichTextBarCommands, InEditTimeTheBarOpensOnceIsPlacedAboveTheEditAndClos
     EXPECT_EQ(rect.right - rect.left, edit->nDpiDepuis96(kLargeurBarreRTF));
     EXPECT_EQ(rect.bottom, client.y - kEcartBarreRTF);
     EXPECT_EQ(rect.left, client.x - edit->nDpiDepuis96(edit->pclGetStyleSaisie()->nMargeGauche));
+    // Painted in edit time into the edit itself, in its own coordinates with its frame, and into another
+    // control's client area.
+    const int32_t margin = edit->nDpiDepuis96(edit->pclGetStyleSaisie()->nMargeGauche);
+    const HDC dc = GetDC(edit->hGetHwnd());
+    bar.DessineDansSaisie(dc);
+    POINT frame{};
+    edit->GetDecalageCadre(frame);
+    EXPECT_EQ(control.drawnAt.bottom, frame.y - kEcartBarreRTF);
+    EXPECT_EQ(control.drawnAt.left, frame.x - margin);
+    EXPECT_EQ(control.drawnAt.right - control.drawnAt.left, rect.right - rect.left);
+    bar.DessineDansChamp(dc, edit);
+    EXPECT_EQ(control.drawnAt.bottom, -kEcartBarreRTF);
+    EXPECT_EQ(control.drawnAt.left, -margin);
+    EXPECT_EQ(control.draws, 2);
+    // The window paints the bar only for an edit that always shows it.
+    ox::DessineBarreRTFDansFenetre(&bar, dc);
+    EXPECT_EQ(control.draws, 2);
+    edit->m_bGardeBarreOutils = true;
+    ox::DessineBarreRTFDansFenetre(&bar, dc);
+    EXPECT_EQ(control.draws, 3);
+    edit->m_bGardeBarreOutils = false;
+    ReleaseDC(edit->hGetHwnd(), dc);
+    // A change of resolution reaches the control that shows the buttons.
+    bar.OnChangeDpi(edit, stEchelle{0, 2, 3, 1, 1});
+    EXPECT_EQ(control.scaledBy, 3);
     // Shown again: the internal window is not loaded again.
     bar.Attache(edit);
     EXPECT_EQ(control.loads, 1);
