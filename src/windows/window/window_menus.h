@@ -20,6 +20,8 @@ namespace ox {
 void DetruitBarreRTF(CFenBarreRTF* pclBarre);
 // Places the formatting bar, when it is up, next to its edit again: the window moved, was laid out or scrolled.
 void ReplaceBarreRTF(CFenBarreRTF* pclBarre);
+// Repaints the bar's buttons at once when the bar is up (the window was greyed or restored).
+void RafraichitBarreRTF(CFenBarreRTF* pclBarre);
 // In edit time, paints the bar into the window's client area when it is up and its edit always shows it.
 void DessineBarreRTFDansFenetre(CFenBarreRTF* pclBarre, HDC hdc);
 

@@ -337,6 +337,21 @@ void ox::ReplaceBarreRTF(CFenBarreRTF* pclBarre) {
   if (pclBarre && pclBarre->bEstAffichee()) pclBarre->Replace();
 }
 
+void ox::RafraichitBarreRTF(CFenBarreRTF* pclBarre) {
+  if (!pclBarre || !pclBarre->bEstAffichee()) return;
+  const HWND hWnd = pclBarre->pclGetControle()->hGetHwnd();
+  if (!hWnd) return;
+  InvalidateRect(hWnd, nullptr, TRUE);
+  UpdateWindow(hWnd);
+}
+
+HWND ox::hFenetreBarreRTFDe(CChamp* pclChamp) {
+  CFenetre* pclFenetre = pclChamp ? pclChamp->pclGetFenetreMere() : nullptr;
+  CFenBarreRTF* pclBarre = pclFenetre ? pclFenetre->Menus().pclBarreRTF : nullptr;
+  if (!pclBarre || pclBarre->pclGetChampCourant() != pclChamp || !pclBarre->bEstAffichee()) return nullptr;
+  return pclBarre->pclGetControle()->hGetHwnd();
+}
+
 void ox::DessineBarreRTFDansFenetre(CFenBarreRTF* pclBarre, HDC hdc) {
   if (pclBarre && pclBarre->bEstAffichee() && pclBarre->bToujoursAffichee()) pclBarre->DessineDansFenetre(hdc);
 }

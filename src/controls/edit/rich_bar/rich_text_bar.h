@@ -56,6 +56,8 @@ class IControleBarreRTF {
   // Destroys its native window, leaves its window and lets its last reference go.
   virtual void Libere() = 0;
   virtual bool bAFenetre() = 0;
+  // Its native window, null before it is made.
+  virtual HWND hGetHwnd() = 0;
   virtual void SetTaille(int32_t nLargeur, int32_t nHauteur) = 0;
   virtual void SetPosition(int32_t x, int32_t y) = 0;
   virtual bool bCreeFenetre(HWND hParent, bool bVisible) = 0;
@@ -169,6 +171,8 @@ class CFenBarreRTF {
 namespace ox {
 // The bar of the window, made on first need; null without a window.
 CFenBarreRTF* pclBarreRTF(CFenetre* pclFenetre);
+// The native window of the bar control while the bar is up for the control; null otherwise.
+HWND hFenetreBarreRTFDe(CChamp* pclChamp);
 }  // namespace ox
 
 #endif  // CONTROLS_EDIT_RICH_BAR_RICH_TEXT_BAR_H_

@@ -181,6 +181,7 @@ class RecordedBarControl final : public IControleBarreRTF {
  public:
   void Libere() override { ++released; }
   bool bAFenetre() override { return made; }
+  HWND hGetHwnd() override { return nullptr; }
   void SetTaille(int32_t width, int32_t height) override { size = SIZE{width, height}; }
   void SetPosition(int32_t, int32_t) override {}
   bool bCreeFenetre(HWND, bool visibleNow) override {
