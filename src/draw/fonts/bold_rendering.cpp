@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/system/owned_handle.h"
+#include "draw/services/device_context.h"
 
 namespace {
 
@@ -25,14 +26,8 @@ std::vector<BYTE> Encre(const LOGFONTW& police) {
   LOGFONTW nette = police;
   nette.lfQuality = NONANTIALIASED_QUALITY;
   const ox::MemoryDc dc(CreateCompatibleDC(nullptr));
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = nLargeur;
-  info.bmiHeader.biHeight = -nHauteur;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
   void* pixels = nullptr;
-  const ox::GdiObject<HBITMAP> surface(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
+  const ox::GdiObject<HBITMAP> surface(hCreeDIBSection(dc.get(), nLargeur, -nHauteur, 32, &pixels));
   const ox::GdiObject<HFONT> font(CreateFontIndirectW(&nette));
   std::vector<BYTE> encre;
   if (!dc.get() || !surface.get() || !pixels || !font.get()) return encre;

@@ -103,6 +103,20 @@ class EditMenu : public AuthoredWindowTest {
     return MenuOnScreen::WaitSeenAndClosed();
   }
   static bool Shown(UINT command) { return MenuOnScreen::Find(command) != nullptr; }
+  // Where the option of that command showed, in the menu's picture; empty when it did not show.
+  static RECT PlaceInPicture(UINT command) {
+    const MenuOnScreen::Item* item = MenuOnScreen::Find(command);
+    if (!item) return RECT{};
+    RECT place = item->place;
+    OffsetRect(&place, -MenuOnScreen::Origin().x, -MenuOnScreen::Origin().y);
+    return place;
+  }
+  // The picture's column of that option: its start, as wide as the pictures are at this screen's scale.
+  static RECT PictureColumn(UINT command) {
+    RECT place = PlaceInPicture(command);
+    place.right = place.left + ox::test::Screen::Scaled(28);
+    return place;
+  }
   static bool Greyed(UINT command) {
     const MenuOnScreen::Item* item = MenuOnScreen::Find(command);
     return item && item->greyed;
@@ -171,14 +185,7 @@ TEST_F(EditMenu, TheEditingOptionsShowTheirPictures) {
   MenuOnScreen::SaveAs(L"edit_context_menu");  // with OX_SHEET_DIR, for a person to look at
   ASSERT_TRUE(RightClick(field.Hwnd()));
   const ox::test::Capture& picture = MenuOnScreen::Picture();
-  const POINT origin = MenuOnScreen::Origin();
-  // The picture's column: the start of the option, as wide as the pictures are at this screen's scale.
-  const auto PictureColumn = [&](UINT command) {
-    RECT place = MenuOnScreen::Find(command)->place;
-    OffsetRect(&place, -origin.x, -origin.y);
-    place.right = place.left + ox::test::Screen::Scaled(28);
-    return place;
-  };
+
   struct Case {
     UINT command;
     COLORREF ink;  // a colour that only the option's picture has
@@ -200,12 +207,8 @@ TEST_F(EditMenu, TheCalendarsSixteenColourPictureLeavesItsKeyTransparent) {
   edit.Own<EditPart>().Kind(EditKind::kDate);
   ControlHandle field = Field(std::move(edit), L"", 0, 0);
   ASSERT_TRUE(RightClick(field.Hwnd()));
-  const MenuOnScreen::Item* item = MenuOnScreen::Find(kCalendar);
-  ASSERT_NE(item, nullptr);
-  RECT column = item->place;
-  const POINT origin = MenuOnScreen::Origin();
-  OffsetRect(&column, -origin.x, -origin.y);
-  column.right = column.left + ox::test::Screen::Scaled(28);
+  ASSERT_TRUE(Shown(kCalendar));
+  const RECT column = PictureColumn(kCalendar);
   const ox::test::Capture& picture = MenuOnScreen::Picture();
   EXPECT_GT(picture.Count(column, RGB(0, 255, 255), 24), 0) << "the calendar's page";
   EXPECT_EQ(picture.Count(column, RGB(255, 0, 255), 24), 0) << "the key colour";
@@ -468,11 +471,8 @@ TEST_F(EditMenu, TheWebSearchTakesThreeToTwoHundredCharactersAndOpensTheirPage) 
 TEST_F(EditMenu, TheWebSearchQuotesTheSelectionInBold) {
   ControlHandle field = Field(Edit(L"Field").At(20, 20, 300, 24), L"Search", 0, 6);
   ASSERT_TRUE(RightClick(field.Hwnd()));
-  const MenuOnScreen::Item* item = MenuOnScreen::Find(kWebSearch);
-  ASSERT_NE(item, nullptr);
-  RECT text = item->place;
-  const POINT origin = MenuOnScreen::Origin();
-  OffsetRect(&text, -origin.x, -origin.y);
+  ASSERT_TRUE(Shown(kWebSearch));
+  const RECT text = PlaceInPicture(kWebSearch);
   const ox::test::Capture& picture = MenuOnScreen::Picture();
   const COLORREF ink = GetSysColor(COLOR_MENUTEXT);
   // The ink of each column, and the widest run of blank columns between the two words.
