@@ -22,6 +22,8 @@ void DetruitBarreRTF(CFenBarreRTF* pclBarre);
 void ReplaceBarreRTF(CFenBarreRTF* pclBarre);
 // Repaints the bar's buttons at once when the bar is up (the window was greyed or restored).
 void RafraichitBarreRTF(CFenBarreRTF* pclBarre);
+// Whether the native window is the bar's floating window or one of its children.
+bool bFenetreDeBarreRTF(CFenBarreRTF* pclBarre, HWND hWnd);
 // In edit time, paints the bar into the window's client area when it is up and its edit always shows it.
 void DessineBarreRTFDansFenetre(CFenBarreRTF* pclBarre, HDC hdc);
 

@@ -345,6 +345,11 @@ void ox::RafraichitBarreRTF(CFenBarreRTF* pclBarre) {
   UpdateWindow(hWnd);
 }
 
+bool ox::bFenetreDeBarreRTF(CFenBarreRTF* pclBarre, HWND hWnd) {
+  const HWND hFlottante = pclBarre && pclBarre->pclGetFlottante() ? pclBarre->pclGetFlottante()->hGetHwnd() : nullptr;
+  return hWnd && hFlottante && (hWnd == hFlottante || IsChild(hFlottante, hWnd));
+}
+
 HWND ox::hFenetreBarreRTFDe(CChamp* pclChamp) {
   CFenetre* pclFenetre = pclChamp ? pclChamp->pclGetFenetreMere() : nullptr;
   CFenBarreRTF* pclBarre = pclFenetre ? pclFenetre->Menus().pclBarreRTF : nullptr;

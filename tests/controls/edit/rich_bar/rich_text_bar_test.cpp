@@ -276,6 +276,9 @@ TEST_P(RichTextBarCommands, InEditTimeTheBarOpensOnceIsPlacedAboveTheEditAndClos
     EXPECT_EQ(control.draws, 3);
     edit->m_bGardeBarreOutils = false;
     ReleaseDC(edit->hGetHwnd(), dc);
+    // The bar's popup is its own: the window does not take it for one of its controls.
+    EXPECT_TRUE(ox::bFenetreDeBarreRTF(&bar, bar.pclGetFlottante()->hGetHwnd()));
+    EXPECT_FALSE(ox::bFenetreDeBarreRTF(&bar, edit->hGetHwnd()));
     // A change of resolution reaches the control that shows the buttons.
     bar.OnChangeDpi(edit, stEchelle{0, 2, 3, 1, 1});
     EXPECT_EQ(control.scaledBy, 3);
