@@ -155,8 +155,8 @@ void CFenetre::OnChampSupprime(CChamp* pclChamp) {
   CChamp* pclAncienEnCours = FocusFenetre().pclChampEnCours;
   if (bDansChamp(pclAncienEnCours, pclChamp)) FocusFenetre().pclChampEnCours = nullptr;
   if (bDansChamp(FocusFenetre().pclChampDistingue, pclChamp)) FocusFenetre().pclChampDistingue = nullptr;
-  // TODO(containers): the automatic rich-text toolbar is detached and hidden when it is attached to the control or
-  // to a control inside it, once the internal-window control that holds the bar exists.
+  // The formatting bar lets go of a control that leaves, or of the edit inside it that it serves.
+  if (bDansChamp(ox::pclChampBarreRTF(Menus().pclBarreRTF), pclChamp)) ox::DetacheBarreRTF(Menus().pclBarreRTF);
   OublieReferencesChamp(pclChamp, pclAncienEnCours, true);
 
   // The control leaves the container that holds it, without being released, and with it the window: the container

@@ -24,6 +24,9 @@ void ReplaceBarreRTF(CFenBarreRTF* pclBarre);
 void RafraichitBarreRTF(CFenBarreRTF* pclBarre);
 // Whether the native window is the bar's floating window or one of its children.
 bool bFenetreDeBarreRTF(CFenBarreRTF* pclBarre, HWND hWnd);
+// The control that the bar serves (null for none), and the bar hidden and let go of it (the control leaves).
+CChamp* pclChampBarreRTF(CFenBarreRTF* pclBarre);
+void DetacheBarreRTF(CFenBarreRTF* pclBarre);
 // In edit time, paints the bar into the window's client area when it is up and its edit always shows it.
 void DessineBarreRTFDansFenetre(CFenBarreRTF* pclBarre, HDC hdc);
 

@@ -260,6 +260,11 @@ void CFenBarreRTF::Masque() {
   m_bAffichee = false;
 }
 
+void CFenBarreRTF::Detache() {
+  Masque();
+  if (m_pclChampCourant) std::exchange(m_pclChampCourant, nullptr)->nLibereReference();
+}
+
 bool CFenBarreRTF::bEstAffichee() {
   if (!m_pclControle || !m_pclFlottante || !m_pclChampCourant || !m_pclFenetre) return false;
   if (!bModeEdition()) return m_bAffichee;
@@ -343,6 +348,12 @@ void ox::RafraichitBarreRTF(CFenBarreRTF* pclBarre) {
   if (!hWnd) return;
   InvalidateRect(hWnd, nullptr, TRUE);
   UpdateWindow(hWnd);
+}
+
+CChamp* ox::pclChampBarreRTF(CFenBarreRTF* pclBarre) { return pclBarre ? pclBarre->pclGetChampCourant() : nullptr; }
+
+void ox::DetacheBarreRTF(CFenBarreRTF* pclBarre) {
+  if (pclBarre) pclBarre->Detache();
 }
 
 bool ox::bFenetreDeBarreRTF(CFenBarreRTF* pclBarre, HWND hWnd) {

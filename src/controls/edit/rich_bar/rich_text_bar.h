@@ -119,6 +119,8 @@ class CFenBarreRTF {
   void Attache(CChamp* pclChamp);
   // Closes the bar and clears the shown flag; a bar that is not open changes nothing.
   void Masque();
+  // Hides the bar and lets its current control go (the control leaves the window).
+  void Detache();
   bool bEstAffichee();
   // The current control's always-shown bar setting.
   bool bToujoursAffichee();

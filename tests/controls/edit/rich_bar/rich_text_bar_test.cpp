@@ -292,6 +292,10 @@ TEST_P(RichTextBarCommands, InEditTimeTheBarOpensOnceIsPlacedAboveTheEditAndClos
     EXPECT_FALSE(bar.bAffichee());
     EXPECT_EQ(bar.pclGetControle(), nullptr);
     EXPECT_EQ(bar.pclGetFlottante(), nullptr);
+    // A control that leaves the window is let go.
+    EXPECT_EQ(bar.pclGetChampCourant(), edit);
+    bar.Detache();
+    EXPECT_EQ(bar.pclGetChampCourant(), nullptr);
   }
   CFenBarreRTF::SetFabriqueControle(previous);
   edit->Hierarchie().pclFenetreMere = before;
