@@ -75,6 +75,19 @@ bool CopyFrame(Gdiplus::Bitmap& bitmap, Surface& surface) {
   return true;
 }
 
+// Whether the decoded pixels carry transparency of their own, so that no colour key applies. A paletted picture
+// (a 4- or 8-bit bitmap, a GIF) has it only where its palette makes some pixel transparent: the decoder may flag
+// one whose palette is all opaque, and the key colour of its pictures would then show.
+bool HasAlpha(Gdiplus::Bitmap& bitmap, Surface& surface) {
+  const Gdiplus::PixelFormat format = bitmap.GetPixelFormat();
+  const bool claimed = (bitmap.GetFlags() & Gdiplus::ImageFlagsHasAlpha) != 0 || Gdiplus::IsAlphaPixelFormat(format);
+  if (!claimed || !Gdiplus::IsIndexedPixelFormat(format)) return claimed;
+  const size_t count = static_cast<size_t>(surface.Width()) * surface.Height();
+  for (size_t i = 0; i < count; ++i)
+    if ((surface.Bits()[i] >> 24) != 0xFF) return true;
+  return false;
+}
+
 bool DecodeGdiplus(Gdiplus::Bitmap& bitmap, DecodedPicture* picture) {
   if (bitmap.GetLastStatus() != Gdiplus::Ok) return false;
   GUID raw{};
@@ -97,8 +110,7 @@ bool DecodeGdiplus(Gdiplus::Bitmap& bitmap, DecodedPicture* picture) {
     std::unique_ptr<Surface> surface =
         Surface::Make(static_cast<int>(bitmap.GetWidth()), static_cast<int>(bitmap.GetHeight()));
     if (surface == nullptr || !CopyFrame(bitmap, *surface)) return false;
-    surface->SetHasAlpha((bitmap.GetFlags() & Gdiplus::ImageFlagsHasAlpha) != 0 ||
-                         Gdiplus::IsAlphaPixelFormat(bitmap.GetPixelFormat()));
+    surface->SetHasAlpha(HasAlpha(bitmap, *surface));
     surface->SetSourceBits(static_cast<int>(Gdiplus::GetPixelFormatSize(bitmap.GetPixelFormat())));
     decoded.frames.push_back(std::move(surface));
   }

@@ -12,6 +12,7 @@
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_type.h"
 #include "controls/base/property.h"
+#include "controls/edit/rich_bar/rich_text_bar.h"
 #include "draw/tooltips/tooltip.h"
 #include "functions/controls/control_names.h"
 #include "functions/frame/adapters.h"
@@ -317,8 +318,8 @@ OXMOT nGetHandlePartieChamp(CObjetComposante& appelant, IReferenceChamp* pclRefe
     case kPartieSecondeBarre:
       return pclChamp != nullptr ? handle(pclChamp->pclGetBarreDefilement(ox::kScrollBarVertical)) : 0;
     case kPartieBarreMiseEnForme:
-      // TODO(edit): the formatting toolbar of the window, when it serves this rich-text or HTML edit (type 2).
-      return 0;
+      // The window's formatting bar, while it is up for this rich-text or HTML edit.
+      return reinterpret_cast<OXMOT>(ox::hFenetreBarreRTFDe(pclChamp));
     default:
       return handle(pclChamp);
   }

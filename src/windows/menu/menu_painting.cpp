@@ -17,6 +17,7 @@
 #include "draw/context/drawing_context.h"
 #include "draw/effects/drop_shadow.h"
 #include "draw/elements/menu_option_element.h"
+#include "draw/fonts/bold_rendering.h"
 #include "draw/frames/frame_style.h"
 #include "draw/markup/markup_drawing.h"
 #include "windows/menu/menu.h"
@@ -497,22 +498,34 @@ void COptionMenu::DessineLibelle(HDC hdc, CStyleTexte& style, const RECT& rc, co
   // The parts follow each other from the left edge, whatever the option's alignment.
   const uint32_t nAlignement = style.nGetAlignementH();
   style.SetAlignement(ox::kMilieu, ox::kGauche);
-  const auto Partie = [&](const std::wstring& s) {
+  const auto Partie = [&](const std::wstring& s, bool bDouble) {
     if (s.empty()) return;
     DessineAligne(hdc, style, zone, s.c_str(), bInactive);
+    if (bDouble) {
+      // The second pass over the first: without a background of its own.
+      const uint32_t nFond = style.nGetCouleurFond();
+      style.SetCouleurFond(ox::kCouleurDefaut);
+      DessineAligne(hdc, style, RECT{zone.left + 1, zone.top, zone.right + 1, zone.bottom}, s.c_str(), bInactive);
+      style.SetCouleurFond(nFond);
+    }
     int32_t w = 0, h = 0;
     style.MesureHDC(hdc, s.c_str(), &w, &h);
     zone.left += w;
   };
-  Partie(avant);
+  Partie(avant, false);
   LOGFONTW sauvee{};
   style.GetLogFont(sauvee);
+  LOGFONTW normale{};
+  GetObjectW(style.police().hGetFont(), sizeof normale, &normale);
   LOGFONTW grasse = sauvee;
   grasse.lfWeight = kGras;
   style.SetPolice(grasse);
-  Partie(gras);
+  // A bold face that draws like the regular one at this size is made to stand out by a second pass.
+  LOGFONTW faite{};
+  GetObjectW(style.police().hGetFont(), sizeof faite, &faite);
+  Partie(gras, ox::bGrasIndiscernable(normale, faite));
   style.SetPolice(sauvee);
-  Partie(apres);
+  Partie(apres, false);
   style.SetAlignement(ox::kMilieu, nAlignement);
 }
 

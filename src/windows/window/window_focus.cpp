@@ -26,6 +26,7 @@
 #include "windows/window/window_frame_handler.h"
 #include "windows/window/window_links.h"
 #include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
 #include "windows/window/window_messages.h"
 
 namespace {
@@ -154,8 +155,8 @@ void CFenetre::OnChampSupprime(CChamp* pclChamp) {
   CChamp* pclAncienEnCours = FocusFenetre().pclChampEnCours;
   if (bDansChamp(pclAncienEnCours, pclChamp)) FocusFenetre().pclChampEnCours = nullptr;
   if (bDansChamp(FocusFenetre().pclChampDistingue, pclChamp)) FocusFenetre().pclChampDistingue = nullptr;
-  // TODO(containers): the automatic rich-text toolbar is detached and hidden when it is attached to the control or
-  // to a control inside it, once the internal-window control that holds the bar exists.
+  // The formatting bar lets go of a control that leaves, or of the edit inside it that it serves.
+  if (bDansChamp(ox::pclChampBarreRTF(Menus().pclBarreRTF), pclChamp)) ox::DetacheBarreRTF(Menus().pclBarreRTF);
   OublieReferencesChamp(pclChamp, pclAncienEnCours, true);
 
   // The control leaves the container that holds it, without being released, and with it the window: the container
@@ -397,8 +398,8 @@ ox::Handled CCadreFenetre::OnFocusRecu(ox::StateEvent& /*evenement*/) {
 
 bool CFenetre::bAccepteActivationDepuis(HWND hWnd) {
   if (FocusFenetre().bRefuseActivation) return false;
-  // TODO(containers): a native window of the automatic rich-text bar is not taken as an activation of the window,
-  // once the internal-window control that holds the bar exists.
+  // The formatting bar floats in a popup of its own: a click on it is no activation of the window.
+  if (ox::bFenetreDeBarreRTF(Menus().pclBarreRTF, hWnd)) return false;
   if (CChamp* pclChamp = CChamp::pclGetChampParHwnd(hWnd); pclChamp && pclChamp->pclGetChampFenetreMere() == this)
     return false;
   return !bFenetreOuverte(kWaitWindow);

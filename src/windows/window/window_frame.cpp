@@ -1057,8 +1057,8 @@ LRESULT CCadreFenetre::OnDisposition(WPARAM, LPARAM) {
 LRESULT CCadreFenetre::OnDeplace(WPARAM wParam, LPARAM lParam) {
   CFenetre* pclFenetre = this->pclFenetre();
   if (!pclFenetre) return 0;
-  // TODO(containers): the floating rich-text format bar of the current control follows the window, once the
-  // internal-window control that holds the bar exists.
+  // The floating formatting bar follows its edit.
+  ox::ReplaceBarreRTF(pclFenetre->Menus().pclBarreRTF);
   pclFenetre->nTraiteDeplacement(wParam, lParam);
   // The copy of what lies under a glass frame follows the window.
   RECT rect{};

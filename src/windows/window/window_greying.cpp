@@ -24,6 +24,7 @@
 #include "windows/window/window.h"
 #include "windows/window/window_focus.h"
 #include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
 #include "windows/window/window_modal.h"
 #include "windows/window/window_painting.h"
 #include "windows/window/window_remembered.h"
@@ -194,7 +195,7 @@ void CFenetre::ChangeActivation(int32_t bActive) {
       EnumChildWindows(hWnd, RedessineEnfant, reinterpret_cast<LPARAM>(&client));
     }
   }
-  // TODO(edit): the rich-text format bar of the window, when it shows, is refreshed and repainted.
+  ox::RafraichitBarreRTF(Menus().pclBarreRTF);
   // 9.
   if (bEffet) LanceEffetGrisage();
 }

@@ -159,7 +159,7 @@ void CFenetre::AppliqueAncrageChamps(int32_t dx, int32_t dy, int32_t nOptionsApp
   if (m_menus.hBarreEtat) {
     SetWindowPos(m_menus.hBarreEtat, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
   }
-  // TODO(edit): the rich-text formatting bar of an edit is placed next to its edit again.
+  ox::ReplaceBarreRTF(m_menus.pclBarreRTF);
   if (m_ouverture.bPremiereDispositionEnAttente) TermineDispositionInitiale();
 }
 

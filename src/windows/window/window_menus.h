@@ -18,6 +18,17 @@ namespace ox {
 
 // Closes the formatting bar and lets it go with its current control; the rich-text edits bring it.
 void DetruitBarreRTF(CFenBarreRTF* pclBarre);
+// Places the formatting bar, when it is up, next to its edit again: the window moved, was laid out or scrolled.
+void ReplaceBarreRTF(CFenBarreRTF* pclBarre);
+// Repaints the bar's buttons at once when the bar is up (the window was greyed or restored).
+void RafraichitBarreRTF(CFenBarreRTF* pclBarre);
+// Whether the native window is the bar's floating window or one of its children.
+bool bFenetreDeBarreRTF(CFenBarreRTF* pclBarre, HWND hWnd);
+// The control that the bar serves (null for none), and the bar hidden and let go of it (the control leaves).
+CChamp* pclChampBarreRTF(CFenBarreRTF* pclBarre);
+void DetacheBarreRTF(CFenBarreRTF* pclBarre);
+// In edit time, paints the bar into the window's client area when it is up and its edit always shows it.
+void DessineBarreRTFDansFenetre(CFenBarreRTF* pclBarre, HDC hdc);
 
 // The main menu, the further menus, the drawn menu bar, the status bar and the size grip. The window owns each
 // object here and releases it at destruction.

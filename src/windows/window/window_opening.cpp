@@ -576,7 +576,7 @@ void CFenetre::SetVisible(bool bVisible, HDWP* /*phLot*/, HWND /*hParent*/) {
     ShowWindow(hGetHwnd(), SW_HIDE);
     if (CInfoBulle* pclInfoBulle = pclGetInfoBulle()) pclInfoBulle->SupprimeOutil(hGetHwnd());
   }
-  // TODO(edit): the rich-text formatting bar of an edit is placed next to its edit again.
+  ox::ReplaceBarreRTF(Menus().pclBarreRTF);
   // TODO(containers): every dockable bar of the window is shown or hidden with it.
   MetAJourOmbre(0);
   MetAJourSiPossible();

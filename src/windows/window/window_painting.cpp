@@ -200,8 +200,8 @@ void CFenetre::Peint(CContexteDessin& contexte, bool bPrepare, HRGN /*hRegion*/)
     if (IntersectRect(&poignee, &poignee, &clip))
       static_cast<CPoigneeFenetre*>(Menus().pclPoignee)->Dessine(hdc, poignee);
   }
-  // TODO(containers): a marked window lets the companion object of its rich-text formatting bar paint, once the
-  // internal-window control that holds the bar exists.
+  // In edit time the formatting bar has no popup: the window paints it where it would float.
+  if (bEstMarquee()) ox::DessineBarreRTFDansFenetre(Menus().pclBarreRTF, hdc);
   // TODO(containers): an MDI frame whose tab bar shows (`bOngletsMDI`) paints the tabs' hover state for the cursor and
   // the left button, once the tab control exists.
   RestaurePalette(hdc, hAncienne);

@@ -129,7 +129,7 @@ void CFenetre::Defile(int32_t dx, int32_t dy) {
         InvalidateRect(hWnd, &bande, TRUE);
       }
     }
-    // TODO(edit): the floating rich-text format bar is placed again next to its edit control.
+    ox::ReplaceBarreRTF(m_menus.pclBarreRTF);
     return;
   }
   // TODO(containers): every dockable bar places itself again after the scroll.

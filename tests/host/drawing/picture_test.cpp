@@ -389,6 +389,42 @@ TEST_F(PictureTest, ImageModuleMakesPicturesFromBitmaps) {
   images->Libere();
 }
 
+// A 16-colour bitmap has no alpha of its own, whatever the decoder says of its palette: its key colour goes.
+TEST_F(PictureTest, ASixteenColourBitmapIsKeyedByItsColour) {
+  auto* images = static_cast<IModuleImage*>(ModuleManager()->pclGetInterface(7, 25, L"MainIMG", nullptr));
+  ASSERT_NE(images, nullptr);
+  struct {
+    BITMAPINFOHEADER header;
+    RGBQUAD colours[16];
+  } info{};
+  info.header.biSize = sizeof(info.header);
+  info.header.biWidth = 8;
+  info.header.biHeight = -8;
+  info.header.biPlanes = 1;
+  info.header.biBitCount = 4;
+  info.colours[0] = RGBQUAD{255, 0, 255, 0};  // magenta
+  info.colours[1] = RGBQUAD{255, 0, 0, 0};    // blue
+  void* bits = nullptr;
+  ox::GdiObject<HBITMAP> handle(
+      CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0));
+  ASSERT_NE(bits, nullptr);
+  // Rows of 4 bytes, two pixels a byte: a frame of 2 pixels in colour 0 around colour 1.
+  auto* rows = static_cast<uint8_t*>(bits);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const uint8_t index = x >= 2 && x < 6 && y >= 2 && y < 6 ? 1 : 0;
+      rows[y * 4 + x / 2] |= static_cast<uint8_t>(x % 2 == 0 ? index << 4 : index);
+    }
+  Held<IImagePeintre> picture(images->pclCreeImageBitmap(handle.get()));
+  images->Libere();
+  ASSERT_NE(picture.get(), nullptr);
+  Parameters keyed;  // magenta by default
+  const RectPeintre at{0, 0, 8, 8};
+  painter->DessineImage(picture.get(), &keyed, &at);
+  EXPECT_TRUE(bitmap.RegionIs({2, 2, 6, 6}, kBlue));
+  EXPECT_TRUE(bitmap.RegionIs({0, 0, 8, 2}, kWhite));
+}
+
 TEST_F(PictureTest, ResourcesLoadAsPicturesOrBitmaps) {
   IFabriquePeintre* module = DrawingModule();
   Held<IImagePeintre> png(module->pclCreeImage(0));

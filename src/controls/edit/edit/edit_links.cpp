@@ -1,6 +1,7 @@
 #include "controls/edit/edit/edit_links.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include <ox220obj/procedure_call.h>
@@ -38,6 +39,7 @@ CLiensSaisie::~CLiensSaisie() {
 void CLiensSaisie::AjouteZone(std::unique_ptr<CLienTexte> zone) {
   if (bRiche() && m_pclCopieRTF) zone->hRiche = m_pclCopieRTF->hGetHwnd();
   m_zones.push_back(std::move(zone));
+  ++m_nModifications;
 }
 
 void CLiensSaisie::RetireSi(const std::function<bool(CLienTexte&)>& bRetire) {
@@ -49,6 +51,7 @@ void CLiensSaisie::RetireSi(const std::function<bool(CLienTexte&)>& bRetire) {
     // A zone whose click is running stays alive until its code has returned.
     if (m_nOccupe) m_retirees.push_back(std::move(*it));
     it = m_zones.erase(it);
+    ++m_nModifications;
   }
 }
 
@@ -289,12 +292,21 @@ void CLiensSaisie::GereSouris(UINT nMessage, WPARAM /*wParam*/, LPARAM lParam, b
   std::vector<CLienTexte*> zones;
   zones.reserve(m_zones.size());
   for (const auto& zone : m_zones) zones.push_back(zone.get());
+  // The zones still in the list, looked up again only once a zone's code has changed the list.
+  std::unordered_set<CLienTexte*> restantes;
+  bool bModifiee = false;
+  uint32_t nVu = m_nModifications;
   ++m_nOccupe;
   for (CLienTexte* pclZone : zones) {
     // While the zones are rebuilt none takes the mouse.
     if (nGetEtat() != 0) break;
-    const auto encore = std::find_if(m_zones.begin(), m_zones.end(), [&](const auto& z) { return z.get() == pclZone; });
-    if (encore == m_zones.end()) continue;
+    if (m_nModifications != nVu) {
+      restantes.clear();
+      for (const auto& zone : m_zones) restantes.insert(zone.get());
+      nVu = m_nModifications;
+      bModifiee = true;
+    }
+    if (bModifiee && !restantes.count(pclZone)) continue;
     bool bPris = false;
     pclZone->bTraiteMessage(nMessage, lParam, bPris);
     if (bPris) {

@@ -104,6 +104,7 @@ class CLiensSaisie : public ox::LinkedTextField {
   int32_t m_nMiseAJourInterne = 0;                      // non-zero while the zones are rebuilt: no invalidation
   std::vector<std::unique_ptr<CLienTexte>> m_retirees;  // taken out while a click ran
   int32_t m_nOccupe = 0;                                // depth of the mouse handling in progress
+  uint32_t m_nModifications = 0;                        // counts the changes of the zone list
   bool m_bDetruitApres = false;
   CChampSaisie* m_pclCopieRTF = nullptr;  // one reference held; its window is a hidden sibling of the edit's
   bool m_bCopieEssayee = false;           // the copy is made once per manager

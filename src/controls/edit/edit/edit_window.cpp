@@ -18,6 +18,7 @@
 #include "controls/edit/edit/edit_rich_callback.h"
 #include "controls/edit/edit/edit_rich_view.h"
 #include "controls/edit/edit/edit_view.h"
+#include "controls/edit/rich_bar/rich_text_bar.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
@@ -27,6 +28,7 @@
 #include "draw/services/deferred_updates.h"
 #include "masks/mask.h"
 #include "windows/window/window.h"
+#include "windows/window/window_menus.h"
 #include "windows/window/window_opening.h"
 
 #include <ox220obj/private_messages.h>
@@ -494,6 +496,10 @@ void CChampSaisie::ChangeEchelle(const stEchelle& changement) {
   AdapteValeurDpi(m_nHauteurDD, changement);
   m_nCacheV = m_nCacheH = -1;
   if (!bEstPartieCombo()) CChampWin32::ChangeEchelle(changement);
+  // The window's formatting bar follows the edit that it serves.
+  CFenetre* pclFenetre = pclGetFenetreMere();
+  CFenBarreRTF* pclBarre = pclFenetre ? pclFenetre->Menus().pclBarreRTF : nullptr;
+  if (pclBarre && pclBarre->pclGetChampCourant() == this) pclBarre->OnChangeDpi(this, changement);
   CElementStyleSaisie* pclStyle = pclGetStyleSaisie();
   if (!pclStyle) return;
   pclStyle->police.SetDPI(nGetDpi(1));

@@ -7,6 +7,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/edit/edit/edit.h"
+#include "draw/context/drawing_context.h"
 #include "draw/elements/edit_element.h"
 #include "windows/window/monitors.h"
 #include "windows/window/window.h"
@@ -259,6 +260,11 @@ void CFenBarreRTF::Masque() {
   m_bAffichee = false;
 }
 
+void CFenBarreRTF::Detache() {
+  Masque();
+  if (m_pclChampCourant) std::exchange(m_pclChampCourant, nullptr)->nLibereReference();
+}
+
 bool CFenBarreRTF::bEstAffichee() {
   if (!m_pclControle || !m_pclFlottante || !m_pclChampCourant || !m_pclFenetre) return false;
   if (!bModeEdition()) return m_bAffichee;
@@ -280,14 +286,38 @@ void CFenBarreRTF::SuitVisibilite() {
   if (m_pclFlottante->bGetVisible() != bVisible) m_pclFlottante->SetVisible(bVisible);
 }
 
-void CFenBarreRTF::OnChangeDpi(CChamp* pclChamp) {
-  // TODO(containers): the bar control takes the change of resolution itself.
+void CFenBarreRTF::OnChangeDpi(CChamp* pclChamp, const stEchelle& changement) {
+  if (m_pclControle) m_pclControle->ChangeEchelle(changement);
   if (!bEstAffichee() || !pclChamp) return;
   RECT rect{};
   CalculeRect(pclChamp, rect, bFlottante() ? ox::kPlacementEcran : ox::kPlacementAncre);
   m_pclFlottante->Deplace(POINT{rect.left, rect.top});
   m_pclFlottante->SetTaille(SIZE{rect.right - rect.left, rect.bottom - rect.top});
 }
+
+// ---- Edit-time painting
+
+void CFenBarreRTF::DessineEnMode(HDC hdc, int32_t nMode, POINT decalage) {
+  if (!hdc || !m_pclControle || !m_pclChampCourant) return;
+  RECT rect{};
+  CalculeRect(m_pclChampCourant, rect, nMode);
+  if (IsRectEmpty(&rect)) return;
+  OffsetRect(&rect, decalage.x, decalage.y);
+  CContexteDessin contexte(hdc, POINT{0, 0}, 0);
+  m_pclControle->DessineContenu(contexte, rect);
+}
+
+void CFenBarreRTF::DessineDansFenetre(HDC hdc) { DessineEnMode(hdc, ox::kPlacementFenetre, POINT{}); }
+
+void CFenBarreRTF::DessineDansChamp(HDC hdc, CChamp* pclChamp) {
+  if (!pclChamp || !pclChamp->hGetHwnd()) return;
+  // Placed on the screen, then moved into the control's client coordinates.
+  POINT origine{0, 0};
+  ClientToScreen(pclChamp->hGetHwnd(), &origine);
+  DessineEnMode(hdc, ox::kPlacementEcran, POINT{-origine.x, -origine.y});
+}
+
+void CFenBarreRTF::DessineDansSaisie(HDC hdc) { DessineEnMode(hdc, ox::kPlacementChamp, POINT{}); }
 
 void CFenBarreRTF::InverseAlignement() {
   if (m_pclControle) m_pclControle->EchangeImagesBoutons(kBoutonAlignGauche, kBoutonAlignDroite);
@@ -307,6 +337,40 @@ void CFenBarreRTF::AppelleChangeChamp() {
 }
 
 void ox::DetruitBarreRTF(CFenBarreRTF* pclBarre) { delete pclBarre; }
+
+void ox::ReplaceBarreRTF(CFenBarreRTF* pclBarre) {
+  if (pclBarre && pclBarre->bEstAffichee()) pclBarre->Replace();
+}
+
+void ox::RafraichitBarreRTF(CFenBarreRTF* pclBarre) {
+  if (!pclBarre || !pclBarre->bEstAffichee()) return;
+  const HWND hWnd = pclBarre->pclGetControle()->hGetHwnd();
+  if (!hWnd) return;
+  InvalidateRect(hWnd, nullptr, TRUE);
+  UpdateWindow(hWnd);
+}
+
+CChamp* ox::pclChampBarreRTF(CFenBarreRTF* pclBarre) { return pclBarre ? pclBarre->pclGetChampCourant() : nullptr; }
+
+void ox::DetacheBarreRTF(CFenBarreRTF* pclBarre) {
+  if (pclBarre) pclBarre->Detache();
+}
+
+bool ox::bFenetreDeBarreRTF(CFenBarreRTF* pclBarre, HWND hWnd) {
+  const HWND hFlottante = pclBarre && pclBarre->pclGetFlottante() ? pclBarre->pclGetFlottante()->hGetHwnd() : nullptr;
+  return hWnd && hFlottante && (hWnd == hFlottante || IsChild(hFlottante, hWnd));
+}
+
+HWND ox::hFenetreBarreRTFDe(CChamp* pclChamp) {
+  CFenetre* pclFenetre = pclChamp ? pclChamp->pclGetFenetreMere() : nullptr;
+  CFenBarreRTF* pclBarre = pclFenetre ? pclFenetre->Menus().pclBarreRTF : nullptr;
+  if (!pclBarre || pclBarre->pclGetChampCourant() != pclChamp || !pclBarre->bEstAffichee()) return nullptr;
+  return pclBarre->pclGetControle()->hGetHwnd();
+}
+
+void ox::DessineBarreRTFDansFenetre(CFenBarreRTF* pclBarre, HDC hdc) {
+  if (pclBarre && pclBarre->bEstAffichee() && pclBarre->bToujoursAffichee()) pclBarre->DessineDansFenetre(hdc);
+}
 
 CFenBarreRTF* ox::pclBarreRTF(CFenetre* pclFenetre) {
   if (!pclFenetre) return nullptr;

@@ -10,7 +10,9 @@
 
 class CChamp;
 class CChampSaisie;
+class CContexteDessin;
 class CFenetre;
+struct stEchelle;
 
 namespace ox {
 // The bar's sizes at 96 dpi: its height, its width over a rich-text edit and over an HTML edit, what an edit whose
@@ -54,6 +56,8 @@ class IControleBarreRTF {
   // Destroys its native window, leaves its window and lets its last reference go.
   virtual void Libere() = 0;
   virtual bool bAFenetre() = 0;
+  // Its native window, null before it is made.
+  virtual HWND hGetHwnd() = 0;
   virtual void SetTaille(int32_t nLargeur, int32_t nHauteur) = 0;
   virtual void SetPosition(int32_t x, int32_t y) = 0;
   virtual bool bCreeFenetre(HWND hParent, bool bVisible) = 0;
@@ -65,6 +69,10 @@ class IControleBarreRTF {
   // Both buttons must exist.
   virtual void EchangeImagesBoutons(const wchar_t* pszBouton1, const wchar_t* pszBouton2) = 0;
   virtual void SetBoutonVisible(const wchar_t* pszBouton, bool bVisible) = 0;
+  // The resolution of its window changed.
+  virtual void ChangeEchelle(const stEchelle& changement) = 0;
+  // Draws its content into the context at the rectangle (the window and the edit paint the bar in edit time).
+  virtual void DessineContenu(CContexteDessin& contexte, const RECT& rect) = 0;
 
  protected:
   ~IControleBarreRTF() = default;
@@ -111,13 +119,20 @@ class CFenBarreRTF {
   void Attache(CChamp* pclChamp);
   // Closes the bar and clears the shown flag; a bar that is not open changes nothing.
   void Masque();
+  // Hides the bar and lets its current control go (the control leaves the window).
+  void Detache();
   bool bEstAffichee();
   // The current control's always-shown bar setting.
   bool bToujoursAffichee();
   // The floating window follows the current control (its window moved).
   void Replace();
-  // The control's resolution changed: the bar is placed and sized again when it is up.
-  void OnChangeDpi(CChamp* pclChamp);
+  // The control's resolution changed: the bar control follows, and the bar is placed and sized again when it is up.
+  void OnChangeDpi(CChamp* pclChamp, const stEchelle& changement);
+  // Edit-time painting of the bar: into the window's client area, into another control's client area, or into
+  // the current edit (its own coordinates, frame included).
+  void DessineDansFenetre(HDC hdc);
+  void DessineDansChamp(HDC hdc, CChamp* pclChamp);
+  void DessineDansSaisie(HDC hdc);
   CChamp* pclGetChampCourant() const { return m_pclChampCourant; }
   bool bAffichee() const { return m_bAffichee; }
   IControleBarreRTF* pclGetControle() const { return m_pclControle; }
@@ -143,6 +158,8 @@ class CFenBarreRTF {
   void InverseAlignement();
   void AppelleChangeChamp();
   void AdapteHTML();
+  // Draws the bar control's content at the current control's rectangle in that placement mode, moved by (dx, dy).
+  void DessineEnMode(HDC hdc, int32_t nMode, POINT decalage);
   bool bModeEdition();
   int32_t nHauteur();
 
@@ -156,6 +173,8 @@ class CFenBarreRTF {
 namespace ox {
 // The bar of the window, made on first need; null without a window.
 CFenBarreRTF* pclBarreRTF(CFenetre* pclFenetre);
+// The native window of the bar control while the bar is up for the control; null otherwise.
+HWND hFenetreBarreRTFDe(CChamp* pclChamp);
 }  // namespace ox
 
 #endif  // CONTROLS_EDIT_RICH_BAR_RICH_TEXT_BAR_H_

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <utility>
@@ -45,6 +46,7 @@ constexpr UINT kPrintFile = 32042;
 constexpr UINT kMailFile = 32043;
 constexpr UINT kHtmlImage = 32015;
 constexpr UINT kHtmlLink = 32016;
+constexpr UINT kCalendar = 31996;
 // The browser's command that asks the user for a picture to insert.
 constexpr DWORD kInsertPicture = 2168;
 // The text mask of file paths.
@@ -61,7 +63,8 @@ const std::map<uint32_t, std::wstring> kTexts = {{2402, L"Undo"},           {194
                                                  {7061, L"Open with"},      {7062, L"Open folder"},
                                                  {7063, L"Print"},          {7064, L"Send by e-mail"},
                                                  {6480, L"Insert picture"}, {6498, L"Change picture"},
-                                                 {6482, L"Insert link"},    {6483, L"Change link"}};
+                                                 {6482, L"Insert link"},    {6483, L"Change link"},
+                                                 {5777, L"Calendar"}};
 // The built-in of the runtime that opens a URL with its program.
 constexpr int32_t kFileFamily = 8;
 constexpr int32_t kOpenUrl = 119;
@@ -100,6 +103,20 @@ class EditMenu : public AuthoredWindowTest {
     return MenuOnScreen::WaitSeenAndClosed();
   }
   static bool Shown(UINT command) { return MenuOnScreen::Find(command) != nullptr; }
+  // Where the option of that command showed, in the menu's picture; empty when it did not show.
+  static RECT PlaceInPicture(UINT command) {
+    const MenuOnScreen::Item* item = MenuOnScreen::Find(command);
+    if (!item) return RECT{};
+    RECT place = item->place;
+    OffsetRect(&place, -MenuOnScreen::Origin().x, -MenuOnScreen::Origin().y);
+    return place;
+  }
+  // The picture's column of that option: its start, as wide as the pictures are at this screen's scale.
+  static RECT PictureColumn(UINT command) {
+    RECT place = PlaceInPicture(command);
+    place.right = place.left + ox::test::Screen::Scaled(28);
+    return place;
+  }
   static bool Greyed(UINT command) {
     const MenuOnScreen::Item* item = MenuOnScreen::Find(command);
     return item && item->greyed;
@@ -168,14 +185,7 @@ TEST_F(EditMenu, TheEditingOptionsShowTheirPictures) {
   MenuOnScreen::SaveAs(L"edit_context_menu");  // with OX_SHEET_DIR, for a person to look at
   ASSERT_TRUE(RightClick(field.Hwnd()));
   const ox::test::Capture& picture = MenuOnScreen::Picture();
-  const POINT origin = MenuOnScreen::Origin();
-  // The picture's column: the start of the option, as wide as the pictures are at this screen's scale.
-  const auto PictureColumn = [&](UINT command) {
-    RECT place = MenuOnScreen::Find(command)->place;
-    OffsetRect(&place, -origin.x, -origin.y);
-    place.right = place.left + ox::test::Screen::Scaled(28);
-    return place;
-  };
+
   struct Case {
     UINT command;
     COLORREF ink;  // a colour that only the option's picture has
@@ -189,6 +199,19 @@ TEST_F(EditMenu, TheEditingOptionsShowTheirPictures) {
     EXPECT_EQ(picture.Count(column, c.ink, 24) > 0, c.pictured) << c.command;
     EXPECT_EQ(picture.Count(column, RGB(255, 0, 255), 24), 0) << c.command;
   }
+}
+
+// The calendar's picture is a 16-colour bitmap keyed with magenta: the key stays transparent, the picture shows.
+TEST_F(EditMenu, TheCalendarsSixteenColourPictureLeavesItsKeyTransparent) {
+  Control edit = Edit(L"Field").At(20, 20, 300, 24);
+  edit.Own<EditPart>().Kind(EditKind::kDate);
+  ControlHandle field = Field(std::move(edit), L"", 0, 0);
+  ASSERT_TRUE(RightClick(field.Hwnd()));
+  ASSERT_TRUE(Shown(kCalendar));
+  const RECT column = PictureColumn(kCalendar);
+  const ox::test::Capture& picture = MenuOnScreen::Picture();
+  EXPECT_GT(picture.Count(column, RGB(0, 255, 255), 24), 0) << "the calendar's page";
+  EXPECT_EQ(picture.Count(column, RGB(255, 0, 255), 24), 0) << "the key colour";
 }
 
 // A file-name field offers to browse and the shell's commands on its file, greyed unless the file exists; a
@@ -441,6 +464,39 @@ TEST_F(EditMenu, TheWebSearchTakesThreeToTwoHundredCharactersAndOpensTheirPage) 
   ASSERT_EQ(calls[0].arguments.size(), 1u);
   const std::wstring& url = calls[0].arguments[0];
   EXPECT_NE(url.find(L"#q=fish%20%26%20chips%20%231"), std::wstring::npos) << std::string(url.begin(), url.end());
+}
+
+// The web search's option quotes the selection in bold: "Search" then the selected "Search", the second word
+// drawn with thicker strokes than the first, at every screen resolution.
+TEST_F(EditMenu, TheWebSearchQuotesTheSelectionInBold) {
+  ControlHandle field = Field(Edit(L"Field").At(20, 20, 300, 24), L"Search", 0, 6);
+  ASSERT_TRUE(RightClick(field.Hwnd()));
+  ASSERT_TRUE(Shown(kWebSearch));
+  const RECT text = PlaceInPicture(kWebSearch);
+  const ox::test::Capture& picture = MenuOnScreen::Picture();
+  const COLORREF ink = GetSysColor(COLOR_MENUTEXT);
+  // The ink of each column, and the widest run of blank columns between the two words.
+  std::vector<int> columns;
+  for (LONG x = text.left; x < text.right; ++x)
+    columns.push_back(picture.Count(RECT{x, text.top, x + 1, text.bottom}, ink, 80));
+  const auto first = std::find_if(columns.begin(), columns.end(), [](int n) { return n > 0; });
+  const auto last = std::find_if(columns.rbegin(), columns.rend(), [](int n) { return n > 0; }).base();
+  ASSERT_LT(first, last);
+  auto gapStart = first, gapEnd = first;
+  for (auto it = first; it < last;) {
+    if (*it > 0) {
+      ++it;
+      continue;
+    }
+    const auto end = std::find_if(it, last, [](int n) { return n > 0; });
+    if (end - it > gapEnd - gapStart) gapStart = it, gapEnd = end;
+    it = end;
+  }
+  const int plain = std::accumulate(first, gapStart, 0);
+  const int bold = std::accumulate(gapEnd, last, 0);
+  ASSERT_GT(plain, 0);
+  EXPECT_GT(bold * 10, plain * 12) << "plain " << plain << ", quoted " << bold << ", DPI " << ox::test::Screen::Dpi();
+  EXPECT_GT(last - gapEnd, gapStart - first) << "the bold word is the wider";
 }
 
 // The web search is no option of a password or of a numeric field.

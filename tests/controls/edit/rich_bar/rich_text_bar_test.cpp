@@ -17,9 +17,11 @@
 #include "controls/edit/rich_bar/rich_text_bar.h"
 #include "controls/edit/rich_bar/rich_text_bar_commands.h"
 #include "draw/elements/edit_element.h"
+#include "draw/services/scaling_memory.h"
 #include "support/pump.h"
 #include "support/screen.h"
 #include "windows/window/window.h"
+#include "windows/window/window_menus.h"
 
 namespace ox::test {
 namespace {
@@ -179,6 +181,7 @@ class RecordedBarControl final : public IControleBarreRTF {
  public:
   void Libere() override { ++released; }
   bool bAFenetre() override { return made; }
+  HWND hGetHwnd() override { return nullptr; }
   void SetTaille(int32_t width, int32_t height) override { size = SIZE{width, height}; }
   void SetPosition(int32_t, int32_t) override {}
   bool bCreeFenetre(HWND, bool visibleNow) override {
@@ -196,8 +199,14 @@ class RecordedBarControl final : public IControleBarreRTF {
   void AppelleProcedure(const wchar_t*, const wchar_t*) override { ++calls; }
   void EchangeImagesBoutons(const wchar_t*, const wchar_t*) override {}
   void SetBoutonVisible(const wchar_t*, bool) override {}
+  void ChangeEchelle(const stEchelle& change) override { scaledBy = change.nMultiplicateur1; }
+  void DessineContenu(CContexteDessin&, const RECT& rect) override {
+    drawnAt = rect;
+    ++draws;
+  }
 
-  int released = 0, loads = 0, calls = 0;
+  int released = 0, loads = 0, calls = 0, draws = 0, scaledBy = 0;
+  RECT drawnAt{};
   bool made = false, visible = false, loadedInEditTime = false;
   std::wstring loaded;
   SIZE size{};
@@ -245,6 +254,34 @@ TEST_P(RichTextBarCommands, InEditTimeTheBarOpensOnceIsPlacedAboveTheEditAndClos
     EXPECT_EQ(rect.right - rect.left, edit->nDpiDepuis96(kLargeurBarreRTF));
     EXPECT_EQ(rect.bottom, client.y - kEcartBarreRTF);
     EXPECT_EQ(rect.left, client.x - edit->nDpiDepuis96(edit->pclGetStyleSaisie()->nMargeGauche));
+    // Painted in edit time into the edit itself, in its own coordinates with its frame, and into another
+    // control's client area.
+    const int32_t margin = edit->nDpiDepuis96(edit->pclGetStyleSaisie()->nMargeGauche);
+    const HDC dc = GetDC(edit->hGetHwnd());
+    bar.DessineDansSaisie(dc);
+    POINT frame{};
+    edit->GetDecalageCadre(frame);
+    EXPECT_EQ(control.drawnAt.bottom, frame.y - kEcartBarreRTF);
+    EXPECT_EQ(control.drawnAt.left, frame.x - margin);
+    EXPECT_EQ(control.drawnAt.right - control.drawnAt.left, rect.right - rect.left);
+    bar.DessineDansChamp(dc, edit);
+    EXPECT_EQ(control.drawnAt.bottom, -kEcartBarreRTF);
+    EXPECT_EQ(control.drawnAt.left, -margin);
+    EXPECT_EQ(control.draws, 2);
+    // The window paints the bar only for an edit that always shows it.
+    ox::DessineBarreRTFDansFenetre(&bar, dc);
+    EXPECT_EQ(control.draws, 2);
+    edit->m_bGardeBarreOutils = true;
+    ox::DessineBarreRTFDansFenetre(&bar, dc);
+    EXPECT_EQ(control.draws, 3);
+    edit->m_bGardeBarreOutils = false;
+    ReleaseDC(edit->hGetHwnd(), dc);
+    // The bar's popup is its own: the window does not take it for one of its controls.
+    EXPECT_TRUE(ox::bFenetreDeBarreRTF(&bar, bar.pclGetFlottante()->hGetHwnd()));
+    EXPECT_FALSE(ox::bFenetreDeBarreRTF(&bar, edit->hGetHwnd()));
+    // A change of resolution reaches the control that shows the buttons.
+    bar.OnChangeDpi(edit, stEchelle{0, 2, 3, 1, 1});
+    EXPECT_EQ(control.scaledBy, 3);
     // Shown again: the internal window is not loaded again.
     bar.Attache(edit);
     EXPECT_EQ(control.loads, 1);
@@ -255,6 +292,10 @@ TEST_P(RichTextBarCommands, InEditTimeTheBarOpensOnceIsPlacedAboveTheEditAndClos
     EXPECT_FALSE(bar.bAffichee());
     EXPECT_EQ(bar.pclGetControle(), nullptr);
     EXPECT_EQ(bar.pclGetFlottante(), nullptr);
+    // A control that leaves the window is let go.
+    EXPECT_EQ(bar.pclGetChampCourant(), edit);
+    bar.Detache();
+    EXPECT_EQ(bar.pclGetChampCourant(), nullptr);
   }
   CFenBarreRTF::SetFabriqueControle(previous);
   edit->Hierarchie().pclFenetreMere = before;
