@@ -60,10 +60,13 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
   links.Own<EditPart>().Multiline().links = 1;
   Control letter = Field(L"Letter", 6, 72);
   letter.Own<EditPart>().Multiline().richText = 1;
+  // Its address is a link in the letter's own bold face.
+  letter.Own<EditPart>().links = 1;
   // A rich text given by the description shows as such once the field's window comes.
   letter.InitialValue(
       L"{\\rtf1\\ansi{\\fonttbl{\\f0 Segoe UI;}}{\\colortbl;\\red180\\green30\\blue30;}"
-      L"\\f0\\fs18 Dear {\\b reader},\\par this letter is {\\i rich} and {\\cf1 coloured}.}");
+      L"\\f0\\fs18 Dear {\\b reader},\\par this letter is {\\i rich} and {\\cf1 coloured}.\\par Replies "
+      L"to {\\b www.example.org/letters}}");
   page.design = Window(L"GalleryEdits")
                     .Title(L"ox220obj gallery: edit fields")
                     .Size(660, 420)

@@ -29,15 +29,15 @@ CVueChampSaisieRTF_Win32* pclVueRiche(CChampSaisie& saisie) {
 }
 }  // namespace
 
-CChampSaisie* CLiensSaisie::pclCreeCopieRTF() {
-  if (m_pclCopieRTF || m_bCopieEssayee) return m_pclCopieRTF;
+void CLiensSaisie::CreeCopieRTF() {
+  if (m_pclCopieRTF || m_bCopieEssayee) return;
   m_bCopieEssayee = true;
   const HWND hWnd = m_saisie.hGetHwnd();
-  if (!hWnd) return nullptr;
+  if (!hWnd) return;
   CObjet* pclObjet = nullptr;
   if (FAILED(CChampSaisie::hrCree(&pclObjet)) || !pclObjet) {
     if (pclObjet) pclObjet->nLibereReference();
-    return nullptr;
+    return;
   }
   auto* pclCopie = static_cast<CChampSaisie*>(pclObjet);
   try {
@@ -53,7 +53,7 @@ CChampSaisie* CLiensSaisie::pclCreeCopieRTF() {
   } catch (const CXError&) {
     // An edit whose description cannot be written (one holding a drop-down calendar) draws its links itself.
     pclCopie->nLibereReference();
-    return nullptr;
+    return;
   }
   pclCopie->m_bRTF = true;
   pclCopie->m_bHTML = false;
@@ -70,10 +70,9 @@ CChampSaisie* CLiensSaisie::pclCreeCopieRTF() {
   if (!pclCopie->bCreeFenetreSimple(GetParent(hWnd), kFenetreCachee) || !pclVueRiche(*pclCopie)) {
     pclCopie->DetruitFenetre();
     pclCopie->nLibereReference();
-    return nullptr;
+    return;
   }
   m_pclCopieRTF = pclCopie;
-  return pclCopie;
 }
 
 void CLiensSaisie::DetruitCopieRTF() {
@@ -83,17 +82,18 @@ void CLiensSaisie::DetruitCopieRTF() {
   pclCopie->nLibereReference();
 }
 
-bool CLiensSaisie::bMetAJourCopieRTF() {
+void CLiensSaisie::MetAJourCopieRTF() {
   CVueChampSaisieRTF_Win32* pclVue = pclVueRiche(m_saisie);
-  CChampSaisie* pclCopie = pclVue ? pclCreeCopieRTF() : nullptr;
+  if (!pclVue) return;
+  CreeCopieRTF();
+  CChampSaisie* pclCopie = m_pclCopieRTF;
   CVueChampSaisieRTF_Win32* pclVueCopie = pclCopie ? pclVueRiche(*pclCopie) : nullptr;
-  if (!pclVueCopie) return false;
+  if (!pclVueCopie) return;
   CChaine sRTF;
   pclVue->GetTexte(sRTF);
   pclVueCopie->SetTexte(sRTF.pszOuVide(), -1);
   // Zones made before the copy existed render through it from now on.
   for (const auto& zone : m_zones) zone->hRiche = pclCopie->hGetHwnd();
-  return true;
 }
 
 void CLiensSaisie::MetAJourRegionRTF() {

@@ -136,7 +136,7 @@ void CLiensSaisie::DetecteLiens() {
     m_nMiseAJourInterne = nAvant;
     return;
   }
-  if (bRiche()) bMetAJourCopieRTF();
+  if (bRiche()) MetAJourCopieRTF();
   // The zones that stay are part of the scan: no link is found across them.
   std::vector<ox::LienTrouve> restantes;
   restantes.reserve(m_zones.size());
@@ -163,7 +163,7 @@ bool CLiensSaisie::bAjouteZone(int32_t nDebut, int32_t nLongueur, ISourceProcedu
     return false;
   };
   if (nLongueur < 1) return libere();
-  if (bRiche()) bMetAJourCopieRTF();
+  if (bRiche()) MetAJourCopieRTF();
   std::wstring texte;
   GetTexte(texte);
   if (texte.empty() || nDebut < 0 || nDebut >= static_cast<int32_t>(texte.size())) return libere();
@@ -197,7 +197,10 @@ bool CLiensSaisie::bDeplaceZone(CLienTexte& zone, int32_t nAncienne, int32_t nNo
   zone.CalculeRectangle();
   InvalideRect(zone.GetRectangle(), 1);
   // The copy follows the text, and the moved zone's format goes with it.
-  if (bRiche() && bMetAJourCopieRTF()) MetAJourRegionRTF();
+  if (bRiche()) {
+    MetAJourCopieRTF();
+    MetAJourRegionRTF();
+  }
   return true;
 }
 

@@ -59,8 +59,8 @@ class CLiensSaisie : public ox::LinkedTextField {
   // A rich edit's zones are measured and drawn through a hidden rich copy of the edit (made once, on first need):
   // the copy holds the edit's text with the zones' link format, so that a zone shows the text's own fonts under
   // its underline and the edit's own text is never formatted. The copy takes the edit's text again, then the
-  // zones' format; false when there is no copy.
-  bool bMetAJourCopieRTF();
+  // zones' format; nothing happens where the copy could not be made.
+  void MetAJourCopieRTF();
   void MetAJourRegionRTF();
   // The hidden copy, null until made or where it could not be.
   CChampSaisie* pclGetCopieRTF() const { return m_pclCopieRTF; }
@@ -93,7 +93,8 @@ class CLiensSaisie : public ox::LinkedTextField {
   CLienTexte* pclZoneTenante();
   // A zone of the text; in rich text it renders through the copy.
   void AjouteZone(std::unique_ptr<CLienTexte> zone);
-  CChampSaisie* pclCreeCopieRTF();
+  // Makes the copy once per manager; it stays null where it cannot be made.
+  void CreeCopieRTF();
   void DetruitCopieRTF();
   // The zones rendered by the copy, brought to the edit's zoom, size and scrolling, each clipped to its rectangle.
   void DessineRTF(HDC hdc, int32_t dx, int32_t dy);

@@ -253,8 +253,10 @@ void CVueChampSaisieRTF_Win32::ApresFormat(bool bSelectionSeule) {
   if (!(pclSaisie->EtatAffichage().nDrapeauxChamp & ox::kControlFlagStaticDisplay))
     RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
   // The links' copy of the text takes the new format, so that they show it under their underline.
-  if (CLiensSaisie* pclLiens = pclSaisie->m_pclLiens; pclLiens && pclSaisie->bLiensActifs())
-    if (pclLiens->bMetAJourCopieRTF()) pclLiens->MetAJourRegionRTF();
+  if (CLiensSaisie* pclLiens = pclSaisie->m_pclLiens; pclLiens && pclSaisie->bLiensActifs()) {
+    pclLiens->MetAJourCopieRTF();
+    pclLiens->MetAJourRegionRTF();
+  }
   // TODO(containers): the container object associated with the edit is told that its format changed (for a
   // character format, only when the selection is not empty).
   static_cast<void>(bSelectionSeule);

@@ -560,8 +560,11 @@ HBRUSH CVueChampSaisie_Win32::hCouleursFenetre(HDC hdc) {
 // ---- Frame
 
 bool CVueChampSaisie_Win32::bDessineCadreTheme(CContexteDessin& contexte, RECT rect) {
-  CChampSaisie* pclSaisie = pclGetSaisie();
-  const HWND hWnd = hFenetre();
+  return bDessineCadreThemeDe(pclGetSaisie(), hFenetre(), contexte, rect);
+}
+
+bool CVueChampSaisie_Win32::bDessineCadreThemeDe(CChampSaisie* pclSaisie, HWND hWnd, CContexteDessin& contexte,
+                                                 RECT rect) {
   if (!pclSaisie || !hWnd || !contexte.hDC || !pclSaisie->bUtiliseThemeSysteme()) return false;
   // The edit part of a combo box lies inside the field that its combo draws, theme and all: a second edit frame
   // would show as a rectangle around the text.

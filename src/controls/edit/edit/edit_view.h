@@ -165,6 +165,8 @@ class CVueChampSaisie_Win32 : public CVueChamp_Win32, public CInterfaceVueSaisie
   // edit's state; false when the edit does not take the system's look or the theme has no edit part, and the
   // style's frame is drawn instead.
   bool bDessineCadreTheme(CContexteDessin& contexte, RECT rect);
+  // The same for an edit on any window (an HTML edit's, whose view is the browser's host).
+  static bool bDessineCadreThemeDe(CChampSaisie* pclSaisie, HWND hWnd, CContexteDessin& contexte, RECT rect);
   // The cue text, drawn over the window's own painting while the edit is empty and shows it: the style's font in
   // italics, in the edit's cue colour (which fades), in the client area and with the edit's alignment.
   // A context without background (flag 4) gets the cue in the greyed colour, over the context's own background.

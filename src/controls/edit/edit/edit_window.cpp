@@ -678,7 +678,12 @@ void CChampSaisie::DessineCadres(CContexteDessin& contexte) {
   // An edit in the system's look takes the theme's edit frame in place of its style's frames.
   CVueChampSaisie_Win32* pclVue = pclVueSaisie(*this);
   const RECT rcControle{-g.nCadreX, -g.nCadreY, g.nLargeur - g.nCadreX, g.nHauteur - g.nCadreY};
-  if (pclStyle && !(pclVue && pclVue->bDessineCadreTheme(contexte, rcControle))) {
+  // An HTML edit's frame has no frame buttons and no coloured pass: the page fills the text area itself.
+  const bool bHTML = bEstHTML();
+  const bool bTheme = pclStyle && (pclVue ? pclVue->bDessineCadreTheme(contexte, rcControle)
+                                          : bHTML && CVueChampSaisie_Win32::bDessineCadreThemeDe(this, hGetHwnd(),
+                                                                                                 contexte, rcControle));
+  if (pclStyle && !bTheme) {
     // The outer frame, over the control's whole rectangle.
     auto& exterieur = pclStyle->cadre();
     const RECT rcExterieur = exterieur.GetRect();
@@ -707,7 +712,7 @@ void CChampSaisie::DessineCadres(CContexteDessin& contexte) {
     // A shaped frame without a colour of its own is laid in the field's background colour under its lines, so
     // that the field shows its shape over the control's own background.
     if (const uint32_t nFondStyle = nGetCouleurFondStyle();
-        bColoreCadre() && !bCouleurParDefaut(nFondStyle) && bCouleurParDefaut(texte.nCouleurLigne)) {
+        !bHTML && bColoreCadre() && !bCouleurParDefaut(nFondStyle) && bCouleurParDefaut(texte.nCouleurLigne)) {
       const uint32_t nLigne = texte.nCouleurLigne, nOmbre = texte.nCouleur2;
       texte.SetCouleur(nFondStyle);
       texte.DessineSansFond(contexte);
@@ -716,9 +721,10 @@ void CChampSaisie::DessineCadres(CContexteDessin& contexte) {
     }
     texte.DessineSansFond(contexte);
     texte.SetRect(rcTexte);
-    DessineBoutonCadre(hdc, false);
-  } else if (pclStyle) {
+    if (!bHTML) DessineBoutonCadre(hdc, false);
+  } else if (pclStyle && !bHTML) {
     DessineBoutonCadre(hdc, true);
   }
+  // TODO(edit): an HTML edit whose window shows the formatting bar for it has the bar draw its marker around it.
   RestoreDC(hdc, nEtat);
 }

@@ -11,6 +11,7 @@
 #include "browser/browser_double.h"
 #include "controls/edit.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/memory_bitmap.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -64,6 +65,13 @@ TEST_F(HtmlEditWindow, ABodyColourInTheValuePaintsThePage) {
       << std::hex << ox::test::Screen::Pixel(corner);
   // The value reads back as the page's source.
   EXPECT_NE(edit.Text(Property::kValue).find(L"red page"), std::wstring::npos) << edit.Text(Property::kValue);
+  // Printed into a memory context the edit shows the page too, inside its frame.
+  RECT outer{};
+  GetWindowRect(edit.Hwnd(), &outer);
+  ox::test::MemoryBitmap image(outer.right - outer.left, outer.bottom - outer.top, RGB(0, 0, 255));
+  SendMessageW(edit.Hwnd(), WM_PRINT, reinterpret_cast<WPARAM>(image.Dc()), PRF_CLIENT | PRF_NONCLIENT);
+  EXPECT_TRUE(ox::test::Near(image.Pixel(image.Width() / 2, image.Height() - 8), RGB(255, 0, 0), 8))
+      << std::hex << image.Pixel(image.Width() / 2, image.Height() - 8);
 }
 
 TEST_F(HtmlEditWindow, TheStylesFontBecomesTheComposeSettingsInHtmlSizes) {
