@@ -125,6 +125,23 @@ TEST_F(TreeTableOnAWindow, LeftCollapsesAnOpenChildThenClimbsToItsParent) {
   EXPECT_EQ(RowShownAt(1), 1) << "keypad star opens";
 }
 
+TEST_F(TreeTableOnAWindow, TypingFindsARowShownInTheTreeColumn) {
+  OpenPlan();
+  mouse.Click(TextOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  keyboard.Type(L"b");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; }));
+  Key(VK_HOME);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  Key(VK_SUBTRACT);
+  ASSERT_EQ(RowShownAt(1), 4);
+  // A pause longer than the typing's, then a text that only a row of the collapsed branch starts with.
+  ox::test::PumpFor(std::chrono::milliseconds(1500));
+  keyboard.Type(L"a1");
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(Current(), 0) << "A1 lies in a collapsed branch";
+}
+
 TEST_F(TreeTableOnAWindow, AClickOnAMarkTogglesItsBranchAndALeafsPlaceSelectsTheRow) {
   OpenPlan();
   const uint64_t plan = (*window)[L"Plan"].Identifier();
