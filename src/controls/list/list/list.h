@@ -978,7 +978,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   void TransmetDefilementHorizontal(WPARAM wParam, LPARAM lParam);
   bool bDefilementPixelActif();
   bool bGereTouchePressePapier(UINT nTouche);
-  int64_t nChercheDebutTexte(const wchar_t* pszTexte, int64_t nDepuis, uint32_t nOptions);
+  // Virtual: a tree table looks in its tree column and passes over its collapsed branches.
+  virtual int64_t nChercheDebutTexte(const wchar_t* pszTexte, int64_t nDepuis, uint32_t nOptions);
   int64_t nRechercheFrappe(wchar_t c);
 
   // ---- Scroll-bar commands and horizontal scrolling (list_scroll_bars.cpp)

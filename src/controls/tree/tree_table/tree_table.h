@@ -211,6 +211,9 @@ class CChampTableHierarchique : public CChampTable {
   std::wstring sTexteLigne(int64_t nLigne, int32_t nColonne, bool bLibelle);
   // The keyboard's search in the tree column from the row after the current one, then from row 0.
   int64_t nChercheTexteClavier(const wchar_t* pszTexte);
+  // The list's type-ahead: the first row from the start (or after the current row) whose tree-column text starts
+  // with the text, the rows of collapsed branches passed over; the row found is selected and shown.
+  int64_t nChercheDebutTexte(const wchar_t* pszTexte, int64_t nDepuis, uint32_t nOptions) override;
   CNoeudTableHierarchique::LecteurTexte LecteurTexte();
 
   // ---- Expansion (tree_table_expansion.cpp)

@@ -165,6 +165,17 @@ int64_t CChampTableHierarchique::nPositionTrieeFils(const CValeur* pValeurs, uin
   return nPas + (c < 0 ? 1 : 0);
 }
 
+int64_t CChampTableHierarchique::nChercheDebutTexte(const wchar_t* pszTexte, int64_t nDepuis, uint32_t nOptions) {
+  if (!pszTexte || !*pszTexte || m_nModeContenu == ox::kListRowsBound) return -1;
+  int64_t nDe = std::max<int64_t>(nDepuis, 0);
+  if (nOptions & ox::kSearchAfterCurrent) nDe = m_nLigneCurseur + 1;
+  CValeur valeur;
+  valeur.SetChaine(pszTexte);
+  const int64_t nLigne = nChercheValeurArbre(valeur, m_nColonneArbre, ox::kTreeSearchKeyboard, nDe, -1);
+  if (nLigne >= 0) SelectionneEtMontre(nLigne);
+  return nLigne;
+}
+
 int64_t CChampTableHierarchique::nChercheTexteClavier(const wchar_t* pszTexte) {
   CValeur valeur;
   valeur.SetChaine(pszTexte ? pszTexte : L"");

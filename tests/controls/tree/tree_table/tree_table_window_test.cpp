@@ -125,6 +125,23 @@ TEST_F(TreeTableOnAWindow, LeftCollapsesAnOpenChildThenClimbsToItsParent) {
   EXPECT_EQ(RowShownAt(1), 1) << "keypad star opens";
 }
 
+TEST_F(TreeTableOnAWindow, TypingFindsARowShownInTheTreeColumn) {
+  OpenPlan();
+  mouse.Click(TextOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  keyboard.Type(L"b");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Current() == 4; }));
+  Key(VK_HOME);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  Key(VK_SUBTRACT);
+  ASSERT_EQ(RowShownAt(1), 4);
+  // A pause longer than the typing's, then a text that only a row of the collapsed branch starts with.
+  ox::test::PumpFor(std::chrono::milliseconds(1500));
+  keyboard.Type(L"a1");
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(Current(), 0) << "A1 lies in a collapsed branch";
+}
+
 TEST_F(TreeTableOnAWindow, AClickOnAMarkTogglesItsBranchAndALeafsPlaceSelectsTheRow) {
   OpenPlan();
   const uint64_t plan = (*window)[L"Plan"].Identifier();
@@ -146,6 +163,34 @@ TEST_F(TreeTableOnAWindow, ADoubleClickTogglesANode) {
   mouse.Click(TextOf(4));
   mouse.Click(TextOf(4));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return RowShownAt(5) == 6; })) << "B closed: C follows";
+}
+
+// Twenty branches of three children each, all collapsed with the keys: the list scrolls over the rows shown only.
+TEST_F(TreeTableOnAWindow, TheKeysStepAndScrollOverTheRowsShown) {
+  OpenPlan();
+  for (int n = 0; n < 20; ++n) {
+    const int branch = face->nAjouteFilsTexte(-1, (L"Branch " + std::to_wstring(n)).c_str());
+    for (int k = 0; k < 3; ++k) face->nAjouteFilsTexte(branch, L"Leaf");
+  }
+  mouse.Click(TextOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  for (int n = 0; n < 23; ++n) {
+    Key(VK_SUBTRACT);
+    Key(VK_DOWN);
+  }
+  // A, B, C, then the twenty branches: 23 rows shown, the last one current and in view.
+  const int last = face->nGetNbLignes() - 4;
+  EXPECT_EQ(Current(), last);
+  Key(VK_HOME);
+  EXPECT_EQ(Current(), 0);
+  Key(VK_END);
+  EXPECT_EQ(Current(), last) << "the last row shown, not a hidden leaf";
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  int32_t column = -1;
+  const int bottom =
+      face->nGetCelluleEnPoint(Screen::Scaled(150), client.bottom - Screen::Scaled(kRowHeight96) / 2, &column);
+  EXPECT_EQ(bottom, last) << "the last row shown sits at the bottom";
 }
 
 TEST_F(TreeTableOnAWindow, ACollapsedNodeKeepsItsMark) {
