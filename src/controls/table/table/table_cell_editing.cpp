@@ -20,6 +20,19 @@
 #include "controls/table/table/table_event_answer.h"
 
 namespace {
+// A stored selection mode of the run-time coding (3 single, 4 multiple, 5 none) in the old one (1, 2, 0).
+int32_t nModeAncienCodage(int32_t nMode) {
+  switch (nMode) {
+    case ox::kTableSelectionSingle:
+      return 1;
+    case ox::kTableSelectionMultiple:
+      return 2;
+    case ox::kTableSelectionNone:
+      return 0;
+    default:
+      return nMode;
+  }
+}
 // The kind of input question that a read-only table answers yes to, as an enabled one does.
 constexpr int32_t kGenreSaisieTouches = 4;
 // The table's editing words (`m_tabEtatSaisie`): the column being opened, and the opening, ending and starting
@@ -75,34 +88,14 @@ int32_t CChampTable::nGetModeSelectionEffectif() {
     return ox::kTableEffectiveEdit;
   }
   const int32_t nMode = nGetModeSelectionStocke();
-  if (!bInactif) return nMode;
-  switch (nMode) {
-    case ox::kTableSelectionSingle:
-      return 1;
-    case ox::kTableSelectionMultiple:
-      return 2;
-    case ox::kTableSelectionNone:
-      return 0;
-    default:
-      return nMode;
-  }
+  return bInactif ? nModeAncienCodage(nMode) : nMode;
 }
 
 int32_t CChampTable::nGetModeSelectionVu() {
   if (EtatAffichage().nEtat == kEtatTablePropre) return 0;
   if (m_bModeEdition)
     return bAucuneColonneSaisissable(true, 1) ? ox::kTableEffectiveRowEvents : ox::kTableEffectiveEdit;
-  // The run-time coding of the stored mode reads in the old one.
-  switch (const int32_t nMode = nGetModeSelectionStocke()) {
-    case ox::kTableSelectionSingle:
-      return 1;
-    case ox::kTableSelectionMultiple:
-      return 2;
-    case ox::kTableSelectionNone:
-      return 0;
-    default:
-      return nMode;
-  }
+  return nModeAncienCodage(nGetModeSelectionStocke());
 }
 
 bool CChampTable::bModeSaisieActif() {

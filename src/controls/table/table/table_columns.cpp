@@ -342,6 +342,11 @@ void CChampTable::EchangeColonnes(int32_t nColonne1, int32_t nColonne2) {
   // The rows stay sorted on the same columns.
   for (int32_t* pn : {&m_nColonneTri, &m_nDerniereColonneTriee}) *pn = nApresEchange(*pn, nColonne1, nColonne2);
   for (ox::CleTriTable& cle : m_tabTriMultiple) cle.nColonne = nApresEchange(cle.nColonne, nColonne1, nColonne2);
+  // So does the filter.
+  for (ox::CConditionFiltre& condition : m_filtre.tabConditions)
+    if (condition.nPremiereColonne == condition.nDerniereColonne)
+      condition.nPremiereColonne = condition.nDerniereColonne =
+          nApresEchange(condition.nPremiereColonne, nColonne1, nColonne2);
   CalculeDefilementHorizontal();
   InvalideTout(0);
   RedessineZoneTitres();

@@ -84,6 +84,11 @@ TEST_F(TableFiltering, ColumnsChangedWhileFilteredKeepTheStoredRowsAndTheRowsSho
   EXPECT_EQ(Names(), (std::vector<std::wstring>{L"", L"", L""}));
   ASSERT_TRUE(table->bSupprimeColonne(0));
   EXPECT_EQ(Names(), (std::vector<std::wstring>{L"anne", L"Zoe", L"Lea"}));
+  // Swapped while filtered: the shown rows share the store's cells and are swapped once.
+  table->EchangeColonnes(0, 1);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Paris", L"Paris", L"paris"}));
+  EXPECT_NE(table->m_filtre.pclCherche(0), nullptr) << "the condition follows its column";
+  table->EchangeColonnes(0, 1);
   ASSERT_NE(table->AjouteNouvelleColonne(L"Note", kColumnKindEdit), nullptr);
   table->SupprimeFiltreColonne(1);
   EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Paul", L"anne", L"Marc", L"Zoe", L"Jean", L"Lea"}));
