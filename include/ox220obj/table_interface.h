@@ -40,7 +40,7 @@ inline constexpr int32_t kTableInterfaceSlotCount = 371;
   /* 220: Makes a column of that cell kind, titled with its name, and inserts it at an index. */                      \
   X(220, void, InsereNouvelleColonne, (const wchar_t* pszNom, int32_t nGenre, int32_t nPosition),                     \
     (pszNom, nGenre, nPosition))                                                                                      \
-  /* 221: Deletes the column at an index (the rows are emptied first); 0 for an index out of range. */                \
+  /* 221: Deletes the column at an index (each row loses its cell); 0 for an index out of range. */                   \
   X(221, OXBOOL, bSupprimeColonne, (int32_t nColonne), (nColonne))                                                    \
   /* 222: A column's width, by index. */                                                                              \
   X(222, void, SetLargeurColonne, (int32_t nColonne, int32_t nLargeur), (nColonne, nLargeur))                         \

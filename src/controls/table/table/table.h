@@ -56,6 +56,11 @@ inline constexpr uint32_t kTableRowEscapes = 0x200;
 // The kinds of `CChampTable::bSupprimeLigne`: a row on its own, one of a selection.
 inline constexpr int32_t kTableDeleteRow = 0;
 inline constexpr int32_t kTableDeleteInSelection = 1;
+// The last kind of change of the rows: a row deleted, the rows sorted, a filter applied, the columns' cells resized.
+inline constexpr int32_t kTableChangeRowDeleted = 2;
+inline constexpr int32_t kTableChangeSorted = 4;
+inline constexpr int32_t kTableChangeFiltered = 5;
+inline constexpr int32_t kTableChangeColumns = 7;
 }  // namespace ox
 
 namespace ox {
@@ -397,7 +402,7 @@ int32_t nHauteurBandeTitres(const CChampTable& table);
 
 // One cell of a memory row: its value, its attribute object (made on demand, owned), a state word of the cell
 // drawing and editing, and the cell-selected flag that follows the table's list of selected cells. A row's cell
-// array holds one per column in creation order; it is never resized: a change of columns empties the rows first.
+// array holds one per column in column-index order; a change of columns resizes it, keeping the other cells.
 struct CCelluleTable {
   CValeur valeur;
   CInfoCellule* pclInfo = nullptr;
@@ -466,24 +471,27 @@ class CChampTable : public CChampListe {
   // Kind 40 makes a `CColonneConteneur`; every other kind a `CColonneTable` of that kind. The caller takes the only
   // reference; null when the cell control cannot be made.
   virtual CColonne* pclCreeColonne(const wchar_t* pszNom, int32_t nGenre);
-  // Adds a column at the end of both arrays (its display position is its index), emptying the memory rows first;
-  // from another thread than the window's, the window's thread adds it.
+  // Adds a column at the end of both arrays (its display position is its index), every row getting an empty cell
+  // for it; from another thread than the window's, the window's thread adds it.
   void AjouteColonne(CColonne* pclColonne);
-  // The column at the end of both arrays, without emptying the rows; the table holds the caller's reference.
-  void AjouteColonneAuxTableaux(CColonne* pclColonne);
+  // The column at the end of both arrays, the rows' cells grown by one; the table holds the caller's reference once
+  // it is added. False, with nothing changed, when memory runs out.
+  bool bAjouteColonneAuxTableaux(CColonne* pclColonne);
   // What follows the columns once one went in at a column index: the totals' cells, the header's layouts.
   void MetAJourApresAjoutColonne(int32_t nColonne);
   // Makes a column of that kind, titles it with its name and adds it; null when it could not be made.
   CColonne* AjouteNouvelleColonne(const wchar_t* pszNom, int32_t nGenre);
-  // Deletes the column at an index, emptying the rows first; from another thread, on the window's thread.
+  // Deletes the column at an index, every row losing its cell; from another thread, on the window's thread.
   bool bSupprimeColonne(int32_t nColonne);
   // Everything that a change of columns resets: the anchor row, the new-row record, the mouse column, the
-  // unnumbered columns of a window that has an origin, and the rows.
+  // unnumbered columns of a window that has an origin, and a bound table's rows.
   void PrepareChangementColonnes();
   void SupprimeColonnesNonNumerotees();
-  // The rows that a change of columns empties, and a column out of both arrays, without any preparation.
+  // A bound table's rows, which the binding reads again for the new columns; memory rows keep theirs.
   void VideLignesColonnes();
-  void RetireColonneDesTableaux(int32_t nColonne);
+  // A column out of both arrays, the rows losing its cell, without any preparation. False, with nothing changed,
+  // when memory runs out.
+  bool bRetireColonneDesTableaux(int32_t nColonne);
   int32_t nGetNbColonnes() const { return m_nNbColonnes; }
   // The column at an index; the caller checks the index (`bIndiceColonneValide`).
   CColonne* pclGetColonne(int32_t nColonne) const { return m_tabColonnes[nColonne]; }
@@ -1626,8 +1634,15 @@ class CChampTable : public CChampListe {
   // cell only; modes 0, 2 and 4 also at the first greater (smaller, descending) cell of a sorted column; bit 0 of
   // the mode leaves the column's order aside; another mode answers nDepart.
   int64_t nChercheValeur(const CValeur& valeur, int32_t nColonne, int32_t nMode, int64_t nDepart);
-  bool bAucuneColonneSaisissable();
-  void RedimensionneToutesCellules();
+  // True when no column may be entered with the argument (`CColonne::bSaisissable`); with bSansCases, check box
+  // columns do not count.
+  virtual bool bAucuneColonneSaisissable(bool bSansCases, int32_t nArgument);
+  // Every row's cells, the stored rows' while a filter holds them (the passing rows then shown again), from nAvant
+  // to nApres cells: with a column index, the cells are inserted or removed there, else at the end. The values and
+  // attribute objects of the kept cells stay. False, with nothing changed, when memory runs out.
+  virtual bool bRedimensionneToutesCellules(int32_t nAvant, int32_t nApres, int32_t nColonne = -1);
+  // One row's cells, resized as above; nothing for a row without cells.
+  virtual void RedimensionneCellulesLigne(ox::RowRecord& ligne, int32_t nAvant, int32_t nApres, int32_t nColonne = -1);
   void LieColonnesEnregistrement();
   void LitColonnes();
   int32_t nChercheColonneLiee();
@@ -1641,8 +1656,14 @@ class CChampTable : public CChampListe {
   void AppliqueModeSelection(int32_t nMode);
   // Whether the table manages a selection: its stored mode (0 while the binding suspends it) is not 0.
   bool bModeSelectionDefini();
+  // The mode as callers see it: 0 none, 1 single, 2 multiple, and in edit mode 5 with a column to enter (check boxes
+  // aside), 3 without; 0 in the table's own state.
+  int32_t nGetModeSelectionVu();
+  // Whether an enabled table edits its cells in place (the mode as callers see it is one of cell entry).
   bool bModeSaisieActif();
-  bool bSaisiePossible();
+  // Whether the user may type into the table: kind 4 in an enabled or read-only table; otherwise, in cell entry, when
+  // some column may be entered with the argument.
+  virtual bool bSaisiePossible(int32_t nGenre, int32_t nArgument);
   // The marks that keep the keyboard off a cell: the row's flags, else the cell's own state bits (bit 0 greyed,
   // bit 1 state 5); each is false for row -1 or a row without record; column -1 tests the row alone.
   bool bCelluleMasquee(int64_t nLigne, int32_t nColonne);
@@ -1710,7 +1731,9 @@ class CChampTable : public CChampListe {
   bool bRupturesRepliables();
   int32_t nGetBorneGroupeColonne();
   // ---- Table interface operations and change bookkeeping
-  void SetDerniereModification();
+  // Notes the last kind of change of the rows (ox::kTableChange...).
+  virtual void SetDerniereModification(int32_t nGenre);
+  int32_t nGetDerniereModification() const { return m_nDerniereModification; }
   int32_t nGetNbElementsSource();
   bool bSourceSaisissable();
   bool bAppliqueValeursColonnes();
@@ -1932,8 +1955,9 @@ class CChampTable : public CChampListe {
   CTableau<ox::CelluleSelectionnee> m_tabCellulesSelectionneesAppui{20};
   int32_t m_tabEtatFiltre[2] = {};
   ox::CFiltreTable m_filtre;
-  int32_t m_bReserveActive = 0;  // m_tabLignesEcartees holds every memory row
-  ox::CTriTable m_triMemorise;   // the sort to apply again, while m_bTriMemorise
+  int32_t m_bReserveActive = 0;         // m_tabLignesEcartees holds every memory row
+  int32_t m_nDerniereModification = 0;  // the last kind of change of the rows (ox::kTableChange...)
+  ox::CTriTable m_triMemorise;          // the sort to apply again, while m_bTriMemorise
   int32_t m_bTriMemorise = 0;
   ox::EtatRechercheTable m_recherche;
   ox::EtatRafraichissementLigne m_rafraichissement;

@@ -88,36 +88,6 @@ struct CreateurAttribut final : ox::CreateurColonne {
 using CreateurColonneCachee = CreateurAttribut<CColonneAttribut>;
 using CreateurColonneType41 = CreateurAttribut<CColonneType41>;
 
-// Every memory row's cells become n + 1, the values and attributes kept and the last cell empty; a bound table's
-// rows are read again. False, with nothing changed, when memory runs out.
-bool bAgranditCellulesLignes(CChampTable& table, int32_t n) {
-  if (table.m_nModeContenu == ox::kListRowsBound) {
-    table.VideLignesColonnes();
-    return true;
-  }
-  const int32_t nLignes = table.m_tabLignes.nNombre();
-  std::vector<CCelluleTable*> nouvelles(size_t(nLignes), nullptr);
-  for (int32_t r = 0; r < nLignes; ++r) {
-    if (!table.pclCellulesMot(table.m_tabLignes[r].pDonnees)) continue;
-    nouvelles[size_t(r)] = table.pclNouvellesCellules(n + 1);
-    if (nouvelles[size_t(r)]) continue;
-    for (CCelluleTable* pclCellules : nouvelles) CChampTable::LibereTableauCellules(pclCellules);
-    return false;
-  }
-  for (int32_t r = 0; r < nLignes; ++r) {
-    CCelluleTable* pclAnciennes = table.pclCellulesMot(table.m_tabLignes[r].pDonnees);
-    if (!pclAnciennes) continue;
-    CCelluleTable* pclNouvelles = nouvelles[size_t(r)];
-    for (int32_t c = 0; c < n; ++c) {
-      pclNouvelles[c].valeur = pclAnciennes[c].valeur;
-      pclNouvelles[c].pclInfo = std::exchange(pclAnciennes[c].pclInfo, nullptr);
-      pclNouvelles[c].nEtat = pclAnciennes[c].nEtat;
-      pclNouvelles[c].bSelectionnee = pclAnciennes[c].bSelectionnee;
-    }
-    table.RemplaceCellulesMot(table.m_tabLignes[r], pclNouvelles);
-  }
-  return true;
-}
 }  // namespace
 
 CElementBase907::CElementBase907(CChamp* pclProprietaire, const wchar_t* pszNom)
@@ -372,17 +342,16 @@ CColonne* CChampTable::pclAjouteColonne(const wchar_t* pszNom, ox::CreateurColon
   CColonne* pclColonne = createur.pclCree(*this, pszNom);
   if (!pclColonne) return nullptr;
   const int32_t n = m_nNbColonnes;
-  if (!bAgranditCellulesLignes(*this, n)) {
-    pclColonne->Release();
-    return nullptr;
-  }
   // The new-row record is made again for the new columns when next asked.
   if (ox::RowRecord* pclNouvelle = std::exchange(m_pclNouvelleLigne, nullptr)) {
     LibereTableauCellules(static_cast<CCelluleTable*>(pclNouvelle->pDonnees));
     delete pclNouvelle;
   }
   // The creator's reference is the table's.
-  AjouteColonneAuxTableaux(pclColonne);
+  if (!bAjouteColonneAuxTableaux(pclColonne)) {
+    pclColonne->Release();
+    return nullptr;
+  }
   if (CElementBase907* pclAttribut = bAjouteeExecution ? pclColonne->pclEstAttribut() : nullptr)
     pclAttribut->m_nDrapeauxAttribut |= ox::kAttributeMadeForBinding;
   if (pnIndice) *pnIndice = n;

@@ -20,6 +20,21 @@
 #include "controls/table/table/table_event_answer.h"
 
 namespace {
+// A stored selection mode of the run-time coding (3 single, 4 multiple, 5 none) in the old one (1, 2, 0).
+int32_t nModeAncienCodage(int32_t nMode) {
+  switch (nMode) {
+    case ox::kTableSelectionSingle:
+      return 1;
+    case ox::kTableSelectionMultiple:
+      return 2;
+    case ox::kTableSelectionNone:
+      return 0;
+    default:
+      return nMode;
+  }
+}
+// The kind of input question that a read-only table answers yes to, as an enabled one does.
+constexpr int32_t kGenreSaisieTouches = 4;
 // The table's editing words (`m_tabEtatSaisie`): the column being opened, and the opening, ending and starting
 // flags.
 constexpr int32_t kSlotColonneOuverture = 0;
@@ -69,26 +84,30 @@ int32_t CChampTable::nGetModeSelectionEffectif() {
   // inactive, with the loading-state window.
   const bool bInactif = EtatAffichage().nEtat != ox::kStateActive;
   if (m_bModeEdition) {
-    if (bInactif) return ox::kTableEffectiveRowEvents;
-    for (int32_t c = 0; c < m_nNbColonnes; ++c) {
-      CColonne* pclColonne = m_tabColonnes[c];
-      if (pclColonne->nGetTypeCellule() != ox::kColumnKindCheckBox && pclColonne->bSaisissable(1))
-        return ox::kTableEffectiveEdit;
-    }
-    return ox::kTableEffectiveRowEvents;
+    if (bInactif || bAucuneColonneSaisissable(true, 1)) return ox::kTableEffectiveRowEvents;
+    return ox::kTableEffectiveEdit;
   }
-  const int32_t nMode = m_nModeSelectionCompagnon ? 0 : m_nModeSelection;
-  if (!bInactif) return nMode;
-  switch (nMode) {
-    case ox::kTableSelectionSingle:
-      return 1;
-    case ox::kTableSelectionMultiple:
-      return 2;
-    case ox::kTableSelectionNone:
-      return 0;
-    default:
-      return nMode;
-  }
+  const int32_t nMode = nGetModeSelectionStocke();
+  return bInactif ? nModeAncienCodage(nMode) : nMode;
+}
+
+int32_t CChampTable::nGetModeSelectionVu() {
+  if (EtatAffichage().nEtat == kEtatTablePropre) return 0;
+  if (m_bModeEdition)
+    return bAucuneColonneSaisissable(true, 1) ? ox::kTableEffectiveRowEvents : ox::kTableEffectiveEdit;
+  return nModeAncienCodage(nGetModeSelectionStocke());
+}
+
+bool CChampTable::bModeSaisieActif() {
+  if (EtatAffichage().nEtat != ox::kStateActive) return false;
+  const int32_t nMode = nGetModeSelectionVu();
+  return nMode == ox::kTableEffectiveRowEvents || nMode == ox::kTableEffectiveEdit;
+}
+
+bool CChampTable::bSaisiePossible(int32_t nGenre, int32_t nArgument) {
+  const int32_t nEtat = EtatAffichage().nEtat;
+  if (nGenre == kGenreSaisieTouches && (nEtat == ox::kStateActive || nEtat == ox::kStateNoInput)) return true;
+  return bModeSaisieActif() && !bAucuneColonneSaisissable(false, nArgument);
 }
 
 bool CChampTable::bNotifieEntreeLigne() { return bNotifieSansDeplacement(*this, *this, ox::kEventRowEntry); }

@@ -1,5 +1,5 @@
-// The table's columns: creation by kind, adding and deleting (from any thread), the change of columns that empties
-// the rows, the numbered columns and the rows' cell arrays.
+// The table's columns: creation by kind, adding and deleting (from any thread), the change of columns, whose cells
+// every row gains or loses, the numbered columns and the rows' cell arrays.
 #include <wchar.h>
 
 #include <algorithm>
@@ -42,9 +42,10 @@ CColonne* CChampTable::AjouteNouvelleColonne(const wchar_t* pszNom, int32_t nGen
   if (!pclColonne) return nullptr;
   pclColonne->SetTitre(pszNom);
   AjouteColonne(pclColonne);
-  // The table holds its own reference now.
+  // The table holds its own reference now, unless memory ran out for the rows' cells.
+  const bool bAjoutee = nGetIndiceColonne(pclColonne) >= 0;
   pclColonne->Release();
-  return pclColonne;
+  return bAjoutee ? pclColonne : nullptr;
 }
 
 void CChampTable::AjouteColonne(CColonne* pclColonne) {
@@ -54,9 +55,9 @@ void CChampTable::AjouteColonne(CColonne* pclColonne) {
     ox::nEnvoieRequete(hGetHwnd(), ox::kMessageTableAddColumn, reinterpret_cast<WPARAM>(pclColonne), 0, pclColonne);
     return;
   }
-  pclColonne->AjouteReference();
   PrepareChangementColonnes();
-  AjouteColonneAuxTableaux(pclColonne);
+  pclColonne->AjouteReference();
+  if (!bAjouteColonneAuxTableaux(pclColonne)) pclColonne->Release();
 }
 
 void CChampTable::InsereColonne(CColonne* pclColonne, int32_t nPosition) {
@@ -67,10 +68,11 @@ void CChampTable::InsereColonne(CColonne* pclColonne, int32_t nPosition) {
                        static_cast<LPARAM>(nPosition) + 1, pclColonne);
     return;
   }
-  pclColonne->AjouteReference();
   PrepareChangementColonnes();
   // The preparation may have taken unnumbered columns out: past the end the column goes last.
   nPosition = std::min(nPosition, m_nNbColonnes);
+  if (!bRedimensionneToutesCellules(m_nNbColonnes, m_nNbColonnes + 1, nPosition)) return;
+  pclColonne->AjouteReference();
   // TODO(tree): the derived tables' hook on a column being added runs here.
   m_tabColonnes.Insere(pclColonne, nPosition);
   for (int32_t& nIndice : m_tabOrdreAffichage)
@@ -81,6 +83,10 @@ void CChampTable::InsereColonne(CColonne* pclColonne, int32_t nPosition) {
     if (*pn >= nPosition) ++*pn;
   for (ox::CleTriTable& cle : m_tabTriMultiple)
     if (cle.nColonne >= nPosition) ++cle.nColonne;
+  for (ox::CConditionFiltre& condition : m_filtre.tabConditions) {
+    if (condition.nPremiereColonne >= nPosition) ++condition.nPremiereColonne;
+    if (condition.nDerniereColonne >= nPosition) ++condition.nDerniereColonne;
+  }
   MetAJourApresAjoutColonne(nPosition);
 }
 
@@ -127,12 +133,14 @@ void CChampTable::TermineAjoutColonne(CColonne* pclColonne) {
   RedessineZoneDonnees();
 }
 
-void CChampTable::AjouteColonneAuxTableaux(CColonne* pclColonne) {
+bool CChampTable::bAjouteColonneAuxTableaux(CColonne* pclColonne) {
+  if (!bRedimensionneToutesCellules(m_nNbColonnes, m_nNbColonnes + 1)) return false;
   // TODO(tree): the derived tables' hook on a column being added runs here.
   m_tabColonnes.Ajoute(pclColonne);
   m_tabOrdreAffichage.Ajoute(m_nNbColonnes);
   ++m_nNbColonnes;
   MetAJourApresAjoutColonne(m_nNbColonnes - 1);
+  return true;
 }
 
 void CChampTable::MetAJourApresAjoutColonne(int32_t nColonne) {
@@ -160,8 +168,7 @@ bool CChampTable::bSupprimeColonne(int32_t nColonne) {
   PrepareChangementColonnes();
   nColonne = nGetIndiceColonne(pclColonne);
   pclColonne->Release();
-  if (nColonne < 0) return false;
-  RetireColonneDesTableaux(nColonne);
+  if (nColonne < 0 || !bRetireColonneDesTableaux(nColonne)) return false;
   // The rows are no longer kept sorted on keys that may have named the column; the sort indicator stays.
   m_bTrie = 0;
   return true;
@@ -196,7 +203,14 @@ void CChampTable::SetNomSource(const wchar_t* pszNom) {
   // TODO(list): the table's display text for no particular row becomes its displayed value, once the list keeps one.
 }
 
-void CChampTable::RetireColonneDesTableaux(int32_t nColonne) {
+bool CChampTable::bRetireColonneDesTableaux(int32_t nColonne) {
+  if (!bRedimensionneToutesCellules(m_nNbColonnes, m_nNbColonnes - 1, nColonne)) return false;
+  // The filter names columns by index; a condition on the column goes, and the rows are filtered again below.
+  const bool bConditionRetiree = m_filtre.bSupprime(nColonne);
+  for (ox::CConditionFiltre& condition : m_filtre.tabConditions) {
+    if (condition.nPremiereColonne > nColonne) --condition.nPremiereColonne;
+    if (condition.nDerniereColonne > nColonne) --condition.nDerniereColonne;
+  }
   CColonne* pclColonne = m_tabColonnes[nColonne];
   int32_t nPosition = 0;
   while (nPosition < m_nNbColonnes && nGetColonneAffichee(nPosition) != nColonne) ++nPosition;
@@ -223,6 +237,8 @@ void CChampTable::RetireColonneDesTableaux(int32_t nColonne) {
   pclColonne->Release();
   if (m_bTotauxActifs) AttacheLignesSpeciales();
   if (hGetHwnd()) MajHauteurEntete(true);
+  if (bConditionRetiree) AppliqueFiltre();
+  return true;
 }
 
 LRESULT CChampTable::TraiteDemandeColonne(UINT nMessage, WPARAM wParam, LPARAM lParam) {
@@ -257,16 +273,12 @@ void CChampTable::PrepareChangementColonnes() {
 }
 
 void CChampTable::VideLignesColonnes() {
-  if (m_nModeContenu == ox::kListRowsBound) {
-    // A bound table's rows are the binding's: its cache and count go, and the table shows them again.
-    if (m_nNbLignes != 0) {
-      m_clLiaison.OublieLignes();
-      m_nNbLignes = 0;
-      Invalide(nullptr, 0);
-    }
-  } else if (m_nNbLignes != 0 || m_tabLignes.nNombre() != 0) {
-    // Cell arrays are never resized: the rows go.
-    SupprimeTout();
+  // A bound table's rows are the binding's: its cache and count go, and the table shows them again. Memory rows
+  // keep their values: their cells follow the column arrays.
+  if (m_nModeContenu == ox::kListRowsBound && m_nNbLignes != 0) {
+    m_clLiaison.OublieLignes();
+    m_nNbLignes = 0;
+    Invalide(nullptr, 0);
   }
 }
 
@@ -274,7 +286,7 @@ void CChampTable::SupprimeColonnesNonNumerotees() {
   if (nGetNbColonnesDecrites() == m_nNbColonnes) return;
   VideLignesColonnes();
   for (int32_t i = m_nNbColonnes - 1; i >= 0; --i)
-    if (m_tabColonnes[i]->bNonNumerotee()) RetireColonneDesTableaux(i);
+    if (m_tabColonnes[i]->bNonNumerotee()) bRetireColonneDesTableaux(i);
 }
 
 int32_t CChampTable::nGetNbColonnesNumerotees() {
@@ -316,10 +328,12 @@ void CChampTable::EchangeColonnes(int32_t nColonne1, int32_t nColonne2) {
   std::swap(m_tabColonnes[nColonne1], m_tabColonnes[nColonne2]);
   // Cells follow the column array: in the memory rows, the rows that the filter set aside and the pending new
   // row. A bound table's rows have no cells of their own.
-  for (ox::RowRecord& ligne : m_tabLignes)
-    if (m_nModeContenu != ox::kListRowsBound) EchangeCellules(pclCellulesMot(ligne.pDonnees), nColonne1, nColonne2);
-  for (ox::RowRecord& ligne : m_tabLignesEcartees)
-    EchangeCellules(pclCellulesMot(ligne.pDonnees), nColonne1, nColonne2);
+  // While a filter holds the rows, the shown rows share the store's cells: the store alone is swapped.
+  if (m_bReserveActive)
+    for (ox::RowRecord& ligne : m_tabLignesEcartees)
+      EchangeCellules(pclCellulesMot(ligne.pDonnees), nColonne1, nColonne2);
+  else if (m_nModeContenu != ox::kListRowsBound)
+    for (ox::RowRecord& ligne : m_tabLignes) EchangeCellules(pclCellulesMot(ligne.pDonnees), nColonne1, nColonne2);
   if (m_pclNouvelleLigne)
     EchangeCellules(static_cast<CCelluleTable*>(m_pclNouvelleLigne->pDonnees), nColonne1, nColonne2);
   for (ox::LigneSpecialeTable& speciale : m_tabLignesSpeciales)
@@ -328,6 +342,11 @@ void CChampTable::EchangeColonnes(int32_t nColonne1, int32_t nColonne2) {
   // The rows stay sorted on the same columns.
   for (int32_t* pn : {&m_nColonneTri, &m_nDerniereColonneTriee}) *pn = nApresEchange(*pn, nColonne1, nColonne2);
   for (ox::CleTriTable& cle : m_tabTriMultiple) cle.nColonne = nApresEchange(cle.nColonne, nColonne1, nColonne2);
+  // So does the filter.
+  for (ox::CConditionFiltre& condition : m_filtre.tabConditions)
+    if (condition.nPremiereColonne == condition.nDerniereColonne)
+      condition.nPremiereColonne = condition.nDerniereColonne =
+          nApresEchange(condition.nPremiereColonne, nColonne1, nColonne2);
   CalculeDefilementHorizontal();
   InvalideTout(0);
   RedessineZoneTitres();

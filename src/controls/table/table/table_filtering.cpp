@@ -174,6 +174,7 @@ void CChampTable::AppliqueFiltre() {
   if (bFiltre && !m_bReserveActive) MetLignesEnReserve();
   if (!bFiltre && m_bReserveActive) RestaureToutesLignes();
   if (bFiltre) ReconstruitLignesFiltrees();
+  SetDerniereModification(ox::kTableChangeFiltered);
   // TODO(table): with breaks, their cache and collapsed groups are made again, with the breaks.
   m_nNbLignes = m_tabLignes.nNombre();
   m_nPremiereLigneVisible = 0;

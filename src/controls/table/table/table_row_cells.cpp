@@ -1,7 +1,11 @@
 // A table's cell arrays as whole objects, copied and resized, and the search of a value down a column.
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "controls/table/table/table.h"
+#include "controls/table/table/table_column.h"
 #include "draw/text/cell_attributes.h"
 
 namespace {
@@ -11,6 +15,11 @@ constexpr int32_t kRechercheOrdreIgnore = 0x1;
 bool bRechercheBornee(int32_t nMode) { return nMode == 0 || nMode == 2 || nMode == 4; }
 }  // namespace
 
+void CChampTable::SetDerniereModification(int32_t nGenre) {
+  // TODO(table): the data derived from the rows since the last change goes too, once the table caches any.
+  m_nDerniereModification = nGenre;
+}
+
 CCelluleTable* CChampTable::pclDupliqueCellules(const CCelluleTable* pclCellules) const {
   if (!pclCellules) return nullptr;
   CCelluleTable* pclCopie = pclNouvellesCellules();
@@ -19,20 +28,90 @@ CCelluleTable* CChampTable::pclDupliqueCellules(const CCelluleTable* pclCellules
   return pclCopie;
 }
 
+namespace {
+// Moves the cells of an array of nAvant cells into a new one of nApres: at the end, or, with a column index, the
+// cells inserted or removed there. Kept cells take their value, attribute object and state along; added ones are
+// empty texts. The old array keeps only the cells that went.
+void DeplaceCellules(CCelluleTable* pclAnciennes, int32_t nAvant, CCelluleTable* pclNouvelles, int32_t nApres,
+                     int32_t nColonne) {
+  const int32_t nEcart = nApres - nAvant;
+  if (nColonne < 0) nColonne = std::min(nAvant, nApres);
+  for (int32_t c = 0; c < nApres; ++c) {
+    // The old cell that lands at c, or none for an added one.
+    int32_t nSource = c;
+    if (c >= nColonne) nSource = nEcart > 0 ? (c >= nColonne + nEcart ? c - nEcart : -1) : c - nEcart;
+    if (nSource < 0 || nSource >= nAvant) {
+      pclNouvelles[c].valeur.SetChaine(L"");
+      continue;
+    }
+    CCelluleTable& ancienne = pclAnciennes[nSource];
+    pclNouvelles[c].valeur = ancienne.valeur;
+    pclNouvelles[c].pclInfo = std::exchange(ancienne.pclInfo, nullptr);
+    pclNouvelles[c].nEtat = ancienne.nEtat;
+    pclNouvelles[c].bSelectionnee = ancienne.bSelectionnee;
+  }
+}
+}  // namespace
+
 void CChampTable::RedimensionneCellules(CCelluleTable*& pclCellules, int32_t nAvant, int32_t nApres) const {
   if (!pclCellules) return;
   CCelluleTable* pclNouvelles = pclNouvellesCellules(nApres);
   if (!pclNouvelles) return;
-  const int32_t nGardees = std::min(nAvant, nApres);
-  for (int32_t c = 0; c < nGardees; ++c) {
-    pclNouvelles[c].valeur = pclCellules[c].valeur;
-    // The attribute object moves to the new cell.
-    pclNouvelles[c].pclInfo = std::exchange(pclCellules[c].pclInfo, nullptr);
-    pclNouvelles[c].nEtat = pclCellules[c].nEtat;
-    pclNouvelles[c].bSelectionnee = pclCellules[c].bSelectionnee;
-  }
-  for (int32_t c = nGardees; c < nApres; ++c) pclNouvelles[c].valeur.SetChaine(L"");
+  DeplaceCellules(pclCellules, nAvant, pclNouvelles, nApres, -1);
   LibereTableauCellules(std::exchange(pclCellules, pclNouvelles));
+}
+
+void CChampTable::RedimensionneCellulesLigne(ox::RowRecord& ligne, int32_t nAvant, int32_t nApres, int32_t nColonne) {
+  SetDerniereModification(ox::kTableChangeColumns);
+  CCelluleTable* pclAnciennes = pclCellulesMot(ligne.pDonnees);
+  if (!pclAnciennes) return;
+  CCelluleTable* pclNouvelles = pclNouvellesCellules(nApres);
+  if (!pclNouvelles) return;
+  DeplaceCellules(pclAnciennes, nAvant, pclNouvelles, nApres, nColonne);
+  RemplaceCellulesMot(ligne, pclNouvelles);
+}
+
+bool CChampTable::bRedimensionneToutesCellules(int32_t nAvant, int32_t nApres, int32_t nColonne) {
+  // A bound table's rows have no cells of their own: the binding reads them again.
+  if (m_nModeContenu == ox::kListRowsBound) {
+    VideLignesColonnes();
+    return true;
+  }
+  SetDerniereModification(ox::kTableChangeColumns);
+  // While a filter holds the rows, the store has every row and the shown rows share its cells.
+  CTableau<ox::RowRecord>& tabLignes = m_bReserveActive ? m_tabLignesEcartees : m_tabLignes;
+  const int32_t nLignes = tabLignes.nNombre();
+  // Every new array first, so that running out of memory changes nothing.
+  std::vector<CCelluleTable*> nouvelles(size_t(nLignes), nullptr);
+  for (int32_t r = 0; r < nLignes; ++r) {
+    if (!pclCellulesMot(tabLignes[r].pDonnees)) continue;
+    nouvelles[size_t(r)] = pclNouvellesCellules(nApres);
+    if (nouvelles[size_t(r)]) continue;
+    for (CCelluleTable* pclCellules : nouvelles) LibereTableauCellules(pclCellules);
+    return false;
+  }
+  // The shown rows of a filter share the store's row words: they follow the words that change.
+  std::unordered_map<void*, void*> mots;
+  for (int32_t r = 0; r < nLignes; ++r) {
+    if (!nouvelles[size_t(r)]) continue;
+    void* pAncien = tabLignes[r].pDonnees;
+    DeplaceCellules(pclCellulesMot(pAncien), nAvant, nouvelles[size_t(r)], nApres, nColonne);
+    RemplaceCellulesMot(tabLignes[r], nouvelles[size_t(r)]);
+    if (m_bReserveActive && tabLignes[r].pDonnees != pAncien) mots[pAncien] = tabLignes[r].pDonnees;
+  }
+  if (!mots.empty())
+    for (ox::RowRecord& ligne : m_tabLignes)
+      if (auto it = mots.find(ligne.pDonnees); it != mots.end()) ligne.pDonnees = it->second;
+  OublieIndexRecherche();
+  return true;
+}
+
+bool CChampTable::bAucuneColonneSaisissable(bool bSansCases, int32_t nArgument) {
+  for (CColonne* pclColonne : m_tabColonnes) {
+    if (bSansCases && pclColonne->nGetTypeCellule() == ox::kColumnKindCheckBox) continue;
+    if (pclColonne->bSaisissable(nArgument)) return false;
+  }
+  return true;
 }
 
 int64_t CChampTable::nChercheValeur(const CValeur& valeur, int32_t nColonne, int32_t nMode, int64_t nDepart) {

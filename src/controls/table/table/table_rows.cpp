@@ -466,6 +466,7 @@ bool CChampTable::bSupprimeLigneMemoire(int64_t nLigne) {
   const bool bReselectionne = !m_bMultiSelection && bEstLigneSelectionnee(nLigne);
   // TODO(table): the filter's full-row store loses the row, with the filter.
   CChampListe::SupprimeLigne(nLigne, 0);
+  SetDerniereModification(ox::kTableChangeRowDeleted);
   const int64_t n = nGetNbLignes();
   if (bReselectionne && n > 0) SelectionneEtAffiche(std::min(nLigne, n - 1));
   m_bTotauxPerimes = 1;

@@ -293,6 +293,7 @@ void CChampTable::Trie(const int32_t* pnColonnes, const int32_t* pnSens, int32_t
   if (nGetModeContenu() != ox::kListRowsInMemory) ChargeLignesJusqua(-1);
   // TODO(schedule): the planning columns index their items so that they follow the rows.
   m_bReordonnee = 1;
+  SetDerniereModification(ox::kTableChangeSorted);
   // TODO(table): a row that the user modified is validated first and a refusal stops the sort; a table that is not
   // bound does not sort while its window is in window mode, with the row checks.
   ox::CTriTable tri;

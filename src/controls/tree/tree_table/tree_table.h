@@ -148,6 +148,8 @@ class CChampTableHierarchique : public CChampTable {
   CCelluleTable* pclGetCellulesLigne(int64_t nLigne) override;
   CCelluleTable* pclCellulesMot(void* pMot) override;
   void RemplaceCellulesMot(ox::RowRecord& ligne, CCelluleTable* pclCellules) override;
+  // A change of columns empties the tree's rows: the collapsed nodes are not rows to resize.
+  bool bRedimensionneToutesCellules(int32_t nAvant, int32_t nApres, int32_t nColonne) override;
   void* pclCreeMotLigne(CCelluleTable* pclCellules, int64_t nLigne) override;
   void LibereLigne(ox::RowRecord& ligne, int32_t nMode) override;
   void CopieLigne(const ox::RowRecord& source, ox::RowRecord& destination) override;

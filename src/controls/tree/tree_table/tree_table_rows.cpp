@@ -33,6 +33,15 @@ CCelluleTable* CChampTableHierarchique::pclCellulesMot(void* pMot) {
   return pMot ? static_cast<CNoeudTableHierarchique*>(pMot)->pclCellules : nullptr;
 }
 
+bool CChampTableHierarchique::bRedimensionneToutesCellules(int32_t nAvant, int32_t nApres, int32_t nColonne) {
+  if (nGetModeContenu() == ox::kListRowsBound)
+    return CChampTable::bRedimensionneToutesCellules(nAvant, nApres, nColonne);
+  // TODO(tree): every node's cells are resized, the collapsed ones too, once the tree walks its nodes for it.
+  SetDerniereModification(ox::kTableChangeColumns);
+  if (nGetNbLignes() != 0 || m_tabLignes.nNombre() != 0) SupprimeTout();
+  return true;
+}
+
 void CChampTableHierarchique::RemplaceCellulesMot(ox::RowRecord& ligne, CCelluleTable* pclCellules) {
   auto* pclNoeud = static_cast<CNoeudTableHierarchique*>(ligne.pDonnees);
   if (!pclNoeud) {

@@ -442,7 +442,7 @@ TEST_F(TableAttributes, AnAttributeColumnAddedForAControlKeepsTheRowsAndIsNamedA
   EXPECT_FALSE(before.empty());
   CValeur read;
   EXPECT_TRUE(table->bGetProprieteCellule(57, 1, 2, read));
-  EXPECT_EQ(table->pclGetCellule(3, 3, 0)->valeur.nCode(), 0);
+  EXPECT_TRUE(bValeurTexteVide(table->pclGetCellule(3, 3, 0)->valeur));
   // A second one for the same name takes the column count + 2; each is found by its control and kind.
   CElementBase907* second = table->pclCreeAttribut(edit, kAttributeValue, &index, false);
   ASSERT_NE(second, nullptr);

@@ -73,6 +73,32 @@ TEST_F(TableFiltering, EachOperatorKeepsItsRowsIgnoringCase) {
   }
 }
 
+// While filtered, a change of columns resizes the stored rows: the same rows pass, with their values, and every row
+// comes back with its values when the filter goes.
+TEST_F(TableFiltering, ColumnsChangedWhileFilteredKeepTheStoredRowsAndTheRowsShown) {
+  Filter(1, kFilterEqual, L"paris");
+  ASSERT_EQ(Names(), (std::vector<std::wstring>{L"anne", L"Zoe", L"Lea"}));
+  ASSERT_NE(table->InsereNouvelleColonne(L"Mark", kColumnKindEdit, 0), nullptr);
+  // The condition follows its column, now the third.
+  EXPECT_NE(table->m_filtre.pclCherche(2), nullptr);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"", L"", L""}));
+  ASSERT_TRUE(table->bSupprimeColonne(0));
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"anne", L"Zoe", L"Lea"}));
+  // Swapped while filtered: the shown rows share the store's cells and are swapped once.
+  table->EchangeColonnes(0, 1);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Paris", L"Paris", L"paris"}));
+  EXPECT_NE(table->m_filtre.pclCherche(0), nullptr) << "the condition follows its column";
+  table->EchangeColonnes(0, 1);
+  ASSERT_NE(table->AjouteNouvelleColonne(L"Note", kColumnKindEdit), nullptr);
+  table->SupprimeFiltreColonne(1);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Paul", L"anne", L"Marc", L"Zoe", L"Jean", L"Lea"}));
+  const CCelluleTable* cellules = table->pclGetCellulesMemoire(3);
+  ASSERT_NE(cellules, nullptr);
+  CValeur porteur;
+  EXPECT_STREQ(pszValeurTexte(cellules[1].valeur, porteur, nullptr), L"Paris");
+  EXPECT_STREQ(pszValeurTexte(cellules[2].valeur, porteur, nullptr), L"");
+}
+
 TEST_F(TableFiltering, AFilterEmptiesTheSelectionThenSelectsTheFirstRowShownAndTheLastConditionGoneRestoresTheRows) {
   table->SetModeSelection(kTableSelectionMultiple);
   const int32_t columns[] = {0};

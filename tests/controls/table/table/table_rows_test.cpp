@@ -229,8 +229,15 @@ TEST_F(TableRows, DeletedRowsAndAChangeOfColumnsFreeTheCellsAndTheirAttributes) 
   table->SupprimeLigne(1, 0);
   EXPECT_EQ(table->nGetNbLignes(), 1);
   EXPECT_EQ(table->pclGetInfoCellule(0, 2), nullptr);
+  // A change of columns keeps the row, its values and its cells' attributes.
+  ASSERT_NE(table->pclCreeInfoCellule(0, 1), nullptr);
   table->AjouteNouvelleColonne(L"More", kColumnKindEdit);
-  EXPECT_EQ(table->nGetNbLignes(), 0);
+  EXPECT_EQ(table->nGetNbLignes(), 1);
+  EXPECT_NE(table->pclGetInfoCellule(0, 1), nullptr);
+  ASSERT_TRUE(table->bSupprimeColonne(1));
+  EXPECT_EQ(table->pclGetInfoCellule(0, 1), nullptr) << "the third column's cell moved in, without attributes";
+  CValeur holder;
+  EXPECT_STREQ(pszValeurTexte(table->pclGetCellulesMemoire(0)[1].valeur, holder, nullptr), L"c");
 }
 
 // ---- Special rows

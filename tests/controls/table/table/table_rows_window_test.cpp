@@ -143,6 +143,41 @@ TEST_F(TableRowsOnAWindow, AnEmptyNumberCellReadsANumberAndShowsNothing) {
   EXPECT_EQ(GetCell(1, 1, Property::kDisplayedValue).text, L"Rome");
 }
 
+// Columns added, inserted and deleted on a filled table keep every row and the values of the other columns; the
+// new column's cells are empty and show nothing.
+TEST_F(TableRowsOnAWindow, ColumnsChangedOnAFilledTableKeepTheRowsAndTheirValues) {
+  IInterfaceChampTable* t = OpenTable();
+  ASSERT_NE(t, nullptr);
+  t->nAjouteLigneTexte(L"A1\tParis", 1);
+  t->nAjouteLigneTexte(L"B2\tRome", 1);
+  constexpr int32_t kEdit = 2;
+  ASSERT_NE(t->pclAjouteNouvelleColonne(L"Note", kEdit), nullptr);
+  ASSERT_EQ(t->nGetNbColonnes(), 3);
+  EXPECT_EQ(t->nGetNbLignes(), 2);
+  EXPECT_EQ(GetCell(0, 0, Property::kValue).text, L"A1");
+  EXPECT_EQ(GetCell(1, 1, Property::kValue).text, L"Rome");
+  EXPECT_EQ(GetCell(1, 2, Property::kValue).text, L"");
+  // Inserted first: the values move one column right.
+  t->InsereNouvelleColonne(L"Mark", kEdit, 0);
+  ASSERT_EQ(t->nGetNbColonnes(), 4);
+  EXPECT_EQ(GetCell(0, 0, Property::kValue).text, L"");
+  EXPECT_EQ(GetCell(0, 1, Property::kValue).text, L"A1");
+  EXPECT_EQ(GetCell(1, 2, Property::kValue).text, L"Rome");
+  // The code column goes: the towns move back to its place.
+  EXPECT_TRUE(t->bSupprimeColonne(1));
+  ASSERT_EQ(t->nGetNbColonnes(), 3);
+  EXPECT_EQ(t->nGetNbLignes(), 2);
+  EXPECT_EQ(GetCell(0, 1, Property::kValue).text, L"Paris");
+  EXPECT_EQ(GetCell(1, 1, Property::kValue).text, L"Rome");
+  InvalidateRect(hwnd, nullptr, TRUE);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  ox::test::Capture capture = ox::test::Capture::Window(hwnd);
+  // The empty first column (100 wide) shows nothing; the towns show in the second.
+  EXPECT_EQ(InkIn(capture, 0, 0, 95), 0);
+  EXPECT_GT(InkIn(capture, 0, 105, 195), 0);
+  EXPECT_GT(InkIn(capture, 1, 105, 195), 0);
+}
+
 // Must hold: a double click within 3 pixels of a row's bottom fits the row's height to its cells; 8 pixels above it,
 // or on a table whose rows may not be resized, the row keeps its height.
 struct RowBorderDoubleClick {

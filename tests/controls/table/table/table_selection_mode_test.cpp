@@ -57,6 +57,34 @@ TEST_F(TableSelectionMode, TheEffectiveModeOfAnEditModeTableAndOfAnInactiveOne) 
   EXPECT_EQ(table->nGetModeSelectionEffectif(), kTableEffectiveRowEvents);
 }
 
+// Cell entry as the user meets it: an enabled edit-mode table takes input while some column does (check boxes
+// count here); the keys' kind answers for a read-only table too, not for a greyed one.
+TEST_F(TableSelectionMode, ATableTakesInputInCellEntryWhileAColumnDoes) {
+  constexpr int32_t kKindKeys = 4, kKindSource = 1;
+  for (int32_t mode : {kTableSelectionSingle, kTableSelectionMultiple, kTableSelectionNone}) {
+    table->SetModeSelection(mode);
+    EXPECT_FALSE(table->bModeSaisieActif()) << "rows are selected in mode " << mode;
+  }
+  EXPECT_FALSE(table->bSaisiePossible(kKindSource, 1));
+  EXPECT_TRUE(table->bSaisiePossible(kKindKeys, 1));
+  table->m_bModeEdition = 1;
+  EXPECT_TRUE(table->bModeSaisieActif());
+  EXPECT_TRUE(table->bSaisiePossible(kKindSource, 1));
+  table->pclGetColonne(0)->m_bSaisissable = 0;
+  table->pclGetColonne(1)->m_bSaisissable = 0;
+  EXPECT_FALSE(table->bAucuneColonneSaisissable(false, 1));
+  EXPECT_TRUE(table->bAucuneColonneSaisissable(true, 1));
+  EXPECT_TRUE(table->bModeSaisieActif()) << "cell entry with the row events";
+  EXPECT_TRUE(table->bSaisiePossible(kKindSource, 1)) << "the check boxes take input";
+  table->pclGetColonne(2)->m_bSaisissable = 0;
+  EXPECT_FALSE(table->bSaisiePossible(kKindSource, 1));
+  table->EtatAffichage().nEtat = kStateNoInput;
+  EXPECT_FALSE(table->bModeSaisieActif());
+  EXPECT_TRUE(table->bSaisiePossible(kKindKeys, 1));
+  table->EtatAffichage().nEtat = kStateGreyed;
+  EXPECT_FALSE(table->bSaisiePossible(kKindKeys, 1));
+}
+
 TEST_F(TableSelectionMode, TheInitialSizeOptionTellsAChangedLayoutAndPutsTheDescribedOneBack) {
   CColonne& name = *table->pclGetColonne(0);
   CColonne& town = *table->pclGetColonne(1);

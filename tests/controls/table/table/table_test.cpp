@@ -199,12 +199,13 @@ TEST_F(Table, ATableMadeByItsTypeHasNoColumnAndTheDefaultsOfItsFields) {
   EXPECT_EQ(table->m_imageDeroule.nLargeur, MulDiv(16, table->nGetDpi(0), 96));
 }
 
-TEST_F(Table, AddedColumnsShowAtTheirIndexAndEmptyTheMemoryRows) {
+TEST_F(Table, AddedColumnsShowAtTheirIndexAndKeepTheMemoryRows) {
   AddBareRow();
   ASSERT_EQ(table->nGetNbLignes(), 1);
   CColonne* code = table->AjouteNouvelleColonne(L"Code", ox::kColumnKindEdit);
   ASSERT_NE(code, nullptr);
-  EXPECT_EQ(table->nGetNbLignes(), 0);
+  EXPECT_EQ(table->nGetNbLignes(), 1);
+  EXPECT_EQ(table->nGetDerniereModification(), ox::kTableChangeColumns);
   ASSERT_NE(table->AjouteNouvelleColonne(L"Town", ox::kColumnKindEdit), nullptr);
   // A kind whose control this library does not build yet gives no column and leaves the table as it was.
   EXPECT_EQ(table->AjouteNouvelleColonne(L"Grid", ox::kColumnKindTable), nullptr);
@@ -236,7 +237,7 @@ TEST_F(Table, DeletingAColumnMovesTheLaterIndexesAndTheStretchingColumnDown) {
   ASSERT_EQ(table->nGetNbLignes(), 1);
   EXPECT_FALSE(table->bSupprimeColonne(3));
   ASSERT_TRUE(table->bSupprimeColonne(0));
-  EXPECT_EQ(table->nGetNbLignes(), 0);
+  EXPECT_EQ(table->nGetNbLignes(), 1);
   EXPECT_EQ(table->nGetNbColonnes(), 2);
   EXPECT_STREQ(table->pclGetColonne(0)->pszGetNom(), L"B");
   EXPECT_EQ(table->nGetColonneAffichee(0), 0);
