@@ -5,6 +5,7 @@
 
 #include <ox220obj/painter_image.h>
 
+#include "bridge/context/application_texts.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/keep_alive.h"
 #include "controls/list/imageview/image_view.h"
@@ -99,18 +100,18 @@ void CChampListeImage::LibereLigne(ox::RowRecord& ligne, int32_t nMode) {
   CChampListe::LibereLigne(ligne, nMode);
 }
 
-CLigneListeImage* CChampListeImage::pclLigneDepuisValeur(const CValeur& valeur) {
-  // The value is a pair: the caption, then the image source right after it.
-  const CValeur& legende = valeur;
-  const CValeur& source = (&valeur)[1];
+CLigneListeImage* CChampListeImage::pclLigneDepuisValeur(const CValeur& legende, const CValeur* pclSource) {
   auto* pclLigne = new CLigneListeImage;
-  CValeur porteur;
   if (legende.bNull()) {
-    pclLigne->clLegende.SetChaine(L"");
+    CChaine sNull;
+    bTexteApplication(ox::kTexteNull, sNull);
+    pclLigne->clLegende.SetChaine(sNull.pszOuVide());
   } else {
-    pclLigne->clLegende.SetChaine(pszValeurEnChaine(legende, porteur, static_cast<int32_t>(nGetPageCodeListe())));
+    CValeur porteur;
+    const wchar_t* psz = pszValeurEnChaine(legende, porteur, static_cast<int32_t>(nGetPageCodeListe()));
+    pclLigne->clLegende.SetChaine(psz ? psz : L"");
   }
-  PrepareSource(source, pclLigne->clSourceImage);
+  if (pclSource) PrepareSource(*pclSource, pclLigne->clSourceImage);
   return pclLigne;
 }
 
