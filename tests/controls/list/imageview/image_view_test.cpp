@@ -96,6 +96,11 @@ TEST_F(ImageViewObject, TheFactoryMakesANewViewWithTheDefaultGridAndTheListsRows
   view->ModifieTexteLigne(0, L"Bali");
   // The list's own text search reads the captions.
   EXPECT_EQ(view->nChercheTexte(L"Bern", kSearchWhole, 0), 1);
+  // The memory report counts the bytes of a row's caption and image source.
+  const int32_t size = view->nEstimeTailleLigne(1);
+  view->ModifieTexteLigne(1, L"Bern, the federal city");
+  EXPECT_GT(view->nEstimeTailleLigne(1), size);
+  view->ModifieTexteLigne(1, L"Bern");
   // A row made from a null value is captioned with the application's text for null.
   ox::SetTexteApplication(ox::kTexteNull, L"<null>");
   CValeur null;
