@@ -406,7 +406,9 @@ void CRenduImageD3D::DessineElement(CContexteDessin& contexte, CContexteGdiPlus&
     if (memoire && bitmap) {
       const ox::ScopedSelect selection(memoire.get(), bitmap.get());
       const RECT zone{0, 0, nLargeur, nHauteur};
-      contexte.RemplitRect(zone, m_nCouleurFond == ox::kCouleurFondNonDefinie ? ox::kCouleurDefaut : m_nCouleurFond);
+      // The panel's bitmap starts as the background, under what the image leaves uncovered.
+      CContexteDessin fond(memoire.get(), POINT{0, 0}, 0);
+      fond.RemplitRect(zone, m_nCouleurFond == ox::kCouleurFondNonDefinie ? ox::kCouleurDefaut : m_nCouleurFond);
       if (m_pclProprietaire) m_pclProprietaire->DessineImage(memoire.get(), pclElement->pclImageDessin, zone);
       SetStretchBltMode(contexte.hDC, COLORONCOLOR);
       POINT decale[4];

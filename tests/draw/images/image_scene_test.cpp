@@ -333,4 +333,20 @@ TEST(ImageScene, SoftwarePassDrawsThePanels) { SoftwarePass(); }
 
 TEST(ImageScene, Direct3DPaintDrawsThePanels) { Direct3DPaint(); }
 
+// Each panel's bitmap takes the background colour before its image; the target outside the panels keeps its own.
+TEST(ImageScene, TheSoftwarePassFillsThePanelsBitmapsAndLeavesTheTarget) {
+  Window fenetre;
+  Owner owner(fenetre.hwnd, true);
+  CRenduImageD3D rendu;
+  rendu.bInitialiseAvecChamp(&owner);
+  rendu.m_nCouleurFond = 0x0000FF00;  // green, as a colour code
+  Picture image(100, 100);
+  Remplit(rendu, image, 3);
+  Bitmap cible(400, 300);
+  CContexteDessin contexte(cible.dc.get(), POINT{0, 0}, 0);
+  rendu.DessineTout(contexte);
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(PixelAuCentre(rendu, cible.dc.get(), i), kRouge) << i;
+  EXPECT_EQ(GetPixel(cible.dc.get(), 2, 2), RGB(0, 0, 0));
+}
+
 }  // namespace

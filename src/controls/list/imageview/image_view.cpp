@@ -175,8 +175,8 @@ void CChampListeImage::Set3D(bool b3D) {
 
 void CChampListeImage::SetRubriqueImage(const wchar_t* pszRubrique) {
   m_sRubriqueImage.Affecte(pszRubrique ? pszRubrique : L"");
-  // TODO(list): a bound view reads its rows again, each with its image, once the image item's accessor reads the
-  // binding's record.
+  // A view fed by a source reads its rows again (nothing happens without a window or in memory mode).
+  RelitSource(false);
 }
 
 // ---- The private messages' settings

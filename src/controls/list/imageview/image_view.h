@@ -268,8 +268,12 @@ class CChampListeImage : public CChampListe {
   static void LibereLigneImage(CLigneListeImage* pclLigne);
   // The target takes the source's image when it has none.
   static void PartageImage(const CLigneListeImage& source, CLigneListeImage& cible);
-  // A record made from a value pair {caption, image source}.
-  CLigneListeImage* pclLigneDepuisValeur(const CValeur& valeur);
+  // A record made from a caption value and an image source (none for an empty one); a null caption shows the
+  // application's text for null.
+  CLigneListeImage* pclLigneDepuisValeur(const CValeur& legende, const CValeur* pclSource);
+  // Rows that the list makes from a source's values hold an image record too.
+  void* pDonneesLigneValeur(const CValeur& valeur) override { return pclLigneDepuisValeur(valeur, nullptr); }
+  void LibereDonneesLigne(void* pDonnees) override { LibereLigneImage(static_cast<CLigneListeImage*>(pDonnees)); }
   int64_t nAjouteLigne(const wchar_t* pszLegende, const CValeur* pclSource, uint32_t nOptions);
   void InsereLigne(const wchar_t* pszLegende, int64_t nPosition, const CValeur* pclSource);
   void ModifieLigne(int64_t nLigne, const wchar_t* pszLegende, const CValeur* pclSource);

@@ -5,7 +5,9 @@
 
 #include <ox220obj/painter_image.h>
 
+#include "bridge/context/application_texts.h"
 #include "bridge/values/value_readers.h"
+#include "bridge/vm/vm_string.h"
 #include "controls/base/keep_alive.h"
 #include "controls/list/imageview/image_view.h"
 #include "controls/list/imageview/image_view_painter.h"
@@ -18,6 +20,16 @@ constexpr wchar_t kCaractereSequence = L'\x1B';
 // What a row costs in the memory report: the record, or with its own style the style's base.
 constexpr int32_t kOctetsLigne = 24;
 constexpr int32_t kOctetsLigneStyle = 512;
+
+// The bytes that a value holds: its buffer, or its text's characters.
+int32_t nOctetsValeur(const CValeur& valeur) {
+  if (valeur.nCode() == 0) return 0;
+  CChaineVMA octets;
+  if (valeur.nGetTamponVM(octets) == 0) return octets.nLongueur();
+  CValeur porteur;
+  const wchar_t* psz = pszValeurEnChaine(valeur, porteur);
+  return psz ? static_cast<int32_t>(wcslen(psz) * sizeof(wchar_t)) : 0;
+}
 
 // The list's row record holds the image row where a list box holds its text.
 CLigneListeImage* pclImageDe(const ox::RowRecord* pclLigne) {
@@ -99,18 +111,18 @@ void CChampListeImage::LibereLigne(ox::RowRecord& ligne, int32_t nMode) {
   CChampListe::LibereLigne(ligne, nMode);
 }
 
-CLigneListeImage* CChampListeImage::pclLigneDepuisValeur(const CValeur& valeur) {
-  // The value is a pair: the caption, then the image source right after it.
-  const CValeur& legende = valeur;
-  const CValeur& source = (&valeur)[1];
+CLigneListeImage* CChampListeImage::pclLigneDepuisValeur(const CValeur& legende, const CValeur* pclSource) {
   auto* pclLigne = new CLigneListeImage;
-  CValeur porteur;
   if (legende.bNull()) {
-    pclLigne->clLegende.SetChaine(L"");
+    CChaine sNull;
+    bTexteApplication(ox::kTexteNull, sNull);
+    pclLigne->clLegende.SetChaine(sNull.pszOuVide());
   } else {
-    pclLigne->clLegende.SetChaine(pszValeurEnChaine(legende, porteur, static_cast<int32_t>(nGetPageCodeListe())));
+    CValeur porteur;
+    const wchar_t* psz = pszValeurEnChaine(legende, porteur, static_cast<int32_t>(nGetPageCodeListe()));
+    pclLigne->clLegende.SetChaine(psz ? psz : L"");
   }
-  PrepareSource(source, pclLigne->clSourceImage);
+  if (pclSource) PrepareSource(*pclSource, pclLigne->clSourceImage);
   return pclLigne;
 }
 
@@ -227,7 +239,8 @@ bool CChampListeImage::bCompleteLignesMarquees(uint32_t /*nOptions*/) {
 
 void CChampListeImage::GetImageLigneValeur(int64_t nLigne, CValeur& resultat) {
   resultat.SetChaine(L"");
-  if (m_nModeContenu != ox::kListRowsInMemory) PlaceSourceSurLigne(nLigne);
+  // A view fed by a source answers only for a row whose record the binding could reach.
+  if (m_nModeContenu != ox::kListRowsInMemory && !m_clLiaison.bPositionneSurLigne(nLigne)) return;
   const CLigneListeImage* pclLigne = pclGetLigneImage(nLigne);
   if (!pclLigne || pclLigne->clSourceImage.nCode() == 0) return;
   resultat = pclLigne->clSourceImage;
@@ -237,7 +250,11 @@ int32_t CChampListeImage::nEstimeTailleLigne(int64_t nLigne) {
   if (nLigne < 0 || nLigne >= m_tabLignes.nNombre()) return 0;
   const ox::RowRecord& record = m_tabLignes[static_cast<int32_t>(nLigne)];
   int32_t nTaille = record.pObjet ? kOctetsLigneStyle : kOctetsLigne;
-  if (pclImageDe(&record)) nTaille += 2 * static_cast<int32_t>(sizeof(CValeur));
+  // Each of the two values counts its holder and the bytes of its raw form.
+  if (const CLigneListeImage* pclLigne = pclImageDe(&record)) {
+    for (const CValeur* pclValeur : {&pclLigne->clLegende, &pclLigne->clSourceImage})
+      nTaille += static_cast<int32_t>(sizeof(CValeur)) + nOctetsValeur(*pclValeur);
+  }
   return nTaille;
 }
 

@@ -458,7 +458,9 @@ class CChampListe : public CChampWin32, public IDefilable {
 
   // ---- Data source: the binding's target, source properties, browse order, source rows (list_source.cpp)
   void AjouteLigneSource(const wchar_t* pszTexte, int64_t nPosition, int64_t nLigne);
-  void RemplaceTexteLigne(int64_t nLigne, wchar_t* pszTexte);
+  // A mode-2 row of the data word that the list made from a value, which the row then owns.
+  void AjouteDonneesSource(void* pDonnees, int64_t nPosition);
+  void RemplaceDonneesLigne(int64_t nLigne, void* pDonnees);
   void ChoisitRubriqueAffichee();
   void OuvreSource(CContexteQF* pclContexte, const wchar_t* pszNom, bool bRequete);
   void PlaceSourceSurLigne(int64_t nLigne);
@@ -783,7 +785,11 @@ class CChampListe : public CChampWin32, public IDefilable {
   int32_t nTailleImagesLignes();
   ox::RowRecord* pclGetEnregistrementLigne(int64_t nLigne);
   // The text of a row made from a value (the image list view makes its record instead).
-  wchar_t* pszTexteValeur(const CValeur& valeur);  // virtual: the image list view
+  wchar_t* pszTexteValeur(const CValeur& valeur);
+  // The data word of a row made from the displayed item's value, and its release: a text (the image list view
+  // makes and frees a record of its own).
+  virtual void* pDonneesLigneValeur(const CValeur& valeur) { return pszTexteValeur(valeur); }
+  virtual void LibereDonneesLigne(void* pDonnees);
 
   // ---- Scrolling: rows, pixels, the native list mirror (list_scrolling.cpp)
   // Every row scroll's check: true when the caller moves the rows itself; bEnFin when the move became the end.

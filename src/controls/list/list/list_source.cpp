@@ -38,8 +38,13 @@ wchar_t* pszCopieTexte(const wchar_t* pszTexte) {
 // ---- Mode-2 rows
 
 void CChampListe::AjouteLigneSource(const wchar_t* pszTexte, int64_t nPosition, int64_t /*nLigne*/) {
+  AjouteDonneesSource(
+      bLignesTexte() ? pszCopieTexte(pszTexte) : pDonneesLigneValeur(CValeur(pszTexte ? pszTexte : L"")), nPosition);
+}
+
+void CChampListe::AjouteDonneesSource(void* pDonnees, int64_t nPosition) {
   ox::RowRecord ligne;
-  ligne.pDonnees = pszCopieTexte(pszTexte);
+  ligne.pDonnees = pDonnees;
   ligne.nDrapeaux = ox::kRowMarked;
   const bool bAuBout = nPosition < 0 || nPosition >= m_tabLignes.nNombre();
   const int64_t nNouvelle = bAuBout ? m_tabLignes.nNombre() : nPosition;
@@ -57,15 +62,17 @@ void CChampListe::AjouteLigneSource(const wchar_t* pszTexte, int64_t nPosition, 
   if (!bLigneVisible(nNouvelle) && bEtaitEnBas) AmeneLigneEnVue(m_nNbLignes - 1, 0);
 }
 
-void CChampListe::RemplaceTexteLigne(int64_t nLigne, wchar_t* pszTexte) {
+void CChampListe::RemplaceDonneesLigne(int64_t nLigne, void* pDonnees) {
   ox::RowRecord* pclLigne = pclGetLigne(nLigne);
   if (!pclLigne) {
-    delete[] pszTexte;
+    LibereDonneesLigne(pDonnees);
     return;
   }
-  delete[] static_cast<wchar_t*>(std::exchange(pclLigne->pDonnees, pszTexte));
+  LibereDonneesLigne(std::exchange(pclLigne->pDonnees, pDonnees));
   RedessineLigne(nLigne, 0);
 }
+
+void CChampListe::LibereDonneesLigne(void* pDonnees) { delete[] static_cast<wchar_t*>(pDonnees); }
 
 // ---- Properties
 
@@ -276,10 +283,10 @@ void CCibleParcoursListe::LitValeurs(CTableauValeurs& valeurs, CContexteQF* /*pc
   }
 }
 
-// A row's data is its text: the displayed item's value as the list shows a value.
+// A row's data is made from the displayed item's value: its text, or the record of a list whose rows hold one.
 void* CCibleParcoursListe::pCreeDonnees(CTableauValeurs& valeurs) {
-  if (valeurs.nNombre() < 1) return pszCopieTexte(L"");
-  return m_liste.pszTexteValeur(valeurs[0]);
+  if (valeurs.nNombre() < 1) return m_liste.pDonneesLigneValeur(CValeur());
+  return m_liste.pDonneesLigneValeur(valeurs[0]);
 }
 
 ox::RowRecord* CCibleParcoursListe::pclGetLigne(int64_t nLigne) {
@@ -302,9 +309,7 @@ void CCibleParcoursListe::EchangeLignes(int64_t nLigne1, int64_t nLigne2) {
 
 // A memory row read from the source: its text, the record's saved position and the stored item's value.
 int64_t CCibleParcoursListe::nInsereDonnees(int64_t nLigne, void* pDonnees, int32_t nPosition) {
-  auto* pszTexte = static_cast<wchar_t*>(pDonnees);
-  m_liste.AjouteLigneSource(pszTexte, nLigne, -1);
-  delete[] pszTexte;
+  m_liste.AjouteDonneesSource(pDonnees, nLigne);
   const int64_t nNouvelle = nLigne < 0 || nLigne >= m_liste.m_nNbLignes ? m_liste.m_nNbLignes - 1 : nLigne;
   if (ox::RowRecord* pclLigne = m_liste.pclGetLigne(nNouvelle)) pclLigne->nPosition = nPosition;
   if (m_valMemoriseeLue.nCode() != 0) m_liste.SetValeurMemoriseeLigne(nNouvelle, m_valMemoriseeLue);
@@ -312,7 +317,7 @@ int64_t CCibleParcoursListe::nInsereDonnees(int64_t nLigne, void* pDonnees, int3
 }
 
 void CCibleParcoursListe::RemplaceDonnees(int64_t nLigne, void* pDonnees) {
-  m_liste.RemplaceTexteLigne(nLigne, static_cast<wchar_t*>(pDonnees));
+  m_liste.RemplaceDonneesLigne(nLigne, pDonnees);
 }
 
 void CCibleParcoursListe::SupprimeLigneMemoire(int64_t nLigne) { m_liste.SupprimeLigne(nLigne, 0); }
@@ -348,9 +353,7 @@ int64_t CCibleParcoursListe::nAjouteLigne(CTableauValeurs& valeurs, int32_t /*nV
   if (nPosition != -1) m_liste.m_clLiaison.pclLitElement(nPosition);
   if (nElement != -1) reinterpret_cast<IElementVM*>(nElement)->nLibereReference();
   if (m_liste.m_nNbLignes >= nGetNbLignesMax()) return -1;
-  auto* pszTexte = static_cast<wchar_t*>(pCreeDonnees(valeurs));
-  m_liste.AjouteLigneSource(pszTexte, -1, -1);
-  delete[] pszTexte;
+  m_liste.AjouteDonneesSource(pCreeDonnees(valeurs), -1);
   if (valeurs.nNombre() > 1) m_liste.SetValeurMemoriseeLigne(m_liste.m_nNbLignes - 1, valeurs[1]);
   return m_liste.m_nNbLignes - 1;
 }
@@ -359,7 +362,7 @@ bool CCibleParcoursListe::bMajLigne(int64_t nLigne, CTableauValeurs& valeurs, in
                                     intptr_t nElement) {
   if (nPosition != -1) m_liste.m_clLiaison.pclLitElement(nPosition);
   if (nElement != -1) reinterpret_cast<IElementVM*>(nElement)->nLibereReference();
-  m_liste.RemplaceTexteLigne(nLigne, static_cast<wchar_t*>(pCreeDonnees(valeurs)));
+  m_liste.RemplaceDonneesLigne(nLigne, pCreeDonnees(valeurs));
   if (valeurs.nNombre() > 1) m_liste.SetValeurMemoriseeLigne(nLigne, valeurs[1]);
   return true;
 }

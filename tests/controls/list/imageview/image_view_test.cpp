@@ -7,7 +7,9 @@
 
 #include <ox220obj/image_view_interface.h>
 
+#include "bridge/context/application_texts.h"
 #include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/image_view.h"
 #include "controls/list/imageview/image_view.h"
@@ -94,6 +96,20 @@ TEST_F(ImageViewObject, TheFactoryMakesANewViewWithTheDefaultGridAndTheListsRows
   view->ModifieTexteLigne(0, L"Bali");
   // The list's own text search reads the captions.
   EXPECT_EQ(view->nChercheTexte(L"Bern", kSearchWhole, 0), 1);
+  // The memory report counts the bytes of a row's caption and image source.
+  const int32_t size = view->nEstimeTailleLigne(1);
+  view->ModifieTexteLigne(1, L"Bern, the federal city");
+  EXPECT_GT(view->nEstimeTailleLigne(1), size);
+  view->ModifieTexteLigne(1, L"Bern");
+  // A row made from a null value is captioned with the application's text for null.
+  ox::SetTexteApplication(ox::kTexteNull, L"<null>");
+  CValeur null;
+  null.AjouteDrapeaux(VAL_NULL);
+  void* data = view->pDonneesLigneValeur(null);
+  CValeur holder;
+  EXPECT_STREQ(pszValeurEnChaine(static_cast<CLigneListeImage*>(data)->clLegende, holder), L"<null>");
+  view->LibereDonneesLigne(data);
+  ox::SetTexteApplication(ox::kTexteNull, nullptr);
 }
 
 TEST_F(ImageViewObject, AWholeRecordOfTheAuthoringLayerLoadsItsGridAndOldOrDamagedBlocksFail) {

@@ -278,9 +278,9 @@ TEST_F(ListData, RowsFedBySourceAreMarkedMemoryRowsWithTheirStoredValue) {
   EXPECT_EQ(Text(stored), L"BE");
 
   auto* text = new wchar_t[5]{L'B', L'o', L'r', L'n', 0};
-  list->RemplaceTexteLigne(0, text);
+  list->RemplaceDonneesLigne(0, text);
   EXPECT_EQ(std::wstring(list->pszGetTexteLigne(0)), L"Born");
-  list->RemplaceTexteLigne(9, new wchar_t[1]{0});  // no such row: the text is freed
+  list->RemplaceDonneesLigne(9, new wchar_t[1]{0});  // no such row: the text is freed
 }
 
 TEST_F(ListData, ADeletedRowMovesTheCaretUpOrClearsIt) {

@@ -6,9 +6,12 @@
 #include <string>
 
 #include "../../base/standard_fixture.h"
+#include "bridge/values/value_array.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/list/imageview/image_view.h"
 #include "controls/list/list/list.h"
+#include "controls/list/list/list_source.h"
 #include "core/errors/error.h"
 #include "core/records/error_detail.h"
 #include "data/data_engine.h"
@@ -119,6 +122,56 @@ TEST_F(ListFromSource, TheBindingFillsMemoryRowsThroughTheListsTargetAPageAtATim
   EXPECT_EQ(Text(stored), data::ReadItem(L"ORDERS", 11, L"CUSTOMER"));
   list->m_clLiaison.ArreteChargement();
   list->m_clLiaison.Ferme();
+}
+
+// An image view keeps an image record of its own in each row, whichever way the source's records come: read by a
+// data file's fill, page by page through the binding's target, and as a bound list's cache.
+TEST_F(ListFromSource, AnImageViewFedByASourceHoldsImageRowsCaptionedByTheRecords) {
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(kImageViewType, &object), S_OK);
+  auto* view = static_cast<CChampListeImage*>(object->pclGetChamp());
+  view->m_nModeContenu = kListRowsFromSource;
+  view->m_sRubriqueAffichee.Affecte(L"ID");
+  view->m_sRubriqueParcours.Affecte(L"ID");
+  const auto caption = [&](int64_t row) {
+    const wchar_t* text = view->pszGetTexteLigne(row);
+    return std::wstring(text ? text : L"(none)");
+  };
+  view->ChargeDepuisSource(L"ORDERS", 5, 0, context);
+  ASSERT_EQ(view->nGetNbLignes(), 5);
+  EXPECT_EQ(caption(4), L"5");
+  ASSERT_NE(view->pclGetLigneImage(4), nullptr);
+  EXPECT_EQ(view->pclGetLigneImage(4)->nEtat(), kImageToLoad);
+
+  view->m_nNbLignesPage = 20;
+  CXError error;
+  ASSERT_TRUE(view->m_clLiaison.bLieEtRemplit(view->pclGetCibleParcours(), 0, 0, context, &error))
+      << error.nIdentifiant;
+  view->m_clLiaison.ArreteChargement();
+  // The binding's first record and a page come after the five rows already there.
+  ASSERT_EQ(view->nGetNbLignes(), 26);
+  EXPECT_EQ(caption(5), L"1");
+  EXPECT_EQ(caption(25), L"21");
+  // A record read again makes the row anew.
+  CTableauValeurs values(1);
+  values[0] = CValeur(L"Berne");
+  ox::BoundList* target = view->pclGetCibleParcours();
+  target->RemplaceDonnees(3, target->pCreeDonnees(values));
+  EXPECT_EQ(caption(3), L"Berne");
+  EXPECT_EQ(view->pclGetLigneImage(3)->nEtat(), kImageToLoad);
+  view->m_clLiaison.Ferme();
+
+  view->m_nModeContenu = kListRowsBound;
+  view->m_sSource.Affecte(L"ORDERS");
+  ASSERT_TRUE(view->m_clLiaison.bLieEtRemplit(view->pclGetCibleParcours(), 0, 0, context, &error))
+      << error.nIdentifiant;
+  view->m_clLiaison.ArreteChargement();
+  view->m_clLiaison.RepartDuDebut(20);
+  EXPECT_EQ(caption(0), L"1");
+  ASSERT_NE(view->pclGetLigneImage(1), nullptr);
+  EXPECT_EQ(view->pclGetLigneImage(1)->nEtat(), kImageToLoad);
+  view->m_clLiaison.Ferme();
+  view->nLibereReference();
 }
 
 // With the extra first row shown, row r of a bound list is record r - 1: a pending row that the cache does not
