@@ -82,7 +82,12 @@ void InternalWindowPart::WriteOwn(RecordWriter& out) const {
   out.Word(version);
   out.Signed(embedded);
   out.Text(windowName);
-  if (version >= 901) out.Signed(independentContext);
+  if (version < 901) {
+    // Before the block: the children alone.
+    if (embedded) WriteChildren(out);
+    return;
+  }
+  out.Signed(independentContext);
   const Block block(out);
   if (embedded) WriteChildren(out);
   if (version >= 902) {

@@ -83,12 +83,23 @@ void CChampFenInterne::LibereFenetreChargee() {
 
 // ---- Names
 
+const wchar_t* CChampFenInterne::pszGetAlias() const {
+  if (m_fen.bIncorpore || (m_fen.nOptions & ox::internal_window::kWindowPlacement)) return nullptr;
+  return m_fen.sNomFenetreChargee.bVide() ? nullptr : m_fen.sNomFenetreChargee.pszOuVide();
+}
+
 void CChampFenInterne::IndexeEnfantsDans(CConteneurChamps& conteneur) {
   CChampConteneurBase::IndexeEnfantsDans(conteneur);
+  // The container that holds the control also finds it under the name of the window it shows.
+  if (const wchar_t* pszAlias = pszGetAlias(); pszAlias && pclGetConteneur() == &conteneur)
+    conteneur.IndexeNom(this, pszAlias);
 }
 
 void CChampFenInterne::DesindexeEnfantsDans(CConteneurChamps& conteneur) {
   CChampConteneurBase::DesindexeEnfantsDans(conteneur);
+  if (const wchar_t* pszAlias = pszGetAlias();
+      pszAlias && pclGetConteneur() == &conteneur && _wcsicmp(pszAlias, pszGetNom() ? pszGetNom() : L"") != 0)
+    conteneur.DesindexeCle(this, pszAlias);
 }
 
 // ---- Loading
@@ -168,6 +179,12 @@ CFenetre* CChampFenInterne::bOuvre(IMachineVirtuelle* pclDonnee, CXError* pclErr
 }
 
 bool CChampFenInterne::bOuvreFenetreSource(CXError* pclErreur) {
+  // The children and the alias of the window shown so far go.
+  if (CConteneurChamps* pclConteneur = pclGetConteneur()) {
+    if (const wchar_t* pszAlias = pszGetAlias(); pszAlias && _wcsicmp(pszAlias, pszGetNom() ? pszGetNom() : L"") != 0)
+      pclConteneur->DesindexeCle(this, pszAlias);
+  }
+  m_fen.sNomFenetreChargee.Vide();
   Conteneur().LibereChamps(0);
   LibereFenetreChargee();
   CFenetre* pclFenetre = bOuvre(m_fen.pclSource, pclErreur);

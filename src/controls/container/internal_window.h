@@ -162,6 +162,8 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   void ChargeCommeConteneur(CFluxMemoire& flux) { CChampConteneurBase::ChargeDescriptionType(flux); }
   // The preparation that every creation runs first: the background colour, then the window loaded.
   void PrepareCreation();
+  // The second name under which the control is indexed: the loaded window's, for type 31; null for none.
+  const wchar_t* pszGetAlias() const;
   IMachineVirtuelle* pclChoisitSource(IMachineVirtuelle* pclDonnee);
   // Whether the window holds an internal-window control that shows one of the windows being opened.
   bool bBoucleFenetres(CFenetre& fenetre, CXError* pclErreur);

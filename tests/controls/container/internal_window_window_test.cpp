@@ -115,5 +115,36 @@ TEST_F(InternalWindowOnAWindow, AWindowThatShowsItselfAgainIsRefusedAndTheContro
   EXPECT_EQ(GetWindow(toB, GW_CHILD), nullptr) << "IW_B may not show IW_A again";
 }
 
+TEST_F(InternalWindowOnAWindow, TheControlIsFoundUnderItsOwnNameAndUnderTheNameOfTheWindowItShows) {
+  OpenWindow& window = OpenHolder();
+  const HWND inner = window[L"Inner"].Hwnd();
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(ControlHandle(window.GetHost(), window.Name(), L"IW_A", 0).Hwnd(), inner);
+  EXPECT_EQ(ControlHandle(window.GetHost(), window.Name(), L"iw_a", 0).Hwnd(), inner) << "names compare without case";
+}
+
+// The versions of the internal window's description that are read, and those that are refused.
+TEST_F(InternalWindowOnAWindow, DescriptionsFromVersion900To999AreReadAndOthersRefused) {
+  const struct {
+    uint32_t version;
+    bool read;
+  } cases[] = {{900, true}, {906, true}, {911, true}, {999, true}, {899, false}, {1000, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    Control button = Button(L"B").Caption(L"Press").At(10, 10, 90, 26);
+    Window described = InternalWindowOf(L"IW_A", 200, 90, {button});
+    Control& inner = const_cast<Control&>(described.Controls().front());
+    inner.Own<InternalWindowPart>().version = c.version;
+    TheHost().Register(described);
+    OpenWindow& window =
+        Open(Window(L"Versions").Size(260, 160).Add(InternalWindow(L"Inner", L"IW_A").At(20, 20, 220, 110)));
+    const HWND shown = ControlHandle(window.GetHost(), window.Name(), L"B", button.Identifier()).Hwnd();
+    EXPECT_EQ(shown != nullptr, c.read);
+    EXPECT_NE(window[L"Inner"].Hwnd(), nullptr) << "a refused description leaves the control empty";
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
+}
+
 }  // namespace
 }  // namespace ox::authoring
