@@ -1,11 +1,14 @@
 #include "controls/container/internal_window.h"
 
+#include <ox220obj/events.h>
+
 #include <wchar.h>
 
 #include <utility>
 #include <vector>
 
 #include "bridge/context/application_context.h"
+#include "bridge/values/value_readers.h"
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
@@ -42,6 +45,10 @@ constexpr uint32_t kVersionElementCourant = 908;
 constexpr uint32_t kVersionModeEnfants = 909;
 constexpr uint32_t kVersionAgencements = 910;
 constexpr uint32_t kVersionGlissement = 911;
+
+const int32_t kEvenementsFenInterne[] = {ox::kEventAfterWindowLoad, ox::kEventBeforeWindowRelease,
+                                         ox::kEventResizeInternal, ox::kEndOfIdentifierList};
+const int32_t kEvenementsFenInterne2[] = {238, 245, 246, 247, ox::kEndOfIdentifierList};
 
 }  // namespace
 
@@ -80,6 +87,9 @@ void CChampFenInterne::SetNomAlternatif(const wchar_t* pszNom, bool bMode) {
 void CChampFenInterne::LibereFenetreChargee() {
   if (CFenetre* pclFenetre = std::exchange(m_fen.pclFenetreChargee, nullptr)) pclFenetre->nLibereReference();
 }
+
+const int32_t* CChampFenInterne::pnGetListeIdentifiants1() const { return kEvenementsFenInterne; }
+const int32_t* CChampFenInterne::pnGetListeIdentifiants2() const { return kEvenementsFenInterne2; }
 
 // ---- Names
 
@@ -280,6 +290,103 @@ bool CChampFenInterne::bPrendContenuFenetre(CChamp& interieur, CXError* pclErreu
   return true;
 }
 
+// ---- Changing the window at run time
+
+const wchar_t* CChampFenInterne::pszNomFenetrePropriete() const {
+  if (m_fen.bEvenementEnCours && !m_fen.sNomFenetreChargee.bVide()) return m_fen.sNomFenetreChargee.pszOuVide();
+  return m_fen.sNomFenetre.pszOuVide();
+}
+
+bool CChampFenInterne::bEvenementChargement(int32_t nEvenement, CXError* pclErreur) {
+  if (m_fen.bEvenementEnCours) {
+    if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorInternalWindowEventRunning);
+    return false;
+  }
+  CChamp* pclParent = pclGetChampFenetreMere();
+  if ((pclParent && !pclParent->hGetHwnd()) || m_fen.nIdentiteEvenements == 0) return true;
+  const ox::KeepAlive alive(*this);
+  m_fen.bEvenementEnCours = true;
+  // The events run under the identity the control had when its description was read.
+  const uint64_t nIdentifiant = nGetIdentifiant();
+  SetIdentifiant(m_fen.nIdentiteEvenements);
+  try {
+    nEnvoieNotification(nEvenement);
+  } catch (...) {
+    if (!alive.ObjectGone()) {
+      SetIdentifiant(nIdentifiant);
+      m_fen.bEvenementEnCours = false;
+    }
+    throw;
+  }
+  if (alive.ObjectGone()) return false;
+  SetIdentifiant(nIdentifiant);
+  m_fen.bEvenementEnCours = false;
+  return alive.HasNativeWindow();
+}
+
+bool CChampFenInterne::bLibereFenetre() {
+  if (m_fen.bIncorpore) return false;
+  if (CConteneurChamps* pclConteneur = pclGetConteneur()) {
+    if (const wchar_t* pszAlias = pszGetAlias(); pszAlias && _wcsicmp(pszAlias, pszGetNom() ? pszGetNom() : L"") != 0)
+      pclConteneur->DesindexeCle(this, pszAlias);
+    ox::ReferenceSnapshot<CChamp> enfants;
+    Conteneur().CopieListeChamps(enfants);
+    for (CChamp* pclEnfant : enfants) pclConteneur->DesindexeChamp(pclEnfant);
+  }
+  ox::ReferenceSnapshot<CChamp> enfants;
+  Conteneur().CopieListeChamps(enfants);
+  for (CChamp* pclEnfant : enfants)
+    if (pclEnfant->hGetHwnd()) pclEnfant->DetruitFenetre();
+  Conteneur().LibereChamps(0);
+  m_fen.sNomFenetreChargee.Vide();
+  m_bInitialisationNotifiee = false;
+  LibereFenetreChargee();
+  return true;
+}
+
+bool CChampFenInterne::bChargeFenetre(const wchar_t* pszNom, CXError* pclErreur) {
+  if (m_fen.bIncorpore) return false;
+  const ox::KeepAlive alive(*this);
+  if (m_fen.bEvenementEnCours) {
+    if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorInternalWindowEventRunning);
+    return false;
+  }
+  if (m_fen.pclFenetreChargee && !bEvenementChargement(ox::kEventBeforeWindowRelease, pclErreur)) return false;
+  if (alive.ObjectGone() || !bLibereFenetre()) return false;
+  m_fen.sNomFenetre.Affecte(pszNom ? pszNom : L"");
+  m_fen.erreurChargement.VideInfos();
+  m_fen.bChargement = true;
+  const bool bCharge = bOuvreFenetreSource(&m_fen.erreurChargement);
+  m_fen.bChargement = false;
+  if (!bCharge) {
+    if (pclErreur && !m_fen.erreurChargement.bVide()) {
+      CChaine sGenre;
+      const CChaine sMessage(m_fen.erreurChargement.pszMessage ? m_fen.erreurChargement.pszMessage : L"");
+      CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorInternalWindowChange, pszGetNom(),
+                         sGetTexteHote(sGenre).pszOuVide(), sMessage.pszOuVide());
+    } else if (pclErreur) {
+      pclErreur->VideInfos();
+    }
+    m_fen.erreurChargement.VideInfos();
+    return false;
+  }
+  m_fen.bCreationEnfants = true;
+  if (const HWND hWnd = hGetHwnd()) {
+    try {
+      Conteneur().CreeFenetresChamps(hWnd, 1);
+    } catch (const CXError& erreur) {
+      m_fen.bCreationEnfants = false;
+      if (pclErreur) pclErreur->Affecte(erreur);
+      return false;
+    }
+    if (alive.ObjectGone()) return false;
+    Defilement().Initialise();
+    InvalidateRect(hWnd, nullptr, TRUE);
+  }
+  m_fen.bCreationEnfants = false;
+  return bEvenementChargement(ox::kEventAfterWindowLoad, pclErreur);
+}
+
 // ---- The native window
 
 void CChampFenInterne::PrepareCreation() {
@@ -314,6 +421,26 @@ void CChampFenInterne::OnFenetreCreee() {
   CXError::AjouteErreur(&rapport, &gstDescripteurModule, ox::kErrorInternalWindowNotLoaded, pszGetNom());
   m_fen.erreurChargement.VideInfos();
   SignaleErreur(this, true, rapport);
+}
+
+// ---- Properties
+
+const ox::PropertyTable& CChampFenInterne::ProprietesClasse() {
+  static const ox::PropertyTable table = ox::PropertyTable::De<CChampFenInterne>(
+      CChampConteneurBase::ProprietesClasse(),
+      {
+          // Writing it changes the internal window; an error stays with the control.
+          {Property::LoadedWindow,
+           [](CChampFenInterne& c, CValeur& resultat) { resultat.SetChaine(c.pszNomFenetrePropriete()); },
+           [](CChampFenInterne& c, CValeur& valeur) {
+             CValeur porteur;
+             CChaine sNom;
+             sNom.Affecte(pszValeurEnChaine(valeur, porteur));
+             CXError erreur;
+             c.bChargeFenetre(sNom.pszOuVide(), &erreur);
+           }},
+      });
+  return table;
 }
 
 // ---- The description

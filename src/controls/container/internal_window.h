@@ -33,6 +33,13 @@ inline constexpr uint32_t kErrorInternalWindowNotLoaded = 10401;
 // Load errors that the control keeps to itself.
 inline constexpr uint32_t kErrorSilentLoad1 = 1025;
 inline constexpr uint32_t kErrorSilentLoad2 = 10136;
+// A change of the internal window from inside one of its load events; a change that could not load the window.
+inline constexpr uint32_t kErrorInternalWindowEventRunning = 10206;
+inline constexpr uint32_t kErrorInternalWindowChange = 10024;
+// The control's own events: after a new window was loaded, before the current one is released.
+inline constexpr int32_t kEventAfterWindowLoad = 173;
+inline constexpr int32_t kEventBeforeWindowRelease = 174;
+inline constexpr int32_t kEventResizeInternal = 33;
 
 // The options that the hosts that build the control set (the others pass through).
 namespace internal_window {
@@ -102,8 +109,8 @@ struct InternalWindowState {
 // when the host window opens and copied in; type 32 holds its children in its own description (an internal
 // window's description is a window whose only control is such a control, named after the window). The control
 // keeps its own name, position, size and anchoring; the rest comes from the window.
-// TODO(containers): the run-time change and release of the internal window with parameters, its events and the
-// paged mode with sliding pages; until then a loaded window stays until the control goes.
+// TODO(containers): the change with parameters for the new window's initialisation, its closing check and the paged
+// mode with sliding pages; until then a change runs no initialisation of the new window.
 class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreInterne {
  public:
   static HRESULT hrCree(CObjet** ppObjet);
@@ -114,6 +121,9 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
     return m_fen.bIncorpore ? ox::kEmbeddedInternalWindowType : ox::kInternalWindowType;
   }
   int32_t nGetIdTexteType() const override { return ox::kInternalWindowTypeText; }
+  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeIdentifiants2() const override;
+  OX_PROPERTY_TABLE
   void* OXTHISCALL pclCreeInterface() override;
   CControleur* pclCreeControleur(int32_t nGenre) override;
 
@@ -141,8 +151,15 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   bool bOuvreFenetreSource(CXError* pclErreur);
   // Copies the contents of the loaded window's inner control into the control.
   bool bPrendContenuFenetre(CChamp& interieur, CXError* pclErreur);
-  // Lets the loaded window go, with its children.
+  // Lets the loaded window object go.
   void LibereFenetreChargee();
+  // Replaces the internal window at run time: the before-release event, the release, the load and the after-load
+  // event; false with the error when refused or when the window could not be loaded.
+  bool bChargeFenetre(const wchar_t* pszNom, CXError* pclErreur);
+  // Releases the current window and its children; false when refused (type 32).
+  bool bLibereFenetre();
+  // The name that the window-name property answers: the loaded window's while a load event runs.
+  const wchar_t* pszNomFenetrePropriete() const;
 
   // Names: the control answers its own name and, type 31, the loaded window's.
   void IndexeEnfantsDans(CConteneurChamps& conteneur) override;
@@ -162,6 +179,8 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   void ChargeCommeConteneur(CFluxMemoire& flux) { CChampConteneurBase::ChargeDescriptionType(flux); }
   // The preparation that every creation runs first: the background colour, then the window loaded.
   void PrepareCreation();
+  // Runs one of the control's load events, guarded against a change from inside it.
+  bool bEvenementChargement(int32_t nEvenement, CXError* pclErreur);
   // The second name under which the control is indexed: the loaded window's, for type 31; null for none.
   const wchar_t* pszGetAlias() const;
   IMachineVirtuelle* pclChoisitSource(IMachineVirtuelle* pclDonnee);

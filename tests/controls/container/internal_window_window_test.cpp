@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include <ox220obj/container_interface.h>
 #include <ox220obj/root_object.h>
@@ -33,7 +34,7 @@ class InternalWindowOnAWindow : public AuthoredWindowTest {
  protected:
   void TearDown() override {
     AuthoredWindowTest::TearDown();
-    for (const wchar_t* name : {L"IW_A", L"IW_B", L"IW_Self"}) host::UnregisterDescription(name);
+    for (const wchar_t* name : {L"IW_A", L"IW_B", L"IW_C", L"IW_Self"}) host::UnregisterDescription(name);
   }
   // "IW_A": a button B and an edit E; shown by the control "Inner" of the window "Holder".
   OpenWindow& OpenHolder() {
@@ -121,6 +122,41 @@ TEST_F(InternalWindowOnAWindow, TheControlIsFoundUnderItsOwnNameAndUnderTheNameO
   ASSERT_NE(inner, nullptr);
   EXPECT_EQ(ControlHandle(window.GetHost(), window.Name(), L"IW_A", 0).Hwnd(), inner);
   EXPECT_EQ(ControlHandle(window.GetHost(), window.Name(), L"iw_a", 0).Hwnd(), inner) << "names compare without case";
+}
+
+TEST_F(InternalWindowOnAWindow, ChangingTheWindowAtRunTimeRaisesItsTwoEventsInOrderAndRefusesAChangeFromInsideThem) {
+  OpenWindow& window = OpenHolder();
+  Control other = Button(L"Other").Caption(L"Other").At(10, 10, 90, 26);
+  TheHost().Register(InternalWindowOf(L"IW_C", 200, 90, {other}));
+  ControlHandle inner = window[L"Inner"];
+  constexpr auto kAfterLoad = static_cast<Event>(173);
+  constexpr auto kBeforeRelease = static_cast<Event>(174);
+  std::wstring nameInEvent;
+  inner.On(kAfterLoad, [&] {
+    nameInEvent = inner.Text(Property::kLoadedWindow);
+    // A change from inside a load event is refused: the window stays.
+    inner.Set(Property::kLoadedWindow, L"IW_A");
+  });
+  host::ClearRaisedEvents();
+  inner.Set(Property::kLoadedWindow, L"IW_C");
+
+  EXPECT_EQ(Child(window, button_).Object(), nullptr) << "the first window's controls went";
+  const HWND shown = Child(window, other).Hwnd();
+  ASSERT_NE(shown, nullptr) << "the new window's button shows";
+  EXPECT_EQ(GetParent(shown), inner.Hwnd());
+  EXPECT_EQ(inner.Text(Property::kLoadedWindow), L"IW_C");
+  EXPECT_EQ(nameInEvent, L"IW_C");
+  std::vector<int32_t> order;
+  for (const host::RaisedEvent& raised : host::RaisedEvents())
+    if (raised.identifier == inner.Identifier() && (raised.event == 173 || raised.event == 174))
+      order.push_back(raised.event);
+  EXPECT_EQ(order, (std::vector<int32_t>{174, 173})) << "before the release, then after the load, once each";
+  EXPECT_EQ(Count(inner.Identifier(), kBeforeRelease), 1u);
+
+  int clicks = 0;
+  Child(window, other).On(Event::kClick, [&] { ++clicks; });
+  mouse.Click(Centre(shown));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return clicks == 1; }));
 }
 
 // The versions of the internal window's description that are read, and those that are refused.
