@@ -107,8 +107,12 @@ void CChampFenInterne::IndexeEnfantsDans(CConteneurChamps& conteneur) {
 
 void CChampFenInterne::DesindexeEnfantsDans(CConteneurChamps& conteneur) {
   CChampConteneurBase::DesindexeEnfantsDans(conteneur);
-  if (const wchar_t* pszAlias = pszGetAlias();
-      pszAlias && pclGetConteneur() == &conteneur && _wcsicmp(pszAlias, pszGetNom() ? pszGetNom() : L"") != 0)
+  if (pclGetConteneur() == &conteneur) RetireAlias(conteneur);
+}
+
+void CChampFenInterne::RetireAlias(CConteneurChamps& conteneur) {
+  // An alias that is the control's own name is its ordinary key.
+  if (const wchar_t* pszAlias = pszGetAlias(); pszAlias && _wcsicmp(pszAlias, pszGetNom() ? pszGetNom() : L"") != 0)
     conteneur.DesindexeCle(this, pszAlias);
 }
 
@@ -190,10 +194,7 @@ CFenetre* CChampFenInterne::bOuvre(IMachineVirtuelle* pclDonnee, CXError* pclErr
 
 bool CChampFenInterne::bOuvreFenetreSource(CXError* pclErreur) {
   // The children and the alias of the window shown so far go.
-  if (CConteneurChamps* pclConteneur = pclGetConteneur()) {
-    if (const wchar_t* pszAlias = pszGetAlias(); pszAlias && _wcsicmp(pszAlias, pszGetNom() ? pszGetNom() : L"") != 0)
-      pclConteneur->DesindexeCle(this, pszAlias);
-  }
+  if (CConteneurChamps* pclConteneur = pclGetConteneur()) RetireAlias(*pclConteneur);
   m_fen.sNomFenetreChargee.Vide();
   Conteneur().LibereChamps(0);
   LibereFenetreChargee();
@@ -327,8 +328,7 @@ bool CChampFenInterne::bEvenementChargement(int32_t nEvenement, CXError* pclErre
 bool CChampFenInterne::bLibereFenetre() {
   if (m_fen.bIncorpore) return false;
   if (CConteneurChamps* pclConteneur = pclGetConteneur()) {
-    if (const wchar_t* pszAlias = pszGetAlias(); pszAlias && _wcsicmp(pszAlias, pszGetNom() ? pszGetNom() : L"") != 0)
-      pclConteneur->DesindexeCle(this, pszAlias);
+    RetireAlias(*pclConteneur);
     ox::ReferenceSnapshot<CChamp> enfants;
     Conteneur().CopieListeChamps(enfants);
     for (CChamp* pclEnfant : enfants) pclConteneur->DesindexeChamp(pclEnfant);

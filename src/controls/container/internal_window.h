@@ -183,6 +183,7 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   bool bEvenementChargement(int32_t nEvenement, CXError* pclErreur);
   // The second name under which the control is indexed: the loaded window's, for type 31; null for none.
   const wchar_t* pszGetAlias() const;
+  void RetireAlias(CConteneurChamps& conteneur);
   IMachineVirtuelle* pclChoisitSource(IMachineVirtuelle* pclDonnee);
   // Whether the window holds an internal-window control that shows one of the windows being opened.
   bool bBoucleFenetres(CFenetre& fenetre, CXError* pclErreur);
