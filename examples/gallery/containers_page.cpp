@@ -64,9 +64,7 @@ OX_GALLERY_PAGE(containers, L"Containers") {
       {Line(L"SearchLabel", L"An internal window: search the cards", 8, 8, kInnerWidth - 16),
        Edit(L"SearchText").At(8, 36, 190, 24), Button(L"SearchGo").Caption(L"Search").At(206, 36, 86, 24)});
   ox::host::RegisterDescription(search.Name(), search.Bytes(), ox::host::kInternalWindow);
-  Control inner = InternalWindow(L"Search", L"IW_GallerySearch")
-                      .At(kLeft, kInnerTop, kInnerWidth, kInnerHeight)
-                      .Background(Rgb(255, 255, 255));
+  Control inner = InternalWindow(L"Search", L"IW_GallerySearch").At(kLeft, kInnerTop, kInnerWidth, kInnerHeight);
 
   page.design = Window(L"GalleryContainers")
                     .Title(L"ox220obj gallery: containers")
