@@ -298,31 +298,61 @@ const wchar_t* CChampFenInterne::pszNomFenetrePropriete() const {
   return m_fen.sNomFenetre.pszOuVide();
 }
 
-bool CChampFenInterne::bEvenementChargement(int32_t nEvenement, CXError* pclErreur) {
-  if (m_fen.bEvenementEnCours) {
-    if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorInternalWindowEventRunning);
-    return false;
-  }
+bool CChampFenInterne::bExecuteEvenement(int32_t nEvenement) {
   CChamp* pclParent = pclGetChampFenetreMere();
   if ((pclParent && !pclParent->hGetHwnd()) || m_fen.nIdentiteEvenements == 0) return true;
   const ox::KeepAlive alive(*this);
-  m_fen.bEvenementEnCours = true;
   // The events run under the identity the control had when its description was read.
   const uint64_t nIdentifiant = nGetIdentifiant();
   SetIdentifiant(m_fen.nIdentiteEvenements);
   try {
     nEnvoieNotification(nEvenement);
   } catch (...) {
-    if (!alive.ObjectGone()) {
-      SetIdentifiant(nIdentifiant);
-      m_fen.bEvenementEnCours = false;
-    }
+    if (!alive.ObjectGone()) SetIdentifiant(nIdentifiant);
     throw;
   }
   if (alive.ObjectGone()) return false;
   SetIdentifiant(nIdentifiant);
-  m_fen.bEvenementEnCours = false;
   return alive.HasNativeWindow();
+}
+
+bool CChampFenInterne::bEvenementGarde(int32_t nEvenement, CXError* pclErreur) {
+  if (m_fen.bEvenementEnCours) {
+    if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorInternalWindowEventRunning);
+    return false;
+  }
+  const ox::KeepAlive alive(*this);
+  m_fen.bEvenementEnCours = true;
+  bool bSuite = false;
+  try {
+    bSuite = bExecuteEvenement(nEvenement);
+  } catch (...) {
+    if (!alive.ObjectGone()) m_fen.bEvenementEnCours = false;
+    throw;
+  }
+  if (alive.ObjectGone()) return false;
+  m_fen.bEvenementEnCours = false;
+  return bSuite;
+}
+
+bool CChampFenInterne::bEvenementApresChargement(CXError* pclErreur) {
+  return bEvenementGarde(ox::kEventAfterWindowLoad, pclErreur);
+}
+
+bool CChampFenInterne::bEvenementAvantLiberation(CXError* pclErreur) {
+  if (!m_fen.pclFenetreChargee) return true;
+  return bEvenementGarde(ox::kEventBeforeWindowRelease, pclErreur);
+}
+
+bool CChampFenInterne::bPrepareChangement(CXError* pclErreur) {
+  if (m_fen.bIncorpore) return false;
+  const ox::KeepAlive alive(*this);
+  if (m_fen.bEvenementEnCours) {
+    if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorInternalWindowEventRunning);
+    return false;
+  }
+  if (!bEvenementAvantLiberation(pclErreur) || alive.ObjectGone()) return false;
+  return bLibereFenetre();
 }
 
 bool CChampFenInterne::bLibereFenetre() {
@@ -345,14 +375,8 @@ bool CChampFenInterne::bLibereFenetre() {
 }
 
 bool CChampFenInterne::bChargeFenetre(const wchar_t* pszNom, CXError* pclErreur) {
-  if (m_fen.bIncorpore) return false;
   const ox::KeepAlive alive(*this);
-  if (m_fen.bEvenementEnCours) {
-    if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorInternalWindowEventRunning);
-    return false;
-  }
-  if (m_fen.pclFenetreChargee && !bEvenementChargement(ox::kEventBeforeWindowRelease, pclErreur)) return false;
-  if (alive.ObjectGone() || !bLibereFenetre()) return false;
+  if (!bPrepareChangement(pclErreur) || alive.ObjectGone()) return false;
   m_fen.sNomFenetre.Affecte(pszNom ? pszNom : L"");
   m_fen.erreurChargement.VideInfos();
   m_fen.bChargement = true;
@@ -384,7 +408,7 @@ bool CChampFenInterne::bChargeFenetre(const wchar_t* pszNom, CXError* pclErreur)
     InvalidateRect(hWnd, nullptr, TRUE);
   }
   m_fen.bCreationEnfants = false;
-  return bEvenementChargement(ox::kEventAfterWindowLoad, pclErreur);
+  return bEvenementApresChargement(pclErreur);
 }
 
 // ---- The native window

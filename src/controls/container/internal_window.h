@@ -179,8 +179,15 @@ class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreI
   void ChargeCommeConteneur(CFluxMemoire& flux) { CChampConteneurBase::ChargeDescriptionType(flux); }
   // The preparation that every creation runs first: the background colour, then the window loaded.
   void PrepareCreation();
-  // Runs one of the control's load events, guarded against a change from inside it.
-  bool bEvenementChargement(int32_t nEvenement, CXError* pclErreur);
+  // Runs one of the control's own events under its event identity; false when the control lost its window.
+  bool bExecuteEvenement(int32_t nEvenement);
+  // The load events, guarded against a change from inside either (10206): after the load, before the release
+  // (true at once without a loaded window).
+  bool bEvenementGarde(int32_t nEvenement, CXError* pclErreur);
+  bool bEvenementApresChargement(CXError* pclErreur);
+  bool bEvenementAvantLiberation(CXError* pclErreur);
+  // The checks, the before-release event and the release that precede a change; false when refused.
+  bool bPrepareChangement(CXError* pclErreur);
   // The second name under which the control is indexed: the loaded window's, for type 31; null for none.
   const wchar_t* pszGetAlias() const;
   void RetireAlias(CConteneurChamps& conteneur);
