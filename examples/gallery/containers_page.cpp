@@ -1,9 +1,12 @@
 // Containers: a container whose area is taller than itself scrolls its cards; a collapsible zone of options
-// folds to its caption and the note below it moves up, while the line anchored at the bottom stays.
+// folds to its caption and the note below it moves up, while the line anchored at the bottom stays; an internal
+// window shows a described window's controls inside a control of the page.
 #include <string>
 
 #include "controls/containers.h"
+#include "controls/edit.h"
 #include "pages.h"
+#include "runtime/host_runtime.h"
 
 using namespace ox::authoring;
 
@@ -19,6 +22,9 @@ constexpr int32_t kCardGap = 8;
 constexpr int32_t kZoneLeft = kLeft + kAreaWidth + 24;
 constexpr int32_t kZoneWidth = kLeft + kWidth - kZoneLeft;
 constexpr int32_t kZoneHeight = 132;
+constexpr int32_t kInnerTop = kTop + kAreaHeight + 16;
+constexpr int32_t kInnerWidth = 300;
+constexpr int32_t kInnerHeight = 80;
 
 Control Card(int32_t index) {
   const std::wstring number = std::to_wstring(index + 1);
@@ -52,9 +58,17 @@ OX_GALLERY_PAGE(containers, L"Containers") {
       .Add(Line(L"Second", L"Sort the folders first", 12, 40, kZoneWidth - 24))
       .Add(Line(L"Third", L"Keep the preview open", 12, 68, kZoneWidth - 24));
 
+  // The internal window, as the application describes it: a caption, an edit and a button.
+  const Window search = InternalWindowOf(
+      L"IW_GallerySearch", kInnerWidth, kInnerHeight,
+      {Line(L"SearchLabel", L"An internal window: search the cards", 8, 8, kInnerWidth - 16),
+       Edit(L"SearchText").At(8, 36, 190, 24), Button(L"SearchGo").Caption(L"Search").At(206, 36, 86, 24)});
+  ox::host::RegisterDescription(search.Name(), search.Bytes(), ox::host::kInternalWindow);
+  Control inner = InternalWindow(L"Search", L"IW_GallerySearch").At(kLeft, kInnerTop, kInnerWidth, kInnerHeight);
+
   page.design = Window(L"GalleryContainers")
                     .Title(L"ox220obj gallery: containers")
-                    .Size(660, 340)
+                    .Size(660, 440)
                     .Background(ox::gallery::kPageColour)
                     .Add(ox::gallery::Heading(L"Heading", L"Containers", kLeft, 20, kWidth))
                     .Add(ox::gallery::Note(L"Hint",
@@ -63,6 +77,7 @@ OX_GALLERY_PAGE(containers, L"Containers") {
                                            kLeft, 56, kWidth))
                     .Add(area)
                     .Add(zone)
+                    .Add(inner)
                     .Add(ox::gallery::Note(L"Below", L"This note sits below the zone and moves with it.", kZoneLeft,
                                            kTop + kZoneHeight + 12, kZoneWidth))
                     .Add(ox::gallery::Note(L"Bottom", L"This one follows the window's bottom.", kZoneLeft,

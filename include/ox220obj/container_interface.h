@@ -1,11 +1,10 @@
 // The type tables of the interface objects of the controls that hold other controls: the container base (type 40),
-// the group (types 42 and 43) and the collapsible zone (type 34). Each starts with the 134 slots that every control
-// type shares (<ox220obj/control_type_interface.h>) and goes on with the type's own operations from slot 134; the
-// last one deletes the interface object. Their third table, after the common one, is the child-container table
-// `IElementsConteneur` (<ox220obj/container_element_interface.h>), which the common table's container slot (22)
-// hands out without a reference.
-// The library implements them (controls/container). Calling convention: stdcall with the object first. Lengths
-// are device pixels unless named 96.
+// the group (types 42 and 43), the collapsible zone (type 34) and the internal window (types 31 and 32). Each starts
+// with the 134 slots that every control type shares (<ox220obj/control_type_interface.h>) and goes on with the type's
+// own operations from slot 134; the last one deletes the interface object. Their third table, after the common one, is
+// the child-container table `IElementsConteneur` (<ox220obj/container_element_interface.h>), which the common table's
+// container slot (22) hands out without a reference. The library implements them (controls/container). Calling
+// convention: stdcall with the object first. Lengths are device pixels unless named 96.
 #ifndef OX220OBJ_CONTAINER_INTERFACE_H
 #define OX220OBJ_CONTAINER_INTERFACE_H
 
@@ -98,6 +97,45 @@ class IInterfaceChampZoneRepliable : public IInterfaceChampType {
   OX220OBJ_TYPE_OWN_SLOTS(OX220OBJ_COLLAPSIBLE_ZONE_TYPE_SLOTS, 148);
 
   OX_INTERFACE_BODY(IInterfaceChampZoneRepliable)
+};
+
+// The internal-window control's (types 31 and 32): the container base's, then its own. A setter of the virtual
+// size stores the control's own size (-1 keeps that dimension).
+#define OX220OBJ_INTERNAL_WINDOW_TYPE_SLOTS(X)                                                                 \
+  OX220OBJ_CONTAINER_BASE_SLOTS(X)                                                                             \
+  /* Set: the children are the control's own (type 32) and no window is loaded in it; clear: type 31. */       \
+  X(149, void, SetIncorpore, (int32_t bIncorpore), (bIncorpore))                                               \
+  X(150, int32_t, bGetIncorpore, (), ())                                                                       \
+  /* Names the window to show and, unless the control is type 32, loads it at once; never reports an error. */ \
+  X(151, void, ChargeFenetreNommee, (const wchar_t* pszNom), (pszNom))                                         \
+  /* The name given, the empty text when none; the control keeps it. */                                        \
+  X(152, const wchar_t*, pszGetNomFenetre, (), ())                                                             \
+  X(153, void, SetOptionGabarit, (int32_t nOption), (nOption))                                                 \
+  X(154, int32_t, nGetOptionGabarit, (), ())                                                                   \
+  X(155, void, SetContexteIndependant, (int32_t bIndependant), (bIndependant))                                 \
+  X(156, int32_t, bGetContexteIndependant, (), ())                                                             \
+  X(157, void, SetOptionFacade, (int32_t nOption), (nOption))                                                  \
+  X(158, int32_t, nGetOptionFacade, (), ())                                                                    \
+  /* The interface object of the control that the internal window stands in for, with a reference; null when   \
+     none. */                                                                                                  \
+  X(159, void*, pclGetInterfaceReference, (), ())                                                              \
+  X(160, void, SetPagine, (int32_t bPagine), (bPagine))                                                        \
+  X(161, int32_t, bGetPagine, (), ())                                                                          \
+  X(162, void, SetGenreTransition, (int32_t nGenre), (nGenre))                                                 \
+  X(163, int32_t, nGetGenreTransition, (), ())                                                                 \
+  X(164, void, SetOptionElementCourant, (int32_t bOption), (bOption))                                          \
+  X(165, int32_t, bGetOptionElementCourant, (), ())                                                            \
+  X(166, int32_t, nGetModeEnfants, (), ())                                                                     \
+  X(167, void, SetModeEnfants, (int32_t nMode), (nMode))                                                       \
+  /* The size-dependent layouts of the control, made when missing; null while the control has none to make. */ \
+  X(168, void*, pclCreeAgencements, (), ())                                                                    \
+  X(169, void, DetruitInterface, (uint32_t nDrapeaux), (nDrapeaux))
+
+class IInterfaceChampFenInterne : public IInterfaceChampType {
+ public:
+  OX220OBJ_TYPE_OWN_SLOTS(OX220OBJ_INTERNAL_WINDOW_TYPE_SLOTS, 170);
+
+  OX_INTERFACE_BODY(IInterfaceChampFenInterne)
 };
 
 #endif  // OX220OBJ_CONTAINER_INTERFACE_H

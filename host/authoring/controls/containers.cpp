@@ -78,6 +78,55 @@ void CollapsibleZonePart::WriteOwn(RecordWriter& out) const {
   if (version >= 1101) out.Signed(animate);
 }
 
+void InternalWindowPart::WriteOwn(RecordWriter& out) const {
+  out.Word(version);
+  out.Signed(embedded);
+  out.Text(windowName);
+  if (version < 901) {
+    // Before the block: the children alone.
+    if (embedded) WriteChildren(out);
+    return;
+  }
+  out.Signed(independentContext);
+  const Block block(out);
+  if (embedded) WriteChildren(out);
+  if (version >= 902) {
+    out.Signed(templateOption);
+    out.Signed(scrolling);
+  }
+  if (version >= 903) out.Signed(facadeOption);
+  if (version >= 904) {
+    out.Signed(paged);
+    out.Signed(transitionKind);
+  }
+  if (version >= 905) {
+    out.Text(text1);
+    out.Text(text2);
+  }
+  if (version >= 906) out.Signed(displayMode);
+  if (version >= 908) out.Signed(currentElement);
+  if (version >= 909) out.Signed(childrenMode);
+  if (version >= 910) out.Word(0);  // no size-dependent layouts
+  if (version >= 911) out.Signed(verticalSliding);
+}
+
+Control InternalWindow(std::wstring name, std::wstring windowName) {
+  auto part = std::make_unique<InternalWindowPart>();
+  part->windowName = std::move(windowName);
+  return Control(ControlType::kInternalWindow, std::move(name), std::move(part));
+}
+
+Window InternalWindowOf(std::wstring name, int32_t width, int32_t height, std::vector<Control> controls) {
+  auto part = std::make_unique<InternalWindowPart>();
+  part->embedded = 1;
+  for (Control& control : controls) part->Add(std::move(control));
+  Control inner(ControlType::kInternalWindowLocked, name, std::move(part));
+  inner.At(0, 0, width, height);
+  Window window(name);
+  window.Size(width, height).Internal().Add(std::move(inner));
+  return window;
+}
+
 Control Container(std::wstring name) {
   return Control(ControlType::kContainerBase, std::move(name), std::make_unique<ContainerPart>());
 }

@@ -115,7 +115,38 @@ class CollapsibleZonePart : public ChildrenPart {
   }
 };
 
+// The internal-window control (type 31, or 32 embedded): its window name, and for the embedded form its children;
+// then a block with its options.
+class InternalWindowPart : public ChildrenPart {
+ public:
+  static constexpr uint32_t kVersion = 911;
+  uint32_t version = kVersion;
+  int32_t embedded = 0;
+  std::wstring windowName;
+  int32_t independentContext = 0;
+  int32_t templateOption = 1;
+  int32_t scrolling = 0;
+  int32_t facadeOption = 0;
+  int32_t paged = 0, transitionKind = 3;
+  std::wstring text1, text2;
+  int32_t displayMode = 0, currentElement = 0, childrenMode = 0;
+  int32_t verticalSliding = 0;
+
+  std::unique_ptr<ControlPart> Clone() const override { return std::make_unique<InternalWindowPart>(*this); }
+  void WriteOwn(RecordWriter& out) const override;
+
+  InternalWindowPart& Add(Control child) {
+    AddChild(std::move(child));
+    return *this;
+  }
+};
+
 Control Container(std::wstring name);
+// A control that shows the internal window of that name.
+Control InternalWindow(std::wstring name, std::wstring windowName);
+// An internal window as the VM serves it: a window of that design size whose only control is an embedded internal
+// window named after it, which holds the controls.
+Window InternalWindowOf(std::wstring name, int32_t width, int32_t height, std::vector<Control> controls);
 // Type 43, drawn as a container; `transparent` makes it type 42, which draws nothing of its own.
 Control Group(std::wstring name, bool transparent = false);
 Control CollapsibleZone(std::wstring name);

@@ -111,12 +111,23 @@ class CChampConteneurBase : public CChampConteneur, public ox::ConteneurDefilant
   void GetTailleClient(SIZE& taille);
   // Both virtual dimensions from device pixels.
   void SetTailleVirtuelle96(int32_t nLargeur, int32_t nHauteur);
+  // Both virtual dimensions at 96 dpi, as a description gives them.
+  void SetTailleVirtuelleDessin96(int32_t nLargeur96, int32_t nHauteur96) {
+    m_nLargeurVirtuelle96 = nLargeur96;
+    m_nHauteurVirtuelle96 = nHauteur96;
+  }
   bool bHauteurVirtuelleNonFixee() const { return m_nHauteurVirtuelle96 == ox::kVirtualSizeUnset; }
   CDefilementConteneur& Defilement() { return m_defilement; }
   // After the window's size changed: the bars follow, and no empty band stays past the content.
   void OnTailleFenetre();
 
   // The texts and modes that derived controls interpret.
+  const wchar_t* pszGetTexte1() const { return m_sTexte1.pszOuVide(); }
+  const wchar_t* pszGetTexte2() const { return m_sTexte2.pszOuVide(); }
+  void SetTextes(const wchar_t* pszTexte1, const wchar_t* pszTexte2) {
+    m_sTexte1.Affecte(pszTexte1);
+    m_sTexte2.Affecte(pszTexte2);
+  }
   int32_t nGetModeAffichage() const { return m_nModeAffichage; }
   void SetModeAffichage(int32_t nMode) { m_nModeAffichage = nMode; }
   int32_t nGetModeEnfants() const { return m_nModeEnfants; }

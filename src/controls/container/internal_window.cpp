@@ -1,0 +1,614 @@
+#include "controls/container/internal_window.h"
+
+#include <ox220obj/events.h>
+
+#include <wchar.h>
+
+#include <utility>
+#include <vector>
+
+#include "bridge/context/application_context.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_anchoring.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_services.h"
+#include "controls/base/control_stacking.h"
+#include "controls/base/control_warnings.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/object_creator.h"
+#include "core/objects/reference_snapshot.h"
+#include "core/streams/memory_stream.h"
+#include "draw/styles/versioned_record.h"
+#include "functions/opening/window_opening_by_name.h"
+#include "windows/window/window.h"
+#include "windows/window/window_opening.h"
+
+namespace {
+
+const ox::FactoryRegistration gEnregistrement31(ox::kInternalWindowType, &CChampFenInterne::hrCree);
+const ox::FactoryRegistration gEnregistrement32(ox::kEmbeddedInternalWindowType, &CChampFenInterne::hrCree,
+                                                [](CObjet& objet) {
+                                                  if (auto* pclFen = dynamic_cast<CChampFenInterne*>(&objet))
+                                                    pclFen->SetIncorpore(true);
+                                                });
+
+// Where each field of the description came in.
+constexpr uint32_t kVersionBloc = 901;
+constexpr uint32_t kVersionGabarit = 902;
+constexpr uint32_t kVersionFacade = 903;
+constexpr uint32_t kVersionPagine = 904;
+constexpr uint32_t kVersionTextes = 905;
+constexpr uint32_t kVersionModeAffichage = 906;
+constexpr uint32_t kVersionCouleurIncorpore = 907;
+constexpr uint32_t kVersionElementCourant = 908;
+constexpr uint32_t kVersionModeEnfants = 909;
+constexpr uint32_t kVersionAgencements = 910;
+constexpr uint32_t kVersionGlissement = 911;
+
+const int32_t kEvenementsFenInterne[] = {ox::kEventAfterWindowLoad, ox::kEventBeforeWindowRelease,
+                                         ox::kEventResizeInternal, ox::kEndOfIdentifierList};
+const int32_t kEvenementsFenInterne2[] = {238, 245, 246, 247, ox::kEndOfIdentifierList};
+
+}  // namespace
+
+// ---- Life
+
+HRESULT CChampFenInterne::hrCree(CObjet** ppObjet) {
+  return ox::hrCreeObjet<CChampFenInterne>(ppObjet, &CChampFenInterne::hrInitialise);
+}
+
+CChampFenInterne::CChampFenInterne() {
+  // An internal window scrolls only when its description asks, and pages come from the program.
+  SetDefilementActif(false);
+  SetModeAffichage(0);
+}
+
+CChampFenInterne::~CChampFenInterne() {
+  DetruitFenetre();
+  LibereFenetreChargee();
+}
+
+void* CChampFenInterne::pclCreeInterface() {
+  auto* pclFace = new CInterfaceChampFenInterne(*this);
+  SetTableConteneur(pclFace->pclGetTableConteneur());
+  return static_cast<CInterfaceChamp*>(pclFace);
+}
+
+CControleur* CChampFenInterne::pclCreeControleur(int32_t nGenre) {
+  return nGenre == ox::kCompanionKindOwn ? new CControleurFenInterne(this, *this) : nullptr;
+}
+
+void CChampFenInterne::SetNomAlternatif(const wchar_t* pszNom, bool bMode) {
+  m_fen.sNomAlternatif.Affecte(pszNom ? pszNom : L"");
+  m_fen.bModeNomAlternatif = bMode;
+}
+
+void CChampFenInterne::LibereFenetreChargee() {
+  if (CFenetre* pclFenetre = std::exchange(m_fen.pclFenetreChargee, nullptr)) pclFenetre->nLibereReference();
+}
+
+const int32_t* CChampFenInterne::pnGetListeIdentifiants1() const { return kEvenementsFenInterne; }
+const int32_t* CChampFenInterne::pnGetListeIdentifiants2() const { return kEvenementsFenInterne2; }
+
+// ---- Names
+
+const wchar_t* CChampFenInterne::pszGetAlias() const {
+  if (m_fen.bIncorpore || (m_fen.nOptions & ox::internal_window::kWindowPlacement)) return nullptr;
+  return m_fen.sNomFenetreChargee.bVide() ? nullptr : m_fen.sNomFenetreChargee.pszOuVide();
+}
+
+void CChampFenInterne::IndexeEnfantsDans(CConteneurChamps& conteneur) {
+  CChampConteneurBase::IndexeEnfantsDans(conteneur);
+  // The container that holds the control also finds it under the name of the window it shows.
+  if (const wchar_t* pszAlias = pszGetAlias(); pszAlias && pclGetConteneur() == &conteneur)
+    conteneur.IndexeNom(this, pszAlias);
+}
+
+void CChampFenInterne::DesindexeEnfantsDans(CConteneurChamps& conteneur) {
+  CChampConteneurBase::DesindexeEnfantsDans(conteneur);
+  if (pclGetConteneur() == &conteneur) RetireAlias(conteneur);
+}
+
+void CChampFenInterne::RetireAlias(CConteneurChamps& conteneur) {
+  // An alias that is the control's own name is its ordinary key.
+  if (const wchar_t* pszAlias = pszGetAlias(); pszAlias && _wcsicmp(pszAlias, pszGetNom() ? pszGetNom() : L"") != 0)
+    conteneur.DesindexeCle(this, pszAlias);
+}
+
+// ---- Loading
+
+void CChampFenInterne::ChargeFenetreNommee(const wchar_t* pszNom) {
+  m_fen.sNomFenetre.Affecte(pszNom ? pszNom : L"");
+  if (m_fen.bIncorpore) return;
+  CXError erreur;
+  bOuvreFenetreSource(&erreur);
+}
+
+IMachineVirtuelle* CChampFenInterne::pclChoisitSource(IMachineVirtuelle* pclDonnee) {
+  if (pclDonnee) return pclDonnee;
+  if (IMachineVirtuelle* pclVM = ox::ContexteExecution(*this)) return pclVM;
+  return gpclContexteApplication ? gpclContexteApplication->pclGetRuntimeVM() : nullptr;
+}
+
+bool CChampFenInterne::bBoucleFenetres(CFenetre& fenetre, CXError* pclErreur) {
+  // The windows being shown: this control's, and those of every internal window that holds it.
+  std::vector<const wchar_t*> ouvertes{m_fen.sNomFenetre.pszOuVide()};
+  for (CChamp* pclAncetre = pclGetChampParent(); pclAncetre; pclAncetre = pclAncetre->pclGetChampParent())
+    if (auto* pclFen = dynamic_cast<CChampFenInterne*>(pclAncetre)) {
+      ouvertes.push_back(pclFen->pszGetNomFenetre());
+      ouvertes.push_back(pclFen->pszGetNomFenetreChargee());
+    }
+  CConteneurChamps* pclControles = fenetre.pclGetConteneurEnfants();
+  if (!pclControles) return false;
+  ox::ReferenceSnapshot<CChamp> descendants;
+  pclControles->CopieDescendants(descendants);
+  for (CChamp* pclChamp : descendants) {
+    auto* pclFen = dynamic_cast<CChampFenInterne*>(pclChamp);
+    if (!pclFen || pclFen->bIncorpore() || !*pclFen->pszGetNomFenetre()) continue;
+    for (const wchar_t* pszOuverte : ouvertes)
+      if (*pszOuverte && _wcsicmp(pszOuverte, pclFen->pszGetNomFenetre()) == 0) {
+        if (pclErreur)
+          CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorInternalWindowLoop,
+                             pclFen->pszGetNomFenetre());
+        return true;
+      }
+  }
+  return false;
+}
+
+CFenetre* CChampFenInterne::bOuvre(IMachineVirtuelle* pclDonnee, CXError* pclErreur) {
+  if (pclErreur) pclErreur->VideInfos();
+  if (m_fen.sNomFenetre.bVide() && m_fen.sNomAlternatif.bVide()) return nullptr;
+  IMachineVirtuelle* pclSource = pclChoisitSource(pclDonnee);
+  if (!pclSource) return nullptr;
+  CChamp* pclParent = pclGetChampFenetreMere();
+  const ox::KeepAlive parent(pclParent);
+  const bool bParentEnConstruction = pclParent && !pclParent->hGetHwnd();
+  uint32_t nDrapeaux =
+      m_fen.bModeNomAlternatif ? ox::kCreateInternalWindow | ox::kCreateRuntimeWindow : ox::kCreateInternalWindow;
+  const wchar_t* pszNom = m_fen.sNomFenetre.pszOuVide();
+  if (!m_fen.sNomAlternatif.bVide()) {
+    nDrapeaux |= ox::kCreateAlternateName;
+    pszNom = m_fen.sNomAlternatif.pszOuVide();
+  }
+  CFenetre* pclFenetre = nullptr;
+  try {
+    pclFenetre = pclCreeObjetFenetre(pclSource, pszNom, dynamic_cast<CFenetre*>(pclParent), nullptr, nDrapeaux, 0);
+  } catch (const CXError& erreur) {
+    if (pclErreur) pclErreur->Affecte(erreur);
+    return nullptr;
+  }
+  if (!pclFenetre) return nullptr;
+  if ((pclParent && !bParentEnConstruction && parent.WindowGone()) || parent.ObjectGone()) {
+    pclFenetre->nLibereReference();
+    return nullptr;
+  }
+  m_fen.nIdentifiantDescription = pclFenetre->Ouverture().nPremierMotDescription;
+  if (bBoucleFenetres(*pclFenetre, pclErreur)) {
+    pclFenetre->nLibereReference();
+    return nullptr;
+  }
+  return pclFenetre;
+}
+
+bool CChampFenInterne::bOuvreFenetreSource(CXError* pclErreur) {
+  // The children and the alias of the window shown so far go.
+  if (CConteneurChamps* pclConteneur = pclGetConteneur()) RetireAlias(*pclConteneur);
+  m_fen.sNomFenetreChargee.Vide();
+  Conteneur().LibereChamps(0);
+  LibereFenetreChargee();
+  CFenetre* pclFenetre = bOuvre(m_fen.pclSource, pclErreur);
+  if (!pclFenetre) return false;
+  // An internal window's description is a window whose only control is an embedded internal window.
+  CConteneurChamps* pclControles = pclFenetre->pclGetConteneurEnfants();
+  CChamp* pclSeul = pclControles && pclControles->nGetNbChamps() == 1 ? pclControles->pclGetChamp(0) : nullptr;
+  auto* pclInterieur = dynamic_cast<CChampFenInterne*>(pclSeul);
+  if (!pclInterieur || !pclInterieur->bIncorpore()) {
+    pclFenetre->nLibereReference();
+    return false;
+  }
+  m_fen.pclFenetreChargee = pclFenetre;
+  return bPrendContenuFenetre(*pclInterieur, pclErreur);
+}
+
+bool CChampFenInterne::bPrendContenuFenetre(CChamp& interieur, CXError* pclErreur) {
+  auto* pclInterieur = dynamic_cast<CChampFenInterne*>(&interieur);
+  if (!pclInterieur) return false;
+  (void)pclErreur;
+  m_fen.bChargement = true;
+  // The control's own identity and placement stay.
+  CChaine sNom;
+  sNom.Affecte(pszGetNom());
+  const uint64_t nIdentifiant = nGetIdentifiant();
+  const ox::ControlGeometry geometrie = Geometrie();
+  ox::Anchoring* pclAncrage = pclGetAncrage();
+  const ox::Anchoring ancrage = pclAncrage ? *pclAncrage : ox::Anchoring{};
+  ox::Stacking* pclEmpilement = pclGetEmpilement();
+  const ox::Stacking empilement = pclEmpilement ? *pclEmpilement : ox::Stacking{};
+  const bool bDefilement = bDefilementActif();
+  const int32_t nModeAffichage = nGetModeAffichage();
+  CFluxMemoire flux;
+  pclInterieur->SauveCommeConteneur(flux);
+  flux.Positionne(0, ox::kSeekFromStart);
+  ox::nLitMot(flux);
+  try {
+    ChargeCommeConteneur(flux);
+  } catch (const CXError& erreur) {
+    m_fen.bChargement = false;
+    if (pclErreur) pclErreur->Affecte(erreur);
+    return false;
+  }
+  m_fen.bIncorpore = false;
+  m_fen.nOptionGabarit = pclInterieur->m_fen.nOptionGabarit;
+  m_fen.bContexteIndependant = pclInterieur->m_fen.bContexteIndependant;
+  m_fen.sNomFenetreChargee.Affecte(pszGetNom());
+  // Back to the control's own name and placement.
+  SetNom(sNom.pszOuVide());
+  SetIdentifiant(nIdentifiant);
+  const ox::ControlGeometry lue = Geometrie();
+  Geometrie() = geometrie;
+  ox::ControlGeometry& g = Geometrie();
+  if (m_fen.nOptions & ox::internal_window::kWindowSize) {
+    g.nLargeur96 = lue.nLargeur96;
+    g.nHauteur96 = lue.nHauteur96;
+    g.nLargeur = nDpiDepuis96(lue.nLargeur96);
+    g.nHauteur = nDpiDepuis96(lue.nHauteur96);
+  }
+  if (m_fen.nOptions & ox::internal_window::kWindowPlacement) {
+    g.nLargeur96 = lue.nLargeur96;
+    g.nHauteur96 = lue.nHauteur96;
+    g.nLargeurMin96 = lue.nLargeurMin96;
+    g.nHauteurMin96 = lue.nHauteurMin96;
+    g.nLargeurMax96 = lue.nLargeurMax96;
+    g.nHauteurMax96 = lue.nHauteurMax96;
+  }
+  if (pclAncrage && !(m_fen.nOptions & ox::internal_window::kWindowPlacement)) *pclAncrage = ancrage;
+  if (pclEmpilement) *pclEmpilement = empilement;
+  SetDefilementActif(bDefilement || bDefilementActif());
+  SetModeAffichage(nModeAffichage);
+  // The window's design size is the area the children lie in.
+  m_fen.nLargeurVirtuelle96 = lue.nLargeur96;
+  m_fen.nHauteurVirtuelle96 = lue.nHauteur96;
+  SetTailleVirtuelleDessin96(lue.nLargeur96, lue.nHauteur96);
+  if (g.nLargeurMin96 == -1) g.nLargeurMin96 = g.nLargeur96;
+  if (g.nHauteurMin96 == -1) g.nHauteurMin96 = g.nHauteur96;
+  if (g.nLargeurMax96 == -1) g.nLargeurMax96 = g.nLargeur96;
+  if (g.nHauteurMax96 == -1) g.nHauteurMax96 = g.nHauteur96;
+  m_fen.bChargement = false;
+
+  // The inner control's background, when it has one of its own.
+  const uint32_t nCouleur = pclInterieur->m_fen.nCouleurFond;
+  if (nCouleur != ox::internal_window::kColourDefault && nCouleur != ox::internal_window::kColourNone &&
+      nCouleur != ox::internal_window::kColourNotTaken)
+    m_fen.nCouleurFond = nCouleur;
+  // The children answer to their names in the container that holds the control.
+  CChamp* pclParent = pclGetChampFenetreMere();
+  const bool bEnConstruction = pclParent && !pclParent->hGetHwnd();
+  if (CConteneurChamps* pclConteneur = pclGetConteneur();
+      pclConteneur && !(bEnConstruction && (m_fen.nOptions & ox::internal_window::kNotIndexedEarly)))
+    IndexeEnfantsDans(*pclConteneur);
+  return true;
+}
+
+// ---- Changing the window at run time
+
+const wchar_t* CChampFenInterne::pszNomFenetrePropriete() const {
+  if (m_fen.bEvenementEnCours && !m_fen.sNomFenetreChargee.bVide()) return m_fen.sNomFenetreChargee.pszOuVide();
+  return m_fen.sNomFenetre.pszOuVide();
+}
+
+bool CChampFenInterne::bExecuteEvenement(int32_t nEvenement) {
+  CChamp* pclParent = pclGetChampFenetreMere();
+  if ((pclParent && !pclParent->hGetHwnd()) || m_fen.nIdentiteEvenements == 0) return true;
+  const ox::KeepAlive alive(*this);
+  // The events run under the identity the control had when its description was read.
+  const uint64_t nIdentifiant = nGetIdentifiant();
+  SetIdentifiant(m_fen.nIdentiteEvenements);
+  try {
+    nEnvoieNotification(nEvenement);
+  } catch (...) {
+    if (!alive.ObjectGone()) SetIdentifiant(nIdentifiant);
+    throw;
+  }
+  if (alive.ObjectGone()) return false;
+  SetIdentifiant(nIdentifiant);
+  return alive.HasNativeWindow();
+}
+
+bool CChampFenInterne::bEvenementGarde(int32_t nEvenement, CXError* pclErreur) {
+  if (m_fen.bEvenementEnCours) {
+    if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorInternalWindowEventRunning);
+    return false;
+  }
+  const ox::KeepAlive alive(*this);
+  m_fen.bEvenementEnCours = true;
+  bool bSuite = false;
+  try {
+    bSuite = bExecuteEvenement(nEvenement);
+  } catch (...) {
+    if (!alive.ObjectGone()) m_fen.bEvenementEnCours = false;
+    throw;
+  }
+  if (alive.ObjectGone()) return false;
+  m_fen.bEvenementEnCours = false;
+  return bSuite;
+}
+
+bool CChampFenInterne::bEvenementApresChargement(CXError* pclErreur) {
+  return bEvenementGarde(ox::kEventAfterWindowLoad, pclErreur);
+}
+
+bool CChampFenInterne::bEvenementAvantLiberation(CXError* pclErreur) {
+  if (!m_fen.pclFenetreChargee) return true;
+  return bEvenementGarde(ox::kEventBeforeWindowRelease, pclErreur);
+}
+
+bool CChampFenInterne::bPrepareChangement(CXError* pclErreur) {
+  if (m_fen.bIncorpore) return false;
+  const ox::KeepAlive alive(*this);
+  if (m_fen.bEvenementEnCours) {
+    if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorInternalWindowEventRunning);
+    return false;
+  }
+  if (!bEvenementAvantLiberation(pclErreur) || alive.ObjectGone()) return false;
+  return bLibereFenetre();
+}
+
+bool CChampFenInterne::bLibereFenetre() {
+  if (m_fen.bIncorpore) return false;
+  if (CConteneurChamps* pclConteneur = pclGetConteneur()) {
+    RetireAlias(*pclConteneur);
+    ox::ReferenceSnapshot<CChamp> enfants;
+    Conteneur().CopieListeChamps(enfants);
+    for (CChamp* pclEnfant : enfants) pclConteneur->DesindexeChamp(pclEnfant);
+  }
+  ox::ReferenceSnapshot<CChamp> enfants;
+  Conteneur().CopieListeChamps(enfants);
+  for (CChamp* pclEnfant : enfants)
+    if (pclEnfant->hGetHwnd()) pclEnfant->DetruitFenetre();
+  Conteneur().LibereChamps(0);
+  m_fen.sNomFenetreChargee.Vide();
+  m_bInitialisationNotifiee = false;
+  LibereFenetreChargee();
+  return true;
+}
+
+bool CChampFenInterne::bChargeFenetre(const wchar_t* pszNom, CXError* pclErreur) {
+  const ox::KeepAlive alive(*this);
+  if (!bPrepareChangement(pclErreur) || alive.ObjectGone()) return false;
+  m_fen.sNomFenetre.Affecte(pszNom ? pszNom : L"");
+  m_fen.erreurChargement.VideInfos();
+  m_fen.bChargement = true;
+  const bool bCharge = bOuvreFenetreSource(&m_fen.erreurChargement);
+  m_fen.bChargement = false;
+  if (!bCharge) {
+    if (pclErreur && !m_fen.erreurChargement.bVide()) {
+      CChaine sGenre;
+      const CChaine sMessage(m_fen.erreurChargement.pszMessage ? m_fen.erreurChargement.pszMessage : L"");
+      CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorInternalWindowChange, pszGetNom(),
+                         sGetTexteHote(sGenre).pszOuVide(), sMessage.pszOuVide());
+    } else if (pclErreur) {
+      pclErreur->VideInfos();
+    }
+    m_fen.erreurChargement.VideInfos();
+    return false;
+  }
+  m_fen.bCreationEnfants = true;
+  if (const HWND hWnd = hGetHwnd()) {
+    try {
+      Conteneur().CreeFenetresChamps(hWnd, 1);
+    } catch (const CXError& erreur) {
+      m_fen.bCreationEnfants = false;
+      if (pclErreur) pclErreur->Affecte(erreur);
+      return false;
+    }
+    if (alive.ObjectGone()) return false;
+    Defilement().Initialise();
+    InvalidateRect(hWnd, nullptr, TRUE);
+  }
+  m_fen.bCreationEnfants = false;
+  return bEvenementApresChargement(pclErreur);
+}
+
+// ---- The native window
+
+void CChampFenInterne::PrepareCreation() {
+  if (m_fen.bIncorpore) return;
+  if (m_fen.bPagine) return;
+  m_fen.erreurChargement.VideInfos();
+  if (!m_fen.pclFenetreChargee) bOuvreFenetreSource(&m_fen.erreurChargement);
+}
+
+void CChampFenInterne::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) {
+  PrepareCreation();
+  // The identifier: the hash of the full name added to the object identifier, for a name with no dot.
+  CChaine sNomComplet;
+  GetNomComplet(sNomComplet);
+  if (!wcschr(sNomComplet.pszOuVide(), L'.')) {
+    uint64_t nHash = 0;
+    for (const wchar_t* p = sNomComplet.pszOuVide(); *p; ++p) nHash = nHash * 31 + uint16_t(towupper(*p));
+    m_fen.nIdentifiant = nHash + nGetIdentifiant();
+  }
+  m_fen.anEcartsTaille[0] = m_fen.anEcartsTaille[1] = 0;
+  CChampConteneurBase::TraiteCreationFenetre(bTraite, wPremier, lSecond);
+}
+
+void CChampFenInterne::OnFenetreCreee() {
+  CChampConteneurBase::OnFenetreCreee();
+  CChamp* pclParent = pclGetChampFenetreMere();
+  const bool bEnConstruction = pclParent && !pclParent->hGetHwnd();
+  const CXError& erreur = m_fen.erreurChargement;
+  if (erreur.bVide() || erreur.nNiveau == 1 || bEnConstruction) return;
+  if (erreur.nIdentifiant == ox::kErrorSilentLoad1 || erreur.nIdentifiant == ox::kErrorSilentLoad2) return;
+  CXError rapport(erreur);
+  CXError::AjouteErreur(&rapport, &gstDescripteurModule, ox::kErrorInternalWindowNotLoaded, pszGetNom());
+  m_fen.erreurChargement.VideInfos();
+  SignaleErreur(this, true, rapport);
+}
+
+// ---- Properties
+
+const ox::PropertyTable& CChampFenInterne::ProprietesClasse() {
+  static const ox::PropertyTable table = ox::PropertyTable::De<CChampFenInterne>(
+      CChampConteneurBase::ProprietesClasse(),
+      {
+          // Writing it changes the internal window; an error stays with the control.
+          {Property::LoadedWindow,
+           [](CChampFenInterne& c, CValeur& resultat) { resultat.SetChaine(c.pszNomFenetrePropriete()); },
+           [](CChampFenInterne& c, CValeur& valeur) {
+             CValeur porteur;
+             CChaine sNom;
+             sNom.Affecte(pszValeurEnChaine(valeur, porteur));
+             CXError erreur;
+             c.bChargeFenetre(sNom.pszOuVide(), &erreur);
+           }},
+      });
+  return table;
+}
+
+// ---- The description
+
+void CChampFenInterne::SauveDescriptionType(CFluxMemoire& flux) {
+  SauveDescription(flux, this);
+  flux.EcritEntier(ox::kInternalWindowVersion);
+  flux.EcritEntier(m_fen.bIncorpore ? 1u : 0u);
+  flux.EcritChaineUTF8(m_fen.sNomFenetre.pszOuVide(), true);
+  flux.EcritEntier(m_fen.bContexteIndependant ? 1u : 0u);
+  const ox::BlocEcrit bloc(flux);
+  if (m_fen.bIncorpore) Conteneur().SauveChamps(flux);
+  flux.EcritEntier(uint32_t(m_fen.nOptionGabarit));
+  flux.EcritEntier(bDefilementActif() ? 1u : 0u);
+  flux.EcritEntier(uint32_t(m_fen.nOptionFacade));
+  flux.EcritEntier(m_fen.bPagine ? 1u : 0u);
+  flux.EcritEntier(uint32_t(m_fen.nGenreTransition));
+  flux.EcritChaineUTF8(pszGetTexte1(), true);
+  flux.EcritChaineUTF8(pszGetTexte2(), true);
+  flux.EcritEntier(uint32_t(nGetModeAffichage()));
+  flux.EcritEntier(m_fen.bOptionElementCourant ? 1u : 0u);
+  flux.EcritEntier(uint32_t(nGetModeEnfants()));
+  // No size-dependent layouts: an empty count.
+  flux.EcritEntier(0);
+  flux.EcritEntier(m_fen.bGlissementVertical ? 1u : 0u);
+}
+
+void CChampFenInterne::ChargeDescriptionType(CFluxMemoire& flux) {
+  ChargeDescription(flux, this);
+  const uint32_t nVersion = nLitVersion(flux, ox::kInternalWindowVersionLowest, ox::kInternalWindowVersionHighest);
+  ox::InternalWindowState lu;
+  lu.bIncorpore = ox::nLitMot(flux) != 0;
+  ox::LitTexte(flux, lu.sNomFenetre);
+  if (nVersion >= kVersionBloc) lu.bContexteIndependant = ox::nLitMot(flux) != 0;
+  ox::BlocLu blocLu(flux);
+  blocLu.Ouvre(nVersion >= kVersionBloc);
+  m_fen.bIncorpore = lu.bIncorpore;
+  if (lu.bIncorpore) Conteneur().ChargeChamps(flux, false);
+  bool bDefilement = bDefilementActif();
+  if (nVersion >= kVersionGabarit) {
+    lu.nOptionGabarit = ox::nLitMotSigne(flux);
+    bDefilement = ox::nLitMot(flux) != 0;
+  }
+  if (nVersion >= kVersionFacade) lu.nOptionFacade = ox::nLitMotSigne(flux);
+  if (nVersion >= kVersionPagine) {
+    lu.bPagine = ox::nLitMot(flux) != 0;
+    lu.nGenreTransition = ox::nLitMotSigne(flux);
+  }
+  CChaine sTexte1, sTexte2;
+  if (nVersion >= kVersionTextes) {
+    ox::LitTexte(flux, sTexte1);
+    ox::LitTexte(flux, sTexte2);
+  }
+  int32_t nModeAffichage = nGetModeAffichage();
+  if (nVersion >= kVersionModeAffichage) nModeAffichage = ox::nLitMotSigne(flux);
+  if (nVersion >= kVersionElementCourant) lu.bOptionElementCourant = ox::nLitMot(flux) != 0;
+  int32_t nModeEnfants = nGetModeEnfants();
+  if (nVersion >= kVersionModeEnfants) nModeEnfants = ox::nLitMotSigne(flux);
+  if (nVersion >= kVersionAgencements) {
+    // The size-dependent layouts: this version keeps none, and skips what it does not know with the block.
+    ox::nLitMot(flux);
+  }
+  if (nVersion >= kVersionGlissement) lu.bGlissementVertical = ox::nLitMot(flux) != 0;
+  if (blocLu.nTaille() != 0) blocLu.Ferme();
+  m_fen.sNomFenetre = lu.sNomFenetre;
+  m_fen.bContexteIndependant = lu.bContexteIndependant;
+  m_fen.nOptionGabarit = lu.nOptionGabarit;
+  m_fen.nOptionFacade = lu.nOptionFacade;
+  m_fen.bPagine = lu.bPagine;
+  m_fen.nGenreTransition = lu.nGenreTransition;
+  m_fen.bOptionElementCourant = lu.bOptionElementCourant;
+  m_fen.bGlissementVertical = lu.bGlissementVertical;
+  SetDefilementActif(bDefilement);
+  SetTextes(sTexte1.pszOuVide(), sTexte2.pszOuVide());
+  SetModeAffichage(nModeAffichage);
+  SetModeEnfants(nModeEnfants);
+  if (lu.bIncorpore && nVersion < kVersionCouleurIncorpore) m_fen.nCouleurFond = ox::internal_window::kColourDefault;
+  if (!lu.bIncorpore) m_fen.nIdentiteEvenements = nGetIdentifiant();
+}
+
+// ---- The interface object
+
+CInterfaceChampFenInterne::CInterfaceChampFenInterne(CChampFenInterne& fenetre)
+    : CInterfaceChamp(fenetre), m_table(*this) {}
+
+CChampFenInterne& CInterfaceChampFenInterne::Fenetre() const { return static_cast<CChampFenInterne&>(Champ()); }
+
+void CInterfaceChampFenInterne::SetDefilementActif(int32_t bActif) { Fenetre().SetDefilementActif(bActif != 0); }
+int32_t CInterfaceChampFenInterne::bGetDefilementActif() { return Booleen(Fenetre().bDefilementActif()); }
+void CInterfaceChampFenInterne::SetTailleVirtuelle(int32_t nLargeur, int32_t nHauteur) {
+  ox::container::SetTailleVirtuelle(Fenetre(), nLargeur, nHauteur);
+}
+void CInterfaceChampFenInterne::GetTailleVirtuelle(int32_t* pnLargeur, int32_t* pnHauteur) {
+  ox::container::GetTailleVirtuelle(Fenetre(), pnLargeur, pnHauteur);
+}
+int32_t CInterfaceChampFenInterne::nTestBarres(int32_t x, int32_t y) {
+  return ox::container::nTestBarres(Fenetre(), x, y);
+}
+void* CInterfaceChampFenInterne::pclGetBarreDefilementH() { return ox::container::pclGetBarre(Fenetre(), false); }
+void* CInterfaceChampFenInterne::pclGetBarreDefilementV() { return ox::container::pclGetBarre(Fenetre(), true); }
+void CInterfaceChampFenInterne::SetModeAffichage(int32_t nMode) { Fenetre().SetModeAffichage(nMode); }
+int32_t CInterfaceChampFenInterne::nGetModeAffichage() { return Fenetre().nGetModeAffichage(); }
+void CInterfaceChampFenInterne::Reserve1() {}
+void CInterfaceChampFenInterne::Reserve2() {}
+void CInterfaceChampFenInterne::Reserve3() {}
+void CInterfaceChampFenInterne::Reserve4() {}
+void CInterfaceChampFenInterne::Reserve5() {}
+void CInterfaceChampFenInterne::Reserve6() {}
+void CInterfaceChampFenInterne::SetIncorpore(int32_t bIncorpore) { Fenetre().SetIncorpore(bIncorpore != 0); }
+int32_t CInterfaceChampFenInterne::bGetIncorpore() { return Booleen(Fenetre().bIncorpore()); }
+void CInterfaceChampFenInterne::ChargeFenetreNommee(const wchar_t* pszNom) { Fenetre().ChargeFenetreNommee(pszNom); }
+const wchar_t* CInterfaceChampFenInterne::pszGetNomFenetre() { return Fenetre().pszGetNomFenetre(); }
+void CInterfaceChampFenInterne::SetOptionGabarit(int32_t nOption) { Fenetre().EtatFenetre().nOptionGabarit = nOption; }
+int32_t CInterfaceChampFenInterne::nGetOptionGabarit() { return Fenetre().EtatFenetre().nOptionGabarit; }
+void CInterfaceChampFenInterne::SetContexteIndependant(int32_t bIndependant) {
+  Fenetre().EtatFenetre().bContexteIndependant = bIndependant != 0;
+}
+int32_t CInterfaceChampFenInterne::bGetContexteIndependant() {
+  return Booleen(Fenetre().EtatFenetre().bContexteIndependant);
+}
+void CInterfaceChampFenInterne::SetOptionFacade(int32_t nOption) { Fenetre().EtatFenetre().nOptionFacade = nOption; }
+int32_t CInterfaceChampFenInterne::nGetOptionFacade() { return Fenetre().EtatFenetre().nOptionFacade; }
+void* CInterfaceChampFenInterne::pclGetInterfaceReference() {
+  CChamp* pclReference = Fenetre().EtatFenetre().pclChampReference;
+  if (!pclReference || Fenetre().Conteneur().nGetNbChamps() == 0) return nullptr;
+  return pclReference->pclGetInterface();
+}
+void CInterfaceChampFenInterne::SetPagine(int32_t bPagine) { Fenetre().EtatFenetre().bPagine = bPagine != 0; }
+int32_t CInterfaceChampFenInterne::bGetPagine() { return Booleen(Fenetre().EtatFenetre().bPagine); }
+void CInterfaceChampFenInterne::SetGenreTransition(int32_t nGenre) {
+  Fenetre().EtatFenetre().nGenreTransition = nGenre;
+}
+int32_t CInterfaceChampFenInterne::nGetGenreTransition() { return Fenetre().EtatFenetre().nGenreTransition; }
+void CInterfaceChampFenInterne::SetOptionElementCourant(int32_t bOption) {
+  Fenetre().EtatFenetre().bOptionElementCourant = bOption != 0;
+}
+int32_t CInterfaceChampFenInterne::bGetOptionElementCourant() {
+  return Booleen(Fenetre().EtatFenetre().bOptionElementCourant);
+}
+int32_t CInterfaceChampFenInterne::nGetModeEnfants() { return Fenetre().nGetModeEnfants(); }
+void CInterfaceChampFenInterne::SetModeEnfants(int32_t nMode) { Fenetre().SetModeEnfants(nMode); }
+// TODO(containers): the size-dependent layouts of an internal window; until then it has none to make.
+void* CInterfaceChampFenInterne::pclCreeAgencements() { return nullptr; }
+
+void CInterfaceChampFenInterne::DetruitInterface(uint32_t nDrapeaux) {
+  if (nDrapeaux & 1) ox::DeleteInterfaceObject(this);
+}

@@ -1,0 +1,216 @@
+// CChampFenInterne: the internal-window control (types 31 and 32), which shows the controls of another window's
+// description as its own children.
+#ifndef CONTROLS_CONTAINER_INTERNAL_WINDOW_H_
+#define CONTROLS_CONTAINER_INTERNAL_WINDOW_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <ox220obj/container_interface.h>
+
+#include "controls/base/control_type.h"
+#include "controls/container/container_base.h"
+#include "controls/container/container_interface.h"
+#include "controls/container/internal_window_controller.h"
+#include "core/errors/error.h"
+#include "core/strings/wide_string.h"
+
+class CFenetre;
+class IMachineVirtuelle;
+
+namespace ox {
+inline constexpr int32_t kInternalWindowType = ox::nIdType(ox::ControlType::InternalWindow);
+inline constexpr int32_t kEmbeddedInternalWindowType = ox::nIdType(ox::ControlType::InternalWindowLocked);
+inline constexpr int32_t kInternalWindowTypeText = 7299;
+// The description's versions: the lowest and highest read, the one written, and where each field came in.
+inline constexpr uint32_t kInternalWindowVersion = 911;
+inline constexpr uint32_t kInternalWindowVersionLowest = 900;
+inline constexpr uint32_t kInternalWindowVersionHighest = 999;
+// The errors of the internal window: it holds an internal window that shows it again; it could not be loaded.
+inline constexpr uint32_t kErrorInternalWindowLoop = 10157;
+inline constexpr uint32_t kErrorInternalWindowNotLoaded = 10401;
+// Load errors that the control keeps to itself.
+inline constexpr uint32_t kErrorSilentLoad1 = 1025;
+inline constexpr uint32_t kErrorSilentLoad2 = 10136;
+// A change of the internal window from inside one of its load events; a change that could not load the window.
+inline constexpr uint32_t kErrorInternalWindowEventRunning = 10206;
+inline constexpr uint32_t kErrorInternalWindowChange = 10024;
+// The control's own events: after a new window was loaded, before the current one is released.
+inline constexpr int32_t kEventAfterWindowLoad = 173;
+inline constexpr int32_t kEventBeforeWindowRelease = 174;
+inline constexpr int32_t kEventResizeInternal = 33;
+
+// The options that the hosts that build the control set (the others pass through).
+namespace internal_window {
+inline constexpr uint32_t kNoLinkOnCreation = 0x1;   // with kKeepLink: no window link made with the window
+inline constexpr uint32_t kWindowSize = 0x2;         // the control takes the size read from the window
+inline constexpr uint32_t kSourceHandle = 0x4;       // the source hands out a handle for the description
+inline constexpr uint32_t kWindowPlacement = 0x8;    // the 96-dpi size and anchoring rules come from the window
+inline constexpr uint32_t kNoTemporaryStyle = 0x20;  // no temporary style element while the window is copied
+inline constexpr uint32_t kKeepLink = 0x80;          // the window link stays when the window is released
+inline constexpr uint32_t kNotIndexedEarly = 0x100;  // not indexed while the parent window is being built
+inline constexpr uint32_t kInterfaceAnswersAtOnce = 0x200;
+inline constexpr uint32_t kDetached = 0x400;  // no closing check, registration nor context release
+inline constexpr uint32_t kNoHostNotice = 0x1000;
+inline constexpr uint32_t kTableCell = 0x2000;  // the content of a table's cell
+inline constexpr uint32_t kTemplateColour = 0x8000;
+inline constexpr uint32_t kTemplateThroughHost = 0x10000;
+// The colour codes of an inner control's background that leave the control's own.
+inline constexpr uint32_t kColourDefault = 0xFF000000;
+inline constexpr uint32_t kColourNone = 0xFFFFFFFF;
+inline constexpr uint32_t kColourNotTaken = 0xFBADC0DE;
+}  // namespace internal_window
+
+// The state of an internal-window control: what it shows and how it loads it.
+struct InternalWindowState {
+  uint64_t nIdentifiant = 0;
+  uint64_t nIdentiteEvenements = 0;
+  bool bIncorpore = false;
+  int32_t nOptionGabarit = 1;
+  CChaine sNomFenetre;
+  CFenetre* pclFenetreChargee = nullptr;  // counted
+  CChaine sNomFenetreChargee;
+  void* pclContexteDonnees = nullptr;
+  bool bContexteIndependant = false;
+  int32_t nLargeurVirtuelle96 = 0;
+  int32_t nHauteurVirtuelle96 = 0;
+  bool bTailleVirtuelleNonFixee = true;
+  int32_t nPlanCourant = 0;
+  bool bChargement = false;
+  bool bCreationEnfants = false;
+  bool bEvenementEnCours = false;
+  int32_t anEcartsTaille[4] = {};
+  int32_t nMargeX = 0;
+  int32_t nMargeY = 0;
+  IMachineVirtuelle* pclSource = nullptr;
+  uint32_t nIdentifiantDescription = 0;
+  CXError erreurChargement;
+  uint32_t nOptions = 0;
+  int32_t nOptionFacade = 0;
+  bool bImpression = false;
+  bool bModeNomAlternatif = false;
+  CChaine sNomAlternatif;
+  CChamp* pclChampReference = nullptr;
+  bool bPagine = false;
+  int32_t nOptionPagine = 1;
+  bool bGlissementVertical = false;
+  int32_t nGenreTransition = 3;
+  bool bInitialisationPropreSautee = false;
+  int64_t nNombreElements = -1;
+  bool bOptionElementCourant = false;
+  uint32_t nCouleurFond = internal_window::kColourNotTaken;
+  RECT rcExclu{};
+  int32_t nValeurHoteAgencements = 0;
+};
+}  // namespace ox
+
+// A container whose children come from a window description: type 31 names an internal window, looked up by name
+// when the host window opens and copied in; type 32 holds its children in its own description (an internal
+// window's description is a window whose only control is such a control, named after the window). The control
+// keeps its own name, position, size and anchoring; the rest comes from the window.
+// TODO(containers): the change with parameters for the new window's initialisation, its closing check and the paged
+// mode with sliding pages; until then a change runs no initialisation of the new window.
+class CChampFenInterne : public CChampConteneurBase, public ox::ControleFenetreInterne {
+ public:
+  static HRESULT hrCree(CObjet** ppObjet);
+  CChampFenInterne();
+  ~CChampFenInterne() override;
+
+  int32_t nGetType() const override {
+    return m_fen.bIncorpore ? ox::kEmbeddedInternalWindowType : ox::kInternalWindowType;
+  }
+  int32_t nGetIdTexteType() const override { return ox::kInternalWindowTypeText; }
+  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeIdentifiants2() const override;
+  OX_PROPERTY_TABLE
+  void* OXTHISCALL pclCreeInterface() override;
+  CControleur* pclCreeControleur(int32_t nGenre) override;
+
+  ox::InternalWindowState& EtatFenetre() { return m_fen; }
+  bool bIncorpore() const { return m_fen.bIncorpore; }
+  void SetIncorpore(bool bIncorpore) { m_fen.bIncorpore = bIncorpore; }
+  const wchar_t* pszGetNomFenetre() const { return m_fen.sNomFenetre.pszOuVide(); }
+  const wchar_t* pszGetNomFenetreChargee() const { return m_fen.sNomFenetreChargee.pszOuVide(); }
+  CFenetre* pclGetFenetreChargee() const { return m_fen.pclFenetreChargee; }
+  uint32_t nGetOptions() const { return m_fen.nOptions; }
+  void SetOptions(uint32_t nOptions) { m_fen.nOptions = nOptions; }
+  void SetSource(IMachineVirtuelle* pclSource) { m_fen.pclSource = pclSource; }
+  void SetNomAlternatif(const wchar_t* pszNom, bool bMode);
+
+  // What the controller asks.
+  uint32_t nGetOptionsFenetreInterne() override { return m_fen.nOptions; }
+  uint64_t nGetSecondIdentifiant() override { return m_fen.nIdentifiant; }
+
+  // Names the window and, unless the control is type 32, loads it at once; an error is kept to itself.
+  void ChargeFenetreNommee(const wchar_t* pszNom);
+  // A window object made from the description of the window name (the caller owns it), or null; the error object,
+  // when given, tells why.
+  CFenetre* bOuvre(IMachineVirtuelle* pclSource, CXError* pclErreur);
+  // Opens the window of the window name and makes its controls the control's children.
+  bool bOuvreFenetreSource(CXError* pclErreur);
+  // Copies the contents of the loaded window's inner control into the control.
+  bool bPrendContenuFenetre(CChamp& interieur, CXError* pclErreur);
+  // Lets the loaded window object go.
+  void LibereFenetreChargee();
+  // Replaces the internal window at run time: the before-release event, the release, the load and the after-load
+  // event; false with the error when refused or when the window could not be loaded.
+  bool bChargeFenetre(const wchar_t* pszNom, CXError* pclErreur);
+  // Releases the current window and its children; false when refused (type 32).
+  bool bLibereFenetre();
+  // The name that the window-name property answers: the loaded window's while a load event runs.
+  const wchar_t* pszNomFenetrePropriete() const;
+
+  // Names: the control answers its own name and, type 31, the loaded window's.
+  void IndexeEnfantsDans(CConteneurChamps& conteneur) override;
+  void DesindexeEnfantsDans(CConteneurChamps& conteneur) override;
+
+  void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) override;
+  void OnFenetreCreee() override;
+
+  void SauveDescriptionType(CFluxMemoire& flux) override;
+  void ChargeDescriptionType(CFluxMemoire& flux) override;
+  void SauveEnregistrement(CFluxMemoire& flux) override { SauveDescriptionType(flux); }
+  void ChargeEnregistrement(CFluxMemoire& flux) override { ChargeDescriptionType(flux); }
+
+ private:
+  // The container's own description: the common part, the children and the extension.
+  void SauveCommeConteneur(CFluxMemoire& flux) { CChampConteneurBase::SauveDescriptionType(flux); }
+  void ChargeCommeConteneur(CFluxMemoire& flux) { CChampConteneurBase::ChargeDescriptionType(flux); }
+  // The preparation that every creation runs first: the background colour, then the window loaded.
+  void PrepareCreation();
+  // Runs one of the control's own events under its event identity; false when the control lost its window.
+  bool bExecuteEvenement(int32_t nEvenement);
+  // The load events, guarded against a change from inside either (10206): after the load, before the release
+  // (true at once without a loaded window).
+  bool bEvenementGarde(int32_t nEvenement, CXError* pclErreur);
+  bool bEvenementApresChargement(CXError* pclErreur);
+  bool bEvenementAvantLiberation(CXError* pclErreur);
+  // The checks, the before-release event and the release that precede a change; false when refused.
+  bool bPrepareChangement(CXError* pclErreur);
+  // The second name under which the control is indexed: the loaded window's, for type 31; null for none.
+  const wchar_t* pszGetAlias() const;
+  void RetireAlias(CConteneurChamps& conteneur);
+  IMachineVirtuelle* pclChoisitSource(IMachineVirtuelle* pclDonnee);
+  // Whether the window holds an internal-window control that shows one of the windows being opened.
+  bool bBoucleFenetres(CFenetre& fenetre, CXError* pclErreur);
+
+  ox::InternalWindowState m_fen;
+};
+
+// The internal window's interface object: the container base's operations, then its own.
+class CInterfaceChampFenInterne : public CInterfaceChamp {
+ public:
+  explicit CInterfaceChampFenInterne(CChampFenInterne& fenetre);
+  CChampFenInterne& Fenetre() const;
+  IElementsConteneur* pclGetTableConteneur() { return &m_table; }
+
+  void OXSTDCALL Detruit() override { DetruitInterface(1); }
+
+  OX_TYPE_OWN_SLOTS(OX220OBJ_INTERNAL_WINDOW_TYPE_SLOTS, 170);
+
+ private:
+  CTableConteneurChamps m_table;
+};
+
+#endif  // CONTROLS_CONTAINER_INTERNAL_WINDOW_H_

@@ -1,0 +1,186 @@
+// Internal-window controls on windows that the library opens from authored descriptions: the controls of a
+// described window shown inside a control, clicked and typed into with the real mouse and keys, at 96 and 144 dpi.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include <ox220obj/container_interface.h>
+#include <ox220obj/root_object.h>
+
+#include "authoring.h"
+#include "controls/containers.h"
+#include "controls/edit.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "runtime/descriptions.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+int32_t Px(int32_t length96) { return ox::test::Screen::Scaled(length96); }
+
+POINT Centre(HWND hwnd) {
+  RECT rc{};
+  GetWindowRect(hwnd, &rc);
+  return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+}
+
+class InternalWindowOnAWindow : public AuthoredWindowTest {
+ protected:
+  void TearDown() override {
+    AuthoredWindowTest::TearDown();
+    for (const wchar_t* name : {L"IW_A", L"IW_B", L"IW_C", L"IW_Self"}) host::UnregisterDescription(name);
+  }
+  // "IW_A": a button B and an edit E; shown by the control "Inner" of the window "Holder".
+  OpenWindow& OpenHolder() {
+    button_ = Button(L"B").Caption(L"Press").At(10, 10, 90, 26);
+    edit_ = Edit(L"E").At(10, 50, 160, 24);
+    TheHost().Register(InternalWindowOf(L"IW_A", 200, 90, {button_, edit_}));
+    return Open(Window(L"Holder").Size(260, 160).Add(InternalWindow(L"Inner", L"IW_A").At(20, 20, 220, 110)));
+  }
+  ControlHandle Child(OpenWindow& window, const Control& child) {
+    return ControlHandle(window.GetHost(), window.Name(), child.Name(), child.Identifier());
+  }
+  IInterfaceChampFenInterne* Face(OpenWindow& window) {
+    void* object = window[L"Inner"].Object();
+    if (!object) return nullptr;
+    return static_cast<IInterfaceChampFenInterne*>(static_cast<IObjetRacine*>(object)->pclGetInterface());
+  }
+
+  Control button_ = Button(L"B");
+  Control edit_ = Edit(L"E");
+  ox::test::Mouse mouse;
+  ox::test::Keyboard keys;
+};
+
+TEST_F(InternalWindowOnAWindow, TheDescribedWindowsControlsShowInsideTheControlAndTakeClicksAndKeys) {
+  OpenWindow& window = OpenHolder();
+  const HWND inner = window[L"Inner"].Hwnd();
+  ASSERT_NE(inner, nullptr);
+  const HWND button = Child(window, button_).Hwnd();
+  ASSERT_NE(button, nullptr) << "the internal window's button is a child of the control";
+  EXPECT_EQ(GetParent(button), inner);
+  RECT rc{};
+  GetWindowRect(button, &rc);
+  POINT origin{0, 0};
+  ClientToScreen(inner, &origin);
+  EXPECT_EQ(rc.left - origin.x, Px(10)) << "placed as the internal window places it";
+  RECT own{};
+  GetWindowRect(inner, &own);
+  EXPECT_EQ(own.right - own.left, Px(220)) << "the control keeps its own size";
+
+  int clicks = 0;
+  Child(window, button_).On(Event::kClick, [&] { ++clicks; });
+  mouse.Click(Centre(button));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return clicks == 1; })) << "the button's click code runs";
+
+  const HWND edit = Child(window, edit_).Hwnd();
+  ASSERT_NE(edit, nullptr);
+  mouse.Click(Centre(edit));
+  keys.Type(L"typed");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Child(window, edit_).Text(Property::kValue) == L"typed"; }));
+}
+
+TEST_F(InternalWindowOnAWindow, TheInterfaceObjectAnswersTheWindowNameAndTheEmbeddedForm) {
+  OpenWindow& window = OpenHolder();
+  IInterfaceChampFenInterne* face = Face(window);
+  ASSERT_NE(face, nullptr);
+  EXPECT_STREQ(face->pszGetNomFenetre(), L"IW_A");
+  EXPECT_EQ(face->bGetIncorpore(), 0) << "a control that loaded its window is type 31";
+  EXPECT_EQ(face->nGetGenreTransition(), 3);
+  EXPECT_EQ(face->nGetOptionGabarit(), 1);
+  face->nLibere();
+}
+
+TEST_F(InternalWindowOnAWindow, AWindowThatShowsItselfAgainIsRefusedAndTheControlStaysEmpty) {
+  // "IW_Self" holds a control that shows "IW_Self"; "IW_B" holds one that shows "IW_A", which shows "IW_B".
+  TheHost().Register(InternalWindowOf(L"IW_Self", 200, 90, {InternalWindow(L"Again", L"iw_self").At(0, 0, 100, 50)}));
+  OpenWindow& window =
+      Open(Window(L"Loop").Size(260, 160).Add(InternalWindow(L"Inner", L"IW_Self").At(20, 20, 220, 110)));
+  const HWND inner = window[L"Inner"].Hwnd();
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(GetWindow(inner, GW_CHILD), nullptr) << "the loop is refused, whatever the case of the name";
+
+  TheHost().Register(InternalWindowOf(L"IW_B", 200, 90, {InternalWindow(L"ToA", L"IW_A").At(0, 0, 100, 50)}));
+  TheHost().Register(InternalWindowOf(L"IW_A", 200, 90, {InternalWindow(L"ToB", L"IW_B").At(0, 0, 100, 50)}));
+  OpenWindow& deep = Open(Window(L"Deep").Size(260, 160).Add(InternalWindow(L"Inner", L"IW_A").At(20, 20, 220, 110)));
+  const HWND top = deep[L"Inner"].Hwnd();
+  ASSERT_NE(top, nullptr);
+  const HWND toB = GetWindow(top, GW_CHILD);
+  ASSERT_NE(toB, nullptr) << "IW_A shows IW_B";
+  EXPECT_EQ(GetWindow(toB, GW_CHILD), nullptr) << "IW_B may not show IW_A again";
+}
+
+TEST_F(InternalWindowOnAWindow, TheControlIsFoundUnderItsOwnNameAndUnderTheNameOfTheWindowItShows) {
+  OpenWindow& window = OpenHolder();
+  const HWND inner = window[L"Inner"].Hwnd();
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(ControlHandle(window.GetHost(), window.Name(), L"IW_A", 0).Hwnd(), inner);
+  EXPECT_EQ(ControlHandle(window.GetHost(), window.Name(), L"iw_a", 0).Hwnd(), inner) << "names compare without case";
+}
+
+TEST_F(InternalWindowOnAWindow, ChangingTheWindowAtRunTimeRaisesItsTwoEventsInOrderAndRefusesAChangeFromInsideThem) {
+  OpenWindow& window = OpenHolder();
+  Control other = Button(L"Other").Caption(L"Other").At(10, 10, 90, 26);
+  TheHost().Register(InternalWindowOf(L"IW_C", 200, 90, {other}));
+  ControlHandle inner = window[L"Inner"];
+  constexpr auto kAfterLoad = static_cast<Event>(173);
+  constexpr auto kBeforeRelease = static_cast<Event>(174);
+  std::wstring nameInEvent;
+  inner.On(kAfterLoad, [&] {
+    nameInEvent = inner.Text(Property::kLoadedWindow);
+    // A change from inside a load event is refused: the window stays.
+    inner.Set(Property::kLoadedWindow, L"IW_A");
+  });
+  host::ClearRaisedEvents();
+  inner.Set(Property::kLoadedWindow, L"IW_C");
+
+  EXPECT_EQ(Child(window, button_).Object(), nullptr) << "the first window's controls went";
+  const HWND shown = Child(window, other).Hwnd();
+  ASSERT_NE(shown, nullptr) << "the new window's button shows";
+  EXPECT_EQ(GetParent(shown), inner.Hwnd());
+  EXPECT_EQ(inner.Text(Property::kLoadedWindow), L"IW_C");
+  EXPECT_EQ(nameInEvent, L"IW_C");
+  std::vector<int32_t> order;
+  for (const host::RaisedEvent& raised : host::RaisedEvents())
+    if (raised.identifier == inner.Identifier() && (raised.event == 173 || raised.event == 174))
+      order.push_back(raised.event);
+  EXPECT_EQ(order, (std::vector<int32_t>{174, 173})) << "before the release, then after the load, once each";
+  EXPECT_EQ(Count(inner.Identifier(), kBeforeRelease), 1u);
+
+  int clicks = 0;
+  Child(window, other).On(Event::kClick, [&] { ++clicks; });
+  mouse.Click(Centre(shown));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return clicks == 1; }));
+}
+
+// The versions of the internal window's description that are read, and those that are refused.
+TEST_F(InternalWindowOnAWindow, DescriptionsFromVersion900To999AreReadAndOthersRefused) {
+  const struct {
+    uint32_t version;
+    bool read;
+  } cases[] = {{900, true}, {906, true}, {911, true}, {999, true}, {899, false}, {1000, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    Control button = Button(L"B").Caption(L"Press").At(10, 10, 90, 26);
+    Window described = InternalWindowOf(L"IW_A", 200, 90, {button});
+    Control& inner = const_cast<Control&>(described.Controls().front());
+    inner.Own<InternalWindowPart>().version = c.version;
+    TheHost().Register(described);
+    OpenWindow& window =
+        Open(Window(L"Versions").Size(260, 160).Add(InternalWindow(L"Inner", L"IW_A").At(20, 20, 220, 110)));
+    const HWND shown = ControlHandle(window.GetHost(), window.Name(), L"B", button.Identifier()).Hwnd();
+    EXPECT_EQ(shown != nullptr, c.read);
+    EXPECT_NE(window[L"Inner"].Hwnd(), nullptr) << "a refused description leaves the control empty";
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
+}
+
+}  // namespace
+}  // namespace ox::authoring
