@@ -1149,6 +1149,8 @@ class CChampTable : public CChampListe {
   // multi-line edit scrolls its own text.
   bool bPeutDefiler(int32_t nBarre);
   void DefileUnPas(int32_t nCode);
+  // Left or Right in an editor: Ctrl scrolls the table first; true when the arrow leaves the edit's text.
+  bool bFlecheQuitteTexte(CChampSaisie* pclSaisie, WPARAM nTouche);
   static bool bEditDefileSeul(CChampSaisie* pclSaisie);
   void OuvreSaisieEntete();
   // Moves to another row while editing, by the list's select-and-show; flags `ox::kTableMove...`

@@ -319,6 +319,7 @@ bool CChampTable::bOuvreSaisie(int32_t nColonne, int32_t nFacon) {
     return true;
   }
   SetColonneEditee(nColonne, false);
+  // TODO(list): the list's anchor row of a Shift selection is cancelled, with the list's anchor.
   return true;
 }
 

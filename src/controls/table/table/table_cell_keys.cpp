@@ -155,11 +155,7 @@ bool CChampTable::GereToucheSaisie(int32_t nColonne, WPARAM nTouche, LPARAM lPar
   if (bDroiteAGauche && (nTouche == VK_LEFT || nTouche == VK_RIGHT)) nTouche = nTouche == VK_LEFT ? VK_RIGHT : VK_LEFT;
   if (m_bTransposee && (nTouche == VK_TAB || (nTouche >= VK_LEFT && nTouche <= VK_DOWN)))
     return GereToucheTransposee(nColonne, nTouche);
-  int32_t nDebut = 0;
-  int32_t nFin = 0;
-  if (pclSaisie) pclSaisie->GetSelection(nDebut, nFin);
   const HWND hEdit = pclSaisie ? pclSaisie->hGetHwnd() : nullptr;
-  const int32_t nLongueur = hEdit ? GetWindowTextLengthW(hEdit) : 0;
   const bool bMultiligne = pclSaisie && pclSaisie->m_bMultiligne;
   // A multi-line edit keeps Up and Page Up off its first line, Down and Page Down off its last.
   const bool bPasPremiereLigne = bMultiligne && nLigneCaret(hEdit) > 0;
@@ -222,21 +218,32 @@ bool CChampTable::GereToucheSaisie(int32_t nColonne, WPARAM nTouche, LPARAM lPar
       DerniereLigneSaisie();
       return true;
     case VK_LEFT:
-      if (bCtrl && bPeutDefiler(SB_HORZ)) {
-        DefileUnPas(SB_LINELEFT);
-        return false;
-      }
-      if (!pclSaisie || nDebut != nFin || nDebut != 0) return false;
-      CellulePrecedente();
-      return true;
     case VK_RIGHT:
-      if (bCtrl && bPeutDefiler(SB_HORZ)) DefileUnPas(SB_LINERIGHT);
-      if (!pclSaisie || nDebut != nFin || nFin < nLongueur) return false;
-      CelluleSuivante(true);
+      if (!bFlecheQuitteTexte(pclSaisie, nTouche)) return false;
+      if (nTouche == VK_LEFT)
+        CellulePrecedente();
+      else
+        CelluleSuivante(true);
       return true;
     default:
       return false;
   }
+}
+
+bool CChampTable::bFlecheQuitteTexte(CChampSaisie* pclSaisie, WPARAM nTouche) {
+  const bool bGauche = nTouche == VK_LEFT;
+  // Ctrl scrolls a table wider than its view: Left only scrolls, Right may still leave the text.
+  if (bToucheEnfoncee(VK_CONTROL) && bPeutDefiler(SB_HORZ)) {
+    DefileUnPas(bGauche ? SB_LINELEFT : SB_LINERIGHT);
+    if (bGauche) return false;
+  }
+  if (!pclSaisie) return false;
+  int32_t nDebut = 0;
+  int32_t nFin = 0;
+  pclSaisie->GetSelection(nDebut, nFin);
+  if (nDebut != nFin) return false;
+  const HWND hEdit = pclSaisie->hGetHwnd();
+  return bGauche ? nDebut == 0 : nFin >= (hEdit ? GetWindowTextLengthW(hEdit) : 0);
 }
 
 void CChampTable::DefileUnPas(int32_t nCode) {
@@ -250,13 +257,8 @@ bool CChampTable::GereToucheTransposee(int32_t nColonne, WPARAM nTouche) {
   auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclControle);
   const bool bCombo = pclControle && pclControle->nGetType() == ox::kComboType;
   const bool bShift = bToucheEnfoncee(VK_SHIFT);
-  const bool bCtrl = bToucheEnfoncee(VK_CONTROL);
   const HWND hEdit = pclSaisie ? pclSaisie->hGetHwnd() : nullptr;
   const bool bMultiligne = pclSaisie && pclSaisie->m_bMultiligne;
-  int32_t nDebut = 0;
-  int32_t nFin = 0;
-  if (pclSaisie) pclSaisie->GetSelection(nDebut, nFin);
-  const int32_t nLongueur = hEdit ? GetWindowTextLengthW(hEdit) : 0;
   switch (nTouche) {
     case VK_TAB:
       if (bShift)
@@ -265,17 +267,12 @@ bool CChampTable::GereToucheTransposee(int32_t nColonne, WPARAM nTouche) {
         LigneSuivanteSaisie();
       return true;
     case VK_LEFT:
-      if (bCtrl && bPeutDefiler(SB_HORZ)) {
-        DefileUnPas(SB_LINELEFT);
-        return false;
-      }
-      if (!pclSaisie || nDebut != nFin || nDebut != 0) return false;
-      LignePrecedenteSaisie();
-      return true;
     case VK_RIGHT:
-      if (bCtrl && bPeutDefiler(SB_HORZ)) DefileUnPas(SB_LINERIGHT);
-      if (!pclSaisie || nDebut != nFin || nFin < nLongueur) return false;
-      LigneSuivanteSaisie();
+      if (!bFlecheQuitteTexte(pclSaisie, nTouche)) return false;
+      if (nTouche == VK_LEFT)
+        LignePrecedenteSaisie();
+      else
+        LigneSuivanteSaisie();
       return true;
     case VK_UP:
       if (bCombo || (bMultiligne && nLigneCaret(hEdit) > 0)) return false;
