@@ -29,8 +29,10 @@ ox::Handled CChampTable::TraiteMessageControleInterne(HWND hControle, UINT nMess
 
 bool CChampTable::FiltreMessageFils(HWND hFils, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
   // TODO(table): the header's search entry takes Escape, Enter and Tab, with the header entry.
+  // TODO(combo): the focus loss of a combo box's edit part goes to the combo's own look at its children's messages.
   CChamp* pclChamp = CChamp::pclGetChampParHwnd(hFils);
   const int32_t nColonne = pclChamp ? nGetIndiceColonneDuChamp(pclChamp) : -1;
+  // TODO(table): a window of no column goes to the sub-element set that owns it, with the columns' sub-elements.
   if (nColonne < 0) return false;
   CColonne* pclColonne = m_tabColonnes[nColonne];
   // A planning's control handles its own messages.
