@@ -636,7 +636,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   void PageSuivante(uint32_t nDrapeaux);
   void PrepareSuppressionLigne(int64_t nLigne, ox::RowDeletionState& etat);
   void TermineSuppressionLigne(ox::RowDeletionState& etat);
-  void SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux);
+  // The caret row; a table places its cell editors over the new row.
+  virtual void SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux);
   bool bEstActionNavigation(ActionListe pfnAction);
   // Tells the application that the selection changed; false when its code closed the window. The table reacts
   // to the change there too.

@@ -20,6 +20,7 @@
 class CAttributsLigne;
 class CCadreImages;
 class CChamp;
+class CChampSaisie;
 class CChampTable;
 class CChampTableHierarchique;
 class CColonne;
@@ -920,6 +921,9 @@ class CChampTable : public CChampListe {
   // The edit controls of the current row placed again (mode 0, or a mode of the placement), under the guard that
   // tells the width notifications that they are being placed.
   void ReplaceControlesEdition(int32_t nMode);
+  // The list's caret setter, then the edit controls over the new row; no row ends the editing unless the move is
+  // quiet (`ox::kCaretQuiet`).
+  void SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux) override;
   // ---- Column resizing and cursor states (table_resizing.cpp)
   void SetCurseur(int32_t nEtat);
   using CChamp::SetCurseur;
@@ -1133,6 +1137,21 @@ class CChampTable : public CChampListe {
                                            LRESULT& lResultat) override;
   // The keys of the edited column's control: true when the table took the key (table_cell_keys.cpp).
   bool GereToucheSaisie(int32_t nColonne, WPARAM nTouche, LPARAM lParam);
+  // The keys of a transposed table, whose rows stand as columns: Tab, Left and Right go from row to row.
+  bool GereToucheTransposee(int32_t nColonne, WPARAM nTouche);
+  // A double click on a column's control goes to the table's own double click at that point; true when the table's
+  // window went with it.
+  bool TransmetDoubleClic(int32_t nColonne, LPARAM lParam, LRESULT& lResultat);
+  // The hooks of the derived tables around Escape's cancellation of the edited cell.
+  virtual void AvantAnnulationSaisie() {}
+  virtual void ApresAnnulationSaisie() {}
+  // Whether a scroll bar of the table (SB_HORZ, SB_VERT) can move, one step of the horizontal one, and whether a
+  // multi-line edit scrolls its own text.
+  bool bPeutDefiler(int32_t nBarre);
+  void DefileUnPas(int32_t nCode);
+  // Left or Right in an editor: Ctrl scrolls the table first; true when the arrow leaves the edit's text.
+  bool bFlecheQuitteTexte(CChampSaisie* pclSaisie, WPARAM nTouche);
+  static bool bEditDefileSeul(CChampSaisie* pclSaisie);
   void OuvreSaisieEntete();
   // Moves to another row while editing, by the list's select-and-show; flags `ox::kTableMove...`
   // (table_cell_editing.cpp).

@@ -212,6 +212,16 @@ void CChampTable::RangeControles() {
   }
 }
 
+void CChampTable::SetLigneCurseur(int64_t nLigne, uint32_t nDrapeaux) {
+  CChampListe::SetLigneCurseur(nLigne, nDrapeaux);
+  if (!m_bEnSaisie) return;
+  if (nLigne < 0) {
+    if (!(nDrapeaux & ox::kCaretQuiet)) TermineSaisieCellule(0);
+    return;
+  }
+  ReplaceControlesEdition(1);
+}
+
 void CChampTable::ReplaceControlesEdition(int32_t nMode) {
   const int32_t nAvant = std::exchange(m_tabEtatLargeurs[ox::kTableWidthSlotGuard], 1);
   const int64_t nLigne = m_nLigneCurseur;
@@ -309,6 +319,7 @@ bool CChampTable::bOuvreSaisie(int32_t nColonne, int32_t nFacon) {
     return true;
   }
   SetColonneEditee(nColonne, false);
+  // TODO(list): the list's anchor row of a Shift selection is cancelled, with the list's anchor.
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_input.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo.h"
 #include "controls/table/table/table.h"
 #include "controls/table/table/table_column.h"
 
@@ -28,17 +29,26 @@ ox::Handled CChampTable::TraiteMessageControleInterne(HWND hControle, UINT nMess
 
 bool CChampTable::FiltreMessageFils(HWND hFils, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
   // TODO(table): the header's search entry takes Escape, Enter and Tab, with the header entry.
+  // TODO(combo): the focus loss of a combo box's edit part goes to the combo's own look at its children's messages.
   CChamp* pclChamp = CChamp::pclGetChampParHwnd(hFils);
   const int32_t nColonne = pclChamp ? nGetIndiceColonneDuChamp(pclChamp) : -1;
+  // TODO(table): a window of no column goes to the sub-element set that owns it, with the columns' sub-elements.
   if (nColonne < 0) return false;
   CColonne* pclColonne = m_tabColonnes[nColonne];
+  // A planning's control handles its own messages.
+  if (pclColonne->nGetTypeCellule() == ox::kTableKindPlanning) return false;
   auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclColonne->pclGetChampCellule());
+  if (nMessage == WM_CHAR && GetFocus() != hFils) {
+    lResultat = 0;
+    return true;
+  }
+  // A combo box with its list open keeps every message but Tab, which still moves the editor.
+  if (bColonneCombo(nColonne, nullptr)) {
+    if (nMessage != WM_KEYDOWN || wParam != VK_TAB) return false;
+    return GereToucheSaisie(nColonne, wParam, lParam) ? (lResultat = 0, true) : false;
+  }
   switch (nMessage) {
     case WM_CHAR: {
-      if (GetFocus() != hFils) {
-        lResultat = 0;
-        return true;
-      }
       const auto c = static_cast<wchar_t>(wParam);
       // Tab and Enter move the editor: their characters are dropped, but for an edit that takes tabs or a
       // multi-line cell's Ctrl+Enter.
@@ -46,19 +56,23 @@ bool CChampTable::FiltreMessageFils(HWND hFils, UINT nMessage, WPARAM wParam, LP
         lResultat = 0;
         return true;
       }
-      if (c == L'\r' && !bToucheEnfoncee(VK_CONTROL)) {
+      if (c == L'\r' && !bToucheEnfoncee(VK_CONTROL) && m_nOptionD == 0) {
         lResultat = 0;
         return true;
       }
       return false;
     }
-    case WM_MOUSEWHEEL:
-      // TODO(table): a multi-line edit that scrolls itself keeps the wheel while the table cannot scroll.
-      if (pclSaisie) {
-        lResultat = 0;
+    case WM_MOUSEWHEEL: {
+      // A multi-line edit that scrolls itself keeps the wheel while the table cannot scroll; a combo box with the
+      // focus keeps it; otherwise the table scrolls.
+      if (pclSaisie && pclSaisie->m_bMultiligne && bEditDefileSeul(pclSaisie) && !bPeutDefiler(SB_VERT)) return false;
+      if (pclColonne->pclGetChampCellule() && pclColonne->pclGetChampCellule()->nGetType() == ox::kComboType &&
+          GetFocus() == hFils)
         return false;
-      }
-      return false;
+      const HWND hTable = hGetHwnd();
+      lResultat = hTable ? SendMessageW(hTable, WM_MOUSEWHEEL, wParam, lParam) : 0;
+      return true;
+    }
     case WM_KEYDOWN:
       if (GereToucheSaisie(nColonne, wParam, lParam)) {
         lResultat = 0;
@@ -69,11 +83,53 @@ bool CChampTable::FiltreMessageFils(HWND hFils, UINT nMessage, WPARAM wParam, LP
     case WM_RBUTTONDOWN:
     case WM_NCLBUTTONDOWN:
       return GereClicControle(nColonne, nMessage, lResultat);
+    case WM_MOUSEMOVE:
+      m_nEtatSouris = 0;
+      return false;
+    case WM_LBUTTONDBLCLK:
+      return TransmetDoubleClic(nColonne, lParam, lResultat);
     default:
-      // TODO(table): a double click on a column's control goes to the table's double click, with the header mouse
-      // handling.
       return false;
   }
+}
+
+bool CChampTable::TransmetDoubleClic(int32_t nColonne, LPARAM lParam, LRESULT& lResultat) {
+  CChamp* pclControle = bIndiceColonneValide(nColonne) ? m_tabColonnes[nColonne]->pclGetChampCellule() : nullptr;
+  const HWND hTable = hGetHwnd();
+  if (!hTable || !pclControle || !pclControle->hGetHwnd() || !bAFocus()) return false;
+  // The point in the control's client area, moved into the table's: the table's own double click handles it.
+  POINT point{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+  MapWindowPoints(pclControle->hGetHwnd(), hTable, &point, 1);
+  const ox::KeepAlive alive(*this);
+  SendMessageW(hTable, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+  if (alive.Continue() && IsWindow(hTable)) return false;
+  lResultat = 0;
+  return true;
+}
+
+namespace {
+// The line of an edit's caret and its number of lines.
+int32_t nLigneCaret(HWND hEdit) {
+  return hEdit ? static_cast<int32_t>(SendMessageW(hEdit, EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0)) : 0;
+}
+int32_t nNbLignesEdit(HWND hEdit) {
+  return hEdit ? static_cast<int32_t>(SendMessageW(hEdit, EM_GETLINECOUNT, 0, 0)) : 1;
+}
+}  // namespace
+
+bool CChampTable::bEditDefileSeul(CChampSaisie* pclSaisie) {
+  const HWND hEdit = pclSaisie ? pclSaisie->hGetHwnd() : nullptr;
+  return hEdit && (GetWindowLongW(hEdit, GWL_STYLE) & (WS_VSCROLL | ES_AUTOVSCROLL)) != 0;
+}
+
+bool CChampTable::bPeutDefiler(int32_t nBarre) {
+  const HWND hTable = hGetHwnd();
+  if (!hTable) return false;
+  SCROLLINFO info{};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_RANGE | SIF_PAGE;
+  if (!GetScrollInfo(hTable, nBarre, &info)) return false;
+  return info.nMax - info.nMin + 1 > static_cast<int32_t>(info.nPage);
 }
 
 bool CChampTable::GereToucheSaisie(int32_t nColonne, WPARAM nTouche, LPARAM lParam) {
@@ -81,7 +137,9 @@ bool CChampTable::GereToucheSaisie(int32_t nColonne, WPARAM nTouche, LPARAM lPar
   (void)nColonne;
   const ox::KeepAlive alive(*this);
   CColonne* pclColonne = pclGetColonneEditee();
-  auto* pclSaisie = pclColonne ? dynamic_cast<CChampSaisie*>(pclColonne->pclGetChampCellule()) : nullptr;
+  CChamp* pclControle = pclColonne ? pclColonne->pclGetChampCellule() : nullptr;
+  auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclControle);
+  const bool bCombo = pclControle && pclControle->nGetType() == ox::kComboType;
   const bool bShift = bToucheEnfoncee(VK_SHIFT);
   const bool bCtrl = bToucheEnfoncee(VK_CONTROL);
   ox::WindowInput* pclFenetre = pclGetSaisieFenetreMere();
@@ -91,14 +149,19 @@ bool CChampTable::GereToucheSaisie(int32_t nColonne, WPARAM nTouche, LPARAM lPar
     if (pclFenetre->bTraiteTouche(nTouche, lParam, 0)) return true;
     if (!alive.Continue()) return true;
   }
+  // TODO(window): the window's flag that a key reached a table's in-place editor.
+  // The edit's history list takes the keys while it is open.
+  const bool bHistorique = pclSaisie && pclSaisie->m_bPopupOuvert;
+  if (bHistorique) return false;
   const bool bDroiteAGauche = (GetWindowLongW(hGetHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
   if (bDroiteAGauche && (nTouche == VK_LEFT || nTouche == VK_RIGHT)) nTouche = nTouche == VK_LEFT ? VK_RIGHT : VK_LEFT;
-  // TODO(table): a transposed table exchanges rows and columns for Tab and the arrows.
-  int32_t nDebut = 0;
-  int32_t nFin = 0;
-  if (pclSaisie) pclSaisie->GetSelection(nDebut, nFin);
-  const int32_t nLongueur = pclSaisie && pclSaisie->hGetHwnd() ? GetWindowTextLengthW(pclSaisie->hGetHwnd()) : 0;
+  if (m_bTransposee && (nTouche == VK_TAB || (nTouche >= VK_LEFT && nTouche <= VK_DOWN)))
+    return GereToucheTransposee(nColonne, nTouche);
+  const HWND hEdit = pclSaisie ? pclSaisie->hGetHwnd() : nullptr;
   const bool bMultiligne = pclSaisie && pclSaisie->m_bMultiligne;
+  // A multi-line edit keeps Up and Page Up off its first line, Down and Page Down off its last.
+  const bool bPasPremiereLigne = bMultiligne && nLigneCaret(hEdit) > 0;
+  const bool bPasDerniereLigne = bMultiligne && nLigneCaret(hEdit) < nNbLignesEdit(hEdit) - 1;
   switch (nTouche) {
     case VK_TAB:
       if (bShift) {
@@ -110,12 +173,18 @@ bool CChampTable::GereToucheSaisie(int32_t nColonne, WPARAM nTouche, LPARAM lPar
       CelluleSuivante(false);
       return true;
     case VK_RETURN:
+      if (nGetType() == ox::nIdType(ox::ControlType::TreeView)) {
+        if (bValideCellule()) TermineSaisieCellule(0);
+        return true;
+      }
       if ((bCtrl || m_nOptionD != 0) && bMultiligne) return false;
       if (pclFenetre && pclFenetre->bTraiteTouche(nTouche, lParam, 0)) return true;
       if (!alive.Continue()) return true;
       CelluleSuivante(false);
       return true;
     case VK_ESCAPE: {
+      AvantAnnulationSaisie();
+      if (!alive.Continue()) return true;
       // The cell's value goes back into its control, and the editing ends.
       if (pclColonne && m_nLigneCurseur >= 0) {
         const CValeur* pclValeur = pclGetValeurCellule(m_nColonneSaisie, m_nLigneCurseur, 0);
@@ -123,22 +192,23 @@ bool CChampTable::GereToucheSaisie(int32_t nColonne, WPARAM nTouche, LPARAM lPar
         pclColonne->DonneValeurCellule(pclValeur ? *pclValeur : vide, false);
       }
       TermineSaisieCellule(0);
+      if (alive.Continue()) ApresAnnulationSaisie();
       return true;
     }
     case VK_UP:
-      if (bMultiligne) return false;
+      if (bCombo || bPasPremiereLigne) return false;
       LignePrecedenteSaisie();
       return true;
     case VK_DOWN:
-      if (bMultiligne) return false;
+      if (bCombo || bPasDerniereLigne) return false;
       LigneSuivanteSaisie();
       return true;
     case VK_PRIOR:
-      if (bMultiligne) return false;
+      if (bCombo || bPasPremiereLigne) return false;
       PagePrecedenteSaisie();
       return true;
     case VK_NEXT:
-      if (bMultiligne) return false;
+      if (bCombo || bPasDerniereLigne) return false;
       PageSuivanteSaisie();
       return true;
     case VK_HOME:
@@ -150,11 +220,68 @@ bool CChampTable::GereToucheSaisie(int32_t nColonne, WPARAM nTouche, LPARAM lPar
       DerniereLigneSaisie();
       return true;
     case VK_LEFT:
-      if (!pclSaisie || nDebut != nFin || nDebut != 0) return false;
+    case VK_RIGHT:
+      if (!bFlecheQuitteTexte(pclSaisie, nTouche)) return false;
+      if (nTouche == VK_LEFT)
+        CellulePrecedente();
+      else
+        CelluleSuivante(true);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CChampTable::bFlecheQuitteTexte(CChampSaisie* pclSaisie, WPARAM nTouche) {
+  const bool bGauche = nTouche == VK_LEFT;
+  // Ctrl scrolls a table wider than its view: Left only scrolls, Right may still leave the text.
+  if (bToucheEnfoncee(VK_CONTROL) && bPeutDefiler(SB_HORZ)) {
+    DefileUnPas(bGauche ? SB_LINELEFT : SB_LINERIGHT);
+    if (bGauche) return false;
+  }
+  if (!pclSaisie) return false;
+  int32_t nDebut = 0;
+  int32_t nFin = 0;
+  pclSaisie->GetSelection(nDebut, nFin);
+  if (nDebut != nFin) return false;
+  const HWND hEdit = pclSaisie->hGetHwnd();
+  return bGauche ? nDebut == 0 : nFin >= (hEdit ? GetWindowTextLengthW(hEdit) : 0);
+}
+
+void CChampTable::DefileUnPas(int32_t nCode) {
+  if (const HWND hTable = hGetHwnd()) SendMessageW(hTable, WM_HSCROLL, nCode, 0);
+}
+
+// In a transposed table the rows stand as columns: Tab and Left and Right go from row to row, Up and Down from
+// cell to cell.
+bool CChampTable::GereToucheTransposee(int32_t nColonne, WPARAM nTouche) {
+  CChamp* pclControle = bIndiceColonneValide(nColonne) ? m_tabColonnes[nColonne]->pclGetChampCellule() : nullptr;
+  auto* pclSaisie = dynamic_cast<CChampSaisie*>(pclControle);
+  const bool bCombo = pclControle && pclControle->nGetType() == ox::kComboType;
+  const bool bShift = bToucheEnfoncee(VK_SHIFT);
+  const HWND hEdit = pclSaisie ? pclSaisie->hGetHwnd() : nullptr;
+  const bool bMultiligne = pclSaisie && pclSaisie->m_bMultiligne;
+  switch (nTouche) {
+    case VK_TAB:
+      if (bShift)
+        LignePrecedenteSaisie();
+      else
+        LigneSuivanteSaisie();
+      return true;
+    case VK_LEFT:
+    case VK_RIGHT:
+      if (!bFlecheQuitteTexte(pclSaisie, nTouche)) return false;
+      if (nTouche == VK_LEFT)
+        LignePrecedenteSaisie();
+      else
+        LigneSuivanteSaisie();
+      return true;
+    case VK_UP:
+      if (bCombo || (bMultiligne && nLigneCaret(hEdit) > 0)) return false;
       CellulePrecedente();
       return true;
-    case VK_RIGHT:
-      if (!pclSaisie || nDebut != nFin || nFin < nLongueur) return false;
+    case VK_DOWN:
+      if (bCombo || (bMultiligne && nLigneCaret(hEdit) < nNbLignesEdit(hEdit) - 1)) return false;
       CelluleSuivante(true);
       return true;
     default:

@@ -34,9 +34,11 @@ class TableEditedInPlace : public ColumnsOnAWindowBase {
   static constexpr int kTownWidth = 100;
   // Opens the edit-mode table "Orders" with its columns Code and Town, and an edit "After" that follows it in the
   // tab order.
-  IInterfaceChampTable* OpenEditable() {
+  // A multi-line town edit keeps Up and Down while its caret is off its first or last line.
+  IInterfaceChampTable* OpenEditable(bool multilineTown = false) {
     Control code = Edit(L"cellCode");
     Control town = Edit(L"cellTown");
+    if (multilineTown) town.Own<EditPart>().Multiline();
     codeId = code.Identifier();
     townId = town.Identifier();
     Control design = Table(L"Orders").At(16, 16, 220, 120);
@@ -203,6 +205,31 @@ TEST_F(TableEditedInPlace, APressOnAnotherColumnsControlMovesTheEditorWithItsEve
   Click(CellPoint(1, kCodeWidth + 20));
   EXPECT_TRUE(EditorOver(1, 20));
   host::ClearEventCode(codeId);
+}
+
+// In a multi-line column, Up and Down move the caret through the text and leave the cell only from its first or
+// last line.
+TEST_F(TableEditedInPlace, AMultiLineCellKeepsUpAndDownUntilTheCaretReachesItsEdge) {
+  IInterfaceChampTable* t = OpenEditable(true);
+  ASSERT_NE(t, nullptr);
+  for (const wchar_t* row : {L"A1\tParis", L"B2\tRome", L"C3\tOslo"}) t->nAjouteLigneTexte(row, 1);
+  Click(CellPoint(1, kCodeWidth + 20));
+  ASSERT_TRUE(EditorOver(1, kCodeWidth + 20));
+  const HWND edit = GetFocus();
+  SetWindowTextW(edit, L"one\r\ntwo");
+  SendMessageW(edit, EM_SETSEL, 0, 0);
+  Press(VK_DOWN);
+  EXPECT_EQ(GetFocus(), edit);
+  EXPECT_TRUE(EditorOver(1, kCodeWidth + 20)) << "from the first line, Down goes to the second";
+  EXPECT_EQ(SendMessageW(edit, EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0), 1);
+  Press(VK_UP);
+  EXPECT_TRUE(EditorOver(1, kCodeWidth + 20)) << "from the last line, Up goes back to the first";
+  EXPECT_EQ(SendMessageW(edit, EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0), 0);
+  Press(VK_DOWN);
+  Press(VK_DOWN);
+  EXPECT_TRUE(EditorOver(2, kCodeWidth + 20)) << "on the last line, Down moves to the cell below";
+  Press(VK_UP);
+  EXPECT_TRUE(EditorOver(1, kCodeWidth + 20)) << "and Up on the first line of Oslo comes back";
 }
 
 TEST_F(TableEditedInPlace, EscapeGivesTheCellItsValueBackAndEndsTheEditing) {
