@@ -128,6 +128,23 @@ bool CChampZoneRepliable::bRestaureValeur() {
   return bRestauree;
 }
 
+// ---- Painting
+
+void CChampZoneRepliable::PeintCadre(CContexteDessin& contexte) {
+  CChampConteneur::PeintCadre(contexte);
+  CElementStyle* pclStyle = pclGetStyle();
+  if (!pclStyle) return;
+  const wchar_t* pszTexte = Description().sTexteAffiche.pszOuVide();
+  if (!pszTexte[0]) return;
+  // The caption lies in the band that the frame keeps above the client area, laid out from the outer rectangle.
+  POINT cadre{};
+  GetDecalageCadre(cadre);
+  CCadreLibelle& frame = pclStyle->cadre();
+  frame.SetRectExterieur(RECT{-cadre.x, -cadre.y, Geometrie().nLargeur - cadre.x, Geometrie().nHauteur - cadre.y});
+  frame.Mesure(contexte, pszTexte);
+  frame.DessineLibelle(contexte, pszTexte, bEstInactif());
+}
+
 // ---- The state
 
 void CChampZoneRepliable::SetHauteurDepliee96(int32_t n) {

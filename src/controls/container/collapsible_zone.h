@@ -71,6 +71,8 @@ class CChampZoneRepliable : public CChampConteneur, public ox::ZoneRepliable {
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
   CChamp* pclGetZoneRepliable() override { return this; }
   int32_t nEcartHauteurFenetre() override;
+  // The frame, then the caption in the band above the client area.
+  void PeintCadre(CContexteDessin& contexte) override;
 
   OX_PROPERTY_TABLE
 

@@ -204,6 +204,24 @@ TEST_F(CollapsibleZoneOnAWindow, AClickOnTheCaptionFoldsTheZoneAndTheControlsBel
   EXPECT_EQ(Count(zone.Identifier(), Event::kModified), 2u);
 }
 
+TEST_F(CollapsibleZoneOnAWindow, TheCaptionIsWrittenInItsBandUnfoldedAndFolded) {
+  OpenZone(false);
+  // The pixels of the caption's letters in the band above the client area, in the window's coordinates.
+  const auto letters = [&] {
+    RECT outer{};
+    GetWindowRect(zone_, &outer);
+    POINT client{0, 0};
+    ClientToScreen(zone_, &client);
+    const RECT band{Px(2), 1, (outer.right - outer.left) - Px(2), client.y - outer.top - 1};
+    EXPECT_GT(band.bottom - band.top, Px(8)) << "the frame keeps a band for the caption";
+    return ox::test::Capture::Window(zone_, false).Count(band, RGB(0, 0, 0), 96);
+  };
+  EXPECT_GT(letters(), Px(20)) << "unfolded";
+  (*window_)[L"Zone"].Set(Property::kValue, 0);
+  ASSERT_EQ(ZoneHeight(), Px(24));
+  EXPECT_GT(letters(), Px(20)) << "folded to its caption";
+}
+
 TEST_F(CollapsibleZoneOnAWindow, TheValueFoldsTheZoneWithoutAnEventAndAClickInItsClientAreaDoesNothing) {
   OpenZone(false);
   ControlHandle zone = (*window_)[L"Zone"];
