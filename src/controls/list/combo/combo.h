@@ -386,6 +386,16 @@ class CChampCombo : public CChampWin32 {
   // The combo's own scroll bar of a direction, else its drop-down's.
   CChamp* pclGetBarreDefilement(int32_t nGenre) override;
   bool bEtatChargementLigne() const { return m_bChargementLigne != 0; }
+  // The colours of the common layer are the drop-down's, and go to the edit part too; a combo without typing keeps
+  // the background in its list style, and in its own frame when that frame is opaque and the window runs.
+  void GetCouleurTrait(uint32_t& nCouleur) override;
+  void SetCouleurTrait(uint32_t nCouleur) override;
+  void SetCouleurFond(uint32_t nCouleur) override;
+  // A drop-down filled from a variable that has no rows yet reads them before the combo's bound data moves in.
+  bool bFichierVersEcran(int32_t nInutilise, CXError* pclErreur) override;
+  // A combo whose rows hold hidden values writes its current row's: without a named link, nothing when no row is
+  // current.
+  bool bEcranVersFichier(CXError* pclErreur) override;
 
   // The table that holds the combo as a column control, or null; its repaint.
   CChampTable* pclGetTableParente();

@@ -12,9 +12,10 @@
 #include "draw/frames/frame_style.h"
 
 namespace {
-// The presentation copy's options: with 1 the list style's fonts come too; the combo style's frame is copied with
-// this bit added.
+// The presentation copy's options: with 1 the list style's fonts come too.
 constexpr uint32_t kCopieAvecPolices = 1;
+// The frame assignment's option that takes an image frame only when its picture's name resolves.
+constexpr int32_t kCadreImageResolue = 2;
 }  // namespace
 
 bool CChampCombo::bListeOuverte() {
@@ -81,16 +82,24 @@ void CChampCombo::CopieStyle(CChampCombo& autre, uint32_t nOptions) {
   pclStyle->partieSaisie().cadre().Copie(pclAutre->partieSaisie().cadre());
   pclStyle->partieSaisie().cadreChamp.Copie(pclAutre->partieSaisie().cadreChamp);
   pclStyle->partieSaisie().nMotChamp = pclAutre->partieSaisie().nMotChamp;
-  pclStyle->cadreChamp.Copie(pclAutre->cadreChamp);
+  // The combo's own frame: an image frame whose picture the combo's window cannot find is not taken.
+  pclStyle->cadreChamp.Affecte(pclAutre->cadreChamp, pclStyle->cadreChamp.pclProprietaire,
+                               int32_t(nOptions) | kCadreImageResolue);
   pclStyle->nReglage = pclAutre->nReglage;
   pclStyle->nCouleurFleche = pclAutre->nCouleurFleche;
-  pclStyle->cadreBouton.Copie(pclAutre->cadreBouton);
-  pclStyle->liste().cadreLigne.Copie(pclAutre->liste().cadreLigne);
-  pclStyle->liste().ligne.nHauteur = pclAutre->liste().ligne.nHauteur;
+  pclStyle->nCouleurTexte = pclAutre->nCouleurTexte;
+  pclStyle->cadreBouton.Affecte(pclAutre->cadreBouton, pclStyle->cadreBouton.pclProprietaire, int32_t(nOptions));
+  // The rows' colours, normal and selected.
+  for (auto [pclTexte, pclSource] :
+       {std::pair{&pclStyle->liste().ligne.styleNormal, &pclAutre->liste().ligne.styleNormal},
+        std::pair{&pclStyle->liste().ligne.styleSecond, &pclAutre->liste().ligne.styleSecond}}) {
+    pclTexte->SetCouleurFond(pclSource->nGetCouleurFond());
+    pclTexte->SetCouleur(pclSource->nGetCouleur());
+  }
   pclStyle->liste().etats.Copie(pclAutre->liste().etats);
   if (nOptions == kCopieAvecPolices) {
-    pclStyle->liste().ligne.styleNormal.Copie(pclAutre->liste().ligne.styleNormal);
-    pclStyle->liste().ligne.styleSecond.Copie(pclAutre->liste().ligne.styleSecond);
+    pclStyle->liste().ligne.styleNormal.police() = pclAutre->liste().ligne.styleNormal.police();
+    pclStyle->liste().ligne.styleSecond.police() = pclAutre->liste().ligne.styleSecond.police();
   }
 }
 
@@ -125,4 +134,48 @@ void CChampCombo::SetFenetreMere(CChamp* pclFenetre) {
 CChamp* CChampCombo::pclGetBarreDefilement(int32_t nGenre) {
   if (CChamp* pclBarre = CChampWin32::pclGetBarreDefilement(nGenre)) return pclBarre;
   return m_pclListe ? m_pclListe->pclGetBarreDefilement(nGenre) : nullptr;
+}
+
+void CChampCombo::GetCouleurTrait(uint32_t& nCouleur) {
+  if (m_pclListe) return m_pclListe->GetCouleurTrait(nCouleur);
+  CChampWin32::GetCouleurTrait(nCouleur);
+}
+
+void CChampCombo::SetCouleurTrait(uint32_t nCouleur) {
+  if (m_pclListe) m_pclListe->SetCouleurTrait(nCouleur);
+  if (!m_bSaisissable || !m_pclSaisie) return;
+  m_pclSaisie->SetCouleurTrait(nCouleur);
+  m_pclSaisie->Invalide(nullptr, 0);
+}
+
+void CChampCombo::SetCouleurFond(uint32_t nCouleur) {
+  if (m_pclListe) m_pclListe->SetCouleurFond(nCouleur);
+  if (m_bSaisissable) {
+    // The edit part takes the background once its window shows it.
+    if (!m_pclSaisie || !m_pclSaisie->hGetHwnd()) return;
+    m_pclSaisie->SetCouleurFond(nCouleur);
+    m_pclSaisie->Invalide(nullptr, 0);
+    return;
+  }
+  CElementStyleCombo* pclStyle = pclGetStyleCombo();
+  if (!pclStyle) return;
+  pclStyle->liste().ligne.styleNormal.SetCouleurFond(nCouleur);
+  if (bCadreOpaque() && !bEtatFenetre()) pclStyle->cadre().nCouleurFond = nCouleur;
+}
+
+bool CChampCombo::bFichierVersEcran(int32_t nInutilise, CXError* pclErreur) {
+  if (m_pclListe && bALiaison() && m_pclListe->nGetNbLignes() == 0 &&
+      m_pclListe->nGetModeContenu() == ox::kListRowsOfVariable)
+    m_pclListe->RafraichitDepuisSource(ox::kRefreshNoFirstRow);
+  return CChampWin32::bFichierVersEcran(nInutilise, pclErreur);
+}
+
+bool CChampCombo::bEcranVersFichier(CXError* pclErreur) {
+  if (!m_pclListe || !m_ligne.bTexteBalise || !m_pclListe->m_bValeurCachee)
+    return CChampWin32::bEcranVersFichier(pclErreur);
+  m_pclListe->SetLigneCurseur(m_ligne.nLigneCourante, ox::kCaretQuiet);
+  // With a named link the base writes the value and reports its refusal; without one, no current row leaves the
+  // bound item as it is.
+  if (!bALiaison() && m_ligne.nLigneCourante < 0) return true;
+  return CChampWin32::bEcranVersFichier(pclErreur);
 }

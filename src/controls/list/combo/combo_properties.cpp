@@ -313,6 +313,22 @@ const ox::PropertyTable& CChampCombo::ProprietesClasse() {
                                                 [](CChampCombo& combo, CValeur& valeur) {
                                                   combo.m_bNullSiVide = bValeurBooleen(valeur) ? 1 : 0;
                                                 }},
+                                               // The background the combo answers is its drop-down's; the write
+                                               // goes through the common layer's colour operations.
+                                               {Property::BackgroundColour,
+                                                [](CChampCombo& combo, Property propriete, CValeur& resultat) {
+                                                  if (CChampListe* pclListe = combo.pclGetListe())
+                                                    return pclListe->GetProprieteParId(propriete, resultat);
+                                                  CChampWin32::ProprietesClasse().Lit(combo, propriete, resultat);
+                                                },
+                                                nullptr},
+                                               // The caption is the combo's, then its edit part's whenever it exists.
+                                               {Property::Caption, nullptr,
+                                                [](CChampCombo& combo, Property propriete, CValeur& valeur) {
+                                                  CChampWin32::ProprietesClasse().Ecrit(combo, propriete, valeur);
+                                                  if (CChampSaisie* pclSaisie = combo.pclGetSaisie())
+                                                    pclSaisie->SetProprieteParId(propriete, valeur);
+                                                }},
                                                // What the drop-down alone answers: its source, browse and shown items,
                                                // content, sorting and rows.
                                                {Property::Source, kLitListe, kEcritListe},

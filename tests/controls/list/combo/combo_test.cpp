@@ -25,6 +25,9 @@
 #include "controls/list/list/list.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "draw/elements/edit_element.h"
+#include "draw/elements/list_element.h"
+#include "draw/frames/frame_style.h"
 #include "draw/services/scaling_memory.h"
 #include "draw/styles/versioned_record.h"
 
@@ -452,6 +455,107 @@ TEST_F(Combo, MarkingTheComboTellsTheOpeningThatItWasHandled) {
   CValeur off(0);
   combo->SetProprieteParId(Property::Checked, off);
   EXPECT_EQ(combo->EtatAffichage().nDrapeauxFenetre & kWindowFlagMark, 0u);
+}
+
+TEST_F(Combo, ThePresentationCopyAssignsTheFramesAndTakesTheRowColoursAndTheFontsOnlyWithOptionOne) {
+  CChampCombo* other = NewCombo();
+  ASSERT_NE(other, nullptr);
+  CElementStyleCombo* mine = combo->pclGetStyleCombo();
+  CElementStyleCombo* theirs = other->pclGetStyleCombo();
+  ASSERT_TRUE(mine && theirs);
+  // A frame of another geometry keeps its kind and takes the background; a button frame likewise.
+  mine->cadreChamp.nGenre = kFrameLine;
+  mine->cadreChamp.nLargeur = 1;
+  theirs->cadreChamp.nGenre = kFrameSunken3D;
+  theirs->cadreChamp.nLargeur = 2;
+  theirs->cadreChamp.nCouleurFond = RGB(200, 10, 10);
+  mine->cadreBouton.nGenre = kFrameLine;
+  mine->cadreBouton.nLargeur = 1;
+  theirs->cadreBouton.nGenre = kFrameSunken3D;
+  theirs->cadreBouton.nLargeur = 2;
+  theirs->cadreBouton.nCouleurFond = RGB(10, 200, 10);
+  theirs->nCouleurTexte = RGB(1, 2, 3);
+  theirs->nCouleurFleche = RGB(4, 5, 6);
+  theirs->liste().ligne.styleNormal.SetCouleurFond(RGB(7, 8, 9));
+  theirs->liste().ligne.styleSecond.SetCouleur(RGB(9, 8, 7));
+  LOGFONTW font{};
+  theirs->liste().ligne.styleNormal.police().GetLogFont(font);
+  font.lfHeight = -31;
+  theirs->liste().ligne.styleNormal.police().SetLogFont(&font);
+  combo->CopieStyle(*other, 0);
+  EXPECT_EQ(mine->cadreChamp.nGenre, kFrameLine);
+  EXPECT_EQ(mine->cadreChamp.nCouleurFond, RGB(200, 10, 10));
+  EXPECT_EQ(mine->cadreBouton.nGenre, kFrameLine);
+  EXPECT_EQ(mine->cadreBouton.nCouleurFond, RGB(10, 200, 10));
+  EXPECT_EQ(mine->nCouleurTexte, RGB(1, 2, 3));
+  EXPECT_EQ(mine->nCouleurFleche, RGB(4, 5, 6));
+  EXPECT_EQ(mine->liste().ligne.styleNormal.nGetCouleurFond(), RGB(7, 8, 9));
+  EXPECT_EQ(mine->liste().ligne.styleSecond.nGetCouleur(), RGB(9, 8, 7));
+  LOGFONTW copied{};
+  mine->liste().ligne.styleNormal.police().GetLogFont(copied);
+  EXPECT_NE(copied.lfHeight, -31);
+  // With option 1 the border comes whole and the fonts too; an image frame whose picture no window resolves stays
+  // out, the button frame takes it.
+  theirs->cadreChamp.nGenre = kFrameImage;
+  theirs->cadreChamp.SetNomImage(L"missing.png");
+  theirs->cadreBouton.nGenre = kFrameSunken3D;
+  combo->CopieStyle(*other, 1);
+  EXPECT_EQ(mine->cadreChamp.nGenre, kFrameLine);
+  EXPECT_EQ(mine->cadreBouton.nGenre, kFrameSunken3D);
+  mine->liste().ligne.styleNormal.police().GetLogFont(copied);
+  EXPECT_EQ(copied.lfHeight, -31);
+  other->nLibereReference();
+}
+
+TEST_F(Combo, TheColoursGoToTheDropDownAndTheEditPartWhileTheBackgroundWaitsForTheEditWindow) {
+  // Without typing, the background goes to the list style; the combo's own frame keeps its colour in the edit
+  // state (no window).
+  combo->SetSaisissable(false);
+  CElementStyleCombo* style = combo->pclGetStyleCombo();
+  ASSERT_NE(style, nullptr);
+  const uint32_t frame = style->cadre().nCouleurFond;
+  CValeur red(int32_t(RGB(200, 0, 0)));
+  combo->SetProprieteParId(Property::BackgroundColour, red);
+  EXPECT_EQ(style->liste().ligne.styleNormal.nGetCouleurFond(), RGB(200, 0, 0));
+  EXPECT_EQ(style->cadre().nCouleurFond, frame);
+  CValeur answer;
+  CValeur listAnswer;
+  combo->GetProprieteParId(Property::BackgroundColour, answer);
+  combo->pclGetListe()->GetProprieteParId(Property::BackgroundColour, listAnswer);
+  EXPECT_EQ(nValeurEntier(answer), nValeurEntier(listAnswer));
+  // The text colour is read from the drop-down, and an edit part takes it.
+  combo->SetSaisissable(true);
+  CChampSaisie* edit = combo->pclSaisieActive();
+  ASSERT_NE(edit, nullptr);
+  CValeur blue(int32_t(RGB(0, 0, 200)));
+  combo->SetProprieteParId(Property::TextColour, blue);
+  uint32_t list = 0;
+  uint32_t part = 0;
+  combo->pclGetListe()->GetCouleurTrait(list);
+  edit->GetCouleurTrait(part);
+  EXPECT_EQ(list, RGB(0, 0, 200));
+  EXPECT_EQ(part, RGB(0, 0, 200));
+  combo->GetProprieteParId(Property::TextColour, answer);
+  EXPECT_EQ(nValeurEntier(answer), int32_t(RGB(0, 0, 200)));
+  // An edit part without its window keeps its background.
+  const uint32_t before = edit->pclGetStyleSaisie()->cadreChamp.nCouleurFond;
+  CValeur green(int32_t(RGB(0, 200, 0)));
+  combo->SetProprieteParId(Property::BackgroundColour, green);
+  EXPECT_EQ(edit->pclGetStyleSaisie()->cadreChamp.nCouleurFond, before);
+}
+
+TEST_F(Combo, TheCaptionGoesToTheEditPartWhenItExists) {
+  CValeur caption(L"Town");
+  combo->SetProprieteParId(Property::Caption, caption);
+  CChampSaisie* edit = combo->pclSaisieActive();
+  ASSERT_NE(edit, nullptr);
+  CValeur result;
+  combo->GetProprieteParId(Property::Caption, result);
+  EXPECT_EQ(Text(result), L"Town");
+  CValeur second(L"City");
+  combo->SetProprieteParId(Property::Caption, second);
+  edit->GetProprieteParId(Property::Caption, result);
+  EXPECT_EQ(Text(result), L"City");
 }
 
 }  // namespace

@@ -166,5 +166,24 @@ TEST_F(ComboOnAWindow, TheEditPartIsTheFieldsBackgroundUpToTheScaledButton) {
   EXPECT_NEAR(part.right, button, 1) << "the edit part ends at " << part.right << ", the button begins at " << button;
 }
 
+// A background given to a shown editable combo reaches its edit part, which has its window: the text's area takes
+// the colour.
+TEST_F(ComboOnAWindow, ABackgroundGivenToAShownEditableComboFillsItsEditPart) {
+  OpenWindow& window = Open(Window(L"Combos").Size(220, 120).Add(Towns(L"Pick", false)).Add(Towns(L"Town", true)));
+  const HWND town = window[L"Town"].Hwnd();
+  ASSERT_NE(town, nullptr);
+  const HWND edit = Info(town).hwndItem;
+  ASSERT_NE(edit, nullptr);
+  constexpr COLORREF kYellow = RGB(250, 230, 40);
+  window[L"Town"].Set(Property::kBackgroundColour, int32_t(kYellow));
+  ox::test::PumpFor(std::chrono::milliseconds(200));
+  RECT part{};
+  GetClientRect(edit, &part);
+  const auto capture = ox::test::Capture::Window(edit);
+  const RECT middle{part.right / 4, part.bottom / 2, part.right * 3 / 4, part.bottom / 2 + 1};
+  EXPECT_TRUE(capture.RegionIs(middle, kYellow, 8))
+      << "one pixel is " << std::hex << capture.Pixel({part.right / 2, part.bottom / 2});
+}
+
 }  // namespace
 }  // namespace ox::authoring
