@@ -60,8 +60,6 @@ OX_GALLERY_PAGE(edits, L"Edit fields") {
   links.Own<EditPart>().Multiline().links = 1;
   Control letter = Field(L"Letter", 6, 72);
   letter.Own<EditPart>().Multiline().richText = 1;
-  // Its address is a link in the letter's own bold face.
-  letter.Own<EditPart>().links = 1;
   // A rich text given by the description shows as such once the field's window comes.
   letter.InitialValue(
       L"{\\rtf1\\ansi{\\fonttbl{\\f0 Segoe UI;}}{\\colortbl;\\red180\\green30\\blue30;}"
