@@ -569,7 +569,10 @@ class CChampListe : public CChampWin32, public IDefilable {
   int32_t nHauteurLigneDefaut();
   // The height of a row without a height of its own, as the control lays it out: the table's takes its grid line.
   int32_t nHauteurLigneOrdinaire() { return nHauteurLigne(-1); }
-  int64_t nIndexVisibleDeLigne(int64_t nLigne);
+  // The place of a row among the rows the vertical bar scrolls over, and back: the hierarchical table counts only
+  // the rows it shows.
+  virtual int64_t nIndexVisibleDeLigne(int64_t nLigne);
+  virtual int64_t nLigneDeIndexDefilement(int64_t i) { return i; }
   int64_t nNbLignesDansHauteur(int32_t nHauteur, int64_t nPremiere, bool& bPartielle);
   int64_t nPremiereLignePourDerniere(int64_t nLigne, int32_t& nDecalage);
   void InvalideHauteurTotale() { m_bHauteurTotaleValide = 0; }
@@ -599,9 +602,12 @@ class CChampListe : public CChampWin32, public IDefilable {
   void DemandeMajAscenseurVertical();
   void AppliqueMajAscenseurVertical();
   void EnvoieLargeurColonne();
-  void GetBornesDefilement(int64_t& nMax, int32_t& nPage);
+  // The vertical bar's last position and page: the hierarchical table counts its shown rows.
+  virtual void GetBornesDefilement(int64_t& nMax, int32_t& nPage);
   void MetAJourAscenseurHorizontal();
   void MetAJourAscenseurVertical();
+  // True while the bars are left as they are (the hierarchical table while it inserts a row).
+  virtual bool bMajAscenseursSuspendue() { return false; }
   void OnAffiche();
   void OnChangeLargeur(int32_t nAncienneLargeur);
   void OnChangeTaille(int32_t dx, int32_t dy);
@@ -799,7 +805,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   bool bLitLiesAvantPremier(int64_t n);
   bool bPasPixelLigneHaute(bool bBas, int32_t& nPas);
   bool bDefileLignePrecedente();
-  int32_t nGetPasPageHaut();
+  // The rows a page up moves back by: the hierarchical table counts them over the rows it shows.
+  virtual int32_t nGetPasPageHaut();
   void AnnuleDecalagePixel(bool bMajAscenseur);
   void DecalePremiereLigne(int64_t n, uint32_t nDrapeaux);
   void PlacePremiereLigne(int64_t nLigne, uint32_t nDrapeaux);

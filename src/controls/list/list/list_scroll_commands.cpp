@@ -72,7 +72,7 @@ void CChampListe::GereAscenseurVertical(int32_t nCode, int32_t nPosition) {
   if (!pclGetBarreDefilement(bHorizontale ? ox::kScrollBarHorizontal : ox::kScrollBarVertical)) return;
   const auto valeurPouce = [&] {
     int64_t v = bHorizontale ? nPositionDepuisPouceHorizontal(nPosition) : nLigneDepuisPouce(nPosition);
-    if (!bDefilementPixelActif()) v = nLigneDecaleeDeColonne(v);
+    if (!bDefilementPixelActif()) v = nLigneDecaleeDeColonne(nLigneDeIndexDefilement(v));
     return v;
   };
   switch (nCode) {
@@ -264,6 +264,7 @@ int32_t CChampListe::nPositionDepuisPouceHorizontal(int32_t nPosition) {
 }
 
 void CChampListe::MetAJourAscenseurs() {
+  if (bMajAscenseursSuspendue()) return;
   // A bar whose part the mouse was over leaves its hot look once the mouse moves in the rows.
   for (const int32_t nGenre : {ox::kScrollBarVertical, ox::kScrollBarHorizontal}) {
     CChampAscenseur* pclBarre = pclBarreObjet(*this, nGenre);

@@ -193,8 +193,8 @@ int32_t CChampListe::nGetPositionDefilement() {
     return nBorne32(nHauteurAvant(m_nPremiereLigneVisible) + m_nDecalagePixels);
   }
   // The recent-selection band's entries scrolled out of view count before the first row.
-  int64_t nPosition =
-      m_nPremiereLigneVisible + (m_pclHistoriqueSelection ? m_pclHistoriqueSelection->m_nPremiereAffichee : 0);
+  int64_t nPosition = nIndexVisibleDeLigne(m_nPremiereLigneVisible) +
+                      (m_pclHistoriqueSelection ? m_pclHistoriqueSelection->m_nPremiereAffichee : 0);
   if (nGetNbLignes() > kBarPositionsMax) nPosition /= kRowsPerBarPosition;
   return nBorne32(nPosition);
 }
@@ -234,6 +234,7 @@ void CChampListe::PlacePositionHorizontale() {
 // ---- Bringing the bars up to date
 
 void CChampListe::MetAJourAscenseurVertical() {
+  if (bMajAscenseursSuspendue()) return;
   if (bEnGrille()) {
     MetAJourAscenseursGrille();
     return;
@@ -267,6 +268,7 @@ void CChampListe::MetAJourAscenseurVertical() {
 }
 
 void CChampListe::MetAJourAscenseurHorizontal() {
+  if (bMajAscenseursSuspendue()) return;
   if (bEnGrille()) {
     MetAJourAscenseursGrille();
     return;

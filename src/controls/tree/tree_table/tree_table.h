@@ -254,6 +254,15 @@ class CChampTableHierarchique : public CChampTable {
   CChampTableHierarchique* pclCommeTableHierarchique() override { return this; }
   // The place of a row among the rows shown, from the cached count of those above the first row in view.
   int64_t nLigneAlternance(int64_t nLigne) override;
+  // The vertical bar over the shown rows: without pixel scrolling, its range is the shown rows and a page of
+  // default rows, and its position the shown rows above the view; with the height-based option (rows read from a
+  // source), the rows' total height in heights of row 0.
+  void GetBornesDefilement(int64_t& nMax, int32_t& nPage) override;
+  int64_t nIndexVisibleDeLigne(int64_t nLigne) override;
+  int64_t nLigneDeIndexDefilement(int64_t i) override { return nGetLigneAffichee(i); }
+  // A page up goes back over as many shown rows as the view shows, stopping at row 0.
+  int32_t nGetPasPageHaut() override;
+  bool bMajAscenseursSuspendue() override { return m_bInsertionEnCours != 0; }
   // The count of the rows shown above the first row in view, recounted when that row moved.
   int64_t nGetAfficheesAuDessus();
   // The width of a level at 96 dpi: a node's own, the default, or inherited from an ancestor.

@@ -96,3 +96,52 @@ int32_t CChampTableHierarchique::nHauteurLigneSimple(int64_t nLigne) {
   if (nLigne >= 0 && !bEstLigneSpeciale(nLigne) && !bLigneVisible(nLigne)) return 0;
   return CChampTable::nHauteurLigneSimple(nLigne);
 }
+
+// ---- The vertical bar over the shown rows
+
+void CChampTableHierarchique::GetBornesDefilement(int64_t& nMax, int32_t& nPage) {
+  const int64_t N = nGetNbLignes();
+  if (m_bDefilementHauteurs && nGetModeContenu() != ox::kListRowsInMemory && N > 0) {
+    CChampTable::GetBornesDefilement(nMax, nPage);
+    const int32_t h0 = std::max(nHauteurLigne(0), 1);
+    nMax = std::max<int64_t>(nHauteurLignes(0, N, 0) / h0 - 1, 0);
+    return;
+  }
+  if (bDefilementPixelActif() || !pclGetNoeudLigne(0)) {
+    CChampTable::GetBornesDefilement(nMax, nPage);
+    return;
+  }
+  RECT client{};
+  GetRectClient(client);
+  const int32_t nParPage = std::max<int32_t>((client.bottom - client.top) / std::max(nHauteurLigneOrdinaire(), 1), 1);
+  // The range never cuts off the shown rows from the first one in view.
+  int64_t nAffichees = nGetNbLignesAffichees(N);
+  nAffichees = std::max(nAffichees, nGetAfficheesAuDessus() + nParPage);
+  nMax = std::max<int64_t>(nAffichees - 1, 0);
+  nPage = nParPage;
+}
+
+int64_t CChampTableHierarchique::nIndexVisibleDeLigne(int64_t nLigne) {
+  if (!pclGetNoeudLigne(0)) return nLigne;
+  return nLigne == m_nPremiereLigneVisible ? nGetAfficheesAuDessus() : nGetNbLignesAffichees(nLigne);
+}
+
+int32_t CChampTableHierarchique::nGetPasPageHaut() {
+  const int64_t nPremiere = m_nPremiereLigneVisible;
+  if (nPremiere <= 0) return 0;
+  // The shown rows in view, a partly shown last one left out.
+  int64_t nDansVue = 0;
+  const int64_t nFin = nPremiere + m_nNbLignesAffichees;
+  for (int64_t r = nPremiere; r >= 0 && r < nFin; r = nLigneSuivante(r, 0)) ++nDansVue;
+  if (!bDerniereLigneEntiere(nPremiere) && nDansVue > 1) --nDansVue;
+  int64_t r = nPremiere;
+  for (int64_t k = 0; k < std::max<int64_t>(nDansVue, 1) && r > 0; ++k) {
+    const int64_t p = nLignePrecedente(r, 0);
+    if (p < 0) {
+      r = 0;
+      break;
+    }
+    r = p;
+  }
+  return static_cast<int32_t>(nPremiere - r);
+}

@@ -193,6 +193,53 @@ TEST_F(TreeTableOnAWindow, TheKeysStepAndScrollOverTheRowsShown) {
   EXPECT_EQ(bottom, last) << "the last row shown sits at the bottom";
 }
 
+// Branches of thirty leaves each, all collapsed with the keys: too many rows for pixel scrolling, so the bar scrolls
+// by rows, and it counts the rows shown only; a page up goes back by a page of shown rows.
+TEST_F(TreeTableOnAWindow, TheBarCountsTheRowsShownAndAPageUpGoesBackAPageOfThem) {
+  OpenPlan();
+  constexpr int kBranches = 24, kLeaves = 30, kShown = 3 + kBranches;
+  for (int n = 0; n < kBranches; ++n) {
+    const int branch = face->nAjouteFilsTexte(-1, (L"Branch " + std::to_wstring(n)).c_str());
+    for (int k = 0; k < kLeaves; ++k) face->nAjouteFilsTexte(branch, L"Leaf");
+  }
+  mouse.Click(TextOf(0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Current() == 0; }));
+  for (int n = 0; n < kShown; ++n) {
+    Key(VK_SUBTRACT);
+    Key(VK_DOWN);
+  }
+  Key(VK_HOME);
+  // A, B and C are rows 0, 4 and 6, then each branch takes its row and its leaves'.
+  const auto ShownIndex = [](int row) { return row < 7 ? (row == 0 ? 0 : row == 4 ? 1 : 2) : 3 + (row - 7) / 31; };
+  const auto Bar = [&] {
+    SCROLLINFO info{sizeof(info), SIF_ALL, 0, 0, 0, 0, 0};
+    GetScrollInfo(hwnd, SB_VERT, &info);
+    return info;
+  };
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Bar().nMax == kShown - 1; })) << "range " << Bar().nMax;
+  EXPECT_EQ(Bar().nPos, 0);
+  // The rows of a page: those whose middle lies in view.
+  int page = 0;
+  while (RowShownAt(page) != -1 && page < kShown) ++page;
+  ASSERT_GT(page, 2);
+  ASSERT_LT(page, kShown);
+  Key(VK_END);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Bar().nPos > 0; }));
+  EXPECT_EQ(Bar().nPos, ShownIndex(RowShownAt(0))) << "the position is the count of the shown rows above, not a row";
+  EXPECT_EQ(Bar().nMax, kShown - 1);
+  // The first Page Up takes the caret to the top of the view, the second scrolls.
+  Key(VK_PRIOR);
+  const int first = RowShownAt(0);
+  ASSERT_EQ(Current(), first);
+  Key(VK_PRIOR);
+  const int back = RowShownAt(0);
+  ASSERT_TRUE(back == 0 || back == 4 || back == 6 || (back >= 7 && (back - 7) % (kLeaves + 1) == 0)) << back;
+  const int moved = ShownIndex(first) - ShownIndex(back);
+  EXPECT_GE(moved, page - 2) << "from " << first << " to " << back;
+  EXPECT_LE(moved, page);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Bar().nPos == ShownIndex(back); })) << Bar().nPos;
+}
+
 TEST_F(TreeTableOnAWindow, ACollapsedNodeKeepsItsMark) {
   OpenPlan();
   const ox::test::Capture before = ox::test::Capture::Window(hwnd);
