@@ -151,7 +151,9 @@ void CContexteApplication::SignaleAppelCOM(int32_t bAppel) {
 }
 
 bool CContexteApplication::bChargeRichEdit() {
-  if (hRichEdit || hInkEdit) return true;
+  if (hRichEdit) return true;
+  // The ink library alone shows no rich text: a process that loaded it and neither rich edit library has none.
+  if (hInkEdit) return false;
   if ((hInkEdit = ox::hChargeBibliothequeSysteme(L"InkEd.dll")) != nullptr) {
     nRichEditDisponible |= kInkEditCharge;
     bInitialiseCOM(nullptr, 0);

@@ -55,6 +55,9 @@ class CFenetreWin {
 
   HWND hGetHwnd() const { return m_hWnd; }
   WNDPROC pfnGetProcedurePrecedente() const { return m_pfnProcedurePrecedente; }
+  // What the window's own handling leaves goes to DefWindowProcW from now on, not to the procedure it had before
+  // being bound: that procedure failed and is no longer trusted.
+  void OublieProcedurePrecedente() { m_pfnProcedurePrecedente = nullptr; }
   // Whether a window procedure is one of the library's: the default one, the class's, or this object's thunk.
   bool bProcedureBibliotheque(WNDPROC pfnProcedure) const;
   bool bEnCreation() const { return m_bEnCreation; }

@@ -7,6 +7,7 @@
 
 #include <new>
 
+#include "bridge/context/application_context.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
@@ -122,6 +123,9 @@ CVueChamp* CChampSaisie::pclCreeVue() {
   const bool bRiche = bPrepareCreation();
   if (bEstHTML()) return new CVueChampSaisieHTML_Win32(this);
   if (bRiche && bEstRTF()) return new CVueChampSaisieRTF_Win32(this);
+  // Where the application could load no rich-edit library the edit leaves rich-text mode for good: its text, its
+  // controller and its value are a plain edit's.
+  if (bEstRTF() && gpclContexteApplication) m_bRTF = false;
   return new CVueChampSaisie_Win32(this, kVueFenetreSysteme);
 }
 

@@ -13,6 +13,7 @@
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
+#include "draw/effects/off_screen_buffers.h"
 
 namespace {
 // The paint flags of a context drawn without its background, and of one that keeps the text unzoomed.
@@ -157,7 +158,21 @@ LRESULT CVueChampSaisieRTF_Win32::nPeint(WPARAM wParam) {
       SelectClipRgn(dc.get(), aRepeindre.get());
       RECT zone = {};
       GetRgnBox(aRepeindre.get(), &zone);
-      pclSaisie->PeintFondTransparent(dc.get(), &zone, 0, 0, nullptr);
+      const int32_t nOpacite = pclSaisie->nGetOpacite();
+      if (nOpacite < ox::kOpaquePercent && !bSansCouleur(m_nCouleurFondRiche)) {
+        // A see-through edit with a colour: the colour laid over what is behind at the edit's opacity.
+        CDoubleTampon fond(dc.get(), zone), couleur(dc.get(), zone);
+        if (fond.hDC && couleur.hDC) {
+          pclSaisie->PeintFondTransparent(fond.hDC, &zone, 0, 0, nullptr);
+          const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(nCouleurRGB(m_nCouleurFondRiche)));
+          FillRect(couleur.hDC, &zone, brosse.get());
+          couleur.RestitueOpacite(nOpacite, fond.hDC, dc.get());
+        } else {
+          pclSaisie->PeintFondTransparent(dc.get(), &zone, 0, 0, nullptr);
+        }
+      } else {
+        pclSaisie->PeintFondTransparent(dc.get(), &zone, 0, 0, nullptr);
+      }
     }
   }
   // With themes the frame's part of the region is taken with erasing, as the system's themed edit does.
@@ -167,6 +182,8 @@ LRESULT CVueChampSaisieRTF_Win32::nPeint(WPARAM wParam) {
   SetImpression(false);
   if (!IsWindow(hWnd)) return lResultat;
   RemetStyleEtendu(nStyleAvant);
+  // The edit part of a combo box is drawn by its combo: what the rich edit painted counts as painted.
+  if (pclSaisie->bEstPartieCombo(nullptr)) ValidateRect(hWnd, nullptr);
   if (pclSaisie->bEstPartiellementMasque()) {
     pclSaisie->RedessineSuperposes();
     pclSaisie->MetAJourSuperposes();

@@ -11,6 +11,7 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_links.h"
 #include "core/colours/colour.h"
@@ -168,6 +169,22 @@ void CVueChampSaisieRTF_Win32::SetSelection(int32_t nDebut, int32_t nFin, bool b
     nEnvoie(EM_SCROLLCARET);
   else if (!(pclSaisie->EtatAffichage().nDrapeauxChamp & ox::kControlFlagStaticDisplay))
     nEnvoie(EM_LINESCROLL, 0, kRemonteTout);
+}
+
+LRESULT CVueChampSaisieRTF_Win32::nTraiteMessage(ox::EditMessage& message) {
+  CChampSaisie* pclSaisie = pclGetSaisie();
+  try {
+    return CVueChampSaisie_Win32::nTraiteMessage(message);
+  } catch (...) {
+    // Only the library's own exceptions can be caught here (this compiler has no structured exception handling):
+    // those that a callback of the rich edit raised through it. Its state is unknown after that.
+    if (!pclSaisie || !pclSaisie->hGetHwnd()) return 0;
+    const ox::KeepAlive alive(pclSaisie);
+    pclSaisie->OublieProcedurePrecedente();
+    // This view goes with the old window: nothing of it is used after.
+    pclSaisie->RecreeFenetre(nullptr);
+    return 0;
+  }
 }
 
 void CVueChampSaisieRTF_Win32::GetSelection(int32_t& nDebut, int32_t& nFin) {
@@ -374,8 +391,9 @@ RECT CVueChampSaisieRTF_Win32::FormateZone(HDC hdc, RECT rectTwips, bool bRendu,
   }
   const LRESULT nSuivant = nEnvoie(EM_FORMATRANGE, bRendu ? TRUE : FALSE, reinterpret_cast<LPARAM>(&zone));
   // A rich edit that lays out no range at all (some systems' rich edit answers the message with nothing) is
-  // printed whole where a range was to be rendered.
-  if (nSuivant <= 0 && nFin != nDebut && nGetLongueurTexte() > nDebut) m_bSansRendu = true;
+  // printed whole where a range was to be rendered. A rectangle without room fits no character on any system.
+  const bool bPlace = rectTwips.right > rectTwips.left && rectTwips.bottom > rectTwips.top;
+  if (nSuivant <= 0 && bPlace && nFin != nDebut && nGetLongueurTexte() > nDebut) m_bSansRendu = true;
   // The rich edit keeps what it formatted for the device until told to let it go.
   nEnvoie(EM_FORMATRANGE, FALSE, 0);
   return zone.rc;

@@ -63,6 +63,10 @@ class CVueChampSaisieRTF_Win32 : public CVueChampSaisie_Win32 {
   int32_t nGetHauteurLigneDe(int32_t nIndex) override { return nCalculeHauteurLigne(nIndex); }
   void SetCouleurFond(uint32_t nCouleur) override;
   void InsereTexte(const wchar_t* pszTexte) override { InsereTexteRiche(pszTexte); }
+  // The plain view's handling, guarded: a rich edit that fails inside a message (an exception out of its window
+  // procedure) is not trusted again. The edit makes its window anew in place, what its old window still receives
+  // going to the default procedure, and the message answers 0. The view is gone when that happened.
+  LRESULT nTraiteMessage(ox::EditMessage& message) override;
 
   // The size that the content asks for: the rich edit's resize request, the width of the text object model's
   // lines where it answers.

@@ -62,12 +62,20 @@ bool CHoteActiveX::bCreeControle() {
 namespace {
 // The window property that leads a subclassed component window back to its host.
 constexpr wchar_t kProprieteHote[] = L"OxHoteActiveX";
+// The component's own procedure, kept on a window that another subclassed after the host once the host let go:
+// the host's procedure stays in that chain and passes everything on to it.
+constexpr wchar_t kProprieteProcedure[] = L"OxProcComposant";
 }  // namespace
 
 void CHoteActiveX::AccrocheFenetreComposant() {
   if (!m_hWndComposant || m_pfnProcComposant || !IsWindow(m_hWndComposant)) return;
   m_hWndAccroche = m_hWndComposant;
   SetPropW(m_hWndAccroche, kProprieteHote, this);
+  // A window that the host let go of while subclassed after it still has the host's procedure in its chain.
+  if (HANDLE hGarde = RemovePropW(m_hWndAccroche, kProprieteProcedure)) {
+    m_pfnProcComposant = reinterpret_cast<WNDPROC>(hGarde);
+    return;
+  }
   m_pfnProcComposant = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(m_hWndAccroche, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CHoteActiveX::ProcFiltre)));
 }
@@ -79,6 +87,8 @@ void CHoteActiveX::DecrocheFenetreComposant() {
   // Whoever subclassed the window after the host keeps it; the host's procedure then passes everything on.
   if (GetWindowLongPtrW(hWnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&CHoteActiveX::ProcFiltre))
     SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pfnAvant));
+  else
+    SetPropW(hWnd, kProprieteProcedure, reinterpret_cast<HANDLE>(pfnAvant));
   RemovePropW(hWnd, kProprieteHote);
 }
 
@@ -89,7 +99,13 @@ LRESULT CHoteActiveX::nProcComposant(HWND hWnd, UINT nMessage, WPARAM wParam, LP
 
 LRESULT CALLBACK CHoteActiveX::ProcFiltre(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) {
   auto* pclHote = static_cast<CHoteActiveX*>(GetPropW(hWnd, kProprieteHote));
-  if (!pclHote) return DefWindowProcW(hWnd, nMessage, wParam, lParam);
+  if (!pclHote) {
+    // Let go by its host, the window still reaches the component's procedure through here.
+    const auto pfnComposant = reinterpret_cast<WNDPROC>(GetPropW(hWnd, kProprieteProcedure));
+    if (nMessage == WM_NCDESTROY) RemovePropW(hWnd, kProprieteProcedure);
+    return pfnComposant ? CallWindowProcW(pfnComposant, hWnd, nMessage, wParam, lParam)
+                        : DefWindowProcW(hWnd, nMessage, wParam, lParam);
+  }
   if (nMessage == WM_NCDESTROY) {
     const WNDPROC pfnAvant = pclHote->m_pfnProcComposant;
     pclHote->DecrocheFenetreComposant();
