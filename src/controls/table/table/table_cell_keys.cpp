@@ -29,7 +29,7 @@ ox::Handled CChampTable::TraiteMessageControleInterne(HWND hControle, UINT nMess
 
 bool CChampTable::FiltreMessageFils(HWND hFils, UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
   // TODO(table): the header's search entry takes Escape, Enter and Tab, with the header entry.
-  // TODO(combo): the focus loss of a combo box's edit part goes to the combo's own look at its children's messages.
+  // TODO(list): the focus loss of a combo box's edit part goes to the combo's own look at its children's messages.
   CChamp* pclChamp = CChamp::pclGetChampParHwnd(hFils);
   const int32_t nColonne = pclChamp ? nGetIndiceColonneDuChamp(pclChamp) : -1;
   // TODO(table): a window of no column goes to the sub-element set that owns it, with the columns' sub-elements.
@@ -149,7 +149,7 @@ bool CChampTable::GereToucheSaisie(int32_t nColonne, WPARAM nTouche, LPARAM lPar
     if (pclFenetre->bTraiteTouche(nTouche, lParam, 0)) return true;
     if (!alive.Continue()) return true;
   }
-  // TODO(window): the window's flag that a key reached a table's in-place editor.
+  // TODO(windows): the window's flag that a key reached a table's in-place editor.
   // The edit's history list takes the keys while it is open.
   const bool bHistorique = pclSaisie && pclSaisie->m_bPopupOuvert;
   if (bHistorique) return false;
