@@ -7,6 +7,7 @@
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/simple/options/check_box.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/lookups.h"
@@ -35,9 +36,14 @@ CChamp* pclChampConteneur(CChamp& champ) {
 }  // namespace
 
 void NomCompletChamp(CObjetComposante& appelant, CChamp& champ, CChaine& sNom) {
+  // The edit part and the drop-down of a combo box are the combo box to the program.
+  if (CChamp* pclCombo = champ.Hierarchie().pclProprietaire;
+      pclCombo != nullptr && pclCombo != &champ &&
+      (bEstDeType(pclCombo, ox::ControlType::ComboBox) || bEstDeType(pclCombo, ox::ControlType::ComboBoxVariant))) {
+    NomCompletChamp(appelant, *pclCombo, sNom);
+    return;
+  }
   sNom.Affecte(champ.pszGetNom());
-  // TODO(list): a control held by a combo box (types 14 and 70) is named as that combo box, which is then named
-  // in its own parent control.
   // TODO(table): a control held by a table or tree table is named by the column whose own control it is, else by
   // the table's name.
   // TODO(containers): a container that belongs to a pane is passed over, the naming going on from the pane's tab

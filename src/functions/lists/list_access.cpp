@@ -74,7 +74,7 @@ CChampListe* pclListeDeChamp(CChamp& champ) {
     }
     case kTypeComboTable:
     case kTypeListeXaml:
-      // TODO(list): the combo box with a table as its drop-down works on its table. The XAML list keeps its
+      // TODO(table): the combo box with a table as its drop-down works on its table. The XAML list keeps its
       // elements in its hosted component.
       return nullptr;
     default:

@@ -54,6 +54,8 @@ constexpr int32_t kAffichagesImbriquesMax = 20;
 // The option that a display takes without one, and the word that keeps a combo box's shown value as it is.
 constexpr wchar_t kOptionInitiale[] = L"I";
 constexpr wchar_t kSansMajCombo[] = L"SansMajCb";
+// The option that reads a list from the start again.
+constexpr wchar_t kOptionReset[] = L"Reset";
 // The display options, compared without case, in this order; the list's refresh takes them as they are written.
 constexpr const wchar_t* kOptionsAffichage[] = {L"P", L"*", L"I", L"Reexecute", L"Reset", L"psztaCourantEnreg"};
 constexpr wchar_t kOptionPosition[] = L"P";
@@ -108,9 +110,8 @@ namespace ox::fn {
 
 CChampListe* pclListeAvecSource(CObjetComposante& appelant, CChamp& champ) {
   CChamp* pclChamp = &champ;
-  if (bEstCombo(pclChamp->nGetType())) {
-    // TODO(list): a combo box resets itself for "Reset", displays its drop-down list and shows its value again
-    // unless the option holds "SansMajCb".
+  // TODO(table): the combo box with a table as its drop-down displays its table.
+  if (pclChamp->nGetType() == kTypeComboTable) {
     SignaleControleNonDisponible(appelant);
     return nullptr;
   }
@@ -148,15 +149,24 @@ CChampListe* pclListeAvecSource(CObjetComposante& appelant, IReferenceChamp* pcl
 
 // 115: the rows of a source-filled list displayed again as the option says ("I" without one).
 void AfficheListeOption(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszOption) {
-  CChampListe* pclListe = pclListeAvecSource(appelant, pclReference);
+  CChamp* pclChamp = pclGetChampListe(appelant, pclReference);
+  CChampListe* pclListe = pclChamp != nullptr ? ox::fn::pclListeAvecSource(appelant, *pclChamp) : nullptr;
   if (pclListe == nullptr) return;
+  CChampCombo* pclCombo = bEstCombo(pclChamp->nGetType()) ? pclComboDeChamp(*pclChamp) : nullptr;
+  const ox::KeepAlive garde(pclCombo);
   CChaine sOption(pszOuVide(pszOption));
+  // A combo box read again from the start forgets the row it showed.
+  if (pclCombo != nullptr && _wcsicmp(sOption.pszOuVide(), kOptionReset) == 0) pclCombo->VideSelection();
   // The word that keeps a combo box's shown value is no option of the list.
+  bool bMajCombo = pclCombo != nullptr;
   if (wcsstr(sOption.pszOuVide(), kSansMajCombo) != nullptr) {
     sOption.Remplace(kSansMajCombo, L"");
     if (sOption.bVide()) sOption.Affecte(kOptionInitiale);
+    bMajCombo = false;
   }
   AfficheGardeeListe(appelant, *pclListe, sOption);
+  // The combo box shows the row its list now has.
+  if (bMajCombo && !garde.ObjectGone()) pclCombo->MajLigneCourante();
 }
 void AfficheListe(CObjetComposante& appelant, IReferenceChamp* pclReference) {
   AfficheListeOption(appelant, pclReference, kOptionInitiale);
@@ -182,7 +192,7 @@ CChampCombo* pclComboDeReference(CObjetComposante& appelant, IReferenceChamp* pc
     return nullptr;
   }
   CChampCombo* pclCombo = pclComboDeChamp(*pclChamp);
-  // TODO(list): the combo box with a table as its drop-down opens and closes its table.
+  // TODO(table): the combo box with a table as its drop-down opens and closes its table.
   if (pclCombo == nullptr) SignaleControleNonDisponible(appelant);
   return pclCombo;
 }
@@ -246,7 +256,7 @@ void SetCouleursListe(CObjetComposante& appelant, IReferenceChamp* pclReference,
   if (nType == kTypeListeXaml) return;
   CChampListe* pclListe = pclListeDeChamp(*pclChamp);
   if (pclListe == nullptr) {
-    // TODO(list): the combo box with a table as its drop-down colours its table.
+    // TODO(table): the combo box with a table as its drop-down colours its table.
     SignaleControleNonDisponible(appelant);
     return;
   }
@@ -343,7 +353,7 @@ bool bVerifieLigneDeplacement(CObjetComposante& appelant, CChamp& champ, int32_t
                               int64_t& nLigne) {
   CChampListe* pclListe = pclListeDeChamp(champ);
   if (pclListe == nullptr) {
-    // TODO(list): the combo box with a table as its drop-down moves the rows of its table.
+    // TODO(table): the combo box with a table as its drop-down moves the rows of its table.
     SignaleControleNonDisponible(appelant);
     return false;
   }

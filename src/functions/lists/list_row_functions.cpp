@@ -54,7 +54,7 @@ bool bAjouteLigneSelonType(CObjetComposante& appelant, CChamp& champ, const wcha
     case kTypeComboTable:
     case kTypeListeXaml:
       // TODO(table): the table adds the text split at tabulations, one value per column, with the mode or 4.
-      // TODO(list): the combo box with a table as its drop-down adds the row to its table.
+      // TODO(table): the combo box with a table as its drop-down adds the row to its table.
       // TODO(hosted): the XAML list adds the text as one element.
       break;
     default:
@@ -69,7 +69,7 @@ bool bAjouteLigneSelonType(CObjetComposante& appelant, CChamp& champ, const wcha
 bool bAjouteTexteMultiligne(CObjetComposante& appelant, CChamp& champ, const wchar_t* pszTexte) {
   const int32_t nType = champ.nGetType();
   if (nType == kTypeListeXaml || nType == kTypeComboTable) {
-    // TODO(hosted): the XAML list adds the whole text as one element. TODO(list): the combo box with a table as its
+    // TODO(hosted): the XAML list adds the whole text as one element. TODO(table): the combo box with a table as its
     // drop-down adds the lines to its table.
     SignaleControleNonDisponible(appelant);
     return false;
@@ -117,7 +117,8 @@ bool bGetListeAvecImages(CObjetComposante& appelant, IReferenceChamp* pclReferen
   pclChamp = pclChampDeReference(pclReference);
   const int32_t nType = pclChamp != nullptr ? pclChamp->nGetType() : 0;
   if (nType == kTypeListeImage || nType == kTypeCombo || nType == kTypeListeXaml) {
-    // TODO(list): the image list view, and a combo box whose drop-down is one, take rows with their images.
+    // TODO(functions): the image list view, and a combo box whose drop-down is one, take rows with their images,
+    // once the image argument reaches the function as a typed value.
     // TODO(hosted): the XAML list takes the text and the image of an element.
     SignaleControleNonDisponible(appelant);
     return false;
@@ -182,7 +183,7 @@ bool bInsereLigneListe(CObjetComposante& appelant, IReferenceChamp* pclReference
     case kTypeTable:
     case kTypeComboTable:
       // TODO(table): the table inserts the text split at tabulations at the position.
-      // TODO(list): the combo box with a table as its drop-down inserts into its table.
+      // TODO(table): the combo box with a table as its drop-down inserts into its table.
       break;
     default:
       SignaleErreur(appelant, kErrorControlNotFound, pclChamp->pszGetNom());
@@ -303,7 +304,7 @@ void SupprimeToutListeBalises(CObjetComposante& appelant, IReferenceChamp* pclRe
       break;
     case kTypeListeXaml:
     case kTypeComboTable:
-      // TODO(hosted): the XAML list deletes its elements. TODO(list): the combo box with a table as its drop-down
+      // TODO(hosted): the XAML list deletes its elements. TODO(table): the combo box with a table as its drop-down
       // empties its table.
       break;
     default:
@@ -429,7 +430,7 @@ int32_t nGetNiemeSelectionListe(CObjetComposante& appelant, IReferenceChamp* pcl
     if (n != 1) return -1;
     CChampCombo* pclCombo = pclComboDeChamp(*pclChamp);
     if (pclCombo == nullptr || pclCombo->pclGetListe() == nullptr) {
-      // TODO(hosted): the XAML list answers its selected element. TODO(list): so does the combo box with a table
+      // TODO(hosted): the XAML list answers its selected element. TODO(table): so does the combo box with a table
       // as its drop-down, its chosen row.
       SignaleControleNonDisponible(appelant);
       return -1;
@@ -481,7 +482,7 @@ void RemplitListeDepuisSource(CObjetComposante& appelant, IReferenceChamp* pclRe
   if (pclChamp == nullptr || !bRefuseListeLiee(appelant, *pclChamp)) return;
   const int32_t nType = pclChamp->nGetType();
   if (nType == kTypeComboTable) {
-    // TODO(list): the combo box with a table as its drop-down fills its table.
+    // TODO(table): the combo box with a table as its drop-down fills its table.
     SignaleControleNonDisponible(appelant);
     return;
   }

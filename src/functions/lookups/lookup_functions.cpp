@@ -12,7 +12,10 @@
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_type.h"
 #include "controls/base/property.h"
+#include "controls/edit/edit/edit.h"
 #include "controls/edit/rich_bar/rich_text_bar.h"
+#include "controls/list/combo/combo.h"
+#include "controls/list/list/list.h"
 #include "draw/tooltips/tooltip.h"
 #include "functions/controls/control_names.h"
 #include "functions/frame/adapters.h"
@@ -310,9 +313,12 @@ OXMOT nGetHandlePartieChamp(CObjetComposante& appelant, IReferenceChamp* pclRefe
   };
   switch (nPartie) {
     case kPartieSaisieCombo:
-    case kPartieListeCombo:
-      // TODO(list): the edit part and the drop-down list of a combo box (types 14 and 70).
-      return 0;
+    case kPartieListeCombo: {
+      // TODO(table): the combo box with a table as its drop-down (type 70) answers its edit part and its table.
+      auto* pclCombo = dynamic_cast<CChampCombo*>(pclChamp);
+      if (pclCombo == nullptr) return 0;
+      return nPartie == kPartieSaisieCombo ? handle(pclCombo->pclGetSaisie()) : handle(pclCombo->pclGetListe());
+    }
     case kPartiePremiereBarre:
       return pclChamp != nullptr ? handle(pclChamp->pclGetBarreDefilement(ox::kScrollBarHorizontal)) : 0;
     case kPartieSecondeBarre:

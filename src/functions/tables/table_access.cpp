@@ -50,7 +50,7 @@ CChamp* pclChampDesigne(CObjet* pclObjet) {
 bool bVerifieChampTable(CObjetComposante& appelant, CChamp* pclChamp, bool bCombo, CChampTable*& pclTable) {
   pclTable = nullptr;
   if (bCombo && pclChamp != nullptr && pclChamp->nGetType() == kTypeComboTable) {
-    // TODO(list): the combo box with a table as its drop-down hands its table.
+    // TODO(table): the combo box with a table as its drop-down hands its table.
     SignaleControleNonDisponible(appelant);
     return false;
   }

@@ -417,7 +417,7 @@ bool bRemplitListeSource(CObjetComposante& appelant, CChamp* pclChamp, const wch
 void RemplitListeSource(CObjetComposante& appelant, CObjet* pclObjet, OXMOT nSource) {
   CChamp* pclChamp = pclChampDesigne(pclObjet);
   if (pclChamp != nullptr && pclChamp->nGetType() == kTypeComboTable) {
-    // TODO(list): the combo box with a table as its drop-down fills its table.
+    // TODO(table): the combo box with a table as its drop-down fills its table.
     SignaleControleNonDisponible(appelant);
     return;
   }
@@ -454,7 +454,7 @@ bool bRemplitListeSourceNommee(CObjetComposante& appelant, const wchar_t* pszSou
   } else if (nType == kTypeCombo) {
     pclListe = pclListeDeChamp(*pclChamp);
   } else if (nType == kTypeComboTable) {
-    // TODO(list): the combo box with a table as its drop-down fills its table.
+    // TODO(table): the combo box with a table as its drop-down fills its table.
     SignaleControleNonDisponible(appelant);
     return false;
   }

@@ -251,7 +251,7 @@ LRESULT CCadreFenetre::OnActivateApp(WPARAM wParam, LPARAM) {
   CFenetre* pclFenetre = this->pclFenetre();
   if (!pclFenetre) return 0;
   // TODO(dialogs): losing the application's activation ends the telemetry bubble attached to the window.
-  // TODO(list): losing it, a window used as a combo box's drop-down list has its combo box close the list.
+  // TODO(windows): losing it, a window used as a combo box's drop-down list has its combo box close the list.
   const ox::KeepAlive garde(*pclFenetre);
   ox::ReferenceSnapshot<CChamp> champs(pclFenetre->FocusFenetre().lstChamps);
   for (CChamp* pclChamp : champs) {
@@ -1072,7 +1072,7 @@ LRESULT CCadreFenetre::OnDeplace(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CCadreFenetre::OnFerme(WPARAM wParam, LPARAM lParam) {
   CFenetre* pclFenetre = this->pclFenetre();
-  // TODO(list): a window used as a combo box's drop-down list closes that list instead.
+  // TODO(windows): a window used as a combo box's drop-down list closes that list instead.
   if (!pclFenetre || pclFenetre->bEnFermeture()) return 0;
   const ox::KeepAlive garde(*pclFenetre);
   bool bRefuse = false;

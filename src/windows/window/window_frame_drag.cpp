@@ -53,7 +53,7 @@ ox::Handled CCadreFenetre::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     return ox::Handled::Yes;
   }
 
-  // TODO(list): a window used as a combo box's drop-down list, pressed outside itself, closes the list.
+  // TODO(windows): a window used as a combo box's drop-down list, pressed outside itself, closes the list.
   pclFenetre->bFermePopupChamps(kRaisonClicFenetre);
   if (!garde.Continue()) return ox::Handled::Yes;
   if (pclFenetre->Cadre().bDeplacementParFond && !IsZoomed(hWnd) && !pclFenetre->Cadre().bFermeSurDesactivation) {
@@ -92,7 +92,7 @@ ox::Handled CCadreFenetre::OnSourisDeplacee(ox::MouseEvent& evenement) {
     pclFenetre->bReveleBarreTachesMasquee(evenement.x, evenement.y);
     return ox::Handled::Yes;
   }
-  // TODO(list): a window used as a combo box's drop-down list lets the mouse go once the cursor is over it.
+  // TODO(windows): a window used as a combo box's drop-down list lets the mouse go once the cursor is over it.
   CMenu* pclMenu = pclFenetre->Menus().pclMenuPrincipal;
   if (pclMenu && pclFenetre->bMenuDessine() && !pclFenetre->bMenuDansForme()) {
     RECT barre{};
@@ -121,7 +121,7 @@ ox::Handled CCadreFenetre::OnSourisDeplacee(ox::MouseEvent& evenement) {
 ox::Handled CCadreFenetre::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
   CFenetre* pclFenetre = this->pclFenetre();
   if (!pclFenetre || !pclFenetre->hGetHwnd()) return ox::Handled::Yes;
-  // TODO(list): a window used as a combo box's drop-down list keeps the capture that its list holds.
+  // TODO(windows): a window used as a combo box's drop-down list keeps the capture that its list holds.
   TermineGlissement();
   if (pclFenetre->bRelacheBoutonTitre(evenement.x, evenement.y)) return ox::Handled::Yes;
   pclFenetre->CliqueBoutonsFilleMDI(evenement.x, evenement.y);
@@ -145,7 +145,7 @@ ox::Handled CCadreFenetre::OnDoubleClicGauche(ox::MouseEvent& evenement) {
 LRESULT CCadreFenetre::OnMouseActivate(WPARAM wParam, LPARAM lParam) {
   CFenetre* pclFenetre = this->pclFenetre();
   if (!pclFenetre || !pclFenetre->hGetHwnd()) return 0;
-  // TODO(list): a window used as a combo box's drop-down list is never activated by a click (MA_NOACTIVATE).
+  // TODO(windows): a window used as a combo box's drop-down list is never activated by a click (MA_NOACTIVATE).
   const ox::KeepAlive garde(*pclFenetre);
   pclFenetre->bFermePopupChamps(kRaisonClicFenetre);
   if (!garde.Continue()) return MA_NOACTIVATE;

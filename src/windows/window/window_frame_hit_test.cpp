@@ -79,7 +79,7 @@ bool CFenetre::bCadreDessine() {
 
 bool CFenetre::bDansBarreTitre(int32_t x, int32_t y) {
   if (!bCadreDessine() || Cadre().bFermeSurDesactivation) return false;
-  // TODO(list): a window used as a combo box's drop-down list has no caption band.
+  // TODO(windows): a window used as a combo box's drop-down list has no caption band.
   // The band is measured from the window's corner; a drawn frame's client area starts there too.
   const POINT origine = Geometrie().ptOrigineClient;
   return bPointDansBandeTitre(x + origine.x, y + origine.y);

@@ -111,7 +111,11 @@ LRESULT CCadreFenetre::OnMouseWheel(WPARAM wParam, LPARAM lParam) {
     if (nProcessus == GetCurrentProcessId()) SendMessageW(hCapture, WM_MOUSEWHEEL, wParam, lParam);
     if (!garde.Continue()) return 0;
   }
-  // TODO(list): a combo box of the window whose list is open takes the wheel.
+  // A combo box whose list is open scrolls that list.
+  if (CChamp* pclCombo = pclFenetre->pclGetComboOuverte(); pclCombo && pclCombo->hGetHwnd()) {
+    SendMessageW(pclCombo->hGetHwnd(), WM_MOUSEWHEEL, wParam, lParam);
+    return 0;
+  }
   POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   ScreenToClient(hWnd, &point);
   // The control under the point, or the scroll bar that lies best for it, takes the turn; the window scrolls

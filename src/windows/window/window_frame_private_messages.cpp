@@ -81,7 +81,7 @@ LRESULT CCadreFenetre::OnEcouteurs(WPARAM wParam, LPARAM) {
 LRESULT CCadreFenetre::OnSourisHorsControle(WPARAM, LPARAM) {
   CFenetre* pclFenetre = this->pclFenetre();
   if (!pclFenetre || !pclFenetre->hGetHwnd()) return 0;
-  // TODO(list): a window used as a combo box's drop-down list takes the mouse back while the cursor is outside.
+  // TODO(windows): a window used as a combo box's drop-down list takes the mouse back while the cursor is outside.
   CMenu* pclMenu = pclFenetre->Menus().pclMenuPrincipal;
   if (pclMenu && pclFenetre->bMenuDessine() && !pclFenetre->bMenuDansForme()) {
     RECT barre{};

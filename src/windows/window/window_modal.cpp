@@ -185,8 +185,8 @@ void CFenetre::DevientCourante() {
 void CFenetre::BoucleModale() {
   // Event code may close and release the window while the run goes on: it stays in memory until the run ends.
   const ox::KeepAlive garde(*this);
-  // TODO(list): unless a combo box of the window has its list dropped down.
-  if (GetCapture()) ReleaseCapture();
+  // A combo box's open list keeps the mouse: a click outside it must still close it.
+  if (GetCapture() && !pclGetComboOuverte()) ReleaseCapture();
   // The opener's reference is the run's from here on.
   const bool bReference = m_modal.bReferenceBoucle != 0;
   m_modal.bReferenceBoucle = 0;

@@ -31,7 +31,6 @@ void CFenetre::PlacePopup(RECT& rect, bool bGardeDirection) {
   pclAncre->AjusteRectAncre(this, m_ouverture.nOptionsPopup, ancre);
   // An anchor that belongs to an edit control or a combo box glues the popup to that control's input zone; a
   // window laid out right to left moves it left by the popup's width when no direction is asked.
-  // TODO(list): the combo box answers its input zone once it is built; until then its anchor rectangle stays.
   if (CChamp* pclSaisie = pclAncre->pclGetChampSaisieAncre()) {
     pclSaisie->GetRectZoneSaisieEcran(ancre);
     if (bDroiteAGauche() && m_ouverture.nOptionsPopup == 0)

@@ -159,18 +159,19 @@ bool bMeilleurCandidat(const CandidatMolette& c, const CandidatMolette& meilleur
   return c.nOrdre < meilleur.nOrdre;
 }
 
-// Whether a control turns the wheel into a change of its own: an active scroll bar, slider, list box or multi-line edit
+// Whether a control turns the wheel into a change of its own: an active scroll bar, slider, list, or multi-line edit
 // with its native window (a greyed or read-only one changes nothing). The other controls leave the turn to their
 // window, which then scrolls itself.
 bool bPrendMolette(CChamp& champ) {
   const HWND hWnd = champ.hGetHwnd();
   if (!hWnd || !IsWindowEnabled(hWnd) || !champ.bEstActif()) return false;
-  // TODO(list): the combo box and the list view take the wheel too, once they are built.
   const auto nType = static_cast<ox::ControlType>(champ.nGetTypeChamp());
-  // A multi-line edit field scrolls its text; a list box its rows.
+  // A multi-line edit field scrolls its text; a list box its rows, an image list view its cells. A closed combo box
+  // hands a turn with the focus back to its window: it is not one of them.
   if (nType == ox::ControlType::Edit) return (GetWindowLongW(hWnd, GWL_STYLE) & ES_MULTILINE) != 0;
   return nType == ox::ControlType::ScrollBar || nType == ox::ControlType::Slider ||
-         nType == ox::ControlType::RotarySlider || nType == ox::ControlType::ListBox;
+         nType == ox::ControlType::RotarySlider || nType == ox::ControlType::ListBox ||
+         nType == ox::ControlType::ImageListView;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "controls/edit/edit/edit_occurrences.h"
 #include "controls/edit/edit/edit_rich_view.h"
 #include "controls/edit/edit/edit_view.h"
+#include "controls/list/combo/combo.h"
 #include "draw/elements/edit_element.h"
 #include "masks/mask.h"
 #include "masks/text_mask.h"
@@ -182,6 +183,11 @@ bool CChampSaisie::bEstPartieCombo(CChamp** ppclCombo) {
                                           bEstDeType(pclProprietaire, ox::ControlType::ComboBoxVariant));
   if (ppclCombo) *ppclCombo = bCombo ? pclProprietaire : nullptr;
   return bCombo;
+}
+
+CChampCombo* CChampSaisie::pclGetComboHote() {
+  CChamp* pclCombo = nullptr;
+  return bEstPartieCombo(&pclCombo) ? dynamic_cast<CChampCombo*>(pclCombo) : nullptr;
 }
 
 bool CChampSaisie::bGetMasqueNumerique(CMasque** ppclMasque) {

@@ -18,6 +18,7 @@
 #include "draw/timers/timer.h"
 
 class CChampCalendrier;
+class CChampCombo;
 class CChampSaisie;
 class CChampListe;
 class CChampApercuFichier;
@@ -203,6 +204,8 @@ class CChampSaisie : public CChampWin32, public ox::KeyRouting {
   bool bEstMotDePasse();
   // The edit part of a combo box (types 14 and 70), and that combo.
   bool bEstPartieCombo(CChamp** ppclCombo = nullptr);
+  // The combo box of type 14 whose edit part this edit is; none for another owner.
+  CChampCombo* pclGetComboHote();
   // The keyboard and timer operations of the edit's own family.
   LRESULT OnCaractere(ox::EditMessage& message);
   LRESULT OnToucheEnfoncee(ox::EditMessage& message);

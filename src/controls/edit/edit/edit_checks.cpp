@@ -15,6 +15,7 @@
 #include "controls/edit/edit/edit_currency.h"
 #include "controls/edit/edit/edit_view.h"
 #include "controls/edit/rich_bar/rich_text_bar.h"
+#include "controls/list/combo/combo.h"
 #include "core/errors/error.h"
 #include "core/text/host_texts.h"
 #include "draw/markup/markup_drawing.h"
@@ -96,7 +97,7 @@ CChaine sTexteHote(uint32_t nIdTexte) {
 
 bool CChampSaisie::bEntree(int32_t nRaison) {
   if (!hGetHwnd()) return false;
-  // TODO(list): the edit part of a combo box asks its combo whether it may be entered for the reason.
+  if (CChampCombo* pclCombo = pclGetComboHote(); pclCombo && !pclCombo->bPeutEntrerSaisie(nRaison)) return false;
   const bool bSaisie = bSaisieAutorisee();
   if (!bSaisie && !bPeutPrendreFocus() && !bEstEditeurDeColonne()) return false;
   const ox::KeepAlive alive(*this);
@@ -149,7 +150,7 @@ bool CChampSaisie::bValideSortie(int32_t /*nDrapeau*/) {
     if (!m_bSansSelectionApresRefus) SelectionneToutEnEntree();
   }
   // TODO(edit): a linked element of type 62 runs its own exit processing, whose answer becomes the edit's.
-  // TODO(list): the edit part of a combo box takes the combo's own validation, unless the flag is 1.
+  // The edit part of a combo box had its combo's own leave check already: the focus check above asks the owner.
   // An edit that memorises its input history closes its pop-up list and adds the text to the history, a refused
   // input too.
   if (bMemoriseHistorique()) {

@@ -25,6 +25,8 @@
 #include "controls/edit/edit/edit_rich_view.h"
 #include "controls/edit/edit/edit_view.h"
 #include "controls/edit/preview/file_preview.h"
+#include "controls/list/combo/combo.h"
+#include "controls/list/list/list.h"
 #include "core/system/owned_handle.h"
 #include "masks/mask.h"
 #include <ox220obj/private_messages.h>
@@ -274,8 +276,14 @@ ox::Handled CControleurSaisieBase::OnMolette(ox::WheelEvent& evenement) {
   if (bOnMoletteAvant(evenement)) return ox::Handled::Yes;
   CChampSaisie* pclSaisie = pclGetSaisie();
   if (!pclSaisie) return ox::Handled::No;
-  // TODO(list): the edit part of a combo box hands the wheel to its combo box's drop-down list when the list takes
-  // it, else to the combo box itself.
+  // The edit part of a combo box hands the wheel to its open drop-down, else to its combo.
+  if (CChampCombo* pclCombo = pclSaisie->pclGetComboHote()) {
+    CChampListe* pclListe = pclCombo->pclGetListe();
+    const HWND hCible =
+        pclListe && pclListe->hGetHwnd() && pclCombo->bListeOuverte() ? pclListe->hGetHwnd() : pclCombo->hGetHwnd();
+    if (hCible) SendMessageW(hCible, WM_MOUSEWHEEL, evenement.wParam, evenement.lParam);
+    return ox::Handled::Yes;
+  }
   // The edit steps its value at a point of the whole control, its frame included.
   POINT point{evenement.x, evenement.y};
   if (const HWND hWnd = pclSaisie->hGetHwnd()) {

@@ -12,6 +12,7 @@
 #include "controls/edit/edit/edit_view.h"
 #include "controls/edit/preview/file_preview.h"
 #include "controls/edit/rich_bar/rich_text_bar.h"
+#include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
 #include "masks/mask.h"
 #include "masks/numeric_mask.h"
@@ -28,6 +29,8 @@ constexpr int32_t kSectionValeurVide = 3;
 constexpr POINT kPointAbsent{-1, -1};
 // The reason of the file preview's decision once the window exists.
 constexpr int32_t kApercuApresCreation = 3;
+// The redraw of a text that scrolled over what shows through it.
+constexpr uint32_t kRedessinDefilement = 0x8;
 
 }  // namespace
 
@@ -69,7 +72,13 @@ void CChampSaisie::SourisBoutonGaucheEnfonce(WPARAM wParam, LPARAM lParam) {
     ActiveFilleMDIInactive();
     return;
   }
-  // TODO(list): the edit part of a combo box is redrawn with its combo.
+  // The edit part of a combo box without a background of its own shows the combo through it: the press may move
+  // the text over it.
+  if (CChamp* pclCombo = nullptr; bEstPartieCombo(&pclCombo) && pclCombo) {
+    uint32_t nCouleur = 0;
+    GetCouleurFond(nCouleur);
+    if (bCouleurParDefaut(nCouleur)) Invalide(nullptr, kRedessinDefilement);
+  }
   // TODO(edit): a press on the selection of an edit that may be a drag source starts a drag.
   const ox::KeepAlive alive(*this);
   bool bFocusPris = false;
@@ -189,7 +198,7 @@ bool CChampSaisie::bSaisieVideEquivalente(const wchar_t* pszTexte) {
 bool CChampSaisie::bPeutPrendreFocus() {
   if (gpclContexteApplication && gpclContexteApplication->bSaisieInterdite()) return false;
   if (bEstInactif()) return false;
-  // TODO(list): the edit part of a combo box that is not enabled refuses the focus.
+  if (CChamp* pclCombo = nullptr; bEstPartieCombo(&pclCombo) && pclCombo && pclCombo->bEstInactif()) return false;
   // The tab-order flag and the visibility that the control layer asks of every control hold for the edit too: an
   // edit taken out of the tab order or hidden is never reached by the keyboard.
   return CChampWin32::bPeutPrendreFocus();

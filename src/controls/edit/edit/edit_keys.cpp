@@ -11,6 +11,7 @@
 #include "controls/base/shortcut_code.h"
 #include "controls/base/window_input.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "core/colours/colour.h"
 #include "core/time/date_time.h"
@@ -267,8 +268,14 @@ LRESULT CChampSaisie::OnToucheEnfoncee(ox::EditMessage& message) {
   }
   if (m_pclMasque) m_pclMasque->SetMoinsPaveNumerique(nTouche == VK_SUBTRACT);
   CChamp* pclCombo = nullptr;
-  if (bEstPartieCombo(&pclCombo) && pclCombo && nTouche == VK_DOWN && bAlt) {
-    // TODO(list): the combo box's own key-down opens its list.
+  if (CChampCombo* pclHote = pclGetComboHote()) {
+    if (nTouche == VK_DOWN && bAlt) return pclHote->SurTouche(nTouche, message.lParam, 0);
+    // A combo that edits a table's column moves between its rows itself.
+    if ((nTouche == VK_UP || nTouche == VK_DOWN) && bEstColonne()) {
+      const ox::KeepAlive alive(this);
+      pclHote->SurTouche(nTouche, message.lParam, 0);
+      if (!alive.HasNativeWindow()) return 0;
+    }
   }
   LRESULT lPopup = 0;
   if (bToucheDuPopup(message, bAlt, bCtrl, lPopup)) return lPopup;

@@ -160,9 +160,13 @@ void CChampSaisie::PositionnePopup(uint32_t nDrapeauxTaille) {
   CChampListe* pclListe = m_pclPopup;
   const HWND hWnd = hGetHwnd();
   if (!pclListe || !hWnd) return;
-  const int32_t nLargeur = nGetLargeurPopup(nDrapeauxTaille);
-  const int32_t nHauteur = nGetHauteurPopup();
-  // TODO(list): a list that the user resized by its grip keeps that size, its height at least the rows' own.
+  int32_t nLargeur = nGetLargeurPopup(nDrapeauxTaille);
+  int32_t nHauteur = nGetHauteurPopup();
+  // A list that the user sized by its grip keeps that size, never lower than its rows.
+  if (SIZE taille{}; (!m_bTailleDD || m_bPopupRedimensionne) && pclListe->bGetTailleUtilisateur(taille)) {
+    nLargeur = taille.cx;
+    nHauteur = std::max<int32_t>(nHauteur, taille.cy);
+  }
   RECT saisie{};
   GetWindowRect(hWnd, &saisie);
   const RECT rect = ox::CalculePositionDeroulante(saisie, SIZE{nLargeur, nHauteur});

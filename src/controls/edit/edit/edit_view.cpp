@@ -11,6 +11,7 @@
 #include <new>
 #include <utility>
 
+#include "bridge/values/value_readers.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_transparency.h"
@@ -18,6 +19,7 @@
 #include "controls/edit/edit/edit.h"
 #include "controls/edit/edit/edit_controller.h"
 #include "controls/edit/edit/edit_links.h"
+#include "controls/list/combo/combo.h"
 #include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
 #include "core/system/sent_requests.h"
@@ -689,9 +691,17 @@ void CVueChampSaisie_Win32::DessineTexte(CContexteDessin& contexte, uint32_t nFo
   if (!pclStyle || !contexte.hDC) return;
   if (pclSaisie->bEstMotDePasse()) return DessineCaracteresMotDePasse(contexte);
   CChaine sTexte;
-  // TODO(list): a static display of a combo box's edit part shows the combo's value as text.
   // TODO(edit): a text held as a VM string object is drawn by sequences, scrolled with its window.
-  GetTexte(sTexte);
+  CChampCombo* pclCombo = pclSaisie->pclGetComboHote();
+  if (pclCombo && (pclSaisie->EtatAffichage().nDrapeauxChamp & ox::kControlFlagStaticDisplay)) {
+    // A static display draws the combo's value: its window text may not follow it.
+    CValeur valeur;
+    pclCombo->GetValeur(valeur);
+    CValeur porteur;
+    sTexte.Affecte(pszValeurEnChaine(valeur, porteur, static_cast<int32_t>(pclCombo->nGetPageCode())));
+  } else {
+    GetTexte(sTexte);
+  }
   RECT rect{};
   GetRectClient(rect);
   const bool bDroiteAGauche = pclSaisie->bEstDroiteAGauche();

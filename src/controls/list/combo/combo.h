@@ -144,6 +144,7 @@ class CChampCombo : public CChampWin32 {
   void FermeListeDeroulante(int32_t nRaison);
   bool bFermeListeOuverte(int32_t nRaison);
   bool bListeOuverte();
+  bool bListeDeroulee() override { return bListeOuverte(); }
   // Shows or hides the drop-down: the native one, or the pop-up window; the native answer, or 0.
   LRESULT AfficheListe(bool bAffiche);
   bool bBoutonEnfonceAffiche();
@@ -151,6 +152,9 @@ class CChampCombo : public CChampWin32 {
   void SetBoutonEnfonce(bool bEnfonce);
   int32_t nHauteurEcran();
   void GetRectChampEcran(RECT& rect);
+  // A popup anchored to the combo glues to its field, where the drop-down would open.
+  CChamp* pclGetChampSaisieAncre() override { return this; }
+  void GetRectZoneSaisieEcran(RECT& rect) override { GetRectChampEcran(rect); }
   bool bLargeurListePropre();
   int32_t nLargeurListe();
   int32_t nHauteurListe();

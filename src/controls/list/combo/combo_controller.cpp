@@ -84,7 +84,14 @@ ox::Handled CControleurCombo::OnDoubleClicGauche(ox::MouseEvent& evenement) {
 
 ox::Handled CControleurCombo::OnMolette(ox::WheelEvent& evenement) {
   CChampCombo* pclCombo = this->pclCombo();
-  if (!pclCombo || pclCombo->bListeOuverte()) return ox::Handled::No;
+  if (!pclCombo) return ox::Handled::No;
+  // The open drop-down scrolls its rows.
+  if (pclCombo->bListeOuverte()) {
+    const HWND hListe = pclCombo->m_pclListe ? pclCombo->m_pclListe->hGetHwnd() : nullptr;
+    if (!hListe || pclCombo->bAPopup()) return ox::Handled::No;
+    SendMessageW(hListe, WM_MOUSEWHEEL, evenement.wParam, evenement.lParam);
+    return ox::Handled::Yes;
+  }
   return RouteMolette(evenement);
 }
 

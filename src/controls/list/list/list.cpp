@@ -1,6 +1,7 @@
 // The list box: creation and destruction, its companions, its zoom and DPI change, its memory estimate, code page
 // and caption, and the few properties that belong to the object itself.
 #include "controls/list/list/list.h"
+#include "controls/list/combo/combo.h"
 #include "controls/list/list/list_recent.h"
 
 #include <string.h>
@@ -188,7 +189,7 @@ int32_t CChampListe::nEstimeTailleLigne(int64_t nLigne) {
 }
 
 uint32_t CChampListe::nGetPageCodeListe() {
-  // TODO(list): the drop-down of a combo box takes its combo's code page.
+  if (m_pclComboProprietaire) return m_pclComboProprietaire->nGetPageCode();
   if (m_pclSaisieProprietaire) return m_pclSaisieProprietaire->nGetPageCodeSaisie();
   CChamp* pclProprietaire = Hierarchie().pclProprietaire;
   if (pclProprietaire && pclProprietaire != this &&

@@ -329,6 +329,8 @@ class CChampListe : public CChampWin32, public IDefilable {
   // its scroll bars' element and, with options 1, the fonts of the row styles.
   void CopieApparenceListe(CChamp& source, int32_t nOptions);
   bool bEstDeroulanteOuPopup() const { return m_pclComboProprietaire || m_pclSaisieProprietaire; }
+  // The drop-down of a combo box that sits in a table, which takes no mask of its own.
+  bool bDeroulanteEnTable() const;
   bool bEstEnPopup() const;
   // Shows the drop-down's window above every other, where it was placed, without activating it, and gives it the
   // mouse: a press outside it closes it.
@@ -1223,12 +1225,13 @@ class CChampListe : public CChampWin32, public IDefilable {
   ox::CacheTextesAffiches* m_pclCacheAffichage = nullptr;  // owned: value-to-text cache of bound lists
   int32_t m_nPositionLiaisonParcours = -1;                 // the binding's position when a bound iteration started
   ox::SavedIteration* m_pclParcoursPrecedent = nullptr;    // owned: the iteration that this one interrupted
-  CValeur m_valEnAttente{L""};             // pending stored value of a bound drop-down that has not read its rows
-  CValeur m_valAfficheEnAttente{L""};      // pending displayed text of that drop-down
-  int32_t m_bValeurCacheeVide = 0;         // some row was added whose hidden value is an empty text
-  int32_t m_bGardeObjetsSource = 0;        // the release keeps the rows' source objects (set by no list box operation)
-  int32_t m_bRafraichissementEnCours = 0;  // set while the "P" refresh of a bound list runs
-  int64_t m_nLigneAffichageLie = -1;       // a bound list's record of its first row shown (-1: not set)
+  CValeur m_valEnAttente{L""};         // pending stored value of a bound drop-down that has not read its rows
+  CValeur m_valAfficheEnAttente{L""};  // pending displayed text of that drop-down
+  int32_t m_bValeurCacheeVide = 0;     // some row was added whose hidden value is an empty text
+  int32_t m_bTextesMarques = 0;        // a combo's drop-down was given a row text with marks (ESC "CD"): pixels scroll
+  int32_t m_bGardeObjetsSource = 0;    // the release keeps the rows' source objects (set by no list box operation)
+  int32_t m_bRafraichissementEnCours = 0;             // set while the "P" refresh of a bound list runs
+  int64_t m_nLigneAffichageLie = -1;                  // a bound list's record of its first row shown (-1: not set)
   CCibleParcoursListe* m_pclCibleParcours = nullptr;  // owned: what the list answers its binding
   CChaine m_sRubriqueParcoursInitiale;
   int32_t m_bRemplissageEnCours = 0;

@@ -8,6 +8,7 @@
 
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_scroll_bars.h"
+#include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "core/errors/error.h"
 #include "core/strings/text_compare.h"
@@ -17,6 +18,8 @@
 #include "draw/markup/markup_reading.h"
 
 namespace {
+// The mark that opens a marked-up part of a row text: ESC "CD".
+constexpr wchar_t kMarqueTexteMarque[] = {0x1B, L'C', L'D', 0};
 // The record array grows by bigger steps as the list grows, so that a large fill reallocates rarely: past the
 // second threshold by half its count, so that a fill of n rows copies the records a bounded number of times.
 constexpr int32_t kPasMoyen = 128;
@@ -123,10 +126,20 @@ int64_t CChampListe::nAjouteTexte(const wchar_t* pszTexte, uint32_t nOptions) {
   // TODO(table): a table given option 0x4000 adds through its own text add.
   if (nGetType() == kTypeTable || m_nModeContenu == ox::kListRowsBound) return -1;
   wchar_t* pszCopie = ox::pszNouveauTexteLigne(pszTexte);
-  // TODO(list): a sorted combo box's drop-down with stored values notes an empty hidden value and marked texts,
-  // and has its combo insert the row at the place found.
+  if (m_bValeurMemorisee && m_pclComboProprietaire) {
+    // An empty hidden value is a value that an empty text selects; marked texts scroll by their pixels.
+    CChaine sValeur;
+    if (ox::bValeurCacheeTexte(pszCopie, sValeur) && sValeur.bVide()) m_bValeurCacheeVide = 1;
+    if (!m_bTextesMarques && wcsstr(pszCopie, kMarqueTexteMarque)) m_bTextesMarques = 1;
+  }
   if (!m_bTrie) return nAjoute(pszCopie, nOptions);
   const int64_t nPosition = nChercheDichotomie(pszCopie, ox::kSearchWhole, 0, true);
+  // The combo box inserts the row itself, so that its own row follows.
+  if (m_pclComboProprietaire) {
+    ox::LibereTexteLigne(pszCopie);
+    m_pclComboProprietaire->InsereLigne(pszTexte, static_cast<int32_t>(nPosition));
+    return nPosition;
+  }
   return nInsere(pszCopie, nPosition, ox::kAddRedraw);
 }
 
@@ -256,7 +269,11 @@ bool CChampListe::bPrependLignesLiees(int64_t n) {
 
 int32_t CChampListe::nGetOptionsTri() const {
   if (m_nOptionTriCourante != -1) return m_nOptionTriCourante;
-  // TODO(list): a combo box's drop-down takes the sort options of its combo's list when the combo gives one.
+  // A combo box whose list is another control than its drop-down sorts by that list's options.
+  if (m_pclComboProprietaire) {
+    CChampListe* pclListeCombo = m_pclComboProprietaire->pclGetListe();
+    if (pclListeCombo && pclListeCombo != this) return pclListeCombo->nGetOptionsTri();
+  }
   return m_nOptionsTri;
 }
 

@@ -27,8 +27,6 @@ constexpr uint32_t kViewPlain = 0;
 constexpr int kMaxCatchUpScrolls = 100;
 // The stopwatch of a user action on a list: the selection event, and the list's category.
 constexpr int32_t kListActionCategory = 5;
-// Told to the owner of a drop-down or pop-up list: its list moved by keyboard.
-constexpr int32_t kOwnerListMovedByKeyboard = 1;
 
 // The next and previous row steps' skip flags from the navigation flags.
 uint32_t nDrapeauxPas(uint32_t nDrapeaux) {
@@ -279,9 +277,8 @@ bool CChampListe::ExecuteAction(ActionListe pfnAction, int64_t nArgument, uint32
   (this->*pfnAction)(nArgument);
   chrono.Arrete();
   if (bEstDeroulanteOuPopup()) {
-    // TODO(list): a navigation move tells the owner combo box or edit that its list moved by keyboard (its
-    // notification with the list and kOwnerListMovedByKeyboard).
-    (void)kOwnerListMovedByKeyboard;
+    // The owner that handed the key on hears of the move itself, once the list has moved: the combo box takes
+    // the row as its own, the edit the row's text.
     return true;
   }
   SetModifie(true);

@@ -46,6 +46,24 @@ constexpr int32_t kHorizontalLine = 10;
 // Directions of the automatic scrolling.
 constexpr int32_t kAutoScrollDown = 0;
 constexpr int32_t kAutoScrollUp = 1;
+
+// A right press or release that a drop-down hands to its owner: the point moves from the list's window to the
+// target's, and the target's controller takes the button as if it had been pressed there.
+void RenvoieBoutonDroit(HWND hListe, CChamp& cible, const ox::MouseEvent& evenement) {
+  CControleur* pclControleur = cible.pclGetControleur();
+  const HWND hCible = cible.hGetHwnd();
+  if (!pclControleur || !hCible) return;
+  POINT point{evenement.x, evenement.y};
+  MapWindowPoints(hListe, hCible, &point, 1);
+  ox::MouseEvent copie = evenement;
+  copie.x = point.x;
+  copie.y = point.y;
+  copie.lParam = MAKELPARAM(static_cast<int16_t>(point.x), static_cast<int16_t>(point.y));
+  if (copie.bEstRelachement())
+    pclControleur->OnBoutonDroitRelache(copie);
+  else
+    pclControleur->OnBoutonDroitEnfonce(copie);
+}
 }  // namespace
 
 CControleurListe::CControleurListe(CChampListe* pclListe) : CControleurStandard(pclListe) {
@@ -74,6 +92,8 @@ const CControleur::Carte& CControleurListe::CarteMessages() const {
                                Entree(ox::kMessageListScrollRangeUpdate, &CControleurListe::OnMajAscenseurVertical),
                                Entree(WM_NCHITTEST, &CControleurListe::OnTestZone),
                                Entree(WM_WINDOWPOSCHANGING, &CControleurListe::OnPositionEnChangement),
+                               Entree(WM_ACTIVATEAPP, &CControleurListe::OnActivationApplication),
+                               Entree(WM_ACTIVATE, &CControleurListe::OnActivation),
                            });
   return carte;
 }
@@ -101,22 +121,20 @@ ox::Handled CControleurListe::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     RECT client{};
     if (hWnd) GetClientRect(hWnd, &client);
     const POINT point{evenement.x, evenement.y};
+    // A press on the grip or the bottom edge of a resizable one starts the resizing.
+    POINT fenetre = point;
+    if (hWnd) MapWindowPoints(hWnd, nullptr, &fenetre, 1);
+    RECT rectFenetre{};
+    if (hWnd) GetWindowRect(hWnd, &rectFenetre);
+    fenetre.x -= rectFenetre.left;
+    fenetre.y -= rectFenetre.top;
+    if (const int32_t nZone = nZoneDeroulante(fenetre); nZone != 0) {
+      CommenceRedimension(nZone, fenetre);
+      return ox::Handled::Yes;
+    }
     if (CChampSaisie* pclSaisie = pclListe->m_pclSaisieProprietaire; pclSaisie && !PtInRect(&client, point))
       pclSaisie->FermePopup(ox::kPopupCloseOutside);
-    if (pclListe->m_pclComboProprietaire) {
-      POINT fenetre = point;
-      if (hWnd) MapWindowPoints(hWnd, nullptr, &fenetre, 1);
-      RECT rectFenetre{};
-      if (hWnd) GetWindowRect(hWnd, &rectFenetre);
-      fenetre.x -= rectFenetre.left;
-      fenetre.y -= rectFenetre.top;
-      const int32_t nZone = nZoneDeroulante(fenetre);
-      if (nZone != 0) {
-        CommenceRedimension(nZone, fenetre);
-        return ox::Handled::Yes;
-      }
-      pclListe->ClicBoutonEnfonce(evenement);
-    }
+    if (pclListe->m_pclComboProprietaire) pclListe->ClicBoutonEnfonce(evenement);
     // TODO(list): a drop-down or pop-up list re-sends a press on its frame as a non-client press, and the press
     // outside goes on to the window under the mouse; a combo box's drop-down closes the same way.
     return ox::Handled::Yes;
@@ -211,7 +229,26 @@ ox::Handled CControleurListe::OnBoutonDroitEnfonce(ox::MouseEvent& evenement) {
   if (!pclListe) return ox::Handled::No;
   if (pclListe->bEstInactif()) return ox::Handled::Yes;
   if (pclListe->bEstDeroulanteOuPopup()) {
-    // TODO(list): a drop-down or pop-up list closes with reason 1 and passes the press on to its owner.
+    const ox::KeepAlive alive(*pclListe);
+    const HWND hWnd = pclListe->hGetHwnd();
+    if (CChampSaisie* pclSaisie = pclListe->m_pclSaisieProprietaire) {
+      const ox::KeepAlive garde(*pclSaisie);
+      pclSaisie->FermePopup(ox::kPopupCloseOutside);
+      if (!garde.ObjectGone()) RenvoieBoutonDroit(hWnd, *pclSaisie, evenement);
+      return ox::Handled::Yes;
+    }
+    CChampCombo* pclCombo = pclListe->m_pclComboProprietaire;
+    RECT client{};
+    if (hWnd) ::GetClientRect(hWnd, &client);
+    // A press on the rows is the list's own: the system's handling of the button.
+    if (!pclCombo || PtInRect(&client, POINT{evenement.x, evenement.y})) return ox::Handled::No;
+    const ox::KeepAlive garde(*pclCombo);
+    pclCombo->FermeListeDeroulante(ox::kComboReasonKeyboard);
+    if (garde.ObjectGone()) return ox::Handled::Yes;
+    CChamp* pclCible = pclCombo->pclGetSaisie() && pclCombo->pclGetSaisie()->hGetHwnd()
+                           ? static_cast<CChamp*>(pclCombo->pclGetSaisie())
+                           : static_cast<CChamp*>(pclCombo);
+    RenvoieBoutonDroit(hWnd, *pclCible, evenement);
     return ox::Handled::Yes;
   }
   const ox::KeepAlive alive(*pclListe);
@@ -219,9 +256,16 @@ ox::Handled CControleurListe::OnBoutonDroitEnfonce(ox::MouseEvent& evenement) {
   return CControleurStandard::OnBoutonDroitEnfonce(evenement);
 }
 
-ox::Handled CControleurListe::OnBoutonDroitRelache(ox::MouseEvent& /*evenement*/) {
-  // TODO(list): a combo box's drop-down passes a release inside it to its combo box.
-  return ox::Handled::No;
+ox::Handled CControleurListe::OnBoutonDroitRelache(ox::MouseEvent& evenement) {
+  CChampListe* pclListe = pclGetListe();
+  CChampCombo* pclCombo = pclListe ? pclListe->m_pclComboProprietaire : nullptr;
+  const HWND hWnd = pclListe ? pclListe->hGetHwnd() : nullptr;
+  if (!pclCombo || !hWnd) return ox::Handled::No;
+  RECT client{};
+  ::GetClientRect(hWnd, &client);
+  if (!PtInRect(&client, POINT{evenement.x, evenement.y})) return ox::Handled::No;
+  RenvoieBoutonDroit(hWnd, *pclCombo, evenement);
+  return ox::Handled::Yes;
 }
 
 // ---- The mouse moving
@@ -292,8 +336,20 @@ void CControleurListe::DemarreDefilementAuto(int32_t x, int32_t y) {
     nDistance = y - nHauteur;
     m_nSensDefilement = kAutoScrollDown;
   } else {
-    // TODO(list): above a drop-down or pop-up list the owner's own area does not scroll.
-    const int32_t nHaut = 0;
+    // Above a drop-down or pop-up list lies its owner: the mouse over the owner's own area does not scroll.
+    int32_t nHaut = 0;
+    if (pclListe->bEstDeroulanteOuPopup()) {
+      CChamp* pclProprietaire = pclListe->m_pclComboProprietaire
+                                    ? static_cast<CChamp*>(pclListe->m_pclComboProprietaire)
+                                    : static_cast<CChamp*>(pclListe->m_pclSaisieProprietaire);
+      RECT proprietaire{}, fenetre{};
+      POINT origine{};
+      const HWND hListe = pclListe->hGetHwnd();
+      if (pclProprietaire && pclProprietaire->hGetHwnd() && hListe &&
+          GetWindowRect(pclProprietaire->hGetHwnd(), &proprietaire) && GetWindowRect(hListe, &fenetre) &&
+          ClientToScreen(hListe, &origine))
+        nHaut = -((proprietaire.bottom - proprietaire.top) + (origine.y - fenetre.top));
+    }
     if (y < nHaut && pclListe->m_nPremiereLigneVisible > 0) {
       nDistance = -(nHaut + y);
       m_nSensDefilement = kAutoScrollUp;
@@ -401,6 +457,10 @@ void CControleurListe::CommenceRedimension(int32_t nZone, POINT point) {
     pclCombo->m_tailleListe.bTailleListeModifiee = 1;
     pclCombo->m_tailleListe.nLargeurListeUtilisateur = m_szDebutRedimension.cx;
     pclCombo->m_tailleListe.nHauteurListeUtilisateur = m_szDebutRedimension.cy;
+  } else if (CChampSaisie* pclSaisie = pclListe->m_pclSaisieProprietaire) {
+    pclSaisie->m_bPopupRedimensionne = true;
+    pclSaisie->m_nLargeurDD = m_szDebutRedimension.cx;
+    pclSaisie->m_nHauteurDD = m_szDebutRedimension.cy;
   }
   SetCapture(hWnd);
 }
@@ -715,12 +775,24 @@ LRESULT CControleurListe::OnMajAscenseurVertical(WPARAM /*wParam*/, LPARAM /*lPa
   return kNotServed;
 }
 
-// ---- The frame, the mouse leaving and touch
+// ---- The frame, the activation, the mouse leaving and touch
 //
-// TODO(list): the frame of a combo box's drop-down or an edit's pop-up list holds scroll-bar objects and a size
-// grip: its non-client presses, releases, double clicks and moves go to them or start the resizing, its position
-// stays its drop-down rectangle while it moves, and it closes its owner's pop-up when the application (reason 6) or
-// its window (reason 0) loses the activation.
+// TODO(list): the frame of a combo box's drop-down or an edit's pop-up list holds scroll-bar objects: its
+// non-client presses, releases, double clicks and moves go to them or start the resizing.
+
+LRESULT CControleurListe::OnActivationApplication(WPARAM wParam, LPARAM /*lParam*/) {
+  CChampListe* pclListe = pclGetListe();
+  if (pclListe && pclListe->bEstDeroulanteOuPopup() && wParam == FALSE)
+    pclListe->FermeListeProprietaire(ox::kComboReasonFrame);
+  return 0;
+}
+
+LRESULT CControleurListe::OnActivation(WPARAM wParam, LPARAM /*lParam*/) {
+  CChampListe* pclListe = pclGetListe();
+  if (pclListe && pclListe->bEstDeroulanteOuPopup() && LOWORD(wParam) == WA_INACTIVE)
+    pclListe->FermeListeProprietaire(ox::kComboReasonCode);
+  return 0;
+}
 
 LRESULT CControleurListe::OnTestZone(WPARAM wParam, LPARAM lParam) {
   const LRESULT nCode = OnNcHitTest(wParam, lParam);
@@ -748,8 +820,18 @@ LRESULT CControleurListe::OnSortieSourisPrive(WPARAM wParam, LPARAM lParam) {
   if (GetCursorPos(&curseur) && GetWindowRect(hWnd, &fenetre) && !PtInRect(&fenetre, curseur))
     pclListe->SetBulle(L"", 0);
   if (pclListe->m_nLigneSurvolee >= 0) pclListe->SetLigneSurvolee(-1);
-  // TODO(list): a drop-down or pop-up list whose capture went to another window closes its owner's pop-up with
-  // reason 5.
+  // A drop-down or pop-up list that lost the mouse to another window closes: the user went elsewhere. The
+  // system's combo box lets the capture go as the mouse enters its drop-down and leaves it nowhere: that, and the
+  // owner's own capture while its button is held, keep the list open.
+  if (pclListe->bEstDeroulanteOuPopup()) {
+    const HWND hCapture = GetCapture();
+    CChamp* pclProprietaire = pclListe->m_pclComboProprietaire
+                                  ? static_cast<CChamp*>(pclListe->m_pclComboProprietaire)
+                                  : static_cast<CChamp*>(pclListe->m_pclSaisieProprietaire);
+    const HWND hProprietaire = pclProprietaire ? pclProprietaire->hGetHwnd() : nullptr;
+    if (!hCapture || hCapture == hWnd || GetParent(hCapture) == hWnd || hCapture == hProprietaire) return 0;
+    pclListe->FermeListeProprietaire(ox::kComboReasonFocusLost);
+  }
   return 0;
 }
 

@@ -43,7 +43,6 @@ void CChampListe::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM l
     m_nPremiereLigneListeNative = 0;
   }
   m_sLibelleBase = Description().sTexteAffiche;
-  // TODO(list): the combo box whose drop-down this list is hears that its list window exists.
   if (!m_bSansContenuInitial) RemplitDepuisTexte(m_sContenuInitial, 1);
   // A bound list reads its rows now, unless the program fills it.
   if (m_nModeContenu != ox::kListRowsInMemory && !m_bRemplissageManuel) RafraichitDepuisSource(0);

@@ -11,6 +11,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/property.h"
+#include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "core/colours/colour.h"
 #include "draw/elements/list_element.h"
@@ -211,11 +212,14 @@ const ox::PropertyTable& CElementListe::ProprietesClasse() {
                                                           resultat.SetChaine(L"");
                                                           return;
                                                         }
-                                                        // TODO(list): a combo box's drop-down list names its items
-                                                        // after the combo box.
+                                                        // A combo box's drop-down names its rows after the combo.
+                                                        CObjet* pclNomme =
+                                                            pclListe->m_pclComboProprietaire
+                                                                ? static_cast<CObjet*>(pclListe->m_pclComboProprietaire)
+                                                                : pclListe;
                                                         wchar_t szNom[512];
                                                         _snwprintf(szNom, std::size(szNom) - 1, L"%s[%lld]",
-                                                                   pclListe->pszGetNom(),
+                                                                   pclNomme->pszGetNom(),
                                                                    static_cast<long long>(element.m_nLigne + 1));
                                                         szNom[std::size(szNom) - 1] = 0;
                                                         resultat.SetChaine(szNom);

@@ -4,6 +4,7 @@
 #include <wctype.h>
 
 #include "bridge/context/application_context.h"
+#include "controls/edit/edit/edit.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_recent.h"
 #include "core/system/clock.h"
@@ -110,8 +111,7 @@ void CChampListe::GereToucheEnfoncee(const ox::KeyEvent& evenement) {
       if (bMulti && m_nLigneCurseur >= 0) ExecuteAction(&CChampListe::BasculeLigne, m_nLigneCurseur, 0);
       break;
     case VK_ESCAPE:
-      // TODO(list): the drop-down of a combo box or the pop-up list of an edit closes its owner's pop-up with
-      // reason 3.
+      if (bEstDeroulanteOuPopup()) FermeListeProprietaire(ox::kPopupCloseEscape);
       break;
     case VK_LEFT:
     case VK_RIGHT:

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bridge/values/value_readers.h"
+#include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_painter.h"
 #include "core/errors/error.h"
@@ -64,16 +65,23 @@ const wchar_t* CChampListe::pszGetMasqueDateHeure() const {
   return bGenreDateHeure(m_nTypeSaisie) ? m_sMasqueDateHeure.pszOuVide() : L"";
 }
 
+bool CChampListe::bDeroulanteEnTable() const {
+  return m_pclComboProprietaire && m_pclComboProprietaire->pclGetTableParente();
+}
+
 bool CChampListe::bAMasque() const {
-  // TODO(list): the drop-down of a combo box embedded in a table has no mask of its own.
+  // The drop-down of a combo box in a table shows its rows as the table's column does: no mask of its own.
+  if (bDeroulanteEnTable()) return false;
   if (m_nTypeSaisie != kGenreAucun) return true;
   if (m_valMasque.nType() == 0 || bEstTexteVide(m_valMasque)) return false;
   if (!m_valMasque.bEstNumerique()) return true;
   return nValeurEntier(m_valMasque) != 0;
 }
 
-bool CChampListe::bAppliqueMasque(const CValeur& valeur, CXError* pclErreur) {
-  // TODO(list): an empty value on a combo box's drop-down takes the combo's mask (its property 16).
+bool CChampListe::bAppliqueMasque(const CValeur& valeurDonnee, CXError* pclErreur) {
+  // An empty mask on a combo box's drop-down is the combo's own.
+  const bool bVide = valeurDonnee.nType() == 0 || bEstTexteVide(valeurDonnee);
+  const CValeur& valeur = bVide && m_pclComboProprietaire ? m_pclComboProprietaire->m_valParametreSaisie : valeurDonnee;
   m_valMasque = valeur;
   if (!pclGetVue()) CreeVue();
   if (!pclGetPeintre()) return false;
@@ -92,6 +100,7 @@ bool CChampListe::bAppliqueMasque(const CValeur& valeur, CXError* pclErreur) {
   // The painter shows each row text through the mask from now on.
   // TODO(edit): the input settings of the mask apply to the list (`CChampSaisie::AppliqueMasqueSaisie`) once the
   // edit offers them to another control.
+  if (bDeroulanteEnTable()) return true;
   pclGetPeintre()->SetConvertisseur(pclMasque.release());
   if (hGetHwnd()) Invalide(nullptr, 0);
   return true;

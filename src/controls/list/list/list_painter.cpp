@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_recent.h"
 #include "core/colours/colour.h"
@@ -20,6 +22,16 @@
 #include "masks/mask.h"
 
 namespace {
+// The drop-down of a combo box that sits in a column of a table, a tree table or a tree view.
+bool bDeroulanteEnColonne(CChampListe& liste) {
+  CChampCombo* pclCombo = liste.m_pclComboProprietaire;
+  const CChamp* pclHote = pclCombo ? pclCombo->Hierarchie().pclProprietaire : nullptr;
+  if (!pclHote) return false;
+  const int32_t nType = pclHote->nGetTypeChamp();
+  return nType == ox::nIdType(ox::ControlType::Table) || nType == ox::nIdType(ox::ControlType::HierarchicalTable) ||
+         nType == ox::nIdType(ox::ControlType::TreeView);
+}
+
 // The escape character that starts the mark-up sequences of a row text, and the letters that follow it.
 constexpr wchar_t kEchappement = L'\x1B';
 constexpr wchar_t kSequenceValeurCachee = L'K';  // a hidden value between two of these
@@ -146,8 +158,7 @@ void CPeintreListe::Dessine(CContexteDessin& contexte) {
   }
   pclListe->PeintBarreVerticale(contexte);
   pclListe->PeintBarreHorizontale(contexte);
-  // TODO(list): the drop-down list of a combo box whose drop-down size is remembered shows the grip too.
-  if (pclListe->m_pclSaisieProprietaire) DessineCoin(contexte);
+  if (pclListe->bEstEnPopup()) DessineCoin(contexte);
 }
 
 void CPeintreListe::DessineCoin(CContexteDessin& contexte) {
@@ -417,8 +428,8 @@ bool CPeintreListe::DessineTexteCellule(int64_t /*nLigne*/, const wchar_t* pszTe
   if (style.nGetRTF() == 0) {
     int32_t m = pclListe->nDpiDepuis96(pclStyleListe->nGetMargeTexte());
     if (m == 0 && bPoliceSansApproche(style)) m = 1;
-    // TODO(list): the drop-down of a combo box that sits in a column of a table, tree table or tree view has no
-    // margin.
+    // The drop-down of a combo box in a column lines its texts up with the column's cells.
+    if (bDeroulanteEnColonne(*pclListe)) m = 0;
     rect.left += m;
     style.SetRect(rect);
   }

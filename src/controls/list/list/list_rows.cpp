@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_painter.h"
 #include "controls/list/list/list_recent.h"
@@ -559,7 +560,7 @@ int64_t CChampListe::nGetLigneEnCoursValide() {
 }
 
 const wchar_t* CChampListe::pszGetNomVisible() {
-  // TODO(list): a combo box's drop-down answers its combo box's name once the combo box knows its list.
+  if (m_pclComboProprietaire) return m_pclComboProprietaire->pszGetNom();
   if (m_pclSaisieProprietaire) return m_pclSaisieProprietaire->pszGetNom();
   return CObjet::pszGetNom();
 }

@@ -6,6 +6,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_scroll_bars.h"
+#include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_painter.h"
 #include "controls/list/list/list_recent.h"
@@ -17,6 +18,8 @@
 #include "draw/markup/markup_reading.h"
 
 namespace {
+// The rows from the first in view that a resizable drop-down measures for its width.
+constexpr int64_t kLignesMesureesDeroulante = 50;
 // The redraw flag of an uncovered strip.
 constexpr uint32_t kRedrawStrip = 0x100;
 // The animation of a move by a scroll bar's arrows or track.
@@ -408,9 +411,10 @@ bool CChampListe::bPasPlusLargeQue(const wchar_t* pszTexte, int32_t nLargeur) {
 }
 
 void CChampListe::ElargitPourLigne(int64_t nLigne, uint32_t nDrapeaux) {
-  // TODO(list): a combo box's resizable drop-down widens even without a horizontal bar, and one whose combo has
-  // its first opening still to do does not yet.
-  if (m_nModeAscenseurHorizontal == ox::kListBarNever || bMultiColonne()) return;
+  // A resizable drop-down widens even without a horizontal bar: its user may make it as wide as its rows. A
+  // combo's drop-down measures its rows at its first opening.
+  if ((m_nModeAscenseurHorizontal == ox::kListBarNever && !bEstEnPopup()) || bMultiColonne()) return;
+  if (m_pclComboProprietaire && m_pclComboProprietaire->m_deroulement.bListeAPreparer) return;
   // The text as the painter draws it, its marks included.
   const wchar_t* pszTexte = pszGetTexteLigne(nLigne);
   if (!pszTexte || !pszTexte[0]) return;
@@ -436,12 +440,14 @@ void CChampListe::ElargitPourLigne(int64_t nLigne, uint32_t nDrapeaux) {
 }
 
 void CChampListe::CalculeLargeurMax() {
-  // TODO(list): a combo box's resizable drop-down measures from its first visible row, 50 rows at most, even
-  // without a horizontal bar.
-  if (nGetType() != ox::kListType || m_nModeAscenseurHorizontal == ox::kListBarNever) return;
+  const bool bRedimensionnable = bEstEnPopup();
+  if (nGetType() != ox::kListType || (m_nModeAscenseurHorizontal == ox::kListBarNever && !bRedimensionnable)) return;
   if (m_nModeContenu == ox::kListRowsBound || bMultiColonne()) return;
+  // A resizable drop-down measures the rows in view and a few more, not all of them.
   const int64_t N = nGetNbLignes();
-  for (int64_t i = 0; i < N; ++i) ElargitPourLigne(i, 0);
+  const int64_t nPremiere = bRedimensionnable ? std::max<int64_t>(0, m_nPremiereLigneVisible) : 0;
+  const int64_t nFin = bRedimensionnable ? std::min(nPremiere + kLignesMesureesDeroulante, N) : N;
+  for (int64_t i = nPremiere; i < nFin; ++i) ElargitPourLigne(i, 0);
 }
 
 void CChampListe::NotifieLigneModifiee(int64_t nLigne, uint32_t nDrapeaux) {
@@ -506,9 +512,7 @@ void CChampListe::DefileFenetreHorizontal(int32_t dx, int32_t nGauche, int32_t n
     bande = RECT{W + dx, nHaut, W, nBas};
   }
   // A fully visible, opaque list repaints whole: moving its pixels would gain nothing.
-  // TODO(list): a combo box's drop-down whose rows hold marked-up texts (noted as its combo adds them) moves its
-  // pixels too.
-  if (!bEstPartiellementMasque() && !bTranslucide()) {
+  if (!bEstPartiellementMasque() && !bTranslucide() && !m_bTextesMarques) {
     InvalidateRect(hWnd, nullptr, TRUE);
     return;
   }

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "bridge/values/value_readers.h"
+#include "controls/base/value_conversion.h"
+#include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "core/strings/text_compare.h"
 #include "draw/markup/markup_drawing.h"
@@ -169,7 +171,10 @@ void CChampListe::GetValeurLigne(int64_t nLigne, CValeur& valeur, bool bTexteAff
   }
   const wchar_t* psz = nLigne == -1 ? nullptr : pszGetTexteLigne(nLigne);
   GetValeurTexte(psz ? psz : L"", valeur, false, nMode);
-  // TODO(list): a combo box's drop-down flags the value (0x100) when the combo's option asks for it.
+  // A combo box whose empty value is null reads an empty row text as null.
+  if (m_pclComboProprietaire && m_pclComboProprietaire->m_bNullSiVide && bEstTypeChaine(valeur) &&
+      bValeurTexteVide(valeur))
+    valeur.AjouteDrapeaux(VAL_NULL);
 }
 
 void CChampListe::GetValeurVide(CValeur& valeur) {
@@ -382,7 +387,7 @@ void CChampListe::Trie(uint32_t nDrapeaux, int32_t nOptionTri) {
     ReordonneLignes(ordre.data());
   }
   m_nOptionTriCourante = -1;
-  // TODO(list): a combo box's drop-down has its combo refresh its shown row unless flag 4 is given.
+  if (m_pclComboProprietaire && !(nDrapeaux & ox::kSortNoComboRefresh)) m_pclComboProprietaire->MajLigneCourante();
   if ((nDrapeaux & ox::kSortRedraw) && hGetHwnd()) Invalide(nullptr, 0);
 }
 

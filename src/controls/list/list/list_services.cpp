@@ -16,6 +16,7 @@
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "controls/list/list/list_painter.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
@@ -420,7 +421,10 @@ void CChampListe::PeintCadre(CContexteDessin& contexte) {
 }
 
 void CChampListe::sGetChecksum(CChaine& sTexte) {
-  // TODO(list): a combo box's drop-down answers its combo box's checksum once the combo box knows its list.
+  if (m_pclComboProprietaire) {
+    m_pclComboProprietaire->sGetChecksum(sTexte);
+    return;
+  }
   if (m_pclSaisieProprietaire) {
     m_pclSaisieProprietaire->sGetChecksum(sTexte);
     return;

@@ -8,6 +8,9 @@
 #include "bridge/foundation/value_tables.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/data_link.h"
+#include "controls/base/keep_alive.h"
+#include "controls/edit/edit/edit.h"
+#include "controls/list/combo/combo.h"
 #include "controls/list/list/list.h"
 #include "core/errors/error.h"
 #include "draw/services/value_pictures.h"
@@ -31,12 +34,28 @@ bool CChampListe::bLectureDiffereeEnAttente() {
 
 void CChampListe::ReporteSelectionDansCombo() {
   if (!bLectureDiffereeEnAttente()) return;
-  // TODO(list): the owner combo box keeps its edit part's text and selection around the reading, takes the list's
-  // current row as its own and places its drop-down again; until it exists no list has an owner combo.
+  CChampCombo* pclCombo = m_pclComboProprietaire;
+  const ox::KeepAlive alive(*this);
+  // The typing in an editable combo survives the reading, which shows the combo's row.
+  CChampSaisie* pclSaisie = pclCombo && pclCombo->bEstSaisissable() ? pclCombo->pclGetSaisie() : nullptr;
+  if (pclSaisie && !pclSaisie->hGetHwnd()) pclSaisie = nullptr;
+  CChaine sTexte;
+  int32_t nDebut = 0, nFin = 0;
+  if (pclSaisie) {
+    pclSaisie->GetTexteFenetre(sTexte, 0);
+    pclSaisie->GetSelection(nDebut, nFin);
+  }
   RafraichitDepuisSource(kDeferredRefresh);
+  if (!alive.HasNativeWindow()) return;
   SetValeur(m_valEnAttente);
+  if (pclCombo) pclCombo->MajLigneCourante();
+  if (pclSaisie && pclSaisie->hGetHwnd()) {
+    pclSaisie->SetTexteFenetre(sTexte.pszOuVide());
+    pclSaisie->SetSelection(nDebut, nFin, false);
+  }
   m_valEnAttente.SetChaine(L"");
   m_valAfficheEnAttente.SetChaine(L"");
+  if (pclCombo && alive.HasNativeWindow()) pclCombo->PlaceListe();
 }
 
 int64_t CChampListe::nGetLigneValeurLiee(const CValeur& valeur, uint32_t nOptions) {
